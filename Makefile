@@ -1,0 +1,29 @@
+# make run   installs what is missing, builds, and runs the client through what it can do
+# make test  installs what is missing, builds, and runs every test
+# make bench builds the benchmarks in Release and runs them
+JOBS ?= $(shell nproc)
+
+.PHONY: setup configure build test run bench clean
+
+setup:
+	@tools/setup.sh
+
+configure: setup
+	@cmake --preset dev >/dev/null
+
+build: configure
+	@cmake --build --preset dev -j $(JOBS)
+
+test: build
+	@ctest --preset dev -j $(JOBS)
+
+run: build
+	@tools/run-demo.sh build/dev
+
+bench: setup
+	@cmake --preset bench >/dev/null
+	@cmake --build --preset bench -j $(JOBS)
+	@for b in build/bench/bench/*_bench; do echo "== $$b"; $$b; done
+
+clean:
+	@rm -rf build

@@ -1,0 +1,73 @@
+#include "platform/engine/LogStream.h"
+
+#include <cstdio>
+
+namespace platform {
+
+const char* LogTypeName(LogType type) {
+  switch (type) {
+    case LogType::Error: return "Error";
+    case LogType::Assert: return "Assert";
+    case LogType::Warning: return "Warning";
+    case LogType::Log: return "Log";
+    case LogType::Exception: return "Exception";
+  }
+  return "?";
+}
+
+LogStream& LogStream::Instance() {
+  static LogStream stream;
+  return stream;
+}
+
+void LogStream::Log(LogType type, std::string_view message, std::string_view stackTrace) {
+  std::lock_guard lock(mutex_);
+  if (type != LogType::Exception && static_cast<int>(type) > static_cast<int>(filter_)) return;
+  ++lines_;
+  if (console_) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+    if (!stackTrace.empty()) std::fprintf(stderr, "%.*s\n", static_cast<int>(stackTrace.size()), stackTrace.data());
+  }
+  if (subscribers_.empty()) return;
+  const std::string msg(message);
+  const std::string trace(stackTrace);
+  // A copy, so that a subscriber may subscribe or unsubscribe from inside its call.
+  const auto subscribers = subscribers_;
+  for (const auto& [id, callback] : subscribers) {
+    if (callback) callback(msg, trace, type);
+  }
+}
+
+void LogStream::SetFilter(LogType filter) {
+  std::lock_guard lock(mutex_);
+  filter_ = filter;
+}
+
+LogType LogStream::Filter() const {
+  std::lock_guard lock(mutex_);
+  return filter_;
+}
+
+int LogStream::Subscribe(Callback callback) {
+  std::lock_guard lock(mutex_);
+  const int id = nextId_++;
+  subscribers_.emplace_back(id, std::move(callback));
+  return id;
+}
+
+void LogStream::Unsubscribe(int id) {
+  std::lock_guard lock(mutex_);
+  std::erase_if(subscribers_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void LogStream::SetConsoleOutput(bool on) {
+  std::lock_guard lock(mutex_);
+  console_ = on;
+}
+
+std::uint64_t LogStream::LineCount() const {
+  std::lock_guard lock(mutex_);
+  return lines_;
+}
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+#include "platform/engine/LogStream.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+struct Captured {
+  std::string message;
+  std::string trace;
+  LogType type;
+};
+
+class LogStreamTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LogStream::Instance().SetConsoleOutput(false);
+    id_ = LogStream::Instance().Subscribe([this](const std::string& m, const std::string& t, LogType type) {
+      lines_.push_back({m, t, type});
+    });
+  }
+  void TearDown() override {
+    LogStream::Instance().Unsubscribe(id_);
+    LogStream::Instance().SetFilter(LogType::Log);
+  }
+  int id_ = 0;
+  std::vector<Captured> lines_;
+};
+
+TEST_F(LogStreamTest, FilterPassesMoreSevereTypesAndAlwaysExceptions) {
+  LogStream::Instance().SetFilter(LogType::Warning);
+  LogStream::Instance().Log(LogType::Log, "info");
+  LogStream::Instance().Log(LogType::Warning, "warn");
+  LogStream::Instance().Log(LogType::Error, "err", "trace");
+  LogStream::Instance().Log(LogType::Exception, "ex");
+  ASSERT_EQ(lines_.size(), 3u);
+  EXPECT_EQ(lines_[0].message, "warn");
+  EXPECT_EQ(lines_[1].trace, "trace");
+  EXPECT_EQ(lines_[2].type, LogType::Exception);
+}
+
+TEST_F(LogStreamTest, UnsubscribedCallbackHearsNothing) {
+  LogStream::Instance().Unsubscribe(id_);
+  LogStream::Instance().Log(LogType::Log, "gone");
+  EXPECT_TRUE(lines_.empty());
+}
+
+}  // namespace
+}  // namespace platform
