@@ -50,13 +50,11 @@ const EnumDescriptor* MessageRegistry::FindEnum(std::string_view name) const {
 }
 
 std::span<const MessageDescriptor* const> MessageRegistry::FindById(std::uint16_t id) const {
-  auto [first, last] = std::equal_range(byId_.begin(), byId_.end(), id, [](auto a, auto b) {
-    if constexpr (std::is_same_v<decltype(a), std::uint16_t>) {
-      return a < b->id;
-    } else {
-      return a->id < b;
-    }
-  });
+  struct ById {
+    bool operator()(const MessageDescriptor* d, std::uint16_t v) const { return d->id < v; }
+    bool operator()(std::uint16_t v, const MessageDescriptor* d) const { return v < d->id; }
+  };
+  const auto [first, last] = std::equal_range(byId_.begin(), byId_.end(), id, ById{});
   return {byId_.data() + (first - byId_.begin()), static_cast<std::size_t>(last - first)};
 }
 
