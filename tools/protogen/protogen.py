@@ -764,11 +764,11 @@ def generate_source(pf, prefix, by_file):
     w("")
     w("namespace detail {")
     for e in pf.enums:
-        w("const ::pbproto::EnumValueInfo kEnumValues_%s[] = {" % e.name)
+        w("constinit const ::pbproto::EnumValueInfo kEnumValues_%s[] = {" % e.name)
         for vname, number in e.values:
             w('    {"%s", %d},' % (vname, number))
         w("};")
-        w('const ::pbproto::EnumDescriptor kEnum_%s = {"%s", kEnumValues_%s, %d};'
+        w('constinit const ::pbproto::EnumDescriptor kEnum_%s = {"%s", kEnumValues_%s, %d};'
           % (e.name, e.name, e.name, len(e.values)))
     w("}  // namespace detail")
     w("")
@@ -782,7 +782,7 @@ def generate_source(pf, prefix, by_file):
         w("%s& %s::operator=(%s&&) noexcept = default;" % (n, n, n))
         if m.fields:
             w("")
-            w("const ::pbproto::FieldInfo %s::kFields[] = {" % n)
+            w("constinit const ::pbproto::FieldInfo %s::kFields[] = {" % n)
             for fld in m.fields:
                 member = ("m_" + fld.name) if (fld.label == "optional" and fld.kind != "message") else fld.cpp_name
                 _, bits, data = default_value(fld)
@@ -804,7 +804,7 @@ def generate_source(pf, prefix, by_file):
             w("};")
         words = any(f.has_bit is not None for f in m.fields)
         w("")
-        w('const ::pbproto::MessageDescriptor %s::kDescriptor = {"%s", "%s.%s", %d, ::pbproto::MessageRole::%s, %s, %d, '
+        w('constinit const ::pbproto::MessageDescriptor %s::kDescriptor = {"%s", "%s.%s", %d, ::pbproto::MessageRole::%s, %s, %d, '
           "%s, &::pbproto::detail::Create<%s>};"
           % (n, n, pf.package, n, message_id(n), role_of(n, m.pkttype), "kFields" if m.fields else "nullptr", len(m.fields),
              "offsetof(%s, m_hasBits)" % n if words else "0", n))
@@ -812,16 +812,16 @@ def generate_source(pf, prefix, by_file):
     w("namespace detail {")
     w("extern const ::pbproto::FileDescriptor kFile_%s;" % pf.ident)
     if pf.messages:
-        w("const ::pbproto::MessageDescriptor* const kFileMessages_%s[] = {" % pf.ident)
+        w("constinit const ::pbproto::MessageDescriptor* const kFileMessages_%s[] = {" % pf.ident)
         for m in pf.messages:
             w("    &%s::kDescriptor," % m.name)
         w("};")
     if pf.enums:
-        w("const ::pbproto::EnumDescriptor* const kFileEnums_%s[] = {" % pf.ident)
+        w("constinit const ::pbproto::EnumDescriptor* const kFileEnums_%s[] = {" % pf.ident)
         for e in pf.enums:
             w("    &kEnum_%s," % e.name)
         w("};")
-    w('const ::pbproto::FileDescriptor kFile_%s = {"%s", %s, %d, %s, %d};'
+    w('constinit const ::pbproto::FileDescriptor kFile_%s = {"%s", %s, %d, %s, %d};'
       % (pf.ident, pf.name, "kFileMessages_%s" % pf.ident if pf.messages else "nullptr", len(pf.messages),
          "kFileEnums_%s" % pf.ident if pf.enums else "nullptr", len(pf.enums)))
     w("}  // namespace detail")
@@ -843,7 +843,7 @@ def generate_registry(files, symbol):
         out.append("extern const ::pbproto::FileDescriptor kFile_%s;" % pf.ident)
     out.append("extern const ::pbproto::FileDescriptor* const %s[];" % symbol)
     out.append("extern const std::size_t %sCount;" % symbol)
-    out.append("const ::pbproto::FileDescriptor* const %s[] = {" % symbol)
+    out.append("constinit const ::pbproto::FileDescriptor* const %s[] = {" % symbol)
     for pf in files:
         out.append("    &kFile_%s," % pf.ident)
     out.append("};")
