@@ -65,6 +65,11 @@ void LogStream::SetConsoleOutput(bool on) {
   console_ = on;
 }
 
+bool LogStream::ConsoleOutput() const {
+  std::lock_guard lock(mutex_);
+  return console_;
+}
+
 std::uint64_t LogStream::LineCount() const {
   std::lock_guard lock(mutex_);
   return lines_;

@@ -45,6 +45,7 @@ class LogStream {
 
   // The console sink writes lines to standard error. Tests usually turn it off.
   void SetConsoleOutput(bool on);
+  bool ConsoleOutput() const;
 
   // Number of lines that passed the filter since start-up (for tests and the client's summary).
   std::uint64_t LineCount() const;
