@@ -36,20 +36,20 @@ int FramePace(const Engine& e) {
 int Player::Run(int maxFrames) {
   using Clock = std::chrono::steady_clock;
   int frames = 0;
+  int fps = detail_Player::FramePace(*engine_);
+  double delta = fps > 0 ? 1.0 / fps : 0.0;
   auto last = Clock::now();
-  double delta = 0.0;
-  {
-    const int fps = detail_Player::FramePace(*engine_);
-    if (fps > 0) delta = 1.0 / fps;
-  }
+  auto next = last;  // when the next frame is due: frames keep to a fixed schedule, without drift
   while (!engine_->app.quitRequested && (maxFrames < 0 || frames < maxFrames)) {
-    const auto frameStart = Clock::now();
     Step(delta);
     ++frames;
-    const int fps = detail_Player::FramePace(*engine_);
+    fps = detail_Player::FramePace(*engine_);
     if (fps > 0) {
-      std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
-                                                     std::chrono::duration<double>(1.0 / fps)));
+      const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+      next += interval;
+      const auto now = Clock::now();
+      if (now > next + interval) next = now;  // fell behind by more than a frame: start the schedule again
+      std::this_thread::sleep_until(next);
     }
     const auto now = Clock::now();
     delta = std::chrono::duration<double>(now - last).count();

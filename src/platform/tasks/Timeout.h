@@ -8,6 +8,7 @@
 
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/tasks/Delay.h"
 #include "platform/tasks/Task.h"
@@ -20,8 +21,8 @@ enum class TimeScaling { Scaled, Unscaled };
 template <class T>
 Task<T> Timeout(Task<T> task, double seconds, TimeScaling scaling = TimeScaling::Scaled) {
   Task<> timer = scaling == TimeScaling::Scaled ? Delay(seconds) : DelayUnscaled(seconds);
-  const std::size_t winner =
-      co_await detail::AnyOf({detail::TaskAccess::Of(task), detail::TaskAccess::Of(timer)});
+  const std::vector<detail::PromiseBase*> both{detail::TaskAccess::Of(task), detail::TaskAccess::Of(timer)};
+  const std::size_t winner = co_await detail::AnyOf(both);
   if (winner == 1) {
     detail::TaskAccess::ForgetQuietly(task);
     timer.Result();  // a timer that failed (no engine) says so rather than claiming a time-out
