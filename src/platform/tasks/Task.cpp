@@ -21,6 +21,8 @@ PromiseBase::PromiseBase() { ++detail_Task::g_liveFrames; }
 
 PromiseBase::~PromiseBase() {
   --detail_Task::g_liveFrames;
+  // Someone still waits for this task: it will wait for ever, but must not reach back here.
+  if (awaiterLink_) *awaiterLink_ = false;
   if (registry_) registry_->Remove(*this);
 }
 

@@ -83,6 +83,9 @@ class PromiseBase {
   void Release();
 
   std::coroutine_handle<> continuation_;
+  // The `registered` flag of the awaiter in continuation_, cleared when this
+  // frame goes first, so that the awaiter never reaches back into freed memory.
+  bool* awaiterLink_ = nullptr;
   std::exception_ptr exception_;
   TaskStatus status_ = TaskStatus::Pending;
   std::coroutine_handle<> self_;
@@ -164,19 +167,24 @@ struct TaskAwaiter {
   TaskAwaiter& operator=(const TaskAwaiter&) = delete;
   ~TaskAwaiter() {
     // The awaiting coroutine is destroyed while it waits: the task must not resume it.
-    if (registered && handle && !handle.done()) handle.promise().continuation_ = nullptr;
+    if (registered) {
+      handle.promise().continuation_ = nullptr;
+      handle.promise().awaiterLink_ = nullptr;
+    }
   }
 
   bool await_ready() const noexcept { return !handle || handle.done(); }
   void await_suspend(std::coroutine_handle<> awaiting) {
     if (handle.promise().continuation_) throw std::logic_error("a task can be awaited by one coroutine at a time");
     handle.promise().continuation_ = awaiting;
+    handle.promise().awaiterLink_ = &registered;
     registered = true;
   }
   T await_resume() {
-    registered = false;
     if (!handle) throw std::logic_error("awaiting an empty task");
     Promise<T>& p = handle.promise();
+    if (registered) p.awaiterLink_ = nullptr;
+    registered = false;
     p.RethrowIfFailed();
     if constexpr (!std::is_void_v<T>) {
       if constexpr (MoveResult) {

@@ -197,6 +197,8 @@ TEST_F(TaskTest, ForgottenAndDroppedTasksLogFailuresButNotCancellations) {
   EXPECT_THROW(Delay(1.0, cts.Token()).Result(), OperationCanceledError);  // cancelled before it began
 }
 
+Task<int> TkAwaitTwice(Task<int>* shared);
+
 struct TkGuard {
   bool* destroyed;
   ~TkGuard() { *destroyed = true; }
@@ -217,6 +219,15 @@ TEST_F(TaskTest, DestroyingAPendingTaskDestroysItWhereItWaits) {
   EXPECT_EQ(TaskScheduler::Current().PendingWaits(), 0u);
   player_.StepFrames(3, 5.0);
   EXPECT_FALSE(after);
+
+  // A task awaited by another coroutine and dropped by its owner: the awaiter
+  // waits for ever, and can still be destroyed safely later.
+  auto owned = std::make_unique<Task<int>>(TkAfterDelay(10.0, 1));
+  auto waiter = TkAwaitTwice(owned.get());
+  owned.reset();
+  player_.StepFrames(3, 5.0);
+  EXPECT_FALSE(waiter.IsCompleted());
+  waiter = Task<int>();
 }
 
 Task<int> TkAwaitSource(CompletionSource<int>* source, std::vector<std::string>* log) {

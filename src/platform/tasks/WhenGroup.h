@@ -79,7 +79,10 @@ struct CompletionOf {
   CompletionOf& operator=(const CompletionOf&) = delete;
   ~CompletionOf() {
     // A watcher dropped before its task finished (a race's losers): unhook.
-    if (registered && !task->Done()) task->continuation_ = nullptr;
+    if (registered) {
+      task->continuation_ = nullptr;
+      task->awaiterLink_ = nullptr;
+    }
   }
   bool await_ready() const noexcept { return !task || task->Done(); }
   bool await_suspend(std::coroutine_handle<> h) noexcept {
@@ -88,10 +91,14 @@ struct CompletionOf {
       return false;
     }
     task->continuation_ = h;
+    task->awaiterLink_ = &registered;
     registered = true;
     return true;
   }
-  void await_resume() noexcept { registered = false; }
+  void await_resume() noexcept {
+    if (registered) task->awaiterLink_ = nullptr;
+    registered = false;
+  }
 };
 
 inline Watcher Watch(PromiseBase* task, WhenGroup* group) { co_await CompletionOf(task, group); }
