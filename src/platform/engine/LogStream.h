@@ -39,7 +39,8 @@ class LogStream {
   LogType Filter() const;
 
   // Subscribers receive every line that passes the filter, in order, on the
-  // thread that logged it. Returns an id for Unsubscribe.
+  // thread that logged it; one that throws is skipped for that line (noted on
+  // standard error) and the others still get it. Returns an id for Unsubscribe.
   int Subscribe(Callback callback);
   void Unsubscribe(int id);
 
