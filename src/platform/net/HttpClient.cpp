@@ -388,7 +388,8 @@ struct HttpServer::Impl final : detail_HttpClient::HttpServerCore, std::enable_s
   void Accept() {
     auto self = shared_from_this();
     acceptor.async_accept([self](const boost::system::error_code& ec, net_detail::Socket socket) {
-      if (!self->acceptor.is_open()) return;
+      // Stopped (perhaps listening again since): this accept is over.
+      if (ec == boost::asio::error::operation_aborted || !self->acceptor.is_open()) return;
       if (ec) {
         net_detail::LogWarning("[Net] HTTP server accept failed: " + net_detail::ErrorText(ec));
       } else {

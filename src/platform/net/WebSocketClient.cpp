@@ -445,7 +445,8 @@ struct WebSocketServer::Impl final : detail_WebSocketClient::WsEvents, std::enab
   void Accept() {
     auto self = shared_from_this();
     acceptor.async_accept([self](const detail_WebSocketClient::ErrorCode& ec, detail_WebSocketClient::Socket socket) {
-      if (!self->acceptor.is_open()) return;
+      // Stopped (perhaps listening again since): this accept is over.
+      if (ec == boost::asio::error::operation_aborted || !self->acceptor.is_open()) return;
       if (ec) {
         net_detail::LogWarning("[Net] WebSocket server accept failed: " + net_detail::ErrorText(ec));
       } else {
