@@ -320,7 +320,7 @@ class WsConnection : public std::enable_shared_from_this<WsConnection> {
 };
 
 std::uint64_t NextClientId() {
-  static std::uint64_t next = 0;
+  static std::atomic<std::uint64_t> next{0};
   return ++next;
 }
 

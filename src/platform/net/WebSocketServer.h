@@ -83,7 +83,8 @@ class WebSocketServer {
   // While on, new connections get "503 Service Unavailable" instead of an upgrade.
   void RefuseNewConnections(bool refuse);
 
-  // Open sessions, oldest first, and what each asked for (null for an unknown id).
+  // Open sessions, oldest first, and what each asked for (null for an unknown id;
+  // the pointer stays valid until that session ends).
   std::vector<WebSocketSessionId> Sessions() const;
   const WebSocketSessionInfo* Session(WebSocketSessionId id) const;
 
