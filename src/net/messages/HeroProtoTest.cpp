@@ -11,6 +11,7 @@
 
 #include "net/messages/Codec.h"
 #include "net/messages/HeroRules.h"
+#include "net/messages/enums.pb.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/testing/WireHex.h"
 
