@@ -1,0 +1,78 @@
+// The registry of table objects by class and the load of one table file:
+// tables are registered once and loaded on demand, each file at most once
+// until the table is unloaded. Nested tables of a record (a season, a map
+// version, a battle map) are cached by their folder.
+//
+//   data::TableManager& tm = data::TableManager::Instance();
+//   tm.Init(config::Tables::AllTables());
+//   co_await tm.LoadTable<ItemTable>();           // reads "Item.csv" unless loaded
+//
+// A missing file is logged ("[TableManager] LoadTable ... not found!") when
+// the table is necessary; a damaged one is logged ("[TableManager] Parse
+// Table ...") and leaves the table unloaded and empty. Main thread only.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "data/BundleFilesManager.h"
+#include "data/Table.h"
+
+namespace data {
+
+class TableManager {
+ public:
+  // The process's manager, over BundleFilesManager::Instance().
+  static TableManager& Instance();
+
+  explicit TableManager(BundleFilesManager& files);
+
+  // Empties the registry, then registers every table under its own class;
+  // throws core::ArgumentException for a class given twice (nothing registered then).
+  void Init(const std::vector<Table<>*>& tables);
+  // Unloads every registered table and forgets the registry and the nest cache.
+  void Clear();
+
+  bool IsLoaded(std::type_index tableType) const;
+  template <class TableT>
+  bool IsLoaded() const {
+    return IsLoaded(std::type_index(typeid(TableT)));
+  }
+
+  // The registered class named like the file (without folder and extension)
+  // followed by "Table", first in registration order; nullopt when none.
+  std::optional<std::type_index> GetTableType(std::string_view fileName) const;
+  // The registered object of a class, or null.
+  Table<>* GetTable(std::type_index tableType) const;
+  const std::vector<Table<>*>& Tables() const { return order_; }
+
+  // What one attempt at a table load did: finished (loaded, skipped, failed,
+  // not found) or found the file being read by another load (try next frame).
+  enum class LoadStep { Done, Busy };
+
+  // One synchronous attempt at loading the registered table of `tableType`
+  // from "<record name>.csv" (nothing when unknown or loaded).
+  LoadStep TryLoadTable(std::type_index tableType);
+  // One synchronous attempt at reading `fileName` into `table`.
+  LoadStep TryLoadTable(const std::string& fileName, Table<>& table, bool necessary);
+
+  // The nest cache: tables loaded under a nest path.
+  bool TryGetNestTables(const std::string& fileName, std::vector<std::shared_ptr<Table<>>>& tables) const;
+  // Throws core::ArgumentException for a path given twice.
+  void SetNestTables(const std::string& fileName, std::vector<std::shared_ptr<Table<>>> tables);
+
+  BundleFilesManager& Files() { return files_; }
+
+ private:
+  BundleFilesManager& files_;
+  std::vector<Table<>*> order_;
+  std::unordered_map<std::type_index, Table<>*> tables_;
+  std::unordered_map<std::string, std::vector<std::shared_ptr<Table<>>>> nestTables_;
+};
+
+}  // namespace data
