@@ -119,6 +119,9 @@ const MemberInfoEx* MemberInfoEx::GetMember(const ClassDesc* objType, std::strin
   if (objType == nullptr || name.empty()) return nullptr;
   if (name.front() == '#' || name.front() == '$' || name.front() == '@') name.remove_prefix(1);
   name = Trim(name);
+  // A cell that is only a prefix or blanks names nothing (it would otherwise
+  // match the first non-public field by its empty beginning).
+  if (name.empty()) return nullptr;
   const auto& members = objType->Members();
   for (const MemberInfoEx* m : members) {
     if (m->IsProperty() && !m->IsStatic() && m->IsPublic() && m->CanWrite() && m->Name() == name) return m;
