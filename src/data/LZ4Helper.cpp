@@ -12,13 +12,15 @@ namespace data {
 namespace detail_LZ4Helper {
 
 // The gzip trailer ends with the input size modulo 2^32; it is only a hint for
-// the first allocation, never trusted for bounds.
+// the first allocation, bounded by what deflate can reach from this much input
+// (about 1032:1), never trusted for bounds.
 std::size_t SizeHint(std::span<const std::uint8_t> bytes, std::size_t maxOutput) {
   if (bytes.size() < 18) return 0;
   const std::uint8_t* t = bytes.data() + bytes.size() - 4;
   std::size_t hint = std::size_t{t[0]} | (std::size_t{t[1]} << 8) | (std::size_t{t[2]} << 16) |
                      (std::size_t{t[3]} << 24);
-  return std::min(hint, maxOutput);
+  const std::size_t reachable = bytes.size() > SIZE_MAX / 1032 ? SIZE_MAX : bytes.size() * 1032;
+  return std::min({hint, maxOutput, reachable});
 }
 
 struct Inflater {
