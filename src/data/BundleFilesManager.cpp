@@ -78,7 +78,8 @@ std::shared_ptr<IndependentFile> BundleFilesManager::GetFile(std::string_view fi
 
 std::optional<ReadStream> BundleFilesManager::GetFileSteam(IndependentFile& f) {
   ++f.refCnt;
-  if (useBin_) return default_.GetFileSteam(f.fileName);
+  // By the index key: an entry stored as "Item.CSV" is registered as "Item.csv".
+  if (useBin_) return default_.GetFileSteam(BinaryBundle::FileKey(f.fileName));
   const std::filesystem::path path = std::filesystem::path(editorRootPath_) / f.editorpath;
   if (!detail_BundleFilesManager::IsFile(path)) throw std::runtime_error(path.string() + " Not Found!");
   return ReadStream::FromBytes(detail_BundleFilesManager::ReadWholeFile(path));

@@ -64,8 +64,6 @@ std::string DemangledSimpleName(const char* mangled) {
   return full.substr(start);
 }
 
-std::int64_t EnumFromText(std::string_view text) { return core::StringConvert::To<std::int32_t>(text); }
-
 void WriteEnumValue(core::BinaryWriter& w, std::int32_t v) { core::BinaryRWUtils::WriteIntV(w, v); }
 std::int32_t ReadEnumValue(core::BinaryReader& r) { return core::BinaryRWUtils::ReadIntV(r); }
 

@@ -24,6 +24,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/StringConvert.h"
+
 namespace core {
 class BinaryReader;
 class BinaryWriter;
@@ -157,9 +159,12 @@ struct IsUnorderedMap : std::false_type {};
 template <class K, class V, class H, class E, class A>
 struct IsUnorderedMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
 
-// Enumeration text conversion: a number, or whatever core::StringConvert knows
-// of the enumeration; defined in TypeDesc.cpp for the 32-bit value.
-std::int64_t EnumFromText(std::string_view text);
+// Text conversion by core::StringConvert (enumerations by name through
+// core::EnumTraits or by number, lists and dictionaries split at its separators).
+template <class T>
+void ConvertedFromText(std::string_view text, void* p) {
+  *static_cast<T*>(p) = core::StringConvert::To<T>(text);
+}
 
 // The value pointer convention: a record passes as its Record root, anything
 // else as a pointer to itself.
@@ -218,7 +223,7 @@ const TypeDesc& Describe() {
     ops.fromInt64 = [](void* p, std::int64_t v) { *static_cast<T*>(p) = static_cast<T>(v); };
     ops.toDouble = [](const void* p) { return static_cast<double>(*static_cast<const T*>(p)); };
     ops.fromDouble = [](void* p, double v) { *static_cast<T*>(p) = static_cast<T>(static_cast<std::int64_t>(v)); };
-    ops.fromText = [](std::string_view text, void* p) { *static_cast<T*>(p) = static_cast<T>(EnumFromText(text)); };
+    ops.fromText = &ConvertedFromText<T>;
     static const TypeDesc d(DemangledSimpleName(typeid(T).name()), TypeKind::Enum, true, nullptr, nullptr, nullptr,
                             ops, nullptr, nullptr);
     return d;
@@ -246,6 +251,7 @@ const TypeDesc& Describe() {
       }
     };
     static_assert(!std::is_same_v<E, bool>, "lists of bool: use std::vector<std::uint8_t>");
+    if constexpr (!std::is_base_of_v<Record, E>) ops.fromText = &ConvertedFromText<T>;
     static const TypeDesc d("List<" + element.Name() + ">", TypeKind::List, false, &element, nullptr, nullptr, ops,
                             nullptr, nullptr);
     return d;
@@ -260,6 +266,7 @@ const TypeDesc& Describe() {
     ops.size = [](const void* p) { return static_cast<const T*>(p)->size(); };
     ops.clear = [](void* p) { static_cast<T*>(p)->clear(); };
     ops.reserve = [](void* p, std::size_t n) { static_cast<T*>(p)->reserve(n); };
+    if constexpr (!std::is_base_of_v<Record, V>) ops.fromText = &ConvertedFromText<T>;
     ops.writeEntries = [](core::BinaryWriter& w, const void* p, int flag) {
       for (const auto& [k, v] : *static_cast<const T*>(p)) {
         WriteDictEntry(w, ValuePtr(k), TypeOf<K>(), ValuePtr(v), TypeOf<V>(), flag);
