@@ -118,8 +118,12 @@ void BinarySerialization::WriteRecord(core::BinaryWriter& writer, const Record& 
 }
 
 void BinarySerialization::ReadRecord(core::BinaryReader& reader, Record& record) {
+  ReadMembers(reader, record, record.GetClass());
+}
+
+void BinarySerialization::ReadMembers(core::BinaryReader& reader, Record& record, const ClassDesc& type) {
   void* root = static_cast<void*>(&record);
-  for (const MemberInfoEx* m : record.GetClass().SerializeFields()) {
+  for (const MemberInfoEx* m : type.SerializeFields()) {
     if (m->isList()) {
       ReadList(reader, m->Address(root), m->memberType());
     } else {
@@ -166,6 +170,10 @@ void BinarySerialization::ReadList(core::BinaryReader& reader, void* list, const
   const TypeDesc& element = *listType.Element();
   ops.clear(list);
   const std::int32_t count = ReadCount(reader, element.MinEncodedSize());
+  if (ops.readElements != nullptr && element.Reader() == ops.elementBuiltinReader) {
+    ops.readElements(reader, list, count);  // built-in elements with their own codec
+    return;
+  }
   ops.reserve(list, static_cast<std::size_t>(count));
   for (std::int32_t i = 0; i < count; ++i) ReadObject(reader, element, ops.append(list));
 }

@@ -59,6 +59,8 @@ class BinarySerialization {
   static void WriteRecord(core::BinaryWriter& writer, const Record& record);
   // Fills the members of an existing record.
   static void ReadRecord(core::BinaryReader& reader, Record& record);
+  // The same, for a record whose class the caller knows to be `type`.
+  static void ReadMembers(core::BinaryReader& reader, Record& record, const ClassDesc& type);
   // A new record of `type` (a record class).
   static std::unique_ptr<Record> ReadRecord(core::BinaryReader& reader, const ClassDesc& type);
   template <class T>

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -103,7 +102,7 @@ class Table : public Table<> {
     return _data[static_cast<std::size_t>(index)];
   }
   // The rows, in file order (a live view).
-  virtual const std::deque<T>& RawData() const { return _data; }
+  virtual const std::vector<T>& RawData() const { return _data; }
   bool IsLoaded() const override { return _loaded; }
   bool IsBlock() const override { return false; }
 
@@ -125,7 +124,8 @@ class Table : public Table<> {
   }
 
   bool _loaded = false;
-  std::deque<T> _data;
+  // The rows; their addresses stay fixed from the end of a load until the next one.
+  std::vector<T> _data;
 };
 
 template <class T>
@@ -133,10 +133,12 @@ void Table<T>::LoadPlainBinary(const ReadStream& stream) {
   Unload();
   try {
     core::BinaryReader reader(stream.Bytes());
-    const std::int32_t n = BinarySerialization::ReadCount(reader, T::StaticClass().MinEncodedSize());
+    const ClassDesc& recordClass = T::StaticClass();
+    const std::int32_t n = BinarySerialization::ReadCount(reader, recordClass.MinEncodedSize());
+    _data.reserve(static_cast<std::size_t>(n));
     for (std::int32_t i = 0; i < n; ++i) {
       T& record = _data.emplace_back();
-      BinarySerialization::ReadRecord(reader, static_cast<Record&>(record));
+      BinarySerialization::ReadMembers(reader, static_cast<Record&>(record), recordClass);
       AfterDeserialize(record);
     }
     OnLoaded();

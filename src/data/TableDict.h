@@ -30,7 +30,7 @@ class TableDictBase : public Table<T> {
   static_assert(std::is_base_of_v<IKeyBase<K>, T>, "TableDictBase<T,K>: T must implement IKeyBase<K>");
 
  public:
-  const std::deque<T>& RawData() const override {
+  const std::vector<T>& RawData() const override {
     if (IsBlock()) {
       throw std::logic_error("[" + this->GetTableClassName() + "]  按行加载的表，不能直接访问RawData!,请在OnLoad处理数据！");
     }

@@ -61,6 +61,10 @@ struct TypeOps {
   void (*reserve)(void*, std::size_t) = nullptr;
   void* (*append)(void*) = nullptr;  // appends a default element, returns it
   const void* (*at)(const void*, std::size_t) = nullptr;
+  // Lists of built-in elements: reads `count` elements with the built-in codec,
+  // used while the element type's codec is still `elementBuiltinReader`.
+  void (*readElements)(core::BinaryReader&, void* list, std::int32_t count) = nullptr;
+  ReadFunc elementBuiltinReader = nullptr;
   // Dictionaries.
   void (*writeEntries)(core::BinaryWriter&, const void*, int flag) = nullptr;
   void (*readEntry)(core::BinaryReader&, void*) = nullptr;  // one key and value, added
@@ -252,6 +256,14 @@ const TypeDesc& Describe() {
     };
     static_assert(!std::is_same_v<E, bool>, "lists of bool: use std::vector<std::uint8_t>");
     if constexpr (!std::is_base_of_v<Record, E>) ops.fromText = &ConvertedFromText<T>;
+    if constexpr (IsBuiltin<E>::value) {
+      ops.readElements = [](core::BinaryReader& r, void* p, std::int32_t count) {
+        T& list = *static_cast<T*>(p);
+        list.resize(static_cast<std::size_t>(count));
+        for (E& e : list) Builtin<E>::Read(r, &e);
+      };
+      ops.elementBuiltinReader = &Builtin<E>::Read;
+    }
     static const TypeDesc d("List<" + element.Name() + ">", TypeKind::List, false, &element, nullptr, nullptr, ops,
                             nullptr, nullptr);
     return d;
