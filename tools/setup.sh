@@ -9,6 +9,7 @@ packages=(
   libboost1.81-dev nlohmann-json3-dev zlib1g-dev libssl-dev libre2-dev libsqlite3-dev
   protobuf-compiler libprotobuf-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

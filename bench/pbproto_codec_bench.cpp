@@ -1,0 +1,230 @@
+// Decode and encode of a 1 KB push and of a 5,000-record snapshot with the
+// table-driven codec, against libprotobuf's dynamic messages (no generated
+// code, read from the schema's descriptor set) on the same bytes, and against
+// a plain copy of those bytes. Counters: bytes per second, and heap
+// allocations per operation in steady state.
+#include <benchmark/benchmark.h>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/descriptor.pb.h>
+#include <google/protobuf/dynamic_message.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "net/messages/Codec.h"
+#include "net/messages/hero.pb.h"
+#include "net/messages/player.pb.h"
+
+// Every heap allocation of the program is counted, to report allocations per operation.
+namespace {
+std::atomic<std::uint64_t> gBenchAllocations{0};
+}
+
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void* operator new(std::size_t size) {
+  gBenchAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace {
+
+namespace gp = google::protobuf;
+using Bytes = std::vector<std::uint8_t>;
+
+pbproto::HeroDetailInfo BenchHero(int i) {
+  pbproto::HeroDetailInfo hero;
+  hero.HeroUid = "hero-uid-" + std::to_string(100000 + i);
+  hero.HeroID = 1000 + i % 300;
+  hero.Star = i % 7;
+  hero.Grade = i % 12;
+  hero.Level = 1 + i % 200;
+  hero.Rank = i % 5;
+  hero.Force = 123456789LL + i;
+  hero.Seat = i % 6;
+  hero.SetSkin(i % 3);
+  for (int a = 0; a < 4; ++a) {
+    pbproto::AttributeInfo& attr = hero.Attributes.emplace_back();
+    attr.Type = a;
+    attr.Value = 1000.5 * (a + 1) + i;
+  }
+  return hero;
+}
+
+// A profile push of about 1 KB: a player with six heroes, one of them geared.
+pbproto::PlayerDetailInfoNotify BenchSmallPush() {
+  pbproto::PlayerDetailInfoNotify push;
+  pbproto::PlayerDetailInfo& d = push.playerDetailInfo.emplace();
+  d.PlayerUid = "player-000000123";
+  d.PlayerName = "Somebody";
+  d.decoration = "{\"head\":3,\"box\":7}";
+  d.RegionName = "S12";
+  d.Force = 98765432;
+  d.ClanUid = "clan-0000042";
+  d.ClanName = "The Clan";
+  for (int i = 0; i < 6; ++i) d.Heroes.push_back(BenchHero(i));
+  pbproto::HeroDetailInfo& geared = d.Heroes[0];
+  for (int e = 0; e < 4; ++e) {
+    pbproto::EquipInfo& equip = geared.Equips.emplace_back();
+    equip.EquipUid = "equip-" + std::to_string(e);
+    equip.EquipID = 500 + e;
+    equip.Owner = geared.HeroUid;
+    equip.WordList.emplace_back().Word = e + 1;
+  }
+  geared.Artifact.emplace().Skills.emplace_back().SkillID = 9;
+  geared.Jewelries.emplace_back().SkillIdList = {1, 2, 3};
+  geared.GemStoneList.emplace_back().StoneUid = "gem-1";
+  push.info.emplace().range.push_back({});
+  return push;
+}
+
+// A snapshot of 5,000 records.
+pbproto::PlayerDetailInfoNotify BenchSnapshot() {
+  pbproto::PlayerDetailInfoNotify push;
+  pbproto::PlayerDetailInfo& d = push.playerDetailInfo.emplace();
+  d.PlayerUid = "player-000000123";
+  d.Heroes.reserve(5000);
+  for (int i = 0; i < 5000; ++i) d.Heroes.push_back(BenchHero(i));
+  return push;
+}
+
+struct BenchLibprotobuf {
+  gp::DescriptorPool pool;
+  std::unique_ptr<gp::DynamicMessageFactory> factory;
+  const gp::Message* prototype = nullptr;
+
+  BenchLibprotobuf() {
+    std::ifstream in(PBPROTO_DESCRIPTOR_SET, std::ios::binary);
+    gp::FileDescriptorSet set;
+    if (!set.ParseFromIstream(&in)) throw std::runtime_error("cannot read " PBPROTO_DESCRIPTOR_SET);
+    for (const auto& file : set.file()) pool.BuildFile(file);
+    factory = std::make_unique<gp::DynamicMessageFactory>(&pool);
+    prototype = factory->GetPrototype(pool.FindMessageTypeByName("pbproto.PlayerDetailInfoNotify"));
+  }
+};
+
+BenchLibprotobuf& Lib() {
+  static BenchLibprotobuf lib;
+  return lib;
+}
+
+const Bytes& BenchBytes(bool snapshot) {
+  static const Bytes small = pbproto::Encode(BenchSmallPush());
+  static const Bytes big = pbproto::Encode(BenchSnapshot());
+  return snapshot ? big : small;
+}
+
+void BenchFinish(benchmark::State& state, std::size_t bytes, std::uint64_t allocationsBefore) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["allocs/op"] = benchmark::Counter(
+      static_cast<double>(gBenchAllocations.load() - allocationsBefore) / static_cast<double>(state.iterations()));
+}
+
+// Decoding into a new message each time, as the dispatcher does.
+void BM_DecodeOurs(benchmark::State& state) {
+  const Bytes& bytes = BenchBytes(state.range(0) != 0);
+  const std::uint64_t before = gBenchAllocations.load();
+  for (auto _ : state) {
+    pbproto::PlayerDetailInfoNotify msg;
+    if (!pbproto::Decode(bytes, msg)) state.SkipWithError("decode failed");
+    benchmark::DoNotOptimize(msg);
+  }
+  BenchFinish(state, bytes.size(), before);
+}
+
+// Decoding into one message, cleared between rounds (the vectors keep their capacity).
+void BM_DecodeOursReused(benchmark::State& state) {
+  const Bytes& bytes = BenchBytes(state.range(0) != 0);
+  pbproto::PlayerDetailInfoNotify msg;
+  pbproto::Decode(bytes, msg);
+  const std::uint64_t before = gBenchAllocations.load();
+  for (auto _ : state) {
+    pbproto::Clear(msg);
+    if (!pbproto::Decode(bytes, msg)) state.SkipWithError("decode failed");
+    benchmark::DoNotOptimize(msg);
+  }
+  BenchFinish(state, bytes.size(), before);
+}
+
+void BM_EncodeOurs(benchmark::State& state) {
+  const bool snapshot = state.range(0) != 0;
+  pbproto::PlayerDetailInfoNotify msg;
+  pbproto::Decode(BenchBytes(snapshot), msg);
+  Bytes out;
+  out.reserve(BenchBytes(snapshot).size());
+  const std::uint64_t before = gBenchAllocations.load();
+  for (auto _ : state) {
+    out.clear();
+    pbproto::Encode(msg, out);
+    benchmark::DoNotOptimize(out.data());
+  }
+  BenchFinish(state, out.size(), before);
+}
+
+void BM_DecodeLibprotobufDynamic(benchmark::State& state) {
+  const Bytes& bytes = BenchBytes(state.range(0) != 0);
+  const gp::Message* prototype = Lib().prototype;
+  const std::uint64_t before = gBenchAllocations.load();
+  for (auto _ : state) {
+    std::unique_ptr<gp::Message> msg(prototype->New());
+    if (!msg->ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) state.SkipWithError("parse failed");
+    benchmark::DoNotOptimize(msg.get());
+  }
+  BenchFinish(state, bytes.size(), before);
+}
+
+void BM_EncodeLibprotobufDynamic(benchmark::State& state) {
+  const Bytes& bytes = BenchBytes(state.range(0) != 0);
+  std::unique_ptr<gp::Message> msg(Lib().prototype->New());
+  msg->ParseFromArray(bytes.data(), static_cast<int>(bytes.size()));
+  std::string out;
+  out.reserve(bytes.size());
+  const std::uint64_t before = gBenchAllocations.load();
+  for (auto _ : state) {
+    out.clear();
+    msg->AppendToString(&out);
+    benchmark::DoNotOptimize(out.data());
+  }
+  if (out.size() != bytes.size() || std::memcmp(out.data(), bytes.data(), bytes.size()) != 0) {
+    state.SkipWithError("libprotobuf wrote other bytes");
+  }
+  BenchFinish(state, bytes.size(), before);
+}
+
+void BM_MemoryCopy(benchmark::State& state) {
+  const Bytes& bytes = BenchBytes(state.range(0) != 0);
+  Bytes copy(bytes.size());
+  const std::uint64_t before = gBenchAllocations.load();
+  for (auto _ : state) {
+    std::memcpy(copy.data(), bytes.data(), bytes.size());
+    benchmark::ClobberMemory();
+  }
+  BenchFinish(state, bytes.size(), before);
+}
+
+}  // namespace
+
+// Argument 0: the 1 KB push; 1: the 5,000-record snapshot.
+BENCHMARK(BM_DecodeOurs)->Arg(0)->Arg(1);
+BENCHMARK(BM_DecodeOursReused)->Arg(0)->Arg(1);
+BENCHMARK(BM_DecodeLibprotobufDynamic)->Arg(0)->Arg(1);
+BENCHMARK(BM_EncodeOurs)->Arg(0)->Arg(1);
+BENCHMARK(BM_EncodeLibprotobufDynamic)->Arg(0)->Arg(1);
+BENCHMARK(BM_MemoryCopy)->Arg(0)->Arg(1);
