@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/Log.h"
+#include "core/MultiDictionary.h"
 #include "data/BlockRows.h"
 #include "data/Table.h"
 
@@ -90,7 +91,7 @@ class TableDictRepeatableBase : public Table<T> {
   void OnLoaded() override {
     Table<T>::OnLoaded();
     _lookup.clear();
-    for (const T& record : this->_data) _lookup[record.GetKey()].push_back(&record);
+    for (const T& record : this->_data) _lookup.Add(record.GetKey(), &record);
   }
 
   virtual void OnBlockLoaded() { _lookup.clear(); }
@@ -147,9 +148,9 @@ class TableDictRepeatableBase : public Table<T> {
     BinarySerialization::WriteTable(writer, *this);
   }
 
-  mutable std::unordered_map<K, RecordList> _lookup;
+  mutable core::MultiDictionary<K, const T*> _lookup;
   const RecordList _emptyList;
-  std::unordered_map<K, std::vector<std::int32_t>> _blocks;
+  core::MultiDictionary<K, std::int32_t> _blocks;
   mutable BlockRows<T> rows_;
   mutable std::int8_t isBlock_ = -1;
 };

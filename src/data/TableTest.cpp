@@ -8,6 +8,8 @@
 
 #include "core/BinaryWriter.h"
 #include "core/Exceptions.h"
+#include "data/DataExtensionMethods.h"
+#include "data/testing/LogCapture.h"
 #include "data/testing/TestRecords.h"
 
 namespace {
@@ -200,6 +202,74 @@ TEST(TableTest, CsvConversionFailureLeavesTheTableUnloaded) {
   EXPECT_ANY_THROW(t.LoadCsv(TblText("ID\n\n\n\n1\n1\n")));
   EXPECT_FALSE(t.IsLoaded());
   EXPECT_EQ(t.Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class TblUnlock : public data::Record {
+ public:
+  std::int32_t ID = 0;
+  std::string Name;
+  std::int32_t Kind = 0;
+  static const data::ClassDesc& StaticClass() {
+    static const data::ClassDesc d = data::ClassDesc::Of<TblUnlock>(
+        "TblUnlock", {data::Field<&TblUnlock::ID>("ID"), data::Field<&TblUnlock::Name>("Name"),
+                      data::Field<&TblUnlock::Kind>("Kind")});
+    return d;
+  }
+  const data::ClassDesc& GetClass() const override { return StaticClass(); }
+};
+
+class TblActivityUnlock : public data::Record {
+ public:
+  std::string Name;
+  std::int32_t ID = 0;
+  std::string Kind;  // another type than the parent's
+  std::int32_t Turn = 9;
+  static const data::ClassDesc& StaticClass() {
+    static const data::ClassDesc d = data::ClassDesc::Of<TblActivityUnlock>(
+        "TblActivityUnlock", {data::Field<&TblActivityUnlock::Name>("Name"), data::Field<&TblActivityUnlock::ID>("ID"),
+                              data::Field<&TblActivityUnlock::Kind>("Kind"), data::Field<&TblActivityUnlock::Turn>("Turn")});
+    return d;
+  }
+  const data::ClassDesc& GetClass() const override { return StaticClass(); }
+};
+
+TEST(DataExtensionMethodsTest, CopiesSameNamedFieldsOfTheSameType) {
+  TblUnlock parent;
+  parent.ID = 7;
+  parent.Name = "Arena";
+  parent.Kind = 3;
+  TblActivityUnlock self;
+  self.Kind = "keep";
+  data::LogCapture log;
+  data::DataExtensionMethods::CopyPropertiesFrom(self, parent);
+  EXPECT_EQ(self.ID, 7);
+  EXPECT_EQ(self.Name, "Arena");
+  EXPECT_EQ(self.Kind, "keep");
+  EXPECT_EQ(self.Turn, 9);
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "SystemUnlock 与 ActivitySystemUnlockTable 字段类型不匹配Kind"), 1u);
+}
+
+class TblNestRow : public data::Record, public data::INest {
+ public:
+  std::string GetNestPath() const override { return "Nest/"; }
+  std::vector<std::shared_ptr<data::Table<>>> GetNestTables() override { return {}; }
+  void SetNestTables(const std::vector<std::shared_ptr<data::Table<>>>&) override {}
+  void Finish() override {}
+  static const data::ClassDesc& StaticClass() {
+    static const data::ClassDesc d = data::ClassDesc::Of<TblNestRow>("TblNestRow", {});
+    return d;
+  }
+  const data::ClassDesc& GetClass() const override { return StaticClass(); }
+};
+class TblNestTable : public data::Table<TblNestRow> {};
+
+TEST(TableTest, TablesKnowWhetherTheirRecordsOwnNestedTables) {
+  EXPECT_TRUE(TblNestTable().HasNestRecord());
+  EXPECT_FALSE(TblItemTable().HasNestRecord());
 }
 
 }  // namespace

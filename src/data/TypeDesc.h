@@ -48,6 +48,7 @@ using ReadFunc = void (*)(core::BinaryReader& reader, void* value);
 struct TypeOps {
   void* (*create)() = nullptr;  // a default value on the heap (destroy releases it)
   void (*destroy)(void*) = nullptr;
+  void (*assign)(void* dst, const void* src) = nullptr;  // copy assignment
   // Text conversion of a table cell or parameter (null: the type has none).
   void (*fromText)(std::string_view text, void* dst) = nullptr;
   // Numbers, characters, booleans and enumerations as 64-bit integers or doubles.
@@ -194,6 +195,7 @@ TypeOps NumericOps() {
   TypeOps ops;
   ops.create = [] { return static_cast<void*>(new T()); };
   ops.destroy = [](void* p) { delete static_cast<T*>(p); };
+  ops.assign = [](void* d, const void* s) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
   if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, char16_t>) {
     ops.toInt64 = [](const void* p) { return static_cast<std::int64_t>(*static_cast<const T*>(p)); };
     ops.fromInt64 = [](void* p, std::int64_t v) { *static_cast<T*>(p) = static_cast<T>(v); };
@@ -223,6 +225,7 @@ const TypeDesc& Describe() {
     TypeOps ops;
     ops.create = [] { return static_cast<void*>(new T()); };
     ops.destroy = [](void* p) { delete static_cast<T*>(p); };
+    ops.assign = [](void* d, const void* s) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
     ops.toInt64 = [](const void* p) { return static_cast<std::int64_t>(*static_cast<const T*>(p)); };
     ops.fromInt64 = [](void* p, std::int64_t v) { *static_cast<T*>(p) = static_cast<T>(v); };
     ops.toDouble = [](const void* p) { return static_cast<double>(*static_cast<const T*>(p)); };
@@ -237,6 +240,7 @@ const TypeDesc& Describe() {
     TypeOps ops;
     ops.create = [] { return static_cast<void*>(new T()); };
     ops.destroy = [](void* p) { delete static_cast<T*>(p); };
+    ops.assign = [](void* d, const void* s) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
     ops.size = [](const void* p) { return static_cast<const T*>(p)->size(); };
     ops.clear = [](void* p) { static_cast<T*>(p)->clear(); };
     ops.reserve = [](void* p, std::size_t n) { static_cast<T*>(p)->reserve(n); };
@@ -275,6 +279,7 @@ const TypeDesc& Describe() {
     TypeOps ops;
     ops.create = [] { return static_cast<void*>(new T()); };
     ops.destroy = [](void* p) { delete static_cast<T*>(p); };
+    ops.assign = [](void* d, const void* s) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
     ops.size = [](const void* p) { return static_cast<const T*>(p)->size(); };
     ops.clear = [](void* p) { static_cast<T*>(p)->clear(); };
     ops.reserve = [](void* p, std::size_t n) { static_cast<T*>(p)->reserve(n); };
@@ -298,6 +303,9 @@ const TypeDesc& Describe() {
     TypeOps ops;
     ops.create = [] { return static_cast<void*>(static_cast<Record*>(new T())); };
     ops.destroy = [](void* p) { delete static_cast<T*>(static_cast<Record*>(p)); };
+    ops.assign = [](void* d, const void* s) {
+      *static_cast<T*>(static_cast<Record*>(d)) = *static_cast<const T*>(static_cast<const Record*>(s));
+    };
     static const TypeDesc d(DemangledSimpleName(typeid(T).name()), TypeKind::Record, false, nullptr, nullptr,
                             &T::StaticClass, ops, nullptr, nullptr);
     return d;
@@ -306,6 +314,9 @@ const TypeDesc& Describe() {
     if constexpr (std::is_default_constructible_v<T>) {
       ops.create = [] { return static_cast<void*>(new T()); };
       ops.destroy = [](void* p) { delete static_cast<T*>(p); };
+    }
+    if constexpr (std::is_copy_assignable_v<T>) {
+      ops.assign = [](void* d, const void* s) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
     }
     static const TypeDesc d(DemangledSimpleName(typeid(T).name()), TypeKind::Other, std::is_scalar_v<T>, nullptr,
                             nullptr, nullptr, ops, nullptr, nullptr);
