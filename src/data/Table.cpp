@@ -21,7 +21,10 @@ const ClassDesc& Table<>::GetTableClass() const {
   return none;
 }
 
-std::string Table<>::GetTableClassName() const { return detail_TypeDesc::DemangledSimpleName(typeid(*this).name()); }
+const std::string& Table<>::GetTableClassName() const {
+  if (className_.empty()) className_ = detail_TypeDesc::DemangledSimpleName(typeid(*this).name());
+  return className_;
+}
 
 std::string_view Table<>::CsvText(const ReadStream& stream) {
   std::string_view text(reinterpret_cast<const char*>(stream.Data()), stream.Length());

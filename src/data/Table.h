@@ -73,7 +73,7 @@ class Table<void> {
   const ClassDesc& GetRecordType() const { return *_recordType; }
   bool HasNestRecord() const { return _recordType->IsNest(); }
   // The simple name of the table's concrete class ("ItemTable").
-  std::string GetTableClassName() const;
+  const std::string& GetTableClassName() const;
 
  protected:
   // Runs after every complete plain or CSV load, before IsLoaded turns true.
@@ -85,6 +85,7 @@ class Table<void> {
 
  private:
   const ClassDesc* _recordType;
+  mutable std::string className_;  // filled on first use
 };
 
 template <class T>
