@@ -1,5 +1,6 @@
 #include "net/PacketHelper.h"
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -78,7 +79,10 @@ Packet PacketHelper::Decode(std::shared_ptr<const ByteBuffer> buffer) {
   Packet packet;
   packet.pktType = id;
   packet.buffer = std::move(buffer);
-  packet.size = length - Packet::PktTypeSize;
+  // A length so negative that subtracting the type field would overflow stays negative,
+  // so the packet reads as invalid instead of wrapping to a huge size.
+  const std::int64_t size = static_cast<std::int64_t>(length) - Packet::PktTypeSize;
+  packet.size = size < std::numeric_limits<std::int32_t>::min() ? -1 : static_cast<std::int32_t>(size);
   return packet;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/engine/LogStream.h"
 
 #include <cstdio>
+#include <exception>
 
 namespace platform {
 
@@ -34,7 +35,15 @@ void LogStream::Log(LogType type, std::string_view message, std::string_view sta
   // A copy, so that a subscriber may subscribe or unsubscribe from inside its call.
   const auto subscribers = subscribers_;
   for (const auto& [id, callback] : subscribers) {
-    if (callback) callback(msg, trace, type);
+    if (!callback) continue;
+    // A failing subscriber must not stop the others, nor the code that logged.
+    try {
+      callback(msg, trace, type);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "[LogStream] a log subscriber failed: %s\n", e.what());
+    } catch (...) {
+      std::fprintf(stderr, "[LogStream] a log subscriber failed\n");
+    }
   }
 }
 
@@ -63,6 +72,11 @@ void LogStream::Unsubscribe(int id) {
 void LogStream::SetConsoleOutput(bool on) {
   std::lock_guard lock(mutex_);
   console_ = on;
+}
+
+bool LogStream::ConsoleOutput() const {
+  std::lock_guard lock(mutex_);
+  return console_;
 }
 
 std::uint64_t LogStream::LineCount() const {

@@ -39,12 +39,14 @@ class LogStream {
   LogType Filter() const;
 
   // Subscribers receive every line that passes the filter, in order, on the
-  // thread that logged it. Returns an id for Unsubscribe.
+  // thread that logged it; one that throws is skipped for that line (noted on
+  // standard error) and the others still get it. Returns an id for Unsubscribe.
   int Subscribe(Callback callback);
   void Unsubscribe(int id);
 
   // The console sink writes lines to standard error. Tests usually turn it off.
   void SetConsoleOutput(bool on);
+  bool ConsoleOutput() const;
 
   // Number of lines that passed the filter since start-up (for tests and the client's summary).
   std::uint64_t LineCount() const;

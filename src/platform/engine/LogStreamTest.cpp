@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 namespace platform {
 namespace {
 
@@ -37,6 +41,17 @@ TEST_F(LogStreamTest, FilterPassesMoreSevereTypesAndAlwaysExceptions) {
   EXPECT_EQ(lines_[0].message, "warn");
   EXPECT_EQ(lines_[1].trace, "trace");
   EXPECT_EQ(lines_[2].type, LogType::Exception);
+}
+
+TEST_F(LogStreamTest, ThrowingSubscriberDoesNotStopTheOthers) {
+  const int bad = LogStream::Instance().Subscribe([](auto&, auto&, LogType) { throw std::runtime_error("bad"); });
+  std::vector<std::string> after;
+  const int good = LogStream::Instance().Subscribe([&after](auto& m, auto&, LogType) { after.push_back(m); });
+  EXPECT_NO_THROW(LogStream::Instance().Log(LogType::Error, "still delivered"));
+  LogStream::Instance().Unsubscribe(bad);
+  LogStream::Instance().Unsubscribe(good);
+  ASSERT_EQ(lines_.size(), 1u);
+  EXPECT_EQ(after, std::vector<std::string>{"still delivered"});
 }
 
 TEST_F(LogStreamTest, UnsubscribedCallbackHearsNothing) {

@@ -1,0 +1,58 @@
+#include "platform/engine/Application.h"
+
+#include "platform/engine/Engine.h"
+
+namespace platform {
+
+const char* RuntimePlatformName(RuntimePlatform platform) {
+  switch (platform) {
+    case RuntimePlatform::OSXEditor: return "OSXEditor";
+    case RuntimePlatform::OSXPlayer: return "OSXPlayer";
+    case RuntimePlatform::WindowsPlayer: return "WindowsPlayer";
+    case RuntimePlatform::WindowsEditor: return "WindowsEditor";
+    case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
+    case RuntimePlatform::Android: return "Android";
+    case RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
+    case RuntimePlatform::LinuxEditor: return "LinuxEditor";
+    case RuntimePlatform::WebGLPlayer: return "WebGLPlayer";
+    case RuntimePlatform::WindowsServer: return "WindowsServer";
+    case RuntimePlatform::OSXServer: return "OSXServer";
+    case RuntimePlatform::LinuxServer: return "LinuxServer";
+  }
+  return "Unknown";
+}
+
+RuntimePlatform Application::Platform() { return Engine::Current().app.settings.platform; }
+
+const std::string& Application::Version() { return Engine::Current().app.settings.version; }
+
+const std::string& Application::Identifier() { return Engine::Current().app.settings.identifier; }
+
+const std::string& Application::ProductName() { return Engine::Current().app.settings.productName; }
+
+const std::string& Application::CompanyName() { return Engine::Current().app.settings.companyName; }
+
+bool Application::IsMobilePlatform() { return Engine::Current().app.settings.isMobilePlatform; }
+
+std::string Application::PersistentDataPath() { return Engine::Current().PersistentDataPath(); }
+
+bool Application::IsPlaying() {
+  Engine* e = Engine::CurrentOrNull();
+  return e && !e->IsShutDown();
+}
+
+int Application::TargetFrameRate() { return Engine::Current().app.targetFrameRate; }
+
+void Application::SetTargetFrameRate(int fps) { Engine::Current().app.targetFrameRate = fps; }
+
+bool Application::IsFocused() { return Engine::Current().app.focused; }
+
+bool Application::IsPaused() { return Engine::Current().app.paused; }
+
+void Application::Quit() { Engine::Current().app.quitRequested = true; }
+
+bool Application::IsQuitRequested() { return Engine::Current().app.quitRequested; }
+
+ApplicationSettings& Application::Settings() { return Engine::Current().app.settings; }
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+// The running application: what it is (platform, version, identifier, the
+// folder for its own files) and its state (target frame rate, focus, pause,
+// quit). The facts are settings of the Player; tests change them through
+// Application::Settings().
+//
+//   platform::Application::SetTargetFrameRate(120);
+//   std::string dir = platform::Application::PersistentDataPath();
+//   if (!consented) platform::Application::Quit();
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The platforms the engine can run on, by the engine's names.
+enum class RuntimePlatform {
+  OSXEditor,
+  OSXPlayer,
+  WindowsPlayer,
+  WindowsEditor,
+  IPhonePlayer,
+  Android,
+  LinuxPlayer,
+  LinuxEditor,
+  WebGLPlayer,
+  WindowsServer,
+  OSXServer,
+  LinuxServer,
+};
+
+// "Android", "IPhonePlayer", "LinuxPlayer", ...
+const char* RuntimePlatformName(RuntimePlatform platform);
+
+struct ApplicationSettings {
+  RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+  std::string version = "1.0.0";
+  std::string identifier = "com.qeb.client";
+  std::string productName = "QebClient";
+  std::string companyName = "Qeb";
+  // The folder for the application's own files; empty means the default
+  // ($XDG_DATA_HOME or ~/.local/share, then the identifier).
+  std::string persistentDataPath;
+  bool isMobilePlatform = false;
+};
+
+class Application {
+ public:
+  static RuntimePlatform Platform();
+  static const std::string& Version();
+  static const std::string& Identifier();
+  static const std::string& ProductName();
+  static const std::string& CompanyName();
+  static bool IsMobilePlatform();
+  // Created on first request.
+  static std::string PersistentDataPath();
+  // True while a Player runs.
+  static bool IsPlaying();
+
+  // Frames per second the player's run loop aims at; 0 or less runs as fast as
+  // it can. Ignored while QualitySettings' vertical sync count is above 0.
+  static int TargetFrameRate();
+  static void SetTargetFrameRate(int fps);
+
+  static bool IsFocused();
+  static bool IsPaused();
+
+  // Asks the application to end: the current frame finishes, OnApplicationQuit
+  // goes to every component at its end, and the run loop stops.
+  static void Quit();
+  static bool IsQuitRequested();
+
+  // The settings of the running Player, for tests and the platform layer.
+  static ApplicationSettings& Settings();
+};
+
+}  // namespace platform

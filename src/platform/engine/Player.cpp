@@ -1,0 +1,66 @@
+#include "platform/engine/Player.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/engine/Engine.h"
+
+namespace platform {
+
+Player::Player(PlayerOptions options) : engine_(std::make_unique<Engine>(std::move(options))) {}
+
+Player::~Player() = default;
+
+void Player::Step(double deltaSeconds) {
+  if (engine_->InFrame()) throw std::logic_error("Player::Step cannot be called from inside a frame");
+  const double d = deltaSeconds > 0.0 ? deltaSeconds : 0.0;
+  engine_->Clock().OnStep(d);
+  engine_->RunFrame(d);
+}
+
+void Player::StepFrames(int frames, double deltaSeconds) {
+  for (int i = 0; i < frames; ++i) Step(deltaSeconds);
+}
+
+namespace detail_Player {
+// Frames per second the run loop aims at; 0 for as fast as it can.
+int FramePace(const Engine& e) {
+  if (e.screen.vSyncCount > 0) {
+    const int refresh = e.screen.refreshRate > 0 ? e.screen.refreshRate : 60;
+    return refresh / e.screen.vSyncCount;
+  }
+  return e.app.targetFrameRate > 0 ? e.app.targetFrameRate : 0;
+}
+}  // namespace detail_Player
+
+int Player::Run(int maxFrames) {
+  using Clock = std::chrono::steady_clock;
+  int frames = 0;
+  int fps = detail_Player::FramePace(*engine_);
+  double delta = fps > 0 ? 1.0 / fps : 0.0;
+  auto last = Clock::now();
+  auto next = last;  // when the next frame is due: frames keep to a fixed schedule, without drift
+  while (!engine_->app.quitRequested && (maxFrames < 0 || frames < maxFrames)) {
+    Step(delta);
+    ++frames;
+    fps = detail_Player::FramePace(*engine_);
+    if (fps > 0) {
+      const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+      next += interval;
+      const auto now = Clock::now();
+      if (now > next + interval) next = now;  // fell behind by more than a frame: start the schedule again
+      std::this_thread::sleep_until(next);
+    }
+    const auto now = Clock::now();
+    delta = std::chrono::duration<double>(now - last).count();
+    last = now;
+    if (delta > engine_->time.maximumDeltaTime) delta = engine_->time.maximumDeltaTime;
+  }
+  return frames;
+}
+
+void Player::SimulateFocus(bool hasFocus) { engine_->QueueFocus(hasFocus); }
+
+void Player::SimulatePause(bool paused) { engine_->QueuePause(paused); }
+
+}  // namespace platform

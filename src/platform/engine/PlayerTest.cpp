@@ -1,0 +1,102 @@
+#include "platform/engine/Player.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/SystemInfo.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/testing/TestPlayer.h"
+
+namespace platform {
+namespace {
+
+class QuitAtFrame : public Component {
+ public:
+  QuitAtFrame(int frame, bool* quitSeen) : frame_(frame), quitSeen_(quitSeen) {}
+
+ protected:
+  void Update() override {
+    if (Time::FrameCount() == frame_) Application::Quit();
+  }
+  void OnApplicationQuit() override { *quitSeen_ = true; }
+
+ private:
+  int frame_;
+  bool* quitSeen_;
+};
+
+TEST(PlayerTest, RunStopsAtTheFrameLimitOrAtQuit) {
+  bool quitSeen = false;
+  {
+    TestPlayer player;
+    Application::SetTargetFrameRate(1000);
+    EXPECT_EQ(player.Run(5), 5);
+    EXPECT_EQ(Time::FrameCount(), 5);
+    GameObject::Create("quitter")->AddComponent<QuitAtFrame>(8, &quitSeen);
+    EXPECT_EQ(player.Run(100), 3);  // frames 6, 7 and 8, which asks to quit
+    EXPECT_TRUE(quitSeen);
+    EXPECT_EQ(player.Run(100), 0);  // once quit, nothing more runs
+  }
+}
+
+TEST(PlayerTest, RunPacesFramesAtTheTargetFrameRate) {
+  TestPlayer player;
+  Application::SetTargetFrameRate(100);
+  const auto start = std::chrono::steady_clock::now();
+  player.Run(4);
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  // Each frame waits until its hundredth of a second is over.
+  EXPECT_GE(elapsed, std::chrono::milliseconds(39));
+  EXPECT_GT(Time::UnscaledTime(), 0.0f);
+}
+
+TEST(PlayerTest, ApplicationAndDeviceFactsAreSettings) {
+  TestPlayerOptions options;
+  options.application.platform = RuntimePlatform::Android;
+  options.application.version = "2.3.4";
+  options.screen.width = 720;
+  options.screen.height = 1600;
+  TestPlayer player(std::move(options));
+  EXPECT_EQ(Application::Platform(), RuntimePlatform::Android);
+  EXPECT_STREQ(RuntimePlatformName(Application::Platform()), "Android");
+  EXPECT_EQ(Application::Version(), "2.3.4");
+  EXPECT_EQ(Application::PersistentDataPath(), player.DataPath());
+  EXPECT_TRUE(Application::IsPlaying());
+  EXPECT_EQ(Screen::Width(), 720);
+  EXPECT_EQ(SystemInfo::DeviceModel(), "TestDevice");
+  SystemInfo::Device().systemMemorySize = 4096;
+  EXPECT_EQ(SystemInfo::SystemMemorySize(), 4096);
+  QualitySettings::SetQualityLevel(7);
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
+  Application::Settings().platform = RuntimePlatform::IPhonePlayer;
+  EXPECT_EQ(Application::Platform(), RuntimePlatform::IPhonePlayer);
+
+  // The device clock: set by the test, moved on by stepped frames.
+  player.Clock().SetUtcOffsetSeconds(8 * 3600);
+  const auto before = Time::Clock().UnixTimeNs();
+  player.Step(0.5);
+  EXPECT_EQ(Time::Clock().UnixTimeNs() - before, 500000000);
+  EXPECT_EQ(Time::Clock().UtcOffsetSeconds(), 8 * 3600);
+  EXPECT_FLOAT_EQ(Time::RealtimeSinceStartup(), 0.5f);
+}
+
+TEST(PlayerTest, EachPlayerIsACleanEngine) {
+  {
+    TestPlayer first;
+    Time::SetTimeScale(0.0f);
+    GameObject::Create("leftover");
+    first.Step(0.1);
+  }
+  TestPlayer second;
+  EXPECT_EQ(Time::FrameCount(), 0);
+  EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
+  EXPECT_EQ(GameObject::Find("leftover"), nullptr);
+}
+
+}  // namespace
+}  // namespace platform
