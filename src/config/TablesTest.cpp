@@ -11,6 +11,7 @@
 
 #include "data/TableManager.h"
 #include "data/testing/LogCapture.h"
+#include "platform/engine/testing/TestPlayer.h"
 
 namespace {
 
@@ -75,6 +76,41 @@ TEST(TablesTest, BootTablesLoadFromThePackedBundleAndFromTheLooseFolder) {
     ASSERT_TRUE(tables.Parameter.IsLoaded());
     EXPECT_EQ(tables.Parameter.GetRecordAt(1).Value, "0,1,2");
   }
+  for (data::Table<>* t : tables.AllTables) t->Unload();
+}
+
+// The boot tables, asked for twice in one frame as the start-up and a screen might.
+TEST(TablesTest, BootTableListLoadsEachFileOnceWhenAskedTwiceInOneFrame) {
+  config::Tables& tables = config::Tables::Get();
+  for (data::Table<>* t : tables.AllTables) t->Unload();
+  platform::TestPlayer player;
+  data::BinaryBundle bundle("Default", true);
+  bundle.LoadBin("data_data", TablesPackedBundle(), true);
+  data::BundleFilesManager files(bundle);
+  files.Init("unused", true);
+  data::TableManager manager(files);
+  manager.Init(tables.AllTables);
+
+  data::LogCapture log;
+  platform::Task<> boot = manager.LoadTables("ClientParameter;Parameter");
+  platform::Task<> again = manager.LoadTables("ClientParameter;;Parameter");
+  player.Step(1.0 / 30);
+  ASSERT_TRUE(boot.IsCompleted());
+  ASSERT_TRUE(again.IsCompleted());
+  EXPECT_NO_THROW(boot.Result());
+  EXPECT_NO_THROW(again.Result());
+  EXPECT_TRUE(tables.ClientParameter.IsLoaded());
+  EXPECT_TRUE(tables.Parameter.IsLoaded());
+  EXPECT_EQ(log.Count("[TableManager] LoadTable End! ClientParameterTable@ClientParameter.csv"), 1u);
+  EXPECT_EQ(log.Count("[TableManager] LoadTable End! ParameterTable@Parameter.csv"), 1u);
+
+  // A blank after the semicolon names no table: the combined task fails.
+  for (data::Table<>* t : tables.AllTables) t->Unload();
+  platform::Task<> blank = manager.LoadTables("ClientParameter; Parameter");
+  ASSERT_TRUE(blank.IsCompleted());
+  EXPECT_ANY_THROW(blank.Result());
+  EXPECT_TRUE(tables.ClientParameter.IsLoaded());
+  EXPECT_FALSE(tables.Parameter.IsLoaded());
   for (data::Table<>* t : tables.AllTables) t->Unload();
 }
 

@@ -13,12 +13,14 @@
 
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "data/ClassDesc.h"
 #include "data/ReadStream.h"
 #include "data/Table.h"
 #include "data/TableManager.h"
+#include "platform/tasks/Task.h"
 
 namespace data {
 
@@ -29,6 +31,26 @@ class TableHelper {
   // The names of a list text split at ";" (empty parts dropped, no trimming).
   static std::vector<std::string> SplitTableNames(std::string_view text);
 
+  // Loads one or more tables by class, all at once (TableManager::Instance()).
+  template <class... TableTs>
+  static platform::Task<> LoadTable() {
+    return TableManager::Instance().LoadTables(std::vector<std::type_index>{std::type_index(typeid(TableTs))...});
+  }
+  static platform::Task<> LoadTables(const std::vector<Table<>*>& tables) {
+    return TableManager::Instance().LoadTables(tables);
+  }
+  static platform::Task<> LoadTables(const std::vector<std::type_index>& tableTypes) {
+    return TableManager::Instance().LoadTables(tableTypes);
+  }
+  static platform::Task<> LoadTables(const std::vector<std::string>& names) {
+    return TableManager::Instance().LoadTables(names);
+  }
+  static platform::Task<> LoadTables(std::string_view text) { return TableManager::Instance().LoadTables(text); }
+  static platform::Task<> LoadNests(INest* nest, bool necessary) {
+    return TableManager::Instance().LoadNests(nest, necessary);
+  }
+
+  // Whether every class is registered and loaded (tested left to right).
   template <class... TableTs>
   static bool IsLoaded() {
     return (TableManager::Instance().IsLoaded<TableTs>() && ...);

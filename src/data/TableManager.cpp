@@ -4,6 +4,9 @@
 
 #include "core/Exceptions.h"
 #include "core/Log.h"
+#include "data/TableHelper.h"
+#include "platform/tasks/Delay.h"
+#include "platform/tasks/WhenAll.h"
 
 namespace data {
 
@@ -12,6 +15,10 @@ std::string Seconds3(double seconds) {
   char text[32];
   std::snprintf(text, sizeof text, "%.3f", seconds);
   return text;
+}
+platform::Task<> NoSuchTable(std::string name) {
+  throw core::ArgumentException("[TableManager] LoadTables: no registered table for the name \"" + name + "\"");
+  co_return;
 }
 }  // namespace detail_TableManager
 
@@ -63,6 +70,62 @@ std::optional<std::type_index> TableManager::GetTableType(std::string_view fileN
     if (t->GetTableClassName() == wanted) return std::type_index(typeid(*t));
   }
   return std::nullopt;
+}
+
+platform::Task<> TableManager::LoadTable(std::type_index tableType) {
+  Table<>* table = GetTable(tableType);
+  if (table == nullptr || table->IsLoaded()) co_return;
+  co_await LoadTable(table->GetName() + std::string(TableHelper::TableSuffix), *table, true);
+}
+
+platform::Task<> TableManager::LoadTable(std::string fileName, Table<>& table, bool necessary) {
+  while (TryLoadTable(fileName, table, necessary) == LoadStep::Busy) co_await platform::Yield();
+}
+
+platform::Task<> TableManager::LoadTables(const std::vector<Table<>*>& tables) {
+  std::vector<std::type_index> types;
+  for (Table<>* t : tables) {
+    if (t != nullptr) types.emplace_back(typeid(*t));
+  }
+  return LoadTables(types);
+}
+
+platform::Task<> TableManager::LoadTables(const std::vector<std::type_index>& tableTypes) {
+  std::vector<platform::Task<>> loads;
+  loads.reserve(tableTypes.size());
+  for (std::type_index t : tableTypes) loads.push_back(LoadTable(t));
+  return platform::WhenAll(std::move(loads));
+}
+
+platform::Task<> TableManager::LoadTables(const std::vector<std::string>& names) {
+  std::vector<platform::Task<>> loads;
+  loads.reserve(names.size());
+  for (const std::string& name : names) {
+    const std::optional<std::type_index> type = GetTableType(name);
+    loads.push_back(type ? LoadTable(*type) : detail_TableManager::NoSuchTable(name));
+  }
+  return platform::WhenAll(std::move(loads));
+}
+
+platform::Task<> TableManager::LoadTables(std::string_view text) { return LoadTables(TableHelper::SplitTableNames(text)); }
+
+platform::Task<> TableManager::LoadNests(INest* nest, bool necessary) {
+  if (nest == nullptr) co_return;
+  const std::string path = nest->GetNestPath();
+  std::vector<std::shared_ptr<Table<>>> tables;
+  if (TryGetNestTables(path, tables)) {
+    nest->SetNestTables(tables);
+    co_return;
+  }
+  tables = nest->GetNestTables();
+  SetNestTables(path, tables);  // before loading: an owner asking meanwhile gets them at once
+  std::vector<platform::Task<>> loads;
+  loads.reserve(tables.size());
+  for (const auto& t : tables) {
+    if (t) loads.push_back(LoadTable(path + t->GetName() + std::string(TableHelper::TableSuffix), *t, necessary));
+  }
+  co_await platform::WhenAll(std::move(loads));
+  nest->Finish();
 }
 
 TableManager::LoadStep TableManager::TryLoadTable(std::type_index tableType) {

@@ -21,7 +21,9 @@
 #include <vector>
 
 #include "data/BundleFilesManager.h"
+#include "data/INest.h"
 #include "data/Table.h"
+#include "platform/tasks/Task.h"
 
 namespace data {
 
@@ -50,6 +52,32 @@ class TableManager {
   // The registered object of a class, or null.
   Table<>* GetTable(std::type_index tableType) const;
   const std::vector<Table<>*>& Tables() const { return order_; }
+
+  // Loads the registered table of a class from "<record name>.csv" unless it is
+  // unknown or loaded. Completes at once unless the file is being read by
+  // another load, which it waits for frame by frame.
+  platform::Task<> LoadTable(std::type_index tableType);
+  template <class TableT>
+  platform::Task<> LoadTable() {
+    return LoadTable(std::type_index(typeid(TableT)));
+  }
+  // Reads `fileName` into `table` (a missing file is logged when `necessary`).
+  platform::Task<> LoadTable(std::string fileName, Table<>& table, bool necessary);
+
+  // Starts every load at once and completes when all have; fails (after all
+  // have ended) when one failed.
+  platform::Task<> LoadTables(const std::vector<Table<>*>& tables);
+  platform::Task<> LoadTables(const std::vector<std::type_index>& tableTypes);
+  // By file names: a name that matches no registered class fails the combined
+  // task with core::ArgumentException; the other names still load.
+  platform::Task<> LoadTables(const std::vector<std::string>& names);
+  // A list text split at ";" (empty parts dropped, no trimming): "ClientParameter;Parameter".
+  platform::Task<> LoadTables(std::string_view text);
+
+  // The nested tables of one owner, from its nest path: a path loaded before
+  // hands the owner the cached tables (no load, no Finish); otherwise the
+  // owner's own tables are cached at once, loaded together, then Finish runs.
+  platform::Task<> LoadNests(INest* nest, bool necessary);
 
   // What one attempt at a table load did: finished (loaded, skipped, failed,
   // not found) or found the file being read by another load (try next frame).
