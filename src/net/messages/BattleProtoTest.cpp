@@ -13,8 +13,8 @@
 
 namespace {
 
-using pbproto::testing::WireBytes;
-using pbproto::testing::WireHex;
+using pbproto::testing::FromHex;
+using pbproto::testing::ToHex;
 
 struct BattleEncodeCase {
   const char* what;
@@ -88,7 +88,7 @@ TEST(BattleProtoTest, RequestsWriteWhatTheBattleFlowSets) {
        }),
        "08 63"},
   };
-  for (const BattleEncodeCase& c : cases) EXPECT_EQ(WireHex(c.encode()), c.hex) << c.what;
+  for (const BattleEncodeCase& c : cases) EXPECT_EQ(ToHex(c.encode()), c.hex) << c.what;
 }
 
 TEST(BattleProtoTest, EndVerdictReadsItsAbsentFields) {
@@ -105,11 +105,11 @@ TEST(BattleProtoTest, EndVerdictReadsItsAbsentFields) {
   };
   for (const Case& c : cases) {
     pbproto::BattleEndNotify notify;
-    ASSERT_TRUE(pbproto::Decode(WireBytes(c.hex), notify)) << c.hex;
+    ASSERT_TRUE(pbproto::Decode(FromHex(c.hex), notify)) << c.hex;
     EXPECT_EQ(notify.endType(), c.endType) << c.hex;
     EXPECT_EQ(notify.ShouldSerializeendType(), c.endTypeSet) << c.hex;
     EXPECT_EQ(notify.param1(), c.param1) << c.hex;
-    EXPECT_EQ(WireHex(pbproto::Encode(notify)), c.hex);
+    EXPECT_EQ(ToHex(pbproto::Encode(notify)), c.hex);
   }
 }
 
@@ -161,7 +161,7 @@ TEST(BattleProtoTest, ClanBossEndCarriesTheDamageTable) {
 
   // Without a table the field is not written at all.
   pbproto::BattleEndRequest none;
-  EXPECT_EQ(WireHex(pbproto::Encode(none)), "08 00 12 00 58 00 60 00");
+  EXPECT_EQ(ToHex(pbproto::Encode(none)), "08 00 12 00 58 00 60 00");
 }
 
 }  // namespace

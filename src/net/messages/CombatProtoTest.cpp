@@ -16,8 +16,8 @@ namespace {
 
 using pbproto::CombatEventPayloadStatus;
 using pbproto::CombatEventType;
-using pbproto::testing::WireBytes;
-using pbproto::testing::WireHex;
+using pbproto::testing::FromHex;
+using pbproto::testing::ToHex;
 
 pbproto::CombatEvent CombatMakeEvent(CombatEventType type, const pbproto::Message& payload) {
   pbproto::CombatEvent event;
@@ -86,7 +86,7 @@ TEST(CombatProtoTest, EventsWithoutPayloadAreSkippedAndEmptyPayloadsApplied) {
   };
   for (const Case& c : cases) {
     pbproto::CombatEvent event;
-    ASSERT_TRUE(pbproto::Decode(WireBytes(c.eventHex), event)) << c.what;
+    ASSERT_TRUE(pbproto::Decode(FromHex(c.eventHex), event)) << c.what;
     const pbproto::CombatEventPayload p = pbproto::DecodeCombatEventPayload(event);
     EXPECT_EQ(p.status, c.status) << c.what;
     EXPECT_EQ(p.payload != nullptr, c.status == CombatEventPayloadStatus::kOk) << c.what;
@@ -122,7 +122,7 @@ TEST(CombatProtoTest, MovePayloadCarriesItsArrivalTime) {
   move.X = -1.5f;
   move.Y = 2.25f;
   move.Time = 1200;
-  EXPECT_EQ(WireHex(pbproto::Encode(move)), "08 04 15 00 00 C0 BF 1D 00 00 10 40 20 B0 09");
+  EXPECT_EQ(ToHex(pbproto::Encode(move)), "08 04 15 00 00 C0 BF 1D 00 00 10 40 20 B0 09");
   pbproto::CombatEvent event = CombatMakeEvent(CombatEventType::CombatEventMove, move);
   event.Time = 1200;
 
@@ -138,11 +138,11 @@ TEST(CombatProtoTest, MovePayloadCarriesItsArrivalTime) {
 }
 
 TEST(CombatProtoTest, NewMessagesStartAtTheirFirstValues) {
-  EXPECT_EQ(WireHex(pbproto::Encode(pbproto::CombatEvent())), "08 01 10 00");  // no Data: nothing to replay
-  EXPECT_EQ(WireHex(pbproto::Encode(pbproto::CombatFrameInfo())), "08 00 10 00 1A 00 30 01 38 00");
-  EXPECT_EQ(WireHex(pbproto::Encode(pbproto::CombatEventBulletHitData())),
+  EXPECT_EQ(ToHex(pbproto::Encode(pbproto::CombatEvent())), "08 01 10 00");  // no Data: nothing to replay
+  EXPECT_EQ(ToHex(pbproto::Encode(pbproto::CombatFrameInfo())), "08 00 10 00 1A 00 30 01 38 00");
+  EXPECT_EQ(ToHex(pbproto::Encode(pbproto::CombatEventBulletHitData())),
             "08 00 10 00 18 01 21 00 00 00 00 00 00 00 00");
-  EXPECT_EQ(WireHex(pbproto::Encode(pbproto::CombatWallInfo())), "08 00");  // the camp starts at 0
+  EXPECT_EQ(ToHex(pbproto::Encode(pbproto::CombatWallInfo())), "08 00");  // the camp starts at 0
 }
 
 // Rules that hold every hero and give the altar level 90, to show that a
@@ -156,7 +156,7 @@ class CombatAltarRules final : public pbproto::IHeroRules {
 
 TEST(CombatProtoTest, FightersAsHeroViewsAndStatistics) {
   pbproto::CombatHero hero;
-  ASSERT_TRUE(pbproto::Decode(WireBytes("08 01 10 05 18 E9 07 28 64 40 02 49 00 00 00 00 00 00 59 40 "
+  ASSERT_TRUE(pbproto::Decode(FromHex("08 01 10 05 18 E9 07 28 64 40 02 49 00 00 00 00 00 00 59 40 "
                                         "50 06 58 3C 60 03"),
                               hero));
   CombatAltarRules rules;
@@ -208,7 +208,7 @@ TEST(CombatProtoTest, FightersAsHeroViewsAndStatistics) {
 
 TEST(CombatProtoTest, RecordsAndRequests) {
   pbproto::CombatRecordInfo record;
-  ASSERT_TRUE(pbproto::Decode(WireBytes("0A 02 63 31 10 02 28 C8 01"), record));
+  ASSERT_TRUE(pbproto::Decode(FromHex("0A 02 63 31 10 02 28 C8 01"), record));
   EXPECT_EQ(record.WinnerPlayerUid(), "");  // no winner: neither side won
   EXPECT_FALSE(record.ShouldSerializeWinnerPlayerUid());
   EXPECT_EQ(record.CombatType, pbproto::CombatType::Arena);
@@ -219,17 +219,17 @@ TEST(CombatProtoTest, RecordsAndRequests) {
   pbproto::CombatRecordRequest ask;
   ask.CombatType = pbproto::CombatType::Arena;
   ask.SetLen(20);  // Time is never set
-  EXPECT_EQ(WireHex(pbproto::Encode(ask)), "08 02 10 14");
+  EXPECT_EQ(ToHex(pbproto::Encode(ask)), "08 02 10 14");
 
   pbproto::CombatRePlayRequest replay;
   replay.SetCombatType(pbproto::CombatType::Mining);
   replay.CombatUid = "u";
-  EXPECT_EQ(WireHex(pbproto::Encode(replay)), "08 03 12 01 75");
+  EXPECT_EQ(ToHex(pbproto::Encode(replay)), "08 03 12 01 75");
 
   pbproto::CombatRequest test;
   test.CombatType = pbproto::CombatType::CombatTest;
   test.map = 1;
-  EXPECT_EQ(WireHex(pbproto::Encode(test)), "08 01 10 01");
+  EXPECT_EQ(ToHex(pbproto::Encode(test)), "08 01 10 01");
 
   // The answer to a replay: the frame and its record, each absent when not sent.
   pbproto::CombatResultNotify result;

@@ -17,8 +17,8 @@
 
 namespace {
 
-using pbproto::testing::WireBytes;
-using pbproto::testing::WireHex;
+using pbproto::testing::FromHex;
+using pbproto::testing::ToHex;
 
 struct GearEncodeCase {
   const char* what;
@@ -52,7 +52,7 @@ TEST(GearProtoTest, NewMessagesStartAtTheirFirstValues) {
       {"arena push without its state", GearNew<pbproto::ArenaInfoNotify>(), ""},
       {"altar", GearNew<pbproto::AltarNotify>(), "10 00 1A 00 22 00 2A 00 32 00 38 00"},
   };
-  for (const GearEncodeCase& c : cases) EXPECT_EQ(WireHex(c.encode()), c.hex) << c.what;
+  for (const GearEncodeCase& c : cases) EXPECT_EQ(ToHex(c.encode()), c.hex) << c.what;
 }
 
 TEST(GearProtoTest, RequestsWriteWhatTheScreensSet) {
@@ -116,13 +116,13 @@ TEST(GearProtoTest, RequestsWriteWhatTheScreensSet) {
        }),
        "08 03 10 04"},
   };
-  for (const GearEncodeCase& c : cases) EXPECT_EQ(WireHex(c.encode()), c.hex) << c.what;
+  for (const GearEncodeCase& c : cases) EXPECT_EQ(ToHex(c.encode()), c.hex) << c.what;
 }
 
 TEST(GearProtoTest, PushesReadAbsentFieldsAsNone) {
   // The altar without gem slots: none in any.
   pbproto::AltarNotify altar;
-  ASSERT_TRUE(pbproto::Decode(WireBytes("0A 02 68 31 10 05 1A 01 77 38 02 4A 01 67"), altar));
+  ASSERT_TRUE(pbproto::Decode(FromHex("0A 02 68 31 10 05 1A 01 77 38 02 4A 01 67"), altar));
   EXPECT_EQ(altar.Level, 5);
   EXPECT_EQ(altar.Weapon, "w");
   EXPECT_EQ(altar.Clothes, "");
@@ -133,27 +133,27 @@ TEST(GearProtoTest, PushesReadAbsentFieldsAsNone) {
 
   // Cells with removals; a state this client does not know stays as sent.
   pbproto::AltarCellNotify cells;
-  ASSERT_TRUE(pbproto::Decode(WireBytes("0A 06 08 01 10 09 18 00 10 00 18 01 18 02"), cells));
+  ASSERT_TRUE(pbproto::Decode(FromHex("0A 06 08 01 10 09 18 00 10 00 18 01 18 02"), cells));
   ASSERT_EQ(cells.infoList.size(), 1u);
   EXPECT_EQ(static_cast<int>(cells.infoList[0].State), 9);
   EXPECT_EQ(cells.Del, (std::vector<std::int32_t>{1, 2}));
 
   // The arena has no tag 3: a value there is kept and written back after the known fields.
   pbproto::ArenaInfo arena;
-  ASSERT_TRUE(pbproto::Decode(WireBytes("08 02 10 00 18 07 20 03 28 00 30 00 38 00 40 00 50 04"), arena));
+  ASSERT_TRUE(pbproto::Decode(FromHex("08 02 10 00 18 07 20 03 28 00 30 00 38 00 40 00 50 04"), arena));
   EXPECT_EQ(arena.TodayChallengeNum, 2);
   EXPECT_EQ(arena.Turn, 4);
   EXPECT_TRUE(arena.RegionList.empty());
-  EXPECT_EQ(WireHex(pbproto::Encode(arena)), "08 02 10 00 20 03 28 00 30 00 38 00 40 00 50 04 18 07");
+  EXPECT_EQ(ToHex(pbproto::Encode(arena)), "08 02 10 00 20 03 28 00 30 00 38 00 40 00 50 04 18 07");
 
   // An artifact skill choice without a list: nothing to choose.
   pbproto::ArtifactToSelectSkillNotify choice;
-  ASSERT_TRUE(pbproto::Decode(WireBytes("0A 01 68 10 02"), choice));
+  ASSERT_TRUE(pbproto::Decode(FromHex("0A 01 68 10 02"), choice));
   EXPECT_TRUE(choice.skillIDList.empty());
 
   // An artifact not yet unlocked, without its reset values and awakening step.
   pbproto::ArtifactNotify artifacts;
-  ASSERT_TRUE(pbproto::Decode(WireBytes("0A 10 0A 01 68 10 00 18 FF FF FF FF FF FF FF FF FF 01 18 01"), artifacts));
+  ASSERT_TRUE(pbproto::Decode(FromHex("0A 10 0A 01 68 10 00 18 FF FF FF FF FF FF FF FF FF 01 18 01"), artifacts));
   ASSERT_EQ(artifacts.infoList.size(), 1u);
   EXPECT_LT(artifacts.infoList[0].Star, 0);
   EXPECT_EQ(artifacts.infoList[0].OriginalLevel(), 0);
@@ -201,13 +201,13 @@ TEST(GearProtoTest, EquipmentAndGemRecordsRoundTrip) {
   g.Slot = 4;
   g.GradeQuality = 1;
   g.InitAttrIndex = 2;
-  EXPECT_EQ(WireHex(pbproto::Encode(g)), "0A 02 67 31 10 00 1A 02 68 31 20 04 28 00 30 01 38 02 40 00 48 00");
+  EXPECT_EQ(ToHex(pbproto::Encode(g)), "0A 02 67 31 10 00 1A 02 68 31 20 04 28 00 30 01 38 02 40 00 48 00");
   pbproto::GemstoneNotify gemsRead;
   ASSERT_TRUE(pbproto::Decode(pbproto::Encode(gems), gemsRead));
   EXPECT_TRUE(pbproto::Equals(gems, gemsRead));
 
   pbproto::GemstoneGradeUpNotify up;
-  ASSERT_TRUE(pbproto::Decode(WireBytes("0A 02 67 31 10 01"), up));
+  ASSERT_TRUE(pbproto::Decode(FromHex("0A 02 67 31 10 01"), up));
   EXPECT_TRUE(up.isSuccess);
 }
 

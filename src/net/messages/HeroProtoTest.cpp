@@ -19,8 +19,8 @@ namespace {
 
 using pbproto::HeroHeldFlag;
 using pbproto::PlanDefine;
-using pbproto::testing::WireBytes;
-using pbproto::testing::WireHex;
+using pbproto::testing::FromHex;
+using pbproto::testing::ToHex;
 
 // Holds a hero by a fixed set of flags (and by Lode when the record stands in
 // a mining line-up without a mine, as the hero rules do), remembering what
@@ -160,7 +160,7 @@ TEST(HeroProtoTest, StarUpChecksAskTheHoldsInOrder) {
 
 TEST(HeroProtoTest, HeroViewsTakeLevelAndGradeFromTheAltarCell) {
   pbproto::HeroInfo hero;
-  ASSERT_TRUE(pbproto::Decode(WireBytes("0A 02 68 31 10 E9 07 18 05 20 03 28 28 38 01 40 E8 07 50 64 58 00"), hero));
+  ASSERT_TRUE(pbproto::Decode(FromHex("0A 02 68 31 10 E9 07 18 05 20 03 28 28 38 01 40 E8 07 50 64 58 00"), hero));
   const pbproto::IHeroInfo& view = hero;
   EXPECT_EQ(view.HeroUid(), "h1");
   EXPECT_EQ(view.HeroID(), 1001);
@@ -297,7 +297,7 @@ TEST(HeroProtoTest, RequestsWriteTheirOperationsParameters) {
        },
        "08 E9 07 08 EA 07"},
   };
-  for (const Case& c : cases) EXPECT_EQ(WireHex(c.encode()), c.hex) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(ToHex(c.encode()), c.hex) << c.what;
 }
 
 }  // namespace

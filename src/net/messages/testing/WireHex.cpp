@@ -1,39 +1,46 @@
 #include "net/messages/testing/WireHex.h"
 
+#include <stdexcept>
+
 namespace pbproto::testing {
 
-std::string WireHex(std::string_view bytes) {
-  static const char kDigits[] = "0123456789ABCDEF";
+namespace detail_WireHex {
+
+int DigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+}  // namespace detail_WireHex
+
+std::string ToHex(std::span<const std::uint8_t> bytes) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string out;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const auto b = static_cast<std::uint8_t>(bytes[i]);
     if (i) out += ' ';
-    out += kDigits[b >> 4];
-    out += kDigits[b & 0xF];
+    out += kDigits[bytes[i] >> 4];
+    out += kDigits[bytes[i] & 0xF];
   }
   return out;
 }
 
-std::string WireHex(const std::vector<std::uint8_t>& bytes) {
-  return WireHex(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-}
-
-std::vector<std::uint8_t> WireBytes(std::string_view hex) {
+std::vector<std::uint8_t> FromHex(std::string_view hex) {
   std::vector<std::uint8_t> out;
-  int nibbles = 0;
-  std::uint8_t value = 0;
+  int high = -1;
   for (char c : hex) {
-    int digit;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else continue;
-    value = static_cast<std::uint8_t>(value << 4 | digit);
-    if (++nibbles % 2 == 0) {
-      out.push_back(value);
-      value = 0;
+    if (c == ' ') continue;
+    const int v = detail_WireHex::DigitValue(c);
+    if (v < 0) throw std::invalid_argument("not a hex digit in \"" + std::string(hex) + "\"");
+    if (high < 0) {
+      high = v;
+    } else {
+      out.push_back(static_cast<std::uint8_t>(high << 4 | v));
+      high = -1;
     }
   }
+  if (high >= 0) throw std::invalid_argument("odd number of hex digits in \"" + std::string(hex) + "\"");
   return out;
 }
 

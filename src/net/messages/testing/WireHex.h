@@ -1,20 +1,22 @@
-// Hex text of wire bytes for tests that check exact encodings: upper-case
-// pairs separated by spaces ("08 01 12 00").
+// Message bodies as hexadecimal text for the tests of the wire messages:
+// "08 01 12 00" both ways, so that expected bytes read like a wire dump.
 //
-//   EXPECT_EQ(pbproto::testing::WireHex(pbproto::Encode(request)), "08 01");
+//   EXPECT_EQ(pbproto::testing::ToHex(pbproto::Encode(request)), "08 01 10 00");
+//   pbproto::Decode(pbproto::testing::FromHex("08 01"), notify);
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace pbproto::testing {
 
-std::string WireHex(const std::vector<std::uint8_t>& bytes);
-std::string WireHex(std::string_view bytes);
+// Upper-case byte pairs separated by single spaces; "" for no bytes.
+std::string ToHex(std::span<const std::uint8_t> bytes);
 
-// The bytes of hex text; spaces are ignored.
-std::vector<std::uint8_t> WireBytes(std::string_view hex);
+// Reads byte pairs, ignoring spaces; throws std::invalid_argument on anything else.
+std::vector<std::uint8_t> FromHex(std::string_view hex);
 
 }  // namespace pbproto::testing
