@@ -105,7 +105,7 @@ TEST(GearProtoTest, RequestsWriteWhatTheScreensSet) {
          m.Type = pbproto::EquipAwakeType::EquipAwakeRefine;
        }),
        "0A 01 65 10 02 18 02"},
-      {"an unlock of two pieces", GearBuild<pbproto::EquipSetLockRequest>([](auto& m) {
+      {"a lock of two pieces", GearBuild<pbproto::EquipSetLockRequest>([](auto& m) {
          m.EquipUidList = {"a", "b"};
          m.Lock = true;
        }),
