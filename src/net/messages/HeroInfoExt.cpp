@@ -1,6 +1,7 @@
 #include "net/messages/HeroInfoExt.h"
 
 #include "net/messages/HeroRules.h"
+#include "net/messages/enums.pb.h"
 #include "net/messages/hero.pb.h"
 
 namespace pbproto {

@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "net/messages/IHeroInfo.h"
-#include "net/messages/enums.pb.h"
 
 namespace pbproto {
 
 class HeroInfo;
 class HeroDetailInfo;
+enum class PlanDefine : std::int32_t;  // enums.pb.h
 
 // A base of HeroInfo only: its members read the record's fields.
 class HeroInfoExt : public IHeroInfo {

@@ -3,7 +3,7 @@
 // alike. An unset statistic reads 0.
 //
 //   double total = 0;
-//   for (const pbproto::CombatHero& h : frame.Heroes) total += AsFighter(h).Damage();
+//   for (const pbproto::ICombatFighter& f : frame.Heroes) total += f.Damage();
 #pragma once
 
 #include <cstdint>
