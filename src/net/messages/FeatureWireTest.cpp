@@ -41,36 +41,12 @@
 #include "net/messages/student.pb.h"
 #include "net/messages/teamadvcast.pb.h"
 #include "net/messages/temple.pb.h"
+#include "net/messages/testing/WireHex.h"
 #include "net/messages/travel.pb.h"
 #include "net/messages/wall.pb.h"
 #include "net/messages/zonequest.pb.h"
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes FeatureWireBytes(const std::string& hex) {
-  Bytes out;
-  std::string digits;
-  for (char c : hex) {
-    if (c != ' ') digits += c;
-  }
-  for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
-    out.push_back(static_cast<std::uint8_t>(std::stoi(digits.substr(i, 2), nullptr, 16)));
-  }
-  return out;
-}
-
-std::string FeatureWireHex(const Bytes& bytes) {
-  static const char kDigits[] = "0123456789ABCDEF";
-  std::string out;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (i) out += ' ';
-    out += kDigits[bytes[i] >> 4];
-    out += kDigits[bytes[i] & 0xF];
-  }
-  return out;
-}
 
 struct FeatureWireCase {
   const char* what;
@@ -272,10 +248,10 @@ TEST(FeatureWireTest, RequestsCarryOnlyTheirOperationsFields) {
   };
   for (const FeatureWireCase& c : cases) {
     const auto message = c.build();
-    EXPECT_EQ(FeatureWireHex(pbproto::Encode(*message)), c.hex) << c.what;
+    EXPECT_EQ(pbproto::testing::ToHex(pbproto::Encode(*message)), c.hex) << c.what;
     // What was written reads back as the same message.
     const auto again = message->GetDescriptor().create();
-    ASSERT_TRUE(pbproto::Decode(FeatureWireBytes(c.hex), *again)) << c.what;
+    ASSERT_TRUE(pbproto::Decode(pbproto::testing::FromHex(c.hex), *again)) << c.what;
     EXPECT_TRUE(pbproto::Equals(*message, *again)) << c.what;
   }
 }
@@ -284,48 +260,48 @@ TEST(FeatureWireTest, AbsentFieldsReadTheirDefaultsAndStayOffTheWire) {
   using namespace pbproto;
   {
     HousekeeperOutput out;  // missionType alone
-    ASSERT_TRUE(Decode(FeatureWireBytes("08 0B"), out));
+    ASSERT_TRUE(Decode(pbproto::testing::FromHex("08 0B"), out));
     EXPECT_FALSE(out.isSuccess());
     EXPECT_EQ(out.FailReason(), "");
     EXPECT_TRUE(out.intParams.empty());
-    EXPECT_EQ(FeatureWireHex(Encode(out)), "08 0B");
+    EXPECT_EQ(pbproto::testing::ToHex(Encode(out)), "08 0B");
   }
   {
     HeroNotify push;  // isInit only: not a property-only change
-    ASSERT_TRUE(Decode(FeatureWireBytes("18 01"), push));
+    ASSERT_TRUE(Decode(pbproto::testing::FromHex("18 01"), push));
     EXPECT_FALSE(push.IsPropertyChange());
     EXPECT_TRUE(push.isInit);
   }
   {
     HeroBondNotify bond;  // an empty bond partner: no bond any more
-    ASSERT_TRUE(Decode(FeatureWireBytes("0A 01 68 12 00"), bond));
+    ASSERT_TRUE(Decode(pbproto::testing::FromHex("0A 01 68 12 00"), bond));
     EXPECT_EQ(bond.HeroUID, "h");
     EXPECT_EQ(bond.BondHeroUID, "");
   }
   {
     ItemReqInfo req;
-    ASSERT_TRUE(Decode(FeatureWireBytes("0A 01 75 10 02"), req));
+    ASSERT_TRUE(Decode(pbproto::testing::FromHex("0A 01 75 10 02"), req));
     EXPECT_EQ(req.Param1(), 0);
-    EXPECT_EQ(FeatureWireHex(Encode(req)), "0A 01 75 10 02");
+    EXPECT_EQ(pbproto::testing::ToHex(Encode(req)), "0A 01 75 10 02");
   }
   {
     JewelryInfo jewel;
-    ASSERT_TRUE(Decode(FeatureWireBytes("0A 01 6A 10 05"), jewel));
+    ASSERT_TRUE(Decode(pbproto::testing::FromHex("0A 01 6A 10 05"), jewel));
     EXPECT_TRUE(jewel.SkillIdList.empty());
     EXPECT_TRUE(jewel.RemakingSkillIdList.empty());
     LevelFundInfo fund;
-    ASSERT_TRUE(Decode(FeatureWireBytes("08 01 28 01 30 00"), fund));
+    ASSERT_TRUE(Decode(pbproto::testing::FromHex("08 01 28 01 30 00"), fund));
     EXPECT_TRUE(fund.DrawLevel1.empty() && fund.DrawLevel2.empty() && fund.DrawLevel3.empty());
     EXPECT_TRUE(fund.Level2Unlock);
   }
   {
     JewelryNotify push;
-    ASSERT_TRUE(Decode(FeatureWireBytes("18 00"), push));
+    ASSERT_TRUE(Decode(pbproto::testing::FromHex("18 00"), push));
     EXPECT_FALSE(push.isSpecialRemake());
   }
   {
     SlgMailCombatRecordInfo side;  // none of the six counts
-    ASSERT_TRUE(Decode(FeatureWireBytes("0A 01 70 42 01 6E 4A 00 50 03"), side));
+    ASSERT_TRUE(Decode(pbproto::testing::FromHex("0A 01 70 42 01 6E 4A 00 50 03"), side));
     const std::int32_t counts[] = {side.Soldier(), side.Beat(), side.Dead(),
                                    side.SeriousInjury(), side.Injury(), side.Left()};
     for (std::int32_t count : counts) EXPECT_EQ(count, 0);
@@ -334,14 +310,14 @@ TEST(FeatureWireTest, AbsentFieldsReadTheirDefaultsAndStayOffTheWire) {
   }
   {
     MessageInfo notice;
-    ASSERT_TRUE(Decode(FeatureWireBytes("08 04 10 01 18 00 20 01"), notice));
+    ASSERT_TRUE(Decode(pbproto::testing::FromHex("08 04 10 01 18 00 20 01"), notice));
     EXPECT_EQ(notice.MessageType, MessageType::MessageBuildingEnd);
     EXPECT_EQ(notice.State, MessageStateType::MessageStateRead);
     EXPECT_TRUE(notice.ParamList.empty());
   }
   {
     MiningPlayerInfo occupant;
-    ASSERT_TRUE(Decode(FeatureWireBytes("08 01 12 01 70"), occupant));
+    ASSERT_TRUE(Decode(pbproto::testing::FromHex("08 01 12 01 70"), occupant));
     EXPECT_EQ(occupant.ProtectTime(), 0u);
     EXPECT_EQ(occupant.ExtraAddRate(), 0);
     EXPECT_EQ(occupant.TotalNum(), 0);
@@ -349,26 +325,26 @@ TEST(FeatureWireTest, AbsentFieldsReadTheirDefaultsAndStayOffTheWire) {
     EXPECT_EQ(occupant.RenewTimes(), 0);
     EXPECT_FALSE(occupant.battlePlan);
     // The required strings travel back empty; nothing optional is written.
-    EXPECT_EQ(FeatureWireHex(Encode(occupant)), "08 01 12 01 70 1A 00 20 00 2A 00 32 00 7A 00 82 01 00");
+    EXPECT_EQ(pbproto::testing::ToHex(Encode(occupant)), "08 01 12 01 70 1A 00 20 00 2A 00 32 00 7A 00 82 01 00");
     MiningNotify season;
-    ASSERT_TRUE(Decode(FeatureWireBytes("08 02"), season));
+    ASSERT_TRUE(Decode(pbproto::testing::FromHex("08 02"), season));
     EXPECT_EQ(season.Turn(), 0);
     EXPECT_EQ(season.RankAwardSeason(), 0);
   }
   {
     RankTopInfo top;  // a ranking without entries: the top row is absent, not empty
-    ASSERT_TRUE(Decode(FeatureWireBytes("08 05"), top));
+    ASSERT_TRUE(Decode(pbproto::testing::FromHex("08 05"), top));
     EXPECT_FALSE(top.Top);
   }
   {
     ActivityBossNotify boss;  // the declared default 1, not 0
-    ASSERT_TRUE(Decode(FeatureWireBytes("08 0A"), boss));
+    ASSERT_TRUE(Decode(pbproto::testing::FromHex("08 0A"), boss));
     EXPECT_EQ(boss.BossStatus(), BossStatusType::BossStatusNone);
     EXPECT_FALSE(boss.ShouldSerializeBossStatus());
   }
   {
     TeamAdvAttackCast attack;
-    ASSERT_TRUE(Decode(FeatureWireBytes("08 01"), attack));
+    ASSERT_TRUE(Decode(pbproto::testing::FromHex("08 01"), attack));
     EXPECT_EQ(attack.MarkId(), "");
     EXPECT_FALSE(attack.ShouldSerializeMarkId());
   }

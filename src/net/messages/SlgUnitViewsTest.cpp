@@ -30,19 +30,9 @@
 #include "net/messages/slgunion.pb.h"
 #include "net/messages/slgwarning.pb.h"
 #include "net/messages/slgworld.pb.h"
+#include "net/messages/testing/WireHex.h"
 
 namespace {
-
-std::string SlgViewsHex(const std::vector<std::uint8_t>& bytes) {
-  static const char kDigits[] = "0123456789ABCDEF";
-  std::string out;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (i) out += ' ';
-    out += kDigits[bytes[i] >> 4];
-    out += kDigits[bytes[i] & 0xF];
-  }
-  return out;
-}
 
 // A world with the player "me" in clan "c1", a few rows and tips, a fixed clock.
 class SlgViewsRules final : public pbproto::SlgUnitRules {
@@ -109,43 +99,43 @@ std::int32_t SlgTile(std::int32_t column, std::int32_t row) {
 TEST(SlgUnitWireTest, OrdersOnTheWire) {
   using namespace pbproto;
   // The empty area report still carries its four floats.
-  EXPECT_EQ(SlgViewsHex(Encode(SlgReportAOIRequest())),
+  EXPECT_EQ(pbproto::testing::ToHex(Encode(SlgReportAOIRequest())),
             "0D 00 00 00 00 15 00 00 00 00 1D 00 00 00 00 25 00 00 00 00");
-  EXPECT_EQ(SlgViewsHex(Encode(SlgWorldEnterRequest())), "08 00");
+  EXPECT_EQ(pbproto::testing::ToHex(Encode(SlgWorldEnterRequest())), "08 00");
   SlgCastlePlanShowInfoRequest plan;
   plan.TileIndex = 5;
-  EXPECT_EQ(SlgViewsHex(Encode(plan)), "18 05");
+  EXPECT_EQ(pbproto::testing::ToHex(Encode(plan)), "18 05");
 
   SlgCoachBehaviorCostRequest cost;  // reads its declared default, writes nothing
   EXPECT_EQ(cost.Behavior(), CoachBehaviorCostType::CoachBehaviorCostAttackRhino);
-  EXPECT_EQ(SlgViewsHex(Encode(cost)), "");
+  EXPECT_EQ(pbproto::testing::ToHex(Encode(cost)), "");
   cost.SetBehavior(CoachBehaviorCostType::CoachBehaviorCostAttackCamp);
   cost.SetCombatTileIndex(0);
-  EXPECT_EQ(SlgViewsHex(Encode(cost)), "08 0C 10 00");
+  EXPECT_EQ(pbproto::testing::ToHex(Encode(cost)), "08 0C 10 00");
   cost.SetBehavior(static_cast<CoachBehaviorCostType>(0));  // no behaviour: the tile alone counts
   cost.SetCombatTileIndex(SlgTile(1, 2));
-  EXPECT_EQ(SlgViewsHex(Encode(cost)), "08 00 10 82 80 04");
+  EXPECT_EQ(pbproto::testing::ToHex(Encode(cost)), "08 00 10 82 80 04");
   SlgCoachBehaviorCostNotify costPush;
   ASSERT_TRUE(Decode(std::vector<std::uint8_t>{0x08, 0x05}, costPush));
   EXPECT_EQ(costPush.Stamina(), 0);
 
   SlgTerritoryRequest dayBox;
   dayBox.OperationType = SLGTerritorialOperationType::SLGTerritorialOperationType_DayBox;
-  EXPECT_EQ(SlgViewsHex(Encode(dayBox)), "08 04");
+  EXPECT_EQ(pbproto::testing::ToHex(Encode(dayBox)), "08 04");
   SlgUnionTerritoryRequest decoration;
   decoration.SetOperationType(SlgUnionOperationType::SlgUnionOperationType_PermissionDecoration);
   decoration.IntParamList = {3, 4, 0};
-  EXPECT_EQ(SlgViewsHex(Encode(decoration)), "08 0D 10 03 10 04 10 00");
+  EXPECT_EQ(pbproto::testing::ToHex(Encode(decoration)), "08 0D 10 03 10 04 10 00");
   SlgUnionTerritoryRequest chests;
   chests.SetOperationType(SlgUnionOperationType::SlgUnionOperationType_SnakeBox);
   chests.StringParamList = {"a", "b"};
-  EXPECT_EQ(SlgViewsHex(Encode(chests)), "08 07 1A 01 61 1A 01 62");
+  EXPECT_EQ(pbproto::testing::ToHex(Encode(chests)), "08 07 1A 01 61 1A 01 62");
 
   // A new edit request pins; a new skin request wears on the city.
-  EXPECT_EQ(SlgViewsHex(Encode(EditSlgMarkRequest())), "08 00 10 01 18 00 38 00");
+  EXPECT_EQ(pbproto::testing::ToHex(Encode(EditSlgMarkRequest())), "08 00 10 01 18 00 38 00");
   SlgSkinRequest skin;
   skin.Skin = 9;
-  EXPECT_EQ(SlgViewsHex(Encode(skin)), "08 01 10 01 18 09");
+  EXPECT_EQ(pbproto::testing::ToHex(Encode(skin)), "08 01 10 01 18 09");
 }
 
 TEST(SlgUnitWireTest, AbsentFieldsOfTheWorldPushes) {
