@@ -90,7 +90,9 @@ TEST(FeatureWireTest, RequestsCarryOnlyTheirOperationsFields) {
          m.SetParam1(0);
        }), "08 05 10 02 18 00"},
       {"new level fund request", FeatureNew<LevelFundRequest>(), "08 01 10 00 18 00"},
-      {"take all mails", FeatureBuild<MailRequest>([](auto& m) { m.reqType = MailRequestType::MailReqTakeAll; }), "08 05"},
+      {"take all mails", FeatureBuild<MailRequest>([](auto& m) {
+         m.reqType = MailRequestType::MailReqTakeAll;
+       }), "08 05"},
       {"delete all world-map mails", FeatureBuild<SlgMailRequest>([](auto& m) {
          m.reqType = MailRequestType::MailReqDeleteAll;
        }), "08 06"},

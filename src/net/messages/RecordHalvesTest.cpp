@@ -31,7 +31,7 @@
 
 namespace {
 
-using Flag = pbproto::PetInfo::PetFlag;
+using HalvesPetFlag = pbproto::PetInfo::PetFlag;
 
 pbproto::PetSkillInfo HalvesSkill(std::int32_t id, std::int32_t group, std::int32_t level) {
   pbproto::PetSkillInfo s;
@@ -103,12 +103,14 @@ TEST(RecordHalvesTest, PetMarksOnArrivalAndAfterClearing) {
 
   pbproto::PetInfo cur = HalvesPet(4, {}, {HalvesSkill(9, 1, 1)});
   cur.OnUpdate(&first);
-  EXPECT_TRUE(cur.GetDirty(Flag::Upgrade));
-  EXPECT_TRUE(cur.GetDirty(Flag::Awake));
-  EXPECT_FALSE(cur.GetDirty(Flag::Train));
+  EXPECT_TRUE(cur.GetDirty(HalvesPetFlag::Upgrade));
+  EXPECT_TRUE(cur.GetDirty(HalvesPetFlag::Awake));
+  EXPECT_FALSE(cur.GetDirty(HalvesPetFlag::Train));
   EXPECT_EQ(cur.NewSkillId, 9);
   cur.ClearDirty();
-  for (Flag f : {Flag::Upgrade, Flag::Awake, Flag::Train}) EXPECT_FALSE(cur.GetDirty(f));
+  for (HalvesPetFlag f : {HalvesPetFlag::Upgrade, HalvesPetFlag::Awake, HalvesPetFlag::Train}) {
+    EXPECT_FALSE(cur.GetDirty(f));
+  }
   EXPECT_EQ(cur.NewSkillId, 0);
 
   // A record fresh from the wire starts with no bit whatever it held before.

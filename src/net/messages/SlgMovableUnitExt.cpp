@@ -9,7 +9,9 @@ namespace pbproto {
 
 // --- march team ---
 
-const SlgCoachInfoNotify& SlgCoachInfoNotifyExt::Record() const { return static_cast<const SlgCoachInfoNotify&>(*this); }
+const SlgCoachInfoNotify& SlgCoachInfoNotifyExt::Record() const {
+  return static_cast<const SlgCoachInfoNotify&>(*this);
+}
 SlgCoachInfoNotify& SlgCoachInfoNotifyExt::MutableRecord() { return static_cast<SlgCoachInfoNotify&>(*this); }
 
 const SlgSkinRow* SlgCoachInfoNotifyExt::SkinConfig() const {
@@ -56,7 +58,9 @@ void SlgCoachInfoNotifyExt::SetMoveEndTime(std::uint32_t time) { MutableRecord()
 
 // --- scout ---
 
-const SlgScoutInfoNotify& SlgScoutInfoNotifyExt::Record() const { return static_cast<const SlgScoutInfoNotify&>(*this); }
+const SlgScoutInfoNotify& SlgScoutInfoNotifyExt::Record() const {
+  return static_cast<const SlgScoutInfoNotify&>(*this);
+}
 SlgScoutInfoNotify& SlgScoutInfoNotifyExt::MutableRecord() { return static_cast<SlgScoutInfoNotify&>(*this); }
 
 std::optional<std::string> SlgScoutInfoNotifyExt::GetModelRes() const {

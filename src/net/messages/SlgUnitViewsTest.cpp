@@ -60,8 +60,12 @@ class SlgViewsRules final : public pbproto::SlgUnitRules {
     return it == rallyLeft.end() ? -1 : it->second;
   }
   std::string GetCastleFullName(std::int32_t castleId) const override { return "Castle " + std::to_string(castleId); }
-  std::shared_ptr<const pbproto::SlgUnitRow> FindResourceUnit(std::int32_t id) const override { return Find(resources, id); }
-  std::shared_ptr<const pbproto::SlgUnitRow> FindMonsterUnit(std::int32_t id) const override { return Find(monsters, id); }
+  std::shared_ptr<const pbproto::SlgUnitRow> FindResourceUnit(std::int32_t id) const override {
+    return Find(resources, id);
+  }
+  std::shared_ptr<const pbproto::SlgUnitRow> FindMonsterUnit(std::int32_t id) const override {
+    return Find(monsters, id);
+  }
   std::shared_ptr<const pbproto::SlgSkinRow> FindSkin(std::int32_t id) const override { return Find(skins, id); }
   std::optional<std::string> FindTip(std::string_view key) const override {
     auto it = tips.find(std::string(key));
@@ -93,7 +97,8 @@ class SlgUnitViewsTest : public ::testing::Test {
 };
 
 std::int32_t SlgTile(std::int32_t column, std::int32_t row) {
-  return static_cast<std::int32_t>((static_cast<std::uint32_t>(column) << 16) | (static_cast<std::uint32_t>(row) & 0xFFFF));
+  const std::uint32_t packed = (static_cast<std::uint32_t>(column) << 16) | (static_cast<std::uint32_t>(row) & 0xFFFF);
+  return static_cast<std::int32_t>(packed);
 }
 
 TEST(SlgUnitWireTest, OrdersOnTheWire) {
@@ -378,7 +383,8 @@ TEST_F(SlgUnitViewsTest, AreaUnitEqualityComparesWhatViewsRead) {
   };
   const CampChange changes[] = {
       {"nothing", [](SlgAoiCampUnitInfoNotify&) {}, true},
-      {"the time of the last defence change", [](SlgAoiCampUnitInfoNotify& c) { c.SetLastDefenseDeltaTime(60); }, false},
+      {"the time of the last defence change",
+       [](SlgAoiCampUnitInfoNotify& c) { c.SetLastDefenseDeltaTime(60); }, false},
       {"born invincibility", [](SlgAoiCampUnitInfoNotify& c) { c.SetBornInvincible(true); }, false},
       {"born invincibility present and false", [](SlgAoiCampUnitInfoNotify& c) { c.SetBornInvincible(false); }, true},
       {"decoration present and empty", [](SlgAoiCampUnitInfoNotify& c) { c.SetDecoration(""); }, true},
@@ -633,8 +639,10 @@ TEST(SlgUnitRulesTest, NeutralRulesAndPlaceholders) {
 
   // Clan names are cut by characters, not bytes.
   SlgViewsRules world;
-  EXPECT_EQ(world.FormatClanNameAndPlayerName("\xE5\xA4\xA9\xE4\xB8\x8B\xE7\xAC\xAC", "Bo"), "[\xE5\xA4\xA9\xE4\xB8\x8B]Bo");
-  EXPECT_EQ(world.FormatClanNameAndPlayerName("\xE5\xA4\xA9\xE4\xB8\x8B", "Bo"), "[\xE5\xA4\xA9\xE4\xB8\x8B]Bo");
+  const char* const threeCharacters = "\xE5\xA4\xA9\xE4\xB8\x8B\xE7\xAC\xAC";
+  const char* const twoCharacters = "\xE5\xA4\xA9\xE4\xB8\x8B";
+  EXPECT_EQ(world.FormatClanNameAndPlayerName(threeCharacters, "Bo"), std::string("[") + twoCharacters + "]Bo");
+  EXPECT_EQ(world.FormatClanNameAndPlayerName(twoCharacters, "Bo"), std::string("[") + twoCharacters + "]Bo");
 }
 
 }  // namespace

@@ -91,7 +91,9 @@ const SlgMailCombatLogSoldierInfo& SlgMailCombatLogSoldierInfoExt::Record() cons
 std::int32_t SlgMailCombatLogSoldierInfoExt::Level() const { return Record().Level; }
 std::int64_t SlgMailCombatLogSoldierInfoExt::Num() const { return Record().Num; }
 
-const SlgPlanHeroSoldier& SlgPlanHeroSoldierExt::Record() const { return static_cast<const SlgPlanHeroSoldier&>(*this); }
+const SlgPlanHeroSoldier& SlgPlanHeroSoldierExt::Record() const {
+  return static_cast<const SlgPlanHeroSoldier&>(*this);
+}
 std::int32_t SlgPlanHeroSoldierExt::Level() const { return Record().Level; }
 std::int64_t SlgPlanHeroSoldierExt::Num() const { return Record().Num; }
 
