@@ -18,7 +18,7 @@ namespace {
 using devserver::BadFrame;
 
 // Everything a connection handed to its handler slots, in order.
-struct ConnectionEvents {
+struct ConnectionTestEvents {
   std::vector<Packet> packets;
   std::vector<std::string> disconnects;
   std::vector<bool> connectResults;
@@ -66,7 +66,7 @@ class NetConnectionTest : public ::testing::Test {
   }
 
   NetTestLoop loop_;
-  ConnectionEvents events_;
+  ConnectionTestEvents events_;
 };
 
 TEST_F(NetConnectionTest, ConnectSendReceiveAndCloseThroughARealSocket) {
@@ -205,7 +205,7 @@ TEST_F(NetConnectionTest, FailedAttemptsEndFalseWithoutADisconnect) {
   for (devserver::ConnectFault fault : {devserver::ConnectFault::Refuse, devserver::ConnectFault::Cut}) {
     server.SetConnectFault(fault);
     NetConnection conn("main");
-    ConnectionEvents events;
+    ConnectionTestEvents events;
     events.Attach(conn);
     auto attempt = conn.Connect(server.Address("t-ann"));
     ASSERT_TRUE(loop_.StepUntil([&] { return attempt->IsCompleted(); }));
@@ -217,7 +217,7 @@ TEST_F(NetConnectionTest, FailedAttemptsEndFalseWithoutADisconnect) {
 
   // Nobody listening at all.
   NetConnection conn("main");
-  ConnectionEvents events;
+  ConnectionTestEvents events;
   events.Attach(conn);
   auto attempt = conn.Connect("ws://127.0.0.1:1/game");
   ASSERT_TRUE(loop_.StepUntil([&] { return attempt->IsCompleted(); }));
@@ -276,7 +276,7 @@ TEST_F(NetConnectionTest, BrokenFramesFromThePeerCloseTheStreamWithAPacketError)
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(devserver::BadFrameName(c.kind)));
     NetConnection conn("main");
-    ConnectionEvents events;
+    ConnectionTestEvents events;
     events.Attach(conn);
     auto attempt = conn.Connect(loop_.Server().Address("t-ann"));
     ASSERT_TRUE(loop_.StepUntil([&] { return attempt->IsCompleted() && loop_.LastSession() != 0; }));

@@ -12,15 +12,6 @@
 
 namespace net {
 
-namespace detail_NetProtoBridge {
-
-platform::Task<bool> AwaitAttempt(std::shared_ptr<NetConnection::ConnectResult> attempt) {
-  while (!attempt->IsCompleted()) co_await platform::Yield();
-  co_return attempt->Result();
-}
-
-}  // namespace detail_NetProtoBridge
-
 void NetProtoBridge::SetProtoHandle(NetConnection& connection, std::shared_ptr<ProtoDispatcher> dispatcher) {
   if (!dispatcher) return;
   connection.SetHandlePacket([dispatcher](const Packet& packet) { HandlePacket(*dispatcher, packet); });
@@ -50,12 +41,17 @@ void NetProtoBridge::HandlePacket(ProtoDispatcher& dispatcher, const Packet& pac
 }
 
 platform::Task<bool> NetProtoBridge::ConnectAsync(NetConnection& connection, std::string address) {
-  // Connect runs now, before the task first waits; an error it raises ends the task.
-  return detail_NetProtoBridge::AwaitAttempt(connection.Connect(address));
+  // The task starts at once, so Connect runs before the caller goes on; an error it
+  // raises ends the task. The connection is not touched after that.
+  const std::shared_ptr<NetConnection::ConnectResult> attempt = connection.Connect(address);
+  while (!attempt->IsCompleted()) co_await platform::Yield();
+  co_return attempt->Result();
 }
 
 platform::Task<bool> NetProtoBridge::ReconnectAsync(NetConnection& connection) {
-  return detail_NetProtoBridge::AwaitAttempt(connection.Reconnect());
+  const std::shared_ptr<NetConnection::ConnectResult> attempt = connection.Reconnect();
+  while (!attempt->IsCompleted()) co_await platform::Yield();
+  co_return attempt->Result();
 }
 
 void NetProtoBridge::Send(NetConnection& connection, const pbproto::Message* msg) {
