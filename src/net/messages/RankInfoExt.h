@@ -1,11 +1,11 @@
 // The read-only rank row view, so that rank screens show rows of different
-// messages alike, and the hand-written half of a row of a node-path adventure
-// monster's damage ranking (MonsterNodeAttackRankInfo), which answers it with
-// its own fields, the player's power as the second parameter, no first or
-// third parameter and no extra bytes.
+// messages alike, and the hand-written halves of the records that answer it:
+// a ranking row (RankInfo, absent optional values read 0) and a row of a
+// node-path adventure monster's damage ranking (MonsterNodeAttackRankInfo:
+// its power as the second parameter, no first or third, no extra bytes).
 //
-//   const pbproto::IRankInfo& row = monsterRankRow;
-//   Show(row.Rank(), row.PlayerName(), row.Value(), row.Param2());
+//   const pbproto::IRankInfo& row = rankInfo;
+//   if (row.HasExtraData()) ShowTag(row.ExtraData());
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 
 namespace pbproto {
 
+class RankInfo;
 class MonsterNodeAttackRankInfo;
 
 class IRankInfo {
@@ -37,6 +38,31 @@ class IRankInfo {
   ~IRankInfo() = default;
 };
 
+// A base of RankInfo only.
+class RankInfoExt : public IRankInfo {
+ public:
+  std::int32_t Rank() const override;
+  const std::string& PlayerUid() const override;
+  const std::string& PlayerName() const override;
+  const std::string& Decoration() const override;
+  std::int64_t Value() const override;
+  std::int32_t Param1() const override;
+  std::int64_t Param2() const override;
+  std::int32_t Param3() const override;
+  std::int32_t RegionID() const override;
+  const std::string& ExtraData() const override;
+  bool HasExtraData() const override;
+
+ private:
+  friend class RankInfo;
+  RankInfoExt() = default;
+  RankInfoExt(const RankInfoExt&) = default;
+  RankInfoExt& operator=(const RankInfoExt&) = default;
+  ~RankInfoExt() = default;
+
+  const RankInfo& Record() const;
+};
+
 // A base of MonsterNodeAttackRankInfo only.
 class MonsterNodeAttackRankInfoExt : public IRankInfo {
  public:
@@ -52,13 +78,13 @@ class MonsterNodeAttackRankInfoExt : public IRankInfo {
   const std::string& ExtraData() const override;
   bool HasExtraData() const override { return false; }
 
- protected:
+ private:
+  friend class MonsterNodeAttackRankInfo;
   MonsterNodeAttackRankInfoExt() = default;
   MonsterNodeAttackRankInfoExt(const MonsterNodeAttackRankInfoExt&) = default;
   MonsterNodeAttackRankInfoExt& operator=(const MonsterNodeAttackRankInfoExt&) = default;
   ~MonsterNodeAttackRankInfoExt() = default;
 
- private:
   const MonsterNodeAttackRankInfo& Record() const;
 };
 
