@@ -143,7 +143,9 @@ class Delegate<void(Args...)> {
     const auto m = reinterpret_cast<std::uintptr_t>(method_);
     return std::hash<std::uintptr_t>{}(t * 0x9E3779B97F4A7C15ull ^ m);
   }
+  // The two halves of the identity.
   const void* Target() const noexcept { return target_; }
+  const void* Method() const noexcept { return method_; }
 
  private:
   enum class Guard : std::uint8_t { None, Engine, Weak };

@@ -63,3 +63,13 @@ class NotImplementedException : public std::logic_error {
 };
 
 }  // namespace core
+
+namespace core {
+
+// A key that a dictionary does not hold was read.
+class KeyNotFoundException : public std::out_of_range {
+ public:
+  using std::out_of_range::out_of_range;
+};
+
+}  // namespace core
