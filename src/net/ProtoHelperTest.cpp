@@ -41,6 +41,7 @@ TEST(ProtoHelperTest, WorkedMessageIds) {
   EXPECT_EQ(net::ProtoHelper::GetPacketType<NetConnectResult>(), 19656);
   EXPECT_EQ(net::ProtoHelper::GetPacketType<NetDisconnect>(), 2899);
   EXPECT_EQ(static_cast<int>(pbproto::PktType::GAME_LOGIN_REQUEST), 25042);
+  EXPECT_EQ(static_cast<int>(pbproto::PktType::BATTLE_START_REQUEST), 7039);
   EXPECT_EQ(static_cast<int>(pbproto::PktType::PLAYER_INFO_CHANGE_REQUEST),
             core::HashHelper::GetHash16("PlayerInfoChangeRequest"));
 }
@@ -105,6 +106,14 @@ TEST(ProtoHelperTest, EveryClassHasAnIdAndOnlyTheKnownPairsShareOne) {
     EXPECT_LE(travelling, 1) << id;
   }
   EXPECT_EQ(shared, expectedShared);
+
+  // The local network events travel through the same dispatcher: no class
+  // that travels may take their ids.
+  for (const char* local : {"NetConnectResult", "NetDisconnect"}) {
+    for (const pbproto::MessageDescriptor* d : schema.FindById(core::HashHelper::GetHash16(local))) {
+      EXPECT_FALSE(ProtoHelperTravels(d)) << d->name << " takes the id of " << local;
+    }
+  }
 }
 
 }  // namespace
