@@ -1,6 +1,7 @@
 #include "sdk/ADSDKHelper.h"
 
 #include "core/Log.h"
+#include "core/Singleton.h"
 #include "platform/engine/Time.h"
 #include "platform/native/QZADMediation.h"
 #include "platform/tasks/Delay.h"
@@ -13,11 +14,6 @@ namespace detail_ADSDKHelper {
 std::shared_ptr<VideoAd>& Installed() {
   static std::shared_ptr<VideoAd> sdk = std::make_shared<QZADSDK>();
   return sdk;
-}
-
-std::unique_ptr<AdSDK>& AdSdkHolder() {
-  static std::unique_ptr<AdSDK> instance;
-  return instance;
 }
 
 const char* AdStatusName(AdStatus status) {
@@ -142,12 +138,6 @@ void ADSDKHelper::Init() {
   if (auto sdk = GetSDK()) sdk->Init();
 }
 
-AdSDK& AdSDK::Instance() {
-  auto& holder = detail_ADSDKHelper::AdSdkHolder();
-  if (!holder) holder = std::make_unique<AdSDK>();
-  return *holder;
-}
-
-void AdSDK::Reset() { detail_ADSDKHelper::AdSdkHolder().reset(); }
+AdSDK& AdSDK::Instance() { return core::Singleton::Get<AdSDK>(); }
 
 }  // namespace sdk

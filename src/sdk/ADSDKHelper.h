@@ -87,8 +87,8 @@ class ADSDKHelper {
 // What features hold: the advert of ADSDKHelper at the time of first use.
 class AdSDK {
  public:
+  // The one instance, made on first use by the framework's singleton holder.
   static AdSDK& Instance();
-  static void Reset();
 
   std::shared_ptr<VideoAd> videoAd = ADSDKHelper::GetSDK();
 };

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Log.h"
+#include "core/Singleton.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SystemInfo.h"
 #include "sdk/GravityEngineHelper.h"
@@ -14,20 +15,10 @@
 namespace sdk {
 
 namespace detail_AnalyticsSDK {
-std::unique_ptr<AnalyticsSDK>& Holder() {
-  static std::unique_ptr<AnalyticsSDK> instance;
-  return instance;
-}
 const char* YesNo(bool value) { return value ? "True" : "False"; }
 }  // namespace detail_AnalyticsSDK
 
-AnalyticsSDK& AnalyticsSDK::Instance() {
-  auto& holder = detail_AnalyticsSDK::Holder();
-  if (!holder) holder = std::make_unique<AnalyticsSDK>();
-  return *holder;
-}
-
-void AnalyticsSDK::Reset() { detail_AnalyticsSDK::Holder().reset(); }
+AnalyticsSDK& AnalyticsSDK::Instance() { return core::Singleton::Get<AnalyticsSDK>(); }
 
 void AnalyticsSDK::Init() {
   const std::string& codeName = SdkHooks::Settings().codeName;

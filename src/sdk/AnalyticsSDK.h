@@ -21,10 +21,8 @@ struct LoginMsg;
 
 class AnalyticsSDK {
  public:
-  // The one instance, made on first use.
+  // The one instance, made on first use by the framework's singleton holder.
   static AnalyticsSDK& Instance();
-  // A fresh instance, as at process start.
-  static void Reset();
 
   // Keeps the switch on only for Dev and Release builds; when on, starts the
   // event-tracking service with the project key and receiver address and listens for

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Singleton.h"
 #include "platform/engine/testing/LogCapture.h"
 #include "sdk/AnalyticsSDK.h"
 #include "sdk/GravityEngineHelper.h"
@@ -50,7 +51,7 @@ class AnalyticsServicesTest : public ::testing::Test {
 TEST_F(AnalyticsServicesTest, OnlyDevAndReleaseBuildsTrack) {
   for (const char* name : {"Dev", "Audit", "Sandbox", "Release", "Tempz"}) {
     SCOPED_TRACE(name);
-    AnalyticsSDK::Reset();
+    core::Singleton::Clear();  // a fresh AnalyticsSDK
     bed_.tracking->Clear();
     SdkHooks::Settings().codeName = name;
     AnalyticsSDK::Instance().Init();

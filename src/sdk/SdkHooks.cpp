@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
@@ -46,6 +47,8 @@ std::string BootFlagsText(std::uint32_t flags) {
 std::string ISdkSession::GetChannelId() { return LoginSDKHelper::GetChannel(); }
 
 std::string ISdkSession::GetCodeID() { return LoginSDKHelper::GetCodeID(); }
+
+bool ISdkGame::AgentExists() { return core::GameAgentBase::Default() != nullptr; }
 
 platform::Task<std::optional<std::string>> ISdkGame::QuillomarAdFor(std::string adUnitId) { co_return std::nullopt; }
 

@@ -2,7 +2,8 @@
 // session (login facts, the main connection), the game (agent, player, tables, remote
 // log) and the screens (tips, scene switching). The session, the start-up and the UI
 // fill these at start-up; until then each answers neutrally (nothing logged in, no
-// agent, no connection to wait for, the engine's active scene).
+// player record, no connection to wait for, the engine's active scene, the agent as
+// core::GameAgentBase::Default says).
 //
 //   sdk::SdkHooks::Settings().codeName = "Release";
 //   sdk::SdkHooks::SetSession(std::make_shared<MySessionFacts>());
@@ -80,7 +81,7 @@ class ISdkGame {
  public:
   virtual ~ISdkGame() = default;
   // The game agent exists (created and not destroyed).
-  virtual bool AgentExists() { return false; }
+  virtual bool AgentExists();
   // The player's record; none when it is missing.
   virtual std::optional<SdkPlayerFacts> Player() { return std::nullopt; }
   // TotalPayData.PayCount; none without the node.

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/AgentModule.h"
+#include "core/GameAgent.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/testing/LogCapture.h"
 #include "sdk/AnalyticsSDK.h"
@@ -103,7 +105,8 @@ TEST_F(FunnelTest, CommonPropertiesAreAddedOnlyOnceTheAgentExistsAndNeverOverrid
   TrackHelper::TrackEvent("click", {{"ui_name", "PayDialog"}});
   EXPECT_EQ(bed_.tracking->Events().back().properties.dump(), R"({"ui_name":"PayDialog"})");
 
-  bed_.game->agentExists = true;
+  core::AgentModule module("TrackHelperTest");
+  core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module).SetDefault();
   TrackHelper::TrackEvent("click", {{"ui_name", "PayDialog"}});
   EXPECT_EQ(bed_.tracking->Events().back().properties.dump(),
             R"({"ui_name":"PayDialog","create_role_time":"0","clan_uid":"","power":0,"domain":"dev","region_id":0,)"
@@ -123,6 +126,10 @@ TEST_F(FunnelTest, CommonPropertiesAreAddedOnlyOnceTheAgentExistsAndNeverOverrid
             R"("power":1234567890123,"domain":"release","total_payment":30,"channel_id":"desktop","code_id":"desktop",)"
             R"("nb_open_id":"open-1","native_open_id":"native-1","minigame_id":12})");
   EXPECT_EQ(TrackHelper::GetCommonProps().size(), 11u);
+
+  core::GameAgentBase::DestroyAll();
+  bed_.Frame();
+  EXPECT_TRUE(TrackHelper::GetCommonProps().empty());
 }
 
 TEST_F(FunnelTest, DialogClicksAndQuests) {

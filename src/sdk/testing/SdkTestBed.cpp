@@ -1,5 +1,6 @@
 #include "sdk/testing/SdkTestBed.h"
 
+#include "core/Singleton.h"
 #include "sdk/ADSDKHelper.h"
 #include "sdk/AnalyticsSDK.h"
 #include "sdk/DeviceSDKHelper.h"
@@ -24,10 +25,8 @@ platform::Task<std::optional<std::string>> TestSdkGame::QuillomarAdFor(std::stri
 }
 
 void SdkTestBed::ResetSdk() {
-  AdSDK::Reset();
   ADSDKHelper::Reset();
   VideoAdUtils::Reset();
-  AnalyticsSDK::Reset();
   GravityEngineHelper::Reset();
   TrackHelper::Reset();
   LoginSDKHelper::Reset();
@@ -42,6 +41,7 @@ void SdkTestBed::ResetSdk() {
   SdkDataHelper::Reset();
   DeviceInfoHelper::Reset();
   SdkHooks::Reset();
+  core::Singleton::Clear();
 }
 
 SdkTestBed::SdkTestBed() {

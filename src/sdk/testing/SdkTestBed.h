@@ -42,7 +42,7 @@ struct TestSdkSession : ISdkSession {
 };
 
 struct TestSdkGame : ISdkGame {
-  bool AgentExists() override { return agentExists; }
+  bool AgentExists() override { return agentExists ? *agentExists : ISdkGame::AgentExists(); }
   std::optional<SdkPlayerFacts> Player() override { return player; }
   std::optional<std::int32_t> TotalPayCount() override { return totalPay; }
   int AdMiniGameId() override { return miniGameId; }
@@ -51,7 +51,8 @@ struct TestSdkGame : ISdkGame {
   void RemoteLogDebug(std::string_view text) override { remoteDebug.emplace_back(text); }
   void SetRemoteLogChannel(std::string_view channel) override { remoteChannel = std::string(channel); }
 
-  bool agentExists = false;
+  // None: the real agent's existence.
+  std::optional<bool> agentExists;
   std::optional<SdkPlayerFacts> player;
   std::optional<std::int32_t> totalPay;
   int miniGameId = 0;
