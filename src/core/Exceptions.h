@@ -28,6 +28,13 @@ class ArgumentException : public std::invalid_argument {
   using std::invalid_argument::invalid_argument;
 };
 
+// A missing object where one is required (a null record in a full list).
+class NullReferenceException : public std::runtime_error {
+ public:
+  NullReferenceException() : std::runtime_error("Object reference not set to an instance of an object.") {}
+  using std::runtime_error::runtime_error;
+};
+
 // A conversion to a type that cannot be produced.
 class InvalidCastException : public std::runtime_error {
  public:

@@ -1,0 +1,117 @@
+#include "config/Tables.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <typeindex>
+
+#include "data/TableManager.h"
+#include "data/testing/LogCapture.h"
+#include "platform/engine/testing/TestPlayer.h"
+
+namespace {
+
+TEST(TablesTest, RegistryHoldsOneObjectPerClassInFieldOrder) {
+  config::Tables& tables = config::Tables::Get();
+  EXPECT_EQ(&config::Tables::Get(), &tables);
+  const std::vector<data::Table<>*> fields = {&tables.ClientParameter, &tables.Parameter};
+  EXPECT_EQ(tables.AllTables, fields);
+  EXPECT_EQ(tables.ClientTables, fields);
+  std::set<std::type_index> classes;
+  for (data::Table<>* t : tables.AllTables) classes.insert(typeid(*t));
+  EXPECT_EQ(classes.size(), tables.AllTables.size());
+  EXPECT_EQ(&config::ClientParameterTable::Instance(), &tables.ClientParameter);
+  EXPECT_EQ(&config::ParameterTable::Instance(), &tables.Parameter);
+
+  data::BinaryBundle bundle("Default", true);
+  data::BundleFilesManager files(bundle);
+  data::TableManager manager(files);
+  manager.Init(tables.AllTables);
+  manager.Init(tables.AllTables);  // a later start registers the same objects again
+  EXPECT_EQ(manager.Tables().size(), 2u);
+  EXPECT_EQ(manager.GetTableType("ClientParameter.csv"), std::type_index(typeid(config::ClientParameterTable)));
+  EXPECT_EQ(manager.GetTableType("Parameter"), std::type_index(typeid(config::ParameterTable)));
+}
+
+std::vector<std::uint8_t> TablesPackedBundle() {
+  const char* bin = std::getenv("CLIENT_BINARY_DIR");
+  std::ifstream in(std::filesystem::path(bin != nullptr ? bin : ".") / "testdata" / "data_data", std::ios::binary);
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The packed bundle and the CSV folder give the same rows.
+TEST(TablesTest, BootTablesLoadFromThePackedBundleAndFromTheLooseFolder) {
+  config::Tables& tables = config::Tables::Get();
+  const char* src = std::getenv("CLIENT_SOURCE_DIR");
+  ASSERT_NE(src, nullptr);
+
+  for (bool useBin : {true, false}) {
+    SCOPED_TRACE(useBin ? "bundle" : "loose folder");
+    for (data::Table<>* t : tables.AllTables) t->Unload();
+    data::BinaryBundle bundle("Default", true);
+    if (useBin) {
+      const auto raw = TablesPackedBundle();
+      ASSERT_FALSE(raw.empty()) << "the build packs testdata/data_data";
+      bundle.LoadBin("data_data", raw, true);
+    }
+    data::BundleFilesManager files(bundle);
+    files.Init(std::string(src) + "/testdata/tables", useBin);
+    data::TableManager manager(files);
+    manager.Init(tables.AllTables);
+    data::LogCapture log;
+    manager.TryLoadTable(typeid(config::ClientParameterTable));
+    manager.TryLoadTable(typeid(config::ParameterTable));
+    EXPECT_EQ(log.ErrorCount(), 0u);
+
+    const config::ClientParameterTable& cp = tables.ClientParameter;
+    ASSERT_TRUE(cp.IsLoaded());
+    ASSERT_EQ(cp.Count(), 3);  // the row marked in the #tmpl column is left out
+    EXPECT_EQ(cp.GetRecordAt(0).Name, "UIDownSample");
+    EXPECT_EQ(cp.GetRecordAt(1).Value, "3");
+    EXPECT_EQ(cp.GetRecordAt(2).Value, "Guide,Quest,Item");
+    ASSERT_TRUE(tables.Parameter.IsLoaded());
+    EXPECT_EQ(tables.Parameter.GetRecordAt(1).Value, "0,1,2");
+  }
+  for (data::Table<>* t : tables.AllTables) t->Unload();
+}
+
+// The boot tables, asked for twice in one frame as the start-up and a screen might.
+TEST(TablesTest, BootTableListLoadsEachFileOnceWhenAskedTwiceInOneFrame) {
+  config::Tables& tables = config::Tables::Get();
+  for (data::Table<>* t : tables.AllTables) t->Unload();
+  platform::TestPlayer player;
+  data::BinaryBundle bundle("Default", true);
+  bundle.LoadBin("data_data", TablesPackedBundle(), true);
+  data::BundleFilesManager files(bundle);
+  files.Init("unused", true);
+  data::TableManager manager(files);
+  manager.Init(tables.AllTables);
+
+  data::LogCapture log;
+  platform::Task<> boot = manager.LoadTables("ClientParameter;Parameter");
+  platform::Task<> again = manager.LoadTables("ClientParameter;;Parameter");
+  player.Step(1.0 / 30);
+  ASSERT_TRUE(boot.IsCompleted());
+  ASSERT_TRUE(again.IsCompleted());
+  EXPECT_NO_THROW(boot.Result());
+  EXPECT_NO_THROW(again.Result());
+  EXPECT_TRUE(tables.ClientParameter.IsLoaded());
+  EXPECT_TRUE(tables.Parameter.IsLoaded());
+  EXPECT_EQ(log.Count("[TableManager] LoadTable End! ClientParameterTable@ClientParameter.csv"), 1u);
+  EXPECT_EQ(log.Count("[TableManager] LoadTable End! ParameterTable@Parameter.csv"), 1u);
+
+  // A blank after the semicolon names no table: the combined task fails.
+  for (data::Table<>* t : tables.AllTables) t->Unload();
+  platform::Task<> blank = manager.LoadTables("ClientParameter; Parameter");
+  ASSERT_TRUE(blank.IsCompleted());
+  EXPECT_ANY_THROW(blank.Result());
+  EXPECT_TRUE(tables.ClientParameter.IsLoaded());
+  EXPECT_FALSE(tables.Parameter.IsLoaded());
+  for (data::Table<>* t : tables.AllTables) t->Unload();
+}
+
+}  // namespace

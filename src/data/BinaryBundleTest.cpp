@@ -1,0 +1,255 @@
+#include "data/BinaryBundle.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/BinaryWriter.h"
+#include "data/BinarySerialization.h"
+#include "data/BundleBuilder.h"
+#include "data/LZ4Helper.h"
+#include "data/testing/LogCapture.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes BbText(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+Bytes BbBody() {
+  data::BundleBuilder b;
+  b.Add("Item.CSV", BbText("items"));
+  b.Add("Activity/1203-2/ActivityQuest.Csv", BbText("quests"));
+  b.Add("Hero.csv", BbText("heroes"));
+  b.Add("Empty.csv", {});
+  b.Add("README", BbText("no extension"));
+  return b.Build();
+}
+
+// A body whose index holds one entry with the given range.
+Bytes BbBodyWithEntry(std::int32_t offset, std::int32_t length) {
+  core::BinaryWriter index;
+  data::BinarySerialization::WriteString(index, "Bad.csv");
+  index.WriteInt32(offset);
+  index.WriteInt32(length);
+  core::BinaryWriter body;
+  body.WriteInt32(static_cast<std::int32_t>(index.Length()));
+  body.WriteBytes(BbText("data"));
+  body.WriteBytes(index.Data());
+  return body.Release();
+}
+
+TEST(BinaryBundleTest, IndexListsEveryFileWithItsExtensionLowerCased) {
+  data::LogCapture log;
+  data::BinaryBundle bundle("Test", true);
+  const Bytes gz = data::LZ4Helper::Compress(BbBody());
+  bundle.LoadBin("data_data", gz, true);
+  ASSERT_TRUE(bundle.IsBinLoaded());
+
+  std::set<std::string> keys;
+  for (const auto& [key, file] : bundle.Files()) {
+    keys.insert(key);
+    EXPECT_TRUE(file->isBin);
+  }
+  EXPECT_EQ(keys, (std::set<std::string>{"Item.csv", "Activity/1203-2/ActivityQuest.csv", "Hero.csv", "Empty.csv",
+                                         "README"}));
+  EXPECT_EQ(bundle.Files().at("Item.csv")->fileName, "Item.CSV");
+  EXPECT_FALSE(bundle.GetFileSteam("Item.CSV").has_value());
+  const std::string size = std::to_string(bundle.BinData().size());
+  EXPECT_EQ(log.Count(core::LogLevel::Info, "[BundleFiles] LoadBundleBin  count: True " + size), 1u);
+  EXPECT_EQ(log.Count(core::LogLevel::Info, "[BundleFiles] LoadBundleBin data_data count:" + size), 1u);
+}
+
+TEST(BinaryBundleTest, StreamsReadTheBodyInPlace) {
+  data::BinaryBundle bundle("Test", false);
+  bundle.LoadBin("raw", BbBody(), true);
+  const std::span<const std::uint8_t> body = bundle.BinData();
+
+  auto item = bundle.GetFileSteam("Item.csv");
+  ASSERT_TRUE(item.has_value());
+  EXPECT_EQ(std::string(item->Bytes().begin(), item->Bytes().end()), "items");
+  EXPECT_GE(item->Data(), body.data());
+  EXPECT_LE(item->Data() + item->Length(), body.data() + body.size());
+  EXPECT_EQ(bundle.Files().at("Item.csv")->refCnt, 1);
+
+  auto empty = bundle.GetFileSteam("Empty.csv");
+  ASSERT_TRUE(empty.has_value());
+  EXPECT_EQ(empty->Length(), 0u);
+  EXPECT_FALSE(bundle.GetFileSteam("Missing.csv").has_value());
+}
+
+TEST(BinaryBundleTest, SecondLoadDoesNothingAndSecondParseOfAGzipBundleLeavesItAsItWas) {
+  data::BinaryBundle bundle("Test", true);
+  bundle.LoadBin("data_data", data::LZ4Helper::Compress(BbBody()), true);
+  const std::uint8_t* before = bundle.BinData().data();
+  const std::size_t size = bundle.BinData().size();
+  const auto files = bundle.Files().size();
+
+  data::LogCapture log;
+  bundle.LoadBin("data_data", BbText("something else"), true);
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(bundle.BinData().data(), before);
+
+  bundle.ParseBundleBin();  // the body is no longer gzip
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "[BinaryBundle] ParseBundleBin error True Test gzip:"), 1u);
+  EXPECT_EQ(bundle.BinData().data(), before);
+  EXPECT_EQ(bundle.BinData().size(), size);
+  EXPECT_EQ(bundle.Files().size(), files);
+  EXPECT_TRUE(bundle.GetFileSteam("Hero.csv").has_value());
+}
+
+TEST(BinaryBundleTest, StreamBeforeLoadIsAnError) {
+  data::BinaryBundle bundle("Test", true);
+  try {
+    (void)bundle.GetFileSteam("Item.csv");
+    FAIL();
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "[Test]Must Load Bundle Bin First!");
+  }
+}
+
+// Broken bodies: logged, nothing registered, no crash.
+TEST(BinaryBundleTest, BrokenBodiesAreLoggedAndRegisterNothing) {
+  Bytes corrupt = data::LZ4Helper::Compress(BbBody());
+  for (std::size_t i = 12; i < corrupt.size() - 8; ++i) corrupt[i] ^= 0x5A;
+  Bytes truncatedGzip = data::LZ4Helper::Compress(BbBody());
+  truncatedGzip.resize(truncatedGzip.size() / 2);
+  Bytes indexTooLarge = BbBody();
+  indexTooLarge[0] = 0xFF;
+  indexTooLarge[1] = 0x7F;
+  Bytes negativeIndex = BbBody();
+  negativeIndex[3] = 0x80;
+  Bytes truncatedEntry = BbBodyWithEntry(4, 4);
+  truncatedEntry.resize(truncatedEntry.size() - 2);  // the entry's length lacks two bytes
+  truncatedEntry[0] = static_cast<std::uint8_t>(truncatedEntry[0] - 2);
+  data::BundleBuilder dup;
+  dup.Add("a.CSV", BbText("1"));
+  dup.Add("a.csv", BbText("2"));
+
+  struct Bad {
+    const char* what;
+    bool zip;
+    Bytes raw;
+  };
+  const std::vector<Bad> bad = {
+      {"corrupt gzip", true, corrupt},
+      {"truncated gzip", true, truncatedGzip},
+      {"not gzip at all", true, BbText("plain text, not a gzip stream")},
+      {"index larger than the body", false, indexTooLarge},
+      {"negative index size", false, negativeIndex},
+      {"truncated index entry", false, truncatedEntry},
+      {"body shorter than its index size", false, {0x01, 0x00}},
+      {"duplicate key", false, dup.Build()},
+  };
+  for (const Bad& b : bad) {
+    SCOPED_TRACE(b.what);
+    data::LogCapture log;
+    data::BinaryBundle bundle("Broken", b.zip);
+    bundle.LoadBin("data_data", b.raw, true);
+    EXPECT_EQ(log.Count(core::LogLevel::Error, "[BinaryBundle] ParseBundleBin error"), 1u);
+    EXPECT_TRUE(bundle.Files().empty());
+    EXPECT_EQ(bundle.BinData().size(), b.raw.size());  // the raw asset stays as delivered
+  }
+}
+
+TEST(BinaryBundleTest, GzipStreamInflatingPastTheCapIsRefused) {
+  const Bytes zeros(1 << 20, 0);
+  const Bytes bomb = data::LZ4Helper::Compress(zeros, 9);
+  ASSERT_LT(bomb.size(), 4096u);
+  data::LogCapture log;
+  data::BinaryBundle bundle("Bomb", true);
+  bundle.SetMaxInflatedSize(64 * 1024);
+  bundle.LoadBin("data_data", bomb, true);
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "exceeds the cap of 65536 bytes"), 1u);
+  EXPECT_TRUE(bundle.Files().empty());
+  EXPECT_EQ(bundle.BinData().size(), bomb.size());
+
+  EXPECT_EQ(data::LZ4Helper::Decompress(bomb, zeros.size()).size(), zeros.size());
+  EXPECT_THROW((void)data::LZ4Helper::Decompress(bomb, zeros.size() - 1), std::runtime_error);
+}
+
+TEST(BinaryBundleTest, EntryWhoseRangeLeavesTheBodyYieldsNoStream) {
+  struct Bad {
+    const char* what;
+    std::int32_t offset, length;
+  };
+  const std::vector<Bad> bad = {
+      {"sum overflows 32 bits", 0x7FFFFFFF, 0x7FFFFFFF},
+      {"past the end", 4, 1000},
+      {"negative offset", -4, 2},
+      {"negative length", 4, -1},
+  };
+  for (const Bad& b : bad) {
+    SCOPED_TRACE(b.what);
+    data::BinaryBundle bundle("Ranges", false);
+    bundle.LoadBin("raw", BbBodyWithEntry(b.offset, b.length), true);
+    ASSERT_EQ(bundle.Files().size(), 1u);
+    data::LogCapture log;
+    EXPECT_FALSE(bundle.GetFileSteam("Bad.csv").has_value());
+    EXPECT_EQ(log.Count(core::LogLevel::Error, "[BinaryBundle] Ranges file Bad.csv range"), 1u);
+  }
+  data::BinaryBundle fits("Ranges", false);
+  fits.LoadBin("raw", BbBodyWithEntry(4, 4), true);
+  auto s = fits.GetFileSteam("Bad.csv");
+  ASSERT_TRUE(s.has_value());
+  EXPECT_EQ(std::string(s->Bytes().begin(), s->Bytes().end()), "data");
+}
+
+TEST(BinaryBundleTest, FileKeyLowerCasesEveryOccurrenceOfTheExtension) {
+  EXPECT_EQ(data::BinaryBundle::FileKey("a/B.CSV"), "a/B.csv");
+  EXPECT_EQ(data::BinaryBundle::FileKey("x.CSV.CSV"), "x.csv.csv");
+  EXPECT_EQ(data::BinaryBundle::FileKey("dir.V2/file"), "dir.V2/file");
+  EXPECT_EQ(data::BinaryBundle::FileKey("file."), "file.");
+  EXPECT_EQ(data::BinaryBundle::FileKey("plain.csv"), "plain.csv");
+}
+
+TEST(LZ4HelperTest, InflatesWholeStreamsAndRefusesBrokenOnes) {
+  const Bytes text = BbText(std::string(5000, 'x') + "end");
+  const Bytes gz = data::LZ4Helper::Compress(text);
+  EXPECT_EQ(data::LZ4Helper::Decompress(gz), text);
+  Bytes twoMembers = gz;
+  twoMembers.insert(twoMembers.end(), gz.begin(), gz.end());
+  EXPECT_EQ(data::LZ4Helper::Decompress(twoMembers).size(), 2 * text.size());
+  Bytes trailing = gz;
+  trailing.push_back(0x42);
+  EXPECT_THROW((void)data::LZ4Helper::Decompress(trailing), std::runtime_error);
+  EXPECT_THROW((void)data::LZ4Helper::Decompress(Bytes{}), std::runtime_error);
+  Bytes cut(gz.begin(), gz.end() - 4);
+  EXPECT_THROW((void)data::LZ4Helper::Decompress(cut), std::runtime_error);
+}
+
+// The bundle the build packs from testdata/tables.
+TEST(BinaryBundleTest, PackedBundleListsEveryTestTable) {
+  const char* bin = std::getenv("CLIENT_BINARY_DIR");
+  const char* src = std::getenv("CLIENT_SOURCE_DIR");
+  ASSERT_NE(bin, nullptr);
+  ASSERT_NE(src, nullptr);
+  std::ifstream in(std::filesystem::path(bin) / "testdata" / "data_data", std::ios::binary);
+  ASSERT_TRUE(in) << "the build packs testdata/data_data";
+  Bytes raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+  data::BinaryBundle bundle("Default", true);
+  bundle.LoadBin("data_data", raw, true);
+  std::set<std::string> expected;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(src) / "testdata" / "tables")) {
+    if (e.is_regular_file() && e.path().extension() == ".csv") expected.insert(e.path().filename().string());
+  }
+  ASSERT_FALSE(expected.empty());
+  std::set<std::string> keys;
+  for (const auto& [key, file] : bundle.Files()) keys.insert(key);
+  EXPECT_EQ(keys, expected);
+  for (const std::string& name : expected) {
+    auto s = bundle.GetFileSteam(name);
+    ASSERT_TRUE(s.has_value()) << name;
+    EXPECT_GT(s->Length(), 0u);
+  }
+}
+
+}  // namespace

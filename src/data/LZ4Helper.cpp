@@ -1,0 +1,115 @@
+#include "data/LZ4Helper.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace data {
+
+namespace detail_LZ4Helper {
+
+// The gzip trailer ends with the input size modulo 2^32; it is only a hint for
+// the first allocation, bounded by what deflate can reach from this much input
+// (about 1032:1), never trusted for bounds.
+std::size_t SizeHint(std::span<const std::uint8_t> bytes, std::size_t maxOutput) {
+  if (bytes.size() < 18) return 0;
+  const std::uint8_t* t = bytes.data() + bytes.size() - 4;
+  std::size_t hint = std::size_t{t[0]} | (std::size_t{t[1]} << 8) | (std::size_t{t[2]} << 16) |
+                     (std::size_t{t[3]} << 24);
+  const std::size_t reachable = bytes.size() > SIZE_MAX / 1032 ? SIZE_MAX : bytes.size() * 1032;
+  return std::min({hint, maxOutput, reachable});
+}
+
+struct Inflater {
+  z_stream zs{};
+  bool open = false;
+  ~Inflater() {
+    if (open) inflateEnd(&zs);
+  }
+};
+
+[[noreturn]] void Fail(const std::string& what, const z_stream& zs) {
+  std::string text = "gzip: " + what;
+  if (zs.msg != nullptr) text += std::string(" (") + zs.msg + ")";
+  throw std::runtime_error(text);
+}
+
+}  // namespace detail_LZ4Helper
+
+std::vector<std::uint8_t> LZ4Helper::Decompress(std::span<const std::uint8_t> bytes,
+                                                std::size_t maxOutput) {
+  using namespace detail_LZ4Helper;
+  Inflater inf;
+  if (inflateInit2(&inf.zs, 16 + MAX_WBITS) != Z_OK) Fail("inflater init failed", inf.zs);
+  inf.open = true;
+
+  std::vector<std::uint8_t> out;
+  std::size_t capacity = std::max<std::size_t>(SizeHint(bytes, maxOutput), 4096);
+  // One byte beyond the cap tells an output of exactly the cap from a longer one.
+  const std::size_t limit = maxOutput == SIZE_MAX ? maxOutput : maxOutput + 1;
+  capacity = std::min(capacity, limit);
+  out.resize(capacity);
+  std::size_t produced = 0;
+
+  inf.zs.next_in = const_cast<Bytef*>(bytes.data());
+  std::size_t inputLeft = bytes.size();
+  bool inMember = true;
+  if (inputLeft == 0) Fail("empty stream", inf.zs);
+
+  while (true) {
+    if (produced > maxOutput) {
+      throw std::runtime_error("gzip: inflated size exceeds the cap of " + std::to_string(maxOutput) + " bytes");
+    }
+    if (produced == out.size()) out.resize(std::min(limit, std::max(out.size() * 2, std::size_t{4096})));
+    // zlib counts in 32 bits; feed at most 1 GiB per call.
+    const uInt inChunk = static_cast<uInt>(std::min<std::size_t>(inputLeft, std::size_t{1} << 30));
+    const uInt outChunk = static_cast<uInt>(std::min<std::size_t>(out.size() - produced, std::size_t{1} << 30));
+    inf.zs.avail_in = inChunk;
+    inf.zs.next_out = out.data() + produced;
+    inf.zs.avail_out = outChunk;
+    const int rc = inflate(&inf.zs, Z_NO_FLUSH);
+    inputLeft -= inChunk - inf.zs.avail_in;
+    produced += outChunk - inf.zs.avail_out;
+    if (rc == Z_STREAM_END) {
+      inMember = false;
+      if (inputLeft == 0) break;
+      // Another gzip member follows.
+      if (inflateReset(&inf.zs) != Z_OK) Fail("reset failed", inf.zs);
+      inMember = true;
+      continue;
+    }
+    if (rc == Z_BUF_ERROR && inf.zs.avail_out != 0) Fail("truncated stream", inf.zs);
+    if (rc != Z_OK && rc != Z_BUF_ERROR) Fail("corrupt stream (code " + std::to_string(rc) + ")", inf.zs);
+    if (inputLeft == 0 && inf.zs.avail_out != 0) Fail("truncated stream", inf.zs);
+  }
+  if (inMember) Fail("truncated stream", inf.zs);
+  if (produced > maxOutput) {
+    throw std::runtime_error("gzip: inflated size exceeds the cap of " + std::to_string(maxOutput) + " bytes");
+  }
+  out.resize(produced);
+  return out;
+}
+
+std::vector<std::uint8_t> LZ4Helper::Compress(std::span<const std::uint8_t> bytes, int level) {
+  if (bytes.size() > 0xFFFFFFFFu) throw std::runtime_error("gzip: input too large");
+  z_stream zs{};
+  if (deflateInit2(&zs, level, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    throw std::runtime_error("gzip: deflater init failed");
+  }
+  std::vector<std::uint8_t> out(deflateBound(&zs, static_cast<uLong>(bytes.size())) + 32);
+  zs.next_in = const_cast<Bytef*>(bytes.data());
+  zs.avail_in = static_cast<uInt>(bytes.size());
+  zs.next_out = out.data();
+  zs.avail_out = static_cast<uInt>(out.size());
+  const int rc = deflate(&zs, Z_FINISH);
+  const std::size_t produced = out.size() - zs.avail_out;
+  deflateEnd(&zs);
+  if (rc != Z_STREAM_END) throw std::runtime_error("gzip: deflate failed");
+  out.resize(produced);
+  return out;
+}
+
+}  // namespace data

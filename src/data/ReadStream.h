@@ -1,0 +1,40 @@
+// A read-only view on the bytes of one data file: a range of a bundle's body
+// (no copy; the stream shares ownership of the body, so it stays valid however
+// long it is kept) or the content of a loose file read from disk.
+//
+//   std::optional<data::ReadStream> s = bundle.GetFileSteam("Item.csv");
+//   core::BinaryReader reader(s->Bytes());
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace data {
+
+class ReadStream {
+ public:
+  ReadStream() = default;
+  // A view on `bytes`, which `owner` keeps alive.
+  ReadStream(std::shared_ptr<const std::vector<std::uint8_t>> owner, std::span<const std::uint8_t> bytes)
+      : owner_(std::move(owner)), bytes_(bytes) {}
+  // A stream over a buffer of its own.
+  static ReadStream FromBytes(std::vector<std::uint8_t> bytes) {
+    auto owner = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+    std::span<const std::uint8_t> view(*owner);
+    return ReadStream(std::move(owner), view);
+  }
+
+  std::span<const std::uint8_t> Bytes() const { return bytes_; }
+  const std::uint8_t* Data() const { return bytes_.data(); }
+  std::size_t Length() const { return bytes_.size(); }
+
+ private:
+  std::shared_ptr<const std::vector<std::uint8_t>> owner_;
+  std::span<const std::uint8_t> bytes_;
+};
+
+}  // namespace data

@@ -1,0 +1,275 @@
+#include "data/Table.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/BinaryWriter.h"
+#include "core/Exceptions.h"
+#include "data/DataExtensionMethods.h"
+#include "data/testing/LogCapture.h"
+#include "data/testing/TestRecords.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using data::testing_records::IdRow;
+using data::testing_records::Item;
+
+class TblIdTable : public data::Table<IdRow> {
+ public:
+  int onLoaded = 0;
+
+ protected:
+  void OnLoaded() override {
+    ++onLoaded;
+    EXPECT_FALSE(IsLoaded());  // still false while OnLoaded runs
+  }
+};
+
+class TblItemTable : public data::Table<Item> {};
+
+// A row with a define column mapped to no member.
+class TblDefineRow : public data::Record {
+ public:
+  std::int32_t ID = 0;
+  std::string Note = "unset";
+  static const data::ClassDesc& StaticClass() {
+    static const data::ClassDesc d = data::ClassDesc::Of<TblDefineRow>(
+        "TblDefineRow", {data::Field<&TblDefineRow::ID>("ID"), data::Field<&TblDefineRow::Note>("Note")});
+    return d;
+  }
+  const data::ClassDesc& GetClass() const override { return StaticClass(); }
+};
+class TblDefineTable : public data::Table<TblDefineRow> {};
+
+// A record told after each read.
+class TblCallbackRow : public data::Record, public data::ISerializeCallback {
+ public:
+  std::int32_t ID = 0;
+  int told = 0;
+  void OnAfterDeserialize() override { ++told; }
+  static const data::ClassDesc& StaticClass() {
+    static const data::ClassDesc d =
+        data::ClassDesc::Of<TblCallbackRow>("TblCallbackRow", {data::Field<&TblCallbackRow::ID>("ID")});
+    return d;
+  }
+  const data::ClassDesc& GetClass() const override { return StaticClass(); }
+};
+class TblCallbackTable : public data::Table<TblCallbackRow> {};
+
+data::ReadStream TblText(const std::string& text) { return data::ReadStream::FromBytes(Bytes(text.begin(), text.end())); }
+data::ReadStream TblBytes(Bytes b) { return data::ReadStream::FromBytes(std::move(b)); }
+
+const char* const kTblHeader = "ID,Name,Type,Tags\nint,string,int,int[]\nid,name,type,tags\n,,,\n";
+
+TEST(TableTest, PlainFileOfCountZeroLoadsAnEmptyTable) {
+  TblIdTable t;
+  t.LoadBinary(TblBytes({0x00}));
+  EXPECT_TRUE(t.IsLoaded());
+  EXPECT_EQ(t.Count(), 0);
+  EXPECT_EQ(t.onLoaded, 1);
+  EXPECT_FALSE(t.IsBlock());
+  EXPECT_EQ(t.GetName(), "IdRow");
+  EXPECT_EQ(t.GetTableClassName(), "TblIdTable");
+}
+
+TEST(TableTest, PlainFileHoldsCountThenRows) {
+  TblIdTable t;
+  t.LoadBinary(TblBytes({0x02, 0x03, 0xAC, 0x02}));
+  ASSERT_EQ(t.Count(), 2);
+  EXPECT_EQ(t.GetRecordAt(0).ID, 3);
+  EXPECT_EQ(t.GetRecordAt(1).ID, 300);
+  EXPECT_THROW((void)t.GetRecordAt(2), std::out_of_range);
+  EXPECT_THROW((void)t.GetRecordAt(-1), std::out_of_range);
+  core::BinaryWriter w;
+  t.SaveBinary(w);
+  EXPECT_EQ(w.Data(), (Bytes{0x02, 0x03, 0xAC, 0x02}));
+}
+
+// A failed load leaves no rows behind (the rows read before the failure are dropped).
+TEST(TableTest, FailedLoadLeavesTheTableUnloadedAndEmpty) {
+  TblIdTable t;
+  t.LoadBinary(TblBytes({0x01, 0x05}));
+  ASSERT_TRUE(t.IsLoaded());
+  struct Bad {
+    const char* what;
+    Bytes bytes;
+  };
+  const std::vector<Bad> bad = {
+      {"count 2, one row", {0x02, 0x07}},
+      {"negative count", {0xFF, 0xFF, 0xFF, 0xFF, 0x0F}},
+      {"count beyond the bytes", {0x7F, 0x01}},
+      {"truncated varint", {0x01, 0x80}},
+      {"empty file", {}},
+  };
+  for (const Bad& b : bad) {
+    SCOPED_TRACE(b.what);
+    EXPECT_ANY_THROW(t.LoadBinary(TblBytes(b.bytes)));
+    EXPECT_EQ(t.Count(), 0);
+    EXPECT_FALSE(t.IsLoaded());
+  }
+  EXPECT_EQ(t.onLoaded, 1);
+}
+
+TEST(TableTest, CsvRowsBecomeRecordsAndRoundTripThroughTheBinaryForm) {
+  const std::string text = std::string("\xEF\xBB\xBF") + kTblHeader +
+                           "1,Sword,2,\"1,2\"\n"
+                           "2,\"Shield, round\",3,\n"
+                           "3,Bow,2,7|8\n";
+  TblItemTable csv;
+  csv.LoadCsv(TblText(text));
+  ASSERT_TRUE(csv.IsLoaded());
+  ASSERT_EQ(csv.Count(), 3);
+  EXPECT_EQ(csv.GetRecordAt(1).Name, "Shield, round");
+  EXPECT_EQ(csv.GetRecordAt(0).Tags, (std::vector<std::int32_t>{1, 2}));
+  EXPECT_TRUE(csv.GetRecordAt(1).Tags.empty());
+
+  core::BinaryWriter w;
+  csv.SaveBinary(w);
+  TblItemTable bin;
+  bin.LoadBinary(TblBytes(w.Release()));
+  ASSERT_EQ(bin.Count(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(bin.GetRecordAt(i).ID, csv.GetRecordAt(i).ID);
+    EXPECT_EQ(bin.GetRecordAt(i).Name, csv.GetRecordAt(i).Name);
+    EXPECT_EQ(bin.GetRecordAt(i).Type, csv.GetRecordAt(i).Type);
+    EXPECT_EQ(bin.GetRecordAt(i).Tags, csv.GetRecordAt(i).Tags);
+  }
+}
+
+TEST(TableTest, CsvHeaderRowsDecideWhetherTheTableLoads) {
+  TblItemTable t;
+  t.LoadCsv(TblText("ID\nint\nid\n"));
+  EXPECT_FALSE(t.IsLoaded());
+  t.LoadCsv(TblText(""));
+  EXPECT_FALSE(t.IsLoaded());
+  t.LoadCsv(TblText(kTblHeader));
+  EXPECT_TRUE(t.IsLoaded());
+  EXPECT_EQ(t.Count(), 0);
+}
+
+TEST(TableTest, CsvRowsAreShapedByTheHeaderAndTheDefineColumn) {
+  // The define column's header "#tmpl" names no member (tmpl), so it is only a row filter.
+  const std::string text =
+      "ID,#tmpl,Note\nint,,string\n,,\n,,\n"
+      "1,#,skipped lone hash\n"
+      "2,#old,skipped hash and text\n"
+      "3,,kept empty define cell\n"
+      "4, #,kept blank before hash\n"
+      "5\n"                              // short row: Note keeps its constructed value
+      "6,x,kept,extra,cells\n"           // extra cells ignored
+      "\n";                              // a row without cells is skipped
+  TblDefineTable t;
+  t.LoadCsv(TblText(text));
+  ASSERT_EQ(t.Count(), 4);
+  EXPECT_EQ(t.GetRecordAt(0).ID, 3);
+  EXPECT_EQ(t.GetRecordAt(1).ID, 4);
+  EXPECT_EQ(t.GetRecordAt(2).ID, 5);
+  EXPECT_EQ(t.GetRecordAt(2).Note, "unset");
+  EXPECT_EQ(t.GetRecordAt(3).ID, 6);
+  EXPECT_EQ(t.GetRecordAt(3).Note, "kept");
+}
+
+TEST(TableTest, LoadingAgainReplacesTheRows) {
+  TblIdTable t;
+  t.LoadBinary(TblBytes({0x02, 0x01, 0x02}));
+  t.LoadBinary(TblBytes({0x01, 0x09}));
+  ASSERT_EQ(t.Count(), 1);
+  EXPECT_EQ(t.GetRecordAt(0).ID, 9);
+  EXPECT_EQ(t.onLoaded, 2);
+  t.Unload();
+  EXPECT_FALSE(t.IsLoaded());
+  EXPECT_EQ(t.Count(), 0);
+  EXPECT_EQ(t.onLoaded, 2);
+}
+
+TEST(TableTest, RecordsAreToldAfterPlainAndCsvReads) {
+  TblCallbackTable t;
+  t.LoadBinary(TblBytes({0x02, 0x01, 0x02}));
+  EXPECT_EQ(t.GetRecordAt(0).told, 1);
+  EXPECT_EQ(t.GetRecordAt(1).told, 1);
+  t.LoadCsv(TblText("ID\n\n\n\n5\n"));
+  ASSERT_EQ(t.Count(), 1);
+  EXPECT_EQ(t.GetRecordAt(0).told, 1);
+}
+
+TEST(TableTest, CsvConversionFailureLeavesTheTableUnloaded) {
+  // A failing OnLoaded (here: duplicate keys) fails the load like a damaged file.
+  data::testing_records::IdRowTable t;
+  EXPECT_ANY_THROW(t.LoadCsv(TblText("ID\n\n\n\n1\n1\n")));
+  EXPECT_FALSE(t.IsLoaded());
+  EXPECT_EQ(t.Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class TblUnlock : public data::Record {
+ public:
+  std::int32_t ID = 0;
+  std::string Name;
+  std::int32_t Kind = 0;
+  static const data::ClassDesc& StaticClass() {
+    static const data::ClassDesc d = data::ClassDesc::Of<TblUnlock>(
+        "TblUnlock", {data::Field<&TblUnlock::ID>("ID"), data::Field<&TblUnlock::Name>("Name"),
+                      data::Field<&TblUnlock::Kind>("Kind")});
+    return d;
+  }
+  const data::ClassDesc& GetClass() const override { return StaticClass(); }
+};
+
+class TblActivityUnlock : public data::Record {
+ public:
+  std::string Name;
+  std::int32_t ID = 0;
+  std::string Kind;  // another type than the parent's
+  std::int32_t Turn = 9;
+  static const data::ClassDesc& StaticClass() {
+    static const data::ClassDesc d = data::ClassDesc::Of<TblActivityUnlock>(
+        "TblActivityUnlock", {data::Field<&TblActivityUnlock::Name>("Name"), data::Field<&TblActivityUnlock::ID>("ID"),
+                              data::Field<&TblActivityUnlock::Kind>("Kind"), data::Field<&TblActivityUnlock::Turn>("Turn")});
+    return d;
+  }
+  const data::ClassDesc& GetClass() const override { return StaticClass(); }
+};
+
+TEST(DataExtensionMethodsTest, CopiesSameNamedFieldsOfTheSameType) {
+  TblUnlock parent;
+  parent.ID = 7;
+  parent.Name = "Arena";
+  parent.Kind = 3;
+  TblActivityUnlock self;
+  self.Kind = "keep";
+  data::LogCapture log;
+  data::DataExtensionMethods::CopyPropertiesFrom(self, parent);
+  EXPECT_EQ(self.ID, 7);
+  EXPECT_EQ(self.Name, "Arena");
+  EXPECT_EQ(self.Kind, "keep");
+  EXPECT_EQ(self.Turn, 9);
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "SystemUnlock 与 ActivitySystemUnlockTable 字段类型不匹配Kind"), 1u);
+}
+
+class TblNestRow : public data::Record, public data::INest {
+ public:
+  std::string GetNestPath() const override { return "Nest/"; }
+  std::vector<std::shared_ptr<data::Table<>>> GetNestTables() override { return {}; }
+  void SetNestTables(const std::vector<std::shared_ptr<data::Table<>>>&) override {}
+  void Finish() override {}
+  static const data::ClassDesc& StaticClass() {
+    static const data::ClassDesc d = data::ClassDesc::Of<TblNestRow>("TblNestRow", {});
+    return d;
+  }
+  const data::ClassDesc& GetClass() const override { return StaticClass(); }
+};
+class TblNestTable : public data::Table<TblNestRow> {};
+
+TEST(TableTest, TablesKnowWhetherTheirRecordsOwnNestedTables) {
+  EXPECT_TRUE(TblNestTable().HasNestRecord());
+  EXPECT_FALSE(TblItemTable().HasNestRecord());
+}
+
+}  // namespace
