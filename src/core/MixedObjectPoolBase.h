@@ -91,6 +91,12 @@ class MixedObjectPoolBase : public virtual IObjectPool<void> {
  protected:
   virtual std::unique_ptr<IObjectPool<TElement>> CreatePool(const KEY& key) = 0;
 
+  // Calls f(key, sub-pool) for every sub-pool, in key order.
+  template <class F>
+  void ForEachPool(F&& f) {
+    for (auto& [key, pool] : pools_) f(key, *pool);
+  }
+
   // Sub-pools are created with this capacity (-1: unbounded).
   int capacity_ = -1;
 

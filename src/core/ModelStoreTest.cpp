@@ -64,7 +64,7 @@ class CastleStore : public ModelStore<int, CastleInfo, CastleElement> {
 };
 
 using CastlePtr = std::shared_ptr<CastleElement>;
-using Log = std::vector<std::string>;
+using Calls = std::vector<std::string>;
 
 CastleInfo Castle(int id, int faction = 0, int level = 1) {
   CastleInfo c;
@@ -85,15 +85,15 @@ class ModelStoreTest : public ::testing::Test, public WeakReferenceable {
     c.ElementUpdatedEvent().Add(H::Bind(this, [this, name, text](const std::shared_ptr<T>& e) { log_.push_back(name + "~" + text(e)); }));
     c.ElementRemovedEvent().Add(H::Bind(this, [this, name, text](const std::shared_ptr<T>& e) { log_.push_back(name + "-" + text(e)); }));
   }
-  Log Take() {
-    Log out = std::move(log_);
+  Calls Take() {
+    Calls out = std::move(log_);
     log_.clear();
     return out;
   }
 
   platform::TestPlayer player_;
   CastleStore store_;
-  Log log_;
+  Calls log_;
   std::shared_ptr<const IModelMatcher<CastleElement>> redMatcher_ =
       std::make_shared<ModelMatcher<CastleElement>>([](const CastleElement& c) { return c.Info().faction == 1; });
 };
@@ -105,7 +105,7 @@ TEST_F(ModelStoreTest, GetElementCreatesOnceAndTellsGroupsBeforeTheStore) {
   CastlePtr first = store_.GetElement(5);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->Info().id, 5);
-  EXPECT_EQ(Take(), (Log{"all+5", "store+5"}));
+  EXPECT_EQ(Take(), (Calls{"all+5", "store+5"}));
   EXPECT_EQ(store_.GetElement(5), first);
   EXPECT_TRUE(Take().empty());
   EXPECT_EQ(store_.FindElement(6), nullptr);  // never creates
@@ -132,7 +132,7 @@ TEST_F(ModelStoreTest, AnUpdateGoesThroughTheElementAndObserversHearOnceAtThePas
   EXPECT_EQ(out, castle);
   EXPECT_EQ(castle->Info().level, 3);
   store_.AddOrUpdateElement(Castle(1, 0, 4));
-  EXPECT_EQ(Take(), (Log{"all~1", "store~1", "all~1", "store~1"}));
+  EXPECT_EQ(Take(), (Calls{"all~1", "store~1", "all~1", "store~1"}));
   player_.Step(0.1);
   EXPECT_EQ(elementCalls, 1);
   EXPECT_EQ(storeCalls, 1);
@@ -145,17 +145,17 @@ TEST_F(ModelStoreTest, MatcherGroupsFollowAddsChangesAndRemovals) {
   store_.AddOrUpdateElement(Castle(1, 2));  // not red: the group is untouched
   store_.AddOrUpdateElement(Castle(1, 2, 2));
   EXPECT_EQ(red->Count(), 0);
-  EXPECT_EQ(Take(), (Log{"store+1", "store~1"}));
+  EXPECT_EQ(Take(), (Calls{"store+1", "store~1"}));
 
   store_.AddOrUpdateElement(Castle(1, 1));  // turns red: joins
   store_.AddOrUpdateElement(Castle(1, 1, 5));  // still red: updated
   store_.AddOrUpdateElement(Castle(1, 3));  // no longer red: leaves, then the store's update
-  EXPECT_EQ(Take(), (Log{"red+1", "store~1", "red~1", "store~1", "red-1", "store~1"}));
+  EXPECT_EQ(Take(), (Calls{"red+1", "store~1", "red~1", "store~1", "red-1", "store~1"}));
   EXPECT_EQ(red->Count(), 0);
 
   store_.AddOrUpdateElement(Castle(2, 1));
   store_.RemoveElement(2);
-  EXPECT_EQ(Take(), (Log{"red+2", "store+2", "red-2", "store-2"}));
+  EXPECT_EQ(Take(), (Calls{"red+2", "store+2", "red-2", "store-2"}));
 }
 
 TEST_F(ModelStoreTest, AFullSnapshotAddsUpdatesThenDropsTheKeysItLacks) {
@@ -165,7 +165,7 @@ TEST_F(ModelStoreTest, AFullSnapshotAddsUpdatesThenDropsTheKeysItLacks) {
   Watch(store_, "store");
   const std::vector<CastleInfo> snapshot = {Castle(1), Castle(2, 0, 7)};
   EXPECT_TRUE(store_.Replace(snapshot));
-  EXPECT_EQ(Take(), (Log{"store+1", "store~2", "store-3"}));
+  EXPECT_EQ(Take(), (Calls{"store+1", "store~2", "store-3"}));
   EXPECT_TRUE(three->disposed);
   EXPECT_EQ(store_.FindElement(3), nullptr);
   EXPECT_EQ(store_.FindElement(2)->Info().level, 7);
@@ -173,12 +173,12 @@ TEST_F(ModelStoreTest, AFullSnapshotAddsUpdatesThenDropsTheKeysItLacks) {
 
   // A key given twice is updated twice; the later record wins.
   store_.Replace(std::vector<CastleInfo>{Castle(1, 0, 2), Castle(1, 0, 9)});
-  EXPECT_EQ(Take(), (Log{"store~1", "store~1", "store-2"}));
+  EXPECT_EQ(Take(), (Calls{"store~1", "store~1", "store-2"}));
   EXPECT_EQ(store_.FindElement(1)->Info().level, 9);
 
   // An empty snapshot drops everything.
   EXPECT_TRUE(store_.Replace({}));
-  EXPECT_EQ(Take(), (Log{"store-1"}));
+  EXPECT_EQ(Take(), (Calls{"store-1"}));
   EXPECT_EQ(store_.Count(), 0);
 }
 
@@ -237,14 +237,14 @@ TEST_F(ModelStoreTest, ResetEmptiesAndStripsTheGroupsButKeepsThem) {
   red->Subscribe(Observer::Bind(this, [&groupObserverCalls] { ++groupObserverCalls; }));
   Watch(store_, "store");
   store_.Reset();
-  Log log = Take();
+  Calls log = Take();
   EXPECT_EQ(log.size(), 4u);  // each element removed from the group, then from the store
   EXPECT_EQ(red->Count(), 0);
   EXPECT_EQ(store_.GetGroup(redMatcher_), red);
 
   store_.AddOrUpdateElement(Castle(3, 1));
   EXPECT_EQ(red->Count(), 1);
-  EXPECT_EQ(Take(), (Log{"store+3"}));  // the group lost its handlers; the store kept its own
+  EXPECT_EQ(Take(), (Calls{"store+3"}));  // the group lost its handlers; the store kept its own
   player_.Step(0.1);
   EXPECT_EQ(groupObserverCalls, 0);
 }
