@@ -7,7 +7,9 @@
 //   h->Release();   // idempotent; also done by the destructor
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/engine/Object.h"
@@ -35,6 +37,8 @@ class AssetHandle {
   GameObject* Template() const { return released_ ? nullptr : template_.Get(); }
   // The text of a text load (empty otherwise).
   const std::string& Text() const;
+  // The bytes of a raw-file load (the text of a text load; empty otherwise).
+  std::span<const std::uint8_t> Bytes() const;
 
   // Gives the use back once; later calls do nothing.
   void Release();

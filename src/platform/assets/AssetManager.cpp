@@ -11,8 +11,9 @@ namespace detail {
 struct AssetRegistry {
   struct Entry {
     AssetManager::TemplateSetup setup;        // templates
-    std::shared_ptr<const std::string> text;  // text assets
+    std::shared_ptr<const std::string> text;  // text assets and raw files
     bool isTemplate = false;
+    bool isRaw = false;
     bool loaded = false;
     int uses = 0;
     Ref<GameObject> object;
@@ -47,6 +48,11 @@ const std::string& AssetHandle::Text() const {
   return text_ && !released_ ? *text_ : empty;
 }
 
+std::span<const std::uint8_t> AssetHandle::Bytes() const {
+  const std::string& text = Text();
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
 void AssetHandle::Release() {
   if (released_) return;
   released_ = true;
@@ -65,6 +71,7 @@ AssetManager& AssetManager::Current() { return Engine::Current().GetService<Asse
 void AssetManager::RegisterTemplate(std::string address, TemplateSetup setup) {
   auto& e = registry_->entries[std::move(address)];
   e.isTemplate = true;
+  e.isRaw = false;
   e.setup = std::move(setup);
   e.text.reset();
 }
@@ -72,8 +79,18 @@ void AssetManager::RegisterTemplate(std::string address, TemplateSetup setup) {
 void AssetManager::RegisterText(std::string address, std::string text) {
   auto& e = registry_->entries[std::move(address)];
   e.isTemplate = false;
+  e.isRaw = false;
   e.setup = nullptr;
   e.text = std::make_shared<const std::string>(std::move(text));
+  e.loaded = false;
+}
+
+void AssetManager::RegisterRawFile(std::string address, std::string bytes) {
+  auto& e = registry_->entries[std::move(address)];
+  e.isTemplate = false;
+  e.isRaw = true;
+  e.setup = nullptr;
+  e.text = std::make_shared<const std::string>(std::move(bytes));
   e.loaded = false;
 }
 
@@ -108,8 +125,20 @@ std::shared_ptr<AssetHandle> AssetManager::LoadTemplate(std::string_view address
 
 std::shared_ptr<AssetHandle> AssetManager::LoadText(std::string_view address) {
   auto it = registry_->entries.find(address);
-  if (it == registry_->entries.end() || it->second.isTemplate) {
+  if (it == registry_->entries.end() || it->second.isTemplate || it->second.isRaw) {
     Debug::LogError("[Assets] no text asset at " + std::string(address));
+    return nullptr;
+  }
+  auto& e = it->second;
+  e.loaded = true;
+  ++e.uses;
+  return std::make_shared<AssetHandle>(registry_, it->first, nullptr, e.text);
+}
+
+std::shared_ptr<AssetHandle> AssetManager::LoadRawFile(std::string_view address) {
+  auto it = registry_->entries.find(address);
+  if (it == registry_->entries.end() || !it->second.isRaw) {
+    Debug::LogError("[Assets] no raw file at " + std::string(address));
     return nullptr;
   }
   auto& e = it->second;

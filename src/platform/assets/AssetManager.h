@@ -35,12 +35,16 @@ class AssetManager : public EngineService {
   // extension), kept across scene loads, filled by `setup`.
   void RegisterTemplate(std::string address, TemplateSetup setup);
   void RegisterText(std::string address, std::string text);
+  // A raw file (bytes read as they are, such as the data bundle). Registering
+  // an address again replaces what a later load gives.
+  void RegisterRawFile(std::string address, std::string bytes);
   bool IsRegistered(std::string_view address) const;
 
   // A counted handle; null with a logged error for an unknown address or a load
   // of the wrong kind.
   std::shared_ptr<AssetHandle> LoadTemplate(std::string_view address);
   std::shared_ptr<AssetHandle> LoadText(std::string_view address);
+  std::shared_ptr<AssetHandle> LoadRawFile(std::string_view address);
 
   // Handles held and not released.
   int LoadCount(std::string_view address) const;

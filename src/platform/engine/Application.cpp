@@ -1,5 +1,7 @@
 #include "platform/engine/Application.h"
 
+#include <filesystem>
+
 #include "platform/engine/Engine.h"
 
 namespace platform {
@@ -35,6 +37,14 @@ const std::string& Application::CompanyName() { return Engine::Current().app.set
 bool Application::IsMobilePlatform() { return Engine::Current().app.settings.isMobilePlatform; }
 
 std::string Application::PersistentDataPath() { return Engine::Current().PersistentDataPath(); }
+
+std::string Application::StreamingAssetsPath() {
+  const std::string& configured = Engine::Current().app.settings.streamingAssetsPath;
+  if (!configured.empty()) return configured;
+  std::error_code ec;
+  const std::filesystem::path cwd = std::filesystem::current_path(ec);
+  return ((ec ? std::filesystem::path(".") : cwd) / "StreamingAssets").string();
+}
 
 bool Application::IsPlaying() {
   Engine* e = Engine::CurrentOrNull();

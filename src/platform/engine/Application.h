@@ -41,6 +41,9 @@ struct ApplicationSettings {
   // The folder for the application's own files; empty means the default
   // ($XDG_DATA_HOME or ~/.local/share, then the identifier).
   std::string persistentDataPath;
+  // The folder of the files shipped inside the application (asset packages);
+  // empty means "StreamingAssets" in the current working folder.
+  std::string streamingAssetsPath;
   bool isMobilePlatform = false;
 };
 
@@ -54,6 +57,8 @@ class Application {
   static bool IsMobilePlatform();
   // Created on first request.
   static std::string PersistentDataPath();
+  // The folder of the files shipped inside the application (read only).
+  static std::string StreamingAssetsPath();
   // True while a Player runs.
   static bool IsPlaying();
 
