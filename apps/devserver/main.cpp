@@ -1,17 +1,22 @@
 // The local peers as a program, for the demo and for trying the client by hand.
 //
-//   devserver [--port N] [--script FILE]...
+//   devserver [--port N] [--script FILE]... [--asset-root DIR] [--asset-port N] [--log-port N]
 //
 // Serves the game server on ws://127.0.0.1:N/game (N 0: a free port, printed on
-// start) with the answers of the given script files, until interrupted.
+// start) with the answers of the given script files, until interrupted. With
+// --asset-root it also serves that folder as the asset host (port 9200 unless
+// given), and with --log-port the log endpoint.
 #include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "devserver/AssetHost.h"
 #include "devserver/GameServer.h"
+#include "devserver/LogEndpoint.h"
 #include "platform/net/NetService.h"
 
 namespace {
@@ -21,8 +26,14 @@ volatile std::sig_atomic_t devserverStop = 0;
 void DevserverOnSignal(int) { devserverStop = 1; }
 
 int DevserverUsage() {
-  std::fprintf(stderr, "usage: devserver [--port N] [--script FILE]...\n");
+  std::fprintf(stderr,
+               "usage: devserver [--port N] [--script FILE]... [--asset-root DIR] [--asset-port N] [--log-port N]\n");
   return 2;
+}
+
+bool DevserverPortArg(std::string_view value, int& port) {
+  const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), port);
+  return ec == std::errc() && end == value.data() + value.size() && port >= 0 && port <= 65535;
 }
 
 }  // namespace
@@ -30,9 +41,19 @@ int DevserverUsage() {
 int main(int argc, char** argv) {
   int port = 9100;
   std::vector<std::string> scripts;
+  // The asset host and the log endpoint, started only when asked for.
+  std::string assetRoot;
+  int assetPort = 9200;
+  int logPort = -1;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--port" && i + 1 < argc) {
+    if (arg == "--asset-root" && i + 1 < argc) {
+      assetRoot = argv[++i];
+    } else if (arg == "--asset-port" && i + 1 < argc) {
+      if (!DevserverPortArg(argv[++i], assetPort)) return DevserverUsage();
+    } else if (arg == "--log-port" && i + 1 < argc) {
+      if (!DevserverPortArg(argv[++i], logPort)) return DevserverUsage();
+    } else if (arg == "--port" && i + 1 < argc) {
       const std::string_view value = argv[++i];
       const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), port);
       if (ec != std::errc() || end != value.data() + value.size() || port < 0 || port > 65535) return DevserverUsage();
@@ -64,6 +85,27 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("devserver: game server on %s\n", game.Address().c_str());
+  std::fflush(stdout);
+
+  // The asset host and the log endpoint.
+  std::unique_ptr<devserver::AssetHost> assets;
+  if (!assetRoot.empty()) {
+    assets = std::make_unique<devserver::AssetHost>(net, assetRoot);
+    if (!assets->Listen(static_cast<std::uint16_t>(assetPort))) {
+      std::fprintf(stderr, "devserver: cannot listen on port %d\n", assetPort);
+      return 1;
+    }
+    std::printf("devserver: asset host on %s serving %s\n", assets->Address().c_str(), assetRoot.c_str());
+  }
+  std::unique_ptr<devserver::LogEndpoint> logs;
+  if (logPort >= 0) {
+    logs = std::make_unique<devserver::LogEndpoint>(net);
+    if (!logs->Listen(static_cast<std::uint16_t>(logPort))) {
+      std::fprintf(stderr, "devserver: cannot listen on port %d\n", logPort);
+      return 1;
+    }
+    std::printf("devserver: log endpoint on %s\n", logs->Address().c_str());
+  }
   std::fflush(stdout);
 
   while (!devserverStop) net.Wait(std::chrono::milliseconds(100));

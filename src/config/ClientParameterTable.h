@@ -1,14 +1,17 @@
 // The plain table of ClientParameter rows, registered as Tables::ClientParameter.
+// Loading it sets the client parameters, read as its static fields
+// (data/ClientParameterFields.h); the loaded table keeps no rows.
 //
 //   const config::ClientParameterTable& t = config::ClientParameterTable::Instance();
+//   int n = config::ClientParameterTable::HandlePacketCountPerFrame;
 #pragma once
 
 #include "config/ClientParameter.h"
-#include "data/Table.h"
+#include "data/ClientParameterTableBase.h"
 
 namespace config {
 
-class ClientParameterTable : public data::Table<ClientParameter> {
+class ClientParameterTable : public data::ClientParameterTableBase<ClientParameter> {
  public:
   // The registry's object.
   static ClientParameterTable& Instance();

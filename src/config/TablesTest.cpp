@@ -63,16 +63,19 @@ TEST(TablesTest, BootTablesLoadFromThePackedBundleAndFromTheLooseFolder) {
     data::TableManager manager(files);
     manager.Init(tables.AllTables);
     data::LogCapture log;
+    config::ClientParameterTable::HandlePacketCountPerFrame = 1;
+    config::ClientParameterTable::ToHomeTables.clear();
     manager.TryLoadTable(typeid(config::ClientParameterTable));
     manager.TryLoadTable(typeid(config::ParameterTable));
     EXPECT_EQ(log.ErrorCount(), 0u);
 
+    // The client parameter rows set the parameters; the loaded table keeps none.
     const config::ClientParameterTable& cp = tables.ClientParameter;
     ASSERT_TRUE(cp.IsLoaded());
-    ASSERT_EQ(cp.Count(), 3);  // the row marked in the #tmpl column is left out
-    EXPECT_EQ(cp.GetRecordAt(0).Name, "UIDownSample");
-    EXPECT_EQ(cp.GetRecordAt(1).Value, "3");
-    EXPECT_EQ(cp.GetRecordAt(2).Value, "Guide,Quest,Item");
+    EXPECT_EQ(cp.Count(), 0);
+    EXPECT_EQ(config::ClientParameterTable::UIDownSample, 10);
+    EXPECT_EQ(config::ClientParameterTable::HandlePacketCountPerFrame, 3);
+    EXPECT_EQ(config::ClientParameterTable::ToHomeTables, (std::vector<std::string>{"Guide", "Quest", "Item"}));
     ASSERT_TRUE(tables.Parameter.IsLoaded());
     EXPECT_EQ(tables.Parameter.GetRecordAt(1).Value, "0,1,2");
   }
@@ -112,6 +115,29 @@ TEST(TablesTest, BootTableListLoadsEachFileOnceWhenAskedTwiceInOneFrame) {
   EXPECT_TRUE(tables.ClientParameter.IsLoaded());
   EXPECT_FALSE(tables.Parameter.IsLoaded());
   for (data::Table<>* t : tables.AllTables) t->Unload();
+}
+
+// Without its file the client parameters keep their built-in values.
+TEST(TablesTest, ClientParametersKeepTheirDefaultsWithoutTheirFile) {
+  config::Tables& tables = config::Tables::Get();
+  for (data::Table<>* t : tables.AllTables) t->Unload();
+  platform::TestPlayer player;
+  const std::vector<std::string> defaults = config::ClientParameterTable::ToHomeTables;
+  config::ClientParameterTable::HandlePacketCountPerFrame = 1;
+  data::BinaryBundle bundle("Default", true);
+  data::BundleFilesManager files(bundle);
+  files.Init(player.DataPath() + "/no-tables", false);
+  data::TableManager manager(files);
+  manager.Init(tables.AllTables);
+  data::LogCapture log;
+  platform::Task<> boot = manager.LoadTables("ClientParameter");
+  player.Step(1.0 / 30);
+  EXPECT_TRUE(boot.IsCompleted());
+  EXPECT_TRUE(log.Contains("not found!"));
+  EXPECT_FALSE(tables.ClientParameter.IsLoaded());
+  EXPECT_EQ(config::ClientParameterTable::HandlePacketCountPerFrame, 1);
+  EXPECT_EQ(config::ClientParameterTable::ToHomeTables, defaults);
+  EXPECT_FLOAT_EQ(config::ClientParameterTable::GameLoginMaxDelay, 8.0f);
 }
 
 }  // namespace

@@ -48,7 +48,10 @@ struct KeepAnswer {
   }
 };
 
+// Has a constructor on purpose: GCC 12 destroys an aggregate temporary made
+// inside a co_await expression twice.
 struct AnsweredOrLate {
+  AnsweredOrLate(std::shared_ptr<PendingAnswer> a, double d) : answer(std::move(a)), deadline(d) {}
   std::shared_ptr<PendingAnswer> answer;
   double deadline;
   bool operator()() const { return answer->done || platform::Time::RealtimeSinceStartupAsDouble() >= deadline; }

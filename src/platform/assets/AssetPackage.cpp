@@ -289,7 +289,7 @@ class InitOp final : public InitializationOperation, PackageOperationBase {
   void UpdateWeb(AssetPackage& package, const InitializeParameters& params) {
     const std::string root = JoinPath(BuildinRootOf(params), package.PackageName());
     HttpClient& http = Access::System(package).Http();
-    if (!versionFetch_ && version_.empty()) {
+    if (!versionFetch_ && !manifestFetch_ && pendingVersion_.empty()) {
       versionFetch_ = std::make_unique<Fetch>(http, JoinPath(root, PackageManifest::VersionFileName(package.PackageName())), 60);
     }
     HttpResponse response;

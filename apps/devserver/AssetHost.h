@@ -1,0 +1,89 @@
+// The local asset host: serves a folder over HTTP in the layout the client's
+// asset packages read ("<root>/StreamingAssets/<package>/<package>.version", the
+// manifest and the files), and misbehaves on request: fail a path a number of
+// times, stall it (never answer), corrupt its bytes or cut them short. It runs
+// on a NetService and answers inside that service's polls.
+//
+//   devserver::AssetHost host(platform::NetService::Default(), folder);
+//   devserver::AssetHost::PublishPackage(folder, "main", "2024-06-01-2", {{"data_data", "data.bytes", bytes}});
+//   host.Listen();
+//   host.FailTimes("/StreamingAssets/main/data.bytes", 2);
+//   ... client fetches from host.Address() + "/StreamingAssets" ...
+//   host.RequestCount("/StreamingAssets/main/data.bytes");   // 3
+//
+// Only GET is served; a path with "..", "\", "%" or an empty part is refused (404).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/assets/PackageManifest.h"
+
+namespace platform {
+class HttpServer;
+class NetService;
+}  // namespace platform
+
+namespace devserver {
+
+struct HostedFile {
+  std::string address;
+  std::string fileName;
+  std::string bytes;
+};
+
+class AssetHost {
+ public:
+  AssetHost(platform::NetService& service, std::string rootFolder);
+  ~AssetHost();
+  AssetHost(const AssetHost&) = delete;
+  AssetHost& operator=(const AssetHost&) = delete;
+
+  bool Listen(std::uint16_t port = 0);
+  void Stop();
+  std::uint16_t Port() const;
+  // "http://127.0.0.1:<port>".
+  std::string Address() const;
+  const std::string& Root() const { return root_; }
+
+  // Faults by request path (without the query), until cleared.
+  // The next `times` requests of the path are answered with `status`.
+  void FailTimes(std::string path, int times, int status = 500);
+  // Requests of the path are read and never answered.
+  void SetStall(std::string path, bool stall);
+  // The path's bytes are sent with every byte inverted (same size, other hash).
+  void SetCorrupt(std::string path, bool corrupt);
+  // Only the first half of the path's bytes is sent.
+  void SetTruncate(std::string path, bool truncate);
+  void ClearFaults();
+
+  // Paths of the requests received, in order (faulted ones included).
+  std::vector<std::string> Requests() const { return requests_; }
+  int RequestCount(std::string_view path) const;
+  void ClearRequests() { requests_.clear(); }
+
+  // Writes one version of a package under `rootFolder`/StreamingAssets/<package>:
+  // the files, their manifest and the version file (which then names this version).
+  static platform::PackageManifest PublishPackage(const std::string& rootFolder, std::string_view packageName,
+                                                  std::string_view version, const std::vector<HostedFile>& files);
+
+ private:
+  struct Faults {
+    int failTimes = 0;
+    int failStatus = 500;
+    bool stall = false;
+    bool corrupt = false;
+    bool truncate = false;
+  };
+
+  std::string root_;
+  std::unique_ptr<platform::HttpServer> server_;
+  std::map<std::string, Faults, std::less<>> faults_;
+  std::vector<std::string> requests_;
+};
+
+}  // namespace devserver

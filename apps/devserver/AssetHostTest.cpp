@@ -1,0 +1,110 @@
+#include "devserver/AssetHost.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "devserver/LogEndpoint.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/NetService.h"
+
+namespace devserver {
+namespace {
+
+namespace fs = std::filesystem;
+
+platform::HttpResponse HostGet(platform::NetService& net, platform::HttpClient& http, const std::string& url) {
+  platform::HttpResponse out;
+  bool done = false;
+  http.Get(url, [&](platform::HttpResponse r) {
+    out = std::move(r);
+    done = true;
+  });
+  net.PollUntil([&] { return done; }, std::chrono::milliseconds(5000));
+  return out;
+}
+
+class AssetHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = (fs::temp_directory_path() / ("asset-host-" + std::to_string(::getpid()))).string();
+    fs::remove_all(root);
+    manifest = AssetHost::PublishPackage(root, "main", "v1", {{"data_data", "data.bytes", "12345678"}});
+    std::ofstream(fs::path(root) / "secret.txt") << "outside";
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  platform::NetService& net = platform::NetService::Default();
+  std::string root;
+  platform::HttpClient http{net};
+  platform::PackageManifest manifest;
+};
+
+TEST_F(AssetHostTest, PublishesAPackageAndServesItsFolder) {
+  AssetHost served(net, root);
+  ASSERT_TRUE(served.Listen());
+  const std::string base = served.Address() + "/StreamingAssets/main/";
+  EXPECT_EQ(HostGet(net, http, base + "main.version").body, "v1");
+  EXPECT_EQ(HostGet(net, http, base + "main_v1.manifest").body, manifest.ToJson());
+  EXPECT_EQ(HostGet(net, http, base + "data.bytes?t=123").body, "12345678");
+  EXPECT_EQ(manifest.files[0].hash, "25d55ad283aa400af464c76d713c07ad");
+  for (const char* bad : {"/StreamingAssets/main/../../secret.txt", "/StreamingAssets/%2e%2e/secret.txt",
+                          "/StreamingAssets//main/data.bytes", "/StreamingAssets/main/none.bytes"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(HostGet(net, http, served.Address() + bad).status, 404);
+  }
+  EXPECT_EQ(served.RequestCount("/StreamingAssets/main/data.bytes"), 1);
+}
+
+TEST_F(AssetHostTest, InjectsFaultsByPath) {
+  AssetHost served(net, root);
+  ASSERT_TRUE(served.Listen());
+  const std::string path = "/StreamingAssets/main/data.bytes";
+  served.FailTimes(path, 2, 503);
+  EXPECT_EQ(HostGet(net, http, served.Address() + path).status, 503);
+  EXPECT_EQ(HostGet(net, http, served.Address() + path).status, 503);
+  EXPECT_EQ(HostGet(net, http, served.Address() + path).body, "12345678");
+  served.SetTruncate(path, true);
+  EXPECT_EQ(HostGet(net, http, served.Address() + path).body, "1234");
+  served.SetTruncate(path, false);
+  served.SetCorrupt(path, true);
+  const std::string corrupt = HostGet(net, http, served.Address() + path).body;
+  EXPECT_EQ(corrupt.size(), 8u);
+  EXPECT_NE(corrupt, "12345678");
+  served.ClearFaults();
+  served.SetStall(path, true);
+  bool answered = false;
+  http.Get(served.Address() + path, [&](platform::HttpResponse) { answered = true; }, std::chrono::milliseconds(5000));
+  net.PollUntil([&] { return answered || served.RequestCount(path) == 6; }, std::chrono::milliseconds(2000));
+  EXPECT_EQ(served.RequestCount(path), 6);
+  net.PollUntil([&] { return answered; }, std::chrono::milliseconds(200));
+  EXPECT_FALSE(answered);
+}
+
+TEST(LogEndpointTest, DecodesEachQueryValueOnce) {
+  const auto fields = LogEndpoint::DecodeQuery("a=1&desc=100%25%20sure%2541&b=&c&d=%zz&e=x+y");
+  ASSERT_EQ(fields.size(), 6u);
+  EXPECT_EQ(fields[1], (std::pair<std::string, std::string>{"desc", "100% sure%41"}));
+  EXPECT_EQ(fields[2].second, "");
+  EXPECT_EQ(fields[3], (std::pair<std::string, std::string>{"c", ""}));
+  EXPECT_EQ(fields[4].second, "%zz");
+  EXPECT_EQ(fields[5].second, "x+y");
+  EXPECT_TRUE(LogEndpoint::DecodeQuery("").empty());
+
+  platform::NetService& net = platform::NetService::Default();
+  LogEndpoint endpoint(net);
+  ASSERT_TRUE(endpoint.Listen());
+  platform::HttpClient http(net);
+  EXPECT_EQ(HostGet(net, http, endpoint.Address() + "/logstores/client/track?desc=x").status, 200);
+  EXPECT_EQ(HostGet(net, http, endpoint.Address() + "/elsewhere?desc=y").status, 404);
+  ASSERT_EQ(endpoint.Records().size(), 1u);
+  EXPECT_EQ(endpoint.Records()[0].store, "client");
+  EXPECT_EQ(endpoint.Records()[0].Field("desc"), "x");
+}
+
+}  // namespace
+}  // namespace devserver

@@ -1,0 +1,65 @@
+// The local log endpoint: stands in for the cloud log service's web-tracking
+// interface ("GET /logstores/<store>/track?field=value&...") and records every
+// record it receives, with its query fields percent-decoded once, so that tests
+// see exactly which fields the client sent and with which values.
+//
+//   devserver::LogEndpoint endpoint(platform::NetService::Default());
+//   endpoint.Listen();
+//   core::AliLogService::Settings().address = endpoint.Address();
+//   ... core::Log::Error("[Net] boom") and a frame ...
+//   endpoint.Records()[0].Field("desc");   // "[Net] boom"
+//
+// Other paths are answered 404 and not recorded.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace platform {
+class HttpServer;
+class NetService;
+}  // namespace platform
+
+namespace devserver {
+
+struct LogRecord {
+  std::string store;  // "client"
+  std::string query;  // as received, still escaped
+  // The fields in their order, names and values percent-decoded once.
+  std::vector<std::pair<std::string, std::string>> fields;
+
+  // The value of the first field of that name ("" when there is none).
+  std::string Field(std::string_view name) const;
+  int FieldCount(std::string_view name) const;
+};
+
+class LogEndpoint {
+ public:
+  explicit LogEndpoint(platform::NetService& service);
+  ~LogEndpoint();
+  LogEndpoint(const LogEndpoint&) = delete;
+  LogEndpoint& operator=(const LogEndpoint&) = delete;
+
+  bool Listen(std::uint16_t port = 0);
+  void Stop();
+  std::uint16_t Port() const;
+  // "http://127.0.0.1:<port>".
+  std::string Address() const;
+
+  const std::vector<LogRecord>& Records() const { return records_; }
+  void Clear() { records_.clear(); }
+
+  // Splits a query at "&" and each part at its first "="; "%XX" is decoded once
+  // ("+" is kept); a malformed escape is kept as it is.
+  static std::vector<std::pair<std::string, std::string>> DecodeQuery(std::string_view query);
+
+ private:
+  std::unique_ptr<platform::HttpServer> server_;
+  std::vector<LogRecord> records_;
+};
+
+}  // namespace devserver

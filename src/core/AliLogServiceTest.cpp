@@ -1,0 +1,152 @@
+#include "core/AliLogService.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "core/Log.h"
+#include "core/testing/FrameSteps.h"
+#include "devserver/LogEndpoint.h"
+#include "platform/engine/Debug.h"
+#include "platform/net/NetService.h"
+
+namespace core {
+namespace {
+
+// A remote log service of its own, sending to the local log endpoint.
+class AliLogServiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(endpoint.Listen());
+    saved = AliLogService::Settings();
+    AliLogService::Settings().address = endpoint.Address();
+    service = std::make_shared<AliLogService>();
+    service->AttachToFrameLoop();
+  }
+  void TearDown() override { AliLogService::Settings() = saved; }
+
+  // Steps frames until the endpoint holds `count` records (and a few more, so that
+  // a record that should not come has had its chance).
+  void Deliver(std::size_t count) {
+    StepFramesUntil(player, [&] { return endpoint.Records().size() >= count; }, 0.05, 100);
+    StepFramesUntil(player, [] { return false; }, 0.05, 5);
+  }
+
+  platform::TestPlayer player;
+  devserver::LogEndpoint endpoint{platform::NetService::Default()};
+  AliLogSettings saved;
+  std::shared_ptr<AliLogService> service;
+};
+
+TEST_F(AliLogServiceTest, SendsErrorLinesOnceEachAndSkipsARepeat) {
+  service->Write(LogLevel::Info, "[Net] info");
+  service->Write(LogLevel::Warn, "[Net] warn");
+  service->Write(LogLevel::Error, "A");
+  service->Write(LogLevel::Error, "A");
+  service->Write(LogLevel::Error, "B");
+  service->Write(LogLevel::Error, "A");
+  const int seqBefore = AliLogService::Seq();
+  Deliver(3);
+  ASSERT_EQ(endpoint.Records().size(), 3u);
+  EXPECT_EQ(endpoint.Records()[0].Field("desc"), "A");
+  EXPECT_EQ(endpoint.Records()[1].Field("desc"), "B");
+  EXPECT_EQ(endpoint.Records()[2].Field("desc"), "A");
+  EXPECT_EQ(AliLogService::Seq(), seqBefore + 3);
+  for (const auto& r : endpoint.Records()) {
+    EXPECT_EQ(r.store, "client");
+    EXPECT_EQ(r.Field("level"), "Error");
+  }
+  EXPECT_EQ(std::stoi(endpoint.Records()[2].Field("seq")), std::stoi(endpoint.Records()[0].Field("seq")) + 2);
+
+  // A debug record shares the repeat filter and goes at level Info.
+  service->WriteDebug("A");
+  service->WriteDebug("ads ok");
+  Deliver(4);
+  ASSERT_EQ(endpoint.Records().size(), 4u);
+  EXPECT_EQ(endpoint.Records()[3].Field("desc"), "ads ok");
+  EXPECT_EQ(endpoint.Records()[3].Field("level"), "Info");
+}
+
+TEST_F(AliLogServiceTest, SendsAllFifteenFieldsInOrderEachValueEncodedOnce) {
+  service->SetAppVersion("1.4.0").SetUID("u=1&channel=forged").SetSDKOpenUID("sdk 1").SetNativeOpenUID("");
+  service->SetChannel("");  // kept: "editor"
+  service->SetResVersion("240601-3");
+  // Percent signs, ampersands and equals signs in any value stay that value's text.
+  const std::string desc = "[Net] 100% broken & uid=evil %41 \xE4\xB8\xAD\n  at Frame";
+  service->Write(LogLevel::Error, desc);
+  Deliver(1);
+  ASSERT_EQ(endpoint.Records().size(), 1u);
+  const devserver::LogRecord& r = endpoint.Records()[0];
+  std::vector<std::string> names;
+  for (const auto& f : r.fields) names.push_back(f.first);
+  EXPECT_EQ(names, (std::vector<std::string>{"logUID", "channel", "uid", "sdkOpenUID", "nativeOpenUID", "desc", "extra",
+                                             "codeName", "platform", "app_version", "res_version", "level", "time",
+                                             "timestamp", "seq"}));
+  EXPECT_EQ(r.Field("desc"), desc);
+  EXPECT_EQ(r.Field("uid"), "u=1&channel=forged");
+  EXPECT_EQ(r.FieldCount("channel"), 1);
+  EXPECT_EQ(r.Field("channel"), "editor");
+  EXPECT_EQ(r.Field("sdkOpenUID"), "sdk 1");
+  EXPECT_EQ(r.Field("nativeOpenUID"), "");
+  EXPECT_EQ(r.Field("logUID"), "null");  // before Init
+  EXPECT_EQ(r.Field("extra"), "");
+  EXPECT_EQ(r.Field("app_version"), "1.4.0");
+  EXPECT_EQ(r.Field("res_version"), "240601-3");
+  EXPECT_EQ(r.Field("platform"), "PC");
+  // 2024-01-01 00:00:00 UTC plus the frames stepped; the test clock's zone is UTC.
+  EXPECT_EQ(r.Field("time").rfind("2024-01-01 00:00:", 0), 0u) << r.Field("time");
+  EXPECT_EQ(r.Field("time").size(), std::string("2024-01-01 00:00:00:000").size());
+  EXPECT_EQ(r.Field("timestamp").rfind("17040672", 0), 0u);
+  // No raw blank, newline or second "?" reached the query.
+  EXPECT_EQ(r.query.find_first_of(" \n?"), std::string::npos) << r.query;
+}
+
+TEST_F(AliLogServiceTest, ExtraTextComesFromTheProviderAddedLast) {
+  const int first = service->AddOnPost([] { return std::string("TopUI: LoginDialog"); });
+  service->AddOnPost([] { return std::string("TopUI: MainDialog"); });
+  service->Write(LogLevel::Error, "one");
+  Deliver(1);
+  ASSERT_EQ(endpoint.Records().size(), 1u);
+  EXPECT_EQ(endpoint.Records()[0].Field("extra"), "TopUI: MainDialog");
+  service->RemoveOnPost(first);
+  service->Init("http://cdn.test");
+  EXPECT_EQ(service->logUID.size(), 32u);
+  EXPECT_EQ(service->logUID.find_first_not_of("0123456789abcdef"), std::string::npos);
+}
+
+// The HTTP client is the main thread's: a line logged elsewhere waits for the next frame.
+TEST_F(AliLogServiceTest, ALineFromAnotherThreadIsSentFromTheFrameLoop) {
+  std::thread worker([&] { service->Write(LogLevel::Error, "[Worker] failed"); });
+  worker.join();
+  platform::NetService::Default().Wait(std::chrono::milliseconds(20));
+  EXPECT_TRUE(endpoint.Records().empty());
+  Deliver(1);
+  ASSERT_EQ(endpoint.Records().size(), 1u);
+  EXPECT_EQ(endpoint.Records()[0].Field("desc"), "[Worker] failed");
+}
+
+// Registered with the logger, it sees game errors and engine exceptions alike.
+TEST_F(AliLogServiceTest, TakesTheLoggersErrorLinesAndEngineExceptions) {
+  Log::logger().AddTarget(service);
+  Log::Warn("[Boot] slow");
+  Log::Error("[Boot] no package");
+  platform::Debug::LogException(std::runtime_error("boom"), "Boot.Update");
+  Deliver(2);
+  ASSERT_EQ(endpoint.Records().size(), 2u);
+  EXPECT_EQ(endpoint.Records()[0].Field("desc"), "[Boot] no package");
+  EXPECT_EQ(endpoint.Records()[1].Field("desc").rfind("boom\n", 0), 0u) << endpoint.Records()[1].Field("desc");
+  // The logger keeps its targets for the process: this one stops sending with the test.
+  AliLogService::Settings().address.clear();
+  AliLogService::Settings().endpoint.clear();
+}
+
+TEST_F(AliLogServiceTest, NothingIsSentWithoutAConfiguredService) {
+  AliLogService::Settings().address.clear();
+  AliLogService::Settings().endpoint.clear();
+  service->Write(LogLevel::Error, "lost");
+  Deliver(1);
+  EXPECT_TRUE(endpoint.Records().empty());
+}
+
+}  // namespace
+}  // namespace core

@@ -1,0 +1,137 @@
+#include "core/BootConfig.h"
+
+#include <gtest/gtest.h>
+
+#include "core/BootConfigHelper.h"
+#include "core/Exceptions.h"
+#include "core/GameConfig.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/testing/LogCapture.h"
+#include "platform/engine/testing/TestPlayer.h"
+
+namespace core {
+namespace {
+
+// Each test starts without a loaded configuration and leaves none behind.
+class BootConfigTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BootConfig::instance.reset();
+    GameConfig::ResetAppVersion();
+  }
+  void TearDown() override {
+    BootConfig::instance.reset();
+    GameConfig::ResetAppVersion();
+  }
+  platform::TestPlayer player;
+};
+
+TEST_F(BootConfigTest, PlatformShortNamesFollowTheRunningPlatform) {
+  using platform::RuntimePlatform;
+  struct Case {
+    RuntimePlatform running;
+    const char* shortName;
+    GamePlatform platform;
+  };
+  const Case cases[] = {
+      {RuntimePlatform::Android, "android_quillomarapp", GamePlatform::Android},
+      {RuntimePlatform::IPhonePlayer, "ios", GamePlatform::iOS},
+      {RuntimePlatform::WebGLPlayer, "webgl", GamePlatform::WebGL},
+      {RuntimePlatform::OSXEditor, "mac", GamePlatform::PC},
+      {RuntimePlatform::WindowsPlayer, "win", GamePlatform::PC},
+      {RuntimePlatform::LinuxPlayer, "linux", GamePlatform::PC},
+      {RuntimePlatform::LinuxServer, "linux", GamePlatform::PC},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shortName);
+    platform::Application::Settings().platform = c.running;
+    EXPECT_EQ(BootConfigHelper::GetCurPlatformShort(), c.shortName);
+    EXPECT_EQ(BootConfigHelper::GetPlatform(), c.platform);
+  }
+  EXPECT_EQ(BootConfigHelper::PlatformOfShortName("android_other"), GamePlatform::Android);
+  EXPECT_EQ(BootConfigHelper::PlatformOfShortName("webgl_douyin"), GamePlatform::WebGL_Douyin);
+  EXPECT_EQ(BootConfigHelper::PlatformOfShortName("webgl_alipay"), GamePlatform::WebGL_Alipay);
+  EXPECT_EQ(BootConfigHelper::PlatformOfShortName("webgl_h5"), GamePlatform::WebGL_H5);
+  EXPECT_EQ(BootConfigHelper::PlatformOfShortName("webgl_quillomar_wechat"), GamePlatform::WebGL_Quillomar_Wechat);
+  EXPECT_EQ(BootConfigHelper::PlatformOfShortName("WebGL"), GamePlatform::PC);
+
+  platform::Application::Settings().platform = RuntimePlatform::Android;
+  EXPECT_EQ(BootConfigHelper::GetPathOfPlatform("../qeb-assets-{platform}/"), "../qeb-assets-android_quillomarapp/");
+}
+
+TEST_F(BootConfigTest, ReadsItsBuiltInAssetAndReplacesItsPlaceholders) {
+  platform::AssetManager::Current().RegisterText("BootConfig", R"({
+    "CodeName": "Release", "appVersion": {"buildVersion": "1.4.0", "buildNum": 7},
+    "url": "http://front.test/{codename}/{platform}?v={version}", "urlType": 1,
+    "assetCDNUri": "http://cdn.test/qeb-{platform}", "flag": ["WechatAndroid", "BattleVerify"],
+    "bootTable": "ClientParameter"})");
+  platform::Application::Settings().platform = platform::RuntimePlatform::WebGLPlayer;
+  const BootConfig& config = BootConfig::GetInstance();
+  EXPECT_EQ(&BootConfig::GetInstance(), &config);  // loaded once
+  EXPECT_EQ(config.CodeName, GameCodeName::Release);
+  EXPECT_EQ(config.urlType, URLType::ConfigAddr);
+  EXPECT_EQ(config.assetPackageNames, "main");  // not given: the default
+  EXPECT_EQ(config.bootTable, "ClientParameter");
+  EXPECT_EQ(config.flag, BootFlag::WechatAndroid | BootFlag::BattleVerify);
+  EXPECT_EQ(BootConfigHelper::GetBootFlag(), config.flag);
+  EXPECT_EQ(BootConfigHelper::GetAssetCDN(config), "http://cdn.test/qeb-webgl");
+  EXPECT_EQ(BootConfigHelper::ReplaceParameters(config, config.url), "http://front.test/release/webgl?v=1.4.0");
+  EXPECT_EQ(BootConfigHelper::ReplaceParameters(config, ""), "");
+  EXPECT_EQ(BootConfigHelper::GetCodeName(), "Release");
+  EXPECT_EQ(BootConfigHelper::GetAppBuildVersion(), "1.4.0");
+  ASSERT_NE(GameConfig::AppVersion(), nullptr);
+  EXPECT_EQ(GameConfig::AppVersion()->ToShortString(), "1.4.0");
+  EXPECT_EQ(GameConfig::CodeName(), GameCodeName::Release);
+  // No default asset package: the resources version is empty.
+  EXPECT_EQ(BootConfigHelper::GetFullVersion(), "Release-1.4.0-");
+}
+
+TEST_F(BootConfigTest, AMissingOrBrokenAssetGivesTheDefaultsWithALoggedError) {
+  platform::LogCapture log;
+  const BootConfig& config = BootConfig::GetInstance();
+  EXPECT_TRUE(log.Contains(platform::LogType::Error, "[BootConfig]"));
+  EXPECT_EQ(config.CodeName, GameCodeName::Dev);
+  EXPECT_EQ(config.fontName, "FZCuYuan-Da-M03S.ttf");
+  EXPECT_EQ(config.bootTable, "ClientParameter;Parameter");
+  EXPECT_EQ(config.urlType, URLType::Front);
+  EXPECT_EQ(BootConfigHelper::GetAppBuildVersion(), "");
+  EXPECT_EQ(GameConfig::AppVersion(), nullptr);
+  EXPECT_EQ(BootConfigHelper::GetFullVersion(), "Dev--");
+
+  std::string error;
+  EXPECT_EQ(BootConfig::FromJson("[1,2]", &error), nullptr);
+  EXPECT_FALSE(error.empty());
+  log.Clear();
+  auto odd = BootConfig::FromJson(R"({"CodeName": 9, "url": 5, "flag": ["Nope"], "fontName": "x.ttf"})");
+  ASSERT_NE(odd, nullptr);
+  EXPECT_EQ(odd->CodeName, GameCodeName::Dev);
+  EXPECT_EQ(odd->url, "");
+  EXPECT_EQ(odd->flag, BootFlag::None);
+  EXPECT_EQ(odd->fontName, "x.ttf");
+  EXPECT_EQ(log.Count(platform::LogType::Error), 3u);
+}
+
+TEST_F(BootConfigTest, AnUnreadableVersionGivesNoneAndIsTriedAgain) {
+  BootConfig::instance = std::make_shared<BootConfig>();
+  BootConfig::instance->appVersion = std::make_shared<BuildVersion>();
+  EXPECT_EQ(GameConfig::AppVersion(), nullptr);
+  BootConfig::instance->appVersion->buildVersion = "2.1.0";
+  ASSERT_NE(GameConfig::AppVersion(), nullptr);
+  EXPECT_EQ(GameConfig::AppVersion()->ToShortString(), "2.1.0");
+  BootConfig::instance->appVersion->buildVersion = "3.0.0";
+  EXPECT_EQ(GameConfig::AppVersion()->ToShortString(), "2.1.0");  // kept once made
+}
+
+TEST(BootConfigHelperTest, ResourcesVersionShortensTheDatePart) {
+  EXPECT_EQ(BootConfigHelper::ResourcesVersionOf("2024-06-01-3"), "240601-3");
+  EXPECT_EQ(BootConfigHelper::ResourcesVersionOf("2024/6/1-12"), "240601-12");
+  EXPECT_EQ(BootConfigHelper::ResourcesVersionOf("2024-06-01 08:30:00-7"), "240601-7");
+  EXPECT_EQ(BootConfigHelper::ResourcesVersionOf("v15"), "v15");
+  EXPECT_EQ(BootConfigHelper::ResourcesVersionOf(""), "");
+  EXPECT_THROW(BootConfigHelper::ResourcesVersionOf("release-3"), FormatException);
+  EXPECT_THROW(BootConfigHelper::ResourcesVersionOf("2024-02-30-1"), FormatException);
+}
+
+}  // namespace
+}  // namespace core

@@ -1,0 +1,78 @@
+#include "data/ClientParameterFields.h"
+
+#include <algorithm>
+
+#include "core/Log.h"
+#include "core/SettingHelper.h"
+#include "data/ClassDesc.h"
+#include "data/TableHelper.h"
+
+namespace data {
+
+// The built-in defaults, set once in declaration order when the program starts.
+#define CP_FIELD(T, Name, ...) T ClientParameterFields::Name{__VA_ARGS__};
+#include "data/ClientParameterList.inc"
+#undef CP_FIELD
+
+namespace detail_ClientParameterFields {
+// The subscription to the settings-applied event; made by the first load only.
+int settingsSubscription = 0;
+}  // namespace detail_ClientParameterFields
+
+const ClassDesc& ClientParameterFields::StaticClass() {
+  static const ClassDesc desc = ClassDesc::Of<ClientParameterFields>("ClientParameterTable", {
+#define CP_FIELD(T, Name, ...) StaticField<&ClientParameterFields::Name>(#Name),
+#include "data/ClientParameterList.inc"
+#undef CP_FIELD
+  });
+  return desc;
+}
+
+ClientParameterPushTargets& ClientParameterFields::PushTargets() {
+  static ClientParameterPushTargets targets;
+  return targets;
+}
+
+void ClientParameterFields::ApplyRows(const std::vector<std::pair<std::string_view, std::string_view>>& rows) {
+  TableHelper::ParseFields(
+      StaticClass(), nullptr, rows, [](const auto& row) { return row.first; },
+      [](const auto& row) { return row.second; }, true, false);
+  Push();
+}
+
+void ClientParameterFields::Push() {
+  ClientParameterPushTargets& t = PushTargets();
+  if (t.InternalMaskDialog_MaskBGAlpha) t.InternalMaskDialog_MaskBGAlpha(UIMaskBGAlpha);
+  if (t.BlurMaskDialog_DownSample) t.BlurMaskDialog_DownSample(UIDownSample);
+  if (t.SystemPopupSysFunc_MaxOpenAdCount) t.SystemPopupSysFunc_MaxOpenAdCount(SystemPopupMaxCount);
+  if (detail_ClientParameterFields::settingsSubscription == 0) {
+    detail_ClientParameterFields::settingsSubscription = core::SettingHelper::AddOnApplySetting(&OnApplySetting);
+  }
+  core::DefaultPlatform::resolutionsCfg = ResolutionsCfg;
+  if (t.UIDialogManager_OptionSplitCreateAndVisable) {
+    t.UIDialogManager_OptionSplitCreateAndVisable(OptionSplitCreateAndVisable);
+  }
+  if (t.UIToolkit_TextureInstantRelease) t.UIToolkit_TextureInstantRelease(NTextureInstanteRelease);
+  if (t.LoginHelper_AgreeUserProtocolKey) t.LoginHelper_AgreeUserProtocolKey(AgreeUserProtocolKeyVersion);
+  if (t.RTGraphJsonSystem_FSMUseBson) t.RTGraphJsonSystem_FSMUseBson(FSMUseBson);
+}
+
+void ClientParameterFields::OnApplySetting() {
+  const core::SettingData saved = core::SettingHelper::GetSavedData();
+  JankDeltaTime = saved.rate == core::FrameRate::High ? JankDeltaTimeHigh : JankDeltaTimeLow;
+  const auto quality = static_cast<std::int32_t>(saved.sceneQuality);
+  if (SampleRateArr.empty()) {
+    core::Log::Error("[ClientParameterTable] SampleRateArr is empty; SampleRate stays " + std::to_string(SampleRate));
+    return;
+  }
+  const auto last = static_cast<std::int32_t>(SampleRateArr.size()) - 1;
+  const std::int32_t index = std::clamp(quality, 0, last);
+  if (index != quality) {
+    core::Log::Error("[ClientParameterTable] SampleRateArr has " + std::to_string(SampleRateArr.size()) +
+                     " values, none for scene quality " + std::to_string(quality) + "; value " +
+                     std::to_string(index) + " is used");
+  }
+  SampleRate = SampleRateArr[static_cast<std::size_t>(index)];
+}
+
+}  // namespace data

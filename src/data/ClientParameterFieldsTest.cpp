@@ -1,0 +1,229 @@
+#include "data/ClientParameterFields.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <set>
+
+#include "core/BinaryWriter.h"
+#include "core/SettingHelper.h"
+#include "data/ClassDesc.h"
+#include "data/ClientParameterTableBase.h"
+#include "data/testing/LogCapture.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/testing/TestPlayer.h"
+
+namespace data {
+namespace {
+
+// A row of the name/value form the client parameter table has.
+class CpRow : public Record {
+ public:
+  std::string Name;
+  std::string Value;
+  static const ClassDesc& StaticClass() {
+    static const ClassDesc desc =
+        ClassDesc::Of<CpRow>("CpRow", {Field<&CpRow::Name>("Name"), Field<&CpRow::Value>("Value")});
+    return desc;
+  }
+  const ClassDesc& GetClass() const override { return StaticClass(); }
+};
+
+class CpTable : public ClientParameterTableBase<CpRow> {};
+
+ReadStream CpCsv(const std::vector<std::pair<std::string, std::string>>& rows) {
+  std::string text = "Name,Value\nstring,string\nname,value\n,\n";
+  for (const auto& [name, value] : rows) text += name + ",\"" + value + "\"\n";
+  return ReadStream::FromBytes(std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+using CpFields = ClientParameterFields;
+
+// Parameters are process-wide: each test puts back those it changes.
+class ClientParameterFieldsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    handle = CpFields::HandlePacketCountPerFrame;
+    delay = CpFields::GameLoginMaxDelay;
+    downSample = CpFields::UIDownSample;
+    toHome = CpFields::ToHomeTables;
+    atlas = CpFields::CommonAtlas;
+    coach = CpFields::CoachPlansByCampId;
+    ranks = CpFields::RankAwardState;
+    iconPos = CpFields::CombatWallSKillIconStartPos;
+    resolutions = CpFields::ResolutionsCfg;
+    sampleRates = CpFields::SampleRateArr;
+    sampleRate = CpFields::SampleRate;
+    jank = CpFields::JankDeltaTime;
+    platformCfg = core::DefaultPlatform::resolutionsCfg;
+  }
+  void TearDown() override {
+    CpFields::HandlePacketCountPerFrame = handle;
+    CpFields::GameLoginMaxDelay = delay;
+    CpFields::UIDownSample = downSample;
+    CpFields::ToHomeTables = toHome;
+    CpFields::CommonAtlas = atlas;
+    CpFields::CoachPlansByCampId = coach;
+    CpFields::RankAwardState = ranks;
+    CpFields::CombatWallSKillIconStartPos = iconPos;
+    CpFields::ResolutionsCfg = resolutions;
+    CpFields::SampleRateArr = sampleRates;
+    CpFields::SampleRate = sampleRate;
+    CpFields::JankDeltaTime = jank;
+    core::DefaultPlatform::resolutionsCfg = platformCfg;
+    CpFields::PushTargets() = ClientParameterPushTargets{};
+  }
+
+  std::int32_t handle, downSample;
+  float delay, sampleRate, jank;
+  CpStringArray toHome;
+  CpStringBoolDict atlas;
+  CpIntIntDict coach;
+  CpRankTypeIntDict ranks;
+  platform::Vector2 iconPos;
+  CpIntArray resolutions, platformCfg;
+  CpFloatArray sampleRates;
+};
+
+TEST_F(ClientParameterFieldsTest, BuiltInDefaultsHoldBeforeAnyRow) {
+  EXPECT_EQ(CpFields::HandlePacketCountPerFrame, 1);
+  EXPECT_FLOAT_EQ(CpFields::GameLoginMaxDelay, 8.0f);
+  EXPECT_FLOAT_EQ(CpFields::UIMaskBGAlpha, 0.8f);
+  EXPECT_FLOAT_EQ(CpFields::JankDeltaTimeLow, 0.06666667f);
+  EXPECT_EQ(CpFields::ResolutionsCfg, (CpIntArray{720, 768, 820, 886}));
+  EXPECT_EQ(CpFields::SampleRateArr, (CpFloatArray{0.7f, 0.8f, 0.9f, 1.0f}));
+  EXPECT_EQ(CpFields::ToHomeTables.size(), 10u);
+  EXPECT_EQ(CpFields::ToHomeTables.back(), "Accessory");
+  EXPECT_EQ(CpFields::BattleTables.size(), 17u);
+  EXPECT_TRUE(CpFields::EnteredHomeTables.empty());
+  EXPECT_TRUE(CpFields::FSMUseBson);
+  EXPECT_FALSE(CpFields::NTextureInstanteRelease);
+  EXPECT_EQ(CpFields::AgreeUserProtocolKeyVersion, "AgreeUserProtocolKey_V3");
+  EXPECT_EQ(CpFields::FormatMonthDayAndHourMinute, "MM\xE6\x9C\x88" "dd\xE6\x97\xA5\nHH\\:mm");
+  EXPECT_EQ(CpFields::TimePayWait, 500000000);
+  EXPECT_DOUBLE_EQ(CpFields::CritEffectBase, 1.5);
+  EXPECT_EQ(CpFields::CombatWallSKillIconStartPos.x, 70.0f);
+  EXPECT_EQ(CpFields::AceAppKey, "");  // a setting of the deployment, no key built in
+  EXPECT_EQ(CpFields::DefaultHeroId, 0);
+}
+
+// Rows match a parameter exactly or with "_" removed and case ignored, so two
+// parameters must never become one name that way.
+TEST_F(ClientParameterFieldsTest, EveryParameterIsAStaticFieldWithADistinctFuzzyName) {
+  const ClassDesc& desc = CpFields::StaticClass();
+  EXPECT_EQ(desc.Name(), "ClientParameterTable");
+  std::set<std::string> fuzzy;
+  for (const MemberInfoEx* m : desc.Members()) {
+    EXPECT_TRUE(m->IsStatic() && m->IsPublic()) << m->Name();
+    std::string key;
+    for (char c : m->Name()) {
+      if (c != '_') key.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    }
+    EXPECT_TRUE(fuzzy.insert(key).second) << m->Name();
+  }
+  EXPECT_EQ(fuzzy.size(), desc.Members().size());
+}
+
+TEST_F(ClientParameterFieldsTest, RowsSetParametersAndTheLoadedTableKeepsNone) {
+  LogCapture log;
+  CpTable table;
+  table.LoadCsv(CpCsv({{"handle_packet_count_per_frame", "3"},
+                       {"GameLoginMaxDelay", "9.5"},
+                       {"ToHomeTables", "Guide;Item"},
+                       {"NoSuchParameter", "1"},
+                       {"UIDownSample", "4"},
+                       {"UIDownSample", "5"},
+                       {"CommonAtlas", "ui_Common:true,ui_Battle:false"},
+                       {"CoachPlansByCampId", "10101:3;10701:4"},
+                       {"RankAwardState", "2:1"}}));
+  ASSERT_TRUE(table.IsLoaded());
+  EXPECT_EQ(table.Count(), 0);
+  EXPECT_EQ(log.ErrorCount(), 0u);
+  EXPECT_EQ(CpFields::HandlePacketCountPerFrame, 3);
+  EXPECT_FLOAT_EQ(CpFields::GameLoginMaxDelay, 9.5f);
+  EXPECT_EQ(CpFields::ToHomeTables, (CpStringArray{"Guide", "Item"}));
+  EXPECT_EQ(CpFields::UIDownSample, 5);  // the later row wins
+  EXPECT_EQ(CpFields::CommonAtlas, (CpStringBoolDict{{"ui_Common", true}, {"ui_Battle", false}}));
+  EXPECT_EQ(CpFields::CoachPlansByCampId, (CpIntIntDict{{10101, 3}, {10701, 4}}));
+  EXPECT_EQ(CpFields::RankAwardState.size(), 1u);
+
+  // The packer still writes the rows: a table read from its binary form sets them again.
+  core::BinaryWriter writer;
+  table.SaveBinary(writer);
+  CpFields::HandlePacketCountPerFrame = 1;
+  CpTable fromBinary;
+  fromBinary.LoadBinary(ReadStream::FromBytes(writer.Release()));
+  EXPECT_EQ(fromBinary.Count(), 0);
+  EXPECT_EQ(CpFields::HandlePacketCountPerFrame, 3);
+}
+
+TEST_F(ClientParameterFieldsTest, AnUnreadableValueIsLoggedAndKeepsThePreviousValue) {
+  CpFields::CoachPlansByCampId = {{1, 1}};
+  LogCapture log;
+  CpTable table;
+  table.LoadCsv(CpCsv({{"CombatWallSKillIconStartPos", "1,2"},
+                       {"CoachPlansByCampId", "5:1,5:2"},
+                       {"HandlePacketCountPerFrame", "2"}}));
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "[Tables] ClientParameterTable.CombatWallSKillIconStartPos "), 1u);
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "[Tables] ClientParameterTable.CoachPlansByCampId "), 1u);
+  EXPECT_EQ(CpFields::CombatWallSKillIconStartPos.x, 70.0f);
+  EXPECT_EQ(CpFields::CoachPlansByCampId, (CpIntIntDict{{1, 1}}));
+  EXPECT_EQ(CpFields::HandlePacketCountPerFrame, 2);  // the other rows still apply
+}
+
+TEST_F(ClientParameterFieldsTest, LoadedValuesArePushedToTheirCopiesInOrder) {
+  std::vector<std::string> pushed;
+  ClientParameterPushTargets& t = CpFields::PushTargets();
+  t.InternalMaskDialog_MaskBGAlpha = [&](float v) { pushed.push_back("alpha " + std::to_string(v).substr(0, 4)); };
+  t.BlurMaskDialog_DownSample = [&](int v) { pushed.push_back("down " + std::to_string(v)); };
+  t.SystemPopupSysFunc_MaxOpenAdCount = [&](int v) { pushed.push_back("popup " + std::to_string(v)); };
+  t.UIDialogManager_OptionSplitCreateAndVisable = [&](bool v) { pushed.push_back(std::string("split ") + (v ? "1" : "0")); };
+  t.UIToolkit_TextureInstantRelease = [&](bool v) { pushed.push_back(std::string("texture ") + (v ? "1" : "0")); };
+  t.LoginHelper_AgreeUserProtocolKey = [&](const std::string& v) { pushed.push_back("agree " + v); };
+  t.RTGraphJsonSystem_FSMUseBson = [&](bool v) { pushed.push_back(std::string("bson ") + (v ? "1" : "0")); };
+  CpTable table;
+  table.LoadCsv(CpCsv({{"UIDownSample", "6"}, {"ResolutionsCfg", "600,700,800"}}));
+  EXPECT_EQ(pushed, (std::vector<std::string>{"alpha 0.80", "down 6", "popup 2", "split 1", "texture 0",
+                                              "agree AgreeUserProtocolKey_V3", "bson 1"}));
+  EXPECT_EQ(core::DefaultPlatform::resolutionsCfg, (CpIntArray{600, 700, 800}));
+}
+
+TEST_F(ClientParameterFieldsTest, AppliedSettingsRePickTheQualityDependentValues) {
+  platform::TestPlayer player;
+  CpTable table;
+  table.LoadCsv(CpCsv({}));  // subscribes to the settings
+
+  core::SettingData data;
+  data.rate = core::FrameRate::High;
+  data.sceneQuality = core::SceneQuality::Super;
+  core::SettingHelper::Apply(data, true);
+  EXPECT_FLOAT_EQ(CpFields::JankDeltaTime, CpFields::JankDeltaTimeHigh);
+  EXPECT_FLOAT_EQ(CpFields::SampleRate, CpFields::SampleRateArr[3]);
+
+  data.rate = core::FrameRate::SD;
+  data.sceneQuality = core::SceneQuality::Normal;
+  core::SettingHelper::Apply(data, true);
+  EXPECT_FLOAT_EQ(CpFields::JankDeltaTime, CpFields::JankDeltaTimeLow);
+  EXPECT_FLOAT_EQ(CpFields::SampleRate, 0.8f);
+
+  // The array comes from a row and may be shorter than the scene qualities.
+  table.LoadCsv(CpCsv({{"SampleRateArr", "0.5,0.6"}}));
+  LogCapture log;
+  data.sceneQuality = core::SceneQuality::Super;
+  core::SettingHelper::Apply(data, true);
+  EXPECT_FLOAT_EQ(CpFields::SampleRate, 0.6f);
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "SampleRateArr has 2 values, none for scene quality 3"), 1u);
+  log.Clear();
+  data.sceneQuality = core::SceneQuality::Low;
+  core::SettingHelper::Apply(data, true);
+  EXPECT_FLOAT_EQ(CpFields::SampleRate, 0.5f);
+  EXPECT_EQ(log.ErrorCount(), 0u);
+
+  CpFields::SampleRateArr.clear();
+  core::SettingHelper::Apply(data, true);
+  EXPECT_FLOAT_EQ(CpFields::SampleRate, 0.5f);  // nothing to pick: kept, logged
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "SampleRateArr is empty"), 1u);
+}
+
+}  // namespace
+}  // namespace data
