@@ -138,9 +138,16 @@ std::shared_ptr<BootConfig> BootConfig::FromJson(std::string_view json, std::str
 
 BootConfig& BootConfig::GetInstance() {
   if (instance) return *instance;
+  // Without a running engine there are no built-in assets to read yet: the
+  // defaults serve, and the asset is read once an engine runs.
+  if (!platform::Application::IsPlaying()) {
+    static BootConfig defaults;
+    return defaults;
+  }
   std::shared_ptr<BootConfig> loaded;
-  if (platform::Application::IsPlaying() && platform::AssetManager::Current().IsRegistered("BootConfig")) {
-    if (auto handle = platform::AssetManager::Current().LoadText("BootConfig")) {
+  auto& assets = platform::AssetManager::Current();
+  if (assets.IsRegistered("BootConfig")) {
+    if (auto handle = assets.LoadText("BootConfig")) {
       std::string error;
       loaded = FromJson(handle->Text(), &error);
       if (!loaded) Log::Error("[BootConfig] " + error);

@@ -79,7 +79,8 @@ class BootConfig {
   BootFlag flag = BootFlag::None;
 
   // `instance`, loaded first from the built-in text asset "BootConfig" when there
-  // is none. A missing or unreadable asset is logged and gives the defaults.
+  // is none. A missing or unreadable asset is logged and gives the defaults;
+  // without a running engine the defaults serve and nothing is kept.
   static BootConfig& GetInstance();
 
   // The configuration of a JSON text; none (with the reason in *error) when the
