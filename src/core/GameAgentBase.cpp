@@ -103,8 +103,12 @@ void GameAgentBase::PreloadNodes(const AgentModule* module) {
     // As Get<ProtoDispatcherNode>(): the slot first.
     if (!dispatch->slotNode()) GetNode(*dispatch);
   }
-  const std::vector<AgentModule*> modules =
-      module ? std::vector<AgentModule*>{const_cast<AgentModule*>(module)} : AgentModule::All();
+  std::vector<const AgentModule*> modules;
+  if (module) {
+    modules.push_back(module);
+  } else {
+    for (const AgentModule* m : AgentModule::All()) modules.push_back(m);
+  }
   for (const AgentModule* m : modules) {
     const std::vector<const AgentTypeInfo*> types = m->Types();  // a copy: creation may register more
     for (const AgentTypeInfo* info : types) {

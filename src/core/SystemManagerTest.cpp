@@ -46,10 +46,10 @@ class SystemTestUpdateOnly : public IUpdateSystem {
   std::string name_;
 };
 
-using Log = std::vector<std::string>;
+using Calls = std::vector<std::string>;
 
 TEST(SystemManagerTest, EachPhaseCallsItsSystemsInOrderOfAdding) {
-  Log log;
+  Calls log;
   SystemManager systems;
   systems.Add(std::make_shared<SystemTestAll>(&log, "a"))
       .Add(std::make_shared<SystemTestUpdateOnly>(&log, "u"))
@@ -61,12 +61,12 @@ TEST(SystemManagerTest, EachPhaseCallsItsSystemsInOrderOfAdding) {
   systems.OnFixedUpdate(0.02f);
   systems.OnLateUpdate(0.5f);
   systems.OnDestory();
-  EXPECT_EQ(log, (Log{"a.start", "b.start", "a.update50", "u.update", "b.update50", "a.fixed2", "b.fixed2", "a.late",
+  EXPECT_EQ(log, (Calls{"a.start", "b.start", "a.update50", "u.update", "b.update50", "a.fixed2", "b.fixed2", "a.late",
                       "b.late", "a.destroy", "b.destroy"}));
 }
 
 TEST(SystemManagerTest, PauseStopsOnlyTheThreeUpdates) {
-  Log log;
+  Calls log;
   SystemManager systems;
   systems.Add(std::make_shared<SystemTestAll>(&log, "a"));
   systems.SetPause(true);
@@ -76,21 +76,21 @@ TEST(SystemManagerTest, PauseStopsOnlyTheThreeUpdates) {
   systems.OnStart();
   systems.RestartSystem<SystemTestAll>();
   systems.OnDestory();
-  EXPECT_EQ(log, (Log{"a.start", "a.destroy", "a.start", "a.destroy"}));
+  EXPECT_EQ(log, (Calls{"a.start", "a.destroy", "a.start", "a.destroy"}));
   log.clear();
   systems.SetPause(false);
   systems.OnLateUpdate(0.1f);
-  EXPECT_EQ(log, (Log{"a.late"}));
+  EXPECT_EQ(log, (Calls{"a.late"}));
 }
 
 TEST(SystemManagerTest, RestartSystemRestartsEveryInstanceOfTheType) {
-  Log log;
+  Calls log;
   SystemManager systems;
   systems.Add(std::make_shared<SystemTestAll>(&log, "a"))
       .Add(std::make_shared<SystemTestUpdateOnly>(&log, "u"))
       .Add(std::make_shared<SystemTestAll>(&log, "b"));
   systems.RestartSystem<SystemTestAll>();
-  EXPECT_EQ(log, (Log{"a.destroy", "a.start", "b.destroy", "b.start"}));
+  EXPECT_EQ(log, (Calls{"a.destroy", "a.start", "b.destroy", "b.start"}));
 
   SystemManager none;
   none.Add(std::make_shared<SystemTestUpdateOnly>(&log, "u"));
@@ -100,7 +100,7 @@ TEST(SystemManagerTest, RestartSystemRestartsEveryInstanceOfTheType) {
 }
 
 TEST(SystemManagerTest, ASystemAddedDuringAPassRunsLaterInThatPass) {
-  Log log;
+  Calls log;
   SystemManager systems;
   auto a = std::make_shared<SystemTestAll>(&log, "a");
   bool added = false;
@@ -111,17 +111,17 @@ TEST(SystemManagerTest, ASystemAddedDuringAPassRunsLaterInThatPass) {
   };
   systems.Add(a).Add(std::make_shared<SystemTestUpdateOnly>(&log, "u"));
   systems.OnUpdate(0.1f);
-  EXPECT_EQ(log, (Log{"a.update10", "u.update", "late-comer.update"}));
+  EXPECT_EQ(log, (Calls{"a.update10", "u.update", "late-comer.update"}));
 }
 
 TEST(SystemManagerTest, AFailingSystemEndsThePassAndReachesTheCaller) {
-  Log log;
+  Calls log;
   SystemManager systems;
   auto failing = std::make_shared<SystemTestUpdateOnly>(&log, "f");
   failing->fail = true;
   systems.Add(failing).Add(std::make_shared<SystemTestUpdateOnly>(&log, "after"));
   EXPECT_THROW(systems.OnUpdate(0.1f), std::runtime_error);
-  EXPECT_EQ(log, (Log{"f.update"}));
+  EXPECT_EQ(log, (Calls{"f.update"}));
 }
 
 }  // namespace

@@ -117,6 +117,7 @@ class Engine {
     int targetFrameRate = -1;
     bool focused = true;
     bool paused = false;
+    bool runInBackground = false;
     bool quitRequested = false;
     bool quitNotified = false;
   };

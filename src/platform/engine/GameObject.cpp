@@ -1,6 +1,8 @@
 #include "platform/engine/GameObject.h"
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/LayerMask.h"
 
 namespace platform {
 
@@ -45,6 +47,14 @@ void GameObject::CopyFrom(const GameObject& from) {
 Scene GameObject::GetScene() const { return Scene(sceneHandle_); }
 
 void GameObject::SetActive(bool active) { engine_->SetActive(*this, active); }
+
+void GameObject::SetLayer(int layer) {
+  if (layer < 0 || layer >= LayerMask::LayerCount) {
+    Debug::LogError("A game object can only be in one layer. The layer needs to be in the range [0...31]");
+    return;
+  }
+  layer_ = layer;
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component) { engine_->Attach(*this, std::move(component)); }
 

@@ -50,6 +50,10 @@ class GameObject final : public Object {
   // children at once; activating calls Awake (first time) and OnEnable.
   void SetActive(bool active);
 
+  // The object's layer (0 to 31, LayerMask.h); a value outside is refused with a logged error.
+  int Layer() const { return layer_; }
+  void SetLayer(int layer);
+
   // Adds a component; on an active object its Awake and OnEnable run before this returns.
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
@@ -122,6 +126,7 @@ class GameObject final : public Object {
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   int sceneHandle_ = 0;
+  int layer_ = 0;
   std::size_t registryIndex_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
