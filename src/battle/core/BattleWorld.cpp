@@ -465,7 +465,7 @@ Actor* ActorOf(BattleWorld& world, UID uid) {
 }
 }  // namespace detail_BattleWorld
 
-Actor& BattleWorld::GetActor(UID uid) {
+Actor& BattleWorld::GetActorSlow(UID uid) {
   using detail_BattleWorld::ActorOf;
   if (uid.IsNull()) return emptyActor = Actor();
   Actor* found = nullptr;

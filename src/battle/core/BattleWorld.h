@@ -232,7 +232,10 @@ class BattleWorld {
   // unit, so the slot's instance is always checked.) Player: the wall.
   template <class T>
   T& GetEntity(UID uid);
-  Actor& GetActor(UID uid);
+  Actor& GetActor(UID uid) {
+    Actor* fast = ActorAtSlot(uid);
+    return fast ? *fast : GetActorSlow(uid);
+  }
   Actor& GetActorByIns(UID uid);
   SkillData& GetSkill(UID uid);
   core::RefStructList<BulletEntity>& GetBullets(UID uid);
@@ -281,6 +284,28 @@ class BattleWorld {
   std::vector<std::int32_t> InitSkillCards(const BattleInitData& initData) const;
   std::string GetWallRes(std::int32_t wallSkinID) const;
   void InitSources(const BattleInitData& initData);
+  // The actor in the uid's own slot when that slot holds the same instance
+  // (the common case, inline); null otherwise.
+  Actor* ActorAtSlot(UID uid) {
+    const int slot = uid.Index();
+    switch (uid.GetIDType()) {
+      case IDType::Hero: return SlotActor(heroList, slot, uid);
+      case IDType::Enemy: return SlotActor(enemyList, slot, uid);
+      case IDType::Collection: return SlotActor(collectionList, slot, uid);
+      case IDType::Pet: return SlotActor(petList, slot, uid);
+      case IDType::HeroBullet: return SlotActor(heroBulletList, slot, uid);
+      case IDType::EnemyBullet: return SlotActor(enemyBulletList, slot, uid);
+      default: return nullptr;
+    }
+  }
+  template <class T>
+  static Actor* SlotActor(core::RefStructList<T>& list, int slot, UID uid) {
+    if (slot < 0 || slot >= list.Count()) return nullptr;
+    Actor& actor = list.GetRawBuffer()[slot].actor;
+    const std::int32_t own = actor.uid.value;
+    return own != 0 && ((own ^ uid.value) & UID::INS_MASK) == 0 ? &actor : nullptr;
+  }
+  Actor& GetActorSlow(UID uid);
   const platform::DeviceClock& Clock() const;
 
   std::shared_ptr<const IBattleTables> tables_;

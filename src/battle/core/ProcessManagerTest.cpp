@@ -188,3 +188,25 @@ TEST_F(ProcessManagerTest, EmptyParametersGiveSkillsADefaultConfigAndBadJsonIsLo
 
 }  // namespace
 }  // namespace battle
+
+#include "battle/core/PoolHelper.h"
+
+namespace battle {
+namespace {
+
+struct PooledRecordForProcessTest {
+  int value = 0;
+};
+
+TEST(PoolHelperTest, GivesBackWhatWasReleased) {
+  EXPECT_EQ(PoolHelper::Pool().Name, "BattleClassPool");
+  EXPECT_EQ(PoolHelper::Pool().Capacity(), 30);
+  auto a = PoolHelper::Get<PooledRecordForProcessTest>();
+  PooledRecordForProcessTest* raw = a.get();
+  PoolHelper::Release(std::move(a));
+  PoolHelper::Release(std::unique_ptr<PooledRecordForProcessTest>());
+  EXPECT_EQ(PoolHelper::Get<PooledRecordForProcessTest>().get(), raw);
+}
+
+}  // namespace
+}  // namespace battle
