@@ -5,7 +5,7 @@
 //   battle::BattleInitData init;
 //   init.battleType = pbproto::BattleType::BattleSection;
 //   init.param1 = mapId;
-//   init.heroList.push_back({.heroId = 1001, .level = 30});
+//   init.heroList.emplace_back().heroId = 1001;
 //   world.Init(init);
 #pragma once
 

@@ -21,6 +21,17 @@ namespace {
 using testkit::BattleHarness;
 using testkit::BattleWorldBuilder;
 
+MapStyleRow StyleForInitTest(std::int32_t id, std::vector<float> size, std::vector<std::int32_t> npcs, std::string bgm,
+                             std::string replaceBG) {
+  MapStyleRow style;
+  style.ID = id;
+  style.MapSize = std::move(size);
+  style.MapNpc = std::move(npcs);
+  style.BGM = std::move(bgm);
+  style.ReplaceBG = std::move(replaceBG);
+  return style;
+}
+
 TEST(BattleWorldInitTest, TheMapComesFromItsRowsAndTheStartData) {
   BattleWorldBuilder builder;
   MapRow map;
@@ -242,7 +253,7 @@ TEST(BattleWorldInitTest, AnIdleBattleHasNoVerifierAndNoMusic) {
   builder.Type(pbproto::BattleType::BattleIdle).Hooks([&](BattleHooks& k) {
     k.CreateVerifier = [&](BattleWorld&) { verifier = true; };
   });
-  builder.Tables().Add(MapStyleRow{.ID = 1, .MapSize = {20, 40}, .BGM = "bgm_idle"});
+  builder.Tables().Add(StyleForInitTest(1, {20, 40}, {}, "bgm_idle", ""));
   BattleHarness h = builder.Build();
   EXPECT_FALSE(verifier);
   EXPECT_EQ(h.world->map.bgm, "");
@@ -250,9 +261,13 @@ TEST(BattleWorldInitTest, AnIdleBattleHasNoVerifierAndNoMusic) {
 
 TEST(BattleWorldInitTest, MapStyleNpcsAndMusicFollowTheWallSkin) {
   BattleWorldBuilder builder;
-  builder.Tables().Add(MapStyleRow{.ID = 1, .MapSize = {20, 40}, .MapNpc = {0, 801}, .BGM = "bgm_1"});
-  builder.Tables().Add(MapStyleRow{.ID = 2, .MapNpc = {802, 803}, .ReplaceBG = "bg_skin"});
-  builder.Tables().Add(WallSkinRow{.ID = 60, .Model = "wall_skin60", .MapStyle = 2});
+  builder.Tables().Add(StyleForInitTest(1, {20, 40}, {0, 801}, "bgm_1", ""));
+  builder.Tables().Add(StyleForInitTest(2, {}, {802, 803}, "", "bg_skin"));
+  WallSkinRow skin;
+  skin.ID = 60;
+  skin.Model = "wall_skin60";
+  skin.MapStyle = 2;
+  builder.Tables().Add(skin);
   std::vector<std::int32_t> made;
   builder.Init([](BattleInitData& d) { d.wallSkinID = 60; });
   builder.Hooks([&](BattleHooks& k) {

@@ -3,8 +3,10 @@
 // is missing. Hero skills come back in the order they were added.
 //
 //   auto tables = std::make_shared<battle::testkit::InMemoryBattleTables>();
-//   tables->Add(battle::MapRow{.ID = 101, .Duration = 90, .MapStyle = 1});
-//   tables->Add(battle::MapStyleRow{.ID = 1, .MapSize = {20, 40}});
+//   battle::MapRow map;
+//   map.ID = 101;
+//   map.MapStyle = 1;
+//   tables->Add(map);
 #pragma once
 
 #include <map>
