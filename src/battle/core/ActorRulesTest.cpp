@@ -15,11 +15,11 @@
 namespace battle {
 namespace {
 
-constexpr std::int32_t kHide = FlagValue(ShieldFlag::HideUIShow);
-constexpr std::int32_t kRemoved = FlagValue(ShieldFlag::Remove);
-constexpr std::int32_t kAdded = FlagValue(ShieldFlag::Add);
+constexpr std::int32_t kRulesHide = FlagValue(ShieldFlag::HideUIShow);
+constexpr std::int32_t kRulesRemoved = FlagValue(ShieldFlag::Remove);
+constexpr std::int32_t kRulesAdded = FlagValue(ShieldFlag::Add);
 
-Actor UnitWithHP(double val, double max) {
+Actor ActorRulesUnit(double val, double max) {
   Actor a;
   a.uid = UID(IDType::Enemy, 0, 1, 0);
   a.hp.val = val;
@@ -29,13 +29,13 @@ Actor UnitWithHP(double val, double max) {
 
 TEST(ActorRulesTest, LethalityCountsEveryShieldAndSticksForTheFrame) {
   {
-    Actor a = UnitWithHP(40, 100);
+    Actor a = ActorRulesUnit(40, 100);
     ShieldHelper::AddShiled(a.hp, 1, 20, 0, 0);
     EXPECT_FALSE(ActorHelper::AddHPChange(a, -50, false));
     EXPECT_FALSE(a.hp.killed);
   }
   {
-    Actor a = UnitWithHP(40, 100);
+    Actor a = ActorRulesUnit(40, 100);
     ShieldHelper::AddShiled(a.hp, 1, 20, 0, 0);
     EXPECT_TRUE(ActorHelper::AddHPChange(a, -70, false));
     EXPECT_TRUE(a.hp.killed);
@@ -44,15 +44,15 @@ TEST(ActorRulesTest, LethalityCountsEveryShieldAndSticksForTheFrame) {
   }
   {
     // A hidden shield counts toward lethality but not toward the shown remainder.
-    Actor a = UnitWithHP(10, 100);
-    ShieldHelper::AddShiled(a.hp, 2, 30, 0, kHide);
+    Actor a = ActorRulesUnit(10, 100);
+    ShieldHelper::AddShiled(a.hp, 2, 30, 0, kRulesHide);
     EXPECT_FALSE(ActorHelper::AddHPChange(a, -35, false));
     EXPECT_EQ(ShieldHelper::GetShieldRemain(a.hp, false, 0), 0);
     EXPECT_EQ(ShieldHelper::GetShieldRemain(a.hp, true, 0), 30);
   }
   {
     // An unbeatable unit takes no loss; a true change goes to HP at once.
-    Actor a = UnitWithHP(10, 100);
+    Actor a = ActorRulesUnit(10, 100);
     a.status.Add(StatusTag::Unbeat, 1);
     EXPECT_FALSE(ActorHelper::AddHPChange(a, -1000, false));
     EXPECT_EQ(a.hp.change, 0);
@@ -64,7 +64,7 @@ TEST(ActorRulesTest, LethalityCountsEveryShieldAndSticksForTheFrame) {
 }
 
 TEST(ActorRulesTest, ApplyChangeGoesThroughTheShieldsInOrder) {
-  Actor a = UnitWithHP(80, 100);
+  Actor a = ActorRulesUnit(80, 100);
   ShieldHelper::AddShiled(a.hp, 1, 10, 0, 0);
   ShieldHelper::AddShiled(a.hp, 2, 50, 0, 0);
   a.hp.change = -30;
@@ -90,7 +90,7 @@ TEST(ActorRulesTest, ShieldsMergeByIdAndAreCountedWithoutTheRemovedOnes) {
   ShieldHelper::AddShiled(hp, 7, 150, 100, 0);  // cut to its cap
   ASSERT_EQ(hp.shields.size(), 1u);
   EXPECT_EQ(hp.shields[0].value, 100);
-  EXPECT_EQ(hp.shields[0].flag, kAdded);
+  EXPECT_EQ(hp.shields[0].flag, kRulesAdded);
   hp.shields[0].flag = 0;                       // announced
   hp.shields[0].value = 40;
   ShieldHelper::AddShiled(hp, 7, 100, 120, 0);  // merge: larger cap, value up to it, no new announcement
@@ -98,7 +98,7 @@ TEST(ActorRulesTest, ShieldsMergeByIdAndAreCountedWithoutTheRemovedOnes) {
   EXPECT_EQ(hp.shields[0].max, 120);
   EXPECT_EQ(hp.shields[0].value, 120);
   EXPECT_EQ(hp.shields[0].flag, 0);
-  ShieldHelper::AddShiled(hp, 8, 30, 50, kHide);
+  ShieldHelper::AddShiled(hp, 8, 30, 50, kRulesHide);
   EXPECT_EQ(ShieldHelper::GetShieldMax(hp, 0), 170);
   EXPECT_EQ(ShieldHelper::GetShieldCost(hp, 8), 20);
   EXPECT_EQ(ShieldHelper::GetShieldRemain(hp, true, 8), 30);
@@ -147,7 +147,7 @@ TEST(ActorRulesTest, TheAnnouncementTellsWatchingSkillsAndBuffsAndDropsRemovedSh
   }
   ShieldHelper::AddShiled(wall.hp, 10, 5, 0, 0);
   ShieldHelper::AddShiled(wall.hp, 11, 5, 0, 0);
-  wall.hp.shields[0].flag |= kRemoved;
+  wall.hp.shields[0].flag |= kRulesRemoved;
 
   ShieldHelper::ApplyShiledTags(wall, true);
   EXPECT_EQ(skillProcess.heard, (std::vector<int>{10, 11})) << "only the skill tagged PostShield, for both";
@@ -157,7 +157,7 @@ TEST(ActorRulesTest, TheAnnouncementTellsWatchingSkillsAndBuffsAndDropsRemovedSh
   EXPECT_EQ(wall.hp.shields[0].flag, 0);
 
   // Enemies drop and clear without announcing.
-  wall.hp.shields[0].flag = kRemoved;
+  wall.hp.shields[0].flag = kRulesRemoved;
   ShieldHelper::ApplyShiledTags(wall, false);
   EXPECT_TRUE(wall.hp.shields.empty());
   EXPECT_EQ(skillProcess.heard.size(), 2u);
@@ -168,7 +168,7 @@ TEST(ActorRulesTest, AttributesBecomeBodySpeedAndHPWithTheShareKept) {
   builder.Parameters([](BattleClientParameters& p) { p.ActorMinSpeedPct = 0.2f; });
   testkit::BattleHarness h = builder.Build();
   const BattleWorld& w = *h.world;
-  Actor a = UnitWithHP(50, 100);
+  Actor a = ActorRulesUnit(50, 100);
   ActorHelper::ApplyAttributes(w, a);  // no attribute object: nothing
   EXPECT_EQ(a.hp.max, 100);
   a.attribute = AttributeHelper::Alloc();
@@ -264,7 +264,7 @@ TEST(ActorRulesTest, HPLocksHoldTheUnitAtTheirFloorOnceEach) {
     };
   });
   testkit::BattleHarness h = builder.Build();
-  Actor a = UnitWithHP(30, 100);
+  Actor a = ActorRulesUnit(30, 100);
   a.buffList = std::make_shared<core::RefStructList<BuffData>>(2);
   a.buffList->AddRef().id = 1;
   a.buffList->AddRef().id = 2;
@@ -351,7 +351,7 @@ TEST(ActorRulesTest, MapBoundsClampBounceAndDrawPositions) {
 }
 
 TEST(ActorRulesTest, ResetEmptiesTheRecordAndKeepsWhatItsRulesKeep) {
-  Actor a = UnitWithHP(10, 20);
+  Actor a = ActorRulesUnit(10, 20);
   a.tags = FlagValue(UnitTag::Boss);
   a.attribute = AttributeHelper::Alloc();
   a.status.Add(StatusTag::Dead, 1);

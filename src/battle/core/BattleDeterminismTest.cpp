@@ -71,7 +71,7 @@ BattleSystemRegistry DeterminismSystems() {
   return registry;
 }
 
-std::vector<std::uint64_t> RunDigests(std::int32_t seed, int frames) {
+std::vector<std::uint64_t> RunDeterminismDigests(std::int32_t seed, int frames) {
   testkit::BattleWorldBuilder builder;
   builder.Seed(seed);
   testkit::BattleHarness h = builder.Build();
@@ -86,8 +86,8 @@ std::vector<std::uint64_t> RunDigests(std::int32_t seed, int frames) {
 }
 
 TEST(BattleDeterminismTest, TwoWorldsFromOneSeedAgreeEveryFrame) {
-  const std::vector<std::uint64_t> a = RunDigests(20240601, 240);
-  const std::vector<std::uint64_t> b = RunDigests(20240601, 240);
+  const std::vector<std::uint64_t> a = RunDeterminismDigests(20240601, 240);
+  const std::vector<std::uint64_t> b = RunDeterminismDigests(20240601, 240);
   ASSERT_EQ(a.size(), b.size());
   for (std::size_t f = 0; f < a.size(); ++f) ASSERT_EQ(a[f], b[f]) << "the runs part at frame " << f;
   // The state moves on: consecutive frames differ.
@@ -95,8 +95,8 @@ TEST(BattleDeterminismTest, TwoWorldsFromOneSeedAgreeEveryFrame) {
 }
 
 TEST(BattleDeterminismTest, AnotherSeedPartsTheRuns) {
-  const std::vector<std::uint64_t> a = RunDigests(1, 30);
-  const std::vector<std::uint64_t> b = RunDigests(2, 30);
+  const std::vector<std::uint64_t> a = RunDeterminismDigests(1, 30);
+  const std::vector<std::uint64_t> b = RunDeterminismDigests(2, 30);
   EXPECT_NE(a.front(), b.front()) << "the generators' start states are part of the digest";
   EXPECT_NE(a.back(), b.back());
 }

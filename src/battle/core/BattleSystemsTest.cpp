@@ -16,7 +16,7 @@
 namespace battle {
 namespace {
 
-using Names = std::vector<std::string>;
+using SystemNames = std::vector<std::string>;
 
 class SnakeStateForSystemsTest final : public ClanBossBuildData {
  public:
@@ -28,11 +28,11 @@ struct SystemsOrderCase {
   pbproto::BattleType type;
   bool snakeData;
   bool newHud;
-  Names start, update, fixed, late, destroy;
+  SystemNames start, update, fixed, late, destroy;
 };
 
-Names CallsOf(const std::vector<std::string>& journal, const std::string& phase) {
-  Names names;
+SystemNames SystemCallsOf(const std::vector<std::string>& journal, const std::string& phase) {
+  SystemNames names;
   const std::string suffix = "." + phase;
   for (const std::string& call : journal) {
     if (call.size() > suffix.size() && call.compare(call.size() - suffix.size(), suffix.size(), suffix) == 0) {
@@ -42,29 +42,29 @@ Names CallsOf(const std::vector<std::string>& journal, const std::string& phase)
   return names;
 }
 
-const Names kCommonUpdateHead = {"TimeSystem", "PlayerCheatSystem"};
-const Names kUpdateMiddle = {"PetProcessSystem", "PlayerBuffSystem", "RoleSkillSystem", "FSMSystem",
+const SystemNames kCommonUpdateHead = {"TimeSystem", "PlayerCheatSystem"};
+const SystemNames kUpdateMiddle = {"PetProcessSystem", "PlayerBuffSystem", "RoleSkillSystem", "FSMSystem",
                              "DropCollectionSystem", "PlayerCollectSystem", "PlayerLevelUpSystem"};
-const Names kUpdateEnemies = {"EnemyProcessSystem", "EnemyBuffSystem", "EnemySkillSystem",
+const SystemNames kUpdateEnemies = {"EnemyProcessSystem", "EnemyBuffSystem", "EnemySkillSystem",
                               "EnemyCheckObstacleSystem", "EnemyBulletSystem", "EnemyHPChangeSystem",
                               "EnemyDeathSystem", "DamageSystem", "PetHPChangeSystem", "PetDeathSystem",
                               "PlayerHPChangeSystem", "CheckGameResultSystem", "PlayerSkillBuildSystem"};
 
-Names Join(std::initializer_list<Names> parts) {
-  Names all;
-  for (const Names& p : parts) all.insert(all.end(), p.begin(), p.end());
+SystemNames JoinSystemNames(std::initializer_list<SystemNames> parts) {
+  SystemNames all;
+  for (const SystemNames& p : parts) all.insert(all.end(), p.begin(), p.end());
   return all;
 }
 
 TEST(BattleSystemsTest, EachKindOfBattleRunsItsSystemsInTheFixedOrder) {
-  const Names late = {"DamageSystem", "ItemLootSystem", "CameraSystem", "ReportSystem"};
+  const SystemNames late = {"DamageSystem", "ItemLootSystem", "CameraSystem", "ReportSystem"};
   const SystemsOrderCase cases[] = {
       {"section",
        pbproto::BattleType::BattleSection,
        false,
        true,
        {"TimeSystem", "EnemySpawnSystem", "DamageSystem", "MapSystem", "HUDSystem"},
-       Join({kCommonUpdateHead, kUpdateMiddle, {"EnemySpawnSystem"}, kUpdateEnemies, {"MapSystem", "HUDSystem"}}),
+       JoinSystemNames({kCommonUpdateHead, kUpdateMiddle, {"EnemySpawnSystem"}, kUpdateEnemies, {"MapSystem", "HUDSystem"}}),
        {"PlayerBulletSystem", "EnemyMoveSystem2"},
        late,
        {"MapSystem", "HUDSystem"}},
@@ -73,7 +73,7 @@ TEST(BattleSystemsTest, EachKindOfBattleRunsItsSystemsInTheFixedOrder) {
        false,
        false,
        {"TimeSystem", "EnemySpawnSystem", "DamageSystem", "MapSystem"},
-       Join({kCommonUpdateHead, kUpdateMiddle, {"EnemySpawnSystem"}, kUpdateEnemies, {"MapSystem"}}),
+       JoinSystemNames({kCommonUpdateHead, kUpdateMiddle, {"EnemySpawnSystem"}, kUpdateEnemies, {"MapSystem"}}),
        {"PlayerBulletSystem", "EnemyMoveSystem2"},
        late,
        {"MapSystem"}},
@@ -82,7 +82,7 @@ TEST(BattleSystemsTest, EachKindOfBattleRunsItsSystemsInTheFixedOrder) {
        true,
        true,
        {"TimeSystem", "SnakeSpawnSystem", "DamageSystem", "MapSystem", "HUDSystem"},
-       Join({kCommonUpdateHead, {"ClanBossIncreaseExpSystem"}, kUpdateMiddle, {"SnakeSpawnSystem"}, kUpdateEnemies,
+       JoinSystemNames({kCommonUpdateHead, {"ClanBossIncreaseExpSystem"}, kUpdateMiddle, {"SnakeSpawnSystem"}, kUpdateEnemies,
              {"SnakeSyncStatusSystem", "MapSystem", "HUDSystem"}}),
        {"PlayerBulletSystem", "SnakeMoveSystem"},
        late,
@@ -92,7 +92,7 @@ TEST(BattleSystemsTest, EachKindOfBattleRunsItsSystemsInTheFixedOrder) {
        false,
        true,
        {"TimeSystem", "EnemySpawnSystem", "DamageSystem", "MapSystem", "HUDSystem"},
-       Join({kCommonUpdateHead, {"ClanBossIncreaseExpSystem"}, kUpdateMiddle, {"EnemySpawnSystem"}, kUpdateEnemies,
+       JoinSystemNames({kCommonUpdateHead, {"ClanBossIncreaseExpSystem"}, kUpdateMiddle, {"EnemySpawnSystem"}, kUpdateEnemies,
              {"MapSystem", "HUDSystem"}}),
        {"PlayerBulletSystem", "EnemyMoveSystem2"},
        late,
@@ -102,7 +102,7 @@ TEST(BattleSystemsTest, EachKindOfBattleRunsItsSystemsInTheFixedOrder) {
        false,
        true,
        {"TimeSystem", "EnemySpawnSystem", "DamageSystem", "MapSystem", "HUDSystem"},
-       Join({kCommonUpdateHead, kUpdateMiddle, {"EnemySpawnSystem"}, kUpdateEnemies, {"MapSystem", "HUDSystem"}}),
+       JoinSystemNames({kCommonUpdateHead, kUpdateMiddle, {"EnemySpawnSystem"}, kUpdateEnemies, {"MapSystem", "HUDSystem"}}),
        {"PlayerBulletSystem", "EnemyMoveSystem2"},
        late,
        {"MapSystem", "HUDSystem"}},
@@ -119,20 +119,20 @@ TEST(BattleSystemsTest, EachKindOfBattleRunsItsSystemsInTheFixedOrder) {
     testkit::RegisterRecordingSystems(registry, journal);
     h.StartSystems(registry);
     EXPECT_EQ(h.systems->Names(), BattleSystems::RunningOrder(*h.world));
-    EXPECT_EQ(CallsOf(*journal, "Start"), c.start);
+    EXPECT_EQ(SystemCallsOf(*journal, "Start"), c.start);
 
     journal->clear();
     h.Step(0.02f);  // exactly one fixed step
-    EXPECT_EQ(CallsOf(*journal, "Fixed"), c.fixed);
-    EXPECT_EQ(CallsOf(*journal, "Update"), c.update);
-    EXPECT_EQ(CallsOf(*journal, "Late"), c.late);
+    EXPECT_EQ(SystemCallsOf(*journal, "Fixed"), c.fixed);
+    EXPECT_EQ(SystemCallsOf(*journal, "Update"), c.update);
+    EXPECT_EQ(SystemCallsOf(*journal, "Late"), c.late);
     // The engine's frame: fixed steps, then the update, then the late update.
     EXPECT_EQ(journal->front(), "PlayerBulletSystem.Fixed");
     EXPECT_EQ(journal->back(), "ReportSystem.Late");
 
     journal->clear();
     h.Destroy();
-    EXPECT_EQ(CallsOf(*journal, "Destroy"), c.destroy);
+    EXPECT_EQ(SystemCallsOf(*journal, "Destroy"), c.destroy);
   }
 }
 
@@ -148,9 +148,9 @@ TEST(BattleSystemsTest, SystemsWithoutAMakerAreLeftOutAndTheRestKeepTheirOrder) 
   // A maker that makes nothing is skipped too.
   registry.Register("MapSystem", [](BattleWorld&) { return std::shared_ptr<core::ISystem>(); });
   h.StartSystems(registry);
-  EXPECT_EQ(h.systems->Names(), (Names{"TimeSystem", "CameraSystem", "ReportSystem"}));
+  EXPECT_EQ(h.systems->Names(), (SystemNames{"TimeSystem", "CameraSystem", "ReportSystem"}));
   h.Step(0.01f);
-  EXPECT_EQ(*journal, (Names{"TimeSystem.Start", "TimeSystem.Update", "CameraSystem.Late", "ReportSystem.Late"}));
+  EXPECT_EQ(*journal, (SystemNames{"TimeSystem.Start", "TimeSystem.Update", "CameraSystem.Late", "ReportSystem.Late"}));
 }
 
 // A system that pauses or resumes the world from inside a frame, as a screen would.
@@ -168,9 +168,9 @@ class PauseDuringUpdateSystem final : public core::IUpdateSystem {
   BattleWorld* world_;
 };
 
-class PauseTest : public ::testing::Test {
+class BattlePauseTest : public ::testing::Test {
  protected:
-  PauseTest() : harness_(testkit::BattleWorldBuilder().Build()), world_(*harness_.world) {
+  BattlePauseTest() : harness_(testkit::BattleWorldBuilder().Build()), world_(*harness_.world) {
     journal_ = std::make_shared<std::vector<std::string>>();
     BattleSystemRegistry registry;
     registry.Register<TimeSystem>("TimeSystem");
@@ -195,7 +195,7 @@ class PauseTest : public ::testing::Test {
   testkit::SystemJournal journal_;
 };
 
-TEST_F(PauseTest, APauseDuringAFrameLetsThatFrameFinishAndStopsTheNext) {
+TEST_F(BattlePauseTest, APauseDuringAFrameLetsThatFrameFinishAndStopsTheNext) {
   pauser_->pauseAtUpdate = 2;
   harness_.Step(0.02f);
   harness_.Step(0.02f);  // pauses inside its update
@@ -217,7 +217,7 @@ TEST_F(PauseTest, APauseDuringAFrameLetsThatFrameFinishAndStopsTheNext) {
   EXPECT_EQ(FramesRun(), 3);
 }
 
-TEST_F(PauseTest, PausesNestAndAnUnmatchedResumeNeverDrivesTheCountBelowZero) {
+TEST_F(BattlePauseTest, PausesNestAndAnUnmatchedResumeNeverDrivesTheCountBelowZero) {
   platform::LogCapture log;
   world_.Pause();
   world_.Pause();
@@ -240,7 +240,7 @@ TEST_F(PauseTest, PausesNestAndAnUnmatchedResumeNeverDrivesTheCountBelowZero) {
   EXPECT_EQ(FramesRun(), running + 1);
 }
 
-TEST_F(PauseTest, AForcedPauseHoldsWhateverTheCount) {
+TEST_F(BattlePauseTest, AForcedPauseHoldsWhateverTheCount) {
   world_.SetGamePause(true);
   world_.Pause();
   world_.Resume();

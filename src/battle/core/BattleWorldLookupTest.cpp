@@ -16,14 +16,14 @@ using testkit::AddSkills;
 using testkit::AddUnit;
 using testkit::RemoveUnit;
 
-class LookupTest : public ::testing::Test {
+class WorldLookupTest : public ::testing::Test {
  protected:
-  LookupTest() : harness_(testkit::BattleWorldBuilder().Build()), world_(*harness_.world) {}
+  WorldLookupTest() : harness_(testkit::BattleWorldBuilder().Build()), world_(*harness_.world) {}
   testkit::BattleHarness harness_;
   BattleWorld& world_;
 };
 
-TEST_F(LookupTest, SwapRemovalMovesTheLastUnitAndOldIdsStillFindIt) {
+TEST_F(WorldLookupTest, SwapRemovalMovesTheLastUnitAndOldIdsStillFindIt) {
   std::vector<UID> ids;
   for (int i = 0; i < 10; ++i) ids.push_back(AddUnit(world_, IDType::Enemy, 100 + i));
   const UID moved = ids[9];
@@ -54,7 +54,7 @@ TEST_F(LookupTest, SwapRemovalMovesTheLastUnitAndOldIdsStillFindIt) {
   EXPECT_EQ(world_.GetActor(fresh).configId, 200);
 }
 
-TEST_F(LookupTest, PastTwoThousandLiveUnitsTheAliasedSlotIsCheckedByInstance) {
+TEST_F(WorldLookupTest, PastTwoThousandLiveUnitsTheAliasedSlotIsCheckedByInstance) {
   std::vector<UID> ids;
   for (int i = 0; i < 2050; ++i) ids.push_back(AddUnit(world_, IDType::Enemy, i));
   // The 2,049th unit sits in slot 2048, which its 11 bits call slot 0.
@@ -66,7 +66,7 @@ TEST_F(LookupTest, PastTwoThousandLiveUnitsTheAliasedSlotIsCheckedByInstance) {
   EXPECT_EQ(world_.GetEntity<NpcEntity>(ids[0]).npcId, 0);
 }
 
-TEST_F(LookupTest, NullAndUnknownIdsGiveTheEmptyRecordsWhichStayEmpty) {
+TEST_F(WorldLookupTest, NullAndUnknownIdsGiveTheEmptyRecordsWhichStayEmpty) {
   const UID null = UID::NULL_UID;
   EXPECT_TRUE(ActorHelper::IsNull(world_.GetActor(null)));
   EXPECT_TRUE(ActorHelper::IsNull(world_.GetActorByIns(null)));
@@ -81,7 +81,7 @@ TEST_F(LookupTest, NullAndUnknownIdsGiveTheEmptyRecordsWhichStayEmpty) {
   EXPECT_EQ(world_.GetEntity<NpcEntity>(UID(IDType::Pet, 0, 6, 0)).npcId, 0);
 }
 
-TEST_F(LookupTest, TheWallResolvesFromAnyPlayerId) {
+TEST_F(WorldLookupTest, TheWallResolvesFromAnyPlayerId) {
   const UID wall(IDType::Player, 0, 0, 0);
   EXPECT_EQ(wall.value, 0x70000000);
   EXPECT_EQ(world_.player().uid.value, wall.value);
@@ -91,7 +91,7 @@ TEST_F(LookupTest, TheWallResolvesFromAnyPlayerId) {
   EXPECT_EQ(&world_.GetEntity<PlayerEntity>(wall), &world_.player());
 }
 
-TEST_F(LookupTest, SkillIdsResolveToTheirOwnerAndPickTheSkillBySub) {
+TEST_F(WorldLookupTest, SkillIdsResolveToTheirOwnerAndPickTheSkillBySub) {
   const UID hero = AddHero(world_, 1, 1001);
   Actor& owner = world_.GetActor(hero);
   ASSERT_FALSE(ActorHelper::IsNull(owner));
@@ -110,7 +110,7 @@ TEST_F(LookupTest, SkillIdsResolveToTheirOwnerAndPickTheSkillBySub) {
   EXPECT_EQ(world_.heroList.Ref(0).heroId, 0);
 }
 
-TEST_F(LookupTest, KindsWithoutThatRecordTypeAreProgrammingErrors) {
+TEST_F(WorldLookupTest, KindsWithoutThatRecordTypeAreProgrammingErrors) {
   try {
     world_.GetEntityList<NpcEntity>(IDType::Hero);
     FAIL() << "expected a throw";
@@ -120,7 +120,7 @@ TEST_F(LookupTest, KindsWithoutThatRecordTypeAreProgrammingErrors) {
   EXPECT_THROW(world_.GetEntityList<BulletEntity>(IDType::None), std::logic_error);
 }
 
-TEST_F(LookupTest, BulletsAndPetsTraceBackToTheSkillThatMadeThem) {
+TEST_F(WorldLookupTest, BulletsAndPetsTraceBackToTheSkillThatMadeThem) {
   const UID hero = AddHero(world_, 0, 1001);
   AddSkills(world_.GetActor(hero), 2, 700);
   const UID skill = hero.WithSub(1);
