@@ -12,6 +12,7 @@
 #include "platform/tasks/CompletionSource.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Stage.h"
+#include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackageManager.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -405,6 +406,20 @@ TEST_F(UIDialogTest, CloseWithOutTransitionWidgetsAndStartUp) {
   EXPECT_EQ(UIHelper::Font(), "MyFont");
   auto missing = UIHelper::LoadPackage("NoSuchPkg", nullptr);
   EXPECT_EQ(missing.Status(), platform::TaskStatus::Faulted);
+}
+
+TEST_F(UIDialogTest, PackageReplacementAppliesToLaterConfigurationsAndRegistersClassesOnce) {
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Dlg/Panel", [] { return std::make_shared<platform::GComponent>(); });
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Other/Dlg", [] { return std::make_shared<platform::GComponent>(); });
+  UIPkgReplaceHelper::ReplacePkg("Dlg", "DlgSkin");
+  EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://DlgSkin/Panel"));
+  EXPECT_FALSE(platform::UIObjectFactory::GetPackageItemExtension("ui://Other/DlgSkin"));
+  EXPECT_EQ(UIHelper::GetConfig("Root1").PackageName, (std::vector<std::string>{"DlgSkin"}));
+  platform::UIObjectFactory::Clear();
+  UIPkgReplaceHelper::ReplacePkg("Dlg", "DlgSkin");
+  EXPECT_FALSE(platform::UIObjectFactory::GetPackageItemExtension("ui://DlgSkin/Panel"));
+  UIPkgReplaceHelper::Clear();
+  EXPECT_EQ(UIHelper::GetConfig("Root1").PackageName, (std::vector<std::string>{"Dlg"}));
 }
 
 }  // namespace
