@@ -123,6 +123,7 @@ class UIDialogTest : public ::testing::Test {
     AddRow("NoCom", DialogLayer::Popop, 0, {"Extra"}, "Missing");
     AddRow("Wid", DialogLayer::Widget, 0, {"Dlg"}, "Plain");
     AddRow("WithWid", DialogLayer::Popop, 0, {"Dlg"}, "Plain").Widgets = {"Wid"};
+    AddRow("RootBlur", DialogLayer::Root, 3, {"Dlg"}, "Plain");
     AddRow("Coded", DialogLayer::Popop, 0, {"Dlg"}, "Plain").CodeName = "PopB";
     UITemplateSource::SetLookup([this](std::string_view n) -> const UITemplateRow* {
       auto it = rows_.find(std::string(n));
@@ -406,6 +407,26 @@ TEST_F(UIDialogTest, CloseWithOutTransitionWidgetsAndStartUp) {
   EXPECT_EQ(UIHelper::Font(), "MyFont");
   auto missing = UIHelper::LoadPackage("NoSuchPkg", nullptr);
   EXPECT_EQ(missing.Status(), platform::TaskStatus::Faulted);
+}
+
+TEST_F(UIDialogTest, BlurCoverHidesTheOlderStackAndClosingItShowsThatStackAgain) {
+  UIDialogManager::Setting.UseUIBlurMask = true;
+  auto a = Open("Root1");
+  Frames(1);
+  auto b = Open("RootBlur");
+  auto& stack = Manager().GetUIStack();
+  ASSERT_NE(stack.BlurMask(), nullptr);
+  // The snapshot was taken when B was pushed over the visible A.
+  ASSERT_NE(stack.BlurMask()->BlurBg()->Texture(), nullptr);
+  EXPECT_EQ(stack.BlurMask()->BlurBg()->Texture()->width, 133);  // a tenth of the stage
+  Frames(2);
+  EXPECT_EQ(a->state, State::Hide);  // under the cover
+  EXPECT_EQ(stack.BlurTarget(), nullptr);  // loaded and done animating: the snapshot goes
+  Manager().Close(b);
+  Frames(2);
+  EXPECT_EQ(b->state, State::Close);
+  EXPECT_EQ(stack.ActiveStackID(), a->StackID);
+  EXPECT_EQ(a->state, State::Visible);
 }
 
 TEST_F(UIDialogTest, PackageReplacementAppliesToLaterConfigurationsAndRegistersClassesOnce) {
