@@ -88,8 +88,9 @@ class ISessionGame {
   virtual void EnterHome();
   // The login answer's facts for the player's record (server open time, region info).
   virtual void OnGameLoginNotify(const pbproto::GameLoginNotify& notify) {}
-  // The player record's uid; empty before the record arrives.
+  // The player record's uid and creation time (Unix seconds); empty and 0 before the record arrives.
   virtual std::string PlayerUid() { return {}; }
+  virtual std::uint32_t PlayerCreateTime() { return 0; }
 };
 
 class SessionHooks {
