@@ -5,11 +5,16 @@
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "net/LoginNode.h"
+#include "net/NetClientNode.h"
+#include "net/NetProtoBridge.h"
 #include "net/SessionHooks.h"
 #include "net/SessionSettings.h"
 #include "net/messages/player.pb.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/tasks/Delay.h"
+#include "platform/tasks/WhenAll.h"
 
 namespace net {
 
@@ -133,6 +138,55 @@ std::string LoginHelper::ShortVersion() {
     i = end + 1;
   }
   return std::to_string(parts[0]) + "." + std::to_string(parts[1]) + "." + std::to_string(parts[2]);
+}
+
+namespace detail_LoginHelper {
+// An address for a log line: without its query, which carries the session token.
+std::string LoggableAddress(const std::string& address) { return address.substr(0, address.find('?')); }
+}  // namespace detail_LoginHelper
+
+platform::Task<std::string> LoginHelper::GameLoginReq(bool isRelogin) {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (!agent) co_return std::string();
+  platform::Ref<core::GameAgentBase> agentRef(agent);
+  NetConnection& main = agent->Get<NetClientNode>().mainConn;
+  const std::string address = agent->Get<LoginNode>().gameAddress;
+  if (address.empty()) co_return std::string();
+  core::Log::Info("Begin GameLoginReq - isRelogin: " + std::string(isRelogin ? "True" : "False") +
+                  " addr:" + detail_LoginHelper::LoggableAddress(address));
+  SessionHooks::Platform().TrackNetLog("GameLoginReq", {});
+  if (SessionSettings::Current().socketTimeOut) {
+    const std::size_t first = co_await platform::WhenAny(NetProtoBridge::ConnectAsync(main, address),
+                                                         platform::DelayUnscaled(6.0));
+    if (!agentRef) co_return std::string("[Login] Connect Main(Game) failed");
+    // A connect that lost the race is given up, so that it cannot open later unasked.
+    if (first != 0 && !main.IsConnected()) main.Close();
+  } else {
+    co_await NetProtoBridge::ConnectAsync(main, address);
+    if (!agentRef) co_return std::string("[Login] Connect Main(Game) failed");
+  }
+  if (!main.IsConnected()) co_return std::string("[Login] Connect Main(Game) failed");
+  pbproto::GameLoginRequest request;
+  AssignGameLogin(request, isRelogin, GetWechatOpenIdOrAccount());
+  NetProtoBridge::Send(main, request);
+  co_return std::string();
+}
+
+void LoginHelper::AssignGameLogin(pbproto::GameLoginRequest& req, bool isRelogin, const std::string& wechatOpenId) {
+  LoginNode* node = Node();
+  req.playerUid = node ? node->playerUid : std::string();
+  req.regionID = node ? node->ServerID() : 0;
+  req.accountName = GetSDKOpenIDOrAccount();
+  req.Setos("android");
+  req.devicePlatform = GetDevicePlatform();
+  req.SetplatformToken(node ? node->token : std::string());
+  req.SetdeviceId(SessionHooks::Platform().DistinctId());
+  req.Setchannel(GetChannelId());
+  req.version = ShortVersion();
+  req.SetnativeOpenID(wechatOpenId);
+  req.isReLogin = isRelogin;
+  platform::Debug::Log("[SDK] ChannelId " + req.channel() + " " + req.version + " " +
+                       std::to_string(static_cast<int>(req.devicePlatform)) + " " + std::to_string(req.regionID));
 }
 
 }  // namespace net

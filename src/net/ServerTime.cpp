@@ -16,7 +16,8 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b !
 }  // namespace detail_ServerTime
 
 void ServerTime::Start() {
-  SetServerTime(core::RealTime::unixTimeNS());
+  // A node made by the login answer has the server's time already.
+  if (serverTimeNS == 0) SetServerTime(core::RealTime::unixTimeNS());
   timeZoneOffset = platform::Time::Clock().UtcOffsetSeconds() / 3600 * 3600;
 }
 

@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/tasks/Task.h"
+
 namespace pbproto {
 class GameLoginNotify;
 class SystemTipNotify;
@@ -84,6 +86,8 @@ class ISessionGame {
  public:
   virtual ~ISessionGame() = default;
   virtual bool IsBootScene() { return true; }
+  // The tables (ToHomeTables), common UI assets and preloads needed before home.
+  virtual platform::Task<> LoadToHomeTable();
   virtual void SwitchToBootScene();
   virtual void EnterHome();
   // The login answer's facts for the player's record (server open time, region info).
@@ -91,6 +95,7 @@ class ISessionGame {
   // The player record's uid and creation time (Unix seconds); empty and 0 before the record arrives.
   virtual std::string PlayerUid() { return {}; }
   virtual std::uint32_t PlayerCreateTime() { return 0; }
+  virtual bool PlayerIsRegister() { return false; }
 };
 
 class SessionHooks {

@@ -45,8 +45,9 @@ void RecordingSessionGame::OnGameLoginNotify(const pbproto::GameLoginNotify& not
   journal.push_back(std::string("loginNotify:") + (notify.isSuccess ? "ok" : "refused"));
 }
 
-SessionTestBed::SessionTestBed(std::vector<std::string> scripts, std::string frontFixture)
-    : loop_(std::move(scripts)),
+SessionTestBed::SessionTestBed(std::vector<std::string> scripts, std::string frontFixture,
+                               devserver::GameServerOptions options)
+    : loop_(std::move(scripts), options),
       front_(std::make_unique<devserver::FrontServer>(platform::NetService::Default())),
       ui_(std::make_shared<RecordingSessionUi>()),
       game_(std::make_shared<RecordingSessionGame>()) {

@@ -56,7 +56,8 @@ class RecordingSessionGame : public ISessionGame {
 class SessionTestBed {
  public:
   explicit SessionTestBed(std::vector<std::string> scripts = {"testdata/server/session.json"},
-                          std::string frontFixture = "testdata/server/front.json");
+                          std::string frontFixture = "testdata/server/front.json",
+                          devserver::GameServerOptions options = {std::chrono::milliseconds(200)});
   ~SessionTestBed();
 
   NetTestLoop& Loop() { return loop_; }
