@@ -5,7 +5,9 @@
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "net/LoginNode.h"
+#include "core/NodeIns.h"
 #include "net/NetClientNode.h"
+#include "net/NetNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/SessionHooks.h"
 #include "net/SessionSettings.h"
@@ -187,6 +189,13 @@ void LoginHelper::AssignGameLogin(pbproto::GameLoginRequest& req, bool isRelogin
   req.isReLogin = isRelogin;
   platform::Debug::Log("[SDK] ChannelId " + req.channel() + " " + req.version + " " +
                        std::to_string(static_cast<int>(req.devicePlatform)) + " " + std::to_string(req.regionID));
+}
+
+void LoginHelper::DisconnectNet() {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (!agent) return;
+  if (NetClientNode* client = core::NodeIns<NetClientNode>::node.Get()) client->mainConn.Close();
+  if (NetNode* keeper = core::NodeIns<NetNode>::node.Get()) platform::Object::Destroy(keeper);
 }
 
 }  // namespace net
