@@ -42,3 +42,41 @@ class InvalidCastException : public std::runtime_error {
 };
 
 }  // namespace core
+
+namespace core {
+
+// A call that the object's current state does not allow ("node is already in a list").
+class InvalidOperationException : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+// A required argument was missing; the message names the parameter.
+class ArgumentNullException : public ArgumentException {
+ public:
+  explicit ArgumentNullException(const std::string& paramName)
+      : ArgumentException("Value cannot be null. (Parameter '" + paramName + "')"), paramName_(paramName) {}
+  const std::string& ParamName() const { return paramName_; }
+
+ private:
+  std::string paramName_;
+};
+
+// An operation this kind of object does not offer.
+class NotImplementedException : public std::logic_error {
+ public:
+  NotImplementedException() : std::logic_error("The method or operation is not implemented.") {}
+  explicit NotImplementedException(const std::string& message) : std::logic_error(message) {}
+};
+
+}  // namespace core
+
+namespace core {
+
+// A key that a dictionary does not hold was read.
+class KeyNotFoundException : public std::out_of_range {
+ public:
+  using std::out_of_range::out_of_range;
+};
+
+}  // namespace core

@@ -17,6 +17,33 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 
 GameObject* GameObject::Find(std::string_view name) { return Engine::Current().Find(name); }
 
+GameObject* GameObject::Instantiate(const GameObject& original, GameObject* parent) {
+  Engine& engine = Engine::Current();
+  GameObject* copy = engine.CreateGameObject(original.Name() + "(Clone)", nullptr);
+  // Built inactive so that no component wakes before the whole copy exists.
+  copy->SetActive(false);
+  if (parent) engine.SetParent(copy->GetTransform(), &parent->GetTransform(), false);
+  copy->CopyFrom(original);
+  copy->SetActive(original.ActiveSelf());
+  return copy;
+}
+
+void GameObject::CopyFrom(const GameObject& from) {
+  transform_.SetLocalPosition(from.transform_.LocalPosition());
+  transform_.SetLocalRotation(from.transform_.LocalRotation());
+  transform_.SetLocalScale(from.transform_.LocalScale());
+  SetHideFlags(from.GetHideFlags());
+  for (const auto& c : from.components_) {
+    if (auto clone = c->Clone()) engine_->Attach(*this, std::move(clone));
+  }
+  for (int i = 0; i < from.transform_.ChildCount(); ++i) {
+    const GameObject& child = from.transform_.GetChild(i)->GetGameObject();
+    GameObject* made = engine_->CreateGameObject(child.Name(), this);
+    made->SetActive(child.ActiveSelf());
+    made->CopyFrom(child);
+  }
+}
+
 Scene GameObject::GetScene() const { return Scene(sceneHandle_); }
 
 void GameObject::SetActive(bool active) { engine_->SetActive(*this, active); }
