@@ -3,6 +3,7 @@
 #include "net/NetProtoBridge.h"
 #include "net/PacketHelper.h"
 #include "net/ProtobufHelper.h"
+#include "net/messages/Codec.h"
 #include "net/messages/player.pb.h"
 #include "net/testing/NetTestLoop.h"
 #include "platform/engine/Time.h"
