@@ -1,9 +1,10 @@
 // The local peers as a program, for the demo and for trying the client by hand.
 //
-//   devserver [--port N] [--script FILE]...
+//   devserver [--port N] [--script FILE]... [--front-port M] [--front FILE]
 //
 // Serves the game server on ws://127.0.0.1:N/game (N 0: a free port, printed on
-// start) with the answers of the given script files, until interrupted.
+// start) with the answers of the given script files, and, with a front fixture,
+// the front server on http://127.0.0.1:M (default 9101), until interrupted.
 #include <charconv>
 #include <csignal>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "devserver/FrontServer.h"
 #include "devserver/GameServer.h"
 #include "platform/net/NetService.h"
 
@@ -21,7 +23,7 @@ volatile std::sig_atomic_t devserverStop = 0;
 void DevserverOnSignal(int) { devserverStop = 1; }
 
 int DevserverUsage() {
-  std::fprintf(stderr, "usage: devserver [--port N] [--script FILE]...\n");
+  std::fprintf(stderr, "usage: devserver [--port N] [--script FILE]... [--front-port M] [--front FILE]\n");
   return 2;
 }
 
@@ -29,6 +31,8 @@ int DevserverUsage() {
 
 int main(int argc, char** argv) {
   int port = 9100;
+  int frontPort = 9101;
+  std::string frontFile;
   std::vector<std::string> scripts;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -36,6 +40,14 @@ int main(int argc, char** argv) {
       const std::string_view value = argv[++i];
       const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), port);
       if (ec != std::errc() || end != value.data() + value.size() || port < 0 || port > 65535) return DevserverUsage();
+    } else if (arg == "--front-port" && i + 1 < argc) {
+      const std::string_view value = argv[++i];
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), frontPort);
+      if (ec != std::errc() || end != value.data() + value.size() || frontPort < 0 || frontPort > 65535) {
+        return DevserverUsage();
+      }
+    } else if (arg == "--front" && i + 1 < argc) {
+      frontFile = argv[++i];
     } else if (arg == "--script" && i + 1 < argc) {
       scripts.emplace_back(argv[++i]);
     } else {
@@ -64,6 +76,22 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("devserver: game server on %s\n", game.Address().c_str());
+  devserver::FrontServer front(net);
+  if (!frontFile.empty()) {
+    std::string error;
+    auto fixture = devserver::FrontFixture::LoadFile(frontFile, &error);
+    if (!fixture) {
+      std::fprintf(stderr, "devserver: %s\n", error.c_str());
+      return 1;
+    }
+    front.SetFixture(std::move(*fixture));
+    front.SetGameAddress([&game](std::int32_t, std::string_view token) { return game.Address(token); });
+    if (!front.Listen(static_cast<std::uint16_t>(frontPort))) {
+      std::fprintf(stderr, "devserver: cannot listen on port %d\n", frontPort);
+      return 1;
+    }
+    std::printf("devserver: front server on %s\n", front.BaseUrl().c_str());
+  }
   std::fflush(stdout);
 
   while (!devserverStop) net.Wait(std::chrono::milliseconds(100));
