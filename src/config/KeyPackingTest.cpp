@@ -3,7 +3,10 @@
 // index of each block file holds exactly the key bytes of the key form.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -191,6 +194,47 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
       EXPECT_TRUE(c.keyIndex.empty());
     }
   }
+}
+
+// A block table's own members follow its key index in the file and come back with the load,
+// without any row being read; the secondary indexes then find rows through the table.
+TEST(KeyPackingTest, StoredMembersFollowTheKeyIndex) {
+  const char* src = std::getenv("CLIENT_SOURCE_DIR");
+  ASSERT_NE(src, nullptr);
+  std::ifstream in(std::string(src) + "/testdata/tables/Item.csv", std::ios::binary);
+  config::ItemTable source;
+  source.LoadCsv(data::ReadStream::FromBytes(KpBytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())));
+  ASSERT_TRUE(source.IsLoaded());
+  core::BinaryWriter plain;
+  source.SaveBinary(plain);
+  const std::size_t withoutMembers = plain.Data().size();
+  source.VipId = 1001;
+  source._techCdIds = {5, -1};
+  source._equipDict[77] = 1001;
+  core::BinaryWriter w;
+  source.SaveBinary(w);
+  const KpBytes file = w.Release();
+  // After the rows and the key index (the same as without members, whose 20 bytes of empty
+  // values end that file), the members in their order: VipId as a 7-bit varint, six
+  // lists, three maps with a fixed 4-byte count, and the last list.
+  const KpBytes members(file.begin() + static_cast<std::ptrdiff_t>(withoutMembers) - 20, file.end());
+  const KpBytes expected = {0xE9, 0x07,                                // VipId 1001
+                            0x02, 0x05, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F,  // _techCdIds {5, -1}
+                            0x00, 0x00, 0x00, 0x00, 0x00,              // five empty lists
+                            0x01, 0x00, 0x00, 0x00, 0x4D, 0xE9, 0x07,  // _equipDict {77: 1001}
+                            0x00, 0x00, 0x00, 0x00,                    // _gemstoneDict
+                            0x00, 0x00, 0x00, 0x00,                    // _beautyDict
+                            0x00};                                     // _commandItemIds
+  EXPECT_EQ(members, expected);
+
+  config::ItemTable back;
+  back.LoadBinary(data::ReadStream::FromBytes(file));
+  EXPECT_EQ(back.BlockRowsRead(), 0u);
+  EXPECT_EQ(back.VipId, 1001);
+  EXPECT_EQ(back._techCdIds, (std::vector<std::int32_t>{5, -1}));
+  ASSERT_NE(back._equipDict.GetValue(back, 77), nullptr);
+  EXPECT_EQ(back._equipDict.GetValue(back, 77)->Name, "Gold");
+  EXPECT_EQ(back.BlockRowsRead(), 1u);
 }
 
 }  // namespace

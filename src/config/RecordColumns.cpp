@@ -5,8 +5,8 @@
 
 namespace config {
 
-data::ClassDesc MakeRecordClass(const char* name, std::span<const RecordColumn> columns,
-                                data::ClassDesc::Factory factory, bool isNest) {
+namespace detail_RecordColumns {
+std::vector<data::MemberInfoEx> Members(std::span<const RecordColumn> columns) {
   std::vector<data::MemberInfoEx> members;
   members.reserve(columns.size());
   for (const RecordColumn& c : columns) {
@@ -14,7 +14,17 @@ data::ClassDesc MakeRecordClass(const char* name, std::span<const RecordColumn> 
     options.l10n = c.l10n;
     members.emplace_back(c.name, data::MemberKind::Field, false, c.type(), c.address, options);
   }
-  return data::ClassDesc(name, std::move(members), nullptr, factory, isNest);
+  return members;
+}
+}  // namespace detail_RecordColumns
+
+data::ClassDesc MakeTableClass(const char* name, std::span<const RecordColumn> members) {
+  return data::ClassDesc(name, detail_RecordColumns::Members(members), nullptr, nullptr, false);
+}
+
+data::ClassDesc MakeRecordClass(const char* name, std::span<const RecordColumn> columns,
+                                data::ClassDesc::Factory factory, bool isNest) {
+  return data::ClassDesc(name, detail_RecordColumns::Members(columns), nullptr, factory, isNest);
 }
 
 }  // namespace config

@@ -1,6 +1,7 @@
-// The class descriptor of a generated record, built from a constant table of its columns:
-// one array and one call per record class instead of a template per column, which keeps
-// several hundred record classes cheap to compile. The table generator emits the tables.
+// The class descriptor of a generated record (or of a table's own stored members), built from a
+// constant table of its columns: one array and one call per class instead of a template per
+// column, which keeps several hundred record classes cheap to compile. The table generator
+// emits the tables.
 //
 //   static const config::RecordColumn kColumns[] = {
 //       {"ID", [](void* r) -> void* { return &config::RecordAt<Item>(r).ID; }, &data::TypeOf<std::int32_t>, false},
@@ -12,6 +13,7 @@
 
 #include "data/ClassDesc.h"
 #include "data/Record.h"
+#include "data/Table.h"
 #include "data/TypeDesc.h"
 
 namespace config {
@@ -31,8 +33,17 @@ R& RecordAt(void* root) {
   return *static_cast<R*>(static_cast<data::Record*>(root));
 }
 
+// The table of class T whose Table<> root is `root`.
+template <class T>
+T& TableAt(void* root) {
+  return *static_cast<T*>(static_cast<data::Table<>*>(root));
+}
+
 // The descriptor of a record class named `name` with these columns, in file order.
 data::ClassDesc MakeRecordClass(const char* name, std::span<const RecordColumn> columns,
                                 data::ClassDesc::Factory factory, bool isNest);
+
+// The descriptor of a table class's own serialised members, in their stored order.
+data::ClassDesc MakeTableClass(const char* name, std::span<const RecordColumn> members);
 
 }  // namespace config

@@ -65,19 +65,21 @@ TEST(TableBadInputTest, RepeatedKeyOfAOneRowTableFailsTheLoad) {
 }
 
 // The packed Item file's key index: int32 L, the rows, int32 M = 3, then per key 4 key bytes
-// and a 4-byte row position (keys 1001, -1, 5).
+// and a 4-byte row position (keys 1001, -1, 5); the table's own members follow. A file cut
+// anywhere in the index or the members is damaged.
 TEST(TableBadInputTest, TruncatedOrRepeatedKeyIndexFailsTheLoad) {
   config::PackedTables packed;
   const BiBytes file = packed.FileBytes("Item.csv");
   core::BinaryReader r(file);
   const std::size_t index = 4 + static_cast<std::size_t>(r.ReadInt32());
-  ASSERT_EQ(file.size(), index + 4 + 3 * 8);  // no members of its own after the index
+  const std::size_t indexEnd = index + 4 + 3 * 8;
+  ASSERT_EQ(file.size(), indexEnd + 20);  // then the table's own members, 20 bytes when empty
 
   config::ItemTable intact;
   EXPECT_EQ(BiLoadError(intact, file), "");
   EXPECT_EQ(intact.BlockKeyCount(), 3u);
 
-  for (std::size_t cut : {index + 2, index + 4, index + 4 + 6, index + 4 + 8 + 4, file.size() - 1}) {
+  for (std::size_t cut : {index + 2, index + 4, index + 4 + 6, index + 4 + 8 + 4, indexEnd - 1, file.size() - 1}) {
     SCOPED_TRACE("cut at " + std::to_string(cut));
     config::ItemTable table;
     EXPECT_NE(BiLoadError(table, BiBytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(cut))), "");

@@ -51,6 +51,7 @@ struct TableInfo {
   std::int32_t registryIndex; // its place in Tables::AllTables, else -1
   std::int32_t columns;
   std::int32_t l10nColumns;
+  std::int32_t storedMembers;  // the table's own members stored after a block file's key index
   bool ownsNest;  // the record owns nested tables
   std::shared_ptr<data::Table<>> (*create)();  // a new, empty object of the class
   data::Table<>* (*instance)();  // registered tables: Instance()

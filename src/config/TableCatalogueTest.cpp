@@ -334,6 +334,8 @@ TEST(TableCatalogueTest, EveryClassIsWhatTheSchemaSays) {
       }
     }
     EXPECT_EQ(l10n, t.l10nColumns);
+    EXPECT_EQ(table->GetTableClass().SerializeFields().size(), static_cast<std::size_t>(t.storedMembers));
+    if (t.storedMembers > 0) EXPECT_TRUE(t.block);
   }
 }
 

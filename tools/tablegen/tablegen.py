@@ -112,6 +112,7 @@ class Table:
         self.hand_record = False
         self.hand_table = False
         self.columns = []
+        self.stored = []  # the table's own serialised members: (name, StoredType, where)
         self.group = None
         self.nest = None  # the Nest this record owns
 
@@ -190,6 +191,28 @@ def parse_type(text, where):
     if m.group(2):
         return Type(m.group(2), 1)
     return Type(m.group(3), 0)
+
+
+class StoredType:
+    """A table member's type: a column type, a map, or a secondary index of the table's keys."""
+
+    def __init__(self, kind, key=None, value=None):
+        self.kind = kind  # "column", "map", "smulti", "sdict"
+        self.key = key  # Type (map, smulti, sdict key)
+        self.value = value  # Type (column type or map value)
+
+
+STORED_RE = re.compile(r"^(map|smulti|sdict)<(\w+)(?:,(\w+))?>$")
+
+
+def parse_stored_type(text, where):
+    m = STORED_RE.match(text)
+    if not m:
+        return StoredType("column", value=parse_type(text, where))
+    kind, key, value = m.groups()
+    if (kind == "map") != (value is not None):
+        raise SchemaError("%s: map<K,V> names two types, smulti<K> and sdict<K> one" % where)
+    return StoredType(kind, Type(key, 0), Type(value, 0) if value else None)
 
 
 def parse_table_spec(table, spec, where):
@@ -316,7 +339,17 @@ def parse_file(schema, path):
             if any(n == words[0] for n, _ in current.members):
                 raise SchemaError("%s: member %s is declared twice" % (where, words[0]))
             current.members.append((words[0], value))
+        elif isinstance(current, Table) and words[0] == "stored":
+            m = re.match(r"^\s+stored\s+(\S+)\s+(.+)$", line)
+            if not m:
+                raise SchemaError("%s: a stored member reads: stored NAME TYPE" % where)
+            check_identifier(m.group(1), where, "stored member")
+            if any(n == m.group(1) for n, _, _ in current.stored):
+                raise SchemaError("%s: stored member %s is declared twice" % (where, m.group(1)))
+            current.stored.append((m.group(1), parse_stored_type(m.group(2).replace(" ", ""), where), where))
         elif isinstance(current, Table):
+            if current.stored:
+                raise SchemaError("%s: columns come before the stored members" % where)
             if len(words) not in (2, 3) or (len(words) == 3 and words[2] != "l10n"):
                 raise SchemaError("%s: a column reads: NAME TYPE [l10n]" % where)
             check_identifier(words[0], where, "column")
@@ -366,6 +399,15 @@ def resolve(schema):
                 raise SchemaError("%s: a column may not be named like its record" % c.where)
             if c.name in RECORD_MEMBERS:
                 raise SchemaError("%s: %s is a member every record has" % (c.where, c.name))
+        for name, st, where in t.stored:
+            types = [x for x in (st.key, st.value) if x is not None]
+            for x in types:
+                if x.base not in PRIMITIVES and x.base not in schema.enums and x.base not in schema.wire_enums:
+                    raise SchemaError("%s: unknown type %s" % (where, x.base))
+            if not t.block:
+                raise SchemaError("%s: only a block table stores members of its own in its file" % where)
+            if st.kind != "column" and (st.key.base in ("float", "double", "bool")):
+                raise SchemaError("%s: %s cannot key a map" % (where, st.key.base))
         for k in t.keys:
             c = t.column(k)
             if c is None:
@@ -455,6 +497,16 @@ def type_cpp(schema, t):
     for _ in range(t.list_depth):
         s = "std::vector<%s>" % s
     return s
+
+
+def stored_cpp(schema, t, st):
+    if st.kind == "column":
+        return type_cpp(schema, st.value)
+    key = scalar_cpp(schema, st.key.base)
+    if st.kind == "map":
+        return "std::unordered_map<%s, %s>" % (key, scalar_cpp(schema, st.value.base))
+    cls = "data::SMultiDictionary" if st.kind == "smulti" else "data::SDictionary"
+    return "%s<%s, config::%s, %s>" % (cls, key, t.record, key_cpp(schema, t))
 
 
 def enum_value_cpp(v):
@@ -787,7 +839,26 @@ def emit_table_header(schema, t):
     out.append("#pragma once")
     out.append("")
     out.append("#include <cstdint>")
+    std, own = set(), set()
+    for _, st, _ in t.stored:
+        for x in (st.key, st.value):
+            if x is None:
+                continue
+            if x.base == "string":
+                std.add("<string>")
+            if x.list_depth:
+                std.add("<vector>")
+            if x.base in schema.enums:
+                own.add('"config/%s.h"' % x.base)
+            elif x.base in schema.wire_enums:
+                own.add('"net/messages/enums.pb.h"')
+        if st.kind == "map":
+            std.add("<unordered_map>")
+        if st.kind in ("smulti", "sdict"):
+            own.add('"data/SDictionary.h"')
+    out += ["#include %s" % x for x in sorted(std)]
     out.append("")
+    out += ["#include %s" % x for x in sorted(own)]
     if t.block:
         out.append('#include "config/BlockKeys.h"')
     out.append('#include "config/%s.h"' % t.record)
@@ -815,6 +886,14 @@ def emit_table_header(schema, t):
     out.append(" public:")
     out.append("  %s();" % cls)
     out.append("  ~%s() override;" % cls)
+    if t.stored:
+        out.append("")
+        out.append("  // The table's own members, stored in a block file after the key index, in this order.")
+        for name, st, _ in t.stored:
+            scalar = st.kind == "column" and not st.value.list_depth and st.value.base != "string"
+            out.append("  %s %s%s;" % (stored_cpp(schema, t, st), name, "{}" if scalar else ""))
+        out.append("")
+        out.append("  const data::ClassDesc& GetTableClass() const override;")
     if t.place == "Registered":
         out.append("")
         out.append("  // The registry's object: Tables::Get().%s." % t.record)
@@ -895,6 +974,19 @@ def emit_source(schema, t):
     out.append("")
     out.append("%s::%s() = default;" % (tab, tab))
     out.append("%s::~%s() = default;" % (tab, tab))
+    if t.stored:
+        out.append("")
+        out.append("const data::ClassDesc& %s::GetTableClass() const {" % tab)
+        out.append("  using T = config::%s;" % tab)
+        out.append("  static const config::RecordColumn kMembers[] = {")
+        for name, st, _ in t.stored:
+            out.append('      {"%s", [](void* t) -> void* { return &config::TableAt<T>(t).%s; }, &data::TypeOf<%s>, false},'
+                       % (name, name, stored_cpp(schema, t, st)))
+        out.append("  };")
+        out.append('  static const data::ClassDesc desc = config::MakeTableClass("%s", kMembers);' % t.table_class)
+        out.append("  return desc;")
+        out.append("}")
+        out.append("")
     if t.place == "Registered":
         out.append("%s& %s::Instance() { return Tables::Get().%s; }" % (t.table_class, tab, t.record))
     out.append("")
@@ -1050,6 +1142,7 @@ def emit_catalogue(schema, tables, registered):
             str(order.get(t.record, -1)),
             str(len(t.columns)),
             str(sum(1 for c in t.columns if c.l10n)),
+            str(len(t.stored)),
             "true" if t.nest else "false",
             "&Make%s" % t.table_class,
             "&InstanceOf<config::%s>" % t.table_class if t.place == "Registered" else "nullptr",

@@ -40,6 +40,10 @@ table Attr : multi (Ref, RefID) = Ref * 100000000 + RefID * 1000
 table Text : dict Name, block
   Name     string
   Content  string  l10n
+  stored Count    int32
+  stored ByTag    smulti<Tag>   # a secondary index of the row keys
+  stored Lookup   sdict<int32>
+  stored Firsts   map<Tag, int32>
 
 table Owner : dict ID
   ID    int32
@@ -124,7 +128,15 @@ class GoodSchemaTest(GeneratorCase):
         self.assertIn("static constexpr std::int32_t KeyFactor2 = 1000;", attr)
         self.assertIn("config::CombineKey(static_cast<std::int32_t>(Ref), KeyFactor1, RefID, KeyFactor2)", attr)
 
-        self.assertIn("public config::StringBlockKey", self.read(out, "config/TextTable.h"))
+        text = self.read(out, "config/TextTable.h")
+        self.assertIn("public config::StringBlockKey", text)
+        self.assertIn("  std::int32_t Count{};\n"
+                      "  data::SMultiDictionary<config::Tag, config::Text, std::string> ByTag;\n"
+                      "  data::SDictionary<std::int32_t, config::Text, std::string> Lookup;\n"
+                      "  std::unordered_map<config::Tag, std::int32_t> Firsts;\n", text)
+        self.assertIn('#include "data/SDictionary.h"', text)
+        self.assertIn('{"ByTag", [](void* t) -> void* { return &config::TableAt<T>(t).ByTag; }',
+                      self.read(out, "config/gen/Text.gen.cpp"))
         tag = self.read(out, "config/Tag.h")
         self.assertIn("Sign = (-2147483647 - 1),", tag)
         self.assertIn("constexpr Tag operator|(Tag a, Tag b)", tag)
@@ -236,6 +248,14 @@ class SchemaFaultTest(GeneratorCase):
             ("enum HeroRaceType\n  One  1\n", "HeroRaceType is also a wire enumeration"),
             ("table A : dict ID\n  ID  int32\ntable A : dict ID\n  ID  int32\n", "A is declared twice"),
             ("  ID  int32\n", "an indented line outside a block"),
+            ("table A : dict ID\n  ID  int32\n  stored N  int32\n", "only a block table stores members of its own"),
+            ("table A : dict ID, block\n  ID  int32\n  stored N  map<int32>\n", "map<K,V> names two types"),
+            ("table A : dict ID, block\n  ID  int32\n  stored N  smulti<Nope>\n", "unknown type Nope"),
+            ("table A : dict ID, block\n  ID  int32\n  stored N  list<A>\n", "unknown type A"),
+            ("table A : dict ID, block\n  ID  int32\n  stored N  int32\n  X  int32\n",
+             "columns come before the stored members"),
+            ("table A : dict ID, block\n  ID  int32\n  stored N  int32\n  stored N  int32\n",
+             "stored member N is declared twice"),
             ("record A\n", "expected enum, table or nests"),
         ]
         for text, message in cases:
