@@ -32,6 +32,17 @@ class SyncCache {
     return _dict.emplace(key, std::move(value)).first->second;
   }
 
+  // Under the write lock: removes the key's entry when pred(value) holds
+  // (a cached object found gone). True when an entry was removed.
+  template <class Pred>
+  bool RemoveIf(const TKey& key, Pred&& pred) {
+    platform::WriteLockGuard write(_lock);
+    const auto it = _dict.find(key);
+    if (it == _dict.end() || !pred(it->second)) return false;
+    _dict.erase(it);
+    return true;
+  }
+
   // Under the write lock: empties the cache.
   void Clear() {
     platform::WriteLockGuard write(_lock);

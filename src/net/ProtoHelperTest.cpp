@@ -34,13 +34,34 @@ TEST(ProtoHelperTest, WorkedMessageIds) {
       {"SignInRequest", 19797},    {"SignInNotify", 9187},  {"BattleStartRequest", 7039},
       {"GameLoginRequest", 25042}, {"NetConnectResult", 19656}, {"NetDisconnect", 2899},
       {"AccessoryRequest", 63153},
+      // Ids computed over the class names exactly as spelled (the missing "l",
+      // the trailing 1), and of classes that never travel to or from the client.
+      {"SlgCentraCastleLordPopupNotify", 34851}, {"SlgCentralCastleRewardNotify1", 42320},
+      {"SlgWarningListRequest", 6633},  {"SlgWarningNotify", 59997}, {"StudentLearningRequest", 49084},
+      {"StudentNotify", 50576},         {"TempleSweepRequest", 9118}, {"TrainingRequest", 51265},
+      {"TravelRequest", 2733},          {"TrialNotify", 57917},      {"PlayerValueSetRequest", 9875},
+      {"ActivationCodeRequest", 61480}, {"WallRequest", 59651},      {"SlgStageQuestInfoNotify", 15987},
+      {"SaveAQiuNotifySendWith", 41996}, {"SaveAQiuNotifySendOnlineWith", 29375},
+      {"SaveAQiuBattleEndNotify", 61871},
   };
-  for (const auto& [name, id] : ids) EXPECT_EQ(core::HashHelper::GetHash16(name), id) << name;
+  const auto& schema = pbproto::MessageRegistry::Schema();
+  for (const auto& [name, id] : ids) {
+    EXPECT_EQ(core::HashHelper::GetHash16(name), id) << name;
+    if (const pbproto::MessageDescriptor* d = schema.FindByName(name)) {
+      EXPECT_EQ(d->id, id) << name;
+    }
+  }
+  // Classes whose names end otherwise are listed by name too.
+  EXPECT_EQ(static_cast<int>(pbproto::PktType::SLG_CENTRAL_CASTLE_REWARD_NOTIFY1), 42320);
+  EXPECT_EQ(static_cast<int>(pbproto::PktType::SAVE_AQIU_NOTIFY_SEND_WITH), 41996);
+  EXPECT_EQ(static_cast<int>(pbproto::PktType::SAVE_AQIU_NOTIFY_SEND_ONLINE_WITH), 29375);
+  EXPECT_EQ(static_cast<int>(pbproto::PktType::SAVE_AQIU_BATTLE_END_NOTIFY), 61871);
 
   EXPECT_EQ(net::ProtoHelper::GetPacketType<pbproto::GameLoginRequest>(), 25042);
   EXPECT_EQ(net::ProtoHelper::GetPacketType<NetConnectResult>(), 19656);
   EXPECT_EQ(net::ProtoHelper::GetPacketType<NetDisconnect>(), 2899);
   EXPECT_EQ(static_cast<int>(pbproto::PktType::GAME_LOGIN_REQUEST), 25042);
+  EXPECT_EQ(static_cast<int>(pbproto::PktType::BATTLE_START_REQUEST), 7039);
   EXPECT_EQ(static_cast<int>(pbproto::PktType::PLAYER_INFO_CHANGE_REQUEST),
             core::HashHelper::GetHash16("PlayerInfoChangeRequest"));
 }
@@ -105,6 +126,14 @@ TEST(ProtoHelperTest, EveryClassHasAnIdAndOnlyTheKnownPairsShareOne) {
     EXPECT_LE(travelling, 1) << id;
   }
   EXPECT_EQ(shared, expectedShared);
+
+  // The local network events travel through the same dispatcher: no class
+  // that travels may take their ids.
+  for (const char* local : {"NetConnectResult", "NetDisconnect"}) {
+    for (const pbproto::MessageDescriptor* d : schema.FindById(core::HashHelper::GetHash16(local))) {
+      EXPECT_FALSE(ProtoHelperTravels(d)) << d->name << " takes the id of " << local;
+    }
+  }
 }
 
 }  // namespace

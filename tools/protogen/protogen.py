@@ -669,8 +669,23 @@ def generate_header(pf, prefix, by_file):
         w("class %s;" % m.name)
     if pf.messages:
         w("")
+    # A hand-written base may declare a view whose member an optional field's
+    # getter of the same name answers (it overrides it); clang would ask for
+    # `override` on the generated getter.
+    with_bases = any(m.bases for m in pf.messages)
+    if with_bases:
+        w("#if defined(__clang__)")
+        w("#pragma clang diagnostic push")
+        w('#pragma clang diagnostic ignored "-Winconsistent-missing-override"')
+        w("#endif")
+        w("")
     for m in pf.messages:
         generate_class(m, w)
+    if with_bases:
+        w("#if defined(__clang__)")
+        w("#pragma clang diagnostic pop")
+        w("#endif")
+        w("")
     w("}  // namespace %s" % ns)
     return "\n".join(out) + "\n"
 

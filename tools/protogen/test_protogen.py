@@ -92,6 +92,12 @@ class SchemaTest(unittest.TestCase):
             with self.subTest(text=text):
                 self.assert_refused(text, fragment)
 
+    def test_files_without_bases_keep_the_warnings(self):
+        code, err, out = self.run_generator({"a.proto": "message A { optional int32 x = 1; }\n"})
+        self.assertEqual(code, 0, err)
+        with open(os.path.join(out, "a.pb.h"), encoding="utf-8") as f:
+            self.assertNotIn("diagnostic", f.read())
+
     def test_types_of_other_files_need_an_import(self):
         self.assert_refused("message A { optional B b = 1; }", "does not import",
                             {"b.proto": "message B { }"})
@@ -111,6 +117,8 @@ class SchemaTest(unittest.TestCase):
         self.assertIn("std::int32_t ThingRequest_ = 0;", header)
         self.assertIn("::pbproto::Kind m_kind = ::pbproto::Kind::KindOne;", header)
         self.assertIn('std::string m_s{"x\\011y", 3};', header)
+        # Getters that answer a hand-written base's view need no `override` warning.
+        self.assertIn('#pragma clang diagnostic ignored "-Winconsistent-missing-override"', header)
         with open(os.path.join(out, "PktType.h"), encoding="utf-8") as f:
             self.assertIn("THING_REQUEST = %d," % protogen.message_id("ThingRequest"), f.read())
 

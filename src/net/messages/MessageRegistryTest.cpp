@@ -80,6 +80,14 @@ TEST(MessageRegistryTest, WireEnumerationsKeepTheirNumbers) {
       {"PayShowType", 7, 98, "PayShowCash"},
       {"DevicePlatformType", 5, 3, "DevicePlatformPC"},
       {"PlayerLoginKickType", 4, 2, "PlayerLoginKickBan"},
+      {"BattleType", 12, 98, ""},
+      {"BattleType", 12, 99, "BattleGuide"},
+      {"HeroRequestType", 7, 3, ""},
+      {"HeroRequestType", 7, 8, "HeroReqAltarUnset"},
+      {"CombatEventType", 22, 22, "CombatEventBuffWork"},
+      {"CombatCampType", 2, 2, "CombatCampDefense"},
+      {"EquipAwakeType", 5, 5, "EquipWord"},
+      {"AltarCellStateType", 4, 4, "AltarCellStateCoolDown"},
   };
   const auto& schema = pbproto::MessageRegistry::Schema();
   for (const RegistryEnumCase& c : cases) {

@@ -49,6 +49,10 @@ bool Application::IsFocused() { return Engine::Current().app.focused; }
 
 bool Application::IsPaused() { return Engine::Current().app.paused; }
 
+bool Application::RunInBackground() { return Engine::Current().app.runInBackground; }
+
+void Application::SetRunInBackground(bool run) { Engine::Current().app.runInBackground = run; }
+
 void Application::Quit() { Engine::Current().app.quitRequested = true; }
 
 bool Application::IsQuitRequested() { return Engine::Current().app.quitRequested; }

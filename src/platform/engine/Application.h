@@ -65,6 +65,12 @@ class Application {
   static bool IsFocused();
   static bool IsPaused();
 
+  // Whether the application keeps running while it is not in front (a
+  // full-screen advert covers it, the user switched away). Off at start. The
+  // headless player runs either way; the setting is kept for the code that sets it.
+  static bool RunInBackground();
+  static void SetRunInBackground(bool run);
+
   // Asks the application to end: the current frame finishes, OnApplicationQuit
   // goes to every component at its end, and the run loop stops.
   static void Quit();

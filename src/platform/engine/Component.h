@@ -11,6 +11,7 @@
 //   auto* spinner = platform::GameObject::Create("Spinner")->AddComponent<Spinner>();
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,9 @@ class Component : public Object {
   virtual void OnApplicationFocus(bool hasFocus) {}
   virtual void OnApplicationPause(bool paused) {}
   virtual void OnApplicationQuit() {}
+  // A copy of this component for GameObject::Instantiate, not yet attached;
+  // null (the default) leaves the component out of copies.
+  virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
  private:
   friend class Engine;

@@ -832,6 +832,7 @@ void Engine::LoadNow(const SceneRequest& request) {
   // From here new objects (also those made by the old scenes' destruction) belong to the new scene.
   loadingScene_ = handle;
   if (request.mode == LoadSceneMode::Single) {
+    time.levelLoadTime = time.time;
     std::vector<int> old;
     for (const SceneData* s : LoadedScenes()) {
       if (s->handle != handle) old.push_back(s->handle);

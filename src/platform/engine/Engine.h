@@ -109,6 +109,7 @@ class Engine {
     double accumulator = 0.0;
     double maximumDeltaTime = 1.0 / 3.0;
     double startupRealtime = 0.0;
+    double levelLoadTime = 0.0;  // game time when the last single scene load ran
     bool inFixedTimeStep = false;
   };
   struct AppState {
@@ -116,6 +117,7 @@ class Engine {
     int targetFrameRate = -1;
     bool focused = true;
     bool paused = false;
+    bool runInBackground = false;
     bool quitRequested = false;
     bool quitNotified = false;
   };

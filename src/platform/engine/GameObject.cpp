@@ -1,6 +1,8 @@
 #include "platform/engine/GameObject.h"
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/LayerMask.h"
 
 namespace platform {
 
@@ -15,9 +17,44 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 
 GameObject* GameObject::Find(std::string_view name) { return Engine::Current().Find(name); }
 
+GameObject* GameObject::Instantiate(const GameObject& original, GameObject* parent) {
+  Engine& engine = Engine::Current();
+  GameObject* copy = engine.CreateGameObject(original.Name() + "(Clone)", nullptr);
+  // Built inactive so that no component wakes before the whole copy exists.
+  copy->SetActive(false);
+  if (parent) engine.SetParent(copy->GetTransform(), &parent->GetTransform(), false);
+  copy->CopyFrom(original);
+  copy->SetActive(original.ActiveSelf());
+  return copy;
+}
+
+void GameObject::CopyFrom(const GameObject& from) {
+  transform_.SetLocalPosition(from.transform_.LocalPosition());
+  transform_.SetLocalRotation(from.transform_.LocalRotation());
+  transform_.SetLocalScale(from.transform_.LocalScale());
+  SetHideFlags(from.GetHideFlags());
+  for (const auto& c : from.components_) {
+    if (auto clone = c->Clone()) engine_->Attach(*this, std::move(clone));
+  }
+  for (int i = 0; i < from.transform_.ChildCount(); ++i) {
+    const GameObject& child = from.transform_.GetChild(i)->GetGameObject();
+    GameObject* made = engine_->CreateGameObject(child.Name(), this);
+    made->SetActive(child.ActiveSelf());
+    made->CopyFrom(child);
+  }
+}
+
 Scene GameObject::GetScene() const { return Scene(sceneHandle_); }
 
 void GameObject::SetActive(bool active) { engine_->SetActive(*this, active); }
+
+void GameObject::SetLayer(int layer) {
+  if (layer < 0 || layer >= LayerMask::LayerCount) {
+    Debug::LogError("A game object can only be in one layer. The layer needs to be in the range [0...31]");
+    return;
+  }
+  layer_ = layer;
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component) { engine_->Attach(*this, std::move(component)); }
 

@@ -29,6 +29,11 @@ class GameObject final : public Object {
   // The first active object with this name; a name holding "/" is a path of
   // names from a root object ("Canvas/Top/Button", a leading "/" allowed).
   static GameObject* Find(std::string_view name);
+  // A copy of `original` and its subtree: names (the copy's own gets "(Clone)"),
+  // active flags, local transforms, hide flags, and the components that can copy
+  // themselves (Component::Clone). Under `parent` at the original's local values,
+  // else a root of the active scene. The copy wakes as a new object does.
+  static GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
 
   ~GameObject() override;
 
@@ -44,6 +49,10 @@ class GameObject final : public Object {
   // Deactivating calls OnDisable on the enabled components of the object and its
   // children at once; activating calls Awake (first time) and OnEnable.
   void SetActive(bool active);
+
+  // The object's layer (0 to 31, LayerMask.h); a value outside is refused with a logged error.
+  int Layer() const { return layer_; }
+  void SetLayer(int layer);
 
   // Adds a component; on an active object its Awake and OnEnable run before this returns.
   template <class T, class... Args>
@@ -96,6 +105,8 @@ class GameObject final : public Object {
   friend class Transform;
 
   GameObject(Engine& engine, std::string name);
+  // Copies the subtree below `from` (inactive at first) into this object.
+  void CopyFrom(const GameObject& from);
   void Attach(std::unique_ptr<Component> component);
   // Calls visit for each component of this subtree, depth first, until it returns true.
   template <class F>
@@ -115,6 +126,7 @@ class GameObject final : public Object {
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   int sceneHandle_ = 0;
+  int layer_ = 0;
   std::size_t registryIndex_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;

@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
@@ -241,6 +242,76 @@ TEST(QuaternionTest, EulerRotationsFollowTheEngineOrder) {
   EXPECT_EQ(Vector3(3, 4, 0).Normalized(), Vector3(0.6f, 0.8f, 0));
   EXPECT_EQ(Vector3(1e-6f, 0, 0).Normalized(), Vector3::Zero());
   EXPECT_EQ(Vector2(1.5f, -2).ToString(), "(1.50, -2.00)");
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+class CloneableProbe : public Component {
+ public:
+  explicit CloneableProbe(int value) : value(value) {}
+  int value;
+  int awakes = 0;
+
+ protected:
+  void Awake() override { ++awakes; }
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<CloneableProbe>(value); }
+};
+
+TEST(GameObjectInstantiateTest, CopiesTheSubtreeWithItsLocalValuesAndCloneableComponents) {
+  TestPlayer player;
+  GameObject* original = GameObject::Create("Hero");
+  original->GetTransform().SetLocalPosition({1, 2, 3});
+  original->GetTransform().SetLocalScale({2, 2, 2});
+  original->SetHideFlags(HideFlags::HideInInspector);
+  original->AddComponent<CloneableProbe>(7);
+  original->AddComponent<OtherProbe>();  // cannot copy itself: left out
+  GameObject* child = GameObject::Create("Weapon", original);
+  child->GetTransform().SetLocalPosition({0, 1, 0});
+  child->SetActive(false);
+  original->SetActive(false);  // a template is kept inactive
+
+  GameObject* parent = GameObject::Create("Root");
+  GameObject* copy = GameObject::Instantiate(*original, parent);
+  EXPECT_EQ(copy->Name(), "Hero(Clone)");
+  EXPECT_FALSE(copy->ActiveSelf());
+  EXPECT_EQ(copy->GetTransform().Parent(), &parent->GetTransform());
+  EXPECT_EQ(copy->GetTransform().LocalPosition(), Vector3(1, 2, 3));
+  EXPECT_EQ(copy->GetTransform().LocalScale(), Vector3(2, 2, 2));
+  EXPECT_EQ(copy->GetHideFlags(), HideFlags::HideInInspector);
+  ASSERT_NE(copy->GetComponent<CloneableProbe>(), nullptr);
+  EXPECT_EQ(copy->GetComponent<CloneableProbe>()->value, 7);
+  EXPECT_EQ(copy->GetComponent<OtherProbe>(), nullptr);
+  ASSERT_EQ(copy->GetTransform().ChildCount(), 1);
+  const GameObject& copiedChild = copy->GetTransform().GetChild(0)->GetGameObject();
+  EXPECT_EQ(copiedChild.Name(), "Weapon");
+  EXPECT_FALSE(copiedChild.ActiveSelf());
+  EXPECT_EQ(copiedChild.GetTransform().LocalPosition(), Vector3(0, 1, 0));
+
+  // The copy wakes when it becomes active, as any new object.
+  EXPECT_EQ(copy->GetComponent<CloneableProbe>()->awakes, 0);
+  copy->SetActive(true);
+  EXPECT_EQ(copy->GetComponent<CloneableProbe>()->awakes, 1);
+  EXPECT_EQ(original->GetComponent<CloneableProbe>()->awakes, 1);  // its own, when it was added
+}
+
+TEST(GameObjectInstantiateTest, TimeSinceLevelLoadRestartsWithEverySingleLoad) {
+  TestPlayer player;
+  SceneManager::Register("Level", nullptr);
+  player.Step(1.0);
+  player.Step(1.0);
+  EXPECT_FLOAT_EQ(Time::TimeSinceLevelLoad(), 2.0f);
+  SceneManager::LoadScene("Level");
+  player.Step(1.0);  // the load runs at the start of this frame
+  EXPECT_FLOAT_EQ(Time::TimeSinceLevelLoad(), 0.0f);
+  player.Step(0.5);
+  EXPECT_FLOAT_EQ(Time::TimeSinceLevelLoad(), 0.5f);
+  SceneManager::LoadScene("Level", LoadSceneMode::Additive);
+  player.Step(0.5);
+  EXPECT_FLOAT_EQ(Time::TimeSinceLevelLoad(), 1.0f);
 }
 
 }  // namespace

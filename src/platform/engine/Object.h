@@ -33,6 +33,18 @@ struct ObjectLife {
 std::string TypeName(const std::type_info& type);
 }  // namespace detail
 
+// The engine's hide flags of an object, as bits. Nothing is drawn or edited
+// here; the flags are kept so that code that sets them can be checked.
+struct HideFlags {
+  static constexpr int None = 0;
+  static constexpr int HideInHierarchy = 1;
+  static constexpr int HideInInspector = 2;
+  static constexpr int DontSaveInEditor = 4;
+  static constexpr int NotEditable = 8;
+  static constexpr int DontSaveInBuild = 16;
+  static constexpr int DontUnloadUnusedAsset = 32;
+};
+
 // Thrown when code reaches through a Ref whose object has been destroyed.
 class MissingReferenceError : public std::logic_error {
  public:
@@ -53,6 +65,9 @@ class Object {
   // Destroy was called and the end of the frame has not come yet. The object
   // still reads as alive (Ref and pointers stay valid) but gets no more phase calls.
   bool IsPendingDestroy() const { return pendingDestroy_; }
+  // HideFlags bits; 0 at creation.
+  int GetHideFlags() const { return hideFlags_; }
+  void SetHideFlags(int flags) { hideFlags_ = flags; }
 
   // Destroys a game object (with its children and components) or a single
   // component at the end of the current frame. Null and repeated calls are ignored.
@@ -80,6 +95,7 @@ class Object {
 
   std::shared_ptr<detail::ObjectLife> life_;
   int instanceId_;
+  int hideFlags_ = 0;
   bool pendingDestroy_ = false;
 };
 

@@ -45,6 +45,11 @@ double Time::CurrentTimeAsDouble() {
   return t.inFixedTimeStep ? t.fixedTime : t.time;
 }
 
+float Time::TimeSinceLevelLoad() {
+  const auto& t = State();
+  return static_cast<float>(t.time - t.levelLoadTime);
+}
+
 float Time::UnscaledTime() { return static_cast<float>(State().unscaledTime); }
 
 double Time::UnscaledTimeAsDouble() { return State().unscaledTime; }

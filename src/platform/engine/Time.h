@@ -29,6 +29,8 @@ class Time {
   // Scaled seconds since start-up at the start of this frame (the fixed time inside a fixed step).
   static float CurrentTime();
   static double CurrentTimeAsDouble();
+  // Scaled seconds since the last single scene load began (since start-up before the first).
+  static float TimeSinceLevelLoad();
   static float UnscaledTime();
   static double UnscaledTimeAsDouble();
   // Scaled seconds at the start of the current (or last) fixed step.

@@ -1,10 +1,11 @@
 #include "platform/net/NetService.h"
 
+#include "platform/net/NetAsio.h"
+
 #include <boost/asio/error.hpp>
 #include <boost/asio/socket_base.hpp>
 
 #include "platform/engine/LogStream.h"
-#include "platform/net/NetAsio.h"
 #include "platform/net/NetTypes.h"
 
 namespace platform {

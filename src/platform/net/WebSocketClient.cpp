@@ -94,14 +94,19 @@ class WsConnection : public std::enable_shared_from_this<WsConnection> {
                             });
   }
 
-  void StartServer(bool refuse, const WsLimits& limits) {
+  void StartServer(WebSocketAcceptMode mode, const WsLimits& limits) {
     limits_ = limits;
     ArmTimer(limits.openTimeout, "Handshake timed out");
     auto self = shared_from_this();
-    http::async_read(ws_.next_layer(), buffer_, upgrade_, [self, refuse](const ErrorCode& ec, std::size_t) {
+    http::async_read(ws_.next_layer(), buffer_, upgrade_, [self, mode](const ErrorCode& ec, std::size_t) {
       if (self->ended_) return;
       if (ec) return self->End(false, 0, net_detail::ErrorText(ec));
-      if (refuse) return self->Reject(http::status::service_unavailable, "Not accepting connections");
+      if (mode == WebSocketAcceptMode::Refuse) {
+        return self->Reject(http::status::service_unavailable, "Not accepting connections");
+      }
+      // Left unanswered: the handshake timer ends it.
+      if (mode == WebSocketAcceptMode::Stall) return;
+      if (mode == WebSocketAcceptMode::Cut) return self->Cut("Cut during the handshake");
       if (!websocket::is_upgrade(self->upgrade_)) {
         return self->Reject(http::status::bad_request, "Not a WebSocket upgrade request");
       }
@@ -456,7 +461,7 @@ struct WebSocketServer::Impl final : detail_WebSocketClient::WsEvents, std::enab
         self->sessions[id] = Entry{conn, false};
         const detail_WebSocketClient::WsLimits limits{self->options.maxMessageSize, self->options.handshakeTimeout,
                                                       self->options.handshakeTimeout};
-        conn->StartServer(self->refuse, limits);
+        conn->StartServer(self->acceptMode, limits);
       }
       self->Accept();
     });
@@ -507,7 +512,7 @@ struct WebSocketServer::Impl final : detail_WebSocketClient::WsEvents, std::enab
   detail_WebSocketClient::Acceptor acceptor;
   const WebSocketServerOptions options;
   std::uint16_t port = 0;
-  bool refuse = false;
+  WebSocketAcceptMode acceptMode = WebSocketAcceptMode::Accept;
   WebSocketSessionId nextId = 1;
   std::map<WebSocketSessionId, Entry> sessions;
   ConnectedHandler onConnected;
@@ -553,7 +558,13 @@ void WebSocketServer::Drop(WebSocketSessionId id) {
   if (auto* entry = impl_->FindConnected(id)) entry->conn->Cut("Dropped by the server");
 }
 
-void WebSocketServer::RefuseNewConnections(bool refuse) { impl_->refuse = refuse; }
+void WebSocketServer::RefuseNewConnections(bool refuse) {
+  impl_->acceptMode = refuse ? WebSocketAcceptMode::Refuse : WebSocketAcceptMode::Accept;
+}
+
+void WebSocketServer::SetAcceptMode(WebSocketAcceptMode mode) { impl_->acceptMode = mode; }
+
+WebSocketAcceptMode WebSocketServer::AcceptMode() const { return impl_->acceptMode; }
 
 std::vector<WebSocketSessionId> WebSocketServer::Sessions() const {
   std::vector<WebSocketSessionId> ids;

@@ -2,7 +2,8 @@
 // project's local peers and for tests. Sessions are named by ids; connected,
 // message and closed events fire from inside NetService::Poll. Besides the
 // normal operations it can misbehave on purpose: drop a session's TCP
-// connection without a closing handshake, or refuse new connections.
+// connection without a closing handshake, or refuse, stall or cut new
+// connections before their handshake ends.
 //
 //   platform::WebSocketServer server(net);
 //   server.OnMessage([&](auto id, platform::WebSocketMessage m) { server.SendBinary(id, m.data); });
@@ -41,6 +42,14 @@ struct WebSocketSessionInfo {
   std::string target;   // the upgrade request's target: path and query
   NetHeaders headers;   // the upgrade request's header fields
   std::string Header(std::string_view name) const { return FindNetHeader(headers, name); }
+};
+
+// What the server does with a new connection's upgrade request.
+enum class WebSocketAcceptMode {
+  Accept,  // the normal handshake
+  Refuse,  // "503 Service Unavailable" instead of an upgrade
+  Stall,   // never answered: the connection hangs until the handshake time-out ends it
+  Cut,     // the TCP connection is reset once the request has arrived (closed while connecting)
 };
 
 class WebSocketServer {
@@ -82,6 +91,9 @@ class WebSocketServer {
   void Drop(WebSocketSessionId id);
   // While on, new connections get "503 Service Unavailable" instead of an upgrade.
   void RefuseNewConnections(bool refuse);
+  // How new connections are treated from now on; connections already open stay.
+  void SetAcceptMode(WebSocketAcceptMode mode);
+  WebSocketAcceptMode AcceptMode() const;
 
   // Open sessions, oldest first, and what each asked for (null for an unknown id;
   // the pointer stays valid until that session ends).

@@ -323,6 +323,43 @@ TEST_F(WebSocketLoopbackTest, RefusedConnectionsFailUntilAcceptedAgain) {
   EXPECT_EQ(serverLog_.connected.size(), 1u);
 }
 
+TEST_F(WebSocketLoopbackTest, StalledAndCutHandshakesFailTheClientWithoutServerEvents) {
+  WebSocketServerOptions options;
+  options.handshakeTimeout = milliseconds(150);
+  WebSocketServer server(net_, options);
+  int serverEvents = 0;
+  server.OnConnected([&](WebSocketSessionId) { ++serverEvents; });
+  server.OnClosed([&](WebSocketSessionId, int, const std::string&) { ++serverEvents; });
+  ASSERT_TRUE(server.Listen());
+  const std::string address = "ws://127.0.0.1:" + std::to_string(server.Port()) + "/";
+
+  for (WebSocketAcceptMode mode : {WebSocketAcceptMode::Stall, WebSocketAcceptMode::Cut}) {
+    server.SetAcceptMode(mode);
+    EXPECT_EQ(server.AcceptMode(), mode);
+    WebSocketClient socket(net_, address);
+    WsClientLog log;
+    log.Attach(socket);
+    socket.Connect();
+    if (mode == WebSocketAcceptMode::Stall) {
+      // Still connecting well after the request went out.
+      net_.PollUntil([] { return false; }, milliseconds(50));
+      EXPECT_EQ(log.Finals(), 0);
+      EXPECT_EQ(socket.ReadyState(), WebSocketState::Connecting);
+    }
+    ASSERT_TRUE(Until([&] { return log.Finals() == 1; }));
+    EXPECT_EQ(log.opens, 0);
+    EXPECT_EQ(log.errors.size(), 1u);
+  }
+  EXPECT_EQ(serverEvents, 0);
+
+  server.SetAcceptMode(WebSocketAcceptMode::Accept);
+  WebSocketClient accepted(net_, address);
+  WsClientLog acceptedLog;
+  acceptedLog.Attach(accepted);
+  accepted.Connect();
+  ASSERT_TRUE(Until([&] { return acceptedLog.opens == 1 && serverEvents == 1; }));
+}
+
 TEST_F(WebSocketLoopbackTest, APeerThatNeverAnswersTheUpgradeTimesOut) {
   HttpServer silent(net_);
   silent.SetHandler([](const HttpServerRequest&) {

@@ -1,0 +1,225 @@
+#include "devserver/GameScript.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "net/messages/Descriptor.h"
+#include "net/messages/MessageRegistry.h"
+
+namespace devserver {
+
+namespace detail_GameScript {
+
+using nlohmann::json;
+
+bool Fail(std::string* error, const std::string& where, const std::string& what) {
+  if (error) *error = where + ": " + what;
+  return false;
+}
+
+// Refuses keys that the format does not have, so that a misspelt key is not silently ignored.
+bool OnlyKeys(const json& object, std::initializer_list<std::string_view> keys, const std::string& where,
+              std::string* error) {
+  for (const auto& [key, value] : object.items()) {
+    bool known = false;
+    for (std::string_view k : keys) known = known || key == k;
+    if (!known) return Fail(error, where, "unknown key \"" + key + "\"");
+  }
+  return true;
+}
+
+bool String(const json& object, const char* key, std::string& out, const std::string& where, std::string* error) {
+  const auto it = object.find(key);
+  if (it == object.end() || !it->is_string()) return Fail(error, where, std::string("needs the text \"") + key + "\"");
+  out = it->get<std::string>();
+  return true;
+}
+
+const pbproto::MessageDescriptor* Message(const json& object, const char* key, const std::string& where,
+                                          std::string* error) {
+  std::string name;
+  if (!String(object, key, name, where, error)) return nullptr;
+  const auto* d = pbproto::MessageRegistry::Schema().FindByName(name);
+  if (d == nullptr) Fail(error, where, "unknown message \"" + name + "\"");
+  return d;
+}
+
+// Encodes once with sample values, which checks fields, kinds and placeholders.
+bool CheckFields(const pbproto::MessageDescriptor& d, const json& fields, const std::string& where,
+                 std::string* error) {
+  const ScriptPlayer sample{"", "0", "x"};
+  std::string why;
+  if (!MessageJson::Encode(d, fields, ScriptPlaceholders(&sample, 0), &why)) return Fail(error, where, why);
+  return true;
+}
+
+bool ParsePush(const json& j, ScriptPush& push, const std::string& where, std::string* error) {
+  if (!j.is_object()) return Fail(error, where, "a push is an object");
+  if (!OnlyKeys(j, {"message", "fields", "repeat", "badFrame"}, where, error)) return false;
+  if (const auto it = j.find("repeat"); it != j.end()) {
+    if (!it->is_number_integer() || it->get<std::int64_t>() < 1 || it->get<std::int64_t>() > 100000) {
+      return Fail(error, where, "\"repeat\" is a count from 1 to 100000");
+    }
+    push.repeat = it->get<int>();
+  }
+  if (j.contains("badFrame")) {
+    std::string name;
+    if (!String(j, "badFrame", name, where, error)) return false;
+    push.badFrame = BadFrameByName(name);
+    if (!push.badFrame) return Fail(error, where, "unknown bad frame \"" + name + "\"");
+    if (j.contains("fields")) return Fail(error, where, "a bad frame has no fields");
+    // A bad frame may still name the message whose id its header carries.
+    if (j.contains("message") && !(push.message = Message(j, "message", where, error))) return false;
+    return true;
+  }
+  push.message = Message(j, "message", where, error);
+  if (push.message == nullptr) return false;
+  push.fields = j.value("fields", json::object());
+  if (!push.fields.is_object()) return Fail(error, where, "\"fields\" is an object");
+  return CheckFields(*push.message, push.fields, where, error);
+}
+
+bool ParseAnswer(const json& j, ScriptAnswer& answer, const std::string& where, std::string* error) {
+  if (!j.is_object()) return Fail(error, where, "an answer is an object");
+  if (!OnlyKeys(j, {"request", "when", "pushes", "then"}, where, error)) return false;
+  answer.request = Message(j, "request", where, error);
+  if (answer.request == nullptr) return false;
+  if (const auto it = j.find("when"); it != j.end()) {
+    if (!it->is_object()) return Fail(error, where, "\"when\" is an object of fields");
+    if (!CheckFields(*answer.request, *it, where + ".when", error)) return false;
+    answer.when = *it;
+  }
+  if (const auto it = j.find("then"); it != j.end()) {
+    const std::string then = it->is_string() ? it->get<std::string>() : "";
+    if (then == "close") {
+      answer.then = ScriptThen::Close;
+    } else if (then == "drop") {
+      answer.then = ScriptThen::Drop;
+    } else {
+      return Fail(error, where, "\"then\" is \"close\" or \"drop\"");
+    }
+  }
+  const json pushes = j.value("pushes", json::array());
+  if (!pushes.is_array()) return Fail(error, where, "\"pushes\" is an array");
+  for (std::size_t i = 0; i < pushes.size(); ++i) {
+    ScriptPush push;
+    if (!ParsePush(pushes[i], push, where + ".pushes[" + std::to_string(i) + "]", error)) return false;
+    answer.pushes.push_back(std::move(push));
+  }
+  return true;
+}
+
+}  // namespace detail_GameScript
+
+PlaceholderResolver ScriptPlaceholders(const ScriptPlayer* player, std::int64_t nowNs) {
+  std::string uid = player ? player->uid : "";
+  std::string name = player ? player->name : "";
+  return [uid = std::move(uid), name = std::move(name), nowNs](std::string_view key) -> std::optional<nlohmann::json> {
+    if (key == "player.uid") return uid;
+    if (key == "player.name") return name;
+    if (key == "now.ns") return nowNs;
+    if (key == "now.ms") return nowNs / 1000000;
+    if (key == "now.s") return nowNs / 1000000000;
+    return std::nullopt;
+  };
+}
+
+std::optional<GameScript> GameScript::Parse(std::string_view text, std::string* error) {
+  using detail_GameScript::Fail;
+  const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded()) {
+    Fail(error, "script", "not valid JSON");
+    return std::nullopt;
+  }
+  if (!j.is_object()) {
+    Fail(error, "script", "the script is an object");
+    return std::nullopt;
+  }
+  if (!detail_GameScript::OnlyKeys(j, {"players", "heartbeat", "answers"}, "script", error)) return std::nullopt;
+
+  GameScript script;
+  if (const auto it = j.find("heartbeat"); it != j.end()) {
+    if (!it->is_boolean()) {
+      Fail(error, "script", "\"heartbeat\" is true or false");
+      return std::nullopt;
+    }
+    script.heartbeat = it->get<bool>();
+  }
+  const nlohmann::json players = j.value("players", nlohmann::json::array());
+  if (!players.is_array()) {
+    Fail(error, "script", "\"players\" is an array");
+    return std::nullopt;
+  }
+  std::set<std::string> tokens;
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    const std::string where = "players[" + std::to_string(i) + "]";
+    const auto& p = players[i];
+    ScriptPlayer player;
+    if (!p.is_object()) {
+      Fail(error, where, "a player is an object");
+      return std::nullopt;
+    }
+    if (!detail_GameScript::OnlyKeys(p, {"token", "uid", "name"}, where, error) ||
+        !detail_GameScript::String(p, "token", player.token, where, error) ||
+        !detail_GameScript::String(p, "uid", player.uid, where, error)) {
+      return std::nullopt;
+    }
+    if (const auto name = p.find("name"); name != p.end() && name->is_string()) player.name = name->get<std::string>();
+    if (player.token.empty() || !tokens.insert(player.token).second) {
+      Fail(error, where, "each player needs a token of its own");
+      return std::nullopt;
+    }
+    script.players.push_back(std::move(player));
+  }
+  const nlohmann::json answers = j.value("answers", nlohmann::json::array());
+  if (!answers.is_array()) {
+    Fail(error, "script", "\"answers\" is an array");
+    return std::nullopt;
+  }
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    ScriptAnswer answer;
+    if (!detail_GameScript::ParseAnswer(answers[i], answer, "answers[" + std::to_string(i) + "]", error)) {
+      return std::nullopt;
+    }
+    script.answers.push_back(std::move(answer));
+  }
+  return script;
+}
+
+std::optional<GameScript> GameScript::LoadFile(const std::string& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = path + ": cannot be read";
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string why;
+  auto script = Parse(text.str(), &why);
+  if (!script && error) *error = path + ": " + why;
+  return script;
+}
+
+void GameScript::Append(const GameScript& other) {
+  players.insert(players.end(), other.players.begin(), other.players.end());
+  answers.insert(answers.end(), other.answers.begin(), other.answers.end());
+  heartbeat = heartbeat && other.heartbeat;
+}
+
+const ScriptAnswer* GameScript::FindAnswer(const pbproto::MessageDescriptor& request,
+                                           const nlohmann::json& fields) const {
+  for (const ScriptAnswer& answer : answers) {
+    if (answer.request == &request && MessageJson::Matches(request, fields, answer.when)) return &answer;
+  }
+  return nullptr;
+}
+
+const ScriptPlayer* GameScript::FindPlayer(std::string_view token) const {
+  for (const ScriptPlayer& p : players) {
+    if (p.token == token) return &p;
+  }
+  return nullptr;
+}
+
+}  // namespace devserver

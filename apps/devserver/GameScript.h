@@ -1,0 +1,91 @@
+// The local game server's script: the players it knows (by the token of their
+// session) and, for each request class, the pushes that answer it. Loaded from
+// JSON fixture files (testdata/server/*.json); every message is checked against
+// the schema when the script loads, so a typo fails at once with its place.
+//
+//   std::string error;
+//   auto script = devserver::GameScript::LoadFile("testdata/server/login.json", &error);
+//   if (!script) Log(error);
+//
+// Format:
+//   {
+//     "players":   [ {"token": "t-ann", "uid": "1001", "name": "Ann"} ],
+//     "heartbeat": true,                      // answer HeartbeatRequest by itself (default true)
+//     "answers": [
+//       { "request": "GameLoginRequest",
+//         "when":    {"regionID": 1},          // optional: fields the request must have
+//         "pushes":  [ {"message": "GameLoginNotify", "fields": {"isSuccess": true}},
+//                      {"message": "SystemTipNotify", "fields": {"content": "hi"}, "repeat": 3},
+//                      {"badFrame": "truncated-body"} ],
+//         "then":    "close" }                 // optional: "close" or "drop" the session afterwards
+//     ]
+//   }
+// The first answer whose request and "when" match is used. Field values follow
+// MessageJson; the placeholders are "$player.uid", "$player.name" (the session's
+// player) and "$now.s", "$now.ms", "$now.ns" (the server clock).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "devserver/BadFrames.h"
+#include "devserver/MessageJson.h"
+
+namespace pbproto {
+struct MessageDescriptor;
+}
+
+namespace devserver {
+
+// A player the server knows; a session is this player when it connects with the token.
+struct ScriptPlayer {
+  std::string token;
+  std::string uid;
+  std::string name;
+};
+
+struct ScriptPush {
+  const pbproto::MessageDescriptor* message = nullptr;  // null for a bad frame
+  nlohmann::json fields;
+  int repeat = 1;
+  std::optional<BadFrame> badFrame;
+};
+
+enum class ScriptThen { None, Close, Drop };
+
+struct ScriptAnswer {
+  const pbproto::MessageDescriptor* request = nullptr;
+  nlohmann::json when;  // null: any request of the class
+  std::vector<ScriptPush> pushes;
+  ScriptThen then = ScriptThen::None;
+};
+
+// Resolves the script's placeholders for one session (player may be null: its
+// fields are then empty) at the server time `nowNs` (Unix nanoseconds).
+PlaceholderResolver ScriptPlaceholders(const ScriptPlayer* player, std::int64_t nowNs);
+
+class GameScript {
+ public:
+  // Nothing, with the reason and its place in *error, for broken JSON, an unknown
+  // key, class, field or placeholder, or a value of the wrong kind.
+  static std::optional<GameScript> Parse(std::string_view text, std::string* error);
+  static std::optional<GameScript> LoadFile(const std::string& path, std::string* error);
+
+  // Adds the other script's players and answers after this one's.
+  void Append(const GameScript& other);
+
+  // The first answer for a request of this class with these fields, or null.
+  const ScriptAnswer* FindAnswer(const pbproto::MessageDescriptor& request, const nlohmann::json& fields) const;
+  const ScriptPlayer* FindPlayer(std::string_view token) const;
+
+  std::vector<ScriptPlayer> players;
+  std::vector<ScriptAnswer> answers;
+  bool heartbeat = true;
+};
+
+}  // namespace devserver

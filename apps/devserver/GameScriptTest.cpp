@@ -1,0 +1,77 @@
+#include "devserver/GameScript.h"
+
+#include <gtest/gtest.h>
+
+#include "net/messages/Codec.h"
+#include "net/messages/player.pb.h"
+
+namespace devserver {
+namespace {
+
+TEST(GameScriptTest, FixturesLoadAndAnswerByRequestAndFields) {
+  std::string error;
+  auto script = GameScript::LoadFile("testdata/server/login.json", &error);
+  ASSERT_TRUE(script) << error;
+  auto faults = GameScript::LoadFile("testdata/server/gm-faults.json", &error);
+  ASSERT_TRUE(faults) << error;
+  script->Append(*faults);
+
+  ASSERT_NE(script->FindPlayer("t-ann"), nullptr);
+  EXPECT_EQ(script->FindPlayer("t-ann")->uid, "1001");
+  EXPECT_EQ(script->FindPlayer("t-nobody"), nullptr);
+  EXPECT_TRUE(script->heartbeat);
+
+  const auto* login = script->FindAnswer(pbproto::GameLoginRequest::kDescriptor, nlohmann::json::object());
+  ASSERT_NE(login, nullptr);
+  ASSERT_EQ(login->pushes.size(), 2u);
+  EXPECT_EQ(login->pushes[0].message, &pbproto::GameLoginNotify::kDescriptor);
+
+  const auto& gm = pbproto::GmCommandRequest::kDescriptor;
+  const auto* burst = script->FindAnswer(gm, {{"param", "burst"}});
+  ASSERT_NE(burst, nullptr);
+  EXPECT_EQ(burst->pushes[0].repeat, 5);
+  const auto* bad = script->FindAnswer(gm, {{"param", "bad-body"}});
+  ASSERT_NE(bad, nullptr);
+  EXPECT_EQ(bad->pushes[0].badFrame, BadFrame::UndecodableBody);
+  EXPECT_EQ(script->FindAnswer(gm, {{"param", "drop"}})->then, ScriptThen::Drop);
+  EXPECT_EQ(script->FindAnswer(gm, {{"param", "close"}})->then, ScriptThen::Close);
+  EXPECT_EQ(script->FindAnswer(gm, {{"param", "other"}}), nullptr);
+
+  const auto& change = pbproto::PlayerInfoChangeRequest::kDescriptor;
+  EXPECT_NE(script->FindAnswer(change, {{"reqType", "PlayerInfoChangeName"}}), nullptr);
+  EXPECT_EQ(script->FindAnswer(change, {{"reqType", "PlayerInfoChangeTitle"}}), nullptr);
+}
+
+TEST(GameScriptTest, BrokenScriptsAreRefusedWithTheirPlace) {
+  const struct {
+    const char* text;
+    const char* says;
+  } cases[] = {
+      {R"({"answers": [)", "not valid JSON"},
+      {R"([])", "the script is an object"},
+      {R"({"answer": []})", "unknown key \"answer\""},
+      {R"({"heartbeat": "yes"})", "\"heartbeat\" is true or false"},
+      {R"({"players": [{"uid": "1"}]})", "players[0]: needs the text \"token\""},
+      {R"({"players": [{"token": "a", "uid": "1"}, {"token": "a", "uid": "2"}]})", "players[1]: each player needs a token"},
+      {R"({"answers": [{"request": "NoSuchRequest"}]})", "answers[0]: unknown message \"NoSuchRequest\""},
+      {R"({"answers": [{"request": "GmCommandRequest", "when": {"parm": "x"}}]})", "answers[0].when"},
+      {R"({"answers": [{"request": "GmCommandRequest", "then": "explode"}]})", "\"then\" is \"close\" or \"drop\""},
+      {R"({"answers": [{"request": "GmCommandRequest", "pushes": [{"message": "GamePingNotify", "fields": {"regionID": "x"}}]}]})",
+       "answers[0].pushes[0]: GamePingNotify: regionID: expected an integer"},
+      {R"({"answers": [{"request": "GmCommandRequest", "pushes": [{"message": "SystemTipNotify", "fields": {"content": "$player.token"}}]}]})",
+       "unknown placeholder"},
+      {R"({"answers": [{"request": "GmCommandRequest", "pushes": [{"badFrame": "nice-frame"}]}]})", "unknown bad frame"},
+      {R"({"answers": [{"request": "GmCommandRequest", "pushes": [{"message": "SystemTipNotify", "repeat": 0}]}]})", "\"repeat\""},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(GameScript::Parse(c.text, &error)) << c.text;
+    EXPECT_NE(error.find(c.says), std::string::npos) << c.text << " gave: " << error;
+  }
+  std::string error;
+  EXPECT_FALSE(GameScript::LoadFile("testdata/server/no-such-file.json", &error));
+  EXPECT_NE(error.find("cannot be read"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace devserver

@@ -1,0 +1,375 @@
+#include "devserver/GameServer.h"
+
+#include <deque>
+#include <map>
+#include <optional>
+
+#include "core/Log.h"
+#include "net/PacketHelper.h"
+#include "net/messages/Codec.h"
+#include "net/messages/MessageRegistry.h"
+#include "net/messages/player.pb.h"
+#include "platform/net/NetService.h"
+#include "platform/net/WebSocketServer.h"
+
+namespace devserver {
+
+namespace detail_GameServer {
+
+// The value of `key` in a query ("a=1&token=x"), as sent (not unescaped).
+std::string QueryValue(std::string_view query, std::string_view key) {
+  while (!query.empty()) {
+    const auto amp = query.find('&');
+    const std::string_view pair = query.substr(0, amp);
+    const auto eq = pair.find('=');
+    if (pair.substr(0, eq) == key) return eq == std::string_view::npos ? "" : std::string(pair.substr(eq + 1));
+    if (amp == std::string_view::npos) break;
+    query.remove_prefix(amp + 1);
+  }
+  return {};
+}
+
+std::vector<std::uint8_t> Frame(std::uint16_t id, std::span<const std::uint8_t> body) {
+  net::ByteBuffer stream = net::PacketHelper::AllocPacketStream();
+  stream.insert(stream.end(), body.begin(), body.end());
+  return net::PacketHelper::Encode(id, std::move(stream));
+}
+
+std::vector<std::uint8_t> Frame(const pbproto::Message& msg) {
+  net::ByteBuffer stream = net::PacketHelper::AllocPacketStream();
+  pbproto::Encode(msg, stream);
+  return net::PacketHelper::Encode(msg.GetDescriptor().id, std::move(stream));
+}
+
+std::int64_t SystemNow() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace detail_GameServer
+
+struct GameServer::Impl {
+  struct Outgoing {
+    std::vector<std::uint8_t> frame;
+    ScriptThen then = ScriptThen::None;  // done after the frame (or alone, when the frame is empty)
+    bool hasFrame = true;
+  };
+
+  struct Session {
+    std::optional<ScriptPlayer> player;
+    bool loggedIn = false;
+  };
+
+  Impl(platform::NetService& service, GameServerOptions options)
+      : ws(service, platform::WebSocketServerOptions{16u * 1024u * 1024u + 65536u, options.handshakeTimeout}) {
+    ws.OnConnected([this](platform::WebSocketSessionId id) { OnConnected(id); });
+    ws.OnMessage([this](platform::WebSocketSessionId id, platform::WebSocketMessage m) { OnMessage(id, std::move(m)); });
+    ws.OnClosed([this](platform::WebSocketSessionId id, int code, const std::string& reason) {
+      sessions.erase(id);
+      closed.push_back({id, code, reason});
+    });
+  }
+
+  const ScriptPlayer* FindPlayer(std::string_view token) const {
+    if (token.empty()) return nullptr;
+    for (const ScriptPlayer& p : extraPlayers) {
+      if (p.token == token) return &p;
+    }
+    return script.FindPlayer(token);
+  }
+
+  void OnConnected(GameSessionId id) {
+    ++connections;
+    Session session;
+    if (const auto* info = ws.Session(id)) {
+      const auto [path, query] = platform::SplitNetTarget(info->target);
+      if (const ScriptPlayer* p = FindPlayer(detail_GameServer::QueryValue(query, "token"))) session.player = *p;
+    }
+    core::Log::Info("[GameServer] session " + std::to_string(id) + " connected" +
+                    (session.player ? " as player " + session.player->uid : " without a known player"));
+    sessions[id] = std::move(session);
+  }
+
+  void Record(ReceivedFrame frame) { received.push_back(std::move(frame)); }
+
+  void OnMessage(GameSessionId id, platform::WebSocketMessage message) {
+    ReceivedFrame frame;
+    frame.session = id;
+    frame.text = message.text;
+    frame.bytes = std::move(message.data);
+    if (frame.text) {
+      frame.error = "a text message";
+      Record(std::move(frame));
+      return;
+    }
+    const auto buffer = std::make_shared<const net::ByteBuffer>(frame.bytes);
+    net::Packet packet;
+    try {
+      packet = net::PacketHelper::Decode(buffer);
+    } catch (const std::exception& e) {
+      frame.error = std::string("broken frame: ") + e.what();
+    }
+    if (frame.error.empty() && !packet.IsValid()) frame.error = "broken frame";
+    frame.pktType = packet.pktType;
+    const pbproto::MessageDescriptor* d = nullptr;
+    std::span<const std::uint8_t> body;
+    if (frame.error.empty()) {
+      d = pbproto::MessageRegistry::Schema().FindFrameMessage(packet.pktType);
+      if (d == nullptr) {
+        frame.error = "unknown message id " + std::to_string(packet.pktType);
+      } else {
+        frame.messageName = d->name;
+        try {
+          body = packet.Body();
+        } catch (const std::exception& e) {
+          frame.error = std::string("broken frame: ") + e.what();
+        }
+      }
+    }
+    std::optional<nlohmann::json> fields;
+    if (frame.error.empty()) {
+      std::string why;
+      fields = MessageJson::Decode(*d, body, &why);
+      if (!fields) frame.error = "body does not decode: " + why;
+    }
+    const bool readable = frame.error.empty();
+    if (!readable) {
+      core::Log::Warn("[GameServer] session " + std::to_string(id) + " sent a frame that was dropped: " + frame.error);
+    }
+    Record(std::move(frame));
+    if (readable) Handle(id, *d, *fields);
+  }
+
+  void Handle(GameSessionId id, const pbproto::MessageDescriptor& d, const nlohmann::json& fields) {
+    const auto it = sessions.find(id);
+    if (it == sessions.end()) return;
+    Session& session = it->second;
+    const ScriptAnswer* answer = script.FindAnswer(d, fields);
+
+    if (&d == &pbproto::GameLoginRequest::kDescriptor) {
+      if (!session.player) {
+        core::Log::Warn("[GameServer] session " + std::to_string(id) + " logs in without a known player");
+        pbproto::GameLoginNotify refused;
+        refused.isSuccess = false;
+        refused.Settip("Unknown session");
+        Answer(id, {{detail_GameServer::Frame(refused)}});
+        return;
+      }
+      // A player is on one session at a time: the older one is replaced.
+      for (auto& [otherId, other] : sessions) {
+        if (otherId != id && other.loggedIn && other.player && other.player->uid == session.player->uid) {
+          Kick(otherId, pbproto::PlayerLoginKickType::PlayerLoginKickReplace);
+        }
+      }
+      session.loggedIn = true;
+      if (answer == nullptr) {
+        pbproto::GameLoginNotify ok;
+        ok.isSuccess = true;
+        Answer(id, {{detail_GameServer::Frame(ok)}});
+        return;
+      }
+    } else if (!session.loggedIn) {
+      core::Log::Warn("[GameServer] session " + std::to_string(id) + " sent " + d.name + " before logging in");
+      return;
+    } else if (&d == &pbproto::HeartbeatRequest::kDescriptor && answer == nullptr && script.heartbeat) {
+      pbproto::HeartbeatNotify beat;
+      beat.timestamp = Now();
+      Answer(id, {{detail_GameServer::Frame(beat)}});
+      return;
+    }
+    if (answer == nullptr) return;
+    Answer(id, Build(*answer, session));
+  }
+
+  std::vector<Outgoing> Build(const ScriptAnswer& answer, const Session& session) {
+    std::vector<Outgoing> out;
+    const auto resolve = ScriptPlaceholders(session.player ? &*session.player : nullptr, Now());
+    for (const ScriptPush& push : answer.pushes) {
+      std::vector<std::uint8_t> frame;
+      if (push.badFrame) {
+        frame = push.message ? MakeBadFrame(*push.badFrame, push.message->id) : MakeBadFrame(*push.badFrame);
+      } else {
+        std::string why;
+        auto body = MessageJson::Encode(*push.message, push.fields, resolve, &why);
+        if (!body) {
+          core::Log::Error("[GameServer] push " + std::string(push.message->name) + " cannot be built: " + why);
+          continue;
+        }
+        frame = detail_GameServer::Frame(push.message->id, *body);
+      }
+      for (int i = 0; i < push.repeat; ++i) out.push_back({frame});
+    }
+    if (answer.then != ScriptThen::None) out.push_back({{}, answer.then, false});
+    return out;
+  }
+
+  void Answer(GameSessionId id, std::vector<Outgoing> items) {
+    if (stalled) {
+      for (auto& item : items) held.emplace_back(id, std::move(item));
+      return;
+    }
+    for (auto& item : items) Send(id, item);
+  }
+
+  void Send(GameSessionId id, const Outgoing& item) {
+    if (item.hasFrame) ws.SendBinary(id, item.frame);
+    if (item.then == ScriptThen::Close) ws.Close(id, 1000, "Closed by the script");
+    if (item.then == ScriptThen::Drop) ws.Drop(id);
+  }
+
+  void Kick(GameSessionId id, pbproto::PlayerLoginKickType kind) {
+    const auto it = sessions.find(id);
+    if (it == sessions.end()) return;
+    it->second.loggedIn = false;
+    pbproto::GameLoginKickNotify kick;
+    kick.kickType = kind;
+    ws.SendBinary(id, detail_GameServer::Frame(kick));
+    ws.Close(id, 1000, "Kicked");
+  }
+
+  std::int64_t Now() const { return clock ? clock() : detail_GameServer::SystemNow(); }
+
+  platform::WebSocketServer ws;
+  GameScript script;
+  std::vector<ScriptPlayer> extraPlayers;
+  std::map<GameSessionId, Session> sessions;
+  std::vector<ReceivedFrame> received;
+  std::vector<ClosedGameSession> closed;
+  std::deque<std::pair<GameSessionId, Outgoing>> held;
+  std::function<std::int64_t()> clock;
+  bool stalled = false;
+  int connections = 0;
+};
+
+GameServer::GameServer(platform::NetService& service, GameServerOptions options)
+    : impl_(std::make_shared<Impl>(service, options)) {}
+
+GameServer::~GameServer() { impl_->ws.Stop(); }
+
+bool GameServer::Listen(std::uint16_t port) { return impl_->ws.Listen(port); }
+
+void GameServer::Stop() {
+  impl_->ws.Stop();
+  impl_->sessions.clear();
+  impl_->held.clear();
+}
+
+std::uint16_t GameServer::Port() const { return impl_->ws.Port(); }
+
+std::string GameServer::Address(std::string_view token) const {
+  std::string address = "ws://127.0.0.1:" + std::to_string(Port()) + "/game";
+  if (!token.empty()) address += "?token=" + std::string(token);
+  return address;
+}
+
+void GameServer::SetScript(GameScript script) { impl_->script = std::move(script); }
+void GameServer::AddScript(const GameScript& script) { impl_->script.Append(script); }
+const GameScript& GameServer::Script() const { return impl_->script; }
+void GameServer::AddPlayer(ScriptPlayer player) { impl_->extraPlayers.push_back(std::move(player)); }
+
+void GameServer::SetClock(std::function<std::int64_t()> unixNanoseconds) { impl_->clock = std::move(unixNanoseconds); }
+std::int64_t GameServer::Now() const { return impl_->Now(); }
+
+std::vector<GameSessionId> GameServer::Sessions() const { return impl_->ws.Sessions(); }
+
+const ScriptPlayer* GameServer::PlayerOf(GameSessionId id) const {
+  const auto it = impl_->sessions.find(id);
+  return it != impl_->sessions.end() && it->second.player ? &*it->second.player : nullptr;
+}
+
+bool GameServer::IsLoggedIn(GameSessionId id) const {
+  const auto it = impl_->sessions.find(id);
+  return it != impl_->sessions.end() && it->second.loggedIn;
+}
+
+GameSessionId GameServer::SessionOfPlayer(std::string_view uid) const {
+  for (const auto& [id, session] : impl_->sessions) {
+    if (session.loggedIn && session.player && session.player->uid == uid) return id;
+  }
+  return 0;
+}
+
+int GameServer::ConnectionCount() const { return impl_->connections; }
+const std::vector<ClosedGameSession>& GameServer::Closed() const { return impl_->closed; }
+
+bool GameServer::Push(GameSessionId id, const pbproto::Message& msg) {
+  return impl_->ws.SendBinary(id, detail_GameServer::Frame(msg));
+}
+
+bool GameServer::PushJson(GameSessionId id, std::string_view messageName, std::string_view fieldsJson) {
+  const auto fields = nlohmann::json::parse(fieldsJson, nullptr, false);
+  std::string why = fields.is_discarded() ? "the fields are not valid JSON" : "";
+  const auto* d = pbproto::MessageRegistry::Schema().FindByName(messageName);
+  if (why.empty() && d == nullptr) why = "unknown message";
+  std::optional<std::vector<std::uint8_t>> body;
+  if (why.empty()) {
+    const auto it = impl_->sessions.find(id);
+    const ScriptPlayer* player = it != impl_->sessions.end() && it->second.player ? &*it->second.player : nullptr;
+    body = MessageJson::Encode(*d, fields, ScriptPlaceholders(player, Now()), &why);
+  }
+  if (!body) {
+    core::Log::Error("[GameServer] push " + std::string(messageName) + " cannot be built: " + why);
+    return false;
+  }
+  return impl_->ws.SendBinary(id, detail_GameServer::Frame(d->id, *body));
+}
+
+int GameServer::Burst(GameSessionId id, const pbproto::Message& msg, int count) {
+  const auto frame = detail_GameServer::Frame(msg);
+  int sent = 0;
+  for (int i = 0; i < count; ++i) sent += impl_->ws.SendBinary(id, frame) ? 1 : 0;
+  return sent;
+}
+
+bool GameServer::SendRaw(GameSessionId id, std::span<const std::uint8_t> bytes) {
+  return impl_->ws.SendBinary(id, bytes);
+}
+
+bool GameServer::SendText(GameSessionId id, std::string_view text) { return impl_->ws.SendText(id, text); }
+
+bool GameServer::SendBadFrame(GameSessionId id, BadFrame kind, std::uint16_t pktType) {
+  return impl_->ws.SendBinary(id, MakeBadFrame(kind, pktType));
+}
+
+void GameServer::Kick(GameSessionId id, pbproto::PlayerLoginKickType kind) { impl_->Kick(id, kind); }
+
+bool GameServer::Tip(GameSessionId id, pbproto::SystemTipType type, std::string_view content) {
+  pbproto::SystemTipNotify tip;
+  tip.type = type;
+  tip.content = std::string(content);
+  return Push(id, tip);
+}
+
+void GameServer::SetConnectFault(ConnectFault fault) {
+  switch (fault) {
+    case ConnectFault::None: impl_->ws.SetAcceptMode(platform::WebSocketAcceptMode::Accept); break;
+    case ConnectFault::Refuse: impl_->ws.SetAcceptMode(platform::WebSocketAcceptMode::Refuse); break;
+    case ConnectFault::Stall: impl_->ws.SetAcceptMode(platform::WebSocketAcceptMode::Stall); break;
+    case ConnectFault::Cut: impl_->ws.SetAcceptMode(platform::WebSocketAcceptMode::Cut); break;
+  }
+}
+
+void GameServer::StallAnswers(bool on) {
+  impl_->stalled = on;
+  if (on) return;
+  auto held = std::move(impl_->held);
+  impl_->held.clear();
+  for (auto& [id, item] : held) impl_->Send(id, item);
+}
+
+void GameServer::Drop(GameSessionId id) { impl_->ws.Drop(id); }
+void GameServer::Close(GameSessionId id, int code, std::string_view reason) { impl_->ws.Close(id, code, reason); }
+
+const std::vector<ReceivedFrame>& GameServer::Received() const { return impl_->received; }
+
+std::vector<const ReceivedFrame*> GameServer::ReceivedOf(std::string_view messageName) const {
+  std::vector<const ReceivedFrame*> out;
+  for (const auto& frame : impl_->received) {
+    if (frame.messageName == messageName) out.push_back(&frame);
+  }
+  return out;
+}
+
+void GameServer::ClearReceived() { impl_->received.clear(); }
+
+}  // namespace devserver

@@ -1,0 +1,336 @@
+#include "devserver/GameServer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "net/PacketHelper.h"
+#include "net/messages/Codec.h"
+#include "net/messages/player.pb.h"
+#include "platform/engine/LogStream.h"
+#include "platform/net/NetService.h"
+#include "platform/net/WebSocketClient.h"
+
+namespace devserver {
+namespace {
+
+using std::chrono::milliseconds;
+
+// A bare WebSocket peer that speaks the frame by hand, so that the server is
+// tested on its own.
+struct GameServerPeer {
+  GameServerPeer(platform::NetService& net, const std::string& address) : socket(net, address) {
+    socket.OnOpen([this](platform::WebSocketClient&) { open = true; });
+    socket.OnMessage([this](platform::WebSocketClient&, platform::WebSocketMessage m) { frames.push_back(std::move(m.data)); });
+    socket.OnClose([this](platform::WebSocketClient&, int code, const std::string& reason) {
+      ended = true;
+      closeCode = code;
+      closeReason = reason;
+    });
+    socket.OnError([this](platform::WebSocketClient&, const std::string& message) {
+      ended = true;
+      error = message;
+    });
+    socket.Connect();
+  }
+
+  void Send(const pbproto::Message& msg) {
+    auto stream = net::PacketHelper::AllocPacketStream();
+    pbproto::Encode(msg, stream);
+    socket.Send(net::PacketHelper::Encode(msg.GetDescriptor().id, std::move(stream)));
+  }
+
+  // The id of frame i, and its body decoded as T.
+  std::uint16_t IdAt(std::size_t i) const { return net::PacketHelper::ReadUInt16(frames.at(i), 6); }
+  template <class T>
+  T At(std::size_t i) const {
+    T msg;
+    EXPECT_EQ(IdAt(i), T::kDescriptor.id) << "frame " << i;
+    const auto packet = net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frames.at(i)));
+    EXPECT_TRUE(pbproto::Decode(packet.Body(), msg));
+    return msg;
+  }
+
+  platform::WebSocketClient socket;
+  bool open = false;
+  bool ended = false;
+  int closeCode = 0;
+  std::string closeReason;
+  std::string error;
+  std::vector<std::vector<std::uint8_t>> frames;
+};
+
+class GameServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::LogStream::Instance().SetConsoleOutput(false);
+    std::string error;
+    auto script = GameScript::LoadFile("testdata/server/login.json", &error);
+    ASSERT_TRUE(script) << error;
+    auto faults = GameScript::LoadFile("testdata/server/gm-faults.json", &error);
+    ASSERT_TRUE(faults) << error;
+    server_.SetScript(std::move(*script));
+    server_.AddScript(*faults);
+    server_.SetClock([] { return 1700000000123456789LL; });
+    ASSERT_TRUE(server_.Listen());
+  }
+  void TearDown() override { platform::LogStream::Instance().SetConsoleOutput(true); }
+
+  bool Until(const std::function<bool()>& done) { return net_.PollUntil(done, milliseconds(5000)); }
+  void Settle() {
+    for (int i = 0; i < 10; ++i) net_.Wait(milliseconds(2));
+  }
+
+  std::unique_ptr<GameServerPeer> Connect(const std::string& token) {
+    auto peer = std::make_unique<GameServerPeer>(net_, server_.Address(token));
+    EXPECT_TRUE(Until([&] { return peer->open; }));
+    return peer;
+  }
+
+  std::unique_ptr<GameServerPeer> LogIn(const std::string& token, std::size_t pushes = 2) {
+    auto peer = Connect(token);
+    pbproto::GameLoginRequest login;
+    peer->Send(login);
+    EXPECT_TRUE(Until([&] { return peer->frames.size() >= pushes; }));
+    return peer;
+  }
+
+  GameSessionId SessionAt(std::size_t i) const { return server_.Sessions().at(i); }
+
+  platform::NetService net_;
+  GameServer server_{net_, GameServerOptions{milliseconds(150)}};
+};
+
+TEST_F(GameServerTest, LoginAnswersWithTheSessionsPlayerNotTheRequestsFields) {
+  auto peer = Connect("t-ann");
+  pbproto::GameLoginRequest login;
+  login.playerUid = "1002";  // claims to be Bob
+  login.accountName = "bob";
+  peer->Send(login);
+  ASSERT_TRUE(Until([&] { return peer->frames.size() == 2; }));
+
+  const auto answer = peer->At<pbproto::GameLoginNotify>(0);
+  EXPECT_TRUE(answer.isSuccess);
+  EXPECT_EQ(answer.zoneName(), "Dev 1");
+  EXPECT_EQ(answer.timestamp(), 1700000000123LL);  // "$now.ms"
+  const auto info = peer->At<pbproto::PlayerInfoNotify>(1);
+  ASSERT_TRUE(info.playerInfo);
+  EXPECT_EQ(info.playerInfo->playerUid, "1001");
+  EXPECT_EQ(info.playerInfo->playerName, "Ann");
+  EXPECT_EQ(info.playerInfo->level, 12);
+
+  const GameSessionId id = SessionAt(0);
+  EXPECT_TRUE(server_.IsLoggedIn(id));
+  EXPECT_EQ(server_.SessionOfPlayer("1001"), id);
+  EXPECT_EQ(server_.SessionOfPlayer("1002"), 0u);
+}
+
+TEST_F(GameServerTest, AnUnknownTokenCannotLogInAndNothingElseIsAnswered) {
+  for (const std::string token : {"", "t-nobody"}) {
+    auto peer = Connect(token);
+    peer->Send(pbproto::GamePingRequest());
+    pbproto::HeartbeatRequest beat;
+    peer->Send(beat);
+    peer->Send(pbproto::GameLoginRequest());
+    ASSERT_TRUE(Until([&] { return peer->frames.size() == 1; }));
+    Settle();
+    ASSERT_EQ(peer->frames.size(), 1u);  // the ping and the heartbeat got nothing
+    const auto refused = peer->At<pbproto::GameLoginNotify>(0);
+    EXPECT_FALSE(refused.isSuccess);
+    EXPECT_EQ(refused.tip(), "Unknown session");
+    EXPECT_EQ(server_.PlayerOf(server_.Sessions().back()), nullptr);
+  }
+}
+
+TEST_F(GameServerTest, HeartbeatAndScriptedRequestsAreAnsweredAfterLogin) {
+  auto peer = LogIn("t-bob");
+  peer->frames.clear();
+  pbproto::HeartbeatRequest beat;
+  beat.timestamp = 5;
+  peer->Send(beat);
+  peer->Send(pbproto::GamePingRequest());
+  pbproto::PlayerInfoChangeRequest rename;  // reqType starts at PlayerInfoChangeName
+  peer->Send(rename);
+  pbproto::PlayerInfoChangeRequest title;
+  title.reqType = pbproto::PlayerInfoChangeRequestType::PlayerInfoChangeTitle;  // not scripted
+  peer->Send(title);
+  ASSERT_TRUE(Until([&] { return peer->frames.size() == 3; }));
+  Settle();
+  ASSERT_EQ(peer->frames.size(), 3u);
+  EXPECT_EQ(peer->At<pbproto::HeartbeatNotify>(0).timestamp, 1700000000123456789LL);
+  EXPECT_EQ(peer->At<pbproto::GamePingNotify>(1).regionID, 1);
+  EXPECT_EQ(peer->At<pbproto::SystemTipNotify>(2).content, "Name changed");
+}
+
+TEST_F(GameServerTest, EveryReceivedFrameIsRecordedByteForByte) {
+  auto peer = LogIn("t-ann");
+  pbproto::GmCommandRequest gm;
+  gm.param = "nothing scripted";
+  peer->Send(gm);
+  const std::vector<std::uint8_t> broken = MakeBadFrame(BadFrame::TruncatedBody, pbproto::GmCommandRequest::kDescriptor.id);
+  peer->socket.Send(broken);
+  peer->socket.Send(MakeBadFrame(BadFrame::WrongMark));
+  peer->socket.Send(MakeBadFrame(BadFrame::Short));
+  peer->socket.SendText("hello");
+  ASSERT_TRUE(Until([&] { return server_.Received().size() == 6; }));
+
+  const auto& got = server_.Received();
+  EXPECT_EQ(got[0].messageName, "GameLoginRequest");
+  EXPECT_EQ(got[1].messageName, "GmCommandRequest");
+  EXPECT_TRUE(got[1].error.empty());
+  auto stream = net::PacketHelper::AllocPacketStream();
+  pbproto::Encode(gm, stream);
+  EXPECT_EQ(got[1].bytes, net::PacketHelper::Encode(gm.GetDescriptor().id, std::move(stream)));
+  EXPECT_EQ(got[2].bytes, broken);
+  EXPECT_EQ(got[2].messageName, "GmCommandRequest");
+  EXPECT_NE(got[2].error.find("broken frame"), std::string::npos) << got[2].error;
+  EXPECT_EQ(got[3].error, "broken frame");
+  EXPECT_NE(got[4].error.find("broken frame"), std::string::npos);
+  EXPECT_TRUE(got[5].text);
+  EXPECT_EQ(std::string(got[5].bytes.begin(), got[5].bytes.end()), "hello");
+  for (const auto& frame : got) EXPECT_EQ(frame.session, SessionAt(0));
+  EXPECT_EQ(server_.ReceivedOf("GmCommandRequest").size(), 2u);
+  EXPECT_TRUE(peer->open && !peer->ended);  // bad frames from the client are dropped, not fatal
+}
+
+TEST_F(GameServerTest, ASecondLoginOfOnePlayerKicksTheFirstSession) {
+  auto first = LogIn("t-ann");
+  auto second = LogIn("t-ann");
+  ASSERT_TRUE(Until([&] { return first->ended; }));
+  ASSERT_EQ(first->frames.size(), 3u);
+  EXPECT_EQ(first->At<pbproto::GameLoginKickNotify>(2).kickType, pbproto::PlayerLoginKickType::PlayerLoginKickReplace);
+  EXPECT_EQ(first->closeCode, 1000);
+  EXPECT_EQ(first->closeReason, "Kicked");
+  ASSERT_EQ(server_.Sessions().size(), 1u);
+  EXPECT_EQ(server_.SessionOfPlayer("1001"), server_.Sessions()[0]);
+  EXPECT_FALSE(second->ended);
+}
+
+TEST_F(GameServerTest, KicksTipsPushesAndBursts) {
+  auto peer = LogIn("t-ann");
+  peer->frames.clear();
+  const GameSessionId id = SessionAt(0);
+  EXPECT_TRUE(server_.Tip(id, pbproto::SystemTipType::SystemTipRollingNotice, "Maintenance at noon"));
+  EXPECT_TRUE(server_.PushJson(id, "PlayerInfoNotify", R"({"playerInfo": {"playerUid": "$player.uid"}})"));
+  EXPECT_FALSE(server_.PushJson(id, "PlayerInfoNotify", R"({"playerInfo": {"uid": 1}})"));
+  EXPECT_FALSE(server_.PushJson(id, "PlayerInfoNotify", "{broken"));
+  pbproto::GamePingNotify ping;
+  ping.regionID = 3;
+  EXPECT_EQ(server_.Burst(id, ping, 20), 20);
+  server_.Kick(id, pbproto::PlayerLoginKickType::PlayerLoginKickMaintain);
+  ASSERT_TRUE(Until([&] { return peer->ended; }));
+  ASSERT_EQ(peer->frames.size(), 23u);
+  const auto tip = peer->At<pbproto::SystemTipNotify>(0);
+  EXPECT_EQ(tip.type, pbproto::SystemTipType::SystemTipRollingNotice);
+  EXPECT_EQ(tip.content, "Maintenance at noon");
+  EXPECT_EQ(peer->At<pbproto::PlayerInfoNotify>(1).playerInfo->playerUid, "1001");
+  for (std::size_t i = 2; i < 22; ++i) EXPECT_EQ(peer->At<pbproto::GamePingNotify>(i).regionID, 3);
+  EXPECT_EQ(peer->At<pbproto::GameLoginKickNotify>(22).kickType, pbproto::PlayerLoginKickType::PlayerLoginKickMaintain);
+  ASSERT_EQ(server_.Closed().size(), 1u);
+  EXPECT_EQ(server_.Closed()[0].id, id);
+}
+
+TEST_F(GameServerTest, ScriptedBurstsBadFramesCloseAndDrop) {
+  auto peer = LogIn("t-ann");
+  peer->frames.clear();
+  pbproto::GmCommandRequest gm;
+  gm.param = "burst";
+  peer->Send(gm);
+  gm.param = "bad-body";
+  peer->Send(gm);
+  ASSERT_TRUE(Until([&] { return peer->frames.size() == 7; }));
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(peer->At<pbproto::SystemTipNotify>(i).content, "burst");
+  EXPECT_EQ(peer->frames[5], MakeBadFrame(BadFrame::UndecodableBody, pbproto::SystemTipNotify::kDescriptor.id));
+  EXPECT_EQ(peer->At<pbproto::SystemTipNotify>(6).content, "after");
+
+  gm.param = "close";
+  peer->Send(gm);
+  ASSERT_TRUE(Until([&] { return peer->ended; }));
+  EXPECT_EQ(peer->At<pbproto::SystemTipNotify>(7).content, "bye");
+  EXPECT_EQ(peer->closeCode, 1000);
+
+  auto dropped = LogIn("t-bob");
+  gm.param = "drop";
+  dropped->Send(gm);
+  ASSERT_TRUE(Until([&] { return dropped->ended; }));
+  EXPECT_FALSE(dropped->error.empty());  // no closing handshake: an error, not a close
+}
+
+TEST_F(GameServerTest, StalledAnswersWaitAndThenGoOutInOrder) {
+  auto peer = LogIn("t-ann");
+  peer->frames.clear();
+  server_.StallAnswers(true);
+  peer->Send(pbproto::GamePingRequest());
+  pbproto::HeartbeatRequest beat;
+  peer->Send(beat);
+  ASSERT_TRUE(Until([&] { return server_.Received().size() == 3; }));
+  Settle();
+  EXPECT_TRUE(peer->frames.empty());
+  server_.StallAnswers(false);
+  ASSERT_TRUE(Until([&] { return peer->frames.size() == 2; }));
+  EXPECT_EQ(peer->IdAt(0), pbproto::GamePingNotify::kDescriptor.id);
+  EXPECT_EQ(peer->IdAt(1), pbproto::HeartbeatNotify::kDescriptor.id);
+}
+
+TEST_F(GameServerTest, ConnectFaultsRefuseStallAndCutNewConnections) {
+  for (ConnectFault fault : {ConnectFault::Refuse, ConnectFault::Stall, ConnectFault::Cut}) {
+    server_.SetConnectFault(fault);
+    GameServerPeer peer(net_, server_.Address("t-ann"));
+    if (fault == ConnectFault::Stall) {
+      net_.PollUntil([] { return false; }, milliseconds(50));
+      EXPECT_FALSE(peer.ended);
+    }
+    ASSERT_TRUE(Until([&] { return peer.ended; }));
+    EXPECT_FALSE(peer.open);
+    EXPECT_FALSE(peer.error.empty());
+  }
+  EXPECT_EQ(server_.ConnectionCount(), 0);
+  server_.SetConnectFault(ConnectFault::None);
+  auto peer = Connect("t-ann");
+  EXPECT_EQ(server_.ConnectionCount(), 1);
+}
+
+TEST(GameServerBadFrameTest, EachBadFrameBreaksTheFrameAsNamed) {
+  for (BadFrame kind : AllBadFrames()) {
+    EXPECT_EQ(BadFrameByName(BadFrameName(kind)), kind);
+    const auto bytes = std::make_shared<const net::ByteBuffer>(MakeBadFrame(kind, 19797));
+    net::Packet packet;
+    std::string thrown;
+    try {
+      packet = net::PacketHelper::Decode(bytes);
+    } catch (const std::exception& e) {
+      thrown = e.what();
+    }
+    switch (kind) {
+      case BadFrame::WrongMark:
+      case BadFrame::WrongSecondMark:
+      case BadFrame::NegativeSize:
+      case BadFrame::ZeroId:
+        EXPECT_TRUE(thrown.empty()) << BadFrameName(kind);
+        EXPECT_FALSE(packet.IsValid()) << BadFrameName(kind);
+        break;
+      case BadFrame::Empty:
+      case BadFrame::Short:
+      case BadFrame::HeaderCut:
+      case BadFrame::OversizedLength:
+      case BadFrame::OversizedFrame:
+        EXPECT_FALSE(thrown.empty()) << BadFrameName(kind);
+        break;
+      case BadFrame::TruncatedBody:
+        ASSERT_TRUE(packet.IsValid());
+        EXPECT_EQ(packet.size, 100);
+        EXPECT_THROW(packet.Body(), std::out_of_range);
+        break;
+      case BadFrame::UndecodableBody: {
+        ASSERT_TRUE(packet.IsValid());
+        pbproto::SystemTipNotify tip;
+        EXPECT_FALSE(pbproto::Decode(packet.Body(), tip));
+        break;
+      }
+    }
+  }
+  EXPECT_FALSE(BadFrameByName("fine"));
+}
+
+}  // namespace
+}  // namespace devserver

@@ -1,0 +1,125 @@
+#include "devserver/MessageJson.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "net/messages/Codec.h"
+#include "net/messages/player.pb.h"
+
+namespace devserver {
+namespace {
+
+using nlohmann::json;
+
+TEST(MessageJsonTest, FieldsEncodeToTheCodecsBytes) {
+  pbproto::GameLoginNotify expected;
+  expected.isSuccess = true;
+  expected.SetzoneName("Dev 1");
+  expected.SetoffSet(-5);  // a negative int32 takes ten bytes
+  auto& info = expected.info.emplace();
+  info.mergeID = 7;
+  info.range.emplace_back().startRegionId = 1;
+  info.range.emplace_back().endRegionId = 9;
+
+  std::string error;
+  const auto body = MessageJson::Encode(
+      "GameLoginNotify",
+      json::parse(R"({"isSuccess": true, "zoneName": "Dev 1", "offSet": -5,
+                      "info": {"mergeID": 7, "range": [{"startRegionId": 1}, {"endRegionId": 9}]}})"),
+      {}, &error);
+  ASSERT_TRUE(body) << error;
+  EXPECT_EQ(*body, pbproto::Encode(expected));
+
+  // Enumerations by name or number give the same bytes; required fields left out are written.
+  const auto byName = MessageJson::Encode("GameLoginKickNotify", json{{"kickType", "PlayerLoginKickBan"}}, {}, &error);
+  const auto byNumber = MessageJson::Encode("GameLoginKickNotify", json{{"kickType", 2}}, {}, &error);
+  ASSERT_TRUE(byName && byNumber);
+  EXPECT_EQ(*byName, *byNumber);
+  EXPECT_EQ(*MessageJson::Encode("HeartbeatNotify", json::object(), {}, &error), (std::vector<std::uint8_t>{0x08, 0x00}));
+}
+
+TEST(MessageJsonTest, DecodeShowsRequiredFieldsSetOptionalsAndEnumNames) {
+  pbproto::GameLoginRequest request;
+  request.playerUid = "9";
+  request.devicePlatform = pbproto::DevicePlatformType::DevicePlatformAndroid;
+  request.Setchannel("dev");
+  std::string error;
+  const auto fields = MessageJson::Decode(pbproto::GameLoginRequest::kDescriptor, pbproto::Encode(request), &error);
+  ASSERT_TRUE(fields) << error;
+  EXPECT_EQ((*fields)["playerUid"], "9");
+  EXPECT_EQ((*fields)["regionID"], 0);
+  EXPECT_EQ((*fields)["devicePlatform"], "DevicePlatformAndroid");
+  EXPECT_EQ((*fields)["channel"], "dev");
+  EXPECT_FALSE(fields->contains("platformToken"));
+
+  // A value outside its enumeration shows as its number.
+  const auto odd = MessageJson::Decode(pbproto::GameLoginKickNotify::kDescriptor, std::vector<std::uint8_t>{0x08, 0x63}, &error);
+  ASSERT_TRUE(odd);
+  EXPECT_EQ((*odd)["kickType"], 99);
+
+  // A body that is not a message of the class.
+  EXPECT_FALSE(MessageJson::Decode(pbproto::GameLoginRequest::kDescriptor, std::vector<std::uint8_t>{0x08, 0xFF}, &error));
+  EXPECT_NE(error.find("truncated varint"), std::string::npos) << error;
+}
+
+TEST(MessageJsonTest, PlaceholdersAreResolvedAndADoubleDollarIsLiteral) {
+  const PlaceholderResolver resolve = [](std::string_view name) -> std::optional<json> {
+    if (name == "uid") return "1001";
+    if (name == "now") return 1700000000123LL;
+    return std::nullopt;
+  };
+  std::string error;
+  const auto body = MessageJson::Encode(
+      "PlayerInfoNotify", json::parse(R"({"playerInfo": {"playerUid": "$uid", "playerName": "$$uid"}})"), resolve, &error);
+  ASSERT_TRUE(body) << error;
+  const auto fields = MessageJson::Decode(pbproto::PlayerInfoNotify::kDescriptor, *body, &error);
+  EXPECT_EQ((*fields)["playerInfo"]["playerUid"], "1001");
+  EXPECT_EQ((*fields)["playerInfo"]["playerName"], "$uid");
+  const auto beat = MessageJson::Encode("HeartbeatNotify", json{{"timestamp", "$now"}}, resolve, &error);
+  pbproto::HeartbeatNotify decoded;
+  ASSERT_TRUE(beat && pbproto::Decode(*beat, decoded));
+  EXPECT_EQ(decoded.timestamp, 1700000000123LL);
+}
+
+TEST(MessageJsonTest, BadFieldMapsAreRefusedWithTheirPlace) {
+  const struct {
+    const char* message;
+    const char* fields;
+    const char* says;
+  } cases[] = {
+      {"NoSuchNotify", "{}", "unknown message"},
+      {"GamePingNotify", R"({"region": 1})", "has no field \"region\""},
+      {"GamePingNotify", R"({"regionID": "one"})", "regionID: expected an integer"},
+      {"GamePingNotify", R"({"regionID": 2147483648})", "out of range"},
+      {"GameLoginNotify", R"({"serverOpenTime": -1})", "out of range"},
+      {"GameLoginNotify", R"({"isSuccess": 1})", "expected true or false"},
+      {"GameLoginKickNotify", R"({"kickType": "PlayerLoginKickNobody"})", "not a value of PlayerLoginKickType"},
+      {"GameLoginNotify", R"({"info": {"range": {"startRegionId": 1}}})", "info.range: expected an array"},
+      {"GameLoginNotify", R"({"info": {"range": [{"startRegionId": true}]}})", "info.range[0].startRegionId"},
+      {"GameLoginNotify", R"({"zoneName": "$missing"})", "unknown placeholder \"$missing\""},
+      {"GameLoginNotify", R"([1, 2])", "expected an object"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(MessageJson::Encode(c.message, json::parse(c.fields), {}, &error)) << c.fields;
+    EXPECT_NE(error.find(c.says), std::string::npos) << c.fields << " gave: " << error;
+  }
+}
+
+TEST(MessageJsonTest, MatchesComparesTheNamedFieldsOnly) {
+  pbproto::PlayerInfoChangeRequest request;
+  request.reqType = pbproto::PlayerInfoChangeRequestType::PlayerInfoChangeHeadIcon;
+  request.Setparam1(5);
+  const auto& d = pbproto::PlayerInfoChangeRequest::kDescriptor;
+  const auto fields = *MessageJson::Decode(d, pbproto::Encode(request), nullptr);
+  EXPECT_TRUE(MessageJson::Matches(d, fields, nullptr));
+  EXPECT_TRUE(MessageJson::Matches(d, fields, json{{"reqType", "PlayerInfoChangeHeadIcon"}}));
+  EXPECT_TRUE(MessageJson::Matches(d, fields, json{{"reqType", 2}, {"param1", 5}}));
+  EXPECT_FALSE(MessageJson::Matches(d, fields, json{{"reqType", "PlayerInfoChangeName"}}));
+  EXPECT_FALSE(MessageJson::Matches(d, fields, json{{"param2", ""}}));  // unset optional
+  EXPECT_FALSE(MessageJson::Matches(d, fields, json{{"nothing", 1}}));
+}
+
+}  // namespace
+}  // namespace devserver

@@ -1,0 +1,106 @@
+#include "core/GameTime.h"
+
+#include <gtest/gtest.h>
+
+#include "core/RealTime.h"
+#include "core/TimeExtensions.h"
+#include "platform/engine/testing/TestPlayer.h"
+
+namespace core {
+namespace {
+
+constexpr std::int64_t kClockSecond = 1'000'000'000LL;
+// 2024-01-01 20:00:00.1234567 UTC.
+constexpr std::int64_t kDeviceNs = (1704067200LL + 20 * 3600) * kClockSecond + 123'456'789;
+
+class GameTimeTest : public ::testing::Test {
+ protected:
+  GameTimeTest() {
+    player_.Clock().SetUnixTimeNs(kDeviceNs);
+    player_.Clock().SetUtcOffsetSeconds(3 * 3600);  // the device's own zone plays no part
+    GameTime::CorrectionByUnixTimeNs(player_.Clock().UnixTimeNs());  // no difference
+    GameTime::SetTimeZone(TimeSpan());
+  }
+  ~GameTimeTest() override {
+    GameTime::SetTimeZone(TimeSpan());
+  }
+  platform::TestPlayer player_;
+};
+
+TEST_F(GameTimeTest, RealTimeUnits) {
+  const std::int64_t utcTicks = DateTimeOffset::UnixEpochTicks + kDeviceNs / 100;
+  EXPECT_EQ(RealTime::UtcTicks(), utcTicks);
+  EXPECT_EQ(RealTime::ticks(), utcTicks / 10'000);
+  EXPECT_DOUBLE_EQ(RealTime::now(), static_cast<double>(utcTicks) / 1e7);
+  EXPECT_EQ(RealTime::unixTime(), 1704067200LL + 20 * 3600);
+  EXPECT_EQ(RealTime::unixTimeMS(), (1704067200LL + 20 * 3600) * 1000 + 123);
+  EXPECT_EQ(RealTime::unixTimeNS(), kDeviceNs / 100 * 100);  // 100 ns resolution
+  EXPECT_EQ(RealTime::epochTime.UtcTicks(), DateTimeOffset::UnixEpochTicks);
+}
+
+TEST_F(GameTimeTest, CorrectionFollowsTheServerAndMovesWithTheDevice) {
+  // Without a difference, UtcNow is the device's UTC time and Now is in UTC.
+  EXPECT_EQ(GameTime::UtcNow().UtcTicks(), RealTime::UtcTicks());
+  EXPECT_EQ(GameTime::Now().Offset(), TimeSpan());
+
+  // A server an hour ahead.
+  GameTime::CorrectionByUnixTimeNs(kDeviceNs + 3'600'000'000'000LL);
+  EXPECT_EQ(GameTime::UnixTimeSeconds(), RealTime::unixTime() + 3600);
+  EXPECT_EQ(GameTime::UnixTimeMilliseconds(), RealTime::unixTimeMS() + 3'600'000);
+
+  // Between corrections it advances with the device clock, frames and clock changes alike.
+  player_.Step(2.5);
+  EXPECT_EQ(GameTime::UnixTimeMilliseconds(), RealTime::unixTimeMS() + 3'600'000);
+  player_.Clock().SetUnixTimeNs(kDeviceNs - 600 * kClockSecond);  // the player sets the device back 10 minutes
+  EXPECT_EQ(GameTime::UnixTimeSeconds(), 1704067200LL + 20 * 3600 + 3600 - 600);
+  GameTime::CorrectionByUnixTimeNs(kDeviceNs);  // the next heartbeat answer puts it right
+  EXPECT_EQ(GameTime::UnixTimeSeconds(), 1704067200LL + 20 * 3600);
+
+  // The nanoseconds are cut to whole ticks.
+  player_.Clock().SetUnixTimeNs(kDeviceNs - 89);  // on a tick
+  GameTime::CorrectionByUnixTimeNs(kDeviceNs - 89 + 199);
+  EXPECT_EQ(GameTime::UtcNow().UtcTicks(), RealTime::UtcTicks() + 1);
+}
+
+TEST_F(GameTimeTest, ServerZoneAndDayBoundaries) {
+  // The server in +8: 2024-01-02 04:00 there, the same instant as 2024-01-01 20:00 UTC.
+  GameTime::SetTimeZone(TimeSpan::FromHours(8));
+  const DateTimeOffset now = GameTime::Now();
+  EXPECT_EQ(now, GameTime::UtcNow());
+  EXPECT_EQ(now.Offset(), TimeSpan::FromHours(8));
+  EXPECT_EQ(now.Day(), 2);
+  EXPECT_EQ(now.Hour(), 4);
+  EXPECT_TRUE(TimeExtensions::ToStartOfDay(now).EqualsExact(DateTimeOffset(2024, 1, 2, 0, 0, 0, TimeSpan::FromHours(8))));
+  EXPECT_TRUE(TimeExtensions::ToEndOfDay(now).EqualsExact(DateTimeOffset(2024, 1, 3, 0, 0, 0, TimeSpan::FromHours(8))));
+  EXPECT_TRUE(GameTime::FromUnixTimeSeconds(0).EqualsExact(DateTimeOffset(1970, 1, 1, 8, 0, 0, TimeSpan::FromHours(8))));
+
+  // A server in -5: still 2024-01-01 there.
+  GameTime::SetTimeZone(TimeSpan::FromHours(-5));
+  const DateTimeOffset west = GameTime::Now();
+  EXPECT_EQ(west.Day(), 1);
+  EXPECT_EQ(west.Hour(), 15);
+  EXPECT_TRUE(TimeExtensions::ToStartOfDay(west).EqualsExact(DateTimeOffset(2024, 1, 1, 0, 0, 0, TimeSpan::FromHours(-5))));
+  EXPECT_EQ(TimeExtensions::ToEndOfDay(west).ToUnixTimeSeconds(), 1704067200LL + 24 * 3600 + 5 * 3600);
+  EXPECT_TRUE(GameTime::FromUnixTimeSeconds(0).EqualsExact(DateTimeOffset(1969, 12, 31, 19, 0, 0, TimeSpan::FromHours(-5))));
+}
+
+TEST(DateTimeOffsetTest, CalendarAndDayEnds) {
+  const TimeSpan plus8 = TimeSpan::FromHours(8);
+  const DateTimeOffset lastMinute(2023, 12, 31, 23, 59, 0, plus8);
+  EXPECT_TRUE(TimeExtensions::ToEndOfDay(lastMinute).EqualsExact(DateTimeOffset(2024, 1, 1, 0, 0, 0, plus8)));
+  EXPECT_TRUE(TimeExtensions::ToStartOfDay(lastMinute).EqualsExact(DateTimeOffset(2023, 12, 31, 0, 0, 0, plus8)));
+  const DateTimeOffset leap(2024, 2, 28, 12, 30, 15, TimeSpan(), 250);
+  const DateTimeOffset next = TimeExtensions::ToEndOfDay(leap);
+  EXPECT_EQ(next.Month(), 2);
+  EXPECT_EQ(next.Day(), 29);
+  EXPECT_EQ(leap.Minute(), 30);
+  EXPECT_EQ(leap.Second(), 15);
+  EXPECT_EQ(leap.Millisecond(), 250);
+  EXPECT_EQ(DateTimeOffset::FromUnixTimeSeconds(0).Year(), 1970);
+  EXPECT_EQ(DateTimeOffset().Year(), 1);
+  // Before 1970 the Unix time rounds down.
+  EXPECT_EQ((DateTimeOffset::FromUnixTimeSeconds(0) - TimeSpan::FromMilliseconds(1)).ToUnixTimeSeconds(), -1);
+}
+
+}  // namespace
+}  // namespace core

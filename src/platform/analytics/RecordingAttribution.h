@@ -1,0 +1,68 @@
+// The recording back end of the attribution service: it keeps every call in order (an
+// operation name and its arguments as JSON) and answers Initialize as the test says:
+// at once with success (the default) or failure, or later, when the test calls
+// AnswerSuccess or AnswerFailure.
+//
+//   auto attribution = std::make_shared<platform::RecordingAttribution>();
+//   platform::AttributionService::Install(attribution);
+//   attribution->SetAnswer(platform::RecordingAttribution::Answer::Later);
+//   ...
+//   attribution->AnswerFailure("timeout");
+//   EXPECT_EQ(attribution->CallsOf("Track").size(), 0u);
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/analytics/AttributionService.h"
+
+namespace platform {
+
+class RecordingAttribution : public AttributionService {
+ public:
+  struct Call {
+    std::string op;
+    AnalyticsProps args;
+  };
+  enum class Answer { Success, Failure, Later };
+
+  void Create(int silentPeriod) override;
+  void Launch(std::string_view accessToken, std::string_view clientId, bool debug, std::string_view channel) override;
+  void EnableAutoTrack(int eventTypeMask, const AnalyticsProps& properties) override;
+  void Initialize(std::string_view clientId, std::string_view nickname, int version, std::string_view openId,
+                  bool enableSyncAttribution, std::shared_ptr<AttributionInitializeCallback> callback) override;
+  void Track(std::string_view eventName, const AnalyticsProps& properties) override;
+  void TrackRegister(std::string_view roleId) override;
+  void TrackLogin() override;
+  void TrackTutorialFinish() override;
+  void TrackAdShow(std::string_view adUnionType, std::string_view adPlacementId, std::string_view adSourceId,
+                   std::string_view adType, std::string_view adnType, double ecpm) override;
+  void BindTAThirdPlatform(std::string_view accountId, std::string_view distinctId) override;
+  void LogDebug(std::string_view text) override;
+  void Flush() override;
+
+  // How Initialize is answered; `response` goes with a success, `error` with a failure.
+  void SetAnswer(Answer answer, AnalyticsProps response = AnalyticsProps::object(), std::string error = {});
+  // Answers the initialisations still waiting, oldest first.
+  void AnswerSuccess(const AnalyticsProps& response);
+  void AnswerFailure(std::string_view errorMsg);
+
+  const std::vector<Call>& Calls() const { return calls_; }
+  std::vector<Call> CallsOf(std::string_view op) const;
+  void Clear() { calls_.clear(); }
+
+ private:
+  void Record(const char* op, AnalyticsProps args);
+
+  std::vector<Call> calls_;
+  Answer answer_ = Answer::Success;
+  AnalyticsProps response_ = AnalyticsProps::object();
+  std::string error_;
+  std::vector<std::shared_ptr<AttributionInitializeCallback>> waiting_;
+};
+
+}  // namespace platform
