@@ -215,8 +215,8 @@ def parse_stored_type(text, where):
     return StoredType(kind, Type(key, 0), Type(value, 0) if value else None)
 
 
-def parse_table_spec(table, spec, where):
-    parts = [p.strip() for p in spec.split(",")]
+def parse_table_head(table, head_text, where):
+    parts = [p.strip() for p in head_text.split(",")]
     # A two-part key spans the first comma: "dict (ID, Level) = ID * 1000 + Level".
     head = parts.pop(0)
     if head.startswith(("dict (", "multi (", "dict(", "multi(")):
@@ -308,7 +308,7 @@ def parse_file(schema, path):
                 current.group = group
                 if current.record in schema.tables or current.record in schema.enums:
                     raise SchemaError("%s: %s is declared twice" % (where, current.record))
-                parse_table_spec(current, m.group(2), where)
+                parse_table_head(current, m.group(2), where)
                 schema.tables[current.record] = current
             elif words[0] == "nests":
                 m = re.match(r'^nests\s+(\w+)\s+"([^"]*)"$', line)
