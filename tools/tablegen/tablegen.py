@@ -784,7 +784,8 @@ def emit_record_header(schema, t):
                        % (cast_int32(schema, t.column(a), a), cast_int32(schema, t.column(b), b)))
             out.append("  }")
         else:
-            out.append("  %s GetKey() const { return %s; }" % (k, t.keys[0]))
+            ret = "const std::string&" if k == "std::string" else k
+            out.append("  %s GetKey() const { return %s; }" % (ret, t.keys[0]))
         out.append("")
     if t.nest:
         out.append("  // The folder of the nested tables' files: \"%s\"." % t.nest.path)
