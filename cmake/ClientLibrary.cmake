@@ -49,7 +49,10 @@ function(client_library name)
     if(TARGET ${name}_testing)
       target_link_libraries(${name}_tests PRIVATE ${name}_testing)
     endif()
-    set_target_properties(${name}_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+    # Test code is macro-heavy and runs briefly: in the sanitizer build it compiles at
+    # -O0 and in small batches, which keeps the test programs off the critical path.
+    set_target_properties(${name}_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)
+    target_compile_options(${name}_tests PRIVATE $<$<CONFIG:Debug>:-O0>)
     add_test(NAME ${name}_tests COMMAND ${name}_tests WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     set_tests_properties(${name}_tests PROPERTIES ENVIRONMENT "CLIENT_SOURCE_DIR=${PROJECT_SOURCE_DIR};CLIENT_BINARY_DIR=${PROJECT_BINARY_DIR}")
   endif()

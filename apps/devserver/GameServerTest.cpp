@@ -112,7 +112,7 @@ TEST_F(GameServerTest, LoginAnswersWithTheSessionsPlayerNotTheRequestsFields) {
   const auto answer = peer->At<pbproto::GameLoginNotify>(0);
   EXPECT_TRUE(answer.isSuccess);
   EXPECT_EQ(answer.zoneName(), "Dev 1");
-  EXPECT_EQ(answer.timestamp(), 1700000000123LL);  // "$now.ms"
+  EXPECT_EQ(answer.timestamp(), 1700000000123456789LL);  // "$now.ns": the login answer carries Unix nanoseconds
   const auto info = peer->At<pbproto::PlayerInfoNotify>(1);
   ASSERT_TRUE(info.playerInfo);
   EXPECT_EQ(info.playerInfo->playerUid, "1001");

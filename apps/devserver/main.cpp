@@ -1,9 +1,11 @@
 // The local peers as a program, for the demo and for trying the client by hand.
 //
-//   devserver [--port N] [--script FILE]... [--asset-root DIR] [--asset-port N] [--log-port N]
+//   devserver [--port N] [--script FILE]... [--front-port M] [--front FILE]
+//            [--asset-root DIR] [--asset-port N] [--log-port N]
 //
 // Serves the game server on ws://127.0.0.1:N/game (N 0: a free port, printed on
-// start) with the answers of the given script files, until interrupted. With
+// start) with the answers of the given script files, and, with a front fixture,
+// the front server on http://127.0.0.1:M (default 9101), until interrupted. With
 // --asset-root it also serves that folder as the asset host (port 9200 unless
 // given), and with --log-port the log endpoint.
 #include <charconv>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "devserver/AssetHost.h"
+#include "devserver/FrontServer.h"
 #include "devserver/GameServer.h"
 #include "devserver/LogEndpoint.h"
 #include "platform/net/NetService.h"
@@ -27,7 +30,8 @@ void DevserverOnSignal(int) { devserverStop = 1; }
 
 int DevserverUsage() {
   std::fprintf(stderr,
-               "usage: devserver [--port N] [--script FILE]... [--asset-root DIR] [--asset-port N] [--log-port N]\n");
+               "usage: devserver [--port N] [--script FILE]... [--front-port M] [--front FILE]"
+               " [--asset-root DIR] [--asset-port N] [--log-port N]\n");
   return 2;
 }
 
@@ -40,6 +44,8 @@ bool DevserverPortArg(std::string_view value, int& port) {
 
 int main(int argc, char** argv) {
   int port = 9100;
+  int frontPort = 9101;
+  std::string frontFile;
   std::vector<std::string> scripts;
   // The asset host and the log endpoint, started only when asked for.
   std::string assetRoot;
@@ -57,6 +63,14 @@ int main(int argc, char** argv) {
       const std::string_view value = argv[++i];
       const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), port);
       if (ec != std::errc() || end != value.data() + value.size() || port < 0 || port > 65535) return DevserverUsage();
+    } else if (arg == "--front-port" && i + 1 < argc) {
+      const std::string_view value = argv[++i];
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), frontPort);
+      if (ec != std::errc() || end != value.data() + value.size() || frontPort < 0 || frontPort > 65535) {
+        return DevserverUsage();
+      }
+    } else if (arg == "--front" && i + 1 < argc) {
+      frontFile = argv[++i];
     } else if (arg == "--script" && i + 1 < argc) {
       scripts.emplace_back(argv[++i]);
     } else {
@@ -85,6 +99,22 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("devserver: game server on %s\n", game.Address().c_str());
+  devserver::FrontServer front(net);
+  if (!frontFile.empty()) {
+    std::string error;
+    auto fixture = devserver::FrontFixture::LoadFile(frontFile, &error);
+    if (!fixture) {
+      std::fprintf(stderr, "devserver: %s\n", error.c_str());
+      return 1;
+    }
+    front.SetFixture(std::move(*fixture));
+    front.SetGameAddress([&game](std::int32_t, std::string_view token) { return game.Address(token); });
+    if (!front.Listen(static_cast<std::uint16_t>(frontPort))) {
+      std::fprintf(stderr, "devserver: cannot listen on port %d\n", frontPort);
+      return 1;
+    }
+    std::printf("devserver: front server on %s\n", front.BaseUrl().c_str());
+  }
   std::fflush(stdout);
 
   // The asset host and the log endpoint.

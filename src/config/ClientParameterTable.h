@@ -6,15 +6,11 @@
 //   int n = config::ClientParameterTable::HandlePacketCountPerFrame;
 #pragma once
 
-#include "config/ClientParameter.h"
+#include "config/gen/ClientParameterTableGen.h"
 #include "data/ClientParameterTableBase.h"
 
 namespace config {
 
-class ClientParameterTable : public data::ClientParameterTableBase<ClientParameter> {
- public:
-  // The registry's object.
-  static ClientParameterTable& Instance();
-};
+class ClientParameterTable final : public data::ClientParameterTableBase<ClientParameterTableGen> {};
 
 }  // namespace config

@@ -1,41 +1,26 @@
-// The packing of two-part table keys: key1 × factor + key2 in 32-bit
-// arithmetic (wrapping like the platform's int), with the factor of each
-// record class. Keys stay distinct only while the second part stays below
-// the factor.
+// The packing of two numbers into one int32 key: key1 × factor1 + key2 × factor2 in
+// wrapping 32-bit arithmetic, as the platform's int computes it. Two-part table keys use it
+// through their record's CombineKey (the factors come from the table schema), and the
+// secondary indexes of later tables pack their keys the same way. A packed key names one
+// pair only while key2 × factor2 stays below factor1; nothing here checks that (the table
+// packer refuses table data that breaks it).
 //
-//   std::int32_t key = config::CombineKey(12, 3, config::KeyFactor::BuildingLevel);   // 12003
-//   std::int32_t attrib = config::AttribCombineKey(2, 101);                           // 200101000
+//   std::int32_t key = config::CombineKey(12, 3, 1000);            // 12003
+//   std::int32_t attrib = config::CombineKey(2, 100000000, 101, 1000);   // 200101000
 #pragma once
 
 #include <cstdint>
 
 namespace config {
 
-// Factors of the two-part keys, per record class.
-struct KeyFactor {
-  static constexpr std::int32_t HeroQuality = 100;          // Quality, IsRare
-  static constexpr std::int32_t HousekeeperSkinStar = 100;  // SkinID, Star
-  static constexpr std::int32_t SkinStar = 100;             // SkinID, Star
-  static constexpr std::int32_t BuildingLevel = 1000;       // ID, Level
-  static constexpr std::int32_t CampFactorySlot = 1000;     // CampId, Slot
-  static constexpr std::int32_t CampCityHouseLevel = 10000;  // ID, Level
-  static constexpr std::int32_t CampLevel = 10000;
-  static constexpr std::int32_t CampLevelAttr = 10000;
-  static constexpr std::int32_t TravelHouseLevel = 10000;
-  static constexpr std::int32_t CampFactoryChildLevel = 100000;  // ID, Level
-  static constexpr std::int32_t CampFactoryLevel = 100000;
-};
-
-constexpr std::int32_t CombineKey(std::int32_t key1, std::int32_t key2, std::int32_t factor) {
-  const std::uint32_t packed = static_cast<std::uint32_t>(key1) * static_cast<std::uint32_t>(factor) +
-                               static_cast<std::uint32_t>(key2);
+constexpr std::int32_t CombineKey(std::int32_t key1, std::int32_t factor1, std::int32_t key2, std::int32_t factor2) {
+  const std::uint32_t packed = static_cast<std::uint32_t>(key1) * static_cast<std::uint32_t>(factor1) +
+                               static_cast<std::uint32_t>(key2) * static_cast<std::uint32_t>(factor2);
   return static_cast<std::int32_t>(packed);
 }
 
-// The key of an Attrib row: RefType × 100000000 + RefID × 1000.
-constexpr std::int32_t AttribCombineKey(std::int32_t refType, std::int32_t refId) {
-  const std::uint32_t packed = static_cast<std::uint32_t>(refType) * 100000000u + static_cast<std::uint32_t>(refId) * 1000u;
-  return static_cast<std::int32_t>(packed);
+constexpr std::int32_t CombineKey(std::int32_t key1, std::int32_t key2, std::int32_t factor) {
+  return CombineKey(key1, factor, key2, 1);
 }
 
 }  // namespace config

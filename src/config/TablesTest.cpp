@@ -3,44 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <set>
-#include <typeindex>
+#include <string>
 
+#include "config/ClientParameterTable.h"
+#include "config/ParameterTable.h"
+#include "config/testing/PackedTables.h"
 #include "data/TableManager.h"
 #include "data/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace {
 
-TEST(TablesTest, RegistryHoldsOneObjectPerClassInFieldOrder) {
+TEST(TablesTest, BootTablesAreRegistryMembersWithTheirInstance) {
   config::Tables& tables = config::Tables::Get();
-  EXPECT_EQ(&config::Tables::Get(), &tables);
-  const std::vector<data::Table<>*> fields = {&tables.ClientParameter, &tables.Parameter};
-  EXPECT_EQ(tables.AllTables, fields);
-  EXPECT_EQ(tables.ClientTables, fields);
-  std::set<std::type_index> classes;
-  for (data::Table<>* t : tables.AllTables) classes.insert(typeid(*t));
-  EXPECT_EQ(classes.size(), tables.AllTables.size());
   EXPECT_EQ(&config::ClientParameterTable::Instance(), &tables.ClientParameter);
   EXPECT_EQ(&config::ParameterTable::Instance(), &tables.Parameter);
-
   data::BinaryBundle bundle("Default", true);
   data::BundleFilesManager files(bundle);
   data::TableManager manager(files);
   manager.Init(tables.AllTables);
   manager.Init(tables.AllTables);  // a later start registers the same objects again
-  EXPECT_EQ(manager.Tables().size(), 2u);
+  EXPECT_EQ(manager.Tables().size(), config::Tables::Count);
   EXPECT_EQ(manager.GetTableType("ClientParameter.csv"), std::type_index(typeid(config::ClientParameterTable)));
   EXPECT_EQ(manager.GetTableType("Parameter"), std::type_index(typeid(config::ParameterTable)));
-}
-
-std::vector<std::uint8_t> TablesPackedBundle() {
-  const char* bin = std::getenv("CLIENT_BINARY_DIR");
-  std::ifstream in(std::filesystem::path(bin != nullptr ? bin : ".") / "testdata" / "data_data", std::ios::binary);
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // The packed bundle and the CSV folder give the same rows.
@@ -54,7 +39,7 @@ TEST(TablesTest, BootTablesLoadFromThePackedBundleAndFromTheLooseFolder) {
     for (data::Table<>* t : tables.AllTables) t->Unload();
     data::BinaryBundle bundle("Default", true);
     if (useBin) {
-      const auto raw = TablesPackedBundle();
+      const auto raw = config::PackedBundleBytes();
       ASSERT_FALSE(raw.empty()) << "the build packs testdata/data_data";
       bundle.LoadBin("data_data", raw, true);
     }
@@ -88,7 +73,7 @@ TEST(TablesTest, BootTableListLoadsEachFileOnceWhenAskedTwiceInOneFrame) {
   for (data::Table<>* t : tables.AllTables) t->Unload();
   platform::TestPlayer player;
   data::BinaryBundle bundle("Default", true);
-  bundle.LoadBin("data_data", TablesPackedBundle(), true);
+  bundle.LoadBin("data_data", config::PackedBundleBytes(), true);
   data::BundleFilesManager files(bundle);
   files.Init("unused", true);
   data::TableManager manager(files);

@@ -59,8 +59,9 @@ TEST(DelegateTest, IdentityIsTheTargetAndTheMethod) {
 
   EXPECT_FALSE(static_cast<bool>(Action()));
   EXPECT_FALSE(static_cast<bool>(Action::Bind<&DelegateTestTarget::Hit>(static_cast<DelegateTestTarget*>(nullptr))));
+  const int before = delegateTestFreeCalls;
   Action::Bind<&DelegateTestFree>().Invoke();
-  EXPECT_EQ(delegateTestFreeCalls, 1);
+  EXPECT_EQ(delegateTestFreeCalls, before + 1);
 }
 
 TEST(DelegateTest, ADelegateWhoseTargetIsGoneIsNotCalled) {

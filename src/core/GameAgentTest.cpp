@@ -11,6 +11,7 @@
 #include "core/GameDataNode.h"
 #include "core/HomeHeroSystem.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 

@@ -238,8 +238,12 @@ TEST(BinaryBundleTest, PackedBundleListsEveryTestTable) {
   data::BinaryBundle bundle("Default", true);
   bundle.LoadBin("data_data", raw, true);
   std::set<std::string> expected;
-  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(src) / "testdata" / "tables")) {
-    if (e.is_regular_file() && e.path().extension() == ".csv") expected.insert(e.path().filename().string());
+  // Nested tables lie in the folders of their owning rows, and keep that relative name.
+  const std::filesystem::path tables = std::filesystem::path(src) / "testdata" / "tables";
+  for (const auto& e : std::filesystem::recursive_directory_iterator(tables)) {
+    if (e.is_regular_file() && e.path().extension() == ".csv") {
+      expected.insert(e.path().lexically_relative(tables).generic_string());
+    }
   }
   ASSERT_FALSE(expected.empty());
   std::set<std::string> keys;

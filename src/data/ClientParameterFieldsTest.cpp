@@ -29,7 +29,7 @@ class CpRow : public Record {
   const ClassDesc& GetClass() const override { return StaticClass(); }
 };
 
-class CpTable : public ClientParameterTableBase<CpRow> {};
+class CpTable : public ClientParameterTableBase<Table<CpRow>> {};
 
 ReadStream CpCsv(const std::vector<std::pair<std::string, std::string>>& rows) {
   std::string text = "Name,Value\nstring,string\nname,value\n,\n";

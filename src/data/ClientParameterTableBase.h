@@ -1,13 +1,16 @@
-// The table of client parameter rows (records with Name and Value): when it
-// loads, its rows set the static parameters of ClientParameterFields and are then
-// dropped, so that the loaded table holds no rows and the parameters live only in
-// the static fields. The rows of the last load are kept aside for SaveBinary, so
-// that the table packer still writes them.
+// The table of client parameter rows (records with Name and Value), as a layer
+// over the plain table class `Base`: when it loads, its rows set the static
+// parameters of ClientParameterFields and are then dropped, so that the loaded
+// table holds no rows and the parameters live only in the static fields. The
+// rows of the last load are kept aside for SaveBinary, so that the table packer
+// still writes them.
 //
-//   class ClientParameterTable : public data::ClientParameterTableBase<ClientParameter> { ... };
+//   class ClientParameterTable : public data::ClientParameterTableBase<ClientParameterTableGen> { ... };
+//   class TestTable : public data::ClientParameterTableBase<data::Table<Row>> {};
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,11 +19,13 @@
 
 namespace data {
 
-template <class Row>
-class ClientParameterTableBase : public Table<Row>, public ClientParameterFields {
+template <class Base>
+class ClientParameterTableBase : public Base, public ClientParameterFields {
  public:
+  using Row = typename std::remove_cvref_t<decltype(std::declval<const Base&>().RawData())>::value_type;
+
   void Unload() override {
-    Table<Row>::Unload();
+    Base::Unload();
     loadedRows_.clear();
   }
   void SaveBinary(core::BinaryWriter& writer) const override {
@@ -30,6 +35,7 @@ class ClientParameterTableBase : public Table<Row>, public ClientParameterFields
 
  protected:
   void OnLoaded() override {
+    Base::OnLoaded();
     std::vector<std::pair<std::string_view, std::string_view>> rows;
     rows.reserve(this->_data.size());
     for (const Row& row : this->_data) rows.emplace_back(row.Name, row.Value);

@@ -8,6 +8,8 @@
 #include "net/PacketHelper.h"
 #include "net/ProtoHelper.h"
 #include "net/messages/Codec.h"
+#include "net/messages/Descriptor.h"
+#include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
 
 namespace net {
@@ -66,5 +68,43 @@ void NetProtoBridge::Send(NetConnection& connection, const pbproto::Message* msg
   connection.Send(id, std::move(stream));
 }
 
-}  // namespace net
+platform::Task<std::shared_ptr<pbproto::Message>> NetProtoBridge::WaitMessage(NetConnection& connection,
+                                                                             const pbproto::MessageDescriptor& type,
+                                                                             std::uint16_t pktType, double waitSeconds) {
+  const std::string className = type.name;
+  if (pktType == 0) {
+    core::Log::Error("[Proto] WaitResult<" + className + "> has invalid pktType");
+    co_return nullptr;
+  }
+  auto op = std::make_shared<WaitResultOp<pbproto::Message>>();
+  NetConnection::PacketHandler previousPacket = connection.HandlePacket();
+  NetConnection::DisconnectHandler previousDisconnect = connection.HandleDisconnect();
+  connection.SetHandleDisconnect([op, previousDisconnect](const std::string& reason) {
+    op->SetResult(nullptr);
+    if (previousDisconnect) previousDisconnect(reason);
+  });
+  connection.SetHandlePacket([op, previousPacket, pktType, &type, className](const Packet& packet) {
+    if (packet.pktType != pktType || op->IsCompleted()) {
+      if (previousPacket) previousPacket(packet);
+      return;
+    }
+    if (!packet.IsValid()) return;
+    std::shared_ptr<pbproto::Message> msg = type.create();
+    if (const pbproto::DecodeResult result = pbproto::Decode(packet.Body(), *msg); !result) {
+      core::Log::Error("[Proto] WaitResult<" + className + "> deserialize failed: " + result.Describe());
+      op->SetResult(nullptr);
+      return;
+    }
+    op->SetResult(std::move(msg));
+  });
+  const double deadline = platform::Time::RealtimeSinceStartupAsDouble() + waitSeconds;
+  while (!op->IsCompleted()) {
+    if (waitSeconds > 0 && platform::Time::RealtimeSinceStartupAsDouble() >= deadline) op->SetResult(nullptr);
+    else co_await platform::Yield();
+  }
+  connection.SetHandlePacket(std::move(previousPacket));
+  connection.SetHandleDisconnect(std::move(previousDisconnect));
+  co_return op->Result();
+}
 
+}  // namespace net

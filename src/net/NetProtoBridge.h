@@ -7,18 +7,23 @@
 //   net::NetProtoBridge::SetProtoHandle(mainConn, dispatcher);
 //   bool ok = co_await net::NetProtoBridge::ConnectAsync(mainConn, address);
 //   net::NetProtoBridge::Send(mainConn, request);     // nothing when not open
+//   auto reply = co_await net::NetProtoBridge::WaitResult<pbproto::GamePingNotify>(mainConn, 5.0);
 #pragma once
 
 #include <memory>
 #include <string>
+#include <typeindex>
 
+#include "core/AsyncOp.h"
 #include "net/NetConnection.h"
 #include "net/ProtoDispatcher.h"
+#include "net/ProtoHelper.h"
 #include "platform/tasks/Task.h"
 
 namespace pbproto {
 class Message;
-}
+struct MessageDescriptor;
+}  // namespace pbproto
 
 namespace net {
 
@@ -43,6 +48,38 @@ class NetProtoBridge {
   static void Send(NetConnection* connection, const pbproto::Message* msg) {
     if (connection) Send(*connection, msg);
   }
+
+  // The holder of one wait's result: completed once, later results are ignored.
+  template <class T>
+  class WaitResultOp final : public core::AsyncOp<std::shared_ptr<T>> {
+   public:
+    std::shared_ptr<T> Result() const override { return _result; }
+    bool IsCompleted() const override { return _completed; }
+    void SetResult(std::shared_ptr<T> obj) {
+      if (_completed) return;
+      _result = std::move(obj);
+      _completed = true;
+    }
+
+   private:
+    std::shared_ptr<T> _result;
+    bool _completed = false;
+  };
+
+  // Waits for the first message of class T on the connection: null when the
+  // connection is lost first, when `waitSeconds` (real time; 0 or less: no limit)
+  // pass first, or when its body does not decode. While it waits, other packets
+  // and a disconnect still reach the connection's previous handlers, which are
+  // put back when the wait ends. The connection must outlive the wait.
+  template <class T>
+  static platform::Task<std::shared_ptr<T>> WaitResult(NetConnection& connection, double waitSeconds) {
+    const std::uint16_t id = ProtoHelper::GetPacketType(std::type_index(typeid(T)), T::kDescriptor.name);
+    std::shared_ptr<pbproto::Message> msg = co_await WaitMessage(connection, T::kDescriptor, id, waitSeconds);
+    co_return std::static_pointer_cast<T>(std::move(msg));
+  }
+  static platform::Task<std::shared_ptr<pbproto::Message>> WaitMessage(NetConnection& connection,
+                                                                        const pbproto::MessageDescriptor& type,
+                                                                        std::uint16_t pktType, double waitSeconds);
 
   // The packet handler that SetProtoHandle installs: dispatches the packet's body,
   // logging (and dropping) a packet whose body cannot be read.

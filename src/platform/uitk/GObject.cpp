@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "platform/engine/Debug.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/Stage.h"
+#include "platform/uitk/Transition.h"
+#include "platform/uitk/UIPackage.h"
 
 namespace platform {
 
@@ -22,6 +26,17 @@ void GObject::Dispose() {
 
 GComponent* GObject::AsCom() { return dynamic_cast<GComponent*>(this); }
 
+bool GObject::IsOnStageVisible() const {
+  for (const GObject* o = this; o; o = o->parent_) {
+    if (!o->visible_) return false;
+  }
+  return true;
+}
+
+void GObject::MakeFullScreen() { SetSize(Stage::Inst().Width(), Stage::Inst().Height()); }
+
+std::string GObject::ResourceURL() const { return packageItem_ ? packageItem_->URL() : std::string(); }
+
 GComponent::~GComponent() {
   for (auto& child : children_) child->parent_ = nullptr;
 }
@@ -34,6 +49,59 @@ GObject* GComponent::GetChildAt(int index) const {
 GObject* GComponent::GetChild(std::string_view name) const {
   for (const auto& child : children_) {
     if (child->Name() == name) return child.get();
+  }
+  return nullptr;
+}
+
+GObject* GComponent::GetChildByPath(std::string_view path) const {
+  const GComponent* com = this;
+  GObject* found = nullptr;
+  while (true) {
+    const auto dot = path.find('.');
+    found = com->GetChild(path.substr(0, dot));
+    if (!found || dot == std::string_view::npos) return found;
+    com = found->AsCom();
+    if (!com) return nullptr;
+    path.remove_prefix(dot + 1);
+  }
+}
+
+int GComponent::GetChildIndex(const GObject* child) const {
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    if (children_[i].get() == child) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void GComponent::SetChildIndex(GObject* child, int index) {
+  const int from = GetChildIndex(child);
+  if (from < 0) return;
+  index = std::clamp(index, 0, NumChildren() - 1);
+  auto held = std::move(children_[static_cast<std::size_t>(from)]);
+  children_.erase(children_.begin() + from);
+  children_.insert(children_.begin() + index, std::move(held));
+}
+
+Controller& GComponent::AddController(std::string name, std::vector<std::string> pages) {
+  controllers_.push_back(std::make_unique<Controller>(this, std::move(name), std::move(pages)));
+  return *controllers_.back();
+}
+
+Controller* GComponent::GetController(std::string_view name) const {
+  for (const auto& c : controllers_) {
+    if (c->Name() == name) return c.get();
+  }
+  return nullptr;
+}
+
+Transition& GComponent::AddTransition(std::string name, double duration) {
+  transitions_.push_back(std::make_unique<Transition>(this, std::move(name), duration));
+  return *transitions_.back();
+}
+
+Transition* GComponent::GetTransition(std::string_view name) const {
+  for (const auto& t : transitions_) {
+    if (t->Name() == name) return t.get();
   }
   return nullptr;
 }
@@ -77,6 +145,7 @@ void GComponent::RemoveChildren(bool dispose) {
 
 void GComponent::Dispose() {
   if (IsDisposed()) return;
+  for (auto& t : transitions_) t->Stop(false);
   RemoveChildren(true);
   GObject::Dispose();
 }

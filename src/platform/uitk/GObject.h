@@ -1,11 +1,12 @@
-// The headless UI toolkit's objects: a GObject has a name, a visible flag and a
-// disposed state; a GComponent holds named children. Objects made from a
-// package remember their package item (UIPackage.h). Nothing is drawn: tests
-// find children by name and read their state.
+// The headless UI toolkit's objects: a GObject has a name, a visible flag,
+// geometry, a touchable flag and a disposed state; a GComponent holds named
+// children, controllers and transitions. Objects made from a package remember
+// their package item (UIPackage.h). Nothing is drawn: tests find children by
+// name or path and read their state.
 //
 //   std::shared_ptr<platform::GObject> panel = platform::UIPackage::CreateObject("Hud", "HpBar");
 //   panel->SetVisible(false);
-//   panel->AsCom()->GetChild("title");
+//   panel->AsCom()->GetChildByPath("frame.title");
 //   panel->Dispose();   // also disposes its children and leaves its parent
 #pragma once
 
@@ -14,9 +15,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/Transition.h"
+#include "platform/uitk/UIEvent.h"
+
 namespace platform {
 
 class GComponent;
+class Controller;
+class Transition;
 struct PackageItem;
 
 class GObject : public std::enable_shared_from_this<GObject> {
@@ -31,13 +38,36 @@ class GObject : public std::enable_shared_from_this<GObject> {
   void SetName(std::string name) { name_ = std::move(name); }
   bool Visible() const { return visible_; }
   void SetVisible(bool visible) { visible_ = visible; }
+  // Visible itself and every parent up to the root.
+  bool IsOnStageVisible() const;
   bool IsDisposed() const { return disposed_; }
+  // Taps reach the object (and its children) only while it is touchable.
+  bool Touchable() const { return touchable_; }
+  void SetTouchable(bool touchable) { touchable_ = touchable; }
+
+  float X() const { return x_; }
+  float Y() const { return y_; }
+  float Width() const { return width_; }
+  float Height() const { return height_; }
+  float Alpha() const { return alpha_; }
+  void SetXY(float x, float y) { x_ = x; y_ = y; }
+  void SetSize(float width, float height) { width_ = width; height_ = height; }
+  void SetAlpha(float alpha) { alpha_ = alpha; }
+  // Kept at the size of the root it is added under (full-screen panels).
+  void MakeFullScreen();
 
   // The component this object is a child of, or null.
   GComponent* Parent() const { return parent_; }
   void RemoveFromParent();
   // The package item this object was created from; null for objects built in code.
   const std::shared_ptr<const PackageItem>& GetPackageItem() const { return packageItem_; }
+  // The "ui://" address of that item, or the empty text.
+  std::string ResourceURL() const;
+
+  // A tap on the object; a button also runs its own click handling first.
+  EventListener& OnClick() { return onClick_; }
+  // Something was dropped on the object; bubbles to the parents (DragDropManager.h).
+  EventListener& OnDrop() { return onDrop_; }
 
   // Leaves the parent and marks the object disposed; a component disposes its
   // children too. Repeated calls do nothing.
@@ -45,6 +75,8 @@ class GObject : public std::enable_shared_from_this<GObject> {
 
   // This object as a component, or null.
   GComponent* AsCom();
+  // The class name tests and error lines show ("GButton", "GTextField", ...).
+  virtual const char* TypeName() const { return "GObject"; }
 
  private:
   friend class GComponent;
@@ -53,7 +85,11 @@ class GObject : public std::enable_shared_from_this<GObject> {
   std::string name_;
   GComponent* parent_ = nullptr;
   std::shared_ptr<const PackageItem> packageItem_;
+  EventListener onClick_;
+  EventListener onDrop_;
+  float x_ = 0, y_ = 0, width_ = 0, height_ = 0, alpha_ = 1;
   bool visible_ = true;
+  bool touchable_ = true;
   bool disposed_ = false;
 };
 
@@ -67,18 +103,42 @@ class GComponent : public GObject {
   GObject* GetChildAt(int index) const;
   // The first child with this name, or null.
   GObject* GetChild(std::string_view name) const;
+  // A descendant by dotted path of child names ("frame.title"), or null.
+  GObject* GetChildByPath(std::string_view path) const;
+  int GetChildIndex(const GObject* child) const;
   // Appends the child (taken from its previous parent); a disposed child, the
   // component itself or one of its ancestors is refused with a logged error.
   void AddChild(std::shared_ptr<GObject> child);
+  // Moves one of our children to the index (clamped).
+  void SetChildIndex(GObject* child, int index);
   // Removes the child when it is one of ours; with dispose, disposes it. Returns
   // the child, or null when it was not ours.
   std::shared_ptr<GObject> RemoveChild(GObject* child, bool dispose = false);
   void RemoveChildren(bool dispose = false);
 
+  // Controllers and transitions of this component itself (not of its children).
+  Controller& AddController(std::string name, std::vector<std::string> pages);
+  Controller* GetController(std::string_view name) const;
+  int NumControllers() const { return static_cast<int>(controllers_.size()); }
+  Transition& AddTransition(std::string name, double duration);
+  Transition* GetTransition(std::string_view name) const;
+
+  // Draw-call batching: kept as a flag, nothing is drawn.
+  bool FairyBatching() const { return fairyBatching_; }
+  void SetFairyBatching(bool on) { fairyBatching_ = on; }
+
   void Dispose() override;
+  const char* TypeName() const override { return "GComponent"; }
+
+  // Called once after the component's children, controllers and transitions
+  // were built from its package item: typed components find their parts here.
+  virtual void ConstructFromResource() {}
 
  private:
   std::vector<std::shared_ptr<GObject>> children_;
+  std::vector<std::unique_ptr<Controller>> controllers_;
+  std::vector<std::unique_ptr<Transition>> transitions_;
+  bool fairyBatching_ = false;
 };
 
 }  // namespace platform

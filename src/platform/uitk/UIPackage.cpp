@@ -1,9 +1,18 @@
 #include "platform/uitk/UIPackage.h"
 
+#include <fstream>
 #include <mutex>
+#include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/Debug.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/Transition.h"
+#include "platform/uitk/UIObjectFactory.h"
 
 namespace platform {
 
@@ -29,7 +38,152 @@ bool SplitURL(std::string_view url, std::string_view& package, std::string_view&
   res = url.substr(slash + 1);
   return true;
 }
+
+// Reads one object description; throws nlohmann's errors on wrong types.
+ObjectDesc ReadDesc(const nlohmann::json& j) {
+  ObjectDesc d;
+  d.name = j.value("name", std::string());
+  d.type = j.value("type", std::string("object"));
+  d.src = j.value("src", std::string());
+  d.text = j.value("text", std::string());
+  d.url = j.value("url", std::string());
+  d.x = j.value("x", 0.0f);
+  d.y = j.value("y", 0.0f);
+  d.width = j.value("width", 0.0f);
+  d.height = j.value("height", 0.0f);
+  d.visible = j.value("visible", true);
+  d.touchable = j.value("touchable", true);
+  d.itemHeight = j.value("itemHeight", 0.0f);
+  if ((!d.src.empty() || j.contains("children")) && !j.contains("type")) d.type = "component";
+  if (auto it = j.find("children"); it != j.end()) {
+    for (const auto& c : *it) d.children.push_back(ReadDesc(c));
+  }
+  if (auto it = j.find("controllers"); it != j.end()) {
+    for (const auto& c : *it) d.controllers.emplace_back(c.at("name").get<std::string>(), c.value("pages", std::vector<std::string>()));
+  }
+  if (auto it = j.find("transitions"); it != j.end()) {
+    for (const auto& t : *it) d.transitions.emplace_back(t.at("name").get<std::string>(), t.value("duration", 0.0));
+  }
+  return d;
+}
+
+void Apply(GObject& obj, const ObjectDesc& d);
+
+std::shared_ptr<GObject> Build(const ObjectDesc& d) {
+  std::shared_ptr<GObject> obj;
+  if (!d.src.empty()) {
+    obj = UIPackage::CreateObjectFromURL(d.src);
+    if (!obj) return nullptr;
+    if (!d.name.empty()) obj->SetName(d.name);
+    obj->SetXY(d.x, d.y);
+    if (d.width > 0 || d.height > 0) obj->SetSize(d.width, d.height);
+    obj->SetVisible(d.visible);
+    return obj;
+  }
+  obj = MakeObjectOfType(d.type);
+  if (!obj) {
+    Debug::LogError("[UI] unknown object type " + d.type + " of " + d.name);
+    return nullptr;
+  }
+  obj->SetName(d.name);
+  Apply(*obj, d);
+  return obj;
+}
+
+void Apply(GObject& obj, const ObjectDesc& d) {
+  obj.SetXY(d.x, d.y);
+  obj.SetSize(d.width, d.height);
+  obj.SetVisible(d.visible);
+  obj.SetTouchable(d.touchable);
+  if (auto* text = dynamic_cast<GTextField*>(&obj)) text->SetText(d.text);
+  if (auto* button = dynamic_cast<GButton*>(&obj)) button->SetTitle(d.text);
+  if (auto* loader = dynamic_cast<GLoader*>(&obj)) loader->SetUrl(d.url);
+  if (auto* loader = dynamic_cast<GLoader3D*>(&obj)) loader->SetUrl(d.url);
+  if (auto* list = dynamic_cast<GList*>(&obj)) {
+    list->SetDefaultItem(d.url);
+    if (d.itemHeight > 0) list->SetVirtual(d.itemHeight);
+  }
+  if (auto* com = obj.AsCom()) {
+    for (const auto& c : d.children) {
+      if (auto child = Build(c)) com->AddChild(std::move(child));
+    }
+    for (const auto& [name, pages] : d.controllers) com->AddController(name, pages);
+    for (const auto& [name, duration] : d.transitions) com->AddTransition(name, duration);
+  }
+}
 }  // namespace detail_UIPackage
+
+std::shared_ptr<GObject> MakeObjectOfType(const std::string& type) {
+  if (type == "component") return std::make_shared<GComponent>();
+  if (type == "object" || type == "image") return std::make_shared<GObject>();
+  if (type == "button") return std::make_shared<GButton>();
+  if (type == "text") return std::make_shared<GTextField>();
+  if (type == "richtext") return std::make_shared<GRichTextField>();
+  if (type == "input") return std::make_shared<GTextInput>();
+  if (type == "progress") return std::make_shared<GProgressBar>();
+  if (type == "graph") return std::make_shared<GGraph>();
+  if (type == "loader") return std::make_shared<GLoader>();
+  if (type == "loader3d") return std::make_shared<GLoader3D>();
+  if (type == "list") return std::make_shared<GList>();
+  return nullptr;
+}
+
+std::shared_ptr<UIPackage> UIPackage::AddPackageFromJson(std::string_view json, std::string_view source) {
+  try {
+    const auto j = nlohmann::json::parse(json);
+    const std::string name = j.at("name").get<std::string>();
+    if (name.empty()) throw std::runtime_error("empty package name");
+    auto pkg = std::make_shared<UIPackage>(name);
+    pkg->SetAssetNames(j.value("assets", std::vector<std::string>()));
+    if (auto it = j.find("components"); it != j.end()) {
+      for (const auto& [res, desc] : it->items()) {
+        ObjectDesc d = detail_UIPackage::ReadDesc(desc);
+        if (!desc.contains("type")) d.type = "component";
+        pkg->AddComponentDesc(res, std::move(d));
+      }
+    }
+    if (auto it = j.find("images"); it != j.end()) {
+      for (const auto& res : *it) {
+        auto item = std::make_shared<PackageItem>();
+        item->owner = name;
+        item->name = res.get<std::string>();
+        item->desc.type = "image";
+        item->isComponent = false;
+        pkg->items_.insert_or_assign(item->name, std::move(item));
+      }
+    }
+    auto& r = detail_UIPackage::GetRegistry();
+    std::lock_guard lock(r.mutex);
+    r.packages.insert_or_assign(name, pkg);
+    return pkg;
+  } catch (const std::exception& e) {
+    Debug::LogError("[UI] bad package description " + std::string(source) + ": " + e.what());
+    return nullptr;
+  }
+}
+
+std::shared_ptr<UIPackage> UIPackage::AddPackageFromFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Debug::LogError("[UI] package description not found: " + path);
+    return nullptr;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return AddPackageFromJson(text.str(), path);
+}
+
+void UIPackage::UnloadAssets() {
+  if (!assetsLoaded_) return;
+  assetsLoaded_ = false;
+  ++unloadCount_;
+}
+
+void UIPackage::ReloadAssets() {
+  if (assetsLoaded_) return;
+  assetsLoaded_ = true;
+  ++reloadCount_;
+}
 
 std::shared_ptr<UIPackage> UIPackage::AddPackage(std::string name) {
   auto& r = detail_UIPackage::GetRegistry();
@@ -90,7 +244,25 @@ const PackageItem& UIPackage::AddComponent(std::string resName, std::vector<std:
   auto item = std::make_shared<PackageItem>();
   item->owner = name_;
   item->name = resName;
-  item->childNames = std::move(childNames);
+  item->desc.type = "component";
+  for (auto& childName : childNames) {
+    ObjectDesc child;
+    child.name = std::move(childName);
+    item->desc.children.push_back(std::move(child));
+  }
+  const PackageItem& ref = *item;
+  items_.insert_or_assign(std::move(resName), std::move(item));
+  return ref;
+}
+
+const PackageItem& UIPackage::AddComponentDesc(std::string resName, ObjectDesc desc) {
+  auto item = std::make_shared<PackageItem>();
+  item->owner = name_;
+  item->name = resName;
+  item->desc = std::move(desc);
+  item->isComponent = item->desc.type != "object" && item->desc.type != "image" && item->desc.type != "text" &&
+                      item->desc.type != "richtext" && item->desc.type != "input" && item->desc.type != "graph" &&
+                      item->desc.type != "loader" && item->desc.type != "loader3d";
   const PackageItem& ref = *item;
   items_.insert_or_assign(std::move(resName), std::move(item));
   return ref;
@@ -112,6 +284,16 @@ std::shared_ptr<const PackageItem> UIPackage::GetItem(std::string_view resName) 
 }
 
 std::shared_ptr<GObject> UIPackage::CreateObject(std::string_view resName) const {
+  // A description that nests itself would recurse for ever.
+  static int depth = 0;
+  if (depth > 32) {
+    Debug::LogError("[UI] components nested too deep at " + name_ + "/" + std::string(resName));
+    return nullptr;
+  }
+  ++depth;
+  struct DepthGuard {
+    ~DepthGuard() { --depth; }
+  } guard;
   auto item = GetItem(resName);
   if (!item) {
     Debug::LogError("[UI] resource not found - " + std::string(resName) + " in " + name_);
@@ -125,12 +307,19 @@ std::shared_ptr<GObject> UIPackage::CreateObject(std::string_view resName) const
       return nullptr;
     }
   } else {
-    auto com = std::make_shared<GComponent>();
-    for (const auto& childName : item->childNames) com->AddChild(std::make_shared<GObject>(childName));
-    obj = std::move(com);
+    if (auto creator = UIObjectFactory::GetPackageItemExtension(item->URL())) obj = creator();
+    if (!obj) obj = MakeObjectOfType(item->desc.type);
+    if (!obj) {
+      Debug::LogError("[UI] cannot make " + item->URL() + " of type " + item->desc.type);
+      return nullptr;
+    }
+    detail_UIPackage::Apply(*obj, item->desc);
   }
   if (obj->Name().empty()) obj->SetName(item->name);
   obj->packageItem_ = item;
+  if (!item->factory) {
+    if (auto* com = obj->AsCom()) com->ConstructFromResource();
+  }
   return obj;
 }
 

@@ -1,0 +1,87 @@
+// The battle record every unit embeds (the wall, heroes, enemies, drops, pets,
+// bullets): identifier, kind tags, attributes, status counters, HP and
+// shields, energy, body and the movement records, the display object, and the
+// unit's skill, buff and HP-lock lists. Records are values inside the world's
+// lists, handed out by reference; a failed lookup gives the world's empty
+// actor (uid 0), never an absent one.
+//
+//   battle::Actor& a = world.GetActor(uid);
+//   if (battle::ActorHelper::IsNull(a)) return;
+//   a.hp.change -= damage;
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "battle/core/ActorRecords.h"
+#include "battle/core/Attribute.h"
+#include "battle/core/BattleEnums.h"
+#include "battle/core/Body.h"
+#include "battle/core/HP.h"
+#include "battle/core/Model.h"
+#include "battle/core/Status.h"
+#include "battle/core/UID.h"
+#include "core/RefStructList.h"
+
+namespace battle {
+
+class StateDigest;
+struct SkillData;
+struct BuffData;
+
+struct Actor {
+  UID uid;
+  // UnitTag bits.
+  std::int32_t tags = 0;
+  std::int32_t configId = 0;
+  // From AttributeHelper's pool; owned by the actor.
+  std::shared_ptr<Attribute> attribute;
+  Status status;
+  HP hp;
+  Energy energy;
+  Body body;
+  Move move;
+  MoveTo moveTo;
+  Push push;
+  PushResult pushResult;
+  CheckObstacle checkObstacle;
+  CheckObstacleResult checkObstacleResult;
+  std::shared_ptr<core::RefStructList<HPLock>> hpLockList;
+  Model model;
+  Follow follow;
+  FollowStatus followStatus;
+  Redirect redirect;
+  BirthPlace birthPlace;
+  MoveAround moveAround;
+  // Pending skill level-ups.
+  std::int32_t skillLevelUp = 0;
+  // The unit's skills; a skill's uid is the owner's with Sub = its position.
+  std::shared_ptr<core::RefStructList<SkillData>> skilList;
+  std::shared_ptr<core::RefStructList<BuffData>> buffList;
+  // Idle animation name override (empty: none).
+  std::string idleAnim;
+  std::map<AniActionType, std::string> SpcAnim;
+  bool stopAnim = false;
+
+  bool IsPlayer() const { return HasFlag(tags, UnitTag::Player); }
+  bool IsEnemy() const { return HasFlag(tags, UnitTag::Enemy); }
+  bool IsElite() const { return HasFlag(tags, UnitTag::Elite); }
+  bool IsBoss() const { return HasFlag(tags, UnitTag::Boss); }
+  bool IsObstacle() const { return HasFlag(tags, UnitTag::Obstacle); }
+  bool IsBullet() const { return HasFlag(tags, UnitTag::Bullet); }
+  bool IsPet() const { return HasFlag(tags, UnitTag::Pet); }
+  bool IsAir() const { return HasFlag(tags, UnitTag::Air); }
+
+  // Back to an empty record: ids and tags 0, counters 0 (kept made), the
+  // attribute object back to its pool, body, HP, energy and movement records
+  // as their resets say, the model's objects back to their factory, the skill,
+  // buff and HP-lock lists emptied (kept allocated; no buff hooks are called).
+  void Reset();
+
+  // Feeds the record (lists included) into a state digest.
+  void Digest(StateDigest& digest) const;
+};
+
+}  // namespace battle

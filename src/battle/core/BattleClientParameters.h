@@ -1,0 +1,32 @@
+// The client parameters the battle core reads, with their built-in values.
+// The world copies them when it is made, so a battle keeps the values it
+// started with; the release build fills `Current()` from the ClientParameter
+// rows, tests set their own.
+//
+//   battle::BattleClientParameters p;
+//   p.NewHudEnable = false;
+//   builder.Parameters(p);
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace battle {
+
+struct BattleClientParameters {
+  std::vector<std::string> BattleTables = {"Anim", "Attrib", "BattleLevel", "Buff", "Bullet", "Hero",
+                                           "Item", "Loot", "Map", "MapStyle", "Npc", "Skill",
+                                           "SkillBuild", "GroupAddition", "Skin", "WallSkin", "ActivitySeason"};
+  float CollectionInterval = 0;
+  float CollectionIntervalIdle = 0;
+  std::string DummyActorModel;
+  float ActorMinSpeedPct = 0;
+  std::int32_t ModelNpcMaxSize = 200;
+  bool NewHudEnable = true;
+
+  // The process's values, which the client-parameter loader fills at start-up.
+  static BattleClientParameters& Current();
+};
+
+}  // namespace battle

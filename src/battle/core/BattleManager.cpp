@@ -1,0 +1,65 @@
+#include "battle/core/BattleManager.h"
+
+#include "battle/core/BattleInitData.h"
+#include "battle/core/BattleSystems.h"
+#include "core/Log.h"
+#include "platform/engine/Time.h"
+
+namespace battle {
+
+BattleManager::Setup& BattleManager::DefaultSetup() {
+  static Setup setup;
+  return setup;
+}
+
+BattleManager::~BattleManager() = default;
+
+void BattleManager::Start() {
+  if (!setup_) setup_ = DefaultSetup();
+  start_.emplace(StartBattle());
+}
+
+platform::Task<> BattleManager::StartBattle() {
+  core::Log::Info("[Battle] 战斗开始");
+  Setup& setup = *setup_;
+  std::shared_ptr<const BattleInitData> initData = setup.initData ? setup.initData() : nullptr;
+  if (!initData) throw std::runtime_error("[Battle] no start data");
+  if (setup.load) co_await setup.load(*initData);
+
+  auto world = std::make_unique<BattleWorld>(setup.services);
+  world->Init(*initData);
+  const BattleSystemRegistry& registry = setup.systems ? *setup.systems : BattleSystemRegistry::Installed();
+  auto systems = std::make_unique<BattleSystems>(*world, registry);
+  world_ = std::move(world);
+  systems_ = std::move(systems);
+  systems_->OnStart();
+
+  if (setup.openDialogs) co_await setup.openDialogs(*world_);
+  core::Log::Info("[Battle] 战斗开始 OK");
+}
+
+void BattleManager::FixedUpdate() {
+  if (systems_) systems_->OnFixedUpdate(platform::Time::FixedDeltaTime());
+}
+
+void BattleManager::Update() {
+  if (start_ && start_->IsCompleted() && start_->Status() == platform::TaskStatus::Faulted) {
+    // Dropping the failed start logs its exception; no system runs without one.
+    start_.reset();
+  }
+  if (systems_) systems_->OnUpdate(platform::Time::DeltaTime());
+}
+
+void BattleManager::LateUpdate() {
+  if (systems_) systems_->OnLateUpdate(platform::Time::DeltaTime());
+}
+
+void BattleManager::OnDestroy() {
+  start_.reset();
+  if (setup_ && setup_->unload) setup_->unload(world_.get());
+  if (systems_) systems_->OnDestory();
+  systems_.reset();
+  platform::Time::SetTimeScale(1.0f);
+}
+
+}  // namespace battle

@@ -1,0 +1,110 @@
+#include "battle/core/BattleRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "battle/core/StateDigest.h"
+#include "battle/core/TSRandom.h"
+
+namespace battle {
+namespace {
+
+TEST(TSRandomTest, MatchesTheReferenceMersenneTwister) {
+  // The reference code's outputs for init_genrand(5489) and for init_by_array({0x123, 0x234, 0x345, 0x456}).
+  TSRandom seeded(5489);
+  EXPECT_EQ(seeded.genrand_int32(), 3499211612u);
+  EXPECT_EQ(seeded.genrand_int32(), 581869302u);
+  EXPECT_EQ(seeded.genrand_int32(), 3890346734u);
+
+  const std::int32_t key[] = {0x123, 0x234, 0x345, 0x456};
+  TSRandom byArray{std::span<const std::int32_t>(key)};
+  const std::uint32_t expected[] = {1067595299u, 955945823u, 477289528u, 4107218783u, 4228976476u};
+  for (std::uint32_t e : expected) EXPECT_EQ(byArray.genrand_int32(), e);
+}
+
+TEST(TSRandomTest, RangesSwapReversedBoundsAndConsumeOneDrawEach) {
+  TSRandom r(77);
+  for (int i = 0; i < 50; ++i) {
+    EXPECT_EQ(r.Next(5, 6), 5);
+    EXPECT_EQ(r.Next(6, 5), 5);
+    EXPECT_EQ(r.Next(3, 3), 3);
+    const int v = r.Next(-10, 10);
+    EXPECT_GE(v, -10);
+    EXPECT_LE(v, 9);
+  }
+  // The result is lo + (31-bit draw mod range), one 32-bit output per call.
+  TSRandom a(99), b(99);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(a.Next(0, 1000), static_cast<int>((b.genrand_int32() >> 1) % 1000));
+  // A range wider than 32 bits is taken in 64 bits and stays inside it.
+  const int wide = a.Next(INT32_MIN, INT32_MAX);
+  EXPECT_LT(wide, INT32_MAX);
+}
+
+TEST(TSRandomTest, OneSeedGivesOneSequenceAndInitializeRestartsIt) {
+  TSRandom a(424242), b(424242);
+  std::vector<int> first;
+  for (int i = 0; i < 700; ++i) {  // past one regeneration of the state
+    first.push_back(a.Next());
+    EXPECT_EQ(first.back(), b.Next());
+  }
+  a.Initialize(424242);
+  for (int v : first) EXPECT_EQ(a.Next(), v);
+}
+
+TEST(PlatformRandomTest, MatchesThePlatformsSeededGenerator) {
+  // The platform class library's Random(0).Next() sequence.
+  PlatformRandom r(0);
+  const int expected[] = {1559595546, 1755192844, 1649316166, 1198642031, 442452829};
+  for (int e : expected) EXPECT_EQ(r.Next(), e);
+}
+
+TEST(PlatformRandomTest, DrawsStayInTheirRanges) {
+  PlatformRandom r(123);
+  for (int i = 0; i < 1000; ++i) {
+    const double u = r.NextDouble();
+    EXPECT_GE(u, 0.0);
+    EXPECT_LT(u, 1.0);
+    const int k = r.Next(3, 9);
+    EXPECT_GE(k, 3);
+    EXPECT_LT(k, 9);
+    EXPECT_EQ(r.Next(0), 0);
+    EXPECT_EQ(r.Next(7, 7), 7);
+    const int wide = r.Next(INT32_MIN, INT32_MAX);
+    EXPECT_LT(wide, INT32_MAX);
+  }
+}
+
+TEST(EngineRandomTest, RangesFollowTheEnginesRules) {
+  EngineRandom r(5);
+  std::set<int> seen;
+  for (int i = 0; i < 2000; ++i) {
+    const int k = r.Next(0, 4);
+    seen.insert(k);
+    const float f = r.Range(-2.0f, 2.0f);
+    EXPECT_GE(f, -2.0f);
+    EXPECT_LE(f, 2.0f);
+    const double u = r.NextDouble();
+    EXPECT_LT(u, 1.0);
+  }
+  EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3}));
+  EXPECT_EQ(r.Next(9, 9), 9);
+}
+
+TEST(StateDigestTest, GeneratorStatesFeedTheDigest) {
+  PlatformRandom a(1), b(1);
+  StateDigest da, db;
+  a.Digest(da);
+  b.Digest(db);
+  EXPECT_EQ(da.Value(), db.Value());
+  a.Next();
+  StateDigest da2;
+  a.Digest(da2);
+  EXPECT_NE(da2.Value(), db.Value());
+  // Text is length-prefixed.
+  EXPECT_NE(StateDigest().Add("ab").Add("c").Value(), StateDigest().Add("a").Add("bc").Value());
+}
+
+}  // namespace
+}  // namespace battle

@@ -1,0 +1,143 @@
+// The rows of the data tables that the battle core reads, with the columns it
+// uses (named as the tables name them), and the map's parameter table. Rows
+// keep the process configuration parsed from their CanvasParam in ConfigIns,
+// so that every record made from a row shares one config object for as long
+// as the row lives.
+//
+//   const battle::MapRow* map = world.Tables().GetMap(world.battleParam1);
+//   if (map && map->ParameterTable) float t = map->ParameterTable->BattleStartActTime;
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace battle {
+
+class IProcessConfig;
+
+// Combines a row's tag list into one bit set.
+std::int32_t CombineTags(const std::vector<std::int32_t>& tagList);
+
+struct SkillRow {
+  std::int32_t ID = 0;
+  std::int32_t BaseID = 0;
+  std::string Name;
+  std::int32_t HeroID = 0;
+  std::int32_t UnlockStar = 0;
+  std::int32_t UnlockGrade = 0;
+  std::vector<std::int32_t> TagList;
+  std::string Blueprint;
+  std::string Canvas;
+  std::string CanvasParam;
+  std::vector<std::string> GlobalCanvas;
+  mutable std::shared_ptr<const IProcessConfig> ConfigIns;
+
+  std::int32_t Tags() const { return CombineTags(TagList); }
+};
+
+struct BuffRow {
+  std::int32_t ID = 0;
+  std::int32_t BaseID = 0;
+  std::string Name;
+  std::string Blueprint;
+  std::string Canvas;
+  std::string CanvasParam;
+  std::vector<std::int32_t> TagList;
+  mutable std::shared_ptr<const IProcessConfig> ConfigIns;
+
+  std::int32_t Tags() const { return CombineTags(TagList); }
+};
+
+struct BulletRow {
+  std::int32_t ID = 0;
+  std::int32_t BaseID = 0;
+  std::string Blueprint;
+  std::vector<std::string> Canvas;
+  std::string CanvasParam;
+  mutable std::shared_ptr<const IProcessConfig> ConfigIns;
+};
+
+struct NpcRow {
+  std::int32_t ID = 0;
+  std::string Name;
+  std::vector<std::int32_t> TagList;
+  std::string Blueprint;
+  std::string Canvas;
+  std::string CanvasParam;
+  std::vector<std::int32_t> SkillList;
+  std::string Model;
+  mutable std::shared_ptr<const IProcessConfig> ConfigIns;
+
+  std::int32_t Tags() const { return CombineTags(TagList); }
+};
+
+// The parameter rows of one map (name → value text) with the typed values the battle reads.
+class MapParameterTable {
+ public:
+  MapParameterTable() = default;
+  explicit MapParameterTable(std::map<std::string, std::string, std::less<>> values);
+
+  // The text of the row `name`, or none.
+  std::optional<std::string_view> Get(std::string_view name) const;
+
+  // Seconds of the opening act, during which models keep animating under a pause.
+  float BattleStartActTime = 0;
+  float WallEnergySpeed = 0;
+  float WallEnergyInitValue = 0;
+  float WallEnergyMaxValue = 0;
+
+ private:
+  std::map<std::string, std::string, std::less<>> values_;
+};
+
+struct MapRow {
+  std::int32_t ID = 0;
+  std::string Name;
+  std::vector<std::int32_t> EnemyList;
+  std::string TileRes;
+  float Duration = 0;
+  std::int32_t MapStyle = 0;
+  std::vector<std::int32_t> PlayerBuffList;
+  std::vector<std::int32_t> EnemyBuffList;
+  double EnemyAttack = 0;
+  double EnemyHPMax = 0;
+  std::string EnemyDrop;
+  std::string BossDrop;
+  std::string WallRes;
+  float Ratio = 0;
+  // The map's own parameter table; none when the map has no parameter rows.
+  std::shared_ptr<const MapParameterTable> ParameterTable;
+};
+
+struct MapStyleRow {
+  std::int32_t ID = 0;
+  std::vector<float> BattlePos;
+  std::vector<float> CameraOffset;
+  std::vector<float> CameraDist;
+  std::vector<float> MapSize;
+  std::vector<float> TileSize;
+  std::vector<float> WallPos;
+  std::vector<float> BoxPos;
+  std::vector<std::int32_t> MapNpc;
+  std::string ChestModel;
+  std::string BGM;
+  std::string Ambient;
+  std::string ReplaceBG;
+};
+
+struct WallSkinRow {
+  std::int32_t ID = 0;
+  std::string Model;
+  std::int32_t MapStyle = 0;
+};
+
+struct SkillBuildRow {
+  std::int32_t ID = 0;
+};
+
+}  // namespace battle

@@ -1,0 +1,46 @@
+// Where the battle reads its table rows: lookups by id that answer null for a
+// missing row. The release build reads the table registry; tests hand a world
+// rows in memory (battle/testing/InMemoryBattleTables.h), so that each world
+// sees exactly the rows its test gives.
+//
+//   const battle::SkillRow* row = tables.GetSkill(1001);
+//   for (const battle::SkillRow* s : tables.GetHeroSkills(heroId)) ...
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "battle/core/BattleRows.h"
+
+namespace battle {
+
+class IBattleTables {
+ public:
+  virtual ~IBattleTables() = default;
+  virtual const MapRow* GetMap(std::int32_t id) const = 0;
+  virtual const MapStyleRow* GetMapStyle(std::int32_t id) const = 0;
+  virtual const SkillRow* GetSkill(std::int32_t id) const = 0;
+  // The skill rows of a hero, in table order.
+  virtual std::vector<const SkillRow*> GetHeroSkills(std::int32_t heroId) const = 0;
+  virtual const SkillBuildRow* GetSkillBuild(std::int32_t id) const = 0;
+  virtual const BuffRow* GetBuff(std::int32_t id) const = 0;
+  virtual const BulletRow* GetBullet(std::int32_t id) const = 0;
+  virtual const NpcRow* GetNpc(std::int32_t id) const = 0;
+  virtual const WallSkinRow* GetWallSkin(std::int32_t id) const = 0;
+};
+
+// No rows at all: every lookup misses.
+class EmptyBattleTables final : public IBattleTables {
+ public:
+  const MapRow* GetMap(std::int32_t) const override { return nullptr; }
+  const MapStyleRow* GetMapStyle(std::int32_t) const override { return nullptr; }
+  const SkillRow* GetSkill(std::int32_t) const override { return nullptr; }
+  std::vector<const SkillRow*> GetHeroSkills(std::int32_t) const override { return {}; }
+  const SkillBuildRow* GetSkillBuild(std::int32_t) const override { return nullptr; }
+  const BuffRow* GetBuff(std::int32_t) const override { return nullptr; }
+  const BulletRow* GetBullet(std::int32_t) const override { return nullptr; }
+  const NpcRow* GetNpc(std::int32_t) const override { return nullptr; }
+  const WallSkinRow* GetWallSkin(std::int32_t) const override { return nullptr; }
+};
+
+}  // namespace battle

@@ -1,0 +1,11 @@
+// The battle systems built so far. Each part of the battle that builds a
+// system registers it here under its class name, one line per system; the
+// running order is BattleSystems::RunningOrder, not the order of these lines.
+#include "battle/core/BattleSystemRegistry.h"
+#include "battle/core/TimeSystem.h"
+
+namespace battle {
+
+void InstallBuiltInBattleSystems(BattleSystemRegistry& registry) { registry.Register<TimeSystem>("TimeSystem"); }
+
+}  // namespace battle

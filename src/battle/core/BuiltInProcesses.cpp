@@ -1,0 +1,10 @@
+// The factories of the process classes built so far. Each part of the battle
+// that builds process classes attaches them here, one line per class:
+//   registry.Set<BuffBurning>("BuffBurning");
+#include "battle/core/ProcessRegistry.h"
+
+namespace battle {
+
+void InstallBuiltInProcesses(ProcessRegistry& registry) { (void)registry; }
+
+}  // namespace battle

@@ -1,0 +1,49 @@
+// A bullet in flight, a value record in the hero-side or enemy-side bullet
+// list; it embeds a full Actor, so a bullet is a unit of kind HeroBullet or
+// EnemyBullet. Creation, steering and hits come with the bullet rules; the
+// core knows the identity, the maker and the process fields.
+//
+//   battle::BulletEntity& b = world.GetBullet(uid);
+//   for (battle::BulletProcess* p : b.processList) if (p) p->OnUpdate(b, dt);
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "battle/core/Actor.h"
+
+namespace battle {
+
+class BulletProcess;
+class IProcessConfig;
+class IProcessBlackboard;
+class GraphOwner;
+
+struct BulletEntity {
+  UID uid;
+  // The unit (or the skill of a unit) that fired it.
+  std::int32_t caster = 0;
+  // 0 or less: none.
+  std::int32_t target = 0;
+  // The bullet row's id and its root.
+  std::int32_t id = 0;
+  std::int32_t baseId = 0;
+  std::int32_t skillId = 0;
+  Actor actor;
+  Boomerang boomerang;
+  Arc arc;
+  Trace trace;
+  // One entry per name of the row's Canvas list; an unknown name leaves an empty entry.
+  std::vector<BulletProcess*> processList;
+  std::shared_ptr<const IProcessConfig> processConfig;
+  std::shared_ptr<IProcessBlackboard> processBlackboard;
+  std::shared_ptr<GraphOwner> graphOwner;
+
+  static void Reset(BulletEntity& bullet);
+  static void Reindex(BulletEntity& bullet, int index);
+
+  void Digest(StateDigest& digest) const;
+};
+
+}  // namespace battle

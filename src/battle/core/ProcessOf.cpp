@@ -1,0 +1,27 @@
+#include "battle/core/ProcessOf.h"
+
+#include "core/Log.h"
+
+namespace battle::detail_ProcessOf {
+
+void LogSkillConfigError(const SkillRow& row, const std::string& error) {
+  core::Log::Error("[SkillProcess] GenConfigBlackboard fail Skill表CanvasParam错误：" + std::to_string(row.ID) + " " +
+                   row.Name + " ErrorJson :" + row.CanvasParam + " ex:" + error);
+}
+
+void LogBuffConfigError(const BuffRow& row, const std::string& error) {
+  core::Log::Error("[BuffProcess] GenConfigBlackboard fail Buff表CanvasParam错误：" + std::to_string(row.ID) + " " +
+                   row.Name + "  ErrorJson :" + row.CanvasParam + " ex:" + error);
+}
+
+void LogBulletConfigError(const BulletRow& row, const std::string& error) {
+  core::Log::Error("[BulletProcess] GenConfigBlackboard fail Buff表CanvasParam错误：" + std::to_string(row.ID) +
+                   "  ErrorJson :" + row.CanvasParam + " ex:" + error);
+}
+
+void LogNpcConfigError(const NpcRow& row, const std::string& error) {
+  core::Log::Error("[NpcProcess] GenConfigBlackboard fail Npc表CanvasParam错误：" + std::to_string(row.ID) + " " +
+                   row.Name + " ErrorJson :" + row.CanvasParam + " ex:" + error);
+}
+
+}  // namespace battle::detail_ProcessOf

@@ -1,0 +1,85 @@
+// The four families of process classes (buffs, bullets, skills, NPCs), each
+// an abstract base whose virtual steps do nothing until a class overrides
+// them. Systems and rules call the steps with the record the step acts on;
+// a record without a process skips its steps. The generic forms that read a
+// row's parameters into a shared config object are in ProcessOf.h.
+//
+//   if (skill.process) skill.process->OnUpdate(skill, owner, deltaTime);
+//   for (battle::BulletProcess* p : bullet.processList) if (p) p->OnHit(bullet, target);
+#pragma once
+
+#include <cstdint>
+
+#include "battle/core/ProcessBase.h"
+
+namespace battle {
+
+struct Actor;
+struct BuffData;
+struct BulletEntity;
+struct NpcEntity;
+struct SkillData;
+struct SkillRow;
+struct BuffRow;
+struct BulletRow;
+struct NpcRow;
+
+class BuffProcess : public ProcessBase {
+ public:
+  using ProcessBase::ProcessBase;
+  virtual void GenConfigBlackboard(BuffData& buff, const BuffRow& config) {}
+  virtual void OnStart(BuffData& buff, Actor& owner) {}
+  virtual void OnAddCount(BuffData& buff, Actor& owner, std::int32_t addCount) {}
+  virtual void OnDestroy(BuffData& buff, Actor& owner) {}
+  virtual void OnUpdate(BuffData& buff, Actor& owner, float deltaTime) {}
+  virtual void OnInterval(BuffData& buff, Actor& owner) {}
+  virtual void OnKill(BuffData& buff, Actor& owner, Actor& target) {}
+  virtual void OnHurt(BuffData& buff, Actor& owner, std::int32_t atkType, double damage) {}
+  virtual void OnCollect(BuffData& buff, Actor& owner, Actor& target) {}
+  virtual void OnCasterAtk(BuffData& buff, Actor& caster, Actor& target) {}
+  virtual void OnPostRevive(BuffData& buff, Actor& owner) {}
+  virtual void OnPostPush(BuffData& buff, Actor& owner) {}
+  virtual void OnPostShield(BuffData& buff, Actor& owner) {}
+};
+
+class BulletProcess : public ProcessBase {
+ public:
+  using ProcessBase::ProcessBase;
+  virtual void GenConfigBlackboard(BulletEntity& bullet, const BulletRow& config) {}
+  virtual void OnStart(BulletEntity& bullet) {}
+  virtual void OnUpdate(BulletEntity& bullet, float deltaTime) {}
+  virtual void OnDead(BulletEntity& bullet) {}
+  virtual void OnHit(BulletEntity& bullet, Actor& target) {}
+  virtual void OnInterval(BulletEntity& bullet) {}
+};
+
+class SkillProcess : public ProcessBase {
+ public:
+  using ProcessBase::ProcessBase;
+  virtual void GenConfigBlackboard(SkillData& skill, const SkillRow& config) {}
+  virtual void OnStart(SkillData& skill, Actor& owner) {}
+  virtual void OnUpdate(SkillData& skill, Actor& owner, float deltaTime) {}
+  virtual void OnDestroy(SkillData& skill, Actor& owner) {}
+  virtual void OnDead(SkillData& skill, Actor& owner) {}
+  virtual void OnKill(SkillData& skill, Actor& owner, Actor& target) {}
+  virtual void OnHurt(SkillData& skill, Actor& owner) {}
+  virtual void OnCardChange(SkillData& skill, Actor& owner) {}
+  virtual void OnRevivie(SkillData& skill, Actor& owner) {}
+  virtual void OnShield(SkillData& skill, Actor& owner) {}
+  virtual void PlayCastFX(SkillData& skill, Actor& owner, std::int32_t flag) {}
+  virtual void CastBuff(SkillData& skill, Actor& owner) {}
+  virtual void SetFacing(SkillData& skill, Actor& owner) {}
+};
+
+class NpcProcess : public ProcessBase {
+ public:
+  using ProcessBase::ProcessBase;
+  virtual void OnStart(NpcEntity& npc) {}
+  virtual void OnUpdate(NpcEntity& npc, float deltaTime) {}
+  virtual void OnDestroy(NpcEntity& npc) {}
+  virtual void OnDead(NpcEntity& npc) {}
+  virtual void GenConfigBlackboard(NpcEntity& npc, const NpcRow& config) {}
+  virtual void SetConfig(NpcEntity& npc, std::shared_ptr<const IProcessConfig> config) {}
+};
+
+}  // namespace battle

@@ -1,0 +1,40 @@
+// One skill of a unit, a value record in the owner's skill list. Its uid is the
+// owner's with Sub = the skill's position in that list, so every actor lookup
+// of a skill uid finds the owner. The cast cycle's fields come with the skill
+// rules; the core knows the identity and process fields.
+//
+//   battle::SkillData& s = world.GetSkill(skillUid);
+//   if (s.id == 0) return;   // the empty skill
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "battle/core/UID.h"
+
+namespace battle {
+
+class SkillProcess;
+class IProcessConfig;
+class IProcessBlackboard;
+class StateDigest;
+
+struct SkillData {
+  UID uid;
+  // The skill row's id; 0 for an empty record.
+  std::int32_t id = 0;
+  // SkillTag bits.
+  std::int32_t tags = 0;
+  SkillProcess* process = nullptr;
+  std::shared_ptr<const IProcessConfig> processConfig;
+  std::shared_ptr<IProcessBlackboard> processBlackboard;
+
+  // The list's callbacks: Reset empties the record; Reindex gives the skill its
+  // new position as Sub.
+  static void Reset(SkillData& skill) { skill = SkillData(); }
+  static void Reindex(SkillData& skill, int index) { skill.uid = skill.uid.WithSub(index); }
+
+  void Digest(StateDigest& digest) const;
+};
+
+}  // namespace battle

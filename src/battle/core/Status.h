@@ -1,0 +1,64 @@
+// A unit's status counters, one per StatusTag. A status is on while its
+// counter is above 0; Add and Remove count sources (buffs, graph tasks) so that
+// overlapping sources nest. The counters exist only from the first Add.
+//
+//   actor.status.Add(battle::StatusTag::ForbidMove, 1);
+//   if (!actor.status.CanMove()) ...
+//   actor.status.Remove(battle::StatusTag::ForbidMove, 1);
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "battle/core/BattleEnums.h"
+
+namespace battle {
+
+class StateDigest;
+
+struct Status {
+  static constexpr int Count = static_cast<int>(StatusTag::Max);
+  // The push-immunity levels, lowest first.
+  static constexpr std::array<StatusTag, 2> NoPushLevels = {StatusTag::NoPush, StatusTag::NoPush2};
+
+  std::array<std::int32_t, Count> values{};
+  // The counters have been made (the first Add); until then Remove does nothing.
+  bool hasValues = false;
+
+  // Makes the counters when missing; adds only a count above 0. A tag outside
+  // the counters (None) changes nothing.
+  void Add(StatusTag tag, std::int32_t count);
+  // Nothing for a count below 1 or before the first Add; no clamp at 0.
+  void Remove(StatusTag tag, std::int32_t count);
+  bool Has(StatusTag tag) const { return Get(tag) > 0; }
+  // The counter, 0 before the first Add and for a tag outside the counters.
+  std::int32_t Get(StatusTag tag) const;
+  // Every counter to 0; the counters stay made.
+  void Reset() { values.fill(0); }
+
+  bool IsDead() const { return Get(StatusTag::Dead) > 0; }
+  bool CanMove() const { return Get(StatusTag::Dead) < 1 && Get(StatusTag::ForbidMove) < 1; }
+  bool CanCastSkill() const { return Get(StatusTag::Dead) < 1 && Get(StatusTag::ForbidSkill) < 1; }
+  bool CanCastActSkill() const { return Get(StatusTag::Dead) < 1 && Get(StatusTag::ForbidActSkill) < 1; }
+  bool CanSteering() const { return Get(StatusTag::NoSteering) < 1; }
+  bool CanPush() const { return Get(StatusTag::NoPush) < 1 && Get(StatusTag::NoPush2) < 1; }
+  bool ForbidHeal() const { return Get(StatusTag::ForbidHeal) > 0; }
+  bool ForbidShield() const { return Get(StatusTag::ForbidShield) > 0; }
+  bool IsUnderControl() const { return Get(StatusTag::ForbidSkill) > 0 && Get(StatusTag::ForbidMove) > 0; }
+  bool IsUnderTaunt() const { return Get(StatusTag::Taunt) > 0; }
+  bool IsPostAtk() const { return Get(StatusTag::PostAtk) > 0; }
+  bool IsUnbeat() const { return Get(StatusTag::Unbeat) > 0; }
+  bool IsNoAimed() const { return Get(StatusTag::NoAimed) >= 1 || Get(StatusTag::NoAimed2) > 0; }
+  bool IsNpcOnly() const { return Get(StatusTag::NpcOnly) > 0; }
+  bool IsPlacement() const { return Get(StatusTag::PlacementObj) > 0; }
+  bool IsHide() const { return Get(StatusTag::Hide) > 0; }
+
+  // All: as CanPush. Otherwise false when any level up to `level` is on.
+  bool CanPush_LEqual(NoPushLevel level) const;
+  // False when any level above `level` is on; always true for Level2.
+  bool CanPush_Greater(NoPushLevel level) const;
+
+  void Digest(StateDigest& digest) const;
+};
+
+}  // namespace battle

@@ -1,0 +1,21 @@
+#include "battle/testing/InMemoryBattleTables.h"
+
+#include <algorithm>
+
+namespace battle::testkit {
+
+InMemoryBattleTables& InMemoryBattleTables::Add(SkillRow row) {
+  if (std::find(skillOrder_.begin(), skillOrder_.end(), row.ID) == skillOrder_.end()) skillOrder_.push_back(row.ID);
+  return Put(skills_, std::move(row));
+}
+
+std::vector<const SkillRow*> InMemoryBattleTables::GetHeroSkills(std::int32_t heroId) const {
+  std::vector<const SkillRow*> rows;
+  for (std::int32_t id : skillOrder_) {
+    const SkillRow* row = Find(skills_, id);
+    if (row && row->HeroID == heroId) rows.push_back(row);
+  }
+  return rows;
+}
+
+}  // namespace battle::testkit

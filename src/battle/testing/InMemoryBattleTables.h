@@ -1,0 +1,65 @@
+// Table rows held in memory for one test's worlds: add the rows a case needs,
+// hand the tables to a world (BattleWorldBuilder does), and every other row
+// is missing. Hero skills come back in the order they were added.
+//
+//   auto tables = std::make_shared<battle::testkit::InMemoryBattleTables>();
+//   battle::MapRow map;
+//   map.ID = 101;
+//   map.MapStyle = 1;
+//   tables->Add(map);
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "battle/core/BattleTables.h"
+
+namespace battle::testkit {
+
+class InMemoryBattleTables final : public IBattleTables {
+ public:
+  // A row with an id already held replaces it.
+  InMemoryBattleTables& Add(MapRow row) { return Put(maps_, std::move(row)); }
+  InMemoryBattleTables& Add(MapStyleRow row) { return Put(styles_, std::move(row)); }
+  InMemoryBattleTables& Add(SkillRow row);
+  InMemoryBattleTables& Add(SkillBuildRow row) { return Put(skillBuilds_, std::move(row)); }
+  InMemoryBattleTables& Add(BuffRow row) { return Put(buffs_, std::move(row)); }
+  InMemoryBattleTables& Add(BulletRow row) { return Put(bullets_, std::move(row)); }
+  InMemoryBattleTables& Add(NpcRow row) { return Put(npcs_, std::move(row)); }
+  InMemoryBattleTables& Add(WallSkinRow row) { return Put(wallSkins_, std::move(row)); }
+
+  const MapRow* GetMap(std::int32_t id) const override { return Find(maps_, id); }
+  const MapStyleRow* GetMapStyle(std::int32_t id) const override { return Find(styles_, id); }
+  const SkillRow* GetSkill(std::int32_t id) const override { return Find(skills_, id); }
+  std::vector<const SkillRow*> GetHeroSkills(std::int32_t heroId) const override;
+  const SkillBuildRow* GetSkillBuild(std::int32_t id) const override { return Find(skillBuilds_, id); }
+  const BuffRow* GetBuff(std::int32_t id) const override { return Find(buffs_, id); }
+  const BulletRow* GetBullet(std::int32_t id) const override { return Find(bullets_, id); }
+  const NpcRow* GetNpc(std::int32_t id) const override { return Find(npcs_, id); }
+  const WallSkinRow* GetWallSkin(std::int32_t id) const override { return Find(wallSkins_, id); }
+
+ private:
+  template <class Row>
+  InMemoryBattleTables& Put(std::map<std::int32_t, Row>& rows, Row row) {
+    const std::int32_t id = row.ID;
+    rows.insert_or_assign(id, std::move(row));
+    return *this;
+  }
+  template <class Row>
+  static const Row* Find(const std::map<std::int32_t, Row>& rows, std::int32_t id) {
+    const auto it = rows.find(id);
+    return it == rows.end() ? nullptr : &it->second;
+  }
+
+  std::map<std::int32_t, MapRow> maps_;
+  std::map<std::int32_t, MapStyleRow> styles_;
+  std::map<std::int32_t, SkillRow> skills_;
+  std::vector<std::int32_t> skillOrder_;
+  std::map<std::int32_t, SkillBuildRow> skillBuilds_;
+  std::map<std::int32_t, BuffRow> buffs_;
+  std::map<std::int32_t, BulletRow> bullets_;
+  std::map<std::int32_t, NpcRow> npcs_;
+  std::map<std::int32_t, WallSkinRow> wallSkins_;
+};
+
+}  // namespace battle::testkit

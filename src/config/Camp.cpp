@@ -1,0 +1,10 @@
+#include "config/Camp.h"
+
+namespace config {
+
+std::string Camp::GetModel() const {
+  std::string skin = CampSkinModels::Get(ID);
+  return skin.empty() ? Model : skin;
+}
+
+}  // namespace config

@@ -1,0 +1,240 @@
+// Every kind of key and block layout, packed by the build's table packer from the CSV test
+// tables, read back through the registry's tables and looked up by its key parts; the key
+// index of each block file holds exactly the key bytes of the key form.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "config/AttribTable.h"
+#include "config/BuildingLevelTable.h"
+#include "config/CampLevelTable.h"
+#include "config/EmojisTable.h"
+#include "config/HeroQualityTable.h"
+#include "config/HeroStarTable.h"
+#include "config/ItemTable.h"
+#include "config/LootTable.h"
+#include "config/PayStoreTable.h"
+#include "config/SystemTipTable.h"
+#include "config/TalentTable.h"
+#include "config/TempleTable.h"
+#include "config/UITemplateTable.h"
+#include "config/testing/PackedTables.h"
+#include "core/BinaryReader.h"
+#include "core/StringConvert.h"
+#include "data/BinarySerialization.h"
+
+namespace {
+
+using KpBytes = std::vector<std::uint8_t>;
+
+KpBytes KpInt32(std::int32_t v) {
+  const auto u = static_cast<std::uint32_t>(v);
+  return {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8), static_cast<std::uint8_t>(u >> 16),
+          static_cast<std::uint8_t>(u >> 24)};
+}
+
+KpBytes KpText(std::initializer_list<std::uint8_t> prefix, const std::string& text) {
+  KpBytes b(prefix);
+  b.insert(b.end(), text.begin(), text.end());
+  return b;
+}
+
+// The key bytes of a block table file's key index, entry by entry in file order.
+std::vector<KpBytes> KpKeyIndex(const KpBytes& file, bool textKeys, bool severalRows) {
+  core::BinaryReader r(file);
+  const std::int32_t rowsLength = r.ReadInt32();
+  r.SetPosition(4 + static_cast<std::size_t>(rowsLength));
+  const std::int32_t keys = r.ReadInt32();
+  std::vector<KpBytes> out;
+  for (std::int32_t i = 0; i < keys; ++i) {
+    const std::size_t start = r.Position();
+    if (textKeys) {
+      (void)data::BinarySerialization::ReadString(r);
+    } else {
+      (void)r.ReadInt32();
+    }
+    out.emplace_back(file.begin() + static_cast<std::ptrdiff_t>(start), file.begin() + static_cast<std::ptrdiff_t>(r.Position()));
+    if (severalRows) {
+      (void)data::BinarySerialization::Read<std::vector<std::int32_t>>(r);
+    } else {
+      (void)r.ReadInt32();
+    }
+  }
+  return out;
+}
+
+template <class T>
+std::string KpNames(const std::vector<const T*>& rows, std::function<std::string(const T&)> name) {
+  std::string s;
+  for (const T* r : rows) s += (s.empty() ? "" : "|") + name(*r);
+  return s;
+}
+
+const std::string kKpLongName = "Dialog" + std::string(194, 'L');  // 200 bytes
+
+TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
+  config::PackedTables packed;
+  struct Case {
+    const char* what;
+    std::type_index table;
+    const char* file;
+    std::function<std::string()> lookup;  // what the lookup by the key parts finds
+    std::string expected;
+    std::vector<KpBytes> keyIndex;  // block tables: the key bytes in file order
+  };
+  const std::vector<Case> cases = {
+      {"int32 block key 1001 is E9 03 00 00, -1 is FF FF FF FF", typeid(config::ItemTable), "Item.csv",
+       [] {
+         const auto& t = config::ItemTable::Instance();
+         return t.Get(1001)->Name + "/" + core::StringConvert::ToString(t.Get(1001)->Values) + "/" + t.Get(-1)->Name +
+                "/" + std::to_string(t.Get(2) == nullptr);
+       },
+       "Gold/1,2,3/Nothing/1", {{0xE9, 0x03, 0x00, 0x00}, {0xFF, 0xFF, 0xFF, 0xFF}, KpInt32(5)}},
+      {"text block key MainDialog is 0A and ten bytes; 200 bytes start C8 01", typeid(config::UITemplateTable),
+       "UITemplate.csv",
+       [] {
+         const auto& t = config::UITemplateTable::Instance();
+         const config::UITemplate* main = t.Get("MainDialog");
+         return main->CodeName + "/" + core::StringConvert::ToString(main->Package) + "/" +
+                std::to_string(static_cast<int>(main->Layer)) + "/" + t.Get(kKpLongName)->CodeName + "/" +
+                std::to_string(static_cast<int>(t.Get(kKpLongName)->Layer));
+       },
+       "MainDialog/Common,Main/1/LongDialog/2",
+       {KpText({0x0A}, "MainDialog"), KpText({0xC8, 0x01}, kKpLongName)}},
+      {"text block key A is 01 41", typeid(config::SystemTipTable), "SystemTip.csv",
+       [] {
+         const auto& t = config::SystemTipTable::Instance();
+         return t.Get("A")->Content + "/" + std::to_string(t.Get("GameFixTip") == nullptr);
+       },
+       "Alpha/1", {KpText({0x01}, "A"), KpText({0x0F}, "ThousandNoAward")}},
+      {"two-part block key CampLevel 3, 12 is the int32 30012", typeid(config::CampLevelTable), "CampLevel.csv",
+       [] {
+         const config::CampLevel* l = config::CampLevelTable::Instance().Get(3, 12);
+         return std::to_string(l->UpgradeCostSec) + "/" + std::to_string(l->Score);
+       },
+       "600/9000000000", {KpInt32(30012), KpInt32(19999)}},
+      {"two-part block key BuildingLevel 12, 3 is 12003", typeid(config::BuildingLevelTable), "BuildingLevel.csv",
+       [] {
+         const auto& t = config::BuildingLevelTable::Instance();
+         return std::to_string(t.Get(12, 3)->ProduceNum) + "/" + std::to_string(t.Get(12, 4)->ProduceNum) + "/" +
+                std::to_string(t.GetRecord(12003) == t.Get(12, 3)) + "/" + std::to_string(t.Get(12, 5) == nullptr);
+       },
+       "30/40/1/1", {{0xE3, 0x2E, 0x00, 0x00}, KpInt32(12004), KpInt32(7000)}},
+      {"several rows per block key, in file order", typeid(config::TalentTable), "Talent.csv",
+       [] {
+         const auto& t = config::TalentTable::Instance();
+         return KpNames<config::Talent>(t.Get(5), [](const config::Talent& r) { return std::to_string(r.Level); }) +
+                "/" + std::to_string(t.Get(7).size());
+       },
+       "1|2/0", {KpInt32(5), KpInt32(6)}},
+      {"two-part plain key HeroQuality 5, 1 is 501", typeid(config::HeroQualityTable), "HeroQuality.csv",
+       [] {
+         const auto& t = config::HeroQualityTable::Instance();
+         return core::StringConvert::ToString(t.Get(5, 1)->AttackFactor) + "/" +
+                core::StringConvert::ToString(t.GetRecord(500)->AttackFactor);
+       },
+       "1.5/1.2", {}},
+      {"two-part key with several rows: Attrib Npc, 101", typeid(config::AttribTable), "Attrib.csv",
+       [] {
+         const auto& t = config::AttribTable::Instance();
+         const auto& rows = t.Get(config::BattleRefType::Npc, 101);
+         return std::to_string(rows.size()) + "/" + std::to_string(static_cast<int>(rows[1]->Type1)) + "/" +
+                core::StringConvert::ToString(t.GetFirst(config::BattleRefType::Hero, 5)->Value1) + "/" +
+                std::to_string(t.GetRecords(200101000).size());
+       },
+       "2/100/20/2", {}},
+      {"several rows per int32 key", typeid(config::HeroStarTable), "HeroStar.csv",
+       [] {
+         return KpNames<config::HeroStar>(config::HeroStarTable::Instance().Get(3),
+                                          [](const config::HeroStar& r) { return std::to_string(r.SubStar); });
+       },
+       "0|1", {}},
+      {"text key", typeid(config::PayStoreTable), "PayStore.csv",
+       [] {
+         const config::PayStore* p = config::PayStoreTable::Instance().Get("gift_1");
+         return p->Name + "/" + std::to_string(p->Price) + "/" +
+                std::to_string(static_cast<int>(p->PlatformTags.at(0))) + "," +
+                std::to_string(static_cast<int>(p->PlatformTags.at(1)));
+       },
+       "Starter pack/6/-1,128", {}},
+      {"enumeration key", typeid(config::TempleTable), "Temple.csv",
+       [] {
+         const auto& t = config::TempleTable::Instance();
+         return t.Get(pbproto::HeroRaceType::HeroRaceFire)->TempleName + "/" +
+                std::to_string(t.Get(pbproto::HeroRaceType::HeroRaceDark) == nullptr);
+       },
+       "Fire temple/1", {}},
+      {"int64 key", typeid(config::LootTable), "Loot.csv",
+       [] {
+         return KpNames<config::Loot>(config::LootTable::Instance().Get(9000000000LL),
+                                      [](const config::Loot& r) { return std::to_string(r.ProduceID); });
+       },
+       "0|1001", {}},
+      {"uint32 key", typeid(config::EmojisTable), "Emojis.csv",
+       [] { return config::EmojisTable::Instance().Get(4000000000u)->Icon; }, "smile", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    packed.Load(c.table);
+    data::Table<>* table = packed.Manager().GetTable(c.table);
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(table->IsLoaded());
+    EXPECT_EQ(c.lookup(), c.expected);
+    if (table->IsBlock()) {
+      const bool text = c.table == typeid(config::UITemplateTable) || c.table == typeid(config::SystemTipTable);
+      const bool several = c.table == typeid(config::TalentTable);
+      EXPECT_EQ(KpKeyIndex(packed.FileBytes(c.file), text, several), c.keyIndex);
+    } else {
+      EXPECT_TRUE(c.keyIndex.empty());
+    }
+  }
+}
+
+// A block table's own members follow its key index in the file and come back with the load,
+// without any row being read; the secondary indexes then find rows through the table.
+TEST(KeyPackingTest, StoredMembersFollowTheKeyIndex) {
+  const char* src = std::getenv("CLIENT_SOURCE_DIR");
+  ASSERT_NE(src, nullptr);
+  std::ifstream in(std::string(src) + "/testdata/tables/Item.csv", std::ios::binary);
+  config::ItemTable source;
+  source.LoadCsv(data::ReadStream::FromBytes(KpBytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())));
+  ASSERT_TRUE(source.IsLoaded());
+  core::BinaryWriter plain;
+  source.SaveBinary(plain);
+  const std::size_t withoutMembers = plain.Data().size();
+  source.VipId = 1001;
+  source._techCdIds = {5, -1};
+  source._equipDict[77] = 1001;
+  core::BinaryWriter w;
+  source.SaveBinary(w);
+  const KpBytes file = w.Release();
+  // After the rows and the key index (the same as without members, whose 20 bytes of empty
+  // values end that file), the members in their order: VipId as a 7-bit varint, six
+  // lists, three maps with a fixed 4-byte count, and the last list.
+  const KpBytes members(file.begin() + static_cast<std::ptrdiff_t>(withoutMembers) - 20, file.end());
+  const KpBytes expected = {0xE9, 0x07,                                // VipId 1001
+                            0x02, 0x05, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F,  // _techCdIds {5, -1}
+                            0x00, 0x00, 0x00, 0x00, 0x00,              // five empty lists
+                            0x01, 0x00, 0x00, 0x00, 0x4D, 0xE9, 0x07,  // _equipDict {77: 1001}
+                            0x00, 0x00, 0x00, 0x00,                    // _gemstoneDict
+                            0x00, 0x00, 0x00, 0x00,                    // _beautyDict
+                            0x00};                                     // _commandItemIds
+  EXPECT_EQ(members, expected);
+
+  config::ItemTable back;
+  back.LoadBinary(data::ReadStream::FromBytes(file));
+  EXPECT_EQ(back.BlockRowsRead(), 0u);
+  EXPECT_EQ(back.VipId, 1001);
+  EXPECT_EQ(back._techCdIds, (std::vector<std::int32_t>{5, -1}));
+  ASSERT_NE(back._equipDict.GetValue(back, 77), nullptr);
+  EXPECT_EQ(back._equipDict.GetValue(back, 77)->Name, "Gold");
+  EXPECT_EQ(back.BlockRowsRead(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include "net/LoginGameNode.h"
+
+#include <gtest/gtest.h>
+
+#include "core/GameAgent.h"
+#include "core/GameTime.h"
+#include "core/RealTime.h"
+#include "net/LoginHelper.h"
+#include "net/LoginNode.h"
+#include "net/NetClientNode.h"
+#include "net/ServerTime.h"
+#include "net/ServerTimeHelper.h"
+#include "net/SessionSettings.h"
+#include "net/messages/player.pb.h"
+#include "net/testing/SessionTestBed.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/testing/LogCapture.h"
+
+namespace net {
+namespace {
+
+constexpr std::int64_t kGameLoginServerNs = 1'800'000'000LL * 1'000'000'000LL + 250'000'000;
+
+class GameLoginTest : public ::testing::Test {
+ protected:
+  explicit GameLoginTest(devserver::GameServerOptions options = {std::chrono::milliseconds(200)})
+      : bed_({"testdata/server/session.json"}, "testdata/server/front.json", options) {
+    bed_.Game().SetClock([] { return kGameLoginServerNs; });
+    bed_.Ui().openDialogs.push_back("LoginDialog");
+  }
+  ~GameLoginTest() override {
+    LoginNode::SelectedServerID = 0;
+    ServerTimeHelper::SerTzong = 0;
+    core::GameTime::CorrectionByUnixTimeNs(core::RealTime::unixTimeNS());
+    core::GameTime::SetTimeZone(core::TimeSpan());
+  }
+
+  // The login chain for the account, then what the login screen does when it accepts the server.
+  void FrontLogin(const std::string& account) {
+    platform::PlayerPrefs::SetString("LastAccountName", account);
+    LoginNode& login = bed_.Agent().Get<LoginNode>();
+    auto chain = login.Begin();
+    ASSERT_TRUE(bed_.Loop().StepUntil([&] { return chain.IsCompleted(); }));
+    ASSERT_EQ(login.error, "");
+    ASSERT_TRUE(login.playerData);
+    login.gameAddress = login.playerData->addr;
+    login.playerUid = login.playerData->playerUid;
+  }
+
+  std::string GameLogin() {
+    auto run = bed_.Agent().Get<LoginGameNode>().Begin();
+    EXPECT_TRUE(bed_.Loop().StepUntil([&] { return run.IsCompleted(); }, std::chrono::milliseconds(10000)));
+    return run.IsCompleted() ? run.Result() : "<running>";
+  }
+
+  SessionTestBed bed_;
+};
+
+TEST_F(GameLoginTest, TheWholeRoadFromFrontServerToHome) {
+  platform::LogCapture log;
+  FrontLogin("ann");
+  bed_.Agent().Get<ServerTime>().SetServerTime(1'000'000'000LL * 1'000'000'000LL);
+  EXPECT_EQ(GameLogin(), "");
+  EXPECT_EQ(bed_.Scenes().journal, (std::vector<std::string>{"loginNotify:ok", "home"}));
+  EXPECT_TRUE(bed_.Ui().boxes.empty());
+
+  // The request as the server got it.
+  auto requests = bed_.Game().ReceivedOf("GameLoginRequest");
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(bed_.Game().PlayerOf(bed_.Loop().LastSession())->uid, "1001");
+  EXPECT_TRUE(bed_.Game().IsLoggedIn(bed_.Loop().LastSession()));
+
+  // Clocks and zone from the answer.
+  EXPECT_EQ(ServerTimeHelper::SerTzong, 28800);
+  EXPECT_NEAR(static_cast<double>(bed_.Agent().Get<ServerTime>().unixTime), 1'800'000'000.0, 2.0);
+  EXPECT_NEAR(static_cast<double>(core::GameTime::UnixTimeSeconds()), 1'800'000'000.0, 2.0);
+  EXPECT_EQ(core::GameTime::TimeZone().TotalSeconds(), 28800.0);
+
+  // The session token in the address never reaches the log.
+  EXPECT_FALSE(log.Contains(platform::LogType::Log, "t-ann"));
+  EXPECT_TRUE(log.Contains(platform::LogType::Log, "Begin GameLoginReq - isRelogin: False addr:ws://127.0.0.1:"));
+}
+
+TEST_F(GameLoginTest, TheRequestCarriesTheLoginFacts) {
+  FrontLogin("ann");
+  pbproto::GameLoginRequest req;
+  bed_.Agent().Get<LoginNode>().token = "tok";
+  LoginHelper::AssignGameLogin(req, false, LoginHelper::GetWechatOpenIdOrAccount());
+  EXPECT_EQ(req.playerUid, "1001");
+  EXPECT_EQ(req.regionID, 1);
+  EXPECT_EQ(req.accountName, "ann");
+  EXPECT_EQ(req.os(), "android");
+  EXPECT_EQ(req.devicePlatform, pbproto::DevicePlatformType::DevicePlatformPC);
+  EXPECT_EQ(req.platformToken(), "tok");
+  EXPECT_EQ(req.nativeOpenID(), "ann");
+  EXPECT_FALSE(req.isReLogin);
+  EXPECT_FALSE(req.ShouldSerializetimestamp());
+}
+
+TEST_F(GameLoginTest, ARefusedLoginShowsTheServerTipAloneAndFails) {
+  LoginNode::SelectedServerID = 2;
+  FrontLogin("ann");
+  std::string confirmed;
+  bed_.Agent().Get<LoginGameNode>().SetOnLoginTipRespOnce([&](const std::string& tip) { confirmed = tip; });
+  EXPECT_EQ(GameLogin(), LoginGameNode::RefusedError);
+  ASSERT_EQ(bed_.Ui().boxes.size(), 1u);
+  EXPECT_EQ(bed_.Ui().boxes[0].text, "Server full");
+  // The zone and clocks are set even so.
+  EXPECT_EQ(ServerTimeHelper::SerTzong, 28800);
+  EXPECT_NEAR(static_cast<double>(bed_.Agent().Get<ServerTime>().unixTime), 1'800'000'000.0, 2.0);
+  bed_.Loop().Settle();
+  EXPECT_EQ(bed_.Ui().boxes.size(), 1u);
+  EXPECT_TRUE(bed_.Scenes().bootScene);
+  bed_.Ui().boxes[0].onOk();
+  EXPECT_EQ(confirmed, "Server full");
+}
+
+TEST_F(GameLoginTest, ARefusalWithoutTheLoginScreenOpensIt) {
+  bed_.Ui().openDialogs.clear();
+  LoginNode::SelectedServerID = 2;
+  FrontLogin("ann");
+  EXPECT_EQ(GameLogin(), LoginGameNode::RefusedError);
+  EXPECT_TRUE(bed_.Ui().boxes.empty());
+  EXPECT_EQ(bed_.Ui().Count("open:LoginDialog"), 1);
+}
+
+TEST_F(GameLoginTest, ASilentServerTimesOutAfterTheMaximumDelay) {
+  SessionSettings::Current().gameLoginMaxDelay = 0.5;
+  FrontLogin("ann");
+  bed_.Game().StallAnswers(true);
+  const double started = platform::Time::RealtimeSinceStartupAsDouble();
+  EXPECT_EQ(GameLogin(), LoginGameNode::TimeoutError);
+  EXPECT_GE(platform::Time::RealtimeSinceStartupAsDouble() - started, 0.5);
+  EXPECT_EQ(bed_.Game().ReceivedOf("GameLoginRequest").size(), 1u);
+}
+
+TEST_F(GameLoginTest, AnUnreachableGameServerFailsTheConnectStep) {
+  FrontLogin("ann");
+  bed_.Game().SetConnectFault(devserver::ConnectFault::Refuse);
+  EXPECT_EQ(GameLogin(), "[Login] Connect Main(Game) failed");
+  EXPECT_TRUE(bed_.Game().ReceivedOf("GameLoginRequest").empty());
+}
+
+TEST_F(GameLoginTest, WithoutAGameAddressNothingIsSentAndTheWaitTimesOut) {
+  SessionSettings::Current().gameLoginMaxDelay = 0.2;
+  EXPECT_EQ(GameLogin(), LoginGameNode::TimeoutError);
+  EXPECT_EQ(bed_.Game().ConnectionCount(), 0);
+}
+
+class GameLoginSlowConnectTest : public GameLoginTest {
+ protected:
+  GameLoginSlowConnectTest() : GameLoginTest({std::chrono::milliseconds(8000)}) {}
+};
+
+TEST_F(GameLoginSlowConnectTest, AConnectThatLosesTheSixSecondRaceIsClosed) {
+  SessionSettings::Current().socketTimeOut = true;
+  FrontLogin("ann");
+  bed_.Game().SetConnectFault(devserver::ConnectFault::Stall);
+  auto run = LoginHelper::GameLoginReq(false);
+  const double started = platform::Time::UnscaledTimeAsDouble();
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return run.IsCompleted(); }, std::chrono::milliseconds(7000)));
+  EXPECT_EQ(run.Result(), "[Login] Connect Main(Game) failed");
+  EXPECT_GE(platform::Time::UnscaledTimeAsDouble() - started, 5.9);
+  NetConnection& main = bed_.Agent().Get<NetClientNode>().mainConn;
+  EXPECT_FALSE(main.IsConnecting());
+  EXPECT_FALSE(main.IsConnected());
+  bed_.Game().SetConnectFault(devserver::ConnectFault::None);
+  bed_.Loop().Settle(std::chrono::milliseconds(100));
+  EXPECT_TRUE(bed_.Game().ReceivedOf("GameLoginRequest").empty());
+}
+
+}  // namespace
+}  // namespace net

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "core/GameAgent.h"
+#include "net/FrontLoader.h"
+#include "net/LoginHelper.h"
+#include "net/LoginNode.h"
+#include "net/SessionSettings.h"
+#include "net/testing/SessionTestBed.h"
+#include "platform/engine/PlayerPrefs.h"
+
+#include <map>
+
+namespace net {
+namespace {
+
+class LoginChainTest : public ::testing::Test {
+ protected:
+  LoginChainTest() {
+    FrontLoader::AttemptSeconds = 0.3;
+    FrontLoader::PauseSeconds = 0.05;
+  }
+  ~LoginChainTest() override {
+    FrontLoader::AttemptSeconds = 10.0;
+    FrontLoader::PauseSeconds = 0.3;
+    LoginNode::SelectedServerID = 0;
+  }
+  // Runs one chain and counts the completions it signalled.
+  int Run(platform::Task<> task) {
+    EXPECT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }, std::chrono::milliseconds(8000)));
+    task.Result();
+    return completions_;
+  }
+
+  SessionTestBed bed_;
+  LoginNode& login_ = bed_.Agent().Get<LoginNode>();
+  int completions_ = 0;
+};
+
+TEST_F(LoginChainTest, WithoutSdkTheStoredAccountAsksTheFrontServerAndTheAnswerIsKept) {
+  platform::PlayerPrefs::SetString("LastAccountName", "ann");
+  login_.SetCompletedAction([&] { ++completions_; });
+  EXPECT_EQ(Run(login_.Begin()), 1);
+  EXPECT_TRUE(login_.Completed);
+  EXPECT_EQ(login_.error, "");
+  ASSERT_TRUE(login_.playerData);
+  EXPECT_EQ(login_.playerData->id, 1);
+  EXPECT_EQ(login_.playerData->state, ServerState::Hot);
+  EXPECT_EQ(login_.playerData->playerUid, "1001");
+  EXPECT_EQ(login_.playerData->addr, bed_.Game().Address("t-ann"));
+  EXPECT_EQ(LoginHelper::GetServerID(), 1);
+  EXPECT_EQ(platform::PlayerPrefs::GetString("LastFrontUrl"), bed_.Front().BaseUrl());
+
+  ASSERT_EQ(bed_.Front().Received().size(), 1u);
+  const devserver::FrontRequest& request = bed_.Front().Received()[0];
+  EXPECT_TRUE(request.signatureOk);
+  EXPECT_EQ(request.path, "/svrinfo");
+  EXPECT_EQ(request.params.at("accountName"), "ann");
+  EXPECT_EQ(request.params.at("devicePlatform"), "3");
+  EXPECT_EQ(request.params.at("id"), "0");
+}
+
+TEST_F(LoginChainTest, PickedServerAndMaintenanceStateComeBack) {
+  login_.account = "ann";
+  LoginNode::SelectedServerID = 3;
+  Run(login_.BeginReqServerInfo());
+  ASSERT_TRUE(login_.playerData);
+  EXPECT_EQ(login_.playerData->id, 3);
+  EXPECT_EQ(login_.playerData->state, ServerState::Maintain);
+  EXPECT_EQ(login_.playerData->notice, "Down for maintenance until 12:00");
+}
+
+TEST_F(LoginChainTest, WithoutAnAccountTheRunCompletesAtOnceWithNoAnswer) {
+  login_.SetCompletedAction([&] { ++completions_; });
+  EXPECT_EQ(Run(login_.Begin()), 1);
+  EXPECT_FALSE(login_.playerData);
+  EXPECT_EQ(login_.error, "");
+  EXPECT_TRUE(bed_.Front().Received().empty());
+  // Registered after completion: called at once.
+  int late = 0;
+  login_.SetCompletedAction([&] { ++late; });
+  EXPECT_EQ(late, 1);
+}
+
+TEST_F(LoginChainTest, FrontServerFaultsCompleteTheRunWithAnErrorAndKeepThePreviousAnswer) {
+  login_.account = "ann";
+  Run(login_.BeginReqServerInfo());
+  ASSERT_TRUE(login_.playerData);
+  struct Case {
+    devserver::FrontFault fault;
+    const char* errorPart;
+  } cases[] = {{devserver::FrontFault::Status500, " netError : "},
+               {devserver::FrontFault::Stall, " netError : "},
+               {devserver::FrontFault::NotJson, " jsonParseError "}};
+  for (const Case& c : cases) {
+    bed_.Front().SetFault(c.fault);
+    Run(login_.BeginReqServerInfo());
+    EXPECT_TRUE(login_.Completed);
+    EXPECT_NE(login_.error.find(c.errorPart), std::string::npos) << login_.error;
+    ASSERT_TRUE(login_.playerData);
+    EXPECT_EQ(login_.playerData->id, 1);
+  }
+  // Each failing query was tried five times.
+  EXPECT_EQ(bed_.Front().Received().size(), 1u + 5u + 5u + 1u);
+
+  bed_.Front().SetFault(devserver::FrontFault::MissingKeys);
+  Run(login_.BeginReqServerInfo());
+  EXPECT_EQ(login_.error, "");
+  ASSERT_TRUE(login_.playerData);
+  EXPECT_EQ(login_.playerData->id, 0);
+  EXPECT_EQ(login_.playerData->addr, "");
+}
+
+TEST_F(LoginChainTest, AQuerySignedWithAnotherKeyIsRefused) {
+  login_.account = "ann";
+  SessionSettings::Current().frontSignKey = "WrongKey000000000000000000000000";
+  Run(login_.BeginReqServerInfo());
+  EXPECT_NE(login_.error.find("403"), std::string::npos) << login_.error;
+  EXPECT_FALSE(login_.playerData);
+  EXPECT_FALSE(bed_.Front().Received().back().signatureOk);
+  // The key itself is in no error text.
+  EXPECT_EQ(login_.error.find("WrongKey"), std::string::npos);
+}
+
+// The login facade as the session sees it: answers Login with the queued results.
+class LoginChainPlatform : public ISessionPlatform {
+ public:
+  bool inited = false;
+  bool userCenter = true;
+  int logins = 0;
+  std::map<std::uint64_t, std::function<void(const LoginResult&)>> listeners;
+  std::vector<std::string> tags;
+  std::uint64_t next = 1;
+  LoginResult answer;
+
+  bool IsInited() override { return inited; }
+  void Login() override {
+    ++logins;
+    Post(answer);
+  }
+  void Post(const LoginResult& r) {
+    auto copy = listeners;
+    for (auto& [id, l] : copy) l(r);
+  }
+  std::uint64_t AddLoginListener(std::function<void(const LoginResult&)> l) override {
+    listeners[next] = std::move(l);
+    return next++;
+  }
+  void RemoveLoginListener(std::uint64_t id) override { listeners.erase(id); }
+  bool HasUserCenter() override { return userCenter; }
+  void TrackNetLog(std::string_view tag, const std::map<std::string, std::string>&) override {
+    tags.emplace_back(tag);
+  }
+};
+
+class LoginChainSdkTest : public LoginChainTest {
+ protected:
+  LoginChainSdkTest() {
+    LoginHelper::USE_SDK = true;
+    SessionHooks::SetPlatform(sdk_);
+  }
+  std::shared_ptr<LoginChainPlatform> sdk_ = std::make_shared<LoginChainPlatform>();
+};
+
+TEST_F(LoginChainSdkTest, ARefusedPlatformLoginEndsTheRunWithoutCompletion) {
+  sdk_->answer = LoginResult{"fail", 7, "denied"};
+  login_.SetCompletedAction([&] { ++completions_; });
+  auto run = login_.Begin();
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(sdk_->logins, 0);  // waits for the facade's start
+  sdk_->inited = true;
+  EXPECT_EQ(Run(std::move(run)), 0);
+  EXPECT_EQ(sdk_->logins, 1);
+  EXPECT_FALSE(login_.Completed);
+  EXPECT_EQ(login_.error, "[SDKLogin] error code : 7");
+  EXPECT_TRUE(bed_.Front().Received().empty());
+  EXPECT_EQ(sdk_->tags, std::vector<std::string>{"SDKLoginFail"});
+}
+
+TEST_F(LoginChainSdkTest, APlatformLoginAsksTheFrontServerWithTheOpenIdAndFollowsAccountSwitches) {
+  sdk_->inited = true;
+  sdk_->answer = LoginResult{"success", 0, "", "ann", "secret-token", "wx-ann", true};
+  login_.SetCompletedAction([&] { ++completions_; });
+  EXPECT_EQ(Run(login_.Begin()), 1);
+  EXPECT_EQ(login_.sdkOpenId, "ann");
+  EXPECT_EQ(login_.token, "secret-token");
+  EXPECT_TRUE(login_.isFirstLogin);
+  ASSERT_TRUE(login_.playerData);
+  EXPECT_EQ(login_.playerData->playerUid, "1001");
+  EXPECT_EQ(bed_.Front().Received().back().params.at("devicePlatform"), "2");
+  // Only the account-switch listener stays.
+  EXPECT_EQ(sdk_->listeners.size(), 1u);
+
+  // The same open id again does nothing; another one asks again.
+  sdk_->Post(LoginResult{"success", 0, "", "ann"});
+  bed_.Loop().Settle();
+  EXPECT_EQ(completions_, 1);
+  sdk_->Post(LoginResult{"success", 0, "", "bob", "t2"});
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return completions_ == 2; }));
+  EXPECT_EQ(login_.playerData->playerUid, "1002");
+  EXPECT_EQ(bed_.Front().Received().back().params.at("accountName"), "bob");
+
+  // Once in the game, switches are no longer followed.
+  login_.OnGameLogined();
+  EXPECT_TRUE(sdk_->listeners.empty());
+}
+
+}  // namespace
+}  // namespace net

@@ -1,0 +1,91 @@
+#include "net/LoginGameNode.h"
+
+#include "core/GameAgentBase.h"
+#include "core/GameTime.h"
+#include "core/Log.h"
+#include "net/LoginHelper.h"
+#include "net/LoginNode.h"
+#include "net/ProtoEvent.h"
+#include "net/ServerTime.h"
+#include "net/ServerTimeHelper.h"
+#include "net/SessionHooks.h"
+#include "net/SessionSettings.h"
+#include "net/messages/player.pb.h"
+#include "platform/engine/Time.h"
+#include "platform/tasks/Delay.h"
+
+namespace net {
+
+platform::Task<std::string> LoginGameNode::Begin() {
+  platform::Ref<LoginGameNode> self(this);
+  co_await SessionHooks::Game().LoadToHomeTable();
+  if (!self) co_return std::string(TimeoutError);
+  core::GameAgentBase::ResetDatas();
+  isEntered = false;
+  refused_ = false;
+  std::string error = co_await LoginHelper::GameLoginReq(isRelogin);
+  if (!error.empty()) co_return error;
+  if (!self) co_return std::string(TimeoutError);
+  const double started = platform::Time::RealtimeSinceStartupAsDouble();
+  const double maxDelay = SessionSettings::Current().gameLoginMaxDelay;
+  // The node is destroyed after a successful answer: the answer is kept in locals.
+  bool* entered = &isEntered;
+  bool* refused = &refused_;
+  bool enteredSeen = false;
+  bool refusedSeen = false;
+  while (true) {
+    if (self) {
+      enteredSeen = *entered;
+      refusedSeen = *refused;
+    } else {
+      enteredSeen = true;
+    }
+    if (refusedSeen) co_return std::string(RefusedError);
+    if (enteredSeen || !SessionHooks::Game().IsBootScene()) co_return std::string();
+    if (platform::Time::RealtimeSinceStartupAsDouble() - started > maxDelay) co_return std::string(TimeoutError);
+    co_await platform::Yield();
+  }
+}
+
+void LoginGameNode::AdjustTime(std::int32_t offSet, std::int64_t timestamp) {
+  ServerTimeHelper::SerTzong = offSet;
+  if (core::GameAgentBase* agent = core::GameAgentBase::Default()) agent->Get<ServerTime>().SetServerTime(timestamp);
+  core::GameTime::CorrectionByUnixTimeNs(timestamp);
+  core::GameTime::SetTimeZone(core::TimeSpan::FromSeconds(offSet));
+}
+
+void LoginGameNode::CanEnterHome(const pbproto::GameLoginNotify& notify) {
+  isEntered = true;
+  core::Log::Info([&] {
+    return std::string("[GameLoginNotify] isSuccess ") + (notify.isSuccess ? "True" : "False") + " " + notify.tip() + " ";
+  });
+  AdjustTime(notify.offSet(), notify.timestamp());
+  ISessionUi& ui = SessionHooks::Ui();
+  if (!notify.isSuccess) {
+    refused_ = true;
+    if (ui.IsDialogOpen("LoginDialog")) {
+      const std::string tip = notify.tip();
+      platform::Ref<LoginGameNode> self(this);
+      MessageBoxRequest box;
+      box.text = tip;
+      box.onOk = [self, tip] {
+        if (self && self->OnLoginTipResp) self->OnLoginTipResp(tip);
+      };
+      ui.ShowMessageBox(std::move(box));
+    } else {
+      ui.OpenDialog("LoginDialog");
+    }
+    return;
+  }
+  SessionHooks::Game().OnGameLoginNotify(notify);
+  const std::string playerUid = SessionHooks::Game().PlayerUid();
+  if (!playerUid.empty()) SessionHooks::Platform().OnPlayerLogined(playerUid, SessionHooks::Game().PlayerIsRegister());
+  SessionHooks::Game().EnterHome();
+  if (LoginNode* login = LoginHelper::Node()) login->OnGameLogined();
+  platform::Object::Destroy(this);
+  OnLoginTipResp = nullptr;
+}
+
+}  // namespace net
+
+NET_PROTO_EVENTS(net::LoginGameNode, &net::LoginGameNode::CanEnterHome)

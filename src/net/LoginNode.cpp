@@ -1,0 +1,262 @@
+#include "net/LoginNode.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+#include "core/Log.h"
+#include "net/FrontHelper.h"
+#include "net/FrontLoader.h"
+#include "net/LoginHelper.h"
+#include "net/SessionSettings.h"
+#include "platform/engine/Time.h"
+#include "platform/tasks/Delay.h"
+
+namespace net {
+
+namespace detail_LoginNode {
+using Json = nlohmann::json;
+
+// Reads one key into a field; an absent or null key leaves it. A key of the wrong kind throws.
+template <class T>
+void Read(const Json& obj, const char* key, T& field) {
+  auto it = obj.find(key);
+  if (it == obj.end() || it->is_null()) return;
+  if constexpr (std::is_same_v<T, std::string>) {
+    field = it->template get<std::string>();
+  } else if constexpr (std::is_same_v<T, ServerState>) {
+    field = static_cast<ServerState>(it->template get<std::int32_t>());
+  } else {
+    field = it->template get<T>();
+  }
+}
+
+std::optional<Json> ParseObject(std::string_view text, std::string* error) {
+  Json json = Json::parse(text, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    if (error) *error = "jsonParseError: not a JSON object";
+    return std::nullopt;
+  }
+  return json;
+}
+}  // namespace detail_LoginNode
+
+std::optional<LoginNode::PlayerData> LoginNode::ParsePlayerData(std::string_view text, std::string* error) {
+  using namespace detail_LoginNode;
+  auto json = ParseObject(text, error);
+  if (!json) return std::nullopt;
+  try {
+    PlayerData d;
+    Read(*json, "id", d.id);
+    Read(*json, "addr", d.addr);
+    Read(*json, "state", d.state);
+    Read(*json, "notice", d.notice);
+    Read(*json, "playerUid", d.playerUid);
+    Read(*json, "playerName", d.playerName);
+    Read(*json, "decoration", d.decoration);
+    return d;
+  } catch (const std::exception& e) {
+    if (error) *error = std::string("jsonParseError: ") + e.what();
+    return std::nullopt;
+  }
+}
+
+std::optional<LoginNode::ServerData> LoginNode::ParseServerData(std::string_view text, std::string* error) {
+  using namespace detail_LoginNode;
+  auto json = ParseObject(text, error);
+  if (!json) return std::nullopt;
+  try {
+    ServerData d;
+    if (auto it = json->find("svrlist"); it != json->end() && !it->is_null()) {
+      for (const Json& row : it->get_ref<const Json::array_t&>()) {
+        ServerLine line;
+        Read(row, "id", line.id);
+        Read(row, "name", line.name);
+        Read(row, "state", line.state);
+        d.svrlist.push_back(std::move(line));
+      }
+    }
+    if (auto it = json->find("playerlist"); it != json->end() && !it->is_null()) {
+      for (const Json& row : it->get_ref<const Json::array_t&>()) {
+        ServerPlayer p;
+        Read(row, "region", p.region);
+        Read(row, "playerUid", p.playerUid);
+        Read(row, "playerName", p.playerName);
+        Read(row, "decoration", p.decoration);
+        Read(row, "force", p.force);
+        Read(row, "createTime", p.createTime);
+        Read(row, "lastLoginTime", p.lastLoginTime);
+        d.playerlist.push_back(std::move(p));
+      }
+    }
+    return d;
+  } catch (const std::exception& e) {
+    if (error) *error = std::string("jsonParseError: ") + e.what();
+    return std::nullopt;
+  }
+}
+
+std::string LoginNode::GetWechatOpenIdOrAccount() const {
+  if (!navtiveOpenId.empty()) return navtiveOpenId;
+  if (!sdkOpenId.empty()) return sdkOpenId;
+  return account;
+}
+
+bool LoginNode::AuditServer() {
+  if (_AuditServerCode < 0) {
+    _AuditServerCode = playerData && playerData->playerUid == "audit" && playerData->playerName == "audit" ? 1 : 0;
+  }
+  return _AuditServerCode == 1;
+}
+
+bool LoginNode::SetupDefaultAuthData() {
+  if (GetSDKOpenIDOrAccount().empty()) GetLastOrDefaultAccount();
+  return !GetSDKOpenIDOrAccount().empty();
+}
+
+bool LoginNode::GetLastOrDefaultAccount() {
+  account = LoginHelper::GetLastAccountName();
+  return !account.empty();
+}
+
+void LoginNode::ResetSDKInfos() {
+  sdkOpenId.clear();
+  token.clear();
+  navtiveOpenId.clear();
+  playerData.reset();
+}
+
+void LoginNode::SetCompletedAction(std::function<void()> action) {
+  onCompleted = std::move(action);
+  if (Completed && onCompleted) onCompleted();
+}
+
+void LoginNode::Complete() {
+  Completed = true;
+  if (onCompleted) onCompleted();
+}
+
+platform::Task<> LoginNode::Begin() {
+  error.clear();
+  Completed = false;
+  ResetSDKInfos();
+  if (LoginHelper::USE_SDK) {
+    co_await SDKLogin();
+    if (!error.empty()) co_return;
+  } else {
+    SetupDefaultAuthData();
+  }
+  if (!GetSDKOpenIDOrAccount().empty()) {
+    co_await ReqServerInfo();
+  } else {
+    Complete();
+  }
+}
+
+platform::Task<> LoginNode::BeginReqServerInfo() {
+  error.clear();
+  Completed = false;
+  co_await ReqServerInfo();
+}
+
+platform::Task<> LoginNode::SDKLogin() {
+  error.clear();
+  _loginCode = -1;
+  core::Log::Info("[SDK] SDKLogin!!");
+  core::Log::Info("[SDK] LoginSDK AddCallback LoginNode");
+  ISessionPlatform& sdk = SessionHooks::Platform();
+  _loginListener = sdk.AddLoginListener([this](const LoginResult& msg) { OnLoginResult(msg); });
+  co_await platform::WaitUntil([] { return SessionHooks::Platform().IsInited(); });
+  SessionHooks::Platform().Login();
+  co_await platform::WaitUntil([this] { return _loginCode >= 0; });
+  core::Log::Info("[SDK] LoginSDK  : error:" + error);
+  SessionHooks::Platform().RemoveLoginListener(_loginListener);
+  _loginListener = 0;
+  StartMonitorAccountChange();
+}
+
+void LoginNode::OnLoginResult(const LoginResult& msg) {
+  _loginCode = msg.code;
+  core::Log::Info("[SDK] SDKLogin callback " + msg.status + "!!");
+  if (msg.status != "success") {
+    error = "[SDKLogin] error code : " + std::to_string(msg.code);
+    SessionHooks::Platform().TrackNetLog("SDKLoginFail", {{"error", msg.error}});
+    return;
+  }
+  if (msg.sdkOpenID != sdkOpenId) {
+    isFirstLogin = msg.firstLogin;
+  } else {
+    isFirstLogin = isFirstLogin || msg.firstLogin;
+  }
+  if (SessionSettings::Current().fakeFirstLogin) isFirstLogin = true;
+  sdkOpenId = msg.sdkOpenID;
+  token = msg.token;
+  navtiveOpenId = msg.nativeOpenID;
+  core::Log::Info("[SDK] " + sdkOpenId + "  " + (isFirstLogin ? "True" : "False") + " " + navtiveOpenId);
+  SessionHooks::Platform().TrackNetLog("SDKLoginOK", {{"isFirstLogin", isFirstLogin ? "True" : "False"}});
+  SessionHooks::Platform().SetRemoteLogOpenIds(sdkOpenId, navtiveOpenId);
+}
+
+void LoginNode::StartMonitorAccountChange() {
+  ISessionPlatform& sdk = SessionHooks::Platform();
+  if (!sdk.HasUserCenter()) return;
+  if (_monitoring) sdk.RemoveLoginListener(_monitorListener);
+  core::Log::Info("[SDK] LoginSDK AddCallback MonitorLogin");
+  _monitorListener = sdk.AddLoginListener([this](const LoginResult& msg) { MonitorLogin(msg); });
+  _monitoring = true;
+}
+
+void LoginNode::MonitorLogin(const LoginResult& msg) {
+  if (msg.status != "success" || msg.sdkOpenID == sdkOpenId) return;
+  sdkOpenId = msg.sdkOpenID;
+  token = msg.token;
+  navtiveOpenId = msg.nativeOpenID;
+  BeginReqServerInfo().Forget();
+  core::Log::Info("[SDKLogin] UserChangeAccount!!!");
+  core::Log::Info("[SDK] " + sdkOpenId);
+}
+
+void LoginNode::OnGameLogined() {
+  if (SessionHooks::Platform().HasUserCenter() && _monitoring) {
+    SessionHooks::Platform().RemoveLoginListener(_monitorListener);
+    _monitoring = false;
+  }
+}
+
+void LoginNode::OnDestroy() {
+  if (_loginListener) SessionHooks::Platform().RemoveLoginListener(_loginListener);
+  if (_monitoring) SessionHooks::Platform().RemoveLoginListener(_monitorListener);
+  _loginListener = 0;
+  _monitoring = false;
+  core::GameAgentNode::OnDestroy();
+}
+
+platform::Task<> LoginNode::ReqServerInfo() {
+  const double started = platform::Time::RealtimeSinceStartupAsDouble();
+  frontUrl = LoginHelper::GetFrontUrl();
+  const std::string url = FrontHelper::GenServerInfoRequest(frontUrl, GetSDKOpenIDOrAccount(), SelectedServerID);
+  // The node may go while the query runs (a new game entry): keep a checked handle.
+  platform::Ref<LoginNode> self(this);
+  FrontAnswer answer = co_await FrontLoader::GetJson(url);
+  if (!self) co_return;
+  if (answer.error.empty()) {
+    std::string parseError;
+    auto parsed = ParsePlayerData(answer.body, &parseError);
+    if (parsed) {
+      playerData = std::move(parsed);
+      LoginHelper::SetFrontUrl(frontUrl);
+    } else {
+      error = url + " " + parseError;
+    }
+  } else {
+    error = answer.error;
+  }
+  Complete();
+  char cost[32];
+  std::snprintf(cost, sizeof cost, "%.3f", platform::Time::RealtimeSinceStartupAsDouble() - started);
+  core::Log::Info("[HostLoginNode] ReqServerInfo costTime : " + std::string(cost) + "s " + frontUrl);
+  SessionHooks::Platform().TrackNetLog("ReqedSvrInfo", {});
+}
+
+}  // namespace net

@@ -1,0 +1,124 @@
+// The agent node that holds the first half of logging in: the platform account
+// identity, the front server's answer (the game server and the player's character
+// on it), the game server's address once the login screen accepts the server, and
+// the error of the last step. The login chain fills it; the game login reads it.
+//
+//   auto& login = core::GameAgentBase::Default()->Get<net::LoginNode>();
+//   login.SetCompletedAction([&] { if (login.error.empty() && login.playerData) Show(*login.playerData); });
+//   login.Begin().Forget();
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/GameAgentNode.h"
+#include "net/SessionHooks.h"
+#include "platform/tasks/Task.h"
+
+namespace net {
+
+enum class ServerState : std::int32_t { New = 0, Hot = 1, Maintain = 2 };
+
+class LoginNode : public core::GameAgentNode {
+ public:
+  // The answer of "/svrinfo?".
+  struct PlayerData {
+    std::int32_t id = 0;
+    std::string addr;
+    ServerState state = ServerState::New;
+    std::string notice;
+    std::string playerUid;
+    std::string playerName;
+    std::string decoration;
+  };
+  struct ServerLine {
+    std::int32_t id = 0;
+    std::string name;
+    ServerState state = ServerState::New;
+  };
+  struct ServerPlayer {
+    std::int32_t region = 0;
+    std::string playerUid;
+    std::string playerName;
+    std::string decoration;
+    std::int64_t force = 0;
+    std::uint32_t createTime = 0;
+    std::uint32_t lastLoginTime = 0;
+  };
+  // The answer of "/svrlist?".
+  struct ServerData {
+    std::vector<ServerLine> svrlist;
+    std::vector<ServerPlayer> playerlist;
+  };
+  struct HostInfo {
+    std::string front_url;
+    std::string res_url;
+    std::string update_url;
+  };
+  struct FrontInfo {
+    std::string uid;
+    std::string url;
+  };
+
+  // Reads a front-server answer. An absent key leaves its field at zero or empty; a key of
+  // the wrong kind, or a text that is not a JSON object, gives nullopt and `error`.
+  static std::optional<PlayerData> ParsePlayerData(std::string_view json, std::string* error);
+  static std::optional<ServerData> ParseServerData(std::string_view json, std::string* error);
+
+  // The server id the player last picked; 0 lets the front server choose. Kept for the process.
+  static inline std::int32_t SelectedServerID = 0;
+
+  std::optional<PlayerData> playerData;
+  bool IsNewSelect = false;
+  std::string frontUrl;
+  std::string gameAddress;
+  std::string playerUid;
+  std::string account;
+  std::string sdkOpenId;
+  std::string token;  // the platform login token: never logged
+  std::string navtiveOpenId;
+  bool isFirstLogin = false;
+  std::string error;
+  std::function<void()> onCompleted;
+  bool Completed = false;
+
+  // SDK open id, else the account name: the account identity of the session.
+  std::string GetSDKOpenIDOrAccount() const { return sdkOpenId.empty() ? account : sdkOpenId; }
+  std::string GetWechatOpenIdOrAccount() const;
+  std::int32_t ServerID() const { return playerData ? playerData->id : 0; }
+  // Store-review server: fixed by its first read for the node's life.
+  bool AuditServer();
+
+  bool SetupDefaultAuthData();
+  bool GetLastOrDefaultAccount();
+  void ResetSDKInfos();
+
+  // The login chain: platform login (with the SDK), then the server-info query.
+  platform::Task<> Begin();
+  platform::Task<> BeginReqServerInfo();
+  void SetCompletedAction(std::function<void()> action);
+  void StartMonitorAccountChange();
+  void OnGameLogined();
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  platform::Task<> SDKLogin();
+  platform::Task<> ReqServerInfo();
+  void Complete();
+  void OnLoginResult(const LoginResult& msg);
+  void MonitorLogin(const LoginResult& msg);
+
+  std::int32_t _AuditServerCode = -1;
+  int _loginCode = -1;
+  std::uint64_t _loginListener = 0;
+  std::uint64_t _monitorListener = 0;
+  bool _monitoring = false;
+};
+
+}  // namespace net

@@ -1,0 +1,156 @@
+#include "net/LoginNode.h"
+
+#include <gtest/gtest.h>
+
+#include "core/GameAgent.h"
+#include "net/LoginHelper.h"
+#include "net/SessionSettings.h"
+#include "net/messages/player.pb.h"
+#include "net/testing/SessionTestBed.h"
+#include "platform/engine/PlayerPrefs.h"
+
+namespace net {
+namespace {
+
+TEST(LoginNodeAnswersTest, ServerInfoReadsKeysByNameAndLeavesAbsentOnesEmpty) {
+  std::string error;
+  auto full = LoginNode::ParsePlayerData(
+      R"({"id":3,"addr":"ws://x/game","state":2,"notice":"n","playerUid":"u","playerName":"p","decoration":"d","extra":1})",
+      &error);
+  ASSERT_TRUE(full);
+  EXPECT_EQ(full->id, 3);
+  EXPECT_EQ(full->addr, "ws://x/game");
+  EXPECT_EQ(full->state, ServerState::Maintain);
+  EXPECT_EQ(full->notice, "n");
+  EXPECT_EQ(full->playerUid, "u");
+  EXPECT_EQ(full->playerName, "p");
+  EXPECT_EQ(full->decoration, "d");
+
+  auto empty = LoginNode::ParsePlayerData("{}", &error);
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->id, 0);
+  EXPECT_EQ(empty->addr, "");
+  EXPECT_EQ(empty->state, ServerState::New);
+}
+
+TEST(LoginNodeAnswersTest, BrokenAnswersAreRefusedWithAnError) {
+  for (const char* text : {"", "[1,2]", "<html>", "{\"id\":\"seven\"}", "{\"addr\":5}", "{\"id\":1"}) {
+    std::string error;
+    EXPECT_FALSE(LoginNode::ParsePlayerData(text, &error)) << text;
+    EXPECT_NE(error, "") << text;
+  }
+  std::string error;
+  EXPECT_FALSE(LoginNode::ParseServerData(R"({"svrlist":{"id":1}})", &error));
+}
+
+TEST(LoginNodeAnswersTest, ServerListReadsServersAndCharacters) {
+  std::string error;
+  auto data = LoginNode::ParseServerData(
+      R"({"svrlist":[{"id":1,"name":"A","state":1},{"id":2}],
+          "playerlist":[{"region":1,"playerUid":"u","playerName":"p","force":5000000000,"createTime":4000000000,"lastLoginTime":7}]})",
+      &error);
+  ASSERT_TRUE(data) << error;
+  ASSERT_EQ(data->svrlist.size(), 2u);
+  EXPECT_EQ(data->svrlist[0].state, ServerState::Hot);
+  EXPECT_EQ(data->svrlist[1].name, "");
+  ASSERT_EQ(data->playerlist.size(), 1u);
+  EXPECT_EQ(data->playerlist[0].force, 5000000000);
+  EXPECT_EQ(data->playerlist[0].createTime, 4000000000u);
+  auto noPlayers = LoginNode::ParseServerData(R"({"svrlist":[]})", &error);
+  ASSERT_TRUE(noPlayers);
+  EXPECT_TRUE(noPlayers->playerlist.empty());
+}
+
+class LoginStateTest : public ::testing::Test {
+ protected:
+  SessionTestBed bed_;
+  LoginNode& login_ = bed_.Agent().Get<LoginNode>();
+};
+
+TEST_F(LoginStateTest, IdentityFallsBackFromOpenIdToAccountAndResetKeepsTheAccount) {
+  login_.account = "ann";
+  login_.sdkOpenId = "open";
+  login_.navtiveOpenId = "native";
+  login_.token = "secret";
+  login_.playerData = LoginNode::PlayerData{};
+  EXPECT_EQ(login_.GetSDKOpenIDOrAccount(), "open");
+  EXPECT_EQ(login_.GetWechatOpenIdOrAccount(), "native");
+  login_.ResetSDKInfos();
+  EXPECT_EQ(login_.GetSDKOpenIDOrAccount(), "ann");
+  EXPECT_EQ(login_.GetWechatOpenIdOrAccount(), "ann");
+  EXPECT_EQ(login_.token, "");
+  EXPECT_FALSE(login_.playerData);
+  EXPECT_TRUE(LoginHelper::IsLogined());
+}
+
+TEST_F(LoginStateTest, AuditServerIsFixedByItsFirstRead) {
+  EXPECT_FALSE(login_.AuditServer());
+  login_.playerData = LoginNode::PlayerData{1, "", ServerState::Hot, "", "audit", "audit", ""};
+  EXPECT_FALSE(login_.AuditServer());
+}
+
+TEST(LoginAuditTest, AuditAnswerBeforeTheFirstReadMakesItTrue) {
+  SessionTestBed bed;
+  LoginNode& login = bed.Agent().Get<LoginNode>();
+  login.playerData = LoginNode::PlayerData{1, "", ServerState::Hot, "", "audit", "audit", ""};
+  EXPECT_TRUE(login.AuditServer());
+  EXPECT_TRUE(LoginHelper::IsAuditServer());
+  login.playerData->playerName = "x";
+  EXPECT_TRUE(login.AuditServer());
+}
+
+TEST_F(LoginStateTest, DeviceSettingsLiveUnderTheirKeys) {
+  LoginHelper::SetAccountName("ann");
+  EXPECT_EQ(login_.account, "ann");
+  EXPECT_EQ(platform::PlayerPrefs::GetString("LastAccountName"), "ann");
+  LoginHelper::SetAUPValue(1);
+  EXPECT_EQ(platform::PlayerPrefs::GetInt("AgreeUserProtocol"), 1);
+  EXPECT_EQ(LoginHelper::GetAUPValue(), 1);
+
+  LoginHelper::USE_SDK = true;
+  LoginHelper::SetSimulateAccount("dev1");
+  EXPECT_EQ(platform::PlayerPrefs::GetInt("LocalSimulate"), 1);
+  EXPECT_FALSE(LoginHelper::USE_SDK);
+  EXPECT_TRUE(LoginHelper::USE_LOCALTEST);
+  // A pending simulation is applied once at start, then cleared.
+  LoginHelper::USE_SDK = true;
+  LoginHelper::InitLocalAccount();
+  EXPECT_FALSE(LoginHelper::USE_SDK);
+  EXPECT_FALSE(LoginHelper::IsLocalSimulate());
+
+  SessionSettings::Current().dataPath = "/data/";
+  LoginHelper::SetFrontUrl("http://f2");
+  EXPECT_EQ(platform::PlayerPrefs::GetString("/data/LastFrontUrl"), "http://f2");
+  EXPECT_NE(SessionSettings::Current().frontUrl, "http://f2");
+  SessionSettings::Current().addressTypeFront = true;
+  LoginHelper::SetFrontUrl("http://f3");
+  EXPECT_EQ(SessionSettings::Current().frontUrl, "http://f3");
+}
+
+TEST_F(LoginStateTest, FrontUrlReplacesTheCodeNamePlaceholder) {
+  struct Case {
+    const char* codeName;
+    const char* configured;
+    const char* expected;
+  } cases[] = {{"Dev", "http://{codename}front.x", "http://dev-front.x"},
+               {"Release", "http://{codename}front.x", "http://front.x"},
+               {"Sandbox", "http://{codename}front.x", "http://sandbox-front.x"},
+               {"Dev", "http://front.x", "http://front.x"}};
+  for (const Case& c : cases) {
+    SessionSettings::Current().codeName = c.codeName;
+    SessionSettings::Current().frontUrl = c.configured;
+    EXPECT_EQ(LoginHelper::GetFrontUrl(), c.expected) << c.codeName << " " << c.configured;
+  }
+}
+
+TEST_F(LoginStateTest, DevicePlatformFollowsTheSdkAndTheWechatFlag) {
+  LoginHelper::USE_SDK = false;
+  EXPECT_EQ(LoginHelper::GetDevicePlatform(), pbproto::DevicePlatformType::DevicePlatformPC);
+  LoginHelper::USE_SDK = true;
+  EXPECT_EQ(LoginHelper::GetDevicePlatform(), pbproto::DevicePlatformType::DevicePlatformAndroid);
+  SessionSettings::Current().wechatAndroid = true;
+  EXPECT_EQ(LoginHelper::GetDevicePlatform(), pbproto::DevicePlatformType::DevicePlatformWechat);
+}
+
+}  // namespace
+}  // namespace net

@@ -1,0 +1,209 @@
+#include "net/NetNode.h"
+
+#include <gtest/gtest.h>
+
+#include "core/GameAgent.h"
+#include "core/GameTime.h"
+#include "core/NodeIns.h"
+#include "core/RealTime.h"
+#include "net/LoginHelper.h"
+#include "net/LoginNode.h"
+#include "net/NetClientNode.h"
+#include "net/NetProtoBridge.h"
+#include "net/SessionSettings.h"
+#include "net/messages/player.pb.h"
+#include "net/testing/SessionTestBed.h"
+#include "platform/engine/Time.h"
+
+namespace net {
+namespace {
+
+class NetNodeTest : public ::testing::Test {
+ protected:
+  NetNodeTest() {
+    LoginNode& login = bed_.Agent().Get<LoginNode>();
+    login.account = "ann";
+    login.gameAddress = bed_.Game().Address("t-ann");
+    bed_.Scenes().bootScene = false;
+    // In the game: main is open and logged in before the keeper starts.
+    auto run = LoginHelper::GameLoginReq(false);
+    EXPECT_TRUE(bed_.Loop().StepUntil([&] { return run.IsCompleted(); }));
+    EXPECT_TRUE(bed_.Loop().StepUntil([&] { return bed_.Game().IsLoggedIn(bed_.Loop().LastSession()); }));
+    node_ = &bed_.Agent().Get<NetNode>();
+    bed_.Loop().StepFrames(2);
+  }
+  ~NetNodeTest() override {
+    core::GameTime::CorrectionByUnixTimeNs(core::RealTime::unixTimeNS());
+    core::GameTime::SetTimeZone(core::TimeSpan());
+  }
+
+  // Steps frames until `done`, or until `seconds` of the stepped clock passed.
+  bool StepFor(double seconds, const std::function<bool()>& done = [] { return false; }) {
+    const double end = platform::Time::RealtimeSinceStartupAsDouble() + seconds;
+    return bed_.Loop().StepUntil([&] { return done() || platform::Time::RealtimeSinceStartupAsDouble() >= end; },
+                                 std::chrono::milliseconds(20000)) &&
+           done();
+  }
+
+  SessionTestBed bed_;
+  NetNode* node_ = nullptr;
+};
+
+TEST_F(NetNodeTest, HeartbeatsGoEveryFiveSecondsWhileMainIsOpen) {
+  bed_.Game().ClearReceived();
+  StepFor(10.2);
+  EXPECT_EQ(bed_.Game().ReceivedOf("HeartbeatRequest").size(), 2u);
+  // In the boot scene none are sent.
+  bed_.Scenes().bootScene = true;
+  bed_.Game().ClearReceived();
+  StepFor(5.5);
+  EXPECT_TRUE(bed_.Game().ReceivedOf("HeartbeatRequest").empty());
+}
+
+TEST_F(NetNodeTest, ALostSocketIsLoggedInAgainSilentlyWithIsReLogin) {
+  bed_.Game().ClearReceived();
+  bed_.Game().Drop(bed_.Loop().LastSession());
+  ASSERT_TRUE(StepFor(3.0, [&] { return !bed_.Game().ReceivedOf("GameLoginRequest").empty(); }));
+  ASSERT_TRUE(StepFor(2.0, [&] { return node_->silentDuraTime <= 0 && NetNode::IsMainConnected2(); }));
+  EXPECT_TRUE(bed_.Game().IsLoggedIn(bed_.Loop().LastSession()));
+  EXPECT_TRUE(bed_.Ui().boxes.empty());
+  EXPECT_EQ(bed_.Scenes().journal, std::vector<std::string>{});  // no data reset, no scene change
+}
+
+TEST_F(NetNodeTest, FailedAttemptsKeepTheirIntervalThenTheRetryOfferComes) {
+  bed_.Game().SetConnectFault(devserver::ConnectFault::Refuse);
+  bed_.Game().Drop(bed_.Loop().LastSession());
+  const double dropped = platform::Time::RealtimeSinceStartupAsDouble();
+  // Extra triggers during the window start no second chain.
+  double lastTrigger = dropped;
+  ASSERT_TRUE(StepFor(25.0, [&] {
+    const double now = platform::Time::RealtimeSinceStartupAsDouble();
+    if (node_->IsRetrying() && now - dropped < 3.0) {
+      node_->TriggerSilentRelogin("focus");
+      lastTrigger = now;
+    }
+    return !bed_.Ui().boxes.empty();
+  }));
+  const double shownAfter = platform::Time::RealtimeSinceStartupAsDouble() - dropped;
+  // Each accepted trigger restarts the one window: the offer comes about 12 s after the last.
+  EXPECT_GE(platform::Time::RealtimeSinceStartupAsDouble() - lastTrigger, 11.0);
+  EXPECT_LE(platform::Time::RealtimeSinceStartupAsDouble() - lastTrigger, 13.5);
+  const int attempts = bed_.Ui().Count("mask:open");
+  EXPECT_LE(attempts, static_cast<int>(shownAfter / SessionSettings::Current().silentMinInterval) + 1);
+  ASSERT_EQ(bed_.Ui().boxes.size(), 1u);
+  EXPECT_EQ(bed_.Ui().boxes[0].text, "<ReloginGameError>");
+  EXPECT_EQ(bed_.Ui().boxes[0].titleStyle, "<NetRetryMsgStyle>");
+  EXPECT_TRUE(node_->askRelogin);
+
+  // OK: a new window behind the mask, which now gets through.
+  bed_.Game().SetConnectFault(devserver::ConnectFault::None);
+  bed_.Ui().boxes[0].onOk();
+  EXPECT_FALSE(node_->askRelogin);
+  ASSERT_TRUE(StepFor(3.0, [&] { return bed_.Game().IsLoggedIn(bed_.Loop().LastSession()); }));
+}
+
+TEST_F(NetNodeTest, WithoutExtraTriggersTheOfferComesAfterTheSilentWindow) {
+  SessionSettings::Current().silentLoopTime = 4.0;
+  bed_.Game().SetConnectFault(devserver::ConnectFault::Refuse);
+  bed_.Game().Drop(bed_.Loop().LastSession());
+  const double dropped = platform::Time::RealtimeSinceStartupAsDouble();
+  ASSERT_TRUE(StepFor(10.0, [&] { return !bed_.Ui().boxes.empty(); }));
+  const double shownAfter = platform::Time::RealtimeSinceStartupAsDouble() - dropped;
+  EXPECT_GE(shownAfter, 3.9);
+  EXPECT_LE(shownAfter, 5.5);
+  // Attempts about a second apart: three failures with the window left, then the last.
+  EXPECT_GE(bed_.Ui().Count("mask:open"), 3);
+  EXPECT_LE(bed_.Ui().Count("mask:open"), 4);
+  // Cancel goes back to the boot scene.
+  bed_.Ui().boxes[0].onCancel();
+  EXPECT_EQ(bed_.Scenes().journal.back(), "boot");
+}
+
+TEST_F(NetNodeTest, EachKickShowsItsTextAndLeadsToTheBootScene) {
+  using K = pbproto::PlayerLoginKickType;
+  for (K kind : {K::PlayerLoginKickReplace, K::PlayerLoginKickBan, K::PlayerLoginKickMaintain, K::PlayerLoginKickDelete}) {
+    bed_.Ui().boxes.clear();
+    pbproto::GameLoginKickNotify kick;
+    kick.kickType = kind;
+    node_->OnGameLoginReplaceNotify(kick);
+    ASSERT_EQ(bed_.Ui().boxes.size(), 1u);
+    EXPECT_EQ(bed_.Ui().boxes[0].text, "<" + std::string(pbproto::EnumName(kind)) + ">");
+    EXPECT_FALSE(bed_.Ui().boxes[0].onCancel);
+    bed_.Ui().boxes[0].onOk();
+    EXPECT_EQ(bed_.Scenes().journal.back(), "boot");
+    EXPECT_FALSE(node_->askRelogin);
+    bed_.Scenes().bootScene = false;
+  }
+  // From the server, over the wire; in the boot scene kicks show nothing.
+  bed_.Ui().boxes.clear();
+  bed_.Game().Kick(bed_.Loop().LastSession(), K::PlayerLoginKickBan);
+  ASSERT_TRUE(StepFor(1.0, [&] { return !bed_.Ui().boxes.empty(); }));
+  EXPECT_EQ(bed_.Ui().boxes[0].text, "<PlayerLoginKickBan>");
+  bed_.Scenes().bootScene = true;
+  node_->OnGameLoginReplaceNotify(pbproto::GameLoginKickNotify());
+  EXPECT_EQ(bed_.Ui().boxes.size(), 1u);
+}
+
+TEST_F(NetNodeTest, ARefusedReloginShowsTheTipAndLeadsToTheBootScene) {
+  pbproto::GameLoginNotify refused;
+  refused.isSuccess = false;
+  refused.Settip("Banned");
+  node_->OnLoginNotify(refused);
+  ASSERT_EQ(bed_.Ui().boxes.size(), 1u);
+  EXPECT_EQ(bed_.Ui().boxes[0].text, "Banned");
+  EXPECT_TRUE(node_->askRelogin);
+  node_->TriggerSilentRelogin("focus");
+  EXPECT_FALSE(node_->triggerSilentRelogin);
+  bed_.Ui().boxes[0].onOk();
+  EXPECT_EQ(bed_.Scenes().journal.back(), "boot");
+  EXPECT_FALSE(node_->askRelogin);
+}
+
+TEST_F(NetNodeTest, SystemTipsShowByType) {
+  using T = pbproto::SystemTipType;
+  struct Case {
+    T type;
+    const char* shown;
+  } cases[] = {{T::SystemTipHint, "tip:c1"},
+               {T::SystemTipRollingNotice, "rolling:c2"},
+               {T::SystemTipLordLoginRollingNotice, "rolling:c3"},
+               {T::SystemTipTravelDelay, nullptr},
+               {T::SystemTipServerNaming, "rolling:c5"},
+               {T::SystemTipTeamAdvDefeat, nullptr}};
+  for (const Case& c : cases) {
+    bed_.Ui().journal.clear();
+    pbproto::SystemTipNotify tip;
+    tip.type = c.type;
+    tip.content = "c" + std::to_string(static_cast<int>(c.type));
+    node_->OnSystemTipNotify(tip);
+    if (c.shown) {
+      EXPECT_EQ(bed_.Ui().journal, std::vector<std::string>{c.shown});
+    } else {
+      EXPECT_TRUE(bed_.Ui().journal.empty()) << static_cast<int>(c.type);
+    }
+  }
+  bed_.Ui().openDialogs.push_back("BambooSwordDialog");
+  bed_.Ui().journal.clear();
+  bed_.Game().Tip(bed_.Loop().LastSession(), T::SystemTipTeamAdvDefeat, "lost");
+  ASSERT_TRUE(StepFor(1.0, [&] { return !bed_.Ui().journal.empty(); }));
+  EXPECT_EQ(bed_.Ui().journal, std::vector<std::string>{"rolling:lost"});
+}
+
+TEST_F(NetNodeTest, FocusWhileConnectedEndsTheWindowAndSendsNothing) {
+  bed_.Game().ClearReceived();
+  node_->TriggerSilentRelogin("focus");
+  EXPECT_GT(node_->silentDuraTime, 0);
+  bed_.Loop().StepFrames(2);
+  EXPECT_EQ(node_->silentDuraTime, 0);
+  EXPECT_TRUE(bed_.Game().ReceivedOf("GameLoginRequest").empty());
+}
+
+TEST_F(NetNodeTest, DisconnectNetClosesMainAndDropsTheKeeper) {
+  LoginHelper::DisconnectNet();
+  EXPECT_FALSE(NetNode::IsMainConnected());
+  bed_.Loop().StepFrames(2);
+  EXPECT_EQ(core::NodeIns<NetNode>::node.Get(), nullptr);
+}
+
+}  // namespace
+}  // namespace net

@@ -1,0 +1,113 @@
+// What the session needs of later parts of the client, as small interfaces filled
+// at start-up: the platform login (the SDK's login facade), analytics, the screens
+// (message boxes, tips, the network mask), the scenes and the player's record.
+// Until filled each answers neutrally and logs what it was asked to show, so the
+// session runs headless; tests install recording implementations.
+//
+//   net::SessionHooks::SetUi(std::make_shared<MyUi>());
+//   net::SessionHooks::Ui().ShowMessageBox({.text = tip, .onOk = [] { ... }});
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/tasks/Task.h"
+
+namespace pbproto {
+class GameLoginNotify;
+class SystemTipNotify;
+}  // namespace pbproto
+
+namespace net {
+
+// A platform login result, as the login facade reports it.
+struct LoginResult {
+  std::string status;  // "success" on success
+  int code = 0;
+  std::string error;
+  std::string sdkOpenID;
+  std::string token;  // never logged
+  std::string nativeOpenID;
+  bool firstLogin = false;
+};
+
+// The platform SDK's login facade. Without one the session behaves as a build without the SDK.
+class ISessionPlatform {
+ public:
+  virtual ~ISessionPlatform() = default;
+  virtual bool IsInited() { return false; }
+  virtual void Login() {}
+  virtual std::uint64_t AddLoginListener(std::function<void(const LoginResult&)> listener) { return 0; }
+  virtual void RemoveLoginListener(std::uint64_t id) {}
+  virtual bool HasUserCenter() { return false; }
+  virtual std::string ChannelId() { return {}; }
+  virtual std::string CodeId() { return {}; }
+  // The event-tracking service's distinct id of the device.
+  virtual std::string DistinctId() { return {}; }
+  // The game event "net_log" with its properties (the token is never among them).
+  virtual void TrackNetLog(std::string_view tag, const std::map<std::string, std::string>& props) {}
+  // The open ids for the remote error log.
+  virtual void SetRemoteLogOpenIds(std::string_view sdkOpenUid, std::string_view nativeOpenUid) {}
+  // The player logged in to the game (analytics login and the login report).
+  virtual void OnPlayerLogined(std::string_view playerUid, bool isRegister) {}
+};
+
+struct MessageBoxRequest {
+  std::string titleStyle;  // a SystemTip text used as the title style; empty: none
+  std::string text;
+  bool topLayer = false;
+  std::function<void()> onOk;
+  std::function<void()> onCancel;  // none: the box has no cancel button
+};
+
+// The dialog services and texts.
+class ISessionUi {
+ public:
+  virtual ~ISessionUi() = default;
+  virtual void ShowMessageBox(MessageBoxRequest request);
+  virtual void ShowTip(std::string_view text);
+  virtual void ShowRollingTip(const pbproto::SystemTipNotify& notify);
+  virtual void OpenNetworkMask() {}
+  virtual void CloseNetworkMask() {}
+  virtual bool IsDialogOpen(std::string_view name) { return false; }
+  virtual void OpenDialog(std::string_view name) {}
+  // The stage input switch of the UI toolkit.
+  virtual void EnableStageInput() {}
+  // The SystemTip text of a key; the key itself when there is no row.
+  virtual std::string SystemTip(std::string_view key) { return std::string(key); }
+};
+
+// The scenes, the player's record and the tables needed before home.
+class ISessionGame {
+ public:
+  virtual ~ISessionGame() = default;
+  virtual bool IsBootScene() { return true; }
+  // The tables (ToHomeTables), common UI assets and preloads needed before home.
+  virtual platform::Task<> LoadToHomeTable();
+  virtual void SwitchToBootScene();
+  virtual void EnterHome();
+  // The login answer's facts for the player's record (server open time, region info).
+  virtual void OnGameLoginNotify(const pbproto::GameLoginNotify& notify) {}
+  // The player record's uid and creation time (Unix seconds); empty and 0 before the record arrives.
+  virtual std::string PlayerUid() { return {}; }
+  virtual std::uint32_t PlayerCreateTime() { return 0; }
+  virtual bool PlayerIsRegister() { return false; }
+};
+
+class SessionHooks {
+ public:
+  static ISessionPlatform& Platform();
+  static ISessionUi& Ui();
+  static ISessionGame& Game();
+  // Null goes back to the neutral implementation.
+  static void SetPlatform(std::shared_ptr<ISessionPlatform> platform);
+  static void SetUi(std::shared_ptr<ISessionUi> ui);
+  static void SetGame(std::shared_ptr<ISessionGame> game);
+  static void Reset();
+};
+
+}  // namespace net

@@ -1,0 +1,128 @@
+#include "platform/uitk/GBasicControls.h"
+
+#include <algorithm>
+
+#include "platform/uitk/RichText.h"
+#include "platform/uitk/UIPackage.h"
+
+namespace platform {
+
+bool GButton::FireClick() {
+  if (IsDisposed() || !Stage::Inst().Touchable()) return false;
+  for (const GObject* o = this; o; o = o->Parent()) {
+    if (!o->Visible() || !o->Touchable()) return false;
+  }
+  if (soundEnabled_) Stage::Inst().PlayClickSound();
+  if (mode_ == Mode::Check) selected_ = !selected_;
+  if (mode_ == Mode::Radio) selected_ = true;
+  auto keep = weak_from_this().lock();
+  EventContext ctx;
+  ctx.sender = ctx.initiator = this;
+  OnClick().Call(ctx);
+  return true;
+}
+
+std::vector<std::string> GRichTextField::ImageSources() const {
+  std::vector<std::string> out;
+  const std::string& t = Text();
+  std::size_t pos = 0;
+  while ((pos = t.find("<img", pos)) != std::string::npos) {
+    const std::size_t end = t.find('>', pos);
+    if (end == std::string::npos) break;
+    const std::string_view tag(t.data() + pos, end - pos);
+    const std::size_t src = tag.find("src=");
+    if (src != std::string_view::npos && src + 5 <= tag.size()) {
+      const char quote = tag[src + 4];
+      if (quote == '\'' || quote == '"') {
+        const std::size_t close = tag.find(quote, src + 5);
+        if (close != std::string_view::npos) out.emplace_back(tag.substr(src + 5, close - src - 5));
+      }
+    }
+    pos = end;
+  }
+  return out;
+}
+
+void GTextInput::Type(std::string text) {
+  if (maxLength_ > 0) {
+    // Cut at a code point boundary: count lead bytes only.
+    int points = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && ++points > maxLength_) {
+        text.resize(i);
+        break;
+      }
+    }
+  }
+  SetText(std::move(text));
+  EventContext ctx;
+  ctx.sender = ctx.initiator = this;
+  onChanged_.Call(ctx);
+}
+
+bool GTextInput::Submit() {
+  if (!IsValid()) return false;
+  EventContext ctx;
+  ctx.sender = ctx.initiator = this;
+  onSubmit_.Call(ctx);
+  return true;
+}
+
+double GProgressBar::Percent() const {
+  if (max_ <= min_) return 0;
+  return std::clamp((value_ - min_) / (max_ - min_), 0.0, 1.0);
+}
+
+void GGraph::DrawRect(float width, float height, int lineSize, UIColor lineColor, UIColor fillColor) {
+  SetSize(width, height);
+  lineSize_ = lineSize;
+  lineColor_ = lineColor;
+  fillColor_ = fillColor;
+  isRect_ = true;
+}
+
+GLoader::~GLoader() = default;
+
+void GLoader::SetUrl(std::string url) {
+  if (url == url_) return;
+  url_ = std::move(url);
+  if (component_) component_->Dispose();
+  component_.reset();
+  if (url_.rfind("ui://", 0) == 0) {
+    auto item = UIPackage::GetItemByURL(url_);
+    if (item && item->isComponent) component_ = UIPackage::CreateObjectFromURL(url_);
+  }
+}
+
+void GLoader::Dispose() {
+  if (IsDisposed()) return;
+  if (component_) component_->Dispose();
+  component_.reset();
+  texture_.reset();
+  GObject::Dispose();
+}
+
+void GLoader3D::SetUrl(std::string url) {
+  url_ = std::move(url);
+  state_ = url_.empty() ? LoadState::None : LoadState::Loading;
+}
+
+std::string EscapeRichText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '&': out += "&amp;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&apos;"; break;
+      case '[': out += "&#91;"; break;
+      case ']': out += "&#93;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,193 @@
+// The toolkit's basic controls: buttons with click events, text, rich text
+// (with <img> tags), inputs with submit and a validity check, progress bars,
+// rectangle graphs, loaders and 3D loaders with a load state. Headless: each
+// keeps what it was told so that tests can read it.
+//
+//   auto* ok = com->GetChild("btnOk")->As<platform::GButton>();   // see AsType below
+//   ok->OnClick().Add([&](platform::EventContext&) { Close(); });
+//   ok->FireClick();                        // a tap, as the player would do it
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/uitk/GObject.h"
+#include "platform/uitk/Stage.h"
+
+namespace platform {
+
+// `obj` as a T, or null (also for null).
+template <class T>
+T* AsType(GObject* obj) {
+  return dynamic_cast<T*>(obj);
+}
+
+class GButton : public GComponent {
+ public:
+  enum class Mode { Common, Check, Radio };
+  using GComponent::GComponent;
+
+  const std::string& Title() const { return title_; }
+  void SetTitle(std::string title) { title_ = std::move(title); }
+  const std::string& Icon() const { return icon_; }
+  void SetIcon(std::string icon) { icon_ = std::move(icon); }
+  Mode GetMode() const { return mode_; }
+  void SetMode(Mode mode) { mode_ = mode; }
+  bool Selected() const { return selected_; }
+  void SetSelected(bool selected) { selected_ = selected; }
+  // A button without its own sound plays the stage's click sound.
+  bool SoundEnabled() const { return soundEnabled_; }
+  void SetSoundEnabled(bool on) { soundEnabled_ = on; }
+
+  // A tap: nothing while the stage input is off, the button or a parent is
+  // hidden or not touchable, or the button is disposed. Otherwise plays the
+  // click sound, toggles a check button, selects a radio button and raises
+  // OnClick. True when the click happened.
+  bool FireClick();
+
+  const char* TypeName() const override { return "GButton"; }
+
+ private:
+  std::string title_, icon_;
+  Mode mode_ = Mode::Common;
+  bool selected_ = false;
+  bool soundEnabled_ = true;
+};
+
+class GTextField : public GObject {
+ public:
+  using GObject::GObject;
+  const std::string& Text() const { return text_; }
+  virtual void SetText(std::string text) { text_ = std::move(text); }
+  const char* TypeName() const override { return "GTextField"; }
+
+ private:
+  std::string text_;
+};
+
+// Rich text: UBB-like markup with <img src='...'/> tags. Player-written text
+// must go through EscapeRichText (RichText.h) before it is put in.
+class GRichTextField : public GTextField {
+ public:
+  using GTextField::GTextField;
+  // The src of every <img> tag of the text, in order.
+  std::vector<std::string> ImageSources() const;
+  const char* TypeName() const override { return "GRichTextField"; }
+};
+
+class GTextInput : public GTextField {
+ public:
+  using GTextField::GTextField;
+  // Typing: the text changes and OnChanged is raised. Longer texts are cut at
+  // MaxLength code points when it is set (above 0).
+  void Type(std::string text);
+  int MaxLength() const { return maxLength_; }
+  void SetMaxLength(int n) { maxLength_ = n; }
+  // The validity check; an input without one is always valid.
+  void SetValidator(std::function<bool(const std::string&)> validator) { validator_ = std::move(validator); }
+  bool IsValid() const { return !validator_ || validator_(Text()); }
+  // The player submits (return key): raises OnSubmit when the text is valid;
+  // true when it did.
+  bool Submit();
+  EventListener& OnChanged() { return onChanged_; }
+  EventListener& OnSubmit() { return onSubmit_; }
+  const char* TypeName() const override { return "GTextInput"; }
+
+ private:
+  std::function<bool(const std::string&)> validator_;
+  EventListener onChanged_, onSubmit_;
+  int maxLength_ = 0;
+};
+
+class GProgressBar : public GComponent {
+ public:
+  using GComponent::GComponent;
+  double Min() const { return min_; }
+  double Max() const { return max_; }
+  double Value() const { return value_; }
+  void SetMin(double v) { min_ = v; }
+  void SetMax(double v) { max_ = v; }
+  void SetValue(double v) { value_ = v; }
+  // The filled share in [0, 1]; 0 when max does not exceed min.
+  double Percent() const;
+  const char* TypeName() const override { return "GProgressBar"; }
+
+ private:
+  double min_ = 0, max_ = 100, value_ = 0;
+};
+
+struct UIColor {
+  float r = 0, g = 0, b = 0, a = 1;
+  bool operator==(const UIColor&) const = default;
+};
+
+class GGraph : public GObject {
+ public:
+  using GObject::GObject;
+  void DrawRect(float width, float height, int lineSize, UIColor lineColor, UIColor fillColor);
+  bool IsRect() const { return isRect_; }
+  int LineSize() const { return lineSize_; }
+  const UIColor& FillColor() const { return fillColor_; }
+  const UIColor& LineColor() const { return lineColor_; }
+  void SetFillAlpha(float a) { fillColor_.a = a; }
+  const char* TypeName() const override { return "GGraph"; }
+
+ private:
+  UIColor lineColor_, fillColor_;
+  int lineSize_ = 0;
+  bool isRect_ = false;
+};
+
+// An image or component loader. A "ui://" address of a component item makes
+// that component the loader's content; any other address is an image.
+class GLoader : public GObject {
+ public:
+  enum class Fill { None, Scale, ScaleFree };
+  using GObject::GObject;
+  ~GLoader() override;
+  const std::string& Url() const { return url_; }
+  void SetUrl(std::string url);
+  GComponent* Component() const { return component_ ? component_->AsCom() : nullptr; }
+  Fill GetFill() const { return fill_; }
+  void SetFill(Fill f) { fill_ = f; }
+  // A texture given in code (a render target); replaces the address's image.
+  const std::shared_ptr<StageTexture>& Texture() const { return texture_; }
+  void SetTexture(std::shared_ptr<StageTexture> t) { texture_ = std::move(t); }
+  float BlurSize() const { return blurSize_; }
+  void SetBlurFilter(float blurSize) { blurSize_ = blurSize; }
+  void Dispose() override;
+  const char* TypeName() const override { return "GLoader"; }
+
+ private:
+  std::string url_;
+  std::shared_ptr<GObject> component_;
+  std::shared_ptr<StageTexture> texture_;
+  Fill fill_ = Fill::None;
+  float blurSize_ = 0;
+};
+
+// A loader of 3D content (an engine object shown in the UI). The content is
+// loaded by whoever sets the address; its state says how far that got.
+class GLoader3D : public GObject {
+ public:
+  enum class LoadState { None, Loading, Loaded, Failed };
+  using GObject::GObject;
+  const std::string& Url() const { return url_; }
+  // A new address starts loading (an empty one clears the content).
+  void SetUrl(std::string url);
+  LoadState State() const { return state_; }
+  // The loader of the content reports the outcome.
+  void SetLoaded(bool ok) { if (state_ == LoadState::Loading) state_ = ok ? LoadState::Loaded : LoadState::Failed; }
+  float Scale() const { return scale_; }
+  void SetScale(float s) { scale_ = s; }
+  const char* TypeName() const override { return "GLoader3D"; }
+
+ private:
+  std::string url_;
+  LoadState state_ = LoadState::None;
+  float scale_ = 1;
+};
+
+}  // namespace platform

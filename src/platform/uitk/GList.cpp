@@ -1,0 +1,72 @@
+#include "platform/uitk/GList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/uitk/UIPackage.h"
+
+namespace platform {
+
+void GList::SetVirtual(float itemHeight) { itemHeight_ = itemHeight > 0 ? itemHeight : 1; }
+
+int GList::WindowSize() const {
+  if (!IsVirtual()) return numItems_;
+  const int view = static_cast<int>(std::ceil(Height() / itemHeight_)) + 1;
+  return std::min(numItems_, std::max(view, 1));
+}
+
+void GList::SetNumItems(int n) {
+  numItems_ = std::max(n, 0);
+  first_ = std::clamp(first_, 0, std::max(numItems_ - WindowSize(), 0));
+  Render();
+}
+
+void GList::ScrollToView(int index) {
+  if (!IsVirtual() || index < 0 || index >= numItems_) return;
+  const int window = WindowSize();
+  if (index < first_)
+    first_ = index;
+  else if (index >= first_ + window)
+    first_ = index - window + 1;
+  else
+    return;
+  Render();
+}
+
+int GList::ChildIndexToItemIndex(int childIndex) const {
+  if (childIndex < 0 || childIndex >= NumChildren()) return -1;
+  return first_ + childIndex;
+}
+
+GObject* GList::GetItemAt(int index) const { return GetChildAt(index - first_); }
+
+void GList::Render() {
+  const int window = WindowSize();
+  while (NumChildren() > window) RemoveChild(GetChildAt(NumChildren() - 1), true);
+  int slot = 0;
+  for (int i = 0; i < window; ++i) {
+    const int index = first_ + i;
+    const std::string url = provider_ ? provider_(index) : defaultItem_;
+    GObject* cell = GetChildAt(slot);
+    if (!cell || cell->ResourceURL() != url) {
+      auto made = UIPackage::CreateObjectFromURL(url);
+      if (!made) continue;
+      made->OnClick().Add([this, raw = made.get()](EventContext& ctx) {
+        EventContext itemCtx;
+        itemCtx.sender = this;
+        itemCtx.initiator = ctx.initiator;
+        itemCtx.data = ChildIndexToItemIndex(GetChildIndex(raw));
+        onClickItem_.Call(itemCtx);
+      });
+      if (cell) RemoveChild(cell, true);
+      AddChild(made);
+      SetChildIndex(made.get(), slot);
+      cell = made.get();
+    }
+    cell->SetXY(0, IsVirtual() ? static_cast<float>(index) * itemHeight_ : cell->Y());
+    if (renderer_) renderer_(index, cell);
+    ++slot;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+// A list of items made from package items: each item is created from the
+// provider's address for its index (or the default item), filled by the item
+// renderer, and a click on an item raises OnClickItem with the item's index in
+// the context's data. A virtual list keeps only the items of its view window
+// (list height / item height, plus one) and renders them again as it scrolls.
+//
+//   list->SetDefaultItem("ui://Bag/Cell");
+//   list->SetItemRenderer([&](int i, platform::GObject* cell) { Fill(cell, items[i]); });
+//   list->SetVirtual(100);  // item height
+//   list->SetNumItems(500); // 500 items, a handful of cells
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/uitk/GObject.h"
+
+namespace platform {
+
+class GList : public GComponent {
+ public:
+  using ItemRenderer = std::function<void(int index, GObject* item)>;
+  using ItemProvider = std::function<std::string(int index)>;
+  using GComponent::GComponent;
+
+  void SetDefaultItem(std::string url) { defaultItem_ = std::move(url); }
+  const std::string& DefaultItem() const { return defaultItem_; }
+  void SetItemRenderer(ItemRenderer r) { renderer_ = std::move(r); }
+  void SetItemProvider(ItemProvider p) { provider_ = std::move(p); }
+
+  void SetVirtual(float itemHeight);
+  bool IsVirtual() const { return itemHeight_ > 0; }
+  int NumItems() const { return numItems_; }
+  // Creates, drops and renders items to fit. An address that makes nothing
+  // leaves that slot out, with the creation's logged error.
+  void SetNumItems(int n);
+  // Renders every shown item again.
+  void RefreshVirtualList() { Render(); }
+  // The index of the first item shown (0 for a plain list).
+  int FirstIndex() const { return first_; }
+  // Scrolls a virtual list so that the item is in the window.
+  void ScrollToView(int index);
+  // The item index a child shows, or -1.
+  int ChildIndexToItemIndex(int childIndex) const;
+  // The shown item of an index, or null when it is outside the window.
+  GObject* GetItemAt(int index) const;
+
+  EventListener& OnClickItem() { return onClickItem_; }
+  const char* TypeName() const override { return "GList"; }
+
+ private:
+  int WindowSize() const;
+  void Render();
+
+  std::string defaultItem_;
+  ItemRenderer renderer_;
+  ItemProvider provider_;
+  EventListener onClickItem_;
+  float itemHeight_ = 0;
+  int numItems_ = 0;
+  int first_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+#include "platform/uitk/GTween.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Time.h"
+#include "platform/tasks/Delay.h"
+
+namespace platform {
+
+Vector2 GPath::PointAt(float t) const {
+  if (points_.empty()) return {};
+  if (points_.size() == 1) return points_.front();
+  t = std::clamp(t, 0.0f, 1.0f);
+  const int segs = static_cast<int>(points_.size()) - 1;
+  int i = std::min(static_cast<int>(t * static_cast<float>(segs)), segs - 1);
+  const float u = t * static_cast<float>(segs) - static_cast<float>(i);
+  auto at = [&](int k) { return points_[static_cast<std::size_t>(std::clamp(k, 0, segs))]; };
+  const Vector2 p1 = at(i), p2 = at(i + 1);
+  if (kind_ == Kind::Straight) return {p1.x + (p2.x - p1.x) * u, p1.y + (p2.y - p1.y) * u};
+  const Vector2 p0 = at(i - 1), p3 = at(i + 2);
+  auto cr = [u](float a, float b, float c, float d) {
+    return 0.5f * (2 * b + (-a + c) * u + (2 * a - 5 * b + 4 * c - d) * u * u + (-a + 3 * b - 3 * c + d) * u * u * u);
+  };
+  return {cr(p0.x, p1.x, p2.x, p3.x), cr(p0.y, p1.y, p2.y, p3.y)};
+}
+
+void GTweener::Kill(bool complete) {
+  if (completed_ || killed_) return;
+  if (complete)
+    Finish();
+  else
+    killed_ = true;
+}
+
+void GTweener::Finish() {
+  elapsed_ = duration_;
+  value_ = path_.PointAt(1);
+  completed_ = true;
+  if (onUpdate_ && !path_.Points().empty()) onUpdate_(value_);
+  if (auto f = std::move(onComplete_)) f();
+}
+
+void GTweener::Step(double dt) {
+  if (delay_ > 0) {
+    delay_ -= dt;
+    if (delay_ > 0) return;
+    dt = -delay_;
+  }
+  elapsed_ += dt;
+  if (elapsed_ >= duration_) {
+    Finish();
+    return;
+  }
+  value_ = path_.PointAt(static_cast<float>(elapsed_ / duration_));
+  if (onUpdate_) onUpdate_(value_);
+}
+
+namespace detail_GTween {
+Task<> Run(std::shared_ptr<GTweener> t) {
+  while (!t->Completed() && !t->Killed()) {
+    co_await Yield();
+    if (t->Killed()) break;
+    t->Step(t->IgnoresTimeScale() ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+  }
+}
+}  // namespace detail_GTween
+
+std::shared_ptr<GTweener> GTween::To(float from, float to, double duration) {
+  return ToPath(GPath(GPath::Kind::Straight, {{from, 0}, {to, 0}}), duration);
+}
+
+std::shared_ptr<GTweener> GTween::To(Vector2 from, Vector2 to, double duration) {
+  return ToPath(GPath(GPath::Kind::Straight, {from, to}), duration);
+}
+
+std::shared_ptr<GTweener> GTween::ToPath(GPath path, double duration) {
+  auto t = std::make_shared<GTweener>();
+  t->path_ = std::move(path);
+  t->duration_ = duration;
+  t->value_ = t->path_.PointAt(0);
+  detail_GTween::Run(t).Forget();
+  return t;
+}
+
+std::shared_ptr<GTweener> GTween::DelayedCall(double seconds, std::function<void()> call) {
+  auto t = ToPath(GPath(), seconds);
+  t->OnComplete(std::move(call));
+  return t;
+}
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/testing/TestPlayer.h"
+#include "platform/engine/Time.h"
+#include "platform/uitk/DragDropManager.h"
+#include "platform/uitk/GTween.h"
+#include "platform/uitk/Stage.h"
+
+namespace platform {
+namespace {
+
+TEST(GTweenTest, PathsPassThroughTheirPoints) {
+  GPath straight(GPath::Kind::Straight, {{0, 0}, {10, 0}, {10, 20}});
+  EXPECT_FLOAT_EQ(straight.PointAt(0.25f).x, 5);
+  EXPECT_FLOAT_EQ(straight.PointAt(0.75f).y, 10);
+  GPath curve(GPath::Kind::CatmullRom, {{0, 0}, {100, 50}, {200, 0}});
+  EXPECT_FLOAT_EQ(curve.PointAt(0.5f).x, 100);
+  EXPECT_FLOAT_EQ(curve.PointAt(0.5f).y, 50);
+  EXPECT_FLOAT_EQ(curve.PointAt(1).x, 200);
+  EXPECT_GT(curve.PointAt(0.25f).y, 25);  // a curve bulges above the straight line
+  EXPECT_FLOAT_EQ(GPath().PointAt(0.3f).x, 0);
+}
+
+TEST(GTweenTest, TweensFinishAfterTheirDurationScaledOrUnscaled) {
+  TestPlayer player;
+  Time::SetTimeScale(0.5f);
+  bool scaledDone = false, unscaledDone = false;
+  std::vector<float> xs;
+  auto scaled = GTween::To(0.0f, 10.0f, 1.0);
+  scaled->OnUpdate([&](Vector2 v) { xs.push_back(v.x); }).OnComplete([&] { scaledDone = true; });
+  auto unscaled = GTween::To(Vector2{0, 0}, Vector2{0, 10}, 1.0);
+  unscaled->SetIgnoreEngineTimeScale(true).OnComplete([&] { unscaledDone = true; });
+  auto killed = GTween::DelayedCall(0.1, [] { FAIL() << "killed"; });
+  killed->Kill();
+  player.StepFrames(11, 0.1);
+  EXPECT_TRUE(unscaledDone);
+  EXPECT_FALSE(scaledDone);
+  player.StepFrames(11, 0.1);
+  EXPECT_TRUE(scaledDone);
+  EXPECT_FLOAT_EQ(xs.back(), 10);
+  EXPECT_FLOAT_EQ(unscaled->Value().y, 10);
+  Time::SetTimeScale(1);
+}
+
+TEST(GTweenTest, DropsBubbleToParentsUntilStopped) {
+  Stage::Inst().Reset();
+  auto root = std::make_shared<GComponent>("bag");
+  auto row = std::make_shared<GComponent>("row");
+  auto slot = std::make_shared<GObject>("slot");
+  root->AddChild(row);
+  row->AddChild(slot);
+  std::vector<std::string> heard;
+  root->OnDrop().Add([&](EventContext& ctx) { heard.push_back("bag:" + std::to_string(std::any_cast<int>(ctx.data))); });
+  slot->OnDrop().Add([&](EventContext& ctx) { heard.push_back("slot"); });
+  auto& dd = DragDropManager::Inst();
+  EXPECT_FALSE(dd.DropOn(slot.get()));  // no drag running
+  dd.StartDrag(slot.get(), std::any(7));
+  EXPECT_TRUE(dd.DropOn(slot.get()));
+  EXPECT_EQ(heard, (std::vector<std::string>{"slot", "bag:7"}));
+  row->OnDrop().Add([&](EventContext& ctx) { heard.push_back("row"); ctx.StopPropagation(); });
+  heard.clear();
+  dd.StartDrag(slot.get(), std::any(8));
+  dd.DropOn(slot.get());
+  EXPECT_EQ(heard, (std::vector<std::string>{"slot", "row"}));
+  Stage::Inst().SetTouchable(false);
+  dd.StartDrag(slot.get(), std::any(9));
+  EXPECT_FALSE(dd.DropOn(slot.get()));
+  Stage::Inst().Reset();
+}
+
+}  // namespace
+}  // namespace platform

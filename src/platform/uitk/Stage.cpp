@@ -1,0 +1,34 @@
+#include "platform/uitk/Stage.h"
+
+namespace platform {
+
+Stage::Stage() : root_(std::make_shared<GComponent>("GRoot")) { root_->SetSize(width_, height_); }
+
+Stage& Stage::Inst() {
+  static Stage stage;
+  return stage;
+}
+
+void Stage::Reset() {
+  root_->Dispose();
+  root_ = std::make_shared<GComponent>("GRoot");
+  width_ = 1334;
+  height_ = 750;
+  root_->SetSize(width_, height_);
+  clickSound_.reset();
+  soundVolume_ = 1;
+  clickSoundsPlayed_ = 0;
+  touchable_ = true;
+}
+
+void Stage::SetSize(float width, float height) {
+  width_ = width;
+  height_ = height;
+  root_->SetSize(width, height);
+}
+
+void Stage::PlayClickSound() {
+  if (clickSound_ && soundVolume_ > 0) ++clickSoundsPlayed_;
+}
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+// The UI stage: the root component every screen is added under, the screen
+// size it fills, the stage-wide input switch, the button click sound and its
+// volume, and the stage camera's one-shot render into an off-screen texture.
+// One per process; tests Reset it.
+//
+//   platform::Stage::Inst().SetTouchable(false);     // taps reach nothing
+//   platform::Stage::Inst().SetClickSound(std::make_shared<platform::NAudioClip>("click"));
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/uitk/GObject.h"
+
+namespace platform {
+
+// The toolkit's audio clip: a named clip, kept with its asset.
+struct NAudioClip {
+  explicit NAudioClip(std::string name) : name(std::move(name)) {}
+  std::string name;
+  // The toolkit never destroys the clip (its asset stays with its handle).
+  bool neverDestroy = false;
+};
+
+// An off-screen texture the stage camera rendered into (size only).
+struct StageTexture {
+  int width = 0;
+  int height = 0;
+  int renderCount = 0;
+};
+
+class Stage {
+ public:
+  static Stage& Inst();
+  // Back to a fresh stage (tests): a new empty root, input on, no sound.
+  void Reset();
+
+  GComponent& Root() { return *root_; }
+  float Width() const { return width_; }
+  float Height() const { return height_; }
+  void SetSize(float width, float height);
+
+  // The input switch: while off, clicks and drops reach nothing.
+  bool Touchable() const { return touchable_; }
+  void SetTouchable(bool on) { touchable_ = on; }
+
+  const std::shared_ptr<NAudioClip>& ClickSound() const { return clickSound_; }
+  void SetClickSound(std::shared_ptr<NAudioClip> clip) { clickSound_ = std::move(clip); }
+  float SoundVolume() const { return soundVolume_; }
+  void SetSoundVolume(float volume) { soundVolume_ = volume; }
+  // Plays the click sound at the stage volume (counted; nothing is heard).
+  void PlayClickSound();
+  int ClickSoundsPlayed() const { return clickSoundsPlayed_; }
+
+  // The stage camera renders the UI once into the texture.
+  void RenderTo(StageTexture& texture) { ++texture.renderCount; }
+
+ private:
+  Stage();
+  std::shared_ptr<GComponent> root_;
+  std::shared_ptr<NAudioClip> clickSound_;
+  float width_ = 1334, height_ = 750;
+  float soundVolume_ = 1;
+  int clickSoundsPlayed_ = 0;
+  bool touchable_ = true;
+};
+
+}  // namespace platform

@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/testing/LogCapture.h"
+#include "platform/engine/testing/TestPlayer.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/RichText.h"
+#include "platform/uitk/Stage.h"
+#include "platform/uitk/Timers.h"
+#include "platform/uitk/UIObjectFactory.h"
+#include "platform/uitk/UIPackageManager.h"
+
+namespace platform {
+namespace {
+
+std::string UitkTestDataDir() {
+  const char* src = std::getenv("CLIENT_SOURCE_DIR");
+  return std::string(src ? src : ".") + "/testdata/ui/";
+}
+
+class UitkTestCell : public GButton {
+ public:
+  void ConstructFromResource() override { count = AsType<GTextField>(GetChild("count")); }
+  GTextField* count = nullptr;
+};
+
+class UitkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UIPackage::RemoveAllPackages();
+    UIPackageManager::Inst().Reset();
+    Stage::Inst().Reset();
+    ASSERT_TRUE(UIPackageManager::Inst().Init(UitkTestDataDir() + "ui_Common_fui.json"));
+    ASSERT_NE(UIPackageManager::Inst().GetHandle("Common"), nullptr);
+    ASSERT_NE(UIPackageManager::Inst().GetHandle("Sample"), nullptr);
+  }
+  void TearDown() override {
+    UIPackage::RemoveAllPackages();
+    UIPackageManager::Inst().Reset();
+    UIObjectFactory::Clear();
+    Stage::Inst().Reset();
+  }
+  std::shared_ptr<GComponent> MakePanel() {
+    return std::dynamic_pointer_cast<GComponent>(UIPackage::CreateObject("Sample", "Panel"));
+  }
+  TestPlayer player;
+};
+
+TEST_F(UitkTest, DescriptionFileBuildsChildrenByNameAndPath) {
+  auto panel = MakePanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->Width(), 600);
+  EXPECT_EQ(panel->ResourceURL(), "ui://Sample/Panel");
+  EXPECT_EQ(AsType<GTextField>(panel->GetChild("title"))->Text(), "Bag");
+  EXPECT_EQ(AsType<GTextField>(panel->GetChildByPath("frame.title"))->Text(), "inner");
+  auto* gold = panel->GetChildByPath("frame.gold");
+  ASSERT_NE(AsType<GButton>(gold), nullptr);
+  EXPECT_EQ(gold->ResourceURL(), "ui://Common/Cell");
+  EXPECT_NE(gold->AsCom()->GetChild("count"), nullptr);
+  EXPECT_EQ(panel->GetChildByPath("frame.nothing"), nullptr);
+  EXPECT_EQ(panel->GetChildByPath("title.x"), nullptr);  // a text has no children
+  auto* btn = AsType<GButton>(panel->GetChild("btnClose"));
+  EXPECT_EQ(btn->Title(), "X");
+  EXPECT_EQ(btn->X(), 560);
+  EXPECT_EQ(AsType<GLoader>(panel->GetChild("icon"))->Component(), nullptr);  // an image, not a component
+  EXPECT_EQ(UIPackage::GetByName("Sample")->AssetNames().size(), 2u);
+}
+
+TEST_F(UitkTest, BrokenDescriptionsAndIndexPathsAreRefusedWithAnError) {
+  LogCapture log;
+  EXPECT_EQ(UIPackage::AddPackageFromJson("{\"name\": \"Broken\", \"components\": {", "broken.json"), nullptr);
+  EXPECT_TRUE(log.Contains(LogType::Error, "broken.json"));
+  EXPECT_EQ(UIPackage::AddPackageFromJson("{\"components\": {}}"), nullptr);
+  EXPECT_EQ(UIPackage::GetByName("Broken"), nullptr);
+  // The index names "../tables/x.json" for "Escape": refused, so the name is unknown.
+  ASSERT_TRUE(UIPackageManager::Inst().Init(UitkTestDataDir() + "ui_Common_fui.json"));
+  EXPECT_TRUE(log.Contains(LogType::Error, "refused path"));
+  EXPECT_EQ(UIPackageManager::Inst().GetHandle("Escape"), nullptr);
+  EXPECT_EQ(UIPackageManager::Inst().GetHandle("NoSuchPackage"), nullptr);
+  // A component that nests itself stops with an error instead of recursing.
+  auto pkg = UIPackage::AddPackage("Loop");
+  ObjectDesc self;
+  self.children.push_back({});
+  self.children.back().name = "again";
+  self.children.back().src = "ui://Loop/Self";
+  pkg->AddComponentDesc("Self", self);
+  EXPECT_NE(UIPackage::CreateObject("Loop", "Self"), nullptr);
+  EXPECT_TRUE(log.Contains(LogType::Error, "nested too deep"));
+}
+
+TEST_F(UitkTest, ControllerSelectionWithAndWithoutTheChangeEvent) {
+  auto panel = MakePanel();
+  Controller* tab = panel->GetController("tab");
+  ASSERT_NE(tab, nullptr);
+  int changes = 0;
+  tab->OnChanged().Add([&](EventContext&) { ++changes; });
+  EXPECT_EQ(tab->SelectedPage(), "bag");
+  tab->SetSelectedPage("shop");
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(tab->PreviousIndex(), 0);
+  tab->SetSelectedIndex(1);  // same page: no event
+  tab->SetSelectedIndex(7);  // outside: ignored
+  EXPECT_EQ(changes, 1);
+  tab->SetSelectedIndexSilently(0);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(tab->SelectedIndex(), 0);
+  EXPECT_EQ(panel->GetChildByPath("frame")->AsCom()->GetController("tab"), nullptr);
+}
+
+TEST_F(UitkTest, TransitionsAndDelayedCallsFinishAfterTheirDuration) {
+  auto panel = MakePanel();
+  Transition* in = panel->GetTransition("in");
+  ASSERT_NE(in, nullptr);
+  int done = 0;
+  in->Play([&] { ++done; });
+  EXPECT_TRUE(in->Playing());
+  player.StepFrames(4, 0.1);
+  EXPECT_EQ(done, 0);
+  player.StepFrames(2, 0.1);
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(in->Playing());
+
+  in->Play([&] { ++done; });
+  in->Stop(false);  // stopped without its callback
+  player.StepFrames(10, 0.1);
+  EXPECT_EQ(done, 1);
+
+  in->Play([&] { ++done; });
+  panel->Dispose();  // disposing stops it quietly
+  player.StepFrames(10, 0.1);
+  EXPECT_EQ(done, 1);
+
+  int calls = 0;
+  auto h = Timers::CallLater(0.25, [&] { ++calls; });
+  auto cancelled = Timers::CallLater(0.25, [&] { calls += 100; });
+  cancelled->Cancel();
+  player.StepFrames(2, 0.1);
+  EXPECT_EQ(calls, 0);
+  player.StepFrames(2, 0.1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(h->Done());
+}
+
+TEST_F(UitkTest, ButtonClicksHonourTheInputSwitchVisibilityAndPlayTheClickSound) {
+  auto panel = MakePanel();
+  auto* btn = AsType<GButton>(panel->GetChild("btnClose"));
+  int clicks = 0;
+  btn->OnClick().Add([&](EventContext& ctx) {
+    EXPECT_EQ(ctx.sender, btn);
+    ++clicks;
+  });
+  Stage::Inst().SetClickSound(std::make_shared<NAudioClip>("click"));
+  EXPECT_TRUE(btn->FireClick());
+  EXPECT_EQ(Stage::Inst().ClickSoundsPlayed(), 1);
+  Stage::Inst().SetTouchable(false);
+  EXPECT_FALSE(btn->FireClick());
+  Stage::Inst().SetTouchable(true);
+  panel->SetVisible(false);
+  EXPECT_FALSE(btn->FireClick());
+  panel->SetVisible(true);
+  btn->SetTouchable(false);
+  EXPECT_FALSE(btn->FireClick());
+  btn->SetTouchable(true);
+  Stage::Inst().SetSoundVolume(0);
+  btn->SetMode(GButton::Mode::Check);
+  EXPECT_TRUE(btn->FireClick());
+  EXPECT_TRUE(btn->Selected());
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(Stage::Inst().ClickSoundsPlayed(), 1);  // muted
+}
+
+TEST_F(UitkTest, VirtualListRendersItsWindowAndReportsClickedItems) {
+  UIObjectFactory::SetPackageItemExtension("ui://Common/Cell", [] { return std::make_shared<UitkTestCell>(); });
+  auto panel = MakePanel();
+  auto* list = AsType<GList>(panel->GetChild("items"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(list->IsVirtual());
+  std::vector<int> rendered;
+  list->SetItemRenderer([&](int i, GObject* cell) {
+    rendered.push_back(i);
+    auto* typed = dynamic_cast<UitkTestCell*>(cell);
+    ASSERT_NE(typed, nullptr);
+    ASSERT_NE(typed->count, nullptr);
+    typed->count->SetText(std::to_string(i * 10));
+  });
+  list->SetNumItems(10);
+  EXPECT_EQ(list->NumChildren(), 4);  // 250 / 100, rounded up, plus one
+  EXPECT_EQ(rendered, (std::vector<int>{0, 1, 2, 3}));
+  rendered.clear();
+  list->ScrollToView(7);
+  EXPECT_EQ(list->FirstIndex(), 4);
+  EXPECT_EQ(rendered, (std::vector<int>{4, 5, 6, 7}));
+  EXPECT_EQ(list->GetItemAt(7)->Y(), 700);
+  int clicked = -1;
+  list->OnClickItem().Add([&](EventContext& ctx) { clicked = std::any_cast<int>(ctx.data); });
+  AsType<GButton>(list->GetItemAt(6))->FireClick();
+  EXPECT_EQ(clicked, 6);
+  list->SetNumItems(2);
+  EXPECT_EQ(list->NumChildren(), 2);
+  EXPECT_EQ(list->FirstIndex(), 0);
+
+  // A provider picks each item's address; a plain list shows every item.
+  auto plain = std::make_shared<GList>("plain");
+  plain->SetItemProvider([](int i) { return i == 1 ? "ui://Sample/Panel" : "ui://Common/Cell"; });
+  plain->SetNumItems(3);
+  ASSERT_EQ(plain->NumChildren(), 3);
+  EXPECT_EQ(plain->GetChildAt(1)->ResourceURL(), "ui://Sample/Panel");
+}
+
+TEST_F(UitkTest, TextInputsProgressAndLoaders) {
+  auto panel = MakePanel();
+  auto* notice = AsType<GRichTextField>(panel->GetChild("notice"));
+  notice->SetText("Hi <img src='ui://Common/icon_gold'/> and <img src=\"ui://Common/x\"/> [b]" +
+                  EscapeRichText("<img src='evil'/>[color]") + "[/b]");
+  EXPECT_EQ(notice->ImageSources(), (std::vector<std::string>{"ui://Common/icon_gold", "ui://Common/x"}));
+  EXPECT_EQ(EscapeRichText("a<b>&[c]'\""), "a&lt;b&gt;&amp;&#91;c&#93;&apos;&quot;");
+
+  GTextInput input("name");
+  input.SetMaxLength(3);
+  input.SetValidator([](const std::string& t) { return !t.empty(); });
+  int submits = 0, changes = 0;
+  input.OnSubmit().Add([&](EventContext&) { ++submits; });
+  input.OnChanged().Add([&](EventContext&) { ++changes; });
+  EXPECT_FALSE(input.Submit());
+  input.Type("\xE5\x90\x8D\xE5\xAD\x97" "ab");  // two CJK code points and two letters
+  EXPECT_EQ(input.Text(), "\xE5\x90\x8D\xE5\xAD\x97" "a");
+  EXPECT_TRUE(input.Submit());
+  EXPECT_EQ(submits, 1);
+  EXPECT_EQ(changes, 1);
+
+  GProgressBar bar;
+  bar.SetMax(200);
+  bar.SetValue(50);
+  EXPECT_DOUBLE_EQ(bar.Percent(), 0.25);
+  bar.SetValue(500);
+  EXPECT_DOUBLE_EQ(bar.Percent(), 1.0);
+
+  auto* icon = AsType<GLoader>(panel->GetChild("icon"));
+  icon->SetUrl("ui://Common/Cell");
+  ASSERT_NE(icon->Component(), nullptr);
+  EXPECT_EQ(icon->Component()->ResourceURL(), "ui://Common/Cell");
+  auto* model = AsType<GLoader3D>(panel->GetChild("model"));
+  EXPECT_EQ(model->State(), GLoader3D::LoadState::None);
+  model->SetUrl("Hero_1001");
+  EXPECT_EQ(model->State(), GLoader3D::LoadState::Loading);
+  model->SetLoaded(false);
+  EXPECT_EQ(model->State(), GLoader3D::LoadState::Failed);
+
+  GGraph graph;
+  graph.DrawRect(10, 20, 0, {}, {0, 0, 0, 0.8f});
+  EXPECT_TRUE(graph.IsRect());
+  EXPECT_EQ(graph.Height(), 20);
+}
+
+TEST_F(UitkTest, PackageAssetsUnloadAndReloadOnce) {
+  auto pkg = UIPackage::GetByName("Sample");
+  EXPECT_TRUE(pkg->IsAllAssetsLoaded());
+  pkg->UnloadAssets();
+  pkg->UnloadAssets();
+  EXPECT_FALSE(pkg->IsAllAssetsLoaded());
+  EXPECT_EQ(pkg->UnloadCount(), 1);
+  pkg->SetAssetLoadPending(true);
+  pkg->ReloadAssets();
+  EXPECT_FALSE(pkg->IsAllAssetsLoaded());
+  pkg->CompleteAssetLoad();
+  EXPECT_TRUE(pkg->IsAllAssetsLoaded());
+  EXPECT_EQ(pkg->ReloadCount(), 1);
+  // The description stays: components are still made.
+  EXPECT_NE(MakePanel(), nullptr);
+}
+
+}  // namespace
+}  // namespace platform

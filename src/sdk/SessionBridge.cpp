@@ -1,0 +1,82 @@
+#include "sdk/SessionBridge.h"
+
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "core/NodeIns.h"
+#include "net/LoginHelper.h"
+#include "net/LoginNode.h"
+#include "net/NetNode.h"
+#include "net/SessionHooks.h"
+#include "sdk/AnalyticsSDK.h"
+#include "sdk/LoginSDKHelper.h"
+#include "sdk/SdkHooks.h"
+#include "sdk/TrackHelper.h"
+
+namespace sdk {
+
+namespace detail_SessionBridge {
+
+class SdkPlatform : public net::ISessionPlatform {
+ public:
+  bool IsInited() override { return LoginSDKHelper::IsInited(); }
+  void Login() override { LoginSDKHelper::Login(); }
+  std::uint64_t AddLoginListener(std::function<void(const net::LoginResult&)> listener) override {
+    return LoginSDKHelper::AddCallback([listener = std::move(listener)](const LoginMsg& msg) {
+      net::LoginResult r;
+      r.status = msg.status;
+      r.code = msg.code;
+      r.error = msg.error;
+      r.sdkOpenID = msg.sdkOpenID;
+      r.token = msg.token;
+      r.nativeOpenID = msg.nativeOpenID;
+      r.firstLogin = msg.firstLogin;
+      listener(r);
+    });
+  }
+  void RemoveLoginListener(std::uint64_t id) override { LoginSDKHelper::RemoveCallback(id); }
+  bool HasUserCenter() override { return LoginSDKHelper::HasUserCenter(); }
+  std::string ChannelId() override { return LoginSDKHelper::GetChannel(); }
+  std::string CodeId() override { return LoginSDKHelper::GetCodeID(); }
+  std::string DistinctId() override { return AnalyticsSDK::GetDistinctId(); }
+  void TrackNetLog(std::string_view tag, const std::map<std::string, std::string>& props) override {
+    platform::AnalyticsProps p = platform::AnalyticsProps::object();
+    p["tag"] = std::string(tag);
+    for (const auto& [k, v] : props) p[k] = v;
+    TrackHelper::TrackEvent("net_log", std::move(p));
+  }
+  void OnPlayerLogined(std::string_view playerUid, bool isRegister) override {
+    if (isRegister) ReportHelper::ReportRegister(playerUid);
+    ReportHelper::ReportLogin(playerUid);
+  }
+};
+
+class NetSession : public ISdkSession {
+ public:
+  bool IsLogined() override { return net::LoginHelper::IsLogined(); }
+  bool IsFirstLogin() override { return net::LoginHelper::IsFirstLogin(); }
+  std::string GetSDKOpenIDOrAccount() override { return net::LoginHelper::GetSDKOpenIDOrAccount(); }
+  std::string GetWechatOpenIdOrAccount() override { return net::LoginHelper::GetWechatOpenIdOrAccount(); }
+  std::optional<int> LoginServerId() override {
+    net::LoginNode* node = core::NodeIns<net::LoginNode>::node.Get();
+    if (!node) return std::nullopt;
+    return node->ServerID();
+  }
+  std::optional<bool> IsMainConnected2() override {
+    if (!core::NodeIns<net::NetNode>::node.Get()) return std::nullopt;
+    return net::NetNode::IsMainConnected2();
+  }
+  void ResetSDKInfos() override {
+    if (net::LoginNode* node = core::NodeIns<net::LoginNode>::node.Get()) node->ResetSDKInfos();
+  }
+};
+
+}  // namespace detail_SessionBridge
+
+void SessionBridge::Install() {
+  net::SessionHooks::SetPlatform(std::make_shared<detail_SessionBridge::SdkPlatform>());
+  SdkHooks::SetSession(std::make_shared<detail_SessionBridge::NetSession>());
+}
+
+}  // namespace sdk

@@ -1,0 +1,16 @@
+// Connects the session (net) and the SDK facades at start-up: the session's
+// platform hook is answered by the login facade, the analytics and the funnel, and
+// the SDK's session hook by the login facts of the session.
+//
+//   sdk::SessionBridge::Install();    // once, at start-up
+#pragma once
+
+namespace sdk {
+
+class SessionBridge {
+ public:
+  // Fills net::SessionHooks::SetPlatform and sdk::SdkHooks::SetSession.
+  static void Install();
+};
+
+}  // namespace sdk

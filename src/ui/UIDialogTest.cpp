@@ -1,0 +1,447 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "platform/engine/testing/LogCapture.h"
+#include "platform/engine/testing/TestPlayer.h"
+#include "platform/tasks/CompletionSource.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/Stage.h"
+#include "platform/uitk/UIObjectFactory.h"
+#include "platform/uitk/UIPackageManager.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+#include "ui/UIMaskDialogs.h"
+#include "ui/UIObjectWrap.h"
+
+namespace ui {
+namespace {
+
+std::vector<std::string> g_dlgLog;
+
+class DlgTestCell : public UIObjectWrap<platform::GButton> {
+ public:
+  void DescribeFields(BindFieldList& f) override { f.Control("_count", _count, "GTextField"); }
+  std::string BindClassName() const override { return "DlgTestCell"; }
+  platform::GTextField* _count = nullptr;
+};
+
+class DlgTestDialog : public UIDialog {
+ public:
+  void OnCreate(const Args&) override { g_dlgLog.push_back("OnCreate:" + dialogName); }
+  void InitComponent() override { g_dlgLog.push_back("InitComponent:" + dialogName); }
+  void RegisterEvent() override { g_dlgLog.push_back("RegisterEvent"); }
+  void OnOpen() override {
+    g_dlgLog.push_back("OnOpen:" + dialogName);
+    if (throwOnOpen) throw std::runtime_error("open failed");
+  }
+  void OnShow() override { g_dlgLog.push_back("OnShow:" + dialogName); }
+  void OnHide() override { g_dlgLog.push_back("OnHide:" + dialogName); }
+  void OnClose() override { g_dlgLog.push_back("OnClose:" + dialogName); }
+  void ReOpen(const Args&) override { g_dlgLog.push_back("ReOpen:" + dialogName); }
+  void OnClickMask() override { ++maskClicks; }
+  void OnUpdate() override {
+    ++updates;
+    if (throwOnUpdate) throw std::runtime_error("update failed");
+  }
+  platform::Task<bool> WaitReady() override {
+    g_dlgLog.push_back("WaitReady");
+    if (!ready) co_return true;
+    co_return co_await ready->GetTask();
+  }
+  void DescribeFields(BindFieldList& f) override {
+    f.Control("_Title", _title, "GTextField");
+    f.Control("_btnOk", _btnOk, "GButton");
+    f.Controller("_tab", _tab);
+    f.Transition("_in", _in);
+    f.Wrap("_cell", _cell);
+    f.Control("_missing", _missing);
+    UIDialog::DescribeFields(f);
+  }
+  std::string BindClassName() const override { return "DlgTestDialog"; }
+
+  static inline bool throwOnOpen = false;
+  static inline std::shared_ptr<platform::CompletionSource<bool>> ready;
+  bool throwOnUpdate = false;
+  int maskClicks = 0;
+  int updates = 0;
+  platform::GTextField* _title = nullptr;
+  platform::GButton* _btnOk = nullptr;
+  platform::Controller* _tab = nullptr;
+  platform::Transition* _in = nullptr;
+  std::shared_ptr<DlgTestCell> _cell;
+  platform::GObject* _missing = nullptr;
+};
+
+class UIDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_dlgLog.clear();
+    DlgTestDialog::throwOnOpen = false;
+    DlgTestDialog::ready.reset();
+    platform::UIPackage::RemoveAllPackages();
+    platform::UIPackageManager::Inst().Reset();
+    platform::Stage::Inst().Reset();
+    UIHelper::Reset();
+    auto pkg = platform::UIPackage::AddPackage("Dlg");
+    platform::ObjectDesc panel;
+    panel.controllers.push_back({"tab", {"a", "b"}});
+    panel.transitions.push_back({"in", 0.2});
+    panel.transitions.push_back({"out", 0.2});
+    auto child = [](std::string name, std::string type) {
+      platform::ObjectDesc d;
+      d.name = std::move(name);
+      d.type = std::move(type);
+      return d;
+    };
+    panel.children = {child("title", "text"), child("btnOK", "button"), child("cell", "text")};
+    platform::ObjectDesc cellButton = child("cell", "button");
+    cellButton.children = {child("count", "text")};
+    platform::ObjectDesc deep = child("deep", "component");
+    deep.children = {child("title", "button")};
+    panel.children.push_back(deep);
+    pkg->AddComponentDesc("Panel", panel);
+    platform::ObjectDesc plain;
+    plain.children = {cellButton};
+    pkg->AddComponentDesc("Plain", plain);
+    platform::UIPackage::AddPackage("Extra")->AddComponent("X");
+    platform::UIPackage::AddPackage("Common")->AddComponent("X");
+    platform::UIPackageManager::Inst().SetCommonPackages({"Common"});
+
+    AddRow("Root1", DialogLayer::Root, 0, {"Dlg"}, "Panel");
+    AddRow("Root2", DialogLayer::Root, 0, {"Dlg"}, "Panel");
+    AddRow("PopA", DialogLayer::Popop, 1, {"Dlg", "Extra", "Common"}, "Plain");
+    AddRow("PopB", DialogLayer::Popop, 0, {"Dlg"}, "Plain");
+    AddRow("PopC", DialogLayer::Popop, 1, {"Dlg"}, "Plain");
+    AddRow("Top", DialogLayer::TopMost, 0, {"Dlg"}, "Plain").LayerOffset = 5;
+    AddRow("Bad", DialogLayer::Popop, 0, {"Nope"}, "Plain");
+    AddRow("NoCom", DialogLayer::Popop, 0, {"Extra"}, "Missing");
+    AddRow("Wid", DialogLayer::Widget, 0, {"Dlg"}, "Plain");
+    AddRow("WithWid", DialogLayer::Popop, 0, {"Dlg"}, "Plain").Widgets = {"Wid"};
+    AddRow("RootBlur", DialogLayer::Root, 3, {"Dlg"}, "Plain");
+    AddRow("Coded", DialogLayer::Popop, 0, {"Dlg"}, "Plain").CodeName = "PopB";
+    UITemplateSource::SetLookup([this](std::string_view n) -> const UITemplateRow* {
+      auto it = rows_.find(std::string(n));
+      return it == rows_.end() ? nullptr : &it->second;
+    });
+    std::vector<DialogType> types;
+    for (const auto& [name, row] : rows_) {
+      if (row.CodeName.empty()) types.push_back(MakeDialogType<DlgTestDialog>(name));
+    }
+    UIHelper::InstallHooks();
+    Manager().Init(types, setting_);
+  }
+  void TearDown() override {
+    UITemplateSource::SetLookup(nullptr);
+    UIDialogManager::Setting = {};
+    platform::UIPackage::RemoveAllPackages();
+    platform::UIPackageManager::Inst().Reset();
+  }
+  UITemplateRow& AddRow(std::string name, DialogLayer layer, int mask, std::vector<std::string> pkgs, std::string com) {
+    UITemplateRow& r = rows_[name];
+    r.Name = name;
+    r.Layer = layer;
+    r.MaskType = mask;
+    r.Package = std::move(pkgs);
+    r.Component = std::move(com);
+    return r;
+  }
+  static UIDialogManager& Manager() { return UIDialogManager::Instance(); }
+  std::shared_ptr<DlgTestDialog> Open(const std::string& name, int frames = 3, UIDialog::Args args = {}) {
+    auto task = Manager().Open(UIHelper::GetConfig(name), std::move(args));
+    for (int i = 0; i < frames && !task.IsCompleted(); ++i) player.Step(0.02);
+    EXPECT_TRUE(task.IsCompleted()) << name;
+    if (!task.IsCompleted()) return nullptr;
+    return std::dynamic_pointer_cast<DlgTestDialog>(task.Result());
+  }
+  void Frames(int n) { player.StepFrames(n, 0.02); }
+
+  platform::TestPlayer player;
+  std::map<std::string, UITemplateRow> rows_;
+  UISetting setting_{false, true, false};
+};
+
+TEST_F(UIDialogTest, OpeningRunsThePipelineInOrderAndBindsFields) {
+  auto d = Open("Root1", 3, std::string("args"));
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(g_dlgLog, (std::vector<std::string>{"OnCreate:", "WaitReady", "InitComponent:Root1", "RegisterEvent",
+                                                "OnOpen:Root1", "OnShow:Root1"}));
+  EXPECT_EQ(d->state, State::Visible);
+  EXPECT_EQ(d->Content->Name(), "Root1");
+  EXPECT_TRUE(d->Content->Visible());
+  EXPECT_TRUE(d->IsAniOpening);  // "in" plays
+  Frames(15);
+  EXPECT_FALSE(d->IsAniOpening);
+  // "_Title" takes the shallow text "title", not the deeper button of that name.
+  ASSERT_NE(d->_title, nullptr);
+  EXPECT_EQ(d->_title->Parent(), d->Content.get());
+  EXPECT_EQ(d->_btnOk->Name(), "btnOK");  // case ignored
+  EXPECT_EQ(d->_tab, d->Content->GetController("tab"));
+  EXPECT_EQ(d->_in, d->Content->GetTransition("in"));
+  EXPECT_EQ(d->_missing, nullptr);
+  EXPECT_EQ(d->Depth, 10);
+  EXPECT_EQ(d->StackID, 1);
+}
+
+TEST_F(UIDialogTest, WrapperOfTheWrongClassIsLoggedAndWrongClassControlsArePassedOver) {
+  platform::LogCapture log;
+  auto d = Open("Root1");
+  ASSERT_NE(d, nullptr);
+  ASSERT_NE(d->_cell, nullptr);  // bound though its control is a text
+  EXPECT_EQ(d->_cell->Content(), nullptr);
+  EXPECT_TRUE(log.Contains(platform::LogType::Error,
+                           "DlgTestDialog绑定[DlgTestCell  _cell]时，其同名UI控件cell的类型<GTextField>不是所指定类型<GButton>"));
+  EXPECT_EQ(log.Count(platform::LogType::Error), 1u);
+  // A plain wrapper of the right class binds its own fields to its payload.
+  auto p = Open("PopB");
+  ASSERT_NE(p->_cell, nullptr);
+  ASSERT_NE(p->_cell->Content(), nullptr);
+  EXPECT_EQ(p->_cell->_count->Name(), "count");
+  EXPECT_EQ(p->children().size(), 1u);
+}
+
+TEST_F(UIDialogTest, DepthsStackIdsAndMasksPerLayer) {
+  auto root = Open("Root1");
+  auto a = Open("PopA");
+  auto b = Open("PopB");
+  auto top = Open("Top");
+  Frames(1);
+  EXPECT_EQ(a->Depth, 20);
+  EXPECT_EQ(b->Depth, 30);
+  EXPECT_EQ(top->Depth, 1005);
+  EXPECT_EQ(top->StackID, 0);
+  auto& stack = Manager().GetUIStack();
+  // The unmasked popup above leaves the modal mask under the masked one.
+  EXPECT_EQ(stack.MaskDialog()->Depth, 15);
+  EXPECT_EQ(stack.MaskDialog()->maskType(), 1);
+  EXPECT_FLOAT_EQ(stack.MaskDialog()->Graph()->FillColor().a, 0.8f);
+  // The tap window: the top dialog (PopB) lies 15 above the mask: nobody hears it.
+  stack.MaskDialog()->OnClick();
+  EXPECT_EQ(a->maskClicks + b->maskClicks, 0);
+  Manager().Close(b);
+  Frames(2);
+  stack.MaskDialog()->OnClick();
+  EXPECT_EQ(a->maskClicks, 1);
+  // The container's children follow the list order.
+  const auto& list = stack.GetDialogList();
+  EXPECT_EQ(list.back(), top);
+}
+
+TEST_F(UIDialogTest, TwoPhaseRemovalHideAgainstCloseAndRootCloseReturnsToThePreviousStack) {
+  auto r1 = Open("Root1");
+  auto pop = Open("PopB");
+  setting_.UseUIMemoryOpt = true;
+  auto r2 = Open("Root2");
+  Frames(1);
+  EXPECT_EQ(r2->StackID, 2);
+  EXPECT_EQ(pop->state, State::Close);  // popups of other stacks go
+  EXPECT_EQ(r1->state, State::Visible);  // same scene: stays, not hidden (no cover)
+  int rootCloses = 0;
+  UIStack::OnRootClose = [&] { ++rootCloses; };
+  g_dlgLog.clear();
+  Manager().Close(r2);
+  EXPECT_EQ(r2->state, State::Visible);  // only marked
+  Frames(1);
+  EXPECT_EQ(r2->state, State::Close);
+  EXPECT_EQ(g_dlgLog, (std::vector<std::string>{"OnHide:Root2", "OnClose:Root2"}));
+  EXPECT_EQ(rootCloses, 1);
+  EXPECT_EQ(Manager().GetUIStack().ActiveStackID(), 1);
+  EXPECT_EQ(Manager().GetUIStack().GetActiveStackTopDialog(), r1);
+  EXPECT_EQ(r1->state, State::Visible);
+  UIStack::OnRootClose = nullptr;
+
+  // Hide and show are idempotent; a hidden dialog's update is skipped.
+  g_dlgLog.clear();
+  r1->Hide();
+  r1->Hide();
+  const int before = r1->updates;
+  Frames(1);
+  EXPECT_EQ(r1->updates, before);
+  r1->Show();
+  r1->Show();
+  EXPECT_EQ(g_dlgLog, (std::vector<std::string>{"OnHide:Root1", "OnShow:Root1"}));
+}
+
+TEST_F(UIDialogTest, ReOpenMergedOpensAndCodeNames) {
+  auto a = Open("PopB");
+  g_dlgLog.clear();
+  auto again = Open("PopB");
+  EXPECT_EQ(again, a);
+  EXPECT_EQ(g_dlgLog, (std::vector<std::string>{"ReOpen:PopB"}));
+
+  // Two opens of one key in the same frame: the second re-opens the first's dialog.
+  auto t1 = Manager().Open(UIHelper::GetConfig("PopC"));
+  auto t2 = Manager().Open(UIHelper::GetConfig("PopC"));
+  EXPECT_TRUE(Manager().IsOpeningOrOpend("PopC"));
+  Frames(5);
+  ASSERT_TRUE(t1.IsCompleted() && t2.IsCompleted());
+  EXPECT_EQ(t1.Result(), t2.Result());
+  EXPECT_FALSE(Manager().IsOpening());
+
+  // "Coded" is found by its CodeName's class but known by its Name: each open is new.
+  Manager().Close(a);
+  Frames(2);
+  auto c1 = Open("Coded");
+  auto c2 = Open("Coded");
+  ASSERT_NE(c1, nullptr);
+  EXPECT_NE(c1, c2);
+  EXPECT_EQ(c1->dialogName, "Coded");
+}
+
+TEST_F(UIDialogTest, FailedOpensReleaseTheirPackagesAndExceptionsInShowCloseTheDialog) {
+  platform::LogCapture log;
+  EXPECT_EQ(Open("Bad"), nullptr);
+  EXPECT_TRUE(log.Contains(platform::LogType::Error, "[UIDialogManager] Open Error : Bad LoadPkgCell fail! [Nope] "));
+  EXPECT_EQ(Open("NoCom"), nullptr);
+  EXPECT_TRUE(log.Contains(platform::LogType::Error, "[UIDialogManager] Open Error : NoCom CreateDialog's Component fail!"));
+  EXPECT_EQ(platform::UIPackage::GetByName("Extra"), nullptr);  // loaded for nothing: let go
+  EXPECT_FALSE(Manager().IsOpening());
+  UIConfig unknown;
+  unknown.DialogName = "Ghost";
+  EXPECT_EQ(Open("Ghost"), nullptr);
+  EXPECT_TRUE(log.Contains(platform::LogType::Error, "[UIHelper] 未能在UITemplate对应的配置 Ghost"));
+
+  DlgTestDialog::throwOnOpen = true;
+  auto task = Manager().Open(UIHelper::GetConfig("WithWid"));
+  Frames(3);
+  ASSERT_TRUE(task.IsCompleted());
+  EXPECT_EQ(task.Result(), nullptr);
+  Frames(5);
+  EXPECT_EQ(Manager().GetDialog("WithWid"), nullptr);
+  EXPECT_EQ(Manager().GetDialog("Wid"), nullptr);  // widgets skipped
+  EXPECT_TRUE(log.Contains(platform::LogType::Exception, "open failed"));
+}
+
+TEST_F(UIDialogTest, WaitReadyFalseEndsTheOpenAndReleasesCounts) {
+  DlgTestDialog::ready = std::make_shared<platform::CompletionSource<bool>>();
+  platform::UIPackage::AddPackage("Extra")->AddComponent("X");
+  auto task = Manager().Open(UIHelper::GetConfig("PopA"));
+  Frames(3);
+  EXPECT_FALSE(task.IsCompleted());
+  auto pending = Manager().GetDialog("PopA");
+  ASSERT_NE(pending, nullptr);
+  EXPECT_EQ(pending->state, State::UIReady);
+  auto dlg = platform::UIPackage::GetByName("Dlg");
+  EXPECT_EQ(dlg->UseCount(), 1);
+  DlgTestDialog::ready->TrySetResult(false);
+  Frames(3);
+  ASSERT_TRUE(task.IsCompleted());
+  EXPECT_EQ(task.Result(), nullptr);
+  EXPECT_EQ(Manager().GetDialog("PopA"), nullptr);
+  EXPECT_EQ(pending->state, State::Close);
+  EXPECT_EQ(dlg->UseCount(), 0);  // the count of a never-shown dialog is given back
+  EXPECT_EQ(platform::UIPackage::GetByName("Extra"), nullptr);
+  EXPECT_NE(platform::UIPackage::GetByName("Common"), nullptr);  // common: kept
+}
+
+TEST_F(UIDialogTest, MemoryOptCountsFollowHideAndShowAndKeepCommonPackages) {
+  auto a = Open("PopA");
+  auto dlg = platform::UIPackage::GetByName("Dlg");
+  auto common = platform::UIPackage::GetByName("Common");
+  EXPECT_EQ(dlg->UseCount(), 1);
+  a->Hide();
+  EXPECT_EQ(dlg->UseCount(), 0);
+  EXPECT_FALSE(dlg->IsAllAssetsLoaded());
+  EXPECT_TRUE(common->IsAllAssetsLoaded());
+  a->Show();
+  EXPECT_EQ(dlg->UseCount(), 1);
+  EXPECT_TRUE(dlg->IsAllAssetsLoaded());
+  EXPECT_EQ(dlg->ReloadCount(), 1);
+  Manager().Close(a);
+  Frames(2);
+  EXPECT_EQ(dlg->UseCount(), 0);
+  EXPECT_EQ(common->UnloadCount(), 0);
+}
+
+TEST_F(UIDialogTest, OneFailingUpdateDoesNotStopTheOthers) {
+  auto r = Open("Root1");
+  auto p = Open("PopB");
+  r->throwOnUpdate = true;
+  platform::LogCapture log;
+  const int before = p->updates;
+  Frames(2);
+  EXPECT_EQ(p->updates, before + 2);
+  EXPECT_TRUE(log.Contains(platform::LogType::Error, "update failed"));
+}
+
+TEST_F(UIDialogTest, CloseWithOutTransitionWidgetsAndStartUp) {
+  auto w = Open("WithWid");
+  Frames(4);
+  auto wid = Manager().GetDialog("Wid");
+  ASSERT_NE(wid, nullptr);
+  EXPECT_EQ(w->widgets().size(), 1u);
+  EXPECT_EQ(wid->Depth, w->Depth + 1);
+  auto r = Open("Root1");
+  r->Close();  // plays "out" (0.2 s), then one frame, then the manager's close
+  Frames(5);
+  EXPECT_NE(r->state, State::Close);
+  Frames(15);
+  EXPECT_EQ(r->state, State::Close);
+
+  ClipboardHelper::SetBuffer("copied");
+  std::string got;
+  ClipboardHelper::GetBuffer([&](const std::string& t) { got = t; });
+  EXPECT_EQ(got, "copied");
+  UIHelper::OnAudioChange(0.7f, true);
+  EXPECT_EQ(platform::Stage::Inst().SoundVolume(), 0);
+
+  int fontLoads = 0;
+  UIHelper::FontLoader = [&](std::string name) -> platform::Task<bool> {
+    ++fontLoads;
+    EXPECT_EQ(name, "MyFont");
+    co_return true;
+  };
+  UIStartupParams params;
+  params.fontName = "Fonts/MyFont.ttf";
+  auto init = UIHelper::Init(params, {});
+  auto f1 = UIHelper::LoadCommons(true);
+  Frames(2);
+  auto f2 = UIHelper::RegisterFont();
+  Frames(2);
+  EXPECT_EQ(fontLoads, 1);
+  EXPECT_EQ(UIHelper::Font(), "MyFont");
+  auto missing = UIHelper::LoadPackage("NoSuchPkg", nullptr);
+  EXPECT_EQ(missing.Status(), platform::TaskStatus::Faulted);
+}
+
+TEST_F(UIDialogTest, BlurCoverHidesTheOlderStackAndClosingItShowsThatStackAgain) {
+  UIDialogManager::Setting.UseUIBlurMask = true;
+  auto a = Open("Root1");
+  Frames(1);
+  auto b = Open("RootBlur");
+  auto& stack = Manager().GetUIStack();
+  ASSERT_NE(stack.BlurMask(), nullptr);
+  // The snapshot was taken when B was pushed over the visible A.
+  ASSERT_NE(stack.BlurMask()->BlurBg()->Texture(), nullptr);
+  EXPECT_EQ(stack.BlurMask()->BlurBg()->Texture()->width, 133);  // a tenth of the stage
+  Frames(2);
+  EXPECT_EQ(a->state, State::Hide);  // under the cover
+  EXPECT_EQ(stack.BlurTarget(), nullptr);  // loaded and done animating: the snapshot goes
+  Manager().Close(b);
+  Frames(2);
+  EXPECT_EQ(b->state, State::Close);
+  EXPECT_EQ(stack.ActiveStackID(), a->StackID);
+  EXPECT_EQ(a->state, State::Visible);
+}
+
+TEST_F(UIDialogTest, PackageReplacementAppliesToLaterConfigurationsAndRegistersClassesOnce) {
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Dlg/Panel", [] { return std::make_shared<platform::GComponent>(); });
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Other/Dlg", [] { return std::make_shared<platform::GComponent>(); });
+  UIPkgReplaceHelper::ReplacePkg("Dlg", "DlgSkin");
+  EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://DlgSkin/Panel"));
+  EXPECT_FALSE(platform::UIObjectFactory::GetPackageItemExtension("ui://Other/DlgSkin"));
+  EXPECT_EQ(UIHelper::GetConfig("Root1").PackageName, (std::vector<std::string>{"DlgSkin"}));
+  platform::UIObjectFactory::Clear();
+  UIPkgReplaceHelper::ReplacePkg("Dlg", "DlgSkin");
+  EXPECT_FALSE(platform::UIObjectFactory::GetPackageItemExtension("ui://DlgSkin/Panel"));
+  UIPkgReplaceHelper::Clear();
+  EXPECT_EQ(UIHelper::GetConfig("Root1").PackageName, (std::vector<std::string>{"Dlg"}));
+}
+
+}  // namespace
+}  // namespace ui

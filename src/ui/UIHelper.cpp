@@ -1,0 +1,133 @@
+#include "ui/UIHelper.h"
+
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+
+#include "core/Log.h"
+#include "platform/tasks/Delay.h"
+#include "platform/tasks/WhenAll.h"
+#include "platform/uitk/Stage.h"
+#include "platform/uitk/UIPackageManager.h"
+
+namespace ui {
+
+std::function<platform::Task<bool>(std::string)> UIHelper::FontLoader;
+std::function<platform::Task<bool>(std::string)> UIHelper::SoundLoader;
+std::string UIHelper::font_;
+UIStartupParams UIHelper::params_;
+
+namespace detail_UIHelper {
+std::string& Clipboard() {
+  static std::string text;
+  return text;
+}
+}  // namespace detail_UIHelper
+
+void UIHelper::InstallHooks() {
+  UIDialogManager::GetDialogConfig = [](const std::string& name) { return GetConfig(name); };
+}
+
+void UIHelper::Reset() {
+  font_.clear();
+  params_ = {};
+  FontLoader = nullptr;
+  SoundLoader = nullptr;
+}
+
+UIConfig UIHelper::ToConfig(const UITemplateRow& row) {
+  return UIConfig(row.Name, row.CodeName, row.Tag, row.Package, row.Component, static_cast<UILayer>(row.Layer),
+                  row.LayerOffset, row.MaskType, row.Widgets, row.UpdateWhenHide);
+}
+
+UIConfig UIHelper::GetConfig(std::string_view name) {
+  const UITemplateRow* row = UITemplateSource::Find(name);
+  if (!row) {
+    core::Log::Error("[UIHelper] 未能在UITemplate对应的配置 " + std::string(name));
+    return UIConfig();
+  }
+  UIConfig config = ToConfig(*row);
+  for (auto& pkg : config.PackageName) {
+    auto replacement = UIPkgReplaceHelper::GetReplacePkgName(pkg);
+    if (!replacement.empty()) pkg = replacement;
+  }
+  return config;
+}
+
+void UIHelper::CloseDialog(std::string_view name, bool instantClose) {
+  if (!UITemplateSource::Find(name)) return;
+  auto& m = UIDialogManager::Instance();
+  if (instantClose) m.Update();
+  m.Close(name);
+}
+
+platform::Task<> UIHelper::Init(UIStartupParams params, std::vector<DialogType> dialogTypes) {
+  InstallHooks();
+  params_ = params;
+  auto& pm = platform::UIPackageManager::Inst();
+  pm.Settings().tickUnloadInterval = params.UIPkgTickUnloadInterval;
+  pm.Settings().unloadCountPerTick = params.UIPkgUnloadCountPerTick;
+  pm.Settings().retainTime = params.UIPkgRetainTime;
+  pm.Settings().branchName = params.BranchName;
+  pm.SetCommonPackages(params.CommonAtlas);
+  co_await pm.InitAsync(params.packageIndex);
+  UISetting setting{params.UiDialogUpdateWhenHide, params.UseUIMemoryOpt, params.UseUIBlurMask};
+  UIDialogManager::Instance().Init(dialogTypes, setting);
+}
+
+platform::Task<> UIHelper::LoadCommons(bool isBootStage) {
+  if (isBootStage) {
+    co_await RegisterFont();
+  } else {
+    auto atlas = LoadCommonAtlas();
+    auto sound = RegisterUISound();
+    co_await atlas;
+    co_await sound;
+  }
+}
+
+platform::Task<> UIHelper::LoadCommonAtlas() { co_await platform::UIPackageManager::Inst().LoadAllCommon(); }
+
+platform::Task<> UIHelper::LoadPackageUntilSucceed(std::string pkgName) {
+  platform::UIPackageManager::Inst().GetHandle(pkgName);
+  co_return;
+}
+
+platform::Task<bool> UIHelper::LoadPackage(std::string pkgName, std::shared_ptr<UIDialog> dialog) {
+  auto handle = platform::UIPackageManager::Inst().GetHandle(pkgName);
+  if (!handle) throw std::runtime_error("[UIHelper] unknown UI package " + pkgName);
+  if (dialog) dialog->AddPackage(handle);
+  co_return true;
+}
+
+platform::Task<> UIHelper::RegisterFont() {
+  if (!font_.empty()) co_return;
+  const auto start = std::chrono::steady_clock::now();
+  co_await platform::Yield();
+  if (!font_.empty()) co_return;  // another registration finished meanwhile
+  const std::string name = std::filesystem::path(params_.fontName).stem().string();
+  font_ = name;  // the dynamic font exists even when its asset fails to load
+  if (FontLoader) co_await FontLoader(name);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  core::Log::Info("RegisterFont CustomFont, Cost Time: " + std::to_string(seconds));
+}
+
+platform::Task<> UIHelper::RegisterUISound() {
+  auto& stage = platform::Stage::Inst();
+  if (stage.ClickSound()) co_return;
+  const bool ok = SoundLoader ? co_await SoundLoader(params_.SoundClick) : false;
+  if (!ok) co_return;
+  auto clip = std::make_shared<platform::NAudioClip>(params_.SoundClick);
+  clip->neverDestroy = true;
+  stage.SetClickSound(std::move(clip));
+}
+
+void UIHelper::OnAudioChange(float uiVolume, bool muted) { platform::Stage::Inst().SetSoundVolume(muted ? 0 : uiVolume); }
+
+void ClipboardHelper::GetBuffer(const std::function<void(const std::string&)>& func) {
+  if (func) func(detail_UIHelper::Clipboard());
+}
+
+void ClipboardHelper::SetBuffer(std::string text) { detail_UIHelper::Clipboard() = std::move(text); }
+
+}  // namespace ui
