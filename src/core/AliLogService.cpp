@@ -201,17 +201,16 @@ WebFields AliLogService::BuildFields(std::string extra) {
 }
 
 void AliLogService::Report() {
-  const WebFields fields = BuildFields(ExtraText());
   const AliLogSettings& settings = Settings();
   std::string base;
   if (!settings.address.empty()) {
     base = settings.address;
   } else if (!settings.endpoint.empty()) {
     base = "https://" + project + "." + settings.endpoint;
-  } else {
-    return;  // no log service configured for this build
   }
-  if (!platform::Application::IsPlaying()) return;
+  // No log service configured for this build, or no frame loop to send from: no record.
+  if (base.empty() || !platform::Application::IsPlaying()) return;
+  const WebFields fields = BuildFields(ExtraText());
   const std::string url = base + "/logstores/" + "client" + "/track" + "?" + WebLoader::BuildQueryString(fields);
   WebLoaderHelper::Get(url).Forget();
 }

@@ -83,7 +83,8 @@ class AliLogService final : public ILogTarget, public std::enable_shared_from_th
 
   // Drains the queue: one record per line, sent at once (main thread).
   void Pump();
-  // Builds and sends one record from the current fields (main thread).
+  // Builds and sends one record from the current fields (main thread); nothing
+  // when no log service is configured.
   void Report();
   // Drains this service once per frame in the running engine (main thread; idempotent).
   void AttachToFrameLoop();

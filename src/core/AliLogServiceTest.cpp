@@ -143,9 +143,11 @@ TEST_F(AliLogServiceTest, TakesTheLoggersErrorLinesAndEngineExceptions) {
 TEST_F(AliLogServiceTest, NothingIsSentWithoutAConfiguredService) {
   AliLogService::Settings().address.clear();
   AliLogService::Settings().endpoint.clear();
+  const int seqBefore = AliLogService::Seq();
   service->Write(LogLevel::Error, "lost");
   Deliver(1);
   EXPECT_TRUE(endpoint.Records().empty());
+  EXPECT_EQ(AliLogService::Seq(), seqBefore);  // no record was built
 }
 
 }  // namespace

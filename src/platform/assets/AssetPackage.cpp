@@ -228,7 +228,10 @@ class InitOp final : public InitializationOperation, PackageOperationBase {
     Fails("[" + package->PackageName() + "] initialisation failed: " + error);
   }
 
-  void Abort() override { versionFetch_.reset(), manifestFetch_.reset(); }
+  void Abort() override {
+    versionFetch_.reset();
+    manifestFetch_.reset();
+  }
 
  private:
   static std::optional<PackageManifest> Check(const AssetPackage& package, std::string_view version,
