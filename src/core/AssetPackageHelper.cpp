@@ -30,9 +30,9 @@ std::string DefaultDeliveryQueryServices::GetDeliveryFileInfo(std::string_view, 
 }
 
 void StreamingAssetsHelper::Init() {
-  if (_isInit) return;
+  // Built-in assets exist only while an engine runs; read them once one does.
+  if (_isInit || !platform::Application::IsPlaying()) return;
   _isInit = true;
-  if (!platform::Application::IsPlaying()) return;
   auto& assets = platform::AssetManager::Current();
   if (!assets.IsRegistered("BuildinFileManifest")) return;
   auto handle = assets.LoadText("BuildinFileManifest");
