@@ -191,6 +191,25 @@ class GoodSchemaTest(GeneratorCase):
                       '{ return std::make_unique<config::Hero>(); }, false);', src)
         self.assertIn("HeroTable& HeroTableGen::Instance()", src)
 
+    def test_a_table_gaining_a_hand_written_half_leaves_no_stale_header(self):
+        tmp, schema, wire, source = self.write_schema(GOOD)
+        out = os.path.join(tmp, "out")
+        args = ["--schema", schema, "--wire-enums", wire, "--source-dir", source, "--out", out]
+        self.assertEqual(tablegen.main(args), 0)
+        self.assertTrue(os.path.exists(os.path.join(out, "config/HeroTable.h")))
+        mine = os.path.join(out, "config/Notes.h")
+        with open(mine, "w") as f:
+            f.write("// not generated\n")
+        with open(os.path.join(schema, "test.tables"), "w", encoding="utf-8") as f:
+            f.write(GOOD.replace("table Hero : dict ID", "table Hero : dict ID, hand record, hand table"))
+        for name in ("Hero", "HeroTable"):
+            open(os.path.join(source, name + ".h"), "w").close()
+        self.assertEqual(tablegen.main(args), 0)
+        self.assertFalse(os.path.exists(os.path.join(out, "config/Hero.h")))
+        self.assertFalse(os.path.exists(os.path.join(out, "config/HeroTable.h")))
+        self.assertTrue(os.path.exists(os.path.join(out, "config/gen/HeroTableGen.h")))
+        self.assertTrue(os.path.exists(mine))
+
     def test_files_are_rewritten_only_when_their_text_changes(self):
         code, err, out = self.run_generator(GOOD)
         self.assertEqual(code, 0, err)
