@@ -22,7 +22,7 @@
 
 namespace {
 
-std::string AsCsv(const std::string& header, const std::vector<std::string>& rows) {
+std::string AstCsv(const std::string& header, const std::vector<std::string>& rows) {
   std::string csv = header + "\n\n\n\n";
   for (const std::string& r : rows) csv += r + "\n";
   return csv;
@@ -41,7 +41,7 @@ TEST(ActivitySmallTablesTest, FreeStaminaUsesComeFromTheFirstFreeRow) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    auto t = config::CsvPacked<config::ActivityAQiuHeroStaminaCostTable>(AsCsv("ID,CostTimes,Cost", c.rows));
+    auto t = config::CsvPacked<config::ActivityAQiuHeroStaminaCostTable>(AstCsv("ID,CostTimes,Cost", c.rows));
     EXPECT_EQ(t->FreeTimes, c.freeTimes);
   }
 }
@@ -49,7 +49,7 @@ TEST(ActivitySmallTablesTest, FreeStaminaUsesComeFromTheFirstFreeRow) {
 TEST(ActivitySmallTablesTest, NodeTypesNameTheFirstRowThatListsThem) {
   // Wire enumerations are numbers in table text: 4 NodeBuff, 3 NodeTreasure, 1 NodeMonster.
   auto t = config::CsvPacked<config::ActivityAQiuPrepareForTheWarTable>(
-      AsCsv("ID,NodeType", {"5,\"4,3\"", "6,\"4,1\"", "7,"}));
+      AstCsv("ID,NodeType", {"5,\"4,3\"", "6,\"4,1\"", "7,"}));
   EXPECT_EQ(t->GetNodeClassName(pbproto::NodeType::NodeBuff), 5);
   EXPECT_EQ(t->GetNodeClassName(pbproto::NodeType::NodeTreasure), 5);
   EXPECT_EQ(t->GetNodeClassName(pbproto::NodeType::NodeMonster), 6);
@@ -58,7 +58,7 @@ TEST(ActivitySmallTablesTest, NodeTypesNameTheFirstRowThatListsThem) {
 
 TEST(ActivitySmallTablesTest, ButterflyQualitiesListTheItemsOfWholeTriples) {
   auto t = config::CsvPacked<config::ActivityButterflyTable>(
-      AsCsv("QualifyID,Drops", {"1,\"501,1,30,502,1,70,9\"", "2,", "3,\"601,1\""}));
+      AstCsv("QualifyID,Drops", {"1,\"501,1,30,502,1,70,9\"", "2,", "3,\"601,1\""}));
   EXPECT_EQ(t->QuaItems.at(1), (std::vector<std::int32_t>{501, 502}));
   EXPECT_TRUE(t->QuaItems.at(2).empty());
   EXPECT_TRUE(t->QuaItems.at(3).empty());
@@ -73,7 +73,7 @@ TEST(ActivitySmallTablesTest, ButterflyQualitiesListTheItemsOfWholeTriples) {
 }
 
 TEST(ActivitySmallTablesTest, DiamondDoublingCostAndRewardRange) {
-  auto t = config::CsvPacked<config::ActivityDiamondDoublingTable>(AsCsv(
+  auto t = config::CsvPacked<config::ActivityDiamondDoublingTable>(AstCsv(
       "ID,Need,Min,Max", {"1,\"2,300,7,1\",1.5,2", "2,\"2,300\",0.333,0.5", "3,2,1,1", "4,,1,1"}));
   const config::ActivityDiamondDoubling* full = t->Get(1);
   ASSERT_NE(full, nullptr);
@@ -92,7 +92,7 @@ TEST(ActivitySmallTablesTest, DiamondDoublingCostAndRewardRange) {
 }
 
 TEST(ActivitySmallTablesTest, LinkedGiftsInShowOrderStillFoundByKey) {
-  auto t = config::CsvPacked<config::ActivityLinkGiftTable>(AsCsv("ID,ShowIndex", {"1,3", "2,1", "3,2"}));
+  auto t = config::CsvPacked<config::ActivityLinkGiftTable>(AstCsv("ID,ShowIndex", {"1,3", "2,1", "3,2"}));
   std::vector<std::int32_t> order;
   for (const auto& g : t->RawData()) order.push_back(g.ID);
   EXPECT_EQ(order, (std::vector<std::int32_t>{2, 3, 1}));
@@ -103,7 +103,7 @@ TEST(ActivitySmallTablesTest, LinkedGiftsInShowOrderStillFoundByKey) {
 
 TEST(ActivitySmallTablesTest, RandomShopPricesRepeatInCycles) {
   auto t = config::CsvPacked<config::ActivityRandomShopTable>(
-      AsCsv("ID,RefreshCost", {"1,\"3,10,2,3,20,3\"", "2,", "3,\"3,10\"", "4,\"5,1,2,9\""}));
+      AstCsv("ID,RefreshCost", {"1,\"3,10,2,3,20,3\"", "2,", "3,\"3,10\"", "4,\"5,1,2,9\""}));
   const config::ActivityRandomShop* shop = t->Get(1);
   using Price = std::array<std::int32_t, 2>;
   const struct {
@@ -128,7 +128,7 @@ TEST(ActivitySmallTablesTest, RandomShopPricesRepeatInCycles) {
 }
 
 TEST(ActivitySmallTablesTest, SignInRowsGroupByPayId) {
-  auto t = config::CsvPacked<config::ActivityDaySignInTable>(AsCsv(
+  auto t = config::CsvPacked<config::ActivityDaySignInTable>(AstCsv(
       "ID,Day,PayId", {"11,1,P", "20,0,Q", "12,2,P", "10,-1,P", "9,-1,P", "30,-1,R"}));
   EXPECT_EQ(t->PayIds(), (std::vector<std::string>{"P", "Q"}));
   ASSERT_NE(t->GetIdsByPayId("P"), nullptr);
@@ -141,14 +141,14 @@ TEST(ActivitySmallTablesTest, SignInRowsGroupByPayId) {
 }
 
 TEST(ActivitySmallTablesTest, RewardTrackRows) {
-  auto arena = config::CsvPacked<config::ArenaDailyChallengeTable>(AsCsv("ChallengeNum,Award", {"3,\"1001,5,1002\""}));
+  auto arena = config::CsvPacked<config::ArenaDailyChallengeTable>(AstCsv("ChallengeNum,Award", {"3,\"1001,5,1002\""}));
   const config::IRewardCampData& step = *arena->Get(3);
   EXPECT_EQ(step.Id(), 3);
   EXPECT_EQ(step.RewardCampValue(), 3);
   EXPECT_EQ(step.RewardItems(), (std::vector<config::ItemEntity>{{1001, 5}, {1002, 0}}));
 
   auto clan = config::CsvPacked<config::ClanBattlePersonAwardTable>(
-      AsCsv("Day,ID,Contribution,Award", {"1,7,1234.9,\"1001,2\"", "1,8,-0.5,", "1,9,1e12,"}));
+      AstCsv("Day,ID,Contribution,Award", {"1,7,1234.9,\"1001,2\"", "1,8,-0.5,", "1,9,1e12,"}));
   const auto& day = clan->Get(1);
   ASSERT_EQ(day.size(), 3u);
   EXPECT_EQ(day[0]->Id(), 7);
@@ -159,7 +159,7 @@ TEST(ActivitySmallTablesTest, RewardTrackRows) {
 
   config::TableServices::Get().bjTimeHour = [](std::int32_t hour) { return 1706716800 + hour * 3600LL; };
   auto wealth = config::CsvPacked<config::ActivityWealthRoundTable>(
-      AsCsv("Day,Round,RoundTime,Award", {"2,1,10,\"1001,3\"", "2,2,20,"}));
+      AstCsv("Day,Round,RoundTime,Award", {"2,1,10,\"1001,3\"", "2,2,20,"}));
   const auto& rounds = wealth->Get(2);
   ASSERT_EQ(rounds.size(), 2u);
   EXPECT_EQ(rounds[1]->Id(), 2);
