@@ -262,9 +262,12 @@ TEST(AttributeTest, AttributeTextListsFromThePackedTable) {
   EXPECT_EQ(t.GetByType(14)->Attr, "Crit");
   EXPECT_EQ(t.GetByType(99), nullptr);
 
-  // Loading again rebuilds the lists instead of adding to them.
+  // Unloading empties the lists; loading again builds them afresh instead of adding to them.
+  config::AttributeTextTable::Instance().Unload();
+  EXPECT_TRUE(t.GetList(true).empty());
+  EXPECT_TRUE(t.GetPvpList().empty());
   packed.Load(typeid(config::AttributeTextTable));
-  EXPECT_EQ(t.GetList(true).size(), 2u);
+  EXPECT_EQ(t.GetList(true), (std::vector<std::string>{"Attack", "HPMax"}));
 }
 
 }  // namespace

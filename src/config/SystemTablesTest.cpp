@@ -114,9 +114,12 @@ TEST(SystemTablesTest, ButtonGroupsSortByLayoutSortAndKeepTheirList) {
   EXPECT_TRUE(none.empty());
   EXPECT_EQ(&unlocks.GetGroupsSorted(98), &none);  // the shared empty list
 
-  // A reload replaces the rows; the group lists follow the new rows.
+  // A reload frees the rows; the group lists are made again from the new rows.
+  config::SystemUnlockTable::Instance().Unload();
+  EXPECT_TRUE(unlocks.GetGroupsSorted(1).empty());
   packed.Load(typeid(config::SystemUnlockTable));
   ASSERT_EQ(unlocks.GetGroupsSorted(1).size(), 2u);
+  EXPECT_EQ(unlocks.GetGroupsSorted(1)[0]->Name, "quest");
   EXPECT_EQ(unlocks.GetGroupsSorted(1)[0], unlocks.Get("quest"));
 }
 
