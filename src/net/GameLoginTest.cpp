@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "core/GameAgent.h"
+#include "core/NodeIns.h"
 #include "core/GameTime.h"
 #include "core/RealTime.h"
+#include "data/ClientParameterFields.h"
 #include "net/LoginHelper.h"
 #include "net/LoginNode.h"
 #include "net/NetClientNode.h"
+#include "net/OnEnterGameNode.h"
 #include "net/ServerTime.h"
 #include "net/ServerTimeHelper.h"
-#include "net/SessionSettings.h"
 #include "net/messages/player.pb.h"
 #include "net/testing/SessionTestBed.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -126,7 +128,7 @@ TEST_F(GameLoginTest, ARefusalWithoutTheLoginScreenOpensIt) {
 }
 
 TEST_F(GameLoginTest, ASilentServerTimesOutAfterTheMaximumDelay) {
-  SessionSettings::Current().gameLoginMaxDelay = 0.5;
+  data::ClientParameterFields::GameLoginMaxDelay = 0.5f;
   FrontLogin("ann");
   bed_.Game().StallAnswers(true);
   const double started = platform::Time::RealtimeSinceStartupAsDouble();
@@ -143,9 +145,68 @@ TEST_F(GameLoginTest, AnUnreachableGameServerFailsTheConnectStep) {
 }
 
 TEST_F(GameLoginTest, WithoutAGameAddressNothingIsSentAndTheWaitTimesOut) {
-  SessionSettings::Current().gameLoginMaxDelay = 0.2;
+  data::ClientParameterFields::GameLoginMaxDelay = 0.2f;
   EXPECT_EQ(GameLogin(), LoginGameNode::TimeoutError);
   EXPECT_EQ(bed_.Game().ConnectionCount(), 0);
+}
+
+// What the game login tells the platform side (analytics, reports, attribution).
+class GameLoginPlatform : public ISessionPlatform {
+ public:
+  std::vector<std::string> journal;
+  void OnPlayerLogined(std::string_view uid, std::string_view name, bool isRegister) override {
+    journal.push_back("player:" + std::string(uid) + ":" + std::string(name) + (isRegister ? ":new" : ""));
+  }
+  void OnGameLogined() override { journal.push_back("gameLogined"); }
+  void BindThirdPlatform(std::string_view uid, std::string_view way) override {
+    journal.push_back("bind:" + std::string(uid) + ":" + std::string(way));
+  }
+};
+
+TEST_F(GameLoginTest, TheLoginAnswerFillsThePlayerRecordAndTheBindingFollowsLater) {
+  auto sdk = std::make_shared<GameLoginPlatform>();
+  SessionHooks::SetPlatform(sdk);
+  data::ClientParameterFields::IOSReBindTATime = 1000;
+  auto info = std::make_shared<pbproto::PlayerInfo>();
+  info->playerUid = "1001";
+  info->playerName = "Ann";
+  info->SetisRegister(true);
+  bed_.Player().info = info;
+  FrontLogin("ann");
+  EXPECT_EQ(GameLogin(), "");
+  EXPECT_EQ(sdk->journal, (std::vector<std::string>{"player:1001:Ann:new", "gameLogined"}));
+  // The entered game's node clears the user's leftovers at the next login's data reset.
+  ASSERT_NE(core::NodeIns<OnEnterGameNode>::node.Get(), nullptr);
+  {
+    platform::LogCapture log;
+    core::GameAgentBase::ResetDatas();
+    EXPECT_TRUE(log.Contains(platform::LogType::Log, "OnEnterGameNode-Reset"));
+  }
+  EXPECT_EQ(bed_.Ui().Count("packages:clear"), 1);
+  EXPECT_EQ(bed_.Scenes().journal.back(), "userStorage:clear");
+  // The login answer's facts went to the record.
+  EXPECT_EQ(bed_.Player().serverOpenTime, 1700000000u);
+  ASSERT_NE(LoginHelper::GetRegionInfo(), nullptr);
+  EXPECT_EQ(LoginHelper::GetRegionInfo()->mergeID, 7);
+  // The attribution binding waits IOSReBindTATime ms of game time.
+  const double loggedIn = platform::Time::RealtimeSinceStartupAsDouble();
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return sdk->journal.size() == 3; }));
+  EXPECT_NEAR(platform::Time::RealtimeSinceStartupAsDouble() - loggedIn, 1.0, 0.1);
+  EXPECT_EQ(sdk->journal.back(), "bind:1001:delayBind");
+}
+
+TEST_F(GameLoginTest, NoBindingOnceTheBootSceneIsBack) {
+  auto sdk = std::make_shared<GameLoginPlatform>();
+  SessionHooks::SetPlatform(sdk);
+  data::ClientParameterFields::IOSReBindTATime = 300;
+  FrontLogin("ann");
+  EXPECT_EQ(GameLogin(), "");
+  // Without a player record nothing is reported for the player.
+  EXPECT_EQ(sdk->journal, std::vector<std::string>{"gameLogined"});
+  EXPECT_EQ(core::NodeIns<OnEnterGameNode>::node.Get(), nullptr);
+  bed_.Scenes().bootScene = true;
+  bed_.Loop().StepFrames(40);  // 0.67 s of game time
+  EXPECT_EQ(sdk->journal, std::vector<std::string>{"gameLogined"});
 }
 
 class GameLoginSlowConnectTest : public GameLoginTest {
@@ -154,7 +215,7 @@ class GameLoginSlowConnectTest : public GameLoginTest {
 };
 
 TEST_F(GameLoginSlowConnectTest, AConnectThatLosesTheSixSecondRaceIsClosed) {
-  SessionSettings::Current().socketTimeOut = true;
+  data::ClientParameterFields::SocketTimeOut = true;
   FrontLogin("ann");
   bed_.Game().SetConnectFault(devserver::ConnectFault::Stall);
   auto run = LoginHelper::GameLoginReq(false);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameAgent.h"
+#include "data/ClientParameterFields.h"
 #include "net/FrontLoader.h"
 #include "net/LoginHelper.h"
 #include "net/LoginNode.h"
@@ -57,6 +58,24 @@ TEST_F(LoginChainTest, WithoutSdkTheStoredAccountAsksTheFrontServerAndTheAnswerI
   EXPECT_EQ(request.params.at("accountName"), "ann");
   EXPECT_EQ(request.params.at("devicePlatform"), "3");
   EXPECT_EQ(request.params.at("id"), "0");
+  EXPECT_FALSE(login_.AuditServer());
+  EXPECT_FALSE(data::ClientParameterFields::IOSCloseFuncEnable);
+}
+
+TEST_F(LoginChainTest, AStoreReviewServerTurnsTheReviewedFunctionsOff) {
+  platform::PlayerPrefs::SetString("LastAccountName", "reviewer");
+  EXPECT_FALSE(data::ClientParameterFields::IOSCloseFuncEnable);
+  Run(login_.Begin());
+  ASSERT_TRUE(login_.playerData);
+  EXPECT_EQ(login_.playerData->playerUid, "audit");
+  EXPECT_TRUE(data::ClientParameterFields::IOSCloseFuncEnable);
+  EXPECT_TRUE(LoginHelper::IsAuditServer());
+  // For the rest of the process: another account's answer leaves it on.
+  platform::PlayerPrefs::SetString("LastAccountName", "ann");
+  login_.account.clear();
+  Run(login_.Begin());
+  EXPECT_EQ(login_.playerData->playerUid, "1001");
+  EXPECT_TRUE(data::ClientParameterFields::IOSCloseFuncEnable);
 }
 
 TEST_F(LoginChainTest, PickedServerAndMaintenanceStateComeBack) {

@@ -3,13 +3,14 @@
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
 #include "core/Log.h"
+#include "data/ClientParameterFields.h"
 #include "net/LoginHelper.h"
 #include "net/LoginNode.h"
+#include "net/OnEnterGameNode.h"
 #include "net/ProtoEvent.h"
 #include "net/ServerTime.h"
 #include "net/ServerTimeHelper.h"
 #include "net/SessionHooks.h"
-#include "net/SessionSettings.h"
 #include "net/messages/player.pb.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
@@ -27,7 +28,7 @@ platform::Task<std::string> LoginGameNode::Begin() {
   if (!error.empty()) co_return error;
   if (!self) co_return std::string(TimeoutError);
   const double started = platform::Time::RealtimeSinceStartupAsDouble();
-  const double maxDelay = SessionSettings::Current().gameLoginMaxDelay;
+  const double maxDelay = data::ClientParameterFields::GameLoginMaxDelay;
   // The node is destroyed after a successful answer: the answer is kept in locals.
   bool* entered = &isEntered;
   bool* refused = &refused_;
@@ -77,12 +78,15 @@ void LoginGameNode::CanEnterHome(const pbproto::GameLoginNotify& notify) {
     }
     return;
   }
-  SessionHooks::Game().OnGameLoginNotify(notify);
-  const std::string playerUid = SessionHooks::Game().PlayerUid();
-  if (!playerUid.empty()) SessionHooks::Platform().OnPlayerLogined(playerUid, SessionHooks::Game().PlayerIsRegister());
+  SessionHooks::Player().OnGameLoginNotify(notify);
+  if (const pbproto::PlayerInfo* info = SessionHooks::Player().Info(); info && !info->playerUid.empty()) {
+    SessionHooks::Platform().OnPlayerLogined(info->playerUid, info->playerName, info->isRegister());
+    if (core::GameAgentBase* agent = core::GameAgentBase::Default()) agent->Get<OnEnterGameNode>().OnEnter();
+  }
   SessionHooks::Game().EnterHome();
   if (LoginNode* login = LoginHelper::Node()) login->OnGameLogined();
   platform::Object::Destroy(this);
+  SessionHooks::Platform().OnGameLogined();
   OnLoginTipResp = nullptr;
 }
 

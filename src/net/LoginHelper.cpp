@@ -4,6 +4,7 @@
 
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "data/ClientParameterFields.h"
 #include "net/LoginNode.h"
 #include "core/NodeIns.h"
 #include "net/NetClientNode.h"
@@ -119,7 +120,32 @@ std::string LoginHelper::GetWechatOpenIdOrAccount() {
   return node ? node->GetWechatOpenIdOrAccount() : std::string();
 }
 
-std::string LoginHelper::GetPlayerUID() { return SessionHooks::Game().PlayerUid(); }
+std::string LoginHelper::GetPlayerUID() {
+  const pbproto::PlayerInfo* info = SessionHooks::Player().Info();
+  return info ? info->playerUid : std::string();
+}
+
+std::string LoginHelper::GetClanUID() {
+  const pbproto::PlayerInfo* info = SessionHooks::Player().Info();
+  return info ? info->ClanUid : std::string();
+}
+
+std::int32_t LoginHelper::GetSeasonID() {
+  const pbproto::PlayerInfo* info = SessionHooks::Player().Info();
+  return info ? info->seasonID : 1;
+}
+
+std::int64_t LoginHelper::GetSeasonStarTime() {
+  ISessionPlayer& player = SessionHooks::Player();
+  return player.Info() ? player.SeasonStartTime() : 0;
+}
+
+std::uint32_t LoginHelper::GetPlayerCreateTime() {
+  const pbproto::PlayerInfo* info = SessionHooks::Player().Info();
+  return info ? info->createTime : 0;
+}
+
+const pbproto::RegionInfo* LoginHelper::GetRegionInfo() { return SessionHooks::Player().RegionInfo(); }
 
 void LoginHelper::SetAUPValue(std::int32_t value) { platform::PlayerPrefs::SetInt(AgreeUserProtocolKey, value); }
 std::int32_t LoginHelper::GetAUPValue() { return platform::PlayerPrefs::GetInt(AgreeUserProtocolKey, 0); }
@@ -157,7 +183,7 @@ platform::Task<std::string> LoginHelper::GameLoginReq(bool isRelogin) {
   core::Log::Info("Begin GameLoginReq - isRelogin: " + std::string(isRelogin ? "True" : "False") +
                   " addr:" + detail_LoginHelper::LoggableAddress(address));
   SessionHooks::Platform().TrackNetLog("GameLoginReq", {});
-  if (SessionSettings::Current().socketTimeOut) {
+  if (data::ClientParameterFields::SocketTimeOut) {
     const std::size_t first = co_await platform::WhenAny(NetProtoBridge::ConnectAsync(main, address),
                                                          platform::DelayUnscaled(6.0));
     if (!agentRef) co_return std::string("[Login] Connect Main(Game) failed");

@@ -6,10 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Log.h"
+#include "data/ClientParameterFields.h"
 #include "net/FrontHelper.h"
 #include "net/FrontLoader.h"
 #include "net/LoginHelper.h"
-#include "net/SessionSettings.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
 
@@ -189,7 +189,7 @@ void LoginNode::OnLoginResult(const LoginResult& msg) {
   } else {
     isFirstLogin = isFirstLogin || msg.firstLogin;
   }
-  if (SessionSettings::Current().fakeFirstLogin) isFirstLogin = true;
+  if (data::ClientParameterFields::GE_FakeFirstLogin) isFirstLogin = true;
   sdkOpenId = msg.sdkOpenID;
   token = msg.token;
   navtiveOpenId = msg.nativeOpenID;
@@ -222,6 +222,15 @@ void LoginNode::OnGameLogined() {
     SessionHooks::Platform().RemoveLoginListener(_monitorListener);
     _monitoring = false;
   }
+  DelayBindThirdPlatform().Forget();
+}
+
+platform::Task<> LoginNode::DelayBindThirdPlatform() {
+  // Runs on its own: it outlives the node when a new game entry comes first.
+  co_await platform::Delay(data::ClientParameterFields::IOSReBindTATime / 1000.0);
+  if (LoginHelper::IsLogined() && !SessionHooks::Game().IsBootScene()) {
+    SessionHooks::Platform().BindThirdPlatform(LoginHelper::GetPlayerUID(), "delayBind");
+  }
 }
 
 void LoginNode::OnDestroy() {
@@ -245,6 +254,8 @@ platform::Task<> LoginNode::ReqServerInfo() {
     auto parsed = ParsePlayerData(answer.body, &parseError);
     if (parsed) {
       playerData = std::move(parsed);
+      // A store-review server turns the features the review must not see off for the process.
+      if (AuditServer()) data::ClientParameterFields::IOSCloseFuncEnable = true;
       LoginHelper::SetFrontUrl(frontUrl);
     } else {
       error = url + " " + parseError;

@@ -1,15 +1,17 @@
 #include "net/NetNode.h"
 
+#include "core/EventManager.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "data/ClientParameterFields.h"
 #include "core/RealTime.h"
 #include "net/LoginHelper.h"
+#include "net/LoginSuccessEvent.h"
 #include "net/NetClientNode.h"
 #include "net/NetDisconnect.h"
 #include "net/NetProtoBridge.h"
 #include "net/ProtoEvent.h"
 #include "net/SessionHooks.h"
-#include "net/SessionSettings.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
 
@@ -73,7 +75,7 @@ void NetNode::TriggerSilentRelogin(const std::string& causeText) {
   if (askRelogin) return;
   silentReloginText = causeText;
   triggerSilentRelogin = true;
-  silentDuraTime = SessionSettings::Current().silentLoopTime;
+  silentDuraTime = data::ClientParameterFields::SilentLoopTime;
 }
 
 bool NetNode::ReloginIfDisconnection(const std::string& tag) {
@@ -101,7 +103,7 @@ platform::Task<> NetNode::Retry() {
       retrying_ = false;
       co_return;
     }
-    const double minInterval = SessionSettings::Current().silentMinInterval;
+    const double minInterval = data::ClientParameterFields::SilentMinInterval;
     const double spent = detail_NetNode::Now() - silentTryTime;
     if (spent < minInterval) {
       co_await platform::Delay(minInterval - spent);
@@ -152,6 +154,7 @@ void NetNode::OnLoginNotify(const pbproto::GameLoginNotify& notify) {
   SessionHooks::Ui().EnableStageInput();
   if (notify.isSuccess) {
     silentDuraTime = 0;
+    core::EventManager::Fire(LoginSuccessEvent{});
     return;
   }
   core::Log::Info("[NetNode] isSuccess False " + notify.tip() + " ");

@@ -5,6 +5,7 @@
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
 #include "core/GameHomeContext.h"
+#include "data/ClientParameterFields.h"
 #include "net/LoginHelper.h"
 #include "net/ProtoDispatcherNode.h"
 #include "net/SessionSettings.h"
@@ -41,16 +42,42 @@ void RecordingSessionGame::EnterHome() {
   journal.push_back("home");
   bootScene = false;
 }
-void RecordingSessionGame::OnGameLoginNotify(const pbproto::GameLoginNotify& notify) {
-  journal.push_back(std::string("loginNotify:") + (notify.isSuccess ? "ok" : "refused"));
+void RecordingSessionPlayer::OnGameLoginNotify(const pbproto::GameLoginNotify& notify) {
+  journal_->push_back(std::string("loginNotify:") + (notify.isSuccess ? "ok" : "refused"));
+  serverOpenTime = notify.serverOpenTime();
+  regionInfo = notify.info.has_value() ? std::make_shared<pbproto::RegionInfo>(*notify.info) : nullptr;
 }
+
+// The client parameters that the session reads and its tests change.
+struct SessionTestBed::SavedParameters {
+  using P = data::ClientParameterFields;
+  float gameLoginMaxDelay = P::GameLoginMaxDelay;
+  bool socketTimeOut = P::SocketTimeOut;
+  float silentLoopTime = P::SilentLoopTime;
+  float silentMinInterval = P::SilentMinInterval;
+  std::int32_t iosReBindTATime = P::IOSReBindTATime;
+  bool fakeFirstLogin = P::GE_FakeFirstLogin;
+  bool iosCloseFuncEnable = P::IOSCloseFuncEnable;
+
+  void Restore() const {
+    P::GameLoginMaxDelay = gameLoginMaxDelay;
+    P::SocketTimeOut = socketTimeOut;
+    P::SilentLoopTime = silentLoopTime;
+    P::SilentMinInterval = silentMinInterval;
+    P::IOSReBindTATime = iosReBindTATime;
+    P::GE_FakeFirstLogin = fakeFirstLogin;
+    P::IOSCloseFuncEnable = iosCloseFuncEnable;
+  }
+};
 
 SessionTestBed::SessionTestBed(std::vector<std::string> scripts, std::string frontFixture,
                                devserver::GameServerOptions options)
     : loop_(std::move(scripts), options),
       front_(std::make_unique<devserver::FrontServer>(platform::NetService::Default())),
       ui_(std::make_shared<RecordingSessionUi>()),
-      game_(std::make_shared<RecordingSessionGame>()) {
+      game_(std::make_shared<RecordingSessionGame>()),
+      player_(std::make_shared<RecordingSessionPlayer>(&game_->journal)),
+      saved_(std::make_unique<SavedParameters>()) {
   std::string error;
   auto fixture = devserver::FrontFixture::LoadFile(frontFixture, &error);
   if (!fixture) throw std::runtime_error(error);
@@ -66,6 +93,7 @@ SessionTestBed::SessionTestBed(std::vector<std::string> scripts, std::string fro
   SessionHooks::Reset();
   SessionHooks::SetUi(ui_);
   SessionHooks::SetGame(game_);
+  SessionHooks::SetPlayer(player_);
 
   RegisterNetModule();
   core::GameAgentBase::DestroyAll();
@@ -78,6 +106,7 @@ SessionTestBed::~SessionTestBed() {
   loop_.StepFrames(1);
   SessionHooks::Reset();
   SessionSettings::Reset();
+  saved_->Restore();
   LoginHelper::USE_SDK = true;
   front_.reset();
 }
