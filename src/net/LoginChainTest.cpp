@@ -8,6 +8,7 @@
 #include "net/SessionSettings.h"
 #include "net/testing/SessionTestBed.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/testing/LogCapture.h"
 
 #include <map>
 
@@ -166,9 +167,11 @@ class LoginChainPlatform : public ISessionPlatform {
   }
   void RemoveLoginListener(std::uint64_t id) override { listeners.erase(id); }
   bool HasUserCenter() override { return userCenter; }
-  void TrackNetLog(std::string_view tag, const std::map<std::string, std::string>&) override {
+  void TrackNetLog(std::string_view tag, const std::map<std::string, std::string>& props) override {
     tags.emplace_back(tag);
+    for (const auto& [key, value] : props) tracked += key + "=" + value + ";";
   }
+  std::string tracked;
 };
 
 class LoginChainSdkTest : public LoginChainTest {
@@ -196,6 +199,7 @@ TEST_F(LoginChainSdkTest, ARefusedPlatformLoginEndsTheRunWithoutCompletion) {
 }
 
 TEST_F(LoginChainSdkTest, APlatformLoginAsksTheFrontServerWithTheOpenIdAndFollowsAccountSwitches) {
+  platform::LogCapture log;
   sdk_->inited = true;
   sdk_->answer = LoginResult{"success", 0, "", "ann", "secret-token", "wx-ann", true};
   login_.SetCompletedAction([&] { ++completions_; });
@@ -221,6 +225,13 @@ TEST_F(LoginChainSdkTest, APlatformLoginAsksTheFrontServerWithTheOpenIdAndFollow
   // Once in the game, switches are no longer followed.
   login_.OnGameLogined();
   EXPECT_TRUE(sdk_->listeners.empty());
+
+  // Neither the platform token nor the signing key reached a log line or analytics.
+  for (const auto& line : log.Lines()) {
+    EXPECT_EQ(line.message.find("secret-token"), std::string::npos) << line.message;
+    EXPECT_EQ(line.message.find(SessionSettings::DefaultFrontSignKey), std::string::npos) << line.message;
+  }
+  EXPECT_EQ(sdk_->tracked.find("secret-token"), std::string::npos);
 }
 
 }  // namespace
