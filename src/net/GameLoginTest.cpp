@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "core/GameAgent.h"
 #include "core/NodeIns.h"
 #include "core/GameTime.h"
 #include "core/RealTime.h"
+#include "data/BundleFilesManager.h"
 #include "data/ClientParameterFields.h"
+#include "data/TableManager.h"
+#include "data/testing/TestRecords.h"
 #include "net/LoginHelper.h"
 #include "net/LoginNode.h"
 #include "net/NetClientNode.h"
@@ -82,6 +90,29 @@ TEST_F(GameLoginTest, TheWholeRoadFromFrontServerToHome) {
   // The session token in the address never reaches the log.
   EXPECT_FALSE(log.Contains(platform::LogType::Log, "t-ann"));
   EXPECT_TRUE(log.Contains(platform::LogType::Log, "Begin GameLoginReq - isRelogin: False addr:ws://127.0.0.1:"));
+}
+
+TEST_F(GameLoginTest, TheTablesNeededBeforeHomeLoadBeforeTheRequest) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("gamelogin_tables_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  { std::ofstream(dir / "Tip.csv") << "Name,Text\nstring,string\nkey,text\n,\nHello,World\n"; }
+  data::BundleFilesManager::Instance().Init(dir.string(), false);
+  data::testing_records::TipTable tips;
+  data::TableManager::Instance().Init({&tips});
+  data::ClientParameterFields::ToHomeTables = {"Tip", "Nope"};
+
+  platform::LogCapture log;
+  FrontLogin("ann");
+  EXPECT_EQ(GameLogin(), "");
+  EXPECT_TRUE(tips.IsLoaded());
+  // A name that is no table is reported and skipped; the login goes on.
+  EXPECT_TRUE(log.Contains(platform::LogType::Error, "[LoginGameNode] ToHomeTables names no table: Nope"));
+  EXPECT_EQ(bed_.Ui().Count("commons"), 1);
+  EXPECT_EQ(bed_.Scenes().journal, (std::vector<std::string>{"loginNotify:ok", "home"}));
+
+  data::TableManager::Instance().Clear();
+  fs::remove_all(dir);
 }
 
 TEST_F(GameLoginTest, TheRequestCarriesTheLoginFacts) {

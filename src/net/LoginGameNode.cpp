@@ -4,6 +4,7 @@
 #include "core/GameTime.h"
 #include "core/Log.h"
 #include "data/ClientParameterFields.h"
+#include "data/TableManager.h"
 #include "net/LoginHelper.h"
 #include "net/LoginNode.h"
 #include "net/OnEnterGameNode.h"
@@ -19,7 +20,7 @@ namespace net {
 
 platform::Task<std::string> LoginGameNode::Begin() {
   platform::Ref<LoginGameNode> self(this);
-  co_await SessionHooks::Game().LoadToHomeTable();
+  co_await LoadToHomeTable();
   if (!self) co_return std::string(TimeoutError);
   core::GameAgentBase::ResetDatas();
   isEntered = false;
@@ -46,6 +47,24 @@ platform::Task<std::string> LoginGameNode::Begin() {
     if (platform::Time::RealtimeSinceStartupAsDouble() - started > maxDelay) co_return std::string(TimeoutError);
     co_await platform::Yield();
   }
+}
+
+platform::Task<> LoginGameNode::LoadToHomeTable() {
+  data::TableManager& tables = data::TableManager::Instance();
+  std::vector<std::string> names;
+  for (const std::string& name : data::ClientParameterFields::ToHomeTables) {
+    if (tables.GetTableType(name)) {
+      names.push_back(name);
+    } else {
+      core::Log::Error("[LoginGameNode] ToHomeTables names no table: " + name);
+    }
+  }
+  try {
+    co_await tables.LoadTables(names);
+  } catch (const std::exception& e) {
+    core::Log::Error(std::string("[LoginGameNode] ToHomeTables load failed: ") + e.what());
+  }
+  co_await SessionHooks::Ui().LoadCommons(false);
 }
 
 void LoginGameNode::AdjustTime(std::int32_t offSet, std::int64_t timestamp) {

@@ -34,6 +34,9 @@ class LoginGameNode : public core::GameAgentNode {
 
   // Empty on success, else the error text.
   platform::Task<std::string> Begin();
+  // The tables named by ToHomeTables, then the common UI assets. A name that is no
+  // table, or a failed load, is logged and the login goes on.
+  static platform::Task<> LoadToHomeTable();
   void SetOnLoginTipRespOnce(std::function<void(const std::string&)> action) { OnLoginTipResp = std::move(action); }
   // GameLoginNotify.
   void CanEnterHome(const pbproto::GameLoginNotify& notify);

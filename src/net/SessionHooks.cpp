@@ -38,7 +38,7 @@ void ISessionUi::ShowRollingTip(const pbproto::SystemTipNotify& notify) {
 void ISessionGame::SwitchToBootScene() {
   if (platform::Application::IsPlaying()) platform::SceneManager::LoadScene("Boot");
 }
-platform::Task<> ISessionGame::LoadToHomeTable() { co_return; }
+platform::Task<> ISessionUi::LoadCommons(bool isBootStage) { co_return; }
 void ISessionGame::EnterHome() { core::Log::Info("[Session] EnterHome"); }
 
 ISessionPlatform& SessionHooks::Platform() { return detail_SessionHooks::Or(detail_SessionHooks::TheSlots().platform); }

@@ -88,17 +88,18 @@ class ISessionUi {
   virtual void EnableStageInput() {}
   // The SystemTip text of a key; the key itself when there is no row.
   virtual std::string SystemTip(std::string_view key) { return std::string(key); }
+  // Loads the common UI assets (UIHelper::LoadCommons); the game login asks for those
+  // outside the boot stage.
+  virtual platform::Task<> LoadCommons(bool isBootStage);
   // Drops the dialog framework's UI package replacements (a new user logs in).
   virtual void ClearPackageReplacements() {}
 };
 
-// The scenes and the tables needed before home.
+// The scenes.
 class ISessionGame {
  public:
   virtual ~ISessionGame() = default;
   virtual bool IsBootScene() { return true; }
-  // The tables (ToHomeTables), common UI assets and preloads needed before home.
-  virtual platform::Task<> LoadToHomeTable();
   virtual void SwitchToBootScene();
   virtual void EnterHome();
 };

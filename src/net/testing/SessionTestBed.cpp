@@ -28,6 +28,10 @@ bool RecordingSessionUi::IsDialogOpen(std::string_view name) {
   }
   return false;
 }
+platform::Task<> RecordingSessionUi::LoadCommons(bool isBootStage) {
+  journal.push_back(isBootStage ? "commons:boot" : "commons");
+  co_return;
+}
 int RecordingSessionUi::Count(std::string_view prefix) const {
   int n = 0;
   for (const std::string& line : journal) n += line.rfind(prefix, 0) == 0 ? 1 : 0;
@@ -58,6 +62,7 @@ struct SessionTestBed::SavedParameters {
   std::int32_t iosReBindTATime = P::IOSReBindTATime;
   bool fakeFirstLogin = P::GE_FakeFirstLogin;
   bool iosCloseFuncEnable = P::IOSCloseFuncEnable;
+  data::CpStringArray toHomeTables = P::ToHomeTables;
 
   void Restore() const {
     P::GameLoginMaxDelay = gameLoginMaxDelay;
@@ -67,6 +72,7 @@ struct SessionTestBed::SavedParameters {
     P::IOSReBindTATime = iosReBindTATime;
     P::GE_FakeFirstLogin = fakeFirstLogin;
     P::IOSCloseFuncEnable = iosCloseFuncEnable;
+    P::ToHomeTables = toHomeTables;
   }
 };
 
@@ -88,6 +94,8 @@ SessionTestBed::SessionTestBed(std::vector<std::string> scripts, std::string fro
 
   SessionSettings::Reset();
   SessionSettings::Current().frontUrl = front_->BaseUrl();
+  // No tables are registered here; the tests that load them name their own.
+  data::ClientParameterFields::ToHomeTables.clear();
   LoginHelper::USE_SDK = false;
   LoginHelper::USE_LOCALTEST = false;
   SessionHooks::Reset();

@@ -42,6 +42,7 @@ class RecordingSessionUi : public ISessionUi {
   void OpenDialog(std::string_view name) override { journal.push_back("open:" + std::string(name)); }
   std::string SystemTip(std::string_view key) override { return "<" + std::string(key) + ">"; }
   void ClearPackageReplacements() override { journal.push_back("packages:clear"); }
+  platform::Task<> LoadCommons(bool isBootStage) override;
   int Count(std::string_view prefix) const;
 };
 
