@@ -21,6 +21,7 @@
 #include "net/OnEnterGameNode.h"
 #include "net/ServerTime.h"
 #include "net/ServerTimeHelper.h"
+#include "net/SessionSettings.h"
 #include "net/messages/player.pb.h"
 #include "net/testing/SessionTestBed.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -159,7 +160,7 @@ TEST_F(GameLoginTest, ARefusalWithoutTheLoginScreenOpensIt) {
 }
 
 TEST_F(GameLoginTest, ASilentServerTimesOutAfterTheMaximumDelay) {
-  data::ClientParameterFields::GameLoginMaxDelay = 0.5f;
+  SessionSettings::Current().gameLoginMaxDelay = 0.5;
   FrontLogin("ann");
   bed_.Game().StallAnswers(true);
   const double started = platform::Time::RealtimeSinceStartupAsDouble();
@@ -176,7 +177,7 @@ TEST_F(GameLoginTest, AnUnreachableGameServerFailsTheConnectStep) {
 }
 
 TEST_F(GameLoginTest, WithoutAGameAddressNothingIsSentAndTheWaitTimesOut) {
-  data::ClientParameterFields::GameLoginMaxDelay = 0.2f;
+  SessionSettings::Current().gameLoginMaxDelay = 0.2;
   EXPECT_EQ(GameLogin(), LoginGameNode::TimeoutError);
   EXPECT_EQ(bed_.Game().ConnectionCount(), 0);
 }
@@ -197,7 +198,7 @@ class GameLoginPlatform : public ISessionPlatform {
 TEST_F(GameLoginTest, TheLoginAnswerFillsThePlayerRecordAndTheBindingFollowsLater) {
   auto sdk = std::make_shared<GameLoginPlatform>();
   SessionHooks::SetPlatform(sdk);
-  data::ClientParameterFields::IOSReBindTATime = 1000;
+  SessionSettings::Current().iosReBindTATime = 1000;
   auto info = std::make_shared<pbproto::PlayerInfo>();
   info->playerUid = "1001";
   info->playerName = "Ann";
@@ -229,7 +230,7 @@ TEST_F(GameLoginTest, TheLoginAnswerFillsThePlayerRecordAndTheBindingFollowsLate
 TEST_F(GameLoginTest, NoBindingOnceTheBootSceneIsBack) {
   auto sdk = std::make_shared<GameLoginPlatform>();
   SessionHooks::SetPlatform(sdk);
-  data::ClientParameterFields::IOSReBindTATime = 300;
+  SessionSettings::Current().iosReBindTATime = 300;
   FrontLogin("ann");
   EXPECT_EQ(GameLogin(), "");
   // Without a player record nothing is reported for the player.
@@ -246,7 +247,7 @@ class GameLoginSlowConnectTest : public GameLoginTest {
 };
 
 TEST_F(GameLoginSlowConnectTest, AConnectThatLosesTheSixSecondRaceIsClosed) {
-  data::ClientParameterFields::SocketTimeOut = true;
+  SessionSettings::Current().socketTimeOut = true;
   FrontLogin("ann");
   bed_.Game().SetConnectFault(devserver::ConnectFault::Stall);
   auto run = LoginHelper::GameLoginReq(false);

@@ -12,6 +12,7 @@
 #include "net/ServerTime.h"
 #include "net/ServerTimeHelper.h"
 #include "net/SessionHooks.h"
+#include "net/SessionSettings.h"
 #include "net/messages/player.pb.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
@@ -29,7 +30,7 @@ platform::Task<std::string> LoginGameNode::Begin() {
   if (!error.empty()) co_return error;
   if (!self) co_return std::string(TimeoutError);
   const double started = platform::Time::RealtimeSinceStartupAsDouble();
-  const double maxDelay = data::ClientParameterFields::GameLoginMaxDelay;
+  const double maxDelay = SessionSettings::Current().gameLoginMaxDelay;
   // The node is destroyed after a successful answer: the answer is kept in locals.
   bool* entered = &isEntered;
   bool* refused = &refused_;

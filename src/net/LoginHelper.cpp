@@ -183,7 +183,7 @@ platform::Task<std::string> LoginHelper::GameLoginReq(bool isRelogin) {
   core::Log::Info("Begin GameLoginReq - isRelogin: " + std::string(isRelogin ? "True" : "False") +
                   " addr:" + detail_LoginHelper::LoggableAddress(address));
   SessionHooks::Platform().TrackNetLog("GameLoginReq", {});
-  if (data::ClientParameterFields::SocketTimeOut) {
+  if (SessionSettings::Current().socketTimeOut) {
     const std::size_t first = co_await platform::WhenAny(NetProtoBridge::ConnectAsync(main, address),
                                                          platform::DelayUnscaled(6.0));
     if (!agentRef) co_return std::string("[Login] Connect Main(Game) failed");

@@ -10,6 +10,7 @@
 #include "net/FrontHelper.h"
 #include "net/FrontLoader.h"
 #include "net/LoginHelper.h"
+#include "net/SessionSettings.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
 
@@ -189,7 +190,7 @@ void LoginNode::OnLoginResult(const LoginResult& msg) {
   } else {
     isFirstLogin = isFirstLogin || msg.firstLogin;
   }
-  if (data::ClientParameterFields::GE_FakeFirstLogin) isFirstLogin = true;
+  if (SessionSettings::Current().fakeFirstLogin) isFirstLogin = true;
   sdkOpenId = msg.sdkOpenID;
   token = msg.token;
   navtiveOpenId = msg.nativeOpenID;
@@ -227,7 +228,7 @@ void LoginNode::OnGameLogined() {
 
 platform::Task<> LoginNode::DelayBindThirdPlatform() {
   // Runs on its own: it outlives the node when a new game entry comes first.
-  co_await platform::Delay(data::ClientParameterFields::IOSReBindTATime / 1000.0);
+  co_await platform::Delay(SessionSettings::Current().iosReBindTATime / 1000.0);
   if (LoginHelper::IsLogined() && !SessionHooks::Game().IsBootScene()) {
     SessionHooks::Platform().BindThirdPlatform(LoginHelper::GetPlayerUID(), "delayBind");
   }

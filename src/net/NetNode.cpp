@@ -3,7 +3,6 @@
 #include "core/EventManager.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
-#include "data/ClientParameterFields.h"
 #include "core/RealTime.h"
 #include "net/LoginHelper.h"
 #include "net/LoginSuccessEvent.h"
@@ -12,6 +11,7 @@
 #include "net/NetProtoBridge.h"
 #include "net/ProtoEvent.h"
 #include "net/SessionHooks.h"
+#include "net/SessionSettings.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
 
@@ -75,7 +75,7 @@ void NetNode::TriggerSilentRelogin(const std::string& causeText) {
   if (askRelogin) return;
   silentReloginText = causeText;
   triggerSilentRelogin = true;
-  silentDuraTime = data::ClientParameterFields::SilentLoopTime;
+  silentDuraTime = SessionSettings::Current().silentLoopTime;
 }
 
 bool NetNode::ReloginIfDisconnection(const std::string& tag) {
@@ -103,7 +103,7 @@ platform::Task<> NetNode::Retry() {
       retrying_ = false;
       co_return;
     }
-    const double minInterval = data::ClientParameterFields::SilentMinInterval;
+    const double minInterval = SessionSettings::Current().silentMinInterval;
     const double spent = detail_NetNode::Now() - silentTryTime;
     if (spent < minInterval) {
       co_await platform::Delay(minInterval - spent);

@@ -7,13 +7,13 @@
 #include "core/GameTime.h"
 #include "core/NodeIns.h"
 #include "core/RealTime.h"
-#include "data/ClientParameterFields.h"
 #include "net/LoginHelper.h"
 #include "net/LoginNode.h"
 #include "net/LoginSuccessEvent.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/PacketHelper.h"
+#include "net/SessionSettings.h"
 #include "net/messages/player.pb.h"
 #include "net/testing/SessionTestBed.h"
 #include "platform/engine/Time.h"
@@ -141,7 +141,7 @@ TEST_F(NetNodeTest, FailedAttemptsKeepTheirIntervalThenTheRetryOfferComes) {
   EXPECT_GE(platform::Time::RealtimeSinceStartupAsDouble() - lastTrigger, 11.0);
   EXPECT_LE(platform::Time::RealtimeSinceStartupAsDouble() - lastTrigger, 13.5);
   const int attempts = bed_.Ui().Count("mask:open");
-  EXPECT_LE(attempts, static_cast<int>(shownAfter / data::ClientParameterFields::SilentMinInterval) + 1);
+  EXPECT_LE(attempts, static_cast<int>(shownAfter / SessionSettings::Current().silentMinInterval) + 1);
   ASSERT_EQ(bed_.Ui().boxes.size(), 1u);
   EXPECT_EQ(bed_.Ui().boxes[0].text, "<ReloginGameError>");
   EXPECT_EQ(bed_.Ui().boxes[0].titleStyle, "<NetRetryMsgStyle>");
@@ -155,7 +155,7 @@ TEST_F(NetNodeTest, FailedAttemptsKeepTheirIntervalThenTheRetryOfferComes) {
 }
 
 TEST_F(NetNodeTest, WithoutExtraTriggersTheOfferComesAfterTheSilentWindow) {
-  data::ClientParameterFields::SilentLoopTime = 4.0f;
+  SessionSettings::Current().silentLoopTime = 4.0;
   bed_.Game().SetConnectFault(devserver::ConnectFault::Refuse);
   bed_.Game().Drop(bed_.Loop().LastSession());
   const double dropped = platform::Time::RealtimeSinceStartupAsDouble();

@@ -1,9 +1,7 @@
 // The deployment settings of the session: the front server's address and the key
 // its queries are signed with, the build's code name and boot flags. The start-up
 // fills them from the boot configuration; tests set them directly. The signing key
-// is a secret shared with the front server: nothing logs it. The session's client
-// parameters (GameLoginMaxDelay, SilentLoopTime, ...) are read from the parameter
-// table itself, data::ClientParameterFields.
+// is a secret shared with the front server: nothing logs it.
 //
 //   net::SessionSettings::Current().frontUrl = "http://{codename}front.example.com";
 //   std::string key = net::SessionSettings::Current().frontSignKey;
@@ -29,6 +27,14 @@ struct SessionSettings {
   bool addressTypeFront = false;
   // The application's data path, the prefix of the stored last front address key.
   std::string dataPath;
+
+  // Client parameters of the session (the start-up copies them from the tables).
+  double gameLoginMaxDelay = 8.0;   // GameLoginMaxDelay, seconds
+  bool socketTimeOut = false;       // SocketTimeOut: race the connect against 6000 ms
+  double silentLoopTime = 12.0;     // SilentLoopTime, seconds
+  double silentMinInterval = 1.0;   // SilentMinInterval, seconds
+  int iosReBindTATime = 3000;       // IOSReBindTATime, milliseconds
+  bool fakeFirstLogin = false;      // GE_FakeFirstLogin
 
   static SessionSettings& Current();
   // Back to the defaults (tests).

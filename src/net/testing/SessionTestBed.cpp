@@ -52,25 +52,13 @@ void RecordingSessionPlayer::OnGameLoginNotify(const pbproto::GameLoginNotify& n
   regionInfo = notify.info.has_value() ? std::make_shared<pbproto::RegionInfo>(*notify.info) : nullptr;
 }
 
-// The client parameters that the session reads and its tests change.
+// The client parameters of the table that the session writes or its tests change.
 struct SessionTestBed::SavedParameters {
   using P = data::ClientParameterFields;
-  float gameLoginMaxDelay = P::GameLoginMaxDelay;
-  bool socketTimeOut = P::SocketTimeOut;
-  float silentLoopTime = P::SilentLoopTime;
-  float silentMinInterval = P::SilentMinInterval;
-  std::int32_t iosReBindTATime = P::IOSReBindTATime;
-  bool fakeFirstLogin = P::GE_FakeFirstLogin;
   bool iosCloseFuncEnable = P::IOSCloseFuncEnable;
   data::CpStringArray toHomeTables = P::ToHomeTables;
 
   void Restore() const {
-    P::GameLoginMaxDelay = gameLoginMaxDelay;
-    P::SocketTimeOut = socketTimeOut;
-    P::SilentLoopTime = silentLoopTime;
-    P::SilentMinInterval = silentMinInterval;
-    P::IOSReBindTATime = iosReBindTATime;
-    P::GE_FakeFirstLogin = fakeFirstLogin;
     P::IOSCloseFuncEnable = iosCloseFuncEnable;
     P::ToHomeTables = toHomeTables;
   }

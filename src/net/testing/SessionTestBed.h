@@ -1,7 +1,8 @@
 // A test bed for the session: the local game server and front server on loopback
 // (net::NetTestLoop), a game agent with the net module, the session's settings
 // pointed at the front server, and recording hooks for the screens, the scenes and
-// the player's record. The session's client parameters are put back when it goes.
+// the player's record. The table's client parameters that the session writes or the
+// tests change (IOSCloseFuncEnable, ToHomeTables) are put back when it goes.
 //
 //   net::SessionTestBed bed({"testdata/server/session.json"});
 //   auto& login = bed.Agent().Get<net::LoginNode>();
