@@ -4,7 +4,6 @@
 
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
-#include "data/ClientParameterFields.h"
 #include "net/LoginNode.h"
 #include "core/NodeIns.h"
 #include "net/NetClientNode.h"

@@ -100,7 +100,10 @@ class ISessionGame {
  public:
   virtual ~ISessionGame() = default;
   virtual bool IsBootScene() { return true; }
+  // The boot scene, in single scene mode.
   virtual void SwitchToBootScene();
+  // After a successful first login: the home scene, or in the tutorial game mode the
+  // tutorial battle or the current mini-game (with the session keeper made for it).
   virtual void EnterHome();
 };
 
