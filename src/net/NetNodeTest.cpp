@@ -122,6 +122,26 @@ TEST_F(NetNodeTest, ALostSocketIsLoggedInAgainSilentlyWithIsReLogin) {
   EXPECT_EQ(bed_.Scenes().journal, std::vector<std::string>{});  // no data reset, no scene change
 }
 
+TEST_F(NetNodeTest, AnAttemptThatGetsItsRequestOutClosesTheMaskBeforeTheAnswer) {
+  bed_.Game().StallAnswers(true);
+  bed_.Game().ClearReceived();
+  bed_.Ui().journal.clear();
+  bed_.Game().Drop(bed_.Loop().LastSession());
+  ASSERT_TRUE(StepFor(3.0, [&] { return !bed_.Game().ReceivedOf("GameLoginRequest").empty(); }));
+  bed_.Loop().StepFrames(2);
+  ASSERT_FALSE(bed_.Ui().journal.empty());
+  EXPECT_EQ(bed_.Ui().journal.back(), "mask:close");
+  EXPECT_TRUE(bed_.Ui().boxes.empty());
+  // The refusal that comes later shows the server's tip.
+  pbproto::GameLoginNotify refused;
+  refused.isSuccess = false;
+  refused.Settip("Try later");
+  ASSERT_TRUE(bed_.Game().Push(bed_.Loop().LastSession(), refused));
+  ASSERT_TRUE(StepFor(1.0, [&] { return !bed_.Ui().boxes.empty(); }));
+  EXPECT_EQ(bed_.Ui().boxes[0].text, "Try later");
+  EXPECT_TRUE(node_->askRelogin);
+}
+
 TEST_F(NetNodeTest, FailedAttemptsKeepTheirIntervalThenTheRetryOfferComes) {
   bed_.Game().SetConnectFault(devserver::ConnectFault::Refuse);
   bed_.Game().Drop(bed_.Loop().LastSession());
