@@ -24,6 +24,8 @@
 #include "net/SessionSettings.h"
 #include "net/messages/player.pb.h"
 #include "net/testing/SessionTestBed.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/assets/AssetPackageSystem.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/testing/LogCapture.h"
@@ -114,6 +116,40 @@ TEST_F(GameLoginTest, TheTablesNeededBeforeHomeLoadBeforeTheRequest) {
 
   data::TableManager::Instance().Clear();
   fs::remove_all(dir);
+}
+
+TEST_F(GameLoginTest, PreloadsAreKeptAndAFailedOneIsSkipped) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::path(bed_.Loop().Player().DataPath()) / "StreamingAssets";
+  const std::string bytes = "preloaded bytes";
+  platform::PackageManifest manifest;
+  manifest.packageName = "main";
+  manifest.packageVersion = "v1";
+  manifest.files.push_back(platform::PackageManifest::Describe(
+      "Models_Home", "Models_Home", {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}));
+  fs::create_directories(root / "main");
+  std::ofstream(root / "main" / "Models_Home", std::ios::binary) << bytes;
+  std::ofstream(root / "main" / platform::PackageManifest::ManifestFileName("main", "v1")) << manifest.ToJson();
+  std::ofstream(root / "main" / "main.version") << "v1\n";
+  auto& assets = platform::AssetPackageSystem::Current();
+  assets.Initialize();
+  auto package = assets.CreatePackage("main");
+  ASSERT_NE(package, nullptr);
+  assets.SetDefaultPackage(package);
+  auto init = package->InitializeAsync(platform::OfflinePlayModeParameters{root.string()});
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return init->IsFinished(); }));
+  ASSERT_EQ(init->Status(), platform::EOperationStatus::Succeed) << init->Error();
+  data::ClientParameterFields::ToHomeABBundles = {"Missing_Asset", "Models_Home"};
+
+  platform::LogCapture log;
+  FrontLogin("ann");
+  EXPECT_EQ(GameLogin(), "");
+  EXPECT_TRUE(log.Contains(platform::LogType::Log, "[Preload] Bundle loaded: Models_Home"));
+  EXPECT_FALSE(log.Contains(platform::LogType::Log, "[Preload] Bundle loaded: Missing_Asset"));
+  EXPECT_TRUE(log.Contains(platform::LogType::Log, "[Preload] All preload bundles processed."));
+  // The loaded one stays in use; the failed one holds nothing.
+  EXPECT_EQ(platform::AssetManager::Current().LoadCount("Models_Home"), 1);
+  EXPECT_EQ(platform::AssetManager::Current().LoadCount("Missing_Asset"), 0);
 }
 
 TEST_F(GameLoginTest, TheRequestCarriesTheLoginFacts) {

@@ -1,5 +1,8 @@
 #include "net/LoginGameNode.h"
 
+#include <map>
+#include <memory>
+
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
 #include "core/Log.h"
@@ -14,6 +17,7 @@
 #include "net/SessionHooks.h"
 #include "net/SessionSettings.h"
 #include "net/messages/player.pb.h"
+#include "platform/assets/AssetPackageSystem.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
 
@@ -66,6 +70,36 @@ platform::Task<> LoginGameNode::LoadToHomeTable() {
     core::Log::Error(std::string("[LoginGameNode] ToHomeTables load failed: ") + e.what());
   }
   co_await SessionHooks::Ui().LoadCommons(false);
+  co_await PreloadAssetBundles();
+}
+
+namespace detail_LoginGameNode {
+// The preloaded assets, kept for the process.
+std::map<std::string, std::shared_ptr<platform::AssetHandle>>& Preloaded() {
+  static std::map<std::string, std::shared_ptr<platform::AssetHandle>> handles;
+  return handles;
+}
+}  // namespace detail_LoginGameNode
+
+platform::Task<> LoginGameNode::PreloadAssetBundles() {
+  try {
+    const std::shared_ptr<platform::AssetPackage> package = platform::AssetPackageSystem::Current().GetDefaultPackage();
+    for (const std::string& name : data::ClientParameterFields::ToHomeABBundles) {
+      // Without a package no load can be started.
+      std::shared_ptr<platform::RawFileOperation> load = package ? package->LoadRawFileAsync(name) : nullptr;
+      if (!load) continue;
+      co_await platform::WaitFor(load);
+      if (load->Status() == platform::EOperationStatus::Succeed && load->Handle()) {
+        core::Log::Info("[Preload] Bundle loaded: " + name);
+        detail_LoginGameNode::Preloaded()[name] = load->Handle();
+      } else if (load->Handle()) {
+        load->Handle()->Release();
+      }
+    }
+    core::Log::Info("[Preload] All preload bundles processed.");
+  } catch (const std::exception& e) {
+    core::Log::Error(std::string("[Preload] Exception: ") + e.what());
+  }
 }
 
 void LoginGameNode::AdjustTime(std::int32_t offSet, std::int64_t timestamp) {

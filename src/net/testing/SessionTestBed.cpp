@@ -57,10 +57,12 @@ struct SessionTestBed::SavedParameters {
   using P = data::ClientParameterFields;
   bool iosCloseFuncEnable = P::IOSCloseFuncEnable;
   data::CpStringArray toHomeTables = P::ToHomeTables;
+  data::CpStringArray toHomeABBundles = P::ToHomeABBundles;
 
   void Restore() const {
     P::IOSCloseFuncEnable = iosCloseFuncEnable;
     P::ToHomeTables = toHomeTables;
+    P::ToHomeABBundles = toHomeABBundles;
   }
 };
 

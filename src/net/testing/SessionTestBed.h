@@ -2,7 +2,7 @@
 // (net::NetTestLoop), a game agent with the net module, the session's settings
 // pointed at the front server, and recording hooks for the screens, the scenes and
 // the player's record. The table's client parameters that the session writes or the
-// tests change (IOSCloseFuncEnable, ToHomeTables) are put back when it goes.
+// tests change (IOSCloseFuncEnable, ToHomeTables, ToHomeABBundles) are put back when it goes.
 //
 //   net::SessionTestBed bed({"testdata/server/session.json"});
 //   auto& login = bed.Agent().Get<net::LoginNode>();
