@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"

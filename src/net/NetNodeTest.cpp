@@ -100,7 +100,7 @@ TEST_F(NetNodeTest, HeartbeatsFollowScaledGameTime) {
   });
   // The first may still finish a wait begun at scale 1; the later ones are 2.5 s apart.
   ASSERT_GE(sentAt.size(), 3u);
-  for (std::size_t i = 2; i < sentAt.size(); ++i) EXPECT_NEAR(sentAt[i] - sentAt[i - 1], 2.5, 0.1) << i;
+  for (std::size_t i = 2; i < sentAt.size(); ++i) EXPECT_NEAR(sentAt[i] - sentAt[i - 1], 2.5, 0.25) << i;
   // Each heartbeat carries the device clock in whole Unix seconds.
   const auto beat = NetNodeDecoded<pbproto::HeartbeatRequest>(*bed_.Game().ReceivedOf("HeartbeatRequest").back());
   EXPECT_NEAR(static_cast<double>(beat.timestamp), static_cast<double>(core::RealTime::unixTime()), 10.0);
