@@ -9,6 +9,7 @@
 #include "battle/core/ProcessOf.h"
 #include "battle/core/SkillData.h"
 #include "battle/testing/BuffTestKit.h"
+#include "battle/testing/RecordingDisplay.h"
 #include "battle/testing/TestUnits.h"
 #include "platform/engine/testing/LogCapture.h"
 
@@ -193,6 +194,47 @@ TEST(BuffAttributeTest, DistanceScaledBuffsKeepOneCurrentContribution) {
   BuffHelper::RemoveBuff(w, enemy, 6006);
   EXPECT_NEAR((*enemy.attribute)[AttributeType::SpeedPct], 0, 1e-6);
   EXPECT_NEAR((*enemy.attribute)[AttributeType::DefenseFinal], 0, 1e-6);
+}
+
+TEST(BuffAttributeTest, Buff6005MovesBuff3005sFinalDamageWithTheDistance) {
+  BuffTestBed bed([](auto& t) {
+    t.Add(BuffRowOf(6005, "Buff6005"));
+    t.Add(BuffRowOf(3005, "", FlagValue(BuffTag::CasterAttr)));
+  });
+  BattleWorld& w = bed.World();
+  w.skillConfigCache[6107] = std::make_shared<SkillRow>();
+  const float wallY = w.player().actor.body.pos.y;
+  Actor& enemy = bed.AddEnemy(1000, {0, wallY + 9.5f, 0});
+  BuffHelper::AddBuff(w, 0, nullptr, enemy, 3005, -1);
+  BuffHelper::AddBuff(w, 0, nullptr, enemy, 6005, -1);
+  const auto finalDamage = [&] { return (*BuffHelper::GetBuff(enemy, 3005).attribute)[AttributeType::DamageFinal]; };
+  BuffHelper::ProcessBuffUpdate(w, enemy, 0.1f, false, false);
+  EXPECT_NEAR(finalDamage(), 0.5, 1e-6);
+  EXPECT_NEAR((*enemy.attribute)[AttributeType::SpeedPct], 0, 1e-9);  // no skill 6101: speed untouched
+  enemy.body.pos.y = wallY;
+  BuffHelper::ProcessBuffUpdate(w, enemy, 0.1f, false, false);
+  EXPECT_NEAR(finalDamage(), 1.0, 1e-6);
+  BuffHelper::RemoveBuff(w, enemy, 6005);
+  EXPECT_NEAR(finalDamage(), 0, 1e-6);
+}
+
+TEST(BuffAttributeTest, ARecordsResetGivesItsCompanionsBack) {
+  testkit::RecordingDisplay display;
+  BuffData buff;
+  buff.id = 3;
+  buff.attribute = AttributeHelper::Alloc();
+  buff.appliedAttribute = AttributeHelper::Alloc();
+  buff.vfx = display.Create("fx_loop", 0);
+  buff.count = 2;
+  buff.time = 1;
+  const std::size_t pooled = AttributeHelper::PooledCount();
+  BuffData::Reset(buff);
+  EXPECT_EQ(AttributeHelper::PooledCount(), pooled + 2);
+  EXPECT_EQ(display.LiveCount(), 0u);
+  EXPECT_EQ(buff.id, 0);
+  EXPECT_EQ(buff.count, 0);
+  EXPECT_FALSE(buff.vfx);
+  BuffData::Reset(buff);  // a bare record resets without error
 }
 
 struct AttributeTestConfig : IProcessConfig {
