@@ -24,8 +24,9 @@ void BuffDropBullets(BattleWorld& world, const BuffData& buff, const Actor& owne
   if (!buff.extendId) return;
   const BuffServices& services = BuffServices::Installed();
   if (!services.GetBulletConfig || !services.CreateBulletF) return;
-  // Copies: creating bullets must not depend on the buff record staying where it is.
-  const std::vector<std::int32_t> ids = *buff.extendId;
+  // Taken before the first bullet: creating bullets must not depend on the
+  // buff record staying where it is. The list belongs to the buff's row.
+  const std::vector<std::int32_t>& ids = *buff.extendId;
   BuffBulletLaunch launch;
   launch.casterUID = buff.casterUID;
   launch.casterAttribute = buff.attribute;
@@ -34,7 +35,8 @@ void BuffDropBullets(BattleWorld& world, const BuffData& buff, const Actor& owne
   launch.targetUid = targetUid;
   launch.delay = delay;
   const platform::Vector3 at = owner.body.pos;
-  for (std::int32_t id : ids) {
+  for (std::size_t k = 0; k < ids.size(); ++k) {
+    const std::int32_t id = ids[k];
     if (id < 1) continue;
     BuffBulletRowInfo info;
     if (!services.GetBulletConfig(world, id, info)) continue;
@@ -105,7 +107,7 @@ void BuffXShootAgain::OnStart(BuffData& buff, Actor& owner) {
   if (!buff.extendId || buff.extendId->empty() || !owner.skilList) return;
   const auto& shoot = BuffServices::Installed().ShootOnce;
   if (!shoot) return;
-  const std::vector<std::int32_t> ids = *buff.extendId;
+  const std::vector<std::int32_t>& ids = *buff.extendId;  // the row's list, which outlives the shots
   BattleWorld& world = GetWorld();
   for (int i = 0; i < owner.skilList->Count(); ++i) {
     SkillData& skill = owner.skilList->Ref(i);

@@ -153,9 +153,10 @@ bool BuffHelper::AddBuff(BattleWorld& world, std::int32_t casterUID, const std::
 void BuffHelper::AddBuff(BattleWorld& world, Actor& owner, const std::vector<std::int32_t>* buffList,
                          std::int32_t casterUID, const std::shared_ptr<Attribute>& casterAttribute, float duration) {
   if (!buffList || buffList->empty()) return;
-  // A copy: an add may change the row the list belongs to (never the list itself today).
-  const std::vector<std::int32_t> ids = *buffList;
-  for (std::int32_t id : ids) AddBuff(world, casterUID, casterAttribute, owner, id, duration);
+  // By index, the length read at every step: the list belongs to a row, which
+  // outlives the walk, but a hook of an add may change the row's list.
+  for (std::size_t k = 0; k < buffList->size(); ++k)
+    AddBuff(world, casterUID, casterAttribute, owner, (*buffList)[k], duration);
 }
 
 bool BuffHelper::AddHeroBuff(BattleWorld& world, std::int32_t casterUID, BuffTag raceTag, std::int32_t raceType,
