@@ -274,6 +274,25 @@ TEST(BuffStackingTest, CastBuffXAndCastDeBuffAnswerOnlyForRolledBuffs) {
   EXPECT_FALSE(BuffHelper::CastBuffX(w, hero.uid, hero.attribute, enemy, nullptr, -1, 0, 0));
 }
 
+TEST(BuffStackingTest, APlainDebuffUsesTheTableRowWithoutModsOrRedirection) {
+  BuffRow mod = BuffRowOf(9, "");
+  mod.BaseID = 1;
+  mod.Duration = 4;
+  BuffTestBed bed([&](auto& t) {
+    t.Add(BuffRowOf(1, "RecordingBuff", FlagValue(BuffTag::PlayerOnly), 2));
+    t.Add(mod);
+  });
+  BattleWorld& w = bed.World();
+  BuffHelper::ApplyMod(w, 9);
+  Actor& hero = bed.AddHero(1);
+  Actor& enemy = bed.AddEnemy();
+  EXPECT_FALSE(BuffHelper::CastDeBuff(w, hero, enemy, 1, 1));
+  EXPECT_TRUE(BuffHelper::HasBuff(enemy, 1, false));  // not sent to the wall
+  EXPECT_EQ(BuffHelper::GetBuff(enemy, 1).duration, 2);  // the table's 2 s, not the modded 6 s
+  EXPECT_EQ(BuffHelper::GetBuff(enemy, 1).casterUID, hero.uid);
+  EXPECT_EQ(BuffHelper::GetCachedConfig(w, 1)->Duration, 6);
+}
+
 TEST(BuffStackingTest, RemovalByIdAndAtDeath) {
   BuffRow end = BuffRowOf(1, "RecordingBuff");
   end.EndVFX = "fx_pop";
