@@ -99,7 +99,7 @@ std::string General(double v, bool isFloat) {
     if (c != '.') digits += c;
   }
   std::string out;
-  if (exp >= 15 || exp < -5) {
+  if (exp >= 15 || exp < -4) {
     out = digits.substr(0, 1);
     if (digits.size() > 1) out += "." + digits.substr(1);
     char eb[16];
@@ -139,7 +139,7 @@ std::string GeneralPrecision(double v, int precision) {
   }
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
   std::string out;
-  if (exp >= precision || exp < -5) {
+  if (exp >= precision || exp < -4) {
     out = digits.substr(0, 1);
     if (digits.size() > 1) out += "." + digits.substr(1);
     char eb[16];

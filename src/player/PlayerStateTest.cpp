@@ -34,16 +34,21 @@ class PlayerStateTest : public ::testing::Test {
  protected:
   PlayerData& Me() { return bed_.Agent().Get<PlayerData>(); }
   // The profile push of Ann with the given power (and hidden power).
-  void PushPower(long long force, bool hide = false) {
-    bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "playerName": "Ann", "force": )" +
-                                      std::to_string(force) + R"(, "seasonID": 2, "vipLevel": 4, "IsHideForce": )" +
-                                      (hide ? "true" : "false") + "}}");
+  void PushPower(long long force, bool hide = false, bool wait = true) {
+    const std::string fields = R"({"playerInfo": {"playerUid": "1001", "playerName": "Ann", "force": )" +
+                               std::to_string(force) + R"(, "seasonID": 2, "vipLevel": 4, "IsHideForce": )" +
+                               (hide ? "true" : "false") + "}}";
+    if (wait)
+      bed_.Push("PlayerInfoNotify", fields);
+    else
+      bed_.Send("PlayerInfoNotify", fields);
   }
 
   PlayerTestBed bed_;
 };
 
 TEST_F(PlayerStateTest, TheFirstProfileAfterLoginRaisesNoPowerPopup) {
+  bed_.Agent().Get<net::LoginNode>();  // made at start-up in the client
   std::vector<std::string> frames;
   bed_.WatchFrames([&] {
     auto& me = bed_.Agent().Get<PlayerData>();
@@ -100,7 +105,7 @@ TEST_F(PlayerStateTest, APowerChangeOpensThePopupOneFrameLaterAndRollsTheChange)
   EXPECT_TRUE(ui::UIHelper::IsOpeningOrOpend<FightTipDialog>());  // kept open, hidden
 
   // A fall re-assigns the same dialog.
-  PushPower(1100);
+  PushPower(1100, false, false);
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return tip->_value == -100; }));
   EXPECT_EQ(ui::UIHelper::GetDialog<FightTipDialog>(), tip);
   EXPECT_TRUE(tip->Content->Visible());

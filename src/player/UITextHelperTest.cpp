@@ -14,8 +14,6 @@
 
 namespace player {
 
-template void LoadCsvText<config::AttributeTextTable>(config::AttributeTextTable&, std::string_view);
-
 namespace {
 
 class TextFormatsTest : public ::testing::Test {

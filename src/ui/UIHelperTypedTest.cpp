@@ -95,7 +95,7 @@ TEST_F(TypedAccessTest, OpenFindAndCloseByClass) {
   EXPECT_EQ(bag->Params.dialogType.name, "TypedBagDialog");
 
   // A single instance is brought back with the new arguments; allowMultiple makes another.
-  auto again = UIHelper::OpenDialog<TypedBagDialog>(std::string("tab2"), false);
+  auto again = UIHelper::OpenDialog<TypedBagDialog>(UIDialog::Args(std::string("tab2")), false);
   EXPECT_EQ(Finish(again), bag);
   EXPECT_EQ(bag->reopens, 1);
   auto second = UIHelper::OpenDialog<TypedBagDialog>(UIDialog::Args{}, false, true);
@@ -271,6 +271,7 @@ TEST(UIObjectWrapTest, BindsNestedWrappersUpdatesAndDisposesDepthFirst) {
 }
 
 TEST(UIObjectWrapTest, AControlOfAnotherClassLeavesAnEmptyWrapperAfterOneErrorLine) {
+  platform::TestPlayer player;  // keeps the error line off the console
   g_wrapLog.clear();
   platform::LogCapture log;
   auto tree = WrapTree("text");

@@ -40,14 +40,16 @@ class FrameWatch : public platform::Component {
 
 void PlayerTestBed::WatchFrames(std::function<void()> f) {
   auto* go = platform::GameObject::Create("PlayerTestBedWatch");
-  go->AddComponent<detail_PlayerTestBed::FrameWatch>()->f = std::move(f);
+  auto* watch = go->AddComponent<detail_PlayerTestBed::FrameWatch>();
+  watch->f = std::move(f);
+  watches_.push_back(watch);
 }
 
-template <class Table>
-void LoadCsvText(Table& table, std::string_view csv) {
-  table.LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(csv.begin(), csv.end())));
+void PlayerTestBed::StopWatching() {
+  for (auto* w : watches_) static_cast<detail_PlayerTestBed::FrameWatch*>(w)->f = nullptr;
+  watches_.clear();
 }
-template void LoadCsvText<config::SystemTipTable>(config::SystemTipTable&, std::string_view);
+
 
 void PlayerTestBed::LoadTexts(std::string_view extraRows) {
   std::string csv =
@@ -104,6 +106,7 @@ PlayerTestBed::PlayerTestBed(std::vector<std::string> scripts) : loop_(std::move
 }
 
 PlayerTestBed::~PlayerTestBed() {
+  StopWatching();  // the watchers' captures belong to a test body that has ended
   ui::UITemplateSource::SetLookup(nullptr);
   core::GameAgentBase::DestroyAll();
   loop_.StepFrames(1);
@@ -125,10 +128,12 @@ void PlayerTestBed::LogIn(const std::string& token) {
 }
 
 void PlayerTestBed::Push(std::string_view message, std::string_view fieldsJson) {
-  const std::size_t before = loop_.Server().Received().size();
-  (void)before;
   ASSERT_TRUE(loop_.Server().PushJson(loop_.LastSession(), message, fieldsJson)) << message;
   loop_.Settle();
+}
+
+void PlayerTestBed::Send(std::string_view message, std::string_view fieldsJson) {
+  ASSERT_TRUE(loop_.Server().PushJson(loop_.LastSession(), message, fieldsJson)) << message;
 }
 
 }  // namespace player

@@ -9,6 +9,7 @@
 //   bed.Push("MoneyNotify", R"({"isInit": false, "infoList": [{"MoneyID": 2, "Amount": 7}]})");
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "core/AgentModule.h"
+#include "data/ReadStream.h"
+#include "platform/engine/Component.h"
 #include "net/testing/NetTestLoop.h"
 #include "ui/UITemplate.h"
 
@@ -27,7 +30,9 @@ namespace player {
 
 // Loads CSV text (header, three skipped rows, then rows) into a registered table.
 template <class Table>
-void LoadCsvText(Table& table, std::string_view csv);
+void LoadCsvText(Table& table, std::string_view csv) {
+  table.LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(csv.begin(), csv.end())));
+}
 
 class PlayerTestBed {
  public:
@@ -40,9 +45,13 @@ class PlayerTestBed {
   void LogIn(const std::string& token);
   // A push from the server to the last session; steps until it has arrived.
   void Push(std::string_view message, std::string_view fieldsJson);
+  // The same without waiting: the test steps until what it looks for.
+  void Send(std::string_view message, std::string_view fieldsJson);
   // Runs `f` in the late step of every frame, after the pushes of the frame are
   // handled and before the nodes forget their change flags.
   void WatchFrames(std::function<void()> f);
+  // Drops every watcher.
+  void StopWatching();
   // The UITemplate rows the look-up serves (tests add their own).
   std::map<std::string, ui::UITemplateRow, std::less<>>& Rows() { return rows_; }
 
@@ -54,6 +63,7 @@ class PlayerTestBed {
   core::AgentModule module_{"PlayerTestBed"};
   core::GameAgent* agent_ = nullptr;
   std::map<std::string, ui::UITemplateRow, std::less<>> rows_;
+  std::vector<platform::Component*> watches_;
 };
 
 }  // namespace player
