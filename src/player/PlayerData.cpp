@@ -99,6 +99,8 @@ void PlayerData::OnReset() {
   hasProfile_ = false;
   // The activity code is the account's: the code screen asks for it again after a login.
   ActCode.clear();
+  // Until the next profile binds it again, per-user reads give their defaults.
+  UserLocalStorageHelper::Clear();
 }
 
 }  // namespace player

@@ -65,8 +65,9 @@ class PlayerData : public core::GameDataNode, public core::IPreloadNode {
   // stars) register here; each is told the player's season on every profile.
   static std::vector<std::function<void(std::int32_t seasonId)>>& SeasonTableMaxHandlers();
 
-  // Empties the profile and the per-account activity code; the season start
-  // and the region stay until the next login answer.
+  // Empties the profile and the per-account activity code and lets the
+  // per-user storage go; the season start and the region stay until the next
+  // login answer.
   void OnReset() override;
 
  private:

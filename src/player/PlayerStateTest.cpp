@@ -73,8 +73,12 @@ TEST_F(PlayerStateTest, TheFirstProfileAfterLoginRaisesNoPowerPopup) {
   EXPECT_EQ(bed_.Agent().Get<net::LoginNode>().playerUid, "1001");
   EXPECT_EQ(UserLocalStorageHelper::Current()->Name, "1001");
 
-  // The later VIP level is left for the announcing screens.
+  // The later VIP level is left for the announcing screens; the season caps follow every profile.
+  std::vector<int> seasons;
+  PlayerData::SeasonTableMaxHandlers().push_back([&](int season) { seasons.push_back(season); });
   PushPower(1000);
+  PlayerData::SeasonTableMaxHandlers().clear();
+  EXPECT_EQ(seasons, (std::vector<int>{2}));
   EXPECT_EQ(me._curVipLv, 3);
   EXPECT_EQ(me.info.vipLevel, 4);
 }
@@ -321,8 +325,10 @@ TEST_F(PlayerStateTest, PerUserStorageIsBoundByTheProfile) {
   EXPECT_EQ(UserLocalStorageHelper::Current()->Name, "1002");
   EXPECT_EQ(UserLocalStorageHelper::GetInt("Tab", 0), 0);
   EXPECT_EQ(UserLocalStorageHelper::GetInt("Memo", 0), 0);
-  UserLocalStorageHelper::Clear();
+  core::GameAgentBase::ResetDatas();  // the reset of the player state lets the storage go
+  EXPECT_EQ(UserLocalStorageHelper::Current(), nullptr);
   EXPECT_EQ(UserLocalStorageHelper::GetInt("Tab", 0), 0);
+  UserLocalStorageHelper::SetInt("Tab", 9, core::DataValidityType::Permanent);  // dropped
   UserLocalStorageHelper::Init("1001");
   EXPECT_EQ(UserLocalStorageHelper::GetInt("Tab", 0), 5);
 }

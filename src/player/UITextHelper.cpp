@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "config/AdditionAttrTypeTable.h"
 #include "config/AttributeTextTable.h"
@@ -9,7 +10,9 @@
 #include "config/EquipAwakeRefineAttrTable.h"
 #include "config/ItemTable.h"
 #include "config/ServerTipTable.h"
+#include "config/SystemTipID.h"
 #include "config/SystemTipTable.h"
+#include "core/EnumTraits.h"
 #include "core/GameTime.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/uitk/RichText.h"
@@ -127,6 +130,19 @@ std::string UITextHelper::GetStrArgs(std::string_view key, std::span<const core:
   const config::SystemTip* row = detail_UITextHelper::Tip(key);
   return row ? core::CompositeFormat::Format(row->Content, args) : std::string(key);
 }
+
+const std::string& UITextHelper::TipKey(config::SystemTipID id) {
+  static std::unordered_map<std::int32_t, std::string> names;
+  const auto value = static_cast<std::int32_t>(id);
+  auto it = names.find(value);
+  if (it == names.end()) {
+    auto name = core::EnumName(id);
+    it = names.emplace(value, name ? std::string(*name) : std::to_string(value)).first;
+  }
+  return it->second;
+}
+
+std::string UITextHelper::GetStr(config::SystemTipID id) { return GetStr(TipKey(id)); }
 
 std::string UITextHelper::GetServerStr(std::string_view key) {
   auto& table = config::ServerTipTable::Instance();

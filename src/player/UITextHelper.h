@@ -21,6 +21,7 @@
 
 namespace config {
 class Item;
+enum class SystemTipID : std::int32_t;
 }
 
 namespace player {
@@ -46,6 +47,9 @@ class UITextHelper {
     const core::FormatArg list[] = {core::FormatArg(a0), core::FormatArg(args)...};
     return GetStrArgs(key, list);
   }
+  // The text of an id's row (the id's name is its key, worked out once per id).
+  static std::string GetStr(config::SystemTipID id);
+  static const std::string& TipKey(config::SystemTipID id);
   static std::string GetServerStr(std::string_view key);
   static bool HasStr(std::string_view key);
 

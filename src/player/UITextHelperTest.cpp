@@ -9,7 +9,9 @@
 #include "config/SystemTipTable.h"
 #include "core/GameTime.h"
 #include "platform/engine/testing/TestPlayer.h"
+#include "config/SystemTipID.h"
 #include "player/AttrConfigHelper.h"
+#include "player/UnitRegionInfo.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace player {
@@ -141,6 +143,24 @@ TEST_F(TextFormatsTest, TextsNamesAndMarkup) {
   EXPECT_EQ(UITextHelper::ChangeColor("x", "#fff"), "[color=#fff]x[/color]");
   EXPECT_EQ(UITextHelper::GetRichTextClickString("go", "#0f0"), "<a href=''>[Color=#0f0]go[/color]</a>");
   EXPECT_EQ(UITextHelper::EscapeName("[b]").find('['), std::string::npos);
+  EXPECT_EQ(UITextHelper::GetStr(config::SystemTipID::TimeStampOneMinute), "just now");
+  EXPECT_EQ(UITextHelper::TipKey(config::SystemTipID::UnknownError), "UnknownError");
+  EXPECT_EQ(UITextHelper::GetStr(config::SystemTipID::UnknownError), "UnknownError");  // no row: the name
+}
+
+TEST_F(TextFormatsTest, RegionCardEscapesTheOtherPlayersName) {
+  PlayerTestBed::LoadTexts("ServerName,S{0}\n");
+  UnitRegionInfo card("card");
+  card.AddChild(std::make_shared<platform::GTextField>("serviceName"));
+  card.AddChild(std::make_shared<platform::GRichTextField>("tribeName"));
+  card.ConstructFromResource();
+  ASSERT_NE(card._tribeName, nullptr);
+  card.Assign("12", "[color=#f00]Eve[/color]");
+  EXPECT_EQ(card._serviceName->Text(), "S12");
+  EXPECT_EQ(card._tribeName->Text().find("[color"), std::string::npos);
+  UnitRegionInfo bare("bare");  // no children: nothing to fill
+  bare.ConstructFromResource();
+  bare.Assign("1", "x");
 }
 
 TEST_F(TextFormatsTest, AttributeNamesAndValues) {
