@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 
@@ -345,7 +346,7 @@ const char* const kDayAbbr[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}
 const char* const kDayName[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 std::string Pad(std::int64_t v, int width) {
-  std::string s = std::to_string(v < 0 ? -v : v);
+  std::string s = std::to_string(v < 0 ? (v == INT64_MIN ? INT64_MAX : -v) : v);
   if (static_cast<int>(s.size()) < width) s.insert(0, std::string(width - s.size(), '0'));
   return s;
 }
@@ -463,7 +464,7 @@ std::optional<std::string> CustomDate(const DateTimeOffset& d, std::string_view 
 
 std::optional<std::string> CustomSpan(TimeSpan span, std::string_view p) {
   std::int64_t ticks = span.Ticks();
-  if (ticks < 0) ticks = -ticks;
+  if (ticks < 0) ticks = ticks == INT64_MIN ? INT64_MAX : -ticks;
   const std::int64_t days = ticks / TimeSpan::TicksPerDay;
   const std::int64_t hours = ticks / TimeSpan::TicksPerHour % 24;
   const std::int64_t minutes = ticks / TimeSpan::TicksPerMinute % 60;
@@ -670,7 +671,7 @@ std::optional<std::string> CompositeFormat::TryFormatSpan(TimeSpan span, std::st
   if (pattern == "c" || pattern == "g" || pattern == "G") {
     std::int64_t t = span.Ticks();
     std::string out = t < 0 ? "-" : "";
-    if (t < 0) t = -t;
+    if (t < 0) t = t == INT64_MIN ? INT64_MAX : -t;
     const std::int64_t days = t / TimeSpan::TicksPerDay;
     if (days > 0 || pattern == "G") out += std::to_string(days) + (pattern == "c" ? "." : ":");
     out += Pad(t / TimeSpan::TicksPerHour % 24, 2) + ":" + Pad(t / TimeSpan::TicksPerMinute % 60, 2) + ":" +

@@ -106,6 +106,13 @@ TEST(CompositeFormatTest, DatesAndDurations) {
   EXPECT_FALSE(CompositeFormat::TryFormatSpan(s, "hh:mm"));
   EXPECT_EQ(CompositeFormat::Format("{0:hh\\:mm}", s), "01:02");
   EXPECT_EQ(CompositeFormat::Format("{0:hh:mm}", s), "{0:hh:mm}");
+  // Hostile lengths and extremes give a text, never a fault.
+  EXPECT_EQ(CompositeFormat::FormatSpan(TimeSpan(INT64_MIN), "hh").size(), 2u);
+  EXPECT_FALSE(CompositeFormat::TryFormatSpan(s, "ddddddddd"));
+  EXPECT_FALSE(CompositeFormat::TryFormatDate(t, "ffffffff"));
+  EXPECT_EQ(CompositeFormat::Format("{0:E2}", -1234.5), "-1.23E+003");
+  EXPECT_EQ(CompositeFormat::Format("{0:F99}", 1e308).size(), 309u + 1 + 99);
+  EXPECT_EQ(CompositeFormat::Format("{0:N0}", INT64_MIN), "-9,223,372,036,854,775,808");
 }
 
 TEST(CompositeFormatTest, RoundHalfEvenIsThePlatformsRound) {
