@@ -51,6 +51,7 @@ void PlayerData::HandlePlayerInfoNotify(const pbproto::PlayerInfoNotify& msg) {
 
 void PlayerData::OnLoginNotify(const pbproto::GameLoginNotify& notify) {
   seasonStartTime = notify.seasonTimeStamp();
+  SetLoginFacts(notify);
   SetDirty();
 }
 

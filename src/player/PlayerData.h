@@ -39,7 +39,8 @@ class PlayerData : public core::GameDataNode, public core::IPreloadNode {
   void HandlePlayerInfoNotify(const pbproto::PlayerInfoNotify& msg);
   void OnLoginNotify(const pbproto::GameLoginNotify& notify);
   void OnPlayerActivityCodeNotify(const pbproto::PlayerActivityCodeNotify& notify);
-  // The game login's facts, written by the session from a successful login answer.
+  // The game login's facts (server opening time, region) from a successful
+  // login answer; the login handler writes them, and so may the session.
   void SetLoginFacts(const pbproto::GameLoginNotify& notify);
 
   // A profile has arrived since construction or the last reset.

@@ -62,6 +62,10 @@ TEST_F(PlayerStateTest, TheFirstProfileAfterLoginRaisesNoPowerPopup) {
   EXPECT_EQ(me.seasonID, 2);
   EXPECT_EQ(me._curVipLv, 3);
   EXPECT_EQ(me.seasonStartTime, 1703000000);
+  EXPECT_EQ(me.serverOpenTime, 1700000000u);
+  ASSERT_EQ(me.GetRegionInfo().range.size(), 1u);
+  EXPECT_EQ(me.GetRegionInfo().mergeID, 3);
+  EXPECT_EQ(me.GetRegionInfo().range[0].endRegionId, 4);
   EXPECT_EQ(me.GetSeasonID(), 2);
   EXPECT_EQ(me.GetPlayerCreateTime(), 1700001234u);
   EXPECT_FLOAT_EQ(me.info.BattleRatio, 1.5f);
@@ -160,12 +164,10 @@ TEST_F(PlayerStateTest, ActivityCodeClanRatioAndReset) {
   EXPECT_FLOAT_EQ(me.GetBattleRatio(pbproto::BattleType::BattleHardSection), 2.0f);
   config::ClientParameterTable::BattleRatioApplyOnlyMainAndTrail = saved;
 
-  // The session writes the login facts of a successful answer.
-  pbproto::GameLoginNotify login;
-  login.isSuccess = true;
-  login.SetserverOpenTime(1700000000);
-  login.info.emplace().mergeID = 3;
-  me.SetLoginFacts(login);
+  // A refused login answer leaves the login facts alone.
+  pbproto::GameLoginNotify refused;
+  refused.SetserverOpenTime(5);
+  me.SetLoginFacts(refused);
   EXPECT_EQ(me.serverOpenTime, 1700000000u);
   EXPECT_EQ(me.GetRegionInfo().mergeID, 3);
 

@@ -382,6 +382,16 @@ std::string UITextHelper::GetRichTextClickString(const std::string& txt, const s
 
 std::string UITextHelper::EscapeName(std::string_view text) { return platform::EscapeRichText(text); }
 
+void SystemTipHelper::Show(config::SystemTipID key) {
+  const std::string text = UITextHelper::GetStr(key);
+  if (!text.empty() && ShowTip) ShowTip(text);
+}
+
+void SystemTipHelper::ShowArgs(config::SystemTipID key, std::span<const core::FormatArg> args) {
+  const std::string text = UITextHelper::GetStrArgs(UITextHelper::TipKey(key), args);
+  if (!text.empty() && ShowTip) ShowTip(text);
+}
+
 std::string BigNumberHelper::Format(std::int64_t value, bool withPlus) {
   static const std::vector<std::string> builtIn = {"{0}", "{0}K", "{0}M", "{0}B", "{0}T"};
   const std::vector<std::string>& units =

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -115,6 +116,22 @@ class UITextHelper {
 
   // The server clock's Unix seconds the times count from; tests may replace it.
   static std::int64_t (*Now)();
+};
+
+// Short tips named by a SystemTipID: the row's text (the id's name without a
+// row), shown as a floating tip unless it is empty. The tip itself is the
+// dialog framework's; the start-up installs it as ShowTip.
+class SystemTipHelper {
+ public:
+  static void Show(config::SystemTipID key);
+  // With a row, its text formatted with the arguments; without one, the bare name.
+  static void ShowArgs(config::SystemTipID key, std::span<const core::FormatArg> args);
+  template <class A0, class... A>
+  static void Show(config::SystemTipID key, const A0& a0, const A&... args) {
+    const core::FormatArg list[] = {core::FormatArg(a0), core::FormatArg(args)...};
+    ShowArgs(key, list);
+  }
+  static inline std::function<void(const std::string&)> ShowTip;
 };
 
 class BigNumberHelper {

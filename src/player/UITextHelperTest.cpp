@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "config/AttributeTextTable.h"
 #include "config/ClientParameterTable.h"
@@ -146,6 +147,18 @@ TEST_F(TextFormatsTest, TextsNamesAndMarkup) {
   EXPECT_EQ(UITextHelper::GetStr(config::SystemTipID::TimeStampOneMinute), "just now");
   EXPECT_EQ(UITextHelper::TipKey(config::SystemTipID::UnknownError), "UnknownError");
   EXPECT_EQ(UITextHelper::GetStr(config::SystemTipID::UnknownError), "UnknownError");  // no row: the name
+}
+
+TEST_F(TextFormatsTest, SystemTipsShowTheirRowsText) {
+  PlayerTestBed::LoadTexts("LoginReplace,\nLoginGameError,Login failed: {0}\n");
+  std::vector<std::string> shown;
+  SystemTipHelper::ShowTip = [&](const std::string& text) { shown.push_back(text); };
+  SystemTipHelper::Show(config::SystemTipID::LoginReplace);          // an empty text shows nothing
+  SystemTipHelper::Show(config::SystemTipID::UnknownError);          // no row: the name
+  SystemTipHelper::Show(config::SystemTipID::LoginGameError, 503);
+  SystemTipHelper::Show(config::SystemTipID::HostNodeError, 1);      // no row: the bare name
+  SystemTipHelper::ShowTip = nullptr;
+  EXPECT_EQ(shown, (std::vector<std::string>{"UnknownError", "Login failed: 503", "HostNodeError"}));
 }
 
 TEST_F(TextFormatsTest, RegionCardEscapesTheOtherPlayersName) {
