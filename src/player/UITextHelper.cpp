@@ -27,7 +27,7 @@ namespace detail_UITextHelper {
 const config::SystemTip* Tip(std::string_view key) {
   auto& table = config::SystemTipTable::Instance();
   if (!table.IsLoaded()) return nullptr;
-  return table.Get(std::string(key));
+  return table.GetRecord(std::string(key));
 }
 
 // Money rows, from the largest: threshold, key, divisor, decimals parameter.
@@ -85,11 +85,7 @@ std::string NameByPattern(std::string_view patternKey, std::int64_t number) {
 
 const config::AttributeText* AttributeByIndex(std::int32_t attrIdx) {
   auto& table = config::AttributeTextTable::Instance();
-  if (!table.IsLoaded()) return nullptr;
-  for (const config::AttributeText& row : table.RawData()) {
-    if (row.Index == attrIdx) return &row;
-  }
-  return nullptr;
+  return table.IsLoaded() ? table.GetByType(attrIdx) : nullptr;
 }
 
 const config::AttributeText* AttributeByName(std::string_view name) {
