@@ -222,8 +222,10 @@ TEST_F(PlayerStateTest, CountersArePackedByTypeAndSubType) {
   // Setting a counter asks the server; nothing changes here until it answers.
   bed_.Loop().Server().ClearReceived();
   PlayerValueDataHelper::SendPlayerValueSetRequest(bed_.Agent(), static_cast<pbproto::PlayerValueType>(2), 0, 1);
-  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !bed_.Loop().Server().ReceivedOf("PlayerValueSetRequest").empty(); }));
   EXPECT_EQ(values.GetValue(static_cast<pbproto::PlayerValueType>(2), 0), 0u);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !bed_.Loop().Server().ReceivedOf("PlayerValueSetRequest").empty(); }));
+  // The server's answer carries the new value.
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return values.GetValue(static_cast<pbproto::PlayerValueType>(2), 0) == 1; }));
 
   core::GameAgentBase::ResetDatas();
   EXPECT_EQ(values.Count(), 0u);
