@@ -201,7 +201,7 @@ TEST_F(CameraCullTest, HelperRoutesByCameraAndTheSystemSubmitsAtItsRate) {
   EXPECT_LE(still, 4);
   // While it moves, every frame.
   const int moving = culler->Group()->EvaluateCount();
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 1; i <= 5; ++i) {
     cam->GetTransform().SetPosition({static_cast<float>(i) * 0.1f, 0, 0});
     player.Step(0.01);
   }
