@@ -30,9 +30,11 @@ platform::Task<platform::Ref<platform::AudioSource>> EngineAudioPlayer::Play(Aud
   const std::shared_ptr<const AudioRes> parsed = AudioResHelper::ParseRes(rawRes);
   const std::string address = parsed->res;
   const float scale = parsed->scale;
-  if (delay > 0) co_await platform::Delay(std::floor(static_cast<double>(delay) * 1000.0) / 1000.0);
-  if (audioType == AudioType::Sound && GetPlayingAudioSource(AudioType::Sound, rawRes) != nullptr) co_return nullptr;
+  // The player may go while this request waits; every wait is followed by a check.
   const platform::Ref<EngineAudioPlayer> self(this);
+  if (delay > 0) co_await platform::Delay(std::floor(static_cast<double>(delay) * 1000.0) / 1000.0);
+  if (!self) co_return nullptr;
+  if (audioType == AudioType::Sound && GetPlayingAudioSource(AudioType::Sound, rawRes) != nullptr) co_return nullptr;
   std::shared_ptr<platform::AssetHandle> handle = co_await platform::LoadAssetAsync(address);
   if (!self || !handle) co_return nullptr;
   platform::AudioSource* source = GetOrGenAudioSource(audioType);

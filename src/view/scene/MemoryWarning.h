@@ -33,7 +33,4 @@ class MemoryWarning : public platform::Component {
   bool isOn_ = false;
 };
 
-// Marks boot-scene objects that start-up destroys once its boot steps are done.
-class DestroyAfterBoot : public platform::Component {};
-
 }  // namespace view

@@ -15,7 +15,7 @@
 #include "platform/engine/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "view/scene/AssetHelper.h"
-#include "view/scene/BootBGImage.h"
+#include "view/BootBGImage.h"
 #include "view/scene/SceneHelper.h"
 
 namespace view {
@@ -190,6 +190,7 @@ TEST_F(MemoryWarningTest, TheBootBackgroundShowsItsTextureAndIsRememberedAcrossR
   EXPECT_EQ(renderer->GetMaterial()->MainTexture()->Name(), "evil");
   EXPECT_EQ(BootBGImage::LastImageLocation, "tex/evil");
   EXPECT_EQ(SceneHelper::BootExtraBg, "tex/evil");
+  EXPECT_EQ(bg->Shown(), "tex/evil");
 
   // A failed change keeps the image on screen; an empty one only reports back.
   auto again = bg->ChangeBG("tex/none", done);

@@ -8,6 +8,9 @@
 
 #include "core/AssetUnloadEvent.h"
 #include "core/EventManager.h"
+#include "core/GameAgent.h"
+#include "core/GameHomeContext.h"
+#include "net/NetNode.h"
 #include "core/SettingHelper.h"
 #include "data/ClientParameterFields.h"
 #include "platform/assets/AssetManager.h"
@@ -278,6 +281,23 @@ TEST_F(SceneHelperTest, TheReturnToBootTearsTheSessionDownAndKeepsTheTopMostLaye
   ui::UITemplateSource::SetLookup(nullptr);
   platform::UIPackage::RemoveAllPackages();
   platform::UIPackageManager::Inst().Reset();
+}
+
+TEST_F(SceneHelperTest, LeavingBootMakesSureOfTheNetworkNodeAndReturningDestroysIt) {
+  core::AgentModule module("SceneHelperTest");
+  core::GameAgentBase::DestroyAll();
+  core::GameAgent& agent = core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module);
+  agent.SetDefault();
+  EXPECT_EQ(core::NodeIns<net::NetNode>::node.Get(), nullptr);
+  auto home = SceneHelper::SwitchScene(SceneType::Home);
+  RunUntil(home);
+  EXPECT_NE(core::NodeIns<net::NetNode>::node.Get(), nullptr);
+  auto boot = SceneHelper::SwitchScene(SceneType::Boot);
+  RunUntil(boot);
+  player.StepFrames(2, 0.02);
+  EXPECT_EQ(core::NodeIns<net::NetNode>::node.Get(), nullptr);
+  core::GameAgentBase::DestroyAll();
+  player.Step(0.02);
 }
 
 TEST_F(SceneHelperTest, EnterHomeWaitsForTheMapPreloadAtMostThreeSeconds) {

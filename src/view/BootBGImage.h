@@ -24,6 +24,8 @@ class BootBGImage : public platform::Component {
   // Loads and shows the texture; the previous image stays on a failure. `onFinish` runs either way.
   platform::Task<> ChangeBG(std::string location, std::function<void()> onFinish);
   const std::shared_ptr<platform::AssetHandle>& Handle() const { return handle_; }
+  // The address of the texture shown ("" for none).
+  const std::string& Shown() const { return shown_; }
 
  protected:
   void Awake() override;
@@ -31,6 +33,7 @@ class BootBGImage : public platform::Component {
 
  private:
   std::shared_ptr<platform::AssetHandle> handle_;
+  std::string shown_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -1,4 +1,4 @@
-#include "view/scene/BootBGImage.h"
+#include "view/BootBGImage.h"
 
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Renderer.h"
@@ -13,6 +13,7 @@ void BootBGImage::Awake() {
 void BootBGImage::OnDestroy() {
   *alive_ = false;
   handle_.reset();
+  shown_.clear();
 }
 
 platform::Task<> BootBGImage::ChangeBG(std::string location, std::function<void()> onFinish) {
@@ -28,6 +29,7 @@ platform::Task<> BootBGImage::ChangeBG(std::string location, std::function<void(
   if (texture) {
     handle_ = std::move(handle);
     LastImageLocation = location;
+    shown_ = location;
     SceneHelper::BootExtraBg = location;
     if (auto* renderer = GetComponent<platform::Renderer>()) renderer->GetMaterial()->SetMainTexture(texture);
   }
