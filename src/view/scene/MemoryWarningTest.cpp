@@ -147,6 +147,20 @@ TEST_F(MemoryWarningTest, TheLowMemoryWarningForcesAReleaseOnlyWithFocus) {
   EXPECT_EQ(assets.EngineUnloadCount(), engineUnloads + 1);
 }
 
+TEST_F(MemoryWarningTest, AGentleReleaseLetsHoldersGoFirstAndWaitsTwoFrames) {
+  auto& assets = platform::AssetManager::Current();
+  MakeUnused(3);
+  const int engineUnloads = assets.EngineUnloadCount();
+  AssetHelper::TryUnload(false);
+  EXPECT_EQ(events_.forced, std::vector<bool>{false});
+  player.Step(0.02);
+  EXPECT_EQ(assets.UnusedCount(), 3);
+  player.StepFrames(2, 0.02);
+  EXPECT_EQ(assets.UnusedCount(), 0);
+  player.StepFrames(4, 0.02);
+  EXPECT_EQ(assets.EngineUnloadCount(), engineUnloads);  // only a forced release asks the engine
+}
+
 TEST_F(MemoryWarningTest, ShaderWarmUpRunsOnceSharesItsLoadAndNeverHangsOnAFailure) {
   platform::LogCapture log;
   auto& assets = platform::AssetManager::Current();
