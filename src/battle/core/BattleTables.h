@@ -27,6 +27,10 @@ class IBattleTables {
   virtual const BulletRow* GetBullet(std::int32_t id) const = 0;
   virtual const NpcRow* GetNpc(std::int32_t id) const = 0;
   virtual const WallSkinRow* GetWallSkin(std::int32_t id) const = 0;
+  // Rows of the unit rules; tables without them answer none.
+  virtual const BattleLevelRow* GetBattleLevel(std::int32_t) const { return nullptr; }
+  virtual const HeroRow* GetHero(std::int32_t) const { return nullptr; }
+  virtual const SkinRow* GetSkin(std::int32_t) const { return nullptr; }
 };
 
 // No rows at all: every lookup misses.
