@@ -106,7 +106,9 @@ bool MoveHelper::UpdatePush(BattleWorld& world, float deltaTime, Actor& actor) {
     }
   }
   const float next = p.speed - p.deceleration * deltaTime;
-  p.lastSpeed = (p.speed + next) / 2;
+  // The step that runs the speed out would, with a negative end speed, pull the
+  // unit back toward where the push came from: the mean speed stops at 0.
+  p.lastSpeed = (p.speed + std::max(next, 0.0f)) / 2;
   actor.body.pos += p.dir * (p.lastSpeed * deltaTime);
   p.speed = next;
   if (next <= 0) ActorHelper::RefreshAttributes(world, actor, static_cast<std::int32_t>(AttributeType::Speed));

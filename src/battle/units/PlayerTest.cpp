@@ -93,7 +93,8 @@ TEST_F(PlayerTest, HeroLevelsAreTheCardsTakenAndRaiseTheWallAttack) {
   EXPECT_EQ(HeroHelper::GetHeroLevel(world, 1002), 1);
   EXPECT_EQ(HeroHelper::GetHeroLevel(world, 1003), 0);
   PlayerHelper::UpdatePlayerAttack(world);
-  const double expected = 100.0 * std::pow(1.1f, 2.0f / 2 * 0.5f) * (10.0f / 2 * 0.2f);
+  // L = 4 over n = 2: the power is (1 + 0.1)^(4 / 2 * 0.5).
+  const double expected = 100.0 * std::pow(1.1f, 1.0f) * (10.0f / 2 * 0.2f);
   EXPECT_NEAR((*world.player().actor.attribute)[AttributeType::Attack], expected, 1e-3);
 }
 

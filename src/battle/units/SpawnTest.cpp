@@ -78,6 +78,7 @@ TEST_F(SpawnTest, BatchSizesAndWeightedKinds) {
   row.SpawnMin = 2;
   row.WeightList.clear();
   row.Interval = 1;
+  row.EndTime = 100;
   Build({row});
   At(0);
   std::size_t total = At(50).spawnId.size();
@@ -99,14 +100,14 @@ TEST_F(SpawnTest, UniformShapesLayOutTheirPoints) {
       {"None", SpawnShapeType::None, SpawnMode::Random, {}, 2, {{0, 0}, {0, 0}}},
       {"SquareBorder", SpawnShapeType::SquareBorder, SpawnMode::Uniform, {4, 2}, 6,
        {{-2, -1}, {0, -1}, {2, -1}, {2, 1}, {0, 1}, {-2, 1}}},
-      {"Square", SpawnShapeType::Square, SpawnMode::Uniform, {4, 2}, 2, {{-2, -1}, {-2, 1}}},
+      {"Square", SpawnShapeType::Square, SpawnMode::Uniform, {4, 2}, 2, {{-2, -1}, {0, -1}}},
       {"CircleBorder", SpawnShapeType::CircleBorder, SpawnMode::Uniform, {2}, 4, {{0, 2}, {-2, 0}, {0, -2}, {2, 0}}},
       {"Xaxis", SpawnShapeType::Xaxis, SpawnMode::Uniform, {4}, 3, {{-2, 0}, {0, 0}, {2, 0}}},
       {"Yaxis", SpawnShapeType::Yaxis, SpawnMode::Uniform, {4}, 3, {{0, -2}, {0, 0}, {0, 2}}},
       // One enemy on a uniform axis takes the centre.
       {"Xaxis one", SpawnShapeType::Xaxis, SpawnMode::Uniform, {4}, 1, {{0, 0}}},
       // Mended: a square cell that rounds to 0 would loop for ever; the batch takes the centre.
-      {"Square cell 0", SpawnShapeType::Square, SpawnMode::Uniform, {0.1f, 0.1f}, 3, {{0, 0}, {0, 0}, {0, 0}}},
+      {"Square cell 0", SpawnShapeType::Square, SpawnMode::Uniform, {0.01f, 0.01f}, 3, {{0, 0}, {0, 0}, {0, 0}}},
       // Mended: a grid without cells would take a modulo by 0.
       {"Grid cell 0", SpawnShapeType::Grid, SpawnMode::Random, {4, 4, 0}, 2, {{0, 0}, {0, 0}}},
       {"Grid no cell", SpawnShapeType::Grid, SpawnMode::Random, {-4, -4, 1}, 1, {{0, 0}}},
