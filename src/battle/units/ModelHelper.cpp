@@ -136,9 +136,10 @@ bool ModelHelper::SetWall(BattleWorld& world, float beforePercent, float percent
       std::max(1e-6f * std::max(std::fabs(before), std::fabs(now)), std::numeric_limits<float>::min() * 8);
   if (std::fabs(before - now) < tolerance) return false;
   const std::int32_t stages = world.Params().WallBrokenStages;
-  const std::int32_t oldStage = WallStage(before, stages);
+  // The raw stages are compared (full HP is stage 0), the shown one is at least 1.
+  auto raw = [stages](float p) { return static_cast<std::int32_t>(std::ceil((1 - p) * static_cast<float>(stages))); };
+  if (raw(before) == raw(now)) return false;
   const std::int32_t shown = WallStage(now, stages);
-  if (oldStage == shown) return false;
   if (IUnitModelView* view = detail_ModelHelper::ViewOf(model)) {
     char name[16];
     std::snprintf(name, sizeof name, "idle%02d", shown);

@@ -75,6 +75,7 @@ UID NpcHelper::CreateNpc(core::RefStructList<NpcEntity>& list, BattleWorld& worl
     core::Log::Error("[Battle] CreateNpc(" + std::to_string(npcId) + " Npc not found");
     return -1;
   }
+  if (const auto& count = UnitServices::Installed().CountNpcCreated) count(world, casterUID, row->ID);
   const std::int32_t ins = world.GetIns(idType);
   NpcEntity& npc = list.AddRef();
   const UID uid(idType, 0, ins, list.Count() - 1);

@@ -61,6 +61,10 @@ struct UnitServices {
   // Adds buffs by id (caster 0, no caster attribute, the given duration). Empty: nothing.
   std::function<void(BattleWorld&, Actor&, const std::vector<std::int32_t>& ids, float duration)> AddBuffs;
 
+  // ---- skill statistics ----
+  // Counts one NPC made by the caster's skill (SkillStatsHelper.AddValue with Npcs). Empty: nothing.
+  std::function<void(BattleWorld&, std::int32_t casterUID, std::int32_t npcId)> CountNpcCreated;
+
   // ---- damage ----
   // Adds to the damage record's overflowDamage (the part of a killing blow past 0 HP). Empty: nothing.
   std::function<void(BattleWorld&, double)> AddOverflowDamage;
