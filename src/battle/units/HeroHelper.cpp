@@ -1,5 +1,8 @@
 #include "battle/units/HeroHelper.h"
 
+#include <algorithm>
+#include <map>
+
 #include "battle/core/ActorHelper.h"
 #include "battle/core/BattleHooks.h"
 #include "battle/core/BattleInitData.h"
@@ -200,6 +203,63 @@ std::string HeroHelper::GetHeroSkinCardIcon(BattleWorld& world, std::int32_t her
   // No skin, or a skin without its row: the hero's own icon.
   const HeroRow* hero = world.Tables().GetHero(heroID);
   return hero ? hero->Icon2 : std::string();
+}
+
+std::vector<std::pair<GameOverDamageData, double>> HeroHelper::GetGameOverDamage(BattleWorld& world) {
+  std::vector<std::pair<GameOverDamageData, double>> rows;
+  std::map<std::int32_t, std::size_t> byKey;
+  for (int i = 0; i < world.heroList.Count(); ++i) {
+    const HeroEntity& h = world.heroList.Ref(i);
+    GameOverDamageData d;
+    d.heroId = h.heroId;
+    d.name = h.name;
+    d.level = h.level;
+    d.star = h.star;
+    d.subStar = h.subStar;
+    d.grade = h.grade;
+    d.force = h.force;
+    d.skin = h.skin;
+    d.awake = h.awake;
+    d.isHero = true;
+    if (byKey.try_emplace(h.heroId, rows.size()).second) rows.emplace_back(d, 0.0);
+  }
+  const Actor& wall = world.player().actor;
+  if (wall.skilList) {
+    for (int i = 0; i < wall.skilList->Count(); ++i) {
+      const SkillData& skill = wall.skilList->Ref(i);
+      if (!HasFlag(skill.tags, SkillTag::Wall)) continue;
+      GameOverDamageData d;
+      d.wallSkillId = skill.id;
+      if (byKey.try_emplace(skill.id, rows.size()).second) rows.emplace_back(d, 0.0);
+    }
+  }
+  const auto& source = UnitServices::Installed().SkillDamages;
+  if (source) {
+    for (const SkillDamageItem& item : source(world)) {
+      if (!HasFlag(item.TargetTag, UnitTag::Enemy)) continue;
+      const SkillRow* row = world.Tables().GetSkill(item.skillId);
+      if (!row) {
+        core::Log::Trace("skillDamages存在错误ID," + std::to_string(item.skillId));
+        continue;
+      }
+      std::int32_t key = row->HeroID;
+      if (key == 0) {
+        if (!HasFlag(row->Tags(), SkillTag::Wall)) {
+          core::Log::Trace("skillDamages存在错误ID," + std::to_string(item.skillId));
+          continue;
+        }
+        key = item.skillId;
+      }
+      const auto it = byKey.find(key);
+      if (it == byKey.end()) {
+        core::Log::Trace("skillDamages存在错误不在阵上的英雄技能," + std::to_string(item.skillId));
+        continue;
+      }
+      rows[it->second].second += item.damage;
+    }
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  return rows;
 }
 
 }  // namespace battle

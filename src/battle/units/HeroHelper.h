@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/core/HeroEntity.h"
@@ -22,6 +23,24 @@ namespace battle {
 class BattleWorld;
 class Attribute;
 struct BattleHeroInfo;
+
+// One line of the end-of-battle damage summary: a hero, or a wall skill.
+struct GameOverDamageData {
+  std::int32_t heroId = 0;
+  std::string name;
+  std::int32_t level = 0;
+  std::int32_t star = 0;
+  std::int32_t subStar = 0;
+  std::int32_t grade = 0;
+  std::int64_t force = 0;
+  std::int32_t skin = 0;
+  std::int32_t awake = 0;
+  bool isHero = false;
+  std::int32_t wallSkillId = 0;
+
+  friend bool operator==(const GameOverDamageData&, const GameOverDamageData&) = default;
+  friend auto operator<=>(const GameOverDamageData&, const GameOverDamageData&) = default;
+};
 
 class HeroHelper {
  public:
@@ -42,6 +61,8 @@ class HeroHelper {
   static std::int64_t GetHeroForce(BattleWorld& world, std::int32_t heroId);
   static std::int32_t GetHeroSkinID(BattleWorld& world, std::int32_t heroID);
   static std::string GetHeroSkinCardIcon(BattleWorld& world, std::int32_t heroID);
+  // Damage dealt to enemies per hero and per wall skill, highest first (ties keep their order).
+  static std::vector<std::pair<GameOverDamageData, double>> GetGameOverDamage(BattleWorld& world);
 
  private:
   static HeroEntity _dummyHero;

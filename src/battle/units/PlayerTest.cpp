@@ -295,5 +295,36 @@ TEST_F(PlayerTest, StartSkillsFollowStarsAndGrades) {
   }
 }
 
+TEST_F(PlayerTest, DamageSummaryPerHeroAndWallSkillHighestFirst) {
+  ScopedUnitServices services;
+  auto skill = [](std::int32_t id, std::int32_t heroId, bool wall) {
+    SkillRow row;
+    row.ID = id;
+    row.HeroID = heroId;
+    if (wall) row.TagList = {FlagValue(SkillTag::Wall)};
+    return row;
+  };
+  builder_.Tables().Add(skill(11, 1001, false)).Add(skill(12, 1002, false)).Add(skill(13, 1003, false));
+  builder_.Tables().Add(skill(501, 0, true)).Add(skill(502, 0, false));
+  services->SkillDamages = [](BattleWorld&) {
+    const std::int32_t enemy = FlagValue(UnitTag::Enemy);
+    return std::vector<SkillDamageItem>{{11, enemy, 10}, {12, enemy, 40}, {12, FlagValue(UnitTag::Player), 900},
+                                        {13, enemy, 70}, {501, enemy, 25}, {502, enemy, 5}, {999, enemy, 5}};
+  };
+  Heroes({Hero(1001, 1, 10, 0), Hero(1002, 1, 10, 0)});
+  h_ = builder_.Build();
+  testkit::AddSkills(h_.world->player().actor, 1, 501);
+  h_.world->player().actor.skilList->Ref(0).tags = FlagValue(SkillTag::Wall);
+  const auto summary = HeroHelper::GetGameOverDamage(*h_.world);
+  ASSERT_EQ(summary.size(), 3u) << "the hero of skill 13 is not on the wall: left out";
+  EXPECT_EQ(summary[0].first.heroId, 1002);
+  EXPECT_DOUBLE_EQ(summary[0].second, 40) << "damage to the wall's side is not counted";
+  EXPECT_EQ(summary[1].first.wallSkillId, 501);
+  EXPECT_FALSE(summary[1].first.isHero);
+  EXPECT_DOUBLE_EQ(summary[1].second, 25);
+  EXPECT_EQ(summary[2].first.heroId, 1001);
+  EXPECT_DOUBLE_EQ(summary[2].second, 10);
+}
+
 }  // namespace
 }  // namespace battle

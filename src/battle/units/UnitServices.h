@@ -48,6 +48,14 @@ struct WaveNpcReport {
   std::int32_t npcUid = 0;
 };
 
+// One entry of the battle's per-skill damage totals.
+struct SkillDamageItem {
+  std::int32_t skillId = 0;
+  // UnitTag bits of the units the damage went to.
+  std::int32_t TargetTag = 0;
+  double damage = 0;
+};
+
 struct UnitServices {
   // ---- buffs ----
   // One step of the buff at `index` of the owner's buff list (delay, update,
@@ -66,6 +74,8 @@ struct UnitServices {
   std::function<void(BattleWorld&, std::int32_t casterUID, std::int32_t npcId)> CountNpcCreated;
 
   // ---- damage ----
+  // The battle's per-skill damage totals in ascending skill id (the damage record's skillDamages). Empty: none.
+  std::function<std::vector<SkillDamageItem>(BattleWorld&)> SkillDamages;
   // Adds to the damage record's overflowDamage (the part of a killing blow past 0 HP). Empty: nothing.
   std::function<void(BattleWorld&, double)> AddOverflowDamage;
 
