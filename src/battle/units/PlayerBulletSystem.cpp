@@ -38,39 +38,118 @@ bool PlayerBulletSystem::ProcessCheckHitCD(BulletEntity& bullet, float deltaTime
   return true;
 }
 
+bool PlayerBulletSystem::TryHit(BulletEntity& bullet, core::RefStructList<NpcEntity>& enemyList, int i, bool& any) {
+  Actor& enemy = enemyList.Ref(i).actor;
+  if (enemy.status.IsDead() || enemy.status.Get(StatusTag::NpcOnly) > 0 || enemy.hp.val <= 0) return false;
+  if (!HasFlag(bullet.tags, BulletTag::HitAll)) {
+    if (!HasFlag(bullet.tags, BulletTag::Air) && enemy.IsAir()) return false;
+    if (HasFlag(bullet.tags, BulletTag::CustomHit) && !bullet.processList.empty()) {
+      bool hit = false;
+      for (BulletProcess* p : bullet.processList) {
+        auto* custom = dynamic_cast<IBulletCustomHit*>(p);
+        if (custom && custom->CheckHit(bullet, enemy)) {
+          hit = true;
+          break;
+        }
+      }
+      if (!hit) return false;
+    } else if (HasFlag(bullet.tags, BulletTag::CustomHit)) {
+      return false;
+    } else if (!detail_PlayerBulletSystem::Touches(bullet.actor, enemy)) {
+      return false;
+    }
+  }
+  any = true;
+  if (enemy.status.Get(StatusTag::NoBulletHit) <= 0) bullet.hitCount += 1;
+  for (BulletProcess* p : bullet.processList) {
+    if (p && i < enemyList.Count()) p->OnHit(bullet, enemyList.Ref(i).actor);
+  }
+  UnitRules::PlaySound(*world_, bullet.hitSfx);
+  if (!HasFlag(bullet.tags, BulletTag::MultiHit)) return true;
+  return bullet.hitMax > 0 && bullet.hitCount >= bullet.hitMax;
+}
+
+void PlayerBulletSystem::BuildEnemyGrid() {
+  auto& enemies = world_->enemyList;
+  const int n = enemies.Count();
+  gridCount_ = n;
+  maxExtent_ = 0;
+  if (n == 0) return;
+  float minX = enemies.Ref(0).actor.body.pos.x, maxX = minX;
+  float minY = enemies.Ref(0).actor.body.pos.y, maxY = minY;
+  for (int i = 0; i < n; ++i) {
+    const Body& b = enemies.Ref(i).actor.body;
+    minX = std::min(minX, b.pos.x);
+    maxX = std::max(maxX, b.pos.x);
+    minY = std::min(minY, b.pos.y);
+    maxY = std::max(maxY, b.pos.y);
+    maxExtent_ = std::max(maxExtent_, std::max(b.radius, b.GetHalfHeight()));
+  }
+  gridCell_ = std::max(2.0f, 2 * maxExtent_);
+  gridMinX_ = minX;
+  gridMinY_ = minY;
+  // A bounded grid: far-flung enemies share the edge cells.
+  gridW_ = std::clamp(static_cast<int>((maxX - minX) / gridCell_) + 1, 1, 64);
+  gridH_ = std::clamp(static_cast<int>((maxY - minY) / gridCell_) + 1, 1, 64);
+  const int cells = gridW_ * gridH_;
+  cellStart_.assign(static_cast<std::size_t>(cells) + 1, 0);
+  cellOf_.resize(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const Body& b = enemies.Ref(i).actor.body;
+    const int cx = std::clamp(static_cast<int>((b.pos.x - gridMinX_) / gridCell_), 0, gridW_ - 1);
+    const int cy = std::clamp(static_cast<int>((b.pos.y - gridMinY_) / gridCell_), 0, gridH_ - 1);
+    const int c = cy * gridW_ + cx;
+    cellOf_[static_cast<std::size_t>(i)] = c;
+    cellStart_[static_cast<std::size_t>(c) + 1] += 1;
+  }
+  for (int c = 0; c < cells; ++c) cellStart_[static_cast<std::size_t>(c) + 1] += cellStart_[static_cast<std::size_t>(c)];
+  cellItems_.resize(static_cast<std::size_t>(n));
+  candidates_.assign(static_cast<std::size_t>(cells), 0);  // fill cursors
+  for (int i = 0; i < n; ++i) {
+    const int c = cellOf_[static_cast<std::size_t>(i)];
+    cellItems_[static_cast<std::size_t>(cellStart_[static_cast<std::size_t>(c)] + candidates_[static_cast<std::size_t>(c)]++)] = i;
+  }
+  candidates_.clear();
+}
+
+void PlayerBulletSystem::GridCandidates(float x, float y, float halfWidth, float halfHeight) {
+  candidates_.clear();
+  const float rx = halfWidth + maxExtent_;
+  const float ry = halfHeight + maxExtent_;
+  const int x0 = std::clamp(static_cast<int>(std::floor((x - rx - gridMinX_) / gridCell_)), 0, gridW_ - 1);
+  const int x1 = std::clamp(static_cast<int>(std::floor((x + rx - gridMinX_) / gridCell_)), 0, gridW_ - 1);
+  const int y0 = std::clamp(static_cast<int>(std::floor((y - ry - gridMinY_) / gridCell_)), 0, gridH_ - 1);
+  const int y1 = std::clamp(static_cast<int>(std::floor((y + ry - gridMinY_) / gridCell_)), 0, gridH_ - 1);
+  for (int cy = y0; cy <= y1; ++cy) {
+    for (int cx = x0; cx <= x1; ++cx) {
+      const auto c = static_cast<std::size_t>(cy * gridW_ + cx);
+      for (int k = cellStart_[c]; k < cellStart_[c + 1]; ++k) candidates_.push_back(cellItems_[static_cast<std::size_t>(k)]);
+    }
+  }
+  std::sort(candidates_.begin(), candidates_.end());
+}
+
 bool PlayerBulletSystem::CheckHit(BulletEntity& bullet, core::RefStructList<NpcEntity>& enemyList) {
   const bool noHit = HasFlag(bullet.tags, BulletTag::NoHit);
   bool any = false;
   if (!noHit) {
-    for (int i = 0; i < enemyList.Count(); ++i) {
-      Actor& enemy = enemyList.Ref(i).actor;
-      if (enemy.status.IsDead() || enemy.status.Get(StatusTag::NpcOnly) > 0 || enemy.hp.val <= 0) continue;
-      if (!HasFlag(bullet.tags, BulletTag::HitAll)) {
-        if (!HasFlag(bullet.tags, BulletTag::Air) && enemy.IsAir()) continue;
-        if (HasFlag(bullet.tags, BulletTag::CustomHit) && !bullet.processList.empty()) {
-          bool hit = false;
-          for (BulletProcess* p : bullet.processList) {
-            auto* custom = dynamic_cast<IBulletCustomHit*>(p);
-            if (custom && custom->CheckHit(bullet, enemy)) {
-              hit = true;
-              break;
-            }
-          }
-          if (!hit) continue;
-        } else if (HasFlag(bullet.tags, BulletTag::CustomHit)) {
-          continue;
-        } else if (!detail_PlayerBulletSystem::Touches(bullet.actor, enemy)) {
-          continue;
+    // Shape-tested bullets against the world's enemies look only at the enemies
+    // whose grid cell can touch them, still in list order.
+    const bool shapeTest = !HasFlag(bullet.tags, BulletTag::HitAll) && !HasFlag(bullet.tags, BulletTag::CustomHit);
+    if (shapeTest && &enemyList == &world_->enemyList && gridCount_ == enemyList.Count()) {
+      const Body& b = bullet.actor.body;
+      if (gridCount_ > 0) {
+        GridCandidates(b.pos.x, b.pos.y, b.radius, b.GetHalfHeight());
+        for (std::size_t k = 0; k < candidates_.size(); ++k) {
+          const int i = candidates_[k];
+          if (i >= enemyList.Count()) break;
+          if (TryHit(bullet, enemyList, i, any)) break;
         }
       }
-      any = true;
-      if (enemy.status.Get(StatusTag::NoBulletHit) <= 0) bullet.hitCount += 1;
-      for (BulletProcess* p : bullet.processList) {
-        if (p) p->OnHit(bullet, enemyList.Ref(i).actor);
+    } else {
+      for (int i = 0; i < enemyList.Count(); ++i) {
+        if (TryHit(bullet, enemyList, i, any)) break;
       }
-      UnitRules::PlaySound(*world_, bullet.hitSfx);
-      if (!HasFlag(bullet.tags, BulletTag::MultiHit)) break;
-      if (bullet.hitMax > 0 && bullet.hitCount >= bullet.hitMax) break;
     }
   }
   if (any && bullet.interval > 0) bullet.timeIntv += bullet.interval;
@@ -167,6 +246,8 @@ bool PlayerBulletSystem::StepBullet(int index, float dt) {
 }
 
 void PlayerBulletSystem::OnFixedUpdate(float deltaTime) {
+  gridCount_ = -1;
+  if (world_->heroBulletList.Count() > 0) BuildEnemyGrid();
   auto& bullets = world_->heroBulletList;
   for (int i = 0; i < bullets.Count();) {
     // A removed bullet's slot now holds the list's last one, handled next.

@@ -6,6 +6,8 @@
 //   system.OnFixedUpdate(0.02f);
 #pragma once
 
+#include <vector>
+
 #include "core/ISystem.h"
 #include "core/RefStructList.h"
 
@@ -31,7 +33,22 @@ class PlayerBulletSystem final : public core::IFixedUpdateSystem {
  private:
   // One bullet's step; false when it was removed.
   bool StepBullet(int index, float dt);
+  // The broad phase of the shape test: the enemies' places at the start of the
+  // fixed step, bucketed in a grid (rebuilt when the enemy count changes).
+  void BuildEnemyGrid();
+  // Enemy indexes, ascending, whose cell may touch the box around (x, y).
+  void GridCandidates(float x, float y, float halfWidth, float halfHeight);
+  // The hit test of one enemy; true when the test ends after it.
+  bool TryHit(BulletEntity& bullet, core::RefStructList<NpcEntity>& enemyList, int index, bool& any);
+
   BattleWorld* world_;
+  int gridCount_ = -1;
+  float gridMinX_ = 0, gridMinY_ = 0, gridCell_ = 2, maxExtent_ = 0;
+  int gridW_ = 0, gridH_ = 0;
+  std::vector<int> cellStart_;
+  std::vector<int> cellItems_;
+  std::vector<int> cellOf_;
+  std::vector<int> candidates_;
 };
 
 // Player-side buffs of the frame: the wall's, the world's dummy actor's, the
