@@ -8,6 +8,7 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/units/ModelHelper.h"
 #include "battle/units/MoveHelper.h"
+#include "battle/units/UnitRules.h"
 
 namespace battle {
 
@@ -115,13 +116,13 @@ void EnemyMoveSystem2::MoveEnemy(NpcEntity& enemy, float dt, float halfW) {
   const float halfHeight = world_->Params().DefaultPlayerHalfHeight;
   float s = dt;
 
-  if (actor.hp.val > 0 && move.speed != 0 && actor.status.Get(StatusTag::Dead) == 0 &&
-      actor.status.Get(StatusTag::ForbidMove) == 0) {
+  if (actor.hp.val > 0 && move.speed != 0 && UnitRules::StatusOf(actor, StatusTag::Dead) == 0 &&
+      UnitRules::StatusOf(actor, StatusTag::ForbidMove) == 0) {
     const float N = wallY - actor.body.pos.y + halfHeight;
     if (N >= 0) {
       move.SetStop();
     } else {
-      if (actor.status.Get(StatusTag::Taunt) <= 0) {
+      if (UnitRules::StatusOf(actor, StatusTag::Taunt) <= 0) {
         if (enemy.moveDir == platform::Vector3::Zero()) {
           move.SetDirection(platform::Vector3(0, -1, 0), -N);
         } else {
@@ -130,7 +131,7 @@ void EnemyMoveSystem2::MoveEnemy(NpcEntity& enemy, float dt, float halfW) {
           move.SetDirection(enemy.moveDir, kNoLimit);
         }
       }
-      if (actor.status.Get(StatusTag::CanOverObs) <= 0) {
+      if (UnitRules::StatusOf(actor, StatusTag::CanOverObs) <= 0) {
         std::int32_t uid = 0;
         if (!_obstacles.empty() && CheckMoveCollision(actor, move.dir, move.speed, dt, halfW, wallY, uid)) {
           SumbitObstacle(actor, uid);
@@ -215,7 +216,7 @@ void EnemyMoveSystem2::OnFixedUpdate(float dt) {
   }
   const float halfW = world_->map.mapSize.x / 2;
   auto& enemies = world_->enemyList;
-  for (int i = 0; i < enemies.Count(); ++i) MoveEnemy(enemies.Ref(i), dt, halfW);
+  for (int i = 0; i < enemies.Count(); ++i) MoveEnemy(enemies.GetRawBuffer()[i], dt, halfW);
   _obstacles.clear();
 }
 

@@ -39,8 +39,11 @@ bool PlayerBulletSystem::ProcessCheckHitCD(BulletEntity& bullet, float deltaTime
 }
 
 bool PlayerBulletSystem::TryHit(BulletEntity& bullet, core::RefStructList<NpcEntity>& enemyList, int i, bool& any) {
-  Actor& enemy = enemyList.Ref(i).actor;
-  if (enemy.status.IsDead() || enemy.status.Get(StatusTag::NpcOnly) > 0 || enemy.hp.val <= 0) return false;
+  Actor& enemy = enemyList.GetRawBuffer()[i].actor;
+  if (UnitRules::StatusOf(enemy, StatusTag::Dead) > 0 || UnitRules::StatusOf(enemy, StatusTag::NpcOnly) > 0 ||
+      enemy.hp.val <= 0) {
+    return false;
+  }
   if (!HasFlag(bullet.tags, BulletTag::HitAll)) {
     if (!HasFlag(bullet.tags, BulletTag::Air) && enemy.IsAir()) return false;
     if (HasFlag(bullet.tags, BulletTag::CustomHit) && !bullet.processList.empty()) {
@@ -75,29 +78,25 @@ void PlayerBulletSystem::BuildEnemyGrid() {
   gridCount_ = n;
   maxExtent_ = 0;
   if (n == 0) return;
-  float minX = enemies.Ref(0).actor.body.pos.x, maxX = minX;
-  float minY = enemies.Ref(0).actor.body.pos.y, maxY = minY;
-  for (int i = 0; i < n; ++i) {
-    const Body& b = enemies.Ref(i).actor.body;
-    minX = std::min(minX, b.pos.x);
-    maxX = std::max(maxX, b.pos.x);
-    minY = std::min(minY, b.pos.y);
-    maxY = std::max(maxY, b.pos.y);
-    maxExtent_ = std::max(maxExtent_, std::max(b.radius, b.GetHalfHeight()));
-  }
-  gridCell_ = std::max(2.0f, 2 * maxExtent_);
-  gridMinX_ = minX;
-  gridMinY_ = minY;
-  // A bounded grid: far-flung enemies share the edge cells.
-  gridW_ = std::clamp(static_cast<int>((maxX - minX) / gridCell_) + 1, 1, 64);
-  gridH_ = std::clamp(static_cast<int>((maxY - minY) / gridCell_) + 1, 1, 64);
+  // The grid spans the field; enemies off it share the edge cells. One pass
+  // over the records: the enemy records are large, their bodies far apart.
+  const platform::Vector2 size = world_->map.mapSize;
+  const float w = size.x > 0 ? size.x : 40.0f;
+  const float h = size.y > 0 ? size.y : 80.0f;
+  gridCell_ = 2;
+  gridMinX_ = -w / 2;
+  gridMinY_ = -h / 2;
+  gridW_ = std::clamp(static_cast<int>(w / gridCell_) + 1, 1, 64);
+  gridH_ = std::clamp(static_cast<int>(h / gridCell_) + 1, 1, 64);
   const int cells = gridW_ * gridH_;
   cellStart_.assign(static_cast<std::size_t>(cells) + 1, 0);
   cellOf_.resize(static_cast<std::size_t>(n));
+  const NpcEntity* raw = enemies.GetRawBuffer();
   for (int i = 0; i < n; ++i) {
-    const Body& b = enemies.Ref(i).actor.body;
-    const int cx = std::clamp(static_cast<int>((b.pos.x - gridMinX_) / gridCell_), 0, gridW_ - 1);
-    const int cy = std::clamp(static_cast<int>((b.pos.y - gridMinY_) / gridCell_), 0, gridH_ - 1);
+    const Body& b = raw[i].actor.body;
+    maxExtent_ = std::max(maxExtent_, std::max(b.radius, b.GetHalfHeight()));
+    const int cx = std::clamp(static_cast<int>(std::floor((b.pos.x - gridMinX_) / gridCell_)), 0, gridW_ - 1);
+    const int cy = std::clamp(static_cast<int>(std::floor((b.pos.y - gridMinY_) / gridCell_)), 0, gridH_ - 1);
     const int c = cy * gridW_ + cx;
     cellOf_[static_cast<std::size_t>(i)] = c;
     cellStart_[static_cast<std::size_t>(c) + 1] += 1;
@@ -106,8 +105,8 @@ void PlayerBulletSystem::BuildEnemyGrid() {
   cellItems_.resize(static_cast<std::size_t>(n));
   candidates_.assign(static_cast<std::size_t>(cells), 0);  // fill cursors
   for (int i = 0; i < n; ++i) {
-    const int c = cellOf_[static_cast<std::size_t>(i)];
-    cellItems_[static_cast<std::size_t>(cellStart_[static_cast<std::size_t>(c)] + candidates_[static_cast<std::size_t>(c)]++)] = i;
+    const auto c = static_cast<std::size_t>(cellOf_[static_cast<std::size_t>(i)]);
+    cellItems_[static_cast<std::size_t>(cellStart_[c] + candidates_[c]++)] = i;
   }
   candidates_.clear();
 }

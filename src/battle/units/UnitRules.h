@@ -6,19 +6,27 @@
 //   battle::UnitRules::PlayRandomSound(world, npc.deadSfx);
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "battle/core/Actor.h"
 
 namespace battle {
 
 class BattleWorld;
-struct Actor;
 struct BulletEntity;
 struct BulletRow;
 struct SkillData;
 
 class UnitRules {
  public:
+  // A status counter read in place (the counters are all 0 until the first
+  // Add, so this equals Status::Get for every tag of the array); for hot loops.
+  static std::int32_t StatusOf(const Actor& actor, StatusTag tag) {
+    return actor.status.values[static_cast<std::size_t>(tag)];
+  }
   // Steps the owner's buffs in list order. `runAll`: every buff steps; else
   // only those tagged RealTime. `showVfx`: each buff's effect is shown, else hidden.
   static void TickBuffs(BattleWorld& world, Actor& owner, float deltaTime, bool runAll, bool showVfx);
