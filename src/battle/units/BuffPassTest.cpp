@@ -14,6 +14,7 @@ class BuffPassTest : public ::testing::Test {
  protected:
   BuffPassTest() {
     h_ = testkit::UnitBuilder().Build();
+    services_->UpdateBuffs = nullptr;
     services_->StepBuff = [this](BattleWorld&, Actor& owner, int index, float) {
       BuffData& buff = owner.buffList->Ref(index);
       stepped_.emplace_back(owner.uid.value, buff.id);

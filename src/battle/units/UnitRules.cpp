@@ -1,5 +1,6 @@
 #include "battle/units/UnitRules.h"
 
+#include "battle/buff/BuffHelper.h"
 #include "battle/core/BattleTables.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/BuffData.h"
@@ -10,14 +11,33 @@
 
 namespace battle {
 
+namespace detail_UnitRules {
+
+// The services the battle library itself provides: the buff rules.
+UnitServices WithBuffRules() {
+  UnitServices services;
+  services.UpdateBuffs = &BuffHelper::ProcessBuffUpdate;
+  services.RemoveBuffOnDead = &BuffHelper::RemoveBuffOnDead;
+  services.AddBuffs = [](BattleWorld& world, Actor& owner, const std::vector<std::int32_t>& ids, float duration) {
+    BuffHelper::AddBuff(world, owner, &ids, 0, nullptr, duration);
+  };
+  return services;
+}
+
+}  // namespace detail_UnitRules
+
 UnitServices& UnitServices::Installed() {
-  static UnitServices installed;
+  static UnitServices installed = detail_UnitRules::WithBuffRules();
   return installed;
 }
 
 void UnitRules::TickBuffs(BattleWorld& world, Actor& owner, float deltaTime, bool runAll, bool showVfx) {
   if (!owner.buffList) return;
   const UnitServices& services = UnitServices::Installed();
+  if (services.UpdateBuffs) {
+    services.UpdateBuffs(world, owner, deltaTime, !runAll, !showVfx);
+    return;
+  }
   auto& buffs = *owner.buffList;
   for (int i = 0; i < buffs.Count();) {
     BuffData& buff = buffs.Ref(i);

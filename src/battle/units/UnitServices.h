@@ -58,6 +58,11 @@ struct SkillDamageItem {
 
 struct UnitServices {
   // ---- buffs ----
+  // The buff rules' pass over the owner's buffs for one frame (start, update,
+  // ticks, end): with timeLord only RealTime buffs run, with vfxLord their
+  // effects are hidden. Filled with the buff rules; when empty, the walk steps
+  // each buff through StepBuff instead.
+  std::function<void(BattleWorld&, Actor& owner, float deltaTime, bool timeLord, bool vfxLord)> UpdateBuffs;
   // One step of the buff at `index` of the owner's buff list (delay, update,
   // intervals, end). Answers true when the buff ended and was removed, so that
   // the caller visits the same index again. Empty: buffs do not tick.
