@@ -121,11 +121,13 @@ TEST_F(ConsoleManagerTest, TheLogPagePagesFiltersAndSearches) {
   EXPECT_EQ(ConsoleShownLines().size(), 20u);
   ConsolePass({"下一页"});
   ConsolePass({"下一页"});
-  EXPECT_EQ(ConsolePageLabel(), "页数 <3/3>");
+  // The lines below the buttons show the new page at once; the label above them from the next pass.
   EXPECT_EQ(ConsoleShownLines(), (std::vector<std::string>{"line 41", "line 42", "line 43", "line 44", "line 45"}));
   EXPECT_EQ(console_->GetAllLog().front(), "[Info] line 41");
   ConsolePass({"下一页"});  // not beyond the last page
+  ConsolePass();
   EXPECT_EQ(ConsolePageLabel(), "页数 <3/3>");
+  EXPECT_EQ(ConsoleShownLines().size(), 5u);
 
   ConsolePass({"清除全部日志"});
   ConsolePass();
@@ -187,7 +189,8 @@ TEST_F(ConsoleManagerTest, ClosingASubWindowPassesTheSelectionOfThatPass) {
       [&](int result) { chosen = result; }, "");
   ConsolePass();
   EXPECT_TRUE(platform::GUI::Current().Shows("SubWindows"));
-  ConsolePass({"c", "Close"});
+  platform::GUI::Current().Click("Close", 1);  // the first "Close" is the main window's tab
+  ConsolePass({"c"});
   EXPECT_EQ(chosen, 2);
   EXPECT_FALSE(console_->isSubWindows);
   ConsolePass();

@@ -134,7 +134,8 @@ TEST_F(ConsoleCommandTest, LinesGoOutAsWrittenOnlyWhileTheConsoleIsOpenAndConnec
   GmPass({{"加1W", 0}});  // no main connection yet: dropped
   GmConnect();
   GmOpenGroupDialog();
-  GmPass({{"下阵", 0}, {"加100", 0}});
+  GmPass({{"下阵", 0}});
+  GmPass({{"加100", 0}});
   platform::GUI::Current().Type(0, "section 7");
   GmPass({{"发送", 0}});
   console_->SetShowConsonle(false);
@@ -182,11 +183,12 @@ TEST_F(ConsoleCommandTest, PickersHandTheirChoiceToTheCommandsThatFollow) {
   GmServices::Get().commandItemIds = [] { return std::vector<int>{3, 4}; };
   console_->SetShowConsonle(true);
   GmPass({{"关卡:101", 0}});
-  GmPass({{"205", 0}, {"Close", 0}});
+  // The first "Close" is the console's tab; the sub-window's button is the second.
+  GmPass({{"205", 0}, {"Close", 1}});
   GmPass({{"货币:Gold", 0}});  // 2 is not listed: the choice is the first entry
-  GmPass({{"Item4", 0}, {"Close", 0}});
+  GmPass({{"Item4", 0}, {"Close", 1}});
   GmPass({{"前往关卡", 0}, {"加100W", 0}});
-  EXPECT_EQ(GmSent(), (std::vector<std::string>{"section 205", "item 4 1000000"}));
+  EXPECT_EQ(GmSent(), (std::vector<std::string>{"item 4 1000000", "section 205"}));  // row 4 before row 5
 }
 
 }  // namespace

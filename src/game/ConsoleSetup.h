@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "game/ConsoleCommand.h"
-#include "game/ConsoleTest.h"
+#include "game/ConsoleTestPage.h"
 
 namespace core {
 class ConsoleManager;

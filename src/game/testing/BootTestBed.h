@@ -22,11 +22,13 @@
 
 namespace game {
 
-// The login screen as the boot tests see it: counts its openings.
+// The login screen as the boot tests see it: counts its openings (a second open of
+// the dialog still on the stack reopens it).
 class BootTestLoginDialog : public ui::UIDialog {
  public:
   static inline int opened = 0;
   void OnOpen() override { ++opened; }
+  void ReOpen(const Args&) override { ++opened; }
 };
 
 class BootTestBed {

@@ -1,4 +1,4 @@
-#include "game/ConsoleTest.h"
+#include "game/ConsoleTestPage.h"
 
 #include <string>
 
