@@ -125,6 +125,9 @@ void ConsoleCommand::OnGUI(core::ConsoleManager& console) {
     DrawCurrencyRow();
     DrawChapterRow();
   }
+  if (platform::SceneManager::GetSceneByName("Battle").IsValid() && GmServices::Get().battle) {
+    if (IGmBattle* battle = GmServices::Get().battle()) DrawBattleRows(*battle);
+  }
   if (home) {
     if (gui.Button("本地账号", row)) UseLocalAccount();
     if (gui.Button("隐藏引导", row)) ui::UIHelper::CloseDialog("GuideStrong");
@@ -236,6 +239,92 @@ void ConsoleCommand::DrawSeatRow() {
   if (gui.Button("英雄座次:" + seats[static_cast<std::size_t>(seat)]))
     detail_ConsoleCommand::OpenPicker(*console, seats, seat, "", [this](int chosen) { _heroResetIdx = chosen; });
   if (gui.Button("下阵")) SendCommand("herorest " + seats[static_cast<std::size_t>(seat)]);
+}
+
+void ConsoleCommand::DrawBattleRows(IGmBattle& battle) {
+  platform::GUI& gui = platform::GUI::Current();
+  const bool world = battle.HasWorld();
+  // Every cheat but the level-up hides the console afterwards.
+  const auto cheat = [&](const char* caption, const std::function<void()>& act, bool hide = true) {
+    if (!gui.Button(caption)) return;
+    if (world) act();
+    if (hide) Hide();
+  };
+  gui.BeginHorizontal();
+  cheat("一键胜利", [&] { battle.Win(); });
+  cheat("一键死亡", [&] { battle.Die(); });
+  cheat("一键升级", [&] { battle.LevelUp(); }, false);
+  gui.EndHorizontal();
+  gui.BeginHorizontal();
+  cheat("清除CD:0.5", [&] { battle.ClearCD(0.5f); });
+  cheat("清除CD:1.5f", [&] { battle.ClearCD(1.5f); });
+  cheat("清除CD:2.5f", [&] { battle.ClearCD(2.5f); });
+  cheat("清除CD:5f", [&] { battle.ClearCD(5.0f); });
+  cheat("特殊", [&] { battle.SpecialCheat(); });
+  gui.EndHorizontal();
+  gui.BeginHorizontal();
+  cheat("关闭技能模型", [&] { battle.EnableSkillModel(false); });
+  cheat("启用技能模型", [&] { battle.EnableSkillModel(true); });
+  gui.EndHorizontal();
+
+  if (!gui.Button("英雄技能选择") || !world) return;
+  // Build id -> "<hero>-<skill>", in hero order, each build once.
+  std::vector<std::int32_t> ids;
+  std::vector<std::string> captions;
+  for (const IGmBattle::Hero& hero : battle.Heroes()) {
+    if (hero.heroId < 1) continue;
+    for (const GmSkillBuild& build : battle.SkillBuildsOf(hero.heroId)) {
+      if (std::find(ids.begin(), ids.end(), build.ID) != ids.end()) continue;
+      ids.push_back(build.ID);
+      captions.push_back(hero.name + "-" + battle.SkillName(build.ID) + " (" + std::to_string(build.ID) + ")");
+    }
+  }
+  console->OpenSubWindow(
+      [ids, captions](platform::GUIRect) {
+        const int clicked = platform::GUI::Current().SelectionGrid(-1, captions, 1);
+        if (clicked >= 0 && GmServices::Get().battle) {
+          if (IGmBattle* battle = GmServices::Get().battle()) GrantSkillBuild(*battle, ids[static_cast<std::size_t>(clicked)]);
+        }
+        return -1;
+      },
+      nullptr, "英雄技能选择");
+}
+
+void ConsoleCommand::GrantSkillBuild(IGmBattle& battle, std::int32_t id) {
+  const std::optional<GmSkillBuild> build = battle.SkillBuild(id);
+  if (!build) return;
+  const std::int32_t heroId = build->SlotID;
+  const std::int32_t slot = battle.GetSlotIndex(heroId);
+  if (build->OutsideOnly != 0) {
+    core::Log::Error("只能在外部使用");
+    return;
+  }
+  if (battle.IsObsolete(id)) {
+    core::Log::Error("该技能已被淘汰");
+    return;
+  }
+  if (battle.GetSlotUpCount(slot) < build->HeroLevel) {
+    core::Log::Error("英雄等级不足");
+    return;
+  }
+  if ((build->Src1 != 0 && !battle.CheckCondition(slot, build->Src1, build->Lv1)) ||
+      (build->Src2 != 0 && !battle.CheckCondition(slot, build->Src2, build->Lv2)) ||
+      (build->Cond != 0 && !battle.CheckOtherCondition(slot, build->Cond, build->CondValue))) {
+    core::Log::Error("前置技能条件不满足");
+    return;
+  }
+  const std::int32_t slotStack = battle.GetSlotUpCount(slot);
+  if (build->ReplaceID != 0) {
+    battle.ApplyCard({id, GmSkillCardSource::ReplaceUp, build->ReplaceID, 1, build->MaxLevel, heroId, slotStack});
+    return;
+  }
+  const std::int32_t level = battle.GetSkillLevel(slot, id);
+  if (level < 1) {
+    if (!battle.CheckSlotFull(slot))
+      battle.ApplyCard({id, GmSkillCardSource::Add, 0, 1, build->MaxLevel, heroId, slotStack});
+  } else if (level < build->MaxLevel) {
+    battle.ApplyCard({id, GmSkillCardSource::LvUp, id, level + 1, build->MaxLevel, heroId, slotStack});
+  }
 }
 
 void ConsoleCommand::OpenGmList() {

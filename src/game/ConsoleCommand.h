@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/IConsolePage.h"
+#include "game/GmServices.h"
 #include "platform/engine/Vector.h"
 
 namespace game {
@@ -38,6 +39,9 @@ class ConsoleCommand : public core::IConsolePage {
   static void SendCommand(const std::string& value);
   // The resolution report's text.
   static std::string ResolutionReport();
+  // Grants one skill build in the running battle by the battle's card rules; a broken
+  // rule is logged as an error and changes nothing.
+  static void GrantSkillBuild(IGmBattle& battle, std::int32_t id);
 
   core::ConsoleManager* console = nullptr;
   std::string _gmCommand;
@@ -53,6 +57,7 @@ class ConsoleCommand : public core::IConsolePage {
   void DrawCurrencyRow();
   void DrawChapterRow();
   void DrawSeatRow();
+  void DrawBattleRows(IGmBattle& battle);
   void OpenGmList();
   void RequeryServerInfo();
   void UseLocalAccount();

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "net/NetProtoBridge.h"
 #include "net/testing/SessionTestBed.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/testing/LogCapture.h"
 #include "platform/imgui/GUI.h"
 #include "platform/uitk/UIPackage.h"
 #include "platform/uitk/UIPackageManager.h"
@@ -189,6 +193,127 @@ TEST_F(ConsoleCommandTest, PickersHandTheirChoiceToTheCommandsThatFollow) {
   GmPass({{"Item4", 0}, {"Close", 1}});
   GmPass({{"前往关卡", 0}, {"加100W", 0}});
   EXPECT_EQ(GmSent(), (std::vector<std::string>{"item 4 1000000", "section 205"}));  // row 4 before row 5
+}
+
+// A battle whose card state the test sets: slot = hero id, levels and conditions by id.
+class GmTestBattle : public IGmBattle {
+ public:
+  bool HasWorld() override { return true; }
+  void Win() override { journal.push_back("win"); }
+  void Die() override { journal.push_back("die"); }
+  void LevelUp() override { journal.push_back("levelup"); }
+  void ClearCD(float cd) override { journal.push_back("cd " + std::to_string(cd).substr(0, 3)); }
+  void SpecialCheat() override { journal.push_back("special"); }
+  void EnableSkillModel(bool enable) override { journal.push_back(enable ? "models on" : "models off"); }
+  std::vector<Hero> Heroes() override { return {{0, "Nobody"}, {81, "Ann"}, {92, "Bob"}}; }
+  std::vector<GmSkillBuild> SkillBuildsOf(std::int32_t heroId) override {
+    std::vector<GmSkillBuild> out;
+    for (const auto& b : builds)
+      if (b.SlotID == heroId) out.push_back(b);
+    return out;
+  }
+  std::optional<GmSkillBuild> SkillBuild(std::int32_t id) override {
+    for (const auto& b : builds)
+      if (b.ID == id) return b;
+    return std::nullopt;
+  }
+  std::string SkillName(std::int32_t id) override { return id == 7 ? "" : "S" + std::to_string(id); }
+  bool IsObsolete(std::int32_t id) override { return id == obsolete; }
+  std::int32_t GetSlotIndex(std::int32_t heroId) override { return heroId; }
+  std::int32_t GetSlotUpCount(std::int32_t slot) override { return upCount; }
+  std::int32_t GetSkillLevel(std::int32_t slot, std::int32_t id) override { return levels[id]; }
+  bool CheckSlotFull(std::int32_t slot) override { return slotFull; }
+  bool CheckCondition(std::int32_t slot, std::int32_t skillId, std::int32_t level) override {
+    return levels[skillId] >= level;
+  }
+  bool CheckOtherCondition(std::int32_t slot, std::int32_t cond, std::int32_t value) override { return false; }
+  void ApplyCard(const GmSkillCard& card) override { cards.push_back(card); }
+
+  std::vector<GmSkillBuild> builds;
+  std::vector<std::string> journal;
+  std::vector<GmSkillCard> cards;
+  std::map<std::int32_t, std::int32_t> levels;
+  std::int32_t obsolete = -1;
+  std::int32_t upCount = 3;
+  bool slotFull = false;
+};
+
+TEST_F(ConsoleCommandTest, BattleCheatsActOnTheRunningBattleAndMostHideTheConsole) {
+  GmTestBattle battle;
+  GmServices::Get().battle = [&]() -> IGmBattle* { return &battle; };
+  platform::SceneManager::Register("Battle");
+  GmScene("Battle");
+  console_->SetShowConsonle(true);
+  GmPass({{"一键升级", 0}});
+  EXPECT_TRUE(console_->isShowConsonle());
+  for (const char* caption : {"一键胜利", "一键死亡", "清除CD:1.5f", "特殊", "关闭技能模型"}) {
+    console_->SetShowConsonle(true);
+    GmPass({{caption, 0}});
+    EXPECT_FALSE(console_->isShowConsonle()) << caption;
+  }
+  EXPECT_EQ(battle.journal,
+            (std::vector<std::string>{"levelup", "win", "die", "cd 1.5", "special", "models off"}));
+}
+
+TEST_F(ConsoleCommandTest, TheSkillPickerGrantsABuildByTheBattlesCardRules) {
+  GmTestBattle battle;
+  GmServices::Get().battle = [&]() -> IGmBattle* { return &battle; };
+  auto build = [](std::int32_t id, std::int32_t hero) {
+    GmSkillBuild b;
+    b.ID = id;
+    b.SlotID = hero;
+    b.MaxLevel = 3;
+    return b;
+  };
+  battle.builds = {build(1, 81), build(2, 92), build(7, 92)};
+  platform::SceneManager::Register("Battle");
+  GmScene("Battle");
+  console_->SetShowConsonle(true);
+  GmPass({{"英雄技能选择", 0}});
+  GmPass();
+  EXPECT_TRUE(platform::GUI::Current().Shows("Ann-S1 (1)"));
+  EXPECT_TRUE(platform::GUI::Current().Shows("Bob- (7)"));
+  GmPass({{"Bob-S2 (2)", 0}});
+  ASSERT_EQ(battle.cards.size(), 1u);
+  EXPECT_EQ(battle.cards[0], (GmSkillCard{2, GmSkillCardSource::Add, 0, 1, 3, 92, 3}));
+
+  // The rules in their order, each against a fresh build.
+  struct Case {
+    const char* name;
+    std::function<void(GmSkillBuild&, GmTestBattle&)> setup;
+    std::optional<GmSkillCard> card;  // none: nothing applied
+    const char* error = "";           // the error line, when a rule is broken
+  };
+  const std::vector<Case> cases = {
+      {"outside only", [](GmSkillBuild& b, GmTestBattle&) { b.OutsideOnly = 1; }, std::nullopt, "只能在外部使用"},
+      {"obsolete", [](GmSkillBuild&, GmTestBattle& t) { t.obsolete = 5; }, std::nullopt, "该技能已被淘汰"},
+      {"hero level", [](GmSkillBuild& b, GmTestBattle&) { b.HeroLevel = 4; }, std::nullopt, "英雄等级不足"},
+      {"prerequisite", [](GmSkillBuild& b, GmTestBattle&) { b.Src2 = 9; b.Lv2 = 1; }, std::nullopt, "前置技能条件不满足"},
+      {"other condition", [](GmSkillBuild& b, GmTestBattle&) { b.Cond = 2; }, std::nullopt, "前置技能条件不满足"},
+      {"replace", [](GmSkillBuild& b, GmTestBattle& t) { b.ReplaceID = 4; b.Src1 = 4; b.Lv1 = 2; t.levels[4] = 2; },
+       GmSkillCard{5, GmSkillCardSource::ReplaceUp, 4, 1, 3, 81, 3}},
+      {"full slot", [](GmSkillBuild&, GmTestBattle& t) { t.slotFull = true; }, std::nullopt},
+      {"level up", [](GmSkillBuild&, GmTestBattle& t) { t.levels[5] = 2; }, GmSkillCard{5, GmSkillCardSource::LvUp, 5, 3, 3, 81, 3}},
+      {"at max level", [](GmSkillBuild&, GmTestBattle& t) { t.levels[5] = 3; }, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    GmTestBattle t;
+    GmSkillBuild b = build(5, 81);
+    c.setup(b, t);
+    t.builds = {b};
+    platform::LogCapture log;
+    ConsoleCommand::GrantSkillBuild(t, 5);
+    EXPECT_EQ(log.Count(platform::LogType::Error), *c.error ? 1u : 0u) << c.name;
+    if (*c.error) {
+      EXPECT_TRUE(log.Contains(platform::LogType::Error, c.error)) << c.name;
+    }
+    if (c.card) {
+      ASSERT_EQ(t.cards.size(), 1u) << c.name;
+      EXPECT_EQ(t.cards[0], *c.card) << c.name;
+    } else {
+      EXPECT_TRUE(t.cards.empty()) << c.name;
+    }
+  }
 }
 
 }  // namespace

@@ -186,8 +186,11 @@ TEST(GameEntryTest, RemoteLogRecordsCarryTheTopDialogOnceTheLoginScreenIsOpen) {
       return std::any_of(endpoint.Records().begin(), endpoint.Records().end(),
                          [](const auto& r) { return r.Field("desc") == "[Test] after the login screen"; });
     }));
-    for (const auto& r : endpoint.Records())
-      if (r.Field("desc") == "[Test] after the login screen") EXPECT_EQ(r.Field("extra"), "TopUI: LoginDialog");
+    for (const auto& r : endpoint.Records()) {
+      if (r.Field("desc") == "[Test] after the login screen") {
+        EXPECT_EQ(r.Field("extra"), "TopUI: LoginDialog");
+      }
+    }
   }
   core::AliLogService::Settings() = saved;
 }

@@ -57,7 +57,8 @@ void GUI::Click(std::string caption, int occurrence) { clicks_.push_back({std::m
 void GUI::Type(int index, std::string text) { typed_.emplace_back(index, std::move(text)); }
 
 GUI::Control& GUI::Add(Kind kind, std::string_view text) {
-  Control c{kind};
+  Control c;
+  c.kind = kind;
   c.window = windows_.empty() ? -1 : windows_.back();
   c.text = std::string(text);
   c.background = backgroundColor;

@@ -64,7 +64,7 @@ class GUI {
  public:
   enum class Kind { Window, Toolbar, Button, Label, TextField, SelectionGrid, Box, ScrollView, Space };
   struct Control {
-    Kind kind;
+    Kind kind = Kind::Label;
     int window = -1;  // the window it was drawn in, -1 outside every window
     std::string text;
     std::vector<std::string> items;  // toolbar and grid captions
