@@ -21,6 +21,10 @@
 #include "sdk/PrivacySDKHelper.h"
 #include "config/ClientParameterTable.h"
 #include "core/DestroyAfterBoot.h"
+#include "net/SessionSettings.h"
+#include "sdk/SdkHooks.h"
+#include "ui/UIHelper.h"
+#include "ui/UITemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/assets/AssetManager.h"
 #include "view/BootBGImage.h"
@@ -169,6 +173,36 @@ TEST(GameEntryTest, ABootEndObjectTakesTheBootTablesInsteadOfTheGameEntry) {
   bed.StepUntil([] { return false; }, 10);
   EXPECT_EQ(EntryCount(EntryLogLines(log), "[Game] Start!"), 0);
   EXPECT_EQ(BootTestLoginDialog::opened, 0);
+}
+
+TEST(GameEntryTest, TheStartUpFillsTheSessionAndTheDialogFrameworkFromTheBootConfiguration) {
+  platform::LogCapture log;
+  BootTestBed bed([](BootTestBed& b) {
+    b.Config().url = "http://front.example/{codename}";
+    b.Config().flag = core::BootFlag::WechatAndroid;
+    b.Config().CodeName = core::GameCodeName::Dev;
+  });
+  const net::SessionSettings& session = net::SessionSettings::Current();
+  EXPECT_EQ(session.frontUrl, "http://front.example/{codename}");
+  EXPECT_EQ(session.codeName, "Dev");
+  EXPECT_TRUE(session.wechatAndroid);
+  EXPECT_TRUE(session.addressTypeFront);
+  EXPECT_EQ(sdk::SdkHooks::Settings().appBuildVersion, "1.2.3");
+  config::ClientParameterTable::GameLoginMaxDelay = 3.5f;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return EntryBootEnded(log); }));
+  // The boot tables' rows do not name it: the value set before stays, copied at the start.
+  EXPECT_DOUBLE_EQ(session.gameLoginMaxDelay, 3.5);
+  config::ClientParameterTable::GameLoginMaxDelay = 8.0f;
+  EXPECT_EQ(ui::UIHelper::Params().packageIndex, "testdata/ui/client_fui.json");
+  EXPECT_EQ(ui::UIHelper::Params().fontName, "FZCuYuan-Da-M03S.ttf");
+  EXPECT_EQ(ui::UIHelper::Font(), "FZCuYuan-Da-M03S");
+  // The dialog framework finds rows of the UITemplate table by name.
+  const ui::UITemplateRow* main = ui::UITemplateSource::Find("MainDialog");
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->Package, (std::vector<std::string>{"Common", "Main"}));
+  EXPECT_EQ(main->Layer, ui::DialogLayer::Root);
+  EXPECT_EQ(ui::UITemplateSource::Find("NoSuchDialog"), nullptr);
 }
 
 TEST(GameEntryTest, RemoteLogRecordsCarryTheTopDialogOnceTheLoginScreenIsOpen) {

@@ -5,6 +5,7 @@
 
 #include "config/ClientParameterTable.h"
 #include "config/Tables.h"
+#include "config/ItemTable.h"
 #include "config/UITemplateTable.h"
 #include "core/Boot.h"
 #include "core/BootConfig.h"
@@ -16,6 +17,7 @@
 #include "data/TableHelper.h"
 #include "data/TableManager.h"
 #include "game/GameEntry.h"
+#include "game/GmServices.h"
 #include "net/ProtoDispatcherNode.h"
 #include "net/SessionSettings.h"
 #include "platform/engine/Application.h"
@@ -82,6 +84,15 @@ void GameStartup::Install() {
   sdk::SessionBridge::Install();
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
+  // The GM page's item names come from the item table once it is loaded.
+  if (!GmServices::Get().itemName) {
+    GmServices::Get().itemName = [](int id) -> std::string {
+      const config::ItemTable& items = config::ItemTable::Instance();
+      if (!items.IsLoaded()) return {};
+      const config::Item* item = items.Get(id);
+      return item ? item->Name : std::string();
+    };
+  }
   ApplyBootConfig();
   ApplySdkSettings();
 }
