@@ -29,6 +29,7 @@
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "view/BootBGImage.h"
+#include "view/audio/AudioHelper.h"
 
 namespace game {
 
@@ -55,6 +56,7 @@ void Entry::Init() {
   net::LoginHelper::InitLocalAccount();
   InitSDK();
   core::SettingHelper::SetResolution(core::Resolution::Super);
+  view::AudioHelper::Init();
 }
 
 void Entry::InitSDK() {

@@ -27,6 +27,7 @@
 #include "ui/UITemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/engine/Texture.h"
 #include "view/BootBGImage.h"
 
 namespace game {
@@ -235,7 +236,7 @@ TEST(GameEntryTest, TheBootBackgroundChangesOnlyWhenTheStartsMiniGameIsTheEvilOn
   for (const bool evil : {false, true}) {
     platform::LogCapture log;
     BootTestBed bed;
-    platform::AssetManager::Current().RegisterRawFile("EvilLoading", "texture");
+    platform::AssetManager::Current().RegisterAsset("EvilLoading", std::make_shared<platform::Texture>("EvilLoading", 4, 4));
     // The mini-game guide is on and DefaultMiniGameId is 0: the start's mini-game is 0.
     P::EvilMiniGameID = evil ? Entry::MiniGameIdNoSave() : 65;
     bed.EnterBootScene();

@@ -24,6 +24,7 @@
 #include "sdk/SdkHooks.h"
 #include "sdk/SessionBridge.h"
 #include "ui/UITemplate.h"
+#include "view/scene/AssetHelper.h"
 
 namespace game {
 
@@ -84,6 +85,7 @@ void GameStartup::Install() {
   sdk::SessionBridge::Install();
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
+  if (!GmServices::Get().tryUnload) GmServices::Get().tryUnload = [](bool force) { view::AssetHelper::TryUnload(force); };
   // The GM page's item names come from the item table once it is loaded.
   if (!GmServices::Get().itemName) {
     GmServices::Get().itemName = [](int id) -> std::string {

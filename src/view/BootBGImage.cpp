@@ -1,35 +1,39 @@
 #include "view/BootBGImage.h"
 
-#include "core/Log.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/engine/Renderer.h"
+#include "view/scene/SceneHelper.h"
 
 namespace view {
 
 void BootBGImage::Awake() {
-  if (!LastImageLocation.empty()) Load(LastImageLocation);
+  if (!LastImageLocation.empty()) ChangeBG(LastImageLocation, nullptr).Forget();
 }
 
-bool BootBGImage::Load(const std::string& location) {
-  auto& assets = platform::AssetManager::Current();
-  if (!assets.IsRegistered(location)) {
-    core::Log::Warn("[BootBGImage] no texture " + location);
-    return false;
-  }
-  auto handle = assets.LoadRawFile(location);
-  if (!handle) return false;
-  handle_ = std::move(handle);
-  shown_ = location;
-  return true;
+void BootBGImage::OnDestroy() {
+  *alive_ = false;
+  handle_.reset();
+  shown_.clear();
 }
 
 platform::Task<> BootBGImage::ChangeBG(std::string location, std::function<void()> onFinish) {
-  if (!location.empty()) {
-    handle_.reset();
-    shown_.clear();
-    if (Load(location)) LastImageLocation = location;
+  if (location.empty()) {
+    if (onFinish) onFinish();
+    co_return;
+  }
+  handle_.reset();
+  const std::shared_ptr<bool> alive = alive_;
+  auto handle = co_await platform::LoadAssetAsync(location);
+  auto texture = handle ? handle->As<platform::Texture>() : nullptr;
+  if (!*alive) co_return;  // the component went while the texture loaded
+  if (texture) {
+    handle_ = std::move(handle);
+    LastImageLocation = location;
+    shown_ = location;
+    SceneHelper::BootExtraBg = location;
+    if (auto* renderer = GetComponent<platform::Renderer>()) renderer->GetMaterial()->SetMainTexture(texture);
   }
   if (onFinish) onFinish();
-  co_return;
 }
 
 }  // namespace view

@@ -1,10 +1,9 @@
-// The boot background of the boot scene. ChangeBG swaps the shown image for
-// another texture asset (the start-up shows a mini-game's own background);
-// the last image shown is remembered for the process and shown again by every
-// new boot background.
+// The boot scene's background: shows a texture chosen at run time on its
+// object's renderer and remembers it, so that every later return to the boot
+// scene shows it at once (the scene switch preloads SceneHelper::BootExtraBg).
 //
-//   if (auto* bg = platform::Object::FindObjectOfType<view::BootBGImage>())
-//     bg->ChangeBG("EvilLoading", nullptr).Forget();
+//   auto* bg = bootBg->AddComponent<view::BootBGImage>();   // shows LastImageLocation when set
+//   bg->ChangeBG("textures/evil_boot", [] { ... }).Forget();
 #pragma once
 
 #include <functional>
@@ -19,25 +18,23 @@ namespace view {
 
 class BootBGImage : public platform::Component {
  public:
-  // The location of the last image that loaded, for the process.
+  // The address of the last background shown successfully (process-wide).
   static inline std::string LastImageLocation;
 
-  // An empty location only runs onFinish. Otherwise releases the previous image,
-  // loads the texture `location` and, when it loads, shows it and remembers it;
-  // in every case onFinish (which may be absent) runs at the end.
+  // Loads and shows the texture; the previous image stays on a failure. `onFinish` runs either way.
   platform::Task<> ChangeBG(std::string location, std::function<void()> onFinish);
-
-  // What the renderer's material shows ("" for nothing).
+  const std::shared_ptr<platform::AssetHandle>& Handle() const { return handle_; }
+  // The address of the texture shown ("" for none).
   const std::string& Shown() const { return shown_; }
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
-  bool Load(const std::string& location);
-
   std::shared_ptr<platform::AssetHandle> handle_;
   std::string shown_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace view

@@ -1,9 +1,15 @@
 #include "battle/core/BattleHooks.h"
 
+#include "battle/buff/BuiltInBuffProcesses.h"
+
 namespace battle {
 
 BattleHooks& BattleHooks::Installed() {
-  static BattleHooks installed;
+  static BattleHooks installed = [] {
+    BattleHooks hooks;
+    InstallBuffHooks(hooks);
+    return hooks;
+  }();
   return installed;
 }
 

@@ -19,6 +19,7 @@ class BulletProcess;
 class IProcessConfig;
 class IProcessBlackboard;
 class GraphOwner;
+class SkillStats;
 
 struct BulletEntity {
   UID uid;
@@ -39,6 +40,10 @@ struct BulletEntity {
   std::shared_ptr<const IProcessConfig> processConfig;
   std::shared_ptr<IProcessBlackboard> processBlackboard;
   std::shared_ptr<GraphOwner> graphOwner;
+  // What the bullet has done (kills, damage); made on first use by Stats().
+  std::shared_ptr<SkillStats> stats;
+
+  SkillStats& Stats();
 
   static void Reset(BulletEntity& bullet);
   static void Reindex(BulletEntity& bullet, int index);

@@ -18,6 +18,7 @@ class SkillProcess;
 class IProcessConfig;
 class IProcessBlackboard;
 class StateDigest;
+class SkillStats;
 
 struct SkillData {
   UID uid;
@@ -28,6 +29,10 @@ struct SkillData {
   SkillProcess* process = nullptr;
   std::shared_ptr<const IProcessConfig> processConfig;
   std::shared_ptr<IProcessBlackboard> processBlackboard;
+  // What the skill has done (casts, kills, buffs given ...); made on first use by Stats().
+  std::shared_ptr<SkillStats> stats;
+
+  SkillStats& Stats();
 
   // The list's callbacks: Reset empties the record; Reindex gives the skill its
   // new position as Sub.
