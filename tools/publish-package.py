@@ -20,10 +20,10 @@ def main(argv):
     folder = os.path.join(root, "StreamingAssets", package)
     os.makedirs(folder, exist_ok=True)
     files = []
-    for spec in argv[3:]:
-        address, sep, path = spec.partition("=")
+    for argument in argv[3:]:
+        address, sep, path = argument.partition("=")
         if not sep or not address or "/" in address or address in (".", ".."):
-            sys.stderr.write("publish-package: bad file argument %r\n" % spec)
+            sys.stderr.write("publish-package: bad file argument %r\n" % argument)
             return 2
         with open(path, "rb") as f:
             data = f.read()
