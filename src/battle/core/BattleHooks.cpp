@@ -1,6 +1,7 @@
 #include "battle/core/BattleHooks.h"
 
 #include "battle/buff/BuiltInBuffProcesses.h"
+#include "battle/units/InstallUnits.h"
 
 namespace battle {
 
@@ -8,6 +9,7 @@ BattleHooks& BattleHooks::Installed() {
   static BattleHooks installed = [] {
     BattleHooks hooks;
     InstallBuffHooks(hooks);
+    InstallUnitHooks(hooks);
     return hooks;
   }();
   return installed;

@@ -26,6 +26,10 @@ struct SkillData {
   std::int32_t id = 0;
   // SkillTag bits.
   std::int32_t tags = 0;
+  // Seconds of cooldown left; casts so far; a disabled skill may not cast.
+  float cdRemain = 0;
+  std::int32_t castCount = 0;
+  bool disable = false;
   SkillProcess* process = nullptr;
   std::shared_ptr<const IProcessConfig> processConfig;
   std::shared_ptr<IProcessBlackboard> processBlackboard;
