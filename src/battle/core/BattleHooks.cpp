@@ -1,9 +1,15 @@
 #include "battle/core/BattleHooks.h"
 
+#include "battle/graph/FSMManager.h"
+
 namespace battle {
 
 BattleHooks& BattleHooks::Installed() {
-  static BattleHooks installed;
+  static BattleHooks installed = [] {
+    BattleHooks hooks;
+    InstallGraphHooks(hooks);
+    return hooks;
+  }();
   return installed;
 }
 

@@ -14,6 +14,8 @@
 namespace battle {
 
 class BuffProcess;
+class GraphOwner;
+class BatFSMMapping;
 class IProcessConfig;
 class IProcessBlackboard;
 class StateDigest;
@@ -29,6 +31,10 @@ struct BuffData {
   BuffProcess* process = nullptr;
   std::shared_ptr<const IProcessConfig> processConfig;
   std::shared_ptr<IProcessBlackboard> processBlackboard;
+  // The behaviour graph of a graph-driven buff, and the buff's value store
+  // (made on first use) that the shared graph binds to.
+  std::shared_ptr<GraphOwner> graphOwner;
+  std::shared_ptr<BatFSMMapping> mapping;
 
   static void Reset(BuffData& buff) { buff = BuffData(); }
 

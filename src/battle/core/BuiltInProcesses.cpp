@@ -2,9 +2,10 @@
 // that builds process classes attaches them here, one line per class:
 //   registry.Set<BuffBurning>("BuffBurning");
 #include "battle/core/ProcessRegistry.h"
+#include "battle/graph/FSMProcesses.h"
 
 namespace battle {
 
-void InstallBuiltInProcesses(ProcessRegistry& registry) { (void)registry; }
+void InstallBuiltInProcesses(ProcessRegistry& registry) { InstallGraphProcesses(registry); }
 
 }  // namespace battle

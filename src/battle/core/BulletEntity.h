@@ -19,6 +19,7 @@ class BulletProcess;
 class IProcessConfig;
 class IProcessBlackboard;
 class GraphOwner;
+class BatFSMMapping;
 
 struct BulletEntity {
   UID uid;
@@ -30,6 +31,8 @@ struct BulletEntity {
   std::int32_t id = 0;
   std::int32_t baseId = 0;
   std::int32_t skillId = 0;
+  // The world frame the bullet was made on (its graph's update period counts from it).
+  std::int32_t createFrame = 0;
   Actor actor;
   Boomerang boomerang;
   Arc arc;
@@ -39,6 +42,8 @@ struct BulletEntity {
   std::shared_ptr<const IProcessConfig> processConfig;
   std::shared_ptr<IProcessBlackboard> processBlackboard;
   std::shared_ptr<GraphOwner> graphOwner;
+  // The bullet's value store (made on first use) that its shared graph binds to.
+  std::shared_ptr<BatFSMMapping> mapping;
 
   static void Reset(BulletEntity& bullet);
   static void Reindex(BulletEntity& bullet, int index);

@@ -143,6 +143,7 @@ void BulletEntity::Reset(BulletEntity& b) {
   b.id = 0;
   b.baseId = 0;
   b.skillId = 0;
+  b.createFrame = 0;
   b.actor.Reset();
   b.boomerang = Boomerang();
   b.arc.Reset();
@@ -151,6 +152,7 @@ void BulletEntity::Reset(BulletEntity& b) {
   b.processConfig.reset();
   b.processBlackboard.reset();
   b.graphOwner.reset();
+  b.mapping.reset();
 }
 
 void BulletEntity::Reindex(BulletEntity& b, int index) {

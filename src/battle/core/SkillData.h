@@ -15,6 +15,8 @@
 namespace battle {
 
 class SkillProcess;
+class GraphOwner;
+class BatFSMMapping;
 class IProcessConfig;
 class IProcessBlackboard;
 class StateDigest;
@@ -28,6 +30,10 @@ struct SkillData {
   SkillProcess* process = nullptr;
   std::shared_ptr<const IProcessConfig> processConfig;
   std::shared_ptr<IProcessBlackboard> processBlackboard;
+  // The behaviour graph of a graph-driven skill, and the skill's value store
+  // (made on first use) that the shared graph binds to.
+  std::shared_ptr<GraphOwner> graphOwner;
+  std::shared_ptr<BatFSMMapping> mapping;
 
   // The list's callbacks: Reset empties the record; Reindex gives the skill its
   // new position as Sub.
