@@ -142,7 +142,7 @@ class Builder {
 
   void Read(const nlohmann::json& doc) {
     if (!doc.is_object()) throw Refused("the document is not an object");
-    graph_.name = Get<std::string>(doc, "_name", graph_.name);
+    // The graph keeps the name it was loaded by (its file name); the document's own name is not used.
     graph_.category = Get<std::string>(doc, "_category", "");
     graph_.speed = Get<std::int32_t>(doc, "_speed", 0);
 

@@ -68,12 +68,15 @@ GraphBundles::GraphBundles() : default_("Default", true), files_(default_) {
   FSMHelper::ResetProcessState();
   graph::JSONSerializer::FlushMem();
   FSMHelper::InitEnv(files_);
+  // Files are JSON text unless a test says BSON.
+  graph::RTGraphJsonSystem::FSMUseBson = false;
 }
 
 GraphBundles::~GraphBundles() {
   FSMHelper::ResetProcessState();
   graph::JSONSerializer::FlushMem();
   graph::GraphLoader::SetProvider(nullptr);
+  graph::RTGraphJsonSystem::FSMUseBson = false;
 }
 
 void GraphBundles::Add(const std::string& bundle, const std::string& file, const Json& doc, bool bson) {
