@@ -162,7 +162,7 @@ void BulletEntity::Reindex(BulletEntity& b, int index) {
 
 void BulletEntity::Digest(StateDigest& d) const {
   using detail_Entities::DigestVector;
-  d.Add(uid.value).Add(caster).Add(target).Add(id).Add(baseId).Add(skillId);
+  d.Add(uid.value).Add(caster).Add(target).Add(id).Add(baseId).Add(skillId).Add(createFrame);
   actor.Digest(d);
   d.Add(boomerang.casterUID).Add(boomerang.lineDuration).Add(boomerang.stayTime).Add(boomerang.state);
   d.Add(boomerang.acceSpeed);

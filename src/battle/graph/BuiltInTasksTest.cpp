@@ -11,14 +11,14 @@ namespace {
 
 using namespace battle::testkit;
 
-const std::string kC = "Taskweave.Tasks.Conditions.";
-const std::string kA = "Taskweave.Tasks.Actions.";
-const std::string kL = "Quor.Battle.FSM.Tasks.";
+const std::string kTasksC = "Taskweave.Tasks.Conditions.";
+const std::string kTasksA = "Taskweave.Tasks.Actions.";
+const std::string kTasksL = "Quor.Battle.FSM.Tasks.";
 
 // Whether `condition` passes: A (empty) → B (sets "passed") through it.
 bool TasksConditionPasses(const Json& condition, std::map<std::string, Json> vars = {}) {
   vars["passed"] = VarDecl("bool", false);
-  Json mark = Task(kA + "SetBoolean", {{"boolVariable", Var("passed")}, {"setTo", 1}});
+  Json mark = Task(kTasksA + "SetBoolean", {{"boolVariable", Var("passed")}, {"setTo", 1}});
   GraphRunner run(GraphDoc({ActionState("A", {}), ActionState("B", {mark})}, {Transition("A", "B", condition)}, vars,
                            {{1, "A"}}));
   EXPECT_TRUE(run.Read()) << run.error;
@@ -41,16 +41,16 @@ TEST(BuiltInTasksTest, ComparisonConditions) {
     bool want;
   };
   auto range = [](int v, int lo, int hi) {
-    return Task(kC + "CheckIntInRange", {{"inValue", v}, {"inMinInclude", lo}, {"inMaxUnclude", hi}});
+    return Task(kTasksC + "CheckIntInRange", {{"inValue", v}, {"inMinInclude", lo}, {"inMaxUnclude", hi}});
   };
   auto enumRange = [](int v, int lo, int hi) {
-    return Task(kC + "CheckEnumInRange", {{"inValue", v}, {"inMinInclude", lo}, {"inMaxUnclude", hi}});
+    return Task(kTasksC + "CheckEnumInRange", {{"inValue", v}, {"inMinInclude", lo}, {"inMaxUnclude", hi}});
   };
   auto checkFloat = [](int method, double b) {
-    return Task(kC + "CheckFloat", {{"valueA", 1.0}, {"checkType", method}, {"valueB", b}});
+    return Task(kTasksC + "CheckFloat", {{"valueA", 1.0}, {"checkType", method}, {"valueB", b}});
   };
   auto dist = [](double d) {
-    return Task(kC + "CheckVectorDistance",
+    return Task(kTasksC + "CheckVectorDistance",
                 {{"vectorA", Json::array({0, 0, 0})}, {"vectorB", Json::array({3, 4, 0})}, {"comparison", 0}, {"distance", d}});
   };
   const Case cases[] = {
@@ -65,23 +65,23 @@ TEST(BuiltInTasksTest, ComparisonConditions) {
       {"float 1 != 1.06", checkFloat(5, 1.06), true},
       {"distance exactly 5", dist(5), true},
       {"distance 5.01", dist(5.01), false},
-      {"int2 and", Task(kC + "CheckInt2", {{"inValue1", 1}, {"checkType1", 0}, {"inCompValue1", 1}, {"linkType", 0},
+      {"int2 and", Task(kTasksC + "CheckInt2", {{"inValue1", 1}, {"checkType1", 0}, {"inCompValue1", 1}, {"linkType", 0},
                                            {"inValue2", 2}, {"checkType2", 0}, {"inCompValue2", 3}}), false},
-      {"int2 or", Task(kC + "CheckInt2", {{"inValue1", 1}, {"checkType1", 0}, {"inCompValue1", 1}, {"linkType", 1},
+      {"int2 or", Task(kTasksC + "CheckInt2", {{"inValue1", 1}, {"checkType1", 0}, {"inCompValue1", 1}, {"linkType", 1},
                                           {"inValue2", 2}, {"checkType2", 0}, {"inCompValue2", 3}}), true},
-      {"enum bit or", Task(kC + "CheckEnumBit", {{"valueA", 6}, {"valueB", 3}, {"inLinkMethod", 1}}), true},
-      {"enum bit or, no shared bit", Task(kC + "CheckEnumBit", {{"valueA", 4}, {"valueB", 3}, {"inLinkMethod", 1}}), false},
-      {"enum bit and", Task(kC + "CheckEnumBit", {{"valueA", 7}, {"valueB", 3}, {"inLinkMethod", 0}}), true},
-      {"string contains", Task(kC + "StringContains", {{"targetString", "fireball"}, {"checkString", "ball"}}), true},
-      {"string equal", Task(kC + "CheckString", {{"valueA", "a"}, {"valueB", "b"}}), false},
-      {"inverted", Task(kC + "CheckString", {{"valueA", "a"}, {"valueB", "b"}, {"_invert", true}}), true},
-      {"always", Task(kC + "Always"), true},
-      {"variable changed never passes", Task(kC + "BBVariableChanged", {{"targetVariable", Var("passed")}}), false},
-      {"variable changed without a variable", Task(kC + "BBVariableChanged"), false},
-      {"timeout 0", Task(kC + "Timeout", {{"timeout", 0.0}}), true},
-      {"timeout 1", Task(kC + "Timeout", {{"timeout", 1.0}}), false},
-      {"int list contains", Task(kA + "IntListContains", {{"refList", Json::array({3, 7})}, {"inValue", 7}}), true},
-      {"enum of a bool is an error", Task(kC + "CheckEnum", {{"valueA", true}, {"checkType", 0}, {"valueB", 1}}), false},
+      {"enum bit or", Task(kTasksC + "CheckEnumBit", {{"valueA", 6}, {"valueB", 3}, {"inLinkMethod", 1}}), true},
+      {"enum bit or, no shared bit", Task(kTasksC + "CheckEnumBit", {{"valueA", 4}, {"valueB", 3}, {"inLinkMethod", 1}}), false},
+      {"enum bit and", Task(kTasksC + "CheckEnumBit", {{"valueA", 7}, {"valueB", 3}, {"inLinkMethod", 0}}), true},
+      {"string contains", Task(kTasksC + "StringContains", {{"targetString", "fireball"}, {"checkString", "ball"}}), true},
+      {"string equal", Task(kTasksC + "CheckString", {{"valueA", "a"}, {"valueB", "b"}}), false},
+      {"inverted", Task(kTasksC + "CheckString", {{"valueA", "a"}, {"valueB", "b"}, {"_invert", true}}), true},
+      {"always", Task(kTasksC + "Always"), true},
+      {"variable changed never passes", Task(kTasksC + "BBVariableChanged", {{"targetVariable", Var("passed")}}), false},
+      {"variable changed without a variable", Task(kTasksC + "BBVariableChanged"), false},
+      {"timeout 0", Task(kTasksC + "Timeout", {{"timeout", 0.0}}), true},
+      {"timeout 1", Task(kTasksC + "Timeout", {{"timeout", 1.0}}), false},
+      {"int list contains", Task(kTasksA + "IntListContains", {{"refList", Json::array({3, 7})}, {"inValue", 7}}), true},
+      {"enum of a bool is an error", Task(kTasksC + "CheckEnum", {{"valueA", true}, {"checkType", 0}, {"valueB", 1}}), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -90,8 +90,8 @@ TEST(BuiltInTasksTest, ComparisonConditions) {
 }
 
 TEST(BuiltInTasksTest, ABooleanTriggerPassesOnceAndIsConsumed) {
-  Json trigger = Task(kC + "CheckBooleanTrigger", {{"trigger", Var("t")}});
-  Json count = Task(kA + "SetInt", {{"valueA", Var("n")}, {"Operation", 1}, {"valueB", 1}});
+  Json trigger = Task(kTasksC + "CheckBooleanTrigger", {{"trigger", Var("t")}});
+  Json count = Task(kTasksA + "SetInt", {{"valueA", Var("n")}, {"Operation", 1}, {"valueB", 1}});
   GraphRunner run(GraphDoc({ActionState("A", {}), ActionState("B", {count})}, {Transition("A", "B", trigger)},
                            {{"t", VarDecl("bool", true)}, {"n", VarDecl("int", 0)}}, {{1, "A"}}));
   run.Start(1);
@@ -103,17 +103,17 @@ TEST(BuiltInTasksTest, ABooleanTriggerPassesOnceAndIsConsumed) {
 
 TEST(BuiltInTasksTest, ValueActions) {
   auto run = TasksRun(
-      {Task(kA + "TrySetInt", {{"valueA", Var("zero")}, {"Operation", 0}, {"valueB", 7}}),
-       Task(kA + "TrySetInt", {{"valueA", Var("three")}, {"Operation", 0}, {"valueB", 7}}),
-       Task(kA + "SetFloat", {{"valueA", Var("f")}, {"Operation", 3}, {"valueB", 2.5}}),
-       Task(kA + "SetFloat2", {{"valueA", Var("f")}, {"Operation", 1}, {"valueB", 1.0}, {"OutValue", Var("f2")}}),
-       Task(kA + "SetFloatAdd", {{"outValue", Var("sum")}, {"baseValue", 1.5}, {"addValue", 2.0}}),
-       Task(kA + "SetBoolean", {{"boolVariable", Var("b")}, {"setTo", 2}}),
-       Task(kA + "SetEnum", {{"valueA", Var("e")}, {"valueB", 4}}),
-       Task(kA + "SetVariable<string>", {{"valueA", Var("s")}, {"valueB", "hi"}}),
-       Task(kA + "GetToString", {{"variable", Var("absent")}, {"toString", Var("nullText")}}),
-       Task(kA + "GetToString", {{"variable", Var("three")}, {"toString", Var("intText")}}),
-       Task(kA + "GetEnumToInt", {{"valueA", Var("e")}, {"checkType", 0}, {"valueB", 4}, {"ifTrueValue", 10},
+      {Task(kTasksA + "TrySetInt", {{"valueA", Var("zero")}, {"Operation", 0}, {"valueB", 7}}),
+       Task(kTasksA + "TrySetInt", {{"valueA", Var("three")}, {"Operation", 0}, {"valueB", 7}}),
+       Task(kTasksA + "SetFloat", {{"valueA", Var("f")}, {"Operation", 3}, {"valueB", 2.5}}),
+       Task(kTasksA + "SetFloat2", {{"valueA", Var("f")}, {"Operation", 1}, {"valueB", 1.0}, {"OutValue", Var("f2")}}),
+       Task(kTasksA + "SetFloatAdd", {{"outValue", Var("sum")}, {"baseValue", 1.5}, {"addValue", 2.0}}),
+       Task(kTasksA + "SetBoolean", {{"boolVariable", Var("b")}, {"setTo", 2}}),
+       Task(kTasksA + "SetEnum", {{"valueA", Var("e")}, {"valueB", 4}}),
+       Task(kTasksA + "SetVariable<string>", {{"valueA", Var("s")}, {"valueB", "hi"}}),
+       Task(kTasksA + "GetToString", {{"variable", Var("absent")}, {"toString", Var("nullText")}}),
+       Task(kTasksA + "GetToString", {{"variable", Var("three")}, {"toString", Var("intText")}}),
+       Task(kTasksA + "GetEnumToInt", {{"valueA", Var("e")}, {"checkType", 0}, {"valueB", 4}, {"ifTrueValue", 10},
                                    {"ifFalseValue", 20}, {"outValue", Var("pick")}}),
        Task("Taskweave.Tasks.Conditions.GetLineExtendPos",
             {{"inStart", Json::array({1, 1, 0})}, {"inEnd", Json::array({1, 5, 0})}, {"inLength", 2.0}, {"outPos", Var("p")}}),
@@ -141,21 +141,21 @@ TEST(BuiltInTasksTest, ValueActions) {
 
 TEST(BuiltInTasksTest, KeyedBlackboardValuesAndFixedLists) {
   std::vector<Json> actions = {
-      Task(kA + "SetIntToBlackboard", {{"inBlackType", 0}, {"inKey1", "hit"}, {"inKey2", 2}, {"inKey3", 5},
+      Task(kTasksA + "SetIntToBlackboard", {{"inBlackType", 0}, {"inKey1", "hit"}, {"inKey2", 2}, {"inKey3", 5},
                                        {"Operation", 1}, {"valueB", 1}}),
-      Task(kA + "GetIntToBlackboard", {{"inBlackType", 0}, {"inKey1", "hit"}, {"inKey2", 2}, {"inKey3", 5},
+      Task(kTasksA + "GetIntToBlackboard", {{"inBlackType", 0}, {"inKey1", "hit"}, {"inKey2", 2}, {"inKey3", 5},
                                        {"outValue", Var("got")}}),
-      Task(kA + "GetIntToFixedList", {{"refList", Var("fixed")}, {"inIndex", 4}, {"outValue", Var("elem")}}),
-      Task(kA + "SetIntToFixedList", {{"refList", Var("fixed")}, {"inIndex", 1}, {"Operation", 1}, {"valueB", 6}}),
-      Task(kA + "AddToIntList", {{"refList", Var("ints")}, {"inValueToAdd", 3}, {"filterExist", true}}),
-      Task(kA + "AddToIntList", {{"refList", Var("ints")}, {"inValueToAdd", 8}, {"filterExist", true}}),
-      Task(kA + "SortVector3ToFixedList", {{"refList", Var("points")}, {"checkType", 1}, {"sortAxis", 2}}),
-      Task(kL + "GetListValueIndex<int>", {{"refList", Json::array({3, 7, 7})}, {"inValue", 7}, {"outIndex", Var("i7")}}),
-      Task(kL + "GetListValueIndex<int>", {{"refList", Json::array({3, 7, 7})}, {"inValue", 8}, {"outIndex", Var("i8")}}),
-      Task(kL + "ListOp<int>", {{"reList", Var("src")}, {"refTarget", Var("dst")}, {"opMode", 1}}),
-      Task(kL + "GetListValue<string>", {{"refList", Json::array({"a", "b"})}, {"inIndex", -1}, {"outValue", Var("str")}}),
-      Task(kL + "GetListValue<string>", {{"refList", Json::array({"a", "b"})}, {"inIndex", 2}, {"outValue", Var("str")}}),
-      Task(kL + "GetListLastValue<float>", {{"refList", Json::array({1.5, 2.5})}, {"outValue", Var("last")}}),
+      Task(kTasksA + "GetIntToFixedList", {{"refList", Var("fixed")}, {"inIndex", 4}, {"outValue", Var("elem")}}),
+      Task(kTasksA + "SetIntToFixedList", {{"refList", Var("fixed")}, {"inIndex", 1}, {"Operation", 1}, {"valueB", 6}}),
+      Task(kTasksA + "AddToIntList", {{"refList", Var("ints")}, {"inValueToAdd", 3}, {"filterExist", true}}),
+      Task(kTasksA + "AddToIntList", {{"refList", Var("ints")}, {"inValueToAdd", 8}, {"filterExist", true}}),
+      Task(kTasksA + "SortVector3ToFixedList", {{"refList", Var("points")}, {"checkType", 1}, {"sortAxis", 2}}),
+      Task(kTasksL + "GetListValueIndex<int>", {{"refList", Json::array({3, 7, 7})}, {"inValue", 7}, {"outIndex", Var("i7")}}),
+      Task(kTasksL + "GetListValueIndex<int>", {{"refList", Json::array({3, 7, 7})}, {"inValue", 8}, {"outIndex", Var("i8")}}),
+      Task(kTasksL + "ListOp<int>", {{"reList", Var("src")}, {"refTarget", Var("dst")}, {"opMode", 1}}),
+      Task(kTasksL + "GetListValue<string>", {{"refList", Json::array({"a", "b"})}, {"inIndex", -1}, {"outValue", Var("str")}}),
+      Task(kTasksL + "GetListValue<string>", {{"refList", Json::array({"a", "b"})}, {"inIndex", 2}, {"outValue", Var("str")}}),
+      Task(kTasksL + "GetListLastValue<float>", {{"refList", Json::array({1.5, 2.5})}, {"outValue", Var("last")}}),
   };
   std::map<std::string, Json> vars = {
       {"got", VarDecl("int", 0)},          {"fixed", VarDecl("List<int>", Json::array())},
@@ -184,40 +184,35 @@ TEST(BuiltInTasksTest, KeyedBlackboardValuesAndFixedLists) {
 }
 
 TEST(BuiltInTasksTest, ListCopyThenClearAndIteratorWritesInOrder) {
-  auto copy = TasksRun({Task(kL + "ListOp<int>", {{"reList", Var("src")}, {"refTarget", Var("dst")}, {"opMode", 1}})},
+  auto copy = TasksRun({Task(kTasksL + "ListOp<int>", {{"reList", Var("src")}, {"refTarget", Var("dst")}, {"opMode", 1}})},
                        {{"src", VarDecl("List<int>", Json::array({1, 2}))}, {"dst", VarDecl("List<int>", Json::array({9}))}});
   EXPECT_EQ(*copy->Get<graph::IntList>("dst"), (std::vector<int>{1, 2}));
   EXPECT_TRUE(copy->Get<graph::IntList>("src")->empty());
 
-  // The iterator walks [5, 9] one element per pass; a list of what it wrote shows the order.
-  Json iter = Task(kL + "IterList_Int", {{"inDataList", Json::array({5, 9})}, {"outValue", Var("v")}, {"outIndex", Var("i")}});
-  Json log = Task(kA + "AddToIntList", {{"refList", Var("trace")}, {"inValueToAdd", Var("i")}});
-  Json logV = Task(kA + "AddToIntList", {{"refList", Var("trace")}, {"inValueToAdd", Var("v")}});
-  Json watch = Json{{"$type", "Taskweave.StateMachines.AnyState"}, {"_UID", "any"}};
-  (void)watch;
+  // The iterator inside a parallel list walks [5, 9] to its end within one start.
+  Json iter = Task(kTasksL + "IterList_Int", {{"inDataList", Json::array({5, 9})}, {"outValue", Var("v")}, {"outIndex", Var("i")}});
   auto run = TasksRun({Json{{"$type", "Taskweave.Framework.ActionList"}, {"executionMode", 1}, {"actions", {iter}}}},
-                      {{"v", VarDecl("int", 0)}, {"i", VarDecl("int", 0)}, {"trace", VarDecl("List<int>", Json::array())}});
-  (void)log;
-  (void)logV;
+                      {{"v", VarDecl("int", 0)}, {"i", VarDecl("int", 0)}});
   EXPECT_EQ(run->Get<int>("v"), -1);
   EXPECT_EQ(run->Get<int>("i"), -1);
+  EXPECT_EQ(run->fsm().currentState->status(), graph::Status::Success);
 }
 
 TEST(BuiltInTasksTest, ErrorsOfTheGraphLeaveTheTaskUnfinishedWithALogLine) {
   platform::LogCapture log;
-  auto run = TasksRun({Task(kA + "GetIntToFixedList", {{"refList", Var("fixed")}, {"inIndex", -1}, {"outValue", Var("x")}}),
-                       Task(kA + "SetInt", {{"valueA", Var("after")}, {"valueB", 1}})},
+  auto run = TasksRun({Task(kTasksA + "GetIntToFixedList", {{"refList", Var("fixed")}, {"inIndex", -1}, {"outValue", Var("x")}}),
+                       Task(kTasksA + "SetInt", {{"valueA", Var("after")}, {"valueB", 1}})},
                       {{"fixed", VarDecl("List<int>", Json::array({4}))}, {"x", VarDecl("int", 0)}, {"after", VarDecl("int", 0)}});
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "out of range"));
   EXPECT_EQ(run->Get<int>("after"), 0) << "the start ended at the error";
   EXPECT_EQ(run->Get<graph::IntList>("fixed")->size(), 1u) << "the list is left as it was";
 
   platform::LogCapture remap;
-  auto dup = TasksRun({Task(kA + "RemapEnum", {{"inEnum", 2}, {"inRemapList", Json::array({1, 2, 1})}, {"outRemapIndex", Var("idx")}})},
+  auto dup = TasksRun({Task(kTasksA + "RemapEnum", {{"inEnum", 2}, {"inRemapList", Json::array({1, 2, 1})}, {"outRemapIndex", Var("idx")}})},
                       {{"idx", VarDecl("int", -5)}});
   EXPECT_EQ(dup->Get<int>("idx"), -5);
   EXPECT_TRUE(remap.Contains(platform::LogType::Error, "类型重复"));
-  auto ok = TasksRun({Task(kA + "RemapEnum", {{"inEnum", 2}, {"inRemapList", Json::array({1, 2, 3})},
+  auto ok = TasksRun({Task(kTasksA + "RemapEnum", {{"inEnum", 2}, {"inRemapList", Json::array({1, 2, 3})},
                                              {"outRemapIndex", Var("idx")}, {"outRemapList", Var("out")}})},
                      {{"idx", VarDecl("int", -5)}, {"out", VarDecl("List<object>", Json::array())}});
   EXPECT_EQ(ok->Get<int>("idx"), 1);
@@ -225,9 +220,9 @@ TEST(BuiltInTasksTest, ErrorsOfTheGraphLeaveTheTaskUnfinishedWithALogLine) {
 }
 
 TEST(BuiltInTasksTest, RandomTasksDrawFromTheWorldsGenerator) {
-  auto run = TasksRun({Task(kA + "SetIntRandom", {{"minValue", 3}, {"maxValue", 3}, {"intVariable", Var("same")}}),
-                       Task(kA + "SetIntRandom", {{"minValue", 0}, {"maxValue", 10}, {"intVariable", Var("r")}}),
-                       Task(kA + "SetFloatRandom", {{"minValue", 2.0}, {"maxValue", 4.0}, {"floatVariable", Var("f")}})},
+  auto run = TasksRun({Task(kTasksA + "SetIntRandom", {{"minValue", 3}, {"maxValue", 3}, {"intVariable", Var("same")}}),
+                       Task(kTasksA + "SetIntRandom", {{"minValue", 0}, {"maxValue", 10}, {"intVariable", Var("r")}}),
+                       Task(kTasksA + "SetFloatRandom", {{"minValue", 2.0}, {"maxValue", 4.0}, {"floatVariable", Var("f")}})},
                       {{"same", VarDecl("int", 0)}, {"r", VarDecl("int", -1)}, {"f", VarDecl("float", 0)}});
   EXPECT_EQ(run->Get<int>("same"), 3);
   EXPECT_GE(run->Get<int>("r"), 0);

@@ -1,5 +1,10 @@
 #include "battle/graph/FSMProcesses.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+#include "battle/core/Attribute.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/ProcessRegistry.h"
 #include "battle/graph/FSMBatHelper.h"
@@ -19,6 +24,32 @@ void Read(const nlohmann::json& j, const char* key, T& field) {
 std::shared_ptr<GraphOwner> OwnerFor(BattleWorld& world, const std::string& blueprint) {
   if (blueprint.empty() || !world.fsmManager) return nullptr;
   return world.fsmManager->GetFSM(blueprint);
+}
+
+struct AttributeName {
+  const char* name;
+  std::int32_t value;
+};
+// The attribute types by name, as graphs' passive skills name them.
+constexpr AttributeName kAttributeNames[] = {
+    {"Attack", 0}, {"HPMax", 1}, {"Radius", 2}, {"HalfHeight", 3}, {"Duration", 4}, {"Speed", 5}, {"AttackPct", 6}, {"HPMaxPct", 7}, {"ScalePct", 8}, {"DurationPct", 9}, {"SpeedPct", 10}, {"CDPct", 11}, {"Hit", 12}, {"HitFinal", 13}, {"Crit", 14}, {"CritEffect", 15}, {"CritFinal", 16}, {"Damage", 17}, {"DamagePhysic", 18}, {"DamageMagic", 19}, {"DamageFinal", 20}, {"DamageFire", 21}, {"DamageWater", 22}, {"DamageWood", 23}, {"DamageLight", 24}, {"DamageDark", 25}, {"HealEffect", 26}, {"Control", 27}, {"Negative", 28}, {"Dodge", 29}, {"DogeFinal", 30}, {"AntiCrit", 31}, {"AntiCritEffect", 32}, {"AntiCritFinal", 33}, {"Defense", 34}, {"DefensePhysic", 35}, {"DefenseMagic", 36}, {"DefenseFinal", 37}, {"DefenseFire", 38}, {"DefenseWater", 39}, {"DefenseWood", 40}, {"DefenseLight", 41}, {"DefenseDark", 42}, {"BeHealedEffect", 43}, {"AntiControl", 44}, {"AntiNegative", 45}, {"DamageRatio", 46}, {"HurtLimitSelfHPPct", 47}, {"AllAttack", 48}, {"AllHp", 49}, {"AtkRangePct", 50}, {"EffectRangePct", 51}, {"CostEnergy", 52}, {"CostEnergyPct", 53}, {"DamageLimitCasterHPPct", 54}, {"DamageLimitTargetHPPct", 55}, {"CastingPct", 56}, {"Casting", 57}, {"DamageLitMonster", 58}, {"DamageElite", 59}, {"DamageBoss", 60}, {"ShieldEffect", 61}, {"BeShieldEffect", 62}, {"DamageLimitValue", 63},
+};
+
+// The attribute type a name gives (case ignored; a decimal number is taken as
+// the value); -1 when it names none.
+std::int32_t ParseAttributeType(const std::string& name) {
+  if (name.empty()) return -1;
+  if (std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
+    return name.size() <= 9 ? std::stoi(name) : -1;
+  for (const AttributeName& a : kAttributeNames) {
+    const std::string_view n(a.name);
+    if (n.size() == name.size() &&
+        std::equal(n.begin(), n.end(), name.begin(), [](char x, char y) {
+          return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+        }))
+      return a.value;
+  }
+  return -1;
 }
 
 }  // namespace detail_FSMProcesses
@@ -210,7 +241,14 @@ void FSMSkillShoot::OnUpdate(SkillData& skill, Actor& owner, float deltaTime) { 
 void FSMSkillPassive::OnStart(SkillData& skill, Actor& owner) {
   const SkillRow* row = GetWorld().Tables().GetSkill(skill.id);
   const FSMSkillPassiveData* config = Config(skill);
-  if (!row || !config || row->BaseID < 1 || !owner.skilList) return;
+  if (!row || !config) return;
+  if (owner.attribute) {
+    for (const auto& a : config->attrs) {
+      const std::int32_t type = detail_FSMProcesses::ParseAttributeType(a.name);
+      if (type >= 0 && type < 64) (*owner.attribute)[static_cast<AttributeType>(type)] += a.value;
+    }
+  }
+  if (row->BaseID < 1 || !owner.skilList) return;
   for (int i = 0; i < owner.skilList->Count(); ++i) {
     SkillData& base = owner.skilList->Ref(i);
     if (base.id != row->BaseID) continue;

@@ -128,7 +128,9 @@ class FSMSkillAura final : public FSMSkillShoot {
 class FSMSkillPassive final : public SkillProcessOf<FSMSkillPassiveData> {
  public:
   using SkillProcessOf::SkillProcessOf;
-  // Adds every `vars` value to the named float of the base skill's value store.
+  // Adds every `attrs` value to the owner's attribute of that name (unknown
+  // names and types of 64 or more ignored), then every `vars` value to the
+  // named float of the base skill's (row BaseID) value store.
   void OnStart(SkillData& skill, Actor& owner) override;
 };
 

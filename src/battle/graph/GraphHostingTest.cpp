@@ -3,6 +3,7 @@
 // the processes that raise graph events, and task clocks between starts.
 #include <gtest/gtest.h>
 
+#include "battle/core/Attribute.h"
 #include "battle/core/BattleSystemRegistry.h"
 #include "battle/core/TimeSystem.h"
 #include "battle/graph/FSMBatHelper.h"
@@ -323,6 +324,34 @@ TEST(GraphHostingTest, TaskClocksAndPerFrameGraphsRunInTheLoopSystemBetweenStart
   EXPECT_EQ(store->GetValue<int>("n"), 1) << "back to instant: the graph waits for its next start";
   EXPECT_EQ(loop.CallCount(), calls);
   EXPECT_EQ(calls, 1u) << "the time-out's clock left with its state";
+}
+
+TEST(GraphHostingTest, APassiveSkillRaisesAttributesAndFeedsItsBaseSkillsStore) {
+  BattleWorldBuilder builder;
+  SkillRow passive;
+  passive.ID = 2;
+  passive.BaseID = 1;
+  passive.CanvasParam =
+      R"({"attrs": [{"name": "attackpct", "value": 0.5}, {"name": "Nonsense", "value": 9}, {"name": "64", "value": 9},
+                    {"name": "5", "value": 2}],
+          "vars": [{"name": "bonus", "value": 1.5}]})";
+  builder.Tables().Add(passive);
+  BattleHarness h = builder.Build();
+  Actor owner;
+  owner.attribute = std::make_shared<Attribute>();
+  owner.skilList = std::make_shared<core::RefStructList<SkillData>>();
+  SkillData& base = owner.skilList->AddRef();
+  base.id = 1;
+  SkillData skill;
+  skill.id = 2;
+  FSMSkillPassive process(*h.world);
+  process.GenConfigBlackboard(skill, *h.world->Tables().GetSkill(2));
+  process.OnStart(skill, owner);
+  process.OnStart(skill, owner);
+  EXPECT_DOUBLE_EQ((*owner.attribute)[AttributeType::AttackPct], 1.0);
+  EXPECT_DOUBLE_EQ((*owner.attribute)[AttributeType::Speed], 4.0) << "a number names the type by value";
+  ASSERT_TRUE(owner.skilList->Ref(0).mapping);
+  EXPECT_FLOAT_EQ(owner.skilList->Ref(0).mapping->GetValue<float>("bonus"), 3.0f);
 }
 
 TEST(GraphHostingTest, ValueStores) {

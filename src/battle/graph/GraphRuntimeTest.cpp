@@ -12,17 +12,17 @@ namespace {
 
 using namespace battle::testkit;
 
-const std::string kSetInt = "Taskweave.Tasks.Actions.SetInt";
-const std::string kWait = "Taskweave.Tasks.Actions.Wait";
-const std::string kCheckInt = "Taskweave.Tasks.Conditions.CheckInt";
+const std::string kRuntimeSetInt = "Taskweave.Tasks.Actions.SetInt";
+const std::string kRuntimeWait = "Taskweave.Tasks.Actions.Wait";
+const std::string kRuntimeCheckInt = "Taskweave.Tasks.Conditions.CheckInt";
 
-Json AddTo(const std::string& var, int amount) {
-  return Task(kSetInt, {{"valueA", Var(var)}, {"Operation", 1}, {"valueB", amount}});
+Json RuntimeAddTo(const std::string& var, int amount) {
+  return Task(kRuntimeSetInt, {{"valueA", Var(var)}, {"Operation", 1}, {"valueB", amount}});
 }
 
 // A: n += 1, then (unconditioned, after A finished) B: m += 10. Event 201 enters A, 202 enters B.
 Json RuntimeTwoStateDoc() {
-  return GraphDoc({ActionState("A", {AddTo("n", 1)}), ActionState("B", {AddTo("m", 10)})}, {Transition("A", "B")},
+  return GraphDoc({ActionState("A", {RuntimeAddTo("n", 1)}), ActionState("B", {RuntimeAddTo("m", 10)})}, {Transition("A", "B")},
                   {{"n", VarDecl("int", 0)}, {"m", VarDecl("int", 0)}}, {{201, "A"}, {202, "B"}});
 }
 
@@ -56,7 +56,7 @@ TEST(GraphRuntimeTest, AnEventWithoutACellEntersNothing) {
 TEST(GraphRuntimeTest, AnUnconditionedTransitionWaitsUntilItsStateFinished) {
   // A waits 1 s; each start advances graph time by the update service's delta (none here: 0),
   // so A keeps running and B is never entered until the wait is over.
-  Json doc = GraphDoc({ActionState("A", {Task(kWait, {{"waitTime", 0.0}})}, 0), ActionState("B", {AddTo("m", 1)})},
+  Json doc = GraphDoc({ActionState("A", {Task(kRuntimeWait, {{"waitTime", 0.0}})}, 0), ActionState("B", {RuntimeAddTo("m", 1)})},
                       {Transition("A", "B")}, {{"m", VarDecl("int", 0)}}, {{1, "A"}});
   GraphRunner zero(doc);
   zero.Start(1);
@@ -80,8 +80,8 @@ TEST(GraphRuntimeTest, AnUnconditionedTransitionWaitsUntilItsStateFinished) {
 }
 
 TEST(GraphRuntimeTest, AConditionedTransitionFiresOnceItsConditionHolds) {
-  Json cond = Task(kCheckInt, {{"valueA", Var("n")}, {"checkType", 3}, {"valueB", 2}});
-  Json doc = GraphDoc({ActionState("A", {AddTo("n", 1)}), ActionState("B", {AddTo("m", 1)})},
+  Json cond = Task(kRuntimeCheckInt, {{"valueA", Var("n")}, {"checkType", 3}, {"valueB", 2}});
+  Json doc = GraphDoc({ActionState("A", {RuntimeAddTo("n", 1)}), ActionState("B", {RuntimeAddTo("m", 1)})},
                       {Transition("A", "B", cond)}, {{"n", VarDecl("int", 0)}, {"m", VarDecl("int", 0)}}, {{1, "A"}});
   GraphRunner run(doc);
   run.Start(1);
@@ -95,7 +95,7 @@ TEST(GraphRuntimeTest, AConditionedTransitionFiresOnceItsConditionHolds) {
 TEST(GraphRuntimeTest, AGraphThatNeverRestsIsCutAfter8001Passes) {
   platform::LogCapture log;
   // A and B send each other back and forth at once, for ever.
-  Json doc = GraphDoc({ActionState("A", {AddTo("n", 1)}), ActionState("B", {AddTo("n", 1)})},
+  Json doc = GraphDoc({ActionState("A", {RuntimeAddTo("n", 1)}), ActionState("B", {RuntimeAddTo("n", 1)})},
                       {Transition("A", "B"), Transition("B", "A")}, {{"n", VarDecl("int", 0)}}, {{1, "A"}});
   GraphRunner run(doc);
   run.Start(1);
@@ -110,7 +110,7 @@ TEST(GraphRuntimeTest, AStackedTransitionComesBackAndTheIteratorResumesWhereItSt
   // which records v and finishes; with no way out B pops A again.
   Json iter = Task("Quor.Battle.FSM.Tasks.IterList_Int",
                    {{"inDataList", Var("list")}, {"outValue", Var("v")}, {"outIndex", Var("i")}});
-  Json toB = Task(kCheckInt, {{"valueA", Var("i")}, {"checkType", 3}, {"valueB", 0}});
+  Json toB = Task(kRuntimeCheckInt, {{"valueA", Var("i")}, {"checkType", 3}, {"valueB", 0}});
   Json addSeen = Task("Taskweave.Tasks.Actions.AddToIntList",
                       {{"refList", Var("seen")}, {"inValueToAdd", Var("v")}});
   Json doc = GraphDoc({ActionState("A", {iter}, 0), ActionState("B", {addSeen})}, {Transition("A", "B", toB, 1)},
@@ -137,9 +137,9 @@ TEST(GraphRuntimeTest, AStackedTransitionComesBackAndTheIteratorResumesWhereItSt
 }
 
 TEST(GraphRuntimeTest, ParametersNamedWithAnUnderscoreCreateTheirVariableOthersIgnoreTheWrite) {
-  Json doc = GraphDoc({ActionState("A", {Task(kSetInt, {{"valueA", Var("_tmp")}, {"valueB", 7}}),
-                                         Task(kSetInt, {{"valueA", Var("tmp")}, {"valueB", 7}}),
-                                         Task(kSetInt, {{"valueA", Var("")}, {"valueB", 7}})})},
+  Json doc = GraphDoc({ActionState("A", {Task(kRuntimeSetInt, {{"valueA", Var("_tmp")}, {"valueB", 7}}),
+                                         Task(kRuntimeSetInt, {{"valueA", Var("tmp")}, {"valueB", 7}}),
+                                         Task(kRuntimeSetInt, {{"valueA", Var("")}, {"valueB", 7}})})},
                       {}, {}, {{1, "A"}});
   GraphRunner run(doc);
   run.Start(1);
