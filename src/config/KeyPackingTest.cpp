@@ -110,7 +110,7 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
       {"text block key A is 01 41", typeid(config::SystemTipTable), "SystemTip.csv",
        [] {
          const auto& t = config::SystemTipTable::Instance();
-         return t.Get("A")->Content + "/" + std::to_string(t.Get("GameFixTip") == nullptr);
+         return t.GetRecord("A")->Content + "/" + std::to_string(t.GetRecord("GameFixTip") == nullptr);
        },
        "Alpha/1", {KpText({0x01}, "A"), KpText({0x0F}, "ThousandNoAward")}},
       {"two-part block key CampLevel 3, 12 is the int32 30012", typeid(config::CampLevelTable), "CampLevel.csv",

@@ -165,7 +165,12 @@ TEST_F(NestTablesPacked, VersionsAndMapsReadTheirFolders) {
   EXPECT_EQ(castles->Get(1001)->Name, "North keep");
   EXPECT_EQ(castles->Get(-1)->Name, "Nowhere");
   EXPECT_EQ(castles->BlockRowsRead(), 2u);
-  EXPECT_EQ(v1->SlgMapParameterTable()->Count(), 1);
+  // The version's settings: its rows name MapBounds; the zoom range keeps its defaults.
+  const config::SlgMapParameterTable* settings = v1->SlgMapParameterTable();
+  ASSERT_TRUE(settings->IsLoaded());
+  EXPECT_EQ(settings->Count(), 0);
+  EXPECT_EQ(settings->MapBounds, (std::vector<std::int32_t>{0, 0, 600, 600}));
+  EXPECT_EQ(settings->SlgCameraZoomRange, (std::vector<float>{17, 29, 39, 50, 700, 1000}));
   EXPECT_EQ(v1->SlgCoachBehaviorCostTable()->Get(pbproto::CoachBehaviorCostType::CoachBehaviorCostCollectResource)->Stamina, 2);
   EXPECT_EQ(v2->SlgCastleTable(), castles);  // the same Path
   EXPECT_NE(v3->SlgCastleTable(), castles);

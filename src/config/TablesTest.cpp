@@ -50,6 +50,8 @@ TEST(TablesTest, BootTablesLoadFromThePackedBundleAndFromTheLooseFolder) {
     data::LogCapture log;
     config::ClientParameterTable::HandlePacketCountPerFrame = 1;
     config::ClientParameterTable::ToHomeTables.clear();
+    config::ParameterTable::BuildProduceTimes = 1;
+    config::ParameterTable::ChampAwardPreviewPage.clear();
     manager.TryLoadTable(typeid(config::ClientParameterTable));
     manager.TryLoadTable(typeid(config::ParameterTable));
     EXPECT_EQ(log.ErrorCount(), 0u);
@@ -61,8 +63,11 @@ TEST(TablesTest, BootTablesLoadFromThePackedBundleAndFromTheLooseFolder) {
     EXPECT_EQ(config::ClientParameterTable::UIDownSample, 10);
     EXPECT_EQ(config::ClientParameterTable::HandlePacketCountPerFrame, 3);
     EXPECT_EQ(config::ClientParameterTable::ToHomeTables, (std::vector<std::string>{"Guide", "Quest", "Item"}));
+    // The game-rule rows likewise set the settings of their names and are dropped.
     ASSERT_TRUE(tables.Parameter.IsLoaded());
-    EXPECT_EQ(tables.Parameter.GetRecordAt(1).Value, "0,1,2");
+    EXPECT_EQ(tables.Parameter.Count(), 0);
+    EXPECT_EQ(config::ParameterTable::BuildProduceTimes, 10);
+    EXPECT_EQ(config::ParameterTable::ChampAwardPreviewPage, (std::vector<std::int32_t>{0, 1, 2}));
   }
   for (data::Table<>* t : tables.AllTables) t->Unload();
 }

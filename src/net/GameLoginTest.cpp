@@ -2,17 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "core/GameAgent.h"
+#include "core/NodeIns.h"
 #include "core/GameTime.h"
 #include "core/RealTime.h"
+#include "data/BundleFilesManager.h"
+#include "data/ClientParameterFields.h"
+#include "data/TableManager.h"
+#include "data/testing/TestRecords.h"
 #include "net/LoginHelper.h"
 #include "net/LoginNode.h"
 #include "net/NetClientNode.h"
+#include "net/OnEnterGameNode.h"
 #include "net/ServerTime.h"
 #include "net/ServerTimeHelper.h"
 #include "net/SessionSettings.h"
 #include "net/messages/player.pb.h"
 #include "net/testing/SessionTestBed.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/assets/AssetPackageSystem.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/testing/LogCapture.h"
@@ -82,6 +95,63 @@ TEST_F(GameLoginTest, TheWholeRoadFromFrontServerToHome) {
   EXPECT_TRUE(log.Contains(platform::LogType::Log, "Begin GameLoginReq - isRelogin: False addr:ws://127.0.0.1:"));
 }
 
+TEST_F(GameLoginTest, TheTablesNeededBeforeHomeLoadBeforeTheRequest) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("gamelogin_tables_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  { std::ofstream(dir / "Tip.csv") << "Name,Text\nstring,string\nkey,text\n,\nHello,World\n"; }
+  data::BundleFilesManager::Instance().Init(dir.string(), false);
+  data::testing_records::TipTable tips;
+  data::TableManager::Instance().Init({&tips});
+  data::ClientParameterFields::ToHomeTables = {"Tip", "Nope"};
+
+  platform::LogCapture log;
+  FrontLogin("ann");
+  EXPECT_EQ(GameLogin(), "");
+  EXPECT_TRUE(tips.IsLoaded());
+  // A name that is no table is reported and skipped; the login goes on.
+  EXPECT_TRUE(log.Contains(platform::LogType::Error, "[LoginGameNode] ToHomeTables names no table: Nope"));
+  EXPECT_EQ(bed_.Ui().Count("commons"), 1);
+  EXPECT_EQ(bed_.Scenes().journal, (std::vector<std::string>{"loginNotify:ok", "home"}));
+
+  data::TableManager::Instance().Clear();
+  fs::remove_all(dir);
+}
+
+TEST_F(GameLoginTest, PreloadsAreKeptAndAFailedOneIsSkipped) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::path(bed_.Loop().Player().DataPath()) / "StreamingAssets";
+  const std::string bytes = "preloaded bytes";
+  platform::PackageManifest manifest;
+  manifest.packageName = "main";
+  manifest.packageVersion = "v1";
+  manifest.files.push_back(platform::PackageManifest::Describe(
+      "Models_Home", "Models_Home", {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}));
+  fs::create_directories(root / "main");
+  std::ofstream(root / "main" / "Models_Home", std::ios::binary) << bytes;
+  std::ofstream(root / "main" / platform::PackageManifest::ManifestFileName("main", "v1")) << manifest.ToJson();
+  std::ofstream(root / "main" / "main.version") << "v1\n";
+  auto& assets = platform::AssetPackageSystem::Current();
+  assets.Initialize();
+  auto package = assets.CreatePackage("main");
+  ASSERT_NE(package, nullptr);
+  assets.SetDefaultPackage(package);
+  auto init = package->InitializeAsync(platform::OfflinePlayModeParameters{root.string()});
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return init->IsFinished(); }));
+  ASSERT_EQ(init->Status(), platform::EOperationStatus::Succeed) << init->Error();
+  data::ClientParameterFields::ToHomeABBundles = {"Missing_Asset", "Models_Home"};
+
+  platform::LogCapture log;
+  FrontLogin("ann");
+  EXPECT_EQ(GameLogin(), "");
+  EXPECT_TRUE(log.Contains(platform::LogType::Log, "[Preload] Bundle loaded: Models_Home"));
+  EXPECT_FALSE(log.Contains(platform::LogType::Log, "[Preload] Bundle loaded: Missing_Asset"));
+  EXPECT_TRUE(log.Contains(platform::LogType::Log, "[Preload] All preload bundles processed."));
+  // The loaded one stays in use; the failed one holds nothing.
+  EXPECT_EQ(platform::AssetManager::Current().LoadCount("Models_Home"), 1);
+  EXPECT_EQ(platform::AssetManager::Current().LoadCount("Missing_Asset"), 0);
+}
+
 TEST_F(GameLoginTest, TheRequestCarriesTheLoginFacts) {
   FrontLogin("ann");
   pbproto::GameLoginRequest req;
@@ -146,6 +216,65 @@ TEST_F(GameLoginTest, WithoutAGameAddressNothingIsSentAndTheWaitTimesOut) {
   SessionSettings::Current().gameLoginMaxDelay = 0.2;
   EXPECT_EQ(GameLogin(), LoginGameNode::TimeoutError);
   EXPECT_EQ(bed_.Game().ConnectionCount(), 0);
+}
+
+// What the game login tells the platform side (analytics, reports, attribution).
+class GameLoginPlatform : public ISessionPlatform {
+ public:
+  std::vector<std::string> journal;
+  void OnPlayerLogined(std::string_view uid, std::string_view name, bool isRegister) override {
+    journal.push_back("player:" + std::string(uid) + ":" + std::string(name) + (isRegister ? ":new" : ""));
+  }
+  void OnGameLogined() override { journal.push_back("gameLogined"); }
+  void BindThirdPlatform(std::string_view uid, std::string_view way) override {
+    journal.push_back("bind:" + std::string(uid) + ":" + std::string(way));
+  }
+};
+
+TEST_F(GameLoginTest, TheLoginAnswerFillsThePlayerRecordAndTheBindingFollowsLater) {
+  auto sdk = std::make_shared<GameLoginPlatform>();
+  SessionHooks::SetPlatform(sdk);
+  SessionSettings::Current().iosReBindTATime = 1000;
+  auto info = std::make_shared<pbproto::PlayerInfo>();
+  info->playerUid = "1001";
+  info->playerName = "Ann";
+  info->SetisRegister(true);
+  bed_.Player().info = info;
+  FrontLogin("ann");
+  EXPECT_EQ(GameLogin(), "");
+  EXPECT_EQ(sdk->journal, (std::vector<std::string>{"player:1001:Ann:new", "gameLogined"}));
+  // The entered game's node clears the user's leftovers at the next login's data reset.
+  ASSERT_NE(core::NodeIns<OnEnterGameNode>::node.Get(), nullptr);
+  {
+    platform::LogCapture log;
+    core::GameAgentBase::ResetDatas();
+    EXPECT_TRUE(log.Contains(platform::LogType::Log, "OnEnterGameNode-Reset"));
+  }
+  EXPECT_EQ(bed_.Ui().Count("packages:clear"), 1);
+  EXPECT_EQ(bed_.Scenes().journal.back(), "userStorage:clear");
+  // The login answer's facts went to the record.
+  EXPECT_EQ(bed_.Player().serverOpenTime, 1700000000u);
+  ASSERT_NE(LoginHelper::GetRegionInfo(), nullptr);
+  EXPECT_EQ(LoginHelper::GetRegionInfo()->mergeID, 7);
+  // The attribution binding waits IOSReBindTATime ms of game time.
+  const double loggedIn = platform::Time::RealtimeSinceStartupAsDouble();
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return sdk->journal.size() == 3; }));
+  EXPECT_NEAR(platform::Time::RealtimeSinceStartupAsDouble() - loggedIn, 1.0, 0.1);
+  EXPECT_EQ(sdk->journal.back(), "bind:1001:delayBind");
+}
+
+TEST_F(GameLoginTest, NoBindingOnceTheBootSceneIsBack) {
+  auto sdk = std::make_shared<GameLoginPlatform>();
+  SessionHooks::SetPlatform(sdk);
+  SessionSettings::Current().iosReBindTATime = 300;
+  FrontLogin("ann");
+  EXPECT_EQ(GameLogin(), "");
+  // Without a player record nothing is reported for the player.
+  EXPECT_EQ(sdk->journal, std::vector<std::string>{"gameLogined"});
+  EXPECT_EQ(core::NodeIns<OnEnterGameNode>::node.Get(), nullptr);
+  bed_.Scenes().bootScene = true;
+  bed_.Loop().StepFrames(40);  // 0.67 s of game time
+  EXPECT_EQ(sdk->journal, std::vector<std::string>{"gameLogined"});
 }
 
 class GameLoginSlowConnectTest : public GameLoginTest {

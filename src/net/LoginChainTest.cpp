@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "core/GameAgent.h"
+#include "data/ClientParameterFields.h"
 #include "net/FrontLoader.h"
 #include "net/LoginHelper.h"
 #include "net/LoginNode.h"
 #include "net/SessionSettings.h"
 #include "net/testing/SessionTestBed.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/testing/LogCapture.h"
 
 #include <map>
 
@@ -57,6 +59,24 @@ TEST_F(LoginChainTest, WithoutSdkTheStoredAccountAsksTheFrontServerAndTheAnswerI
   EXPECT_EQ(request.params.at("accountName"), "ann");
   EXPECT_EQ(request.params.at("devicePlatform"), "3");
   EXPECT_EQ(request.params.at("id"), "0");
+  EXPECT_FALSE(login_.AuditServer());
+  EXPECT_FALSE(data::ClientParameterFields::IOSCloseFuncEnable);
+}
+
+TEST_F(LoginChainTest, AStoreReviewServerTurnsTheReviewedFunctionsOff) {
+  platform::PlayerPrefs::SetString("LastAccountName", "reviewer");
+  EXPECT_FALSE(data::ClientParameterFields::IOSCloseFuncEnable);
+  Run(login_.Begin());
+  ASSERT_TRUE(login_.playerData);
+  EXPECT_EQ(login_.playerData->playerUid, "audit");
+  EXPECT_TRUE(data::ClientParameterFields::IOSCloseFuncEnable);
+  EXPECT_TRUE(LoginHelper::IsAuditServer());
+  // For the rest of the process: another account's answer leaves it on.
+  platform::PlayerPrefs::SetString("LastAccountName", "ann");
+  login_.account.clear();
+  Run(login_.Begin());
+  EXPECT_EQ(login_.playerData->playerUid, "1001");
+  EXPECT_TRUE(data::ClientParameterFields::IOSCloseFuncEnable);
 }
 
 TEST_F(LoginChainTest, PickedServerAndMaintenanceStateComeBack) {
@@ -147,9 +167,11 @@ class LoginChainPlatform : public ISessionPlatform {
   }
   void RemoveLoginListener(std::uint64_t id) override { listeners.erase(id); }
   bool HasUserCenter() override { return userCenter; }
-  void TrackNetLog(std::string_view tag, const std::map<std::string, std::string>&) override {
+  void TrackNetLog(std::string_view tag, const std::map<std::string, std::string>& props) override {
     tags.emplace_back(tag);
+    for (const auto& [key, value] : props) tracked += key + "=" + value + ";";
   }
+  std::string tracked;
 };
 
 class LoginChainSdkTest : public LoginChainTest {
@@ -177,6 +199,7 @@ TEST_F(LoginChainSdkTest, ARefusedPlatformLoginEndsTheRunWithoutCompletion) {
 }
 
 TEST_F(LoginChainSdkTest, APlatformLoginAsksTheFrontServerWithTheOpenIdAndFollowsAccountSwitches) {
+  platform::LogCapture log;
   sdk_->inited = true;
   sdk_->answer = LoginResult{"success", 0, "", "ann", "secret-token", "wx-ann", true};
   login_.SetCompletedAction([&] { ++completions_; });
@@ -202,6 +225,13 @@ TEST_F(LoginChainSdkTest, APlatformLoginAsksTheFrontServerWithTheOpenIdAndFollow
   // Once in the game, switches are no longer followed.
   login_.OnGameLogined();
   EXPECT_TRUE(sdk_->listeners.empty());
+
+  // Neither the platform token nor the signing key reached a log line or analytics.
+  for (const auto& line : log.Lines()) {
+    EXPECT_EQ(line.message.find("secret-token"), std::string::npos) << line.message;
+    EXPECT_EQ(line.message.find(SessionSettings::DefaultFrontSignKey), std::string::npos) << line.message;
+  }
+  EXPECT_EQ(sdk_->tracked.find("secret-token"), std::string::npos);
 }
 
 }  // namespace

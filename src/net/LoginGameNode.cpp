@@ -1,16 +1,25 @@
 #include "net/LoginGameNode.h"
 
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
 #include "core/Log.h"
+#include "data/ClientParameterFields.h"
+#include "data/TableManager.h"
 #include "net/LoginHelper.h"
 #include "net/LoginNode.h"
+#include "net/OnEnterGameNode.h"
 #include "net/ProtoEvent.h"
 #include "net/ServerTime.h"
 #include "net/ServerTimeHelper.h"
 #include "net/SessionHooks.h"
 #include "net/SessionSettings.h"
 #include "net/messages/player.pb.h"
+#include "platform/assets/AssetPackageSystem.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
 
@@ -18,7 +27,7 @@ namespace net {
 
 platform::Task<std::string> LoginGameNode::Begin() {
   platform::Ref<LoginGameNode> self(this);
-  co_await SessionHooks::Game().LoadToHomeTable();
+  co_await LoadToHomeTable();
   if (!self) co_return std::string(TimeoutError);
   core::GameAgentBase::ResetDatas();
   isEntered = false;
@@ -44,6 +53,54 @@ platform::Task<std::string> LoginGameNode::Begin() {
     if (enteredSeen || !SessionHooks::Game().IsBootScene()) co_return std::string();
     if (platform::Time::RealtimeSinceStartupAsDouble() - started > maxDelay) co_return std::string(TimeoutError);
     co_await platform::Yield();
+  }
+}
+
+platform::Task<> LoginGameNode::LoadToHomeTable() {
+  data::TableManager& tables = data::TableManager::Instance();
+  std::vector<std::string> names;
+  for (const std::string& name : data::ClientParameterFields::ToHomeTables) {
+    if (tables.GetTableType(name)) {
+      names.push_back(name);
+    } else {
+      core::Log::Error("[LoginGameNode] ToHomeTables names no table: " + name);
+    }
+  }
+  try {
+    co_await tables.LoadTables(names);
+  } catch (const std::exception& e) {
+    core::Log::Error(std::string("[LoginGameNode] ToHomeTables load failed: ") + e.what());
+  }
+  co_await SessionHooks::Ui().LoadCommons(false);
+  co_await PreloadAssetBundles();
+}
+
+namespace detail_LoginGameNode {
+// The preloaded assets, kept for the process.
+std::map<std::string, std::shared_ptr<platform::AssetHandle>>& Preloaded() {
+  static std::map<std::string, std::shared_ptr<platform::AssetHandle>> handles;
+  return handles;
+}
+}  // namespace detail_LoginGameNode
+
+platform::Task<> LoginGameNode::PreloadAssetBundles() {
+  try {
+    const std::shared_ptr<platform::AssetPackage> package = platform::AssetPackageSystem::Current().GetDefaultPackage();
+    for (const std::string& name : data::ClientParameterFields::ToHomeABBundles) {
+      // Without a package no load can be started.
+      std::shared_ptr<platform::RawFileOperation> load = package ? package->LoadRawFileAsync(name) : nullptr;
+      if (!load) continue;
+      co_await platform::WaitFor(load);
+      if (load->Status() == platform::EOperationStatus::Succeed && load->Handle()) {
+        core::Log::Info("[Preload] Bundle loaded: " + name);
+        detail_LoginGameNode::Preloaded()[name] = load->Handle();
+      } else if (load->Handle()) {
+        load->Handle()->Release();
+      }
+    }
+    core::Log::Info("[Preload] All preload bundles processed.");
+  } catch (const std::exception& e) {
+    core::Log::Error(std::string("[Preload] Exception: ") + e.what());
   }
 }
 
@@ -77,12 +134,15 @@ void LoginGameNode::CanEnterHome(const pbproto::GameLoginNotify& notify) {
     }
     return;
   }
-  SessionHooks::Game().OnGameLoginNotify(notify);
-  const std::string playerUid = SessionHooks::Game().PlayerUid();
-  if (!playerUid.empty()) SessionHooks::Platform().OnPlayerLogined(playerUid, SessionHooks::Game().PlayerIsRegister());
+  SessionHooks::Player().OnGameLoginNotify(notify);
+  if (const pbproto::PlayerInfo* info = SessionHooks::Player().Info(); info && !info->playerUid.empty()) {
+    SessionHooks::Platform().OnPlayerLogined(info->playerUid, info->playerName, info->isRegister());
+    if (core::GameAgentBase* agent = core::GameAgentBase::Default()) agent->Get<OnEnterGameNode>().OnEnter();
+  }
   SessionHooks::Game().EnterHome();
   if (LoginNode* login = LoginHelper::Node()) login->OnGameLogined();
   platform::Object::Destroy(this);
+  SessionHooks::Platform().OnGameLogined();
   OnLoginTipResp = nullptr;
 }
 

@@ -34,6 +34,12 @@ class LoginGameNode : public core::GameAgentNode {
 
   // Empty on success, else the error text.
   platform::Task<std::string> Begin();
+  // The tables named by ToHomeTables, then the common UI assets, then the preloads. A
+  // name that is no table, or a failed load, is logged and the login goes on.
+  static platform::Task<> LoadToHomeTable();
+  // Loads each asset named by ToHomeABBundles from the default asset package and keeps
+  // the loaded ones (one handle per name); a failed load is released and skipped.
+  static platform::Task<> PreloadAssetBundles();
   void SetOnLoginTipRespOnce(std::function<void(const std::string&)> action) { OnLoginTipResp = std::move(action); }
   // GameLoginNotify.
   void CanEnterHome(const pbproto::GameLoginNotify& notify);

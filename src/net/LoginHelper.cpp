@@ -119,7 +119,32 @@ std::string LoginHelper::GetWechatOpenIdOrAccount() {
   return node ? node->GetWechatOpenIdOrAccount() : std::string();
 }
 
-std::string LoginHelper::GetPlayerUID() { return SessionHooks::Game().PlayerUid(); }
+std::string LoginHelper::GetPlayerUID() {
+  const pbproto::PlayerInfo* info = SessionHooks::Player().Info();
+  return info ? info->playerUid : std::string();
+}
+
+std::string LoginHelper::GetClanUID() {
+  const pbproto::PlayerInfo* info = SessionHooks::Player().Info();
+  return info ? info->ClanUid : std::string();
+}
+
+std::int32_t LoginHelper::GetSeasonID() {
+  const pbproto::PlayerInfo* info = SessionHooks::Player().Info();
+  return info ? info->seasonID : 1;
+}
+
+std::int64_t LoginHelper::GetSeasonStarTime() {
+  ISessionPlayer& player = SessionHooks::Player();
+  return player.Info() ? player.SeasonStartTime() : 0;
+}
+
+std::uint32_t LoginHelper::GetPlayerCreateTime() {
+  const pbproto::PlayerInfo* info = SessionHooks::Player().Info();
+  return info ? info->createTime : 0;
+}
+
+const pbproto::RegionInfo* LoginHelper::GetRegionInfo() { return SessionHooks::Player().RegionInfo(); }
 
 void LoginHelper::SetAUPValue(std::int32_t value) { platform::PlayerPrefs::SetInt(AgreeUserProtocolKey, value); }
 std::int32_t LoginHelper::GetAUPValue() { return platform::PlayerPrefs::GetInt(AgreeUserProtocolKey, 0); }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Log.h"
+#include "data/ClientParameterFields.h"
 #include "net/FrontHelper.h"
 #include "net/FrontLoader.h"
 #include "net/LoginHelper.h"
@@ -222,6 +223,15 @@ void LoginNode::OnGameLogined() {
     SessionHooks::Platform().RemoveLoginListener(_monitorListener);
     _monitoring = false;
   }
+  DelayBindThirdPlatform().Forget();
+}
+
+platform::Task<> LoginNode::DelayBindThirdPlatform() {
+  // Runs on its own: it outlives the node when a new game entry comes first.
+  co_await platform::Delay(SessionSettings::Current().iosReBindTATime / 1000.0);
+  if (LoginHelper::IsLogined() && !SessionHooks::Game().IsBootScene()) {
+    SessionHooks::Platform().BindThirdPlatform(LoginHelper::GetPlayerUID(), "delayBind");
+  }
 }
 
 void LoginNode::OnDestroy() {
@@ -245,6 +255,8 @@ platform::Task<> LoginNode::ReqServerInfo() {
     auto parsed = ParsePlayerData(answer.body, &parseError);
     if (parsed) {
       playerData = std::move(parsed);
+      // A store-review server turns the features the review must not see off for the process.
+      if (AuditServer()) data::ClientParameterFields::IOSCloseFuncEnable = true;
       LoginHelper::SetFrontUrl(frontUrl);
     } else {
       error = url + " " + parseError;

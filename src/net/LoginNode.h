@@ -110,6 +110,8 @@ class LoginNode : public core::GameAgentNode {
  private:
   platform::Task<> SDKLogin();
   platform::Task<> ReqServerInfo();
+  // IOSReBindTATime milliseconds of game time after the login, the attribution binding.
+  static platform::Task<> DelayBindThirdPlatform();
   void Complete();
   void OnLoginResult(const LoginResult& msg);
   void MonitorLogin(const LoginResult& msg);

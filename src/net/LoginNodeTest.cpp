@@ -4,7 +4,10 @@
 
 #include "core/GameAgent.h"
 #include "net/LoginHelper.h"
+#include "net/ServerTime.h"
+#include "net/ServerTimeHelper.h"
 #include "net/SessionSettings.h"
+#include "net/TimeHelper.h"
 #include "net/messages/player.pb.h"
 #include "net/testing/SessionTestBed.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -97,6 +100,51 @@ TEST(LoginAuditTest, AuditAnswerBeforeTheFirstReadMakesItTrue) {
   EXPECT_TRUE(LoginHelper::IsAuditServer());
   login.playerData->playerName = "x";
   EXPECT_TRUE(login.AuditServer());
+}
+
+TEST_F(LoginStateTest, PlayerFactsAreNeutralUntilTheRecordArrives) {
+  auto neutral = [] {
+    EXPECT_EQ(LoginHelper::GetPlayerUID(), "");
+    EXPECT_EQ(LoginHelper::GetClanUID(), "");
+    EXPECT_EQ(LoginHelper::GetSeasonID(), 1);
+    EXPECT_EQ(LoginHelper::GetSeasonStarTime(), 0);
+    EXPECT_EQ(LoginHelper::GetPlayerCreateTime(), 0u);
+    EXPECT_EQ(LoginHelper::GetRegionInfo(), nullptr);
+  };
+  // Nothing filled the hook: the neutral record.
+  SessionHooks::SetPlayer(nullptr);
+  neutral();
+  // A player library that has no record yet.
+  SessionHooks::SetPlayer(std::shared_ptr<RecordingSessionPlayer>(&bed_.Player(), [](auto*) {}));
+  bed_.Player().seasonStartTime = 1700000500;  // kept by the record, read only once it exists
+  neutral();
+
+  auto info = std::make_shared<pbproto::PlayerInfo>();
+  info->playerUid = "1001";
+  info->ClanUid = "c-9";
+  info->seasonID = 3;
+  info->createTime = 1700000000;
+  bed_.Player().info = info;
+  bed_.Player().regionInfo = std::make_shared<pbproto::RegionInfo>();
+  bed_.Player().regionInfo->mergeID = 4;
+  EXPECT_EQ(LoginHelper::GetPlayerUID(), "1001");
+  EXPECT_EQ(LoginHelper::GetClanUID(), "c-9");
+  EXPECT_EQ(LoginHelper::GetSeasonID(), 3);
+  EXPECT_EQ(LoginHelper::GetSeasonStarTime(), 1700000500);
+  EXPECT_EQ(LoginHelper::GetPlayerCreateTime(), 1700000000u);
+  ASSERT_NE(LoginHelper::GetRegionInfo(), nullptr);
+  EXPECT_EQ(LoginHelper::GetRegionInfo()->mergeID, 4);
+
+  // Days counted from the creation in the server zone: the creation day is day 1.
+  ServerTimeHelper::SerTzong = 28800;
+  auto& clock = bed_.Agent().Get<ServerTime>();
+  clock.SetServerTime(1700000000LL * 1'000'000'000LL);  // 06:13 in the +8 zone
+  EXPECT_EQ(TimeHelper::GetCreatDay(), 1);
+  clock.SetServerTime((1700000000LL + 63'999) * 1'000'000'000LL);  // 23:59:59 the same day
+  EXPECT_EQ(TimeHelper::GetCreatDay(), 1);
+  clock.SetServerTime((1700000000LL + 64'000) * 1'000'000'000LL);  // the next midnight
+  EXPECT_EQ(TimeHelper::GetCreatDay(), 2);
+  ServerTimeHelper::SerTzong = 0;
 }
 
 TEST_F(LoginStateTest, DeviceSettingsLiveUnderTheirKeys) {

@@ -1,9 +1,11 @@
 #include "net/NetNode.h"
 
+#include "core/EventManager.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "core/RealTime.h"
 #include "net/LoginHelper.h"
+#include "net/LoginSuccessEvent.h"
 #include "net/NetClientNode.h"
 #include "net/NetDisconnect.h"
 #include "net/NetProtoBridge.h"
@@ -152,6 +154,7 @@ void NetNode::OnLoginNotify(const pbproto::GameLoginNotify& notify) {
   SessionHooks::Ui().EnableStageInput();
   if (notify.isSuccess) {
     silentDuraTime = 0;
+    core::EventManager::Fire(LoginSuccessEvent{});
     return;
   }
   core::Log::Info("[NetNode] isSuccess False " + notify.tip() + " ");

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "core/EventManager.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
 #include "core/NodeIns.h"
 #include "core/RealTime.h"
 #include "net/LoginHelper.h"
 #include "net/LoginNode.h"
+#include "net/LoginSuccessEvent.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
+#include "net/PacketHelper.h"
 #include "net/SessionSettings.h"
 #include "net/messages/player.pb.h"
 #include "net/testing/SessionTestBed.h"
@@ -33,6 +36,7 @@ class NetNodeTest : public ::testing::Test {
     bed_.Loop().StepFrames(2);
   }
   ~NetNodeTest() override {
+    platform::Time::SetTimeScale(1.0f);
     core::GameTime::CorrectionByUnixTimeNs(core::RealTime::unixTimeNS());
     core::GameTime::SetTimeZone(core::TimeSpan());
   }
@@ -49,6 +53,29 @@ class NetNodeTest : public ::testing::Test {
   NetNode* node_ = nullptr;
 };
 
+// The message a recorded frame carries.
+template <class M>
+M NetNodeDecoded(const devserver::ReceivedFrame& frame) {
+  M msg;
+  const Packet packet = PacketHelper::Decode(std::make_shared<const ByteBuffer>(frame.bytes.begin(), frame.bytes.end()));
+  EXPECT_TRUE(packet.IsValid() && pbproto::Decode(packet.Body(), msg));
+  return msg;
+}
+
+// Counts LoginSuccessEvent while it lives; the subscription ends with it.
+class NetNodeLoginSuccessCounter {
+ public:
+  NetNodeLoginSuccessCounter()
+      : handler_(core::EventHandler<LoginSuccessEvent>::Bind(this, [this](const LoginSuccessEvent&) { ++count; })) {
+    core::EventManager::Subscribe(handler_);
+  }
+  ~NetNodeLoginSuccessCounter() { core::EventManager::UnSubscribe(handler_); }
+  int count = 0;
+
+ private:
+  core::EventHandler<LoginSuccessEvent> handler_;
+};
+
 TEST_F(NetNodeTest, HeartbeatsGoEveryFiveSecondsWhileMainIsOpen) {
   bed_.Game().ClearReceived();
   StepFor(10.2);
@@ -60,14 +87,59 @@ TEST_F(NetNodeTest, HeartbeatsGoEveryFiveSecondsWhileMainIsOpen) {
   EXPECT_TRUE(bed_.Game().ReceivedOf("HeartbeatRequest").empty());
 }
 
+TEST_F(NetNodeTest, HeartbeatsFollowScaledGameTime) {
+  // At time scale 2 the 5000 ms of game time pass in 2.5 s of real time.
+  platform::Time::SetTimeScale(2.0f);
+  bed_.Game().ClearReceived();
+  std::vector<double> sentAt;
+  StepFor(8.0, [&] {
+    if (bed_.Game().ReceivedOf("HeartbeatRequest").size() > sentAt.size()) {
+      sentAt.push_back(platform::Time::RealtimeSinceStartupAsDouble());
+    }
+    return false;
+  });
+  // The first may still finish a wait begun at scale 1; the later ones are 2.5 s apart.
+  ASSERT_GE(sentAt.size(), 3u);
+  for (std::size_t i = 2; i < sentAt.size(); ++i) EXPECT_NEAR(sentAt[i] - sentAt[i - 1], 2.5, 0.25) << i;
+  // Each heartbeat carries the device clock in whole Unix seconds.
+  const auto beat = NetNodeDecoded<pbproto::HeartbeatRequest>(*bed_.Game().ReceivedOf("HeartbeatRequest").back());
+  EXPECT_NEAR(static_cast<double>(beat.timestamp), static_cast<double>(core::RealTime::unixTime()), 10.0);
+}
+
 TEST_F(NetNodeTest, ALostSocketIsLoggedInAgainSilentlyWithIsReLogin) {
+  NetNodeLoginSuccessCounter successes;
   bed_.Game().ClearReceived();
   bed_.Game().Drop(bed_.Loop().LastSession());
   ASSERT_TRUE(StepFor(3.0, [&] { return !bed_.Game().ReceivedOf("GameLoginRequest").empty(); }));
   ASSERT_TRUE(StepFor(2.0, [&] { return node_->silentDuraTime <= 0 && NetNode::IsMainConnected2(); }));
   EXPECT_TRUE(bed_.Game().IsLoggedIn(bed_.Loop().LastSession()));
+  EXPECT_TRUE(NetNodeDecoded<pbproto::GameLoginRequest>(*bed_.Game().ReceivedOf("GameLoginRequest")[0]).isReLogin);
+  // The features that wait for the login again hear of it once.
+  ASSERT_TRUE(StepFor(1.0, [&] { return successes.count > 0; }));
+  bed_.Loop().Settle();
+  EXPECT_EQ(successes.count, 1);
   EXPECT_TRUE(bed_.Ui().boxes.empty());
   EXPECT_EQ(bed_.Scenes().journal, std::vector<std::string>{});  // no data reset, no scene change
+}
+
+TEST_F(NetNodeTest, AnAttemptThatGetsItsRequestOutClosesTheMaskBeforeTheAnswer) {
+  bed_.Game().StallAnswers(true);
+  bed_.Game().ClearReceived();
+  bed_.Ui().journal.clear();
+  bed_.Game().Drop(bed_.Loop().LastSession());
+  ASSERT_TRUE(StepFor(3.0, [&] { return !bed_.Game().ReceivedOf("GameLoginRequest").empty(); }));
+  bed_.Loop().StepFrames(2);
+  ASSERT_FALSE(bed_.Ui().journal.empty());
+  EXPECT_EQ(bed_.Ui().journal.back(), "mask:close");
+  EXPECT_TRUE(bed_.Ui().boxes.empty());
+  // The refusal that comes later shows the server's tip.
+  pbproto::GameLoginNotify refused;
+  refused.isSuccess = false;
+  refused.Settip("Try later");
+  ASSERT_TRUE(bed_.Game().Push(bed_.Loop().LastSession(), refused));
+  ASSERT_TRUE(StepFor(1.0, [&] { return !bed_.Ui().boxes.empty(); }));
+  EXPECT_EQ(bed_.Ui().boxes[0].text, "Try later");
+  EXPECT_TRUE(node_->askRelogin);
 }
 
 TEST_F(NetNodeTest, FailedAttemptsKeepTheirIntervalThenTheRetryOfferComes) {
@@ -145,6 +217,7 @@ TEST_F(NetNodeTest, EachKickShowsItsTextAndLeadsToTheBootScene) {
 }
 
 TEST_F(NetNodeTest, ARefusedReloginShowsTheTipAndLeadsToTheBootScene) {
+  NetNodeLoginSuccessCounter successes;
   pbproto::GameLoginNotify refused;
   refused.isSuccess = false;
   refused.Settip("Banned");
@@ -157,6 +230,7 @@ TEST_F(NetNodeTest, ARefusedReloginShowsTheTipAndLeadsToTheBootScene) {
   bed_.Ui().boxes[0].onOk();
   EXPECT_EQ(bed_.Scenes().journal.back(), "boot");
   EXPECT_FALSE(node_->askRelogin);
+  EXPECT_EQ(successes.count, 0);
 }
 
 TEST_F(NetNodeTest, SystemTipsShowByType) {

@@ -1,11 +1,13 @@
 // What the session needs of later parts of the client, as small interfaces filled
 // at start-up: the platform login (the SDK's login facade), analytics, the screens
-// (message boxes, tips, the network mask), the scenes and the player's record.
+// (message boxes, tips, the network mask), the scenes and the player's record
+// (PlayerData, filled by the player library).
 // Until filled each answers neutrally and logs what it was asked to show, so the
 // session runs headless; tests install recording implementations.
 //
 //   net::SessionHooks::SetUi(std::make_shared<MyUi>());
 //   net::SessionHooks::Ui().ShowMessageBox({.text = tip, .onOk = [] { ... }});
+//   net::SessionHooks::SetPlayer(std::make_shared<PlayerDataFacts>());  // the player library
 #pragma once
 
 #include <cstdint>
@@ -19,6 +21,8 @@
 
 namespace pbproto {
 class GameLoginNotify;
+class PlayerInfo;
+class RegionInfo;
 class SystemTipNotify;
 }  // namespace pbproto
 
@@ -52,8 +56,13 @@ class ISessionPlatform {
   virtual void TrackNetLog(std::string_view tag, const std::map<std::string, std::string>& props) {}
   // The open ids for the remote error log.
   virtual void SetRemoteLogOpenIds(std::string_view sdkOpenUid, std::string_view nativeOpenUid) {}
-  // The player logged in to the game (analytics login and the login report).
-  virtual void OnPlayerLogined(std::string_view playerUid, bool isRegister) {}
+  // The player logged in to the game: the registration report when `isRegister`, the
+  // event-tracking login and the login report.
+  virtual void OnPlayerLogined(std::string_view playerUid, std::string_view playerName, bool isRegister) {}
+  // After every successful game login: the play-time pop-up handler and the invite glue.
+  virtual void OnGameLogined() {}
+  // The attribution service's binding of the player to the device ("delayBind" after the login).
+  virtual void BindThirdPlatform(std::string_view playerUid, std::string_view way) {}
 };
 
 struct MessageBoxRequest {
@@ -79,23 +88,42 @@ class ISessionUi {
   virtual void EnableStageInput() {}
   // The SystemTip text of a key; the key itself when there is no row.
   virtual std::string SystemTip(std::string_view key) { return std::string(key); }
+  // Loads the common UI assets (UIHelper::LoadCommons); the game login asks for those
+  // outside the boot stage.
+  virtual platform::Task<> LoadCommons(bool isBootStage);
+  // Drops the dialog framework's UI package replacements (a new user logs in).
+  virtual void ClearPackageReplacements() {}
 };
 
-// The scenes, the player's record and the tables needed before home.
+// The scenes.
 class ISessionGame {
  public:
   virtual ~ISessionGame() = default;
   virtual bool IsBootScene() { return true; }
-  // The tables (ToHomeTables), common UI assets and preloads needed before home.
-  virtual platform::Task<> LoadToHomeTable();
+  // The boot scene, in single scene mode.
   virtual void SwitchToBootScene();
+  // After a successful first login: the home scene, or in the tutorial game mode the
+  // tutorial battle or the current mini-game (with the session keeper made for it).
   virtual void EnterHome();
-  // The login answer's facts for the player's record (server open time, region info).
+};
+
+// The player's record (PlayerData), which the player library keeps from the pushes.
+// Until it is filled there is no record: every read is null or 0. The pointers are
+// the record's own and are read at once, never kept.
+class ISessionPlayer {
+ public:
+  virtual ~ISessionPlayer() = default;
+  // PlayerData.info: null before the first PlayerInfoNotify after the game login.
+  virtual const pbproto::PlayerInfo* Info() { return nullptr; }
+  // PlayerData.seasonStartTime (Unix seconds).
+  virtual std::int64_t SeasonStartTime() { return 0; }
+  // PlayerData.regionInfo, the merged-server record of the login answer; null before it.
+  virtual const pbproto::RegionInfo* RegionInfo() { return nullptr; }
+  // A successful login answer: PlayerData.serverOpenTime := serverOpenTime and
+  // PlayerData.regionInfo := info (null when the answer has none).
   virtual void OnGameLoginNotify(const pbproto::GameLoginNotify& notify) {}
-  // The player record's uid and creation time (Unix seconds); empty and 0 before the record arrives.
-  virtual std::string PlayerUid() { return {}; }
-  virtual std::uint32_t PlayerCreateTime() { return 0; }
-  virtual bool PlayerIsRegister() { return false; }
+  // Drops the cached per-user local values, so that the next read loads the new user's.
+  virtual void ClearUserLocalStorage() {}
 };
 
 class SessionHooks {
@@ -103,10 +131,12 @@ class SessionHooks {
   static ISessionPlatform& Platform();
   static ISessionUi& Ui();
   static ISessionGame& Game();
+  static ISessionPlayer& Player();
   // Null goes back to the neutral implementation.
   static void SetPlatform(std::shared_ptr<ISessionPlatform> platform);
   static void SetUi(std::shared_ptr<ISessionUi> ui);
   static void SetGame(std::shared_ptr<ISessionGame> game);
+  static void SetPlayer(std::shared_ptr<ISessionPlayer> player);
   static void Reset();
 };
 

@@ -6,6 +6,7 @@
 
 #include "core/GameTime.h"
 #include "core/StringHelper.h"
+#include "net/LoginHelper.h"
 #include "net/ServerTimeHelper.h"
 #include "net/SessionHooks.h"
 #include "platform/engine/DeviceClock.h"
@@ -127,7 +128,7 @@ std::int64_t TimeHelper::BJZeroTimeNextMonth(std::int64_t startTime) {
 }
 
 std::int64_t TimeHelper::GetCreatDay() {
-  const std::int64_t created = SessionHooks::Game().PlayerCreateTime();
+  const std::int64_t created = LoginHelper::GetPlayerCreateTime();
   return detail_TimeHelper::ServerDay(ServerTimeHelper::unixTime()) - detail_TimeHelper::ServerDay(created) + 1;
 }
 

@@ -10,7 +10,10 @@
 #include "net/NetNode.h"
 #include "net/SessionHooks.h"
 #include "sdk/AnalyticsSDK.h"
+#include "sdk/GravityEngineHelper.h"
+#include "sdk/HealthSDKHelper.h"
 #include "sdk/LoginSDKHelper.h"
+#include "sdk/SDKHelper.h"
 #include "sdk/SdkHooks.h"
 #include "sdk/TrackHelper.h"
 
@@ -46,10 +49,24 @@ class SdkPlatform : public net::ISessionPlatform {
     for (const auto& [k, v] : props) p[k] = v;
     TrackHelper::TrackEvent("net_log", std::move(p));
   }
-  void OnPlayerLogined(std::string_view playerUid, bool isRegister) override {
+  void OnPlayerLogined(std::string_view playerUid, std::string_view playerName, bool isRegister) override {
     if (isRegister) ReportHelper::ReportRegister(playerUid);
+    AnalyticsSDK::Instance().Login(playerUid, playerName, net::LoginHelper::GetSDKOpenIDOrAccount(),
+                                   net::LoginHelper::GetWechatOpenIdOrAccount(), nullptr);
     ReportHelper::ReportLogin(playerUid);
   }
+  void OnGameLogined() override {
+    // One registration at a time: every game login of the process registers it again.
+    if (healthListener_ != 0) HealthSDKHelper::RemoveMsgDialogCallback(healthListener_);
+    healthListener_ = HealthSDKHelper::AddMsgDialogCallback(&SDKHelper::OnHeathPost);
+    SDKHelper::WxAuthPrivateMessage([] {});
+  }
+  void BindThirdPlatform(std::string_view playerUid, std::string_view way) override {
+    GravityEngineHelper::BindThirdPlatform(playerUid, way);
+  }
+
+ private:
+  ListenerId healthListener_ = 0;
 };
 
 class NetSession : public ISdkSession {

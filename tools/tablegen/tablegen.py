@@ -1236,6 +1236,8 @@ def remove_stale(out, written):
     keep = {os.path.normpath(os.path.join(out, rel)) for rel in written}
     folders = {os.path.dirname(p) for p in keep}
     for folder in folders:
+        if not os.path.isdir(folder):
+            continue
         for name in os.listdir(folder):
             path = os.path.normpath(os.path.join(folder, name))
             if path in keep or not name.endswith((".h", ".cpp")):
@@ -1256,12 +1258,16 @@ def main(argv):
     ap.add_argument("--source-dir", help="folder of the hand-written halves (checked when given)")
     ap.add_argument("--out", required=True, help="output root (the build tree's src/)")
     ap.add_argument("--list-outputs", action="store_true", help="print the generated paths, write nothing")
+    ap.add_argument("--remove-stale", action="store_true",
+                    help="with --list-outputs: also delete generated files the schema no longer makes")
     ap.add_argument("--stamp", help="a file touched after a successful run")
     args = ap.parse_args(argv)
     try:
         schema = load(args.schema, args.wire_enums)
         files = outputs(schema)
         if args.list_outputs:
+            if args.remove_stale:
+                remove_stale(args.out, [rel for rel, _ in files])
             sys.stdout.write(";".join(os.path.join(args.out, p).replace("\\", "/") for p, _ in files))
             return 0
         if args.source_dir:

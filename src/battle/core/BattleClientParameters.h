@@ -24,6 +24,11 @@ struct BattleClientParameters {
   float ActorMinSpeedPct = 0;
   std::int32_t ModelNpcMaxSize = 200;
   bool NewHudEnable = true;
+  // Upper bounds of the landing chance of Control and Negative buffs.
+  double ControlLimit = 2.0;
+  double NegativeLimit = 2.0;
+  // Degrees the bubble bullet turns when it leaves a unit.
+  float BulletXBubbleTurnAngle = 45;
 
   // The process's values, which the client-parameter loader fills at start-up.
   static BattleClientParameters& Current();

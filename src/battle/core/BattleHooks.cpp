@@ -1,5 +1,6 @@
 #include "battle/core/BattleHooks.h"
 
+#include "battle/buff/BuiltInBuffProcesses.h"
 #include "battle/graph/FSMManager.h"
 
 namespace battle {
@@ -7,6 +8,7 @@ namespace battle {
 BattleHooks& BattleHooks::Installed() {
   static BattleHooks installed = [] {
     BattleHooks hooks;
+    InstallBuffHooks(hooks);
     InstallGraphHooks(hooks);
     return hooks;
   }();

@@ -19,6 +19,7 @@
 namespace battle {
 
 class IProcessConfig;
+class Attribute;
 
 // Combines a row's tag list into one bit set.
 std::int32_t CombineTags(const std::vector<std::int32_t>& tagList);
@@ -48,9 +49,28 @@ struct BuffRow {
   std::string Canvas;
   std::string CanvasParam;
   std::vector<std::int32_t> TagList;
+  // StatusTag indexes raised per layer.
+  std::vector<std::int32_t> StatusList;
+  float Delay = 0;
+  float Duration = 0;
+  float Interval = 0;
+  std::int32_t MaxCount = 0;
+  std::vector<std::int32_t> ExtendId;
+  // AttackType bits, ORed into AtkType().
+  std::vector<std::int32_t> AtkTypeList;
+  float DamageRatio = 0;
+  std::int32_t DamageDisplay = 0;
+  std::string VFX;
+  // Offset height factor, scale factor (both times the owner's radius).
+  std::vector<float> VFXParams;
+  std::string EndVFX;
   mutable std::shared_ptr<const IProcessConfig> ConfigIns;
+  // The row's attribute block (the Attrib row of reference type Buff); set on
+  // the battle's cached copies, which mods change.
+  std::shared_ptr<Attribute> cachedAttribute;
 
   std::int32_t Tags() const { return CombineTags(TagList); }
+  std::int32_t AtkType() const { return CombineTags(AtkTypeList); }
 };
 
 struct BulletRow {

@@ -27,6 +27,12 @@ class IBattleTables {
   virtual const BulletRow* GetBullet(std::int32_t id) const = 0;
   virtual const NpcRow* GetNpc(std::int32_t id) const = 0;
   virtual const WallSkinRow* GetWallSkin(std::int32_t id) const = 0;
+  // The attribute block of the Attrib row of (reference type, id), or null.
+  virtual const Attribute* GetAttrib(std::int32_t refType, std::int32_t id) const {
+    (void)refType;
+    (void)id;
+    return nullptr;
+  }
 };
 
 // No rows at all: every lookup misses.

@@ -20,6 +20,7 @@ class IProcessConfig;
 class IProcessBlackboard;
 class GraphOwner;
 class BatFSMMapping;
+class SkillStats;
 
 struct BulletEntity {
   UID uid;
@@ -44,6 +45,10 @@ struct BulletEntity {
   std::shared_ptr<GraphOwner> graphOwner;
   // The bullet's value store (made on first use) that its shared graph binds to.
   std::shared_ptr<BatFSMMapping> mapping;
+  // What the bullet has done (kills, damage); made on first use by Stats().
+  std::shared_ptr<SkillStats> stats;
+
+  SkillStats& Stats();
 
   static void Reset(BulletEntity& bullet);
   static void Reindex(BulletEntity& bullet, int index);

@@ -1,10 +1,12 @@
 // Reset, re-index and digest of the unit records of the world's lists.
+#include "battle/core/Attribute.h"
 #include "battle/core/BuffData.h"
 #include "battle/core/BulletEntity.h"
 #include "battle/core/HeroEntity.h"
 #include "battle/core/NpcEntity.h"
 #include "battle/core/PlayerEntity.h"
 #include "battle/core/SkillData.h"
+#include "battle/core/SkillStats.h"
 #include "battle/core/StateDigest.h"
 
 namespace battle {
@@ -18,8 +20,12 @@ void SkillData::Digest(StateDigest& d) const {
 }
 
 void BuffData::Digest(StateDigest& d) const {
-  d.Add(uid.value).Add(casterUID).Add(midCaster).Add(id).Add(tags).Add(process != nullptr);
+  d.Add(uid.value).Add(casterUID).Add(midCaster).Add(id).Add(skillId).Add(tags).Add(process != nullptr);
   d.Add(processConfig != nullptr);
+  d.Add(delay).Add(duration).Add(interval).Add(keepOnDead).Add(count).Add(maxCount).Add(time).Add(timeInterval);
+  d.Add(atkType).Add(damageDisplay).Add(bbValue0).Add(bbValue1).Add(bbValue2);
+  d.Add(attribute != nullptr);
+  if (attribute) attribute->Digest(d);
 }
 
 void HeroEntity::Reset(HeroEntity& hero) {
@@ -153,6 +159,7 @@ void BulletEntity::Reset(BulletEntity& b) {
   b.processBlackboard.reset();
   b.graphOwner.reset();
   b.mapping.reset();
+  SkillStats::Release(b.stats);
 }
 
 void BulletEntity::Reindex(BulletEntity& b, int index) {

@@ -20,6 +20,7 @@ class BatFSMMapping;
 class IProcessConfig;
 class IProcessBlackboard;
 class StateDigest;
+class SkillStats;
 
 struct SkillData {
   UID uid;
@@ -34,6 +35,10 @@ struct SkillData {
   // (made on first use) that the shared graph binds to.
   std::shared_ptr<GraphOwner> graphOwner;
   std::shared_ptr<BatFSMMapping> mapping;
+  // What the skill has done (casts, kills, buffs given ...); made on first use by Stats().
+  std::shared_ptr<SkillStats> stats;
+
+  SkillStats& Stats();
 
   // The list's callbacks: Reset empties the record; Reindex gives the skill its
   // new position as Sub.

@@ -10,8 +10,10 @@
 #pragma once
 
 #include <map>
+#include <utility>
 #include <vector>
 
+#include "battle/core/Attribute.h"
 #include "battle/core/BattleTables.h"
 
 namespace battle::testkit {
@@ -27,6 +29,11 @@ class InMemoryBattleTables final : public IBattleTables {
   InMemoryBattleTables& Add(BulletRow row) { return Put(bullets_, std::move(row)); }
   InMemoryBattleTables& Add(NpcRow row) { return Put(npcs_, std::move(row)); }
   InMemoryBattleTables& Add(WallSkinRow row) { return Put(wallSkins_, std::move(row)); }
+  // The attribute block of (reference type, id); 5 is the buffs' reference type.
+  InMemoryBattleTables& AddAttrib(std::int32_t refType, std::int32_t id, const Attribute& block) {
+    attribs_.insert_or_assign(std::make_pair(refType, id), block);
+    return *this;
+  }
 
   const MapRow* GetMap(std::int32_t id) const override { return Find(maps_, id); }
   const MapStyleRow* GetMapStyle(std::int32_t id) const override { return Find(styles_, id); }
@@ -37,6 +44,10 @@ class InMemoryBattleTables final : public IBattleTables {
   const BulletRow* GetBullet(std::int32_t id) const override { return Find(bullets_, id); }
   const NpcRow* GetNpc(std::int32_t id) const override { return Find(npcs_, id); }
   const WallSkinRow* GetWallSkin(std::int32_t id) const override { return Find(wallSkins_, id); }
+  const Attribute* GetAttrib(std::int32_t refType, std::int32_t id) const override {
+    const auto it = attribs_.find(std::make_pair(refType, id));
+    return it == attribs_.end() ? nullptr : &it->second;
+  }
 
  private:
   template <class Row>
@@ -60,6 +71,7 @@ class InMemoryBattleTables final : public IBattleTables {
   std::map<std::int32_t, BulletRow> bullets_;
   std::map<std::int32_t, NpcRow> npcs_;
   std::map<std::int32_t, WallSkinRow> wallSkins_;
+  std::map<std::pair<std::int32_t, std::int32_t>, Attribute> attribs_;
 };
 
 }  // namespace battle::testkit

@@ -5,6 +5,7 @@
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
 #include "core/GameHomeContext.h"
+#include "data/ClientParameterFields.h"
 #include "net/LoginHelper.h"
 #include "net/ProtoDispatcherNode.h"
 #include "net/SessionSettings.h"
@@ -27,6 +28,10 @@ bool RecordingSessionUi::IsDialogOpen(std::string_view name) {
   }
   return false;
 }
+platform::Task<> RecordingSessionUi::LoadCommons(bool isBootStage) {
+  journal.push_back(isBootStage ? "commons:boot" : "commons");
+  co_return;
+}
 int RecordingSessionUi::Count(std::string_view prefix) const {
   int n = 0;
   for (const std::string& line : journal) n += line.rfind(prefix, 0) == 0 ? 1 : 0;
@@ -41,16 +46,34 @@ void RecordingSessionGame::EnterHome() {
   journal.push_back("home");
   bootScene = false;
 }
-void RecordingSessionGame::OnGameLoginNotify(const pbproto::GameLoginNotify& notify) {
-  journal.push_back(std::string("loginNotify:") + (notify.isSuccess ? "ok" : "refused"));
+void RecordingSessionPlayer::OnGameLoginNotify(const pbproto::GameLoginNotify& notify) {
+  journal_->push_back(std::string("loginNotify:") + (notify.isSuccess ? "ok" : "refused"));
+  serverOpenTime = notify.serverOpenTime();
+  regionInfo = notify.info.has_value() ? std::make_shared<pbproto::RegionInfo>(*notify.info) : nullptr;
 }
+
+// The client parameters of the table that the session writes or its tests change.
+struct SessionTestBed::SavedParameters {
+  using P = data::ClientParameterFields;
+  bool iosCloseFuncEnable = P::IOSCloseFuncEnable;
+  data::CpStringArray toHomeTables = P::ToHomeTables;
+  data::CpStringArray toHomeABBundles = P::ToHomeABBundles;
+
+  void Restore() const {
+    P::IOSCloseFuncEnable = iosCloseFuncEnable;
+    P::ToHomeTables = toHomeTables;
+    P::ToHomeABBundles = toHomeABBundles;
+  }
+};
 
 SessionTestBed::SessionTestBed(std::vector<std::string> scripts, std::string frontFixture,
                                devserver::GameServerOptions options)
     : loop_(std::move(scripts), options),
       front_(std::make_unique<devserver::FrontServer>(platform::NetService::Default())),
       ui_(std::make_shared<RecordingSessionUi>()),
-      game_(std::make_shared<RecordingSessionGame>()) {
+      game_(std::make_shared<RecordingSessionGame>()),
+      player_(std::make_shared<RecordingSessionPlayer>(&game_->journal)),
+      saved_(std::make_unique<SavedParameters>()) {
   std::string error;
   auto fixture = devserver::FrontFixture::LoadFile(frontFixture, &error);
   if (!fixture) throw std::runtime_error(error);
@@ -61,11 +84,14 @@ SessionTestBed::SessionTestBed(std::vector<std::string> scripts, std::string fro
 
   SessionSettings::Reset();
   SessionSettings::Current().frontUrl = front_->BaseUrl();
+  // No tables are registered here; the tests that load them name their own.
+  data::ClientParameterFields::ToHomeTables.clear();
   LoginHelper::USE_SDK = false;
   LoginHelper::USE_LOCALTEST = false;
   SessionHooks::Reset();
   SessionHooks::SetUi(ui_);
   SessionHooks::SetGame(game_);
+  SessionHooks::SetPlayer(player_);
 
   RegisterNetModule();
   core::GameAgentBase::DestroyAll();
@@ -78,6 +104,7 @@ SessionTestBed::~SessionTestBed() {
   loop_.StepFrames(1);
   SessionHooks::Reset();
   SessionSettings::Reset();
+  saved_->Restore();
   LoginHelper::USE_SDK = true;
   front_.reset();
 }

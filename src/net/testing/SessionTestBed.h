@@ -1,6 +1,8 @@
 // A test bed for the session: the local game server and front server on loopback
 // (net::NetTestLoop), a game agent with the net module, the session's settings
-// pointed at the front server, and recording hooks for the screens and scenes.
+// pointed at the front server, and recording hooks for the screens, the scenes and
+// the player's record. The table's client parameters that the session writes or the
+// tests change (IOSCloseFuncEnable, ToHomeTables, ToHomeABBundles) are put back when it goes.
 //
 //   net::SessionTestBed bed({"testdata/server/session.json"});
 //   auto& login = bed.Agent().Get<net::LoginNode>();
@@ -8,6 +10,7 @@
 //   ASSERT_TRUE(bed.Loop().StepUntil([&] { return run.IsCompleted(); }));
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +42,8 @@ class RecordingSessionUi : public ISessionUi {
   bool IsDialogOpen(std::string_view name) override;
   void OpenDialog(std::string_view name) override { journal.push_back("open:" + std::string(name)); }
   std::string SystemTip(std::string_view key) override { return "<" + std::string(key) + ">"; }
+  void ClearPackageReplacements() override { journal.push_back("packages:clear"); }
+  platform::Task<> LoadCommons(bool isBootStage) override;
   int Count(std::string_view prefix) const;
 };
 
@@ -50,7 +55,27 @@ class RecordingSessionGame : public ISessionGame {
   bool IsBootScene() override { return bootScene; }
   void SwitchToBootScene() override;
   void EnterHome() override;
+};
+
+// A stand-in for the player's record: the test sets the record; the login answer's
+// facts are kept and noted in the scenes' journal ("loginNotify:ok").
+class RecordingSessionPlayer : public ISessionPlayer {
+ public:
+  explicit RecordingSessionPlayer(std::vector<std::string>* journal) : journal_(journal) {}
+
+  std::shared_ptr<pbproto::PlayerInfo> info;
+  std::int64_t seasonStartTime = 0;
+  std::shared_ptr<pbproto::RegionInfo> regionInfo;
+  std::uint32_t serverOpenTime = 0;
+
+  const pbproto::PlayerInfo* Info() override { return info.get(); }
+  std::int64_t SeasonStartTime() override { return seasonStartTime; }
+  const pbproto::RegionInfo* RegionInfo() override { return regionInfo.get(); }
   void OnGameLoginNotify(const pbproto::GameLoginNotify& notify) override;
+  void ClearUserLocalStorage() override { journal_->push_back("userStorage:clear"); }
+
+ private:
+  std::vector<std::string>* journal_;
 };
 
 class SessionTestBed {
@@ -66,6 +91,7 @@ class SessionTestBed {
   core::GameAgent& Agent() { return *agent_; }
   RecordingSessionUi& Ui() { return *ui_; }
   RecordingSessionGame& Scenes() { return *game_; }
+  RecordingSessionPlayer& Player() { return *player_; }
 
  private:
   NetTestLoop loop_;
@@ -74,6 +100,9 @@ class SessionTestBed {
   core::GameAgent* agent_ = nullptr;
   std::shared_ptr<RecordingSessionUi> ui_;
   std::shared_ptr<RecordingSessionGame> game_;
+  std::shared_ptr<RecordingSessionPlayer> player_;
+  struct SavedParameters;
+  std::unique_ptr<SavedParameters> saved_;
 };
 
 }  // namespace net

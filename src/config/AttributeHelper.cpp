@@ -1,0 +1,149 @@
+#include "config/AttributeHelper.h"
+
+#include <algorithm>
+#include <new>
+#include <stdexcept>
+#include <string>
+
+#include "core/ObjectPool.h"
+#include "net/messages/hero.pb.h"
+
+namespace config {
+
+namespace detail_AttributeHelper {
+
+using Pool = core::ObjectPool<std::unique_ptr<Attribute>>;
+
+// Made on first use and never destroyed: the pool registers with the pool manager, whose own
+// state may be gone by the time statics are torn down.
+struct PoolHolder {
+  PoolHolder() {
+    new (&pool) Pool(
+        "AttributeHelper", [] { return std::make_unique<Attribute>(); },
+        [](std::unique_ptr<Attribute>& a) { AttributeHelper::Reset(a.get()); });
+  }
+  ~PoolHolder() {}
+  union {
+    Pool pool;
+  };
+};
+
+Pool& ThePool() {
+  static PoolHolder holder;
+  return holder.pool;
+}
+
+std::size_t SlotOf(Attribute::Type t, const char* what) {
+  const auto i = static_cast<std::int32_t>(t);
+  if (!Attribute::HasSlot(i)) {
+    throw std::out_of_range(std::string("AttributeHelper: ") + what + " " + std::to_string(i) +
+                            " is outside the slots 0 to 63");
+  }
+  return static_cast<std::size_t>(i);
+}
+
+}  // namespace detail_AttributeHelper
+
+std::unique_ptr<Attribute> AttributeHelper::Alloc() { return detail_AttributeHelper::ThePool().Get(); }
+
+void AttributeHelper::Release(std::unique_ptr<Attribute> a) {
+  if (a == nullptr) return;
+  detail_AttributeHelper::ThePool().Release(std::move(a));
+}
+
+std::unique_ptr<Attribute> AttributeHelper::Clone(const Attribute* src) {
+  auto a = std::make_unique<Attribute>();
+  CopyFrom(a.get(), src);
+  return a;
+}
+
+void AttributeHelper::Reset(Attribute* dest) {
+  if (dest == nullptr) return;
+  std::ranges::fill(dest->GetRawBuffer(), 0.0);
+  dest->SrcSkillID = 0;
+  dest->SrcCasterUID = 0;
+  dest->MidCasterUID = 0;
+  dest->WaveID = 0;
+}
+
+void AttributeHelper::CopyFrom(Attribute* dest, const Attribute* src) {
+  if (dest == nullptr || src == nullptr) return;
+  std::ranges::copy(src->GetRawBuffer(), dest->GetRawBuffer().begin());
+}
+
+void AttributeHelper::CopyFrom(Attribute* dest, const Attribute* src, Attribute::Type startIndex,
+                               Attribute::Type endIndex) {
+  const std::size_t from = detail_AttributeHelper::SlotOf(startIndex, "startIndex");
+  const std::size_t to = detail_AttributeHelper::SlotOf(endIndex, "endIndex");
+  if (dest == nullptr || src == nullptr || to < from) return;
+  auto s = src->GetRawBuffer();
+  std::copy(s.begin() + from, s.begin() + to + 1, dest->GetRawBuffer().begin() + from);
+}
+
+void AttributeHelper::AddFrom(Attribute* dest, const Attribute* src) {
+  if (dest == nullptr || src == nullptr) return;
+  auto d = dest->GetRawBuffer();
+  auto s = src->GetRawBuffer();
+  for (std::size_t i = 0; i < d.size(); ++i) d[i] += s[i];
+}
+
+void AttributeHelper::AddFrom(Attribute* dest, const Attribute* src, Attribute::Type startIndex,
+                              Attribute::Type endIndex) {
+  const std::size_t from = detail_AttributeHelper::SlotOf(startIndex, "startIndex");
+  const std::size_t to = detail_AttributeHelper::SlotOf(endIndex, "endIndex");
+  if (dest == nullptr || src == nullptr) return;
+  auto d = dest->GetRawBuffer();
+  auto s = src->GetRawBuffer();
+  for (std::size_t i = from; i <= to; ++i) d[i] += s[i];
+}
+
+void AttributeHelper::SubstractFrom(Attribute& dest, const Attribute& src) {
+  auto d = dest.GetRawBuffer();
+  auto s = src.GetRawBuffer();
+  for (std::size_t i = 0; i < d.size(); ++i) d[i] -= s[i];
+}
+
+void AttributeHelper::CopySrcID(Attribute& dest, const Attribute& src, std::int32_t casterUID,
+                                std::int32_t skillID) {
+  if (skillID == 0 || src.SrcSkillID != 0) {
+    dest.SrcSkillID = src.SrcSkillID;
+    dest.SrcCasterUID = src.SrcCasterUID;
+  } else {
+    dest.SrcSkillID = skillID;
+    dest.SrcCasterUID = casterUID;
+  }
+  dest.WaveID = src.WaveID;
+}
+
+void AttributeHelper::CopyFrom(Attribute* dest, const std::vector<pbproto::AttributeInfo>* src) {
+  if (dest == nullptr || src == nullptr) return;
+  for (const pbproto::AttributeInfo& info : *src) {
+    if (Attribute::HasSlot(info.Type)) dest->GetRawBuffer()[static_cast<std::size_t>(info.Type)] = info.Value;
+  }
+}
+
+void AttributeHelper::CopyTo(const Attribute& src, std::vector<pbproto::AttributeInfo>& list) {
+  list.clear();
+  list.reserve(Attribute::FieldCount);
+  for (std::int32_t i = 0; i < Attribute::FieldCount; ++i) {
+    pbproto::AttributeInfo& info = list.emplace_back();
+    info.Type = i;
+    info.Value = src.GetValue(i);
+  }
+}
+
+std::vector<double> AttributeHelper::GetBuffer(const Attribute& src, std::int32_t count) {
+  const auto n = static_cast<std::size_t>(std::clamp(count, 0, Attribute::FieldCount));
+  auto s = src.GetRawBuffer();
+  return std::vector<double>(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+double AttributeHelper::GetValue(const std::vector<pbproto::AttributeInfo>* list, Attribute::Type type) {
+  if (list == nullptr) return 0.0;
+  for (const pbproto::AttributeInfo& info : *list) {
+    if (info.Type == static_cast<std::int32_t>(type)) return info.Value;
+  }
+  return 0.0;
+}
+
+}  // namespace config

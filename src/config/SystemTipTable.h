@@ -1,0 +1,48 @@
+// The named texts of every screen (SystemTip rows by Name, block form; registered as
+// Tables::SystemTip). A text is named by a SystemTipID or by its key; a name without a row
+// is shown as itself, so a missing text never breaks a screen.
+//
+//   std::string t = config::SystemTipTable::Instance().Get(config::SystemTipID::MailEmpty);
+//   std::string f = config::SystemTipTable::Instance().Get("LevelText", std::vector<int>{12});  // "{0}" filled
+//
+// An id outside 0 to MAX - 1 is a programming error: std::out_of_range.
+#pragma once
+
+#include <array>
+#include <ranges>
+#include <string>
+#include <string_view>
+
+#include "config/SystemTipID.h"
+#include "config/gen/SystemTipTableGen.h"
+#include "core/StringHelper.h"
+
+namespace config {
+
+class SystemTipTable : public SystemTipTableGen {
+ public:
+  static constexpr std::size_t NameCount = static_cast<std::size_t>(SystemTipID::MAX);
+
+  // The row's Content; the id's name when no row has it.
+  std::string Get(SystemTipID id) const;
+  std::string Get(std::string_view key) const;
+  // The row's Content with its numbered placeholders ("{0}", ...) filled from `args`; the
+  // bare name or key, unformatted, when no row has it.
+  template <std::ranges::input_range Args>
+  std::string Get(SystemTipID id, const Args& args) const {
+    return Get(std::string_view(GetCacheName(id)), args);
+  }
+  template <std::ranges::input_range Args>
+  std::string Get(std::string_view key, const Args& args) const {
+    const SystemTip* row = GetRecord(std::string(key));
+    return row == nullptr ? std::string(key) : core::StringHelper::Format(row->Content, args);
+  }
+  bool Has(std::string_view key) const { return GetRecord(std::string(key)) != nullptr; }
+  // The name of `id`, made once per id and table object.
+  const std::string& GetCacheName(SystemTipID id) const;
+
+ private:
+  mutable std::array<std::string, NameCount> names_;
+};
+
+}  // namespace config

@@ -1,0 +1,57 @@
+#include "sdk/SessionBridge.h"
+
+#include <gtest/gtest.h>
+
+#include "net/SessionHooks.h"
+#include "platform/engine/testing/LogCapture.h"
+#include "sdk/HealthSDKHelper.h"
+#include "sdk/SdkStartup.h"
+#include "sdk/testing/SdkTestBed.h"
+
+namespace sdk {
+namespace {
+
+class SessionBridgeTest : public ::testing::Test {
+ protected:
+  SessionBridgeTest() {
+    SdkStartup::StartSDKs();
+    bed_.Frame();
+    SessionBridge::Install();
+  }
+  ~SessionBridgeTest() override { net::SessionHooks::Reset(); }
+
+  int Lines(const platform::LogCapture& log, std::string_view text) {
+    int n = 0;
+    for (const auto& line : log.OfType(platform::LogType::Log)) n += line.message.find(text) != std::string::npos;
+    return n;
+  }
+
+  SdkTestBed bed_;
+};
+
+TEST_F(SessionBridgeTest, ThePlayTimeHandlerIsRegisteredOnceHoweverManyLogins) {
+  net::ISessionPlatform& platform = net::SessionHooks::Platform();
+  platform.OnGameLogined();
+  platform.OnGameLogined();
+  platform::LogCapture log;
+  bed_.Desktop().settings.antiAddictionStatus = "1";
+  HealthSDKHelper::ResetTime();
+  bed_.Frame(2);
+  EXPECT_EQ(Lines(log, "[SDKHelper] OnHeathPost"), 1);
+}
+
+TEST_F(SessionBridgeTest, APlayerLoginIsReportedAndBoundThroughTheFacades) {
+  net::ISessionPlatform& platform = net::SessionHooks::Platform();
+  platform::LogCapture log;
+  platform.OnPlayerLogined("u1", "Ann", true);
+  EXPECT_EQ(Lines(log, "[SDK] DoADTrackingReport:CREATE"), 1);
+  EXPECT_EQ(Lines(log, "[SDK] DoADTrackingReport:ENTER"), 1);
+  // The event-tracking login: the attribution service is started for the player.
+  EXPECT_FALSE(bed_.attribution->CallsOf("Initialize").empty());
+  const int bound = Lines(log, "[SDK] GravityEngineHelper BindThirdPlatform u1");
+  platform.BindThirdPlatform("u1", "delayBind");
+  EXPECT_EQ(Lines(log, "[SDK] GravityEngineHelper BindThirdPlatform u1"), bound + 1);
+}
+
+}  // namespace
+}  // namespace sdk
