@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/buff/BuffServices.h"
 #include "battle/core/BattleHooks.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/graph/FSMBatHelper.h"
@@ -83,6 +84,19 @@ void InstallGraphHooks(BattleHooks& hooks) {
   hooks.CreateFSMManager = [](BattleWorld& world) { world.fsmManager = std::make_shared<FSMManager>(world); };
   hooks.PostBuffGraphEvent = [](BattleWorld&, BuffData& buff, GameBuffEvent event) {
     FSMBatHelper::Start(buff.graphOwner.get(), GraphEventOf(event), buff);
+  };
+}
+
+}  // namespace battle
+
+namespace battle {
+
+void InstallGraphBuffServices(BuffServices& services) {
+  services.GetMappingFloat = [](BuffData& buff, std::string_view name) {
+    return FSMBatHelper::PropMapping(buff)->GetValue<float>(name);
+  };
+  services.SetMappingFloat = [](BuffData& buff, std::string_view name, float value) {
+    FSMBatHelper::PropMapping(buff)->SetValue<float>(name, value);
   };
 }
 

@@ -79,7 +79,9 @@ class FSMSystem final : public core::IUpdateSystem {
   BattleWorld* _world;
 };
 
-// Fills the graph slots of the battle's hooks: the world's manager and the HP-lock buff event.
+// Fills the graph slots of the battle's hooks: the world's manager and the buffs' graph events.
 void InstallGraphHooks(struct BattleHooks& hooks);
+// Fills the buff services' value-store slots: a buff's named floats live in its graph store.
+void InstallGraphBuffServices(struct BuffServices& services);
 
 }  // namespace battle

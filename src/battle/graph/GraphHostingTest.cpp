@@ -3,6 +3,7 @@
 // the processes that raise graph events, and task clocks between starts.
 #include <gtest/gtest.h>
 
+#include "battle/buff/BuffServices.h"
 #include "battle/core/Attribute.h"
 #include "battle/core/BattleSystemRegistry.h"
 #include "battle/core/TimeSystem.h"
@@ -352,6 +353,16 @@ TEST(GraphHostingTest, APassiveSkillRaisesAttributesAndFeedsItsBaseSkillsStore) 
   EXPECT_DOUBLE_EQ((*owner.attribute)[AttributeType::Speed], 4.0) << "a number names the type by value";
   ASSERT_TRUE(owner.skilList->Ref(0).mapping);
   EXPECT_FLOAT_EQ(owner.skilList->Ref(0).mapping->GetValue<float>("bonus"), 3.0f);
+}
+
+TEST(GraphHostingTest, BuffsKeepTheirNamedFloatsInTheirGraphStore) {
+  const BuffServices& services = BuffServices::Installed();
+  ASSERT_TRUE(services.GetMappingFloat && services.SetMappingFloat);
+  BuffData buff;
+  services.SetMappingFloat(buff, "factor", 1.25f);
+  ASSERT_TRUE(buff.mapping);
+  EXPECT_FLOAT_EQ(buff.mapping->GetValue<float>("factor"), 1.25f);
+  EXPECT_FLOAT_EQ(services.GetMappingFloat(buff, "factor"), 1.25f);
 }
 
 TEST(GraphHostingTest, ValueStores) {
