@@ -21,10 +21,12 @@
 #include "net/ProtoDispatcherNode.h"
 #include "net/SessionSettings.h"
 #include "platform/engine/Application.h"
+#include "player/SessionPlayer.h"
 #include "sdk/SdkHooks.h"
 #include "sdk/SessionBridge.h"
 #include "ui/UITemplate.h"
 #include "view/scene/AssetHelper.h"
+#include "view/scene/SceneHelper.h"
 
 namespace game {
 
@@ -82,7 +84,9 @@ void GameStartup::Install() {
   // The developer console captures from here on (Dev builds only); one for the run.
   if (platform::Application::IsPlaying()) core::ConsoleManager::Create();
   net::RegisterNetModule();
+  player::RegisterPlayerModule();
   sdk::SessionBridge::Install();
+  view::SceneHelper::Install();
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   if (!GmServices::Get().tryUnload) GmServices::Get().tryUnload = [](bool force) { view::AssetHelper::TryUnload(force); };

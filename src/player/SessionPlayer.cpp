@@ -2,7 +2,12 @@
 
 #include <memory>
 
+#include "core/AgentModule.h"
 #include "core/GameAgentBase.h"
+#include "player/AdditionData.h"
+#include "player/MoneyData.h"
+#include "player/PlayerDetailData.h"
+#include "player/PlayerValueData.h"
 #include "player/PlayerData.h"
 #include "player/UserLocalStorageHelper.h"
 
@@ -35,5 +40,15 @@ void SessionPlayer::OnGameLoginNotify(const pbproto::GameLoginNotify& notify) {
 void SessionPlayer::ClearUserLocalStorage() { UserLocalStorageHelper::Clear(); }
 
 void SessionPlayer::Install() { net::SessionHooks::SetPlayer(std::make_shared<SessionPlayer>()); }
+
+void RegisterPlayerModule() {
+  core::AgentModule::Game()
+      .AddNode<PlayerData>()
+      .AddNode<PlayerValueData>()
+      .AddNode<MoneyData>()
+      .AddNode<AdditionData>()
+      .AddNode<PlayerDetailData>();
+  SessionPlayer::Install();
+}
 
 }  // namespace player

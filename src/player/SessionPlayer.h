@@ -3,6 +3,7 @@
 // and takes the game login's facts into it. Installed once at start-up.
 //
 //   player::SessionPlayer::Install();   // net::SessionHooks::Player() now reads PlayerData
+//   player::RegisterPlayerModule();     // the player nodes in the game module, and the above
 #pragma once
 
 #include "net/SessionHooks.h"
@@ -34,5 +35,9 @@ class SessionPlayer final : public net::ISessionPlayer {
   PlayerData* Data();
   core::GameAgentBase* agent_ = nullptr;
 };
+
+// Lists the player-state nodes in the game's agent module and installs the
+// session's view of the profile. Repeated calls change nothing.
+void RegisterPlayerModule();
 
 }  // namespace player
