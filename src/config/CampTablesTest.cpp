@@ -26,7 +26,7 @@ data::ReadStream CampTabText(const std::string& s) {
 
 TEST(CampTablesTest, BuildingTableKeepsTheLastTechBuildingAndEveryId) {
   auto t = config::CsvPacked<config::BuildingTable>(
-      "ID,Type\n\n\n\n1,1\n2,3\n3,2\n4,3\n"  // 3: BuildingTech);
+      "ID,Type\n\n\n\n1,1\n2,3\n3,2\n4,3\n");  // Type 3: BuildingTech
   EXPECT_EQ(t->TechBuildingId, 4);
   EXPECT_EQ(t->SkinGroups, (Ids{1, 2, 3, 4}));
   auto none = config::CsvPacked<config::BuildingTable>("ID,Type\n\n\n\n1,1\n");
@@ -48,7 +48,7 @@ TEST(CampTablesTest, BuildingLevelsShownComeFromThePackedFile) {
 
 TEST(CampTablesTest, CampTableGroupsByTypeAndFirstRowOfEachSkinGroup) {
   auto t = config::CsvPacked<config::CampTable>(
-      "ID,Type,CampSkinGroup\n\n\n\n7,3,5\n8,1,0\n9,3,5\n10,2,6\n"  // 3: CampFactory);
+      "ID,Type,CampSkinGroup\n\n\n\n7,3,5\n8,1,0\n9,3,5\n10,2,6\n");  // Type 3: CampFactory, 1: CampCity, 2: CampHouse
   EXPECT_EQ(t->GetCampIDBySkinGroup(5), 7);
   EXPECT_EQ(t->GetCampIDBySkinGroup(0), 0);  // group 0 is no skin group
   EXPECT_EQ(t->SkinGroups, (Ids{5, 6}));
