@@ -11,19 +11,19 @@ const SlgDistrictsMap* SlgDistrictsMapTable::GetByTileIndex(std::int32_t tileInd
       std::string key = std::to_string(row.Id) + "_" + std::to_string(i);
       auto it = _dicDistric.find(key);
       if (it == _dicDistric.end()) {
-        if (i + 2 >= row.Cells.size()) {
+        std::optional<std::pair<SlgTile, SlgTile>> rect;
+        if (i + 2 < row.Cells.size()) {
+          rect.emplace(SlgTileIndex::FromTileIndex(row.Cells[i]), SlgTileIndex::FromTileIndex(row.Cells[i + 2]));
+        } else {
           core::Log::Error([&] {
             return "[SlgDistrictsMapTable] district " + std::to_string(row.Id) + ": the group at " + std::to_string(i) +
                    " of Cells has no upper corner; skipped";
           });
-          continue;
         }
-        it = _dicDistric
-                 .emplace(std::move(key), std::pair{SlgTileIndex::FromTileIndex(row.Cells[i]),
-                                                    SlgTileIndex::FromTileIndex(row.Cells[i + 2])})
-                 .first;
+        it = _dicDistric.emplace(std::move(key), rect).first;
       }
-      const auto& [lower, upper] = it->second;
+      if (!it->second) continue;
+      const auto& [lower, upper] = *it->second;
       if (lower.x <= tile.x && tile.x <= upper.x && lower.y <= tile.y && tile.y <= upper.y) return &row;
     }
   }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -21,7 +22,7 @@ class SlgDistrictsMapTable : public SlgDistrictsMapTableGen {
   // the end of Cells is logged and skipped.
   const SlgDistrictsMap* GetByTileIndex(std::int32_t tileIndex) const;
 
-  // How many rectangles the cache holds (each made on its first use).
+  // How many groups the cache holds (each read on its first use).
   std::size_t CachedRects() const { return _dicDistric.size(); }
 
   void Unload() override;
@@ -30,8 +31,9 @@ class SlgDistrictsMapTable : public SlgDistrictsMapTableGen {
   void OnLoaded() override;
 
  private:
-  // "{Id}_{position in Cells}" to the rectangle's lower and upper corners.
-  mutable std::unordered_map<std::string, std::pair<SlgTile, SlgTile>> _dicDistric;
+  // "{Id}_{position in Cells}" to the rectangle's lower and upper corners; nullopt for a group cut
+  // short, so that it is logged once.
+  mutable std::unordered_map<std::string, std::optional<std::pair<SlgTile, SlgTile>>> _dicDistric;
 };
 
 }  // namespace config

@@ -3,6 +3,7 @@
 // lookups, and the global map-mark and camp-skin star tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -127,6 +128,7 @@ TEST_F(SlgTablesTest, CastleFootprintTilesLandAndSize) {
 }
 
 TEST_F(SlgTablesTest, DistrictOfATileUsesItsCachedRectangles) {
+  data::LogCapture log;
   auto t = config::CsvPacked<config::SlgDistrictsMapTable>(
       "Id,Cells\n\n\n\n"
       "7,\"" + std::to_string(SlgTileIndex::ToTileIndex(0, 0)) + ",0," + std::to_string(SlgTileIndex::ToTileIndex(9, 9)) + ",0\"\n"
@@ -142,7 +144,11 @@ TEST_F(SlgTablesTest, DistrictOfATileUsesItsCachedRectangles) {
     const config::SlgDistrictsMap* d = t->GetByTileIndex(SlgTileIndex::ToTileIndex(c.x, c.y));
     EXPECT_EQ(d == nullptr ? 0 : d->Id, c.district);
   }
-  EXPECT_EQ(t->CachedRects(), 2u);  // one per whole group, made once; the cut-short group is skipped
+  EXPECT_EQ(t->CachedRects(), 3u);  // each group read once, the cut-short one included
+  const auto lines = log.Lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const data::LogCapture::Line& l) { return l.text.find("no upper corner") != std::string::npos; }),
+            1);  // and logged once
 }
 
 TEST_F(SlgTablesTest, CastleRewardsAndCombatGroupsArePairs) {
