@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace pbproto {
 class QuestInfo;
@@ -23,11 +24,15 @@ struct TableServices {
   // The player's record of a quest; null when the player has none.
   std::function<const pbproto::QuestInfo*(std::int32_t questID)> questInfo;
 
+  // The player's season id; nullopt until the player's profile has arrived.
+  std::function<std::optional<std::int32_t>()> playerSeasonId;
+
   static TableServices& Get();
 
   std::int32_t SerTzong() const { return serverZoneOffset ? serverZoneOffset() : 0; }
   std::int64_t BJTimeHour(std::int32_t hour) const { return bjTimeHour ? bjTimeHour(hour) : 0; }
   const pbproto::QuestInfo* QuestInfo(std::int32_t questID) const { return questInfo ? questInfo(questID) : nullptr; }
+  std::optional<std::int32_t> PlayerSeasonId() const { return playerSeasonId ? playerSeasonId() : std::nullopt; }
 };
 
 }  // namespace config
