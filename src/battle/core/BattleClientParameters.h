@@ -24,6 +24,43 @@ struct BattleClientParameters {
   float ActorMinSpeedPct = 0;
   std::int32_t ModelNpcMaxSize = 200;
   bool NewHudEnable = true;
+  // Upper bounds of the landing chance of Control and Negative buffs.
+  double ControlLimit = 2.0;
+  double NegativeLimit = 2.0;
+  // Degrees the bubble bullet turns when it leaves a unit.
+  float BulletXBubbleTurnAngle = 45;
+
+  // ---- units: heroes, wall, enemies, movement, drops, HUD, camera, models ----
+  float WallAtkSkillBuildCoef = 0;
+  float WallAtkStarCoef = 1;
+  float DefaultPlayerHalfHeight = 0;
+  float EnemyAvoidObsSpeedHorizontalScale = 1;
+  float EnemyAvoidObsSpeedHorizontalScaleOfElite = 1;
+  float EnemyAvoidObsSpeedHorizontalScaleOfBoss = 1;
+  float EnemyBulletHitPlayerOffset = 0;
+  float SkillBuildShowDelayTime = 0;
+  float DefaultPickupRange = 1;
+  std::int32_t DropDelayOpen = 0;
+  float DropDelayWaitTime = 0;
+  float CollectionPopGravity = 0;
+  float CollectionPopDamping = 0;
+  float CollectionPopVSpeedMin = 0;
+  float CollectionOffsetSpeed = 0;
+  float CollectionSpeedUp = 0;
+  bool WaveReset = false;
+  bool UseActWallVFX = false;
+  std::int32_t DamagePlayerCountMax = 3;
+  float DamagePlayerSpace = 0;
+  std::vector<float> DamagePlayerOffset;
+  float BattleCameraMoveSmoothTime = 0.3f;
+  float BattleCameraZoomSmoothTime = 0.3f;
+  float DefaultScreenAspectRatio = 0.5625f;
+  float JankDeltaTime = 0.1f;
+  std::string HitEliteVFX;
+  std::string HitMonsterVFX;
+  std::string MonsterDieFX;
+  std::int32_t WallBrokenStages = 5;
+  std::vector<std::string> WallBrokenVFXs;
 
   // The process's values, which the client-parameter loader fills at start-up.
   static BattleClientParameters& Current();

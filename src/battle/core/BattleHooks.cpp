@@ -1,9 +1,17 @@
 #include "battle/core/BattleHooks.h"
 
+#include "battle/buff/BuiltInBuffProcesses.h"
+#include "battle/units/InstallUnits.h"
+
 namespace battle {
 
 BattleHooks& BattleHooks::Installed() {
-  static BattleHooks installed;
+  static BattleHooks installed = [] {
+    BattleHooks hooks;
+    InstallBuffHooks(hooks);
+    InstallUnitHooks(hooks);
+    return hooks;
+  }();
   return installed;
 }
 

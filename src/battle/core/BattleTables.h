@@ -27,6 +27,16 @@ class IBattleTables {
   virtual const BulletRow* GetBullet(std::int32_t id) const = 0;
   virtual const NpcRow* GetNpc(std::int32_t id) const = 0;
   virtual const WallSkinRow* GetWallSkin(std::int32_t id) const = 0;
+  // The attribute block of the Attrib row of (reference type, id), or null.
+  virtual const Attribute* GetAttrib(std::int32_t refType, std::int32_t id) const {
+    (void)refType;
+    (void)id;
+    return nullptr;
+  }
+  // Rows of the unit rules; tables without them answer none.
+  virtual const BattleLevelRow* GetBattleLevel(std::int32_t) const { return nullptr; }
+  virtual const HeroRow* GetHero(std::int32_t) const { return nullptr; }
+  virtual const SkinRow* GetSkin(std::int32_t) const { return nullptr; }
 };
 
 // No rows at all: every lookup misses.

@@ -3,9 +3,13 @@
 // running order is BattleSystems::RunningOrder, not the order of these lines.
 #include "battle/core/BattleSystemRegistry.h"
 #include "battle/core/TimeSystem.h"
+#include "battle/units/InstallUnits.h"
 
 namespace battle {
 
-void InstallBuiltInBattleSystems(BattleSystemRegistry& registry) { registry.Register<TimeSystem>("TimeSystem"); }
+void InstallBuiltInBattleSystems(BattleSystemRegistry& registry) {
+  registry.Register<TimeSystem>("TimeSystem");
+  InstallUnitSystems(registry);
+}
 
 }  // namespace battle

@@ -1,10 +1,11 @@
 // The factories of the process classes built so far. Each part of the battle
 // that builds process classes attaches them here, one line per class:
 //   registry.Set<BuffBurning>("BuffBurning");
+#include "battle/buff/BuiltInBuffProcesses.h"
 #include "battle/core/ProcessRegistry.h"
 
 namespace battle {
 
-void InstallBuiltInProcesses(ProcessRegistry& registry) { (void)registry; }
+void InstallBuiltInProcesses(ProcessRegistry& registry) { InstallBuffProcesses(registry); }
 
 }  // namespace battle

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/core/Actor.h"
@@ -19,6 +20,7 @@ class BulletProcess;
 class IProcessConfig;
 class IProcessBlackboard;
 class GraphOwner;
+class SkillStats;
 
 struct BulletEntity {
   UID uid;
@@ -34,11 +36,30 @@ struct BulletEntity {
   Boomerang boomerang;
   Arc arc;
   Trace trace;
+  // Seconds before the bullet comes into play; its age (also the pre-cast counter).
+  float precast = 0;
+  float time = 0;
+  // Seconds of life; negative (enemy side: 0 or less) for none.
+  float duration = 0;
+  // Minimum time between hit tests, and the time left of it.
+  float interval = 0;
+  float timeIntv = 0;
+  std::int32_t hitCount = 0;
+  std::int32_t hitMax = 0;
+  // BulletTag bits.
+  std::int32_t tags = 0;
+  // Spin in degrees per second; below -9998.999: face the direction of flight.
+  float rotation = 0;
+  std::string hitSfx;
   // One entry per name of the row's Canvas list; an unknown name leaves an empty entry.
   std::vector<BulletProcess*> processList;
   std::shared_ptr<const IProcessConfig> processConfig;
   std::shared_ptr<IProcessBlackboard> processBlackboard;
   std::shared_ptr<GraphOwner> graphOwner;
+  // What the bullet has done (kills, damage); made on first use by Stats().
+  std::shared_ptr<SkillStats> stats;
+
+  SkillStats& Stats();
 
   static void Reset(BulletEntity& bullet);
   static void Reindex(BulletEntity& bullet, int index);

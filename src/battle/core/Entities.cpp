@@ -1,10 +1,12 @@
 // Reset, re-index and digest of the unit records of the world's lists.
+#include "battle/core/Attribute.h"
 #include "battle/core/BuffData.h"
 #include "battle/core/BulletEntity.h"
 #include "battle/core/HeroEntity.h"
 #include "battle/core/NpcEntity.h"
 #include "battle/core/PlayerEntity.h"
 #include "battle/core/SkillData.h"
+#include "battle/core/SkillStats.h"
 #include "battle/core/StateDigest.h"
 
 namespace battle {
@@ -15,11 +17,16 @@ void DigestVector(StateDigest& d, platform::Vector3 v) { d.Add(v.x).Add(v.y).Add
 
 void SkillData::Digest(StateDigest& d) const {
   d.Add(uid.value).Add(id).Add(tags).Add(process != nullptr).Add(processConfig != nullptr);
+  d.Add(cdRemain).Add(castCount).Add(disable);
 }
 
 void BuffData::Digest(StateDigest& d) const {
-  d.Add(uid.value).Add(casterUID).Add(midCaster).Add(id).Add(tags).Add(process != nullptr);
+  d.Add(uid.value).Add(casterUID).Add(midCaster).Add(id).Add(skillId).Add(tags).Add(process != nullptr);
   d.Add(processConfig != nullptr);
+  d.Add(delay).Add(duration).Add(interval).Add(keepOnDead).Add(count).Add(maxCount).Add(time).Add(timeInterval);
+  d.Add(atkType).Add(damageDisplay).Add(bbValue0).Add(bbValue1).Add(bbValue2);
+  d.Add(attribute != nullptr);
+  if (attribute) attribute->Digest(d);
 }
 
 void HeroEntity::Reset(HeroEntity& hero) {
@@ -147,10 +154,21 @@ void BulletEntity::Reset(BulletEntity& b) {
   b.boomerang = Boomerang();
   b.arc.Reset();
   b.trace = Trace();
+  b.precast = 0;
+  b.time = 0;
+  b.duration = 0;
+  b.interval = 0;
+  b.timeIntv = 0;
+  b.hitCount = 0;
+  b.hitMax = 0;
+  b.tags = 0;
+  b.rotation = 0;
+  b.hitSfx.clear();
   b.processList.clear();
   b.processConfig.reset();
   b.processBlackboard.reset();
   b.graphOwner.reset();
+  SkillStats::Release(b.stats);
 }
 
 void BulletEntity::Reindex(BulletEntity& b, int index) {
@@ -169,6 +187,8 @@ void BulletEntity::Digest(StateDigest& d) const {
   DigestVector(d, arc.dir);
   d.Add(arc.coef).Add(arc.lineDist).Add(static_cast<std::int32_t>(arc.method)).Add(arc.arriveDead);
   d.Add(trace.target).Add(trace.followDeath).Add(trace.skipHit);
+  d.Add(precast).Add(time).Add(duration).Add(interval).Add(timeIntv).Add(hitCount).Add(hitMax).Add(tags);
+  d.Add(rotation).Add(hitSfx);
   d.Add(static_cast<std::uint64_t>(processList.size()));
   for (const BulletProcess* p : processList) d.Add(p != nullptr);
   d.Add(processConfig != nullptr);

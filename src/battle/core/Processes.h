@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "battle/core/ProcessBase.h"
 
@@ -51,6 +52,13 @@ class BulletProcess : public ProcessBase {
   virtual void OnDead(BulletEntity& bullet) {}
   virtual void OnHit(BulletEntity& bullet, Actor& target) {}
   virtual void OnInterval(BulletEntity& bullet) {}
+};
+
+// A bullet process that decides the bullet's hits itself (CustomHit bullets).
+class IBulletCustomHit {
+ public:
+  virtual ~IBulletCustomHit() = default;
+  virtual bool CheckHit(BulletEntity& bullet, Actor& target) = 0;
 };
 
 class SkillProcess : public ProcessBase {

@@ -18,6 +18,7 @@ class SkillProcess;
 class IProcessConfig;
 class IProcessBlackboard;
 class StateDigest;
+class SkillStats;
 
 struct SkillData {
   UID uid;
@@ -25,9 +26,17 @@ struct SkillData {
   std::int32_t id = 0;
   // SkillTag bits.
   std::int32_t tags = 0;
+  // Seconds of cooldown left; casts so far; a disabled skill may not cast.
+  float cdRemain = 0;
+  std::int32_t castCount = 0;
+  bool disable = false;
   SkillProcess* process = nullptr;
   std::shared_ptr<const IProcessConfig> processConfig;
   std::shared_ptr<IProcessBlackboard> processBlackboard;
+  // What the skill has done (casts, kills, buffs given ...); made on first use by Stats().
+  std::shared_ptr<SkillStats> stats;
+
+  SkillStats& Stats();
 
   // The list's callbacks: Reset empties the record; Reindex gives the skill its
   // new position as Sub.

@@ -1,0 +1,18 @@
+#include "battle/buff/BuffServices.h"
+
+#include <utility>
+
+namespace battle {
+
+BuffServices& BuffServices::Installed() {
+  static BuffServices installed;
+  return installed;
+}
+
+ScopedBuffServices::ScopedBuffServices(BuffServices services) : saved_(std::move(BuffServices::Installed())) {
+  BuffServices::Installed() = std::move(services);
+}
+
+ScopedBuffServices::~ScopedBuffServices() { BuffServices::Installed() = std::move(saved_); }
+
+}  // namespace battle
