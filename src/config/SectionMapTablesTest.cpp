@@ -129,6 +129,9 @@ TEST(SectionMapTablesTest, MapsWithOneFolderShareTheirWaveTable) {
     load.Result();
   }
   EXPECT_EQ(twin->MapWaveTable(), forest->MapWaveTable());
+  EXPECT_EQ(twin->WaveTable(), forest->WaveTable());
+  EXPECT_EQ(twin->ParameterTable(), forest->ParameterTable());
+  EXPECT_NE(maps.Get(102)->WaveTable(), forest->WaveTable());
   EXPECT_FLOAT_EQ(twin->MapWaveTable()->GetTimeByWave(2), 30.0f);
 }
 
