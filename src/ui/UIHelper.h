@@ -208,10 +208,35 @@ class UIHelper {
                                                                          std::string content,
                                                                          std::function<void()> onOkAction,
                                                                          std::function<void()> cancelAction = {});
+  static platform::Task<std::shared_ptr<UIDialog>> ShowMsgWithInputDialog(
+      std::string title, std::string tip, std::string defaultText, std::function<void(const std::string&)> leftEvent,
+      std::function<void(const std::string&)> rightEvent);
+  static platform::Task<std::shared_ptr<UIDialog>> ShowNoticeDialog(std::string title, std::string content,
+                                                                    bool isSelect, std::function<void()> onOkAction,
+                                                                    std::function<void()> cancelAction = {},
+                                                                    std::function<void(bool)> selectAction = {});
+  // A confirm box over a list of item costs (flat item id, count pairs): OK runs
+  // okAction when the player can pay, else opens the source box of the first short item.
+  static void ShowCostItemsMsgDialog(std::string title, std::string formatKey, std::vector<int> cfgNeedItems,
+                                     std::function<void()> okAction);
   // Help of the dialog's row (its HelpKey, else its Name); nothing without a row.
   static void ShowHelp(const UIDialog& dialog);
   static void ShowHelp(std::string_view helpKey);
   static platform::Task<std::shared_ptr<UIDialog>> ShowHelpImpl(std::string helpKey);
+
+  // ---- Skeletons in 3D-content loaders ----
+  // Awaited before a skeleton loads, when the display-object layer sets it.
+  static std::function<platform::Task<>()> ShaderWarmUp;
+  // Loads the skeleton of a model resource string into the loader: its data
+  // asset (the path + "_SkeletonData"), then the resource's own actions or
+  // `actions`, then onLoadCompleted. The same resource twice loads once; a
+  // loaded one replays the actions and calls back at once. A loader disposed
+  // while loading gets nothing and the asset is released.
+  static platform::Task<> LoadSpineModel(platform::GLoader3D* loader, std::string spineRes, float scale,
+                                         std::function<void()> onLoadCompleted = {},
+                                         std::vector<std::string> actions = {});
+  // No actions: "idle" looping; otherwise every non-empty action in order, the last one looping.
+  static void PlayAction(platform::GLoader3D* loader, const std::vector<std::string>& actions);
 
   // ---- Input ----
   // Sets the stage-wide input switch (true blocks touches on UI). With value

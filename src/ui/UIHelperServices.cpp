@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/CompositeFormat.h"
 #include "platform/engine/Debug.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Stage.h"
@@ -15,6 +16,14 @@ std::shared_ptr<platform::TimerHandle> UIHelper::disableInputTimer_;
 std::function<void()> UIHelper::disableInputCallback_;
 
 namespace detail_UIHelperServices {
+// Opens the registered class of a row by its name (the configuration carries no
+// class, so the manager takes the one registered under the code name).
+platform::Task<std::shared_ptr<UIDialog>> OpenByName(std::string name) {
+  UIConfig config = UIHelper::GetConfig(name);
+  if (config.DialogName.empty()) co_return nullptr;
+  co_return co_await UIDialogManager::Instance().Open(std::move(config), UIDialog::Args{});
+}
+
 UITextSource::Lookup& TextLookup() {
   static UITextSource::Lookup lookup;
   return lookup;
@@ -62,7 +71,7 @@ platform::Task<std::shared_ptr<UIDialog>> UIHelper::ShowTip(std::string text) {
   // Tips asked for in one frame all reach the one dialog: the first open
   // creates it, the others are merged into that open by the manager.
   co_await platform::Yield();
-  auto dialog = co_await OpenDialog<UIDialog>("SystemTipDialog");
+  auto dialog = co_await detail_UIHelperServices::OpenByName("SystemTipDialog");
   if (auto* tip = dynamic_cast<ISystemTipDialog*>(dialog.get())) {
     tip->SetText(text);
   } else if (dialog) {
@@ -87,7 +96,7 @@ platform::Task<std::shared_ptr<UIDialog>> UIHelper::ShowMsgDialog(std::string ti
                                                                   std::function<void()> onOkAction,
                                                                   std::function<void()> cancelAction,
                                                                   std::int64_t silenceTime) {
-  auto dialog = co_await OpenDialog<UIDialog>("MsgDialog");
+  auto dialog = co_await detail_UIHelperServices::OpenByName("MsgDialog");
   if (IMsgDialog* box = detail_UIHelperServices::AsMsgDialog(dialog)) {
     if (silenceTime > 0) box->SetSilenceCountDown(silenceTime);
     box->Setup(title, content, std::move(onOkAction), std::move(cancelAction));
@@ -98,7 +107,7 @@ platform::Task<std::shared_ptr<UIDialog>> UIHelper::ShowMsgDialog(std::string ti
 platform::Task<std::shared_ptr<UIDialog>> UIHelper::ShowMsgDialogWithHook(
     std::string title, std::string content, std::string hookContent, std::function<void()> onOkAction,
     std::function<void()> cancelAction, std::function<void(bool)> hookAction, std::int64_t silenceTime) {
-  auto dialog = co_await OpenDialog<UIDialog>("MsgDialog");
+  auto dialog = co_await detail_UIHelperServices::OpenByName("MsgDialog");
   if (IMsgDialog* box = detail_UIHelperServices::AsMsgDialog(dialog)) {
     if (silenceTime > 0) box->SetSilenceCountDown(silenceTime);
     box->SetupWithHook(title, content, hookContent, std::move(onOkAction), std::move(cancelAction),
@@ -123,6 +132,67 @@ platform::Task<std::shared_ptr<UIDialog>> UIHelper::ShowMsgDialogTopLayer(std::s
   co_return dialog;
 }
 
+platform::Task<std::shared_ptr<UIDialog>> UIHelper::ShowMsgWithInputDialog(
+    std::string title, std::string tip, std::string defaultText, std::function<void(const std::string&)> leftEvent,
+    std::function<void(const std::string&)> rightEvent) {
+  auto dialog = co_await detail_UIHelperServices::OpenByName("MsgWithInputDialog");
+  if (auto* box = dynamic_cast<IMsgWithInputDialog*>(dialog.get())) {
+    box->Assign(title, tip, defaultText, std::move(leftEvent), std::move(rightEvent));
+  } else if (dialog) {
+    platform::Debug::LogError("[UIHelper] MsgWithInputDialog is no input box");
+  }
+  co_return dialog;
+}
+
+platform::Task<std::shared_ptr<UIDialog>> UIHelper::ShowNoticeDialog(std::string title, std::string content,
+                                                                     bool isSelect, std::function<void()> onOkAction,
+                                                                     std::function<void()> cancelAction,
+                                                                     std::function<void(bool)> selectAction) {
+  auto dialog = co_await detail_UIHelperServices::OpenByName("NoticeDialog");
+  if (auto* box = dynamic_cast<INoticeDialog*>(dialog.get())) {
+    box->Setup(title, content, isSelect, std::move(onOkAction), std::move(cancelAction), std::move(selectAction));
+  } else if (dialog) {
+    platform::Debug::LogError("[UIHelper] NoticeDialog is no notice box");
+  }
+  co_return dialog;
+}
+
+namespace detail_UIHelperServices {
+std::shared_ptr<IUIItemRules>& ItemRules() {
+  static std::shared_ptr<IUIItemRules> rules;
+  return rules;
+}
+}  // namespace detail_UIHelperServices
+
+void IUIItemRules::Install(std::shared_ptr<IUIItemRules> rules) { detail_UIHelperServices::ItemRules() = std::move(rules); }
+IUIItemRules* IUIItemRules::Current() { return detail_UIHelperServices::ItemRules().get(); }
+
+void UIHelper::ShowCostItemsMsgDialog(std::string title, std::string formatKey, std::vector<int> cfgNeedItems,
+                                      std::function<void()> okAction) {
+  std::shared_ptr<IUIItemRules> rules = detail_UIHelperServices::ItemRules();
+  if (!rules) {
+    platform::Debug::LogError("[UIHelper] no item rules for the cost box " + formatKey);
+    return;
+  }
+  IUIItemRules::NeedItems needItems;
+  const bool canPay = rules->CalCanUp(cfgNeedItems, needItems);
+  const std::string content =
+      core::CompositeFormat::Format(UITextSource::GetStr(formatKey), rules->CalCostItemRictText(needItems));
+  auto ok = [rules, canPay, needItems, okAction = std::move(okAction)] {
+    if (canPay) {
+      if (okAction) okAction();
+      return;
+    }
+    for (const auto& [itemId, needed] : needItems) {
+      if (rules->OwnedCount(itemId) < needed) {
+        rules->OpenItemSourceDialog(itemId, 0);
+        return;
+      }
+    }
+  };
+  ShowMsgDialog(std::move(title), content, std::move(ok), [] {}, 0).Forget();
+}
+
 void UIHelper::ShowHelp(const UIDialog& dialog) {
   const UITemplateRow* row = UITemplateSource::Find(dialog.Params.DialogName);
   if (!row) return;
@@ -133,7 +203,7 @@ void UIHelper::ShowHelp(std::string_view helpKey) { ShowHelpImpl(std::string(hel
 
 platform::Task<std::shared_ptr<UIDialog>> UIHelper::ShowHelpImpl(std::string helpKey) {
   const std::string textKey = helpKey + "_Help";
-  auto dialog = co_await OpenDialog<UIDialog>("TextDialog");
+  auto dialog = co_await detail_UIHelperServices::OpenByName("TextDialog");
   auto* box = dynamic_cast<ITextDialog*>(dialog.get());
   if (!box) {
     if (dialog) platform::Debug::LogError("[UIHelper] TextDialog takes no help text");
