@@ -19,8 +19,10 @@
 #include "platform/engine/testing/LogCapture.h"
 #include "platform/net/NetService.h"
 #include "sdk/PrivacySDKHelper.h"
+#include "config/TableServices.h"
 #include "config/ClientParameterTable.h"
 #include "core/DestroyAfterBoot.h"
+#include "net/ServerTimeHelper.h"
 #include "net/SessionSettings.h"
 #include "sdk/SdkHooks.h"
 #include "ui/UIHelper.h"
@@ -204,6 +206,13 @@ TEST(GameEntryTest, TheStartUpFillsTheSessionAndTheDialogFrameworkFromTheBootCon
   EXPECT_EQ(main->Package, (std::vector<std::string>{"Common", "Main"}));
   EXPECT_EQ(main->Layer, ui::DialogLayer::Root);
   EXPECT_EQ(ui::UITemplateSource::Find("NoSuchDialog"), nullptr);
+  // The table queries read the server clock and the player state through the start-up's slots.
+  const config::TableServices& tables = config::TableServices::Get();
+  net::ServerTimeHelper::SerTzong = 8 * 3600;
+  EXPECT_EQ(tables.SerTzong(), 8 * 3600);
+  net::ServerTimeHelper::SerTzong = 0;
+  EXPECT_EQ(tables.PlayerSeasonId(), std::nullopt);  // no profile has arrived
+  EXPECT_TRUE(tables.additionValue);
 }
 
 TEST(GameEntryTest, RemoteLogRecordsCarryTheTopDialogOnceTheLoginScreenIsOpen) {

@@ -2,8 +2,10 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "config/ClientParameterTable.h"
+#include "config/TableServices.h"
 #include "config/Tables.h"
 #include "config/ItemTable.h"
 #include "config/SystemTipTable.h"
@@ -12,6 +14,7 @@
 #include "core/BootConfig.h"
 #include "core/BootConfigHelper.h"
 #include "core/ConsoleManager.h"
+#include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "data/BinaryBundle.h"
 #include "data/BundleFilesManager.h"
@@ -21,8 +24,12 @@
 #include "game/GameEntry.h"
 #include "game/GmServices.h"
 #include "net/ProtoDispatcherNode.h"
+#include "net/ServerTimeHelper.h"
 #include "net/SessionSettings.h"
+#include "net/TimeHelper.h"
 #include "platform/engine/Application.h"
+#include "player/AdditionData.h"
+#include "player/PlayerData.h"
 #include "player/SessionPlayer.h"
 #include "quest/MsgDialog.h"
 #include "quest/MsgWithInputDialog.h"
@@ -72,6 +79,24 @@ platform::Task<> LoadBootTables(bool all, std::string names) {
   }
 }
 
+// What the table queries read of the session and the player state.
+void FillTableServices() {
+  config::TableServices& services = config::TableServices::Get();
+  services.serverZoneOffset = [] { return static_cast<std::int32_t>(net::ServerTimeHelper::SerTzong); };
+  services.bjTimeHour = [](std::int32_t hour) { return net::TimeHelper::BJTimeHour(hour); };
+  services.playerSeasonId = []() -> std::optional<std::int32_t> {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    if (!agent) return std::nullopt;
+    const player::PlayerData& me = agent->Get<player::PlayerData>();
+    return me.HasProfile() ? std::optional<std::int32_t>(me.GetSeasonID()) : std::nullopt;
+  };
+  services.additionValue = [](std::int32_t additionType) {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent ? player::AdditionHelper::GetAdditionValue(*agent, static_cast<pbproto::AdditionType>(additionType), 0)
+                 : 0.0;
+  };
+}
+
 }  // namespace detail_GameStartup
 
 StartupSettings& GameStartup::Settings() {
@@ -95,6 +120,7 @@ void GameStartup::Install() {
   if (platform::Application::IsPlaying()) core::ConsoleManager::Create();
   net::RegisterNetModule();
   player::RegisterPlayerModule();
+  detail_GameStartup::FillTableServices();
   sdk::SessionBridge::Install();
   view::SceneHelper::Install();
   detail_GameStartup::RowCache().clear();
