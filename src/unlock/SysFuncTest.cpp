@@ -15,6 +15,7 @@
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/UIDialogManager.h"
 #include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 #include "unlock/UnlockServices.h"
@@ -86,14 +87,14 @@ class SysFuncTest : public ::testing::Test {
     ProbeSysFunc::throwNext = false;
     player::LoadCsvText(
         config::SystemUnlockTable::Instance(),
-        "Name,Section,SeasonID,LockWay,LayoutGroup,NestedIDs,PlatformTags,SystemChat,@Desc\n"
-        "string,int32,int32,LockWay,List<int32>,List<SystemUnlockID>,List<PlatformFlag>,string,string\n"
-        "name,section,seasonid,lockway,layoutgroup,nestedids,platformtags,systemchat,desc\n,,,,,,,,\n"
-        "Mail,0,0,Lock,1,,All,Mail is open,Mail locked\n"
-        "Quest,5,0,Lock,1,,All,Quests are open,Reach section 5\n"
-        "Shop,0,0,Lock,2,,All,,\n"
-        "Rank,0,0,Lock,3,Shop,All,,\n"
-        "Bag,0,3,HideThenLock,,,All,,Season 3\n");
+        "Name,Section,SeasonID,LockWay,LayoutGroup,NestedIDs,PlatformTags,SystemChat,Dialog,@Desc\n"
+        "string,int32,int32,LockWay,List<int32>,List<SystemUnlockID>,List<PlatformFlag>,string,string,string\n"
+        "name,section,seasonid,lockway,layoutgroup,nestedids,platformtags,systemchat,dialog,desc\n,,,,,,,,,\n"
+        "Mail,0,0,Lock,1,,All,Mail is open,,Mail locked\n"
+        "Quest,5,0,Lock,1,,All,Quests are open,FightTipDialog,Reach section 5\n"
+        "Shop,0,0,Lock,2,,All,,,\n"
+        "Rank,0,0,Lock,3,Shop,All,,,\n"
+        "Bag,0,3,HideThenLock,,,All,,,Season 3\n");
   }
   void TearDown() override {
     SysFuncHelper::ClearALL();
@@ -253,10 +254,16 @@ TEST_F(SysFuncTest, ButtonsClicksAndRelocking) {
   HomeFrame();
   mail->FireAction();
 
-  // A locked tap shows the row's text and is refused; an open one is accepted.
+  // A locked tap shows the row's text and is refused; an open one opens the row's dialog.
   EXPECT_FALSE(quest->OnClicked({}));
   EXPECT_EQ(tips_, std::vector<std::string>{"Reach section 5"});
-  EXPECT_TRUE(mail->OnClicked({}));
+  EXPECT_FALSE(ui::UIDialogManager::Instance().IsOpeningOrOpend("FightTipDialog"));
+  EXPECT_TRUE(mail->OnClicked({}));  // a row without a dialog: accepted, nothing opens
+  section_ = 5;
+  EXPECT_TRUE(quest->OnClicked({}));
+  EXPECT_TRUE(ui::UIDialogManager::Instance().IsOpeningOrOpend("FightTipDialog"));
+  EXPECT_TRUE(bed_.Loop().StepUntil([] { return ui::UIDialogManager::Instance().GetDialog("FightTipDialog") != nullptr; }));
+  section_ = 0;
 
   // A feature that closes again, re-tested every frame while unlocked.
   std::vector<bool> states;
