@@ -205,6 +205,7 @@ TEST(KeyPackingTest, StoredMembersFollowTheKeyIndex) {
   config::ItemTable source;
   source.LoadCsv(data::ReadStream::FromBytes(KpBytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())));
   ASSERT_TRUE(source.IsLoaded());
+  source._commandItemIds.clear();  // Gold is a common item: start from empty members
   core::BinaryWriter plain;
   source.SaveBinary(plain);
   const std::size_t withoutMembers = plain.Data().size();

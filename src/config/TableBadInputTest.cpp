@@ -73,7 +73,9 @@ TEST(TableBadInputTest, TruncatedOrRepeatedKeyIndexFailsTheLoad) {
   core::BinaryReader r(file);
   const std::size_t index = 4 + static_cast<std::size_t>(r.ReadInt32());
   const std::size_t indexEnd = index + 4 + 3 * 8;
-  ASSERT_EQ(file.size(), indexEnd + 20);  // then the table's own members, 20 bytes when empty
+  // Then the table's own members: 20 bytes when empty, here 22 since Gold (a bag item without a
+  // sub-type) is listed among the common items.
+  ASSERT_EQ(file.size(), indexEnd + 22);
 
   config::ItemTable intact;
   EXPECT_EQ(BiLoadError(intact, file), "");

@@ -6,6 +6,7 @@
 #include "config/ClientParameterTable.h"
 #include "config/Tables.h"
 #include "config/ItemTable.h"
+#include "config/SystemTipTable.h"
 #include "config/UITemplateTable.h"
 #include "core/Boot.h"
 #include "core/BootConfig.h"
@@ -16,14 +17,22 @@
 #include "data/BundleFilesManager.h"
 #include "data/TableHelper.h"
 #include "data/TableManager.h"
+#include "game/DialogRegistry.h"
 #include "game/GameEntry.h"
 #include "game/GmServices.h"
 #include "net/ProtoDispatcherNode.h"
 #include "net/SessionSettings.h"
 #include "platform/engine/Application.h"
 #include "player/SessionPlayer.h"
+#include "quest/MsgDialog.h"
+#include "quest/MsgWithInputDialog.h"
+#include "quest/NoticeDialog.h"
+#include "quest/SystemTipDialog.h"
 #include "sdk/SdkHooks.h"
 #include "sdk/SessionBridge.h"
+#include "ui/TextDialog.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIServiceDialogs.h"
 #include "ui/UITemplate.h"
 #include "view/scene/AssetHelper.h"
 #include "view/scene/SceneHelper.h"
@@ -50,6 +59,7 @@ ui::UITemplateRow ToRow(const config::UITemplate& r) {
   row.MaskType = r.MaskType;
   row.Widgets = r.Widgets;
   row.UpdateWhenHide = r.UpdateWhenHide;
+  row.HelpKey = r.HelpKey;
   return row;
 }
 
@@ -89,6 +99,19 @@ void GameStartup::Install() {
   view::SceneHelper::Install();
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
+  // The boxes the dialog services open.
+  DialogRegistry::Add(ui::MakeDialogType<quest::SystemTipDialog>("SystemTipDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<quest::MsgDialog>("MsgDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<quest::MsgWithInputDialog>("MsgWithInputDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<quest::NoticeDialog>("NoticeDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<ui::TextDialog>("TextDialog"));
+  // The dialog services' texts: the SystemTip rows once the table is loaded.
+  ui::UITextSource::SetLookup([](std::string_view key) -> const std::string* {
+    auto& tips = config::SystemTipTable::Instance();
+    if (!tips.IsLoaded()) return nullptr;
+    const config::SystemTip* row = tips.GetRecord(std::string(key));
+    return row ? &row->Content : nullptr;
+  });
   if (!GmServices::Get().tryUnload) GmServices::Get().tryUnload = [](bool force) { view::AssetHelper::TryUnload(force); };
   // The GM page's item names come from the item table once it is loaded.
   if (!GmServices::Get().itemName) {

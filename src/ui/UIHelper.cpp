@@ -33,6 +33,9 @@ void UIHelper::Reset() {
   params_ = {};
   FontLoader = nullptr;
   SoundLoader = nullptr;
+  if (disableInputTimer_) disableInputTimer_->Cancel();
+  disableInputTimer_.reset();
+  disableInputCallback_ = nullptr;
 }
 
 UIConfig UIHelper::ToConfig(const UITemplateRow& row) {

@@ -25,11 +25,14 @@
 #include <vector>
 
 #include "core/TypeName.h"
+#include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/Timers.h"
 
 #include "platform/tasks/Task.h"
 #include "ui/UIConfig.h"
 #include "ui/UIDialogManager.h"
+#include "ui/UIServiceDialogs.h"
 #include "ui/UITemplate.h"
 
 namespace ui {
@@ -177,6 +180,73 @@ class UIHelper {
   // The component addresses read so far, by class (kept for the process).
   static std::map<std::type_index, std::string>& ComponentUrlMaps();
 
+
+  // ---- Dialogs by row name ----
+  static void CloseALLPopop();
+  static bool IsDialogVisible(std::string_view name);
+  // False without a row; with onlyShow only a dialog loading, ready or visible counts.
+  static bool ContainsDialog(std::string_view name, bool onlyShow = false);
+  static bool IsOpeningUI();
+  static float GetLastCloseTime();
+  static std::string GetActiveTopDialogName();
+
+  // ---- Tips and boxes ----
+  // Waits one frame, opens "SystemTipDialog" and adds the text to its list.
+  static platform::Task<std::shared_ptr<UIDialog>> ShowTip(std::string text);
+  // The SystemTip row's text, or the key itself without a row; not awaited.
+  static void ShowTipWithKey(std::string_view key);
+  static void ShowUnderConstructionTip();
+  static platform::Task<std::shared_ptr<UIDialog>> ShowMsgDialog(std::string title, std::string content,
+                                                                 std::function<void()> onOkAction,
+                                                                 std::function<void()> cancelAction = {},
+                                                                 std::int64_t silenceTime = 0);
+  static platform::Task<std::shared_ptr<UIDialog>> ShowMsgDialogWithHook(
+      std::string title, std::string content, std::string hookContent, std::function<void()> onOkAction,
+      std::function<void()> cancelAction, std::function<void(bool)> hookAction, std::int64_t silenceTime = 0);
+  // The box on the TopMost layer at offset 100 (depth 1100); an open box is reused where it is.
+  static platform::Task<std::shared_ptr<UIDialog>> ShowMsgDialogTopLayer(std::string titleBtnStyle,
+                                                                         std::string content,
+                                                                         std::function<void()> onOkAction,
+                                                                         std::function<void()> cancelAction = {});
+  static platform::Task<std::shared_ptr<UIDialog>> ShowMsgWithInputDialog(
+      std::string title, std::string tip, std::string defaultText, std::function<void(const std::string&)> leftEvent,
+      std::function<void(const std::string&)> rightEvent);
+  static platform::Task<std::shared_ptr<UIDialog>> ShowNoticeDialog(std::string title, std::string content,
+                                                                    bool isSelect, std::function<void()> onOkAction,
+                                                                    std::function<void()> cancelAction = {},
+                                                                    std::function<void(bool)> selectAction = {});
+  // A confirm box over a list of item costs (flat item id, count pairs): OK runs
+  // okAction when the player can pay, else opens the source box of the first short item.
+  static void ShowCostItemsMsgDialog(std::string title, std::string formatKey, std::vector<int> cfgNeedItems,
+                                     std::function<void()> okAction);
+  // Help of the dialog's row (its HelpKey, else its Name); nothing without a row.
+  static void ShowHelp(const UIDialog& dialog);
+  static void ShowHelp(std::string_view helpKey);
+  static platform::Task<std::shared_ptr<UIDialog>> ShowHelpImpl(std::string helpKey);
+
+  // ---- Skeletons in 3D-content loaders ----
+  // Awaited before a skeleton loads, when the display-object layer sets it.
+  static std::function<platform::Task<>()> ShaderWarmUp;
+  // Loads the skeleton of a model resource string into the loader: its data
+  // asset (the path + "_SkeletonData"), then the resource's own actions or
+  // `actions`, then onLoadCompleted. The same resource twice loads once; a
+  // loaded one replays the actions and calls back at once. A loader disposed
+  // while loading gets nothing and the asset is released.
+  static platform::Task<> LoadSpineModel(platform::GLoader3D* loader, std::string spineRes, float scale,
+                                         std::function<void()> onLoadCompleted = {},
+                                         std::vector<std::string> actions = {});
+  // No actions: "idle" looping; otherwise every non-empty action in order, the last one looping.
+  static void PlayAction(platform::GLoader3D* loader, const std::vector<std::string>& actions);
+
+  // ---- Input ----
+  // Sets the stage-wide input switch (true blocks touches on UI). With value
+  // true and delayRecover > 0 a new recovery timer replaces the pending one;
+  // the replaced timer's callback runs at once, so that no caller's work is
+  // lost, while input stays blocked until the new timer ends.
+  static void SetDisableInput(bool value, float delayRecover = 0, std::function<void()> callback = {});
+  static bool CheckCharValidity(const platform::GTextInput& textField);
+  static bool CheckCharValidityWithTip(const platform::GTextInput& textField);
+
   static platform::Task<> Init(UIStartupParams params, std::vector<DialogType> dialogTypes);
   static platform::Task<> LoadCommons(bool isBootStage);
   static platform::Task<> LoadCommonAtlas();
@@ -199,6 +269,8 @@ class UIHelper {
  private:
   static std::string font_;
   static UIStartupParams params_;
+  static std::shared_ptr<platform::TimerHandle> disableInputTimer_;
+  static std::function<void()> disableInputCallback_;
 };
 
 // The system clipboard (headless: kept in memory).

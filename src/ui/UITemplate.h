@@ -26,6 +26,7 @@ struct UITemplateRow {
   int MaskType = 0;
   std::vector<std::string> Widgets;
   bool UpdateWhenHide = false;
+  std::string HelpKey;
 };
 
 class UITemplateSource {

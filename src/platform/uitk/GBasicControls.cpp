@@ -1,5 +1,8 @@
 #include "platform/uitk/GBasicControls.h"
 
+#include "platform/assets/AssetHandle.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+
 #include <algorithm>
 
 #include "platform/uitk/RichText.h"
@@ -100,6 +103,50 @@ void GLoader::Dispose() {
   component_.reset();
   texture_.reset();
   GObject::Dispose();
+}
+
+GLoader3D::~GLoader3D() {
+  if (skeletonHandle_) skeletonHandle_->Release();
+}
+
+void GLoader3D::Dispose() {
+  Clear();
+  GObject::Dispose();
+}
+
+bool GLoader3D::TrySetResource(const std::string& resource) {
+  if (resource == resource_ && (state_ == LoadState::Loading || state_ == LoadState::Loaded)) return false;
+  resource_ = resource;
+  state_ = LoadState::Loading;
+  return true;
+}
+
+void GLoader3D::Clear() {
+  animation_.reset();
+  if (skeletonHandle_) skeletonHandle_->Release();
+  skeletonHandle_.reset();
+  ResetState();
+}
+
+void GLoader3D::ResetState() {
+  state_ = LoadState::None;
+  resource_.clear();
+}
+
+void GLoader3D::SetSkeleton(std::shared_ptr<SkeletonAnimation> animation, std::shared_ptr<AssetHandle> handle,
+                            float scale, bool cloneMaterial) {
+  if (skeletonHandle_ && skeletonHandle_ != handle) skeletonHandle_->Release();
+  animation_ = std::move(animation);
+  skeletonHandle_ = std::move(handle);
+  scale_ = scale;
+  cloneMaterial_ = cloneMaterial;
+  state_ = LoadState::Loaded;
+}
+
+bool GLoader3D::AnimationActive() const { return animation_ && animation_->active; }
+
+void GLoader3D::SetAnimationActive(bool on) {
+  if (animation_) animation_->active = on;
 }
 
 void GLoader3D::SetUrl(std::string url) {

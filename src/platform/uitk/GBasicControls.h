@@ -18,6 +18,9 @@
 
 namespace platform {
 
+class SkeletonAnimation;
+class AssetHandle;
+
 // `obj` as a T, or null (also for null).
 template <class T>
 T* AsType(GObject* obj) {
@@ -183,11 +186,40 @@ class GLoader3D : public GObject {
   float Scale() const { return scale_; }
   void SetScale(float s) { scale_ = s; }
   const char* TypeName() const override { return "GLoader3D"; }
+  ~GLoader3D() override;
+  void Dispose() override;
+
+  // ---- Model content, filled by the UI services ----
+  // False when this resource is already loading or loaded; otherwise records
+  // it and the state becomes Loading.
+  bool TrySetResource(const std::string& resource);
+  const std::string& Resource() const { return resource_; }
+  const std::string& RawResource() const { return rawResource_; }
+  void SetRawResource(std::string raw) { rawResource_ = std::move(raw); }
+  // Disposes the content (the skeleton and its asset handle), then None and no resource.
+  void Clear();
+  // None and no resource, the content kept (a later try-set loads again).
+  void ResetState();
+  // A skeleton made from a skeleton data asset, with the handle the loader
+  // releases when the content is replaced or cleared; the state becomes Loaded.
+  void SetSkeleton(std::shared_ptr<SkeletonAnimation> animation, std::shared_ptr<AssetHandle> handle, float scale,
+                   bool cloneMaterial);
+  SkeletonAnimation* Animation() const { return animation_.get(); }
+  const std::shared_ptr<AssetHandle>& SkeletonHandle() const { return skeletonHandle_; }
+  bool CloneMaterial() const { return cloneMaterial_; }
+  // The skeleton's animation object is stepped only while active.
+  bool AnimationActive() const;
+  void SetAnimationActive(bool on);
 
  private:
   std::string url_;
   LoadState state_ = LoadState::None;
   float scale_ = 1;
+  std::string resource_;
+  std::string rawResource_;
+  std::shared_ptr<SkeletonAnimation> animation_;
+  std::shared_ptr<AssetHandle> skeletonHandle_;
+  bool cloneMaterial_ = false;
 };
 
 }  // namespace platform

@@ -1,0 +1,10 @@
+#include "config/CombatBullet.h"
+
+namespace config {
+
+const MoveRotationSetting& CombatBullet::GetRotationSetting() const {
+  if (!rotation_) rotation_ = MoveRotationSetting::Parse(Rotation);
+  return *rotation_;
+}
+
+}  // namespace config
