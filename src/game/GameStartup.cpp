@@ -10,6 +10,7 @@
 #include "config/ItemTable.h"
 #include "config/SystemTipTable.h"
 #include "config/UITemplateTable.h"
+#include "core/AgentModule.h"
 #include "core/Boot.h"
 #include "core/BootConfig.h"
 #include "core/BootConfigHelper.h"
@@ -41,8 +42,11 @@
 #include "ui/UIDialogManager.h"
 #include "ui/UIServiceDialogs.h"
 #include "ui/UITemplate.h"
+#include "unlock/SysFuncHelper.h"
+#include "unlock/SystemUnlockData.h"
 #include "view/scene/AssetHelper.h"
 #include "view/scene/SceneHelper.h"
+#include "view/scene/SceneSwitchHooks.h"
 
 namespace game {
 
@@ -120,6 +124,8 @@ void GameStartup::Install() {
   if (platform::Application::IsPlaying()) core::ConsoleManager::Create();
   net::RegisterNetModule();
   player::RegisterPlayerModule();
+  core::AgentModule::Game().AddNode<unlock::SystemUnlockData>();
+  view::SceneSwitchHooks::clearFeatureEntries = [] { unlock::SysFuncHelper::ClearALL(); };
   detail_GameStartup::FillTableServices();
   sdk::SessionBridge::Install();
   view::SceneHelper::Install();

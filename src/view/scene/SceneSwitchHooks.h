@@ -4,7 +4,7 @@
 // registered its play-time callback (SDKHelper.OnHeathPost). Those libraries
 // fill the slots at start-up; an empty slot does nothing (or gives none).
 //
-//   view::SceneSwitchHooks::clearFeatureEntries = [] { player::SysFuncHelper::ClearALL(); };
+//   view::SceneSwitchHooks::clearFeatureEntries = [] { unlock::SysFuncHelper::ClearALL(); };
 //   view::SceneSwitchHooks::attachMapRes = [] { return home::IdleHelper::AttachMapRes(); };
 #pragma once
 
