@@ -84,6 +84,7 @@ TEST(CAtlasMngTest, SpriteIdsAreSparseAndKeptUnchanged) {
 }
 
 TEST(CAtlasMngTest, ConfigPaths) {
+  platform::TestPlayer player;
   EXPECT_TRUE(CAtlasMng::GetAtlasCfgPath(true).ends_with("/Res/HUD/HudAtlas/assets_all.txt"));
   EXPECT_TRUE(CAtlasMng::GetAtlasCfgPath(false).ends_with("/Res/HUD/HudAtlas/assets_all.bytes"));
 }

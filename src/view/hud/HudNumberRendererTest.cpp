@@ -159,10 +159,13 @@ TEST_F(HudNumberRendererTest, DigitsSignsDecimalsHeadsAndUnits) {
     hud_->AddHudNumber(platform::Vector3{}, 1, c.head, c.number, c.decimals, c.unit, c.factor);
     const HUDNumberEntry& e = Last(1);
     EXPECT_EQ(Ids(e), c.ids);
+    // Integer digits sit on the line; decimal digits (after the point) jitter by up to one pixel.
+    bool afterDot = false;
     for (HUDVertex* v : Sprites(e)) {
-      if (v->SpriteID < d0 || v->SpriteID > d0 + 9) continue;
-      EXPECT_GE(v->Offset.y, -1.0f);  // decimal digits jitter by up to one pixel
-      EXPECT_LE(v->Offset.y, 1.0f);
+      afterDot = afterDot || v->SpriteID == kHudDot;
+      if (v->SpriteID < d0 || v->SpriteID > d0 + 9 || e.height != kHudDigitHeight) continue;
+      EXPECT_GE(v->Offset.y, afterDot ? -1.0f : 0.0f);
+      EXPECT_LE(v->Offset.y, afterDot ? 1.0f : 0.0f);
     }
   }
   // Left alignment: the first sprite sits on the anchor, the trailing gap is gone.

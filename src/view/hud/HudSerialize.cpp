@@ -142,7 +142,7 @@ void CSerialzieStream::SetLength(std::int64_t value) {
 // ---- CSerialize ----
 
 CSerialize::CSerialize(SerializeType arType, const std::uint8_t* buffer, std::int32_t nBufSize)
-    : m_arFile(arType, arType == SerializeType::read ? buffer : nullptr, nBufSize), m_arType(arType) {}
+    : m_arFile(arType, buffer, nBufSize), m_arType(arType) {}
 
 void CSerialize::ReadWriteValue(bool& v) { IsLoading() ? ReadValue(v) : WriteValue(v); }
 void CSerialize::ReadWriteValue(std::uint8_t& v) { IsLoading() ? ReadValue(v) : WriteValue(v); }

@@ -12,7 +12,8 @@
 // bytes lie past the end keeps its previous value and the cursor stays; a text
 // whose byte count is negative or reaches past the end reads as empty (the
 // count is consumed). Map counts above 0x100000 (unsigned) read as 0, and a map
-// stops at the end of the content, so a truncated file never invents entries.
+// stops at the end of the content (or after a short read), so a truncated file
+// never invents entries: at most its last entry is partly read.
 #pragma once
 
 #include <cstdint>
@@ -111,10 +112,15 @@ class CSerialzieStream {
 
   const std::uint8_t* Data() const { return m_pData; }
   std::int32_t Capacity() const { return m_nSizeMax; }
-  bool AtEnd() const { return m_nPos >= m_nSize; }
+  // At the end of the content, or a read has already come up short.
+  bool AtEnd() const { return m_bShort || m_nPos >= m_nSize; }
 
  private:
-  bool HasRoom(std::int32_t n) const { return n >= 0 && m_nPos <= m_nSizeMax - n; }
+  bool HasRoom(std::int32_t n) {
+    const bool room = n >= 0 && m_nPos <= m_nSizeMax - n;
+    if (!room) m_bShort = true;
+    return room;
+  }
   void Reserve(std::int32_t n);
   void PutBytes(const std::uint8_t* bytes, std::int32_t n);
 
@@ -124,6 +130,7 @@ class CSerialzieStream {
   std::int32_t m_nSizeMax = 0;
   std::int32_t m_nPos = 0;
   SerializeType m_arType;
+  bool m_bShort = false;
 };
 
 class CSerialize {

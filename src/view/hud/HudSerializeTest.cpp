@@ -121,14 +121,25 @@ TEST(HudSerializeTest, TruncatedFileNeverFailsNorReadsPastItsEnd) {
     EXPECT_EQ(ar.GetVersion(), 4);
     EXPECT_LE(reg.AllSprite().size(), full.AllSprite().size());
     EXPECT_LE(reg.TexAtlas().size(), full.TexAtlas().size());
-    // No phantom entry under an empty key, and every sprite read whole matches.
-    EXPECT_EQ(reg.AllSprite().find(""), nullptr);
-    EXPECT_EQ(reg.TexAtlas().find(""), nullptr);
+    // Every entry before the one the cut fell into was read whole.
+    const std::size_t spriteCount = reg.AllSprite().size();
+    std::size_t i = 0;
+    for (const auto& [key, sprite] : reg.AllSprite()) {
+      if (++i == spriteCount && reg.TexAtlas().empty()) break;
+      const UISpriteInfo* whole = full.AllSprite().find(key);
+      ASSERT_NE(whole, nullptr) << key;
+      EXPECT_EQ(sprite->name, whole->name);
+      EXPECT_EQ(sprite->outer, whole->outer);
+      EXPECT_EQ(sprite->m_nNameID, whole->m_nNameID);
+      EXPECT_EQ(sprite->m_szAtlasName, whole->m_szAtlasName);
+    }
     if (n == 0) {
       EXPECT_TRUE(reg.AllSprite().empty());
       EXPECT_TRUE(reg.TexAtlas().empty());
     }
-    if (n == file.size()) EXPECT_EQ(reg.TexAtlas().size(), 1u);
+    if (n == file.size()) {
+      EXPECT_EQ(reg.TexAtlas().size(), 1u);
+    }
   }
 }
 
