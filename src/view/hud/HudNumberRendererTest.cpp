@@ -34,6 +34,16 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+  try {
+    return detail_HudNumberRendererTest::Allocate(n);
+  } catch (...) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace view {
 namespace {
@@ -288,6 +298,14 @@ TEST_F(HudNumberRendererTest, NoHeapAllocationPerFrameInSteadyState) {
   adder->hud = hud_;
   // Creation order puts the adder after the renderer; a second close gate after it.
   auto* lastGate = camObj_->AddComponent<HudNumberAllocGate>(false);
+  // The gates do span the renderer's work: its first frame with numbers allocates.
+  gAllocations = 0;
+  gateOpen_->armed = true;
+  lastGate->armed = true;
+  player_.Step(0.05);
+  gateOpen_->armed = false;
+  gCounting = false;
+  EXPECT_GT(gAllocations.load(), 0);
   for (int i = 0; i < 60; ++i) player_.Step(0.05);  // 10 a frame, 1 s life: about 200 live
   EXPECT_GE(hud_->GetCount(), 190);
   gAllocations = 0;
