@@ -8,7 +8,9 @@
 #include "config/ClientParameterTable.h"
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
+#include "net/LoginHelper.h"
 #include "net/LoginNode.h"
+#include "net/SessionHooks.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/messages/player.pb.h"
@@ -21,6 +23,7 @@
 #include "player/PlayerData.h"
 #include "player/PlayerDetailData.h"
 #include "player/PlayerValueData.h"
+#include "player/SessionPlayer.h"
 #include "player/UserLocalStorageHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
@@ -389,6 +392,30 @@ TEST_F(PlayerStateTest, OtherPlayersDetailsLikesAndPushSettings) {
   const std::string safe = PlayerDetailHelper::RichName(hostile);
   EXPECT_EQ(safe.find('['), std::string::npos);
   EXPECT_EQ(safe.find('<'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace player
+
+namespace player {
+namespace {
+
+// The login helper's questions answered from the profile once the session's
+// player view is installed; neutral answers before any profile.
+TEST(PlayerSessionViewTest, TheLoginHelperReadsTheProfile) {
+  PlayerTestBed bed;
+  net::SessionHooks::SetPlayer(std::make_shared<SessionPlayer>(bed.Agent()));
+  EXPECT_EQ(net::LoginHelper::GetSeasonID(), 1);
+  EXPECT_EQ(net::LoginHelper::GetPlayerCreateTime(), 0u);
+  bed.LogIn("t-ann");
+  EXPECT_EQ(net::LoginHelper::GetSeasonID(), 2);
+  EXPECT_EQ(net::LoginHelper::GetPlayerCreateTime(), 1700001234u);
+  EXPECT_EQ(net::LoginHelper::GetSeasonStarTime(), 1703000000);
+  ASSERT_NE(net::LoginHelper::GetRegionInfo(), nullptr);
+  EXPECT_EQ(net::LoginHelper::GetRegionInfo()->mergeID, 3);
+  EXPECT_EQ(net::LoginHelper::GetClanUID(), bed.Agent().Get<PlayerData>().info.ClanUid);
+  net::SessionHooks::SetPlayer(nullptr);
+  EXPECT_EQ(net::LoginHelper::GetSeasonID(), 1);
 }
 
 }  // namespace

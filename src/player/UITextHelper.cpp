@@ -142,8 +142,7 @@ std::string UITextHelper::GetStr(config::SystemTipID id) { return GetStr(TipKey(
 
 std::string UITextHelper::GetServerStr(std::string_view key) {
   auto& table = config::ServerTipTable::Instance();
-  const config::ServerTip* row = table.IsLoaded() ? table.Get(std::string(key)) : nullptr;
-  return row ? row->Content : std::string(key);
+  return table.IsLoaded() ? table.Get(key) : std::string(key);
 }
 
 bool UITextHelper::HasStr(std::string_view key) { return detail_UITextHelper::Tip(key) != nullptr; }

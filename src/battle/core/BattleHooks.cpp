@@ -1,6 +1,7 @@
 #include "battle/core/BattleHooks.h"
 
 #include "battle/buff/BuiltInBuffProcesses.h"
+#include "battle/graph/FSMManager.h"
 #include "battle/units/InstallUnits.h"
 
 namespace battle {
@@ -10,6 +11,7 @@ BattleHooks& BattleHooks::Installed() {
     BattleHooks hooks;
     InstallBuffHooks(hooks);
     InstallUnitHooks(hooks);
+    InstallGraphHooks(hooks);
     return hooks;
   }();
   return installed;

@@ -20,6 +20,7 @@ class BulletProcess;
 class IProcessConfig;
 class IProcessBlackboard;
 class GraphOwner;
+class BatFSMMapping;
 class SkillStats;
 
 struct BulletEntity {
@@ -32,6 +33,8 @@ struct BulletEntity {
   std::int32_t id = 0;
   std::int32_t baseId = 0;
   std::int32_t skillId = 0;
+  // The world frame the bullet was made on (its graph's update period counts from it).
+  std::int32_t createFrame = 0;
   Actor actor;
   Boomerang boomerang;
   Arc arc;
@@ -56,6 +59,8 @@ struct BulletEntity {
   std::shared_ptr<const IProcessConfig> processConfig;
   std::shared_ptr<IProcessBlackboard> processBlackboard;
   std::shared_ptr<GraphOwner> graphOwner;
+  // The bullet's value store (made on first use) that its shared graph binds to.
+  std::shared_ptr<BatFSMMapping> mapping;
   // What the bullet has done (kills, damage); made on first use by Stats().
   std::shared_ptr<SkillStats> stats;
 

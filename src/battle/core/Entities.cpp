@@ -150,6 +150,7 @@ void BulletEntity::Reset(BulletEntity& b) {
   b.id = 0;
   b.baseId = 0;
   b.skillId = 0;
+  b.createFrame = 0;
   b.actor.Reset();
   b.boomerang = Boomerang();
   b.arc.Reset();
@@ -168,6 +169,7 @@ void BulletEntity::Reset(BulletEntity& b) {
   b.processConfig.reset();
   b.processBlackboard.reset();
   b.graphOwner.reset();
+  b.mapping.reset();
   SkillStats::Release(b.stats);
 }
 
@@ -178,7 +180,7 @@ void BulletEntity::Reindex(BulletEntity& b, int index) {
 
 void BulletEntity::Digest(StateDigest& d) const {
   using detail_Entities::DigestVector;
-  d.Add(uid.value).Add(caster).Add(target).Add(id).Add(baseId).Add(skillId);
+  d.Add(uid.value).Add(caster).Add(target).Add(id).Add(baseId).Add(skillId).Add(createFrame);
   actor.Digest(d);
   d.Add(boomerang.casterUID).Add(boomerang.lineDuration).Add(boomerang.stayTime).Add(boomerang.state);
   d.Add(boomerang.acceSpeed);

@@ -15,6 +15,8 @@
 namespace battle {
 
 class SkillProcess;
+class GraphOwner;
+class BatFSMMapping;
 class IProcessConfig;
 class IProcessBlackboard;
 class StateDigest;
@@ -33,6 +35,10 @@ struct SkillData {
   SkillProcess* process = nullptr;
   std::shared_ptr<const IProcessConfig> processConfig;
   std::shared_ptr<IProcessBlackboard> processBlackboard;
+  // The behaviour graph of a graph-driven skill, and the skill's value store
+  // (made on first use) that the shared graph binds to.
+  std::shared_ptr<GraphOwner> graphOwner;
+  std::shared_ptr<BatFSMMapping> mapping;
   // What the skill has done (casts, kills, buffs given ...); made on first use by Stats().
   std::shared_ptr<SkillStats> stats;
 
