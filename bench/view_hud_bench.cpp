@@ -1,6 +1,7 @@
 // Floating HUD numbers: one engine frame with about 200 live numbers (every one
 // moving, scaling and fading), measured against the 8.3 ms frame of 120 fps.
-// Heap allocations during the measured frames are counted and reported per frame.
+// Heap allocations during the measured frames (the whole engine frame) are
+// counted and reported per frame; frame_budget_share is the frame's share of 8.3 ms.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -92,6 +93,7 @@ void BM_HudNumberFrame(benchmark::State& state) {
     platform::AssetManager::Current().RegisterText(
         "assets_all", std::string(reinterpret_cast<const char*>(ar.GetBuffer()), ar.GetBufferSize()));
   }
+  platform::AssetManager::Current().RegisterAsset("hud_atlas", std::make_shared<platform::Texture>("hud_atlas", 256, 128));
   auto setting = std::make_shared<view::HudFloatSetting>("style");
   auto cell = std::make_shared<view::HudFloatSettingCell>();
   cell->spriteGap = 1;
@@ -134,7 +136,7 @@ void BM_HudNumberFrame(benchmark::State& state) {
   }
   state.counters["live"] = hud->GetCount();
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(gAllocations.load() - before) / frames : 0.0;
-  state.counters["frame_budget_share"] = benchmark::Counter(static_cast<double>(frames) / 0.0083,
+  state.counters["frame_budget_share"] = benchmark::Counter(static_cast<double>(frames) * 0.0083,
                                                             benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   reg.Clear();
 }
