@@ -4,7 +4,18 @@
 //   platform::Color tint = platform::Color::Lerp(platform::Color::White(), platform::Color::Red(), 0.5f);
 #pragma once
 
+#include <cstdint>
+
 namespace platform {
+
+// A colour with byte channels, as mesh vertex colours carry it.
+struct Color32 {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  std::uint8_t a = 0;
+  friend constexpr bool operator==(Color32, Color32) = default;
+};
 
 struct Color {
   float r = 0.0f;

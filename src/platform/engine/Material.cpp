@@ -33,6 +33,7 @@ void Mesh::Clear() {
   uv0_.clear();
   uv1_.clear();
   triangles_.clear();
+  colors_.clear();
   ++clears_;
 }
 
@@ -44,6 +45,21 @@ void Mesh::SetUVs(int channel, std::vector<Vector2> uvs) {
   } else {
     Debug::LogError("[Mesh] texture-coordinate channel " + std::to_string(channel) + " does not exist");
   }
+}
+
+void Mesh::AssignUVs(int channel, std::span<const Vector2> uvs) {
+  if (channel == 0) {
+    uv0_.assign(uvs.begin(), uvs.end());
+  } else if (channel == 1) {
+    uv1_.assign(uvs.begin(), uvs.end());
+  } else {
+    Debug::LogError("[Mesh] texture-coordinate channel " + std::to_string(channel) + " does not exist");
+  }
+}
+
+float Material::GetFloat(int propertyId) const {
+  auto it = floats_.find(propertyId);
+  return it == floats_.end() ? 0.0f : it->second;
 }
 
 void Mesh::SetTriangles(std::vector<int> indices) { triangles_ = std::move(indices); }

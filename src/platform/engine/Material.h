@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,9 @@ class Material {
   void SetMainTexture(std::shared_ptr<const Texture> texture) { SetTexture(Shader::MainTex(), std::move(texture)); }
   Color GetColor() const { return color_; }
   void SetColor(Color c) { color_ = c; }
+  // 0 until set.
+  float GetFloat(int propertyId) const;
+  void SetFloat(int propertyId, float value) { floats_[propertyId] = value; }
 
  private:
   struct Slot {
@@ -63,6 +67,7 @@ class Material {
   };
   std::string name_;
   std::map<int, Slot> slots_;
+  std::map<int, float> floats_;
   Color color_ = Color::White();
 };
 
@@ -78,7 +83,14 @@ class Mesh {
   // Channel 0 or 1; another channel is refused (logged).
   void SetUVs(int channel, std::vector<Vector2> uvs);
   void SetTriangles(std::vector<int> indices);
+  void SetColors32(std::vector<Color32> colors) { colors_ = std::move(colors); }
+  // Copying uploads that reuse the mesh's storage (no allocation once it is large enough).
+  void AssignVertices(std::span<const Vector3> v) { vertices_.assign(v.begin(), v.end()); }
+  void AssignUVs(int channel, std::span<const Vector2> uvs);
+  void AssignColors32(std::span<const Color32> colors) { colors_.assign(colors.begin(), colors.end()); }
+  void AssignTriangles(std::span<const int> indices) { triangles_.assign(indices.begin(), indices.end()); }
   const std::vector<Vector3>& Vertices() const { return vertices_; }
+  const std::vector<Color32>& Colors32() const { return colors_; }
   const std::vector<Vector2>& UVs(int channel) const;
   const std::vector<int>& Triangles() const { return triangles_; }
   // How often Clear ran (a rebuild starts with one).
@@ -89,6 +101,7 @@ class Mesh {
   std::vector<Vector2> uv0_;
   std::vector<Vector2> uv1_;
   std::vector<int> triangles_;
+  std::vector<Color32> colors_;
   int clears_ = 0;
 };
 
