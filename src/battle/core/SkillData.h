@@ -10,7 +10,10 @@
 #include <cstdint>
 #include <memory>
 
+#include <vector>
+
 #include "battle/core/UID.h"
+#include "platform/engine/Vector.h"
 
 namespace battle {
 
@@ -19,6 +22,7 @@ class IProcessConfig;
 class IProcessBlackboard;
 class StateDigest;
 class SkillStats;
+struct BulletRow;
 
 struct SkillData {
   UID uid;
@@ -27,6 +31,15 @@ struct SkillData {
   // SkillTag bits.
   std::int32_t tags = 0;
   SkillProcess* process = nullptr;
+  // The bullets a shot fires: the battle's cached rows, so mods reach every later shot.
+  std::vector<std::shared_ptr<BulletRow>> bulletList;
+  // Shot side (0: not chosen yet), muzzle offset, aim direction, start delay of its bullets.
+  float flipX = 0;
+  platform::Vector2 shootPoint;
+  platform::Vector3 aimDir;
+  float precast = 0;
+  // Shots fired in the current burst.
+  std::int32_t charge = 0;
   std::shared_ptr<const IProcessConfig> processConfig;
   std::shared_ptr<IProcessBlackboard> processBlackboard;
   // What the skill has done (casts, kills, buffs given ...); made on first use by Stats().
