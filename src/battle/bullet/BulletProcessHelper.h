@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "battle/bullet/LastDamage.h"
+#include "platform/engine/Vector.h"
 
 namespace battle {
 

@@ -1,6 +1,7 @@
 #include "battle/core/BattleHooks.h"
 
 #include "battle/buff/BuiltInBuffProcesses.h"
+#include "battle/bullet/BuiltInBulletServices.h"
 
 namespace battle {
 
@@ -8,6 +9,7 @@ BattleHooks& BattleHooks::Installed() {
   static BattleHooks installed = [] {
     BattleHooks hooks;
     InstallBuffHooks(hooks);
+    InstallBulletServices();
     return hooks;
   }();
   return installed;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include <string>
 #include <vector>
 
 #include "battle/core/UID.h"
@@ -40,6 +41,34 @@ struct SkillData {
   float precast = 0;
   // Shots fired in the current burst.
   std::int32_t charge = 0;
+  std::int32_t level = 0;
+  // RockState: None 0, Rocking 1, Casting 2, Uncasting 3, Finish 4.
+  std::int32_t rockState = 0;
+  // Seconds: wind-up, casting, time in the current wind-up or cast.
+  float rock = 0;
+  float castTime = 0;
+  float cdRunTime = 0;
+  // Cooldown: base seconds, share added to 1, flat seconds after scaling, seconds left, burst interval.
+  float cd = 0;
+  float cdPct = 0;
+  float cdFinal = 0;
+  float cdRemain = 0;
+  float interval = 0;
+  bool cdStop = false;
+  bool disable = false;
+  std::int32_t castCount = 0;
+  std::int32_t chargeMax = 0;
+  float chargePct = 0;
+  float costEnergy = 0;
+  // AimMode of the target search and its range.
+  std::int32_t aim = 0;
+  float atkRange = 0;
+  std::string action;
+  std::string action2;
+  std::string vfx;
+  std::string sfx;
+  std::int32_t shakeID = 0;
+  std::vector<std::int32_t> buffList;
   std::shared_ptr<const IProcessConfig> processConfig;
   std::shared_ptr<IProcessBlackboard> processBlackboard;
   // What the skill has done (casts, kills, buffs given ...); made on first use by Stats().
