@@ -7,6 +7,7 @@
 #include "battle/bullet/BulletServices.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/skill/SkillHelper.h"
+#include "battle/skill/SkillShootBase.h"
 
 namespace battle {
 
@@ -33,6 +34,12 @@ void InstallBulletServices() {
     bullet.hitCount = hitCount;
     if (time > 0) bullet.time = time;
     BulletHelper::SetSkipInterval(world, bullet, std::fabs(bullet.interval));
+  };
+  buffs.ProcessCD = [](SkillData& skill, Actor& owner, float deltaTime) {
+    return SkillShootRules::ProcessCD(skill, owner, deltaTime);
+  };
+  buffs.ShootOnce = [](BattleWorld&, SkillData& skill, Actor& owner) {
+    if (auto* shooter = dynamic_cast<SkillShootBase*>(skill.process)) shooter->DoShoot(skill, owner, 1);
   };
   BulletServices::Installed().OnHeroSkillsBulletHit = &SkillHelper::HeroesOnBulletHit;
 }
