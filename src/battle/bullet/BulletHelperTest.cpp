@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/buff/BuffServices.h"
+#include "battle/bullet/BuiltInBulletServices.h"
+#include "battle/bullet/BulletServices.h"
 #include "battle/core/ActorHelper.h"
 #include "battle/core/Attribute.h"
 #include "battle/core/BattleWorld.h"
@@ -377,6 +380,40 @@ TEST(BulletDestroyTest, KillsByConfigIdThroughTheDeadCounter) {
   BulletHelper::DestroyAllBullets(w.heroBulletList);
   EXPECT_EQ(w.heroBulletList.Ref(1).actor.status.Get(StatusTag::Dead), 1);
   EXPECT_EQ(w.heroBulletList.Ref(0).actor.status.Get(StatusTag::Dead), 2);
+}
+
+}  // namespace
+}  // namespace battle
+
+namespace battle {
+namespace {
+
+TEST(BulletServicesTest, InstallFillsTheBuffRulesBulletSlots) {
+  testkit::BulletTestBed bed([](auto& t) {
+    BulletRow row = testkit::BulletRowOf(90);
+    row.Interval = -0.3f;
+    t.Add(row);
+  });
+  ScopedBuffServices keepBuffs(BuffServices::Installed());
+  ScopedBulletServices keepBullets(BulletServices::Installed());
+  InstallBulletServices();
+  BuffServices& s = BuffServices::Installed();
+  BattleWorld& w = bed.World();
+  BuffBulletRowInfo info;
+  ASSERT_TRUE(s.GetBulletConfig(w, 90, info));
+  EXPECT_FLOAT_EQ(info.Duration, 2);
+  EXPECT_FALSE(s.GetBulletConfig(w, 91, info));
+  BuffBulletLaunch launch;
+  launch.bulletId = 90;
+  launch.delay = 1;
+  const std::int32_t uid = s.CreateBulletF(w, launch);
+  ASSERT_NE(uid, -1);
+  s.ResumeBullet(w, uid, 3, 0.7f);
+  const BulletEntity& b = w.GetBullet(uid);
+  EXPECT_EQ(b.hitCount, 3);
+  EXPECT_FLOAT_EQ(b.time, 0.7f);
+  EXPECT_FLOAT_EQ(b.timeIntv, 0.3f);  // skipped by the magnitude of its interval
+  EXPECT_TRUE(BulletServices::Installed().OnHeroSkillsBulletHit != nullptr);
 }
 
 }  // namespace

@@ -77,6 +77,13 @@ float Yaw(platform::Vector3 dir) {
   return dir.y < 0 ? -yaw : yaw;
 }
 
+// The bullet again after hooks that may have added bullets (and moved the
+// list's storage); a bullet kept outside the lists is its own reference.
+BulletEntity& Resolve(BattleWorld& world, std::int32_t uid, BulletEntity& fallback) {
+  BulletEntity& found = world.GetBullet(uid);
+  return found.uid != 0 ? found : fallback;
+}
+
 // Creates a split child from the parent's values (copied first: the creation may move the list).
 struct Parent {
   std::int32_t uid;
@@ -114,15 +121,17 @@ void BulletProcessHelper::DoHit(BattleWorld& world, BulletEntity& bullet, Actor&
   using namespace detail_BulletProcessHelper;
   Attribute& scratch = CacheAttribute();
   PrepareHit(scratch, bullet, damageRatio, true);
+  const std::int32_t uid = bullet.uid;
   {
     LastDamageScope scope(HitCaster(scratch, bullet), bullet.uid, bullet.atkType, BulletSkill(bullet));
     DoHitImpl(world, bullet, target, scratch, flag);
   }
   // After the context is closed: these hooks see the enclosing context.
   BulletServices& s = BulletServices::Installed();
-  if (s.PlayBulletHitVFX) s.PlayBulletHitVFX(world, bullet, bullet.hitVfx, target.body.pos, 1.0f);
-  if (s.OnGlobalBulletHit) s.OnGlobalBulletHit(world, bullet, target);
-  if (s.OnHeroSkillsBulletHit) s.OnHeroSkillsBulletHit(world, bullet, target);
+  BulletEntity& live = Resolve(world, uid, bullet);
+  if (s.PlayBulletHitVFX) s.PlayBulletHitVFX(world, live, live.hitVfx, target.body.pos, 1.0f);
+  if (s.OnGlobalBulletHit) s.OnGlobalBulletHit(world, Resolve(world, uid, bullet), target);
+  if (s.OnHeroSkillsBulletHit) s.OnHeroSkillsBulletHit(world, Resolve(world, uid, bullet), target);
 }
 
 void BulletProcessHelper::DoHitImpl(BattleWorld& world, BulletEntity& bullet, Actor& target,
@@ -140,13 +149,10 @@ void BulletProcessHelper::DoHitImpl(BattleWorld& world, BulletEntity& bullet, Ac
     const std::int32_t uid = bullet.uid;
     for (std::int32_t id : ids) {
       if (id < 1) continue;
-      BulletEntity& b = world.GetBullet(uid);
-      if (b.uid != uid) break;
-      BuffHelper::CastDeBuff(world, b.actor, target, id, rate);
+      BuffHelper::CastDeBuff(world, detail_BulletProcessHelper::Resolve(world, uid, bullet).actor, target, id, rate);
     }
   }
-  BulletEntity& b = world.GetBullet(bullet.uid);
-  BulletEntity& live = b.uid == bullet.uid ? b : bullet;
+  BulletEntity& live = detail_BulletProcessHelper::Resolve(world, bullet.uid, bullet);
   if (live.pushRate > 0) DoPush(world, live, target);
 }
 
@@ -180,6 +186,7 @@ void BulletProcessHelper::DoRangeHit(BattleWorld& world, BulletEntity& bullet, A
   Attribute& scratch = CacheAttribute();
   PrepareHit(scratch, bullet, damageRatio, true);
   const platform::Vector3 centre = target.body.pos;
+  const std::int32_t uid = bullet.uid;
   {
     LastDamageScope scope(HitCaster(scratch, bullet), bullet.uid, bullet.atkType, BulletSkill(bullet));
     for (int i = 0; i < world.enemyList.Count(); ++i) {
@@ -189,14 +196,17 @@ void BulletProcessHelper::DoRangeHit(BattleWorld& world, BulletEntity& bullet, A
       const float dy = enemy.body.pos.y - centre.y;
       const float dz = enemy.body.pos.z - centre.z;
       const float reach = enemy.body.radius + atkRange;
-      if (dx * dx + dy * dy + dz * dz <= reach * reach) DoHitImpl(world, bullet, enemy, scratch, flag);
+      if (dx * dx + dy * dy + dz * dz <= reach * reach) {
+        DoHitImpl(world, Resolve(world, uid, bullet), enemy, scratch, flag);
+      }
     }
   }
   BulletServices& s = BulletServices::Installed();
+  BulletEntity& live = Resolve(world, uid, bullet);
   if (s.PlayBulletHitVFX) {
-    const platform::Vector3 at = HasDoHitFlag(flag, DoHitFlag::HitVFXPosOnBullet) ? bullet.actor.body.pos : centre;
-    const double pct = bullet.actor.attribute ? (*bullet.actor.attribute)[AttributeType::EffectRangePct] : 0.0;
-    s.PlayBulletHitVFX(world, bullet, bullet.hitVfx, at, 1.0f + static_cast<float>(pct));
+    const platform::Vector3 at = HasDoHitFlag(flag, DoHitFlag::HitVFXPosOnBullet) ? live.actor.body.pos : centre;
+    const double pct = live.actor.attribute ? (*live.actor.attribute)[AttributeType::EffectRangePct] : 0.0;
+    s.PlayBulletHitVFX(world, live, live.hitVfx, at, 1.0f + static_cast<float>(pct));
   }
 }
 
@@ -205,11 +215,14 @@ void BulletProcessHelper::DoLineHit(BattleWorld& world, BulletEntity& bullet, co
   using namespace detail_BulletProcessHelper;
   Attribute& scratch = CacheAttribute();
   PrepareHit(scratch, bullet, damageRatio, false);
+  const std::int32_t uid = bullet.uid;
   LastDamageScope scope(HitCaster(scratch, bullet), bullet.uid, bullet.atkType, BulletSkill(bullet));
   for (int i = 0; i < world.enemyList.Count(); ++i) {
     Actor& enemy = world.enemyList.Ref(i).actor;
     if (!Eligible(bullet, enemy, filter)) continue;
-    if (BodyHelper::CheckLineCollision(c, enemy.body.pos)) DoHitImpl(world, bullet, enemy, scratch, DoHitFlag::None);
+    if (BodyHelper::CheckLineCollision(c, enemy.body.pos)) {
+      DoHitImpl(world, Resolve(world, uid, bullet), enemy, scratch, DoHitFlag::None);
+    }
   }
 }
 
@@ -249,9 +262,7 @@ void BulletProcessHelper::DoPush(BattleWorld& world, BulletEntity& bullet, Actor
     const std::int32_t uid = bullet.uid;
     for (std::int32_t id : ids) {
       if (id < 1) continue;
-      BulletEntity& b = world.GetBullet(uid);
-      if (b.uid != uid) break;
-      BuffHelper::CastDeBuff(world, b.actor, target, id, rate);
+      BuffHelper::CastDeBuff(world, Resolve(world, uid, bullet).actor, target, id, rate);
     }
   }
 }

@@ -6,6 +6,8 @@
 #include "battle/bullet/BulletServices.h"
 #include "battle/buff/BuffServices.h"
 #include "battle/core/Attribute.h"
+#include "battle/core/Body.h"
+#include "battle/core/BodyHelper.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/testing/BulletTestKit.h"
 
@@ -225,6 +227,33 @@ TEST(BulletRangeHitTest, HitsEveryEligibleEnemyTouchingTheCircleAndPlaysOneEffec
   far.body.pos = {100, 0, 0};
   BulletProcessHelper::DoRangeHit(bed.World(), bullet, far, DoHitFlag::HitVFXPosOnBullet);
   EXPECT_EQ(rec.calls, (std::vector<std::string>{"vfx fx_boom 0 x1.50 ctx 0/0"}));
+}
+
+TEST(BulletLineHitTest, HitsEnemiesInsideTheRectangleWithoutBonusesOrEffects) {
+  BulletTestBed bed([](auto& t) {
+    BulletRow row = BulletRowOf(79);
+    row.DamageFinal = 0.5f;
+    row.HitVFX = "fx_line";
+    t.Add(row);
+  });
+  HitRecorder rec;
+  ScopedBulletServices scoped(rec.Services());
+  Actor& hero = bed.AddHero(1);
+  for (platform::Vector3 pos : {platform::Vector3{0, 4, 0}, platform::Vector3{3, 4, 0}, platform::Vector3{0, 11, 0}}) {
+    bed.AddEnemy(100, pos);
+  }
+  Actor& air = bed.AddEnemy(100, {0, 2, 0});
+  air.tags |= static_cast<std::int32_t>(UnitTag::Air);
+  BulletEntity& bullet = MakeHitBullet(bed, 79, hero);
+  // A strip 2 wide from (0, 0) to (0, 10).
+  const LineCollision c = BodyHelper::GenLineCollision({0, 0, 0}, {0, 10, 0}, 2, 0);
+  BulletProcessHelper::DoLineHit(bed.World(), bullet, c, 1.25);
+  int damages = 0;
+  for (const std::string& call : rec.calls) damages += call.rfind("damage", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(damages, 1);
+  EXPECT_DOUBLE_EQ(rec.ratios.back(), 1.25);
+  EXPECT_DOUBLE_EQ(rec.damageFinals.back(), 0);  // no old-style bonus on line hits
+  for (const std::string& call : rec.calls) EXPECT_EQ(call.rfind("vfx", 0), std::string::npos) << call;
 }
 
 TEST(BulletPushTest, PushAndPullLimits) {

@@ -21,6 +21,7 @@ class IProcessConfig;
 class IProcessBlackboard;
 class GraphOwner;
 class SkillStats;
+class BatFSMMapping;
 
 // Behaviour bits of a bullet: the OR of its row's TagList.
 enum class BulletTag : std::int32_t {
@@ -98,6 +99,8 @@ struct BulletEntity {
   std::shared_ptr<const IProcessConfig> processConfig;
   std::shared_ptr<IProcessBlackboard> processBlackboard;
   std::shared_ptr<GraphOwner> graphOwner;
+  // Named per-bullet graph values; the graph runtime's pool object (its deleter gives it back).
+  std::shared_ptr<BatFSMMapping> mapping;
   // What the bullet has done (kills, damage); made on first use by Stats().
   std::shared_ptr<SkillStats> stats;
 

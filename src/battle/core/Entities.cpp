@@ -162,6 +162,7 @@ void BulletEntity::Reset(BulletEntity& b) {
   b.processConfig.reset();
   b.processBlackboard.reset();
   b.graphOwner.reset();
+  b.mapping.reset();
   SkillStats::Release(b.stats);
 }
 
