@@ -1,6 +1,48 @@
 #!/usr/bin/env bash
-# Runs the client program against what exists so far. Later stages start the
-# local server here first and point the client at it.
+# Runs the client against the local server: publishes the packed data bundle as
+# the asset package "main", starts the local peers (game server, front server,
+# asset host, log endpoint) on free ports, writes a Dev boot configuration that
+# points at them and runs the client, which boots to the login screen, logs in
+# as the test account and exits. A failed login, an Error line or a crash fails the run.
 set -euo pipefail
 build=${1:-build/dev}
-exec "$build/apps/client/client"
+demo="$build/demo"
+rm -rf "$demo"
+mkdir -p "$demo"
+
+tools/publish-package.py "$demo/host" main "$(date -u +%Y-%m-%d)-1" "data_data=$build/testdata/data_data"
+
+"$build/apps/devserver/devserver" --port 0 --script testdata/server/session.json \
+  --front testdata/server/front.json --front-port 0 \
+  --asset-root "$demo/host" --asset-port 0 --log-port 0 >"$demo/devserver.log" 2>&1 &
+server=$!
+trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
+
+for _ in $(seq 1 100); do
+  grep -q "log endpoint on" "$demo/devserver.log" && break
+  kill -0 "$server" 2>/dev/null || { cat "$demo/devserver.log"; echo "run-demo: the local server did not start"; exit 1; }
+  sleep 0.1
+done
+front=$(sed -n 's/^devserver: front server on //p' "$demo/devserver.log")
+assets=$(sed -n 's/^devserver: asset host on \([^ ]*\) serving .*/\1/p' "$demo/devserver.log")
+logs=$(sed -n 's/^devserver: log endpoint on //p' "$demo/devserver.log")
+if [ -z "$front" ] || [ -z "$assets" ] || [ -z "$logs" ]; then
+  cat "$demo/devserver.log"
+  echo "run-demo: the local server did not report its addresses"
+  exit 1
+fi
+echo "run-demo: front $front, assets $assets, log endpoint $logs"
+
+cat >"$demo/BootConfig.json" <<JSON
+{"CodeName":"Dev","appVersion":{"buildVersion":"1.0.0","buildNum":1},
+ "url":"$front","urlType":"Front","assetPackageNames":"main","assetCDNUri":"$assets"}
+JSON
+
+status=0
+"$build/apps/client/client" --boot-config "$demo/BootConfig.json" --data "$demo/data" \
+  --account ann --remote-log "$logs" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "run-demo: the client failed (exit $status)"
+  exit 1
+fi
+echo "run-demo: the client booted, logged in and exited cleanly"

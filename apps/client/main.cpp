@@ -1,49 +1,153 @@
-// The headless game client: boots the frame loop and runs it.
+// The headless game client: runs the real boot chain in the boot scene (boot,
+// asset package, data bundle, game entry, boot tables, agent, login screen) and
+// the frame loop. The login screen is still a stand-in (StandInLoginDialog): it
+// logs in to the server the front server offers and ends the program.
 //
-//   client [--frames N]   runs N frames (default 300) at the target frame rate, then exits
+//   client [--frames N] [--boot-config FILE] [--ui-index FILE] [--data DIR]
+//          [--account NAME] [--remote-log URL]
+//
+//   --frames N         run at most N frames (default 6000); exit 1 if the login has not finished by then
+//   --boot-config FILE the built-in boot configuration (JSON, core/BootConfig.h); default: a Dev build
+//                      against the local peers' default ports
+//   --ui-index FILE    the UI package index (default testdata/ui/client_fui.json)
+//   --data DIR         the application's own folder (device store, caches)
+//   --account NAME     log in as this account without the platform SDK's login
+//   --remote-log URL   where the remote error log sends its records (the local log endpoint)
+//
+// Exit code 0 when GameLoginNotify accepted the login and no Error line was logged,
+// 1 otherwise, 2 for bad arguments.
+#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
+#include "StandInLoginDialog.h"
+#include "core/AliLogService.h"
+#include "core/Boot.h"
+#include "core/DestroyAfterBoot.h"
+#include "core/ILogTarget.h"
+#include "core/Log.h"
+#include "game/DialogRegistry.h"
+#include "game/GameStartup.h"
+#include "net/LoginHelper.h"
+#include "platform/assets/AssetManager.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/LogStream.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Player.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "ui/UIDialogManager.h"
+#include "view/BootBGImage.h"
 
 namespace {
 
+// A Dev build against the local peers on their default ports.
+constexpr const char* kClientBootConfig =
+    R"({"CodeName":"Dev","appVersion":{"buildVersion":"1.0.0","buildNum":1},)"
+    R"("url":"http://127.0.0.1:9101","urlType":"Front","assetPackageNames":"main",)"
+    R"("assetCDNUri":"http://127.0.0.1:9200"})";
+
+// Counts the Error lines of the run (the engine's errors, asserts and exceptions included).
+class ClientErrorCount final : public core::ILogTarget {
+ public:
+  void Write(core::LogLevel level, std::string_view) override {
+    if (level == core::LogLevel::Error) ++count;
+  }
+  std::atomic<int> count{0};
+};
+
 int ClientUsage() {
-  std::fprintf(stderr, "usage: client [--frames N]   (N > 0, default 300)\n");
+  std::fprintf(stderr,
+               "usage: client [--frames N] [--boot-config FILE] [--ui-index FILE] [--data DIR] [--account NAME]"
+               " [--remote-log URL]\n");
   return 2;
+}
+
+bool ClientReadFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream out;
+  out << in.rdbuf();
+  text = out.str();
+  return true;
+}
+
+// The boot scene: the boot object, its background and the boot screen's objects.
+void ClientBootScene(platform::Scene) {
+  platform::GameObject::Create("BootScreen")->AddComponent<core::DestroyAfterBoot>();
+  platform::GameObject::Create("BootBG")->AddComponent<view::BootBGImage>();
+  core::Boot* boot = platform::GameObject::Create("Boot")->AddComponent<core::Boot>();
+  // Asked for from the asset host; the boot starts the package in the web play mode.
+  boot->wantAssetMode = platform::EPlayMode::HostPlayMode;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = 300;
+  int frames = 6000;
+  std::string bootConfig = kClientBootConfig;
+  std::string uiIndex = "testdata/ui/client_fui.json";
+  std::string dataDir;
+  std::string account;
+  std::string remoteLog;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--frames" && i + 1 < argc) {
-      const std::string_view value = argv[++i];
+    if (i + 1 >= argc) return ClientUsage();
+    const std::string value = argv[++i];
+    if (arg == "--frames") {
       const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), frames);
       if (ec != std::errc() || end != value.data() + value.size() || frames <= 0) return ClientUsage();
+    } else if (arg == "--boot-config") {
+      if (!ClientReadFile(value, bootConfig)) {
+        std::fprintf(stderr, "client: cannot read %s\n", value.c_str());
+        return 2;
+      }
+    } else if (arg == "--ui-index") {
+      uiIndex = value;
+    } else if (arg == "--data") {
+      dataDir = value;
+    } else if (arg == "--account") {
+      account = value;
+    } else if (arg == "--remote-log") {
+      remoteLog = value;
     } else {
       return ClientUsage();
     }
   }
 
-  platform::Player player;
-  platform::LogStream::Instance().Log(platform::LogType::Log, "[Boot] Start!");
-  // The boot object's frame rate; it sets it itself once the boot scene exists.
-  platform::Application::SetTargetFrameRate(120);
+  platform::PlayerOptions options;
+  options.application.persistentDataPath = dataDir;
+  platform::Player player(std::move(options));
+  auto errors = std::make_shared<ClientErrorCount>();
+  core::Log::logger().AddTarget(errors);
+  platform::AssetManager::Current().RegisterText("BootConfig", bootConfig);
+  if (!remoteLog.empty()) core::AliLogService::Settings().address = remoteLog;
+  if (!account.empty()) {
+    // The local test account in place of the platform SDK's login.
+    net::LoginHelper::USE_SDK = false;
+    platform::PlayerPrefs::SetString("LastAccountName", account);
+  }
+
+  game::GameStartup::Settings().uiPackageIndex = uiIndex;
+  game::GameStartup::Install();
+  game::DialogRegistry::Add(ui::MakeDialogType<client::StandInLoginDialog>("LoginDialog"));
+  client::StandInLoginDialog::InstallTemplate();
+
+  platform::SceneManager::Register("Boot", &ClientBootScene);
+  platform::SceneManager::LoadScene("Boot");
   const auto start = std::chrono::steady_clock::now();
   const int ran = player.Run(frames);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  char line[128];
-  std::snprintf(line, sizeof line, "[Client] Stopped after %d frames (%.2f s, game time %.2f s)", ran, seconds,
-                platform::Time::CurrentTimeAsDouble());
-  platform::LogStream::Instance().Log(platform::LogType::Log, line);
-  return 0;
+  const int errorLines = errors->count.load();
+  char line[200];
+  std::snprintf(line, sizeof line, "[Client] Stopped after %d frames (%.2f s, game time %.2f s), %s, %d error lines", ran,
+                seconds, platform::Time::CurrentTimeAsDouble(),
+                client::StandInLoginDialog::LoggedIn ? "logged in" : "not logged in", errorLines);
+  core::Log::Info(line);
+  return client::StandInLoginDialog::LoggedIn && errorLines == 0 ? 0 : 1;
 }

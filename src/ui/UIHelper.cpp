@@ -54,6 +54,11 @@ UIConfig UIHelper::GetConfig(std::string_view name) {
   return config;
 }
 
+std::map<std::type_index, std::string>& UIHelper::ComponentUrlMaps() {
+  static std::map<std::type_index, std::string> urls;
+  return urls;
+}
+
 void UIHelper::CloseDialog(std::string_view name, bool instantClose) {
   if (!UITemplateSource::Find(name)) return;
   auto& m = UIDialogManager::Instance();

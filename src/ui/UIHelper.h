@@ -7,14 +7,25 @@
 //   co_await ui::UIHelper::Init(params, allDialogTypes);
 //   co_await ui::UIHelper::LoadCommons(true);
 //   auto login = co_await ui::UIHelper::OpenDialog<LoginDialog>("LoginDialog");
+//
+// Typed access goes by the dialog class, whose simple name is the key of its
+// UITemplate row (the class and the row are spelled alike):
+//   auto tip = co_await ui::UIHelper::OpenDialog<FightTipDialog>();
+//   ui::UIHelper::CloseDialog<FightTipDialog>();
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
+
+#include "core/TypeName.h"
+#include "platform/uitk/GList.h"
 
 #include "platform/tasks/Task.h"
 #include "ui/UIConfig.h"
@@ -35,6 +46,16 @@ struct UIStartupParams {
   std::string SoundClick;
   std::string fontName;                      // BootConfig.fontName: path or file name
   std::string packageIndex = "ui_Common_fui";  // the package index asset (a file path here)
+  bool InstantClose = false;                 // the typed close steps the dialog manager first
+};
+
+// The package address ("ui://Package/Component") a component class declares for
+// itself; a class declares one by specialising this for exactly that class, so
+// a subclass never takes its base's.
+//   template <> struct ui::ComponentUrlOf<UnitItem> { static constexpr const char* value = "ui://Common/Unit_Item"; };
+template <class T>
+struct ComponentUrlOf {
+  static constexpr const char* value = "";
 };
 
 class UIHelper {
@@ -63,6 +84,98 @@ class UIHelper {
   }
   // Nothing without a row; with instantClose the manager steps first.
   static void CloseDialog(std::string_view name, bool instantClose = false);
+
+  // ---- Typed access by dialog class ----
+  // The class's simple name, the key of its UITemplate row.
+  template <class T>
+  static std::string DialogClassName() {
+    return core::TypeShortName(typeid(T));
+  }
+  // The row's configuration with the class set (also without a row, after the
+  // row look-up's error line).
+  template <class T>
+  static UIConfig GetConfig() {
+    const std::string name = DialogClassName<T>();
+    UIConfig config = GetConfig(name);
+    config.dialogType = MakeDialogType<T>(name);
+    return config;
+  }
+  // Opens a single instance without waiting for the package assets.
+  template <class T>
+  static platform::Task<std::shared_ptr<T>> OpenDialog() {
+    return OpenDialog<T>(UIDialog::Args{}, false, false);
+  }
+  template <class T>
+  static platform::Task<std::shared_ptr<T>> OpenDialog(UIDialog::Args args, bool waitResLoaded,
+                                                       bool allowMultiple = false) {
+    UIConfig config = GetConfig<T>();
+    config.WaitResLoaded = waitResLoaded;
+    config.AllowMultiple = allowMultiple;
+    auto dialog = co_await UIDialogManager::Instance().Open(std::move(config), std::move(args));
+    co_return std::dynamic_pointer_cast<T>(dialog);
+  }
+  // Opens with a configuration as given; one without a class is found by its code name.
+  template <class T>
+  static platform::Task<std::shared_ptr<T>> OpenDialog(UIConfig config, UIDialog::Args args) {
+    auto dialog = co_await UIDialogManager::Instance().Open(std::move(config), std::move(args));
+    co_return std::dynamic_pointer_cast<T>(dialog);
+  }
+  // The open dialog of the class's row, when it is a T; null otherwise.
+  template <class T>
+  static std::shared_ptr<T> GetDialog() {
+    const UITemplateRow* row = UITemplateSource::Find(DialogClassName<T>());
+    if (!row) return nullptr;
+    return std::dynamic_pointer_cast<T>(UIDialogManager::Instance().GetDialog(row->Name));
+  }
+  template <class T>
+  static void CloseDialog() {
+    CloseDialog(DialogClassName<T>(), params_.InstantClose);
+  }
+  template <class T>
+  static bool IsDialogVisible() {
+    auto dialog = GetDialog<T>();
+    return dialog && dialog->state == State::Visible;
+  }
+  // A dialog of the class name is in the stack or being opened (no table look-up).
+  template <class T>
+  static bool IsOpeningOrOpend() {
+    return UIDialogManager::Instance().IsOpeningOrOpend(DialogClassName<T>());
+  }
+  // The active stack's top dialog is exactly a T (not a subclass) and, with
+  // needResLoad, every asset of its packages has loaded.
+  template <class T>
+  static bool IsAcitveStackTopeast(bool needResLoad) {
+    auto top = UIDialogManager::Instance().GetUIStack().GetActiveStackTopDialog();
+    if (!top) return false;
+    const UIDialog& d = *top;
+    if (std::type_index(typeid(d)) != std::type_index(typeid(T))) return false;
+    return !needResLoad || top->IsAllAssetsLoaded();
+  }
+  // The package address the class declares (ComponentUrlOf), read once per class.
+  template <class T>
+  static const std::string& GetComponentUrl() {
+    auto& urls = ComponentUrlMaps();
+    auto it = urls.find(typeid(T));
+    if (it == urls.end()) it = urls.emplace(typeid(T), std::string(ComponentUrlOf<T>::value)).first;
+    return it->second;
+  }
+  // Gives the list, per item, the address checkFunc picks for its data; the
+  // list's default item where there is no data or no address. `datas` is read
+  // when the list asks, so it must outlive the list's use of the provider.
+  template <class T>
+  static void SetItemProvider(platform::GList& list, const std::vector<T>* datas,
+                              std::function<std::string(const T&)> checkFunc) {
+    platform::GList* target = &list;
+    list.SetItemProvider([target, datas, checkFunc = std::move(checkFunc)](int index) -> std::string {
+      if (datas && index >= 0 && static_cast<std::size_t>(index) < datas->size() && checkFunc) {
+        std::string url = checkFunc((*datas)[static_cast<std::size_t>(index)]);
+        if (!url.empty()) return url;
+      }
+      return target->DefaultItem();
+    });
+  }
+  // The component addresses read so far, by class (kept for the process).
+  static std::map<std::type_index, std::string>& ComponentUrlMaps();
 
   static platform::Task<> Init(UIStartupParams params, std::vector<DialogType> dialogTypes);
   static platform::Task<> LoadCommons(bool isBootStage);

@@ -1,5 +1,9 @@
 // The base of sub-widget wrappers: a view class around one control of class T,
-// bound to it by name (UIControlBinding.h) and stepped with its owner.
+// bound to it by name (UIControlBinding.h) and stepped with its owner. A wrapper
+// owns its nested wrappers (it disposes them) but not its control, which goes
+// with the screen's component tree. A wrapper made by hand comes from Create,
+// which runs SetPayload once the object is whole (so InitComponent is the
+// subclass's own); its maker updates and disposes it.
 //
 //   class HeroCell : public ui::UIObjectWrap<platform::GButton> {
 //     void InitComponent() override { _name->SetText("..."); }
@@ -17,6 +21,11 @@
 #include "ui/UIControlBinding.h"
 
 namespace ui {
+
+namespace detail_UIObjectWrap {
+// Drops every event listener of the control (clicks, drops, list items, input).
+void RemoveAllListeners(platform::GObject* control);
+}  // namespace detail_UIObjectWrap
 
 template <class T>
 class UIObjectWrap : public IUIObjectWrap {
@@ -39,14 +48,33 @@ class UIObjectWrap : public IUIObjectWrap {
       if (c) c->Update();
     }
   }
+  // Disposes the nested wrappers depth first (plain updatable children are left
+  // alone), then removes the listeners of the content. Children and content stay.
   void Dispose() override {
     for (auto& c : children_) {
       if (auto w = std::dynamic_pointer_cast<IUIObjectWrap>(c)) w->Dispose();
     }
-    children_.clear();
+    if (content_) detail_UIObjectWrap::RemoveAllListeners(content_);
   }
   virtual void InitComponent() {}
   T* Content() const { return content_; }
+  void SetContent(T* content) { content_ = content; }
+  // The content exists and its own visible flag is set (whatever its parents show).
+  bool visible() const { return content_ != nullptr && content_->Visible(); }
+  void SetVisible(bool v) {
+    if (content_) content_->SetVisible(v);
+  }
+  // The content, where the toolkit expects the control.
+  operator T*() const { return content_; }
+  const std::vector<std::shared_ptr<IUIUpdate>>& Children() const { return children_; }
+
+  // A wrapper of class W made by hand around `component`.
+  template <class W>
+  static std::shared_ptr<W> Create(platform::GObject* component) {
+    auto w = std::make_shared<W>();
+    w->SetPayload(component);
+    return w;
+  }
 
  private:
   T* content_ = nullptr;

@@ -2,10 +2,16 @@
 
 #include <utility>
 
+#include "battle/graph/FSMManager.h"
+
 namespace battle {
 
 BuffServices& BuffServices::Installed() {
-  static BuffServices installed;
+  static BuffServices installed = [] {
+    BuffServices services;
+    InstallGraphBuffServices(services);
+    return services;
+  }();
   return installed;
 }
 

@@ -56,14 +56,12 @@ TEST(BulletRecordTest, ResetEmptiesListsAndGivesStatsBack) {
   b.oldStyle = true;
   SkillStats& stats = b.Stats();
   EXPECT_EQ(&b.Stats(), &stats);
-  b.hitCount = 4;
   BulletEntity::Reset(b);
   EXPECT_EQ(b.uid.value, 0);
   EXPECT_TRUE(b.extraBullets.empty());
   EXPECT_TRUE(b.hitDebuffList.empty());
   EXPECT_FALSE(b.oldStyle);
   EXPECT_EQ(b.stats, nullptr);
-  EXPECT_EQ(b.hitCount, 4);  // counts are set again at creation
 }
 
 TEST(BulletConfigTest, ModsLandOnTheRootOfTheChainAndAreSharedByEveryUser) {

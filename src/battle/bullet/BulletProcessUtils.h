@@ -1,12 +1,14 @@
 // Runs one bullet-process hook over a bullet's process list, in list order,
-// skipping the empty entries that unknown class names leave; and the custom
-// hit test a process may offer for bullets tagged CustomHit.
+// skipping the empty entries that unknown class names leave. (The custom hit
+// test a process may offer, IBulletCustomHit, is in core/Processes.h.)
 //
 //   battle::BulletProcessUtils::OnStart(bullet.processList, bullet, *row);
 //   battle::BulletProcessUtils::OnHit(bullet.processList, bullet, enemy.actor);
 #pragma once
 
 #include <vector>
+
+#include "battle/core/Processes.h"
 
 namespace battle {
 
@@ -15,12 +17,6 @@ struct Actor;
 struct BulletEntity;
 struct BulletRow;
 
-// A process that answers the hit test of its CustomHit bullets itself.
-class IBulletCustomHit {
- public:
-  virtual ~IBulletCustomHit() = default;
-  virtual bool CheckHit(BulletEntity& bullet, Actor& target) = 0;
-};
 
 class BulletProcessUtils {
  public:

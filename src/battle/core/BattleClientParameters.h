@@ -31,8 +31,6 @@ struct BattleClientParameters {
   float BulletXBubbleTurnAngle = 45;
   // Shortest hit-check interval of a bullet told to skip checks, in seconds.
   float SkillBulletMinInterval = 0.01f;
-  // How far above the wall's y an enemy bullet counts as having reached it.
-  float EnemyBulletHitPlayerOffset = 0;
   // Knock-back and pull durations, in seconds.
   float DefaultPushTime = 0.5f;
   float DefaultPullTime = 0.5f;
@@ -41,6 +39,38 @@ struct BattleClientParameters {
   std::vector<float> SkillBulletSplitAngles = {0, 10, -10, 20, -20, 30, -30, 40, -40, 50, -50, 60, -60};
   float SkillBulletSplitRange = 32;
   float SkillBulletSplitMinDistance = 1;
+
+  // ---- units: heroes, wall, enemies, movement, drops, HUD, camera, models ----
+  float WallAtkSkillBuildCoef = 0;
+  float WallAtkStarCoef = 1;
+  float DefaultPlayerHalfHeight = 0;
+  float EnemyAvoidObsSpeedHorizontalScale = 1;
+  float EnemyAvoidObsSpeedHorizontalScaleOfElite = 1;
+  float EnemyAvoidObsSpeedHorizontalScaleOfBoss = 1;
+  float EnemyBulletHitPlayerOffset = 0;
+  float SkillBuildShowDelayTime = 0;
+  float DefaultPickupRange = 1;
+  std::int32_t DropDelayOpen = 0;
+  float DropDelayWaitTime = 0;
+  float CollectionPopGravity = 0;
+  float CollectionPopDamping = 0;
+  float CollectionPopVSpeedMin = 0;
+  float CollectionOffsetSpeed = 0;
+  float CollectionSpeedUp = 0;
+  bool WaveReset = false;
+  bool UseActWallVFX = false;
+  std::int32_t DamagePlayerCountMax = 3;
+  float DamagePlayerSpace = 0;
+  std::vector<float> DamagePlayerOffset;
+  float BattleCameraMoveSmoothTime = 0.3f;
+  float BattleCameraZoomSmoothTime = 0.3f;
+  float DefaultScreenAspectRatio = 0.5625f;
+  float JankDeltaTime = 0.1f;
+  std::string HitEliteVFX;
+  std::string HitMonsterVFX;
+  std::string MonsterDieFX;
+  std::int32_t WallBrokenStages = 5;
+  std::vector<std::string> WallBrokenVFXs;
 
   // The process's values, which the client-parameter loader fills at start-up.
   static BattleClientParameters& Current();

@@ -107,6 +107,23 @@ enum class BuffTag : std::int32_t {
   Enemy = 33554432,
 };
 
+enum class BulletTag : std::int32_t {
+  None = 0,
+  Air = 1,
+  Block = 2,
+  MultiHit = 4,
+  CustomHit = 8,
+  Obstacle = 16,
+  NoHit = 32,
+  HitAll = 64,
+  Interval = 128,
+  Stat = 256,
+  DuplicateCanvas = 1024,
+  StopTime = 2048,
+  ObstacleCircle = 4096,
+  EditorNoWarning = static_cast<std::int32_t>(0x80000000u),
+};
+
 enum class AniActionType : std::int32_t { Idle = 0, Hit = 1, Die = 2, Max = 3 };
 
 enum class MoveToMethod : std::int32_t { None = 0, Target = 1, Pos = 2 };

@@ -2,6 +2,8 @@
 
 #include "battle/buff/BuiltInBuffProcesses.h"
 #include "battle/bullet/BuiltInBulletServices.h"
+#include "battle/graph/FSMManager.h"
+#include "battle/units/InstallUnits.h"
 
 namespace battle {
 
@@ -9,6 +11,8 @@ BattleHooks& BattleHooks::Installed() {
   static BattleHooks installed = [] {
     BattleHooks hooks;
     InstallBuffHooks(hooks);
+    InstallUnitHooks(hooks);
+    InstallGraphHooks(hooks);
     InstallBulletServices();
     return hooks;
   }();

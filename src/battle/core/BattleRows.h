@@ -31,6 +31,7 @@ struct SkillRow {
   std::int32_t HeroID = 0;
   std::int32_t UnlockStar = 0;
   std::int32_t UnlockGrade = 0;
+  std::int32_t UnlockSubStar = 0;
   std::vector<std::int32_t> TagList;
   std::string Blueprint;
   std::string Canvas;
@@ -130,9 +131,103 @@ struct NpcRow {
   std::string CanvasParam;
   std::vector<std::int32_t> SkillList;
   std::string Model;
+  // StatusTag values given from birth.
+  std::vector<std::int32_t> StatusList;
+  double Attack = 0;
+  double HPMax = 0;
+  float AttackRatio = 0;
+  float HPMaxRatio = 0;
+  float Speed = 0;
+  double AntiNegative = 0;
+  double AntiControl = 0;
+  double CDPct = 0;
+  float Radius = 0;
+  float HalfHeight = 0;
+  float Duration = 0;
+  std::vector<std::int32_t> LootList;
+  std::string BirthAction;
+  std::string AttachModel;
+  float DeathTime = 0;
+  float Mass = 0;
+  std::string HitSFX;
+  float HitHardTime = 0;
+  std::vector<std::string> DeadSFX;
+  std::string ParamSFX;
+  std::vector<float> Param;
   mutable std::shared_ptr<const IProcessConfig> ConfigIns;
 
   std::int32_t Tags() const { return CombineTags(TagList); }
+};
+
+// One spawner of a map's wave table.
+struct MapWaveRow {
+  std::int32_t ID = 0;
+  std::int32_t Wave = 0;
+  float StartTime = 0;
+  float EndTime = 0;
+  float Interval = 0;
+  std::int32_t SpawnMin = 0;
+  std::int32_t SpawnMax = 0;
+  float AttackPct = 0;
+  float HPMaxPct = 0;
+  float DropExp = 0;
+  std::vector<std::int32_t> LootList;
+  std::vector<std::int32_t> BuffList;
+  std::int32_t Pivot = 0;
+  std::int32_t Shape = 0;
+  std::int32_t Mode = 0;
+  std::vector<float> SpawnParam;
+  std::vector<float> Offset;
+  std::vector<std::int32_t> NpcList;
+  std::vector<std::int32_t> WeightList;
+  std::int32_t PositionType = 0;
+  bool Unreset = false;
+  std::vector<float> Dir;
+  // Running sums of WeightList, built once per row.
+  const std::vector<std::int32_t>& CalCulWeightList() const;
+
+ private:
+  mutable std::vector<std::int32_t> calculWeight_;
+  mutable bool calculWeightBuilt_ = false;
+};
+
+// A map's wave rows in table order, with the per-wave start times.
+class MapWaveTable {
+ public:
+  MapWaveTable() = default;
+  explicit MapWaveTable(std::vector<MapWaveRow> rows);
+
+  const std::vector<MapWaveRow>& Rows() const { return rows_; }
+  // None for an id the table does not hold.
+  const MapWaveRow* Get(std::int32_t id) const;
+  // The earliest StartTime of the rows of wave `wave`; 0 when there is none.
+  float GetTimeByWave(std::int32_t wave) const;
+  // The latest EndTime over the rows with Wave > 0.
+  float GetFinalWaveTime() const;
+
+ private:
+  std::vector<MapWaveRow> rows_;
+  std::map<std::int32_t, std::size_t> byId_;
+  std::map<std::int32_t, float> waveStart_;
+};
+
+struct BattleLevelRow {
+  std::int32_t ID = 0;
+  std::int32_t UpgradeExp = 0;
+};
+
+struct HeroRow {
+  std::int32_t ID = 0;
+  std::string Name;
+  std::int32_t Race = 0;
+  std::int32_t Career = 0;
+  std::string Icon2;
+};
+
+struct SkinRow {
+  std::int32_t ID = 0;
+  std::string CardIcon;
+  std::string BattlePattern;
 };
 
 // The parameter rows of one map (name → value text) with the typed values the battle reads.
@@ -169,6 +264,8 @@ struct MapRow {
   std::string BossDrop;
   std::string WallRes;
   float Ratio = 0;
+  // The map's wave spawners; none for a map without waves.
+  std::shared_ptr<const MapWaveTable> WaveTable;
   // The map's own parameter table; none when the map has no parameter rows.
   std::shared_ptr<const MapParameterTable> ParameterTable;
 };
@@ -197,6 +294,9 @@ struct WallSkinRow {
 
 struct SkillBuildRow {
   std::int32_t ID = 0;
+  std::int32_t OutsideOnly = 0;
+  std::int32_t Src1 = 0;
+  std::int32_t HeroLevel = 0;
 };
 
 }  // namespace battle

@@ -33,6 +33,10 @@ class IBattleTables {
     (void)id;
     return nullptr;
   }
+  // Rows of the unit rules; tables without them answer none.
+  virtual const BattleLevelRow* GetBattleLevel(std::int32_t) const { return nullptr; }
+  virtual const HeroRow* GetHero(std::int32_t) const { return nullptr; }
+  virtual const SkinRow* GetSkin(std::int32_t) const { return nullptr; }
 };
 
 // No rows at all: every lookup misses.

@@ -3,9 +3,15 @@
 // running order is BattleSystems::RunningOrder, not the order of these lines.
 #include "battle/core/BattleSystemRegistry.h"
 #include "battle/core/TimeSystem.h"
+#include "battle/graph/FSMManager.h"
+#include "battle/units/InstallUnits.h"
 
 namespace battle {
 
-void InstallBuiltInBattleSystems(BattleSystemRegistry& registry) { registry.Register<TimeSystem>("TimeSystem"); }
+void InstallBuiltInBattleSystems(BattleSystemRegistry& registry) {
+  registry.Register<TimeSystem>("TimeSystem");
+  InstallUnitSystems(registry);
+  registry.Register<FSMSystem>("FSMSystem");
+}
 
 }  // namespace battle

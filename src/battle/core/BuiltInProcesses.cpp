@@ -3,9 +3,13 @@
 //   registry.Set<BuffBurning>("BuffBurning");
 #include "battle/buff/BuiltInBuffProcesses.h"
 #include "battle/core/ProcessRegistry.h"
+#include "battle/graph/FSMProcesses.h"
 
 namespace battle {
 
-void InstallBuiltInProcesses(ProcessRegistry& registry) { InstallBuffProcesses(registry); }
+void InstallBuiltInProcesses(ProcessRegistry& registry) {
+  InstallBuffProcesses(registry);
+  InstallGraphProcesses(registry);
+}
 
 }  // namespace battle

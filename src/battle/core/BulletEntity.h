@@ -20,26 +20,8 @@ class BulletProcess;
 class IProcessConfig;
 class IProcessBlackboard;
 class GraphOwner;
-class SkillStats;
 class BatFSMMapping;
-
-// Behaviour bits of a bullet: the OR of its row's TagList.
-enum class BulletTag : std::int32_t {
-  None = 0,
-  Air = 1,
-  Block = 2,
-  MultiHit = 4,
-  CustomHit = 8,
-  Obstacle = 16,
-  NoHit = 32,
-  HitAll = 64,
-  Interval = 128,
-  Stat = 256,
-  DuplicateCanvas = 1024,
-  StopTime = 2048,
-  ObstacleCircle = 4096,
-  EditorNoWarning = static_cast<std::int32_t>(0x80000000u),
-};
+class SkillStats;
 
 struct BulletEntity {
   UID uid;
@@ -53,6 +35,8 @@ struct BulletEntity {
   std::int32_t id = 0;
   std::int32_t baseId = 0;
   std::int32_t skillId = 0;
+  // The world frame the bullet was made on (its graph's update period counts from it).
+  std::int32_t createFrame = 0;
   Actor actor;
   Boomerang boomerang;
   Arc arc;
@@ -60,7 +44,6 @@ struct BulletEntity {
   // AttackType bits and BulletTag bits.
   std::int32_t atkType = 0;
   std::int32_t tags = 0;
-  std::int32_t createFrame = 0;
   // Seconds: lifetime, start delay, time waited (before the start) or flown.
   float duration = 0;
   float precast = 0;
@@ -99,7 +82,7 @@ struct BulletEntity {
   std::shared_ptr<const IProcessConfig> processConfig;
   std::shared_ptr<IProcessBlackboard> processBlackboard;
   std::shared_ptr<GraphOwner> graphOwner;
-  // Named per-bullet graph values; the graph runtime's pool object (its deleter gives it back).
+  // The bullet's value store (made on first use) that its shared graph binds to.
   std::shared_ptr<BatFSMMapping> mapping;
   // What the bullet has done (kills, damage); made on first use by Stats().
   std::shared_ptr<SkillStats> stats;

@@ -17,6 +17,7 @@ void DigestVector(StateDigest& d, platform::Vector3 v) { d.Add(v.x).Add(v.y).Add
 
 void SkillData::Digest(StateDigest& d) const {
   d.Add(uid.value).Add(id).Add(tags).Add(process != nullptr).Add(processConfig != nullptr);
+  d.Add(cdRemain).Add(castCount).Add(disable);
 }
 
 void BuffData::Digest(StateDigest& d) const {
@@ -158,6 +159,16 @@ void BulletEntity::Reset(BulletEntity& b) {
   b.extraBullets.clear();
   b.pushDebuffList.clear();
   b.hitDebuffList.clear();
+  b.precast = 0;
+  b.time = 0;
+  b.duration = 0;
+  b.interval = 0;
+  b.timeIntv = 0;
+  b.hitCount = 0;
+  b.hitMax = 0;
+  b.tags = 0;
+  b.rotation = 0;
+  b.hitSfx.clear();
   b.processList.clear();
   b.processConfig.reset();
   b.processBlackboard.reset();
@@ -174,7 +185,7 @@ void BulletEntity::Reindex(BulletEntity& b, int index) {
 
 void BulletEntity::Digest(StateDigest& d) const {
   using detail_Entities::DigestVector;
-  d.Add(uid.value).Add(caster).Add(target).Add(id).Add(baseId).Add(skillId);
+  d.Add(uid.value).Add(caster).Add(target).Add(id).Add(baseId).Add(skillId).Add(createFrame);
   actor.Digest(d);
   d.Add(boomerang.casterUID).Add(boomerang.lineDuration).Add(boomerang.stayTime).Add(boomerang.state);
   d.Add(boomerang.acceSpeed);
@@ -183,6 +194,8 @@ void BulletEntity::Digest(StateDigest& d) const {
   DigestVector(d, arc.dir);
   d.Add(arc.coef).Add(arc.lineDist).Add(static_cast<std::int32_t>(arc.method)).Add(arc.arriveDead);
   d.Add(trace.target).Add(trace.followDeath).Add(trace.skipHit);
+  d.Add(precast).Add(time).Add(duration).Add(interval).Add(timeIntv).Add(hitCount).Add(hitMax).Add(tags);
+  d.Add(rotation).Add(hitSfx);
   d.Add(static_cast<std::uint64_t>(processList.size()));
   for (const BulletProcess* p : processList) d.Add(p != nullptr);
   d.Add(processConfig != nullptr);

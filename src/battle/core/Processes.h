@@ -54,6 +54,13 @@ class BulletProcess : public ProcessBase {
   virtual void OnInterval(BulletEntity& bullet) {}
 };
 
+// A bullet process that decides the bullet's hits itself (CustomHit bullets).
+class IBulletCustomHit {
+ public:
+  virtual ~IBulletCustomHit() = default;
+  virtual bool CheckHit(BulletEntity& bullet, Actor& target) = 0;
+};
+
 class SkillProcess : public ProcessBase {
  public:
   using ProcessBase::ProcessBase;

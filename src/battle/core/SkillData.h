@@ -19,6 +19,8 @@
 namespace battle {
 
 class SkillProcess;
+class GraphOwner;
+class BatFSMMapping;
 class IProcessConfig;
 class IProcessBlackboard;
 class StateDigest;
@@ -31,6 +33,10 @@ struct SkillData {
   std::int32_t id = 0;
   // SkillTag bits.
   std::int32_t tags = 0;
+  // Seconds of cooldown left; casts so far; a disabled skill may not cast.
+  float cdRemain = 0;
+  std::int32_t castCount = 0;
+  bool disable = false;
   SkillProcess* process = nullptr;
   // The bullets a shot fires: the battle's cached rows, so mods reach every later shot.
   std::vector<std::shared_ptr<BulletRow>> bulletList;
@@ -52,11 +58,8 @@ struct SkillData {
   float cd = 0;
   float cdPct = 0;
   float cdFinal = 0;
-  float cdRemain = 0;
   float interval = 0;
   bool cdStop = false;
-  bool disable = false;
-  std::int32_t castCount = 0;
   std::int32_t chargeMax = 0;
   float chargePct = 0;
   float costEnergy = 0;
@@ -71,6 +74,10 @@ struct SkillData {
   std::vector<std::int32_t> buffList;
   std::shared_ptr<const IProcessConfig> processConfig;
   std::shared_ptr<IProcessBlackboard> processBlackboard;
+  // The behaviour graph of a graph-driven skill, and the skill's value store
+  // (made on first use) that the shared graph binds to.
+  std::shared_ptr<GraphOwner> graphOwner;
+  std::shared_ptr<BatFSMMapping> mapping;
   // What the skill has done (casts, kills, buffs given ...); made on first use by Stats().
   std::shared_ptr<SkillStats> stats;
 

@@ -4,18 +4,18 @@
 
 namespace battle::testkit {
 
-void RecordingBulletProcess::Note(const char* hook, const BulletEntity& bullet) {
+void BulletHookRecorder::Note(const char* hook, const BulletEntity& bullet) {
   log_->push_back(name_ + "." + hook + " " + std::to_string(bullet.id));
 }
 
-void RecordingBulletProcess::GenConfigBlackboard(BulletEntity& b, const BulletRow&) { Note("GenConfigBlackboard", b); }
-void RecordingBulletProcess::OnStart(BulletEntity& b) { Note("OnStart", b); }
-void RecordingBulletProcess::OnUpdate(BulletEntity& b, float) { Note("OnUpdate", b); }
-void RecordingBulletProcess::OnDead(BulletEntity& b) { Note("OnDead", b); }
-void RecordingBulletProcess::OnHit(BulletEntity& b, Actor&) { Note("OnHit", b); }
-void RecordingBulletProcess::OnInterval(BulletEntity& b) { Note("OnInterval", b); }
+void BulletHookRecorder::GenConfigBlackboard(BulletEntity& b, const BulletRow&) { Note("GenConfigBlackboard", b); }
+void BulletHookRecorder::OnStart(BulletEntity& b) { Note("OnStart", b); }
+void BulletHookRecorder::OnUpdate(BulletEntity& b, float) { Note("OnUpdate", b); }
+void BulletHookRecorder::OnDead(BulletEntity& b) { Note("OnDead", b); }
+void BulletHookRecorder::OnHit(BulletEntity& b, Actor&) { Note("OnHit", b); }
+void BulletHookRecorder::OnInterval(BulletEntity& b) { Note("OnInterval", b); }
 
-bool RecordingCustomHitProcess::CheckHit(BulletEntity& b, Actor&) {
+bool BulletCustomHitRecorder::CheckHit(BulletEntity& b, Actor&) {
   Note("CheckHit", b);
   return answer;
 }
@@ -42,13 +42,13 @@ BulletTestBed::BulletTestBed(std::function<void(InMemoryBattleTables&)> rows,
         for (const char* name : {"A", "B"}) {
           registry.Add(std::string("RecordingBullet") + name, "Game.Battle.Test", ProcessFamily::Bullet,
                        [log, name](BattleWorld& world) -> std::unique_ptr<ProcessBase> {
-                         return std::make_unique<RecordingBulletProcess>(world, name, log);
+                         return std::make_unique<BulletHookRecorder>(world, name, log);
                        });
         }
         for (bool yes : {true, false}) {
           registry.Add(yes ? "CustomHitYes" : "CustomHitNo", "Game.Battle.Test", ProcessFamily::Bullet,
                        [log, yes](BattleWorld& world) -> std::unique_ptr<ProcessBase> {
-                         auto p = std::make_unique<RecordingCustomHitProcess>(world, yes ? "Yes" : "No", log);
+                         auto p = std::make_unique<BulletCustomHitRecorder>(world, yes ? "Yes" : "No", log);
                          p->answer = yes;
                          return p;
                        });

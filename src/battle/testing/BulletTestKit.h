@@ -22,9 +22,9 @@
 namespace battle::testkit {
 
 // Appends "<name>.<hook> <bullet id>" to the shared log.
-class RecordingBulletProcess : public BulletProcess {
+class BulletHookRecorder : public BulletProcess {
  public:
-  RecordingBulletProcess(BattleWorld& world, std::string name, std::shared_ptr<std::vector<std::string>> log)
+  BulletHookRecorder(BattleWorld& world, std::string name, std::shared_ptr<std::vector<std::string>> log)
       : BulletProcess(world), name_(std::move(name)), log_(std::move(log)) {}
   void GenConfigBlackboard(BulletEntity& bullet, const BulletRow& config) override;
   void OnStart(BulletEntity& bullet) override;
@@ -42,9 +42,9 @@ class RecordingBulletProcess : public BulletProcess {
 };
 
 // A custom hit test that answers `answer` (and records the question).
-class RecordingCustomHitProcess final : public RecordingBulletProcess, public IBulletCustomHit {
+class BulletCustomHitRecorder final : public BulletHookRecorder, public IBulletCustomHit {
  public:
-  using RecordingBulletProcess::RecordingBulletProcess;
+  using BulletHookRecorder::BulletHookRecorder;
   bool CheckHit(BulletEntity& bullet, Actor& target) override;
   bool answer = false;
 };

@@ -1,6 +1,7 @@
 #include "battle/testing/InMemoryBattleTables.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace battle::testkit {
 
@@ -16,6 +17,11 @@ std::vector<const SkillRow*> InMemoryBattleTables::GetHeroSkills(std::int32_t he
     if (row && row->HeroID == heroId) rows.push_back(row);
   }
   return rows;
+}
+
+InMemoryBattleTables& InMemoryBattleTables::SetWaves(std::int32_t mapId, std::vector<MapWaveRow> rows) {
+  if (MapRow* map = EditMap(mapId)) map->WaveTable = std::make_shared<MapWaveTable>(std::move(rows));
+  return *this;
 }
 
 }  // namespace battle::testkit

@@ -34,6 +34,11 @@ class InMemoryBattleTables final : public IBattleTables {
     attribs_.insert_or_assign(std::make_pair(refType, id), block);
     return *this;
   }
+  InMemoryBattleTables& Add(BattleLevelRow row) { return Put(battleLevels_, std::move(row)); }
+  InMemoryBattleTables& Add(HeroRow row) { return Put(heroes_, std::move(row)); }
+  InMemoryBattleTables& Add(SkinRow row) { return Put(skins_, std::move(row)); }
+  // The map row of `mapId` gets these wave rows (the map must have been added).
+  InMemoryBattleTables& SetWaves(std::int32_t mapId, std::vector<MapWaveRow> rows);
 
   const MapRow* GetMap(std::int32_t id) const override { return Find(maps_, id); }
   const MapStyleRow* GetMapStyle(std::int32_t id) const override { return Find(styles_, id); }
@@ -47,6 +52,14 @@ class InMemoryBattleTables final : public IBattleTables {
   const Attribute* GetAttrib(std::int32_t refType, std::int32_t id) const override {
     const auto it = attribs_.find(std::make_pair(refType, id));
     return it == attribs_.end() ? nullptr : &it->second;
+  }
+  const BattleLevelRow* GetBattleLevel(std::int32_t id) const override { return Find(battleLevels_, id); }
+  const HeroRow* GetHero(std::int32_t id) const override { return Find(heroes_, id); }
+  const SkinRow* GetSkin(std::int32_t id) const override { return Find(skins_, id); }
+  // The row itself, for a test to edit; none when missing.
+  MapRow* EditMap(std::int32_t id) {
+    const auto it = maps_.find(id);
+    return it == maps_.end() ? nullptr : &it->second;
   }
 
  private:
@@ -72,6 +85,9 @@ class InMemoryBattleTables final : public IBattleTables {
   std::map<std::int32_t, NpcRow> npcs_;
   std::map<std::int32_t, WallSkinRow> wallSkins_;
   std::map<std::pair<std::int32_t, std::int32_t>, Attribute> attribs_;
+  std::map<std::int32_t, BattleLevelRow> battleLevels_;
+  std::map<std::int32_t, HeroRow> heroes_;
+  std::map<std::int32_t, SkinRow> skins_;
 };
 
 }  // namespace battle::testkit

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/engine/Object.h"
+#include "platform/engine/Texture.h"
 
 namespace platform {
 
@@ -26,6 +27,9 @@ class AssetHandle {
  public:
   AssetHandle(std::weak_ptr<detail::AssetRegistry> registry, std::string address, Ref<GameObject> asset,
               std::shared_ptr<const std::string> text);
+  // A load of a typed asset (texture, sprite, clip, shader collection).
+  AssetHandle(std::weak_ptr<detail::AssetRegistry> registry, std::string address,
+              std::shared_ptr<const AssetObject> object);
   virtual ~AssetHandle();
   AssetHandle(const AssetHandle&) = delete;
   AssetHandle& operator=(const AssetHandle&) = delete;
@@ -40,6 +44,14 @@ class AssetHandle {
   // The bytes of a raw-file load (the text of a text load; empty otherwise).
   std::span<const std::uint8_t> Bytes() const;
 
+  // The typed asset of a typed load, or null.
+  const std::shared_ptr<const AssetObject>& Asset() const;
+  // The typed asset as T, or null when it is no T (or released).
+  template <class T>
+  std::shared_ptr<const T> As() const {
+    return std::dynamic_pointer_cast<const T>(Asset());
+  }
+
   // Gives the use back once; later calls do nothing.
   void Release();
   void Dispose() { Release(); }
@@ -49,6 +61,7 @@ class AssetHandle {
   std::string address_;
   Ref<GameObject> template_;
   std::shared_ptr<const std::string> text_;
+  std::shared_ptr<const AssetObject> object_;
   bool released_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
@@ -57,6 +58,11 @@ void GTweener::Step(double dt) {
 }
 
 namespace detail_GTween {
+std::vector<std::weak_ptr<GTweener>>& Running() {
+  static std::vector<std::weak_ptr<GTweener>> running;
+  return running;
+}
+
 Task<> Run(std::shared_ptr<GTweener> t) {
   while (!t->Completed() && !t->Killed()) {
     co_await Yield();
@@ -79,6 +85,12 @@ std::shared_ptr<GTweener> GTween::ToPath(GPath path, double duration) {
   t->path_ = std::move(path);
   t->duration_ = duration;
   t->value_ = t->path_.PointAt(0);
+  auto& running = detail_GTween::Running();
+  std::erase_if(running, [](const std::weak_ptr<GTweener>& w) {
+    auto p = w.lock();
+    return !p || p->Completed() || p->Killed();
+  });
+  running.push_back(t);
   detail_GTween::Run(t).Forget();
   return t;
 }
@@ -87,6 +99,19 @@ std::shared_ptr<GTweener> GTween::DelayedCall(double seconds, std::function<void
   auto t = ToPath(GPath(), seconds);
   t->OnComplete(std::move(call));
   return t;
+}
+
+int GTween::KillAll() {
+  auto running = std::move(detail_GTween::Running());
+  detail_GTween::Running().clear();
+  int killed = 0;
+  for (auto& w : running) {
+    auto t = w.lock();
+    if (!t || t->Completed() || t->Killed()) continue;
+    t->Kill();
+    ++killed;
+  }
+  return killed;
 }
 
 }  // namespace platform

@@ -70,6 +70,8 @@ class GTween {
   static std::shared_ptr<GTweener> ToPath(GPath path, double duration);
   // Calls `call` after `seconds` (a tween with no value).
   static std::shared_ptr<GTweener> DelayedCall(double seconds, std::function<void()> call);
+  // Kills every running tween without completing it (a scene switch does); returns how many.
+  static int KillAll();
 };
 
 }  // namespace platform

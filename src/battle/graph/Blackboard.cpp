@@ -1,0 +1,76 @@
+#include "battle/graph/Blackboard.h"
+
+#include <algorithm>
+
+namespace battle::graph {
+
+VariableBase* Blackboard::GetVariable(std::string_view name, ValueType type) const {
+  auto it = _variables.find(name);
+  return it != _variables.end() && it->second->varType() == type ? it->second.get() : nullptr;
+}
+
+VariableBase* Blackboard::GetVariable(std::string_view name) const {
+  auto it = _variables.find(name);
+  return it != _variables.end() ? it->second.get() : nullptr;
+}
+
+VariableBase* Blackboard::GetVariableFast(std::string_view name, ValueType type, bool createIfNull) {
+  if (VariableBase* v = GetVariable(name, type)) return v;
+  if (!createIfNull) return nullptr;
+  return AddVariable(MakeVariable(type, std::string(name)));
+}
+
+VariableBase* Blackboard::AddVariable(std::shared_ptr<VariableBase> variable) {
+  VariableBase* raw = variable.get();
+  auto [it, added] = _variables.try_emplace(raw->name(), variable);
+  if (!added) {
+    it->second = std::move(variable);
+    ++version_;
+  }
+  for (auto listeners = onVariableAdded; auto& f : listeners) f(*raw);
+  return raw;
+}
+
+bool Blackboard::RemoveVariable(std::string_view name) {
+  auto it = _variables.find(name);
+  if (it == _variables.end()) return false;
+  std::shared_ptr<VariableBase> gone = std::move(it->second);
+  _variables.erase(it);
+  ++version_;
+  for (auto listeners = onVariableRemoved; auto& f : listeners) f(*gone);
+  return true;
+}
+
+void Blackboard::InitializePropertiesBindingX(const std::shared_ptr<IPropertyMapping>& mapping, bool settoObj) {
+  for (auto& [name, v] : _variables) v->InitializePropertyBindingX(mapping, settoObj);
+}
+
+void Blackboard::UnBind() {
+  for (auto& [name, v] : _variables) v->UnBind();
+}
+
+void Blackboard::OverwriteFrom(const Blackboard& source, bool removeMissing, const std::vector<std::string>& retainNames) {
+  for (const auto& [name, src] : source._variables) {
+    auto it = _variables.find(name);
+    if (it != _variables.end() && it->second->varType() == src->varType()) {
+      it->second->CopyValueFrom(*src);
+    } else {
+      AddVariable(src->Clone());
+    }
+  }
+  if (!removeMissing) return;
+  std::vector<std::string> gone;
+  for (const auto& [name, v] : _variables) {
+    if (source._variables.count(name) == 0 &&
+        std::find(retainNames.begin(), retainNames.end(), name) == retainNames.end())
+      gone.push_back(name);
+  }
+  for (const auto& name : gone) RemoveVariable(name);
+}
+
+void Blackboard::CopyNewVariableFrom(const Blackboard& source) {
+  for (const auto& [name, src] : source._variables)
+    if (_variables.count(name) == 0) AddVariable(src->Clone());
+}
+
+}  // namespace battle::graph

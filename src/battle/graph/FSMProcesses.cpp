@@ -1,0 +1,271 @@
+#include "battle/graph/FSMProcesses.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+#include "battle/core/Attribute.h"
+#include "battle/core/BattleWorld.h"
+#include "battle/core/ProcessRegistry.h"
+#include "battle/graph/FSMBatHelper.h"
+#include "battle/graph/FSMManager.h"
+#include "core/Log.h"
+#include "data/ClientParameterFields.h"
+
+namespace battle {
+
+namespace detail_FSMProcesses {
+
+template <class T>
+void Read(const nlohmann::json& j, const char* key, T& field) {
+  if (auto it = j.find(key); it != j.end() && !it->is_null()) field = it->get<T>();
+}
+
+std::shared_ptr<GraphOwner> OwnerFor(BattleWorld& world, const std::string& blueprint) {
+  if (blueprint.empty() || !world.fsmManager) return nullptr;
+  return world.fsmManager->GetFSM(blueprint);
+}
+
+struct AttributeName {
+  const char* name;
+  std::int32_t value;
+};
+// The attribute types by name, as graphs' passive skills name them.
+constexpr AttributeName kAttributeNames[] = {
+    {"Attack", 0}, {"HPMax", 1}, {"Radius", 2}, {"HalfHeight", 3}, {"Duration", 4}, {"Speed", 5}, {"AttackPct", 6}, {"HPMaxPct", 7}, {"ScalePct", 8}, {"DurationPct", 9}, {"SpeedPct", 10}, {"CDPct", 11}, {"Hit", 12}, {"HitFinal", 13}, {"Crit", 14}, {"CritEffect", 15}, {"CritFinal", 16}, {"Damage", 17}, {"DamagePhysic", 18}, {"DamageMagic", 19}, {"DamageFinal", 20}, {"DamageFire", 21}, {"DamageWater", 22}, {"DamageWood", 23}, {"DamageLight", 24}, {"DamageDark", 25}, {"HealEffect", 26}, {"Control", 27}, {"Negative", 28}, {"Dodge", 29}, {"DogeFinal", 30}, {"AntiCrit", 31}, {"AntiCritEffect", 32}, {"AntiCritFinal", 33}, {"Defense", 34}, {"DefensePhysic", 35}, {"DefenseMagic", 36}, {"DefenseFinal", 37}, {"DefenseFire", 38}, {"DefenseWater", 39}, {"DefenseWood", 40}, {"DefenseLight", 41}, {"DefenseDark", 42}, {"BeHealedEffect", 43}, {"AntiControl", 44}, {"AntiNegative", 45}, {"DamageRatio", 46}, {"HurtLimitSelfHPPct", 47}, {"AllAttack", 48}, {"AllHp", 49}, {"AtkRangePct", 50}, {"EffectRangePct", 51}, {"CostEnergy", 52}, {"CostEnergyPct", 53}, {"DamageLimitCasterHPPct", 54}, {"DamageLimitTargetHPPct", 55}, {"CastingPct", 56}, {"Casting", 57}, {"DamageLitMonster", 58}, {"DamageElite", 59}, {"DamageBoss", 60}, {"ShieldEffect", 61}, {"BeShieldEffect", 62}, {"DamageLimitValue", 63},
+};
+
+// The attribute type a name gives (case ignored; a decimal number is taken as
+// the value); -1 when it names none.
+std::int32_t ParseAttributeType(const std::string& name) {
+  if (name.empty()) return -1;
+  if (std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
+    return name.size() <= 9 ? std::stoi(name) : -1;
+  for (const AttributeName& a : kAttributeNames) {
+    const std::string_view n(a.name);
+    if (n.size() == name.size() &&
+        std::equal(n.begin(), n.end(), name.begin(), [](char x, char y) {
+          return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+        }))
+      return a.value;
+  }
+  return -1;
+}
+
+}  // namespace detail_FSMProcesses
+
+std::int32_t FSMBulletData::DefaultFrame() { return data::ClientParameterFields::BulletUpdateDefaultFrame; }
+
+void from_json(const nlohmann::json& j, FSMBulletData& d) {
+  detail_FSMProcesses::Read(j, "OnUpdate", d.OnUpdate);
+  detail_FSMProcesses::Read(j, "Frame", d.Frame);
+}
+void from_json(const nlohmann::json& j, FSMNpcData& d) { detail_FSMProcesses::Read(j, "OnUpdate", d.OnUpdate); }
+void from_json(const nlohmann::json& j, FSMShootData& d) {
+  detail_FSMProcesses::Read(j, "OnUpdate", d.OnUpdate);
+  detail_FSMProcesses::Read(j, "CheckPreviousInCD", d.CheckPreviousInCD);
+}
+void from_json(const nlohmann::json& j, FSMSkillPassiveData& d) {
+  if (auto it = j.find("attrs"); it != j.end() && it->is_array()) {
+    for (const auto& a : *it) {
+      FSMSkillPassiveData::Attr attr;
+      detail_FSMProcesses::Read(a, "name", attr.name);
+      detail_FSMProcesses::Read(a, "value", attr.value);
+      d.attrs.push_back(std::move(attr));
+    }
+  }
+  if (auto it = j.find("vars"); it != j.end() && it->is_array()) {
+    for (const auto& v : *it) {
+      FSMSkillPassiveData::Var var;
+      detail_FSMProcesses::Read(v, "name", var.name);
+      detail_FSMProcesses::Read(v, "value", var.value);
+      d.vars.push_back(std::move(var));
+    }
+  }
+}
+
+// ---- FSMBuff -----------------------------------------------------------------
+
+void FSMBuff::GenConfigBlackboard(BuffData& buff, const BuffRow& row) {
+  if (!row.Blueprint.empty()) buff.graphOwner = detail_FSMProcesses::OwnerFor(GetWorld(), row.Blueprint);
+  if (!buff.graphOwner)
+    core::Log::Error("[FSMBuff] " + std::to_string(row.ID) + " not found " + row.Blueprint);
+}
+
+void FSMBuff::OnStart(BuffData& buff, Actor&) {
+  FSMBatHelper::Start(buff.graphOwner.get(), GraphEventOf(GameBuffEvent::Begin), buff);
+}
+void FSMBuff::OnAddCount(BuffData& buff, Actor&, std::int32_t) {
+  FSMBatHelper::Start(buff.graphOwner.get(), GraphEventOf(GameBuffEvent::AddLayer), buff);
+}
+void FSMBuff::OnDestroy(BuffData& buff, Actor&) {
+  FSMBatHelper::Start(buff.graphOwner.get(), GraphEventOf(GameBuffEvent::End), buff);
+}
+void FSMBuff::OnInterval(BuffData& buff, Actor&) {
+  FSMBatHelper::Start(buff.graphOwner.get(), GraphEventOf(GameBuffEvent::Tick), buff);
+}
+void FSMBuff::OnCasterAtk(BuffData& buff, Actor&, Actor&) {
+  FSMBatHelper::Start(buff.graphOwner.get(), GraphEventOf(GameBuffEvent::PostCasterAtk), buff);
+}
+void FSMBuff::OnHurt(BuffData& buff, Actor&, std::int32_t, double) {
+  FSMBatHelper::Start(buff.graphOwner.get(), GraphEventOf(GameBuffEvent::PostHurt), buff);
+}
+void FSMBuff::OnPostRevive(BuffData& buff, Actor&) {
+  FSMBatHelper::Start(buff.graphOwner.get(), GraphEventOf(GameBuffEvent::PostRevive), buff);
+}
+void FSMBuff::OnPostPush(BuffData& buff, Actor&) {
+  FSMBatHelper::Start(buff.graphOwner.get(), GraphEventOf(GameBuffEvent::PostPush), buff);
+}
+void FSMBuff::OnPostShield(BuffData& buff, Actor&) {
+  FSMBatHelper::Start(buff.graphOwner.get(), GraphEventOf(GameBuffEvent::PostShield), buff);
+}
+
+// ---- FSMBullet ---------------------------------------------------------------
+
+void FSMBullet::GenConfigBlackboard(BulletEntity& bullet, const BulletRow& row) {
+  BulletProcessOf::GenConfigBlackboard(bullet, row);
+  if (!row.Blueprint.empty()) bullet.graphOwner = detail_FSMProcesses::OwnerFor(GetWorld(), row.Blueprint);
+}
+
+void FSMBullet::OnStart(BulletEntity& bullet) {
+  FSMBatHelper::Start(bullet.graphOwner.get(), GraphEventOf(GameBulletEvent::Begin), bullet);
+}
+
+void FSMBullet::OnUpdate(BulletEntity& bullet, float deltaTime) {
+  const FSMBulletData* config = dynamic_cast<const FSMBulletData*>(bullet.processConfig.get());
+  if (!config || !config->OnUpdate) return;
+  const std::int32_t d = GetWorld().frame - bullet.createFrame;
+  const bool raise = config->Frame == 0 ? d == 0 : config->Frame == -1 ? true : config->Frame > 0 && d % config->Frame == 0;
+  if (!raise) return;
+  GetWorld().fsmDeltaTime = deltaTime;
+  FSMBatHelper::Start(bullet.graphOwner.get(), GraphEventOf(GameBulletEvent::Update), bullet);
+}
+
+void FSMBullet::OnDead(BulletEntity& bullet) {
+  FSMBatHelper::Start(bullet.graphOwner.get(), GraphEventOf(GameBulletEvent::Death), bullet);
+}
+
+void FSMBullet::OnHit(BulletEntity& bullet, Actor& target) {
+  bullet.target = target.uid.value;
+  FSMBatHelper::Start(bullet.graphOwner.get(), GraphEventOf(GameBulletEvent::Hit), bullet);
+}
+
+void FSMBullet::OnInterval(BulletEntity& bullet) {
+  FSMBatHelper::Start(bullet.graphOwner.get(), GraphEventOf(GameBulletEvent::Tick), bullet);
+}
+
+// ---- FSMNpc ------------------------------------------------------------------
+
+void FSMNpc::GenConfigBlackboard(NpcEntity& npc, const NpcRow& row) {
+  NpcProcessOf::GenConfigBlackboard(npc, row);
+  if (!row.Blueprint.empty()) npc.graphOwner = detail_FSMProcesses::OwnerFor(GetWorld(), row.Blueprint);
+}
+
+void FSMNpc::OnStart(NpcEntity& npc) {
+  FSMBatHelper::Start(npc.graphOwner.get(), GraphEventOf(GameNpcEvent::Begin), npc);
+}
+
+void FSMNpc::OnUpdate(NpcEntity& npc, float deltaTime) {
+  GetWorld().fsmDeltaTime = deltaTime;
+  FSMBatHelper::Start(npc.graphOwner.get(), GraphEventOf(GameNpcEvent::Update), npc);
+}
+
+void FSMNpc::OnDead(NpcEntity& npc) {
+  FSMBatHelper::Start(npc.graphOwner.get(), GraphEventOf(GameNpcEvent::Death), npc);
+}
+
+// ---- FSMSkillShoot -----------------------------------------------------------
+
+void FSMSkillShoot::GenConfigBlackboard(SkillData& skill, const SkillRow& row) {
+  SkillProcessOf::GenConfigBlackboard(skill, row);
+  if (!row.Blueprint.empty()) skill.graphOwner = detail_FSMProcesses::OwnerFor(GetWorld(), row.Blueprint);
+}
+
+void FSMSkillShoot::OnStart(SkillData& skill, Actor&) {
+  FSMBatHelper::Start(skill.graphOwner.get(), GraphEventOf(GameSkillEvent::Begin), skill);
+}
+void FSMSkillShoot::OnDead(SkillData& skill, Actor&) {
+  FSMBatHelper::Start(skill.graphOwner.get(), GraphEventOf(GameSkillEvent::Death), skill);
+}
+void FSMSkillShoot::OnHurt(SkillData& skill, Actor&) {
+  FSMBatHelper::Start(skill.graphOwner.get(), GraphEventOf(GameSkillEvent::Hurt), skill);
+}
+void FSMSkillShoot::OnRevivie(SkillData& skill, Actor&) {
+  FSMBatHelper::Start(skill.graphOwner.get(), GraphEventOf(GameSkillEvent::Revive), skill);
+}
+void FSMSkillShoot::OnShield(SkillData& skill, Actor&) {
+  FSMBatHelper::Start(skill.graphOwner.get(), GraphEventOf(GameSkillEvent::PostShield), skill);
+}
+
+void FSMSkillShoot::OnCardChange(SkillData& skill, Actor&) {
+  if (!skill.graphOwner || !skill.graphOwner->graph()) return;
+  if (skill.graphOwner->graph()->InstantNext) {
+    FSMBatHelper::Start(skill.graphOwner.get(), GraphEventOf(GameSkillEvent::CardChange), skill);
+  } else if (FSMShootBoard* board = Blackboard(skill)) {
+    board->delayCardChange = true;
+  }
+}
+
+void FSMSkillShoot::SearchPhase(SkillData& skill, Actor&) {
+  FSMBatHelper::Start(skill.graphOwner.get(), GraphEventOf(GameSkillEvent::Search), skill);
+}
+
+bool FSMSkillShoot::DoShoot(SkillData& skill, Actor&, std::int32_t) {
+  FSMBatHelper::Start(skill.graphOwner.get(), GraphEventOf(GameSkillEvent::Shoot), skill);
+  return true;
+}
+
+void FSMSkillShoot::PostShoot(SkillData& skill, Actor&) {
+  FSMBatHelper::Start(skill.graphOwner.get(), GraphEventOf(GameSkillEvent::PostShoot), skill);
+}
+
+void FSMSkillShoot::OnUpdateCall(SkillData& skill, Actor&, float deltaTime) {
+  const FSMShootData* config = Config(skill);
+  if (!config) return;
+  FSMShootBoard* board = Blackboard(skill);
+  graph::FSM* fsm = skill.graphOwner ? skill.graphOwner->graph() : nullptr;
+  if (board && fsm && board->delayCardChange && fsm->InstantNext) {
+    FSMBatHelper::Start(skill.graphOwner.get(), GraphEventOf(GameSkillEvent::CardChange), skill);
+    board->delayCardChange = false;
+  }
+  if (config->OnUpdate) {
+    GetWorld().fsmDeltaTime = deltaTime;
+    FSMBatHelper::Start(skill.graphOwner.get(), GraphEventOf(GameSkillEvent::Update), skill);
+  }
+}
+
+void FSMSkillShoot::OnUpdate(SkillData& skill, Actor& owner, float deltaTime) { OnUpdateCall(skill, owner, deltaTime); }
+
+// ---- FSMSkillPassive ---------------------------------------------------------
+
+void FSMSkillPassive::OnStart(SkillData& skill, Actor& owner) {
+  const SkillRow* row = GetWorld().Tables().GetSkill(skill.id);
+  const FSMSkillPassiveData* config = Config(skill);
+  if (!row || !config) return;
+  if (owner.attribute) {
+    for (const auto& a : config->attrs) {
+      const std::int32_t type = detail_FSMProcesses::ParseAttributeType(a.name);
+      if (type >= 0 && type < 64) (*owner.attribute)[static_cast<AttributeType>(type)] += a.value;
+    }
+  }
+  if (row->BaseID < 1 || !owner.skilList) return;
+  for (int i = 0; i < owner.skilList->Count(); ++i) {
+    SkillData& base = owner.skilList->Ref(i);
+    if (base.id != row->BaseID) continue;
+    const auto& store = FSMBatHelper::PropMapping(base);
+    for (const auto& v : config->vars) store->AddValue(v.name, v.value);
+    return;
+  }
+}
+
+void InstallGraphProcesses(ProcessRegistry& registry) {
+  registry.Set<FSMBuff>("FSMBuff");
+  registry.Set<FSMBullet>("FSMBullet");
+  registry.Set<FSMNpc>("FSMNpc");
+  registry.Set<FSMSkillShoot>("FSMSkillShoot");
+  registry.Set<FSMEnemySkill>("FSMEnemySkill");
+  registry.Set<FSMSkillAura>("FSMSkillAura");
+  registry.Set<FSMSkillPassive>("FSMSkillPassive");
+}
+
+}  // namespace battle

@@ -1,0 +1,389 @@
+// Graphs hosted by the battle: bundle names and loading, the pools across
+// battles, one graph shared by several units through their value stores,
+// the processes that raise graph events, and task clocks between starts.
+#include <gtest/gtest.h>
+
+#include "battle/buff/BuffServices.h"
+#include "battle/core/Attribute.h"
+#include "battle/core/BattleSystemRegistry.h"
+#include "battle/core/TimeSystem.h"
+#include "battle/graph/FSMBatHelper.h"
+#include "battle/graph/FSMHelper.h"
+#include "battle/graph/FSMManager.h"
+#include "battle/graph/FSMProcesses.h"
+#include "battle/graph/GraphLoader.h"
+#include "battle/graph/testing/GraphDocs.h"
+#include "platform/engine/testing/LogCapture.h"
+
+namespace battle {
+namespace {
+
+using namespace battle::testkit;
+
+const std::string kHostingSetInt = "Taskweave.Tasks.Actions.SetInt";
+
+Json HostingAdd(const std::string& into, Json from) {
+  return Task(kHostingSetInt, {{"valueA", Var(into)}, {"Operation", 1}, {"valueB", std::move(from)}});
+}
+
+// Begin (201): hits += 1 and seen = self. End (202): ends += 1.
+Json HostingBuffDoc() {
+  return GraphDoc({ActionState("begin", {HostingAdd("hits", 1), Task(kHostingSetInt, {{"valueA", Var("seen")}, {"valueB", Var("self")}})}),
+                   ActionState("end", {HostingAdd("ends", 1)})},
+                  {}, {{"hits", VarDecl("int", 0)}, {"ends", VarDecl("int", 0)}, {"seen", VarDecl("int", 0)},
+                       {"self", VarDecl("int", 0)}, {"caster", VarDecl("int", 0)}, {"midcaster", VarDecl("int", 0)}},
+                  {{201, "begin"}, {202, "end"}});
+}
+
+BattleHarness HostingWorld() {
+  return BattleWorldBuilder().Hooks([](BattleHooks& h) { InstallGraphHooks(h); }).Build();
+}
+
+TEST(GraphHostingTest, BundleNamesOfABattle) {
+  InMemoryBattleTables tables;
+  SkillRow s1;
+  s1.ID = 1;
+  s1.Blueprint = "SkillFire/Fireball";
+  SkillRow s2 = s1;
+  s2.ID = 2;
+  s2.Blueprint = "SkillFire/FireWall";
+  SkillRow s3 = s1;
+  s3.ID = 3;
+  s3.Blueprint = "NoDirectory";
+  BuffRow b1;
+  b1.ID = 10;
+  b1.Blueprint = "BuffIce/Freeze";
+  BuffRow b2 = b1;
+  b2.ID = 11;
+  b2.Blueprint = "Common/Stun";
+  tables.Add(s1).Add(s2).Add(s3).Add(b1).Add(b2);
+  BattleInitData init;
+  init.heroList.resize(3);
+  init.heroList[0].heroId = 7;
+  init.heroList[1].heroId = 123;
+  init.heroList[2].heroId = 7;
+  init.skillList = {1, 2, 3, 99};
+  init.buffList = {10};
+  init.msgBuffList = {11};
+  EXPECT_EQ(FSMBundleHelper::CollectBundles(init, tables),
+            (std::vector<std::string>{"Common", "Wall1", "Hero07", "Hero123", "Hero07", "SkillFire", "BuffIce"}));
+
+  GraphBundles bundles;
+  bundles.Add("Common", "Buff", HostingBuffDoc(), true);
+  bundles.Add("SkillFire", "Fireball", HostingBuffDoc(), true);
+  bundles.Add("Hero07", "Skill", HostingBuffDoc(), true);
+  platform::LogCapture log;
+  const auto loaded = FSMBundleHelper::LoadFSMs(init, tables, bundles.files(), bundles);
+  EXPECT_EQ(loaded, (std::vector<std::string>{"Common", "Hero07", "Hero07", "SkillFire"}));
+  EXPECT_EQ(bundles.loads["SkillFire"], 1) << "two skills in one directory load it once";
+  EXPECT_TRUE(log.Contains(platform::LogType::Warning, "no graph bundle data_Wall1"));
+  EXPECT_TRUE(log.Contains(platform::LogType::Warning, "no graph bundle data_BuffIce"));
+  EXPECT_TRUE(bundles.files().Contains("SkillFire/Fireball"));
+}
+
+TEST(GraphHostingTest, GraphsAreReadOncePooledAndReusedAfterTheWorldEnds) {
+  GraphBundles bundles;
+  graph::RTGraphJsonSystem::FSMUseBson = true;
+  bundles.Add("Common", "Buff", HostingBuffDoc(), true);
+  ASSERT_TRUE(FSMBundleHelper::LoadBundle("Common", bundles.files(), bundles));
+
+  graph::FSM* first = nullptr;
+  {
+    BattleHarness h = HostingWorld();
+    ASSERT_TRUE(h.world->fsmManager);
+    auto owner = h.world->fsmManager->GetFSM("Common/Buff");
+    EXPECT_EQ(h.world->fsmManager->GetFSM("Common/Buff"), owner) << "one owner per graph name per battle";
+    first = owner->graph();
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(FSMHelper::EnablePoolInBackground()) << "the pool missed: no more background preloading";
+    BuffData buff;
+    buff.uid = 77;
+    FSMBatHelper::Start(owner.get(), 201, buff);
+    EXPECT_EQ(FSMBatHelper::PropMapping(buff)->GetValue<int>("hits"), 1);
+    h.world->fsmManager->OnWorldEnd();
+    EXPECT_EQ(owner->graph(), nullptr);
+    EXPECT_EQ(FSMHelper::PoolCount("Common/Buff"), 1u);
+  }
+  BattleHarness second = HostingWorld();
+  auto owner = second.world->fsmManager->GetFSM("Common/Buff");
+  EXPECT_EQ(owner->graph(), first) << "the second battle reuses the pooled graph";
+  EXPECT_EQ(FSMHelper::PoolCount("Common/Buff"), 0u);
+  EXPECT_FALSE(owner->graph()->isRunning);
+  const auto asset = FSMHelper::GetBoardAsset("Common/Buff");
+  ASSERT_TRUE(asset);
+  for (const auto& [name, v] : asset->variables()) {
+    SCOPED_TRACE(name);
+    auto* mine = owner->blackboard()->GetVariable(name, v->varType());
+    ASSERT_TRUE(mine);
+    EXPECT_FALSE(mine->isDataBound());
+    EXPECT_EQ(mine->ValueText(), v->ValueText());
+  }
+  // The returned graph runs again in the new battle.
+  BuffData buff;
+  buff.uid = 5;
+  FSMBatHelper::Start(owner.get(), 201, buff);
+  EXPECT_EQ(FSMBatHelper::PropMapping(buff)->GetValue<int>("seen"), 5);
+  graph::RTGraphJsonSystem::FSMUseBson = false;
+}
+
+TEST(GraphHostingTest, OneGraphServesSeveralUnitsThroughTheirValueStores) {
+  GraphBundles bundles;
+  bundles.Add("Common", "Buff", HostingBuffDoc(), false);
+  ASSERT_TRUE(FSMBundleHelper::LoadBundle("Common", bundles.files(), bundles));
+  BattleHarness h = HostingWorld();
+  auto owner = h.world->fsmManager->GetFSM("Common/Buff");
+
+  BuffData a, b;
+  a.uid = 101;
+  a.casterUID = 11;
+  a.midCaster = 12;
+  b.uid = 202;
+  FSMBatHelper::Start(owner.get(), 201, a);
+  FSMBatHelper::Start(owner.get(), 201, a);
+  FSMBatHelper::Start(owner.get(), 201, b);
+  // The later binding replaced the mapping: the graph is re-entered at each event's state.
+  FSMBatHelper::Start(owner.get(), 202, a);
+  const auto& ma = FSMBatHelper::PropMapping(a);
+  const auto& mb = FSMBatHelper::PropMapping(b);
+  EXPECT_EQ(ma->GetValue<int>("hits"), 2);
+  EXPECT_EQ(ma->GetValue<int>("ends"), 1);
+  EXPECT_EQ(ma->GetValue<int>("seen"), 101);
+  EXPECT_EQ(ma->GetValue<int>("caster"), 11);
+  EXPECT_EQ(ma->GetValue<int>("midcaster"), 12);
+  EXPECT_EQ(mb->GetValue<int>("hits"), 1);
+  EXPECT_EQ(mb->GetValue<int>("ends"), 0);
+  EXPECT_EQ(mb->GetValue<int>("seen"), 202);
+  EXPECT_TRUE(owner->graph()->isRunning);
+  EXPECT_EQ(owner->currentRootStateName(), "end");
+
+  // An event without a state changes nothing and binds nothing.
+  BuffData c;
+  FSMBatHelper::Start(owner.get(), 203, c);
+  EXPECT_FALSE(c.mapping);
+  EXPECT_FALSE(owner->HasEvent(203));
+  EXPECT_FALSE(GraphOwner().HasEvent(201));
+}
+
+TEST(GraphHostingTest, AMissingGraphRunsAsAnEmptyOneAndItsBuffIsLogged) {
+  GraphBundles bundles;
+  bundles.Add("Common", "Buff", HostingBuffDoc(), false);
+  ASSERT_TRUE(FSMBundleHelper::LoadBundle("Common", bundles.files(), bundles));
+  BattleHarness h = HostingWorld();
+  platform::LogCapture log;
+  auto owner = h.world->fsmManager->GetFSM("Common/Nothing");
+  ASSERT_TRUE(owner && owner->graph());
+  EXPECT_TRUE(owner->graph()->nodes.empty());
+  EXPECT_FALSE(owner->HasEvent(201));
+  EXPECT_TRUE(log.Contains(platform::LogType::Warning, "graph Common/Nothing not found"));
+  auto inMissingBundle = h.world->fsmManager->GetFSM("Nowhere/Buff");
+  EXPECT_TRUE(inMissingBundle->graph()->nodes.empty());
+
+  FSMBuff process(*h.world);
+  BuffRow row;
+  row.ID = 31;
+  BuffData buff;
+  process.GenConfigBlackboard(buff, row);
+  EXPECT_FALSE(buff.graphOwner);
+  EXPECT_TRUE(log.Contains(platform::LogType::Error, "[FSMBuff] 31 not found"));
+  Actor actor;
+  process.OnStart(buff, actor);  // skipped quietly
+}
+
+TEST(GraphHostingTest, ProcessesRaiseTheirEvents) {
+  GraphBundles bundles;
+  // Every event number marks itself in "last" and counts in "n".
+  std::vector<Json> nodes;
+  std::vector<std::pair<std::int32_t, std::string>> events;
+  for (int e : {201, 202, 203, 200, 205, 300, 301, 302, 303, 304, 400, 401, 402, 106, 105}) {
+    const std::string uid = "s" + std::to_string(e);
+    nodes.push_back(ActionState(uid, {Task(kHostingSetInt, {{"valueA", Var("last")}, {"valueB", e}}), HostingAdd("n", 1)}));
+    events.emplace_back(e, uid);
+  }
+  bundles.Add("Common", "All", GraphDoc(nodes, {}, {{"last", VarDecl("int", 0)}, {"n", VarDecl("int", 0)},
+                                                      {"target", VarDecl("int", 0)}}, events), false);
+  ASSERT_TRUE(FSMBundleHelper::LoadBundle("Common", bundles.files(), bundles));
+  BattleHarness h = HostingWorld();
+
+  FSMBuff buffProcess(*h.world);
+  BuffRow buffRow;
+  buffRow.Blueprint = "Common/All";
+  BuffData buff;
+  Actor owner;
+  buffProcess.GenConfigBlackboard(buff, buffRow);
+  buffProcess.OnStart(buff, owner);
+  buffProcess.OnAddCount(buff, owner, 1);
+  buffProcess.OnInterval(buff, owner);
+  buffProcess.OnHurt(buff, owner, 0, 5.0);
+  buffProcess.OnDestroy(buff, owner);
+  buffProcess.OnPostRevive(buff, owner);  // no state for 206: skipped
+  EXPECT_EQ(buff.mapping->GetValue<int>("n"), 5);
+  EXPECT_EQ(buff.mapping->GetValue<int>("last"), 202);
+
+  FSMBullet bulletProcess(*h.world);
+  BulletRow bulletRow;
+  bulletRow.Blueprint = "Common/All";
+  bulletRow.CanvasParam = R"({"OnUpdate": true, "Frame": 3})";
+  BulletEntity bullet;
+  bullet.createFrame = 10;
+  bulletProcess.GenConfigBlackboard(bullet, bulletRow);
+  bulletProcess.OnStart(bullet);
+  std::vector<int> updateFrames;
+  for (int f = 10; f <= 17; ++f) {
+    h.world->frame = f;
+    const int before = bullet.mapping->GetValue<int>("n");
+    bulletProcess.OnUpdate(bullet, 0.02f);
+    if (bullet.mapping->GetValue<int>("n") > before) updateFrames.push_back(f);
+  }
+  EXPECT_EQ(updateFrames, (std::vector<int>{10, 13, 16}));
+  EXPECT_FLOAT_EQ(h.world->fsmDeltaTime, 0.02f);
+  Actor target;
+  target.uid = 4242;
+  bulletProcess.OnHit(bullet, target);
+  EXPECT_EQ(bullet.target, 4242);
+  EXPECT_EQ(bullet.mapping->GetValue<int>("target"), 4242);
+  EXPECT_EQ(bullet.mapping->GetValue<int>("last"), 300);
+
+  BulletRow onlyFirst = bulletRow;
+  onlyFirst.CanvasParam = R"({"OnUpdate": true, "Frame": 0})";
+  onlyFirst.ConfigIns.reset();
+  BulletEntity b0;
+  b0.createFrame = 10;
+  bulletProcess.GenConfigBlackboard(b0, onlyFirst);
+  int raised = 0;
+  for (int f = 10; f <= 13; ++f) {
+    h.world->frame = f;
+    bulletProcess.OnUpdate(b0, 0.02f);
+    raised = b0.mapping ? b0.mapping->GetValue<int>("n") : 0;
+  }
+  EXPECT_EQ(raised, 1) << "Frame 0 raises only on the creation frame";
+
+  FSMNpc npcProcess(*h.world);
+  NpcRow npcRow;
+  npcRow.Blueprint = "Common/All";
+  NpcEntity npc;
+  npcProcess.GenConfigBlackboard(npc, npcRow);
+  npcProcess.OnStart(npc);
+  npcProcess.OnUpdate(npc, 0.05f);
+  npcProcess.OnDead(npc);
+  EXPECT_EQ(npc.mapping->GetValue<int>("n"), 3);
+  EXPECT_EQ(npc.mapping->GetValue<int>("last"), 402);
+
+  // A card change before the skill's graph ever started waits for the first frame after its start.
+  FSMSkillShoot shoot(*h.world);
+  SkillRow skillRow;
+  skillRow.Blueprint = "Common/All";
+  FSMBundleHelper::LoadBundle("Common", bundles.files(), bundles);
+  auto fresh = std::make_shared<GraphOwner>();
+  SkillData skill;
+  shoot.GenConfigBlackboard(skill, skillRow);
+  // The owner of the shared graph has been started by the processes above; give the skill one of its own.
+  skill.graphOwner = FSMHelper::SetupAsTemplate("Common/All", h.world.get(), &h.world->fsmManager->GetSystem());
+  shoot.OnCardChange(skill, owner);
+  EXPECT_FALSE(skill.mapping) << "deferred";
+  shoot.OnStart(skill, owner);
+  EXPECT_EQ(skill.mapping->GetValue<int>("last"), 106);
+  shoot.OnUpdate(skill, owner, 0.02f);
+  EXPECT_EQ(skill.mapping->GetValue<int>("last"), 105);
+  EXPECT_EQ(skill.mapping->GetValue<int>("n"), 2);
+}
+
+TEST(GraphHostingTest, TaskClocksAndPerFrameGraphsRunInTheLoopSystemBetweenStarts) {
+  GraphBundles bundles;
+  const std::string instant = "Taskweave.Tasks.Actions.SetGraphInstant";
+  Json timeout = Task("Taskweave.Tasks.Conditions.Timeout", {{"timeout", 0.5}});
+  Json doc = GraphDoc({ActionState("idle", {}),
+                       ActionState("go", {Task(instant, {{"inIntantNext", false}})}),
+                       ActionState("wait", {}),
+                       ActionState("done", {HostingAdd("n", 1), Task(instant, {{"inIntantNext", true}})})},
+                      {Transition("go", "wait"), Transition("wait", "done", timeout)},
+                      {{"n", VarDecl("int", 0)}}, {{1, "idle"}, {2, "go"}});
+  bundles.Add("Common", "Loop", doc, false);
+  ASSERT_TRUE(FSMBundleHelper::LoadBundle("Common", bundles.files(), bundles));
+  BattleHarness h = HostingWorld();
+  BattleSystemRegistry systems;
+  systems.Register<TimeSystem>("TimeSystem");
+  systems.Register<FSMSystem>("FSMSystem");
+  h.StartSystems(systems);
+
+  auto owner = h.world->fsmManager->GetFSM("Common/Loop");
+  BuffData unit;
+  FSMBatHelper::Start(owner.get(), 1, unit);
+  FSMBatHelper::Start(owner.get(), 2, unit);
+  const auto& store = FSMBatHelper::PropMapping(unit);
+  EXPECT_EQ(store->GetValue<int>("n"), 0);
+  EXPECT_EQ(owner->currentRootStateName(), "wait");
+  LoopSystem& loop = h.world->fsmManager->GetSystem();
+  EXPECT_EQ(loop.CallCount(), 2u) << "the graph's tick and the time-out's clock";
+  h.StepFrames(3, 0.1f);
+  EXPECT_EQ(store->GetValue<int>("n"), 0);
+  h.StepFrames(5, 0.1f);
+  EXPECT_EQ(store->GetValue<int>("n"), 1);
+  EXPECT_EQ(owner->currentRootStateName(), "done");
+  EXPECT_TRUE(owner->graph()->InstantNext);
+  const std::size_t calls = loop.CallCount();
+  h.StepFrames(5, 0.1f);
+  EXPECT_EQ(store->GetValue<int>("n"), 1) << "back to instant: the graph waits for its next start";
+  EXPECT_EQ(loop.CallCount(), calls);
+  EXPECT_EQ(calls, 1u) << "the time-out's clock left with its state";
+}
+
+TEST(GraphHostingTest, APassiveSkillRaisesAttributesAndFeedsItsBaseSkillsStore) {
+  BattleWorldBuilder builder;
+  SkillRow passive;
+  passive.ID = 2;
+  passive.BaseID = 1;
+  passive.CanvasParam =
+      R"({"attrs": [{"name": "attackpct", "value": 0.5}, {"name": "Nonsense", "value": 9}, {"name": "64", "value": 9},
+                    {"name": "5", "value": 2}],
+          "vars": [{"name": "bonus", "value": 1.5}]})";
+  builder.Tables().Add(passive);
+  BattleHarness h = builder.Build();
+  Actor owner;
+  owner.attribute = std::make_shared<Attribute>();
+  owner.skilList = std::make_shared<core::RefStructList<SkillData>>();
+  SkillData& base = owner.skilList->AddRef();
+  base.id = 1;
+  SkillData skill;
+  skill.id = 2;
+  FSMSkillPassive process(*h.world);
+  process.GenConfigBlackboard(skill, *h.world->Tables().GetSkill(2));
+  process.OnStart(skill, owner);
+  process.OnStart(skill, owner);
+  EXPECT_DOUBLE_EQ((*owner.attribute)[AttributeType::AttackPct], 1.0);
+  EXPECT_DOUBLE_EQ((*owner.attribute)[AttributeType::Speed], 4.0) << "a number names the type by value";
+  ASSERT_TRUE(owner.skilList->Ref(0).mapping);
+  EXPECT_FLOAT_EQ(owner.skilList->Ref(0).mapping->GetValue<float>("bonus"), 3.0f);
+}
+
+TEST(GraphHostingTest, BuffsKeepTheirNamedFloatsInTheirGraphStore) {
+  const BuffServices& services = BuffServices::Installed();
+  ASSERT_TRUE(services.GetMappingFloat && services.SetMappingFloat);
+  BuffData buff;
+  services.SetMappingFloat(buff, "factor", 1.25f);
+  ASSERT_TRUE(buff.mapping);
+  EXPECT_FLOAT_EQ(buff.mapping->GetValue<float>("factor"), 1.25f);
+  EXPECT_FLOAT_EQ(services.GetMappingFloat(buff, "factor"), 1.25f);
+}
+
+TEST(GraphHostingTest, ValueStores) {
+  auto m = BatFSMMapping::Alloc();
+  EXPECT_EQ(m->GetValue<int>("x"), 0);
+  EXPECT_EQ(m->size(), 1u);
+  EXPECT_EQ(m->GetValue<float>("x"), 0.0f);
+  m->SetValue<float>("x", 2.5f);
+  EXPECT_EQ(m->GetValue<float>("x"), 0.0f) << "a name holds one kind of value";
+  m->AddValue("n", 3);
+  m->AddValue("n", 3);
+  EXPECT_EQ(m->GetValue<int>("n"), 6);
+  m->AddValue("f", 1.5f);
+  EXPECT_FLOAT_EQ(m->GetValue<float>("f"), 1.5f);
+  EXPECT_FALSE(m->IsPreset("n"));
+  EXPECT_TRUE(m->IsSetuped());
+  BatFSMMapping::Release(m);
+  EXPECT_FALSE(m);
+  auto again = BatFSMMapping::Alloc();
+  EXPECT_EQ(again->size(), 0u) << "a store comes back from the pool empty";
+}
+
+}  // namespace
+}  // namespace battle

@@ -1,0 +1,178 @@
+#include "battle/graph/GraphLoader.h"
+
+#include <map>
+#include <mutex>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/graph/Graph.h"
+#include "battle/graph/GraphReader.h"
+#include "battle/graph/TaskRegistry.h"
+#include "core/Log.h"
+#include "data/BundleFilesManager.h"
+
+namespace battle::graph {
+
+namespace detail_GraphLoader {
+
+struct LoaderSlot {
+  std::mutex lock;
+  std::shared_ptr<IGraphLoader> provider;
+};
+LoaderSlot& Slot() {
+  static LoaderSlot slot;
+  return slot;
+}
+
+struct DocumentCache {
+  std::mutex lock;
+  std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> documents;
+  const TaskRegistry* registry = nullptr;
+};
+DocumentCache& Cache() {
+  static DocumentCache cache;
+  return cache;
+}
+
+}  // namespace detail_GraphLoader
+
+// ---- GraphLoader -------------------------------------------------------------
+
+void GraphLoader::SetProvider(std::shared_ptr<IGraphLoader> provider) {
+  auto& slot = detail_GraphLoader::Slot();
+  std::lock_guard guard(slot.lock);
+  slot.provider = std::move(provider);
+}
+
+std::shared_ptr<IGraphLoader> GraphLoader::Provider() {
+  auto& slot = detail_GraphLoader::Slot();
+  std::lock_guard guard(slot.lock);
+  return slot.provider;
+}
+
+bool GraphLoader::Contains(std::string_view name) {
+  auto p = Provider();
+  return p && p->Contains(name);
+}
+
+bool GraphLoader::UseBin() {
+  auto p = Provider();
+  return p && p->UseBin();
+}
+
+std::vector<std::uint8_t> GraphLoader::GetFileContent(std::string_view name) {
+  auto p = Provider();
+  if (!p) throw std::runtime_error("no graph loader installed");
+  return p->GetFileContent(name);
+}
+
+std::string GraphLoader::GetJson(std::string_view name) {
+  const std::vector<std::uint8_t> bytes = GetFileContent(name);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// ---- BundleGraphLoader -------------------------------------------------------
+
+std::vector<std::uint8_t> BundleGraphLoader::GetFileContent(std::string_view name) {
+  return files_.GetFileContent(name, !RTGraphJsonSystem::FSMUseBson);
+}
+
+bool BundleGraphLoader::Contains(std::string_view name) {
+  // A graph of a bundle that never loaded is simply not there.
+  try {
+    return files_.Contains(name);
+  } catch (const std::exception& e) {
+    core::Log::Error("[GraphLoader] " + std::string(name) + ": " + e.what());
+    return false;
+  }
+}
+
+bool BundleGraphLoader::UseBin() { return files_.UseBin(); }
+
+// ---- JSONSerializer ----------------------------------------------------------
+
+void JSONSerializer::FlushMem() {
+  auto& cache = detail_GraphLoader::Cache();
+  std::lock_guard guard(cache.lock);
+  cache.documents.clear();
+}
+
+void JSONSerializer::SetTaskRegistry(const TaskRegistry* registry) {
+  auto& cache = detail_GraphLoader::Cache();
+  std::lock_guard guard(cache.lock);
+  cache.registry = registry;
+}
+
+const TaskRegistry& JSONSerializer::Registry() {
+  auto& cache = detail_GraphLoader::Cache();
+  std::lock_guard guard(cache.lock);
+  return cache.registry ? *cache.registry : TaskRegistry::Installed();
+}
+
+bool JSONSerializer::Deserialize(Graph& graph, const std::string& fileName, bool validate, std::int32_t flag) {
+  (void)validate;
+  if (fileName.empty()) return false;
+  graph.IsThreadClone = (flag & kThreadCloneFlag) != 0;
+  graph._serializedGraph = fileName;
+  const TaskRegistry& registry = Registry();
+  try {
+    std::shared_ptr<const nlohmann::json> doc;
+    {
+      auto& cache = detail_GraphLoader::Cache();
+      std::lock_guard guard(cache.lock);
+      if (auto it = cache.documents.find(fileName); it != cache.documents.end()) {
+        doc = it->second;
+      } else {
+        if ((flag & kBsonFlag) != 0) {
+          doc = std::make_shared<const nlohmann::json>(nlohmann::json::from_bson(GraphLoader::GetFileContent(fileName)));
+        } else {
+          doc = std::make_shared<const nlohmann::json>(nlohmann::json::parse(GraphLoader::GetJson(fileName)));
+        }
+        cache.documents.emplace(fileName, doc);
+      }
+    }
+    const auto type = doc->is_object() ? doc->find("_type") : doc->end();
+    if (type == doc->end() || !type->is_string() || type->get<std::string>() != graph.graphTypeName()) {
+      core::Log::Error("[JSONSerializer] " + fileName + " is not a document of " + graph.graphTypeName());
+      graph.ClearContent();
+      graph._haltSerialization = true;
+      return false;
+    }
+    std::string error;
+    if (!ReadGraphDocument(graph, *doc, registry, error)) {
+      core::Log::Error("[JSONSerializer] " + fileName + " refused: " + error);
+      graph._haltSerialization = true;
+      return false;
+    }
+    graph._haltSerialization = false;
+    return true;
+  } catch (const std::exception& e) {
+    core::Log::Error("[JSONSerializer] " + fileName + " could not be read: " + e.what());
+  }
+  graph.ClearContent();
+  graph._haltSerialization = true;
+  return false;
+}
+
+// ---- RTGraphJsonSystem -------------------------------------------------------
+
+bool RTGraphJsonSystem::FSMUseBson = false;
+
+std::unique_ptr<FSM> RTGraphJsonSystem::LoadJson(std::unique_ptr<FSM> loader, const std::string& name,
+                                                 std::int32_t select) {
+  (void)select;
+  std::unique_ptr<FSM> graph = loader ? std::move(loader) : std::make_unique<FSM>();
+  if (name.empty()) return graph;
+  if (!GraphLoader::Contains(name)) {
+    core::Log::Warn("[FSMHelper] graph " + name + " not found; it runs as an empty graph");
+    graph->name = name;
+    return graph;
+  }
+  graph->name = name;
+  const std::int32_t flag = FSMUseBson && GraphLoader::UseBin() ? 18 : 2;
+  JSONSerializer::Deserialize(*graph, name, true, flag);
+  return graph;
+}
+
+}  // namespace battle::graph
+

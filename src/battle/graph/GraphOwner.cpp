@@ -1,0 +1,70 @@
+#include "battle/graph/GraphOwner.h"
+
+namespace battle {
+
+void GraphOwner::SetupGraph(std::unique_ptr<graph::FSM> graph, std::int32_t id, BattleWorld* agent,
+                            std::shared_ptr<const graph::Blackboard> boardAsset) {
+  _graph = std::move(graph);
+  BlackboardAsset = std::move(boardAsset);
+  if (!_graph) return;
+  _graph->ID = id;
+  _graph->Initialize(agent, blackboard(), true);
+  initialized = true;
+}
+
+bool GraphOwner::HasEvent(graph::GraphEvent event) const { return _graph && _graph->GetEventNode(event) != nullptr; }
+
+void GraphOwner::StartBehaviour(graph::GraphEvent graphStart, bool instantNext, bool resetBlackboard,
+                                std::function<void(bool)> callback) {
+  if (!_graph) return;
+  if (resetBlackboard) ResetBlackboard(false);
+  if (instantNext) updateMode = graph::UpdateMode::Manual;
+  _graph->InstantNext = instantNext;
+  _graph->StartGraph(_graph->agent, blackboard(), updateMode, graphStart, std::move(callback));
+}
+
+void GraphOwner::ResetBlackboard(bool force) {
+  if (!_graph || (_graph->isRunning && !force)) return;
+  if (BlackboardAsset) blackboard()->OverwriteFrom(*BlackboardAsset, true);
+}
+
+void GraphOwner::BindPropertyMapping(const std::shared_ptr<graph::IPropertyMapping>& mapping) {
+  if (graph::Blackboard* bb = blackboard()) bb->InitializePropertiesBindingX(mapping, false);
+}
+
+void GraphOwner::PauseBehaviour() {
+  if (_graph) _graph->Pause();
+}
+
+void GraphOwner::StopBehaviour(bool resetBlackboard, bool success) {
+  if (!_graph) return;
+  _graph->Stop(success);
+  if (resetBlackboard) ResetBlackboard(false);
+}
+
+void GraphOwner::UpdateBehaviour() {
+  if (_graph) _graph->UpdateGraph();
+}
+
+void GraphOwner::RestartBehaviour(bool instantNext) {
+  StopBehaviour(false, true);
+  StartBehaviour(instantNext);
+}
+
+std::string GraphOwner::currentRootStateName() const {
+  return _graph && _graph->currentState ? _graph->currentState->_name : std::string();
+}
+
+std::string GraphOwner::previousRootStateName() const {
+  return _graph && _graph->previousState ? _graph->previousState->_name : std::string();
+}
+
+graph::FSMState* GraphOwner::TriggerState(const std::string& name) {
+  return _graph ? _graph->TriggerState(name, graph::TransitionCallMode::Normal) : nullptr;
+}
+
+std::vector<std::string> GraphOwner::GetStateNames() const {
+  return _graph ? _graph->GetStateNames() : std::vector<std::string>();
+}
+
+}  // namespace battle

@@ -1,0 +1,63 @@
+// The holder of one graph instance: sets it up with its agent and the pristine
+// copy of its variables, binds its variables to a unit's value store, and
+// starts, stops, pauses and updates it. A battle keeps one owner per graph
+// name, shared by every unit that uses the graph.
+//
+//   owner.SetupGraph(std::move(fsm), id, &world, boardAsset);
+//   if (owner.HasEvent(201)) { owner.BindPropertyMapping(store); owner.StartBehaviour(201, true); }
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/graph/Graph.h"
+
+namespace battle {
+
+class GraphOwner {
+ public:
+  graph::UpdateMode updateMode = graph::UpdateMode::NormalUpdate;
+  bool initialized = false;
+  // Variables kept when sub-graph blackboards are reset.
+  std::vector<std::string> remainNames;
+
+  graph::FSM* graph() const { return _graph.get(); }
+  // Hands the graph out (the owner has none afterwards).
+  std::unique_ptr<graph::FSM> TakeGraph() { return std::move(_graph); }
+  // The graph's local blackboard; null without a graph.
+  graph::Blackboard* blackboard() const { return _graph ? _graph->blackboard() : nullptr; }
+  std::shared_ptr<const graph::Blackboard> BlackboardAsset;
+
+  void SetupGraph(std::unique_ptr<graph::FSM> graph, std::int32_t id, BattleWorld* agent,
+                  std::shared_ptr<const graph::Blackboard> boardAsset);
+  bool HasEvent(graph::GraphEvent event) const;
+  void StartBehaviour(graph::GraphEvent graphStart, bool instantNext, bool resetBlackboard,
+                      std::function<void(bool)> callback);
+  void StartBehaviour(bool instantNext) { StartBehaviour(graph::GraphEvent(0), instantNext, false, nullptr); }
+  void StartBehaviour(graph::GraphEvent graphStart, bool instantNext) {
+    StartBehaviour(graphStart, instantNext, false, nullptr);
+  }
+  // Only for a stopped graph unless forced: the variables back to the asset's.
+  void ResetBlackboard(bool force);
+  void BindPropertyMapping(const std::shared_ptr<graph::IPropertyMapping>& mapping);
+  void PauseBehaviour();
+  void StopBehaviour(bool resetBlackboard, bool success);
+  void UpdateBehaviour();
+  void RestartBehaviour(bool instantNext);
+
+  // State-machine queries.
+  std::string currentRootStateName() const;
+  std::string previousRootStateName() const;
+  graph::FSMState* GetCurrentState() const { return _graph ? _graph->currentState : nullptr; }
+  graph::FSMState* GetPreviousState() const { return _graph ? _graph->previousState : nullptr; }
+  graph::FSMState* TriggerState(const std::string& name);
+  std::vector<std::string> GetStateNames() const;
+
+ private:
+  std::unique_ptr<graph::FSM> _graph;
+};
+
+}  // namespace battle

@@ -1,0 +1,38 @@
+#include "battle/graph/TaskRegistry.h"
+
+namespace battle::graph {
+
+void TaskRegistry::RegisterAction(std::string typeName, ActionFactory make) {
+  actions_.insert_or_assign(std::move(typeName), std::move(make));
+}
+
+void TaskRegistry::RegisterCondition(std::string typeName, ConditionFactory make) {
+  conditions_.insert_or_assign(std::move(typeName), std::move(make));
+}
+
+std::unique_ptr<ActionTask> TaskRegistry::CreateAction(std::string_view typeName) const {
+  auto it = actions_.find(typeName);
+  if (it == actions_.end()) return nullptr;
+  auto task = it->second();
+  task->SetTypeName(std::string(typeName));
+  return task;
+}
+
+std::unique_ptr<ConditionTask> TaskRegistry::CreateCondition(std::string_view typeName) const {
+  auto it = conditions_.find(typeName);
+  if (it == conditions_.end()) return nullptr;
+  auto task = it->second();
+  task->SetTypeName(std::string(typeName));
+  return task;
+}
+
+TaskRegistry& TaskRegistry::Installed() {
+  static TaskRegistry registry = [] {
+    TaskRegistry r;
+    InstallBuiltInGraphTasks(r);
+    return r;
+  }();
+  return registry;
+}
+
+}  // namespace battle::graph

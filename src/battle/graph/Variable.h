@@ -1,0 +1,189 @@
+// Named values of a blackboard. A variable keeps its own value until it is
+// bound to a property mapping (a per-unit value store): from then on it reads
+// and writes the mapping's value under its name, and a later binding only
+// swaps the mapping, so one graph serves unit after unit.
+//
+//   auto v = std::make_shared<battle::graph::Variable<int>>("hp", 10);
+//   v->BindMapping(unitStore);         // v->GetValue() now reads unitStore's "hp"
+//   v->SetValue(3);
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "battle/graph/GraphValue.h"
+
+namespace battle::graph {
+
+class VariableBase;
+template <class T>
+class Variable;
+
+// The per-unit value store a graph's variables bind to.
+class IPropertyMapping {
+ public:
+  virtual ~IPropertyMapping() = default;
+  virtual bool IsSetuped() const = 0;
+  virtual void SetSetuped(bool value) = 0;
+  virtual bool IsPreset(std::string_view name) const = 0;
+  // The stored variable of that name, created on first use; null when the
+  // stored one holds another kind of value.
+  virtual VariableBase* GetInternal(std::string_view name, ValueType type) = 0;
+  virtual void AddValue(std::string_view name, float value) = 0;
+  virtual void AddValue(std::string_view name, std::int32_t value) = 0;
+
+  template <class T>
+  T GetValue(std::string_view name);
+  template <class T>
+  void SetValue(std::string_view name, const T& value);
+};
+
+class VariableBase {
+ public:
+  explicit VariableBase(std::string name) : _name(std::move(name)) {}
+  virtual ~VariableBase() = default;
+  VariableBase(const VariableBase&) = delete;
+  VariableBase& operator=(const VariableBase&) = delete;
+
+  const std::string& name() const { return _name; }
+  virtual ValueType varType() const = 0;
+  // Bound to a property mapping (reads and writes go there).
+  virtual bool isDataBound() const = 0;
+  // While the program runs: the mapping becomes `mapping`; a variable with no
+  // accessors yet gets the mapping's as its accessors.
+  virtual void InitializePropertyBindingX(std::shared_ptr<IPropertyMapping> mapping, bool settoObj) = 0;
+  virtual void UnBind() = 0;
+  // Back to the kind's default value (the variable's own value).
+  virtual void ResetToDefault() = 0;
+  // A new unbound variable with this one's name and own value.
+  virtual std::shared_ptr<VariableBase> Clone() const = 0;
+  // Takes the other's own value (same kind; otherwise nothing).
+  virtual void CopyValueFrom(const VariableBase& other) = 0;
+  virtual std::string ValueText() const = 0;
+  // The value boxed (an absent object for lists and 2-vectors), and a boxed
+  // write (false when the box holds another kind).
+  virtual Object Boxed() const = 0;
+  virtual bool SetBoxed(const Object& value) = 0;
+
+  std::string _id;
+  bool _isPublic = false;
+  std::string _propertyPath;
+
+  // Listeners of value changes; with any, a write of the current value changes nothing.
+  std::vector<std::pair<int, std::function<void()>>> onValueChanged;
+  int AddValueChanged(std::function<void()> listener) {
+    onValueChanged.emplace_back(++lastListener_, std::move(listener));
+    return lastListener_;
+  }
+  void RemoveValueChanged(int id) {
+    std::erase_if(onValueChanged, [id](const auto& e) { return e.first == id; });
+  }
+
+ protected:
+  std::string _name;
+  int lastListener_ = 0;
+};
+
+// The kinds an Object holds as themselves.
+template <class T>
+inline constexpr bool kBoxable = std::is_same_v<T, std::int32_t> || std::is_same_v<T, bool> ||
+                                 std::is_same_v<T, float> || std::is_same_v<T, double> ||
+                                 std::is_same_v<T, std::string> || std::is_same_v<T, platform::Vector3>;
+
+template <class T>
+class Variable final : public VariableBase {
+ public:
+  explicit Variable(std::string name, T value = T{}) : VariableBase(std::move(name)), _value(std::move(value)) {}
+
+  ValueType varType() const override { return KindOf<T>; }
+  bool isDataBound() const override { return mapped_; }
+
+  T GetValue() const { return mapped_ ? _mapping->GetValue<T>(_name) : _value; }
+  void SetValue(const T& v) {
+    if (!onValueChanged.empty()) {
+      if (ValueEquals(v, GetValue())) return;
+      _value = v;
+      if (mapped_) _mapping->SetValue<T>(_name, v);
+      for (auto listeners = onValueChanged; auto& [id, f] : listeners) f();
+      return;
+    }
+    _value = v;
+    if (mapped_) _mapping->SetValue<T>(_name, v);
+  }
+  // The variable's own value, whatever it is bound to.
+  T& Own() { return _value; }
+  const T& Own() const { return _value; }
+
+  void InitializePropertyBindingX(std::shared_ptr<IPropertyMapping> mapping, bool) override {
+    _mapping = std::move(mapping);
+    mapped_ = _mapping != nullptr;
+  }
+  void UnBind() override {
+    _mapping.reset();
+    mapped_ = false;
+  }
+  void ResetToDefault() override { _value = T{}; }
+  std::shared_ptr<VariableBase> Clone() const override {
+    auto v = std::make_shared<Variable<T>>(_name, _value);
+    v->_id = _id;
+    v->_isPublic = _isPublic;
+    v->_propertyPath = _propertyPath;
+    return v;
+  }
+  void CopyValueFrom(const VariableBase& other) override {
+    if (other.varType() == varType()) _value = static_cast<const Variable<T>&>(other)._value;
+  }
+  std::string ValueText() const override { return ValueToText<T>(GetValue()); }
+  Object Boxed() const override {
+    if constexpr (std::is_same_v<T, Object>) {
+      return GetValue();
+    } else if constexpr (kBoxable<T>) {
+      Object o;
+      o.v = GetValue();
+      return o;
+    } else {
+      return {};
+    }
+  }
+  bool SetBoxed(const Object& value) override {
+    if constexpr (std::is_same_v<T, Object>) {
+      SetValue(value);
+      return true;
+    } else if constexpr (kBoxable<T>) {
+      if (const T* x = std::get_if<T>(&value.v)) {
+        SetValue(*x);
+        return true;
+      }
+      return false;
+    } else {
+      return false;
+    }
+  }
+
+ private:
+  T _value;
+  std::shared_ptr<IPropertyMapping> _mapping;
+  bool mapped_ = false;
+};
+
+template <class T>
+T IPropertyMapping::GetValue(std::string_view name) {
+  VariableBase* v = GetInternal(name, KindOf<T>);
+  return v ? static_cast<Variable<T>*>(v)->Own() : T{};
+}
+
+template <class T>
+void IPropertyMapping::SetValue(std::string_view name, const T& value) {
+  if (VariableBase* v = GetInternal(name, KindOf<T>)) static_cast<Variable<T>*>(v)->Own() = value;
+}
+
+// Makes a variable of a kind named at run time (a graph file's "$type").
+std::shared_ptr<VariableBase> MakeVariable(ValueType type, std::string name);
+
+}  // namespace battle::graph

@@ -1,0 +1,104 @@
+#include "battle/units/CameraSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/core/BattleTables.h"
+#include "battle/core/BattleWorld.h"
+#include "battle/units/UnitServices.h"
+
+namespace battle {
+
+namespace detail_CameraSystem {
+float Pick(const std::vector<float>& list, int index) {
+  if (list.empty()) return 0;
+  return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)] : list[0];
+}
+}  // namespace detail_CameraSystem
+
+void CameraHelper::InitCamera(BattleWorld& world, std::shared_ptr<BattleCamera> camera) {
+  if (!world.camera) world.camera = std::make_shared<CameraEntity>();
+  CameraEntity& c = *world.camera;
+  c.mainCamera = std::move(camera);
+  c.cameraIndex = 0;
+  c.cameraDist = c.mainCamera ? c.mainCamera->orthographicSize : 0.0f;
+  c.cameraOffset = 0;
+}
+
+bool CameraHelper::IsInView(const BattleWorld& world, platform::Vector3 pos) {
+  if (!world.camera || world.playerList.Count() == 0) return false;
+  const platform::Vector3 w = world.playerList.Ref(0).actor.body.pos;
+  const float d = world.camera->cameraDist;
+  return std::fabs(pos.x - w.x) <= d * world.Params().DefaultScreenAspectRatio && std::fabs(pos.y - w.y) <= d;
+}
+
+float CameraHelper::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+  smoothTime = std::max(0.0001f, smoothTime);
+  const float omega = 2.0f / smoothTime;
+  const float x = omega * deltaTime;
+  const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  const float change = current - target;
+  const float temp = (velocity + omega * change) * deltaTime;
+  velocity = (velocity - omega * temp) * exp;
+  float output = target + (change + temp) * exp;
+  // No overshoot past the target.
+  if ((target - current > 0.0f) == (output > target)) {
+    output = target;
+    velocity = deltaTime > 0 ? (output - target) / deltaTime : 0.0f;
+  }
+  return output;
+}
+
+void CameraSystem::OnLateUpdate(float deltaTime) {
+  using detail_CameraSystem::Pick;
+  if (!world_->camera || !world_->camera->mainCamera) return;
+  CameraEntity& c = *world_->camera;
+  BattleCamera& cam = *c.mainCamera;
+  c.cameraOffset = Pick(world_->map.cameraOffset, c.cameraIndex);
+  c.cameraDist = Pick(world_->map.cameraDist, c.cameraIndex);
+  const BattleClientParameters& p = world_->Params();
+  if (c.shake) {
+    bool finished = false;
+    const platform::Vector3 s = c.shake->Offset(deltaTime, finished);
+    cam.position = platform::Vector3(s.x, c.cameraOffset + s.y, cam.position.z + s.z);
+    if (finished) c.shake.reset();
+  } else {
+    cam.position.x = CameraHelper::SmoothDamp(cam.position.x, 0, c.moveSmoothVelocity.x, p.BattleCameraMoveSmoothTime,
+                                              deltaTime);
+    cam.position.y = CameraHelper::SmoothDamp(cam.position.y, c.cameraOffset, c.moveSmoothVelocity.y,
+                                              p.BattleCameraMoveSmoothTime, deltaTime);
+  }
+  if (cam.orthographicSize == c.cameraDist) return;
+  if (std::fabs(cam.orthographicSize - c.cameraDist) < 0.05f) {
+    cam.orthographicSize = c.cameraDist;
+    c.zoomSmoothVelocity = 0;
+    return;
+  }
+  cam.orthographicSize = CameraHelper::SmoothDamp(cam.orthographicSize, c.cameraDist, c.zoomSmoothVelocity,
+                                                  p.BattleCameraZoomSmoothTime, deltaTime);
+}
+
+void MapSystem::OnStart() {
+  tileSize_ = platform::Vector2::Zero();
+  offset_ = platform::Vector2::Zero();
+  // A missing Map row is treated like a missing style: a background of zero tile size.
+  const MapRow* map = world_->Tables().GetMap(world_->map.mapId);
+  const MapStyleRow* style = map ? world_->Tables().GetMapStyle(map->MapStyle) : nullptr;
+  if (style) {
+    const auto& t = style->TileSize;
+    tileSize_ = platform::Vector2(t.size() > 0 ? t[0] : 0.0f, t.size() > 1 ? t[1] : 0.0f);
+    if (t.size() >= 3) offset_ = platform::Vector2(0, t[2]);
+  }
+  if (const auto& make = UnitServices::Installed().CreateBackgroundMap) {
+    _bgComp = make(*world_, tileSize_, offset_, world_->map.TileRes);
+  }
+  world_->ApplyMapStyle();
+}
+
+void MapSystem::OnDestroy() {
+  if (world_->DelayDestroyMap) return;
+  if (_bgComp) _bgComp->Dispose();
+  _bgComp.reset();
+}
+
+}  // namespace battle

@@ -1,0 +1,84 @@
+// The battle's orthographic camera: the state the world holds (which step of
+// the map style's heights and zooms is used, the easing state, a running
+// shake) and the late system that eases the camera toward its target, lets a
+// shake override it, and snaps the zoom when it is close.
+//
+//   world.camera = std::make_shared<battle::CameraEntity>();
+//   battle::CameraHelper::InitCamera(world, std::make_shared<battle::BattleCamera>());
+//   bool seen = battle::CameraHelper::IsInView(world, enemy.actor.body.pos);
+#pragma once
+
+#include <memory>
+
+#include "core/ISystem.h"
+#include "platform/engine/Vector.h"
+
+namespace battle {
+
+class BattleWorld;
+class IBackgroundMap;
+
+// The data of the scene's orthographic camera.
+struct BattleCamera {
+  platform::Vector3 position;
+  float orthographicSize = 0;
+};
+
+// A running camera shake.
+class ICameraShake {
+ public:
+  virtual ~ICameraShake() = default;
+  // This frame's offset; `finished` is set on its last frame.
+  virtual platform::Vector3 Offset(float deltaTime, bool& finished) = 0;
+};
+
+class CameraEntity {
+ public:
+  std::shared_ptr<BattleCamera> mainCamera;
+  int cameraIndex = 0;
+  float cameraDist = 0;
+  float cameraOffset = 0;
+  platform::Vector3 moveSmoothVelocity;
+  float zoomSmoothVelocity = 0;
+  std::shared_ptr<ICameraShake> shake;
+};
+
+class CameraHelper {
+ public:
+  // Makes the world's camera record when missing and points it at `camera`.
+  static void InitCamera(BattleWorld& world, std::shared_ptr<BattleCamera> camera);
+  static bool IsInView(const BattleWorld& world, platform::Vector3 pos);
+  // A critically damped spring toward `target` (the engine's smooth-damp, no speed limit).
+  static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
+};
+
+class CameraSystem final : public core::ILateUpdateSystem {
+ public:
+  explicit CameraSystem(BattleWorld& world) : world_(&world) {}
+  void OnLateUpdate(float deltaTime) override;
+
+ private:
+  BattleWorld* world_;
+};
+
+// The battlefield floor: made from the map style's tile size at start,
+// disposed at the end unless the battle screen keeps it through the scene change.
+class MapSystem final : public core::IStartSystem, public core::IUpdateSystem, public core::IDestorySystem {
+ public:
+  explicit MapSystem(BattleWorld& world) : world_(&world) {}
+  void OnStart() override;
+  void OnUpdate(float) override {}
+  void OnDestroy() override;
+  // What the background was made with (for the screens and tests).
+  platform::Vector2 TileSize() const { return tileSize_; }
+  platform::Vector2 Offset() const { return offset_; }
+  bool HasBackground() const { return static_cast<bool>(_bgComp); }
+
+ private:
+  BattleWorld* world_;
+  std::shared_ptr<IBackgroundMap> _bgComp;
+  platform::Vector2 tileSize_;
+  platform::Vector2 offset_;
+};
+
+}  // namespace battle

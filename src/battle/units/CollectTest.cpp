@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "battle/testing/TestUnits.h"
+#include "battle/units/NpcHelper.h"
+#include "battle/units/PlayerSystems.h"
+#include "battle/units/testing/UnitTestKit.h"
+
+namespace battle {
+namespace {
+
+class CollectTest : public ::testing::Test {
+ protected:
+  CollectTest() {
+    builder_.Parameters([](BattleClientParameters& p) {
+      p.CollectionInterval = 0.5f;
+      p.DefaultPickupRange = 1;
+      p.CollectionSpeedUp = 40;
+      p.DropDelayOpen = 1;
+      p.DropDelayWaitTime = 0.2f;
+    });
+    NpcRow drop;
+    drop.ID = 7001;
+    drop.TagList = {FlagValue(UnitTag::Collection), FlagValue(UnitTag::Exp)};
+    NpcRow card = drop;
+    card.ID = 7002;
+    card.TagList = {FlagValue(UnitTag::Collection), FlagValue(UnitTag::SkillCard)};
+    builder_.Tables().Add(drop).Add(card);
+    h_ = builder_.Build();
+    process_ = std::make_unique<testkit::CountingNpcProcess>(*h_.world);
+  }
+
+  NpcEntity& Drop(std::int32_t id, platform::Vector3 pos) {
+    NpcHelper::CreateNpc(*h_.world, id, pos, {}, 0);
+    NpcEntity& d = h_.world->collectionList.Ref(h_.world->collectionList.Count() - 1);
+    d.process = process_.get();
+    return d;
+  }
+
+  testkit::BattleWorldBuilder builder_ = testkit::UnitBuilder();
+  testkit::BattleHarness h_;
+  std::unique_ptr<testkit::CountingNpcProcess> process_;
+};
+
+TEST_F(CollectTest, RestingDropsFlyOnACollectionTickAndArePickedUp) {
+  // The collection point is the style's box position (0, -17).
+  Drop(7001, {0, 0, 0});
+  PlayerCollectSystem system(*h_.world);
+  system.OnUpdate(0.1f);
+  EXPECT_FLOAT_EQ(h_.world->collectionList.Ref(0).actor.body.pos.y, 0) << "no tick yet";
+  for (int i = 0; i < 60 && h_.world->collectionList.Count() > 0; ++i) system.OnUpdate(0.1f);
+  EXPECT_EQ(h_.world->collectionList.Count(), 0);
+  EXPECT_EQ(h_.world->itemCollect, 1);
+  EXPECT_EQ((*process_)["OnDestroy"], 1);
+}
+
+TEST_F(CollectTest, SkillCardsFlyToTheirHeroOrTheCollectionPointAndDoNotCount) {
+  NpcEntity& card = Drop(7002, {0, 0, 0});
+  card.bbValue3 = 4242;  // not on the wall
+  card.actor.move.dir = {0, -1, 0};
+  PlayerCollectSystem system(*h_.world);
+  system.OnUpdate(0.1f);
+  EXPECT_LT(h_.world->collectionList.Ref(0).actor.body.pos.y, 0);
+  EXPECT_NEAR(h_.world->collectionList.Ref(0).actor.body.pos.x, 0, 1e-5);
+  for (int i = 0; i < 60 && h_.world->collectionList.Count() > 0; ++i) system.OnUpdate(0.1f);
+  EXPECT_EQ(h_.world->collectionList.Count(), 0);
+  EXPECT_EQ(h_.world->itemCollect, 0);
+}
+
+TEST_F(CollectTest, AWaitingDropHoldsBackCollectionUntilItRests) {
+  NpcEntity& resting = Drop(7001, {0, 0, 0});
+  NpcEntity& waiting = Drop(7001, {5, 0, 0});
+  waiting.dropStyle = 4;
+  waiting.actor.move.speed = 1;  // its timer
+  PlayerCollectSystem system(*h_.world);
+  for (int i = 0; i < 9; ++i) system.OnUpdate(0.1f);
+  EXPECT_FLOAT_EQ(resting.actor.body.pos.y, 0) << "no tick while a drop waits";
+  system.OnUpdate(0.1f);
+  system.OnUpdate(0.1f);
+  EXPECT_EQ(waiting.dropStyle, 0);
+  // The next tick follows DropDelayWaitTime after it came to rest.
+  system.OnUpdate(0.1f);
+  system.OnUpdate(0.1f);
+  system.OnUpdate(0.1f);
+  EXPECT_LT(h_.world->collectionList.Ref(0).actor.body.pos.y, 0);
+}
+
+}  // namespace
+}  // namespace battle

@@ -1,0 +1,303 @@
+#include "battle/units/EnemySystems.h"
+
+#include <algorithm>
+
+#include "battle/core/ActorHelper.h"
+#include "battle/core/BattleWorld.h"
+#include "battle/core/BuffData.h"
+#include "battle/core/Processes.h"
+#include "battle/core/ShieldHelper.h"
+#include "battle/units/ModelHelper.h"
+#include "battle/units/MoveHelper.h"
+#include "battle/units/NpcHelper.h"
+#include "battle/units/NpcSpawnHelper.h"
+#include "battle/units/UnitRules.h"
+#include "net/messages/battle.pb.h"
+
+namespace battle {
+
+// ---- spawning ----------------------------------------------------------------
+
+void EnemySpawnSystem::OnStart() {
+  world_->currentMaxWave = 0;
+  world_->nextWaveStartTime = 0;
+  InitMaxWave();
+}
+
+void EnemySpawnSystem::InitMaxWave() {
+  std::int32_t maxWave = 0;
+  const NpcSpawnBuildData* data = world_->npcSpawnBuildData.get();
+  if (data && data->cacheWaveTable) {
+    for (const MapWaveRow& row : data->cacheWaveTable->Rows()) maxWave = std::max(maxWave, row.Wave);
+  }
+  world_->maxWave = maxWave;
+}
+
+void EnemySpawnSystem::OnUpdate(float) {
+  BattleWorld& world = *world_;
+  const platform::Vector3 wall = world.player().actor.body.pos;
+  NpcSpawnHelper::EnemySpawnByTime(world, platform::Vector2(wall.x, wall.y));
+  NpcSpawnHelper::SetNextWaveTime(world);
+  const UnitServices& services = UnitServices::Installed();
+  const bool verifier = static_cast<bool>(services.ReportWave);
+  waveReports_.clear();
+  NpcSpawnBuildData* data = world.npcSpawnBuildData.get();
+  if (!data) return;
+  const std::size_t count = std::min(data->spawnId.size(), data->spawnPos.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::int32_t npcId = NpcSpawnHelper::ResolveNpcId(world, data->spawnId[i]);
+    const std::int32_t wave = i < data->waveId.size() ? data->waveId[i] : 0;
+    const platform::Vector3 pos(data->spawnPos[i].x, data->spawnPos[i].y, 0);
+    const platform::Vector3 dir = NpcSpawnHelper::GetDir(*data, wave);
+    const UID slot = NpcHelper::CreateNpc(world, npcId, pos, dir, wave);
+    if (slot.value >= 0 && verifier && slot.value < world.enemyList.Count()) {
+      WaveNpcReport report;
+      report.npcID = npcId;
+      report.waveID = wave;
+      report.x = pos.x;
+      report.y = pos.y;
+      report.npcUid = world.enemyList.Ref(slot.value).uid.RealUid();
+      waveReports_.push_back(report);
+    }
+  }
+  if (verifier) services.ReportWave(world, waveReports_);
+}
+
+// ---- process and life time -------------------------------------------------
+
+void EnemyProcessSystem::OnUpdate(float deltaTime) {
+  BattleWorld& world = *world_;
+  if (!TimeLordHelper::IsNull(world.timeLord)) return;
+  const UnitServices& services = UnitServices::Installed();
+  for (int i = 0; i < world.enemyList.Count(); ++i) {
+    NpcEntity& npc = world.enemyList.Ref(i);
+    npc.runTime += deltaTime;
+    if (npc.process) npc.process->OnUpdate(npc, deltaTime);
+    if (i >= world.enemyList.Count()) break;
+    NpcEntity& e = world.enemyList.Ref(i);
+    if (e.duration <= 0) continue;
+    e.duration -= deltaTime;
+    if (e.duration > 0) continue;
+    // Old age: no kill is counted and nothing drops. A dead enemy waiting for
+    // its removal dies of old age a second time, as graph content expects.
+    UnitRules::MarkDead(e.actor);
+    if (e.process) e.process->OnDead(e);
+    if (i < world.enemyList.Count() && services.RemoveBuffOnDead) {
+      services.RemoveBuffOnDead(world, world.enemyList.Ref(i).actor);
+    }
+  }
+}
+
+// ---- buffs -------------------------------------------------------------------
+
+void EnemyBuffSystem::OnUpdate(float deltaTime) {
+  BattleWorld& world = *world_;
+  const bool runAll = TimeLordHelper::IsNull(world.timeLord);
+  const bool showVfx = VfxLordHelper::IsNull(world.vfxLord);
+  for (int i = 0; i < world.enemyList.Count(); ++i) {
+    UnitRules::TickBuffs(world, world.enemyList.Ref(i).actor, deltaTime, runAll, showVfx);
+  }
+}
+
+// ---- skills --------------------------------------------------------------------
+
+void EnemySkillSystem::OnUpdate(float deltaTime) {
+  BattleWorld& world = *world_;
+  if (!TimeLordHelper::IsNull(world.timeLord)) return;
+  const UnitServices& services = UnitServices::Installed();
+  for (int i = 0; i < world.enemyList.Count(); ++i) {
+    Actor& actor = world.enemyList.Ref(i).actor;
+    if (actor.status.IsDead() || actor.hp.val <= 0) continue;
+    if (actor.skilList) {
+      auto& skills = *actor.skilList;
+      for (int k = skills.Count() - 1; k >= 0; --k) {
+        if (k >= skills.Count()) continue;
+        SkillData& skill = skills.Ref(k);
+        if (skill.process) skill.process->OnUpdate(skill, actor, deltaTime);
+      }
+    }
+    if (i >= world.enemyList.Count()) break;
+    Actor& a = world.enemyList.Ref(i).actor;
+    if (a.pushResult.id != 0) {
+      if (a.skilList && services.StartSkillGraph) {
+        for (int k = 0; k < a.skilList->Count(); ++k) {
+          services.StartSkillGraph(world, a.skilList->Ref(k), a, GameSkillEvent::PushResult);
+        }
+      }
+      a.pushResult.Reset();
+    }
+  }
+}
+
+void EnemyCheckObstacleSystem::OnUpdate(float) {
+  BattleWorld& world = *world_;
+  if (!TimeLordHelper::IsNull(world.timeLord)) return;
+  const UnitServices& services = UnitServices::Installed();
+  for (int i = 0; i < world.enemyList.Count(); ++i) {
+    Actor& actor = world.enemyList.Ref(i).actor;
+    if (actor.status.IsDead() || actor.hp.val <= 0 || actor.checkObstacleResult.id == 0) continue;
+    if (actor.buffList && services.StartBuffGraph) {
+      for (int k = actor.buffList->Count() - 1; k >= 0; --k) {
+        if (k >= actor.buffList->Count()) continue;
+        services.StartBuffGraph(world, actor.buffList->Ref(k), actor, GameBuffEvent::CheckObstacle);
+      }
+    }
+    actor.checkObstacleResult = CheckObstacleResult();
+  }
+}
+
+// ---- enemy bullets ------------------------------------------------------------
+
+void EnemyBulletSystem::OnUpdate(float deltaTime) {
+  BattleWorld& world = *world_;
+  if (!TimeLordHelper::IsNull(world.timeLord)) return;
+  const UnitServices& services = UnitServices::Installed();
+  auto& bullets = world.enemyBulletList;
+  for (int i = 0; i < bullets.Count();) {
+    BulletEntity& bullet = bullets.Ref(i);
+    float s = deltaTime;
+    if (bullet.precast > 0) {
+      bullet.time += s;
+      if (bullet.time < bullet.precast) {
+        ++i;
+        continue;
+      }
+      s = bullet.time - bullet.precast;
+      bullet.precast = 0;
+      bullet.time = 0;
+      UnitRules::StartBullet(world, bullet, false);
+    }
+    if (bullet.duration > 0) {
+      bullet.time += s;
+      if (bullet.time >= bullet.duration) UnitRules::MarkDead(bullet.actor);
+    }
+    if (services.UpdateBulletPath) services.UpdateBulletPath(world, bullet, bullet.time, deltaTime);
+    for (BulletProcess* p : bullet.processList) {
+      if (p) p->OnUpdate(bullet, s);
+    }
+    bool ready = true;
+    if (bullet.interval > 0) {
+      bullet.timeIntv -= s;
+      if (bullet.timeIntv > 0) {
+        ready = false;
+      } else {
+        bullet.timeIntv = bullet.interval;
+      }
+    }
+    PlayerEntity& wall = world.player();
+    Actor& target = wall.actor;
+    if (ready && !bullet.actor.status.IsDead()) {
+      bool hit = false;
+      if (HasFlag(bullet.tags, BulletTag::NoHit)) {
+        hit = false;
+      } else if (HasFlag(bullet.tags, BulletTag::HitAll)) {
+        hit = true;
+      } else if (!HasFlag(bullet.tags, BulletTag::Air) && target.IsAir()) {
+        hit = false;
+      } else if (HasFlag(bullet.tags, BulletTag::CustomHit) && !bullet.processList.empty()) {
+        for (BulletProcess* p : bullet.processList) {
+          auto* custom = dynamic_cast<IBulletCustomHit*>(p);
+          if (custom && custom->CheckHit(bullet, target)) {
+            hit = true;
+            break;
+          }
+        }
+      } else {
+        hit = bullet.actor.body.pos.y < target.body.pos.y + world.Params().EnemyBulletHitPlayerOffset;
+      }
+      if (hit) {
+        if (target.status.Get(StatusTag::NoBulletHit) <= 0) bullet.hitCount += 1;
+        for (BulletProcess* p : bullet.processList) {
+          if (p) p->OnHit(bullet, target);
+        }
+        if (bullet.hitMax >= 1 && bullet.hitCount >= bullet.hitMax) UnitRules::MarkDead(bullet.actor);
+      }
+    }
+    if (!bullet.actor.status.IsDead()) {
+      MoveHelper::Forward(s, bullet.actor.body, bullet.actor.move, bullet.rotation);
+      MoveHelper::Accelerate(s, bullet.actor.move);
+      ModelHelper::Sync(world, bullet.actor, true);
+      ++i;
+      continue;
+    }
+    for (BulletProcess* p : bullet.processList) {
+      if (p) p->OnDead(bullet);
+    }
+    if (bullets.Ref(i).actor.status.IsDead()) {
+      bullets.RemoveAt(i);
+    } else {
+      ++i;
+    }
+  }
+}
+
+// ---- HP and kills ----------------------------------------------------------------
+
+void EnemyHPChangeSystem::OnUpdate(float) {
+  BattleWorld& world = *world_;
+  world.bossName.clear();
+  world.bossHpPct = 0;
+  const UnitServices& services = UnitServices::Installed();
+  const std::int32_t hitStyle = world.battleType == pbproto::BattleType::BattleSnake ? 2 : 1;
+  for (int i = 0; i < world.enemyList.Count(); ++i) {
+    NpcEntity& npc = world.enemyList.Ref(i);
+    Actor& actor = npc.actor;
+    if (actor.status.IsDead()) continue;
+    if (actor.hp.change < 0) {
+      UnitRules::PlaySound(world, npc.hitSFX);
+      ModelHelper::PlayHitVFX(world, actor, hitStyle);
+    }
+    actor.hp.ApplyChange();
+    ShieldHelper::ApplyShiledTags(actor, false);
+    if (actor.IsBoss()) {
+      world.bossHpPct = actor.hp.max > 0 ? static_cast<float>(actor.hp.val / actor.hp.max) : 0.0f;
+      world.bossName = npc.name;
+    }
+    if (actor.hpLockList && actor.hpLockList->Count() > 0 && ActorHelper::SetHPLockPost(world, actor)) return;
+    if (actor.hp.val > 0) continue;
+
+    // The kill and everything it brings.
+    if (services.AddOverflowDamage) services.AddOverflowDamage(world, -actor.hp.val);
+    UnitRules::MarkDead(actor);
+    if (!TimeLordHelper::IsNull(world.timeLord) && world.timeLord.collectEnemy) {
+      actor.stopAnim = true;
+      actor.moveTo.method = MoveToMethod::Target;
+      actor.moveTo.target = world.timeLord.collectTarget;
+      actor.moveTo.speed = world.timeLord.collectSpeed;
+    }
+    PlayerEntity& wall = world.player();
+    wall.killCount += 1;
+    const UID enemyUid = npc.uid;
+    auto enemyActor = [&world, enemyUid]() -> Actor& { return world.GetActor(enemyUid); };
+    if (wall.actor.buffList) {
+      for (int k = 0; k < wall.actor.buffList->Count(); ++k) {
+        BuffData& buff = wall.actor.buffList->Ref(k);
+        if (buff.process) buff.process->OnKill(buff, wall.actor, enemyActor());
+      }
+    }
+    if (wall.actor.skilList) {
+      for (int k = 0; k < wall.actor.skilList->Count(); ++k) {
+        SkillData& skill = wall.actor.skilList->Ref(k);
+        if (skill.process) skill.process->OnKill(skill, wall.actor, enemyActor());
+      }
+    }
+    NpcEntity& dead = world.GetEntity<NpcEntity>(enemyUid);
+    if (dead.uid.value == 0) continue;
+    UnitRules::SkillsOnDead(dead.actor);
+    UnitRules::PlayRandomSound(world, dead.deadSfx);
+    if (dead.process) dead.process->OnDead(dead);
+    if (services.RemoveBuffOnDead) services.RemoveBuffOnDead(world, world.GetActor(enemyUid));
+    NpcEntity& looted = world.GetEntity<NpcEntity>(enemyUid);
+    if (looted.uid.value == 0) continue;
+    if (services.MakeLoot) services.MakeLoot(world, looted);
+    if (services.ReportEnemyKill) services.ReportEnemyKill(world, world.GetEntity<NpcEntity>(enemyUid));
+  }
+}
+
+// ---- removal -----------------------------------------------------------------------
+
+void EnemyDeathSystem::OnUpdate(float deltaTime) {
+  NpcHelper::ProcessNpcDeath(world_->enemyList, deltaTime, *world_);
+}
+
+}  // namespace battle

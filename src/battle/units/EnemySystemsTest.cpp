@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include "battle/core/BuffData.h"
+#include "battle/testing/TestUnits.h"
+#include "battle/units/EnemySystems.h"
+#include "battle/units/NpcHelper.h"
+#include "battle/units/PetSystems.h"
+#include "battle/units/testing/UnitTestKit.h"
+
+namespace battle {
+namespace {
+
+class EnemySystemsTest : public ::testing::Test {
+ protected:
+  EnemySystemsTest() {
+    builder_.Tables().Add(testkit::EnemyRow(9001, 100, 0)).Add(testkit::PetRow(8001, 50));
+    h_ = builder_.Build();
+  }
+
+  NpcEntity& Enemy(std::int32_t npcId = 9001) {
+    const UID slot = NpcHelper::CreateNpc(*h_.world, npcId, {0, 5, 0}, {}, 0);
+    return h_.world->enemyList.Ref(slot.value);
+  }
+
+  NpcEntity& Pet(float duration, float deathActTime) {
+    const UID uid = NpcHelper::CreateNpc(h_.world->petList, *h_.world, IDType::Pet, 8001, duration, {0, 0, 0}, {},
+                                         0, false, 0);
+    NpcEntity& pet = h_.world->GetEntity<NpcEntity>(uid);
+    pet.deathActTime = deathActTime;
+    return pet;
+  }
+
+  testkit::BattleWorldBuilder builder_ = testkit::UnitBuilder();
+  testkit::BattleHarness h_;
+};
+
+TEST_F(EnemySystemsTest, KillRewardsTheWallAndReportsTheKill) {
+  ScopedUnitServices services;
+  std::vector<std::int32_t> looted, reported, buffsRemoved;
+  services->MakeLoot = [&](BattleWorld&, NpcEntity& npc) { looted.push_back(npc.uid.value); };
+  services->ReportEnemyKill = [&](BattleWorld&, NpcEntity& npc) { reported.push_back(npc.uid.value); };
+  services->RemoveBuffOnDead = [&](BattleWorld&, Actor& a) { buffsRemoved.push_back(a.uid.value); };
+  double overflow = 0;
+  services->AddOverflowDamage = [&](BattleWorld&, double v) { overflow += v; };
+
+  BattleWorld& world = *h_.world;
+  testkit::CountingNpcProcess npcProcess(world);
+  testkit::CountingSkillProcess wallSkill(world), enemySkill(world);
+  testkit::CountingBuffProcess wallBuff(world);
+  PlayerEntity& wall = world.player();
+  testkit::AddSkills(wall.actor, 1, 501);
+  wall.actor.skilList->Ref(0).process = &wallSkill;
+  wall.actor.buffList->AddRef().process = &wallBuff;
+
+  NpcEntity& hit = Enemy();
+  NpcEntity& spared = Enemy();
+  hit.process = &npcProcess;
+  testkit::AddSkills(hit.actor, 2, 601);
+  for (int k = 0; k < 2; ++k) hit.actor.skilList->Ref(k).process = &enemySkill;
+  hit.actor.hp.change = -130;
+  spared.actor.hp.change = -30;
+
+  EnemyHPChangeSystem system(world);
+  system.OnUpdate(0.1f);
+  EXPECT_TRUE(hit.actor.status.IsDead());
+  EXPECT_FALSE(spared.actor.status.IsDead());
+  EXPECT_DOUBLE_EQ(spared.actor.hp.val, 70);
+  EXPECT_EQ(wall.killCount, 1);
+  EXPECT_EQ(wallBuff["OnKill"], 1);
+  EXPECT_EQ(wallSkill["OnKill"], 1);
+  EXPECT_EQ(enemySkill["OnDead"], 2);
+  EXPECT_EQ(npcProcess["OnDead"], 1);
+  EXPECT_DOUBLE_EQ(overflow, 30);
+  EXPECT_EQ(looted, std::vector<std::int32_t>{hit.uid.value});
+  EXPECT_EQ(reported, std::vector<std::int32_t>{hit.uid.value});
+  EXPECT_EQ(buffsRemoved, std::vector<std::int32_t>{hit.uid.value});
+
+  // A dead enemy is not killed twice.
+  system.OnUpdate(0.1f);
+  EXPECT_EQ(wall.killCount, 1);
+}
+
+TEST_F(EnemySystemsTest, OldAgeKillsWithoutRewardAndAgainWhileTheDeathPlays) {
+  ScopedUnitServices services;
+  int looted = 0;
+  services->MakeLoot = [&](BattleWorld&, NpcEntity&) { ++looted; };
+  BattleWorld& world = *h_.world;
+  testkit::CountingNpcProcess process(world);
+  EnemyProcessSystem processes(world);
+  EnemyHPChangeSystem hp(world);
+  EnemyDeathSystem death(world);
+
+  NpcEntity& old = Enemy();
+  old.process = &process;
+  old.duration = 0.25f;
+  for (int i = 0; i < 3; ++i) {
+    processes.OnUpdate(0.1f);
+    hp.OnUpdate(0.1f);
+  }
+  EXPECT_TRUE(old.actor.status.IsDead());
+  EXPECT_EQ(process["OnDead"], 1);
+  EXPECT_EQ(world.player().killCount, 0);
+  EXPECT_EQ(looted, 0);
+
+  // Killed by damage, then its life time runs out during the death animation:
+  // its process hears OnDead a second time (graph content relies on it).
+  testkit::CountingNpcProcess second(world);
+  NpcEntity& killed = Enemy();
+  killed.process = &second;
+  killed.duration = 0.15f;
+  killed.deathActTime = 1;
+  killed.actor.hp.change = -500;
+  hp.OnUpdate(0.1f);
+  EXPECT_EQ(second["OnDead"], 1);
+  processes.OnUpdate(0.1f);
+  processes.OnUpdate(0.1f);
+  EXPECT_EQ(second["OnDead"], 2);
+  EXPECT_EQ(killed.actor.status.Get(StatusTag::Dead), 2);
+  EXPECT_EQ(world.player().killCount, 1);
+}
+
+TEST_F(EnemySystemsTest, DeadEnemiesLeaveAfterTheirDeathTimeAndTakeTheirAlertCount) {
+  builder_.Tables().Add([] {
+    NpcRow row = testkit::EnemyRow(9005, 10, 0);
+    row.TagList.push_back(FlagValue(UnitTag::AlertEnemy));
+    row.DeathTime = 0.8f;
+    return row;
+  }());
+  h_ = builder_.Build();
+  BattleWorld& world = *h_.world;
+  testkit::CountingNpcProcess process(world);
+  NpcEntity& alert = Enemy(9005);
+  alert.process = &process;
+  EXPECT_EQ(world.alertEnemy, 1);
+  EXPECT_TRUE(alert.actor.status.IsDead()) << "an alert marker is dead from the start";
+  EXPECT_DOUBLE_EQ(alert.actor.hp.val, alert.actor.hp.max);
+  Enemy();
+  EnemyDeathSystem death(world);
+  for (int i = 0; i < 7; ++i) death.OnUpdate(0.1f);
+  EXPECT_EQ(world.enemyList.Count(), 2);
+  death.OnUpdate(0.1f);
+  death.OnUpdate(0.1f);
+  ASSERT_EQ(world.enemyList.Count(), 1);
+  EXPECT_EQ(process["OnDestroy"], 1);
+  EXPECT_EQ(world.alertEnemy, 0);
+  // The survivor moved into slot 0 and carries its new slot.
+  EXPECT_EQ(world.enemyList.Ref(0).uid.Index(), 0);
+}
+
+TEST_F(EnemySystemsTest, BossBarShowsTheLastLivingBoss) {
+  for (int id : {9101, 9102}) {
+    NpcRow row = testkit::EnemyRow(id, 100, 0);
+    row.TagList.push_back(FlagValue(UnitTag::Boss));
+    builder_.Tables().Add(row);
+  }
+  h_ = builder_.Build();
+  Enemy(9101);
+  NpcEntity& second = Enemy(9102);
+  second.actor.hp.change = -25;
+  EnemyHPChangeSystem(*h_.world).OnUpdate(0.1f);
+  EXPECT_EQ(h_.world->bossName, "enemy9102");
+  EXPECT_FLOAT_EQ(h_.world->bossHpPct, 0.75f);
+}
+
+TEST_F(EnemySystemsTest, EnemyBulletsPaceTheirHitsAndDieAtTheirHitLimit) {
+  BattleWorld& world = *h_.world;
+  testkit::RecordingBulletProcess process(world);
+  const UID uid = testkit::AddUnit(world, IDType::EnemyBullet, 0);
+  BulletEntity& b = world.GetBullet(uid);
+  b.processList = {&process};
+  b.interval = 0.3f;
+  b.timeIntv = 0.3f;
+  b.hitMax = 2;
+  // Below the wall's line: it hits at every test.
+  b.actor.body.pos = {0, -20, 0};
+  EnemyBulletSystem system(world);
+  for (int i = 0; i < 5; ++i) system.OnUpdate(0.1f);  // tests at 0.3 only
+  EXPECT_EQ(process.hits.size(), 1u);
+  for (int i = 0; i < 3; ++i) system.OnUpdate(0.1f);  // the second test at 0.6
+  EXPECT_EQ(process.hits.size(), 2u);
+  EXPECT_EQ(process["OnDead"], 1);
+  EXPECT_EQ(world.enemyBulletList.Count(), 0);
+}
+
+TEST_F(EnemySystemsTest, TimeLordFreezesEnemiesButKillsAndRemovalsGoOn) {
+  BattleWorld& world = *h_.world;
+  testkit::CountingNpcProcess process(world);
+  NpcEntity& e = Enemy();
+  e.process = &process;
+  e.deathActTime = 0;
+  world.timeLord.uid = testkit::AddHero(world, 0, 1);
+  EnemyProcessSystem(world).OnUpdate(0.1f);
+  EXPECT_EQ(process["OnUpdate"], 0);
+  e.actor.hp.change = -1000;
+  EnemyHPChangeSystem(world).OnUpdate(0.1f);
+  EnemyDeathSystem(world).OnUpdate(0.1f);
+  EXPECT_EQ(world.enemyList.Count(), 0);
+}
+
+TEST_F(EnemySystemsTest, PetsExpireOnceAndDieAgainWhenTheirTimeRunsOutDuringDeath) {
+  BattleWorld& world = *h_.world;
+  testkit::CountingNpcProcess expiring(world), killed(world);
+  PetProcessSystem processes(world);
+  PetHPChangeSystem hp(world);
+  PetDeathSystem death(world);
+
+  NpcEntity& a = Pet(0.3f, 5);
+  a.process = &expiring;
+  NpcEntity& b = Pet(0.35f, 5);
+  b.process = &killed;
+  b.actor.hp.change = -100;
+  // Frame 1: b dies of its HP.
+  processes.OnUpdate(0.1f);
+  hp.OnUpdate(0.1f);
+  EXPECT_EQ(killed["OnDead"], 1);
+  // Frames 2-4: a expires at 0.3 s; b's time runs out while it waits for removal.
+  for (int i = 0; i < 3; ++i) {
+    processes.OnUpdate(0.1f);
+    hp.OnUpdate(0.1f);
+  }
+  EXPECT_EQ(expiring["OnDead"], 1);
+  EXPECT_EQ(killed["OnDead"], 2);
+  EXPECT_EQ(world.petList.Count(), 2);
+
+  // A pet with no death time is removed in the pass that finds it dead.
+  NpcEntity& c = Pet(0, 0);
+  c.actor.hp.change = -100;
+  hp.OnUpdate(0.1f);
+  death.OnUpdate(0.1f);
+  EXPECT_EQ(world.petList.Count(), 2);
+}
+
+TEST_F(EnemySystemsTest, PetHPLockHoldsBackTheLaterPetsChange) {
+  BattleWorld& world = *h_.world;
+  NpcEntity& first = Pet(0, 1);
+  NpcEntity& second = Pet(0, 1);
+  first.actor.hpLockList = std::make_shared<core::RefStructList<HPLock>>(2);
+  first.actor.hpLockList->AddRef().PercentHp = 0.5f;
+  first.actor.hp.change = -40;
+  second.actor.hp.change = -10;
+  PetHPChangeSystem(world).OnUpdate(0.1f);
+  EXPECT_DOUBLE_EQ(second.actor.hp.val, 50);
+  PetHPChangeSystem(world).OnUpdate(0.1f);
+  EXPECT_DOUBLE_EQ(second.actor.hp.val, 40);
+}
+
+TEST_F(EnemySystemsTest, WaveAndMapScaling) {
+  NpcRow row = testkit::EnemyRow(9201, 1000, 0);
+  row.Attack = 100;
+  row.AttackRatio = 1.5f;
+  builder_.Tables().Add(row);
+  MapWaveRow wave;
+  wave.ID = 3;
+  wave.AttackPct = 0.2f;
+  wave.DropExp = 12;
+  wave.LootList = {77};
+  builder_.Tables().SetWaves(1, {wave});
+  h_ = builder_.Build();
+  h_.world->map.enemyAttackPct = 0.1f;
+  h_.world->map.enemyDropIDs = {5};
+  const UID slot = NpcHelper::CreateNpc(*h_.world, 9201, {0, 0, 0}, {-0.6f, -0.8f, 0}, 3);
+  const NpcEntity& e = h_.world->enemyList.Ref(slot.value);
+  EXPECT_NEAR((*e.actor.attribute)[AttributeType::Attack], 195, 1e-3);
+  EXPECT_EQ((*e.actor.attribute)[AttributeType::AttackPct], 0);
+  EXPECT_EQ(e.dropExp, 12);
+  EXPECT_EQ(e.lootList, (std::vector<std::int64_t>{77, 5}));
+  EXPECT_EQ(e.actor.attribute->WaveID, 3);
+  EXPECT_FLOAT_EQ(e.actor.body.facing, -0.6f);
+  EXPECT_EQ(NpcHelper::GetEnemyWaveID(*h_.world, e.actor), 3);
+}
+
+TEST_F(EnemySystemsTest, CreationByTagsAndMissingRows) {
+  NpcRow both = testkit::EnemyRow(9301, 10, 0);
+  both.TagList.push_back(FlagValue(UnitTag::Pet));
+  NpcRow drop = testkit::EnemyRow(9302, 10, 0);
+  drop.TagList.push_back(FlagValue(UnitTag::Collection));
+  NpcRow none = testkit::EnemyRow(9303, 10, 0);
+  none.TagList = {};
+  builder_.Tables().Add(both).Add(drop).Add(none);
+  h_ = builder_.Build();
+  BattleWorld& world = *h_.world;
+  EXPECT_EQ(NpcHelper::CreateNpc(world, 9301, {}, {}, 0).value, -1);
+  EXPECT_EQ(world.petList.Count(), 1);
+  EXPECT_EQ(NpcHelper::CreateNpc(world, 9302, {50, 0, 0}, {}, 0).value, -1);
+  ASSERT_EQ(world.collectionList.Count(), 1);
+  EXPECT_FLOAT_EQ(world.collectionList.Ref(0).actor.body.pos.x, 10) << "clamped into the map";
+  EXPECT_EQ(NpcHelper::CreateNpc(world, 9303, {}, {}, 0).value, -1);
+  EXPECT_EQ(NpcHelper::CreateNpc(world, 4242, {}, {}, 0).value, -1);
+  EXPECT_EQ(world.enemyList.Count(), 0);
+}
+
+}  // namespace
+}  // namespace battle

@@ -1,0 +1,71 @@
+// The heroes standing on the wall: creation from the start data (their place,
+// attributes, start buffs and skills, model) and the per-hero queries of the
+// battle screens and graph tasks. Lookups never answer nothing: they give a
+// dummy hero (heroId 0) that callers test.
+//
+//   battle::HeroHelper::CreateHero(world, 0, info, info.attribute);
+//   battle::HeroHelper::InitHeroSkills(world, info.heroId, world.map.skillList);
+//   int level = battle::HeroHelper::GetHeroLevel(world, heroId);   // in-battle level
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/core/HeroEntity.h"
+#include "core/RefStructList.h"
+#include "platform/engine/Vector.h"
+
+namespace battle {
+
+class BattleWorld;
+class Attribute;
+struct BattleHeroInfo;
+
+// One line of the end-of-battle damage summary: a hero, or a wall skill.
+struct GameOverDamageData {
+  std::int32_t heroId = 0;
+  std::string name;
+  std::int32_t level = 0;
+  std::int32_t star = 0;
+  std::int32_t subStar = 0;
+  std::int32_t grade = 0;
+  std::int64_t force = 0;
+  std::int32_t skin = 0;
+  std::int32_t awake = 0;
+  bool isHero = false;
+  std::int32_t wallSkillId = 0;
+
+  friend bool operator==(const GameOverDamageData&, const GameOverDamageData&) = default;
+  friend auto operator<=>(const GameOverDamageData&, const GameOverDamageData&) = default;
+};
+
+class HeroHelper {
+ public:
+  // At battlePos[index] (the origin when the style has no such place).
+  static void CreateHero(BattleWorld& world, std::int32_t index, const BattleHeroInfo& initInfo,
+                         const std::shared_ptr<Attribute>& attribute);
+  static void CreateHero(BattleWorld& world, std::int32_t index, const BattleHeroInfo& initInfo,
+                         const std::shared_ptr<Attribute>& attribute, platform::Vector3 pos);
+  static void InitHeroBuffs(BattleWorld& world, Actor& actor, const std::vector<std::int32_t>& buffIds);
+  static void InitHeroSkills(BattleWorld& world, std::int32_t heroID, const std::vector<std::int32_t>* extraList);
+
+  static HeroEntity& GetHero(core::RefStructList<HeroEntity>* list, std::int32_t heroId);
+  static HeroEntity& GetHeroEntityByID(BattleWorld& world, std::int32_t heroID);
+  static platform::Vector2 GetHeroPos(const BattleWorld& world, std::int32_t seat);
+  static platform::Vector2 GetHeroPosByID(BattleWorld& world, std::int32_t heroID);
+  // The in-battle level (skill cards taken for the hero); 0 when not on the wall.
+  static std::int32_t GetHeroLevel(BattleWorld& world, std::int32_t heroId);
+  static std::int64_t GetHeroForce(BattleWorld& world, std::int32_t heroId);
+  static std::int32_t GetHeroSkinID(BattleWorld& world, std::int32_t heroID);
+  static std::string GetHeroSkinCardIcon(BattleWorld& world, std::int32_t heroID);
+  // Damage dealt to enemies per hero and per wall skill, highest first (ties keep their order).
+  static std::vector<std::pair<GameOverDamageData, double>> GetGameOverDamage(BattleWorld& world);
+
+ private:
+  static HeroEntity _dummyHero;
+};
+
+}  // namespace battle

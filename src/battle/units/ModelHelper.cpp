@@ -1,0 +1,164 @@
+#include "battle/units/ModelHelper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "battle/core/BattleWorld.h"
+#include "core/Log.h"
+
+namespace battle {
+
+namespace detail_ModelHelper {
+IUnitModelView* ViewOf(const Model& model) { return dynamic_cast<IUnitModelView*>(model.obj.get()); }
+
+platform::Vector3 ScaleVector(const Body& body) {
+  const float s = body.scale * (1 + body.aniScale);
+  const float sx = body.scaleX > 0 ? body.scaleX : 1.0f;
+  const float sy = body.scaleY > 0 ? body.scaleY : 1.0f;
+  return {sx * s, sy * s, s};
+}
+
+std::string_view AnimName(const Actor& actor, AniActionType kind, const char* standard) {
+  const auto it = actor.SpcAnim.find(kind);
+  return it != actor.SpcAnim.end() && !it->second.empty() ? std::string_view(it->second) : std::string_view(standard);
+}
+}  // namespace detail_ModelHelper
+
+std::shared_ptr<IModelObject> ModelHelper::Create(BattleWorld& world, std::string_view rawRes, bool createRoot,
+                                                  std::int32_t flag) {
+  IModelObjectFactory* factory = world.Display();
+  if (!factory || rawRes.empty()) return nullptr;
+  return factory->Create(rawRes, createRoot ? (flag | CreateRoot) : flag);
+}
+
+void ModelHelper::Create(BattleWorld& world, Model& model, std::string_view modelRes, const Body& body) {
+  std::shared_ptr<IModelObject> obj = Create(world, modelRes, false, static_cast<std::int32_t>(model.InitFlag));
+  if (auto* view = dynamic_cast<IUnitModelView*>(obj.get())) {
+    view->SetPosition(body.pos);
+    view->SetScale(detail_ModelHelper::ScaleVector(body));
+  }
+  model.SetObj(std::move(obj));
+}
+
+void ModelHelper::Destroy(BattleWorld& world, std::shared_ptr<IModelObject>& obj) {
+  if (!obj) return;
+  if (IModelObjectFactory* factory = obj->Factory()) factory->Destroy(obj, false);
+  obj.reset();
+}
+
+float ModelHelper::ScaleOf(const Body& body) { return body.scale * (1 + body.aniScale); }
+
+void ModelHelper::Sync(BattleWorld& world, Actor& actor, bool syncRotation) {
+  using namespace detail_ModelHelper;
+  if (!actor.model.obj) return;
+  IUnitModelView* view = ViewOf(actor.model);
+  if (!view) return;
+  view->SetPosition(actor.body.pos);
+  view->SetScale(ScaleVector(actor.body));
+  if (syncRotation) view->SetRotationZ(actor.body.rotation);
+  view->SetVisible(actor.status.Get(StatusTag::Hide) >= 1 ? false : !actor.model.hide);
+  if (!view->HasSpriteBody() || actor.stopAnim) return;
+  if (actor.status.IsDead()) {
+    const std::string_view die = AnimName(actor, AniActionType::Die, AnimDefine::Die);
+    if (view->HasAction(die)) {
+      view->PlayAnim(die, false, AniMode::Atomic);
+      return;
+    }
+    if (actor.model.playedDieFX || !actor.IsEnemy()) return;
+    actor.model.playedDieFX = true;
+    const bool ordinary = !actor.IsBoss();
+    if (!(ordinary && world.fsmDeltaTime > world.Params().JankDeltaTime)) {
+      std::shared_ptr<IModelObject> fx = Create(world, world.Params().MonsterDieFX, false, 0);
+      if (auto* fxView = dynamic_cast<IUnitModelView*>(fx.get())) fxView->SetPosition(actor.body.pos);
+    }
+    Destroy(world, actor.model.obj);
+    return;
+  }
+  std::string_view name = actor.move.speed > 0 && (actor.move.dir.x != 0 || actor.move.dir.y != 0)
+                              ? std::string_view(AnimDefine::Run)
+                              : std::string_view(AnimDefine::Idle);
+  if (!actor.idleAnim.empty()) name = actor.idleAnim;
+  const auto idle = actor.SpcAnim.find(AniActionType::Idle);
+  if (idle != actor.SpcAnim.end() && !idle->second.empty()) name = idle->second;
+  view->PlayAnim(name, true, AniMode::None);
+  view->SetFlipX(actor.body.facing < 0);
+}
+
+void ModelHelper::SetModelHide(BattleWorld& world, Actor& actor, bool hide) {
+  if (actor.model.hide == hide) return;
+  actor.model.hide = hide;
+  Sync(world, actor, true);
+}
+
+void ModelHelper::PlayHitVFX(BattleWorld& world, Actor& actor, std::int32_t style) {
+  const BattleClientParameters& p = world.Params();
+  const std::string* res = nullptr;
+  if (actor.IsBoss() || actor.IsElite()) {
+    res = &p.HitEliteVFX;
+  } else if (actor.IsEnemy() && world.fsmDeltaTime <= p.JankDeltaTime) {
+    res = &p.HitMonsterVFX;
+  }
+  IModelObjectFactory* factory = world.Display();
+  if (res && !res->empty() && factory) {
+    const bool live = actor.model.hitObjID != 0 && factory->GetOneShotObject(actor.model.hitObjID) != nullptr;
+    if (!live) {
+      std::shared_ptr<IModelObject> fx = Create(world, *res, false, FlagValue(ModelInitFlag::Tiny));
+      if (fx) {
+        if (auto* view = dynamic_cast<IUnitModelView*>(fx.get())) {
+          if (view->Duration() <= 0) core::Log::Error("[ModelHelper] 受击特效必须配持续时间#time:x");
+          view->SetPosition(actor.body.pos);
+        }
+        actor.model.hitObjID = fx->ID();
+      }
+    }
+  }
+  if (IUnitModelView* view = detail_ModelHelper::ViewOf(actor.model); view && view->HasSpriteBody()) {
+    view->PlayHit(style, detail_ModelHelper::AnimName(actor, AniActionType::Hit, AnimDefine::Hit));
+  }
+}
+
+void ModelHelper::SetActiveID(Model& model, std::int32_t activeID) {
+  if (IUnitModelView* view = detail_ModelHelper::ViewOf(model)) view->SetActiveID(activeID);
+}
+
+std::int32_t ModelHelper::WallStage(float percent, std::int32_t stages) {
+  const float p = std::clamp(percent, 0.0f, 1.0f);
+  const auto stage = static_cast<std::int32_t>(std::ceil((1 - p) * static_cast<float>(stages)));
+  return std::max(stage, 1);
+}
+
+bool ModelHelper::SetWall(BattleWorld& world, float beforePercent, float percent, Model& model) {
+  const float before = std::clamp(beforePercent, 0.0f, 1.0f);
+  const float now = std::clamp(percent, 0.0f, 1.0f);
+  const float tolerance =
+      std::max(1e-6f * std::max(std::fabs(before), std::fabs(now)), std::numeric_limits<float>::min() * 8);
+  if (std::fabs(before - now) < tolerance) return false;
+  const std::int32_t stages = world.Params().WallBrokenStages;
+  // The raw stages are compared (full HP is stage 0), the shown one is at least 1.
+  auto raw = [stages](float p) { return static_cast<std::int32_t>(std::ceil((1 - p) * static_cast<float>(stages))); };
+  if (raw(before) == raw(now)) return false;
+  const std::int32_t shown = WallStage(now, stages);
+  if (IUnitModelView* view = detail_ModelHelper::ViewOf(model)) {
+    char name[16];
+    std::snprintf(name, sizeof name, "idle%02d", shown);
+    view->PlayAnim(name, true, AniMode::None);
+    view->SetActiveID(shown);
+  }
+  const auto& vfxs = world.Params().WallBrokenVFXs;
+  if (shown - 1 >= 0 && shown - 1 < static_cast<std::int32_t>(vfxs.size())) Create(world, vfxs[shown - 1], false, 0);
+  return true;
+}
+
+void ModelHelper::SetWallInit(BattleWorld& world, float percent, Model& model) {
+  const std::int32_t shown = WallStage(percent, world.Params().WallBrokenStages);
+  if (IUnitModelView* view = detail_ModelHelper::ViewOf(model)) {
+    char name[16];
+    std::snprintf(name, sizeof name, "idle%02d", shown);
+    view->PlayAnim(name, true, AniMode::None);
+    view->SetActiveID(shown);
+  }
+}
+
+}  // namespace battle

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "battle/core/BattleInitData.h"
+#include "battle/core/BattleWorld.h"
+#include "battle/testing/InMemoryBattleTables.h"
+#include "battle/testing/BattleWorldBuilder.h"
+#include "battle/units/InstallUnits.h"
+#include "battle/units/ModelHelper.h"
+#include "net/messages/battle.pb.h"
+
+namespace battle {
+namespace {
+
+class ModelViewFactory;
+
+class ModelViewObject final : public IModelObject, public IUnitModelView {
+ public:
+  ModelViewObject(ModelViewFactory* factory, std::string res, std::int32_t id, bool sprite)
+      : factory_(factory), res_(std::move(res)), id_(id), sprite_(sprite) {}
+  const std::string& Res() const override { return res_; }
+  std::int32_t ID() const override { return id_; }
+  std::int32_t Tag() const override { return tag_; }
+  void SetTag(std::int32_t tag) override { tag_ = tag; }
+  IModelObjectFactory* Factory() const override;
+  void SetPosition(platform::Vector3 p) override { pos = p; }
+  void SetScale(platform::Vector3) override {}
+  void SetRotationZ(float) override {}
+  void SetVisible(bool v) override { visible = v; }
+  bool HasSpriteBody() const override { return sprite_; }
+  bool HasAction(std::string_view name) const override { return actions.count(std::string(name)) > 0; }
+  void PlayAnim(std::string_view name, bool, AniMode) override { anims.emplace_back(name); }
+  void SetFlipX(bool) override {}
+  void PlayHit(std::int32_t, std::string_view name) override { hits.emplace_back(name); }
+  void SetActiveID(std::int32_t id) override { activeId = id; }
+  float Duration() const override { return 1; }
+
+  platform::Vector3 pos;
+  bool visible = true;
+  std::set<std::string> actions;
+  std::vector<std::string> anims;
+  std::vector<std::string> hits;
+  std::int32_t activeId = 0;
+  bool destroyed = false;
+
+ private:
+  ModelViewFactory* factory_;
+  std::string res_;
+  std::int32_t id_;
+  bool sprite_;
+  std::int32_t tag_ = 0;
+};
+
+class ModelViewFactory final : public IModelObjectFactory {
+ public:
+  std::shared_ptr<IModelObject> Create(std::string_view res, std::int32_t) override {
+    if (res.empty()) return nullptr;
+    auto obj = std::make_shared<ModelViewObject>(this, std::string(res), ++nextId_, true);
+    made.push_back(obj);
+    return obj;
+  }
+  void Destroy(const std::shared_ptr<IModelObject>& obj, bool) override {
+    if (auto* m = dynamic_cast<ModelViewObject*>(obj.get())) m->destroyed = true;
+  }
+  std::shared_ptr<IModelObject> GetOneShotObject(std::int32_t id) override {
+    for (auto& m : made) {
+      if (m->ID() == id && !m->destroyed) return m;
+    }
+    return nullptr;
+  }
+  void SetTimeScale(float) override {}
+  void SetPoolCapacity(std::string_view, std::int32_t) override {}
+  std::size_t Count(const std::string& res) const {
+    std::size_t n = 0;
+    for (auto& m : made) n += m->Res() == res ? 1 : 0;
+    return n;
+  }
+  std::vector<std::shared_ptr<ModelViewObject>> made;
+
+ private:
+  std::int32_t nextId_ = 0;
+};
+
+IModelObjectFactory* ModelViewObject::Factory() const { return factory_; }
+
+class ModelHelperTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<BattleWorld> MakeWorld(std::shared_ptr<IModelObjectFactory> display) {
+    auto tables = std::make_shared<testkit::InMemoryBattleTables>();
+    testkit::AddStandardMap(*tables);
+    BattleServices services;
+    services.tables = tables;
+    services.display = std::move(display);
+    auto hooks = std::make_shared<BattleHooks>();
+    InstallUnitHooks(*hooks);
+    services.hooks = hooks;
+    BattleClientParameters params;
+    params.MonsterDieFX = "fx_die";
+    params.HitMonsterVFX = "fx_hit";
+    params.HitEliteVFX = "fx_hit_elite";
+    params.JankDeltaTime = 0.1f;
+    params.WallBrokenStages = 5;
+    services.parameters = std::make_shared<BattleClientParameters>(params);
+    auto world = std::make_unique<BattleWorld>(services);
+    BattleInitData init;
+    init.battleType = pbproto::BattleType::BattleSection;
+    init.param1 = 1;
+    init.playerHPMax = 100;
+    init.sources.randomSeed = 3;
+    world->Init(init);
+    return world;
+  }
+
+  Actor& Unit(BattleWorld& world, std::int32_t tags) {
+    NpcEntity& npc = world.enemyList.AddRef();
+    npc.uid = UID(IDType::Enemy, 0, world.GetIns(IDType::Enemy), world.enemyList.Count() - 1);
+    npc.actor.uid = npc.uid;
+    npc.actor.tags = tags;
+    npc.actor.body.scale = 1;
+    ModelHelper::Create(world, npc.actor.model, "npc", npc.actor.body);
+    return npc.actor;
+  }
+
+  static ModelViewObject& View(Actor& a) { return *dynamic_cast<ModelViewObject*>(a.model.obj.get()); }
+
+  std::shared_ptr<ModelViewFactory> factory_ = std::make_shared<ModelViewFactory>();
+};
+
+TEST_F(ModelHelperTest, NothingIsMadeWithoutAFactoryOrAResource) {
+  auto headless = MakeWorld(nullptr);
+  EXPECT_EQ(ModelHelper::Create(*headless, "npc", false, 0), nullptr);
+  auto world = MakeWorld(factory_);
+  const std::size_t before = factory_->made.size();
+  EXPECT_EQ(ModelHelper::Create(*world, "", false, 0), nullptr);
+  EXPECT_EQ(factory_->made.size(), before);
+}
+
+TEST_F(ModelHelperTest, DeathWithoutADieActionPlaysTheDeathEffectOnceAndDropsTheObject) {
+  auto world = MakeWorld(factory_);
+  Actor& ordinary = Unit(*world, FlagValue(UnitTag::Enemy));
+  Actor& boss = Unit(*world, FlagValue(UnitTag::Enemy) | FlagValue(UnitTag::Boss));
+  Actor& slow = Unit(*world, FlagValue(UnitTag::Enemy));
+  Actor& actsOut = Unit(*world, FlagValue(UnitTag::Enemy));
+  View(actsOut).actions.insert("die");
+  for (Actor* a : {&ordinary, &boss, &slow, &actsOut}) a->status.Add(StatusTag::Dead, 1);
+
+  ModelHelper::Sync(*world, ordinary, false);
+  ModelHelper::Sync(*world, ordinary, false);
+  EXPECT_EQ(ordinary.model.obj, nullptr);
+  EXPECT_EQ(factory_->Count("fx_die"), 1u);
+  ModelHelper::Sync(*world, actsOut, false);
+  EXPECT_EQ(View(actsOut).anims.back(), "die");
+
+  world->fsmDeltaTime = 0.5f;  // a slow frame: ordinary enemies skip the effect, a boss does not
+  ModelHelper::Sync(*world, slow, false);
+  EXPECT_EQ(factory_->Count("fx_die"), 1u);
+  EXPECT_EQ(slow.model.obj, nullptr);
+  ModelHelper::Sync(*world, boss, false);
+  EXPECT_EQ(factory_->Count("fx_die"), 2u);
+}
+
+TEST_F(ModelHelperTest, SpecialIdleWinsOverWalkAndIdleOverride) {
+  auto world = MakeWorld(factory_);
+  Actor& a = Unit(*world, FlagValue(UnitTag::Enemy));
+  a.idleAnim = "stand";
+  ModelHelper::Sync(*world, a, false);
+  EXPECT_EQ(View(a).anims.back(), "stand");
+  a.SpcAnim[AniActionType::Idle] = "float";
+  a.move.speed = 2;
+  a.move.dir = {0, -1, 0};
+  ModelHelper::Sync(*world, a, false);
+  EXPECT_EQ(View(a).anims.back(), "float");
+  a.idleAnim.clear();
+  a.SpcAnim.clear();
+  ModelHelper::Sync(*world, a, false);
+  EXPECT_EQ(View(a).anims.back(), "walk");
+}
+
+TEST_F(ModelHelperTest, WallStagesAndOneHitEffectAtATime) {
+  auto world = MakeWorld(factory_);
+  Model& wall = world->player().actor.model;
+  ASSERT_NE(wall.obj, nullptr);
+  auto& view = *dynamic_cast<ModelViewObject*>(wall.obj.get());
+  EXPECT_TRUE(ModelHelper::SetWall(*world, 1, 0.95f, wall));
+  EXPECT_EQ(view.anims.back(), "idle01");
+  EXPECT_TRUE(ModelHelper::SetWall(*world, 0.95f, 0.7f, wall));
+  EXPECT_EQ(view.anims.back(), "idle02");
+  EXPECT_EQ(view.activeId, 2);
+  EXPECT_FALSE(ModelHelper::SetWall(*world, 0.7f, 0.7f, wall));
+  EXPECT_EQ(ModelHelper::WallStage(0, 5), 5);
+  EXPECT_EQ(ModelHelper::WallStage(1, 5), 1);
+
+  Actor& a = Unit(*world, FlagValue(UnitTag::Enemy));
+  ModelHelper::PlayHitVFX(*world, a, 1);
+  ModelHelper::PlayHitVFX(*world, a, 1);
+  EXPECT_EQ(factory_->Count("fx_hit"), 1u);
+  EXPECT_EQ(View(a).hits.size(), 2u);
+}
+
+}  // namespace
+}  // namespace battle

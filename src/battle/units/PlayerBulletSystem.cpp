@@ -1,0 +1,278 @@
+#include "battle/units/PlayerBulletSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/core/BattleWorld.h"
+#include "battle/core/Processes.h"
+#include "battle/units/ModelHelper.h"
+#include "battle/units/MoveHelper.h"
+#include "battle/units/UnitRules.h"
+#include "battle/units/UnitServices.h"
+
+namespace battle {
+
+namespace detail_PlayerBulletSystem {
+bool Touches(const Actor& bullet, const Actor& enemy) {
+  const Body& b = bullet.body;
+  const Body& e = enemy.body;
+  if (b.halfHeight != 0 || e.halfHeight != 0) {
+    const float bh = b.halfHeight > 0 ? b.halfHeight : b.radius;
+    const float eh = e.halfHeight > 0 ? e.halfHeight : e.radius;
+    return std::fabs(b.pos.x - e.pos.x) <= b.radius + e.radius && std::fabs(b.pos.y - e.pos.y) <= bh + eh;
+  }
+  const float dx = b.pos.x - e.pos.x;
+  const float dy = b.pos.y - e.pos.y;
+  const float r = b.radius + e.radius;
+  return dx * dx + dy * dy <= r * r;
+}
+}  // namespace detail_PlayerBulletSystem
+
+bool PlayerBulletSystem::ProcessCheckHitCD(BulletEntity& bullet, float deltaTime) {
+  if (bullet.interval <= 0) return true;
+  if (bullet.timeIntv > 0) {
+    bullet.timeIntv -= deltaTime;
+    if (bullet.timeIntv > 0) return false;
+  }
+  bullet.timeIntv = 0;
+  return true;
+}
+
+bool PlayerBulletSystem::TryHit(BulletEntity& bullet, core::RefStructList<NpcEntity>& enemyList, int i, bool& any) {
+  Actor& enemy = enemyList.GetRawBuffer()[i].actor;
+  if (UnitRules::StatusOf(enemy, StatusTag::Dead) > 0 || UnitRules::StatusOf(enemy, StatusTag::NpcOnly) > 0 ||
+      enemy.hp.val <= 0) {
+    return false;
+  }
+  if (!HasFlag(bullet.tags, BulletTag::HitAll)) {
+    if (!HasFlag(bullet.tags, BulletTag::Air) && enemy.IsAir()) return false;
+    if (HasFlag(bullet.tags, BulletTag::CustomHit) && !bullet.processList.empty()) {
+      bool hit = false;
+      for (BulletProcess* p : bullet.processList) {
+        auto* custom = dynamic_cast<IBulletCustomHit*>(p);
+        if (custom && custom->CheckHit(bullet, enemy)) {
+          hit = true;
+          break;
+        }
+      }
+      if (!hit) return false;
+    } else if (HasFlag(bullet.tags, BulletTag::CustomHit)) {
+      return false;
+    } else if (!detail_PlayerBulletSystem::Touches(bullet.actor, enemy)) {
+      return false;
+    }
+  }
+  any = true;
+  if (enemy.status.Get(StatusTag::NoBulletHit) <= 0) bullet.hitCount += 1;
+  for (BulletProcess* p : bullet.processList) {
+    if (p && i < enemyList.Count()) p->OnHit(bullet, enemyList.Ref(i).actor);
+  }
+  UnitRules::PlaySound(*world_, bullet.hitSfx);
+  if (!HasFlag(bullet.tags, BulletTag::MultiHit)) return true;
+  return bullet.hitMax > 0 && bullet.hitCount >= bullet.hitMax;
+}
+
+void PlayerBulletSystem::BuildEnemyGrid() {
+  auto& enemies = world_->enemyList;
+  const int n = enemies.Count();
+  gridCount_ = n;
+  maxExtent_ = 0;
+  if (n == 0) return;
+  // The grid spans the field; enemies off it share the edge cells. One pass
+  // over the records: the enemy records are large, their bodies far apart.
+  const platform::Vector2 size = world_->map.mapSize;
+  const float w = size.x > 0 ? size.x : 40.0f;
+  const float h = size.y > 0 ? size.y : 80.0f;
+  gridCell_ = 2;
+  gridMinX_ = -w / 2;
+  gridMinY_ = -h / 2;
+  gridW_ = std::clamp(static_cast<int>(w / gridCell_) + 1, 1, 64);
+  gridH_ = std::clamp(static_cast<int>(h / gridCell_) + 1, 1, 64);
+  const int cells = gridW_ * gridH_;
+  cellStart_.assign(static_cast<std::size_t>(cells) + 1, 0);
+  cellOf_.resize(static_cast<std::size_t>(n));
+  const NpcEntity* raw = enemies.GetRawBuffer();
+  for (int i = 0; i < n; ++i) {
+    const Body& b = raw[i].actor.body;
+    maxExtent_ = std::max(maxExtent_, std::max(b.radius, b.GetHalfHeight()));
+    const int cx = std::clamp(static_cast<int>(std::floor((b.pos.x - gridMinX_) / gridCell_)), 0, gridW_ - 1);
+    const int cy = std::clamp(static_cast<int>(std::floor((b.pos.y - gridMinY_) / gridCell_)), 0, gridH_ - 1);
+    const int c = cy * gridW_ + cx;
+    cellOf_[static_cast<std::size_t>(i)] = c;
+    cellStart_[static_cast<std::size_t>(c) + 1] += 1;
+  }
+  for (int c = 0; c < cells; ++c) cellStart_[static_cast<std::size_t>(c) + 1] += cellStart_[static_cast<std::size_t>(c)];
+  cellItems_.resize(static_cast<std::size_t>(n));
+  candidates_.assign(static_cast<std::size_t>(cells), 0);  // fill cursors
+  for (int i = 0; i < n; ++i) {
+    const auto c = static_cast<std::size_t>(cellOf_[static_cast<std::size_t>(i)]);
+    cellItems_[static_cast<std::size_t>(cellStart_[c] + candidates_[c]++)] = i;
+  }
+  candidates_.clear();
+}
+
+void PlayerBulletSystem::GridCandidates(float x, float y, float halfWidth, float halfHeight) {
+  candidates_.clear();
+  const float rx = halfWidth + maxExtent_;
+  const float ry = halfHeight + maxExtent_;
+  const int x0 = std::clamp(static_cast<int>(std::floor((x - rx - gridMinX_) / gridCell_)), 0, gridW_ - 1);
+  const int x1 = std::clamp(static_cast<int>(std::floor((x + rx - gridMinX_) / gridCell_)), 0, gridW_ - 1);
+  const int y0 = std::clamp(static_cast<int>(std::floor((y - ry - gridMinY_) / gridCell_)), 0, gridH_ - 1);
+  const int y1 = std::clamp(static_cast<int>(std::floor((y + ry - gridMinY_) / gridCell_)), 0, gridH_ - 1);
+  for (int cy = y0; cy <= y1; ++cy) {
+    for (int cx = x0; cx <= x1; ++cx) {
+      const auto c = static_cast<std::size_t>(cy * gridW_ + cx);
+      for (int k = cellStart_[c]; k < cellStart_[c + 1]; ++k) candidates_.push_back(cellItems_[static_cast<std::size_t>(k)]);
+    }
+  }
+  std::sort(candidates_.begin(), candidates_.end());
+}
+
+bool PlayerBulletSystem::CheckHit(BulletEntity& bullet, core::RefStructList<NpcEntity>& enemyList) {
+  const bool noHit = HasFlag(bullet.tags, BulletTag::NoHit);
+  bool any = false;
+  if (!noHit) {
+    // Shape-tested bullets against the world's enemies look only at the enemies
+    // whose grid cell can touch them, still in list order.
+    const bool shapeTest = !HasFlag(bullet.tags, BulletTag::HitAll) && !HasFlag(bullet.tags, BulletTag::CustomHit);
+    if (shapeTest && &enemyList == &world_->enemyList && gridCount_ == enemyList.Count()) {
+      const Body& b = bullet.actor.body;
+      if (gridCount_ > 0) {
+        GridCandidates(b.pos.x, b.pos.y, b.radius, b.GetHalfHeight());
+        for (std::size_t k = 0; k < candidates_.size(); ++k) {
+          const int i = candidates_[k];
+          if (i >= enemyList.Count()) break;
+          if (TryHit(bullet, enemyList, i, any)) break;
+        }
+      }
+    } else {
+      for (int i = 0; i < enemyList.Count(); ++i) {
+        if (TryHit(bullet, enemyList, i, any)) break;
+      }
+    }
+  }
+  if (any && bullet.interval > 0) bullet.timeIntv += bullet.interval;
+  if (!noHit && bullet.hitMax >= 1 && bullet.hitCount >= bullet.hitMax) UnitRules::MarkDead(bullet.actor);
+  return any;
+}
+
+bool PlayerBulletSystem::CheckBlock(BulletEntity& bullet, core::RefStructList<BulletEntity>& enemyBulletList) {
+  bool any = false;
+  const Body& own = bullet.actor.body;
+  for (int i = 0; i < enemyBulletList.Count(); ++i) {
+    Actor& other = enemyBulletList.Ref(i).actor;
+    if (other.status.IsDead() || !(other.body.mass < own.mass)) continue;
+    const float r = other.body.radius + own.radius;
+    if ((other.body.pos - own.pos).SqrMagnitude() <= r * r) {
+      UnitRules::MarkDead(other);
+      any = true;
+    }
+  }
+  return any;
+}
+
+bool PlayerBulletSystem::StepBullet(int index, float dt) {
+  BattleWorld& world = *world_;
+  auto& bullets = world.heroBulletList;
+  BulletEntity& bullet = bullets.Ref(index);
+  Actor& actor = bullet.actor;
+  ModelHelper::SetModelHide(world, actor, UnitRules::VfxLordHides(world, bullet.caster));
+  if (UnitRules::LordBlocks(world, bullet.caster)) return true;
+  float d = dt;
+  if (bullet.precast > 0) {
+    bullet.time += dt;
+    if (bullet.precast > bullet.time) return true;
+    d = bullet.time - bullet.precast;
+    bullet.precast = 0;
+    bullet.time = 0;
+    UnitRules::StartBullet(world, bullet, true);
+  }
+  if (bullet.duration >= 0 && !HasFlag(bullet.tags, BulletTag::StopTime)) {
+    bullet.time += d;
+    if (bullet.duration <= bullet.time) UnitRules::MarkDead(actor);
+  }
+  const UnitServices& services = UnitServices::Installed();
+  if (services.UpdateBulletPath) services.UpdateBulletPath(world, bullet, bullet.time, d);
+  for (BulletProcess* p : bullet.processList) {
+    if (p) p->OnUpdate(bullet, d);
+  }
+  if (!actor.status.IsDead()) {
+    const bool ready = ProcessCheckHitCD(bullet, d);
+    if (ready && bullet.interval > 0 && HasFlag(bullet.tags, BulletTag::Interval)) {
+      for (BulletProcess* p : bullet.processList) {
+        if (p) p->OnInterval(bullet);
+      }
+      bullet.timeIntv += bullet.interval;
+    } else if (ready && !HasFlag(bullet.tags, BulletTag::NoHit)) {
+      CheckHit(bullet, world.enemyList);
+    }
+    if (HasFlag(bullet.tags, BulletTag::Block)) CheckBlock(bullet, world.enemyBulletList);
+  }
+  if (actor.status.IsDead()) {
+    if (bullet.interval > 0 && HasFlag(bullet.tags, BulletTag::Interval) && ProcessCheckHitCD(bullet, d)) {
+      for (BulletProcess* p : bullet.processList) {
+        if (p) p->OnInterval(bullet);
+      }
+    }
+    for (BulletProcess* p : bullet.processList) {
+      if (p) p->OnDead(bullet);
+    }
+    if (bullets.Ref(index).actor.status.IsDead()) {
+      bullets.RemoveAt(index);
+      return false;
+    }
+    return true;
+  }
+  MoveHelper::SetBulletTrace(world, bullet, bullet.trace);
+  MoveHelper::SetFollowStatus(world, actor, actor.followStatus);
+  const bool follows = MoveHelper::SetFollow(world, actor, actor.follow);
+  const bool redirected = MoveHelper::SetRedirect(world, actor, actor.redirect);
+  if (!follows && !redirected) {
+    MoveHelper::SetMoveAround(world, actor, actor.moveAround, dt);
+    MoveHelper::SetMoveTo(world, actor, actor.moveTo);
+    MoveHelper::Forward(d, actor.body, actor.move);
+    if (bullet.rotation != 0) {
+      if (bullet.rotation < MoveHelper::kFaceMovement) {
+        actor.body.rotation = MoveHelper::GetRotation(actor.move.dir);
+      } else {
+        actor.body.rotation -= bullet.rotation * d;
+      }
+    }
+    MoveHelper::Accelerate(d, actor.move);
+  }
+  ModelHelper::Sync(world, actor, true);
+  return true;
+}
+
+void PlayerBulletSystem::OnFixedUpdate(float deltaTime) {
+  gridCount_ = -1;
+  if (world_->heroBulletList.Count() > 0) BuildEnemyGrid();
+  auto& bullets = world_->heroBulletList;
+  for (int i = 0; i < bullets.Count();) {
+    // A removed bullet's slot now holds the list's last one, handled next.
+    if (StepBullet(i, deltaTime)) ++i;
+  }
+}
+
+void PlayerBuffSystem::OnUpdate(float deltaTime) {
+  BattleWorld& world = *world_;
+  const bool noTimeLord = TimeLordHelper::IsNull(world.timeLord);
+  const bool noVfxLord = VfxLordHelper::IsNull(world.vfxLord);
+  UnitRules::TickBuffs(world, world.player().actor, deltaTime, true, true);
+  UnitRules::TickBuffs(world, world.dummyActor, deltaTime, true, true);
+  for (int i = 0; i < world.heroList.Count(); ++i) {
+    HeroEntity& hero = world.heroList.Ref(i);
+    const bool runAll = noTimeLord || world.timeLord.uid.value == hero.uid.value;
+    UnitRules::TickBuffs(world, hero.actor, deltaTime, runAll, noVfxLord);
+  }
+  for (int i = 0; i < world.petList.Count(); ++i) {
+    UnitRules::TickBuffs(world, world.petList.Ref(i).actor, deltaTime, noTimeLord, noVfxLord);
+  }
+  for (int i = 0; i < world.heroBulletList.Count(); ++i) {
+    BulletEntity& bullet = world.heroBulletList.Ref(i);
+    const bool runAll = noTimeLord || world.timeLord.uid.value == bullet.caster;
+    UnitRules::TickBuffs(world, bullet.actor, deltaTime, runAll, !UnitRules::VfxLordHides(world, bullet.caster));
+  }
+}
+
+}  // namespace battle

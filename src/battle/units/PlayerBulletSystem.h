@@ -1,0 +1,65 @@
+// The player side's bullets in the fixed step (fired by the wall, heroes and
+// pets): pre-cast, life time, flight paths, hit tests on enemies with the hit
+// cooldown, blocking of enemy bullets, death and removal, then movement.
+//
+//   registry.Register<battle::PlayerBulletSystem>("PlayerBulletSystem");
+//   system.OnFixedUpdate(0.02f);
+#pragma once
+
+#include <vector>
+
+#include "core/ISystem.h"
+#include "core/RefStructList.h"
+
+namespace battle {
+
+class BattleWorld;
+struct BulletEntity;
+struct NpcEntity;
+
+class PlayerBulletSystem final : public core::IFixedUpdateSystem {
+ public:
+  explicit PlayerBulletSystem(BattleWorld& world) : world_(&world) {}
+  void OnFixedUpdate(float deltaTime) override;
+
+  // Hits the enemies the bullet touches (in list order, MultiHit and hitMax
+  // permitting); true when at least one was hit.
+  bool CheckHit(BulletEntity& bullet, core::RefStructList<NpcEntity>& enemyList);
+  // Marks dead the lighter enemy bullets the bullet touches.
+  bool CheckBlock(BulletEntity& bullet, core::RefStructList<BulletEntity>& enemyBulletList);
+  // The hit cooldown: true when the bullet may test for hits in this step.
+  static bool ProcessCheckHitCD(BulletEntity& bullet, float deltaTime);
+
+ private:
+  // One bullet's step; false when it was removed.
+  bool StepBullet(int index, float dt);
+  // The broad phase of the shape test: the enemies' places at the start of the
+  // fixed step, bucketed in a grid (rebuilt when the enemy count changes).
+  void BuildEnemyGrid();
+  // Enemy indexes, ascending, whose cell may touch the box around (x, y).
+  void GridCandidates(float x, float y, float halfWidth, float halfHeight);
+  // The hit test of one enemy; true when the test ends after it.
+  bool TryHit(BulletEntity& bullet, core::RefStructList<NpcEntity>& enemyList, int index, bool& any);
+
+  BattleWorld* world_;
+  int gridCount_ = -1;
+  float gridMinX_ = 0, gridMinY_ = 0, gridCell_ = 2, maxExtent_ = 0;
+  int gridW_ = 0, gridH_ = 0;
+  std::vector<int> cellStart_;
+  std::vector<int> cellItems_;
+  std::vector<int> cellOf_;
+  std::vector<int> candidates_;
+};
+
+// Player-side buffs of the frame: the wall's, the world's dummy actor's, the
+// heroes', the pets' and the player bullets', with the time-lord rules.
+class PlayerBuffSystem final : public core::IUpdateSystem {
+ public:
+  explicit PlayerBuffSystem(BattleWorld& world) : world_(&world) {}
+  void OnUpdate(float deltaTime) override;
+
+ private:
+  BattleWorld* world_;
+};
+
+}  // namespace battle

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "battle/testing/TestUnits.h"
+#include "battle/units/NpcHelper.h"
+#include "battle/units/PlayerBulletSystem.h"
+#include "battle/units/testing/UnitTestKit.h"
+
+namespace battle {
+namespace {
+
+class PlayerBulletTest : public ::testing::Test {
+ protected:
+  PlayerBulletTest() {
+    builder_.Tables().Add(testkit::EnemyRow(9001, 100, 0));
+    h_ = builder_.Build();
+    process_ = std::make_unique<testkit::RecordingBulletProcess>(*h_.world);
+  }
+
+  NpcEntity& Enemy(platform::Vector3 pos) {
+    const UID slot = NpcHelper::CreateNpc(*h_.world, 9001, pos, {}, 0);
+    return h_.world->enemyList.Ref(slot.value);
+  }
+
+  BulletEntity& Bullet(platform::Vector3 pos, float radius) {
+    const UID uid = testkit::AddUnit(*h_.world, IDType::HeroBullet, 0, h_.world->player().uid.value);
+    BulletEntity& b = h_.world->GetBullet(uid);
+    b.actor.body.pos = pos;
+    b.actor.body.radius = radius;
+    b.duration = -1;
+    b.processList = {process_.get()};
+    return b;
+  }
+
+  testkit::BattleWorldBuilder builder_ = testkit::UnitBuilder();
+  testkit::BattleHarness h_;
+  std::unique_ptr<testkit::RecordingBulletProcess> process_;
+};
+
+TEST_F(PlayerBulletTest, PrecastEndsInsideAStepWithTheRestOfIt) {
+  BulletEntity& b = Bullet({0, 0, 0}, 0.1f);
+  b.precast = 0.3f;
+  PlayerBulletSystem system(*h_.world);
+  system.OnFixedUpdate(0.2f);
+  EXPECT_EQ((*process_)["OnStart"], 0);
+  EXPECT_EQ((*process_)["OnUpdate"], 0);
+  system.OnFixedUpdate(0.2f);
+  EXPECT_EQ((*process_)["OnStart"], 1);
+  ASSERT_EQ(process_->deltas.size(), 1u);
+  EXPECT_NEAR(process_->deltas[0], 0.1f, 1e-6);
+  EXPECT_EQ(b.precast, 0);
+}
+
+TEST_F(PlayerBulletTest, MultiHitStopsAtItsLimitInListOrderAndDies) {
+  std::vector<std::int32_t> uids;
+  for (int i = 0; i < 5; ++i) uids.push_back(Enemy({0.1f * i, 0, 0}).uid.value);
+  BulletEntity& b = Bullet({0.2f, 0, 0}, 1);
+  b.tags = FlagValue(BulletTag::MultiHit);
+  b.hitMax = 3;
+  PlayerBulletSystem(*h_.world).OnFixedUpdate(0.02f);
+  EXPECT_EQ(process_->hits, (std::vector<std::int32_t>{uids[0], uids[1], uids[2]}));
+  EXPECT_EQ((*process_)["OnDead"], 1);
+  EXPECT_EQ(h_.world->heroBulletList.Count(), 0);
+}
+
+TEST_F(PlayerBulletTest, HitCooldownBlocksTestsForItsInterval) {
+  Enemy({0, 0, 0});
+  Enemy({0.1f, 0, 0});
+  BulletEntity& b = Bullet({0, 0, 0}, 1);
+  b.interval = 0.5f;
+  PlayerBulletSystem system(*h_.world);
+  system.OnFixedUpdate(0.1f);
+  EXPECT_EQ(process_->hits.size(), 1u) << "without MultiHit one enemy per test";
+  for (int i = 0; i < 4; ++i) system.OnFixedUpdate(0.1f);
+  EXPECT_EQ(process_->hits.size(), 1u);
+  system.OnFixedUpdate(0.11f);
+  EXPECT_EQ(process_->hits.size(), 2u);
+}
+
+TEST_F(PlayerBulletTest, ShapeTestsAndSkippedEnemies) {
+  struct Case {
+    const char* name;
+    float bulletHalfHeight;
+    float enemyHalfHeight;
+    platform::Vector3 enemyPos;
+    bool hit;
+  };
+  const Case cases[] = {
+      {"circles touching", 0, 0, {1.5f, 0, 0}, true},
+      {"circles apart", 0, 0, {1.6f, 0, 0}, false},
+      {"circles diagonal", 0, 0, {1.1f, 1.1f, 0}, false},
+      // Box against box: the enemy's half height is its radius (0.5) when 0.
+      {"box reaching", 2, 0, {1.0f, 2.5f, 0}, true},
+      {"box beyond", 2, 0, {1.0f, 2.6f, 0}, false},
+      {"z is not used", 0, 0, {0, 0, 50}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    h_ = builder_.Build();
+    process_ = std::make_unique<testkit::RecordingBulletProcess>(*h_.world);
+    NpcEntity& e = Enemy(c.enemyPos);
+    e.actor.body.halfHeight = c.enemyHalfHeight;
+    BulletEntity& b = Bullet({0, 0, 0}, 1);
+    b.actor.body.halfHeight = c.bulletHalfHeight;
+    PlayerBulletSystem(*h_.world).OnFixedUpdate(0.02f);
+    EXPECT_EQ(process_->hits.size(), c.hit ? 1u : 0u);
+  }
+
+  // Dead, NpcOnly and flying enemies (for a bullet not tagged Air) are skipped.
+  h_ = builder_.Build();
+  process_ = std::make_unique<testkit::RecordingBulletProcess>(*h_.world);
+  Enemy({0, 0, 0}).actor.status.Add(StatusTag::Dead, 1);
+  Enemy({0, 0, 0}).actor.status.Add(StatusTag::NpcOnly, 1);
+  Enemy({0, 0, 0}).actor.tags |= FlagValue(UnitTag::Air);
+  BulletEntity& b = Bullet({0, 0, 0}, 1);
+  b.tags = FlagValue(BulletTag::MultiHit);
+  PlayerBulletSystem(*h_.world).OnFixedUpdate(0.02f);
+  EXPECT_TRUE(process_->hits.empty());
+}
+
+TEST_F(PlayerBulletTest, BlockStopsOnlyLighterEnemyBullets) {
+  BulletEntity& shield = Bullet({0, 0, 0}, 1);
+  shield.tags = FlagValue(BulletTag::Block) | FlagValue(BulletTag::NoHit);
+  shield.actor.body.mass = 5;
+  std::vector<UID> enemyBullets;
+  for (float mass : {5.0f, 4.0f}) {
+    const UID uid = testkit::AddUnit(*h_.world, IDType::EnemyBullet, 0);
+    BulletEntity& eb = h_.world->GetBullet(uid);
+    eb.actor.body.mass = mass;
+    eb.actor.body.radius = 0.2f;
+    enemyBullets.push_back(uid);
+  }
+  PlayerBulletSystem(*h_.world).OnFixedUpdate(0.02f);
+  EXPECT_FALSE(h_.world->GetBullet(enemyBullets[0]).actor.status.IsDead()) << "equal mass is not blocked";
+  EXPECT_TRUE(h_.world->GetBullet(enemyBullets[1]).actor.status.IsDead());
+  EXPECT_FALSE(h_.world->GetBullet(shield.uid).actor.status.IsDead());
+}
+
+TEST_F(PlayerBulletTest, LifetimeFlightAndFacing) {
+  BulletEntity& b = Bullet({0, 0, 0}, 0.1f);
+  b.duration = 0.1f;
+  b.actor.move.speed = 10;
+  b.actor.move.dir = {0, 1, 0};
+  b.actor.move.distLimit = 100;
+  b.rotation = -9999;
+  const UID uid = b.uid;
+  PlayerBulletSystem system(*h_.world);
+  system.OnFixedUpdate(0.05f);
+  const BulletEntity& flying = h_.world->GetBullet(uid);
+  EXPECT_NEAR(flying.actor.body.pos.y, 0.5f, 1e-5);
+  EXPECT_FLOAT_EQ(flying.actor.body.rotation, 90);
+  system.OnFixedUpdate(0.05f);
+  EXPECT_EQ(h_.world->heroBulletList.Count(), 0);
+
+  // A time lord other than the caster freezes the bullet.
+  BulletEntity& frozen = Bullet({0, 0, 0}, 0.1f);
+  frozen.duration = 0.01f;
+  h_.world->timeLord.uid = testkit::AddHero(*h_.world, 0, 1);
+  system.OnFixedUpdate(0.05f);
+  EXPECT_EQ(h_.world->heroBulletList.Count(), 1);
+}
+
+}  // namespace
+}  // namespace battle

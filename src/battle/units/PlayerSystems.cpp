@@ -1,0 +1,290 @@
+#include "battle/units/PlayerSystems.h"
+
+#include <cmath>
+
+#include "battle/core/ActorHelper.h"
+#include "battle/core/BattleTables.h"
+#include "battle/core/BattleWorld.h"
+#include "battle/core/BuffData.h"
+#include "battle/core/Processes.h"
+#include "battle/core/ShieldHelper.h"
+#include "battle/units/ModelHelper.h"
+#include "battle/units/MoveHelper.h"
+#include "battle/units/UnitRules.h"
+#include "battle/units/UnitServices.h"
+
+namespace battle {
+
+namespace detail_PlayerSystems {
+template <class F>
+void EachWallSkill(Actor& wall, F&& f) {
+  if (!wall.skilList) return;
+  for (int i = 0; i < wall.skilList->Count(); ++i) {
+    SkillData& skill = wall.skilList->Ref(i);
+    if (HasFlag(skill.tags, SkillTag::Wall) && skill.process) f(skill);
+  }
+}
+
+void TickSkillsBackwards(Actor& actor, float dt) {
+  if (!actor.skilList) return;
+  auto& skills = *actor.skilList;
+  for (int k = skills.Count() - 1; k >= 0; --k) {
+    if (k >= skills.Count()) continue;
+    SkillData& skill = skills.Ref(k);
+    if (skill.process) skill.process->OnUpdate(skill, actor, dt);
+  }
+}
+}  // namespace detail_PlayerSystems
+
+// ---- HP, death and the revive offer -------------------------------------------
+
+void PlayerHPChangeSystem::OnUpdate(float) {
+  using detail_PlayerSystems::EachWallSkill;
+  BattleWorld& world = *world_;
+  PlayerEntity& wall = world.player();
+  Actor& actor = wall.actor;
+  const UnitServices& services = UnitServices::Installed();
+  wall.hurt = actor.hp.change < 0;
+  if (wall.hurt) {
+    EachWallSkill(actor, [&](SkillData& s) { s.process->OnHurt(s, actor); });
+    UnitRules::PlaySound(world, wall.hitSfx);
+    ModelHelper::PlayHitVFX(world, actor, 0);
+  }
+  const float before = actor.hp.max > 0 ? static_cast<float>(actor.hp.val / actor.hp.max) : 0.0f;
+  actor.hp.ApplyChange();
+  ShieldHelper::ApplyShiledTags(actor, true);
+  const float after = actor.hp.max > 0 ? static_cast<float>(actor.hp.val / actor.hp.max) : 0.0f;
+  ModelHelper::SetWall(world, before, after, actor.model);
+
+  const bool neadDead = services.NeadDead ? services.NeadDead(world) : false;
+  if (actor.hpLockList && actor.hpLockList->Count() > 0 && !neadDead && ActorHelper::SetHPLockPost(world, actor)) return;
+  if (actor.hp.val > 0 && !neadDead) return;
+
+  UnitRules::MarkDead(actor);
+  EachWallSkill(actor, [&](SkillData& s) { s.process->OnDead(s, actor); });
+  if (actor.status.Get(StatusTag::Dead) <= 0) return;
+
+  const bool canRevive = services.CanRevive ? services.CanRevive(world, wall.reviveAdNum, wall.reviveItemNum)
+                                            : (wall.reviveAdNum > 0 || wall.reviveItemNum > 0);
+  if (!world.abandon && canRevive && !world.getReviveResult && !neadDead) {
+    if (world.IsPause()) return;
+    world.Pause();
+    world.reviveUIShow = true;
+    return;
+  }
+  UnitRules::PlayRandomSound(world, wall.deadSfx);
+  if (services.RemoveBuffOnDead) services.RemoveBuffOnDead(world, actor);
+}
+
+// ---- levels -------------------------------------------------------------------------
+
+void PlayerLevelUpSystem::OnUpdate(float) {
+  BattleWorld& world = *world_;
+  if (!TimeLordHelper::IsNull(world.timeLord)) return;
+  PlayerEntity& wall = world.player();
+  if (wall.level < 1) return;
+  while (wall.upgradeExp > 0 && wall.exp >= static_cast<float>(wall.upgradeExp)) {
+    wall.exp -= static_cast<float>(wall.upgradeExp);
+    wall.level += 1;
+    wall.skillBuildCount += 1;
+    const BattleLevelRow* row = world.Tables().GetBattleLevel(wall.level);
+    wall.upgradeExp = row ? row->UpgradeExp : -1;
+  }
+}
+
+// ---- card offers ----------------------------------------------------------------------
+
+void PlayerSkillBuildSystem::OnUpdate(float) {
+  BattleWorld& world = *world_;
+  PlayerEntity& wall = world.player();
+  if (world.IsPause() || world.time < world.Params().SkillBuildShowDelayTime ||
+      !TimeLordHelper::IsNull(world.timeLord) || wall.skillBuildCount < 1) {
+    return;
+  }
+  const UnitServices& services = UnitServices::Installed();
+  if (!services.IsBattleDialogVisible || !services.IsBattleDialogVisible(world)) return;
+  wall.skillBuildCount -= 1;
+  wall.skillBuildSum += 1;
+  if (services.BuildSkillCards) services.BuildSkillCards(world, false);
+}
+
+// ---- drops ------------------------------------------------------------------------------
+
+void PlayerCollectSystem::OnUpdate(float dt) {
+  BattleWorld& world = *world_;
+  PlayerEntity& wall = world.player();
+  const BattleClientParameters& p = world.Params();
+  const UnitServices& services = UnitServices::Installed();
+  wall.collectTime += dt;
+  bool tick = false;
+  if (wall.collectTime > world.cfgCollectDropInterval) {
+    wall.collectTime = 0;
+    tick = true;
+  }
+  const platform::Vector3 point(world.map.collectPos.x, world.map.collectPos.y, 0);
+  const float range = p.DefaultPickupRange;
+  auto& drops = world.collectionList;
+  for (int i = 0; i < drops.Count();) {
+    NpcEntity& drop = drops.Ref(i);
+    Actor& actor = drop.actor;
+    if (actor.status.Get(StatusTag::Dead) >= 1) {
+      if (drop.process) drop.process->OnDestroy(drop);
+      drops.RemoveAt(i);
+      continue;
+    }
+    const bool skillCard = HasFlag(actor.tags, UnitTag::SkillCard);
+    platform::Vector3 target = point;
+    if (skillCard) {
+      for (int h = 0; h < world.heroList.Count(); ++h) {
+        const HeroEntity& hero = world.heroList.Ref(h);
+        if (hero.heroId > 0 && hero.heroId == drop.bbValue3) {
+          target = hero.actor.body.pos;
+          break;
+        }
+      }
+    }
+    if ((target - actor.body.pos).SqrMagnitude() <= range * range) {
+      // Picked up.
+      if (wall.actor.buffList) {
+        for (int k = wall.actor.buffList->Count() - 1; k >= 0; --k) {
+          if (k >= wall.actor.buffList->Count()) continue;
+          BuffData& buff = wall.actor.buffList->Ref(k);
+          if (buff.process) buff.process->OnCollect(buff, wall.actor, drops.Ref(i).actor);
+        }
+      }
+      NpcEntity& picked = drops.Ref(i);
+      UnitRules::PlayRandomSound(world, picked.deadSfx);
+      if (!skillCard) world.itemCollect += 1;
+      if (picked.process) picked.process->OnDestroy(picked);
+      drops.RemoveAt(i);
+      continue;
+    }
+    Move& move = actor.move;
+    auto comeToRest = [&]() {
+      drop.dropStyle = 0;
+      move.acceleration = 0;
+      move.dir = platform::Vector3::Zero();
+      move.distLimit = 0;
+      ModelHelper::SetActiveID(actor.model, 1);
+    };
+    bool synced = true;
+    switch (drop.dropStyle) {
+      case 2:
+      case 3:
+      case 4: {
+        if (drop.dropStyle != 4) {
+          move.dir.y += move.acceleration * dt;
+          actor.body.pos.x += move.dir.x * dt;
+          actor.body.pos.y += move.dir.y * dt;
+        }
+        move.speed -= dt;
+        if (p.DropDelayOpen == 1) wall.collectTime = 0;
+        if (move.speed > 0) break;
+        if (drop.dropStyle == 2 && services.SetJumpStyle2Param) {
+          drop.dropStyle = 3;
+          services.SetJumpStyle2Param(world, drop, actor.body.pos, drop.dropFinPos, 3);
+        } else {
+          comeToRest();
+          if (p.DropDelayOpen == 1) wall.collectTime = p.CollectionInterval - p.DropDelayWaitTime;
+        }
+        break;
+      }
+      case 1: {
+        const float vy = move.dir.y;
+        const float nvy = vy - p.CollectionPopGravity * dt;
+        actor.body.pos.x += move.dir.x * dt;
+        actor.body.pos.y += (vy + nvy) / 2 * dt;
+        move.dir.y = nvy;
+        if (actor.body.pos.y <= move.speed) {
+          actor.body.pos.y = move.speed;
+          move.acceleration *= p.CollectionPopDamping;
+          move.dir.y = move.acceleration;
+          if (move.acceleration < p.CollectionPopVSpeedMin) comeToRest();
+        }
+        break;
+      }
+      default: {
+        if (HasFlag(actor.tags, UnitTag::Chest)) {
+          if (services.SetChestOnGround) services.SetChestOnGround(world, drop);
+          if (drop.process) drop.process->OnUpdate(drop, dt);
+          synced = false;
+          break;
+        }
+        const bool resting = move.dir == platform::Vector3::Zero();
+        if (resting && !tick && !skillCard) break;
+        if (resting) move.speed = -p.CollectionOffsetSpeed;
+        const platform::Vector3 d = target - actor.body.pos;
+        const float dist = d.Magnitude();
+        if (dist > 0) move.dir = d / dist;
+        move.distLimit = dist;
+        const float endSpeed = move.speed + p.CollectionSpeedUp * dt;
+        const float stepSpeed = (move.speed + endSpeed) / 2;
+        if (stepSpeed != 0 && (move.dir.x != 0 || move.dir.y != 0)) {
+          actor.body.pos += move.dir * std::min(stepSpeed * dt, dist);
+        }
+        move.speed = endSpeed;
+        break;
+      }
+    }
+    if (i < drops.Count() && synced) ModelHelper::Sync(world, drops.Ref(i).actor, false);
+    ++i;
+  }
+}
+
+// ---- skills of the wall, heroes and pets --------------------------------------------
+
+void RoleSkillSystem::UpdateWallSkillIndex(PlayerEntity& e) {
+  if (e.wallSkillIdx < 0 || !e.actor.skilList) return;
+  auto& skills = *e.actor.skilList;
+  const int count = skills.Count();
+  if (e.wallSkillIdx >= count) return;
+  const SkillData& current = skills.Ref(e.wallSkillIdx);
+  if (current.id < 1 || current.cdRemain <= 0 || current.castCount <= e.wallSkillCastCount) return;
+  for (int step = 1; step < count; ++step) {
+    const int k = (e.wallSkillIdx + step) % count;
+    if (HasFlag(skills.Ref(k).tags, SkillTag::Wall)) {
+      e.wallSkillIdx = k;
+      e.wallSkillCastCount = skills.Ref(k).castCount;
+      return;
+    }
+  }
+}
+
+void RoleSkillSystem::UpdatePlayerSkill(PlayerEntity& e, float deltaTime) {
+  EnergyHelper::Update(e.actor, deltaTime);
+  UpdateWallSkillIndex(e);
+  if (!e.actor.skilList) return;
+  auto& skills = *e.actor.skilList;
+  for (int k = 0; k < skills.Count(); ++k) {
+    SkillData& skill = skills.Ref(k);
+    if (HasFlag(skill.tags, SkillTag::Wall)) skill.disable = k != e.wallSkillIdx;
+  }
+  for (int k = 0; k < skills.Count(); ++k) {
+    SkillData& skill = skills.Ref(k);
+    if (HasFlag(skill.tags, SkillTag::Wall) && skill.process) skill.process->OnUpdate(skill, e.actor, deltaTime);
+  }
+}
+
+void RoleSkillSystem::OnUpdate(float deltaTime) {
+  BattleWorld& world = *world_;
+  UpdatePlayerSkill(world.player(), deltaTime);
+  for (int i = 0; i < world.heroList.Count(); ++i) {
+    HeroEntity& hero = world.heroList.Ref(i);
+    EnergyHelper::Update(hero.actor, deltaTime);
+    ModelHelper::SetModelHide(world, hero.actor, UnitRules::VfxLordHides(world, hero.uid.value));
+    if (UnitRules::LordBlocks(world, hero.uid.value)) continue;
+    detail_PlayerSystems::TickSkillsBackwards(hero.actor, deltaTime);
+    HeroEntity& h = world.heroList.Ref(i);
+    ModelHelper::Sync(world, h.actor, false);
+    MoveHelper::MoveToStep(world, h.actor, deltaTime);
+  }
+  for (int i = 0; i < world.petList.Count(); ++i) {
+    NpcEntity& pet = world.petList.Ref(i);
+    ModelHelper::SetModelHide(world, pet.actor, UnitRules::VfxLordHides(world, pet.uid.value));
+    if (UnitRules::LordBlocks(world, pet.uid.value)) continue;
+    detail_PlayerSystems::TickSkillsBackwards(pet.actor, deltaTime);
+    if (i < world.petList.Count()) ModelHelper::Sync(world, world.petList.Ref(i).actor, false);
+  }
+}
+
+}  // namespace battle

@@ -1,0 +1,115 @@
+#include "battle/units/UnitRules.h"
+
+#include "battle/buff/BuffHelper.h"
+#include "battle/core/BattleTables.h"
+#include "battle/core/BattleWorld.h"
+#include "battle/core/BuffData.h"
+#include "battle/core/ProcessManager.h"
+#include "battle/core/Processes.h"
+#include "battle/units/ModelHelper.h"
+#include "battle/units/UnitServices.h"
+
+namespace battle {
+
+namespace detail_UnitRules {
+
+// The services the battle library itself provides: the buff rules.
+UnitServices WithBuffRules() {
+  UnitServices services;
+  services.UpdateBuffs = &BuffHelper::ProcessBuffUpdate;
+  services.RemoveBuffOnDead = &BuffHelper::RemoveBuffOnDead;
+  services.AddBuffs = [](BattleWorld& world, Actor& owner, const std::vector<std::int32_t>& ids, float duration) {
+    BuffHelper::AddBuff(world, owner, &ids, 0, nullptr, duration);
+  };
+  return services;
+}
+
+}  // namespace detail_UnitRules
+
+UnitServices& UnitServices::Installed() {
+  static UnitServices installed = detail_UnitRules::WithBuffRules();
+  return installed;
+}
+
+void UnitRules::TickBuffs(BattleWorld& world, Actor& owner, float deltaTime, bool runAll, bool showVfx) {
+  if (!owner.buffList) return;
+  const UnitServices& services = UnitServices::Installed();
+  if (services.UpdateBuffs) {
+    services.UpdateBuffs(world, owner, deltaTime, !runAll, !showVfx);
+    return;
+  }
+  auto& buffs = *owner.buffList;
+  for (int i = 0; i < buffs.Count();) {
+    BuffData& buff = buffs.Ref(i);
+    if (services.SetBuffVfxVisible) services.SetBuffVfxVisible(buff, showVfx);
+    if (!runAll && !HasFlag(buff.tags, BuffTag::RealTime)) {
+      ++i;
+      continue;
+    }
+    // A removed buff's place is taken by the list's last one, which is stepped next.
+    if (services.StepBuff && services.StepBuff(world, owner, i, deltaTime)) continue;
+    ++i;
+  }
+}
+
+void UnitRules::PlaySound(BattleWorld& world, const std::string& sound) {
+  if (sound.empty()) return;
+  if (IBattleAudio* audio = world.Audio()) audio->PlaySound(sound, AudioType::Sound, 0);
+}
+
+void UnitRules::PlayRandomSound(BattleWorld& world, const std::vector<std::string>& sounds) {
+  if (sounds.empty()) return;
+  const std::int32_t k = world.EngineRandom().Next(0, static_cast<std::int32_t>(sounds.size()));
+  if (k >= 0 && k < static_cast<std::int32_t>(sounds.size())) PlaySound(world, sounds[static_cast<std::size_t>(k)]);
+}
+
+const BulletRow* UnitRules::BulletConfig(BattleWorld& world, int id) {
+  if (id < 1) return nullptr;
+  auto it = world.bulletConfigCache.find(id);
+  if (it != world.bulletConfigCache.end()) return it->second.get();
+  const BulletRow* row = world.Tables().GetBullet(id);
+  if (!row) return nullptr;
+  // A copy of the row (lists included), so that changes made during the battle never reach the table.
+  auto copy = std::make_shared<BulletRow>(*row);
+  const BulletRow* raw = copy.get();
+  world.bulletConfigCache.emplace(id, std::move(copy));
+  return raw;
+}
+
+void UnitRules::StartBullet(BattleWorld& world, BulletEntity& bullet, bool dryRunModels) {
+  const BulletRow* row = BulletConfig(world, bullet.id);
+  for (std::size_t k = 0; k < bullet.processList.size(); ++k) {
+    BulletProcess* p = bullet.processList[k];
+    if (!p) continue;
+    if (row) p->GenConfigBlackboard(bullet, *row);
+    p->OnStart(bullet);
+  }
+  if (dryRunModels) {
+    bullet.actor.model.InitFlag = static_cast<ModelInitFlag>(static_cast<std::int32_t>(world.ModelInitFlag) &
+                                                             FlagValue(ModelInitFlag::DryRun));
+  }
+  if (row && bullet.id >= 1 && !bullet.actor.model.obj) {
+    ModelHelper::Create(world, bullet.actor.model, row->Model, bullet.actor.body);
+    if (bullet.actor.model.obj && !row->AttachModel.empty()) ModelHelper::Create(world, row->AttachModel, false, 0);
+  }
+}
+
+void UnitRules::MarkDead(Actor& actor) { actor.status.Add(StatusTag::Dead, 1); }
+
+bool UnitRules::LordBlocks(const BattleWorld& world, int uid) {
+  return !TimeLordHelper::IsNull(world.timeLord) && world.timeLord.uid.value != uid;
+}
+
+bool UnitRules::VfxLordHides(const BattleWorld& world, int uid) {
+  return !VfxLordHelper::IsNull(world.vfxLord) && world.vfxLord.uid.value != uid;
+}
+
+void UnitRules::SkillsOnDead(Actor& owner) {
+  if (!owner.skilList) return;
+  for (int i = 0; i < owner.skilList->Count(); ++i) {
+    SkillData& skill = owner.skilList->Ref(i);
+    if (skill.process) skill.process->OnDead(skill, owner);
+  }
+}
+
+}  // namespace battle

@@ -1,0 +1,50 @@
+// Small steps that several unit systems share: the buff walk of one owner
+// under the time-lord rule, a death sound drawn from a list, bullet rows taken
+// from the battle's working copies, and process calls over a skill list.
+//
+//   battle::UnitRules::TickBuffs(world, owner, dt, /*ownerIsLord=*/true, /*showVfx=*/true);
+//   battle::UnitRules::PlayRandomSound(world, npc.deadSfx);
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "battle/core/Actor.h"
+
+namespace battle {
+
+class BattleWorld;
+struct BulletEntity;
+struct BulletRow;
+struct SkillData;
+
+class UnitRules {
+ public:
+  // A status counter read in place (the counters are all 0 until the first
+  // Add, so this equals Status::Get for every tag of the array); for hot loops.
+  static std::int32_t StatusOf(const Actor& actor, StatusTag tag) {
+    return actor.status.values[static_cast<std::size_t>(tag)];
+  }
+  // Steps the owner's buffs in list order. `runAll`: every buff steps; else
+  // only those tagged RealTime. `showVfx`: each buff's effect is shown, else hidden.
+  static void TickBuffs(BattleWorld& world, Actor& owner, float deltaTime, bool runAll, bool showVfx);
+  // Plays one sound of the list chosen by the engine's generator (none for an
+  // empty list or an empty text).
+  static void PlayRandomSound(BattleWorld& world, const std::vector<std::string>& sounds);
+  static void PlaySound(BattleWorld& world, const std::string& sound);
+  // The battle's working copy of a bullet row, made on first use; none for a missing row.
+  static const BulletRow* BulletConfig(BattleWorld& world, int id);
+  // A bullet comes into play: its row, its processes' set-up and start, its model.
+  static void StartBullet(BattleWorld& world, BulletEntity& bullet, bool dryRunModels);
+  // Raises the Dead counter (making the counters when missing).
+  static void MarkDead(Actor& actor);
+  // The time lord is set and is not this unit.
+  static bool LordBlocks(const BattleWorld& world, int uid);
+  static bool VfxLordHides(const BattleWorld& world, int uid);
+  // OnDead of every skill process of the owner, first to last.
+  static void SkillsOnDead(Actor& owner);
+};
+
+}  // namespace battle

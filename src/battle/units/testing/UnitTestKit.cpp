@@ -1,0 +1,34 @@
+#include "battle/units/testing/UnitTestKit.h"
+
+#include "battle/units/InstallUnits.h"
+
+namespace battle::testkit {
+
+BattleWorldBuilder UnitBuilder() {
+  BattleWorldBuilder builder;
+  builder.Hooks([](BattleHooks& hooks) { InstallUnitHooks(hooks); });
+  return builder;
+}
+
+NpcRow EnemyRow(std::int32_t id, double hpMax, float speed) {
+  NpcRow row;
+  row.ID = id;
+  row.Name = "enemy" + std::to_string(id);
+  row.TagList = {FlagValue(UnitTag::Enemy)};
+  row.HPMax = hpMax;
+  row.Speed = speed;
+  row.Radius = 0.5f;
+  return row;
+}
+
+NpcRow PetRow(std::int32_t id, double hpMax) {
+  NpcRow row;
+  row.ID = id;
+  row.Name = "pet" + std::to_string(id);
+  row.TagList = {FlagValue(UnitTag::Pet)};
+  row.HPMax = hpMax;
+  row.Radius = 0.5f;
+  return row;
+}
+
+}  // namespace battle::testkit

@@ -1,0 +1,252 @@
+#include "game/GameEntry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/AliLogService.h"
+#include "core/Boot.h"
+#include "core/GameAgent.h"
+#include "core/Log.h"
+#include "devserver/LogEndpoint.h"
+#include "game/CommonNode.h"
+#include "game/testing/BootTestBed.h"
+#include "net/LoginNode.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/testing/LogCapture.h"
+#include "platform/net/NetService.h"
+#include "sdk/PrivacySDKHelper.h"
+#include "config/ClientParameterTable.h"
+#include "core/DestroyAfterBoot.h"
+#include "net/SessionSettings.h"
+#include "sdk/SdkHooks.h"
+#include "ui/UIHelper.h"
+#include "ui/UITemplate.h"
+#include "platform/engine/GameObject.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/engine/Texture.h"
+#include "view/BootBGImage.h"
+
+namespace game {
+namespace {
+
+// The engine log's lines in order.
+std::vector<std::string> EntryLogLines(const platform::LogCapture& log) {
+  std::vector<std::string> out;
+  for (const auto& line : log.Lines()) out.push_back(line.message);
+  return out;
+}
+
+int EntryCount(const std::vector<std::string>& lines, std::string_view text) {
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+    return l.find(text) != std::string::npos;
+  }));
+}
+
+// The position of the first line that contains `text`, or -1.
+int EntryIndexOf(const std::vector<std::string>& lines, std::string_view text) {
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].find(text) != std::string::npos) return static_cast<int>(i);
+  return -1;
+}
+
+bool EntryBootEnded(const platform::LogCapture& log, int times = 1) {
+  return EntryCount(EntryLogLines(log), "Boot End!") >= times;
+}
+
+TEST(GameEntryTest, TheFirstEntryRunsEveryStepAndALaterEntryOnlyTheHandOver) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return EntryBootEnded(log); })) << ::testing::PrintToString(EntryLogLines(log));
+  EXPECT_EQ(BootTestLoginDialog::opened, 1);
+  EXPECT_EQ(platform::Application::TargetFrameRate(), 120);
+  core::GameAgent* first = core::GameAgent::Default();
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(first->GetGameObject().GetComponentInChildren<net::LoginNode>(), nullptr);
+  EXPECT_NE(first->GetGameObject().GetComponentInChildren<CommonNode>(), nullptr);
+  EXPECT_TRUE(platform::Object::FindObjectsOfType<core::DestroyAfterBoot>(true).empty());
+
+  auto lines = EntryLogLines(log);
+  const std::vector<std::string> order = {"[Boot] Start!", "[Boot] PkgName:main mode:WebPlayMode host:" +
+                                                               bed.Host().Address() + "/StreamingAssets",
+                                          "[SDK] PaySDKHelper Init!!", "[Game] Start!", "Boot End!"};
+  int previous = -1;
+  for (const std::string& step : order) {
+    const int at = EntryIndexOf(lines, step);
+    EXPECT_GT(at, previous) << step;
+    previous = at;
+  }
+  EXPECT_EQ(bed.Host().RequestCount(BootTestBed::kDataFile), 1);
+
+  // The boot scene again, as after a logout: only the hand-over runs.
+  log.Clear();
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return EntryBootEnded(log); }));
+  lines = EntryLogLines(log);
+  EXPECT_EQ(EntryCount(lines, "[Boot] Start!"), 1);
+  EXPECT_EQ(EntryCount(lines, "[Boot] PkgName:"), 0);
+  EXPECT_EQ(EntryCount(lines, "[SDK] PaySDKHelper Init!!"), 0);
+  EXPECT_LT(EntryIndexOf(lines, "[Boot] Start!"), EntryIndexOf(lines, "[Game] Start!"));
+  EXPECT_EQ(bed.Host().RequestCount(BootTestBed::kDataFile), 1);
+  EXPECT_EQ(BootTestLoginDialog::opened, 2);
+  core::GameAgent* second = core::GameAgent::Default();
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+}
+
+TEST(GameEntryTest, APackageThatFailsTwiceIsStartedAgainUntilItHasAVersion) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  bed.Host().FailTimes(BootTestBed::kVersionFile, 2, 500);
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return EntryBootEnded(log); }, 600));
+  EXPECT_EQ(bed.Host().RequestCount(BootTestBed::kVersionFile), 3);
+  EXPECT_EQ(EntryCount(EntryLogLines(log), "[Boot] PkgName:"), 1);
+  // The entry's one-time part ran while the package was still failing, and only once.
+  EXPECT_EQ(EntryCount(EntryLogLines(log), "[SDK] PaySDKHelper Init!!"), 1);
+  EXPECT_EQ(BootTestLoginDialog::opened, 1);
+}
+
+TEST(GameEntryTest, TheSdksStartOnlyAfterThePrivacyConsentIsAgreed) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return EntryBootEnded(log); }));
+  const auto lines = EntryLogLines(log);
+  EXPECT_LT(EntryIndexOf(lines, "[SDK] PrivacySDKHelper True"), EntryIndexOf(lines, "[SDK] PaySDKHelper Init!!"));
+  EXPECT_FALSE(platform::Application::IsQuitRequested());
+}
+
+TEST(GameEntryTest, ARefusedConsentQuitsTheApplicationAndStartsNoSdk) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  bed.Desktop().settings.privacyStatus = "0";
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return platform::Application::IsQuitRequested(); }));
+  const auto lines = EntryLogLines(log);
+  EXPECT_GE(EntryIndexOf(lines, "[SDK] PrivacySDKHelper False"), 0);
+  EXPECT_EQ(EntryCount(lines, "[SDK] PaySDKHelper Init!!"), 0);
+}
+
+TEST(GameEntryTest, WithoutAConsentFlowTheSdksStartInsideTheOneTimeInitialisation) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  sdk::PrivacySDKHelper::USE_SDK = false;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return EntryBootEnded(log); }));
+  const auto lines = EntryLogLines(log);
+  EXPECT_EQ(EntryIndexOf(lines, "[SDK] PrivacySDKHelper"), -1);
+  EXPECT_GE(EntryIndexOf(lines, "[SDK] PaySDKHelper Init!!"), 0);
+  // Init runs from the boot before the package is ready, so before the start-up task.
+  EXPECT_LT(EntryIndexOf(lines, "[SDK] PaySDKHelper Init!!"), EntryIndexOf(lines, "[Game] Start!"));
+  // A second start of the entry starts nothing again.
+  Entry::Start();
+  bed.StepUntil([&] { return EntryBootEnded(log, 2); });
+  EXPECT_EQ(EntryCount(EntryLogLines(log), "[SDK] PaySDKHelper Init!!"), 1);
+}
+
+TEST(GameEntryTest, GameCodeDeliveredAsAnAssetStartsTheEntryOnlyAfterTheDataBundle) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene([](core::Boot& boot) { boot.dllUseRes = true; });
+  ASSERT_TRUE(bed.StepUntil([&] { return EntryBootEnded(log); }));
+  const auto lines = EntryLogLines(log);
+  EXPECT_GT(EntryIndexOf(lines, "[SDK] PaySDKHelper Init!!"), EntryIndexOf(lines, "[Boot] PkgName:"));
+  EXPECT_EQ(bed.Host().RequestCount(BootTestBed::kDataFile), 1);
+  EXPECT_EQ(EntryCount(lines, "[SDK] PaySDKHelper Init!!"), 1);
+}
+
+TEST(GameEntryTest, ABootEndObjectTakesTheBootTablesInsteadOfTheGameEntry) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  platform::GameObject* bootEnd = nullptr;
+  bed.EnterBootScene([&](core::Boot& boot) {
+    bootEnd = platform::GameObject::Create("BootEnd");
+    bootEnd->SetActive(false);
+    boot.bootEndPrefab = bootEnd;
+  });
+  ASSERT_TRUE(bed.StepUntil([&] { return bootEnd && bootEnd->ActiveSelf(); }));
+  EXPECT_TRUE(platform::Object::FindObjectsOfType<core::DestroyAfterBoot>(true).empty());
+  bed.StepUntil([] { return false; }, 10);
+  EXPECT_EQ(EntryCount(EntryLogLines(log), "[Game] Start!"), 0);
+  EXPECT_EQ(BootTestLoginDialog::opened, 0);
+}
+
+TEST(GameEntryTest, TheStartUpFillsTheSessionAndTheDialogFrameworkFromTheBootConfiguration) {
+  platform::LogCapture log;
+  BootTestBed bed([](BootTestBed& b) {
+    b.Config().url = "http://front.example/{codename}";
+    b.Config().flag = core::BootFlag::WechatAndroid;
+    b.Config().CodeName = core::GameCodeName::Dev;
+  });
+  const net::SessionSettings& session = net::SessionSettings::Current();
+  EXPECT_EQ(session.frontUrl, "http://front.example/{codename}");
+  EXPECT_EQ(session.codeName, "Dev");
+  EXPECT_TRUE(session.wechatAndroid);
+  EXPECT_TRUE(session.addressTypeFront);
+  EXPECT_EQ(sdk::SdkHooks::Settings().appBuildVersion, "1.2.3");
+  config::ClientParameterTable::GameLoginMaxDelay = 3.5f;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return EntryBootEnded(log); }));
+  // The boot tables' rows do not name it: the value set before stays, copied at the start.
+  EXPECT_DOUBLE_EQ(session.gameLoginMaxDelay, 3.5);
+  config::ClientParameterTable::GameLoginMaxDelay = 8.0f;
+  EXPECT_EQ(ui::UIHelper::Params().packageIndex, "testdata/ui/client_fui.json");
+  EXPECT_EQ(ui::UIHelper::Params().fontName, "FZCuYuan-Da-M03S.ttf");
+  EXPECT_EQ(ui::UIHelper::Font(), "FZCuYuan-Da-M03S");
+  // The dialog framework finds rows of the UITemplate table by name.
+  const ui::UITemplateRow* main = ui::UITemplateSource::Find("MainDialog");
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->Package, (std::vector<std::string>{"Common", "Main"}));
+  EXPECT_EQ(main->Layer, ui::DialogLayer::Root);
+  EXPECT_EQ(ui::UITemplateSource::Find("NoSuchDialog"), nullptr);
+}
+
+TEST(GameEntryTest, RemoteLogRecordsCarryTheTopDialogOnceTheLoginScreenIsOpen) {
+  platform::LogCapture log;
+  devserver::LogEndpoint endpoint(platform::NetService::Default());
+  ASSERT_TRUE(endpoint.Listen());
+  const core::AliLogSettings saved = core::AliLogService::Settings();
+  core::AliLogService::Settings().address = endpoint.Address();
+  {
+    BootTestBed bed;
+    bed.EnterBootScene();
+    ASSERT_TRUE(bed.StepUntil([&] { return EntryBootEnded(log); }));
+    core::Log::Error("[Test] after the login screen");
+    ASSERT_TRUE(bed.StepUntil([&] {
+      return std::any_of(endpoint.Records().begin(), endpoint.Records().end(),
+                         [](const auto& r) { return r.Field("desc") == "[Test] after the login screen"; });
+    }));
+    for (const auto& r : endpoint.Records()) {
+      if (r.Field("desc") == "[Test] after the login screen") {
+        EXPECT_EQ(r.Field("extra"), "TopUI: LoginDialog");
+      }
+    }
+  }
+  core::AliLogService::Settings() = saved;
+}
+
+TEST(GameEntryTest, TheBootBackgroundChangesOnlyWhenTheStartsMiniGameIsTheEvilOne) {
+  using P = config::ClientParameterTable;
+  const int savedEvil = P::EvilMiniGameID;
+  for (const bool evil : {false, true}) {
+    platform::LogCapture log;
+    BootTestBed bed;
+    platform::AssetManager::Current().RegisterAsset("EvilLoading", std::make_shared<platform::Texture>("EvilLoading", 4, 4));
+    // The mini-game guide is on and DefaultMiniGameId is 0: the start's mini-game is 0.
+    P::EvilMiniGameID = evil ? Entry::MiniGameIdNoSave() : 65;
+    bed.EnterBootScene();
+    ASSERT_TRUE(bed.StepUntil([&] { return EntryBootEnded(log); }));
+    auto* bg = platform::Object::FindObjectOfType<view::BootBGImage>();
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ(bg->Shown(), evil ? "EvilLoading" : "") << evil;
+  }
+  P::EvilMiniGameID = savedEvil;
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,170 @@
+#include "game/GameStartup.h"
+
+#include <map>
+#include <mutex>
+
+#include "config/ClientParameterTable.h"
+#include "config/Tables.h"
+#include "config/ItemTable.h"
+#include "config/UITemplateTable.h"
+#include "core/Boot.h"
+#include "core/BootConfig.h"
+#include "core/BootConfigHelper.h"
+#include "core/ConsoleManager.h"
+#include "core/Log.h"
+#include "data/BinaryBundle.h"
+#include "data/BundleFilesManager.h"
+#include "data/TableHelper.h"
+#include "data/TableManager.h"
+#include "game/GameEntry.h"
+#include "game/GmServices.h"
+#include "net/ProtoDispatcherNode.h"
+#include "net/SessionSettings.h"
+#include "platform/engine/Application.h"
+#include "player/SessionPlayer.h"
+#include "sdk/SdkHooks.h"
+#include "sdk/SessionBridge.h"
+#include "ui/UITemplate.h"
+#include "view/scene/AssetHelper.h"
+#include "view/scene/SceneHelper.h"
+
+namespace game {
+
+namespace detail_GameStartup {
+
+// Rows converted for the dialog framework, kept so that the pointers it gets stay valid.
+std::map<std::string, ui::UITemplateRow, std::less<>>& RowCache() {
+  static std::map<std::string, ui::UITemplateRow, std::less<>> rows;
+  return rows;
+}
+
+ui::UITemplateRow ToRow(const config::UITemplate& r) {
+  ui::UITemplateRow row;
+  row.Name = r.Name;
+  row.CodeName = r.CodeName;
+  row.Tag = r.Tag;
+  row.Package = r.Package;
+  row.Component = r.Component;
+  row.Layer = static_cast<ui::DialogLayer>(static_cast<int>(r.Layer));
+  row.LayerOffset = r.LayerOffset;
+  row.MaskType = r.MaskType;
+  row.Widgets = r.Widgets;
+  row.UpdateWhenHide = r.UpdateWhenHide;
+  return row;
+}
+
+platform::Task<> LoadBootTables(bool all, std::string names) {
+  data::TableManager::Instance().Init(config::Tables::Get().AllTables);
+  if (all) {
+    co_await data::TableHelper::LoadTables(config::Tables::Get().AllTables);
+  } else {
+    co_await data::TableHelper::LoadTables(std::string_view(names));
+  }
+}
+
+}  // namespace detail_GameStartup
+
+StartupSettings& GameStartup::Settings() {
+  static StartupSettings settings;
+  return settings;
+}
+
+void GameStartup::Install() {
+  core::BootServices& boot = core::Boot::Services();
+  boot.initDataFiles = [](const std::string& dir) { data::BundleFilesManager::Instance().Init(dir, true); };
+  boot.loadDataBundle = [](std::vector<std::uint8_t> raw) {
+    data::BinaryBundle& bundle = data::BinaryBundle::Default();
+    bundle.LoadBin("data_data", std::move(raw), false);
+    bundle.ParseBundleBin();
+  };
+  boot.loadBootTables = &detail_GameStartup::LoadBootTables;
+  boot.entryInit = [] { Entry::Init(); };
+  boot.entryStart = [] { GameEntry::Start(); };
+
+  // The developer console captures from here on (Dev builds only); one for the run.
+  if (platform::Application::IsPlaying()) core::ConsoleManager::Create();
+  net::RegisterNetModule();
+  player::RegisterPlayerModule();
+  sdk::SessionBridge::Install();
+  view::SceneHelper::Install();
+  detail_GameStartup::RowCache().clear();
+  ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
+  if (!GmServices::Get().tryUnload) GmServices::Get().tryUnload = [](bool force) { view::AssetHelper::TryUnload(force); };
+  // The GM page's item names come from the item table once it is loaded.
+  if (!GmServices::Get().itemName) {
+    GmServices::Get().itemName = [](int id) -> std::string {
+      const config::ItemTable& items = config::ItemTable::Instance();
+      if (!items.IsLoaded()) return {};
+      const config::Item* item = items.Get(id);
+      return item ? item->Name : std::string();
+    };
+  }
+  ApplyBootConfig();
+  ApplySdkSettings();
+}
+
+void GameStartup::ApplyBootConfig() {
+  const core::BootConfig& config = core::BootConfig::GetInstance();
+  net::SessionSettings& session = net::SessionSettings::Current();
+  // The front address keeps its "{codename}": the login replaces it with the build's prefix.
+  if (!config.url.empty()) session.frontUrl = config.url;
+  session.codeName = core::BootConfigHelper::GetCodeName();
+  session.wechatAndroid = core::HasBootFlag(config.flag, core::BootFlag::WechatAndroid);
+  session.addressTypeFront = config.urlType == core::URLType::Front;
+  session.dataPath = platform::Application::IsPlaying() ? platform::Application::PersistentDataPath() : "";
+}
+
+void GameStartup::ApplySdkSettings() {
+  const core::BootConfig& config = core::BootConfig::GetInstance();
+  sdk::SdkSettings& settings = sdk::SdkHooks::Settings();
+  settings.codeName = core::BootConfigHelper::GetCodeName();
+  settings.bootFlags = static_cast<std::uint32_t>(config.flag);
+  settings.appBuildVersion = core::BootConfigHelper::GetAppBuildVersion();
+  settings.quillomarGameName = config::ClientParameterTable::QuillomarGameName;
+}
+
+void GameStartup::ApplyClientParameters() {
+  using P = config::ClientParameterTable;
+  net::SessionSettings& session = net::SessionSettings::Current();
+  session.gameLoginMaxDelay = P::GameLoginMaxDelay;
+  session.socketTimeOut = P::SocketTimeOut;
+  session.silentLoopTime = P::SilentLoopTime;
+  session.silentMinInterval = P::SilentMinInterval;
+  session.iosReBindTATime = P::IOSReBindTATime;
+  session.fakeFirstLogin = P::GE_FakeFirstLogin;
+  sdk::SdkHooks::Settings().quillomarGameName = P::QuillomarGameName;
+}
+
+ui::UIStartupParams GameStartup::UIParams() {
+  using P = config::ClientParameterTable;
+  ui::UIStartupParams params;
+  params.UIPkgTickUnloadInterval = P::UIPkgTickUnloadInterval;
+  params.UIPkgUnloadCountPerTick = P::UIPkgUnloadCountPerTick;
+  params.UIPkgRetainTime = P::UIPkgRetainTime;
+  params.BranchName = P::BranchName;
+  for (const auto& [name, on] : P::CommonAtlas)
+    if (on) params.CommonAtlas.insert(name);
+  params.UiDialogUpdateWhenHide = P::UiDialogUpdateWhenHide;
+  params.UseUIMemoryOpt = P::UseUIMemoryOpt;
+  params.UseUIBlurMask = P::UseUIBlurMask;
+  params.SoundClick = P::SoundClick;
+  params.fontName = core::BootConfig::GetInstance().fontName;
+  params.packageIndex = Settings().uiPackageIndex;
+  return params;
+}
+
+const ui::UITemplateRow* GameStartup::FindUITemplate(std::string_view name) {
+  auto& cache = detail_GameStartup::RowCache();
+  if (auto it = cache.find(name); it != cache.end()) return &it->second;
+  config::UITemplateTable& table = config::UITemplateTable::Instance();
+  if (!table.IsLoaded()) {
+    // The rows come from the data bundle in memory: the load completes at once.
+    data::TableManager::Instance().LoadTable<config::UITemplateTable>().Forget();
+    if (!table.IsLoaded()) return nullptr;
+  }
+  const config::UITemplate* record = table.Get(std::string(name));
+  if (!record) return nullptr;
+  return &cache.emplace(std::string(name), detail_GameStartup::ToRow(*record)).first->second;
+}
+
+}  // namespace game

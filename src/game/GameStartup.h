@@ -1,0 +1,38 @@
+// The start-up wiring of the program: fills the hooks through which the lower
+// libraries reach the higher ones (the boot's data, table and entry services,
+// the SDK-session bridge, the UITemplate look-up of the dialog framework) and
+// copies the boot configuration and the client parameters into the settings of
+// the session, the SDK layer and the UI start-up.
+//
+//   game::GameStartup::Settings().uiPackageIndex = "testdata/ui/ui_Common_fui.json";
+//   game::GameStartup::Install();        // once, before the boot scene loads
+#pragma once
+
+#include <string>
+
+#include "ui/UIHelper.h"
+
+namespace game {
+
+struct StartupSettings {
+  // The UI package index (a file of UI package descriptions).
+  std::string uiPackageIndex = "ui_Common_fui";
+};
+
+class GameStartup {
+ public:
+  static StartupSettings& Settings();
+  // Every hook and the settings of the boot configuration. Idempotent.
+  static void Install();
+  // The session's and the SDK layer's deployment facts from the boot configuration.
+  static void ApplyBootConfig();
+  static void ApplySdkSettings();
+  // The client parameters the session reads, once the boot tables are loaded.
+  static void ApplyClientParameters();
+  // The UI start-up parameters from the client parameters and the boot configuration.
+  static ui::UIStartupParams UIParams();
+  // The UITemplate row of a name, read from the UITemplate table (loaded on first use).
+  static const ui::UITemplateRow* FindUITemplate(std::string_view name);
+};
+
+}  // namespace game

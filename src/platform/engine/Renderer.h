@@ -1,0 +1,81 @@
+// Data-only renderer components: a renderer with its shared material and its
+// own material instance, sprite renderers, line and trail renderers, and
+// particle systems. They keep what they were told (points, widths, speeds,
+// pauses, clears) and draw nothing.
+//
+//   auto* line = go->AddComponent<platform::LineRenderer>();
+//   line->SetPositionCount(2);
+//   line->SetPosition(1, {0, 5, 0});
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Vector.h"
+
+namespace platform {
+
+class Renderer : public Component {
+ public:
+  const std::shared_ptr<Material>& SharedMaterial() const { return shared_; }
+  void SetSharedMaterial(std::shared_ptr<Material> m) { shared_ = std::move(m); instance_.reset(); }
+  // The renderer's own copy of its material, made on first request.
+  std::shared_ptr<Material> GetMaterial();
+  bool HasMaterialInstance() const { return instance_ != nullptr; }
+
+ private:
+  std::shared_ptr<Material> shared_;
+  std::shared_ptr<Material> instance_;
+};
+
+class SpriteRenderer : public Renderer {
+ public:
+  Color color = Color::White();
+};
+
+class LineRenderer : public Renderer {
+ public:
+  float widthMultiplier = 1.0f;
+  int PositionCount() const { return static_cast<int>(points_.size()); }
+  void SetPositionCount(int count) { points_.resize(count < 0 ? 0 : static_cast<std::size_t>(count)); }
+  // An index outside 0..count-1 is ignored.
+  void SetPosition(int index, Vector3 p);
+  Vector3 GetPosition(int index) const;
+
+ private:
+  std::vector<Vector3> points_;
+};
+
+class TrailRenderer : public Renderer {
+ public:
+  float widthMultiplier = 1.0f;
+  void Clear() { ++clears_; }
+  int ClearCount() const { return clears_; }
+
+ private:
+  int clears_ = 0;
+};
+
+class ParticleSystem : public Component {
+ public:
+  float simulationSpeed = 1.0f;
+  bool trailsEnabled = false;
+  bool IsPlaying() const { return playing_ && !paused_; }
+  bool IsPaused() const { return paused_; }
+  void Play() { playing_ = true; paused_ = false; }
+  void Pause() { paused_ = true; }
+  void Stop() { playing_ = false; paused_ = false; }
+  // Removes the live particles and their trails.
+  void Clear() { ++clears_; }
+  int ClearCount() const { return clears_; }
+
+ private:
+  bool playing_ = true;
+  bool paused_ = false;
+  int clears_ = 0;
+};
+
+}  // namespace platform

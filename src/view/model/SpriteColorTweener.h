@@ -1,0 +1,56 @@
+// Two small effect components. SpriteColorTweener shows a number of stack
+// indicators (group = stack count) and tints each stack's sprites by its
+// progress along a colour gradient, showing `vfx` when stack 1 is almost full
+// (the battle's buff monitor). TrailWidthScaler keeps trail widths
+// proportional to the world x scale of a reference object.
+//
+//   tweener->AssignCount(2);
+//   tweener->AssignDura(1, 0.5f);   // stack 1 half done
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Gradient.h"
+#include "platform/engine/Renderer.h"
+#include "view/render/EffectComponents.h"
+
+namespace view {
+
+class SpriteColorTweener : public platform::Component {
+ public:
+  platform::Gradient color;
+  ObjActiveSetuper* objsByCount = nullptr;
+  ObjActiveSetuper* objsByID = nullptr;
+  platform::Ref<platform::GameObject> vfx;
+
+  void AssignCount(int count);
+  void AssignDura(int id, float normalTime);
+  // Debug actions of the effect's author.
+  void Test();
+  void Test2();
+  int Count() const { return count_; }
+
+  float testTime = 0.0f;
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  int count_ = -1;
+  bool test_ = false;
+  std::vector<platform::SpriteRenderer*> sprites_;
+  std::vector<platform::SpriteRenderer*> cache_;
+};
+
+class TrailWidthScaler : public platform::Component {
+ public:
+  std::vector<platform::Ref<platform::TrailRenderer>> lineRenderers;
+  float lineWidth = 1.0f;
+  platform::Ref<platform::GameObject> stdTrans;
+
+ protected:
+  void Update() override;
+};
+
+}  // namespace view

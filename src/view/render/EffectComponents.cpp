@@ -1,0 +1,173 @@
+#include "view/render/EffectComponents.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Transform.h"
+
+namespace view {
+
+using platform::Vector3;
+
+void ObjActiveSetuper::Match(bool includeSeparate) {
+  for (auto& cell : objs) {
+    if (cell.Separate && !includeSeparate) continue;
+    platform::GameObject* o = cell.obj.Get();
+    if (o != nullptr && o->ActiveSelf() != cell.cacheActive) o->SetActive(cell.cacheActive);
+  }
+}
+
+void ObjActiveSetuper::SetActiveID(const std::vector<int>& ids) {
+  for (auto& cell : objs) {
+    if (!cell.Separate) cell.cacheActive = std::find(ids.begin(), ids.end(), cell.groupID) != ids.end();
+  }
+  Match(false);
+}
+
+void ObjActiveSetuper::SetActiveGroups(const std::vector<std::string>& activeGroups) {
+  for (auto& cell : objs) {
+    if (!cell.Separate) {
+      cell.cacheActive = std::find(activeGroups.begin(), activeGroups.end(), cell.strGroup) != activeGroups.end();
+    }
+  }
+  Match(false);
+}
+
+void ObjActiveSetuper::SetSeparateGroupDirect(const std::string& strGroup, bool isVisiable) {
+  for (auto& cell : objs) {
+    platform::GameObject* o = cell.obj.Get();
+    if (!cell.Separate || o == nullptr || cell.strGroup != strGroup) continue;
+    cell.cacheActive = isVisiable;
+    if (o->ActiveSelf() != isVisiable) o->SetActive(isVisiable);
+  }
+}
+
+void ObjActiveSetuper::SetActiveMask(std::uint32_t mask) {
+  for (auto& cell : objs) {
+    const int bit = ((cell.groupID % 32) + 32) % 32;
+    cell.cacheActive = (mask >> bit & 1u) != 0;
+  }
+  Match(true);
+}
+
+void AdjustTillingScaleX::Start() {
+  if (render != nullptr) mat_ = render->GetMaterial();
+  texID_ = texName.empty() ? 0 : platform::Shader::PropertyToID(texName);
+}
+
+void AdjustTillingScaleX::Update() {
+  if (!mat_ || texID_ == 0) return;
+  mat_->SetTextureScale(texID_, {GetTransform().LocalScale().x * ratio, 1.0f});
+}
+
+Vector3 LineVFX::StartPoint() const {
+  platform::GameObject* o = StartObject.Get();
+  return o != nullptr ? o->GetTransform().Position() + StartPosition : StartPosition;
+}
+
+Vector3 LineVFX::EndPoint() const {
+  platform::GameObject* o = EndObject.Get();
+  return o != nullptr ? o->GetTransform().Position() + EndPosition : EndPosition;
+}
+
+void LineScaler::OnEnable() {
+  if (lineRenderer == nullptr) lineRenderer = GetComponent<platform::LineRenderer>();
+  if (lineRenderer != nullptr) lineRenderer->SetPositionCount(2);
+}
+
+void LineScaler::Update() {
+  const Vector3 start = StartPoint();
+  const Vector3 end = EndPoint();
+  if (lineRenderer != nullptr) {
+    lineRenderer->SetPosition(0, start);
+    lineRenderer->SetPosition(1, end);
+  }
+  OnUpdate(start, end);
+}
+
+void LineAdjustTillingScaleX::Start() {
+  if (render != nullptr) mat_ = render->GetMaterial();
+  texID_ = texName.empty() ? 0 : platform::Shader::PropertyToID(texName);
+}
+
+void LineAdjustTillingScaleX::OnUpdate(Vector3 start, Vector3 end) {
+  if (!mat_ || texID_ == 0) return;
+  mat_->SetTextureScale(texID_, {Vector3::Distance(start, end) * ratio, 1.0f});
+}
+
+void ShakeLight::Start() { lineRender_ = GetComponent<platform::LineRenderer>(); }
+
+void ShakeLight::StartLight(platform::GameObject* target) {
+  target_ = target;
+  isLighting_ = true;
+  curShakeFrame_ = shakeInternal;
+}
+
+void ShakeLight::Update() {
+  if (curShakeFrame_ > 0) {
+    --curShakeFrame_;
+    return;
+  }
+  if (!isLighting_) return;
+  curShakeFrame_ = shakeInternal;
+  platform::GameObject* target = target_.Get();
+  if (target == nullptr || lineRender_ == nullptr) return;
+  const Vector3 own = GetTransform().Position();
+  const Vector3 to = target->GetTransform().Position();
+  const float d = Vector3::Distance(own, to);
+  const int steps = linePerDis > 0.0f ? static_cast<int>(std::ceil(d / linePerDis)) : maxLineCount;
+  lineCount = std::min(maxLineCount, steps);
+  if (steps >= maxLineCount && maxLineCount > 0) linePerDis = d / static_cast<float>(maxLineCount);
+  lineRender_->SetPositionCount(lineCount + 1);
+  const Vector3 dir = d > 0.00001f ? (to - own) / d : Vector3::Zero();
+  const float m = std::min(maxNoiseRange, d * noiseRange);
+  std::uniform_real_distribution<float> noise(-m, m);
+  for (int i = 0; i < lineCount; ++i) {
+    const float nx = m > 0.0f ? noise(random_) : 0.0f;
+    const float ny = m > 0.0f ? noise(random_) : 0.0f;
+    lineRender_->SetPosition(i, own + dir * (linePerDis * static_cast<float>(i)) + Vector3(nx, ny, 0.0f));
+  }
+  lineRender_->SetPosition(lineCount, to);
+}
+
+void ParticleSpeedCtrler::Awake() {
+  for (auto* p : GetGameObject().GetComponentsInChildren<platform::ParticleSystem>(true)) particles_.emplace_back(p);
+}
+
+void ParticleSpeedCtrler::SetPlaySpeed(float value) {
+  for (auto& p : particles_) {
+    if (p) p->simulationSpeed = value;
+  }
+}
+
+void ParticleSpeedCtrler::OnDisable() { SetPlaySpeed(1.0f); }
+
+void TrailReset::Awake() {
+  for (auto* p : GetGameObject().GetComponentsInChildren<platform::ParticleSystem>(true)) particles_.emplace_back(p);
+  for (auto* t : GetGameObject().GetComponentsInChildren<platform::TrailRenderer>(true)) trs_.emplace_back(t);
+}
+
+void TrailReset::OnEnable() {
+  for (auto& p : particles_) {
+    if (p && p->trailsEnabled) p->Clear();
+  }
+}
+
+void TrailReset::OnDisable() {
+  for (auto& t : trs_) {
+    if (t) t->Clear();
+  }
+}
+
+void TrailReset::SetTrailPause(bool pause) {
+  for (auto& p : particles_) {
+    if (!p) continue;
+    if (pause) {
+      p->Pause();
+    } else {
+      p->Play();
+    }
+  }
+}
+
+}  // namespace view

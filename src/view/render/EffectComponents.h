@@ -1,0 +1,171 @@
+// Small components that model and effect assets carry: group switches that
+// show parts of a model by id, name or bit mask; texture tiling that follows
+// an object's scale or a line's length; two-point lines between objects; a
+// jittering lightning line; particle speed control; trail resets for pooled
+// effects. The assets set their fields; code reaches them through the display
+// objects that own the assets.
+//
+//   setuper->SetActiveID({2, 3});          // groups 2 and 3 shown, the others hidden
+//   fx->GetComponent<view::TrailReset>()->SetTrailPause(true);
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/Vector.h"
+
+namespace view {
+
+struct ObjActiveObjectCell {
+  int groupID = 1;
+  std::string strGroup;
+  platform::Ref<platform::GameObject> obj;
+  bool Separate = false;
+  bool cacheActive = false;
+
+  ObjActiveObjectCell() = default;
+  ObjActiveObjectCell(int groupID_, std::string strGroup_, platform::GameObject* obj_, bool separate)
+      : groupID(groupID_), strGroup(std::move(strGroup_)), obj(obj_), Separate(separate) {}
+};
+
+class ObjActiveSetuper : public platform::Component {
+ public:
+  std::vector<ObjActiveObjectCell> objs;
+
+  void SetActiveID(const std::vector<int>& ids);
+  void SetActiveGroups(const std::vector<std::string>& activeGroups);
+  void SetSeparateGroupDirect(const std::string& strGroup, bool isVisiable);
+  // Bit (groupID mod 32) of the mask, for every cell, separate ones included.
+  void SetActiveMask(std::uint32_t mask);
+  // The components T under the active objects of group `id` (inactive children included).
+  template <class T>
+  void GetCompsInChildren(std::vector<T*>& list, int id, std::vector<T*>& cache) {
+    list.clear();
+    cache.clear();
+    for (auto& cell : objs) {
+      platform::GameObject* o = cell.obj.Get();
+      if (cell.groupID != id || o == nullptr || !o->ActiveSelf()) continue;
+      cache = o->GetComponentsInChildren<T>(true);
+      list.insert(list.end(), cache.begin(), cache.end());
+    }
+  }
+
+ private:
+  void Match(bool includeSeparate);
+};
+
+class AdjustTillingScaleX : public platform::Component {
+ public:
+  platform::Renderer* render = nullptr;
+  float ratio = 1.0f;
+  std::string texName;
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  int texID_ = 0;
+  std::shared_ptr<platform::Material> mat_;
+};
+
+class LineVFX : public platform::Component {
+ public:
+  platform::Ref<platform::GameObject> StartObject;
+  platform::Vector3 StartPosition;
+  platform::Ref<platform::GameObject> EndObject;
+  platform::Vector3 EndPosition;
+  std::vector<platform::Vector3> OffSet;
+
+  platform::Vector3 StartPoint() const;
+  platform::Vector3 EndPoint() const;
+};
+
+class LineScaler : public LineVFX {
+ public:
+  platform::LineRenderer* lineRenderer = nullptr;
+
+ protected:
+  void OnEnable() override;
+  void Update() override;
+  virtual void OnUpdate(platform::Vector3 start, platform::Vector3 end) {}
+};
+
+class LineAdjustTillingScaleX : public LineScaler {
+ public:
+  platform::Renderer* render = nullptr;
+  float ratio = 1.0f;
+  std::string texName;
+
+ protected:
+  void Start() override;
+  void OnUpdate(platform::Vector3 start, platform::Vector3 end) override;
+
+ private:
+  int texID_ = 0;
+  std::shared_ptr<platform::Material> mat_;
+};
+
+class ShakeLight : public platform::Component {
+ public:
+  int shakeInternal = 5;
+  float noiseRange = 0.5f;
+  float maxNoiseRange = 1.0f;
+  int maxLineCount = 30;
+  float linePerDis = 0.5f;
+  int lineCount = 10;
+
+  void StartLight(platform::GameObject* target);
+  bool IsLighting() const { return isLighting_; }
+  // The noise source (tests seed it).
+  std::mt19937& Random() { return random_; }
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  int curShakeFrame_ = 1;
+  bool isLighting_ = false;
+  platform::Ref<platform::GameObject> target_;
+  platform::LineRenderer* lineRender_ = nullptr;
+  std::mt19937 random_{std::random_device{}()};
+};
+
+class ParticleSpeedCtrler : public platform::Component {
+ public:
+  void SetPlaySpeed(float value);
+
+ protected:
+  void Awake() override;
+  void OnDisable() override;
+
+ private:
+  std::vector<platform::Ref<platform::ParticleSystem>> particles_;
+};
+
+class IWorldPause {
+ public:
+  virtual ~IWorldPause() = default;
+  virtual void SetTrailPause(bool pause) = 0;
+};
+
+class TrailReset : public platform::Component, public IWorldPause {
+ public:
+  void SetTrailPause(bool pause) override;
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  std::vector<platform::Ref<platform::ParticleSystem>> particles_;
+  std::vector<platform::Ref<platform::TrailRenderer>> trs_;
+};
+
+}  // namespace view

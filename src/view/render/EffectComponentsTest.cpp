@@ -1,0 +1,177 @@
+#include "view/render/EffectComponents.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/engine/Transform.h"
+#include "platform/engine/testing/TestPlayer.h"
+
+namespace view {
+namespace {
+
+class EffectComponentsTest : public ::testing::Test {
+ protected:
+  platform::GameObject* Part(const char* name, bool active = true) {
+    auto* go = platform::GameObject::Create(name, root_);
+    go->SetActive(active);
+    return go;
+  }
+
+  platform::TestPlayer player;
+  platform::GameObject* root_ = platform::GameObject::Create("Model");
+};
+
+TEST_F(EffectComponentsTest, GroupSwitchesByIdNameAndMaskRespectSeparateCells) {
+  auto* setuper = root_->AddComponent<ObjActiveSetuper>();
+  auto* g1 = Part("g1");
+  auto* g2 = Part("g2", false);
+  auto* g3 = Part("g3", false);
+  auto* sep2 = Part("sep2", false);
+  auto* g34 = Part("g34", false);
+  setuper->objs = {{1, "body", g1, false}, {2, "wing", g2, false}, {3, "tail", g3, false},
+                   {2, "glow", sep2, true}, {34, "crest", g34, false}};
+
+  setuper->SetActiveID({2, 3});
+  EXPECT_FALSE(g1->ActiveSelf());
+  EXPECT_TRUE(g2->ActiveSelf());
+  EXPECT_TRUE(g3->ActiveSelf());
+  EXPECT_FALSE(sep2->ActiveSelf());  // separate cells keep their state
+
+  setuper->SetActiveGroups({"body"});
+  EXPECT_TRUE(g1->ActiveSelf());
+  EXPECT_FALSE(g2->ActiveSelf());
+
+  setuper->SetSeparateGroupDirect("body", true);  // "body" is no separate cell: untouched
+  setuper->SetSeparateGroupDirect("glow", true);
+  EXPECT_TRUE(sep2->ActiveSelf());
+  EXPECT_TRUE(g1->ActiveSelf());
+
+  setuper->SetActiveMask(0b101);  // groups 0 and 2 (and 32, 34); separate cells too
+  EXPECT_FALSE(g1->ActiveSelf());
+  EXPECT_TRUE(g2->ActiveSelf());
+  EXPECT_FALSE(g3->ActiveSelf());
+  EXPECT_TRUE(sep2->ActiveSelf());
+  EXPECT_TRUE(g34->ActiveSelf());
+  setuper->SetActiveMask(0);
+  EXPECT_FALSE(sep2->ActiveSelf());
+
+  // Components under the active objects of one group, inactive children included.
+  setuper->SetActiveID({2});
+  auto* hiddenChild = platform::GameObject::Create("inner", g2);
+  hiddenChild->SetActive(false);
+  hiddenChild->AddComponent<platform::SpriteRenderer>();
+  g2->AddComponent<platform::SpriteRenderer>();
+  g3->AddComponent<platform::SpriteRenderer>();
+  std::vector<platform::SpriteRenderer*> list, cache;
+  setuper->GetCompsInChildren(list, 2, cache);
+  EXPECT_EQ(list.size(), 2u);
+  setuper->GetCompsInChildren(list, 3, cache);
+  EXPECT_TRUE(list.empty());  // group 3 is hidden
+}
+
+TEST_F(EffectComponentsTest, LinesFollowTheirEndsAndTilingFollowsLengthOrScale) {
+  auto* start = platform::GameObject::Create("From");
+  auto* end = platform::GameObject::Create("To");
+  start->GetTransform().SetPosition({1, 0, 0});
+  end->GetTransform().SetPosition({1, 0, 0});
+  auto* lineObj = platform::GameObject::Create("Line");
+  lineObj->SetActive(false);
+  auto* line = lineObj->AddComponent<platform::LineRenderer>();
+  auto* renderer = lineObj->AddComponent<platform::Renderer>();
+  auto* scaler = lineObj->AddComponent<LineAdjustTillingScaleX>();
+  scaler->StartObject = start;
+  scaler->EndObject = end;
+  scaler->EndPosition = {0, 4, 0};
+  scaler->render = renderer;
+  scaler->ratio = 0.5f;
+  scaler->texName = "_MainTex";
+  lineObj->SetActive(true);
+  player.Step(0.02);
+  EXPECT_EQ(line->PositionCount(), 2);
+  EXPECT_EQ(line->GetPosition(0), platform::Vector3(1, 0, 0));
+  EXPECT_EQ(line->GetPosition(1), platform::Vector3(1, 4, 0));
+  EXPECT_EQ(renderer->GetMaterial()->GetTextureScale(platform::Shader::MainTex()), platform::Vector2(2, 1));
+
+  // Without objects the line is fixed between its two points.
+  auto* fixedObj = platform::GameObject::Create("Fixed");
+  auto* fixedLine = fixedObj->AddComponent<platform::LineRenderer>();
+  auto* fixed = fixedObj->AddComponent<LineScaler>();
+  fixed->StartPosition = {0, 0, 0};
+  fixed->EndPosition = {3, 3, 0};
+  fixed->lineRenderer = fixedLine;
+  fixedLine->SetPositionCount(2);
+  player.Step(0.02);
+  EXPECT_EQ(fixedLine->GetPosition(1), platform::Vector3(3, 3, 0));
+
+  auto* scaled = platform::GameObject::Create("Scaled");
+  scaled->GetTransform().SetLocalScale({3, 1, 1});
+  auto* scaledRenderer = scaled->AddComponent<platform::Renderer>();
+  auto* tiling = scaled->AddComponent<AdjustTillingScaleX>();
+  tiling->render = scaledRenderer;
+  tiling->ratio = 2;
+  tiling->texName = "_MainTex";
+  player.Step(0.02);
+  EXPECT_EQ(scaledRenderer->GetMaterial()->GetTextureScale(platform::Shader::MainTex()), platform::Vector2(6, 1));
+}
+
+TEST_F(EffectComponentsTest, TheLightningLineRedrawsEveryFewFramesWithBoundedNoise) {
+  auto* bolt = platform::GameObject::Create("Bolt");
+  auto* line = bolt->AddComponent<platform::LineRenderer>();
+  auto* light = bolt->AddComponent<ShakeLight>();
+  light->Random().seed(3);
+  auto* far = platform::GameObject::Create("Far");
+  far->GetTransform().SetPosition({40, 0, 0});
+  player.Step(0.02);
+  light->StartLight(far);
+  player.StepFrames(5, 0.02);  // counting down shakeInternal frames
+  EXPECT_EQ(line->PositionCount(), 0);
+  player.Step(0.02);
+  ASSERT_EQ(line->PositionCount(), 31);
+  EXPECT_EQ(light->lineCount, 30);
+  EXPECT_NEAR(light->linePerDis, 40.0f / 30.0f, 1e-5f);
+  EXPECT_EQ(line->GetPosition(30), platform::Vector3(40, 0, 0));
+  for (int i = 0; i < 30; ++i) {
+    const platform::Vector3 p = line->GetPosition(i);
+    EXPECT_NEAR(p.x, light->linePerDis * static_cast<float>(i), 1.0001f);
+    EXPECT_LE(std::fabs(p.y), 1.0f);  // capped at the largest noise
+    EXPECT_EQ(p.z, 0.0f);
+  }
+  // A nearer target later keeps the widened step: 10 units in 8 steps.
+  far->GetTransform().SetPosition({10, 0, 0});
+  player.StepFrames(6, 0.02);
+  EXPECT_EQ(light->lineCount, 8);
+  EXPECT_EQ(line->PositionCount(), 9);
+}
+
+TEST_F(EffectComponentsTest, ParticleSpeedsAndTrailResetsReachInactiveChildren) {
+  auto* fx = platform::GameObject::Create("Fx");
+  fx->SetActive(false);
+  auto* a = fx->AddComponent<platform::ParticleSystem>();
+  auto* childObj = platform::GameObject::Create("child", fx);
+  childObj->SetActive(false);
+  auto* b = childObj->AddComponent<platform::ParticleSystem>();
+  b->trailsEnabled = true;
+  auto* trail = childObj->AddComponent<platform::TrailRenderer>();
+  auto* speed = fx->AddComponent<ParticleSpeedCtrler>();
+  auto* reset = fx->AddComponent<TrailReset>();
+  fx->SetActive(true);
+  EXPECT_EQ(a->ClearCount(), 0);
+  EXPECT_EQ(b->ClearCount(), 1);  // the trail module is on: cleared when enabled
+
+  speed->SetPlaySpeed(0.0f);
+  EXPECT_EQ(b->simulationSpeed, 0.0f);
+  static_cast<IWorldPause*>(reset)->SetTrailPause(true);
+  EXPECT_TRUE(a->IsPaused());
+  EXPECT_TRUE(b->IsPaused());
+  reset->SetTrailPause(false);
+  EXPECT_TRUE(b->IsPlaying());
+
+  fx->SetActive(false);
+  EXPECT_EQ(a->simulationSpeed, 1.0f);
+  EXPECT_EQ(trail->ClearCount(), 1);
+}
+
+}  // namespace
+}  // namespace view

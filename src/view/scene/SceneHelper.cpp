@@ -1,0 +1,177 @@
+#include "view/scene/SceneHelper.h"
+
+#include "core/GameAgentBase.h"
+#include "core/Log.h"
+#include "core/SettingHelper.h"
+#include "data/ClientParameterFields.h"
+#include "net/LoginHelper.h"
+#include "net/NetNode.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/tasks/Delay.h"
+#include "platform/uitk/GTween.h"
+#include "platform/uitk/Stage.h"
+#include "sdk/HealthSDKHelper.h"
+#include "ui/UIDialogManager.h"
+#include "view/scene/AssetHelper.h"
+#include "view/scene/SceneSwitchHooks.h"
+
+namespace view {
+
+namespace detail_SceneHelper {
+// The lower libraries' view of the switch.
+class InstalledSceneHelper final : public core::ISceneHelper {
+ public:
+  SceneType GetCurSceneType() override { return SceneHelper::GetCurSceneType(); }
+  bool InScene(SceneType type) override { return SceneHelper::InScene(type); }
+  bool IsLoading() override { return SceneHelper::IsLoading(); }
+  platform::Task<> SwitchScene(SceneType type, platform::LoadSceneMode mode) override {
+    return SceneHelper::SwitchScene(type, mode);
+  }
+  platform::Task<> EnterHomeScene() override { return SceneHelper::EnterHomeScene(); }
+};
+
+// A type whose scene may be loaded: a listed value other than the markers None and Max.
+bool IsLoadable(SceneType type) {
+  return !core::SceneTypeName(type).empty() && type != SceneType::None && type != SceneType::Max;
+}
+
+void ApplyFrameRateRule(SceneType type) {
+  if (!SceneHelper::IsBattleScene(type) && data::ClientParameterFields::OnlyBattleSceneHighFPS) {
+    core::SettingHelper::SetFrameRate(core::FrameRate::SD);
+  }
+}
+}  // namespace detail_SceneHelper
+
+const std::string& SceneHelper::GetSceneName(SceneType type) {
+  static const std::string empty;
+  const auto index = static_cast<std::int32_t>(type);
+  const std::string_view name = core::SceneTypeName(type);
+  if (name.empty()) return empty;
+  if (sceneNames_.size() <= static_cast<std::size_t>(index)) sceneNames_.resize(static_cast<std::size_t>(index) + 1);
+  std::string& cached = sceneNames_[static_cast<std::size_t>(index)];
+  if (cached.empty()) cached = std::string(name);
+  return cached;
+}
+
+SceneType SceneHelper::GetType(platform::Scene scene) {
+  if (auto it = nameToTypes_.find(scene.Handle()); it != nameToTypes_.end()) return it->second;
+  const auto parsed = core::ParseSceneType(scene.Name(), true);
+  if (!parsed) return SceneType::None;
+  nameToTypes_[scene.Handle()] = *parsed;
+  return *parsed;
+}
+
+SceneType SceneHelper::GetCurSceneType() {
+  const platform::Scene scene = platform::SceneManager::GetActiveScene();
+  if (!scene.IsValid() || !scene.IsLoaded()) return SceneType::None;
+  return GetType(scene);
+}
+
+bool SceneHelper::InScene(SceneType type) {
+  const std::string& name = GetSceneName(type);
+  if (name.empty()) return false;
+  for (int i = 0; i < platform::SceneManager::SceneCount(); ++i) {
+    const platform::Scene scene = platform::SceneManager::GetSceneAt(i);
+    if (scene.IsLoaded() && scene.Name() == name) return true;
+  }
+  return false;
+}
+
+platform::Task<> SceneHelper::WaitScene(SceneType type) {
+  while (!InScene(type)) co_await platform::Yield();
+}
+
+bool SceneHelper::HasScene(SceneType type, bool loadingAsHas) {
+  if (loadingAsHas && IsLoading()) return false;
+  const std::string& name = GetSceneName(type);
+  return !name.empty() && platform::SceneManager::GetSceneByName(name).IsValid();
+}
+
+platform::Task<> SceneHelper::LoadScene(SceneType type, platform::LoadSceneMode mode) {
+  if (IsLoading()) co_return;
+  if (!detail_SceneHelper::IsLoadable(type)) {
+    platform::Debug::LogError("[SceneHelper] no scene to load for type " +
+                              std::to_string(static_cast<std::int32_t>(type)));
+    co_return;
+  }
+  loadingType_ = type;
+  platform::Stage::Inst().SetTouchable(false);
+  try {
+    const std::string name = GetSceneName(type);
+    while (!co_await platform::LoadSceneAssetAsync(name, mode, 100)) {
+    }
+    const platform::Scene loaded = platform::SceneManager::GetSceneByName(name);
+    if (loaded.IsValid()) platform::SceneManager::SetActiveScene(loaded);
+  } catch (const std::exception& e) {
+    platform::Debug::LogException(e, "[SceneHelper] LoadScene");
+  }
+  loadingType_ = SceneType::None;
+  platform::Stage::Inst().SetTouchable(true);
+}
+
+platform::Task<> SceneHelper::SwitchScene(SceneType type, platform::LoadSceneMode mode) {
+  extraDispose_.reset();
+  if (type != SceneType::Boot) {
+    co_await LoadScene(type, mode);
+  } else {
+    if (!BootExtraBg.empty()) extraDispose_ = co_await platform::LoadAssetAsync(BootExtraBg);
+    platform::SceneManager::LoadScene(GetSceneName(SceneType::Boot), platform::LoadSceneMode::Single);
+  }
+  platform::GTween::KillAll();
+  AssetHelper::TryUnload(false);
+  if (type == SceneType::Boot) {
+    ui::UIDialogManager::Instance().CloseAll(ui::UILayer::TopMost);
+    net::LoginHelper::DisconnectNet();
+    if (SceneSwitchHooks::clearFeatureEntries) SceneSwitchHooks::clearFeatureEntries();
+    if (SceneSwitchHooks::healthPostListener) {
+      sdk::HealthSDKHelper::RemoveMsgDialogCallback(*SceneSwitchHooks::healthPostListener);
+      SceneSwitchHooks::healthPostListener.reset();
+    }
+  } else if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
+    agent->Get<net::NetNode>();
+  }
+  core::SettingHelper::Setup(false);
+  detail_SceneHelper::ApplyFrameRateRule(type);
+}
+
+void SceneHelper::AddScene(SceneType type) { SwitchScene(type, platform::LoadSceneMode::Additive).Forget(); }
+
+void SceneHelper::RemoveScene(SceneType type) {
+  const std::string& name = GetSceneName(type);
+  if (!name.empty()) platform::SceneManager::UnloadSceneAsync(name);
+}
+
+platform::Task<> SceneHelper::PreloadMapRes() {
+  std::shared_ptr<platform::AssetHandle> handle;
+  if (SceneSwitchHooks::attachMapRes) handle = co_await SceneSwitchHooks::attachMapRes();
+  cacheMapResOp_ = std::move(handle);
+  if (cacheMapResOp_ && GetCurSceneType() == SceneType::Home) cacheMapResOp_.reset();
+}
+
+platform::Task<> SceneHelper::EnterHomeScene() {
+  cacheMapResOp_.reset();
+  PreloadMapRes().Forget();
+  const double start = platform::Time::CurrentTimeAsDouble();
+  while (!cacheMapResOp_ && platform::Time::CurrentTimeAsDouble() - start < 3.0) co_await platform::Yield();
+  core::SettingHelper::Setup(false);
+  co_await SwitchScene(SceneType::Home, platform::LoadSceneMode::Single);
+  co_await platform::Yield();
+  cacheMapResOp_.reset();
+  detail_SceneHelper::ApplyFrameRateRule(SceneType::Home);
+}
+
+void SceneHelper::Install() { core::ISceneHelper::Install(std::make_shared<detail_SceneHelper::InstalledSceneHelper>()); }
+
+void SceneHelper::Reset() {
+  sceneNames_.clear();
+  nameToTypes_.clear();
+  loadingType_ = SceneType::None;
+  extraDispose_.reset();
+  cacheMapResOp_.reset();
+  BootExtraBg.clear();
+}
+
+}  // namespace view

@@ -1,0 +1,74 @@
+// The one entry point through which the client changes its engine scene, with
+// the housekeeping tied to a switch (tweens killed, unused assets released,
+// graphics settings applied again, the session torn down on the way back to
+// the boot scene). Scene assets are named like the SceneType values.
+// Static state, main thread only. Install() makes it core::ISceneHelper::Current().
+//
+//   co_await view::SceneHelper::SwitchScene(core::SceneType::Battle);
+//   if (view::SceneHelper::InScene(core::SceneType::Home)) ...
+//   co_await view::SceneHelper::EnterHomeScene();
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/ISceneHelper.h"
+#include "platform/assets/AssetHandle.h"
+#include "platform/engine/Scene.h"
+#include "platform/tasks/Task.h"
+
+namespace view {
+
+using core::SceneType;
+
+class SceneHelper {
+ public:
+  // The scene asset name of a type ("Home"); empty for a value outside SceneType.
+  static const std::string& GetSceneName(SceneType type);
+  // The type of a loaded scene: cached per scene handle, else its name parsed
+  // ignoring case (cached on success); None for a name that is no SceneType.
+  static SceneType GetType(platform::Scene scene);
+  static SceneType GetCurSceneType();
+  // Some loaded scene has exactly the type's name.
+  static bool InScene(SceneType type);
+  // Ends in the first frame in which InScene(type) holds.
+  static platform::Task<> WaitScene(SceneType type);
+  // False while a load runs when `loadingAsHas`; else whether a scene of that name exists.
+  static bool HasScene(SceneType type, bool loadingAsHas);
+  // The guarded load through the asset manager: ignored while another runs,
+  // retried until it succeeds; UI input is blocked meanwhile.
+  static platform::Task<> LoadScene(SceneType type, platform::LoadSceneMode mode);
+  static platform::Task<> SwitchScene(SceneType type,
+                                      platform::LoadSceneMode mode = platform::LoadSceneMode::Single);
+  static void AddScene(SceneType type);
+  static void RemoveScene(SceneType type);
+  static bool IsBattleScene(SceneType type) { return type == SceneType::Battle || type == SceneType::Combat; }
+  // The return home with the idle map's resources preloaded (up to 3 s of game time).
+  static platform::Task<> EnterHomeScene();
+
+  static SceneType LoadingType() { return loadingType_; }
+  static bool IsLoading() { return loadingType_ != SceneType::None; }
+  // The boot background's texture address, preloaded on the next switch to Boot.
+  static inline std::string BootExtraBg;
+  // The handle of that texture while the boot scene runs (tests read it).
+  static const std::shared_ptr<platform::AssetHandle>& ExtraDispose() { return extraDispose_; }
+  static const std::shared_ptr<platform::AssetHandle>& CacheMapResOP() { return cacheMapResOp_; }
+
+  // Makes this the scene helper of the lower libraries.
+  static void Install();
+  // Back to the state at start (tests).
+  static void Reset();
+
+ private:
+  static platform::Task<> PreloadMapRes();
+
+  static inline std::vector<std::string> sceneNames_;
+  static inline std::unordered_map<int, SceneType> nameToTypes_;
+  static inline SceneType loadingType_ = SceneType::None;
+  static inline std::shared_ptr<platform::AssetHandle> extraDispose_;
+  static inline std::shared_ptr<platform::AssetHandle> cacheMapResOp_;
+};
+
+}  // namespace view

@@ -1,0 +1,329 @@
+#include "view/scene/SceneHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/AssetUnloadEvent.h"
+#include "core/EventManager.h"
+#include "core/GameAgent.h"
+#include "core/GameHomeContext.h"
+#include "net/NetNode.h"
+#include "core/SettingHelper.h"
+#include "data/ClientParameterFields.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/testing/LogCapture.h"
+#include "platform/engine/testing/TestPlayer.h"
+#include "platform/uitk/GTween.h"
+#include "platform/uitk/Stage.h"
+#include "platform/uitk/UIPackageManager.h"
+#include "sdk/HealthSDKHelper.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+#include "view/scene/AssetHelper.h"
+#include "view/scene/SceneSwitchHooks.h"
+
+namespace view {
+namespace {
+
+struct SceneTestRecorder {
+  std::vector<std::string> steps;
+  void OnUnload(const core::AssetUnloadEvent& e) {
+    steps.push_back(std::string("unload:") + (e.force ? "forced" : "gentle") + " in " +
+                    platform::SceneManager::GetActiveScene().Name());
+  }
+};
+
+class SceneTestHealth final : public sdk::IHealthSDK {
+ public:
+  void Init() override {}
+  sdk::ListenerId AddMsgDialogCallback(std::function<void(bool)>) override { return ++last; }
+  void RemoveMsgDialogCallback(sdk::ListenerId id) override { removed.push_back(id); }
+  void IsTimeOut() override {}
+  void ResetTime() override {}
+  sdk::ListenerId last = 0;
+  std::vector<sdk::ListenerId> removed;
+};
+
+class SceneTestDialog : public ui::UIDialog {
+ public:
+  std::string BindClassName() const override { return "SceneTestDialog"; }
+};
+
+class SceneHelperTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SceneHelper::Reset();
+    SceneHelper::Install();
+    SceneSwitchHooks::Reset();
+    AssetHelper::Reset();
+    platform::Stage::Inst().Reset();
+    auto& assets = platform::AssetManager::Current();
+    for (const char* name : {"Home", "Battle", "Combat", "Fake"}) {
+      assets.RegisterScene(name, [name](platform::Scene) { platform::GameObject::Create(std::string(name) + "Root"); });
+    }
+    platform::SceneManager::Register("Boot");
+    assets.RegisterAsset("tex/bootbg", std::make_shared<platform::Texture>("bootbg", 4, 4));
+    assets.RegisterAsset("tex/idlemap", std::make_shared<platform::Texture>("idlemap", 4, 4));
+    core::EventManager::Subscribe(core::EventHandler<core::AssetUnloadEvent>::Bind<&SceneTestRecorder::OnUnload>(&rec_));
+    applyId_ = core::SettingHelper::AddOnApplySetting([this] {
+      rec_.steps.push_back(std::string("settings, tweens ") + (tween_ && tween_->Killed() ? "killed" : "running"));
+    });
+  }
+  void TearDown() override {
+    core::EventManager::UnSubscribe(core::EventHandler<core::AssetUnloadEvent>::Bind<&SceneTestRecorder::OnUnload>(&rec_));
+    core::SettingHelper::RemoveOnApplySetting(applyId_);
+    core::ISceneHelper::Install(nullptr);
+    SceneSwitchHooks::Reset();
+    SceneHelper::Reset();
+    data::ClientParameterFields::OnlyBattleSceneHighFPS = true;
+  }
+  // Steps frames until the task ends (at most `limit`).
+  void RunUntil(const platform::Task<>& task, int limit = 20) {
+    for (int i = 0; i < limit && !task.IsCompleted(); ++i) player.Step(0.02);
+    ASSERT_TRUE(task.IsCompleted());
+  }
+
+  platform::TestPlayer player;
+  SceneTestRecorder rec_;
+  std::shared_ptr<platform::GTweener> tween_;
+  int applyId_ = 0;
+};
+
+TEST_F(SceneHelperTest, ASwitchLoadsBehindAnInputBlockThenDoesItsHousekeepingInOrder) {
+  tween_ = platform::GTween::To(0.0f, 1.0f, 10.0);
+  platform::Application::SetTargetFrameRate(60);
+  auto task = SceneHelper::SwitchScene(SceneType::Home);
+  EXPECT_TRUE(SceneHelper::IsLoading());
+  EXPECT_EQ(SceneHelper::LoadingType(), SceneType::Home);
+  EXPECT_FALSE(platform::Stage::Inst().Touchable());
+  EXPECT_FALSE(SceneHelper::HasScene(SceneType::Combat, true));
+  EXPECT_TRUE(rec_.steps.empty());
+
+  RunUntil(task);
+  EXPECT_FALSE(SceneHelper::IsLoading());
+  EXPECT_TRUE(platform::Stage::Inst().Touchable());
+  EXPECT_EQ(SceneHelper::GetCurSceneType(), SceneType::Home);
+  EXPECT_TRUE(SceneHelper::InScene(SceneType::Home));
+  EXPECT_TRUE(SceneHelper::HasScene(SceneType::Home, true));
+  EXPECT_TRUE(tween_->Killed());
+  // The unload starts (its event fires at once) after the scene is in, then the settings apply.
+  ASSERT_EQ(rec_.steps.size(), 2u);
+  EXPECT_EQ(rec_.steps[0], "unload:gentle in Home");
+  EXPECT_EQ(rec_.steps[1], "settings, tweens killed");
+  // Outside the battle scenes the frame rate is held at 30.
+  EXPECT_EQ(platform::Application::TargetFrameRate(), 30);
+  // The lower libraries reach the same helper.
+  EXPECT_EQ(core::ISceneHelper::Current().GetCurSceneType(), SceneType::Home);
+}
+
+TEST_F(SceneHelperTest, ASecondLoadWhileOneRunsLoadsNothingButStillDoesTheHousekeeping) {
+  auto first = SceneHelper::SwitchScene(SceneType::Home);
+  tween_ = platform::GTween::To(0.0f, 1.0f, 10.0);
+  auto second = SceneHelper::SwitchScene(SceneType::Battle);
+  EXPECT_TRUE(second.IsCompleted());
+  EXPECT_TRUE(tween_->Killed());
+  ASSERT_EQ(rec_.steps.size(), 2u);
+  EXPECT_EQ(rec_.steps[1], "settings, tweens killed");
+  EXPECT_EQ(SceneHelper::LoadingType(), SceneType::Home);  // the first load goes on
+  RunUntil(first);
+  EXPECT_EQ(SceneHelper::GetCurSceneType(), SceneType::Home);
+  EXPECT_FALSE(platform::SceneManager::GetSceneByName("Battle").IsValid());
+}
+
+TEST_F(SceneHelperTest, AFailedLoadIsRetriedUntilItSucceeds) {
+  platform::LogCapture log;
+  platform::AssetManager::Current().FailNextLoads("Battle", 3);
+  auto task = SceneHelper::SwitchScene(SceneType::Battle);
+  player.StepFrames(3, 0.02);
+  EXPECT_FALSE(task.IsCompleted());
+  EXPECT_TRUE(SceneHelper::IsLoading());
+  RunUntil(task);
+  EXPECT_EQ(SceneHelper::GetCurSceneType(), SceneType::Battle);
+  EXPECT_EQ(log.Count(platform::LogType::Error), 3u);
+  EXPECT_TRUE(platform::Stage::Inst().Touchable());
+}
+
+TEST_F(SceneHelperTest, TheFrameRateRuleSparesTheBattleScenesAndCanBeTurnedOff) {
+  struct Case {
+    SceneType type;
+    bool rule;
+    bool forcedSD;
+  };
+  for (const Case& c : {Case{SceneType::Battle, true, false}, Case{SceneType::Fake, true, true},
+                        Case{SceneType::Fake, false, false}}) {
+    data::ClientParameterFields::OnlyBattleSceneHighFPS = c.rule;
+    core::SettingHelper::Setup(false);
+    const int chosen = platform::Application::TargetFrameRate();
+    platform::Application::SetTargetFrameRate(chosen == 30 ? 60 : chosen);
+    auto task = SceneHelper::SwitchScene(c.type);
+    RunUntil(task);
+    if (c.forcedSD) {
+      EXPECT_EQ(platform::Application::TargetFrameRate(), 30);
+    } else {
+      EXPECT_EQ(platform::Application::TargetFrameRate(), chosen) << static_cast<int>(c.type);
+    }
+  }
+}
+
+TEST_F(SceneHelperTest, SceneNamesAndTypesIncludingNamesOutsideSceneType) {
+  EXPECT_EQ(SceneHelper::GetSceneName(SceneType::BattleExperience), "BattleExperience");
+  EXPECT_EQ(SceneHelper::GetSceneName(SceneType::Home), "Home");
+  EXPECT_EQ(SceneHelper::GetSceneName(static_cast<SceneType>(42)), "");
+  EXPECT_TRUE(SceneHelper::IsBattleScene(SceneType::Combat));
+  EXPECT_FALSE(SceneHelper::IsBattleScene(SceneType::BattleExperience));
+
+  platform::SceneManager::Register("home");
+  platform::SceneManager::Register("Lobby");
+  platform::SceneManager::LoadScene("home");
+  player.Step(0.02);
+  const platform::Scene lower = platform::SceneManager::GetActiveScene();
+  EXPECT_EQ(SceneHelper::GetType(lower), SceneType::Home);  // letter case ignored
+  EXPECT_FALSE(SceneHelper::InScene(SceneType::Home));     // but InScene compares exactly
+  platform::SceneManager::LoadScene("Lobby", platform::LoadSceneMode::Additive);
+  player.Step(0.02);
+  const platform::Scene lobby = platform::SceneManager::GetSceneByName("Lobby");
+  EXPECT_EQ(SceneHelper::GetType(lobby), SceneType::None);
+  EXPECT_EQ(SceneHelper::GetType(lobby), SceneType::None);
+}
+
+TEST_F(SceneHelperTest, TypesWithoutASceneAreRefusedWithoutHanging) {
+  platform::LogCapture log;
+  for (SceneType bad : {static_cast<SceneType>(42), SceneType::Max, SceneType::None}) {
+    auto task = SceneHelper::SwitchScene(bad);
+    RunUntil(task, 3);
+    EXPECT_FALSE(SceneHelper::IsLoading());
+  }
+  EXPECT_EQ(log.Count(platform::LogType::Error), 3u);
+  EXPECT_TRUE(platform::Stage::Inst().Touchable());
+}
+
+TEST_F(SceneHelperTest, WaitSceneEndsInTheFirstFrameTheSceneIsInAndAddSceneLoadsAdditively) {
+  auto home = SceneHelper::SwitchScene(SceneType::Home);
+  RunUntil(home);
+  auto wait = SceneHelper::WaitScene(SceneType::Combat);
+  player.StepFrames(2, 0.02);
+  EXPECT_FALSE(wait.IsCompleted());
+  SceneHelper::AddScene(SceneType::Combat);
+  RunUntil(wait);
+  EXPECT_TRUE(SceneHelper::InScene(SceneType::Home));
+  EXPECT_TRUE(SceneHelper::InScene(SceneType::Combat));
+  SceneHelper::RemoveScene(SceneType::Combat);
+  player.StepFrames(2, 0.02);
+  EXPECT_FALSE(SceneHelper::InScene(SceneType::Combat));
+}
+
+TEST_F(SceneHelperTest, TheReturnToBootTearsTheSessionDownAndKeepsTheTopMostLayer) {
+  // Three open dialogs, one per layer.
+  platform::UIPackage::RemoveAllPackages();
+  platform::UIPackageManager::Inst().Reset();
+  ui::UIHelper::Reset();
+  auto pkg = platform::UIPackage::AddPackage("SceneDlg");
+  pkg->AddComponentDesc("Plain", platform::ObjectDesc{});
+  std::map<std::string, ui::UITemplateRow> rows;
+  auto addRow = [&](const std::string& name, ui::DialogLayer layer) {
+    ui::UITemplateRow& r = rows[name];
+    r.Name = name;
+    r.Layer = layer;
+    r.Package = {"SceneDlg"};
+    r.Component = "Plain";
+  };
+  addRow("RootDlg", ui::DialogLayer::Root);
+  addRow("PopDlg", ui::DialogLayer::Popop);
+  addRow("TopDlg", ui::DialogLayer::TopMost);
+  ui::UITemplateSource::SetLookup([&rows](std::string_view n) -> const ui::UITemplateRow* {
+    auto it = rows.find(std::string(n));
+    return it == rows.end() ? nullptr : &it->second;
+  });
+  std::vector<ui::DialogType> types;
+  for (const auto& [name, row] : rows) types.push_back(ui::MakeDialogType<SceneTestDialog>(name));
+  ui::UIHelper::InstallHooks();
+  auto& manager = ui::UIDialogManager::Instance();
+  manager.Init(types, ui::UISetting{false, true, false});
+  std::map<std::string, std::shared_ptr<ui::UIDialog>> open;
+  for (const auto& [name, row] : rows) {
+    auto t = manager.Open(ui::UIHelper::GetConfig(name));
+    for (int i = 0; i < 5 && !t.IsCompleted(); ++i) player.Step(0.02);
+    ASSERT_TRUE(t.IsCompleted() && t.Result()) << name;
+    open[name] = t.Result();
+  }
+
+  int cleared = 0;
+  SceneSwitchHooks::clearFeatureEntries = [&cleared] { ++cleared; };
+  auto health = std::make_shared<SceneTestHealth>();
+  sdk::HealthSDKHelper::SetSDKIns(health);
+  SceneSwitchHooks::healthPostListener = 77;
+  SceneHelper::BootExtraBg = "tex/bootbg";
+
+  auto task = SceneHelper::SwitchScene(SceneType::Boot);
+  RunUntil(task);
+  player.StepFrames(3, 0.02);
+  EXPECT_EQ(SceneHelper::GetCurSceneType(), SceneType::Boot);
+  EXPECT_EQ(cleared, 1);
+  EXPECT_EQ(health->removed, std::vector<sdk::ListenerId>{77});
+  EXPECT_EQ(open["TopDlg"]->state, ui::State::Visible);
+  EXPECT_NE(open["RootDlg"]->state, ui::State::Visible);
+  EXPECT_NE(open["PopDlg"]->state, ui::State::Visible);
+  // The boot background's texture is held until the next switch.
+  ASSERT_TRUE(SceneHelper::ExtraDispose());
+  EXPECT_EQ(platform::AssetManager::Current().LoadCount("tex/bootbg"), 1);
+  auto home = SceneHelper::SwitchScene(SceneType::Home);
+  EXPECT_EQ(SceneHelper::ExtraDispose(), nullptr);
+  EXPECT_EQ(platform::AssetManager::Current().LoadCount("tex/bootbg"), 0);
+  RunUntil(home);
+
+  sdk::HealthSDKHelper::Reset();
+  ui::UITemplateSource::SetLookup(nullptr);
+  platform::UIPackage::RemoveAllPackages();
+  platform::UIPackageManager::Inst().Reset();
+}
+
+TEST_F(SceneHelperTest, LeavingBootMakesSureOfTheNetworkNodeAndReturningDestroysIt) {
+  core::AgentModule module("SceneHelperTest");
+  core::GameAgentBase::DestroyAll();
+  core::GameAgent& agent = core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module);
+  agent.SetDefault();
+  EXPECT_EQ(core::NodeIns<net::NetNode>::node.Get(), nullptr);
+  auto home = SceneHelper::SwitchScene(SceneType::Home);
+  RunUntil(home);
+  EXPECT_NE(core::NodeIns<net::NetNode>::node.Get(), nullptr);
+  auto boot = SceneHelper::SwitchScene(SceneType::Boot);
+  RunUntil(boot);
+  player.StepFrames(2, 0.02);
+  EXPECT_EQ(core::NodeIns<net::NetNode>::node.Get(), nullptr);
+  core::GameAgentBase::DestroyAll();
+  player.Step(0.02);
+}
+
+TEST_F(SceneHelperTest, EnterHomeWaitsForTheMapPreloadAtMostThreeSeconds) {
+  std::shared_ptr<platform::AssetHandle> heldByHome;
+  SceneSwitchHooks::attachMapRes = []() -> platform::Task<std::shared_ptr<platform::AssetHandle>> {
+    co_return co_await platform::LoadAssetAsync("tex/idlemap");
+  };
+  const double start = platform::Time::CurrentTimeAsDouble();
+  auto task = SceneHelper::EnterHomeScene();
+  RunUntil(task);
+  EXPECT_LT(platform::Time::CurrentTimeAsDouble() - start, 0.5);
+  EXPECT_EQ(SceneHelper::GetCurSceneType(), SceneType::Home);
+  // Held one frame after the scene is in, then let go.
+  EXPECT_EQ(SceneHelper::CacheMapResOP(), nullptr);
+  EXPECT_EQ(platform::AssetManager::Current().LoadCount("tex/idlemap"), 0);
+
+  // No idle map: the full three seconds of game time pass before the switch.
+  SceneSwitchHooks::attachMapRes = nullptr;
+  auto fight = SceneHelper::SwitchScene(SceneType::Battle);
+  RunUntil(fight);
+  const double again = platform::Time::CurrentTimeAsDouble();
+  auto slow = SceneHelper::EnterHomeScene();
+  RunUntil(slow, 400);
+  EXPECT_GE(platform::Time::CurrentTimeAsDouble() - again, 3.0);
+  EXPECT_EQ(SceneHelper::GetCurSceneType(), SceneType::Home);
+}
+
+}  // namespace
+}  // namespace view
