@@ -4,10 +4,12 @@
 
 #include "battle/buff/BuffServices.h"
 #include "battle/bullet/BulletHelper.h"
+#include "battle/bullet/BulletMoveHelper.h"
 #include "battle/bullet/BulletServices.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/skill/SkillHelper.h"
 #include "battle/skill/SkillShootBase.h"
+#include "battle/units/UnitServices.h"
 
 namespace battle {
 
@@ -40,6 +42,11 @@ void InstallBulletServices() {
   };
   buffs.ShootOnce = [](BattleWorld&, SkillData& skill, Actor& owner) {
     if (auto* shooter = dynamic_cast<SkillShootBase*>(skill.process)) shooter->DoShoot(skill, owner, 1);
+  };
+  // The arc step for both sides; the boomerang only for the player's side.
+  UnitServices::Installed().UpdateBulletPath = [](BattleWorld& world, BulletEntity& bullet, float time, float dt) {
+    BulletMoveHelper::Update(world, bullet, bullet.arc, time, dt);
+    if (bullet.uid.GetIDType() != IDType::EnemyBullet) BulletMoveHelper::Update(bullet, bullet.boomerang, time);
   };
   BulletServices::Installed().OnHeroSkillsBulletHit = &SkillHelper::HeroesOnBulletHit;
 }

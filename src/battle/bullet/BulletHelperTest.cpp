@@ -11,6 +11,7 @@
 #include "battle/core/SkillData.h"
 #include "battle/core/SkillStats.h"
 #include "battle/testing/BulletTestKit.h"
+#include "battle/units/UnitServices.h"
 
 namespace battle {
 namespace {
@@ -386,6 +387,12 @@ TEST(BulletDestroyTest, KillsByConfigIdThroughTheDeadCounter) {
 namespace battle {
 namespace {
 
+// Puts the units' slots back after the test.
+struct ScopedUnitServicesForBullets {
+  UnitServices saved = UnitServices::Installed();
+  ~ScopedUnitServicesForBullets() { UnitServices::Installed() = saved; }
+};
+
 TEST(BulletServicesTest, InstallFillsTheBuffRulesBulletSlots) {
   testkit::BulletTestBed bed([](auto& t) {
     BulletRow row = testkit::BulletRowOf(90);
@@ -412,6 +419,19 @@ TEST(BulletServicesTest, InstallFillsTheBuffRulesBulletSlots) {
   EXPECT_FLOAT_EQ(b.time, 0.7f);
   EXPECT_FLOAT_EQ(b.timeIntv, 0.3f);  // skipped by the magnitude of its interval
   EXPECT_TRUE(BulletServices::Installed().OnHeroSkillsBulletHit != nullptr);
+
+  // The units' path step: an enemy bullet steers its arc but never acts on a boomerang.
+  ScopedUnitServicesForBullets keepUnits;
+  InstallBulletServices();
+  for (IDType kind : {IDType::HeroBullet, IDType::EnemyBullet}) {
+    BulletEntity path;
+    path.uid = UID(kind, 0, 1, 0);
+    path.boomerang.lineDuration = 1;
+    path.arc.targetPos = {0, 10, 0};
+    UnitServices::Installed().UpdateBulletPath(w, path, 2.0f, 0.02f);
+    EXPECT_NEAR(path.actor.move.dir.y, kind == IDType::HeroBullet ? 0 : 1, 1e-6f);  // the boomerang stopped it
+    EXPECT_EQ(path.boomerang.state, kind == IDType::HeroBullet ? 1 : 0);
+  }
 }
 
 }  // namespace
