@@ -29,6 +29,16 @@ struct BattleClientParameters {
   double NegativeLimit = 2.0;
   // Degrees the bubble bullet turns when it leaves a unit.
   float BulletXBubbleTurnAngle = 45;
+  // Shortest hit-check interval of a bullet told to skip checks, in seconds.
+  float SkillBulletMinInterval = 0.01f;
+  // Knock-back and pull durations, in seconds.
+  float DefaultPushTime = 0.5f;
+  float DefaultPullTime = 0.5f;
+  // Heading offsets (degrees) of split children, the first child's aiming
+  // range, and how far above the splitting bullet an aimed enemy must be.
+  std::vector<float> SkillBulletSplitAngles = {0, 10, -10, 20, -20, 30, -30, 40, -40, 50, -50, 60, -60};
+  float SkillBulletSplitRange = 32;
+  float SkillBulletSplitMinDistance = 1;
 
   // ---- units: heroes, wall, enemies, movement, drops, HUD, camera, models ----
   float WallAtkSkillBuildCoef = 0;

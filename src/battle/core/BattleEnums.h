@@ -117,8 +117,11 @@ enum class BulletTag : std::int32_t {
   NoHit = 32,
   HitAll = 64,
   Interval = 128,
+  Stat = 256,
+  DuplicateCanvas = 1024,
   StopTime = 2048,
   ObstacleCircle = 4096,
+  EditorNoWarning = static_cast<std::int32_t>(0x80000000u),
 };
 
 enum class AniActionType : std::int32_t { Idle = 0, Hit = 1, Die = 2, Max = 3 };

@@ -1,6 +1,7 @@
 #include "battle/core/BattleHooks.h"
 
 #include "battle/buff/BuiltInBuffProcesses.h"
+#include "battle/bullet/BuiltInBulletServices.h"
 #include "battle/graph/FSMManager.h"
 #include "battle/units/InstallUnits.h"
 
@@ -12,6 +13,7 @@ BattleHooks& BattleHooks::Installed() {
     InstallBuffHooks(hooks);
     InstallUnitHooks(hooks);
     InstallGraphHooks(hooks);
+    InstallBulletServices();
     return hooks;
   }();
   return installed;

@@ -80,9 +80,46 @@ struct BulletRow {
   std::string Blueprint;
   std::vector<std::string> Canvas;
   std::string CanvasParam;
+  // BulletTag and AttackType bits; Tags and AtkType are their ORs, which the
+  // battle's cached copies keep (mods only ever add tags).
+  std::vector<std::int32_t> TagList;
+  std::vector<std::int32_t> AtkTypeList;
+  std::int32_t Tags = 0;
+  std::int32_t AtkType = 0;
+  float DamageRatio = 0;
+  float DamageFinal = 0;
+  float Duration = 0;
+  float Speed = 0;
+  float Radius = 0;
+  float HalfHeight = 0;
+  float Interval = 0;
+  std::int32_t HitMax = 0;
+  std::int32_t BounceMax = 0;
+  float EffectRange = 0;
+  float HitFinal = 0;
+  float CriticalFinal = 0;
+  std::vector<std::int32_t> ExtraBullets;
+  float PushRate = 0;
+  float PushRange = 0;
+  float PushDamageRatio = 0;
+  float PushDebuffRate = 0;
+  std::vector<std::int32_t> PushDebuffList;
+  float HitDebuffRate = 0;
+  std::vector<std::int32_t> HitDebuffList;
+  float Mass = 0;
   std::string Model;
   std::string AttachModel;
+  float Rotation = 0;
+  std::string HitVFX;
+  std::string HitSFX;
+  std::int32_t DamageDisplay = 0;
   mutable std::shared_ptr<const IProcessConfig> ConfigIns;
+
+  // Sets Tags and AtkType from the lists (a row is built, then combined once).
+  void CombineLists() {
+    Tags = CombineTags(TagList);
+    AtkType = CombineTags(AtkTypeList);
+  }
 };
 
 struct NpcRow {

@@ -64,6 +64,8 @@ class StatsData;
 class MemeData;
 class CameraEntity;
 class GuideHeroAppearMsg;
+class SkillLuckyResult;
+struct SkillCard;
 
 // What a world is built with besides its start data. Empty slots: no rows, no
 // display or audio, the process's parameters, hooks and process classes.
@@ -180,6 +182,10 @@ class BattleWorld {
   // ---- state of later parts ----------------------------------------------
   EnemySpawnEntity enemySpawn;
   std::shared_ptr<SkillBuildDataBase> skillBuildData;
+  // The lucky chest's chosen cards (made on first use by SkillLuckyHelper) and
+  // the cards waiting to be applied.
+  std::shared_ptr<SkillLuckyResult> skillLuckyResult;
+  std::shared_ptr<std::vector<SkillCard>> cacheCards;
   std::shared_ptr<NpcSpawnBuildData> npcSpawnBuildData;
   std::shared_ptr<ClanBossBuildData> clanBossBuildData;
   std::shared_ptr<AutoBattleData> autoBattleData;

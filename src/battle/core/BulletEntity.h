@@ -29,6 +29,8 @@ struct BulletEntity {
   std::int32_t caster = 0;
   // 0 or less: none.
   std::int32_t target = 0;
+  // The bullet adds its own damageFinal, hitFinal and criticalFinal at each hit.
+  bool oldStyle = false;
   // The bullet row's id and its root.
   std::int32_t id = 0;
   std::int32_t baseId = 0;
@@ -39,21 +41,42 @@ struct BulletEntity {
   Boomerang boomerang;
   Arc arc;
   Trace trace;
-  // Seconds before the bullet comes into play; its age (also the pre-cast counter).
+  // AttackType bits and BulletTag bits.
+  std::int32_t atkType = 0;
+  std::int32_t tags = 0;
+  // Seconds: lifetime, start delay, time waited (before the start) or flown.
+  float duration = 0;
   float precast = 0;
   float time = 0;
-  // Seconds of life; negative (enemy side: 0 or less) for none.
-  float duration = 0;
-  // Minimum time between hit tests, and the time left of it.
+  // Hit-check interval (0 or less: every step) and the time left to the next check.
   float interval = 0;
   float timeIntv = 0;
   std::int32_t hitCount = 0;
+  // 0 or less: unlimited.
   std::int32_t hitMax = 0;
-  // BulletTag bits.
-  std::int32_t tags = 0;
-  // Spin in degrees per second; below -9998.999: face the direction of flight.
+  std::int32_t bounceCount = 0;
+  std::int32_t bounceMax = 0;
+  std::vector<std::int32_t> extraBullets;
+  float damageFinal = 0;
+  float hitFinal = 0;
+  float criticalFinal = 0;
+  float effectRange = 0;
+  float pushRange = 0;
+  // Negative: the bullet pulls.
+  float pushRate = 0;
+  float pushDamageRatio = 0;
+  float pushDebuffRate = 0;
+  std::vector<std::int32_t> pushDebuffList;
+  float hitDebuffRate = 0;
+  std::vector<std::int32_t> hitDebuffList;
+  platform::Vector3 vecDow;
+  // Degrees per second of body spin; below -9998.999 the body faces its move direction.
   float rotation = 0;
+  std::string hitVfx;
   std::string hitSfx;
+  std::int32_t damageDisplay = 0;
+  float bbValue1 = 0;
+  float bbValue2 = 0;
   // One entry per name of the row's Canvas list; an unknown name leaves an empty entry.
   std::vector<BulletProcess*> processList;
   std::shared_ptr<const IProcessConfig> processConfig;
@@ -66,7 +89,10 @@ struct BulletEntity {
 
   SkillStats& Stats();
 
+  // Ids, actor, steering and process fields back to empty (lists kept, emptied);
+  // the times, counts and bonuses keep their values until the next creation.
   static void Reset(BulletEntity& bullet);
+  // Nothing for an empty record; otherwise the same kind, sub and instance at slot `index`.
   static void Reindex(BulletEntity& bullet, int index);
 
   void Digest(StateDigest& digest) const;

@@ -151,10 +151,14 @@ void BulletEntity::Reset(BulletEntity& b) {
   b.baseId = 0;
   b.skillId = 0;
   b.createFrame = 0;
+  b.oldStyle = false;
   b.actor.Reset();
   b.boomerang = Boomerang();
   b.arc.Reset();
   b.trace = Trace();
+  b.extraBullets.clear();
+  b.pushDebuffList.clear();
+  b.hitDebuffList.clear();
   b.precast = 0;
   b.time = 0;
   b.duration = 0;
@@ -174,6 +178,7 @@ void BulletEntity::Reset(BulletEntity& b) {
 }
 
 void BulletEntity::Reindex(BulletEntity& b, int index) {
+  if (b.uid == 0) return;
   b.uid = b.uid.WithIndex(index);
   b.actor.uid = b.uid;
 }
@@ -194,6 +199,14 @@ void BulletEntity::Digest(StateDigest& d) const {
   d.Add(static_cast<std::uint64_t>(processList.size()));
   for (const BulletProcess* p : processList) d.Add(p != nullptr);
   d.Add(processConfig != nullptr);
+  d.Add(oldStyle).Add(atkType).Add(tags).Add(createFrame).Add(duration).Add(precast).Add(time);
+  d.Add(interval).Add(timeIntv).Add(hitCount).Add(hitMax).Add(bounceCount).Add(bounceMax);
+  d.Add(damageFinal).Add(hitFinal).Add(criticalFinal).Add(effectRange).Add(pushRange).Add(pushRate);
+  d.Add(pushDamageRatio).Add(pushDebuffRate).Add(hitDebuffRate).Add(rotation).Add(damageDisplay);
+  for (const auto* list : {&extraBullets, &pushDebuffList, &hitDebuffList}) {
+    d.Add(static_cast<std::uint64_t>(list->size()));
+    for (std::int32_t v : *list) d.Add(v);
+  }
 }
 
 }  // namespace battle

@@ -74,9 +74,12 @@ class SkillProcess : public ProcessBase {
   virtual void OnCardChange(SkillData& skill, Actor& owner) {}
   virtual void OnRevivie(SkillData& skill, Actor& owner) {}
   virtual void OnShield(SkillData& skill, Actor& owner) {}
-  virtual void PlayCastFX(SkillData& skill, Actor& owner, std::int32_t flag) {}
-  virtual void CastBuff(SkillData& skill, Actor& owner) {}
-  virtual void SetFacing(SkillData& skill, Actor& owner) {}
+  // Shake, attached effect, sound and cast animation (flag 1: no animation, 2: no effect).
+  virtual void PlayCastFX(SkillData& skill, Actor& owner, std::int32_t flag);
+  // The skill's buffs on the owner.
+  virtual void CastBuff(SkillData& skill, Actor& owner);
+  // The owner faces the skill's target side (not during a burst).
+  virtual void SetFacing(SkillData& skill, Actor& owner);
 };
 
 class NpcProcess : public ProcessBase {

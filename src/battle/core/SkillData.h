@@ -10,7 +10,11 @@
 #include <cstdint>
 #include <memory>
 
+#include <string>
+#include <vector>
+
 #include "battle/core/UID.h"
+#include "platform/engine/Vector.h"
 
 namespace battle {
 
@@ -21,6 +25,7 @@ class IProcessConfig;
 class IProcessBlackboard;
 class StateDigest;
 class SkillStats;
+struct BulletRow;
 
 struct SkillData {
   UID uid;
@@ -33,6 +38,40 @@ struct SkillData {
   std::int32_t castCount = 0;
   bool disable = false;
   SkillProcess* process = nullptr;
+  // The bullets a shot fires: the battle's cached rows, so mods reach every later shot.
+  std::vector<std::shared_ptr<BulletRow>> bulletList;
+  // Shot side (0: not chosen yet), muzzle offset, aim direction, start delay of its bullets.
+  float flipX = 0;
+  platform::Vector2 shootPoint;
+  platform::Vector3 aimDir;
+  float precast = 0;
+  // Shots fired in the current burst.
+  std::int32_t charge = 0;
+  std::int32_t level = 0;
+  // RockState: None 0, Rocking 1, Casting 2, Uncasting 3, Finish 4.
+  std::int32_t rockState = 0;
+  // Seconds: wind-up, casting, time in the current wind-up or cast.
+  float rock = 0;
+  float castTime = 0;
+  float cdRunTime = 0;
+  // Cooldown: base seconds, share added to 1, flat seconds after scaling, seconds left, burst interval.
+  float cd = 0;
+  float cdPct = 0;
+  float cdFinal = 0;
+  float interval = 0;
+  bool cdStop = false;
+  std::int32_t chargeMax = 0;
+  float chargePct = 0;
+  float costEnergy = 0;
+  // AimMode of the target search and its range.
+  std::int32_t aim = 0;
+  float atkRange = 0;
+  std::string action;
+  std::string action2;
+  std::string vfx;
+  std::string sfx;
+  std::int32_t shakeID = 0;
+  std::vector<std::int32_t> buffList;
   std::shared_ptr<const IProcessConfig> processConfig;
   std::shared_ptr<IProcessBlackboard> processBlackboard;
   // The behaviour graph of a graph-driven skill, and the skill's value store

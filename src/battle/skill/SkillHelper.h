@@ -1,0 +1,79 @@
+// The skill rules that reach every skill of a unit: the per-frame update and
+// the unit events dispatched to each skill's process, the timing and energy
+// figures the battle screens show, lookups and tests over a unit's skills, and
+// removal. A lookup that finds nothing returns a reference to a blank skill
+// (id 0) that is cleared every time it is handed out.
+//
+//   battle::SkillHelper::ProcessUpdateDescend(hero.actor.skilList.get(), hero.actor, dt);
+//   float cd = battle::SkillHelper::GetCDTotal(skill, owner);
+//   if (battle::SkillHelper::HasSkillX(world, uid, 1201, -1)) ...
+#pragma once
+
+#include <cstdint>
+
+#include "battle/core/BattleEnums.h"
+#include "battle/core/UID.h"
+#include "core/RefStructList.h"
+
+namespace battle {
+
+class BattleWorld;
+struct Actor;
+struct BulletEntity;
+struct SkillData;
+struct SkillRow;
+
+// A skill process that hears of every bullet hit of the battle.
+class ISkillHandleBulletHit {
+ public:
+  virtual ~ISkillHandleBulletHit() = default;
+  virtual void OnHit(SkillData& skill, Actor& owner, BulletEntity& bullet, Actor& target) = 0;
+};
+
+class SkillHelper {
+ public:
+  using SkillList = core::RefStructList<SkillData>;
+
+  // ---- dispatch: first to last, re-reading the count (a skill appended is reached) --
+  static void ProcessUpdate(SkillList* list, Actor& owner, float deltaTime);
+  // Last to first over the count taken once: a skill may remove itself or a later one.
+  static void ProcessUpdateDescend(SkillList* list, Actor& owner, float deltaTime);
+  static void ProcessOnDead(SkillList* list, Actor& owner);
+  static void ProcessOnHurt(SkillList* list, Actor& owner);
+  static void ProcessOnRevive(SkillList* list, Actor& owner);
+  // Only skills tagged PostShield.
+  static void ProcessOnShield(SkillList* list, Actor& owner);
+  static void ProcessOnKill(SkillList* list, Actor& owner, Actor& target);
+  static void ProcessOnBulletHit(SkillList* list, Actor& owner, BulletEntity& bullet, Actor& target);
+  // Every hero in list order, with its own skills.
+  static void HeroesOnBulletHit(BattleWorld& world, BulletEntity& bullet, Actor& target);
+
+  // ---- figures -------------------------------------------------------------
+  static float GetCDTotal(const SkillData& skill, const Actor& owner);
+  static float GetCDTiming(const SkillData& skill, const Actor& owner);
+  static float GetCastingTotal(const SkillData& skill, const Actor& owner);
+  // 0 when no ultimate is casting or its casting total is 0 or less.
+  static float GetCastingTimingPct(const Actor& owner);
+  static float GetCostEnergyTotal(const SkillData& skill, const Actor& owner);
+  static std::int32_t GetChargeTotal(const SkillData& skill);
+  static bool GetEnergyPct(const Actor& owner, float& pct);
+
+  // ---- lookups -------------------------------------------------------------
+  static SkillData& GetSkill(SkillList* list, std::int32_t skillId);
+  static SkillData& GetSkill(BattleWorld& world, std::int32_t heroID, std::int32_t skillId);
+  static SkillList* GetSkills(BattleWorld& world, std::int32_t heroID);
+  static bool HasSkill(SkillList* list, std::int32_t skillId, std::int32_t minLevel);
+  static std::int32_t GetSkillLevel(SkillList* list, std::int32_t skillId);
+  static std::int32_t GetSkillTags(SkillList* list, std::int32_t skillId);
+  static bool HasSkillInHero(BattleWorld& world, std::int32_t skillId);
+  static bool HasTagSkill(BattleWorld& world, Actor& actor, SkillTag skillTag);
+  // The skill is in force for that unit; false (logged) for a skill without a row.
+  static bool HasSkillX(BattleWorld& world, UID uid, std::int32_t skillID, std::int32_t level);
+  static void RemoveSkill(SkillList* list, Actor& owner, std::int32_t skillId);
+
+  // The battle's copy of the skill row, made on first use; none for id <= 0 or a missing row.
+  static SkillRow* GetCachedConfig(BattleWorld& world, std::int32_t skillId);
+  static bool HasCachedConfig(const BattleWorld& world, std::int32_t skillId);
+};
+
+}  // namespace battle
