@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "config/TipFormat.h"
 #include "config/gen/ServerTipTableGen.h"
-#include "core/StringHelper.h"
 
 namespace config {
 
@@ -20,7 +20,7 @@ class ServerTipTable : public ServerTipTableGen {
   template <std::ranges::input_range Args>
   std::string Get(std::string_view key, const Args& args) const {
     const ServerTip* row = GetRecord(std::string(key));
-    return row == nullptr ? std::string(key) : core::StringHelper::Format(row->Content, args);
+    return row == nullptr ? std::string(key) : FormatTip(row->Content, args);
   }
   bool Has(std::string_view key) const { return GetRecord(std::string(key)) != nullptr; }
 };

@@ -37,9 +37,12 @@ TEST(SystemTablesTest, TipsAnswerTheirTextOrTheirName) {
 
 TEST(SystemTablesTest, TipArgumentsFillTheNumberedPlaceholders) {
   config::SystemTipTable tips;
-  const std::string csv = "Name,Content\n\n\n\nLevelText,Lv.{0} of {1}\n";
+  const std::string csv =
+      "Name,Content\n\n\n\nLevelText,Lv.{0} of {1}\nGameFixTip,{0:N2}% {1:0.#} {2:d2} {x}\n";
   tips.LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(csv.begin(), csv.end())));
   EXPECT_EQ(tips.Get(SystemTipID::LevelText, std::vector<int>{3, 10}), "Lv.3 of 10");
+  // Format specifiers are the composite formatter's; a bad placeholder stays as it is.
+  EXPECT_EQ(tips.Get("GameFixTip", std::vector<double>{12.345, 2.0, 7}), "12.35% 2 {2:d2} {x}");
   EXPECT_EQ(tips.Get("LevelText", std::vector<std::string>{"x"}), "Lv.x of {1}");
   EXPECT_EQ(tips.Get(SystemTipID::LevelText), "Lv.{0} of {1}");
 }

@@ -14,10 +14,11 @@
 #include <string_view>
 
 #include "config/SystemTipID.h"
+#include "config/TipFormat.h"
 #include "config/gen/SystemTipTableGen.h"
-#include "core/StringHelper.h"
 
 namespace config {
+
 
 class SystemTipTable : public SystemTipTableGen {
  public:
@@ -35,7 +36,7 @@ class SystemTipTable : public SystemTipTableGen {
   template <std::ranges::input_range Args>
   std::string Get(std::string_view key, const Args& args) const {
     const SystemTip* row = GetRecord(std::string(key));
-    return row == nullptr ? std::string(key) : core::StringHelper::Format(row->Content, args);
+    return row == nullptr ? std::string(key) : FormatTip(row->Content, args);
   }
   bool Has(std::string_view key) const { return GetRecord(std::string(key)) != nullptr; }
   // The name of `id`, made once per id and table object.

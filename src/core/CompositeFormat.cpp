@@ -242,7 +242,7 @@ std::optional<std::string> Standard(const FormatArg& a, char letter, int precisi
 
 // Custom numeric patterns: '0' and '#' digit places, '.', ',' grouping, '%',
 // quoted and escaped literals; a second section ("pos;neg") for negatives.
-std::optional<std::string> Custom(double v, std::string_view spec) {
+std::optional<std::string> Custom(double v, std::string_view formatSpec) {
   if (std::isnan(v) || std::isinf(v)) return General(v, false);
   // Pick the section.
   std::string_view sections[3];
@@ -250,8 +250,8 @@ std::optional<std::string> Custom(double v, std::string_view spec) {
   {
     std::size_t start = 0;
     char quote = 0;
-    for (std::size_t i = 0; i < spec.size() && count < 2; ++i) {
-      const char c = spec[i];
+    for (std::size_t i = 0; i < formatSpec.size() && count < 2; ++i) {
+      const char c = formatSpec[i];
       if (quote) {
         if (c == quote) quote = 0;
       } else if (c == '\\') {
@@ -259,11 +259,11 @@ std::optional<std::string> Custom(double v, std::string_view spec) {
       } else if (c == '\'' || c == '"') {
         quote = c;
       } else if (c == ';') {
-        sections[count++] = spec.substr(start, i - start);
+        sections[count++] = formatSpec.substr(start, i - start);
         start = i + 1;
       }
     }
-    sections[count++] = spec.substr(start);
+    sections[count++] = formatSpec.substr(start);
   }
   std::string_view section = sections[0];
   bool explicitNegative = false;
@@ -522,7 +522,7 @@ std::optional<std::string> CustomSpan(TimeSpan span, std::string_view p) {
 }
 
 // One placeholder's text from its argument and specifier.
-std::optional<std::string> ArgText(const FormatArg& a, std::string_view spec) {
+std::optional<std::string> ArgText(const FormatArg& a, std::string_view formatSpec) {
   using K = FormatArg::Kind;
   switch (a.kind()) {
     case K::Null:
@@ -532,32 +532,32 @@ std::optional<std::string> ArgText(const FormatArg& a, std::string_view spec) {
     case K::Bool:
       return std::string(a.AsInt() ? "True" : "False");
     case K::Date:
-      return CompositeFormat::TryFormatDate(a.AsDate(), spec.empty() ? std::string_view("MM/dd/yyyy HH:mm:ss zzz") : spec);
+      return CompositeFormat::TryFormatDate(a.AsDate(), formatSpec.empty() ? std::string_view("MM/dd/yyyy HH:mm:ss zzz") : formatSpec);
     case K::Span:
-      return CompositeFormat::TryFormatSpan(a.AsSpan(), spec.empty() ? std::string_view("c") : spec);
+      return CompositeFormat::TryFormatSpan(a.AsSpan(), formatSpec.empty() ? std::string_view("c") : formatSpec);
     default:
       break;
   }
-  if (spec.empty()) {
+  if (formatSpec.empty()) {
     if (a.kind() == K::Int || a.kind() == K::UInt) return IntText(a);
     return General(a.AsDouble(), a.kind() == K::Float);
   }
   // A standard specifier is one letter and at most two digits of precision.
-  if (IsLetter(spec[0]) && spec.size() <= 3) {
+  if (IsLetter(formatSpec[0]) && formatSpec.size() <= 3) {
     bool digits = true;
-    for (std::size_t i = 1; i < spec.size(); ++i) digits = digits && IsDigit(spec[i]);
+    for (std::size_t i = 1; i < formatSpec.size(); ++i) digits = digits && IsDigit(formatSpec[i]);
     if (digits) {
-      const int precision = spec.size() > 1 ? std::stoi(std::string(spec.substr(1))) : -1;
-      return Standard(a, spec[0], precision);
+      const int precision = formatSpec.size() > 1 ? std::stoi(std::string(formatSpec.substr(1))) : -1;
+      return Standard(a, formatSpec[0], precision);
     }
   }
-  return Custom(a.AsDouble(), spec);
+  return Custom(a.AsDouble(), formatSpec);
 }
 
 }  // namespace detail_CompositeFormat
 
-std::optional<std::string> CompositeFormat::ToText(const FormatArg& arg, std::string_view spec) {
-  return detail_CompositeFormat::ArgText(arg, spec);
+std::optional<std::string> CompositeFormat::ToText(const FormatArg& arg, std::string_view formatSpec) {
+  return detail_CompositeFormat::ArgText(arg, formatSpec);
 }
 
 std::string CompositeFormat::Format(std::string_view f, std::span<const FormatArg> args) {
@@ -583,7 +583,7 @@ std::string CompositeFormat::Format(std::string_view f, std::span<const FormatAr
       i += 2;
       continue;
     }
-    // A placeholder: {index[,alignment][:spec]}
+    // A placeholder: {index[,alignment][:formatSpec]}
     const std::size_t start = i;
     std::size_t j = i + 1;
     auto fail = [&] {
@@ -616,17 +616,17 @@ std::string CompositeFormat::Format(std::string_view f, std::span<const FormatAr
         width = std::stoi(std::string(f.substr(w, j - w)));
       while (j < f.size() && f[j] == ' ') ++j;
     }
-    std::string_view spec;
+    std::string_view formatSpec;
     if (!bad && j < f.size() && f[j] == ':') {
       const std::size_t s = ++j;
       while (j < f.size() && f[j] != '}' && f[j] != '{') ++j;
-      spec = f.substr(s, j - s);
+      formatSpec = f.substr(s, j - s);
     }
     if (bad || j >= f.size() || f[j] != '}' || index >= args.size()) {
       fail();
       continue;
     }
-    std::optional<std::string> text = ArgText(args[index], spec);
+    std::optional<std::string> text = ArgText(args[index], formatSpec);
     if (!text) {
       out.append(f.substr(start, j + 1 - start));  // a specifier its argument cannot take
       i = j + 1;
