@@ -56,7 +56,8 @@ float FrameSpriteObject::Play(const std::string& action, AniMode aniMode, bool l
 
 platform::Task<> FrameSpriteObject::PlayImpl(std::shared_ptr<FrameSpriteObject> self,
                                              std::shared_ptr<SpriteActionData> data, bool loop) {
-  co_await SpriteHelper::LoadSpriteFrames(data);
+  platform::Task<> frames = SpriteHelper::LoadSpriteFrames(data);
+  co_await frames;
   if (data->status != LoadStatus::Success || !self->Res() || self->Res()->res != data->rawUnit) co_return;
   if (core::ModelPrefabPoolItem* item = self->PoolItem()) item->AddAssetHandle(data->PoolHandle());
   if (self->Instance()) self->PlayWith(*data, data->action.value_or(""), loop);
@@ -66,7 +67,8 @@ platform::Task<LoadResult> FrameSpriteObject::LoadImpl(std::string res) {
   std::shared_ptr<SpriteActionData> data = SpriteHelper::GetActionData(res, std::nullopt);
   // The object may be destroyed meanwhile; it stays alive while this runs.
   std::shared_ptr<ModelGameObject> keep = shared_from_this();
-  platform::GameObject* tplt = co_await SpriteHelper::LoadSprite(data);
+  platform::Task<platform::GameObject*> load = SpriteHelper::LoadSprite(data);
+  platform::GameObject* tplt = co_await load;
   if (!tplt) co_return LoadResult{};
   tplt->SetActive(false);
   if (core::ModelPrefabPoolItem* item = PoolItem()) item->AddAssetHandle(data->PoolHandle());

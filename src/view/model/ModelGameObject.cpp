@@ -331,7 +331,8 @@ platform::Task<> ModelGameObject::CreateAsync(std::shared_ptr<ModelGameObject> s
   self->loadedStatus_ = LoadStatus::Loading;
   const std::string rawRes = self->modelRes_->rawRes;
   self->PoolItem();
-  LoadResult result = co_await self->LoadImpl(res);
+  platform::Task<LoadResult> load = self->LoadImpl(res);
+  LoadResult result = co_await load;
   // Destroyed or reused meanwhile, nothing loaded, or shown another way: drop it.
   if (self->id_ != id || self->id_ == 0 || !result.prefab || self->loadedStatus_ != LoadStatus::Loading) co_return;
   self->loadedStatus_ = result.status;

@@ -121,7 +121,8 @@ void ModelObjectManager::Update() {
   for (std::size_t i = oneShotList_.size(); i-- > 0;) {
     if (i >= oneShotList_.size()) continue;  // a destroy removed more than one entry
     std::shared_ptr<IModelObject> obj = oneShotList_[i];
-    if (obj->EndTime() < now) {
+    // EndTime 0 is "none": a one-shot still waiting for its start has not begun its time.
+    if (obj->EndTime() > 0 && obj->EndTime() < now) {
       oneShotList_.erase(oneShotList_.begin() + static_cast<std::ptrdiff_t>(i));
       Destroy(obj, false);
     }

@@ -52,7 +52,11 @@ DynamicLayerCtrl* DynamicLayerCtrl::GetOrAddLayerCtrl(platform::GameObject* inst
 // ---- ModelPrefabObject ----
 
 platform::Task<LoadResult> ModelPrefabObject::LoadImpl(std::string res) {
-  platform::GameObject* tplt = co_await LoadTemplateForPool(res, prefabPool_, Res() ? Res()->rawRes : std::string());
+  // Arguments of an awaited call are plain locals (GCC 12 mishandles temporaries there).
+  std::string rawRes;
+  if (Res()) rawRes = Res()->rawRes;
+  platform::Task<platform::GameObject*> load = LoadTemplateForPool(res, prefabPool_, rawRes);
+  platform::GameObject* tplt = co_await load;
   if (!tplt) co_return LoadResult{};
   co_return LoadResult{LoadStatus::Success, tplt};
 }
@@ -184,12 +188,15 @@ void ModelPrefabObject::Destroy() {
 
 platform::Task<LoadResult> PrefabSpriteObject::LoadImpl(std::string res) {
   std::shared_ptr<ModelGameObject> keep = shared_from_this();
-  const std::string rawRes = Res() ? Res()->rawRes : std::string();
-  platform::GameObject* tplt = co_await LoadTemplateForPool(res, prefabPool_, rawRes);
+  std::string rawRes;
+  if (Res()) rawRes = Res()->rawRes;
+  platform::Task<platform::GameObject*> load = LoadTemplateForPool(res, prefabPool_, rawRes);
+  platform::GameObject* tplt = co_await load;
   if (!tplt || !Res()) co_return LoadResult{};
   const std::string name = !Res()->sprite.empty() ? Res()->sprite : Res()->res;
   std::shared_ptr<SpriteActionData> data = SpriteHelper::GetActionData(name, std::nullopt);
-  co_await SpriteHelper::LoadSprite(data);
+  platform::Task<platform::GameObject*> sprite = SpriteHelper::LoadSprite(data);
+  co_await sprite;
   SpriteHelper::SetupPrefab(tplt, *data);
   if (auto pools = prefabPool_.lock()) pools->GetItem(rawRes)->AddAssetHandle(data->PoolHandle());
   co_return LoadResult{LoadStatus::Success, tplt};

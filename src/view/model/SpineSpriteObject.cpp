@@ -10,7 +10,11 @@
 namespace view {
 
 platform::Task<LoadResult> SpineSpriteObject::LoadImpl(std::string res) {
-  platform::GameObject* tplt = co_await LoadTemplateForPool(res, prefabPool_, Res() ? Res()->rawRes : std::string());
+  // Arguments of an awaited call are plain locals (GCC 12 mishandles temporaries there).
+  std::string rawRes;
+  if (Res()) rawRes = Res()->rawRes;
+  platform::Task<platform::GameObject*> load = LoadTemplateForPool(res, prefabPool_, rawRes);
+  platform::GameObject* tplt = co_await load;
   if (!tplt) co_return LoadResult{};
   co_return LoadResult{LoadStatus::Success, tplt};
 }

@@ -93,7 +93,8 @@ platform::Task<std::shared_ptr<SpriteAtlas>> SpriteAtlas::LoadAtlas(std::shared_
   self->isLoading = true;
   for (int attempt = 0; attempt < 3; ++attempt) {
     ++self->loadRequests_;
-    std::shared_ptr<platform::AssetHandle> handle = co_await platform::LoadAssetAsync(self->atlas);
+    platform::Task<std::shared_ptr<platform::AssetHandle>> load = platform::LoadAssetAsync(self->atlas);
+    std::shared_ptr<platform::AssetHandle> handle = co_await load;
     if (handle && handle->IsValid()) {
       self->operation_ = std::move(handle);
       break;
@@ -196,7 +197,9 @@ platform::Task<> SpriteHelper::LoadConfig() {
   auto& s = detail_SpriteHelper::S();
   if (s.loadingConfig) co_return;
   s.loadingConfig = true;
-  std::shared_ptr<platform::AssetHandle> handle = co_await platform::LoadAssetAsync("SpriteConfig");
+  const std::string address = "SpriteConfig";
+  platform::Task<std::shared_ptr<platform::AssetHandle>> load = platform::LoadAssetAsync(address);
+  std::shared_ptr<platform::AssetHandle> handle = co_await load;
   std::shared_ptr<const SpriteConfig> config = handle ? handle->As<SpriteConfig>() : nullptr;
   if (!config) {
     platform::Debug::LogError("[SpriteHelper] the sprite configuration \"SpriteConfig\" could not be loaded");
@@ -337,7 +340,8 @@ LoadStatus SpriteHelper::Fallback(std::string& unit, std::optional<std::string>&
 }
 
 platform::Task<> SpriteHelper::LoadSpriteFrames(std::shared_ptr<SpriteActionData> data) {
-  co_await LoadFramesImpl(std::move(data));
+  platform::Task<> load = LoadFramesImpl(data);
+  co_await load;
 }
 
 platform::Task<> SpriteHelper::LoadFramesImpl(std::shared_ptr<SpriteActionData> data) {
@@ -378,7 +382,8 @@ platform::Task<> SpriteHelper::LoadFramesImpl(std::shared_ptr<SpriteActionData> 
         addOn.reset();
       } else {
         s.waitsOn[data.get()] = addOn.get();
-        co_await LoadFramesImpl(addOn);
+        platform::Task<> addOnLoad = LoadFramesImpl(addOn);
+        co_await addOnLoad;
         s.waitsOn.erase(data.get());
         data->AddResHandle(addOn);
       }
@@ -392,7 +397,8 @@ platform::Task<> SpriteHelper::LoadFramesImpl(std::shared_ptr<SpriteActionData> 
   for (const SpriteSeqFrame& cell : cells) {
     std::shared_ptr<SpriteAtlas> atlas = SpriteAtlasHelper::GetAtlas(cell.atlas);
     data->layerID = atlas->layer;
-    co_await atlas->LoadAtlas(s.tpltMat);
+    platform::Task<std::shared_ptr<SpriteAtlas>> atlasLoad = atlas->LoadAtlas(s.tpltMat);
+    co_await atlasLoad;
     if (!atlas->Succeeded()) {
       loadStatus = LoadStatus::Fail;
       data->status = LoadStatus::Fail;
@@ -422,7 +428,8 @@ platform::Task<platform::GameObject*> SpriteHelper::LoadSprite(std::shared_ptr<S
     co_return data->prefab.Get();
   }
   if (data->status == LoadStatus::None) {
-    co_await LoadSpriteFrames(data);
+    platform::Task<> frames = LoadSpriteFrames(data);
+    co_await frames;
     if (data->status != LoadStatus::Fail) {
       if (!data->prefab.Get()) data->prefab = GetSpriteObj(data->rawUnit);
       SetupPrefab(data->prefab.Get(), *data);
