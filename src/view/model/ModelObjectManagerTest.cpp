@@ -19,7 +19,7 @@ namespace {
 
 using ObjPtr = std::shared_ptr<IModelObject>;
 
-class ManagerTest : public ::testing::Test {
+class ModelManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     bed_.AddClipTemplate("tree", {"tree_idle"});
@@ -41,7 +41,7 @@ class ManagerTest : public ::testing::Test {
   ModelTestBed bed_;
 };
 
-TEST_F(ManagerTest, StartsAreSpreadOverFramesInCreationOrder) {
+TEST_F(ModelManagerTest, StartsAreSpreadOverFramesInCreationOrder) {
   data::ClientParameterFields::ModelClonePerFrame = 15;
   std::vector<ObjPtr> objs;
   for (int i = 0; i < 40; ++i) objs.push_back(Make("M:tree"));
@@ -60,7 +60,7 @@ TEST_F(ManagerTest, StartsAreSpreadOverFramesInCreationOrder) {
   EXPECT_EQ(platform::AssetManager::Current().LoadCount("tree"), 15);
 }
 
-TEST_F(ManagerTest, TheOldestTinyObjectGivesBackItsInstanceAndStaysStarted) {
+TEST_F(ModelManagerTest, TheOldestTinyObjectGivesBackItsInstanceAndStaysStarted) {
   data::ClientParameterFields::ModelTinyMaxSize = 3;
   std::vector<ObjPtr> tiny;
   for (int i = 0; i < 3; ++i) tiny.push_back(Make("M:fx", InitFlag::Tiny));
@@ -75,7 +75,7 @@ TEST_F(ManagerTest, TheOldestTinyObjectGivesBackItsInstanceAndStaysStarted) {
   EXPECT_EQ(bed_.Manager().GetObject(tiny[0]->ID()), tiny[0]);  // still started
 }
 
-TEST_F(ManagerTest, OneShotsExpireADurationAfterTheirStart) {
+TEST_F(ModelManagerTest, OneShotsExpireADurationAfterTheirStart) {
   data::ClientParameterFields::ModelClonePerFrame = 1;
   ObjPtr first = Make("M:fx#time:1");
   ObjPtr late = Make("M:fx#time:1");
@@ -95,7 +95,7 @@ TEST_F(ManagerTest, OneShotsExpireADurationAfterTheirStart) {
   EXPECT_TRUE(bed_.Manager().OneShotList().empty());
 }
 
-TEST_F(ManagerTest, DestroyIgnoresASecondCallAndAnotherManagersObjects) {
+TEST_F(ModelManagerTest, DestroyIgnoresASecondCallAndAnotherManagersObjects) {
   ObjPtr obj = Make("M:tree");
   bed_.Step(2);
   ASSERT_TRUE(G(obj).IsAlive());
@@ -117,7 +117,7 @@ TEST_F(ManagerTest, DestroyIgnoresASecondCallAndAnotherManagersObjects) {
   EXPECT_EQ(again->ID(), 2);
 }
 
-TEST_F(ManagerTest, ADryRunMakesAFakeObjectEvenWithoutProvider) {
+TEST_F(ModelManagerTest, ADryRunMakesAFakeObjectEvenWithoutProvider) {
   EXPECT_EQ(Make("xx:tree"), nullptr);
   ObjPtr fake = Make("xx:tree", InitFlag::DryRun);
   ASSERT_NE(dynamic_cast<FakeObject*>(fake.get()), nullptr);
@@ -129,7 +129,7 @@ TEST_F(ManagerTest, ADryRunMakesAFakeObjectEvenWithoutProvider) {
   EXPECT_EQ(bed_.Manager().Create(nullptr, InitFlag::DryRun), nullptr);
 }
 
-TEST_F(ManagerTest, NoManagerMeansNoInstanceAndNothingMade) {
+TEST_F(ModelManagerTest, NoManagerMeansNoInstanceAndNothingMade) {
   EXPECT_EQ(ModelObjectManager::GetInstance(), &bed_.Manager());
   ObjPtr obj = Make("M:tree");
   bed_.Step(2);
@@ -143,7 +143,7 @@ TEST_F(ManagerTest, NoManagerMeansNoInstanceAndNothingMade) {
   EXPECT_FALSE(platform::AssetManager::Current().IsLoaded("tree"));
 }
 
-TEST_F(ManagerTest, StoredTransformReachesEveryNewInstance) {
+TEST_F(ModelManagerTest, StoredTransformReachesEveryNewInstance) {
   ObjPtr obj = Make("M:tree");
   obj->SetPosition({2, 3, 0});
   obj->SetScale({2, 2, 2});
@@ -166,7 +166,7 @@ TEST_F(ManagerTest, StoredTransformReachesEveryNewInstance) {
   EXPECT_FLOAT_EQ(g.Instance()->GetTransform().Position().x, 6.0001f);
 }
 
-TEST_F(ManagerTest, LoadedCallbacksRunAtEveryLoadUntilDestroy) {
+TEST_F(ModelManagerTest, LoadedCallbacksRunAtEveryLoadUntilDestroy) {
   ObjPtr obj = Make("M:tree");
   int before = 0, after = 0;
   obj->SetLoadedCallBack([&](platform::GameObject* shown) {
@@ -188,7 +188,7 @@ TEST_F(ManagerTest, LoadedCallbacksRunAtEveryLoadUntilDestroy) {
   EXPECT_EQ(before, 2);
 }
 
-TEST_F(ManagerTest, ALoadFinishingAfterDestroyOrReuseIsDropped) {
+TEST_F(ModelManagerTest, ALoadFinishingAfterDestroyOrReuseIsDropped) {
   ObjPtr obj = Make("M:tree");
   bed_.Step();  // started; the template arrives next frame
   ASSERT_EQ(obj->LoadedStatus(), LoadStatus::Loading);
@@ -213,7 +213,7 @@ TEST_F(ManagerTest, ALoadFinishingAfterDestroyOrReuseIsDropped) {
   EXPECT_EQ(reused->Res()->res, "tree");
 }
 
-TEST_F(ManagerTest, SortOrderIsCustomOrFollowsHeight) {
+TEST_F(ModelManagerTest, SortOrderIsCustomOrFollowsHeight) {
   ObjPtr low = Make("SP:hero");
   ObjPtr high = Make("SP:hero");
   ObjPtr fixed = Make("SP:hero");
@@ -230,7 +230,7 @@ TEST_F(ManagerTest, SortOrderIsCustomOrFollowsHeight) {
   EXPECT_EQ(order(low), -500);
 }
 
-TEST_F(ManagerTest, PartsFollowTheirParentAndDieWithIt) {
+TEST_F(ModelManagerTest, PartsFollowTheirParentAndDieWithIt) {
   ObjPtr parent = Make("M:tree");
   ObjPtr follower = Make("M:fx");
   ObjPtr full = Make("M:fx");
@@ -255,7 +255,7 @@ TEST_F(ManagerTest, PartsFollowTheirParentAndDieWithIt) {
   EXPECT_TRUE(bed_.Manager().ModelList().empty());
 }
 
-TEST_F(ManagerTest, SetObjectRenderHidesAndShowsByTag) {
+TEST_F(ModelManagerTest, SetObjectRenderHidesAndShowsByTag) {
   ObjPtr battle = Make("M:tree");
   ObjPtr other = Make("M:tree");
   battle->SetTag(static_cast<int>(ModelTag::Battle));
@@ -270,7 +270,7 @@ TEST_F(ManagerTest, SetObjectRenderHidesAndShowsByTag) {
   EXPECT_EQ(G(battle).Instance()->GetTransform().Position(), platform::Vector3(1, 1, 0));
 }
 
-TEST_F(ManagerTest, RootsCarryTheTransformAndGoBackToTheirPool) {
+TEST_F(ModelManagerTest, RootsCarryTheTransformAndGoBackToTheirPool) {
   ObjPtr obj = Make("M:tree", InitFlag::CreateRoot);
   obj->SetPosition({3, 0, 0});
   bed_.Step(2);
@@ -281,6 +281,19 @@ TEST_F(ManagerTest, RootsCarryTheTransformAndGoBackToTheirPool) {
   const std::size_t pooled = ModelGameObject::StaticPoolSize();
   bed_.Manager().Destroy(obj, false);
   EXPECT_EQ(ModelGameObject::StaticPoolSize(), pooled + 1);
+}
+
+TEST_F(ModelManagerTest, CulledObjectsWaitForTheCullerAndLeaveItWhenDestroyed) {
+  ObjPtr culled = Make("M:tree", InitFlag::UseCuller);
+  bed_.Step(2);
+  ASSERT_NE(bed_.Manager().Culler(), nullptr);
+  EXPECT_EQ(bed_.Manager().Culler()->Count(), 1);
+  EXPECT_EQ(culled->LoadedStatus(), LoadStatus::None);  // shown only when the culler says it is visible
+  culled->SetRendering(true, false);
+  bed_.Step(2);
+  EXPECT_TRUE(G(culled).IsAlive());
+  bed_.Manager().Destroy(culled, false);
+  EXPECT_EQ(bed_.Manager().Culler()->Count(), 0);
 }
 
 }  // namespace

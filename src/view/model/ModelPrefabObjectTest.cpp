@@ -16,7 +16,7 @@
 namespace view {
 namespace {
 
-class PrefabTest : public ::testing::Test {
+class ModelPrefabTest : public ::testing::Test {
  protected:
   ModelPrefabObject* Load(const char* raw) {
     objs_.push_back(bed_.Manager().Create(ModelResHelper::ParseRes(raw), InitFlag::None));
@@ -27,7 +27,7 @@ class PrefabTest : public ::testing::Test {
   std::vector<std::shared_ptr<IModelObject>> objs_;
 };
 
-TEST_F(PrefabTest, ClipsBecomeShortActionsAndUnknownOnesPlayIdle) {
+TEST_F(ModelPrefabTest, ClipsBecomeShortActionsAndUnknownOnesPlayIdle) {
   bed_.AddClipTemplate("knight", {"X_idle", "X_attack", "X_die"}, 0.8f);
   ModelPrefabObject* knight = Load("M:knight");
   ASSERT_NE(knight, nullptr);
@@ -47,7 +47,7 @@ TEST_F(PrefabTest, ClipsBecomeShortActionsAndUnknownOnesPlayIdle) {
   EXPECT_EQ(rock->Play("spin", AniMode::None, false), 0.0f);
 }
 
-TEST_F(PrefabTest, AnAtomicActionBlocksUntilNinetyFivePercent) {
+TEST_F(ModelPrefabTest, AnAtomicActionBlocksUntilNinetyFivePercent) {
   bed_.AddClipTemplate("knight", {"X_idle", "X_attack"}, 1.0f);
   ModelPrefabObject* knight = Load("M:knight");
   EXPECT_FLOAT_EQ(knight->Play("attack", AniMode::Atomic, false), 1.0f);
@@ -63,7 +63,7 @@ TEST_F(PrefabTest, AnAtomicActionBlocksUntilNinetyFivePercent) {
   EXPECT_FALSE(knight->IsPlaying());
 }
 
-TEST_F(PrefabTest, FlipsAndSortingReachEveryChildAndRenderer) {
+TEST_F(ModelPrefabTest, FlipsAndSortingReachEveryChildAndRenderer) {
   platform::AssetManager::Current().RegisterTemplate("banner", [](platform::GameObject& root) {
     auto* a = platform::GameObject::Create("A", &root);
     a->AddComponent<platform::SpriteRenderer>()->sortingOrder = 0;
@@ -86,7 +86,7 @@ TEST_F(PrefabTest, FlipsAndSortingReachEveryChildAndRenderer) {
   EXPECT_FALSE(banner->DynamicSortOrderEnable());
 }
 
-TEST_F(PrefabTest, SortLayerNamesParseOnceIgnoringCase) {
+TEST_F(ModelPrefabTest, SortLayerNamesParseOnceIgnoringCase) {
   platform::SortingLayer::SetLayers({{"Default", 0}, {"Battle", 7}});
   SortLayerHelper::ClearCache();
   int id = 0;
@@ -101,7 +101,7 @@ TEST_F(PrefabTest, SortLayerNamesParseOnceIgnoringCase) {
   SortLayerHelper::ClearCache();
 }
 
-TEST_F(PrefabTest, ALineRepeatsItsTextureAlongItsLength) {
+TEST_F(ModelPrefabTest, ALineRepeatsItsTextureAlongItsLength) {
   platform::AssetManager::Current().RegisterTemplate("march", [](platform::GameObject& root) {
     root.AddComponent<platform::LineRenderer>()->endWidth = 0.5f;
   });
@@ -118,7 +118,7 @@ TEST_F(PrefabTest, ALineRepeatsItsTextureAlongItsLength) {
   EXPECT_EQ(line->Line()->CurrentMaterial()->GetTextureScale(platform::Shader::MainTex()), platform::Vector2(20, 1));
 }
 
-TEST_F(PrefabTest, AWorldBarSlidesToItsTarget) {
+TEST_F(ModelPrefabTest, AWorldBarSlidesToItsTarget) {
   auto* go = platform::GameObject::Create("Bar");
   go->AddComponent<platform::SpriteRenderer>()->size = {10, 1};
   auto* bar = go->AddComponent<WorldBar>();

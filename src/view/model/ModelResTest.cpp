@@ -12,7 +12,7 @@
 namespace view {
 namespace {
 
-struct ResCase {
+struct ModelResCase {
   std::string raw;
   std::string type;  // the provider's type; "-" for none
   std::string res;
@@ -24,7 +24,7 @@ struct ResCase {
 };
 
 TEST(ModelResTest, TheGrammarReadsTypeNameScaleAndParameters) {
-  const std::vector<ResCase> cases = {
+  const std::vector<ModelResCase> cases = {
       {"M:vfx_monster_die#time:1", "m", "vfx_monster_die", 1, 1},
       {"M:vfx_wallbroken_01*1.79#time:0.5;offset:(0,0.09,0)", "m", "vfx_wallbroken_01", 1.79f, 0.5f,
        platform::Vector3(0, 0.09f, 0)},
@@ -48,7 +48,7 @@ TEST(ModelResTest, TheGrammarReadsTypeNameScaleAndParameters) {
       {"M:", "-", "", 1, 0, std::nullopt, std::nullopt, true},
       {"*2", "-", "", 1, 0, std::nullopt, std::nullopt, true},
   };
-  for (const ResCase& c : cases) {
+  for (const ModelResCase& c : cases) {
     SCOPED_TRACE(c.raw);
     ModelResPtr r = ModelResHelper::ParseRes(c.raw);
     ASSERT_NE(r, nullptr);

@@ -24,7 +24,7 @@ std::shared_ptr<const platform::SkeletonData> SpineTestData() {
       std::vector<std::string>{"default", "gold"}, std::move(animations));
 }
 
-class SpineTest : public ::testing::Test {
+class SpineObjectTest : public ::testing::Test {
  protected:
   void SetUp() override { bed_.AddSkeletonTemplate("hero", SpineTestData()); }
   SpineSpriteObject* Load(const char* raw = "SP:hero") {
@@ -36,7 +36,7 @@ class SpineTest : public ::testing::Test {
   std::shared_ptr<IModelObject> obj_;
 };
 
-TEST_F(SpineTest, LookSetBeforeTheLoadShowsAfterIt) {
+TEST_F(SpineObjectTest, LookSetBeforeTheLoadShowsAfterIt) {
   SpineSpriteObject* spine = Load();
   spine->SetFlipX(true);
   spine->SetColor(platform::Color(1, 0, 0, 1));
@@ -50,7 +50,7 @@ TEST_F(SpineTest, LookSetBeforeTheLoadShowsAfterIt) {
   EXPECT_EQ(spine->Skeleton()->AnimationName(), "attack");
 }
 
-TEST_F(SpineTest, PlayModesAndTheIdleFallback) {
+TEST_F(SpineObjectTest, PlayModesAndTheIdleFallback) {
   SpineSpriteObject* spine = Load();
   bed_.Step(2);
   ASSERT_EQ(spine->Skeleton()->AnimationName(), "idle");
@@ -69,7 +69,7 @@ TEST_F(SpineTest, PlayModesAndTheIdleFallback) {
   EXPECT_FLOAT_EQ(spine->Skeleton()->state().GetCurrent(0)->mixDuration, 0.0f);
 }
 
-TEST_F(SpineTest, AnimationsCompleteAndSpeedsFollowTheAction) {
+TEST_F(SpineObjectTest, AnimationsCompleteAndSpeedsFollowTheAction) {
   SpineSpriteObject* spine = Load();
   bed_.Step(2);
   int completions = 0;
@@ -94,7 +94,7 @@ TEST_F(SpineTest, AnimationsCompleteAndSpeedsFollowTheAction) {
   EXPECT_FLOAT_EQ(spine->Skeleton()->timeScale, 2.0f);
 }
 
-TEST_F(SpineTest, HitsFlashAndRefuseWithinTheGuard) {
+TEST_F(SpineObjectTest, HitsFlashAndRefuseWithinTheGuard) {
   SpineSpriteObject* spine = Load();
   bed_.Step(2);
   platform::Renderer* render = spine->Renderer();
@@ -116,7 +116,7 @@ TEST_F(SpineTest, HitsFlashAndRefuseWithinTheGuard) {
   EXPECT_EQ(spine->ActionParam().mode, AniMode::Atomic);
 }
 
-TEST_F(SpineTest, EventsShowEffectsOnBonesUntilTheActionEnds) {
+TEST_F(SpineObjectTest, EventsShowEffectsOnBonesUntilTheActionEnds) {
   auto* go = platform::GameObject::Create("Hero");
   auto* skeleton = go->AddComponent<platform::SkeletonComponent>(SpineTestData());
   skeleton->skeleton().FindBone("weapon")->x = 2;
@@ -145,7 +145,7 @@ TEST_F(SpineTest, EventsShowEffectsOnBonesUntilTheActionEnds) {
   EXPECT_FALSE(flash->ActiveSelf());
 }
 
-TEST_F(SpineTest, SwitchVisibleShowsTargetsNamedAfterTheAnimation) {
+TEST_F(SpineObjectTest, SwitchVisibleShowsTargetsNamedAfterTheAnimation) {
   auto* go = platform::GameObject::Create("Hero");
   auto* skeleton = go->AddComponent<platform::SkeletonComponent>(SpineTestData());
   skeleton->loop = true;
@@ -164,7 +164,7 @@ TEST_F(SpineTest, SwitchVisibleShowsTargetsNamedAfterTheAnimation) {
   EXPECT_TRUE(runFx->ActiveSelf());
 }
 
-TEST_F(SpineTest, WithoutASkeletonEverythingIsANoOp) {
+TEST_F(SpineObjectTest, WithoutASkeletonEverythingIsANoOp) {
   bed_.AddClipTemplate("plain", {"plain_idle"});
   SpineSpriteObject* spine = Load("SP:plain");
   bed_.Step(2);

@@ -17,14 +17,14 @@ namespace {
 
 using platform::LogType;
 
-std::vector<std::string> SpriteNames(const std::string& prefix, int count) {
+std::vector<std::string> SpriteTestNames(const std::string& prefix, int count) {
   std::vector<std::string> out;
   for (int i = 0; i < count; ++i) out.push_back(prefix + std::to_string(i));
   return out;
 }
 
 // Runs the frame load of a data to its end.
-void LoadFrames(ModelTestBed& bed, const std::shared_ptr<SpriteActionData>& data) {
+void SpriteTestLoadFrames(ModelTestBed& bed, const std::shared_ptr<SpriteActionData>& data) {
   platform::Task<> load = SpriteHelper::LoadSpriteFrames(data);
   for (int i = 0; i < 20 && load.Status() == platform::TaskStatus::Pending; ++i) bed.Step();
   ASSERT_EQ(load.Status(), platform::TaskStatus::Succeeded);
@@ -33,12 +33,12 @@ void LoadFrames(ModelTestBed& bed, const std::shared_ptr<SpriteActionData>& data
 class SpriteConfigTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    bed_.AddAtlas("atlas_units", SpriteNames("s", 20));
-    bed_.AddUnitAction("soldier", "idle", "atlas_units", SpriteNames("s", 2));
-    bed_.AddUnitAction("soldier", "attack", "atlas_units", SpriteNames("s", 5));
-    bed_.AddUnitAction("runner", "fly", "atlas_units", SpriteNames("s", 1));
-    bed_.AddUnitAction("runner", "walk", "atlas_units", SpriteNames("s", 3));
-    bed_.AddUnitAction("flyer", "fly", "atlas_units", SpriteNames("s", 4));
+    bed_.AddAtlas("atlas_units", SpriteTestNames("s", 20));
+    bed_.AddUnitAction("soldier", "idle", "atlas_units", SpriteTestNames("s", 2));
+    bed_.AddUnitAction("soldier", "attack", "atlas_units", SpriteTestNames("s", 5));
+    bed_.AddUnitAction("runner", "fly", "atlas_units", SpriteTestNames("s", 1));
+    bed_.AddUnitAction("runner", "walk", "atlas_units", SpriteTestNames("s", 3));
+    bed_.AddUnitAction("flyer", "fly", "atlas_units", SpriteTestNames("s", 4));
   }
   ModelTestBed bed_;
 };
@@ -55,7 +55,7 @@ TEST_F(SpriteConfigTest, MissingActionsFallBackToIdleRunOrTheFirst) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.unit) + " " + c.action);
     auto data = SpriteHelper::GetActionData(c.unit, std::string(c.action));
-    LoadFrames(bed_, data);
+    SpriteTestLoadFrames(bed_, data);
     EXPECT_EQ(data->status, LoadStatus::Success);
     EXPECT_EQ(data->action, c.expected);
     EXPECT_EQ(data->frames.size(), c.frames);
@@ -63,11 +63,11 @@ TEST_F(SpriteConfigTest, MissingActionsFallBackToIdleRunOrTheFirst) {
 }
 
 TEST_F(SpriteConfigTest, AnUnknownUnitUsesTheDefaultUnitOrFails) {
-  bed_.AddUnitAction("default", "idle", "atlas_units", SpriteNames("s", 3));
+  bed_.AddUnitAction("default", "idle", "atlas_units", SpriteTestNames("s", 3));
   bed_.InstallSpriteConfig();
   platform::LogCapture log;
   auto data = SpriteHelper::GetActionData("ghost", std::string("attack"));
-  LoadFrames(bed_, data);
+  SpriteTestLoadFrames(bed_, data);
   EXPECT_EQ(data->status, LoadStatus::Instead);
   EXPECT_EQ(data->unit, "default");
   EXPECT_EQ(data->action, "idle");
@@ -76,13 +76,13 @@ TEST_F(SpriteConfigTest, AnUnknownUnitUsesTheDefaultUnitOrFails) {
 
   SpriteHelper::UseDefaultIfNotFound = false;
   auto lost = SpriteHelper::GetActionData("ghost2", std::string("attack"));
-  LoadFrames(bed_, lost);
+  SpriteTestLoadFrames(bed_, lost);
   EXPECT_EQ(lost->status, LoadStatus::Fail);
   EXPECT_TRUE(log.Contains(LogType::Error, "[SpriteHelper] Not Found  ghost2's Anim attack. Use default Instead! "));
 }
 
 TEST_F(SpriteConfigTest, AddOnFramesFollowTheUnitsOwnAndCellsOutsideAreSkipped) {
-  bed_.AddUnitAction("bomb", "idle", "atlas_units", SpriteNames("s", 3));
+  bed_.AddUnitAction("bomb", "idle", "atlas_units", SpriteTestNames("s", 3));
   SpriteSeqAction numbered{"tower", "attack", {}};
   for (int i = 0; i < 5; ++i) numbered.frameCells.push_back({"s" + std::to_string(10 + i), "atlas_units", 10 + i});
   numbered.frameCells.push_back({"s19", "atlas_units", 20});
@@ -91,7 +91,7 @@ TEST_F(SpriteConfigTest, AddOnFramesFollowTheUnitsOwnAndCellsOutsideAreSkipped) 
   bed_.LoadAnimRows("tower,attack,0.6,,bomb\n");
   platform::LogCapture log;
   auto data = SpriteHelper::GetActionData("tower", std::string("attack"));
-  LoadFrames(bed_, data);
+  SpriteTestLoadFrames(bed_, data);
   ASSERT_EQ(data->frames.size(), 9u);  // six cells, three add-on frames
   EXPECT_EQ(data->frames[0]->Name(), "s10");
   EXPECT_EQ(data->frames[4]->Name(), "s14");
@@ -106,14 +106,14 @@ TEST_F(SpriteConfigTest, AddOnFramesFollowTheUnitsOwnAndCellsOutsideAreSkipped) 
 }
 
 TEST_F(SpriteConfigTest, AnAddOnCycleEndsWithALogLine) {
-  bed_.AddUnitAction("ping", "idle", "atlas_units", SpriteNames("s", 2));
-  bed_.AddUnitAction("pong", "idle", "atlas_units", SpriteNames("s", 3));
+  bed_.AddUnitAction("ping", "idle", "atlas_units", SpriteTestNames("s", 2));
+  bed_.AddUnitAction("pong", "idle", "atlas_units", SpriteTestNames("s", 3));
   bed_.InstallSpriteConfig();
   bed_.LoadAnimRows("ping,idle,1,,pong\npong,idle,1,,ping\nself,idle,1,,self\n");
-  bed_.AddUnitAction("self", "idle", "atlas_units", SpriteNames("s", 1));
+  bed_.AddUnitAction("self", "idle", "atlas_units", SpriteTestNames("s", 1));
   platform::LogCapture log;
   auto ping = SpriteHelper::GetActionData("ping", std::nullopt);
-  LoadFrames(bed_, ping);
+  SpriteTestLoadFrames(bed_, ping);
   EXPECT_EQ(ping->status, LoadStatus::Success);
   EXPECT_EQ(ping->frames.size(), 5u);  // its own two and pong's three (pong left ping out)
   EXPECT_TRUE(log.Contains(LogType::Error, "[SpriteHelper] add-on cycle: pong idle adds ping"));
@@ -123,17 +123,17 @@ TEST_F(SpriteConfigTest, AnAtlasFailingThreeTimesFailsTheDataAndIsNotAskedAgain)
   bed_.InstallSpriteConfig();
   platform::AssetManager::Current().FailNextLoads("atlas_units", 3);
   auto data = SpriteHelper::GetActionData("soldier", std::string("idle"));
-  LoadFrames(bed_, data);
+  SpriteTestLoadFrames(bed_, data);
   EXPECT_EQ(data->status, LoadStatus::Fail);
   auto atlas = SpriteAtlasHelper::GetAtlas("atlas_units");
   EXPECT_EQ(atlas->LoadRequests(), 3);
   auto other = SpriteHelper::GetActionData("soldier", std::string("attack"));
-  LoadFrames(bed_, other);
+  SpriteTestLoadFrames(bed_, other);
   EXPECT_EQ(other->status, LoadStatus::Fail);
   EXPECT_EQ(atlas->LoadRequests(), 3);
   atlas->Unload();
   auto third = SpriteHelper::GetActionData("flyer", std::string("fly"));
-  LoadFrames(bed_, third);
+  SpriteTestLoadFrames(bed_, third);
   EXPECT_EQ(third->status, LoadStatus::Success);
   EXPECT_EQ(atlas->LoadRequests(), 4);
 }
