@@ -142,10 +142,14 @@ class RefStructList : public IRefStructList {
 
  private:
   std::size_t Checked(int index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= items_.size()) {
-      throw std::out_of_range("Index was outside the bounds of the array: " + std::to_string(index));
+    if (index < 0 || static_cast<std::size_t>(index) >= items_.size()) [[unlikely]] {
+      ThrowOutOfRange(index);
     }
     return static_cast<std::size_t>(index);
+  }
+  // Kept out of line so that the checked accessors stay small enough to inline.
+  [[noreturn]] __attribute__((noinline, cold)) static void ThrowOutOfRange(int index) {
+    throw std::out_of_range("Index was outside the bounds of the array: " + std::to_string(index));
   }
   // Count() becomes `count`; a storage that cannot hold it (past MaxCapacity)
   // fails the store with std::out_of_range and leaves Count() as it was.
