@@ -18,6 +18,7 @@ void DigestVector(StateDigest& d, platform::Vector3 v) { d.Add(v.x).Add(v.y).Add
 void SkillData::Digest(StateDigest& d) const {
   d.Add(uid.value).Add(id).Add(tags).Add(process != nullptr).Add(processConfig != nullptr);
   d.Add(cdRemain).Add(castCount).Add(disable);
+  DigestValueStore(d, mapping.get());
 }
 
 void BuffData::Digest(StateDigest& d) const {
@@ -27,6 +28,7 @@ void BuffData::Digest(StateDigest& d) const {
   d.Add(atkType).Add(damageDisplay).Add(bbValue0).Add(bbValue1).Add(bbValue2);
   d.Add(attribute != nullptr);
   if (attribute) attribute->Digest(d);
+  DigestValueStore(d, mapping.get());
 }
 
 void HeroEntity::Reset(HeroEntity& hero) {
@@ -113,6 +115,7 @@ void NpcEntity::Digest(StateDigest& d) const {
   d.Add(dropStyle);
   DigestVector(d, dropFinPos);
   d.Add(bbValue1).Add(bbValue2).Add(bbValue3).Add(bbValue4);
+  DigestValueStore(d, mapping.get());
 }
 
 void PlayerEntity::Reset(PlayerEntity& p) {
@@ -227,6 +230,7 @@ void BulletEntity::Digest(StateDigest& d) const {
     d.Add(static_cast<std::uint64_t>(list->size()));
     for (std::int32_t v : *list) d.Add(v);
   }
+  DigestValueStore(d, mapping.get());
 }
 
 }  // namespace battle
