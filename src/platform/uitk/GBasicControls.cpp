@@ -169,6 +169,7 @@ void GLoader3D::SetWrapTarget(GameObject* target, std::unique_ptr<ILoader3DOwner
   cloneMaterial_ = cloneMaterial;
   wrapCache_ = cache;
   if (target) {
+    state_ = LoadState::Loaded;
     const int uiLayer = LayerMask::NameToLayer("UI");
     std::vector<Transform*> pending{&target->GetTransform()};
     while (!pending.empty()) {

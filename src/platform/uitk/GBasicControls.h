@@ -222,7 +222,7 @@ class GLoader3D : public GObject {
 
   // An engine object shown as the content, with the owner the loader disposes
   // when the content is replaced or cleared (also on the loader's own dispose).
-  // The object goes to the "UI" layer with its children.
+  // The object goes to the "UI" layer with its children; the state becomes Loaded.
   void SetWrapTarget(GameObject* target, std::unique_ptr<ILoader3DOwner> owner, bool cloneMaterial, bool cache);
   GameObject* WrapTarget() const;
   bool WrapCache() const { return wrapCache_; }
