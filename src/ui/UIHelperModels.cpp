@@ -39,14 +39,16 @@ platform::Vector2 PositionOffset(const ModelRes& res) {
   return res.position ? platform::Vector2(res.position->x, res.position->y) : platform::Vector2();
 }
 // Runs the loader's placement once per object: an object whose instance goes
-// and comes back calls its loaded callbacks again.
+// and comes back calls its loaded callbacks again. The body holds the object
+// until then (nobody else may) and lets it go once it has run.
 template <class F>
 std::function<void(platform::GameObject*)> OnceLoaded(F body) {
-  auto done = std::make_shared<bool>(false);
-  return [done, body = std::move(body)](platform::GameObject* go) mutable {
-    if (*done) return;
-    *done = true;
-    body(go);
+  auto pending = std::make_shared<std::optional<F>>(std::move(body));
+  return [pending](platform::GameObject* go) {
+    if (!*pending) return;
+    F run = std::move(**pending);
+    pending->reset();
+    run(go);
   };
 }
 // Shows the loaded object in the loader unless the loader went away or was
@@ -216,13 +218,10 @@ void UIHelper::LoadModelObject(platform::GLoader3D* loader, const std::string& r
   obj->SetCustomLayerID(platform::SortingLayer::NameToID("Default"));
   if (createRoot) obj->SetBodyPivot({0, -1, 0});
   std::weak_ptr<platform::GObject> weak = loader->weak_from_this();
-  std::weak_ptr<IUIModelObject> weakObj = obj;
   const float resScale = res.scale;
   const platform::Vector2 offset = PositionOffset(res);
-  obj->SetLoadedCallBack(OnceLoaded([weak, weakObj, rawRes, resScale, offset,
+  obj->SetLoadedCallBack(OnceLoaded([weak, self = obj, rawRes, resScale, offset,
                                      done = std::move(onLoadCompleted)](platform::GameObject* go) {
-    std::shared_ptr<IUIModelObject> self = weakObj.lock();
-    if (!self) return;
     PlaceLoaded(weak, rawRes, go, self, false, resScale, offset);
     if (done) done(self);
   }));
@@ -250,13 +249,10 @@ void UIHelper::LoadVFX(platform::GLoader3D* loader, const std::string& rawRes, b
   }
   obj->SetPosition(kOutOfView);
   std::weak_ptr<platform::GObject> weak = loader->weak_from_this();
-  std::weak_ptr<IUIModelObject> weakObj = obj;
   const float resScale = res->scale;
   const platform::Vector2 offset = PositionOffset(*res);
-  obj->SetLoadedCallBack(OnceLoaded([weak, weakObj, rawRes, cache, resScale, offset,
+  obj->SetLoadedCallBack(OnceLoaded([weak, self = obj, rawRes, cache, resScale, offset,
                                      done = std::move(onLoadCompleted)](platform::GameObject* go) {
-    std::shared_ptr<IUIModelObject> self = weakObj.lock();
-    if (!self) return;
     PlaceLoaded(weak, rawRes, go, self, cache, resScale, offset);
     if (done) done();
   }));

@@ -86,6 +86,15 @@ std::shared_ptr<IModelObject> ViewModelFactory::Create(std::string_view res, std
       manager->Create(view::ModelResHelper::ParseRes(res), static_cast<view::InitFlag>(flag));
   if (!inner) return nullptr;
   const view::IModelObject* key = inner.get();
+  // The manager hands out pooled objects again once it has destroyed them (a
+  // one-shot whose time is up): a battle handle still holding this one lets go.
+  if (auto it = live_.find(key); it != live_.end()) {
+    if (std::shared_ptr<IModelObject> old = it->second.lock()) static_cast<ViewUnitModel&>(*old).Release();
+  }
+  if (++createsSinceSweep_ >= 256) {
+    createsSinceSweep_ = 0;
+    std::erase_if(live_, [](const auto& entry) { return entry.second.expired(); });
+  }
   auto obj = std::make_shared<ViewUnitModel>(std::move(inner), weak_from_this());
   live_[key] = obj;
   return obj;

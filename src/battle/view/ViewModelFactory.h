@@ -31,12 +31,13 @@ class ViewModelFactory final : public IModelObjectFactory, public std::enable_sh
 
   // The view's object behind a battle one made here; none once it was given back.
   static std::shared_ptr<view::IModelObject> Inner(const IModelObject* obj);
-  // Made and not given back.
+  // Objects made and not given back (one-shots the manager ended may still count).
   std::size_t LiveCount() const { return live_.size(); }
 
  private:
   // By the view object's address: ids restart with each manager.
   std::map<const view::IModelObject*, std::weak_ptr<IModelObject>> live_;
+  int createsSinceSweep_ = 0;
 };
 
 }  // namespace battle
