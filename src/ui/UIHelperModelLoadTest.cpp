@@ -55,16 +55,24 @@ class ModelLoadFakeFactory final : public IUIModelFactory {
   std::shared_ptr<IUIModelObject> Create(const ModelRes& res, UIModelFlag flag) override {
     auto obj = std::make_shared<ModelLoadFakeObject>(res, flag);
     made.push_back(obj);
+    all.push_back(obj);
     return obj;
   }
+  // As the manager does, a destroyed object forgets its loaded callbacks.
   void Destroy(const std::shared_ptr<IUIModelObject>& obj, bool tryClear) override {
     given.push_back({obj, tryClear});
+    if (auto* fake = dynamic_cast<ModelLoadFakeObject*>(obj.get())) fake->callbacks.clear();
+  }
+  // The end of the scene: every object's callbacks go.
+  void Shutdown() {
+    for (auto& obj : all) obj->callbacks.clear();
   }
   struct Given {
     std::shared_ptr<IUIModelObject> obj;
     bool tryClear;
   };
   std::vector<std::shared_ptr<ModelLoadFakeObject>> made;
+  std::vector<std::shared_ptr<ModelLoadFakeObject>> all;
   std::vector<Given> given;
 };
 
@@ -106,6 +114,7 @@ class UIHelperModelLoadTest : public ::testing::Test {
   }
   void TearDown() override {
     loader_->Dispose();
+    factory_.Shutdown();
     UIModelSource::SetFactory(nullptr);
     ModelResSource::SetParser(nullptr);
   }

@@ -76,8 +76,6 @@ class ViewUnitModel final : public IModelObject, public IUnitModelView {
 
 }  // namespace detail_ViewModelFactory
 
-using detail_ViewModelFactory::ViewUnitModel;
-
 std::shared_ptr<IModelObject> ViewModelFactory::Create(std::string_view res, std::int32_t flag) {
   if (res.empty()) return nullptr;
   view::IModelObjectFactory* manager = view::ModelObjectManager::GetInstance();
@@ -89,19 +87,19 @@ std::shared_ptr<IModelObject> ViewModelFactory::Create(std::string_view res, std
   // The manager hands out pooled objects again once it has destroyed them (a
   // one-shot whose time is up): a battle handle still holding this one lets go.
   if (auto it = live_.find(key); it != live_.end()) {
-    if (std::shared_ptr<IModelObject> old = it->second.lock()) static_cast<ViewUnitModel&>(*old).Release();
+    if (std::shared_ptr<IModelObject> old = it->second.lock()) static_cast<detail_ViewModelFactory::ViewUnitModel&>(*old).Release();
   }
   if (++createsSinceSweep_ >= 256) {
     createsSinceSweep_ = 0;
     std::erase_if(live_, [](const auto& entry) { return entry.second.expired(); });
   }
-  auto obj = std::make_shared<ViewUnitModel>(std::move(inner), weak_from_this());
+  auto obj = std::make_shared<detail_ViewModelFactory::ViewUnitModel>(std::move(inner), weak_from_this());
   live_[key] = obj;
   return obj;
 }
 
 void ViewModelFactory::Destroy(const std::shared_ptr<IModelObject>& obj, bool tryClear) {
-  auto* model = dynamic_cast<ViewUnitModel*>(obj.get());
+  auto* model = dynamic_cast<detail_ViewModelFactory::ViewUnitModel*>(obj.get());
   if (!model || !model->Inner()) return;
   live_.erase(model->Inner().get());
   std::shared_ptr<view::IModelObject> inner = model->Release();
@@ -131,7 +129,7 @@ void ViewModelFactory::SetPoolCapacity(std::string_view rawRes, std::int32_t cap
 }
 
 std::shared_ptr<view::IModelObject> ViewModelFactory::Inner(const IModelObject* obj) {
-  auto* model = dynamic_cast<const ViewUnitModel*>(obj);
+  auto* model = dynamic_cast<const detail_ViewModelFactory::ViewUnitModel*>(obj);
   return model ? model->Inner() : nullptr;
 }
 
