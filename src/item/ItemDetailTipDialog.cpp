@@ -1,0 +1,126 @@
+#include "item/ItemDetailTipDialog.h"
+
+#include "config/DropTable.h"
+#include "config/HeroTable.h"
+#include "config/ItemTable.h"
+#include "config/TimeGiftTable.h"
+#include "core/GameAgent.h"
+#include "item/ItemHelper.h"
+#include "item/ItemServices.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "player/UITextHelper.h"
+#include "ui/UIControlBinding.h"
+
+namespace item {
+
+namespace detail_ItemDetailTipDialog {
+void SetPage(platform::Controller* c, int page) {
+  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
+}
+}  // namespace detail_ItemDetailTipDialog
+
+using detail_ItemDetailTipDialog::SetPage;
+
+platform::Task<bool> ItemDetailTipDialog::WaitReady() {
+  // The gift contents read the drop and time-gift rows; the tables are loaded by
+  // the data layer before the home scene, so there is nothing to wait for here.
+  co_return true;
+}
+
+void ItemDetailTipDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_widget", _widget, "GComponent");
+  f.Controller("_activeEffect", _activeEffect);
+  f.Controller("_rank", _rank);
+  f.Controller("_topContent", _topContent);
+  f.Control("_itemName", _itemName, "GTextField");
+  f.Control("_equipType", _equipType, "GTextField");
+  f.Control("_numTotal", _numTotal, "GTextField");
+  f.Control("_desc", _desc, "GTextField");
+  f.Control("_giftList", _giftList, "GList");
+  f.Control("_backBtn", _backBtn);
+  f.Control("_btnGo", _btnGo, "GButton");
+  UIDialog::DescribeFields(f);
+}
+
+void ItemDetailTipDialog::InitComponent() {
+  UIDialog::InitComponent();
+  if (_widget) ui::UIControlBinding::BindFields(this, _widget);
+  if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
+  if (_btnGo) _btnGo->OnClick().Add([this](platform::EventContext&) { ClickGo(); });
+}
+
+void ItemDetailTipDialog::Assign(std::int32_t itemId, std::int64_t itemNum) {
+  _itemId = itemId;
+  _itemNum = itemNum;
+  _giftItemList = ItemHelper::GetGiftList(itemId);
+  _chanceList = ItemHelper::GetGiftChance(itemId);
+  ShowItem();
+  ShowGiftList();
+  ShowTopContent();
+}
+
+void ItemDetailTipDialog::ClickGo() {
+  const config::Item* row = config::ItemTable::Instance().Get(_itemId);
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!row || !agent) return;
+  ItemHelper::ShowAwardTip(*agent, row->Type == pbproto::ItemType::ItemHero ? row->ID : row->Value1);
+}
+
+void ItemDetailTipDialog::ShowItem() {
+  _info = ItemWrapInfo(_itemId, _itemNum, 0, 0);
+  const config::Item* row = _info.ItemConfig();
+  if (!row) return;
+  if (_itemName) _itemName->SetText(row->Name);
+  if (_desc) _desc->SetText(row->Desc);
+  if (_equipType) _equipType->SetText(row->Desc);
+  SetPage(_rank, ItemHelper::GetQualityToRank(row->Quality));
+  const std::string countText = player::UITextHelper::GetItemNum(*row, _itemNum);
+  int page = 0;
+  switch (row->Type) {
+    case pbproto::ItemType::ItemEquip:
+      page = 1;
+      if (_numTotal) _numTotal->SetText(countText);
+      break;
+    case pbproto::ItemType::ItemHero:
+      page = 3;
+      if (const config::Hero* hero = config::HeroTable::Instance().Get(row->Value1); hero && _numTotal) {
+        _numTotal->SetText(player::UITextHelper::GetRaceName(static_cast<std::int32_t>(hero->Race)));
+      }
+      break;
+    case pbproto::ItemType::ItemRelicPiece:
+      if (_numTotal) _numTotal->SetText(std::to_string(ItemServices::Get().RelicPieces(row->Value1)));
+      break;
+    case pbproto::ItemType::ItemPiece:
+      page = row->SubType == pbproto::ItemSubType::ItemSubComposeDirectItem ? 2 : 0;
+      if (_numTotal) _numTotal->SetText(countText);
+      break;
+    case pbproto::ItemType::ItemBag: {
+      const config::Item* target = config::ItemTable::Instance().Get(row->Value1);
+      const bool preview = row->SubType == pbproto::ItemSubType::ItemSubComposeDirectHero ||
+                           (target && ((row->SubType == pbproto::ItemSubType::ItemSubComposeDirectItem &&
+                                        target->Type == pbproto::ItemType::ItemHero) ||
+                                       target->SubType == pbproto::ItemSubType::ItemSubWallSkin));
+      page = preview ? 2 : 0;
+      if (_numTotal) _numTotal->SetText(countText);
+      break;
+    }
+    default:
+      if (_numTotal) _numTotal->SetText(countText);
+      break;
+  }
+  if (!_giftItemList.empty() && row->SubType != pbproto::ItemSubType::ItemSubHeroAutoToItem) page = 4;
+  SetPage(_activeEffect, page);
+}
+
+void ItemDetailTipDialog::ShowGiftList() {
+  if (_giftList) _giftList->SetNumItems(static_cast<int>(_giftItemList.size()));
+}
+
+void ItemDetailTipDialog::ShowTopContent() {
+  const config::Item* row = _info.ItemConfig();
+  SetPage(_topContent, row && static_cast<std::int32_t>(row->BoxType) > 0 ? 1 : 0);
+}
+
+}  // namespace item
