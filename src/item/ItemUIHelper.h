@@ -1,0 +1,29 @@
+// The item services of the dialog framework: the item source box and the redeem
+// box, opened by class with no arguments, no asset wait and one instance.
+//
+//   item::ItemUIHelper::ShowItemSourceDialog(item::ItemWrapInfo(1001, 0)).Forget();
+//   item::ItemUIHelper::ShowRedeemDialog(1001, 1, "Redeem", [](int n) { Send(n); }, 10).Forget();
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "item/ItemWrapInfo.h"
+#include "platform/tasks/Task.h"
+
+namespace item {
+
+class ItemSourceDialog;
+class CommonRedeemDialog;
+
+class ItemUIHelper {
+ public:
+  static platform::Task<std::shared_ptr<ItemSourceDialog>> ShowItemSourceDialog(ItemWrapInfo info);
+  static platform::Task<std::shared_ptr<CommonRedeemDialog>> ShowRedeemDialog(
+      std::int32_t id, std::int64_t num, std::string title, std::function<void(std::int32_t)> onOkAction,
+      std::int32_t MaxTimes);
+};
+
+}  // namespace item
