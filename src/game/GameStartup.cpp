@@ -24,6 +24,10 @@
 #include "game/DialogRegistry.h"
 #include "game/GameEntry.h"
 #include "game/GmServices.h"
+#include "item/ItemDetailTipDialog.h"
+#include "item/ItemSourceDialog.h"
+#include "item/ItemUIRules.h"
+#include "item/ItemUseDialog.h"
 #include "net/ProtoDispatcherNode.h"
 #include "net/ServerTimeHelper.h"
 #include "net/SessionSettings.h"
@@ -125,6 +129,7 @@ void GameStartup::Install() {
   net::RegisterNetModule();
   player::RegisterPlayerModule();
   core::AgentModule::Game().AddNode<unlock::SystemUnlockData>();
+  item::RegisterItemModule();  // the bag node, and the item rules of the dialog services
   view::SceneSwitchHooks::clearFeatureEntries = [] { unlock::SysFuncHelper::ClearALL(); };
   detail_GameStartup::FillTableServices();
   sdk::SessionBridge::Install();
@@ -137,6 +142,11 @@ void GameStartup::Install() {
   DialogRegistry::Add(ui::MakeDialogType<quest::MsgWithInputDialog>("MsgWithInputDialog"));
   DialogRegistry::Add(ui::MakeDialogType<quest::NoticeDialog>("NoticeDialog"));
   DialogRegistry::Add(ui::MakeDialogType<ui::TextDialog>("TextDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<item::CommonRedeemDialog>("CommonRedeemDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<item::ItemUseDialog>("ItemUseDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<item::OnekeyItemDialog>("OnekeyItemDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<item::ItemDetailTipDialog>("ItemDetailTipDialog"));
   // The dialog services' texts: the SystemTip rows once the table is loaded.
   ui::UITextSource::SetLookup([](std::string_view key) -> const std::string* {
     auto& tips = config::SystemTipTable::Instance();

@@ -21,7 +21,6 @@ void SetPage(platform::Controller* c, int page) {
 }
 }  // namespace detail_ItemDetailTipDialog
 
-using detail_ItemDetailTipDialog::SetPage;
 
 platform::Task<bool> ItemDetailTipDialog::WaitReady() {
   // The gift contents read the drop and time-gift rows; the tables are loaded by
@@ -75,7 +74,7 @@ void ItemDetailTipDialog::ShowItem() {
   if (_itemName) _itemName->SetText(row->Name);
   if (_desc) _desc->SetText(row->Desc);
   if (_equipType) _equipType->SetText(row->Desc);
-  SetPage(_rank, ItemHelper::GetQualityToRank(row->Quality));
+  detail_ItemDetailTipDialog::SetPage(_rank, ItemHelper::GetQualityToRank(row->Quality));
   const std::string countText = player::UITextHelper::GetItemNum(*row, _itemNum);
   int page = 0;
   switch (row->Type) {
@@ -111,7 +110,7 @@ void ItemDetailTipDialog::ShowItem() {
       break;
   }
   if (!_giftItemList.empty() && row->SubType != pbproto::ItemSubType::ItemSubHeroAutoToItem) page = 4;
-  SetPage(_activeEffect, page);
+  detail_ItemDetailTipDialog::SetPage(_activeEffect, page);
 }
 
 void ItemDetailTipDialog::ShowGiftList() {
@@ -120,7 +119,7 @@ void ItemDetailTipDialog::ShowGiftList() {
 
 void ItemDetailTipDialog::ShowTopContent() {
   const config::Item* row = _info.ItemConfig();
-  SetPage(_topContent, row && static_cast<std::int32_t>(row->BoxType) > 0 ? 1 : 0);
+  detail_ItemDetailTipDialog::SetPage(_topContent, row && static_cast<std::int32_t>(row->BoxType) > 0 ? 1 : 0);
 }
 
 }  // namespace item

@@ -1,5 +1,6 @@
-// The item services of the dialog framework: the item source box and the redeem
-// box, opened by class with no arguments, no asset wait and one instance.
+// The item services of the dialog framework: item cells in loaders, the item
+// source box and the redeem box (opened by class with no arguments, no asset wait
+// and one instance).
 //
 //   item::ItemUIHelper::ShowItemSourceDialog(item::ItemWrapInfo(1001, 0)).Forget();
 //   item::ItemUIHelper::ShowRedeemDialog(1001, 1, "Redeem", [](int n) { Send(n); }, 10).Forget();
@@ -13,6 +14,10 @@
 #include "item/ItemWrapInfo.h"
 #include "platform/tasks/Task.h"
 
+namespace platform {
+class GLoader;
+}
+
 namespace item {
 
 class ItemSourceDialog;
@@ -20,6 +25,9 @@ class CommonRedeemDialog;
 
 class ItemUIHelper {
  public:
+  // Puts the cell of the item's style into the loader and fills it: nothing
+  // without an Item row or when the loaded content is not the expected cell.
+  static void SetGLoaderInfo(platform::GLoader* loader, const ItemWrapInfo& info, bool ShowNum, bool canClick);
   static platform::Task<std::shared_ptr<ItemSourceDialog>> ShowItemSourceDialog(ItemWrapInfo info);
   static platform::Task<std::shared_ptr<CommonRedeemDialog>> ShowRedeemDialog(
       std::int32_t id, std::int64_t num, std::string title, std::function<void(std::int32_t)> onOkAction,
