@@ -36,12 +36,20 @@ int SubOf(const config::Item& row) { return static_cast<int>(row.SubType); }
 
 bool IsCompose(int sub) { return sub == 5001 || sub == 5002 || sub == 5003 || sub == 6001; }
 
+// A child by a path written "widget/slider/bar" (the toolkit separates with dots).
+platform::GObject* ChildAt(platform::GComponent* root, std::string_view path) {
+  if (!root) return nullptr;
+  std::string dotted(path);
+  std::replace(dotted.begin(), dotted.end(), '/', '.');
+  return root->GetChildByPath(dotted);
+}
+
 // "widget/rank": the controller rank of the child widget; "state": the root's own.
 platform::Controller* ControllerAt(platform::GComponent* root, std::string_view path) {
   if (!root) return nullptr;
   const std::size_t slash = path.rfind('/');
   if (slash == std::string_view::npos) return root->GetController(path);
-  platform::GObject* owner = root->GetChildByPath(path.substr(0, slash));
+  platform::GObject* owner = ChildAt(root, path.substr(0, slash));
   platform::GComponent* com = owner ? owner->AsCom() : nullptr;
   return com ? com->GetController(path.substr(slash + 1)) : nullptr;
 }
@@ -139,8 +147,8 @@ void ItemUseDialog::InitComponent() {
   _style = detail_ItemUseDialog::ControllerAt(root, "widget/style");
   _topContent = detail_ItemUseDialog::ControllerAt(root, "state");
   if (root) {
-    _barText = dynamic_cast<platform::GTextField*>(root->GetChildByPath("widget/slider/barText"));
-    _bar = dynamic_cast<platform::GProgressBar*>(root->GetChildByPath("widget/slider/bar"));
+    _barText = dynamic_cast<platform::GTextField*>(detail_ItemUseDialog::ChildAt(root, "widget/slider/barText"));
+    _bar = dynamic_cast<platform::GProgressBar*>(detail_ItemUseDialog::ChildAt(root, "widget/slider/bar"));
   }
   if (_bar) _bar->SetMin(0);
 }
@@ -213,7 +221,7 @@ void ItemUseDialog::Show() {
   }
   if (!row) return;
   if (_itemId >= 1 && Content) {
-    if (auto* cell = ItemCells::Get().CellOf(dynamic_cast<platform::GComponent*>(Content->GetChildByPath("widget/item")))) {
+    if (auto* cell = ItemCells::Get().CellOf(dynamic_cast<platform::GComponent*>(detail_ItemUseDialog::ChildAt(Content.get(), "widget/item")))) {
       const std::int64_t owned = detail_ItemUseDialog::Owned(_itemId);
       cell->SetInfo(ItemWrapInfo(_itemId, owned < 2 ? 1 : owned, 0, 0));
     }
