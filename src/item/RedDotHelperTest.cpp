@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "config/OnlineAwardTable.h"
+#include "config/PayStoreTable.h"
+#include "config/SignInTable.h"
+#include "config/SystemUnlockTable.h"
+#include "core/GameAgent.h"
+#include "item/RedDotHelper.h"
+#include "item/testing/ItemTestBed.h"
+#include "net/ServerTime.h"
+#include "player/UserLocalStorageHelper.h"
+
+namespace item {
+namespace {
+
+constexpr std::int64_t kRedDotNow = 1'750'000'000;  // a Unix second: 2025-06-15 15:06:40 UTC
+
+class RedDotHelperTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bed_.LogIn("t-ann");
+    SetNow(kRedDotNow);
+    Unlocks(/*dayPaySection=*/0, /*totalPaySection=*/5);
+  }
+  void TearDown() override {
+    config::SystemUnlockTable::Instance().Unload();
+    config::PayStoreTable::Instance().Unload();
+    config::SignInTable::Instance().Unload();
+    config::OnlineAwardTable::Instance().Unload();
+  }
+  void SetNow(std::int64_t now) { bed_.Agent().Get<net::ServerTime>().SetServerTime(now * 1'000'000'000LL); }
+  // A section above 0 keeps the feature locked (no section is passed).
+  void Unlocks(int dayPaySection, int totalPaySection) {
+    std::string csv =
+        "Name,Section,PlatformTags,@Desc\nstring,int32,List<PlatformFlag>,string\nname,section,platformtags,desc\n,,,\n";
+    csv += "DayPay," + std::to_string(dayPaySection) + ",All,\nTotalPay," + std::to_string(totalPaySection) +
+           ",All,\nFreeSignIn,0,All,\nTotalPaySeason,0,All,\n";
+    player::LoadCsvText(config::SystemUnlockTable::Instance(), csv);
+  }
+  void Counter(int type, int sub, std::int64_t value) {
+    bed_.Push("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": )" + std::to_string(type) +
+                                       R"(, "SubType": )" + std::to_string(sub) + R"(, "Value": )" +
+                                       std::to_string(value) + "}]}");
+  }
+  core::GameAgent& Agent() { return bed_.Agent(); }
+  ItemTestBed bed_;
+};
+
+TEST_F(RedDotHelperTest, SignInDaysBeginAtMidnightEightHoursAheadOfUtc) {
+  struct Case {
+    std::int64_t t, start;
+  };
+  // 1750003200 is 2025-06-16 00:00 at UTC+8 (16:00 UTC the day before).
+  for (const Case& c : std::vector<Case>{{1750003200, 1750003200}, {1750003199, 1749916800},
+                                         {1750003200 + 36000, 1750003200}, {0, -28800}, {-1, -28800}}) {
+    EXPECT_EQ(RedDotHelper::DayStart(c.t), c.start) << c.t;
+  }
+}
+
+// The daily recharge total opens with DayPay and the total one with TotalPay.
+TEST_F(RedDotHelperTest, RechargeTotalsAskTheirOwnUnlockAndUnclaimedRowsInReach) {
+  TotalPayRecord pay{150, 600, kRedDotNow + 1000};
+  RedDotSources::Get().totalPay = [&] { return std::optional<TotalPayRecord>(pay); };
+  EXPECT_TRUE(RedDotHelper::CheckTotalPayRedDot(Agent(), 1));   // DayPay open; 150 reaches row 11's 100
+  EXPECT_FALSE(RedDotHelper::CheckTotalPayRedDot(Agent(), 2));  // TotalPay locked
+  Counter(126, 11, 1);  // row 11 claimed; row 12 needs 300
+  SetNow(kRedDotNow);
+  EXPECT_FALSE(RedDotHelper::CheckTotalPayRedDot(Agent(), 1));
+
+  Unlocks(5, 0);
+  pay.PayDay = 300;
+  EXPECT_FALSE(RedDotHelper::CheckTotalPayRedDot(Agent(), 1));  // DayPay locked whatever the amounts
+  EXPECT_TRUE(RedDotHelper::CheckTotalPayRedDot(Agent(), 2));   // 600 reaches row 21's 500
+  pay.ExpireTime = kRedDotNow;                                  // past its end the total is never red
+  EXPECT_FALSE(RedDotHelper::CheckTotalPayRedDot(Agent(), 2));
+  RedDotSources::Get().totalPay = nullptr;
+  EXPECT_FALSE(RedDotHelper::CheckTotalPayRedDot(Agent(), 2));
+  EXPECT_FALSE(RedDotHelper::CheckTotalPayRedDot(Agent(), 3));  // no rows of the type
+}
+
+TEST_F(RedDotHelperTest, FirstBonusDaysTurnRedADayApartUntilClaimed) {
+  player::LoadCsvText(config::PayStoreTable::Instance(),
+                      "GoodsID,Param1\nstring,int32\ngoodsid,param1\n,\n7,600\n8,600\n");
+  const std::int64_t bought = kRedDotNow - 86400 - 10;
+  Counter(123, 70001, bought);
+  SetNow(kRedDotNow);
+  EXPECT_TRUE(RedDotHelper::CheckFirstBonusRedDot(Agent(), {"7"}));  // day 2 is open and unclaimed
+  Counter(123, 70002, 1);
+  SetNow(kRedDotNow);
+  EXPECT_FALSE(RedDotHelper::CheckFirstBonusRedDot(Agent(), {"7"}));  // day 3 opens a day later
+  SetNow(bought + 2 * 86400);
+  EXPECT_TRUE(RedDotHelper::CheckFirstBonusRedDot(Agent(), {"7"}));
+  EXPECT_FALSE(RedDotHelper::CheckFirstBonusRedDot(Agent(), {"8", "missing"}));  // not bought; no row
+}
+
+TEST_F(RedDotHelperTest, OnlineRewardsCountTodaysLoginAndTheCreditedSeconds) {
+  player::LoadCsvText(config::OnlineAwardTable::Instance(),
+                      "ID,Day,Time\nint32,int32,int32\nid,day,time\n,,\n1,1,30\n2,2,1\n");
+  Counter(124, 0, 600);
+  const std::int64_t login = kRedDotNow - 1199;  // red from login + 1800 - 600
+  bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "todayLastLoginTime": )" +
+                                    std::to_string(login) + "}}");
+  SetNow(login + 1199);  // the pushes took frames: the clock is set after them
+  EXPECT_FALSE(RedDotHelper::CheckOnlineRewardsRedDot(Agent()));
+  SetNow(login + 1200);
+  EXPECT_TRUE(RedDotHelper::CheckOnlineRewardsRedDot(Agent()));
+  Counter(125, 1, 1);
+  SetNow(login + 5000);
+  EXPECT_FALSE(RedDotHelper::CheckOnlineRewardsRedDot(Agent()));  // claimed; the day-2 row is not today's
+}
+
+TEST_F(RedDotHelperTest, SignInsAndTheirPaidDailyGifts) {
+  player::LoadCsvText(config::SignInTable::Instance(),
+                      "ID,AwardType\nint32,SignInAwardType\nid,awardtype\n,\n1,1\n2,1\n3,1\n11,2\n12,2\n21,3\n");
+  std::map<int, SignInRecord> records;
+  RedDotSources::Get().signIn = [&](std::int32_t type) -> std::optional<SignInRecord> {
+    auto it = records.find(type);
+    return it == records.end() ? std::nullopt : std::optional<SignInRecord>(it->second);
+  };
+  EXPECT_FALSE(RedDotHelper::CheckDay7SignInRedDot());  // no record
+  // Started at 10:00 UTC+8 today: day 2 turns red just after the next midnight UTC+8.
+  const std::int64_t start = RedDotHelper::DayStart(kRedDotNow) + 10 * 3600;
+  records[1] = SignInRecord{start, {1}, true};
+  SetNow(RedDotHelper::DayStart(start + 86400));
+  EXPECT_FALSE(RedDotHelper::CheckDay7SignInRedDot());
+  SetNow(RedDotHelper::DayStart(start + 86400) + 1);
+  EXPECT_TRUE(RedDotHelper::CheckDay7SignInRedDot());
+
+  // Every free day claimed, the paid sign-in and its daily gift not bought: red through the gift.
+  records[2] = SignInRecord{start, {1, 2}, true};
+  std::map<std::string, std::int32_t, std::less<>> bought;
+  RedDotSources::Get().payInfos = [&](std::string_view id) -> std::optional<std::int32_t> {
+    auto it = bought.find(id);
+    return it == bought.end() ? std::nullopt : std::optional<std::int32_t>(it->second);
+  };
+  EXPECT_TRUE(RedDotHelper::CheckSignHighInRedDot(Agent(), 2, 5));
+  bought["110"] = 1;
+  bought["120"] = 1;
+  EXPECT_FALSE(RedDotHelper::CheckSignHighInRedDot(Agent(), 2, 5));
+  EXPECT_FALSE(RedDotHelper::CheckSignDailyGift(2, nullptr));
+  EXPECT_TRUE(RedDotHelper::CheckSignDailyGift(3, nullptr));
+  EXPECT_FALSE(RedDotHelper::CheckSignDailyGift(3, RedDotSources::Get().payInfos));
+  EXPECT_TRUE(RedDotHelper::CheckActivitySignDailyGift("999", RedDotSources::Get().payInfos));
+}
+
+TEST_F(RedDotHelperTest, AnArtifactSkillSlotIsRedUntilItsMarkIsStored) {
+  RedDotSources::Get().artifact = [](std::string_view uid) -> std::optional<ArtifactRecord> {
+    if (uid != "h1") return std::nullopt;
+    return ArtifactRecord{20, 1};
+  };
+  EXPECT_TRUE(RedDotHelper::CheckSkillRedDot("h1"));
+  EXPECT_FALSE(RedDotHelper::CheckSkillRedDot("h2"));
+  player::UserLocalStorageHelper::SetInt("HeroArtifactStarBaseh1", 2, core::DataValidityType::Permanent);
+  EXPECT_FALSE(RedDotHelper::CheckSkillRedDot("h1"));
+}
+
+}  // namespace
+}  // namespace item
