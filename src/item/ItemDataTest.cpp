@@ -117,10 +117,10 @@ TEST_F(ItemDataTest, BagRedPointsCountUnseenRecordsAndFullPiecesOfTheTab) {
   EXPECT_TRUE(ItemHelper::CheckBagRedPoint(agent, 3));  // 35 shards of a 10-piece compose
   EXPECT_FALSE(ItemHelper::CheckBagRedPoint(agent, 2));
   bed_.Push("ItemNotify", R"({"isInit": true, "infoList": [
-      {"ItemUid": "X", "ItemID": 1001, "Num": 1, "IsNew": true, "ExtarParam": 0, "ExtraParam2": 0},
+      {"ItemUid": "X", "ItemID": 1, "Num": 1, "IsNew": true, "ExtarParam": 0, "ExtraParam2": 0},
       {"ItemUid": "Y", "ItemID": 4001, "Num": 9, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0},
       {"ItemUid": "Q", "ItemID": 55555, "Num": 1, "IsNew": true, "ExtarParam": 0, "ExtraParam2": 0}]})");
-  EXPECT_FALSE(ItemHelper::CheckBagRedPoint(agent, 0));  // 1001 has no group, 55555 no row
+  EXPECT_FALSE(ItemHelper::CheckBagRedPoint(agent, 0));  // item 1 has no group, 55555 no row
   EXPECT_FALSE(ItemHelper::CheckSpcRedPacketBagRedPoint(agent, 19));
 }
 

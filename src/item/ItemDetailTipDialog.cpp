@@ -4,6 +4,7 @@
 #include "config/HeroTable.h"
 #include "config/ItemTable.h"
 #include "config/TimeGiftTable.h"
+#include "data/TableHelper.h"
 #include "core/GameAgent.h"
 #include "item/ItemHelper.h"
 #include "item/ItemServices.h"
@@ -23,8 +24,8 @@ void SetPage(platform::Controller* c, int page) {
 
 
 platform::Task<bool> ItemDetailTipDialog::WaitReady() {
-  // The gift contents read the drop and time-gift rows; the tables are loaded by
-  // the data layer before the home scene, so there is nothing to wait for here.
+  // The contents read the Drop and TimeGift rows (tables already loaded are skipped).
+  co_await data::TableHelper::LoadTable<config::DropTable, config::TimeGiftTable>();
   co_return true;
 }
 

@@ -7,6 +7,7 @@
 #include "config/DropTable.h"
 #include "config/ItemTable.h"
 #include "config/TimeGiftTable.h"
+#include "data/TableHelper.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "item/GiftCells.h"
@@ -95,8 +96,8 @@ int IndexOfClick(platform::EventContext& ctx) {
 
 
 platform::Task<bool> ItemUseDialog::WaitReady() {
-  // The contents read the Drop and TimeGift rows, which the data layer has loaded
-  // before the home scene opens.
+  // The contents read the Drop and TimeGift rows (tables already loaded are skipped).
+  co_await data::TableHelper::LoadTable<config::DropTable, config::TimeGiftTable>();
   co_return true;
 }
 

@@ -32,7 +32,7 @@ namespace detail_ItemTestBed {
 std::string ReadFixture(std::string_view file) {
   const char* src = std::getenv("CLIENT_SOURCE_DIR");
   const std::string root = src ? src : ".";
-  std::ifstream in(root + "/testdata/tables/" + std::string(file), std::ios::binary);
+  std::ifstream in(root + "/testdata/" + std::string(file), std::ios::binary);
   EXPECT_TRUE(in) << file;
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -91,12 +91,12 @@ void AddPackage() {
 std::string ReadFixture(std::string_view file) { return detail_ItemTestBed::ReadFixture(file); }
 
 void LoadFixtureTables() {
-  LoadFixtureTable(config::ItemTable::Instance(), "Item.csv");
-  LoadFixtureTable(config::DropTable::Instance(), "Drop.csv");
-  LoadFixtureTable(config::TimeGiftTable::Instance(), "TimeGift.csv");
-  LoadFixtureTable(config::ResourceItemTable::Instance(), "ResourceItem.csv");
-  LoadFixtureTable(config::SystemJumpTable::Instance(), "SystemJump.csv");
-  LoadFixtureTable(config::TotalPayTable::Instance(), "TotalPay.csv");
+  LoadFixtureTable(config::ItemTable::Instance(), "items/Item.csv");
+  LoadFixtureTable(config::DropTable::Instance(), "tables/Drop.csv");
+  LoadFixtureTable(config::TimeGiftTable::Instance(), "tables/TimeGift.csv");
+  LoadFixtureTable(config::ResourceItemTable::Instance(), "tables/ResourceItem.csv");
+  LoadFixtureTable(config::SystemJumpTable::Instance(), "tables/SystemJump.csv");
+  LoadFixtureTable(config::TotalPayTable::Instance(), "tables/TotalPay.csv");
 }
 
 void UnloadFixtureTables() {

@@ -1,6 +1,7 @@
 // A test bed for the item rules and dialogs: the player test bed on the items
 // script (testdata/server/items.json: a login with a bag of three stacks), the
-// bag node, the item fixture tables of testdata/tables, a UI package for the item
+// bag node, the item fixture tables (testdata/items/Item.csv and the drop,
+// time-gift, resource, jump and recharge tables of testdata/tables), a UI package for the item
 // dialogs, and recording tip and message boxes, so that pushes from the local
 // game server reach the bag and the requests the client sends can be read back.
 //
@@ -27,9 +28,9 @@
 
 namespace item {
 
-// The text of testdata/tables/<file>.
+// The text of testdata/<file>.
 std::string ReadFixture(std::string_view file);
-// Reads testdata/tables/<file> into the table.
+// Reads testdata/<file> into the table.
 template <class Table>
 void LoadFixtureTable(Table& table, std::string_view file) {
   player::LoadCsvText(table, ReadFixture(file));

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "config/AttributeTextTable.h"
+#include "item/AttrLines.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/UIPackage.h"
+#include "player/testing/PlayerTestBed.h"
+
+namespace item {
+namespace {
+
+class AttrLinesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    player::LoadCsvText(config::AttributeTextTable::Instance(),
+                        "Attr,Index,@Name\nstring,int32,string\nattr,index,name\n,,\n"
+                        "Attack,0,Attack power\nCombatDefenseFinal,124,最终伤害减免\n");
+    auto pkg = platform::UIPackage::AddPackage("AttrLinesTest");
+    platform::ObjectDesc line;
+    line.controllers.push_back({"state", {"0", "1", "2", "3", "4", "5", "6"}});
+    for (const char* name : {"attr", "num", "num1", "num2", "num3", "title", "txtTitle", "txtBeforeValue", "txtAfterValue"}) {
+      platform::ObjectDesc text;
+      text.name = name;
+      text.type = "text";
+      line.children.push_back(text);
+    }
+    pkg->AddComponentDesc("Line", line);
+    component_ = platform::UIPackage::CreateObjectFromURL("ui://AttrLinesTest/Line");
+    ASSERT_NE(component_, nullptr);
+  }
+  void TearDown() override {
+    config::AttributeTextTable::Instance().Unload();
+    platform::UIPackage::RemovePackage("AttrLinesTest");
+  }
+  platform::GComponent* Com() { return component_->AsCom(); }
+  std::string TextOf(const char* name) { return dynamic_cast<platform::GTextField*>(Com()->GetChild(name))->Text(); }
+  std::shared_ptr<platform::GObject> component_;
+};
+
+TEST_F(AttrLinesTest, ANameLineOutsideTheStatePagesLeavesTheStateAndFillsBothTexts) {
+  Com()->GetController("state")->SetSelectedIndex(2);
+  UnitAttrLine line(Com());
+  line.SetAttr(-1, "Attack", AttrValue::Double(12));
+  EXPECT_EQ(line.state->SelectedIndex(), 2);
+  EXPECT_EQ(TextOf("attr"), "Attack power");
+  EXPECT_EQ(TextOf("num"), "12");
+  line.SetAttr(3, "Unlisted", AttrValue::Int(5));  // no AttributeText row: the name itself
+  EXPECT_EQ(line.state->SelectedIndex(), 3);
+  EXPECT_EQ(TextOf("attr"), "Unlisted");
+
+  UnitAttrLine2 titled(Com());
+  titled.SetAttr(1, static_cast<std::int32_t>(config::AttributeType::CombatDefenseFinal), AttrValue::Double(3));
+  EXPECT_EQ(TextOf("title"), "伤害减免");  // its last four characters
+}
+
+TEST_F(AttrLinesTest, UpgradeLinesShowBeforeChangeAndAfter) {
+  UnitAttrUpLine up(Com());
+  up.SetAttr(0, "Attack", AttrValue::Double(100), AttrValue::Double(150), AttrValue::None());
+  EXPECT_EQ(up.state->SelectedIndex(), 1);
+  EXPECT_EQ(TextOf("num1"), "100");
+  EXPECT_EQ(TextOf("num2"), "50");
+  EXPECT_EQ(TextOf("num3"), "150");
+  up.SetAttr(0, "Attack", AttrValue::Double(100), AttrValue::Double(150), AttrValue::Double(0.25));
+  EXPECT_NE(TextOf("num2").find("25"), std::string::npos);  // a whole percentage
+  EXPECT_EQ(TextOf("num2").find("0.25"), std::string::npos);
+  up.SetAttr(1, "Attack", AttrValue::Double(7), AttrValue::None(), AttrValue::None());
+  EXPECT_NE(TextOf("num2").find("25"), std::string::npos);  // no after value: the change stays
+
+  UnitAttrUpLine2 noAttr(Com());
+  noAttr.SetNoAttr("Level cap", 10, 12);
+  EXPECT_EQ(TextOf("attr"), "Level cap");
+  EXPECT_EQ(TextOf("num1"), "10");
+  EXPECT_EQ(TextOf("num2"), "2");
+  EXPECT_EQ(TextOf("num3"), "12");
+
+  RelicUnitAttrUpLine relic(Com());
+  relic.SetAttr("Attack", AttrValue::Int(1), AttrValue::Int(2));
+  relic.SetAttr("Attack", AttrValue::Int(3), AttrValue::None());
+  EXPECT_EQ(TextOf("txtBeforeValue"), "3");
+  EXPECT_EQ(TextOf("txtAfterValue"), "2");  // kept without an after value
+}
+
+}  // namespace
+}  // namespace item
