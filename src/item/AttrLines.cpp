@@ -1,5 +1,10 @@
 #include "item/AttrLines.h"
 
+#include <algorithm>
+#include <map>
+
+#include "config/GroupAdditionTable.h"
+#include "config/HeroTable.h"
 #include "config/SkillTable.h"
 #include "core/CompositeFormat.h"
 #include "platform/uitk/Controller.h"
@@ -147,6 +152,32 @@ void UnitAttrUpStar2::SetAttr(std::int32_t Star, std::int32_t skillId) {
     detail_AttrLines::Set(equipdesc, skill->Name + ":" + skill->Desc);
   } else {
     detail_AttrLines::Set(equipdesc, player::UITextHelper::GetStr("ArtifactDtailDesc", Star));
+  }
+}
+
+void UnitRaceAttr::Assign(std::span<const std::int32_t> heroes) {
+  const auto& additions = config::GroupAdditionTable::Instance();
+  if (!additions.IsLoaded()) return;
+  std::map<std::int32_t, std::int32_t> raceNum;
+  for (std::int32_t id : heroes) {
+    if (const config::Hero* hero = config::HeroTable::Instance().Get(id)) ++raceNum[static_cast<std::int32_t>(hero->Race)];
+  }
+  for (std::size_t i = 0; i < heroes.size(); ++i) {
+    const config::Hero* hero = config::HeroTable::Instance().Get(heroes[i]);
+    if (!hero) continue;
+    const auto race = static_cast<std::int32_t>(hero->Race);
+    const std::int32_t n = raceNum[race];
+    bool active = false;
+    for (const config::GroupAddition& row : additions.RawData()) {
+      if (row.RaceNum == n && std::find(row.Races.begin(), row.Races.end(), race) != row.Races.end()) {
+        active = true;
+        break;
+      }
+    }
+    if (i < attrColors.size() && attrColors[i]) attrColors[i]->Assign(race, active);
+  }
+  for (std::size_t slot = attrColors.size(); slot-- > heroes.size();) {
+    if (attrColors[slot]) attrColors[slot]->AssignNull();
   }
 }
 

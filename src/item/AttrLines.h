@@ -1,7 +1,7 @@
 // The list cells that draw one attribute line: a name and a value (UnitAttrLine,
 // UnitAttrLine2, UnitAttrLine3), a value before, its change and after an upgrade
 // (UnitAttrUpLine, UnitAttrUpLine2, RelicUnitAttrUpLine), and an equipment star
-// with its skill (UnitAttrUpStar2). Each wraps a list item component and finds its
+// with its skill (UnitAttrUpStar2), and the race bonus row (UnitRaceAttr). Each wraps a list item component and finds its
 // children by name; a child the package lacks is skipped. Values are AttrValue
 // (none, integer or double); their texts come from the attribute's value style.
 //
@@ -9,7 +9,9 @@
 //   line.SetAttr(i - 1, cell.name, cell.before, cell.after, cell.diffShow);
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "player/AttrConfigHelper.h"
@@ -114,6 +116,23 @@ class UnitAttrUpStar2 {
 
   platform::GTextField* equipStar = nullptr;
   platform::GTextField* equipdesc = nullptr;
+};
+
+// One race slot of the race bonus row (RaceAttrColor of the line-up screens).
+class IRaceAttrColor {
+ public:
+  virtual ~IRaceAttrColor() = default;
+  virtual void Assign(std::int32_t race, bool active) = 0;
+  virtual void AssignNull() = 0;
+};
+
+// The row of five race slots that shows which race bonuses a line-up has: a hero's
+// slot is active when a GroupAddition row asks for as many heroes of its race as
+// the line-up holds. The owner binds the slots add1 ... add5.
+class UnitRaceAttr {
+ public:
+  void Assign(std::span<const std::int32_t> heroes);
+  std::array<IRaceAttrColor*, 5> attrColors{};
 };
 
 }  // namespace item

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "config/AttributeTextTable.h"
+#include "config/GroupAdditionTable.h"
+#include "config/HeroTable.h"
 #include "item/AttrLines.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -79,6 +81,34 @@ TEST_F(AttrLinesTest, UpgradeLinesShowBeforeChangeAndAfter) {
   relic.SetAttr("Attack", AttrValue::Int(3), AttrValue::None());
   EXPECT_EQ(TextOf("txtBeforeValue"), "3");
   EXPECT_EQ(TextOf("txtAfterValue"), "2");  // kept without an after value
+}
+
+class RaceSlotProbe : public IRaceAttrColor {
+ public:
+  void Assign(std::int32_t race, bool active) override { shown = std::to_string(race) + (active ? "+" : "-"); }
+  void AssignNull() override { shown = "none"; }
+  std::string shown = "old";
+};
+
+TEST_F(AttrLinesTest, RaceSlotsLightUpForABonusTheLineUpReaches) {
+  player::LoadCsvText(config::HeroTable::Instance(),
+                      "ID,Race\nint32,HeroRaceType\nid,race\n,\n1,1\n2,1\n3,1\n4,2\n");
+  player::LoadCsvText(config::GroupAdditionTable::Instance(),
+                      "ID,Races,RaceNum\nint32,List<int32>,int32\nid,races,racenum\n,,\n10,\"1,3\",3\n");
+  std::array<RaceSlotProbe, 5> slots;
+  UnitRaceAttr row;
+  for (std::size_t i = 0; i < slots.size(); ++i) row.attrColors[i] = &slots[i];
+  row.Assign(std::vector<std::int32_t>{1, 2, 3});
+  EXPECT_EQ(slots[0].shown, "1+");
+  EXPECT_EQ(slots[2].shown, "1+");
+  EXPECT_EQ(slots[3].shown, "none");
+  EXPECT_EQ(slots[4].shown, "none");
+  row.Assign(std::vector<std::int32_t>{4, 99});  // no Hero row for 99: its slot stays
+  EXPECT_EQ(slots[0].shown, "2-");
+  EXPECT_EQ(slots[1].shown, "1+");
+  EXPECT_EQ(slots[2].shown, "none");
+  config::HeroTable::Instance().Unload();
+  config::GroupAdditionTable::Instance().Unload();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "item/GiftCells.h"
 #include "item/ItemCells.h"
 #include "item/ItemDetailTipDialog.h"
+#include "item/ItemServices.h"
 #include "item/ItemSourceDialog.h"
 #include "item/ItemUIHelper.h"
 #include "item/ItemUIRules.h"
@@ -39,13 +40,18 @@ class ItemCellsTest : public ::testing::Test {
     ASSERT_NE(pkg, nullptr);
     pkg->AddComponentDesc("ItemCell", platform::ObjectDesc{});
     pkg->AddComponentDesc("PieceCell", platform::ObjectDesc{});
+    pkg->AddComponentDesc("DrawCell", platform::ObjectDesc{});
+    ItemCells::Get().urls[ItemCellKind::DrawCard] = "ui://ItemTest/DrawCell";
     ItemCells::Get().urls[ItemCellKind::Item] = "ui://ItemTest/ItemCell";
     ItemCells::Get().urls[ItemCellKind::Piece] = "ui://ItemTest/PieceCell";
     ItemCells::Get().cellOf = [this](platform::GComponent* c) -> IItemCell* {
       auto it = probes_.find(c);
       if (it == probes_.end()) {
-        const bool piece = c->ResourceURL() == "ui://ItemTest/PieceCell";
-        it = probes_.emplace(c, std::make_unique<CellsProbe>(piece ? ItemCellKind::Piece : ItemCellKind::Item)).first;
+        const std::string url = c->ResourceURL();
+        const ItemCellKind kind = url == "ui://ItemTest/PieceCell"  ? ItemCellKind::Piece
+                                  : url == "ui://ItemTest/DrawCell" ? ItemCellKind::DrawCard
+                                                                    : ItemCellKind::Item;
+        it = probes_.emplace(c, std::make_unique<CellsProbe>(kind)).first;
       }
       return it->second.get();
     };
@@ -68,6 +74,21 @@ TEST_F(ItemCellsTest, ALoaderGetsTheCellOfTheItemsStyleFilledWithTheItem) {
   ItemUIHelper::SetGLoaderInfo(&loader, ItemWrapInfo(4003, 1), false, true);  // a piece style
   EXPECT_EQ(loader.Url(), "ui://ItemTest/PieceCell");
   EXPECT_EQ(ProbeOf(loader)->calls, (std::vector<std::string>{"info:4003", "click:1", "num:0"}));
+
+  // A draw result of a relic that needs no more pieces is a draw card; a first
+  // showing lowers the pieces still needed.
+  std::map<std::int32_t, std::int64_t> need = {{7, 0}};
+  ItemServices::Get().relicMaxNeedPiece = &need;
+  platform::GLoader draw;
+  ItemUIHelper::SetGLoaderInfo_Draw(&draw, ItemWrapInfo(4003, 2), true, true, false);
+  EXPECT_EQ(draw.Url(), "ui://ItemTest/DrawCell");
+  ASSERT_NE(ProbeOf(draw), nullptr);
+  EXPECT_EQ(ProbeOf(draw)->calls, (std::vector<std::string>{"info:4003", "num:1", "click:1"}));
+  need[7] = 5;
+  ItemUIHelper::SetGLoaderInfo_Draw(&draw, ItemWrapInfo(4003, 2), true, true, true);
+  EXPECT_EQ(draw.Url(), "ui://ItemTest/PieceCell");
+  EXPECT_EQ(need[7], 3);
+  ItemServices::Get().relicMaxNeedPiece = nullptr;
 
   platform::GLoader untouched;
   ItemUIHelper::SetGLoaderInfo(&untouched, ItemWrapInfo(31337, 1), true, true);  // no row
@@ -111,6 +132,34 @@ TEST_F(ItemCellsTest, TheDetailTipPicksItsLayoutByKindAndShowsGiftContents) {
   tip->Assign(2001, 7);
   EXPECT_EQ(tip->_activeEffect->SelectedIndex(), 0);
   EXPECT_EQ(tip->_rank->SelectedIndex(), 2);
+}
+
+TEST_F(ItemCellsTest, TheSmallTipCellShowsTheItemAndLeavesTextsWithoutARow) {
+  auto pkg = platform::UIPackage::GetByName("ItemTest");
+  platform::ObjectDesc desc;
+  desc.controllers.push_back({"rank", {"0", "1", "2", "3"}});
+  for (const char* name : {"name", "num", "desc"}) {
+    platform::ObjectDesc text;
+    text.name = name;
+    text.type = "text";
+    desc.children.push_back(text);
+  }
+  platform::ObjectDesc cell;
+  cell.name = "item";
+  cell.src = "ui://ItemTest/ItemCell";
+  desc.children.push_back(cell);
+  pkg->AddComponentDesc("SmallTip", desc);
+  auto com = platform::UIPackage::CreateObjectFromURL("ui://ItemTest/SmallTip");
+  ASSERT_NE(com, nullptr);
+  Unit_ItemTip tip(com->AsCom());
+  tip.Assign(2002, 4);
+  EXPECT_EQ(tip._name->Text(), "Ore");
+  EXPECT_EQ(tip._num->Text(), "4");
+  EXPECT_EQ(tip._rank->SelectedIndex(), 3);
+  ASSERT_NE(ItemCells::Get().CellOf(tip._item), nullptr);
+  tip.Assign(31337, 2);
+  EXPECT_EQ(tip._name->Text(), "Ore");  // no row: name and description stay
+  EXPECT_EQ(tip._num->Text(), "2");
 }
 
 TEST_F(ItemCellsTest, TheDialogServicesReachTheItemRulesAndTheItemBoxes) {

@@ -6,6 +6,7 @@
 #include "config/TimeGiftTable.h"
 #include "data/TableHelper.h"
 #include "core/GameAgent.h"
+#include "item/ItemCells.h"
 #include "item/ItemHelper.h"
 #include "item/ItemServices.h"
 #include "platform/uitk/Controller.h"
@@ -13,6 +14,7 @@
 #include "platform/uitk/GList.h"
 #include "player/UITextHelper.h"
 #include "ui/UIControlBinding.h"
+#include "ui/UIHelper.h"
 
 namespace item {
 
@@ -121,6 +123,49 @@ void ItemDetailTipDialog::ShowGiftList() {
 void ItemDetailTipDialog::ShowTopContent() {
   const config::Item* row = _info.ItemConfig();
   detail_ItemDetailTipDialog::SetPage(_topContent, row && static_cast<std::int32_t>(row->BoxType) > 0 ? 1 : 0);
+}
+
+}  // namespace item
+
+namespace item {
+
+Unit_ItemTip::Unit_ItemTip(platform::GComponent* c) {
+  if (!c) return;
+  _item = dynamic_cast<platform::GComponent*>(c->GetChild("item"));
+  _name = dynamic_cast<platform::GTextField*>(c->GetChild("name"));
+  _num = dynamic_cast<platform::GTextField*>(c->GetChild("num"));
+  _desc = dynamic_cast<platform::GTextField*>(c->GetChild("desc"));
+  _rank = c->GetController("rank");
+}
+
+void Unit_ItemTip::Assign(std::int32_t itemId, std::int32_t itemNum) {
+  _itemId = itemId;
+  _itemNum = itemNum;
+  if (itemId >= 1) {
+    if (IItemCell* cell = ItemCells::Get().CellOf(_item)) cell->SetInfo(ItemWrapInfo(itemId, itemNum, 0, 0));
+  }
+  if (_num) _num->SetText(std::to_string(itemNum));
+  const config::Item* row = config::ItemTable::Instance().Get(itemId);
+  if (!row) return;
+  if (_name) _name->SetText(row->Name);
+  if (_desc) _desc->SetText(row->Desc);
+  detail_ItemDetailTipDialog::SetPage(_rank, ItemHelper::GetQualityToRank(row->Quality));
+}
+
+void ItemTipDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_item", _itemCom, "GComponent");
+  f.Control("_backBgBtn", _backBgBtn, "GButton");
+  UIDialog::DescribeFields(f);
+}
+
+void ItemTipDialog::InitComponent() {
+  UIDialog::InitComponent();
+  if (_itemCom) _item = std::make_unique<Unit_ItemTip>(_itemCom);
+  if (_backBgBtn) _backBgBtn->OnClick().Add([](platform::EventContext&) { ui::UIHelper::CloseDialog<ItemTipDialog>(); });
+}
+
+void ItemTipDialog::Assign(std::int32_t itemId, std::int32_t itemNum) {
+  if (_item) _item->Assign(itemId, itemNum);
 }
 
 }  // namespace item

@@ -1,13 +1,15 @@
 // The generic detail tip of an item: name, description, a number that depends on
 // the item kind, the gift contents with their chances, and a go button that shows
 // what the item stands for. ItemHelper::ShowItemTipAndUse opens it for every item
-// without a dedicated tip.
+// without a dedicated tip. ItemTipDialog with its cell Unit_ItemTip is the small
+// tip shown by name (icon cell, name, count, description, quality).
 //
 //   auto tip = co_await ui::UIHelper::OpenDialog<item::ItemDetailTipDialog>();
 //   if (tip) tip->Assign(1001, 3);
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,39 @@ class ItemDetailTipDialog : public ui::UIDialog {
   void ShowItem();
   void ShowGiftList();
   void ShowTopContent();
+};
+
+}  // namespace item
+
+namespace item {
+
+// The small tip cell: the item cell, name, count, description and quality frame.
+class Unit_ItemTip {
+ public:
+  explicit Unit_ItemTip(platform::GComponent* component);
+  // Name, description and frame are left alone for an id without a row.
+  void Assign(std::int32_t itemId, std::int32_t itemNum);
+
+  platform::GComponent* _item = nullptr;
+  platform::GTextField* _name = nullptr;
+  platform::GTextField* _num = nullptr;
+  platform::GTextField* _desc = nullptr;
+  platform::Controller* _rank = nullptr;
+  std::int32_t _itemId = 0;
+  std::int32_t _itemNum = 0;
+};
+
+// The small tip shown by name; its background closes it.
+class ItemTipDialog : public ui::UIDialog {
+ public:
+  void InitComponent() override;
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "ItemTipDialog"; }
+  void Assign(std::int32_t itemId, std::int32_t itemNum);
+
+  platform::GComponent* _itemCom = nullptr;
+  platform::GButton* _backBgBtn = nullptr;
+  std::unique_ptr<Unit_ItemTip> _item;
 };
 
 }  // namespace item

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 
 namespace item {
 
@@ -38,6 +39,9 @@ struct ItemServices {
   std::function<bool()> regionRedPacketInTime;
   // RelicData.GetInfo(relicId).Piece; 0 when the relic is not owned.
   std::function<std::int64_t(std::int32_t relicId)> relicPieces;
+  // RelicHelper.RelicMaxNeedPiece (not owned): relic id -> pieces still needed;
+  // the draw results lower an entry by the pieces they show.
+  std::map<std::int32_t, std::int64_t>* relicMaxNeedPiece = nullptr;
 
   static ItemServices& Get();
   // Empties every slot (tests).

@@ -28,6 +28,11 @@ class ItemUIHelper {
   // Puts the cell of the item's style into the loader and fills it: nothing
   // without an Item row or when the loaded content is not the expected cell.
   static void SetGLoaderInfo(platform::GLoader* loader, const ItemWrapInfo& info, bool ShowNum, bool canClick);
+  // The draw results' form: auto-converted hero items and relic pieces of relics
+  // that need no more pieces show as draw cards; with firstIn the relic's
+  // still-needed pieces are lowered by the shown count.
+  static void SetGLoaderInfo_Draw(platform::GLoader* loader, const ItemWrapInfo& info, bool ShowNum, bool canClick,
+                                  bool firstIn);
   static platform::Task<std::shared_ptr<ItemSourceDialog>> ShowItemSourceDialog(ItemWrapInfo info);
   static platform::Task<std::shared_ptr<CommonRedeemDialog>> ShowRedeemDialog(
       std::int32_t id, std::int64_t num, std::string title, std::function<void(std::int32_t)> onOkAction,

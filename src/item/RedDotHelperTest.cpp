@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "config/BattlePassTable.h"
 #include "config/OnlineAwardTable.h"
 #include "config/PayStoreTable.h"
 #include "config/SignInTable.h"
@@ -141,6 +142,28 @@ TEST_F(RedDotHelperTest, SignInsAndTheirPaidDailyGifts) {
   EXPECT_TRUE(RedDotHelper::CheckSignDailyGift(3, nullptr));
   EXPECT_FALSE(RedDotHelper::CheckSignDailyGift(3, RedDotSources::Get().payInfos));
   EXPECT_TRUE(RedDotHelper::CheckActivitySignDailyGift("999", RedDotSources::Get().payInfos));
+}
+
+TEST_F(RedDotHelperTest, ThePassAndTheDailyOffersAskTheirFeaturesRecords) {
+  player::LoadCsvText(config::BattlePassTable::Instance(),
+                      "ID,Type,Index,Value\nint32,BattlePassType,int32,int32\nid,type,index,value\n,,,\n"
+                      "40,4,1,10\n40,4,2,20\n41,4,1,5\n");
+  std::vector<std::string> asked;
+  RedDotSources::Get().passRewardState = [&](std::int32_t id, std::int32_t index, std::int32_t value, std::int32_t) {
+    asked.push_back(std::to_string(id) + "/" + std::to_string(index) + "/" + std::to_string(value));
+    return index == 2 ? 1 : 2;  // level 2 reached and not drawn
+  };
+  EXPECT_TRUE(RedDotHelper::CheckKiolRedDot(Agent()));
+  EXPECT_EQ(asked, (std::vector<std::string>{"40/1/10", "40/2/20"}));  // the first pass id only
+  config::BattlePassTable::Instance().Unload();
+
+  player::LoadCsvText(config::PayStoreTable::Instance(), "GoodsID,Param1\nstring,int32\ngoodsid,param1\n,\n7,0\n8,0\n");
+  RedDotSources::Get().dailyOfferIds = [] { return std::vector<std::string>{"7", "8", "no-row"}; };
+  RedDotSources::Get().dailyOfferHadBuy = [](std::string_view id) { return id == "7"; };
+  EXPECT_TRUE(RedDotHelper::CheckALLDailyOfferRedDot());
+  EXPECT_FALSE(RedDotHelper::CheckDailyOfferRedDot());  // the first offer is bought
+  RedDotSources::Get().dailyOfferHadBuy = [](std::string_view) { return true; };
+  EXPECT_FALSE(RedDotHelper::CheckALLDailyOfferRedDot());
 }
 
 TEST_F(RedDotHelperTest, AnArtifactSkillSlotIsRedUntilItsMarkIsStored) {
