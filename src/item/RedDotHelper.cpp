@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "config/ArtifactLevelTable.h"
+#include "config/ArtifactStarTable.h"
+#include "config/ArtifactTable.h"
 #include "config/BattlePassTable.h"
 #include "config/ClientParameterTable.h"
 #include "config/OnlineAwardTable.h"
@@ -13,6 +16,7 @@
 #include "config/TotalPayTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "item/ItemHelper.h"
 #include "net/ServerTimeHelper.h"
 #include "player/PlayerData.h"
 #include "player/PlayerValueData.h"
@@ -225,6 +229,69 @@ bool RedDotHelper::CheckTotalPaySeasonRedDot(core::GameAgentBase& agent) {
     if (!claimed && record->TotalPayCount >= row->Value) return true;
   }
   return false;
+}
+
+bool RedDotHelper::CheckAllSeatHeroArtifact(core::GameAgentBase& agent) {
+  auto& sources = RedDotSources::Get();
+  if (!sources.seatedHeroes) return false;
+  for (const std::string& uid : sources.seatedHeroes()) {
+    if (CheckHeroArtifact(agent, uid, false)) return true;
+  }
+  return false;
+}
+
+bool RedDotHelper::CheckHeroArtifact(core::GameAgentBase& agent, const std::string& heroUID, bool checkSkill) {
+  auto& sources = RedDotSources::Get();
+  if (!sources.hasArtifactData || !sources.hasArtifactData()) return false;
+  if (CheckHeroArtifactLevel(agent, heroUID) || CheckHeroArtifactStar(agent, heroUID, checkSkill)) return true;
+  return sources.showArtifactRedDot && sources.showArtifactRedDot(heroUID);
+}
+
+bool RedDotHelper::CheckHeroArtifactLevel(core::GameAgentBase& agent, const std::string& heroUID) {
+  auto& sources = RedDotSources::Get();
+  if (!detail_RedDotHelper::Unlocked(agent, config::SystemUnlockID::Artifact)) return false;
+  if (sources.isFollowerHero && sources.isFollowerHero(heroUID)) return false;
+  if (!sources.hasArtifactData || !sources.hasArtifactData()) return false;
+  const std::optional<std::int32_t> heroId = sources.heroId ? sources.heroId(heroUID) : std::nullopt;
+  if (!heroId || !config::ArtifactTable::Instance().Get(*heroId)) return false;
+  const std::optional<ArtifactRecord> record = sources.artifact ? sources.artifact(heroUID) : std::nullopt;
+  const config::ArtifactLevel* next = config::ArtifactLevelTable::Instance().Get(record ? record->Level + 1 : 1);
+  if (!next) return false;
+  if (!next->NeedMinLevel.empty()) {
+    if (next->NeedMinLevel.size() < 2) {
+      core::Log::Error("[RedDotHelper] ArtifactLevel " + std::to_string(next->Level) + ": NeedMinLevel needs two numbers");
+      return false;
+    }
+    if (!sources.canLvUp || !sources.canLvUp(next->NeedMinLevel[1], next->NeedMinLevel[0])) return false;
+  }
+  ItemHelper::NeedItems need;
+  return ItemHelper::CalCanUp(agent, next->NeedItems, &need);
+}
+
+bool RedDotHelper::CheckHeroArtifactStar(core::GameAgentBase& agent, const std::string& heroUID, bool checkSkill) {
+  auto& sources = RedDotSources::Get();
+  const bool follower = sources.isFollowerHero && sources.isFollowerHero(heroUID);
+  if (follower || !detail_RedDotHelper::Unlocked(agent, config::SystemUnlockID::Artifact)) {
+    return checkSkill && follower && CheckSkillRedDot(heroUID);
+  }
+  if (!sources.hasArtifactData || !sources.hasArtifactData()) return false;
+  const std::optional<std::int32_t> heroId = sources.heroId ? sources.heroId(heroUID) : std::nullopt;
+  if (!heroId || !config::ArtifactTable::Instance().Get(*heroId)) return false;
+  const std::optional<ArtifactRecord> record = sources.artifact ? sources.artifact(heroUID) : std::nullopt;
+  if (!record) return false;
+  const std::int32_t nextStar = record->Star + 1;
+  const config::ArtifactStar* next = config::ArtifactStarTable::Instance().Get(nextStar);
+  if (!next || nextStar > config::ArtifactStarTable::Instance().MaxStar) return false;
+  if (checkSkill && CheckSkillRedDot(heroUID)) return true;
+  if (!next->NeedMinStar.empty()) {
+    if (next->NeedMinStar.size() < 2) {
+      core::Log::Error("[RedDotHelper] ArtifactStar " + std::to_string(nextStar) + ": NeedMinStar needs two numbers");
+      return false;
+    }
+    if (!sources.canStarUp || !sources.canStarUp(next->NeedMinStar[1], next->NeedMinStar[0])) return false;
+  }
+  ItemHelper::NeedItems need;
+  return ItemHelper::CalCanUp(agent, next->NeedItems, &need);
 }
 
 bool RedDotHelper::CheckSkillRedDot(const std::string& heroUID) {

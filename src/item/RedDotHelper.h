@@ -1,6 +1,6 @@
 // The red-dot predicates that feature entries and their screens share: first
 // bonus days, the thousand-draw pass, sign-ins and their paid daily gifts, daily
-// offers, online rewards, recharge totals and artifact skill slots. Each is a pure
+// offers, online rewards, recharge totals and artifact levels, stars and skill slots. Each is a pure
 // test of the player's state, the tables and the server clock; true means
 // something can be claimed, bought or upgraded.
 // The records of features built after this library come in through RedDotSources,
@@ -44,6 +44,7 @@ struct TotalPaySeasonRecord {
 struct ArtifactRecord {
   std::int32_t Star = 0;
   std::int32_t SkillCount = 0;  // skills chosen
+  std::int32_t Level = 0;
 };
 
 // The purchases (PayInfoData.PayInfos): the Count of the record of a goods id,
@@ -63,6 +64,19 @@ struct RedDotSources {
   std::function<std::vector<std::string>()> dailyOfferIds;
   std::function<bool(std::string_view goodsId)> dailyOfferHadBuy;
   std::function<std::optional<ArtifactRecord>(std::string_view heroUid)> artifact;
+  // The agent holds ArtifactData.
+  std::function<bool()> hasArtifactData;
+  // HomeHeroHelper.GetHeroInfo(uid).HeroID; none without the hero.
+  std::function<std::optional<std::int32_t>(std::string_view heroUid)> heroId;
+  // ArtifactContractHelper.IsFollowerHero.
+  std::function<bool(std::string_view heroUid)> isFollowerHero;
+  // ArtifactHelper.CanLvUp / CanStarUp: at least needNum artifacts of level (star) needLv or more.
+  std::function<bool(std::int32_t needLv, std::int32_t needNum)> canLvUp;
+  std::function<bool(std::int32_t needStar, std::int32_t needNum)> canStarUp;
+  // ArtifactAwakeHelper.CheckShowArtifactRedDot.
+  std::function<bool(std::string_view heroUid)> showArtifactRedDot;
+  // HomeHeroHelper.GetSeatedHeroes(agent, BattleSection, 0): the uids in seat order.
+  std::function<std::vector<std::string>()> seatedHeroes;
 
   static RedDotSources& Get();
   static void Reset() { Get() = RedDotSources{}; }
@@ -85,6 +99,10 @@ class RedDotHelper {
   // The daily total (PayTotalDay) asks the DayPay unlock, the others TotalPay.
   static bool CheckTotalPayRedDot(core::GameAgentBase& agent, std::int32_t type);
   static bool CheckTotalPaySeasonRedDot(core::GameAgentBase& agent);
+  static bool CheckAllSeatHeroArtifact(core::GameAgentBase& agent);
+  static bool CheckHeroArtifact(core::GameAgentBase& agent, const std::string& heroUID, bool checkSkill);
+  static bool CheckHeroArtifactLevel(core::GameAgentBase& agent, const std::string& heroUID);
+  static bool CheckHeroArtifactStar(core::GameAgentBase& agent, const std::string& heroUID, bool checkSkill);
   static bool CheckSkillRedDot(const std::string& heroUID);
 };
 

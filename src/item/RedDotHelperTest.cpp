@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "config/ArtifactLevelTable.h"
+#include "config/ArtifactStarTable.h"
+#include "config/ArtifactTable.h"
 #include "config/BattlePassTable.h"
 #include "config/OnlineAwardTable.h"
 #include "config/PayStoreTable.h"
@@ -175,6 +178,50 @@ TEST_F(RedDotHelperTest, AnArtifactSkillSlotIsRedUntilItsMarkIsStored) {
   EXPECT_FALSE(RedDotHelper::CheckSkillRedDot("h2"));
   player::UserLocalStorageHelper::SetInt("HeroArtifactStarBaseh1", 2, core::DataValidityType::Permanent);
   EXPECT_FALSE(RedDotHelper::CheckSkillRedDot("h1"));
+}
+
+// Artifact level and star dots: the next row must exist, its minimum-artifact
+// rule hold, and the bag cover its cost.
+TEST_F(RedDotHelperTest, ArtifactLevelAndStarDotsNeedTheNextRowItsRuleAndItsCost) {
+  player::LoadCsvText(config::ArtifactTable::Instance(), "HeroID,Name\nint32,string\nheroid,name\n,\n7,Blade\n");
+  player::LoadCsvText(config::ArtifactLevelTable::Instance(),
+                      "Level,NeedItems,NeedMinLevel\nint32,List<int32>,List<int32>\nlevel,needitems,needminlevel\n,,\n"
+                      "1,\"2001,5\",\n2,\"2001,8\",\"1,2\"\n");
+  player::LoadCsvText(config::ArtifactStarTable::Instance(),
+                      "Star,NeedItems,NeedMinStar\nint32,List<int32>,List<int32>\nstar,needitems,needminstar\n,,\n"
+                      "1,\"2001,1\",\n2,\"2002,1\",\n");
+  config::ArtifactStarTable::Instance().MaxStar = 2;
+  auto& sources = RedDotSources::Get();
+  std::optional<ArtifactRecord> record;
+  sources.hasArtifactData = [] { return true; };
+  sources.heroId = [](std::string_view uid) -> std::optional<std::int32_t> {
+    return uid == "h1" ? std::optional<std::int32_t>(7) : std::nullopt;
+  };
+  sources.artifact = [&](std::string_view) { return record; };
+  std::pair<int, int> asked{0, 0};
+  sources.canLvUp = [&](std::int32_t lv, std::int32_t num) {
+    asked = {lv, num};
+    return false;
+  };
+
+  EXPECT_TRUE(RedDotHelper::CheckHeroArtifactLevel(Agent(), "h1"));   // level 1 costs 5 of the 7 herbs
+  EXPECT_FALSE(RedDotHelper::CheckHeroArtifactStar(Agent(), "h1", false));  // no record: no star dot
+  record = ArtifactRecord{1, 0, 1};
+  EXPECT_FALSE(RedDotHelper::CheckHeroArtifactLevel(Agent(), "h1"));  // level 2 asks one artifact of level 2
+  EXPECT_EQ(asked, (std::pair<int, int>{2, 1}));
+  EXPECT_FALSE(RedDotHelper::CheckHeroArtifactStar(Agent(), "h1", false));  // star 2 costs an ore
+  record = ArtifactRecord{0, 0, 1};
+  EXPECT_TRUE(RedDotHelper::CheckHeroArtifact(Agent(), "h1", false));  // star 1 costs a herb
+  EXPECT_FALSE(RedDotHelper::CheckHeroArtifact(Agent(), "nobody", false));
+  sources.seatedHeroes = [] { return std::vector<std::string>{"nobody", "h1"}; };
+  EXPECT_TRUE(RedDotHelper::CheckAllSeatHeroArtifact(Agent()));
+  sources.isFollowerHero = [](std::string_view) { return true; };
+  EXPECT_FALSE(RedDotHelper::CheckHeroArtifactLevel(Agent(), "h1"));
+  EXPECT_FALSE(RedDotHelper::CheckHeroArtifactStar(Agent(), "h1", true));  // a follower only shows its skill slots
+
+  config::ArtifactTable::Instance().Unload();
+  config::ArtifactLevelTable::Instance().Unload();
+  config::ArtifactStarTable::Instance().Unload();
 }
 
 }  // namespace
