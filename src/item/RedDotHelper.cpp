@@ -10,6 +10,7 @@
 #include "config/ClientParameterTable.h"
 #include "config/OnlineAwardTable.h"
 #include "config/PayStoreTable.h"
+#include "config/SevenDayAwardTable.h"
 #include "config/SignInTable.h"
 #include "config/SystemUnlockID.h"
 #include "config/TimeGiftTable.h"
@@ -227,6 +228,23 @@ bool RedDotHelper::CheckTotalPaySeasonRedDot(core::GameAgentBase& agent) {
     if (!row) continue;
     const bool claimed = sources.seasonTotalAwardGet && sources.seasonTotalAwardGet(id);
     if (!claimed && record->TotalPayCount >= row->Value) return true;
+  }
+  return false;
+}
+
+bool RedDotHelper::CheckDay7QuestRedDot() {
+  auto& sources = RedDotSources::Get();
+  const std::optional<Day7QuestRecord> quest = sources.day7Quest ? sources.day7Quest() : std::nullopt;
+  if (!quest) return false;
+  for (const config::SevenDayAward& row : config::SevenDayAwardTable::Instance().RawData()) {
+    if (quest->drawList && std::find(quest->drawList->begin(), quest->drawList->end(), row.ID) != quest->drawList->end()) {
+      continue;
+    }
+    if (quest->point >= row.Value) return true;
+  }
+  for (std::int32_t day = 1; day <= 7; ++day) {
+    if (sources.day7QuestHaveAward && sources.day7QuestHaveAward(day, quest->day)) return true;
+    if (day <= quest->day && sources.day7QuestGiftRedTime && sources.day7QuestGiftRedTime(day)) return true;
   }
   return false;
 }

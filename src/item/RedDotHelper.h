@@ -47,6 +47,13 @@ struct ArtifactRecord {
   std::int32_t Level = 0;
 };
 
+// The seven-day quest state (Day7QuestData.sevenDayNotify).
+struct Day7QuestRecord {
+  std::optional<std::vector<std::int32_t>> drawList;  // award rows already drawn; none when not sent
+  std::int64_t point = 0;
+  std::int32_t day = 0;  // the player's current day
+};
+
 // The purchases (PayInfoData.PayInfos): the Count of the record of a goods id,
 // none without a record. A null lookup stands for absent PayInfos.
 using PayCountLookup = std::function<std::optional<std::int32_t>(std::string_view goodsId)>;
@@ -75,6 +82,10 @@ struct RedDotSources {
   std::function<bool(std::int32_t needStar, std::int32_t needNum)> canStarUp;
   // ArtifactAwakeHelper.CheckShowArtifactRedDot.
   std::function<bool(std::string_view heroUid)> showArtifactRedDot;
+  std::function<std::optional<Day7QuestRecord>()> day7Quest;
+  // QuestHelper.CheckDay7QuestHaveAward(day, realDay) and Day7QuestGiftRedTime(day).
+  std::function<bool(std::int32_t day, std::int32_t realDay)> day7QuestHaveAward;
+  std::function<bool(std::int32_t day)> day7QuestGiftRedTime;
   // HomeHeroHelper.GetSeatedHeroes(agent, BattleSection, 0): the uids in seat order.
   std::function<std::vector<std::string>()> seatedHeroes;
 
@@ -99,6 +110,7 @@ class RedDotHelper {
   // The daily total (PayTotalDay) asks the DayPay unlock, the others TotalPay.
   static bool CheckTotalPayRedDot(core::GameAgentBase& agent, std::int32_t type);
   static bool CheckTotalPaySeasonRedDot(core::GameAgentBase& agent);
+  static bool CheckDay7QuestRedDot();
   static bool CheckAllSeatHeroArtifact(core::GameAgentBase& agent);
   static bool CheckHeroArtifact(core::GameAgentBase& agent, const std::string& heroUID, bool checkSkill);
   static bool CheckHeroArtifactLevel(core::GameAgentBase& agent, const std::string& heroUID);

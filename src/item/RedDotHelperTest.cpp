@@ -6,6 +6,7 @@
 #include "config/BattlePassTable.h"
 #include "config/OnlineAwardTable.h"
 #include "config/PayStoreTable.h"
+#include "config/SevenDayAwardTable.h"
 #include "config/SignInTable.h"
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgent.h"
@@ -79,7 +80,18 @@ TEST_F(RedDotHelperTest, RechargeTotalsAskTheirOwnUnlockAndUnclaimedRowsInReach)
   EXPECT_FALSE(RedDotHelper::CheckTotalPayRedDot(Agent(), 2));
   RedDotSources::Get().totalPay = nullptr;
   EXPECT_FALSE(RedDotHelper::CheckTotalPayRedDot(Agent(), 2));
-  EXPECT_FALSE(RedDotHelper::CheckTotalPayRedDot(Agent(), 3));  // no rows of the type
+
+  // The season total: rows of the player's season (2), unclaimed and reached, before its end.
+  TotalPaySeasonRecord season{250, kRedDotNow + 100};
+  bool claimed = false;
+  RedDotSources::Get().totalPaySeason = [&] { return std::optional<TotalPaySeasonRecord>(season); };
+  RedDotSources::Get().seasonTotalAwardGet = [&](std::int32_t id) { return id == 31 && claimed; };
+  EXPECT_TRUE(RedDotHelper::CheckTotalPaySeasonRedDot(Agent()));
+  claimed = true;
+  EXPECT_FALSE(RedDotHelper::CheckTotalPaySeasonRedDot(Agent()));
+  claimed = false;
+  season.ExpireTime = kRedDotNow - 1;
+  EXPECT_FALSE(RedDotHelper::CheckTotalPaySeasonRedDot(Agent()));
 }
 
 TEST_F(RedDotHelperTest, FirstBonusDaysTurnRedADayApartUntilClaimed) {
@@ -178,6 +190,27 @@ TEST_F(RedDotHelperTest, AnArtifactSkillSlotIsRedUntilItsMarkIsStored) {
   EXPECT_FALSE(RedDotHelper::CheckSkillRedDot("h2"));
   player::UserLocalStorageHelper::SetInt("HeroArtifactStarBaseh1", 2, core::DataValidityType::Permanent);
   EXPECT_FALSE(RedDotHelper::CheckSkillRedDot("h1"));
+}
+
+TEST_F(RedDotHelperTest, SevenDayQuestsAreRedForAReachedAwardOrADayWithSomethingToClaim) {
+  player::LoadCsvText(config::SevenDayAwardTable::Instance(),
+                      "ID,Value\nint32,int32\nid,value\n,\n1,10\n2,30\n");
+  auto& sources = RedDotSources::Get();
+  Day7QuestRecord quest{std::vector<std::int32_t>{1}, 20, 2};
+  sources.day7Quest = [&] { return std::optional<Day7QuestRecord>(quest); };
+  std::vector<std::int32_t> giftDaysAsked;
+  sources.day7QuestGiftRedTime = [&](std::int32_t day) {
+    giftDaysAsked.push_back(day);
+    return false;
+  };
+  EXPECT_FALSE(RedDotHelper::CheckDay7QuestRedDot());  // award 1 drawn, 30 not reached
+  EXPECT_EQ(giftDaysAsked, (std::vector<std::int32_t>{1, 2}));  // only the days reached
+  quest.drawList.reset();
+  EXPECT_TRUE(RedDotHelper::CheckDay7QuestRedDot());  // 20 reaches award 1
+  quest.drawList = std::vector<std::int32_t>{1, 2};
+  sources.day7QuestHaveAward = [](std::int32_t day, std::int32_t) { return day == 5; };
+  EXPECT_TRUE(RedDotHelper::CheckDay7QuestRedDot());
+  config::SevenDayAwardTable::Instance().Unload();
 }
 
 // Artifact level and star dots: the next row must exist, its minimum-artifact
