@@ -123,6 +123,9 @@ TEST_F(ItemCellsTest, TheDetailTipPicksItsLayoutByKindAndShowsGiftContents) {
   ASSERT_NE(tip, nullptr);
   tip->Assign(3001, 1);  // a random gift: the gift layout with its drops
   EXPECT_EQ(tip->_itemName->Text(), "Random chest");
+  ASSERT_NE(tip->_item, nullptr);
+  ASSERT_NE(ProbeOf(*tip->_item), nullptr);
+  EXPECT_EQ(ProbeOf(*tip->_item)->calls, (std::vector<std::string>{"info:3001", "num:0", "click:0"}));
   EXPECT_EQ(tip->_activeEffect->SelectedIndex(), 4);
   EXPECT_EQ(tip->_giftList->NumItems(), 2);
   EXPECT_EQ(tip->_chanceList, (std::vector<std::string>{"25.00%", "100.00%"}));

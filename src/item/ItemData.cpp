@@ -5,6 +5,7 @@
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/ProtoEvent.h"
+#include "net/messages/combat.pb.h"
 #include "net/messages/equip.pb.h"
 #include "net/messages/player.pb.h"
 
@@ -47,6 +48,8 @@ void ItemData::OnReset() {
   _dictItemCount.clear();
   _needUpdateItemCount = false;
 }
+
+bool ItemReadedMarker::GetReadedMark(const pbproto::CombatRecordInfo* info) { return !info || !info->IsNew(); }
 
 void ItemReadedMarker::SetReadedMark(core::GameAgentBase& agent, const std::string& itemUid, bool equipOrItem) {
   auto& conn = agent.Get<net::NetClientNode>().mainConn;

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "core/GameDataNode.h"
-#include "net/messages/combat.pb.h"
 #include "net/messages/item.pb.h"
 
 namespace core {
@@ -25,6 +24,8 @@ class GameAgentBase;
 namespace pbproto {
 class GameLoginNotify;
 class EquipInfo;
+class CombatRecordInfo;
+enum class CombatType : std::int32_t;
 }  // namespace pbproto
 
 namespace item {
@@ -60,7 +61,7 @@ class ItemReadedMarker {
   // True meaning seen: no record, equipment and unknown kinds count as seen.
   static bool GetReadedMark(const pbproto::ItemInfo* info) { return !info || !info->IsNew; }
   static bool GetReadedMark(const pbproto::EquipInfo*) { return true; }
-  static bool GetReadedMark(const pbproto::CombatRecordInfo* info) { return !info || !info->IsNew(); }
+  static bool GetReadedMark(const pbproto::CombatRecordInfo* info);
   // equipOrItem: EquipReadRequest, else ItemReadRequest; the local record is left as it is.
   static void SetReadedMark(core::GameAgentBase& agent, const std::string& itemUid, bool equipOrItem);
   static void SetReadedRecordMark(core::GameAgentBase& agent, pbproto::CombatType CombatType,

@@ -9,6 +9,7 @@
 #include "item/ItemCells.h"
 #include "item/ItemHelper.h"
 #include "item/ItemServices.h"
+#include "item/ItemUIHelper.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -33,6 +34,7 @@ platform::Task<bool> ItemDetailTipDialog::WaitReady() {
 
 void ItemDetailTipDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_widget", _widget, "GComponent");
+  f.Control("_item", _item, "GLoader");
   f.Controller("_activeEffect", _activeEffect);
   f.Controller("_rank", _rank);
   f.Controller("_topContent", _topContent);
@@ -72,6 +74,7 @@ void ItemDetailTipDialog::ClickGo() {
 
 void ItemDetailTipDialog::ShowItem() {
   _info = ItemWrapInfo(_itemId, _itemNum, 0, 0);
+  ItemUIHelper::SetGLoaderInfo(_item, _info, false, false);
   const config::Item* row = _info.ItemConfig();
   if (!row) return;
   if (_itemName) _itemName->SetText(row->Name);

@@ -21,6 +21,7 @@ namespace platform {
 class Controller;
 class GButton;
 class GList;
+class GLoader;
 class GTextField;
 }  // namespace platform
 
@@ -38,6 +39,7 @@ class ItemDetailTipDialog : public ui::UIDialog {
   void ClickGo();
 
   platform::GComponent* _widget = nullptr;
+  platform::GLoader* _item = nullptr;
   platform::Controller* _activeEffect = nullptr;
   platform::Controller* _rank = nullptr;
   platform::Controller* _topContent = nullptr;

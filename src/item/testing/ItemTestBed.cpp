@@ -78,7 +78,7 @@ void AddPackage() {
   platform::ObjectDesc tipWidget = Child("widget", "component");
   tipWidget.controllers.push_back({"activeEffect", {"0", "1", "2", "3", "4"}});
   tipWidget.controllers.push_back({"rank", {"0", "1", "2", "3", "4", "5", "6", "7"}});
-  tipWidget.children = {Child("itemName", "text"), Child("numTotal", "text"), Child("desc", "text")};
+  tipWidget.children = {Child("itemName", "text"), Child("numTotal", "text"), Child("desc", "text"), Child("item", "loader")};
   platform::ObjectDesc gifts = Child("giftList", "list");
   gifts.url = "ui://ItemTest/Cell";
   tipWidget.children.push_back(gifts);
