@@ -152,6 +152,9 @@ void ItemUseDialog::InitComponent() {
     _bar = dynamic_cast<platform::GProgressBar*>(detail_ItemUseDialog::ChildAt(root, "widget/slider/bar"));
   }
   if (_bar) _bar->SetMin(0);
+  if (platform::GObject* cell = detail_ItemUseDialog::ChildAt(root, "widget/item")) {
+    cell->OnClick().Add([this](platform::EventContext&) { ClickMainItem(); });
+  }
 }
 
 void ItemUseDialog::OnOpen() {
@@ -229,6 +232,10 @@ void ItemUseDialog::Show() {
   }
   if (_craftText) _craftText->SetText(row->Desc);
   detail_ItemUseDialog::SetPage(_topContent, static_cast<int>(row->BoxType) > 0 ? 1 : 0);
+  // A select box's cell belongs to its top panel; any other item's cell opens its tip.
+  if (platform::GObject* cell = detail_ItemUseDialog::ChildAt(Content.get(), "widget/item")) {
+    cell->SetTouchable(static_cast<int>(row->BoxType) < 1);
+  }
 }
 
 void ItemUseDialog::ShowBar() {
@@ -307,6 +314,14 @@ void ItemUseDialog::ClickSelectItem(int index) {
     return;
   }
   OpenTip(_giftItemList[static_cast<std::size_t>(index)].ID(), true);
+}
+
+void ItemUseDialog::ClickMainItem() {
+  core::GameAgentBase* agent = detail_ItemUseDialog::Agent();
+  if (!agent) return;
+  ItemHelper::ShowItemTipAndUse(*agent, ItemHelper::GetItemIdByUID(*agent, _itemUid),
+                                ItemHelper::GetItemNumByUID(*agent, _itemUid))
+      .Forget();
 }
 
 void ItemUseDialog::ClickCancel() { ui::UIHelper::CloseDialog<ItemUseDialog>(); }

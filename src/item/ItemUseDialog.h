@@ -52,6 +52,8 @@ class ItemUseDialog : public ui::UIDialog {
   void ClickGet();
   void ClickCompose();
   void ClickCancel();
+  // The item's own cell: the tip of the bag record used.
+  void ClickMainItem();
   void ClickSelectItem(int index);
   void ClickNormalItemByList1(int index);
   void ClickNormalItemByList3(int index);

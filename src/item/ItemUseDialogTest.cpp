@@ -109,11 +109,16 @@ TEST_F(ItemUseDialogTest, ASelectGiftSendsThePickedContentOnly) {
   EXPECT_EQ(Tips(), std::vector<std::string>{"Pick one first"});
   EXPECT_TRUE(bed_.Game().ReceivedOf("ItemSelectRequest").empty());
 
+  platform::EventContext tap;
+  use->Content->GetChildByPath("widget.item")->OnClick().Call(tap);  // the item's own cell: its tip
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return ui::UIHelper::GetDialog<ItemDetailTipDialog>() != nullptr; }));
+  EXPECT_EQ(ui::UIHelper::GetDialog<ItemDetailTipDialog>()->_itemId, 3003);
+  EXPECT_EQ(ui::UIHelper::GetDialog<ItemDetailTipDialog>()->_itemNum, 2);
+
   use->ClickSelectItem(1);  // 2002 "a", 2001 "b", 2003: the second is 2001
   EXPECT_EQ(use->_selectIndex, 1);
   use->ClickSelectItem(1);  // tapping the pick again shows its tip
-  ASSERT_TRUE(bed_.Loop().StepUntil([] { return ui::UIHelper::GetDialog<ItemDetailTipDialog>() != nullptr; }));
-  EXPECT_EQ(ui::UIHelper::GetDialog<ItemDetailTipDialog>()->_itemId, 2001);
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return ui::UIHelper::GetDialog<ItemDetailTipDialog>()->_itemId == 2001; }));
   use->ClickGet();
   ASSERT_TRUE(bed_.WaitSent("ItemSelectRequest", 1));
   const auto sent = bed_.Sent<pbproto::ItemSelectRequest>("ItemSelectRequest");
