@@ -49,6 +49,7 @@
 #include "unlock/SysFuncHelper.h"
 #include "unlock/SystemUnlockData.h"
 #include "view/scene/AssetHelper.h"
+#include "view/model/ModelRes.h"
 #include "view/scene/SceneHelper.h"
 #include "view/scene/SceneSwitchHooks.h"
 
@@ -134,6 +135,8 @@ void GameStartup::Install() {
   detail_GameStartup::FillTableServices();
   sdk::SessionBridge::Install();
   view::SceneHelper::Install();
+  // UI loaders read model resource strings with the display objects' parser.
+  view::ModelResHelper::InstallUiParser();
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.
