@@ -129,9 +129,27 @@ TEST_F(ItemCellsTest, TheDetailTipPicksItsLayoutByKindAndShowsGiftContents) {
   EXPECT_EQ(tip->_activeEffect->SelectedIndex(), 4);
   EXPECT_EQ(tip->_giftList->NumItems(), 2);
   EXPECT_EQ(tip->_chanceList, (std::vector<std::string>{"25.00%", "100.00%"}));
+  ASSERT_NE(tip->_giftList->GetItemAt(0), nullptr);
+  GiftSelectItem first(tip->_giftList->GetItemAt(0)->AsCom());
+  EXPECT_EQ(first._chance->Text(), "25.00%");
   tip->Assign(4001, 35);  // a piece composing straight into an item
   EXPECT_EQ(tip->_activeEffect->SelectedIndex(), 2);
   EXPECT_EQ(tip->_giftList->NumItems(), 0);
+  ItemServices::Get().equipAttrCells = [](std::int32_t equipId, std::int32_t level) {
+    EXPECT_EQ(equipId, 77);
+    EXPECT_EQ(level, 1);
+    player::AttrCell attack;
+    attack.name = "Attack";
+    attack.before = player::AttrValue::Double(40);
+    return std::vector<player::AttrCell>{attack, attack};
+  };
+  tip->Assign(5001, 1);  // equipment: one line per attribute
+  EXPECT_EQ(tip->_activeEffect->SelectedIndex(), 1);
+  ASSERT_NE(tip->_list, nullptr);
+  EXPECT_EQ(tip->_list->NumItems(), 2);
+  auto* num = dynamic_cast<platform::GTextField*>(tip->_list->GetItemAt(1)->AsCom()->GetChild("num"));
+  ASSERT_NE(num, nullptr);
+  EXPECT_EQ(num->Text(), "40");
   tip->Assign(2001, 7);
   EXPECT_EQ(tip->_activeEffect->SelectedIndex(), 0);
   EXPECT_EQ(tip->_rank->SelectedIndex(), 2);

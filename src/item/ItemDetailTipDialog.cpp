@@ -6,6 +6,8 @@
 #include "config/TimeGiftTable.h"
 #include "data/TableHelper.h"
 #include "core/GameAgent.h"
+#include "item/AttrLines.h"
+#include "item/GiftCells.h"
 #include "item/ItemCells.h"
 #include "item/ItemHelper.h"
 #include "item/ItemServices.h"
@@ -42,6 +44,7 @@ void ItemDetailTipDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_equipType", _equipType, "GTextField");
   f.Control("_numTotal", _numTotal, "GTextField");
   f.Control("_desc", _desc, "GTextField");
+  f.Control("_list", _list, "GList");
   f.Control("_giftList", _giftList, "GList");
   f.Control("_backBtn", _backBtn);
   f.Control("_btnGo", _btnGo, "GButton");
@@ -53,6 +56,21 @@ void ItemDetailTipDialog::InitComponent() {
   if (_widget) ui::UIControlBinding::BindFields(this, _widget);
   if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
   if (_btnGo) _btnGo->OnClick().Add([this](platform::EventContext&) { ClickGo(); });
+  if (_list) {
+    _list->SetItemRenderer([this](int index, platform::GObject* cell) {
+      if (index < 0 || static_cast<std::size_t>(index) >= _attrDatas.size() || !cell) return;
+      const player::AttrCell& line = _attrDatas[static_cast<std::size_t>(index)];
+      UnitAttrLine(cell->AsCom()).SetAttr(index, line.name, line.before);
+    });
+  }
+  if (_giftList) {
+    _giftList->SetItemRenderer([this](int index, platform::GObject* cell) {
+      if (index < 0 || static_cast<std::size_t>(index) >= _giftItemList.size() || !cell) return;
+      GiftSelectItem item(cell->AsCom());
+      item.SetInfo(_giftItemList[static_cast<std::size_t>(index)], false, true, true);
+      if (static_cast<std::size_t>(index) < _chanceList.size()) item.SetChance(_chanceList[static_cast<std::size_t>(index)]);
+    });
+  }
 }
 
 void ItemDetailTipDialog::Assign(std::int32_t itemId, std::int64_t itemNum) {
@@ -87,6 +105,17 @@ void ItemDetailTipDialog::ShowItem() {
     case pbproto::ItemType::ItemEquip:
       page = 1;
       if (_numTotal) _numTotal->SetText(countText);
+      _attrDatas = ItemServices::Get().equipAttrCells ? ItemServices::Get().equipAttrCells(row->Value1, 1)
+                                                      : std::vector<player::AttrCell>{};
+      if (_list) _list->SetNumItems(static_cast<int>(_attrDatas.size()));
+      break;
+    case pbproto::ItemType::ItemTrialLife:
+      if (_numTotal && ItemServices::Get().towerHeartNum) _numTotal->SetText(std::to_string(ItemServices::Get().towerHeartNum()));
+      break;
+    case pbproto::ItemType::ItemRedPacekt:
+      if (_numTotal && ItemServices::Get().ownRedPacketCount) {
+        _numTotal->SetText(std::to_string(ItemServices::Get().ownRedPacketCount()));
+      }
       break;
     case pbproto::ItemType::ItemHero:
       page = 3;

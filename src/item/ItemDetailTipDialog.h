@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "item/ItemWrapInfo.h"
+#include "player/AttrConfigHelper.h"
 #include "platform/tasks/Task.h"
 #include "ui/UIDialog.h"
 
@@ -47,6 +48,7 @@ class ItemDetailTipDialog : public ui::UIDialog {
   platform::GTextField* _equipType = nullptr;
   platform::GTextField* _numTotal = nullptr;
   platform::GTextField* _desc = nullptr;
+  platform::GList* _list = nullptr;  // equipment attribute lines (UnitAttrLine cells)
   platform::GList* _giftList = nullptr;
   platform::GObject* _backBtn = nullptr;
   platform::GButton* _btnGo = nullptr;
@@ -56,6 +58,7 @@ class ItemDetailTipDialog : public ui::UIDialog {
   std::int32_t _itemId = 0;
   std::int64_t _itemNum = 0;
   ItemWrapInfo _info;
+  std::vector<player::AttrCell> _attrDatas;
 
  private:
   void ShowItem();

@@ -183,6 +183,17 @@ TEST_F(ItemRulesTest, ItemValuesAreCountsOrRangesAndLookTheirRowUp) {
   EXPECT_EQ(fromBag.GetInfo<pbproto::ItemInfo>(), bag);
   EXPECT_EQ(fromBag.GetInfo<pbproto::EquipInfo>(), nullptr);
   EXPECT_EQ(ItemWrapInfo(2001, 1).GetInfo<pbproto::ItemInfo>(), nullptr);
+
+  // An equipment value carries the equipment id, and its row comes through the equipment index.
+  auto equip = std::make_shared<pbproto::EquipInfo>();
+  equip->EquipUid = "e1";
+  equip->EquipID = 77;
+  equip->Num = 1;
+  const ItemWrapInfo sword(equip, 0);
+  EXPECT_EQ(sword.ID(), 77);
+  ASSERT_NE(sword.ItemConfig(), nullptr);
+  EXPECT_EQ(sword.ItemConfig()->ID, 5001);
+  EXPECT_EQ(sword.GetInfo<pbproto::EquipInfo>(), equip);
 }
 
 // The skip-tip choice belongs to the account that made it.

@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
+
+#include "player/AttrConfigHelper.h"
 
 namespace item {
 
@@ -42,6 +45,12 @@ struct ItemServices {
   // RelicHelper.RelicMaxNeedPiece (not owned): relic id -> pieces still needed;
   // the draw results lower an entry by the pieces they show.
   std::map<std::int32_t, std::int64_t>* relicMaxNeedPiece = nullptr;
+  // EquipHelper.GetEquipAttrCell(equipId, level): the attribute lines of an equipment piece.
+  std::function<std::vector<player::AttrCell>(std::int32_t equipId, std::int32_t level)> equipAttrCells;
+  // TowerHelper.GetHeartNum: the trial tower's lives.
+  std::function<std::int64_t()> towerHeartNum;
+  // ClanHelper.GetShowRedPacketData(1, 0).Count: the player's own clan red packets.
+  std::function<std::int64_t()> ownRedPacketCount;
 
   static ItemServices& Get();
   // Empties every slot (tests).

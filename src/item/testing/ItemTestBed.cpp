@@ -79,6 +79,13 @@ void AddPackage() {
   tipWidget.controllers.push_back({"activeEffect", {"0", "1", "2", "3", "4"}});
   tipWidget.controllers.push_back({"rank", {"0", "1", "2", "3", "4", "5", "6", "7"}});
   tipWidget.children = {Child("itemName", "text"), Child("numTotal", "text"), Child("desc", "text"), Child("item", "loader")};
+  platform::ObjectDesc attrLine;
+  attrLine.controllers.push_back({"state", {"0", "1", "2"}});
+  attrLine.children = {Child("attr", "text"), Child("num", "text")};
+  pkg->AddComponentDesc("AttrLine", attrLine);
+  platform::ObjectDesc lines = Child("list", "list");
+  lines.url = "ui://ItemTest/AttrLine";
+  tipWidget.children.push_back(lines);
   platform::ObjectDesc gifts = Child("giftList", "list");
   gifts.url = "ui://ItemTest/Cell";
   tipWidget.children.push_back(gifts);
