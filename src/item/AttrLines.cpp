@@ -112,6 +112,20 @@ void UnitAttrUpLine::SetAttr(int index, const std::string& attrname, const AttrV
   detail_AttrLines::Set(num3, detail_AttrLines::ValueText(attrname, value2));
 }
 
+void UnitAttrUpLine::SetStar(std::int32_t s1, std::int32_t s2, std::int32_t PreLine, std::int32_t spcStar,
+                             std::int32_t substar, std::int32_t awake) {
+  detail_AttrLines::SetPage(state, 0);
+  if (star1) star1->SetStar(s1, PreLine, spcStar, substar, awake);
+  if (star2) star2->SetStar(s2, PreLine, spcStar, substar, awake);
+}
+
+void UnitAttrUpLine::SetAwake(std::int32_t s1, std::int32_t awake1, std::int32_t awake2, std::int32_t PreLine,
+                              std::int32_t spcStar, std::int32_t substar) {
+  detail_AttrLines::SetPage(state, 6);
+  if (star1) star1->SetStar(s1, PreLine, spcStar, substar, awake1);
+  if (star2) star2->SetStar(s1, PreLine, spcStar, substar, awake2);
+}
+
 void UnitAttrUpLine::SetLvState(int lvState) { detail_AttrLines::SetPage(lv, lvState); }
 void UnitAttrUpLine::SetStyle(int value) { detail_AttrLines::SetPage(style, value); }
 void UnitAttrUpLine::SetColor(int value) { detail_AttrLines::SetPage(color, value); }

@@ -83,6 +83,29 @@ TEST_F(AttrLinesTest, UpgradeLinesShowBeforeChangeAndAfter) {
   EXPECT_EQ(TextOf("txtAfterValue"), "2");  // kept without an after value
 }
 
+class StarProbe : public IStarQuality {
+ public:
+  void SetStar(std::int32_t star, std::int32_t, std::int32_t, std::int32_t, std::int32_t awake) override {
+    shown = std::to_string(star) + "/" + std::to_string(awake);
+  }
+  std::string shown;
+};
+
+TEST_F(AttrLinesTest, StarAndAwakeningLinesShowBothStarWidgets) {
+  UnitAttrUpLine up(Com());
+  StarProbe a, b;
+  up.star1 = &a;
+  up.star2 = &b;
+  up.SetStar(3, 4, 0, 0, 1, 0);
+  EXPECT_EQ(up.state->SelectedIndex(), 0);
+  EXPECT_EQ(a.shown, "3/0");
+  EXPECT_EQ(b.shown, "4/0");
+  up.SetAwake(5, 1, 2, 0, 0, 0);
+  EXPECT_EQ(up.state->SelectedIndex(), 6);
+  EXPECT_EQ(a.shown, "5/1");
+  EXPECT_EQ(b.shown, "5/2");
+}
+
 class RaceSlotProbe : public IRaceAttrColor {
  public:
   void Assign(std::int32_t race, bool active) override { shown = std::to_string(race) + (active ? "+" : "-"); }

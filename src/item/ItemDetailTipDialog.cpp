@@ -155,6 +155,10 @@ void ItemDetailTipDialog::ShowGiftList() {
 void ItemDetailTipDialog::ShowTopContent() {
   const config::Item* row = _info.ItemConfig();
   detail_ItemDetailTipDialog::SetPage(_topContent, row && static_cast<std::int32_t>(row->BoxType) > 0 ? 1 : 0);
+  if (row && static_cast<std::int32_t>(row->BoxType) > 0 && ItemServices::Get().assignTreasureList && _widget) {
+    ItemServices::Get().assignTreasureList(dynamic_cast<platform::GComponent*>(_widget->GetChild("treasureList")),
+                                           _giftItemList, static_cast<std::int32_t>(row->BoxType));
+  }
 }
 
 }  // namespace item

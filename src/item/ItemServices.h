@@ -14,6 +14,10 @@
 
 #include "player/AttrConfigHelper.h"
 
+namespace platform {
+class GComponent;
+}
+
 namespace item {
 
 // The detail tips that belong to other features, opened by ItemHelper's tip chooser.
@@ -28,6 +32,8 @@ enum class ItemTipKind {
   SlgSkin,         // SlgSkinPreviewDialog
   SlgFlag,         // SlgFlagPreviewDialog
 };
+
+class ItemWrapInfo;
 
 struct ItemServices {
   // HeroMaxData.GetHeroCount: the heroes the player owns.
@@ -51,6 +57,9 @@ struct ItemServices {
   std::function<std::int64_t()> towerHeartNum;
   // ClanHelper.GetShowRedPacketData(1, 0).Count: the player's own clan red packets.
   std::function<std::int64_t()> ownRedPacketCount;
+  // TreasureSelectTopList.AssignUI of a dialog's select box panel (the panel's component).
+  std::function<void(platform::GComponent* panel, const std::vector<ItemWrapInfo>& gifts, std::int32_t boxType)>
+      assignTreasureList;
 
   static ItemServices& Get();
   // Empties every slot (tests).

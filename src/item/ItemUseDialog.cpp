@@ -13,6 +13,7 @@
 #include "item/GiftCells.h"
 #include "item/ItemCells.h"
 #include "item/ItemHelper.h"
+#include "item/ItemServices.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/ServerTimeHelper.h"
@@ -232,6 +233,10 @@ void ItemUseDialog::Show() {
   }
   if (_craftText) _craftText->SetText(row->Desc);
   detail_ItemUseDialog::SetPage(_topContent, static_cast<int>(row->BoxType) > 0 ? 1 : 0);
+  if (static_cast<int>(row->BoxType) > 0 && ItemServices::Get().assignTreasureList && Content) {
+    ItemServices::Get().assignTreasureList(dynamic_cast<platform::GComponent*>(Content->GetChild("treasureList")),
+                                           _giftItemList, static_cast<std::int32_t>(row->BoxType));
+  }
   // A select box's cell belongs to its top panel; any other item's cell opens its tip.
   if (platform::GObject* cell = detail_ItemUseDialog::ChildAt(Content.get(), "widget/item")) {
     cell->SetTouchable(static_cast<int>(row->BoxType) < 1);

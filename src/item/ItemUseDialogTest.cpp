@@ -210,5 +210,22 @@ TEST_F(ItemUseDialogTest, ARandomGiftListsItsDropsWithChances) {
   EXPECT_EQ(chance->Text(), "100.00%");
 }
 
+// A select box feeds its contents to the top panel; its own cell opens no tip.
+TEST_F(ItemUseDialogTest, ASelectBoxFeedsTheTopPanel) {
+  std::vector<std::string> assigned;
+  ItemServices::Get().assignTreasureList = [&](platform::GComponent*, const std::vector<ItemWrapInfo>& gifts,
+                                               std::int32_t boxType) {
+    assigned.push_back(std::to_string(gifts.size()) + " in box " + std::to_string(boxType));
+  };
+  auto use = OpenUse("", 3008, 1);
+  ASSERT_NE(use, nullptr);
+  EXPECT_EQ(use->_topContent->SelectedIndex(), 1);
+  EXPECT_EQ(assigned, std::vector<std::string>{"2 in box 2"});
+  EXPECT_FALSE(use->Content->GetChildByPath("widget.item")->Touchable());
+  auto plain = OpenUse("S", 3003, 2);  // the same dialog, now a plain select gift
+  EXPECT_EQ(plain->_topContent->SelectedIndex(), 0);
+  EXPECT_TRUE(plain->Content->GetChildByPath("widget.item")->Touchable());
+}
+
 }  // namespace
 }  // namespace item
