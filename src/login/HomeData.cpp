@@ -15,7 +15,7 @@
 namespace login {
 
 void HomeData::TouchAllFuncs() {
-  config::SystemUnlockTable& table = config::SystemUnlockTable::Instance();
+  config::SystemUnlockTable& table = HomeTabHelper::UnlockTable();
   if (table.IsLoaded()) {
     for (const config::SystemUnlock& row : table.RawData()) unlock::SysFuncHelper::GetFuncImplt(&row);
   }

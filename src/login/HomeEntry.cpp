@@ -11,6 +11,8 @@
 #include "login/HomeData.h"
 #include "login/HomeTabHelper.h"
 #include "login/LoginServices.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "sdk/SDKHelper.h"
 #include "sdk/TrackHelper.h"
@@ -35,6 +37,12 @@ platform::Task<> HomeEntry::LoadEnteredHomeTables() {
   } catch (const std::exception& e) {
     core::Log::Error(std::string("[HomeEntry] EnteredHomeTables load failed: ") + e.what());
   }
+}
+
+void HomeEntry::RegisterHomeScene() {
+  platform::AssetManager::Current().RegisterScene("Home", [](platform::Scene) {
+    platform::GameObject::Create("HomeEntry")->AddComponent<HomeEntry>();
+  });
 }
 
 void HomeEntry::Start() {

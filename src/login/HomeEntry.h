@@ -19,6 +19,9 @@ class HomeEntry : public platform::Component {
   static void StartHomeNode();
   static void DestroyHomeNode();
   static platform::Task<> LoadEnteredHomeTables();
+  // Registers the scene "Home" with the current asset manager: its setup makes the
+  // object "HomeEntry" with this component.
+  static void RegisterHomeScene();
 
   void Start() override;
   void OnDestroy() override;

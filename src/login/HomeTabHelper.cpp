@@ -8,6 +8,7 @@
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "data/ClientParameterFields.h"
+#include "data/TableManager.h"
 #include "login/HomeData.h"
 #include "login/LoginServices.h"
 #include "ui/UIDialogManager.h"
@@ -28,10 +29,18 @@ config::SystemUnlockID HomeTabHelper::GetHomeTab() {
   return agent ? agent->Get<HomeData>().SysID : config::SystemUnlockID::Main;
 }
 
+config::SystemUnlockTable& HomeTabHelper::UnlockTable() {
+  config::SystemUnlockTable& table = config::SystemUnlockTable::Instance();
+  // The rows come from the data bundle in memory: the load completes at once.
+  if (!table.IsLoaded()) data::TableManager::Instance().LoadTable<config::SystemUnlockTable>().Forget();
+  if (!table.IsLoaded()) core::Log::Error("[HomeTabHelper] the SystemUnlock table cannot be loaded");
+  return table;
+}
+
 void HomeTabHelper::OpenDialog() {
   const config::SystemUnlockID id = GetHomeTab();
   const auto name = core::EnumName(id);
-  config::SystemUnlockTable& table = config::SystemUnlockTable::Instance();
+  config::SystemUnlockTable& table = UnlockTable();
   const config::SystemUnlock* row = name && table.IsLoaded() ? table.GetRecord(std::string(*name)) : nullptr;
   if (!row) {
     core::Log::Info("[HomeTabHelper] no SystemUnlock row for the home tab " + std::string(name ? *name : "?"));

@@ -13,6 +13,10 @@
 
 #include "config/SystemUnlockID.h"
 
+namespace config {
+class SystemUnlockTable;
+}
+
 namespace login {
 
 class HomeTabHelper {
@@ -26,6 +30,8 @@ class HomeTabHelper {
   // With TrimHomeTabDialog: closes the tab screens that are open and hidden, unless the
   // active stack's top dialog is in their stack ("MainDialog" is never closed).
   static void TrimDialogs();
+  // The SystemUnlock table, loaded from the data bundle on first use.
+  static config::SystemUnlockTable& UnlockTable();
   // HomeTabDialogs, or the built-in list when the parameter is empty.
   static std::vector<std::string> TabDialogs();
 

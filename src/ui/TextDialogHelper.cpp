@@ -13,18 +13,12 @@
 namespace ui {
 
 void TextDialogHelper::OnUserClicked() {
-  if (openPrivacyPages) {
-    openPrivacyPages();
-    return;
-  }
+  if (openPrivacyPages && openPrivacyPages()) return;
   ShowTextFile("UserAgreementTitle", "UserAgreement").Forget();
 }
 
 void TextDialogHelper::OnPriClicked() {
-  if (openPrivacyPages) {
-    openPrivacyPages();
-    return;
-  }
+  if (openPrivacyPages && openPrivacyPages()) return;
   ShowTextFile("PrivacyPolicyTitle", "PrivacyPolicy").Forget();
 }
 

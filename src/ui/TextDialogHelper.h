@@ -1,5 +1,5 @@
 // The user agreement and the privacy policy, as the login screens' text buttons show
-// them: through the platform's privacy pages when the start-up sets `openPrivacyPages`,
+// them: through the platform's privacy pages when `openPrivacyPages` shows them,
 // otherwise as raw text files ("UserAgreement", "PrivacyPolicy") in the text dialog.
 //
 //   button->OnClick().Add([](auto&) { ui::TextDialogHelper::OnUserClicked(); });
@@ -20,8 +20,8 @@ class TextDialogHelper {
   // file is logged and shown as a tip.
   static platform::Task<> ShowTextFile(std::string titleKey, std::string fileName);
 
-  // The privacy facade's text pages (set at start-up when the platform SDK is in use).
-  static inline std::function<void()> openPrivacyPages;
+  // The privacy facade's text pages: true when it showed them (set at start-up).
+  static inline std::function<bool()> openPrivacyPages;
 };
 
 
