@@ -92,6 +92,8 @@ LoginTestBed::LoginTestBed(std::string frontFixture, std::vector<std::string> sc
   platform::AssetManager::Current().RegisterScene("Boot", {});
   HomeEntry::RegisterHomeScene();
   platform::SceneManager::LoadScene("Boot");
+  if (!Loop().StepUntil([] { return platform::SceneManager::GetActiveScene().Name() == "Boot"; }))
+    throw std::runtime_error("the boot scene did not load");
 
   // The sample rows as the build packed them.
   tables_ = std::make_unique<config::PackedTables>();
@@ -119,7 +121,10 @@ LoginTestBed::LoginTestBed(std::string frontFixture, std::vector<std::string> sc
                                           ui::MakeDialogType<ui::TextDialog>("TextDialog"),
                                           ui::MakeDialogType<LoginTestMsgBox>("MsgDialog"),
                                           ui::MakeDialogType<LoginTestTipList>("SystemTipDialog"),
-                                          ui::MakeDialogType<LoginTestMainDialog>("MainDialog")});
+                                          ui::MakeDialogType<LoginTestMainDialog>("MainDialog"),
+                                          ui::MakeDialogType<LoginTestTabDialog>("HeroDialog"),
+                                          ui::MakeDialogType<LoginTestTabDialog>("WorldDialog"),
+                                          ui::MakeDialogType<LoginTestTabDialog>("ClanMainV2Dialog")});
   if (!Loop().StepUntil([&] { return init.IsCompleted(); })) throw std::runtime_error("the dialog framework did not start");
 
   // The play-time check answers through the desktop module.
@@ -165,6 +170,18 @@ bool LoginTestBed::WaitForAnswer(const std::shared_ptr<LoginDialog>& screen) {
 bool LoginTestBed::Tap(platform::GObject* control) {
   auto* button = dynamic_cast<platform::GButton*>(control);
   return button && button->FireClick();
+}
+
+void LoginTestBed::AddRow(ui::UITemplateRow row) {
+  std::string name = row.Name;
+  detail_LoginTestBed::Rows()[name] = std::move(row);
+}
+
+std::shared_ptr<ui::UIDialog> LoginTestBed::Open(const std::string& name) {
+  ui::UIConfig config = ui::UIHelper::GetConfig(name);
+  auto open = ui::UIDialogManager::Instance().Open(std::move(config), ui::UIDialog::Args{});
+  if (!StepUntil([&] { return open.IsCompleted(); })) return nullptr;
+  return open.Result();
 }
 
 int LoginTestBed::FrontQueries(std::string_view path) const {

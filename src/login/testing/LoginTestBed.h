@@ -21,6 +21,7 @@
 #include "ui/UIDialog.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIServiceDialogs.h"
+#include "ui/UITemplate.h"
 
 namespace login {
 
@@ -56,6 +57,12 @@ class LoginTestMainDialog : public ui::UIDialog {
   static inline int opened = 0;
 };
 
+// A home tab screen (heroes, world, tribe) reduced to a dialog that can be opened and hidden.
+class LoginTestTabDialog : public ui::UIDialog {
+ public:
+  std::string BindClassName() const override { return "LoginTestTabDialog"; }
+};
+
 class LoginTestBed {
  public:
   explicit LoginTestBed(std::string frontFixture = "testdata/server/front.json",
@@ -86,6 +93,10 @@ class LoginTestBed {
   std::shared_ptr<T> Dialog(std::string_view name) const {
     return std::dynamic_pointer_cast<T>(ui::UIDialogManager::Instance().GetDialog(name));
   }
+  // Adds or replaces a UITemplate row (found before the sample table's).
+  static void AddRow(ui::UITemplateRow row);
+  // Opens a dialog by its row name and steps until it is open.
+  std::shared_ptr<ui::UIDialog> Open(const std::string& name);
   // The front server's queries of a path ("/svrinfo", "/svrlist").
   int FrontQueries(std::string_view path) const;
   int GameLogins() const;
