@@ -163,6 +163,9 @@ void GameStartup::Install() {
   // The dialog services' texts: the SystemTip rows once the table is loaded.
   ui::UITextSource::SetLookup([](std::string_view key) -> const std::string* {
     auto& tips = config::SystemTipTable::Instance();
+    // The rows come from the data bundle in memory once it is in: the load completes at once.
+    if (!tips.IsLoaded() && data::BinaryBundle::Default().IsBinLoaded())
+      data::TableManager::Instance().LoadTable<config::SystemTipTable>().Forget();
     if (!tips.IsLoaded()) return nullptr;
     const config::SystemTip* row = tips.GetRecord(std::string(key));
     return row ? &row->Content : nullptr;

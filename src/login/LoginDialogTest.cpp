@@ -15,7 +15,9 @@
 #include "login/testing/LoginTestBed.h"
 #include "net/LoginHelper.h"
 #include "platform/engine/Time.h"
+#include "config/SystemTipID.h"
 #include "ui/TextDialog.h"
+#include "ui/UIHelper.h"
 #include "unlock/SysFuncHelper.h"
 
 namespace login {
@@ -342,6 +344,22 @@ TEST(LoginFlowTest, ARefusedGameLoginBringsTheStartButtonBack) {
   // The player can try again.
   ASSERT_TRUE(LoginTestBed::Tap(screen->_okBtn));
   ASSERT_TRUE(bed.StepUntil([&] { return bed.GameLogins() == 2; }));
+}
+
+}  // namespace
+}  // namespace login
+
+namespace login {
+namespace {
+
+TEST(LoginTipKeyTest, ATipByKeyShowsItsRowOrElseItsName) {
+  LoginTestBed bed;
+  ui::UIHelper::ShowTipWithKey(config::SystemTipID::HostNodeError);
+  ui::UIHelper::ShowTipWithKey(config::SystemTipID::UnderConstruction);  // no row in the sample texts
+  ui::UIHelper::ShowTipWithKey("EnterGame");
+  ASSERT_TRUE(bed.StepUntil([] { return LoginTestTipList::texts.size() == 3; }));
+  EXPECT_EQ(LoginTestTipList::texts,
+            (std::vector<std::string>{"The server list cannot be reached. Try again?", "UnderConstruction", "Start"}));
 }
 
 }  // namespace
