@@ -133,8 +133,8 @@ void LoginDialog::InitComponent() {
       if (auto self = detail_LoginDialog::Alive(weak)) self->OnInputSubmit();
     });
   }
-  detail_LoginDialog::SetVisible(_changeBtn, sdk::LoginSDKHelper::HasUserCenter() &&
-                                                 net::SessionHooks::Platform().HasUserCenter());
+  // The session's platform hook is the login facade (its user centre) once the SDK layer is installed.
+  detail_LoginDialog::SetVisible(_changeBtn, net::SessionHooks::Platform().HasUserCenter());
   if (_dialogType && _dialogType->PageCount() > 1) _dialogType->SetSelectedIndex(1);
 }
 
@@ -185,9 +185,8 @@ void LoginDialog::OnHostCompleted() {
   net::LoginNode* node = Node();
   if (!node) return;
   sdk::ReportHelper::ReportEndLoading();
-  const bool newSelect = _hasAnswer ? node->IsNewSelect : true;
+  const bool newSelect = _playerData ? node->IsNewSelect : true;
   node->IsNewSelect = false;
-  _hasAnswer = true;
   _playerData = node->playerData;
   const bool changed = _playerData && _playerData->id != _lastServerID;
   _lastServerID = _playerData ? _playerData->id : 0;

@@ -118,7 +118,6 @@ class LoginDialog : public ui::UIDialog {
   net::LoginNode* Node() const;
 
   float _progressGoal = 0;
-  bool _hasAnswer = false;  // the screen has seen an answer of the chain
   std::optional<net::LoginNode::PlayerData> _playerData;
   int _lastServerID = -1;
   bool loginRunning_ = false;

@@ -14,6 +14,7 @@
 #include "login/SelectServerDialog.h"
 #include "login/testing/LoginTestBed.h"
 #include "net/LoginHelper.h"
+#include "net/SessionHooks.h"
 #include "platform/engine/Time.h"
 #include "config/SystemTipID.h"
 #include "ui/TextDialog.h"
@@ -360,6 +361,48 @@ TEST(LoginTipKeyTest, ATipByKeyShowsItsRowOrElseItsName) {
   ASSERT_TRUE(bed.StepUntil([] { return LoginTestTipList::texts.size() == 3; }));
   EXPECT_EQ(LoginTestTipList::texts,
             (std::vector<std::string>{"The server list cannot be reached. Try again?", "UnderConstruction", "Start"}));
+}
+
+}  // namespace
+}  // namespace login
+
+namespace login {
+namespace {
+
+TEST(LoginFlowTest, PickingAServerFromTheGameReturnsToTheBootSceneBeforeTheQuery) {
+  LoginTestBed bed;
+  auto screen = bed.OpenLogin();
+  ASSERT_TRUE(bed.WaitForAnswer(screen));
+  ASSERT_TRUE(LoginTestBed::Tap(screen->_saveBtn));
+  ASSERT_TRUE(LoginTestBed::Tap(screen->_okBtn));
+  ASSERT_TRUE(bed.StepUntil([] { return LoginTestMainDialog::opened > 0; }));
+  screen.reset();
+  ASSERT_FALSE(net::SessionHooks::Game().IsBootScene());
+
+  // The profile's settings page opens the list in the home scene.
+  auto open = ui::UIHelper::OpenDialog<SelectServerDialog>("SelectServerDialog");
+  std::shared_ptr<SelectServerDialog> list;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    list = open.IsCompleted() ? open.Result() : nullptr;
+    return list && list->ItemAt(1);
+  }));
+  const int queries = bed.FrontQueries("/svrinfo");
+  bool bootBeforeQuery = false;
+  ASSERT_TRUE(LoginTestBed::Tap(list->ItemAt(1)->Content()));  // server 3, in maintenance
+  list.reset();
+  ASSERT_TRUE(bed.StepUntil([&] {
+    if (bed.FrontQueries("/svrinfo") == queries) return false;
+    bootBeforeQuery = net::SessionHooks::Game().IsBootScene();
+    return true;
+  }));
+  EXPECT_TRUE(bootBeforeQuery);
+  EXPECT_EQ(net::LoginNode::SelectedServerID, 3);
+  EXPECT_TRUE(bed.Node().IsNewSelect);
+  EXPECT_TRUE(bed.Node().gameAddress.empty());
+  EXPECT_EQ(bed.Front().Received().back().params.at("id"), "3");
+  ASSERT_TRUE(bed.StepUntil([&] { return bed.Node().Completed; }));
+  EXPECT_EQ(bed.Node().playerData->state, net::ServerState::Maintain);
+  EXPECT_EQ(bed.Node().playerData->playerUid, "3001");
 }
 
 }  // namespace
