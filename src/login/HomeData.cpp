@@ -54,9 +54,10 @@ void HomeData::OnUnloadEvent(const core::AssetUnloadEvent& e) {
 }
 
 void HomeData::Update() {
-  // A copy: a handler's step may create others.
-  const std::vector<unlock::SysFuncHelper::Handler> handlers = unlock::SysFuncHelper::List();
-  for (const auto& handler : handlers) {
+  // By index, re-reading the list: a handler's step may create others (appended, stepped this
+  // frame) and a scene switch may clear the registry.
+  for (std::size_t i = 0; i < unlock::SysFuncHelper::List().size(); ++i) {
+    const unlock::SysFuncHelper::Handler handler = unlock::SysFuncHelper::List()[i];
     if (handler) handler->Update();
   }
 }

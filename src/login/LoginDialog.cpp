@@ -217,7 +217,6 @@ void LoginDialog::OnHostCompleted() {
     if (autoStart) WeiChatFastLogin();
     return;
   }
-  std::weak_ptr<LoginDialog> weak = detail_LoginDialog::WeakOf(this);
   ui::UIHelper::ShowMsgDialog("", ui::UITextSource::GetStr("HostNodeError"), [] {
     if (net::LoginNode* n = net::LoginHelper::Node()) n->Begin().Forget();
   }).Forget();

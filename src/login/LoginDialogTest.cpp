@@ -407,3 +407,31 @@ TEST(LoginFlowTest, PickingAServerFromTheGameReturnsToTheBootSceneBeforeTheQuery
 
 }  // namespace
 }  // namespace login
+
+namespace login {
+namespace {
+
+TEST(LoginFlowTest, AFailedListQueryShowsItsErrorAndOkClosesTheList) {
+  LoginTestBed bed;
+  auto screen = bed.OpenLogin();
+  ASSERT_TRUE(bed.WaitForAnswer(screen));
+  bed.Front().SetFault(devserver::FrontFault::NotJson);
+  ASSERT_TRUE(LoginTestBed::Tap(screen->_server->Content()));
+  std::shared_ptr<LoginTestMsgBox> box;
+  ASSERT_TRUE(bed.StepUntil([&] { return (box = bed.Dialog<LoginTestMsgBox>("MsgDialog")) && box->onOk; }));
+  EXPECT_EQ(box->title, "");
+  EXPECT_NE(box->content.find("/svrlist"), std::string::npos) << box->content;
+  auto list = bed.Dialog<SelectServerDialog>("SelectServerDialog");
+  ASSERT_NE(list, nullptr);
+  EXPECT_FALSE(list->ServerData());
+  list.reset();
+  box->ClickOk();
+  ASSERT_TRUE(bed.StepUntil([&] { return !bed.Dialog<SelectServerDialog>("SelectServerDialog"); }));
+  // The login screen stays as it was.
+  EXPECT_EQ(bed.Dialog<LoginDialog>("LoginDialog"), screen);
+  EXPECT_TRUE(screen->_okBtn->Visible());
+  EXPECT_EQ(screen->ShownPlayerData()->id, 1);
+}
+
+}  // namespace
+}  // namespace login
