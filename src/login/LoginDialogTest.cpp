@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BootConfig.h"
 #include "core/GameAgent.h"
 #include "core/NodeIns.h"
 #include "login/HomeData.h"
@@ -431,6 +432,50 @@ TEST(LoginFlowTest, AFailedListQueryShowsItsErrorAndOkClosesTheList) {
   EXPECT_EQ(bed.Dialog<LoginDialog>("LoginDialog"), screen);
   EXPECT_TRUE(screen->_okBtn->Visible());
   EXPECT_EQ(screen->ShownPlayerData()->id, 1);
+}
+
+}  // namespace
+}  // namespace login
+
+namespace login {
+namespace {
+
+// The developer account input: shown with the account in Dev builds, where typing asks the
+// front server anew for the typed account; hidden and inert in a Release build.
+TEST(LoginFlowTest, TheDeveloperInputWorksInDevBuildsOnly) {
+  struct Case {
+    core::GameCodeName build;
+    bool shown;
+  };
+  for (const Case c : {Case{core::GameCodeName::Dev, true}, Case{core::GameCodeName::Release, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.build));
+    auto config = std::make_shared<core::BootConfig>();
+    config->CodeName = c.build;
+    core::BootConfig::instance = config;
+    {
+      LoginTestBed bed;
+      auto screen = bed.OpenLogin();
+      ASSERT_TRUE(bed.WaitForAnswer(screen));
+      ASSERT_NE(screen->_input, nullptr);
+      EXPECT_EQ(screen->_input->Visible(), c.shown);
+      if (c.shown) EXPECT_EQ(screen->_input->Text(), "ann");
+      const int queries = bed.FrontQueries("/svrinfo");
+      screen->_input->Type("bob");
+      if (c.shown) {
+        // The old answer cannot start any more until the new one is in.
+        EXPECT_TRUE(bed.Node().gameAddress.empty());
+        EXPECT_EQ(bed.Node().playerData->state, net::ServerState::Maintain);
+        ASSERT_TRUE(bed.StepUntil([&] { return bed.FrontQueries("/svrinfo") == queries + 1 && bed.Node().Completed; }));
+        EXPECT_EQ(bed.Front().Received().back().params.at("accountName"), "bob");
+        EXPECT_EQ(bed.Node().playerData->playerUid, "1002");
+      } else {
+        bed.StepFrames(10);
+        EXPECT_EQ(bed.FrontQueries("/svrinfo"), queries);
+        EXPECT_FALSE(bed.Node().gameAddress.empty());
+      }
+    }
+    core::BootConfig::instance.reset();
+  }
 }
 
 }  // namespace
