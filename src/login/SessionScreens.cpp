@@ -38,6 +38,11 @@ void SessionScreens::ShowMessageBox(net::MessageBoxRequest request) {
 void SessionScreens::ShowTip(std::string_view text) { ui::UIHelper::ShowTip(std::string(text)).Forget(); }
 
 void SessionScreens::ShowRollingTip(const pbproto::SystemTipNotify& notify) {
+  // The rolling notice belongs to the events' screens; until its row exists the notice is logged.
+  if (!ui::UITemplateSource::Find("ReportDialog")) {
+    core::Log::Info("[Session] RollingTip: " + notify.content);
+    return;
+  }
   ui::UIHelper::ShowRollingTip(notify).Forget();
 }
 
