@@ -24,6 +24,7 @@
 #include "game/DialogRegistry.h"
 #include "game/GameEntry.h"
 #include "game/GmServices.h"
+#include "hero/data/HeroModule.h"
 #include "net/ProtoDispatcherNode.h"
 #include "net/ServerTimeHelper.h"
 #include "net/SessionSettings.h"
@@ -125,6 +126,7 @@ void GameStartup::Install() {
   net::RegisterNetModule();
   player::RegisterPlayerModule();
   core::AgentModule::Game().AddNode<unlock::SystemUnlockData>();
+  hero::RegisterHeroModule();
   view::SceneSwitchHooks::clearFeatureEntries = [] { unlock::SysFuncHelper::ClearALL(); };
   detail_GameStartup::FillTableServices();
   sdk::SessionBridge::Install();
