@@ -27,6 +27,13 @@ namespace hero {
 
 struct HeroTestBattleData;
 
+// A skin gained among rewards: the skin id and the skin item's id.
+struct NewSkinPair {
+  std::int32_t skinId = 0;
+  std::int32_t itemId = 0;
+  bool operator==(const NewSkinPair&) const = default;
+};
+
 // One owned item as the hero rules read it (an item record of the item node).
 struct HeroOwnedItem {
   std::string uid;
@@ -69,6 +76,16 @@ struct HeroServices {
   std::function<void(const HeroTestBattleData&)> startTestBattle;
   // Opens HeroBagMaxtipDialog without waiting. Empty: nothing.
   std::function<void()> openHeroBagMaxTip;
+  // Opens NewSkinDialog with Assign(pair, onFinish, rest); the dialog calls onFinish(rest) when
+  // it closes. Empty: nothing opens and the chain ends.
+  std::function<void(const NewSkinPair&, std::function<void(std::vector<NewSkinPair>)> onFinish,
+                     std::vector<NewSkinPair> rest)>
+      openNewSkinDialog;
+  // Opens SkinForgDialog with Assign(skinId). Empty: nothing.
+  std::function<void(std::int32_t skinId)> openSkinInvertDialog;
+  // BabelTowerHelper.GetRobotHeroInfo(row, none) for a BabelTowerRobotHero row id; null when the
+  // row is missing. Empty: no robot heroes.
+  std::function<std::shared_ptr<pbproto::HeroInfo>(std::int32_t robotId)> robotHero;
   // Shows the SystemTip text of a key as a short tip. Empty: ui::UIHelper::ShowTipWithKey.
   std::function<void(std::string_view key)> showTip;
 

@@ -1,6 +1,7 @@
 #include "hero/data/HomeHeroHelper.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "config/AltarCellTable.h"
 #include "config/ClientParameterTable.h"
@@ -123,6 +124,24 @@ std::vector<HomeHeroHelper::HeroPtr> HomeHeroHelper::GetHeroListByCareer(core::G
   std::stable_sort(chosen.begin(), chosen.end(),
                    [](const HeroPtr& a, const HeroPtr& b) { return Sort(HeroWrapInfo(a), HeroWrapInfo(b)) < 0; });
   return chosen;
+}
+
+HomeHeroHelper::HeroPtr HomeHeroHelper::GetHeroInfoHaveShadow(core::GameAgentBase& agent, const std::string& uid) {
+  if (uid.empty()) return nullptr;
+  if (uid.starts_with("NPC#")) {
+    const std::string_view rest = std::string_view(uid).substr(4);
+    const std::string_view field = rest.substr(0, rest.find('#'));
+    std::int32_t rowId = 0;
+    const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), rowId);
+    if (ec != std::errc() || end != field.data() + field.size()) {
+      core::Log::Error("[HomeHeroHelper] robot hero uid without a row id: " + uid);
+      return nullptr;
+    }
+    return HeroServices::Get().robotHero ? HeroServices::Get().robotHero(rowId) : nullptr;
+  }
+  const auto& dict = agent.Get<HeroData>().heroDict;
+  auto it = dict.find(uid);
+  return it == dict.end() ? nullptr : it->second;
 }
 
 pbproto::HeroInfo* HomeHeroHelper::GetAltarSlotHeroInfo(core::GameAgentBase& agent, std::int32_t altarID) {

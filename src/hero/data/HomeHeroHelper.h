@@ -79,6 +79,8 @@ class HomeHeroHelper {
   // Sorts heroList by Force descending and gives the first hero of the race.
   static pbproto::HeroInfo* GetMaxRaceHeroInfo(core::GameAgentBase& agent, std::int32_t race);
   static std::vector<HeroPtr> GetHeroListByCareer(core::GameAgentBase& agent, std::int32_t career);
+  // An owned hero by uid, or for "NPC#<row>" the robot hero of that BabelTowerRobotHero row.
+  static HeroPtr GetHeroInfoHaveShadow(core::GameAgentBase& agent, const std::string& uid);
   static pbproto::HeroInfo* GetAltarSlotHeroInfo(core::GameAgentBase& agent, std::int32_t altarID);
   static std::int64_t GetSeatedForce(core::GameAgentBase& agent);
   static std::int32_t GetMaxFightIndex();

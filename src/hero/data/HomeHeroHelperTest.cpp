@@ -179,5 +179,21 @@ TEST_F(HomeHeroHelperTest, SkillUnlockByStarAndSubStarOrGrade) {
   EXPECT_EQ(HomeHeroHelper::GetStarSkillUpCount(101, 11, 3, 1), 0);
 }
 
+TEST_F(HomeHeroHelperTest, RobotHeroesByTheirUid) {
+  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("own", 101, 3) + "]}");
+  std::vector<std::int32_t> asked;
+  HeroServices::Get().robotHero = [&](std::int32_t row) {
+    asked.push_back(row);
+    auto robot = RulesHero("17", 103, 6, 0, 0, 1);
+    return robot;
+  };
+  EXPECT_EQ(HomeHeroHelper::GetHeroInfoHaveShadow(bed_.Agent(), "NPC#17")->HeroID, 103);
+  EXPECT_EQ(HomeHeroHelper::GetHeroInfoHaveShadow(bed_.Agent(), "NPC#17#x")->HeroID, 103);
+  EXPECT_EQ(HomeHeroHelper::GetHeroInfoHaveShadow(bed_.Agent(), "own")->HeroUid, "own");
+  EXPECT_EQ(HomeHeroHelper::GetHeroInfoHaveShadow(bed_.Agent(), ""), nullptr);
+  EXPECT_EQ(HomeHeroHelper::GetHeroInfoHaveShadow(bed_.Agent(), "NPC#x7"), nullptr);  // logged, no look-up
+  EXPECT_EQ(asked, (std::vector<std::int32_t>{17, 17}));
+}
+
 }  // namespace
 }  // namespace hero

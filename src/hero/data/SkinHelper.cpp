@@ -16,6 +16,7 @@
 #include "core/Log.h"
 #include "hero/data/SkinData.h"
 #include "net/LoginHelper.h"
+#include "platform/tasks/Delay.h"
 
 namespace hero {
 
@@ -243,6 +244,50 @@ void SkinHelper::SendSkinInvertReq(core::GameAgentBase& agent, std::int32_t skin
   pbproto::SkinChangeRequest req;
   req.skinID = skinId;
   agent.Get<SkinData>().SendReq(req);
+}
+
+}  // namespace hero
+
+namespace hero {
+
+std::vector<player::AttrCell> SkinHelper::GetAllSkinAttr(core::GameAgentBase& agent) {
+  player::AttrConfigHelper::AttrDict dict;
+  for (const pbproto::SkinInfo& info : agent.Get<SkinData>().dataList) {
+    const config::SkinStar* row = detail_SkinHelper::StarRow(info.SkinID, info.Star);
+    player::AttrConfigHelper::CombinAttrs(row, &dict, player::AttrConfigHelper::AttrSuffix::None, true);
+  }
+  return player::AttrConfigHelper::GetAttrs(dict);
+}
+
+void SkinHelper::CheckHasNewSkin(core::GameAgentBase& agent, const std::vector<std::int32_t>& rewardItemIds) {
+  const config::ItemTable& table = config::ItemTable::Instance();
+  if (!table.IsLoaded()) return;
+  std::vector<NewSkinPair> ids;
+  for (std::int32_t itemId : rewardItemIds) {
+    const config::Item* row = table.Get(itemId);
+    if (!row || row->Type != pbproto::ItemType::ItemBag || row->SubType != pbproto::ItemSubType::ItemSubSkin) continue;
+    if (IsNewSkin(agent, row->Value1)) ids.push_back(NewSkinPair{row->Value1, itemId});
+  }
+  if (!ids.empty()) ShowAllNewSkinDialog(std::move(ids));
+}
+
+void SkinHelper::ShowAllNewSkinDialog(std::vector<NewSkinPair> ids) {
+  if (ids.empty()) return;
+  NewSkinPair first = ids.front();
+  ids.erase(ids.begin());
+  ShowNewSkinDialog(first, &SkinHelper::ShowAllNewSkinDialog, std::move(ids)).Forget();
+}
+
+platform::Task<> SkinHelper::ShowNewSkinDialog(NewSkinPair skinInfo, std::function<void(std::vector<NewSkinPair>)> onFinish,
+                                              std::vector<NewSkinPair> ids) {
+  co_await platform::Delay(0.2);
+  if (HeroServices::Get().openNewSkinDialog) {
+    HeroServices::Get().openNewSkinDialog(skinInfo, std::move(onFinish), std::move(ids));
+  }
+}
+
+void SkinHelper::OpenSkinInvertDialog(std::int32_t skinId) {
+  if (HeroServices::Get().openSkinInvertDialog) HeroServices::Get().openSkinInvertDialog(skinId);
 }
 
 }  // namespace hero

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "hero/data/HeroServices.h"
+#include "platform/tasks/Task.h"
+#include "player/AttrConfigHelper.h"
 
 namespace core {
 class GameAgentBase;
@@ -51,6 +53,15 @@ class SkinHelper {
   static std::string GetShowCareerBgRes(std::int32_t heroID) { return "ui://Role/bg8"; }
   static std::string GetSkinPrefabUrl(std::int32_t heroID, std::int32_t skinID, SkinUseScene useScene);
   static void SendSkinInvertReq(core::GameAgentBase& agent, std::int32_t skinId);
+  // The SkinStar attributes of every owned skin at its star, summed per attribute.
+  static std::vector<player::AttrCell> GetAllSkinAttr(core::GameAgentBase& agent);
+  // Announces the new skins among reward item ids, one pop-up after another, in reward order.
+  static void CheckHasNewSkin(core::GameAgentBase& agent, const std::vector<std::int32_t>& rewardItemIds);
+  static void ShowAllNewSkinDialog(std::vector<NewSkinPair> ids);
+  // Waits 200 ms of game time, then opens the pop-up of `skinInfo`.
+  static platform::Task<> ShowNewSkinDialog(NewSkinPair skinInfo, std::function<void(std::vector<NewSkinPair>)> onFinish,
+                                            std::vector<NewSkinPair> ids);
+  static void OpenSkinInvertDialog(std::int32_t skinId);
 
  private:
   // The owned skin items (Type ItemBag, SubType ItemSubSkin) with their Value1 and Value4.

@@ -27,9 +27,10 @@ class SkinHelperTest : public ::testing::Test {
                         "21,102,3600,,,,,,,\n"
                         "31,103,0,,,,,,,\n");
     player::LoadCsvText(config::SkinStarTable::Instance(),
-                        "SkinID,Star,NeedItems,NeedItems2\nint32,int32,list<int32>,list<int32>\na,b,c,d\n,,,\n"
-                        "11,0,\"500,2,501,1\",\n11,1,\"500,1\",\n12,0,\"500,9\",\n"
-                        "21,0,,\"502,5,503,1\"\n31,0,,\n");
+                        "SkinID,Star,NeedItems,NeedItems2,Attack,HPMax\nint32,int32,list<int32>,list<int32>,double,double\n"
+                        "a,b,c,d,e,f\n,,,,,\n"
+                        "11,0,\"500,2,501,1\",,1,10\n11,1,\"500,1\",,2,20\n12,0,\"500,9\",,4,0\n"
+                        "21,0,,\"502,5,503,1\",0,0\n31,0,,,0,0\n");
     player::LoadCsvText(config::ItemTable::Instance(),
                         "ID,Type,SubType,Value1,Value4\nint32,int32,int32,int32,int32\ni,t,s,a,b\n,,,,\n"
                         "800,1,6003,11,101\n801,1,6003,12,101\n500,1,1,0,0\n501,1,1,0,0\n503,1,1,0,0\n");
@@ -111,6 +112,54 @@ TEST_F(SkinHelperTest, ModelsIconsAndCardComponents) {
   EXPECT_EQ(HomeHeroHelper::GetShowModel(101, 12), "sm12");
   EXPECT_EQ(HomeHeroHelper::GetModel(101, 77), "m101");
   EXPECT_EQ(HomeHeroHelper::GetModel(999, 0), "");
+}
+
+TEST_F(SkinHelperTest, NewSkinsAmongRewardsShowOnePopUpAfterAnother) {
+  bed_.items = {{"old", 800, 1, false}};  // skin 11's item is not new: no pop-up for it
+  std::vector<NewSkinPair> opened;
+  std::function<void(std::vector<NewSkinPair>)> finish;
+  std::vector<NewSkinPair> rest;
+  HeroServices::Get().openNewSkinDialog = [&](const NewSkinPair& pair, std::function<void(std::vector<NewSkinPair>)> f,
+                                              std::vector<NewSkinPair> r) {
+    opened.push_back(pair);
+    finish = std::move(f);
+    rest = std::move(r);
+  };
+  bed_.items.clear();
+  SkinHelper::CheckHasNewSkin(bed_.Agent(), {801, 500, 800});
+  auto& player = bed_.Player().Loop().Player();
+  player.Step(0.1);
+  EXPECT_TRUE(opened.empty());  // 200 ms first
+  player.Step(0.15);
+  ASSERT_EQ(opened, (std::vector<NewSkinPair>{{12, 801}}));
+  ASSERT_EQ(rest, (std::vector<NewSkinPair>{{11, 800}}));
+  finish(rest);  // the pop-up closes
+  player.Step(0.1);
+  EXPECT_EQ(opened.size(), 1u);
+  player.Step(0.15);
+  EXPECT_EQ(opened, (std::vector<NewSkinPair>{{12, 801}, {11, 800}}));
+  finish(rest);
+  player.Step(0.3);
+  EXPECT_EQ(opened.size(), 2u);
+
+  opened.clear();
+  bed_.items = {{"old", 800, 1, false}};
+  SkinHelper::CheckHasNewSkin(bed_.Agent(), {800});
+  player.Step(0.3);
+  EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(SkinHelperTest, OwnedSkinAttributesAreSummed) {
+  bed_.Push("SkinNotify", R"({"isInit": true, "infoList": [{"SkinID": 11, "Star": 1, "ExpireTime": 0},
+                                                          {"SkinID": 12, "Star": 0, "ExpireTime": 0},
+                                                          {"SkinID": 77, "Star": 0, "ExpireTime": 0}]})");
+  const auto cells = SkinHelper::GetAllSkinAttr(bed_.Agent());
+  ASSERT_EQ(cells.size(), 2u);
+  // Star 1 of skin 11 (2, 20) and star 0 of skin 12 (4, 0); a skin without a row adds nothing.
+  EXPECT_EQ(cells[0].name, player::AttrConfigHelper::AttrName(0));
+  EXPECT_DOUBLE_EQ(cells[0].before.value, 6);
+  EXPECT_EQ(cells[1].name, player::AttrConfigHelper::AttrName(1));
+  EXPECT_DOUBLE_EQ(cells[1].before.value, 20);
 }
 
 }  // namespace
