@@ -86,6 +86,11 @@ struct HeroServices {
   // BabelTowerHelper.GetRobotHeroInfo(row, none) for a BabelTowerRobotHero row id; null when the
   // row is missing. Empty: no robot heroes.
   std::function<std::shared_ptr<pbproto::HeroInfo>(std::int32_t robotId)> robotHero;
+  // ForceHelper.ToAttrInfos(ForceHelper.GetHeroMaxAttrs(wrapper of heroId)): (type, value) pairs of
+  // the hero at its maximum. Empty: none.
+  std::function<std::vector<std::pair<std::int32_t, double>>(std::int32_t heroId)> heroMaxAttrs;
+  // Asks the open hero detail tab bar (HeroDetailTabWidget) to refresh its buttons. Empty: nothing.
+  std::function<void()> refreshDetailTab;
   // Shows the SystemTip text of a key as a short tip. Empty: ui::UIHelper::ShowTipWithKey.
   std::function<void(std::string_view key)> showTip;
 

@@ -20,6 +20,7 @@
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "hero/data/HeroData.h"
+#include "net/messages/hero.pb.h"
 #include "net/messages/playervalue.pb.h"
 #include "player/AdditionData.h"
 #include "player/PlayerValueData.h"
@@ -124,6 +125,44 @@ std::vector<HomeHeroHelper::HeroPtr> HomeHeroHelper::GetHeroListByCareer(core::G
   std::stable_sort(chosen.begin(), chosen.end(),
                    [](const HeroPtr& a, const HeroPtr& b) { return Sort(HeroWrapInfo(a), HeroWrapInfo(b)) < 0; });
   return chosen;
+}
+
+void HeroDetailTabHelper::RefreshTab() {
+  if (HeroServices::Get().refreshDetailTab) HeroServices::Get().refreshDetailTab();
+}
+
+std::vector<pbproto::AttributeInfo> HomeHeroHelper::GetHeroAttrs(core::GameAgentBase& agent, const std::string& heroUID,
+                                                                 std::int32_t heroID, bool preview, bool considerFilter) {
+  std::vector<pbproto::AttributeInfo> attrs;
+  if (preview) {
+    if (HeroServices::Get().heroMaxAttrs) {
+      for (const auto& [type, value] : HeroServices::Get().heroMaxAttrs(heroID)) {
+        pbproto::AttributeInfo a;
+        a.Type = type;
+        a.Value = value;
+        attrs.push_back(a);
+      }
+    }
+  } else if (const pbproto::HeroInfo* hero = GetHeroInfo(agent, heroUID)) {
+    attrs = hero->Attributes;
+  }
+  return considerFilter ? FilterAttr(attrs) : attrs;
+}
+
+std::vector<pbproto::AttributeInfo> HomeHeroHelper::FilterAttr(const std::vector<pbproto::AttributeInfo>& attributes) {
+  std::vector<pbproto::AttributeInfo> out;
+  for (std::int32_t type : config::ClientParameterTable::HeroDetailShowAttr) {
+    auto it = std::find_if(attributes.begin(), attributes.end(),
+                           [type](const pbproto::AttributeInfo& a) { return a.Type == type; });
+    if (it != attributes.end()) {
+      out.push_back(*it);
+    } else {
+      pbproto::AttributeInfo zero;
+      zero.Type = type;
+      out.push_back(zero);
+    }
+  }
+  return out;
 }
 
 HomeHeroHelper::HeroPtr HomeHeroHelper::GetHeroInfoHaveShadow(core::GameAgentBase& agent, const std::string& uid) {

@@ -31,6 +31,7 @@ class HeroStar;
 }
 
 namespace pbproto {
+class AttributeInfo;
 class HeroInfo;
 class IHeroInfo;
 enum class PlanDefine : std::int32_t;
@@ -39,7 +40,7 @@ enum class PlanDefine : std::int32_t;
 namespace hero {
 
 class HeroData;
-class StarRiseCard;
+struct StarRiseCard;
 
 enum class HeroOwnRewardState : std::int32_t { None = 0, CanReward = 1, Rewarded = 2 };
 
@@ -58,6 +59,12 @@ class IGroupOperateData {
 
  protected:
   ~IGroupOperateData() = default;
+};
+
+// HeroDetailTabHelper: the refresh hook of the hero detail tab bar.
+class HeroDetailTabHelper {
+ public:
+  static void RefreshTab();
 };
 
 class HomeHeroHelper {
@@ -90,6 +97,12 @@ class HomeHeroHelper {
   static std::int32_t GetHeroRace(std::int32_t heroID);
   static HeroOwnRewardState GetHereOwnedState(core::GameAgentBase& agent, std::int32_t heroID);
   static bool IsEverOwned(core::GameAgentBase& agent, std::int32_t heroID);
+
+  // The owned hero's attributes, or with `preview` those of hero `heroID` at its maximum; with
+  // `considerFilter` one entry per type of HeroDetailShowAttr (0 for a type the list lacks).
+  static std::vector<pbproto::AttributeInfo> GetHeroAttrs(core::GameAgentBase& agent, const std::string& heroUID,
+                                                          std::int32_t heroID, bool preview, bool considerFilter);
+  static std::vector<pbproto::AttributeInfo> FilterAttr(const std::vector<pbproto::AttributeInfo>& attributes);
 
   // Seated heroes by battle type.
   static HeroRecordList GetSeatedHeroes(core::GameAgentBase& agent, std::int32_t battleType, std::int32_t param);

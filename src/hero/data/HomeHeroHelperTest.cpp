@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/ClientParameterTable.h"
 #include "config/HeroGradeTable.h"
 #include "config/HeroLevelTable.h"
 #include "config/ParameterTable.h"
@@ -177,6 +178,27 @@ TEST_F(HomeHeroHelperTest, SkillUnlockByStarAndSubStarOrGrade) {
   EXPECT_EQ(HomeHeroHelper::GetUnlockGradeSills(101, 4).size(), 1u);
   EXPECT_EQ(HomeHeroHelper::GetStarSkillUpCount(101, 11, 4, 0), 1);
   EXPECT_EQ(HomeHeroHelper::GetStarSkillUpCount(101, 11, 3, 1), 0);
+}
+
+TEST_F(HomeHeroHelperTest, HeroAttributesFilteredToTheShownTypes) {
+  struct ShownAttrs {
+    std::vector<std::int32_t> saved = config::ClientParameterTable::HeroDetailShowAttr;
+    ShownAttrs() { config::ClientParameterTable::HeroDetailShowAttr = {1, 0, 9}; }
+    ~ShownAttrs() { config::ClientParameterTable::HeroDetailShowAttr = saved; }
+  } shown;
+  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" +
+                  HT::Hero("a", 101, 3, 0, 0, "\"Attributes\": [{\"Type\": 0, \"Value\": 7}, {\"Type\": 1, \"Value\": 8}]") +
+                  "]}");
+  EXPECT_EQ(HomeHeroHelper::GetHeroAttrs(bed_.Agent(), "a", 101, false, false).size(), 2u);
+  const auto filtered = HomeHeroHelper::GetHeroAttrs(bed_.Agent(), "a", 101, false, true);
+  ASSERT_EQ(filtered.size(), 3u);
+  EXPECT_EQ(filtered[0].Type, 1);
+  EXPECT_DOUBLE_EQ(filtered[0].Value, 8);
+  EXPECT_DOUBLE_EQ(filtered[1].Value, 7);
+  EXPECT_EQ(filtered[2].Type, 9);
+  EXPECT_DOUBLE_EQ(filtered[2].Value, 0);
+  HeroServices::Get().heroMaxAttrs = [](std::int32_t) { return std::vector<std::pair<std::int32_t, double>>{{0, 99}}; };
+  EXPECT_DOUBLE_EQ(HomeHeroHelper::GetHeroAttrs(bed_.Agent(), "", 101, true, false).at(0).Value, 99);
 }
 
 TEST_F(HomeHeroHelperTest, RobotHeroesByTheirUid) {
