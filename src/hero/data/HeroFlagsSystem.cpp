@@ -83,14 +83,18 @@ void HeroFlagsSystem::Step(core::GameAgentBase& agent) {
     }
   }
 
-  std::vector<HeroFlagSource> sources = Sources();
-  sources.push_back(HeroFlagSource{"HeroBondData", &BondChanged, &BondStore, &pbproto::HeroInfoExt::IsBondRelation});
-  for (const HeroFlagSource& source : sources) {
+  static const HeroFlagSource bondSource{"HeroBondData", &BondChanged, &BondStore, &pbproto::HeroInfoExt::IsBondRelation};
+  const std::vector<HeroFlagSource>& added = Sources();
+  const auto forEachSource = [&](auto&& f) {
+    for (const HeroFlagSource& source : added) f(source);
+    f(bondSource);
+  };
+  forEachSource([&](const HeroFlagSource& source) {
     const UIDStore* store = source.changed ? source.changed(agent) : nullptr;
-    if (!store) continue;
+    if (!store) return;
     isDirty = true;
     Apply(heroData, *store, source.member);
-  }
+  });
   // A bond that ended takes the hero out of the store without listing it as previous: clear the
   // mark of every hero the store no longer holds, so that it counts as material again at once.
   if (const UIDStore* bonds = BondChanged(agent)) {
@@ -111,12 +115,12 @@ void HeroFlagsSystem::Step(core::GameAgentBase& agent) {
         if (In(plan.HeroUidList, hero->HeroUid)) mask |= 1 << (plan.PlanID & 31);
       }
       hero->SetMask(mask);
-      for (const HeroFlagSource& source : sources) {
+      forEachSource([&](const HeroFlagSource& source) {
         const UIDStore* store = source.store ? source.store(agent) : nullptr;
-        if (!store) continue;
+        if (!store) return;
         if (In(store->olds, hero->HeroUid)) (*hero).*source.member = false;
         if (In(store->uids, hero->HeroUid)) (*hero).*source.member = true;
-      }
+      });
     }
     if (hero->UpdateMask != 0 || hero->IsDirty()) {
       hero->UpdateMask = 0;
