@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "net/messages/hero.pb.h"
+#include "net/messages/slgworld.pb.h"
 #include "player/UITextHelper.h"
 
 namespace hero {
@@ -38,6 +39,12 @@ HeroWrapInfo::HeroWrapInfo(std::shared_ptr<const pbproto::IHeroInfo> info) : _in
 HeroWrapInfo::HeroWrapInfo(const config::Hero& row) : _id(row.ID), _heroConfig(&row) {}
 
 HeroWrapInfo::HeroWrapInfo(std::int32_t heroId) : _id(heroId), _heroConfig(detail_HeroWrapInfo::LookUp(heroId)) {}
+
+HeroWrapInfo::HeroWrapInfo(const pbproto::SlgPlanHeroInfo& planHero)
+    : _id(planHero.HeroID()), _info(HomeHeroHelper::GetSlgPlanHeroInfo(planHero)) {
+  const config::HeroTable& table = config::HeroTable::Instance();
+  _heroConfig = table.IsLoaded() ? table.Get(_id) : nullptr;
+}
 
 const pbproto::HeroInfo* HeroWrapInfo::OwnedInfo() const { return dynamic_cast<const pbproto::HeroInfo*>(_info.get()); }
 

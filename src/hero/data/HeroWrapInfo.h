@@ -19,6 +19,7 @@ class Hero;
 namespace pbproto {
 class IHeroInfo;
 class HeroInfo;
+class SlgPlanHeroInfo;
 }  // namespace pbproto
 
 namespace hero {
@@ -32,6 +33,9 @@ class HeroWrapInfo {
   explicit HeroWrapInfo(const config::Hero& row);
   // From a hero id: the row is looked up now; a missing row is logged.
   explicit HeroWrapInfo(std::int32_t heroId);
+  // From a world-map march-team hero: a fresh record (HomeHeroHelper::GetSlgPlanHeroInfo) and
+  // the row looked up now, a missing row left unlogged.
+  explicit HeroWrapInfo(const pbproto::SlgPlanHeroInfo& planHero);
 
   bool Must = false;
 

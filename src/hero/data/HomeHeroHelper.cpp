@@ -22,6 +22,7 @@
 #include "hero/data/HeroData.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/playervalue.pb.h"
+#include "net/messages/slgworld.pb.h"
 #include "player/AdditionData.h"
 #include "player/PlayerValueData.h"
 
@@ -125,6 +126,17 @@ std::vector<HomeHeroHelper::HeroPtr> HomeHeroHelper::GetHeroListByCareer(core::G
   std::stable_sort(chosen.begin(), chosen.end(),
                    [](const HeroPtr& a, const HeroPtr& b) { return Sort(HeroWrapInfo(a), HeroWrapInfo(b)) < 0; });
   return chosen;
+}
+
+HomeHeroHelper::HeroPtr HomeHeroHelper::GetSlgPlanHeroInfo(const pbproto::SlgPlanHeroInfo& data) {
+  auto hero = std::make_shared<pbproto::HeroInfo>();
+  hero->HeroID = data.HeroID();
+  hero->Level = data.Level();
+  hero->Star = data.Star();
+  hero->SetSubStar(data.SubStar());
+  hero->SetSkin(data.Skin());
+  hero->SetAwake(data.Awake());
+  return hero;
 }
 
 void HeroDetailTabHelper::RefreshTab() {

@@ -33,6 +33,7 @@ class HeroStar;
 namespace pbproto {
 class AttributeInfo;
 class HeroInfo;
+class SlgPlanHeroInfo;
 class IHeroInfo;
 enum class PlanDefine : std::int32_t;
 }  // namespace pbproto
@@ -98,6 +99,8 @@ class HomeHeroHelper {
   static HeroOwnRewardState GetHereOwnedState(core::GameAgentBase& agent, std::int32_t heroID);
   static bool IsEverOwned(core::GameAgentBase& agent, std::int32_t heroID);
 
+  // A fresh record of a march-team hero: uid "", the hero values it carries, everything else 0.
+  static HeroPtr GetSlgPlanHeroInfo(const pbproto::SlgPlanHeroInfo& data);
   // The owned hero's attributes, or with `preview` those of hero `heroID` at its maximum; with
   // `considerFilter` one entry per type of HeroDetailShowAttr (0 for a type the list lacks).
   static std::vector<pbproto::AttributeInfo> GetHeroAttrs(core::GameAgentBase& agent, const std::string& heroUID,

@@ -12,6 +12,7 @@
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/testing/HeroTestBed.h"
 #include "net/messages/hero.pb.h"
+#include "net/messages/slgworld.pb.h"
 
 namespace hero {
 namespace {
@@ -199,6 +200,23 @@ TEST_F(HomeHeroHelperTest, HeroAttributesFilteredToTheShownTypes) {
   EXPECT_DOUBLE_EQ(filtered[2].Value, 0);
   HeroServices::Get().heroMaxAttrs = [](std::int32_t) { return std::vector<std::pair<std::int32_t, double>>{{0, 99}}; };
   EXPECT_DOUBLE_EQ(HomeHeroHelper::GetHeroAttrs(bed_.Agent(), "", 101, true, false).at(0).Value, 99);
+}
+
+TEST_F(HomeHeroHelperTest, AMarchTeamHeroWrapsAFreshRecord) {
+  pbproto::SlgPlanHeroInfo planHero;
+  planHero.SetHeroID(103);
+  planHero.SetLevel(40);
+  planHero.SetStar(6);
+  planHero.SetSkin(2);
+  const HeroWrapInfo w(planHero);
+  EXPECT_TRUE(w.HasHero());
+  EXPECT_EQ(w.UID(), "");
+  EXPECT_EQ(w.Level(), 40);
+  EXPECT_EQ(w.Star(), 6);
+  EXPECT_EQ(w.Skin(), 2);
+  EXPECT_EQ(w.Force(), 0);
+  EXPECT_FALSE(w.CanStarUpAndBreak());
+  EXPECT_NE(w.Config(), nullptr);
 }
 
 TEST_F(HomeHeroHelperTest, RobotHeroesByTheirUid) {
