@@ -120,6 +120,8 @@ void HeroData::SortAltarSlots() {
 }
 
 void HeroData::HandleEvent(const pbproto::HeroResetReturnNotify& msg) {
+  // Held in a local while it runs, so that the callback may touch the slot; the slot is
+  // cleared afterwards in every case, so a registration fires at most once.
   auto callback = std::move(OnStarReturnNotify);
   OnStarReturnNotify = nullptr;
   if (!callback) return;
@@ -130,6 +132,7 @@ void HeroData::HandleEvent(const pbproto::HeroResetReturnNotify& msg) {
   } catch (...) {
     core::Log::Error("[HeroData] OnStarReturnNotify error: unknown exception");
   }
+  OnStarReturnNotify = nullptr;
 }
 
 void HeroData::SendReq(const pbproto::HeroRequest& msg) { detail_HeroData::SendOnMain(*this, msg); }
