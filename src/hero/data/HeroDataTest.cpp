@@ -4,6 +4,8 @@
 
 #include "config/ClientParameterTable.h"
 #include "core/GameAgent.h"
+#include "core/GameHomeContext.h"
+#include "core/HomeHeroSystem.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/testing/HeroTestBed.h"
@@ -197,6 +199,15 @@ TEST_F(HeroDataTest, RequestsReachThePeerAsBuilt) {
   const auto cells = bed_.Requests<pbproto::AltarCellRequest>("AltarCellRequest");
   ASSERT_EQ(cells.size(), 1u);
   EXPECT_EQ(cells[0].cellID, 1);  // no cell yet
+}
+
+TEST_F(HeroDataTest, TheBlackboardAndTheAgentSystemReachTheHeroState) {
+  auto* context = bed_.Agent().GetBlackboard<core::Game::Home::Context>();
+  ASSERT_NE(context, nullptr);
+  EXPECT_EQ(context->HeroData.As<HeroData>().Get(), &Data());
+  auto* system = bed_.Agent().GetSystem<core::HomeHeroSystem>();
+  ASSERT_NE(system, nullptr);
+  EXPECT_EQ(system->Name(), "HomeHeroSystem");
 }
 
 TEST_F(HeroDataTest, AHeroIdWithoutAHeroRowLogsAndFallsBack) {
