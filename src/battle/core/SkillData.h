@@ -27,6 +27,9 @@ class StateDigest;
 class SkillStats;
 struct BulletRow;
 
+// How a skill waits for a manual trigger: automatic, held until triggered, triggered.
+enum class ManualFlag : std::int32_t { None = 0, Wait = 1, Run = 2 };
+
 struct SkillData {
   UID uid;
   // The skill row's id; 0 for an empty record.
