@@ -45,6 +45,9 @@ class IBattleTables {
     (void)skillId;
     return nullptr;
   }
+  // The buff and bullet rows linked to a skill (their LinkSkills), in table order.
+  virtual std::vector<const BuffRow*> GetSkillLinkBuffs(std::int32_t) const { return {}; }
+  virtual std::vector<const BulletRow*> GetSkillLinkBullets(std::int32_t) const { return {}; }
 };
 
 // No rows at all: every lookup misses.

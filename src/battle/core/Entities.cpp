@@ -12,6 +12,13 @@
 namespace battle {
 
 namespace detail_Entities {
+// The removed record's emptied buffer moves to the fresh record.
+template <class List>
+void TakeEmptied(List& fresh, List& removed) {
+  fresh = std::move(removed);
+  fresh.clear();
+}
+
 void DigestVector(StateDigest& d, platform::Vector3 v) { d.Add(v.x).Add(v.y).Add(v.z); }
 }  // namespace detail_Entities
 
@@ -21,6 +28,7 @@ void SkillData::Digest(StateDigest& d) const {
   d.Add(level).Add(charge).Add(rockState).Add(cdRunTime).Add(cdStop).Add(manualFlag);
   d.Add(aimed).Add(aimTarget).Add(bbValue1).Add(bbValue2).Add(bbValue3);
   d.Add(static_cast<std::int32_t>(bulletList.size())).Add(static_cast<std::int32_t>(buffList.size()));
+  DigestValueStore(d, mapping.get());
 }
 
 void BuffData::Digest(StateDigest& d) const {
@@ -30,6 +38,7 @@ void BuffData::Digest(StateDigest& d) const {
   d.Add(atkType).Add(damageDisplay).Add(bbValue0).Add(bbValue1).Add(bbValue2);
   d.Add(attribute != nullptr);
   if (attribute) attribute->Digest(d);
+  DigestValueStore(d, mapping.get());
 }
 
 void HeroEntity::Reset(HeroEntity& hero) {
@@ -90,6 +99,12 @@ void NpcEntity::Reindex(NpcEntity& npc, int index) {
   npc.actor.uid = npc.uid;
 }
 
+void NpcEntity::Recycle(NpcEntity& fresh, NpcEntity& removed) {
+  detail_Entities::TakeEmptied(fresh.deadSfx, removed.deadSfx);
+  detail_Entities::TakeEmptied(fresh.lootList, removed.lootList);
+  detail_Entities::TakeEmptied(fresh.param, removed.param);
+}
+
 void NpcEntity::Digest(StateDigest& d) const {
   using detail_Entities::DigestVector;
   d.Add(caster).Add(target).Add(uid.value).Add(npcId).Add(name);
@@ -107,6 +122,7 @@ void NpcEntity::Digest(StateDigest& d) const {
   d.Add(dropStyle);
   DigestVector(d, dropFinPos);
   d.Add(bbValue1).Add(bbValue2).Add(bbValue3).Add(bbValue4);
+  DigestValueStore(d, mapping.get());
 }
 
 void PlayerEntity::Reset(PlayerEntity& p) {
@@ -186,6 +202,13 @@ void BulletEntity::Reindex(BulletEntity& b, int index) {
   b.actor.uid = b.uid;
 }
 
+void BulletEntity::Recycle(BulletEntity& fresh, BulletEntity& removed) {
+  detail_Entities::TakeEmptied(fresh.processList, removed.processList);
+  detail_Entities::TakeEmptied(fresh.extraBullets, removed.extraBullets);
+  detail_Entities::TakeEmptied(fresh.pushDebuffList, removed.pushDebuffList);
+  detail_Entities::TakeEmptied(fresh.hitDebuffList, removed.hitDebuffList);
+}
+
 void BulletEntity::Digest(StateDigest& d) const {
   using detail_Entities::DigestVector;
   d.Add(uid.value).Add(caster).Add(target).Add(id).Add(baseId).Add(skillId).Add(createFrame);
@@ -210,6 +233,7 @@ void BulletEntity::Digest(StateDigest& d) const {
     d.Add(static_cast<std::uint64_t>(list->size()));
     for (std::int32_t v : *list) d.Add(v);
   }
+  DigestValueStore(d, mapping.get());
 }
 
 }  // namespace battle

@@ -374,6 +374,7 @@ void SkillHelper::AddOrUpgradeSkill(SkillList* list, BattleWorld& world, Actor& 
   s.cdRunTime = 0;
   s.aimDir = platform::Vector3();
   if (!R.Blueprint.empty() && world.fsmManager) s.graphOwner = world.fsmManager->GetFSM(R.Blueprint);
+  PreloadBulletAndBuffBySkillGraphToPool(world, &R);
 
   const std::string processName = isMod && R.Canvas.empty() ? std::string("SkillPassiveProcess") : R.Canvas;
   s.process = nullptr;
