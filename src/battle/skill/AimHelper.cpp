@@ -30,6 +30,7 @@ constexpr std::int64_t kMaxDensityCells = 1 << 20;
 
 // The lowest and highest integer p in [gridLo, gridHi] with |c - p| <= r, as the scan tests it.
 bool WindowSpan(float c, float r, int gridLo, int gridHi, int& lo, int& hi) {
+  if (!std::isfinite(c)) return false;
   auto inside = [&](int p) { return std::fabs(c - static_cast<float>(p)) <= r; };
   double a = std::ceil(static_cast<double>(c) - r);
   double b = std::floor(static_cast<double>(c) + r);

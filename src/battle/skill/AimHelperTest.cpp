@@ -180,6 +180,10 @@ TEST(AimPointTest, DensestPointMatchesTheFullScan) {
 
   AimBed broken;
   broken.Enemy(0, 0);
+  AimBed odd;
+  odd.Enemy(std::nanf(""), 1);  // an enemy without a position counts nowhere
+  odd.Enemy(3, 4);
+  EXPECT_EQ(AimHelper::GetMaxDensityPos(odd.W(), odd.List(), false, 0, 100), platform::Vector3(3, 4, 0));
   broken.W().map.mapSize = {std::nanf(""), 40};
   EXPECT_EQ(AimHelper::GetMaxDensityPos(broken.W(), broken.List(), false, 2, 100), platform::Vector3());
   broken.W().map.mapSize = {1e9f, 1e9f};

@@ -271,7 +271,7 @@ void DamageHelper::AddHeal(DamageData& data, double value, Actor& target) {
   if (data.showHealCount >= static_cast<std::int32_t>(data.showHealList.size())) return;
   ShowDamageInfo& info = data.showHealList[static_cast<std::size_t>(data.showHealCount++)];
   info.tags = target.tags;
-  info.value = static_cast<std::int64_t>(value);
+  info.value = value < 9.2e18 ? static_cast<std::int64_t>(value) : INT64_MAX;
   info.display = DamageDisplay::Heal;
   info.worldPos = target.body.pos;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "battle/buff/BuffServices.h"
 #include "battle/core/Attribute.h"
 #include "battle/core/BattleWorld.h"
@@ -277,9 +279,23 @@ TEST(SkillCooldownTest, SeriesAndCooldownTable) {
     EXPECT_EQ(s.charge, c.charge) << c.chargeMax << " " << c.shots;
     EXPECT_NEAR(s.cdRemain, c.cdRemain, 1e-5) << c.chargeMax << " " << c.shots;
     EXPECT_EQ(s.castCount, c.shots);
-    if (c.charge == 0) EXPECT_EQ(s.rockState, 0);
+    if (c.charge == 0) {
+      EXPECT_EQ(s.rockState, 0);
+    }
   }
   (*owner.attribute)[AttributeType::CDPct] = 0;
+
+  // A charge share without a value (infinite, NaN) counts as one shot per cooldown instead of
+  // converting a non-number to an integer.
+  for (float pct : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(), 3e9f}) {
+    SkillData odd;
+    odd.cd = 5;
+    odd.chargeMax = 2;
+    odd.chargePct = pct;
+    SkillHelper::ProcessPostFire(odd, owner, 1);
+    EXPECT_EQ(odd.charge, 0) << pct;
+    EXPECT_FLOAT_EQ(odd.cdRemain, 5) << pct;
+  }
 
   // A dead or silenced owner fires nothing into the series.
   SkillData s;
