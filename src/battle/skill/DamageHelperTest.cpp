@@ -194,6 +194,21 @@ TEST(DamageHitTest, ZeroRatioWallHitsAndBrokenAttributes) {
   EXPECT_TRUE(std::isfinite(data.totalDamage));
 }
 
+TEST(DamageHitTest, AnUnbeatableTargetKeepsItsHPButCountsTheHit) {
+  DamageBed d;
+  BuffHelper::AddBuff(d.W(), 0, nullptr, d.enemy, 40, -1);
+  d.bed.Recorder().calls.clear();
+  d.W().showDamageHud = true;
+  d.enemy.status.Add(StatusTag::Unbeat, 1);
+  d.bed.Script({0.1, 0.99});
+  DamageHelper::DoDamage(d.W(), d.caster, d.enemy, 0, 9, DamageFlag::None, DamageDisplay::Damage0);
+  EXPECT_DOUBLE_EQ(d.enemy.hp.change, 0);
+  DamageData& data = DamageHelper::Data(d.W());
+  EXPECT_DOUBLE_EQ(data.skillDamages[9].damage, 100);
+  EXPECT_EQ(data.showDamageCount, 1);
+  EXPECT_EQ(d.bed.Recorder().calls, std::vector<std::string>{"OnHurt 40 x1"});
+}
+
 TEST(DamageHitTest, ControlNegativeHealAndShieldFormulas) {
   DamageBed d;
   Attribute a, b;

@@ -123,6 +123,72 @@ TEST(SkillAssemblyTest, AModifierBeforeItsBaseChangesTheWorkingCopyTheBaseStarts
   EXPECT_FLOAT_EQ(AssemblyFind(other, 2001).cd, 6);
 }
 
+TEST(SkillAssemblyTest, AModifierOfAnExistingRecordMergesItsBulletsAndBuffsIntoTheirRoots) {
+  testkit::SkillTestBed bed([](testkit::InMemoryBattleTables& t) {
+    AssemblyRows(t);
+    BulletRow child = testkit::BulletRowOf(3005);
+    child.BaseID = 3001;
+    child.DamageRatio = 0.5f;
+    t.Add(child);
+    t.Add(testkit::BuffRowOf(55, "RecordingBuff", 0, 4));
+    BuffRow buffMod = testkit::BuffRowOf(56, "", 0, 1);
+    buffMod.BaseID = 55;
+    t.Add(buffMod);
+    SkillRow mod = AssemblyMod(2004, 2001);
+    mod.Bullets = {3005, 3002, -3001};
+    mod.BuffList = {56, -9, 0};
+    t.Add(mod);
+  });
+  BattleWorld& w = bed.World();
+  Actor& hero = bed.AddHero(7);
+  SkillHelper::AddOrUpgradeSkillOf(w, hero, 2001, 1, true);
+  SkillHelper::AddOrUpgradeSkillOf(w, hero, 2004, 1, true);
+  const SkillData& base = AssemblyFind(hero, 2001);
+  ASSERT_EQ(base.bulletList.size(), 1u);
+  EXPECT_EQ(base.bulletList[0]->ID, 3002) << "3005 went into its base 3001, which was then removed";
+  EXPECT_FLOAT_EQ(w.bulletConfigCache.at(3001)->DamageRatio, 1.5f);
+  EXPECT_FLOAT_EQ(w.buffConfigCache.at(55)->Duration, 5) << "the buff modifier reached its root";
+  EXPECT_EQ(base.buffList.size(), 0u) << "buff modifiers are not added to the record";
+}
+
+TEST(SkillAssemblyTest, CoSkillsAndStarSkills) {
+  testkit::SkillTestBed bed([](testkit::InMemoryBattleTables& t) {
+    AssemblyRows(t);
+    BulletRow child = testkit::BulletRowOf(3006);
+    child.BaseID = 3001;
+    child.Speed = 5;
+    t.Add(child);
+    SkillRow co = AssemblyMod(2040, 2001);
+    co.Bullets = {3006, 3002};  // bullets reach their own bases; the base skill's bullet list is not merged
+    t.Add(co);
+    SkillRow active = testkit::SkillRowOf(2041, kAssemblyActive);
+    active.CD = 100;
+    t.Add(active);
+    SkillRow owner = testkit::SkillRowOf(2042, kAssemblyActive, "RecordingSkill");
+    owner.CoSkillID = {2040, 2041, 777};
+    t.Add(owner);
+    SkillRow star = AssemblyMod(2043, 2001);
+    star.UnlockStar = 2;
+    t.Add(star);
+  });
+  BattleWorld& w = bed.World();
+  Actor& hero = bed.AddHero(7);
+  SkillHelper::AddOrUpgradeSkillOf(w, hero, 2042, 1, true);
+  EXPECT_FLOAT_EQ(w.skillConfigCache.at(2001)->CD, 6) << "the passive co-skill changed its base row";
+  EXPECT_EQ(w.skillConfigCache.at(2001)->Bullets, std::vector<std::int32_t>{3001});
+  EXPECT_FLOAT_EQ(w.bulletConfigCache.at(3001)->Speed, 15);
+  EXPECT_EQ(w.skillConfigCache.count(2041) ? w.skillConfigCache.at(2041)->CD : 100, 100) << "active co-skills are ignored";
+
+  // A star-unlocked modifier is never a record of its own: it changes its base.
+  SkillHelper::AddOrUpgradeSkillOf(w, hero, 2001, 1, true);
+  bed.SkillLog().clear();
+  SkillHelper::AddOrUpgradeSkillOf(w, hero, 2043, 1, false);
+  EXPECT_EQ(AssemblyFind(hero, 2043).id, 0);
+  EXPECT_FLOAT_EQ(AssemblyFind(hero, 2001).cd, 7);
+  EXPECT_EQ(bed.SkillLog(), (std::vector<std::string>{"RecordingSkill.OnCardChange 2042",
+                                                      "RecordingSkill.OnCardChange 2001"}));
+}
+
 TEST(SkillAssemblyTest, SignedBuffListsAndRowsThatAreNeverAdded) {
   struct Case {
     std::vector<std::int32_t> buffs;

@@ -89,6 +89,27 @@ TEST(SkillCardRulesTest, WhichCardsAHeroMayTake) {
   EXPECT_FALSE(SkillBuildHelper::CanHeroUpCard(*b.data, 7, false, false));
 }
 
+TEST(SkillCardRulesTest, UltimateOnlyQuestionsAndTheEnergyCondition) {
+  CardBed b([](testkit::InMemoryBattleTables& t) {
+    t.Add(testkit::SkillRowOf(301, 4, "RecordingSkill"));      // Ultimate
+    t.Add(testkit::SkillRowOf(302, 4 | 1, "RecordingSkill"));  // Ultimate and Active: not "ultimate only"
+    t.Add(CardRow(302, 7));
+    SkillBuildRow energy = CardRow(301, 7);
+    energy.Cond = 1;  // FriendAwakeEnergy
+    t.Add(energy);
+  });
+  EXPECT_FALSE(SkillBuildHelper::CanHeroUpCard(*b.data, 7, true, true)) << "no hero has energy yet";
+  EXPECT_TRUE(SkillBuildHelper::CanHeroUpCard(*b.data, 7, true, false));
+  b.heroB->energy.max = 10;
+  EXPECT_TRUE(SkillBuildHelper::CanHeroUpCard(*b.data, 7, true, true));
+  std::vector<std::int32_t> ids;
+  SkillBuildHelper::BuildHeroUpCard(*b.data, 7, true, true, [&](const SkillCard& c) {
+    ids.push_back(c.ID);
+    return true;
+  });
+  EXPECT_EQ(ids, std::vector<std::int32_t>{301});
+}
+
 TEST(SkillCardRulesTest, SlotQueriesAndCardsWithoutASlot) {
   CardBed b([](testkit::InMemoryBattleTables& t) { t.Add(CardRow(201, 99)); });
   EXPECT_EQ(b.data->GetSlotCount(), 2);
