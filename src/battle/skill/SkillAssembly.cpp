@@ -354,6 +354,8 @@ void SkillHelper::AddOrUpgradeSkill(SkillList* list, BattleWorld& world, Actor& 
 
   SkillData& fresh = list->AddRef();
   const int index = list->Count() - 1;
+  // A reused slot starts empty even when its list was made without a reset function.
+  SkillData::Reset(fresh);
   Assign(world, fresh, R, detail_SkillAssembly::HeroOf(world, owner));
   fresh.uid = owner.uid.WithSub(index);
 
