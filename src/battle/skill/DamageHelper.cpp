@@ -326,8 +326,10 @@ double DamageCollection::Eval(float gameTime) {
 // ---- the system ------------------------------------------------------------------
 
 void DamageSystem::OnStart() {
-  world_->damage.reset();
   DamageData& data = DamageHelper::Data(*world_);
+  const BattleClientParameters& p = world_->Params();
+  data.showDamageList.assign(static_cast<std::size_t>(std::max(p.DamageCountMax, 0)), ShowDamageInfo());
+  data.showHealList.assign(static_cast<std::size_t>(std::max(p.DamageHealCountMax, 0)), ShowDamageInfo());
   data.showDamageCount = 0;
   data.showHealCount = 0;
   data.skillDamages.clear();
