@@ -10,7 +10,9 @@
 #include "battle/core/Attribute.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/skill/DamageSystem.h"
+#include "battle/core/SkillStats.h"
 #include "battle/testing/SkillTestKit.h"
+#include "battle/testing/TestUnits.h"
 
 namespace battle {
 namespace {
@@ -207,6 +209,21 @@ TEST(DamageHitTest, AnUnbeatableTargetKeepsItsHPButCountsTheHit) {
   EXPECT_DOUBLE_EQ(data.skillDamages[9].damage, 100);
   EXPECT_EQ(data.showDamageCount, 1);
   EXPECT_EQ(d.bed.Recorder().calls, std::vector<std::string>{"OnHurt 40 x1"});
+}
+
+TEST(DamageHitTest, KillsAndDamageReachTheSkillAndTheBulletStatistics) {
+  DamageBed d;
+  Actor& hero = d.bed.AddHero(5);
+  testkit::AddSkills(hero, 1, 600);
+  const UID bullet = testkit::AddUnit(d.W(), IDType::HeroBullet, 3001, hero.uid.value);
+  d.caster.SrcCasterUID = hero.uid.value;
+  d.caster.MidCasterUID = bullet.value;
+  d.enemy.hp.val = 50;
+  d.bed.Script({0.1, 0.99});
+  DamageHelper::DoDamage(d.W(), d.caster, d.enemy, 0, 9, DamageFlag::StatMidCaster, DamageDisplay::Damage0);
+  EXPECT_DOUBLE_EQ(SkillStatsHelper::GetTotalNum(d.W(), hero.uid, SkillStats::Kill, 0), 1);
+  EXPECT_DOUBLE_EQ(SkillStatsHelper::GetTotalNum(d.W(), bullet, SkillStats::Kill, 0), 1);
+  EXPECT_DOUBLE_EQ(SkillStatsHelper::GetTotalNum(d.W(), bullet, SkillStats::Damage, 0), 100);
 }
 
 TEST(DamageHitTest, ControlNegativeHealAndShieldFormulas) {
