@@ -296,7 +296,7 @@ void SkillHelper::AddOrUpgradeSkill(SkillList* list, BattleWorld& world, Actor& 
     if (co->BaseID > 0 && GetCachedConfig(world, co->BaseID)) ApplyMod(world, co, false);
     const std::vector<std::int32_t> coBullets = co->Bullets;
     for (std::int32_t b : coBullets) {
-      if (b > 0 && BulletHelper::GetCachedConfig(world, b)) BulletHelper::ApplyMod(world, BulletHelper::GetCachedConfig(world, b));
+      if (b > 0) BulletHelper::ApplyMod(world, BulletHelper::GetCachedConfig(world, b));
     }
   }
 
