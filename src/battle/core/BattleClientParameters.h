@@ -72,6 +72,25 @@ struct BattleClientParameters {
   std::int32_t WallBrokenStages = 5;
   std::vector<std::string> WallBrokenVFXs;
 
+  // ---- skills, damage and aiming ----
+  // The effect attached to a hero that gains a further skill during the battle.
+  std::string HeroLevelUpVFX;
+  // Seconds the other skills of a unit stay disabled after a channel ends.
+  float BattleUncastingGlobalCD = 0.75f;
+  // The damage formula's floors and caps.
+  double HitLimit = 0.7;
+  double DamagePctLimit = 0.3;
+  double CritLimit = 0.6;
+  double CritEffectBase = 1.5;
+  double CritEffectLimit = 0.8;
+  double DamageMinimum = 1.0;
+  // Damage and heal numbers kept per frame (the parameter rows set them; these
+  // stand in when they lack them).
+  std::int32_t DamageCountMax = 64;
+  std::int32_t DamageHealCountMax = 32;
+  // Half width of the square window the densest-point aim counts enemies in.
+  float DefaultAimMaxDensityRange = 2;
+
   // The process's values, which the client-parameter loader fills at start-up.
   static BattleClientParameters& Current();
 };
