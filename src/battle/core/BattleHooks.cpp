@@ -3,6 +3,7 @@
 #include "battle/buff/BuiltInBuffProcesses.h"
 #include "battle/bullet/BuiltInBulletServices.h"
 #include "battle/graph/FSMManager.h"
+#include "battle/skill/process/BuiltInSkillProcesses.h"
 #include "battle/units/InstallUnits.h"
 
 namespace battle {
@@ -14,6 +15,7 @@ BattleHooks& BattleHooks::Installed() {
     InstallUnitHooks(hooks);
     InstallGraphHooks(hooks);
     InstallBulletServices();
+    InstallProcessServices();
     return hooks;
   }();
   return installed;

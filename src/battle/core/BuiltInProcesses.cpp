@@ -4,12 +4,14 @@
 #include "battle/buff/BuiltInBuffProcesses.h"
 #include "battle/core/ProcessRegistry.h"
 #include "battle/graph/FSMProcesses.h"
+#include "battle/skill/process/BuiltInSkillProcesses.h"
 
 namespace battle {
 
 void InstallBuiltInProcesses(ProcessRegistry& registry) {
   InstallBuffProcesses(registry);
   InstallGraphProcesses(registry);
+  InstallSkillProcesses(registry);
 }
 
 }  // namespace battle

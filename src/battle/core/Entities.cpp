@@ -18,6 +18,8 @@ void DigestVector(StateDigest& d, platform::Vector3 v) { d.Add(v.x).Add(v.y).Add
 void SkillData::Digest(StateDigest& d) const {
   d.Add(uid.value).Add(id).Add(tags).Add(process != nullptr).Add(processConfig != nullptr);
   d.Add(cdRemain).Add(castCount).Add(disable);
+  d.Add(charge).Add(rockState).Add(cdRunTime).Add(bbValue1).Add(bbValue2).Add(bbValue3);
+  d.Add(static_cast<std::int32_t>(bbList.size()));
 }
 
 void BuffData::Digest(StateDigest& d) const {

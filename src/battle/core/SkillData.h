@@ -72,6 +72,26 @@ struct SkillData {
   std::string sfx;
   std::int32_t shakeID = 0;
   std::vector<std::int32_t> buffList;
+  // ---- what the skill processes read and keep ----------------------------------
+  // AttackType bits of the skill's direct hits.
+  std::int32_t atkType = 0;
+  // Side-by-side shots per shot (and the upper bound of a drawn count), and the chances
+  // of each later shot of a series and of each further side-by-side shot.
+  std::int32_t parallel = 0;
+  std::int32_t parallelMax = 0;
+  float chargeRate = 0;
+  float parallelRate = 0;
+  // AimMode of the later shots of a series and of the side-by-side shots.
+  std::int32_t aimCharge = 0;
+  std::int32_t aimParallel = 0;
+  // The process's free parameter.
+  float extraParam = 0;
+  std::string weaponModel;
+  // Scratch values and list of the skill's process.
+  std::int32_t bbValue1 = 0;
+  float bbValue2 = 0;
+  float bbValue3 = 0;
+  std::vector<std::int32_t> bbList;
   std::shared_ptr<const IProcessConfig> processConfig;
   std::shared_ptr<IProcessBlackboard> processBlackboard;
   // The behaviour graph of a graph-driven skill, and the skill's value store

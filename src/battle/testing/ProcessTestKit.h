@@ -1,0 +1,46 @@
+// A battle test bed for the skill, world-wide and bullet processes: the
+// game's process classes with their factories, the aiming slots filled with
+// plain searches (nearest, random, lowest, all below a height), skills made
+// on a unit by process name, and the bullets fired read back in order.
+//
+//   battle::testkit::ProcessTestBed t({}, {}, {BulletRowOf(3001)});
+//   battle::SkillData& s = t.AddSkill(t.Wall(), "SkillShootProcess", {3001});
+//   s.process->OnUpdate(s, t.Wall(), 0.1f);
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/core/BattleRows.h"
+#include "battle/core/BulletEntity.h"
+#include "battle/core/SkillData.h"
+#include "battle/skill/process/ProcessServices.h"
+#include "battle/testing/BuffTestKit.h"
+
+namespace battle::testkit {
+
+// Plain searches over the enemy list as the aiming rules define them (aimable enemies only).
+ProcessServices PlainAimServices();
+
+// The game's classes with every built factory, and the buff recorder.
+ProcessRegistry ProcessTestRegistry();
+
+class ProcessTestBed : public BuffTestBed {
+ public:
+  explicit ProcessTestBed(std::function<void(InMemoryBattleTables&)> rows = {},
+                          std::function<void(BattleWorldBuilder&)> edit = {});
+
+  // A skill on `owner` run by the named process, firing the cached rows of `bulletIds`.
+  SkillData& AddSkill(Actor& owner, const std::string& process, const std::vector<std::int32_t>& bulletIds,
+                      std::int32_t skillId = 1001);
+  // The hero-side bullets in list order.
+  std::vector<BulletEntity*> HeroBullets();
+  // Degrees of a bullet's direction from +x.
+  static float Heading(const BulletEntity& bullet);
+
+  ScopedProcessServices aim{PlainAimServices()};
+};
+
+}  // namespace battle::testkit
