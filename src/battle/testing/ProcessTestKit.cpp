@@ -4,6 +4,7 @@
 
 #include "battle/buff/BuiltInBuffProcesses.h"
 #include "battle/bullet/BulletHelper.h"
+#include "battle/bullet/process/BuiltInBulletProcesses.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/ProcessManager.h"
 #include "battle/core/ProcessRegistry.h"
@@ -95,6 +96,7 @@ ProcessServices PlainAimServices() {
 ProcessRegistry ProcessTestRegistry() {
   ProcessRegistry registry = BuffTestRegistry();
   InstallSkillProcesses(registry);
+  InstallBulletProcesses(registry);
   return registry;
 }
 
