@@ -1,7 +1,10 @@
 // A growable array of value records that callers read and write in place
 // (Ref, AddRef), with constant-time removal that moves the last record into the
 // hole. Optional callbacks reset a removed record (so that its inner buffers
-// can be reused by the next AddRef) and tell a moved record its new index.
+// can be reused by the next AddRef) and tell a moved record its new index; a
+// recycle callback hands the removed record's emptied buffers to the zeroed
+// spare slot, so that removing and adding records in a steady state allocates
+// nothing.
 // Records in use are the slots 0 to Count()-1; their order is not kept across
 // removals. Slots past Count() are spare and reachable by index.
 //
@@ -31,15 +34,19 @@ class RefStructList : public IRefStructList {
  public:
   using ResetFunc = std::function<void(T& item)>;
   using ReindexFunc = std::function<void(T& item, int idx)>;
+  // Moves the buffers of `removed` (already reset) into `fresh` (a zeroed record).
+  using RecycleFunc = std::function<void(T& fresh, T& removed)>;
 
   static constexpr int DefaultCapacity = 64;
   static constexpr int MaxCapacity = 2146435071;
 
   // Storage of `capacity` zeroed slots (clamped to 0 ... MaxCapacity).
-  explicit RefStructList(int capacity = 0, ResetFunc resetFunc = nullptr, ReindexFunc reidxFunc = nullptr)
+  explicit RefStructList(int capacity = 0, ResetFunc resetFunc = nullptr, ReindexFunc reidxFunc = nullptr,
+                         RecycleFunc recycleFunc = nullptr)
       : items_(static_cast<std::size_t>(capacity < 0 ? 0 : capacity > MaxCapacity ? MaxCapacity : capacity)),
         resetFunc_(std::move(resetFunc)),
-        reidxFunc_(std::move(reidxFunc)) {}
+        reidxFunc_(std::move(reidxFunc)),
+        recycleFunc_(std::move(recycleFunc)) {}
 
   int Count() const { return size_; }
   // The storage length.
@@ -73,7 +80,8 @@ class RefStructList : public IRefStructList {
   }
 
   // Out of range: nothing. Otherwise the record is reset (or zeroed), the last
-  // record moves into its slot (told its new index), and the last slot is zeroed.
+  // record moves into its slot (told its new index), and the last slot is zeroed
+  // (keeping the removed record's buffers when there is a recycle callback).
   void RemoveAt(int index) {
     if (index < 0 || index >= size_) return;
     T& slot = items_[static_cast<std::size_t>(index)];
@@ -83,12 +91,18 @@ class RefStructList : public IRefStructList {
       slot = T{};
     }
     const int last = size_ - 1;
-    if (index == last) {
-      slot = T{};
-    } else {
-      slot = std::move(items_[static_cast<std::size_t>(last)]);
-      items_[static_cast<std::size_t>(last)] = T{};
+    T& spare = items_[static_cast<std::size_t>(last)];
+    if (index != last) {
+      using std::swap;
+      swap(slot, spare);
       if (reidxFunc_) reidxFunc_(slot, index);
+    }
+    if (recycleFunc_) {
+      T fresh{};
+      recycleFunc_(fresh, spare);
+      spare = std::move(fresh);
+    } else {
+      spare = T{};
     }
     --size_;
   }
@@ -128,10 +142,14 @@ class RefStructList : public IRefStructList {
 
  private:
   std::size_t Checked(int index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= items_.size()) {
-      throw std::out_of_range("Index was outside the bounds of the array: " + std::to_string(index));
+    if (index < 0 || static_cast<std::size_t>(index) >= items_.size()) [[unlikely]] {
+      ThrowOutOfRange(index);
     }
     return static_cast<std::size_t>(index);
+  }
+  // Kept out of line so that the checked accessors stay small enough to inline.
+  [[noreturn]] __attribute__((noinline, cold)) static void ThrowOutOfRange(int index) {
+    throw std::out_of_range("Index was outside the bounds of the array: " + std::to_string(index));
   }
   // Count() becomes `count`; a storage that cannot hold it (past MaxCapacity)
   // fails the store with std::out_of_range and leaves Count() as it was.
@@ -147,6 +165,7 @@ class RefStructList : public IRefStructList {
   int size_ = 0;
   ResetFunc resetFunc_;
   ReindexFunc reidxFunc_;
+  RecycleFunc recycleFunc_;
 };
 
 }  // namespace core

@@ -46,6 +46,31 @@ TEST(RefStructListTest, RemoveAtMovesTheLastRecordIntoTheHole) {
   EXPECT_EQ(list.Count(), 3);
 }
 
+TEST(RefStructListTest, RemoveAtWithARecycleCallbackKeepsOnlyTheBuffersOfTheRemovedRecord) {
+  auto reset = [](RefStructTestRecord& r) { r.buffer.clear(); };  // leaves id as it was
+  auto recycle = [](RefStructTestRecord& fresh, RefStructTestRecord& removed) {
+    fresh.buffer = std::move(removed.buffer);
+  };
+  RefStructList<RefStructTestRecord> list(4, reset, nullptr, recycle);
+  for (int i = 0; i < 3; ++i) {
+    RefStructTestRecord& r = list.AddRef();
+    r.id = 10 + i;
+    r.buffer.assign(static_cast<std::size_t>(50 * (i + 1)), i);
+  }
+  list.RemoveAt(0);  // the last record (id 12) moves into slot 0
+  ASSERT_EQ(list.Count(), 2);
+  EXPECT_EQ(list.Ref(0).id, 12);
+  EXPECT_EQ(list.Ref(0).buffer, std::vector<int>(150, 2));
+  RefStructTestRecord& spare = list.Ref(2);
+  EXPECT_EQ(spare.id, 0);  // zeroed, though the reset kept the removed id
+  EXPECT_TRUE(spare.buffer.empty());
+  EXPECT_GE(spare.buffer.capacity(), 50u);  // the removed record's buffer, ready for AddRef
+
+  list.RemoveAt(1);  // the last itself
+  EXPECT_EQ(list.Ref(1).id, 0);
+  EXPECT_GE(list.Ref(1).buffer.capacity(), 100u);
+}
+
 TEST(RefStructListTest, IndexedAccessIsCheckedAgainstTheStorageOnly) {
   RefStructList<int> list(4);
   list.Add(1);

@@ -72,6 +72,8 @@ struct BuffRow {
 
   std::int32_t Tags() const { return CombineTags(TagList); }
   std::int32_t AtkType() const { return CombineTags(AtkTypeList); }
+  // The skills whose graphs run this row's graph (their preloading walks these links).
+  std::vector<std::int32_t> LinkSkills;
 };
 
 struct BulletRow {
@@ -120,6 +122,8 @@ struct BulletRow {
     Tags = CombineTags(TagList);
     AtkType = CombineTags(AtkTypeList);
   }
+  // The skills whose graphs run this row's graph (their preloading walks these links).
+  std::vector<std::int32_t> LinkSkills;
 };
 
 struct NpcRow {

@@ -37,6 +37,9 @@ class IBattleTables {
   virtual const BattleLevelRow* GetBattleLevel(std::int32_t) const { return nullptr; }
   virtual const HeroRow* GetHero(std::int32_t) const { return nullptr; }
   virtual const SkinRow* GetSkin(std::int32_t) const { return nullptr; }
+  // The buff and bullet rows linked to a skill (their LinkSkills), in table order.
+  virtual std::vector<const BuffRow*> GetSkillLinkBuffs(std::int32_t) const { return {}; }
+  virtual std::vector<const BulletRow*> GetSkillLinkBullets(std::int32_t) const { return {}; }
 };
 
 // No rows at all: every lookup misses.

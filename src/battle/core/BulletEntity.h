@@ -94,6 +94,8 @@ struct BulletEntity {
   static void Reset(BulletEntity& bullet);
   // Nothing for an empty record; otherwise the same kind, sub and instance at slot `index`.
   static void Reindex(BulletEntity& bullet, int index);
+  // Hands the emptied lists of a removed (reset) bullet to the fresh record of its spare slot.
+  static void Recycle(BulletEntity& fresh, BulletEntity& removed);
 
   void Digest(StateDigest& digest) const;
 };

@@ -89,6 +89,15 @@ void NpcEntity::Reindex(NpcEntity& npc, int index) {
   npc.actor.uid = npc.uid;
 }
 
+void NpcEntity::Recycle(NpcEntity& fresh, NpcEntity& removed) {
+  fresh.deadSfx = std::move(removed.deadSfx);
+  fresh.deadSfx.clear();
+  fresh.lootList = std::move(removed.lootList);
+  fresh.lootList.clear();
+  fresh.param = std::move(removed.param);
+  fresh.param.clear();
+}
+
 void NpcEntity::Digest(StateDigest& d) const {
   using detail_Entities::DigestVector;
   d.Add(caster).Add(target).Add(uid.value).Add(npcId).Add(name);
@@ -183,6 +192,17 @@ void BulletEntity::Reindex(BulletEntity& b, int index) {
   if (b.uid == 0) return;
   b.uid = b.uid.WithIndex(index);
   b.actor.uid = b.uid;
+}
+
+void BulletEntity::Recycle(BulletEntity& fresh, BulletEntity& removed) {
+  fresh.processList = std::move(removed.processList);
+  fresh.processList.clear();
+  fresh.extraBullets = std::move(removed.extraBullets);
+  fresh.extraBullets.clear();
+  fresh.pushDebuffList = std::move(removed.pushDebuffList);
+  fresh.pushDebuffList.clear();
+  fresh.hitDebuffList = std::move(removed.hitDebuffList);
+  fresh.hitDebuffList.clear();
 }
 
 void BulletEntity::Digest(StateDigest& d) const {

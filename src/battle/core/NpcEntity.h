@@ -61,6 +61,8 @@ struct NpcEntity {
   // The list's callbacks.
   static void Reset(NpcEntity& npc);
   static void Reindex(NpcEntity& npc, int index);
+  // Hands the emptied lists of a removed (reset) unit to the fresh record of its spare slot.
+  static void Recycle(NpcEntity& fresh, NpcEntity& removed);
 
   void Digest(StateDigest& digest) const;
 };

@@ -22,11 +22,6 @@ void Status::Remove(StatusTag tag, std::int32_t count) {
   values[static_cast<std::size_t>(tag)] -= count;
 }
 
-std::int32_t Status::Get(StatusTag tag) const {
-  if (!hasValues || !detail_Status::InRange(tag)) return 0;
-  return values[static_cast<std::size_t>(tag)];
-}
-
 bool Status::CanPush_LEqual(NoPushLevel level) const {
   if (level == NoPushLevel::All) return CanPush();
   const int last = static_cast<int>(level);

@@ -32,7 +32,11 @@ struct Status {
   void Remove(StatusTag tag, std::int32_t count);
   bool Has(StatusTag tag) const { return Get(tag) > 0; }
   // The counter, 0 before the first Add and for a tag outside the counters.
-  std::int32_t Get(StatusTag tag) const;
+  std::int32_t Get(StatusTag tag) const {
+    const auto i = static_cast<std::int32_t>(tag);
+    if (!hasValues || i < 0 || i >= Count) return 0;
+    return values[static_cast<std::size_t>(i)];
+  }
   // Every counter to 0; the counters stay made.
   void Reset() { values.fill(0); }
 

@@ -12,6 +12,10 @@
 #include "battle/core/HeroEntity.h"
 #include "battle/core/Processes.h"
 #include "battle/core/SkillData.h"
+#include "battle/graph/BattleGraphEvents.h"
+#include "battle/graph/FSMBatHelper.h"
+#include "battle/graph/FSMHelper.h"
+#include "battle/graph/FSMProcesses.h"
 #include "core/Log.h"
 
 namespace battle {
@@ -92,6 +96,26 @@ void SkillHelper::ProcessOnBulletHit(SkillList* list, Actor& owner, BulletEntity
   detail_SkillHelper::Forward(list, [&](SkillData& s) {
     if (auto* h = dynamic_cast<ISkillHandleBulletHit*>(s.process)) h->OnHit(s, owner, bullet, target);
   });
+}
+
+void SkillHelper::PostEvent(SkillList* list, Actor&, GameSkillEvent event) {
+  detail_SkillHelper::Forward(list, [&](SkillData& s) { PostEvent(s, event); });
+}
+
+void SkillHelper::PostEvent(SkillData& skill, GameSkillEvent event) {
+  if (!dynamic_cast<FSMSkillShoot*>(skill.process)) return;
+  FSMBatHelper::Start(skill.graphOwner.get(), GraphEventOf(event), skill);
+}
+
+void SkillHelper::PreloadBulletAndBuffBySkillGraphToPool(BattleWorld& world, const SkillRow* skillConfig) {
+  if (!skillConfig) return;
+  const IBattleTables& tables = world.Tables();
+  for (const BuffRow* buff : tables.GetSkillLinkBuffs(skillConfig->ID)) {
+    if (buff && !buff->Blueprint.empty()) FSMHelper::PreloadGraphToPool(buff->Blueprint, true);
+  }
+  for (const BulletRow* bullet : tables.GetSkillLinkBullets(skillConfig->ID)) {
+    if (bullet && !bullet->Blueprint.empty()) FSMHelper::PreloadGraphToPool(bullet->Blueprint, true);
+  }
 }
 
 void SkillHelper::HeroesOnBulletHit(BattleWorld& world, BulletEntity& bullet, Actor& target) {

@@ -45,6 +45,14 @@ class SkillHelper {
   static void ProcessOnShield(SkillList* list, Actor& owner);
   static void ProcessOnKill(SkillList* list, Actor& owner, Actor& target);
   static void ProcessOnBulletHit(SkillList* list, Actor& owner, BulletEntity& bullet, Actor& target);
+  // Starts the graph of every graph-driven shooting skill of the list on `event`
+  // (a skill without a graph, or whose graph has no entry for it, is skipped).
+  static void PostEvent(SkillList* list, Actor& owner, GameSkillEvent event);
+  // One skill's graph on `event`, when its process is graph-driven.
+  static void PostEvent(SkillData& skill, GameSkillEvent event);
+  // Puts one instance of each graph the skill's linked buffs and bullets run
+  // into the graph pool (buffs first, then bullets), unless the pool has one.
+  static void PreloadBulletAndBuffBySkillGraphToPool(BattleWorld& world, const SkillRow* skillConfig);
   // Every hero in list order, with its own skills.
   static void HeroesOnBulletHit(BattleWorld& world, BulletEntity& bullet, Actor& target);
 

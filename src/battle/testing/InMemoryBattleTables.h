@@ -47,6 +47,10 @@ class InMemoryBattleTables final : public IBattleTables {
   const SkillBuildRow* GetSkillBuild(std::int32_t id) const override { return Find(skillBuilds_, id); }
   const BuffRow* GetBuff(std::int32_t id) const override { return Find(buffs_, id); }
   const BulletRow* GetBullet(std::int32_t id) const override { return Find(bullets_, id); }
+  std::vector<const BuffRow*> GetSkillLinkBuffs(std::int32_t skillId) const override { return Linked(buffs_, skillId); }
+  std::vector<const BulletRow*> GetSkillLinkBullets(std::int32_t skillId) const override {
+    return Linked(bullets_, skillId);
+  }
   const NpcRow* GetNpc(std::int32_t id) const override { return Find(npcs_, id); }
   const WallSkinRow* GetWallSkin(std::int32_t id) const override { return Find(wallSkins_, id); }
   const Attribute* GetAttrib(std::int32_t refType, std::int32_t id) const override {
@@ -68,6 +72,19 @@ class InMemoryBattleTables final : public IBattleTables {
     const std::int32_t id = row.ID;
     rows.insert_or_assign(id, std::move(row));
     return *this;
+  }
+  template <class Row>
+  static std::vector<const Row*> Linked(const std::map<std::int32_t, Row>& rows, std::int32_t skillId) {
+    std::vector<const Row*> linked;
+    for (const auto& [id, row] : rows) {
+      for (std::int32_t skill : row.LinkSkills) {
+        if (skill == skillId) {
+          linked.push_back(&row);
+          break;
+        }
+      }
+    }
+    return linked;
   }
   template <class Row>
   static const Row* Find(const std::map<std::int32_t, Row>& rows, std::int32_t id) {

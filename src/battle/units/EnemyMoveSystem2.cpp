@@ -216,7 +216,19 @@ void EnemyMoveSystem2::OnFixedUpdate(float dt) {
   }
   const float halfW = world_->map.mapSize.x / 2;
   auto& enemies = world_->enemyList;
-  for (int i = 0; i < enemies.Count(); ++i) MoveEnemy(enemies.GetRawBuffer()[i], dt, halfW);
+  for (int i = 0; i < enemies.Count(); ++i) {
+    // The records are large and their touched fields spread over several cache
+    // lines: ask for the next record's while this one moves.
+    if (i + 1 < enemies.Count()) {
+      const NpcEntity& next = enemies.GetRawBuffer()[i + 1];
+      __builtin_prefetch(&next.actor.status);
+      __builtin_prefetch(&next.actor.body);
+      __builtin_prefetch(&next.actor.push);
+      __builtin_prefetch(&next.actor.followStatus);
+      __builtin_prefetch(&next.moveDir);
+    }
+    MoveEnemy(enemies.GetRawBuffer()[i], dt, halfW);
+  }
   _obstacles.clear();
 }
 

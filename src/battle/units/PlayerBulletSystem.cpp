@@ -89,14 +89,16 @@ void PlayerBulletSystem::BuildEnemyGrid() {
   gridW_ = std::clamp(static_cast<int>(w / gridCell_) + 1, 1, 64);
   gridH_ = std::clamp(static_cast<int>(h / gridCell_) + 1, 1, 64);
   const int cells = gridW_ * gridH_;
+  const float inv = 1.0f / gridCell_;
   cellStart_.assign(static_cast<std::size_t>(cells) + 1, 0);
   cellOf_.resize(static_cast<std::size_t>(n));
   const NpcEntity* raw = enemies.GetRawBuffer();
   for (int i = 0; i < n; ++i) {
     const Body& b = raw[i].actor.body;
     maxExtent_ = std::max(maxExtent_, std::max(b.radius, b.GetHalfHeight()));
-    const int cx = std::clamp(static_cast<int>(std::floor((b.pos.x - gridMinX_) / gridCell_)), 0, gridW_ - 1);
-    const int cy = std::clamp(static_cast<int>(std::floor((b.pos.y - gridMinY_) / gridCell_)), 0, gridH_ - 1);
+    // Truncation equals the floor here: every negative offset clamps to cell 0.
+    const int cx = std::clamp(static_cast<int>((b.pos.x - gridMinX_) * inv), 0, gridW_ - 1);
+    const int cy = std::clamp(static_cast<int>((b.pos.y - gridMinY_) * inv), 0, gridH_ - 1);
     const int c = cy * gridW_ + cx;
     cellOf_[static_cast<std::size_t>(i)] = c;
     cellStart_[static_cast<std::size_t>(c) + 1] += 1;
@@ -109,23 +111,42 @@ void PlayerBulletSystem::BuildEnemyGrid() {
     cellItems_[static_cast<std::size_t>(cellStart_[c] + candidates_[c]++)] = i;
   }
   candidates_.clear();
+  candidateBits_.assign((static_cast<std::size_t>(n) + 63) / 64, 0);
 }
 
 void PlayerBulletSystem::GridCandidates(float x, float y, float halfWidth, float halfHeight) {
   candidates_.clear();
   const float rx = halfWidth + maxExtent_;
   const float ry = halfHeight + maxExtent_;
-  const int x0 = std::clamp(static_cast<int>(std::floor((x - rx - gridMinX_) / gridCell_)), 0, gridW_ - 1);
-  const int x1 = std::clamp(static_cast<int>(std::floor((x + rx - gridMinX_) / gridCell_)), 0, gridW_ - 1);
-  const int y0 = std::clamp(static_cast<int>(std::floor((y - ry - gridMinY_) / gridCell_)), 0, gridH_ - 1);
-  const int y1 = std::clamp(static_cast<int>(std::floor((y + ry - gridMinY_) / gridCell_)), 0, gridH_ - 1);
+  const float inv = 1.0f / gridCell_;
+  const int x0 = std::clamp(static_cast<int>(std::floor((x - rx - gridMinX_) * inv)), 0, gridW_ - 1);
+  const int x1 = std::clamp(static_cast<int>(std::floor((x + rx - gridMinX_) * inv)), 0, gridW_ - 1);
+  const int y0 = std::clamp(static_cast<int>(std::floor((y - ry - gridMinY_) * inv)), 0, gridH_ - 1);
+  const int y1 = std::clamp(static_cast<int>(std::floor((y + ry - gridMinY_) * inv)), 0, gridH_ - 1);
+  // The candidates are listed in enemy order: marked in a bit set, then read
+  // back word by word (cheaper than sorting the cells' lists together).
+  std::size_t lo = candidateBits_.size();
+  std::size_t hi = 0;
   for (int cy = y0; cy <= y1; ++cy) {
     for (int cx = x0; cx <= x1; ++cx) {
       const auto c = static_cast<std::size_t>(cy * gridW_ + cx);
-      for (int k = cellStart_[c]; k < cellStart_[c + 1]; ++k) candidates_.push_back(cellItems_[static_cast<std::size_t>(k)]);
+      for (int k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
+        const auto i = static_cast<std::size_t>(cellItems_[static_cast<std::size_t>(k)]);
+        const std::size_t word = i >> 6;
+        candidateBits_[word] |= std::uint64_t{1} << (i & 63);
+        lo = std::min(lo, word);
+        hi = std::max(hi, word);
+      }
     }
   }
-  std::sort(candidates_.begin(), candidates_.end());
+  for (std::size_t word = lo; word <= hi && word < candidateBits_.size(); ++word) {
+    std::uint64_t bits = candidateBits_[word];
+    candidateBits_[word] = 0;
+    while (bits != 0) {
+      candidates_.push_back(static_cast<int>(word * 64 + static_cast<std::size_t>(__builtin_ctzll(bits))));
+      bits &= bits - 1;
+    }
+  }
 }
 
 bool PlayerBulletSystem::CheckHit(BulletEntity& bullet, core::RefStructList<NpcEntity>& enemyList) {

@@ -6,6 +6,7 @@
 //   system.OnFixedUpdate(0.02f);
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/ISystem.h"
@@ -49,6 +50,8 @@ class PlayerBulletSystem final : public core::IFixedUpdateSystem {
   std::vector<int> cellItems_;
   std::vector<int> cellOf_;
   std::vector<int> candidates_;
+  // One bit per enemy index: the candidates of one query before they are listed in order.
+  std::vector<std::uint64_t> candidateBits_;
 };
 
 // Player-side buffs of the frame: the wall's, the world's dummy actor's, the

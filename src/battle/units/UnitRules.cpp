@@ -6,6 +6,9 @@
 #include "battle/core/BuffData.h"
 #include "battle/core/ProcessManager.h"
 #include "battle/core/Processes.h"
+#include "battle/graph/BattleGraphEvents.h"
+#include "battle/graph/FSMBatHelper.h"
+#include "battle/skill/SkillHelper.h"
 #include "battle/units/ModelHelper.h"
 #include "battle/units/UnitServices.h"
 
@@ -13,9 +16,16 @@ namespace battle {
 
 namespace detail_UnitRules {
 
-// The services the battle library itself provides: the buff rules.
+// The services the battle library itself provides: the buff rules and the
+// graph starts of skills and buffs.
 UnitServices WithBuffRules() {
   UnitServices services;
+  services.StartSkillGraph = [](BattleWorld&, SkillData& skill, Actor&, GameSkillEvent event) {
+    SkillHelper::PostEvent(skill, event);
+  };
+  services.StartBuffGraph = [](BattleWorld&, BuffData& buff, Actor&, GameBuffEvent event) {
+    FSMBatHelper::Start(buff.graphOwner.get(), GraphEventOf(event), buff);
+  };
   services.UpdateBuffs = &BuffHelper::ProcessBuffUpdate;
   services.RemoveBuffOnDead = &BuffHelper::RemoveBuffOnDead;
   services.AddBuffs = [](BattleWorld& world, Actor& owner, const std::vector<std::int32_t>& ids, float duration) {
