@@ -1,6 +1,10 @@
 #include "battle/skill/process/BuiltInSkillProcesses.h"
 
+#include "battle/bullet/BulletServices.h"
 #include "battle/core/ProcessRegistry.h"
+#include "battle/skill/SkillServices.h"
+#include "battle/skill/process/GlobalProcessHelper.h"
+#include "battle/skill/process/GlobalProcesses.h"
 #include "battle/skill/process/SkillShootProcesses.h"
 
 namespace battle {
@@ -16,8 +20,28 @@ void InstallSkillProcesses(ProcessRegistry& registry) {
   registry.Set<SkillShootBottomUp6008>("SkillShootBottomUp6008");
   registry.Set<SkillShootDirectionProcess>("SkillShootDirectionProcess");
   registry.Set<SkillShootHorizontal>("SkillShootHorizontal");
+
+  registry.Set<Global14013>("Global14013");
+  registry.Set<Global14103>("Global14103");
+  registry.Set<Global16013>("Global16013");
+  registry.Set<Global22014>("Global22014");
+  registry.Set<Global22103>("Global22103");
+  registry.Set<Global22107>("Global22107");
+  registry.Set<Global22125>("Global22125");
+  registry.Set<Global3012>("Global3012");
+  registry.Set<Global3013>("Global3013");
+  registry.Set<Global3015>("Global3015");
+  registry.Set<Global4107>("Global4107");
+  registry.Set<Global4108>("Global4108");
 }
 
-void InstallProcessServices() {}
+void InstallProcessServices() {
+  BulletServices& bullets = BulletServices::Installed();
+  bullets.OnBulletCalcDamage = &GlobalProcessHelper::ProcessOnBulletCalcDamage;
+  bullets.OnGlobalBulletHit = &GlobalProcessHelper::ProcessOnBulletHit;
+  SkillServices::Installed().ApplyGlobalProcess = [](BattleWorld& world, const std::string& name) {
+    GlobalProcessHelper::Apply(world, name);
+  };
+}
 
 }  // namespace battle
