@@ -9,6 +9,7 @@
 #include "battle/core/ProcessManager.h"
 #include "battle/core/ProcessRegistry.h"
 #include "battle/skill/process/BuiltInSkillProcesses.h"
+#include "battle/testing/BulletTestKit.h"
 
 namespace battle::testkit {
 
@@ -93,19 +94,41 @@ ProcessServices PlainAimServices() {
   return s;
 }
 
-ProcessRegistry ProcessTestRegistry() {
+ProcessRegistry ProcessTestRegistry(std::shared_ptr<std::vector<std::string>> bulletLog) {
   ProcessRegistry registry = BuffTestRegistry();
   InstallSkillProcesses(registry);
   InstallBulletProcesses(registry);
+  registry.Add("RecordingBulletA", "Game.Battle.Test", ProcessFamily::Bullet,
+               [bulletLog](BattleWorld& world) -> std::unique_ptr<ProcessBase> {
+                 return std::make_unique<BulletHookRecorder>(world, "A", bulletLog);
+               });
   return registry;
 }
 
+namespace detail_ProcessTestKit {
+// Made before the bed's base, which builds the world with the registry.
+std::shared_ptr<std::vector<std::string>> NewProcessTestLog() { return std::make_shared<std::vector<std::string>>(); }
+}  // namespace detail_ProcessTestKit
+
 ProcessTestBed::ProcessTestBed(std::function<void(InMemoryBattleTables&)> rows,
                                std::function<void(BattleWorldBuilder&)> edit)
-    : BuffTestBed(std::move(rows), [edit](BattleWorldBuilder& builder) {
-        builder.Processes(ProcessTestRegistry());
-        if (edit) edit(builder);
-      }) {}
+    : ProcessTestBed(std::move(rows), std::move(edit), detail_ProcessTestKit::NewProcessTestLog()) {}
+
+ProcessTestBed::ProcessTestBed(std::function<void(InMemoryBattleTables&)> rows,
+                               std::function<void(BattleWorldBuilder&)> edit,
+                               std::shared_ptr<std::vector<std::string>> log)
+    : BuffTestBed(std::move(rows),
+                  [edit, log](BattleWorldBuilder& builder) {
+                    builder.Processes(ProcessTestRegistry(log));
+                    if (edit) edit(builder);
+                  }),
+      bulletLog_(std::move(log)) {}
+
+int ProcessTestBed::BulletHooks(const std::string& hook) const {
+  int n = 0;
+  for (const std::string& line : *bulletLog_) n += line.find(hook) != std::string::npos ? 1 : 0;
+  return n;
+}
 
 SkillData& ProcessTestBed::AddSkill(Actor& owner, const std::string& process,
                                     const std::vector<std::int32_t>& bulletIds, std::int32_t skillId) {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,9 @@ namespace battle::testkit {
 // Plain searches over the enemy list as the aiming rules define them (aimable enemies only).
 ProcessServices PlainAimServices();
 
-// The game's classes with every built factory, and the buff recorder.
-ProcessRegistry ProcessTestRegistry();
+// The game's classes with every built factory, the buff recorder, and the bullet recorder
+// "RecordingBulletA" writing to `bulletLog`.
+ProcessRegistry ProcessTestRegistry(std::shared_ptr<std::vector<std::string>> bulletLog);
 
 class ProcessTestBed : public BuffTestBed {
  public:
@@ -40,7 +42,16 @@ class ProcessTestBed : public BuffTestBed {
   // Degrees of a bullet's direction from +x.
   static float Heading(const BulletEntity& bullet);
 
+  // The hooks the "RecordingBulletA" processes saw, in order.
+  std::vector<std::string>& BulletLog() { return *bulletLog_; }
+  int BulletHooks(const std::string& hook) const;
+
   ScopedProcessServices aim{PlainAimServices()};
+
+ private:
+  ProcessTestBed(std::function<void(InMemoryBattleTables&)> rows, std::function<void(BattleWorldBuilder&)> edit,
+                 std::shared_ptr<std::vector<std::string>> log);
+  std::shared_ptr<std::vector<std::string>> bulletLog_;
 };
 
 }  // namespace battle::testkit

@@ -4,6 +4,7 @@
 #include "battle/core/ProcessRegistry.h"
 #include "battle/skill/SkillServices.h"
 #include "battle/skill/process/GlobalProcessHelper.h"
+#include "battle/skill/process/SkillCastProcesses.h"
 #include "battle/skill/process/GlobalProcesses.h"
 #include "battle/skill/process/SkillShootProcesses.h"
 
@@ -20,6 +21,10 @@ void InstallSkillProcesses(ProcessRegistry& registry) {
   registry.Set<SkillShootBottomUp6008>("SkillShootBottomUp6008");
   registry.Set<SkillShootDirectionProcess>("SkillShootDirectionProcess");
   registry.Set<SkillShootHorizontal>("SkillShootHorizontal");
+  registry.Set<SkillCastChannel>("SkillCastChannel");
+  registry.Set<SkillCastChannel6000>("SkillCastChannel6000");
+  registry.Set<SkillCastInstant>("SkillCastInstant");
+  registry.Set<SkillCastInstantOnBuffDestroy>("SkillCastInstantOnBuffDestroy");
 
   registry.Set<Global14013>("Global14013");
   registry.Set<Global14103>("Global14103");

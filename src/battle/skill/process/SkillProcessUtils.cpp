@@ -6,6 +6,7 @@
 #include "battle/core/Actor.h"
 #include "battle/core/Attribute.h"
 #include "battle/core/BattleWorld.h"
+#include "battle/core/Processes.h"
 #include "battle/core/SkillData.h"
 #include "battle/skill/SkillServices.h"
 #include "battle/skill/process/ProcessServices.h"
@@ -154,6 +155,45 @@ void SkillProcessUtils::FaceToward(BattleWorld& world, Actor& owner, float x) {
     owner.body.facing = d;
     if (SkillServices::Installed().Sync) SkillServices::Installed().Sync(world, owner);
   }
+}
+
+std::int32_t SkillProcessUtils::InstantBullet(BattleWorld& world, SkillData& skill, Actor& owner) {
+  if (skill.bulletList.empty() || !skill.bulletList.front()) return -1;
+  const auto row = skill.bulletList.front();
+  return BulletHelper::CreateBulletF(world.heroBulletList, world, IDType::HeroBullet, true, row.get(), owner.uid,
+                                     owner.attribute.get(), skill.id, platform::Vector3::Zero(),
+                                     platform::Vector3::Up(), 0, 0);
+}
+
+BulletEntity* SkillProcessUtils::FindInstant(BattleWorld& world, std::int32_t uid) {
+  if (uid == -1) return nullptr;
+  BulletEntity& b = world.GetBullet(uid);
+  return b.uid.value != 0 && b.uid.Ins() == UID(uid).Ins() ? &b : nullptr;
+}
+
+void SkillProcessUtils::InstantHit(BattleWorld& world, std::int32_t uid, Actor& target) {
+  BulletEntity* b = FindInstant(world, uid);
+  if (!b) return;
+  b->actor.body.pos = target.body.pos;
+  // Copied: a hook may move the bullet record.
+  const std::vector<BulletProcess*> processes = b->processList;
+  for (BulletProcess* p : processes) {
+    BulletEntity* cur = FindInstant(world, uid);
+    if (!cur) return;
+    if (p) p->OnHit(*cur, target);
+  }
+}
+
+void SkillProcessUtils::InstantEnd(BattleWorld& world, std::int32_t uid) {
+  BulletEntity* b = FindInstant(world, uid);
+  if (!b) return;
+  const std::vector<BulletProcess*> processes = b->processList;
+  for (BulletProcess* p : processes) {
+    BulletEntity* cur = FindInstant(world, uid);
+    if (!cur) return;
+    if (p) p->OnDead(*cur);
+  }
+  if (BulletEntity* cur = FindInstant(world, uid)) world.heroBulletList.RemoveAt(cur->uid.Index());
 }
 
 }  // namespace battle

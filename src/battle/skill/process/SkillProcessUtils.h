@@ -17,6 +17,7 @@ namespace battle {
 
 class BattleWorld;
 struct Actor;
+struct BulletEntity;
 struct SkillData;
 
 class SkillProcessUtils {
@@ -64,6 +65,15 @@ class SkillProcessUtils {
 
   // Turns the owner toward `x` (facing = x - owner x) and syncs its display.
   static void FaceToward(BattleWorld& world, Actor& owner, float x);
+
+  // An instant bullet: made from the skill's first row at (0, 0, 0) flying up with no delay;
+  // its uid, or -1 (no row). InstantHit moves it onto the target and runs its hit hooks;
+  // InstantEnd runs its death hooks and takes it out of the hero bullet list. Both find the
+  // bullet again by uid, since hooks may add bullets and move the list.
+  static std::int32_t InstantBullet(BattleWorld& world, SkillData& skill, Actor& owner);
+  static BulletEntity* FindInstant(BattleWorld& world, std::int32_t uid);
+  static void InstantHit(BattleWorld& world, std::int32_t uid, Actor& target);
+  static void InstantEnd(BattleWorld& world, std::int32_t uid);
 };
 
 }  // namespace battle
