@@ -5,6 +5,7 @@
 #include "battle/skill/SkillServices.h"
 #include "battle/skill/process/GlobalProcessHelper.h"
 #include "battle/skill/process/SkillCastProcesses.h"
+#include "battle/skill/process/SkillMeleeProcesses.h"
 #include "battle/skill/process/GlobalProcesses.h"
 #include "battle/skill/process/SkillShootProcesses.h"
 
@@ -25,6 +26,12 @@ void InstallSkillProcesses(ProcessRegistry& registry) {
   registry.Set<SkillCastChannel6000>("SkillCastChannel6000");
   registry.Set<SkillCastInstant>("SkillCastInstant");
   registry.Set<SkillCastInstantOnBuffDestroy>("SkillCastInstantOnBuffDestroy");
+  registry.Set<SkillTopDownMeleeEnemyProcess>("SkillTopDownMeleeEnemyProcess");
+  registry.Set<SkillCollisionProcess>("SkillCollisionProcess");
+  registry.Set<SkillPercentageDamageCollisionProcess>("SkillPercentageDamageCollisionProcess");
+  registry.Set<SkillCollisionHasRockProcess>("SkillCollisionHasRockProcess");
+  registry.Set<SkillPassiveProcess>("SkillPassiveProcess");
+  registry.Set<SkillSummonNpcProcess>("SkillSummonNpcProcess");
 
   registry.Set<Global14013>("Global14013");
   registry.Set<Global14103>("Global14103");
