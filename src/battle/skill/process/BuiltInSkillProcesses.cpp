@@ -6,6 +6,7 @@
 #include "battle/skill/process/GlobalProcessHelper.h"
 #include "battle/skill/process/SkillCastProcesses.h"
 #include "battle/skill/process/SkillMeleeProcesses.h"
+#include "battle/skill/process/SkillNumberedProcesses.h"
 #include "battle/skill/process/GlobalProcesses.h"
 #include "battle/skill/process/SkillShootProcesses.h"
 
@@ -32,6 +33,11 @@ void InstallSkillProcesses(ProcessRegistry& registry) {
   registry.Set<SkillCollisionHasRockProcess>("SkillCollisionHasRockProcess");
   registry.Set<SkillPassiveProcess>("SkillPassiveProcess");
   registry.Set<SkillSummonNpcProcess>("SkillSummonNpcProcess");
+  registry.Set<Skill5000>("Skill5000");
+  registry.Set<Skill5001>("Skill5001");
+  registry.Set<Skill12004>("Skill12004");
+  registry.Set<Skill24004>("Skill24004");
+  registry.Set<Skill24008>("Skill24008");
 
   registry.Set<Global14013>("Global14013");
   registry.Set<Global14103>("Global14103");
