@@ -12,14 +12,20 @@
 namespace battle {
 
 namespace detail_Entities {
+// The removed record's emptied buffer moves to the fresh record.
+template <class List>
+void TakeEmptied(List& fresh, List& removed) {
+  fresh = std::move(removed);
+  fresh.clear();
+}
+
 void DigestVector(StateDigest& d, platform::Vector3 v) { d.Add(v.x).Add(v.y).Add(v.z); }
 }  // namespace detail_Entities
 
 void SkillData::Digest(StateDigest& d) const {
   d.Add(uid.value).Add(id).Add(tags).Add(process != nullptr).Add(processConfig != nullptr);
   d.Add(cdRemain).Add(castCount).Add(disable);
-  d.Add(charge).Add(rockState).Add(cdRunTime).Add(bbValue1).Add(bbValue2).Add(bbValue3);
-  d.Add(static_cast<std::int32_t>(bbList.size()));
+  DigestValueStore(d, mapping.get());
 }
 
 void BuffData::Digest(StateDigest& d) const {
@@ -29,6 +35,7 @@ void BuffData::Digest(StateDigest& d) const {
   d.Add(atkType).Add(damageDisplay).Add(bbValue0).Add(bbValue1).Add(bbValue2);
   d.Add(attribute != nullptr);
   if (attribute) attribute->Digest(d);
+  DigestValueStore(d, mapping.get());
 }
 
 void HeroEntity::Reset(HeroEntity& hero) {
@@ -90,12 +97,9 @@ void NpcEntity::Reindex(NpcEntity& npc, int index) {
 }
 
 void NpcEntity::Recycle(NpcEntity& fresh, NpcEntity& removed) {
-  fresh.deadSfx = std::move(removed.deadSfx);
-  fresh.deadSfx.clear();
-  fresh.lootList = std::move(removed.lootList);
-  fresh.lootList.clear();
-  fresh.param = std::move(removed.param);
-  fresh.param.clear();
+  detail_Entities::TakeEmptied(fresh.deadSfx, removed.deadSfx);
+  detail_Entities::TakeEmptied(fresh.lootList, removed.lootList);
+  detail_Entities::TakeEmptied(fresh.param, removed.param);
 }
 
 void NpcEntity::Digest(StateDigest& d) const {
@@ -115,6 +119,7 @@ void NpcEntity::Digest(StateDigest& d) const {
   d.Add(dropStyle);
   DigestVector(d, dropFinPos);
   d.Add(bbValue1).Add(bbValue2).Add(bbValue3).Add(bbValue4);
+  DigestValueStore(d, mapping.get());
 }
 
 void PlayerEntity::Reset(PlayerEntity& p) {
@@ -195,14 +200,10 @@ void BulletEntity::Reindex(BulletEntity& b, int index) {
 }
 
 void BulletEntity::Recycle(BulletEntity& fresh, BulletEntity& removed) {
-  fresh.processList = std::move(removed.processList);
-  fresh.processList.clear();
-  fresh.extraBullets = std::move(removed.extraBullets);
-  fresh.extraBullets.clear();
-  fresh.pushDebuffList = std::move(removed.pushDebuffList);
-  fresh.pushDebuffList.clear();
-  fresh.hitDebuffList = std::move(removed.hitDebuffList);
-  fresh.hitDebuffList.clear();
+  detail_Entities::TakeEmptied(fresh.processList, removed.processList);
+  detail_Entities::TakeEmptied(fresh.extraBullets, removed.extraBullets);
+  detail_Entities::TakeEmptied(fresh.pushDebuffList, removed.pushDebuffList);
+  detail_Entities::TakeEmptied(fresh.hitDebuffList, removed.hitDebuffList);
 }
 
 void BulletEntity::Digest(StateDigest& d) const {
@@ -229,6 +230,7 @@ void BulletEntity::Digest(StateDigest& d) const {
     d.Add(static_cast<std::uint64_t>(list->size()));
     for (std::int32_t v : *list) d.Add(v);
   }
+  DigestValueStore(d, mapping.get());
 }
 
 }  // namespace battle

@@ -45,4 +45,9 @@ class StateDigest {
   std::uint64_t hash_ = 0xcbf29ce484222325ULL;
 };
 
+class BatFSMMapping;
+// Feeds a unit's graph value store (its variables in name order; a marker for
+// none). Defined with the store in the graph hosting.
+void DigestValueStore(StateDigest& digest, const BatFSMMapping* store);
+
 }  // namespace battle

@@ -19,6 +19,8 @@
 
 namespace battle {
 
+class StateDigest;
+
 class BatFSMMapping final : public graph::IPropertyMapping {
  public:
   BatFSMMapping() = default;
@@ -39,6 +41,8 @@ class BatFSMMapping final : public graph::IPropertyMapping {
   void AddValue(std::string_view name, std::int32_t value) override;
 
   std::size_t size() const { return _dict.size(); }
+  // The stored variables in name order: name, kind and value (numbers by their bits).
+  void Digest(StateDigest& digest) const;
 
   std::int32_t self = 0;
 

@@ -556,6 +556,15 @@ class RawFileOp final : public RawFileOperation, PackageOperationBase {
   }
   void Abort() override { fetch_.reset(); }
 
+ public:
+  // One step in the caller's frame; a load that needs the network ends failed.
+  void RunOnDevice() {
+    Update();
+    if (!fetch_) return;
+    fetch_.reset();
+    Fail(address_ + " is not on the device");
+  }
+
  private:
   void Await(AssetPackage& package) {
     HttpResponse response;
@@ -689,6 +698,12 @@ std::shared_ptr<ResourceDownloaderOperation> AssetPackage::CreateResourceDownloa
 std::shared_ptr<RawFileOperation> AssetPackage::LoadRawFileAsync(std::string address) {
   auto op = std::make_shared<detail_AssetPackage::RawFileOp>(shared_from_this(), std::move(address));
   system_.StartOperation(op);
+  return op;
+}
+
+std::shared_ptr<RawFileOperation> AssetPackage::LoadRawFileSync(std::string address) {
+  auto op = std::make_shared<detail_AssetPackage::RawFileOp>(shared_from_this(), std::move(address));
+  op->RunOnDevice();
   return op;
 }
 

@@ -68,6 +68,10 @@ class AssetPackage : public std::enable_shared_from_this<AssetPackage> {
   std::shared_ptr<ResourceDownloaderOperation> CreateResourceDownloader(int downloadingMaxNumber, int failedTryAgain,
                                                                         int timeoutSeconds = 60);
   std::shared_ptr<RawFileOperation> LoadRawFileAsync(std::string address);
+  // The same load finished at once from the device (built-in files, and the
+  // download cache in host mode): a file that would have to be fetched fails
+  // ("not on the device") instead of waiting for the network.
+  std::shared_ptr<RawFileOperation> LoadRawFileSync(std::string address);
 
   // Loaded files with no handle left are freed (AssetManager::UnloadUnusedAssets).
   int UnloadUnusedAssets();

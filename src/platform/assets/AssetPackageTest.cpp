@@ -68,6 +68,12 @@ TEST(AssetPackageTest, OfflinePackageLoadsCheckedRawFilesWithCountedHandles) {
   load->Handle()->Release();
   EXPECT_EQ(package->UnloadUnusedAssets(), 1);
 
+  auto now = package->LoadRawFileSync("notes.txt");
+  ASSERT_EQ(now->Status(), EOperationStatus::Succeed) << now->Error();
+  EXPECT_EQ(now->Handle()->Bytes().size(), 5u);
+  now->Handle()->Release();
+  EXPECT_EQ(package->LoadRawFileSync("nothing")->Status(), EOperationStatus::Failed);
+
   auto missing = package->LoadRawFileAsync("nothing");
   PkgStepUntilDone(player, missing);
   EXPECT_EQ(missing->Status(), EOperationStatus::Failed);

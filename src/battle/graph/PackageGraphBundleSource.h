@@ -1,0 +1,35 @@
+// The graph bundles as the asset layer holds them: raw files "data_<bundle>"
+// of an asset package (by default the engine's default package, looked up at
+// each call, so the source serves whatever package the start-up made default).
+//
+//   battle::PackageGraphBundleSource assets;
+//   battle::FSMBundleHelper::LoadFSMs(init, tables, data::BundleFilesManager::Instance(), assets);
+#pragma once
+
+#include <memory>
+
+#include "battle/graph/FSMBundleHelper.h"
+
+namespace platform {
+class AssetPackage;
+}
+
+namespace battle {
+
+class PackageGraphBundleSource final : public IGraphBundleSource {
+ public:
+  // Reads the default package of the running asset system.
+  PackageGraphBundleSource() = default;
+  explicit PackageGraphBundleSource(std::shared_ptr<platform::AssetPackage> package) : package_(std::move(package)) {}
+
+  bool HasAsset(std::string_view assetName) override;
+  // The file's bytes read from the device; a failure is logged with its reason.
+  std::optional<std::vector<std::uint8_t>> LoadAsset(std::string_view assetName) override;
+
+ private:
+  std::shared_ptr<platform::AssetPackage> Package() const;
+
+  std::shared_ptr<platform::AssetPackage> package_;
+};
+
+}  // namespace battle
