@@ -80,9 +80,6 @@ ProcessServices PlainAimServices() {
   };
   s.FindNearestEnemy = &Nearest;
   s.FindMinYEnemy = &Lowest;
-  s.HasEnemyInRange = [](BattleWorld& w, std::int32_t, platform::Vector3 pos, float range, bool air) {
-    return Nearest(w, pos, range, air, -3.4028235e38f) >= 0;
-  };
   s.FindAllEnemy = [](BattleWorld& w, std::vector<std::int32_t>& result, bool air, float maxY, float minY) {
     result.clear();
     for (int i = 0; i < w.enemyList.Count(); ++i) {

@@ -4,6 +4,7 @@
 #include "battle/core/ProcessRegistry.h"
 #include "battle/skill/SkillServices.h"
 #include "battle/skill/process/GlobalProcessHelper.h"
+#include "battle/skill/process/ProcessServices.h"
 #include "battle/skill/process/SkillCastProcesses.h"
 #include "battle/skill/process/SkillMeleeProcesses.h"
 #include "battle/skill/process/SkillNumberedProcesses.h"
@@ -54,6 +55,34 @@ void InstallSkillProcesses(ProcessRegistry& registry) {
 }
 
 void InstallProcessServices() {
+  // Searches and damage go through the bullet rules' slots, which the aiming and damage rules fill.
+  ProcessServices& p = ProcessServices::Installed();
+  if (!p.FindEnemy) {
+    p.FindEnemy = [](BattleWorld& world, std::int32_t aim, platform::Vector3 pos, float range, bool air, float minY) {
+      const auto& find = BulletServices::Installed().FindEnemy;
+      return find ? find(world, aim, pos, range, air, minY) : -1;
+    };
+  }
+  if (!p.FindNearestEnemy) {
+    p.FindNearestEnemy = [](BattleWorld& world, platform::Vector3 pos, float range, bool air, float minY) {
+      const auto& find = BulletServices::Installed().FindEnemy;
+      return find ? find(world, aim_mode::Nearest, pos, range, air, minY) : -1;
+    };
+  }
+  if (!p.FindMinYEnemy) {
+    // The lowest search by mode bounds y by pos.y + range: a point at maxY with no range.
+    p.FindMinYEnemy = [](BattleWorld& world, bool air, float maxY, float minY) {
+      const auto& find = BulletServices::Installed().FindEnemy;
+      return find ? find(world, aim_mode::MinY, {0, maxY, 0}, 0, air, minY) : -1;
+    };
+  }
+  if (!p.DoDamage) {
+    p.DoDamage = [](BattleWorld& world, Actor&, Attribute& casterAttribute, Actor& target, std::int32_t atkType,
+                    std::int32_t skillId) {
+      const auto& damage = BulletServices::Installed().DoDamage;
+      if (damage) damage(world, casterAttribute, target, atkType, skillId, 0, 0);
+    };
+  }
   BulletServices& bullets = BulletServices::Installed();
   bullets.OnBulletCalcDamage = &GlobalProcessHelper::ProcessOnBulletCalcDamage;
   bullets.OnGlobalBulletHit = &GlobalProcessHelper::ProcessOnBulletHit;

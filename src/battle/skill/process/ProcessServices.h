@@ -1,7 +1,8 @@
 // What the skill, global and bullet processes ask of the aiming and damage
-// rules, as slots filled at start-up (InstallProcessServices). An empty slot
-// gives the neutral result: no enemy, no point (the owner's own position), no
-// damage.
+// rules, as slots filled at start-up. InstallProcessServices routes the target
+// searches and the damage through the bullet rules' own slots (FindEnemy,
+// DoDamage) until the aiming rules fill them directly. An empty slot gives the
+// neutral result: no enemy, no point (the owner's own position), no damage.
 //
 //   battle::ProcessServices::Installed().FindEnemy = &MyAim::FindEnemy;
 //   battle::ScopedProcessServices scoped(myServices);   // tests
@@ -42,7 +43,6 @@ constexpr std::int32_t Direction = 18;
 
 struct ProcessServices {
   // AimHelper over the world's enemy list; indexes, or a negative number for none.
-  std::function<bool(BattleWorld&, std::int32_t aim, platform::Vector3 pos, float range, bool air)> HasEnemyInRange;
   std::function<std::int32_t(BattleWorld&, std::int32_t aim, platform::Vector3 pos, float range, bool air,
                              float minY)>
       FindEnemy;
