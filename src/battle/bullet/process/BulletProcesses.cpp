@@ -313,7 +313,7 @@ void BulletXBubble::OnHit(BulletEntity& bullet, Actor& target) {
     }
   }
   if (landed) {
-    if (bullet.hitMax > 0 && bullet.hitCount >= bullet.hitMax) return;
+    if (bullet.hitCount >= bullet.hitMax) return;
     BuffData& held = BuffHelper::GetBuff(unit, first);
     if (held.id == first) {
       held.bbValue0 = bullet.hitCount;
@@ -326,7 +326,7 @@ void BulletXBubble::OnHit(BulletEntity& bullet, Actor& target) {
     bullet.actor.status.Add(StatusTag::Dead, 1);
     return;
   }
-  if (bullet.hitMax > 0 && bullet.hitCount >= bullet.hitMax) return;
+  if (bullet.hitCount >= bullet.hitMax) return;
   const float turn = world.Params().BulletXBubbleTurnAngle;
   const float heading = HeadingOf(bullet.actor.move.dir);
   TurnTo(bullet, bullet.actor.move.dir.x < 0 ? heading + turn : heading - turn);

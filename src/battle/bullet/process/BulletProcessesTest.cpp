@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "battle/buff/BuffHelper.h"
 #include "battle/bullet/BulletHelper.h"
 #include "battle/bullet/BulletServices.h"
 #include "battle/bullet/process/BulletNumberedProcesses.h"
@@ -260,6 +261,50 @@ TEST(BulletProcChannelTest, OnlyTheDesignatedTargetTakesTheChannelsEffects) {
   EXPECT_FLOAT_EQ(b.damageFinal, 0.4f);
   EXPECT_FLOAT_EQ(b.pushRate, 1);
   EXPECT_EQ(b.hitVfx, "spark");
+}
+
+TEST(BulletProcBubbleTest, ABubbleWithoutALandedDebuffTurnsOffUntilItsHitsAreUsedUp) {
+  struct Case {
+    std::int32_t hitCount;
+    float dirX;
+    float heading;  // degrees after the hit, for a bubble moving straight up
+  };
+  // The built-in turn is 45 degrees: to the left when moving left, to the right otherwise.
+  const Case cases[] = {{0, 0, 45}, {0, -0.6f, 0}, {3, 0, 90}};
+  for (const Case& c : cases) {
+    ProcessTestBed t([](testkit::InMemoryBattleTables& tables) {
+      BulletRow row = BulletRowOf(3001, {"BulletXBubble"});
+      row.HitMax = 3;
+      tables.Add(row);
+    });
+    Actor& enemy = t.AddEnemy(100, {0, 5, 0});
+    const platform::Vector3 dir = c.dirX == 0 ? platform::Vector3(0, 1, 0) : platform::Vector3(c.dirX, 0.8f, 0);
+    BulletEntity& b = FlyBullet(t, 3001, {0, 5, 0}, dir);
+    b.hitCount = c.hitCount;
+    auto& bubble = ProcessOf<BulletXBubble>(t, "BulletXBubble");
+    const float before = ProcessTestBed::Heading(b);
+    bubble.OnHit(b, enemy);
+    const float want = c.dirX == 0 ? c.heading : before + 45;
+    EXPECT_NEAR(ProcessTestBed::Heading(b), c.hitCount >= 3 ? before : want, 1e-3) << c.hitCount << " " << c.dirX;
+    EXPECT_EQ(b.actor.status.Get(StatusTag::Dead), 0);
+  }
+}
+
+TEST(BulletProcBubbleTest, ABuffListedToSkipKeepsTheBubbleOff) {
+  ProcessTestBed t(
+      [](testkit::InMemoryBattleTables& tables) {
+        tables.Add(BulletRowOf(3001, {"BulletXBubble"}));
+        tables.Add(testkit::BuffRowOf(77, "RecordingBuff", 0, 5));
+      },
+      [](testkit::BattleWorldBuilder& b) {
+        b.Parameters([](BattleClientParameters& p) { p.BulletXBubbleSkipTargetWithBuff = {77}; });
+      });
+  Actor& enemy = t.AddEnemy(100, {0, 5, 0});
+  BulletEntity& b = FlyBullet(t, 3001, {0, 5, 0}, {0, 1, 0});
+  auto& bubble = ProcessOf<BulletXBubble>(t, "BulletXBubble");
+  EXPECT_TRUE(bubble.CheckHit(b, enemy));
+  ASSERT_TRUE(BuffHelper::AddBuff(t.World(), 0, nullptr, enemy, 77, -1));
+  EXPECT_FALSE(bubble.CheckHit(b, enemy));
 }
 
 TEST(BulletProcFollowTest, HomingTurnsTowardTheTargetAndTheBeamStretches) {
