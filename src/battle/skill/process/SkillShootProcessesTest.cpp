@@ -9,6 +9,7 @@
 #include "battle/skill/process/ProcessServices.h"
 #include "battle/testing/BulletTestKit.h"
 #include "battle/testing/ProcessTestKit.h"
+#include "battle/units/CameraSystem.h"
 
 namespace battle {
 namespace {
@@ -299,6 +300,91 @@ TEST(SkillShootFamilyTest, EnemyShotAtTheWallGoesToTheEnemySide) {
   ASSERT_EQ(t.World().enemyBulletList.Count(), 1);
   EXPECT_EQ(t.World().enemyBulletList.Ref(0).target, t.Wall().uid.value);
   EXPECT_NEAR(t.World().enemyBulletList.Ref(0).actor.move.dir.y, -1, 1e-5);
+}
+
+TEST(SkillShootWallTest, BottomUpRisesUnderTheEnemyOrAtTheWall) {
+  for (bool enemy : {true, false}) {
+    ProcessTestBed t = ShootBed();
+    Actor& hero = t.AddHero(30);
+    t.Wall().body.pos = {0, -15, 0};
+    if (enemy) t.AddEnemy(100, {3, 8, 0});
+    SkillData& s = t.AddSkill(hero, "SkillShootBottomUpProcess", {3001});
+    s.aim = aim_mode::Nearest;
+    s.atkRange = 40;
+    s.extraParam = 2;
+    ASSERT_TRUE(static_cast<SkillShootBase*>(s.process)->DoShoot(s, hero, 1));
+    ASSERT_EQ(t.HeroBullets().size(), 1u);
+    const BulletEntity& b = *t.HeroBullets()[0];
+    EXPECT_FLOAT_EQ(b.actor.body.pos.x, enemy ? 3 : 0);
+    EXPECT_FLOAT_EQ(b.actor.body.pos.y, -13);
+    EXPECT_FLOAT_EQ(b.actor.move.dir.y, 1);
+    EXPECT_FLOAT_EQ(hero.body.facing, enemy ? 3 : 0);
+  }
+}
+
+TEST(SkillShootWallTest, PendingShotsOf6008WaitForALowEnemyThenGoSpacedByTheInterval) {
+  ProcessTestBed t = ShootBed();
+  Actor& hero = t.AddHero(30);
+  t.Wall().body.pos = {0, -15, 0};
+  SkillData& s = t.AddSkill(hero, "SkillShootBottomUp6008", {3001});
+  s.parallel = 3;
+  s.atkRange = 5;
+  s.precast = 0.1f;
+  s.interval = 0.2f;
+  auto* p = static_cast<SkillShootBottomUp6008*>(s.process);
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(p->DoShoot(s, hero, 1));
+  EXPECT_EQ(s.bbValue1, 3);
+  Actor& far = t.AddEnemy(100, {0, 10, 0});
+  p->CheckAndShoot(s, hero);
+  EXPECT_TRUE(t.HeroBullets().empty());
+  far.body.pos.y = -12;
+  p->CheckAndShoot(s, hero);
+  ASSERT_EQ(t.HeroBullets().size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    const BulletEntity& b = *t.HeroBullets()[static_cast<std::size_t>(i)];
+    EXPECT_NEAR(b.precast, 0.1f + 0.2f * i, 1e-6);
+    EXPECT_FLOAT_EQ(b.actor.body.pos.y, -10);
+  }
+  EXPECT_EQ(s.bbValue1, 0);
+}
+
+TEST(SkillShootWallTest, DirectionShotsNeedAnEnemyAndTurnByTheExtraAngle) {
+  ProcessTestBed t = ShootBed();
+  Actor& hero = t.AddHero(30);
+  SkillData& s = t.AddSkill(hero, "SkillShootDirectionProcess", {3001});
+  s.aim = aim_mode::Nearest;
+  s.atkRange = 40;
+  s.aimDir = {0, 1, 0};
+  s.extraParam = 30;
+  auto* p = static_cast<SkillShootBase*>(s.process);
+  EXPECT_FALSE(p->DoShoot(s, hero, 2));
+  t.AddEnemy(100, {0, 5, 0});
+  EXPECT_TRUE(p->DoShoot(s, hero, 2));
+  ASSERT_EQ(t.HeroBullets().size(), 2u);
+  for (BulletEntity* b : t.HeroBullets()) EXPECT_FLOAT_EQ(b->actor.body.rotation, 30);
+}
+
+TEST(SkillShootWallTest, HorizontalRowsCrossTheViewAndAlternateWhenInverse) {
+  ProcessTestBed t = ShootBed();
+  Actor& hero = t.AddHero(30);
+  t.World().camera = std::make_shared<CameraEntity>();
+  t.World().camera->cameraDist = 10;
+  SkillData& s = t.AddSkill(hero, "SkillShootHorizontal", {3001});
+  s.aim = aim_mode::Left;
+  s.aimParallel = aim_mode::Inverse;
+  s.parallel = 3;
+  s.atkRange = 4;
+  s.extraParam = 2;
+  ASSERT_TRUE(static_cast<SkillShootBase*>(s.process)->DoShoot(s, hero, 1));
+  auto bullets = t.HeroBullets();
+  ASSERT_EQ(bullets.size(), 3u);
+  const float x = 10 * 0.5625f;
+  const float startX[] = {x, -x, x};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(bullets[static_cast<std::size_t>(i)]->actor.body.pos.x, startX[i]) << i;
+    EXPECT_FLOAT_EQ(bullets[static_cast<std::size_t>(i)]->actor.body.pos.y, 4.0f + 2.0f * i);
+    EXPECT_FLOAT_EQ(bullets[static_cast<std::size_t>(i)]->actor.move.dir.x, startX[i] > 0 ? -1 : 1);
+  }
 }
 
 }  // namespace
