@@ -22,7 +22,7 @@ namespace {
 using testkit::BulletRowOf;
 using testkit::ProcessTestBed;
 
-BulletEntity& FlyBullet(ProcessTestBed& t, std::int32_t id, platform::Vector3 pos, platform::Vector3 dir,
+BulletEntity& BulletProcFly(ProcessTestBed& t, std::int32_t id, platform::Vector3 pos, platform::Vector3 dir,
                         std::int32_t target = 0) {
   BattleWorld& w = t.World();
   const std::int32_t uid = BulletHelper::CreateBulletF(w.heroBulletList, w, IDType::HeroBullet, true,
@@ -32,7 +32,7 @@ BulletEntity& FlyBullet(ProcessTestBed& t, std::int32_t id, platform::Vector3 po
 }
 
 template <class P>
-P& ProcessOf(ProcessTestBed& t, const char* name) {
+P& BulletProcOf(ProcessTestBed& t, const char* name) {
   P* p = t.World().processManager->Get<P>(name);
   EXPECT_NE(p, nullptr) << name;
   return *p;
@@ -47,8 +47,8 @@ TEST(BulletProcBoomerangTest, StopsAtHalfLifeTurnsRoundAndSplitsOnceAtTheTurn) {
     tables.Add(row);
     tables.Add(BulletRowOf(3002));
   });
-  BulletEntity& b = FlyBullet(t, 3001, {0, 0, 0}, {0, 1, 0});
-  auto& boomerang = ProcessOf<BulletBoomerang>(t, "BulletBoomerang");
+  BulletEntity& b = BulletProcFly(t, 3001, {0, 0, 0}, {0, 1, 0});
+  auto& boomerang = BulletProcOf<BulletBoomerang>(t, "BulletBoomerang");
   b.actor.move.speed = 10;
   boomerang.OnStart(b);
   EXPECT_FLOAT_EQ(b.actor.move.acceleration, -10);
@@ -78,10 +78,10 @@ TEST(BulletProcBoomerangTest, NoDurationKeepsTheBulletFlyingStraight) {
     row.Duration = 0;
     tables.Add(row);
   });
-  BulletEntity& b = FlyBullet(t, 3001, {0, 0, 0}, {0, 1, 0});
+  BulletEntity& b = BulletProcFly(t, 3001, {0, 0, 0}, {0, 1, 0});
   b.actor.move.speed = 10;
   b.actor.move.acceleration = 0;
-  ProcessOf<BulletBoomerang>(t, "BulletBoomerang").OnStart(b);
+  BulletProcOf<BulletBoomerang>(t, "BulletBoomerang").OnStart(b);
   EXPECT_EQ(b.actor.move.acceleration, 0);
 }
 
@@ -103,8 +103,8 @@ TEST(BulletProcBounceTest, EdgeBounceFlipsTheComponentsAtTheMapEdges) {
     ProcessTestBed t([](testkit::InMemoryBattleTables& tables) {
       tables.Add(BulletRowOf(3001, {"BulletBounceOnEdgeWithCount"}));
     });
-    BulletEntity& b = FlyBullet(t, 3001, c.pos, c.dir);
-    ProcessOf<BulletBounceOnEdgeWithCount>(t, "BulletBounceOnEdgeWithCount").OnUpdate(b, 0.1f);
+    BulletEntity& b = BulletProcFly(t, 3001, c.pos, c.dir);
+    BulletProcOf<BulletBounceOnEdgeWithCount>(t, "BulletBounceOnEdgeWithCount").OnUpdate(b, 0.1f);
     EXPECT_NEAR(b.actor.move.dir.x, c.want.x, 1e-6) << c.pos.x << "," << c.pos.y;
     EXPECT_NEAR(b.actor.move.dir.y, c.want.y, 1e-6);
     EXPECT_EQ(b.bounceCount, c.bounces);
@@ -121,8 +121,8 @@ TEST(BulletProcBounceTest, BounceOnHitTurnsToTheNextEnemyUpToBounceMax) {
   Actor& hit = t.AddEnemy(100, {0, 5, 0});
   t.AddEnemy(100, {3, 9, 0});
   t.AddEnemy(100, {-1, 2, 0});  // below the unit hit: never chosen
-  BulletEntity& b = FlyBullet(t, 3001, {0, 5, 0}, {0, 1, 0});
-  auto& bounce = ProcessOf<BulletBounceOnHit>(t, "BulletBounceOnHit");
+  BulletEntity& b = BulletProcFly(t, 3001, {0, 5, 0}, {0, 1, 0});
+  auto& bounce = BulletProcOf<BulletBounceOnHit>(t, "BulletBounceOnHit");
   bounce.OnHit(b, hit);
   EXPECT_EQ(b.bounceCount, 1);
   EXPECT_NEAR(b.actor.move.dir.x, 0.6f, 1e-5);
@@ -150,8 +150,8 @@ TEST(BulletProcBounceTest, ABulletHittingTheWallDoesNotBounce) {
     tables.Add(row);
   });
   t.Wall().tags |= FlagValue(UnitTag::Player);
-  BulletEntity& b = FlyBullet(t, 3001, {0, 5, 0}, {0, 1, 0});
-  ProcessOf<BulletBounceOnHit>(t, "BulletBounceOnHit").OnHit(b, t.Wall());
+  BulletEntity& b = BulletProcFly(t, 3001, {0, 5, 0}, {0, 1, 0});
+  BulletProcOf<BulletBounceOnHit>(t, "BulletBounceOnHit").OnHit(b, t.Wall());
   EXPECT_EQ(b.bounceCount, 0);
 }
 
@@ -169,9 +169,9 @@ TEST(BulletProcSplitTest, Split3006WithoutAnEnemyFliesAtTheSplitAngles) {
       tables.Add(skill);
     });
     if (upgraded) SkillHelper::GetCachedConfig(t.World(), 3105);
-    BulletEntity& b = FlyBullet(t, 3006, {0, 0, 0}, {1, 0, 0});
+    BulletEntity& b = BulletProcFly(t, 3006, {0, 0, 0}, {1, 0, 0});
     const UID self = b.uid;
-    ProcessOf<Bullet3006>(t, "Bullet3006").OnDead(b);
+    BulletProcOf<Bullet3006>(t, "Bullet3006").OnDead(b);
     ASSERT_EQ(t.World().heroBulletList.Count(), 4) << upgraded;
     const auto& angles = t.World().Params().SkillBulletSplitAngles;
     for (int i = 0; i < 3; ++i) {
@@ -194,9 +194,9 @@ TEST(BulletProcSplitTest, SplitOnFirstHitOnlyOnTheFirstHit) {
     tables.Add(BulletRowOf(3002));
   });
   Actor& enemy = t.AddEnemy(100, {0, 5, 0});
-  BulletEntity& b = FlyBullet(t, 3001, {0, 5, 0}, {0, 1, 0});
+  BulletEntity& b = BulletProcFly(t, 3001, {0, 5, 0}, {0, 1, 0});
   const UID self = b.uid;
-  auto& split = ProcessOf<BulletSplitChildOnFirstHit360>(t, "BulletSplitChildOnFirstHit360");
+  auto& split = BulletProcOf<BulletSplitChildOnFirstHit360>(t, "BulletSplitChildOnFirstHit360");
   b.hitCount = 1;
   split.OnHit(b, enemy);
   EXPECT_EQ(t.World().heroBulletList.Count(), 3);
@@ -208,11 +208,11 @@ TEST(BulletProcSplitTest, SplitOnFirstHitOnlyOnTheFirstHit) {
 
 TEST(BulletProcHitShapeTest, FlatSectorAndConeTestAnglesFromTheAxis) {
   ProcessTestBed t([](testkit::InMemoryBattleTables& tables) { tables.Add(BulletRowOf(3001)); });
-  BulletEntity& b = FlyBullet(t, 3001, {0, 0, 0}, {0, 1, 0});
+  BulletEntity& b = BulletProcFly(t, 3001, {0, 0, 0}, {0, 1, 0});
   b.actor.body.radius = 10;
   b.effectRange = 30;
   b.actor.body.rotation = 0;
-  auto& sector = ProcessOf<BulletSectorOnHit>(t, "BulletSectorOnHit");
+  auto& sector = BulletProcOf<BulletSectorOnHit>(t, "BulletSectorOnHit");
   struct Case {
     float degreesLeftOfUp;
     bool hit;
@@ -226,7 +226,7 @@ TEST(BulletProcHitShapeTest, FlatSectorAndConeTestAnglesFromTheAxis) {
   Actor& far = t.AddEnemy(100, {0, 20, 0});
   EXPECT_FALSE(sector.CheckHit(b, far));
   // The cone's axis is the heading of body.rotation from +x.
-  auto& cone = ProcessOf<BulletSectorOnHit2>(t, "BulletSectorOnHit2");
+  auto& cone = BulletProcOf<BulletSectorOnHit2>(t, "BulletSectorOnHit2");
   b.actor.body.rotation = 90;
   Actor& up = t.AddEnemy(100, {1, 5, 0});
   Actor& side = t.AddEnemy(100, {5, 1, 0});
@@ -247,12 +247,12 @@ TEST(BulletProcChannelTest, OnlyTheDesignatedTargetTakesTheChannelsEffects) {
     seen.emplace_back(unit.uid.value, w.heroBulletList.Ref(0).hitDebuffRate);
   };
   ScopedBulletServices scoped(services);
-  BulletEntity& b = FlyBullet(t, 3001, {0, 5, 0}, {0, 1, 0}, target.uid.value);
+  BulletEntity& b = BulletProcFly(t, 3001, {0, 5, 0}, {0, 1, 0}, target.uid.value);
   b.damageFinal = 0.4f;
   b.hitDebuffRate = 0.5f;
   b.pushRate = 1;
   b.hitVfx = "spark";
-  auto& channel = ProcessOf<BulletXChannelTarget>(t, "BulletXChannelTarget");
+  auto& channel = BulletProcOf<BulletXChannelTarget>(t, "BulletXChannelTarget");
   channel.OnHit(b, other);
   channel.OnHit(b, target);
   ASSERT_EQ(seen.size(), 2u);
@@ -279,9 +279,9 @@ TEST(BulletProcBubbleTest, ABubbleWithoutALandedDebuffTurnsOffUntilItsHitsAreUse
     });
     Actor& enemy = t.AddEnemy(100, {0, 5, 0});
     const platform::Vector3 dir = c.dirX == 0 ? platform::Vector3(0, 1, 0) : platform::Vector3(c.dirX, 0.8f, 0);
-    BulletEntity& b = FlyBullet(t, 3001, {0, 5, 0}, dir);
+    BulletEntity& b = BulletProcFly(t, 3001, {0, 5, 0}, dir);
     b.hitCount = c.hitCount;
-    auto& bubble = ProcessOf<BulletXBubble>(t, "BulletXBubble");
+    auto& bubble = BulletProcOf<BulletXBubble>(t, "BulletXBubble");
     const float before = ProcessTestBed::Heading(b);
     bubble.OnHit(b, enemy);
     const float want = c.dirX == 0 ? c.heading : before + 45;
@@ -300,8 +300,8 @@ TEST(BulletProcBubbleTest, ABuffListedToSkipKeepsTheBubbleOff) {
         b.Parameters([](BattleClientParameters& p) { p.BulletXBubbleSkipTargetWithBuff = {77}; });
       });
   Actor& enemy = t.AddEnemy(100, {0, 5, 0});
-  BulletEntity& b = FlyBullet(t, 3001, {0, 5, 0}, {0, 1, 0});
-  auto& bubble = ProcessOf<BulletXBubble>(t, "BulletXBubble");
+  BulletEntity& b = BulletProcFly(t, 3001, {0, 5, 0}, {0, 1, 0});
+  auto& bubble = BulletProcOf<BulletXBubble>(t, "BulletXBubble");
   EXPECT_TRUE(bubble.CheckHit(b, enemy));
   ASSERT_TRUE(BuffHelper::AddBuff(t.World(), 0, nullptr, enemy, 77, -1));
   EXPECT_FALSE(bubble.CheckHit(b, enemy));
@@ -310,15 +310,15 @@ TEST(BulletProcBubbleTest, ABuffListedToSkipKeepsTheBubbleOff) {
 TEST(BulletProcFollowTest, HomingTurnsTowardTheTargetAndTheBeamStretches) {
   ProcessTestBed t([](testkit::InMemoryBattleTables& tables) { tables.Add(BulletRowOf(3001)); });
   Actor& enemy = t.AddEnemy(100, {3, 4, 0});
-  BulletEntity& b = FlyBullet(t, 3001, {0, 0, 0}, {0, 1, 0}, enemy.uid.value);
-  ProcessOf<BulletFollowTargetWithScaleX>(t, "BulletFollowTargetWithScaleX").OnUpdate(b, 0.1f);
+  BulletEntity& b = BulletProcFly(t, 3001, {0, 0, 0}, {0, 1, 0}, enemy.uid.value);
+  BulletProcOf<BulletFollowTargetWithScaleX>(t, "BulletFollowTargetWithScaleX").OnUpdate(b, 0.1f);
   EXPECT_NEAR(b.actor.move.dir.x, 0.6f, 1e-5);
   EXPECT_FLOAT_EQ(b.actor.body.scaleX, 5);
   EXPECT_FLOAT_EQ(b.actor.body.radius, 5);
   // Target gone: the course stays.
   b.target = 999999;
   b.actor.move.dir = {0, 1, 0};
-  ProcessOf<BulletFollowTarget>(t, "BulletFollowTarget").OnUpdate(b, 0.1f);
+  BulletProcOf<BulletFollowTarget>(t, "BulletFollowTarget").OnUpdate(b, 0.1f);
   EXPECT_EQ(b.actor.move.dir, platform::Vector3(0, 1, 0));
 }
 
@@ -339,7 +339,7 @@ TEST(BulletProcNumberedTest, Bullet15108TakesTwoPercentCappedAtTwiceTheAttack) {
                                                          {0, 5, 0}, {0, 1, 0}, 0, 0);
     BulletEntity& b = w.heroBulletList.Ref(UID(uid).Index());
     const double before = enemy.hp.change;
-    ProcessOf<Bullet15108>(t, "Bullet15108").OnHit(b, enemy);
+    BulletProcOf<Bullet15108>(t, "Bullet15108").OnHit(b, enemy);
     EXPECT_NEAR(before - enemy.hp.change, c.taken, 1e-3) << c.hpMax;
   }
 }
@@ -357,7 +357,7 @@ TEST(BulletProcSummonTest, SummonPetMakesAPetPerIdAndTheBulletDiesAtOnce) {
     }
   });
   // A bullet without a delay starts as it is made.
-  FlyBullet(t, 3001, {1, 2, 0}, {0, 1, 0});
+  BulletProcFly(t, 3001, {1, 2, 0}, {0, 1, 0});
   ASSERT_EQ(t.World().petList.Count(), 2);
   EXPECT_EQ(t.World().petList.Ref(0).npcId, 101);
   EXPECT_EQ(t.World().petList.Ref(1).npcId, 102);

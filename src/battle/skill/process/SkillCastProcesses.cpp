@@ -146,7 +146,7 @@ void SkillCastInstantOnBuffDestroy::OnBuffDestroy(SkillData& skill, Actor& owner
   if (!U::FindInstant(world, uid)) return;
   const double step = buff.bbValue2;
   const std::int32_t targetUid = target.uid.value;
-  const std::int32_t n = skill.parallel * SkillHelper::GetChargeTotal(skill);
+  const std::int32_t n = SkillProcessUtils::HitRepeats(skill);
   for (std::int32_t k = 0; k < n; ++k) {
     BulletEntity* b = U::FindInstant(world, uid);
     Actor& unit = world.GetActor(targetUid);

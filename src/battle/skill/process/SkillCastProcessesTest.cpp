@@ -25,7 +25,7 @@ ProcessTestBed CastBed() {
   });
 }
 
-std::vector<std::int32_t> LiveBeamTargets(ProcessTestBed& t) {
+std::vector<std::int32_t> CastLiveBeamTargets(ProcessTestBed& t) {
   std::vector<std::int32_t> out;
   for (BulletEntity* b : t.HeroBullets()) {
     if (b->actor.status.Get(StatusTag::Dead) <= 0) out.push_back(b->target);
@@ -43,11 +43,11 @@ TEST(SkillCastChannelTest, BeamsAreRefreshedKeptOnTheirEnemyAndAddedUpToParallel
   s.parallel = 2;
   auto* channel = static_cast<SkillCastChannel*>(s.process);
   ASSERT_TRUE(channel->DoShoot(s, hero, 1));
-  ASSERT_EQ(LiveBeamTargets(t), std::vector<std::int32_t>{first.uid.value});
+  ASSERT_EQ(CastLiveBeamTargets(t), std::vector<std::int32_t>{first.uid.value});
   t.HeroBullets()[0]->time = 0.7f;
   Actor& second = t.AddEnemy(100, {2, 3, 0});
   ASSERT_TRUE(channel->DoShoot(s, hero, 1));
-  EXPECT_EQ(LiveBeamTargets(t), (std::vector<std::int32_t>{first.uid.value, second.uid.value}));
+  EXPECT_EQ(CastLiveBeamTargets(t), (std::vector<std::int32_t>{first.uid.value, second.uid.value}));
   EXPECT_EQ(t.HeroBullets()[0]->time, 0);
   EXPECT_EQ(first.status.Get(StatusTag::NoAimed), 0);
   EXPECT_EQ(second.status.Get(StatusTag::NoAimed), 0);
@@ -66,11 +66,11 @@ TEST(SkillCastChannelTest, ABeamWhoseEnemyDiedMovesOnOrEnds) {
   first.status.Add(StatusTag::Dead, 1);
   Actor& next = t.AddEnemy(100, {1, 6, 0});
   ASSERT_TRUE(channel->DoShoot(s, hero, 1));
-  EXPECT_EQ(LiveBeamTargets(t), std::vector<std::int32_t>{next.uid.value});
+  EXPECT_EQ(CastLiveBeamTargets(t), std::vector<std::int32_t>{next.uid.value});
   EXPECT_EQ(t.HeroBullets().size(), 1u);
   next.status.Add(StatusTag::Dead, 1);
   EXPECT_TRUE(channel->DoShoot(s, hero, 1));
-  EXPECT_TRUE(LiveBeamTargets(t).empty());
+  EXPECT_TRUE(CastLiveBeamTargets(t).empty());
   // Without a first row there is nothing to channel: the cycle retries.
   s.bulletList.clear();
   EXPECT_FALSE(channel->DoShoot(s, hero, 1));
@@ -99,7 +99,7 @@ TEST(SkillCastChannelTest, Channel6000ChoosesCountAndRangeByTheLowestEnemy) {
     s.aim = aim_mode::Nearest;
     s.parallel = c.parallel;
     EXPECT_TRUE(static_cast<SkillShootBase*>(s.process)->DoShoot(s, hero, 1));
-    EXPECT_EQ(LiveBeamTargets(t).size(), c.beams) << c.parallel << " " << c.enemyY;
+    EXPECT_EQ(CastLiveBeamTargets(t).size(), c.beams) << c.parallel << " " << c.enemyY;
   }
 }
 
@@ -113,7 +113,7 @@ TEST(SkillCastChannelTest, Channel6000UpgradeDoublesUpOnEnemiesAlreadyHeld) {
   s.parallel = 3;
   EXPECT_TRUE(static_cast<SkillShootBase*>(s.process)->DoShoot(s, hero, 1));
   // One enemy: the first pass makes one beam, the second fills the two free places on it.
-  EXPECT_EQ(LiveBeamTargets(t).size(), 3u);
+  EXPECT_EQ(CastLiveBeamTargets(t).size(), 3u);
 }
 
 TEST(SkillCastInstantTest, AllHitsEveryEnemyBelowTheLineAndNeverFlies) {

@@ -68,7 +68,7 @@ void RepeatHits(BattleWorld& world, SkillData& skill, Actor& owner, Actor& targe
   const std::int32_t uid = U::InstantBullet(world, skill, owner);
   if (!U::FindInstant(world, uid)) return;
   const std::int32_t targetUid = target.uid.value;
-  const std::int32_t n = skill.parallel * SkillHelper::GetChargeTotal(skill);
+  const std::int32_t n = SkillProcessUtils::HitRepeats(skill);
   for (std::int32_t k = 0; k < n; ++k) {
     BulletEntity* b = U::FindInstant(world, uid);
     Actor& unit = world.GetActor(targetUid);

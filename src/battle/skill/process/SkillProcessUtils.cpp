@@ -8,6 +8,7 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/core/Processes.h"
 #include "battle/core/SkillData.h"
+#include "battle/skill/SkillHelper.h"
 #include "battle/skill/SkillServices.h"
 #include "battle/skill/process/ProcessServices.h"
 
@@ -83,6 +84,12 @@ std::int32_t SkillProcessUtils::FireRows(BattleWorld& world, SkillData& skill, A
 std::int32_t SkillProcessUtils::FireRows(BattleWorld& world, SkillData& skill, Actor& owner, platform::Vector3 start,
                                          platform::Vector3 dir, std::int32_t target, bool enemySide) {
   return FireRows(world, skill, owner, start, dir, target, enemySide, skill.precast);
+}
+
+std::int32_t SkillProcessUtils::HitRepeats(const SkillData& skill) {
+  const auto product = static_cast<std::uint32_t>(skill.parallel) *
+                       static_cast<std::uint32_t>(SkillHelper::GetChargeTotal(skill));
+  return static_cast<std::int32_t>(product);
 }
 
 bool SkillProcessUtils::SeriesEnds(BattleWorld& world, SkillData& skill) {

@@ -47,6 +47,9 @@ class SkillProcessUtils {
   static std::int32_t FireRows(BattleWorld& world, SkillData& skill, Actor& owner, platform::Vector3 start,
                                platform::Vector3 dir, std::int32_t target, bool enemySide);
 
+  // parallel x the series length, wrapping on 32 bits as the battle's integer arithmetic does
+  // (an overflowing product never turns into a huge loop count by accident of the type).
+  static std::int32_t HitRepeats(const SkillData& skill);
   // Inside a series with a chargeRate, a failed draw ends the series (charge 99999): true.
   static bool SeriesEnds(BattleWorld& world, SkillData& skill);
   // The aim mode of this shot: aimCharge inside a series when set, else aim.
