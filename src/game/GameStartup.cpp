@@ -24,6 +24,7 @@
 #include "game/DialogRegistry.h"
 #include "game/GameEntry.h"
 #include "game/GmServices.h"
+#include "hero/data/HeroModule.h"
 #include "login/HomeEntry.h"
 #include "login/LoginAlertDialog.h"
 #include "login/LoginDialog.h"
@@ -136,6 +137,7 @@ void GameStartup::Install() {
   net::RegisterNetModule();
   player::RegisterPlayerModule();
   core::AgentModule::Game().AddNode<unlock::SystemUnlockData>();
+  hero::RegisterHeroModule();
   view::SceneSwitchHooks::clearFeatureEntries = [] { unlock::SysFuncHelper::ClearALL(); };
   detail_GameStartup::FillTableServices();
   sdk::SessionBridge::Install();
