@@ -2,6 +2,8 @@
 
 #include "battle/bullet/BulletServices.h"
 #include "battle/core/ProcessRegistry.h"
+#include "battle/skill/AimHelper.h"
+#include "battle/skill/DamageHelper.h"
 #include "battle/skill/SkillServices.h"
 #include "battle/skill/process/GlobalProcessHelper.h"
 #include "battle/skill/process/ProcessServices.h"
@@ -55,34 +57,33 @@ void InstallSkillProcesses(ProcessRegistry& registry) {
 }
 
 void InstallProcessServices() {
-  // Searches and damage go through the bullet rules' slots, which the aiming and damage rules fill.
+  // The target searches and points of the aiming rules, and the damage rules' hit.
   ProcessServices& p = ProcessServices::Installed();
-  if (!p.FindEnemy) {
-    p.FindEnemy = [](BattleWorld& world, std::int32_t aim, platform::Vector3 pos, float range, bool air, float minY) {
-      const auto& find = BulletServices::Installed().FindEnemy;
-      return find ? find(world, aim, pos, range, air, minY) : -1;
-    };
-  }
-  if (!p.FindNearestEnemy) {
-    p.FindNearestEnemy = [](BattleWorld& world, platform::Vector3 pos, float range, bool air, float minY) {
-      const auto& find = BulletServices::Installed().FindEnemy;
-      return find ? find(world, aim_mode::Nearest, pos, range, air, minY) : -1;
-    };
-  }
-  if (!p.FindMinYEnemy) {
-    // The lowest search by mode bounds y by pos.y + range: a point at maxY with no range.
-    p.FindMinYEnemy = [](BattleWorld& world, bool air, float maxY, float minY) {
-      const auto& find = BulletServices::Installed().FindEnemy;
-      return find ? find(world, aim_mode::MinY, {0, maxY, 0}, 0, air, minY) : -1;
-    };
-  }
-  if (!p.DoDamage) {
-    p.DoDamage = [](BattleWorld& world, Actor&, Attribute& casterAttribute, Actor& target, std::int32_t atkType,
-                    std::int32_t skillId) {
-      const auto& damage = BulletServices::Installed().DoDamage;
-      if (damage) damage(world, casterAttribute, target, atkType, skillId, 0, 0);
-    };
-  }
+  p.FindEnemy = [](BattleWorld& world, std::int32_t aim, platform::Vector3 pos, float range, bool air, float minY) {
+    IRandomSource& random = world.random ? *world.random : world.GlobalRandom();
+    return AimHelper::FindEnemy(aim, world.enemyList, pos, range, air, random, minY);
+  };
+  p.FindNearestEnemy = [](BattleWorld& world, platform::Vector3 pos, float range, bool air, float minY) {
+    return AimHelper::FindNearestEnemy(world.enemyList, pos, range, air, minY);
+  };
+  p.FindMinYEnemy = [](BattleWorld& world, bool air, float maxY, float minY) {
+    return AimHelper::FindMinYEnemy(world.enemyList, air, maxY, minY);
+  };
+  p.FindAllEnemy = [](BattleWorld& world, std::vector<std::int32_t>& result, bool air, float maxY, float minY) {
+    return AimHelper::FindAllEnemy(&result, world.enemyList, air, maxY, minY);
+  };
+  p.GetRandomPosYAxis = &AimHelper::GetRandomPosYAxis;
+  p.GetRandomX = &AimHelper::GetRandomX;
+  p.GetMaxDensityPos = [](BattleWorld& world, bool air, float effectRange, float maxY, float minY) {
+    return AimHelper::GetMaxDensityPos(world, world.enemyList, air, effectRange, maxY, minY);
+  };
+  p.DoDamage = [](BattleWorld& world, Actor& caster, Attribute& casterAttribute, Actor& target, std::int32_t atkType,
+                  std::int32_t skillId) {
+    HitParam param;
+    param.atkType = atkType;
+    param.skillId = skillId;
+    DamageHelper::DoDamage(world, caster, casterAttribute, target, param);
+  };
   BulletServices& bullets = BulletServices::Installed();
   bullets.OnBulletCalcDamage = &GlobalProcessHelper::ProcessOnBulletCalcDamage;
   bullets.OnGlobalBulletHit = &GlobalProcessHelper::ProcessOnBulletHit;

@@ -25,32 +25,27 @@ TEST(ProcessInstallTest, EveryListedSkillBulletAndGlobalClassHasAFactory) {
   }
 }
 
-TEST(ProcessInstallTest, SearchesAndDamageGoThroughTheBulletRulesSlots) {
+TEST(ProcessInstallTest, TheSlotsReachTheAimingRulesAndTheGlobalRelays) {
   testkit::ProcessTestBed t;
   ScopedProcessServices emptyProcesses{ProcessServices{}};
-  std::vector<std::string> calls;
-  BulletServices bullets;
-  bullets.FindEnemy = [&calls](BattleWorld&, std::int32_t aim, platform::Vector3 pos, float range, bool, float) {
-    calls.push_back(std::to_string(aim) + "@" + std::to_string(static_cast<int>(pos.y)) + "+" +
-                    std::to_string(static_cast<int>(range)));
-    return 0;
-  };
-  bullets.DoDamage = [&calls](BattleWorld&, Attribute&, Actor&, std::int32_t atkType, std::int32_t skillId,
-                              std::int32_t, std::int32_t) {
-    calls.push_back("damage " + std::to_string(atkType) + " " + std::to_string(skillId));
-  };
-  ScopedBulletServices scopedBullets{bullets};
-  SkillServices skills = SkillServices::Installed();
-  ScopedSkillServices scopedSkills{skills};
+  ScopedBulletServices scopedBullets{BulletServices::Installed()};
+  ScopedSkillServices scopedSkills{SkillServices::Installed()};
   InstallProcessServices();
   BattleWorld& w = t.World();
-  ProcessServices& p = ProcessServices::Installed();
-  p.FindMinYEnemy(w, false, 12, -3.4028235e38f);
-  p.FindNearestEnemy(w, {0, 3, 0}, 5, false, 0);
-  Actor& enemy = t.AddEnemy(100, {});
-  Attribute a;
-  p.DoDamage(w, enemy, a, enemy, 32, 1001);
-  EXPECT_EQ(calls, (std::vector<std::string>{"4@12+0", "2@3+5", "damage 32 1001"}));
+  const ProcessServices& p = ProcessServices::Installed();
+  for (bool filled : {static_cast<bool>(p.FindEnemy), static_cast<bool>(p.FindNearestEnemy),
+                      static_cast<bool>(p.FindMinYEnemy), static_cast<bool>(p.FindAllEnemy),
+                      static_cast<bool>(p.GetRandomPosYAxis), static_cast<bool>(p.GetRandomX),
+                      static_cast<bool>(p.GetMaxDensityPos), static_cast<bool>(p.DoDamage)}) {
+    EXPECT_TRUE(filled);
+  }
+  t.AddEnemy(100, {0, 9, 0});
+  t.AddEnemy(100, {4, 3, 0});
+  EXPECT_EQ(p.FindMinYEnemy(w, false, 12, -3.4028235e38f), 1);
+  EXPECT_EQ(p.FindNearestEnemy(w, {0, 8, 0}, 5, false, -3.4028235e38f), 0);
+  std::vector<std::int32_t> all;
+  EXPECT_TRUE(p.FindAllEnemy(w, all, false, 10, -3.4028235e38f));
+  EXPECT_EQ(all, (std::vector<std::int32_t>{0, 1}));
   EXPECT_TRUE(static_cast<bool>(BulletServices::Installed().OnBulletCalcDamage));
   ASSERT_TRUE(static_cast<bool>(SkillServices::Installed().ApplyGlobalProcess));
   w.globalProcessList.clear();
