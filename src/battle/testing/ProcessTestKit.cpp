@@ -8,85 +8,31 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/core/ProcessManager.h"
 #include "battle/core/ProcessRegistry.h"
+#include "battle/skill/AimHelper.h"
 #include "battle/skill/process/BuiltInSkillProcesses.h"
 #include "battle/testing/BulletTestKit.h"
 
 namespace battle::testkit {
 
-namespace detail_ProcessTestKit {
-bool Aimable(const Actor& a, bool air) {
-  return a.status.Get(StatusTag::Dead) < 1 && a.hp.val > 0 && a.status.Get(StatusTag::NoAimed) < 1 &&
-         a.status.Get(StatusTag::NoAimed2) < 1 && a.status.Get(StatusTag::NpcOnly) < 1 &&
-         (air || !HasFlag(a.tags, UnitTag::Air));
-}
-
-float Sq(platform::Vector3 a, platform::Vector3 b) { return (a - b).SqrMagnitude(); }
-
-std::int32_t Nearest(BattleWorld& w, platform::Vector3 pos, float range, bool air, float minY) {
-  std::int32_t best = -1;
-  float bestD = range * range + 0.001f;
-  for (int i = 0; i < w.enemyList.Count(); ++i) {
-    const Actor& a = w.enemyList.Ref(i).actor;
-    if (!Aimable(a, air) || a.body.pos.y < minY) continue;
-    const float d = Sq(a.body.pos, pos);
-    if (d < bestD) {
-      bestD = d;
-      best = i;
-    }
-  }
-  return best;
-}
-
-std::int32_t Lowest(BattleWorld& w, bool air, float maxY, float minY) {
-  std::int32_t best = -1;
-  float bestY = maxY;
-  for (int i = 0; i < w.enemyList.Count(); ++i) {
-    const Actor& a = w.enemyList.Ref(i).actor;
-    if (!Aimable(a, air) || a.body.pos.y < minY) continue;
-    if (a.body.pos.y < bestY) {
-      bestY = a.body.pos.y;
-      best = i;
-    }
-  }
-  return best;
-}
-
-std::int32_t RandomOne(BattleWorld& w, platform::Vector3 pos, float range, bool air, float minY) {
-  std::int32_t best = -1;
-  float bestK = -1;
-  for (int i = 0; i < w.enemyList.Count(); ++i) {
-    const Actor& a = w.enemyList.Ref(i).actor;
-    if (!Aimable(a, air) || a.body.pos.y < minY || Sq(a.body.pos, pos) > range * range) continue;
-    const float k = static_cast<float>(w.random->Next(2147483647));
-    if (k > bestK) {
-      bestK = k;
-      best = i;
-    }
-  }
-  return best;
-}
-}  // namespace detail_ProcessTestKit
-
 ProcessServices PlainAimServices() {
-  using namespace detail_ProcessTestKit;
+  // The aiming rules themselves, without the damage slot (tests that deal damage fill it).
   ProcessServices s;
   s.FindEnemy = [](BattleWorld& w, std::int32_t aim, platform::Vector3 pos, float range, bool air, float minY) {
-    switch (aim) {
-      case aim_mode::Nearest: return Nearest(w, pos, range, air, minY);
-      case aim_mode::Random: return RandomOne(w, pos, range, air, minY);
-      case aim_mode::MinY: return Lowest(w, air, pos.y + range, minY);
-      default: return -1;
-    }
+    return AimHelper::FindEnemy(aim, w.enemyList, pos, range, air, *w.random, minY);
   };
-  s.FindNearestEnemy = &Nearest;
-  s.FindMinYEnemy = &Lowest;
+  s.FindNearestEnemy = [](BattleWorld& w, platform::Vector3 pos, float range, bool air, float minY) {
+    return AimHelper::FindNearestEnemy(w.enemyList, pos, range, air, minY);
+  };
+  s.FindMinYEnemy = [](BattleWorld& w, bool air, float maxY, float minY) {
+    return AimHelper::FindMinYEnemy(w.enemyList, air, maxY, minY);
+  };
   s.FindAllEnemy = [](BattleWorld& w, std::vector<std::int32_t>& result, bool air, float maxY, float minY) {
-    result.clear();
-    for (int i = 0; i < w.enemyList.Count(); ++i) {
-      const Actor& a = w.enemyList.Ref(i).actor;
-      if (Aimable(a, air) && a.body.pos.y >= minY && a.body.pos.y < maxY) result.push_back(i);
-    }
-    return !result.empty();
+    return AimHelper::FindAllEnemy(&result, w.enemyList, air, maxY, minY);
+  };
+  s.GetRandomPosYAxis = &AimHelper::GetRandomPosYAxis;
+  s.GetRandomX = &AimHelper::GetRandomX;
+  s.GetMaxDensityPos = [](BattleWorld& w, bool air, float effectRange, float maxY, float minY) {
+    return AimHelper::GetMaxDensityPos(w, w.enemyList, air, effectRange, maxY, minY);
   };
   return s;
 }

@@ -1,7 +1,7 @@
 // A battle test bed for the skill, world-wide and bullet processes: the
-// game's process classes with their factories, the aiming slots filled with
-// plain searches (nearest, random, lowest, all below a height), skills made
-// on a unit by process name, and the bullets fired read back in order.
+// game's process classes with their factories, the aiming slots filled from
+// the aiming rules, skills made on a unit by process name, and the bullets
+// fired read back in order.
 //
 //   battle::testkit::ProcessTestBed t({}, {}, {BulletRowOf(3001)});
 //   battle::SkillData& s = t.AddSkill(t.Wall(), "SkillShootProcess", {3001});
@@ -22,7 +22,7 @@
 
 namespace battle::testkit {
 
-// Plain searches over the enemy list as the aiming rules define them (aimable enemies only).
+// The aiming rules' searches and points over the world's enemy list; no damage slot.
 ProcessServices PlainAimServices();
 
 // The game's classes with every built factory, the buff recorder, and the bullet recorder

@@ -21,7 +21,9 @@ TEST(ProcessInstallTest, EveryListedSkillBulletAndGlobalClassHasAFactory) {
   for (const ProcessClass& c : r.Classes()) {
     const bool mine = c.family == ProcessFamily::Global || c.family == ProcessFamily::Bullet ||
                       (c.family == ProcessFamily::Skill && c.space == "Game.Battle");
-    if (mine) EXPECT_TRUE(static_cast<bool>(c.make)) << c.name;
+    if (mine) {
+      EXPECT_TRUE(static_cast<bool>(c.make)) << c.name;
+    }
   }
 }
 
