@@ -1,7 +1,6 @@
 // What the skill, global and bullet processes ask of the aiming and damage
-// rules, as slots filled at start-up. InstallProcessServices routes the target
-// searches and the damage through the bullet rules' own slots (FindEnemy,
-// DoDamage) until the aiming rules fill them directly. An empty slot gives the
+// rules, as slots that InstallProcessServices fills from AimHelper and
+// DamageHelper at start-up; tests put their own in. An empty slot gives the
 // neutral result: no enemy, no point (the owner's own position), no damage.
 //
 //   battle::ProcessServices::Installed().FindEnemy = &MyAim::FindEnemy;
