@@ -4,6 +4,7 @@
 #include "battle/bullet/BuiltInBulletServices.h"
 #include "battle/graph/FSMManager.h"
 #include "battle/skill/BuiltInSkillRules.h"
+#include "battle/skill/process/BuiltInSkillProcesses.h"
 #include "battle/units/InstallUnits.h"
 
 namespace battle {
@@ -16,6 +17,7 @@ BattleHooks& BattleHooks::Installed() {
     InstallGraphHooks(hooks);
     InstallBulletServices();
     InstallSkillHooks(hooks);
+    InstallProcessServices();
     return hooks;
   }();
   return installed;
