@@ -3,6 +3,8 @@
 #include "battle/buff/BuiltInBuffProcesses.h"
 #include "battle/bullet/BuiltInBulletServices.h"
 #include "battle/graph/FSMManager.h"
+#include "battle/skill/BuiltInSkillRules.h"
+#include "battle/skill/process/BuiltInSkillProcesses.h"
 #include "battle/units/InstallUnits.h"
 
 namespace battle {
@@ -14,6 +16,8 @@ BattleHooks& BattleHooks::Installed() {
     InstallUnitHooks(hooks);
     InstallGraphHooks(hooks);
     InstallBulletServices();
+    InstallSkillHooks(hooks);
+    InstallProcessServices();
     return hooks;
   }();
   return installed;

@@ -4,6 +4,7 @@
 #include "battle/core/BattleSystemRegistry.h"
 #include "battle/core/TimeSystem.h"
 #include "battle/graph/FSMManager.h"
+#include "battle/skill/BuiltInSkillRules.h"
 #include "battle/units/InstallUnits.h"
 
 namespace battle {
@@ -12,6 +13,7 @@ void InstallBuiltInBattleSystems(BattleSystemRegistry& registry) {
   registry.Register<TimeSystem>("TimeSystem");
   InstallUnitSystems(registry);
   registry.Register<FSMSystem>("FSMSystem");
+  InstallSkillSystems(registry);
 }
 
 }  // namespace battle

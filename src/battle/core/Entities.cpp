@@ -25,6 +25,9 @@ void DigestVector(StateDigest& d, platform::Vector3 v) { d.Add(v.x).Add(v.y).Add
 void SkillData::Digest(StateDigest& d) const {
   d.Add(uid.value).Add(id).Add(tags).Add(process != nullptr).Add(processConfig != nullptr);
   d.Add(cdRemain).Add(castCount).Add(disable);
+  d.Add(level).Add(charge).Add(rockState).Add(cdRunTime).Add(cdStop).Add(manualFlag);
+  d.Add(aimed).Add(aimTarget).Add(bbValue1).Add(bbValue2).Add(bbValue3);
+  d.Add(static_cast<std::int32_t>(bulletList.size())).Add(static_cast<std::int32_t>(buffList.size()));
   DigestValueStore(d, mapping.get());
 }
 
