@@ -35,7 +35,9 @@ class ViewModelFactoryTest : public ::testing::Test {
 };
 
 TEST_F(ViewModelFactoryTest, UnitsAreMadeByTheManagerMovedByTheRulesAndGivenBack) {
-  BattleWorld world(BattleServices{.display = factory_});
+  BattleServices services;
+  services.display = factory_;
+  BattleWorld world(services);
   Model model;
   Body body;
   body.pos = {3, 4, 0};
