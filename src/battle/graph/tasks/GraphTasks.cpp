@@ -1,0 +1,10 @@
+#include "battle/graph/tasks/GraphTasks.h"
+
+namespace battle::tasks {
+
+void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
+  RegisterActorHPTasks(registry);
+  RegisterPositionTasks(registry);
+}
+
+}  // namespace battle::tasks
