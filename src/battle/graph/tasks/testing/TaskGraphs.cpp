@@ -7,10 +7,10 @@ namespace battle::testkit {
 Json GameTask(const std::string& name, Json fields) { return Task(tasks::kGraphTaskPrefix + name, std::move(fields)); }
 
 std::unique_ptr<GraphRunner> ActionGraph(const Json& action, std::map<std::string, Json> vars) {
-  return ActionGraph(std::vector<Json>{action}, std::move(vars));
+  return ActionsGraph(std::vector<Json>{action}, std::move(vars));
 }
 
-std::unique_ptr<GraphRunner> ActionGraph(std::vector<Json> actions, std::map<std::string, Json> vars) {
+std::unique_ptr<GraphRunner> ActionsGraph(std::vector<Json> actions, std::map<std::string, Json> vars) {
   return std::make_unique<GraphRunner>(GraphDoc({ActionState("A", std::move(actions))}, {}, std::move(vars), {{1, "A"}}));
 }
 

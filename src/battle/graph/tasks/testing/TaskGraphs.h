@@ -20,7 +20,7 @@ Json GameTask(const std::string& name, Json fields = Json::object());
 // A graph whose start state (event 1) runs `action`; read, not started.
 std::unique_ptr<GraphRunner> ActionGraph(const Json& action, std::map<std::string, Json> vars);
 // The same with several actions run in order.
-std::unique_ptr<GraphRunner> ActionGraph(std::vector<Json> actions, std::map<std::string, Json> vars);
+std::unique_ptr<GraphRunner> ActionsGraph(std::vector<Json> actions, std::map<std::string, Json> vars);
 // A graph whose start state (event 1) leads through `condition` to a state that sets the bool "passed".
 std::unique_ptr<GraphRunner> ConditionGraph(const Json& condition, std::map<std::string, Json> vars);
 // Starts a condition graph and answers whether the condition passed.
