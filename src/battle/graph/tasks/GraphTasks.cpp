@@ -5,6 +5,7 @@ namespace battle::tasks {
 void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterActorHPTasks(registry);
   RegisterPositionTasks(registry);
+  RegisterStatusTasks(registry);
 }
 
 }  // namespace battle::tasks

@@ -20,5 +20,6 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry);
 
 void RegisterActorHPTasks(graph::TaskRegistry& registry);
 void RegisterPositionTasks(graph::TaskRegistry& registry);
+void RegisterStatusTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks
