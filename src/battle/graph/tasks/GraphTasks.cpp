@@ -6,6 +6,7 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterActorHPTasks(registry);
   RegisterPositionTasks(registry);
   RegisterStatusTasks(registry);
+  RegisterRandomPositionTasks(registry);
 }
 
 }  // namespace battle::tasks

@@ -21,5 +21,6 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry);
 void RegisterActorHPTasks(graph::TaskRegistry& registry);
 void RegisterPositionTasks(graph::TaskRegistry& registry);
 void RegisterStatusTasks(graph::TaskRegistry& registry);
+void RegisterRandomPositionTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks
