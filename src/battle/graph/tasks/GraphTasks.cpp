@@ -7,6 +7,9 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterPositionTasks(registry);
   RegisterStatusTasks(registry);
   RegisterRandomPositionTasks(registry);
+  RegisterBodyTasks(registry);
+  RegisterShieldTasks(registry);
+  RegisterMoveTasks(registry);
 }
 
 }  // namespace battle::tasks

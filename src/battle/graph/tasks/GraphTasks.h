@@ -22,5 +22,8 @@ void RegisterActorHPTasks(graph::TaskRegistry& registry);
 void RegisterPositionTasks(graph::TaskRegistry& registry);
 void RegisterStatusTasks(graph::TaskRegistry& registry);
 void RegisterRandomPositionTasks(graph::TaskRegistry& registry);
+void RegisterBodyTasks(graph::TaskRegistry& registry);
+void RegisterShieldTasks(graph::TaskRegistry& registry);
+void RegisterMoveTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks

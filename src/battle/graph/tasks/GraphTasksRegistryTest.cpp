@@ -17,6 +17,9 @@ const char* const kRegistryActions[] = {
     "GetActorBornPlace", "SetActorBornPlace", "GetHeroSeatPos", "GetHeroSeatID", "GetRandomHero",
     "SetActorStatus", "SetAnimTimeScale",
     "GetRandomPos", "GetRandomPosPolygon", "GetRandomPosButPolygon", "GetRandomPosCircle",
+    "SetBodyDir", "SetBodyFlipX", "SetBodyRadius", "SetBodyRotation", "SetBodyRotaTo", "SetBodyScale", "SetBodyScaleY",
+    "AddShield", "RemoveShield", "GetShieldCost", "GetShieldRemain", "GetShieldMax", "GetPostShield", "ClearAllShields",
+    "SetMoveDir", "SetMoveDirToTarget", "SetMoveTo", "SetMoveToPos", "SetPos",
 };
 
 TEST(GraphTasksRegistryTest, EveryClassIsBuiltByName) {
@@ -36,7 +39,7 @@ TEST(GraphTasksRegistryTest, ActionsEndWithSuccessForMissingUnits) {
   const Json missing = -1;
   for (const char* name : kRegistryActions) {
     const Json fields = {{"inCaster", missing}, {"inUID", missing}, {"inStartUID", missing}, {"inEndUID", missing},
-                         {"inFromUID", missing}, {"inPoints", Json::array()}};
+                         {"inFromUID", missing}, {"inToUID", missing}, {"inTarget", missing}, {"inPoints", Json::array()}};
     Json mark = Task("Taskweave.Tasks.Actions.SetBoolean", {{"boolVariable", Var("passed")}, {"setTo", 1}});
     GraphRunner run(GraphDoc({ActionState("A", {GameTask(name, fields)}), ActionState("B", {mark})},
                              {Transition("A", "B")}, {{"passed", VarDecl("bool", false)}}, {{1, "A"}}));

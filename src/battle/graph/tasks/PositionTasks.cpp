@@ -64,16 +64,7 @@ class GetDir final : public graph::ActionTask {
  protected:
   void OnExecute() override {
     if (Actor* unit = TaskActor(TaskWorld(*this), inUID.value())) {
-      const Vector3 d = unit->move.dir;
-      const float sq = d.x * d.x + d.y * d.y + d.z * d.z;
-      const float m = std::sqrt(sq * 1.0f);
-      float angle = 0;
-      if (m >= 1e-15f) {
-        const float c = std::clamp(d.x / m, -1.0f, 1.0f);
-        angle = static_cast<float>(std::acos(static_cast<double>(c))) * 57.29578f;
-      }
-      if (d.y < 0) angle = -angle;
-      outDir.SetValue(angle);
+      outDir.SetValue(DirectionAngle(unit->move.dir));
     }
     EndAction();
   }

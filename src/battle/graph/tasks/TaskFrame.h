@@ -7,6 +7,8 @@
 //   if (!a) { EndAction(); return; }
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "battle/core/Actor.h"
@@ -29,6 +31,18 @@ inline BattleWorld& TaskWorld(const graph::Task& task) {
 inline Actor* TaskActor(BattleWorld& world, std::int32_t uid) {
   Actor& actor = world.GetActor(UID(uid));
   return ActorHelper::IsNull(actor) ? nullptr : &actor;
+}
+
+// The heading of a vector in degrees from +x (90 along +y), in [-180, 180]:
+// the arc cosine of x over the full length (z included), negated below y 0; 0 for a zero vector.
+inline float DirectionAngle(const platform::Vector3& v) {
+  const float p = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+  float angle = 0;
+  if (p >= 1e-15f) {
+    const float c = std::clamp(v.x / p, -1.0f, 1.0f);
+    angle = static_cast<float>(std::acos(static_cast<double>(c))) * 57.29578f;
+  }
+  return v.y < 0 ? -angle : angle;
 }
 
 }  // namespace battle::tasks
