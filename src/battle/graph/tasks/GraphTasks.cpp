@@ -10,6 +10,7 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterBodyTasks(registry);
   RegisterShieldTasks(registry);
   RegisterMoveTasks(registry);
+  RegisterFollowTasks(registry);
 }
 
 }  // namespace battle::tasks

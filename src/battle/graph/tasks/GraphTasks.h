@@ -25,5 +25,6 @@ void RegisterRandomPositionTasks(graph::TaskRegistry& registry);
 void RegisterBodyTasks(graph::TaskRegistry& registry);
 void RegisterShieldTasks(graph::TaskRegistry& registry);
 void RegisterMoveTasks(graph::TaskRegistry& registry);
+void RegisterFollowTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks

@@ -20,6 +20,7 @@ const char* const kRegistryActions[] = {
     "SetBodyDir", "SetBodyFlipX", "SetBodyRadius", "SetBodyRotation", "SetBodyRotaTo", "SetBodyScale", "SetBodyScaleY",
     "AddShield", "RemoveShield", "GetShieldCost", "GetShieldRemain", "GetShieldMax", "GetPostShield", "ClearAllShields",
     "SetMoveDir", "SetMoveDirToTarget", "SetMoveTo", "SetMoveToPos", "SetPos",
+    "SetActorFollow", "SetFollowStatus", "SetActorMoveAround", "SetActorRedirectAngle", "SetActorSpeed", "ResetActorSpeed",
 };
 
 TEST(GraphTasksRegistryTest, EveryClassIsBuiltByName) {
