@@ -3,6 +3,8 @@
 #include "battle/buff/BuiltInBuffProcesses.h"
 #include "battle/bullet/BuiltInBulletServices.h"
 #include "battle/graph/FSMManager.h"
+#include "battle/loot/InstallLoot.h"
+#include "battle/result/InstallResult.h"
 #include "battle/units/InstallUnits.h"
 
 namespace battle {
@@ -13,6 +15,8 @@ BattleHooks& BattleHooks::Installed() {
     InstallBuffHooks(hooks);
     InstallUnitHooks(hooks);
     InstallGraphHooks(hooks);
+    InstallLootHooks(hooks);
+    InstallResultHooks(hooks);
     InstallBulletServices();
     return hooks;
   }();

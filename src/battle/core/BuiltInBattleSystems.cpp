@@ -4,6 +4,8 @@
 #include "battle/core/BattleSystemRegistry.h"
 #include "battle/core/TimeSystem.h"
 #include "battle/graph/FSMManager.h"
+#include "battle/loot/InstallLoot.h"
+#include "battle/result/InstallResult.h"
 #include "battle/units/InstallUnits.h"
 
 namespace battle {
@@ -12,6 +14,8 @@ void InstallBuiltInBattleSystems(BattleSystemRegistry& registry) {
   registry.Register<TimeSystem>("TimeSystem");
   InstallUnitSystems(registry);
   registry.Register<FSMSystem>("FSMSystem");
+  InstallLootSystems(registry);
+  InstallResultSystems(registry);
 }
 
 }  // namespace battle

@@ -37,6 +37,11 @@ class InMemoryBattleTables final : public IBattleTables {
   InMemoryBattleTables& Add(BattleLevelRow row) { return Put(battleLevels_, std::move(row)); }
   InMemoryBattleTables& Add(HeroRow row) { return Put(heroes_, std::move(row)); }
   InMemoryBattleTables& Add(SkinRow row) { return Put(skins_, std::move(row)); }
+  // Appends a row to its loot group (groups keep the order rows were added in).
+  InMemoryBattleTables& Add(LootRow row) {
+    loots_[row.ID].push_back(row);
+    return *this;
+  }
   // The map row of `mapId` gets these wave rows (the map must have been added).
   InMemoryBattleTables& SetWaves(std::int32_t mapId, std::vector<MapWaveRow> rows);
 
@@ -60,6 +65,14 @@ class InMemoryBattleTables final : public IBattleTables {
   const BattleLevelRow* GetBattleLevel(std::int32_t id) const override { return Find(battleLevels_, id); }
   const HeroRow* GetHero(std::int32_t id) const override { return Find(heroes_, id); }
   const SkinRow* GetSkin(std::int32_t id) const override { return Find(skins_, id); }
+  std::vector<const LootRow*> GetLoot(std::int64_t id) const override {
+    std::vector<const LootRow*> rows;
+    const auto it = loots_.find(id);
+    if (it != loots_.end()) {
+      for (const LootRow& row : it->second) rows.push_back(&row);
+    }
+    return rows;
+  }
   // The row itself, for a test to edit; none when missing.
   MapRow* EditMap(std::int32_t id) {
     const auto it = maps_.find(id);
@@ -105,6 +118,7 @@ class InMemoryBattleTables final : public IBattleTables {
   std::map<std::int32_t, BattleLevelRow> battleLevels_;
   std::map<std::int32_t, HeroRow> heroes_;
   std::map<std::int32_t, SkinRow> skins_;
+  std::map<std::int64_t, std::vector<LootRow>> loots_;
 };
 
 }  // namespace battle::testkit
