@@ -1,6 +1,7 @@
 // A collectable drop waiting to appear: where its collection unit is made,
 // when, and how it hops to its resting place. The world's loot store holds the
-// pending ones (BattleLootData::dropItems) until DropCollectionSystem makes them.
+// pending ones (BattleLootData::dropItems) until DropCollectionSystem makes
+// them.
 //
 //   battle::DropItem d;
 //   d.id = npcId; d.pos = enemyPos;   // style 0: pops in place at once
@@ -27,4 +28,4 @@ struct DropItem {
   std::int32_t style = 0;
 };
 
-}  // namespace battle
+} // namespace battle

@@ -1,7 +1,8 @@
 // The item a map-drop collection unit shows and grants at pick-up, handed to
 // its process through SetConfig when the unit is made.
 //
-//   npc.process->SetConfig(npc, std::make_shared<battle::ItemCollectData>(itemId, num, style));
+//   npc.process->SetConfig(npc,
+//   std::make_shared<battle::ItemCollectData>(itemId, num, style));
 #pragma once
 
 #include <cstdint>
@@ -18,4 +19,4 @@ struct ItemCollectData final : IProcessConfig {
   std::int32_t style = 0;
 };
 
-}  // namespace battle
+} // namespace battle
