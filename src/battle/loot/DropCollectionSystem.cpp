@@ -12,10 +12,9 @@
 namespace battle {
 
 void DropCollectionSystem::OnUpdate(float deltaTime) {
-  BattleWorld &world = *world_;
-  if (!world.loot)
-    return;
-  std::vector<DropItem> &drops = world.loot->dropItems;
+  BattleWorld& world = *world_;
+  if (!world.loot) return;
+  std::vector<DropItem>& drops = world.loot->dropItems;
   for (std::size_t i = 0; i < drops.size();) {
     DropItem drop = drops[i];
     drop.delay -= deltaTime;
@@ -25,15 +24,11 @@ void DropCollectionSystem::OnUpdate(float deltaTime) {
       continue;
     }
     drops.erase(drops.begin() + static_cast<std::ptrdiff_t>(i));
-    const std::int32_t npcId =
-        drop.mapDrop ? world.Params().DropCollectionID : drop.id;
-    const UID uid = NpcHelper::CreateCollection(world.collectionList, world,
-                                                npcId, drop.pos);
-    if (uid.value <= 0)
-      continue;
-    NpcEntity &unit = world.GetEntity<NpcEntity>(uid);
-    if (unit.uid.value == 0)
-      continue;
+    const std::int32_t npcId = drop.mapDrop ? world.Params().DropCollectionID : drop.id;
+    const UID uid = NpcHelper::CreateCollection(world.collectionList, world, npcId, drop.pos);
+    if (uid.value <= 0) continue;
+    NpcEntity& unit = world.GetEntity<NpcEntity>(uid);
+    if (unit.uid.value == 0) continue;
     if (drop.mapDrop) {
       SetDropConfig(world, unit, drop.loopID);
     } else if (drop.loopID >= 1) {
@@ -48,13 +43,10 @@ void DropCollectionSystem::OnUpdate(float deltaTime) {
   }
 }
 
-void DropCollectionSystem::SetDropConfig(BattleWorld &world, NpcEntity &e,
-                                         std::int64_t lootID) {
-  const LootRow *row = LootHelper::GetFirsetLoot(world, lootID);
-  if (!row || !e.process)
-    return;
-  e.process->SetConfig(e, std::make_shared<ItemCollectData>(
-                              row->ProduceID, row->Min, row->Style));
+void DropCollectionSystem::SetDropConfig(BattleWorld& world, NpcEntity& e, std::int64_t lootID) {
+  const LootRow* row = LootHelper::GetFirsetLoot(world, lootID);
+  if (!row || !e.process) return;
+  e.process->SetConfig(e, std::make_shared<ItemCollectData>(row->ProduceID, row->Min, row->Style));
 }
 
 void ItemLootSystem::OnLateUpdate(float) {
@@ -62,4 +54,4 @@ void ItemLootSystem::OnLateUpdate(float) {
   world_->itemDropList.Clear();
 }
 
-} // namespace battle
+}  // namespace battle

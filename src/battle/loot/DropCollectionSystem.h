@@ -15,25 +15,24 @@ class BattleWorld;
 struct NpcEntity;
 
 class DropCollectionSystem final : public core::IUpdateSystem {
-public:
-  explicit DropCollectionSystem(BattleWorld &world) : world_(&world) {}
+ public:
+  explicit DropCollectionSystem(BattleWorld& world) : world_(&world) {}
   void OnUpdate(float deltaTime) override;
 
   // Gives a map-drop unit the item of the first row of its loot group.
-  static void SetDropConfig(BattleWorld &world, NpcEntity &e,
-                            std::int64_t lootID);
+  static void SetDropConfig(BattleWorld& world, NpcEntity& e, std::int64_t lootID);
 
-private:
-  BattleWorld *world_;
+ private:
+  BattleWorld* world_;
 };
 
 class ItemLootSystem final : public core::ILateUpdateSystem {
-public:
-  explicit ItemLootSystem(BattleWorld &world) : world_(&world) {}
+ public:
+  explicit ItemLootSystem(BattleWorld& world) : world_(&world) {}
   void OnLateUpdate(float deltaTime) override;
 
-private:
-  BattleWorld *world_;
+ private:
+  BattleWorld* world_;
 };
 
-} // namespace battle
+}  // namespace battle

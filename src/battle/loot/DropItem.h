@@ -28,4 +28,4 @@ struct DropItem {
   std::int32_t style = 0;
 };
 
-} // namespace battle
+}  // namespace battle

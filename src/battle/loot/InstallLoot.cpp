@@ -12,30 +12,24 @@
 
 namespace battle {
 
-void InstallLootSystems(BattleSystemRegistry &registry) {
+void InstallLootSystems(BattleSystemRegistry& registry) {
   registry.Register<DropCollectionSystem>("DropCollectionSystem");
   registry.Register<ItemLootSystem>("ItemLootSystem");
 }
 
-void InstallLootHooks(BattleHooks &hooks) {
-  hooks.ParseMapDropStr = [](BattleWorld &world,
-                             const std::vector<pbproto::BattleDropRule> &rules,
-                             std::int32_t mapId, std::int32_t type) {
-    return LootHelper::ParseMapDropStr(world, rules, mapId, type);
-  };
+void InstallLootHooks(BattleHooks& hooks) {
+  hooks.ParseMapDropStr = [](BattleWorld& world, const std::vector<pbproto::BattleDropRule>& rules, std::int32_t mapId,
+                             std::int32_t type) { return LootHelper::ParseMapDropStr(world, rules, mapId, type); };
 }
 
-void InstallLootServices(UnitServices &services) {
-  services.MakeLoot = [](BattleWorld &world, NpcEntity &npc) {
-    LootPosHelper::MakeLoot(world, npc,
-                            world.verifier ? &world.verifier->tempDropItemList
-                                           : nullptr);
+void InstallLootServices(UnitServices& services) {
+  services.MakeLoot = [](BattleWorld& world, NpcEntity& npc) {
+    LootPosHelper::MakeLoot(world, npc, world.verifier ? &world.verifier->tempDropItemList : nullptr);
   };
-  services.SetJumpStyle2Param = [](BattleWorld &world, NpcEntity &e,
-                                   platform::Vector3 from, platform::Vector3 to,
+  services.SetJumpStyle2Param = [](BattleWorld& world, NpcEntity& e, platform::Vector3 from, platform::Vector3 to,
                                    std::int32_t style) {
     LootPosHelper::SetJumpStyle2Param(world, e, from, to, style);
   };
 }
 
-} // namespace battle
+}  // namespace battle

@@ -10,8 +10,8 @@ class BattleSystemRegistry;
 struct BattleHooks;
 struct UnitServices;
 
-void InstallLootSystems(BattleSystemRegistry &registry);
-void InstallLootHooks(BattleHooks &hooks);
-void InstallLootServices(UnitServices &services);
+void InstallLootSystems(BattleSystemRegistry& registry);
+void InstallLootHooks(BattleHooks& hooks);
+void InstallLootServices(UnitServices& services);
 
-} // namespace battle
+}  // namespace battle

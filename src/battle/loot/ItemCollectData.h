@@ -19,4 +19,4 @@ struct ItemCollectData final : IProcessConfig {
   std::int32_t style = 0;
 };
 
-} // namespace battle
+}  // namespace battle

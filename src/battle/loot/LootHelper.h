@@ -35,7 +35,7 @@ struct LootProduce {
   std::int32_t num = 0;
   std::int64_t newLootID = 0;
 
-  bool operator==(const LootProduce &) const = default;
+  bool operator==(const LootProduce&) const = default;
 };
 
 // The synthetic loot groups of one battle's map drop rules. They live with
@@ -43,18 +43,17 @@ struct LootProduce {
 // kSyntheticLootBase, so that an enemy rule and a boss rule whose server keys
 // coincide keep their own rows; the key the server knows stays with each group.
 class BattleLootData {
-public:
+ public:
   static constexpr std::int64_t kSyntheticLootBase = std::int64_t{1} << 62;
 
   // The world's store, made on first use.
-  static BattleLootData &Of(BattleWorld &world);
+  static BattleLootData& Of(BattleWorld& world);
 
   // The handle of the drop group (or, with `itemGroup`, the item group) of
   // (map, type, rule, chance); `made` tells whether it was made by this call.
-  std::int64_t GroupHandle(std::int32_t mapID, std::int32_t type,
-                           std::int32_t rule, std::int32_t chance,
-                           bool itemGroup, std::int64_t serverKey, bool &made);
-  std::vector<LootRow> *Rows(std::int64_t handle);
+  std::int64_t GroupHandle(std::int32_t mapID, std::int32_t type, std::int32_t rule, std::int32_t chance,
+                           bool itemGroup, std::int64_t serverKey, bool& made);
+  std::vector<LootRow>* Rows(std::int64_t handle);
   // The key the server knows for a handle; other keys are their own.
   std::int64_t ServerKey(std::int64_t key) const;
   std::size_t GroupCount() const { return groups_.size(); }
@@ -64,21 +63,18 @@ public:
   // The settlement's scratch list of pending drops.
   std::vector<DropItem> cacheDrops;
 
-private:
+ private:
   struct Group {
     std::int64_t serverKey = 0;
     std::vector<LootRow> rows;
   };
   std::vector<Group> groups_;
-  std::map<
-      std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t, bool>,
-      std::int64_t>
-      byRule_;
+  std::map<std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t, bool>, std::int64_t> byRule_;
 };
 
 class LootHelper {
-public:
-  using Sink = std::function<void(const LootProduce &)>;
+ public:
+  using Sink = std::function<void(const LootProduce&)>;
 
   // How deep nested groups may draw from nested groups; deeper draws are logged
   // and skipped.
@@ -86,35 +82,30 @@ public:
 
   // The loot keys of the server's drop rules (type 1 enemies, 2 bosses), one
   // per chance, in order; each chance's groups are made in the battle's store.
-  static std::vector<std::int64_t>
-  ParseMapDropStr(BattleWorld &world,
-                  const std::vector<pbproto::BattleDropRule> &dropRules,
-                  std::int32_t mapID, std::int32_t type);
+  static std::vector<std::int64_t> ParseMapDropStr(BattleWorld& world,
+                                                   const std::vector<pbproto::BattleDropRule>& dropRules,
+                                                   std::int32_t mapID, std::int32_t type);
 
   // Every key in order, each as one single-pick draw.
-  static void UnpackLoots(BattleWorld &world,
-                          const std::vector<std::int64_t> &lootIDs,
-                          TSRandom &random, const Sink &sink);
-  static std::vector<LootProduce>
-  UnpackLoots(BattleWorld &world, const std::vector<std::int64_t> &lootIDs,
-              TSRandom &random);
+  static void UnpackLoots(BattleWorld& world, const std::vector<std::int64_t>& lootIDs, TSRandom& random,
+                          const Sink& sink);
+  static std::vector<LootProduce> UnpackLoots(BattleWorld& world, const std::vector<std::int64_t>& lootIDs,
+                                              TSRandom& random);
   // Up to `selectOut` different rows of one group (at least one pick).
-  static void UnpackLoot(BattleWorld &world, std::int64_t lootID,
-                         TSRandom &random, std::int32_t selectOut,
-                         const Sink &sink, int depth = 0);
-  static void HandleConfig(BattleWorld &world, const LootRow &config,
-                           TSRandom &random, const Sink &sink, int depth = 0);
-  static LootProduce GenProduce(const LootRow &config, TSRandom &random);
+  static void UnpackLoot(BattleWorld& world, std::int64_t lootID, TSRandom& random, std::int32_t selectOut,
+                         const Sink& sink, int depth = 0);
+  static void HandleConfig(BattleWorld& world, const LootRow& config, TSRandom& random, const Sink& sink,
+                           int depth = 0);
+  static LootProduce GenProduce(const LootRow& config, TSRandom& random);
 
   // The rows of a group (table or synthetic), in order.
-  static std::vector<const LootRow *> GetRows(BattleWorld &world,
-                                              std::int64_t lootID);
+  static std::vector<const LootRow*> GetRows(BattleWorld& world, std::int64_t lootID);
   // The first row of a group, or null.
-  static const LootRow *GetFirsetLoot(BattleWorld &world, std::int64_t lootID);
+  static const LootRow* GetFirsetLoot(BattleWorld& world, std::int64_t lootID);
 
   // The item ids and counts of a map's drop texts, alternately; first entry of
   // an id wins.
   static std::vector<std::int32_t> ParseBoosDropStr(std::string_view str);
 };
 
-} // namespace battle
+}  // namespace battle

@@ -24,8 +24,8 @@ namespace {
 // Lines logged while a test runs (the logger keeps its targets for the
 // process).
 class LootTestLog final : public core::ILogTarget {
-public:
-  static LootTestLog &Get() {
+ public:
+  static LootTestLog& Get() {
     static std::shared_ptr<LootTestLog> log = [] {
       auto made = std::make_shared<LootTestLog>();
       core::Log::logger().AddTarget(made);
@@ -42,19 +42,17 @@ public:
     return std::exchange(lines_, {});
   }
 
-private:
+ private:
   std::mutex mutex_;
   std::vector<std::string> lines_;
 };
 
-LootRow LootTestRow(std::int64_t id, LootType type, std::int32_t produce,
-                    std::int32_t min, std::int32_t max, std::int32_t weight,
-                    std::int64_t next = 0, std::int32_t style = 0) {
+LootRow LootTestRow(std::int64_t id, LootType type, std::int32_t produce, std::int32_t min, std::int32_t max,
+                    std::int32_t weight, std::int64_t next = 0, std::int32_t style = 0) {
   return LootRow{style, next, id, type, produce, min, max, weight};
 }
 
-pbproto::BattleDropRule LootTestRule(std::int32_t id, std::int32_t weight,
-                                     std::int32_t num, std::int32_t style,
+pbproto::BattleDropRule LootTestRule(std::int32_t id, std::int32_t weight, std::int32_t num, std::int32_t style,
                                      std::int32_t ratio) {
   pbproto::BattleDropRule r;
   r.ID = id;
@@ -66,7 +64,7 @@ pbproto::BattleDropRule LootTestRule(std::int32_t id, std::int32_t weight,
 }
 
 class LootTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { LootTestLog::Get().Take(); }
   testkit::BattleHarness Build(std::int32_t seed = 1) {
     builder_.Seed(seed);
@@ -87,7 +85,7 @@ struct LootReference {
 };
 
 TEST_F(LootTest, AKillListDrawsLikeTheStandardMt19937OnTheSameSeed) {
-  auto &t = builder_.Tables();
+  auto& t = builder_.Tables();
   t.Add(LootTestRow(500, LootType::Gold, 0, 5, 9, 10));
   t.Add(LootTestRow(500, LootType::Item, 3001, 1, 1, 20));
   t.Add(LootTestRow(500, LootType::Exp, 0, 2, 4, 30));
@@ -95,14 +93,12 @@ TEST_F(LootTest, AKillListDrawsLikeTheStandardMt19937OnTheSameSeed) {
   const std::vector<std::int64_t> kills = {500, 600, 500, 999, 500, 600};
   for (std::int32_t seed : {1, 42, 20240101, -7}) {
     testkit::BattleHarness h = Build(seed);
-    const std::vector<LootProduce> got =
-        LootHelper::UnpackLoots(*h.world, kills, h.world->tsRandom);
+    const std::vector<LootProduce> got = LootHelper::UnpackLoots(*h.world, kills, h.world->tsRandom);
 
     LootReference ref(static_cast<std::uint32_t>(seed));
     std::vector<LootProduce> want;
     const LootType types[] = {LootType::Gold, LootType::Item, LootType::Exp};
-    const std::int32_t weights[] = {10, 20, 30}, mins[] = {5, 1, 2},
-                       maxs[] = {9, 1, 4}, ids[] = {0, 3001, 0};
+    const std::int32_t weights[] = {10, 20, 30}, mins[] = {5, 1, 2}, maxs[] = {9, 1, 4}, ids[] = {0, 3001, 0};
     for (std::int64_t key : kills) {
       if (key == 600) {
         want.push_back({LootType::Exp, 0, ref.Next(1, 4), 0});
@@ -111,9 +107,7 @@ TEST_F(LootTest, AKillListDrawsLikeTheStandardMt19937OnTheSameSeed) {
         int pick = 0;
         for (int sum = weights[0]; sum <= r; sum += weights[++pick]) {
         }
-        const std::int32_t num = mins[pick] < maxs[pick]
-                                     ? ref.Next(mins[pick], maxs[pick] + 1)
-                                     : mins[pick];
+        const std::int32_t num = mins[pick] < maxs[pick] ? ref.Next(mins[pick], maxs[pick] + 1) : mins[pick];
         want.push_back({types[pick], ids[pick], num, 0});
       }
     }
@@ -124,24 +118,22 @@ TEST_F(LootTest, AKillListDrawsLikeTheStandardMt19937OnTheSameSeed) {
 }
 
 TEST_F(LootTest, GroupDrawsPickWithoutReplacementAndCountEveryDraw) {
-  auto &t = builder_.Tables();
-  for (int i = 0; i < 3; ++i)
-    t.Add(LootTestRow(700, LootType::Item, 100 + i, 1, 1, 10));
+  auto& t = builder_.Tables();
+  for (int i = 0; i < 3; ++i) t.Add(LootTestRow(700, LootType::Item, 100 + i, 1, 1, 10));
   t.Add(LootTestRow(710, LootType::Gold, 0, 2, 2, 0));
   t.Add(LootTestRow(710, LootType::Gold, 0, 3, 3, 0));
   t.Add(LootTestRow(720, LootType::Gold, 0, 2, 2, 1));
   t.Add(LootTestRow(730, LootType::Gold, 0, 1, 3, 1));
   testkit::BattleHarness h = Build(9);
-  BattleWorld &w = *h.world;
+  BattleWorld& w = *h.world;
 
   std::vector<LootProduce> two;
-  LootHelper::UnpackLoot(w, 700, w.tsRandom, 2,
-                         [&](const LootProduce &p) { two.push_back(p); });
+  LootHelper::UnpackLoot(w, 700, w.tsRandom, 2, [&](const LootProduce& p) { two.push_back(p); });
   ASSERT_EQ(two.size(), 2u);
   EXPECT_NE(two[0].id, two[1].id);
 
   struct Case {
-    const char *what;
+    const char* what;
     std::int64_t key;
     int draws;
     std::size_t produces;
@@ -151,35 +143,28 @@ TEST_F(LootTest, GroupDrawsPickWithoutReplacementAndCountEveryDraw) {
       {"a count range draws once", 730, 1, 1},
       {"an unknown group draws nothing", 12345, 0, 0},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     TSRandom expected = w.tsRandom;
-    for (int i = 0; i < c.draws; ++i)
-      expected.genrand_int32();
-    const std::vector<LootProduce> out =
-        LootHelper::UnpackLoots(w, {c.key}, w.tsRandom);
+    for (int i = 0; i < c.draws; ++i) expected.genrand_int32();
+    const std::vector<LootProduce> out = LootHelper::UnpackLoots(w, {c.key}, w.tsRandom);
     EXPECT_EQ(out.size(), c.produces) << c.what;
     EXPECT_EQ(w.tsRandom.genrand_int32(), expected.genrand_int32()) << c.what;
   }
 }
 
-TEST_F(LootTest,
-       NestedGroupsDrawFromTheGroupTheirProduceIdNamesAndSelfNestingEnds) {
-  auto &t = builder_.Tables();
+TEST_F(LootTest, NestedGroupsDrawFromTheGroupTheirProduceIdNamesAndSelfNestingEnds) {
+  auto& t = builder_.Tables();
   t.Add(LootTestRow(800, LootType::NestLoot, 810, 3, 0, 1));
   t.Add(LootTestRow(810, LootType::Gold, 0, 4, 4, 1));
   t.Add(LootTestRow(820, LootType::NestPickOut, 830, 2, 0, 1));
-  for (int i = 0; i < 3; ++i)
-    t.Add(LootTestRow(830, LootType::Item, 200 + i, 1, 1, 5));
+  for (int i = 0; i < 3; ++i) t.Add(LootTestRow(830, LootType::Item, 200 + i, 1, 1, 5));
   t.Add(LootTestRow(840, LootType::NestLoot, 840, 1, 0, 1));
   testkit::BattleHarness h = Build();
-  BattleWorld &w = *h.world;
+  BattleWorld& w = *h.world;
 
-  const std::vector<LootProduce> repeated =
-      LootHelper::UnpackLoots(w, {800}, w.tsRandom);
-  EXPECT_EQ(repeated,
-            std::vector<LootProduce>(3, LootProduce{LootType::Gold, 0, 4, 0}));
-  const std::vector<LootProduce> picked =
-      LootHelper::UnpackLoots(w, {820}, w.tsRandom);
+  const std::vector<LootProduce> repeated = LootHelper::UnpackLoots(w, {800}, w.tsRandom);
+  EXPECT_EQ(repeated, std::vector<LootProduce>(3, LootProduce{LootType::Gold, 0, 4, 0}));
+  const std::vector<LootProduce> picked = LootHelper::UnpackLoots(w, {820}, w.tsRandom);
   ASSERT_EQ(picked.size(), 2u);
   EXPECT_NE(picked[0].id, picked[1].id);
 
@@ -187,36 +172,29 @@ TEST_F(LootTest,
   EXPECT_TRUE(LootHelper::UnpackLoots(w, {840}, w.tsRandom).empty());
   const std::vector<std::string> lines = LootTestLog::Get().Take();
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("nests deeper than 8"), std::string::npos)
-      << lines[0];
+  EXPECT_NE(lines[0].find("nests deeper than 8"), std::string::npos) << lines[0];
 }
 
 TEST_F(LootTest, MapDropRulesBecomeOneGroupPerChanceKeptWithTheBattle) {
   testkit::BattleHarness h = Build();
-  BattleWorld &w = *h.world;
-  const std::vector<std::int64_t> sure = LootHelper::ParseMapDropStr(
-      w, {LootTestRule(4001, 10000, 2, 1, 3)}, 12, 1);
+  BattleWorld& w = *h.world;
+  const std::vector<std::int64_t> sure = LootHelper::ParseMapDropStr(w, {LootTestRule(4001, 10000, 2, 1, 3)}, 12, 1);
   ASSERT_EQ(sure.size(), 3u);
   for (std::size_t k = 0; k < sure.size(); ++k) {
-    EXPECT_EQ(w.loot->ServerKey(sure[k]),
-              12 * 100000 + 10000 + static_cast<std::int64_t>(k));
-    const std::vector<const LootRow *> rows = LootHelper::GetRows(w, sure[k]);
+    EXPECT_EQ(w.loot->ServerKey(sure[k]), 12 * 100000 + 10000 + static_cast<std::int64_t>(k));
+    const std::vector<const LootRow*> rows = LootHelper::GetRows(w, sure[k]);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]->Type, LootType::MapDrop);
     EXPECT_EQ(rows[0]->ProduceID, 4001);
-    const LootRow *item = LootHelper::GetFirsetLoot(w, rows[0]->newLootId);
+    const LootRow* item = LootHelper::GetFirsetLoot(w, rows[0]->newLootId);
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(w.loot->ServerKey(rows[0]->newLootId),
-              w.loot->ServerKey(sure[k]) + 1000);
-    EXPECT_EQ(std::tie(item->Type, item->ProduceID, item->Min, item->Style,
-                       item->Weight),
+    EXPECT_EQ(w.loot->ServerKey(rows[0]->newLootId), w.loot->ServerKey(sure[k]) + 1000);
+    EXPECT_EQ(std::tie(item->Type, item->ProduceID, item->Min, item->Style, item->Weight),
               std::make_tuple(LootType::Item, 4001, 2, 1, 10000));
   }
 
-  const std::vector<std::int64_t> chance = LootHelper::ParseMapDropStr(
-      w, {LootTestRule(4002, 2500, 1, 0, 1)}, 12, 2);
-  const std::vector<const LootRow *> rows =
-      LootHelper::GetRows(w, chance.at(0));
+  const std::vector<std::int64_t> chance = LootHelper::ParseMapDropStr(w, {LootTestRule(4002, 2500, 1, 0, 1)}, 12, 2);
+  const std::vector<const LootRow*> rows = LootHelper::GetRows(w, chance.at(0));
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0]->Weight, 2500);
   EXPECT_EQ(rows[1]->Weight, 7500);
@@ -224,13 +202,10 @@ TEST_F(LootTest, MapDropRulesBecomeOneGroupPerChanceKeptWithTheBattle) {
 
   // Rule 5 of the enemy rules and rule 0 of the boss rules share a server key
   // but keep their own rows; asking again makes nothing new.
-  std::vector<pbproto::BattleDropRule> six(6,
-                                           LootTestRule(4100, 10000, 1, 0, 1));
+  std::vector<pbproto::BattleDropRule> six(6, LootTestRule(4100, 10000, 1, 0, 1));
   six[5].ID = 4105;
-  const std::vector<std::int64_t> enemy =
-      LootHelper::ParseMapDropStr(w, six, 13, 1);
-  const std::vector<std::int64_t> boss = LootHelper::ParseMapDropStr(
-      w, {LootTestRule(4200, 10000, 1, 0, 1)}, 13, 2);
+  const std::vector<std::int64_t> enemy = LootHelper::ParseMapDropStr(w, six, 13, 1);
+  const std::vector<std::int64_t> boss = LootHelper::ParseMapDropStr(w, {LootTestRule(4200, 10000, 1, 0, 1)}, 13, 2);
   EXPECT_EQ(w.loot->ServerKey(enemy[5]), w.loot->ServerKey(boss[0]));
   EXPECT_EQ(LootHelper::GetFirsetLoot(w, enemy[5])->ProduceID, 4105);
   EXPECT_EQ(LootHelper::GetFirsetLoot(w, boss[0])->ProduceID, 4200);
@@ -247,7 +222,7 @@ TEST_F(LootTest, MapDropRulesBecomeOneGroupPerChanceKeptWithTheBattle) {
 
 TEST(LootDropTextTest, EntriesGiveIdAndCountOnceForEachItem) {
   struct Case {
-    const char *text;
+    const char* text;
     std::vector<std::int32_t> pairs;
   } cases[] = {
       {"1001;0.5;3|1001;1;9|1002;20;1_2*3", {1001, 3, 1002, 1}},
@@ -258,16 +233,14 @@ TEST(LootDropTextTest, EntriesGiveIdAndCountOnceForEachItem) {
       {"99999999999;1;2|1007;1;99999999999|1008;1;4", {1008, 4}},
       {"1009;1.5.5;6_", {1009, 6}},
   };
-  for (const Case &c : cases)
-    EXPECT_EQ(LootHelper::ParseBoosDropStr(c.text), c.pairs) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(LootHelper::ParseBoosDropStr(c.text), c.pairs) << c.text;
 }
 
 class LootKillTest : public LootTest {
-protected:
-  NpcEntity &Enemy(BattleWorld &w, std::vector<std::int64_t> loot,
-                   platform::Vector3 pos, std::int32_t tags = 0) {
+ protected:
+  NpcEntity& Enemy(BattleWorld& w, std::vector<std::int64_t> loot, platform::Vector3 pos, std::int32_t tags = 0) {
     NpcHelper::CreateNpc(w, 9001, pos, {}, 0);
-    NpcEntity &npc = w.enemyList.Ref(w.enemyList.Count() - 1);
+    NpcEntity& npc = w.enemyList.Ref(w.enemyList.Count() - 1);
     npc.lootList = std::move(loot);
     npc.actor.tags |= tags;
     return npc;
@@ -280,7 +253,7 @@ protected:
     drop.TagList = {FlagValue(UnitTag::Collection), FlagValue(UnitTag::Exp)};
     drop.LootList = {950};
     builder_.Tables().Add(drop);
-    auto &t = builder_.Tables();
+    auto& t = builder_.Tables();
     t.Add(LootTestRow(900, LootType::Gold, 0, 0, 0, 1));
     t.Add(LootTestRow(901, LootType::MapDrop, 0, 0, 0, 1, 902));
     t.Add(LootTestRow(902, LootType::Item, 5005, 2, 2, 1));
@@ -296,20 +269,19 @@ protected:
 
 TEST_F(LootKillTest, TheSettlementReportsCreditsAndListsEachProduce) {
   testkit::BattleHarness h = Build();
-  BattleWorld &w = *h.world;
-  NpcEntity &npc = Enemy(w, {900, 901, 903, 904, 905, 906, 907}, {1, 2, 0});
+  BattleWorld& w = *h.world;
+  NpcEntity& npc = Enemy(w, {900, 901, 903, 904, 905, 906, 907}, {1, 2, 0});
   npc.dropExp = 1.5f;
-  std::vector<pbproto::ReportDropItem> report(3); // cleared first
+  std::vector<pbproto::ReportDropItem> report(3);  // cleared first
   const float exp0 = w.player().exp;
   const float gold0 = w.player().gold;
   LootPosHelper::MakeLoot(w, npc, &report);
 
   std::vector<std::tuple<std::int32_t, std::int32_t, std::int64_t>> got;
-  for (const auto &r : report)
-    got.emplace_back(r.lootType, r.produceID, r.num);
-  const std::vector<std::tuple<std::int32_t, std::int32_t, std::int64_t>> want =
-      {{7, 5005, 2}, // a map drop with id 0: the follow-up row is reported
-       {5, 0, 7},    {4, 0, 11}, {7, 3001, 4}, {0, 0, 1}, {3, 7001, 2}};
+  for (const auto& r : report) got.emplace_back(r.lootType, r.produceID, r.num);
+  const std::vector<std::tuple<std::int32_t, std::int32_t, std::int64_t>> want = {
+      {7, 5005, 2},  // a map drop with id 0: the follow-up row is reported
+      {5, 0, 7},    {4, 0, 11}, {7, 3001, 4}, {0, 0, 1}, {3, 7001, 2}};
   EXPECT_EQ(got, want);
   EXPECT_FLOAT_EQ(w.player().exp - exp0, 8.5f);
   EXPECT_FLOAT_EQ(w.player().gold - gold0, 11);
@@ -317,25 +289,23 @@ TEST_F(LootKillTest, TheSettlementReportsCreditsAndListsEachProduce) {
   EXPECT_EQ(w.itemDropList.Ref(0).itemId, 3001);
   // The map drop's id is 0: credited nothing; the two NPC drops credit their
   // loot's first count each.
-  EXPECT_EQ(w.player().collectItems2,
-            (std::map<std::int32_t, std::int32_t>{{7001, 6}}));
+  EXPECT_EQ(w.player().collectItems2, (std::map<std::int32_t, std::int32_t>{{7001, 6}}));
   ASSERT_EQ(w.loot->dropItems.size(), 2u);
-  for (const DropItem &d : w.loot->dropItems) {
+  for (const DropItem& d : w.loot->dropItems) {
     EXPECT_EQ(d.id, 7001);
     EXPECT_EQ(d.style, 0);
     EXPECT_FLOAT_EQ(d.pos.x, 1);
     EXPECT_FLOAT_EQ(d.delay, 0);
   }
   bool loggedNone = false;
-  for (const std::string &line : LootTestLog::Get().Take())
-    loggedNone |= line == "Error : 9001 配了一个不存在的东西！";
+  for (const std::string& line : LootTestLog::Get().Take()) loggedNone |= line == "Error : 9001 配了一个不存在的东西！";
   EXPECT_TRUE(loggedNone);
 }
 
 TEST_F(LootKillTest, MapDropsAreClampedIntoTheMapAndCreditedAtTheKill) {
-  builder_.Parameters([](BattleClientParameters &p) { p.DropDelayOpen = 0; });
+  builder_.Parameters([](BattleClientParameters& p) { p.DropDelayOpen = 0; });
   testkit::BattleHarness h = Build();
-  BattleWorld &w = *h.world;
+  BattleWorld& w = *h.world;
   w.map.mapSize = {10, 40};
   LootPosHelper::MakeLoot(w, Enemy(w, {908}, {9, 30, 0}), nullptr);
   ASSERT_EQ(w.loot->dropItems.size(), 1u);
@@ -354,7 +324,7 @@ TEST_F(LootKillTest, MapDropsAreClampedIntoTheMapAndCreditedAtTheKill) {
 TEST_F(LootKillTest, ABossScattersItsDropsOverADiscAboveTheWall) {
   builder_.Tables().Add(LootTestRow(960, LootType::Npc, 7001, 25, 25, 1));
   for (std::int32_t open : {1, 0}) {
-    builder_.Parameters([open](BattleClientParameters &p) {
+    builder_.Parameters([open](BattleClientParameters& p) {
       p.DropDelayOpen = open;
       p.DropBaseCrclie = 3;
       p.DropBaseAddCrclie = 0.5f;
@@ -363,19 +333,16 @@ TEST_F(LootKillTest, ABossScattersItsDropsOverADiscAboveTheWall) {
       p.DropModifyLimitY = 6;
     });
     testkit::BattleHarness h = Build();
-    BattleWorld &w = *h.world;
+    BattleWorld& w = *h.world;
     const platform::Vector3 center{0, -5, 0};
-    LootPosHelper::MakeLoot(
-        w, Enemy(w, {960}, center, FlagValue(UnitTag::Boss)), nullptr);
+    LootPosHelper::MakeLoot(w, Enemy(w, {960}, center, FlagValue(UnitTag::Boss)), nullptr);
     ASSERT_EQ(w.loot->dropItems.size(), 25u);
     // c = 3 - 2 x 0.5 = 2: radius 20 x 0.5 / 2 = 5; delays below 1 + 2 x 0.5.
     const float floorY = w.player().actor.body.pos.y + 6;
     float longest = 0;
-    for (const DropItem &d : w.loot->dropItems) {
+    for (const DropItem& d : w.loot->dropItems) {
       EXPECT_EQ(d.style, 1);
-      EXPECT_LE(std::hypot(d.to2.x - center.x,
-                           std::max(d.to2.y, center.y) - center.y),
-                5.0001f);
+      EXPECT_LE(std::hypot(d.to2.x - center.x, std::max(d.to2.y, center.y) - center.y), 5.0001f);
       EXPECT_GE(d.to2.y, floorY - 1e-4f);
       EXPECT_NEAR(d.to.x, d.to2.x + 0.1f * (center.x - d.to2.x), 1e-4f);
       EXPECT_GE(d.delay, 0);
@@ -394,5 +361,5 @@ TEST_F(LootKillTest, ABossScattersItsDropsOverADiscAboveTheWall) {
   EXPECT_EQ(LootPosHelper::ExtraGroups(25), 2);
 }
 
-} // namespace
-} // namespace battle
+}  // namespace
+}  // namespace battle

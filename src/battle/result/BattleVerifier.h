@@ -21,42 +21,31 @@ struct NpcEntity;
 struct WaveNpcReport;
 
 class BattleVerifier {
-public:
-  explicit BattleVerifier(BattleWorld &world) : _world(&world) {}
+ public:
+  explicit BattleVerifier(BattleWorld& world) : _world(&world) {}
 
-  void ReportCardCandidate(const std::vector<std::int32_t> &skillIDList,
-                           bool isAd);
-  void ReportCardSelected(const std::vector<std::int32_t> &skillID);
-  void ReportWave(const std::vector<pbproto::ReportWaveNpc> &npcList);
-  void ReportEnemyKill(const NpcEntity &npc,
-                       const std::vector<pbproto::ReportDropItem> &dropList);
-  void CollectDamage(BattleWorld &world, std::int32_t skillID,
-                     std::int64_t damage, bool crit, std::int32_t targetUID,
+  void ReportCardCandidate(const std::vector<std::int32_t>& skillIDList, bool isAd);
+  void ReportCardSelected(const std::vector<std::int32_t>& skillID);
+  void ReportWave(const std::vector<pbproto::ReportWaveNpc>& npcList);
+  void ReportEnemyKill(const NpcEntity& npc, const std::vector<pbproto::ReportDropItem>& dropList);
+  void CollectDamage(BattleWorld& world, std::int32_t skillID, std::int64_t damage, bool crit, std::int32_t targetUID,
                      std::int32_t targetTag);
   void Update(float deltaTime);
   void SendDamageReport();
   // Builds the periodic report and empties the damage samples; false when no
   // skill has dealt damage.
-  bool BuildDamageReport(pbproto::BattleReportRequest &request);
+  bool BuildDamageReport(pbproto::BattleReportRequest& request);
   // Moves the card, wave and kill records into the end request.
-  void CollectEndReport(pbproto::BattleEndRequest &msg);
+  void CollectEndReport(pbproto::BattleEndRequest& msg);
   void ReportWaveID();
 
   std::int64_t GetGameTimeMs() const;
   std::int64_t GetRealTimeMs() const;
 
-  const std::vector<pbproto::ReportCardCandidate> &CardCandidates() const {
-    return _reportCardCandidateList;
-  }
-  const std::vector<pbproto::ReportCardSelected> &CardsSelected() const {
-    return _reportCardSelectedList;
-  }
-  const std::vector<pbproto::ReportWave> &Waves() const {
-    return _reportWaveList;
-  }
-  const std::vector<pbproto::ReportEnemyKill> &Kills() const {
-    return _reportEnemyKillList;
-  }
+  const std::vector<pbproto::ReportCardCandidate>& CardCandidates() const { return _reportCardCandidateList; }
+  const std::vector<pbproto::ReportCardSelected>& CardsSelected() const { return _reportCardSelectedList; }
+  const std::vector<pbproto::ReportWave>& Waves() const { return _reportWaveList; }
+  const std::vector<pbproto::ReportEnemyKill>& Kills() const { return _reportEnemyKillList; }
 
   // Total dropped count per produce id over the battle.
   std::map<std::int32_t, std::int64_t> collectDict;
@@ -64,8 +53,8 @@ public:
   std::vector<pbproto::ReportWaveNpc> tempWaveNpcList;
   std::vector<double> exCacheList;
 
-private:
-  BattleWorld *_world;
+ private:
+  BattleWorld* _world;
   std::int64_t _lastSendTime = 0;
   std::vector<pbproto::ReportCardCandidate> _reportCardCandidateList;
   std::vector<pbproto::ReportCardSelected> _reportCardSelectedList;
@@ -76,12 +65,12 @@ private:
 
 // Drives the verifier's periodic send at the end of each frame.
 class ReportSystem final : public core::ILateUpdateSystem {
-public:
-  explicit ReportSystem(BattleWorld &world) : world_(&world) {}
+ public:
+  explicit ReportSystem(BattleWorld& world) : world_(&world) {}
   void OnLateUpdate(float deltaTime) override;
 
-private:
-  BattleWorld *world_;
+ private:
+  BattleWorld* world_;
 };
 
-} // namespace battle
+}  // namespace battle

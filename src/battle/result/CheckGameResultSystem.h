@@ -21,13 +21,13 @@ namespace battle {
 class BattleWorld;
 
 class CheckGameResultSystem final : public core::IUpdateSystem {
-public:
-  explicit CheckGameResultSystem(BattleWorld &world) : world_(&world) {}
+ public:
+  explicit CheckGameResultSystem(BattleWorld& world) : world_(&world) {}
   void OnUpdate(float deltaTime) override;
 
   // True when at most CheckResultEnemyTagCount enemies remain and every one is
   // a placed object.
-  static bool CheckEnemyAllDeath(BattleWorld &world);
+  static bool CheckEnemyAllDeath(BattleWorld& world);
   // Logs every difference between the collections and the verifier's counts (a
   // diagnostic).
   void CheckCollects() const;
@@ -37,18 +37,17 @@ public:
   // The end of the battle has been sent.
   bool endSent() const { return endSent_; }
 
-private:
+ private:
   void Finish();
 
-  BattleWorld *world_;
+  BattleWorld* world_;
   bool endSent_ = false;
 };
 
 // The end request of a battle as the end flow sends it: the start data's type
 // and uid, the result, whole seconds, the collected items in id order and the
 // verifier's card, wave and kill records.
-pbproto::BattleEndRequest
-MakeBattleEndRequest(BattleWorld &world, bool passed, std::uint32_t time,
-                     const std::map<std::int32_t, std::int32_t> &items);
+pbproto::BattleEndRequest MakeBattleEndRequest(BattleWorld& world, bool passed, std::uint32_t time,
+                                               const std::map<std::int32_t, std::int32_t>& items);
 
-} // namespace battle
+}  // namespace battle

@@ -9,26 +9,22 @@
 
 namespace battle {
 
-void InstallResultSystems(BattleSystemRegistry &registry) {
+void InstallResultSystems(BattleSystemRegistry& registry) {
   registry.Register<CheckGameResultSystem>("CheckGameResultSystem");
   registry.Register<ReportSystem>("ReportSystem");
 }
 
-void InstallResultHooks(BattleHooks &hooks) {
-  hooks.CreateVerifier = [](BattleWorld &world) {
-    world.verifier = std::make_shared<BattleVerifier>(world);
-  };
+void InstallResultHooks(BattleHooks& hooks) {
+  hooks.CreateVerifier = [](BattleWorld& world) { world.verifier = std::make_shared<BattleVerifier>(world); };
 }
 
-void InstallResultServices(UnitServices &services) {
-  services.ReportWave = [](BattleWorld &world,
-                           const std::vector<WaveNpcReport> &npcs) {
-    if (!world.verifier)
-      return;
-    std::vector<pbproto::ReportWaveNpc> &list = world.verifier->tempWaveNpcList;
+void InstallResultServices(UnitServices& services) {
+  services.ReportWave = [](BattleWorld& world, const std::vector<WaveNpcReport>& npcs) {
+    if (!world.verifier) return;
+    std::vector<pbproto::ReportWaveNpc>& list = world.verifier->tempWaveNpcList;
     list.clear();
-    for (const WaveNpcReport &n : npcs) {
-      pbproto::ReportWaveNpc &r = list.emplace_back();
+    for (const WaveNpcReport& n : npcs) {
+      pbproto::ReportWaveNpc& r = list.emplace_back();
       r.waveID = n.waveID;
       r.loopNum = 0;
       r.npcID = n.npcID;
@@ -38,14 +34,12 @@ void InstallResultServices(UnitServices &services) {
     }
     world.verifier->ReportWave(list);
   };
-  services.ReportWaveID = [](BattleWorld &world, std::int32_t) {
-    if (world.verifier)
-      world.verifier->ReportWaveID();
+  services.ReportWaveID = [](BattleWorld& world, std::int32_t) {
+    if (world.verifier) world.verifier->ReportWaveID();
   };
-  services.ReportEnemyKill = [](BattleWorld &world, NpcEntity &npc) {
-    if (world.verifier)
-      world.verifier->ReportEnemyKill(npc, world.verifier->tempDropItemList);
+  services.ReportEnemyKill = [](BattleWorld& world, NpcEntity& npc) {
+    if (world.verifier) world.verifier->ReportEnemyKill(npc, world.verifier->tempDropItemList);
   };
 }
 
-} // namespace battle
+}  // namespace battle

@@ -10,8 +10,8 @@ class BattleSystemRegistry;
 struct BattleHooks;
 struct UnitServices;
 
-void InstallResultSystems(BattleSystemRegistry &registry);
-void InstallResultHooks(BattleHooks &hooks);
-void InstallResultServices(UnitServices &services);
+void InstallResultSystems(BattleSystemRegistry& registry);
+void InstallResultHooks(BattleHooks& hooks);
+void InstallResultServices(UnitServices& services);
 
-} // namespace battle
+}  // namespace battle
