@@ -99,6 +99,16 @@ struct BattleClientParameters {
   std::int32_t BattleDamageSkillCapacity = 20;
   std::int32_t ReportAttrCount = 64;
 
+  // ---- per-mode settings and auto battle ----
+  std::int32_t TrailBaseNum = 5;
+  std::int32_t TempleBaseNum = 5;
+  std::int32_t DailyDungeonBaseNum = 5;
+  std::int32_t ReviveSkillID = 980000;
+  std::int32_t GlacierReviveAdNum = 1;
+  std::int32_t EvilJumpID = 122;
+  // Waiting times (seconds) the auto-battle dialog offers; none built in.
+  std::vector<float> AutoBattleSeconds;
+
   // The process's values, which the client-parameter loader fills at start-up.
   static BattleClientParameters& Current();
 };

@@ -1,6 +1,7 @@
 #include "battle/result/InstallResult.h"
 
 #include "battle/core/BattleHooks.h"
+#include "battle/core/BattleParts.h"
 #include "battle/core/BattleSystemRegistry.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/result/BattleVerifier.h"
@@ -16,6 +17,7 @@ void InstallResultSystems(BattleSystemRegistry& registry) {
 
 void InstallResultHooks(BattleHooks& hooks) {
   hooks.CreateVerifier = [](BattleWorld& world) { world.verifier = std::make_shared<BattleVerifier>(world); };
+  hooks.CreateAutoBattleData = [](BattleWorld& world) { return std::make_shared<AutoBattleData>(world); };
 }
 
 void InstallResultServices(UnitServices& services) {
