@@ -72,12 +72,15 @@ void AddStageRows(BattleWorldBuilder& builder) {
 WholeBattleRun RunWholeBattle(const WholeBattleScript& script) {
   WholeBattleRun run;
   ScopedBattleResultServices services;
-  services->SendReport = [&run](BattleWorld&, const pbproto::BattleReportRequest& r) {
+  services->SendReport = [&run, &script](BattleWorld&, const pbproto::BattleReportRequest& r) {
     run.reports.push_back(pbproto::Encode(r));
+    if (script.send) script.send(r);
   };
-  services->ReqEndBattle = [&run](BattleWorld& world, bool passed, std::uint32_t time,
-                                  const std::map<std::int32_t, std::int32_t>& items) {
-    run.endRequests.push_back(pbproto::Encode(MakeBattleEndRequest(world, passed, time, items)));
+  services->ReqEndBattle = [&run, &script](BattleWorld& world, bool passed, std::uint32_t time,
+                                           const std::map<std::int32_t, std::int32_t>& items) {
+    const pbproto::BattleEndRequest end = MakeBattleEndRequest(world, passed, time, items);
+    run.endRequests.push_back(pbproto::Encode(end));
+    if (script.send) script.send(end);
   };
 
   BattleWorldBuilder builder = UnitBuilder();
@@ -125,8 +128,8 @@ WholeBattleRun RunWholeBattle(const WholeBattleScript& script) {
       NpcEntity& target = w.enemyList.Ref(0);
       target.actor.hp.change -= script.hit;
       if (w.verifier) {
-        w.verifier->CollectDamage(w, 1001, static_cast<std::int64_t>(script.hit), frame % 4 == 0,
-                                  target.uid.RealUid(), target.actor.tags);
+        w.verifier->CollectDamage(w, 1001, static_cast<std::int64_t>(script.hit), frame % 4 == 0, target.uid.RealUid(),
+                                  target.actor.tags);
       }
     }
     h.Step(script.frameDelta);
@@ -137,7 +140,8 @@ WholeBattleRun RunWholeBattle(const WholeBattleScript& script) {
   }
   run.result = w.result;
   run.time = w.time;
-  run.kills = w.verifier ? static_cast<std::int32_t>(w.verifier->collectDict.size()) : 0;  // produce ids dropped
+  run.droppedProduceIds =
+      w.verifier ? static_cast<std::int32_t>(w.verifier->collectDict.size()) : 0;  // produce ids dropped
   run.picked = static_cast<std::int32_t>(w.player().collectItems.size());
   run.wallGold = static_cast<std::int32_t>(w.player().gold);
   h.Destroy();

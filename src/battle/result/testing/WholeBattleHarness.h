@@ -9,7 +9,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
+
+namespace pbproto {
+class Message;
+}
 
 namespace battle::testkit {
 
@@ -23,6 +28,9 @@ struct WholeBattleScript {
   double hit = 60;
   // Extra frames stepped after the decision (the screens' time), still paused.
   std::int32_t framesAfterEnd = 30;
+  // Sends each report and the end request to the game server as the session
+  // would (the main connection); empty: they are only kept.
+  std::function<void(const pbproto::Message&)> send;
 };
 
 struct WholeBattleRun {
@@ -34,7 +42,7 @@ struct WholeBattleRun {
   std::int32_t result = 0;
   float time = 0;
   std::int32_t frames = 0;
-  std::int32_t kills = 0;
+  std::int32_t droppedProduceIds = 0;
   std::int32_t picked = 0;
   std::int32_t wallGold = 0;
 };
