@@ -4,12 +4,14 @@
 #include "battle/buff/BuiltInBuffProcesses.h"
 #include "battle/core/ProcessRegistry.h"
 #include "battle/graph/FSMProcesses.h"
+#include "battle/loot/ItemProcesses.h"
 
 namespace battle {
 
 void InstallBuiltInProcesses(ProcessRegistry& registry) {
   InstallBuffProcesses(registry);
   InstallGraphProcesses(registry);
+  InstallItemProcesses(registry);
 }
 
 }  // namespace battle
