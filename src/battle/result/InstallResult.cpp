@@ -6,6 +6,7 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/result/BattleVerifier.h"
 #include "battle/result/CheckGameResultSystem.h"
+#include "battle/result/PlayerCheatHelper.h"
 #include "battle/units/UnitServices.h"
 
 namespace battle {
@@ -13,6 +14,7 @@ namespace battle {
 void InstallResultSystems(BattleSystemRegistry& registry) {
   registry.Register<CheckGameResultSystem>("CheckGameResultSystem");
   registry.Register<ReportSystem>("ReportSystem");
+  registry.Register<PlayerCheatSystem>("PlayerCheatSystem");
 }
 
 void InstallResultHooks(BattleHooks& hooks) {

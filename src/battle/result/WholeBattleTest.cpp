@@ -15,9 +15,15 @@
 namespace battle {
 namespace {
 
+testkit::WholeBattleScript WholeBattleSeed(std::int32_t seed) {
+  testkit::WholeBattleScript script;
+  script.seed = seed;
+  return script;
+}
+
 TEST(WholeBattleTest, AStageBattleRunsToItsTimeOutAndRepeatsByteForByteFromOneSeed) {
-  const testkit::WholeBattleRun first = testkit::RunWholeBattle({.seed = 7});
-  const testkit::WholeBattleRun second = testkit::RunWholeBattle({.seed = 7});
+  const testkit::WholeBattleRun first = testkit::RunWholeBattle(WholeBattleSeed(7));
+  const testkit::WholeBattleRun second = testkit::RunWholeBattle(WholeBattleSeed(7));
   EXPECT_EQ(first.result, 1) << "a time-out on a plain map style is a win";
   EXPECT_GT(first.time, 180);
   ASSERT_EQ(first.endRequests.size(), 1u) << "exactly one end request";
@@ -40,7 +46,7 @@ TEST(WholeBattleTest, AStageBattleRunsToItsTimeOutAndRepeatsByteForByteFromOneSe
   EXPECT_EQ(first.reports, second.reports);
   EXPECT_EQ(first.endRequests, second.endRequests);
 
-  const testkit::WholeBattleRun other = testkit::RunWholeBattle({.seed = 8});
+  const testkit::WholeBattleRun other = testkit::RunWholeBattle(WholeBattleSeed(8));
   EXPECT_NE(other.endRequests, first.endRequests) << "another drop seed gives other loot";
 }
 
@@ -60,7 +66,7 @@ TEST(WholeBattleTest, TheReportsAndTheEndRequestReachTheLocalGameServer) {
   ASSERT_TRUE(loop.StepUntil([&] { return attempt->IsCompleted(); }));
   ASSERT_TRUE(main.IsConnected());
 
-  testkit::WholeBattleScript script{.seed = 11};
+  testkit::WholeBattleScript script = WholeBattleSeed(11);
   script.send = [&main](const pbproto::Message& msg) { net::NetProtoBridge::Send(main, msg); };
   const testkit::WholeBattleRun run = testkit::RunWholeBattle(script);
   ASSERT_EQ(run.endRequests.size(), 1u);

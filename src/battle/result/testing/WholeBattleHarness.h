@@ -4,7 +4,9 @@
 // the heroes. Every clock and generator comes from the seed and the stepped
 // device clock, so two runs of one script give the same frames and bytes.
 //
-//   battle::testkit::WholeBattleRun run = battle::testkit::RunWholeBattle({.seed = 7});
+//   battle::testkit::WholeBattleScript script;
+//   script.seed = 7;
+//   battle::testkit::WholeBattleRun run = battle::testkit::RunWholeBattle(script);
 //   EXPECT_EQ(run.result, 1);
 #pragma once
 
