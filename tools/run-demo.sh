@@ -2,8 +2,10 @@
 # Runs the client against the local server: publishes the packed data bundle as
 # the asset package "main", starts the local peers (game server, front server,
 # asset host, log endpoint) on free ports, writes a Dev boot configuration that
-# points at them and runs the client, which boots to the login screen, logs in
-# as the test account and exits. A failed login, an Error line or a crash fails the run.
+# points at them and runs the client, whose demo script plays the login screens
+# (agreement, server selection, start) as a player would, reaches home, logs the
+# dialog stack and exits, logged in as the test account. A failed login, an Error
+# line or a crash fails the run.
 set -euo pipefail
 build=${1:-build/dev}
 demo="$build/demo"
@@ -45,4 +47,4 @@ if [ "$status" -ne 0 ]; then
   echo "run-demo: the client failed (exit $status)"
   exit 1
 fi
-echo "run-demo: the client booted, logged in and exited cleanly"
+echo "run-demo: the client booted, went through the login screens to home and exited cleanly"

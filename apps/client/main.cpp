@@ -1,12 +1,13 @@
 // The headless game client: runs the real boot chain in the boot scene (boot,
 // asset package, data bundle, game entry, boot tables, agent, login screen) and
-// the frame loop. The login screen is still a stand-in (StandInLoginDialog): it
-// logs in to the server the front server offers and ends the program.
+// the frame loop. A demo script (DemoScript) plays the login screens as a player
+// would: agreement, server selection, start; home opens the main screen (still a
+// stand-in, StandInMainDialog), the script logs the dialog stack and ends the program.
 //
 //   client [--frames N] [--boot-config FILE] [--ui-index FILE] [--data DIR]
 //          [--account NAME] [--remote-log URL]
 //
-//   --frames N         run at most N frames (default 6000); exit 1 if the login has not finished by then
+//   --frames N         run at most N frames (default 6000); exit 1 if home has not been reached by then
 //   --boot-config FILE the built-in boot configuration (JSON, core/BootConfig.h); default: a Dev build
 //                      against the local peers' default ports
 //   --ui-index FILE    the UI package index (default testdata/ui/client_fui.json)
@@ -14,7 +15,7 @@
 //   --account NAME     log in as this account without the platform SDK's login
 //   --remote-log URL   where the remote error log sends its records (the local log endpoint)
 //
-// Exit code 0 when GameLoginNotify accepted the login and no Error line was logged,
+// Exit code 0 when home was reached through the login screens and no Error line was logged,
 // 1 otherwise, 2 for bad arguments.
 #include <atomic>
 #include <charconv>
@@ -25,7 +26,8 @@
 #include <string>
 #include <string_view>
 
-#include "StandInLoginDialog.h"
+#include "DemoScript.h"
+#include "StandInMainDialog.h"
 #include "core/AliLogService.h"
 #include "core/Boot.h"
 #include "core/DestroyAfterBoot.h"
@@ -135,8 +137,8 @@ int main(int argc, char** argv) {
 
   game::GameStartup::Settings().uiPackageIndex = uiIndex;
   game::GameStartup::Install();
-  game::DialogRegistry::Add(ui::MakeDialogType<client::StandInLoginDialog>("LoginDialog"));
-  client::StandInLoginDialog::InstallTemplate();
+  game::DialogRegistry::Add(ui::MakeDialogType<client::StandInMainDialog>("MainDialog"));
+  client::DemoScript::Start();
 
   platform::SceneManager::Register("Boot", &ClientBootScene);
   platform::SceneManager::LoadScene("Boot");
@@ -147,7 +149,7 @@ int main(int argc, char** argv) {
   char line[200];
   std::snprintf(line, sizeof line, "[Client] Stopped after %d frames (%.2f s, game time %.2f s), %s, %d error lines", ran,
                 seconds, platform::Time::CurrentTimeAsDouble(),
-                client::StandInLoginDialog::LoggedIn ? "logged in" : "not logged in", errorLines);
+                client::DemoScript::Finished ? "home reached" : "home not reached", errorLines);
   core::Log::Info(line);
-  return client::StandInLoginDialog::LoggedIn && errorLines == 0 ? 0 : 1;
+  return client::DemoScript::Finished && errorLines == 0 ? 0 : 1;
 }

@@ -45,6 +45,12 @@ KpBytes KpText(std::initializer_list<std::uint8_t> prefix, const std::string& te
   return b;
 }
 
+// The keys written before, then text keys shorter than 128 bytes (a one-byte length).
+std::vector<KpBytes> KpWithShortKeys(std::vector<KpBytes> keys, std::initializer_list<const char*> shortKeys) {
+  for (const char* k : shortKeys) keys.push_back(KpText({static_cast<std::uint8_t>(std::string(k).size())}, k));
+  return keys;
+}
+
 // The key bytes of a block table file's key index, entry by entry in file order.
 std::vector<KpBytes> KpKeyIndex(const KpBytes& file, bool textKeys, bool severalRows) {
   core::BinaryReader r(file);
@@ -106,13 +112,19 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
                 std::to_string(static_cast<int>(t.Get(kKpLongName)->Layer));
        },
        "MainDialog/Common,Main/1/LongDialog/2",
-       {KpText({0x0A}, "MainDialog"), KpText({0xC8, 0x01}, kKpLongName)}},
+       KpWithShortKeys({KpText({0x0A}, "MainDialog"), KpText({0xC8, 0x01}, kKpLongName)},
+                       {"LoginDialog", "LoginAlertDialog", "SelectServerDialog", "BlackMaskDialog", "SystemTipDialog",
+                        "MsgDialog", "TextDialog"})},
       {"text block key A is 01 41", typeid(config::SystemTipTable), "SystemTip.csv",
        [] {
          const auto& t = config::SystemTipTable::Instance();
          return t.GetRecord("A")->Content + "/" + std::to_string(t.GetRecord("GameFixTip") == nullptr);
        },
-       "Alpha/1", {KpText({0x01}, "A"), KpText({0x0F}, "ThousandNoAward")}},
+       "Alpha/1",
+       KpWithShortKeys({KpText({0x01}, "A"), KpText({0x0F}, "ThousandNoAward")},
+                       {"HostNodeError", "LoginGameError", "EnterGame", "SelectServer", "ServerName", "AnncTitle",
+                        "AgeTitle", "MyServers", "RecommendServers", "RegionServer", "LoginServerItemFight",
+                        "CommonTip"})},
       {"two-part block key CampLevel 3, 12 is the int32 30012", typeid(config::CampLevelTable), "CampLevel.csv",
        [] {
          const config::CampLevel* l = config::CampLevelTable::Instance().Get(3, 12);

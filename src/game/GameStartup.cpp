@@ -24,6 +24,16 @@
 #include "game/DialogRegistry.h"
 #include "game/GameEntry.h"
 #include "game/GmServices.h"
+#include "item/ItemDetailTipDialog.h"
+#include "item/ItemSourceDialog.h"
+#include "item/ItemUIRules.h"
+#include "item/ItemUseDialog.h"
+#include "hero/data/HeroModule.h"
+#include "login/HomeEntry.h"
+#include "login/LoginAlertDialog.h"
+#include "login/LoginDialog.h"
+#include "login/SelectServerDialog.h"
+#include "login/SessionScreens.h"
 #include "net/ProtoDispatcherNode.h"
 #include "net/ServerTimeHelper.h"
 #include "net/SessionSettings.h"
@@ -32,19 +42,25 @@
 #include "player/AdditionData.h"
 #include "player/PlayerData.h"
 #include "player/SessionPlayer.h"
+#include "player/UITextHelper.h"
 #include "quest/MsgDialog.h"
 #include "quest/MsgWithInputDialog.h"
 #include "quest/NoticeDialog.h"
 #include "quest/SystemTipDialog.h"
+#include "sdk/PrivacySDKHelper.h"
 #include "sdk/SdkHooks.h"
 #include "sdk/SessionBridge.h"
+#include "ui/BlackMaskDialog.h"
 #include "ui/TextDialog.h"
+#include "ui/TextDialogHelper.h"
 #include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
 #include "ui/UITemplate.h"
 #include "unlock/SysFuncHelper.h"
 #include "unlock/SystemUnlockData.h"
 #include "view/scene/AssetHelper.h"
+#include "view/model/ModelRes.h"
 #include "view/scene/SceneHelper.h"
 #include "view/scene/SceneSwitchHooks.h"
 
@@ -125,10 +141,14 @@ void GameStartup::Install() {
   net::RegisterNetModule();
   player::RegisterPlayerModule();
   core::AgentModule::Game().AddNode<unlock::SystemUnlockData>();
+  item::RegisterItemModule();  // the bag node, and the item rules of the dialog services
+  hero::RegisterHeroModule();
   view::SceneSwitchHooks::clearFeatureEntries = [] { unlock::SysFuncHelper::ClearALL(); };
   detail_GameStartup::FillTableServices();
   sdk::SessionBridge::Install();
   view::SceneHelper::Install();
+  // UI loaders read model resource strings with the display objects' parser.
+  view::ModelResHelper::InstallUiParser();
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.
@@ -137,9 +157,30 @@ void GameStartup::Install() {
   DialogRegistry::Add(ui::MakeDialogType<quest::MsgWithInputDialog>("MsgWithInputDialog"));
   DialogRegistry::Add(ui::MakeDialogType<quest::NoticeDialog>("NoticeDialog"));
   DialogRegistry::Add(ui::MakeDialogType<ui::TextDialog>("TextDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<item::CommonRedeemDialog>("CommonRedeemDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<item::ItemUseDialog>("ItemUseDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<item::OnekeyItemDialog>("OnekeyItemDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<item::ItemDetailTipDialog>("ItemDetailTipDialog"));
+  // The login screens, and the session's boxes and scene switches through the dialog services.
+  DialogRegistry::Add(ui::MakeDialogType<login::LoginDialog>("LoginDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<login::LoginAlertDialog>("LoginAlertDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<login::SelectServerDialog>("SelectServerDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<ui::BlackMaskDialog>("BlackMaskDialog"));
+  login::SessionScreens::Install();
+  if (platform::Application::IsPlaying()) login::HomeEntry::RegisterHomeScene();
+  player::SystemTipHelper::ShowTip = [](const std::string& text) { ui::UIHelper::ShowTip(text).Forget(); };
+  ui::TextDialogHelper::openPrivacyPages = [] {
+    if (!sdk::PrivacySDKHelper::USE_SDK) return false;
+    sdk::PrivacySDKHelper::OpenText();
+    return true;
+  };
   // The dialog services' texts: the SystemTip rows once the table is loaded.
   ui::UITextSource::SetLookup([](std::string_view key) -> const std::string* {
     auto& tips = config::SystemTipTable::Instance();
+    // The rows come from the data bundle in memory once it is in: the load completes at once.
+    if (!tips.IsLoaded() && data::BinaryBundle::Default().IsBinLoaded())
+      data::TableManager::Instance().LoadTable<config::SystemTipTable>().Forget();
     if (!tips.IsLoaded()) return nullptr;
     const config::SystemTip* row = tips.GetRecord(std::string(key));
     return row ? &row->Content : nullptr;
@@ -188,6 +229,7 @@ void GameStartup::ApplyClientParameters() {
   session.iosReBindTATime = P::IOSReBindTATime;
   session.fakeFirstLogin = P::GE_FakeFirstLogin;
   sdk::SdkHooks::Settings().quillomarGameName = P::QuillomarGameName;
+  ui::UIServiceHooks::Get().getRewardDialogAllowMultiple = P::GetRewardDialogAllowMultiple;
 }
 
 ui::UIStartupParams GameStartup::UIParams() {

@@ -15,6 +15,18 @@
 namespace net {
 namespace {
 
+// A platform-login answer with the fields a case sets.
+LoginResult LoginChainAnswer(std::string status, int code, std::string error, std::string openId = {},
+                             std::string token = {}) {
+  LoginResult r;
+  r.status = std::move(status);
+  r.code = code;
+  r.error = std::move(error);
+  r.sdkOpenID = std::move(openId);
+  r.token = std::move(token);
+  return r;
+}
+
 class LoginChainTest : public ::testing::Test {
  protected:
   LoginChainTest() {
@@ -184,7 +196,7 @@ class LoginChainSdkTest : public LoginChainTest {
 };
 
 TEST_F(LoginChainSdkTest, ARefusedPlatformLoginEndsTheRunWithoutCompletion) {
-  sdk_->answer = LoginResult{"fail", 7, "denied"};
+  sdk_->answer = LoginChainAnswer("fail", 7, "denied");
   login_.SetCompletedAction([&] { ++completions_; });
   auto run = login_.Begin();
   bed_.Loop().StepFrames(3);
@@ -214,10 +226,10 @@ TEST_F(LoginChainSdkTest, APlatformLoginAsksTheFrontServerWithTheOpenIdAndFollow
   EXPECT_EQ(sdk_->listeners.size(), 1u);
 
   // The same open id again does nothing; another one asks again.
-  sdk_->Post(LoginResult{"success", 0, "", "ann"});
+  sdk_->Post(LoginChainAnswer("success", 0, "", "ann"));
   bed_.Loop().Settle();
   EXPECT_EQ(completions_, 1);
-  sdk_->Post(LoginResult{"success", 0, "", "bob", "t2"});
+  sdk_->Post(LoginChainAnswer("success", 0, "", "bob", "t2"));
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return completions_ == 2; }));
   EXPECT_EQ(login_.playerData->playerUid, "1002");
   EXPECT_EQ(bed_.Front().Received().back().params.at("accountName"), "bob");

@@ -24,6 +24,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/EnumTraits.h"
 #include "core/TypeName.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -195,7 +196,25 @@ class UIHelper {
   static platform::Task<std::shared_ptr<UIDialog>> ShowTip(std::string text);
   // The SystemTip row's text, or the key itself without a row; not awaited.
   static void ShowTipWithKey(std::string_view key);
+  // A SystemTipID (or any named key enumeration): its name's row, as above.
+  template <class E>
+    requires std::is_enum_v<E>
+  static void ShowTipWithKey(E key) {
+    const auto name = core::EnumName(key);
+    ShowTipWithKey(name ? std::string_view(*name) : std::string_view("UnknownError"));
+  }
   static void ShowUnderConstructionTip();
+  // Waits one frame, opens "ReportDialog" and queues the message on its rolling list.
+  static platform::Task<std::shared_ptr<UIDialog>> ShowRollingTip(const pbproto::SystemTipNotify& message);
+  // Nothing without a server list; otherwise "XFSDialog" with the list (empty: no entries).
+  static platform::Task<std::shared_ptr<UIDialog>> ShowServerDialog(const std::vector<int>* serverList,
+                                                                    std::vector<pbproto::RegionInfo> infoList);
+  // Replaces an open reward box (disposed before the new one is built), then hands it the rewards.
+  static platform::Task<std::shared_ptr<UIDialog>> OpenGetRewardDialog(std::vector<pbproto::ItemShowInfo> rewards,
+                                                                       std::function<void()> onCloseClick);
+  // The box that explains a failed artifact contract: to the formation when it is
+  // open, else closing `dialog` and jumping to the artifact page (jump 64).
+  static void ShowTipArtifactContract(std::shared_ptr<UIDialog> dialog);
   static platform::Task<std::shared_ptr<UIDialog>> ShowMsgDialog(std::string title, std::string content,
                                                                  std::function<void()> onOkAction,
                                                                  std::function<void()> cancelAction = {},

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "core/CompositeFormat.h"
+#include "net/messages/item.pb.h"
+#include "net/messages/player.pb.h"
 #include "platform/engine/Debug.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Stage.h"
@@ -248,6 +250,73 @@ bool UIHelper::CheckCharValidityWithTip(const platform::GTextInput& textField) {
   if (CheckCharValidity(textField)) return true;
   ShowTipWithKey("InvalidChar");
   return false;
+}
+
+UIServiceHooks& UIServiceHooks::Get() {
+  static UIServiceHooks hooks;
+  return hooks;
+}
+
+platform::Task<std::shared_ptr<UIDialog>> UIHelper::ShowRollingTip(const pbproto::SystemTipNotify& message) {
+  pbproto::SystemTipNotify copy = message;
+  co_await platform::Yield();
+  auto dialog = co_await detail_UIHelperServices::OpenByName("ReportDialog");
+  if (auto* report = dynamic_cast<IReportDialog*>(dialog.get())) {
+    report->AddText(copy);
+  } else if (dialog) {
+    platform::Debug::LogError("[UIHelper] ReportDialog takes no rolling notice");
+  }
+  co_return dialog;
+}
+
+platform::Task<std::shared_ptr<UIDialog>> UIHelper::ShowServerDialog(const std::vector<int>* serverList,
+                                                                     std::vector<pbproto::RegionInfo> infoList) {
+  if (!serverList) co_return nullptr;
+  std::vector<int> servers = *serverList;
+  auto dialog = co_await detail_UIHelperServices::OpenByName("XFSDialog");
+  if (auto* box = dynamic_cast<IXFSDialog*>(dialog.get())) {
+    box->Assgin(servers, infoList);
+  } else if (dialog) {
+    platform::Debug::LogError("[UIHelper] XFSDialog is no server list box");
+  }
+  co_return dialog;
+}
+
+platform::Task<std::shared_ptr<UIDialog>> UIHelper::OpenGetRewardDialog(std::vector<pbproto::ItemShowInfo> rewards,
+                                                                        std::function<void()> onCloseClick) {
+  UIDialogManager& manager = UIDialogManager::Instance();
+  if (manager.GetDialog("GetRewardDialog")) {
+    // The old box goes before the new one is built.
+    CloseDialog("GetRewardDialog", false);
+    manager.Update();
+  }
+  UIConfig config = GetConfig("GetRewardDialog");
+  if (config.DialogName.empty()) co_return nullptr;
+  auto dialog = co_await manager.Open(std::move(config), UIDialog::Args{UIServiceHooks::Get().getRewardDialogAllowMultiple});
+  if (auto* box = dynamic_cast<IGetRewardDialog*>(dialog.get())) {
+    box->Assign(rewards, std::move(onCloseClick));
+  } else if (dialog) {
+    platform::Debug::LogError("[UIHelper] GetRewardDialog is no reward box");
+  }
+  co_return dialog;
+}
+
+void UIHelper::ShowTipArtifactContract(std::shared_ptr<UIDialog> dialog) {
+  const UIServiceHooks& hooks = UIServiceHooks::Get();
+  if (hooks.artifactContractOpen && hooks.artifactContractOpen()) {
+    ShowMsgDialog(UITextSource::GetStr("ContractFailDoc6Title"), UITextSource::GetStr("ContractFailDoc6Content"),
+                  [] { detail_UIHelperServices::OpenByName("ArtifactContractFormationDialog").Forget(); }, [] {}, 0)
+        .Forget();
+    return;
+  }
+  std::weak_ptr<UIDialog> weak = dialog;
+  ShowMsgDialog("", UITextSource::GetStr("ContractFailDoc6"),
+                [weak] {
+                  if (auto d = weak.lock()) d->Close();
+                  if (UIServiceHooks::Get().jump) UIServiceHooks::Get().jump(64);
+                },
+                [] {}, 0)
+      .Forget();
 }
 
 }  // namespace ui

@@ -14,7 +14,46 @@
 #include <utility>
 #include <vector>
 
+namespace pbproto {
+class SystemTipNotify;
+class RegionInfo;
+class ItemShowInfo;
+}  // namespace pbproto
+
 namespace ui {
+
+// The rolling notice ("ReportDialog"): queues the message and scrolls it in turn.
+class IReportDialog {
+ public:
+  virtual ~IReportDialog() = default;
+  virtual void AddText(const pbproto::SystemTipNotify& message) = 0;
+};
+
+// The merged-server list box ("XFSDialog").
+class IXFSDialog {
+ public:
+  virtual ~IXFSDialog() = default;
+  virtual void Assgin(const std::vector<int>& serverList, const std::vector<pbproto::RegionInfo>& infoList) = 0;
+};
+
+// The reward box ("GetRewardDialog"); onCloseClick runs when the player taps to close.
+class IGetRewardDialog {
+ public:
+  virtual ~IGetRewardDialog() = default;
+  virtual void Assign(const std::vector<pbproto::ItemShowInfo>& rewards, std::function<void()> onCloseClick) = 0;
+};
+
+// What the artifact-contract tip needs of later subsystems (filled at start-up).
+struct UIServiceHooks {
+  // The artifact contract formation is open for the player.
+  std::function<bool()> artifactContractOpen;
+  // SystemJumpHelper.Jump with a SystemJump id.
+  std::function<void(int jumpId)> jump;
+  // The client parameter GetRewardDialogAllowMultiple.
+  bool getRewardDialogAllowMultiple = true;
+
+  static UIServiceHooks& Get();
+};
 
 // The short-tip list ("SystemTipDialog").
 class ISystemTipDialog {

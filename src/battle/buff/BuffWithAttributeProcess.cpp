@@ -8,6 +8,7 @@
 #include "battle/core/BattleRows.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/BuffData.h"
+#include "battle/skill/process/GlobalProcessHelper.h"
 
 namespace battle {
 
@@ -50,25 +51,22 @@ void BuffWithAttributeProcess::TakeBack(BuffData& buff, Actor& owner) {
 
 void BuffWithAttributeProcess::NotifyStart(BuffData& buff, Actor& owner) {
   BattleWorld& world = GetWorld();
-  for (ProcessBase* p : world.globalProcessList) {
-    if (auto* g = dynamic_cast<IGlobalBuffProcess*>(p)) g->OnBuffStart(buff, owner);
-  }
+  // By index: a hook may list a further process while the relay runs.
+  GlobalProcessHelper::ProcessOnBuffStart(world, buff, owner);
   SkillBuffDispatch::HeroesOnBuffStart(world, owner, buff);
 }
 
 void BuffWithAttributeProcess::NotifyAddCount(BuffData& buff, Actor& owner, std::int32_t addCount) {
   BattleWorld& world = GetWorld();
-  for (ProcessBase* p : world.globalProcessList) {
-    if (auto* g = dynamic_cast<IGlobalBuffProcess*>(p)) g->OnBuffAddCount(buff, owner, addCount);
-  }
+  // By index: a hook may list a further process while the relay runs.
+  GlobalProcessHelper::ProcessOnBuffAddCount(world, buff, owner, addCount);
   SkillBuffDispatch::HeroesOnBuffAddCount(world, owner, buff, addCount);
 }
 
 void BuffWithAttributeProcess::NotifyDestroy(BuffData& buff, Actor& owner) {
   BattleWorld& world = GetWorld();
-  for (ProcessBase* p : world.globalProcessList) {
-    if (auto* g = dynamic_cast<IGlobalBuffProcess*>(p)) g->OnBuffDestroy(buff, owner);
-  }
+  // By index: a hook may list a further process while the relay runs.
+  GlobalProcessHelper::ProcessOnBuffDestroy(world, buff, owner);
   SkillBuffDispatch::HeroesOnBuffDestroy(world, owner, buff);
 }
 

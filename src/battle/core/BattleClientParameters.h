@@ -109,6 +109,45 @@ struct BattleClientParameters {
   // Waiting times (seconds) the auto-battle dialog offers; none built in.
   std::vector<float> AutoBattleSeconds;
 
+  // ---- skills, damage and aiming ----
+  // The effect attached to a hero that gains a further skill during the battle.
+  std::string HeroLevelUpVFX;
+  // Seconds the other skills of a unit stay disabled after a channel ends.
+  float BattleUncastingGlobalCD = 0.75f;
+  // The damage formula's floors and caps.
+  double HitLimit = 0.7;
+  double DamagePctLimit = 0.3;
+  double CritLimit = 0.6;
+  double CritEffectBase = 1.5;
+  double CritEffectLimit = 0.8;
+  double DamageMinimum = 1.0;
+  // Damage and heal numbers kept per frame (the parameter rows set them; these
+  // stand in when they lack them).
+  std::int32_t DamageCountMax = 64;
+  std::int32_t DamageHealCountMax = 32;
+  // Half width of the square window the densest-point aim counts enemies in.
+  float DefaultAimMaxDensityRange = 2;
+
+  // ---- skill, global and bullet processes ---------------------------------------
+  // Side-by-side shots: heading offsets (degrees) and side offsets (world units); entry 0 is the main shot.
+  std::vector<float> SkillShootParalleAngles = {0, 7.5f, -7.5f, 15, -15, 22.5f, -22.5f, 30, -30, 37.5f, -37.5f, 45, -45};
+  std::vector<float> SkillShootParalleOffsets = {0,     0.75f, -0.75f, 1.5f, -1.5f, 2.25f, -2.25f,
+                                                 3,     -3,    3.75f,  -3.75f, 4.5f, -4.5f};
+  // Beam counts and ranges of the distance-chosen channel, read pairwise.
+  std::vector<std::int32_t> Skill6000ParallelList = {10, 5, 1};
+  std::vector<float> Skill6000RangeList = {12, 19, 31};
+  // Seconds the dashing unit fades when it has a fade animation.
+  float BattleSkill_5000_Die_Time = 0.6f;
+  // Melee strikes: the self-damage ratio of an attacker beyond the map's sides, how far
+  // beyond the sides that starts, and the display of the numbers.
+  float BattleOutMapRangeDamageRatio = 10.0f;
+  float BattleOutMapRangeWallExtWidth = 2.5f;
+  std::int32_t DefaultEnemyDamageDisplay = 0;
+  // The chance of the 3012 settle and its rise per upgrade held.
+  float BattleSkill_3102_Random_Start = 0.05f;
+  float BattleSkill_3102_Random_ADD = 0.1f;
+  // A bubble does not hit a unit that carries one of these buffs.
+  std::vector<std::int32_t> BulletXBubbleSkipTargetWithBuff;
   // The process's values, which the client-parameter loader fills at start-up.
   static BattleClientParameters& Current();
 };

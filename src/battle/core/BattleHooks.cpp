@@ -5,6 +5,8 @@
 #include "battle/graph/FSMManager.h"
 #include "battle/loot/InstallLoot.h"
 #include "battle/result/InstallResult.h"
+#include "battle/skill/BuiltInSkillRules.h"
+#include "battle/skill/process/BuiltInSkillProcesses.h"
 #include "battle/units/InstallUnits.h"
 
 namespace battle {
@@ -18,6 +20,8 @@ BattleHooks& BattleHooks::Installed() {
     InstallLootHooks(hooks);
     InstallResultHooks(hooks);
     InstallBulletServices();
+    InstallSkillHooks(hooks);
+    InstallProcessServices();
     return hooks;
   }();
   return installed;

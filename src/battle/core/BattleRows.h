@@ -38,8 +38,49 @@ struct SkillRow {
   std::string CanvasParam;
   std::vector<std::string> GlobalCanvas;
   mutable std::shared_ptr<const IProcessConfig> ConfigIns;
+  // Modifier skills applied with this one.
+  std::vector<std::int32_t> CoSkillID;
+  float CostEnergy = 0;
+  float InitCD = 0;
+  float AtkRange = 0;
+  float Rock = 0;
+  float Casting = 0;
+  float CD = 0;
+  float CDPct = 0;
+  float CDFinal = 0;
+  float Interval = 0;
+  std::int32_t ChargeMax = 0;
+  float ChargePct = 0;
+  std::int32_t Parallel = 0;
+  std::int32_t ParallelMax = 0;
+  std::int32_t Aim = 0;
+  std::int32_t AimCharge = 0;
+  std::int32_t AimParallel = 0;
+  float ChargeRate = 0;
+  float ParallelRate = 0;
+  float ExtraParam = 0;
+  // Signed id lists: a negative id removes that id from the list being built.
+  std::vector<std::int32_t> Bullets;
+  std::vector<std::int32_t> BuffList;
+  float Precast = 0;
+  std::vector<float> ShootPoint;
+  std::string VFX;
+  std::string SFX;
+  std::string Action;
+  std::string Action2;
+  std::int32_t ShakeID = 0;
+  std::string WeaponModel;
+  // AttackType bits of the skill's direct hits.
+  std::int32_t AtkType = 0;
 
   std::int32_t Tags() const { return CombineTags(TagList); }
+  // Widens the combined tags with every tag of `tagList` above Extra (16): the
+  // kind tags Active, Passive, Ultimate, Aura and Extra never pass.
+  void MergeTagList(const std::vector<std::int32_t>& tagList) {
+    for (std::int32_t t : tagList) {
+      if (t > 16) TagList.push_back(t);
+    }
+  }
 };
 
 struct BuffRow {
@@ -301,6 +342,16 @@ struct SkillBuildRow {
   std::int32_t OutsideOnly = 0;
   std::int32_t Src1 = 0;
   std::int32_t HeroLevel = 0;
+  std::int32_t MaxLevel = 0;
+  // The hero id of the hero that may take the card.
+  std::int32_t SlotID = 0;
+  std::int32_t ReplaceID = 0;
+  std::int32_t Lv1 = 0;
+  std::int32_t Src2 = 0;
+  std::int32_t Lv2 = 0;
+  // BuildCondition: None 0, FriendAwakeEnergy 1, NoMapID 2.
+  std::int32_t Cond = 0;
+  std::int32_t CondValue = 0;
 };
 
 // What a loot row yields.

@@ -37,6 +37,14 @@ class IBattleTables {
   virtual const BattleLevelRow* GetBattleLevel(std::int32_t) const { return nullptr; }
   virtual const HeroRow* GetHero(std::int32_t) const { return nullptr; }
   virtual const SkinRow* GetSkin(std::int32_t) const { return nullptr; }
+  // Every SkillBuild row in table order (the card offers walk them); tables without them answer none.
+  virtual std::vector<const SkillBuildRow*> GetSkillBuildRows() const { return {}; }
+  // The muzzle point the skin sets for a skill (x, y, z), or none.
+  virtual const std::vector<float>* GetSkinShootPoint(std::int32_t skin, std::int32_t skillId) const {
+    (void)skin;
+    (void)skillId;
+    return nullptr;
+  }
   // The buff and bullet rows linked to a skill (their LinkSkills), in table order.
   virtual std::vector<const BuffRow*> GetSkillLinkBuffs(std::int32_t) const { return {}; }
   virtual std::vector<const BulletRow*> GetSkillLinkBullets(std::int32_t) const { return {}; }

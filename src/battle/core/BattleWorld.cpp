@@ -15,6 +15,7 @@
 #include "battle/core/StateDigest.h"
 #include "battle/core/TimeHelper.h"
 #include "battle/modes/BattleSetting.h"
+#include "battle/skill/DamageHelper.h"
 #include "core/Log.h"
 #include "net/messages/battle.pb.h"
 #include "platform/engine/DeviceClock.h"
@@ -678,6 +679,19 @@ std::uint64_t BattleWorld::ComputeDigest() const {
   map.Digest(d);
   d.Add(timeLord.uid.value).Add(timeLord.collectEnemy).Add(timeLord.collectTarget).Add(timeLord.collectSpeed);
   d.Add(vfxLord.uid.value);
+  // The damage record's accounts (the number lists are per frame and the HUD's).
+  d.Add(damage != nullptr);
+  if (damage) {
+    d.Add(damage->totalDamage).Add(damage->overflowDamage);
+    d.Add(static_cast<std::uint64_t>(damage->skillDamages.size()));
+    for (const auto& [id, item] : damage->skillDamages) d.Add(id).Add(item.damage).Add(item.TargetTag);
+    d.Add(static_cast<std::uint64_t>(damage->submitDamages.size()));
+  }
+  d.Add(skillBuildData != nullptr);
+  if (skillBuildData) {
+    d.Add(static_cast<std::uint64_t>(skillBuildData->obsoletes.size()));
+    for (std::int32_t id : skillBuildData->obsoletes) d.Add(id);
+  }
   return d.Value();
 }
 

@@ -66,6 +66,7 @@ class CameraEntity;
 class GuideHeroAppearMsg;
 class BattleLootData;
 class SkillLuckyResult;
+class SkillCardResult;
 struct SkillCard;
 
 // What a world is built with besides its start data. Empty slots: no rows, no
@@ -187,6 +188,8 @@ class BattleWorld {
   // the cards waiting to be applied.
   std::shared_ptr<SkillLuckyResult> skillLuckyResult;
   std::shared_ptr<std::vector<SkillCard>> cacheCards;
+  // The card offer on show (made with the build data by the card rules).
+  std::shared_ptr<SkillCardResult> skillCardResult;
   std::shared_ptr<NpcSpawnBuildData> npcSpawnBuildData;
   std::shared_ptr<ClanBossBuildData> clanBossBuildData;
   std::shared_ptr<AutoBattleData> autoBattleData;

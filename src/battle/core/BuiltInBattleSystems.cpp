@@ -6,6 +6,7 @@
 #include "battle/graph/FSMManager.h"
 #include "battle/loot/InstallLoot.h"
 #include "battle/result/InstallResult.h"
+#include "battle/skill/BuiltInSkillRules.h"
 #include "battle/units/InstallUnits.h"
 
 namespace battle {
@@ -16,6 +17,7 @@ void InstallBuiltInBattleSystems(BattleSystemRegistry& registry) {
   registry.Register<FSMSystem>("FSMSystem");
   InstallLootSystems(registry);
   InstallResultSystems(registry);
+  InstallSkillSystems(registry);
 }
 
 }  // namespace battle

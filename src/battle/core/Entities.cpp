@@ -12,12 +12,22 @@
 namespace battle {
 
 namespace detail_Entities {
+// The removed record's emptied buffer moves to the fresh record.
+template <class List>
+void TakeEmptied(List& fresh, List& removed) {
+  fresh = std::move(removed);
+  fresh.clear();
+}
+
 void DigestVector(StateDigest& d, platform::Vector3 v) { d.Add(v.x).Add(v.y).Add(v.z); }
 }  // namespace detail_Entities
 
 void SkillData::Digest(StateDigest& d) const {
   d.Add(uid.value).Add(id).Add(tags).Add(process != nullptr).Add(processConfig != nullptr);
   d.Add(cdRemain).Add(castCount).Add(disable);
+  d.Add(level).Add(charge).Add(rockState).Add(cdRunTime).Add(cdStop).Add(manualFlag);
+  d.Add(aimed).Add(aimTarget).Add(bbValue1).Add(bbValue2).Add(bbValue3);
+  d.Add(static_cast<std::int32_t>(bulletList.size())).Add(static_cast<std::int32_t>(buffList.size()));
   DigestValueStore(d, mapping.get());
 }
 
@@ -90,12 +100,9 @@ void NpcEntity::Reindex(NpcEntity& npc, int index) {
 }
 
 void NpcEntity::Recycle(NpcEntity& fresh, NpcEntity& removed) {
-  fresh.deadSfx = std::move(removed.deadSfx);
-  fresh.deadSfx.clear();
-  fresh.lootList = std::move(removed.lootList);
-  fresh.lootList.clear();
-  fresh.param = std::move(removed.param);
-  fresh.param.clear();
+  detail_Entities::TakeEmptied(fresh.deadSfx, removed.deadSfx);
+  detail_Entities::TakeEmptied(fresh.lootList, removed.lootList);
+  detail_Entities::TakeEmptied(fresh.param, removed.param);
 }
 
 void NpcEntity::Digest(StateDigest& d) const {
@@ -196,14 +203,10 @@ void BulletEntity::Reindex(BulletEntity& b, int index) {
 }
 
 void BulletEntity::Recycle(BulletEntity& fresh, BulletEntity& removed) {
-  fresh.processList = std::move(removed.processList);
-  fresh.processList.clear();
-  fresh.extraBullets = std::move(removed.extraBullets);
-  fresh.extraBullets.clear();
-  fresh.pushDebuffList = std::move(removed.pushDebuffList);
-  fresh.pushDebuffList.clear();
-  fresh.hitDebuffList = std::move(removed.hitDebuffList);
-  fresh.hitDebuffList.clear();
+  detail_Entities::TakeEmptied(fresh.processList, removed.processList);
+  detail_Entities::TakeEmptied(fresh.extraBullets, removed.extraBullets);
+  detail_Entities::TakeEmptied(fresh.pushDebuffList, removed.pushDebuffList);
+  detail_Entities::TakeEmptied(fresh.hitDebuffList, removed.hitDebuffList);
 }
 
 void BulletEntity::Digest(StateDigest& d) const {

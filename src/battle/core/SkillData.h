@@ -27,6 +27,9 @@ class StateDigest;
 class SkillStats;
 struct BulletRow;
 
+// How a skill waits for a manual trigger: automatic, held until triggered, triggered.
+enum class ManualFlag : std::int32_t { None = 0, Wait = 1, Run = 2 };
+
 struct SkillData {
   UID uid;
   // The skill row's id; 0 for an empty record.
@@ -66,6 +69,30 @@ struct SkillData {
   // AimMode of the target search and its range.
   std::int32_t aim = 0;
   float atkRange = 0;
+  // AimMode of the later shots of a series and of the side-by-side shots.
+  std::int32_t aimCharge = 0;
+  std::int32_t aimParallel = 0;
+  // Side-by-side shots per shot (drawn up to parallelMax when above), the chances
+  // of each later and each further side-by-side shot (0: always).
+  std::int32_t parallel = 0;
+  std::int32_t parallelMax = 0;
+  float chargeRate = 0;
+  float parallelRate = 0;
+  float extraParam = 0;
+  // AttackType of the skill's direct hits.
+  std::int32_t atkType = 0;
+  // ManualFlag: None 0, Wait 1, Run 2.
+  std::int32_t manualFlag = 0;
+  // The last search: found, where it aimed, the id value of the unit aimed at.
+  bool aimed = false;
+  platform::Vector3 aimPos;
+  std::int32_t aimTarget = 0;
+  std::string weaponModel;
+  // Scratch values of the skill's process.
+  std::int32_t bbValue1 = 0;
+  float bbValue2 = 0;
+  float bbValue3 = 0;
+  std::vector<std::int32_t> bbList;
   std::string action;
   std::string action2;
   std::string vfx;
@@ -82,6 +109,21 @@ struct SkillData {
   std::shared_ptr<SkillStats> stats;
 
   SkillStats& Stats();
+
+  bool IsPassive() const { return (tags & 2) != 0; }
+  bool IsUltimate() const { return (tags & 4) != 0; }
+  bool IsExtra() const { return (tags & 16) != 0; }
+  bool IsBasicAttack() const { return (tags & 67108864) != 0; }
+  // Active or Extra, and not NoFace.
+  bool ShouldFace() const { return (tags & (1 | 16)) != 0 && (tags & 1024) == 0; }
+  // No aim: not aimed, zero directions and position, no target, no side.
+  void ResetAim() {
+    aimed = false;
+    aimDir = platform::Vector3();
+    aimPos = platform::Vector3();
+    aimTarget = 0;
+    flipX = 0;
+  }
 
   // The list's callbacks: Reset empties the record; Reindex gives the skill its
   // new position as Sub.

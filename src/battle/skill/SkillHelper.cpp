@@ -169,7 +169,16 @@ float SkillHelper::GetCostEnergyTotal(const SkillData& skill, const Actor& owner
 }
 
 std::int32_t SkillHelper::GetChargeTotal(const SkillData& skill) {
-  return static_cast<std::int32_t>((skill.chargePct + 1.0f) * static_cast<float>(skill.chargeMax));
+  const float limit = (skill.chargePct + 1.0f) * static_cast<float>(skill.chargeMax);
+  // A non-finite or out-of-range limit has no integer value: one shot per cooldown.
+  if (!(limit > -2147483648.0f && limit < 2147483648.0f)) {
+    core::Log::Error([&] {
+      return "[SkillHelper] skill " + std::to_string(skill.id) + " has no usable charge limit (chargePct " +
+             std::to_string(skill.chargePct) + ", chargeMax " + std::to_string(skill.chargeMax) + ")";
+    });
+    return 0;
+  }
+  return static_cast<std::int32_t>(limit);
 }
 
 bool SkillHelper::GetEnergyPct(const Actor& owner, float& pct) {

@@ -10,10 +10,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "battle/core/BattleEnums.h"
 #include "battle/core/UID.h"
 #include "core/RefStructList.h"
+#include "platform/engine/Vector.h"
 
 namespace battle {
 
@@ -22,6 +24,8 @@ struct Actor;
 struct BulletEntity;
 struct SkillData;
 struct SkillRow;
+struct BulletRow;
+struct HeroEntity;
 
 // A skill process that hears of every bullet hit of the battle.
 class ISkillHandleBulletHit {
@@ -82,6 +86,41 @@ class SkillHelper {
   // The battle's copy of the skill row, made on first use; none for id <= 0 or a missing row.
   static SkillRow* GetCachedConfig(BattleWorld& world, std::int32_t skillId);
   static bool HasCachedConfig(const BattleWorld& world, std::int32_t skillId);
+
+  // ---- cooldown (SkillAssembly.cpp) -------------------------------------------
+  // Whether the skill is ready this frame; counts its cooldown down.
+  static bool ProcessCD(SkillData& skill, Actor& owner, float deltaTime);
+  // After a shot: the next shot of the series, or the cooldown of a complete one.
+  static void ProcessPostFire(SkillData& skill, Actor& owner, std::int32_t count);
+
+  // ---- assembly and modifiers (SkillAssembly.cpp) -----------------------------
+  // Adds skill `skillId` to the owner's list or upgrades it; with `init` the
+  // caller starts the processes itself (no OnStart, no effect, no card notice).
+  static void AddOrUpgradeSkill(SkillList* list, BattleWorld& world, Actor& owner, std::int32_t skillId,
+                                std::int32_t level, bool init);
+  // The hook form: the owner's own list, made (32 records) when it has none.
+  static void AddOrUpgradeSkillOf(BattleWorld& world, Actor& owner, std::int32_t skillId, std::int32_t level,
+                                  bool init);
+  static void ApplyPassive(SkillList* list, BattleWorld& world, const SkillRow* skillConfig, std::int32_t level);
+  static bool AddToExistSkill(SkillList* list, BattleWorld& world, const SkillRow* skillConfig, std::int32_t level);
+  // Merges a modifier row into the working copy of its BaseID (first form) or into `baseConfig`.
+  static void ApplyMod(BattleWorld& world, const SkillRow* modConfig, bool mergeBulletList);
+  static void ApplyMod(SkillRow* baseConfig, const SkillRow* modConfig, bool mergeBulletList);
+  static void InitBulletList(SkillData& skill, BattleWorld& world, const SkillRow* skillConfig);
+  static void InitBuffList(SkillData& skill, BattleWorld& world);
+  static void AddBullet(SkillData& skill, const std::shared_ptr<BulletRow>& cachedBulletConfig);
+  static void RemoveBullet(SkillData& skill, std::int32_t bulletId);
+  // The row's parameters into the record (not its uid, process or graph).
+  static void Assign(BattleWorld& world, SkillData& skill, const SkillRow& skillConfig, const HeroEntity* heroEntity);
+  static platform::Vector2 GetSkinShootPoint(BattleWorld& world, const SkillRow& skillConfig,
+                                             const HeroEntity* heroEntity);
+  // Whether `baseId` is on the BaseID chain of `skillId` (table rows); false for a
+  // missing row or a chain that loops.
+  static bool BelongBaseID(BattleWorld& world, std::int32_t skillId, std::int32_t baseId);
+  // OnCardChange on every non-passive skill with a process, in list order.
+  static void NotifySkillCardChange(Actor& owner);
+  // Every hero's skill processes start (OnStart), then each hero's cards are announced.
+  static void StartHeroSkills(BattleWorld& world);
 };
 
 }  // namespace battle

@@ -14,18 +14,12 @@
 #include <memory>
 #include <vector>
 
+#include "battle/skill/SkillCard.h"
+
 namespace battle {
 
 class BattleWorld;
 class IRandomSource;
-
-// One card of the card offer: a skill for a hero slot.
-struct SkillCard {
-  std::int32_t ID = 0;
-  std::int32_t heroID = 0;
-  // Upgrades the card's hero slot has already taken.
-  std::int32_t slotUpCount = 0;
-};
 
 class SkillLuckyResult {
  public:

@@ -10,6 +10,15 @@
 namespace battle {
 namespace {
 
+// A card of (skill id, hero id, up count).
+SkillCard LuckyCard(std::int32_t id, std::int32_t hero, std::int32_t up) {
+  SkillCard c;
+  c.ID = id;
+  c.heroId = hero;
+  c.slotUpCount = up;
+  return c;
+}
+
 // Offers every card of its slots whose skill is not taken yet; a taken card upgrades its slot.
 class LuckyTestSimulation final : public ISkillBuildSimulation {
  public:
@@ -22,7 +31,7 @@ class LuckyTestSimulation final : public ISkillBuildSimulation {
   void ApplyCard(BattleWorld&, const SkillCard& card) override {
     applied_.push_back(card.ID);
     for (SkillCard& c : offer_) {
-      if (c.heroID == card.heroID) ++c.slotUpCount;
+      if (c.heroId == card.heroId) ++c.slotUpCount;
     }
     std::erase_if(offer_, [&](const SkillCard& c) { return c.ID == card.ID; });
   }
@@ -49,7 +58,7 @@ struct LuckyBed {
 TEST(SkillLuckyTest, PicksOneAfterAnotherFromTheLeastUpgradedSlots) {
   LuckyBed t;
   // Slot 1 has two skills at 0 upgrades, slot 2 one skill already upgraded twice.
-  t.offer = {{11, 1, 0}, {12, 1, 0}, {21, 2, 2}};
+  t.offer = {LuckyCard(11, 1, 0), LuckyCard(12, 1, 0), LuckyCard(21, 2, 2)};
   testkit::ScriptedRandom& random = t.bed.Script({0.99, 0.0, 0.0});
   SkillLuckyResult& result = SkillLuckyHelper::Result(t.bed.World());
   ASSERT_TRUE(SkillLuckyHelper::BuildLuckySkillCard(t.bed.World(), 3, 10));
@@ -80,7 +89,7 @@ TEST(SkillLuckyTest, PicksOneAfterAnotherFromTheLeastUpgradedSlots) {
 
 TEST(SkillLuckyTest, ShowListsHoldEveryChosenCardAtItsOwnStop) {
   testkit::ScriptedRandom random({0.0, 0.5, 0.5, 0.0, 0.5, 0.0, 0.5, 0.0});  // 3 copies, 5 swaps
-  const std::vector<SkillCard> two = {{1, 0, 0}, {2, 0, 0}};
+  const std::vector<SkillCard> two = {LuckyCard(1, 0, 0), LuckyCard(2, 0, 0)};
   const std::vector<SkillCard> shown = SkillLuckyHelper::ExtendToShow(two, 5, random);
   ASSERT_EQ(shown.size(), 5u);
   for (const SkillCard& c : shown) EXPECT_TRUE(c.ID == 1 || c.ID == 2);
@@ -90,11 +99,11 @@ TEST(SkillLuckyTest, ShowListsHoldEveryChosenCardAtItsOwnStop) {
 
   // Two chosen cards of one id get two different stops.
   LuckyBed t;
-  t.offer = {{7, 1, 0}, {7, 2, 0}};
+  t.offer = {LuckyCard(7, 1, 0), LuckyCard(7, 2, 0)};
   t.bed.Script({0.0, 0.0, 0.0, 0.0});
   SkillLuckyResult& result = SkillLuckyHelper::Result(t.bed.World());
   ASSERT_TRUE(SkillLuckyHelper::BuildLuckySkillCard(t.bed.World(), 1, 6));
-  SkillLuckyHelper::Cache() = {{7, 1, 0}, {7, 2, 0}};
+  SkillLuckyHelper::Cache() = {LuckyCard(7, 1, 0), LuckyCard(7, 2, 0)};
   SkillLuckyHelper::ExtendAndMatch(t.bed.World(), 6);
   EXPECT_EQ(result.showCards.size(), 6u);
   ASSERT_EQ(result.selectIndexs.size(), 2u);

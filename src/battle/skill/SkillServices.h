@@ -26,6 +26,9 @@ struct SkillServices {
   // AimHelper.FindEnemy over the world's enemy list: the index, or -1.
   std::function<std::int32_t(BattleWorld&, std::int32_t aim, float range, bool air, Actor& owner)> FindEnemy;
 
+  // GlobalProcessHelper.Apply: the world-wide process of that class name joins the world.
+  std::function<void(BattleWorld&, const std::string& name)> ApplyGlobalProcess;
+
   static SkillServices& Installed();
 };
 

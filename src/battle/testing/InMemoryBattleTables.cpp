@@ -19,6 +19,21 @@ std::vector<const SkillRow*> InMemoryBattleTables::GetHeroSkills(std::int32_t he
   return rows;
 }
 
+InMemoryBattleTables& InMemoryBattleTables::Add(SkillBuildRow row) {
+  if (std::find(skillBuildOrder_.begin(), skillBuildOrder_.end(), row.ID) == skillBuildOrder_.end()) {
+    skillBuildOrder_.push_back(row.ID);
+  }
+  return Put(skillBuilds_, std::move(row));
+}
+
+std::vector<const SkillBuildRow*> InMemoryBattleTables::GetSkillBuildRows() const {
+  std::vector<const SkillBuildRow*> rows;
+  for (std::int32_t id : skillBuildOrder_) {
+    if (const SkillBuildRow* row = Find(skillBuilds_, id)) rows.push_back(row);
+  }
+  return rows;
+}
+
 InMemoryBattleTables& InMemoryBattleTables::SetWaves(std::int32_t mapId, std::vector<MapWaveRow> rows) {
   if (MapRow* map = EditMap(mapId)) map->WaveTable = std::make_shared<MapWaveTable>(std::move(rows));
   return *this;

@@ -24,7 +24,12 @@ class InMemoryBattleTables final : public IBattleTables {
   InMemoryBattleTables& Add(MapRow row) { return Put(maps_, std::move(row)); }
   InMemoryBattleTables& Add(MapStyleRow row) { return Put(styles_, std::move(row)); }
   InMemoryBattleTables& Add(SkillRow row);
-  InMemoryBattleTables& Add(SkillBuildRow row) { return Put(skillBuilds_, std::move(row)); }
+  // SkillBuild rows keep the order they were first added in (the table's order).
+  InMemoryBattleTables& Add(SkillBuildRow row);
+  InMemoryBattleTables& AddSkinShootPoint(std::int32_t skin, std::int32_t skillId, std::vector<float> point) {
+    skinShootPoints_.insert_or_assign(std::make_pair(skin, skillId), std::move(point));
+    return *this;
+  }
   InMemoryBattleTables& Add(BuffRow row) { return Put(buffs_, std::move(row)); }
   InMemoryBattleTables& Add(BulletRow row) { return Put(bullets_, std::move(row)); }
   InMemoryBattleTables& Add(NpcRow row) { return Put(npcs_, std::move(row)); }
@@ -73,6 +78,11 @@ class InMemoryBattleTables final : public IBattleTables {
     }
     return rows;
   }
+  std::vector<const SkillBuildRow*> GetSkillBuildRows() const override;
+  const std::vector<float>* GetSkinShootPoint(std::int32_t skin, std::int32_t skillId) const override {
+    const auto it = skinShootPoints_.find(std::make_pair(skin, skillId));
+    return it == skinShootPoints_.end() ? nullptr : &it->second;
+  }
   // The row itself, for a test to edit; none when missing.
   MapRow* EditMap(std::int32_t id) {
     const auto it = maps_.find(id);
@@ -110,6 +120,8 @@ class InMemoryBattleTables final : public IBattleTables {
   std::map<std::int32_t, SkillRow> skills_;
   std::vector<std::int32_t> skillOrder_;
   std::map<std::int32_t, SkillBuildRow> skillBuilds_;
+  std::vector<std::int32_t> skillBuildOrder_;
+  std::map<std::pair<std::int32_t, std::int32_t>, std::vector<float>> skinShootPoints_;
   std::map<std::int32_t, BuffRow> buffs_;
   std::map<std::int32_t, BulletRow> bullets_;
   std::map<std::int32_t, NpcRow> npcs_;

@@ -132,8 +132,7 @@ void HeroHelper::InitHeroSkills(BattleWorld& world, std::int32_t heroID, const s
         if (h.actor.skilList) {
           for (int k = 0; k < h.actor.skilList->Count(); ++k) {
             if (h.actor.skilList->Ref(k).id == id) {
-              // The skill record keeps no level of its own yet: a present skill counts as level 1.
-              level = 1;
+              level = h.actor.skilList->Ref(k).level;
               break;
             }
           }

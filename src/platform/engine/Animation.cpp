@@ -7,20 +7,34 @@ namespace platform {
 void Animation::AddClip(std::shared_ptr<const AnimationClip> clip, std::string name) {
   if (!clip) return;
   if (name.empty()) name = clip->Name();
-  AnimationState state;
+  AnimationClipState state;
   state.name = name;
   state.wrapMode = clip->Wrap();
   state.clip = std::move(clip);
+  if (states_.find(name) == states_.end()) order_.push_back(name);
   states_[name] = std::move(state);
 }
 
-AnimationState* Animation::GetState(std::string_view name) {
+std::unique_ptr<Component> Animation::Clone() const {
+  auto copy = std::make_unique<Animation>();
+  copy->wrapMode = wrapMode;
+  copy->playAutomatically = playAutomatically;
+  copy->defaultClip = defaultClip;
+  for (const std::string& name : order_) {
+    const AnimationClipState& s = states_.find(name)->second;
+    copy->AddClip(s.clip, name);
+    copy->states_[name].wrapMode = s.wrapMode;
+  }
+  return copy;
+}
+
+AnimationClipState* Animation::GetState(std::string_view name) {
   auto it = states_.find(name);
   return it == states_.end() ? nullptr : &it->second;
 }
 
 bool Animation::Play(std::string_view name) {
-  AnimationState* state = GetState(name);
+  AnimationClipState* state = GetState(name);
   if (state == nullptr) return false;
   for (auto& [n, s] : states_) {
     s.enabled = false;
@@ -52,7 +66,7 @@ bool Animation::IsPlaying(std::string_view name) const { return !playing_.empty(
 
 void Animation::Update() {
   if (playing_.empty()) return;
-  AnimationState& s = states_.find(playing_)->second;
+  AnimationClipState& s = states_.find(playing_)->second;
   s.time += Time::DeltaTime() * s.speed;
   const WrapMode mode = s.wrapMode == WrapMode::Default ? wrapMode : s.wrapMode;
   const float length = s.Length();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Texture.h"
@@ -32,7 +33,7 @@ class AnimationClip : public AssetObject {
   WrapMode wrap_;
 };
 
-struct AnimationState {
+struct AnimationClipState {
   std::string name;
   std::shared_ptr<const AnimationClip> clip;
   float speed = 1.0f;
@@ -49,7 +50,7 @@ class Animation : public Component {
 
   // A clip under its own name (or `name`); a second clip of a name replaces the first.
   void AddClip(std::shared_ptr<const AnimationClip> clip, std::string name = {});
-  AnimationState* GetState(std::string_view name);
+  AnimationClipState* GetState(std::string_view name);
   int ClipCount() const { return static_cast<int>(states_.size()); }
   // False when there is no clip of that name.
   bool Play(std::string_view name);
@@ -59,13 +60,22 @@ class Animation : public Component {
   bool IsPlaying() const { return !playing_.empty(); }
   const std::string& PlayingName() const { return playing_; }
   float LastFadeLength() const { return lastFade_; }
+  // Plays its default clip when enabled.
+  bool playAutomatically = false;
+  // The default clip's name, empty for none.
+  std::string defaultClip;
+  // State names in the order their clips were added.
+  const std::vector<std::string>& StateOrder() const { return order_; }
+  // Copies the clips (with fresh states) and the settings; nothing plays in the copy.
+  std::unique_ptr<Component> Clone() const override;
 
  protected:
   void Update() override;
 
  private:
-  std::map<std::string, AnimationState, std::less<>> states_;
+  std::map<std::string, AnimationClipState, std::less<>> states_;
   std::string playing_;
+  std::vector<std::string> order_;
   float lastFade_ = 0.0f;
 };
 

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,6 +60,10 @@ class Material {
   // 0 until set.
   float GetFloat(int propertyId) const;
   void SetFloat(int propertyId, float value) { floats_[propertyId] = value; }
+  // Shader keywords switched on for this material.
+  void EnableKeyword(const std::string& keyword) { keywords_.insert(keyword); }
+  void DisableKeyword(const std::string& keyword) { keywords_.erase(keyword); }
+  bool IsKeywordEnabled(const std::string& keyword) const { return keywords_.count(keyword) != 0; }
 
  private:
   struct Slot {
@@ -68,6 +73,7 @@ class Material {
   std::string name_;
   std::map<int, Slot> slots_;
   std::map<int, float> floats_;
+  std::set<std::string, std::less<>> keywords_;
   Color color_ = Color::White();
 };
 

@@ -51,6 +51,9 @@ struct TrackEntry {
   float delay = 0;       // seconds after the previous entry's end (queued entries)
   float trackTime = 0;   // seconds played
   float timeScale = 1;
+  // Blending from the previous entry's pose: its length, and whether the pose is replaced outright.
+  float mixDuration = 0;
+  bool mixBlendReplace = false;
   std::string Name() const { return animation ? animation->name : std::string(); }
   bool IsComplete() const { return animation && trackTime >= animation->duration; }
 };

@@ -1,0 +1,118 @@
+#include "DemoScript.h"
+
+#include <memory>
+#include <string>
+
+#include "StandInMainDialog.h"
+#include "core/Log.h"
+#include "login/LoginDialog.h"
+#include "login/SelectServerDialog.h"
+#include "net/LoginHelper.h"
+#include "net/LoginNode.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Time.h"
+#include "platform/tasks/Delay.h"
+#include "ui/UIDialogManager.h"
+
+namespace client {
+
+namespace detail_DemoScript {
+// Gives up after a minute of game time, so that a stuck run ends with a clear line.
+platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what) {
+  const double start = platform::Time::RealtimeSinceStartupAsDouble();
+  while (!done()) {
+    if (platform::Time::RealtimeSinceStartupAsDouble() - start > 60.0) {
+      core::Log::Error(std::string("[Demo] gave up waiting for ") + what);
+      co_return false;
+    }
+    co_await platform::Yield();
+  }
+  co_return true;
+}
+
+template <class T>
+std::shared_ptr<T> Visible(const char* name) {
+  auto dialog = std::dynamic_pointer_cast<T>(ui::UIDialogManager::Instance().GetDialog(name));
+  return dialog && dialog->state == ui::State::Visible ? dialog : nullptr;
+}
+
+bool Click(platform::GObject* control, const char* what) {
+  auto* button = dynamic_cast<platform::GButton*>(control);
+  const bool clicked = button && button->FireClick();
+  core::Log::Info(std::string("[Demo] tap ") + what + (clicked ? "" : " (not taken)"));
+  return clicked;
+}
+}  // namespace detail_DemoScript
+
+void DemoScript::Start() { Run().Forget(); }
+
+std::string DemoScript::DialogStack() {
+  std::string out;
+  for (const auto& d : ui::UIDialogManager::Instance().GetUIStack().GetDialogList()) {
+    if (!d || d->IsMaskDialog()) continue;
+    out += "\n  " + d->dialogName + " layer " + std::to_string(static_cast<int>(d->Params.Layer)) + " state " +
+           std::to_string(static_cast<int>(d->state)) + " stack " + std::to_string(d->StackID) + " depth " +
+           std::to_string(d->Depth);
+  }
+  return out;
+}
+
+platform::Task<> DemoScript::Run() {
+  using detail_DemoScript::Click;
+  using detail_DemoScript::Visible;
+  using detail_DemoScript::WaitFor;
+  std::shared_ptr<login::LoginDialog> screen;
+  auto answered = [&] {
+    screen = Visible<login::LoginDialog>("LoginDialog");
+    return screen && screen->_okBtn && screen->_okBtn->Visible() && screen->ShownPlayerData();
+  };
+  if (!co_await WaitFor(answered, "the login screen's server")) {
+    platform::Application::Quit();
+    co_return;
+  }
+  core::Log::Info("[Demo] the login screen shows server " + std::to_string(screen->ShownPlayerData()->id));
+  if (screen->_saveBtn && !screen->_saveBtn->Selected()) Click(screen->_saveBtn, "the agreement box");
+
+  Click(screen->_server ? screen->_server->Content() : nullptr, "the server widget");
+  std::shared_ptr<login::SelectServerDialog> list;
+  auto listed = [&] {
+    list = Visible<login::SelectServerDialog>("SelectServerDialog");
+    return list && list->ServerData() && list->ItemAt(0);
+  };
+  if (!co_await WaitFor(listed, "the server list")) {
+    platform::Application::Quit();
+    co_return;
+  }
+  core::Log::Info("[Demo] the server list opened on tab \"" + list->TabTitle(list->SelectTab()) + "\" with " +
+                  std::to_string(list->ServerList().size()) + " servers");
+  const int picked = list->ServerList().front().id;
+  Click(list->ItemAt(0)->Content(), "the first server");
+  list.reset();
+
+  // The pick empties the node's answer and asks the front server again: wait for the new one.
+  auto reanswered = [&] {
+    screen = Visible<login::LoginDialog>("LoginDialog");
+    net::LoginNode* node = net::LoginHelper::Node();
+    return screen && node && node->Completed && !ui::UIDialogManager::Instance().GetDialog("SelectServerDialog") &&
+           screen->ShownPlayerData() && screen->ShownPlayerData()->id == picked &&
+           !screen->ShownPlayerData()->addr.empty() && screen->_okBtn->Visible();
+  };
+  if (!co_await WaitFor(reanswered, "the picked server's answer")) {
+    platform::Application::Quit();
+    co_return;
+  }
+  core::Log::Info("[Demo] dialog stack at the login screen:" + DialogStack());
+  Click(screen->_okBtn, "the start button");
+  screen.reset();
+
+  if (!co_await WaitFor([] { return StandInMainDialog::Opened; }, "home")) {
+    platform::Application::Quit();
+    co_return;
+  }
+  co_await platform::Yield();
+  core::Log::Info("[Demo] dialog stack at home:" + DialogStack());
+  Finished = true;
+  platform::Application::Quit();
+}
+
+}  // namespace client

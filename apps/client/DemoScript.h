@@ -1,0 +1,27 @@
+// Plays the login as a player would, for `make run`: waits for the login screen and
+// the front server's answer, ticks the agreement box, opens the server selection,
+// picks the first server of the opening tab, presses the start button and waits for
+// home; then logs the dialog stack and ends the program.
+//
+//   client::DemoScript::Start();   // before the boot scene loads
+#pragma once
+
+#include <string>
+
+#include "platform/tasks/Task.h"
+
+namespace client {
+
+class DemoScript {
+ public:
+  static void Start();
+  // Home was reached and the script ran to its end.
+  static inline bool Finished = false;
+  // One line per dialog of the stack: name, layer, state, stack id, depth.
+  static std::string DialogStack();
+
+ private:
+  static platform::Task<> Run();
+};
+
+}  // namespace client

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "battle/core/Attribute.h"
+#include "battle/core/BattleHooks.h"
+#include "battle/core/BattleInitData.h"
+#include "battle/core/BattleSystemRegistry.h"
+#include "battle/core/BattleWorld.h"
+#include "battle/core/SkillData.h"
+#include "battle/skill/BuiltInSkillRules.h"
+#include "battle/skill/SkillBuildData.h"
+#include "battle/skill/SkillBuildHelper.h"
+#include "battle/testing/SkillTestKit.h"
+#include "battle/units/InstallUnits.h"
+
+namespace battle {
+namespace {
+
+TEST(SkillRulesInstalledTest, SetUpAssemblesHeroSkillsStartsThemAndBuildsTheCardState) {
+  testkit::SkillTestBed bed(
+      [](testkit::InMemoryBattleTables& t) {
+        SkillRow basic = testkit::SkillRowOf(1001, 1, "RecordingSkill");
+        basic.HeroID = 7;
+        basic.CD = 2;
+        t.Add(basic);
+        SkillRow card = testkit::SkillRowOf(1002, 1, "RecordingSkill");
+        card.HeroID = 7;
+        t.Add(card);
+        SkillBuildRow build;
+        build.ID = 1002;
+        build.SlotID = 7;
+        build.MaxLevel = 2;
+        build.HeroLevel = 1;  // offered, not given at set-up
+        t.Add(build);
+        HeroRow row;
+        row.ID = 7;
+        t.Add(row);
+      },
+      [](testkit::BattleWorldBuilder& b) {
+        b.Hooks([](BattleHooks& hooks) {
+          InstallUnitHooks(hooks);
+          InstallSkillHooks(hooks);
+        });
+        b.Init([](BattleInitData& d) {
+          BattleHeroInfo hero;
+          hero.heroId = 7;
+          hero.attribute = AttributeHelper::Alloc();
+          d.heroList = {hero};
+        });
+      });
+  BattleWorld& w = bed.World();
+  ASSERT_GE(w.heroList.Count(), 1);
+  Actor& hero = w.heroList.Ref(0).actor;
+  ASSERT_TRUE(hero.skilList);
+  ASSERT_EQ(hero.skilList->Count(), 1) << "the card skill waits for its card";
+  EXPECT_EQ(hero.skilList->Ref(0).id, 1001);
+  EXPECT_EQ(hero.skilList->Ref(0).uid, hero.uid.WithSub(0));
+  EXPECT_EQ(bed.SkillLog(), (std::vector<std::string>{"RecordingSkill.GenConfigBlackboard 1001",
+                                                      "RecordingSkill.OnStart 1001",
+                                                      "RecordingSkill.OnCardChange 1001"}));
+
+  auto* data = dynamic_cast<SkillBuildData*>(w.skillBuildData.get());
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->GetSlotIndex(7), 0);
+  ASSERT_TRUE(data->intputIDs.has_value());
+  EXPECT_EQ(*data->intputIDs, std::vector<std::int32_t>{1002});
+
+  // The card offer and its choice through the installed rules.
+  SkillBuildHelper::BuildSkillCards(w, false);
+  ASSERT_TRUE(w.skillCardResult);
+  ASSERT_EQ(w.skillCardResult->Count(), 1);
+  SkillBuildHelper::ApplyCard(w, w.skillCardResult->Cards[0]);
+  EXPECT_EQ(SkillHelper::GetSkillLevel(hero.skilList.get(), 1002), 1);
+
+  // DamageSystem is a registered system.
+  BattleSystemRegistry registry;
+  InstallSkillSystems(registry);
+  EXPECT_NE(registry.Find("DamageSystem"), nullptr);
+}
+
+}  // namespace
+}  // namespace battle

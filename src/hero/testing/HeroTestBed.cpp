@@ -1,0 +1,102 @@
+#include "hero/testing/HeroTestBed.h"
+
+#include <gtest/gtest.h>
+
+#include "config/AttribTable.h"
+#include "config/ClientParameterTable.h"
+#include "config/GroupAdditionTable.h"
+#include "config/HeroAwakeTable.h"
+#include "config/HeroBondAttributeTable.h"
+#include "config/HeroBondConditionTable.h"
+#include "config/HeroBondSkillTable.h"
+#include "config/HeroBondTable.h"
+#include "config/HeroGradeTable.h"
+#include "config/HeroLevelTable.h"
+#include "config/HeroRecommendTable.h"
+#include "config/HeroStarTable.h"
+#include "config/HeroTable.h"
+#include "config/ItemTable.h"
+#include "config/MasterTable.h"
+#include "config/SkillTable.h"
+#include "config/SkinStarTable.h"
+#include "config/SkinTable.h"
+#include "core/GameAgent.h"
+#include "core/HomeHeroSystem.h"
+#include "hero/data/HeroBondData.h"
+#include "hero/data/HeroData.h"
+#include "hero/data/HeroFlagsSystem.h"
+#include "hero/data/HeroMaxData.h"
+#include "hero/data/HeroModule.h"
+#include "hero/data/HeroPlanData.h"
+#include "hero/data/MasterData.h"
+#include "hero/data/SkinData.h"
+
+namespace hero {
+
+HeroTestBed::HeroTestBed() : player_({"testdata/server/player.json", "testdata/server/hero.json"}) {
+  HeroServices::Reset();
+  HeroFlagsSystem::ResetSources();
+  RegisterHeroModule(module_);
+  core::GameAgent& agent = player_.Agent();
+  agent.Get<HeroData>();
+  agent.Get<HeroPlanData>();
+  agent.Get<HeroBondData>();
+  agent.Get<HeroMaxData>();
+  agent.Get<SkinData>();
+  agent.Get<MasterData>();
+  agent.GetSystem<core::HomeHeroSystem>();
+  HeroServices::Get().ownedItems = [this] { return items; };
+  HeroServices::Get().showTip = [this](std::string_view key) { tips.emplace_back(key); };
+}
+
+HeroTestBed::~HeroTestBed() {
+  HeroServices::Reset();
+  HeroFlagsSystem::ResetSources();
+  UnloadTables();
+}
+
+std::string HeroTestBed::Hero(std::string_view uid, std::int32_t id, std::int32_t star, std::int32_t seat,
+                              std::int64_t force, std::string_view extra) {
+  std::string s = "{\"HeroUid\": \"" + std::string(uid) + "\", \"HeroID\": " + std::to_string(id) +
+                  ", \"Star\": " + std::to_string(star) + ", \"Grade\": 0, \"Level\": 1, \"Seat\": " +
+                  std::to_string(seat) + ", \"Force\": " + std::to_string(force) +
+                  ", \"CreateTime\": 0, \"AltarCellID\": 0";
+  if (!extra.empty()) s += ", " + std::string(extra);
+  return s + "}";
+}
+
+void HeroTestBed::WaitRequests(std::string_view name, std::size_t count) {
+  ASSERT_TRUE(player_.Loop().StepUntil([&] { return player_.Loop().Server().ReceivedOf(name).size() >= count; }))
+      << name;
+}
+
+void HeroTestBed::LoadHeroes(std::string_view rows) {
+  std::string csv =
+      "ID,Race,IsRare,InitStar,MaxStar,SeaonId,Mutex,Name,Icon,Icon2,ShowModel\n"
+      "int32,int32,int32,int32,int32,int32,list<int32>,string,string,string,string\n"
+      "id,race,rare,init,max,season,mutex,name,icon,icon2,model\n,,,,,,,,,,\n";
+  csv += rows;
+  player::LoadCsvText(config::HeroTable::Instance(), csv);
+}
+
+void HeroTestBed::UnloadTables() {
+  config::HeroTable::Instance().Unload();
+  config::HeroStarTable::Instance().Unload();
+  config::HeroAwakeTable::Instance().Unload();
+  config::HeroGradeTable::Instance().Unload();
+  config::HeroLevelTable::Instance().Unload();
+  config::HeroBondTable::Instance().Unload();
+  config::HeroBondAttributeTable::Instance().Unload();
+  config::HeroBondConditionTable::Instance().Unload();
+  config::HeroBondSkillTable::Instance().Unload();
+  config::HeroRecommendTable::Instance().Unload();
+  config::ItemTable::Instance().Unload();
+  config::MasterTable::Instance().Unload();
+  config::SkillTable::Instance().Unload();
+  config::SkinTable::Instance().Unload();
+  config::SkinStarTable::Instance().Unload();
+  config::GroupAdditionTable::Instance().Unload();
+  config::AttribTable::Instance().Unload();
+}
+
+}  // namespace hero

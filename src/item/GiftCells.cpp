@@ -1,0 +1,76 @@
+#include "item/GiftCells.h"
+
+#include "item/ItemCells.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "config/ItemTable.h"
+
+namespace item {
+
+namespace detail_GiftCells {
+
+void SetPage(platform::Controller* c, int page) {
+  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
+}
+
+ItemCellKind KindOfStyle(config::ItemStyle style) {
+  switch (style) {
+    case config::ItemStyle::Piece: return ItemCellKind::Piece;
+    case config::ItemStyle::Hero: return ItemCellKind::Role;
+    case config::ItemStyle::Equip: return ItemCellKind::Equip;
+    case config::ItemStyle::Relic: return ItemCellKind::TreasureItem;
+    case config::ItemStyle::Gem: return ItemCellKind::GemStone;
+    default: return ItemCellKind::Item;
+  }
+}
+
+}  // namespace detail_GiftCells
+
+GiftSelectItem::GiftSelectItem(platform::GComponent* component) {
+  if (!component) return;
+  item = dynamic_cast<platform::GLoader*>(component->GetChild("item"));
+  state = component->GetController("state");
+  _chance = dynamic_cast<platform::GTextField*>(component->GetChild("chance"));
+}
+
+void GiftSelectItem::SetInfo(const ItemWrapInfo& info, bool isSelect, bool ShowNum, bool canClick) {
+  const config::Item* row = info.ItemConfig();
+  if (item) {
+    item->SetUrl(row ? ItemCells::Get().Url(detail_GiftCells::KindOfStyle(row->Style)) : std::string());
+    if (IItemCell* cell = ItemCells::Get().CellOf(item->Component()); cell && row) {
+      const bool equip = row->Type == pbproto::ItemType::ItemEquip;
+      const bool hero = row->Type == pbproto::ItemType::ItemHero;
+      if ((equip && cell->Kind() == ItemCellKind::Equip) || (hero && cell->Kind() == ItemCellKind::Role)) {
+        cell->SetInfo(info);
+        cell->SetClickDefault(canClick);
+      } else if (!equip && !hero && cell->Kind() == ItemCellKind::Item) {
+        cell->SetInfo(info);
+        cell->SetHasNum(ShowNum);
+        cell->SetClickDefault(canClick);
+      }
+    }
+  }
+  uid = info.UID();
+  detail_GiftCells::SetPage(state, isSelect ? 1 : 0);
+  if (_chance) _chance->SetText("");
+}
+
+void GiftSelectItem::SetChance(const std::string& chance) {
+  if (_chance) _chance->SetText(chance);
+}
+
+GiftDailyItem::GiftDailyItem(platform::GComponent* component) {
+  if (!component) return;
+  item = dynamic_cast<platform::GComponent*>(component->GetChild("item"));
+  state = component->GetController("state");
+  days = dynamic_cast<platform::GTextField*>(component->GetChild("days"));
+}
+
+void GiftDailyItem::SetInfo(const ItemWrapInfo& info, int dayState, const std::string& dayDesc) {
+  if (IItemCell* cell = ItemCells::Get().CellOf(item)) cell->SetInfo(info);
+  uid = info.UID();
+  detail_GiftCells::SetPage(state, dayState);
+  if (days && info.ItemConfig()) days->SetText(dayDesc);
+}
+
+}  // namespace item

@@ -1,0 +1,42 @@
+// The item services of the dialog framework: item cells in loaders, the item
+// source box and the redeem box (opened by class with no arguments, no asset wait
+// and one instance).
+//
+//   item::ItemUIHelper::ShowItemSourceDialog(item::ItemWrapInfo(1001, 0)).Forget();
+//   item::ItemUIHelper::ShowRedeemDialog(1001, 1, "Redeem", [](int n) { Send(n); }, 10).Forget();
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "item/ItemWrapInfo.h"
+#include "platform/tasks/Task.h"
+
+namespace platform {
+class GLoader;
+}
+
+namespace item {
+
+class ItemSourceDialog;
+class CommonRedeemDialog;
+
+class ItemUIHelper {
+ public:
+  // Puts the cell of the item's style into the loader and fills it: nothing
+  // without an Item row or when the loaded content is not the expected cell.
+  static void SetGLoaderInfo(platform::GLoader* loader, const ItemWrapInfo& info, bool ShowNum, bool canClick);
+  // The draw results' form: auto-converted hero items and relic pieces of relics
+  // that need no more pieces show as draw cards; with firstIn the relic's
+  // still-needed pieces are lowered by the shown count.
+  static void SetGLoaderInfo_Draw(platform::GLoader* loader, const ItemWrapInfo& info, bool ShowNum, bool canClick,
+                                  bool firstIn);
+  static platform::Task<std::shared_ptr<ItemSourceDialog>> ShowItemSourceDialog(ItemWrapInfo info);
+  static platform::Task<std::shared_ptr<CommonRedeemDialog>> ShowRedeemDialog(
+      std::int32_t id, std::int64_t num, std::string title, std::function<void(std::int32_t)> onOkAction,
+      std::int32_t MaxTimes);
+};
+
+}  // namespace item

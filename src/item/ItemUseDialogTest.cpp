@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include "config/ParameterTable.h"
+#include "core/GameAgent.h"
+#include "item/ItemDetailTipDialog.h"
+#include "item/ItemServices.h"
+#include "item/ItemUseDialog.h"
+#include "item/testing/ItemTestBed.h"
+#include "net/ServerTimeHelper.h"
+#include "net/messages/item.pb.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+
+namespace item {
+namespace {
+
+class ItemUseDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    player::PlayerTestBed::LoadTexts(
+        "SelectItem,Pick one first\nNotGetAwardTime,Not yet\nNotResources,Nothing to use\n"
+        "GlacierGroupConfirmTitle,Note\n");
+    bed_.LogIn("t-ann");
+    const std::int64_t yesterday = net::ServerTimeHelper::unixTime() - 86400 - 60;
+    bed_.Push("ItemNotify", R"({"isInit": false, "infoList": [
+        {"ItemUid": "S", "ItemID": 3003, "Num": 2, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0},
+        {"ItemUid": "O", "ItemID": 3004, "Num": 1, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0},
+        {"ItemUid": "H", "ItemID": 4002, "Num": 5, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0},
+        {"ItemUid": "P", "ItemID": 4004, "Num": 35, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0},
+        {"ItemUid": "W", "ItemID": 3005, "Num": 1, "IsNew": false, "ExtarParam": )" +
+                               std::to_string(yesterday) + R"(, "ExtraParam2": 1}]})");
+    bed_.Game().ClearReceived();
+    savedHeroMax_ = config::ParameterTable::HeroCountMax;
+    config::ParameterTable::HeroCountMax = 100;
+  }
+  void TearDown() override { config::ParameterTable::HeroCountMax = savedHeroMax_; }
+
+  std::shared_ptr<ItemUseDialog> OpenUse(const std::string& uid, std::int32_t id, std::int64_t num,
+                                         ItemUseDialog::GetAction act = {}) {
+    auto dialog = bed_.Open<ItemUseDialog>();
+    EXPECT_NE(dialog, nullptr);
+    if (dialog) dialog->Assign(uid, id, num, false, std::move(act));
+    return dialog;
+  }
+  bool IsOpen(const std::shared_ptr<ItemUseDialog>& d) {
+    bed_.Loop().StepFrames(3);
+    return d->state == ui::State::Visible;
+  }
+  std::vector<std::string>& Tips() { return RecordingTipDialog::Texts(); }
+
+  ItemTestBed bed_;
+  std::int32_t savedHeroMax_ = 0;
+};
+
+// A compose piece composes the chosen count in one request and closes.
+TEST_F(ItemUseDialogTest, AComposePieceSendsTheChosenCountAndCloses) {
+  auto use = OpenUse("C", 4001, 35);  // 35 of a 10-piece compose
+  ASSERT_NE(use, nullptr);
+  EXPECT_EQ(use->_itemTotalNum, 3);
+  EXPECT_EQ(use->_itemNum, 1);
+  EXPECT_EQ(use->_barText->Text(), "1/3");
+  EXPECT_EQ(use->_style->SelectedIndex(), 1);  // compose mode from the start
+  EXPECT_EQ(use->_state->SelectedIndex(), 6);
+  use->_bar->SetValue(7);  // dragged past the end
+  use->SliderChange();
+  EXPECT_EQ(use->_itemNum, 3);
+  use->_bar->SetValue(0.4);
+  use->SliderChange();
+  EXPECT_EQ(use->_itemNum, 1);
+  use->ItemNumAdd();
+  use->ItemNumAdd();
+  use->ItemNumAdd();
+  EXPECT_EQ(use->_itemNum, 3);
+  use->ClickCompose();
+  ASSERT_TRUE(bed_.WaitSent("ItemUseRequest", 1));
+  const auto sent = bed_.Sent<pbproto::ItemUseRequest>("ItemUseRequest");
+  EXPECT_EQ(sent[0].UseType, pbproto::ItemUseType::ItemUseCompose);
+  ASSERT_EQ(sent[0].infoList.size(), 1u);
+  EXPECT_EQ(sent[0].infoList[0].ItemUid, "C");
+  EXPECT_EQ(sent[0].infoList[0].Num, 3);
+  EXPECT_FALSE(IsOpen(use));
+}
+
+// An item that can be gathered but has no compose request: the first tap enters
+// compose mode, the second sends nothing, and the dialog stays open.
+TEST_F(ItemUseDialogTest, AComposeThatSendsNothingLeavesTheDialogOpen) {
+  auto use = OpenUse("P", 4004, 35);
+  ASSERT_NE(use, nullptr);
+  EXPECT_EQ(use->_style->SelectedIndex(), 0);
+  use->ClickCompose();
+  EXPECT_EQ(use->_style->SelectedIndex(), 1);
+  EXPECT_EQ(use->_itemTotalNum, 3);
+  EXPECT_EQ(use->_itemNum, 1);
+  use->ClickCompose();
+  bed_.Loop().Settle();
+  EXPECT_TRUE(bed_.Game().ReceivedOf("ItemUseRequest").empty());
+  EXPECT_TRUE(IsOpen(use));
+}
+
+// A select gift with several contents needs a pick: without one nothing is sent,
+// the "SelectItem" tip shows and the dialog stays open; the pick is then sent.
+TEST_F(ItemUseDialogTest, ASelectGiftSendsThePickedContentOnly) {
+  auto use = OpenUse("S", 3003, 2);
+  ASSERT_NE(use, nullptr);
+  ASSERT_EQ(use->_giftItemList.size(), 3u);
+  EXPECT_EQ(use->_state->SelectedIndex(), 1);
+  use->ClickGet();
+  EXPECT_TRUE(IsOpen(use));
+  EXPECT_EQ(Tips(), std::vector<std::string>{"Pick one first"});
+  EXPECT_TRUE(bed_.Game().ReceivedOf("ItemSelectRequest").empty());
+
+  platform::EventContext tap;
+  use->Content->GetChildByPath("widget.item")->OnClick().Call(tap);  // the item's own cell: its tip
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return ui::UIHelper::GetDialog<ItemDetailTipDialog>() != nullptr; }));
+  EXPECT_EQ(ui::UIHelper::GetDialog<ItemDetailTipDialog>()->_itemId, 3003);
+  EXPECT_EQ(ui::UIHelper::GetDialog<ItemDetailTipDialog>()->_itemNum, 2);
+
+  use->ClickSelectItem(1);  // 2002 "a", 2001 "b", 2003: the second is 2001
+  EXPECT_EQ(use->_selectIndex, 1);
+  use->ClickSelectItem(1);  // tapping the pick again shows its tip
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return ui::UIHelper::GetDialog<ItemDetailTipDialog>()->_itemId == 2001; }));
+  use->ClickGet();
+  ASSERT_TRUE(bed_.WaitSent("ItemSelectRequest", 1));
+  const auto sent = bed_.Sent<pbproto::ItemSelectRequest>("ItemSelectRequest");
+  EXPECT_EQ(sent[0].ItemUid, "S");
+  EXPECT_EQ(sent[0].SelectItemId, 2001);
+  EXPECT_EQ(sent[0].Num, 1);
+  EXPECT_FALSE(IsOpen(use));
+
+  // With a single content there is nothing to pick.
+  auto only = OpenUse("O", 3004, 1);
+  only->ClickGet();
+  ASSERT_TRUE(bed_.WaitSent("ItemSelectRequest", 2));
+  EXPECT_EQ(bed_.Sent<pbproto::ItemSelectRequest>("ItemSelectRequest")[1].SelectItemId, 2002);
+}
+
+// Heroes that would not fit the roster: the roster-full box, nothing sent, the dialog open.
+TEST_F(ItemUseDialogTest, AUseThatWouldOverfillTheRosterSendsNothingAndStaysOpen) {
+  int rosterFull = 0;
+  std::int64_t heroes = 98;
+  ItemServices::Get().heroCount = [&] { return heroes; };
+  ItemServices::Get().openHeroBagMaxDialog = [&] { ++rosterFull; };
+  auto use = OpenUse("H", 4002, 5);
+  ASSERT_NE(use, nullptr);
+  use->ItemNumAdd();
+  use->ItemNumAdd();
+  EXPECT_EQ(use->_itemNum, 3);
+  use->ClickGet();
+  EXPECT_EQ(rosterFull, 1);
+  EXPECT_TRUE(IsOpen(use));
+  EXPECT_TRUE(bed_.Game().ReceivedOf("ItemUseRequest").empty());
+
+  heroes = 97;  // room for exactly three
+  use->ClickGet();
+  ASSERT_TRUE(bed_.WaitSent("ItemUseRequest", 1));
+  const auto sent = bed_.Sent<pbproto::ItemUseRequest>("ItemUseRequest");
+  EXPECT_EQ(sent[0].UseType, pbproto::ItemUseType::ItemUseOpen);
+  EXPECT_EQ(sent[0].infoList[0].Num, 3);
+  EXPECT_FALSE(sent[0].infoList[0].ShouldSerializeParam1());
+  EXPECT_FALSE(IsOpen(use));
+}
+
+TEST_F(ItemUseDialogTest, AnOpenersActionReplacesTheRequestAndGetsUidIdCountAndPick) {
+  std::vector<std::string> calls;
+  auto use = OpenUse("O", 3004, 1, [&](const std::string& uid, std::int32_t id, std::int32_t n, std::int32_t pick) {
+    calls.push_back(uid + "," + std::to_string(id) + "," + std::to_string(n) + "," + std::to_string(pick));
+  });
+  ASSERT_NE(use, nullptr);
+  use->ClickGet();
+  EXPECT_EQ(calls, std::vector<std::string>{"O,3004,1,2002"});
+  bed_.Loop().Settle();
+  EXPECT_TRUE(bed_.Game().ReceivedOf("ItemSelectRequest").empty());
+  EXPECT_FALSE(IsOpen(use));
+}
+
+// A time gift is used one claimable day at a time; with none claimable the box says so.
+TEST_F(ItemUseDialogTest, ATimeGiftUsesOneClaimableDay) {
+  auto use = OpenUse("W", 3005, 1);
+  ASSERT_NE(use, nullptr);
+  EXPECT_EQ(use->_state->SelectedIndex(), 5);
+  // Day 1 was claimed; day 2 opened a day after the start, so rendering the days made it usable.
+  EXPECT_EQ(use->_itemTotalNum, 1);
+  EXPECT_EQ(use->_itemNum, 1);
+  use->ClickGet();
+  ASSERT_TRUE(bed_.WaitSent("ItemUseRequest", 1));
+  EXPECT_EQ(bed_.Sent<pbproto::ItemUseRequest>("ItemUseRequest")[0].infoList[0].ItemUid, "W");
+
+  bed_.Push("ItemNotify", R"({"isInit": false, "infoList": [
+      {"ItemUid": "W", "ItemID": 3005, "Num": 1, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 3}]})");
+  auto again = OpenUse("W", 3005, 1);
+  EXPECT_EQ(again->_itemNum, 0);
+  again->ClickGet();
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return !RecordingMsgDialog::Contents().empty(); }));
+  EXPECT_EQ(RecordingMsgDialog::Contents(), std::vector<std::string>{"Not yet"});
+  EXPECT_TRUE(IsOpen(again));
+}
+
+// A random gift shows its drops with chances and the first drop's description.
+TEST_F(ItemUseDialogTest, ARandomGiftListsItsDropsWithChances) {
+  auto use = OpenUse("", 3001, 1);
+  ASSERT_NE(use, nullptr);
+  EXPECT_EQ(use->_state->SelectedIndex(), 3);
+  EXPECT_EQ(use->_contenttitle->Text(), "Herbs for sure");
+  EXPECT_EQ(use->_chanceList, (std::vector<std::string>{"25.00%", "100.00%"}));
+  EXPECT_EQ(use->_list1->NumItems(), 2);
+  auto* cell = use->_list1->GetItemAt(1);
+  ASSERT_NE(cell, nullptr);
+  auto* chance = dynamic_cast<platform::GTextField*>(cell->AsCom()->GetChild("chance"));
+  ASSERT_NE(chance, nullptr);
+  EXPECT_EQ(chance->Text(), "100.00%");
+}
+
+// A select box feeds its contents to the top panel; its own cell opens no tip.
+TEST_F(ItemUseDialogTest, ASelectBoxFeedsTheTopPanel) {
+  std::vector<std::string> assigned;
+  ItemServices::Get().assignTreasureList = [&](platform::GComponent*, const std::vector<ItemWrapInfo>& gifts,
+                                               std::int32_t boxType) {
+    assigned.push_back(std::to_string(gifts.size()) + " in box " + std::to_string(boxType));
+  };
+  auto use = OpenUse("", 3008, 1);
+  ASSERT_NE(use, nullptr);
+  EXPECT_EQ(use->_topContent->SelectedIndex(), 1);
+  EXPECT_EQ(assigned, std::vector<std::string>{"2 in box 2"});
+  EXPECT_FALSE(use->Content->GetChildByPath("widget.item")->Touchable());
+  auto plain = OpenUse("S", 3003, 2);  // the same dialog, now a plain select gift
+  EXPECT_EQ(plain->_topContent->SelectedIndex(), 0);
+  EXPECT_TRUE(plain->Content->GetChildByPath("widget.item")->Touchable());
+}
+
+}  // namespace
+}  // namespace item

@@ -1,0 +1,190 @@
+#include "item/testing/ItemTestBed.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "config/DropTable.h"
+#include "config/ItemTable.h"
+#include "config/ResourceItemTable.h"
+#include "config/SystemJumpTable.h"
+#include "config/TimeGiftTable.h"
+#include "config/TotalPayTable.h"
+#include "core/GameAgent.h"
+#include "item/ItemCells.h"
+#include "item/ItemData.h"
+#include "item/ItemDetailTipDialog.h"
+#include "item/ItemServices.h"
+#include "item/ItemSourceDialog.h"
+#include "item/ItemUseDialog.h"
+#include "item/RedDotHelper.h"
+#include "net/PacketHelper.h"
+#include "platform/uitk/UIPackage.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+
+namespace item {
+
+namespace detail_ItemTestBed {
+
+std::string ReadFixture(std::string_view file) {
+  const char* src = std::getenv("CLIENT_SOURCE_DIR");
+  const std::string root = src ? src : ".";
+  std::ifstream in(root + "/testdata/" + std::string(file), std::ios::binary);
+  EXPECT_TRUE(in) << file;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+platform::ObjectDesc Child(std::string name, std::string type) {
+  platform::ObjectDesc d;
+  d.name = std::move(name);
+  d.type = std::move(type);
+  return d;
+}
+
+void AddPackage() {
+  auto pkg = platform::UIPackage::AddPackage("ItemTest");
+  pkg->AddComponentDesc("Box", platform::ObjectDesc{});
+
+  platform::ObjectDesc cell;
+  cell.controllers.push_back({"state", {"0", "1", "2"}});
+  cell.children = {Child("item", "loader"), Child("chance", "text"), Child("days", "text")};
+  pkg->AddComponentDesc("Cell", cell);
+
+  platform::ObjectDesc use;
+  use.controllers.push_back({"state", {"0", "1"}});
+  platform::ObjectDesc widget = Child("widget", "component");
+  widget.controllers.push_back({"rank", {"0", "1", "2", "3", "4", "5", "6", "7"}});
+  widget.controllers.push_back({"state", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}});
+  widget.controllers.push_back({"style", {"0", "1", "2"}});
+  platform::ObjectDesc slider = Child("slider", "component");
+  slider.children = {Child("barText", "text"), Child("bar", "progress")};
+  widget.children = {slider, Child("item", "component")};
+  use.children = {widget};
+  for (const char* text : {"name", "num", "craftText", "contenttitle", "title"}) use.children.push_back(Child(text, "text"));
+  for (const char* button : {"okBtn", "composeBtn", "addBtn", "minusBtn", "cancelBtn", "backBtn", "backBgBtn"}) {
+    use.children.push_back(Child(button, "button"));
+  }
+  for (const char* list : {"list1", "list2", "list3"}) {
+    platform::ObjectDesc l = Child(list, "list");
+    l.url = "ui://ItemTest/Cell";
+    use.children.push_back(l);
+  }
+  pkg->AddComponentDesc("Use", use);
+
+  platform::ObjectDesc tip;
+  platform::ObjectDesc tipWidget = Child("widget", "component");
+  tipWidget.controllers.push_back({"activeEffect", {"0", "1", "2", "3", "4"}});
+  tipWidget.controllers.push_back({"rank", {"0", "1", "2", "3", "4", "5", "6", "7"}});
+  tipWidget.children = {Child("itemName", "text"), Child("numTotal", "text"), Child("desc", "text"), Child("item", "loader")};
+  platform::ObjectDesc attrLine;
+  attrLine.controllers.push_back({"state", {"0", "1", "2"}});
+  attrLine.children = {Child("attr", "text"), Child("num", "text")};
+  pkg->AddComponentDesc("AttrLine", attrLine);
+  platform::ObjectDesc lines = Child("list", "list");
+  lines.url = "ui://ItemTest/AttrLine";
+  tipWidget.children.push_back(lines);
+  platform::ObjectDesc gifts = Child("giftList", "list");
+  gifts.url = "ui://ItemTest/Cell";
+  tipWidget.children.push_back(gifts);
+  tip.children = {tipWidget};
+  pkg->AddComponentDesc("Tip", tip);
+}
+
+}  // namespace detail_ItemTestBed
+
+std::string ReadFixture(std::string_view file) { return detail_ItemTestBed::ReadFixture(file); }
+
+void LoadFixtureTables() {
+  LoadFixtureTable(config::ItemTable::Instance(), "items/Item.csv");
+  LoadFixtureTable(config::DropTable::Instance(), "tables/Drop.csv");
+  LoadFixtureTable(config::TimeGiftTable::Instance(), "tables/TimeGift.csv");
+  LoadFixtureTable(config::ResourceItemTable::Instance(), "tables/ResourceItem.csv");
+  LoadFixtureTable(config::SystemJumpTable::Instance(), "tables/SystemJump.csv");
+  LoadFixtureTable(config::TotalPayTable::Instance(), "tables/TotalPay.csv");
+}
+
+void UnloadFixtureTables() {
+  config::ItemTable::Instance().Unload();
+  config::DropTable::Instance().Unload();
+  config::TimeGiftTable::Instance().Unload();
+  config::ResourceItemTable::Instance().Unload();
+  config::SystemJumpTable::Instance().Unload();
+  config::TotalPayTable::Instance().Unload();
+}
+
+void RecordingTipDialog::SetText(const std::string& text) { Texts().push_back(text); }
+std::vector<std::string>& RecordingTipDialog::Texts() {
+  static std::vector<std::string> texts;
+  return texts;
+}
+
+void RecordingMsgDialog::Setup(const std::string&, const std::string& content, std::function<void()>,
+                               std::function<void()>) {
+  Contents().push_back(content);
+}
+void RecordingMsgDialog::SetupWithHook(const std::string&, const std::string& content, const std::string&,
+                                       std::function<void()>, std::function<void()>, std::function<void(bool)>) {
+  Contents().push_back(content);
+}
+std::vector<std::string>& RecordingMsgDialog::Contents() {
+  static std::vector<std::string> contents;
+  return contents;
+}
+
+ItemTestBed::ItemTestBed() : bed_({"testdata/server/items.json"}) {
+  bed_.Agent().Get<ItemData>();  // made before the login so that its handlers see the first push
+  ItemServices::Reset();
+  ItemCells::Reset();
+  RedDotSources::Reset();
+  RecordingTipDialog::Texts().clear();
+  RecordingMsgDialog::Contents().clear();
+  LoadFixtureTables();
+  detail_ItemTestBed::AddPackage();
+  AddRow("SystemTipDialog");
+  AddRow("MsgDialog");
+  AddRow("ItemSourceDialog");
+  AddRow("CommonRedeemDialog");
+  AddRow("ItemUseDialog", "Use");
+  AddRow("ItemDetailTipDialog", "Tip");
+  AddDialogTypes({ui::MakeDialogType<RecordingTipDialog>("SystemTipDialog"),
+                  ui::MakeDialogType<RecordingMsgDialog>("MsgDialog"),
+                  ui::MakeDialogType<ItemSourceDialog>("ItemSourceDialog"),
+                  ui::MakeDialogType<CommonRedeemDialog>("CommonRedeemDialog"),
+                  ui::MakeDialogType<ItemUseDialog>("ItemUseDialog"),
+                  ui::MakeDialogType<ItemDetailTipDialog>("ItemDetailTipDialog")});
+}
+
+ItemTestBed::~ItemTestBed() {
+  UnloadFixtureTables();
+  ItemServices::Reset();
+  ItemCells::Reset();
+  RedDotSources::Reset();
+}
+
+void ItemTestBed::AddRow(const std::string& name, const std::string& component) {
+  ui::UITemplateRow& row = bed_.Rows()[name];
+  row.Name = name;
+  row.Package = {"ItemTest"};
+  row.Component = component;
+  row.Layer = ui::DialogLayer::Popop;
+}
+
+void ItemTestBed::AddDialogTypes(const std::vector<ui::DialogType>& types) {
+  ui::UIDialogManager::Instance().RegisterAllDialog(types);
+}
+
+bool ItemTestBed::WaitSent(std::string_view requestName, std::size_t count) {
+  return Loop().StepUntil([&] { return Game().ReceivedOf(requestName).size() >= count; });
+}
+
+void ItemTestBed::DecodeBody(const devserver::ReceivedFrame& frame,
+                             const std::function<bool(std::span<const std::uint8_t>)>& decode) {
+  const net::Packet packet =
+      net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame.bytes.begin(), frame.bytes.end()));
+  EXPECT_TRUE(packet.IsValid() && decode(packet.Body())) << frame.messageName;
+}
+
+}  // namespace item

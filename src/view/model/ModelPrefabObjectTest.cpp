@@ -1,0 +1,139 @@
+#include "view/model/ModelPrefabObject.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/assets/AssetManager.h"
+#include "platform/engine/SortingLayer.h"
+#include "view/model/LineObject.h"
+#include "view/model/SortLayerHelper.h"
+#include "view/model/WorldBar.h"
+#include "view/model/testing/ModelTestBed.h"
+
+namespace view {
+namespace {
+
+class ModelPrefabTest : public ::testing::Test {
+ protected:
+  ModelPrefabObject* Load(const char* raw) {
+    objs_.push_back(bed_.Manager().Create(ModelResHelper::ParseRes(raw), InitFlag::None));
+    bed_.Step(2);
+    return dynamic_cast<ModelPrefabObject*>(objs_.back().get());
+  }
+  ModelTestBed bed_;
+  std::vector<std::shared_ptr<IModelObject>> objs_;
+};
+
+TEST_F(ModelPrefabTest, ClipsBecomeShortActionsAndUnknownOnesPlayIdle) {
+  bed_.AddClipTemplate("knight", {"X_idle", "X_attack", "X_die"}, 0.8f);
+  ModelPrefabObject* knight = Load("M:knight");
+  ASSERT_NE(knight, nullptr);
+  EXPECT_EQ(knight->ActionMap().size(), 3u);
+  EXPECT_TRUE(knight->HasAction("attack"));
+  EXPECT_FLOAT_EQ(knight->Play("attack", AniMode::None, false), 0.8f);
+  auto* anim = knight->Instance()->GetComponent<platform::Animation>();
+  EXPECT_EQ(anim->PlayingName(), "X_attack");
+  EXPECT_FLOAT_EQ(anim->LastFadeLength(), 0.15f);
+  EXPECT_FLOAT_EQ(knight->Play("dance", AniMode::None, false), 0.8f);
+  EXPECT_EQ(anim->PlayingName(), "X_idle");
+
+  bed_.AddClipTemplate("rock", {"rock_spin"}, 1.0f, "rock_spin");
+  ModelPrefabObject* rock = Load("M:rock");
+  EXPECT_EQ(rock->ActionMap().size(), 1u);  // only "idle", the default clip
+  EXPECT_EQ(rock->ActionMap().at("idle"), "rock_spin");
+  EXPECT_EQ(rock->Play("spin", AniMode::None, false), 0.0f);
+}
+
+TEST_F(ModelPrefabTest, AnAtomicActionBlocksUntilNinetyFivePercent) {
+  bed_.AddClipTemplate("knight", {"X_idle", "X_attack"}, 1.0f);
+  ModelPrefabObject* knight = Load("M:knight");
+  EXPECT_FLOAT_EQ(knight->Play("attack", AniMode::Atomic, false), 1.0f);
+  bed_.Step(5, 0.1f);
+  EXPECT_TRUE(knight->IsPlaying());
+  EXPECT_EQ(knight->Play("idle", AniMode::None, true), 0.0f);
+  bed_.Step(6, 0.1f);
+  EXPECT_FALSE(knight->IsPlaying());
+  EXPECT_EQ(knight->Play("attack", AniMode::Atomic, false), 0.0f);  // the same atomic action again
+  EXPECT_FLOAT_EQ(knight->Play("idle", AniMode::None, true), 1.0f);
+  EXPECT_TRUE(knight->IsPlaying());  // looping
+  knight->Stop();
+  EXPECT_FALSE(knight->IsPlaying());
+}
+
+TEST_F(ModelPrefabTest, FlipsAndSortingReachEveryChildAndRenderer) {
+  platform::AssetManager::Current().RegisterTemplate("banner", [](platform::GameObject& root) {
+    auto* a = platform::GameObject::Create("A", &root);
+    a->AddComponent<platform::SpriteRenderer>()->sortingOrder = 0;
+    auto* b = platform::GameObject::Create("B", &root);
+    b->AddComponent<platform::SpriteRenderer>()->sortingOrder = 2;
+    b->GetTransform().SetLocalScale({-1, 1, 1});
+    auto* c = platform::GameObject::Create("C", &root);
+    c->AddComponent<platform::SpriteRenderer>()->sortingOrder = -1;
+  });
+  ModelPrefabObject* banner = Load("M:banner");
+  ASSERT_NE(banner->Instance(), nullptr);
+  banner->SetCustomSortOrder(100);
+  std::vector<int> orders;
+  for (auto* r : banner->Instance()->GetComponentsInChildren<platform::SpriteRenderer>(true)) orders.push_back(r->sortingOrder);
+  EXPECT_EQ(orders, (std::vector<int>{100, 102, 99}));
+  banner->SetFlipX(true);
+  banner->SetFlipX(false);
+  platform::Transform& t = banner->Instance()->GetTransform();
+  for (int i = 0; i < t.ChildCount(); ++i) EXPECT_GT(t.GetChild(i)->LocalScale().x, 0.0f);
+  EXPECT_FALSE(banner->DynamicSortOrderEnable());
+}
+
+TEST_F(ModelPrefabTest, SortLayerNamesParseOnceIgnoringCase) {
+  platform::SortingLayer::SetLayers({{"Default", 0}, {"Battle", 7}});
+  SortLayerHelper::ClearCache();
+  int id = 0;
+  EXPECT_TRUE(SortLayerHelper::TryParse("battle_fx", id));
+  EXPECT_EQ(id, 7);
+  EXPECT_TRUE(SortLayerHelper::TryParse("12battle", id));
+  EXPECT_FALSE(SortLayerHelper::TryParse("1234", id));
+  EXPECT_EQ(id, -1);
+  platform::SortingLayer::SetLayers({{"Default", 0}, {"Battle", 7}, {"1234", 9}});
+  EXPECT_FALSE(SortLayerHelper::TryParse("1234", id));  // answered from the cache
+  platform::SortingLayer::SetLayers({{"Default", 0}});
+  SortLayerHelper::ClearCache();
+}
+
+TEST_F(ModelPrefabTest, ALineRepeatsItsTextureAlongItsLength) {
+  platform::AssetManager::Current().RegisterTemplate("march", [](platform::GameObject& root) {
+    root.AddComponent<platform::LineRenderer>()->endWidth = 0.5f;
+  });
+  objs_.push_back(bed_.Manager().Create(ModelResHelper::ParseRes("line:march"), InitFlag::None));
+  auto* line = dynamic_cast<LineObject*>(objs_.back().get());
+  ASSERT_NE(line, nullptr);
+  line->SetStartPos({0, 0, 0});
+  line->SetEndPos({3, 4, 9});  // set before the load
+  bed_.Step(2);
+  ASSERT_NE(line->Line(), nullptr);
+  EXPECT_EQ(line->Line()->GetPosition(1), platform::Vector3(3, 4, 9));
+  EXPECT_EQ(line->Line()->CurrentMaterial()->GetTextureScale(platform::Shader::MainTex()), platform::Vector2(10, 1));
+  line->SetEndPos({6, 8, 0});
+  EXPECT_EQ(line->Line()->CurrentMaterial()->GetTextureScale(platform::Shader::MainTex()), platform::Vector2(20, 1));
+}
+
+TEST_F(ModelPrefabTest, AWorldBarSlidesToItsTarget) {
+  auto* go = platform::GameObject::Create("Bar");
+  go->AddComponent<platform::SpriteRenderer>()->size = {10, 1};
+  auto* bar = go->AddComponent<WorldBar>();
+  bed_.Step(1, 0.0f);
+  EXPECT_FLOAT_EQ(bar->GetPercent(), 1.0f);
+  bed_.Step(5, 0.1f);
+  EXPECT_FLOAT_EQ(bar->GetPercent(), 1.0f);  // no target: never changes
+  bar->SetPercent(0.5f, false);
+  bed_.Step(4, 0.1f);
+  EXPECT_NEAR(bar->GetPercent(), 0.6f, 1e-4);
+  bed_.Step(3, 0.1f);
+  EXPECT_FLOAT_EQ(bar->GetPercent(), 0.5f);
+  bar->SetPercent(0.2f, true);
+  EXPECT_FLOAT_EQ(go->GetComponent<platform::SpriteRenderer>()->size.x, 2.0f);
+}
+
+}  // namespace
+}  // namespace view
