@@ -14,10 +14,8 @@ constexpr const char* kSelectModeKey = "AutoBattleSelectMode";
 constexpr const char* kSecondsKey = "AutoBattleSeconds";
 constexpr const char* kFirstShowKey = "AutoBattleFirstShow";
 
-BattleSettingServices& Services() { return BattleSettingServices::Current(); }
+BattleSettingServices& AutoBattleServices() { return BattleSettingServices::Current(); }
 }  // namespace detail_AutoBattleData
-
-using detail_AutoBattleData::Services;
 
 AutoBattleData::AutoBattleData(BattleWorld& world) : _world(&world) {
   Load();
@@ -31,10 +29,11 @@ void AutoBattleData::Start() {
 }
 
 void AutoBattleData::Load() {
-  std::int32_t m = Services().GetUserInt(detail_AutoBattleData::kSelectModeKey, 0);
+  std::int32_t m = detail_AutoBattleData::AutoBattleServices().GetUserInt(detail_AutoBattleData::kSelectModeKey, 0);
   if (m < 0 || m >= 2) m = 0;
   selectMode = SelectModeLookUp[m];
-  secondIndex = Services().GetUserInt(detail_AutoBattleData::kSecondsKey, DefaultSecondsIndex);
+  secondIndex =
+      detail_AutoBattleData::AutoBattleServices().GetUserInt(detail_AutoBattleData::kSecondsKey, DefaultSecondsIndex);
   const auto count = _world ? static_cast<std::int32_t>(_world->Params().AutoBattleSeconds.size()) : 0;
   if (secondIndex < 0 || secondIndex >= count) secondIndex = DefaultSecondsIndex;
 }
@@ -45,14 +44,14 @@ void AutoBattleData::CheckUnlock() {
 
 bool AutoBattleData::IsUnlock(bool showTip) {
   if (_world && _world->simulate) return true;
-  const bool unlocked = Services().IsAutoBattleUnlocked();
-  const std::optional<std::int32_t> vip = Services().GetAutoBattleVipId();
+  const bool unlocked = detail_AutoBattleData::AutoBattleServices().IsAutoBattleUnlocked();
+  const std::optional<std::int32_t> vip = detail_AutoBattleData::AutoBattleServices().GetAutoBattleVipId();
   if (vip) {
-    if (unlocked || Services().GetVipLevel() >= *vip) return true;
+    if (unlocked || detail_AutoBattleData::AutoBattleServices().GetVipLevel() >= *vip) return true;
   } else if (unlocked) {
     return true;
   }
-  if (showTip) Services().ShowAutoBattleLockTip(vip);
+  if (showTip) detail_AutoBattleData::AutoBattleServices().ShowAutoBattleLockTip(vip);
   return false;
 }
 
@@ -69,7 +68,7 @@ void AutoBattleData::TurnOn(AutoBattleSelectMode mode, std::int32_t seconds) {
 
 void AutoBattleData::TurnOff(bool showTip) {
   if (!IsOn) return;
-  if (showTip) Services().ShowTip("AutoBattleTurnOff");
+  if (showTip) detail_AutoBattleData::AutoBattleServices().ShowTip("AutoBattleTurnOff");
   IsOn = false;
   dirty = true;
   TrackEvent(false);
@@ -87,9 +86,10 @@ double AutoBattleData::Now() const { return _world ? _world->RealTimeNow() : 0.0
 void AutoBattleData::Timing() { _time = Now(); }
 
 void AutoBattleData::Save() {
-  Services().SetUserInt(detail_AutoBattleData::kSelectModeKey, static_cast<std::int32_t>(selectMode));
-  Services().SetUserInt(detail_AutoBattleData::kSecondsKey, secondIndex);
-  Services().SaveUser();
+  detail_AutoBattleData::AutoBattleServices().SetUserInt(detail_AutoBattleData::kSelectModeKey,
+                                                         static_cast<std::int32_t>(selectMode));
+  detail_AutoBattleData::AutoBattleServices().SetUserInt(detail_AutoBattleData::kSecondsKey, secondIndex);
+  detail_AutoBattleData::AutoBattleServices().SaveUser();
 }
 
 double AutoBattleData::GetSeconds() const {
@@ -110,11 +110,13 @@ std::int32_t AutoBattleData::GetRemainTime() const {
   return r < 0 ? 0 : r;
 }
 
-bool AutoBattleData::IsFirstShow() const { return Services().GetUserInt(detail_AutoBattleData::kFirstShowKey, 0) == 0; }
+bool AutoBattleData::IsFirstShow() const {
+  return detail_AutoBattleData::AutoBattleServices().GetUserInt(detail_AutoBattleData::kFirstShowKey, 0) == 0;
+}
 
 void AutoBattleData::SaveFirstShow() {
-  Services().SetUserInt(detail_AutoBattleData::kFirstShowKey, 1);
-  Services().SaveUser();
+  detail_AutoBattleData::AutoBattleServices().SetUserInt(detail_AutoBattleData::kFirstShowKey, 1);
+  detail_AutoBattleData::AutoBattleServices().SaveUser();
 }
 
 void AutoBattleData::TrackEvent(bool isOn) {
@@ -124,12 +126,13 @@ void AutoBattleData::TrackEvent(bool isOn) {
       pbproto::GetEnumDescriptor(w.battleType).NameOf(static_cast<std::int32_t>(w.battleType));
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%g", GetSeconds());
-  Services().TrackEvent("battle_auto", {{"change_reason", isOn ? "1" : "2"},
-                                        {"battle_uid", w.battleUid},
-                                        {"battle_type", std::string(type)},
-                                        {"map_id", std::to_string(w.map.mapId)},
-                                        {"select_mode", selectMode == AutoBattleSelectMode::Power ? "2" : "1"},
-                                        {"seconds", seconds}});
+  detail_AutoBattleData::AutoBattleServices().TrackEvent(
+      "battle_auto", {{"change_reason", isOn ? "1" : "2"},
+                      {"battle_uid", w.battleUid},
+                      {"battle_type", std::string(type)},
+                      {"map_id", std::to_string(w.map.mapId)},
+                      {"select_mode", selectMode == AutoBattleSelectMode::Power ? "2" : "1"},
+                      {"seconds", seconds}});
 }
 
 }  // namespace battle

@@ -19,22 +19,22 @@ constexpr std::int32_t kAdditionTrailRougeExtra = 407;
 constexpr std::int32_t kAdditionTempleRogueExtraRound = 436;
 constexpr std::int32_t kClanBossTypeSnake = 1;
 
-BattleSettingServices& Services() { return BattleSettingServices::Current(); }
+BattleSettingServices& ModeServices() { return BattleSettingServices::Current(); }
 
 std::int32_t Addition(std::int32_t type) {
-  return static_cast<std::int32_t>(Services().GetAdditionValue(nullptr, type));
+  return static_cast<std::int32_t>(ModeServices().GetAdditionValue(nullptr, type));
 }
 
 // Auto battle on with the stored choices, at the fastest speed the player may choose.
 void AutoChallengeStart(BattleWorld& world, AutoChallengeMode mode, bool fastest) {
-  if (!Services().GetAutoChallenge(mode)) return;
+  if (!ModeServices().GetAutoChallenge(mode)) return;
   if (world.autoBattleData) world.autoBattleData->TurnOn();
-  if (fastest) world.speed = Services().GetMaxSpeed();
+  if (fastest) world.speed = ModeServices().GetMaxSpeed();
 }
 
 // Counts a loss of an auto-challenge; the second loss in a row turns it off.
 void CountLoss(BattleWorld& world, AutoChallengeMode mode) {
-  BattleSettingServices& s = Services();
+  BattleSettingServices& s = ModeServices();
   if (world.result == -1 && s.GetAutoChallenge(mode)) {
     const std::int32_t fails = s.GetFailTime(mode) + 1;
     s.SetFailTime(mode, fails);
@@ -49,43 +49,42 @@ void CountLoss(BattleWorld& world, AutoChallengeMode mode) {
 }
 
 void HomeAndJump(std::int32_t jumpId) {
-  Services().EnterHomeScene();
-  Services().JumpWhenMainDialogVisible(jumpId);
+  ModeServices().EnterHomeScene();
+  ModeServices().JumpWhenMainDialogVisible(jumpId);
 }
 
 }  // namespace detail_ModeBattleSettings
-
-using detail_ModeBattleSettings::Services;
 
 // ---- plan line-ups ----
 
 std::vector<const pbproto::HeroInfo*> PlanLineUp::GetSeatedHeroes(BattleSetting& base, core::GameAgent* agent,
                                                                   std::int32_t plan, std::int32_t param) {
-  const auto uids = Services().GetPlanHeroUids(agent, plan);
+  const auto uids = detail_ModeBattleSettings::ModeServices().GetPlanHeroUids(agent, plan);
   if (!uids || uids->empty()) return base.BattleSetting::GetSeatedHeroes(agent, param);
   std::vector<const pbproto::HeroInfo*> heroes;
   for (const std::string& uid : *uids) {
-    if (const pbproto::HeroInfo* hero = Services().GetHeroInfo(agent, uid)) heroes.push_back(hero);
+    if (const pbproto::HeroInfo* hero = detail_ModeBattleSettings::ModeServices().GetHeroInfo(agent, uid))
+      heroes.push_back(hero);
   }
   return heroes;
 }
 
 const pbproto::HeroInfo* PlanLineUp::GetSeatedHero(core::GameAgent* agent, std::int32_t plan, std::int32_t heroId) {
-  const auto uids = Services().GetPlanHeroUids(agent, plan);
+  const auto uids = detail_ModeBattleSettings::ModeServices().GetPlanHeroUids(agent, plan);
   if (!uids) return nullptr;
   for (const std::string& uid : *uids) {
-    const pbproto::HeroInfo* hero = Services().GetHeroInfo(agent, uid);
+    const pbproto::HeroInfo* hero = detail_ModeBattleSettings::ModeServices().GetHeroInfo(agent, uid);
     if (hero && hero->HeroID == heroId) return hero;
   }
   return nullptr;
 }
 
 const pbproto::HeroInfo* PlanLineUp::GetHeroBySeatID(core::GameAgent* agent, std::int32_t plan, std::int32_t seatID) {
-  const auto uids = Services().GetPlanHeroUids(agent, plan);
+  const auto uids = detail_ModeBattleSettings::ModeServices().GetPlanHeroUids(agent, plan);
   if (!uids) return nullptr;
   const std::int32_t index = seatID - 1;
   if (index < 0 || index >= static_cast<std::int32_t>(uids->size())) return nullptr;
-  return Services().GetHeroInfo(agent, (*uids)[static_cast<std::size_t>(index)]);
+  return detail_ModeBattleSettings::ModeServices().GetHeroInfo(agent, (*uids)[static_cast<std::size_t>(index)]);
 }
 
 // ---- section and hard section ----
@@ -97,19 +96,22 @@ void BattleSectionSetting::InitWorld(BattleWorld& world, const BattleInitData&) 
   detail_ModeBattleSettings::AutoChallengeStart(world, AutoChallengeMode::Chapter, true);
 }
 
-bool BattleSectionSetting::IsAutoNext(BattleWorld&) { return Services().GetAutoChallenge(AutoChallengeMode::Chapter); }
+bool BattleSectionSetting::IsAutoNext(BattleWorld&) {
+  return detail_ModeBattleSettings::ModeServices().GetAutoChallenge(AutoChallengeMode::Chapter);
+}
 
 void BattleSectionSetting::InterruptAutoNext(BattleWorld&) {
-  if (!Services().GetAutoChallenge(AutoChallengeMode::Chapter)) return;
-  Services().SetAutoChallenge(AutoChallengeMode::Chapter, false);
-  Services().ShowTip("BreakAutoBattleTips");
+  if (!detail_ModeBattleSettings::ModeServices().GetAutoChallenge(AutoChallengeMode::Chapter)) return;
+  detail_ModeBattleSettings::ModeServices().SetAutoChallenge(AutoChallengeMode::Chapter, false);
+  detail_ModeBattleSettings::ModeServices().ShowTip("BreakAutoBattleTips");
 }
 
 void BattleSectionSetting::OnExit(BattleWorld& world) {
   detail_ModeBattleSettings::CountLoss(world, AutoChallengeMode::Chapter);
-  if (Services().GetAutoChallenge(AutoChallengeMode::Chapter)) Services().CheckChapterAutoChallenge();
-  Services().ResetClickBattle();
-  Services().EnterHomeScene();
+  if (detail_ModeBattleSettings::ModeServices().GetAutoChallenge(AutoChallengeMode::Chapter))
+    detail_ModeBattleSettings::ModeServices().CheckChapterAutoChallenge();
+  detail_ModeBattleSettings::ModeServices().ResetClickBattle();
+  detail_ModeBattleSettings::ModeServices().EnterHomeScene();
 }
 
 // ---- trial ----
@@ -128,12 +130,14 @@ std::int32_t BattleTrialSetting::GetInitBuildCountAdd(BattleWorld&) {
   return detail_ModeBattleSettings::Addition(detail_ModeBattleSettings::kAdditionTrailRougeExtra);
 }
 
-bool BattleTrialSetting::IsAutoNext(BattleWorld&) { return Services().GetAutoChallenge(AutoChallengeMode::Tower); }
+bool BattleTrialSetting::IsAutoNext(BattleWorld&) {
+  return detail_ModeBattleSettings::ModeServices().GetAutoChallenge(AutoChallengeMode::Tower);
+}
 
 void BattleTrialSetting::InterruptAutoNext(BattleWorld&) {
-  if (!Services().GetAutoChallenge(AutoChallengeMode::Tower)) return;
-  Services().SetAutoChallenge(AutoChallengeMode::Tower, false);
-  Services().ShowTip("BreakTowerAutoBattleTips");
+  if (!detail_ModeBattleSettings::ModeServices().GetAutoChallenge(AutoChallengeMode::Tower)) return;
+  detail_ModeBattleSettings::ModeServices().SetAutoChallenge(AutoChallengeMode::Tower, false);
+  detail_ModeBattleSettings::ModeServices().ShowTip("BreakTowerAutoBattleTips");
 }
 
 void BattleTrialSetting::OnExit(BattleWorld& world) {
@@ -157,11 +161,11 @@ pbproto::BattleType BattleSnakeSetting::GetBattleType() const { return pbproto::
 
 void BattleSnakeSetting::InitWorld(BattleWorld& world, const BattleInitData& initData) {
   const std::int32_t season = initData.clanBossInfo.season;
-  const std::optional<std::int32_t> bossType = Services().GetClanBossType(season);
+  const std::optional<std::int32_t> bossType = detail_ModeBattleSettings::ModeServices().GetClanBossType(season);
   if (!bossType) {
     core::Log::Error("[BattleSnakeSetting] no ClanBossSeason row for season " + std::to_string(season) +
                      "; the clan boss battle cannot start");
-    Services().ShowTip("ClanBossSeasonMissing");
+    detail_ModeBattleSettings::ModeServices().ShowTip("ClanBossSeasonMissing");
     world.abandon = true;
     return;
   }
@@ -202,13 +206,15 @@ std::int32_t BattleDailySectionSetting::GetBuildSkillCardsCount(BattleWorld& wor
 }
 
 bool BattleDailySectionSetting::IsAutoNext(BattleWorld& world) {
-  return world.result == 1 && Services().GetAutoChallenge(AutoChallengeMode::DailyDungeon);
+  return world.result == 1 &&
+         detail_ModeBattleSettings::ModeServices().GetAutoChallenge(AutoChallengeMode::DailyDungeon);
 }
 
 void BattleDailySectionSetting::OnExit(BattleWorld& world) {
-  if (world.result == -1 && Services().GetAutoChallenge(AutoChallengeMode::DailyDungeon)) {
-    Services().SetAutoChallenge(AutoChallengeMode::DailyDungeon, false);
-    Services().ShowTip("DailyDungeonTurnOffAutoChallengeWhenFail");
+  if (world.result == -1 &&
+      detail_ModeBattleSettings::ModeServices().GetAutoChallenge(AutoChallengeMode::DailyDungeon)) {
+    detail_ModeBattleSettings::ModeServices().SetAutoChallenge(AutoChallengeMode::DailyDungeon, false);
+    detail_ModeBattleSettings::ModeServices().ShowTip("DailyDungeonTurnOffAutoChallengeWhenFail");
   }
   detail_ModeBattleSettings::HomeAndJump(28);
 }
@@ -227,23 +233,25 @@ void BattleGlacierSetting::InitData(BattleInitData& initData) {
   if (std::find(initData.skillList.begin(), initData.skillList.end(), revive) == initData.skillList.end()) {
     initData.skillList.push_back(revive);
   }
-  initData.playerHPPercent = Services().GetGlacierBattleInfo().Health / 10000.0;
+  initData.playerHPPercent = detail_ModeBattleSettings::ModeServices().GetGlacierBattleInfo().Health / 10000.0;
   initData.reviveAdNum = BattleClientParameters::Current().GlacierReviveAdNum;
 }
 
 std::int32_t BattleGlacierSetting::GetBaseInitBuildCount(BattleWorld&) {
-  return Services().GetGlacierBattleInfo().SkillBuildCount;
+  return detail_ModeBattleSettings::ModeServices().GetGlacierBattleInfo().SkillBuildCount;
 }
 
 void BattleGlacierSetting::OnExit(BattleWorld&) { detail_ModeBattleSettings::HomeAndJump(36); }
 
 std::vector<const pbproto::HeroInfo*> BattleGlacierSetting::GetSeatedHeroes(core::GameAgent* agent, std::int32_t) {
   // The glacier fights only with its own plan's heroes, in seat order.
-  const auto uids = Services().GetPlanHeroUids(agent, static_cast<std::int32_t>(PlanDefine::PlanDefineGlacier));
+  const auto uids = detail_ModeBattleSettings::ModeServices().GetPlanHeroUids(
+      agent, static_cast<std::int32_t>(PlanDefine::PlanDefineGlacier));
   std::vector<const pbproto::HeroInfo*> heroes;
   if (!uids) return heroes;
   for (const std::string& uid : *uids) {
-    if (const pbproto::HeroInfo* hero = Services().GetHeroInfo(agent, uid)) heroes.push_back(hero);
+    if (const pbproto::HeroInfo* hero = detail_ModeBattleSettings::ModeServices().GetHeroInfo(agent, uid))
+      heroes.push_back(hero);
   }
   std::stable_sort(heroes.begin(), heroes.end(),
                    [](const pbproto::HeroInfo* a, const pbproto::HeroInfo* b) { return a->Seat < b->Seat; });
@@ -285,9 +293,10 @@ bool BattleTempleSetting::IsChoose2From4(BattleWorld& world) { return world.IsIn
 std::int32_t BattleTempleSetting::GetBuildSkillCardsCount(BattleWorld& world) { return world.IsInitBuild() ? 4 : 3; }
 
 void BattleTempleSetting::OnExit(BattleWorld& world) {
-  Services().EnterHomeScene();
+  detail_ModeBattleSettings::ModeServices().EnterHomeScene();
   const std::int32_t race = world.battleParam2;
-  Services().JumpWhenMainDialogVisible(Services().GetTodayTempleRace() == race ? 107 + race : 107);
+  detail_ModeBattleSettings::ModeServices().JumpWhenMainDialogVisible(
+      detail_ModeBattleSettings::ModeServices().GetTodayTempleRace() == race ? 107 + race : 107);
 }
 
 std::vector<const pbproto::HeroInfo*> BattleTempleSetting::GetSeatedHeroes(core::GameAgent* agent, std::int32_t param) {
@@ -309,6 +318,6 @@ void BattleEvilSetting::OnExit(BattleWorld&) {
 pbproto::BattleType MiniGameHeroTestSetting::GetBattleType() const {
   return pbproto::BattleType::BattleMiniGameHeroTest;
 }
-void MiniGameHeroTestSetting::OnExit(BattleWorld&) { Services().EnterHomeScene(); }
+void MiniGameHeroTestSetting::OnExit(BattleWorld&) { detail_ModeBattleSettings::ModeServices().EnterHomeScene(); }
 
 }  // namespace battle
