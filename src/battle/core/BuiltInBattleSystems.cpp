@@ -5,6 +5,7 @@
 #include "battle/core/TimeSystem.h"
 #include "battle/graph/FSMManager.h"
 #include "battle/loot/InstallLoot.h"
+#include "battle/modes/IdleSystems.h"
 #include "battle/result/InstallResult.h"
 #include "battle/skill/BuiltInSkillRules.h"
 #include "battle/units/InstallUnits.h"
@@ -17,6 +18,8 @@ void InstallBuiltInBattleSystems(BattleSystemRegistry& registry) {
   registry.Register<FSMSystem>("FSMSystem");
   InstallLootSystems(registry);
   InstallResultSystems(registry);
+  registry.Register<IdleMapSystem>("IdleMapSystem");
+  registry.Register<IdleResSystem>("IdleResSystem");
   InstallSkillSystems(registry);
 }
 

@@ -158,7 +158,9 @@ TEST_F(ModeSettingsTest, EachModeOffersItsOwnOpeningCardsAndCardsPerOffer) {
     w.skillBuildData->initBuildCount = c.init;
     w.player().skillBuildSum = 1;
     EXPECT_EQ(s.GetBuildSkillCardsCount(w), c.init >= 1 || c.twoOfFourInOpening ? c.cardsInOpening : 3) << name;
-    if (c.init >= 1) EXPECT_EQ(s.IsChoose2From4(w), c.twoOfFourInOpening) << name;
+    if (c.init >= 1) {
+      EXPECT_EQ(s.IsChoose2From4(w), c.twoOfFourInOpening) << name;
+    }
     w.player().skillBuildSum = c.init + 1;
     EXPECT_EQ(s.GetBuildSkillCardsCount(w), c.cardsAfter) << name;
     EXPECT_EQ(s.IsChoose2From4(w), c.twoOfFourAfter) << name;
