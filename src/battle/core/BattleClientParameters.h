@@ -72,6 +72,43 @@ struct BattleClientParameters {
   std::int32_t WallBrokenStages = 5;
   std::vector<std::string> WallBrokenVFXs;
 
+  // ---- drops, loot placement, result and reports ----
+  float DropModifyLimitY = 6;
+  float DropBaseCrclie = 3;
+  float DropBaseAddCrclie = 0.2f;
+  double DropDelayMaxNum = 1;
+  float DropDelayAddMaxNum = 0.2f;
+  std::int32_t DropCollectionID = 100;
+  float DropFirstDropTime = 0.5f;
+  float DropFirstAcceSpeedY = -100;
+  float DropSecDropTime = 0.2f;
+  float DropSecAcceSpeedY = -80;
+  float LootRandomOffset = 1;
+  float CollectionPopHSpeed = 0;
+  float CollectionPopVSpeed = 0;
+  // The tutorial map.
+  std::int32_t GuideMapId = 0;
+  float BattleMinDurationTime = 5;
+  // Map styles on which running out of time is a loss.
+  std::vector<std::int32_t> CheckTimeMaxToFault;
+  std::int32_t CheckResultEnemyTagCount = 0;
+  // Seconds between two periodic damage reports, the sampling rate after a
+  // skill's first hit, the samples kept per skill and period, attribute values per hero.
+  float BattleDamageReportInterval = 5;
+  double BattleDamageReport = 0.1;
+  std::int32_t BattleDamageSkillCapacity = 20;
+  std::int32_t ReportAttrCount = 64;
+
+  // ---- per-mode settings and auto battle ----
+  std::int32_t TrailBaseNum = 5;
+  std::int32_t TempleBaseNum = 5;
+  std::int32_t DailyDungeonBaseNum = 5;
+  std::int32_t ReviveSkillID = 980000;
+  std::int32_t GlacierReviveAdNum = 1;
+  std::int32_t EvilJumpID = 122;
+  // Waiting times (seconds) the auto-battle dialog offers; none built in.
+  std::vector<float> AutoBattleSeconds;
+
   // ---- skills, damage and aiming ----
   // The effect attached to a hero that gains a further skill during the battle.
   std::string HeroLevelUpVFX;

@@ -3,6 +3,8 @@
 #include "battle/buff/BuiltInBuffProcesses.h"
 #include "battle/bullet/BuiltInBulletServices.h"
 #include "battle/graph/FSMManager.h"
+#include "battle/loot/InstallLoot.h"
+#include "battle/result/InstallResult.h"
 #include "battle/skill/BuiltInSkillRules.h"
 #include "battle/skill/process/BuiltInSkillProcesses.h"
 #include "battle/units/InstallUnits.h"
@@ -15,6 +17,8 @@ BattleHooks& BattleHooks::Installed() {
     InstallBuffHooks(hooks);
     InstallUnitHooks(hooks);
     InstallGraphHooks(hooks);
+    InstallLootHooks(hooks);
+    InstallResultHooks(hooks);
     InstallBulletServices();
     InstallSkillHooks(hooks);
     InstallProcessServices();

@@ -46,11 +46,56 @@ class SkillBuildDataBase {
   std::int32_t GetCacheLevel(std::int32_t heroID, std::int32_t skillID) const;
 };
 
+class BattleWorld;
+
+enum class AutoBattleSelectMode : std::int32_t { Default = 0, Power = 1 };
+
+// Auto battle: the process-wide switch, the player's stored choices and the
+// card panels' timer (the rules are in modes/AutoBattleData.cpp).
 class AutoBattleData {
  public:
+  static inline bool IsOn = false;
+  static constexpr AutoBattleSelectMode SelectModeLookUp[2] = {AutoBattleSelectMode::Default,
+                                                               AutoBattleSelectMode::Power};
+  static constexpr std::int32_t DefaultSecondsIndex = 1;
+
+  // Without a world: the state of a battle built without the modes (nothing stored or tracked).
+  AutoBattleData() = default;
+  // Loads the stored choices.
+  explicit AutoBattleData(BattleWorld& world);
   virtual ~AutoBattleData() = default;
-  // Changed this frame; cleared at the end of every frame.
+  // Checks the unlock and reports the state the battle starts with (called by
+  // world set-up once the battle's uid, type and map are known).
+  void Start();
+
+  void Load();
+  void CheckUnlock();
+  bool IsUnlock(bool showTip);
+  void TurnOn(AutoBattleSelectMode mode, std::int32_t seconds);
+  void TurnOn() { TurnOn(selectMode, secondIndex); }
+  void TurnOff(bool showTip);
+  void Revert();
+  void Timing();
+  void Save();
+  double GetSeconds() const;
+  bool IsTimeOut() const;
+  std::int32_t GetRemainTime() const;
+  bool IsFirstShow() const;
+  void SaveFirstShow();
+  void ClearDirty() { dirty = false; }
+  void TrackEvent(bool isOn);
+  BattleWorld* World() const { return _world; }
+
+  AutoBattleSelectMode selectMode = AutoBattleSelectMode::Default;
+  std::int32_t secondIndex = DefaultSecondsIndex;
+  // The state changed: the panels redraw their auto-battle parts and clear it.
   bool dirty = false;
+
+ private:
+  double Now() const;
+
+  BattleWorld* _world = nullptr;
+  double _time = 0;
 };
 
 class ClanBossBuildData {

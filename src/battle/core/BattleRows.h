@@ -354,4 +354,29 @@ struct SkillBuildRow {
   std::int32_t CondValue = 0;
 };
 
+// What a loot row yields.
+enum class LootType : std::int32_t {
+  None = 0,
+  NestLoot = 1,
+  NestPickOut = 2,
+  Npc = 3,
+  Gold = 4,
+  Exp = 5,
+  Skill = 6,
+  Item = 7,
+  MapDrop = 8,
+};
+
+// One row of a loot group (several rows share one ID).
+struct LootRow {
+  std::int32_t Style = 0;
+  std::int64_t newLootId = 0;
+  std::int64_t ID = 0;
+  LootType Type = LootType::None;
+  std::int32_t ProduceID = 0;
+  std::int32_t Min = 0;
+  std::int32_t Max = 0;
+  std::int32_t Weight = 0;
+};
+
 }  // namespace battle

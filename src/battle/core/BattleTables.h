@@ -48,6 +48,8 @@ class IBattleTables {
   // The buff and bullet rows linked to a skill (their LinkSkills), in table order.
   virtual std::vector<const BuffRow*> GetSkillLinkBuffs(std::int32_t) const { return {}; }
   virtual std::vector<const BulletRow*> GetSkillLinkBullets(std::int32_t) const { return {}; }
+  // The rows of loot group `id`, in table order; none for an unknown group.
+  virtual std::vector<const LootRow*> GetLoot(std::int64_t) const { return {}; }
 };
 
 // No rows at all: every lookup misses.

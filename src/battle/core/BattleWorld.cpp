@@ -127,6 +127,9 @@ void BattleWorld::Init(const BattleInitData& initData) {
                                                                           : Params().CollectionInterval;
   // 8.
   InitMap(initData);
+  // The auto-battle state checks its unlock and reports how the battle starts
+  // once the battle's uid, type, map and simulate flag are known.
+  autoBattleData->Start();
   // 9.
   processManager = std::make_unique<ProcessManager>(*this, Processes());
   if (hooks.CreateFSMManager) hooks.CreateFSMManager(*this);

@@ -64,6 +64,7 @@ class StatsData;
 class MemeData;
 class CameraEntity;
 class GuideHeroAppearMsg;
+class BattleLootData;
 class SkillLuckyResult;
 class SkillCardResult;
 struct SkillCard;
@@ -197,6 +198,8 @@ class BattleWorld {
   std::shared_ptr<MemeData> meme;
   std::shared_ptr<CameraEntity> camera;
   std::shared_ptr<GuideHeroAppearMsg> guideMsg;
+  // The battle's synthetic loot groups and pending drops (made on first use).
+  std::shared_ptr<BattleLootData> loot;
 
   MapData map;
   TimeLord timeLord;

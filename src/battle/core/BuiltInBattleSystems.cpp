@@ -4,6 +4,9 @@
 #include "battle/core/BattleSystemRegistry.h"
 #include "battle/core/TimeSystem.h"
 #include "battle/graph/FSMManager.h"
+#include "battle/loot/InstallLoot.h"
+#include "battle/modes/IdleSystems.h"
+#include "battle/result/InstallResult.h"
 #include "battle/skill/BuiltInSkillRules.h"
 #include "battle/units/InstallUnits.h"
 
@@ -13,6 +16,10 @@ void InstallBuiltInBattleSystems(BattleSystemRegistry& registry) {
   registry.Register<TimeSystem>("TimeSystem");
   InstallUnitSystems(registry);
   registry.Register<FSMSystem>("FSMSystem");
+  InstallLootSystems(registry);
+  InstallResultSystems(registry);
+  registry.Register<IdleMapSystem>("IdleMapSystem");
+  registry.Register<IdleResSystem>("IdleResSystem");
   InstallSkillSystems(registry);
 }
 

@@ -5,6 +5,7 @@
 #include "battle/bullet/process/BuiltInBulletProcesses.h"
 #include "battle/core/ProcessRegistry.h"
 #include "battle/graph/FSMProcesses.h"
+#include "battle/loot/ItemProcesses.h"
 #include "battle/skill/process/BuiltInSkillProcesses.h"
 
 namespace battle {
@@ -12,6 +13,7 @@ namespace battle {
 void InstallBuiltInProcesses(ProcessRegistry& registry) {
   InstallBuffProcesses(registry);
   InstallGraphProcesses(registry);
+  InstallItemProcesses(registry);
   InstallSkillProcesses(registry);
   InstallBulletProcesses(registry);
 }

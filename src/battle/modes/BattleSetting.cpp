@@ -26,6 +26,13 @@ void BattleSettingServices::Install(std::shared_ptr<BattleSettingServices> servi
       services ? std::move(services) : std::make_shared<BattleSettingServices>();
 }
 
+const pbproto::HeroInfo* BattleSettingServices::GetHeroInfo(core::GameAgent* agent, const std::string& uid) {
+  for (const pbproto::HeroInfo* hero : GetHeroList(agent)) {
+    if (hero && hero->HeroUid == uid) return hero;
+  }
+  return nullptr;
+}
+
 std::int32_t BattleSetting::GetBaseInitBuildCount(BattleWorld& world) { return world.map.initBuildCount; }
 
 void BattleSetting::OnExit(BattleWorld& world) {

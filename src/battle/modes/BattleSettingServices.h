@@ -10,7 +10,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,18 @@ class GameAgent;
 
 namespace battle {
 
+// The modes whose battles can challenge again by themselves.
+enum class AutoChallengeMode : std::int32_t { Chapter = 0, Tower = 1, DailyDungeon = 2 };
+
+// The glacier fight the server keeps from one battle to the next.
+struct GlacierBattleInfo {
+  // The wall's HP share in ten-thousandths.
+  std::int32_t Health = 10000;
+  std::int32_t PlayerLevel = 0;
+  float PlayerExp = 0;
+  std::int32_t SkillBuildCount = 0;
+};
+
 class BattleSettingServices {
  public:
   virtual ~BattleSettingServices() = default;
@@ -36,6 +50,48 @@ class BattleSettingServices {
   virtual void EnterHomeScene() {}
   // Through the default agent's hero data.
   virtual void SendHeroRequest(const pbproto::HeroSeatSetRequest& request) {}
+
+  // ---- the modes' own state and screens ----
+  // A hero of the player by uid, or none. Default: the hero list's entry with that uid.
+  virtual const pbproto::HeroInfo* GetHeroInfo(core::GameAgent* agent, const std::string& uid);
+  // The uid list of a saved line-up plan; none when the plan or its list is missing.
+  virtual std::optional<std::vector<std::string>> GetPlanHeroUids(core::GameAgent* agent, std::int32_t plan) {
+    return std::nullopt;
+  }
+  // AdditionHelper.GetAdditionValue(agent, type, 0).
+  virtual double GetAdditionValue(core::GameAgent* agent, std::int32_t type) { return 0; }
+  virtual bool GetAutoChallenge(AutoChallengeMode mode) { return false; }
+  virtual void SetAutoChallenge(AutoChallengeMode mode, bool on) {}
+  virtual std::int32_t GetFailTime(AutoChallengeMode mode) { return 0; }
+  virtual void SetFailTime(AutoChallengeMode mode, std::int32_t failTime) {}
+  // ChapterHelper.CheckAutoChallenge and ResetClickBattle.
+  virtual void CheckChapterAutoChallenge() {}
+  virtual void ResetClickBattle() {}
+  // The last game speed the player may choose (AdditionHelper.SpeedList's last entry). Default: 1.
+  virtual float GetMaxSpeed() { return 1; }
+  // Shows the SystemTip text of a key (the key itself without a row); not awaited.
+  virtual void ShowTip(const std::string& key) {}
+  // Once "MainDialog" is visible, opens system jump `jumpId`; not awaited.
+  virtual void JumpWhenMainDialogVisible(std::int32_t jumpId) {}
+  // The BossType of the ClanBossSeason row of a season; none when the row is missing.
+  virtual std::optional<std::int32_t> GetClanBossType(std::int32_t season) { return std::nullopt; }
+  // The race of today's temple.
+  virtual std::int32_t GetTodayTempleRace() { return 0; }
+  virtual GlacierBattleInfo GetGlacierBattleInfo() { return {}; }
+
+  // ---- auto battle ----
+  // Per-user device storage (UserLocalStorageHelper, validity Permanent). Default: reads give the default.
+  virtual std::int32_t GetUserInt(const std::string& key, std::int32_t defaultValue) { return defaultValue; }
+  virtual void SetUserInt(const std::string& key, std::int32_t value) {}
+  virtual void SaveUser() {}
+  // SystemUnlockHelper.CheckUnlock(agent, AutoBattle) without its tip. Default: unlocked.
+  virtual bool IsAutoBattleUnlocked() { return true; }
+  // The ID of the VIP-addition row that grants auto battle, or none; and the player's VIP level.
+  virtual std::optional<std::int32_t> GetAutoBattleVipId() { return std::nullopt; }
+  virtual std::int32_t GetVipLevel() { return 0; }
+  // The lock tip (the unlock condition, with the VIP level when a row grants it).
+  virtual void ShowAutoBattleLockTip(std::optional<std::int32_t> vipId) {}
+  virtual void TrackEvent(const std::string& name, const std::map<std::string, std::string>& properties) {}
 
   static BattleSettingServices& Current();
   // Null puts the neutral services back.

@@ -42,6 +42,11 @@ class InMemoryBattleTables final : public IBattleTables {
   InMemoryBattleTables& Add(BattleLevelRow row) { return Put(battleLevels_, std::move(row)); }
   InMemoryBattleTables& Add(HeroRow row) { return Put(heroes_, std::move(row)); }
   InMemoryBattleTables& Add(SkinRow row) { return Put(skins_, std::move(row)); }
+  // Appends a row to its loot group (groups keep the order rows were added in).
+  InMemoryBattleTables& Add(LootRow row) {
+    loots_[row.ID].push_back(row);
+    return *this;
+  }
   // The map row of `mapId` gets these wave rows (the map must have been added).
   InMemoryBattleTables& SetWaves(std::int32_t mapId, std::vector<MapWaveRow> rows);
 
@@ -65,6 +70,14 @@ class InMemoryBattleTables final : public IBattleTables {
   const BattleLevelRow* GetBattleLevel(std::int32_t id) const override { return Find(battleLevels_, id); }
   const HeroRow* GetHero(std::int32_t id) const override { return Find(heroes_, id); }
   const SkinRow* GetSkin(std::int32_t id) const override { return Find(skins_, id); }
+  std::vector<const LootRow*> GetLoot(std::int64_t id) const override {
+    std::vector<const LootRow*> rows;
+    const auto it = loots_.find(id);
+    if (it != loots_.end()) {
+      for (const LootRow& row : it->second) rows.push_back(&row);
+    }
+    return rows;
+  }
   std::vector<const SkillBuildRow*> GetSkillBuildRows() const override;
   const std::vector<float>* GetSkinShootPoint(std::int32_t skin, std::int32_t skillId) const override {
     const auto it = skinShootPoints_.find(std::make_pair(skin, skillId));
@@ -117,6 +130,7 @@ class InMemoryBattleTables final : public IBattleTables {
   std::map<std::int32_t, BattleLevelRow> battleLevels_;
   std::map<std::int32_t, HeroRow> heroes_;
   std::map<std::int32_t, SkinRow> skins_;
+  std::map<std::int64_t, std::vector<LootRow>> loots_;
 };
 
 }  // namespace battle::testkit

@@ -8,6 +8,8 @@
 #include "battle/core/Processes.h"
 #include "battle/graph/BattleGraphEvents.h"
 #include "battle/graph/FSMBatHelper.h"
+#include "battle/loot/InstallLoot.h"
+#include "battle/result/InstallResult.h"
 #include "battle/skill/SkillHelper.h"
 #include "battle/units/ModelHelper.h"
 #include "battle/units/UnitServices.h"
@@ -31,6 +33,8 @@ UnitServices WithBuffRules() {
   services.AddBuffs = [](BattleWorld& world, Actor& owner, const std::vector<std::int32_t>& ids, float duration) {
     BuffHelper::AddBuff(world, owner, &ids, 0, nullptr, duration);
   };
+  InstallLootServices(services);
+  InstallResultServices(services);
   return services;
 }
 

@@ -1,0 +1,35 @@
+#include "battle/loot/InstallLoot.h"
+
+#include "battle/core/BattleHooks.h"
+#include "battle/core/BattleSystemRegistry.h"
+#include "battle/core/BattleWorld.h"
+#include "battle/loot/DropCollectionSystem.h"
+#include "battle/loot/LootHelper.h"
+#include "battle/loot/LootPosHelper.h"
+#include "battle/result/BattleVerifier.h"
+#include "battle/units/UnitServices.h"
+#include "net/messages/battle.pb.h"
+
+namespace battle {
+
+void InstallLootSystems(BattleSystemRegistry& registry) {
+  registry.Register<DropCollectionSystem>("DropCollectionSystem");
+  registry.Register<ItemLootSystem>("ItemLootSystem");
+}
+
+void InstallLootHooks(BattleHooks& hooks) {
+  hooks.ParseMapDropStr = [](BattleWorld& world, const std::vector<pbproto::BattleDropRule>& rules, std::int32_t mapId,
+                             std::int32_t type) { return LootHelper::ParseMapDropStr(world, rules, mapId, type); };
+}
+
+void InstallLootServices(UnitServices& services) {
+  services.MakeLoot = [](BattleWorld& world, NpcEntity& npc) {
+    LootPosHelper::MakeLoot(world, npc, world.verifier ? &world.verifier->tempDropItemList : nullptr);
+  };
+  services.SetJumpStyle2Param = [](BattleWorld& world, NpcEntity& e, platform::Vector3 from, platform::Vector3 to,
+                                   std::int32_t style) {
+    LootPosHelper::SetJumpStyle2Param(world, e, from, to, style);
+  };
+}
+
+}  // namespace battle

@@ -1,0 +1,323 @@
+#include "battle/modes/ModeBattleSettings.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battle/core/BattleInitData.h"
+#include "battle/core/BattleParts.h"
+#include "battle/core/BattleWorld.h"
+#include "battle/modes/SnakeBuildData.h"
+#include "core/Log.h"
+#include "net/messages/battle.pb.h"
+#include "net/messages/hero.pb.h"
+
+namespace battle {
+
+namespace detail_ModeBattleSettings {
+
+constexpr std::int32_t kAdditionTrailRougeExtra = 407;
+constexpr std::int32_t kAdditionTempleRogueExtraRound = 436;
+constexpr std::int32_t kClanBossTypeSnake = 1;
+
+BattleSettingServices& ModeServices() { return BattleSettingServices::Current(); }
+
+std::int32_t Addition(std::int32_t type) {
+  return static_cast<std::int32_t>(ModeServices().GetAdditionValue(nullptr, type));
+}
+
+// Auto battle on with the stored choices, at the fastest speed the player may choose.
+void AutoChallengeStart(BattleWorld& world, AutoChallengeMode mode, bool fastest) {
+  if (!ModeServices().GetAutoChallenge(mode)) return;
+  if (world.autoBattleData) world.autoBattleData->TurnOn();
+  if (fastest) world.speed = ModeServices().GetMaxSpeed();
+}
+
+// Counts a loss of an auto-challenge; the second loss in a row turns it off.
+void CountLoss(BattleWorld& world, AutoChallengeMode mode) {
+  BattleSettingServices& s = ModeServices();
+  if (world.result == -1 && s.GetAutoChallenge(mode)) {
+    const std::int32_t fails = s.GetFailTime(mode) + 1;
+    s.SetFailTime(mode, fails);
+    if (fails > 1) {
+      s.SetFailTime(mode, 0);
+      s.SetAutoChallenge(mode, false);
+      s.ShowTip("DailyDungeonTurnOffAutoChallengeWhenFail");
+    }
+  } else {
+    s.SetFailTime(mode, 0);
+  }
+}
+
+void HomeAndJump(std::int32_t jumpId) {
+  ModeServices().EnterHomeScene();
+  ModeServices().JumpWhenMainDialogVisible(jumpId);
+}
+
+}  // namespace detail_ModeBattleSettings
+
+// ---- plan line-ups ----
+
+std::vector<const pbproto::HeroInfo*> PlanLineUp::GetSeatedHeroes(BattleSetting& base, core::GameAgent* agent,
+                                                                  std::int32_t plan, std::int32_t param) {
+  const auto uids = detail_ModeBattleSettings::ModeServices().GetPlanHeroUids(agent, plan);
+  if (!uids || uids->empty()) return base.BattleSetting::GetSeatedHeroes(agent, param);
+  std::vector<const pbproto::HeroInfo*> heroes;
+  for (const std::string& uid : *uids) {
+    if (const pbproto::HeroInfo* hero = detail_ModeBattleSettings::ModeServices().GetHeroInfo(agent, uid))
+      heroes.push_back(hero);
+  }
+  return heroes;
+}
+
+const pbproto::HeroInfo* PlanLineUp::GetSeatedHero(core::GameAgent* agent, std::int32_t plan, std::int32_t heroId) {
+  const auto uids = detail_ModeBattleSettings::ModeServices().GetPlanHeroUids(agent, plan);
+  if (!uids) return nullptr;
+  for (const std::string& uid : *uids) {
+    const pbproto::HeroInfo* hero = detail_ModeBattleSettings::ModeServices().GetHeroInfo(agent, uid);
+    if (hero && hero->HeroID == heroId) return hero;
+  }
+  return nullptr;
+}
+
+const pbproto::HeroInfo* PlanLineUp::GetHeroBySeatID(core::GameAgent* agent, std::int32_t plan, std::int32_t seatID) {
+  const auto uids = detail_ModeBattleSettings::ModeServices().GetPlanHeroUids(agent, plan);
+  if (!uids) return nullptr;
+  const std::int32_t index = seatID - 1;
+  if (index < 0 || index >= static_cast<std::int32_t>(uids->size())) return nullptr;
+  return detail_ModeBattleSettings::ModeServices().GetHeroInfo(agent, (*uids)[static_cast<std::size_t>(index)]);
+}
+
+// ---- section and hard section ----
+
+pbproto::BattleType BattleSectionSetting::GetBattleType() const { return pbproto::BattleType::BattleSection; }
+pbproto::BattleType BattleHardSectionSetting::GetBattleType() const { return pbproto::BattleType::BattleHardSection; }
+
+void BattleSectionSetting::InitWorld(BattleWorld& world, const BattleInitData&) {
+  detail_ModeBattleSettings::AutoChallengeStart(world, AutoChallengeMode::Chapter, true);
+}
+
+bool BattleSectionSetting::IsAutoNext(BattleWorld&) {
+  return detail_ModeBattleSettings::ModeServices().GetAutoChallenge(AutoChallengeMode::Chapter);
+}
+
+void BattleSectionSetting::InterruptAutoNext(BattleWorld&) {
+  if (!detail_ModeBattleSettings::ModeServices().GetAutoChallenge(AutoChallengeMode::Chapter)) return;
+  detail_ModeBattleSettings::ModeServices().SetAutoChallenge(AutoChallengeMode::Chapter, false);
+  detail_ModeBattleSettings::ModeServices().ShowTip("BreakAutoBattleTips");
+}
+
+void BattleSectionSetting::OnExit(BattleWorld& world) {
+  detail_ModeBattleSettings::CountLoss(world, AutoChallengeMode::Chapter);
+  if (detail_ModeBattleSettings::ModeServices().GetAutoChallenge(AutoChallengeMode::Chapter))
+    detail_ModeBattleSettings::ModeServices().CheckChapterAutoChallenge();
+  detail_ModeBattleSettings::ModeServices().ResetClickBattle();
+  detail_ModeBattleSettings::ModeServices().EnterHomeScene();
+}
+
+// ---- trial ----
+
+pbproto::BattleType BattleTrialSetting::GetBattleType() const { return pbproto::BattleType::BattleTrial; }
+
+bool BattleTrialSetting::world_IsInitBuild(BattleWorld& world) { return world.IsInitBuild(); }
+
+void BattleTrialSetting::InitWorld(BattleWorld& world, const BattleInitData&) {
+  detail_ModeBattleSettings::AutoChallengeStart(world, AutoChallengeMode::Tower, true);
+}
+
+std::int32_t BattleTrialSetting::GetBaseInitBuildCount(BattleWorld& world) { return world.Params().TrailBaseNum; }
+
+std::int32_t BattleTrialSetting::GetInitBuildCountAdd(BattleWorld&) {
+  return detail_ModeBattleSettings::Addition(detail_ModeBattleSettings::kAdditionTrailRougeExtra);
+}
+
+bool BattleTrialSetting::IsAutoNext(BattleWorld&) {
+  return detail_ModeBattleSettings::ModeServices().GetAutoChallenge(AutoChallengeMode::Tower);
+}
+
+void BattleTrialSetting::InterruptAutoNext(BattleWorld&) {
+  if (!detail_ModeBattleSettings::ModeServices().GetAutoChallenge(AutoChallengeMode::Tower)) return;
+  detail_ModeBattleSettings::ModeServices().SetAutoChallenge(AutoChallengeMode::Tower, false);
+  detail_ModeBattleSettings::ModeServices().ShowTip("BreakTowerAutoBattleTips");
+}
+
+void BattleTrialSetting::OnExit(BattleWorld& world) {
+  detail_ModeBattleSettings::CountLoss(world, AutoChallengeMode::Tower);
+  detail_ModeBattleSettings::HomeAndJump(6);
+}
+
+std::vector<const pbproto::HeroInfo*> BattleTrialSetting::GetSeatedHeroes(core::GameAgent* agent, std::int32_t param) {
+  return PlanLineUp::GetSeatedHeroes(*this, agent, static_cast<std::int32_t>(PlanDefine::PlanDefineTrial), param);
+}
+const pbproto::HeroInfo* BattleTrialSetting::GetSeatedHero(core::GameAgent* agent, std::int32_t heroId) {
+  return PlanLineUp::GetSeatedHero(agent, static_cast<std::int32_t>(PlanDefine::PlanDefineTrial), heroId);
+}
+const pbproto::HeroInfo* BattleTrialSetting::GetHeroBySeatID(core::GameAgent* agent, std::int32_t seatID) {
+  return PlanLineUp::GetHeroBySeatID(agent, static_cast<std::int32_t>(PlanDefine::PlanDefineTrial), seatID);
+}
+
+// ---- clan boss ----
+
+pbproto::BattleType BattleSnakeSetting::GetBattleType() const { return pbproto::BattleType::BattleSnake; }
+
+void BattleSnakeSetting::InitWorld(BattleWorld& world, const BattleInitData& initData) {
+  const std::int32_t season = initData.clanBossInfo.season;
+  const std::optional<std::int32_t> bossType = detail_ModeBattleSettings::ModeServices().GetClanBossType(season);
+  if (!bossType) {
+    core::Log::Error("[BattleSnakeSetting] no ClanBossSeason row for season " + std::to_string(season) +
+                     "; the clan boss battle cannot start");
+    detail_ModeBattleSettings::ModeServices().ShowTip("ClanBossSeasonMissing");
+    world.abandon = true;
+    return;
+  }
+  if (*bossType == detail_ModeBattleSettings::kClanBossTypeSnake) {
+    const platform::Vector3 wall = world.player().actor.body.pos;
+    world.clanBossBuildData = std::make_shared<SnakeBuildData>(world, wall.x, wall.y, initData.clanBossInfo);
+  } else {
+    world.clanBossBuildData = std::make_shared<ClanBossBuildData>();
+  }
+}
+
+void BattleSnakeSetting::OnExit(BattleWorld&) { detail_ModeBattleSettings::HomeAndJump(34); }
+
+std::vector<const pbproto::HeroInfo*> BattleSnakeSetting::GetSeatedHeroes(core::GameAgent* agent, std::int32_t param) {
+  return PlanLineUp::GetSeatedHeroes(*this, agent, static_cast<std::int32_t>(PlanDefine::PlanDefineClanBoss), param);
+}
+const pbproto::HeroInfo* BattleSnakeSetting::GetSeatedHero(core::GameAgent* agent, std::int32_t heroId) {
+  return PlanLineUp::GetSeatedHero(agent, static_cast<std::int32_t>(PlanDefine::PlanDefineClanBoss), heroId);
+}
+const pbproto::HeroInfo* BattleSnakeSetting::GetHeroBySeatID(core::GameAgent* agent, std::int32_t seatID) {
+  return PlanLineUp::GetHeroBySeatID(agent, static_cast<std::int32_t>(PlanDefine::PlanDefineClanBoss), seatID);
+}
+
+// ---- daily dungeon ----
+
+pbproto::BattleType BattleDailySectionSetting::GetBattleType() const { return pbproto::BattleType::BattleDailySection; }
+
+void BattleDailySectionSetting::InitWorld(BattleWorld& world, const BattleInitData&) {
+  detail_ModeBattleSettings::AutoChallengeStart(world, AutoChallengeMode::DailyDungeon, false);
+}
+
+std::int32_t BattleDailySectionSetting::GetBaseInitBuildCount(BattleWorld& world) {
+  return world.Params().DailyDungeonBaseNum;
+}
+bool BattleDailySectionSetting::IsChoose2From4(BattleWorld& world) { return world.IsInitBuild(); }
+std::int32_t BattleDailySectionSetting::GetBuildSkillCardsCount(BattleWorld& world) {
+  return world.IsInitBuild() ? 4 : 3;
+}
+
+bool BattleDailySectionSetting::IsAutoNext(BattleWorld& world) {
+  return world.result == 1 &&
+         detail_ModeBattleSettings::ModeServices().GetAutoChallenge(AutoChallengeMode::DailyDungeon);
+}
+
+void BattleDailySectionSetting::OnExit(BattleWorld& world) {
+  if (world.result == -1 &&
+      detail_ModeBattleSettings::ModeServices().GetAutoChallenge(AutoChallengeMode::DailyDungeon)) {
+    detail_ModeBattleSettings::ModeServices().SetAutoChallenge(AutoChallengeMode::DailyDungeon, false);
+    detail_ModeBattleSettings::ModeServices().ShowTip("DailyDungeonTurnOffAutoChallengeWhenFail");
+  }
+  detail_ModeBattleSettings::HomeAndJump(28);
+}
+
+// ---- hero test ----
+
+pbproto::BattleType BattleHeroTestSetting::GetBattleType() const { return pbproto::BattleType::BattleHeroTest; }
+void BattleHeroTestSetting::OnExit(BattleWorld&) { detail_ModeBattleSettings::HomeAndJump(33); }
+
+// ---- glacier ----
+
+pbproto::BattleType BattleGlacierSetting::GetBattleType() const { return pbproto::BattleType::BattleGlacier; }
+
+void BattleGlacierSetting::InitData(BattleInitData& initData) {
+  const std::int32_t revive = BattleClientParameters::Current().ReviveSkillID;
+  if (std::find(initData.skillList.begin(), initData.skillList.end(), revive) == initData.skillList.end()) {
+    initData.skillList.push_back(revive);
+  }
+  initData.playerHPPercent = detail_ModeBattleSettings::ModeServices().GetGlacierBattleInfo().Health / 10000.0;
+  initData.reviveAdNum = BattleClientParameters::Current().GlacierReviveAdNum;
+}
+
+std::int32_t BattleGlacierSetting::GetBaseInitBuildCount(BattleWorld&) {
+  return detail_ModeBattleSettings::ModeServices().GetGlacierBattleInfo().SkillBuildCount;
+}
+
+void BattleGlacierSetting::OnExit(BattleWorld&) { detail_ModeBattleSettings::HomeAndJump(36); }
+
+std::vector<const pbproto::HeroInfo*> BattleGlacierSetting::GetSeatedHeroes(core::GameAgent* agent, std::int32_t) {
+  // The glacier fights only with its own plan's heroes, in seat order.
+  const auto uids = detail_ModeBattleSettings::ModeServices().GetPlanHeroUids(
+      agent, static_cast<std::int32_t>(PlanDefine::PlanDefineGlacier));
+  std::vector<const pbproto::HeroInfo*> heroes;
+  if (!uids) return heroes;
+  for (const std::string& uid : *uids) {
+    if (const pbproto::HeroInfo* hero = detail_ModeBattleSettings::ModeServices().GetHeroInfo(agent, uid))
+      heroes.push_back(hero);
+  }
+  std::stable_sort(heroes.begin(), heroes.end(),
+                   [](const pbproto::HeroInfo* a, const pbproto::HeroInfo* b) { return a->Seat < b->Seat; });
+  return heroes;
+}
+const pbproto::HeroInfo* BattleGlacierSetting::GetSeatedHero(core::GameAgent* agent, std::int32_t heroId) {
+  return PlanLineUp::GetSeatedHero(agent, static_cast<std::int32_t>(PlanDefine::PlanDefineGlacier), heroId);
+}
+const pbproto::HeroInfo* BattleGlacierSetting::GetHeroBySeatID(core::GameAgent* agent, std::int32_t seatID) {
+  return PlanLineUp::GetHeroBySeatID(agent, static_cast<std::int32_t>(PlanDefine::PlanDefineGlacier), seatID);
+}
+
+// ---- temple ----
+
+pbproto::BattleType BattleTempleSetting::GetBattleType() const { return pbproto::BattleType::BattleTemple; }
+
+std::optional<std::int32_t> BattleTempleSetting::GetGroupType(std::int32_t race) {
+  switch (race) {
+    case 1:
+      return static_cast<std::int32_t>(PlanDefine::PlanDefineTempleWater);
+    case 2:
+      return static_cast<std::int32_t>(PlanDefine::PlanDefineTempleFire);
+    case 3:
+      return static_cast<std::int32_t>(PlanDefine::PlanDefineTempleWood);
+    case 4:
+      return static_cast<std::int32_t>(PlanDefine::PlanDefineTempleLight);
+    case 5:
+      return static_cast<std::int32_t>(PlanDefine::PlanDefineTempleDark);
+    default:
+      return std::nullopt;
+  }
+}
+
+std::int32_t BattleTempleSetting::GetBaseInitBuildCount(BattleWorld& world) { return world.Params().TempleBaseNum; }
+std::int32_t BattleTempleSetting::GetInitBuildCountAdd(BattleWorld&) {
+  return detail_ModeBattleSettings::Addition(detail_ModeBattleSettings::kAdditionTempleRogueExtraRound);
+}
+bool BattleTempleSetting::IsChoose2From4(BattleWorld& world) { return world.IsInitBuild(); }
+std::int32_t BattleTempleSetting::GetBuildSkillCardsCount(BattleWorld& world) { return world.IsInitBuild() ? 4 : 3; }
+
+void BattleTempleSetting::OnExit(BattleWorld& world) {
+  detail_ModeBattleSettings::ModeServices().EnterHomeScene();
+  const std::int32_t race = world.battleParam2;
+  detail_ModeBattleSettings::ModeServices().JumpWhenMainDialogVisible(
+      detail_ModeBattleSettings::ModeServices().GetTodayTempleRace() == race ? 107 + race : 107);
+}
+
+std::vector<const pbproto::HeroInfo*> BattleTempleSetting::GetSeatedHeroes(core::GameAgent* agent, std::int32_t param) {
+  const std::optional<std::int32_t> plan = GetGroupType(param);
+  if (!plan) {
+    core::Log::Error("[BattleTempleSetting] temple race " + std::to_string(param) + " is outside 1 to 5; no line-up");
+    return {};
+  }
+  return PlanLineUp::GetSeatedHeroes(*this, agent, *plan, param);
+}
+
+// ---- grid room and mini-game hero test ----
+
+pbproto::BattleType BattleEvilSetting::GetBattleType() const { return pbproto::BattleType::BattleEvil; }
+void BattleEvilSetting::OnExit(BattleWorld&) {
+  detail_ModeBattleSettings::HomeAndJump(BattleClientParameters::Current().EvilJumpID);
+}
+
+pbproto::BattleType MiniGameHeroTestSetting::GetBattleType() const {
+  return pbproto::BattleType::BattleMiniGameHeroTest;
+}
+void MiniGameHeroTestSetting::OnExit(BattleWorld&) { detail_ModeBattleSettings::ModeServices().EnterHomeScene(); }
+
+}  // namespace battle
