@@ -5,6 +5,7 @@
 #include "battle/modes/IdleSystems.h"
 #include "battle/testing/BattleWorldBuilder.h"
 #include "battle/testing/TestUnits.h"
+#include "net/messages/battle.pb.h"
 
 namespace battle {
 namespace {
