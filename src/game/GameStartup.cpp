@@ -4,6 +4,8 @@
 #include <mutex>
 #include <optional>
 
+#include "battle/core/BattleManager.h"
+#include "battle/view/ViewModelFactory.h"
 #include "config/ClientParameterTable.h"
 #include "config/TableServices.h"
 #include "config/Tables.h"
@@ -61,6 +63,7 @@
 #include "unlock/SystemUnlockData.h"
 #include "view/scene/AssetHelper.h"
 #include "view/model/ModelRes.h"
+#include "view/model/UIModelBridge.h"
 #include "view/scene/SceneHelper.h"
 #include "view/scene/SceneSwitchHooks.h"
 
@@ -149,6 +152,10 @@ void GameStartup::Install() {
   view::SceneHelper::Install();
   // UI loaders read model resource strings with the display objects' parser.
   view::ModelResHelper::InstallUiParser();
+  // ... and make their display objects through the scene's model-object manager.
+  view::UIModelBridge::Install();
+  // Battles show their units through the battle scene's model-object manager.
+  battle::BattleManager::DefaultSetup().services.display = std::make_shared<battle::ViewModelFactory>();
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

@@ -1,5 +1,7 @@
 #include "ui/UIHelper.h"
 
+#include "ui/UIControlBinding.h"
+
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
@@ -26,6 +28,9 @@ std::string& Clipboard() {
 
 void UIHelper::InstallHooks() {
   UIDialogManager::GetDialogConfig = [](const std::string& name) { return GetConfig(name); };
+  // Effects that designers put into loaders load after every binding (once per process).
+  static const int autoLoadVFX = UIControlBinding::AddCustomDataHandle(&UIHelper::AutoLoadVFX);
+  (void)autoLoadVFX;
 }
 
 void UIHelper::Reset() {

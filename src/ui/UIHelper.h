@@ -30,10 +30,13 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/Timers.h"
 
+#include "platform/engine/Vector.h"
 #include "platform/tasks/Task.h"
+#include "ui/ModelRes.h"
 #include "ui/UIConfig.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIServiceDialogs.h"
+#include "ui/UIModelSource.h"
 #include "ui/UITemplate.h"
 
 namespace ui {
@@ -256,6 +259,44 @@ class UIHelper {
                                          std::vector<std::string> actions = {});
   // No actions: "idle" looping; otherwise every non-empty action in order, the last one looping.
   static void PlayAction(platform::GLoader3D* loader, const std::vector<std::string>& actions);
+
+  // ---- Display objects and effects in 3D-content loaders ----
+  // Makes the display object of a model resource string through the scene's
+  // manager and shows it in the loader once it has loaded; onLoadCompleted
+  // gets the object. An empty string clears the loader; the same string twice
+  // loads once; scale (when above 0 and not 1) multiplies the resource's own.
+  // An object that arrives after the loader was disposed or given another
+  // resource goes back to the manager.
+  static void LoadModelObject(platform::GLoader3D* loader, const std::string& rawRes, float scale = 1,
+                              std::function<void(const std::shared_ptr<IUIModelObject>&)> onLoadCompleted = {},
+                              std::vector<std::string> actions = {});
+  // The same for effects, at the resource's own scale; with cache the manager
+  // keeps the effect's instance when the loader lets it go.
+  static void LoadVFX(platform::GLoader3D* loader, const std::string& rawRes, bool cache = true, float scale = 1,
+                      std::function<void()> onLoadCompleted = {});
+  // A display object made outside any loader, yielded at (0, 0, 0) once its
+  // loading has ended (also when it failed); none without a manager or for a
+  // string that does not parse. The caller owns it.
+  static platform::Task<std::shared_ptr<IUIModelObject>> WaitLoadModel(std::string rawRes, float scale = 1);
+  // Puts a loaded engine object into the loader, owned there by a VFXHandle.
+  static void SetLoader(platform::GLoader3D* loader, platform::GameObject* go, std::shared_ptr<IUIModelObject> obj,
+                        bool cache, float scale, platform::Vector2 posOffset);
+
+  // ---- Effects from the designers' custom data ----
+  // Each live 3D-content loader with a custom data text loads it (bound controls).
+  static void AutoLoadVFX(const std::vector<platform::GObject*>& controls);
+  // Empty rawRes hides the loader; otherwise shows it and loads rawRes at the next update.
+  static void StartLoadVFX(platform::GLoader3D* loader, const std::string& rawRes);
+  static void StartLoadAllVFXs(platform::GComponent* component);
+  // The loader's effect-load function: its raw resource (else its custom data)
+  // as a skeleton or an effect; nothing for a hidden loader or one that holds it.
+  static void InternalLoad(platform::GLoader3D* loader);
+
+  // ---- Geometry ----
+  static platform::Vector2 GetLocalCenter(const platform::GObject& obj);
+  static platform::Vector2 GetLocalPos(const platform::GObject& obj, platform::Vector2 pivot);
+  // Bounds included; an object whose pivot is its anchor is refused (logged, false).
+  static bool ContainsPos(const platform::GObject& obj, platform::Vector2 pos);
 
   // ---- Input ----
   // Sets the stage-wide input switch (true blocks touches on UI). With value

@@ -32,6 +32,15 @@ class IModelObject {
   virtual IModelObjectFactory* Factory() const = 0;
 };
 
+// Offered by display objects that play named animations (frame sequences,
+// skeletons, models): the speed of one animation, kept and applied at once
+// when it is playing. Found on an object by dynamic_cast.
+class ISpriteBody {
+ public:
+  virtual ~ISpriteBody() = default;
+  virtual void SetTimeScale(const std::string& animName, float speed) = 0;
+};
+
 class IModelObjectFactory {
  public:
   virtual ~IModelObjectFactory() = default;

@@ -1,5 +1,7 @@
 #include "battle/graph/TaskRegistry.h"
 
+#include "battle/graph/tasks/GraphTasks.h"
+
 namespace battle::graph {
 
 void TaskRegistry::RegisterAction(std::string typeName, ActionFactory make) {
@@ -30,6 +32,7 @@ TaskRegistry& TaskRegistry::Installed() {
   static TaskRegistry registry = [] {
     TaskRegistry r;
     InstallBuiltInGraphTasks(r);
+    battle::tasks::InstallBattleGraphTasks(r);
     return r;
   }();
   return registry;

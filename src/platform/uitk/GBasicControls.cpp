@@ -1,9 +1,13 @@
 #include "platform/uitk/GBasicControls.h"
 
 #include "platform/assets/AssetHandle.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/LayerMask.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/uitk/Timers.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/uitk/RichText.h"
 #include "platform/uitk/UIPackage.h"
@@ -107,6 +111,7 @@ void GLoader::Dispose() {
 
 GLoader3D::~GLoader3D() {
   if (skeletonHandle_) skeletonHandle_->Release();
+  DisposeWrap();
 }
 
 void GLoader3D::Dispose() {
@@ -122,6 +127,7 @@ bool GLoader3D::TrySetResource(const std::string& resource) {
 }
 
 void GLoader3D::Clear() {
+  DisposeWrap();
   animation_.reset();
   if (skeletonHandle_) skeletonHandle_->Release();
   skeletonHandle_.reset();
@@ -135,12 +141,60 @@ void GLoader3D::ResetState() {
 
 void GLoader3D::SetSkeleton(std::shared_ptr<SkeletonAnimation> animation, std::shared_ptr<AssetHandle> handle,
                             float scale, bool cloneMaterial) {
+  DisposeWrap();
   if (skeletonHandle_ && skeletonHandle_ != handle) skeletonHandle_->Release();
   animation_ = std::move(animation);
   skeletonHandle_ = std::move(handle);
   scale_ = scale;
   cloneMaterial_ = cloneMaterial;
   state_ = LoadState::Loaded;
+}
+
+void GLoader3D::DisposeWrap() {
+  // Taken first: the owner's Dispose may reach back into this loader.
+  std::unique_ptr<ILoader3DOwner> owner = std::move(wrapOwner_);
+  wrapTarget_.Reset();
+  wrapCache_ = false;
+  if (owner) owner->Dispose();
+}
+
+void GLoader3D::SetWrapTarget(GameObject* target, std::unique_ptr<ILoader3DOwner> owner, bool cloneMaterial,
+                              bool cache) {
+  DisposeWrap();
+  animation_.reset();
+  if (skeletonHandle_) skeletonHandle_->Release();
+  skeletonHandle_.reset();
+  wrapTarget_ = target;
+  wrapOwner_ = std::move(owner);
+  cloneMaterial_ = cloneMaterial;
+  wrapCache_ = cache;
+  if (target) {
+    state_ = LoadState::Loaded;
+    const int uiLayer = LayerMask::NameToLayer("UI");
+    std::vector<Transform*> pending{&target->GetTransform()};
+    while (!pending.empty()) {
+      Transform* t = pending.back();
+      pending.pop_back();
+      t->GetGameObject().SetLayer(uiLayer);
+      for (int i = 0; i < t->ChildCount(); ++i) pending.push_back(t->GetChild(i));
+    }
+  }
+}
+
+GameObject* GLoader3D::WrapTarget() const { return wrapTarget_.Get(); }
+
+void GLoader3D::TriggerEffectLoad() {
+  if (!effectLoad_ || effectLoadPending_ || IsDisposed()) return;
+  effectLoadPending_ = true;
+  std::weak_ptr<GObject> weak = weak_from_this();
+  Timers::CallLater(0, [weak] {
+    auto self = std::dynamic_pointer_cast<GLoader3D>(weak.lock());
+    if (!self) return;
+    self->effectLoadPending_ = false;
+    if (self->IsDisposed() || !self->effectLoad_) return;
+    auto load = self->effectLoad_;  // the function may replace itself
+    load(self.get());
+  });
 }
 
 bool GLoader3D::AnimationActive() const { return animation_ && animation_->active; }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Object.h"
 #include "platform/uitk/GObject.h"
 #include "platform/uitk/Stage.h"
 
@@ -20,6 +21,14 @@ namespace platform {
 
 class SkeletonAnimation;
 class AssetHandle;
+class GameObject;
+
+// What a 3D loader disposes when its wrapped engine object is replaced or cleared.
+class ILoader3DOwner {
+ public:
+  virtual ~ILoader3DOwner() = default;
+  virtual void Dispose() = 0;
+};
 
 // `obj` as a T, or null (also for null).
 template <class T>
@@ -211,7 +220,22 @@ class GLoader3D : public GObject {
   bool AnimationActive() const;
   void SetAnimationActive(bool on);
 
+  // An engine object shown as the content, with the owner the loader disposes
+  // when the content is replaced or cleared (also on the loader's own dispose).
+  // The object goes to the "UI" layer with its children; the state becomes Loaded.
+  void SetWrapTarget(GameObject* target, std::unique_ptr<ILoader3DOwner> owner, bool cloneMaterial, bool cache);
+  GameObject* WrapTarget() const;
+  bool WrapCache() const { return wrapCache_; }
+
+  // The effect-load function; TriggerEffectLoad runs it at the next display
+  // update (the next frame), once however often it was triggered meanwhile.
+  void SetEffectLoad(std::function<void(GLoader3D*)> load) { effectLoad_ = std::move(load); }
+  bool HasEffectLoad() const { return static_cast<bool>(effectLoad_); }
+  void TriggerEffectLoad();
+
  private:
+  void DisposeWrap();
+
   std::string url_;
   LoadState state_ = LoadState::None;
   float scale_ = 1;
@@ -220,6 +244,11 @@ class GLoader3D : public GObject {
   std::shared_ptr<SkeletonAnimation> animation_;
   std::shared_ptr<AssetHandle> skeletonHandle_;
   bool cloneMaterial_ = false;
+  Ref<GameObject> wrapTarget_;
+  std::unique_ptr<ILoader3DOwner> wrapOwner_;
+  bool wrapCache_ = false;
+  std::function<void(GLoader3D*)> effectLoad_;
+  bool effectLoadPending_ = false;
 };
 
 }  // namespace platform

@@ -16,6 +16,30 @@ void GObject::RemoveFromParent() {
   if (parent_) parent_->RemoveChild(this);
 }
 
+void GObject::StartDrag(int touchId) {
+  if (!draggable_ || disposed_) return;
+  dragging_ = true;
+  dragTouchId_ = touchId;
+}
+
+void GObject::DragTo(float x, float y) {
+  if (!dragging_) return;
+  SetXY(x, y);
+  EventContext ctx;
+  ctx.sender = ctx.initiator = this;
+  auto keep = weak_from_this().lock();
+  onDragMove_.Call(ctx);
+}
+
+void GObject::EndDrag() {
+  if (!dragging_) return;
+  dragging_ = false;
+  EventContext ctx;
+  ctx.sender = ctx.initiator = this;
+  auto keep = weak_from_this().lock();
+  onDragEnd_.Call(ctx);
+}
+
 void GObject::Dispose() {
   if (disposed_) return;
   disposed_ = true;

@@ -55,6 +55,31 @@ class GObject : public std::enable_shared_from_this<GObject> {
   void SetAlpha(float alpha) { alpha_ = alpha; }
   // Kept at the size of the root it is added under (full-screen panels).
   void MakeFullScreen();
+  // The pivot as a share of the size (0..1 each way); when it is the anchor,
+  // the position names the pivot's point instead of the top-left corner.
+  float PivotX() const { return pivotX_; }
+  float PivotY() const { return pivotY_; }
+  bool PivotAsAnchor() const { return pivotAsAnchor_; }
+  void SetPivot(float x, float y, bool asAnchor = false) { pivotX_ = x; pivotY_ = y; pivotAsAnchor_ = asAnchor; }
+  // Drawn above siblings of a lower order.
+  int SortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  // Dragging: a draggable object follows touch `touchId` from StartDrag; the
+  // touch's moves (DragTo) raise OnDragMove, its end (EndDrag) stops the drag
+  // and raises OnDragEnd; StopDrag stops it without an event.
+  bool Draggable() const { return draggable_; }
+  void SetDraggable(bool on) { draggable_ = on; }
+  void StartDrag(int touchId);
+  void StopDrag() { dragging_ = false; }
+  bool IsDragging() const { return dragging_; }
+  int DragTouchId() const { return dragTouchId_; }
+  void DragTo(float x, float y);
+  void EndDrag();
+  EventListener& OnDragMove() { return onDragMove_; }
+  EventListener& OnDragEnd() { return onDragEnd_; }
+  // The designer's custom data text of the object (empty when none).
+  const std::string& CustomData() const { return customData_; }
+  void SetCustomData(std::string data) { customData_ = std::move(data); }
 
   // The component this object is a child of, or null.
   GComponent* Parent() const { return parent_; }
@@ -87,7 +112,16 @@ class GObject : public std::enable_shared_from_this<GObject> {
   std::shared_ptr<const PackageItem> packageItem_;
   EventListener onClick_;
   EventListener onDrop_;
+  EventListener onDragMove_;
+  EventListener onDragEnd_;
+  int sortingOrder_ = 0;
+  int dragTouchId_ = -1;
+  bool draggable_ = false;
+  bool dragging_ = false;
   float x_ = 0, y_ = 0, width_ = 0, height_ = 0, alpha_ = 1;
+  float pivotX_ = 0, pivotY_ = 0;
+  bool pivotAsAnchor_ = false;
+  std::string customData_;
   bool visible_ = true;
   bool touchable_ = true;
   bool disposed_ = false;

@@ -19,6 +19,13 @@ void Stage::Reset() {
   soundVolume_ = 1;
   clickSoundsPlayed_ = 0;
   touchable_ = true;
+  touches_.clear();
+  touchTarget_.reset();
+}
+
+GObject* Stage::TouchTarget() const {
+  auto target = touchTarget_.lock();
+  return target && !target->IsDisposed() ? target.get() : nullptr;
 }
 
 void Stage::SetSize(float width, float height) {

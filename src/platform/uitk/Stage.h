@@ -7,7 +7,9 @@
 //   platform::Stage::Inst().SetClickSound(std::make_shared<platform::NAudioClip>("click"));
 #pragma once
 
+#include <map>
 #include <memory>
+#include <utility>
 #include <string>
 
 #include "platform/uitk/GObject.h"
@@ -52,6 +54,16 @@ class Stage {
   void PlayClickSound();
   int ClickSoundsPlayed() const { return clickSoundsPlayed_; }
 
+  // Touches (tests place them): the stage position of touch `touchId` (0, 0
+  // for an unknown one) and the object under the current touch, or null.
+  void SetTouchPosition(int touchId, float x, float y) { touches_[touchId] = {x, y}; }
+  std::pair<float, float> TouchPosition(int touchId) const {
+    auto it = touches_.find(touchId);
+    return it == touches_.end() ? std::pair<float, float>{0, 0} : it->second;
+  }
+  void SetTouchTarget(const std::shared_ptr<GObject>& target) { touchTarget_ = target; }
+  GObject* TouchTarget() const;
+
   // The stage camera renders the UI once into the texture.
   void RenderTo(StageTexture& texture) { ++texture.renderCount; }
 
@@ -63,6 +75,8 @@ class Stage {
   float soundVolume_ = 1;
   int clickSoundsPlayed_ = 0;
   bool touchable_ = true;
+  std::map<int, std::pair<float, float>> touches_;
+  std::weak_ptr<GObject> touchTarget_;
 };
 
 }  // namespace platform

@@ -1,0 +1,16 @@
+#include "battle/graph/tasks/GraphTasks.h"
+
+namespace battle::tasks {
+
+void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
+  RegisterActorHPTasks(registry);
+  RegisterPositionTasks(registry);
+  RegisterStatusTasks(registry);
+  RegisterRandomPositionTasks(registry);
+  RegisterBodyTasks(registry);
+  RegisterShieldTasks(registry);
+  RegisterMoveTasks(registry);
+  RegisterFollowTasks(registry);
+}
+
+}  // namespace battle::tasks

@@ -1,0 +1,30 @@
+#include "battle/graph/tasks/testing/TaskGraphs.h"
+
+#include "battle/graph/tasks/GraphTasks.h"
+
+namespace battle::testkit {
+
+Json GameTask(const std::string& name, Json fields) { return Task(tasks::kGraphTaskPrefix + name, std::move(fields)); }
+
+std::unique_ptr<GraphRunner> ActionGraph(const Json& action, std::map<std::string, Json> vars) {
+  return ActionsGraph(std::vector<Json>{action}, std::move(vars));
+}
+
+std::unique_ptr<GraphRunner> ActionsGraph(std::vector<Json> actions, std::map<std::string, Json> vars) {
+  return std::make_unique<GraphRunner>(GraphDoc({ActionState("A", std::move(actions))}, {}, std::move(vars), {{1, "A"}}));
+}
+
+std::unique_ptr<GraphRunner> ConditionGraph(const Json& condition, std::map<std::string, Json> vars) {
+  vars["passed"] = VarDecl("bool", false);
+  Json mark = Task("Taskweave.Tasks.Actions.SetBoolean", {{"boolVariable", Var("passed")}, {"setTo", 1}});
+  return std::make_unique<GraphRunner>(
+      GraphDoc({ActionState("A", {}), ActionState("B", {mark})}, {Transition("A", "B", condition)}, std::move(vars), {{1, "A"}}));
+}
+
+bool ConditionPasses(GraphRunner& run) {
+  run.Set<bool>("passed", false);
+  run.Start(1);
+  return run.Get<bool>("passed");
+}
+
+}  // namespace battle::testkit

@@ -1,0 +1,29 @@
+// One battle graph task in a graph of its own, for tests: an action run once
+// in one state, or a condition that opens the way to a state setting "passed".
+//
+//   auto run = battle::testkit::ActionGraph(battle::testkit::GameTask("GetPos", {{"inUID", Var("u")}, {"outPos", Var("p")}}),
+//                                           {{"u", VarDecl("int", 0)}, {"p", VarDecl("Vector3", Json::array({0, 0, 0}))}});
+//   run->Set<int>("u", uid);
+//   run->Start(1);
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "battle/graph/testing/GraphDocs.h"
+
+namespace battle::testkit {
+
+// A task object of the battle vocabulary by its short class name.
+Json GameTask(const std::string& name, Json fields = Json::object());
+// A graph whose start state (event 1) runs `action`; read, not started.
+std::unique_ptr<GraphRunner> ActionGraph(const Json& action, std::map<std::string, Json> vars);
+// The same with several actions run in order.
+std::unique_ptr<GraphRunner> ActionsGraph(std::vector<Json> actions, std::map<std::string, Json> vars);
+// A graph whose start state (event 1) leads through `condition` to a state that sets the bool "passed".
+std::unique_ptr<GraphRunner> ConditionGraph(const Json& condition, std::map<std::string, Json> vars);
+// Starts a condition graph and answers whether the condition passed.
+bool ConditionPasses(GraphRunner& run);
+
+}  // namespace battle::testkit

@@ -1,0 +1,136 @@
+#include "battle/view/ViewModelFactory.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/units/ModelHelper.h"
+#include "platform/engine/Quaternion.h"
+#include "view/model/ModelObjectManager.h"
+#include "view/model/ModelRes.h"
+#include "view/render/EffectComponents.h"
+
+namespace battle {
+
+namespace detail_ViewModelFactory {
+
+// A view display object as the battle holds it. Once given back it lets go of
+// the view object (the manager pools and reuses it) and every call does nothing.
+class ViewUnitModel final : public IModelObject, public IUnitModelView {
+ public:
+  ViewUnitModel(std::shared_ptr<view::IModelObject> inner, std::weak_ptr<ViewModelFactory> factory)
+      : inner_(std::move(inner)), factory_(std::move(factory)), res_(inner_->Res() ? inner_->Res()->rawRes : "") {}
+
+  const std::string& Res() const override { return res_; }
+  std::int32_t ID() const override { return inner_ ? inner_->ID() : 0; }
+  std::int32_t Tag() const override { return inner_ ? inner_->Tag() : 0; }
+  void SetTag(std::int32_t tag) override {
+    if (inner_) inner_->SetTag(tag);
+  }
+  IModelObjectFactory* Factory() const override { return factory_.lock().get(); }
+
+  void SetPosition(platform::Vector3 pos) override {
+    if (inner_) inner_->SetPosition(pos);
+  }
+  void SetScale(platform::Vector3 scale) override {
+    if (inner_) inner_->SetScale(scale);
+  }
+  void SetRotationZ(float degrees) override {
+    if (inner_) inner_->SetRotation(platform::Quaternion::Euler(0, 0, degrees));
+  }
+  void SetVisible(bool visible) override {
+    if (inner_) inner_->SetVisiable(visible);
+  }
+  bool HasSpriteBody() const override { return Body() != nullptr; }
+  bool HasAction(std::string_view name) const override {
+    view::ISpriteBody* body = Body();
+    return body && body->HasAction(std::string(name));
+  }
+  void PlayAnim(std::string_view name, bool loop, AniMode mode) override {
+    if (view::ISpriteBody* body = Body()) {
+      body->Play(std::string(name), static_cast<view::AniMode>(static_cast<std::int32_t>(mode)), loop);
+    }
+  }
+  void SetFlipX(bool flip) override {
+    if (view::ISpriteBody* body = Body()) body->SetFlipX(flip);
+  }
+  void PlayHit(std::int32_t style, std::string_view name) override {
+    if (view::ISpriteBody* body = Body()) body->PlayHit(style, std::string(name));
+  }
+  void SetActiveID(std::int32_t id) override {
+    if (!inner_) return;
+    if (auto* setuper = inner_->GetComp<view::ObjActiveSetuper>()) setuper->SetActiveID(std::vector<int>{id});
+  }
+  float Duration() const override { return inner_ && inner_->Res() ? inner_->Res()->duraTime : 0.0f; }
+
+  const std::shared_ptr<view::IModelObject>& Inner() const { return inner_; }
+  std::shared_ptr<view::IModelObject> Release() { return std::move(inner_); }
+
+ private:
+  view::ISpriteBody* Body() const { return inner_ ? dynamic_cast<view::ISpriteBody*>(inner_->Body()) : nullptr; }
+
+  std::shared_ptr<view::IModelObject> inner_;
+  std::weak_ptr<ViewModelFactory> factory_;
+  std::string res_;
+};
+
+}  // namespace detail_ViewModelFactory
+
+std::shared_ptr<IModelObject> ViewModelFactory::Create(std::string_view res, std::int32_t flag) {
+  if (res.empty()) return nullptr;
+  view::IModelObjectFactory* manager = view::ModelObjectManager::GetInstance();
+  if (!manager) return nullptr;
+  std::shared_ptr<view::IModelObject> inner =
+      manager->Create(view::ModelResHelper::ParseRes(res), static_cast<view::InitFlag>(flag));
+  if (!inner) return nullptr;
+  const view::IModelObject* key = inner.get();
+  // The manager hands out pooled objects again once it has destroyed them (a
+  // one-shot whose time is up): a battle handle still holding this one lets go.
+  if (auto it = live_.find(key); it != live_.end()) {
+    if (std::shared_ptr<IModelObject> old = it->second.lock()) static_cast<detail_ViewModelFactory::ViewUnitModel&>(*old).Release();
+  }
+  if (++createsSinceSweep_ >= 256) {
+    createsSinceSweep_ = 0;
+    std::erase_if(live_, [](const auto& entry) { return entry.second.expired(); });
+  }
+  auto obj = std::make_shared<detail_ViewModelFactory::ViewUnitModel>(std::move(inner), weak_from_this());
+  live_[key] = obj;
+  return obj;
+}
+
+void ViewModelFactory::Destroy(const std::shared_ptr<IModelObject>& obj, bool tryClear) {
+  auto* model = dynamic_cast<detail_ViewModelFactory::ViewUnitModel*>(obj.get());
+  if (!model || !model->Inner()) return;
+  live_.erase(model->Inner().get());
+  std::shared_ptr<view::IModelObject> inner = model->Release();
+  if (view::IModelObjectFactory* manager = view::ModelObjectManager::GetInstance()) manager->Destroy(inner, tryClear);
+}
+
+std::shared_ptr<IModelObject> ViewModelFactory::GetOneShotObject(std::int32_t id) {
+  view::IModelObjectFactory* manager = view::ModelObjectManager::GetInstance();
+  if (!manager) return nullptr;
+  std::shared_ptr<view::IModelObject> inner = manager->GetOneShotObject(id);
+  if (!inner) return nullptr;
+  auto it = live_.find(inner.get());
+  if (it == live_.end()) return nullptr;
+  std::shared_ptr<IModelObject> obj = it->second.lock();
+  if (!obj) live_.erase(it);
+  return obj;
+}
+
+void ViewModelFactory::SetTimeScale(float timeScale) {
+  if (view::IModelObjectFactory* manager = view::ModelObjectManager::GetInstance()) manager->SetTimeScale(timeScale);
+}
+
+void ViewModelFactory::SetPoolCapacity(std::string_view rawRes, std::int32_t capacity) {
+  if (view::IModelObjectFactory* manager = view::ModelObjectManager::GetInstance()) {
+    manager->SetPoolCapacity(std::string(rawRes), capacity);
+  }
+}
+
+std::shared_ptr<view::IModelObject> ViewModelFactory::Inner(const IModelObject* obj) {
+  auto* model = dynamic_cast<const detail_ViewModelFactory::ViewUnitModel*>(obj);
+  return model ? model->Inner() : nullptr;
+}
+
+}  // namespace battle

@@ -1,0 +1,43 @@
+// The battle's display factory on top of the view layer: resource strings go
+// to the scene's model-object manager (view::ModelObjectManager, asked at each
+// call, so a battle scene loaded later is found), and the objects it makes are
+// moved and animated through battle::IUnitModelView. Without a live manager
+// nothing is made, as in a headless battle.
+//
+//   services.display = std::make_shared<battle::ViewModelFactory>();
+//   auto obj = world.Display()->Create("sp:npc_slime", 0);
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string_view>
+
+#include "battle/core/BattleDisplay.h"
+
+namespace view {
+class IModelObject;
+}
+
+namespace battle {
+
+class ViewModelFactory final : public IModelObjectFactory, public std::enable_shared_from_this<ViewModelFactory> {
+ public:
+  std::shared_ptr<IModelObject> Create(std::string_view res, std::int32_t flag) override;
+  void Destroy(const std::shared_ptr<IModelObject>& obj, bool tryClear) override;
+  std::shared_ptr<IModelObject> GetOneShotObject(std::int32_t id) override;
+  void SetTimeScale(float timeScale) override;
+  void SetPoolCapacity(std::string_view rawRes, std::int32_t capacity) override;
+
+  // The view's object behind a battle one made here; none once it was given back.
+  static std::shared_ptr<view::IModelObject> Inner(const IModelObject* obj);
+  // Objects made and not given back (one-shots the manager ended may still count).
+  std::size_t LiveCount() const { return live_.size(); }
+
+ private:
+  // By the view object's address: ids restart with each manager.
+  std::map<const view::IModelObject*, std::weak_ptr<IModelObject>> live_;
+  int createsSinceSweep_ = 0;
+};
+
+}  // namespace battle

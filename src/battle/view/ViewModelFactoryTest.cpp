@@ -1,0 +1,105 @@
+#include "battle/view/ViewModelFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "battle/core/BattleWorld.h"
+#include "battle/units/ModelHelper.h"
+#include "platform/skeleton/SkeletonComponent.h"
+#include "view/model/ModelObjectManager.h"
+#include "view/model/SpineSpriteObject.h"
+#include "view/model/testing/ModelTestBed.h"
+
+namespace battle {
+namespace {
+
+class ViewModelFactoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bed_.AddClipTemplate("tree", {"tree_idle"});
+    bed_.AddClipTemplate("fx_hit", {"fx_idle"});
+    auto data = std::make_shared<const platform::SkeletonData>(
+        "slime", std::vector<platform::SkeletonBoneData>{{"root", -1}}, std::vector<std::string>{"default"},
+        std::vector<platform::SkeletonAnimationData>{{"idle", 1.0f, {}}, {"walk", 1.0f, {}}});
+    bed_.AddSkeletonTemplate("slime", data);
+  }
+  bool Started(const std::shared_ptr<view::IModelObject>& obj) {
+    const auto& list = bed_.Manager().ModelList();
+    return std::find(list.begin(), list.end(), obj) != list.end();
+  }
+
+  view::ModelTestBed bed_;
+  std::shared_ptr<ViewModelFactory> factory_ = std::make_shared<ViewModelFactory>();
+};
+
+TEST_F(ViewModelFactoryTest, UnitsAreMadeByTheManagerMovedByTheRulesAndGivenBack) {
+  BattleServices services;
+  services.display = factory_;
+  BattleWorld world(services);
+  Model model;
+  Body body;
+  body.pos = {3, 4, 0};
+  body.scale = 2;
+  ModelHelper::Create(world, model, "sp:slime", body);
+  ASSERT_NE(model.obj, nullptr);
+  EXPECT_EQ(model.obj->Res(), "sp:slime");
+  EXPECT_EQ(model.obj->Factory(), factory_.get());
+  std::shared_ptr<view::IModelObject> inner = ViewModelFactory::Inner(model.obj.get());
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(inner->ID(), model.obj->ID());
+  EXPECT_FLOAT_EQ(inner->Position().x, 3);
+  EXPECT_FLOAT_EQ(inner->Scale().x, 2);
+  bed_.Step(2);
+  EXPECT_TRUE(Started(inner));
+  auto* view = dynamic_cast<IUnitModelView*>(model.obj.get());
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->HasSpriteBody());
+  EXPECT_TRUE(view->HasAction("walk"));
+  EXPECT_FALSE(view->HasAction("fly"));
+  view->PlayAnim("walk", true, AniMode::None);
+  EXPECT_EQ(dynamic_cast<view::ISpriteBody*>(inner->Body())->Acton(), "walk");
+  view->SetVisible(false);
+  EXPECT_FALSE(inner->Visiable());
+  model.obj->SetTag(7);
+  EXPECT_EQ(inner->Tag(), 7);
+
+  std::shared_ptr<IModelObject> kept = model.obj;
+  ModelHelper::Destroy(world, model.obj);
+  EXPECT_FALSE(Started(inner));
+  EXPECT_EQ(factory_->LiveCount(), 0u);
+  // The pooled view object may serve someone else now: the old handle lets go.
+  EXPECT_EQ(ViewModelFactory::Inner(kept.get()), nullptr);
+  const float before = inner->Position().x;
+  dynamic_cast<IUnitModelView*>(kept.get())->SetPosition({before + 9, 9, 0});
+  EXPECT_FLOAT_EQ(inner->Position().x, before);
+  factory_->Destroy(kept, false);  // twice: nothing
+}
+
+TEST_F(ViewModelFactoryTest, OneShotsTimeScaleAndPoolCapacityReachTheManager) {
+  std::shared_ptr<IModelObject> fx = factory_->Create("M:fx_hit#time:1", 4);
+  ASSERT_NE(fx, nullptr);
+  auto* fxView = dynamic_cast<IUnitModelView*>(fx.get());
+  EXPECT_FLOAT_EQ(fxView->Duration(), 1.0f);
+  bed_.Step(1, 0.1f);
+  EXPECT_EQ(factory_->GetOneShotObject(fx->ID()), fx);
+  EXPECT_EQ(factory_->GetOneShotObject(fx->ID() + 100), nullptr);
+  bed_.Step(20, 0.1f);
+  EXPECT_EQ(factory_->GetOneShotObject(fx->ID()), nullptr);
+
+  factory_->SetPoolCapacity("M:tree", 3);
+  factory_->SetTimeScale(0.0f);
+  EXPECT_EQ(factory_->Create("", 0), nullptr);
+}
+
+TEST_F(ViewModelFactoryTest, WithoutAManagerNothingIsMade) {
+  platform::Object::DestroyImmediate(bed_.ManagerObject());
+  ASSERT_EQ(view::ModelObjectManager::GetInstance(), nullptr);
+  EXPECT_EQ(factory_->Create("M:tree", 0), nullptr);
+  EXPECT_EQ(factory_->GetOneShotObject(1), nullptr);
+  factory_->SetTimeScale(0.5f);
+}
+
+}  // namespace
+}  // namespace battle
