@@ -198,7 +198,9 @@ TEST(FSMShootCycleTest, GatesBeforeTheShot) {
     b.Frame(0.1f);
     EXPECT_EQ(b.Count("shots"), c.wantShots);
     EXPECT_FLOAT_EQ(b.owner->energy.val, c.wantEnergy);
-    if (c.wantShots == 0) EXPECT_EQ(b.Skill().rockState, 0);
+    if (c.wantShots == 0) {
+      EXPECT_EQ(b.Skill().rockState, 0);
+    }
   }
   // A manual skill goes back to waiting once its series is done.
   ShootCycleBed b;
