@@ -2,13 +2,23 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string_view>
 
+#include "battle/bullet/BulletHelper.h"
+#include "battle/core/Actor.h"
+#include "battle/core/ActorHelper.h"
 #include "battle/core/Attribute.h"
+#include "battle/core/ShieldHelper.h"
+#include "battle/core/SkillData.h"
+#include "battle/core/SkillStats.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/ProcessRegistry.h"
 #include "battle/graph/FSMBatHelper.h"
 #include "battle/graph/FSMManager.h"
+#include "battle/skill/SkillHelper.h"
+#include "battle/skill/SkillServices.h"
+#include "battle/skill/SkillShootBase.h"
 #include "core/Log.h"
 #include "data/ClientParameterFields.h"
 
@@ -234,7 +244,218 @@ void FSMSkillShoot::OnUpdateCall(SkillData& skill, Actor&, float deltaTime) {
   }
 }
 
-void FSMSkillShoot::OnUpdate(SkillData& skill, Actor& owner, float deltaTime) { OnUpdateCall(skill, owner, deltaTime); }
+namespace detail_FSMProcesses {
+
+constexpr std::int32_t kNone = static_cast<std::int32_t>(RockState::None);
+constexpr std::int32_t kRocking = static_cast<std::int32_t>(RockState::Rocking);
+constexpr std::int32_t kCasting = static_cast<std::int32_t>(RockState::Casting);
+constexpr std::int32_t kUncasting = static_cast<std::int32_t>(RockState::Uncasting);
+constexpr std::int32_t kFinish = static_cast<std::int32_t>(RockState::Finish);
+
+bool OwnerHeldBack(const SkillData& skill, const Actor& owner) {
+  const Status& st = owner.status;
+  if (!st.hasValues) return false;
+  return st.Get(StatusTag::Dead) >= 1 || st.Get(StatusTag::ForbidSkill) >= 1 ||
+         (st.Get(StatusTag::ForbidActSkill) >= 1 && !skill.IsBasicAttack());
+}
+
+// A graph event may change the owner's skill list: the record still there.
+bool StillThere(const SkillData& skill, UID uid) { return skill.uid == uid && skill.id != 0; }
+
+// Whether a skill earlier in the owner's list is an active one.
+bool ActiveBefore(const Actor& owner, const SkillData& skill) {
+  if (!owner.skilList) return false;
+  const std::int32_t place = skill.uid.Sub();
+  for (int i = 0; i < owner.skilList->Count() && i < place; ++i) {
+    if (HasFlag(owner.skilList->GetRawBuffer()[i].tags, SkillTag::Active)) return true;
+  }
+  return false;
+}
+
+}  // namespace detail_FSMProcesses
+
+void FSMSkillShoot::OnUpdate(SkillData& skill, Actor& owner, float deltaTime) {
+  using namespace detail_FSMProcesses;
+  BattleWorld& world = GetWorld();
+  // Held: a graph event below may replace the owner's list.
+  const std::shared_ptr<SkillHelper::SkillList> heldList = owner.skilList;
+  const UID uid = skill.uid;
+
+  OnUpdateCall(skill, owner, deltaTime);
+  if (!StillThere(skill, uid)) return;
+  if (skill.rockState != kNone) skill.cdRunTime += deltaTime;
+  const float castTime = SkillHelper::GetCastingTotal(skill, owner);
+  const float uncastCD = world.Params().BattleUncastingGlobalCD;
+
+  // The ends of the cast and uncast phases.
+  auto endUncast = [&] {
+    EnableOtherSkills(skill, owner, true);
+    skill.rockState = kNone;
+    skill.cdRunTime = 0;
+  };
+  if (skill.rockState == kUncasting && skill.cdRunTime >= uncastCD) {
+    endUncast();
+  } else if (skill.rockState == kCasting && skill.cdRunTime >= castTime) {
+    ResetCD(skill, owner);
+    PostShoot(skill, owner);
+    if (!StillThere(skill, uid)) return;
+    skill.cdRunTime = 0;
+    skill.rockState = kUncasting;
+    if (uncastCD <= 0) endUncast();
+  }
+
+  if (!SkillHelper::ProcessCD(skill, owner, deltaTime) && skill.rockState != kRocking) return;
+  if (skill.costEnergy > 0) {
+    const float need = SkillHelper::GetCostEnergyTotal(skill, owner);
+    if (need > 0 && need > owner.energy.val) return;
+  }
+  if (OwnerHeldBack(skill, owner) || skill.manualFlag == static_cast<std::int32_t>(ManualFlag::Wait)) return;
+  const FSMShootData* config = Config(skill);
+  if (config && config->CheckPreviousInCD && skill.uid.Sub() > 0 && skill.cdRemain <= 0 &&
+      ActiveBefore(owner, skill))
+    return;
+
+  const bool firstShot = skill.charge == 0;
+  if (firstShot) {
+    if (skill.rockState == kNone) {
+      skill.ResetAim();
+      SearchPhase(skill, owner);
+      if (!StillThere(skill, uid) || !skill.aimed) return;
+      skill.flipX = skill.aimPos.x - owner.body.pos.x;
+      const platform::Vector3 muzzle = BulletHelper::CalShootPos(owner, skill.shootPoint, skill.flipX);
+      const platform::Vector3 d{skill.aimPos.x - muzzle.x, skill.aimPos.y - muzzle.y, skill.aimPos.z - muzzle.z};
+      const float len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+      skill.aimDir = len > 1e-5f ? platform::Vector3(d.x / len, d.y / len, d.z / len) : platform::Vector3::Zero();
+      SkillServices& services = SkillServices::Installed();
+      if (skill.flipX != 0 && owner.body.facing != skill.flipX && skill.ShouldFace()) {
+        owner.body.facing = skill.flipX;
+        const bool detached = (static_cast<std::int32_t>(owner.model.InitFlag) & 2) != 0;
+        if (!detached && services.Sync) services.Sync(world, owner);
+      }
+      skill.cdRunTime = 0;
+      skill.rockState = kRocking;
+      if (!skill.action.empty() && services.PlayAnim)
+        services.PlayAnim(world, owner, skill.action, false, SkillAnimMode::Force);
+      if (castTime > 0) EnableOtherSkills(skill, owner, false);
+      OnRockStart(skill, owner);
+    }
+    if (skill.cdRunTime < skill.rock) {
+      skill.rockState = kRocking;
+      return;
+    }
+    skill.rockState = kFinish;
+  }
+
+  DoShoot(skill, owner, 1);
+  if (!StillThere(skill, uid)) return;
+  SkillStatsHelper::AddValue(world, owner.uid, SkillStats::Cast, skill.id, 1);
+  PlayShootFX(skill, owner, 0);
+  if (firstShot && castTime > 0 && skill.rockState != kNone) {
+    skill.rockState = kCasting;
+    skill.cdRunTime = 0;
+  }
+  skill.charge += 1;
+  EnergyHelper::Use(owner, skill.costEnergy);
+  ProcessPostFire(skill, owner, skill.charge, 1);
+}
+
+void FSMSkillShoot::PlayShootFX(SkillData& skill, Actor& owner, std::int32_t flag) {
+  // The cast effects of every skill process, without its cast animation (flag 1).
+  PlayCastFX(skill, owner, flag | 1);
+}
+
+void FSMSkillShoot::ResetCD(SkillData& skill, Actor& owner) {
+  skill.charge = 0;
+  skill.cdRemain = SkillHelper::GetCDTotal(skill, owner);
+  skill.rockState = detail_FSMProcesses::kNone;
+  skill.cdRunTime = 0;
+  skill.cdStop = false;
+  if (skill.manualFlag >= static_cast<std::int32_t>(ManualFlag::Wait))
+    skill.manualFlag = static_cast<std::int32_t>(ManualFlag::Wait);
+}
+
+void FSMSkillShoot::EnableOtherSkills(SkillData& skill, Actor& owner, bool enable) {
+  if (!skill.IsUltimate() || !owner.skilList) return;
+  const std::shared_ptr<SkillHelper::SkillList> list = owner.skilList;
+  const UID self = skill.uid;
+  for (int i = 0; i < list->Count(); ++i) {
+    SkillData& other = list->GetRawBuffer()[i];
+    if (other.uid == self) continue;
+    other.disable = !enable;
+    if (enable) {
+      if (SkillHelper::ProcessCD(other, owner, 0)) other.charge = 0;
+    } else if (other.manualFlag == static_cast<std::int32_t>(ManualFlag::None) &&
+               other.rockState == detail_FSMProcesses::kCasting) {
+      ResetCD(other, owner);
+      SkillHelper::PostEvent(other, GameSkillEvent::PostShoot);
+    }
+  }
+}
+
+void FSMSkillShoot::PostUseSkill(BattleWorld& world, SkillData& skill, Actor& owner, std::int32_t) {
+  auto* process = dynamic_cast<FSMSkillShoot*>(skill.process);
+  if (!process) {
+    core::Log::Error("[FSMSkillShoot] PostUseSkill on a skill that is not graph-driven, skillID : " +
+                     std::to_string(skill.id));
+    return;
+  }
+  const std::shared_ptr<SkillHelper::SkillList> heldList = owner.skilList;
+  const UID uid = skill.uid;
+  process->DoShoot(skill, owner, 1);
+  if (!detail_FSMProcesses::StillThere(skill, uid)) return;
+  SkillStatsHelper::AddValue(world, owner.uid, SkillStats::Cast, skill.id, 1);
+  process->PlayShootFX(skill, owner, 0);
+  EnergyHelper::Use(owner, skill.costEnergy);
+  ProcessPostFire(skill, owner, skill.charge, 1);
+}
+
+void FSMSkillShoot::Uncasting(SkillData& skill, Actor&) {
+  if (skill.rockState == detail_FSMProcesses::kCasting) skill.cdRunTime = 9999;
+}
+
+void FSMSkillShoot::ProcessPostFire(SkillData& skill, Actor& owner, std::int32_t chargeUseID, std::int32_t) {
+  if (detail_FSMProcesses::OwnerHeldBack(skill, owner) || skill.disable) return;
+  skill.castCount += 1;
+  if (chargeUseID < SkillHelper::GetChargeTotal(skill)) {
+    skill.cdStop = false;
+    skill.cdRemain += skill.interval;
+  } else if (skill.rockState == detail_FSMProcesses::kCasting) {
+    // The cooldown waits for the end of the cast phase, which restarts it.
+    skill.cdStop = true;
+  } else {
+    ResetCD(skill, owner);
+  }
+}
+
+// ---- FSMEnemySkill / FSMSkillAura ----------------------------------------------
+
+void FSMEnemySkill::SearchPhase(SkillData& skill, Actor& owner) {
+  BattleWorld& world = GetWorld();
+  const double pct = owner.attribute ? (*owner.attribute)[AttributeType::AtkRangePct] : 0.0;
+  const float range = skill.atkRange * (1 + static_cast<float>(pct));
+  const Actor& wall = world.player().actor;
+  if (wall.uid != 0 && std::abs(wall.body.pos.y - owner.body.pos.y) <= range) {
+    skill.aimPos = platform::Vector3(owner.body.pos.x, wall.body.pos.y, wall.body.pos.z);
+    skill.aimTarget = wall.uid.value;
+    skill.aimed = true;
+  } else if (owner.move.speed <= 0) {
+    // Stopped by an earlier wind-up: walk on.
+    ActorHelper::RefreshAttributes(world, owner, static_cast<std::int32_t>(AttributeType::Speed));
+  }
+}
+
+void FSMEnemySkill::OnRockStart(SkillData&, Actor& owner) {
+  owner.move.speed = 0;
+  owner.move.SetStop();
+}
+
+void FSMEnemySkill::OnRockEnd(SkillData&, Actor& owner) { ActorHelper::ApplyAttributes(GetWorld(), owner); }
+
+void FSMSkillAura::SearchPhase(SkillData& skill, Actor& owner) {
+  skill.aimTarget = owner.uid.value;
+  skill.aimPos = owner.body.pos;
+  skill.aimed = true;
+}
 
 // ---- FSMSkillPassive ---------------------------------------------------------
 

@@ -91,13 +91,15 @@ class FSMNpc final : public NpcProcessOf<FSMNpcData> {
   void OnDead(NpcEntity& npc) override;
 };
 
-// The graph side of a graph skill: its events. The cast cycle that decides
-// when Search, Shoot and PostShoot are raised belongs with the skill rules.
+// A graph-driven shooting skill: its events, and the cast cycle (cooldown,
+// wind-up, shot, cast and uncast phases, charges) that decides when Search,
+// Shoot and PostShoot are raised; what a shot does is up to the graph.
 class FSMSkillShoot : public SkillProcessOf<FSMShootData, FSMShootBoard> {
  public:
   using SkillProcessOf::SkillProcessOf;
   void GenConfigBlackboard(SkillData& skill, const SkillRow& config) override;
   void OnStart(SkillData& skill, Actor& owner) override;
+  // The cast cycle, one frame.
   void OnUpdate(SkillData& skill, Actor& owner, float deltaTime) override;
   void OnDead(SkillData& skill, Actor& owner) override;
   void OnHurt(SkillData& skill, Actor& owner) override;
@@ -107,22 +109,46 @@ class FSMSkillShoot : public SkillProcessOf<FSMShootData, FSMShootBoard> {
 
   // Raises Search (the skill's graph looks for its aim).
   virtual void SearchPhase(SkillData& skill, Actor& owner);
+  // The wind-up began / ended.
+  virtual void OnRockStart(SkillData& skill, Actor& owner) {}
+  virtual void OnRockEnd(SkillData& skill, Actor& owner) {}
+  // Camera shake, the vfx attached to the owner (not with flag bit 2), the sound.
+  virtual void PlayShootFX(SkillData& skill, Actor& owner, std::int32_t flag);
   // Raises Shoot; true.
   bool DoShoot(SkillData& skill, Actor& owner, std::int32_t count);
   // Raises PostShoot (the cast phase ended).
   void PostShoot(SkillData& skill, Actor& owner);
   // The per-frame part: a waiting card change, then Update when configured.
   void OnUpdateCall(SkillData& skill, Actor& owner, float deltaTime);
+
+  // ---- services of the graph's skill tasks ---------------------------------
+  // charge 0, the full cooldown, rock state None, a manual skill back to Wait.
+  static void ResetCD(SkillData& skill, Actor& owner);
+  // Ultimates only: every other skill of the owner disabled or enabled again.
+  static void EnableOtherSkills(SkillData& skill, Actor& owner, bool enable);
+  // A shot fired from the graph: Shoot, the statistics, effects, energy, charges.
+  static void PostUseSkill(BattleWorld& world, SkillData& skill, Actor& owner, std::int32_t flag);
+  // A skill in its cast phase ends it on the next frame.
+  static void Uncasting(SkillData& skill, Actor& owner);
+  // After shot `chargeUseID` of a series: the next after the interval, or the cooldown.
+  static void ProcessPostFire(SkillData& skill, Actor& owner, std::int32_t chargeUseID, std::int32_t count);
 };
 
+// An enemy's graph skill: it aims at the wall once the wall is in range and
+// stands still while it winds up.
 class FSMEnemySkill final : public FSMSkillShoot {
  public:
   using FSMSkillShoot::FSMSkillShoot;
+  void SearchPhase(SkillData& skill, Actor& owner) override;
+  void OnRockStart(SkillData& skill, Actor& owner) override;
+  void OnRockEnd(SkillData& skill, Actor& owner) override;
 };
 
+// An aura: the skill aims at its own owner.
 class FSMSkillAura final : public FSMSkillShoot {
  public:
   using FSMSkillShoot::FSMSkillShoot;
+  void SearchPhase(SkillData& skill, Actor& owner) override;
 };
 
 class FSMSkillPassive final : public SkillProcessOf<FSMSkillPassiveData> {

@@ -17,6 +17,7 @@
 #include "battle/skill/SkillHelper.h"
 #include "battle/skill/SkillLuckyHelper.h"
 #include "battle/skill/SkillServices.h"
+#include "battle/units/ModelHelper.h"
 #include "battle/units/UnitServices.h"
 
 namespace battle {
@@ -46,6 +47,12 @@ void InstallServices() {
   skills.FindEnemy = [](BattleWorld& world, std::int32_t aim, float range, bool air, Actor& owner) {
     return AimHelper::FindEnemy(aim, world.enemyList, owner.body.pos, range, air, AimRandom(world),
                                 AimHelper::kNoMinY);
+  };
+  skills.Sync = [](BattleWorld& world, Actor& owner) { ModelHelper::Sync(world, owner, false); };
+  skills.PlayAnim = [](BattleWorld&, Actor& owner, const std::string& anim, bool loop, SkillAnimMode mode) {
+    if (auto* view = dynamic_cast<IUnitModelView*>(owner.model.obj.get())) {
+      view->PlayAnim(anim, loop, mode == SkillAnimMode::Atomic ? AniMode::Atomic : AniMode::Force);
+    }
   };
 
   BuffServices& buffs = BuffServices::Installed();

@@ -281,16 +281,12 @@ void SkillHelper::AddOrUpgradeSkillOf(BattleWorld& world, Actor& owner, std::int
   AddOrUpgradeSkill(list.get(), world, owner, skillId, level, init);
 }
 
-void SkillHelper::AddOrUpgradeSkill(SkillList* list, BattleWorld& world, Actor& owner, std::int32_t skillId,
-                                    std::int32_t level, bool init) {
+void SkillHelper::ApplyCoSkills(BattleWorld& world, const std::vector<std::int32_t>& coSkillIds) {
   using detail_SkillAssembly::Has;
-  if (!list || skillId < 1) return;
-  SkillRow* row = GetCachedConfig(world, skillId);
-  if (!row) return;
-
-  // Co-skills: passive ones change their base rows and their bullets' bases.
-  const std::vector<std::int32_t> coSkills = row->CoSkillID;
-  for (std::int32_t coId : coSkills) {
+  // Copied: merging may change the row that holds the list.
+  const std::vector<std::int32_t> ids = coSkillIds;
+  for (std::int32_t coId : ids) {
+    if (coId < 1) continue;
     SkillRow* co = GetCachedConfig(world, coId);
     if (!co || !Has(co->Tags(), SkillTag::Passive)) continue;
     if (co->BaseID > 0 && GetCachedConfig(world, co->BaseID)) ApplyMod(world, co, false);
@@ -299,6 +295,17 @@ void SkillHelper::AddOrUpgradeSkill(SkillList* list, BattleWorld& world, Actor& 
       if (b > 0) BulletHelper::ApplyMod(world, BulletHelper::GetCachedConfig(world, b));
     }
   }
+}
+
+void SkillHelper::AddOrUpgradeSkill(SkillList* list, BattleWorld& world, Actor& owner, std::int32_t skillId,
+                                    std::int32_t level, bool init) {
+  using detail_SkillAssembly::Has;
+  if (!list || skillId < 1) return;
+  SkillRow* row = GetCachedConfig(world, skillId);
+  if (!row) return;
+
+  // Co-skills: passive ones change their base rows and their bullets' bases.
+  ApplyCoSkills(world, row->CoSkillID);
 
   // A copy of the row as it stands now: global processes and merges below may change the working copy.
   const SkillRow R = *row;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "battle/buff/BuffServices.h"
+#include "battle/bullet/BulletHelper.h"
 #include "battle/core/Attribute.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/SkillData.h"
@@ -371,6 +372,52 @@ TEST(SkillCooldownTest, SeriesAndCooldownTable) {
   SkillHelper::ProcessPostFire(s, owner, 1);
   EXPECT_EQ(s.charge, 0);
   EXPECT_EQ(s.castCount, 0);
+}
+
+}  // namespace
+}  // namespace battle
+
+namespace battle {
+namespace {
+
+TEST(SkillAssemblyTest, ApplyCoSkillsMergesOnlyPassiveCoSkills) {
+  struct Case {
+    std::vector<std::int32_t> ids;
+    float wantCD;
+    float wantSpeedGain;
+  };
+  for (const Case& c : {Case{{2040}, 6, 5}, Case{{2041}, 5, 0}, Case{{0, -3, 777}, 5, 0}, Case{{2044}, 5, 5},
+                        Case{{2045}, 5, 5}, Case{{2040, 2040}, 7, 10}, Case{{}, 5, 0}}) {
+    SCOPED_TRACE(::testing::PrintToString(c.ids));
+    testkit::SkillTestBed bed([](testkit::InMemoryBattleTables& t) {
+      AssemblyRows(t);
+      BulletRow child = testkit::BulletRowOf(3006);
+      child.BaseID = 3001;
+      child.Speed = 5;
+      t.Add(child);
+      SkillRow co = AssemblyMod(2040, 2001);
+      co.Bullets = {3006};
+      t.Add(co);
+      SkillRow active = testkit::SkillRowOf(2041, kAssemblyActive);  // not passive: passed over entirely
+      active.BaseID = 2001;
+      active.CD = 1;
+      active.Bullets = {3006};
+      t.Add(active);
+      SkillRow noBase = AssemblyMod(2044, 0);  // its bullets still reach their bases
+      noBase.Bullets = {3006};
+      t.Add(noBase);
+      SkillRow missingBase = AssemblyMod(2045, 999);
+      missingBase.Bullets = {3006};
+      t.Add(missingBase);
+    });
+    BattleWorld& w = bed.World();
+    const float speed = BulletHelper::GetCachedConfig(w, 3001)->Speed;
+    SkillHelper::ApplyCoSkills(w, c.ids);
+    EXPECT_FLOAT_EQ(SkillHelper::GetCachedConfig(w, 2001)->CD, c.wantCD);
+    EXPECT_FLOAT_EQ(BulletHelper::GetCachedConfig(w, 3001)->Speed, speed + c.wantSpeedGain);
+    EXPECT_EQ(SkillHelper::GetCachedConfig(w, 2001)->Bullets, std::vector<std::int32_t>{3001})
+        << "a co-skill's bullets are not merged into its base";
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "battle/core/BattleEnums.h"
 #include "battle/core/UID.h"
@@ -82,6 +83,10 @@ class SkillHelper {
   // The skill is in force for that unit; false (logged) for a skill without a row.
   static bool HasSkillX(BattleWorld& world, UID uid, std::int32_t skillID, std::int32_t level);
   static void RemoveSkill(SkillList* list, Actor& owner, std::int32_t skillId);
+  // Merges each passive co-skill (in list order) into the cached row of its base and
+  // applies its bullets as modifiers of their bases; ids below 1, missing rows and
+  // co-skills that are not passive are passed over.
+  static void ApplyCoSkills(BattleWorld& world, const std::vector<std::int32_t>& coSkillIds);
 
   // The battle's copy of the skill row, made on first use; none for id <= 0 or a missing row.
   static SkillRow* GetCachedConfig(BattleWorld& world, std::int32_t skillId);

@@ -11,6 +11,8 @@
 #include "battle/skill/SkillBuildHelper.h"
 #include "battle/testing/SkillTestKit.h"
 #include "battle/units/InstallUnits.h"
+#include "battle/units/ModelHelper.h"
+#include "battle/skill/SkillServices.h"
 
 namespace battle {
 namespace {
@@ -75,6 +77,57 @@ TEST(SkillRulesInstalledTest, SetUpAssemblesHeroSkillsStartsThemAndBuildsTheCard
   BattleSystemRegistry registry;
   InstallSkillSystems(registry);
   EXPECT_NE(registry.Find("DamageSystem"), nullptr);
+}
+
+
+// A display object that records what the skill rules make it do.
+class SkillRulesModelView final : public IModelObject, public IUnitModelView {
+ public:
+  const std::string& Res() const override { return res_; }
+  std::int32_t ID() const override { return 1; }
+  std::int32_t Tag() const override { return tag_; }
+  void SetTag(std::int32_t tag) override { tag_ = tag; }
+  IModelObjectFactory* Factory() const override { return nullptr; }
+  void SetPosition(platform::Vector3 p) override { pos = p; }
+  void SetScale(platform::Vector3) override {}
+  void SetRotationZ(float) override {}
+  void SetVisible(bool) override {}
+  bool HasSpriteBody() const override { return true; }
+  bool HasAction(std::string_view) const override { return true; }
+  void PlayAnim(std::string_view name, bool, AniMode mode) override { anims.emplace_back(std::string(name), mode); }
+  void SetFlipX(bool) override {}
+  void PlayHit(std::int32_t, std::string_view) override {}
+  void SetActiveID(std::int32_t) override {}
+  float Duration() const override { return 1; }
+
+  platform::Vector3 pos;
+  std::vector<std::pair<std::string, AniMode>> anims;
+
+ private:
+  std::string res_ = "hero";
+  std::int32_t tag_ = 0;
+};
+
+TEST(SkillRulesInstalledTest, CastAnimationsAndFacingReachTheOwnersModel) {
+  ScopedSkillServices scoped{SkillServices{}};
+  BattleHooks hooks;
+  InstallSkillHooks(hooks);
+  testkit::SkillTestBed bed;
+  Actor& hero = bed.AddHero(7);
+  auto view = std::make_shared<SkillRulesModelView>();
+  hero.model.obj = view;
+  hero.body.pos = platform::Vector3(2, 3, 0);
+  SkillServices& s = SkillServices::Installed();
+  ASSERT_TRUE(s.PlayAnim && s.Sync);
+  s.PlayAnim(bed.World(), hero, "attack", false, SkillAnimMode::Force);
+  s.PlayAnim(bed.World(), hero, "attack2", false, SkillAnimMode::Atomic);
+  EXPECT_EQ(view->anims, (std::vector<std::pair<std::string, AniMode>>{{"attack", AniMode::Force},
+                                                                       {"attack2", AniMode::Atomic}}));
+  s.Sync(bed.World(), hero);
+  EXPECT_FLOAT_EQ(view->pos.x, 2);
+  EXPECT_FLOAT_EQ(view->pos.y, 3);
+  hero.model.obj.reset();
+  s.PlayAnim(bed.World(), hero, "attack", false, SkillAnimMode::Force);  // no model: nothing
 }
 
 }  // namespace
