@@ -76,7 +76,9 @@ void SkillCastCycle::Step(BattleWorld& world, SkillHelper::SkillList* list, Skil
     // Copied: the graph may change the owner's skill list, and with it `skill`'s place.
     const UID uid = skill.uid;
     SkillHelper::PostEvent(skill, GameSkillEvent::PostShoot);
-    SkillData& again = list && uid.Index() >= 0 && uid.Index() < list->Count() ? list->Ref(uid.Index()) : skill;
+    // A skill's place in its owner's list is its uid's sub field (the index is the owner's).
+    const int place = uid.Sub();
+    SkillData& again = list && place < list->Count() ? list->Ref(place) : skill;
     if (again.uid != uid) return;
     return Step(world, list, again, owner, 0);
   }

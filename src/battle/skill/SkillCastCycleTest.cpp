@@ -12,10 +12,12 @@ namespace battle {
 namespace {
 
 struct ChannelBed {
-  explicit ChannelBed(float uncastingCd)
+  // `heroesBefore`: heroes placed ahead of the owner, so that the owner's slot differs from its skills'.
+  explicit ChannelBed(float uncastingCd, int heroesBefore = 0)
       : bed({}, [uncastingCd](testkit::BattleWorldBuilder& b) {
           b.Parameters([uncastingCd](BattleClientParameters& p) { p.BattleUncastingGlobalCD = uncastingCd; });
         }) {
+    for (int i = 0; i < heroesBefore; ++i) bed.AddHero(10 + i);
     owner = &bed.AddHero(3);
     testkit::AddSkills(*owner, 2, 900);
     SkillData& ult = Ult();
@@ -59,13 +61,15 @@ TEST(SkillCastCycleTest, AChannelHoldsTheCooldownAndTheOtherSkillsUntilTheRecove
 }
 
 TEST(SkillCastCycleTest, ARecoveryOfZeroEndsTheChannelInOneFrame) {
-  ChannelBed b(0);
-  SkillCastCycle::BeginWindUp(b.owner->skilList.get(), b.Ult(), *b.owner);
-  b.Step(0.5f);
-  SkillCastCycle::AfterFirstShot(b.Ult(), *b.owner);
-  b.Step(1.0f);
-  EXPECT_EQ(b.Ult().rockState, 0) << "Casting, Uncasting and None in one frame";
-  EXPECT_FALSE(b.Other().disable);
+  for (int heroesBefore : {0, 1}) {
+    ChannelBed b(0, heroesBefore);
+    SkillCastCycle::BeginWindUp(b.owner->skilList.get(), b.Ult(), *b.owner);
+    b.Step(0.5f);
+    SkillCastCycle::AfterFirstShot(b.Ult(), *b.owner);
+    b.Step(1.0f);
+    EXPECT_EQ(b.Ult().rockState, 0) << "Casting, Uncasting and None in one frame; heroes before: " << heroesBefore;
+    EXPECT_FALSE(b.Other().disable);
+  }
 }
 
 TEST(SkillCastCycleTest, CastTimesManualFlagsAndOtherChannels) {
