@@ -4,6 +4,7 @@
 
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
+#include "widget/SysFuncButton.h"
 #include "widget/UnitLoader.h"
 
 namespace widget {
@@ -15,6 +16,8 @@ std::string WidgetTestPackages::DataDir() {
 
 WidgetTestPackages::WidgetTestPackages() {
   UnitLoader::Register();
+  SysFuncButton::Register("ui://Widgets/FuncBtn");
+  MoreBtn::Register("ui://Common/Btn_More");
   platform::UIPackage::AddPackageFromFile(DataDir() + "Widgets.json");
   platform::UIPackage::AddPackageFromFile(DataDir() + "WidgetsCommon.json");
 }
