@@ -4,6 +4,7 @@
 
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
+#include "widget/MoneyResWidget.h"
 #include "widget/SysFuncButton.h"
 #include "widget/UnitLoader.h"
 
@@ -18,6 +19,7 @@ WidgetTestPackages::WidgetTestPackages() {
   UnitLoader::Register();
   SysFuncButton::Register("ui://Widgets/FuncBtn");
   MoreBtn::Register("ui://Common/Btn_More");
+  MoneyResItem::Register("ui://Widgets/MoneyCell");
   platform::UIPackage::AddPackageFromFile(DataDir() + "Widgets.json");
   platform::UIPackage::AddPackageFromFile(DataDir() + "WidgetsCommon.json");
 }
