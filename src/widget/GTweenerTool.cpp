@@ -1,0 +1,164 @@
+#include "widget/GTweenerTool.h"
+
+#include <cmath>
+#include <random>
+
+#include "config/ClientParameterTable.h"
+#include "core/Log.h"
+#include "item/ItemHelper.h"
+#include "item/ItemUIHelper.h"
+#include "widget/UnitLoader.h"
+
+namespace widget {
+
+namespace detail_GTweenerTool {
+std::function<float(float, float)>& RandomSlot() {
+  static std::function<float(float, float)> random;
+  return random;
+}
+
+float Random(float lo, float hi) {
+  if (auto& r = RandomSlot()) return r(lo, hi);
+  static std::mt19937 engine{std::random_device{}()};
+  if (!(lo < hi)) return lo;
+  return std::uniform_real_distribution<float>(lo, hi)(engine);
+}
+
+platform::Vector2 Sub(platform::Vector2 a, platform::Vector2 b) { return {a.x - b.x, a.y - b.y}; }
+platform::Vector2 Add(platform::Vector2 a, platform::Vector2 b) { return {a.x + b.x, a.y + b.y}; }
+float Length(platform::Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
+void Apply(const FlyData& data, platform::Vector2 value) {
+  auto obj = data.obj.lock();
+  if (!obj || obj->IsDisposed()) return;
+  switch (data.type) {
+    case TweenPropType::Alpha: obj->SetAlpha(value.x); break;
+    case TweenPropType::Position: obj->SetXY(value.x, value.y); break;
+    // Objects of the headless toolkit keep no scale: a scale flight only reports.
+    case TweenPropType::Scale: break;
+  }
+}
+}  // namespace detail_GTweenerTool
+
+FlyTimings FlyTimings::BuildingDefaults() {
+  using config::ClientParameterTable;
+  return FlyTimings{ClientParameterTable::BuildingFlyCount, ClientParameterTable::BuildingFlyInterval,
+                    ClientParameterTable::BuildingFlyTime, ClientParameterTable::BuildingMaxAngle};
+}
+
+void GTweenerTool::SetRandomSource(std::function<float(float, float)> random) {
+  detail_GTweenerTool::RandomSlot() = std::move(random);
+}
+
+platform::Vector2 GTweenerTool::RandomDir(platform::Vector2 dir, float maxAngle) {
+  const float theta = std::atan2(dir.x, dir.y) * 57.29578f;
+  const float turned = detail_GTweenerTool::Random(theta - maxAngle, theta + maxAngle) * 0.017453292f;
+  platform::Vector2 v{std::sin(turned), std::cos(turned)};
+  const float len = detail_GTweenerTool::Length(v);
+  if (!(len > 1e-5f)) return {0, 0};
+  return {v.x / len, v.y / len};
+}
+
+platform::Vector2 GTweenerTool::ControlPoint(const FlyData& data) {
+  using namespace detail_GTweenerTool;
+  platform::Vector2 d = Sub(data.End, data.Start);
+  const float dist = Length(d);
+  d = dist > 1e-5f ? platform::Vector2{d.x / dist, d.y / dist} : platform::Vector2{0, 0};
+  const platform::Vector2 dir = RandomDir(d, data.MaxAngle);
+  return Add(data.Start, {dir.x * dist * 0.3f, dir.y * dist * 0.3f});
+}
+
+float GTweenerTool::FadeTime(float flyTime) { return std::max(0.0f, flyTime - 0.1f); }
+
+std::shared_ptr<platform::GTweener> GTweenerTool::OnceGTweenerMove(const FlyData& data, OnceCallback callback,
+                                                                   int /*easeType*/) {
+  platform::GPath path(platform::GPath::Kind::CatmullRom, {data.Start, ControlPoint(data), data.End});
+  auto tween = platform::GTween::ToPath(std::move(path), std::max(0.0f, data.FlyTime));
+  tween->OnUpdate([data](platform::Vector2 v) { detail_GTweenerTool::Apply(data, v); });
+  tween->OnComplete([obj = data.obj, callback = std::move(callback)] {
+    auto alive = obj.lock();
+    if (callback && alive) callback(alive.get());
+  });
+  return tween;
+}
+
+platform::Vector2 GTweenerTool::LocalToGlobal(const platform::GObject* obj, platform::Vector2 local) {
+  for (const platform::GObject* o = obj; o; o = o->Parent()) local = {local.x + o->X(), local.y + o->Y()};
+  return local;
+}
+
+platform::Vector2 GTweenerTool::GlobalToLocal(const platform::GObject* obj, platform::Vector2 global) {
+  const platform::Vector2 origin = LocalToGlobal(obj, {0, 0});
+  return {global.x - origin.x, global.y - origin.y};
+}
+
+void GTweenerTool::FlyMoneys(const std::shared_ptr<platform::GComponent>& content, platform::Vector2 to,
+                             std::int32_t moneyID, std::int32_t copyTimes, platform::Vector2 start, float interval,
+                             float flyTime, float maxAngle, OnceCallback onceCallback, std::function<void()> done) {
+  if (!content || !content->Parent() || copyTimes <= 0) {
+    if (done) done();
+    return;
+  }
+  const platform::Vector2 end = GlobalToLocal(content.get(), to);
+  const std::string icon = item::ItemHelper::GetIcon(moneyID).value_or("");
+  std::weak_ptr<platform::GComponent> weakContent = content;
+  // Copy k starts k intervals after the first; the run ends one interval after the last start.
+  for (std::int32_t k = 0; k < copyTimes; ++k) {
+    auto launch = [=] {
+      auto host = weakContent.lock();
+      if (!host || !host->Parent()) return;
+      auto cell = UnitLoader::Create();
+      if (!cell) return;
+      if (cell->loader) cell->loader->SetUrl(icon);
+      host->AddChild(cell);
+      cell->SetXY(start.x, start.y);
+      FlyData fly{start, end, flyTime, maxAngle};
+      fly.obj = cell;
+      OnceGTweenerMove(fly, onceCallback, 6);
+    };
+    if (k == 0) launch();
+    else platform::GTween::DelayedCall(static_cast<double>(interval) * k, launch);
+  }
+  if (done) platform::GTween::DelayedCall(static_cast<double>(interval) * copyTimes, std::move(done));
+}
+
+void GTweenerTool::CreatFlyItem(const std::shared_ptr<platform::GComponent>& content, platform::Vector2 modify,
+                                const std::vector<item::ItemWrapInfo>& items, const platform::GObject* start,
+                                const platform::GObject* endObj, float interval, float flyTime, float maxAngle,
+                                float alpha, OnceCallback onceCallback, std::function<void()> endCallback) {
+  if (!start || !endObj) {
+    core::Log::Error("[Widget] CreatFlyItem needs a start and a target object");
+    if (endCallback) endCallback();
+    return;
+  }
+  const platform::Vector2 from{start->X(), start->Y()};
+  const platform::Vector2 target{endObj->X() + modify.x, endObj->Y() + modify.y};
+  std::weak_ptr<platform::GComponent> weakContent = content;
+  double startAt = 0;
+  for (const item::ItemWrapInfo& info : items) {
+    if (!content || !content->Parent()) continue;  // off stage: no icon, no wait
+    auto launch = [=] {
+      auto host = weakContent.lock();
+      if (!host || !host->Parent()) return;
+      auto cell = UnitLoader::Create();
+      if (!cell) return;
+      if (cell->loader) item::ItemUIHelper::SetGLoaderInfo(cell->loader, info, false, false);
+      host->AddChild(cell);
+      cell->SetXY(from.x, from.y);
+      FlyData fly{from, target, flyTime, maxAngle};
+      fly.obj = cell;
+      OnceGTweenerMove(fly, onceCallback, 6);
+      FlyData fade{{alpha, alpha}, {1, 1}, FadeTime(flyTime), 0};
+      fade.obj = cell;
+      fade.type = TweenPropType::Alpha;
+      cell->SetAlpha(alpha);
+      OnceGTweenerMove(fade, onceCallback, 6);
+    };
+    if (startAt == 0) launch();
+    else platform::GTween::DelayedCall(startAt, launch);
+    startAt += interval;
+  }
+  if (endCallback) platform::GTween::DelayedCall(startAt + flyTime, std::move(endCallback));
+}
+
+}  // namespace widget

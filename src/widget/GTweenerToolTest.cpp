@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "config/ClientParameterTable.h"
+#include "platform/engine/testing/TestPlayer.h"
+#include "platform/uitk/GTween.h"
+#include "platform/uitk/UIObjectFactory.h"
+#include "platform/uitk/UIPackage.h"
+#include "widget/GTweenerTool.h"
+#include "widget/UnitLoader.h"
+#include "widget/testing/WidgetTestPackages.h"
+
+namespace widget {
+namespace {
+
+class GTweenerToolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GTweenerTool::SetRandomSource([this](float lo, float hi) { return lo + (hi - lo) * pick_; });
+    root_ = packages_.Create("FlyRoot");
+    ASSERT_TRUE(root_);
+    content_ = std::dynamic_pointer_cast<platform::GComponent>(root_->GetChild("content")->shared_from_this());
+  }
+  void TearDown() override {
+    platform::GTween::KillAll();
+    GTweenerTool::SetRandomSource({});
+  }
+  // Steps frames of 10 ms until `seconds` have passed.
+  void Run(double seconds) { player_.StepFrames(static_cast<int>(std::lround(seconds / 0.01)), 0.01); }
+
+  platform::TestPlayer player_;
+  WidgetTestPackages packages_;
+  std::shared_ptr<platform::GComponent> root_;
+  std::shared_ptr<platform::GComponent> content_;
+  float pick_ = 0.5f;  // the middle of the range: no turn
+};
+
+TEST_F(GTweenerToolTest, ControlPointLiesOnTheTurnedPath) {
+  FlyData straight({0, 0}, {0, 100}, 0.5f, 0);
+  auto c = GTweenerTool::ControlPoint(straight);
+  EXPECT_NEAR(c.x, 0, 1e-4);
+  EXPECT_NEAR(c.y, 30, 1e-4);  // 30 % of the way
+  FlyData still({5, 5}, {5, 5}, 0.5f, 85);
+  c = GTweenerTool::ControlPoint(still);
+  EXPECT_FLOAT_EQ(c.x, 5);
+  EXPECT_FLOAT_EQ(c.y, 5);
+  pick_ = 1.0f;  // the far end: turned by the whole angle
+  auto dir = GTweenerTool::RandomDir({0, 1}, 90);
+  EXPECT_NEAR(dir.x, 1, 1e-4);
+  EXPECT_NEAR(dir.y, 0, 1e-4);
+}
+
+TEST_F(GTweenerToolTest, FlyTimingsDefaultsAndFade) {
+  const FlyTimings d = FlyTimings::BuildingDefaults();
+  EXPECT_EQ(d.copyTimes, config::ClientParameterTable::BuildingFlyCount);
+  EXPECT_FLOAT_EQ(d.interval, config::ClientParameterTable::BuildingFlyInterval);
+  EXPECT_FLOAT_EQ(d.flyTime, config::ClientParameterTable::BuildingFlyTime);
+  EXPECT_FLOAT_EQ(d.maxAngle, config::ClientParameterTable::BuildingMaxAngle);
+  EXPECT_NEAR(GTweenerTool::FadeTime(0.5f), 0.4f, 1e-6);
+  EXPECT_FLOAT_EQ(GTweenerTool::FadeTime(0.1f), 0.0f);
+  EXPECT_FLOAT_EQ(GTweenerTool::FadeTime(0.05f), 0.0f);  // never negative
+}
+
+TEST_F(GTweenerToolTest, MoneyCopiesStartOneIntervalApartAndLand) {
+  int landed = 0;
+  bool done = false;
+  GTweenerTool::FlyMoneys(content_, {400, 250}, 2, 5, {10, 20}, 0.05f, 0.5f, 50,
+                          [&](platform::GObject* cell) {
+                            ++landed;
+                            EXPECT_NEAR(cell->X(), 300, 1e-3);  // (400, 250) less the content's (100, 50)
+                            EXPECT_NEAR(cell->Y(), 200, 1e-3);
+                          },
+                          [&] { done = true; });
+  Run(0.26);
+  EXPECT_TRUE(done);  // 5 copies at 0.05 s
+  EXPECT_EQ(landed, 0);
+  Run(0.4);
+  EXPECT_LT(landed, 5);
+  Run(0.06);             // the last lands 0.45 s after the run ended (within a frame)
+  EXPECT_EQ(landed, 5);
+  EXPECT_EQ(content_->NumChildren(), 2 + 5);
+
+  // No copies, or content off stage: nothing is added and the run ends at once.
+  bool none = false;
+  GTweenerTool::FlyMoneys(content_, {0, 0}, 2, 0, {0, 0}, 0.05f, 0.5f, 50, nullptr, [&] { none = true; });
+  EXPECT_TRUE(none);
+  auto loose = std::dynamic_pointer_cast<platform::GComponent>(platform::UIPackage::CreateObject("Widgets", "TimeBox"));
+  bool offStage = false;
+  GTweenerTool::FlyMoneys(loose, {0, 0}, 2, 3, {0, 0}, 0.05f, 0.5f, 50, nullptr, [&] { offStage = true; });
+  EXPECT_TRUE(offStage);
+  EXPECT_EQ(loose->NumChildren(), 2);
+}
+
+TEST_F(GTweenerToolTest, FlyItemsReportEachFadeAndFlightThenEndOnce) {
+  std::vector<item::ItemWrapInfo> items{{1, 1}, {2, 3}, {3, 5}};
+  int once = 0, ends = 0;
+  auto* start = root_->GetChild("content")->AsCom()->GetChild("start");
+  auto* bag = root_->GetChild("content")->AsCom()->GetChild("bag");
+  GTweenerTool::CreatFlyItem(content_, {70, 50}, items, start, bag, 0.1f, 0.5f, 85, 0.2f,
+                             [&](platform::GObject*) { ++once; }, [&] { ++ends; });
+  Run(0.75);
+  EXPECT_EQ(ends, 0);
+  Run(0.1);  // 3 × 0.1 s + 0.5 s
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(once, 6);
+  auto* last = content_->GetChildAt(content_->NumChildren() - 1);
+  EXPECT_NEAR(last->X(), 370, 1e-3);
+  EXPECT_NEAR(last->Y(), 250, 1e-3);
+  EXPECT_FLOAT_EQ(last->Alpha(), 1.0f);
+}
+
+TEST(UnitLoaderTest, AnObjectOfAnotherClassGivesNone) {
+  WidgetTestPackages packages;
+  auto cell = UnitLoader::Create();
+  ASSERT_TRUE(cell);
+  EXPECT_TRUE(cell->loader);
+  platform::UIObjectFactory::Clear();  // Unit_Loader now builds as a plain component
+  EXPECT_EQ(UnitLoader::Create(), nullptr);
+}
+
+}  // namespace
+}  // namespace widget

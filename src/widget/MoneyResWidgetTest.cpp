@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "config/ClientParameterTable.h"
+#include "item/testing/ItemTestBed.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/Transition.h"
+#include "platform/uitk/UIPackage.h"
+#include "widget/MoneyResWidget.h"
+#include "widget/testing/WidgetTestPackages.h"
+
+namespace widget {
+namespace {
+
+class MoneyResWidgetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    item::LoadFixtureTables();
+    saved_ = config::ClientParameterTable::ItemShowAdd;
+    config::ClientParameterTable::ItemShowAdd = {1};
+    bed_.LogIn("t-ann");
+    packages_ = std::make_unique<WidgetTestPackages>();
+    holder_ = packages_->Create("MoneyBar");
+    bar_ = ui::UIObjectWrap<platform::GComponent>::Create<MoneyResWidget>(holder_.get());
+    list_ = dynamic_cast<platform::GList*>(holder_->GetChild("list"));
+  }
+  void TearDown() override {
+    config::ClientParameterTable::ItemShowAdd = saved_;
+    item::UnloadFixtureTables();
+  }
+  MoneyResItem* Cell(int i) const { return dynamic_cast<MoneyResItem*>(list_->GetItemAt(i)); }
+
+  item::ItemTestBed bed_;
+  std::unique_ptr<WidgetTestPackages> packages_;
+  std::shared_ptr<platform::GComponent> holder_;
+  std::shared_ptr<MoneyResWidget> bar_;
+  platform::GList* list_ = nullptr;
+  std::vector<std::int32_t> saved_;
+};
+
+TEST_F(MoneyResWidgetTest, BarFollowsPushesAndAnimatesGains) {
+  bar_->SetShowList({1, 2001});
+  EXPECT_EQ(list_->NumChildren(), 0);  // no redraw until asked or a change
+  bar_->Refresh(true);
+  ASSERT_TRUE(Cell(0) && Cell(1));
+  EXPECT_EQ(Cell(0)->num->Text(), "50");
+  EXPECT_EQ(Cell(1)->num->Text(), "7");  // both Herb stacks of the bag
+  EXPECT_EQ(Cell(0)->icon->Url(), "icon/diamond");
+  EXPECT_EQ(Cell(0)->_addPlay->PlayCount(), 0);  // the first data never animates
+
+  bed_.Player().WatchFrames([&] { bar_->Update(); });
+  bed_.Push("MoneyNotify", R"({"isInit": false, "infoList": [{"MoneyID": 1, "Amount": 550}]})");
+  bed_.Loop().StepUntil([&] { return Cell(0) && Cell(0)->num->Text() == "550"; });
+  EXPECT_EQ(Cell(0)->num->Text(), "550");
+  EXPECT_EQ(Cell(0)->_numAdd->Text(), "+500");
+  EXPECT_EQ(Cell(0)->_addPlay->PlayCount(), 1);
+  // A loss updates the amount without an animation.
+  bed_.Push("MoneyNotify", R"({"isInit": false, "infoList": [{"MoneyID": 1, "Amount": 20}]})");
+  bed_.Loop().StepUntil([&] { return Cell(0) && Cell(0)->num->Text() == "20"; });
+  EXPECT_EQ(Cell(0)->num->Text(), "20");
+  EXPECT_EQ(Cell(0)->_addPlay->PlayCount(), 1);
+  bed_.Player().StopWatching();
+
+  bar_->SetMax(2001, 1000);
+  bar_->Refresh(true);
+  EXPECT_EQ(Cell(1)->num->Text(), "MaxNum");  // no "MaxNum" row: the key
+
+  EXPECT_FLOAT_EQ(bar_->GetIconGlobalPos(1).x, 100 + 20);
+  EXPECT_FLOAT_EQ(bar_->GetIconGlobalPos(1).y, Cell(0)->Y() + 10 + 20);
+  EXPECT_FLOAT_EQ(bar_->GetIconGlobalPos(7).x, 0);
+  EXPECT_FLOAT_EQ(bar_->GetIconGlobalPos(7).y, 0);
+
+  bar_->SetWidthCoef(0.5f);
+  bar_->SetWidthCoef(0.5f);
+  EXPECT_FLOAT_EQ(list_->Width(), 225);
+  bar_->OnClickMoneyList(0);  // id 0: nothing
+}
+
+}  // namespace
+}  // namespace widget

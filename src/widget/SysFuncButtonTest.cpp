@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/SystemUnlockTable.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GList.h"
+#include "player/UserLocalStorageHelper.h"
+#include "player/testing/PlayerTestBed.h"
+#include "unlock/SysFuncHelper.h"
+#include "unlock/UnlockServices.h"
+#include "widget/SysFuncButton.h"
+#include "widget/SystemFuncList.h"
+#include "widget/testing/WidgetTestPackages.h"
+
+namespace widget {
+namespace {
+
+using config::SystemUnlockID;
+
+struct FuncBtnRow {
+  FuncBtnRow(std::string n, int sec = 0, std::string lock = "Lock", int grp = 1, int srt = 0, int hide = 0,
+             std::string fx = "", std::string p1 = "")
+      : name(std::move(n)), section(sec), lockWay(std::move(lock)), group(grp), sort(srt), hideWay(hide),
+        effects(std::move(fx)), param1(std::move(p1)) {}
+  std::string name;
+  int section = 0;
+  std::string lockWay = "Lock";
+  int group = 1;
+  int sort = 0;
+  int hideWay = 0;
+  std::string effects;
+  std::string param1;
+};
+
+class SysFuncButtonTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    unlock::SysFuncHelper::ClearALL();
+    unlock::UnlockServices::Reset();
+    unlock::UnlockServices::Get().lastSection = [] { return 1; };
+    TimeFieldClock::Set([this] { return now_; });
+    player::UserLocalStorageHelper::Init("1001");
+  }
+  void TearDown() override {
+    unlock::SysFuncHelper::ClearALL();
+    unlock::UnlockServices::Reset();
+    TimeFieldClock::Set({});
+    ActivityEndTimes::Get() = {};
+    player::UserLocalStorageHelper::Clear();
+    config::SystemUnlockTable::Instance().Unload();
+  }
+  void LoadRows(const std::vector<FuncBtnRow>& rows) {
+    std::string csv =
+        "Name,Section,LockWay,LayoutGroup,LayoutSort,HideWay,PlatformTags,BtnName,BtnEffect,Param1,@Desc\n"
+        "string,int32,LockWay,List<int32>,int32,int32,List<PlatformFlag>,string,List<string>,List<int32>,string\n"
+        "name,section,lockway,layoutgroup,layoutsort,hideway,platformtags,btnname,btneffect,param1,desc\n"
+        ",,,,,,,,,,\n";
+    for (const FuncBtnRow& r : rows) {
+      csv += r.name + "," + std::to_string(r.section) + "," + r.lockWay + "," + std::to_string(r.group) + "," +
+             std::to_string(r.sort) + "," + std::to_string(r.hideWay) + ",All," + r.name + " button," + r.effects +
+             "," + r.param1 + "," + r.name + " locked\n";
+    }
+    player::LoadCsvText(config::SystemUnlockTable::Instance(), csv);
+  }
+  std::shared_ptr<SysFuncButton> MakeButton() {
+    return std::dynamic_pointer_cast<SysFuncButton>(platform::UIPackage::CreateObject("Widgets", "FuncBtn"));
+  }
+  std::shared_ptr<unlock::DefaultSysFunc> Handler(SystemUnlockID id) {
+    return unlock::SysFuncHelper::GetFuncImplt(id, 0);
+  }
+  // One home-node frame over every handler.
+  void HomeFrame() {
+    const auto handlers = unlock::SysFuncHelper::List();
+    for (const auto& h : handlers) {
+      h->LoadConfig(true);
+      h->Update();
+    }
+    for (const auto& h : handlers) h->EndOfFrame();
+  }
+  static int Page(platform::GComponent& c, const char* controller) {
+    platform::Controller* ctl = c.GetController(controller);
+    return ctl ? ctl->SelectedIndex() : -1;
+  }
+
+  player::PlayerTestBed bed_;
+  WidgetTestPackages packages_;
+  std::int64_t now_ = 1'000'000;
+};
+
+TEST_F(SysFuncButtonTest, ARecycledButtonServesOnlyItsLastFeature) {
+  LoadRows({{"Mail"}, {"Quest"}, {"Shop"}});
+  auto mail = Handler(SystemUnlockID::Mail);
+  auto quest = Handler(SystemUnlockID::Quest);
+  auto first = MakeButton();
+  auto second = MakeButton();
+  ASSERT_TRUE(first && second);
+
+  first->Bind(mail);
+  EXPECT_EQ(first->Title(), "Mail button");
+  first->Bind(quest);
+  EXPECT_EQ(first->Title(), "Quest button");
+  EXPECT_EQ(mail->GetBtn(), nullptr);
+  // The old handler's red dot and name no longer reach the recycled button.
+  mail->SetRedDot(true, false);
+  mail->SetName("stale");
+  EXPECT_EQ(Page(*first, "redDot"), 0);
+  EXPECT_EQ(first->Title(), "Quest button");
+  quest->SetRedDot(true, false);
+  EXPECT_EQ(Page(*first, "redDot"), 1);
+
+  // A handler moved to another button leaves the first one without a handler.
+  second->Bind(quest);
+  EXPECT_EQ(first->Impl(), nullptr);
+  EXPECT_EQ(second->Impl(), quest);
+  quest->SetRedDot(false, false);
+  EXPECT_EQ(Page(*first, "redDot"), 1);  // untouched: no longer quest's button
+  EXPECT_EQ(Page(*second, "redDot"), 0);
+
+  // Assign by id finds the registry's handler for the row.
+  second->Assign(SystemUnlockID::Shop);
+  EXPECT_EQ(second->Impl(), Handler(SystemUnlockID::Shop));
+  EXPECT_EQ(quest->GetBtn(), nullptr);
+}
+
+TEST_F(SysFuncButtonTest, LockLookTapAndEffectLoaders) {
+  LoadRows({{"Mail", 5, "Lock", 1, 0, 0, "fx_back"}, {"Quest", 5, "Hide"}, {"Shop", 0}});
+  auto button = MakeButton();
+  auto mail = Handler(SystemUnlockID::Mail);
+  button->Bind(mail);
+  HomeFrame();
+  button->Refresh();
+  EXPECT_EQ(Page(*button, "unlock"), 0);
+  EXPECT_EQ(Page(*button, "unopen"), mail->IsUnopen() ? 1 : 0);
+  auto* fx = dynamic_cast<platform::GLoader3D*>(button->GetChild("iconEffectBack"));
+  ASSERT_TRUE(fx);
+  EXPECT_EQ(fx->Url(), "fx_back");
+  EXPECT_TRUE(fx->Visible());
+
+  int taps = 0;
+  button->SetClickEnable(true, [&](SysFuncButton&) { ++taps; });
+  button->FireAction();
+  EXPECT_EQ(taps, 0);  // locked: the handler refused the tap
+
+  // A Hide row never shows the lock look; the effect loader of the old row hides.
+  button->Bind(Handler(SystemUnlockID::Quest));
+  EXPECT_EQ(Page(*button, "unlock"), 1);
+  EXPECT_FALSE(fx->Visible());
+
+  button->Bind(Handler(SystemUnlockID::Shop));
+  HomeFrame();
+  button->FireAction();
+  EXPECT_EQ(taps, 1);
+}
+
+TEST_F(SysFuncButtonTest, CountdownMovesToTheNextActivityEnd) {
+  LoadRows({{"Mail", 0, "Lock", 1, 0, 0, "", "7|8"}});
+  std::map<std::int32_t, std::int64_t> loops{{7, now_ + 3600}, {8, now_ + 600}};
+  ActivityEndTimes::Get().seasonLoopEnd = [&](std::int32_t id) {
+    auto it = loops.find(id);
+    return it == loops.end() ? SysFuncButton::kNoEnd : it->second;
+  };
+  auto button = MakeButton();
+  button->Bind(Handler(SystemUnlockID::Mail));
+  auto* text = dynamic_cast<platform::GTextField*>(button->GetChild("time"));
+  ASSERT_TRUE(text);
+  EXPECT_EQ(Page(*button, "timeController"), 1);
+  EXPECT_EQ(text->Text(), "[color=#ff272b]10分00秒[/color]");
+  now_ += 600;
+  button->Update();
+  EXPECT_EQ(Page(*button, "timeController"), 1);
+  EXPECT_EQ(text->Text(), "[color=#ff272b]50分00秒[/color]");
+  now_ += 3000;
+  button->Update();
+  EXPECT_EQ(Page(*button, "timeController"), 0);
+
+  // No loop running but a record with a future end: the second pass counts down.
+  loops.clear();
+  std::int64_t recordEnd = now_ + 90;
+  ActivityEndTimes::Get().recordEnd = [&](std::int32_t) { return recordEnd; };
+  button->SetActivityLastTime(button->Impl()->Config());
+  EXPECT_EQ(Page(*button, "timeController"), 1);
+  recordEnd = SysFuncButton::kNoEnd;
+  button->SetActivityLastTime(button->Impl()->Config());
+  EXPECT_EQ(Page(*button, "timeController"), 0);
+}
+
+class SysFuncListTest : public SysFuncButtonTest {
+ protected:
+  std::vector<FuncBtnRow> Rows(int n) {
+    static const char* names[] = {"Camp",  "TimeAward", "Quest",      "ShopFirstBonus198", "ShopFirstBonus68",
+                                  "ShopFirstBonus30", "ShopFirstBonus", "FirstBonus", "FirstBonus198",
+                                  "FirstBonus68", "FirstBonus30", "SevenSignIn", "MoneyShop", "Shop", "Rank", "Mail"};
+    std::vector<FuncBtnRow> rows;
+    for (int i = 0; i < n; ++i) rows.push_back({names[i], 0, "Lock", 1, i});
+    return rows;
+  }
+  std::shared_ptr<SysFuncList_MainLeft> MakeLeft() {
+    holder_ = packages_.Create("FuncList");
+    auto* glist = dynamic_cast<platform::GList*>(holder_->GetChild("list"));
+    auto list = ui::UIObjectWrap<platform::GList>::Create<SysFuncList_MainLeft>(glist);
+    list->Setup(1, nullptr);
+    return list;
+  }
+  int Items() const { return static_cast<int>(dynamic_cast<platform::GList*>(holder_->GetChild("list"))->NumChildren()); }
+  std::shared_ptr<platform::GComponent> holder_;
+};
+
+TEST_F(SysFuncListTest, LeftColumnButtonCounts) {
+  struct Case {
+    int features;
+    int storedCollapsed;
+    bool seen;
+    int items;        // rendered cells, the "more" button included
+    bool moreButton;
+  } cases[] = {
+      {13, 1, true, 13, false},   // exactly 13: no "more" button
+      {14, 1, true, 14, true},    // collapsed: 13 buttons and the "more" button
+      {14, 0, true, 15, true},    // stored expanded: all 14 and the "more" button
+      {14, 1, false, 15, true},   // a newly arrived 14th button opens the column
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.features * 100 + c.storedCollapsed * 10 + c.seen);
+    LoadRows(Rows(c.features));
+    player::UserLocalStorageHelper::SetInt(SysFuncList_MainLeft::Key, c.storedCollapsed, core::DataValidityType::Permanent);
+    for (const auto& r : Rows(c.features))
+      player::UserLocalStorageHelper::SetInt(std::string(SysFuncList_MainLeft::Key) + "_" + r.name, c.seen ? 1 : 0,
+                                             core::DataValidityType::Permanent);
+    HomeFrame();
+    auto list = MakeLeft();
+    list->Refresh(false);
+    EXPECT_EQ(Items(), c.items);
+    EXPECT_EQ(list->HasMoreButton(), c.moreButton);
+    EXPECT_EQ(list->RenderedMoreBtn() != nullptr, c.moreButton);
+    unlock::SysFuncHelper::ClearALL();
+    config::SystemUnlockTable::Instance().Unload();
+  }
+}
+
+TEST_F(SysFuncListTest, LeftColumnMoreButtonRedPointAndStoredChoice) {
+  LoadRows(Rows(14));
+  player::UserLocalStorageHelper::SetInt(SysFuncList_MainLeft::Key, 1, core::DataValidityType::Permanent);
+  for (const auto& r : Rows(14))
+    player::UserLocalStorageHelper::SetInt(std::string(SysFuncList_MainLeft::Key) + "_" + r.name, 1,
+                                           core::DataValidityType::Permanent);
+  HomeFrame();
+  auto list = MakeLeft();
+  list->Refresh(false);
+  ASSERT_EQ(list->Count(), 13);
+  MoreBtn* more = list->RenderedMoreBtn();
+  ASSERT_TRUE(more);
+  EXPECT_TRUE(more->GoShowAll());
+  EXPECT_FALSE(more->RedPoint());
+
+  // The 14th (hidden while collapsed) gets a red value; a lock change in the group shows it.
+  auto fourteenth = list->ShowFunc[13];
+  fourteenth->SetRedDot(true, false);
+  list->Update();
+  EXPECT_FALSE(list->RenderedMoreBtn()->RedPoint());  // a red value alone changes nothing
+  list->ShowFunc[0]->IsDirty = true;
+  list->Update();
+  list->ShowFunc[0]->IsDirty = false;
+  EXPECT_TRUE(list->RenderedMoreBtn()->RedPoint());
+
+  // A tap expands and stores the choice; every cell shows its own feature.
+  list->RenderedMoreBtn()->FireClick();
+  EXPECT_EQ(list->Count(), 14);
+  EXPECT_EQ(player::UserLocalStorageHelper::GetInt(SysFuncList_MainLeft::Key, -1), 0);
+  EXPECT_FALSE(list->RenderedMoreBtn()->RedPoint());
+  auto* glist = dynamic_cast<platform::GList*>(holder_->GetChild("list"));
+  for (int i = 0; i < 14; ++i) {
+    auto* cell = dynamic_cast<SysFuncButton*>(glist->GetItemAt(i));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->Impl(), list->FinaList()[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(cell->Impl()->GetBtn().get(), static_cast<unlock::ISystemFuncBtn*>(cell));
+  }
+  EXPECT_EQ(list->GetButton(SystemUnlockID::Camp), glist->GetItemAt(0));
+}
+
+TEST_F(SysFuncListTest, CollapsedGeneralListFoldsHideWayRows) {
+  LoadRows({{"Mail", 0, "Lock", 2, 0, 0}, {"Quest", 0, "Lock", 2, 1, 1}, {"Shop", 9, "Hide", 2, 2, 0}});
+  HomeFrame();
+  holder_ = packages_.Create("FuncList");
+  auto* glist = dynamic_cast<platform::GList*>(holder_->GetChild("list"));
+  auto list = ui::UIObjectWrap<platform::GList>::Create<SystemFuncList>(glist);
+  list->Setup(2, nullptr);
+  list->SetMoreBtn(true, "ui://Common/Btn_More");
+  list->Refresh(false);
+  // Shop is locked and hidden; Quest folds away while collapsed.
+  ASSERT_EQ(list->Count(), 1);
+  EXPECT_EQ(list->FinaList()[0]->Config()->Name, "Mail");
+  EXPECT_EQ(glist->NumChildren(), 2);
+  list->OnMoreCallback();
+  EXPECT_EQ(list->Count(), 2);
+}
+
+}  // namespace
+}  // namespace widget
