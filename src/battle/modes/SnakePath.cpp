@@ -2,8 +2,47 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
+
+#include "battle/core/BattleRows.h"
+#include "core/Log.h"
 
 namespace battle {
+
+namespace detail_SnakePath {
+std::optional<float> ParseFloat(std::string_view text) {
+  try {
+    std::size_t used = 0;
+    const std::string s(text);
+    const float v = std::stof(s, &used);
+    if (used == 0 || !std::isfinite(v)) return std::nullopt;
+    return v;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+}  // namespace detail_SnakePath
+
+SnakeMapSettings SnakeMapSettings::Read(const MapParameterTable* parameters) {
+  SnakeMapSettings out;
+  if (!parameters) {
+    core::Log::Error("Cannot find mapParameter");
+    return out;
+  }
+  if (const auto duration = parameters->Get("SnakeMoveTotalDuration")) {
+    if (const auto v = detail_SnakePath::ParseFloat(*duration)) out.totalTime = *v;
+  } else {
+    core::Log::Error("Cannot find SnakeMoveTotalDuration in mapParameter");
+  }
+  if (const auto anger = parameters->Get("SnakeAngerTime")) {
+    if (const auto v = detail_SnakePath::ParseFloat(*anger)) out.angerTime = *v;
+  }
+  if (const auto pct = parameters->Get("SnakeAngerDistancePct")) {
+    if (const auto v = detail_SnakePath::ParseFloat(*pct)) out.angerDistancePct = *v;
+  }
+  return out;
+}
 
 SnakePath::SnakePath(float mapWidth, float mapHeight, float wallY, float totalTime)
     : start_(0.0f, mapHeight * 0.5f),

@@ -16,6 +16,20 @@
 
 namespace battle {
 
+class MapParameterTable;
+
+// The snake's map settings: "SnakeMoveTotalDuration" (60 s when missing or not
+// a number, logged when missing), "SnakeAngerTime" and "SnakeAngerDistancePct"
+// (-1, never, unless present and numeric). A map without parameters logs once
+// and keeps every default.
+struct SnakeMapSettings {
+  float totalTime = 60.0f;
+  float angerTime = -1.0f;
+  float angerDistancePct = -1.0f;
+
+  static SnakeMapSettings Read(const MapParameterTable* parameters);
+};
+
 class SnakePath {
  public:
   static constexpr float Interval = 0.6f;

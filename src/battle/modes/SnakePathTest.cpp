@@ -1,8 +1,12 @@
 #include "battle/modes/SnakePath.h"
 
+#include "battle/core/BattleRows.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace battle {
@@ -211,6 +215,35 @@ TEST(SnakeChainRulesTest, ChainSpeedIsItsOwnRecordKeepingTheLowestSpeedPct) {
   // -2 stops the chain.
   SnakePath path(kSnakeMapW, kSnakeMapH, kSnakeWallY, 60.0f);
   EXPECT_FALSE(path.Move(1.0f, static_cast<float>((*snake)[AttributeType::SpeedPct])));
+}
+
+}  // namespace
+}  // namespace battle
+
+namespace battle {
+namespace {
+
+TEST(SnakeMapSettingsTest, ReadsDurationAndAngerWithDefaults) {
+  struct Case {
+    std::map<std::string, std::string, std::less<>> values;
+    float totalTime, angerTime, angerPct;
+  };
+  const std::vector<Case> cases = {
+      {{}, 60, -1, -1},
+      {{{"SnakeMoveTotalDuration", "30"}}, 30, -1, -1},
+      {{{"SnakeMoveTotalDuration", "abc"}, {"SnakeAngerTime", "x"}}, 60, -1, -1},
+      {{{"SnakeMoveTotalDuration", "45"}, {"SnakeAngerTime", "20"}, {"SnakeAngerDistancePct", "0.75"}}, 45, 20, 0.75f},
+  };
+  for (const Case& c : cases) {
+    MapParameterTable table(c.values);
+    const SnakeMapSettings s = SnakeMapSettings::Read(&table);
+    EXPECT_FLOAT_EQ(s.totalTime, c.totalTime);
+    EXPECT_FLOAT_EQ(s.angerTime, c.angerTime);
+    EXPECT_FLOAT_EQ(s.angerDistancePct, c.angerPct);
+  }
+  const SnakeMapSettings none = SnakeMapSettings::Read(nullptr);
+  EXPECT_FLOAT_EQ(none.totalTime, 60);
+  EXPECT_FLOAT_EQ(none.angerTime, -1);
 }
 
 }  // namespace
