@@ -6,23 +6,38 @@
 
 #include "battle/core/BattleInitData.h"
 #include "battle/core/BattleParts.h"
+#include "battle/core/BattleWorld.h"
+#include "battle/modes/SnakePath.h"
 
 namespace battle {
 
 class SnakeBuildData final : public ClanBossBuildData {
  public:
   SnakeBuildData(BattleWorld& world, float wallX, float wallY, const ClanBossInfo& info)
-      : world_(&world), wallX_(wallX), wallY_(wallY), info_(info) {}
+      : world_(&world), wallX_(wallX), wallY_(wallY), info_(info), path_(MakePath(world, wallY)) {}
   bool IsSnakeBuildData() const override { return true; }
   const ClanBossInfo& Info() const { return info_; }
   float WallX() const { return wallX_; }
   float WallY() const { return wallY_; }
+  // The chain's path and the head's path time on it.
+  SnakePath& Path() { return path_; }
+  const SnakePath& Path() const { return path_; }
+  bool IsAngry() const { return path_.IsAngry(world_->time); }
 
  private:
+  static SnakePath MakePath(const BattleWorld& world, float wallY) {
+    const SnakeMapSettings settings = SnakeMapSettings::Read(world.map.mapParameter.get());
+    SnakePath path(world.map.mapSize.x, world.map.mapSize.y, wallY, settings.totalTime);
+    path.angerTime = settings.angerTime;
+    path.angerDistancePct = settings.angerDistancePct;
+    return path;
+  }
+
   BattleWorld* world_;
   float wallX_;
   float wallY_;
   ClanBossInfo info_;
+  SnakePath path_;
 };
 
 }  // namespace battle
