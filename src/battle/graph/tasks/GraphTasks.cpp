@@ -11,6 +11,7 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterShieldTasks(registry);
   RegisterMoveTasks(registry);
   RegisterFollowTasks(registry);
+  RegisterBuffTasks(registry);
 }
 
 }  // namespace battle::tasks

@@ -6,6 +6,7 @@
 //   auto t = registry.CreateAction("Game.Battle.FSM.Tasks.GetPos");
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "battle/graph/TaskRegistry.h"
@@ -14,6 +15,13 @@ namespace battle::tasks {
 
 // The prefix of every class name of this vocabulary in graph files.
 inline const std::string kGraphTaskPrefix = "Game.Battle.FSM.Tasks.";
+
+// The number of interval ticks EndUpBuffWithID settles: (duration - time) / interval
+// in single precision, truncated toward zero. Infinities and NaN give the
+// smallest 32-bit integer (no tick), as graph content expects; a large finite
+// count is capped at kEndUpMaxTicks so that one node cannot stall the battle.
+inline constexpr std::int32_t kEndUpMaxTicks = 100000;
+std::int32_t EndUpTickCount(float duration, float time, float interval);
 
 // All task classes below.
 void InstallBattleGraphTasks(graph::TaskRegistry& registry);
@@ -26,5 +34,6 @@ void RegisterBodyTasks(graph::TaskRegistry& registry);
 void RegisterShieldTasks(graph::TaskRegistry& registry);
 void RegisterMoveTasks(graph::TaskRegistry& registry);
 void RegisterFollowTasks(graph::TaskRegistry& registry);
+void RegisterBuffTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks

@@ -21,6 +21,7 @@ const char* const kRegistryActions[] = {
     "AddShield", "RemoveShield", "GetShieldCost", "GetShieldRemain", "GetShieldMax", "GetPostShield", "ClearAllShields",
     "SetMoveDir", "SetMoveDirToTarget", "SetMoveTo", "SetMoveToPos", "SetPos",
     "SetActorFollow", "SetFollowStatus", "SetActorMoveAround", "SetActorRedirectAngle", "SetActorSpeed", "ResetActorSpeed",
+    "CastBuff", "CancelBuff", "EndUpBuffWithID", "GetBuffAttrWithID", "SetBuffAttrWithID", "SetBuffIntervalWithID",
 };
 
 TEST(GraphTasksRegistryTest, EveryClassIsBuiltByName) {
