@@ -12,6 +12,7 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterMoveTasks(registry);
   RegisterFollowTasks(registry);
   RegisterBuffTasks(registry);
+  RegisterUnitConditionTasks(registry);
 }
 
 }  // namespace battle::tasks

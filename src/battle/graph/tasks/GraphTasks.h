@@ -35,5 +35,6 @@ void RegisterShieldTasks(graph::TaskRegistry& registry);
 void RegisterMoveTasks(graph::TaskRegistry& registry);
 void RegisterFollowTasks(graph::TaskRegistry& registry);
 void RegisterBuffTasks(graph::TaskRegistry& registry);
+void RegisterUnitConditionTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks

@@ -24,6 +24,22 @@ const char* const kRegistryActions[] = {
     "CastBuff", "CancelBuff", "EndUpBuffWithID", "GetBuffAttrWithID", "SetBuffAttrWithID", "SetBuffIntervalWithID",
 };
 
+const char* const kRegistryConditions[] = {
+    "CheckActorUnitTag", "CheckAllStatus", "CheckAnyStatus", "CheckEnergySetuped", "CheckFeature", "CheckHeroRace",
+    "CheckHeroCareer", "CheckLive", "CheckMapParameter", "CheckOverHPMaxPct", "CheckRandom",
+};
+
+TEST(GraphTasksRegistryTest, EveryConditionIsBuiltByName) {
+  const graph::TaskRegistry& r = graph::TaskRegistry::Installed();
+  for (const char* name : kRegistryConditions) {
+    const std::string type = tasks::kGraphTaskPrefix + name;
+    EXPECT_TRUE(r.IsCondition(type)) << name;
+    auto task = r.CreateCondition(type);
+    ASSERT_NE(task, nullptr) << name;
+    EXPECT_EQ(task->typeName(), type);
+  }
+}
+
 TEST(GraphTasksRegistryTest, EveryClassIsBuiltByName) {
   const graph::TaskRegistry& r = graph::TaskRegistry::Installed();
   for (const char* name : kRegistryActions) {
