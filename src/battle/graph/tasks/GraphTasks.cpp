@@ -13,6 +13,7 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterFollowTasks(registry);
   RegisterBuffTasks(registry);
   RegisterUnitConditionTasks(registry);
+  RegisterSkillConditionTasks(registry);
 }
 
 }  // namespace battle::tasks

@@ -36,5 +36,6 @@ void RegisterMoveTasks(graph::TaskRegistry& registry);
 void RegisterFollowTasks(graph::TaskRegistry& registry);
 void RegisterBuffTasks(graph::TaskRegistry& registry);
 void RegisterUnitConditionTasks(graph::TaskRegistry& registry);
+void RegisterSkillConditionTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks

@@ -27,6 +27,8 @@ const char* const kRegistryActions[] = {
 const char* const kRegistryConditions[] = {
     "CheckActorUnitTag", "CheckAllStatus", "CheckAnyStatus", "CheckEnergySetuped", "CheckFeature", "CheckHeroRace",
     "CheckHeroCareer", "CheckLive", "CheckMapParameter", "CheckOverHPMaxPct", "CheckRandom",
+    "CheckCanRollCard", "CheckIsInitSkill", "CheckSkillCasting", "CheckSkillEnable", "CheckSkillEnableOLD",
+    "CheckSkillInCD", "CheckSkillRockState", "CheckSkillIDTag", "CheckHasTagSkill", "IsSkill",
 };
 
 TEST(GraphTasksRegistryTest, EveryConditionIsBuiltByName) {
