@@ -14,6 +14,7 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterBuffTasks(registry);
   RegisterUnitConditionTasks(registry);
   RegisterSkillConditionTasks(registry);
+  RegisterBuffConditionTasks(registry);
 }
 
 }  // namespace battle::tasks

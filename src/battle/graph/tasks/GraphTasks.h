@@ -37,5 +37,6 @@ void RegisterFollowTasks(graph::TaskRegistry& registry);
 void RegisterBuffTasks(graph::TaskRegistry& registry);
 void RegisterUnitConditionTasks(graph::TaskRegistry& registry);
 void RegisterSkillConditionTasks(graph::TaskRegistry& registry);
+void RegisterBuffConditionTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks

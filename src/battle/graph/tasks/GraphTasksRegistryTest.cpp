@@ -22,6 +22,7 @@ const char* const kRegistryActions[] = {
     "SetMoveDir", "SetMoveDirToTarget", "SetMoveTo", "SetMoveToPos", "SetPos",
     "SetActorFollow", "SetFollowStatus", "SetActorMoveAround", "SetActorRedirectAngle", "SetActorSpeed", "ResetActorSpeed",
     "CastBuff", "CancelBuff", "EndUpBuffWithID", "GetBuffAttrWithID", "SetBuffAttrWithID", "SetBuffIntervalWithID",
+    "GetBuffCount",
 };
 
 const char* const kRegistryConditions[] = {
@@ -29,6 +30,7 @@ const char* const kRegistryConditions[] = {
     "CheckHeroCareer", "CheckLive", "CheckMapParameter", "CheckOverHPMaxPct", "CheckRandom",
     "CheckCanRollCard", "CheckIsInitSkill", "CheckSkillCasting", "CheckSkillEnable", "CheckSkillEnableOLD",
     "CheckSkillInCD", "CheckSkillRockState", "CheckSkillIDTag", "CheckHasTagSkill", "IsSkill",
+    "CheckBuffLayers", "CheckHasBuff", "CheckHasBuffs", "HasTagBuff",
 };
 
 TEST(GraphTasksRegistryTest, EveryConditionIsBuiltByName) {
