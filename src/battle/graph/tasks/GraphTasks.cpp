@@ -15,6 +15,7 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterUnitConditionTasks(registry);
   RegisterSkillConditionTasks(registry);
   RegisterBuffConditionTasks(registry);
+  RegisterBulletValueTasks(registry);
 }
 
 }  // namespace battle::tasks

@@ -23,6 +23,9 @@ const char* const kRegistryActions[] = {
     "SetActorFollow", "SetFollowStatus", "SetActorMoveAround", "SetActorRedirectAngle", "SetActorSpeed", "ResetActorSpeed",
     "CastBuff", "CancelBuff", "EndUpBuffWithID", "GetBuffAttrWithID", "SetBuffAttrWithID", "SetBuffIntervalWithID",
     "GetBuffCount",
+    "GetBulletEffectRange", "GetBulletID", "GetOnePBullet", "GetPBulletCountOfID", "SetBulletDuration",
+    "SetBulletEffectRange", "SetBulletHitMax", "SetBulletHitVFX", "SetBulletInterval", "SetBulletSkipInterval",
+    "SetBulletSpeed", "SetBulletTag", "SetBulletTarget", "SetBulletValInt",
 };
 
 const char* const kRegistryConditions[] = {
@@ -31,6 +34,7 @@ const char* const kRegistryConditions[] = {
     "CheckCanRollCard", "CheckIsInitSkill", "CheckSkillCasting", "CheckSkillEnable", "CheckSkillEnableOLD",
     "CheckSkillInCD", "CheckSkillRockState", "CheckSkillIDTag", "CheckHasTagSkill", "IsSkill",
     "CheckBuffLayers", "CheckHasBuff", "CheckHasBuffs", "HasTagBuff",
+    "CheckBulletDamageType",
 };
 
 TEST(GraphTasksRegistryTest, EveryConditionIsBuiltByName) {
