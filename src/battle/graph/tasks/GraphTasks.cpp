@@ -11,6 +11,11 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterShieldTasks(registry);
   RegisterMoveTasks(registry);
   RegisterFollowTasks(registry);
+  RegisterBuffTasks(registry);
+  RegisterUnitConditionTasks(registry);
+  RegisterSkillConditionTasks(registry);
+  RegisterBuffConditionTasks(registry);
+  RegisterBulletValueTasks(registry);
 }
 
 }  // namespace battle::tasks

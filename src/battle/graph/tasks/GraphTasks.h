@@ -6,14 +6,33 @@
 //   auto t = registry.CreateAction("Game.Battle.FSM.Tasks.GetPos");
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "battle/graph/TaskRegistry.h"
+
+namespace battle {
+class BattleWorld;
+struct BulletEntity;
+}  // namespace battle
 
 namespace battle::tasks {
 
 // The prefix of every class name of this vocabulary in graph files.
 inline const std::string kGraphTaskPrefix = "Game.Battle.FSM.Tasks.";
+
+// The number of interval ticks EndUpBuffWithID settles: (duration - time) / interval
+// in single precision, truncated toward zero. Infinities and NaN give the
+// smallest 32-bit integer (no tick), as graph content expects; a large finite
+// count is capped at kEndUpMaxTicks so that one node cannot stall the battle.
+inline constexpr std::int32_t kEndUpMaxTicks = 100000;
+std::int32_t EndUpTickCount(float duration, float time, float interval);
+
+// The bullet of a bullet id (HeroBullet or EnemyBullet): the entry at the id's
+// slot when the slot is inside the list (a slot now holding another bullet
+// names none; no search), else the first entry of the id's instance; null when
+// that entry is not the id's bullet or the id is of another kind.
+BulletEntity* TaskBullet(BattleWorld& world, std::int32_t uid);
 
 // All task classes below.
 void InstallBattleGraphTasks(graph::TaskRegistry& registry);
@@ -26,5 +45,10 @@ void RegisterBodyTasks(graph::TaskRegistry& registry);
 void RegisterShieldTasks(graph::TaskRegistry& registry);
 void RegisterMoveTasks(graph::TaskRegistry& registry);
 void RegisterFollowTasks(graph::TaskRegistry& registry);
+void RegisterBuffTasks(graph::TaskRegistry& registry);
+void RegisterUnitConditionTasks(graph::TaskRegistry& registry);
+void RegisterSkillConditionTasks(graph::TaskRegistry& registry);
+void RegisterBuffConditionTasks(graph::TaskRegistry& registry);
+void RegisterBulletValueTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks

@@ -21,7 +21,32 @@ const char* const kRegistryActions[] = {
     "AddShield", "RemoveShield", "GetShieldCost", "GetShieldRemain", "GetShieldMax", "GetPostShield", "ClearAllShields",
     "SetMoveDir", "SetMoveDirToTarget", "SetMoveTo", "SetMoveToPos", "SetPos",
     "SetActorFollow", "SetFollowStatus", "SetActorMoveAround", "SetActorRedirectAngle", "SetActorSpeed", "ResetActorSpeed",
+    "CastBuff", "CancelBuff", "EndUpBuffWithID", "GetBuffAttrWithID", "SetBuffAttrWithID", "SetBuffIntervalWithID",
+    "GetBuffCount",
+    "GetBulletEffectRange", "GetBulletID", "GetOnePBullet", "GetPBulletCountOfID", "SetBulletDuration",
+    "SetBulletEffectRange", "SetBulletHitMax", "SetBulletHitVFX", "SetBulletInterval", "SetBulletSkipInterval",
+    "SetBulletSpeed", "SetBulletTag", "SetBulletTarget", "SetBulletValInt",
 };
+
+const char* const kRegistryConditions[] = {
+    "CheckActorUnitTag", "CheckAllStatus", "CheckAnyStatus", "CheckEnergySetuped", "CheckFeature", "CheckHeroRace",
+    "CheckHeroCareer", "CheckLive", "CheckMapParameter", "CheckOverHPMaxPct", "CheckRandom",
+    "CheckCanRollCard", "CheckIsInitSkill", "CheckSkillCasting", "CheckSkillEnable", "CheckSkillEnableOLD",
+    "CheckSkillInCD", "CheckSkillRockState", "CheckSkillIDTag", "CheckHasTagSkill", "IsSkill",
+    "CheckBuffLayers", "CheckHasBuff", "CheckHasBuffs", "HasTagBuff",
+    "CheckBulletDamageType",
+};
+
+TEST(GraphTasksRegistryTest, EveryConditionIsBuiltByName) {
+  const graph::TaskRegistry& r = graph::TaskRegistry::Installed();
+  for (const char* name : kRegistryConditions) {
+    const std::string type = tasks::kGraphTaskPrefix + name;
+    EXPECT_TRUE(r.IsCondition(type)) << name;
+    auto task = r.CreateCondition(type);
+    ASSERT_NE(task, nullptr) << name;
+    EXPECT_EQ(task->typeName(), type);
+  }
+}
 
 TEST(GraphTasksRegistryTest, EveryClassIsBuiltByName) {
   const graph::TaskRegistry& r = graph::TaskRegistry::Installed();

@@ -1,5 +1,7 @@
 #include "battle/graph/tasks/testing/TaskGraphs.h"
 
+#include "battle/graph/GraphReader.h"
+#include "battle/graph/TaskRegistry.h"
 #include "battle/graph/tasks/GraphTasks.h"
 
 namespace battle::testkit {
@@ -25,6 +27,19 @@ bool ConditionPasses(GraphRunner& run) {
   run.Set<bool>("passed", false);
   run.Start(1);
   return run.Get<bool>("passed");
+}
+
+WorldGraph::WorldGraph(BattleWorld& world, const Json& doc) : world_(world) {
+  read_ = graph::ReadGraphDocument(fsm_, doc, graph::TaskRegistry::Installed(), error);
+  fsm_.Initialize(&world_, fsm_.blackboard(), true);
+}
+
+WorldGraph::WorldGraph(BattleWorld& world, const Json& action, std::map<std::string, Json> vars)
+    : WorldGraph(world, GraphDoc({ActionState("A", {action})}, {}, std::move(vars), {{1, "A"}})) {}
+
+void WorldGraph::Start(std::int32_t event) {
+  fsm_.InstantNext = true;
+  fsm_.StartGraph(&world_, fsm_.blackboard(), graph::UpdateMode::Manual, event, nullptr);
 }
 
 }  // namespace battle::testkit

@@ -26,4 +26,34 @@ std::unique_ptr<GraphRunner> ConditionGraph(const Json& condition, std::map<std:
 // Starts a condition graph and answers whether the condition passed.
 bool ConditionPasses(GraphRunner& run);
 
+// A graph run on a world the test made itself (tables, processes and services of
+// its own, a BuffTestBed's world for one); the world outlives the runner.
+//
+//   battle::testkit::WorldGraph run(bed.World(), ActionState... doc);
+//   run.Set<int>("u", uid);
+//   run.Start(1);
+class WorldGraph {
+ public:
+  WorldGraph(BattleWorld& world, const Json& doc);
+  // An action graph like ActionGraph's, on `world`.
+  WorldGraph(BattleWorld& world, const Json& action, std::map<std::string, Json> vars);
+  void Start(std::int32_t event);
+  bool Read() const { return read_; }
+  template <class T>
+  T Get(const std::string& name) const {
+    auto* v = fsm_.blackboard()->GetVariable<T>(name);
+    return v ? v->GetValue() : T{};
+  }
+  template <class T>
+  void Set(const std::string& name, const T& value) {
+    fsm_.blackboard()->SetVariableValue<T>(name, value);
+  }
+  std::string error;
+
+ private:
+  BattleWorld& world_;
+  graph::FSM fsm_;
+  bool read_ = false;
+};
+
 }  // namespace battle::testkit
