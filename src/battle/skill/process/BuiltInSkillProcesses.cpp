@@ -1,6 +1,7 @@
 #include "battle/skill/process/BuiltInSkillProcesses.h"
 
 #include "battle/bullet/BulletServices.h"
+#include "battle/core/BattleWorld.h"
 #include "battle/core/ProcessRegistry.h"
 #include "battle/skill/AimHelper.h"
 #include "battle/skill/DamageHelper.h"
