@@ -59,6 +59,7 @@ void PlayerData::SetLoginFacts(const pbproto::GameLoginNotify& notify) {
   if (!notify.isSuccess) return;
   serverOpenTime = notify.serverOpenTime();
   regionInfo = notify.info ? *notify.info : pbproto::RegionInfo();
+  hasRegionInfo_ = static_cast<bool>(notify.info);
 }
 
 void PlayerData::OnPlayerActivityCodeNotify(const pbproto::PlayerActivityCodeNotify& notify) {

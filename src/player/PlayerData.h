@@ -60,6 +60,8 @@ class PlayerData : public core::GameDataNode, public core::IPreloadNode {
   std::int64_t GetSeasonStarTime() const { return seasonStartTime; }
   std::uint32_t GetPlayerCreateTime() const { return hasProfile_ ? info.createTime : 0; }
   const pbproto::RegionInfo& GetRegionInfo() const { return regionInfo; }
+  // A successful login answer carried the region record (until then it is empty; a reset keeps it).
+  bool HasRegionInfo() const { return hasRegionInfo_; }
   const std::string& GetPlayerUID() const { return info.playerUid; }
 
   // The season-capped tables (trial floors, hero stars and awakening, artifact
@@ -73,6 +75,7 @@ class PlayerData : public core::GameDataNode, public core::IPreloadNode {
 
  private:
   bool hasProfile_ = false;
+  bool hasRegionInfo_ = false;
 };
 
 }  // namespace player

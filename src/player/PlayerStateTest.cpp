@@ -407,6 +407,7 @@ TEST(PlayerSessionViewTest, TheLoginHelperReadsTheProfile) {
   net::SessionHooks::SetPlayer(std::make_shared<SessionPlayer>(bed.Agent()));
   EXPECT_EQ(net::LoginHelper::GetSeasonID(), 1);
   EXPECT_EQ(net::LoginHelper::GetPlayerCreateTime(), 0u);
+  EXPECT_EQ(net::LoginHelper::GetRegionInfo(), nullptr) << "no region before the login answer";
   bed.LogIn("t-ann");
   EXPECT_EQ(net::LoginHelper::GetSeasonID(), 2);
   EXPECT_EQ(net::LoginHelper::GetPlayerCreateTime(), 1700001234u);

@@ -30,7 +30,7 @@ std::int64_t SessionPlayer::SeasonStartTime() {
 
 const pbproto::RegionInfo* SessionPlayer::RegionInfo() {
   PlayerData* me = Data();
-  return me ? &me->GetRegionInfo() : nullptr;
+  return me && me->HasRegionInfo() ? &me->GetRegionInfo() : nullptr;
 }
 
 void SessionPlayer::OnGameLoginNotify(const pbproto::GameLoginNotify& notify) {
