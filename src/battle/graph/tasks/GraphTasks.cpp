@@ -16,6 +16,7 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterSkillConditionTasks(registry);
   RegisterBuffConditionTasks(registry);
   RegisterBulletValueTasks(registry);
+  RegisterBulletSteeringTasks(registry);
 }
 
 }  // namespace battle::tasks

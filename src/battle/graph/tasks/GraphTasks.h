@@ -50,5 +50,6 @@ void RegisterUnitConditionTasks(graph::TaskRegistry& registry);
 void RegisterSkillConditionTasks(graph::TaskRegistry& registry);
 void RegisterBuffConditionTasks(graph::TaskRegistry& registry);
 void RegisterBulletValueTasks(graph::TaskRegistry& registry);
+void RegisterBulletSteeringTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks

@@ -26,6 +26,7 @@ const char* const kRegistryActions[] = {
     "GetBulletEffectRange", "GetBulletID", "GetOnePBullet", "GetPBulletCountOfID", "SetBulletDuration",
     "SetBulletEffectRange", "SetBulletHitMax", "SetBulletHitVFX", "SetBulletInterval", "SetBulletSkipInterval",
     "SetBulletSpeed", "SetBulletTag", "SetBulletTarget", "SetBulletValInt",
+    "SetBulletArc", "SetBulletBoomerang", "SetBulletTrack",
 };
 
 const char* const kRegistryConditions[] = {
