@@ -17,6 +17,7 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterBuffConditionTasks(registry);
   RegisterBulletValueTasks(registry);
   RegisterBulletSteeringTasks(registry);
+  RegisterGeometryConditionTasks(registry);
 }
 
 }  // namespace battle::tasks

@@ -51,5 +51,6 @@ void RegisterSkillConditionTasks(graph::TaskRegistry& registry);
 void RegisterBuffConditionTasks(graph::TaskRegistry& registry);
 void RegisterBulletValueTasks(graph::TaskRegistry& registry);
 void RegisterBulletSteeringTasks(graph::TaskRegistry& registry);
+void RegisterGeometryConditionTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks

@@ -27,6 +27,7 @@ const char* const kRegistryActions[] = {
     "SetBulletEffectRange", "SetBulletHitMax", "SetBulletHitVFX", "SetBulletInterval", "SetBulletSkipInterval",
     "SetBulletSpeed", "SetBulletTag", "SetBulletTarget", "SetBulletValInt",
     "SetBulletArc", "SetBulletBoomerang", "SetBulletTrack",
+    "GenEquiangularPos",
 };
 
 const char* const kRegistryConditions[] = {
@@ -36,6 +37,7 @@ const char* const kRegistryConditions[] = {
     "CheckSkillInCD", "CheckSkillRockState", "CheckSkillIDTag", "CheckHasTagSkill", "IsSkill",
     "CheckBuffLayers", "CheckHasBuff", "CheckHasBuffs", "HasTagBuff",
     "CheckBulletDamageType",
+    "CheckIsMoveToArrived", "CheckIsMoveToArrivedPos", "CheckIsMovingTo", "CheckRange", "CheckRing", "CheckVector3",
 };
 
 TEST(GraphTasksRegistryTest, EveryConditionIsBuiltByName) {
