@@ -16,6 +16,8 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterSkillConditionTasks(registry);
   RegisterBuffConditionTasks(registry);
   RegisterBulletValueTasks(registry);
+  RegisterBulletSteeringTasks(registry);
+  RegisterGeometryConditionTasks(registry);
 }
 
 }  // namespace battle::tasks

@@ -50,5 +50,7 @@ void RegisterUnitConditionTasks(graph::TaskRegistry& registry);
 void RegisterSkillConditionTasks(graph::TaskRegistry& registry);
 void RegisterBuffConditionTasks(graph::TaskRegistry& registry);
 void RegisterBulletValueTasks(graph::TaskRegistry& registry);
+void RegisterBulletSteeringTasks(graph::TaskRegistry& registry);
+void RegisterGeometryConditionTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks

@@ -26,6 +26,8 @@ const char* const kRegistryActions[] = {
     "GetBulletEffectRange", "GetBulletID", "GetOnePBullet", "GetPBulletCountOfID", "SetBulletDuration",
     "SetBulletEffectRange", "SetBulletHitMax", "SetBulletHitVFX", "SetBulletInterval", "SetBulletSkipInterval",
     "SetBulletSpeed", "SetBulletTag", "SetBulletTarget", "SetBulletValInt",
+    "SetBulletArc", "SetBulletBoomerang", "SetBulletTrack",
+    "GenEquiangularPos",
 };
 
 const char* const kRegistryConditions[] = {
@@ -35,6 +37,7 @@ const char* const kRegistryConditions[] = {
     "CheckSkillInCD", "CheckSkillRockState", "CheckSkillIDTag", "CheckHasTagSkill", "IsSkill",
     "CheckBuffLayers", "CheckHasBuff", "CheckHasBuffs", "HasTagBuff",
     "CheckBulletDamageType",
+    "CheckIsMoveToArrived", "CheckIsMoveToArrivedPos", "CheckIsMovingTo", "CheckRange", "CheckRing", "CheckVector3",
 };
 
 TEST(GraphTasksRegistryTest, EveryConditionIsBuiltByName) {
