@@ -1,0 +1,110 @@
+#include "hero/testing/HeroCollectionScreenBed.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/GameAgent.h"
+#include "devserver/GameScript.h"
+#include "hero/ui/HeroCollectionScreens.h"
+#include "item/ItemData.h"
+#include "item/ItemUIRules.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/UIObjectFactory.h"
+#include "platform/uitk/UIPackage.h"
+#include "player/testing/PlayerTestBed.h"
+#include "ui/UIDialogManager.h"
+
+namespace hero {
+
+namespace detail_HeroCollectionScreenBed {
+std::string SourceDir() {
+  const char* src = std::getenv("CLIENT_SOURCE_DIR");
+  return src ? src : ".";
+}
+}  // namespace detail_HeroCollectionScreenBed
+
+void CollectionTestMsgBox::Setup(const std::string& t, const std::string& c, std::function<void()> ok,
+                                 std::function<void()> cancel) {
+  title = t;
+  content = c;
+  onOk = std::move(ok);
+  onCancel = std::move(cancel);
+}
+
+void CollectionTestMsgBox::ClickOk() {
+  auto ok = onOk;
+  if (ok) ok();
+  Close();
+}
+
+void CollectionTestMsgBox::ClickCancel() {
+  auto cancel = onCancel;
+  if (cancel) cancel();
+  Close();
+}
+
+HeroCollectionScreenBed::HeroCollectionScreenBed() {
+  using namespace detail_HeroCollectionScreenBed;
+  CollectionTestTips::texts.clear();
+  std::string error;
+  auto script = devserver::GameScript::LoadFile(SourceDir() + "/testdata/server/hero-collection.json", &error);
+  EXPECT_TRUE(script.has_value()) << error;
+  if (script) hero_.Player().Loop().Server().AddScript(*script);
+  hero_.Agent().Get<item::ItemData>();
+  ui::IUIItemRules::Install(std::make_shared<item::ItemUIRules>());
+  platform::UIPackage::AddPackageFromFile(SourceDir() + "/testdata/ui/HeroCollection.json");
+  AddRow("SystemTipDialog", "Empty");
+  AddRow("MsgDialog", "Empty");
+  AddRow("HeroBondsMainDialog", "HeroBondsMainDialog");
+  AddRow("HeroSelectBondDialog", "HeroSelectBondDialog");
+  std::vector<ui::DialogType> types = HeroCollectionDialogTypes();
+  types.push_back(ui::MakeDialogType<CollectionTestTips>("SystemTipDialog"));
+  types.push_back(ui::MakeDialogType<CollectionTestMsgBox>("MsgDialog"));
+  ui::UIDialogManager::Instance().RegisterAllDialog(types);
+}
+
+HeroCollectionScreenBed::~HeroCollectionScreenBed() {
+  ui::UIDialogManager::Instance().CloseAll(ui::UILayer::None);
+  hero_.Player().Loop().StepFrames(2);
+  platform::UIPackage::RemovePackage("HeroCollection");
+  CollectionTestTips::texts.clear();
+}
+
+void HeroCollectionScreenBed::AddRow(const std::string& name, const std::string& component) {
+  ui::UITemplateRow& row = hero_.Player().Rows()[name];
+  row.Name = name;
+  row.Package = {"HeroCollection"};
+  row.Component = component;
+  row.Layer = ui::DialogLayer::Popop;
+}
+
+bool HeroCollectionScreenBed::StepUntil(const std::function<bool()>& done) {
+  return hero_.Player().Loop().StepUntil(done);
+}
+
+void HeroCollectionScreenBed::StepFrames(int frames) { hero_.Player().Loop().StepFrames(frames); }
+
+void HeroCollectionScreenBed::Tap(platform::GObject* control) {
+  ASSERT_NE(control, nullptr);
+  if (auto* button = dynamic_cast<platform::GButton*>(control)) {
+    button->FireClick();
+    return;
+  }
+  platform::EventContext context;
+  control->OnClick().Call(context);
+}
+
+std::shared_ptr<CollectionTestMsgBox> HeroCollectionScreenBed::MsgBox() const {
+  return std::dynamic_pointer_cast<CollectionTestMsgBox>(ui::UIDialogManager::Instance().GetDialog("MsgDialog"));
+}
+
+bool HeroCollectionScreenBed::WaitRequests(std::string_view name, std::size_t count) {
+  return StepUntil([&] { return RequestCount(name) >= count; });
+}
+
+std::size_t HeroCollectionScreenBed::RequestCount(std::string_view name) {
+  return hero_.Player().Loop().Server().ReceivedOf(name).size();
+}
+
+}  // namespace hero
