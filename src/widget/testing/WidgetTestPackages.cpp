@@ -7,6 +7,7 @@
 #include "widget/MoneyResWidget.h"
 #include "widget/SysFuncButton.h"
 #include "widget/UnitLoader.h"
+#include "widget/VerticalAsset.h"
 
 namespace widget {
 
@@ -20,6 +21,8 @@ WidgetTestPackages::WidgetTestPackages() {
   SysFuncButton::Register("ui://Widgets/FuncBtn");
   MoreBtn::Register("ui://Common/Btn_More");
   MoneyResItem::Register("ui://Widgets/MoneyCell");
+  VerticalAsset::Register("ui://Widgets/VerticalCost");
+  BtnHeroItemUpLevel::Register("ui://Widgets/UpLevelBtn");
   platform::UIPackage::AddPackageFromFile(DataDir() + "Widgets.json");
   platform::UIPackage::AddPackageFromFile(DataDir() + "WidgetsCommon.json");
 }
