@@ -58,6 +58,7 @@ HeroCollectionScreenBed::HeroCollectionScreenBed() {
   AddRow("MsgDialog", "Empty");
   AddRow("HeroBondsMainDialog", "HeroBondsMainDialog");
   AddRow("HeroSelectBondDialog", "HeroSelectBondDialog");
+  for (const char* name : {"HeroBagDialog1", "HeroBagMaxDialog", "HeroBagMaxtipDialog"}) AddRow(name, name);
   std::vector<ui::DialogType> types = HeroCollectionDialogTypes();
   types.push_back(ui::MakeDialogType<CollectionTestTips>("SystemTipDialog"));
   types.push_back(ui::MakeDialogType<CollectionTestMsgBox>("MsgDialog"));

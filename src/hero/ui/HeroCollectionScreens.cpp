@@ -1,5 +1,6 @@
 #include "hero/ui/HeroCollectionScreens.h"
 
+#include "hero/ui/HeroBagDialog1.h"
 #include "hero/ui/HeroBondsMainDialog.h"
 #include "hero/ui/HeroSelectBondDialog.h"
 #include "ui/UIDialogManager.h"
@@ -10,6 +11,9 @@ std::vector<ui::DialogType> HeroCollectionDialogTypes() {
   return {
       ui::MakeDialogType<HeroBondsMainDialog>("HeroBondsMainDialog"),
       ui::MakeDialogType<HeroSelectBondDialog>("HeroSelectBondDialog"),
+      ui::MakeDialogType<HeroBagDialog1>("HeroBagDialog1"),
+      ui::MakeDialogType<HeroBagMaxDialog>("HeroBagMaxDialog"),
+      ui::MakeDialogType<HeroBagMaxtipDialog>("HeroBagMaxtipDialog"),
   };
 }
 

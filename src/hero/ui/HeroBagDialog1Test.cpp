@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "config/CampTable.h"
+#include "config/HeroRecommendTable.h"
+#include "config/HeroTable.h"
+#include "config/ParameterTable.h"
+#include "core/GameAgent.h"
+#include "hero/data/HeroData.h"
+#include "hero/testing/HeroCollectionScreenBed.h"
+#include "hero/ui/HeroBagDialog1.h"
+#include "net/messages/hero.pb.h"
+#include "platform/uitk/Controller.h"
+#include "player/testing/PlayerTestBed.h"
+
+namespace hero {
+namespace {
+
+using HT = HeroTestBed;
+
+class HeroBagScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedMax_ = config::ParameterTable::HeroCountMax;
+    config::ParameterTable::HeroCountMax = 200;
+    // Race, rarity, quality and season of each hero; 206 belongs to a later season.
+    player::LoadCsvText(config::HeroTable::Instance(),
+                        "ID,Race,IsRare,InitStar,MaxStar,SeaonId,Quality,Name\n"
+                        "int32,int32,int32,int32,int32,int32,int32,string\ni,r,a,s,m,e,q,n\n,,,,,,,\n"
+                        "201,1,1,5,14,1,4,W1\n202,1,0,5,14,1,4,W2\n203,2,0,4,14,1,3,F3\n204,4,0,3,14,1,2,L4\n"
+                        "205,5,0,3,14,1,1,D5\n206,2,0,3,14,2,1,F6\n207,3,0,3,14,1,5,X7\n");
+    player::PlayerTestBed::LoadTexts("HeroCount,{0}/{1}\nHeroCountOverflow,full {0}/{1}\nSingleHeroCount,race {0}/{1}\n");
+    player::LoadCsvText(config::HeroRecommendTable::Instance(), "ID\nint32\ni\n\n");
+    player::LoadCsvText(config::CampTable::Instance(), "ID,Name\nint32,string\ni,n\n,\n10901,Coach A\n");
+    bed_.LogIn();
+    std::string heroes = "{\"isInit\": true, \"infoList\": [";
+    const char* uids[] = {"h1", "h2", "h3", "h4", "h5", "h6", "h7"};
+    const int ids[] = {201, 202, 203, 204, 205, 201, 203};
+    for (int i = 0; i < 7; ++i) heroes += HT::Hero(uids[i], ids[i], 5 + i, 0, 100 * i) + ", ";
+    heroes += HT::Hero("low", 204, 3) + "]}";
+    bed_.PushHeroes(heroes);
+    bag_ = bed_.Open<HeroBagDialog1>();
+    ASSERT_TRUE(bag_);
+  }
+  void TearDown() override {
+    config::ParameterTable::HeroCountMax = savedMax_;
+    config::CampTable::Instance().Unload();
+  }
+  platform::GObject* Tab(int i) { return bag_->_tabList->GetChildAt(i); }
+  static int Ctrl(platform::GObject* o, const char* name) { return o->AsCom()->GetController(name)->SelectedIndex(); }
+  static std::string Name(platform::GObject* o) {
+    return static_cast<platform::GTextField*>(o->AsCom()->GetChild("name"))->Text();
+  }
+
+  std::int32_t savedMax_ = 0;
+  HeroCollectionScreenBed bed_;
+  std::shared_ptr<HeroBagDialog1> bag_;
+};
+
+TEST_F(HeroBagScreenTest, BagFillsTwentyCellsAndCountsAgainstTheLimit) {
+  ASSERT_EQ(bag_->_list->NumItems(), 20);
+  EXPECT_EQ(bag_->_wrapInfos.size(), 7u);  // the fake-star hero is left out
+  EXPECT_EQ(bag_->_heroCount->Text(), "8/200");  // all owned heroes are counted
+  int empty = 0;
+  for (int i = 0; i < bag_->_list->NumChildren(); ++i) {
+    platform::GObject* cell = bag_->_list->GetChildAt(i);
+    if (Ctrl(cell, "getd") != 3) continue;
+    ++empty;
+    EXPECT_TRUE(cell->OnClick().IsEmpty());
+    EXPECT_EQ(Ctrl(cell, "redDot"), 0);
+  }
+  EXPECT_EQ(empty, 13);
+  // Highest star first (the roster order), names hidden.
+  EXPECT_EQ(bag_->_wrapInfos.front().UID(), "h7");
+  EXPECT_FALSE(bag_->_list->GetChildAt(0)->AsCom()->GetChild("name")->Visible());
+
+  config::ParameterTable::HeroCountMax = 6;
+  bag_->Refresh();
+  EXPECT_EQ(bag_->_heroCount->Text(), "full 8/6");
+
+  bed_.Tap(Tab(1));  // water: 201 twice and 202
+  EXPECT_EQ(bag_->_wrapInfos.size(), 3u);
+  EXPECT_EQ(bag_->_heroCount->Text(), "race 3/6");
+  EXPECT_EQ(bag_->_list->NumItems(), 20);
+}
+
+TEST_F(HeroBagScreenTest, ATapOpensTheDetailOnTheShownList) {
+  bed_.Tap(Tab(2));  // fire: h3 and h7
+  ASSERT_EQ(bag_->_wrapInfos.size(), 2u);
+  bed_.Tap(bag_->_list->GetChildAt(1));
+  HeroData& heroes = bed_.Agent().Get<HeroData>();
+  ASSERT_TRUE(heroes.ShowDeatilList);
+  EXPECT_EQ(heroes.ShowDeatilList->size(), 2u);
+  EXPECT_EQ(heroes.GetSelectWrapInfo()->UID(), "h3");
+}
+
+TEST_F(HeroBagScreenTest, HandbookGroupsClaimsEveryRaceAndRedrawsFromThePush) {
+  bed_.Push("PlayerValueNotify", R"({"isInit": false, "infoList": [
+      {"Type": "PlayerValueHeroHandbook", "SubType": 201, "Value": 1},
+      {"Type": "PlayerValueHeroHandbook", "SubType": 202, "Value": 2},
+      {"Type": "PlayerValueHeroHandbook", "SubType": 203, "Value": 1},
+      {"Type": "PlayerValueHeroHandbook", "SubType": 206, "Value": 1}]})");
+  bag_->Assgin(1);
+  EXPECT_EQ(bag_->_page->SelectedIndex(), 1);
+  // Groups: rare quality 4, quality 4, 3, 2, 1; the later season and the quality-5 hero nowhere.
+  EXPECT_EQ(bag_->_handbooklist->list(0)->NumItems(), 1);
+  EXPECT_EQ(bag_->_handbooklist->list(1)->NumItems(), 1);
+  EXPECT_EQ(bag_->_handbooklist->list(2)->NumItems(), 1);
+  EXPECT_EQ(bag_->_handbooklist->list(3)->NumItems(), 1);
+  EXPECT_EQ(bag_->_handbooklist->list(4)->NumItems(), 1);
+  EXPECT_EQ(bag_->_oneRewardHeroList, (std::vector<std::int32_t>{201, 203}));
+  platform::GObject* never = bag_->_handbooklist->list(3)->GetChildAt(0);  // 204 was never owned
+  EXPECT_EQ(Ctrl(never, "state"), 1);
+  EXPECT_EQ(Ctrl(bag_->_handbooklist->list(0)->GetChildAt(0), "redDot"), 1);
+
+  // On the fire tab only fire heroes are shown, but the claim still carries every race.
+  bed_.Tap(Tab(2));
+  EXPECT_EQ(bag_->_allwrapInfos.size(), 1u);
+  EXPECT_FALSE(bag_->_getBtn->Grayed());
+  EXPECT_EQ(Ctrl(Tab(2), "redDot"), 0);  // the selected tab never shows its dot
+  EXPECT_EQ(Ctrl(Tab(1), "redDot"), 1);
+  bed_.Tap(bag_->_getBtn);
+  ASSERT_TRUE(bed_.WaitRequests("HeroHandbookAwardRequest", 1));
+  auto sent = bed_.Hero().Requests<pbproto::HeroHandbookAwardRequest>("HeroHandbookAwardRequest");
+  EXPECT_EQ(sent.back().heroIDList, (std::vector<std::int32_t>{201, 203}));
+  ASSERT_TRUE(bed_.StepUntil([&] { return bag_->_getBtn->Grayed(); }));  // the server's answer
+  EXPECT_TRUE(bag_->_oneRewardHeroList.empty());
+  bed_.Tap(bag_->_getBtn);
+  bed_.StepFrames(3);
+  EXPECT_EQ(bed_.RequestCount("HeroHandbookAwardRequest"), 1u);
+
+  // Showing the dialog again returns to the bag page and race tab 0.
+  bag_->OnShow();
+  EXPECT_EQ(bag_->_page->SelectedIndex(), 0);
+  EXPECT_EQ(bag_->selectedRaceTab, 0);
+}
+
+TEST_F(HeroBagScreenTest, MarchTeamsShowTheFirstPlanOfTheMenu) {
+  bed_.Push("PlanNotify", R"({"isInit": true, "infoList": [{"PlanID": 15, "HeroUidList": ["h7"]},
+                                                           {"PlanID": 16, "HeroUidList": ["h7", "h6"]}]})");
+  bag_->Close();
+  bed_.StepFrames(3);
+  bag_ = bed_.Open<HeroBagDialog1>();
+  ASSERT_TRUE(bag_);
+  EXPECT_EQ(bag_->idHeroInfos.at("h7"), 15);
+  EXPECT_EQ(bag_->idHeroInfos.at("h6"), 16);
+  bed_.Tap(bag_->_showCoachState);
+  platform::GObject* first = bag_->_list->GetChildAt(0);  // h7
+  EXPECT_EQ(Ctrl(first, "beastcar"), 1);
+  EXPECT_EQ(static_cast<platform::GTextField*>(first->AsCom()->GetChild("coachName"))->Text(), "Coach A");
+  bed_.Tap(bag_->_showCoachState);
+  EXPECT_EQ(Ctrl(first, "beastcar"), 0);
+}
+
+}  // namespace
+}  // namespace hero

@@ -1,0 +1,13 @@
+#include "hero/ui/HeroCollectionDialogs.h"
+
+#include "ui/UIHelper.h"
+
+namespace hero {
+
+platform::Task<std::shared_ptr<ui::UIDialog>> OpenDialogByName(std::string name) {
+  ui::UIConfig config = ui::UIHelper::GetConfig(name);
+  if (config.DialogName.empty()) co_return nullptr;
+  co_return co_await ui::UIHelper::OpenDialog<ui::UIDialog>(std::move(config), ui::UIDialog::Args{});
+}
+
+}  // namespace hero
