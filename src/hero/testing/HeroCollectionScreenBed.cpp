@@ -4,9 +4,12 @@
 
 #include <cstdlib>
 
+#include "config/SystemTipTable.h"
 #include "core/GameAgent.h"
 #include "devserver/GameScript.h"
 #include "hero/ui/HeroCollectionScreens.h"
+#include "hero/ui/HeroCollectionServices.h"
+#include "widget/TimeFields.h"
 #include "item/ItemData.h"
 #include "item/ItemUIRules.h"
 #include "platform/uitk/GBasicControls.h"
@@ -53,12 +56,20 @@ HeroCollectionScreenBed::HeroCollectionScreenBed() {
   if (script) hero_.Player().Loop().Server().AddScript(*script);
   hero_.Agent().Get<item::ItemData>();
   ui::IUIItemRules::Install(std::make_shared<item::ItemUIRules>());
+  // The dialog services read the SystemTip rows the tests load, as the start-up makes them.
+  ui::UITextSource::SetLookup([](std::string_view key) -> const std::string* {
+    auto& tips = config::SystemTipTable::Instance();
+    if (!tips.IsLoaded()) return nullptr;
+    const config::SystemTip* row = tips.GetRecord(std::string(key));
+    return row ? &row->Content : nullptr;
+  });
   platform::UIPackage::AddPackageFromFile(SourceDir() + "/testdata/ui/HeroCollection.json");
   AddRow("SystemTipDialog", "Empty");
   AddRow("MsgDialog", "Empty");
   AddRow("HeroBondsMainDialog", "HeroBondsMainDialog");
   AddRow("HeroSelectBondDialog", "HeroSelectBondDialog");
-  for (const char* name : {"HeroBagDialog1", "HeroBagMaxDialog", "HeroBagMaxtipDialog"}) AddRow(name, name);
+  for (const char* name : {"HeroBagDialog1", "HeroBagMaxDialog", "HeroBagMaxtipDialog", "HeroAltarDialog",
+                           "HeroAltarSuccessDialog"}) AddRow(name, name);
   std::vector<ui::DialogType> types = HeroCollectionDialogTypes();
   types.push_back(ui::MakeDialogType<CollectionTestTips>("SystemTipDialog"));
   types.push_back(ui::MakeDialogType<CollectionTestMsgBox>("MsgDialog"));
@@ -66,6 +77,9 @@ HeroCollectionScreenBed::HeroCollectionScreenBed() {
 }
 
 HeroCollectionScreenBed::~HeroCollectionScreenBed() {
+  HeroCollectionServices::Reset();
+  ui::UITextSource::SetLookup(nullptr);
+  widget::TimeFieldClock::Set(nullptr);
   ui::UIDialogManager::Instance().CloseAll(ui::UILayer::None);
   hero_.Player().Loop().StepFrames(2);
   platform::UIPackage::RemovePackage("HeroCollection");

@@ -1,5 +1,6 @@
 #include "hero/ui/HeroCollectionScreens.h"
 
+#include "hero/ui/HeroAltarDialog.h"
 #include "hero/ui/HeroBagDialog1.h"
 #include "hero/ui/HeroBondsMainDialog.h"
 #include "hero/ui/HeroSelectBondDialog.h"
@@ -12,6 +13,8 @@ std::vector<ui::DialogType> HeroCollectionDialogTypes() {
       ui::MakeDialogType<HeroBondsMainDialog>("HeroBondsMainDialog"),
       ui::MakeDialogType<HeroSelectBondDialog>("HeroSelectBondDialog"),
       ui::MakeDialogType<HeroBagDialog1>("HeroBagDialog1"),
+      ui::MakeDialogType<HeroAltarDialog>("HeroAltarDialog"),
+      ui::MakeDialogType<HeroAltarSuccessDialog>("HeroAltarSuccessDialog"),
       ui::MakeDialogType<HeroBagMaxDialog>("HeroBagMaxDialog"),
       ui::MakeDialogType<HeroBagMaxtipDialog>("HeroBagMaxtipDialog"),
   };

@@ -1,0 +1,12 @@
+#include "hero/ui/HeroCollectionServices.h"
+
+namespace hero {
+
+HeroCollectionServices& HeroCollectionServices::Get() {
+  static HeroCollectionServices services;
+  return services;
+}
+
+void HeroCollectionServices::Reset() { Get() = HeroCollectionServices{}; }
+
+}  // namespace hero
