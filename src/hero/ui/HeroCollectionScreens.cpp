@@ -4,6 +4,7 @@
 #include "hero/ui/HeroBagDialog1.h"
 #include "hero/ui/HeroBondsMainDialog.h"
 #include "hero/ui/HeroSelectBondDialog.h"
+#include "hero/ui/HeroStarUpDialog.h"
 #include "ui/UIDialogManager.h"
 
 namespace hero {
@@ -15,6 +16,7 @@ std::vector<ui::DialogType> HeroCollectionDialogTypes() {
       ui::MakeDialogType<HeroBagDialog1>("HeroBagDialog1"),
       ui::MakeDialogType<HeroAltarDialog>("HeroAltarDialog"),
       ui::MakeDialogType<HeroAltarSuccessDialog>("HeroAltarSuccessDialog"),
+      ui::MakeDialogType<HeroStarUpDialog>("HeroStarUpDialog"),
       ui::MakeDialogType<HeroBagMaxDialog>("HeroBagMaxDialog"),
       ui::MakeDialogType<HeroBagMaxtipDialog>("HeroBagMaxtipDialog"),
   };

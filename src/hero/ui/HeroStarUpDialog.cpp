@@ -1,0 +1,552 @@
+#include "hero/ui/HeroStarUpDialog.h"
+
+#include <algorithm>
+
+#include "config/ClientParameterTable.h"
+#include "config/Hero.h"
+#include "config/HeroAwakeTable.h"
+#include "config/HeroGradeTable.h"
+#include "config/HeroLevelTable.h"
+#include "config/HeroQualityTable.h"
+#include "config/HeroStar.h"
+#include "config/HeroStarTable.h"
+#include "config/HeroTable.h"
+#include "config/ItemTable.h"
+#include "core/CompositeFormat.h"
+#include "core/GameAgent.h"
+#include "data/TableHelper.h"
+#include "hero/data/HeroData.h"
+#include "hero/data/HomeHeroHelper.h"
+#include "hero/data/HeroServices.h"
+#include "hero/ui/HeroCollectionCells.h"
+#include "hero/ui/HeroCollectionDialogs.h"
+#include "item/ForceHelper.h"
+#include "item/ItemHelper.h"
+#include "item/ItemData.h"
+#include "item/SystemJumpHelper.h"
+#include "net/messages/hero.pb.h"
+#include "platform/tasks/Delay.h"
+#include "platform/uitk/Controller.h"
+#include "player/MoneyData.h"
+#include "player/UITextHelper.h"
+#include "ui/UIHelper.h"
+#include "unlock/SystemUnlockHelper.h"
+#include "widget/ButtonWithRedDot.h"
+#include "widget/MoneyResWidget.h"
+#include "widget/SysFuncButton.h"
+
+namespace hero {
+
+namespace detail_HeroStarUpDialog {
+void SelectIfPage(platform::Controller* c, int index) {
+  if (c && index >= 0 && index < c->PageCount()) c->SetSelectedIndex(index);
+}
+void SetText(platform::GComponent* owner, const char* child, const std::string& text) {
+  if (!owner) return;
+  if (auto* t = dynamic_cast<platform::GTextField*>(owner->GetChild(child))) t->SetText(text);
+}
+// The hero's growth values as the attribute rules read them.
+class StarUpForceHero : public item::IForceHero {
+ public:
+  explicit StarUpForceHero(const HeroWrapInfo& hero) : hero_(hero) {}
+  std::int32_t HeroID() const override { return hero_.ID(); }
+  std::int32_t Star() const override { return hero_.Star(); }
+  std::int32_t SubStar() const override { return hero_.SubStar(); }
+  std::int32_t Level() const override { return hero_.Level(); }
+  std::int32_t Grade() const override { return hero_.Grade(); }
+  std::int32_t Quality() const override { return hero_.Quality(); }
+  std::int32_t AwakeLevel() const override { return hero_.Awake(); }
+
+ private:
+  const HeroWrapInfo& hero_;
+};
+std::string ValueText(const player::AttrValue& v) {
+  switch (v.kind) {
+    case player::AttrValue::Kind::Int: return std::to_string(static_cast<std::int64_t>(v.value));
+    case player::AttrValue::Kind::Double: return core::CompositeFormat::Format("{0:0.##}", v.value);
+    default: return {};
+  }
+}
+HeroWrapInfo OwnedWrap(const std::string& uid) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent || uid.empty()) return {};
+  pbproto::HeroInfo* record = agent->Get<HeroData>().Find(uid);
+  if (!record) return {};
+  return HeroWrapInfo(agent->Get<HeroData>().heroDict.at(uid));
+}
+std::int32_t RowMaxStar(const HeroWrapInfo& hero) {
+  const config::Hero* row = hero.Config();
+  return row ? row->MaxStar : 0;
+}
+std::vector<std::int32_t> MoneyList() {
+  const auto& list = config::ClientParameterTable::HeroDialogMoneyList;
+  return list.empty() ? std::vector<std::int32_t>{2, 4, 7} : std::vector<std::int32_t>(list.begin(), list.end());
+}
+}  // namespace detail_HeroStarUpDialog
+
+// ---- StarUpPage ----
+
+void StarUpPage::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_isMax", _isMax);
+  f.Controller("_itemNum", _itemNum);
+  f.Controller("_page", _page);
+  f.Wrap("_upBtn", _upBtn);
+  f.Control("_exchangeBtn", _exchangeBtn, "GButton");
+  f.Control("_jiantou", _jiantou);
+  f.Control("_stats", _stats, "GComponent");
+  f.Control("_asset1", _asset1, "GComponent");
+  f.Control("_asset2", _asset2, "GComponent");
+  f.Control("_skill1", _skill1, "GComponent");
+  f.Control("_skill2", _skill2, "GComponent");
+  f.Control("_list", _list, "GList");
+  f.Control("_roleList", _roleList, "GList");
+  f.Control("_role1", _role1, "GComponent");
+  f.Control("_role2", _role2, "GComponent");
+}
+
+void StarUpPage::InitComponent() {
+  if (_upBtn && _upBtn->Content()) _upBtn->Content()->OnClick().Add([this](platform::EventContext&) { OnUpClicked(); });
+  if (_exchangeBtn) _exchangeBtn->OnClick().Add([this](platform::EventContext&) { ClickExchange(); });
+  if (_roleList) _roleList->SetItemRenderer([this](int i, platform::GObject* item) { OnRenderRoleItem(i, item); });
+  if (_list) {
+    _list->SetItemProvider([this](int i) { return ListItemProvider(i); });
+    _list->SetItemRenderer([this](int i, platform::GObject* item) { RenderAttrLine(i, item); });
+  }
+}
+
+std::string StarUpPage::ListItemProvider(int) const {
+  return _isMaxStar ? "ui://Role/Unit_AttrCamp" : "ui://Role/Unit_AttrUpCamp";
+}
+
+void StarUpPage::RenderAttrLine(int index, platform::GObject* item) {
+  auto* line = item ? item->AsCom() : nullptr;
+  if (!line || index < 0) return;
+  if (_isMaxStar) {
+    if (static_cast<std::size_t>(index) >= _attrDatas.size()) return;
+    const player::AttrCell& a = _attrDatas[static_cast<std::size_t>(index)];
+    detail_HeroStarUpDialog::SetText(line, "name", a.name);
+    detail_HeroStarUpDialog::SetText(line, "value", detail_HeroStarUpDialog::ValueText(a.before));
+    return;
+  }
+  if (index == 0) {
+    detail_HeroStarUpDialog::SetText(line, "before", std::to_string(_heroWrapInfo.Star()));
+    detail_HeroStarUpDialog::SetText(line, "after", std::to_string(_heroWrapInfo.Star() + 1));
+    return;
+  }
+  if (static_cast<std::size_t>(index - 1) >= _attrDatas.size()) return;
+  const player::AttrCell& a = _attrDatas[static_cast<std::size_t>(index - 1)];
+  detail_HeroStarUpDialog::SetText(line, "name", a.name);
+  detail_HeroStarUpDialog::SetText(line, "before", detail_HeroStarUpDialog::ValueText(a.before));
+  detail_HeroStarUpDialog::SetText(line, "after", detail_HeroStarUpDialog::ValueText(a.after));
+  detail_HeroStarUpDialog::SetText(line, "diff", detail_HeroStarUpDialog::ValueText(a.diffShow));
+}
+
+void StarUpPage::Refresh(const HeroWrapInfo& wrapInfo) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  _heroInfos.clear();
+  if (agent) {
+    for (const auto& record : agent->Get<HeroData>().heroList) {
+      if (record) _heroInfos.emplace_back(record);
+    }
+  }
+  _heroWrapInfo = wrapInfo;
+  if (_stats) CollectionHeroCell(_stats).SetInfo(wrapInfo);
+  _heroUID = wrapInfo.UID();
+  const std::int32_t star = wrapInfo.Star();
+  _isMaxStar = star >= HomeHeroHelper::GetMaxStar() || star >= detail_HeroStarUpDialog::RowMaxStar(wrapInfo);
+  detail_HeroStarUpDialog::SelectIfPage(_isMax, _isMaxStar ? 1 : 0);
+  if (_role1) {
+    CollectionHeroCell role(_role1);
+    role.SetInfo(wrapInfo);
+    role.SetHasLevelTag(false);
+    role.SetStar(star);
+  }
+  const detail_HeroStarUpDialog::StarUpForceHero force(wrapInfo);
+  if (_isMaxStar) {
+    const auto& rows = config::HeroStarTable::Instance().Get(star);
+    const std::size_t sub = static_cast<std::size_t>(std::max(wrapInfo.SubStar(), 0));
+    _attrDatas = sub < rows.size() ? item::ForceHelper::CalHeroDiffStarAttrs(force, rows[sub])
+                                   : std::vector<player::AttrCell>{};
+    if (_list) _list->SetNumItems(static_cast<int>(_attrDatas.size()));
+    return;
+  }
+  if (_role2) {
+    CollectionHeroCell role(_role2);
+    role.SetInfo(wrapInfo);
+    role.SetHasLevelTag(false);
+    role.SetStar(star + 1);
+  }
+  {
+    const auto& next = config::HeroStarTable::Instance().Get(star + 1);
+    const std::size_t sub = static_cast<std::size_t>(std::max(wrapInfo.SubStar(), 0));
+    const config::HeroStar* row = sub < next.size() ? next[sub] : (next.empty() ? nullptr : next.front());
+    _attrDatas = row ? item::ForceHelper::CalHeroDiffStarAttrs(force, row) : std::vector<player::AttrCell>{};
+  }
+  if (_list) {
+    _list->SetNumItems(0);
+    _list->SetNumItems(static_cast<int>(_attrDatas.size()) + 1);
+  }
+  const bool pvp = _page && _page->SelectedIndex() == 1;
+  const std::int32_t baseID = pvp ? HomeHeroHelper::GetUnlockStarBaseSkillIDPvp(wrapInfo.ID(), star + 1, 0)
+                                  : HomeHeroHelper::GetUnlockStarBaseSkillID(wrapInfo.ID(), star + 1, 0);
+  SetSkill(_skill1, wrapInfo.ID(), baseID, star, pvp);
+  SetSkill(_skill2, wrapInfo.ID(), baseID, star + 1, pvp);
+  if (_jiantou) _jiantou->SetVisible(baseID != 0);
+
+  _checkItemsOK = agent && HomeHeroHelper::CalCanStarUpCount(*agent, star, wrapInfo.SubStar(), _needItems) > 0;
+  detail_HeroStarUpDialog::SelectIfPage(_itemNum, SetConsumeItems());
+
+  _cardList.clear();
+  _heroStarCfg = HomeHeroHelper::NextStarRow(star, wrapInfo.SubStar());
+  if (_heroStarCfg) {
+    const config::HeroStar& next = *_heroStarCfg;
+    if (next.NeedSameHero.size() >= 2) {
+      _cardList.push_back(StarRiseCard{StarRiseSource::Role, next.NeedSameHero[0], next.NeedSameHero[1], {}});
+      AutoFillHeroCards(_cardList.back());
+    }
+    if (next.NeedSameRace.size() % 2 == 0) {
+      for (std::size_t i = 0; i + 1 < next.NeedSameRace.size(); i += 2) {
+        _cardList.push_back(StarRiseCard{StarRiseSource::SameRare, next.NeedSameRace[i], next.NeedSameRace[i + 1], {}});
+      }
+    }
+    if (next.NeedAllRace.size() % 2 == 0) {
+      for (std::size_t i = 0; i + 1 < next.NeedAllRace.size(); i += 2) {
+        _cardList.push_back(StarRiseCard{StarRiseSource::ALL, next.NeedAllRace[i], next.NeedAllRace[i + 1], {}});
+      }
+    }
+  }
+  _cardInputs.clear();
+  for (const StarRiseCard& card : _cardList) _cardInputs.push_back(std::make_shared<std::vector<std::string>>(card.inputs));
+  if (_roleList) _roleList->SetNumItems(static_cast<int>(_cardList.size()));
+  SetUpButtonState();
+}
+
+void StarUpPage::SetUpButtonState() {
+  const bool ready = CheckCardFull() && _checkItemsOK;
+  if (!_upBtn) return;
+  _upBtn->SetGrayed(!ready);
+  _upBtn->SetMode(ready);
+}
+
+void StarUpPage::SetSkill(platform::GComponent* cell, std::int32_t heroID, std::int32_t baseID, std::int32_t star,
+                          bool pvp) {
+  if (!cell) return;
+  cell->SetVisible(baseID != 0);
+  if (baseID == 0) return;
+  const std::int32_t level = 1 + (pvp ? HomeHeroHelper::GetStarSkillUpCountByPvp(heroID, baseID, star, 0)
+                                      : HomeHeroHelper::GetStarSkillUpCount(heroID, baseID, star, 0));
+  detail_HeroStarUpDialog::SetText(cell, "level", std::to_string(level));
+  const HeroWrapInfo hero = _heroWrapInfo;
+  cell->OnClick().Clear();
+  cell->OnClick().Add([baseID, hero](platform::EventContext&) {
+    [](std::int32_t skill, HeroWrapInfo h) -> platform::Task<> {
+      auto dialog = co_await OpenDialogByName("SkillDetailDialog");
+      if (auto* detail = dynamic_cast<ISkillDetailDialog*>(dialog.get())) {
+        detail->Assign(skill, 1, false, h.Star(), h.SubStar(), h.Grade());
+      }
+    }(baseID, hero).Forget();
+  });
+}
+
+int StarUpPage::SetConsumeItems() {
+  int walked = 0;
+  core::GameAgent* agent = core::GameAgent::Default();
+  for (const auto& [itemId, count] : _needItems) {
+    if (count < 1) continue;
+    platform::GComponent* cell = walked == 0 ? _asset1 : _asset2;
+    if (cell) {
+      if (auto* icon = dynamic_cast<platform::GLoader*>(cell->GetChild("icon"))) icon->SetUrl(item::ItemHelper::GetIcon(itemId).value_or(""));
+      const std::int64_t owned = agent ? item::ItemHelper::GetMoneyNum(*agent, itemId) : 0;
+      detail_HeroStarUpDialog::SetText(cell, "title", std::to_string(owned) + "/" + std::to_string(count));
+    }
+    ++walked;
+  }
+  return walked;
+}
+
+bool StarUpPage::CheckCardFull() const {
+  for (std::size_t i = 0; i < _cardList.size(); ++i) {
+    const std::size_t have = i < _cardInputs.size() ? _cardInputs[i]->size() : _cardList[i].inputs.size();
+    if (static_cast<std::int32_t>(have) < _cardList[i].num) return false;
+  }
+  return true;
+}
+
+void StarUpPage::AutoFillHeroCards(StarRiseCard& card) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) return;
+  std::vector<HeroWrapInfo> candidates;
+  for (const HeroWrapInfo& hero : _heroInfos) {
+    if (hero.ID() == _heroWrapInfo.ID() && hero.Seat() < 1 && hero.Star() == card.star && hero.UID() != _heroUID &&
+        hero.CanStarUpAndBreak2()) {
+      candidates.push_back(hero);
+    }
+  }
+  std::stable_sort(candidates.begin(), candidates.end(), [](const HeroWrapInfo& x, const HeroWrapInfo& y) {
+    if (x.Force() != y.Force()) return x.Force() < y.Force();
+    return HomeHeroHelper::SortAsCandidate(x, y) < 0;
+  });
+  for (std::int32_t i = 0; i < card.num && static_cast<std::size_t>(i) < candidates.size(); ++i) {
+    const HeroWrapInfo& hero = candidates[static_cast<std::size_t>(i)];
+    // A skipped candidate leaves its place empty: later ones do not move up.
+    if (StarRiseHelper::HaveArtifact(*agent, hero.UID()) || hero.IsBondRelation()) continue;
+    card.inputs.push_back(hero.UID());
+  }
+}
+
+void StarUpPage::OnRenderRoleItem(int index, platform::GObject* item) {
+  if (index < 0 || static_cast<std::size_t>(index) >= _cardList.size()) return;
+  const std::size_t i = static_cast<std::size_t>(index);
+  StarRiseCard card = _cardList[i];
+  card.inputs = *_cardInputs[i];
+  const bool full = static_cast<std::int32_t>(card.inputs.size()) >= card.num;
+  const config::Hero* row = _heroWrapInfo.Config();
+  CollectionHeroCell cell(item);
+  cell.SetInfo(_heroWrapInfo);
+  cell.SetIcon(row ? row->Icon : std::string());
+  cell.SetHasLevelTag(false);
+  cell.SetNum(std::to_string(card.inputs.size()) + "/" + std::to_string(card.num));
+  cell.SetSelected(full);
+  cell.SetStar(card.star);
+  cell.SetHasName(false);
+  const std::int32_t race = row ? static_cast<std::int32_t>(row->Race) : 0;
+  switch (card.source) {
+    case StarRiseSource::ALL:
+      cell.SetCustomName(player::UITextHelper::GetStr("AllRareRoles", card.star));
+      cell.SetIcon(config::ClientParameterTable::StarUpIconHeroCard);
+      cell.SetLegend(false);
+      cell.SetBgIconGray(!full);
+      break;
+    case StarRiseSource::SameRare:
+      cell.SetCustomName(player::UITextHelper::GetRaceStarName(race, card.star));
+      cell.SetIcon(config::ClientParameterTable::StarUpIconHeroCard);
+      cell.SetLegend(false);
+      cell.SetBgIconGray(!full);
+      break;
+    default:
+      cell.SetCustomName(player::UITextHelper::GetStr("SelfCard"));
+      cell.SetLegend(row && row->IsRare == 1);
+      cell.SetBgIconGray(false);
+      break;
+  }
+  bool red = false;
+  if (!full) {
+    std::vector<StarRiseCard> cards = _cardList;
+    for (std::size_t c = 0; c < cards.size() && c < _cardInputs.size(); ++c) cards[c].inputs = *_cardInputs[c];
+    if (card.source == StarRiseSource::ALL) {
+      red = HomeHeroHelper::CanStarUpOfALLRace(cards, card, _heroUID, _heroInfos);
+    } else if (card.source == StarRiseSource::SameRare) {
+      red = HomeHeroHelper::CanStarUpOfSameRace(cards, card, _heroUID, race, _heroInfos);
+    } else {
+      red = HomeHeroHelper::CanStarUpOfSelfCard(cards, card, _heroUID, _heroWrapInfo.ID(), _heroInfos);
+    }
+  }
+  cell.SetRedDot(red);
+  cell.SetOnClick([this, i] { OpenHeroSelectDialog(i); });
+}
+
+void StarUpPage::OpenHeroSelectDialog(std::size_t cardIndex) {
+  if (cardIndex >= _cardList.size()) return;
+  std::vector<std::string> excluded{_heroUID};
+  for (std::size_t c = 0; c < _cardInputs.size(); ++c) {
+    if (c != cardIndex) excluded.insert(excluded.end(), _cardInputs[c]->begin(), _cardInputs[c]->end());
+  }
+  const StarRiseCard card = _cardList[cardIndex];
+  auto inputs = _cardInputs[cardIndex];
+  const config::Hero* row = _heroWrapInfo.Config();
+  const std::int32_t race = row ? static_cast<std::int32_t>(row->Race) : 0;
+  const std::int32_t heroId = _heroWrapInfo.ID();
+  [](StarUpPage* page, std::weak_ptr<int> alive, std::vector<std::string> but, StarRiseCard c,
+     std::shared_ptr<std::vector<std::string>> result, std::int32_t id, std::int32_t r) -> platform::Task<> {
+    auto dialog = co_await OpenDialogByName("HeroSelectDialog");
+    auto* select = dynamic_cast<IHeroSelectDialog*>(dialog.get());
+    if (!select) co_return;
+    if (c.source == StarRiseSource::Role) {
+      select->AssignSameHero(but, c.num, c.star, id, result);
+    } else if (c.source == StarRiseSource::SameRare) {
+      select->AssignSameRare(but, c.num, c.star, r, result);
+    } else {
+      select->AssignAllRare(but, c.num, c.star, result);
+    }
+    select->AddOnFinish([page, alive] {
+      if (alive.lock()) page->UpCards();
+    });
+  }(this, std::weak_ptr<int>(alive_), std::move(excluded), card, inputs, heroId, race).Forget();
+}
+
+void StarUpPage::UpCards() {
+  if (_roleList) _roleList->RefreshVirtualList();
+  SetUpButtonState();
+}
+
+void StarUpPage::ClickExchange() {
+  if (_page) _page->SetSelectedIndex(_page->SelectedIndex() == 0 ? 1 : 0);
+  Refresh(_heroWrapInfo);
+}
+
+void StarUpPage::OnUpClicked() {
+  if (_isMaxStar) return;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) return;
+  if (!_checkItemsOK) {
+    for (const auto& [itemId, count] : _needItems) {
+      if (item::ItemHelper::GetMoneyNum(*agent, itemId) < count) {
+        item::SystemJumpHelper::OpenItemSourceDialog(*agent, itemId, 0).Forget();
+        return;
+      }
+    }
+    return;
+  }
+  if (!CheckCardFull()) {
+    ui::UIHelper::ShowTip(player::UITextHelper::GetStr("NoEnoughHeros")).Forget();
+    return;
+  }
+  pbproto::HeroStarUpRequest req;
+  req.IsBatch = false;
+  pbproto::HeroStarUpParam param;
+  param.heroUid = _heroUID;
+  for (std::size_t c = 0; c < _cardList.size(); ++c) {
+    const auto& inputs = *_cardInputs[c];
+    auto& target = _cardList[c].source == StarRiseSource::Role       ? param.sameHeroList
+                   : _cardList[c].source == StarRiseSource::SameRare ? param.sameRaceList
+                                                                      : param.allRaceList;
+    target.insert(target.end(), inputs.begin(), inputs.end());
+  }
+  param.SettargetStar(_heroWrapInfo.Star() + 1);
+  param.SettargetSubStar(0);
+  req.HeroParamList.push_back(std::move(param));
+  agent->Get<HeroData>().SendReq(req);
+}
+
+void StarUpPage::OpenResult() {
+  const HeroWrapInfo now = detail_HeroStarUpDialog::OwnedWrap(_heroUID);
+  if (!now.HasHero() || now.Star() <= _heroWrapInfo.Star()) return;
+  [](HeroWrapInfo before, HeroWrapInfo after) -> platform::Task<> {
+    co_await platform::Yield();
+    auto dialog = co_await OpenDialogByName("RoleUpStarResultDialog");
+    if (auto* result = dynamic_cast<IRoleUpStarResultDialog*>(dialog.get())) result->Assgin(before, after, nullptr);
+  }(_heroWrapInfo, now).Forget();
+}
+
+// ---- HeroStarUpDialog ----
+
+platform::Task<bool> HeroStarUpDialog::WaitReady() {
+  co_await data::TableHelper::LoadTable<config::HeroTable, config::HeroLevelTable, config::HeroGradeTable,
+                                        config::HeroStarTable, config::HeroQualityTable>();
+  co_await data::TableHelper::LoadTable<config::HeroAwakeTable>();
+  co_return true;
+}
+
+void HeroStarUpDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Wrap("_money", _money);
+  f.Control("_leftBtn", _leftBtn, "GButton");
+  f.Control("_rightBtn", _rightBtn, "GButton");
+  f.Control("_oneKeyBtn", _oneKeyBtn, "GButton");
+  f.Control("_starHRiseBtn", _starHRiseBtn, "SysFuncButton");
+  f.Control("_name", _name, "GTextField");
+  f.Control("_fight", _fight, "GTextField");
+  f.Control("level", _level, "GTextField");
+  f.Control("_stars", _stars, "GComponent");
+  f.Control("_rank", _rank, "GComponent");
+  f.Control("raceIcon", _raceIcon, "GLoader");
+  f.Wrap("_starUp", _starUp);
+  f.Control("_starUpHL", _starUpHL, "GComponent");
+  f.Control("_starUpAwake", _starUpAwake, "GComponent");
+  f.Controller("_starupType", _starupType);
+  UIDialog::DescribeFields(f);
+}
+
+void HeroStarUpDialog::InitComponent() {
+  if (_money) _money->SetShowList(detail_HeroStarUpDialog::MoneyList());
+  if (_leftBtn) _leftBtn->OnClick().Add([this](platform::EventContext&) { OnLeftClick(); });
+  if (_rightBtn) _rightBtn->OnClick().Add([this](platform::EventContext&) { OnRightClick(); });
+  if (_oneKeyBtn) _oneKeyBtn->OnClick().Add([this](platform::EventContext&) { OneKeyClicked(); });
+  if (_starHRiseBtn) _starHRiseBtn->Assign(config::SystemUnlockID::StarHRiseFast);
+}
+
+void HeroStarUpDialog::OnShow() {
+  if (_money) _money->Refresh(true);
+  Refresh();
+}
+
+void HeroStarUpDialog::OnLeftClick() {
+  if (core::GameAgent* agent = core::GameAgent::Default()) agent->Get<HeroData>().SelectIndexReduce();
+  Refresh();
+}
+
+void HeroStarUpDialog::OnRightClick() {
+  if (core::GameAgent* agent = core::GameAgent::Default()) agent->Get<HeroData>().SelectIndexAdd();
+  Refresh();
+}
+
+void HeroStarUpDialog::RefreshHeroInfo() {
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) return;
+  const std::optional<HeroWrapInfo> selected = agent->Get<HeroData>().GetSelectWrapInfo();
+  if (!selected) return;
+  const HeroWrapInfo owned = detail_HeroStarUpDialog::OwnedWrap(selected->UID());
+  if (owned.HasHero()) _heroWrapInfo = owned;
+}
+
+void HeroStarUpDialog::Refresh() {
+  HeroDetailTabHelper::RefreshTab();
+  RefreshHeroInfo();
+  const HeroWrapInfo& hero = _heroWrapInfo;
+  const config::Hero* row = hero.ID() != 0 ? hero.Config() : nullptr;
+  if (_name) _name->SetText(hero.NameWithGrade());
+  if (_fight) _fight->SetText(player::UITextHelper::GetFight(hero.Force()));
+  if (_stars) detail_HeroStarUpDialog::SetText(_stars, "star", std::to_string(hero.Star()));
+  if (_rank) {
+    const int page = std::max(hero.Star() - 2, 0);
+    detail_HeroStarUpDialog::SelectIfPage(_rank->GetController("quality"), page);
+  }
+  if (_raceIcon && row) {
+    _raceIcon->SetUrl(core::CompositeFormat::Format(config::ClientParameterTable::HeroRaceIconFormat,
+                                                    static_cast<std::int32_t>(row->Race)));
+  }
+  if (_level && hero.Info()) _level->SetText(player::UITextHelper::GetLevel(HomeHeroHelper::GetLevel(*hero.Info()), hero.HasAltar()));
+  if (_oneKeyBtn) {
+    _oneKeyBtn->SetVisible(row && row->InitStar > 4 && hero.Star() < config::ClientParameterTable::OneKeyStarUpMax);
+  }
+  const std::int32_t hl = config::ClientParameterTable::StarUpHL;
+  const std::int32_t maxStar = HomeHeroHelper::GetMaxStar();
+  int page = 0;
+  if (hero.Star() < hl || hl >= maxStar) {
+    page = 0;
+    if (_starUp && hero.HasHero()) _starUp->Refresh(hero);
+  } else if (HomeHeroHelper::GetMaxAwake() < 1 || hero.Star() < maxStar) {
+    page = 1;
+  } else {
+    page = 2;
+  }
+  detail_HeroStarUpDialog::SelectIfPage(_starupType, page);
+  if (_money) _money->Refresh(false);
+}
+
+void HeroStarUpDialog::OnUpdate() {
+  if (state != ui::State::Visible) return;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) return;
+  if (agent->Get<HeroData>().IsDirty()) {
+    const std::int32_t rowMax = detail_HeroStarUpDialog::RowMaxStar(_heroWrapInfo);
+    const std::int32_t hl = config::ClientParameterTable::StarUpHL;
+    if (_heroWrapInfo.Star() < rowMax) {
+      // The high-level page opens its own result; the normal page opens it here.
+      if (!(_heroWrapInfo.Star() >= hl && hl < rowMax) && _starUp) _starUp->OpenResult();
+    }
+    Refresh();
+    return;
+  }
+  if (agent->Get<item::ItemData>().IsDirty() || agent->Get<player::MoneyData>().IsDirty()) Refresh();
+}
+
+void HeroStarUpDialog::OneKeyClicked() {
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!unlock::SystemUnlockHelper::CheckUnlock(agent, config::SystemUnlockID::OnekeyStarUp, true)) return;
+  [](std::string uid) -> platform::Task<> {
+    auto dialog = co_await OpenDialogByName("StarVRiseDialog");
+    if (auto* rise = dynamic_cast<IStarVRiseDialog*>(dialog.get())) rise->Assign(uid);
+  }(_heroWrapInfo.UID()).Forget();
+}
+
+}  // namespace hero

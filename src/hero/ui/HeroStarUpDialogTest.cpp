@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "config/HeroAwakeTable.h"
+#include "config/HeroStarTable.h"
+#include "core/GameAgent.h"
+#include "hero/data/HeroData.h"
+#include "hero/testing/HeroCollectionScreenBed.h"
+#include "hero/ui/HeroCollectionDialogs.h"
+#include "hero/ui/HeroStarUpDialog.h"
+#include "item/ItemSourceDialog.h"
+#include "net/messages/hero.pb.h"
+#include "platform/uitk/Controller.h"
+#include "player/testing/PlayerTestBed.h"
+#include "ui/UIDialogManager.h"
+#include "widget/ButtonWithRedDot.h"
+
+namespace hero {
+namespace {
+
+using HT = HeroTestBed;
+
+// The star-up result as the growth screens will build it, reduced to what the screen hands it.
+class StarUpTestResult : public ui::UIDialog, public IRoleUpStarResultDialog {
+ public:
+  std::string BindClassName() const override { return "RoleUpStarResultDialog"; }
+  void Assgin(const HeroWrapInfo& before, const HeroWrapInfo& after, std::function<void()>) override {
+    stars = {before.Star(), after.Star()};
+  }
+  std::pair<int, int> stars{0, 0};
+};
+
+class HeroStarUpScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // 101 starts at 5 stars (one-key allowed), 102 at 3; both rise to 16.
+    HT::LoadHeroes("101,4,0,5,16,1,,Ann,,,\n102,4,0,3,16,1,,Bea,,,\n");
+    player::LoadCsvText(config::HeroStarTable::Instance(),
+                        "Star,SubStar,NeedItems,NeedSameHero,NeedSameRace,NeedAllRace\n"
+                        "int32,int32,list<int32>,list<int32>,list<int32>,list<int32>\na,b,c,d,e,f\n,,,,,\n"
+                        "5,0,,,,\n"
+                        "6,0,\"7,10\",\"5,1\",\"5,1\",\n"   // from 5: a copy at 5 stars and a race hero at 5
+                        "7,0,\"7,10\",,,\n"
+                        "8,0,\"7,10\",\"7,1\",,\n"           // from 7: a copy at 7 stars
+                        "9,0,,,\"5,1,2\",\n"                 // from 8: an odd list gives no card
+                        "10,0,,,,\n11,0,,,,\n12,0,,,,\n13,0,,,,\n14,0,,,,\n15,0,,,,\n16,0,,,,\n");
+    config::HeroStarTable::Instance().SetMaxStar(99);
+    player::LoadCsvText(config::HeroAwakeTable::Instance(), "Level,NeedItems\nint32,list<int32>\nl,n\n,\n1,\"7,5\"\n");
+    config::HeroAwakeTable::Instance().SetMaxAwake(99);
+    ui::UIDialogManager::Instance().RegisterAllDialog(
+        {ui::MakeDialogType<StarUpTestResult>("RoleUpStarResultDialog"),
+         ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog")});
+    bed_.AddRow("RoleUpStarResultDialog", "Empty");
+    bed_.AddRow("ItemSourceDialog", "Empty");
+    bed_.LogIn();
+  }
+  void Show(const std::string& heroes, const std::string& selectUid) {
+    bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + heroes + "]}");
+    HeroData& data = bed_.Agent().Get<HeroData>();
+    auto list = std::make_shared<std::vector<HeroWrapInfo>>();
+    int index = 0;
+    for (const auto& h : data.heroList) {
+      if (h->HeroUid == selectUid) index = static_cast<int>(list->size());
+      list->emplace_back(h);
+    }
+    data.SetUID(list, index);
+    if (!tab_) tab_ = bed_.Open<HeroStarUpDialog>();
+    ASSERT_TRUE(tab_);
+    tab_->Refresh();
+  }
+  StarUpPage& Page() { return *tab_->_starUp; }
+  std::vector<pbproto::HeroStarUpRequest> Sent() {
+    return bed_.Hero().Requests<pbproto::HeroStarUpRequest>("HeroStarUpRequest");
+  }
+
+  HeroCollectionScreenBed bed_;
+  std::shared_ptr<HeroStarUpDialog> tab_;
+};
+
+TEST_F(HeroStarUpScreenTest, OneKeyButtonAndPagesFollowTheStars) {
+  struct Case {
+    int star;
+    bool oneKey;
+    int page;
+  };
+  for (const Case& c : std::vector<Case>{{5, true, 0}, {9, false, 0}, {13, false, 0}, {14, false, 1}, {16, false, 2}}) {
+    Show(HT::Hero("a", 101, c.star), "a");
+    EXPECT_EQ(tab_->_oneKeyBtn->Visible(), c.oneKey) << c.star;
+    EXPECT_EQ(tab_->_starupType->SelectedIndex(), c.page) << c.star;
+  }
+  Show(HT::Hero("b", 102, 5), "b");  // a hero that starts at 3 stars never gets the one-key button
+  EXPECT_FALSE(tab_->_oneKeyBtn->Visible());
+}
+
+TEST_F(HeroStarUpScreenTest, CardsAndPrefillFollowTheNextStep) {
+  // Candidates of the same hero at 5 stars: the weakest first; a seated copy and a 6-star copy are no candidates.
+  Show(HT::Hero("a", 101, 5, 1, 900) + ", " + HT::Hero("c1", 101, 5, 0, 300) + ", " + HT::Hero("c2", 101, 5, 0, 100) +
+           ", " + HT::Hero("c3", 101, 5, 2, 50) + ", " + HT::Hero("c4", 101, 6, 0, 10) + ", " + HT::Hero("r", 102, 5),
+       "a");
+  ASSERT_EQ(Page()._cardList.size(), 2u);
+  EXPECT_EQ(Page()._cardList[0].source, StarRiseSource::Role);
+  EXPECT_EQ(*Page()._cardInputs[0], (std::vector<std::string>{"c2"}));
+  EXPECT_EQ(Page()._cardList[1].source, StarRiseSource::SameRare);
+  EXPECT_TRUE(Page()._cardInputs[1]->empty());
+  EXPECT_EQ(Page()._roleList->NumItems(), 2);
+  EXPECT_EQ(static_cast<platform::GTextField*>(Page()._roleList->GetChildAt(0)->AsCom()->GetChild("num"))->Text(), "1/1");
+  EXPECT_EQ(Page()._list->NumItems(), static_cast<int>(Page()._attrDatas.size()) + 1);
+
+  // From 8 stars the same-race list has three entries: no card at all.
+  Show(HT::Hero("a", 101, 8), "a");
+  EXPECT_TRUE(Page()._cardList.empty());
+}
+
+TEST_F(HeroStarUpScreenTest, GreyButtonStillAnswersAndAFullStepSendsTheRequest) {
+  Show(HT::Hero("a", 101, 7) + ", " + HT::Hero("c1", 101, 7, 0, 10) + ", " + HT::Hero("r", 102, 7), "a");
+  // The cost is missing: the button is grey, and a tap opens the item's source, sending nothing.
+  EXPECT_FALSE(Page()._checkItemsOK);
+  EXPECT_TRUE(Page()._upBtn->Content()->Grayed());
+  bed_.Tap(Page()._upBtn->Content());
+  ASSERT_TRUE(bed_.StepUntil([] { return ui::UIDialogManager::Instance().IsOpeningOrOpend("ItemSourceDialog"); }));
+  EXPECT_EQ(bed_.RequestCount("HeroStarUpRequest"), 0u);
+
+  // Owned cost but the copy taken away from the card: the tip, nothing sent.
+  bed_.Hero().items = {{"i7", 7, 100, false}};
+  tab_->Refresh();
+  EXPECT_TRUE(Page()._checkItemsOK);
+  EXPECT_FALSE(Page()._upBtn->Content()->Grayed());
+  Page()._cardInputs[0]->clear();
+  Page().UpCards();
+  EXPECT_TRUE(Page()._upBtn->Content()->Grayed());
+  bed_.Tap(Page()._upBtn->Content());
+  ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Tips().empty(); }));
+  EXPECT_EQ(bed_.Tips().back(), "NoEnoughHeros");
+  EXPECT_EQ(bed_.RequestCount("HeroStarUpRequest"), 0u);
+
+  // Full: one request, star 7 to 8, sub-star 0.
+  tab_->Refresh();
+  bed_.Tap(Page()._upBtn->Content());
+  ASSERT_TRUE(bed_.WaitRequests("HeroStarUpRequest", 1));
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_FALSE(sent[0].IsBatch);
+  ASSERT_EQ(sent[0].HeroParamList.size(), 1u);
+  const auto& param = sent[0].HeroParamList[0];
+  EXPECT_EQ(param.heroUid, "a");
+  EXPECT_EQ(param.sameHeroList, (std::vector<std::string>{"c1"}));
+  EXPECT_EQ(param.targetStar(), 8);
+  EXPECT_EQ(param.targetSubStar(), 0);
+  EXPECT_TRUE(param.ShouldSerializetargetSubStar());
+}
+
+TEST_F(HeroStarUpScreenTest, TheResultOpensOnlyFromTheHeroPushAFrameLater) {
+  Show(HT::Hero("a", 101, 7), "a");
+  bed_.StepFrames(3);
+  EXPECT_FALSE(ui::UIDialogManager::Instance().GetDialog("RoleUpStarResultDialog"));
+  bed_.PushHeroes("{\"isInit\": false, \"infoList\": [" + HT::Hero("a", 101, 8) + "]}");
+  std::shared_ptr<StarUpTestResult> result;
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    result = std::dynamic_pointer_cast<StarUpTestResult>(ui::UIDialogManager::Instance().GetDialog("RoleUpStarResultDialog"));
+    return result && result->stars.first != 0;
+  }));
+  EXPECT_EQ(result->stars, (std::pair<int, int>{7, 8}));
+  EXPECT_EQ(tab_->_heroWrapInfo.Star(), 8);  // the tab follows the pushed record
+}
+
+TEST_F(HeroStarUpScreenTest, PagingStepsTheNodesSelection) {
+  Show(HT::Hero("a", 101, 7) + ", " + HT::Hero("b", 102, 6), "a");
+  bed_.Tap(tab_->_rightBtn);
+  EXPECT_EQ(tab_->_heroWrapInfo.UID(), "b");
+  bed_.Tap(tab_->_rightBtn);  // wraps around
+  EXPECT_EQ(tab_->_heroWrapInfo.UID(), "a");
+  bed_.Tap(tab_->_leftBtn);
+  EXPECT_EQ(tab_->_heroWrapInfo.UID(), "b");
+}
+
+}  // namespace
+}  // namespace hero
