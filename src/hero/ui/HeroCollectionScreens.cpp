@@ -3,6 +3,7 @@
 #include "hero/ui/HeroAltarDialog.h"
 #include "hero/ui/HeroBagDialog1.h"
 #include "hero/ui/HeroBondsMainDialog.h"
+#include "hero/ui/HeroInfoDialog.h"
 #include "hero/ui/HeroSelectBondDialog.h"
 #include "hero/ui/HeroStarUpDialog.h"
 #include "ui/UIDialogManager.h"
@@ -17,6 +18,7 @@ std::vector<ui::DialogType> HeroCollectionDialogTypes() {
       ui::MakeDialogType<HeroAltarDialog>("HeroAltarDialog"),
       ui::MakeDialogType<HeroAltarSuccessDialog>("HeroAltarSuccessDialog"),
       ui::MakeDialogType<HeroStarUpDialog>("HeroStarUpDialog"),
+      ui::MakeDialogType<HeroInfoDialog>("HeroInfoDialog"),
       ui::MakeDialogType<HeroBagMaxDialog>("HeroBagMaxDialog"),
       ui::MakeDialogType<HeroBagMaxtipDialog>("HeroBagMaxtipDialog"),
   };

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "config/SkinTable.h"
+#include "hero/testing/HeroCollectionScreenBed.h"
+#include "hero/ui/HeroInfoDialog.h"
+#include "net/messages/hero.pb.h"
+#include "platform/uitk/Controller.h"
+#include "player/testing/PlayerTestBed.h"
+
+namespace hero {
+namespace {
+
+using HT = HeroTestBed;
+
+class HeroInfoScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    HT::LoadHeroes("101,4,1,5,16,1,,Ann,,,\n");
+    player::LoadCsvText(config::SkinTable::Instance(),
+                        "ID,HeroID,Name,Quality,ShowModel3,SkinBG,QSkinBG\nint32,int32,string,int32,string,string,string\n"
+                        "i,h,n,q,m,b,q\n,,,,,,\n7,101,Summer,3,ui://Skins/full7,ui://Skins/bg7,\n8,101,Plain,2,,,\n");
+    bed_.LogIn();
+    info_ = bed_.Open<HeroInfoDialog>();
+    ASSERT_TRUE(info_);
+  }
+  static pbproto::HeroDetailInfo Record(int skin = 0) {
+    pbproto::HeroDetailInfo r;
+    r.HeroUid = "x1";
+    r.HeroID = 101;
+    r.Star = 9;
+    r.Force = 1234;
+    if (skin) r.SetSkin(skin);
+    return r;
+  }
+  static pbproto::ArtifactInfo Artifact(int level, int star, int skills) {
+    pbproto::ArtifactInfo a;
+    a.HeroUid = "x1";
+    a.Level = level;
+    a.Star = star;
+    for (int i = 0; i < skills; ++i) {
+      pbproto::ArtifactSkill s;
+      s.Index = i;
+      s.SkillID = 900 + i;
+      a.Skills.push_back(s);
+    }
+    return a;
+  }
+  HeroInfoPanel& Panel() { return *info_->_infoPanel; }
+
+  HeroCollectionScreenBed bed_;
+  std::shared_ptr<HeroInfoDialog> info_;
+};
+
+TEST_F(HeroInfoScreenTest, AHeroWithoutSkinOrGearShowsEmptySlots) {
+  info_->Assign(Record());
+  EXPECT_EQ(info_->_name->Text(), "Ann");
+  EXPECT_FALSE(info_->_skinName->Visible());
+  EXPECT_FALSE(info_->_skinRank->Visible());
+  EXPECT_EQ(info_->_skinType->SelectedIndex(), 1);
+  EXPECT_FALSE(info_->_switch->Visible());
+  EXPECT_FALSE(info_->_globalView->Visible());
+  EXPECT_EQ(info_->_qBg->Url(), "ui://Role/bg_skin");
+  EXPECT_EQ(Panel()._tab->SelectedIndex(), 0);
+  EXPECT_EQ(Panel()._listEquips->NumItems(), 4);
+  EXPECT_EQ(Panel()._listJewel->NumItems(), 2);
+  EXPECT_EQ(Panel()._listGem->NumItems(), 4);
+  EXPECT_EQ(Panel()._listSuperEquipSkills->NumItems(), 4);
+  EXPECT_EQ(Panel()._superEquip->SelectedIndex(), 0);  // the artifact is not unlocked
+  for (int i = 0; i < Panel()._listGem->NumChildren(); ++i) {
+    EXPECT_TRUE(Panel()._listGem->GetChildAt(i)->OnClick().IsEmpty());  // empty cells do nothing
+  }
+}
+
+TEST_F(HeroInfoScreenTest, SkinsWithAndWithoutAFullSizeLook) {
+  info_->Assign(Record(7));
+  EXPECT_TRUE(info_->_skinName->Visible());
+  EXPECT_EQ(info_->_skinName->Text(), "Summer");
+  EXPECT_EQ(info_->_skinRank->GetController("quality")->SelectedIndex(), 3);
+  EXPECT_EQ(info_->_skinType->SelectedIndex(), 0);
+  EXPECT_TRUE(info_->_switch->Visible());
+  EXPECT_TRUE(info_->_globalView->Visible());
+  EXPECT_EQ(info_->_bg->Url(), "ui://Skins/bg7");
+  bed_.Tap(info_->_switch);
+  EXPECT_EQ(info_->_skinType->SelectedIndex(), 1);
+  EXPECT_FALSE(info_->_globalView->Visible());
+  EXPECT_EQ(info_->_heroSkin->GetController("skinType")->SelectedIndex(), 1);
+
+  info_->Assign(Record(8));
+  EXPECT_EQ(info_->_skinType->SelectedIndex(), 1);
+  EXPECT_FALSE(info_->_switch->Visible());
+}
+
+TEST_F(HeroInfoScreenTest, ArtifactStatesAndSkillsByStar) {
+  struct Case {
+    int level, star, skills, state, shown;
+  };
+  for (const Case& c : std::vector<Case>{{1, 25, 4, 3, 3}, {1, 40, 4, 3, 4}, {0, 40, 4, 1, 0}, {2, 0, 1, 2, 0}, {2, 10, 1, 3, 1}}) {
+    auto r = Record();
+    r.SetIsArtifactUnlock(true);
+    r.Artifact = Artifact(c.level, c.star, c.skills);
+    info_->Assign(r);
+    EXPECT_EQ(Panel()._superEquip->SelectedIndex(), c.state) << c.level << "/" << c.star;
+    EXPECT_EQ(static_cast<int>(Panel()._superEquipSkills.size()), c.shown) << c.level << "/" << c.star;
+    EXPECT_EQ(Panel()._listSuperEquipSkills->NumItems(), 4);
+    EXPECT_EQ(r.Artifact->Skills.size(), static_cast<std::size_t>(c.skills));  // the record is not changed
+  }
+  auto cells = Panel()._listSuperEquipSkills;
+  EXPECT_EQ(cells->GetChildAt(0)->AsCom()->GetController("state")->SelectedIndex(), 1);
+  EXPECT_EQ(cells->GetChildAt(1)->AsCom()->GetController("state")->SelectedIndex(), 0);
+}
+
+TEST_F(HeroInfoScreenTest, GemsAreShownBySlot) {
+  auto r = Record();
+  for (int slot : {3, 1, 2}) {
+    pbproto::GemstoneInfo g;
+    g.StoneUid = "g" + std::to_string(slot);
+    g.Slot = slot;
+    r.GemStoneList.push_back(g);
+  }
+  info_->Assign(r);
+  ASSERT_EQ(Panel().gemStoneList.size(), 3u);
+  EXPECT_EQ(Panel().gemStoneList[0].StoneUid, "g1");
+  EXPECT_EQ(Panel().gemStoneList[1].StoneUid, "g2");
+  EXPECT_EQ(Panel().gemStoneList[2].StoneUid, "g3");
+  EXPECT_EQ(Panel()._listGem->GetChildAt(3)->AsCom()->GetController("state")->SelectedIndex(), 0);
+  EXPECT_FALSE(Panel()._listGem->GetChildAt(0)->OnClick().IsEmpty());
+}
+
+}  // namespace
+}  // namespace hero
