@@ -30,7 +30,8 @@ TEST(HeroSpineRelaxTest, RelaxesAfterTheDrawnWaitAndStopsWhenCancelled) {
   };
   EXPECT_EQ(current(), "");
   ASSERT_TRUE(bed.StepUntil([&] { return current() == "relax"; }));
-  ASSERT_TRUE(bed.StepUntil([&] { return current() == "idle"; }));  // queued behind, looping
+  loader->Animation()->Update(0.6f);  // the loader's owner steps the skeleton: idle follows, looping
+  EXPECT_EQ(current(), "idle");
   relax.Cancel();
   bed.StepFrames(5);
   HeroSpineViewHelper::SetRandom(nullptr);
