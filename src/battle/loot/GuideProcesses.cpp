@@ -72,22 +72,20 @@ void GuideHeroAppearMsg::Appear(BattleWorld& world, NpcEntity& npc) {
   }
   ModelHelper::SetVisible(model, true);
   ModelHelper::PlayAnim(model, action, false, AniMode::Force);
-  // The unit is found again by uid when the entrance ends (its slot may move);
-  // the message belongs to the world, so a message gone means the battle is too.
-  std::weak_ptr<GuideHeroAppearMsg> self = weak_from_this();
+  // The unit is found again by uid when the entrance ends (its slot may move).
+  std::shared_ptr<GuideHeroAppearMsg> self = shared_from_this();
   BattleWorld* battle = &world;
   const UID uid = npc.uid;
   Model shown = model;
   platform::GTween::DelayedCall(actionTime, [self, battle, uid, shown, layer]() mutable {
-    const std::shared_ptr<GuideHeroAppearMsg> msg = self.lock();
-    if (!msg) return;
+    if (self->battleLifetime.IsCancellationRequested()) return;
     NpcEntity& unit = battle->GetEntity<NpcEntity>(uid);
     if (unit.uid.value != 0) {
-      unit.actor.body.pos = platform::Vector3(msg->pos.x, msg->pos.y, 0);
+      unit.actor.body.pos = platform::Vector3(self->pos.x, self->pos.y, 0);
       ModelHelper::Sync(*battle, unit.actor, true);
     }
     battle->Resume();
-    if (msg->solo) {
+    if (self->solo) {
       if (const auto& setVisible = ProcessScreenServices::Installed().SetUIVisible) setVisible(*battle, true);
       ModelHelper::SetCustomLayerID(shown, layer);
     }
@@ -106,6 +104,7 @@ void GuideHeroAppear::OnStart(NpcEntity& npc) {
   }
   world.Pause();
   auto msg = std::make_shared<GuideHeroAppearMsg>();
+  msg->battleLifetime = lifetime_.Token();
   msg->title = row->Name;
   const std::string* tip = world.Tables().GetSystemTip(cfg->desc);
   msg->desc = tip ? *tip : cfg->desc;

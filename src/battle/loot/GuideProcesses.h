@@ -16,6 +16,7 @@
 
 #include "battle/core/ProcessOf.h"
 #include "platform/engine/Vector.h"
+#include "platform/tasks/Cancellation.h"
 
 namespace battle {
 
@@ -67,6 +68,9 @@ class GuideHeroAppearMsg : public std::enable_shared_from_this<GuideHeroAppearMs
   float actionTime = 2.3f;
   platform::Vector2 pos;
   bool solo = false;
+  // Cancelled when the battle that made the message ends (a panel may keep
+  // the message longer than the battle lives).
+  platform::CancellationToken battleLifetime;
 
   // The panel was closed: the guide unit makes its entrance.
   void OnClose(BattleWorld& world);
@@ -80,7 +84,11 @@ class GuideHeroAppearMsg : public std::enable_shared_from_this<GuideHeroAppearMs
 class GuideHeroAppear final : public NpcProcessOf<GuideHeroAppearCfg> {
  public:
   using NpcProcessOf::NpcProcessOf;
+  ~GuideHeroAppear() override { lifetime_.Cancel(); }
   void OnStart(NpcEntity& npc) override;
+
+ private:
+  platform::CancellationTokenSource lifetime_;
 };
 
 // A speech bubble beside the hero on a seat.
