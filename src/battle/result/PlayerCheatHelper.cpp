@@ -68,10 +68,13 @@ void PlayerCheatHelper::ClearUltimateCD(BattleWorld& world, float cd) {
 }
 
 void PlayerCheatHelper::SpecialCheat(BattleManager* battleManager) {
+  if (BattleWorld* world = detail_PlayerCheatHelper::WorldOf(battleManager)) SpecialCheat(*world);
+}
+
+void PlayerCheatHelper::SpecialCheat(BattleWorld& battle) {
   using detail_PlayerCheatHelper::AnyHeroHas;
   using detail_PlayerCheatHelper::FindSkill;
-  BattleWorld* world = detail_PlayerCheatHelper::WorldOf(battleManager);
-  if (!world) return;
+  BattleWorld* world = &battle;
   const auto& add = world->Hooks().AddOrUpgradeSkill;
   HeroEntity& hero81 = HeroHelper::GetHeroEntityByID(*world, 81);
   if (hero81.heroId == 81) {

@@ -30,6 +30,7 @@ class PlayerCheatHelper {
   // skill 92060 when no hero has it, and a gauge of 950 of 1000 filling by 10
   // a second. A hero not on the wall is left out.
   static void SpecialCheat(BattleManager* battleManager);
+  static void SpecialCheat(BattleWorld& world);
   // Disabled: display objects made afterwards are dry runs; enabled: every model init flag is cleared.
   static void EnableSkillModel(BattleWorld& world, bool enable);
 };
