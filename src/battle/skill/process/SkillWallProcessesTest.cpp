@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "battle/core/BattleWorld.h"
 #include "battle/skill/DamageHelper.h"
 #include "battle/testing/ProcessTestKit.h"
@@ -31,6 +33,10 @@ TEST(SkillWallProcessesTest, AddGoldGivesTheWallItsExtraParamAndNobodyElse) {
   onEnemy.process->OnStart(onEnemy, enemy);
   EXPECT_FLOAT_EQ(t.World().player().gold, 35);
   EXPECT_EQ(t.harness.audio->sounds.size(), 1u);
+
+  onWall.extraParam = std::nanf("");  // a broken row: the gold stays a number
+  onWall.process->OnStart(onWall, wall);
+  EXPECT_FLOAT_EQ(t.World().player().gold, 35);
 }
 
 TEST(SkillWallProcessesTest, AddHpPctHealsAShareOfTheMaximumAndOnlyTheWallShowsTheNumber) {
@@ -50,6 +56,7 @@ TEST(SkillWallProcessesTest, AddHpPctHealsAShareOfTheMaximumAndOnlyTheWallShowsT
       {"the wall under ForbidHeal", true, true, 0, 0.25f, 0, 250, false},
       {"an enemy", false, false, 0, 0.25f, 0, 250, false},
       {"a negative share", true, false, 0, -0.1f, 0, -100, false},
+      {"a share that is not a number", true, false, 0, std::nanf(""), 0, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -74,7 +81,7 @@ TEST(SkillWallProcessesTest, AddHpPctHealsAShareOfTheMaximumAndOnlyTheWallShowsT
       EXPECT_EQ(damage.showHealList[static_cast<std::size_t>(before)].value, 250);
       EXPECT_EQ(damage.showHealList[static_cast<std::size_t>(before)].display, DamageDisplay::Heal);
     }
-    EXPECT_EQ(t.harness.audio->sounds.size(), 1u) << "every owner plays the cast effects";
+    EXPECT_EQ(t.harness.audio->sounds.size(), std::isnan(c.extraParam) ? 0u : 1u) << "every owner plays the cast effects";
   }
 }
 
