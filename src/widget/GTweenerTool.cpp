@@ -199,12 +199,16 @@ void GTweenerTool::CreatFlyItem(const std::shared_ptr<platform::GComponent>& con
 void GTweenerTool::ListGTweenerMove(platform::GList* list, platform::Vector2 modify, const platform::GObject* endObj,
                                     float interval, float flyTime, float maxAngle, OnceCallback onceCallback,
                                     std::function<void()> endCallback) {
+  if (list && !endObj) {
+    core::Log::Error("[Widget] ListGTweenerMove needs a target object");
+    if (endCallback) endCallback();
+    return;
+  }
   FlyData fly;
   fly.FlyTime = flyTime;
   fly.MaxAngle = maxAngle;
   // The headless list is its own item container: the target in its coordinates.
-  if (list && endObj) fly.End = GlobalToLocal(list, LocalToGlobal(endObj, modify));
-  else if (list) core::Log::Error("[Widget] ListGTweenerMove needs a target object");
+  if (list) fly.End = GlobalToLocal(list, LocalToGlobal(endObj, modify));
   ListGTweenerMove(list, interval, fly, std::move(onceCallback), std::move(endCallback));
 }
 

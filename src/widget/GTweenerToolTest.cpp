@@ -169,6 +169,13 @@ TEST_F(GTweenerToolTest, ListItemsGrowByTheFactorOfTheirOwnScale) {
   GTweenerTool::ListGTweenerMove(nullptr, 0.1f, FlyData{}, nullptr, [&] { ended = true; });
   EXPECT_TRUE(ended);
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "a list tween needs a list"));
+  // No target: nothing flies and the run ends at once.
+  ended = false;
+  list->GetChildAt(1)->SetXY(0, 50);
+  GTweenerTool::ListGTweenerMove(list, {0, 0}, nullptr, 0.1f, 0.5f, 0, nullptr, [&] { ended = true; });
+  EXPECT_TRUE(ended);
+  Run(0.6);
+  EXPECT_FLOAT_EQ(list->GetChildAt(1)->Y(), 50);
 }
 
 TEST(UnitLoaderTest, AnObjectOfAnotherClassGivesNone) {
