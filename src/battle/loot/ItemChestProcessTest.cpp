@@ -20,6 +20,7 @@
 #include "battle/testing/TestUnits.h"
 #include "battle/units/ModelHelper.h"
 #include "battle/units/NpcHelper.h"
+#include "battle/units/PlayerSystems.h"
 #include "battle/units/UnitServices.h"
 #include "platform/engine/testing/TestPlayer.h"
 
@@ -338,6 +339,30 @@ TEST_F(ItemChestProcessTest, APickedCardGivesItsHeroTheSkillOneLevelUpAndLeavesT
   ASSERT_EQ(World().cacheCards->size(), 2u) << "both cards of skill 500 for hero 81 are gone";
   EXPECT_EQ((*World().cacheCards)[0].heroId, 92);
   EXPECT_EQ((*World().cacheCards)[1].ID, 501);
+}
+
+TEST_F(ItemChestProcessTest, ThroughTheCollectSystemAChestAtRestEndsAsSkillsOfTheHeroesOnTheWall) {
+  builder_.Parameters([](BattleClientParameters& p) {
+    p.SkillCardNpcId = kCardNpc;
+    p.DefaultPickupRange = 1;
+    p.CollectionSpeedUp = 40;
+  });
+  AutoBattleData::IsOn = true;
+  Build();
+  const UID hero = testkit::AddHero(World(), 0, 81);
+  NpcEntity& chest = Chest(NpcHelper::CreateCollection(World().collectionList, World(), kChestNpc, {2, 5, 0}));
+  chest.actor.model.SetObj(view_);
+  PlayerCollectSystem collect(World());
+  for (int frame = 0; frame < 100; ++frame) {
+    player_.Step(0.05);
+    collect.OnUpdate(0.05f);
+  }
+  EXPECT_EQ(World().collectionList.Count(), 0) << "the chest died and every card was picked up";
+  const std::string owner = std::to_string(hero.value) + ":";
+  EXPECT_EQ(added, (std::vector<std::string>{owner + "501@1", owner + "503@1"}))
+      << "hero 92 is not on the wall: its card gives nothing";
+  ASSERT_EQ(World().cacheCards->size(), 1u);
+  EXPECT_EQ((*World().cacheCards)[0].heroId, 92);
 }
 
 }  // namespace
