@@ -56,6 +56,15 @@ TEST(WholeBattleTest, AStageBattleRunsToItsTimeOutAndRepeatsByteForByteFromOneSe
 
   const testkit::WholeBattleRun other = testkit::RunWholeBattle(WholeBattleSeed(8));
   EXPECT_NE(other.endRequests, first.endRequests) << "another seed gives another battle";
+
+  // Without a display factory or audio (the benchmark's run) the server hears
+  // of the same battle; the digests differ, as they cover the units' models.
+  testkit::WholeBattleScript headless = WholeBattleSeed(7);
+  headless.headless = true;
+  const testkit::WholeBattleRun bare = testkit::RunWholeBattle(headless);
+  EXPECT_EQ(bare.frames, first.frames);
+  EXPECT_EQ(bare.reports, first.reports);
+  EXPECT_EQ(bare.endRequests, first.endRequests);
 }
 
 // Levels bring card offers, each offer is reported with the card taken from it,

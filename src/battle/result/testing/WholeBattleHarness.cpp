@@ -350,6 +350,7 @@ WholeBattleRun RunWholeBattle(const WholeBattleScript& script) {
 
   BattleWorldBuilder builder;
   builder.Seed(script.seed);
+  if (script.headless) builder.Headless();
   builder.Hooks([&installedHooks](BattleHooks& hooks) { hooks = installedHooks; });
   builder.Processes(installedProcesses);
   builder.Parameters([](BattleClientParameters& p) {

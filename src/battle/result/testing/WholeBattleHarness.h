@@ -33,6 +33,8 @@ struct WholeBattleScript {
   std::int32_t cardPick = 0;
   // Per-frame digests cost a walk of the world; a benchmark turns them off.
   bool digests = true;
+  // No display factory and no audio (nothing is made for the view layer).
+  bool headless = false;
   // Sends each report and the end request to the game server as the session
   // would (the main connection); empty: they are only kept.
   std::function<void(const pbproto::Message&)> send;
