@@ -218,6 +218,23 @@ TEST_F(HeroAltarScreenTest, TakingOffHasNoResultAndGearPagesSkipUnknownRecords) 
   EXPECT_FALSE(brands[1]->visible());
 
   altar->_page->SetSelectedIndex(0);
+  // Take-off: the hero box's OK sends the request; the redraw waits for the push.
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<CollectionTestMsgBox>("HeroMsgDialog")});
+  bed_.AddRow("HeroMsgDialog", "Empty");
+  bed_.Tap(altar->_heroPage->_list->GetChildAt(0));
+  std::shared_ptr<CollectionTestMsgBox> box;
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    box = std::dynamic_pointer_cast<CollectionTestMsgBox>(ui::UIDialogManager::Instance().GetDialog("HeroMsgDialog"));
+    return box && box->onOk;
+  }));
+  EXPECT_EQ(box->content, "AltarTakeOffHero");
+  box->ClickOk();
+  ASSERT_TRUE(bed_.WaitRequests("HeroRequest", 1));
+  const auto off = bed_.Hero().Requests<pbproto::HeroRequest>("HeroRequest").back();
+  EXPECT_EQ(off.reqType, pbproto::HeroRequestType::HeroReqAltarUnset);
+  EXPECT_EQ(off.heroUid, "a");
+  EXPECT_EQ(off.param1(), 1);
+  EXPECT_EQ(States(*altar->_heroPage->_list, "state")[0], 5);
   bed_.PushHeroes("{\"isInit\": false, \"infoList\": [" + HT::Hero("a", 101, 5) + "]}");
   ASSERT_TRUE(bed_.StepUntil([&] { return States(*altar->_heroPage->_list, "state")[0] == 4; }));
   bed_.StepFrames(3);
