@@ -8,6 +8,7 @@
 #include "hero/data/HeroData.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
 #include "hero/ui/HeroBagDialog1.h"
+#include "hero/ui/HeroCollectionScreens.h"
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
@@ -149,6 +150,15 @@ TEST_F(HeroBagScreenTest, MarchTeamsShowTheFirstPlanOfTheMenu) {
   EXPECT_EQ(static_cast<platform::GTextField*>(first->AsCom()->GetChild("coachName"))->Text(), "Coach A");
   bed_.Tap(bag_->_showCoachState);
   EXPECT_EQ(Ctrl(first, "beastcar"), 0);
+}
+
+TEST_F(HeroBagScreenTest, TheServersBagFullReportOpensTheNoticeAndItsButtonsClose) {
+  InstallHeroCollectionServices();
+  bed_.Push("ItemHeroMaxNotify", R"({"isMax": true})");
+  std::shared_ptr<HeroBagMaxtipDialog> tip;
+  ASSERT_TRUE(bed_.StepUntil([&] { return (tip = ui::UIHelper::GetDialog<HeroBagMaxtipDialog>()) && tip->_enterBtn; }));
+  bed_.Tap(tip->_enterBtn);
+  ASSERT_TRUE(bed_.StepUntil([&] { return !ui::UIHelper::GetDialog<HeroBagMaxtipDialog>(); }));
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include "hero/ui/HeroInfoDialog.h"
 #include "hero/ui/HeroSelectBondDialog.h"
 #include "hero/ui/HeroStarUpDialog.h"
+#include "hero/data/HeroServices.h"
+#include "item/ItemServices.h"
 #include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 
 namespace hero {
 
@@ -25,8 +28,16 @@ std::vector<ui::DialogType> HeroCollectionDialogTypes() {
 }
 
 void RegisterHeroCollectionScreens(const std::function<void(ui::DialogType)>& add) {
-  if (!add) return;
-  for (ui::DialogType& type : HeroCollectionDialogTypes()) add(std::move(type));
+  if (add) {
+    for (ui::DialogType& type : HeroCollectionDialogTypes()) add(std::move(type));
+  }
+  InstallHeroCollectionServices();
+}
+
+void InstallHeroCollectionServices() {
+  // The bag-full notices: the server's report (hero-limit node) and the other features' check.
+  HeroServices::Get().openHeroBagMaxTip = [] { ui::UIHelper::OpenDialog<HeroBagMaxtipDialog>().Forget(); };
+  item::ItemServices::Get().openHeroBagMaxDialog = [] { ui::UIHelper::OpenDialog<HeroBagMaxDialog>().Forget(); };
 }
 
 }  // namespace hero
