@@ -10,6 +10,7 @@
 #include "hero/ui/HeroBondsMainDialog.h"
 #include "hero/ui/HeroSelectBondDialog.h"
 #include "net/messages/herolist.pb.h"
+#include "platform/engine/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
 
@@ -198,6 +199,17 @@ TEST_F(HeroBondsScreenTest, TabsRedrawOnlyTheSkillsAndRaceTabsFilterTheChoice) {
   EXPECT_EQ(Names(*choice->_list), (std::vector<std::string>{"Bea"}));
   bed_.Tap(choice->_tabList->GetChildAt(3));  // wood: nobody
   EXPECT_TRUE(Names(*choice->_list).empty());
+}
+
+TEST_F(HeroBondsScreenTest, AHeroMissingFromTheNodeGivesAnEmptyLoggedView) {
+  platform::LogCapture log;
+  screen_->Assign("gone");
+  EXPECT_TRUE(log.Contains(platform::LogType::Error, "no owned hero gone"));
+  EXPECT_FALSE(screen_->isHaveBondHero);
+  EXPECT_EQ(Active(), 0);
+  EXPECT_TRUE(screen_->bondSkills.empty());
+  bed_.Tap(screen_->_tabBtn2);  // still answers
+  EXPECT_TRUE(screen_->isPvpSkill);
 }
 
 }  // namespace

@@ -172,5 +172,18 @@ TEST_F(HeroStarUpScreenTest, PagingStepsTheNodesSelection) {
   EXPECT_EQ(tab_->_heroWrapInfo.UID(), "b");
 }
 
+TEST_F(HeroStarUpScreenTest, ASelectionThatIsNoLongerOwnedKeepsTheShownHero) {
+  Show(HT::Hero("a", 101, 7) + ", " + HT::Hero("b", 102, 6), "a");
+  HeroData& data = bed_.Agent().Get<HeroData>();
+  auto list = std::make_shared<std::vector<HeroWrapInfo>>(*data.ShowDeatilList);
+  list->push_back(HeroWrapInfo(101));  // a configured hero only, owned by nobody
+  data.SetUID(list, 2);
+  tab_->Refresh();
+  EXPECT_EQ(tab_->_heroWrapInfo.UID(), "a");
+  data.SetUID(std::make_shared<std::vector<HeroWrapInfo>>(), 0);  // an empty browse list
+  tab_->Refresh();
+  EXPECT_EQ(tab_->_heroWrapInfo.UID(), "a");
+}
+
 }  // namespace
 }  // namespace hero
