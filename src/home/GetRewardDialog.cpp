@@ -1,5 +1,7 @@
 #include "home/GetRewardDialog.h"
 
+#include "home/DialogByName.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -40,7 +42,7 @@ void SetPage(platform::Controller* controller, int page) {
 }
 
 platform::Task<> OpenVipLevelUp(std::int32_t oldLevel, std::int32_t newLevel) {
-  auto dialog = co_await ui::UIHelper::OpenDialog<ui::UIDialog>("VIPLevelUpDialog");
+  auto dialog = co_await DialogByName::Open("VIPLevelUpDialog");
   if (auto* box = dynamic_cast<IVIPLevelUpDialog*>(dialog.get())) {
     box->Assgin(oldLevel, newLevel);
   } else if (dialog) {

@@ -9,6 +9,7 @@
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "data/TableManager.h"
+#include "home/DialogByName.h"
 #include "home/HomeServices.h"
 #include "home/MainDialog.h"
 #include "item/ItemData.h"
@@ -179,7 +180,7 @@ bool TribeSysFunc::OnClicked(ui::UIDialog::Args) {
     return false;
   }
   const char* screen = detail_HomeSysFuncs::HadClan() ? "ClanMainV2Dialog" : "ClanListDialog";
-  ui::UIHelper::OpenDialog<ui::UIDialog>(screen).Forget();
+  DialogByName::Open(screen).Forget();
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "config/SystemUnlockID.h"
+#include "platform/uitk/GBasicControls.h"
 #include "ui/UIDialog.h"
 
 namespace widget {

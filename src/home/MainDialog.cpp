@@ -6,6 +6,7 @@
 #include "core/RealTime.h"
 #include "data/ClientParameterFields.h"
 #include "data/TableManager.h"
+#include "home/DialogByName.h"
 #include "home/HomeServices.h"
 #include "net/messages/playervalue.pb.h"
 #include "platform/uitk/Controller.h"
@@ -102,6 +103,9 @@ void MainDialog::Unsubscribe() {
 }
 
 void MainDialog::Register(const std::string& content, bool isUnlock) {
+  // A feature that opens or closes changes what the columns list. The handlers' own change
+  // flag lasts only for the home node's frame, which may end before this screen updates.
+  listsDirty_ = true;
   if (!isUnlock || content.empty()) return;
   if (!PostedSysMessages().insert(content).second) return;
   if (const auto& send = HomeServices::Get().panels.sendSysMessage) send(content);
@@ -130,6 +134,12 @@ void MainDialog::OnShow() {
 void MainDialog::OnUpdate() {
   HomeServices& services = HomeServices::Get();
   HomeDialogBase::OnUpdate();
+  if (listsDirty_) {
+    listsDirty_ = false;
+    if (_list1) _list1->Refresh(false);
+    if (_list2) _list2->Refresh(false);
+    if (_list3) _list3->Refresh(false);
+  }
   auto top = ui::UIDialogManager::Instance().GetUIStack().GetActiveStackTopDialog();
   const bool onTop = top.get() == this;
   const bool opening = ui::UIHelper::IsOpeningUI();
@@ -202,7 +212,7 @@ void MainDialog::RefreshSlgChapter() {
 }
 
 void MainDialog::OnRedPacketShowClick() {
-  ui::UIHelper::OpenDialog<ui::UIDialog>("RegionRedPacketListDialog").Forget();
+  DialogByName::Open("RegionRedPacketListDialog").Forget();
 }
 
 void MainDialog::OnOpenTraining() {

@@ -67,6 +67,7 @@ class MainDialog : public HomeDialogBase {
   void Unsubscribe();
 
   bool subscribed_ = false;
+  bool listsDirty_ = false;
 };
 
 }  // namespace home
