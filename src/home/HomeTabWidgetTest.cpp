@@ -10,6 +10,8 @@
 #include "net/PacketHelper.h"
 #include "net/messages/Codec.h"
 #include "net/messages/playervalue.pb.h"
+#include "net/messages/talent.pb.h"
+#include "core/GameTime.h"
 #include "platform/uitk/Controller.h"
 #include "player/PlayerValueData.h"
 #include "unlock/SysFuncHelper.h"
@@ -201,6 +203,85 @@ TEST(HomeTabTest, TheAssistMoreEntryOpensNothingAndShowsItsText) {
   ASSERT_TRUE(bed.StepUntil([] { return !HomeTestBed::Tips().empty(); }));
   EXPECT_EQ(HomeTestBed::Tips(), std::vector<std::string>{"More assists soon"});
   EXPECT_EQ(login::HomeTabHelper::GetHomeTab(), SystemUnlockID::Main);
+}
+
+}  // namespace
+}  // namespace home
+
+namespace home {
+namespace {
+
+TEST(HomeTabBarTest, OnTheContestsStartDayTheMiningInformationIsAskedOnceInItsHour) {
+  HomeTestBed bed;
+  const std::vector<std::int32_t> playTime = config::ParameterTable::MiningPlayTime;
+  config::ParameterTable::MiningPlayTime = {core::GameTime::Now().Hour()};
+  HomeServices::Get().lode.startTime = [] { return core::GameTime::UnixTimeSeconds(); };
+  ASSERT_NE(bed.LogInToHome(), nullptr);
+  auto bar = bed.TabBar();
+  EXPECT_TRUE(bar->isStarDay);
+  ASSERT_TRUE(bed.StepUntil([&] { return bed.Received("MiningRequest") == 1; }));
+  EXPECT_TRUE(bar->callSer);
+  bed.StepFrames(30);  // the bar stays open: no second request
+  EXPECT_EQ(bed.Received("MiningRequest"), 1);
+  config::ParameterTable::MiningPlayTime = playTime;
+}
+
+TEST(HomeTabBarTest, AContestStartingAnotherDayAsksNothing) {
+  HomeTestBed bed;
+  const std::vector<std::int32_t> playTime = config::ParameterTable::MiningPlayTime;
+  config::ParameterTable::MiningPlayTime = {core::GameTime::Now().Hour()};
+  HomeServices::Get().lode.startTime = [] { return core::GameTime::UnixTimeSeconds() - 3 * 86400; };
+  ASSERT_NE(bed.LogInToHome(), nullptr);
+  EXPECT_FALSE(bed.TabBar()->isStarDay);
+  bed.StepFrames(10);
+  EXPECT_EQ(bed.Received("MiningRequest"), 0);
+  config::ParameterTable::MiningPlayTime = playTime;
+}
+
+TEST(HomeTabBarTest, TheHelpBubbleAsksForHelpAndTheWorldMapStyleFollowsTheSeason) {
+  HomeTestBed bed;
+  bool canAsk = false;
+  bool changed = false;
+  int campHelp = 0;
+  HomeServices::Buildings& buildings = HomeServices::Get().buildings;
+  buildings.canAskHelp = [&] { return canAsk; };
+  buildings.changed = [&] { return changed; };
+  buildings.reqCampHelp = [&] { ++campHelp; };
+  ASSERT_NE(bed.LogInToHome(), nullptr);
+  auto bar = bed.TabBar();
+  ASSERT_NE(bar->_showFin, nullptr);
+  EXPECT_EQ(bar->_showFin->SelectedIndex(), 0);
+  canAsk = true;
+  changed = true;
+  bed.StepFrames(1);
+  changed = false;
+  EXPECT_EQ(bar->_showFin->SelectedIndex(), 1);
+
+  ASSERT_TRUE(login::LoginTestBed::Tap(bar->_isFin));
+  EXPECT_EQ(campHelp, 1);
+  ASSERT_TRUE(bed.StepUntil([&] { return bed.Received("TalentRequest") == 1; }));
+  EXPECT_EQ(TabBarLastSent<pbproto::TalentRequest>(bed, "TalentRequest").reqType,
+            pbproto::TalentRequestType::TalentRequestHelp);
+
+  // Season 1 is before the world map's season (4): the home style; from that season on, the map's.
+  ASSERT_NE(bar->_showSlg, nullptr);
+  EXPECT_EQ(bar->_showSlg->SelectedIndex(), 0);
+  const std::int32_t openSeason = config::ParameterTable::SlgSystemOpenSeason;
+  config::ParameterTable::SlgSystemOpenSeason = 1;
+  bar->RefreshStyle();
+  EXPECT_EQ(bar->_showSlg->SelectedIndex(), 1);
+  config::ParameterTable::SlgSystemOpenSeason = openSeason;
+}
+
+TEST(HomeTabBarTest, TheTribeTabOpensTheClanMainScreenOnceThePlayerHasAClan) {
+  HomeTestBed bed;
+  ASSERT_NE(bed.LogInToHome(), nullptr);
+  bed.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "playerName": "Ann", "seasonID": 1,
+                                   "vipLevel": 3, "ClanUid": "c-7"}})");
+  ASSERT_TRUE(login::LoginTestBed::Tap(bed.TabBar()->evolutionBtn));
+  ASSERT_TRUE(bed.StepUntil([] { return HomeTestTabScreen::opened["ClanMainV2Dialog"] == 1; }));
+  EXPECT_EQ(HomeTestTabScreen::opened["ClanListDialog"], 0);
+  EXPECT_EQ(login::HomeTabHelper::GetHomeTab(), SystemUnlockID::Tribe);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "config/SystemUnlock.h"
+#include "config/SlgChapterTable.h"
 #include "home/HomeServices.h"
+#include "player/testing/PlayerTestBed.h"
 #include "home/HomeSysFuncs.h"
 #include "home/MainDialog.h"
 #include "home/testing/HomeTestBed.h"
@@ -155,6 +157,47 @@ TEST(MainScreenTest, TheRedPacketEntryShowsOnlyWithPacketsToDraw) {
   // The entry's tap opens the red packet list.
   ASSERT_TRUE(login::LoginTestBed::Tap(main->_redPacketShow));
   ASSERT_TRUE(bed.StepUntil([] { return HomeTestTabScreen::opened["RegionRedPacketListDialog"] == 1; }));
+}
+
+}  // namespace
+}  // namespace home
+
+namespace home {
+namespace {
+
+TEST(MainScreenPanelTest, TheWorldMapChapterPanelShowsTheNextChapterUntilEveryChapterIsPassed) {
+  HomeTestBed bed;
+  std::vector<std::int32_t> assigned;
+  HomeServices::Get().panels.assignSlgChapter = [&](platform::GObject&, std::int32_t id) { assigned.push_back(id); };
+  player::LoadCsvText(config::SlgChapterTable::Instance(),
+                      "ID,Name\nint32,string\nid,name\n,\n1,First\n2,Second\n");
+  auto main = bed.LogInToHome();
+  ASSERT_NE(main, nullptr);
+  ASSERT_NE(main->_slgChapter, nullptr);
+  EXPECT_TRUE(main->_slgChapter->Visible());
+  ASSERT_FALSE(assigned.empty());
+  EXPECT_EQ(assigned.back(), 1);
+
+  bed.Push("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": 150, "SubType": 0, "Value": 1}]})");
+  ASSERT_TRUE(bed.StepUntil([&] { return assigned.back() == 2; }));
+  EXPECT_TRUE(main->_slgChapter->Visible());
+  bed.Push("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": 150, "SubType": 0, "Value": 2}]})");
+  ASSERT_TRUE(bed.StepUntil([&] { return !main->_slgChapter->Visible(); }));
+  EXPECT_EQ(assigned.back(), 2);
+  config::SlgChapterTable::Instance().Unload();
+}
+
+TEST(MainScreenPanelTest, TheSeatGuideBubbleShowsWhileItsCounterIsOne) {
+  HomeTestBed bed;
+  auto main = bed.LogInToHome();
+  ASSERT_NE(main, nullptr);
+  ASSERT_NE(main->_bubble, nullptr);
+  bed.StepFrames(1);
+  EXPECT_FALSE(main->_bubble->Visible());
+  bed.Push("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": 131, "SubType": 0, "Value": 1}]})");
+  ASSERT_TRUE(bed.StepUntil([&] { return main->_bubble->Visible(); }));
+  bed.Push("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": 131, "SubType": 0, "Value": 2}]})");
+  ASSERT_TRUE(bed.StepUntil([&] { return !main->_bubble->Visible(); }));
 }
 
 }  // namespace
