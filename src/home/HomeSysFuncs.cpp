@@ -97,7 +97,9 @@ void HeroSysFunc::UpdateRedPoint(bool force) {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
   item::ItemShowData& shown = agent->Get<item::ItemShowData>();
-  if (!force && !Slot(heroes.changed) && !detail_HomeSysFuncs::BagOrMoneyChanged() && !shown.IsDirty()) return;
+  if (!force && !Slot(heroes.changed) && !detail_HomeSysFuncs::BagOrMoneyChanged() &&
+      !shown.IsDirty(item::ItemShowDataFlag::NewHero))
+    return;
   if (Slot(heroes.mainHeroRedPoint) || shown.isNewRed || Slot(heroes.masterCanUpgrade)) {
     SetRedDot(true, false);
     return;

@@ -43,8 +43,12 @@ std::string IdName(config::SystemUnlockID id) {
 
 }  // namespace detail_HomeTabWidget
 
-HomeTabWidget::~HomeTabWidget() {
-  // The helper's slot must not outlive the bar it calls into.
+HomeTabWidget::~HomeTabWidget() { ReleaseRefreshSlot(); }
+
+void HomeTabWidget::ReleaseRefreshSlot() {
+  // The helper's slot must not outlive the bar it calls into, nor be taken from a newer bar.
+  if (current_ != this) return;
+  current_ = nullptr;
   login::HomeTabHelper::refreshTab = nullptr;
 }
 
@@ -96,6 +100,7 @@ void HomeTabWidget::OnOpen() {
     button->SetClickEnable(true, [this](widget::SysFuncButton& b) { OnClickBtn(b); });
   }
   std::weak_ptr<UIDialog> weak = weak_from_this();
+  current_ = this;
   login::HomeTabHelper::refreshTab = [weak](config::SystemUnlockID id) {
     if (auto self = std::dynamic_pointer_cast<HomeTabWidget>(weak.lock())) self->RefreshTab(id);
   };
@@ -108,7 +113,7 @@ void HomeTabWidget::OnOpen() {
 
 void HomeTabWidget::OnClose() {
   UIDialog::OnClose();
-  login::HomeTabHelper::refreshTab = nullptr;
+  ReleaseRefreshSlot();
 }
 
 void HomeTabWidget::RefreshTab(config::SystemUnlockID id) {

@@ -64,6 +64,10 @@ class HomeTabWidget : public ui::UIDialog {
   bool callSer = false;
 
  private:
+  void ReleaseRefreshSlot();
+  // The bar that holds HomeTabHelper's refresh slot.
+  static inline HomeTabWidget* current_ = nullptr;
+
   // The tab buttons, bound from the child component "tab".
   struct TabFields : ui::IBindable {
     explicit TabFields(HomeTabWidget& owner) : owner(owner) {}
