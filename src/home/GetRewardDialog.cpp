@@ -89,15 +89,43 @@ void GetRewardDialog::Assign(const std::vector<pbproto::ItemShowInfo>& rewards, 
   for (const auto& check : RewardChecks()) {
     if (check) check(_itemInfos);
   }
+  if (_list) {
+    _list->SetItemRenderer([this](int index, platform::GObject* cell) { OnRenderItem(index, cell); });
+    _list->SetItemProvider([this](int index) { return ProvideItem(index); });
+  }
+  FillList();
+}
+
+void GetRewardDialog::AssignByGoldenCarrot(const std::vector<std::pair<pbproto::ItemShowInfo, std::int32_t>>& rewards,
+                                           std::function<void()> onClose) {
+  onCloseClick = std::move(onClose);
+  _itemInfos.clear();
+  _itemInfos.reserve(rewards.size());
+  for (const auto& [reward, state] : rewards) _itemInfos.emplace_back(reward.ItemID, reward.Num, state, 0);
+  if (_list) {
+    _list->SetItemRenderer([this](int index, platform::GObject* cell) { OnRenderGoldenCarrot(index, cell); });
+    _list->SetItemProvider([](int) { return std::string(kGoldenCarrotItem); });
+  }
+  FillList();
+}
+
+void GetRewardDialog::FillList() {
   const int count = static_cast<int>(_itemInfos.size());
   fitCount_ = std::min(count, kFitItems);
   if (!_list) {
     core::Log::Error("[GetRewardDialog] the dialog has no list: " + std::to_string(count) + " rewards not shown");
     return;
   }
-  _list->SetItemRenderer([this](int index, platform::GObject* cell) { OnRenderItem(index, cell); });
-  _list->SetItemProvider([this](int index) { return ProvideItem(index); });
   _list->SetNumItems(count);
+}
+
+void GetRewardDialog::OnRenderGoldenCarrot(int index, platform::GObject* cell) {
+  if (index < 0 || static_cast<std::size_t>(index) >= _itemInfos.size()) return;
+  if (auto* carrot = dynamic_cast<IGoldenCarrotItem*>(cell)) {
+    carrot->SetItem(_itemInfos[static_cast<std::size_t>(index)], true);
+  } else {
+    core::Log::Warn("[GetRewardDialog] golden-carrot reward " + std::to_string(index) + " is in no golden-carrot cell");
+  }
 }
 
 void GetRewardDialog::ShowShopRewards(std::function<void()> onClose) {

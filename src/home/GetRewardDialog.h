@@ -31,6 +31,14 @@ class IVIPLevelUpDialog {
   virtual void Assgin(std::int32_t oldLevel, std::int32_t newLevel) = 0;
 };
 
+// The golden-carrot activity's reward cell ("GoldenCarrot_Item"), as that activity builds it:
+// it shows the item and picks its state page by the value's parameter.
+class IGoldenCarrotItem {
+ public:
+  virtual ~IGoldenCarrotItem() = default;
+  virtual void SetItem(const item::ItemWrapInfo& info, bool showNum) = 0;
+};
+
 class GetRewardDialog : public ui::UIDialog, public ui::IGetRewardDialog {
  public:
   static constexpr int kFitItems = 12;
@@ -46,6 +54,10 @@ class GetRewardDialog : public ui::UIDialog, public ui::IGetRewardDialog {
   std::string BindClassName() const override { return "GetRewardDialog"; }
 
   void Assign(const std::vector<pbproto::ItemShowInfo>& rewards, std::function<void()> onCloseClick) override;
+  // The golden-carrot variant: each reward with its cell state, in that activity's own cells.
+  void AssignByGoldenCarrot(const std::vector<std::pair<pbproto::ItemShowInfo, std::int32_t>>& rewards,
+                            std::function<void()> onCloseClick);
+  static constexpr const char* kGoldenCarrotItem = "ui://Activity1023_GoldenCarrotTracking/GoldenCarrot_Item";
   // Assign with the rewards of the last reward push.
   void ShowShopRewards(std::function<void()> onCloseClick);
   void ClickBack();
@@ -64,6 +76,8 @@ class GetRewardDialog : public ui::UIDialog, public ui::IGetRewardDialog {
 
  private:
   void OnRenderItem(int index, platform::GObject* cell);
+  void OnRenderGoldenCarrot(int index, platform::GObject* cell);
+  void FillList();
   std::string ProvideItem(int index) const;
   // The VIP level-up announcement and the caller's callback, once per dialog.
   void RunCloseSteps();

@@ -6,6 +6,7 @@
 #include "item/ItemShowData.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/UIPackage.h"
 #include "player/PlayerData.h"
 #include "ui/UIHelper.h"
 #include "unlock/SysFuncHelper.h"
@@ -187,6 +188,47 @@ TEST_F(RewardDialogTest, AnUnseenNewHeroKeepsTheHeroTabsDotOn) {
   bed_.Agent().Get<item::ItemShowData>().ClearNewRed();
   hero->UpdateRedPoint(true);
   EXPECT_FALSE(hero->RDValueSelf);
+}
+
+}  // namespace
+}  // namespace home
+
+namespace home {
+namespace {
+
+// The golden-carrot activity's cell, recording what it is given.
+class RewardCarrotCell : public platform::GComponent, public IGoldenCarrotItem {
+ public:
+  void SetItem(const item::ItemWrapInfo& info, bool showNum) override {
+    shown.push_back({info.ID(), info.Param1()});
+    EXPECT_TRUE(showNum);
+  }
+  static inline std::vector<std::pair<std::int32_t, std::int32_t>> shown;
+};
+
+TEST_F(RewardDialogTest, TheGoldenCarrotVariantShowsEachRewardWithItsStateInTheActivitysCells) {
+  auto pkg = platform::UIPackage::AddPackage("Activity1023_GoldenCarrotTracking");
+  pkg->AddItem("GoldenCarrot_Item", [] { return std::make_shared<RewardCarrotCell>(); });
+  RewardCarrotCell::shown.clear();
+  int closed = 0;
+  auto dialog = RewardOpen(bed_, {}, {});
+  ASSERT_NE(dialog, nullptr);
+  std::vector<std::pair<pbproto::ItemShowInfo, std::int32_t>> rewards(3);
+  for (int i = 0; i < 3; ++i) {
+    rewards[static_cast<std::size_t>(i)].first.ItemID = 2001;
+    rewards[static_cast<std::size_t>(i)].first.Num = 1;
+    rewards[static_cast<std::size_t>(i)].second = i + 1;
+  }
+  dialog->AssignByGoldenCarrot(rewards, [&] { ++closed; });
+  EXPECT_EQ(dialog->_list->NumItems(), 3);
+  EXPECT_EQ(dialog->FitCount(), 3);
+  ASSERT_NE(dialog->_list->GetItemAt(1), nullptr);
+  EXPECT_EQ(dialog->_list->GetItemAt(1)->ResourceURL(), GetRewardDialog::kGoldenCarrotItem);
+  EXPECT_EQ(RewardCarrotCell::shown,
+            (std::vector<std::pair<std::int32_t, std::int32_t>>{{2001, 1}, {2001, 2}, {2001, 3}}));
+  dialog->ClickBack();
+  EXPECT_EQ(closed, 1);
+  platform::UIPackage::RemovePackage("Activity1023_GoldenCarrotTracking");
 }
 
 }  // namespace
