@@ -233,3 +233,24 @@ TEST_F(RewardDialogTest, TheGoldenCarrotVariantShowsEachRewardWithItsStateInTheA
 
 }  // namespace
 }  // namespace home
+
+namespace home {
+namespace {
+
+TEST_F(RewardDialogTest, AnItemWithoutARowGetsTheListsDefaultCellAndTheOthersStillShow) {
+  bed_.Push("ItemShowNotify", R"({"showType": 1, "infoList": [{"ItemID": 99999, "Num": 1}, {"ItemID": 6005, "Num": 1}]})");
+  std::shared_ptr<GetRewardDialog> dialog;
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    dialog = bed_.Dialog<GetRewardDialog>("GetRewardDialog");
+    return dialog && dialog->state == ui::State::Visible;
+  }));
+  ASSERT_EQ(dialog->_list->NumItems(), 2);
+  EXPECT_EQ(dialog->_list->GetItemAt(0)->ResourceURL(), dialog->_list->DefaultItem());
+  EXPECT_EQ(dialog->_list->GetItemAt(1)->ResourceURL(), "ui://Main/Unit_Role");
+  EXPECT_EQ(bed_.CellOf(dialog->_list->GetItemAt(1))->shownId, 6005);
+  dialog->ClickBack();
+  ASSERT_TRUE(bed_.StepUntil([&] { return bed_.Dialog<GetRewardDialog>("GetRewardDialog") == nullptr; }));
+}
+
+}  // namespace
+}  // namespace home
