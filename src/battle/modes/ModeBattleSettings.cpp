@@ -173,7 +173,7 @@ void BattleSnakeSetting::InitWorld(BattleWorld& world, const BattleInitData& ini
     const platform::Vector3 wall = world.player().actor.body.pos;
     world.clanBossBuildData = std::make_shared<SnakeBuildData>(world, wall.x, wall.y, initData.clanBossInfo);
   } else {
-    world.clanBossBuildData = std::make_shared<ClanBossBuildData>();
+    world.clanBossBuildData = std::make_shared<ClanBossBuildData>(world, initData.clanBossInfo);
   }
 }
 
