@@ -7,6 +7,7 @@
 #include "battle/core/BattleParts.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/BattleRows.h"
+#include "battle/core/BattleTables.h"
 #include "battle/core/PlayerEntity.h"
 #include "battle/modes/SnakeBuildData.h"
 #include "config/ActivityHero.h"
