@@ -7,6 +7,7 @@
 
 #include "core/HashHelper.h"
 #include "core/Log.h"
+#include "core/UrlCodec.h"
 #include "platform/net/HttpServer.h"
 
 namespace devserver {
@@ -29,40 +30,10 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   }
 }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-std::string Unescape(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size()) {
-      const int hi = HexValue(text[i + 1]);
-      const int lo = HexValue(text[i + 2]);
-      if (hi >= 0 && lo >= 0) {
-        out.push_back(static_cast<char>(hi * 16 + lo));
-        i += 2;
-        continue;
-      }
-    }
-    out.push_back(text[i]);
-  }
-  return out;
-}
-
+// The request's parameters by name (the last of a repeated name wins).
 std::map<std::string, std::string> Params(std::string_view query) {
   std::map<std::string, std::string> out;
-  while (!query.empty()) {
-    const std::size_t amp = query.find('&');
-    const std::string_view pair = query.substr(0, amp);
-    const std::size_t eq = pair.find('=');
-    if (eq != std::string_view::npos) out[std::string(pair.substr(0, eq))] = Unescape(pair.substr(eq + 1));
-    if (amp == std::string_view::npos) break;
-    query.remove_prefix(amp + 1);
-  }
+  for (auto& [key, value] : core::UrlCodec::ParseQuery(query)) out[std::move(key)] = std::move(value);
   return out;
 }
 

@@ -1,38 +1,10 @@
 #include "devserver/LogEndpoint.h"
 
+#include "core/UrlCodec.h"
 #include "platform/net/HttpServer.h"
 #include "platform/net/NetService.h"
 
 namespace devserver {
-
-namespace detail_LogEndpoint {
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::string PercentDecode(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size()) {
-      const int hi = HexValue(text[i + 1]);
-      const int lo = HexValue(text[i + 2]);
-      if (hi >= 0 && lo >= 0) {
-        out.push_back(static_cast<char>(hi * 16 + lo));
-        i += 2;
-        continue;
-      }
-    }
-    out.push_back(text[i]);
-  }
-  return out;
-}
-
-}  // namespace detail_LogEndpoint
 
 std::string LogRecord::Field(std::string_view name) const {
   for (const auto& [k, v] : fields) {
@@ -50,21 +22,7 @@ int LogRecord::FieldCount(std::string_view name) const {
 }
 
 std::vector<std::pair<std::string, std::string>> LogEndpoint::DecodeQuery(std::string_view query) {
-  std::vector<std::pair<std::string, std::string>> fields;
-  std::size_t start = 0;
-  while (start <= query.size() && !query.empty()) {
-    std::size_t end = query.find('&', start);
-    if (end == std::string_view::npos) end = query.size();
-    const std::string_view part = query.substr(start, end - start);
-    if (!part.empty()) {
-      const std::size_t eq = part.find('=');
-      const std::string_view key = eq == std::string_view::npos ? part : part.substr(0, eq);
-      const std::string_view value = eq == std::string_view::npos ? std::string_view() : part.substr(eq + 1);
-      fields.emplace_back(detail_LogEndpoint::PercentDecode(key), detail_LogEndpoint::PercentDecode(value));
-    }
-    start = end + 1;
-  }
-  return fields;
+  return core::UrlCodec::ParseQuery(query);
 }
 
 LogEndpoint::LogEndpoint(platform::NetService& service) : server_(std::make_unique<platform::HttpServer>(service)) {

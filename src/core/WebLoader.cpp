@@ -3,6 +3,7 @@
 #include "core/CoroutineScheduler.h"
 #include "core/Routine.h"
 #include "core/Singleton.h"
+#include "core/UrlCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/net/NetPump.h"
 #include "platform/net/NetService.h"
@@ -102,24 +103,7 @@ std::shared_ptr<WebLoader::Request> WebLoader::LoadWeb(std::string url, bool pos
   return request;
 }
 
-std::string WebLoader::EscapeDataString(std::string_view value) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(value.size());
-  for (char ch : value) {
-    const auto c = static_cast<unsigned char>(ch);
-    const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                            c == '.' || c == '_' || c == '~';
-    if (unreserved) {
-      out.push_back(ch);
-    } else {
-      out.push_back('%');
-      out.push_back(kHex[c >> 4]);
-      out.push_back(kHex[c & 0xF]);
-    }
-  }
-  return out;
-}
+std::string WebLoader::EscapeDataString(std::string_view value) { return UrlCodec::Escape(value); }
 
 std::string WebLoader::BuildQueryString(const WebFields& fields) {
   std::string out;

@@ -2,6 +2,7 @@
 
 #include "core/HashHelper.h"
 #include "core/RealTime.h"
+#include "core/UrlCodec.h"
 #include "net/LoginHelper.h"
 #include "net/SessionSettings.h"
 
@@ -17,22 +18,7 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 }  // namespace detail_FrontHelper
 
-std::string FrontHelper::EscapeDataString(std::string_view value) {
-  static constexpr char hex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(value.size());
-  for (unsigned char c : value) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-        c == '_' || c == '~') {
-      out.push_back(static_cast<char>(c));
-    } else {
-      out.push_back('%');
-      out.push_back(hex[c >> 4]);
-      out.push_back(hex[c & 15]);
-    }
-  }
-  return out;
-}
+std::string FrontHelper::EscapeDataString(std::string_view value) { return core::UrlCodec::Escape(value); }
 
 std::string FrontHelper::BuildQuery(const std::map<std::string, std::string>& params) {
   std::string out;

@@ -68,6 +68,10 @@ void ButtonWithRedDot::SetText(const std::string& text) {
   if (Content()) Content()->SetTitle(text);
 }
 
+void ButtonWithRedDot::SetGrayed(bool value) {
+  if (Content()) Content()->SetGrayed(value);
+}
+
 void FitScreenUtil::FitWidget(platform::GObject* obj, ScreenFitType type, float offSet) {
   if (!obj) return;
   if (type == ScreenFitType::Left) FitLeft(obj, offSet);

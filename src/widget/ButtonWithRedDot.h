@@ -37,6 +37,8 @@ class ButtonWithRedDot : public ui::UIObjectWrap<platform::GButton> {
   // The click event of the button; none without a button.
   platform::EventListener* onClick() const;
   void SetText(const std::string& text);
+  // The button's grey look (the toolkit's grayed flag, which its children follow).
+  void SetGrayed(bool value);
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "ButtonWithRedDot"; }
 

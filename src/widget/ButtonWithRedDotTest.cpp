@@ -52,6 +52,15 @@ TEST_F(ButtonWithRedDotTest, BadgeModesSelectOnlyPagesThatExist) {
   EXPECT_EQ(holder_->Title(), "Go");
   EXPECT_NE(shortBadge->onClick(), nullptr);
   EXPECT_EQ(ButtonWithRedDot().onClick(), nullptr);
+
+  // The grey look is the button's flag, and its badge and title are drawn grey with it.
+  shortBadge->SetGrayed(true);
+  EXPECT_TRUE(holder_->Grayed());
+  EXPECT_TRUE(holder_->GetChild("red")->Grayed());
+  EXPECT_TRUE(shortBadge->red->num->Grayed());
+  shortBadge->SetGrayed(false);
+  EXPECT_FALSE(shortBadge->red->num->Grayed());
+  ButtonWithRedDot().SetGrayed(true);  // no button: nothing happens
 }
 
 TEST(FitScreenUtilTest, SidePanelsMoveInwardOnANarrowRoot) {

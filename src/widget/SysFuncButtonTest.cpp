@@ -13,6 +13,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "unlock/SysFuncHelper.h"
 #include "unlock/UnlockServices.h"
+#include "widget/SysFuncActButton.h"
 #include "widget/SysFuncButton.h"
 #include "widget/SystemFuncList.h"
 #include "widget/testing/WidgetTestPackages.h"
@@ -89,6 +90,7 @@ class SysFuncButtonTest : public ::testing::Test {
 
   player::PlayerTestBed bed_;
   WidgetTestPackages packages_;
+  std::vector<std::shared_ptr<platform::GObject>> holders_;
   std::int64_t now_ = 1'000'000;
 };
 
@@ -155,6 +157,67 @@ TEST_F(SysFuncButtonTest, LockLookTapAndEffectLoaders) {
   HomeFrame();
   button->FireAction();
   EXPECT_EQ(taps, 1);
+}
+
+TEST_F(SysFuncButtonTest, WrappedButtonTakesTheTapsAndServesOneFeature) {
+  LoadRows({{"Mail", 5, "Lock", 1, 0, 0, "fx_back|fx_front"}, {"Quest", 0}, {"Shop", 0}});
+  auto button = std::dynamic_pointer_cast<platform::GButton>(platform::UIPackage::CreateObject("Widgets", "ActBtn"));
+  ASSERT_TRUE(button);
+  int oldTaps = 0;
+  button->OnClick().Add([&](platform::EventContext&) { ++oldTaps; });
+  auto act = SysFuncActButton::Create(button.get());
+  ASSERT_TRUE(act && act->redDot && act->unlock && act->spcredDot);
+  EXPECT_EQ(SysFuncActButton::Create(nullptr), nullptr);
+
+  auto mail = Handler(SystemUnlockID::Mail);
+  act->Bind(mail);
+  HomeFrame();
+  act->Refresh();
+  EXPECT_EQ(button->Title(), "Mail button");
+  EXPECT_EQ(Page(*button, "unlock"), 0);  // section 5 is not reached yet
+  auto* back = dynamic_cast<platform::GLoader3D*>(button->GetChild("iconEffectBack"));
+  auto* front = dynamic_cast<platform::GLoader3D*>(button->GetChild("iconEffectFront"));
+  EXPECT_EQ(back->Url(), "fx_back");
+  EXPECT_EQ(front->Url(), "fx_front");
+
+  int taps = 0;
+  act->OnClick = [&](SysFuncActButton& a) { EXPECT_EQ(&a, act.get()); ++taps; };
+  button->FireClick();
+  EXPECT_EQ(taps, 0);      // locked: the handler refused
+  EXPECT_EQ(oldTaps, 0);   // earlier listeners are gone
+
+  // Rebinding drops the old handler, which then no longer reaches the button;
+  // the effects of the old row stay on the wrapper.
+  auto quest = Handler(SystemUnlockID::Quest);
+  act->Bind(quest);
+  EXPECT_EQ(mail->GetBtn(), nullptr);
+  EXPECT_EQ(act->SysID, SystemUnlockID::Quest);
+  EXPECT_EQ(button->Title(), "Quest button");
+  EXPECT_EQ(back->Url(), "fx_back");
+  EXPECT_TRUE(back->Visible());
+  mail->SetRedDot(true, false);
+  EXPECT_EQ(Page(*button, "redDot"), 0);
+  quest->SetRedDot(true, false);
+  EXPECT_EQ(Page(*button, "redDot"), 1);
+  act->SetSpcRedDot(true);
+  EXPECT_EQ(Page(*button, "spcredDot"), 1);
+  HomeFrame();
+  button->FireClick();
+  EXPECT_EQ(taps, 1);
+
+  // The handler moved to another wrapper leaves this one without a handler.
+  auto other = SysFuncActButton::Create(
+      dynamic_cast<platform::GButton*>(holders_.emplace_back(platform::UIPackage::CreateObject("Widgets", "ActBtn")).get()));
+  other->Bind(quest);
+  EXPECT_EQ(act->Impl(), nullptr);
+  act->FireAction();  // no handler: the tap goes straight to OnClick
+  EXPECT_EQ(taps, 2);
+
+  // A disposed button takes nothing.
+  button->Dispose();
+  act->SetName("gone");
+  act->SetRedDot(true);
+  EXPECT_EQ(act->btn(), nullptr);
 }
 
 TEST_F(SysFuncButtonTest, CountdownMovesToTheNextActivityEnd) {

@@ -1,7 +1,10 @@
 #include "widget/UnitConsumeAsset.h"
 
 #include "config/SystemTipID.h"
+#include "item/ItemCells.h"
 #include "item/ItemHelper.h"
+#include "item/ItemUIHelper.h"
+#include "item/ItemWrapInfo.h"
 #include "platform/uitk/Controller.h"
 #include "player/UITextHelper.h"
 #include "widget/PriceFormat.h"
@@ -13,6 +16,7 @@ std::string Money(std::int64_t value) { return player::UITextHelper::GetMoney(va
 }  // namespace detail_UnitConsumeAsset
 
 void UnitConsumeAsset::DescribeFields(ui::BindFieldList& f) {
+  f.Control("item", _item);
   f.Control("icon", _icon);
   f.Control("title", _title);
   f.Controller("state", _state);
@@ -33,15 +37,42 @@ void UnitConsumeAsset::SetIconUrl(const std::string& url) {
   if (_icon) _icon->SetUrl(url);
 }
 
+void UnitConsumeAsset::SetAmountText(std::int64_t num, std::int64_t total, bool showtotal) {
+  using detail_UnitConsumeAsset::Money;
+  if (_title) _title->SetText(showtotal ? Money(total) + "/" + Money(num) : Money(num));
+}
+
+void UnitConsumeAsset::SetBar(std::int64_t num, std::int64_t total) {
+  if (!_bar) return;
+  _bar->SetMax(static_cast<double>(num));
+  _bar->SetValue(static_cast<double>(total));
+}
+
+void UnitConsumeAsset::SetShowItem(std::int32_t id, std::int64_t num, std::int64_t total, bool isDark,
+                                   bool showtotal) {
+  const item::ItemWrapInfo info(id, num);
+  SetIconUrl(info.Icon());
+  SetAmountText(num, total, showtotal);
+  if (item::IItemCell* cell = item::ItemCells::Get().CellOf(_item)) {
+    cell->SetInfo(info);
+    cell->SetClickDefault(true);
+  }
+  ShowState(total >= num, isDark);
+}
+
+void UnitConsumeAsset::SetItemCom(std::int32_t itemId, std::int64_t num, std::int64_t total, bool isDark,
+                                  bool showtotal) {
+  item::ItemUIHelper::SetGLoaderInfo(_icon, item::ItemWrapInfo(itemId, 0), false, false);
+  SetAmountText(num, total, showtotal);
+  SetBar(num, total);
+  ShowState(total >= num, isDark);
+}
+
 bool UnitConsumeAsset::SetItem(const std::string& icon, std::int64_t num, std::int64_t total, bool isDark,
                                bool showtotal) {
-  using detail_UnitConsumeAsset::Money;
   SetIconUrl(icon);
-  if (_title) _title->SetText(showtotal ? Money(total) + "/" + Money(num) : Money(num));
-  if (_bar) {
-    _bar->SetMax(static_cast<double>(num));
-    _bar->SetValue(static_cast<double>(total));
-  }
+  SetAmountText(num, total, showtotal);
+  SetBar(num, total);
   const bool enough = total >= num;
   ShowState(enough, isDark);
   return enough;

@@ -1,5 +1,5 @@
-// Cost displays: UnitConsumeAsset is a cost cell (icon, amount, optional
-// owned/needed text and bar) coloured by whether the player owns enough;
+// Cost displays: UnitConsumeAsset is a cost cell (icon or item cell, amount,
+// optional owned/needed text and bar) coloured by whether the player owns enough;
 // CommonCashBuyBtn and ButtonWithRedDotCash show a cash price through the one
 // price formatter (PriceFormat), so 0.99 never reads 0.
 //
@@ -22,6 +22,11 @@ class UnitConsumeAsset : public ui::UIObjectWrap<platform::GComponent> {
   // enough and not dark shows the base colour page.
   int GetState(bool enough, bool isDark) const;
   void SetBaseColor(int index) { _baseColor = index; }
+  // The item cell "item" shows the item (its tap opens the item tip); the icon
+  // is the item's, the text the amount text.
+  void SetShowItem(std::int32_t id, std::int64_t num, std::int64_t total, bool isDark, bool showtotal);
+  // The icon loader holds a whole item cell of the id (no count, no tap); amount text and bar.
+  void SetItemCom(std::int32_t itemId, std::int64_t num, std::int64_t total, bool isDark, bool showtotal);
   // Icon, amount text ("owned/needed" with showtotal) and bar; true when total >= num.
   bool SetItem(const std::string& icon, std::int64_t num, std::int64_t total, bool isDark, bool showtotal);
   // Icon and "x{num}", coloured by `enough`.
@@ -35,6 +40,7 @@ class UnitConsumeAsset : public ui::UIObjectWrap<platform::GComponent> {
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "UnitConsumeAsset"; }
 
+  platform::GComponent* _item = nullptr;
   platform::GLoader* _icon = nullptr;
   platform::GTextField* _title = nullptr;
   platform::Controller* _state = nullptr;
@@ -43,6 +49,8 @@ class UnitConsumeAsset : public ui::UIObjectWrap<platform::GComponent> {
  private:
   void ShowState(bool enough, bool isDark);
   void SetIconUrl(const std::string& url);
+  void SetAmountText(std::int64_t num, std::int64_t total, bool showtotal);
+  void SetBar(std::int64_t num, std::int64_t total);
   int _baseColor = 0;
 };
 

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "config/SystemTipTable.h"
+#include "item/ItemCells.h"
+#include "item/testing/ItemTestBed.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
@@ -54,6 +59,50 @@ TEST_F(UnitConsumeAssetTest, StatePagesFollowEnoughAndDark) {
   cell->SetIconMul(1.5f);
   EXPECT_FLOAT_EQ(cell->_icon->Width(), 120);
   EXPECT_FLOAT_EQ(cell->_icon->Height(), 120);
+}
+
+// An item cell that writes down what it is told.
+class ConsumeCellProbe : public item::IItemCell {
+ public:
+  item::ItemCellKind Kind() const override { return item::ItemCellKind::Item; }
+  void SetInfo(const item::ItemWrapInfo& info) override {
+    calls.push_back("info:" + std::to_string(info.ID()) + "x" + std::to_string(info.Num()));
+  }
+  void SetHasNum(bool v) override { calls.push_back(v ? "num:1" : "num:0"); }
+  void SetClickDefault(bool v) override { calls.push_back(v ? "click:1" : "click:0"); }
+  std::vector<std::string> calls;
+};
+
+TEST_F(UnitConsumeAssetTest, ItemCellFormsShowTheItemAndTheAmounts) {
+  item::LoadFixtureTables();
+  std::map<platform::GComponent*, ConsumeCellProbe> probes;
+  item::ItemCells::Get().urls[item::ItemCellKind::Item] = "ui://Widgets/ItemCell";
+  item::ItemCells::Get().cellOf = [&](platform::GComponent* c) -> item::IItemCell* { return &probes[c]; };
+
+  auto cell = Make<UnitConsumeAsset, platform::GComponent>("ShowItemCell");
+  ASSERT_TRUE(cell->_item && cell->_icon && cell->_title && cell->_state);
+  cell->SetShowItem(2001, 5, 3, false, true);
+  EXPECT_EQ(cell->_icon->Url(), "icon/herb");
+  EXPECT_EQ(cell->_title->Text(), "3/5");
+  EXPECT_EQ(probes[cell->_item].calls, (std::vector<std::string>{"info:2001x5", "click:1"}));
+  EXPECT_EQ(cell->_state->SelectedIndex(), 1);
+  EXPECT_DOUBLE_EQ(cell->_bar->Value(), 0);  // this form leaves the bar alone
+
+  cell->SetItemCom(2002, 4, 9, true, false);
+  EXPECT_EQ(cell->_icon->Url(), "ui://Widgets/ItemCell");
+  ASSERT_NE(cell->_icon->Component(), nullptr);
+  EXPECT_EQ(probes[cell->_icon->Component()].calls, (std::vector<std::string>{"info:2002x0", "num:0", "click:0"}));
+  EXPECT_EQ(cell->_title->Text(), "4");
+  EXPECT_DOUBLE_EQ(cell->_bar->Max(), 4);
+  EXPECT_DOUBLE_EQ(cell->_bar->Value(), 9);
+  EXPECT_EQ(cell->_state->SelectedIndex(), 2);
+
+  // A cell without an item child still shows the icon and the text.
+  auto plain = Make<UnitConsumeAsset, platform::GComponent>("CostCell");
+  plain->SetShowItem(2001, 1, 1, false, false);
+  EXPECT_EQ(plain->_title->Text(), "1");
+  item::ItemCells::Reset();
+  item::UnloadFixtureTables();
 }
 
 TEST_F(UnitConsumeAssetTest, CashPricesShowTheirDecimals) {

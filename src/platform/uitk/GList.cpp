@@ -40,6 +40,12 @@ int GList::ChildIndexToItemIndex(int childIndex) const {
 
 GObject* GList::GetItemAt(int index) const { return GetChildAt(index - first_); }
 
+void GList::ResizeToFit() {
+  float height = 0;
+  for (int i = 0; i < NumChildren(); ++i) height += GetChildAt(i)->Height();
+  SetSize(Width(), height);
+}
+
 void GList::Render() {
   const int window = WindowSize();
   while (NumChildren() > window) RemoveChild(GetChildAt(NumChildren() - 1), true);

@@ -44,6 +44,8 @@ class GList : public GComponent {
   int ChildIndexToItemIndex(int childIndex) const;
   // The shown item of an index, or null when it is outside the window.
   GObject* GetItemAt(int index) const;
+  // The list takes the height of its shown items stacked in one column.
+  void ResizeToFit();
 
   EventListener& OnClickItem() { return onClickItem_; }
   const char* TypeName() const override { return "GList"; }

@@ -48,6 +48,17 @@ void GObject::Dispose() {
   RemoveFromParent();
 }
 
+void GObject::SetGrayed(bool grayed) {
+  grayed_ = grayed;
+  GComponent* com = AsCom();
+  if (!com) return;
+  if (Controller* page = com->GetController("grayed")) {
+    if (page->PageCount() > 1) page->SetSelectedIndex(grayed ? 1 : 0);
+    return;
+  }
+  for (int i = 0; i < com->NumChildren(); ++i) com->GetChildAt(i)->SetGrayed(grayed);
+}
+
 GComponent* GObject::AsCom() { return dynamic_cast<GComponent*>(this); }
 
 bool GObject::IsOnStageVisible() const {

@@ -44,6 +44,12 @@ class GObject : public std::enable_shared_from_this<GObject> {
   // Taps reach the object (and its children) only while it is touchable.
   bool Touchable() const { return touchable_; }
   void SetTouchable(bool touchable) { touchable_ = touchable; }
+  // The grey look. A component passes it on: with a "grayed" controller it
+  // selects that controller's page 1 (0 when cleared), else every child
+  // takes the same flag, as the toolkit draws a greyed component's children;
+  // a loader passes it to the component it shows.
+  bool Grayed() const { return grayed_; }
+  virtual void SetGrayed(bool grayed);
 
   float X() const { return x_; }
   float Y() const { return y_; }
@@ -53,6 +59,10 @@ class GObject : public std::enable_shared_from_this<GObject> {
   void SetXY(float x, float y) { x_ = x; y_ = y; }
   void SetSize(float width, float height) { width_ = width; height_ = height; }
   void SetAlpha(float alpha) { alpha_ = alpha; }
+  // The drawn size is the size times the scale (1, 1 unless set).
+  float ScaleX() const { return scaleX_; }
+  float ScaleY() const { return scaleY_; }
+  void SetScale(float x, float y) { scaleX_ = x; scaleY_ = y; }
   // Kept at the size of the root it is added under (full-screen panels).
   void MakeFullScreen();
   // The pivot as a share of the size (0..1 each way); when it is the anchor,
@@ -119,11 +129,13 @@ class GObject : public std::enable_shared_from_this<GObject> {
   bool draggable_ = false;
   bool dragging_ = false;
   float x_ = 0, y_ = 0, width_ = 0, height_ = 0, alpha_ = 1;
+  float scaleX_ = 1, scaleY_ = 1;
   float pivotX_ = 0, pivotY_ = 0;
   bool pivotAsAnchor_ = false;
   std::string customData_;
   bool visible_ = true;
   bool touchable_ = true;
+  bool grayed_ = false;
   bool disposed_ = false;
 };
 

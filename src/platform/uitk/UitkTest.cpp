@@ -113,6 +113,50 @@ TEST_F(UitkTest, ControllerSelectionWithAndWithoutTheChangeEvent) {
   EXPECT_EQ(panel->GetChildByPath("frame")->AsCom()->GetController("tab"), nullptr);
 }
 
+TEST_F(UitkTest, GreyLookReachesChildrenOrTheGrayedController) {
+  auto button = std::make_shared<GButton>("btn");
+  auto frame = std::make_shared<GComponent>("frame");
+  auto title = std::make_shared<GTextField>("title");
+  auto icon = std::make_shared<GLoader>("icon");
+  frame->AddChild(icon);
+  button->AddChild(frame);
+  button->AddChild(title);
+  button->SetGrayed(true);
+  EXPECT_TRUE(button->Grayed());
+  EXPECT_TRUE(title->Grayed());
+  EXPECT_TRUE(icon->Grayed());  // grandchildren too
+  button->SetGrayed(false);
+  EXPECT_FALSE(title->Grayed());
+  EXPECT_FALSE(icon->Grayed());
+
+  // A component with its own "grayed" look shows that page; its children keep their colours.
+  Controller& look = frame->AddController("grayed", {"normal", "grey"});
+  button->SetGrayed(true);
+  EXPECT_TRUE(frame->Grayed());
+  EXPECT_EQ(look.SelectedIndex(), 1);
+  EXPECT_FALSE(icon->Grayed());
+  button->SetGrayed(false);
+  EXPECT_EQ(look.SelectedIndex(), 0);
+
+  GObject plain("plain");
+  plain.SetGrayed(true);
+  EXPECT_TRUE(plain.Grayed());
+
+  // A loader's content is drawn grey with it, also content loaded while grey.
+  auto panel = MakePanel();
+  auto* loader = AsType<GLoader>(panel->GetChild("icon"));
+  ASSERT_NE(loader, nullptr);
+  loader->SetUrl("ui://Common/Cell");
+  ASSERT_NE(loader->Component(), nullptr);
+  panel->SetGrayed(true);
+  EXPECT_TRUE(loader->Component()->Grayed());
+  loader->SetUrl("");
+  loader->SetUrl("ui://Common/Cell");
+  EXPECT_TRUE(loader->Component()->Grayed());
+  panel->SetGrayed(false);
+  EXPECT_FALSE(loader->Component()->Grayed());
+}
+
 TEST_F(UitkTest, TransitionsAndDelayedCallsFinishAfterTheirDuration) {
   auto panel = MakePanel();
   Transition* in = panel->GetTransition("in");

@@ -5,8 +5,10 @@
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 #include "widget/MoneyResWidget.h"
+#include "widget/MoreExtList.h"
 #include "widget/SysFuncButton.h"
 #include "widget/UnitLoader.h"
+#include "widget/VerticalAsset.h"
 
 namespace widget {
 
@@ -20,6 +22,9 @@ WidgetTestPackages::WidgetTestPackages() {
   SysFuncButton::Register("ui://Widgets/FuncBtn");
   MoreBtn::Register("ui://Common/Btn_More");
   MoneyResItem::Register("ui://Widgets/MoneyCell");
+  VerticalAsset::Register("ui://Widgets/VerticalCost");
+  MoreExtList::Register("ui://Widgets/ExtList");
+  BtnHeroItemUpLevel::Register("ui://Widgets/UpLevelBtn");
   platform::UIPackage::AddPackageFromFile(DataDir() + "Widgets.json");
   platform::UIPackage::AddPackageFromFile(DataDir() + "WidgetsCommon.json");
 }
