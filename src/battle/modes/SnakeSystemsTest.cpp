@@ -101,7 +101,9 @@ TEST(SnakeSystemsTest, TheChainGrowsOneElementPerIntervalFromThePathStart) {
                                                               "SnakeMoveSystem"}));
     EXPECT_FLOAT_EQ(s.Path().TotalTime(), c.totalTime);
     if (c.totalTime == 60 && interval60 == 0) interval60 = s.Path().IntervalSec();
-    if (c.totalTime == 30) EXPECT_NEAR(s.Path().IntervalSec(), interval60 / 2, 1e-5f);
+    if (c.totalTime == 30) {
+      EXPECT_NEAR(s.Path().IntervalSec(), interval60 / 2, 1e-5f);
+    }
 
     s.Frames(1);
     ASSERT_EQ(s.World().enemyList.Count(), 1);
