@@ -3,6 +3,7 @@
 // back as a whole, and the wall gains experience by its level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,7 +44,7 @@ class SnakeSeasonServices final : public BattleSettingServices {
 // A snake season's battle on the standard map, set up by the clan boss
 // setting, with only the time and clan boss systems running.
 struct SnakeBattle {
-  explicit SnakeBattle(const SnakeWorldOptions& o = {}) {
+  explicit SnakeBattle(const SnakeWorldOptions& o = {}, bool allSystems = false) {
     BattleSettingServices::Install(std::make_shared<SnakeSeasonServices>());
     builder.Type(pbproto::BattleType::BattleSnake).Parameters([o](BattleClientParameters& p) {
       p.SnakePushCD = o.pushCD;
@@ -62,11 +63,15 @@ struct SnakeBattle {
     builder.Tables().Add(map);
     h = builder.Build();
     BattleSettingServices::Install(nullptr);
+    h.fixedDeltaTime = kSnakeDt;
+    if (allSystems) {
+      h.StartSystems();
+      return;
+    }
     for (const char* name : {"TimeSystem", "ClanBossIncreaseExpSystem", "SnakeSpawnSystem", "SnakeSyncStatusSystem",
                              "SnakeMoveSystem"}) {
       registry.Register(name, *BattleSystemRegistry::Installed().Find(name));
     }
-    h.fixedDeltaTime = kSnakeDt;
     h.StartSystems(registry);
   }
   BattleWorld& World() { return *h.world; }
@@ -127,6 +132,22 @@ TEST(SnakeSystemsTest, TheChainGrowsOneElementPerIntervalFromThePathStart) {
     EXPECT_EQ(s.Element(1).body.pos, s.Path().GetCurrentPos(1));
     EXPECT_EQ(s.World().snakeActor.body.pos, s.Path().GetCurrentPos(0));
   }
+}
+
+TEST(SnakeSystemsTest, TheInstalledSystemsRunTheSnakeInPlaceOfTheWaves) {
+  SnakeBattle s({}, /*allSystems=*/true);
+  const std::vector<std::string>& names = s.h.systems->Names();
+  for (const char* name : {"ClanBossIncreaseExpSystem", "SnakeSpawnSystem", "SnakeSyncStatusSystem", "SnakeMoveSystem"}) {
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+  }
+  for (const char* name : {"EnemySpawnSystem", "EnemyMoveSystem2"}) {
+    EXPECT_EQ(std::find(names.begin(), names.end(), name), names.end()) << name;
+  }
+  s.Frames(200);  // inside the first BattleMinDurationTime seconds: nothing decided yet
+  EXPECT_EQ(s.World().result, 0);
+  EXPECT_GE(s.World().enemyList.Count(), 2);
+  EXPECT_GT(s.Path().currentTime, 0);
+  EXPECT_EQ(s.Element(0).body.pos, s.Path().GetCurrentPos(0));
 }
 
 TEST(SnakeSystemsTest, AMissingOrShortNpcListSpawnsNothing) {
