@@ -21,6 +21,7 @@ namespace battle {
 class BattleWorld;
 class IRandomSource;
 class ClanBossAwardProgress;
+class StateDigest;
 struct ClanBossInfo;
 struct SkillCard;
 
@@ -136,6 +137,8 @@ class ClanBossBuildData {
   std::int32_t GetClanBossRougeUseTimes() const { return _clanBossRougeUseTimes; }
   const ClanBossInfo& Info() const { return *info_; }
   BattleWorld* World() const { return world_; }
+  // Feeds the target and counters into the world's state digest.
+  virtual void Digest(StateDigest& digest) const;
 
  private:
   BattleWorld* world_ = nullptr;

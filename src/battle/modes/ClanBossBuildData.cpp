@@ -7,6 +7,7 @@
 #include "battle/core/BattleInitData.h"
 #include "battle/core/BattleParts.h"
 #include "battle/core/BattleWorld.h"
+#include "battle/core/StateDigest.h"
 #include "battle/modes/ClanBossAwardProgress.h"
 #include "battle/skill/DamageHelper.h"
 #include "config/ClanBossAwardTable.h"
@@ -47,6 +48,11 @@ std::optional<std::string> ClanBossBuildData::GetBossName() const {
   const config::ClanBossSeason* row = config::ClanBossSeasonTable::Instance().Get(info_->season);
   if (!row) return std::nullopt;
   return row->Name;
+}
+
+void ClanBossBuildData::Digest(StateDigest& d) const {
+  d.Add(info_->season).Add(info_->totalDamage).Add(_clanBossRougeUseTimes);
+  d.Add(GetAwardCount()).Add(GetTargetDamage()).Add(progress_ ? progress_->GetLastDamage() : 0.0);
 }
 
 }  // namespace battle

@@ -7,6 +7,7 @@
 #include "battle/core/BattleInitData.h"
 #include "battle/core/BattleParts.h"
 #include "battle/core/BattleWorld.h"
+#include "battle/core/StateDigest.h"
 #include "battle/modes/SnakePath.h"
 
 namespace battle {
@@ -27,6 +28,11 @@ class SnakeBuildData final : public ClanBossBuildData {
   // in world units along the path: the move system steps back by it on its
   // next fixed step.
   float pendingStepBack = 0.0f;
+
+  void Digest(StateDigest& d) const override {
+    ClanBossBuildData::Digest(d);
+    d.Add(path_.currentTime).Add(pendingStepBack);
+  }
 
  private:
   static SnakePath MakePath(const BattleWorld& world, float wallY) {

@@ -150,6 +150,28 @@ TEST(SnakeSystemsTest, TheInstalledSystemsRunTheSnakeInPlaceOfTheWaves) {
   EXPECT_EQ(s.Element(0).body.pos, s.Path().GetCurrentPos(0));
 }
 
+TEST(SnakeSystemsTest, TwoRunsFromOneSeedAgreeFrameByFrame) {
+  SnakeBattle a;
+  SnakeBattle b;
+  std::uint64_t previous = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    if (frame == 60) {
+      a.Element(1).push.speed = 1;  // the same hit in both runs
+      b.Element(1).push.speed = 1;
+    }
+    a.Frames(1);
+    b.Frames(1);
+    const std::uint64_t digest = a.World().ComputeDigest();
+    ASSERT_EQ(digest, b.World().ComputeDigest()) << "frame " << frame;
+    EXPECT_NE(digest, previous);
+    previous = digest;
+  }
+  // The path time is part of the digest.
+  const std::uint64_t before = a.World().ComputeDigest();
+  a.Path().currentTime += 0.5f;
+  EXPECT_NE(a.World().ComputeDigest(), before);
+}
+
 TEST(SnakeSystemsTest, AMissingOrShortNpcListSpawnsNothing) {
   for (const auto& ids : {std::vector<std::int32_t>{}, std::vector<std::int32_t>{kSnakeHead}}) {
     SnakeWorldOptions o;
