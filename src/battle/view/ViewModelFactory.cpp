@@ -65,6 +65,13 @@ class ViewUnitModel final : public IModelObject, public IUnitModelView {
   void SetCustomSortOrder(std::int32_t order) override {
     if (inner_) inner_->SetCustomSortOrder(order);
   }
+  std::int32_t CustomLayerID() const override { return inner_ ? inner_->CustomLayerID() : -1; }
+  void SetCustomLayerID(std::int32_t id) override {
+    if (inner_) inner_->SetCustomLayerID(id);
+  }
+  void SetDynamicSortOrderEnable(bool enable) override {
+    if (inner_) inner_->SetDynamicSortOrderEnable(enable);
+  }
 
   const std::shared_ptr<view::IModelObject>& Inner() const { return inner_; }
   std::shared_ptr<view::IModelObject> Release() { return std::move(inner_); }
