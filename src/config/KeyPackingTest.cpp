@@ -116,7 +116,8 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
                        {"LoginDialog", "LoginAlertDialog", "SelectServerDialog", "BlackMaskDialog", "SystemTipDialog",
                         "MsgDialog", "TextDialog", "HomeTabWidget", "GetRewardDialog", "HeroStarUpDialog",
                         "HeroAltarDialog", "HeroAltarSuccessDialog", "HeroBagDialog1", "HeroBagMaxDialog",
-                        "HeroBagMaxtipDialog", "HeroBondsMainDialog", "HeroSelectBondDialog", "HeroInfoDialog"})},
+                        "HeroBagMaxtipDialog", "HeroBondsMainDialog", "HeroSelectBondDialog", "HeroInfoDialog",
+                        "EquipOtherDetailDialog"})},
       {"text block key A is 01 41", typeid(config::SystemTipTable), "SystemTip.csv",
        [] {
          const auto& t = config::SystemTipTable::Instance();

@@ -69,7 +69,7 @@ HeroCollectionScreenBed::HeroCollectionScreenBed() {
   AddRow("HeroBondsMainDialog", "HeroBondsMainDialog");
   AddRow("HeroSelectBondDialog", "HeroSelectBondDialog");
   for (const char* name : {"HeroBagDialog1", "HeroBagMaxDialog", "HeroBagMaxtipDialog", "HeroAltarDialog",
-                           "HeroAltarSuccessDialog", "HeroStarUpDialog", "HeroInfoDialog"}) AddRow(name, name);
+                           "HeroAltarSuccessDialog", "HeroStarUpDialog", "HeroInfoDialog", "EquipOtherDetailDialog"}) AddRow(name, name);
   std::vector<ui::DialogType> types = HeroCollectionDialogTypes();
   types.push_back(ui::MakeDialogType<CollectionTestTips>("SystemTipDialog"));
   types.push_back(ui::MakeDialogType<CollectionTestMsgBox>("MsgDialog"));

@@ -1,5 +1,6 @@
 #include "hero/ui/HeroCollectionScreens.h"
 
+#include "hero/ui/EquipOtherDetailDialog.h"
 #include "hero/ui/HeroAltarDialog.h"
 #include "hero/ui/HeroBagDialog1.h"
 #include "hero/ui/HeroBondsMainDialog.h"
@@ -22,6 +23,7 @@ std::vector<ui::DialogType> HeroCollectionDialogTypes() {
       ui::MakeDialogType<HeroAltarSuccessDialog>("HeroAltarSuccessDialog"),
       ui::MakeDialogType<HeroStarUpDialog>("HeroStarUpDialog"),
       ui::MakeDialogType<HeroInfoDialog>("HeroInfoDialog"),
+      ui::MakeDialogType<EquipOtherDetailDialog>("EquipOtherDetailDialog"),
       ui::MakeDialogType<HeroBagMaxDialog>("HeroBagMaxDialog"),
       ui::MakeDialogType<HeroBagMaxtipDialog>("HeroBagMaxtipDialog"),
   };

@@ -10,6 +10,13 @@
 #include <optional>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "player/AttrConfigHelper.h"
+
+namespace pbproto {
+class EquipInfo;
+}
 
 namespace hero {
 
@@ -31,6 +38,13 @@ struct HeroCollectionServices {
   // The pet info dialog for (hero uid, pet id) and the pet choice dialog for a hero uid.
   std::function<void(const std::string& heroUid, std::int32_t petId)> openPetInfo;
   std::function<void(const std::string& heroUid)> openPetChoice;
+
+  // The equipment rules of a viewed piece (EquipHelper): its enchantment word ids, every attribute
+  // cell, and its power for the wearer's race.
+  std::function<std::vector<std::int32_t>(const pbproto::EquipInfo&)> equipWords;
+  std::function<std::vector<player::AttrCell>(const pbproto::EquipInfo&)> equipAllAttrCells;
+  std::function<std::int64_t(const pbproto::EquipInfo&, const std::vector<std::int32_t>& words, std::int32_t race)>
+      equipAllForce;
 
   static HeroCollectionServices& Get();
   static void Reset();

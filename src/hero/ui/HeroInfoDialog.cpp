@@ -17,7 +17,9 @@
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
 #include "hero/data/HomeHeroHelper.h"
+#include "hero/ui/EquipOtherDetailDialog.h"
 #include "hero/ui/HeroCollectionDialogs.h"
+#include "ui/UIHelper.h"
 #include "platform/uitk/Controller.h"
 #include "player/UITextHelper.h"
 #include "unlock/SystemUnlockHelper.h"
@@ -115,7 +117,15 @@ void HeroInfoPanel::InitComponent() {
       detail_HeroInfoDialog::SelectIfPage(cell->GetController("state"), it == _equips.end() ? 0 : 1);
       cell->SetCustomData(it == _equips.end() ? std::string() : it->second.EquipUid);
       if (it == _equips.end()) return;
-      detail_HeroInfoDialog::ReplaceClick(cell, [] { OpenDialogByName("EquipOtherDetailDialog").Forget(); });
+      const pbproto::EquipInfo equip = it->second;
+      const config::Hero* heroRow = _heroInfo.ID() != 0 ? _heroInfo.Config() : nullptr;
+      const std::int32_t race = heroRow ? static_cast<std::int32_t>(heroRow->Race) : 0;
+      detail_HeroInfoDialog::ReplaceClick(cell, [equip, race] {
+        [](pbproto::EquipInfo e, std::int32_t r) -> platform::Task<> {
+          auto dialog = co_await ui::UIHelper::OpenDialog<EquipOtherDetailDialog>();
+          if (dialog) dialog->Assign(e, r);
+        }(equip, race).Forget();
+      });
     });
   }
   if (_listSuperEquipSkills) {
