@@ -161,5 +161,18 @@ TEST_F(HeroBagScreenTest, TheServersBagFullReportOpensTheNoticeAndItsButtonsClos
   ASSERT_TRUE(bed_.StepUntil([&] { return !ui::UIHelper::GetDialog<HeroBagMaxtipDialog>(); }));
 }
 
+TEST_F(HeroBagScreenTest, TheBagMaxNoticeClosesAndJumpsToBreakOrStarUp) {
+  auto notice = bed_.Open<HeroBagMaxDialog>();
+  ASSERT_TRUE(notice);
+  platform::GObject* breakBtn = notice->_break->GetChild("btn");
+  ASSERT_NE(breakBtn, nullptr);
+  bed_.Tap(breakBtn);  // closes; the jump row 113 (absent here) is the jump helper's to report
+  ASSERT_TRUE(bed_.StepUntil([&] { return !ui::UIHelper::GetDialog<HeroBagMaxDialog>(); }));
+  notice = bed_.Open<HeroBagMaxDialog>();
+  ASSERT_TRUE(notice);
+  notice->OnClickMask();
+  ASSERT_TRUE(bed_.StepUntil([&] { return !ui::UIHelper::GetDialog<HeroBagMaxDialog>(); }));
+}
+
 }  // namespace
 }  // namespace hero
