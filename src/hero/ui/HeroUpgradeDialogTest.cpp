@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "config/ParameterTable.h"
+#include "core/GameAgent.h"
+#include "hero/data/HeroData.h"
+#include "hero/testing/HeroListScreenBed.h"
+#include "hero/ui/HeroDetailTabWidget.h"
+#include "hero/ui/HeroDialog.h"
+#include "hero/ui/HeroScreenServices.h"
+#include "hero/ui/HeroUpgradeDialog.h"
+#include "item/ItemSourceDialog.h"
+#include "net/messages/hero.pb.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "player/testing/PlayerTestBed.h"
+
+namespace hero {
+namespace {
+
+class HeroUpgradeDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    player::PlayerTestBed::LoadTexts("TextLevelUpCount,Up {0}\nTextGradeUp,Grade up\nHeroLvNeedMaxTip,Need {0}\n");
+    bed_.LogIn();
+  }
+
+  // Opens the detail from the hero list's row, as a player taps the hero cell, and waits for
+  // the page to draw from the answering push.
+  std::shared_ptr<HeroUpgradeDialog> OpenDetail(int row) {
+    list_ = bed_.Open<HeroDialog>();
+    EXPECT_NE(list_, nullptr);
+    if (!list_) return nullptr;
+    bed_.Loop().StepFrames(2);
+    auto* item = dynamic_cast<HeorDialogItem*>(list_->_list->GetItemAt(row));
+    EXPECT_NE(item, nullptr);
+    if (!item) return nullptr;
+    HeroListScreenBed::Tap(item->roleItem);
+    std::shared_ptr<HeroUpgradeDialog> page;
+    bed_.Loop().StepUntil([&] {
+      page = ui::UIHelper::GetDialog<HeroUpgradeDialog>();
+      return page && page->state == ui::State::Visible && page->_heroWrapInfo.HasUID();
+    });
+    return page;
+  }
+  void Seat(const std::string& heroes) { bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + heroes + "]}"); }
+
+  HeroListScreenBed bed_;
+  std::shared_ptr<HeroDialog> list_;
+};
+
+// Opening and paging ask the server for the hero; the page draws only from the push.
+TEST_F(HeroUpgradeDialogTest, OpeningAndPagingRequestTheHeroAndDrawFromThePush) {
+  using B = HeroListScreenBed;
+  Seat(B::Hero("h1", 101, 3, 1, 0, 2) + ", " + B::Hero("h2", 102, 4, 2, 0, 3) + ", " + B::Hero("h3", 103, 5, 3, 0, 4));
+  list_ = bed_.Open<HeroDialog>();
+  bed_.Loop().StepFrames(2);
+  bed_.Game().StallAnswers(true);
+  HeroListScreenBed::Tap(dynamic_cast<HeorDialogItem*>(list_->_list->GetItemAt(1))->roleItem);
+  ASSERT_TRUE(bed_.WaitSent("HeroInfoRequest", 1));
+  EXPECT_EQ(bed_.Sent<pbproto::HeroInfoRequest>("HeroInfoRequest")[0].heroUid, std::vector<std::string>{"h2"});
+  auto page = ui::UIHelper::GetDialog<HeroUpgradeDialog>();
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return page && page->state == ui::State::Visible; }));
+  bed_.Loop().StepFrames(3);
+  EXPECT_FALSE(page->_heroWrapInfo.HasUID());  // nothing drawn before the answer
+  EXPECT_EQ(page->_name->Text(), "");
+  bed_.Game().StallAnswers(false);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return page->_heroWrapInfo.UID() == "h2"; }));
+  EXPECT_EQ(page->_name->Text(), "Bob");
+  EXPECT_EQ(page->level->Text(), "Lv.3");
+  EXPECT_EQ(page->_seat->SelectedIndex(), 1);
+  EXPECT_EQ(dynamic_cast<RecordingCell*>(page->_rank)->Last(), "quality 4 rare");
+  EXPECT_EQ(page->raceIcon->Url(), "ui://Common/icon_Race_02");
+
+  HeroListScreenBed::Tap(page->_rightBtn);
+  ASSERT_TRUE(bed_.WaitSent("HeroInfoRequest", 2));
+  EXPECT_EQ(bed_.Sent<pbproto::HeroInfoRequest>("HeroInfoRequest")[1].heroUid, std::vector<std::string>{"h3"});
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return page->_heroWrapInfo.UID() == "h3"; }));
+  HeroListScreenBed::Tap(page->_rightBtn);  // past the end: the first again
+  ASSERT_TRUE(bed_.WaitSent("HeroInfoRequest", 3));
+  EXPECT_EQ(bed_.Sent<pbproto::HeroInfoRequest>("HeroInfoRequest")[2].heroUid, std::vector<std::string>{"h1"});
+  HeroListScreenBed::Tap(page->_leftBtn);
+  ASSERT_TRUE(bed_.WaitSent("HeroInfoRequest", 4));
+  EXPECT_EQ(bed_.Sent<pbproto::HeroInfoRequest>("HeroInfoRequest")[3].heroUid, std::vector<std::string>{"h3"});
+}
+
+// The level block's one-key rule: five levels, a run ending on the grade cap, otherwise one
+// level at a time; nothing affordable offers one level at its cost, grayed.
+TEST_F(HeroUpgradeDialogTest, TheLevelBlockOffersFiveLevelsARunToTheCapOrOne) {
+  struct Case {
+    std::int64_t money;
+    std::int32_t level;
+    std::int32_t count;
+    std::string text;
+    std::int64_t cost;
+    bool grayed;
+    int numItem;
+  };
+  const std::vector<Case> cases = {
+      {50, 1, 5, "Up 5", 50, false, 1},  // five affordable, the cap further away
+      {30, 7, 3, "Up 3", 30, false, 1},  // three affordable, level + 3 is the cap (10)
+      {30, 1, 1, "Up 1", 10, false, 1},  // three affordable, the cap further: one level
+      {5, 1, 0, "Up 1", 10, true, 1},    // nothing affordable: the first level's cost
+  };
+  for (const Case& c : cases) {
+    bed_.SetMoney(1, c.money);
+    Seat(HeroListScreenBed::Hero("h1", 101, 3, 1, 0, c.level));
+    auto page = OpenDetail(0);
+    ASSERT_NE(page, nullptr);
+    UpgradePage& up = *page->_upgrade;
+    EXPECT_EQ(up.state.canLvUpCount, c.count) << c.money << " at " << c.level;
+    EXPECT_EQ(up._upBtn->Content()->Title(), c.text) << c.money << " at " << c.level;
+    ASSERT_EQ(up.state.needItems.size(), 1u);
+    EXPECT_EQ(up.state.needItems[0].second, c.cost) << c.money << " at " << c.level;
+    EXPECT_EQ(up._upBtn->Content()->Grayed(), c.grayed);
+    EXPECT_EQ(up._numItem->SelectedIndex(), c.numItem);
+    EXPECT_EQ(up._asset1->_title->Text().empty(), false);
+    ui::UIHelper::CloseALLPopop();
+    bed_.Loop().StepFrames(3);
+  }
+}
+
+TEST_F(HeroUpgradeDialogTest, TapsSendTheOfferedLevelsOrShowTheShortfall) {
+  bed_.SetMoney(1, 30);
+  Seat(HeroListScreenBed::Hero("h1", 101, 3, 1, 0, 1));
+  auto page = OpenDetail(0);
+  ASSERT_NE(page, nullptr);
+  bed_.Game().ClearReceived();
+  HeroListScreenBed::Tap(page->_upgrade->_upBtn->Content());
+  ASSERT_TRUE(bed_.WaitSent("HeroRequest", 1));
+  EXPECT_EQ(bed_.Sent<pbproto::HeroRequest>("HeroRequest")[0].param1(), 1);
+  EXPECT_TRUE(page->_vfx->Visible());
+
+  // The seated-sum rule unmet but levels affordable: grayed, no red dot, and a tap still sends.
+  Seat(HeroListScreenBed::Hero("h1", 101, 3, 1, 1, 11));
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return page->_heroWrapInfo.Level() == 11; }));
+  UpgradePage& up = *page->_upgrade;
+  EXPECT_FALSE(up.state.canLvOfMaxLevel);
+  EXPECT_TRUE(up._upBtn->Content()->Grayed());
+  EXPECT_EQ(up._upBtn->redDot->SelectedIndex(), 0);
+  HeroListScreenBed::Tap(up._upBtn->Content());
+  ASSERT_TRUE(bed_.WaitSent("HeroRequest", 2));
+
+  // Nothing affordable and the rule unmet: the tip with the next level's needed sum.
+  bed_.SetMoney(1, 0);
+  HeroListScreenBed::Tap(up._upBtn->Content());
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return !HeroListScreenBed::TipTexts().empty(); }));
+  EXPECT_EQ(HeroListScreenBed::TipTexts(), std::vector<std::string>{"Need 500"});
+  bed_.Loop().Settle();
+  EXPECT_EQ(bed_.Game().ReceivedOf("HeroRequest").size(), 2u);
+}
+
+TEST_F(HeroUpgradeDialogTest, AtTheLevelCapTheBlockShowsItsMaxPageOnly) {
+  struct Cap {
+    std::int32_t saved = config::ParameterTable::HeroLevelMax;
+    Cap() { config::ParameterTable::HeroLevelMax = 10; }
+    ~Cap() { config::ParameterTable::HeroLevelMax = saved; }
+  } cap;
+  Seat(HeroListScreenBed::Hero("h1", 101, 3, 1, 0, 10));
+  auto page = OpenDetail(0);
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->_upgrade->state.isMaxLevel);
+  // No awakening rows: GetMaxAwake() answers 1 (a positive value): page 2.
+  EXPECT_EQ(page->_upgrade->_isMax->SelectedIndex(), 2);
+  EXPECT_EQ(page->_upgrade->_canGradeUp->SelectedIndex(), 0);
+  HeroListScreenBed::Tap(page->_upgrade->_upBtn->Content());
+  bed_.Loop().Settle();
+  EXPECT_TRUE(bed_.Game().ReceivedOf("HeroRequest").empty());
+  EXPECT_FALSE(ui::UIDialogManager::Instance().IsOpeningOrOpend("HeroGradeUpDialog"));
+}
+
+// Leaving by back triggers the artifact offer for an artifact at star step 8 or 9 only.
+TEST_F(HeroUpgradeDialogTest, BackClosesEveryPageAndOffersTheArtifactGiftAtSteps8And9) {
+  Seat(HeroListScreenBed::Hero("h1", 101, 3, 1));
+  std::int32_t artifactStar = 0;
+  std::vector<std::int32_t> pops;
+  HeroServices::Get().heroArtifact = [&](core::GameAgentBase&, const std::string&) {
+    return std::optional<std::pair<std::int32_t, std::int32_t>>({1, artifactStar});
+  };
+  HeroScreenServices::Get().triggerPop = [&](core::GameAgentBase&, std::int32_t type, std::int32_t) { pops.push_back(type); };
+  for (std::int32_t star : {18, 29, 17, 20}) {
+    artifactStar = star;
+    auto page = OpenDetail(0);
+    ASSERT_NE(page, nullptr);
+    auto bar = ui::UIHelper::GetDialog<HeroDetailTabWidget>();
+    ASSERT_NE(bar, nullptr);
+    HeroListScreenBed::Tap(bar->_backBtn);
+    ASSERT_TRUE(bed_.Loop().StepUntil([] {
+      return !ui::UIHelper::IsOpeningOrOpend<HeroUpgradeDialog>() && !ui::UIHelper::IsOpeningOrOpend<HeroDetailTabWidget>();
+    }));
+    ui::UIHelper::CloseDialog<HeroDialog>();
+    bed_.Loop().StepFrames(3);
+  }
+  EXPECT_EQ(pops, (std::vector<std::int32_t>{PopGiftArtifact, PopGiftArtifact}));
+}
+
+}  // namespace
+}  // namespace hero
