@@ -3,6 +3,7 @@
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
 #include "hero/data/HeroData.h"
+#include "hero/data/HeroServices.h"
 #include "hero/testing/HeroListScreenBed.h"
 #include "hero/ui/HeroDetailTabWidget.h"
 #include "hero/ui/HeroDialog.h"
