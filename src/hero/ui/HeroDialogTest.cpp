@@ -10,6 +10,7 @@
 #include "item/ItemSourceDialog.h"
 #include "net/messages/hero.pb.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -219,9 +220,11 @@ TEST_F(HeroDialogTest, AJumpIndexOpensThatRowsDetail) {
   using B = HeroListScreenBed;
   bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + B::Hero("h1", 101, 3, 1) + ", " + B::Hero("h2", 102, 3, 2) + "]}");
   auto list = OpenList();
+  platform::LogCapture log;
   list->JumpIndex("1x");
   list->JumpIndex("");
   bed_.Loop().Settle();
+  EXPECT_TRUE(log.Contains(platform::LogType::Error, "[HeroDialog] JumpIndex: not a row number: \"1x\""));
   EXPECT_FALSE(ui::UIHelper::IsOpeningOrOpend<HeroUpgradeDialog>());
   list->JumpIndex("9");  // past the end: the last row
   ASSERT_TRUE(bed_.WaitSent("HeroInfoRequest", 1));
