@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/ParameterTable.h"
+#include "config/SkinTable.h"
 #include "core/GameAgent.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroServices.h"
@@ -11,9 +12,11 @@
 #include "hero/ui/HeroUpgradeDialog.h"
 #include "item/ItemSourceDialog.h"
 #include "net/messages/hero.pb.h"
+#include "platform/engine/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "player/UserLocalStorageHelper.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace hero {
@@ -193,6 +196,70 @@ TEST_F(HeroUpgradeDialogTest, BackClosesEveryPageAndOffersTheArtifactGiftAtSteps
     bed_.Loop().StepFrames(3);
   }
   EXPECT_EQ(pops, (std::vector<std::int32_t>{PopGiftArtifact, PopGiftArtifact}));
+}
+
+// A skin that can show its mature form starts mature with the switch and the preview; the
+// switch to cute hides the preview, keeps the mature background and is stored per skin.
+TEST_F(HeroUpgradeDialogTest, TheSkinFormSwitchesBetweenMatureAndCute) {
+  player::LoadCsvText(config::SkinTable::Instance(),
+                      "ID,HeroID,ShowModel3,SkinBG,QSkinBG\nint32,int32,string,string,string\ni,h,m,b,q\n,,,,\n"
+                      "11,101,adult3,ui://Role/adult,ui://Role/cute\n12,101,,,\n");
+  Seat(HeroListScreenBed::Hero("h1", 101, 3, 1, 0, 1, "\"Skin\": 11") + ", " +
+       HeroListScreenBed::Hero("h2", 101, 3, 2, 0, 1, "\"Skin\": 12"));
+  auto page = OpenDetail(0);
+  ASSERT_NE(page, nullptr);
+  auto* loader = dynamic_cast<RecordingCell*>(page->_loader);
+  EXPECT_EQ(page->_skinType->SelectedIndex(), 0);
+  EXPECT_TRUE(page->_switch->Visible());
+  EXPECT_TRUE(page->_globalView->Visible());
+  EXPECT_EQ(loader->Last(), "skin 11 style 0 hero 101");
+  EXPECT_EQ(page->_bg->Url(), "ui://Role/adult");
+  EXPECT_EQ(page->_qBg->Url(), "ui://Role/cute");
+
+  HeroListScreenBed::Tap(page->_switch);
+  EXPECT_EQ(page->_skinType->SelectedIndex(), 1);
+  EXPECT_FALSE(page->_globalView->Visible());
+  EXPECT_EQ(page->_bg->Url(), "ui://Role/adult");
+  EXPECT_EQ(page->_qBg->Url(), "ui://Role/cute");
+  EXPECT_EQ(loader->Last(), "skin 11 style 1 hero 101");
+  EXPECT_EQ(player::UserLocalStorageHelper::GetInt("skinType11", 0), 1);
+
+  // A skin without a mature form: cute, no switch, no preview, the default cute background.
+  HeroListScreenBed::Tap(page->_rightBtn);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return page->_heroWrapInfo.UID() == "h2"; }));
+  EXPECT_EQ(page->_skinType->SelectedIndex(), 1);
+  EXPECT_FALSE(page->_switch->Visible());
+  EXPECT_FALSE(page->_globalView->Visible());
+  EXPECT_EQ(page->_qBg->Url(), "ui://Role/bg_7");
+}
+
+// A tab whose page cannot open answers with its tip and the selection goes back to the last
+// page that opened; the first tab tap stores the gem first-look mark for the seat-1 hero.
+TEST_F(HeroUpgradeDialogTest, TheTabBarRefusesTheArtifactPageOfAHeroWithoutAnArtifact) {
+  Seat(HeroListScreenBed::Hero("h1", 101, 3, 1));
+  auto page = OpenDetail(0);
+  ASSERT_NE(page, nullptr);
+  auto bar = ui::UIHelper::GetDialog<HeroDetailTabWidget>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->SelectedTab(), 0);
+  EXPECT_EQ(bar->upgrade->redDot->SelectedIndex(), 1);  // 50 of money 1 pays the next level
+  EXPECT_EQ(player::UserLocalStorageHelper::GetInt("GemFirstCheck", 0), 0);
+  HeroListScreenBed::Tap(bar->artifact->Content());
+  EXPECT_EQ(bed_.tips, std::vector<std::string>{"NoArtifact"});
+  EXPECT_EQ(bar->SelectedTab(), 0);
+  EXPECT_EQ(bar->curPage, 0);
+  EXPECT_EQ(player::UserLocalStorageHelper::GetInt("GemFirstCheck", 0), 1);
+
+  platform::LogCapture log;
+  bar->JumpIndex("4");
+  bar->JumpIndex("one");
+  EXPECT_EQ(log.Count(platform::LogType::Error), 2u);
+  EXPECT_EQ(bar->curPage, 0);
+  bar->JumpIndex("3");  // the gemstone page: a dialog of the gem feature, not built yet
+  bed_.Loop().Settle();
+  EXPECT_EQ(bar->curPage, 3);
+  EXPECT_EQ(bar->SelectedTab(), 3);
+  EXPECT_TRUE(log.Contains(platform::LogType::Error, "GemDialog"));
 }
 
 }  // namespace
