@@ -2,6 +2,8 @@
 
 #include "core/GameAgent.h"
 #include "hero/data/HeroData.h"
+#include "hero/data/HeroServices.h"
+#include "hero/ui/HeroScreenServices.h"
 #include "hero/testing/HeroListScreenBed.h"
 #include "hero/ui/HeroDetailTabWidget.h"
 #include "hero/ui/HeroDialog.h"
@@ -196,6 +198,30 @@ TEST_F(HeroDialogTest, AGradeUpThroughTheDialogOpensTheResultOnceAfterThePush) {
   EXPECT_EQ(HeroListResultDialog::Given(), std::vector<std::string>{"g1 grade 0"});  // the hero as it was
   EXPECT_EQ(openFrame, pushFrame + 1);
   EXPECT_FALSE(ui::UIHelper::IsDialogVisible<HeroGradeUpDialog>());
+}
+
+// The hero cell's red dot: better or improvable equipment (not in an altar cell), gems, ...;
+// without a red dot the gem upgrade mark shows. A money push redraws the rows.
+TEST_F(HeroDialogTest, TheHeroCellRedDotAndTheRedrawOnAMoneyPush) {
+  using B = HeroListScreenBed;
+  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + B::Hero("eq", 101, 3, 1) + ", " +
+                  B::Hero("alt", 102, 3, 2, 0, 1, "\"AltarCellID\": 1") + ", " + B::Hero("gem", 103, 3, 3) + "]}");
+  HeroServices::Get().hasHighEquip = [](core::GameAgentBase&, const std::string& uid) { return uid != "gem"; };
+  HeroScreenServices::Get().gemstone = [](core::GameAgentBase&, const std::string& uid, bool withUpgrade) {
+    return uid == "gem" && withUpgrade;
+  };
+  auto list = OpenList();
+  auto role = [&](int i) { return dynamic_cast<RecordingRole*>(Row(*list, i)->roleItem); };
+  EXPECT_TRUE(role(0)->red);
+  EXPECT_FALSE(role(0)->gemUp);
+  EXPECT_FALSE(role(1)->red);  // the altar hero's equipment does not count
+  EXPECT_FALSE(role(2)->red);
+  EXPECT_TRUE(role(2)->gemUp);
+
+  EXPECT_EQ(Row(*list, 0)->_upBtn->Title(), "Up 5");
+  bed_.SetMoney(1, 0);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Row(*list, 0)->_upBtn->Title() == "Up 1"; }));
+  EXPECT_TRUE(Row(*list, 0)->_upBtn->Grayed());
 }
 
 TEST_F(HeroDialogTest, TheLevelCapExplanationOpensAndClosesByTaps) {
