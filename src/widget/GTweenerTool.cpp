@@ -1,5 +1,6 @@
 #include "widget/GTweenerTool.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -7,6 +8,7 @@
 #include "core/Log.h"
 #include "item/ItemHelper.h"
 #include "item/ItemUIHelper.h"
+#include "platform/uitk/GList.h"
 #include "widget/UnitLoader.h"
 
 namespace widget {
@@ -34,9 +36,41 @@ void Apply(const FlyData& data, platform::Vector2 value) {
   switch (data.type) {
     case TweenPropType::Alpha: obj->SetAlpha(value.x); break;
     case TweenPropType::Position: obj->SetXY(value.x, value.y); break;
-    // Objects of the headless toolkit keep no scale: a scale flight only reports.
-    case TweenPropType::Scale: break;
+    case TweenPropType::Scale: obj->SetScale(value.x, value.y); break;
   }
+}
+
+// The list form of the move and the scaling: child k starts k intervals after
+// the first, from its position or scale at that moment.
+void RunListFlights(platform::GList* list, float interval, const FlyData& flyData, GTweenerTool::OnceCallback once,
+                    std::function<void()> endCallback) {
+  if (!list) {
+    core::Log::Error("[Widget] a list tween needs a list");
+    if (endCallback) endCallback();
+    return;
+  }
+  const double step = std::max(0.0f, interval);
+  const int count = list->NumChildren();
+  for (int k = 0; k < count; ++k) {
+    std::weak_ptr<platform::GObject> child = list->GetChildAt(k)->weak_from_this();
+    auto launch = [child, flyData, once] {
+      auto target = child.lock();
+      if (!target || target->IsDisposed()) return;
+      FlyData fly = flyData;
+      fly.obj = target;
+      if (fly.type == TweenPropType::Scale) {
+        fly.Start = {target->ScaleX(), target->ScaleY()};
+        fly.End = {fly.Start.x * flyData.Multip, fly.Start.y * flyData.Multip};
+      } else {
+        fly.Start = {target->X(), target->Y()};
+      }
+      GTweenerTool::OnceGTweenerMove(fly, once, 6);
+    };
+    if (k == 0) launch();
+    else platform::GTween::DelayedCall(step * k, launch);
+  }
+  if (endCallback)
+    platform::GTween::DelayedCall(step * count + std::max(0.0f, flyData.FlyTime), std::move(endCallback));
 }
 }  // namespace detail_GTweenerTool
 
@@ -159,6 +193,46 @@ void GTweenerTool::CreatFlyItem(const std::shared_ptr<platform::GComponent>& con
     startAt += interval;
   }
   if (endCallback) platform::GTween::DelayedCall(startAt + flyTime, std::move(endCallback));
+}
+
+
+void GTweenerTool::ListGTweenerMove(platform::GList* list, platform::Vector2 modify, const platform::GObject* endObj,
+                                    float interval, float flyTime, float maxAngle, OnceCallback onceCallback,
+                                    std::function<void()> endCallback) {
+  if (list && !endObj) {
+    core::Log::Error("[Widget] ListGTweenerMove needs a target object");
+    if (endCallback) endCallback();
+    return;
+  }
+  FlyData fly;
+  fly.FlyTime = flyTime;
+  fly.MaxAngle = maxAngle;
+  // The headless list is its own item container: the target in its coordinates.
+  if (list) fly.End = GlobalToLocal(list, LocalToGlobal(endObj, modify));
+  ListGTweenerMove(list, interval, fly, std::move(onceCallback), std::move(endCallback));
+}
+
+void GTweenerTool::ListGTweenerMove(platform::GList* list, float interval, const FlyData& flyData,
+                                    OnceCallback onceCallback, std::function<void()> endCallback) {
+  FlyData fly = flyData;
+  fly.type = TweenPropType::Position;
+  detail_GTweenerTool::RunListFlights(list, interval, fly, std::move(onceCallback), std::move(endCallback));
+}
+
+void GTweenerTool::ListGTweenerScale(platform::GList* list, float multip, float interval, float flyTime,
+                                     OnceCallback onceCallback, std::function<void()> endCallback) {
+  FlyData fly;
+  fly.FlyTime = flyTime;
+  fly.Multip = multip;
+  fly.MaxAngle = 0;
+  ListGTweenerScale(list, interval, fly, std::move(onceCallback), std::move(endCallback));
+}
+
+void GTweenerTool::ListGTweenerScale(platform::GList* list, float interval, const FlyData& flyData,
+                                     OnceCallback onceCallback, std::function<void()> endCallback) {
+  FlyData fly = flyData;
+  fly.type = TweenPropType::Scale;
+  detail_GTweenerTool::RunListFlights(list, interval, fly, std::move(onceCallback), std::move(endCallback));
 }
 
 }  // namespace widget

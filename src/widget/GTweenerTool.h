@@ -1,5 +1,6 @@
 // Flying icons: currency copies arc from where they were collected to the
-// currency bar or a point, reward icons arc to the bag button. Every flight is
+// currency bar or a point, reward icons arc to the bag button, and a list's
+// items fly to a point or grow one after the other. Every flight is
 // one tween along a three-point curve whose middle point turns sideways by a
 // random angle (the random source is injectable) so that copies fan out.
 //
@@ -17,6 +18,10 @@
 #include "platform/engine/Vector.h"
 #include "platform/uitk/GObject.h"
 #include "platform/uitk/GTween.h"
+
+namespace platform {
+class GList;
+}
 
 namespace widget {
 
@@ -79,6 +84,21 @@ class GTweenerTool {
                            const std::vector<item::ItemWrapInfo>& items, const platform::GObject* start,
                            const platform::GObject* endObj, float interval, float flyTime, float maxAngle,
                            float alpha, OnceCallback onceCallback, std::function<void()> endCallback);
+
+  // Each item of the list flies in child order, one every `interval` seconds,
+  // from where it stands to the point `modify` of `endObj`; endCallback one
+  // flight time after the last item started (at once without a list).
+  static void ListGTweenerMove(platform::GList* list, platform::Vector2 modify, const platform::GObject* endObj,
+                               float interval, float flyTime, float maxAngle, OnceCallback onceCallback,
+                               std::function<void()> endCallback);
+  // The same to flyData.End (in the list's coordinates) with the flight's time and angle.
+  static void ListGTweenerMove(platform::GList* list, float interval, const FlyData& flyData,
+                               OnceCallback onceCallback, std::function<void()> endCallback);
+  // Each item's scale grows to `multip` times what it is, one every `interval` seconds.
+  static void ListGTweenerScale(platform::GList* list, float multip, float interval, float flyTime,
+                                OnceCallback onceCallback, std::function<void()> endCallback);
+  static void ListGTweenerScale(platform::GList* list, float interval, const FlyData& flyData,
+                                OnceCallback onceCallback, std::function<void()> endCallback);
 
   // Screen position of an object's local point, and back.
   static platform::Vector2 LocalToGlobal(const platform::GObject* obj, platform::Vector2 local);

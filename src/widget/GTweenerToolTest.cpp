@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "config/ClientParameterTable.h"
+#include "platform/engine/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
+#include "platform/uitk/GList.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
@@ -110,6 +112,70 @@ TEST_F(GTweenerToolTest, FlyItemsReportEachFadeAndFlightThenEndOnce) {
   EXPECT_NEAR(last->X(), 370, 1e-3);
   EXPECT_NEAR(last->Y(), 250, 1e-3);
   EXPECT_FLOAT_EQ(last->Alpha(), 1.0f);
+}
+
+TEST_F(GTweenerToolTest, ListItemsFlyInChildOrderToTheTargetThenEndOnce) {
+  auto* list = dynamic_cast<platform::GList*>(root_->GetChild("rewards"));
+  ASSERT_TRUE(list);
+  list->SetNumItems(3);
+  for (int k = 0; k < 3; ++k) list->GetChildAt(k)->SetXY(0, 50.0f * k);
+  std::vector<platform::GObject*> landed;
+  int ends = 0;
+  auto* bag = root_->GetChild("content")->AsCom()->GetChild("bag");
+  GTweenerTool::ListGTweenerMove(list, {10, 20}, bag, 0.1f, 0.5f, 40, [&](platform::GObject* o) { landed.push_back(o); },
+                                 [&] { ++ends; });
+  Run(0.55);
+  ASSERT_EQ(landed.size(), 1u);
+  EXPECT_EQ(landed[0], list->GetChildAt(0));
+  Run(0.2);
+  EXPECT_EQ(ends, 0);
+  Run(0.06);  // 3 × 0.1 s + 0.5 s
+  EXPECT_EQ(ends, 1);
+  ASSERT_EQ(landed.size(), 3u);
+  EXPECT_EQ(landed[2], list->GetChildAt(2));
+  for (int k = 0; k < 3; ++k) {
+    // The bag's point (10, 20) is (410, 270) on screen, (-90, 170) in the list at (500, 100).
+    EXPECT_NEAR(list->GetChildAt(k)->X(), -90, 1e-3) << k;
+    EXPECT_NEAR(list->GetChildAt(k)->Y(), 170, 1e-3) << k;
+  }
+}
+
+TEST_F(GTweenerToolTest, ListItemsGrowByTheFactorOfTheirOwnScale) {
+  auto* list = dynamic_cast<platform::GList*>(root_->GetChild("rewards"));
+  list->SetNumItems(3);
+  list->GetChildAt(1)->SetScale(1.5f, 0.5f);
+  int once = 0, ends = 0;
+  GTweenerTool::ListGTweenerScale(list, 2, 0.05f, 0.3f, [&](platform::GObject*) { ++once; }, [&] { ++ends; });
+  Run(0.44);
+  EXPECT_EQ(ends, 0);
+  Run(0.02);  // 3 × 0.05 s + 0.3 s
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(once, 3);
+  EXPECT_NEAR(list->GetChildAt(0)->ScaleX(), 2, 1e-4);
+  EXPECT_NEAR(list->GetChildAt(1)->ScaleX(), 3, 1e-4);
+  EXPECT_NEAR(list->GetChildAt(1)->ScaleY(), 1, 1e-4);
+  EXPECT_FLOAT_EQ(list->GetChildAt(0)->X(), 0);  // a scaling moves nothing
+
+  // A negative interval starts every item at once; a negative flight time lands at once.
+  ends = 0;
+  GTweenerTool::ListGTweenerScale(list, 0.5f, -1, -1, nullptr, [&] { ++ends; });
+  Run(0.02);
+  EXPECT_EQ(ends, 1);
+  EXPECT_NEAR(list->GetChildAt(2)->ScaleX(), 1, 1e-4);
+
+  // No list: logged, and the run ends at once.
+  platform::LogCapture log;
+  bool ended = false;
+  GTweenerTool::ListGTweenerMove(nullptr, 0.1f, FlyData{}, nullptr, [&] { ended = true; });
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(log.Contains(platform::LogType::Error, "a list tween needs a list"));
+  // No target: nothing flies and the run ends at once.
+  ended = false;
+  list->GetChildAt(1)->SetXY(0, 50);
+  GTweenerTool::ListGTweenerMove(list, {0, 0}, nullptr, 0.1f, 0.5f, 0, nullptr, [&] { ended = true; });
+  EXPECT_TRUE(ended);
+  Run(0.6);
+  EXPECT_FLOAT_EQ(list->GetChildAt(1)->Y(), 50);
 }
 
 TEST(UnitLoaderTest, AnObjectOfAnotherClassGivesNone) {

@@ -92,6 +92,10 @@ struct BattleClientParameters {
   // Map styles on which running out of time is a loss.
   std::vector<std::int32_t> CheckTimeMaxToFault;
   std::int32_t CheckResultEnemyTagCount = 0;
+  // The Npc row of the skill-card unit a lucky chest throws, and how many
+  // cards the chest's slot machine shows.
+  std::int32_t SkillCardNpcId = 0;
+  std::int32_t LuckyChestShowCount = 0;
   // Seconds between two periodic damage reports, the sampling rate after a
   // skill's first hit, the samples kept per skill and period, attribute values per hero.
   float BattleDamageReportInterval = 5;

@@ -99,6 +99,12 @@ void GLoader::SetUrl(std::string url) {
     auto item = UIPackage::GetItemByURL(url_);
     if (item && item->isComponent) component_ = UIPackage::CreateObjectFromURL(url_);
   }
+  if (component_ && Grayed()) component_->SetGrayed(true);
+}
+
+void GLoader::SetGrayed(bool grayed) {
+  GObject::SetGrayed(grayed);
+  if (component_) component_->SetGrayed(grayed);
 }
 
 void GLoader::Dispose() {

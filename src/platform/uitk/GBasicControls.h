@@ -169,6 +169,7 @@ class GLoader : public GObject {
   void SetTexture(std::shared_ptr<StageTexture> t) { texture_ = std::move(t); }
   float BlurSize() const { return blurSize_; }
   void SetBlurFilter(float blurSize) { blurSize_ = blurSize; }
+  void SetGrayed(bool grayed) override;
   void Dispose() override;
   const char* TypeName() const override { return "GLoader"; }
 

@@ -46,9 +46,10 @@ class GObject : public std::enable_shared_from_this<GObject> {
   void SetTouchable(bool touchable) { touchable_ = touchable; }
   // The grey look. A component passes it on: with a "grayed" controller it
   // selects that controller's page 1 (0 when cleared), else every child
-  // takes the same flag, as the toolkit draws a greyed component's children.
+  // takes the same flag, as the toolkit draws a greyed component's children;
+  // a loader passes it to the component it shows.
   bool Grayed() const { return grayed_; }
-  void SetGrayed(bool grayed);
+  virtual void SetGrayed(bool grayed);
 
   float X() const { return x_; }
   float Y() const { return y_; }

@@ -141,6 +141,20 @@ TEST_F(UitkTest, GreyLookReachesChildrenOrTheGrayedController) {
   GObject plain("plain");
   plain.SetGrayed(true);
   EXPECT_TRUE(plain.Grayed());
+
+  // A loader's content is drawn grey with it, also content loaded while grey.
+  auto panel = MakePanel();
+  auto* loader = AsType<GLoader>(panel->GetChild("icon"));
+  ASSERT_NE(loader, nullptr);
+  loader->SetUrl("ui://Common/Cell");
+  ASSERT_NE(loader->Component(), nullptr);
+  panel->SetGrayed(true);
+  EXPECT_TRUE(loader->Component()->Grayed());
+  loader->SetUrl("");
+  loader->SetUrl("ui://Common/Cell");
+  EXPECT_TRUE(loader->Component()->Grayed());
+  panel->SetGrayed(false);
+  EXPECT_FALSE(loader->Component()->Grayed());
 }
 
 TEST_F(UitkTest, TransitionsAndDelayedCallsFinishAfterTheirDuration) {
