@@ -223,6 +223,13 @@ HeroDialog::~HeroDialog() {
   if (stageClickId_ != 0) platform::Stage::Inst().Root().OnClick().Remove(stageClickId_);
 }
 
+void HeroDialog::OnClose() {
+  UIDialog::OnClose();
+  // The stage tap handler belongs to the screen and goes with it.
+  if (stageClickId_ != 0) platform::Stage::Inst().Root().OnClick().Remove(stageClickId_);
+  stageClickId_ = 0;
+}
+
 platform::Task<bool> HeroDialog::WaitReady() {
   co_await data::TableHelper::LoadTable<config::HeroTable, config::HeroLevelTable, config::HeroGradeTable,
                                         config::HeroStarTable, config::HeroQualityTable>();

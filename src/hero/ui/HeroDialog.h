@@ -85,6 +85,7 @@ class HeroDialog : public ui::UIDialog, public item::IJumpIndexDialog {
   platform::Task<bool> WaitReady() override;
   void OnShow() override;
   void OnHide() override;
+  void OnClose() override;
   void OnUpdate() override;
   void InitComponent() override;
   void JumpIndex(const std::string& index) override;
