@@ -224,6 +224,25 @@ TEST_F(HeroDialogTest, TheHeroCellRedDotAndTheRedrawOnAMoneyPush) {
   EXPECT_TRUE(Row(*list, 0)->_upBtn->Grayed());
 }
 
+// Leaving with a seated hero stuck at its grade cap for want of grade stones asks for the
+// grade-stone offer.
+TEST_F(HeroDialogTest, LeavingWithAHeroShortOfGradeStonesTriggersTheOffer) {
+  std::vector<std::int32_t> pops;
+  HeroScreenServices::Get().triggerPop = [&](core::GameAgentBase&, std::int32_t type, std::int32_t) { pops.push_back(type); };
+  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HeroListScreenBed::Hero("g1", 102, 3, 1, 0, 10) + "]}");
+  OpenList();
+  ui::UIHelper::CloseDialog<HeroDialog>();
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return !ui::UIHelper::IsOpeningOrOpend<HeroDialog>(); }));
+  EXPECT_EQ(pops, std::vector<std::int32_t>{PopGiftHeroGrade});
+
+  pops.clear();
+  bed_.SetMoney(7, 1);  // the stone is owned now: no offer
+  OpenList();
+  ui::UIHelper::CloseDialog<HeroDialog>();
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return !ui::UIHelper::IsOpeningOrOpend<HeroDialog>(); }));
+  EXPECT_TRUE(pops.empty());
+}
+
 TEST_F(HeroDialogTest, TheLevelCapExplanationOpensAndClosesByTaps) {
   auto list = OpenList();
   ASSERT_NE(list, nullptr);
