@@ -198,6 +198,31 @@ TEST_F(HeroUpgradeDialogTest, BackClosesEveryPageAndOffersTheArtifactGiftAtSteps
   EXPECT_EQ(pops, (std::vector<std::int32_t>{PopGiftArtifact, PopGiftArtifact}));
 }
 
+// The jewelry slots get the hero's jewels and their lock state; the pet cell shows only with the
+// pet feature, the bond cell always gets the hero.
+TEST_F(HeroUpgradeDialogTest, JewelryPetAndBondCellsGetTheShownHero) {
+  HeroScreenServices::Get().jewel = [](const std::string& uid, std::int32_t slot) -> std::optional<HeroJewel> {
+    if (uid == "h1" && slot == 2) return HeroJewel{8801, "j2"};
+    return std::nullopt;
+  };
+  Seat(HeroListScreenBed::Hero("h1", 101, 3, 1));
+  auto page = OpenDetail(0);
+  ASSERT_NE(page, nullptr);
+  const auto& slot1 = dynamic_cast<RecordingCell*>(page->_jewelrySlot1)->calls;
+  const auto& slot2 = dynamic_cast<RecordingCell*>(page->_jewelrySlot2)->calls;
+  EXPECT_NE(std::find(slot1.begin(), slot1.end(), "jewel 1  0"), slot1.end());
+  EXPECT_NE(std::find(slot2.begin(), slot2.end(), "jewel 2 j2 8801"), slot2.end());
+  EXPECT_NE(std::find(slot2.begin(), slot2.end(), "lock 0"), slot2.end());  // no unlock row: open
+  EXPECT_FALSE(page->_petItem->Visible());
+  EXPECT_EQ(dynamic_cast<RecordingCell*>(page->_bonds)->calls.front(), "hero h1");
+  EXPECT_EQ(page->_showBonds->SelectedIndex(), 0);
+
+  HeroScreenServices::Get().petUnlocked = [] { return true; };
+  bed_.PushHeroes(R"({"isInit": false, "IsPropertyChange": true})");
+  EXPECT_TRUE(page->_petItem->Visible());
+  EXPECT_EQ(dynamic_cast<RecordingCell*>(page->_petItem)->Last(), "hero h1");
+}
+
 // A skin that can show its mature form starts mature with the switch and the preview; the
 // switch to cute hides the preview, keeps the mature background and is stored per skin.
 TEST_F(HeroUpgradeDialogTest, TheSkinFormSwitchesBetweenMatureAndCute) {
