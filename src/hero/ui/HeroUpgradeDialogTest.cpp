@@ -4,6 +4,7 @@
 #include "config/SkinTable.h"
 #include "core/GameAgent.h"
 #include "hero/data/HeroData.h"
+#include "hero/data/BattleHeroTestHelper.h"
 #include "hero/data/HeroServices.h"
 #include "hero/testing/HeroListScreenBed.h"
 #include "hero/ui/HeroDetailTabWidget.h"
@@ -221,6 +222,28 @@ TEST_F(HeroUpgradeDialogTest, JewelryPetAndBondCellsGetTheShownHero) {
   bed_.PushHeroes(R"({"isInit": false, "IsPropertyChange": true})");
   EXPECT_TRUE(page->_petItem->Visible());
   EXPECT_EQ(dynamic_cast<RecordingCell*>(page->_petItem)->Last(), "hero h1");
+}
+
+// The test-battle choice starts the chosen map with the shown hero; the reset button hands the
+// hero to the star-return dialog of the growth screens.
+TEST_F(HeroUpgradeDialogTest, TheTestBattleChoiceAndTheResetButton) {
+  std::vector<std::string> started;
+  HeroServices::Get().startTestBattle = [&](const HeroTestBattleData& data) {
+    started.push_back(std::to_string(data.param1) + " " + (data.heroList.empty() ? "" : data.heroList[0].uid));
+  };
+  Seat(HeroListScreenBed::Hero("h1", 101, 3, 1));
+  auto page = OpenDetail(0);
+  ASSERT_NE(page, nullptr);
+  platform::LogCapture log;
+  page->OnComboChanged(1);
+  page->OnComboChanged(3);  // past the map list: logged, nothing starts
+  EXPECT_EQ(started, std::vector<std::string>{"52 h1"});
+  EXPECT_TRUE(log.Contains(platform::LogType::Error, "no test battle map at 3"));
+
+  HeroListScreenBed::Tap(page->_resetBtn);
+  EXPECT_EQ(StarReturnReqHeroUID(), "h1");
+  bed_.Loop().Settle();
+  EXPECT_TRUE(log.Contains(platform::LogType::Error, "StarReturnDialog"));  // no row yet
 }
 
 // A skin that can show its mature form starts mature with the switch and the preview; the
