@@ -44,6 +44,11 @@ struct BattleClientParameters {
   float WallAtkSkillBuildCoef = 0;
   float WallAtkStarCoef = 1;
   float DefaultPlayerHalfHeight = 0;
+  // The clan boss snake's chain knock-back: seconds between two, world units
+  // along the path, and seconds it takes (none built in).
+  float SnakePushCD = 0;
+  float SnakePushDistance = 0;
+  float SnakePushTime = 0;
   float EnemyAvoidObsSpeedHorizontalScale = 1;
   float EnemyAvoidObsSpeedHorizontalScaleOfElite = 1;
   float EnemyAvoidObsSpeedHorizontalScaleOfBoss = 1;

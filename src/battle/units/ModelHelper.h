@@ -51,6 +51,8 @@ class IUnitModelView {
   virtual void SetActiveID(std::int32_t id) = 0;
   // The resource's effect duration; 0 or less for none.
   virtual float Duration() const = 0;
+  // Drawing order among the battle's units (higher draws above); views without one ignore it.
+  virtual void SetCustomSortOrder(std::int32_t order) {}
   // The object's custom render layer (-1: none) and whether its draw order
   // follows its height; objects without layers keep the defaults.
   virtual std::int32_t CustomLayerID() const { return -1; }
