@@ -114,10 +114,11 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
        "MainDialog/Common,Main/1/LongDialog/2",
        KpWithShortKeys({KpText({0x0A}, "MainDialog"), KpText({0xC8, 0x01}, kKpLongName)},
                        {"LoginDialog", "LoginAlertDialog", "SelectServerDialog", "BlackMaskDialog", "SystemTipDialog",
-                        "MsgDialog", "TextDialog", "HomeTabWidget", "GetRewardDialog", "HeroStarUpDialog",
-                        "HeroAltarDialog", "HeroAltarSuccessDialog", "HeroBagDialog1", "HeroBagMaxDialog",
-                        "HeroBagMaxtipDialog", "HeroBondsMainDialog", "HeroSelectBondDialog", "HeroInfoDialog",
-                        "EquipOtherDetailDialog"})},
+                        "MsgDialog", "TextDialog", "HomeTabWidget", "GetRewardDialog", "HeroDialog",
+                        "HeroUpgradeDialog", "HeroDetailTabWidget", "HeroGradeUpDialog", "HeroMsgDialog",
+                        "HeroBreakDialog", "HeroStarUpDialog", "HeroAltarDialog", "HeroAltarSuccessDialog",
+                        "HeroBagDialog1", "HeroBagMaxDialog", "HeroBagMaxtipDialog", "HeroBondsMainDialog",
+                        "HeroSelectBondDialog", "HeroInfoDialog", "EquipOtherDetailDialog"})},
       {"text block key A is 01 41", typeid(config::SystemTipTable), "SystemTip.csv",
        [] {
          const auto& t = config::SystemTipTable::Instance();

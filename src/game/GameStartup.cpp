@@ -32,6 +32,7 @@
 #include "item/ItemUseDialog.h"
 #include "hero/data/HeroModule.h"
 #include "hero/ui/HeroCollectionScreens.h"
+#include "hero/ui/HeroListScreens.h"
 #include "home/HomeModule.h"
 #include "login/HomeEntry.h"
 #include "login/LoginAlertDialog.h"
@@ -188,6 +189,7 @@ void GameStartup::Install() {
   DialogRegistry::Add(ui::MakeDialogType<login::SelectServerDialog>("SelectServerDialog"));
   DialogRegistry::Add(ui::MakeDialogType<ui::BlackMaskDialog>("BlackMaskDialog"));
   hero::RegisterHeroCollectionScreens(&DialogRegistry::Add);
+  for (const ui::DialogType& type : hero::RegisterHeroListScreens()) DialogRegistry::Add(type);
   login::SessionScreens::Install();
   if (platform::Application::IsPlaying()) login::HomeEntry::RegisterHomeScene();
   player::SystemTipHelper::ShowTip = [](const std::string& text) { ui::UIHelper::ShowTip(text).Forget(); };
