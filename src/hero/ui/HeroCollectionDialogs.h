@@ -67,9 +67,9 @@ class IStarVRiseDialog {
 };
 
 // The skill detail dialog of a star skill.
-class ISkillDetailDialog {
+class ISkillDetailView {
  public:
-  virtual ~ISkillDetailDialog() = default;
+  virtual ~ISkillDetailView() = default;
   virtual void Assign(std::int32_t skillId, std::int32_t skillLevel, bool showUnlock, std::int32_t heroStar,
                       std::int32_t heroSubStar, std::int32_t heroGrade) = 0;
 };
