@@ -61,6 +61,12 @@ TEST_F(HeroInfoScreenTest, AHeroWithoutSkinOrGearShowsEmptySlots) {
   EXPECT_FALSE(info_->_globalView->Visible());
   EXPECT_EQ(info_->_qBg->Url(), "ui://Role/bg_skin");
   EXPECT_EQ(Panel()._tab->SelectedIndex(), 0);
+  // Both unlocks open (features without a SystemUnlock row are open): five tabs in order.
+  EXPECT_EQ(info_->unlockTabList, (std::vector<HeroInfoTab>{HeroInfoTab::Skill, HeroInfoTab::Equip, HeroInfoTab::SuperEquip,
+                                                            HeroInfoTab::Jewel, HeroInfoTab::GemStone}));
+  EXPECT_EQ(info_->_btnlist->NumItems(), 5);
+  bed_.Tap(info_->_btnlist->GetChildAt(3));
+  EXPECT_EQ(Panel()._tab->SelectedIndex(), 3);
   EXPECT_EQ(Panel()._listEquips->NumItems(), 4);
   EXPECT_EQ(Panel()._listJewel->NumItems(), 2);
   EXPECT_EQ(Panel()._listGem->NumItems(), 4);
