@@ -427,12 +427,12 @@ std::vector<std::pair<bool, std::uint64_t>> RegistryBattleTables::Stamp() {
 bool RegistryBattleTables::IsCurrent() const { return stamp_ == Stamp(); }
 
 const MapRow* RegistryBattleTables::GetMap(std::int32_t id) const {
-  const config::Map* source = config::MapTable::Instance().Get(id);
   auto it = rows_->maps.find(id);
-  if (it != rows_->maps.end() && (it->second.nestsLoaded || !source)) return it->second.row.get();
+  if (it != rows_->maps.end() && it->second.nestsLoaded) return it->second.row.get();
+  const config::Map* source = config::MapTable::Instance().Get(id);
   if (!source) {
-    rows_->maps.emplace(id, Rows::MapEntry{});
-    return nullptr;
+    if (it == rows_->maps.end()) it = rows_->maps.emplace(id, Rows::MapEntry{}).first;
+    return it->second.row.get();
   }
   // The nested tables load after the map row (the battle's load step reads them): a map met
   // before they did is converted again once they are there.
@@ -491,25 +491,27 @@ std::vector<const SkillRow*> RegistryBattleTables::GetHeroSkills(std::int32_t he
   return it->second;
 }
 
-const SkillBuildRow* RegistryBattleTables::GetSkillBuild(std::int32_t id) const {
-  GetSkillBuildRows();
-  const auto it = rows_->skillBuildIndex.find(id);
-  return it == rows_->skillBuildIndex.end() ? nullptr : &(*rows_->skillBuilds)[it->second];
-}
-
-std::vector<const SkillBuildRow*> RegistryBattleTables::GetSkillBuildRows() const {
+const std::vector<SkillBuildRow>& RegistryBattleTables::SkillBuilds() const {
   if (!rows_->skillBuilds) {
     std::vector<SkillBuildRow> rows;
-    const config::SkillBuildTable& table = config::SkillBuildTable::Instance();
-    for (const config::SkillBuild& b : table.RawData()) {
+    for (const config::SkillBuild& b : config::SkillBuildTable::Instance().RawData()) {
       rows_->skillBuildIndex.try_emplace(b.ID, rows.size());
       rows.push_back(detail_RegistryBattleTables::ToSkillBuild(b));
     }
     rows_->skillBuilds = std::move(rows);
   }
+  return *rows_->skillBuilds;
+}
+
+const SkillBuildRow* RegistryBattleTables::GetSkillBuild(std::int32_t id) const {
+  const std::vector<SkillBuildRow>& rows = SkillBuilds();
+  const auto it = rows_->skillBuildIndex.find(id);
+  return it == rows_->skillBuildIndex.end() ? nullptr : &rows[it->second];
+}
+
+std::vector<const SkillBuildRow*> RegistryBattleTables::GetSkillBuildRows() const {
   std::vector<const SkillBuildRow*> rows;
-  rows.reserve(rows_->skillBuilds->size());
-  for (const SkillBuildRow& row : *rows_->skillBuilds) rows.push_back(&row);
+  for (const SkillBuildRow& row : SkillBuilds()) rows.push_back(&row);
   return rows;
 }
 

@@ -1,7 +1,8 @@
 // The battle's rows read from the loaded table registry: each row is converted into its battle
 // row struct on its first lookup and kept for as long as this object lives, and one object
 // stands for one load of the registry. Current() hands out the object of the registry's present
-// load and a fresh one once a source table has been loaded again.
+// load and a fresh one once a source table has been loaded again; a row first looked up after
+// such a reload, through an object of the earlier load, comes from the new load.
 //
 //   if (battle::RegistryBattleTables::IsRegistryLoaded()) services.tables = battle::RegistryBattleTables::Current();
 //   const battle::SkillRow* skill = services.tables->GetSkill(1001);   // null for a missing row
@@ -55,6 +56,8 @@ class RegistryBattleTables final : public IBattleTables {
   struct Rows;
   // Whether each source table was loaded, and the serial of its load, when this object was made.
   static std::vector<std::pair<bool, std::uint64_t>> Stamp();
+  // The SkillBuild rows in table order, converted on first use.
+  const std::vector<SkillBuildRow>& SkillBuilds() const;
 
   std::vector<std::pair<bool, std::uint64_t>> stamp_;
   std::unique_ptr<Rows> rows_;

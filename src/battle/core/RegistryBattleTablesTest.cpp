@@ -17,6 +17,7 @@
 #include "battle/testing/RecordingSystems.h"
 #include "config/AttribTable.h"
 #include "config/LootTable.h"
+#include "config/MapTable.h"
 #include "config/SkillTable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/testing/LogCapture.h"
@@ -204,6 +205,25 @@ TEST_F(RegistryTablesFixture, AReloadGivesNewTablesWithoutTheDroppedRowsAndWithT
   // Reloading the same rows again is still a new load.
   packed.Reload<config::SkillTable>("ID,HeroID,CD,Bullets\n\n\n\n1001,7,4,5002\n1005,7,1,\n");
   EXPECT_FALSE(after->IsCurrent());
+}
+
+TEST_F(RegistryTablesFixture, AMapMetBeforeItsNestedTablesLoadedGetsThemOnceTheyHave) {
+  packed.Reload<config::MapTable>("ID,Name,SubDir,Duration,MapStyle\n\n\n\n101,Forest,Map/101/,120,1\n");
+  const auto current = RegistryBattleTables::Current();
+  const MapRow* early = current->GetMap(101);
+  ASSERT_NE(early, nullptr);
+  EXPECT_EQ(early->WaveTable, nullptr) << "the reloaded map's nests are not loaded yet";
+
+  auto* map = const_cast<config::Map*>(config::MapTable::Instance().Get(101));
+  platform::Task<> load = packed.Packed().Manager().LoadNests(map, false);
+  player.Step(1.0 / 30);
+  ASSERT_TRUE(load.IsCompleted());
+  const MapRow* late = current->GetMap(101);
+  ASSERT_NE(late, nullptr);
+  ASSERT_NE(late->WaveTable, nullptr);
+  EXPECT_EQ(late->WaveTable->Rows().size(), 2u);
+  EXPECT_EQ(current->GetMap(101), late);
+  EXPECT_FLOAT_EQ(early->Duration, 120.0f) << "a row handed out earlier stays valid";
 }
 
 TEST_F(RegistryTablesFixture, AColumnThatDoesNotFitIsLoggedAndTheRowKeptNeutral) {
