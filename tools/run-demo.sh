@@ -3,8 +3,9 @@
 # the asset package "main", starts the local peers (game server, front server,
 # asset host, log endpoint) on free ports, writes a Dev boot configuration that
 # points at them and runs the client, whose demo script plays the login screens
-# (agreement, server selection, start) as a player would, reaches home, logs the
-# dialog stack and exits, logged in as the test account. A failed login, an Error
+# (agreement, server selection, start) as a player would, reaches the main screen,
+# lists its feature buttons and home tabs, logs the dialog stack and exits, logged in
+# as the test account. A failed login, an Error
 # line or a crash fails the run.
 set -euo pipefail
 build=${1:-build/dev}
@@ -47,4 +48,4 @@ if [ "$status" -ne 0 ]; then
   echo "run-demo: the client failed (exit $status)"
   exit 1
 fi
-echo "run-demo: the client booted, went through the login screens to home and exited cleanly"
+echo "run-demo: the client booted, went through the login screens to the main screen and exited cleanly"

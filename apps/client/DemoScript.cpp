@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "StandInMainDialog.h"
+#include "config/SystemUnlock.h"
 #include "core/Log.h"
+#include "home/HomeTabWidget.h"
+#include "home/MainDialog.h"
 #include "login/LoginDialog.h"
 #include "login/SelectServerDialog.h"
 #include "net/LoginHelper.h"
@@ -13,6 +15,9 @@
 #include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
 #include "ui/UIDialogManager.h"
+#include "unlock/SysFuncHelper.h"
+#include "widget/SysFuncButton.h"
+#include "widget/SystemFuncList.h"
 
 namespace client {
 
@@ -45,6 +50,32 @@ bool Click(platform::GObject* control, const char* what) {
 }  // namespace detail_DemoScript
 
 void DemoScript::Start() { Run().Forget(); }
+
+std::string DemoScript::FeatureButtons(const home::MainDialog& main) {
+  std::string out;
+  auto column = [&](const char* name, const widget::SystemFuncList* list) {
+    out += std::string("\n  ") + name + ":";
+    if (!list || list->FinaList().empty()) {
+      out += " (none)";
+      return;
+    }
+    for (const auto& h : list->FinaList()) {
+      if (!h || !h->Config()) continue;
+      out += " " + h->Config()->Name + (h->IsUnlock() ? "" : " (locked)");
+    }
+  };
+  column("left column", main._list1.get());
+  column("column 2", main._list2.get());
+  column("column 3", main._list3.get());
+  out += "\n  home tabs:";
+  if (auto bar = std::dynamic_pointer_cast<home::HomeTabWidget>(ui::UIDialogManager::Instance().GetDialog("HomeTabWidget"))) {
+    for (const widget::SysFuncButton* tab : bar->tabBtns) {
+      if (!tab || !tab->Impl() || !tab->Impl()->Config()) continue;
+      out += " " + tab->Impl()->Config()->Name + (tab->Selected() ? " (selected)" : "");
+    }
+  }
+  return out;
+}
 
 std::string DemoScript::DialogStack() {
   std::string out;
@@ -105,11 +136,27 @@ platform::Task<> DemoScript::Run() {
   Click(screen->_okBtn, "the start button");
   screen.reset();
 
-  if (!co_await WaitFor([] { return StandInMainDialog::Opened; }, "home")) {
+  std::shared_ptr<home::MainDialog> main;
+  auto home = [&] {
+    main = Visible<home::MainDialog>("MainDialog");
+    return main && Visible<home::HomeTabWidget>("HomeTabWidget");
+  };
+  if (!co_await WaitFor(home, "the main screen")) {
     platform::Application::Quit();
     co_return;
   }
-  co_await platform::Yield();
+  // The home node loads one handler's configuration per frame: wait until every one has had its turn.
+  auto loaded = [] {
+    for (const auto& h : unlock::SysFuncHelper::List())
+      if (h && !h->bootTryLoadedCfg) return false;
+    return !unlock::SysFuncHelper::List().empty();
+  };
+  if (!co_await WaitFor(loaded, "the feature entries")) {
+    platform::Application::Quit();
+    co_return;
+  }
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();
+  core::Log::Info("[Demo] the main screen is open; its feature buttons:" + FeatureButtons(*main));
   core::Log::Info("[Demo] dialog stack at home:" + DialogStack());
   Finished = true;
   platform::Application::Quit();

@@ -1,7 +1,8 @@
 // Plays the login as a player would, for `make run`: waits for the login screen and
 // the front server's answer, ticks the agreement box, opens the server selection,
 // picks the first server of the opening tab, presses the start button and waits for
-// home; then logs the dialog stack and ends the program.
+// the main screen; then lists its feature buttons and home tabs, logs the dialog stack
+// and ends the program.
 //
 //   client::DemoScript::Start();   // before the boot scene loads
 #pragma once
@@ -9,6 +10,10 @@
 #include <string>
 
 #include "platform/tasks/Task.h"
+
+namespace home {
+class MainDialog;
+}
 
 namespace client {
 
@@ -19,6 +24,8 @@ class DemoScript {
   static inline bool Finished = false;
   // One line per dialog of the stack: name, layer, state, stack id, depth.
   static std::string DialogStack();
+  // The main screen's columns of feature buttons and the home tabs, one line each.
+  static std::string FeatureButtons(const home::MainDialog& main);
 
  private:
   static platform::Task<> Run();

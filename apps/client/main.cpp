@@ -1,8 +1,8 @@
 // The headless game client: runs the real boot chain in the boot scene (boot,
 // asset package, data bundle, game entry, boot tables, agent, login screen) and
 // the frame loop. A demo script (DemoScript) plays the login screens as a player
-// would: agreement, server selection, start; home opens the main screen (still a
-// stand-in, StandInMainDialog), the script logs the dialog stack and ends the program.
+// would: agreement, server selection, start; home opens the main screen, the script
+// lists its feature buttons and the home tabs, logs the dialog stack and ends the program.
 //
 //   client [--frames N] [--boot-config FILE] [--ui-index FILE] [--data DIR]
 //          [--account NAME] [--remote-log URL]
@@ -27,7 +27,6 @@
 #include <string_view>
 
 #include "DemoScript.h"
-#include "StandInMainDialog.h"
 #include "core/AliLogService.h"
 #include "core/Boot.h"
 #include "core/DestroyAfterBoot.h"
@@ -137,7 +136,6 @@ int main(int argc, char** argv) {
 
   game::GameStartup::Settings().uiPackageIndex = uiIndex;
   game::GameStartup::Install();
-  game::DialogRegistry::Add(ui::MakeDialogType<client::StandInMainDialog>("MainDialog"));
   client::DemoScript::Start();
 
   platform::SceneManager::Register("Boot", &ClientBootScene);

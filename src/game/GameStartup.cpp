@@ -31,6 +31,7 @@
 #include "item/ItemUIRules.h"
 #include "item/ItemUseDialog.h"
 #include "hero/data/HeroModule.h"
+#include "home/HomeModule.h"
 #include "login/HomeEntry.h"
 #include "login/LoginAlertDialog.h"
 #include "login/LoginDialog.h"
@@ -66,6 +67,9 @@
 #include "view/model/UIModelBridge.h"
 #include "view/scene/SceneHelper.h"
 #include "view/scene/SceneSwitchHooks.h"
+#include "widget/MoneyResWidget.h"
+#include "widget/SysFuncButton.h"
+#include "widget/UnitLoader.h"
 
 namespace game {
 
@@ -146,6 +150,7 @@ void GameStartup::Install() {
   core::AgentModule::Game().AddNode<unlock::SystemUnlockData>();
   item::RegisterItemModule();  // the bag node, and the item rules of the dialog services
   hero::RegisterHeroModule();
+  home::RegisterHomeModule();  // the home tab handlers
   view::SceneSwitchHooks::clearFeatureEntries = [] { unlock::SysFuncHelper::ClearALL(); };
   detail_GameStartup::FillTableServices();
   sdk::SessionBridge::Install();
@@ -169,6 +174,13 @@ void GameStartup::Install() {
   DialogRegistry::Add(ui::MakeDialogType<item::ItemUseDialog>("ItemUseDialog"));
   DialogRegistry::Add(ui::MakeDialogType<item::OnekeyItemDialog>("OnekeyItemDialog"));
   DialogRegistry::Add(ui::MakeDialogType<item::ItemDetailTipDialog>("ItemDetailTipDialog"));
+  // The main screen, its tab bar and the reward dialog, with the component classes of their packages.
+  for (const ui::DialogType& type : home::HomeDialogTypes()) DialogRegistry::Add(type);
+  widget::UnitLoader::Register();
+  widget::SysFuncButton::Register("ui://Common/Btn_Main_1");
+  widget::SysFuncButton::Register("ui://Main/TabBtn");
+  widget::MoreBtn::Register("ui://Common/Btn_More");
+  widget::MoneyResItem::Register("ui://Common/MoneyItem");
   // The login screens, and the session's boxes and scene switches through the dialog services.
   DialogRegistry::Add(ui::MakeDialogType<login::LoginDialog>("LoginDialog"));
   DialogRegistry::Add(ui::MakeDialogType<login::LoginAlertDialog>("LoginAlertDialog"));

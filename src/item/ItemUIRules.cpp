@@ -4,6 +4,7 @@
 #include "core/GameAgentBase.h"
 #include "item/ItemData.h"
 #include "item/ItemHelper.h"
+#include "item/ItemShowData.h"
 #include "item/SystemJumpHelper.h"
 
 namespace item {
@@ -31,6 +32,7 @@ void ItemUIRules::OpenItemSourceDialog(int itemId, std::int64_t target) {
 
 void RegisterItemModule() {
   core::AgentModule::Game().AddNode<ItemData>();
+  core::AgentModule::Game().AddNode<ItemShowData>();
   ui::IUIItemRules::Install(std::make_shared<ItemUIRules>());
 }
 

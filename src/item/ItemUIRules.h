@@ -17,7 +17,7 @@ class ItemUIRules : public ui::IUIItemRules {
   void OpenItemSourceDialog(int itemId, std::int64_t target) override;
 };
 
-// Adds ItemData to the game's agent module and installs ItemUIRules.
+// Adds ItemData and ItemShowData to the game's agent module and installs ItemUIRules.
 void RegisterItemModule();
 
 }  // namespace item

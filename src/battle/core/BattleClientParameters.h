@@ -44,6 +44,11 @@ struct BattleClientParameters {
   float WallAtkSkillBuildCoef = 0;
   float WallAtkStarCoef = 1;
   float DefaultPlayerHalfHeight = 0;
+  // The clan boss snake's chain knock-back: seconds between two, world units
+  // along the path, and seconds it takes (none built in).
+  float SnakePushCD = 0;
+  float SnakePushDistance = 0;
+  float SnakePushTime = 0;
   float EnemyAvoidObsSpeedHorizontalScale = 1;
   float EnemyAvoidObsSpeedHorizontalScaleOfElite = 1;
   float EnemyAvoidObsSpeedHorizontalScaleOfBoss = 1;
@@ -92,6 +97,10 @@ struct BattleClientParameters {
   // Map styles on which running out of time is a loss.
   std::vector<std::int32_t> CheckTimeMaxToFault;
   std::int32_t CheckResultEnemyTagCount = 0;
+  // The Npc row of the skill-card unit a lucky chest throws, and how many
+  // cards the chest's slot machine shows.
+  std::int32_t SkillCardNpcId = 0;
+  std::int32_t LuckyChestShowCount = 0;
   // Seconds between two periodic damage reports, the sampling rate after a
   // skill's first hit, the samples kept per skill and period, attribute values per hero.
   float BattleDamageReportInterval = 5;

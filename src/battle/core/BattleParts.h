@@ -9,12 +9,20 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
+
+namespace config {
+class ClanBossAward;
+}
 
 namespace battle {
 
 class BattleWorld;
 class IRandomSource;
+class ClanBossAwardProgress;
+class StateDigest;
+struct ClanBossInfo;
 struct SkillCard;
 
 // Which hero may take which skill card (the card rules' SkillBuildData
@@ -98,11 +106,45 @@ class AutoBattleData {
   double _time = 0;
 };
 
+// A clan boss battle's state: the season's award target this battle heads for
+// (the HUD's damage figures and progress bar) and the take-all-cards counter.
+// The rules are in modes/ClanBossBuildData.cpp; the snake form derives from it.
 class ClanBossBuildData {
  public:
-  virtual ~ClanBossBuildData() = default;
+  // Without a world: no season, no target (a battle built without the modes).
+  ClanBossBuildData();
+  // Reads the season's award rows and takes the first target.
+  ClanBossBuildData(BattleWorld& world, const ClanBossInfo& info);
+  virtual ~ClanBossBuildData();
   // The snake mode's state (a SnakeBuildData) runs the snake systems.
   virtual bool IsSnakeBuildData() const { return false; }
+
+  // Advances the target by at most one step (the HUD calls it on each refresh).
+  void UpdateTargetAward();
+  // The damage dealt in this battle.
+  double GetDamage() const;
+  // The target's Value, 0 without a target.
+  double GetTargetDamage() const;
+  // 0..1 towards the target from the last threshold passed.
+  float GetDamageProgress() const;
+  std::int32_t GetAwardCount() const;
+  // The award row aimed for, or none.
+  const config::ClanBossAward* GetTargetAward() const;
+  // The Name of the season's ClanBossSeason row; none when the row is missing.
+  std::optional<std::string> GetBossName() const;
+  // The card panel's take-all button.
+  void AddClanBossRougeUseTime() { ++_clanBossRougeUseTimes; }
+  std::int32_t GetClanBossRougeUseTimes() const { return _clanBossRougeUseTimes; }
+  const ClanBossInfo& Info() const { return *info_; }
+  BattleWorld* World() const { return world_; }
+  // Feeds the target and counters into the world's state digest.
+  virtual void Digest(StateDigest& digest) const;
+
+ private:
+  BattleWorld* world_ = nullptr;
+  std::unique_ptr<ClanBossInfo> info_;
+  std::unique_ptr<ClanBossAwardProgress> progress_;
+  std::int32_t _clanBossRougeUseTimes = 0;
 };
 
 // The spawn timer of the enemy waves.

@@ -275,6 +275,23 @@ struct SkinRow {
   std::string BattlePattern;
 };
 
+// The display of an item (a map drop shows it on the ground).
+struct ItemRow {
+  std::int32_t ID = 0;
+  std::string Model;
+  // The model of a drop that came with a style (Loot row Style not 0).
+  std::string Model2;
+};
+
+// One battle speech bubble (several rows per MemeType).
+struct MemeRow {
+  std::int32_t ID = 0;
+  std::int32_t Type = 0;
+  std::int32_t Display = 0;
+  std::string Icon;
+  std::string Text;
+};
+
 // The parameter rows of one map (name → value text) with the typed values the battle reads.
 class MapParameterTable {
  public:

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "battle/core/BattleRows.h"
@@ -50,6 +51,12 @@ class IBattleTables {
   virtual std::vector<const BulletRow*> GetSkillLinkBullets(std::int32_t) const { return {}; }
   // The rows of loot group `id`, in table order; none for an unknown group.
   virtual std::vector<const LootRow*> GetLoot(std::int64_t) const { return {}; }
+  // Item, speech-bubble and text rows of the item and guide processes; tables without them answer none.
+  virtual const ItemRow* GetItem(std::int32_t) const { return nullptr; }
+  // The Meme rows of one MemeType, in table order.
+  virtual std::vector<const MemeRow*> GetMemes(std::int32_t) const { return {}; }
+  // The Content of the SystemTip row of `key`, or none when there is no such row.
+  virtual const std::string* GetSystemTip(const std::string&) const { return nullptr; }
 };
 
 // No rows at all: every lookup misses.

@@ -687,6 +687,7 @@ std::uint64_t BattleWorld::ComputeDigest() const {
     for (const auto& [id, item] : damage->skillDamages) d.Add(id).Add(item.damage).Add(item.TargetTag);
     d.Add(static_cast<std::uint64_t>(damage->submitDamages.size()));
   }
+  if (clanBossBuildData) clanBossBuildData->Digest(d);
   d.Add(skillBuildData != nullptr);
   if (skillBuildData) {
     d.Add(static_cast<std::uint64_t>(skillBuildData->obsoletes.size()));

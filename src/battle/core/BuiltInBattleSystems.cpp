@@ -6,6 +6,7 @@
 #include "battle/graph/FSMManager.h"
 #include "battle/loot/InstallLoot.h"
 #include "battle/modes/IdleSystems.h"
+#include "battle/modes/SnakeSystems.h"
 #include "battle/result/InstallResult.h"
 #include "battle/skill/BuiltInSkillRules.h"
 #include "battle/units/InstallUnits.h"
@@ -20,6 +21,10 @@ void InstallBuiltInBattleSystems(BattleSystemRegistry& registry) {
   InstallResultSystems(registry);
   registry.Register<IdleMapSystem>("IdleMapSystem");
   registry.Register<IdleResSystem>("IdleResSystem");
+  registry.Register<ClanBossIncreaseExpSystem>("ClanBossIncreaseExpSystem");
+  registry.Register<SnakeSpawnSystem>("SnakeSpawnSystem");
+  registry.Register<SnakeSyncStatusSystem>("SnakeSyncStatusSystem");
+  registry.Register<SnakeMoveSystem>("SnakeMoveSystem");
   InstallSkillSystems(registry);
 }
 

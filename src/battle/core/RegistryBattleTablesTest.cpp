@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
 
 #include "battle/core/Attribute.h"
 #include "battle/core/BattleInitData.h"
@@ -13,12 +18,29 @@
 #include "battle/core/SkillData.h"
 #include "battle/core/TimeSystem.h"
 #include "battle/testing/BattleWorldBuilder.h"
-#include "battle/testing/PackedBattleTables.h"
 #include "battle/testing/RecordingSystems.h"
 #include "config/AttribTable.h"
+#include "config/BattleLevelTable.h"
+#include "config/BuffTable.h"
+#include "config/BulletTable.h"
+#include "config/HeroTable.h"
 #include "config/LootTable.h"
+#include "config/MapStyleTable.h"
 #include "config/MapTable.h"
+#include "config/NpcTable.h"
+#include "config/SkillBuildTable.h"
 #include "config/SkillTable.h"
+#include "config/SkinTable.h"
+#include "config/Tables.h"
+#include "config/WallSkinTable.h"
+#include "config/testing/PackedTables.h"
+#include "core/BinaryWriter.h"
+#include "data/BinaryBundle.h"
+#include "data/BundleBuilder.h"
+#include "data/BundleFilesManager.h"
+#include "data/LZ4Helper.h"
+#include "data/ReadStream.h"
+#include "data/TableManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
@@ -33,9 +55,77 @@ std::vector<std::int32_t> RegistryTablesIds(const std::vector<const Row*>& rows)
   return ids;
 }
 
+// The battle's tables of the packed test data (testdata/tables) loaded into the registry, with
+// the nested tables of every map, and reloads of single tables from other rows through a table
+// manager, as the client loads them. Every registered table is unloaded again at the end.
+class RegistryTablesPacked {
+ public:
+  // Loads the battle's tables and the maps' nested tables (steps `player` while they load).
+  explicit RegistryTablesPacked(platform::TestPlayer& player);
+
+  // Loads the registry's table of `TableT` again through a table manager, from `csv` (the text
+  // form) packed as the table packer packs it; `edit` may change the rows before they are packed.
+  template <class TableT, class Edit>
+  void Reload(std::string_view csv, Edit edit) {
+    TableT source;
+    source.LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(csv.begin(), csv.end())));
+    edit(source);
+    core::BinaryWriter writer;
+    source.SaveBinary(writer);
+    ReloadBytes(TableT::Instance(), writer.Release());
+  }
+  template <class TableT>
+  void Reload(std::string_view csv) {
+    Reload<TableT>(csv, [](TableT&) {});
+  }
+
+  config::PackedTables& Packed() { return packed_; }
+
+ private:
+  void ReloadBytes(data::Table<>& table, std::vector<std::uint8_t> bytes);
+
+  config::PackedTables packed_;
+  platform::TestPlayer& player_;
+};
+
+RegistryTablesPacked::RegistryTablesPacked(platform::TestPlayer& player) : player_(player) {
+  for (std::type_index t :
+       {std::type_index(typeid(config::MapTable)), std::type_index(typeid(config::MapStyleTable)),
+        std::type_index(typeid(config::SkillTable)), std::type_index(typeid(config::SkillBuildTable)),
+        std::type_index(typeid(config::BuffTable)), std::type_index(typeid(config::BulletTable)),
+        std::type_index(typeid(config::NpcTable)), std::type_index(typeid(config::WallSkinTable)),
+        std::type_index(typeid(config::AttribTable)), std::type_index(typeid(config::BattleLevelTable)),
+        std::type_index(typeid(config::HeroTable)), std::type_index(typeid(config::SkinTable)),
+        std::type_index(typeid(config::LootTable))}) {
+    packed_.Load(t);
+  }
+  for (std::int32_t id : {101, 102, 103}) {
+    auto* map = const_cast<config::Map*>(config::MapTable::Instance().Get(id));
+    if (!map) continue;
+    platform::Task<> load = packed_.Manager().LoadNests(map, false);
+    for (int i = 0; i < 10 && !load.IsCompleted(); ++i) player_.Step(1.0 / 30);
+    EXPECT_TRUE(load.IsCompleted()) << "the nested tables of map " << id;
+  }
+}
+
+void RegistryTablesPacked::ReloadBytes(data::Table<>& table, std::vector<std::uint8_t> bytes) {
+  data::BundleBuilder builder;
+  builder.Add(table.GetName() + ".csv", bytes);
+  data::BinaryBundle bundle("Default", true);
+  bundle.LoadBin("data_data", data::LZ4Helper::Compress(builder.Build()), true);
+  data::BundleFilesManager files(bundle);
+  files.Init("unused", true);
+  data::TableManager manager(files);
+  manager.Init(config::Tables::Get().AllTables);
+  table.Unload();
+  manager.TryLoadTable(typeid(table));
+  EXPECT_TRUE(table.IsLoaded()) << "the reloaded " << table.GetName();
+}
+
+
 struct RegistryTablesFixture : testing::Test {
   platform::TestPlayer player;
-  testkit::PackedBattleTables packed{player};
+  RegistryTablesPacked packed{player};
   std::shared_ptr<const RegistryBattleTables> tables = RegistryBattleTables::Current();
 };
 

@@ -4,10 +4,12 @@
 #include "battle/core/BattleSystemRegistry.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/loot/DropCollectionSystem.h"
+#include "battle/loot/ItemChestProcess.h"
 #include "battle/loot/LootHelper.h"
 #include "battle/loot/LootPosHelper.h"
 #include "battle/result/BattleVerifier.h"
 #include "battle/units/UnitServices.h"
+#include "core/Log.h"
 #include "net/messages/battle.pb.h"
 
 namespace battle {
@@ -29,6 +31,13 @@ void InstallLootServices(UnitServices& services) {
   services.SetJumpStyle2Param = [](BattleWorld& world, NpcEntity& e, platform::Vector3 from, platform::Vector3 to,
                                    std::int32_t style) {
     LootPosHelper::SetJumpStyle2Param(world, e, from, to, style);
+  };
+  services.SetChestOnGround = [](BattleWorld&, NpcEntity& chest) {
+    if (auto* bb = dynamic_cast<ItemChestBlackBoard*>(chest.processBlackboard.get())) {
+      bb->IsOnGround = true;
+    } else {
+      core::Log::Trace("[ItemChestProcess] chest " + std::to_string(chest.npcId) + " has no ItemChestBlackBoard");
+    }
   };
 }
 

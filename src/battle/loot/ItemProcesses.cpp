@@ -5,7 +5,11 @@
 #include "battle/core/BattleHooks.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/ProcessRegistry.h"
+#include "battle/loot/ItemChestProcess.h"
+#include "battle/loot/GuideProcesses.h"
 #include "battle/loot/LootHelper.h"
+#include "battle/core/BattleTables.h"
+#include "battle/units/ModelHelper.h"
 #include "battle/units/NpcHelper.h"
 #include "battle/units/PlayerHelper.h"
 
@@ -35,6 +39,19 @@ void ItemGoldProcess::OnDestroy(NpcEntity& npc) {
     if (p.lootType == LootType::Gold) gold += p.num;
   });
   world.player().gold += static_cast<float>(gold);
+}
+
+void ItemCollect2Process::OnStart(NpcEntity& npc) {
+  const ItemCollectData* cfg = dynamic_cast<const ItemCollectData*>(npc.processConfig.get());
+  if (!cfg || cfg->itemID == 0) return;
+  BattleWorld& world = GetWorld();
+  const ItemRow* row = world.Tables().GetItem(cfg->itemID);
+  if (!row) return;
+  Model& model = npc.actor.model;
+  // The item's model replaces the one the unit was made with.
+  if (model.obj) ModelHelper::Destroy(world, model.obj);
+  ModelHelper::Create(world, model, cfg->style != 0 ? row->Model2 : row->Model, npc.actor.body);
+  ModelHelper::SetDynamicSortOrderEnable(model, false);
 }
 
 void ItemCollect2Process::OnDestroy(NpcEntity& npc) {
@@ -84,6 +101,11 @@ void InstallItemProcesses(ProcessRegistry& registry) {
   registry.Set<ItemExpProcess>("ItemExpProcess");
   registry.Set<ItemGoldProcess>("ItemGoldProcess");
   registry.Set<ItemCollect2Process>("ItemCollect2Process");
+  registry.Set<ItemChestProcess>("ItemChestProcess");
+  registry.Set<ItemSkillCardProcess>("ItemSkillCardProcess");
+  registry.Set<GuideHeroAppear>("GuideHeroAppear");
+  registry.Set<GuideHeroTalk>("GuideHeroTalk");
+  registry.Set<GuideOpenKunUI>("GuideOpenKunUI");
   registry.Set<NpcSetupSkillProcess>("NpcSetupSkillProcess");
   registry.Set<NpcSummonOneNpcProcess>("NpcSummonOneNpcProcess");
 }

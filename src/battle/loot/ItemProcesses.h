@@ -37,10 +37,12 @@ class ItemGoldProcess final : public NpcProcess {
   void OnDestroy(NpcEntity& npc) override;
 };
 
-// The unit of a map drop: grants the item its config names, without a draw.
+// The unit of a map drop: shows and grants the item its config names, without a draw.
 class ItemCollect2Process final : public NpcProcessOf<ItemCollectData> {
  public:
   using NpcProcessOf::NpcProcessOf;
+  // Shows the item of the config given by SetConfig (its Item row's model).
+  void OnStart(NpcEntity& npc) override;
   void OnDestroy(NpcEntity& npc) override;
 };
 

@@ -25,6 +25,10 @@ namespace core {
 class GameAgent;
 }
 
+namespace config {
+class ActivityHero;
+}
+
 namespace battle {
 
 // The modes whose battles can challenge again by themselves.
@@ -78,6 +82,32 @@ class BattleSettingServices {
   // The race of today's temple.
   virtual std::int32_t GetTodayTempleRace() { return 0; }
   virtual GlacierBattleInfo GetGlacierBattleInfo() { return {}; }
+  // GlacierData.SeasonInfo.Season.
+  virtual std::int32_t GetGlacierSeason() { return 0; }
+
+  // ---- hero test (season activity) ----
+  // ActivityTemplateHelper.heroInfos: the current hero test's line-up; none when absent.
+  virtual const std::vector<pbproto::HeroInfo>* GetActivityTestHeroes() { return nullptr; }
+  // ActivityTemplateHelper.GetHeroGroup(): the season's test-hero rows for the level reached.
+  virtual std::vector<const config::ActivityHero*> GetActivityHeroGroup() { return {}; }
+  // The HeroTestJump of the current season's ActivityParameterTable; none without a season or table.
+  virtual std::optional<std::int32_t> GetHeroTestJump() { return std::nullopt; }
+
+  // ---- mini-games and the grid room ----
+  // MiniGameHelper.GetInt(reqType, id): the stored progress (0 without one).
+  virtual std::int32_t GetMiniGameInt(std::int32_t reqType, std::int32_t id) { return 0; }
+  // MiniGameHelper.CallSer(reqType, id, level): sends only when the stored progress is below `level`.
+  virtual void MiniGameCallSer(std::int32_t reqType, std::int32_t id, std::int32_t level) {}
+  // MiniGameHelper.TrackEvilEvent.
+  virtual void TrackEvilEvent(std::int32_t level, std::int32_t state, std::int32_t wave) {}
+  // EvilMainHelper statics: the grid room's mini-game id, its level and its line-up (none when absent).
+  virtual std::int32_t GetEvilGameId() { return 0; }
+  virtual std::int32_t GetEvilCurLevel() { return 0; }
+  virtual const std::vector<pbproto::HeroInfo>* GetEvilHeroInfos() { return nullptr; }
+  // GuideHelper.InGuideGameMode().
+  virtual bool InGuideGameMode() { return false; }
+  // Opens EvilMainDialog; not awaited.
+  virtual void OpenEvilMainDialog() {}
 
   // ---- auto battle ----
   // Per-user device storage (UserLocalStorageHelper, validity Permanent). Default: reads give the default.

@@ -6,7 +6,15 @@
 #include "battle/core/BattleInitData.h"
 #include "battle/core/BattleParts.h"
 #include "battle/core/BattleWorld.h"
+#include "battle/core/BattleRows.h"
+#include "battle/core/BattleTables.h"
+#include "battle/core/PlayerEntity.h"
 #include "battle/modes/SnakeBuildData.h"
+#include "config/ActivityHero.h"
+#include "config/GlacierEventBattleTable.h"
+#include "config/MiniGame74HeroTable.h"
+#include "config/MiniGame74LevelTable.h"
+#include "config/MiniGameTable.h"
 #include "core/Log.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/hero.pb.h"
@@ -173,7 +181,7 @@ void BattleSnakeSetting::InitWorld(BattleWorld& world, const BattleInitData& ini
     const platform::Vector3 wall = world.player().actor.body.pos;
     world.clanBossBuildData = std::make_shared<SnakeBuildData>(world, wall.x, wall.y, initData.clanBossInfo);
   } else {
-    world.clanBossBuildData = std::make_shared<ClanBossBuildData>();
+    world.clanBossBuildData = std::make_shared<ClanBossBuildData>(world, initData.clanBossInfo);
   }
 }
 
@@ -222,7 +230,25 @@ void BattleDailySectionSetting::OnExit(BattleWorld& world) {
 // ---- hero test ----
 
 pbproto::BattleType BattleHeroTestSetting::GetBattleType() const { return pbproto::BattleType::BattleHeroTest; }
-void BattleHeroTestSetting::OnExit(BattleWorld&) { detail_ModeBattleSettings::HomeAndJump(33); }
+
+void BattleHeroTestSetting::OnExit(BattleWorld&) {
+  const std::optional<std::int32_t> jump = detail_ModeBattleSettings::ModeServices().GetHeroTestJump();
+  detail_ModeBattleSettings::HomeAndJump(jump && *jump >= 0 ? *jump : 33);
+}
+
+std::vector<const pbproto::HeroInfo*> BattleHeroTestSetting::GetSeatedHeroes(core::GameAgent*, std::int32_t) {
+  return TestHeroLineUp::Entries(detail_ModeBattleSettings::ModeServices().GetActivityTestHeroes());
+}
+
+std::vector<std::int32_t> BattleHeroTestSetting::GetExtraSkillList(core::GameAgent*, const std::string& heroUid) {
+  return TestHeroLineUp::ExtraSkills(detail_ModeBattleSettings::ModeServices().GetActivityHeroGroup(), heroUid);
+}
+
+const pbproto::HeroInfo* BattleHeroTestSetting::GetHeroBySeatID(core::GameAgent*, std::int32_t seatID) {
+  const config::ActivityHero* row =
+      TestHeroLineUp::MainHeroAtSeat(detail_ModeBattleSettings::ModeServices().GetActivityHeroGroup(), seatID);
+  return row ? seats_.Keep(seatID, TestHeroLineUp::GetTestHeroInfo(*row)) : nullptr;
+}
 
 // ---- glacier ----
 
@@ -235,6 +261,22 @@ void BattleGlacierSetting::InitData(BattleInitData& initData) {
   }
   initData.playerHPPercent = detail_ModeBattleSettings::ModeServices().GetGlacierBattleInfo().Health / 10000.0;
   initData.reviveAdNum = BattleClientParameters::Current().GlacierReviveAdNum;
+}
+
+void BattleGlacierSetting::InitWorld(BattleWorld& world, const BattleInitData&) {
+  BattleSettingServices& services = detail_ModeBattleSettings::ModeServices();
+  if (const config::GlacierEventBattle* row = config::GlacierEventBattleTable::Instance().Get(services.GetGlacierSeason())) {
+    world.map.enemyAttack = row->EnemyAttack;
+    world.map.enemyHPMax = row->EnemyHPMax;
+  }
+  const GlacierBattleInfo info = services.GetGlacierBattleInfo();
+  if (info.PlayerLevel >= 1 && world.playerList.Count() > 0) {
+    PlayerEntity& wall = world.player();
+    wall.level = info.PlayerLevel;
+    wall.exp = info.PlayerExp;
+    const BattleLevelRow* level = world.Tables().GetBattleLevel(info.PlayerLevel);
+    wall.upgradeExp = level ? level->UpgradeExp : -1;
+  }
 }
 
 std::int32_t BattleGlacierSetting::GetBaseInitBuildCount(BattleWorld&) {
@@ -311,13 +353,115 @@ std::vector<const pbproto::HeroInfo*> BattleTempleSetting::GetSeatedHeroes(core:
 // ---- grid room and mini-game hero test ----
 
 pbproto::BattleType BattleEvilSetting::GetBattleType() const { return pbproto::BattleType::BattleEvil; }
-void BattleEvilSetting::OnExit(BattleWorld&) {
+
+void BattleEvilSetting::OnExit(BattleWorld& world) {
+  SetGameResult(world.result);
+  GoExit();
+  Report();
+}
+
+std::vector<const pbproto::HeroInfo*> BattleEvilSetting::GetSeatedHeroes(core::GameAgent*, std::int32_t) {
+  return TestHeroLineUp::Entries(detail_ModeBattleSettings::ModeServices().GetEvilHeroInfos());
+}
+
+const pbproto::HeroInfo* BattleEvilSetting::GetSeatedHero(core::GameAgent* agent, std::int32_t heroId) {
+  const std::vector<pbproto::HeroInfo>* list = detail_ModeBattleSettings::ModeServices().GetEvilHeroInfos();
+  if (!list) return nullptr;
+  for (const pbproto::HeroInfo& entry : *list) {
+    const pbproto::HeroInfo* own = detail_ModeBattleSettings::ModeServices().GetHeroInfo(agent, entry.HeroUid);
+    if (own && own->HeroID == heroId) return own;
+  }
+  return nullptr;
+}
+
+const pbproto::HeroInfo* BattleEvilSetting::GetHeroBySeatID(core::GameAgent*, std::int32_t seatID) {
+  const std::vector<pbproto::HeroInfo>* list = detail_ModeBattleSettings::ModeServices().GetEvilHeroInfos();
+  if (!list) return nullptr;
+  const std::int32_t index = seatID - 1;
+  if (index < 0 || index >= static_cast<std::int32_t>(list->size())) return nullptr;
+  return &(*list)[static_cast<std::size_t>(index)];
+}
+
+void BattleEvilSetting::SetGameResult(std::int32_t result) {
+  if (result <= 0) return;
+  BattleSettingServices& services = detail_ModeBattleSettings::ModeServices();
+  const std::int32_t gameId = services.GetEvilGameId();
+  const std::int32_t current = services.GetMiniGameInt(MiniGameReqPass, gameId);
+  const config::MiniGame* row = config::MiniGameTable::Instance().Get(gameId);
+  services.MiniGameCallSer(1, row ? row->AwardId : 0, current + 1);
+}
+
+void BattleEvilSetting::GoExit() {
+  BattleSettingServices& services = detail_ModeBattleSettings::ModeServices();
+  if (services.InGuideGameMode()) {
+    services.OpenEvilMainDialog();
+    return;
+  }
   detail_ModeBattleSettings::HomeAndJump(BattleClientParameters::Current().EvilJumpID);
+}
+
+void BattleEvilSetting::Report() {
+  BattleSettingServices& services = detail_ModeBattleSettings::ModeServices();
+  services.TrackEvilEvent(services.GetEvilCurLevel(), EvilStateBattleExit, 0);
 }
 
 pbproto::BattleType MiniGameHeroTestSetting::GetBattleType() const {
   return pbproto::BattleType::BattleMiniGameHeroTest;
 }
-void MiniGameHeroTestSetting::OnExit(BattleWorld&) { detail_ModeBattleSettings::ModeServices().EnterHomeScene(); }
+
+std::vector<pbproto::HeroInfo>& MiniGameHeroTestSetting::heroInfos() {
+  static std::vector<pbproto::HeroInfo> list;
+  return list;
+}
+
+void MiniGameHeroTestSetting::SetHeroInfo(std::vector<pbproto::HeroInfo> infos) { heroInfos() = std::move(infos); }
+
+const std::vector<pbproto::HeroInfo>& MiniGameHeroTestSetting::GetHeroInfo() { return heroInfos(); }
+
+pbproto::HeroInfo MiniGameHeroTestSetting::GetTestHeroInfo(const config::MiniGame74Hero& data) {
+  return TestHeroLineUp::GetTestHeroInfo(data);
+}
+
+std::vector<const config::MiniGame74Hero*> MiniGameHeroTestSetting::GetHeroGroup() {
+  const config::MiniGame* game = config::MiniGameTable::Instance().Get(MiniGameId);
+  if (!game) {
+    core::Log::Error("[MiniGameHeroTestSetting] no MiniGame row " + std::to_string(MiniGameId) + "; no test heroes");
+    return {};
+  }
+  const std::int32_t level = detail_ModeBattleSettings::ModeServices().GetMiniGameInt(MiniGameReqPass, game->AwardId);
+  const config::MiniGame74Level* levelRow = config::MiniGame74LevelTable::Instance().Get(level + 1);
+  if (!levelRow) {
+    core::Log::Error("[MiniGameHeroTestSetting] no MiniGame74Level row " + std::to_string(level + 1) +
+                     "; no test heroes");
+    return {};
+  }
+  const auto& rows = config::MiniGame74HeroTable::Instance().Get(levelRow->GroupId);
+  return std::vector<const config::MiniGame74Hero*>(rows.begin(), rows.end());
+}
+
+std::vector<const pbproto::HeroInfo*> MiniGameHeroTestSetting::GetSeatedHeroes(core::GameAgent*, std::int32_t) {
+  return TestHeroLineUp::Entries(&heroInfos());
+}
+
+std::vector<std::int32_t> MiniGameHeroTestSetting::GetExtraSkillList(core::GameAgent*, const std::string& heroUid) {
+  return TestHeroLineUp::ExtraSkills(GetHeroGroup(), heroUid);
+}
+
+const pbproto::HeroInfo* MiniGameHeroTestSetting::GetHeroBySeatID(core::GameAgent*, std::int32_t seatID) {
+  const config::MiniGame74Hero* row = TestHeroLineUp::MainHeroAtSeat(GetHeroGroup(), seatID);
+  return row ? seats_.Keep(seatID, GetTestHeroInfo(*row)) : nullptr;
+}
+
+void MiniGameHeroTestSetting::OnExit(BattleWorld& world) {
+  BattleSettingServices& services = detail_ModeBattleSettings::ModeServices();
+  services.EnterHomeScene();
+  if (world.result != 1) return;
+  const config::MiniGame* game = config::MiniGameTable::Instance().Get(MiniGameId);
+  if (!game) {
+    core::Log::Error("[MiniGameHeroTestSetting] no MiniGame row " + std::to_string(MiniGameId) + "; progress not sent");
+    return;
+  }
+  services.MiniGameCallSer(MiniGameReqPass, game->AwardId, services.GetMiniGameInt(MiniGameReqPass, game->AwardId) + 1);
+}
 
 }  // namespace battle

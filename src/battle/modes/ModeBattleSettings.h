@@ -13,6 +13,7 @@
 
 #include "battle/modes/BattleSetting.h"
 #include "battle/modes/BattleSettingServices.h"
+#include "battle/modes/TestHeroLineUp.h"
 
 namespace battle {
 
@@ -101,17 +102,27 @@ class BattleDailySectionSetting final : public BattleSetting {
   bool IsAutoNext(BattleWorld& world) override;
 };
 
+// The season's hero test: the season's test heroes instead of the player's.
 class BattleHeroTestSetting final : public BattleSetting {
  public:
   pbproto::BattleType GetBattleType() const override;
   bool HasAdReward(BattleWorld&) override { return false; }
+  // Home, then the season's HeroTestJump (33 without one or for a negative one).
   void OnExit(BattleWorld& world) override;
+  std::vector<const pbproto::HeroInfo*> GetSeatedHeroes(core::GameAgent* agent, std::int32_t param) override;
+  std::vector<std::int32_t> GetExtraSkillList(core::GameAgent* agent, const std::string& heroUid) override;
+  const pbproto::HeroInfo* GetHeroBySeatID(core::GameAgent* agent, std::int32_t seatID) override;
+
+ private:
+  TestHeroSeats seats_;
 };
 
 class BattleGlacierSetting final : public BattleSetting {
  public:
   pbproto::BattleType GetBattleType() const override;
   void InitData(BattleInitData& initData) override;
+  // The season's enemy values, and the wall's level and experience kept from the last glacier fight.
+  void InitWorld(BattleWorld& world, const BattleInitData& initData) override;
   std::int32_t GetBaseInitBuildCount(BattleWorld& world) override;
   bool IsChoose2From4(BattleWorld&) override { return true; }
   std::int32_t GetBuildSkillCardsCount(BattleWorld&) override { return 4; }
@@ -139,19 +150,52 @@ class BattleTempleSetting final : public BattleSetting {
   static std::optional<std::int32_t> GetGroupType(std::int32_t race);
 };
 
+// The grid room's final battle, fought with the grid room's own line-up.
 class BattleEvilSetting final : public BattleSetting {
  public:
+  static constexpr std::int32_t MiniGameReqPass = 1;
+  static constexpr std::int32_t EvilStateBattleExit = 9;
+
   pbproto::BattleType GetBattleType() const override;
   bool HasAdReward(BattleWorld&) override { return false; }
+  // The progress on a win, the way back, the exit event.
   void OnExit(BattleWorld& world) override;
+  std::vector<const pbproto::HeroInfo*> GetSeatedHeroes(core::GameAgent* agent, std::int32_t param) override;
+  const pbproto::HeroInfo* GetSeatedHero(core::GameAgent* agent, std::int32_t heroId) override;
+  const pbproto::HeroInfo* GetHeroBySeatID(core::GameAgent* agent, std::int32_t seatID) override;
+
+  // A win (result > 0) raises the grid room's mini-game level by one.
+  void SetGameResult(std::int32_t result);
+  // The tutorial game mode reopens the grid room's dialog; otherwise home and jump EvilJumpID.
+  void GoExit();
+  void Report();
 };
 
+// Mini-game 74's hero test: a line-up of test heroes set by its line-up screen.
 class MiniGameHeroTestSetting final : public BattleSetting {
  public:
   static constexpr std::int32_t MiniGameId = 74;
+  static constexpr std::int32_t MiniGameReqPass = 1;
+
   pbproto::BattleType GetBattleType() const override;
   bool HasAdReward(BattleWorld&) override { return false; }
+  // Home, and on a win the mini-game's level one up.
   void OnExit(BattleWorld& world) override;
+  std::vector<const pbproto::HeroInfo*> GetSeatedHeroes(core::GameAgent* agent, std::int32_t param) override;
+  std::vector<std::int32_t> GetExtraSkillList(core::GameAgent* agent, const std::string& heroUid) override;
+  const pbproto::HeroInfo* GetHeroBySeatID(core::GameAgent* agent, std::int32_t seatID) override;
+
+  // The line-up the mode's screen chose (replaces the one held so far).
+  static void SetHeroInfo(std::vector<pbproto::HeroInfo> infos);
+  static const std::vector<pbproto::HeroInfo>& GetHeroInfo();
+  static pbproto::HeroInfo GetTestHeroInfo(const config::MiniGame74Hero& data);
+  // The MiniGame74Hero rows of the group of the level reached + 1; empty (logged)
+  // when the MiniGame row 74 or that MiniGame74Level row is missing.
+  static std::vector<const config::MiniGame74Hero*> GetHeroGroup();
+
+ private:
+  static std::vector<pbproto::HeroInfo>& heroInfos();
+  TestHeroSeats seats_;
 };
 
 }  // namespace battle

@@ -7,6 +7,7 @@
 #include "battle/core/BattleInitData.h"
 #include "battle/core/BattleParts.h"
 #include "battle/core/BattleWorld.h"
+#include "battle/core/StateDigest.h"
 #include "battle/modes/SnakePath.h"
 
 namespace battle {
@@ -14,15 +15,24 @@ namespace battle {
 class SnakeBuildData final : public ClanBossBuildData {
  public:
   SnakeBuildData(BattleWorld& world, float wallX, float wallY, const ClanBossInfo& info)
-      : world_(&world), wallX_(wallX), wallY_(wallY), info_(info), path_(MakePath(world, wallY)) {}
+      : ClanBossBuildData(world, info), world_(&world), wallX_(wallX), wallY_(wallY), path_(MakePath(world, wallY)) {}
   bool IsSnakeBuildData() const override { return true; }
-  const ClanBossInfo& Info() const { return info_; }
   float WallX() const { return wallX_; }
   float WallY() const { return wallY_; }
   // The chain's path and the head's path time on it.
   SnakePath& Path() { return path_; }
   const SnakePath& Path() const { return path_; }
   bool IsAngry() const { return path_.IsAngry(world_->time); }
+
+  // A knock-back that could not be spread over time (SnakePushTime 0 or less),
+  // in world units along the path: the move system steps back by it on its
+  // next fixed step.
+  float pendingStepBack = 0.0f;
+
+  void Digest(StateDigest& d) const override {
+    ClanBossBuildData::Digest(d);
+    d.Add(path_.currentTime).Add(pendingStepBack);
+  }
 
  private:
   static SnakePath MakePath(const BattleWorld& world, float wallY) {
@@ -36,7 +46,6 @@ class SnakeBuildData final : public ClanBossBuildData {
   BattleWorld* world_;
   float wallX_;
   float wallY_;
-  ClanBossInfo info_;
   SnakePath path_;
 };
 

@@ -25,6 +25,12 @@ class PlayerCheatHelper {
   static void ClearCD(BattleManager* battleManager, float cd);
   // Every hero skill tagged both Active and Ultimate gets cooldown `cd`, ready now.
   static void ClearUltimateCD(BattleWorld& world, float cd);
+  // A fixed test set-up: hero 81 gets skill 81014 as a start skill (or, when
+  // a hero has it already, hero 81's record of it is ready now); hero 92 gets
+  // skill 92060 when no hero has it, and a gauge of 950 of 1000 filling by 10
+  // a second. A hero not on the wall is left out.
+  static void SpecialCheat(BattleManager* battleManager);
+  static void SpecialCheat(BattleWorld& world);
   // Disabled: display objects made afterwards are dry runs; enabled: every model init flag is cleared.
   static void EnableSkillModel(BattleWorld& world, bool enable);
 };

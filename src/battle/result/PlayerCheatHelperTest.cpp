@@ -1,6 +1,10 @@
 // The developer cheats on a world.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "battle/core/BattleHooks.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/result/PlayerCheatHelper.h"
 #include "battle/testing/BattleWorldBuilder.h"
@@ -40,6 +44,60 @@ TEST(PlayerCheatTest, UltimateCooldownsAloneAreShortenedAndModelsComeBackWithEve
   PlayerCheatHelper::Upgrade(nullptr);
   PlayerCheatHelper::ClearCD(nullptr, 1);
   EXPECT_EQ(w.result, 0);
+}
+
+}  // namespace
+}  // namespace battle
+
+namespace battle {
+namespace {
+
+TEST(PlayerCheatTest, TheSpecialSetUpGivesItsTwoHeroesTheirSkillsOrReadiesThem) {
+  struct Case {
+    const char* name;
+    std::vector<std::int32_t> heroes;
+    std::int32_t heroWith81014;  // 0: nobody has it yet
+    std::vector<std::string> added;
+    float cdRemainOf81014;        // on hero 81's record, when it has one
+  };
+  const Case cases[] = {
+      {"both heroes, no skill yet", {81, 92}, 0, {"81:81014@1 init", "92:92060@1"}, -1},
+      {"hero 81 has the skill", {81, 92}, 81, {"92:92060@1"}, 0},
+      {"another hero has the skill", {81, 92, 7}, 7, {"92:92060@1"}, -1},
+      {"neither hero on the wall", {7}, 0, {}, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> added;
+    testkit::BattleWorldBuilder builder;
+    builder.Hooks([&added](BattleHooks& hooks) {
+      hooks.AddOrUpgradeSkill = [&added](BattleWorld& w, Actor& owner, std::int32_t id, std::int32_t level, bool init) {
+        added.push_back(std::to_string(w.GetEntity<HeroEntity>(owner.uid).heroId) + ":" + std::to_string(id) + "@" +
+                        std::to_string(level) + (init ? " init" : ""));
+      };
+    });
+    testkit::BattleHarness h = builder.Build();
+    BattleWorld& w = *h.world;
+    for (std::size_t i = 0; i < c.heroes.size(); ++i) testkit::AddHero(w, static_cast<std::int32_t>(i), c.heroes[i]);
+    SkillData* held = nullptr;
+    for (int i = 0; i < w.heroList.Count(); ++i) {
+      HeroEntity& hero = w.heroList.Ref(i);
+      if (hero.heroId != c.heroWith81014) continue;
+      testkit::AddSkills(hero.actor, 1, 81014);
+      held = &hero.actor.skilList->Ref(0);
+      held->cdRemain = 7;
+    }
+    PlayerCheatHelper::SpecialCheat(w);
+    EXPECT_EQ(added, c.added);
+    if (held) EXPECT_FLOAT_EQ(held->cdRemain, c.cdRemainOf81014 < 0 ? 7.0f : c.cdRemainOf81014);
+    for (int i = 0; i < w.heroList.Count(); ++i) {
+      const HeroEntity& hero = w.heroList.Ref(i);
+      const bool gauge = hero.heroId == 92;
+      EXPECT_EQ(hero.actor.energy.max, gauge ? 1000.0f : 0.0f);
+      EXPECT_EQ(hero.actor.energy.val, gauge ? 950.0f : 0.0f);
+      EXPECT_EQ(hero.actor.energy.speed, gauge ? 10.0f : 0.0f);
+    }
+  }
 }
 
 }  // namespace

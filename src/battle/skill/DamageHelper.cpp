@@ -13,6 +13,7 @@
 #include "battle/core/BattleRandom.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/SkillStats.h"
+#include "battle/result/BattleVerifier.h"
 #include "battle/skill/DamageSystem.h"
 #include "core/Log.h"
 
@@ -104,6 +105,11 @@ void Account(BattleWorld& world, std::int32_t key, double damage, bool crit, Act
     item.skillId = key;
     item.damage += damage;
     item.TargetTag = target.tags;
+    if (world.verifier) {
+      // The server reads whole numbers; a runaway value is pinned rather than converted out of range.
+      const std::int64_t whole = damage < 9.2e18 ? static_cast<std::int64_t>(damage) : INT64_MAX;
+      world.verifier->CollectDamage(world, key, whole, crit, target.uid.RealUid(), target.tags);
+    }
   }
   DamageDisplay shown = crit ? DamageDisplay::Critical : display;
   if (HasShield(target)) shown = DamageDisplay::Shield;

@@ -11,6 +11,8 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/skill/DamageSystem.h"
 #include "battle/core/SkillStats.h"
+#include "battle/result/BattleVerifier.h"
+#include "net/messages/battle.pb.h"
 #include "battle/testing/SkillTestKit.h"
 #include "battle/testing/TestUnits.h"
 
@@ -162,6 +164,53 @@ TEST(DamageHitTest, AccountsNumbersAndHooks) {
   ASSERT_EQ(data.showDamageCount, 2);
   EXPECT_EQ(data.showDamageList[1].display, DamageDisplay::Miss);
   EXPECT_TRUE(d.bed.Recorder().calls.empty());
+}
+
+// What the verifier samples of each hit: the account's skill key, the whole
+// damage, the critical flag, the target without its slot bits and its tags.
+TEST(DamageHitTest, EveryCountedHitIsOfferedToTheVerifier) {
+  testkit::SkillTestBed bed({}, [](testkit::BattleWorldBuilder& b) {
+    b.Parameters([](BattleClientParameters& p) {
+      p.BattleDamageReport = 1;  // every hit after a skill's first is sampled too
+      p.BattleDamageSkillCapacity = 100;
+    });
+  });
+  BattleWorld& w = bed.World();
+  bed.AddEnemy(1000);
+  Actor& enemy = bed.AddEnemy(1000);  // slot 1: its uid carries slot bits
+  enemy.tags |= FlagValue(UnitTag::Enemy);
+  enemy.hp.max = 1000;
+  Attribute caster;
+  caster[AT::Attack] = 100;
+  caster[AT::DamageRatio] = 1;
+  caster.SrcSkillID = 701;
+  w.verifier = std::make_shared<BattleVerifier>(w);
+  bed.Script({0.1, 0.99, 0.0, 0.1, 0.0});
+  DamageHelper::DoDamage(w, caster, enemy, 0, 9, DamageFlag::None, DamageDisplay::Damage1);  // 100, plain
+  caster[AT::Crit] = 1;
+  DamageHelper::DoDamage(w, caster, enemy, 0, 9, DamageFlag::None, DamageDisplay::Damage1);  // 150, critical
+  // A number for show only and a miss are not damage the server counts.
+  DamageHelper::AddDamage(w, 702, 40, false, enemy, DamageDisplay::Miss);
+  caster[AT::Hit] = -5;
+  bed.Script({0.99});
+  DamageHelper::DoDamage(w, caster, enemy, 0, 9, DamageFlag::None, DamageDisplay::Damage1);
+  // A direct amount is truncated to a whole number.
+  DamageHelper::AddDamage(w, 703, 12.75, false, enemy, DamageDisplay::Damage0);
+
+  pbproto::BattleReportRequest report;
+  ASSERT_TRUE(w.verifier->BuildDamageReport(report));
+  ASSERT_EQ(report.reportDamageList.size(), 3u);
+  const pbproto::ReportDamage& plain = report.reportDamageList[0];
+  EXPECT_EQ(plain.skillID, 701) << "the account's key, not the skill id passed";
+  EXPECT_EQ(plain.damage, 100);
+  EXPECT_FALSE(plain.crit);
+  EXPECT_EQ(plain.targetUid, enemy.uid.RealUid());
+  EXPECT_NE(plain.targetUid, enemy.uid.value) << "the slot bits are cleared";
+  EXPECT_EQ(plain.targetType, enemy.tags);
+  EXPECT_EQ(report.reportDamageList[1].damage, 150);
+  EXPECT_TRUE(report.reportDamageList[1].crit);
+  EXPECT_EQ(report.reportDamageList[2].skillID, 703);
+  EXPECT_EQ(report.reportDamageList[2].damage, 12);
 }
 
 TEST(DamageHitTest, ZeroRatioWallHitsAndBrokenAttributes) {

@@ -12,6 +12,7 @@
 #include "battle/core/Processes.h"
 #include "battle/core/SkillData.h"
 #include "battle/modes/BattleSetting.h"
+#include "battle/result/BattleVerifier.h"
 #include "battle/units/PlayerHelper.h"
 #include "core/Log.h"
 
@@ -138,7 +139,7 @@ bool SkillBuildHelper::CanHeroUpCard(SkillBuildDataBase& data, std::int32_t hero
 
 // ---- drawing an offer -------------------------------------------------------------------
 
-std::vector<SkillCard>& SkillBuildHelper::BuildSkillCards(SkillBuildDataBase& data, BattleWorld& world, bool) {
+std::vector<SkillCard>& SkillBuildHelper::BuildSkillCards(SkillBuildDataBase& data, BattleWorld& world, bool isAd) {
   std::vector<SkillCard>& result = Cache();
   result.clear();
   std::shared_ptr<IRandomSource> random = data.random ? data.random : world.random;
@@ -167,6 +168,12 @@ std::vector<SkillCard>& SkillBuildHelper::BuildSkillCards(SkillBuildDataBase& da
       result.push_back(card);
     }
     list.erase(list.begin() + k);
+  }
+  if (world.verifier) {
+    std::vector<std::int32_t> ids;
+    ids.reserve(result.size());
+    for (const SkillCard& card : result) ids.push_back(card.ID);
+    world.verifier->ReportCardCandidate(ids, isAd);
   }
   return result;
 }

@@ -4,6 +4,7 @@
 
 #include "battle/core/BattleWorld.h"
 #include "battle/core/SkillData.h"
+#include "battle/result/BattleVerifier.h"
 #include "battle/testing/SkillTestKit.h"
 
 namespace battle {
@@ -221,6 +222,40 @@ TEST(SkillCardApplyTest, TheSimulationPlansWithoutTouchingTheUnits) {
   EXPECT_EQ(plan.GetSkillLevel(0, 103), 1) << "a level up of a skill the cell lacks counts from 0";
   EXPECT_FALSE(b.heroA->skilList) << "the units are not touched";
   EXPECT_EQ(b.heroA->skillLevelUp, 0);
+}
+
+TEST(SkillCardDrawTest, EachOfferIsReportedToTheVerifierInResultOrderWithItsAdvertFlag) {
+  CardBed b([](testkit::InMemoryBattleTables& t) {
+    for (std::int32_t id : {101, 102, 103}) t.Add(CardRow(id, 7));
+    t.Add(CardRow(201, 8));
+  });
+  b.W().verifier = std::make_shared<BattleVerifier>(b.W());
+  b.W().player().level = 4;
+  // slot 1 -> 201, slot 1 empty (dropped), slot 0 -> 103, then 101.
+  b.bed.Script({0.5, 0.0, 0.99, 0.0, 0.99, 0.0, 0.0});
+  b.data->random = b.W().random;
+  SkillBuildHelper::BuildSkillCards(b.W(), true);
+  ASSERT_EQ(b.W().skillCardResult->Count(), 3);
+  const auto& reported = b.W().verifier->CardCandidates();
+  ASSERT_EQ(reported.size(), 1u);
+  std::vector<std::int32_t> offered;
+  for (const SkillCard& c : b.W().skillCardResult->Cards) offered.push_back(c.ID);
+  EXPECT_EQ(reported[0].skillIDList, offered);
+  EXPECT_TRUE(reported[0].isAd);
+  EXPECT_EQ(reported[0].playerLevel, 4);
+
+  // An offer with nothing left to give is still an offer the server hears of.
+  CardBed empty([](testkit::InMemoryBattleTables&) {});
+  empty.W().verifier = std::make_shared<BattleVerifier>(empty.W());
+  SkillBuildHelper::BuildSkillCards(empty.W(), false);
+  ASSERT_EQ(empty.W().verifier->CardCandidates().size(), 1u);
+  EXPECT_TRUE(empty.W().verifier->CardCandidates()[0].skillIDList.empty());
+  EXPECT_FALSE(empty.W().verifier->CardCandidates()[0].isAd);
+
+  // Without a verifier (an idle battle) the offer is drawn all the same.
+  CardBed idle([](testkit::InMemoryBattleTables& t) { t.Add(CardRow(101, 7)); });
+  SkillBuildHelper::BuildSkillCards(idle.W(), false);
+  EXPECT_EQ(idle.W().skillCardResult->Count(), 1);
 }
 
 }  // namespace

@@ -81,6 +81,11 @@ BattleWorldBuilder& BattleWorldBuilder::WithoutMap() {
   return *this;
 }
 
+BattleWorldBuilder& BattleWorldBuilder::Headless() {
+  headless_ = true;
+  return *this;
+}
+
 BattleHarness BattleWorldBuilder::Build() const {
   BattleHarness h;
   h.display = std::make_shared<RecordingDisplay>();
@@ -89,8 +94,10 @@ BattleHarness BattleWorldBuilder::Build() const {
 
   BattleServices services;
   services.tables = tables_;
-  services.display = h.display;
-  services.audio = h.audio;
+  if (!headless_) {
+    services.display = h.display;
+    services.audio = h.audio;
+  }
   services.parameters = std::make_shared<BattleClientParameters>(parameters_);
   services.hooks = std::make_shared<BattleHooks>(*hooks_);
   services.processes = processes_;

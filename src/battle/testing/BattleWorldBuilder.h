@@ -69,6 +69,9 @@ class BattleWorldBuilder {
   BattleWorldBuilder& Processes(ProcessRegistry registry);
   // Drops the standard map's rows.
   BattleWorldBuilder& WithoutMap();
+  // Worlds without a display factory or audio, as a benchmark runs them: the
+  // harness's recording display and audio stay empty.
+  BattleWorldBuilder& Headless();
   // The rows every world of this builder reads.
   InMemoryBattleTables& Tables() { return *tables_; }
 
@@ -79,6 +82,7 @@ class BattleWorldBuilder {
   std::shared_ptr<InMemoryBattleTables> tables_;
   pbproto::BattleType type_;
   std::int32_t seed_ = 1;
+  bool headless_ = false;
   std::vector<std::function<void(BattleInitData&)>> initEdits_;
   BattleClientParameters parameters_;
   std::shared_ptr<BattleHooks> hooks_;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,16 @@ class InMemoryBattleTables final : public IBattleTables {
     loots_[row.ID].push_back(row);
     return *this;
   }
+  InMemoryBattleTables& Add(ItemRow row) { return Put(items_, std::move(row)); }
+  // Meme rows keep the order they were added in within their type.
+  InMemoryBattleTables& Add(MemeRow row) {
+    memes_[row.Type].push_back(std::move(row));
+    return *this;
+  }
+  InMemoryBattleTables& AddSystemTip(std::string key, std::string content) {
+    systemTips_.insert_or_assign(std::move(key), std::move(content));
+    return *this;
+  }
   // The map row of `mapId` gets these wave rows (the map must have been added).
   InMemoryBattleTables& SetWaves(std::int32_t mapId, std::vector<MapWaveRow> rows);
 
@@ -70,6 +81,18 @@ class InMemoryBattleTables final : public IBattleTables {
   const BattleLevelRow* GetBattleLevel(std::int32_t id) const override { return Find(battleLevels_, id); }
   const HeroRow* GetHero(std::int32_t id) const override { return Find(heroes_, id); }
   const SkinRow* GetSkin(std::int32_t id) const override { return Find(skins_, id); }
+  const ItemRow* GetItem(std::int32_t id) const override { return Find(items_, id); }
+  std::vector<const MemeRow*> GetMemes(std::int32_t type) const override {
+    std::vector<const MemeRow*> rows;
+    if (const auto it = memes_.find(type); it != memes_.end()) {
+      for (const MemeRow& row : it->second) rows.push_back(&row);
+    }
+    return rows;
+  }
+  const std::string* GetSystemTip(const std::string& key) const override {
+    const auto it = systemTips_.find(key);
+    return it == systemTips_.end() ? nullptr : &it->second;
+  }
   std::vector<const LootRow*> GetLoot(std::int64_t id) const override {
     std::vector<const LootRow*> rows;
     const auto it = loots_.find(id);
@@ -116,6 +139,9 @@ class InMemoryBattleTables final : public IBattleTables {
   }
 
   std::map<std::int32_t, MapRow> maps_;
+  std::map<std::int32_t, ItemRow> items_;
+  std::map<std::int32_t, std::vector<MemeRow>> memes_;
+  std::map<std::string, std::string> systemTips_;
   std::map<std::int32_t, MapStyleRow> styles_;
   std::map<std::int32_t, SkillRow> skills_;
   std::vector<std::int32_t> skillOrder_;

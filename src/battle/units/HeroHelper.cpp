@@ -204,32 +204,23 @@ std::string HeroHelper::GetHeroSkinCardIcon(BattleWorld& world, std::int32_t her
   return hero ? hero->Icon2 : std::string();
 }
 
-std::vector<std::pair<GameOverDamageData, double>> HeroHelper::GetGameOverDamage(BattleWorld& world) {
-  std::vector<std::pair<GameOverDamageData, double>> rows;
+std::vector<GameOverDamageEntry> HeroHelper::GetGameOverDamage(BattleWorld& world) {
+  std::vector<GameOverDamageEntry> rows;
   std::map<std::int32_t, std::size_t> byKey;
   for (int i = 0; i < world.heroList.Count(); ++i) {
     const HeroEntity& h = world.heroList.Ref(i);
-    GameOverDamageData d;
-    d.heroId = h.heroId;
-    d.name = h.name;
-    d.level = h.level;
-    d.star = h.star;
-    d.subStar = h.subStar;
-    d.grade = h.grade;
-    d.force = h.force;
-    d.skin = h.skin;
-    d.awake = h.awake;
-    d.isHero = true;
-    if (byKey.try_emplace(h.heroId, rows.size()).second) rows.emplace_back(d, 0.0);
+    GameOverDamageEntry e;
+    SetData(e.key, h);
+    if (byKey.try_emplace(h.heroId, rows.size()).second) rows.push_back(std::move(e));
   }
   const Actor& wall = world.player().actor;
   if (wall.skilList) {
     for (int i = 0; i < wall.skilList->Count(); ++i) {
       const SkillData& skill = wall.skilList->Ref(i);
       if (!HasFlag(skill.tags, SkillTag::Wall)) continue;
-      GameOverDamageData d;
-      d.wallSkillId = skill.id;
-      if (byKey.try_emplace(skill.id, rows.size()).second) rows.emplace_back(d, 0.0);
+      GameOverDamageEntry e;
+      SetData(e.key, skill.id);
+      if (byKey.try_emplace(skill.id, rows.size()).second) rows.push_back(std::move(e));
     }
   }
   const auto& source = UnitServices::Installed().SkillDamages;
@@ -254,10 +245,10 @@ std::vector<std::pair<GameOverDamageData, double>> HeroHelper::GetGameOverDamage
         core::Log::Trace("skillDamages存在错误不在阵上的英雄技能," + std::to_string(item.skillId));
         continue;
       }
-      rows[it->second].second += item.damage;
+      rows[it->second].damage += item.damage;
     }
   }
-  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.damage > b.damage; });
   return rows;
 }
 

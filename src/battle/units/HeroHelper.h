@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "battle/core/HeroEntity.h"
+#include "battle/result/GameOverDamageData.h"
 #include "core/RefStructList.h"
 #include "platform/engine/Vector.h"
 
@@ -24,23 +25,6 @@ class BattleWorld;
 class Attribute;
 struct BattleHeroInfo;
 
-// One line of the end-of-battle damage summary: a hero, or a wall skill.
-struct GameOverDamageData {
-  std::int32_t heroId = 0;
-  std::string name;
-  std::int32_t level = 0;
-  std::int32_t star = 0;
-  std::int32_t subStar = 0;
-  std::int32_t grade = 0;
-  std::int64_t force = 0;
-  std::int32_t skin = 0;
-  std::int32_t awake = 0;
-  bool isHero = false;
-  std::int32_t wallSkillId = 0;
-
-  friend bool operator==(const GameOverDamageData&, const GameOverDamageData&) = default;
-  friend auto operator<=>(const GameOverDamageData&, const GameOverDamageData&) = default;
-};
 
 class HeroHelper {
  public:
@@ -62,7 +46,7 @@ class HeroHelper {
   static std::int32_t GetHeroSkinID(BattleWorld& world, std::int32_t heroID);
   static std::string GetHeroSkinCardIcon(BattleWorld& world, std::int32_t heroID);
   // Damage dealt to enemies per hero and per wall skill, highest first (ties keep their order).
-  static std::vector<std::pair<GameOverDamageData, double>> GetGameOverDamage(BattleWorld& world);
+  static std::vector<GameOverDamageEntry> GetGameOverDamage(BattleWorld& world);
 
  private:
   static HeroEntity _dummyHero;

@@ -7,6 +7,7 @@
 
 #include "battle/core/BattleWorld.h"
 #include "core/Log.h"
+#include "view/model/SortLayerHelper.h"
 
 namespace battle {
 
@@ -121,6 +122,33 @@ void ModelHelper::PlayHitVFX(BattleWorld& world, Actor& actor, std::int32_t styl
 
 void ModelHelper::SetActiveID(Model& model, std::int32_t activeID) {
   if (IUnitModelView* view = detail_ModelHelper::ViewOf(model)) view->SetActiveID(activeID);
+}
+
+void ModelHelper::SetVisible(Model& model, bool visible) {
+  if (IUnitModelView* view = detail_ModelHelper::ViewOf(model)) view->SetVisible(visible);
+}
+
+void ModelHelper::PlayAnim(Model& model, std::string_view anim, bool loop, AniMode mode) {
+  if (IUnitModelView* view = detail_ModelHelper::ViewOf(model)) view->PlayAnim(anim, loop, mode);
+}
+
+void ModelHelper::SetLayerID(Model& model, const std::string& layerName) {
+  IUnitModelView* view = detail_ModelHelper::ViewOf(model);
+  int id = -1;
+  if (view && view::SortLayerHelper::TryParse(layerName, id)) view->SetCustomLayerID(id);
+}
+
+std::int32_t ModelHelper::GetCustomLayerID(const Model& model) {
+  const IUnitModelView* view = detail_ModelHelper::ViewOf(model);
+  return view ? view->CustomLayerID() : -1;
+}
+
+void ModelHelper::SetCustomLayerID(Model& model, std::int32_t layerID) {
+  if (IUnitModelView* view = detail_ModelHelper::ViewOf(model)) view->SetCustomLayerID(layerID);
+}
+
+void ModelHelper::SetDynamicSortOrderEnable(Model& model, bool enable) {
+  if (IUnitModelView* view = detail_ModelHelper::ViewOf(model)) view->SetDynamicSortOrderEnable(enable);
 }
 
 std::int32_t ModelHelper::WallStage(float percent, std::int32_t stages) {

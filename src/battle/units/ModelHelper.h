@@ -51,6 +51,13 @@ class IUnitModelView {
   virtual void SetActiveID(std::int32_t id) = 0;
   // The resource's effect duration; 0 or less for none.
   virtual float Duration() const = 0;
+  // Drawing order among the battle's units (higher draws above); views without one ignore it.
+  virtual void SetCustomSortOrder(std::int32_t order) {}
+  // The object's custom render layer (-1: none) and whether its draw order
+  // follows its height; objects without layers keep the defaults.
+  virtual std::int32_t CustomLayerID() const { return -1; }
+  virtual void SetCustomLayerID(std::int32_t) {}
+  virtual void SetDynamicSortOrderEnable(bool) {}
 };
 
 class ModelHelper {
@@ -73,6 +80,15 @@ class ModelHelper {
   // The hit effect (one live per unit) and the hit animation.
   static void PlayHitVFX(BattleWorld& world, Actor& actor, std::int32_t style);
   static void SetActiveID(Model& model, std::int32_t activeID);
+  // Direct calls on the unit's object; nothing without one.
+  static void SetVisible(Model& model, bool visible);
+  static void PlayAnim(Model& model, std::string_view anim, bool loop, AniMode mode);
+  // Sets the custom render layer when `layerName` names a sorting layer.
+  static void SetLayerID(Model& model, const std::string& layerName);
+  // The custom render layer (-1 without an object) and setting it back.
+  static std::int32_t GetCustomLayerID(const Model& model);
+  static void SetCustomLayerID(Model& model, std::int32_t layerID);
+  static void SetDynamicSortOrderEnable(Model& model, bool enable);
 
   // The shown damage stage of the wall at HP share `percent`: at least 1.
   static std::int32_t WallStage(float percent, std::int32_t stages);

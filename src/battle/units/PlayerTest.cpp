@@ -317,13 +317,13 @@ TEST_F(PlayerTest, DamageSummaryPerHeroAndWallSkillHighestFirst) {
   h_.world->player().actor.skilList->Ref(0).tags = FlagValue(SkillTag::Wall);
   const auto summary = HeroHelper::GetGameOverDamage(*h_.world);
   ASSERT_EQ(summary.size(), 3u) << "the hero of skill 13 is not on the wall: left out";
-  EXPECT_EQ(summary[0].first.heroId, 1002);
-  EXPECT_DOUBLE_EQ(summary[0].second, 40) << "damage to the wall's side is not counted";
-  EXPECT_EQ(summary[1].first.wallSkillId, 501);
-  EXPECT_FALSE(summary[1].first.isHero);
-  EXPECT_DOUBLE_EQ(summary[1].second, 25);
-  EXPECT_EQ(summary[2].first.heroId, 1001);
-  EXPECT_DOUBLE_EQ(summary[2].second, 10);
+  EXPECT_EQ(summary[0].key.heroId, 1002);
+  EXPECT_DOUBLE_EQ(summary[0].damage, 40) << "damage to the wall's side is not counted";
+  EXPECT_EQ(summary[1].key.wallSkillId, 501);
+  EXPECT_FALSE(summary[1].key.isHero);
+  EXPECT_DOUBLE_EQ(summary[1].damage, 25);
+  EXPECT_EQ(summary[2].key.heroId, 1001);
+  EXPECT_DOUBLE_EQ(summary[2].damage, 10);
 }
 
 }  // namespace

@@ -62,6 +62,16 @@ class ViewUnitModel final : public IModelObject, public IUnitModelView {
     if (auto* setuper = inner_->GetComp<view::ObjActiveSetuper>()) setuper->SetActiveID(std::vector<int>{id});
   }
   float Duration() const override { return inner_ && inner_->Res() ? inner_->Res()->duraTime : 0.0f; }
+  void SetCustomSortOrder(std::int32_t order) override {
+    if (inner_) inner_->SetCustomSortOrder(order);
+  }
+  std::int32_t CustomLayerID() const override { return inner_ ? inner_->CustomLayerID() : -1; }
+  void SetCustomLayerID(std::int32_t id) override {
+    if (inner_) inner_->SetCustomLayerID(id);
+  }
+  void SetDynamicSortOrderEnable(bool enable) override {
+    if (inner_) inner_->SetDynamicSortOrderEnable(enable);
+  }
 
   const std::shared_ptr<view::IModelObject>& Inner() const { return inner_; }
   std::shared_ptr<view::IModelObject> Release() { return std::move(inner_); }

@@ -64,6 +64,8 @@ TEST_F(ViewModelFactoryTest, UnitsAreMadeByTheManagerMovedByTheRulesAndGivenBack
   EXPECT_FALSE(inner->Visiable());
   model.obj->SetTag(7);
   EXPECT_EQ(inner->Tag(), 7);
+  view->SetCustomSortOrder(103);
+  EXPECT_EQ(inner->CustomSortOrder(), 103);
 
   std::shared_ptr<IModelObject> kept = model.obj;
   ModelHelper::Destroy(world, model.obj);

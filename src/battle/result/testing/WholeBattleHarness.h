@@ -1,8 +1,10 @@
-// A scripted stage battle from its start data to its result and end request,
-// headless: waves of enemies with loot, map drop rules, drops picked up by the
-// wall, the verifier's reports, and a scripted damage source standing in for
-// the heroes. Every clock and generator comes from the seed and the stepped
-// device clock, so two runs of one script give the same frames and bytes.
+// A stage battle from its start data to its result and end request, headless,
+// on the real battle rules: two heroes with shooting, graph-driven and aura
+// skills, cards offered at each wall level and picked, the wall's own skill, a
+// pet, buffs and bullets with their graphs, two waves of enemies that shoot
+// back at the wall, loot, map drops and pick-ups, and the verifier's reports.
+// Every clock and generator comes from the seed and the stepped device clock,
+// so two runs of one script give the same frames and bytes.
 //
 //   battle::testkit::WholeBattleScript script;
 //   script.seed = 7;
@@ -25,18 +27,21 @@ struct WholeBattleScript {
   // The map's duration; the battle times out after it.
   float seconds = 180;
   float frameDelta = 1.0f / 30;
-  // Every this many frames the oldest enemy takes `hit` damage (reported as skill 1001).
-  std::int32_t hitEveryFrames = 6;
-  double hit = 60;
   // Extra frames stepped after the decision (the screens' time), still paused.
   std::int32_t framesAfterEnd = 30;
+  // Which card of each offer the player takes (its place, wrapped to the offer's size).
+  std::int32_t cardPick = 0;
+  // Per-frame digests cost a walk of the world; a benchmark turns them off.
+  bool digests = true;
+  // No display factory and no audio (nothing is made for the view layer).
+  bool headless = false;
   // Sends each report and the end request to the game server as the session
   // would (the main connection); empty: they are only kept.
   std::function<void(const pbproto::Message&)> send;
 };
 
 struct WholeBattleRun {
-  // The world's digest after every frame.
+  // The world's digest after every frame (empty when the script turned them off).
   std::vector<std::uint64_t> digests;
   // Every BattleReportRequest and BattleEndRequest sent, encoded.
   std::vector<std::vector<std::uint8_t>> reports;
@@ -47,6 +52,27 @@ struct WholeBattleRun {
   std::int32_t droppedProduceIds = 0;
   std::int32_t picked = 0;
   std::int32_t wallGold = 0;
+  // What the rules did over the battle.
+  std::int32_t wallLevel = 0;
+  std::int32_t cardsOffered = 0;
+  std::int32_t cardsTaken = 0;
+  // Skill ids each hero held at the end, in slot order, heroes in seat order.
+  std::vector<std::vector<std::int32_t>> heroSkills;
+  // Shots of the heroes' skills (the aura's included), of the aura alone, of the wall's skill.
+  std::int64_t heroCasts = 0;
+  std::int64_t auraCasts = 0;
+  std::int64_t wallSkillCasts = 0;
+  // Damage dealt to enemies through the damage rules.
+  double totalDamage = 0;
+  std::int32_t petsSummoned = 0;
+  std::int64_t petCasts = 0;
+  // Unit-frames spent under a buff: enemies burning, the wall under the enemies' fire,
+  // heroes in the aura's attack bonus.
+  std::int64_t enemyBurnFrames = 0;
+  std::int64_t wallBurnFrames = 0;
+  std::int64_t auraFrames = 0;
+  double wallHPMax = 0;
+  double wallHP = 0;
 };
 
 WholeBattleRun RunWholeBattle(const WholeBattleScript& script);

@@ -9,6 +9,7 @@
 #include "battle/skill/process/GlobalProcessHelper.h"
 #include "battle/skill/process/ProcessServices.h"
 #include "battle/skill/process/SkillCastProcesses.h"
+#include "battle/skill/process/SkillWallProcesses.h"
 #include "battle/skill/process/SkillMeleeProcesses.h"
 #include "battle/skill/process/SkillNumberedProcesses.h"
 #include "battle/skill/process/GlobalProcesses.h"
@@ -37,6 +38,8 @@ void InstallSkillProcesses(ProcessRegistry& registry) {
   registry.Set<SkillCollisionHasRockProcess>("SkillCollisionHasRockProcess");
   registry.Set<SkillPassiveProcess>("SkillPassiveProcess");
   registry.Set<SkillSummonNpcProcess>("SkillSummonNpcProcess");
+  registry.Set<SkillAddGoldProcess>("SkillAddGoldProcess");
+  registry.Set<SkillAddHpPctProcess>("SkillAddHpPctProcess");
   registry.Set<Skill5000>("Skill5000");
   registry.Set<Skill5001>("Skill5001");
   registry.Set<Skill12004>("Skill12004");

@@ -1,0 +1,14 @@
+#include "home/DialogByName.h"
+
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+
+namespace home {
+
+platform::Task<std::shared_ptr<ui::UIDialog>> DialogByName::Open(std::string name) {
+  ui::UIConfig config = ui::UIHelper::GetConfig(name);
+  if (config.DialogName.empty()) co_return nullptr;
+  co_return co_await ui::UIDialogManager::Instance().Open(std::move(config), ui::UIDialog::Args{});
+}
+
+}  // namespace home

@@ -1,0 +1,18 @@
+#include "home/HomeModule.h"
+
+#include "home/GetRewardDialog.h"
+#include "home/HomeSysFuncs.h"
+#include "home/HomeTabWidget.h"
+#include "home/MainDialog.h"
+#include "ui/UIDialogManager.h"
+
+namespace home {
+
+void RegisterHomeModule() { RegisterHomeSysFuncs(); }
+
+std::vector<ui::DialogType> HomeDialogTypes() {
+  return {ui::MakeDialogType<MainDialog>("MainDialog"), ui::MakeDialogType<HomeTabWidget>("HomeTabWidget"),
+          ui::MakeDialogType<GetRewardDialog>("GetRewardDialog")};
+}
+
+}  // namespace home

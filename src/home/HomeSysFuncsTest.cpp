@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "home/HomeServices.h"
+#include "home/HomeSysFuncs.h"
+#include "home/testing/HomeTestBed.h"
+#include "item/ItemShowData.h"
+#include "unlock/SysFuncHelper.h"
+
+namespace home {
+namespace {
+
+// The red dots of the home tab handlers, evaluated as a forced update, case by case.
+class HomeRedDotTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_NE(bed_.LogInToHome(), nullptr); }
+  bool RedDotOf(config::SystemUnlockID id) {
+    auto handler = unlock::SysFuncHelper::GetFuncImplt(id, 0);
+    EXPECT_NE(handler, nullptr);
+    if (!handler) return false;
+    handler->UpdateRedPoint(true);
+    return handler->RDValueSelf;
+  }
+  HomeTestBed bed_;
+};
+
+TEST_F(HomeRedDotTest, TheHeroDotTakesTheFirstRosterReasonThenTheArtifacts) {
+  struct Case {
+    bool mainHero, newHero, master, artifact, dot;
+  };
+  const std::vector<Case> cases = {{false, false, false, false, false}, {true, false, false, false, true},
+                                   {false, true, false, false, true},   {false, false, true, false, true},
+                                   {false, false, false, true, true}};
+  HomeServices::Heroes& heroes = HomeServices::Get().heroes;
+  auto& shown = bed_.Agent().Get<item::ItemShowData>();
+  for (const Case& c : cases) {
+    heroes.mainHeroRedPoint = [c] { return c.mainHero; };
+    heroes.masterCanUpgrade = [c] { return c.master; };
+    heroes.seatHeroArtifact = [c] { return c.artifact; };
+    shown.isNewRed = c.newHero;
+    EXPECT_EQ(RedDotOf(config::SystemUnlockID::Hero), c.dot)
+        << c.mainHero << c.newHero << c.master << c.artifact;
+  }
+}
+
+TEST_F(HomeRedDotTest, TheTribeDotIsOffDuringTheRejoinWaitAndOnWithoutAClan) {
+  struct Case {
+    bool canJoin, hadClan, clanRed, dot;
+  };
+  const std::vector<Case> cases = {{false, false, false, false},  // the re-join wait has not ended
+                                   {true, false, false, true},    // free to join: until a clan is joined
+                                   {true, true, false, false},
+                                   {true, true, true, true},
+                                   {false, true, true, false}};
+  HomeServices::Clan& clan = HomeServices::Get().clan;
+  for (const Case& c : cases) {
+    clan.canJoinClan = [c] { return c.canJoin; };
+    clan.hadClan = [c] { return c.hadClan; };
+    clan.redPoint = [c] { return c.clanRed; };
+    EXPECT_EQ(RedDotOf(config::SystemUnlockID::Tribe), c.dot) << c.canJoin << c.hadClan << c.clanRed;
+  }
+}
+
+TEST_F(HomeRedDotTest, TheBuildingDotIsRecomputedWhenTheBagOrMoneyChanges) {
+  bool red = true;
+  HomeServices::Get().buildings.redPoint = [&] { return red; };
+  EXPECT_TRUE(RedDotOf(config::SystemUnlockID::Building));
+  auto handler = unlock::SysFuncHelper::GetFuncImplt(config::SystemUnlockID::Building, 0);
+  red = false;
+  handler->UpdateRedPoint(false);  // nothing changed since: the dot stays as it was
+  EXPECT_TRUE(handler->RDValueSelf);
+  // A balance push makes the home node's per-frame update evaluate it again.
+  bed_.Push("MoneyNotify", R"({"isInit": false, "infoList": [{"MoneyID": 2, "Amount": 40}]})");
+  ASSERT_TRUE(bed_.StepUntil([&] { return !handler->RDValueSelf; }));
+}
+
+}  // namespace
+}  // namespace home
