@@ -11,15 +11,18 @@
 #include "config/BuffTable.h"
 #include "config/BulletTable.h"
 #include "config/HeroTable.h"
+#include "config/ItemTable.h"
 #include "config/LootTable.h"
 #include "config/MapParameterTable.h"
 #include "config/MapStyleTable.h"
 #include "config/MapTable.h"
 #include "config/MapWaveTable.h"
+#include "config/MemeTable.h"
 #include "config/NpcTable.h"
 #include "config/SkillBuildTable.h"
 #include "config/SkillTable.h"
 #include "config/SkinTable.h"
+#include "config/SystemTipTable.h"
 #include "config/WallSkinTable.h"
 #include "core/Log.h"
 #include "data/TableLoadSerial.h"
@@ -42,7 +45,8 @@ std::vector<const data::Table<>*> Sources() {
           &config::SkillBuildTable::Instance(), &config::BuffTable::Instance(), &config::BulletTable::Instance(),
           &config::NpcTable::Instance(),   &config::WallSkinTable::Instance(),   &config::AttribTable::Instance(),
           &config::BattleLevelTable::Instance(), &config::HeroTable::Instance(), &config::SkinTable::Instance(),
-          &config::LootTable::Instance()};
+          &config::LootTable::Instance(),   &config::ItemTable::Instance(),      &config::MemeTable::Instance(),
+          &config::SystemTipTable::Instance()};
 }
 
 SkillRow ToSkill(const config::Skill& s) {
@@ -400,6 +404,9 @@ struct RegistryBattleTables::Rows {
   std::map<std::int32_t, std::vector<const BulletRow*>> linkBullets;
   std::map<std::pair<std::int32_t, std::int32_t>, std::optional<std::vector<float>>> shootPoints;
   std::map<std::int64_t, std::vector<LootRow>> loots;
+  Cache<std::int32_t, ItemRow> items;
+  std::map<std::int32_t, std::vector<MemeRow>> memes;
+  std::map<std::string, std::optional<std::string>, std::less<>> systemTips;
   std::optional<std::vector<SkillBuildRow>> skillBuilds;
   std::map<std::int32_t, std::size_t> skillBuildIndex;
 };
@@ -632,6 +639,50 @@ std::vector<const LootRow*> RegistryBattleTables::GetLoot(std::int64_t id) const
   rows.reserve(it->second.size());
   for (const LootRow& row : it->second) rows.push_back(&row);
   return rows;
+}
+
+const ItemRow* RegistryBattleTables::GetItem(std::int32_t id) const {
+  return rows_->items.Get(
+      id, [](std::int32_t k) { return config::ItemTable::Instance().Get(k); },
+      [](const config::Item& i) {
+        ItemRow r;
+        r.ID = i.ID;
+        r.Model = i.Model;
+        r.Model2 = i.Model2;
+        return r;
+      });
+}
+
+std::vector<const MemeRow*> RegistryBattleTables::GetMemes(std::int32_t type) const {
+  auto it = rows_->memes.find(type);
+  if (it == rows_->memes.end()) {
+    std::vector<MemeRow> rows;
+    for (const config::Meme* m : config::MemeTable::Instance().Get(static_cast<config::MemeType>(type))) {
+      if (!m) continue;
+      MemeRow r;
+      r.ID = m->ID;
+      r.Type = static_cast<std::int32_t>(m->Type);
+      r.Display = m->Display;
+      r.Icon = m->Icon;
+      r.Text = m->Text;
+      rows.push_back(std::move(r));
+    }
+    it = rows_->memes.emplace(type, std::move(rows)).first;
+  }
+  std::vector<const MemeRow*> rows;
+  rows.reserve(it->second.size());
+  for (const MemeRow& row : it->second) rows.push_back(&row);
+  return rows;
+}
+
+const std::string* RegistryBattleTables::GetSystemTip(const std::string& key) const {
+  auto it = rows_->systemTips.find(key);
+  if (it == rows_->systemTips.end()) {
+    std::optional<std::string> content;
+    if (const config::SystemTip* row = config::SystemTipTable::Instance().GetRecord(key)) content = row->Content;
+    it = rows_->systemTips.emplace(key, std::move(content)).first;
+  }
+  return it->second ? &*it->second : nullptr;
 }
 
 }  // namespace battle

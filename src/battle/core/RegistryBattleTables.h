@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,9 @@ class RegistryBattleTables final : public IBattleTables {
   std::vector<const BuffRow*> GetSkillLinkBuffs(std::int32_t skillId) const override;
   std::vector<const BulletRow*> GetSkillLinkBullets(std::int32_t skillId) const override;
   std::vector<const LootRow*> GetLoot(std::int64_t id) const override;
+  const ItemRow* GetItem(std::int32_t id) const override;
+  std::vector<const MemeRow*> GetMemes(std::int32_t type) const override;
+  const std::string* GetSystemTip(const std::string& key) const override;
 
  private:
   struct Rows;

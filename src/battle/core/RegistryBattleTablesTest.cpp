@@ -26,11 +26,14 @@
 #include "config/HeroTable.h"
 #include "config/LootTable.h"
 #include "config/MapStyleTable.h"
+#include "config/ItemTable.h"
 #include "config/MapTable.h"
+#include "config/MemeTable.h"
 #include "config/NpcTable.h"
 #include "config/SkillBuildTable.h"
 #include "config/SkillTable.h"
 #include "config/SkinTable.h"
+#include "config/SystemTipTable.h"
 #include "config/Tables.h"
 #include "config/WallSkinTable.h"
 #include "config/testing/PackedTables.h"
@@ -96,7 +99,8 @@ RegistryTablesPacked::RegistryTablesPacked(platform::TestPlayer& player) : playe
         std::type_index(typeid(config::NpcTable)), std::type_index(typeid(config::WallSkinTable)),
         std::type_index(typeid(config::AttribTable)), std::type_index(typeid(config::BattleLevelTable)),
         std::type_index(typeid(config::HeroTable)), std::type_index(typeid(config::SkinTable)),
-        std::type_index(typeid(config::LootTable))}) {
+        std::type_index(typeid(config::LootTable)), std::type_index(typeid(config::ItemTable)),
+        std::type_index(typeid(config::MemeTable)), std::type_index(typeid(config::SystemTipTable))}) {
     packed_.Load(t);
   }
   for (std::int32_t id : {101, 102, 103}) {
@@ -225,6 +229,15 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
     EXPECT_DOUBLE_EQ(npcBase->values[static_cast<std::size_t>(i)], tableBlock.GetValue(i)) << "slot " << i;
   }
 
+  const std::vector<const MemeRow*> kills = t.GetMemes(1);  // OnKill
+  ASSERT_EQ(kills.size(), 2u);
+  EXPECT_EQ(kills[0]->ID, 1);
+  EXPECT_EQ(kills[0]->Icon, "meme_cheer");
+  EXPECT_EQ(kills[1]->Text, "Again!");
+  EXPECT_EQ(kills[1]->Display, 2);
+  ASSERT_NE(t.GetSystemTip("A"), nullptr);
+  EXPECT_EQ(*t.GetSystemTip("A"), "Alpha");
+
   const std::vector<const LootRow*> gold = t.GetLoot(9000000000LL);
   ASSERT_EQ(gold.size(), 2u);
   EXPECT_EQ(gold[0]->Type, LootType::Gold);
@@ -267,6 +280,9 @@ TEST_F(RegistryTablesFixture, AMissingIdAnswersNull) {
       {"link buffs", [&] { return t.GetSkillLinkBuffs(999).empty(); }},
       {"link bullets", [&] { return t.GetSkillLinkBullets(999).empty(); }},
       {"loot", [&] { return t.GetLoot(999).empty(); }},
+      {"item", [&] { return t.GetItem(999) == nullptr; }},
+      {"memes", [&] { return t.GetMemes(3).empty(); }},
+      {"system tip", [&] { return t.GetSystemTip("NoSuchTip") == nullptr; }},
   };
   for (const auto& [what, missing] : lookups) {
     EXPECT_TRUE(missing()) << what;
@@ -291,6 +307,15 @@ TEST_F(RegistryTablesFixture, AReloadGivesNewTablesWithoutTheDroppedRowsAndWithT
   EXPECT_EQ(after->GetSkill(1001)->Bullets, std::vector<std::int32_t>{5002});
   EXPECT_EQ(RegistryTablesIds(after->GetHeroSkills(7)), (std::vector<std::int32_t>{1001, 1005}));
   EXPECT_FLOAT_EQ(before->CD, 1.5f) << "a world's rows of the earlier load stay as they were";
+
+  // The item rows of the drops: the sample Item file has no models, other rows do.
+  packed.Reload<config::ItemTable>("ID,Model,Model2\n\n\n\n1001,coin,coin_big\n");
+  const auto withItems = RegistryBattleTables::Current();
+  ASSERT_NE(withItems->GetItem(1001), nullptr);
+  EXPECT_EQ(withItems->GetItem(1001)->Model, "coin");
+  EXPECT_EQ(withItems->GetItem(1001)->Model2, "coin_big");
+  EXPECT_EQ(withItems->GetItem(5), nullptr) << "dropped";
+  EXPECT_NE(withItems->GetSkill(1005), nullptr) << "the other tables keep their rows";
 
   // Reloading the same rows again is still a new load.
   packed.Reload<config::SkillTable>("ID,HeroID,CD,Bullets\n\n\n\n1001,7,4,5002\n1005,7,1,\n");
