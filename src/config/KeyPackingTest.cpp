@@ -114,7 +114,9 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
        "MainDialog/Common,Main/1/LongDialog/2",
        KpWithShortKeys({KpText({0x0A}, "MainDialog"), KpText({0xC8, 0x01}, kKpLongName)},
                        {"LoginDialog", "LoginAlertDialog", "SelectServerDialog", "BlackMaskDialog", "SystemTipDialog",
-                        "MsgDialog", "TextDialog", "HomeTabWidget", "GetRewardDialog"})},
+                        "MsgDialog", "TextDialog", "HomeTabWidget", "GetRewardDialog", "HeroDialog",
+                        "HeroUpgradeDialog", "HeroDetailTabWidget", "HeroGradeUpDialog", "HeroMsgDialog",
+                        "HeroBreakDialog"})},
       {"text block key A is 01 41", typeid(config::SystemTipTable), "SystemTip.csv",
        [] {
          const auto& t = config::SystemTipTable::Instance();

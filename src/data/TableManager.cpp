@@ -5,6 +5,7 @@
 #include "core/Exceptions.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "data/TableLoadSerial.h"
 #include "platform/tasks/Delay.h"
 #include "platform/tasks/WhenAll.h"
 
@@ -162,6 +163,7 @@ TableManager::LoadStep TableManager::TryLoadTable(const std::string& fileName, T
     core::Log::Error("[TableManager] Parse Table " + tableName + ": unknown error ");
   }
   file->isUsing = false;
+  if (table.IsLoaded()) TableLoadSerial::Note(table);
   file->stopWatch.Stop();
   core::Log::Info("[TableManager] LoadTable End! " + tableName + "@" + fileName +
                   " costTime:" + detail_TableManager::Seconds3(file->stopWatch.TotalSeconds()));

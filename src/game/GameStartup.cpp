@@ -31,6 +31,7 @@
 #include "item/ItemUIRules.h"
 #include "item/ItemUseDialog.h"
 #include "hero/data/HeroModule.h"
+#include "hero/ui/HeroListScreens.h"
 #include "home/HomeModule.h"
 #include "login/HomeEntry.h"
 #include "login/LoginAlertDialog.h"
@@ -186,6 +187,7 @@ void GameStartup::Install() {
   DialogRegistry::Add(ui::MakeDialogType<login::LoginAlertDialog>("LoginAlertDialog"));
   DialogRegistry::Add(ui::MakeDialogType<login::SelectServerDialog>("SelectServerDialog"));
   DialogRegistry::Add(ui::MakeDialogType<ui::BlackMaskDialog>("BlackMaskDialog"));
+  for (const ui::DialogType& type : hero::RegisterHeroListScreens()) DialogRegistry::Add(type);
   login::SessionScreens::Install();
   if (platform::Application::IsPlaying()) login::HomeEntry::RegisterHomeScene();
   player::SystemTipHelper::ShowTip = [](const std::string& text) { ui::UIHelper::ShowTip(text).Forget(); };

@@ -2,6 +2,7 @@
 
 #include "battle/core/BattleInitData.h"
 #include "battle/core/BattleSystems.h"
+#include "battle/core/RegistryBattleTables.h"
 #include "core/Log.h"
 #include "platform/engine/Time.h"
 
@@ -26,7 +27,10 @@ platform::Task<> BattleManager::StartBattle() {
   if (!initData) throw std::runtime_error("[Battle] no start data");
   if (setup.load) co_await setup.load(*initData);
 
-  auto world = std::make_unique<BattleWorld>(setup.services);
+  BattleServices services = setup.services;
+  // A battle the client starts reads the registry's rows; a setup with tables of its own keeps them.
+  if (!services.tables && RegistryBattleTables::IsRegistryLoaded()) services.tables = RegistryBattleTables::Current();
+  auto world = std::make_unique<BattleWorld>(std::move(services));
   world->Init(*initData);
   const BattleSystemRegistry& registry = setup.systems ? *setup.systems : BattleSystemRegistry::Installed();
   auto systems = std::make_unique<BattleSystems>(*world, registry);

@@ -1,0 +1,688 @@
+#include "battle/core/RegistryBattleTables.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "battle/core/Attribute.h"
+#include "config/AttribTable.h"
+#include "config/BattleLevelTable.h"
+#include "config/BuffTable.h"
+#include "config/BulletTable.h"
+#include "config/HeroTable.h"
+#include "config/ItemTable.h"
+#include "config/LootTable.h"
+#include "config/MapParameterTable.h"
+#include "config/MapStyleTable.h"
+#include "config/MapTable.h"
+#include "config/MapWaveTable.h"
+#include "config/MemeTable.h"
+#include "config/NpcTable.h"
+#include "config/SkillBuildTable.h"
+#include "config/SkillTable.h"
+#include "config/SkinTable.h"
+#include "config/SystemTipTable.h"
+#include "config/WallSkinTable.h"
+#include "core/Log.h"
+#include "data/TableLoadSerial.h"
+
+namespace battle {
+
+namespace detail_RegistryBattleTables {
+
+template <class E>
+std::vector<std::int32_t> Ints(const std::vector<E>& values) {
+  std::vector<std::int32_t> out;
+  out.reserve(values.size());
+  for (E v : values) out.push_back(static_cast<std::int32_t>(v));
+  return out;
+}
+
+// The tables the battle's rows come from, in the order of the load stamp.
+std::vector<const data::Table<>*> Sources() {
+  return {&config::MapTable::Instance(),   &config::MapStyleTable::Instance(),   &config::SkillTable::Instance(),
+          &config::SkillBuildTable::Instance(), &config::BuffTable::Instance(), &config::BulletTable::Instance(),
+          &config::NpcTable::Instance(),   &config::WallSkinTable::Instance(),   &config::AttribTable::Instance(),
+          &config::BattleLevelTable::Instance(), &config::HeroTable::Instance(), &config::SkinTable::Instance(),
+          &config::LootTable::Instance(),   &config::ItemTable::Instance(),      &config::MemeTable::Instance(),
+          &config::SystemTipTable::Instance()};
+}
+
+SkillRow ToSkill(const config::Skill& s) {
+  SkillRow r;
+  r.ID = s.ID;
+  r.BaseID = s.BaseID;
+  r.Name = s.Name;
+  r.HeroID = s.HeroID;
+  r.UnlockStar = s.UnlockStar;
+  r.UnlockGrade = s.UnlockGrade;
+  r.UnlockSubStar = s.UnlockSubStar;
+  r.TagList = Ints(s.TagList);
+  r.Blueprint = s.Blueprint;
+  r.Canvas = s.Canvas;
+  r.CanvasParam = s.CanvasParam;
+  r.GlobalCanvas = s.GlobalCanvas;
+  r.CoSkillID = s.CoSkillID;
+  r.CostEnergy = s.CostEnergy;
+  r.InitCD = s.InitCD;
+  r.AtkRange = s.AtkRange;
+  r.Rock = s.Rock;
+  r.Casting = s.Casting;
+  r.CD = s.CD;
+  r.CDPct = s.CDPct;
+  r.CDFinal = s.CDFinal;
+  r.Interval = s.Interval;
+  r.ChargeMax = s.ChargeMax;
+  r.ChargePct = s.ChargePct;
+  r.Parallel = s.Parallel;
+  r.ParallelMax = s.ParallelMax;
+  r.Aim = static_cast<std::int32_t>(s.Aim);
+  r.AimCharge = static_cast<std::int32_t>(s.AimCharge);
+  r.AimParallel = static_cast<std::int32_t>(s.AimParallel);
+  r.ChargeRate = s.ChargeRate;
+  r.ParallelRate = s.ParallelRate;
+  r.ExtraParam = s.ExtraParam;
+  r.Bullets = s.Bullets;
+  r.BuffList = s.BuffList;
+  r.Precast = s.Precast;
+  r.ShootPoint = s.ShootPoint;
+  r.VFX = s.VFX;
+  r.SFX = s.SFX;
+  r.Action = s.Action;
+  r.Action2 = s.Action2;
+  r.ShakeID = s.ShakeID;
+  r.WeaponModel = s.WeaponModel;
+  r.AtkType = static_cast<std::int32_t>(s.AtkType);
+  return r;
+}
+
+BuffRow ToBuff(const config::Buff& b) {
+  BuffRow r;
+  r.ID = b.ID;
+  r.BaseID = b.BaseID;
+  r.Name = b.Name;
+  r.Blueprint = b.Blueprint;
+  r.Canvas = b.Canvas;
+  r.CanvasParam = b.CanvasParam;
+  r.TagList = Ints(b.TagList);
+  r.StatusList = Ints(b.StatusList);
+  r.Delay = b.Delay;
+  r.Duration = b.Duration;
+  r.Interval = b.Interval;
+  r.MaxCount = b.MaxCount;
+  r.ExtendId = b.ExtendId;
+  r.AtkTypeList = Ints(b.AtkTypeList);
+  r.DamageRatio = b.DamageRatio;
+  r.DamageDisplay = b.DamageDisplay;
+  r.VFX = b.VFX;
+  r.VFXParams = b.VFXParams;
+  r.EndVFX = b.EndVFX;
+  r.LinkSkills = b.LinkSkills;
+  return r;
+}
+
+BulletRow ToBullet(const config::Bullet& b) {
+  BulletRow r;
+  r.ID = b.ID;
+  r.BaseID = b.BaseID;
+  r.Blueprint = b.Blueprint;
+  r.Canvas = b.Canvas;
+  r.CanvasParam = b.CanvasParam;
+  r.TagList = Ints(b.TagList);
+  r.AtkTypeList = Ints(b.AtkTypeList);
+  r.DamageRatio = b.DamageRatio;
+  r.DamageFinal = b.DamageFinal;
+  r.Duration = b.Duration;
+  r.Speed = b.Speed;
+  r.Radius = b.Radius;
+  r.HalfHeight = b.HalfHeight;
+  r.Interval = b.Interval;
+  r.HitMax = b.HitMax;
+  r.BounceMax = b.BounceMax;
+  r.EffectRange = b.EffectRange;
+  r.HitFinal = b.HitFinal;
+  r.CriticalFinal = b.CriticalFinal;
+  r.ExtraBullets = b.ExtraBullets;
+  r.PushRate = b.PushRate;
+  r.PushRange = b.PushRange;
+  r.PushDamageRatio = b.PushDamageRatio;
+  r.PushDebuffRate = b.PushDebuffRate;
+  r.PushDebuffList = b.PushDebuffList;
+  r.HitDebuffRate = b.HitDebuffRate;
+  r.HitDebuffList = b.HitDebuffList;
+  r.Mass = b.Mass;
+  r.Model = b.Model;
+  r.AttachModel = b.AttachModel;
+  r.Rotation = b.Rotation;
+  r.HitVFX = b.HitVFX;
+  r.HitSFX = b.HitSFX;
+  r.DamageDisplay = b.DamageDisplay;
+  r.LinkSkills = b.LinkSkills;
+  r.CombineLists();
+  return r;
+}
+
+NpcRow ToNpc(const config::Npc& n) {
+  NpcRow r;
+  r.ID = n.ID;
+  r.Name = n.Name;
+  r.TagList = Ints(n.TagList);
+  r.Blueprint = n.Blueprint;
+  r.Canvas = n.Canvas;
+  r.CanvasParam = n.CanvasParam;
+  r.SkillList = n.SkillList;
+  r.Model = n.Model;
+  r.StatusList = Ints(n.StatusList);
+  r.Attack = n.Attack;
+  r.HPMax = n.HPMax;
+  r.AttackRatio = n.AttackRatio;
+  r.HPMaxRatio = n.HPMaxRatio;
+  r.Speed = n.Speed;
+  // Single-precision table columns widen exactly.
+  r.AntiNegative = static_cast<double>(n.AntiNegative);
+  r.AntiControl = static_cast<double>(n.AntiControl);
+  r.CDPct = static_cast<double>(n.CDPct);
+  r.Radius = n.Radius;
+  r.HalfHeight = n.HalfHeight;
+  r.Duration = n.Duration;
+  r.LootList = n.LootList;
+  r.BirthAction = n.BirthAction;
+  r.AttachModel = n.AttachModel;
+  r.DeathTime = n.DeathTime;
+  r.Mass = n.Mass;
+  r.HitSFX = n.HitSFX;
+  r.HitHardTime = n.HitHardTime;
+  r.DeadSFX = n.DeadSFX;
+  r.ParamSFX = n.ParamSFX;
+  r.Param = n.Param;
+  return r;
+}
+
+MapWaveRow ToMapWave(const config::MapWave& w) {
+  MapWaveRow r;
+  r.ID = w.ID;
+  r.Wave = w.Wave;
+  r.StartTime = w.StartTime;
+  r.EndTime = w.EndTime;
+  r.Interval = w.Interval;
+  r.SpawnMin = w.SpawnMin;
+  r.SpawnMax = w.SpawnMax;
+  r.AttackPct = w.AttackPct;
+  r.HPMaxPct = w.HPMaxPct;
+  r.DropExp = w.DropExp;
+  r.LootList = w.LootList;
+  r.BuffList = w.BuffList;
+  r.Pivot = static_cast<std::int32_t>(w.Pivot);
+  r.Shape = static_cast<std::int32_t>(w.Shape);
+  r.Mode = static_cast<std::int32_t>(w.Mode);
+  r.SpawnParam = w.SpawnParam;
+  r.Offset = w.Offset;
+  r.NpcList = w.NpcList;
+  r.WeightList = w.WeightList;
+  r.PositionType = static_cast<std::int32_t>(w.PositionType);
+  r.Unreset = w.Unreset;
+  r.Dir = w.Dir;
+  return r;
+}
+
+std::shared_ptr<const MapParameterTable> ToMapParameters(const config::MapParameterTable& t) {
+  std::map<std::string, std::string, std::less<>> values;
+  for (const config::MapParameter& row : t.RawData()) values.insert_or_assign(row.sName, row.sValue);
+  auto table = std::make_shared<MapParameterTable>(std::move(values));
+  // The typed settings as the registry's table filled them, defaults included.
+  table->BattleStartActTime = t.BattleStartActTime;
+  table->WallEnergySpeed = t.WallEnergySpeed;
+  table->WallEnergyInitValue = t.WallEnergyInitValue;
+  table->WallEnergyMaxValue = t.WallEnergyMaxValue;
+  return table;
+}
+
+MapRow ToMap(const config::Map& m) {
+  MapRow r;
+  r.ID = m.ID;
+  r.Name = m.Name;
+  r.EnemyList = m.EnemyList;
+  r.TileRes = m.TileRes;
+  r.Duration = m.Duration;
+  r.MapStyle = m.MapStyle;
+  r.PlayerBuffList = m.PlayerBuffList;
+  r.EnemyBuffList = m.EnemyBuffList;
+  r.EnemyAttack = m.EnemyAttack;
+  r.EnemyHPMax = m.EnemyHPMax;
+  r.EnemyDrop = m.EnemyDrop;
+  r.BossDrop = m.BossDrop;
+  r.WallRes = m.WallRes;
+  r.Ratio = m.Ratio;
+  return r;
+}
+
+MapStyleRow ToMapStyle(const config::MapStyle& s) {
+  MapStyleRow r;
+  r.ID = s.ID;
+  r.BattlePos = s.BattlePos;
+  r.CameraOffset = s.CameraOffset;
+  r.CameraDist = s.CameraDist;
+  r.MapSize = s.MapSize;
+  r.TileSize = s.TileSize;
+  r.WallPos = s.WallPos;
+  r.BoxPos = s.BoxPos;
+  r.MapNpc = s.MapNpc;
+  r.ChestModel = s.ChestModel;
+  r.BGM = s.BGM;
+  r.Ambient = s.Ambient;
+  r.ReplaceBG = s.ReplaceBG;
+  return r;
+}
+
+SkillBuildRow ToSkillBuild(const config::SkillBuild& b) {
+  SkillBuildRow r;
+  r.ID = b.ID;
+  r.OutsideOnly = b.OutsideOnly;
+  r.Src1 = b.Src1;
+  r.HeroLevel = b.HeroLevel;
+  r.MaxLevel = b.MaxLevel;
+  r.SlotID = b.SlotID;
+  r.ReplaceID = b.ReplaceID;
+  r.Lv1 = b.Lv1;
+  r.Src2 = b.Src2;
+  r.Lv2 = b.Lv2;
+  r.Cond = static_cast<std::int32_t>(b.Cond);
+  r.CondValue = b.CondValue;
+  return r;
+}
+
+LootRow ToLoot(const config::Loot& l) {
+  LootRow r;
+  r.Style = l.Style;
+  r.newLootId = l.newLootId;
+  r.ID = l.ID;
+  const auto type = static_cast<std::int32_t>(l.Type);
+  if (type >= static_cast<std::int32_t>(LootType::None) && type <= static_cast<std::int32_t>(LootType::MapDrop)) {
+    r.Type = static_cast<LootType>(type);
+  } else {
+    core::Log::Error([&] {
+      return "[Battle] Loot " + std::to_string(l.ID) + " Type " + std::to_string(type) +
+             " is no loot type; the row yields nothing";
+    });
+  }
+  r.ProduceID = l.ProduceID;
+  r.Min = l.Min;
+  r.Max = l.Max;
+  r.Weight = l.Weight;
+  return r;
+}
+
+SkinRow ToSkin(const config::Skin& s) {
+  SkinRow r;
+  r.ID = s.ID;
+  r.CardIcon = s.CardIcon;
+  // The battle row holds one pattern text; the table's list keeps one per skin.
+  if (!s.BattlePattern.empty()) r.BattlePattern = s.BattlePattern.front();
+  if (s.BattlePattern.size() > 1) {
+    core::Log::Error([&] {
+      return "[Battle] Skin " + std::to_string(s.ID) + " BattlePattern lists " +
+             std::to_string(s.BattlePattern.size()) + " patterns; the battle keeps the first";
+    });
+  }
+  return r;
+}
+
+HeroRow ToHero(const config::Hero& h) {
+  HeroRow r;
+  r.ID = h.ID;
+  r.Name = h.Name;
+  r.Race = static_cast<std::int32_t>(h.Race);
+  r.Career = static_cast<std::int32_t>(h.Career);
+  r.Icon2 = h.Icon2;
+  return r;
+}
+
+// The attribute block of the rows of one (reference type, id), as AttribTable::GetAttrib sums
+// them: pairs in table order, a later pair of a type replacing an earlier one, types outside 0 to
+// 63 skipped. Worked out here from the rows, since the table's own cache outlives its loads.
+Attribute ToAttribute(const std::vector<const config::Attrib*>& rows) {
+  Attribute r;
+  for (const config::Attrib* row : rows) {
+    if (!row) continue;
+    const std::pair<config::AttributeType, double> pairs[] = {
+        {row->Type1, row->Value1}, {row->Type2, row->Value2}, {row->Type3, row->Value3}, {row->Type4, row->Value4}};
+    for (const auto& [type, value] : pairs) {
+      const auto slot = static_cast<std::uint32_t>(type);
+      if (slot < static_cast<std::uint32_t>(Attribute::FieldCount)) r.values[slot] = value;
+    }
+  }
+  return r;
+}
+
+// Rows by key converted on first lookup; a missing row is remembered as null.
+template <class Key, class Row>
+struct Cache {
+  std::map<Key, std::unique_ptr<const Row>> rows;
+
+  template <class Find, class Convert>
+  const Row* Get(const Key& key, Find find, Convert convert) {
+    auto it = rows.find(key);
+    if (it == rows.end()) {
+      const auto* source = find(key);
+      it = rows.emplace(key, source ? std::make_unique<const Row>(convert(*source)) : nullptr).first;
+    }
+    return it->second.get();
+  }
+};
+
+}  // namespace detail_RegistryBattleTables
+
+struct RegistryBattleTables::Rows {
+  template <class K, class R>
+  using Cache = detail_RegistryBattleTables::Cache<K, R>;
+
+  // A converted map with whether its nested tables were loaded when it was converted.
+  struct MapEntry {
+    std::unique_ptr<const MapRow> row;
+    bool nestsLoaded = false;
+  };
+  std::map<std::int32_t, MapEntry> maps;
+  // Maps converted before their nested tables loaded: kept so that pointers handed out stay valid.
+  std::vector<std::unique_ptr<const MapRow>> earlierMaps;
+  // Converted nested tables by their source table: maps with one folder share them.
+  std::unordered_map<const config::MapWaveTable*, std::shared_ptr<const MapWaveTable>> waves;
+  std::unordered_map<const config::MapParameterTable*, std::shared_ptr<const MapParameterTable>> parameters;
+
+  Cache<std::int32_t, MapStyleRow> styles;
+  Cache<std::int32_t, SkillRow> skills;
+  Cache<std::int32_t, BuffRow> buffs;
+  Cache<std::int32_t, BulletRow> bullets;
+  Cache<std::int32_t, NpcRow> npcs;
+  Cache<std::int32_t, WallSkinRow> wallSkins;
+  Cache<std::int32_t, BattleLevelRow> battleLevels;
+  Cache<std::int32_t, HeroRow> heroes;
+  Cache<std::int32_t, SkinRow> skins;
+  Cache<std::pair<std::int32_t, std::int32_t>, Attribute> attribs;
+  std::map<std::int32_t, std::vector<const SkillRow*>> heroSkills;
+  std::map<std::int32_t, std::vector<const BuffRow*>> linkBuffs;
+  std::map<std::int32_t, std::vector<const BulletRow*>> linkBullets;
+  std::map<std::pair<std::int32_t, std::int32_t>, std::optional<std::vector<float>>> shootPoints;
+  std::map<std::int64_t, std::vector<LootRow>> loots;
+  Cache<std::int32_t, ItemRow> items;
+  std::map<std::int32_t, std::vector<MemeRow>> memes;
+  std::map<std::string, std::optional<std::string>, std::less<>> systemTips;
+  std::optional<std::vector<SkillBuildRow>> skillBuilds;
+  std::map<std::int32_t, std::size_t> skillBuildIndex;
+};
+
+std::shared_ptr<const RegistryBattleTables> RegistryBattleTables::Current() {
+  static std::shared_ptr<const RegistryBattleTables> current;
+  if (!current || !current->IsCurrent()) current = std::make_shared<const RegistryBattleTables>();
+  return current;
+}
+
+bool RegistryBattleTables::IsRegistryLoaded() { return config::MapTable::Instance().IsLoaded(); }
+
+RegistryBattleTables::RegistryBattleTables() : stamp_(Stamp()), rows_(std::make_unique<Rows>()) {}
+
+RegistryBattleTables::~RegistryBattleTables() = default;
+
+std::vector<std::pair<bool, std::uint64_t>> RegistryBattleTables::Stamp() {
+  std::vector<std::pair<bool, std::uint64_t>> stamp;
+  for (const data::Table<>* t : detail_RegistryBattleTables::Sources()) {
+    stamp.emplace_back(t->IsLoaded(), data::TableLoadSerial::Of(*t));
+  }
+  return stamp;
+}
+
+bool RegistryBattleTables::IsCurrent() const { return stamp_ == Stamp(); }
+
+const MapRow* RegistryBattleTables::GetMap(std::int32_t id) const {
+  auto it = rows_->maps.find(id);
+  if (it != rows_->maps.end() && it->second.nestsLoaded) return it->second.row.get();
+  const config::Map* source = config::MapTable::Instance().Get(id);
+  if (!source) {
+    if (it == rows_->maps.end()) it = rows_->maps.emplace(id, Rows::MapEntry{}).first;
+    return it->second.row.get();
+  }
+  // The nested tables load after the map row (the battle's load step reads them): a map met
+  // before they did is converted again once they are there.
+  const config::MapWaveTable* waves = source->WaveTable();
+  const config::MapParameterTable* parameters = source->ParameterTable();
+  const bool nestsLoaded = (waves && waves->IsLoaded()) || (parameters && parameters->IsLoaded());
+  if (it != rows_->maps.end() && !nestsLoaded) return it->second.row.get();
+
+  auto row = std::make_unique<MapRow>(detail_RegistryBattleTables::ToMap(*source));
+  if (waves && waves->IsLoaded()) {
+    std::shared_ptr<const MapWaveTable>& table = rows_->waves[waves];
+    if (!table) {
+      std::vector<MapWaveRow> converted;
+      for (const config::MapWave& w : waves->RawData()) converted.push_back(detail_RegistryBattleTables::ToMapWave(w));
+      table = std::make_shared<const MapWaveTable>(std::move(converted));
+    }
+    row->WaveTable = table;
+  }
+  if (parameters && parameters->IsLoaded()) {
+    std::shared_ptr<const MapParameterTable>& table = rows_->parameters[parameters];
+    if (!table) table = detail_RegistryBattleTables::ToMapParameters(*parameters);
+    row->ParameterTable = table;
+  }
+  if (it == rows_->maps.end()) {
+    it = rows_->maps.emplace(id, Rows::MapEntry{}).first;
+  } else if (it->second.row) {
+    rows_->earlierMaps.push_back(std::move(it->second.row));
+  }
+  it->second.row = std::move(row);
+  it->second.nestsLoaded = nestsLoaded;
+  return it->second.row.get();
+}
+
+const MapStyleRow* RegistryBattleTables::GetMapStyle(std::int32_t id) const {
+  return rows_->styles.Get(
+      id, [](std::int32_t k) { return config::MapStyleTable::Instance().Get(k); },
+      detail_RegistryBattleTables::ToMapStyle);
+}
+
+const SkillRow* RegistryBattleTables::GetSkill(std::int32_t id) const {
+  return rows_->skills.Get(
+      id, [](std::int32_t k) { return config::SkillTable::Instance().Get(k); }, detail_RegistryBattleTables::ToSkill);
+}
+
+std::vector<const SkillRow*> RegistryBattleTables::GetHeroSkills(std::int32_t heroId) const {
+  auto it = rows_->heroSkills.find(heroId);
+  if (it == rows_->heroSkills.end()) {
+    std::vector<const SkillRow*> rows;
+    if (const auto skills = config::SkillTable::Instance().GetHeroSkills(heroId)) {
+      for (const config::Skill* s : *skills) {
+        if (const SkillRow* row = s ? GetSkill(s->ID) : nullptr) rows.push_back(row);
+      }
+    }
+    it = rows_->heroSkills.emplace(heroId, std::move(rows)).first;
+  }
+  return it->second;
+}
+
+const std::vector<SkillBuildRow>& RegistryBattleTables::SkillBuilds() const {
+  if (!rows_->skillBuilds) {
+    std::vector<SkillBuildRow> rows;
+    for (const config::SkillBuild& b : config::SkillBuildTable::Instance().RawData()) {
+      rows_->skillBuildIndex.try_emplace(b.ID, rows.size());
+      rows.push_back(detail_RegistryBattleTables::ToSkillBuild(b));
+    }
+    rows_->skillBuilds = std::move(rows);
+  }
+  return *rows_->skillBuilds;
+}
+
+const SkillBuildRow* RegistryBattleTables::GetSkillBuild(std::int32_t id) const {
+  const std::vector<SkillBuildRow>& rows = SkillBuilds();
+  const auto it = rows_->skillBuildIndex.find(id);
+  return it == rows_->skillBuildIndex.end() ? nullptr : &rows[it->second];
+}
+
+std::vector<const SkillBuildRow*> RegistryBattleTables::GetSkillBuildRows() const {
+  std::vector<const SkillBuildRow*> rows;
+  for (const SkillBuildRow& row : SkillBuilds()) rows.push_back(&row);
+  return rows;
+}
+
+const BuffRow* RegistryBattleTables::GetBuff(std::int32_t id) const {
+  return rows_->buffs.Get(
+      id, [](std::int32_t k) { return config::BuffTable::Instance().Get(k); }, detail_RegistryBattleTables::ToBuff);
+}
+
+const BulletRow* RegistryBattleTables::GetBullet(std::int32_t id) const {
+  return rows_->bullets.Get(
+      id, [](std::int32_t k) { return config::BulletTable::Instance().Get(k); },
+      detail_RegistryBattleTables::ToBullet);
+}
+
+const NpcRow* RegistryBattleTables::GetNpc(std::int32_t id) const {
+  return rows_->npcs.Get(
+      id, [](std::int32_t k) { return config::NpcTable::Instance().Get(k); }, detail_RegistryBattleTables::ToNpc);
+}
+
+const WallSkinRow* RegistryBattleTables::GetWallSkin(std::int32_t id) const {
+  return rows_->wallSkins.Get(
+      id, [](std::int32_t k) { return config::WallSkinTable::Instance().Get(k); },
+      [](const config::WallSkin& s) {
+        WallSkinRow r;
+        r.ID = s.ID;
+        r.Model = s.Model;
+        r.MapStyle = s.MapStyle;
+        return r;
+      });
+}
+
+const Attribute* RegistryBattleTables::GetAttrib(std::int32_t refType, std::int32_t id) const {
+  const auto key = std::make_pair(refType, id);
+  auto it = rows_->attribs.rows.find(key);
+  if (it == rows_->attribs.rows.end()) {
+    const auto& rows =
+        config::AttribTable::Instance().Get(static_cast<config::BattleRefType>(refType), id);
+    std::unique_ptr<const Attribute> block;
+    if (!rows.empty()) {
+      block = std::make_unique<const Attribute>(
+          detail_RegistryBattleTables::ToAttribute(std::vector<const config::Attrib*>(rows.begin(), rows.end())));
+    }
+    it = rows_->attribs.rows.emplace(key, std::move(block)).first;
+  }
+  return it->second.get();
+}
+
+const BattleLevelRow* RegistryBattleTables::GetBattleLevel(std::int32_t level) const {
+  return rows_->battleLevels.Get(
+      level, [](std::int32_t k) { return config::BattleLevelTable::Instance().Get(k); },
+      [](const config::BattleLevel& l) {
+        BattleLevelRow r;
+        r.ID = l.Level;
+        r.UpgradeExp = l.UpgradeExp;
+        return r;
+      });
+}
+
+const HeroRow* RegistryBattleTables::GetHero(std::int32_t id) const {
+  return rows_->heroes.Get(
+      id, [](std::int32_t k) { return config::HeroTable::Instance().Get(k); }, detail_RegistryBattleTables::ToHero);
+}
+
+const SkinRow* RegistryBattleTables::GetSkin(std::int32_t id) const {
+  return rows_->skins.Get(
+      id, [](std::int32_t k) { return config::SkinTable::Instance().Get(k); }, detail_RegistryBattleTables::ToSkin);
+}
+
+const std::vector<float>* RegistryBattleTables::GetSkinShootPoint(std::int32_t skin, std::int32_t skillId) const {
+  auto it = rows_->shootPoints.find(std::make_pair(skin, skillId));
+  if (it == rows_->shootPoints.end()) {
+    std::optional<std::vector<float>> point;
+    config::SkinTable::Point p;
+    if (config::SkinTable::Instance().GetSkinShootPoint(skin, skillId, p)) point = std::vector<float>{p.x, p.y, p.z};
+    it = rows_->shootPoints.emplace(std::make_pair(skin, skillId), std::move(point)).first;
+  }
+  return it->second ? &*it->second : nullptr;
+}
+
+std::vector<const BuffRow*> RegistryBattleTables::GetSkillLinkBuffs(std::int32_t skillId) const {
+  auto it = rows_->linkBuffs.find(skillId);
+  if (it == rows_->linkBuffs.end()) {
+    std::vector<const BuffRow*> rows;
+    if (const auto linked = config::BuffTable::Instance().GetSkillLink(skillId)) {
+      for (const config::Buff* b : *linked) {
+        if (const BuffRow* row = b ? GetBuff(b->ID) : nullptr) rows.push_back(row);
+      }
+    }
+    it = rows_->linkBuffs.emplace(skillId, std::move(rows)).first;
+  }
+  return it->second;
+}
+
+std::vector<const BulletRow*> RegistryBattleTables::GetSkillLinkBullets(std::int32_t skillId) const {
+  auto it = rows_->linkBullets.find(skillId);
+  if (it == rows_->linkBullets.end()) {
+    std::vector<const BulletRow*> rows;
+    if (const auto linked = config::BulletTable::Instance().GetSkillLink(skillId)) {
+      for (const config::Bullet* b : *linked) {
+        if (const BulletRow* row = b ? GetBullet(b->ID) : nullptr) rows.push_back(row);
+      }
+    }
+    it = rows_->linkBullets.emplace(skillId, std::move(rows)).first;
+  }
+  return it->second;
+}
+
+std::vector<const LootRow*> RegistryBattleTables::GetLoot(std::int64_t id) const {
+  auto it = rows_->loots.find(id);
+  if (it == rows_->loots.end()) {
+    std::vector<LootRow> rows;
+    for (const config::Loot* l : config::LootTable::Instance().Get(id)) {
+      if (l) rows.push_back(detail_RegistryBattleTables::ToLoot(*l));
+    }
+    it = rows_->loots.emplace(id, std::move(rows)).first;
+  }
+  std::vector<const LootRow*> rows;
+  rows.reserve(it->second.size());
+  for (const LootRow& row : it->second) rows.push_back(&row);
+  return rows;
+}
+
+const ItemRow* RegistryBattleTables::GetItem(std::int32_t id) const {
+  return rows_->items.Get(
+      id, [](std::int32_t k) { return config::ItemTable::Instance().Get(k); },
+      [](const config::Item& i) {
+        ItemRow r;
+        r.ID = i.ID;
+        r.Model = i.Model;
+        r.Model2 = i.Model2;
+        return r;
+      });
+}
+
+std::vector<const MemeRow*> RegistryBattleTables::GetMemes(std::int32_t type) const {
+  auto it = rows_->memes.find(type);
+  if (it == rows_->memes.end()) {
+    std::vector<MemeRow> rows;
+    for (const config::Meme* m : config::MemeTable::Instance().Get(static_cast<config::MemeType>(type))) {
+      if (!m) continue;
+      MemeRow r;
+      r.ID = m->ID;
+      r.Type = static_cast<std::int32_t>(m->Type);
+      r.Display = m->Display;
+      r.Icon = m->Icon;
+      r.Text = m->Text;
+      rows.push_back(std::move(r));
+    }
+    it = rows_->memes.emplace(type, std::move(rows)).first;
+  }
+  std::vector<const MemeRow*> rows;
+  rows.reserve(it->second.size());
+  for (const MemeRow& row : it->second) rows.push_back(&row);
+  return rows;
+}
+
+const std::string* RegistryBattleTables::GetSystemTip(const std::string& key) const {
+  auto it = rows_->systemTips.find(key);
+  if (it == rows_->systemTips.end()) {
+    std::optional<std::string> content;
+    if (const config::SystemTip* row = config::SystemTipTable::Instance().GetRecord(key)) content = row->Content;
+    it = rows_->systemTips.emplace(key, std::move(content)).first;
+  }
+  return it->second ? &*it->second : nullptr;
+}
+
+}  // namespace battle

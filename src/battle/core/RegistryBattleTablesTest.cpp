@@ -1,0 +1,413 @@
+#include "battle/core/RegistryBattleTables.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "battle/core/Attribute.h"
+#include "battle/core/BattleInitData.h"
+#include "battle/core/BattleManager.h"
+#include "battle/core/BattleSystems.h"
+#include "battle/core/HeroEntity.h"
+#include "battle/core/SkillData.h"
+#include "battle/core/TimeSystem.h"
+#include "battle/testing/BattleWorldBuilder.h"
+#include "battle/testing/RecordingSystems.h"
+#include "config/AttribTable.h"
+#include "config/BattleLevelTable.h"
+#include "config/BuffTable.h"
+#include "config/BulletTable.h"
+#include "config/HeroTable.h"
+#include "config/LootTable.h"
+#include "config/MapStyleTable.h"
+#include "config/ItemTable.h"
+#include "config/MapTable.h"
+#include "config/MemeTable.h"
+#include "config/NpcTable.h"
+#include "config/SkillBuildTable.h"
+#include "config/SkillTable.h"
+#include "config/SkinTable.h"
+#include "config/SystemTipTable.h"
+#include "config/Tables.h"
+#include "config/WallSkinTable.h"
+#include "config/testing/PackedTables.h"
+#include "core/BinaryWriter.h"
+#include "data/BinaryBundle.h"
+#include "data/BundleBuilder.h"
+#include "data/BundleFilesManager.h"
+#include "data/LZ4Helper.h"
+#include "data/ReadStream.h"
+#include "data/TableManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/testing/LogCapture.h"
+#include "platform/engine/testing/TestPlayer.h"
+
+namespace battle {
+namespace {
+
+template <class Row>
+std::vector<std::int32_t> RegistryTablesIds(const std::vector<const Row*>& rows) {
+  std::vector<std::int32_t> ids;
+  for (const Row* row : rows) ids.push_back(static_cast<std::int32_t>(row->ID));
+  return ids;
+}
+
+// The battle's tables of the packed test data (testdata/tables) loaded into the registry, with
+// the nested tables of every map, and reloads of single tables from other rows through a table
+// manager, as the client loads them. Every registered table is unloaded again at the end.
+class RegistryTablesPacked {
+ public:
+  // Loads the battle's tables and the maps' nested tables (steps `player` while they load).
+  explicit RegistryTablesPacked(platform::TestPlayer& player);
+
+  // Loads the registry's table of `TableT` again through a table manager, from `csv` (the text
+  // form) packed as the table packer packs it; `edit` may change the rows before they are packed.
+  template <class TableT, class Edit>
+  void Reload(std::string_view csv, Edit edit) {
+    TableT source;
+    source.LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(csv.begin(), csv.end())));
+    edit(source);
+    core::BinaryWriter writer;
+    source.SaveBinary(writer);
+    ReloadBytes(TableT::Instance(), writer.Release());
+  }
+  template <class TableT>
+  void Reload(std::string_view csv) {
+    Reload<TableT>(csv, [](TableT&) {});
+  }
+
+  config::PackedTables& Packed() { return packed_; }
+
+ private:
+  void ReloadBytes(data::Table<>& table, std::vector<std::uint8_t> bytes);
+
+  config::PackedTables packed_;
+  platform::TestPlayer& player_;
+};
+
+RegistryTablesPacked::RegistryTablesPacked(platform::TestPlayer& player) : player_(player) {
+  for (std::type_index t :
+       {std::type_index(typeid(config::MapTable)), std::type_index(typeid(config::MapStyleTable)),
+        std::type_index(typeid(config::SkillTable)), std::type_index(typeid(config::SkillBuildTable)),
+        std::type_index(typeid(config::BuffTable)), std::type_index(typeid(config::BulletTable)),
+        std::type_index(typeid(config::NpcTable)), std::type_index(typeid(config::WallSkinTable)),
+        std::type_index(typeid(config::AttribTable)), std::type_index(typeid(config::BattleLevelTable)),
+        std::type_index(typeid(config::HeroTable)), std::type_index(typeid(config::SkinTable)),
+        std::type_index(typeid(config::LootTable)), std::type_index(typeid(config::ItemTable)),
+        std::type_index(typeid(config::MemeTable)), std::type_index(typeid(config::SystemTipTable))}) {
+    packed_.Load(t);
+  }
+  for (std::int32_t id : {101, 102, 103}) {
+    auto* map = const_cast<config::Map*>(config::MapTable::Instance().Get(id));
+    if (!map) continue;
+    platform::Task<> load = packed_.Manager().LoadNests(map, false);
+    for (int i = 0; i < 10 && !load.IsCompleted(); ++i) player_.Step(1.0 / 30);
+    EXPECT_TRUE(load.IsCompleted()) << "the nested tables of map " << id;
+  }
+}
+
+void RegistryTablesPacked::ReloadBytes(data::Table<>& table, std::vector<std::uint8_t> bytes) {
+  data::BundleBuilder builder;
+  builder.Add(table.GetName() + ".csv", bytes);
+  data::BinaryBundle bundle("Default", true);
+  bundle.LoadBin("data_data", data::LZ4Helper::Compress(builder.Build()), true);
+  data::BundleFilesManager files(bundle);
+  files.Init("unused", true);
+  data::TableManager manager(files);
+  manager.Init(config::Tables::Get().AllTables);
+  table.Unload();
+  manager.TryLoadTable(typeid(table));
+  EXPECT_TRUE(table.IsLoaded()) << "the reloaded " << table.GetName();
+}
+
+
+struct RegistryTablesFixture : testing::Test {
+  platform::TestPlayer player;
+  RegistryTablesPacked packed{player};
+  std::shared_ptr<const RegistryBattleTables> tables = RegistryBattleTables::Current();
+};
+
+TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
+  const IBattleTables& t = *tables;
+
+  const SkillRow* arrow = t.GetSkill(1001);
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_EQ(arrow->HeroID, 7);
+  EXPECT_EQ(arrow->Tags(), 1 | 16384);  // Active | Air
+  EXPECT_EQ(arrow->AtkType, 32);        // Magic
+  EXPECT_EQ(arrow->Aim, 2);             // Nearest
+  EXPECT_FLOAT_EQ(arrow->CD, 1.5f);
+  EXPECT_EQ(arrow->Bullets, std::vector<std::int32_t>{5001});
+  EXPECT_EQ(arrow->BuffList, std::vector<std::int32_t>{3001});
+  EXPECT_EQ(arrow->ShootPoint, (std::vector<float>{0.2f, 0.4f, 0.0f}));
+  EXPECT_EQ(arrow->ConfigIns, nullptr) << "the battle parses CanvasParam on first use";
+  const SkillRow* second = t.GetSkill(1002);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->Bullets, std::vector<std::int32_t>{5002});
+  EXPECT_EQ(t.GetSkill(1003)->Bullets, (std::vector<std::int32_t>{5002, -5001})) << "signed ids kept";
+  EXPECT_EQ(second->CoSkillID, std::vector<std::int32_t>{1003});
+  EXPECT_EQ(second->UnlockStar, 1);
+  EXPECT_EQ(second->UnlockGrade, 2);
+  EXPECT_EQ(second->GlobalCanvas, std::vector<std::string>{"GlobalA"});
+  EXPECT_EQ(t.GetSkill(1001), arrow) << "a row is converted once";
+
+  const BuffRow* burn = t.GetBuff(3001);
+  ASSERT_NE(burn, nullptr);
+  EXPECT_EQ(burn->Tags(), 2 | 4);         // Negative | Control
+  EXPECT_EQ(burn->AtkType(), 1 | 32);     // Water | Magic
+  EXPECT_EQ(burn->VFXParams, (std::vector<float>{0.5f, 1.0f}));
+  EXPECT_EQ(burn->MaxCount, 5);
+  EXPECT_EQ(burn->cachedAttribute, nullptr);
+
+  const BulletRow* shot = t.GetBullet(5001);
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->Tags, 1 | 2);  // Air | Block, combined at conversion
+  EXPECT_EQ(shot->AtkType, 1 | 32);
+  EXPECT_EQ(shot->Canvas, (std::vector<std::string>{"BulletLine", "BulletTrail"}));
+  EXPECT_EQ(shot->ExtraBullets, std::vector<std::int32_t>{5002});
+  EXPECT_EQ(shot->HitDebuffList, std::vector<std::int32_t>{3001});
+  EXPECT_EQ(shot->Model, "arrow");
+  EXPECT_EQ(shot->AttachModel, "arrow_fx");
+
+  const NpcRow* slime = t.GetNpc(101);
+  ASSERT_NE(slime, nullptr);
+  EXPECT_EQ(slime->Tags(), 4 | 8);  // Enemy | Elite
+  EXPECT_DOUBLE_EQ(slime->AntiNegative, 0.25);
+  EXPECT_DOUBLE_EQ(slime->CDPct, static_cast<double>(0.1f)) << "the float column widens exactly";
+  EXPECT_EQ(slime->DeadSFX, (std::vector<std::string>{"die1", "die2"}));
+  EXPECT_EQ(slime->LootList, std::vector<std::int32_t>{7});
+
+  const MapRow* forest = t.GetMap(101);
+  ASSERT_NE(forest, nullptr);
+  EXPECT_EQ(forest->MapStyle, 1);
+  EXPECT_DOUBLE_EQ(forest->EnemyAttack, 1.5);
+  EXPECT_EQ(forest->PlayerBuffList, std::vector<std::int32_t>{3002});
+  ASSERT_NE(forest->WaveTable, nullptr);
+  EXPECT_EQ(forest->WaveTable->Rows().size(), 2u);
+  EXPECT_EQ(forest->WaveTable->Get(1)->Pivot, 1);  // World
+  EXPECT_FLOAT_EQ(forest->WaveTable->GetTimeByWave(2), 30.0f);
+  ASSERT_NE(forest->ParameterTable, nullptr);
+  EXPECT_FLOAT_EQ(forest->ParameterTable->BattleStartActTime, 2.0f);
+  EXPECT_FLOAT_EQ(forest->ParameterTable->WallEnergySpeed, 10.0f) << "the table's default";
+  EXPECT_EQ(forest->ParameterTable->Get("BossHp"), "5000");
+  EXPECT_EQ(t.GetMap(103)->WaveTable, forest->WaveTable) << "maps of one folder share their waves";
+  EXPECT_EQ(t.GetMap(102)->ParameterTable, nullptr) << "the desert has no parameter rows";
+
+  const MapStyleRow* style = t.GetMapStyle(1);
+  ASSERT_NE(style, nullptr);
+  EXPECT_EQ(style->MapSize, (std::vector<float>{20, 40}));
+  EXPECT_EQ(style->MapNpc, std::vector<std::int32_t>{101});
+  EXPECT_EQ(style->BGM, "bgm_forest");
+  ASSERT_NE(t.GetWallSkin(1), nullptr);
+  EXPECT_EQ(t.GetWallSkin(1)->Model, "wall_stone");
+  ASSERT_NE(t.GetBattleLevel(2), nullptr);
+  EXPECT_EQ(t.GetBattleLevel(2)->ID, 2);
+  EXPECT_EQ(t.GetBattleLevel(2)->UpgradeExp, 25);
+  ASSERT_NE(t.GetHero(7), nullptr);
+  EXPECT_EQ(t.GetHero(7)->Race, 2);
+  EXPECT_EQ(t.GetHero(7)->Icon2, "hero7_icon");
+  ASSERT_NE(t.GetSkin(701), nullptr);
+  EXPECT_EQ(t.GetSkin(701)->CardIcon, "card701");
+  EXPECT_EQ(t.GetSkin(701)->BattlePattern, "SP:hero07");
+  const SkillBuildRow* build = t.GetSkillBuild(1002);
+  ASSERT_NE(build, nullptr);
+  EXPECT_EQ(build->Cond, 2);  // NoMapID
+  EXPECT_EQ(build->CondValue, 101);
+  EXPECT_EQ(build->Src1, 1001);
+
+  const Attribute* npcBase = t.GetAttrib(2, 101);
+  ASSERT_NE(npcBase, nullptr);
+  EXPECT_DOUBLE_EQ((*npcBase)[AttributeType::HPMax], 100);
+  const config::Attribute& tableBlock = config::AttribTable::Instance().GetAttrib(config::BattleRefType::Npc, 101);
+  for (std::int32_t i = 0; i < Attribute::FieldCount; ++i) {
+    EXPECT_DOUBLE_EQ(npcBase->values[static_cast<std::size_t>(i)], tableBlock.GetValue(i)) << "slot " << i;
+  }
+
+  const std::vector<const MemeRow*> kills = t.GetMemes(1);  // OnKill
+  ASSERT_EQ(kills.size(), 2u);
+  EXPECT_EQ(kills[0]->ID, 1);
+  EXPECT_EQ(kills[0]->Icon, "meme_cheer");
+  EXPECT_EQ(kills[1]->Text, "Again!");
+  EXPECT_EQ(kills[1]->Display, 2);
+  ASSERT_NE(t.GetSystemTip("A"), nullptr);
+  EXPECT_EQ(*t.GetSystemTip("A"), "Alpha");
+
+  const std::vector<const LootRow*> gold = t.GetLoot(9000000000LL);
+  ASSERT_EQ(gold.size(), 2u);
+  EXPECT_EQ(gold[0]->Type, LootType::Gold);
+  EXPECT_EQ(gold[0]->Max, 5);
+  EXPECT_EQ(gold[0]->Weight, 10);
+  EXPECT_EQ(gold[1]->Type, LootType::Item);
+  EXPECT_EQ(gold[1]->ProduceID, 1001);
+}
+
+TEST_F(RegistryTablesFixture, ListsComeInTableOrder) {
+  EXPECT_EQ(RegistryTablesIds(tables->GetHeroSkills(7)), (std::vector<std::int32_t>{1001, 1002}));
+  EXPECT_EQ(RegistryTablesIds(tables->GetSkillLinkBuffs(1001)), (std::vector<std::int32_t>{3001, 3003}));
+  EXPECT_EQ(RegistryTablesIds(tables->GetSkillLinkBuffs(1003)), std::vector<std::int32_t>{3003});
+  EXPECT_EQ(RegistryTablesIds(tables->GetSkillLinkBullets(1001)), (std::vector<std::int32_t>{5001, 5002}));
+  EXPECT_EQ(RegistryTablesIds(tables->GetSkillLinkBullets(1003)), std::vector<std::int32_t>{5002});
+  EXPECT_EQ(RegistryTablesIds(tables->GetSkillBuildRows()), (std::vector<std::int32_t>{1002, 1001}));
+  EXPECT_EQ(tables->GetHeroSkills(7)[0], tables->GetSkill(1001)) << "the list holds the converted rows";
+  const std::vector<float>* point = tables->GetSkinShootPoint(701, 1001);
+  ASSERT_NE(point, nullptr);
+  EXPECT_EQ(*point, (std::vector<float>{0.5f, 1.2f, 0.0f}));
+}
+
+TEST_F(RegistryTablesFixture, AMissingIdAnswersNull) {
+  const IBattleTables& t = *tables;
+  const std::vector<std::pair<const char*, std::function<bool()>>> lookups = {
+      {"map", [&] { return t.GetMap(999) == nullptr; }},
+      {"map style", [&] { return t.GetMapStyle(999) == nullptr; }},
+      {"skill", [&] { return t.GetSkill(999) == nullptr; }},
+      {"hero skills", [&] { return t.GetHeroSkills(999).empty(); }},
+      {"skill build", [&] { return t.GetSkillBuild(999) == nullptr; }},
+      {"buff", [&] { return t.GetBuff(999) == nullptr; }},
+      {"bullet", [&] { return t.GetBullet(999) == nullptr; }},
+      {"npc", [&] { return t.GetNpc(999) == nullptr; }},
+      {"wall skin", [&] { return t.GetWallSkin(999) == nullptr; }},
+      {"attrib", [&] { return t.GetAttrib(5, 999) == nullptr; }},
+      {"battle level", [&] { return t.GetBattleLevel(999) == nullptr; }},
+      {"hero", [&] { return t.GetHero(999) == nullptr; }},
+      {"skin", [&] { return t.GetSkin(999) == nullptr; }},
+      {"shoot point", [&] { return t.GetSkinShootPoint(701, 1002) == nullptr; }},
+      {"link buffs", [&] { return t.GetSkillLinkBuffs(999).empty(); }},
+      {"link bullets", [&] { return t.GetSkillLinkBullets(999).empty(); }},
+      {"loot", [&] { return t.GetLoot(999).empty(); }},
+      {"item", [&] { return t.GetItem(999) == nullptr; }},
+      {"memes", [&] { return t.GetMemes(3).empty(); }},
+      {"system tip", [&] { return t.GetSystemTip("NoSuchTip") == nullptr; }},
+  };
+  for (const auto& [what, missing] : lookups) {
+    EXPECT_TRUE(missing()) << what;
+    EXPECT_TRUE(missing()) << what << ", asked again";
+  }
+}
+
+TEST_F(RegistryTablesFixture, AReloadGivesNewTablesWithoutTheDroppedRowsAndWithTheAddedOnes) {
+  EXPECT_EQ(RegistryBattleTables::Current(), tables) << "nothing loaded since";
+  const SkillRow* before = tables->GetSkill(1001);
+  ASSERT_NE(before, nullptr);
+
+  packed.Reload<config::SkillTable>("ID,HeroID,CD,Bullets\n\n\n\n1001,7,4,5002\n1005,7,1,\n");
+  EXPECT_FALSE(tables->IsCurrent());
+  const std::shared_ptr<const RegistryBattleTables> after = RegistryBattleTables::Current();
+  ASSERT_NE(after, tables);
+  EXPECT_TRUE(after->IsCurrent());
+  EXPECT_EQ(after->GetSkill(1002), nullptr) << "dropped";
+  ASSERT_NE(after->GetSkill(1005), nullptr) << "added";
+  ASSERT_NE(after->GetSkill(1001), nullptr);
+  EXPECT_FLOAT_EQ(after->GetSkill(1001)->CD, 4.0f);
+  EXPECT_EQ(after->GetSkill(1001)->Bullets, std::vector<std::int32_t>{5002});
+  EXPECT_EQ(RegistryTablesIds(after->GetHeroSkills(7)), (std::vector<std::int32_t>{1001, 1005}));
+  EXPECT_FLOAT_EQ(before->CD, 1.5f) << "a world's rows of the earlier load stay as they were";
+
+  // The item rows of the drops: the sample Item file has no models, other rows do.
+  packed.Reload<config::ItemTable>("ID,Model,Model2\n\n\n\n1001,coin,coin_big\n");
+  const auto withItems = RegistryBattleTables::Current();
+  ASSERT_NE(withItems->GetItem(1001), nullptr);
+  EXPECT_EQ(withItems->GetItem(1001)->Model, "coin");
+  EXPECT_EQ(withItems->GetItem(1001)->Model2, "coin_big");
+  EXPECT_EQ(withItems->GetItem(5), nullptr) << "dropped";
+  EXPECT_NE(withItems->GetSkill(1005), nullptr) << "the other tables keep their rows";
+
+  // Reloading the same rows again is still a new load.
+  packed.Reload<config::SkillTable>("ID,HeroID,CD,Bullets\n\n\n\n1001,7,4,5002\n1005,7,1,\n");
+  EXPECT_FALSE(after->IsCurrent());
+}
+
+TEST_F(RegistryTablesFixture, AMapMetBeforeItsNestedTablesLoadedGetsThemOnceTheyHave) {
+  packed.Reload<config::MapTable>("ID,Name,SubDir,Duration,MapStyle\n\n\n\n101,Forest,Map/101/,120,1\n");
+  const auto current = RegistryBattleTables::Current();
+  const MapRow* early = current->GetMap(101);
+  ASSERT_NE(early, nullptr);
+  EXPECT_EQ(early->WaveTable, nullptr) << "the reloaded map's nests are not loaded yet";
+
+  auto* map = const_cast<config::Map*>(config::MapTable::Instance().Get(101));
+  platform::Task<> load = packed.Packed().Manager().LoadNests(map, false);
+  player.Step(1.0 / 30);
+  ASSERT_TRUE(load.IsCompleted());
+  const MapRow* late = current->GetMap(101);
+  ASSERT_NE(late, nullptr);
+  ASSERT_NE(late->WaveTable, nullptr);
+  EXPECT_EQ(late->WaveTable->Rows().size(), 2u);
+  EXPECT_EQ(current->GetMap(101), late);
+  EXPECT_FLOAT_EQ(early->Duration, 120.0f) << "a row handed out earlier stays valid";
+}
+
+TEST_F(RegistryTablesFixture, AColumnThatDoesNotFitIsLoggedAndTheRowKeptNeutral) {
+  platform::LogCapture log;
+  // The binary form keeps any number in an enumeration column.
+  packed.Reload<config::LootTable>("ID,Type,ProduceID,Min,Max,Weight\n\n\n\n7,Exp,0,3,3,1\n7,Gold,0,1,2,4\n",
+                                   [](config::LootTable& t) {
+                                     const_cast<config::Loot&>(t.RawData()[0]).Type = static_cast<config::LootType>(42);
+                                   });
+  const auto current = RegistryBattleTables::Current();
+  const std::vector<const LootRow*> rows = current->GetLoot(7);
+  ASSERT_EQ(rows.size(), 2u) << "the row stays in its group";
+  EXPECT_EQ(rows[0]->Type, LootType::None);
+  EXPECT_EQ(rows[0]->Min, 3);
+  EXPECT_EQ(rows[1]->Type, LootType::Gold);
+  EXPECT_TRUE(log.Contains(platform::LogType::Error, "[Battle] Loot 7 Type 42 is no loot type"));
+
+  // A skin with two battle patterns: the battle row holds one text.
+  const SkinRow* skin = current->GetSkin(702);
+  ASSERT_NE(skin, nullptr);
+  EXPECT_EQ(skin->BattlePattern, "SP:hero07a");
+  EXPECT_TRUE(log.Contains(platform::LogType::Error, "[Battle] Skin 702 BattlePattern lists 2 patterns"));
+}
+
+TEST_F(RegistryTablesFixture, ABattleTheClientStartsFindsItsMapHeroSkillsAndBullets) {
+  BattleManager::Setup setup;
+  auto init = std::make_shared<BattleInitData>();
+  init->param1 = 101;
+  BattleHeroInfo hero;
+  hero.heroId = 7;
+  hero.star = 1;
+  hero.uid = "h7";
+  init->heroList.push_back(hero);
+  init->sources = testkit::SeededSources(5, nullptr);
+  setup.initData = [init] { return init; };
+  auto registry = std::make_shared<BattleSystemRegistry>();
+  testkit::SystemJournal journal = std::make_shared<std::vector<std::string>>();
+  testkit::RegisterRecordingSystems(*registry, journal);
+  registry->Register<TimeSystem>("TimeSystem");
+  setup.systems = registry;
+  auto* manager = platform::GameObject::Create("BattleManager")->AddComponent<BattleManager>();
+  manager->Configure(setup);
+  player.Step(0.05);
+  player.Step(0.05);
+
+  ASSERT_NE(manager->World(), nullptr);
+  BattleWorld& world = *manager->World();
+  EXPECT_EQ(&world.Tables(), RegistryBattleTables::Current().get());
+  EXPECT_EQ(world.map.mapStyle, 1);
+  EXPECT_FLOAT_EQ(world.map.duration, 120.0f);
+  EXPECT_FLOAT_EQ(world.map.mapSize.x, 20.0f);
+  ASSERT_EQ(world.heroList.Count(), 1);
+  const Actor& actor = world.heroList.Ref(0).actor;
+  ASSERT_TRUE(actor.skilList);
+  std::vector<std::int32_t> skills;
+  const SkillData* arrow = nullptr;
+  for (int i = 0; i < actor.skilList->Count(); ++i) {
+    skills.push_back(actor.skilList->Ref(i).id);
+    if (actor.skilList->Ref(i).id == 1001) arrow = &actor.skilList->Ref(i);
+  }
+  EXPECT_EQ(skills, std::vector<std::int32_t>{1001}) << "1002 upgrades 1001 (passive, unlocked at star 1)";
+  ASSERT_NE(arrow, nullptr);
+  ASSERT_EQ(arrow->bulletList.size(), 2u) << "its own bullet and the one its upgrade 1002 adds";
+  EXPECT_EQ(arrow->bulletList[0]->ID, 5001);
+  EXPECT_EQ(arrow->bulletList[1]->ID, 5002);
+  EXPECT_EQ(arrow->bulletList[0]->Model, "arrow");
+  platform::Object::Destroy(&manager->GetGameObject());
+  player.Step(0.05);
+}
+
+}  // namespace
+}  // namespace battle
