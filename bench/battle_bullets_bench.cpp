@@ -6,6 +6,8 @@
 //   battle_bullets_bench --benchmark_filter=BulletsAgainstEnemies
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+
 #include "BattleBenchKit.h"
 #include "battle/bullet/BulletHelper.h"
 #include "battle/bullet/BulletProcessHelper.h"

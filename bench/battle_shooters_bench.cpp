@@ -6,7 +6,9 @@
 //   battle_shooters_bench --benchmark_filter=GraphShooters
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
