@@ -17,4 +17,9 @@ const Attribute& AttribTable::GetAttrib(BattleRefType refType, std::int32_t id) 
   return *cache_.emplace(key, std::move(attribute)).first->second;
 }
 
+void AttribTable::Unload() {
+  AttribTableGen::Unload();
+  cache_.clear();
+}
+
 }  // namespace config

@@ -3,8 +3,9 @@
 //
 //   const config::Attribute& a = config::AttribTable::Instance().GetAttrib(config::BattleRefType::Hero, 7);
 //
-// The vector answered is shared by every later call with the same key for the life of the
-// table object: code that changes values works on a copy (AttributeHelper::Clone).
+// The vector answered is shared by every later call with the same key until the table is
+// unloaded (a reload builds it again from the new rows): code that changes values or keeps
+// them past a reload works on a copy (AttributeHelper::Clone).
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,8 @@ class AttribTable : public AttribTableGen {
   // The rows' pairs set in table order (a later pair of the same type replaces an earlier
   // one); pairs of types outside 0 to 63 are skipped. A key without rows gives zeros.
   const Attribute& GetAttrib(BattleRefType refType, std::int32_t id) const;
+
+  void Unload() override;
 
  private:
   mutable std::unordered_map<std::int32_t, std::unique_ptr<Attribute>> cache_;

@@ -200,8 +200,8 @@ struct AtPair {
   std::int32_t type;
   double value;
 };
-std::unique_ptr<config::AttribTable> AtPacked(
-    const std::vector<std::tuple<config::BattleRefType, std::int32_t, std::vector<AtPair>>>& rows) {
+using AtRows = std::vector<std::tuple<config::BattleRefType, std::int32_t, std::vector<AtPair>>>;
+std::vector<std::uint8_t> AtPackedBytes(const AtRows& rows) {
   core::BinaryWriter writer;
   core::BinaryRWUtils::WriteIntV(writer, static_cast<std::int32_t>(rows.size()));
   for (const auto& [refType, refId, pairs] : rows) {
@@ -216,8 +216,11 @@ std::unique_ptr<config::AttribTable> AtPacked(
     }
     data::BinarySerialization::WriteRecord(writer, row);
   }
+  return writer.Release();
+}
+std::unique_ptr<config::AttribTable> AtPacked(const AtRows& rows) {
   auto table = std::make_unique<config::AttribTable>();
-  table->LoadBinary(data::ReadStream::FromBytes(writer.Release()));
+  table->LoadBinary(data::ReadStream::FromBytes(AtPackedBytes(rows)));
   return table;
 }
 
@@ -248,6 +251,23 @@ TEST(AttributeTest, AttribRowsSetTheirPairsInOrderAndAreCached) {
   const config::Attribute& none = table->GetAttrib(config::BattleRefType::Buff, 1);
   for (double v : none.GetRawBuffer()) EXPECT_EQ(v, 0);
   EXPECT_EQ(&table->GetAttrib(config::BattleRefType::Buff, 1), &none);
+}
+
+TEST(AttributeTest, AttribBlocksAreBuiltAgainAfterAReload) {
+  using R = config::BattleRefType;
+  auto table = AtPacked({{R::Hero, 7, {{0, 100}, {-1, 0}, {-1, 0}, {-1, 0}}}});
+  EXPECT_EQ(table->GetAttrib(R::Hero, 7).GetValue(AtType::Attack), 100);
+  EXPECT_EQ(table->GetAttrib(R::Npc, 3).GetValue(AtType::Attack), 0);
+
+  // A hot update changes the values: the same table object answers the new rows.
+  table->Unload();
+  table->LoadBinary(data::ReadStream::FromBytes(AtPackedBytes({
+      {R::Hero, 7, {{0, 250}, {-1, 0}, {-1, 0}, {-1, 0}}},
+      {R::Npc, 3, {{1, 40}, {-1, 0}, {-1, 0}, {-1, 0}}},
+  })));
+  ASSERT_TRUE(table->IsLoaded());
+  EXPECT_EQ(table->GetAttrib(R::Hero, 7).GetValue(AtType::Attack), 250);
+  EXPECT_EQ(table->GetAttrib(R::Npc, 3).GetValue(AtType::HPMax), 40);
 }
 
 TEST(AttributeTest, AttributeTextListsFromThePackedTable) {
