@@ -26,6 +26,7 @@
 #include "game/DialogRegistry.h"
 #include "game/GameEntry.h"
 #include "game/GmServices.h"
+#include "game/HeroTestBattle.h"
 #include "item/ItemDetailTipDialog.h"
 #include "item/ItemSourceDialog.h"
 #include "item/ItemUIRules.h"
@@ -163,6 +164,8 @@ void GameStartup::Install() {
   view::UIModelBridge::Install();
   // Battles show their units through the battle scene's model-object manager.
   battle::BattleManager::DefaultSetup().services.display = std::make_shared<battle::ViewModelFactory>();
+  // The hero detail screen's test battles start through the battle scene.
+  HeroTestBattle::Install();
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

@@ -1,0 +1,264 @@
+#include "game/HeroTestBattle.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "battle/core/Attribute.h"
+#include "battle/core/BattleManager.h"
+#include "battle/core/BattleWorld.h"
+#include "battle/core/HeroEntity.h"
+#include "battle/core/PlayerEntity.h"
+#include "battle/core/SkillData.h"
+#include "battle/modes/BattleSetting.h"
+#include "battle/modes/ModeBattleSettings.h"
+#include "config/AttribTable.h"
+#include "config/BattleLevelTable.h"
+#include "config/BuffTable.h"
+#include "config/BulletTable.h"
+#include "config/ClientParameterTable.h"
+#include "config/HeroTable.h"
+#include "config/ItemTable.h"
+#include "config/LootTable.h"
+#include "config/MapStyleTable.h"
+#include "config/MapTable.h"
+#include "config/MemeTable.h"
+#include "config/NpcTable.h"
+#include "config/SkillBuildTable.h"
+#include "config/SkillTable.h"
+#include "config/SkinTable.h"
+#include "config/SystemTipTable.h"
+#include "config/WallSkinTable.h"
+#include "config/testing/PackedTables.h"
+#include "core/ISceneHelper.h"
+#include "hero/data/BattleHeroTestHelper.h"
+#include "hero/data/HeroServices.h"
+#include "net/messages/battle.pb.h"
+#include "net/messages/hero.pb.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/testing/LogCapture.h"
+#include "platform/engine/testing/TestPlayer.h"
+#include "view/scene/SceneHelper.h"
+
+namespace game {
+namespace {
+
+// The sample battle tables (testdata/tables: map 101 with map style 1, hero 7 with skills 1001
+// and 1002, wall skin 1) in the registry, the scene switch installed with the battle scene, and
+// the test-battle slot filled as at start-up. The test heroes that go along are none, so that
+// the battle holds the tested hero only.
+class HeroTestBattleFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (std::type_index t :
+         {std::type_index(typeid(config::MapTable)), std::type_index(typeid(config::MapStyleTable)),
+          std::type_index(typeid(config::SkillTable)), std::type_index(typeid(config::SkillBuildTable)),
+          std::type_index(typeid(config::BuffTable)), std::type_index(typeid(config::BulletTable)),
+          std::type_index(typeid(config::NpcTable)), std::type_index(typeid(config::WallSkinTable)),
+          std::type_index(typeid(config::AttribTable)), std::type_index(typeid(config::BattleLevelTable)),
+          std::type_index(typeid(config::HeroTable)), std::type_index(typeid(config::SkinTable)),
+          std::type_index(typeid(config::LootTable)), std::type_index(typeid(config::ItemTable)),
+          std::type_index(typeid(config::MemeTable)), std::type_index(typeid(config::SystemTipTable))}) {
+      packed_.Load(t);
+    }
+    savedCompanions_ = config::ClientParameterTable::HeroBattleTestHeroIds;
+    savedHPMax_ = config::ClientParameterTable::DefaultPlayerHPMax;
+    config::ClientParameterTable::HeroBattleTestHeroIds = {};
+    config::ClientParameterTable::DefaultPlayerHPMax = 1000;
+    savedSetup_ = battle::BattleManager::DefaultSetup();
+    hero::HeroServices::Reset();
+    hero::HeroServices::Get().curWallId = [] { return 1; };
+    view::SceneHelper::Reset();
+    view::SceneHelper::Install();
+    HeroTestBattle::RegisterBattleScene();
+    HeroTestBattle::Install();
+  }
+  void TearDown() override {
+    for (auto* manager : platform::Object::FindObjectsOfType<battle::BattleManager>(true)) {
+      platform::Object::Destroy(&manager->GetGameObject());
+    }
+    player_.Step(0.05);
+    core::ISceneHelper::Install(nullptr);
+    view::SceneHelper::Reset();
+    hero::HeroServices::Reset();
+    battle::BattleManager::DefaultSetup() = savedSetup_;
+    config::ClientParameterTable::HeroBattleTestHeroIds = savedCompanions_;
+    config::ClientParameterTable::DefaultPlayerHPMax = savedHPMax_;
+  }
+
+  // Hero 7 at star 1, grade 2, level 12, with attack 40 and 500 maximum HP.
+  static pbproto::HeroInfo Archer() {
+    pbproto::HeroInfo hero;
+    hero.HeroUid = "h7";
+    hero.HeroID = 7;
+    hero.Star = 1;
+    hero.Grade = 2;
+    hero.Level = 12;
+    hero.Force = 900;
+    hero.SetSkin(0);
+    pbproto::AttributeInfo& attack = hero.Attributes.emplace_back();
+    attack.Type = 0;
+    attack.Value = 40;
+    pbproto::AttributeInfo& hp = hero.Attributes.emplace_back();
+    hp.Type = 1;
+    hp.Value = 500;
+    return hero;
+  }
+
+  // The battle manager of the loaded battle scene, once its world is built (steps up to 30 frames).
+  battle::BattleManager* StartedBattle() {
+    for (int i = 0; i < 30; ++i) {
+      const auto managers = platform::Object::FindObjectsOfType<battle::BattleManager>();
+      if (!managers.empty() && managers.front()->World()) return managers.front();
+      player_.Step(1.0 / 30);
+    }
+    return nullptr;
+  }
+
+  platform::TestPlayer player_;
+  config::PackedTables packed_;
+  std::vector<std::int32_t> savedCompanions_;
+  double savedHPMax_ = 0;
+  battle::BattleManager::Setup savedSetup_;
+};
+
+// The detail screen's record through the slot: the battle scene loads and its world starts on
+// the test map with the tested hero, its attributes and skills, the wall's skin and HP, and the
+// map's hero buffs, as a section battle.
+TEST_F(HeroTestBattleFixture, TheSlotStartsTheBattleSceneWithTheConvertedStartData) {
+  const hero::HeroTestBattleData data = hero::BattleHeroTestHelper::SetBattleInitData(101, Archer());
+  ASSERT_TRUE(hero::HeroServices::Get().startTestBattle);
+  platform::LogCapture log;
+  hero::HeroServices::Get().startTestBattle(data);
+
+  battle::BattleManager* manager = StartedBattle();
+  ASSERT_NE(manager, nullptr) << "no battle started";
+  EXPECT_TRUE(view::SceneHelper::InScene(core::SceneType::Battle));
+  const battle::BattleWorld& world = *manager->World();
+  EXPECT_EQ(world.battleType, pbproto::BattleType::BattleSection);
+  EXPECT_NE(dynamic_cast<battle::BattleSectionSetting*>(&battle::BattleSetting::GetSetting(world.battleType)), nullptr);
+  EXPECT_EQ(world.battleParam1, 101);
+  EXPECT_EQ(world.map.mapId, 101);
+  EXPECT_FLOAT_EQ(world.map.duration, 120.0f);
+  EXPECT_EQ(world.map.skillList, (std::vector<std::int32_t>{1001, 1002})) << "the tested hero's skills";
+  EXPECT_NE(std::find(world.map.heroBuffList.begin(), world.map.heroBuffList.end(), 3002), world.map.heroBuffList.end());
+
+  ASSERT_EQ(world.heroList.Count(), 1);
+  const battle::HeroEntity& archer = world.heroList.Ref(0);
+  EXPECT_EQ(archer.heroId, 7);
+  EXPECT_EQ(archer.heroUId, "h7");
+  EXPECT_EQ(archer.star, 1);
+  EXPECT_EQ(archer.grade, 2);
+  EXPECT_EQ(archer.level, 12);
+  EXPECT_EQ(archer.force, 900);
+  ASSERT_TRUE(archer.actor.attribute);
+  EXPECT_DOUBLE_EQ((*archer.actor.attribute)[battle::AttributeType::Attack], 40);
+  EXPECT_DOUBLE_EQ((*archer.actor.attribute)[battle::AttributeType::HPMax], 500);
+  ASSERT_TRUE(archer.actor.skilList);
+  std::vector<std::int32_t> skills;
+  for (int i = 0; i < archer.actor.skilList->Count(); ++i) skills.push_back(archer.actor.skilList->Ref(i).id);
+  EXPECT_NE(std::find(skills.begin(), skills.end(), 1001), skills.end());
+
+  ASSERT_EQ(world.playerList.Count(), 1);
+  const battle::PlayerEntity& wall = world.playerList.Ref(0);
+  EXPECT_EQ(wall.wallSkinID, 1);
+  ASSERT_TRUE(wall.actor.attribute);
+  EXPECT_DOUBLE_EQ((*wall.actor.attribute)[battle::AttributeType::HPMax], 1500) << "the base HP and the hero's";
+  EXPECT_TRUE(log.Contains(platform::LogType::Log, "[HeroTestBattle] map 101, 1 heroes"));
+}
+
+// A test map the battle has no row for is logged; the scene stays, no battle data is handed on.
+TEST_F(HeroTestBattleFixture, AMapWithoutItsRowLogsAndStartsNothing) {
+  platform::LogCapture log;
+  hero::HeroServices::Get().startTestBattle(hero::BattleHeroTestHelper::SetBattleInitData(999, Archer()));
+  for (int i = 0; i < 10; ++i) player_.Step(1.0 / 30);
+  EXPECT_TRUE(log.Contains(platform::LogType::Error, "[HeroTestBattle] no Map row 999: the test battle does not start"));
+  EXPECT_TRUE(platform::Object::FindObjectsOfType<battle::BattleManager>(true).empty());
+  EXPECT_FALSE(view::SceneHelper::InScene(core::SceneType::Battle));
+  EXPECT_FALSE(view::SceneHelper::IsLoading());
+  EXPECT_FALSE(battle::BattleManager::DefaultSetup().initData);
+}
+
+// Every field of the hero library's record reaches the battle's start data; a skipped line-up
+// position stays an empty entry, and each entry has an attribute record of its own.
+TEST(HeroTestBattleConversion, EveryFieldIsCarriedOver) {
+  hero::HeroTestBattleData data;
+  data.battleType = 10;
+  data.battleUid = "u-1";
+  data.param1 = 52;
+  data.param2 = 3;
+  data.limitDrop = true;
+  data.ratio = 1.5f;
+  data.showDamageHUD = false;
+  data.battleIndex = 4;
+  data.playerHPMax = 2500;
+  data.playerHPPercent = 0.5;
+  data.wallSkinID = 6;
+  data.skillList = {1001, 1002};
+  data.buffList = {3002};
+  data.enemyBuffList = {3001};
+  data.msgBuffList = {3003, 3002};
+  data.dropRandSeed = 77;
+  hero::HeroTestBattleData::HeroInfo& a = data.heroList.emplace_back();
+  a.heroId = 7;
+  a.star = 5;
+  a.subStar = 2;
+  a.awake = 1;
+  a.grade = 3;
+  a.skin = 701;
+  a.level = 40;
+  a.attribute.GetRawBuffer()[0] = 40;
+  a.attribute.GetRawBuffer()[63] = 9;
+  a.force = 123456789012;
+  a.uid = "h7";
+  data.heroList.emplace_back();  // a skipped position
+  data.heroList.emplace_back().heroId = 8;
+
+  const battle::BattleInitData init = HeroTestBattle::ToBattleInitData(data);
+  EXPECT_EQ(init.battleType, pbproto::BattleType::BattleMiniGameHeroTest);
+  EXPECT_EQ(init.battleUid, "u-1");
+  EXPECT_EQ(init.param1, 52);
+  EXPECT_EQ(init.param2, 3);
+  EXPECT_TRUE(init.limitDrop);
+  EXPECT_FLOAT_EQ(init.ratio, 1.5f);
+  EXPECT_FALSE(init.showDamageHUD);
+  EXPECT_EQ(init.battleIndex, 4);
+  EXPECT_DOUBLE_EQ(init.playerHPMax, 2500);
+  EXPECT_DOUBLE_EQ(init.playerHPPercent, 0.5);
+  EXPECT_EQ(init.wallSkinID, 6);
+  EXPECT_EQ(init.skillList, (std::vector<std::int32_t>{1001, 1002}));
+  EXPECT_EQ(init.buffList, std::vector<std::int32_t>{3002});
+  EXPECT_EQ(init.enemyBuffList, std::vector<std::int32_t>{3001});
+  EXPECT_EQ(init.msgBuffList, (std::vector<std::int32_t>{3003, 3002}));
+  EXPECT_EQ(init.dropRandSeed, 77);
+  ASSERT_EQ(init.heroList.size(), 3u);
+  const battle::BattleHeroInfo& h = init.heroList[0];
+  EXPECT_EQ(h.heroId, 7);
+  EXPECT_EQ(h.star, 5);
+  EXPECT_EQ(h.subStar, 2);
+  EXPECT_EQ(h.awake, 1);
+  EXPECT_EQ(h.grade, 3);
+  EXPECT_EQ(h.skin, 701);
+  EXPECT_EQ(h.level, 40);
+  EXPECT_EQ(h.force, 123456789012);
+  EXPECT_EQ(h.uid, "h7");
+  ASSERT_TRUE(h.attribute);
+  EXPECT_DOUBLE_EQ(h.attribute->values[0], 40);
+  EXPECT_DOUBLE_EQ(h.attribute->values[63], 9);
+  EXPECT_DOUBLE_EQ(h.attribute->values[1], 0);
+  EXPECT_EQ(init.heroList[1].heroId, 0);
+  EXPECT_EQ(init.heroList[1].uid, "");
+  EXPECT_EQ(init.heroList[2].heroId, 8);
+  ASSERT_TRUE(init.heroList[1].attribute && init.heroList[2].attribute);
+  EXPECT_NE(init.heroList[1].attribute, init.heroList[2].attribute);
+}
+
+}  // namespace
+}  // namespace game
