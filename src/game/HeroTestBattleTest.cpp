@@ -38,6 +38,10 @@
 #include "core/ISceneHelper.h"
 #include "hero/data/BattleHeroTestHelper.h"
 #include "hero/data/HeroServices.h"
+#include "hero/testing/HeroListScreenBed.h"
+#include "hero/ui/HeroDialog.h"
+#include "hero/ui/HeroUpgradeDialog.h"
+#include "ui/UIHelper.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/hero.pb.h"
 #include "platform/engine/GameObject.h"
@@ -45,6 +49,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
+#include "platform/uitk/GList.h"
 #include "view/scene/SceneHelper.h"
 
 namespace game {
@@ -184,6 +189,67 @@ TEST_F(HeroTestBattleFixture, AMapWithoutItsRowLogsAndStartsNothing) {
   EXPECT_FALSE(view::SceneHelper::InScene(core::SceneType::Battle));
   EXPECT_FALSE(view::SceneHelper::IsLoading());
   EXPECT_FALSE(battle::BattleManager::DefaultSetup().initData);
+}
+
+// The hero detail screen's test-map choice, over the local game server: the shown hero's record
+// starts the battle on the chosen test map.
+TEST(HeroTestBattleScreen, TheDetailScreensTestMapChoiceStartsTheBattleWithTheShownHero) {
+  config::PackedTables packed;
+  for (std::type_index t : {std::type_index(typeid(config::MapTable)), std::type_index(typeid(config::MapStyleTable)),
+                            std::type_index(typeid(config::WallSkinTable)), std::type_index(typeid(config::SkillTable)),
+                            std::type_index(typeid(config::BuffTable))}) {
+    packed.Load(t);
+  }
+  hero::HeroListScreenBed bed;
+  const std::vector<std::int32_t> savedMaps = config::ClientParameterTable::HeroBattleTestMapIds;
+  const std::vector<std::int32_t> savedCompanions = config::ClientParameterTable::HeroBattleTestHeroIds;
+  const battle::BattleManager::Setup savedSetup = battle::BattleManager::DefaultSetup();
+  config::ClientParameterTable::HeroBattleTestMapIds = {102, 101};
+  config::ClientParameterTable::HeroBattleTestHeroIds = {};
+  view::SceneHelper::Reset();
+  view::SceneHelper::Install();
+  HeroTestBattle::RegisterBattleScene();
+  HeroTestBattle::Install();
+  bed.LogIn();
+  bed.PushHeroes("{\"isInit\": true, \"infoList\": [" + hero::HeroListScreenBed::Hero("h1", 101, 3, 1, 0, 5) + "]}");
+
+  auto list = bed.Open<hero::HeroDialog>();
+  ASSERT_NE(list, nullptr);
+  bed.Loop().StepFrames(2);
+  auto* item = dynamic_cast<hero::HeorDialogItem*>(list->_list->GetItemAt(0));
+  ASSERT_NE(item, nullptr);
+  hero::HeroListScreenBed::Tap(item->roleItem);
+  std::shared_ptr<hero::HeroUpgradeDialog> page;
+  ASSERT_TRUE(bed.Loop().StepUntil([&] {
+    page = ui::UIHelper::GetDialog<hero::HeroUpgradeDialog>();
+    return page && page->state == ui::State::Visible && page->_heroWrapInfo.HasUID();
+  }));
+  page->OnComboChanged(1);
+
+  battle::BattleManager* manager = nullptr;
+  bed.Loop().StepUntil([&] {
+    const auto managers = platform::Object::FindObjectsOfType<battle::BattleManager>();
+    manager = managers.empty() ? nullptr : managers.front();
+    return manager && manager->World();
+  });
+  ASSERT_NE(manager, nullptr) << "no battle started";
+  ASSERT_NE(manager->World(), nullptr);
+  const battle::BattleWorld& world = *manager->World();
+  EXPECT_EQ(world.battleType, pbproto::BattleType::BattleSection);
+  EXPECT_EQ(world.map.mapId, 101);
+  ASSERT_EQ(world.heroList.Count(), 1);
+  EXPECT_EQ(world.heroList.Ref(0).heroUId, "h1");
+  EXPECT_EQ(world.heroList.Ref(0).heroId, 101);
+  EXPECT_EQ(world.heroList.Ref(0).star, 3);
+  EXPECT_EQ(world.heroList.Ref(0).level, 5);
+
+  platform::Object::Destroy(&manager->GetGameObject());
+  bed.Loop().StepFrames(1);
+  core::ISceneHelper::Install(nullptr);
+  view::SceneHelper::Reset();
+  battle::BattleManager::DefaultSetup() = savedSetup;
+  config::ClientParameterTable::HeroBattleTestMapIds = savedMaps;
+  config::ClientParameterTable::HeroBattleTestHeroIds = savedCompanions;
 }
 
 // Every field of the hero library's record reaches the battle's start data; a skipped line-up
