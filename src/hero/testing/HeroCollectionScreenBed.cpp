@@ -35,6 +35,9 @@ void CollectionTestMsgBox::Setup(const std::string& t, const std::string& c, std
   onCancel = std::move(cancel);
 }
 
+platform::GObject* CollectionTestMsgBox::Role1() const { return Content ? Content->GetChild("role1") : nullptr; }
+platform::GObject* CollectionTestMsgBox::Role2() const { return Content ? Content->GetChild("role2") : nullptr; }
+
 void CollectionTestMsgBox::ClickOk() {
   auto ok = onOk;
   if (ok) ok();

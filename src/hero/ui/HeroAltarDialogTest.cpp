@@ -11,6 +11,7 @@
 #include "net/messages/hero.pb.h"
 #include "platform/engine/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "widget/TimeFields.h"
@@ -47,7 +48,8 @@ class HeroAltarScreenTest : public ::testing::Test {
     player::LoadCsvText(config::AltarCellTable::Instance(),
                         "ID,InitValid,UnlockTime,ImmediateUnlockNeedItem\nint32,int32,int32,list<int32>\na,b,c,d\n,,,\n"
                         "1,1,3600,\"7,10\"\n2,0,7200,\"7,10\"\n3,0,7200,\"7\"\n5,0,90000,\"7,10\"\n");
-    player::PlayerTestBed::LoadTexts("AltarUnlockSlot,unlock in {0}\nAltarSlotInstantUnlock,pay {0}\n");
+    player::PlayerTestBed::LoadTexts(
+        "AltarUnlockSlot,unlock in {0}\nAltarSlotInstantUnlock,pay {0}\nLevelTextOfAltar,Altar Lv.{0}\n");
     widget::TimeFieldClock::Set([] { return kAltarNow; });
     bed_.LogIn();
     bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 5, 0, 0, "\"AltarCellID\": 1") + ", " +
@@ -220,7 +222,7 @@ TEST_F(HeroAltarScreenTest, TakingOffHasNoResultAndGearPagesSkipUnknownRecords) 
   altar->_page->SetSelectedIndex(0);
   // Take-off: the hero box's OK sends the request; the redraw waits for the push.
   ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<CollectionTestMsgBox>("HeroMsgDialog")});
-  bed_.AddRow("HeroMsgDialog", "Empty");
+  bed_.AddRow("HeroMsgDialog", "HeroMsg");
   bed_.Tap(altar->_heroPage->_list->GetChildAt(0));
   std::shared_ptr<CollectionTestMsgBox> box;
   ASSERT_TRUE(bed_.StepUntil([&] {
@@ -228,6 +230,14 @@ TEST_F(HeroAltarScreenTest, TakingOffHasNoResultAndGearPagesSkipUnknownRecords) 
     return box && box->onOk;
   }));
   EXPECT_EQ(box->content, "AltarTakeOffHero");
+  EXPECT_EQ(box->title, "");
+  // The box's two hero cells: the level the altar gives, then the hero's own level.
+  auto levelOf = [](platform::GObject* role) {
+    auto* text = role && role->AsCom() ? dynamic_cast<platform::GTextField*>(role->AsCom()->GetChild("level")) : nullptr;
+    return text ? text->Text() : std::string("<none>");
+  };
+  EXPECT_EQ(levelOf(box->Role1()), "Altar Lv.80");
+  EXPECT_EQ(levelOf(box->Role2()), "Lv.1");
   box->ClickOk();
   ASSERT_TRUE(bed_.WaitRequests("HeroRequest", 1));
   const auto off = bed_.Hero().Requests<pbproto::HeroRequest>("HeroRequest").back();
