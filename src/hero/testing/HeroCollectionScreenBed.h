@@ -31,8 +31,8 @@ class CollectionTestTips : public ui::UIDialog, public ui::ISystemTipDialog {
   static inline std::vector<std::string> texts;
 };
 
-// The message box, also standing in for the hero confirmation box (its cells are the children
-// "role1" and "role2" of the row's component, when it has them).
+// The message box, also standing in for the hero confirmation box (its cells are "role1" and
+// "role2" under the child "widget" of the row's component, when it has them).
 class CollectionTestMsgBox : public ui::UIDialog, public ui::IMsgDialog, public IHeroMsgBox {
  public:
   std::string BindClassName() const override { return "MsgDialog"; }

@@ -7,6 +7,7 @@
 #include "hero/ui/HeroAltarDialog.h"
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/HeroCollectionServices.h"
+#include "hero/ui/HeroGradeUpDialog.h"
 #include "net/messages/altar.pb.h"
 #include "net/messages/hero.pb.h"
 #include "platform/engine/testing/LogCapture.h"
@@ -249,6 +250,45 @@ TEST_F(HeroAltarScreenTest, TakingOffHasNoResultAndGearPagesSkipUnknownRecords) 
   ASSERT_TRUE(bed_.StepUntil([&] { return States(*altar->_heroPage->_list, "state")[0] == 4; }));
   bed_.StepFrames(3);
   EXPECT_FALSE(ui::UIHelper::GetDialog<HeroAltarSuccessDialog>());
+}
+
+// The real hero box: cancel sends nothing, OK sends the take-off, and both close the box.
+TEST_F(HeroAltarScreenTest, TheHeroBoxOfTheTakeOffCancelsOrSends) {
+  PushCells(Cell(1, 3));
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<HeroMsgDialog>("HeroMsgDialog")});
+  bed_.AddRow("HeroMsgDialog", "HeroMsg");
+  auto altar = OpenAltar();
+  ASSERT_TRUE(altar);
+  auto openBox = [&] {
+    bed_.Tap(altar->_heroPage->_list->GetChildAt(0));
+    std::shared_ptr<HeroMsgDialog> box;
+    EXPECT_TRUE(bed_.StepUntil([&] {
+      box = ui::UIHelper::GetDialog<HeroMsgDialog>();
+      return box && box->state == ui::State::Visible && box->onOkClick;
+    }));
+    return box;
+  };
+  auto box = openBox();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->_title->Text(), "Note");  // no title given: the package's stays
+  EXPECT_EQ(box->_text->Text(), "AltarTakeOffHero");
+  auto* level2 = dynamic_cast<platform::GTextField*>(box->_role2->AsCom()->GetChild("level"));
+  ASSERT_NE(level2, nullptr);
+  EXPECT_EQ(level2->Text(), "Lv.1");
+  bed_.Tap(box->_cancelBtn);
+  ASSERT_TRUE(bed_.StepUntil([] { return !ui::UIHelper::IsDialogVisible<HeroMsgDialog>(); }));
+  bed_.StepFrames(3);
+  EXPECT_EQ(bed_.RequestCount("HeroRequest"), 0u);
+
+  box = openBox();
+  ASSERT_TRUE(box);
+  bed_.Tap(box->_okBtn);
+  ASSERT_TRUE(bed_.WaitRequests("HeroRequest", 1));
+  const auto off = bed_.Hero().Requests<pbproto::HeroRequest>("HeroRequest").back();
+  EXPECT_EQ(off.reqType, pbproto::HeroRequestType::HeroReqAltarUnset);
+  EXPECT_EQ(off.heroUid, "a");
+  EXPECT_EQ(off.param1(), 1);
+  EXPECT_TRUE(bed_.StepUntil([] { return !ui::UIHelper::IsDialogVisible<HeroMsgDialog>(); }));
 }
 
 TEST_F(HeroAltarScreenTest, AMissingAltarCellRowIsLoggedNotThrown) {
