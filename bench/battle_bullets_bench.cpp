@@ -6,105 +6,52 @@
 //   battle_bullets_bench --benchmark_filter=BulletsAgainstEnemies
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <memory>
-#include <vector>
+#include <cstdint>
 
+#include "BattleBenchKit.h"
 #include "battle/bullet/BulletHelper.h"
 #include "battle/bullet/BulletProcessHelper.h"
 #include "battle/bullet/BulletProcessUtils.h"
 #include "battle/core/Attribute.h"
 #include "battle/core/BattleHooks.h"
-#include "battle/core/BattleInitData.h"
-#include "battle/core/BattleTables.h"
 #include "battle/core/BattleWorld.h"
-#include "battle/core/ProcessRegistry.h"
-#include "battle/graph/FSMHelper.h"
 #include "battle/graph/FSMManager.h"
-#include "battle/graph/GraphLoader.h"
+#include "battle/graph/testing/GraphDocs.h"
+#include "battle/testing/BulletTestKit.h"
 #include "core/Log.h"
-#include "data/BinaryBundle.h"
-#include "data/BundleBuilder.h"
-#include "data/BundleFilesManager.h"
-#include "net/messages/battle.pb.h"
-#include <nlohmann/json.hpp>
 
 namespace {
 
-class BulletBenchTables final : public battle::IBattleTables {
- public:
-  BulletBenchTables() {
-    map_.ID = 1;
-    map_.MapStyle = 1;
-    map_.Duration = 180;
-    style_.ID = 1;
-    style_.MapSize = {20, 40};
-    bullet_.ID = 1;
-    bullet_.DamageRatio = 1;
-    bullet_.Duration = 5;
-    bullet_.Speed = 10;
-    bullet_.Radius = 0.2f;
-    graphBullet_ = bullet_;
-    graphBullet_.ID = 2;
-    graphBullet_.Canvas = {"FSMBullet"};
-    graphBullet_.CanvasParam = R"({"OnUpdate": true, "Frame": -1})";
-    graphBullet_.Blueprint = "Common/Bullet";
-  }
-  const battle::MapRow* GetMap(std::int32_t id) const override { return id == 1 ? &map_ : nullptr; }
-  const battle::MapStyleRow* GetMapStyle(std::int32_t id) const override { return id == 1 ? &style_ : nullptr; }
-  const battle::SkillRow* GetSkill(std::int32_t) const override { return nullptr; }
-  std::vector<const battle::SkillRow*> GetHeroSkills(std::int32_t) const override { return {}; }
-  const battle::SkillBuildRow* GetSkillBuild(std::int32_t) const override { return nullptr; }
-  const battle::BuffRow* GetBuff(std::int32_t) const override { return nullptr; }
-  const battle::BulletRow* GetBullet(std::int32_t id) const override {
-    return id == 1 ? &bullet_ : id == 2 ? &graphBullet_ : nullptr;
-  }
-  const battle::NpcRow* GetNpc(std::int32_t) const override { return nullptr; }
-  const battle::WallSkinRow* GetWallSkin(std::int32_t) const override { return nullptr; }
+// Bullet 1 flies plain; bullet 2 is a graph bullet raising its graph's Update
+// event every frame.
+void AddBulletBenchRows(battle::testkit::InMemoryBattleTables& tables) {
+  battle::BulletRow plain = battle::testkit::BulletRowOf(1);
+  plain.Duration = 5;
+  plain.Radius = 0.2f;
+  battle::BulletRow graph = plain;
+  graph.ID = 2;
+  graph.Canvas = {"FSMBullet"};
+  graph.CanvasParam = R"({"OnUpdate": true, "Frame": -1})";
+  graph.Blueprint = "Common/Bullet";
+  tables.Add(plain).Add(graph);
+}
 
- private:
-  battle::MapRow map_;
-  battle::MapStyleRow style_;
-  battle::BulletRow bullet_;
-  battle::BulletRow graphBullet_;
-};
-
-std::unique_ptr<battle::BattleWorld> MakeBulletWorld(int enemies, int bullets, std::int32_t bulletId = 1) {
-  battle::BattleServices services;
-  services.tables = std::make_shared<BulletBenchTables>();
-  auto hooks = std::make_shared<battle::BattleHooks>();
-  battle::InstallGraphHooks(*hooks);
-  services.hooks = hooks;
-  services.processes = std::make_shared<battle::ProcessRegistry>(battle::ProcessRegistry::Installed());
-  auto world = std::make_unique<battle::BattleWorld>(services);
-  battle::BattleInitData init;
-  init.battleType = pbproto::BattleType::BattleSection;
-  init.param1 = 1;
-  init.sources.randomSeed = 1;
-  world->Init(init);
-  for (int i = 0; i < enemies; ++i) {
-    battle::NpcEntity& npc = world->enemyList.AddRef();
-    npc.uid = battle::UID(battle::IDType::Enemy, 0, world->GetIns(battle::IDType::Enemy), i);
-    npc.actor.uid = npc.uid;
-    npc.actor.tags = battle::FlagValue(battle::UnitTag::Enemy);
-    npc.actor.attribute = battle::AttributeHelper::Alloc();
-    npc.actor.hp.max = npc.actor.hp.val = 1e12;
-    npc.actor.body.radius = 0.5f;
-    npc.actor.body.pos = {static_cast<float>(i % 20) - 10, static_cast<float>(i / 20), 0};
-  }
+battle::testkit::BattleHarness MakeBulletWorld(int enemies, int bullets, std::int32_t bulletId = 1) {
+  battle::testkit::BattleHarness h = bench::BattleBenchWorld([](battle::testkit::BattleWorldBuilder& b) {
+    b.Hooks([](battle::BattleHooks& hooks) { battle::InstallGraphHooks(hooks); });
+    AddBulletBenchRows(b.Tables());
+  });
+  battle::BattleWorld& world = *h.world;
+  for (int i = 0; i < enemies; ++i) bench::AddGridEnemy(world, i).body.radius = 0.5f;
   battle::Attribute caster;
   caster[battle::AttributeType::Attack] = 10;
-  const battle::BulletRow* row = battle::BulletHelper::GetCachedConfig(*world, bulletId);
-  for (int i = 0; i < bullets; ++i) {
-    battle::BulletHelper::CreateBulletF(world->heroBulletList, *world, battle::IDType::HeroBullet, true, row, 0,
-                                        &caster, 0, {static_cast<float>(i % 40) * 0.5f - 10, -5.0f + (i % 7), 0},
-                                        {0, 1, 0}, 0, 0);
-  }
-  return world;
+  bench::AddBulletField(world, battle::BulletHelper::GetCachedConfig(world, bulletId), bullets, caster);
+  return h;
 }
 
 void BM_BulletsAgainstEnemies(benchmark::State& state) {
-  auto world = MakeBulletWorld(static_cast<int>(state.range(1)), static_cast<int>(state.range(0)));
+  battle::testkit::BattleHarness h = MakeBulletWorld(static_cast<int>(state.range(1)), static_cast<int>(state.range(0)));
+  battle::BattleWorld* world = h.world.get();
   std::int64_t hits = 0;
   for (auto _ : state) {
     for (int b = 0; b < world->heroBulletList.Count(); ++b) {
@@ -128,7 +75,8 @@ BENCHMARK(BM_BulletsAgainstEnemies)->Args({2000, 500});
 
 // 100 bullets born and 100 removed per frame on a list holding 2,000.
 void BM_BulletBirthsAndDeaths(benchmark::State& state) {
-  auto world = MakeBulletWorld(0, 2000);
+  battle::testkit::BattleHarness h = MakeBulletWorld(0, 2000);
+  battle::BattleWorld* world = h.world.get();
   const battle::BulletRow* row = battle::BulletHelper::GetCachedConfig(*world, 1);
   battle::Attribute caster;
   for (auto _ : state) {
@@ -143,36 +91,25 @@ void BM_BulletBirthsAndDeaths(benchmark::State& state) {
 BENCHMARK(BM_BulletBirthsAndDeaths);
 
 // Update (304): ticks += 1, time += the frame's share.
-nlohmann::json BulletGraphDoc() {
-  using Json = nlohmann::json;
-  Json vars = Json::object();
-  for (const char* n : {"ticks", "self", "caster", "target"}) vars[n] = {{"$type", "int"}, {"_value", 0}};
-  vars["time"] = {{"$type", "float"}, {"_value", 0.0}};
-  Json tick{{"$type", "Taskweave.Tasks.Actions.SetInt"}, {"valueA", {{"_name", "ticks"}}}, {"Operation", 1}, {"valueB", 1}};
-  Json time{{"$type", "Taskweave.Tasks.Actions.SetFloat"}, {"valueA", {{"_name", "time"}}}, {"Operation", 1}, {"valueB", 0.033}};
-  Json update{{"$type", "Taskweave.StateMachines.ActionState"}, {"_UID", "update"}, {"_name", "update"},
-              {"_transitionEvaluation", 1}, {"_actionList", {{"executionMode", 0}, {"actions", {tick, time}}}}};
-  return Json{{"_type", "Taskweave.StateMachines.FSM"},
-              {"_nodes", {update}},
-              {"_connections", Json::array()},
-              {"_localBlackboard", {{"_variables", vars}}},
-              {"_startEvents", {{{"graphEvent", {{"mValue", 304}}}, {"nodeUID", "update"}}}}};
+battle::testkit::Json BulletGraphDoc() {
+  using namespace battle::testkit;
+  return GraphDoc({ActionState("update", {bench::SetIntTask("ticks", 1, 1), bench::AddFloatTask("time", 0.033)})}, {},
+                  {{"ticks", VarDecl("int", 0)},
+                   {"self", VarDecl("int", 0)},
+                   {"caster", VarDecl("int", 0)},
+                   {"target", VarDecl("int", 0)},
+                   {"time", VarDecl("float", 0.0)}},
+                  {{304, "update"}});
 }
 
 // Every bullet a graph bullet: one frame's per-bullet update of 2,000 of them,
 // each starting the shared graph with its own value store.
 void BM_GraphBulletsUpdateEveryFrame(benchmark::State& state) {
   core::Log::SetLevel(core::LogLevel::Error);
-  data::BinaryBundle defaultBundle{"Default", true};
-  data::BundleFilesManager files{defaultBundle};
-  files.Init("", true);
-  battle::FSMHelper::ResetProcessState();
-  battle::FSMHelper::InitEnv(files);
-  battle::graph::RTGraphJsonSystem::FSMUseBson = true;
-  data::BundleBuilder b;
-  b.Add("Bullet", nlohmann::json::to_bson(BulletGraphDoc()));
-  files.GetBundles("Common", false)->LoadBin("data_Common", b.Build(), true);
-  auto world = MakeBulletWorld(0, static_cast<int>(state.range(0)), 2);
+  battle::testkit::GraphBundles graphs;
+  bench::LoadCommonGraphs(graphs, {{"Bullet", BulletGraphDoc()}});
+  battle::testkit::BattleHarness h = MakeBulletWorld(0, static_cast<int>(state.range(0)), 2);
+  battle::BattleWorld* world = h.world.get();
   int withGraph = 0;
   for (int i = 0; i < world->heroBulletList.Count(); ++i) withGraph += world->heroBulletList.Ref(i).graphOwner ? 1 : 0;
   for (auto _ : state) {
@@ -184,7 +121,6 @@ void BM_GraphBulletsUpdateEveryFrame(benchmark::State& state) {
   }
   state.counters["graph_bullets"] = withGraph;
   state.SetItemsProcessed(state.iterations() * state.range(0));
-  battle::FSMHelper::ResetProcessState();
 }
 BENCHMARK(BM_GraphBulletsUpdateEveryFrame)->Arg(2000);
 

@@ -6,146 +6,84 @@
 //   battle_shooters_bench --benchmark_filter=GraphShooters
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "BattleBenchKit.h"
 #include "battle/bullet/BulletHelper.h"
 #include "battle/bullet/BulletProcessUtils.h"
 #include "battle/core/Attribute.h"
 #include "battle/core/BattleHooks.h"
-#include "battle/core/BattleInitData.h"
-#include "battle/core/BattleTables.h"
 #include "battle/core/BattleWorld.h"
-#include "battle/core/ProcessRegistry.h"
 #include "battle/core/SkillData.h"
 #include "battle/graph/FSMHelper.h"
 #include "battle/graph/FSMManager.h"
 #include "battle/graph/FSMProcesses.h"
-#include "battle/graph/GraphLoader.h"
+#include "battle/graph/testing/GraphDocs.h"
 #include "battle/skill/SkillHelper.h"
+#include "battle/testing/BulletTestKit.h"
+#include "battle/testing/TestUnits.h"
 #include "core/Log.h"
-#include "data/BinaryBundle.h"
-#include "data/BundleBuilder.h"
-#include "data/BundleFilesManager.h"
-#include "net/messages/battle.pb.h"
-#include <nlohmann/json.hpp>
 
 namespace {
 
-class ShooterBenchTables final : public battle::IBattleTables {
- public:
-  ShooterBenchTables() {
-    map_.ID = 1;
-    map_.MapStyle = 1;
-    map_.Duration = 180;
-    style_.ID = 1;
-    style_.MapSize = {20, 40};
-    bullet_.ID = 2;
-    bullet_.DamageRatio = 1;
-    bullet_.Duration = 1000;
-    bullet_.Speed = 0;
-    bullet_.Radius = 0.2f;
-    bullet_.Canvas = {"FSMBullet"};
-    bullet_.CanvasParam = R"({"OnUpdate": true, "Frame": -1})";
-    bullet_.Blueprint = "Common/Bullet";
-  }
-  const battle::MapRow* GetMap(std::int32_t id) const override { return id == 1 ? &map_ : nullptr; }
-  const battle::MapStyleRow* GetMapStyle(std::int32_t id) const override { return id == 1 ? &style_ : nullptr; }
-  const battle::SkillRow* GetSkill(std::int32_t) const override { return nullptr; }
-  std::vector<const battle::SkillRow*> GetHeroSkills(std::int32_t) const override { return {}; }
-  const battle::SkillBuildRow* GetSkillBuild(std::int32_t) const override { return nullptr; }
-  const battle::BuffRow* GetBuff(std::int32_t) const override { return nullptr; }
-  const battle::BulletRow* GetBullet(std::int32_t id) const override { return id == 2 ? &bullet_ : nullptr; }
-  const battle::NpcRow* GetNpc(std::int32_t) const override { return nullptr; }
-  const battle::WallSkinRow* GetWallSkin(std::int32_t) const override { return nullptr; }
-
- private:
-  battle::MapRow map_;
-  battle::MapStyleRow style_;
-  battle::BulletRow bullet_;
-};
-
 // A graph whose states each add 1 to a counter, entered on the given events.
-nlohmann::json ShooterGraphDoc(std::vector<std::pair<int, const char*>> events) {
-  using Json = nlohmann::json;
-  Json vars = Json::object();
-  for (const char* n : {"n", "self", "caster", "target"}) vars[n] = {{"$type", "int"}, {"_value", 0}};
-  Json nodes = Json::array();
-  Json starts = Json::array();
-  for (const auto& [event, name] : events) {
-    Json add{{"$type", "Taskweave.Tasks.Actions.SetInt"}, {"valueA", {{"_name", "n"}}}, {"Operation", 1}, {"valueB", 1}};
-    nodes.push_back({{"$type", "Taskweave.StateMachines.ActionState"}, {"_UID", name}, {"_name", name},
-                     {"_transitionEvaluation", 1}, {"_actionList", {{"executionMode", 0}, {"actions", {add}}}}});
-    starts.push_back({{"graphEvent", {{"mValue", event}}}, {"nodeUID", name}});
-  }
-  return Json{{"_type", "Taskweave.StateMachines.FSM"},
-              {"_nodes", nodes},
-              {"_connections", Json::array()},
-              {"_localBlackboard", {{"_variables", vars}}},
-              {"_startEvents", starts}};
+battle::testkit::Json ShooterGraphDoc(std::vector<std::pair<std::int32_t, std::string>> events) {
+  using namespace battle::testkit;
+  std::vector<Json> nodes;
+  for (const auto& [event, name] : events) nodes.push_back(ActionState(name, {bench::SetIntTask("n", 1, 1)}));
+  return GraphDoc(std::move(nodes), {},
+                  {{"n", VarDecl("int", 0)},
+                   {"self", VarDecl("int", 0)},
+                   {"caster", VarDecl("int", 0)},
+                   {"target", VarDecl("int", 0)}},
+                  std::move(events));
+}
+
+// A graph bullet that stays where it is born.
+battle::BulletRow ShooterBulletRow() {
+  battle::BulletRow row = battle::testkit::BulletRowOf(2, {"FSMBullet"});
+  row.Duration = 1000;
+  row.Speed = 0;
+  row.Radius = 0.2f;
+  row.CanvasParam = R"({"OnUpdate": true, "Frame": -1})";
+  row.Blueprint = "Common/Bullet";
+  return row;
 }
 
 struct ShooterBenchWorld {
-  ShooterBenchWorld(int enemies, int auras, int bullets) : files(defaultBundle) {
+  ShooterBenchWorld(int enemies, int auras, int bullets) {
     core::Log::SetLevel(core::LogLevel::Error);
-    files.Init("", true);
-    battle::FSMHelper::ResetProcessState();
-    battle::FSMHelper::InitEnv(files);
-    battle::graph::RTGraphJsonSystem::FSMUseBson = true;
-    data::BundleBuilder b;
-    b.Add("Bullet", nlohmann::json::to_bson(ShooterGraphDoc({{304, "update"}})));
-    b.Add("Skill", nlohmann::json::to_bson(ShooterGraphDoc({{101, "shoot"}, {102, "post"}})));
-    files.GetBundles("Common", false)->LoadBin("data_Common", b.Build(), true);
-
-    battle::BattleServices services;
-    services.tables = std::make_shared<ShooterBenchTables>();
-    auto hooks = std::make_shared<battle::BattleHooks>();
-    battle::InstallGraphHooks(*hooks);
-    services.hooks = hooks;
-    services.processes = std::make_shared<battle::ProcessRegistry>(battle::ProcessRegistry::Installed());
-    world = std::make_unique<battle::BattleWorld>(services);
-    battle::BattleInitData init;
-    init.battleType = pbproto::BattleType::BattleSection;
-    init.param1 = 1;
-    init.sources.randomSeed = 1;
-    world->Init(init);
+    bench::LoadCommonGraphs(graphs, {{"Bullet", ShooterGraphDoc({{304, "update"}})},
+                                     {"Skill", ShooterGraphDoc({{101, "shoot"}, {102, "post"}})}});
+    harness = bench::BattleBenchWorld([](battle::testkit::BattleWorldBuilder& b) {
+      b.Hooks([](battle::BattleHooks& hooks) { battle::InstallGraphHooks(hooks); });
+      b.Tables().Add(ShooterBulletRow());
+    });
+    world = harness.world.get();
     enemySkill = std::make_unique<battle::FSMEnemySkill>(*world);
     aura = std::make_unique<battle::FSMSkillAura>(*world);
 
     for (int i = 0; i < enemies; ++i) {
-      battle::NpcEntity& npc = world->enemyList.AddRef();
-      npc.uid = battle::UID(battle::IDType::Enemy, 0, world->GetIns(battle::IDType::Enemy), i);
-      npc.actor.uid = npc.uid;
-      npc.actor.tags = battle::FlagValue(battle::UnitTag::Enemy);
-      npc.actor.attribute = battle::AttributeHelper::Alloc();
-      (*npc.actor.attribute)[battle::AttributeType::Speed] = 1;
-      npc.actor.hp.max = npc.actor.hp.val = 1e12;
-      npc.actor.body.pos = {static_cast<float>(i % 20) - 10, static_cast<float>(i / 20), 0};
-      AddSkill(npc.actor, *enemySkill, 1001, 0.3f, 0);
+      battle::Actor& enemy = bench::AddGridEnemy(*world, i);
+      (*enemy.attribute)[battle::AttributeType::Speed] = 1;
+      AddSkill(enemy, *enemySkill, 1001, 0.3f, 0);
     }
     battle::Actor& wall = world->player().actor;
     for (int i = 0; i < auras; ++i) AddSkill(wall, *aura, 2001 + i, 0.1f, 0.5f);
 
     battle::Attribute caster;
-    const battle::BulletRow* row = battle::BulletHelper::GetCachedConfig(*world, 2);
-    for (int i = 0; i < bullets; ++i) {
-      battle::BulletHelper::CreateBulletF(world->heroBulletList, *world, battle::IDType::HeroBullet, true, row, 0,
-                                          &caster, 0, {static_cast<float>(i % 40) * 0.5f - 10, -5.0f + (i % 7), 0},
-                                          {0, 1, 0}, 0, 0);
-    }
+    bench::AddBulletField(*world, battle::BulletHelper::GetCachedConfig(*world, 2), bullets, caster);
   }
-  ~ShooterBenchWorld() { battle::FSMHelper::ResetProcessState(); }
 
   void AddSkill(battle::Actor& owner, battle::SkillProcess& process, std::int32_t id, float rock, float castTime) {
-    if (!owner.skilList) {
-      owner.skilList = std::make_shared<battle::SkillHelper::SkillList>(32, &battle::SkillData::Reset,
-                                                                        &battle::SkillData::Reindex);
-    }
-    battle::SkillData& s = owner.skilList->AddRef();
-    s.id = id;
-    s.uid = owner.uid.WithSub(owner.skilList->Count() - 1);
+    battle::testkit::AddSkills(owner, 1, id);
+    battle::SkillData& s = owner.skilList->Ref(owner.skilList->Count() - 1);
     s.process = &process;
-    s.graphOwner = battle::FSMHelper::SetupAsTemplate("Common/Skill", world.get(), &world->fsmManager->GetSystem());
+    s.graphOwner = battle::FSMHelper::SetupAsTemplate("Common/Skill", world, &world->fsmManager->GetSystem());
     s.tags = 1;  // Active
     s.cd = 1;
     s.rock = rock;
@@ -170,9 +108,10 @@ struct ShooterBenchWorld {
     }
   }
 
-  data::BinaryBundle defaultBundle{"Default", true};
-  data::BundleFilesManager files;
-  std::unique_ptr<battle::BattleWorld> world;
+  // Made first and gone last: the world's graphs come from these files.
+  battle::testkit::GraphBundles graphs;
+  battle::testkit::BattleHarness harness;
+  battle::BattleWorld* world = nullptr;
   std::unique_ptr<battle::FSMEnemySkill> enemySkill;
   std::unique_ptr<battle::FSMSkillAura> aura;
 };

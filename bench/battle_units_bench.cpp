@@ -9,76 +9,30 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
+#include <cstdint>
 #include <limits>
-#include <map>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "BattleBenchKit.h"
+#include "BenchAllocations.h"
 #include "battle/core/BattleHooks.h"
 #include "battle/core/BattleInitData.h"
 #include "battle/core/BattleSystems.h"
-#include "battle/core/BattleTables.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/Processes.h"
+#include "battle/testing/TestUnits.h"
 #include "battle/units/InstallUnits.h"
 #include "battle/units/NpcHelper.h"
+#include "battle/units/testing/UnitTestKit.h"
 #include "core/Log.h"
-#include "net/messages/battle.pb.h"
-
-namespace {
-std::atomic<bool> g_countAllocs{false};
-std::atomic<long long> g_allocs{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (g_countAllocs.load(std::memory_order_relaxed)) g_allocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
 constexpr float kFrame = 1.0f / 30;
 constexpr float kFixed = 0.02f;
-
-class UnitBenchTables final : public battle::IBattleTables {
- public:
-  UnitBenchTables() {
-    map_.ID = 1;
-    map_.MapStyle = 1;
-    map_.Duration = 100000;
-    style_.ID = 1;
-    style_.MapSize = {20, 40};
-    style_.WallPos = {0, -15};
-    style_.BattlePos = {-6, -14, -3, -14, 0, -14, 3, -14, 6, -14};
-    enemy_.ID = 9001;
-    enemy_.TagList = {battle::FlagValue(battle::UnitTag::Enemy)};
-    enemy_.HPMax = 1e12;
-    enemy_.Speed = 0.3f;
-    enemy_.Radius = 0.4f;
-  }
-  const battle::MapRow* GetMap(std::int32_t id) const override { return id == 1 ? &map_ : nullptr; }
-  const battle::MapStyleRow* GetMapStyle(std::int32_t id) const override { return id == 1 ? &style_ : nullptr; }
-  const battle::SkillRow* GetSkill(std::int32_t) const override { return nullptr; }
-  std::vector<const battle::SkillRow*> GetHeroSkills(std::int32_t) const override { return {}; }
-  const battle::SkillBuildRow* GetSkillBuild(std::int32_t) const override { return nullptr; }
-  const battle::BuffRow* GetBuff(std::int32_t) const override { return nullptr; }
-  const battle::BulletRow* GetBullet(std::int32_t) const override { return nullptr; }
-  const battle::NpcRow* GetNpc(std::int32_t id) const override { return id == 9001 ? &enemy_ : nullptr; }
-  const battle::WallSkinRow* GetWallSkin(std::int32_t) const override { return nullptr; }
-
- private:
-  battle::MapRow map_;
-  battle::MapStyleRow style_;
-  battle::NpcRow enemy_;
-};
 
 // Damage on hit.
 class BenchHitProcess final : public battle::BulletProcess {
@@ -86,6 +40,21 @@ class BenchHitProcess final : public battle::BulletProcess {
   using BulletProcess::BulletProcess;
   void OnHit(battle::BulletEntity&, battle::Actor& target) override { target.hp.change -= 10; }
 };
+
+// A hero bullet of `caster` flying straight on and hitting through `hit`.
+battle::BulletEntity& AddStraightBullet(battle::BattleWorld& world, std::int32_t caster, platform::Vector3 pos,
+                                        float radius, platform::Vector3 dir, float speed, BenchHitProcess* hit) {
+  battle::testkit::AddUnit(world, battle::IDType::HeroBullet, 0, caster);
+  battle::BulletEntity& b = world.heroBulletList.Ref(world.heroBulletList.Count() - 1);
+  b.actor.body.pos = pos;
+  b.actor.body.radius = radius;
+  b.actor.body.scale = 1;
+  b.actor.move.dir = dir;
+  b.actor.move.speed = speed;
+  b.actor.move.distLimit = std::numeric_limits<float>::max();
+  b.processList.assign(1, hit);
+  return b;
+}
 
 // A plain shooter: every 0.2 s one straight bullet at the next enemy in turn.
 class BenchShooter final : public battle::SkillProcess {
@@ -99,21 +68,11 @@ class BenchShooter final : public battle::SkillProcess {
     if (world.enemyList.Count() == 0) return;
     next_ = (next_ + 37) % world.enemyList.Count();
     const platform::Vector3 target = world.enemyList.Ref(next_).actor.body.pos;
-    auto& list = world.heroBulletList;
-    battle::BulletEntity& b = list.AddRef();
-    b.uid = battle::UID(battle::IDType::HeroBullet, 0, world.GetIns(battle::IDType::HeroBullet), list.Count() - 1);
-    b.actor.uid = b.uid;
-    b.caster = owner.uid.value;
-    b.duration = 1.5f;
-    b.actor.body.pos = owner.body.pos;
-    b.actor.body.radius = 0.3f;
-    b.actor.body.scale = 1;
     platform::Vector3 d = target - owner.body.pos;
     const float len = d.Magnitude();
-    b.actor.move.dir = len > 0 ? d / len : platform::Vector3(0, 1, 0);
-    b.actor.move.speed = 25;
-    b.actor.move.distLimit = std::numeric_limits<float>::max();
-    b.processList.assign(1, hit_);
+    battle::BulletEntity& b = AddStraightBullet(world, owner.uid.value, owner.body.pos, 0.3f,
+                                                len > 0 ? d / len : platform::Vector3(0, 1, 0), 25, hit_);
+    b.duration = 1.5f;
   }
 
  private:
@@ -132,22 +91,18 @@ struct Phase {
 struct UnitBench {
   UnitBench() {
     core::Log::SetLevel(core::LogLevel::Error);
-    battle::BattleServices services;
-    services.tables = std::make_shared<UnitBenchTables>();
-    auto hooks = std::make_shared<battle::BattleHooks>();
-    battle::InstallUnitHooks(*hooks);
-    services.hooks = hooks;
-    world = std::make_unique<battle::BattleWorld>(services);
-    battle::BattleInitData init;
-    init.battleType = pbproto::BattleType::BattleSection;
-    init.param1 = 1;
-    init.playerHPMax = 1e12;
-    init.sources.randomSeed = 1;
-    for (int i = 0; i < 5; ++i) {
-      battle::BattleHeroInfo& hero = init.heroList.emplace_back();
-      hero.heroId = 0;  // no Hero rows: the bench places its shooters itself
-    }
-    world->Init(init);
+    harness = bench::BattleBenchWorld([](battle::testkit::BattleWorldBuilder& b) {
+      b.Hooks([](battle::BattleHooks& hooks) { battle::InstallUnitHooks(hooks); });
+      b.Tables().EditMap(1)->Duration = 100000;
+      battle::NpcRow enemy = battle::testkit::EnemyRow(9001, 1e12, 0.3f);
+      enemy.Radius = 0.4f;
+      b.Tables().Add(enemy);
+      b.Init([](battle::BattleInitData& init) {
+        init.playerHPMax = 1e12;
+        init.heroList.resize(5);  // hero id 0: no Hero rows, the bench places its shooters itself
+      });
+    });
+    world = harness.world.get();
     hit = std::make_unique<BenchHitProcess>(*world);
     shooter = std::make_unique<BenchShooter>(*world, hit.get());
     const battle::BattleSystemRegistry& registry = battle::BattleSystemRegistry::Installed();
@@ -167,18 +122,12 @@ struct UnitBench {
   }
 
   void AddShooters() {
-    world->heroList.Enlarge(5);
     for (int i = 0; i < 5; ++i) {
-      battle::HeroEntity& hero = world->heroList.Ref(i);
-      hero.uid = battle::UID(battle::IDType::Hero, 0, world->GetIns(battle::IDType::Hero), i);
-      hero.actor.uid = hero.uid;
-      hero.heroId = 1000 + i;
-      hero.actor.body.pos = platform::Vector3(-6.0f + 3.0f * static_cast<float>(i), -14, 0);
-      hero.actor.skilList =
-          std::make_shared<core::RefStructList<battle::SkillData>>(4, &battle::SkillData::Reset, &battle::SkillData::Reindex);
-      battle::SkillData& skill = hero.actor.skilList->AddRef();
-      skill.id = 1;
-      skill.uid = hero.uid;
+      const battle::UID uid = battle::testkit::AddHero(*world, i, 1000 + i);
+      battle::Actor& hero = world->GetActor(uid);
+      hero.body.pos = platform::Vector3(-6.0f + 3.0f * static_cast<float>(i), -14, 0);
+      battle::testkit::AddSkills(hero, 1, 1);
+      battle::SkillData& skill = hero.skilList->Ref(0);
       skill.process = shooter.get();
       skill.cdRemain = 0.04f * static_cast<float>(i);
     }
@@ -193,21 +142,12 @@ struct UnitBench {
 
   void AddBullets(int count) {
     battle::IRandomSource& r = world->EngineRandom();
-    auto& list = world->heroBulletList;
     for (int i = 0; i < count; ++i) {
-      battle::BulletEntity& b = list.AddRef();
-      b.uid = battle::UID(battle::IDType::HeroBullet, 0, world->GetIns(battle::IDType::HeroBullet), list.Count() - 1);
-      b.actor.uid = b.uid;
-      b.caster = world->player().uid.value;
+      const platform::Vector3 pos(r.Range(-9.5f, 9.5f), r.Range(-14.0f, 19.0f), 0);
+      battle::BulletEntity& b =
+          AddStraightBullet(*world, world->player().uid.value, pos, 0.2f, platform::Vector3(0, 1, 0), 0.01f, hit.get());
       b.duration = -1;
       b.interval = 0.1f;
-      b.actor.body.pos = platform::Vector3(r.Range(-9.5f, 9.5f), r.Range(-14.0f, 19.0f), 0);
-      b.actor.body.radius = 0.2f;
-      b.actor.body.scale = 1;
-      b.actor.move.dir = platform::Vector3(0, 1, 0);
-      b.actor.move.speed = 0.01f;
-      b.actor.move.distLimit = std::numeric_limits<float>::max();
-      b.processList.assign(1, hit.get());
     }
   }
 
@@ -234,7 +174,8 @@ struct UnitBench {
     }
   }
 
-  std::unique_ptr<battle::BattleWorld> world;
+  battle::testkit::BattleHarness harness;
+  battle::BattleWorld* world = nullptr;
   std::unique_ptr<BenchHitProcess> hit;
   std::unique_ptr<BenchShooter> shooter;
   std::vector<std::shared_ptr<core::ISystem>> systems;
@@ -242,22 +183,23 @@ struct UnitBench {
   float accumulator = 0;
 };
 
-void RunFrames(benchmark::State& state, UnitBench& bench) {
+void RunFrames(benchmark::State& state, UnitBench& units) {
   // Warm up to the steady state (lists grown, bullets flying).
-  for (int i = 0; i < 300; ++i) bench.Frame();
-  for (Phase& p : bench.phases) p.ns = 0;
+  for (int i = 0; i < 300; ++i) units.Frame();
+  for (Phase& p : units.phases) p.ns = 0;
   std::vector<double> frameNs;
   frameNs.reserve(1 << 20);
   long long frames = 0;
   double totalNs = 0;
-  g_allocs = 0;
+  bench::gCountAllocations = false;
+  const std::int64_t allocsBefore = bench::Allocations();
   for (auto _ : state) {
-    g_countAllocs = true;
+    bench::gCountAllocations = true;
     const auto t0 = std::chrono::steady_clock::now();
-    bench.Frame();
+    units.Frame();
     const auto ns = static_cast<double>(
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0).count());
-    g_countAllocs = false;
+    bench::gCountAllocations = false;
     if (frameNs.size() < frameNs.capacity()) frameNs.push_back(ns);
     totalNs += ns;
     ++frames;
@@ -268,27 +210,28 @@ void RunFrames(benchmark::State& state, UnitBench& bench) {
   state.counters["battle_s_per_wall_s"] = totalNs > 0 ? frames * kFrame / (totalNs * 1e-9) : 0;
   state.counters["p50_us"] = pct(0.5) / 1000;
   state.counters["p99_us"] = pct(0.99) / 1000;
-  state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(g_allocs.load()) / frames : 0;
-  state.counters["enemies"] = bench.world->enemyList.Count();
-  state.counters["hero_bullets"] = bench.world->heroBulletList.Count();
-  for (const Phase& p : bench.phases) {
+  state.counters["allocs_per_frame"] = bench::AllocationsPer(allocsBefore, frames);
+  bench::gCountAllocations = true;
+  state.counters["enemies"] = units.world->enemyList.Count();
+  state.counters["hero_bullets"] = units.world->heroBulletList.Count();
+  for (const Phase& p : units.phases) {
     if (p.ns > 0 && frames > 0) state.counters["us_" + p.name] = p.ns / 1000 / frames;
   }
 }
 
 void BM_Units_500Enemies5Shooters(benchmark::State& state) {
-  UnitBench bench;
-  bench.AddShooters();
-  bench.AddEnemies(500);
-  RunFrames(state, bench);
+  UnitBench units;
+  units.AddShooters();
+  units.AddEnemies(500);
+  RunFrames(state, units);
 }
 BENCHMARK(BM_Units_500Enemies5Shooters)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 void BM_Units_2000HeroBullets(benchmark::State& state) {
-  UnitBench bench;
-  bench.AddEnemies(100);
-  bench.AddBullets(2000);
-  RunFrames(state, bench);
+  UnitBench units;
+  units.AddEnemies(100);
+  units.AddBullets(2000);
+  RunFrames(state, units);
 }
 BENCHMARK(BM_Units_2000HeroBullets)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 

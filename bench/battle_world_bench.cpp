@@ -2,56 +2,16 @@
 //   battle_world_bench --benchmark_filter=Lookup
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <string>
 #include <vector>
 
-#include "battle/core/BattleHooks.h"
-#include "battle/core/BattleInitData.h"
+#include "BattleBenchKit.h"
 #include "battle/core/BattleSystems.h"
-#include "battle/core/BattleTables.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/TimeSystem.h"
-#include "core/Log.h"
-#include "net/messages/battle.pb.h"
+#include "battle/testing/TestUnits.h"
 
 namespace {
-
-class BenchTables final : public battle::IBattleTables {
- public:
-  BenchTables() {
-    map_.ID = 1;
-    map_.MapStyle = 1;
-    map_.Duration = 180;
-    style_.ID = 1;
-    style_.MapSize = {20, 40};
-  }
-  const battle::MapRow* GetMap(std::int32_t id) const override { return id == 1 ? &map_ : nullptr; }
-  const battle::MapStyleRow* GetMapStyle(std::int32_t id) const override { return id == 1 ? &style_ : nullptr; }
-  const battle::SkillRow* GetSkill(std::int32_t) const override { return nullptr; }
-  std::vector<const battle::SkillRow*> GetHeroSkills(std::int32_t) const override { return {}; }
-  const battle::SkillBuildRow* GetSkillBuild(std::int32_t) const override { return nullptr; }
-  const battle::BuffRow* GetBuff(std::int32_t) const override { return nullptr; }
-  const battle::BulletRow* GetBullet(std::int32_t) const override { return nullptr; }
-  const battle::NpcRow* GetNpc(std::int32_t) const override { return nullptr; }
-  const battle::WallSkinRow* GetWallSkin(std::int32_t) const override { return nullptr; }
-
- private:
-  battle::MapRow map_;
-  battle::MapStyleRow style_;
-};
-
-std::unique_ptr<battle::BattleWorld> MakeWorld() {
-  battle::BattleServices services;
-  services.tables = std::make_shared<BenchTables>();
-  services.hooks = std::make_shared<battle::BattleHooks>();
-  auto world = std::make_unique<battle::BattleWorld>(services);
-  battle::BattleInitData init;
-  init.battleType = pbproto::BattleType::BattleSection;
-  init.param1 = 1;
-  init.sources.randomSeed = 1;
-  world->Init(init);
-  return world;
-}
 
 // A system in every phase that does nothing, standing in for each of the battle's systems.
 class IdleBenchSystem final : public core::IUpdateSystem, public core::IFixedUpdateSystem, public core::ILateUpdateSystem {
@@ -62,15 +22,15 @@ class IdleBenchSystem final : public core::IUpdateSystem, public core::IFixedUpd
   void OnLateUpdate(float) override {}
 };
 
+// A fixed step, an update and a late update every iteration (not the harness's accumulator).
 void RunFrames(benchmark::State& state, const battle::BattleSystemRegistry& registry) {
-  auto world = MakeWorld();
-  battle::BattleSystems systems(*world, registry);
-  systems.OnStart();
+  battle::testkit::BattleHarness h = bench::BattleBenchWorld();
+  battle::BattleSystems& systems = h.StartSystems(registry);
   for (auto _ : state) {
     systems.OnFixedUpdate(0.02f);
     systems.OnUpdate(1.0f / 60);
     systems.OnLateUpdate(1.0f / 60);
-    benchmark::DoNotOptimize(world->frame);
+    benchmark::DoNotOptimize(h.world->frame);
   }
   state.counters["systems"] = static_cast<double>(systems.Count());
 }
@@ -82,26 +42,22 @@ BENCHMARK(BM_EmptyWorldFrame);
 // The same with a do-nothing system under every name of the running order: the frame's own overhead.
 void BM_EmptyWorldFrameAllSystems(benchmark::State& state) {
   battle::BattleSystemRegistry registry;
-  auto probe = MakeWorld();
-  for (const std::string& name : battle::BattleSystems::RunningOrder(*probe)) registry.Register<IdleBenchSystem>(name);
+  battle::testkit::BattleHarness probe = bench::BattleBenchWorld();
+  for (const std::string& name : battle::BattleSystems::RunningOrder(*probe.world)) registry.Register<IdleBenchSystem>(name);
   registry.Register<battle::TimeSystem>("TimeSystem");
   RunFrames(state, registry);
 }
 BENCHMARK(BM_EmptyWorldFrameAllSystems);
 
 struct LookupFixture {
-  std::unique_ptr<battle::BattleWorld> world = MakeWorld();
+  battle::testkit::BattleHarness harness = bench::BattleBenchWorld();
+  battle::BattleWorld* world = harness.world.get();
   std::vector<battle::UID> uids;
   std::vector<battle::Actor*> byIndex;
   std::vector<int> order;
 
   explicit LookupFixture(int units) {
-    for (int i = 0; i < units; ++i) {
-      battle::NpcEntity& e = world->enemyList.AddRef();
-      e.uid = battle::UID(battle::IDType::Enemy, 0, world->GetIns(battle::IDType::Enemy), i);
-      e.actor.uid = e.uid;
-      uids.push_back(e.uid);
-    }
+    for (int i = 0; i < units; ++i) uids.push_back(battle::testkit::AddUnit(*world, battle::IDType::Enemy));
     for (int i = 0; i < units; ++i) byIndex.push_back(&world->enemyList.Ref(i).actor);
     // A fixed scattered visiting order, the same for both lookups.
     for (int i = 0; i < 4096; ++i) order.push_back((i * 7919) % units);

@@ -9,39 +9,17 @@
 #include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/dynamic_message.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "BenchAllocations.h"
 #include "net/messages/Codec.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/player.pb.h"
-
-// Every heap allocation of the program is counted, to report allocations per operation.
-namespace {
-std::atomic<std::uint64_t> gBenchAllocations{0};
-}
-
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-  gBenchAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace {
 
@@ -130,17 +108,16 @@ const Bytes& BenchBytes(bool snapshot) {
   return snapshot ? big : small;
 }
 
-void BenchFinish(benchmark::State& state, std::size_t bytes, std::uint64_t allocationsBefore) {
+void BenchFinish(benchmark::State& state, std::size_t bytes, std::int64_t allocationsBefore) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
   state.counters["bytes"] = static_cast<double>(bytes);
-  state.counters["allocs/op"] = benchmark::Counter(
-      static_cast<double>(gBenchAllocations.load() - allocationsBefore) / static_cast<double>(state.iterations()));
+  state.counters["allocs/op"] = benchmark::Counter(bench::AllocationsPer(allocationsBefore, state.iterations()));
 }
 
 // Decoding into a new message each time, as the dispatcher does.
 void BM_DecodeOurs(benchmark::State& state) {
   const Bytes& bytes = BenchBytes(state.range(0) != 0);
-  const std::uint64_t before = gBenchAllocations.load();
+  const std::int64_t before = bench::Allocations();
   for (auto _ : state) {
     pbproto::PlayerDetailInfoNotify msg;
     if (!pbproto::Decode(bytes, msg)) state.SkipWithError("decode failed");
@@ -154,7 +131,7 @@ void BM_DecodeOursReused(benchmark::State& state) {
   const Bytes& bytes = BenchBytes(state.range(0) != 0);
   pbproto::PlayerDetailInfoNotify msg;
   pbproto::Decode(bytes, msg);
-  const std::uint64_t before = gBenchAllocations.load();
+  const std::int64_t before = bench::Allocations();
   for (auto _ : state) {
     pbproto::Clear(msg);
     if (!pbproto::Decode(bytes, msg)) state.SkipWithError("decode failed");
@@ -169,7 +146,7 @@ void BM_EncodeOurs(benchmark::State& state) {
   pbproto::Decode(BenchBytes(snapshot), msg);
   Bytes out;
   out.reserve(BenchBytes(snapshot).size());
-  const std::uint64_t before = gBenchAllocations.load();
+  const std::int64_t before = bench::Allocations();
   for (auto _ : state) {
     out.clear();
     pbproto::Encode(msg, out);
@@ -181,7 +158,7 @@ void BM_EncodeOurs(benchmark::State& state) {
 void BM_DecodeLibprotobufDynamic(benchmark::State& state) {
   const Bytes& bytes = BenchBytes(state.range(0) != 0);
   const gp::Message* prototype = Lib().prototype;
-  const std::uint64_t before = gBenchAllocations.load();
+  const std::int64_t before = bench::Allocations();
   for (auto _ : state) {
     std::unique_ptr<gp::Message> msg(prototype->New());
     if (!msg->ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) state.SkipWithError("parse failed");
@@ -196,7 +173,7 @@ void BM_EncodeLibprotobufDynamic(benchmark::State& state) {
   msg->ParseFromArray(bytes.data(), static_cast<int>(bytes.size()));
   std::string out;
   out.reserve(bytes.size());
-  const std::uint64_t before = gBenchAllocations.load();
+  const std::int64_t before = bench::Allocations();
   for (auto _ : state) {
     out.clear();
     msg->AppendToString(&out);
@@ -211,7 +188,7 @@ void BM_EncodeLibprotobufDynamic(benchmark::State& state) {
 void BM_MemoryCopy(benchmark::State& state) {
   const Bytes& bytes = BenchBytes(state.range(0) != 0);
   Bytes copy(bytes.size());
-  const std::uint64_t before = gBenchAllocations.load();
+  const std::int64_t before = bench::Allocations();
   for (auto _ : state) {
     std::memcpy(copy.data(), bytes.data(), bytes.size());
     benchmark::ClobberMemory();

@@ -1,6 +1,7 @@
 #include "battle/testing/TestUnits.h"
 
 #include "battle/core/ActorHelper.h"
+#include "battle/core/BattleEnums.h"
 
 namespace battle::testkit {
 
@@ -48,6 +49,15 @@ UID AddUnit(BattleWorld& world, IDType kind, std::int32_t configId, std::int32_t
     }
     default: throw std::logic_error("AddUnit: use AddHero for heroes; the wall is made by Init");
   }
+}
+
+Actor& AddEnemyAt(BattleWorld& world, platform::Vector3 pos, double hp) {
+  AddUnit(world, IDType::Enemy);
+  Actor& actor = world.enemyList.Ref(world.enemyList.Count() - 1).actor;
+  actor.tags |= FlagValue(UnitTag::Enemy);
+  actor.hp.max = actor.hp.val = hp;
+  actor.body.pos = pos;
+  return actor;
 }
 
 UID AddHero(BattleWorld& world, std::int32_t index, std::int32_t heroId) {

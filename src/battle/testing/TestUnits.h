@@ -4,6 +4,7 @@
 //
 //   battle::UID a = battle::testkit::AddUnit(world, battle::IDType::Enemy, 9001);
 //   battle::testkit::RemoveUnit(world, a);   // the last enemy moves into its slot
+//   battle::Actor& e = battle::testkit::AddEnemyAt(world, {0, 5, 0}, 100);
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,9 @@ namespace battle::testkit {
 
 // Appends a unit of an NPC or bullet kind: slot = the list's count - 1.
 UID AddUnit(BattleWorld& world, IDType kind, std::int32_t configId = 0, std::int32_t caster = 0);
+// An enemy tagged Enemy at `pos` with `hp` as its HP and HP max; no attribute
+// block (AddUnit's record otherwise: config id 0, no caster).
+Actor& AddEnemyAt(BattleWorld& world, platform::Vector3 pos, double hp);
 // A hero at start-data position `index` (the list is enlarged to it).
 UID AddHero(BattleWorld& world, std::int32_t index, std::int32_t heroId);
 // Removes the unit from its list (swap with the last); nothing when it is gone.
