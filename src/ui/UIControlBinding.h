@@ -77,7 +77,7 @@ class BindFieldList {
   template <class T>
   void Control(std::string name, T*& field, std::string typeName = {}) {
     static_assert(std::is_base_of_v<platform::GObject, T>, "control fields hold toolkit objects");
-    Field f{std::move(name), typeName.empty() ? "GObject" : std::move(typeName), Kind::Control};
+    Field f{std::move(name), typeName.empty() ? "GObject" : std::move(typeName), Kind::Control, {}, {}, {}, {}};
     f.isSet = [&field] { return field != nullptr; };
     f.accept = [&field](platform::GObject* o) {
       auto* t = dynamic_cast<T*>(o);
@@ -92,7 +92,7 @@ class BindFieldList {
   template <class W>
   void Wrap(std::string name, std::shared_ptr<W>& field) {
     static_assert(std::is_base_of_v<IUIObjectWrap, W>, "wrapper fields hold IUIObjectWrap classes");
-    Field f{std::move(name), {}, Kind::Wrap};
+    Field f{std::move(name), {}, Kind::Wrap, {}, {}, {}, {}};
     f.isSet = [&field] { return field != nullptr; };
     f.makeWrap = [&field]() -> std::shared_ptr<IUIObjectWrap> {
       field = std::make_shared<W>();

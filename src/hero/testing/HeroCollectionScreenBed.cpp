@@ -35,6 +35,20 @@ void CollectionTestMsgBox::Setup(const std::string& t, const std::string& c, std
   onCancel = std::move(cancel);
 }
 
+namespace detail_HeroCollectionScreenBed {
+platform::GObject* BoxRole(const platform::GComponent* content, const char* name) {
+  platform::GObject* widget = content ? content->GetChild("widget") : nullptr;
+  return widget && widget->AsCom() ? widget->AsCom()->GetChild(name) : nullptr;
+}
+}  // namespace detail_HeroCollectionScreenBed
+
+platform::GObject* CollectionTestMsgBox::Role1() const {
+  return detail_HeroCollectionScreenBed::BoxRole(Content.get(), "role1");
+}
+platform::GObject* CollectionTestMsgBox::Role2() const {
+  return detail_HeroCollectionScreenBed::BoxRole(Content.get(), "role2");
+}
+
 void CollectionTestMsgBox::ClickOk() {
   auto ok = onOk;
   if (ok) ok();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "hero/testing/HeroTestBed.h"
+#include "hero/ui/HeroCollectionDialogs.h"
 #include "platform/uitk/GObject.h"
 #include "ui/UIDialog.h"
 #include "ui/UIHelper.h"
@@ -30,7 +31,9 @@ class CollectionTestTips : public ui::UIDialog, public ui::ISystemTipDialog {
   static inline std::vector<std::string> texts;
 };
 
-class CollectionTestMsgBox : public ui::UIDialog, public ui::IMsgDialog {
+// The message box, also standing in for the hero confirmation box (its cells are "role1" and
+// "role2" under the child "widget" of the row's component, when it has them).
+class CollectionTestMsgBox : public ui::UIDialog, public ui::IMsgDialog, public IHeroMsgBox {
  public:
   std::string BindClassName() const override { return "MsgDialog"; }
   void Setup(const std::string& title, const std::string& content, std::function<void()> ok,
@@ -40,6 +43,8 @@ class CollectionTestMsgBox : public ui::UIDialog, public ui::IMsgDialog {
     Setup(title, content, std::move(ok), std::move(cancel));
   }
   void SetSilenceCountDown(std::int64_t) override {}
+  platform::GObject* Role1() const override;
+  platform::GObject* Role2() const override;
   // Runs the OK action and closes the box.
   void ClickOk();
   void ClickCancel();

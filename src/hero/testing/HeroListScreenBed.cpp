@@ -19,6 +19,8 @@
 #include "hero/data/MasterData.h"
 #include "hero/data/SkinData.h"
 #include "hero/testing/HeroTestBed.h"
+#include "hero/ui/HeroCollectionScreens.h"
+#include "hero/ui/HeroCollectionServices.h"
 #include "hero/ui/HeroListScreens.h"
 #include "hero/ui/HeroScreenServices.h"
 #include "item/ItemData.h"
@@ -139,6 +141,23 @@ HeroListScreenBed::~HeroListScreenBed() {
   config::HeroDecomposeTable::Instance().Unload();
   config::ParameterTable::HeroLevelMax = savedLevelMax_;
   platform::UIObjectFactory::Clear();
+  if (collection_) {
+    HeroCollectionServices::Reset();
+    platform::UIPackage::RemovePackage("HeroCollection");
+  }
+}
+
+void HeroListScreenBed::AddCollectionScreens() {
+  collection_ = true;
+  platform::UIPackage::AddPackageFromFile(detail_HeroListScreenBed::UiDir() + "HeroCollection.json");
+  for (const char* name : {"HeroBagDialog1", "HeroBondsMainDialog", "HeroSelectBondDialog", "HeroStarUpDialog"}) {
+    ui::UITemplateRow& r = bed_.Rows()[name];
+    r.Name = name;
+    r.Package = {"HeroCollection"};
+    r.Component = name;
+    r.Layer = ui::DialogLayer::Popop;
+  }
+  RegisterHeroCollectionScreens([](ui::DialogType type) { ui::UIDialogManager::Instance().RegisterAllDialog({std::move(type)}); });
 }
 
 void HeroListScreenBed::SetMoney(std::int32_t id, std::int64_t amount) {

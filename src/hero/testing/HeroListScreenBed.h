@@ -59,7 +59,6 @@ class RecordingCell : public platform::GComponent,
                       public IUnitStarQuality,
                       public IUnitQualityLabel,
                       public IJewelrySlot,
-                      public IHeroUidCell,
                       public IUnitLevelTips,
                       public IUnitAttrUpLine2,
                       public IUnitSkill,
@@ -73,8 +72,6 @@ class RecordingCell : public platform::GComponent,
   void Assign(const std::string& jewelryUid, std::int32_t itemId, std::int32_t slot) override;
   void IsLock(bool value) override { calls.push_back(std::string("lock ") + (value ? "1" : "0")); }
   void CheckRedPoint(const HeroWrapInfo&) override {}
-  void Assign(const HeroWrapInfo& hero) override { calls.push_back("hero " + hero.UID()); }
-  void SetRedPoint(bool value) override { calls.push_back(std::string("red ") + (value ? "1" : "0")); }
   void Refresh() override { calls.push_back("refresh"); }
   void SetNoAttr(const std::string& name, double before, double after) override;
   void SetAttr(int index, const std::string& name, double before, double after, bool diffShow) override;
@@ -112,6 +109,10 @@ class HeroListScreenBed {
     if (!Loop().StepUntil([&] { return task.IsCompleted(); })) return nullptr;
     return task.Result();
   }
+  // Adds the star-up, bag and bond screens (their package and UITemplate rows) that the list and
+  // detail screens open.
+  void AddCollectionScreens();
+
   // Steps until the dialog class is open (a UITemplate row's name) and answers it.
   std::shared_ptr<ui::UIDialog> WaitOpen(std::string_view name);
 
@@ -142,6 +143,7 @@ class HeroListScreenBed {
   player::PlayerTestBed bed_;
   core::AgentModule module_{"HeroListScreenBed"};
   std::int32_t savedLevelMax_ = 0;
+  bool collection_ = false;
 };
 
 }  // namespace hero

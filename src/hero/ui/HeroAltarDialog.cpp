@@ -270,8 +270,19 @@ void HeroAltarDialog::Slot::StartTakeOff() {
   const std::int32_t cellId = _info->CellID;
   [](std::string heroUid, std::int32_t cell) -> platform::Task<> {
     auto dialog = co_await OpenDialogByName("HeroMsgDialog");
-    auto* box = dynamic_cast<ui::IMsgDialog*>(dialog.get());
-    if (!box) co_return;
+    auto* box = dynamic_cast<IHeroMsgBox*>(dialog.get());
+    if (!box) {
+      if (dialog) platform::Debug::LogError("[HeroAltarDialog] HeroMsgDialog is not the hero confirmation box");
+      co_return;
+    }
+    // Before and after: the level the altar gives the hero, then the hero's own level.
+    if (auto record = detail_HeroAltarDialog::OwnedRecord(heroUid)) {
+      const HeroWrapInfo hero(record);
+      CollectionHeroCell(box->Role1()).SetInfo(hero);
+      CollectionHeroCell after(box->Role2());
+      after.SetInfo(hero);
+      after.SetLevel(player::UITextHelper::GetLevel(record->Level, false));
+    }
     box->Setup("", player::UITextHelper::GetStr("AltarTakeOffHero"), [heroUid, cell] {
       HeroData* heroes = detail_HeroAltarDialog::Heroes();
       if (!heroes) return;

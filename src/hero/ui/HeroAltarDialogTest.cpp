@@ -7,10 +7,12 @@
 #include "hero/ui/HeroAltarDialog.h"
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/HeroCollectionServices.h"
+#include "hero/ui/HeroGradeUpDialog.h"
 #include "net/messages/altar.pb.h"
 #include "net/messages/hero.pb.h"
 #include "platform/engine/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "widget/TimeFields.h"
@@ -47,7 +49,8 @@ class HeroAltarScreenTest : public ::testing::Test {
     player::LoadCsvText(config::AltarCellTable::Instance(),
                         "ID,InitValid,UnlockTime,ImmediateUnlockNeedItem\nint32,int32,int32,list<int32>\na,b,c,d\n,,,\n"
                         "1,1,3600,\"7,10\"\n2,0,7200,\"7,10\"\n3,0,7200,\"7\"\n5,0,90000,\"7,10\"\n");
-    player::PlayerTestBed::LoadTexts("AltarUnlockSlot,unlock in {0}\nAltarSlotInstantUnlock,pay {0}\n");
+    player::PlayerTestBed::LoadTexts(
+        "AltarUnlockSlot,unlock in {0}\nAltarSlotInstantUnlock,pay {0}\nLevelTextOfAltar,Altar Lv.{0}\n");
     widget::TimeFieldClock::Set([] { return kAltarNow; });
     bed_.LogIn();
     bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 5, 0, 0, "\"AltarCellID\": 1") + ", " +
@@ -220,7 +223,7 @@ TEST_F(HeroAltarScreenTest, TakingOffHasNoResultAndGearPagesSkipUnknownRecords) 
   altar->_page->SetSelectedIndex(0);
   // Take-off: the hero box's OK sends the request; the redraw waits for the push.
   ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<CollectionTestMsgBox>("HeroMsgDialog")});
-  bed_.AddRow("HeroMsgDialog", "Empty");
+  bed_.AddRow("HeroMsgDialog", "HeroMsg");
   bed_.Tap(altar->_heroPage->_list->GetChildAt(0));
   std::shared_ptr<CollectionTestMsgBox> box;
   ASSERT_TRUE(bed_.StepUntil([&] {
@@ -228,6 +231,14 @@ TEST_F(HeroAltarScreenTest, TakingOffHasNoResultAndGearPagesSkipUnknownRecords) 
     return box && box->onOk;
   }));
   EXPECT_EQ(box->content, "AltarTakeOffHero");
+  EXPECT_EQ(box->title, "");
+  // The box's two hero cells: the level the altar gives, then the hero's own level.
+  auto levelOf = [](platform::GObject* role) {
+    auto* text = role && role->AsCom() ? dynamic_cast<platform::GTextField*>(role->AsCom()->GetChild("level")) : nullptr;
+    return text ? text->Text() : std::string("<none>");
+  };
+  EXPECT_EQ(levelOf(box->Role1()), "Altar Lv.80");
+  EXPECT_EQ(levelOf(box->Role2()), "Lv.1");
   box->ClickOk();
   ASSERT_TRUE(bed_.WaitRequests("HeroRequest", 1));
   const auto off = bed_.Hero().Requests<pbproto::HeroRequest>("HeroRequest").back();
@@ -239,6 +250,45 @@ TEST_F(HeroAltarScreenTest, TakingOffHasNoResultAndGearPagesSkipUnknownRecords) 
   ASSERT_TRUE(bed_.StepUntil([&] { return States(*altar->_heroPage->_list, "state")[0] == 4; }));
   bed_.StepFrames(3);
   EXPECT_FALSE(ui::UIHelper::GetDialog<HeroAltarSuccessDialog>());
+}
+
+// The real hero box: cancel sends nothing, OK sends the take-off, and both close the box.
+TEST_F(HeroAltarScreenTest, TheHeroBoxOfTheTakeOffCancelsOrSends) {
+  PushCells(Cell(1, 3));
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<HeroMsgDialog>("HeroMsgDialog")});
+  bed_.AddRow("HeroMsgDialog", "HeroMsg");
+  auto altar = OpenAltar();
+  ASSERT_TRUE(altar);
+  auto openBox = [&] {
+    bed_.Tap(altar->_heroPage->_list->GetChildAt(0));
+    std::shared_ptr<HeroMsgDialog> box;
+    EXPECT_TRUE(bed_.StepUntil([&] {
+      box = ui::UIHelper::GetDialog<HeroMsgDialog>();
+      return box && box->state == ui::State::Visible && box->onOkClick;
+    }));
+    return box;
+  };
+  auto box = openBox();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->_title->Text(), "Note");  // no title given: the package's stays
+  EXPECT_EQ(box->_text->Text(), "AltarTakeOffHero");
+  auto* level2 = dynamic_cast<platform::GTextField*>(box->_role2->AsCom()->GetChild("level"));
+  ASSERT_NE(level2, nullptr);
+  EXPECT_EQ(level2->Text(), "Lv.1");
+  bed_.Tap(box->_cancelBtn);
+  ASSERT_TRUE(bed_.StepUntil([] { return !ui::UIHelper::IsDialogVisible<HeroMsgDialog>(); }));
+  bed_.StepFrames(3);
+  EXPECT_EQ(bed_.RequestCount("HeroRequest"), 0u);
+
+  box = openBox();
+  ASSERT_TRUE(box);
+  bed_.Tap(box->_okBtn);
+  ASSERT_TRUE(bed_.WaitRequests("HeroRequest", 1));
+  const auto off = bed_.Hero().Requests<pbproto::HeroRequest>("HeroRequest").back();
+  EXPECT_EQ(off.reqType, pbproto::HeroRequestType::HeroReqAltarUnset);
+  EXPECT_EQ(off.heroUid, "a");
+  EXPECT_EQ(off.param1(), 1);
+  EXPECT_TRUE(bed_.StepUntil([] { return !ui::UIHelper::IsDialogVisible<HeroMsgDialog>(); }));
 }
 
 TEST_F(HeroAltarScreenTest, AMissingAltarCellRowIsLoggedNotThrown) {

@@ -1,7 +1,7 @@
-// How the star-up, altar, bag and bond screens reach dialogs they do not own: by class name
-// through the dialog framework (its UITemplate row), so that none of them needs the class of a
-// later screen. A dialog without a row logs the row look-up's error and gives none. The small
-// views below are what these screens call on those dialogs once open.
+// How the hero screens reach dialogs they do not own: by class name through the dialog framework
+// (its UITemplate row), so that none of them needs the class of a later screen. A dialog without
+// a row logs the row look-up's error and gives none. The small views below are what the screens
+// call on those dialogs once open (HeroScreenCells.h builds its typed opener on this one).
 //
 //   auto preview = co_await hero::OpenDialogByName("PreviewDialog");
 //   if (auto* p = dynamic_cast<hero::IHeroPreviewDialog*>(preview.get())) p->Assign(heroId, list);
@@ -16,6 +16,10 @@
 #include "hero/data/HeroWrapInfo.h"
 #include "platform/tasks/Task.h"
 #include "ui/UIDialog.h"
+
+namespace platform {
+class GObject;
+}  // namespace platform
 
 namespace hero {
 
@@ -66,12 +70,25 @@ class IStarVRiseDialog {
   virtual void Assign(const std::string& heroUId) = 0;
 };
 
-// The skill detail dialog of a star skill.
-class ISkillDetailView {
+// The skill detail dialog (SkillDetailDialog, SkillDetailLessDialog) of one skill at a level.
+class ISkillDetailDialog {
  public:
-  virtual ~ISkillDetailView() = default;
+  virtual ~ISkillDetailDialog() = default;
   virtual void Assign(std::int32_t skillId, std::int32_t skillLevel, bool showUnlock, std::int32_t heroStar,
                       std::int32_t heroSubStar, std::int32_t heroGrade) = 0;
+};
+
+// The hero confirmation box (HeroMsgDialog): a title, a text, OK and cancel actions, and two
+// hero cells that the caller fills (the box itself never touches them).
+class IHeroMsgBox {
+ public:
+  virtual ~IHeroMsgBox() = default;
+  // An empty title keeps the package's title.
+  virtual void Setup(const std::string& title, const std::string& content, std::function<void()> onOkAction,
+                     std::function<void()> cancelAction) = 0;
+  // The first and second hero cells, or null when the package has none.
+  virtual platform::GObject* Role1() const = 0;
+  virtual platform::GObject* Role2() const = 0;
 };
 
 }  // namespace hero

@@ -137,7 +137,7 @@ void HeroDetailTabWidget::ClickIndex(int index) {
       ui::UIHelper::OpenDialog<HeroUpgradeDialog>().Forget();
       break;
     case 1:
-      OpenDialogByName("HeroStarUpDialog", {}).Forget();
+      ui::UIHelper::OpenDialog<HeroStarUpDialog>().Forget();
       break;
     case 2:
       if (_artifactUnlock && _haveArtifact) {

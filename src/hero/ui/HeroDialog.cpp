@@ -29,6 +29,7 @@
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/data/MasterData.h"
 #include "hero/data/SkinHelper.h"
+#include "hero/ui/HeroBagDialog1.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "hero/ui/HeroScreenServices.h"
 #include "hero/ui/HeroUpgradeDialog.h"
@@ -261,18 +262,26 @@ void HeroDialog::DescribeFields(ui::BindFieldList& f) {
   UIDialog::DescribeFields(f);
 }
 
+namespace detail_HeroDialog {
+// The bag on its hero page (0) or its handbook (1).
+platform::Task<> OpenBagPage(int page) {
+  auto bag = co_await ui::UIHelper::OpenDialog<HeroBagDialog1>();
+  if (bag) bag->Assgin(page);
+}
+}  // namespace detail_HeroDialog
+
 void HeroDialog::InitComponent() {
   UIDialog::InitComponent();
   if (_money) _money->SetShowList(HeroDialogMoneyList());
   if (_list) _list->SetItemRenderer([this](int i, platform::GObject* item) { RenderItem(i, item); });
   if (_bagBtn && _bagBtn->onClick()) {
     _bagBtn->onClick()->Add([](platform::EventContext&) {
-      OpenDialogAs<IIdAssignDialog>("HeroBagDialog1", [](IIdAssignDialog& d) { d.Assign(0); });
+      detail_HeroDialog::OpenBagPage(0).Forget();
     });
   }
   if (_handbookBtn && _handbookBtn->onClick()) {
     _handbookBtn->onClick()->Add([](platform::EventContext&) {
-      OpenDialogAs<IIdAssignDialog>("HeroBagDialog1", [](IIdAssignDialog& d) { d.Assign(1); });
+      detail_HeroDialog::OpenBagPage(1).Forget();
     });
   }
   if (_groupBtn) _groupBtn->OnClick().Add([](platform::EventContext&) { ui::UIHelper::ShowUnderConstructionTip(); });

@@ -5,6 +5,7 @@
 #include "hero/data/HeroServices.h"
 #include "hero/ui/HeroScreenServices.h"
 #include "hero/testing/HeroListScreenBed.h"
+#include "hero/ui/HeroBagDialog1.h"
 #include "hero/ui/HeroDetailTabWidget.h"
 #include "hero/ui/HeroDialog.h"
 #include "hero/ui/HeroGradeUpDialog.h"
@@ -276,6 +277,23 @@ TEST_F(HeroDialogTest, AJumpIndexOpensThatRowsDetail) {
   EXPECT_EQ(bed_.Sent<pbproto::HeroInfoRequest>("HeroInfoRequest")[0].heroUid, std::vector<std::string>{"h2"});
   EXPECT_TRUE(bed_.Loop().StepUntil([] { return ui::UIHelper::IsDialogVisible<HeroDetailTabWidget>(); }));
   EXPECT_EQ(bed_.Agent().Get<HeroData>().GetSelectWrapInfo()->UID(), "h2");
+}
+
+// The bag button opens the bag on its hero page, the handbook button on its handbook page.
+TEST_F(HeroDialogTest, TheBagAndHandbookButtonsOpenTheBagOnTheirPage) {
+  bed_.AddCollectionScreens();
+  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HeroListScreenBed::Hero("h1", 101, 3, 1) + "]}");
+  auto list = OpenList();
+  ASSERT_NE(list, nullptr);
+  for (int page : {1, 0}) {
+    HeroListScreenBed::Tap(page == 0 ? list->_bagBtn->Content() : list->_handbookBtn->Content());
+    std::shared_ptr<HeroBagDialog1> bag;
+    ASSERT_TRUE(bed_.Loop().StepUntil([&] {
+      bag = ui::UIHelper::GetDialog<HeroBagDialog1>();
+      return bag && bag->state == ui::State::Visible && bag->selectedPageButton == page;
+    })) << "page " << page;
+    EXPECT_EQ(bag->_page->SelectedIndex(), page);
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/UpgradePage.h"
 #include "platform/tasks/Task.h"
 #include "player/AttrConfigHelper.h"
@@ -68,7 +69,7 @@ class HeroGradeUpDialog : public ui::UIDialog {
   void RenderSkill(int index, platform::GObject* cell);
 };
 
-class HeroMsgDialog : public ui::UIDialog {
+class HeroMsgDialog : public ui::UIDialog, public IHeroMsgBox {
  public:
   void InitComponent() override;
   void DescribeFields(ui::BindFieldList& f) override;
@@ -76,7 +77,9 @@ class HeroMsgDialog : public ui::UIDialog {
   void OnOpen() override;
 
   void Setup(const std::string& title, const std::string& content, std::function<void()> onOkAction,
-             std::function<void()> cancelAction);
+             std::function<void()> cancelAction) override;
+  platform::GObject* Role1() const override { return _role1; }
+  platform::GObject* Role2() const override { return _role2; }
 
   std::function<void()> onOkClick;
   std::function<void()> onCancelClick;

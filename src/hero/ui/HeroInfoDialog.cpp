@@ -61,7 +61,7 @@ void UnitSuperSkillIcon::Assign(const pbproto::ArtifactSkill* skill) {
   detail_HeroInfoDialog::ReplaceClick(icon, [skillId] {
     [](std::int32_t id) -> platform::Task<> {
       auto dialog = co_await OpenDialogByName("SkillDetailLessDialog");
-      if (auto* detail = dynamic_cast<ISkillDetailView*>(dialog.get())) detail->Assign(id, 1, false, 0, 0, 0);
+      if (auto* detail = dynamic_cast<ISkillDetailDialog*>(dialog.get())) detail->Assign(id, 1, false, 0, 0, 0);
     }(skillId).Forget();
   });
 }
@@ -173,7 +173,7 @@ void HeroInfoPanel::RenderSkill(int index, platform::GObject* item, bool pvp) {
     detail_HeroInfoDialog::ReplaceClick(cell, [id, n, star, subStar, grade] {
       [](std::int32_t s, std::int32_t lv, std::int32_t st, std::int32_t sub, std::int32_t g) -> platform::Task<> {
         auto dialog = co_await OpenDialogByName("SkillDetailDialog");
-        if (auto* detail = dynamic_cast<ISkillDetailView*>(dialog.get())) detail->Assign(s, lv, false, st, sub, g);
+        if (auto* detail = dynamic_cast<ISkillDetailDialog*>(dialog.get())) detail->Assign(s, lv, false, st, sub, g);
       }(id, n + 1, star, subStar, grade).Forget();
     });
     return;

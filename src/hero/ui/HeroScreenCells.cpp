@@ -5,10 +5,7 @@
 namespace hero {
 
 platform::Task<> OpenDialogByName(std::string name, std::function<void(ui::UIDialog&)> assign) {
-  // The row's own class: the manager finds the type registered under the row's code name.
-  ui::UIConfig config = ui::UIHelper::GetConfig(name);  // logs a missing row
-  if (config.DialogName.empty()) co_return;
-  auto dialog = co_await ui::UIHelper::OpenDialog<ui::UIDialog>(std::move(config), ui::UIDialog::Args{});
+  std::shared_ptr<ui::UIDialog> dialog = co_await OpenDialogByName(std::move(name));
   if (dialog && assign) assign(*dialog);
 }
 

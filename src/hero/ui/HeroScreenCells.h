@@ -15,6 +15,7 @@
 #include <string>
 
 #include "hero/data/HeroWrapInfo.h"
+#include "hero/ui/HeroCollectionDialogs.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/GObject.h"
 #include "ui/UIDialog.h"
@@ -89,14 +90,6 @@ class IJewelrySlot {
   virtual void IsLock(bool value) = 0;
   virtual void CheckRedPoint(const HeroWrapInfo& hero) = 0;
 };
-// One hero uid given to a cell (HeroPetItem.Assign, UnitBondsSlot.Assign by wrapper's uid).
-class IHeroUidCell {
- public:
-  virtual ~IHeroUidCell() = default;
-  virtual void Assign(const HeroWrapInfo& hero) = 0;
-  virtual void SetRedPoint(bool value) = 0;
-};
-
 // The level-cap explanation (Unit_LevelTips).
 class IUnitLevelTips {
  public:
@@ -110,12 +103,12 @@ class IHeroAssginDialog {  // RoleUpGradeResultDialog.Assgin(wrapper), StarRetur
   virtual ~IHeroAssginDialog() = default;
   virtual void Assgin(const HeroWrapInfo& hero, std::int32_t page) = 0;
 };
-class IUidAssignDialog {  // SkinDialog, HeroBondsMainDialog: Assign(hero uid)
+class IUidAssignDialog {  // SkinDialog: Assign(hero uid)
  public:
   virtual ~IUidAssignDialog() = default;
   virtual void Assign(const std::string& uid) = 0;
 };
-class IIdAssignDialog {  // SkinPreviewDialog.Assign(skinId), HeroBagDialog1.Assgin(page), MasterDialog.Assign(type)
+class IIdAssignDialog {  // SkinPreviewDialog.Assign(skinId), MasterDialog.Assign(type)
  public:
   virtual ~IIdAssignDialog() = default;
   virtual void Assign(std::int32_t id) = 0;
@@ -135,12 +128,6 @@ class IJewelryDetailTip {
   virtual ~IJewelryDetailTip() = default;
   virtual void Assign(std::int32_t itemId, const std::string& jewelryUid) = 0;
 };
-class ISkillDetailDialog {
- public:
-  virtual ~ISkillDetailDialog() = default;
-  virtual void Assign(std::int32_t skillId, std::int32_t skillLevel, bool showUnlock, std::int32_t heroStar,
-                      std::int32_t heroSubStar, std::int32_t heroGrade) = 0;
-};
 
 // StarReturnDialog.ReqHeroUID: the hero whose reset the star-return dialog previews.
 std::string& StarReturnReqHeroUID();
@@ -151,10 +138,12 @@ View* CellOf(platform::GObject* obj) {
   return dynamic_cast<View*>(obj);
 }
 
-// Opens the dialog of a UITemplate row by name without waiting and, once it is open, hands it
-// to `assign` when it implements View (a dialog that does not is logged and left as opened).
+// Opens the dialog of a UITemplate row by name (OpenDialogByName(name) of HeroCollectionDialogs.h)
+// and, once it is open, hands it to `assign`.
 platform::Task<> OpenDialogByName(std::string name, std::function<void(ui::UIDialog&)> assign);
 // Logs a dialog that does not implement the view its opener passes arguments through.
+// OpenDialogAs hands the dialog to `assign` when it implements View (one that does not is
+// logged and left as opened).
 void LogNotAView(const std::string& name);
 
 template <class View>

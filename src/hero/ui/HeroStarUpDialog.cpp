@@ -241,7 +241,7 @@ void StarUpPage::SetSkill(platform::GComponent* cell, std::int32_t heroID, std::
   cell->OnClick().Add([baseID, hero](platform::EventContext&) {
     [](std::int32_t skill, HeroWrapInfo h) -> platform::Task<> {
       auto dialog = co_await OpenDialogByName("SkillDetailDialog");
-      if (auto* detail = dynamic_cast<ISkillDetailView*>(dialog.get())) {
+      if (auto* detail = dynamic_cast<ISkillDetailDialog*>(dialog.get())) {
         detail->Assign(skill, 1, false, h.Star(), h.SubStar(), h.Grade());
       }
     }(baseID, hero).Forget();

@@ -98,8 +98,8 @@ void HeroUpgradeDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_globalView", _globalView, "GButton");
   f.Control("_switch", _switch, "GButton");
   f.Controller("_showBonds", _showBonds);
-  f.Control("_bonds", _bonds);
-  f.Control("_petItem", _petItem);
+  f.Wrap("_bonds", _bonds);
+  f.Wrap("_petItem", _petItem);
   f.Control("_combo", _combo);
   f.Controller("_editor", _editor);
   UIDialog::DescribeFields(f);
@@ -119,7 +119,7 @@ void HeroUpgradeDialog::InitComponent() {
   tap(_jewelrySlot2, [this] { OnJewelrySlot(2); });
   tap(_switch, [this] { OnSwitch(); });
   tap(_globalView, [this] { OnGlobalView(); });
-  tap(_bonds, [this] { OnBonds(); });
+  tap(_bonds ? _bonds->Content() : nullptr, [this] { OnBonds(); });
   _equipPage.BintComponet(Content.get());
 }
 
@@ -172,13 +172,13 @@ void HeroUpgradeDialog::Refresh() {
     _heroWrapInfo = HeroWrapInfo(std::make_shared<pbproto::HeroInfo>(*record));
     const bool bonds = HeroBondHelper::IsHeroHaveBonds(_heroWrapInfo.ID());
     SelectHeroPage(_showBonds, bonds ? 1 : 0);
-    if (auto* cell = CellOf<IHeroUidCell>(_bonds)) {
-      cell->Assign(_heroWrapInfo);
-      cell->SetRedPoint(bonds && HeroBondHelper::CheckShowBondRedDot(*agent, _heroWrapInfo));
+    if (_bonds) {
+      _bonds->Assign(_heroWrapInfo);
+      _bonds->SetSlotRedDot(bonds && HeroBondHelper::CheckShowBondRedDot(*agent, _heroWrapInfo));
     }
     const bool pets = HeroScreenServices::PetUnlocked();
-    if (_petItem) _petItem->SetVisible(pets);
-    if (auto* cell = CellOf<IHeroUidCell>(_petItem); cell && pets) cell->Assign(_heroWrapInfo);
+    if (_petItem && _petItem->Content()) _petItem->Content()->SetVisible(pets);
+    if (_petItem && pets) _petItem->Assign(_heroWrapInfo.UID());
   } else {
     core::Log::Warn("[HeroUpgradeDialog] the selected hero is not owned; the page keeps the hero it showed");
   }
@@ -297,7 +297,10 @@ void HeroUpgradeDialog::OnGlobalView() {
 void HeroUpgradeDialog::OnBonds() {
   if (!_heroWrapInfo.HasUID()) return;
   const std::string uid = _heroWrapInfo.UID();
-  OpenDialogAs<IUidAssignDialog>("HeroBondsMainDialog", [uid](IUidAssignDialog& d) { d.Assign(uid); });
+  [](std::string heroUid) -> platform::Task<> {
+    auto bonds = co_await ui::UIHelper::OpenDialog<HeroBondsMainDialog>();
+    if (bonds) bonds->Assign(heroUid);
+  }(uid).Forget();
 }
 
 void HeroUpgradeDialog::OnComboChanged(int selectedIndex) {
@@ -326,8 +329,8 @@ void HeroUpgradeDialog::OnUpdate() {
   if (agent->Get<HeroBondData>().IsDirty()) Refresh();
   SelectHeroPage(_editor, config::ClientParameterTable::ShowHeroBattleTestBtn ? 1 : 0);
   if (HeroScreenServices::NodeChanged(HeroScreenNode::PetFlagPet)) {
-    if (auto* cell = CellOf<IHeroUidCell>(_petItem)) {
-      if (auto selected = agent->Get<HeroData>().GetSelectWrapInfo()) cell->Assign(*selected);
+    if (_petItem) {
+      if (auto selected = agent->Get<HeroData>().GetSelectWrapInfo()) _petItem->Assign(selected->UID());
     }
   }
 }

@@ -14,6 +14,8 @@
 
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/ui/EquipPage.h"
+#include "hero/ui/HeroBondsMainDialog.h"
+#include "hero/ui/HeroPetItem.h"
 #include "hero/ui/UpgradePage.h"
 #include "platform/tasks/Task.h"
 #include "ui/UIDialog.h"
@@ -77,8 +79,8 @@ class HeroUpgradeDialog : public ui::UIDialog {
   platform::GButton* _globalView = nullptr;
   platform::GButton* _switch = nullptr;
   platform::Controller* _showBonds = nullptr;
-  platform::GObject* _bonds = nullptr;
-  platform::GObject* _petItem = nullptr;
+  std::shared_ptr<UnitBondsSlot> _bonds;
+  std::shared_ptr<HeroPetItem> _petItem;
   platform::GObject* _combo = nullptr;
   platform::Controller* _editor = nullptr;
   HeroWrapInfo _heroWrapInfo;

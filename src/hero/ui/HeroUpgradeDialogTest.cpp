@@ -9,7 +9,10 @@
 #include "hero/testing/HeroListScreenBed.h"
 #include "hero/ui/HeroDetailTabWidget.h"
 #include "hero/ui/HeroDialog.h"
+#include "hero/ui/HeroStarUpDialog.h"
 #include "hero/ui/HeroScreenServices.h"
+#include "hero/ui/HeroBondsMainDialog.h"
+#include "hero/ui/HeroCollectionServices.h"
 #include "hero/ui/HeroUpgradeDialog.h"
 #include "item/ItemSourceDialog.h"
 #include "net/messages/hero.pb.h"
@@ -199,14 +202,19 @@ TEST_F(HeroUpgradeDialogTest, BackClosesEveryPageAndOffersTheArtifactGiftAtSteps
   EXPECT_EQ(pops, (std::vector<std::int32_t>{PopGiftArtifact, PopGiftArtifact}));
 }
 
-// The jewelry slots get the hero's jewels and their lock state; the pet cell shows only with the
-// pet feature, the bond cell always gets the hero.
-TEST_F(HeroUpgradeDialogTest, JewelryPetAndBondCellsGetTheShownHero) {
+// The jewelry slots get the hero's jewels and their lock state; the pet slot shows only with the
+// pet feature and then the hero's pet; the bond slot shows the hero's partner once the bond push
+// names one.
+TEST_F(HeroUpgradeDialogTest, JewelryPetAndBondSlotsGetTheShownHero) {
   HeroScreenServices::Get().jewel = [](const std::string& uid, std::int32_t slot) -> std::optional<HeroJewel> {
     if (uid == "h1" && slot == 2) return HeroJewel{8801, "j2"};
     return std::nullopt;
   };
-  Seat(HeroListScreenBed::Hero("h1", 101, 3, 1));
+  HeroCollectionServices::Get().wornPet = [](const std::string& uid) -> std::optional<HeroCollectionServices::WornPet> {
+    if (uid == "h1") return HeroCollectionServices::WornPet{55, 4, 12, "ui://Pets/p55"};
+    return std::nullopt;
+  };
+  Seat(HeroListScreenBed::Hero("h1", 101, 3, 1) + ", " + HeroListScreenBed::Hero("h2", 102, 4, 0));
   auto page = OpenDetail(0);
   ASSERT_NE(page, nullptr);
   const auto& slot1 = dynamic_cast<RecordingCell*>(page->_jewelrySlot1)->calls;
@@ -214,14 +222,60 @@ TEST_F(HeroUpgradeDialogTest, JewelryPetAndBondCellsGetTheShownHero) {
   EXPECT_NE(std::find(slot1.begin(), slot1.end(), "jewel 1  0"), slot1.end());
   EXPECT_NE(std::find(slot2.begin(), slot2.end(), "jewel 2 j2 8801"), slot2.end());
   EXPECT_NE(std::find(slot2.begin(), slot2.end(), "lock 0"), slot2.end());  // no unlock row: open
-  EXPECT_FALSE(page->_petItem->Visible());
-  EXPECT_EQ(dynamic_cast<RecordingCell*>(page->_bonds)->calls.front(), "hero h1");
+  ASSERT_TRUE(page->_petItem && page->_bonds);
+  EXPECT_FALSE(page->_petItem->Content()->Visible());
+  EXPECT_TRUE(page->_petItem->_heroId.empty());
+  EXPECT_EQ(page->_bonds->_hasBonds->SelectedIndex(), 0);  // no partner yet
   EXPECT_EQ(page->_showBonds->SelectedIndex(), 0);
 
   HeroScreenServices::Get().petUnlocked = [] { return true; };
   bed_.PushHeroes(R"({"isInit": false, "IsPropertyChange": true})");
-  EXPECT_TRUE(page->_petItem->Visible());
-  EXPECT_EQ(dynamic_cast<RecordingCell*>(page->_petItem)->Last(), "hero h1");
+  EXPECT_TRUE(page->_petItem->Content()->Visible());
+  EXPECT_EQ(page->_petItem->_heroId, "h1");
+  EXPECT_EQ(page->_petItem->hasPet->SelectedIndex(), 1);
+  EXPECT_EQ(page->_petItem->level->Text(), "12");
+
+  bed_.Push("HeroBondNotify", R"({"HeroUID": "h1", "BondHeroUID": "h2"})");
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return page->_bonds->_hasBonds->SelectedIndex() == 1; }));
+  auto* partnerName = dynamic_cast<platform::GTextField*>(page->_bonds->_role->GetChild("name"));
+  ASSERT_NE(partnerName, nullptr);
+  EXPECT_EQ(partnerName->Text(), "Bob");
+}
+
+// A tap on the bond slot opens the bond screen on the shown hero.
+TEST_F(HeroUpgradeDialogTest, TheBondSlotOpensTheBondScreenOnTheHero) {
+  bed_.AddCollectionScreens();
+  Seat(HeroListScreenBed::Hero("h1", 101, 3, 1) + ", " + HeroListScreenBed::Hero("h2", 102, 4, 2));
+  auto page = OpenDetail(1);
+  ASSERT_NE(page, nullptr);
+  HeroListScreenBed::Tap(page->_bonds->Content());
+  std::shared_ptr<HeroBondsMainDialog> bonds;
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] {
+    bonds = ui::UIHelper::GetDialog<HeroBondsMainDialog>();
+    return bonds && bonds->state == ui::State::Visible && !bonds->curHeroUId.empty();
+  }));
+  EXPECT_EQ(bonds->curHeroUId, page->_heroWrapInfo.UID());
+  EXPECT_EQ(bonds->curHeroWrapInfo.UID(), page->_heroWrapInfo.UID());
+}
+
+// The star-up tab opens the star-up screen on the hero the detail screen shows.
+TEST_F(HeroUpgradeDialogTest, TheStarUpTabOpensTheStarUpScreenOnTheShownHero) {
+  bed_.AddCollectionScreens();
+  Seat(HeroListScreenBed::Hero("h1", 101, 3, 1) + ", " + HeroListScreenBed::Hero("h2", 102, 4, 2));
+  auto page = OpenDetail(1);
+  ASSERT_NE(page, nullptr);
+  const std::string shown = page->_heroWrapInfo.UID();
+  auto bar = ui::UIHelper::GetDialog<HeroDetailTabWidget>();
+  ASSERT_NE(bar, nullptr);
+  HeroListScreenBed::Tap(bar->starup->Content());
+  std::shared_ptr<HeroStarUpDialog> starUp;
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] {
+    starUp = ui::UIHelper::GetDialog<HeroStarUpDialog>();
+    return starUp && starUp->state == ui::State::Visible;
+  }));
+  EXPECT_EQ(starUp->_heroWrapInfo.UID(), shown);
+  EXPECT_EQ(bar->curPage, 1);
+  EXPECT_EQ(bar->SelectedTab(), 1);
 }
 
 // The test-battle choice starts the chosen map with the shown hero; the reset button hands the
