@@ -355,6 +355,22 @@ Attribute ToAttribute(const std::vector<const config::Attrib*>& rows) {
   return r;
 }
 
+// The battle rows of the table rows linked to a skill, in table order, looked up once per skill.
+template <class Cache, class LinkedOf, class Lookup>
+const typename Cache::mapped_type& LinkedRows(Cache& cache, std::int32_t skillId, LinkedOf linkedOf, Lookup lookup) {
+  auto it = cache.find(skillId);
+  if (it == cache.end()) {
+    typename Cache::mapped_type rows;
+    if (const auto linked = linkedOf(skillId)) {
+      for (const auto* source : *linked) {
+        if (const auto* row = source ? lookup(source->ID) : nullptr) rows.push_back(row);
+      }
+    }
+    it = cache.emplace(skillId, std::move(rows)).first;
+  }
+  return it->second;
+}
+
 // Rows by key converted on first lookup; a missing row is remembered as null.
 template <class Key, class Row>
 struct Cache {
@@ -599,31 +615,15 @@ const std::vector<float>* RegistryBattleTables::GetSkinShootPoint(std::int32_t s
 }
 
 std::vector<const BuffRow*> RegistryBattleTables::GetSkillLinkBuffs(std::int32_t skillId) const {
-  auto it = rows_->linkBuffs.find(skillId);
-  if (it == rows_->linkBuffs.end()) {
-    std::vector<const BuffRow*> rows;
-    if (const auto linked = config::BuffTable::Instance().GetSkillLink(skillId)) {
-      for (const config::Buff* b : *linked) {
-        if (const BuffRow* row = b ? GetBuff(b->ID) : nullptr) rows.push_back(row);
-      }
-    }
-    it = rows_->linkBuffs.emplace(skillId, std::move(rows)).first;
-  }
-  return it->second;
+  return detail_RegistryBattleTables::LinkedRows(
+      rows_->linkBuffs, skillId, [](std::int32_t k) { return config::BuffTable::Instance().GetSkillLink(k); },
+      [this](std::int32_t id) { return GetBuff(id); });
 }
 
 std::vector<const BulletRow*> RegistryBattleTables::GetSkillLinkBullets(std::int32_t skillId) const {
-  auto it = rows_->linkBullets.find(skillId);
-  if (it == rows_->linkBullets.end()) {
-    std::vector<const BulletRow*> rows;
-    if (const auto linked = config::BulletTable::Instance().GetSkillLink(skillId)) {
-      for (const config::Bullet* b : *linked) {
-        if (const BulletRow* row = b ? GetBullet(b->ID) : nullptr) rows.push_back(row);
-      }
-    }
-    it = rows_->linkBullets.emplace(skillId, std::move(rows)).first;
-  }
-  return it->second;
+  return detail_RegistryBattleTables::LinkedRows(
+      rows_->linkBullets, skillId, [](std::int32_t k) { return config::BulletTable::Instance().GetSkillLink(k); },
+      [this](std::int32_t id) { return GetBullet(id); });
 }
 
 std::vector<const LootRow*> RegistryBattleTables::GetLoot(std::int64_t id) const {
