@@ -12,6 +12,7 @@
 #include "battle/core/Attribute.h"
 #include "battle/core/BattleManager.h"
 #include "battle/core/BattleWorld.h"
+#include "battle/core/RegistryBattleTables.h"
 #include "battle/core/HeroEntity.h"
 #include "battle/core/PlayerEntity.h"
 #include "battle/core/SkillData.h"
@@ -35,6 +36,7 @@
 #include "config/SystemTipTable.h"
 #include "config/WallSkinTable.h"
 #include "config/testing/PackedTables.h"
+#include "data/Table.h"
 #include "core/ISceneHelper.h"
 #include "hero/data/BattleHeroTestHelper.h"
 #include "hero/data/HeroServices.h"
@@ -62,17 +64,7 @@ namespace {
 class HeroTestBattleFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (std::type_index t :
-         {std::type_index(typeid(config::MapTable)), std::type_index(typeid(config::MapStyleTable)),
-          std::type_index(typeid(config::SkillTable)), std::type_index(typeid(config::SkillBuildTable)),
-          std::type_index(typeid(config::BuffTable)), std::type_index(typeid(config::BulletTable)),
-          std::type_index(typeid(config::NpcTable)), std::type_index(typeid(config::WallSkinTable)),
-          std::type_index(typeid(config::AttribTable)), std::type_index(typeid(config::BattleLevelTable)),
-          std::type_index(typeid(config::HeroTable)), std::type_index(typeid(config::SkinTable)),
-          std::type_index(typeid(config::LootTable)), std::type_index(typeid(config::ItemTable)),
-          std::type_index(typeid(config::MemeTable)), std::type_index(typeid(config::SystemTipTable))}) {
-      packed_.Load(t);
-    }
+    for (const data::Table<>* t : battle::RegistryBattleTables::SourceTables()) packed_.Load(typeid(*t));
     savedCompanions_ = config::ClientParameterTable::HeroBattleTestHeroIds;
     savedHPMax_ = config::ClientParameterTable::DefaultPlayerHPMax;
     config::ClientParameterTable::HeroBattleTestHeroIds = {};

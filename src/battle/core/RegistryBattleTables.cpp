@@ -39,15 +39,6 @@ std::vector<std::int32_t> Ints(const std::vector<E>& values) {
   return out;
 }
 
-// The tables the battle's rows come from, in the order of the load stamp.
-std::vector<const data::Table<>*> Sources() {
-  return {&config::MapTable::Instance(),   &config::MapStyleTable::Instance(),   &config::SkillTable::Instance(),
-          &config::SkillBuildTable::Instance(), &config::BuffTable::Instance(), &config::BulletTable::Instance(),
-          &config::NpcTable::Instance(),   &config::WallSkinTable::Instance(),   &config::AttribTable::Instance(),
-          &config::BattleLevelTable::Instance(), &config::HeroTable::Instance(), &config::SkinTable::Instance(),
-          &config::LootTable::Instance(),   &config::ItemTable::Instance(),      &config::MemeTable::Instance(),
-          &config::SystemTipTable::Instance()};
-}
 
 SkillRow ToSkill(const config::Skill& s) {
   SkillRow r;
@@ -433,6 +424,16 @@ std::shared_ptr<const RegistryBattleTables> RegistryBattleTables::Current() {
   return current;
 }
 
+// In the order of the load stamp.
+std::vector<const data::Table<>*> RegistryBattleTables::SourceTables() {
+  return {&config::MapTable::Instance(),   &config::MapStyleTable::Instance(),   &config::SkillTable::Instance(),
+          &config::SkillBuildTable::Instance(), &config::BuffTable::Instance(), &config::BulletTable::Instance(),
+          &config::NpcTable::Instance(),   &config::WallSkinTable::Instance(),   &config::AttribTable::Instance(),
+          &config::BattleLevelTable::Instance(), &config::HeroTable::Instance(), &config::SkinTable::Instance(),
+          &config::LootTable::Instance(),   &config::ItemTable::Instance(),      &config::MemeTable::Instance(),
+          &config::SystemTipTable::Instance()};
+}
+
 bool RegistryBattleTables::IsRegistryLoaded() { return config::MapTable::Instance().IsLoaded(); }
 
 RegistryBattleTables::RegistryBattleTables() : stamp_(Stamp()), rows_(std::make_unique<Rows>()) {}
@@ -441,7 +442,7 @@ RegistryBattleTables::~RegistryBattleTables() = default;
 
 std::vector<std::pair<bool, std::uint64_t>> RegistryBattleTables::Stamp() {
   std::vector<std::pair<bool, std::uint64_t>> stamp;
-  for (const data::Table<>* t : detail_RegistryBattleTables::Sources()) {
+  for (const data::Table<>* t : SourceTables()) {
     stamp.emplace_back(t->IsLoaded(), data::TableLoadSerial::Of(*t));
   }
   return stamp;

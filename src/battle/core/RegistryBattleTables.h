@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "battle/core/BattleTables.h"
+#include "data/TableFwd.h"
 
 namespace battle {
 
@@ -25,6 +26,8 @@ class RegistryBattleTables final : public IBattleTables {
   static std::shared_ptr<const RegistryBattleTables> Current();
   // Whether the registry holds battle tables at all (the Map table is loaded).
   static bool IsRegistryLoaded();
+  // The registry's tables the battle's rows come from (what a battle needs loaded).
+  static std::vector<const data::Table<>*> SourceTables();
 
   RegistryBattleTables();
   ~RegistryBattleTables() override;

@@ -37,6 +37,7 @@
 #include "config/Tables.h"
 #include "config/WallSkinTable.h"
 #include "config/testing/PackedTables.h"
+#include "data/Table.h"
 #include "core/BinaryWriter.h"
 #include "data/BinaryBundle.h"
 #include "data/BundleBuilder.h"
@@ -92,17 +93,7 @@ class RegistryTablesPacked {
 };
 
 RegistryTablesPacked::RegistryTablesPacked(platform::TestPlayer& player) : player_(player) {
-  for (std::type_index t :
-       {std::type_index(typeid(config::MapTable)), std::type_index(typeid(config::MapStyleTable)),
-        std::type_index(typeid(config::SkillTable)), std::type_index(typeid(config::SkillBuildTable)),
-        std::type_index(typeid(config::BuffTable)), std::type_index(typeid(config::BulletTable)),
-        std::type_index(typeid(config::NpcTable)), std::type_index(typeid(config::WallSkinTable)),
-        std::type_index(typeid(config::AttribTable)), std::type_index(typeid(config::BattleLevelTable)),
-        std::type_index(typeid(config::HeroTable)), std::type_index(typeid(config::SkinTable)),
-        std::type_index(typeid(config::LootTable)), std::type_index(typeid(config::ItemTable)),
-        std::type_index(typeid(config::MemeTable)), std::type_index(typeid(config::SystemTipTable))}) {
-    packed_.Load(t);
-  }
+  for (const data::Table<>* t : battle::RegistryBattleTables::SourceTables()) packed_.Load(typeid(*t));
   for (std::int32_t id : {101, 102, 103}) {
     auto* map = const_cast<config::Map*>(config::MapTable::Instance().Get(id));
     if (!map) continue;
