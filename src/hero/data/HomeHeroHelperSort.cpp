@@ -61,16 +61,9 @@ std::int32_t HomeHeroHelper::RaceSortRank(std::int32_t race) {
 
 std::int32_t HomeHeroHelper::Sort(const HeroWrapInfo& x, const HeroWrapInfo& y) {
   using namespace detail_HomeHeroHelperSort;
-  if (std::int32_t c = Desc(x.Seat() != 0, y.Seat() != 0)) return c;
-  if (std::int32_t c = Asc(x.Seat(), y.Seat())) return c;
-  if (std::int32_t c = Desc(x.Star(), y.Star())) return c;
-  const Keys kx = KeysOf(x);
-  const Keys ky = KeysOf(y);
-  if (std::int32_t c = Desc(kx.initStar, ky.initStar)) return c;
-  if (std::int32_t c = Desc(kx.isRare, ky.isRare)) return c;
-  if (std::int32_t c = Desc(x.Force(), y.Force())) return c;
-  if (std::int32_t c = Desc(x.Level(), y.Level())) return c;
-  if (std::int32_t c = RaceOrder(kx, ky)) return c;
+  // The star-rise order, then race and uid so that no two heroes tie.
+  if (std::int32_t c = SortForStarHise(x, y)) return c;
+  if (std::int32_t c = RaceOrder(KeysOf(x), KeysOf(y))) return c;
   return Uid(x, y);
 }
 
