@@ -9,7 +9,7 @@
 
 namespace battle::tasks {
 
-class CheckHasBuff final : public graph::ConditionTask {
+class CheckHasBuff : public graph::ConditionTask {
  public:
   graph::BBParameter<std::int32_t> inUID;
   graph::BBParameter<std::int32_t> inBuffID;
@@ -23,20 +23,8 @@ class CheckHasBuff final : public graph::ConditionTask {
   }
 };
 
-// The same question as CheckHasBuff; no layer count is compared.
-class CheckBuffLayers final : public graph::ConditionTask {
- public:
-  graph::BBParameter<std::int32_t> inUID;
-  graph::BBParameter<std::int32_t> inBuffID;
-  graph::BBParameter<bool> inInDelayAsNull = false;
-  void Fields(graph::TaskFields& f) override { f("inUID", inUID), f("inBuffID", inBuffID), f("inInDelayAsNull", inInDelayAsNull); }
-
- protected:
-  bool OnCheck() override {
-    const Actor* a = TaskActor(TaskWorld(*this), inUID.value());
-    return a && BuffHelper::HasBuff(*a, inBuffID.value(), inInDelayAsNull.value());
-  }
-};
+// The same question as CheckHasBuff, with its fields; no layer count is compared.
+class CheckBuffLayers final : public CheckHasBuff {};
 
 // Some buff of the unit has one of the ids; an empty or absent list answers false.
 class CheckHasBuffs final : public graph::ConditionTask {

@@ -40,7 +40,30 @@ T SetOrAdd(T current, T value, bool abs) {
   return abs ? value : current + value;
 }
 
+inline float& EffectRange(BulletEntity& b) { return b.effectRange; }
+inline std::int32_t& HitMax(BulletEntity& b) { return b.hitMax; }
+inline float& Speed(BulletEntity& b) { return b.actor.move.speed; }
+
 }  // namespace detail_BulletValueTasks
+
+// Sets (or with `inAbs` false adds to) one number of the bullet the graph names.
+template <class T, T& (*FieldOf)(BulletEntity&)>
+class SetBulletNumber : public graph::ActionTask {
+ public:
+  graph::BBParameter<std::int32_t> inBulletUID;
+  graph::BBParameter<T> inValue;
+  graph::BBParameter<bool> inAbs;
+  void Fields(graph::TaskFields& f) override { f("inBulletUID", inBulletUID), f("inValue", inValue), f("inAbs", inAbs); }
+
+ protected:
+  void OnExecute() override {
+    if (BulletEntity* b = TaskBullet(TaskWorld(*this), inBulletUID.value())) {
+      T& field = FieldOf(*b);
+      field = detail_BulletValueTasks::SetOrAdd(field, inValue.value(), inAbs.value());
+    }
+    EndAction();
+  }
+};
 
 class GetBulletEffectRange final : public graph::ActionTask {
  public:
@@ -137,38 +160,10 @@ class SetBulletDuration final : public graph::ActionTask {
   }
 };
 
-class SetBulletEffectRange final : public graph::ActionTask {
- public:
-  graph::BBParameter<std::int32_t> inBulletUID;
-  graph::BBParameter<float> inValue;
-  graph::BBParameter<bool> inAbs;
-  void Fields(graph::TaskFields& f) override { f("inBulletUID", inBulletUID), f("inValue", inValue), f("inAbs", inAbs); }
-
- protected:
-  void OnExecute() override {
-    if (BulletEntity* b = TaskBullet(TaskWorld(*this), inBulletUID.value())) {
-      b->effectRange = detail_BulletValueTasks::SetOrAdd(b->effectRange, inValue.value(), inAbs.value());
-    }
-    EndAction();
-  }
-};
+class SetBulletEffectRange final : public SetBulletNumber<float, &detail_BulletValueTasks::EffectRange> {};
 
 // The pierce limit (0 or less: none).
-class SetBulletHitMax final : public graph::ActionTask {
- public:
-  graph::BBParameter<std::int32_t> inBulletUID;
-  graph::BBParameter<std::int32_t> inValue;
-  graph::BBParameter<bool> inAbs;
-  void Fields(graph::TaskFields& f) override { f("inBulletUID", inBulletUID), f("inValue", inValue), f("inAbs", inAbs); }
-
- protected:
-  void OnExecute() override {
-    if (BulletEntity* b = TaskBullet(TaskWorld(*this), inBulletUID.value())) {
-      b->hitMax = detail_BulletValueTasks::SetOrAdd(b->hitMax, inValue.value(), inAbs.value());
-    }
-    EndAction();
-  }
-};
+class SetBulletHitMax final : public SetBulletNumber<std::int32_t, &detail_BulletValueTasks::HitMax> {};
 
 class SetBulletHitVFX final : public graph::ActionTask {
  public:
@@ -216,21 +211,7 @@ class SetBulletSkipInterval final : public graph::ActionTask {
   }
 };
 
-class SetBulletSpeed final : public graph::ActionTask {
- public:
-  graph::BBParameter<std::int32_t> inBulletUID;
-  graph::BBParameter<float> inValue;
-  graph::BBParameter<bool> inAbs;
-  void Fields(graph::TaskFields& f) override { f("inBulletUID", inBulletUID), f("inValue", inValue), f("inAbs", inAbs); }
-
- protected:
-  void OnExecute() override {
-    if (BulletEntity* b = TaskBullet(TaskWorld(*this), inBulletUID.value())) {
-      b->actor.move.speed = detail_BulletValueTasks::SetOrAdd(b->actor.move.speed, inValue.value(), inAbs.value());
-    }
-    EndAction();
-  }
-};
+class SetBulletSpeed final : public SetBulletNumber<float, &detail_BulletValueTasks::Speed> {};
 
 class SetBulletTag final : public graph::ActionTask {
  public:
