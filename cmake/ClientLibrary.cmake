@@ -1,9 +1,14 @@
 # client_library(<name> [RECURSIVE] [DEPS <targets>...] [TEST_DEPS <targets>...])
 #
-# Builds the static library <name> from the .cpp files of the current directory
+# Builds the library <name> from the .cpp files of the current directory
 # (with RECURSIVE, of its subdirectories too). Files ending in Test.cpp form the
 # test program <name>_tests, registered with CTest under that name. Files under
 # testing/ form <name>_testing, a helper library for this and later test programs.
+#
+# The library is static, or shared with CLIENT_SHARED_LIBS (the dev preset): then a
+# test program holds only its own code and links in a moment, instead of copying
+# every library below it. The test helper libraries stay static (they are small
+# and only test programs link them).
 function(client_library name)
   cmake_parse_arguments(ARG "RECURSIVE" "" "DEPS;TEST_DEPS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
@@ -27,7 +32,7 @@ function(client_library name)
   endforeach()
 
   if(srcs)
-    add_library(${name} STATIC ${srcs})
+    add_library(${name} ${CLIENT_LIBRARY_KIND} ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
