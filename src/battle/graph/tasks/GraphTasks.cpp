@@ -18,6 +18,8 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterBulletValueTasks(registry);
   RegisterBulletSteeringTasks(registry);
   RegisterGeometryConditionTasks(registry);
+  RegisterEnemyIteratorTasks(registry);
+  RegisterUnitIteratorTasks(registry);
 }
 
 }  // namespace battle::tasks

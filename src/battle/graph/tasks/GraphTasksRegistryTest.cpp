@@ -28,6 +28,10 @@ const char* const kRegistryActions[] = {
     "SetBulletSpeed", "SetBulletTag", "SetBulletTarget", "SetBulletValInt",
     "SetBulletArc", "SetBulletBoomerang", "SetBulletTrack",
     "GenEquiangularPos",
+    "IterAllEnemy", "IterBuffEnemy", "IterCircleEnemy", "IterIDEnemy", "IterLineEnemy", "IterPolygonEnemy",
+    "IterRectEnemy", "IterRingEnemy", "IterSectorEnemy", "IterTagEnemy", "DebugUID",
+    "IterCirclePBullet", "IterHeros", "IterInt", "IterPBulletOfID", "IterPets", "IterPickHeroUIDs",
+    "IterPolygonEBullet", "IterPolygonPObstacles", "IterPosYFromCenter", "IterSkills",
 };
 
 const char* const kRegistryConditions[] = {
@@ -68,7 +72,9 @@ TEST(GraphTasksRegistryTest, ActionsEndWithSuccessForMissingUnits) {
   const Json missing = -1;
   for (const char* name : kRegistryActions) {
     const Json fields = {{"inCaster", missing}, {"inUID", missing}, {"inStartUID", missing}, {"inEndUID", missing},
-                         {"inFromUID", missing}, {"inToUID", missing}, {"inTarget", missing}, {"inPoints", Json::array()}};
+                         {"inFromUID", missing}, {"inToUID", missing}, {"inTarget", missing}, {"inPoints", Json::array()},
+                         {"inCasterUID", missing}, {"inAttrUID", missing}, {"inBulletUID", missing}, {"inTargetUID", missing},
+                         {"inCasterID", missing}};
     Json mark = Task("Taskweave.Tasks.Actions.SetBoolean", {{"boolVariable", Var("passed")}, {"setTo", 1}});
     GraphRunner run(GraphDoc({ActionState("A", {GameTask(name, fields)}), ActionState("B", {mark})},
                              {Transition("A", "B")}, {{"passed", VarDecl("bool", false)}}, {{1, "A"}}));
