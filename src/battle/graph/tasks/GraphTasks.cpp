@@ -20,6 +20,7 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterGeometryConditionTasks(registry);
   RegisterEnemyIteratorTasks(registry);
   RegisterUnitIteratorTasks(registry);
+  RegisterDamageTasks(registry);
 }
 
 }  // namespace battle::tasks

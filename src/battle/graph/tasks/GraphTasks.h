@@ -43,5 +43,6 @@ void RegisterBulletSteeringTasks(graph::TaskRegistry& registry);
 void RegisterGeometryConditionTasks(graph::TaskRegistry& registry);
 void RegisterEnemyIteratorTasks(graph::TaskRegistry& registry);
 void RegisterUnitIteratorTasks(graph::TaskRegistry& registry);
+void RegisterDamageTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks

@@ -32,6 +32,7 @@ const char* const kRegistryActions[] = {
     "IterRectEnemy", "IterRingEnemy", "IterSectorEnemy", "IterTagEnemy", "DebugUID",
     "IterCirclePBullet", "IterHeros", "IterInt", "IterPBulletOfID", "IterPets", "IterPickHeroUIDs",
     "IterPolygonEBullet", "IterPolygonPObstacles", "IterPosYFromCenter", "IterSkills",
+    "DoPrepareDamage", "DoDamage", "DoDelayDamage", "DoHit", "DoHit2", "DoLineHit", "DoHeal",
 };
 
 const char* const kRegistryConditions[] = {
