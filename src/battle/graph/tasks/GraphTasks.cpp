@@ -21,6 +21,7 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterEnemyIteratorTasks(registry);
   RegisterUnitIteratorTasks(registry);
   RegisterDamageTasks(registry);
+  RegisterAimTasks(registry);
 }
 
 }  // namespace battle::tasks

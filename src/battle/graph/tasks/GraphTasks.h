@@ -44,5 +44,6 @@ void RegisterGeometryConditionTasks(graph::TaskRegistry& registry);
 void RegisterEnemyIteratorTasks(graph::TaskRegistry& registry);
 void RegisterUnitIteratorTasks(graph::TaskRegistry& registry);
 void RegisterDamageTasks(graph::TaskRegistry& registry);
+void RegisterAimTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks

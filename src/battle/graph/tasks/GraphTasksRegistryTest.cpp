@@ -33,6 +33,7 @@ const char* const kRegistryActions[] = {
     "IterCirclePBullet", "IterHeros", "IterInt", "IterPBulletOfID", "IterPets", "IterPickHeroUIDs",
     "IterPolygonEBullet", "IterPolygonPObstacles", "IterPosYFromCenter", "IterSkills",
     "DoPrepareDamage", "DoDamage", "DoDelayDamage", "DoHit", "DoHit2", "DoLineHit", "DoHeal",
+    "FindEnemy", "FindTagEnemy", "GetAimInfo", "CalShootPos", "DontPick", "ClearDontPick",
 };
 
 const char* const kRegistryConditions[] = {
