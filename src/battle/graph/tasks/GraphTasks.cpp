@@ -22,6 +22,7 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterUnitIteratorTasks(registry);
   RegisterDamageTasks(registry);
   RegisterAimTasks(registry);
+  RegisterShootTasks(registry);
 }
 
 }  // namespace battle::tasks

@@ -45,5 +45,6 @@ void RegisterEnemyIteratorTasks(graph::TaskRegistry& registry);
 void RegisterUnitIteratorTasks(graph::TaskRegistry& registry);
 void RegisterDamageTasks(graph::TaskRegistry& registry);
 void RegisterAimTasks(graph::TaskRegistry& registry);
+void RegisterShootTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks

@@ -34,6 +34,7 @@ const char* const kRegistryActions[] = {
     "IterPolygonEBullet", "IterPolygonPObstacles", "IterPosYFromCenter", "IterSkills",
     "DoPrepareDamage", "DoDamage", "DoDelayDamage", "DoHit", "DoHit2", "DoLineHit", "DoHeal",
     "FindEnemy", "FindTagEnemy", "GetAimInfo", "CalShootPos", "DontPick", "ClearDontPick",
+    "Shoot", "ShootAt",
 };
 
 const char* const kRegistryConditions[] = {
