@@ -23,6 +23,7 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterDamageTasks(registry);
   RegisterAimTasks(registry);
   RegisterShootTasks(registry);
+  RegisterSkillStateTasks(registry);
 }
 
 }  // namespace battle::tasks

@@ -46,5 +46,6 @@ void RegisterUnitIteratorTasks(graph::TaskRegistry& registry);
 void RegisterDamageTasks(graph::TaskRegistry& registry);
 void RegisterAimTasks(graph::TaskRegistry& registry);
 void RegisterShootTasks(graph::TaskRegistry& registry);
+void RegisterSkillStateTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks

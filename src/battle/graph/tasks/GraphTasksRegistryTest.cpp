@@ -35,6 +35,9 @@ const char* const kRegistryActions[] = {
     "DoPrepareDamage", "DoDamage", "DoDelayDamage", "DoHit", "DoHit2", "DoLineHit", "DoHeal",
     "FindEnemy", "FindTagEnemy", "GetAimInfo", "CalShootPos", "DontPick", "ClearDontPick",
     "Shoot", "ShootAt",
+    "GetSkillCasting", "GetSkillChargeUsed", "GetSkillParallel", "GetSkillQuality", "SetOtherSkillEnable",
+    "SetSkillCasting", "SetSkillCD", "SetSkillChargeMax", "SetSkillCostEnergy", "SetSkillEnable",
+    "SetActorSkillsEnable", "SetSkillInterval", "SetSkillManual", "PostUseSkill", "SetSkillParallel", "SetSkillToCD",
 };
 
 const char* const kRegistryConditions[] = {
