@@ -24,6 +24,7 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterAimTasks(registry);
   RegisterShootTasks(registry);
   RegisterSkillStateTasks(registry);
+  RegisterDamageRecordTasks(registry);
 }
 
 }  // namespace battle::tasks

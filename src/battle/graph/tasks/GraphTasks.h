@@ -47,5 +47,6 @@ void RegisterDamageTasks(graph::TaskRegistry& registry);
 void RegisterAimTasks(graph::TaskRegistry& registry);
 void RegisterShootTasks(graph::TaskRegistry& registry);
 void RegisterSkillStateTasks(graph::TaskRegistry& registry);
+void RegisterDamageRecordTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks

@@ -38,6 +38,8 @@ const char* const kRegistryActions[] = {
     "GetSkillCasting", "GetSkillChargeUsed", "GetSkillParallel", "GetSkillQuality", "SetOtherSkillEnable",
     "SetSkillCasting", "SetSkillCD", "SetSkillChargeMax", "SetSkillCostEnergy", "SetSkillEnable",
     "SetActorSkillsEnable", "SetSkillInterval", "SetSkillManual", "PostUseSkill", "SetSkillParallel", "SetSkillToCD",
+    "MakeADamageCollection", "CollectDamageToCollection", "EvalCollectionDamage", "GetLastDamageOne",
+    "SetLastDamageBanMidUID", "GetLastDamage",
 };
 
 const char* const kRegistryConditions[] = {
