@@ -140,6 +140,22 @@ TEST(DamageTasksTest, BulletLandingsInACircleAndInABand) {
   EXPECT_LT(inside.hp.change, 0) << "within 2.0 plus its radius";
   EXPECT_EQ(named.hp.change, 0) << "the target outside the circle is not hit";
 
+  // DoHit2: range 0 hits only the target, at its own ratio; a range hits around the bullet instead.
+  DamageBed two;
+  Actor& b2 = two.Bullet({0, 0, 0}, 1.0);
+  two.EntityOf(b2).effectRange = 5.0f;
+  Actor& near = two.bed.AddEnemy(100000, {1, 0, 0});
+  Actor& aimed = two.bed.AddEnemy(100000, {8, 0, 0});
+  two.Graph({GameTask("DoHit2", {{"inBulletUID", b2.uid.value}, {"inTargetUID", aimed.uid.value}, {"inDamageRatio", 1.5f}})})->Start(1);
+  EXPECT_EQ(near.hp.change, 0) << "the bullet's own effect range plays no part";
+  EXPECT_LT(aimed.hp.change, 0);
+  const double single = aimed.hp.change;
+  two.Graph({GameTask("DoHit2", {{"inBulletUID", b2.uid.value}, {"inTargetUID", aimed.uid.value}, {"inDamageRatio", 1.5f},
+                                 {"inRange", 3.0f}})})
+      ->Start(1);
+  EXPECT_LT(near.hp.change, 0);
+  EXPECT_DOUBLE_EQ(aimed.hp.change, single) << "with a range the target is not read";
+
   // A band from the bullet to a unit 10.0 away: 9.5 long, 0.25 short at each end.
   DamageBed band;
   Actor& b = band.Bullet({0, 0, 0}, 1.0);

@@ -134,10 +134,26 @@ class IterIDEnemy final : public UnitIterator {
   }
 };
 
-// Enemies whose position lies in the band from `inLineStart` to `inLineEnd`, at least 0.5 wide.
-class IterLineEnemy final : public UnitIterator {
+// Enemies whose position lies in a box (BodyHelper::CheckLineCollision) built at entry.
+class BoxEnemyIterator : public UnitIterator {
  public:
   graph::BBParameter<std::int32_t> outPickedUID = 0;
+  bool _air = false;
+  LineCollision _collision;
+
+ protected:
+  void OnUpdate() override {
+    Walk(TaskWorld(*this).enemyList, outPickedUID,
+         [&](const NpcEntity& e) {
+           return PassesEnemyFilter(e.actor, _air) && BodyHelper::CheckLineCollision(_collision, e.actor.body.pos);
+         },
+         detail_EnemyIteratorTasks::UidOf);
+  }
+};
+
+// Enemies whose position lies in the band from `inLineStart` to `inLineEnd`, at least 0.5 wide.
+class IterLineEnemy final : public BoxEnemyIterator {
+ public:
   graph::BBParameter<bool> inAir;
   graph::BBParameter<Vector3> inLineStart;
   graph::BBParameter<Vector3> inLineEnd;
@@ -147,20 +163,11 @@ class IterLineEnemy final : public UnitIterator {
     f("outPickedUID", outPickedUID), f("inAir", inAir), f("inLineStart", inLineStart), f("inLineEnd", inLineEnd),
         f("inWidth", inWidth), f("skipNoAim", skipNoAim);
   }
-  bool _air = false;
-  LineCollision _collision;
 
  protected:
   void OnExecute() override {
     _air = inAir.value();
     _collision = BodyHelper::GenLineCollision(inLineStart.value(), inLineEnd.value(), std::max(inWidth.value(), 0.5f), 0);
-  }
-  void OnUpdate() override {
-    Walk(TaskWorld(*this).enemyList, outPickedUID,
-         [&](const NpcEntity& e) {
-           return PassesEnemyFilter(e.actor, _air) && BodyHelper::CheckLineCollision(_collision, e.actor.body.pos);
-         },
-         detail_EnemyIteratorTasks::UidOf);
   }
 };
 
@@ -195,9 +202,8 @@ class IterPolygonEnemy final : public UnitIterator {
 };
 
 // Enemies in the `inSize` (width, height) rectangle at `inCenter`, its height axis `inAngle` degrees from +y toward +x.
-class IterRectEnemy final : public UnitIterator {
+class IterRectEnemy final : public BoxEnemyIterator {
  public:
-  graph::BBParameter<std::int32_t> outPickedUID = 0;
   graph::BBParameter<bool> inAir;
   graph::BBParameter<Vector3> inCenter;
   graph::BBParameter<Vector2> inSize;
@@ -207,21 +213,12 @@ class IterRectEnemy final : public UnitIterator {
     f("outPickedUID", outPickedUID), f("inAir", inAir), f("inCenter", inCenter), f("inSize", inSize), f("inAngle", inAngle),
         f("skipNoAim", skipNoAim);
   }
-  bool _air = false;
-  LineCollision _collision;
 
  protected:
   void OnExecute() override {
     _air = inAir.value();
     const Vector2 size = inSize.value();
     _collision = BodyHelper::GenRectCollision(inCenter.value(), size.x, size.y, inAngle.value());
-  }
-  void OnUpdate() override {
-    Walk(TaskWorld(*this).enemyList, outPickedUID,
-         [&](const NpcEntity& e) {
-           return PassesEnemyFilter(e.actor, _air) && BodyHelper::CheckLineCollision(_collision, e.actor.body.pos);
-         },
-         detail_EnemyIteratorTasks::UidOf);
   }
 };
 

@@ -29,6 +29,12 @@ inline float& CostEnergy(SkillData& s) { return s.costEnergy; }
 inline float& Interval(SkillData& s) { return s.interval; }
 inline std::int32_t& Parallel(SkillData& s) { return s.parallel; }
 
+inline constexpr char kInEnable[] = "inEnable";
+inline constexpr char kInManual[] = "inManual";
+inline void Enable(SkillData& s, bool enable) { s.disable = !enable; }
+// Manual: Wait (automatic firing blocked); not manual: None.
+inline void Manual(SkillData& s, bool manual) { s.manualFlag = manual ? kManualWait : kManualNone; }
+
 }  // namespace detail_SkillStateTasks
 
 // The skill's cast time after its owner's bonuses (SkillHelper::GetCastingTotal).
@@ -115,21 +121,26 @@ class SetSkillCostEnergy final : public SetOrAddNumber<SkillTarget, float, &deta
 class SetSkillInterval final : public SetOrAddNumber<SkillTarget, float, &detail_SkillStateTasks::Interval> {};
 class SetSkillParallel final : public SetOrAddNumber<SkillTarget, std::int32_t, &detail_SkillStateTasks::Parallel> {};
 
-class SetSkillEnable final : public graph::ActionTask {
+// One switch of the found skill from a bool input (its key `kKey`).
+template <const char* kKey, void (*Apply)(SkillData&, bool)>
+class SkillSwitch : public graph::ActionTask {
  public:
   SkillTarget target;
-  graph::BBParameter<bool> inEnable;
+  graph::BBParameter<bool> value;
   void Fields(graph::TaskFields& f) override {
     target.Fields(f);
-    f("inEnable", inEnable);
+    f(kKey, value);
   }
 
  protected:
   void OnExecute() override {
-    if (SkillData* skill = target.Find(TaskWorld(*this))) skill->disable = !inEnable.value();
+    if (SkillData* skill = target.Find(TaskWorld(*this))) Apply(*skill, value.value());
     EndAction();
   }
 };
+
+class SetSkillEnable final : public SkillSwitch<detail_SkillStateTasks::kInEnable, &detail_SkillStateTasks::Enable> {};
+class SetSkillManual final : public SkillSwitch<detail_SkillStateTasks::kInManual, &detail_SkillStateTasks::Manual> {};
 
 // Every skill of the unit off (one more ForbidSkill) or on (one less, also below 0; nothing before any).
 class SetActorSkillsEnable final : public graph::ActionTask {
@@ -146,24 +157,6 @@ class SetActorSkillsEnable final : public graph::ActionTask {
       } else {
         unit->status.Add(StatusTag::ForbidSkill, 1);
       }
-    }
-    EndAction();
-  }
-};
-
-class SetSkillManual final : public graph::ActionTask {
- public:
-  SkillTarget target;
-  graph::BBParameter<bool> inManual;
-  void Fields(graph::TaskFields& f) override {
-    target.Fields(f);
-    f("inManual", inManual);
-  }
-
- protected:
-  void OnExecute() override {
-    if (SkillData* skill = target.Find(TaskWorld(*this))) {
-      skill->manualFlag = inManual.value() ? detail_SkillStateTasks::kManualWait : detail_SkillStateTasks::kManualNone;
     }
     EndAction();
   }

@@ -109,6 +109,9 @@ TEST(SkillStateTasksTest, ReadsBySkillUid) {
   s.First().tags |= static_cast<std::int32_t>(SkillTag::ConstCasting);
   s.Run("GetSkillCasting", {{"inUID", skill}, {"outValue", Var("f")}}, {{"f", VarDecl("float", -1.0f)}});
   EXPECT_FLOAT_EQ(s.last, 2);
+  s.First().castTime = -1;
+  s.Run("GetSkillCasting", {{"inUID", skill}, {"outValue", Var("f")}}, {{"f", VarDecl("float", -1.0f)}});
+  EXPECT_FLOAT_EQ(s.last, 0);
   s.Run("GetSkillParallel", {{"inUID", skill}, {"outCount", Var("i")}}, {{"i", VarDecl("int", -1)}});
   EXPECT_EQ(s.lastInt, 3);
   s.Run("GetSkillParallel", {{"inUID", UID(skill).WithSub(9).value}, {"outCount", Var("i")}}, {{"i", VarDecl("int", -1)}});
@@ -137,6 +140,18 @@ TEST(SkillStateTasksTest, SwitchingManualReleaseAndCooldownAtOnce) {
   s.Run("SetActorSkillsEnable", {{"inUID", s.uid}, {"inEnable", true}});
   s.Run("SetActorSkillsEnable", {{"inUID", s.uid}, {"inEnable", true}});
   EXPECT_EQ(s.hero->status.Get(StatusTag::ForbidSkill), -1);
+
+  // The other skills of an ultimate skill off and on; a skill that is no ultimate changes nothing.
+  s.Second().id = 301;
+  s.First().disable = false;
+  s.Run("SetOtherSkillEnable", {{"inUID", s.Second().uid.value}, {"inEnable", false}});
+  EXPECT_FALSE(s.First().disable);
+  s.Second().tags |= static_cast<std::int32_t>(SkillTag::Ultimate);
+  s.Run("SetOtherSkillEnable", {{"inUID", s.Second().uid.value}, {"inEnable", false}});
+  EXPECT_TRUE(s.First().disable);
+  EXPECT_FALSE(s.Second().disable);
+  s.Run("SetOtherSkillEnable", {{"inUID", s.Second().uid.value}, {"inEnable", true}});
+  EXPECT_FALSE(s.First().disable);
 
   s.First().manualFlag = 2;
   s.Run("SetSkillManual", {{"inUID", s.uid}, {"inSkillID", 300}, {"inManual", false}});

@@ -193,58 +193,42 @@ class IterPickHeroUIDs final : public graph::ActionTask {
   }
 };
 
-// Enemy bullets inside the polygon around the caster.
-class IterPolygonEBullet final : public UnitIterator {
+// Bullets inside the polygon around a centre unit (its id under `kCentreKey`):
+// the enemies' bullets, or the player's bullets tagged Obstacle.
+template <const char* kCentreKey, bool kObstacles>
+class PolygonBulletIterator : public UnitIterator {
  public:
   graph::BBParameter<std::int32_t> outPickedUID = 0;
-  graph::BBParameter<std::int32_t> inCaster = 0;
+  graph::BBParameter<std::int32_t> centre = 0;
   std::vector<Vector2> inPoints;
   void Fields(graph::TaskFields& f) override {
-    f("outPickedUID", outPickedUID), f("inCaster", inCaster);
+    f("outPickedUID", outPickedUID), f(kCentreKey, centre);
     ReadPoints(f, "inPoints", inPoints);
   }
   Vector3 _pos;
 
  protected:
   void OnExecute() override {
-    const Actor* caster = TaskActor(TaskWorld(*this), inCaster.value());
-    if (!caster) return EndEmptyPass(outPickedUID);
-    _pos = caster->body.pos;
+    const Actor* unit = TaskActor(TaskWorld(*this), centre.value());
+    if (!unit) return EndEmptyPass(outPickedUID);
+    _pos = unit->body.pos;
   }
   void OnUpdate() override {
-    Walk(TaskWorld(*this).enemyBulletList, outPickedUID,
-         [&](const BulletEntity& b) { return InsidePolygon(_pos, inPoints, b.actor.body.pos); },
-         detail_UnitIteratorTasks::ActorUid);
-  }
-};
-
-// Player bullets tagged Obstacle inside the polygon around the unit `inUID`.
-class IterPolygonPObstacles final : public UnitIterator {
- public:
-  graph::BBParameter<std::int32_t> outPickedUID = 0;
-  graph::BBParameter<std::int32_t> inUID = 0;
-  std::vector<Vector2> inPoints;
-  void Fields(graph::TaskFields& f) override {
-    f("outPickedUID", outPickedUID), f("inUID", inUID);
-    ReadPoints(f, "inPoints", inPoints);
-  }
-  Vector3 _pos;
-
- protected:
-  void OnExecute() override {
-    const Actor* centre = TaskActor(TaskWorld(*this), inUID.value());
-    if (!centre) return EndEmptyPass(outPickedUID);
-    _pos = centre->body.pos;
-  }
-  void OnUpdate() override {
-    Walk(TaskWorld(*this).heroBulletList, outPickedUID,
+    BattleWorld& world = TaskWorld(*this);
+    Walk(kObstacles ? world.heroBulletList : world.enemyBulletList, outPickedUID,
          [&](const BulletEntity& b) {
-           return (b.tags & detail_UnitIteratorTasks::kBulletTagObstacle) != 0 &&
-                  InsidePolygon(_pos, inPoints, b.actor.body.pos);
+           if (kObstacles && (b.tags & detail_UnitIteratorTasks::kBulletTagObstacle) == 0) return false;
+           return InsidePolygon(_pos, inPoints, b.actor.body.pos);
          },
          detail_UnitIteratorTasks::ActorUid);
   }
 };
+
+inline constexpr char kInCasterKey[] = "inCaster";
+inline constexpr char kInUIDKey[] = "inUID";
+
+class IterPolygonEBullet final : public PolygonBulletIterator<kInCasterKey, false> {};
+class IterPolygonPObstacles final : public PolygonBulletIterator<kInUIDKey, true> {};
 
 // Positions on the map at `inInterval` steps above and below a centre lifted
 // onto the map; a pass does at most 20 ticks of work (safeCount).
