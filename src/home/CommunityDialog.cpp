@@ -3,8 +3,6 @@
 #include <string>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "config/AltarCellTable.h"
 #include "config/ClientParameterTable.h"
 #include "config/OnlineAwardTable.h"
@@ -131,7 +129,7 @@ void CommunityDialog::ReClose() {
 }
 
 void CommunityDialog::Track(const char* goodId) {
-  sdk::TrackHelper::TrackEvent("click", {{"change_reason", "1"}, {"ui_name", dialogName}, {"good_id", goodId}});
+  sdk::TrackHelper::TrackDialog(dialogName, 1, goodId);
 }
 
 void CommunityDialog::Show() {
@@ -315,7 +313,7 @@ void HeroAltarSysFunc::UpdateRedPoint(bool force) {
 
 // ---- ArtifactContractSysFunc ----
 
-bool ArtifactContractSysFunc::CheckUnlock() {
+bool ArtifactContractSysFunc::CheckUnlockBase() {
   return net::LoginHelper::GetSeasonID() >= config::ClientParameterTable::ContractUnlockSeason;
 }
 

@@ -105,10 +105,11 @@ class HeroAltarSysFunc : public unlock::DefaultSysFunc {
   void UpdateRedPoint(bool force) override;
 };
 
-// The artifact contract: open from the season ContractUnlockSeason on, whatever its row says.
+// The artifact contract: open from the season ContractUnlockSeason on, whatever its row says
+// (the row neither locks it nor keeps its configuration from loading).
 class ArtifactContractSysFunc : public unlock::DefaultSysFunc {
  public:
-  bool CheckUnlock() override;
+  bool CheckUnlockBase() override;
   void UpdateRedPoint(bool force) override;
 };
 

@@ -43,8 +43,10 @@ bool SystemPopupSysFunc::OtherSystemCfgLoaded() {
   const auto& table = config::SystemPopupTable::Instance();
   if (!table.IsLoaded()) return false;
   for (const config::SystemPopup& row : table.RawData()) {
+    // A row naming this handler would look itself up, refreshing itself without end.
+    if (Config() && row.Name == Config()->Name) continue;
     auto handler = unlock::SysFuncHelper::GetFuncImplt(std::string_view(row.Name));
-    if (handler && handler.get() != this && handler->CheckUnlockBase() && !handler->IsConfigLoaded()) return false;
+    if (handler && handler->CheckUnlockBase() && !handler->IsConfigLoaded()) return false;
   }
   return true;
 }
@@ -75,6 +77,7 @@ std::shared_ptr<unlock::DefaultSysFunc> SystemPopupSysFunc::CalCanPopupSystemID(
   const bool mainOnTop = ui::UIHelper::IsAcitveStackTopeast<MainDialog>(false);
   const std::int64_t now = net::ServerTimeHelper::unixTime();
   for (const config::SystemPopup& row : table.RawData()) {
+    if (Config() && row.Name == Config()->Name) continue;
     auto handler = unlock::SysFuncHelper::GetFuncImplt(std::string_view(row.Name));
     if (!handler) continue;
     auto* popup = dynamic_cast<unlock::IPopup*>(handler.get());

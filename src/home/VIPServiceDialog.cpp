@@ -50,7 +50,8 @@ void VIPServiceDialog::OnOpen() {
   UIDialog::OnOpen();
   ShowDefault();
   const std::int64_t now = platform::Time::Clock().UnixTimeNs() / 1000000000LL;
-  QueryQRTexture(weak_from_this(), QRAddress(now), ++serial_).Forget();
+  _url = QRAddress(now);
+  QueryQRTexture(weak_from_this(), _url, ++serial_).Forget();
 }
 
 void VIPServiceDialog::OnClose() {
@@ -72,7 +73,7 @@ platform::Task<> VIPServiceDialog::QueryQRTexture(std::weak_ptr<ui::UIDialog> we
     co_return;
   }
   platform::HttpClientOptions options;
-  options.timeout = std::chrono::seconds(TimeoutSeconds);
+  options.timeout = std::chrono::milliseconds(static_cast<long long>(TimeoutSeconds * 1000));
   options.maxBodySize = MaxImageBytes;
   // The request belongs to this task, which always ends: the time-out bounds the wait.
   auto http = std::make_shared<platform::HttpClient>(platform::NetService::Default(), options);

@@ -26,7 +26,8 @@ class VIPServiceDialog : public ui::UIDialog {
  public:
   // Scheme and host of the QR image server; empty: nothing is downloaded.
   static inline std::string QRServer;
-  static constexpr int TimeoutSeconds = 10;
+  // A download that has not answered within this many seconds fails (a setting; tests shorten it).
+  static inline double TimeoutSeconds = 10;
   static constexpr std::size_t MaxImageBytes = 4u * 1024u * 1024u;
 
   VIPServiceDialog();
@@ -47,6 +48,8 @@ class VIPServiceDialog : public ui::UIDialog {
   platform::Controller* _download = nullptr;
   platform::GLoader* qrLoader = nullptr;
   std::shared_ptr<platform::Texture2D> _texture;
+  // The address of the latest download.
+  std::string _url;
 
  private:
   static platform::Task<> QueryQRTexture(std::weak_ptr<ui::UIDialog> weak, std::string url, int serial);

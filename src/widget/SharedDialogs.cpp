@@ -125,14 +125,18 @@ void NetworkMaskDialog::InitComponent() {
 
 void NetworkMaskDialog::OnOpen() {
   UIDialog::OnOpen();
+  closing_ = false;
   if (play) play->Play();
 }
 
 void NetworkMaskDialog::OnUpdate() {
   UIDialog::OnUpdate();
-  if (state != ui::State::Visible) return;
+  if (state != ui::State::Visible || closing_) return;
   core::GameAgent* agent = core::GameAgent::Default();
-  if (agent && agent->Get<net::NetClientNode>().mainConn.IsConnected()) Close();
+  if (agent && agent->Get<net::NetClientNode>().mainConn.IsConnected()) {
+    closing_ = true;
+    Close();
+  }
 }
 
 }  // namespace widget

@@ -85,6 +85,9 @@ class NetworkMaskDialog : public ui::UIDialog {
   std::string BindClassName() const override { return "NetworkMaskDialog"; }
 
   platform::Transition* play = nullptr;
+
+ private:
+  bool closing_ = false;
 };
 
 }  // namespace widget
