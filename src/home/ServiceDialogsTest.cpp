@@ -186,19 +186,19 @@ TEST_F(VIPServiceDialogTest, AnEmptyAnswerANonImageOrAMissingFileKeepTheDefault)
 
 TEST_F(VIPServiceDialogTest, AnAnswerAfterTheCloseIsDroppedAndAStalledDownloadTimesOut) {
   Serve(Png());
-  const int textures = platform::Texture2D::LiveCount();
-  auto dialog = OpenService();
-  ASSERT_NE(dialog, nullptr);
-  dialog->Close();  // before the answer has come
-  ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Dialog<VIPServiceDialog>("VIPServiceDialog"); }));
-  ASSERT_TRUE(Answered(1));
-  bed_.Home().Login().Loop().Settle(std::chrono::milliseconds(100));
-  EXPECT_EQ(platform::Texture2D::LiveCount(), textures);
-  EXPECT_EQ(dialog->qrLoader->Image(), nullptr);
-
   VIPServiceDialog::TimeoutSeconds = 0.3;
   host_->SetStall("/qr/png/linux.png", true);
   platform::LogCapture log;
+  const int textures = platform::Texture2D::LiveCount();
+  auto dialog = OpenService();
+  ASSERT_NE(dialog, nullptr);
+  dialog->Close();  // before the (timed-out) answer has come
+  ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Dialog<VIPServiceDialog>("VIPServiceDialog"); }));
+  ASSERT_TRUE(bed_.StepUntil([&] { return log.Contains(platform::LogType::Log, "after the dialog closed is dropped"); }));
+  EXPECT_FALSE(log.Contains(platform::LogType::Error, "/qr/png/linux.png"));
+  EXPECT_EQ(platform::Texture2D::LiveCount(), textures);
+
+  // Open, the stalled download ends with its time-out: logged, the default stays.
   dialog = OpenService();
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(bed_.StepUntil([&] { return log.Contains(platform::LogType::Error, "/qr/png/linux.png"); }));

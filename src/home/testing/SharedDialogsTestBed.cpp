@@ -15,6 +15,8 @@
 #include "net/PacketHelper.h"
 #include "net/messages/Codec.h"
 #include "platform/engine/Application.h"
+#include "net/SessionHooks.h"
+#include "player/SessionPlayer.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "widget/LoadingDialog.h"
@@ -61,6 +63,8 @@ SharedDialogsTestBed::SharedDialogsTestBed() {
   player::LoadCsvText(config::QuestTable::Instance(), Fixture("Quest.csv"));
   player::LoadCsvText(config::OnlineAwardTable::Instance(), Fixture("OnlineAward.csv"));
 
+  // The profile the session reads (season, creation time) is the player's, as at start-up.
+  net::SessionHooks::SetPlayer(std::make_shared<player::SessionPlayer>(Agent()));
   RegisterSharedEntryHandlers();
   ui::UIDialogManager::Instance().RegisterAllDialog(SharedDialogTypes());
   login::LoginTestBed::AddRow(Row("NetworkMaskDialog", "NetworkMask", ui::DialogLayer::TopMost));
