@@ -4,18 +4,14 @@
 
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "battle/core/BattleManager.h"
-#include "config/BuffTable.h"
+#include "battle/core/RegistryBattleTables.h"
 #include "config/ClientParameterTable.h"
-#include "config/MapStyleTable.h"
-#include "config/MapTable.h"
-#include "config/SkillTable.h"
-#include "config/WallSkinTable.h"
 #include "config/testing/PackedTables.h"
 #include "core/ISceneHelper.h"
+#include "data/Table.h"
 #include "data/ClientParameterFields.h"
 #include "game/DialogRegistry.h"
 #include "game/HeroTestBattle.h"
@@ -52,11 +48,7 @@ TEST(SharedDialogsWiring, ThePopUpLimitComesFromTheClientParametersAndTheDialogs
 // switch starts and fades out once the battle scene has loaded.
 TEST(SharedDialogsWiring, TheHeroTestBattleLoadsUnderTheLoadingCover) {
   config::PackedTables packed;
-  for (std::type_index t : {std::type_index(typeid(config::MapTable)), std::type_index(typeid(config::MapStyleTable)),
-                            std::type_index(typeid(config::WallSkinTable)), std::type_index(typeid(config::SkillTable)),
-                            std::type_index(typeid(config::BuffTable))}) {
-    packed.Load(t);
-  }
+  for (const data::Table<>* t : battle::RegistryBattleTables::SourceTables()) packed.Load(typeid(*t));
   hero::HeroListScreenBed bed;
   const auto savedSetup = battle::BattleManager::DefaultSetup();
   const auto savedCompanions = config::ClientParameterTable::HeroBattleTestHeroIds;
