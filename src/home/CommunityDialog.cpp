@@ -102,7 +102,10 @@ void CommunityDialog::InitComponent() {
   }
   if (_page) _page->OnChanged().Add([this](platform::EventContext&) { Refresh(); });
   if (_clublist) _clublist->SetItemRenderer([this](int i, platform::GObject* cell) { RenderQuest(i, cell); });
-  if (_questlist) _questlist->SetItemRenderer([this](int i, platform::GObject* cell) { RenderReward(i, cell); });
+  if (_questlist) {
+    _questlist->SetItemRenderer([this](int i, platform::GObject* cell) { RenderReward(i, cell); });
+    _questlist->OnClickItem().Add([this](platform::EventContext&) { ClaimOrTip(); });
+  }
 }
 
 void CommunityDialog::OnOpen() {
@@ -235,8 +238,6 @@ void CommunityDialog::RenderReward(int, platform::GObject* cell) {
   const auto reward = FirstReward();
   const auto& show = CommunityServices::Get().showBonus;
   if (reward && show) show(*cell, *reward, detail_CommunityDialog::RewardState(state));
-  cell->OnClick().Clear();
-  cell->OnClick().Add([this](platform::EventContext&) { ClaimOrTip(); });
 }
 
 void CommunityDialog::ClaimOrTip() {

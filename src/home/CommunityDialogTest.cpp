@@ -190,6 +190,15 @@ TEST_F(CommunityDialogTest, TheSurveyPageShowsItsStateAndARewardListWithoutACoun
   EXPECT_TRUE(dialog->_canGet);
   EXPECT_TRUE(shown_.empty());
   EXPECT_EQ(dialog->_get->Title(), player::UITextHelper::GetStr("CommunityDialog_3"));
+  // A tap on the claimable reward cell claims the survey's quests.
+  platform::GObject* cell = dialog->_questlist->GetItemAt(0);
+  ASSERT_NE(cell, nullptr);
+  platform::EventContext tap;
+  tap.sender = tap.initiator = cell;
+  cell->OnClick().Call(tap);
+  ASSERT_TRUE(bed_.StepUntil([&] { return bed_.Home().Received("QuestRequest") == 1; }));
+  EXPECT_EQ(claimedSubTypes_, std::vector<std::int32_t>{3});
+  EXPECT_EQ(bed_.Requests<pbproto::QuestRequest>("QuestRequest")[0].questIDList, std::vector<std::int32_t>{3006});
 
   dialog->OnClickMask();
   ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Dialog<CommunityDialog>("CommunityDialog"); }));
