@@ -12,6 +12,7 @@
 #include "net/LoginHelper.h"
 #include "net/LoginNode.h"
 #include "net/NetClientNode.h"
+#include "net/NetNode.h"
 #include "net/messages/quest.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/Stage.h"
@@ -173,6 +174,23 @@ TEST_F(SharedCellsTest, TheNetworkMaskWaitsForTheMainConnectionAndClosesInItsFir
   bed_.StepFrames(3);  // the frame it sees the socket open, then the framework's close
   EXPECT_NE(mask->state, ui::State::Visible);
   ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Dialog<widget::NetworkMaskDialog>("NetworkMaskDialog"); }));
+}
+
+// The session's silent relogin: while connecting is refused the session shows the mask by its row;
+// once the server takes connections again the mask goes with the open connection.
+TEST_F(SharedCellsTest, TheSessionShowsTheMaskWhileItsReloginIsRefused) {
+  bed_.Agent().Get<net::NetNode>();  // made by the home scene's switch in the client
+  devserver::GameServer& server = bed_.Home().Game();
+  server.SetConnectFault(devserver::ConnectFault::Refuse);
+  server.Drop(server.Sessions().back());
+  std::shared_ptr<widget::NetworkMaskDialog> mask;
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    mask = bed_.Dialog<widget::NetworkMaskDialog>("NetworkMaskDialog");
+    return mask && mask->state == ui::State::Visible;
+  }));
+  server.SetConnectFault(devserver::ConnectFault::None);
+  net::NetConnection& conn = bed_.Agent().Get<net::NetClientNode>().mainConn;
+  ASSERT_TRUE(bed_.StepUntil([&] { return conn.IsConnected() && !bed_.Dialog<widget::NetworkMaskDialog>("NetworkMaskDialog"); }));
 }
 
 }  // namespace
