@@ -37,7 +37,7 @@ TEST(SharedDialogsWiring, ThePopUpLimitComesFromTheClientParametersAndTheDialogs
   data::ClientParameterFields::ApplyRows({{"SystemPopupMaxCount", "3"}});
   EXPECT_EQ(home::SystemPopupSysFunc::MaxOpenAdCount, 3);
   for (const char* name : {"NetworkMaskDialog", "LoadingDialog", "CommunityDialog", "VIPServiceDialog", "NameDialog",
-                           "MonsterSkillDialog", "ExplainDialog"}) {
+                           "MonsterSkillDialog", "CommonItemSpeedTip", "ExplainDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   data::ClientParameterFields::PushTargets().SystemPopupSysFunc_MaxOpenAdCount = savedTarget;

@@ -14,6 +14,7 @@
 #include "net/NetClientNode.h"
 #include "net/NetNode.h"
 #include "net/messages/quest.pb.h"
+#include "net/messages/talent.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/Transition.h"
@@ -174,6 +175,28 @@ TEST_F(SharedCellsTest, TheNetworkMaskWaitsForTheMainConnectionAndClosesInItsFir
   bed_.StepFrames(3);  // the frame it sees the socket open, then the framework's close
   EXPECT_NE(mask->state, ui::State::Visible);
   ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Dialog<widget::NetworkMaskDialog>("NetworkMaskDialog"); }));
+}
+
+TEST_F(SharedCellsTest, TheSpeedTipHandsItsListToItsSubWidgetAndClosesByTheMask) {
+  std::vector<std::int32_t> shown;
+  platform::GComponent* into = nullptr;
+  widget::SharedCellServices::Get().assignSpeedTip = [&](platform::GComponent& tip,
+                                                         const std::vector<pbproto::AccelerateItem>& list) {
+    into = &tip;
+    for (const auto& item : list) shown.push_back(item.ItemId);
+  };
+  auto tip = bed_.Open<widget::CommonItemSpeedTip>("CommonItemSpeedTip");
+  ASSERT_TRUE(tip && tip->_fastTip);
+  tip->Assign(nullptr);
+  EXPECT_EQ(into, nullptr);
+  std::vector<pbproto::AccelerateItem> list(2);
+  list[0].ItemId = 301;
+  list[1].ItemId = 302;
+  tip->Assign(&list);
+  EXPECT_EQ(into, tip->_fastTip);
+  EXPECT_EQ(shown, (std::vector<std::int32_t>{301, 302}));
+  tip->OnClickMask();
+  ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Dialog<widget::CommonItemSpeedTip>("CommonItemSpeedTip"); }));
 }
 
 // The session's silent relogin: while connecting is refused the session shows the mask by its row;

@@ -21,6 +21,7 @@ void RegisterSharedEntryHandlers() {
 std::vector<ui::DialogType> SharedDialogTypes() {
   return {ui::MakeDialogType<widget::NetworkMaskDialog>("NetworkMaskDialog"),
           ui::MakeDialogType<widget::MonsterSkillDialog>("MonsterSkillDialog"),
+          ui::MakeDialogType<widget::CommonItemSpeedTip>("CommonItemSpeedTip"),
           ui::MakeDialogType<widget::NameDialog>("NameDialog"),
           ui::MakeDialogType<widget::LoadingDialog>("LoadingDialog"),
           ui::MakeDialogType<ui::ExplainDialog>("ExplainDialog"),

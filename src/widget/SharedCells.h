@@ -23,6 +23,9 @@
 namespace config {
 class SlgMonster;
 }
+namespace pbproto {
+class AccelerateItem;
+}
 
 namespace widget {
 
@@ -41,6 +44,8 @@ struct SharedCellServices {
   std::function<void(platform::GList& list, const std::vector<std::int32_t>& pairs)> showIdNumItems;
   // ArtifactSkillIcon.Show(id) of a skill icon control.
   std::function<void(platform::GObject& icon, std::int32_t skillId)> showSkillIcon;
+  // ItemSpeedTip.Assign of the speed-up item list sub-widget.
+  std::function<void(platform::GComponent& fastTip, const std::vector<pbproto::AccelerateItem>& list)> assignSpeedTip;
   // AudioHelper.PlaySound(res, Sound, 0).
   std::function<void(const std::string& res)> playSound;
 

@@ -139,4 +139,16 @@ void NetworkMaskDialog::OnUpdate() {
   }
 }
 
+// ---- CommonItemSpeedTip ----
+
+void CommonItemSpeedTip::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_fastTip", _fastTip, "GComponent");
+  UIDialog::DescribeFields(f);
+}
+
+void CommonItemSpeedTip::Assign(const std::vector<pbproto::AccelerateItem>* list) {
+  const auto& assign = SharedCellServices::Get().assignSpeedTip;
+  if (list && _fastTip && assign) assign(*_fastTip, *list);
+}
+
 }  // namespace widget

@@ -1,6 +1,6 @@
 // Small dialogs that several screens share: the monster skill list (MonsterSkillDialog),
 // the account-name input (NameDialog), the network mask shown while the main connection
-// is re-established (NetworkMaskDialog).
+// is re-established (NetworkMaskDialog) and the speed-up item tip (CommonItemSpeedTip).
 // The mask without behaviour of its own is ui::BlackMaskDialog.
 //
 //   auto skills = co_await ui::UIHelper::OpenDialog<widget::MonsterSkillDialog>();
@@ -18,6 +18,10 @@
 #include "platform/uitk/GList.h"
 #include "ui/UIDialog.h"
 #include "ui/UIObjectWrap.h"
+
+namespace pbproto {
+class AccelerateItem;
+}
 
 namespace widget {
 
@@ -88,6 +92,19 @@ class NetworkMaskDialog : public ui::UIDialog {
 
  private:
   bool closing_ = false;
+};
+
+// The speed-up item list sub-widget (the child "fastTip") in a small dialog, opened by its
+// dialog name only; a tap on its mask closes it.
+class CommonItemSpeedTip : public ui::UIDialog {
+ public:
+  // ItemSpeedTip.Assign of the list; nothing for an absent list or sub-widget.
+  void Assign(const std::vector<pbproto::AccelerateItem>* list);
+  void OnClickMask() override { Close(); }
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "CommonItemSpeedTip"; }
+
+  platform::GComponent* _fastTip = nullptr;
 };
 
 }  // namespace widget

@@ -70,6 +70,7 @@ SharedDialogsTestBed::SharedDialogsTestBed() {
   login::LoginTestBed::AddRow(Row("NetworkMaskDialog", "NetworkMask", ui::DialogLayer::TopMost));
   login::LoginTestBed::AddRow(Row("MonsterSkillDialog", "MonsterSkillDialog", ui::DialogLayer::Popop));
   login::LoginTestBed::AddRow(Row("NameDialog", "NameDialog", ui::DialogLayer::Popop));
+  login::LoginTestBed::AddRow(Row("CommonItemSpeedTip", "SpeedTip", ui::DialogLayer::Popop));
   login::LoginTestBed::AddRow(Row("LoadingDialog", "Loading", ui::DialogLayer::TopMost));
   login::LoginTestBed::AddRow(Row("CommunityDialog", "Community", ui::DialogLayer::Popop));
   login::LoginTestBed::AddRow(Row("VIPServiceDialog", "VIPService", ui::DialogLayer::Popop));
