@@ -43,14 +43,7 @@ using pbproto::QuestType;
 int Sub(QuestSubType t) { return static_cast<int>(t); }
 int Type(QuestType t) { return static_cast<int>(t); }
 
-const config::Quest* QuestRow(std::int32_t id) {
-  const auto& table = config::QuestTable::Instance();
-  return table.IsLoaded() ? table.Get(id) : nullptr;
-}
-
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
+using widget::detail_SharedCells::SetPage;
 
 // A reward cell's state from a quest state: 2 claimable, 1 claimed, 0 otherwise.
 int RewardState(int questState) { return questState == 1 ? 2 : questState == 2 ? 1 : 0; }
@@ -183,7 +176,7 @@ void CommunityDialog::ShowClub() {
 
 std::optional<item::ItemWrapInfo> CommunityDialog::FirstReward() const {
   if (_questList.empty()) return std::nullopt;
-  const config::Quest* row = detail_CommunityDialog::QuestRow(_questList.front());
+  const config::Quest* row = widget::SharedCellServices::QuestRow(_questList.front());
   if (!row) return std::nullopt;
   if (row->Award.size() < 2) {
     core::Log::Error("[CommunityDialog] quest " + std::to_string(row->ID) + ": Award holds no (item, count) pair");
@@ -254,7 +247,7 @@ void CommunityDialog::ClickGet() {
   core::GameAgent* agent = core::GameAgent::Default();
   if (_canGet && !_questList.empty()) {
     // The claim names the sub-type of the quest shown (publish or survey).
-    if (const config::Quest* row = detail_CommunityDialog::QuestRow(_questList.front())) {
+    if (const config::Quest* row = widget::SharedCellServices::QuestRow(_questList.front())) {
       widget::SharedCellServices::SendQuestRequest(static_cast<std::int32_t>(row->Type), 0, _questSubType);
     }
     return;

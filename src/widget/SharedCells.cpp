@@ -26,16 +26,16 @@ void SetPage(platform::Controller* c, int page) {
   if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
 }
 
-const config::Quest* QuestRow(std::int32_t id) {
-  const auto& table = config::QuestTable::Instance();
-  return table.IsLoaded() ? table.Get(id) : nullptr;
-}
-
 }  // namespace detail_SharedCells
 
 SharedCellServices& SharedCellServices::Get() {
   static SharedCellServices slots;
   return slots;
+}
+
+const config::Quest* SharedCellServices::QuestRow(std::int32_t questId) {
+  const auto& table = config::QuestTable::Instance();
+  return table.IsLoaded() ? table.Get(questId) : nullptr;
 }
 
 void SharedCellServices::SendQuestRequest(std::int32_t questType, std::int32_t param, std::int32_t subType) {
@@ -79,7 +79,7 @@ void PlaycircleCampItem::Assign(std::int32_t id) {
 }
 
 void PlaycircleCampItem::Show() {
-  const config::Quest* row = detail_SharedCells::QuestRow(_id);
+  const config::Quest* row = SharedCellServices::QuestRow(_id);
   if (row && _title) _title->SetText(row->Name);
   detail_SharedCells::SetPage(_state, SharedCellServices::QuestState(_id));
   if (!row) return;
@@ -96,7 +96,7 @@ void PlaycircleCampItem::Show() {
 
 void PlaycircleCampItem::Claim() {
   // The request claims every completed quest of the row's type with sub-type 1, not only this one.
-  const config::Quest* row = detail_SharedCells::QuestRow(_id);
+  const config::Quest* row = SharedCellServices::QuestRow(_id);
   if (!row) return;
   SharedCellServices::SendQuestRequest(static_cast<std::int32_t>(row->Type), 0,
                                        static_cast<std::int32_t>(pbproto::QuestSubType::QuestSubGameClubMain));

@@ -21,6 +21,7 @@
 #include "widget/PopupWindow.h"
 
 namespace config {
+class Quest;
 class SlgMonster;
 }
 namespace pbproto {
@@ -56,6 +57,8 @@ struct SharedCellServices {
   // sub-type (QuestRequest, reqType QuestRequestAward) on the main connection; nothing is sent
   // when there is none. Nothing waits for the answer: the rewards come by push.
   static void SendQuestRequest(std::int32_t questType, std::int32_t param, std::int32_t subType);
+  // The Quest row of an id; null without a row or before the table is loaded.
+  static const config::Quest* QuestRow(std::int32_t questId);
   static int QuestState(std::int32_t questId) { return Get().questState ? Get().questState(questId) : 0; }
   static std::vector<std::int32_t> QuestsBySubType(std::int32_t subType) {
     return Get().questsBySubType ? Get().questsBySubType(subType) : std::vector<std::int32_t>{};
