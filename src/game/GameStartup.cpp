@@ -27,6 +27,7 @@
 #include "game/GameEntry.h"
 #include "game/GmServices.h"
 #include "game/HeroTestBattle.h"
+#include "game/SharedDialogsWiring.h"
 #include "item/ItemDetailTipDialog.h"
 #include "item/ItemSourceDialog.h"
 #include "item/ItemUIRules.h"
@@ -221,6 +222,7 @@ void GameStartup::Install() {
       return item ? item->Name : std::string();
     };
   }
+  InstallSharedDialogs();  // after the hero test battle: its loading cover wraps the start
   ApplyBootConfig();
   ApplySdkSettings();
 }
