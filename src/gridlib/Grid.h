@@ -1,6 +1,6 @@
 // A loaded grid: the map of GridBase plus its per-cell data grids (by cell
 // type), its extra containers (by extra type), walkability and the wall slide.
-// A main-thread object.
+// Loaded with GridHelper::Deserialize<Grid> (GridFile.h); a main-thread object.
 //
 //   std::unique_ptr<gridlib::Grid> grid = gridlib::GridHelper::Deserialize<gridlib::Grid>(bytes);
 //   if (grid->IsWalkable(grid->GetPoint(pos), gridlib::Grid::ANY_CAMP)) ...
@@ -22,6 +22,15 @@
 
 namespace gridlib {
 
+// One packed data grid or extra container of a file: its type number and payload.
+struct DataGridSerializer {
+  std::int32_t cellType = 0;
+  std::vector<std::uint8_t> bytes;
+
+  DataGridSerializer() = default;
+  DataGridSerializer(std::int32_t type, std::vector<std::uint8_t> payload) : cellType(type), bytes(std::move(payload)) {}
+};
+
 class Grid : public GridBase {
  public:
   static constexpr std::int32_t ANY_CAMP = -1;
@@ -36,6 +45,9 @@ class Grid : public GridBase {
 
   // Data grids by cell type, in the order they were added.
   std::vector<std::pair<CellType, std::shared_ptr<IDataGrid>>> mDataGrids;
+  // Packed payloads while reading (emptied by the after-read hook) and writing.
+  std::vector<DataGridSerializer> mSerializerList;
+  std::vector<DataGridSerializer> mExtraSerializerList;
   // Extra containers by extra-type number, in the order they were added.
   std::vector<std::pair<std::int32_t, std::shared_ptr<IExtraDataContainer>>> extraDict;
 
@@ -105,10 +117,26 @@ class Grid : public GridBase {
   // Empties the scheme cache and drops the cached cursors.
   void InterfaceReset();
 
+  // The file reader's after-read hook: unpacks the data grids, then the extra containers.
+  void OnPBAfterDeserialize() override;
+  virtual void OnCommonAfterDeserialize(bool isPb);
+  virtual void OnCommonBeforeSerialize(bool isPb);
+  // The engine's own storage callbacks: keep only hand-placed (MANUAL) grids.
+  void OnBeforeSerialize() { OnCommonBeforeSerialize(false); }
+  void OnAfterDeserialize() { OnCommonAfterDeserialize(false); }
 
+  // Runs action once per element, in order, on the calling thread.
+  template <class T>
+  static void ForEach(std::vector<T>& list, const std::function<void(T&)>& action) {
+    if (!action) throw std::invalid_argument("Not Foreach action == null");
+    for (T& item : list) action(item);
+  }
 
  protected:
   void OnAfterRefreshAll(bool isResize) override;
+  void DataGridsAfterDeserialize(bool isPb);
+  void ExtraContainerAfterDeserialize();
+  void DataGridsBeforeSerialize(bool isPb);
 
  private:
   void ResizeCopy();
