@@ -122,7 +122,6 @@ class RhombusShapeGeometry final : public ShapeGeometry {
   float mApothem;
   platform::Vector2 mTransform;
   platform::Vector2 mInvTransform;
-  float mRotation = 0;
   std::vector<platform::Vector2> mVertices;
   platform::Vector2 axisX;
   platform::Vector2 axisY;
