@@ -77,7 +77,10 @@ void BasePathfinder::EvalNode(PathingNode& node, PathingNode& newNode) {
 }
 
 std::vector<Point> BasePathfinder::Trace(const PathingNode& node) {
+  std::size_t length = 0;
+  for (const PathingNode* n = &node; n; n = n->Parent) ++length;
   std::vector<Point> path;
+  path.reserve(length);
   for (const PathingNode* n = &node; n; n = n->Parent) path.push_back(n->Location);
   return path;
 }
