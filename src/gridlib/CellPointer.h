@@ -71,15 +71,29 @@ inline Point SquareAddress(platform::Vector2 orthoPos) {
   if (!TryTruncate(orthoPos.x + 0.5f, x) || !TryTruncate(orthoPos.y + 0.5f, y)) return Point::Empty();
   return {x, y};
 }
+
+// What both square schemes share: addresses are ortho positions, cells stand upright.
+template <class DataType>
+class SquareScheme : public Scheme<DataType, Point> {
+ public:
+  SquareScheme(std::shared_ptr<DataGrid<DataType>> grid, std::int32_t sides) : Scheme<DataType, Point>(std::move(grid)) {
+    this->gridType = GridType::Square;
+    this->sideCnt = sides;
+  }
+  Point ToDataGridCoord(Point coord) const override { return coord; }
+  platform::Vector2 GetOrthogonalPosition(Point a) const override {
+    return {static_cast<float>(a.X), static_cast<float>(a.Y)};
+  }
+  Point GetAddress(platform::Vector2 orthoPos) const override { return SquareAddress(orthoPos); }
+  CellAllignment GetCellAlignment() const override { return CellAllignment::Vertical; }
+};
 }  // namespace detail
 
 template <class DataType>
-class SquareAdressingScheme final : public Scheme<DataType, Point> {
+class SquareAdressingScheme final : public detail::SquareScheme<DataType> {
  public:
-  explicit SquareAdressingScheme(std::shared_ptr<DataGrid<DataType>> grid) : Scheme<DataType, Point>(std::move(grid)) {
-    this->gridType = GridType::Square;
-    this->sideCnt = 8;
-  }
+  explicit SquareAdressingScheme(std::shared_ptr<DataGrid<DataType>> grid)
+      : detail::SquareScheme<DataType>(std::move(grid), 8) {}
 
   // A direction that is none of the eight (count other than 8) reads as BottomLeft.
   Point GetNeighbour(Point c, CellSide direction) const override {
@@ -97,22 +111,13 @@ class SquareAdressingScheme final : public Scheme<DataType, Point> {
     }
     return {WrapSub(c.X, 1), WrapSub(c.Y, 1)};
   }
-  Point ToDataGridCoord(Point coord) const override { return coord; }
-  platform::Vector2 GetOrthogonalPosition(Point a) const override {
-    return {static_cast<float>(a.X), static_cast<float>(a.Y)};
-  }
-  Point GetAddress(platform::Vector2 orthoPos) const override { return detail::SquareAddress(orthoPos); }
-  CellAllignment GetCellAlignment() const override { return CellAllignment::Vertical; }
 };
 
 template <class DataType>
-class SquareSideAdressingScheme final : public Scheme<DataType, Point> {
+class SquareSideAdressingScheme final : public detail::SquareScheme<DataType> {
  public:
   explicit SquareSideAdressingScheme(std::shared_ptr<DataGrid<DataType>> grid)
-      : Scheme<DataType, Point>(std::move(grid)) {
-    this->gridType = GridType::Square;
-    this->sideCnt = 4;
-  }
+      : detail::SquareScheme<DataType>(std::move(grid), 4) {}
 
   // A direction that is none of the four leaves the address as it is.
   Point GetNeighbour(Point c, CellSide direction) const override {
@@ -127,12 +132,6 @@ class SquareSideAdressingScheme final : public Scheme<DataType, Point> {
     }
     return c;
   }
-  Point ToDataGridCoord(Point coord) const override { return coord; }
-  platform::Vector2 GetOrthogonalPosition(Point a) const override {
-    return {static_cast<float>(a.X), static_cast<float>(a.Y)};
-  }
-  Point GetAddress(platform::Vector2 orthoPos) const override { return detail::SquareAddress(orthoPos); }
-  CellAllignment GetCellAlignment() const override { return CellAllignment::Vertical; }
 };
 
 class ICellPointer {

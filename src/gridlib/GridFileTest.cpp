@@ -226,7 +226,9 @@ TEST(GridFileBadInputTest, EveryTruncationFailsOrLoadsAtAFieldBoundary) {
   for (std::size_t n = 0; n < file.size(); ++n) {
     const Bytes cut(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(n));
     const std::string failure = LoadFailure(cut);
-    if (n <= gridPartEnd) EXPECT_NE(failure, "(loaded)") << n;
+    if (n <= gridPartEnd) {
+      EXPECT_NE(failure, "(loaded)") << n;
+    }
   }
 }
 
