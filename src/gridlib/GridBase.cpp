@@ -108,7 +108,10 @@ GridBase::EndlessPointer GridBase::GetCellPointer(platform::Vector2 position) {
   return cell;
 }
 
-GridBase::EndlessPointer GridBase::GetCellPointer(Point point) { return EndlessPointer(mEndLessScheme, point); }
+GridBase::EndlessPointer GridBase::GetCellPointer(Point point) {
+  if (!mEndLessScheme) ThrowNoMap();
+  return EndlessPointer(mEndLessScheme, point);
+}
 
 Point GridBase::GetPoint(platform::Vector3 worldPosition) { return GetCellPointer(worldPosition).GetAddress(); }
 

@@ -66,8 +66,7 @@ class GridBase {
   // copied into the new map's bounds.
   void RefreshAll(bool isResize);
 
-  // Cursors on the grid's own addressing. The position forms fail before the
-  // first refresh.
+  // Cursors on the grid's own addressing; all fail before the first refresh.
   EndlessPointer GetCellPointer(platform::Vector3 worldPosition);
   EndlessPointer GetCellPointer(platform::Vector2 position);
   EndlessPointer GetCellPointer(Point point);

@@ -171,6 +171,9 @@ TEST(GridFailureTest, MessagesOfTheLookUps) {
             "[GridBase] id:12 GetCellPointer  mGridMap 尚未初始化. Use Api 'IsOk' before or 组件按钮  'RefreshForce'");
   EXPECT_FALSE(fresh.IsOk());
   EXPECT_FALSE(fresh.IsValid({0, 0}));
+  EXPECT_THROW(fresh.GetCenterPos(Point(0, 0)), std::runtime_error);
+  EXPECT_THROW(fresh.GetCellPointer(Point(0, 0)), std::runtime_error);
+  EXPECT_THROW(fresh.MoveAdjustWall({}, {1, 0, 0}, 1, 1), std::runtime_error);
 
   auto grid = TenBySix(gridlib::MapCenterType::BottomLeftCell);
   grid->GetDataGrid<gridlib::StaticBlockData>(gridlib::CellDataType::StaticBlock);
