@@ -3,7 +3,8 @@
 // same cells (8 neighbours, no corner cutting, octile estimate, binary heap),
 // on a 128 × 128 map of 16 × 16 rooms joined by doors and an open 64 × 64 map,
 // over 64 seeded start-goal pairs. Reported per search: time, the ratio to the
-// plain A* (measured on the same pairs), nodes expanded and heap allocations.
+// plain A* (measured on the same pairs), nodes expanded, walkability tests and
+// heap allocations.
 // Also the load of a grid file of 10,000 cells.
 #include <benchmark/benchmark.h>
 
@@ -169,6 +170,24 @@ class CountingJPS final : public gridlib::JPSPathfinder {
   }
 };
 
+// Counts the walkability tests of a search (the jump scans test cell by cell).
+class CountingGrid final : public gridlib::IGrid {
+ public:
+  explicit CountingGrid(gridlib::IGrid& inner) : inner_(inner) {}
+  std::int64_t tests = 0;
+  bool IsWalkable(Point p) override {
+    ++tests;
+    return inner_.IsWalkable(p);
+  }
+  float Heuristic(Point a, Point b) override { return inner_.Heuristic(a, b); }
+  float GetCellCost(Point to) override { return inner_.GetCellCost(to); }
+  float GetMoveCost(Point a, Point b) override { return inner_.GetMoveCost(a, b); }
+  void IterNeighbours(Point p, std::vector<Point>& out) override { inner_.IterNeighbours(p, out); }
+
+ private:
+  gridlib::IGrid& inner_;
+};
+
 double SecondsPerSearch(const std::function<void()>& round, int rounds) {
   const auto start = std::chrono::steady_clock::now();
   for (int r = 0; r < rounds; ++r) round();
@@ -182,7 +201,8 @@ void SearchPathSync(benchmark::State& state, const Map& map) {
   PlainAStar plain(map);
 
   CountingJPS counting;
-  for (const auto& [s, t] : pairs) counting.FindPath(s, t, search, nullptr, nullptr);
+  CountingGrid tested(search);
+  for (const auto& [s, t] : pairs) counting.FindPath(s, t, tested, nullptr, nullptr);
   for (const auto& [s, t] : pairs) plain.Search(s, t);
   const double plainNodes = static_cast<double>(plain.expanded) / 64.0;
   const double plainTime = SecondsPerSearch([&] {
@@ -209,6 +229,7 @@ void SearchPathSync(benchmark::State& state, const Map& map) {
   state.counters["ratio"] = ours / plainTime;
   state.counters["nodes/search"] = static_cast<double>(counting.expanded) / 64.0;
   state.counters["plain_nodes/search"] = plainNodes;
+  state.counters["cells_tested/search"] = static_cast<double>(tested.tests) / 64.0;
 }
 
 void BM_SearchPathSync_Rooms128(benchmark::State& state) { SearchPathSync(state, RoomsMap()); }
