@@ -95,6 +95,10 @@ void HeroSkinLoaderBase::AssignPet(const std::string& petShowModel) {
 
 void HeroSkinLoaderBase::Clear() {
   if (Content()) Content()->SetUrl("");
+  // The display component is gone with the address: so are its loaders and controller.
+  _model = nullptr;
+  _modelQ = nullptr;
+  _skinType = nullptr;
   if (_cts) _cts->Cancel();
   _cts.reset();
   _isPlaying = false;
