@@ -59,7 +59,10 @@ void StarHBatchRiseDialog::Item::DescribeFields(ui::BindFieldList& f) {
 
 void StarHBatchRiseDialog::Item::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
-  if (_btn) _btn->OnClick().Add([this](platform::EventContext&) { OnClicked(); });
+  if (_btn) {
+    _btn->SetMode(platform::GButton::Mode::Check);  // a toggle: on rises, off stays
+    _btn->OnClick().Add([this](platform::EventContext&) { OnClicked(); });
+  }
   if (_list) {
     _list->SetItemProvider([this](int index) -> std::string {
       if (index < 0 || static_cast<std::size_t>(index) >= _datas.size()) return _list->DefaultItem();
@@ -263,10 +266,9 @@ void StarHBatchRiseDialog::CalNeedItems() {
 
 void StarHBatchRiseDialog::RefreshNeedItems() {
   CalNeedItems();
-  core::GameAgent* agent = core::GameAgent::Default();
-  _checkItemsOK = agent != nullptr;
+  _checkItemsOK = true;
   for (const auto& [id, count] : _needItems) {
-    if (agent && item::ItemHelper::GetMoneyNum(*agent, id) < count) _checkItemsOK = false;
+    if (HeroServices::MoneyNum(id) < count) _checkItemsOK = false;
   }
   const int shown = SetConsumeItems();
   if (_numItem && shown < _numItem->PageCount()) _numItem->SetSelectedIndex(shown);

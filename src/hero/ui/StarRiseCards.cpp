@@ -4,6 +4,7 @@
 
 #include "config/HeroStar.h"
 #include "core/GameAgent.h"
+#include "hero/data/HeroServices.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "item/ItemHelper.h"
 #include "item/SystemJumpHelper.h"
@@ -63,8 +64,9 @@ pbproto::HeroStarUpParam MaterialParam(const std::string& heroUid, const std::ve
 bool OpenFirstLackingSource(const std::map<std::int32_t, std::int64_t>& needItems) {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return false;
+  // The owned amounts as the hero rules count them (BuyHelper.GetMoneyNum).
   for (const auto& [itemId, count] : needItems) {
-    if (item::ItemHelper::GetMoneyNum(*agent, itemId) < count) {
+    if (HeroServices::MoneyNum(itemId) < count) {
       item::SystemJumpHelper::OpenItemSourceDialog(*agent, itemId, 0).Forget();
       return true;
     }

@@ -1,6 +1,6 @@
 #include "hero/ui/StarRiseCost.h"
 
-#include "core/GameAgent.h"
+#include "hero/data/HeroServices.h"
 #include "item/ItemHelper.h"
 #include "widget/UnitConsumeAsset.h"
 
@@ -8,12 +8,11 @@ namespace hero {
 
 int ShowStarRiseCost(widget::UnitConsumeAsset* first, widget::UnitConsumeAsset* second,
                      const std::map<std::int32_t, std::int64_t>& needItems) {
-  core::GameAgent* agent = core::GameAgent::Default();
   int shown = 0;
   for (const auto& [itemId, count] : needItems) {
     if (count < 1) continue;
     widget::UnitConsumeAsset* cell = shown == 0 ? first : second;
-    const std::int64_t owned = agent ? item::ItemHelper::GetMoneyNum(*agent, itemId) : 0;
+    const std::int64_t owned = HeroServices::MoneyNum(itemId);
     if (cell) cell->SetItem(item::ItemHelper::GetIcon(itemId).value_or(""), count, owned, false, false);
     ++shown;
   }
