@@ -49,6 +49,12 @@ bool HaveArtifact(const std::string& uid) {
 void BindWidget(ui::IBindable* dialog, platform::GComponent* widget) {
   if (widget) ui::UIControlBinding::BindFields(dialog, widget);
 }
+// Raises the event once: its subscribers are dropped before they run.
+void RaiseOnce(std::vector<std::function<void()>>& subscribers) {
+  std::vector<std::function<void()>> handlers = std::move(subscribers);
+  subscribers.clear();
+  for (auto& handler : handlers) handler();
+}
 void OnTap(platform::GObject* control, std::function<void()> action) {
   if (control) control->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
 }
@@ -274,11 +280,7 @@ void HeroSelectDialog::RefreshNums() {
   if (_num) _num->SetText(core::CompositeFormat::Format("{0}/{1}", picked, _needNum));
 }
 
-void HeroSelectDialog::RaiseFinish() {
-  std::vector<std::function<void()>> handlers = std::move(onFinish_);
-  onFinish_.clear();
-  for (auto& handler : handlers) handler();
-}
+void HeroSelectDialog::RaiseFinish() { detail_HeroSelectDialog::RaiseOnce(onFinish_); }
 
 void HeroSelectDialog::OnClickOK() {
   RaiseFinish();
@@ -407,9 +409,7 @@ void HeroSelectDialog2::OnClickHero(const std::string& uid) {
 }
 
 void HeroSelectDialog2::Finish() {
-  std::vector<std::function<void()>> handlers = std::move(onFinish_);
-  onFinish_.clear();
-  for (auto& handler : handlers) handler();
+  detail_HeroSelectDialog::RaiseOnce(onFinish_);
   Close();
 }
 

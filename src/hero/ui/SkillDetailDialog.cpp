@@ -19,18 +19,6 @@ constexpr float kMaxDescHeight = 342;
 void Select(platform::Controller* c, int page) {
   if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
 }
-const config::Skill* SkillRow(std::int32_t id) {
-  const auto& table = config::SkillTable::Instance();
-  return table.IsLoaded() ? table.Get(id) : nullptr;
-}
-const config::SkillShow* ShowRow(std::int32_t id) {
-  const auto& table = config::SkillShowTable::Instance();
-  return table.IsLoaded() ? table.Get(id) : nullptr;
-}
-const config::CombatSkill* CombatRow(std::int32_t id) {
-  const auto& table = config::CombatSkillTable::Instance();
-  return table.IsLoaded() ? table.Get(id) : nullptr;
-}
 void RowText(platform::GObject* row, const char* child, const std::string& text) {
   auto* com = row ? row->AsCom() : nullptr;
   if (auto* t = com ? dynamic_cast<platform::GTextField*>(com->GetChild(child)) : nullptr) t->SetText(text);
@@ -117,8 +105,8 @@ void SkillDetailDialog::Assign(std::int32_t skillId, std::int32_t skillLevel, bo
   const auto& table = config::SkillTable::Instance();
   _starSkills = table.IsLoaded() ? table.GetStarSkill(skillId) : std::vector<std::int32_t>{};
   _skills = table.IsLoaded() ? table.GetUpgradeSkill(skillId) : std::vector<std::int32_t>{};
-  const config::Skill* row = SkillRow(skillId);
-  const config::SkillShow* show = ShowRow(skillId);
+  const config::Skill* row = SkillRowOf(skillId);
+  const config::SkillShow* show = SkillShowRowOf(skillId);
   if (row) {
     if (skillName) skillName->SetText(row->Name);
     Select(target, show ? show->SkyType : 0);
@@ -149,7 +137,7 @@ void SkillDetailDialog::OnRenderStarSkill(int index, platform::GObject* item) {
   using namespace detail_SkillDetailDialog;
   if (index < 0 || static_cast<std::size_t>(index) >= _starSkills.size()) return;
   const std::int32_t id = _starSkills[static_cast<std::size_t>(index)];
-  const config::Skill* row = SkillRow(id);
+  const config::Skill* row = SkillRowOf(id);
   if (!row) return;
   RowPage(item, "unlock", IsUnlocked(id) ? 1 : 0);
   RowText(item, "name", row->Name);
@@ -161,7 +149,7 @@ void SkillDetailDialog::OnRenderUpgradeSkill(int index, platform::GObject* item)
   using namespace detail_SkillDetailDialog;
   if (index < 0 || static_cast<std::size_t>(index) >= _skills.size()) return;
   const std::int32_t id = _skills[static_cast<std::size_t>(index)];
-  const config::Skill* row = SkillRow(id);
+  const config::Skill* row = SkillRowOf(id);
   if (!row) return;
   RowPage(item, "state", 0);
   if (row->UnlockStar > 0 && !IsUnlocked(id)) {
@@ -207,7 +195,7 @@ void PvpSkillDetailDialog::Assign(std::int32_t skillId, std::int32_t skillLevel,
   _showUnlock = showUnlock;
   const auto& table = config::CombatSkillTable::Instance();
   _starSkills = table.IsLoaded() ? table.GetStarSkill(skillId) : std::vector<std::int32_t>{};
-  const config::CombatSkill* row = CombatRow(skillId);
+  const config::CombatSkill* row = CombatSkillRowOf(skillId);
   if (row) {
     if (skillName) skillName->SetText(row->Name);
     if (target && target->PageCount() > 0) target->SetSelectedIndex(0);
@@ -233,7 +221,7 @@ void PvpSkillDetailDialog::OnRenderStarSkill(int index, platform::GObject* item)
   using namespace detail_SkillDetailDialog;
   if (index < 0 || static_cast<std::size_t>(index) >= _starSkills.size()) return;
   const std::int32_t id = _starSkills[static_cast<std::size_t>(index)];
-  const config::CombatSkill* row = CombatRow(id);
+  const config::CombatSkill* row = CombatSkillRowOf(id);
   if (!row) return;
   RowPage(item, "unlock", IsUnlocked(id) ? 1 : 0);
   RowText(item, "name", row->Name);
@@ -250,8 +238,8 @@ platform::Task<bool> SkillDetailLessDialog::WaitReady() {
 
 void SkillDetailLessDialog::Assign(std::int32_t skillId, std::int32_t skillLevel) {
   using namespace detail_SkillDetailDialog;
-  const config::Skill* row = SkillRow(skillId);
-  const config::SkillShow* show = ShowRow(skillId);
+  const config::Skill* row = SkillRowOf(skillId);
+  const config::SkillShow* show = SkillShowRowOf(skillId);
   if (skillName) skillName->SetText(row ? row->Name : std::string());
   ShowDescriptions(row ? row->LongDesc : std::string());
   Select(type, show ? show->SkillType : 0);

@@ -15,15 +15,20 @@ namespace detail_UnitSkill {
 void Select(platform::Controller* c, int page) {
   if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
 }
-const config::Skill* SkillRow(std::int32_t id) {
+}  // namespace detail_UnitSkill
+
+const config::Skill* SkillRowOf(std::int32_t id) {
   const auto& table = config::SkillTable::Instance();
   return table.IsLoaded() ? table.Get(id) : nullptr;
 }
-const config::SkillShow* ShowRow(std::int32_t id) {
+const config::SkillShow* SkillShowRowOf(std::int32_t id) {
   const auto& table = config::SkillShowTable::Instance();
   return table.IsLoaded() ? table.Get(id) : nullptr;
 }
-}  // namespace detail_UnitSkill
+const config::CombatSkill* CombatSkillRowOf(std::int32_t id) {
+  const auto& table = config::CombatSkillTable::Instance();
+  return table.IsLoaded() ? table.Get(id) : nullptr;
+}
 
 void UnitSkill::RegisterAll() {
   platform::UIObjectFactory::SetPackageItemExtension("ui://Common/Unit_Skill", [] { return std::make_shared<UnitSkill>(); });
@@ -60,13 +65,13 @@ void UnitSkill::Assign(std::int32_t skillId, std::int32_t lv, const std::string&
   _skillLevel = lv;
   _heroUid = uid;
   _skill = nullptr;
-  const config::Skill* row = detail_UnitSkill::SkillRow(skillId);
+  const config::Skill* row = SkillRowOf(skillId);
   if (row) {
     if (icon) icon->SetUrl(row->Icon);
     ShowState();
     SetLevel(_skillLevel);
   }
-  if (const config::SkillShow* show = detail_UnitSkill::ShowRow(skillId)) {
+  if (const config::SkillShow* show = SkillShowRowOf(skillId)) {
     detail_UnitSkill::Select(type, show->SkillType);
     detail_UnitSkill::Select(ultimate, show->Tag);
   }
@@ -103,7 +108,7 @@ void UnitSkill::ShowNotTag(bool notTag) {
 void UnitSkill::ShowStateHover(bool isHover) {
   if (isHover) {
     detail_UnitSkill::Select(state, 1);
-  } else if (detail_UnitSkill::SkillRow(_skillId)) {
+  } else if (SkillRowOf(_skillId)) {
     ShowState();
   }
 }
@@ -139,7 +144,7 @@ void UnitSkillHoverComponent::Show(float x, float y, std::int32_t skillId, std::
 void UnitSkillHoverComponent::Show() {
   SetVisible(true);
   if (skill) skill->Assign(_skillId, _skillLevel, "");
-  const config::Skill* row = detail_UnitSkill::SkillRow(_skillId);
+  const config::Skill* row = SkillRowOf(_skillId);
   if (!row) return;
   if (name) name->SetText(row->Name);
   if (desc) desc->SetText(row->Desc);

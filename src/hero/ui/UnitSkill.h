@@ -16,9 +16,16 @@
 
 namespace config {
 class CombatSkill;
+class Skill;
+class SkillShow;
 }
 
 namespace hero {
+
+// The rows the skill widgets read; null without the table or the row.
+const config::Skill* SkillRowOf(std::int32_t id);
+const config::SkillShow* SkillShowRowOf(std::int32_t id);
+const config::CombatSkill* CombatSkillRowOf(std::int32_t id);
 
 class UnitSkill : public platform::GComponent, public ui::IBindable, public IUnitSkill {
  public:
