@@ -26,6 +26,9 @@
 #include "hero/ui/StarHRiseDialog.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/herolist.pb.h"
+#include "platform/engine/DeviceClock.h"
+#include "platform/engine/KeyValueStore.h"
+#include "platform/engine/Player.h"
 #include "platform/uitk/UIPackage.h"
 #include "ui/UIControlBinding.h"
 
@@ -43,10 +46,15 @@ std::string SourceDir() {
 
 // 50 heroes over five races; steps 4 → 5 and 5 → 6 ask for a copy, a hero of the race and items.
 struct GrowthWorld {
+  std::unique_ptr<platform::Player> player;
   core::AgentModule module{"HeroGrowthBench"};
   core::GameAgent* agent = nullptr;
 
   GrowthWorld() {
+    platform::PlayerOptions options;
+    options.clock = std::make_unique<platform::ManualDeviceClock>();
+    options.store = platform::MakeMemoryKeyValueStore();
+    player = std::make_unique<platform::Player>(std::move(options));
     hero::RegisterHeroModule(module);
     agent = &core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module);
     agent->SetDefault();
