@@ -254,14 +254,16 @@ void UnitItem::SetClickEnable(bool enabled, ClickAction click) {
 }
 
 void UnitItem::SetPressEnable(bool enabled, PressAction onPress) {
-  _customPressAction = std::move(onPress);
   if (touchBeginListener_ != 0) touchBegin_.Remove(touchBeginListener_);
   if (touchEndListener_ != 0) touchEnd_.Remove(touchEndListener_);
   touchBeginListener_ = touchEndListener_ = 0;
   if (!enabled) {
-    EndPress();
+    EndPress();  // a press held now is released to the handler that saw it start
+    _touchBegan = false;
+    _customPressAction = std::move(onPress);
     return;
   }
+  _customPressAction = std::move(onPress);
   touchBeginListener_ = touchBegin_.Add([this](platform::EventContext& context) {
     _touchBegan = true;
     if (pressTimer_) pressTimer_->Cancel();

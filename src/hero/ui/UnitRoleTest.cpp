@@ -191,5 +191,29 @@ TEST_F(GrowthCellsTest, SelectCellsCountAndMarkThroughTheInnerCell) {
   EXPECT_EQ(loaderCell->Role()->heroName->Text(), Owned("b").NameWithGrade());
 }
 
+TEST_F(GrowthCellsTest, ALongPressReportsPressAndReleaseOnlyWhenHeld) {
+  auto cell = Make<item::UnitItem>("Unit_Item");
+  ASSERT_TRUE(cell);
+  std::vector<bool> presses;
+  cell->SetPressEnable(true, [&](item::UnitItem&, item::PressEvent& e) { presses.push_back(e.isPress); });
+  platform::EventContext touch;
+  touch.sender = cell.get();
+  cell->OnTouchBegin().Call(touch);
+  bed_.StepFrames(6);  // 0.1 s
+  cell->OnTouchEnd().Call(touch);
+  bed_.StepFrames(12);
+  EXPECT_TRUE(presses.empty());
+  cell->OnTouchBegin().Call(touch);
+  bed_.StepFrames(18);  // 0.3 s
+  cell->OnTouchEnd().Call(touch);
+  EXPECT_EQ(presses, (std::vector<bool>{true, false}));
+  // Switched off while held: the press ends with a release.
+  presses.clear();
+  cell->OnTouchBegin().Call(touch);
+  bed_.StepFrames(18);
+  cell->SetPressEnable(false, nullptr);
+  EXPECT_EQ(presses, (std::vector<bool>{true, false}));
+}
+
 }  // namespace
 }  // namespace hero
