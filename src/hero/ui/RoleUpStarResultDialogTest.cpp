@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "config/HeroGradeTable.h"
 #include "config/SkillShowTable.h"
 #include "config/SkillTable.h"
 #include "core/GameAgent.h"
 #include "hero/data/HeroData.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
 #include "hero/ui/RoleUpStarResultDialog.h"
+#include "hero/ui/Skill_HighLevel_Panel.h"
 #include "hero/ui/UnitRole.h"
 #include "hero/ui/UnitSkill.h"
 #include "hero/ui/UnitStarQuality.h"
@@ -80,6 +82,42 @@ TEST_F(StarResultTest, AStepWithoutAStarSkillHidesBothIcons) {
   EXPECT_FALSE(d->_skill1->Visible());
   EXPECT_FALSE(d->_skill2->Visible());
   d->OnClickMask();  // no callback: simply closes
+}
+
+TEST_F(StarResultTest, TheGradeResultListsTheGradeAndLevelCapFirstAndTheUnlockedSkill) {
+  player::LoadCsvText(config::HeroGradeTable::Instance(),
+                      "Grade,MaxLevel\nint32,int32\ng,m\n,\n0,20\n1,40\n");
+  player::LoadCsvText(config::SkillTable::Instance(),
+                      "ID,ShowGroup,Name,HeroID,UnlockGrade\nint32,int32,string,int32,int32\na,b,c,d,e\n,,,,\n"
+                      "500,500,Gift,101,1\n501,501,Later,101,1\n");
+  auto d = bed_.Open<RoleUpGradeResultDialog>();
+  ASSERT_TRUE(d);
+  d->Assgin(before_);
+  ASSERT_GE(d->_attrDatas.size(), 2u);
+  EXPECT_TRUE(d->_attrDatas[0].notAttr);
+  EXPECT_EQ(d->_attrDatas[0].name, "Grade");
+  EXPECT_EQ(d->_attrDatas[0].after.value, 1);
+  EXPECT_EQ(d->_attrDatas[1].name, "LevelMaxLimit");
+  EXPECT_EQ(d->_attrDatas[1].before.value, 20);
+  EXPECT_EQ(d->_attrDatas[1].after.value, 40);
+  // At most one unlocked skill: the first of the grade's rows.
+  ASSERT_EQ(d->_skills->NumItems(), 1);
+  EXPECT_EQ(d->_hasNewSkill->SelectedIndex(), 1);
+  auto* row = dynamic_cast<RoleUpGradeResultDialog::SkillItem*>(d->_skills->GetItemAt(0));
+  ASSERT_TRUE(row && row->_skillName);
+  EXPECT_EQ(row->_skillName->Text(), "Gift");
+}
+
+TEST_F(StarResultTest, TheSubStarResultNamesTheStepAndShowsItsStarSkill) {
+  auto d = bed_.Open<RoleUpSubStarResultDialog>();
+  ASSERT_TRUE(d && d->_skillpanel);
+  int closed = 0;
+  d->Assgin(before_, after_, [&] { ++closed; });
+  EXPECT_EQ(d->_name->Text(), "星晖 1");
+  EXPECT_EQ(d->_skillpanel->_state->SelectedIndex(), 0);  // step (7, 1) unlocks A7
+  EXPECT_EQ(d->_skillpanel->_name->Text(), "A7");
+  d->OnClickMask();
+  EXPECT_EQ(closed, 1);
 }
 
 }  // namespace
