@@ -2,12 +2,14 @@
 
 #include <random>
 
+#include "config/SkinTable.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
 #include "hero/ui/HeroSkinLoader.h"
 #include "hero/ui/HeroSpineViewHelper.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Time.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "player/testing/PlayerTestBed.h"
 #include "ui/ModelRes.h"
 
 namespace hero {
@@ -90,6 +92,30 @@ TEST_F(SkinDisplayTest, OneRelaxLoopPerDisplayAndNoneAfterClear) {
   relaxAt_.clear();
   StepSeconds(20);
   EXPECT_TRUE(relaxAt_.empty());
+}
+
+TEST_F(SkinDisplayTest, AdultTapsPoolTheirEffectLoaders) {
+  player::LoadCsvText(config::SkinTable::Instance(),
+                      "ID,HeroID,ShowModel3,ClickEff\nint32,int32,string,string\ni,h,m,c\n,,,\n11,101,adult11,fx:tap\n");
+  loader_->Assign(11, SkinStyle::Auto, 101, SkinUseScene::None);
+  EXPECT_EQ(loader_->_skinStyle, SkinStyle::Mature);
+  EXPECT_EQ(loader_->_skinType->SelectedIndex(), 0);
+  ASSERT_NE(loader_->_model, nullptr);
+  HeroCollectionScreenBed::Tap(loader_->_model);
+  HeroCollectionScreenBed::Tap(loader_->_model);  // within the second: a second effect loader
+  platform::GComponent* shown = control_->Component();
+  const int before = shown->NumChildren();
+  EXPECT_TRUE(loader_->_effLoaders.empty());
+  StepSeconds(1.2);
+  EXPECT_EQ(loader_->_effLoaders.size(), 2u);
+  EXPECT_EQ(shown->NumChildren(), before - 2);
+  const platform::GLoader3D* first = loader_->_effLoaders.front().get();
+  HeroCollectionScreenBed::Tap(loader_->_model);
+  EXPECT_EQ(loader_->_effLoaders.size(), 1u);
+  EXPECT_NE(loader_->_effLoaders.front().get(), first);  // the first one returned is reused
+  // Without a tap event (the host's interaction) no effect is shown.
+  loader_->OnInteract();
+  EXPECT_EQ(loader_->_effLoaders.size(), 1u);
 }
 
 }  // namespace
