@@ -26,6 +26,7 @@
 #include "game/DialogRegistry.h"
 #include "game/GameEntry.h"
 #include "game/GmServices.h"
+#include "game/HeroGrowthWiring.h"
 #include "game/HeroTestBattle.h"
 #include "game/SharedDialogsWiring.h"
 #include "item/ItemDetailTipDialog.h"
@@ -194,6 +195,7 @@ void GameStartup::Install() {
   DialogRegistry::Add(ui::MakeDialogType<ui::BlackMaskDialog>("BlackMaskDialog"));
   hero::RegisterHeroCollectionScreens(&DialogRegistry::Add);
   for (const ui::DialogType& type : hero::RegisterHeroListScreens()) DialogRegistry::Add(type);
+  InstallHeroGrowth();
   login::SessionScreens::Install();
   if (platform::Application::IsPlaying()) login::HomeEntry::RegisterHomeScene();
   player::SystemTipHelper::ShowTip = [](const std::string& text) { ui::UIHelper::ShowTip(text).Forget(); };
