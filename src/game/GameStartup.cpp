@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 
+#include "battle/core/BattleHooks.h"
 #include "battle/core/BattleManager.h"
 #include "battle/view/ViewModelFactory.h"
 #include "config/ClientParameterTable.h"
@@ -27,6 +28,7 @@
 #include "game/GameEntry.h"
 #include "game/GmServices.h"
 #include "game/HeroTestBattle.h"
+#include "game/ServiceWiring.h"
 #include "item/ItemDetailTipDialog.h"
 #include "item/ItemSourceDialog.h"
 #include "item/ItemUIRules.h"
@@ -166,6 +168,10 @@ void GameStartup::Install() {
   battle::BattleManager::DefaultSetup().services.display = std::make_shared<battle::ViewModelFactory>();
   // The hero detail screen's test battles start through the battle scene.
   HeroTestBattle::Install();
+  // The battle rules' own slots (buffs, bullets, skills, units, results), filled once.
+  battle::BattleHooks::Installed();
+  // The other libraries' slots whose providers have landed (docs/wiring.md lists the rest).
+  ServiceWiring::Install();
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

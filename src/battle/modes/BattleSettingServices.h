@@ -44,6 +44,15 @@ struct GlacierBattleInfo {
   std::int32_t SkillBuildCount = 0;
 };
 
+// The daily dungeon's detail screen (DailyDungeonDetailDialog) as the way back from its battle
+// opens it: by its row name, then given the dungeon, whose model it takes from the dungeon data
+// (DailyDungeonData.GetModel(dungeonId)).
+class IDailyDungeonDetailDialog {
+ public:
+  virtual ~IDailyDungeonDetailDialog() = default;
+  virtual void AssignDungeon(std::int32_t dungeonId) = 0;
+};
+
 class BattleSettingServices {
  public:
   virtual ~BattleSettingServices() = default;
