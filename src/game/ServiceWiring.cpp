@@ -14,11 +14,9 @@
 #include "battle/graph/GraphLoader.h"
 #include "battle/result/BattleResultServices.h"
 #include "item/SystemJumpHelper.h"
-#include "login/LoginServices.h"
 #include "player/UITextHelper.h"
 #include "sdk/TrackHelper.h"
 #include "ui/UIServiceDialogs.h"
-#include "view/audio/AudioHelper.h"
 #include "view/scene/SceneHelper.h"
 #include "battle/modes/BattleSetting.h"
 #include "config/TableServices.h"
@@ -184,12 +182,11 @@ void FillParameterCopies() {
   targets.RTGraphJsonSystem_FSMUseBson = [](bool v) { battle::graph::RTGraphJsonSystem::FSMUseBson = v; };
 }
 
-// System jumps, tips, analytics, music and the battle scene as the lower libraries ask for them.
+// System jumps, tips, analytics and the battle scene as the lower libraries ask for them.
 void FillScreensAndScenes() {
   ui::UIServiceHooks::Get().jump = [](int jumpId) {
     if (core::GameAgentBase* agent = core::GameAgentBase::Default()) item::SystemJumpHelper::Jump(*agent, jumpId).Forget();
   };
-  login::LoginServices::Get().playMusic = [](const std::string& name) { view::AudioHelper::SwitchBGM(name, ""); };
   battle::BattleResultServices& results = battle::BattleResultServices::Installed();
   results.TrackEvent = [](battle::BattleWorld&, const std::string& name, const std::map<std::string, std::string>& props) {
     platform::AnalyticsProps json = platform::AnalyticsProps::object();

@@ -200,8 +200,9 @@ TEST(HotTreeTest, AHeldChildOutlivesItsReplacedRoot) {
   rote.EmailRead->SetHotNum(4);
   EXPECT_EQ(rote.GetTree("Email")->hotNum(), 0);
 
-  // With an initialiser the held children join the new root and count there.
+  // With an initialiser the held children join the new root and count there from then on.
   auto read = rote.EmailRead;
+  read->SetHotNum(0);
   rote.AddTree("Email", [read](HotTree* root) { root->AddTree("0", read); }, {});
   HotTree* root = rote.GetTree("Email");
   EXPECT_EQ(read->father, root);

@@ -320,7 +320,7 @@ TEST_F(HeroAltarScreenTest, GearBrandsShowTheirPieceAndOpenItsDetailWhenTapped) 
   bed_.Tap(equipCell);
   std::shared_ptr<AltarTestEquipDetail> detail;
   ASSERT_TRUE(bed_.StepUntil([&] {
-    detail = ui::UIHelper::GetDialog<AltarTestEquipDetail>();
+    detail = std::dynamic_pointer_cast<AltarTestEquipDetail>(ui::UIDialogManager::Instance().GetDialog("EquipDetailDialog"));
     return detail && !detail->assigned.empty();
   }));
   EXPECT_EQ(detail->assigned, "w1");
@@ -335,7 +335,7 @@ TEST_F(HeroAltarScreenTest, GearBrandsShowTheirPieceAndOpenItsDetailWhenTapped) 
   bed_.Tap(gemCell);
   std::shared_ptr<AltarTestGemDialog> gem;
   ASSERT_TRUE(bed_.StepUntil([&] {
-    gem = ui::UIHelper::GetDialog<AltarTestGemDialog>();
+    gem = std::dynamic_pointer_cast<AltarTestGemDialog>(ui::UIDialogManager::Instance().GetDialog("GemAltarDialog"));
     return gem && !gem->assigned.empty();
   }));
   EXPECT_EQ(gem->assigned, "g7 0 no hero");
