@@ -192,6 +192,7 @@ void GameStartup::Install() {
   widget::SysFuncButton::Register("ui://Main/TabBtn");
   widget::MoreBtn::Register("ui://Common/Btn_More");
   widget::MoneyResItem::Register("ui://Common/MoneyItem");
+  widget::MoneyResItem::Register("ui://HeroCollection/MoneyCell");
   // The login screens, and the session's boxes and scene switches through the dialog services.
   DialogRegistry::Add(ui::MakeDialogType<login::LoginDialog>("LoginDialog"));
   DialogRegistry::Add(ui::MakeDialogType<login::LoginAlertDialog>("LoginAlertDialog"));
