@@ -296,8 +296,19 @@ platform::Task<bool> DemoScript::Tour() {
   std::string bagLine;
   for (const auto& info : items) bagLine += " " + info.ItemUid + " (" + std::to_string(info.ItemID) + ") x" + std::to_string(info.Num);
   core::Log::Info("[Demo] the bag holds" + bagLine);
-  auto use = co_await OpenAndWait<item::ItemUseDialog>("the item use dialog");
-  if (!use) co_return false;
+  // The test tables hold no row for the dialog: the demo gives it the demo package's component.
+  ui::UITemplateRow useRow;
+  useRow.Name = "ItemUseDialog";
+  useRow.Package = {"Items"};
+  useRow.Component = "ItemUseDialog";
+  useRow.Layer = ui::DialogLayer::Popop;
+  ui::UIConfig useConfig = ui::UIHelper::ToConfig(useRow);
+  useConfig.dialogType = ui::MakeDialogType<item::ItemUseDialog>("ItemUseDialog");
+  auto use = co_await ui::UIHelper::OpenDialog<item::ItemUseDialog>(std::move(useConfig), ui::UIDialog::Args{});
+  if (!use || !co_await WaitFor([&] { return use->state == ui::State::Visible; }, "the item use dialog")) {
+    core::Log::Error("[Demo] the item use dialog did not open");
+    co_return false;
+  }
   use->Assign(items.back().ItemUid, items.back().ItemID, items.back().Num, false, {});
   for (int i = 0; i < 3; ++i) co_await platform::Yield();
   if (!Shows(use->_itemTotalNum > 0, "the item use dialog")) co_return false;
