@@ -8,6 +8,7 @@
 #include "hero/data/HeroData.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/HeroScreenCells.h"
+#include "hero/data/HeroForceInfo.h"
 #include "item/ForceHelper.h"
 #include "item/ItemData.h"
 #include "item/SystemJumpHelper.h"
@@ -24,20 +25,7 @@ namespace hero {
 namespace detail_HeroGradeUpDialog {
 
 // The hero as the power rules read it.
-class ForceHero : public item::IForceHero {
- public:
-  explicit ForceHero(const HeroWrapInfo& hero) : hero_(hero) {}
-  std::int32_t HeroID() const override { return hero_.ID(); }
-  std::int32_t Star() const override { return hero_.Star(); }
-  std::int32_t SubStar() const override { return hero_.SubStar(); }
-  std::int32_t Level() const override { return hero_.Level(); }
-  std::int32_t Grade() const override { return hero_.Grade(); }
-  std::int32_t Quality() const override { return hero_.Quality(); }
-  std::int32_t AwakeLevel() const override { return hero_.Awake(); }
-
- private:
-  const HeroWrapInfo& hero_;
-};
+using ForceHero = HeroForceInfo;
 
 platform::Task<> OpenAndFill(std::string uid) {
   auto dialog = co_await ui::UIHelper::OpenDialog<HeroGradeUpDialog>();

@@ -20,6 +20,7 @@
 #include "hero/data/HeroServices.h"
 #include "hero/ui/HeroCollectionCells.h"
 #include "hero/ui/HeroCollectionDialogs.h"
+#include "hero/data/HeroForceInfo.h"
 #include "item/ForceHelper.h"
 #include "item/ItemHelper.h"
 #include "item/ItemData.h"
@@ -46,20 +47,7 @@ void SetText(platform::GComponent* owner, const char* child, const std::string& 
   if (auto* t = dynamic_cast<platform::GTextField*>(owner->GetChild(child))) t->SetText(text);
 }
 // The hero's growth values as the attribute rules read them.
-class StarUpForceHero : public item::IForceHero {
- public:
-  explicit StarUpForceHero(const HeroWrapInfo& hero) : hero_(hero) {}
-  std::int32_t HeroID() const override { return hero_.ID(); }
-  std::int32_t Star() const override { return hero_.Star(); }
-  std::int32_t SubStar() const override { return hero_.SubStar(); }
-  std::int32_t Level() const override { return hero_.Level(); }
-  std::int32_t Grade() const override { return hero_.Grade(); }
-  std::int32_t Quality() const override { return hero_.Quality(); }
-  std::int32_t AwakeLevel() const override { return hero_.Awake(); }
-
- private:
-  const HeroWrapInfo& hero_;
-};
+using StarUpForceHero = HeroForceInfo;
 std::string ValueText(const player::AttrValue& v) {
   switch (v.kind) {
     case player::AttrValue::Kind::Int: return std::to_string(static_cast<std::int64_t>(v.value));
