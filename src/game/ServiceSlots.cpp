@@ -27,6 +27,8 @@
 #include "item/RedDotHelper.h"
 #include "login/LoginServices.h"
 #include "net/SessionHooks.h"
+#include "net/messages/AccessoryInfoExt.h"
+#include "net/messages/GlacierCellInfoExt.h"
 #include "player/PlayerDetailData.h"
 #include "player/UITextHelper.h"
 #include "sdk/GravityEngineHelper.h"
@@ -73,6 +75,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   HOOK("sdk::SdkHooks::SetGame", (Replaced<sdk::ISdkGame>(sdk::SdkHooks::Game())));
   HOOK("sdk::SdkHooks::SetUi", (Replaced<sdk::ISdkUi>(sdk::SdkHooks::Ui())));
   HOOK("sdk::GravityEngineHelper::GetEventCommonProps", sdk::GravityEngineHelper::GetEventCommonProps);
+  HOOK("pbproto::SetGlacierEventLookup", pbproto::GlacierEventLookupInstalled());
+  HOOK("pbproto::SetAccessoryLookup", pbproto::AccessoryLookupInstalled());
   // ---- player, item, login, view ----
   HOOK("player::SystemTipHelper::ShowTip", player::SystemTipHelper::ShowTip);
   HOOK("player::PlayerDetailData::CachePlayerInfo", player::PlayerDetailData::CachePlayerInfo);

@@ -19,7 +19,11 @@
 #include "ui/UIServiceDialogs.h"
 #include "view/scene/SceneHelper.h"
 #include "battle/modes/BattleSetting.h"
+#include "config/AccessoryTable.h"
+#include "config/GlacierEventTable.h"
 #include "config/TableServices.h"
+#include "net/messages/AccessoryInfoExt.h"
+#include "net/messages/GlacierCellInfoExt.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "core/SettingHelper.h"
@@ -165,6 +169,18 @@ void FillHeroViews() {
   };
 }
 
+// The wire records' own table look-ups (a glacier cell's event, a part's Accessory row).
+void FillRecordLookups() {
+  pbproto::SetGlacierEventLookup([](std::int32_t id) -> const config::GlacierEvent* {
+    const config::GlacierEventTable& table = config::GlacierEventTable::Instance();
+    return table.IsLoaded() ? table.Get(id) : nullptr;
+  });
+  pbproto::SetAccessoryLookup([](std::int32_t id) -> const config::Accessory* {
+    const config::AccessoryTable& table = config::AccessoryTable::Instance();
+    return table.IsLoaded() ? table.Get(id) : nullptr;
+  });
+}
+
 // The client parameters whose copies live above the data library.
 void FillParameterCopies() {
   data::ClientParameterPushTargets& targets = data::ClientParameterFields::PushTargets();
@@ -209,6 +225,7 @@ void ServiceWiring::Install() {
   detail_ServiceWiring::FillRoster();
   detail_ServiceWiring::FillHeroViews();
   detail_ServiceWiring::FillParameterCopies();
+  detail_ServiceWiring::FillRecordLookups();
   InstallBattleSettings();
 }
 
