@@ -4,9 +4,11 @@
 # asset host, log endpoint) on free ports, writes a Dev boot configuration that
 # points at them and runs the client, whose demo script plays the login screens
 # (agreement, server selection, start) as a player would, reaches the main screen,
-# lists its feature buttons and home tabs, logs the dialog stack and exits, logged in
-# as the test account. A failed login, an Error
-# line or a crash fails the run.
+# lists its feature buttons and home tabs, logs the dialog stack, then tours the hero
+# list, a hero's detail and level-up page, the star-up page, the altar, the hero bag and
+# an item's use dialog over what the server pushed at login (heroes, items, equipment,
+# the chapter), logging what each shows, and goes back home; logged in as the test
+# account. A failed login, an Error line, a screen showing nothing or a crash fails the run.
 set -euo pipefail
 build=${1:-build/dev}
 demo="$build/demo"
@@ -48,4 +50,4 @@ if [ "$status" -ne 0 ]; then
   echo "run-demo: the client failed (exit $status)"
   exit 1
 fi
-echo "run-demo: the client booted, went through the login screens to the main screen and exited cleanly"
+echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens and exited cleanly"

@@ -4,6 +4,24 @@
 #include <string>
 
 #include "config/SystemUnlock.h"
+#include "core/GameAgent.h"
+#include "hero/data/HeroData.h"
+#include "hero/data/HeroServices.h"
+#include "hero/ui/HeroAltarDialog.h"
+#include "hero/ui/HeroBagDialog1.h"
+#include "hero/ui/HeroDetailTabWidget.h"
+#include "hero/ui/HeroDialog.h"
+#include "hero/ui/HeroStarUpDialog.h"
+#include "hero/ui/HeroUpgradeDialog.h"
+#include "hero/ui/UpgradePage.h"
+#include "home/HomeServices.h"
+#include "item/ItemData.h"
+#include "item/ItemServices.h"
+#include "item/ItemUseDialog.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "player/PlayerData.h"
+#include "ui/UIHelper.h"
 #include "core/Log.h"
 #include "home/HomeTabWidget.h"
 #include "home/MainDialog.h"
@@ -158,8 +176,157 @@ platform::Task<> DemoScript::Run() {
   for (int i = 0; i < 3; ++i) co_await platform::Yield();
   core::Log::Info("[Demo] the main screen is open; its feature buttons:" + FeatureButtons(*main));
   core::Log::Info("[Demo] dialog stack at home:" + DialogStack());
+  if (!co_await Tour()) {
+    platform::Application::Quit();
+    co_return;
+  }
   Finished = true;
   platform::Application::Quit();
+}
+
+namespace detail_DemoScript {
+
+std::string Text(const platform::GTextField* field) { return field ? field->Text() : std::string("(none)"); }
+
+// "id x need (owned n)" for each cost entry, the owned count as every screen reads it.
+std::string Costs(const std::vector<std::pair<std::int32_t, std::int64_t>>& costs) {
+  std::string out;
+  for (const auto& [id, need] : costs) {
+    out += (out.empty() ? "" : ", ") + std::to_string(id) + " x" + std::to_string(need) + " (owned " +
+           std::to_string(hero::HeroServices::MoneyNum(id)) + ")";
+  }
+  return out.empty() ? "none" : out;
+}
+
+// A screen that shows nothing ends the tour with an Error line.
+bool Shows(bool shows, const std::string& what) {
+  if (!shows) core::Log::Error("[Demo] " + what + " shows nothing");
+  return shows;
+}
+
+template <class T>
+platform::Task<std::shared_ptr<T>> OpenAndWait(const char* name) {
+  std::shared_ptr<T> dialog = co_await ui::UIHelper::OpenDialog<T>();
+  if (!dialog) {
+    core::Log::Error(std::string("[Demo] ") + name + " did not open");
+    co_return nullptr;
+  }
+  if (!co_await WaitFor([&] { return dialog->state == ui::State::Visible; }, name)) co_return nullptr;
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  co_return dialog;
+}
+
+}  // namespace detail_DemoScript
+
+platform::Task<bool> DemoScript::Tour() {
+  using namespace detail_DemoScript;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return Shows(false, "the game agent");
+  const hero::HeroData& heroes = agent->Get<hero::HeroData>();
+  core::Log::Info("[Demo] the server pushed " + std::to_string(heroes.heroList.size()) + " heroes, " +
+                  std::to_string(agent->Get<item::ItemData>().itemInfos.size()) + " bag items, chapter " +
+                  std::to_string(agent->Get<player::PlayerData>().info.sectionID));
+
+  // The hero list: the seated heroes with their level-up costs.
+  auto list = co_await OpenAndWait<hero::HeroDialog>("the hero list");
+  if (!list || !Shows(list->_wrapInfos && !list->_wrapInfos->empty(), "the hero list")) co_return false;
+  std::string rows;
+  for (int i = 0; list->_list && i < list->_list->NumChildren(); ++i) {
+    auto* row = dynamic_cast<hero::HeorDialogItem*>(list->_list->GetChildAt(i));
+    if (!row) continue;
+    rows += "\n  " + row->_heroUID + " " + Text(row->level) + ", next levels " + std::to_string(row->state.canLvUpCount) +
+            ", cost " + Costs(row->state.needItems);
+  }
+  core::Log::Info("[Demo] the hero list shows " + std::to_string(list->_wrapInfos->size()) + " seated heroes, level total " +
+                  Text(list->_totalLevel) + ", hero tab red dot " +
+                  (home::HomeServices::Get().heroes.mainHeroRedPoint() ? "on" : "off") + ":" + rows);
+
+  // A hero's detail and its level-up page.
+  list->OpenDetailDialog(0);
+  std::shared_ptr<hero::HeroUpgradeDialog> detail;
+  if (!co_await WaitFor([&] {
+        detail = Visible<hero::HeroUpgradeDialog>("HeroUpgradeDialog");
+        return detail && detail->_upgrade && !detail->_upgrade->_heroUID.empty();
+      }, "the hero detail")) co_return false;
+  const hero::UpgradePage& page = *detail->_upgrade;
+  const auto maxAttrs = hero::HeroServices::Get().heroMaxAttrs(page._heroWrapInfo.ID());
+  if (!Shows(!maxAttrs.empty(), "the max-level preview")) co_return false;
+  std::string attrs;
+  for (const auto& [type, value] : maxAttrs) attrs += " " + std::to_string(type) + "=" + std::to_string(static_cast<long long>(value));
+  core::Log::Info("[Demo] the hero detail shows " + page._heroUID + " level " + std::to_string(page.state.level) +
+                  ", level-up cost " + Costs(page.state.needItems) + ", max-level preview" + attrs +
+                  "; the roster check counts " + std::to_string(item::ItemServices::Get().HeroCount()) + " heroes");
+
+  // The star-up page of the same hero.
+  auto star = co_await OpenAndWait<hero::HeroStarUpDialog>("the star-up page");
+  if (!star || !Shows(star->_starUp && !star->_starUp->_heroUID.empty(), "the star-up page")) co_return false;
+  std::vector<std::pair<std::int32_t, std::int64_t>> starCosts(star->_starUp->_needItems.begin(), star->_starUp->_needItems.end());
+  core::Log::Info("[Demo] the star-up page shows " + star->_starUp->_heroUID + " at star " +
+                  std::to_string(star->_starUp->_heroWrapInfo.Star()) + (star->_starUp->_isMaxStar ? " (max)" : "") +
+                  ", cost " + Costs(starCosts) + ", " + std::to_string(star->_starUp->_cardList.size()) + " hero cards asked");
+  star->Close();
+  // The detail's tab bar closes every detail page, as its back button does.
+  if (auto tabs = Visible<hero::HeroDetailTabWidget>("HeroDetailTabWidget")) {
+    tabs->CloseAll();
+  } else {
+    detail->Close();
+  }
+
+  // The altar.
+  auto altar = co_await OpenAndWait<hero::HeroAltarDialog>("the altar");
+  if (!altar || !Shows(altar->_heroPage && altar->_heroPage->_list && altar->_heroPage->_list->NumItems() > 0, "the altar"))
+    co_return false;
+  core::Log::Info("[Demo] the altar shows " + Text(altar->_heroPage->_level) + ", " +
+                  std::to_string(altar->_heroPage->_list->NumItems()) + " cells, " +
+                  std::to_string(agent->Get<hero::HeroData>().altarSlots.size()) + " of them the player's");
+  altar->Close();
+
+  // The hero bag.
+  auto bag = co_await OpenAndWait<hero::HeroBagDialog1>("the hero bag");
+  if (!bag) co_return false;
+  bag->Assgin(0);
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();
+  if (!Shows(!bag->_wrapInfos.empty(), "the hero bag")) co_return false;
+  core::Log::Info("[Demo] the hero bag shows " + std::to_string(bag->_wrapInfos.size()) + " heroes, count " + Text(bag->_heroCount));
+  bag->Close();
+
+  // An item's use dialog, for the last bag item (the test account's usable box).
+  const auto& items = agent->Get<item::ItemData>().itemInfos;
+  if (!Shows(!items.empty(), "the bag")) co_return false;
+  std::string bagLine;
+  for (const auto& info : items) bagLine += " " + info.ItemUid + " (" + std::to_string(info.ItemID) + ") x" + std::to_string(info.Num);
+  core::Log::Info("[Demo] the bag holds" + bagLine);
+  // The test tables hold no row for the dialog: the demo gives it the demo package's component.
+  ui::UITemplateRow useRow;
+  useRow.Name = "ItemUseDialog";
+  useRow.Package = {"Items"};
+  useRow.Component = "ItemUseDialog";
+  useRow.Layer = ui::DialogLayer::Popop;
+  ui::UIConfig useConfig = ui::UIHelper::ToConfig(useRow);
+  useConfig.dialogType = ui::MakeDialogType<item::ItemUseDialog>("ItemUseDialog");
+  auto use = co_await ui::UIHelper::OpenDialog<item::ItemUseDialog>(std::move(useConfig), ui::UIDialog::Args{});
+  if (!use || !co_await WaitFor([&] { return use->state == ui::State::Visible; }, "the item use dialog")) {
+    core::Log::Error("[Demo] the item use dialog did not open");
+    co_return false;
+  }
+  use->Assign(items.back().ItemUid, items.back().ItemID, items.back().Num, false, {});
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();
+  if (!Shows(use->_itemTotalNum > 0, "the item use dialog")) co_return false;
+  core::Log::Info("[Demo] the item use dialog shows " + Text(use->_name) + ": " + std::to_string(use->_itemTotalNum) +
+                  " owned, count " + Text(use->_num));
+  use->Close();
+
+  // Back home.
+  list->Close();
+  std::shared_ptr<home::MainDialog> main;
+  if (!co_await WaitFor([&] {
+        main = Visible<home::MainDialog>("MainDialog");
+        auto& dialogs = ui::UIDialogManager::Instance();
+        return main && !dialogs.GetDialog("HeroDialog") && !dialogs.GetDialog("HeroDetailTabWidget") &&
+               !dialogs.GetDialog("HeroUpgradeDialog");
+      }, "the way back home")) co_return false;
+  core::Log::Info("[Demo] back home; dialog stack:" + DialogStack());
+  co_return true;
 }
 
 }  // namespace client

@@ -1,8 +1,8 @@
 // Plays the login as a player would, for `make run`: waits for the login screen and
 // the front server's answer, ticks the agreement box, opens the server selection,
 // picks the first server of the opening tab, presses the start button and waits for
-// the main screen; then lists its feature buttons and home tabs, logs the dialog stack
-// and ends the program.
+// the main screen; then lists its feature buttons and home tabs, logs the dialog stack,
+// tours the hero and item screens over the data the server pushed (Tour) and ends the program.
 //
 //   client::DemoScript::Start();   // before the boot scene loads
 #pragma once
@@ -29,6 +29,10 @@ class DemoScript {
 
  private:
   static platform::Task<> Run();
+  // After home: the hero list, a hero's detail and level-up page, its star-up page, the altar,
+  // the hero bag and an item's use dialog, each logging what it shows; then back home.
+  // False (with an Error line) when a screen does not open or shows nothing.
+  static platform::Task<bool> Tour();
 };
 
 }  // namespace client

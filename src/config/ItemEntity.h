@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace config {
@@ -16,7 +17,7 @@ struct ItemEntity {
   bool operator==(const ItemEntity&) const = default;
 };
 
-inline std::vector<ItemEntity> ParseItemEntityArray(const std::vector<std::int32_t>& list) {
+inline std::vector<ItemEntity> ParseItemEntityArray(std::span<const std::int32_t> list) {
   std::vector<ItemEntity> out;
   out.reserve((list.size() + 1) / 2);
   for (std::size_t i = 0; i < list.size(); i += 2) {

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 
+#include "battle/core/BattleHooks.h"
 #include "battle/core/BattleManager.h"
 #include "battle/view/ViewModelFactory.h"
 #include "config/ClientParameterTable.h"
@@ -28,6 +29,7 @@
 #include "game/GmServices.h"
 #include "game/HeroGrowthWiring.h"
 #include "game/HeroTestBattle.h"
+#include "game/ServiceWiring.h"
 #include "game/SharedDialogsWiring.h"
 #include "item/ItemDetailTipDialog.h"
 #include "item/ItemSourceDialog.h"
@@ -168,6 +170,10 @@ void GameStartup::Install() {
   battle::BattleManager::DefaultSetup().services.display = std::make_shared<battle::ViewModelFactory>();
   // The hero detail screen's test battles start through the battle scene.
   HeroTestBattle::Install();
+  // The battle rules' own slots (buffs, bullets, skills, units, results), filled once.
+  battle::BattleHooks::Installed();
+  // The other libraries' slots whose providers have landed (docs/wiring.md lists the rest).
+  ServiceWiring::Install();
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.
@@ -188,6 +194,7 @@ void GameStartup::Install() {
   widget::SysFuncButton::Register("ui://Main/TabBtn");
   widget::MoreBtn::Register("ui://Common/Btn_More");
   widget::MoneyResItem::Register("ui://Common/MoneyItem");
+  widget::MoneyResItem::Register("ui://HeroCollection/MoneyCell");
   // The login screens, and the session's boxes and scene switches through the dialog services.
   DialogRegistry::Add(ui::MakeDialogType<login::LoginDialog>("LoginDialog"));
   DialogRegistry::Add(ui::MakeDialogType<login::LoginAlertDialog>("LoginAlertDialog"));

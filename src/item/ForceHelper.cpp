@@ -105,7 +105,7 @@ ForceHelper::AttrDict ForceHelper::GetHeroAttrs(const IForceHero& wrapInfo, cons
 }
 
 ForceHelper::AttrDict ForceHelper::GetHeroMaxAttrs(const IForceHero& info) {
-  const ForceHeroLimits& limits = Limits();
+  const ForceHeroLimits limits = limitsSource ? limitsSource() : Limits();
   const config::HeroStar* star = nullptr;
   if (const config::Hero* row = config::HeroTable::Instance().Get(info.HeroID())) {
     const auto& rows = config::HeroStarTable::Instance().Get(row->MaxStar);

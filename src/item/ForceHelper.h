@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -40,7 +41,7 @@ class IForceHero {
   virtual std::int32_t AwakeLevel() const = 0;
 };
 
-// The roster's maxima (HomeHeroHelper), filled at start-up by the hero data.
+// The roster's maxima (HomeHeroHelper.GetMaxLevel, GetMaxGrade, GetMaxAwake).
 struct ForceHeroLimits {
   std::int32_t maxLevel = 0;
   std::int32_t maxGrade = 0;
@@ -75,8 +76,10 @@ class ForceHelper {
   static std::vector<player::AttrCell> CalHeroDiffAwakAttrs(const IForceHero& wrapInfo, const config::HeroAwake* nextcfg);
   static std::vector<player::AttrCell> CalHeroDiffGradeAttrs(const IForceHero& wrapInfo, const config::HeroGrade* nextcfg);
 
-  // The roster's maxima GetHeroMaxAttrs uses.
+  // The roster's maxima GetHeroMaxAttrs uses: those of `limitsSource` (the hero rules, set at
+  // start-up), else these fixed values.
   static ForceHeroLimits& Limits();
+  static inline std::function<ForceHeroLimits()> limitsSource;
 };
 
 }  // namespace item

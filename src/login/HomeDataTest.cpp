@@ -90,9 +90,9 @@ TEST(HomeDataTest, HandlerConfigurationsLoadOnePerFrameOnceTheIdleMapIsReady) {
   bed.Agent().Get<HomeData>();
   bed.StepFrames(2);
   const auto& handlers = unlock::SysFuncHelper::List();
-  // One handler per SystemUnlock row (Mail, quest, Shop, NotAFeature, Main); the ids without a
-  // row make none.
-  ASSERT_EQ(handlers.size(), 5u);
+  // One handler per SystemUnlock row (Mail, quest, Shop, NotAFeature, Main, StarHRise,
+  // QuickGroup); the ids without a row make none.
+  ASSERT_EQ(handlers.size(), 7u);
   auto marked = [&] {
     std::size_t n = 0;
     for (const auto& h : handlers) n += h->bootTryLoadedCfg ? 1 : 0;

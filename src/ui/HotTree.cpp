@@ -8,6 +8,12 @@
 
 namespace ui {
 
+HotTree::~HotTree() {
+  for (auto& [id, child] : childs) {
+    if (child && child->father == this) child->father = nullptr;
+  }
+}
+
 void HotTree::SetHotNum(int value) {
   if (value < 0) {
     platform::Debug::LogError("[HotTree] refused negative red-dot count " + std::to_string(value) + " (count " +

@@ -24,8 +24,16 @@ namespace ui {
 
 class HotTree {
  public:
+  HotTree() = default;
+  // A node's children point back at it: a copy would leave them pointing at the original.
+  HotTree(const HotTree&) = delete;
+  HotTree& operator=(const HotTree&) = delete;
+  // Unhooks the children that still name this node as their father, so that a child held
+  // elsewhere (HotRote::EmailRead after its tree was registered again) never reaches freed memory.
+  ~HotTree();
+
   bool isRoot = false;
-  HotTree* father = nullptr;  // the node that holds this one under its childs
+  HotTree* father = nullptr;  // the node that holds this one under its childs; cleared when it goes
   std::function<void(bool)> showHot;
   std::string arg;
   std::string arg2;

@@ -188,5 +188,27 @@ TEST(HotTreeTest, EmailTreeStartsAtZero) {
   EXPECT_FALSE(root->isShow);
 }
 
+// Registering a tree again frees its old root; a child held elsewhere must not reach it.
+TEST(HotTreeTest, AHeldChildOutlivesItsReplacedRoot) {
+  platform::LogCapture log;
+  HotRote rote;
+  rote.EmailInit();
+  rote.EmailRead->SetHotNum(2);
+  rote.AddTree("Email", {}, {});  // the old root (count 2) is gone, EmailRead is still held
+  EXPECT_EQ(rote.EmailRead->father, nullptr);
+  rote.EmailRead->SetHotNum(0);  // reached the freed root before
+  rote.EmailRead->SetHotNum(4);
+  EXPECT_EQ(rote.GetTree("Email")->hotNum(), 0);
+
+  // With an initialiser the held children join the new root and count there from then on.
+  auto read = rote.EmailRead;
+  read->SetHotNum(0);
+  rote.AddTree("Email", [read](HotTree* root) { root->AddTree("0", read); }, {});
+  HotTree* root = rote.GetTree("Email");
+  EXPECT_EQ(read->father, root);
+  read->SetHotNum(1);
+  EXPECT_EQ(root->hotNum(), 1);
+}
+
 }  // namespace
 }  // namespace ui

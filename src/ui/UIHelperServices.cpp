@@ -34,6 +34,8 @@ UITextSource::Lookup& TextLookup() {
 
 void UITextSource::SetLookup(Lookup lookup) { detail_UIHelperServices::TextLookup() = std::move(lookup); }
 
+bool UITextSource::Installed() { return static_cast<bool>(detail_UIHelperServices::TextLookup()); }
+
 const std::string* UITextSource::Find(std::string_view key) {
   auto& lookup = detail_UIHelperServices::TextLookup();
   return lookup ? lookup(key) : nullptr;

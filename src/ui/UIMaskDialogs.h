@@ -23,7 +23,8 @@ class IMaskDialog {
 
 class InternalMaskDialog : public UIDialog, public IMaskDialog {
  public:
-  static constexpr float MaskBGAlpha = 0.8f;
+  // The mask's darkness (the client parameter UIMaskBGAlpha once the tables are in).
+  static inline float MaskBGAlpha = 0.8f;
   // Named after its class when the name is empty.
   explicit InternalMaskDialog(std::string name = {});
   void SetMaskType(int type) override;
@@ -43,7 +44,8 @@ class InternalMaskDialog : public UIDialog, public IMaskDialog {
 class BlurMaskDialog : public UIDialog, public IMaskDialog {
  public:
   static constexpr float MaskBGAlpha = 0.8f;
-  static constexpr int DownSample = 10;
+  // The blur texture's size divisor (the client parameter UIDownSample; at least 1).
+  static inline int DownSample = 10;
   BlurMaskDialog();
   void SetMaskType(int) override {}
   bool IsMaskDialog() const override { return true; }

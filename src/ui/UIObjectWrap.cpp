@@ -8,6 +8,8 @@ namespace ui::detail_UIObjectWrap {
 void RemoveAllListeners(platform::GObject* control) {
   if (!control) return;
   control->OnClick().Clear();
+  control->OnDragMove().Clear();
+  control->OnDragEnd().Clear();
   control->OnDrop().Clear();
   if (auto* list = dynamic_cast<platform::GList*>(control)) list->OnClickItem().Clear();
   if (auto* input = dynamic_cast<platform::GTextInput*>(control)) {

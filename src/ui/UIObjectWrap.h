@@ -23,7 +23,7 @@
 namespace ui {
 
 namespace detail_UIObjectWrap {
-// Drops every event listener of the control (clicks, drops, list items, input).
+// Drops every event listener of the control (clicks, drags, drops, list items, input).
 void RemoveAllListeners(platform::GObject* control);
 }  // namespace detail_UIObjectWrap
 
@@ -43,15 +43,19 @@ class UIObjectWrap : public IUIObjectWrap {
     if (child && std::find(children_.begin(), children_.end(), child) == children_.end())
       children_.push_back(std::move(child));
   }
+  // A child's step may add children: the pass walks the list as it was when it began.
   void Update() override {
-    for (auto& c : children_) {
+    const std::vector<std::shared_ptr<IUIUpdate>> children = children_;
+    for (const auto& c : children) {
       if (c) c->Update();
     }
   }
   // Disposes the nested wrappers depth first (plain updatable children are left
-  // alone), then removes the listeners of the content. Children and content stay.
+  // alone), then removes the listeners of the content (drags included). Children
+  // and content stay.
   void Dispose() override {
-    for (auto& c : children_) {
+    const std::vector<std::shared_ptr<IUIUpdate>> children = children_;
+    for (const auto& c : children) {
       if (auto w = std::dynamic_pointer_cast<IUIObjectWrap>(c)) w->Dispose();
     }
     if (content_) detail_UIObjectWrap::RemoveAllListeners(content_);

@@ -128,6 +128,8 @@ class UITextSource {
   // The row's Content, or the key itself when there is no row.
   static std::string GetStr(std::string_view key);
   static bool HasStr(std::string_view key) { return Find(key) != nullptr; }
+  // A look-up is installed.
+  static bool Installed();
 };
 
 }  // namespace ui

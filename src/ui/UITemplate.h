@@ -35,6 +35,8 @@ class UITemplateSource {
   static void SetLookup(Lookup lookup);
   // The row of the name, or null (also before a look-up is installed).
   static const UITemplateRow* Find(std::string_view name);
+  // A look-up is installed.
+  static bool Installed();
 };
 
 }  // namespace ui

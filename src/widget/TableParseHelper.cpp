@@ -26,10 +26,7 @@ std::optional<std::int32_t> ParseInt32(std::string_view text) {
 }  // namespace detail_TableParseHelper
 
 std::vector<ItemEntity> TableParseHelper::ParseItemEntityArray(std::span<const std::int32_t> ary) {
-  using detail_TableParseHelper::At;
-  std::vector<ItemEntity> out;
-  for (std::size_t i = 0; i < ary.size(); i += 2) out.emplace_back(ary[i], At(ary, i + 1));
-  return out;
+  return config::ParseItemEntityArray(ary);
 }
 
 platform::Vector2 TableParseHelper::ParseVector2(std::span<const float> ary) {

@@ -13,21 +13,17 @@
 #include <string_view>
 #include <vector>
 
+#include "config/ItemEntity.h"
 #include "platform/engine/Vector.h"
 
 namespace widget {
 
-struct ItemEntity {
-  ItemEntity() = default;
-  ItemEntity(int id, int count) : id(id), count(count) {}
-  std::int32_t id = 0;
-  std::int32_t count = 0;
-  bool operator==(const ItemEntity&) const = default;
-};
+// The one item-and-count value of the tables.
+using ItemEntity = config::ItemEntity;
 
 class TableParseHelper {
  public:
-  // One entity per pair; an odd list ends with a pair whose count is 0.
+  // One entity per pair; an odd list ends with a pair whose count is 0 (config::ParseItemEntityArray).
   static std::vector<ItemEntity> ParseItemEntityArray(std::span<const std::int32_t> ary);
   // (element 0, element 1), 0 for a missing element.
   static platform::Vector2 ParseVector2(std::span<const float> ary);

@@ -9,6 +9,7 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/skill/SkillHelper.h"
 #include "battle/skill/SkillShootBase.h"
+#include "battle/units/ModelHelper.h"
 #include "battle/units/UnitServices.h"
 
 namespace battle {
@@ -49,6 +50,7 @@ void InstallBulletServices() {
     if (bullet.uid.GetIDType() != IDType::EnemyBullet) BulletMoveHelper::Update(bullet, bullet.boomerang, time);
   };
   BulletServices::Installed().OnHeroSkillsBulletHit = &SkillHelper::HeroesOnBulletHit;
+  BulletServices::Installed().PlayBulletHitVFX = &ModelHelper::PlayBulletHitVFX;
 }
 
 }  // namespace battle

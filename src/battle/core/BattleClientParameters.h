@@ -73,6 +73,8 @@ struct BattleClientParameters {
   float JankDeltaTime = 0.1f;
   std::string HitEliteVFX;
   std::string HitMonsterVFX;
+  // Seconds a bullet's hit effect without a duration of its own stays.
+  float BattleBulletHitDura = 3.2f;
   std::string MonsterDieFX;
   std::int32_t WallBrokenStages = 5;
   std::vector<std::string> WallBrokenVFXs;

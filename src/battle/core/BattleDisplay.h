@@ -50,6 +50,8 @@ class IModelObjectFactory {
   virtual void Destroy(const std::shared_ptr<IModelObject>& obj, bool tryClear) = 0;
   // The live one-shot effect with that id, or none.
   virtual std::shared_ptr<IModelObject> GetOneShotObject(std::int32_t id) = 0;
+  // Makes an object of this factory a one-shot effect that goes `seconds` from now. Default: nothing.
+  virtual void SetAsOneShot(const std::shared_ptr<IModelObject>& obj, float seconds) {}
   // Animation time scale of every object (0 freezes them).
   virtual void SetTimeScale(float timeScale) = 0;
   virtual void SetPoolCapacity(std::string_view rawRes, std::int32_t capacity) = 0;

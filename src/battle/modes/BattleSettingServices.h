@@ -19,6 +19,7 @@
 namespace pbproto {
 class HeroInfo;
 class HeroSeatSetRequest;
+class PlanInfo;
 }  // namespace pbproto
 
 namespace core {
@@ -43,6 +44,15 @@ struct GlacierBattleInfo {
   std::int32_t SkillBuildCount = 0;
 };
 
+// The daily dungeon's detail screen (DailyDungeonDetailDialog) as the way back from its battle
+// opens it: by its row name, then given the dungeon, whose model it takes from the dungeon data
+// (DailyDungeonData.GetModel(dungeonId)).
+class IDailyDungeonDetailDialog {
+ public:
+  virtual ~IDailyDungeonDetailDialog() = default;
+  virtual void AssignDungeon(std::int32_t dungeonId) = 0;
+};
+
 class BattleSettingServices {
  public:
   virtual ~BattleSettingServices() = default;
@@ -62,6 +72,8 @@ class BattleSettingServices {
   virtual std::optional<std::vector<std::string>> GetPlanHeroUids(core::GameAgent* agent, std::int32_t plan) {
     return std::nullopt;
   }
+  // The saved line-up plan's record (its own hero records and artifact skills); none when missing.
+  virtual const pbproto::PlanInfo* GetPlan(core::GameAgent* agent, std::int32_t plan) { return nullptr; }
   // AdditionHelper.GetAdditionValue(agent, type, 0).
   virtual double GetAdditionValue(core::GameAgent* agent, std::int32_t type) { return 0; }
   virtual bool GetAutoChallenge(AutoChallengeMode mode) { return false; }
@@ -77,6 +89,10 @@ class BattleSettingServices {
   virtual void ShowTip(const std::string& key) {}
   // Once "MainDialog" is visible, opens system jump `jumpId`; not awaited.
   virtual void JumpWhenMainDialogVisible(std::int32_t jumpId) {}
+  // The daily dungeon's way back: once "MainDialog" is visible, system jump 28 and its screen,
+  // then "DailyDungeonDetailDialog" opened by name and assigned the dungeon's model
+  // (DailyDungeonData.GetModel(dungeonId)); not awaited. Default: the jump alone.
+  virtual void JumpToDailyDungeonDetail(std::int32_t dungeonId) { JumpWhenMainDialogVisible(28); }
   // The BossType of the ClanBossSeason row of a season; none when the row is missing.
   virtual std::optional<std::int32_t> GetClanBossType(std::int32_t season) { return std::nullopt; }
   // The race of today's temple.

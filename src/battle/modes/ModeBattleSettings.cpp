@@ -18,6 +18,7 @@
 #include "core/Log.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/hero.pb.h"
+#include "net/messages/plan.pb.h"
 
 namespace battle {
 
@@ -224,7 +225,9 @@ void BattleDailySectionSetting::OnExit(BattleWorld& world) {
     detail_ModeBattleSettings::ModeServices().SetAutoChallenge(AutoChallengeMode::DailyDungeon, false);
     detail_ModeBattleSettings::ModeServices().ShowTip("DailyDungeonTurnOffAutoChallengeWhenFail");
   }
-  detail_ModeBattleSettings::HomeAndJump(28);
+  // Home, the daily dungeons' screen, and the detail of the dungeon just fought (its id is param2).
+  detail_ModeBattleSettings::ModeServices().EnterHomeScene();
+  detail_ModeBattleSettings::ModeServices().JumpToDailyDungeonDetail(world.battleParam2);
 }
 
 // ---- hero test ----
@@ -286,18 +289,27 @@ std::int32_t BattleGlacierSetting::GetBaseInitBuildCount(BattleWorld&) {
 void BattleGlacierSetting::OnExit(BattleWorld&) { detail_ModeBattleSettings::HomeAndJump(36); }
 
 std::vector<const pbproto::HeroInfo*> BattleGlacierSetting::GetSeatedHeroes(core::GameAgent* agent, std::int32_t) {
-  // The glacier fights only with its own plan's heroes, in seat order.
-  const auto uids = detail_ModeBattleSettings::ModeServices().GetPlanHeroUids(
-      agent, static_cast<std::int32_t>(PlanDefine::PlanDefineGlacier));
+  // The glacier fights with the records the server keeps in its plan, not with the roster's.
   std::vector<const pbproto::HeroInfo*> heroes;
-  if (!uids) return heroes;
-  for (const std::string& uid : *uids) {
-    if (const pbproto::HeroInfo* hero = detail_ModeBattleSettings::ModeServices().GetHeroInfo(agent, uid))
-      heroes.push_back(hero);
-  }
+  const pbproto::PlanInfo* plan =
+      detail_ModeBattleSettings::ModeServices().GetPlan(agent, static_cast<std::int32_t>(PlanDefine::PlanDefineGlacier));
+  if (!plan) return heroes;
+  for (const pbproto::HeroInfo& hero : plan->heroList) heroes.push_back(&hero);
   std::stable_sort(heroes.begin(), heroes.end(),
                    [](const pbproto::HeroInfo* a, const pbproto::HeroInfo* b) { return a->Seat < b->Seat; });
   return heroes;
+}
+std::vector<std::int32_t> BattleGlacierSetting::GetExtraSkillList(core::GameAgent* agent, const std::string& heroUid) {
+  std::vector<std::int32_t> skills;
+  const pbproto::PlanInfo* plan =
+      detail_ModeBattleSettings::ModeServices().GetPlan(agent, static_cast<std::int32_t>(PlanDefine::PlanDefineGlacier));
+  if (!plan) return skills;
+  for (const pbproto::PlanHeroInfo& entry : plan->artifactSkills) {
+    if (entry.HeroUid != heroUid) continue;
+    for (const pbproto::ArtifactSkill& skill : entry.ArtifactSkills) skills.push_back(skill.SkillID);
+    break;
+  }
+  return skills;
 }
 const pbproto::HeroInfo* BattleGlacierSetting::GetSeatedHero(core::GameAgent* agent, std::int32_t heroId) {
   return PlanLineUp::GetSeatedHero(agent, static_cast<std::int32_t>(PlanDefine::PlanDefineGlacier), heroId);

@@ -128,7 +128,10 @@ class BattleGlacierSetting final : public BattleSetting {
   std::int32_t GetBuildSkillCardsCount(BattleWorld&) override { return 4; }
   bool HasAdReward(BattleWorld&) override { return false; }
   void OnExit(BattleWorld& world) override;
+  // The glacier plan's own hero records by ascending Seat; none without the plan or its records.
   std::vector<const pbproto::HeroInfo*> GetSeatedHeroes(core::GameAgent* agent, std::int32_t param) override;
+  // The SkillIDs of the plan's first artifactSkills entry of that hero, in list order.
+  std::vector<std::int32_t> GetExtraSkillList(core::GameAgent* agent, const std::string& heroUid) override;
   const pbproto::HeroInfo* GetSeatedHero(core::GameAgent* agent, std::int32_t heroId) override;
   const pbproto::HeroInfo* GetHeroBySeatID(core::GameAgent* agent, std::int32_t seatID) override;
 };

@@ -16,6 +16,7 @@
 #include "battle/testing/BattleWorldBuilder.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/hero.pb.h"
+#include "net/messages/plan.pb.h"
 
 namespace battle {
 namespace {
@@ -32,6 +33,10 @@ class ModeServicesForTest final : public BattleSettingServices {
     if (it == plans.end()) return std::nullopt;
     return it->second;
   }
+  const pbproto::PlanInfo* GetPlan(core::GameAgent*, std::int32_t plan) override {
+    const auto it = planInfos.find(plan);
+    return it == planInfos.end() ? nullptr : &it->second;
+  }
   double GetAdditionValue(core::GameAgent*, std::int32_t type) override {
     const auto it = additions.find(type);
     return it == additions.end() ? 0 : it->second;
@@ -44,6 +49,7 @@ class ModeServicesForTest final : public BattleSettingServices {
   void ShowTip(const std::string& key) override { tips.push_back(key); }
   void EnterHomeScene() override { ++homeScenes; }
   void JumpWhenMainDialogVisible(std::int32_t id) override { jumps.push_back(id); }
+  void JumpToDailyDungeonDetail(std::int32_t dungeonId) override { dungeonDetails.push_back(dungeonId); }
   std::optional<std::int32_t> GetClanBossType(std::int32_t season) override {
     const auto it = bossTypes.find(season);
     if (it == bossTypes.end()) return std::nullopt;
@@ -68,12 +74,14 @@ class ModeServicesForTest final : public BattleSettingServices {
 
   std::vector<pbproto::HeroInfo> heroes;
   std::map<std::int32_t, std::vector<std::string>> plans;
+  std::map<std::int32_t, pbproto::PlanInfo> planInfos;
   std::map<std::int32_t, double> additions;
   std::map<AutoChallengeMode, bool> autoChallenge;
   std::map<AutoChallengeMode, std::int32_t> failTime;
   std::vector<std::string> tips;
   int homeScenes = 0;
   std::vector<std::int32_t> jumps;
+  std::vector<std::int32_t> dungeonDetails;
   std::map<std::int32_t, std::int32_t> bossTypes;
   std::int32_t todayRace = 0;
   GlacierBattleInfo glacier;
@@ -191,16 +199,47 @@ TEST_F(ModeSettingsTest, LineUpsComeFromEachModesSavedPlan) {
   EXPECT_EQ(trial.GetHeroBySeatID(nullptr, 4), nullptr);
   EXPECT_EQ(Uids(Setting(BattleType::BattleSnake).GetSeatedHeroes(nullptr, 0)), (std::vector<std::string>{"d"}));
   EXPECT_EQ(Uids(Setting(BattleType::BattleTemple).GetSeatedHeroes(nullptr, 3)), (std::vector<std::string>{"b"}));
-  EXPECT_EQ(Uids(Setting(BattleType::BattleGlacier).GetSeatedHeroes(nullptr, 0)), (std::vector<std::string>{"c", "d"}))
-      << "the glacier's plan heroes in seat order";
   EXPECT_EQ(Uids(Setting(BattleType::BattleSection).GetSeatedHeroes(nullptr, 0)),
             (std::vector<std::string>{"a", "b", "d"}));
   // A race outside 1 to 5 answers an empty line-up instead of throwing.
   for (std::int32_t race : {0, 6, -1}) {
     EXPECT_TRUE(Setting(BattleType::BattleTemple).GetSeatedHeroes(nullptr, race).empty()) << race;
   }
-  services_->plans.erase(2);
-  EXPECT_TRUE(Setting(BattleType::BattleGlacier).GetSeatedHeroes(nullptr, 0).empty());
+}
+
+// The glacier fights with the hero records its plan carries (the server's copies, with the
+// glacier's own seats), not with the roster's; its extra skills are that plan's artifact skills.
+TEST_F(ModeSettingsTest, TheGlacierUsesItsPlansOwnRecordsAndArtifactSkills) {
+  using pbproto::BattleType;
+  BattleSetting& glacier = Setting(BattleType::BattleGlacier);
+  services_->plans[2] = {"a", "b"};  // the uid list alone gives no glacier line-up
+  EXPECT_TRUE(glacier.GetSeatedHeroes(nullptr, 0).empty());
+  EXPECT_TRUE(glacier.GetExtraSkillList(nullptr, "a").empty());
+
+  pbproto::PlanInfo& plan = services_->planInfos[2];
+  for (auto [uid, seat] : {std::pair{"x", 3}, std::pair{"y", 1}, std::pair{"z", 2}}) {
+    pbproto::HeroInfo h;
+    h.HeroUid = uid;
+    h.Seat = seat;
+    plan.heroList.push_back(h);
+  }
+  EXPECT_EQ(Uids(glacier.GetSeatedHeroes(nullptr, 0)), (std::vector<std::string>{"y", "z", "x"}))
+      << "the plan's records by ascending Seat, none of them from the roster";
+
+  auto entry = [](const char* uid, std::vector<std::int32_t> ids) {
+    pbproto::PlanHeroInfo e;
+    e.HeroUid = uid;
+    for (std::int32_t id : ids) {
+      pbproto::ArtifactSkill s;
+      s.SkillID = id;
+      e.ArtifactSkills.push_back(s);
+    }
+    return e;
+  };
+  plan.artifactSkills = {entry("y", {}), entry("x", {71, 72}), entry("x", {99})};
+  EXPECT_EQ(glacier.GetExtraSkillList(nullptr, "x"), (std::vector<std::int32_t>{71, 72})) << "the first entry only";
+  EXPECT_TRUE(glacier.GetExtraSkillList(nullptr, "y").empty());
+  EXPECT_TRUE(glacier.GetExtraSkillList(nullptr, "a").empty());
 }
 
 TEST_F(ModeSettingsTest, AutoChallengesEndAfterTheirLossesAndEachModeJumpsHome) {
@@ -228,8 +267,12 @@ TEST_F(ModeSettingsTest, AutoChallengesEndAfterTheirLossesAndEachModeJumpsHome) 
   BattleSetting& daily = Setting(BattleType::BattleDailySection);
   services_->autoChallenge[AutoChallengeMode::DailyDungeon] = true;
   EXPECT_FALSE(daily.IsAutoNext(w)) << "not after a loss";
+  const int homes = services_->homeScenes;
+  w.battleParam2 = 5;  // the dungeon fought
   daily.OnExit(w);
   EXPECT_FALSE(services_->autoChallenge[AutoChallengeMode::DailyDungeon]);
+  EXPECT_EQ(services_->homeScenes, homes + 1);
+  EXPECT_EQ(services_->dungeonDetails, std::vector<std::int32_t>{5}) << "back to that dungeon's detail";
 
   services_->jumps.clear();
   w.battleParam2 = 2;

@@ -120,6 +120,20 @@ void ModelHelper::PlayHitVFX(BattleWorld& world, Actor& actor, std::int32_t styl
   }
 }
 
+void ModelHelper::PlayBulletHitVFX(BattleWorld& world, BulletEntity& bullet, const std::string& vfx,
+                                   platform::Vector3 pos, float scale) {
+  if (vfx.empty() || bullet.id <= 0) return;
+  const std::int32_t flag = static_cast<std::int32_t>(bullet.actor.model.InitFlag) | FlagValue(ModelInitFlag::Tiny);
+  std::shared_ptr<IModelObject> fx = Create(world, vfx, false, flag);
+  if (!fx) return;
+  auto* view = dynamic_cast<IUnitModelView*>(fx.get());
+  if (view) {
+    view->SetPosition(pos);
+    view->SetScale(platform::Vector3{scale, scale, scale});
+  }
+  if ((!view || view->Duration() <= 0) && fx->Factory()) fx->Factory()->SetAsOneShot(fx, world.Params().BattleBulletHitDura);
+}
+
 void ModelHelper::SetActiveID(Model& model, std::int32_t activeID) {
   if (IUnitModelView* view = detail_ModelHelper::ViewOf(model)) view->SetActiveID(activeID);
 }

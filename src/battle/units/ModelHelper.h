@@ -18,6 +18,7 @@
 
 #include "battle/core/Actor.h"
 #include "battle/core/BattleDisplay.h"
+#include "battle/core/BulletEntity.h"
 #include "platform/engine/Vector.h"
 
 namespace battle {
@@ -79,6 +80,10 @@ class ModelHelper {
   static void SetModelHide(BattleWorld& world, Actor& actor, bool hide);
   // The hit effect (one live per unit) and the hit animation.
   static void PlayHitVFX(BattleWorld& world, Actor& actor, std::int32_t style);
+  // A bullet's hit effect at `pos`, scaled by `scale` (nothing for an empty resource or a bullet
+  // id of 0 or less); one without a duration of its own goes after BattleBulletHitDura seconds.
+  static void PlayBulletHitVFX(BattleWorld& world, BulletEntity& bullet, const std::string& vfx, platform::Vector3 pos,
+                               float scale);
   static void SetActiveID(Model& model, std::int32_t activeID);
   // Direct calls on the unit's object; nothing without one.
   static void SetVisible(Model& model, bool visible);

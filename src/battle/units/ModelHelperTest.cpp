@@ -25,7 +25,7 @@ class ModelViewObject final : public IModelObject, public IUnitModelView {
   void SetTag(std::int32_t tag) override { tag_ = tag; }
   IModelObjectFactory* Factory() const override;
   void SetPosition(platform::Vector3 p) override { pos = p; }
-  void SetScale(platform::Vector3) override {}
+  void SetScale(platform::Vector3 s) override { scale = s; }
   void SetRotationZ(float) override {}
   void SetVisible(bool v) override { visible = v; }
   bool HasSpriteBody() const override { return sprite_; }
@@ -34,9 +34,11 @@ class ModelViewObject final : public IModelObject, public IUnitModelView {
   void SetFlipX(bool) override {}
   void PlayHit(std::int32_t, std::string_view name) override { hits.emplace_back(name); }
   void SetActiveID(std::int32_t id) override { activeId = id; }
-  float Duration() const override { return 1; }
+  float Duration() const override { return duration; }
 
   platform::Vector3 pos;
+  platform::Vector3 scale;
+  float duration = 1;
   bool visible = true;
   std::set<std::string> actions;
   std::vector<std::string> anims;
@@ -54,12 +56,19 @@ class ModelViewObject final : public IModelObject, public IUnitModelView {
 
 class ModelViewFactory final : public IModelObjectFactory {
  public:
-  std::shared_ptr<IModelObject> Create(std::string_view res, std::int32_t) override {
+  std::shared_ptr<IModelObject> Create(std::string_view res, std::int32_t flag) override {
     if (res.empty()) return nullptr;
     auto obj = std::make_shared<ModelViewObject>(this, std::string(res), ++nextId_, true);
+    if (res.rfind("fx_timeless", 0) == 0) obj->duration = 0;
     made.push_back(obj);
+    flags.push_back(flag);
     return obj;
   }
+  void SetAsOneShot(const std::shared_ptr<IModelObject>& obj, float seconds) override {
+    oneShots.emplace_back(obj->Res(), seconds);
+  }
+  std::vector<std::int32_t> flags;
+  std::vector<std::pair<std::string, float>> oneShots;
   void Destroy(const std::shared_ptr<IModelObject>& obj, bool) override {
     if (auto* m = dynamic_cast<ModelViewObject*>(obj.get())) m->destroyed = true;
   }
@@ -196,6 +205,37 @@ TEST_F(ModelHelperTest, WallStagesAndOneHitEffectAtATime) {
   ModelHelper::PlayHitVFX(*world, a, 1);
   EXPECT_EQ(factory_->Count("fx_hit"), 1u);
   EXPECT_EQ(View(a).hits.size(), 2u);
+}
+
+// A bullet's hit effect: placed and scaled where the hit was; one whose resource has no
+// duration of its own is handed back to the factory as a timed one-shot.
+TEST_F(ModelHelperTest, BulletHitEffectsArePlacedScaledAndTimed) {
+  auto world = MakeWorld(factory_);
+  BulletEntity bullet;
+  bullet.id = 7;
+  bullet.actor.model.InitFlag = ModelInitFlag::DryRun;
+  const std::size_t before = factory_->made.size();
+  ModelHelper::PlayBulletHitVFX(*world, bullet, "fx_spark", platform::Vector3{1, 2, 0}, 1.5f);
+  ASSERT_EQ(factory_->made.size(), before + 1);
+  const auto& spark = *factory_->made.back();
+  EXPECT_EQ(spark.Res(), "fx_spark");
+  EXPECT_FLOAT_EQ(spark.pos.x, 1);
+  EXPECT_FLOAT_EQ(spark.pos.y, 2);
+  EXPECT_FLOAT_EQ(spark.scale.x, 1.5f);
+  EXPECT_FLOAT_EQ(spark.scale.z, 1.5f);
+  EXPECT_EQ(factory_->flags.back(), FlagValue(ModelInitFlag::DryRun) | FlagValue(ModelInitFlag::Tiny));
+  EXPECT_TRUE(factory_->oneShots.empty()) << "its own duration ends it";
+
+  ModelHelper::PlayBulletHitVFX(*world, bullet, "fx_timeless", platform::Vector3{}, 1);
+  ASSERT_EQ(factory_->oneShots.size(), 1u);
+  EXPECT_EQ(factory_->oneShots[0].first, "fx_timeless");
+  EXPECT_FLOAT_EQ(factory_->oneShots[0].second, world->Params().BattleBulletHitDura);
+
+  const std::size_t made = factory_->made.size();
+  ModelHelper::PlayBulletHitVFX(*world, bullet, "", platform::Vector3{}, 1);
+  bullet.id = 0;
+  ModelHelper::PlayBulletHitVFX(*world, bullet, "fx_spark", platform::Vector3{}, 1);
+  EXPECT_EQ(factory_->made.size(), made);
 }
 
 }  // namespace

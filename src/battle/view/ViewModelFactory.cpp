@@ -116,6 +116,13 @@ void ViewModelFactory::Destroy(const std::shared_ptr<IModelObject>& obj, bool tr
   if (view::IModelObjectFactory* manager = view::ModelObjectManager::GetInstance()) manager->Destroy(inner, tryClear);
 }
 
+void ViewModelFactory::SetAsOneShot(const std::shared_ptr<IModelObject>& obj, float seconds) {
+  auto* model = dynamic_cast<detail_ViewModelFactory::ViewUnitModel*>(obj.get());
+  if (!model || !model->Inner()) return;
+  if (view::IModelObjectFactory* manager = view::ModelObjectManager::GetInstance())
+    manager->SetAsOneShot(model->Inner(), seconds);
+}
+
 std::shared_ptr<IModelObject> ViewModelFactory::GetOneShotObject(std::int32_t id) {
   view::IModelObjectFactory* manager = view::ModelObjectManager::GetInstance();
   if (!manager) return nullptr;

@@ -26,6 +26,7 @@ class ViewModelFactory final : public IModelObjectFactory, public std::enable_sh
   std::shared_ptr<IModelObject> Create(std::string_view res, std::int32_t flag) override;
   void Destroy(const std::shared_ptr<IModelObject>& obj, bool tryClear) override;
   std::shared_ptr<IModelObject> GetOneShotObject(std::int32_t id) override;
+  void SetAsOneShot(const std::shared_ptr<IModelObject>& obj, float seconds) override;
   void SetTimeScale(float timeScale) override;
   void SetPoolCapacity(std::string_view rawRes, std::int32_t capacity) override;
 

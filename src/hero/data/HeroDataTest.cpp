@@ -218,6 +218,11 @@ TEST_F(HeroDataTest, AHeroIdWithoutAHeroRowLogsAndFallsBack) {
   EXPECT_FALSE(ghost.HasHero());
   EXPECT_EQ(ghost.Star(), 0);
   EXPECT_EQ(ghost.Name(), "");
+  // The empty wrapper of a cell without a hero asks for no row and logs nothing.
+  const HeroWrapInfo empty;
+  EXPECT_EQ(empty.Star(), 0);
+  EXPECT_EQ(empty.Config(), nullptr);
+  EXPECT_FALSE(log.Contains(platform::LogType::Error, "[HeroWrapInfo] Not found HeroID Config 0"));
 
   const HeroWrapInfo configured(101);
   EXPECT_EQ(configured.Star(), 3);  // InitStar

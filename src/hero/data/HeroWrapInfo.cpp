@@ -18,6 +18,8 @@ namespace detail_HeroWrapInfo {
 const std::string kNoUid;
 
 const config::Hero* LookUp(std::int32_t id) {
+  // Id 0 is the empty wrapper of a cell without a hero: no row, and nothing amiss.
+  if (id == 0) return nullptr;
   const config::HeroTable& table = config::HeroTable::Instance();
   const config::Hero* row = table.IsLoaded() ? table.Get(id) : nullptr;
   if (!row) core::Log::Error("[HeroWrapInfo] Not found HeroID Config " + std::to_string(id));

@@ -13,6 +13,7 @@
 #include "hero/ui/HeroCollectionCells.h"
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/HeroCollectionServices.h"
+#include "hero/ui/HeroScreenCells.h"
 #include "net/messages/enums.pb.h"
 #include "net/messages/hero.pb.h"
 #include "platform/engine/Debug.h"
@@ -74,9 +75,41 @@ void HeroAltarDialog::Brand::Assign(const std::string& uid, const std::string& e
   detail_HeroAltarDialog::LoadModel(_modelLoader, _modelRes, HomeHeroHelper::GetShowModel(hero),
                                     config::ClientParameterTable::HeroAltarModelScale);
   if (_level) _level->SetText(player::UITextHelper::GetStr("LevelText", record->Level));
-  // The equipment and gem cells are the equipment library's; they show the uid they were given.
-  if (_equip && !equipUID.empty()) _equip->SetCustomData(equipUID);
-  if (_gemstone && !GemstoneUID.empty()) _gemstone->SetCustomData(GemstoneUID);
+  BindCellTaps();
+  shown_->equip = equipUID;
+  shown_->gemstone = GemstoneUID;
+  // The cells are the equipment library's: they draw the record of the uid they are given.
+  if (_equip && !equipUID.empty()) {
+    _equip->SetCustomData(equipUID);
+    if (auto* cell = CellOf<IUnitEquip>(_equip)) cell->ShowEquip(equipUID, false);
+  }
+  if (_gemstone && !GemstoneUID.empty()) {
+    _gemstone->SetCustomData(GemstoneUID);
+    if (auto* cell = CellOf<IUnitGemStone>(_gemstone)) cell->ShowGem(GemstoneUID, false, false);
+  }
+}
+
+void HeroAltarDialog::Brand::BindCellTaps() {
+  if (tapsBound_) return;
+  tapsBound_ = true;
+  // The taps read the uids the brand shows at the time of the tap.
+  if (_equip) {
+    _equip->OnClick().Add([shown = shown_](platform::EventContext&) {
+      if (shown->equip.empty()) return;
+      const std::string uid = shown->equip;
+      OpenDialogAs<IEquipDetailDialog>("EquipDetailDialog", [uid](IEquipDetailDialog& d) {
+        d.SetBubble(1);
+        d.Assign(uid, false);
+      });
+    });
+  }
+  if (_gemstone) {
+    _gemstone->OnClick().Add([shown = shown_](platform::EventContext&) {
+      if (shown->gemstone.empty()) return;
+      const std::string uid = shown->gemstone;
+      OpenDialogAs<IGemAltarDialog>("GemAltarDialog", [uid](IGemAltarDialog& d) { d.Assign(uid, 0, true); });
+    });
+  }
 }
 
 // ---- Slot ----

@@ -52,6 +52,18 @@ class HeroAltarDialog : public ui::UIDialog {
     platform::Controller* _state = nullptr;
     std::string _modelRes;
     std::string heroUID;
+    // The pieces the cells show and open when tapped (empty when none).
+    struct Shown {
+      std::string equip;
+      std::string gemstone;
+    };
+    const Shown& shown() const { return *shown_; }
+
+   private:
+    void BindCellTaps();
+    // Shared with the cells' tap listeners, which may outlive the brand.
+    std::shared_ptr<Shown> shown_ = std::make_shared<Shown>();
+    bool tapsBound_ = false;
   };
 
   // One list item: a closed cell or one of the player's cells.

@@ -8,11 +8,13 @@
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/HeroCollectionServices.h"
 #include "hero/ui/HeroGradeUpDialog.h"
+#include "hero/ui/HeroScreenCells.h"
 #include "net/messages/altar.pb.h"
 #include "net/messages/hero.pb.h"
 #include "platform/engine/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/UIObjectFactory.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "widget/TimeFields.h"
@@ -37,6 +39,36 @@ class AltarTestPicker : public ui::UIDialog, public IHeroSelectDialog2 {
   std::shared_ptr<std::vector<std::string>> selected;
   std::function<bool(const HeroWrapInfo&)> filter;
   std::function<void()> onFinish;
+};
+
+// The equipment library's cells and detail dialogs, reduced to what the altar's brands call.
+class AltarTestEquipCell : public platform::GButton, public IUnitEquip {
+ public:
+  void ShowEquip(const std::string& uid, bool showNum) override { shown = uid + (showNum ? " with count" : ""); }
+  std::string shown;
+};
+class AltarTestGemCell : public platform::GButton, public IUnitGemStone {
+ public:
+  void ShowGem(const std::string& uid, bool owner, bool num) override {
+    shown = uid + (owner ? " with owner" : "") + (num ? " with count" : "");
+  }
+  std::string shown;
+};
+class AltarTestEquipDetail : public ui::UIDialog, public IEquipDetailDialog {
+ public:
+  std::string BindClassName() const override { return "EquipDetailDialog"; }
+  void Assign(const std::string& uid, bool inAltar) override { assigned = uid + (inAltar ? " altar" : ""); }
+  void SetBubble(std::int32_t type) override { bubble = type; }
+  std::string assigned;
+  std::int32_t bubble = 0;
+};
+class AltarTestGemDialog : public ui::UIDialog, public IGemAltarDialog {
+ public:
+  std::string BindClassName() const override { return "GemAltarDialog"; }
+  void Assign(const std::string& uid, std::int32_t slot, bool withOutHeroDesc) override {
+    assigned = uid + " " + std::to_string(slot) + (withOutHeroDesc ? " no hero" : "");
+  }
+  std::string assigned;
 };
 
 constexpr std::int64_t kAltarNow = 1'700'000'000;
@@ -250,6 +282,63 @@ TEST_F(HeroAltarScreenTest, TakingOffHasNoResultAndGearPagesSkipUnknownRecords) 
   ASSERT_TRUE(bed_.StepUntil([&] { return States(*altar->_heroPage->_list, "state")[0] == 4; }));
   bed_.StepFrames(3);
   EXPECT_FALSE(ui::UIHelper::GetDialog<HeroAltarSuccessDialog>());
+}
+
+// The gear pages' brands draw their piece in the equipment library's cells and open its detail.
+TEST_F(HeroAltarScreenTest, GearBrandsShowTheirPieceAndOpenItsDetailWhenTapped) {
+  struct CellClasses {
+    ~CellClasses() {
+      for (const char* url : {"ui://HeroCollection/AltarEquipCell", "ui://HeroCollection/AltarGemCell"})
+        platform::UIObjectFactory::SetPackageItemExtension(url, nullptr);
+    }
+  } cellClasses;
+  platform::UIObjectFactory::SetPackageItemExtension("ui://HeroCollection/AltarEquipCell",
+                                                     [] { return std::make_shared<AltarTestEquipCell>(); });
+  platform::UIObjectFactory::SetPackageItemExtension("ui://HeroCollection/AltarGemCell",
+                                                     [] { return std::make_shared<AltarTestGemCell>(); });
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<AltarTestEquipDetail>("EquipDetailDialog"),
+                                                     ui::MakeDialogType<AltarTestGemDialog>("GemAltarDialog")});
+  bed_.AddRow("EquipDetailDialog", "Empty");
+  bed_.AddRow("GemAltarDialog", "Empty");
+  bed_.Push("AltarNotify", R"({"Heroes": ["own"], "Level": 80, "Weapon": "w1", "Clothes": "", "Pants": "",
+                               "Shoe": "", "Grade": 3, "GemstoneSlot2": "g7"})");
+  PushCells(Cell(1, 3));
+  HeroCollectionServices::Get().equipOwner = [](const std::string& uid) -> std::optional<std::string> {
+    return uid == "w1" ? std::optional<std::string>("b") : std::nullopt;
+  };
+  HeroCollectionServices::Get().gemOwner = [](const std::string& uid) -> std::optional<std::string> {
+    return uid == "g7" ? std::optional<std::string>("a") : std::nullopt;
+  };
+  auto altar = OpenAltar();
+  ASSERT_TRUE(altar);
+  altar->_page->SetSelectedIndex(1);
+  const auto& equipBrand = altar->_equipPage->brands()[0];
+  auto* equipCell = dynamic_cast<AltarTestEquipCell*>(equipBrand->_equip);
+  ASSERT_NE(equipCell, nullptr);
+  EXPECT_EQ(equipCell->shown, "w1");  // without a count
+  EXPECT_EQ(equipBrand->shown().equip, "w1");
+  bed_.Tap(equipCell);
+  std::shared_ptr<AltarTestEquipDetail> detail;
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    detail = std::dynamic_pointer_cast<AltarTestEquipDetail>(ui::UIDialogManager::Instance().GetDialog("EquipDetailDialog"));
+    return detail && !detail->assigned.empty();
+  }));
+  EXPECT_EQ(detail->assigned, "w1");
+  EXPECT_EQ(detail->bubble, 1);
+
+  altar->_page->SetSelectedIndex(2);
+  const auto& gemBrand = altar->_gemPage->brands()[0];
+  auto* gemCell = dynamic_cast<AltarTestGemCell*>(gemBrand->_gemstone);
+  ASSERT_NE(gemCell, nullptr);
+  EXPECT_EQ(gemCell->shown, "g7");  // without owner or count
+  EXPECT_EQ(gemBrand->heroUID, "a");
+  bed_.Tap(gemCell);
+  std::shared_ptr<AltarTestGemDialog> gem;
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    gem = std::dynamic_pointer_cast<AltarTestGemDialog>(ui::UIDialogManager::Instance().GetDialog("GemAltarDialog"));
+    return gem && !gem->assigned.empty();
+  }));
+  EXPECT_EQ(gem->assigned, "g7 0 no hero");
 }
 
 // The real hero box: cancel sends nothing, OK sends the take-off, and both close the box.

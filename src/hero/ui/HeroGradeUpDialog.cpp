@@ -7,8 +7,8 @@
 #include "data/TableHelper.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HomeHeroHelper.h"
-#include "hero/ui/HeroForceHero.h"
 #include "hero/ui/HeroScreenCells.h"
+#include "hero/data/HeroForceInfo.h"
 #include "item/ForceHelper.h"
 #include "item/ItemData.h"
 #include "item/SystemJumpHelper.h"
@@ -83,7 +83,7 @@ void HeroGradeUpDialog::Refresh() {
     role->SetHasName(true);
   }
   if (!next) return;  // the highest grade
-  const HeroForceHero force(wrapper);
+  const HeroForceInfo force(wrapper);
   _attrDatas = item::ForceHelper::CalHeroDiffGradeAttrs(force, next);
   _attrDatas.insert(_attrDatas.begin(),
                     player::AttrCell::CreateNoAttr(player::UITextHelper::GetStr("LevelMaxLimit"),

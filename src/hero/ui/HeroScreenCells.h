@@ -46,6 +46,20 @@ class IUnitEquipSlot {
   virtual void SetRedPoint(bool value) = 0;
 };
 
+// The equipment cell (UnitEquip) and the gemstone cell (UnitGemStone) of the equipment library.
+class IUnitEquip {
+ public:
+  virtual ~IUnitEquip() = default;
+  // Shows the equipment record of that uid; the count only with `showNum`.
+  virtual void ShowEquip(const std::string& equipUid, bool showNum) = 0;
+};
+class IUnitGemStone {
+ public:
+  virtual ~IUnitGemStone() = default;
+  // Shows the gemstone record of that uid; its owner and count only when asked.
+  virtual void ShowGem(const std::string& stoneUid, bool showOwner, bool showNum) = 0;
+};
+
 // Small display cells of the detail and grade-up screens.
 class IUnitStarQuality {
  public:
@@ -117,6 +131,13 @@ class IEquipDetailDialog {
  public:
   virtual ~IEquipDetailDialog() = default;
   virtual void Assign(const std::string& equipUid, bool altar) = 0;
+  // Shows the dialog as a bubble (bubbleType 1) beside no press position. Default: a plain dialog.
+  virtual void SetBubble(std::int32_t bubbleType) {}
+};
+class IGemAltarDialog {  // GemAltarDialog.Assign(gemstone, slotChooseIndex, withOutHeroDesc)
+ public:
+  virtual ~IGemAltarDialog() = default;
+  virtual void Assign(const std::string& stoneUid, std::int32_t slotChooseIndex, bool withOutHeroDesc) = 0;
 };
 class IHeroSlotDialog {  // EquipExchangeDialog(hero uid, type), JewelryExchangeDialog(hero uid, slot)
  public:

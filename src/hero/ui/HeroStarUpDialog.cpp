@@ -17,10 +17,10 @@
 #include "data/TableHelper.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HomeHeroHelper.h"
+#include "hero/data/HeroForceInfo.h"
 #include "hero/data/HeroServices.h"
 #include "hero/ui/HeroCollectionCells.h"
 #include "hero/ui/HeroCollectionDialogs.h"
-#include "hero/ui/HeroForceHero.h"
 #include "hero/ui/StarRiseCards.h"
 #include "item/ForceHelper.h"
 #include "item/ItemHelper.h"
@@ -148,7 +148,7 @@ void StarUpPage::Refresh(const HeroWrapInfo& wrapInfo) {
     role.SetHasLevelTag(false);
     role.SetStar(star);
   }
-  const HeroForceHero force(wrapInfo);
+  const HeroForceInfo force(wrapInfo);
   if (_isMaxStar) {
     const auto& rows = config::HeroStarTable::Instance().Get(star);
     const std::size_t sub = static_cast<std::size_t>(std::max(wrapInfo.SubStar(), 0));

@@ -11,7 +11,7 @@
 #include "core/CompositeFormat.h"
 #include "data/TableHelper.h"
 #include "hero/data/HomeHeroHelper.h"
-#include "hero/ui/HeroForceHero.h"
+#include "hero/data/HeroForceInfo.h"
 #include "hero/ui/SkillDetailDialog.h"
 #include "hero/ui/Skill_HighLevel_Panel.h"
 #include "hero/ui/UnitRole.h"
@@ -125,7 +125,7 @@ void RoleUpStarResultDialog::Assgin(const HeroWrapInfo& wrapInfo, const HeroWrap
     _role2->SetStar(star2, newWrapInfo.SubStar(), newWrapInfo.Awake());
   }
   const config::HeroStar* row = detail_RoleUpStarResultDialog::StarRow(star2, newWrapInfo.SubStar());
-  _attrDatas = row ? item::ForceHelper::CalHeroDiffStarAttrs(HeroForceHero(_heroWrapInfo), row)
+  _attrDatas = row ? item::ForceHelper::CalHeroDiffStarAttrs(HeroForceInfo(_heroWrapInfo), row)
                    : std::vector<player::AttrCell>{};
   if (_list) {
     _list->SetNumItems(static_cast<int>(_attrDatas.size()) + 1);
@@ -216,7 +216,7 @@ void RoleUpSubStarResultDialog::Assgin(const HeroWrapInfo& wrapInfo, const HeroW
     _name->SetText(core::CompositeFormat::Format(detail_RoleUpStarResultDialog::StarUpName(0), newWrapInfo.SubStar()));
   }
   const config::HeroStar* row = detail_RoleUpStarResultDialog::StarRow(newWrapInfo.Star(), newWrapInfo.SubStar());
-  _attrDatas = row ? item::ForceHelper::CalHeroDiffStarAttrs(HeroForceHero(wrapInfo), row)
+  _attrDatas = row ? item::ForceHelper::CalHeroDiffStarAttrs(HeroForceInfo(wrapInfo), row)
                    : std::vector<player::AttrCell>{};
   if (_list) _list->SetNumItems(static_cast<int>(_attrDatas.size()));
   RefreshSkill();
@@ -285,7 +285,7 @@ void RoleUpGradeResultDialog::Assgin(const HeroWrapInfo& wrapInfo) {
   const config::HeroGrade* before = grades.IsLoaded() ? grades.Get(g) : nullptr;
   const config::HeroGrade* after = grades.IsLoaded() ? grades.Get(g + 1) : nullptr;
   // A hero at the last grade has no next row: no attribute lines, the caps as far as known.
-  _attrDatas = after ? item::ForceHelper::CalHeroDiffGradeAttrs(HeroForceHero(_heroWrapInfo), after)
+  _attrDatas = after ? item::ForceHelper::CalHeroDiffGradeAttrs(HeroForceInfo(_heroWrapInfo), after)
                      : std::vector<player::AttrCell>{};
   using player::AttrValue;
   _attrDatas.insert(_attrDatas.begin(),

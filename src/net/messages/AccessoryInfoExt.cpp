@@ -19,6 +19,11 @@ void SetAccessoryLookup(AccessoryLookup lookup) {
   d::accessoryLookup.store(lookup ? lookup : &d::NoAccessory, std::memory_order_release);
 }
 
+bool AccessoryLookupInstalled() {
+  namespace d = detail_AccessoryInfoExt;
+  return d::accessoryLookup.load(std::memory_order_acquire) != &d::NoAccessory;
+}
+
 const AccessoryInfo& AccessoryInfoExt::Self() const { return static_cast<const AccessoryInfo&>(*this); }
 
 const config::Accessory* AccessoryInfoExt::GetAccessoryCfg() const {

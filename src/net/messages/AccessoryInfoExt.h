@@ -25,6 +25,8 @@ using AccessoryLookup = const config::Accessory* (*)(std::int32_t accessoryId);
 // Installs the lookup behind AccessoryInfo::GetAccessoryCfg; null puts back the
 // default, which finds no row. Meant for start-up, before parts are read.
 void SetAccessoryLookup(AccessoryLookup lookup);
+// A lookup other than the default one is installed.
+bool AccessoryLookupInstalled();
 
 class AccessoryInfoExt : public DirtyInfo {
  public:

@@ -26,6 +26,11 @@ void SetGlacierEventLookup(GlacierEventLookup lookup) {
   d::glacierEventLookup.store(lookup ? lookup : &d::NoGlacierEvent, std::memory_order_release);
 }
 
+bool GlacierEventLookupInstalled() {
+  namespace d = detail_GlacierCellInfoExt;
+  return d::glacierEventLookup.load(std::memory_order_acquire) != &d::NoGlacierEvent;
+}
+
 const GlacierCellInfo& GlacierCellInfoExt::Self() const { return static_cast<const GlacierCellInfo&>(*this); }
 GlacierCellInfo& GlacierCellInfoExt::Self() { return static_cast<GlacierCellInfo&>(*this); }
 

@@ -39,6 +39,8 @@ using GlacierEventLookup = const config::GlacierEvent* (*)(std::int32_t eventId)
 // Installs the lookup behind GlacierCellInfo::GetEventConfig; null puts back the
 // default, which finds no row. Meant for start-up, before cells are read.
 void SetGlacierEventLookup(GlacierEventLookup lookup);
+// A lookup other than the default one is installed.
+bool GlacierEventLookupInstalled();
 
 class GlacierCellInfoExt {
  public:

@@ -1,17 +1,20 @@
-// A hero's growth values as the attribute and power rules read them (item::IForceHero over a
-// HeroWrapInfo, which it must outlive).
+// A hero as the power rules (item::ForceHelper) read it: its growth values from its wrapper.
+// Holds the wrapper by reference, so it lives no longer than the wrapper.
 //
-//   auto lines = item::ForceHelper::CalHeroDiffStarAttrs(hero::HeroForceHero(wrapInfo), nextRow);
+//   hero::HeroWrapInfo wrapper(heroId);
+//   auto attrs = item::ForceHelper::GetHeroMaxAttrs(hero::HeroForceInfo(wrapper));
 #pragma once
+
+#include <cstdint>
 
 #include "hero/data/HeroWrapInfo.h"
 #include "item/ForceHelper.h"
 
 namespace hero {
 
-class HeroForceHero : public item::IForceHero {
+class HeroForceInfo final : public item::IForceHero {
  public:
-  explicit HeroForceHero(const HeroWrapInfo& hero) : hero_(hero) {}
+  explicit HeroForceInfo(const HeroWrapInfo& hero) : hero_(hero) {}
   std::int32_t HeroID() const override { return hero_.ID(); }
   std::int32_t Star() const override { return hero_.Star(); }
   std::int32_t SubStar() const override { return hero_.SubStar(); }

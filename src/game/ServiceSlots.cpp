@@ -1,0 +1,438 @@
+#include "game/ServiceSlots.h"
+
+#include <typeinfo>
+
+#include "battle/buff/BuffServices.h"
+#include "battle/bullet/BulletServices.h"
+#include "battle/core/BattleHooks.h"
+#include "battle/loot/ProcessScreenServices.h"
+#include "battle/modes/BattleSettingServices.h"
+#include "battle/result/BattleResultServices.h"
+#include "battle/skill/SkillServices.h"
+#include "battle/skill/process/ProcessServices.h"
+#include "battle/units/UnitServices.h"
+#include "config/TableServices.h"
+#include "core/Boot.h"
+#include "core/ISceneHelper.h"
+#include "data/ClientParameterFields.h"
+#include "game/GmServices.h"
+#include "hero/data/HeroServices.h"
+#include "hero/ui/HeroCollectionServices.h"
+#include "hero/ui/HeroScreenServices.h"
+#include "home/CommunityDialog.h"
+#include "home/HomeServices.h"
+#include "item/ForceHelper.h"
+#include "item/ItemCells.h"
+#include "item/ItemServices.h"
+#include "item/ItemShowData.h"
+#include "item/RedDotHelper.h"
+#include "login/LoginServices.h"
+#include "net/SessionHooks.h"
+#include "net/messages/AccessoryInfoExt.h"
+#include "net/messages/GlacierCellInfoExt.h"
+#include "player/PlayerDetailData.h"
+#include "player/UITextHelper.h"
+#include "sdk/GravityEngineHelper.h"
+#include "sdk/SdkHooks.h"
+#include "ui/TextDialogHelper.h"
+#include "ui/UIHelper.h"
+#include "ui/UIServiceDialogs.h"
+#include "ui/UITemplate.h"
+#include "unlock/UnlockServices.h"
+#include "view/scene/SceneSwitchHooks.h"
+#include "widget/SharedCells.h"
+
+namespace game {
+
+namespace detail_ServiceSlots {
+// An implementation installed through a setter counts as filled when it is not the neutral one.
+template <class Neutral, class Current>
+bool Replaced(Current& current) {
+  return typeid(current) != typeid(Neutral);
+}
+}  // namespace detail_ServiceSlots
+
+// A member of a slot set: "<set>.<member>".
+#define SLOT(set, object, member) out.push_back({set "." #member, static_cast<bool>(object.member)})
+// A static hook or an installed implementation: its own name.
+#define HOOK(name, filled) out.push_back({name, static_cast<bool>(filled)})
+
+std::vector<ServiceSlot> ServiceSlots::List() {
+  using detail_ServiceSlots::Replaced;
+  std::vector<ServiceSlot> out;
+  // ---- core, data, ui, net, sdk ----
+  HOOK("core::ISceneHelper::Install", (Replaced<core::ISceneHelper>(core::ISceneHelper::Current())));
+  HOOK("ui::UITemplateSource::SetLookup", ui::UITemplateSource::Installed());
+  HOOK("ui::UITextSource::SetLookup", ui::UITextSource::Installed());
+  HOOK("ui::IUIItemRules::Install", ui::IUIItemRules::Current());
+  HOOK("ui::UIHelper::ShaderWarmUp", ui::UIHelper::ShaderWarmUp);
+  HOOK("ui::UIHelper::FontLoader", ui::UIHelper::FontLoader);
+  HOOK("ui::UIHelper::SoundLoader", ui::UIHelper::SoundLoader);
+  HOOK("ui::TextDialogHelper::openPrivacyPages", ui::TextDialogHelper::openPrivacyPages);
+  HOOK("net::SessionHooks::SetPlatform", (Replaced<net::ISessionPlatform>(net::SessionHooks::Platform())));
+  HOOK("net::SessionHooks::SetUi", (Replaced<net::ISessionUi>(net::SessionHooks::Ui())));
+  HOOK("net::SessionHooks::SetGame", (Replaced<net::ISessionGame>(net::SessionHooks::Game())));
+  HOOK("net::SessionHooks::SetPlayer", (Replaced<net::ISessionPlayer>(net::SessionHooks::Player())));
+  HOOK("sdk::SdkHooks::SetSession", (Replaced<sdk::ISdkSession>(sdk::SdkHooks::Session())));
+  HOOK("sdk::SdkHooks::SetGame", (Replaced<sdk::ISdkGame>(sdk::SdkHooks::Game())));
+  HOOK("sdk::SdkHooks::SetUi", (Replaced<sdk::ISdkUi>(sdk::SdkHooks::Ui())));
+  HOOK("sdk::GravityEngineHelper::GetEventCommonProps", sdk::GravityEngineHelper::GetEventCommonProps);
+  HOOK("pbproto::SetGlacierEventLookup", pbproto::GlacierEventLookupInstalled());
+  HOOK("pbproto::SetAccessoryLookup", pbproto::AccessoryLookupInstalled());
+  // ---- player, item, login, view ----
+  HOOK("player::SystemTipHelper::ShowTip", player::SystemTipHelper::ShowTip);
+  HOOK("player::PlayerDetailData::CachePlayerInfo", player::PlayerDetailData::CachePlayerInfo);
+  HOOK("item::ItemShowData::treasureAutoDig", item::ItemShowData::treasureAutoDig);
+  HOOK("item::ForceHelper::limitsSource", item::ForceHelper::limitsSource);
+  {
+    auto& s = item::ItemCells::Get();
+    SLOT("item::ItemCells", s, cellOf);
+  }
+  HOOK("view::SceneSwitchHooks::clearFeatureEntries", view::SceneSwitchHooks::clearFeatureEntries);
+  HOOK("view::SceneSwitchHooks::attachMapRes", view::SceneSwitchHooks::attachMapRes);
+  // ---- battle ----
+  HOOK("battle::BattleSettingServices::Install",
+       (Replaced<battle::BattleSettingServices>(battle::BattleSettingServices::Current())));
+  // ---- the slot sets ----
+  {
+    auto& s = battle::BuffServices::Installed();
+    SLOT("battle::BuffServices", s, CalcDamage);
+    SLOT("battle::BuffServices", s, AddDamage);
+    SLOT("battle::BuffServices", s, HasSkillX);
+    SLOT("battle::BuffServices", s, ProcessCD);
+    SLOT("battle::BuffServices", s, ShootOnce);
+    SLOT("battle::BuffServices", s, GetBulletConfig);
+    SLOT("battle::BuffServices", s, CreateBulletF);
+    SLOT("battle::BuffServices", s, ResumeBullet);
+    SLOT("battle::BuffServices", s, SetAttachModel);
+    SLOT("battle::BuffServices", s, SetActive);
+    SLOT("battle::BuffServices", s, SetLocalPosition);
+    SLOT("battle::BuffServices", s, SetPosition);
+    SLOT("battle::BuffServices", s, SetScale);
+    SLOT("battle::BuffServices", s, GetMappingFloat);
+    SLOT("battle::BuffServices", s, SetMappingFloat);
+  }
+  {
+    auto& s = battle::BulletServices::Installed();
+    SLOT("battle::BulletServices", s, DoDamage);
+    SLOT("battle::BulletServices", s, FindEnemy);
+    SLOT("battle::BulletServices", s, PlayBulletHitVFX);
+    SLOT("battle::BulletServices", s, OnBulletCalcDamage);
+    SLOT("battle::BulletServices", s, OnGlobalBulletHit);
+    SLOT("battle::BulletServices", s, OnHeroSkillsBulletHit);
+  }
+  {
+    auto& s = battle::BattleHooks::Installed();
+    SLOT("battle::BattleHooks", s, ClearSkinChannel);
+    SLOT("battle::BattleHooks", s, CreateAutoBattleData);
+    SLOT("battle::BattleHooks", s, CreateVerifier);
+    SLOT("battle::BattleHooks", s, ParseMapDropStr);
+    SLOT("battle::BattleHooks", s, GenerateSpawnPlan);
+    SLOT("battle::BattleHooks", s, CreateFSMManager);
+    SLOT("battle::BattleHooks", s, CreatePlayer);
+    SLOT("battle::BattleHooks", s, AddOrUpgradeSkill);
+    SLOT("battle::BattleHooks", s, InitWallSkill);
+    SLOT("battle::BattleHooks", s, AddBuffX);
+    SLOT("battle::BattleHooks", s, CreateHero);
+    SLOT("battle::BattleHooks", s, InitHeroSkills);
+    SLOT("battle::BattleHooks", s, UpdatePlayerAttack);
+    SLOT("battle::BattleHooks", s, InitPlayerEnergy);
+    SLOT("battle::BattleHooks", s, CreateModel);
+    SLOT("battle::BattleHooks", s, GenerateSkillBuildData);
+    SLOT("battle::BattleHooks", s, GetSpeedValue);
+    SLOT("battle::BattleHooks", s, InBattleScene);
+    SLOT("battle::BattleHooks", s, StartHeroSkills);
+    SLOT("battle::BattleHooks", s, PresetEnemyNpcs);
+    SLOT("battle::BattleHooks", s, CreateMapNpc);
+    SLOT("battle::BattleHooks", s, PostBuffGraphEvent);
+  }
+  {
+    auto& s = battle::ProcessScreenServices::Installed();
+    SLOT("battle::ProcessScreenServices", s, NeedShowBox);
+    SLOT("battle::ProcessScreenServices", s, OpenSkillBuildBoxDialog);
+    SLOT("battle::ProcessScreenServices", s, IsBattleDialogOpen);
+    SLOT("battle::ProcessScreenServices", s, LoadGuideHeroAppearPanel);
+    SLOT("battle::ProcessScreenServices", s, LoadGuideKunPanel);
+    SLOT("battle::ProcessScreenServices", s, ShowHeroTalkTip);
+    SLOT("battle::ProcessScreenServices", s, SetUIVisible);
+  }
+  {
+    auto& s = battle::BattleResultServices::Installed();
+    SLOT("battle::BattleResultServices", s, SendReport);
+    SLOT("battle::BattleResultServices", s, ReqEndBattle);
+    SLOT("battle::BattleResultServices", s, ReqOfflineEnd);
+    SLOT("battle::BattleResultServices", s, SetGuideFinish);
+    SLOT("battle::BattleResultServices", s, ReportEndGuideMap);
+    SLOT("battle::BattleResultServices", s, RememberPassedSection);
+    SLOT("battle::BattleResultServices", s, TrackMPCompleteSection);
+    SLOT("battle::BattleResultServices", s, TrackEvent);
+    SLOT("battle::BattleResultServices", s, ShowTip);
+  }
+  {
+    auto& s = battle::SkillServices::Installed();
+    SLOT("battle::SkillServices", s, PlayShake);
+    SLOT("battle::SkillServices", s, PlayAnim);
+    SLOT("battle::SkillServices", s, Sync);
+    SLOT("battle::SkillServices", s, FindEnemy);
+    SLOT("battle::SkillServices", s, ApplyGlobalProcess);
+  }
+  {
+    auto& s = battle::ProcessServices::Installed();
+    SLOT("battle::ProcessServices", s, FindEnemy);
+    SLOT("battle::ProcessServices", s, FindNearestEnemy);
+    SLOT("battle::ProcessServices", s, FindMinYEnemy);
+    SLOT("battle::ProcessServices", s, FindAllEnemy);
+    SLOT("battle::ProcessServices", s, GetRandomPosYAxis);
+    SLOT("battle::ProcessServices", s, GetRandomX);
+    SLOT("battle::ProcessServices", s, GetMaxDensityPos);
+    SLOT("battle::ProcessServices", s, DoDamage);
+  }
+  {
+    auto& s = battle::UnitServices::Installed();
+    SLOT("battle::UnitServices", s, UpdateBuffs);
+    SLOT("battle::UnitServices", s, StepBuff);
+    SLOT("battle::UnitServices", s, SetBuffVfxVisible);
+    SLOT("battle::UnitServices", s, RemoveBuffOnDead);
+    SLOT("battle::UnitServices", s, AddBuffs);
+    SLOT("battle::UnitServices", s, CountNpcCreated);
+    SLOT("battle::UnitServices", s, SkillDamages);
+    SLOT("battle::UnitServices", s, AddOverflowDamage);
+    SLOT("battle::UnitServices", s, MakeLoot);
+    SLOT("battle::UnitServices", s, SetJumpStyle2Param);
+    SLOT("battle::UnitServices", s, SetChestOnGround);
+    SLOT("battle::UnitServices", s, ReportWave);
+    SLOT("battle::UnitServices", s, ReportWaveID);
+    SLOT("battle::UnitServices", s, ReportEnemyKill);
+    SLOT("battle::UnitServices", s, StartSkillGraph);
+    SLOT("battle::UnitServices", s, StartBuffGraph);
+    SLOT("battle::UnitServices", s, UpdateBulletPath);
+    SLOT("battle::UnitServices", s, NeadDead);
+    SLOT("battle::UnitServices", s, CanRevive);
+    SLOT("battle::UnitServices", s, IsBattleDialogVisible);
+    SLOT("battle::UnitServices", s, BuildSkillCards);
+    SLOT("battle::UnitServices", s, FindHudNumberRenderer);
+    SLOT("battle::UnitServices", s, HudFrameOf);
+    SLOT("battle::UnitServices", s, CreateBackgroundMap);
+    SLOT("battle::UnitServices", s, HeroModelRes);
+  }
+  {
+    auto& s = config::TableServices::Get();
+    SLOT("config::TableServices", s, serverZoneOffset);
+    SLOT("config::TableServices", s, bjTimeHour);
+    SLOT("config::TableServices", s, questInfo);
+    SLOT("config::TableServices", s, playerSeasonId);
+    SLOT("config::TableServices", s, itemTotal);
+    SLOT("config::TableServices", s, totalRecharge);
+    SLOT("config::TableServices", s, additionValue);
+    SLOT("config::TableServices", s, ownedCampSkin);
+    SLOT("config::TableServices", s, slgCurrentStage);
+    SLOT("config::TableServices", s, slgCurrentVersion);
+    SLOT("config::TableServices", s, platformAccepts);
+  }
+  {
+    auto& s = core::Boot::Services();
+    SLOT("core::BootServices", s, initDataFiles);
+    SLOT("core::BootServices", s, loadDataBundle);
+    SLOT("core::BootServices", s, loadBootTables);
+    SLOT("core::BootServices", s, entryInit);
+    SLOT("core::BootServices", s, entryStart);
+  }
+  {
+    auto& s = data::ClientParameterFields::PushTargets();
+    SLOT("data::ClientParameterPushTargets", s, InternalMaskDialog_MaskBGAlpha);
+    SLOT("data::ClientParameterPushTargets", s, BlurMaskDialog_DownSample);
+    SLOT("data::ClientParameterPushTargets", s, SystemPopupSysFunc_MaxOpenAdCount);
+    SLOT("data::ClientParameterPushTargets", s, UIDialogManager_OptionSplitCreateAndVisable);
+    SLOT("data::ClientParameterPushTargets", s, UIToolkit_TextureInstantRelease);
+    SLOT("data::ClientParameterPushTargets", s, LoginHelper_AgreeUserProtocolKey);
+    SLOT("data::ClientParameterPushTargets", s, RTGraphJsonSystem_FSMUseBson);
+  }
+  {
+    auto& s = game::GmServices::Get();
+    SLOT("game::GmServices", s, commandTestCombat);
+    SLOT("game::GmServices", s, requestTestCombat);
+    SLOT("game::GmServices", s, resetMapRes);
+    SLOT("game::GmServices", s, tryUnload);
+    SLOT("game::GmServices", s, battle);
+    SLOT("game::GmServices", s, commandItemIds);
+    SLOT("game::GmServices", s, sectionIds);
+    SLOT("game::GmServices", s, tileRes);
+    SLOT("game::GmServices", s, itemName);
+  }
+  {
+    auto& s = hero::HeroServices::Get();
+    SLOT("hero::HeroServices", s, moneyNum);
+    SLOT("hero::HeroServices", s, ownedItems);
+    SLOT("hero::HeroServices", s, seatedHeroes);
+    SLOT("hero::HeroServices", s, curWallId);
+    SLOT("hero::HeroServices", s, activeWallSkillCount);
+    SLOT("hero::HeroServices", s, hasHighEquip);
+    SLOT("hero::HeroServices", s, canUpHeroEquips);
+    SLOT("hero::HeroServices", s, gemRedDot);
+    SLOT("hero::HeroServices", s, petRedDot);
+    SLOT("hero::HeroServices", s, heroArtifact);
+    SLOT("hero::HeroServices", s, activeGroups);
+    SLOT("hero::HeroServices", s, battleHud);
+    SLOT("hero::HeroServices", s, startTestBattle);
+    SLOT("hero::HeroServices", s, openHeroBagMaxTip);
+    SLOT("hero::HeroServices", s, openNewSkinDialog);
+    SLOT("hero::HeroServices", s, openSkinInvertDialog);
+    SLOT("hero::HeroServices", s, robotHero);
+    SLOT("hero::HeroServices", s, heroMaxAttrs);
+    SLOT("hero::HeroServices", s, refreshDetailTab);
+    SLOT("hero::HeroServices", s, showTip);
+  }
+  {
+    auto& s = hero::HeroCollectionServices::Get();
+    SLOT("hero::HeroCollectionServices", s, equipOwner);
+    SLOT("hero::HeroCollectionServices", s, gemOwner);
+    SLOT("hero::HeroCollectionServices", s, wornPet);
+    SLOT("hero::HeroCollectionServices", s, freePetWaiting);
+    SLOT("hero::HeroCollectionServices", s, openPetInfo);
+    SLOT("hero::HeroCollectionServices", s, openPetChoice);
+    SLOT("hero::HeroCollectionServices", s, equipWords);
+    SLOT("hero::HeroCollectionServices", s, equipAllAttrCells);
+    SLOT("hero::HeroCollectionServices", s, equipAllForce);
+  }
+  {
+    auto& s = hero::HeroScreenServices::Get();
+    SLOT("hero::HeroScreenServices", s, highEquip);
+    SLOT("hero::HeroScreenServices", s, ownedEquip);
+    SLOT("hero::HeroScreenServices", s, altarEquip);
+    SLOT("hero::HeroScreenServices", s, equipInfo);
+    SLOT("hero::HeroScreenServices", s, equipCanImprove);
+    SLOT("hero::HeroScreenServices", s, gemstone);
+    SLOT("hero::HeroScreenServices", s, jewelryRed);
+    SLOT("hero::HeroScreenServices", s, jewel);
+    SLOT("hero::HeroScreenServices", s, petUnlocked);
+    SLOT("hero::HeroScreenServices", s, nodeChanged);
+    SLOT("hero::HeroScreenServices", s, newItemRed);
+    SLOT("hero::HeroScreenServices", s, checkPopGift);
+    SLOT("hero::HeroScreenServices", s, triggerPop);
+  }
+  {
+    auto& s = home::CommunityServices::Get();
+    SLOT("home::CommunityServices", s, showBonus);
+    SLOT("home::CommunityServices", s, contractRedPoint);
+    SLOT("home::CommunityServices", s, contractChanged);
+  }
+  {
+    auto& s = widget::SharedCellServices::Get();
+    SLOT("widget::SharedCellServices", s, questState);
+    SLOT("widget::SharedCellServices", s, questsBySubType);
+    SLOT("widget::SharedCellServices", s, hasReward);
+    SLOT("widget::SharedCellServices", s, completedQuests);
+    SLOT("widget::SharedCellServices", s, showIdNumItems);
+    SLOT("widget::SharedCellServices", s, showSkillIcon);
+    SLOT("widget::SharedCellServices", s, assignSpeedTip);
+    SLOT("widget::SharedCellServices", s, playSound);
+  }
+  {
+    auto& s = home::HomeServices::Get();
+    SLOT("home::HomeServices", s, idle.refresh);
+    SLOT("home::HomeServices", s, idle.setGameVisible);
+    SLOT("home::HomeServices", s, idle.setGamePause);
+    SLOT("home::HomeServices", s, panels.refreshPlayer);
+    SLOT("home::HomeServices", s, panels.showLobbyChat);
+    SLOT("home::HomeServices", s, panels.sendSysMessage);
+    SLOT("home::HomeServices", s, panels.showMainTask);
+    SLOT("home::HomeServices", s, panels.refreshChest);
+    SLOT("home::HomeServices", s, panels.openTraining);
+    SLOT("home::HomeServices", s, panels.assignSection);
+    SLOT("home::HomeServices", s, panels.updateSection);
+    SLOT("home::HomeServices", s, panels.closeSection);
+    SLOT("home::HomeServices", s, panels.drawableRedPackets);
+    SLOT("home::HomeServices", s, panels.showRedPacket);
+    SLOT("home::HomeServices", s, panels.redPacketsChanged);
+    SLOT("home::HomeServices", s, panels.assignSlgChapter);
+    SLOT("home::HomeServices", s, panels.questsChanged);
+    SLOT("home::HomeServices", s, panels.checkPopGift);
+    SLOT("home::HomeServices", s, panels.trainingCheckup);
+    SLOT("home::HomeServices", s, worldMap.isSlgOpened);
+    SLOT("home::HomeServices", s, worldMap.isSlgWorldOpened);
+    SLOT("home::HomeServices", s, worldMap.campUnlocked);
+    SLOT("home::HomeServices", s, buildings.hasRecord);
+    SLOT("home::HomeServices", s, buildings.redPoint);
+    SLOT("home::HomeServices", s, buildings.canAskHelp);
+    SLOT("home::HomeServices", s, buildings.changed);
+    SLOT("home::HomeServices", s, buildings.reqCampHelp);
+    SLOT("home::HomeServices", s, lode.startTime);
+    SLOT("home::HomeServices", s, lode.wanted);
+    SLOT("home::HomeServices", s, lode.changed);
+    SLOT("home::HomeServices", s, clan.hadClan);
+    SLOT("home::HomeServices", s, clan.canJoinClan);
+    SLOT("home::HomeServices", s, clan.redPoint);
+    SLOT("home::HomeServices", s, clan.changed);
+    SLOT("home::HomeServices", s, clan.loadSlgTables);
+    SLOT("home::HomeServices", s, heroes.mainHeroRedPoint);
+    SLOT("home::HomeServices", s, heroes.masterCanUpgrade);
+    SLOT("home::HomeServices", s, heroes.seatHeroArtifact);
+    SLOT("home::HomeServices", s, heroes.changed);
+  }
+  {
+    auto& s = item::ItemServices::Get();
+    SLOT("item::ItemServices", s, heroCount);
+    SLOT("item::ItemServices", s, openHeroBagMaxDialog);
+    SLOT("item::ItemServices", s, openHeroPreview);
+    SLOT("item::ItemServices", s, openTip);
+    SLOT("item::ItemServices", s, regionRedPacketInTime);
+    SLOT("item::ItemServices", s, relicPieces);
+    SLOT("item::ItemServices", s, relicMaxNeedPiece);
+    SLOT("item::ItemServices", s, equipAttrCells);
+    SLOT("item::ItemServices", s, towerHeartNum);
+    SLOT("item::ItemServices", s, ownRedPacketCount);
+    SLOT("item::ItemServices", s, assignTreasureList);
+  }
+  {
+    auto& s = item::RedDotSources::Get();
+    SLOT("item::RedDotSources", s, signIn);
+    SLOT("item::RedDotSources", s, totalPay);
+    SLOT("item::RedDotSources", s, totalPaySeason);
+    SLOT("item::RedDotSources", s, seasonTotalAwardGet);
+    SLOT("item::RedDotSources", s, passRewardState);
+    SLOT("item::RedDotSources", s, dailyOfferIds);
+    SLOT("item::RedDotSources", s, dailyOfferHadBuy);
+    SLOT("item::RedDotSources", s, artifact);
+    SLOT("item::RedDotSources", s, hasArtifactData);
+    SLOT("item::RedDotSources", s, heroId);
+    SLOT("item::RedDotSources", s, isFollowerHero);
+    SLOT("item::RedDotSources", s, canLvUp);
+    SLOT("item::RedDotSources", s, canStarUp);
+    SLOT("item::RedDotSources", s, showArtifactRedDot);
+    SLOT("item::RedDotSources", s, day7Quest);
+    SLOT("item::RedDotSources", s, day7QuestHaveAward);
+    SLOT("item::RedDotSources", s, day7QuestGiftRedTime);
+    SLOT("item::RedDotSources", s, seatedHeroes);
+  }
+  {
+    auto& s = login::LoginServices::Get();
+    SLOT("login::LoginServices", s, isMapLoaded);
+    SLOT("login::LoginServices", s, playMusic);
+    SLOT("login::LoginServices", s, showHead);
+    SLOT("login::LoginServices", s, createMemoryWatcher);
+    SLOT("login::LoginServices", s, warmUpShaders);
+    SLOT("login::LoginServices", s, battlePassRewardState);
+  }
+  {
+    auto& s = ui::UIServiceHooks::Get();
+    SLOT("ui::UIServiceHooks", s, artifactContractOpen);
+    SLOT("ui::UIServiceHooks", s, jump);
+  }
+  {
+    auto& s = unlock::UnlockServices::Get();
+    SLOT("unlock::UnlockServices", s, lastSection);
+    SLOT("unlock::UnlockServices", s, chapterChanged);
+    SLOT("unlock::UnlockServices", s, slgOpenTime);
+    SLOT("unlock::UnlockServices", s, slgOpenInfoChanged);
+    SLOT("unlock::UnlockServices", s, activityAdded);
+    SLOT("unlock::UnlockServices", s, activitySeasonId);
+    SLOT("unlock::UnlockServices", s, findSeasonId);
+    SLOT("unlock::UnlockServices", s, setGuideGroup);
+  }
+  return out;
+}
+
+#undef SLOT
+#undef HOOK
+
+}  // namespace game

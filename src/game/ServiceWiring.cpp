@@ -1,0 +1,232 @@
+#include "game/ServiceWiring.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/core/BattleHooks.h"
+#include "battle/graph/GraphLoader.h"
+#include "battle/result/BattleResultServices.h"
+#include "item/SystemJumpHelper.h"
+#include "player/UITextHelper.h"
+#include "sdk/TrackHelper.h"
+#include "ui/UIServiceDialogs.h"
+#include "view/scene/SceneHelper.h"
+#include "battle/modes/BattleSetting.h"
+#include "config/AccessoryTable.h"
+#include "config/GlacierEventTable.h"
+#include "config/TableServices.h"
+#include "net/messages/AccessoryInfoExt.h"
+#include "net/messages/GlacierCellInfoExt.h"
+#include "core/GameAgent.h"
+#include "core/Log.h"
+#include "core/SettingHelper.h"
+#include "data/ClientParameterFields.h"
+#include "hero/data/MasterData.h"
+#include "hero/ui/HeroScreenServices.h"
+#include "home/HomeServices.h"
+#include "item/ItemShowData.h"
+#include "item/RedDotHelper.h"
+#include "net/LoginHelper.h"
+#include "net/messages/battle.pb.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+#include "ui/UIMaskDialogs.h"
+#include "core/GameAgentBase.h"
+#include "hero/data/HeroData.h"
+#include "hero/data/HeroForceInfo.h"
+#include "hero/data/HeroMaxData.h"
+#include "hero/data/HeroServices.h"
+#include "hero/data/HeroWrapInfo.h"
+#include "hero/data/HomeHeroHelper.h"
+#include "hero/ui/HeroCollectionDialogs.h"
+#include "hero/ui/HeroScreenCells.h"
+#include "item/ForceHelper.h"
+#include "item/ItemData.h"
+#include "item/ItemHelper.h"
+#include "item/ItemServices.h"
+#include "net/messages/hero.pb.h"
+#include "net/messages/item.pb.h"
+
+namespace game {
+
+namespace detail_ServiceWiring {
+
+// The owned items, all from the bag node and the money node through the item rules: one way
+// to count what the player holds, whichever library asks.
+void FillOwnedItems() {
+  hero::HeroServices& heroes = hero::HeroServices::Get();
+  heroes.moneyNum = [](std::int32_t id) -> std::int64_t {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent ? item::ItemHelper::GetMoneyNum(*agent, id) : 0;
+  };
+  heroes.ownedItems = [] {
+    std::vector<hero::HeroOwnedItem> items;
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    if (!agent) return items;
+    for (const pbproto::ItemInfo& info : agent->Get<item::ItemData>().itemInfos)
+      items.push_back({info.ItemUid, info.ItemID, info.Num, info.IsNew});
+    return items;
+  };
+  config::TableServices::Get().itemTotal = [](std::int32_t id) -> std::int64_t {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent ? item::ItemHelper::GetItemTotalNumByID(*agent, id) : 0;
+  };
+}
+
+// The roster: its size for the item rules, the maxima and the max-level attributes of a hero.
+void FillRoster() {
+  item::ItemServices& items = item::ItemServices::Get();
+  items.heroCount = [] { return static_cast<std::int64_t>(hero::HeroMaxData::GetHeroCount()); };
+  // The hero preview is opened by its row name and given the hero through the view it implements.
+  items.openHeroPreview = [](std::int32_t heroId) {
+    hero::OpenDialogAs<hero::IHeroPreviewDialog>(
+        "PreviewDialog", [heroId](hero::IHeroPreviewDialog& d) { d.Assign(heroId, std::vector<hero::HeroWrapInfo>{}); });
+  };
+  item::ForceHelper::limitsSource = [] {
+    return item::ForceHeroLimits{hero::HomeHeroHelper::GetMaxLevel(), hero::HomeHeroHelper::GetMaxGrade(),
+                                 hero::HomeHeroHelper::GetMaxAwake()};
+  };
+  hero::HeroServices::Get().heroMaxAttrs = [](std::int32_t heroId) {
+    const hero::HeroWrapInfo wrapper(heroId);
+    item::ForceHelper::AttrDict attrs = item::ForceHelper::GetHeroMaxAttrs(hero::HeroForceInfo(wrapper));
+    std::vector<std::pair<std::int32_t, double>> out;
+    for (const pbproto::AttributeInfo& a : item::ForceHelper::ToAttrInfos(attrs)) out.emplace_back(a.Type, a.Value);
+    return out;
+  };
+}
+
+// The line-ups of the battle types with a setting of their own (trial, clan boss, glacier,
+// temple, hero tests, grid room); the others take the hero rules' main line-up.
+std::optional<hero::HeroRecordList> SeatedHeroes(core::GameAgentBase& agent, std::int32_t type, std::int32_t param) {
+  using T = pbproto::BattleType;
+  switch (static_cast<T>(type)) {
+    case T::BattleTrial:
+    case T::BattleSnake:
+    case T::BattleHeroTest:
+    case T::BattleGlacier:
+    case T::BattleTemple:
+    case T::BattleEvil:
+    case T::BattleMiniGameHeroTest:
+      break;
+    default:
+      return std::nullopt;
+  }
+  const auto& roster = agent.Get<hero::HeroData>().heroDict;
+  hero::HeroRecordList list;
+  for (const pbproto::HeroInfo* record :
+       battle::BattleSetting::GetSetting(static_cast<T>(type)).GetSeatedHeroes(dynamic_cast<core::GameAgent*>(&agent), param)) {
+    if (!record) continue;
+    auto owned = roster.find(record->HeroUid);
+    // The plan's or the mode's own records are copied: they are not the roster's to share.
+    list.push_back(owned != roster.end() && owned->second.get() == record ? owned->second
+                                                                          : std::make_shared<pbproto::HeroInfo>(*record));
+  }
+  return list;
+}
+
+// What the hero rules, the item red dots and the home screen read of each other and of the settings.
+void FillHeroViews() {
+  hero::HeroServices& heroes = hero::HeroServices::Get();
+  heroes.seatedHeroes = &SeatedHeroes;
+  heroes.battleHud = [] { return core::SettingHelper::GetSavedData().battleHud; };
+  heroes.showTip = [](std::string_view key) { ui::UIHelper::ShowTipWithKey(key); };
+  hero::HeroScreenServices::Get().newItemRed = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent && agent->Get<item::ItemShowData>().isNewRed;
+  };
+  item::RedDotSources& dots = item::RedDotSources::Get();
+  dots.heroId = [](std::string_view uid) -> std::optional<std::int32_t> {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    const pbproto::HeroInfo* hero = agent ? hero::HomeHeroHelper::GetHeroInfo(*agent, std::string(uid)) : nullptr;
+    return hero ? std::optional<std::int32_t>(hero->HeroID) : std::nullopt;
+  };
+  dots.seatedHeroes = [] {
+    std::vector<std::string> uids;
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    if (!agent) return uids;
+    for (const auto& hero : hero::HomeHeroHelper::GetSeatedHeroes(*agent, static_cast<std::int32_t>(pbproto::BattleType::BattleSection), 0))
+      if (hero) uids.push_back(hero->HeroUid);
+    return uids;
+  };
+  home::HomeServices::Heroes& home = home::HomeServices::Get().heroes;
+  home.mainHeroRedPoint = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent && hero::HomeHeroHelper::CheckMainHeroRedPoint(*agent);
+  };
+  home.masterCanUpgrade = [] { return hero::MasterHelper::AnyCanUpgrade(); };
+  // The hero and master nodes; the equipment, mining and pet nodes join when they land.
+  home.changed = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent && (agent->Get<hero::HeroData>().IsDirty(hero::HeroDataDirtyFlag::Red) ||
+                     agent->Get<hero::MasterData>().IsDirty());
+  };
+}
+
+// The wire records' own table look-ups (a glacier cell's event, a part's Accessory row).
+void FillRecordLookups() {
+  pbproto::SetGlacierEventLookup([](std::int32_t id) -> const config::GlacierEvent* {
+    const config::GlacierEventTable& table = config::GlacierEventTable::Instance();
+    return table.IsLoaded() ? table.Get(id) : nullptr;
+  });
+  pbproto::SetAccessoryLookup([](std::int32_t id) -> const config::Accessory* {
+    const config::AccessoryTable& table = config::AccessoryTable::Instance();
+    return table.IsLoaded() ? table.Get(id) : nullptr;
+  });
+}
+
+// The client parameters whose copies live above the data library.
+void FillParameterCopies() {
+  data::ClientParameterPushTargets& targets = data::ClientParameterFields::PushTargets();
+  targets.InternalMaskDialog_MaskBGAlpha = [](float v) { ui::InternalMaskDialog::MaskBGAlpha = v; };
+  targets.BlurMaskDialog_DownSample = [](std::int32_t v) {
+    // The stage size is divided by it: a value below 1 is refused and the last one kept.
+    if (v < 1) {
+      core::Log::Error("[Wiring] UIDownSample " + std::to_string(v) + " refused: below 1");
+      return;
+    }
+    ui::BlurMaskDialog::DownSample = v;
+  };
+  targets.UIDialogManager_OptionSplitCreateAndVisable = [](bool v) { ui::UIDialogManager::OptionSplitCreateAndVisable = v; };
+  targets.LoginHelper_AgreeUserProtocolKey = [](const std::string& v) { net::LoginHelper::AgreeUserProtocolKey = v; };
+  targets.RTGraphJsonSystem_FSMUseBson = [](bool v) { battle::graph::RTGraphJsonSystem::FSMUseBson = v; };
+}
+
+// System jumps, tips, analytics and the battle scene as the lower libraries ask for them.
+void FillScreensAndScenes() {
+  ui::UIServiceHooks::Get().jump = [](int jumpId) {
+    if (core::GameAgentBase* agent = core::GameAgentBase::Default()) item::SystemJumpHelper::Jump(*agent, jumpId).Forget();
+  };
+  battle::BattleResultServices& results = battle::BattleResultServices::Installed();
+  results.TrackEvent = [](battle::BattleWorld&, const std::string& name, const std::map<std::string, std::string>& props) {
+    platform::AnalyticsProps json = platform::AnalyticsProps::object();
+    for (const auto& [key, value] : props) json[key] = value;
+    sdk::TrackHelper::TrackEvent(name, std::move(json));
+  };
+  results.ShowTip = [](battle::BattleWorld&, const std::string& key, float value) {
+    ui::UIHelper::ShowTip(player::UITextHelper::GetStr(key, value)).Forget();
+  };
+  battle::BattleHooks::Installed().InBattleScene = [](battle::BattleWorld&) {
+    return view::SceneHelper::InScene(core::SceneType::Battle);
+  };
+}
+
+}  // namespace detail_ServiceWiring
+
+void ServiceWiring::Install() {
+  detail_ServiceWiring::FillScreensAndScenes();
+  detail_ServiceWiring::FillOwnedItems();
+  detail_ServiceWiring::FillRoster();
+  detail_ServiceWiring::FillHeroViews();
+  detail_ServiceWiring::FillParameterCopies();
+  detail_ServiceWiring::FillRecordLookups();
+  InstallBattleSettings();
+}
+
+}  // namespace game

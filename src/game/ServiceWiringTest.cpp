@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/modes/BattleSetting.h"
+#include "battle/modes/BattleSettingServices.h"
+#include "config/HeroGradeTable.h"
+#include "config/HeroLevelTable.h"
+#include "config/HeroStarTable.h"
+#include "config/ItemTable.h"
+#include "config/ParameterTable.h"
+#include "config/TableServices.h"
+#include "core/GameAgent.h"
+#include "game/ServiceWiring.h"
+#include "hero/data/HeroServices.h"
+#include "hero/data/HomeHeroHelper.h"
+#include "hero/testing/HeroTestBed.h"
+#include "item/ForceHelper.h"
+#include "item/ItemData.h"
+#include "item/ItemServices.h"
+#include "item/RedDotHelper.h"
+#include "net/messages/battle.pb.h"
+#include "net/messages/hero.pb.h"
+#include "player/testing/PlayerTestBed.h"
+
+namespace game {
+namespace {
+
+// The wired slots over a logged-in agent: what the local game server pushes is what the hero
+// rules, the item rules and the battle settings read, with no test hook in between.
+class ServiceWiringTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hero::HeroTestBed::LoadHeroes("101,1,0,3,6,0,,Ann,a,a2,m\n");
+    player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,Quality\nint32,ItemType,int32\nid,type,q\n,,\n5,2,4\n");
+    player::LoadCsvText(config::HeroLevelTable::Instance(),
+                        "Level,Attack,HPMax,NeedItems\nint32,double,double,list<int32>\nl,a,h,n\n,,,\n"
+                        "1,10,50,\"5,2\"\n2,20,100,\"5,4\"\n30,300,1500,\n");
+    player::LoadCsvText(config::HeroGradeTable::Instance(),
+                        "Grade,MaxLevel,Attack\nint32,int32,double\ng,m,a\n,,\n0,10,1\n1,30,7\n");
+    player::LoadCsvText(config::HeroStarTable::Instance(),
+                        "Star,SubStar,Attack\nint32,int32,double\ns,u,a\n,,\n3,0,10\n6,0,60\n");
+    savedMaxLevel_ = config::ParameterTable::HeroLevelMax;
+    config::ParameterTable::HeroLevelMax = 30;
+    ServiceWiring::Install();  // the start-up's own fills, over the bed's item hook
+    bed_.LogIn();
+    bed_.Agent().Get<item::ItemData>();  // the bag node, as the start-up's item module makes it
+  }
+  void TearDown() override {
+    config::ParameterTable::HeroLevelMax = savedMaxLevel_;
+    hero::HeroServices::Reset();
+    item::ItemServices::Reset();
+    item::RedDotSources::Reset();
+    item::ForceHelper::limitsSource = nullptr;
+    config::TableServices::Get().itemTotal = nullptr;
+    battle::BattleSettingServices::Install(nullptr);
+    hero::HeroTestBed::UnloadTables();
+  }
+  bool StepUntil(const std::function<bool()>& done) { return bed_.Player().Loop().StepUntil(done); }
+
+  hero::HeroTestBed bed_;
+  std::int32_t savedMaxLevel_ = 0;
+};
+
+TEST_F(ServiceWiringTest, OwnedItemsRosterAndMaximaComeFromThePushedState) {
+  bed_.Push("ItemNotify", R"({"isInit": true, "infoList": [
+      {"ItemUid": "g1", "ItemID": 5, "Num": 30, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0},
+      {"ItemUid": "g2", "ItemID": 5, "Num": 7, "IsNew": true, "ExtarParam": 0, "ExtraParam2": 0}]})");
+  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + hero::HeroTestBed::Hero("a", 101, 3, 1) + ", " +
+                  hero::HeroTestBed::Hero("b", 101, 3, 0) + "]}");
+  ASSERT_TRUE(StepUntil([&] { return bed_.Agent().Get<item::ItemData>().itemInfos.size() == 2; }));
+
+  // One count of what is owned, for the hero costs, the table queries and the item list alike.
+  EXPECT_EQ(hero::HeroServices::MoneyNum(5), 37);
+  EXPECT_EQ(config::TableServices::Get().ItemTotal(5), 37);
+  const auto owned = hero::HeroServices::OwnedItems();
+  ASSERT_EQ(owned.size(), 2u);
+  EXPECT_EQ(owned[1].uid, "g2");
+  EXPECT_TRUE(owned[1].isNew);
+  // The roster-full check of item use counts the heroes the server pushed.
+  EXPECT_EQ(item::ItemServices::Get().HeroCount(), 2);
+  // The max-level preview: the hero at the rules' maximum level, grade and star.
+  const auto max = hero::HeroServices::Get().heroMaxAttrs(101);
+  ASSERT_FALSE(max.empty());
+  EXPECT_DOUBLE_EQ(max.front().second, 300 + 7 + 60);
+  const auto preview = hero::HomeHeroHelper::GetHeroAttrs(bed_.Agent(), "", 101, true, false);
+  EXPECT_EQ(preview.size(), max.size());
+  // The red dots' line-up is the hero rules' main one.
+  EXPECT_EQ(item::RedDotSources::Get().seatedHeroes(), std::vector<std::string>{"a"});
+}
+
+TEST_F(ServiceWiringTest, TheGlacierLineUpIsThePushedPlansOwnRecords) {
+  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + hero::HeroTestBed::Hero("a", 101, 3, 1) + "]}");
+  bed_.Push("PlanNotify", "{\"isInit\": true, \"infoList\": [{\"PlanID\": 2, \"HeroUidList\": [\"a\"], \"heroList\": [" +
+                              hero::HeroTestBed::Hero("a", 101, 5, 2) + "], \"artifactSkills\": [{\"HeroUid\": \"a\", "
+                              "\"ArtifactSkills\": [{\"Index\": 0, \"SkillID\": 81, \"Order\": 0}]}]}]}");
+  battle::BattleSetting& glacier = battle::BattleSetting::GetSetting(pbproto::BattleType::BattleGlacier);
+  ASSERT_TRUE(StepUntil([&] { return !glacier.GetSeatedHeroes(&bed_.Agent(), 0).empty(); }));
+  const auto seated = glacier.GetSeatedHeroes(&bed_.Agent(), 0);
+  EXPECT_EQ(seated.front()->Star, 5) << "the plan's copy, not the roster's star-3 record";
+  EXPECT_EQ(glacier.GetExtraSkillList(&bed_.Agent(), "a"), std::vector<std::int32_t>{81});
+  // The hero rules ask the same setting for the glacier's line-up.
+  const auto viaHeroes =
+      hero::HomeHeroHelper::GetSeatedHeroes(bed_.Agent(), static_cast<std::int32_t>(pbproto::BattleType::BattleGlacier), 0);
+  ASSERT_EQ(viaHeroes.size(), 1u);
+  EXPECT_EQ(viaHeroes.front()->Star, 5);
+}
+
+}  // namespace
+}  // namespace game
