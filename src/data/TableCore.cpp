@@ -245,9 +245,23 @@ void TableCore::SaveBinary(core::BinaryWriter& writer) const {
   SaveBlock(writer);
 }
 
-void TableCore::LoadPlainBinary(const ReadStream& stream) {
-  Unload();
+namespace detail_TableCore {
+// A plain or CSV load: `unload`, then `fill` the rows (false: none, the table stays unloaded)
+// and `finish`; any failure unloads again.
+template <class Unload, class Fill, class Finish>
+void LoadRows(Unload&& unload, Fill&& fill, Finish&& finish) {
+  unload();
   try {
+    if (fill()) finish();
+  } catch (...) {
+    unload();
+    throw;
+  }
+}
+}  // namespace detail_TableCore
+
+void TableCore::LoadPlainBinary(const ReadStream& stream) {
+  detail_TableCore::LoadRows([this] { Unload(); }, [&] {
     core::BinaryReader reader(stream.Bytes());
     const ClassDesc& recordClass = GetRecordType();
     const std::int32_t n = BinarySerialization::ReadCount(reader, recordClass.MinEncodedSize());
@@ -257,12 +271,11 @@ void TableCore::LoadPlainBinary(const ReadStream& stream) {
       BinarySerialization::ReadMembers(reader, record, recordClass);
       if (rows_->afterRead != nullptr) rows_->afterRead(record);
     }
+    return true;
+  }, [this] {
     OnLoaded();
     _loaded = true;
-  } catch (...) {
-    Unload();
-    throw;
-  }
+  });
 }
 
 void TableCore::SavePlainBinary(core::BinaryWriter& writer) const {
@@ -272,11 +285,10 @@ void TableCore::SavePlainBinary(core::BinaryWriter& writer) const {
 }
 
 void TableCore::LoadCsv(ReadStream stream) {
-  Unload();
-  try {
+  detail_TableCore::LoadRows([this] { Unload(); }, [&] {
     CsvReader csv(CsvText(stream));
     detail_TableCore::CsvHeader header;
-    if (!detail_TableCore::ReadCsvHeader(csv, GetRecordType(), header)) return;
+    if (!detail_TableCore::ReadCsvHeader(csv, GetRecordType(), header)) return false;
     const bool pooling = IsStringPooling();
     std::vector<std::string> cells;
     while (csv.ReadRow(cells)) {
@@ -289,12 +301,11 @@ void TableCore::LoadCsv(ReadStream stream) {
       }
       if (rows_->afterRead != nullptr) rows_->afterRead(record);
     }
+    return true;
+  }, [this] {
     OnLoaded();
     _loaded = true;
-  } catch (...) {
-    Unload();
-    throw;
-  }
+  });
 }
 
 void TableCore::LoadBlock(ReadStream stream) {
