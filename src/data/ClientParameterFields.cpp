@@ -1,6 +1,8 @@
 #include "data/ClientParameterFields.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "core/Log.h"
 #include "core/SettingHelper.h"
@@ -19,12 +21,31 @@ namespace detail_ClientParameterFields {
 int settingsSubscription = 0;
 }  // namespace detail_ClientParameterFields
 
+namespace detail_ClientParameterFields {
+// One parameter of the descriptor: a constant table of these, turned into members by one loop,
+// compiles in a fraction of the time of a member built in place per parameter.
+struct Parameter {
+  const char* name;
+  MemberInfoEx::AddressFunc address;
+  const TypeDesc& (*type)();
+};
+}  // namespace detail_ClientParameterFields
+
 const ClassDesc& ClientParameterFields::StaticClass() {
-  static const ClassDesc desc = ClassDesc::Of<ClientParameterFields>("ClientParameterTable", {
-#define CP_FIELD(T, Name, ...) StaticField<&ClientParameterFields::Name>(#Name),
+  using detail_ClientParameterFields::Parameter;
+  static constexpr Parameter kParameters[] = {
+#define CP_FIELD(T, Name, ...) {#Name, &detail_MemberInfoEx::StaticAddressOf<&ClientParameterFields::Name>, &TypeOf<T>},
 #include "data/ClientParameterList.inc"
 #undef CP_FIELD
-  });
+  };
+  static const ClassDesc desc = [] {
+    std::vector<MemberInfoEx> members;
+    members.reserve(std::size(kParameters));
+    for (const Parameter& p : kParameters) {
+      members.emplace_back(p.name, MemberKind::Field, true, p.type(), p.address, MemberOptions{});
+    }
+    return ClassDesc("ClientParameterTable", std::move(members), nullptr, nullptr, false);
+  }();
   return desc;
 }
 

@@ -2,8 +2,6 @@
 
 #include <typeinfo>
 
-#include "data/CsvReader.h"
-
 namespace data {
 
 data::StringPool& Table<>::StringPool::pool() {
@@ -35,30 +33,4 @@ std::string_view Table<>::CsvText(const ReadStream& stream) {
   return text;
 }
 
-namespace detail_Table {
-
-bool ReadCsvHeader(CsvReader& csv, const ClassDesc& recordType, CsvHeader& header) {
-  std::vector<std::string> cells;
-  if (!csv.ReadRow(cells)) return false;
-  header.members.clear();
-  header.defineColumn = -1;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    header.members.push_back(MemberInfoEx::GetMember(&recordType, cells[i]));
-    if (header.defineColumn < 0 && cells[i] == TableConfig::CsvDefineField) {
-      header.defineColumn = static_cast<std::ptrdiff_t>(i);
-    }
-  }
-  for (std::int32_t i = 1; i < TableConfig::CsvHeaderCount; ++i) {
-    if (!csv.ReadRow(cells)) return false;
-  }
-  return true;
-}
-
-bool IsDefinedOut(const std::vector<std::string>& cells, std::ptrdiff_t defineColumn) {
-  if (defineColumn < 0 || static_cast<std::size_t>(defineColumn) >= cells.size()) return false;
-  const std::string& cell = cells[static_cast<std::size_t>(defineColumn)];
-  return !cell.empty() && cell.front() == '#';
-}
-
-}  // namespace detail_Table
 }  // namespace data

@@ -1,6 +1,7 @@
 // Tables with several records per key: TableDictRepeatable<T,K> and, looked up
-// by two key parts, TableDictRepeatable<T,K,K1,K2>. As block tables they read
-// a key's rows from the file on its first lookup and keep them.
+// by two key parts, TableDictRepeatable<T,K,K1,K2>: typed views over the table
+// core (Table.h), which keeps each key's list. As block tables they read a
+// key's rows from the file on its first lookup and keep them.
 //
 //   class TalentTable : public data::TableDictRepeatable<Talent, std::int32_t> {};
 //   for (const Talent* t : table.Get(5)) { ... }     // rows of key 5 in file order; empty list when none
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -31,128 +33,23 @@ class TableDictRepeatableBase : public Table<T> {
  public:
   using RecordList = std::vector<const T*>;
 
-  const std::vector<T>& RawData() const override {
-    if (IsBlock()) {
-      throw std::logic_error("[" + this->GetTableClassName() + "]  按行加载的表，不能直接访问RawData!,请在OnLoad处理数据！");
-    }
-    return this->_data;
-  }
-
-  bool IsBlock() const override {
-    if (isBlock_ < 0) isBlock_ = dynamic_cast<const IBlockTable<K>*>(this) != nullptr ? 1 : 0;
-    return isBlock_ == 1;
-  }
-
-  // Keeps the key index of an earlier block load; the next block load replaces it.
-  void Unload() override {
-    _lookup.clear();
-    rows_.ClearRows();
-    Table<T>::Unload();
-  }
-
-  void LoadBinary(ReadStream stream) override {
-    if (!IsBlock()) {
-      this->LoadPlainBinary(stream);
-      return;
-    }
-    LoadBlock(std::move(stream));
-  }
-
-  void SaveBinary(core::BinaryWriter& writer) const override {
-    if (!IsBlock()) {
-      this->SavePlainBinary(writer);
-      return;
-    }
-    SaveBlock(writer);
-  }
+  TableDictRepeatableBase() { this->BindKeys(kKeyOps); }
 
   // The records of `key` in file order; the table's one empty list when none.
   const RecordList& GetRecords(const K& key) const {
-    if (auto it = _lookup.find(key); it != _lookup.end()) return it->second;
-    if (IsBlock()) {
-      if (auto pos = _blocks.find(key); pos != _blocks.end()) {
-        RecordList list;
-        list.reserve(pos->second.size());
-        for (std::int32_t p : pos->second) {
-          const T* record = rows_.ReadAt(p, this->GetTableClassName());
-          if (record == nullptr) return _emptyList;
-          list.push_back(record);
-        }
-        return _lookup.emplace(key, std::move(list)).first->second;
-      }
-    }
-    return _emptyList;
+    return *std::launder(static_cast<const RecordList*>(this->FindRecords(detail_Table::KeyArg(key))));
   }
-
-  std::size_t BlockKeyCount() const { return _blocks.size(); }
-  std::size_t BlockRowsRead() const { return rows_.RowsRead(); }
-
- protected:
-  void OnLoaded() override {
-    Table<T>::OnLoaded();
-    _lookup.clear();
-    for (const T& record : this->_data) _lookup.Add(record.GetKey(), &record);
-  }
-
-  virtual void OnBlockLoaded() { _lookup.clear(); }
 
  private:
-  void LoadBlock(ReadStream stream) {
-    Unload();
-    try {
-      const auto& blockTable = dynamic_cast<const IBlockTable<K>&>(*this);
-      rows_.Open(std::move(stream));
-      core::BinaryReader& reader = rows_.Reader();
-      const std::int32_t rowsLength = detail_BlockRows::SkipRowsArea(reader);
-      _blocks.clear();
-      const std::int32_t keys = detail_BlockRows::ReadKeyCount(reader, 2);
-      const std::string table = this->GetTableClassName();
-      for (std::int32_t i = 0; i < keys; ++i) {
-        K key = blockTable.ReadKeyBytes(reader);
-        auto positions = BinarySerialization::Read<std::vector<std::int32_t>>(reader);
-        for (std::int32_t p : positions) detail_BlockRows::CheckRowPosition(p, rowsLength, table);
-        if (!_blocks.emplace(key, std::move(positions)).second) {
-          detail_BlockRows::ThrowDuplicateKey(table, detail_BlockRows::KeyText(key));
-        }
-      }
-      BinarySerialization::ReadTable(reader, *this);
-      OnBlockLoaded();
-      this->_loaded = true;
-      core::Log::Info("TableDictRepeatableBase LoadBinary IsBlock " + table + " ");
-    } catch (...) {
-      _blocks.clear();
-      Unload();
-      throw;
-    }
+  static_assert(sizeof(RecordList) == kRecordListBytes && alignof(RecordList) == kRecordListAlign,
+                "the core keeps the lists in storage of the size of a std::vector<const Record*>");
+  static TableKey KeyOf(const Record& r) { return detail_Table::BoxKey<K>(static_cast<const T&>(r).GetKey()); }
+  static void ListMake(void* list) { ::new (list) RecordList(); }
+  static void ListPush(void* list, const Record& r) {
+    std::launder(static_cast<RecordList*>(list))->push_back(&static_cast<const T&>(r));
   }
-
-  void SaveBlock(core::BinaryWriter& writer) const {
-    const auto& blockTable = dynamic_cast<const IBlockTable<K>&>(*this);
-    core::BinaryWriter rows;
-    std::vector<K> order;
-    std::unordered_map<K, std::vector<std::int32_t>> positions;
-    for (const T& record : this->_data) {
-      const std::int32_t pos = static_cast<std::int32_t>(4 + rows.Position());
-      BinarySerialization::WriteRecord(rows, record);
-      auto [it, added] = positions.try_emplace(record.GetKey());
-      if (added) order.push_back(record.GetKey());
-      it->second.push_back(pos);
-    }
-    writer.WriteInt32(static_cast<std::int32_t>(rows.Position()));
-    writer.WriteBytes(rows.Data());
-    writer.WriteInt32(static_cast<std::int32_t>(order.size()));
-    for (const K& key : order) {
-      blockTable.WriteKeyBytes(writer, key);
-      BinarySerialization::Write(writer, positions.at(key), 0);
-    }
-    BinarySerialization::WriteTable(writer, *this);
-  }
-
-  mutable core::MultiDictionary<K, const T*> _lookup;
-  const RecordList _emptyList;
-  core::MultiDictionary<K, std::int32_t> _blocks;
-  mutable BlockRows<T> rows_;
-  mutable std::int8_t isBlock_ = -1;
+  static void ListFree(void* list) { std::launder(static_cast<RecordList*>(list))->~RecordList(); }
+  static constexpr KeyOps kKeyOps = {true, std::is_same_v<K, std::string>, &KeyOf, &ListMake, &ListPush, &ListFree};
 };
 
 // The records of several keys, walked once: a key's records are looked up (and
