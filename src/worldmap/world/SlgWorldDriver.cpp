@@ -10,12 +10,12 @@ namespace worldmap {
 void SlgViewReference::Awake() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   _slgWorldDriver = agent ? &agent->Get<SlgWorldDriver>() : nullptr;
-  if (_slgWorldDriver) _slgWorldDriver->OnViewAwake(this);
+  if (SlgWorldDriver* driver = _slgWorldDriver.Get()) driver->OnViewAwake(this);
 }
 
 void SlgViewReference::OnDestroy() {
-  if (_slgWorldDriver) _slgWorldDriver->OnViewDestroy();
-  _slgWorldDriver = nullptr;
+  if (SlgWorldDriver* driver = _slgWorldDriver.Get()) driver->OnViewDestroy();
+  _slgWorldDriver.Reset();
 }
 
 SlgWorldDriver::SlgWorldDriver() = default;
@@ -33,18 +33,19 @@ void SlgWorldDriver::OnViewAwake(SlgViewReference* viewReference) {
 }
 
 void SlgWorldDriver::SyncVisible() {
-  if (_viewReference) _viewReference->GetGameObject().SetActive(_visible);
+  if (SlgViewReference* view = _viewReference.Get()) view->GetGameObject().SetActive(_visible);
 }
 
 void SlgWorldDriver::EnterWorld() {
-  if (!_visible || _entered || !_viewReference) return;
+  SlgViewReference* view = _viewReference.Get();
+  if (!_visible || _entered || !view) return;
   SlgWorld& world = GetWorld();
   if (!_initialized) {
     world.Initialize();
     _initialized = true;
   }
   _entered = true;
-  world.OnEnterWorld(_viewReference);
+  world.OnEnterWorld(view);
 }
 
 void SlgWorldDriver::SetVisible(bool visible) {
@@ -65,7 +66,7 @@ void SlgWorldDriver::ExitWorld() {
 }
 
 void SlgWorldDriver::OnViewDestroy() {
-  _viewReference = nullptr;
+  _viewReference.Reset();
   SyncVisible();
   ExitWorld();
   if (_initialized) {

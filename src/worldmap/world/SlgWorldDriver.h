@@ -14,6 +14,7 @@
 
 #include "core/GameDataNode.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
 
 namespace platform {
 class Camera;
@@ -32,7 +33,7 @@ class SlgViewReference : public platform::Component {
   platform::Camera* mainCamera = nullptr;
   platform::GComponent* hudPanel = nullptr;
 
-  SlgWorldDriver* Driver() const { return _slgWorldDriver; }
+  SlgWorldDriver* Driver() const { return _slgWorldDriver.Get(); }
 
  protected:
   // Finds the agent's driver and tells it the view exists.
@@ -40,7 +41,8 @@ class SlgViewReference : public platform::Component {
   void OnDestroy() override;
 
  private:
-  SlgWorldDriver* _slgWorldDriver = nullptr;
+  // Checked: the agent (and its driver) may go before the view.
+  platform::Ref<SlgWorldDriver> _slgWorldDriver;
 };
 
 class SlgWorldDriver : public core::GameDataNode {
@@ -72,7 +74,7 @@ class SlgWorldDriver : public core::GameDataNode {
   void ExitWorld();
 
   std::unique_ptr<SlgWorld> _world;
-  SlgViewReference* _viewReference = nullptr;
+  platform::Ref<SlgViewReference> _viewReference;
   bool _initialized = false;
   bool _entered = false;
   bool _visible = false;
