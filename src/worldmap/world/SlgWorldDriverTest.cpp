@@ -10,6 +10,7 @@
 #include "core/GameAgentBase.h"
 #include "platform/engine/GameObject.h"
 #include "worldmap/testing/WorldMapTestBed.h"
+#include "worldmap/world/SlgTableHelper.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/SlgWorldDriver.h"
 
@@ -137,6 +138,13 @@ TEST_F(SlgWorldDriverTest, ResetLeavesAndShutsTheWorldDownBeforeDroppingIt) {
   EXPECT_TRUE(driver_->IsEntered());
   EXPECT_EQ(probe->log, (std::vector<std::string>{"init", "enter"}));
   (void)old;
+}
+
+TEST_F(SlgWorldDriverTest, TablesOfAVersionWithoutARowAreNotLoaded) {
+  auto task = worldmap::SlgTableHelper::LoaTables();
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
+  EXPECT_FALSE(task.Result());  // version 3 has no row here
+  EXPECT_EQ(worldmap::SlgTableHelper::Version(), nullptr);
 }
 
 }  // namespace
