@@ -11,6 +11,7 @@
 #include "data/ClientParameterFields.h"
 #include "net/ProtoEvent.h"
 #include "net/ServerTimeHelper.h"
+#include "net/messages/SlgUnitRules.h"
 #include "net/messages/campcoach.pb.h"
 #include "net/messages/slgaoi.pb.h"
 #include "net/messages/slgcamp.pb.h"
@@ -284,11 +285,7 @@ std::string SlgData::GetSelfClanUid() const {
 
 EnumAlignment SlgData::GetAlignment(std::string_view playerUid, std::string_view clanUid) const {
   if (playerUid.empty() && clanUid.empty()) return EnumAlignment::Neutral;
-  const std::string self = GetSelfPlayerUid();
-  if (!self.empty() && playerUid == self) return EnumAlignment::Self;
-  const std::string clan = GetSelfClanUid();
-  if (!clan.empty() && clanUid == clan) return EnumAlignment::Ally;
-  return EnumAlignment::Enemy;
+  return pbproto::SlgUnitRules::AlignmentOf(GetSelfPlayerUid(), GetSelfClanUid(), playerUid, clanUid);
 }
 
 std::int32_t SlgData::GetSelfTeamDailyChallengeMaxTimesByTag(std::int32_t tag) const {

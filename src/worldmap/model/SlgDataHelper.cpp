@@ -41,6 +41,39 @@ double StaminaAddition() {
 
 using detail_SlgDataHelper::Send;
 
+namespace detail_SlgDataHelper {
+// The requests that carry a tile, a march team, or both.
+template <class M>
+void SendTile(std::int32_t tileIndex) {
+  M request;
+  request.TileIndex = tileIndex;
+  Send(request);
+}
+template <class M>
+void SendTileAndCoach(std::int32_t tileIndex, std::int32_t coachIndex) {
+  M request;
+  request.TileIndex = tileIndex;
+  request.CoachIndex = coachIndex;
+  Send(request);
+}
+template <class M>
+void SendCoach(std::int32_t coachIndex) {
+  M request;
+  request.CoachIndex = coachIndex;
+  Send(request);
+}
+void SendCampCoach(pbproto::CampCoachRequestType type, std::int32_t campId) {
+  pbproto::CampCoachRequest request;
+  request.reqType = type;
+  request.CampId = campId;
+  Send(request);
+}
+}  // namespace detail_SlgDataHelper
+
+using detail_SlgDataHelper::SendCoach;
+using detail_SlgDataHelper::SendTile;
+using detail_SlgDataHelper::SendTileAndCoach;
+
 void SlgDataHelper::EnterWorld() { Send(pbproto::SlgWorldEnterRequest()); }
 
 void SlgDataHelper::ReportAoi(const AoiEntity& entity) { ReportAoi(entity.Bounds().Value); }
@@ -56,17 +89,9 @@ void SlgDataHelper::ReportAoi(const SlgRect& bounds) {
 
 void SlgDataHelper::ReportEmptyAoi() { Send(pbproto::SlgReportAOIRequest()); }
 
-void SlgDataHelper::RequestUnitDetailInfo(std::int32_t tileIndex) {
-  pbproto::SlgUnitDetailRequest request;
-  request.TileIndex = tileIndex;
-  Send(request);
-}
+void SlgDataHelper::RequestUnitDetailInfo(std::int32_t tileIndex) { SendTile<pbproto::SlgUnitDetailRequest>(tileIndex); }
 
-void SlgDataHelper::Scout(std::int32_t tileIndex) {
-  pbproto::SlgScoutTargetInfoRequest request;
-  request.TileIndex = tileIndex;
-  Send(request);
-}
+void SlgDataHelper::Scout(std::int32_t tileIndex) { SendTile<pbproto::SlgScoutTargetInfoRequest>(tileIndex); }
 
 void SlgDataHelper::Sweep(std::int32_t coachIndex, std::int32_t tileIndex, std::int32_t times, std::int32_t tag,
                           std::int32_t level) {
@@ -80,31 +105,18 @@ void SlgDataHelper::Sweep(std::int32_t coachIndex, std::int32_t tileIndex, std::
 }
 
 void SlgDataHelper::Attack(std::int32_t tileIndex, std::int32_t coachIndex) {
-  pbproto::SlgAttackRequest request;
-  request.TileIndex = tileIndex;
-  request.CoachIndex = coachIndex;
-  Send(request);
+  SendTileAndCoach<pbproto::SlgAttackRequest>(tileIndex, coachIndex);
 }
 
 void SlgDataHelper::Stationed(std::int32_t tileIndex, std::int32_t coachIndex) {
-  pbproto::SlgMigrateStrongholdRequest request;
-  request.TileIndex = tileIndex;
-  request.CoachIndex = coachIndex;
-  Send(request);
+  SendTileAndCoach<pbproto::SlgMigrateStrongholdRequest>(tileIndex, coachIndex);
 }
 
 void SlgDataHelper::Collect(std::int32_t tileIndex, std::int32_t coachIndex) {
-  pbproto::SlgCollectResourceRequest request;
-  request.TileIndex = tileIndex;
-  request.CoachIndex = coachIndex;
-  Send(request);
+  SendTileAndCoach<pbproto::SlgCollectResourceRequest>(tileIndex, coachIndex);
 }
 
-void SlgDataHelper::CancelCollect(std::int32_t tileIndex) {
-  pbproto::SlgCloseCollectRequest request;
-  request.TileIndex = tileIndex;
-  Send(request);
-}
+void SlgDataHelper::CancelCollect(std::int32_t tileIndex) { SendTile<pbproto::SlgCloseCollectRequest>(tileIndex); }
 
 void SlgDataHelper::Migrate(std::int32_t tileIndex, pbproto::SlgMigrateCampType type) {
   pbproto::SlgMigrateCampRequest request;
@@ -113,30 +125,16 @@ void SlgDataHelper::Migrate(std::int32_t tileIndex, pbproto::SlgMigrateCampType 
   Send(request);
 }
 
-void SlgDataHelper::CancelMigrate(std::int32_t tileIndex) {
-  pbproto::SlgCancelMigrateCampRequest request;
-  request.TileIndex = tileIndex;
-  Send(request);
-}
+void SlgDataHelper::CancelMigrate(std::int32_t tileIndex) { SendTile<pbproto::SlgCancelMigrateCampRequest>(tileIndex); }
 
-void SlgDataHelper::ConfirmMigrate(std::int32_t tileIndex) {
-  pbproto::SlgMakeSureMigrateCampRequest request;
-  request.TileIndex = tileIndex;
-  Send(request);
-}
+void SlgDataHelper::ConfirmMigrate(std::int32_t tileIndex) { SendTile<pbproto::SlgMakeSureMigrateCampRequest>(tileIndex); }
 
 void SlgDataHelper::ReqFixBeastCar(std::int32_t beastId) {
-  pbproto::CampCoachRequest request;
-  request.reqType = pbproto::CampCoachRequestType::CampCoachReqFix;
-  request.CampId = beastId;
-  Send(request);
+  detail_SlgDataHelper::SendCampCoach(pbproto::CampCoachRequestType::CampCoachReqFix, beastId);
 }
 
 void SlgDataHelper::Replenish(std::int32_t campId) {
-  pbproto::CampCoachRequest request;
-  request.reqType = pbproto::CampCoachRequestType::CampCoachReqReplenishSoldier;
-  request.CampId = campId;
-  Send(request);
+  detail_SlgDataHelper::SendCampCoach(pbproto::CampCoachRequestType::CampCoachReqReplenishSoldier, campId);
 }
 
 void SlgDataHelper::ReqAdjustCar(std::int32_t campId, const std::vector<pbproto::CampCoachSlot>& slots) {
@@ -162,23 +160,11 @@ void SlgDataHelper::Search(std::int32_t searchId, std::int32_t level, bool deple
   Send(request);
 }
 
-void SlgDataHelper::CoachBack(std::int32_t coachIndex) {
-  pbproto::SlgCoachBackRequest request;
-  request.CoachIndex = coachIndex;
-  Send(request);
-}
+void SlgDataHelper::CoachBack(std::int32_t coachIndex) { SendCoach<pbproto::SlgCoachBackRequest>(coachIndex); }
 
-void SlgDataHelper::CoachImmediatelyBack(std::int32_t coachIndex) {
-  pbproto::SlgCoachImmediatelyBackRequest request;
-  request.CoachIndex = coachIndex;
-  Send(request);
-}
+void SlgDataHelper::CoachImmediatelyBack(std::int32_t coachIndex) { SendCoach<pbproto::SlgCoachImmediatelyBackRequest>(coachIndex); }
 
-void SlgDataHelper::StrongholdBack(std::int32_t tileIndex) {
-  pbproto::SlgStrongholdBackRequest request;
-  request.TileIndex = tileIndex;
-  Send(request);
-}
+void SlgDataHelper::StrongholdBack(std::int32_t tileIndex) { SendTile<pbproto::SlgStrongholdBackRequest>(tileIndex); }
 
 void SlgDataHelper::Share(const SlgSareParameter& parameter, pbproto::ChatChannelType type) {
   pbproto::SlgShareRequest request;
@@ -188,11 +174,7 @@ void SlgDataHelper::Share(const SlgSareParameter& parameter, pbproto::ChatChanne
   Send(request);
 }
 
-void SlgDataHelper::RequestCastlePlanShowInfo(std::int32_t tileIndex) {
-  pbproto::SlgCastlePlanShowInfoRequest request;
-  request.TileIndex = tileIndex;
-  Send(request);
-}
+void SlgDataHelper::RequestCastlePlanShowInfo(std::int32_t tileIndex) { SendTile<pbproto::SlgCastlePlanShowInfoRequest>(tileIndex); }
 
 config::ItemEntity SlgDataHelper::GetScoutCost() { return detail_SlgDataHelper::Item(config::ParameterTable::SlgScoutCost); }
 config::ItemEntity SlgDataHelper::GetAttackCastleCost() {

@@ -21,6 +21,18 @@ SlgData* Model() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   return agent ? &agent->Get<SlgData>() : nullptr;
 }
+
+// The fields of a unit row that the views read.
+template <class Row>
+std::shared_ptr<const pbproto::SlgUnitRow> UnitRow(const Row* row) {
+  if (!row) return nullptr;
+  auto out = std::make_shared<pbproto::SlgUnitRow>();
+  out->Name = row->Name;
+  out->Icon = row->Icon;
+  out->ModelRes = row->ModelRes;
+  if constexpr (requires { row->Power; }) out->Power = row->Power;
+  return out;
+}
 }  // namespace detail_SlgWorldUnitRules
 
 using detail_SlgWorldUnitRules::Model;
@@ -71,11 +83,6 @@ std::string SlgWorldUnitRules::GetOwnGroupUid() const {
   return slg ? slg->GetSelfClanUid() : std::string();
 }
 
-pbproto::SlgAlignment SlgWorldUnitRules::GetAlignment(std::string_view playerUid, std::string_view clanUid) const {
-  SlgData* slg = Model();
-  return slg ? slg->GetAlignment(playerUid, clanUid) : SlgUnitRules::GetAlignment(playerUid, clanUid);
-}
-
 std::int32_t SlgWorldUnitRules::PreviewCampSkinId() const {
   SlgData* slg = Model();
   return slg ? slg->PreviewCampSkinId.Value() : 0;
@@ -95,26 +102,13 @@ std::string SlgWorldUnitRules::GetCastleFullName(std::int32_t castleId) const {
 std::shared_ptr<const pbproto::SlgUnitRow> SlgWorldUnitRules::FindResourceUnit(std::int32_t id) const {
   const config::SlgVersion* version = SlgTableHelper::Version();
   const config::SlgUnitResourceTable* table = version ? version->SlgUnitResourceTable() : nullptr;
-  const config::SlgUnitResource* row = table && table->IsLoaded() ? table->Get(id) : nullptr;
-  if (!row) return nullptr;
-  auto out = std::make_shared<pbproto::SlgUnitRow>();
-  out->Name = row->Name;
-  out->Icon = row->Icon;
-  out->ModelRes = row->ModelRes;
-  return out;
+  return detail_SlgWorldUnitRules::UnitRow(table && table->IsLoaded() ? table->Get(id) : nullptr);
 }
 
 std::shared_ptr<const pbproto::SlgUnitRow> SlgWorldUnitRules::FindMonsterUnit(std::int32_t id) const {
   const config::SlgVersion* version = SlgTableHelper::Version();
   const config::SlgUnitMonsterTable* table = version ? version->SlgUnitMonsterTable() : nullptr;
-  const config::SlgUnitMonster* row = table && table->IsLoaded() ? table->Get(id) : nullptr;
-  if (!row) return nullptr;
-  auto out = std::make_shared<pbproto::SlgUnitRow>();
-  out->Name = row->Name;
-  out->Icon = row->Icon;
-  out->ModelRes = row->ModelRes;
-  out->Power = row->Power;
-  return out;
+  return detail_SlgWorldUnitRules::UnitRow(table && table->IsLoaded() ? table->Get(id) : nullptr);
 }
 
 std::shared_ptr<const pbproto::SlgSkinRow> SlgWorldUnitRules::FindSkin(std::int32_t id) const {

@@ -18,7 +18,6 @@ class SlgWorldUnitRules final : public pbproto::SlgUnitRules {
   const pbproto::SlgUnitParameters& Parameters() const override;
   std::string GetSelfPlayerUid() const override;
   std::string GetOwnGroupUid() const override;
-  pbproto::SlgAlignment GetAlignment(std::string_view playerUid, std::string_view clanUid) const override;
   std::int32_t PreviewCampSkinId() const override;
   std::int32_t GetAssembleMonsterDailyChallengeRemindTimesByTag(std::int32_t tag) const override;
   std::string GetCastleFullName(std::int32_t castleId) const override;

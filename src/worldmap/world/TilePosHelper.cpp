@@ -32,7 +32,7 @@ SlgTilePos TilePosHelper::WorldToTile(float worldPosX, float worldPosY) {
 }
 
 std::int32_t TilePosHelper::TileToIndex(SlgTilePos cellPos) {
-  if (cellPos.x < -32768 || cellPos.x > 32767 || cellPos.y < -32768 || cellPos.y > 32767) {
+  if (!config::SlgTileIndex::InRange(cellPos.x, cellPos.y)) {
     core::ThrowHelper::Throw("cellPos(" + std::to_string(cellPos.x) + ", " + std::to_string(cellPos.y) +
                              ") is out of range. Both x and y must be between -32768 and 32767.");
     return 0;

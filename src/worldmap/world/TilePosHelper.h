@@ -10,16 +10,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "config/SlgTileIndex.h"
 #include "platform/engine/Vector.h"
 
 namespace worldmap {
 
 // A 2D integer vector: a tile position or a size in tiles.
-struct SlgTilePos {
-  std::int32_t x = 0;
-  std::int32_t y = 0;
-  bool operator==(const SlgTilePos&) const = default;
-};
+using SlgTilePos = config::SlgTile;
 
 class TilePosHelper {
  public:
@@ -35,9 +32,7 @@ class TilePosHelper {
   static std::int32_t TileToIndex(std::int32_t x, std::int32_t y) {
     return static_cast<std::int32_t>((static_cast<std::uint32_t>(x) << 16) | (static_cast<std::uint32_t>(y) & 0xFFFFu));
   }
-  static SlgTilePos IndexToTile(std::int32_t index) {
-    return {index >> 16, static_cast<std::int16_t>(static_cast<std::uint32_t>(index) & 0xFFFFu)};
-  }
+  static SlgTilePos IndexToTile(std::int32_t index) { return config::SlgTileIndex::FromTileIndex(index); }
   // The size.x x size.y rectangle around pos (odd sizes centred, even ones
   // reaching one tile further up), x-major, into `collection` as indexes.
   static void CollectTiles(SlgTilePos pos, SlgTilePos size, std::vector<std::int32_t>& collection);
