@@ -31,6 +31,7 @@
 #include "game/HeroTestBattle.h"
 #include "game/ServiceWiring.h"
 #include "game/SharedDialogsWiring.h"
+#include "game/WorldMapWiring.h"
 #include "item/ItemDetailTipDialog.h"
 #include "item/ItemSourceDialog.h"
 #include "item/ItemUIRules.h"
@@ -158,6 +159,7 @@ void GameStartup::Install() {
   item::RegisterItemModule();  // the bag node, and the item rules of the dialog services
   hero::RegisterHeroModule();
   home::RegisterHomeModule();  // the home tab handlers
+  WorldMapWiring::Install();   // the world-map nodes, unit rules and the home screens' world-map facts
   view::SceneSwitchHooks::clearFeatureEntries = [] { unlock::SysFuncHelper::ClearALL(); };
   detail_GameStartup::FillTableServices();
   sdk::SessionBridge::Install();

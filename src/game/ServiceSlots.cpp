@@ -41,6 +41,8 @@
 #include "unlock/UnlockServices.h"
 #include "view/scene/SceneSwitchHooks.h"
 #include "widget/SharedCells.h"
+#include "worldmap/model/SlgBuildingHelper.h"
+#include "worldmap/world/ModelHelper.h"
 
 namespace game {
 
@@ -310,6 +312,12 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("hero::HeroScreenServices", s, checkPopGift);
     SLOT("hero::HeroScreenServices", s, triggerPop);
   }
+  {
+    auto& s = worldmap::SlgBuildingHelper::Get();
+    SLOT("worldmap::SlgBuildingHelper", s, campLevel);
+    SLOT("worldmap::SlgBuildingHelper", s, coachPlan);
+  }
+  HOOK("worldmap::ModelHelper::DefaultFactory", worldmap::ModelHelper::DefaultFactory() != nullptr);
   {
     auto& s = home::CommunityServices::Get();
     SLOT("home::CommunityServices", s, showBonus);

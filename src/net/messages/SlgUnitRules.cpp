@@ -41,9 +41,13 @@ const SlgUnitParameters& SlgUnitRules::Parameters() const {
 
 SlgAlignment SlgUnitRules::GetAlignment(std::string_view playerUid, std::string_view clanUid) const {
   if (playerUid.empty() && clanUid.empty()) return SlgAlignment::Neutral;
-  const std::string self = GetSelfPlayerUid();
+  return AlignmentOf(GetSelfPlayerUid(), GetOwnGroupUid(), playerUid, clanUid);
+}
+
+SlgAlignment SlgUnitRules::AlignmentOf(std::string_view self, std::string_view group, std::string_view playerUid,
+                                       std::string_view clanUid) {
+  if (playerUid.empty() && clanUid.empty()) return SlgAlignment::Neutral;
   if (!self.empty() && playerUid == self) return SlgAlignment::Self;
-  const std::string group = GetOwnGroupUid();
   if (!group.empty() && clanUid == group) return SlgAlignment::Ally;
   return SlgAlignment::Enemy;
 }

@@ -87,6 +87,9 @@ class SlgUnitRules {
   // Neutral when both are empty; Self for the player's own uid; Ally when the
   // own group is not empty and equals clanUid; Enemy otherwise.
   virtual SlgAlignment GetAlignment(std::string_view playerUid, std::string_view clanUid) const;
+  // The same rule for a given own uid and own group.
+  static SlgAlignment AlignmentOf(std::string_view self, std::string_view group, std::string_view playerUid,
+                                  std::string_view clanUid);
   // The camp skin being previewed; 0 or less for none.
   virtual std::int32_t PreviewCampSkinId() const { return 0; }
   // The player's remaining rally challenges of a monster tag today; -1 when

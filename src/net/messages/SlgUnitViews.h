@@ -35,6 +35,7 @@ enum class SlgHudProcess : std::int32_t {
   TempCampUnit,
   CoachUnit,
   ScoutUnit,
+  Castle,
 };
 
 // A unit's footprint in tiles, marked as occupied from its TileIndex.

@@ -1,0 +1,17 @@
+#include "game/WorldMapWiring.h"
+
+#include "home/HomeServices.h"
+#include "worldmap/WorldMapModule.h"
+#include "worldmap/model/SlgDataHelper.h"
+#include "worldmap/world/SlgTableHelper.h"
+
+namespace game {
+
+void WorldMapWiring::Install() {
+  worldmap::RegisterWorldMapModule();
+  home::HomeServices& home = home::HomeServices::Get();
+  home.worldMap.campUnlocked = [] { return worldmap::SlgDataHelper::IsUnlock(); };
+  home.clan.loadSlgTables = [] { worldmap::SlgTableHelper::LoaTables().Forget(); };
+}
+
+}  // namespace game

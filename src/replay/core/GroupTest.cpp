@@ -1,0 +1,172 @@
+// Type and matcher groups, collectors and entity indexes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/testing/LogCapture.h"
+#include "replay/core/Collector.h"
+#include "replay/core/Context.h"
+#include "replay/core/EntityIndex.h"
+
+namespace {
+
+class Tile : public replay::Component {
+ public:
+  int Index = 0;
+  std::vector<int> Units;
+  void Clear() override {
+    Index = 0;
+    Units.clear();
+  }
+};
+
+class TileEntity : public replay::Entity {
+ public:
+  Tile tile;
+
+ protected:
+  std::vector<replay::IComponent*> InitComponents() override { return {&tile}; }
+};
+
+struct Events {
+  std::vector<std::string> seen;
+  void Watch(replay::Group<TileEntity>& g) {
+    g.OnEntityAdded.Add([this](replay::Group<TileEntity>&, TileEntity*) { seen.push_back("added"); });
+    g.OnEntityUpdated.Add([this](replay::Group<TileEntity>&, TileEntity*) { seen.push_back("updated"); });
+    g.OnEntityRemoved.Add([this](replay::Group<TileEntity>&, TileEntity*) { seen.push_back("removed"); });
+  }
+};
+
+const auto kEmpty = replay::Matcher<TileEntity>::Make([](const TileEntity& t) { return t.tile.Units.empty(); });
+
+TEST(GroupTest, MatcherGroupFollowsEveryDirtWithinTheCall) {
+  replay::Context context;
+  auto& empty = context.GetGroup(kEmpty);
+  EXPECT_EQ(&context.GetGroup(kEmpty), &empty);
+  // Another matcher object of the same test is another group.
+  auto other = replay::Matcher<TileEntity>::Make([](const TileEntity& t) { return t.tile.Units.empty(); });
+  EXPECT_NE(&context.GetGroup(other), &empty);
+  Events events;
+  events.Watch(empty);
+
+  TileEntity* t = context.CreateEntity<TileEntity>();
+  t->SetDirty();
+  EXPECT_EQ(events.seen, std::vector<std::string>{"added"});
+  t->tile.Units.push_back(3);
+  t->tile.SetDirty();
+  EXPECT_FALSE(empty.Contains(t));
+  t->tile.SetDirty();  // still not matching: nothing
+  t->tile.Units.clear();
+  t->SetDirty();
+  EXPECT_TRUE(empty.Contains(t));
+  t->tile.SetDirty();
+  EXPECT_EQ(events.seen, (std::vector<std::string>{"added", "removed", "added", "updated"}));
+  t->Destroy();
+  EXPECT_EQ(events.seen.back(), "removed");
+  EXPECT_EQ(empty.Count(), 0);
+}
+
+TEST(GroupTest, EmptyGroupAnswersAnEmptyArrayAndNoSingleEntity) {
+  replay::Context context;
+  auto& tiles = context.GetGroup<TileEntity>();
+  EXPECT_TRUE(tiles.GetEntities().empty());
+  EXPECT_EQ(tiles.GetSingleEntity(), nullptr);
+  TileEntity* t = context.CreateEntity<TileEntity>();
+  t->SetDirty();
+  EXPECT_EQ(tiles.GetSingleEntity(), t);
+  std::vector<replay::IEntity*> buffer;
+  tiles.CopyTo(buffer);
+  ASSERT_EQ(buffer.size(), 1u);
+  EXPECT_EQ(buffer[0], static_cast<replay::IEntity*>(t));
+}
+
+TEST(GroupTest, RemovedCollectorKeepsADestroyedEntityFromItsPoolUntilClear) {
+  replay::Context context;
+  auto& tiles = context.GetGroup<TileEntity>();
+  replay::Collector<TileEntity> removed(tiles, replay::GroupEventType::Removed);
+  TileEntity* t = context.CreateEntity<TileEntity>();
+  t->tile.Index = 9;
+  t->SetDirty();
+  const std::uint32_t index = t->CreationIndex();
+  t->Destroy();
+  EXPECT_EQ(removed.Count(), 1);
+  EXPECT_FALSE(t->Alive());
+  EXPECT_EQ(t->tile.Index, 0);
+  EXPECT_EQ(t->CreationIndex(), index);
+  EXPECT_EQ(context.PooledCount<TileEntity>(), 0);
+  EXPECT_NE(context.CreateEntity<TileEntity>(), t);  // a new object: the held one is not reused
+  removed.Clear();
+  EXPECT_EQ(context.PooledCount<TileEntity>(), 1);
+  EXPECT_EQ(context.CreateEntity<TileEntity>(), t);
+  removed.Dispose();
+}
+
+TEST(GroupTest, AddedAndUpdatedCollectorHoldsEachMemberOnce) {
+  replay::Context context;
+  auto& empty = context.GetGroup(kEmpty);
+  TileEntity* before = context.CreateEntity<TileEntity>();
+  before->SetDirty();
+  replay::Collector<TileEntity> changed(empty, replay::GroupEventType::Added | replay::GroupEventType::Updated);
+  EXPECT_EQ(changed.Count(), 0);  // present members are not collected
+  TileEntity* t = context.CreateEntity<TileEntity>();
+  t->SetDirty();
+  t->tile.SetDirty();
+  t->tile.SetDirty();
+  EXPECT_EQ(changed.Count(), 1);
+  EXPECT_EQ(t->RetainCount(), 3);  // context, group, collector
+  int walked = 0;
+  changed.ForEach([&](TileEntity* e) {
+    ++walked;
+    e->Destroy();  // acting on the world during the walk
+  });
+  EXPECT_EQ(walked, 1);
+  changed.Clear();
+  EXPECT_EQ(context.PooledCount<TileEntity>(), 1);
+}
+
+TEST(GroupTest, IndexRefusesASecondKeyAndFollowsTheGroup) {
+  replay::Context context;
+  auto& tiles = context.GetGroup<TileEntity>();
+  TileEntity* a = context.CreateEntity<TileEntity>();
+  a->tile.Index = 5;
+  a->SetDirty();
+  replay::EntityIndex<TileEntity, int> index(tiles, [](TileEntity& t) { return t.tile.Index; });
+  EXPECT_EQ(index.GetEntity(5), a);  // present members are indexed at once
+
+  data::LogCapture log;
+  TileEntity* b = context.CreateEntity<TileEntity>();
+  b->tile.Index = 5;
+  b->SetDirty();
+  EXPECT_TRUE(log.Contains("Entity for key '5' already exists! Only one entity for a primary key is allowed."));
+  EXPECT_EQ(index.GetEntity(5), a);
+  EXPECT_EQ(b->RetainCount(), 2);  // context and group: not the index
+
+  a->Destroy();
+  EXPECT_EQ(index.GetEntity(5), nullptr);
+  EXPECT_FALSE(index.Contains(5));
+  EXPECT_EQ(index.GetEntity(6), nullptr);
+  index.Dispose();
+  EXPECT_EQ(b->RetainCount(), 2);
+}
+
+TEST(GroupTest, SetRemovalKeepsEveryOtherMemberReachable) {
+  replay::Context context;
+  auto& tiles = context.GetGroup<TileEntity>();
+  std::vector<TileEntity*> made;
+  for (int i = 0; i < 200; ++i) {
+    made.push_back(context.CreateEntity<TileEntity>());
+    made.back()->SetDirty();
+  }
+  for (int i = 0; i < 200; i += 3) made[i]->Destroy();
+  int members = 0;
+  for (int i = 0; i < 200; ++i) {
+    EXPECT_EQ(tiles.Contains(made[i]), i % 3 != 0) << i;
+    EXPECT_EQ(context.GetEntity(made[i]->CreationIndex()) == made[i], i % 3 != 0) << i;
+    members += i % 3 != 0;
+  }
+  EXPECT_EQ(tiles.Count(), members);
+  EXPECT_EQ(static_cast<int>(tiles.GetEntities().size()), members);
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+#include "worldmap/WorldMapModule.h"
+
+#include "clan/UnionData.h"
+#include "config/TableServices.h"
+#include "core/AgentModule.h"
+#include "core/GameAgentBase.h"
+#include "worldmap/model/SlgData.h"
+#include "worldmap/model/SlgSearchData.h"
+#include "worldmap/model/SlgWorldUnitRules.h"
+#include "worldmap/world/SlgTableHelper.h"
+#include "worldmap/world/SlgWorldDriver.h"
+
+namespace worldmap {
+
+void RegisterWorldMapModule() {
+  core::AgentModule::Game().AddNode<clan::UnionData>().AddNode<SlgData>().AddNode<SlgSearchData>().AddNode<SlgWorldDriver>();
+  SlgWorldUnitRules::Install();
+  config::TableServices& tables = config::TableServices::Get();
+  tables.slgCurrentStage = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent ? agent->Get<SlgData>().Info.CurrentStage.Value() : 0;
+  };
+  tables.slgCurrentVersion = [] { return SlgTableHelper::Version(); };
+}
+
+}  // namespace worldmap

@@ -1,0 +1,20 @@
+#include "worldmap/model/SlgBuildingHelper.h"
+
+#include "net/messages/campcoach.pb.h"
+
+namespace worldmap {
+
+SlgBuildingHelper& SlgBuildingHelper::Get() {
+  static SlgBuildingHelper helper;
+  return helper;
+}
+
+std::int64_t SlgBuildingHelper::GetSoldierNum(const pbproto::CampCoachInfo& campCoachInfo) {
+  std::int64_t sum = 0;
+  for (const pbproto::CampCoachSlot& slot : campCoachInfo.CampCoachSlots) {
+    for (const pbproto::CampCoachSoldier& soldier : slot.Soldiers) sum += soldier.Count;
+  }
+  return sum;
+}
+
+}  // namespace worldmap

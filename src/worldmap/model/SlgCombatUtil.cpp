@@ -1,0 +1,58 @@
+#include "worldmap/model/SlgCombatUtil.h"
+
+#include <random>
+
+#include "net/messages/slgaoi.pb.h"
+
+namespace worldmap {
+
+namespace detail_SlgCombatUtil {
+// Reused by every call (main thread only).
+std::vector<double>& WeightList() {
+  static std::vector<double> list;
+  return list;
+}
+std::vector<double>& RdmValueList() {
+  static std::vector<double> list;
+  return list;
+}
+}  // namespace detail_SlgCombatUtil
+
+void SlgCombatUtil::CreateTurnList(std::vector<SlgCombatTurnDamageInfo>& list,
+                                   const pbproto::SlgCombatTinyShowPlayerInfo& data, std::int32_t turnAmount,
+                                   std::uint32_t createTime, double perTimeDt, bool isAtk) {
+  list.clear();
+  if (turnAmount < 1) return;
+  // A fixed, portable generator: every client draws the same factors from the same time.
+  std::mt19937 random(createTime);
+  auto& factors = detail_SlgCombatUtil::RdmValueList();
+  auto& weights = detail_SlgCombatUtil::WeightList();
+  factors.clear();
+  weights.clear();
+  double sum = 0;
+  for (std::int32_t i = 0; i < turnAmount; ++i) {
+    // Uniform in [0.85, 1.15] in single precision, from the top 24 bits of one draw.
+    const float unit = static_cast<float>(random() >> 8) / static_cast<float>(1u << 24);
+    const float factor = 0.85f + unit * 0.3f;
+    factors.push_back(factor);
+    sum += factor;
+  }
+  for (double f : factors) weights.push_back(f / sum);
+  const std::int64_t before = data.HpBefore, after = data.HpAfter;
+  const std::int64_t total = before - after;
+  const double offset = isAtk ? perTimeDt : 0.0;
+  auto fraction = [before](double hp) { return before == 0 ? 0.0 : hp / static_cast<double>(before); };
+  double running = 0;
+  std::int64_t lastSum = 0;
+  for (std::int32_t i = 1; i < turnAmount; ++i) {
+    const double damage = weights[static_cast<std::size_t>(i - 1)] * static_cast<double>(total);
+    running += damage;
+    lastSum = static_cast<std::int64_t>(running);
+    list.emplace_back(lastSum, static_cast<std::int64_t>(damage), fraction(static_cast<double>(before) - running),
+                      offset + 2 * perTimeDt * (i - 1), i);
+  }
+  list.emplace_back(total, turnAmount == 1 ? total : total - lastSum, fraction(static_cast<double>(after)),
+                    offset + 2 * perTimeDt * (turnAmount - 1), turnAmount);
+}
+
+}  // namespace worldmap
