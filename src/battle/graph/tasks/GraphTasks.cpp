@@ -25,6 +25,7 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterShootTasks(registry);
   RegisterSkillStateTasks(registry);
   RegisterDamageRecordTasks(registry);
+  RegisterEnergyTasks(registry);
 }
 
 }  // namespace battle::tasks

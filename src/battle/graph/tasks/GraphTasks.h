@@ -48,5 +48,6 @@ void RegisterAimTasks(graph::TaskRegistry& registry);
 void RegisterShootTasks(graph::TaskRegistry& registry);
 void RegisterSkillStateTasks(graph::TaskRegistry& registry);
 void RegisterDamageRecordTasks(graph::TaskRegistry& registry);
+void RegisterEnergyTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks

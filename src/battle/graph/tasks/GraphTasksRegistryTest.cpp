@@ -40,6 +40,7 @@ const char* const kRegistryActions[] = {
     "SetActorSkillsEnable", "SetSkillInterval", "SetSkillManual", "PostUseSkill", "SetSkillParallel", "SetSkillToCD",
     "MakeADamageCollection", "CollectDamageToCollection", "EvalCollectionDamage", "GetLastDamageOne",
     "SetLastDamageBanMidUID", "GetLastDamage",
+    "AddEnergy", "GetEnergyValue", "SetupEnergy", "SetEnergySpeed", "SetEnergyRemain",
 };
 
 const char* const kRegistryConditions[] = {
