@@ -26,6 +26,7 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterSkillStateTasks(registry);
   RegisterDamageRecordTasks(registry);
   RegisterEnergyTasks(registry);
+  RegisterAttributeTasks(registry);
 }
 
 }  // namespace battle::tasks

@@ -49,5 +49,6 @@ void RegisterShootTasks(graph::TaskRegistry& registry);
 void RegisterSkillStateTasks(graph::TaskRegistry& registry);
 void RegisterDamageRecordTasks(graph::TaskRegistry& registry);
 void RegisterEnergyTasks(graph::TaskRegistry& registry);
+void RegisterAttributeTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks

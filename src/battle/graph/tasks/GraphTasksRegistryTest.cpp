@@ -41,6 +41,8 @@ const char* const kRegistryActions[] = {
     "MakeADamageCollection", "CollectDamageToCollection", "EvalCollectionDamage", "GetLastDamageOne",
     "SetLastDamageBanMidUID", "GetLastDamage",
     "AddEnergy", "GetEnergyValue", "SetupEnergy", "SetEnergySpeed", "SetEnergyRemain",
+    "GetAttr", "GetAttrLimit", "SetAttr", "FreshAttribute", "SetAttrIfSkill", "TAttrAdd", "TAttrAddIfBuff",
+    "TAttrAddIfSkill", "TAttrAddIfSkillBuff", "AddValueIfBuff", "AddValueIfSkill",
 };
 
 const char* const kRegistryConditions[] = {
