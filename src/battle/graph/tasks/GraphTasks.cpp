@@ -27,6 +27,7 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterDamageRecordTasks(registry);
   RegisterEnergyTasks(registry);
   RegisterAttributeTasks(registry);
+  RegisterNamedValueTasks(registry);
 }
 
 }  // namespace battle::tasks

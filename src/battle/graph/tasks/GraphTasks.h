@@ -50,5 +50,6 @@ void RegisterSkillStateTasks(graph::TaskRegistry& registry);
 void RegisterDamageRecordTasks(graph::TaskRegistry& registry);
 void RegisterEnergyTasks(graph::TaskRegistry& registry);
 void RegisterAttributeTasks(graph::TaskRegistry& registry);
+void RegisterNamedValueTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks

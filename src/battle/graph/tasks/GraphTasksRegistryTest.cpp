@@ -43,6 +43,8 @@ const char* const kRegistryActions[] = {
     "AddEnergy", "GetEnergyValue", "SetupEnergy", "SetEnergySpeed", "SetEnergyRemain",
     "GetAttr", "GetAttrLimit", "SetAttr", "FreshAttribute", "SetAttrIfSkill", "TAttrAdd", "TAttrAddIfBuff",
     "TAttrAddIfSkill", "TAttrAddIfSkillBuff", "AddValueIfBuff", "AddValueIfSkill",
+    "SetSkillVal", "SetHeroVal", "GetHeroVal", "SetBuffVal", "SetBulletVal", "SetNpcVal", "SetBulletValIfSkill",
+    "SetBulletFeatureIfSkill", "SetFloatIfSkill", "SetIntIfSkill",
 };
 
 const char* const kRegistryConditions[] = {
