@@ -28,6 +28,7 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterEnergyTasks(registry);
   RegisterAttributeTasks(registry);
   RegisterNamedValueTasks(registry);
+  RegisterObstacleTasks(registry);
 }
 
 }  // namespace battle::tasks

@@ -51,5 +51,6 @@ void RegisterDamageRecordTasks(graph::TaskRegistry& registry);
 void RegisterEnergyTasks(graph::TaskRegistry& registry);
 void RegisterAttributeTasks(graph::TaskRegistry& registry);
 void RegisterNamedValueTasks(graph::TaskRegistry& registry);
+void RegisterObstacleTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks

@@ -45,6 +45,7 @@ const char* const kRegistryActions[] = {
     "TAttrAddIfSkill", "TAttrAddIfSkillBuff", "AddValueIfBuff", "AddValueIfSkill",
     "SetSkillVal", "SetHeroVal", "GetHeroVal", "SetBuffVal", "SetBulletVal", "SetNpcVal", "SetBulletValIfSkill",
     "SetBulletFeatureIfSkill", "SetFloatIfSkill", "SetIntIfSkill",
+    "DoCheckObs", "CancelCheckObs", "GetCheckObsResult", "DoHPLock", "CancelHPLock",
 };
 
 const char* const kRegistryConditions[] = {
