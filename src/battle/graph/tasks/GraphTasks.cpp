@@ -29,6 +29,7 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterAttributeTasks(registry);
   RegisterNamedValueTasks(registry);
   RegisterObstacleTasks(registry);
+  RegisterEdgeTasks(registry);
 }
 
 }  // namespace battle::tasks

@@ -52,5 +52,6 @@ void RegisterEnergyTasks(graph::TaskRegistry& registry);
 void RegisterAttributeTasks(graph::TaskRegistry& registry);
 void RegisterNamedValueTasks(graph::TaskRegistry& registry);
 void RegisterObstacleTasks(graph::TaskRegistry& registry);
+void RegisterEdgeTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks

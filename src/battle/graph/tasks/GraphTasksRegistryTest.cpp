@@ -46,6 +46,7 @@ const char* const kRegistryActions[] = {
     "SetSkillVal", "SetHeroVal", "GetHeroVal", "SetBuffVal", "SetBulletVal", "SetNpcVal", "SetBulletValIfSkill",
     "SetBulletFeatureIfSkill", "SetFloatIfSkill", "SetIntIfSkill",
     "DoCheckObs", "CancelCheckObs", "GetCheckObsResult", "DoHPLock", "CancelHPLock",
+    "GetIsOnEdge", "GetIsOutCircle", "GetIsOutCircle2", "BounceBullet",
 };
 
 const char* const kRegistryConditions[] = {
