@@ -30,6 +30,7 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterNamedValueTasks(registry);
   RegisterObstacleTasks(registry);
   RegisterEdgeTasks(registry);
+  RegisterPushTasks(registry);
 }
 
 }  // namespace battle::tasks

@@ -53,5 +53,6 @@ void RegisterAttributeTasks(graph::TaskRegistry& registry);
 void RegisterNamedValueTasks(graph::TaskRegistry& registry);
 void RegisterObstacleTasks(graph::TaskRegistry& registry);
 void RegisterEdgeTasks(graph::TaskRegistry& registry);
+void RegisterPushTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks

@@ -47,6 +47,7 @@ const char* const kRegistryActions[] = {
     "SetBulletFeatureIfSkill", "SetFloatIfSkill", "SetIntIfSkill",
     "DoCheckObs", "CancelCheckObs", "GetCheckObsResult", "DoHPLock", "CancelHPLock",
     "GetIsOnEdge", "GetIsOutCircle", "GetIsOutCircle2", "BounceBullet",
+    "DoPush", "DoPushTo", "CancelPush", "GetPushResult",
 };
 
 const char* const kRegistryConditions[] = {
