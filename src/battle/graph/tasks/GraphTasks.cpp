@@ -31,6 +31,7 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterObstacleTasks(registry);
   RegisterEdgeTasks(registry);
   RegisterPushTasks(registry);
+  RegisterNpcTasks(registry);
 }
 
 }  // namespace battle::tasks

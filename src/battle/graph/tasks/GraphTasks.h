@@ -54,5 +54,6 @@ void RegisterNamedValueTasks(graph::TaskRegistry& registry);
 void RegisterObstacleTasks(graph::TaskRegistry& registry);
 void RegisterEdgeTasks(graph::TaskRegistry& registry);
 void RegisterPushTasks(graph::TaskRegistry& registry);
+void RegisterNpcTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks

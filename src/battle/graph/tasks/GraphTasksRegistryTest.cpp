@@ -48,6 +48,7 @@ const char* const kRegistryActions[] = {
     "DoCheckObs", "CancelCheckObs", "GetCheckObsResult", "DoHPLock", "CancelHPLock",
     "GetIsOnEdge", "GetIsOutCircle", "GetIsOutCircle2", "BounceBullet",
     "DoPush", "DoPushTo", "CancelPush", "GetPushResult",
+    "CreateNpcAt", "NpcAddSkill", "NpcSetupRoleSkill", "RemoveSkill", "SetEnemyBornBuff",
 };
 
 const char* const kRegistryConditions[] = {
