@@ -159,13 +159,10 @@ void BulletProcessHelper::DoHitImpl(BattleWorld& world, BulletEntity& bullet, Ac
 LastDamage& BulletProcessHelper::PrepareDamage(Actor& caster, float damageRatio, std::int32_t attackType,
                                                double attack) {
   Attribute& scratch = CacheAttribute();
-  // Cleared first, so that nothing of an earlier damage stays in the scratch
-  // when the caster has no attribute record of its own.
-  scratch.Clear();
-  if (caster.attribute) BulletHelper::CopyAttackSide(scratch, *caster.attribute);
-  scratch.SrcSkillID = caster.attribute ? caster.attribute->SrcSkillID : 0;
-  scratch.SrcCasterUID = caster.attribute ? caster.attribute->SrcCasterUID : 0;
-  scratch.MidCasterUID = caster.attribute ? caster.attribute->MidCasterUID : 0;
+  // The attack side is refilled (from a blank record when the caster has none,
+  // so nothing of an earlier damage stays there); the other fields keep what
+  // the temporary additions of graphs put in them.
+  BulletHelper::CopyAttackSide(scratch, caster.attribute ? *caster.attribute : Attribute());
   scratch[AttributeType::DamageRatio] = damageRatio;
   if (attack > 0) scratch[AttributeType::Attack] = attack;
   const std::int32_t owner = scratch.SrcCasterUID != 0 ? scratch.SrcCasterUID : caster.uid.value;

@@ -156,7 +156,7 @@ TEST(LastDamageTest, ContextsNestAndTheInitialOneIsReusedBySameCaster) {
   EXPECT_TRUE(LastDamage::IsInitial(LastDamage::Last()));
 }
 
-TEST(LastDamageTest, PrepareDamageClearsTheScratchAndKeepsTheCastersAttackUnlessGiven) {
+TEST(LastDamageTest, PrepareDamageRefillsTheAttackSideAndKeepsTheCastersAttackUnlessGiven) {
   Actor caster;
   caster.uid = UID(IDType::Enemy, 0, 3, 1);
   caster.attribute = AttributeHelper::Alloc();
@@ -173,16 +173,17 @@ TEST(LastDamageTest, PrepareDamageClearsTheScratchAndKeepsTheCastersAttackUnless
     EXPECT_EQ(ctx.atkType, 2);
     EXPECT_DOUBLE_EQ(BulletProcessHelper::CacheAttribute()[T::Attack], c.expected);
     EXPECT_DOUBLE_EQ(BulletProcessHelper::CacheAttribute()[T::DamageRatio], 0.5);
-    EXPECT_DOUBLE_EQ(BulletProcessHelper::CacheAttribute()[T::Defense], 0);
+    EXPECT_DOUBLE_EQ(BulletProcessHelper::CacheAttribute()[T::Defense], 9) << "outside the attack side: kept";
     LastDamage::Dispose(ctx);
   }
   Actor bare;
   bare.uid = UID(IDType::Enemy, 0, 4, 2);
   BulletProcessHelper::CacheAttribute()[T::Crit] = 0.7;
   LastDamage& ctx = BulletProcessHelper::PrepareDamage(bare, 1, 0, 0);
-  EXPECT_DOUBLE_EQ(BulletProcessHelper::CacheAttribute()[T::Crit], 0);
+  EXPECT_DOUBLE_EQ(BulletProcessHelper::CacheAttribute()[T::Crit], 0) << "no record: the attack side is blank";
   LastDamage::Dispose(ctx);
   AttributeHelper::Release(caster.attribute);
+  BulletProcessHelper::CacheAttribute()[T::Defense] = 0;
 }
 
 TEST(BulletRangeHitTest, HitsEveryEligibleEnemyTouchingTheCircleAndPlaysOneEffect) {

@@ -65,15 +65,13 @@ std::int32_t OperationTools::Operate(std::int32_t a, std::int32_t b, OperationMe
     case OperationMethod::Subtract: return wrap(std::int64_t{a} - b);
     case OperationMethod::Multiply: return wrap(std::int64_t{a} * b);
     case OperationMethod::Divide:
-    case OperationMethod::Remainder: {
-      const bool div = method == OperationMethod::Divide;
-      if (b == 0 || (b == -1 && a == std::numeric_limits<std::int32_t>::min())) {
-        core::Log::Error("[OperationTools] " + std::to_string(a) + (div ? " / " : " % ") + std::to_string(b) +
-                         " has no 32-bit result; the value is left unchanged");
-        return a;
-      }
-      return div ? a / b : a % b;
-    }
+      // A zero divisor gives 0; INT_MIN / -1 wraps to INT_MIN (it would trap in C++).
+      if (b == 0) return 0;
+      return wrap(std::int64_t{a} / b);
+    case OperationMethod::Remainder:
+      // a - (a / b) * b: a zero divisor gives a; INT_MIN % -1 gives 0.
+      if (b == 0) return a;
+      return static_cast<std::int32_t>(std::int64_t{a} % b);
   }
   return a;
 }

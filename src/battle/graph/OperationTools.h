@@ -1,8 +1,8 @@
 // The arithmetic and comparison helpers of graph tasks: `Operate` (set, add,
 // subtract, multiply, divide, remainder; float forms scale b by a delta) and
 // `Compare` (float forms with a tolerance for equality). An integer division
-// or remainder by 0, and INT_MIN divided by or taken remainder -1, leave the
-// value unchanged with a log line (each would trap in C++).
+// by 0 gives 0 and a remainder by 0 gives the value itself; INT_MIN / -1 wraps
+// to INT_MIN and INT_MIN % -1 gives 0 (each would trap in C++).
 //
 //   std::int32_t v = battle::graph::OperationTools::Operate(7, 2, battle::graph::OperationMethod::Remainder);   // 1
 //   bool eq = battle::graph::OperationTools::Compare(1.0f, 1.04f, battle::graph::CompareMethod::EqualTo, 0.05f);

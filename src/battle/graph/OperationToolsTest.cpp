@@ -32,19 +32,20 @@ TEST(OperationToolsTest, IntegerOperate) {
   }
 }
 
-TEST(OperationToolsTest, IntegerDivisionTrapsLeaveTheValueWithALogLine) {
+TEST(OperationToolsTest, IntegerDivisionByZeroAndTheMinimumOverMinusOneHaveResults) {
   struct Case {
     std::int32_t a, b;
     OperationMethod method;
+    std::int32_t want;
   };
-  for (const Case& c : {Case{7, 0, OperationMethod::Divide}, Case{7, 0, OperationMethod::Remainder},
-                        Case{kMin, -1, OperationMethod::Divide}, Case{kMin, -1, OperationMethod::Remainder}}) {
+  for (const Case& c : {Case{7, 0, OperationMethod::Divide, 0}, Case{-7, 0, OperationMethod::Divide, 0},
+                        Case{7, 0, OperationMethod::Remainder, 7}, Case{kMin, 0, OperationMethod::Remainder, kMin},
+                        Case{kMin, -1, OperationMethod::Divide, kMin}, Case{kMin, -1, OperationMethod::Remainder, 0},
+                        Case{-7, 2, OperationMethod::Divide, -3}, Case{-7, 2, OperationMethod::Remainder, -1}}) {
     SCOPED_TRACE(testing::Message() << c.a << " " << static_cast<int>(c.method) << " " << c.b);
-    platform::LogCapture log;
-    EXPECT_EQ(OT::Operate(c.a, c.b, c.method), c.a);
-    EXPECT_TRUE(log.Contains(platform::LogType::Error, "[OperationTools]"));
+    EXPECT_EQ(OT::Operate(c.a, c.b, c.method), c.want);
   }
-  // Neighbours of the traps compute normally.
+  // Neighbours of the edges compute normally.
   EXPECT_EQ(OT::Operate(kMin, 1, OperationMethod::Divide), kMin);
   EXPECT_EQ(OT::Operate(kMin + 1, -1, OperationMethod::Divide), kMax);
   EXPECT_EQ(OT::Operate(kMin, 2, OperationMethod::Remainder), 0);

@@ -25,6 +25,13 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterShootTasks(registry);
   RegisterSkillStateTasks(registry);
   RegisterDamageRecordTasks(registry);
+  RegisterEnergyTasks(registry);
+  RegisterAttributeTasks(registry);
+  RegisterNamedValueTasks(registry);
+  RegisterObstacleTasks(registry);
+  RegisterEdgeTasks(registry);
+  RegisterPushTasks(registry);
+  RegisterNpcTasks(registry);
 }
 
 }  // namespace battle::tasks

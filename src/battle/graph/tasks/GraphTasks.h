@@ -48,5 +48,12 @@ void RegisterAimTasks(graph::TaskRegistry& registry);
 void RegisterShootTasks(graph::TaskRegistry& registry);
 void RegisterSkillStateTasks(graph::TaskRegistry& registry);
 void RegisterDamageRecordTasks(graph::TaskRegistry& registry);
+void RegisterEnergyTasks(graph::TaskRegistry& registry);
+void RegisterAttributeTasks(graph::TaskRegistry& registry);
+void RegisterNamedValueTasks(graph::TaskRegistry& registry);
+void RegisterObstacleTasks(graph::TaskRegistry& registry);
+void RegisterEdgeTasks(graph::TaskRegistry& registry);
+void RegisterPushTasks(graph::TaskRegistry& registry);
+void RegisterNpcTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks

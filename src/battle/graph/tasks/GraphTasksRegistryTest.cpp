@@ -40,6 +40,15 @@ const char* const kRegistryActions[] = {
     "SetActorSkillsEnable", "SetSkillInterval", "SetSkillManual", "PostUseSkill", "SetSkillParallel", "SetSkillToCD",
     "MakeADamageCollection", "CollectDamageToCollection", "EvalCollectionDamage", "GetLastDamageOne",
     "SetLastDamageBanMidUID", "GetLastDamage",
+    "AddEnergy", "GetEnergyValue", "SetupEnergy", "SetEnergySpeed", "SetEnergyRemain",
+    "GetAttr", "GetAttrLimit", "SetAttr", "FreshAttribute", "SetAttrIfSkill", "TAttrAdd", "TAttrAddIfBuff",
+    "TAttrAddIfSkill", "TAttrAddIfSkillBuff", "AddValueIfBuff", "AddValueIfSkill",
+    "SetSkillVal", "SetHeroVal", "GetHeroVal", "SetBuffVal", "SetBulletVal", "SetNpcVal", "SetBulletValIfSkill",
+    "SetBulletFeatureIfSkill", "SetFloatIfSkill", "SetIntIfSkill",
+    "DoCheckObs", "CancelCheckObs", "GetCheckObsResult", "DoHPLock", "CancelHPLock",
+    "GetIsOnEdge", "GetIsOutCircle", "GetIsOutCircle2", "BounceBullet",
+    "DoPush", "DoPushTo", "CancelPush", "GetPushResult",
+    "CreateNpcAt", "NpcAddSkill", "NpcSetupRoleSkill", "RemoveSkill", "SetEnemyBornBuff",
 };
 
 const char* const kRegistryConditions[] = {
