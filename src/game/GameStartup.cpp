@@ -27,6 +27,7 @@
 #include "game/GameEntry.h"
 #include "game/GmServices.h"
 #include "game/HeroTestBattle.h"
+#include "game/BattleDisplayWiring.h"
 #include "game/SharedDialogsWiring.h"
 #include "item/ItemDetailTipDialog.h"
 #include "item/ItemSourceDialog.h"
@@ -165,6 +166,7 @@ void GameStartup::Install() {
   view::UIModelBridge::Install();
   // Battles show their units through the battle scene's model-object manager.
   battle::BattleManager::DefaultSetup().services.display = std::make_shared<battle::ViewModelFactory>();
+  InstallBattleDisplay();  // ... and the skills', bullets' and buffs' effects through the model rules
   // The hero detail screen's test battles start through the battle scene.
   HeroTestBattle::Install();
   detail_GameStartup::RowCache().clear();

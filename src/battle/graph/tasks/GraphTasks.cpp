@@ -25,6 +25,14 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterShootTasks(registry);
   RegisterSkillStateTasks(registry);
   RegisterDamageRecordTasks(registry);
+  RegisterVectorTasks(registry);
+  RegisterQueryTasks(registry);
+  RegisterParameterTasks(registry);
+  RegisterSpeedTasks(registry);
+  RegisterModelTasks(registry);
+  RegisterAnimTasks(registry);
+  RegisterEffectTasks(registry);
+  RegisterUIPresentationTasks(registry);
 }
 
 }  // namespace battle::tasks

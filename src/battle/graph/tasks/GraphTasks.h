@@ -48,5 +48,13 @@ void RegisterAimTasks(graph::TaskRegistry& registry);
 void RegisterShootTasks(graph::TaskRegistry& registry);
 void RegisterSkillStateTasks(graph::TaskRegistry& registry);
 void RegisterDamageRecordTasks(graph::TaskRegistry& registry);
+void RegisterVectorTasks(graph::TaskRegistry& registry);
+void RegisterQueryTasks(graph::TaskRegistry& registry);
+void RegisterParameterTasks(graph::TaskRegistry& registry);
+void RegisterSpeedTasks(graph::TaskRegistry& registry);
+void RegisterModelTasks(graph::TaskRegistry& registry);
+void RegisterAnimTasks(graph::TaskRegistry& registry);
+void RegisterEffectTasks(graph::TaskRegistry& registry);
+void RegisterUIPresentationTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks
