@@ -31,9 +31,9 @@ TEST(QueryTasksTest, HeroCountsTestOneBitPerCareerOrRace) {
   };
   // Careers 1, 4, 2, 33 (reads as 1) and races 5, 1, 1, 2.
   const Case cases[] = {
-      {"Ranger and Priest", 18, 3, 0},
+      {"Ranger and Priest", 18, 3, 2},
       {"None", 0, 0, 0},
-      {"Warrior", 4, 1, 3},
+      {"Warrior", 4, 1, 1},
       {"the top bit", std::numeric_limits<std::int32_t>::min(), 0, 0},
       {"Dark", 32, 0, 1},
   };

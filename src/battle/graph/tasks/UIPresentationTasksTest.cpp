@@ -175,12 +175,13 @@ TEST(UIPresentationTasksTest, PreloadNeverEndsAndLetsGoOfItsLoad) {
   platform::TestPlayer player;
   auto& assets = platform::AssetManager::Current();
   assets.RegisterAsset("bgm/boss", std::make_shared<platform::AudioClip>("boss", 60.0f));
-  auto run = ActionsGraph({GameTask("PreloadRes", {{"inRes", Var("res")}})}, {{"res", VarDecl("string", "bgm/boss")}});
+  auto run = ActionsGraph({GameTask("PreloadRes", {{"inRes", Var("res")}}), GameTask("GetGameSpeed", {{"outSpeed", Var("after")}})},
+                          {{"res", VarDecl("string", "bgm/boss")}, {"after", VarDecl("float", -1)}});
   ASSERT_TRUE(run->Read()) << run->error;
   run->Start(1);
   player.StepFrames(3, 0.1);
   EXPECT_EQ(assets.LoadCount("bgm/boss"), 0) << "loaded and let go";
-  EXPECT_TRUE(run->fsm().isRunning) << "the node stays running";
+  EXPECT_FLOAT_EQ(run->Get<float>("after"), -1.0f) << "the node stays running: the next action never starts";
   run->Set<std::string>("res", "bgm/missing");
   platform::LogCapture log;
   run->Start(1);
