@@ -59,7 +59,7 @@ TEST(GTweenTest, OneFloatTweenEasesOutAndIsFoundByItsTarget) {
   EXPECT_EQ(GTween::GetTween({"pulse", 42}), t);
   EXPECT_EQ(GTween::GetTween({"pulse", 43}), nullptr);
   EXPECT_EQ(GTween::GetTween({"other", 42}), nullptr);
-  player.StepFrames(3, 0.25);  // the first frame starts the tween
+  player.StepFrames(2, 0.25);
   ASSERT_EQ(values.size(), 2u);
   EXPECT_NEAR(values[0], 1 - 0.75f * 0.75f, 1e-5);
   EXPECT_NEAR(values[1], 0.75f, 1e-5);
@@ -68,7 +68,7 @@ TEST(GTweenTest, OneFloatTweenEasesOutAndIsFoundByItsTarget) {
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(GTween::GetTween({"pulse", 42}), nullptr);
   auto linear = GTween::To(0.0f, 1.0f, 1.0);
-  player.StepFrames(3, 0.25);
+  player.StepFrames(2, 0.25);
   EXPECT_NEAR(linear->Value().x, 0.5f, 1e-5) << "the other tweens stay linear";
 }
 
