@@ -24,6 +24,7 @@
 #include "data/BundleFilesManager.h"
 #include "data/TableHelper.h"
 #include "data/TableManager.h"
+#include "game/BattleDisplayWiring.h"
 #include "game/DialogRegistry.h"
 #include "game/GameEntry.h"
 #include "game/GmServices.h"
@@ -170,6 +171,7 @@ void GameStartup::Install() {
   view::UIModelBridge::Install();
   // Battles show their units through the battle scene's model-object manager.
   battle::BattleManager::DefaultSetup().services.display = std::make_shared<battle::ViewModelFactory>();
+  InstallBattleDisplay();  // ... and the skills', bullets' and buffs' effects through the model rules
   // The hero detail screen's test battles start through the battle scene.
   HeroTestBattle::Install();
   // The battle rules' own slots (buffs, bullets, skills, units, results), filled once.

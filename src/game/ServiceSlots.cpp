@@ -5,6 +5,7 @@
 #include "battle/buff/BuffServices.h"
 #include "battle/bullet/BulletServices.h"
 #include "battle/core/BattleHooks.h"
+#include "battle/graph/tasks/BattleUIAniServices.h"
 #include "battle/loot/ProcessScreenServices.h"
 #include "battle/modes/BattleSettingServices.h"
 #include "battle/result/BattleResultServices.h"
@@ -311,6 +312,12 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("hero::HeroScreenServices", s, newItemRed);
     SLOT("hero::HeroScreenServices", s, checkPopGift);
     SLOT("hero::HeroScreenServices", s, triggerPop);
+  }
+  {
+    auto& s = battle::BattleUIAniServices::Installed();
+    SLOT("battle::BattleUIAniServices", s, OpenDialog);
+    SLOT("battle::BattleUIAniServices", s, OpenBondAniDialog);
+    SLOT("battle::BattleUIAniServices", s, SetBattleDialogVisible);
   }
   {
     auto& s = worldmap::SlgBuildingHelper::Get();

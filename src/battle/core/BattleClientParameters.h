@@ -72,9 +72,11 @@ struct BattleClientParameters {
   float DefaultScreenAspectRatio = 0.5625f;
   float JankDeltaTime = 0.1f;
   std::string HitEliteVFX;
-  std::string HitMonsterVFX;
-  // Seconds a bullet's hit effect without a duration of its own stays.
+  // Seconds a bullet's hit effect without a duration of its own lasts.
   float BattleBulletHitDura = 3.2f;
+  // Longest battle stop of a UI animation, in milliseconds of scaled time.
+  std::int32_t BattleLuckySkillMaxMSDura = 8000;
+  std::string HitMonsterVFX;
   std::string MonsterDieFX;
   std::int32_t WallBrokenStages = 5;
   std::vector<std::string> WallBrokenVFXs;

@@ -12,9 +12,9 @@ std::int32_t CombineTags(const std::vector<std::int32_t>& tagList) {
 }
 
 namespace detail_BattleRows {
-float ParseFloat(const std::map<std::string, std::string, std::less<>>& values, std::string_view name) {
+float ParseFloat(const std::map<std::string, std::string, std::less<>>& values, std::string_view name, float fallback) {
   const auto it = values.find(name);
-  if (it == values.end() || it->second.empty()) return 0;
+  if (it == values.end() || it->second.empty()) return fallback;
   try {
     std::size_t used = 0;
     const float v = std::stof(it->second, &used);
@@ -24,16 +24,16 @@ float ParseFloat(const std::map<std::string, std::string, std::less<>>& values, 
   core::Log::Error([&] {
     return "[Battle] map parameter " + std::string(name) + " is not a number: " + it->second;
   });
-  return 0;
+  return fallback;
 }
 }  // namespace detail_BattleRows
 
 MapParameterTable::MapParameterTable(std::map<std::string, std::string, std::less<>> values)
     : values_(std::move(values)) {
-  BattleStartActTime = detail_BattleRows::ParseFloat(values_, "BattleStartActTime");
-  WallEnergySpeed = detail_BattleRows::ParseFloat(values_, "WallEnergySpeed");
-  WallEnergyInitValue = detail_BattleRows::ParseFloat(values_, "WallEnergyInitValue");
-  WallEnergyMaxValue = detail_BattleRows::ParseFloat(values_, "WallEnergyMaxValue");
+  BattleStartActTime = detail_BattleRows::ParseFloat(values_, "BattleStartActTime", 5.0f);
+  WallEnergySpeed = detail_BattleRows::ParseFloat(values_, "WallEnergySpeed", 10.0f);
+  WallEnergyInitValue = detail_BattleRows::ParseFloat(values_, "WallEnergyInitValue", 10.0f);
+  WallEnergyMaxValue = detail_BattleRows::ParseFloat(values_, "WallEnergyMaxValue", 100.0f);
 }
 
 std::optional<std::string_view> MapParameterTable::Get(std::string_view name) const {

@@ -303,10 +303,11 @@ class MapParameterTable {
   std::optional<std::string_view> Get(std::string_view name) const;
 
   // Seconds of the opening act, during which models keep animating under a pause.
-  float BattleStartActTime = 0;
-  float WallEnergySpeed = 0;
-  float WallEnergyInitValue = 0;
-  float WallEnergyMaxValue = 0;
+  // A parameter without its row keeps the value the map parameter table has built in.
+  float BattleStartActTime = 5.0f;
+  float WallEnergySpeed = 10.0f;
+  float WallEnergyInitValue = 10.0f;
+  float WallEnergyMaxValue = 100.0f;
 
  private:
   std::map<std::string, std::string, std::less<>> values_;
@@ -353,6 +354,7 @@ struct WallSkinRow {
   std::int32_t ID = 0;
   std::string Model;
   std::int32_t MapStyle = 0;
+  std::int32_t Quality = 0;
 };
 
 struct SkillBuildRow {

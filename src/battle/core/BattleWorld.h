@@ -223,6 +223,9 @@ class BattleWorld {
   void Resume();
   void SetGamePause(bool pause);
   bool IsPause() const { return pauseCount >= 1 || pauseForce; }
+  // Expires when the world is destroyed: work that outlives a frame (a UI
+  // stop, a tween) holds it and leaves the world alone once it has expired.
+  std::weak_ptr<const void> LifeToken() const { return lifeToken_; }
   // Models freeze under a pause, except during the map's opening act.
   void SyncTimeScale();
   // The opening card offers are not used up yet.
@@ -288,6 +291,7 @@ class BattleWorld {
   std::uint64_t ComputeDigest() const;
 
  private:
+  std::shared_ptr<const int> lifeToken_ = std::make_shared<const int>(0);
   void InitMap(const BattleInitData& initData);
   void InitPlayer(const BattleInitData& initData, std::int32_t initBuildCount);
   void InitPlayerSkills(const std::vector<std::int32_t>& ids);

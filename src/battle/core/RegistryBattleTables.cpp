@@ -564,6 +564,7 @@ const WallSkinRow* RegistryBattleTables::GetWallSkin(std::int32_t id) const {
         r.ID = s.ID;
         r.Model = s.Model;
         r.MapStyle = s.MapStyle;
+        r.Quality = s.Quality;
         return r;
       });
 }

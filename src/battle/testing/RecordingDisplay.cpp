@@ -6,10 +6,55 @@ namespace battle::testkit {
 
 IModelObjectFactory* RecordedModel::Factory() const { return factory_; }
 
+bool RecordedModel::HasAction(std::string_view action) const {
+  return spriteBody && (actions.empty() || std::find(actions.begin(), actions.end(), action) != actions.end());
+}
+
+void RecordedModel::PlayAnim(std::string_view action, bool loop, AniMode mode) {
+  anims.push_back({std::string(action), mode, loop});
+}
+
+void RecordedModel::SetPart(const std::shared_ptr<IModelObject>& part, std::int32_t mask) {
+  if (part) parts.push_back({part, mask});
+}
+
+bool RecordedModel::HasPart(std::string_view partName) const {
+  for (const Part& p : parts) {
+    if (auto* view = dynamic_cast<const RecordedModel*>(p.object.get()); view && view->name == partName) return true;
+  }
+  return false;
+}
+
+void RecordedModel::WhenLoaded(std::function<void(IUnitModelView&)> callback) {
+  if (destroyed) return;
+  if (loaded) {
+    callback(*this);
+  } else {
+    waiting.push_back(std::move(callback));
+  }
+}
+
+void RecordedModel::FinishLoad() {
+  loaded = true;
+  std::vector<std::function<void(IUnitModelView&)>> run = std::move(waiting);
+  waiting.clear();
+  for (auto& callback : run) {
+    if (!destroyed) callback(*this);
+  }
+}
+
+bool RecordedModel::SetSeparateGroupDirect(const std::string& group, bool v) {
+  if (!loaded || !activeSetuper) return false;
+  separateGroups.emplace_back(group, v);
+  return true;
+}
+
 std::shared_ptr<IModelObject> RecordingDisplay::Create(std::string_view res, std::int32_t flag) {
   if (res.empty()) return nullptr;
   auto obj = std::make_shared<RecordedModel>(this, std::string(res), static_cast<std::int32_t>(created.size()) + 1,
                                              flag);
+  obj->loaded = !lateLoads;
+  obj->spriteBody = spriteBodies;
   created.push_back(obj);
   return obj;
 }
@@ -25,6 +70,14 @@ std::shared_ptr<IModelObject> RecordingDisplay::GetOneShotObject(std::int32_t id
     if (obj->ID() == id && !obj->destroyed) return obj;
   }
   return nullptr;
+}
+
+std::vector<std::shared_ptr<RecordedModel>> RecordingDisplay::Made(std::string_view res) const {
+  std::vector<std::shared_ptr<RecordedModel>> made;
+  for (const auto& obj : created) {
+    if (obj->Res() == res) made.push_back(obj);
+  }
+  return made;
 }
 
 std::size_t RecordingDisplay::LiveCount() const {

@@ -10,19 +10,24 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "battle/core/BattleDisplay.h"
+#include "battle/units/ModelHelper.h"
 
 namespace battle::testkit {
 
 class RecordingDisplay;
 
-class RecordedModel final : public IModelObject {
+// A made object as a view: it records what the rules set on it. It loads at
+// once unless its factory makes late loads; then FinishLoad runs what waited.
+class RecordedModel final : public IModelObject, public IUnitModelView {
  public:
   RecordedModel(RecordingDisplay* factory, std::string res, std::int32_t id, std::int32_t flag)
       : factory_(factory), res_(std::move(res)), id_(id), flag_(flag) {}
@@ -33,6 +38,77 @@ class RecordedModel final : public IModelObject {
   IModelObjectFactory* Factory() const override;
   std::int32_t Flag() const { return flag_; }
   bool destroyed = false;
+
+  // ---- the view -------------------------------------------------------------
+  void SetPosition(platform::Vector3 p) override { position = p; }
+  void SetScale(platform::Vector3 s) override { scale = s; }
+  void SetRotationZ(float degrees) override { rotationZ = degrees; }
+  void SetVisible(bool v) override {
+    visible = v;
+    visibility.push_back(v);
+  }
+  bool HasSpriteBody() const override { return spriteBody; }
+  bool HasAction(std::string_view name) const override;
+  void PlayAnim(std::string_view name, bool loop, AniMode mode) override;
+  void SetFlipX(bool flip) override { flipX = flip; }
+  void PlayHit(std::int32_t style, std::string_view name) override { hits.emplace_back(name); }
+  void SetActiveID(std::int32_t id) override { activeIds.push_back(id); }
+  float Duration() const override { return duration; }
+  platform::Vector3 Position() const override { return position; }
+  platform::Vector3 Scale() const override { return scale; }
+  std::string Name() const override { return name; }
+  void SetName(const std::string& n) override { name = n; }
+  bool FlipX() const override { return flipX; }
+  AnimState CurrentAnim() const override { return anims.empty() ? AnimState{} : anims.back(); }
+  platform::Vector3 ResOffset() const override { return resOffset; }
+  std::int32_t ResPartUpMask() const override { return resPartUpMask; }
+  void SetPart(const std::shared_ptr<IModelObject>& part, std::int32_t mask) override;
+  bool HasPart(std::string_view partName) const override;
+  void SetOffsetPosition(platform::Vector3 offset) override { offsetPosition = offset; }
+  void SetEndTime(float time) override { endTime = time; }
+  void WhenLoaded(std::function<void(IUnitModelView&)> callback) override;
+  void SetLineWidth(float width) override { lineWidths.push_back(width); }
+  void SetLinkEnds(const LinkEnds& ends) override { links.push_back(ends); }
+  bool HasColorTweener() const override { return loaded && colorTweener; }
+  void AssignCount(std::int32_t count) override { tweenerCalls.push_back({0, static_cast<float>(count)}); }
+  void AssignDura(std::int32_t id, float t) override { tweenerCalls.push_back({id, t}); }
+  bool SetSeparateGroupDirect(const std::string& group, bool v) override;
+  // Loads a late object: the callbacks that waited run, in order.
+  void FinishLoad();
+
+  platform::Vector3 position;
+  platform::Vector3 scale{1, 1, 1};
+  float rotationZ = 0;
+  bool visible = true;
+  std::vector<bool> visibility;
+  bool spriteBody = false;
+  // The actions a sprite body has; empty: every name.
+  std::vector<std::string> actions;
+  std::vector<AnimState> anims;
+  std::vector<std::string> hits;
+  std::vector<std::int32_t> activeIds;
+  float duration = 0;
+  std::string name;
+  bool flipX = false;
+  platform::Vector3 resOffset;
+  std::int32_t resPartUpMask = 0;
+  struct Part {
+    std::shared_ptr<IModelObject> object;
+    std::int32_t mask;
+  };
+  std::vector<Part> parts;
+  platform::Vector3 offsetPosition;
+  float endTime = -1;
+  bool loaded = true;
+  std::vector<std::function<void(IUnitModelView&)>> waiting;
+  std::vector<float> lineWidths;
+  std::vector<LinkEnds> links;
+  // With a buff monitor's colour tweener: AssignCount(n) recorded as {0, n}, AssignDura(id, t) as {id, t}.
+  bool colorTweener = false;
+  std::vector<std::pair<std::int32_t, float>> tweenerCalls;
+  // With an active-child selector: every separate group switch, in order.
+  bool activeSetuper = false;
+  std::vector<std::pair<std::string, bool>> separateGroups;
 
  private:
   RecordingDisplay* factory_;
@@ -61,6 +137,12 @@ class RecordingDisplay final : public IModelObjectFactory {
   float TimeScale() const { return timeScales.empty() ? 1.0f : timeScales.back(); }
   // Made and not given back.
   std::size_t LiveCount() const;
+  // Objects made from now on wait for FinishLoad before they count as loaded.
+  bool lateLoads = false;
+  // Made with a sprite body (every action name) from now on.
+  bool spriteBodies = false;
+  // The objects made from `res`, in order.
+  std::vector<std::shared_ptr<RecordedModel>> Made(std::string_view res) const;
 };
 
 class RecordingAudio final : public IBattleAudio {

@@ -6,6 +6,7 @@
 #include "battle/core/BattleTables.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/units/UnitServices.h"
+#include "view/model/ClientUnityParameter.h"
 
 namespace battle {
 
@@ -47,6 +48,41 @@ float CameraHelper::SmoothDamp(float current, float target, float& velocity, flo
     velocity = deltaTime > 0 ? (output - target) / deltaTime : 0.0f;
   }
   return output;
+}
+
+namespace detail_CameraSystem {
+struct ShakeCells {
+  bool loaded = false;
+  std::vector<std::shared_ptr<ShakeCellShake>> cells;
+};
+ShakeCells& Shakes() {
+  static ShakeCells shakes;
+  return shakes;
+}
+}  // namespace detail_CameraSystem
+
+platform::Vector3 ShakeCellShake::Offset(float, bool& finished) {
+  const platform::Vector3 offset = cell.Shake();
+  finished = cell.IsEnd();
+  return offset;
+}
+
+const std::vector<std::shared_ptr<ShakeCellShake>>& ShakeCellShake::Cells() {
+  detail_CameraSystem::ShakeCells& s = detail_CameraSystem::Shakes();
+  if (!s.loaded) {
+    if (const view::ClientUnityParameter* asset = view::ClientUnityParameter::GetInstance()) {
+      s.loaded = true;
+      for (const view::ShakeCell& c : asset->shakes) s.cells.push_back(std::make_shared<ShakeCellShake>(c));
+    }
+  }
+  return s.cells;
+}
+
+void ShakeCellShake::SetCells(std::vector<view::ShakeCell> cells) {
+  detail_CameraSystem::ShakeCells& s = detail_CameraSystem::Shakes();
+  s.loaded = true;
+  s.cells.clear();
+  for (view::ShakeCell& c : cells) s.cells.push_back(std::make_shared<ShakeCellShake>(std::move(c)));
 }
 
 void CameraSystem::OnLateUpdate(float deltaTime) {

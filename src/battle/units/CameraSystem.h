@@ -9,6 +9,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+#include "view/model/ShakeCell.h"
 
 #include "core/ISystem.h"
 #include "platform/engine/Vector.h"
@@ -30,6 +33,21 @@ class ICameraShake {
   virtual ~ICameraShake() = default;
   // This frame's offset; `finished` is set on its last frame.
   virtual platform::Vector3 Offset(float deltaTime, bool& finished) = 0;
+};
+
+// An authored camera shake (a cell of the client's engine-side parameter
+// asset) as the camera runs it. The cells are shared for the process, as the
+// asset's are: starting a cell that still shakes hard changes nothing.
+class ShakeCellShake final : public ICameraShake {
+ public:
+  explicit ShakeCellShake(view::ShakeCell c) : cell(std::move(c)) {}
+  platform::Vector3 Offset(float deltaTime, bool& finished) override;
+  view::ShakeCell cell;
+
+  // The cells of the asset, in its order (read on first use; none without the asset).
+  static const std::vector<std::shared_ptr<ShakeCellShake>>& Cells();
+  // Replaces them (tests, and a reloaded asset).
+  static void SetCells(std::vector<view::ShakeCell> cells);
 };
 
 class CameraEntity {

@@ -7,6 +7,9 @@
 
 #include "battle/core/BattleWorld.h"
 #include "core/Log.h"
+#include "battle/core/BulletEntity.h"
+#include "battle/units/CameraSystem.h"
+#include "platform/engine/Time.h"
 #include "view/model/SortLayerHelper.h"
 
 namespace battle {
@@ -201,6 +204,114 @@ void ModelHelper::SetWallInit(BattleWorld& world, float percent, Model& model) {
     view->PlayAnim(name, true, AniMode::None);
     view->SetActiveID(shown);
   }
+}
+
+}  // namespace battle
+
+namespace battle {
+
+void ModelHelper::ChangeRes(BattleWorld& world, Actor& actor, std::string_view modelRes) {
+  std::shared_ptr<IModelObject> obj = Create(world, modelRes, false, 0);
+  if (!obj) return;
+  auto* view = dynamic_cast<IUnitModelView*>(obj.get());
+  if (IUnitModelView* old = detail_ModelHelper::ViewOf(actor.model)) {
+    if (view) {
+      view->SetPosition(old->Position());
+      view->SetScale(old->Scale());
+      if (view->HasSpriteBody() && old->HasSpriteBody()) {
+        const AnimState playing = old->CurrentAnim();
+        if (!playing.name.empty()) view->PlayAnim(playing.name, playing.loop, playing.mode);
+      }
+    }
+  } else if (view && !actor.model.obj) {
+    view->SetPosition(actor.body.pos);
+    view->SetScale({actor.body.scale, actor.body.scale, actor.body.scale});
+  }
+  std::shared_ptr<IModelObject> previous = std::move(actor.model.obj);
+  actor.model.SetObj(std::move(obj));
+  Destroy(world, previous);
+}
+
+void ModelHelper::ReativeModel(Model& model) {
+  if (IUnitModelView* view = detail_ModelHelper::ViewOf(model)) {
+    view->SetVisible(false);
+    view->SetVisible(true);
+  }
+}
+
+std::shared_ptr<IModelObject> ModelHelper::SetAttachModel(BattleWorld& world, Model& model, std::string_view attachModel,
+                                                          bool follow) {
+  if (!model.obj || attachModel.empty()) return nullptr;
+  std::shared_ptr<IModelObject> part = Create(world, attachModel, false, static_cast<std::int32_t>(model.InitFlag));
+  if (!part) return nullptr;
+  IUnitModelView* owner = detail_ModelHelper::ViewOf(model);
+  auto* view = dynamic_cast<IUnitModelView*>(part.get());
+  if (!owner || !view) return part;
+  view->SetPosition(owner->Position());
+  const platform::Vector3 offset = view->ResOffset();
+  if (follow) {
+    view->SetOffsetPosition(offset);
+    if (view->HasSpriteBody() && owner->HasSpriteBody()) view->SetFlipX(owner->FlipX());
+    const std::int32_t mask = view->ResPartUpMask();
+    owner->SetPart(part, mask != 0 ? mask : 14);
+  } else {
+    view->SetPosition(owner->Position() + offset);
+  }
+  return part;
+}
+
+void ModelHelper::PlayVFXOneShot(BattleWorld& world, std::string_view vfxRes, platform::Vector3 pos, float duraTime) {
+  std::shared_ptr<IModelObject> fx = Create(world, vfxRes, false, FlagValue(ModelInitFlag::Tiny));
+  auto* view = dynamic_cast<IUnitModelView*>(fx.get());
+  if (!view) return;
+  view->SetPosition(pos);
+  if (duraTime > 0) view->SetEndTime(platform::Time::CurrentTime() + duraTime);
+}
+
+void ModelHelper::PlayShake(BattleWorld& world, std::int32_t id) {
+  if (!world.camera) return;
+  for (const std::shared_ptr<ShakeCellShake>& cell : ShakeCellShake::Cells()) {
+    if (cell->cell.id != id) continue;
+    world.camera->shake = cell;
+    cell->cell.Start();
+  }
+}
+
+void ModelHelper::SetLineFXWidth(Model& model, float width) {
+  if (IUnitModelView* view = detail_ModelHelper::ViewOf(model)) {
+    view->WhenLoaded([width](IUnitModelView& loaded) { loaded.SetLineWidth(width); });
+  }
+}
+
+void ModelHelper::SetLinkTo(Model& from, Model& to, bool reverse) {
+  IUnitModelView* a = detail_ModelHelper::ViewOf(from);
+  if (!a || !to.obj) return;
+  // The far end is read when the line is set, so a later change of its object is not followed.
+  std::weak_ptr<IModelObject> farEnd = to.obj;
+  a->WhenLoaded([farEnd, reverse](IUnitModelView& loaded) {
+    const std::shared_ptr<IModelObject> far = farEnd.lock();
+    LinkEnds ends;
+    ends.startObject = &loaded;
+    ends.endObject = dynamic_cast<IUnitModelView*>(far.get());
+    if (reverse) std::swap(ends.startObject, ends.endObject);
+    loaded.SetLinkEnds(ends);
+  });
+}
+
+void ModelHelper::SetLinkToPos(Model& from, platform::Vector3 to, bool reverse) {
+  IUnitModelView* a = detail_ModelHelper::ViewOf(from);
+  if (!a) return;
+  a->WhenLoaded([to, reverse](IUnitModelView& loaded) {
+    LinkEnds ends;
+    if (reverse) {
+      ends.startPosition = to;
+      ends.endObject = &loaded;
+    } else {
+      ends.startObject = &loaded;
+      ends.endPosition = to;
+    }
+    loaded.SetLinkEnds(ends);
+  });
 }
 
 }  // namespace battle

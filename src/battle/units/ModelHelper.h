@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@
 namespace battle {
 
 class BattleWorld;
+struct BulletEntity;
 
 // Animation names of the standard actions.
 struct AnimDefine {
@@ -35,6 +37,22 @@ struct AnimDefine {
 };
 
 enum class AniMode : std::int32_t { None = 0, Atomic = 1, Force = 2, Replace = 3 };
+
+class IUnitModelView;
+
+struct AnimState {
+  std::string name;
+  AniMode mode = AniMode::None;
+  bool loop = false;
+};
+
+// The two ends of a link line: an object, or none and a position.
+struct LinkEnds {
+  IUnitModelView* startObject = nullptr;
+  platform::Vector3 startPosition;
+  IUnitModelView* endObject = nullptr;
+  platform::Vector3 endPosition;
+};
 
 // The view side of a display object the rules move and animate.
 class IUnitModelView {
@@ -59,6 +77,39 @@ class IUnitModelView {
   virtual std::int32_t CustomLayerID() const { return -1; }
   virtual void SetCustomLayerID(std::int32_t) {}
   virtual void SetDynamicSortOrderEnable(bool) {}
+
+  // ---- what the presentation tasks reach; views without it keep the defaults ----
+  virtual platform::Vector3 Position() const { return {}; }
+  virtual platform::Vector3 Scale() const { return {1, 1, 1}; }
+  // The name parts are found by (renames the loaded engine object too).
+  virtual std::string Name() const { return {}; }
+  virtual void SetName(const std::string&) {}
+  virtual bool FlipX() const { return false; }
+  // The action playing on the sprite body (name, mode, loop); an empty name for none.
+  virtual AnimState CurrentAnim() const { return {}; }
+  // What the resource string declares: the offset of an attachment and the
+  // follow mask of a part (PartUpMask: Position 2, Scale 4, Rotation 8; 0 none).
+  virtual platform::Vector3 ResOffset() const { return {}; }
+  virtual std::int32_t ResPartUpMask() const { return 0; }
+  // Attaches `part` so that it follows this object; finds a part by name.
+  virtual void SetPart(const std::shared_ptr<IModelObject>&, std::int32_t partUpMask) {}
+  virtual bool HasPart(std::string_view name) const { return false; }
+  virtual void SetOffsetPosition(platform::Vector3) {}
+  // The engine time (scaled seconds) after which the display layer removes it.
+  virtual void SetEndTime(float) {}
+  // Runs `callback` once the object has loaded: at once when it has.
+  virtual void WhenLoaded(std::function<void(IUnitModelView&)> callback) { callback(*this); }
+  // Components of the loaded object and its children:
+  // every active line renderer's width multiplier,
+  virtual void SetLineWidth(float) {}
+  // every active link line's ends (an end object of none draws to the end position),
+  virtual void SetLinkEnds(const LinkEnds&) {}
+  // the buff monitor's colour tweener (none while not loaded),
+  virtual bool HasColorTweener() const { return false; }
+  virtual void AssignCount(std::int32_t) {}
+  virtual void AssignDura(std::int32_t, float) {}
+  // and the active-child selector's separately switched groups (false without one).
+  virtual bool SetSeparateGroupDirect(const std::string&, bool) { return false; }
 };
 
 class ModelHelper {
@@ -103,6 +154,27 @@ class ModelHelper {
   static void SetWallInit(BattleWorld& world, float percent, Model& model);
 
   static float ScaleOf(const Body& body);
+
+  // ---- presentation ---------------------------------------------------------
+  // The unit's object made anew from `modelRes`: the new one takes over the old
+  // one's position, scale and running action, and the old one goes back; without
+  // an old one it stands at the body. An empty resource keeps the old object.
+  static void ChangeRes(BattleWorld& world, Actor& actor, std::string_view modelRes);
+  // Hides and shows the object again, so that what starts on activation starts again.
+  static void ReativeModel(Model& model);
+  // An object made from `attachModel` with the unit's creation flags, at the
+  // unit's object: following it as a part (the resource's follow mask, all
+  // when none), or placed once at its position plus the resource's offset.
+  static std::shared_ptr<IModelObject> SetAttachModel(BattleWorld& world, Model& model, std::string_view attachModel,
+                                                      bool follow);
+  // A small effect at `pos`; with `duraTime` above 0 it ends that many seconds later.
+  static void PlayVFXOneShot(BattleWorld& world, std::string_view vfxRes, platform::Vector3 pos, float duraTime);
+  // Every shake cell with that id becomes the camera's shake and starts; the last one stays.
+  static void PlayShake(BattleWorld& world, std::int32_t id);
+  // Line widths and link ends, applied once the object has loaded.
+  static void SetLineFXWidth(Model& model, float width);
+  static void SetLinkTo(Model& from, Model& to, bool reverse);
+  static void SetLinkToPos(Model& from, platform::Vector3 to, bool reverse);
 };
 
 }  // namespace battle

@@ -8,6 +8,8 @@
 #include "platform/engine/Quaternion.h"
 #include "view/model/ModelObjectManager.h"
 #include "view/model/ModelRes.h"
+#include "platform/engine/Renderer.h"
+#include "view/model/SpriteColorTweener.h"
 #include "view/render/EffectComponents.h"
 
 namespace battle {
@@ -16,7 +18,7 @@ namespace detail_ViewModelFactory {
 
 // A view display object as the battle holds it. Once given back it lets go of
 // the view object (the manager pools and reuses it) and every call does nothing.
-class ViewUnitModel final : public IModelObject, public IUnitModelView {
+class ViewUnitModel final : public IModelObject, public IUnitModelView, public std::enable_shared_from_this<ViewUnitModel> {
  public:
   ViewUnitModel(std::shared_ptr<view::IModelObject> inner, std::weak_ptr<ViewModelFactory> factory)
       : inner_(std::move(inner)), factory_(std::move(factory)), res_(inner_->Res() ? inner_->Res()->rawRes : "") {}
@@ -73,10 +75,80 @@ class ViewUnitModel final : public IModelObject, public IUnitModelView {
     if (inner_) inner_->SetDynamicSortOrderEnable(enable);
   }
 
+  platform::Vector3 Position() const override { return inner_ ? inner_->Position() : platform::Vector3(); }
+  platform::Vector3 Scale() const override { return inner_ ? inner_->Scale() : platform::Vector3(1, 1, 1); }
+  std::string Name() const override { return inner_ ? inner_->Name() : std::string(); }
+  void SetName(const std::string& name) override {
+    if (inner_) inner_->SetName(name);
+  }
+  bool FlipX() const override {
+    view::ISpriteBody* body = Body();
+    return body && body->FlipX();
+  }
+  AnimState CurrentAnim() const override {
+    view::ISpriteBody* body = Body();
+    if (!body) return {};
+    const view::AnimParam p = body->ActionParam();
+    return {p.action, static_cast<AniMode>(static_cast<std::int32_t>(p.mode)), p.loop};
+  }
+  platform::Vector3 ResOffset() const override {
+    return inner_ && inner_->Res() && inner_->Res()->offset ? *inner_->Res()->offset : platform::Vector3();
+  }
+  std::int32_t ResPartUpMask() const override { return inner_ && inner_->Res() ? inner_->Res()->partUpMask : 0; }
+  void SetPart(const std::shared_ptr<IModelObject>& part, std::int32_t partUpMask) override {
+    std::shared_ptr<view::IModelObject> innerPart = ViewModelFactory::Inner(part.get());
+    if (inner_ && innerPart) inner_->SetPart(innerPart, static_cast<view::PartUpMask>(partUpMask));
+  }
+  bool HasPart(std::string_view name) const override { return inner_ && inner_->GetPart(name) != nullptr; }
+  void SetOffsetPosition(platform::Vector3 offset) override {
+    if (inner_) inner_->SetOffsetPosition(offset);
+  }
+  void SetEndTime(float time) override {
+    if (inner_) inner_->SetEndTime(time);
+  }
+  void WhenLoaded(std::function<void(IUnitModelView&)> callback) override {
+    if (!inner_) return;
+    std::weak_ptr<ViewUnitModel> self = weak_from_this();
+    inner_->SetLoadedCallBack([self, callback = std::move(callback)](platform::GameObject*) {
+      if (std::shared_ptr<ViewUnitModel> me = self.lock(); me && me->inner_) callback(*me);
+    });
+  }
+  void SetLineWidth(float width) override {
+    if (!inner_) return;
+    for (platform::LineRenderer* line : inner_->GetComps<platform::LineRenderer>()) line->widthMultiplier = width;
+  }
+  void SetLinkEnds(const LinkEnds& ends) override {
+    if (!inner_) return;
+    for (view::LineVFX* line : inner_->GetComps<view::LineVFX>()) {
+      line->StartObject = LoadedOf(ends.startObject);
+      line->StartPosition = ends.startPosition;
+      line->EndObject = LoadedOf(ends.endObject);
+      line->EndPosition = ends.endPosition;
+    }
+  }
+  bool HasColorTweener() const override { return Tweener() != nullptr; }
+  void AssignCount(std::int32_t count) override {
+    if (view::SpriteColorTweener* t = Tweener()) t->AssignCount(count);
+  }
+  void AssignDura(std::int32_t id, float normalTime) override {
+    if (view::SpriteColorTweener* t = Tweener()) t->AssignDura(id, normalTime);
+  }
+  bool SetSeparateGroupDirect(const std::string& group, bool visible) override {
+    view::ObjActiveSetuper* setuper = inner_ ? inner_->GetComp<view::ObjActiveSetuper>() : nullptr;
+    if (!setuper) return false;
+    setuper->SetSeparateGroupDirect(group, visible);
+    return true;
+  }
+
   const std::shared_ptr<view::IModelObject>& Inner() const { return inner_; }
   std::shared_ptr<view::IModelObject> Release() { return std::move(inner_); }
 
  private:
+  static platform::GameObject* LoadedOf(IUnitModelView* end) {
+    auto* model = dynamic_cast<ViewUnitModel*>(end);
+    return model && model->inner_ ? model->inner_->LoadedInstance() : nullptr;
+  }
+  view::SpriteColorTweener* Tweener() const { return inner_ ? inner_->GetComp<view::SpriteColorTweener>() : nullptr; }
   view::ISpriteBody* Body() const { return inner_ ? dynamic_cast<view::ISpriteBody*>(inner_->Body()) : nullptr; }
 
   std::shared_ptr<view::IModelObject> inner_;

@@ -39,6 +39,7 @@ void GTweener::Finish() {
   value_ = path_.PointAt(1);
   completed_ = true;
   if (onUpdate_ && !path_.Points().empty()) onUpdate_(value_);
+  if (onUpdateTweener_) onUpdateTweener_(*this);
   if (auto f = std::move(onComplete_)) f();
 }
 
@@ -53,8 +54,11 @@ void GTweener::Step(double dt) {
     Finish();
     return;
   }
-  value_ = path_.PointAt(static_cast<float>(elapsed_ / duration_));
+  float u = static_cast<float>(elapsed_ / duration_);
+  if (ease_ == EaseType::QuadOut) u = 1 - (1 - u) * (1 - u);
+  value_ = path_.PointAt(u);
   if (onUpdate_) onUpdate_(value_);
+  if (onUpdateTweener_) onUpdateTweener_(*this);
 }
 
 namespace detail_GTween {
@@ -93,6 +97,20 @@ std::shared_ptr<GTweener> GTween::ToPath(GPath path, double duration) {
   running.push_back(t);
   detail_GTween::Run(t).Forget();
   return t;
+}
+
+std::shared_ptr<GTweener> GTween::To1(float from, float to, double duration) {
+  std::shared_ptr<GTweener> t = To(from, to, duration);
+  t->SetEase(EaseType::QuadOut);
+  return t;
+}
+
+std::shared_ptr<GTweener> GTween::GetTween(const TweenTarget& target) {
+  for (const std::weak_ptr<GTweener>& w : detail_GTween::Running()) {
+    std::shared_ptr<GTweener> t = w.lock();
+    if (t && !t->Completed() && !t->Killed() && t->Target() == target) return t;
+  }
+  return nullptr;
 }
 
 std::shared_ptr<GTweener> GTween::DelayedCall(double seconds, std::function<void()> call) {

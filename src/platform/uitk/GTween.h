@@ -1,16 +1,27 @@
 // Tweens of the UI toolkit: a value moved from a start to an end, or along a
 // path of points (straight segments or a Catmull-Rom curve through them),
 // over a duration of game time (scaled, or unscaled with SetIgnoreEngineTimeScale),
-// stepped every frame on the frame loop. Easing is linear.
+// stepped every frame on the frame loop. Easing is linear, except for the
+// one-float tween (GTween::To1), which eases out quadratically and carries a
+// target key, by which the running tween is found, and a user-data value.
 //
 //   platform::GPath path(platform::GPath::Kind::CatmullRom, {{0, 0}, {100, 50}, {200, 0}});
 //   auto t = platform::GTween::ToPath(path, 0.5);
 //   t->OnUpdate([&](platform::Vector2 p) { icon->SetXY(p.x, p.y); });
 //   t->Kill();   // stops without completing
+//
+//   auto s = platform::GTween::To1(0, 1, 0.5);
+//   s->SetTarget({"pulse", uid}).SetUserData(amp)
+//                .OnUpdate([](platform::GTweener& t) { Apply(t.Value().x, std::any_cast<float>(t.UserData())); });
+//   if (auto running = platform::GTween::GetTween({"pulse", uid})) running->Kill(true);
 #pragma once
 
+#include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Vector.h"
@@ -33,8 +44,24 @@ class GPath {
   std::vector<Vector2> points_;
 };
 
+// The key a tween is found by: compared by value.
+struct TweenTarget {
+  std::string kind;
+  std::int64_t id = 0;
+  friend bool operator==(const TweenTarget&, const TweenTarget&) = default;
+};
+
+enum class EaseType { Linear, QuadOut };
+
 class GTweener : public std::enable_shared_from_this<GTweener> {
  public:
+  // The update that receives the tween itself (its value, target and user data).
+  GTweener& OnUpdate(std::function<void(GTweener&)> f) { onUpdateTweener_ = std::move(f); return *this; }
+  GTweener& SetTarget(TweenTarget target) { target_ = std::move(target); return *this; }
+  GTweener& SetUserData(std::any data) { userData_ = std::move(data); return *this; }
+  GTweener& SetEase(EaseType ease) { ease_ = ease; return *this; }
+  const std::optional<TweenTarget>& Target() const { return target_; }
+  const std::any& UserData() const { return userData_; }
   GTweener& OnUpdate(std::function<void(Vector2)> f) { onUpdate_ = std::move(f); return *this; }
   GTweener& OnComplete(std::function<void()> f) { onComplete_ = std::move(f); return *this; }
   GTweener& SetIgnoreEngineTimeScale(bool on) { ignoreTimeScale_ = on; return *this; }
@@ -58,6 +85,10 @@ class GTweener : public std::enable_shared_from_this<GTweener> {
   Vector2 value_;
   std::function<void(Vector2)> onUpdate_;
   std::function<void()> onComplete_;
+  std::function<void(GTweener&)> onUpdateTweener_;
+  std::optional<TweenTarget> target_;
+  std::any userData_;
+  EaseType ease_ = EaseType::Linear;
   bool ignoreTimeScale_ = false;
   bool completed_ = false;
   bool killed_ = false;
@@ -68,6 +99,11 @@ class GTween {
   static std::shared_ptr<GTweener> To(float from, float to, double duration);
   static std::shared_ptr<GTweener> To(Vector2 from, Vector2 to, double duration);
   static std::shared_ptr<GTweener> ToPath(GPath path, double duration);
+  // One float from `from` to `to`, eased out quadratically:
+  // from + (to - from) * (1 - (1 - u)^2), u the share of the duration passed.
+  static std::shared_ptr<GTweener> To1(float from, float to, double duration);
+  // The running tween of `target` (the first started), or none.
+  static std::shared_ptr<GTweener> GetTween(const TweenTarget& target);
   // Calls `call` after `seconds` (a tween with no value).
   static std::shared_ptr<GTweener> DelayedCall(double seconds, std::function<void()> call);
   // Kills every running tween without completing it (a scene switch does); returns how many.

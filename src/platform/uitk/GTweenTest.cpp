@@ -46,6 +46,32 @@ TEST(GTweenTest, TweensFinishAfterTheirDurationScaledOrUnscaled) {
   Time::SetTimeScale(1);
 }
 
+TEST(GTweenTest, OneFloatTweenEasesOutAndIsFoundByItsTarget) {
+  TestPlayer player;
+  std::vector<float> values;
+  int completed = 0;
+  auto t = GTween::To1(0, 1, 1.0);
+  t->SetTarget({"pulse", 42}).SetUserData(0.5f).OnUpdate([&](GTweener& tw) {
+    values.push_back(tw.Value().x);
+    EXPECT_FLOAT_EQ(std::any_cast<float>(tw.UserData()), 0.5f);
+  });
+  t->OnComplete([&] { ++completed; });
+  EXPECT_EQ(GTween::GetTween({"pulse", 42}), t);
+  EXPECT_EQ(GTween::GetTween({"pulse", 43}), nullptr);
+  EXPECT_EQ(GTween::GetTween({"other", 42}), nullptr);
+  player.StepFrames(2, 0.25);
+  ASSERT_EQ(values.size(), 2u);
+  EXPECT_NEAR(values[0], 1 - 0.75f * 0.75f, 1e-5);
+  EXPECT_NEAR(values[1], 0.75f, 1e-5);
+  GTween::GetTween({"pulse", 42})->Kill(true);
+  EXPECT_FLOAT_EQ(values.back(), 1.0f) << "killed with completion: the last update at the end";
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(GTween::GetTween({"pulse", 42}), nullptr);
+  auto linear = GTween::To(0.0f, 1.0f, 1.0);
+  player.StepFrames(2, 0.25);
+  EXPECT_NEAR(linear->Value().x, 0.5f, 1e-5) << "the other tweens stay linear";
+}
+
 TEST(GTweenTest, DropsBubbleToParentsUntilStopped) {
   Stage::Inst().Reset();
   auto root = std::make_shared<GComponent>("bag");

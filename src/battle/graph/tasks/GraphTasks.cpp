@@ -32,6 +32,14 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterEdgeTasks(registry);
   RegisterPushTasks(registry);
   RegisterNpcTasks(registry);
+  RegisterVectorTasks(registry);
+  RegisterQueryTasks(registry);
+  RegisterParameterTasks(registry);
+  RegisterSpeedTasks(registry);
+  RegisterModelTasks(registry);
+  RegisterAnimTasks(registry);
+  RegisterEffectTasks(registry);
+  RegisterUIPresentationTasks(registry);
 }
 
 }  // namespace battle::tasks

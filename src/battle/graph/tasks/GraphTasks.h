@@ -55,5 +55,13 @@ void RegisterObstacleTasks(graph::TaskRegistry& registry);
 void RegisterEdgeTasks(graph::TaskRegistry& registry);
 void RegisterPushTasks(graph::TaskRegistry& registry);
 void RegisterNpcTasks(graph::TaskRegistry& registry);
+void RegisterVectorTasks(graph::TaskRegistry& registry);
+void RegisterQueryTasks(graph::TaskRegistry& registry);
+void RegisterParameterTasks(graph::TaskRegistry& registry);
+void RegisterSpeedTasks(graph::TaskRegistry& registry);
+void RegisterModelTasks(graph::TaskRegistry& registry);
+void RegisterAnimTasks(graph::TaskRegistry& registry);
+void RegisterEffectTasks(graph::TaskRegistry& registry);
+void RegisterUIPresentationTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks

@@ -1,0 +1,129 @@
+// Graph actions that read a tuning value by name: a client parameter or a
+// parameter of the battle's map. The name is resolved once when the task is
+// initialised for its agent; each run reads the member's current value.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+
+#include "battle/core/BattleRows.h"
+#include "battle/graph/TaskFields.h"
+#include "battle/graph/tasks/GraphTasks.h"
+#include "battle/graph/tasks/TaskFrame.h"
+#include "core/Log.h"
+#include "data/ClientParameterFields.h"
+
+namespace battle::tasks {
+
+namespace {
+
+// A member found by name: its declared type and where to read it (a static's
+// address, or its place in a map parameter table).
+struct Member {
+  std::type_index type = typeid(void);
+  const void* address = nullptr;
+  float MapParameterTable::*mapField = nullptr;
+};
+
+using Directory = std::map<std::string, Member, std::less<>>;
+
+const Directory& ClientParameterMembers() {
+  static const Directory members = [] {
+    Directory m;
+    using namespace data;  // the list names its types as the data library declares them
+#define CP_FIELD(T, Name, ...) m.emplace(#Name, Member{typeid(T), &data::ClientParameterFields::Name, nullptr});
+#include "data/ClientParameterList.inc"
+#undef CP_FIELD
+    return m;
+  }();
+  return members;
+}
+
+const Directory& MapParameterMembers() {
+  static const Directory members = {
+      {"WallEnergySpeed", {typeid(float), nullptr, &MapParameterTable::WallEnergySpeed}},
+      {"WallEnergyInitValue", {typeid(float), nullptr, &MapParameterTable::WallEnergyInitValue}},
+      {"WallEnergyMaxValue", {typeid(float), nullptr, &MapParameterTable::WallEnergyMaxValue}},
+      {"BattleStartActTime", {typeid(float), nullptr, &MapParameterTable::BattleStartActTime}},
+  };
+  return members;
+}
+
+// Finds `inName` (exactly, case counts) among the table's members at
+// initialisation; a missing name, or a member of another type than T, fails it.
+template <class T, class Table>
+class ParameterLookup final : public graph::ActionTask {
+ public:
+  graph::BBParameter<std::string> inName;
+  graph::BBParameter<T> outValue;
+  void Fields(graph::TaskFields& f) override { f("inName", inName), f("outValue", outValue); }
+
+ protected:
+  std::string OnInit() override {
+    const std::string name = inName.value();
+    const Directory& members = Table::Members();
+    const auto it = members.find(name);
+    if (it == members.end()) {
+      memberInfo_ = nullptr;
+      return std::string(Table::kClassName) + "并没有该" + name + "成员";
+    }
+    if (it->second.type != typeid(T)) {
+      memberInfo_ = nullptr;
+      return std::string(Table::kClassName) + "." + name + " is not of the task's value type";
+    }
+    memberInfo_ = &it->second;
+    return {};
+  }
+
+  void OnUpdate() override {
+    T value{};
+    if (memberInfo_) Table::Read(*this, *memberInfo_, value);
+    outValue.SetValue(value);
+    EndAction();
+  }
+
+ private:
+  const Member* memberInfo_ = nullptr;
+};
+
+struct ClientParameters {
+  static constexpr const char* kClassName = "Game.Config.ClientParameterTable";
+  static const Directory& Members() { return ClientParameterMembers(); }
+  template <class T>
+  static void Read(const graph::Task&, const Member& m, T& value) {
+    value = *static_cast<const T*>(m.address);
+  }
+};
+
+struct MapParameters {
+  static constexpr const char* kClassName = "Game.Config.MapParameterTable";
+  static const Directory& Members() { return MapParameterMembers(); }
+  // Every map parameter is a float; a map without parameter table gives T's default.
+  template <class T>
+  static void Read(const graph::Task& task, const Member& m, T& value) {
+    const BattleWorld& world = TaskWorld(task);
+    if (!world.map.mapParameter) {
+      core::Log::Error("[GetMapParameter] Cannot find mapParameter");
+      return;
+    }
+    if constexpr (std::is_same_v<T, float>) value = (*world.map.mapParameter).*(m.mapField);
+  }
+};
+
+template <class T>
+void RegisterLookups(graph::TaskRegistry& r, const std::string& arg) {
+  r.RegisterAction<ParameterLookup<T, ClientParameters>>(kGraphTaskPrefix + "GetClientParameter<" + arg + ">");
+  r.RegisterAction<ParameterLookup<T, MapParameters>>(kGraphTaskPrefix + "GetMapParameter<" + arg + ">");
+}
+
+}  // namespace
+
+void RegisterParameterTasks(graph::TaskRegistry& r) {
+  RegisterLookups<std::int32_t>(r, "int");
+  RegisterLookups<float>(r, "float");
+  RegisterLookups<bool>(r, "bool");
+  RegisterLookups<std::string>(r, "string");
+}
+
+}  // namespace battle::tasks
