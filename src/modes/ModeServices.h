@@ -46,6 +46,8 @@ struct ModeServices {
   // Switches to the battle scene once a battle's start data is ready. Empty: SceneHelper's
   // switch to the Battle scene, not awaited.
   std::function<void()> enterBattleScene;
+  // Returns to the home scene after a battle. Empty: SceneHelper's home scene, not awaited.
+  std::function<void()> enterHomeScene;
   // The state of a quest (QuestStateType: 3 complete, 4 awarded). Empty: 0.
   std::function<std::int32_t(std::int32_t questId)> questState;
   // The home screen's chapter type (cached): 7 shows the hard track. Empty: 1.

@@ -47,7 +47,13 @@ class ModeBattleSettingServices final : public battle::BattleSettingServices {
     for (const auto& hero : a->Get<hero::HeroData>().heroList) out.push_back(hero.get());
     return out;
   }
-  void EnterHomeScene() override { view::SceneHelper::EnterHomeScene().Forget(); }
+  void EnterHomeScene() override {
+    if (const auto& enter = ModeServices::Get().enterHomeScene) {
+      enter();
+    } else {
+      view::SceneHelper::EnterHomeScene().Forget();
+    }
+  }
   void SendHeroRequest(const pbproto::HeroSeatSetRequest& request) override {
     if (core::GameAgentBase* a = core::GameAgentBase::Default()) a->Get<hero::HeroData>().SendReq(request);
   }

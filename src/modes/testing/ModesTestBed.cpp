@@ -41,6 +41,7 @@ ModesTestBed::ModesTestBed() {
   TowerHelper::isClickBattle = false;
   ModeServices::Get().showTip = [this](const std::string& key, const std::vector<std::string>&) { tips.push_back(key); };
   ModeServices::Get().enterBattleScene = [] {};
+  ModeServices::Get().enterHomeScene = [this] { ++homeScenes; };
   std::string error;
   auto script = devserver::GameScript::LoadFile("testdata/server/battle.json", &error);
   EXPECT_TRUE(script) << error;

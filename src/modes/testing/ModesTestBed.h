@@ -34,6 +34,8 @@ class ModesTestBed {
 
   // Tip keys the modes showed, in order.
   std::vector<std::string> tips;
+  // Returns to the home scene asked for.
+  int homeScenes = 0;
 
   // CSV rows after the header lines, for the tables the modes read.
   static void LoadSections(std::string_view rows);      // "ID,Chapter,Season,SkipForce"
