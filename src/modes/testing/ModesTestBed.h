@@ -43,7 +43,8 @@ class ModesTestBed {
   static void LoadTrials(std::string_view rows);        // "ID,MapId,SkipForce"
   static void LoadTrialAwards(std::string_view rows);   // "ID,Num,Group"
   static void LoadGroupAdditions(std::string_view rows);  // "ID,Races,RaceNum,Attributes,Desc"
-  static void LoadAttribs(std::string_view rows);       // "RefType,RefID,Type1,Value1" (other pairs Radius 0)
+  // "RefType,RefID,Type1,Value1"; the other three pairs read as type 0 (Attack) with value 0.
+  static void LoadAttribs(std::string_view rows);
   static void LoadMaps(std::string_view rows);          // "ID,Name,Ratio"
   static void UnloadTables();
 
