@@ -1,8 +1,8 @@
 // Plays the login as a player would, for `make run`: waits for the login screen and
 // the front server's answer, ticks the agreement box, opens the server selection,
 // picks the first server of the opening tab, presses the start button and waits for
-// the main screen; then lists its feature buttons and home tabs, logs the dialog stack
-// and ends the program.
+// the main screen; then lists its feature buttons and home tabs, logs the dialog stack,
+// plays the current chapter section to its result and back home, and ends the program.
 //
 //   client::DemoScript::Start();   // before the boot scene loads
 #pragma once
@@ -29,6 +29,8 @@ class DemoScript {
 
  private:
   static platform::Task<> Run();
+  // At home: starts the current section, wins it, taps OK on the result and waits for home.
+  static platform::Task<bool> PlaySection();
 };
 
 }  // namespace client

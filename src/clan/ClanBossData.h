@@ -18,7 +18,7 @@ class ClanBossRankNotify;
 
 namespace clan {
 
-class ClanBossData : public core::GameDataNode {
+class ClanBossData : public core::GameDataNode, public core::IPreloadNode {
  public:
   // The boss season (ClanBossNotify.Id); 0 before the first push.
   std::int32_t season = 0;

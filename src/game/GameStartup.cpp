@@ -23,6 +23,7 @@
 #include "data/BundleFilesManager.h"
 #include "data/TableHelper.h"
 #include "data/TableManager.h"
+#include "game/BattleRoadWiring.h"
 #include "game/DialogRegistry.h"
 #include "game/GameEntry.h"
 #include "game/GmServices.h"
@@ -166,6 +167,8 @@ void GameStartup::Install() {
   battle::BattleManager::DefaultSetup().services.display = std::make_shared<battle::ViewModelFactory>();
   // The hero detail screen's test battles start through the battle scene.
   HeroTestBattle::Install();
+  // Line-ups, battle start and end, the PvE modes and the battle screens.
+  BattleRoadWiring::Install();
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

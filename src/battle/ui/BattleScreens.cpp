@@ -45,7 +45,18 @@ std::vector<ui::DialogType> BattleScreenTypes() {
 }
 
 void InstallBattleScreens() {
-  BattleManager::DefaultSetup().openDialogs = &detail_BattleScreens::OpenBattleDialog;
+  BattleManager::Setup& setup = BattleManager::DefaultSetup();
+  setup.openDialogs = &detail_BattleScreens::OpenBattleDialog;
+  // The screens let go of the battle before its scene destroys it.
+  auto previousUnload = setup.unload;
+  setup.unload = [previousUnload](BattleWorld* world) {
+    if (auto over = ui::UIHelper::GetDialog<GameOverDialog>()) over->DropWorld(world);
+    if (auto dialog = ui::UIHelper::GetDialog<BattleDialog>(); dialog && dialog->World() == world) {
+      dialog->SetWorld(nullptr);
+      ui::UIHelper::CloseDialog<BattleDialog>();
+    }
+    if (previousUnload) previousUnload(world);
+  };
   BattleHooks::Installed().GetSpeedValue = [](BattleWorld&) {
     return modes::BattleHelper::GetSpeedValue(BattleUIHelper::GetSpeedBtnValue());
   };

@@ -52,7 +52,7 @@ bool GameOverBaseDialog::CheckHasResult() {
 }
 
 void GameOverDialog::DescribeFields(ui::BindFieldList& f) {
-  f.Controller("state", state);
+  f.Controller("state", stateController);
   f.Controller("showBag", showBag);
   f.Control("_okBtn", _okBtn);
   f.Control("_list", _list);
@@ -104,7 +104,7 @@ void GameOverDialog::Begin(bool isWin, ExitCallback onExit) {
 }
 
 void GameOverDialog::SetResult(bool isWin) {
-  modes::SetPage(state, isWin ? 0 : 1);
+  modes::SetPage(stateController, isWin ? 0 : 1);
   if (!isWin) {
     if (const auto& pop = BattleScreenServices::Get().triggerHeroLevelGift) pop();
   }

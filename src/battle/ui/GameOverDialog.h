@@ -56,6 +56,10 @@ class GameOverDialog : public GameOverBaseDialog {
 
   void Assign(BattleWorld* world, bool isWin, ExitCallback onExit);
   void Assign(pbproto::BattleType battleType, bool isWin, ExitCallback onExit);
+  // The battle scene is going: the dialog keeps the battle's type and result only.
+  void DropWorld(BattleWorld* world) {
+    if (_world == world) _world = nullptr;
+  }
   bool InterruptAutoBattle() const { return _interruptAutoBattle; }
   void SetInterruptAutoBattle(bool value);
   bool IsAutoBattleInterrupted() const;
@@ -74,7 +78,8 @@ class GameOverDialog : public GameOverBaseDialog {
   // Advert rewards claimed for this battle, as last shown.
   std::int32_t AdCount() const { return _adCount; }
 
-  platform::Controller* state = nullptr;
+  // The result page (0 won, 1 lost), bound to the controller "state".
+  platform::Controller* stateController = nullptr;
   platform::Controller* showBag = nullptr;
   platform::GButton* _okBtn = nullptr;
   platform::GList* _list = nullptr;

@@ -1,6 +1,7 @@
 #include "modes/battle/BattleData.h"
 
 #include <exception>
+#include <typeindex>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,10 @@
 #include "config/ClientParameterTable.h"
 #include "config/GroupAdditionTable.h"
 #include "config/HeroTable.h"
+#include "battle/core/RegistryBattleTables.h"
+#include "data/Table.h"
+#include "data/BinaryBundle.h"
+#include "data/TableManager.h"
 #include "core/GameAgent.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
@@ -159,6 +164,13 @@ void BattleData::Start(const pbproto::BattleStartNotify& msg) {
                                                 {"hero_level", hero->Level},
                                                 {"hero_star", hero->Star},
                                                 {"heroObject", detail_BattleData::HeroJson(*hero)}});
+  }
+  // The battle reads its rows from the registry's tables; they come from the data bundle in memory,
+  // so the loads complete at once, before the scene starts.
+  if (data::BinaryBundle::Default().IsBinLoaded()) {
+    for (const data::Table<>* table : battle::RegistryBattleTables::SourceTables()) {
+      if (table && !table->IsLoaded()) data::TableManager::Instance().LoadTable(std::type_index(typeid(*table))).Forget();
+    }
   }
   BattleHelper::NpcSkillPreLoadGraphToPool(init->param1);
   core::Log::Info("[Battle] start " + init->battleUid + " type " + std::to_string(static_cast<int>(init->battleType)) +

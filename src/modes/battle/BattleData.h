@@ -25,7 +25,7 @@ class HeroInfo;
 
 namespace modes {
 
-class BattleData : public core::GameDataNode {
+class BattleData : public core::GameDataNode, public core::IPreloadNode {
  public:
   // The start data of the current or last started battle; none after a reset.
   std::shared_ptr<const battle::BattleInitData> initData;

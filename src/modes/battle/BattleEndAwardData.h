@@ -40,7 +40,7 @@ class BattleEndNotifyEvent {
   std::int32_t _next = 1;
 };
 
-class BattleEndAwardData : public core::GameDataNode {
+class BattleEndAwardData : public core::GameDataNode, public core::IPreloadNode {
  public:
   // 1 after an award list, the server's value after BattleAwardNotify, 0 after a reset.
   std::int32_t multiple = 0;

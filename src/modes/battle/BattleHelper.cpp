@@ -252,7 +252,8 @@ std::int32_t BattleHelper::FindSpeedIndexByValue(float value) {
 void BattleHelper::NpcSkillPreLoadGraphToPool(std::int32_t mapId) {
   if (!battle::FSMHelper::CanPreLoad()) return;
   const config::MapTable& maps = config::MapTable::Instance();
-  const config::Map* map = maps.IsLoaded() ? maps.Get(mapId) : nullptr;
+  if (!maps.IsLoaded()) return;
+  const config::Map* map = maps.Get(mapId);
   if (!map) {
     core::Log::Warn("[Battle] no Map row " + std::to_string(mapId) + ": no enemy graphs preloaded");
     return;

@@ -3,11 +3,26 @@
 #include "config/HardSectionTable.h"
 #include "config/SectionTable.h"
 #include "core/Log.h"
+#include "data/BinaryBundle.h"
+#include "data/TableManager.h"
 #include "modes/ModeServices.h"
 #include "net/ProtoEvent.h"
 #include "net/messages/player.pb.h"
 
 namespace modes {
+
+namespace detail_ChapterData {
+
+// The section tables come from the data bundle in memory: once it is in, the load completes at once,
+// so a profile push that arrives before any screen asked for them still finds their rows.
+template <class Table>
+void EnsureLoaded() {
+  if (!Table::Instance().IsLoaded() && data::BinaryBundle::Default().IsBinLoaded()) {
+    data::TableManager::Instance().LoadTable<Table>().Forget();
+  }
+}
+
+}  // namespace detail_ChapterData
 
 void ChapterTrackData::OnReset() {
   GameDataNode::OnReset();
@@ -51,6 +66,7 @@ void ChapterTrackData::UpdateData(bool mainLine) {
 
 void ChapterData::HandleEvent(const pbproto::PlayerInfoNotify& msg) {
   if (!msg.playerInfo) return;
+  detail_ChapterData::EnsureLoaded<config::SectionTable>();
   Apply(msg.playerInfo->sectionID, msg.playerInfo->seasonID, "msg.playerInfo.sectionID:", true);
 }
 
@@ -84,6 +100,7 @@ std::int32_t ChapterData::NextSection(std::int32_t sectionId) const {
 
 void HardChapterData::HandleEvent(const pbproto::PlayerInfoNotify& msg) {
   if (!msg.playerInfo) return;
+  detail_ChapterData::EnsureLoaded<config::HardSectionTable>();
   Apply(msg.playerInfo->hardSectionID(), msg.playerInfo->seasonID, "msg.playerInfo.HardSectionID:", false);
 }
 

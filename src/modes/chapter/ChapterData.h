@@ -18,7 +18,7 @@ class PlayerInfoNotify;
 namespace modes {
 
 // The fields and rules both tracks share; each track names its tables.
-class ChapterTrackData : public core::GameDataNode {
+class ChapterTrackData : public core::GameDataNode, public core::IPreloadNode {
  public:
   std::int32_t lastSectionId = 0;
   std::int32_t lastChapterId = 0;

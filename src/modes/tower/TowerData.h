@@ -17,7 +17,7 @@ class TrialNotify;
 
 namespace modes {
 
-class TowerData : public core::GameDataNode {
+class TowerData : public core::GameDataNode, public core::IPreloadNode {
  public:
   std::int32_t TrialId = 0;
   std::int32_t BattleNum = 0;
