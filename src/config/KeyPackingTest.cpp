@@ -118,7 +118,8 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
                         "HeroUpgradeDialog", "HeroDetailTabWidget", "HeroGradeUpDialog", "HeroMsgDialog",
                         "HeroBreakDialog", "HeroStarUpDialog", "HeroAltarDialog", "HeroAltarSuccessDialog",
                         "HeroBagDialog1", "HeroBagMaxDialog", "HeroBagMaxtipDialog", "HeroBondsMainDialog",
-                        "HeroSelectBondDialog", "HeroInfoDialog", "EquipOtherDetailDialog"})},
+                        "HeroSelectBondDialog", "HeroInfoDialog", "EquipOtherDetailDialog", "BattleDialog",
+                        "GameOverDialog", "GroupAttributeAddDialog", "GroupChangeDialog"})},
       {"text block key A is 01 41", typeid(config::SystemTipTable), "SystemTip.csv",
        [] {
          const auto& t = config::SystemTipTable::Instance();
