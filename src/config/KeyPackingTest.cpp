@@ -118,8 +118,11 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
                         "HeroUpgradeDialog", "HeroDetailTabWidget", "HeroGradeUpDialog", "HeroMsgDialog",
                         "HeroBreakDialog", "HeroStarUpDialog", "HeroAltarDialog", "HeroAltarSuccessDialog",
                         "HeroBagDialog1", "HeroBagMaxDialog", "HeroBagMaxtipDialog", "HeroBondsMainDialog",
-                        "HeroSelectBondDialog", "HeroInfoDialog", "EquipOtherDetailDialog", "BattleDialog",
-                        "GameOverDialog", "GroupAttributeAddDialog", "GroupChangeDialog"})},
+                        "HeroSelectBondDialog", "HeroInfoDialog", "EquipOtherDetailDialog", "StarHRiseDialog",
+                        "StarHBatchRiseDialog", "HeroSelectDialog", "HeroSelectDialog2", "RoleUpStarResultDialog",
+                        "RoleUpSubStarResultDialog", "RoleUpGradeResultDialog", "SkillDetailDialog",
+                        "PvpSkillDetailDialog", "SkillDetailLessDialog", "BattleDialog", "GameOverDialog",
+                        "GroupAttributeAddDialog", "GroupChangeDialog"})},
       {"text block key A is 01 41", typeid(config::SystemTipTable), "SystemTip.csv",
        [] {
          const auto& t = config::SystemTipTable::Instance();

@@ -27,7 +27,9 @@
 #include "game/DialogRegistry.h"
 #include "game/GameEntry.h"
 #include "game/GmServices.h"
+#include "game/HeroGrowthWiring.h"
 #include "game/HeroTestBattle.h"
+#include "game/SharedDialogsWiring.h"
 #include "item/ItemDetailTipDialog.h"
 #include "item/ItemSourceDialog.h"
 #include "item/ItemUIRules.h"
@@ -196,6 +198,7 @@ void GameStartup::Install() {
   DialogRegistry::Add(ui::MakeDialogType<ui::BlackMaskDialog>("BlackMaskDialog"));
   hero::RegisterHeroCollectionScreens(&DialogRegistry::Add);
   for (const ui::DialogType& type : hero::RegisterHeroListScreens()) DialogRegistry::Add(type);
+  InstallHeroGrowth();
   login::SessionScreens::Install();
   if (platform::Application::IsPlaying()) login::HomeEntry::RegisterHomeScene();
   player::SystemTipHelper::ShowTip = [](const std::string& text) { ui::UIHelper::ShowTip(text).Forget(); };
@@ -224,6 +227,7 @@ void GameStartup::Install() {
       return item ? item->Name : std::string();
     };
   }
+  InstallSharedDialogs();  // after the hero test battle: its loading cover wraps the start
   ApplyBootConfig();
   ApplySdkSettings();
 }

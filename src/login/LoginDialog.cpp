@@ -16,7 +16,6 @@
 #include "net/LoginGameNode.h"
 #include "net/LoginHelper.h"
 #include "net/SessionHooks.h"
-#include "platform/assets/AssetPackageSystem.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
 #include "sdk/DeviceSDKHelper.h"
@@ -404,24 +403,8 @@ void LoginDialog::OpenTextDialog(std::string title, std::string content) {
 }
 
 void LoginDialog::OpenTextDialogWithFile(std::string title, std::string fileName) {
-  [](std::string title, std::string fileName) -> platform::Task<> {
-    auto package = platform::AssetPackageSystem::Current().GetDefaultPackage();
-    auto load = package ? package->LoadRawFileAsync(fileName) : nullptr;
-    if (load) co_await platform::WaitFor(load);
-    if (!load || load->Status() != platform::EOperationStatus::Succeed || !load->Handle()) {
-      if (load && load->Handle()) load->Handle()->Release();
-      // The text is missing from the assets: the player gets a tip, the log the reason.
-      core::Log::Error("[LoginDialog] " + fileName + ": 没有找到协议信息");
-      ui::UIHelper::ShowTip("没有找到协议信息").Forget();
-      co_return;
-    }
-    const auto bytes = load->Handle()->Bytes();
-    std::string content(bytes.begin(), bytes.end());
-    load->Handle()->Release();
-    auto dialog = co_await ui::UIHelper::OpenDialog<ui::TextDialog>("TextDialog");
-    if (dialog) dialog->Assign(title, content, std::string());
-  }(std::move(title), std::move(fileName))
-              .Forget();
+  // A missing text is logged and shown as a tip; no dialog opens.
+  ui::TextDialogHelper::OpenTextDialog(std::move(title), std::move(fileName), std::string()).Forget();
 }
 
 void LoginDialog::OnClickAge() { OpenTextDialogWithFile(ui::UITextSource::GetStr("AgeTitle"), "ageTip"); }

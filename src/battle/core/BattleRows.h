@@ -72,6 +72,7 @@ struct SkillRow {
   std::string WeaponModel;
   // AttackType bits of the skill's direct hits.
   std::int32_t AtkType = 0;
+  std::int32_t Quality = 0;
 
   std::int32_t Tags() const { return CombineTags(TagList); }
   // Widens the combined tags with every tag of `tagList` above Extra (16): the

@@ -85,6 +85,7 @@ SkillRow ToSkill(const config::Skill& s) {
   r.ShakeID = s.ShakeID;
   r.WeaponModel = s.WeaponModel;
   r.AtkType = static_cast<std::int32_t>(s.AtkType);
+  r.Quality = s.Quality;
   return r;
 }
 

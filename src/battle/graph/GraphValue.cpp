@@ -186,6 +186,7 @@ std::string ValueToText<Object>(const Object& o) {
       [](const auto& x) -> std::string {
         using X = std::decay_t<decltype(x)>;
         if constexpr (std::is_same_v<X, std::monostate>) return "NULL";
+        else if constexpr (std::is_same_v<X, std::shared_ptr<ObjectRef>>) return x ? x->Text() : "NULL";
         else return ValueToText<X>(x);
       },
       o.v);

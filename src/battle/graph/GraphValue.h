@@ -21,10 +21,21 @@
 
 namespace battle::graph {
 
+// A record a task keeps in an "object" variable for other tasks of the graph
+// (a damage collection, say): shared, compared by identity, never read from a
+// document.
+struct ObjectRef {
+  virtual ~ObjectRef() = default;
+  // Its text form (also the world digest's view of it).
+  virtual std::string Text() const = 0;
+};
+
 // A boxed value of a variable of unknown kind; graphs store enumeration values
 // in it as 32-bit integers. The monostate is "absent".
 struct Object {
-  std::variant<std::monostate, std::int32_t, bool, float, double, std::string, platform::Vector3> v;
+  std::variant<std::monostate, std::int32_t, bool, float, double, std::string, platform::Vector3,
+               std::shared_ptr<ObjectRef>>
+      v;
 
   Object() = default;
   Object(std::int32_t i) : v(i) {}  // NOLINT(google-explicit-constructor)

@@ -9,6 +9,9 @@
 #include "devserver/GameScript.h"
 #include "hero/ui/HeroCollectionScreens.h"
 #include "hero/ui/HeroCollectionServices.h"
+#include "hero/ui/HeroGrowthScreens.h"
+#include "item/ItemCells.h"
+#include "player/UITextHelper.h"
 #include "widget/TimeFields.h"
 #include "item/ItemData.h"
 #include "item/ItemUIRules.h"
@@ -90,13 +93,41 @@ HeroCollectionScreenBed::HeroCollectionScreenBed() {
   ui::UIDialogManager::Instance().RegisterAllDialog(types);
 }
 
+void HeroCollectionScreenBed::AddGrowthScreens() {
+  using namespace detail_HeroCollectionScreenBed;
+  growth_ = true;
+  for (const char* file : {"Common.json", "Role.json", "Skin.json"}) {
+    platform::UIPackage::AddPackageFromFile(SourceDir() + "/testdata/ui/" + file);
+  }
+  RegisterHeroGrowthCells();
+  for (const char* name : {"StarHRiseDialog", "StarHBatchRiseDialog", "HeroSelectDialog", "HeroSelectDialog2",
+                           "RoleUpStarResultDialog", "RoleUpSubStarResultDialog", "RoleUpGradeResultDialog"}) {
+    AddRow(name, name);
+  }
+  for (const char* name : {"SkillDetailDialog", "PvpSkillDetailDialog", "SkillDetailLessDialog"}) AddRow(name, "SkillDetail");
+  for (const char* name : {"StarHRiseDialog", "StarHBatchRiseDialog", "HeroSelectDialog", "HeroSelectDialog2",
+                           "RoleUpStarResultDialog", "RoleUpSubStarResultDialog", "RoleUpGradeResultDialog",
+                           "SkillDetailDialog", "PvpSkillDetailDialog", "SkillDetailLessDialog"}) {
+    hero_.Player().Rows()[name].Package = {"Role", "Common"};
+  }
+  ui::UIDialogManager::Instance().RegisterAllDialog(HeroGrowthDialogTypes());
+  player::SystemTipHelper::ShowTip = [](const std::string& text) { ui::UIHelper::ShowTip(text).Forget(); };
+}
+
 HeroCollectionScreenBed::~HeroCollectionScreenBed() {
+  if (growth_) {
+    player::SystemTipHelper::ShowTip = nullptr;
+    item::ItemCells::Reset();
+  }
   HeroCollectionServices::Reset();
   ui::UITextSource::SetLookup(nullptr);
   widget::TimeFieldClock::Set(nullptr);
   ui::UIDialogManager::Instance().CloseAll(ui::UILayer::None);
   hero_.Player().Loop().StepFrames(2);
   platform::UIPackage::RemovePackage("HeroCollection");
+  if (growth_) {
+    for (const char* name : {"Common", "Role", "Skin"}) platform::UIPackage::RemovePackage(name);
+  }
   CollectionTestTips::texts.clear();
 }
 

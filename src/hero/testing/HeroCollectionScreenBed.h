@@ -66,6 +66,9 @@ class HeroCollectionScreenBed {
   void PushHeroes(std::string_view fieldsJson) { hero_.PushHeroes(fieldsJson); }
   // Adds a UITemplate row on a component of the screens' package.
   void AddRow(const std::string& name, const std::string& component);
+  // Adds the growth screens: the packages Common, Role and Skin (testdata/ui), their cells,
+  // their dialog classes and UITemplate rows, and the short tips shown as tip dialogs.
+  void AddGrowthScreens();
   // Steps frames until `done` or the time-out.
   bool StepUntil(const std::function<bool()>& done);
   void StepFrames(int frames);
@@ -87,6 +90,7 @@ class HeroCollectionScreenBed {
 
  private:
   HeroTestBed hero_;
+  bool growth_ = false;
 };
 
 }  // namespace hero

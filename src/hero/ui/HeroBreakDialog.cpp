@@ -19,6 +19,7 @@
 #include "item/ItemData.h"
 #include "item/ItemHelper.h"
 #include "item/ItemUIHelper.h"
+#include "item/ListTool.h"
 #include "item/SystemJumpHelper.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
@@ -49,23 +50,6 @@ int Compare(const HeroBreakDialog::Data& x, const HeroBreakDialog::Data& y) {
   if (int c = asc(x.Level(), y.Level())) return c;
   if (int c = asc(x.Force(), y.Force())) return c;
   return asc(x.UID(), y.UID());
-}
-
-// ListTool.GetRemovalItemList: zero counts dropped, counts of one id summed, in first order.
-std::vector<item::ItemWrapInfo> RemovalItemList(const std::vector<std::int32_t>& pairs) {
-  std::vector<std::pair<std::int32_t, std::int64_t>> sums;
-  for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
-    if (pairs[i + 1] == 0) continue;
-    auto it = std::find_if(sums.begin(), sums.end(), [&](const auto& e) { return e.first == pairs[i]; });
-    if (it == sums.end()) {
-      sums.emplace_back(pairs[i], pairs[i + 1]);
-    } else {
-      it->second += pairs[i + 1];
-    }
-  }
-  std::vector<item::ItemWrapInfo> out;
-  for (const auto& [id, count] : sums) out.emplace_back(id, count);
-  return out;
 }
 
 }  // namespace detail_HeroBreakDialog
@@ -264,7 +248,7 @@ void HeroBreakDialog::ShowReturn() {
     const auto& add = rows[static_cast<std::size_t>(rare)]->Items;
     flat.insert(flat.end(), add.begin(), add.end());
   }
-  _returnItems = detail_HeroBreakDialog::RemovalItemList(flat);
+  _returnItems = item::ListTool::GetRemovalItemList(flat);
   detail_HeroBreakDialog::Page(_itemcount, _returnItems.empty() ? 1 : 0);
   if (_listItem) _listItem->SetNumItems(static_cast<int>(_returnItems.size()));
 }

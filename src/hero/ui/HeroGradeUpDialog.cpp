@@ -7,6 +7,7 @@
 #include "data/TableHelper.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HomeHeroHelper.h"
+#include "hero/ui/HeroForceHero.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "item/ForceHelper.h"
 #include "item/ItemData.h"
@@ -22,22 +23,6 @@
 namespace hero {
 
 namespace detail_HeroGradeUpDialog {
-
-// The hero as the power rules read it.
-class ForceHero : public item::IForceHero {
- public:
-  explicit ForceHero(const HeroWrapInfo& hero) : hero_(hero) {}
-  std::int32_t HeroID() const override { return hero_.ID(); }
-  std::int32_t Star() const override { return hero_.Star(); }
-  std::int32_t SubStar() const override { return hero_.SubStar(); }
-  std::int32_t Level() const override { return hero_.Level(); }
-  std::int32_t Grade() const override { return hero_.Grade(); }
-  std::int32_t Quality() const override { return hero_.Quality(); }
-  std::int32_t AwakeLevel() const override { return hero_.Awake(); }
-
- private:
-  const HeroWrapInfo& hero_;
-};
 
 platform::Task<> OpenAndFill(std::string uid) {
   auto dialog = co_await ui::UIHelper::OpenDialog<HeroGradeUpDialog>();
@@ -98,7 +83,7 @@ void HeroGradeUpDialog::Refresh() {
     role->SetHasName(true);
   }
   if (!next) return;  // the highest grade
-  detail_HeroGradeUpDialog::ForceHero force(wrapper);
+  const HeroForceHero force(wrapper);
   _attrDatas = item::ForceHelper::CalHeroDiffGradeAttrs(force, next);
   _attrDatas.insert(_attrDatas.begin(),
                     player::AttrCell::CreateNoAttr(player::UITextHelper::GetStr("LevelMaxLimit"),

@@ -25,12 +25,16 @@ void HeroSpineViewHelper::SetRandom(std::function<std::int32_t(std::int32_t, std
   detail_HeroSpineViewHelper::Random() = std::move(random);
 }
 
+std::int32_t HeroSpineViewHelper::DrawRelaxWaitMs() {
+  const auto minMs = static_cast<std::int32_t>(config::ClientParameterTable::HeroShowIdleToRelaxMinTime * 1000);
+  const auto maxMs = static_cast<std::int32_t>(config::ClientParameterTable::HeroShowIdleToRelaxMaxTime * 1000);
+  return detail_HeroSpineViewHelper::Draw(minMs, maxMs);
+}
+
 platform::Task<> HeroSpineViewHelper::ShowRelax(platform::GLoader3D* model, platform::CancellationToken token) {
   std::weak_ptr<platform::GObject> alive;
   if (model) alive = model->weak_from_this();
-  const auto minMs = static_cast<std::int32_t>(config::ClientParameterTable::HeroShowIdleToRelaxMinTime * 1000);
-  const auto maxMs = static_cast<std::int32_t>(config::ClientParameterTable::HeroShowIdleToRelaxMaxTime * 1000);
-  const std::int32_t waitMs = detail_HeroSpineViewHelper::Draw(minMs, maxMs);
+  const std::int32_t waitMs = DrawRelaxWaitMs();
   try {
     co_await platform::Delay(waitMs / 1000.0, token);
   } catch (const platform::OperationCanceledError&) {

@@ -20,6 +20,8 @@ namespace hero {
 class HeroSpineViewHelper {
  public:
   static platform::Task<> ShowRelax(platform::GLoader3D* model, platform::CancellationToken token);
+  // A wait before the next "relax", in whole milliseconds between the two parameters.
+  static std::int32_t DrawRelaxWaitMs();
   // The wait in whole milliseconds in [min, max]; empty restores the process's own generator.
   static void SetRandom(std::function<std::int32_t(std::int32_t minMs, std::int32_t maxMs)> random);
 };

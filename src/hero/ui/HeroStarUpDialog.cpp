@@ -20,6 +20,8 @@
 #include "hero/data/HeroServices.h"
 #include "hero/ui/HeroCollectionCells.h"
 #include "hero/ui/HeroCollectionDialogs.h"
+#include "hero/ui/HeroForceHero.h"
+#include "hero/ui/StarRiseCards.h"
 #include "item/ForceHelper.h"
 #include "item/ItemHelper.h"
 #include "item/ItemData.h"
@@ -45,21 +47,6 @@ void SetText(platform::GComponent* owner, const char* child, const std::string& 
   if (!owner) return;
   if (auto* t = dynamic_cast<platform::GTextField*>(owner->GetChild(child))) t->SetText(text);
 }
-// The hero's growth values as the attribute rules read them.
-class StarUpForceHero : public item::IForceHero {
- public:
-  explicit StarUpForceHero(const HeroWrapInfo& hero) : hero_(hero) {}
-  std::int32_t HeroID() const override { return hero_.ID(); }
-  std::int32_t Star() const override { return hero_.Star(); }
-  std::int32_t SubStar() const override { return hero_.SubStar(); }
-  std::int32_t Level() const override { return hero_.Level(); }
-  std::int32_t Grade() const override { return hero_.Grade(); }
-  std::int32_t Quality() const override { return hero_.Quality(); }
-  std::int32_t AwakeLevel() const override { return hero_.Awake(); }
-
- private:
-  const HeroWrapInfo& hero_;
-};
 std::string ValueText(const player::AttrValue& v) {
   switch (v.kind) {
     case player::AttrValue::Kind::Int: return std::to_string(static_cast<std::int64_t>(v.value));
@@ -161,7 +148,7 @@ void StarUpPage::Refresh(const HeroWrapInfo& wrapInfo) {
     role.SetHasLevelTag(false);
     role.SetStar(star);
   }
-  const detail_HeroStarUpDialog::StarUpForceHero force(wrapInfo);
+  const HeroForceHero force(wrapInfo);
   if (_isMaxStar) {
     const auto& rows = config::HeroStarTable::Instance().Get(star);
     const std::size_t sub = static_cast<std::size_t>(std::max(wrapInfo.SubStar(), 0));
@@ -196,25 +183,9 @@ void StarUpPage::Refresh(const HeroWrapInfo& wrapInfo) {
   _checkItemsOK = agent && HomeHeroHelper::CalCanStarUpCount(*agent, star, wrapInfo.SubStar(), _needItems) > 0;
   detail_HeroStarUpDialog::SelectIfPage(_itemNum, SetConsumeItems());
 
-  _cardList.clear();
   _heroStarCfg = HomeHeroHelper::NextStarRow(star, wrapInfo.SubStar());
-  if (_heroStarCfg) {
-    const config::HeroStar& next = *_heroStarCfg;
-    if (next.NeedSameHero.size() >= 2) {
-      _cardList.push_back(StarRiseCard{StarRiseSource::Role, next.NeedSameHero[0], next.NeedSameHero[1], {}});
-      AutoFillHeroCards(_cardList.back());
-    }
-    if (next.NeedSameRace.size() % 2 == 0) {
-      for (std::size_t i = 0; i + 1 < next.NeedSameRace.size(); i += 2) {
-        _cardList.push_back(StarRiseCard{StarRiseSource::SameRare, next.NeedSameRace[i], next.NeedSameRace[i + 1], {}});
-      }
-    }
-    if (next.NeedAllRace.size() % 2 == 0) {
-      for (std::size_t i = 0; i + 1 < next.NeedAllRace.size(); i += 2) {
-        _cardList.push_back(StarRiseCard{StarRiseSource::ALL, next.NeedAllRace[i], next.NeedAllRace[i + 1], {}});
-      }
-    }
-  }
+  _cardList = _heroStarCfg ? CardsOfStep(*_heroStarCfg) : std::vector<StarRiseCard>{};
+  if (!_cardList.empty() && _cardList.front().source == StarRiseSource::Role) AutoFillHeroCards(_cardList.front());
   _cardInputs.clear();
   for (const StarRiseCard& card : _cardList) _cardInputs.push_back(std::make_shared<std::vector<std::string>>(card.inputs));
   if (_roleList) _roleList->SetNumItems(static_cast<int>(_cardList.size()));
@@ -273,25 +244,7 @@ bool StarUpPage::CheckCardFull() const {
 }
 
 void StarUpPage::AutoFillHeroCards(StarRiseCard& card) {
-  core::GameAgent* agent = core::GameAgent::Default();
-  if (!agent) return;
-  std::vector<HeroWrapInfo> candidates;
-  for (const HeroWrapInfo& hero : _heroInfos) {
-    if (hero.ID() == _heroWrapInfo.ID() && hero.Seat() < 1 && hero.Star() == card.star && hero.UID() != _heroUID &&
-        hero.CanStarUpAndBreak2()) {
-      candidates.push_back(hero);
-    }
-  }
-  std::stable_sort(candidates.begin(), candidates.end(), [](const HeroWrapInfo& x, const HeroWrapInfo& y) {
-    if (x.Force() != y.Force()) return x.Force() < y.Force();
-    return HomeHeroHelper::SortAsCandidate(x, y) < 0;
-  });
-  for (std::int32_t i = 0; i < card.num && static_cast<std::size_t>(i) < candidates.size(); ++i) {
-    const HeroWrapInfo& hero = candidates[static_cast<std::size_t>(i)];
-    // A skipped candidate leaves its place empty: later ones do not move up.
-    if (StarRiseHelper::HaveArtifact(*agent, hero.UID()) || hero.IsBondRelation()) continue;
-    card.inputs.push_back(hero.UID());
-  }
+  AutoFillSameHero(card, _heroWrapInfo, _heroInfos, FillFlagOf::Candidate);
 }
 
 void StarUpPage::OnRenderRoleItem(int index, platform::GObject* item) {
@@ -389,12 +342,7 @@ void StarUpPage::OnUpClicked() {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
   if (!_checkItemsOK) {
-    for (const auto& [itemId, count] : _needItems) {
-      if (item::ItemHelper::GetMoneyNum(*agent, itemId) < count) {
-        item::SystemJumpHelper::OpenItemSourceDialog(*agent, itemId, 0).Forget();
-        return;
-      }
-    }
+    OpenFirstLackingSource(_needItems);
     return;
   }
   if (!CheckCardFull()) {
@@ -403,15 +351,9 @@ void StarUpPage::OnUpClicked() {
   }
   pbproto::HeroStarUpRequest req;
   req.IsBatch = false;
-  pbproto::HeroStarUpParam param;
-  param.heroUid = _heroUID;
-  for (std::size_t c = 0; c < _cardList.size(); ++c) {
-    const auto& inputs = *_cardInputs[c];
-    auto& target = _cardList[c].source == StarRiseSource::Role       ? param.sameHeroList
-                   : _cardList[c].source == StarRiseSource::SameRare ? param.sameRaceList
-                                                                      : param.allRaceList;
-    target.insert(target.end(), inputs.begin(), inputs.end());
-  }
+  std::vector<StarRiseCard> cards = _cardList;
+  for (std::size_t c = 0; c < cards.size() && c < _cardInputs.size(); ++c) cards[c].inputs = *_cardInputs[c];
+  pbproto::HeroStarUpParam param = MaterialParam(_heroUID, cards);
   param.SettargetStar(_heroWrapInfo.Star() + 1);
   param.SettargetSubStar(0);
   req.HeroParamList.push_back(std::move(param));

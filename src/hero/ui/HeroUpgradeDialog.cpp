@@ -32,6 +32,7 @@
 #include "hero/ui/HeroDialog.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "hero/ui/HeroScreenServices.h"
+#include "hero/ui/HeroSkinLoader.h"
 #include "item/ItemData.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -76,7 +77,7 @@ platform::Task<bool> HeroUpgradeDialog::WaitReady() {
 
 void HeroUpgradeDialog::DescribeFields(ui::BindFieldList& f) {
   f.Wrap("_money", _money);
-  f.Control("_loader", _loader);
+  f.Wrap("_loader", _loader);
   f.Control("_bg", _bg, "GLoader");
   f.Control("_qBg", _qBg, "GLoader");
   f.Control("_leftBtn", _leftBtn, "GButton");
@@ -230,9 +231,9 @@ void HeroUpgradeDialog::LoadSpine() {
   const std::int32_t skin = _heroWrapInfo.Skin();
   const bool matureShown = MatureCapable() && _skinType && _skinType->SelectedIndex() == 0;
   if (_globalView) _globalView->SetVisible(matureShown);
-  if (auto* loader = CellOf<IHeroSkinLoader>(_loader)) {
-    loader->Assign(skin, _skinType ? _skinType->SelectedIndex() : 1, _heroWrapInfo.ID(),
-                   static_cast<std::int32_t>(SkinUseScene::None));
+  if (_loader) {
+    _loader->Assign(skin, static_cast<SkinStyle>(_skinType ? _skinType->SelectedIndex() : 1), _heroWrapInfo.ID(),
+                    SkinUseScene::None);
   }
 }
 
@@ -337,7 +338,7 @@ void HeroUpgradeDialog::OnUpdate() {
 
 void HeroUpgradeDialog::OnClose() {
   UIDialog::OnClose();
-  if (auto* loader = CellOf<IHeroSkinLoader>(_loader)) loader->Clear();
+  if (_loader) _loader->Clear();
 }
 
 }  // namespace hero

@@ -32,6 +32,8 @@ class GTextField;
 
 namespace hero {
 
+class HeroSkinLoader;
+
 class HeroUpgradeDialog : public ui::UIDialog {
  public:
   platform::Task<bool> WaitReady() override;
@@ -56,7 +58,7 @@ class HeroUpgradeDialog : public ui::UIDialog {
   void OnComboChanged(int selectedIndex);
 
   std::shared_ptr<widget::MoneyResWidget> _money;
-  platform::GObject* _loader = nullptr;
+  std::shared_ptr<HeroSkinLoader> _loader;
   platform::GLoader* _bg = nullptr;
   platform::GLoader* _qBg = nullptr;
   platform::GButton* _leftBtn = nullptr;

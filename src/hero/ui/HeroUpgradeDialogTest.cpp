@@ -13,6 +13,7 @@
 #include "hero/ui/HeroScreenServices.h"
 #include "hero/ui/HeroBondsMainDialog.h"
 #include "hero/ui/HeroCollectionServices.h"
+#include "hero/ui/HeroSkinLoader.h"
 #include "hero/ui/HeroUpgradeDialog.h"
 #include "item/ItemSourceDialog.h"
 #include "net/messages/hero.pb.h"
@@ -310,11 +311,16 @@ TEST_F(HeroUpgradeDialogTest, TheSkinFormSwitchesBetweenMatureAndCute) {
        HeroListScreenBed::Hero("h2", 101, 3, 2, 0, 1, "\"Skin\": 12"));
   auto page = OpenDetail(0);
   ASSERT_NE(page, nullptr);
-  auto* loader = dynamic_cast<RecordingCell*>(page->_loader);
+  ASSERT_TRUE(page->_loader);
+  const HeroSkinLoader& loader = *page->_loader;
+  auto shown = [&] {
+    return "skin " + std::to_string(loader._skinID) + " style " + std::to_string(static_cast<int>(loader._skinStyle)) +
+           " hero " + std::to_string(loader._heroID);
+  };
   EXPECT_EQ(page->_skinType->SelectedIndex(), 0);
   EXPECT_TRUE(page->_switch->Visible());
   EXPECT_TRUE(page->_globalView->Visible());
-  EXPECT_EQ(loader->Last(), "skin 11 style 0 hero 101");
+  EXPECT_EQ(shown(), "skin 11 style 0 hero 101");
   EXPECT_EQ(page->_bg->Url(), "ui://Role/adult");
   EXPECT_EQ(page->_qBg->Url(), "ui://Role/cute");
 
@@ -323,7 +329,7 @@ TEST_F(HeroUpgradeDialogTest, TheSkinFormSwitchesBetweenMatureAndCute) {
   EXPECT_FALSE(page->_globalView->Visible());
   EXPECT_EQ(page->_bg->Url(), "ui://Role/adult");
   EXPECT_EQ(page->_qBg->Url(), "ui://Role/cute");
-  EXPECT_EQ(loader->Last(), "skin 11 style 1 hero 101");
+  EXPECT_EQ(shown(), "skin 11 style 1 hero 101");
   EXPECT_EQ(player::UserLocalStorageHelper::GetInt("skinType11", 0), 1);
 
   // A skin without a mature form: cute, no switch, no preview, the default cute background.

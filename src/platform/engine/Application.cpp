@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 
 namespace platform {
@@ -66,6 +67,22 @@ void Application::SetRunInBackground(bool run) { Engine::Current().app.runInBack
 void Application::Quit() { Engine::Current().app.quitRequested = true; }
 
 bool Application::IsQuitRequested() { return Engine::Current().app.quitRequested; }
+
+namespace detail_Application {
+std::vector<std::string>& OpenedURLs() {
+  static std::vector<std::string> urls;
+  return urls;
+}
+}  // namespace detail_Application
+
+void Application::OpenURL(std::string_view url) {
+  Debug::Log("[Application] OpenURL " + std::string(url));
+  detail_Application::OpenedURLs().emplace_back(url);
+}
+
+const std::vector<std::string>& Application::OpenedURLs() { return detail_Application::OpenedURLs(); }
+
+void Application::ClearOpenedURLs() { detail_Application::OpenedURLs().clear(); }
 
 ApplicationSettings& Application::Settings() { return Engine::Current().app.settings; }
 

@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -80,6 +81,12 @@ class Application {
   // goes to every component at its end, and the run loop stops.
   static void Quit();
   static bool IsQuitRequested();
+
+  // Hands a web address to the system browser. Headless, there is no browser: the
+  // address is logged and kept in OpenedURLs (oldest first) for the code that asks.
+  static void OpenURL(std::string_view url);
+  static const std::vector<std::string>& OpenedURLs();
+  static void ClearOpenedURLs();
 
   // The settings of the running Player, for tests and the platform layer.
   static ApplicationSettings& Settings();

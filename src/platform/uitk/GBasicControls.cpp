@@ -1,5 +1,7 @@
 #include "platform/uitk/GBasicControls.h"
 
+#include "platform/engine/Texture2D.h"
+
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"
@@ -112,6 +114,7 @@ void GLoader::Dispose() {
   if (component_) component_->Dispose();
   component_.reset();
   texture_.reset();
+  image_.reset();
   GObject::Dispose();
 }
 

@@ -22,6 +22,7 @@ namespace platform {
 class SkeletonAnimation;
 class AssetHandle;
 class GameObject;
+class Texture2D;
 
 // What a 3D loader disposes when its wrapped engine object is replaced or cleared.
 class ILoader3DOwner {
@@ -167,6 +168,9 @@ class GLoader : public GObject {
   // A texture given in code (a render target); replaces the address's image.
   const std::shared_ptr<StageTexture>& Texture() const { return texture_; }
   void SetTexture(std::shared_ptr<StageTexture> t) { texture_ = std::move(t); }
+  // A picture made in code (a downloaded image); the loader shares it, its maker owns it.
+  const std::shared_ptr<Texture2D>& Image() const { return image_; }
+  void SetImage(std::shared_ptr<Texture2D> image) { image_ = std::move(image); }
   float BlurSize() const { return blurSize_; }
   void SetBlurFilter(float blurSize) { blurSize_ = blurSize; }
   void SetGrayed(bool grayed) override;
@@ -177,6 +181,7 @@ class GLoader : public GObject {
   std::string url_;
   std::shared_ptr<GObject> component_;
   std::shared_ptr<StageTexture> texture_;
+  std::shared_ptr<Texture2D> image_;
   Fill fill_ = Fill::None;
   float blurSize_ = 0;
 };

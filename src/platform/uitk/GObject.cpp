@@ -101,6 +101,13 @@ GObject* GComponent::GetChildByPath(std::string_view path) const {
   }
 }
 
+bool GComponent::IsAncestorOf(const GObject* obj) const {
+  for (const GObject* o = obj; o; o = o->Parent()) {
+    if (o == this) return true;
+  }
+  return false;
+}
+
 int GComponent::GetChildIndex(const GObject* child) const {
   for (std::size_t i = 0; i < children_.size(); ++i) {
     if (children_[i].get() == child) return static_cast<int>(i);

@@ -152,6 +152,8 @@ class GComponent : public GObject {
   // A descendant by dotted path of child names ("frame.title"), or null.
   GObject* GetChildByPath(std::string_view path) const;
   int GetChildIndex(const GObject* child) const;
+  // True when `obj` is this component or lies anywhere below it.
+  bool IsAncestorOf(const GObject* obj) const;
   // Appends the child (taken from its previous parent); a disposed child, the
   // component itself or one of its ancestors is refused with a logged error.
   void AddChild(std::shared_ptr<GObject> child);

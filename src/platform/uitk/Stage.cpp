@@ -21,6 +21,15 @@ void Stage::Reset() {
   touchable_ = true;
   touches_.clear();
   touchTarget_.reset();
+  onTouchBegin_.Clear();
+}
+
+void Stage::Touch(const std::shared_ptr<GObject>& target) {
+  if (!touchable_) return;
+  touchTarget_ = target;
+  EventContext ctx;
+  ctx.initiator = target.get();
+  onTouchBegin_.Call(ctx);
 }
 
 GObject* Stage::TouchTarget() const {

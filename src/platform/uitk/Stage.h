@@ -64,6 +64,13 @@ class Stage {
   void SetTouchTarget(const std::shared_ptr<GObject>& target) { touchTarget_ = target; }
   GObject* TouchTarget() const;
 
+  // The stage's touch-begin event (touch 0): its listeners run for every touch, wherever
+  // it lands, with the object under it as the initiator (null over an empty part).
+  EventListener& OnTouchBegin() { return onTouchBegin_; }
+  // A player's touch on `target` (null: an empty part of the stage): it becomes the
+  // touch target and the touch-begin listeners run. Ignored while input is off.
+  void Touch(const std::shared_ptr<GObject>& target);
+
   // The stage camera renders the UI once into the texture.
   void RenderTo(StageTexture& texture) { ++texture.renderCount; }
 
@@ -77,6 +84,7 @@ class Stage {
   bool touchable_ = true;
   std::map<int, std::pair<float, float>> touches_;
   std::weak_ptr<GObject> touchTarget_;
+  EventListener onTouchBegin_;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/core/BulletEntity.h"
 #include "battle/graph/tasks/GraphTasks.h"
+#include "battle/graph/tasks/TaskFrame.h"
 #include "battle/graph/tasks/testing/TaskGraphs.h"
 #include "battle/testing/TestUnits.h"
 

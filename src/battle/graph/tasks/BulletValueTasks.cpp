@@ -11,59 +11,18 @@
 #include "battle/graph/TaskFields.h"
 #include "battle/graph/Variable.h"
 #include "battle/graph/tasks/GraphTasks.h"
+#include "battle/graph/tasks/SetOrAddTask.h"
 #include "battle/graph/tasks/TaskFrame.h"
 
 namespace battle::tasks {
 
-BulletEntity* TaskBullet(BattleWorld& world, std::int32_t uid) {
-  const UID id(uid);
-  core::RefStructList<BulletEntity>* list = nullptr;
-  if (id.GetIDType() == IDType::HeroBullet) list = &world.heroBulletList;
-  if (id.GetIDType() == IDType::EnemyBullet) list = &world.enemyBulletList;
-  if (!list || uid < 0) return nullptr;
-  BulletEntity* entry = nullptr;
-  const int slot = id.Index();
-  if (slot < list->Count()) {
-    entry = &list->Ref(slot);
-  } else {
-    for (int i = 0; i < list->Count() && !entry; ++i) {
-      if (list->Ref(i).uid.Ins() == id.Ins()) entry = &list->Ref(i);
-    }
-  }
-  return entry && ActorHelper::CheckValid(*entry, id) ? entry : nullptr;
-}
-
 namespace detail_BulletValueTasks {
-
-template <class T>
-T SetOrAdd(T current, T value, bool abs) {
-  return abs ? value : current + value;
-}
 
 inline float& EffectRange(BulletEntity& b) { return b.effectRange; }
 inline std::int32_t& HitMax(BulletEntity& b) { return b.hitMax; }
 inline float& Speed(BulletEntity& b) { return b.actor.move.speed; }
 
 }  // namespace detail_BulletValueTasks
-
-// Sets (or with `inAbs` false adds to) one number of the bullet the graph names.
-template <class T, T& (*FieldOf)(BulletEntity&)>
-class SetBulletNumber : public graph::ActionTask {
- public:
-  graph::BBParameter<std::int32_t> inBulletUID;
-  graph::BBParameter<T> inValue;
-  graph::BBParameter<bool> inAbs;
-  void Fields(graph::TaskFields& f) override { f("inBulletUID", inBulletUID), f("inValue", inValue), f("inAbs", inAbs); }
-
- protected:
-  void OnExecute() override {
-    if (BulletEntity* b = TaskBullet(TaskWorld(*this), inBulletUID.value())) {
-      T& field = FieldOf(*b);
-      field = detail_BulletValueTasks::SetOrAdd(field, inValue.value(), inAbs.value());
-    }
-    EndAction();
-  }
-};
 
 class GetBulletEffectRange final : public graph::ActionTask {
  public:
@@ -160,10 +119,10 @@ class SetBulletDuration final : public graph::ActionTask {
   }
 };
 
-class SetBulletEffectRange final : public SetBulletNumber<float, &detail_BulletValueTasks::EffectRange> {};
+class SetBulletEffectRange final : public SetOrAddNumber<BulletTarget, float, &detail_BulletValueTasks::EffectRange> {};
 
 // The pierce limit (0 or less: none).
-class SetBulletHitMax final : public SetBulletNumber<std::int32_t, &detail_BulletValueTasks::HitMax> {};
+class SetBulletHitMax final : public SetOrAddNumber<BulletTarget, std::int32_t, &detail_BulletValueTasks::HitMax> {};
 
 class SetBulletHitVFX final : public graph::ActionTask {
  public:
@@ -189,7 +148,7 @@ class SetBulletInterval final : public graph::ActionTask {
  protected:
   void OnExecute() override {
     if (BulletEntity* b = TaskBullet(TaskWorld(*this), inBulletUID.value())) {
-      b->interval = detail_BulletValueTasks::SetOrAdd(b->interval, inInterval.value(), inAbs.value());
+      b->interval = SetOrAdd(b->interval, inInterval.value(), inAbs.value());
       b->timeIntv = 0;
     }
     EndAction();
@@ -211,7 +170,7 @@ class SetBulletSkipInterval final : public graph::ActionTask {
   }
 };
 
-class SetBulletSpeed final : public SetBulletNumber<float, &detail_BulletValueTasks::Speed> {};
+class SetBulletSpeed final : public SetOrAddNumber<BulletTarget, float, &detail_BulletValueTasks::Speed> {};
 
 class SetBulletTag final : public graph::ActionTask {
  public:

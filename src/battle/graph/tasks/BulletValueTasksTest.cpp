@@ -7,6 +7,7 @@
 #include "battle/graph/BatFSMMapping.h"
 #include "battle/graph/FSMBatHelper.h"
 #include "battle/graph/tasks/GraphTasks.h"
+#include "battle/graph/tasks/TaskFrame.h"
 #include "battle/graph/tasks/testing/TaskGraphs.h"
 #include "battle/testing/ScriptedRandom.h"
 #include "battle/testing/TestUnits.h"

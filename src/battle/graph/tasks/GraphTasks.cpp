@@ -18,6 +18,13 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterBulletValueTasks(registry);
   RegisterBulletSteeringTasks(registry);
   RegisterGeometryConditionTasks(registry);
+  RegisterEnemyIteratorTasks(registry);
+  RegisterUnitIteratorTasks(registry);
+  RegisterDamageTasks(registry);
+  RegisterAimTasks(registry);
+  RegisterShootTasks(registry);
+  RegisterSkillStateTasks(registry);
+  RegisterDamageRecordTasks(registry);
 }
 
 }  // namespace battle::tasks

@@ -11,11 +11,6 @@
 
 #include "battle/graph/TaskRegistry.h"
 
-namespace battle {
-class BattleWorld;
-struct BulletEntity;
-}  // namespace battle
-
 namespace battle::tasks {
 
 // The prefix of every class name of this vocabulary in graph files.
@@ -27,12 +22,6 @@ inline const std::string kGraphTaskPrefix = "Game.Battle.FSM.Tasks.";
 // count is capped at kEndUpMaxTicks so that one node cannot stall the battle.
 inline constexpr std::int32_t kEndUpMaxTicks = 100000;
 std::int32_t EndUpTickCount(float duration, float time, float interval);
-
-// The bullet of a bullet id (HeroBullet or EnemyBullet): the entry at the id's
-// slot when the slot is inside the list (a slot now holding another bullet
-// names none; no search), else the first entry of the id's instance; null when
-// that entry is not the id's bullet or the id is of another kind.
-BulletEntity* TaskBullet(BattleWorld& world, std::int32_t uid);
 
 // All task classes below.
 void InstallBattleGraphTasks(graph::TaskRegistry& registry);
@@ -52,5 +41,12 @@ void RegisterBuffConditionTasks(graph::TaskRegistry& registry);
 void RegisterBulletValueTasks(graph::TaskRegistry& registry);
 void RegisterBulletSteeringTasks(graph::TaskRegistry& registry);
 void RegisterGeometryConditionTasks(graph::TaskRegistry& registry);
+void RegisterEnemyIteratorTasks(graph::TaskRegistry& registry);
+void RegisterUnitIteratorTasks(graph::TaskRegistry& registry);
+void RegisterDamageTasks(graph::TaskRegistry& registry);
+void RegisterAimTasks(graph::TaskRegistry& registry);
+void RegisterShootTasks(graph::TaskRegistry& registry);
+void RegisterSkillStateTasks(graph::TaskRegistry& registry);
+void RegisterDamageRecordTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks

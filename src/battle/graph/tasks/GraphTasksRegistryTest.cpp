@@ -28,6 +28,18 @@ const char* const kRegistryActions[] = {
     "SetBulletSpeed", "SetBulletTag", "SetBulletTarget", "SetBulletValInt",
     "SetBulletArc", "SetBulletBoomerang", "SetBulletTrack",
     "GenEquiangularPos",
+    "IterAllEnemy", "IterBuffEnemy", "IterCircleEnemy", "IterIDEnemy", "IterLineEnemy", "IterPolygonEnemy",
+    "IterRectEnemy", "IterRingEnemy", "IterSectorEnemy", "IterTagEnemy", "DebugUID",
+    "IterCirclePBullet", "IterHeros", "IterInt", "IterPBulletOfID", "IterPets", "IterPickHeroUIDs",
+    "IterPolygonEBullet", "IterPolygonPObstacles", "IterPosYFromCenter", "IterSkills",
+    "DoPrepareDamage", "DoDamage", "DoDelayDamage", "DoHit", "DoHit2", "DoLineHit", "DoHeal",
+    "FindEnemy", "FindTagEnemy", "GetAimInfo", "CalShootPos", "DontPick", "ClearDontPick",
+    "Shoot", "ShootAt",
+    "GetSkillCasting", "GetSkillChargeUsed", "GetSkillParallel", "GetSkillQuality", "SetOtherSkillEnable",
+    "SetSkillCasting", "SetSkillCD", "SetSkillChargeMax", "SetSkillCostEnergy", "SetSkillEnable",
+    "SetActorSkillsEnable", "SetSkillInterval", "SetSkillManual", "PostUseSkill", "SetSkillParallel", "SetSkillToCD",
+    "MakeADamageCollection", "CollectDamageToCollection", "EvalCollectionDamage", "GetLastDamageOne",
+    "SetLastDamageBanMidUID", "GetLastDamage",
 };
 
 const char* const kRegistryConditions[] = {
@@ -68,7 +80,9 @@ TEST(GraphTasksRegistryTest, ActionsEndWithSuccessForMissingUnits) {
   const Json missing = -1;
   for (const char* name : kRegistryActions) {
     const Json fields = {{"inCaster", missing}, {"inUID", missing}, {"inStartUID", missing}, {"inEndUID", missing},
-                         {"inFromUID", missing}, {"inToUID", missing}, {"inTarget", missing}, {"inPoints", Json::array()}};
+                         {"inFromUID", missing}, {"inToUID", missing}, {"inTarget", missing}, {"inPoints", Json::array()},
+                         {"inCasterUID", missing}, {"inAttrUID", missing}, {"inBulletUID", missing}, {"inTargetUID", missing},
+                         {"inCasterID", missing}};
     Json mark = Task("Taskweave.Tasks.Actions.SetBoolean", {{"boolVariable", Var("passed")}, {"setTo", 1}});
     GraphRunner run(GraphDoc({ActionState("A", {GameTask(name, fields)}), ActionState("B", {mark})},
                              {Transition("A", "B")}, {{"passed", VarDecl("bool", false)}}, {{1, "A"}}));

@@ -8,6 +8,7 @@
 #include "battle/graph/TaskFields.h"
 #include "battle/graph/tasks/GraphTasks.h"
 #include "battle/graph/tasks/TaskFrame.h"
+#include "battle/graph/tasks/TaskShapes.h"
 #include "battle/units/PlayerHelper.h"
 #include "core/Log.h"
 
@@ -21,47 +22,6 @@ namespace detail_RandomPositionTasks {
 // The lower y bound: `minY` itself when absolute, else that far above the wall.
 inline float HeightBound(BattleWorld& world, bool absolute, float minY) {
   return absolute ? minY : PlayerHelper::GetWallY(world) + minY;
-}
-
-inline int SideSign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-
-// The convex side test: outside as soon as an edge's sign differs from a
-// non-zero sign of the edge before it. No vertices: every point is inside.
-inline bool InsidePolygon(const Vector3& center, const std::vector<Vector2>& points, const Vector3& p) {
-  const float lx = p.x - center.x;
-  const float ly = p.y - center.y;
-  const std::size_t n = points.size();
-  int previous = 0;
-  for (std::size_t k = 0; k < n; ++k) {
-    const Vector2 a = points[k];
-    const Vector2 b = points[(k + 1) % n];
-    const int s = SideSign((a.x - lx) * (b.y - ly) - (a.y - ly) * (b.x - lx));
-    if (k >= 1 && previous != 0 && s != previous) return false;
-    previous = s;
-  }
-  return true;
-}
-
-// The polygon's vertices: a literal array of [x, y] or {"x", "y"} (also as
-// {"_value": [...]}); graphs keep no variables of this kind.
-inline void ReadPoints(graph::TaskFields& f, const char* key, std::vector<Vector2>& points) {
-  const nlohmann::json* source = f.source();
-  if (!source || !source->is_object()) return;
-  auto it = source->find(key);
-  if (it == source->end()) return;
-  const nlohmann::json* value = &*it;
-  if (value->is_object()) {
-    auto v = value->find("_value");
-    if (v == value->end()) return;
-    value = &*v;
-  }
-  if (value->is_null()) return;
-  if (!value->is_array()) {
-    core::Log::Error([&] { return std::string("[GraphTask] ") + key + " is not an array of points; ignored"; });
-    return;
-  }
-  points.clear();
-  for (const nlohmann::json& point : *value) points.push_back(graph::ValueFromJson<Vector2>(point));
 }
 
 }  // namespace detail_RandomPositionTasks
@@ -93,7 +53,7 @@ class RandomPosPolygonTask final : public graph::ActionTask {
   graph::BBParameter<Vector3> outPos;
   void Fields(graph::TaskFields& f) override {
     f("inPos", inPos);
-    detail_RandomPositionTasks::ReadPoints(f, "inPoints", inPoints);
+    ReadPoints(f, "inPoints", inPoints);
     f("minY", minY), f("inAbsMinY", inAbsMinY), f("outPos", outPos);
   }
 
@@ -105,7 +65,7 @@ class RandomPosPolygonTask final : public graph::ActionTask {
     for (int i = 0; i < draws; ++i) {
       const float bound = detail_RandomPositionTasks::HeightBound(world, inAbsMinY.value(), minY.value());
       candidate = BodyHelper::GetRandomPos(world, bound);
-      if (detail_RandomPositionTasks::InsidePolygon(center, inPoints, candidate) == wantInside) break;
+      if (InsidePolygon(center, inPoints, candidate) == wantInside) break;
     }
     outPos.SetValue(candidate);
     EndAction();

@@ -22,16 +22,6 @@ namespace detail_SkillConditionTasks {
 constexpr std::int32_t kRockCasting = 2;
 constexpr std::int32_t kRockUncasting = 3;
 
-// The unit's first skill of `skillId`, or null (a unit without skill list has none).
-inline const SkillData* FirstSkill(const Actor& actor, std::int32_t skillId) {
-  if (!actor.skilList) return nullptr;
-  for (int i = 0; i < actor.skilList->Count(); ++i) {
-    const SkillData& s = actor.skilList->Ref(i);
-    if (s.id == skillId) return &s;
-  }
-  return nullptr;
-}
-
 }  // namespace detail_SkillConditionTasks
 
 // The card offer would give the hero at least one card (only ultimates with `inUltimateUpOnly`).
@@ -140,7 +130,7 @@ class CheckSkillInCD final : public graph::ConditionTask {
   bool OnCheck() override {
     const Actor* a = TaskActor(TaskWorld(*this), inUID.value());
     if (!a) return false;
-    const SkillData* s = detail_SkillConditionTasks::FirstSkill(*a, inSkillID.value());
+    const SkillData* s = FirstSkill(*a, inSkillID.value());
     return !s || (s->charge < 1 && s->cdRemain > 0);
   }
 };
@@ -157,7 +147,7 @@ class CheckSkillRockState final : public graph::ConditionTask {
   bool OnCheck() override {
     const Actor* a = TaskActor(TaskWorld(*this), inUID.value());
     if (!a) return false;
-    const SkillData* s = inSkillID.value() > 0 ? detail_SkillConditionTasks::FirstSkill(*a, inSkillID.value()) : nullptr;
+    const SkillData* s = inSkillID.value() > 0 ? FirstSkill(*a, inSkillID.value()) : nullptr;
     return (s ? s->rockState : 0) == inState.value();
   }
 };

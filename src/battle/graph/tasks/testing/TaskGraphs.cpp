@@ -16,6 +16,12 @@ std::unique_ptr<GraphRunner> ActionsGraph(std::vector<Json> actions, std::map<st
   return std::make_unique<GraphRunner>(GraphDoc({ActionState("A", std::move(actions))}, {}, std::move(vars), {{1, "A"}}));
 }
 
+Json IteratorGraph(const Json& iterator, std::map<std::string, Json> vars) {
+  vars["ended"] = VarDecl("bool", false);
+  Json mark = Task("Taskweave.Tasks.Actions.SetBoolean", {{"boolVariable", Var("ended")}, {"setTo", 1}});
+  return GraphDoc({ActionState("A", {iterator}), ActionState("B", {mark})}, {Transition("A", "B")}, std::move(vars), {{1, "A"}});
+}
+
 std::unique_ptr<GraphRunner> ConditionGraph(const Json& condition, std::map<std::string, Json> vars) {
   vars["passed"] = VarDecl("bool", false);
   Json mark = Task("Taskweave.Tasks.Actions.SetBoolean", {{"boolVariable", Var("passed")}, {"setTo", 1}});
@@ -39,6 +45,11 @@ WorldGraph::WorldGraph(BattleWorld& world, const Json& action, std::map<std::str
 
 void WorldGraph::Start(std::int32_t event) {
   fsm_.InstantNext = true;
+  fsm_.StartGraph(&world_, fsm_.blackboard(), graph::UpdateMode::Manual, event, nullptr);
+}
+
+void WorldGraph::StartPassByPass(std::int32_t event) {
+  fsm_.InstantNext = false;
   fsm_.StartGraph(&world_, fsm_.blackboard(), graph::UpdateMode::Manual, event, nullptr);
 }
 

@@ -21,6 +21,8 @@ Json GameTask(const std::string& name, Json fields = Json::object());
 std::unique_ptr<GraphRunner> ActionGraph(const Json& action, std::map<std::string, Json> vars);
 // The same with several actions run in order.
 std::unique_ptr<GraphRunner> ActionsGraph(std::vector<Json> actions, std::map<std::string, Json> vars);
+// An iterator's graph: state "A" runs `iterator` and, once it ended, state "B" sets the bool "ended".
+Json IteratorGraph(const Json& iterator, std::map<std::string, Json> vars);
 // A graph whose start state (event 1) leads through `condition` to a state that sets the bool "passed".
 std::unique_ptr<GraphRunner> ConditionGraph(const Json& condition, std::map<std::string, Json> vars);
 // Starts a condition graph and answers whether the condition passed.
@@ -38,6 +40,10 @@ class WorldGraph {
   // An action graph like ActionGraph's, on `world`.
   WorldGraph(BattleWorld& world, const Json& action, std::map<std::string, Json> vars);
   void Start(std::int32_t event);
+  // Starts without instant passes; Tick runs one more pass (one graph tick).
+  void StartPassByPass(std::int32_t event);
+  void Tick() { fsm_.UpdateGraph(0.1f); }
+  graph::FSM& fsm() { return fsm_; }
   bool Read() const { return read_; }
   template <class T>
   T Get(const std::string& name) const {

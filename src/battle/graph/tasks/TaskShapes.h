@@ -1,0 +1,60 @@
+// The polygon of the polygon tasks: its vertices as graph files give them and
+// the side test that tells a point inside. Included by the task files that
+// read polygons; it brings the JSON reader.
+//
+//   std::vector<platform::Vector2> inPoints;      // filled by ReadPoints in Fields
+//   if (InsidePolygon(caster.body.pos, inPoints, enemy.body.pos)) ...
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "battle/graph/TaskFields.h"
+#include "core/Log.h"
+#include "platform/engine/Vector.h"
+
+namespace battle::tasks {
+
+inline int SideSign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
+// The convex side test: outside as soon as an edge's sign differs from a
+// non-zero sign of the edge before it. No vertices: every point is inside.
+inline bool InsidePolygon(const platform::Vector3& center, const std::vector<platform::Vector2>& points,
+                          const platform::Vector3& p) {
+  const float lx = p.x - center.x;
+  const float ly = p.y - center.y;
+  const std::size_t n = points.size();
+  int previous = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    const platform::Vector2 a = points[k];
+    const platform::Vector2 b = points[(k + 1) % n];
+    const int s = SideSign((a.x - lx) * (b.y - ly) - (a.y - ly) * (b.x - lx));
+    if (k >= 1 && previous != 0 && s != previous) return false;
+    previous = s;
+  }
+  return true;
+}
+
+// The polygon's vertices: a literal array of [x, y] or {"x", "y"} (also as
+// {"_value": [...]}); graphs keep no variables of this kind.
+inline void ReadPoints(graph::TaskFields& f, const char* key, std::vector<platform::Vector2>& points) {
+  const nlohmann::json* source = f.source();
+  if (!source || !source->is_object()) return;
+  auto it = source->find(key);
+  if (it == source->end()) return;
+  const nlohmann::json* value = &*it;
+  if (value->is_object()) {
+    auto v = value->find("_value");
+    if (v == value->end()) return;
+    value = &*v;
+  }
+  if (value->is_null()) return;
+  if (!value->is_array()) {
+    core::Log::Error([&] { return std::string("[GraphTask] ") + key + " is not an array of points; ignored"; });
+    return;
+  }
+  points.clear();
+  for (const nlohmann::json& point : *value) points.push_back(graph::ValueFromJson<platform::Vector2>(point));
+}
+
+}  // namespace battle::tasks

@@ -1,0 +1,38 @@
+// Test helpers of the grid library: a grid file writer (the client itself only
+// reads grid files), a sample grid built in code, and a deep comparison of two
+// grids' stored content.
+//
+//   auto grid = gridlib::testing::MakeSampleGrid();
+//   std::vector<std::uint8_t> file = gridlib::testing::WriteGridFile(*grid);
+//   auto back = gridlib::GridHelper::Deserialize<gridlib::Grid>(file);
+//   EXPECT_EQ(gridlib::testing::DescribeDifference(*grid, *back), "");
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gridlib/Grid.h"
+
+namespace gridlib::testing {
+
+// Packs the grid's data grids (the before-store hook) and its extra containers
+// and writes the root with field 11 first, then fields 1 to 10 that differ
+// from their defaults, as the map-making tool does.
+std::vector<std::uint8_t> WriteGridFile(Grid& grid);
+
+// A square grid (id 7, unit 0.5, plane 10 × 6) with cells of all three kinds
+// (negative addresses and default values among them, one empty reference) and
+// extra data of all three kinds in groups.
+std::unique_ptr<Grid> MakeSampleGrid();
+
+// Empty when both grids store the same fields, data grids (in order, cell by
+// cell, values bit for bit) and extra containers (groups and elements in order).
+std::string DescribeDifference(Grid& a, Grid& b);
+
+// The bytes of a file under testdata/gridlib (CLIENT_SOURCE_DIR, else the working directory).
+std::vector<std::uint8_t> ReadFixture(const std::string& name);
+std::string FixturePath(const std::string& name);
+
+}  // namespace gridlib::testing

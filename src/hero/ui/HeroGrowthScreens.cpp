@@ -1,0 +1,49 @@
+#include "hero/ui/HeroGrowthScreens.h"
+
+#include "hero/ui/HeroSelectDialog.h"
+#include "hero/ui/RoleUpStarResultDialog.h"
+#include "hero/ui/SkillDetailDialog.h"
+#include "hero/ui/Skill_HighLevel_Panel.h"
+#include "hero/ui/StarHBatchRiseDialog.h"
+#include "hero/ui/StarHRiseDialog.h"
+#include "hero/ui/UnitRole.h"
+#include "hero/ui/UnitSkill.h"
+#include "hero/ui/UnitStarQuality.h"
+#include "item/UnitItem.h"
+#include "ui/UIDialogManager.h"
+
+namespace hero {
+
+void RegisterHeroGrowthCells() {
+  item::UnitItem::Register("ui://Common/Unit_Item");
+  item::UnitItem::InstallItemCells();
+  UnitRole::RegisterAll();
+  UnitStarQuality::RegisterAll();
+  UnitSkill::RegisterAll();
+  Skill_HighLevel_Panel::Register();
+  RegisterGrowthResultItems();
+  StarHBatchRiseDialog::Item::Register("ui://Role/Unit_BatchRiseItem");
+}
+
+std::vector<ui::DialogType> HeroGrowthDialogTypes() {
+  return {
+      ui::MakeDialogType<StarHRiseDialog>("StarHRiseDialog"),
+      ui::MakeDialogType<StarHBatchRiseDialog>("StarHBatchRiseDialog"),
+      ui::MakeDialogType<HeroSelectDialog>("HeroSelectDialog"),
+      ui::MakeDialogType<HeroSelectDialog2>("HeroSelectDialog2"),
+      ui::MakeDialogType<RoleUpStarResultDialog>("RoleUpStarResultDialog"),
+      ui::MakeDialogType<RoleUpSubStarResultDialog>("RoleUpSubStarResultDialog"),
+      ui::MakeDialogType<RoleUpGradeResultDialog>("RoleUpGradeResultDialog"),
+      ui::MakeDialogType<SkillDetailDialog>("SkillDetailDialog"),
+      ui::MakeDialogType<PvpSkillDetailDialog>("PvpSkillDetailDialog"),
+      ui::MakeDialogType<SkillDetailLessDialog>("SkillDetailLessDialog"),
+  };
+}
+
+void RegisterHeroGrowthScreens(const std::function<void(ui::DialogType)>& add) {
+  RegisterHeroGrowthCells();
+  if (!add) return;
+  for (ui::DialogType& type : HeroGrowthDialogTypes()) add(std::move(type));
+}
+
+}  // namespace hero

@@ -1,0 +1,217 @@
+#include "hero/ui/HeroSkinLoader.h"
+
+#include <random>
+
+#include "config/ClientParameterTable.h"
+#include "config/SkinTable.h"
+#include "hero/ui/HeroSpineViewHelper.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/tasks/Delay.h"
+#include "platform/uitk/Timers.h"
+#include "ui/UIHelper.h"
+#include "view/audio/AudioHelper.h"
+#include "view/model/ModelRes.h"
+
+namespace hero {
+
+namespace detail_HeroSkinLoader {
+std::function<std::size_t(std::size_t)>& Random() {
+  static std::function<std::size_t(std::size_t)> random;
+  return random;
+}
+std::size_t Pick(std::size_t count) {
+  if (Random()) return Random()(count) % count;
+  static std::mt19937 engine{std::random_device{}()};
+  return std::uniform_int_distribution<std::size_t>(0, count - 1)(engine);
+}
+// Plays the animation once on track 0 with "idle" looping behind it; its length in seconds.
+float PlayOnce(platform::GLoader3D* model, const std::string& name) {
+  if (!model || !model->Animation()) return 0;
+  platform::AnimationState& state = model->Animation()->state();
+  platform::TrackEntry* entry = state.SetAnimation(0, name, false);
+  const float length = entry && entry->animation ? entry->animation->duration : 0;
+  state.AddAnimation(0, "idle", true, 0);
+  return length;
+}
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts(1);
+  for (char c : text) {
+    if (c == separator) {
+      parts.emplace_back();
+    } else {
+      parts.back() += c;
+    }
+  }
+  return parts;
+}
+const config::Skin* SkinRow(std::int32_t id) {
+  const auto& table = config::SkinTable::Instance();
+  return table.IsLoaded() ? table.Get(id) : nullptr;
+}
+}  // namespace detail_HeroSkinLoader
+
+void HeroSkinLoaderBase::DescribeFields(ui::BindFieldList& f) {
+  f.Control("model", _model, "GLoader3D");
+  f.Control("modelQ", _modelQ, "GLoader3D");
+  f.Controller("skinType", _skinType);
+}
+
+void HeroSkinLoaderBase::Assign(std::int32_t skinId, SkinStyle style, std::int32_t heroId, SkinUseScene useScene) {
+  _skinStyle = style;
+  _skinID = skinId;
+  _heroID = heroId;
+  if (style == SkinStyle::Auto) _skinStyle = SkinHelper::SkinCanShowAdult(skinId) ? SkinStyle::Mature : SkinStyle::Cute;
+  if (Content()) Content()->SetUrl(SkinHelper::GetSkinPrefabUrl(heroId, skinId, useScene));
+  BindFields();
+  if (_skinStyle == SkinStyle::Cute && _modelQ) {
+    const std::string model = SkinHelper::GetShowModelBySkinType(skinId, SkinStyle::Cute, heroId).value_or("");
+    ui::UIHelper::LoadSpineModel(_modelQ, model, 1).Forget();
+  }
+  Done();
+}
+
+void HeroSkinLoaderBase::Assign(const std::string& componentUrl, const std::string& cuteModel) {
+  if (Content()) Content()->SetUrl(componentUrl);
+  BindFields();
+  if (_skinType) _skinStyle = static_cast<SkinStyle>(_skinType->SelectedIndex());
+  if (_skinStyle == SkinStyle::Cute && _modelQ) {
+    ui::UIHelper::LoadSpineModel(_modelQ, cuteModel, 1, {}, _birthAction.value_or(std::vector<std::string>{}))
+        .Forget();
+  }
+  Done();
+}
+
+void HeroSkinLoaderBase::AssignPet(const std::string& petShowModel) {
+  if (Content()) Content()->SetUrl(config::ClientParameterTable::HeroDefaultSkinPrefab);
+  BindFields();
+  if (_skinType) {
+    if (_skinType->PageCount() > 1) _skinType->SetSelectedIndex(1);
+    _skinStyle = static_cast<SkinStyle>(_skinType->SelectedIndex());
+  }
+  if (_skinStyle != SkinStyle::Cute || !_modelQ) return;
+  const view::ModelResPtr parsed = view::ModelResHelper::ParseRes(petShowModel);
+  ui::UIHelper::LoadSpineModel(_modelQ, petShowModel, parsed ? parsed->scale : 1, {}, {"idle"}).Forget();
+}
+
+void HeroSkinLoaderBase::Clear() {
+  if (Content()) Content()->SetUrl("");
+  // The display component is gone with the address: so are its loaders and controller.
+  _model = nullptr;
+  _modelQ = nullptr;
+  _skinType = nullptr;
+  if (_cts) _cts->Cancel();
+  _cts.reset();
+  _isPlaying = false;
+}
+
+void HeroSkinLoaderBase::SetBirthAction(std::vector<std::string> action) {
+  _birthAction = std::move(action);
+  _actionLoop = false;
+}
+
+void HeroSkinLoaderBase::BindFields() {
+  _model = nullptr;
+  _modelQ = nullptr;
+  _skinType = nullptr;
+  platform::GComponent* shown = Content() ? Content()->Component() : nullptr;
+  if (shown) ui::UIControlBinding::BindFields(this, shown);
+  for (platform::GLoader3D* loader : {_model, _modelQ}) {
+    if (loader) loader->OnClick().Clear();
+  }
+  OnBindFields();
+}
+
+void HeroSkinLoaderBase::Done() {
+  if (!_cts) _cts.emplace();
+  const auto style = static_cast<int>(_skinStyle);
+  if (_skinType && style >= 0 && style <= _skinType->PageCount() - 1) _skinType->SetSelectedIndex(style);
+  if (_isPlaying) return;
+  _isPlaying = true;
+  if (_actionLoop) ShowRelax(this, alive_, _cts->Token()).Forget();
+}
+
+platform::Task<> HeroSkinLoaderBase::ShowRelax(HeroSkinLoaderBase* self, std::weak_ptr<int> alive,
+                                               platform::CancellationToken token) {
+  try {
+    co_await platform::Delay(HeroSpineViewHelper::DrawRelaxWaitMs() / 1000.0, token);
+    if (alive.expired()) co_return;
+    platform::GLoader3D* model = self->_skinStyle == SkinStyle::Cute ? self->_modelQ : self->_model;
+    if (!model) co_return;  // no model to relax: the loop ends until Clear and a new Assign
+    const float length = detail_HeroSkinLoader::PlayOnce(model, "relax");
+    co_await platform::Delay(static_cast<std::int32_t>(length * 1000) / 1000.0, token);
+  } catch (const platform::OperationCanceledError&) {
+    co_return;
+  }
+  if (alive.expired() || !self->_cts) co_return;
+  ShowRelax(self, alive, self->_cts->Token()).Forget();
+}
+
+// ---- HeroSkinLoader ----
+
+void HeroSkinLoader::SetRandom(std::function<std::size_t(std::size_t)> random) {
+  detail_HeroSkinLoader::Random() = std::move(random);
+}
+
+void HeroSkinLoader::Dispose() {
+  HeroSkinLoaderBase::Dispose();
+  for (auto& loader : _effLoaders) {
+    if (loader) loader->Dispose();
+  }
+  _effLoaders.clear();
+}
+
+void HeroSkinLoader::OnBindFields() {
+  if (_model) _model->OnClick().Add([this](platform::EventContext& e) { OnClickModel(&e); });
+  if (_modelQ) _modelQ->OnClick().Add([this](platform::EventContext& e) { OnClickModelQ(&e); });
+}
+
+void HeroSkinLoader::OnInteract() {
+  if (_skinStyle == SkinStyle::Cute) {
+    OnClickModelQ(nullptr);
+  } else {
+    OnClickModel(nullptr);
+  }
+}
+
+void HeroSkinLoader::OnClickModelQ(platform::EventContext*) { detail_HeroSkinLoader::PlayOnce(_modelQ, "attack"); }
+
+void HeroSkinLoader::OnClickModel(platform::EventContext* e) {
+  if (const config::Skin* row = detail_HeroSkinLoader::SkinRow(_skinID)) {
+    if (!row->ShowModel3Sound.empty()) {
+      const std::vector<std::string> sounds = detail_HeroSkinLoader::Split(row->ShowModel3Sound, '#');
+      if (!sounds.empty()) {
+        const std::string& sound = sounds[detail_HeroSkinLoader::Pick(sounds.size())];
+        if (!sound.empty()) view::AudioHelper::PlayImpl(sound, view::AudioType::Sound, 0);
+      }
+    }
+    _clickEffect = row->ClickEff;
+    ShowClickEff(e);
+  }
+  detail_HeroSkinLoader::PlayOnce(_model, config::ClientParameterTable::AdultSkinClickSpine);
+}
+
+void HeroSkinLoader::ShowClickEff(platform::EventContext* e) {
+  platform::GComponent* shown = Content() ? Content()->Component() : nullptr;
+  if (!e || _clickEffect.empty() || !shown) return;
+  std::shared_ptr<platform::GLoader3D> effect;
+  if (!_effLoaders.empty()) {
+    effect = std::move(_effLoaders.front());
+    _effLoaders.pop_front();
+  } else {
+    effect = std::make_shared<platform::GLoader3D>();
+  }
+  effect->SetSize(50, 50);
+  shown->AddChild(effect);
+  effect->SetVisible(true);
+  ui::UIHelper::LoadModelObject(effect.get(), _clickEffect, 0);
+  if (platform::GObject* at = e->initiator ? e->initiator : e->sender) effect->SetXY(at->X(), at->Y());
+  std::weak_ptr<int> alive = alive_;
+  platform::Timers::CallLater(1.0, [this, alive, effect] {
+    if (alive.expired()) return;
+    effect->RemoveFromParent();
+    effect->SetVisible(false);
+    _effLoaders.push_back(effect);
+  });
+}
+
+}  // namespace hero

@@ -1,0 +1,36 @@
+// The material cards of one star step as the star-rise screens build, pre-fill and send them:
+// the cards of a HeroStar row, the same-hero pre-fill, the request block of the chosen
+// inputs, and the cost check that opens the source of the first lacking item.
+//
+//   std::vector<hero::StarRiseCard> cards = hero::CardsOfStep(*row);
+//   hero::AutoFillSameHero(cards[0], selected, heroes);
+//   if (!hero::OpenFirstLackingSource(needItems)) Send(hero::MaterialParam(uid, cards));
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "hero/data/StarRiseHelper.h"
+
+namespace config {
+class HeroStar;
+}
+
+namespace hero {
+
+// One Role card for NeedSameHero (when set), then a SameRare and an ALL card per pair of
+// NeedSameRace and NeedAllRace (a list of odd length gives none).
+std::vector<StarRiseCard> CardsOfStep(const config::HeroStar& row);
+// Whose CanStarUpAndBreak2 lets a copy in: the selected hero's (all or none) or each copy's own.
+enum class FillFlagOf { Selected, Candidate };
+// The weakest unseated copies of the selected hero at the card's star, up to the card's count;
+// a copy with an artifact or a bond keeps its place empty.
+void AutoFillSameHero(StarRiseCard& card, const HeroWrapInfo& selected, const std::vector<HeroWrapInfo>& heroes,
+                      FillFlagOf flagOf);
+// The inputs of the cards by source, in card and input order.
+pbproto::HeroStarUpParam MaterialParam(const std::string& heroUid, const std::vector<StarRiseCard>& cards);
+// Opens the item source of the first cost entry not owned in full; true when one was short.
+bool OpenFirstLackingSource(const std::map<std::int32_t, std::int64_t>& needItems);
+
+}  // namespace hero

@@ -1,0 +1,121 @@
+#include "widget/PopupWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/engine/testing/TestPlayer.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/Stage.h"
+
+namespace widget {
+namespace {
+
+class CountingPopup : public PopupWindow {
+ public:
+  void OnHide() override { ++hidden; }
+  int hidden = 0;
+};
+
+// A screen with a popup whose label lies three levels below it, and an empty spot beside.
+class PopupWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::Stage::Inst().Reset();
+    popup_ = std::make_shared<CountingPopup>();
+    auto level1 = std::make_shared<platform::GComponent>("frame");
+    auto level2 = std::make_shared<platform::GComponent>("row");
+    label_ = std::make_shared<platform::GTextField>("label");
+    level2->AddChild(label_);
+    level1->AddChild(level2);
+    popup_->AddChild(level1);
+    platform::Stage::Inst().Root().AddChild(popup_);
+    empty_ = std::make_shared<platform::GGraph>("empty");
+    platform::Stage::Inst().Root().AddChild(empty_);
+    popup_->SetRemoveEvent([this] { ++removed_; });
+  }
+  void TearDown() override { platform::Stage::Inst().Reset(); }
+  // One frame of the owning screen: the frame begins, the popup is stepped.
+  void Frame() {
+    player_.Step(0.02);
+    popup_->Update();
+  }
+  void Tap(const std::shared_ptr<platform::GObject>& target) { platform::Stage::Inst().Touch(target); }
+
+  platform::TestPlayer player_;
+  std::shared_ptr<CountingPopup> popup_;
+  std::shared_ptr<platform::GTextField> label_;
+  std::shared_ptr<platform::GGraph> empty_;
+  int removed_ = 0;
+};
+
+TEST_F(PopupWindowTest, TheOpeningTapAndTapsInsideKeepItAnEmptySpotHidesItOnce) {
+  Frame();  // visible: arms in this frame
+  EXPECT_TRUE(popup_->_hasEvent);
+  Tap(empty_);  // the tap of the frame that opened it
+  EXPECT_TRUE(popup_->Visible());
+  Frame();
+  Tap(label_);
+  Tap(popup_);
+  EXPECT_TRUE(popup_->Visible());
+  EXPECT_EQ(popup_->hidden, 0);
+
+  Tap(empty_);
+  EXPECT_FALSE(popup_->Visible());
+  EXPECT_EQ(popup_->hidden, 1);
+  EXPECT_EQ(removed_, 1);
+  EXPECT_FALSE(popup_->_hasEvent);
+  // Disarmed: later taps reach nothing, the callback does not run again.
+  Tap(nullptr);
+  Frame();
+  EXPECT_EQ(popup_->hidden, 1);
+  EXPECT_EQ(removed_, 1);
+}
+
+TEST_F(PopupWindowTest, ATapOnNothingHidesItAndHidingOrClosingDisarms) {
+  Frame();
+  Frame();
+  Tap(nullptr);
+  EXPECT_FALSE(popup_->Visible());
+  EXPECT_EQ(popup_->hidden, 1);
+
+  // Shown again, then hidden by its owner: the next step disarms with the new callback.
+  int second = 0;
+  popup_->SetRemoveEvent([&] { ++second; });
+  popup_->SetVisible(true);
+  Frame();
+  popup_->SetVisible(false);
+  Frame();
+  EXPECT_FALSE(popup_->_hasEvent);
+  EXPECT_EQ(second, 1);
+
+  popup_->SetVisible(true);
+  Frame();
+  popup_->Close();
+  EXPECT_FALSE(popup_->Visible());
+  EXPECT_FALSE(popup_->_hasEvent);
+  Frame();
+  Tap(empty_);
+  EXPECT_EQ(popup_->hidden, 1);  // closed by code: OnHide is for outside taps only
+}
+
+TEST_F(PopupWindowTest, DisposalDropsTheStageListener) {
+  Frame();
+  EXPECT_FALSE(platform::Stage::Inst().OnTouchBegin().IsEmpty());
+  popup_->Dispose();
+  EXPECT_TRUE(platform::Stage::Inst().OnTouchBegin().IsEmpty());
+  EXPECT_EQ(removed_, 1);
+  Frame();
+  Tap(empty_);
+  EXPECT_EQ(popup_->hidden, 0);
+
+  // A popup destroyed while armed leaves nothing behind either.
+  auto other = std::make_shared<CountingPopup>();
+  other->Update();
+  EXPECT_FALSE(platform::Stage::Inst().OnTouchBegin().IsEmpty());
+  other.reset();
+  EXPECT_TRUE(platform::Stage::Inst().OnTouchBegin().IsEmpty());
+}
+
+}  // namespace
+}  // namespace widget
