@@ -1,4 +1,4 @@
-# client_library(<name> [RECURSIVE] [DEPS <targets>...] [TEST_DEPS <targets>...])
+# client_library(<name> [RECURSIVE] [DEPS <targets>...] [TEST_DEPS <targets>...] [EXCLUDE <subdirs>...])
 #
 # Builds the library <name> from the .cpp files of the current directory
 # (with RECURSIVE, of its subdirectories too). Files ending in Test.cpp form the
@@ -9,8 +9,11 @@
 # test program holds only its own code and links in a moment, instead of copying
 # every library below it. The test helper libraries stay static (they are small
 # and only test programs link them).
+#
+# EXCLUDE names subdirectories that form libraries of their own (a later layer
+# kept in the same tree); their files are left out of <name>.
 function(client_library name)
-  cmake_parse_arguments(ARG "RECURSIVE" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSIVE" "" "DEPS;TEST_DEPS;EXCLUDE" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   if(ARG_RECURSIVE)
     file(GLOB_RECURSE all CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -22,6 +25,15 @@ function(client_library name)
   set(testing)
   foreach(f ${all})
     file(RELATIVE_PATH rel ${dir} ${f})
+    set(excluded FALSE)
+    foreach(sub ${ARG_EXCLUDE})
+      if(rel MATCHES "^${sub}/")
+        set(excluded TRUE)
+      endif()
+    endforeach()
+    if(excluded)
+      continue()
+    endif()
     if(rel MATCHES "(^|/)testing/")
       list(APPEND testing ${f})
     elseif(rel MATCHES "Test\\.cpp$")

@@ -3,6 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "battle/core/BattleWorld.h"
+#include "battle/core/TimeHelper.h"
+#include "battle/ui/BattleDialog.h"
+#include "battle/ui/GameOverDialog.h"
 #include "config/SystemUnlock.h"
 #include "core/GameAgent.h"
 #include "hero/data/HeroData.h"
@@ -22,11 +26,14 @@
 #include "platform/uitk/GList.h"
 #include "player/PlayerData.h"
 #include "ui/UIHelper.h"
+#include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "home/HomeTabWidget.h"
 #include "home/MainDialog.h"
 #include "login/LoginDialog.h"
 #include "login/SelectServerDialog.h"
+#include "modes/battle/BattleEndAwardData.h"
+#include "modes/chapter/ChapterHelper.h"
 #include "net/LoginHelper.h"
 #include "net/LoginNode.h"
 #include "platform/engine/Application.h"
@@ -176,7 +183,7 @@ platform::Task<> DemoScript::Run() {
   for (int i = 0; i < 3; ++i) co_await platform::Yield();
   core::Log::Info("[Demo] the main screen is open; its feature buttons:" + FeatureButtons(*main));
   core::Log::Info("[Demo] dialog stack at home:" + DialogStack());
-  if (!co_await Tour()) {
+  if (!co_await Tour() || !co_await PlaySection()) {
     platform::Application::Quit();
     co_return;
   }
@@ -326,6 +333,39 @@ platform::Task<bool> DemoScript::Tour() {
                !dialogs.GetDialog("HeroUpgradeDialog");
       }, "the way back home")) co_return false;
   core::Log::Info("[Demo] back home; dialog stack:" + DialogStack());
+platform::Task<bool> DemoScript::PlaySection() {
+  using detail_DemoScript::Click;
+  using detail_DemoScript::Visible;
+  using detail_DemoScript::WaitFor;
+  core::Log::Info("[Demo] starting the current section " + std::to_string(modes::ChapterHelper::CurSection()));
+  modes::ChapterHelper::StartSection();
+  std::shared_ptr<battle::BattleDialog> battleDialog;
+  auto fighting = [&] {
+    battleDialog = Visible<battle::BattleDialog>("BattleDialog");
+    return battleDialog && battleDialog->World();
+  };
+  if (!co_await WaitFor(fighting, "the battle screen")) co_return false;
+  battle::BattleWorld* world = battleDialog->World();
+  core::Log::Info("[Demo] the battle of map " + std::to_string(world->map.mapId) + " runs");
+  // A few quick seconds of the battle, then the developer's victory.
+  battle::TimeHelper::SetGameSpeed(world, 4.0f);
+  auto ripe = [&] { return world->result != 0 || world->time > world->Params().BattleMinDurationTime + 0.5f; };
+  if (!co_await WaitFor(ripe, "the battle clock")) co_return false;
+  if (world->result == 0) world->result = 1;
+  battleDialog.reset();
+  std::shared_ptr<battle::GameOverDialog> result;
+  auto answered = [&] {
+    result = Visible<battle::GameOverDialog>("GameOverDialog");
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return result && agent && agent->Get<modes::BattleEndAwardData>().BattleEndNotify().has_value();
+  };
+  if (!co_await WaitFor(answered, "the result screen and the server's answer")) co_return false;
+  core::Log::Info("[Demo] the result screen shows " + std::to_string(result->ItemDatas().size()) + " awards");
+  Click(result->_okBtn, "OK on the result screen");
+  result.reset();
+  auto home = [] { return Visible<home::MainDialog>("MainDialog") && !Visible<battle::BattleDialog>("BattleDialog"); };
+  if (!co_await WaitFor(home, "the main screen after the battle")) co_return false;
+  core::Log::Info("[Demo] back at home after the section battle");
   co_return true;
 }
 

@@ -2,7 +2,8 @@
 // the front server's answer, ticks the agreement box, opens the server selection,
 // picks the first server of the opening tab, presses the start button and waits for
 // the main screen; then lists its feature buttons and home tabs, logs the dialog stack,
-// tours the hero and item screens over the data the server pushed (Tour) and ends the program.
+// tours the hero and item screens over the data the server pushed (Tour), plays the current
+// chapter section to its result and back home (PlaySection), and ends the program.
 //
 //   client::DemoScript::Start();   // before the boot scene loads
 #pragma once
@@ -33,6 +34,8 @@ class DemoScript {
   // the hero bag and an item's use dialog, each logging what it shows; then back home.
   // False (with an Error line) when a screen does not open or shows nothing.
   static platform::Task<bool> Tour();
+  // At home: starts the current section, wins it, taps OK on the result and waits for home.
+  static platform::Task<bool> PlaySection();
 };
 
 }  // namespace client

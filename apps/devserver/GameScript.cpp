@@ -136,9 +136,17 @@ std::optional<GameScript> GameScript::Parse(std::string_view text, std::string* 
     Fail(error, "script", "the script is an object");
     return std::nullopt;
   }
-  if (!detail_GameScript::OnlyKeys(j, {"players", "heartbeat", "answers"}, "script", error)) return std::nullopt;
+  if (!detail_GameScript::OnlyKeys(j, {"players", "heartbeat", "checkBattleEnd", "answers"}, "script", error))
+    return std::nullopt;
 
   GameScript script;
+  if (const auto it = j.find("checkBattleEnd"); it != j.end()) {
+    if (!it->is_boolean()) {
+      Fail(error, "script", "\"checkBattleEnd\" is true or false");
+      return std::nullopt;
+    }
+    script.checkBattleEnd = it->get<bool>();
+  }
   if (const auto it = j.find("heartbeat"); it != j.end()) {
     if (!it->is_boolean()) {
       Fail(error, "script", "\"heartbeat\" is true or false");
@@ -160,12 +168,19 @@ std::optional<GameScript> GameScript::Parse(std::string_view text, std::string* 
       Fail(error, where, "a player is an object");
       return std::nullopt;
     }
-    if (!detail_GameScript::OnlyKeys(p, {"token", "uid", "name"}, where, error) ||
+    if (!detail_GameScript::OnlyKeys(p, {"token", "uid", "name", "createTime"}, where, error) ||
         !detail_GameScript::String(p, "token", player.token, where, error) ||
         !detail_GameScript::String(p, "uid", player.uid, where, error)) {
       return std::nullopt;
     }
     if (const auto name = p.find("name"); name != p.end() && name->is_string()) player.name = name->get<std::string>();
+    if (const auto created = p.find("createTime"); created != p.end()) {
+      if (!created->is_number_unsigned() || created->get<std::uint64_t>() > 0xFFFFFFFFull) {
+        Fail(error, where, "\"createTime\" is an unsigned 32-bit number");
+        return std::nullopt;
+      }
+      player.createTime = created->get<std::uint32_t>();
+    }
     if (player.token.empty() || !tokens.insert(player.token).second) {
       Fail(error, where, "each player needs a token of its own");
       return std::nullopt;
@@ -205,6 +220,7 @@ void GameScript::Append(const GameScript& other) {
   players.insert(players.end(), other.players.begin(), other.players.end());
   answers.insert(answers.end(), other.answers.begin(), other.answers.end());
   heartbeat = heartbeat && other.heartbeat;
+  checkBattleEnd = checkBattleEnd || other.checkBattleEnd;
 }
 
 const ScriptAnswer* GameScript::FindAnswer(const pbproto::MessageDescriptor& request,

@@ -11,6 +11,7 @@
 //   {
 //     "players":   [ {"token": "t-ann", "uid": "1001", "name": "Ann"} ],
 //     "heartbeat": true,                      // answer HeartbeatRequest by itself (default true)
+//     "checkBattleEnd": true,                 // refuse a BattleEndRequest whose check code is wrong
 //     "answers": [
 //       { "request": "GameLoginRequest",
 //         "when":    {"regionID": 1},          // optional: fields the request must have
@@ -47,6 +48,8 @@ struct ScriptPlayer {
   std::string token;
   std::string uid;
   std::string name;
+  // The account's creation time (Unix seconds), which the battle end's check code covers.
+  std::uint32_t createTime = 0;
 };
 
 struct ScriptPush {
@@ -86,6 +89,9 @@ class GameScript {
   std::vector<ScriptPlayer> players;
   std::vector<ScriptAnswer> answers;
   bool heartbeat = true;
+  // BattleEndRequests are checked against their check code (BattleEndCheck.h);
+  // a wrong one is answered BattleEndNotify {endType BattleEndTimeCheck} before any answer.
+  bool checkBattleEnd = false;
 };
 
 }  // namespace devserver

@@ -5,9 +5,11 @@
 #include <optional>
 
 #include "core/Log.h"
+#include "devserver/BattleEndCheck.h"
 #include "net/PacketHelper.h"
 #include "net/messages/Codec.h"
 #include "net/messages/MessageRegistry.h"
+#include "net/messages/battle.pb.h"
 #include "net/messages/player.pb.h"
 #include "platform/net/NetService.h"
 #include "platform/net/WebSocketServer.h"
@@ -170,6 +172,14 @@ struct GameServer::Impl {
       }
     } else if (!session.loggedIn) {
       core::Log::Warn("[GameServer] session " + std::to_string(id) + " sent " + d.name + " before logging in");
+      return;
+    } else if (&d == &pbproto::BattleEndRequest::kDescriptor && script.checkBattleEnd &&
+               !BattleEndCheck::Holds(fields, session.player ? session.player->createTime : 0)) {
+      core::Log::Warn("[GameServer] session " + std::to_string(id) + ": BattleEndRequest with a wrong check code");
+      pbproto::BattleEndNotify refused;
+      refused.IsSuccess = false;
+      refused.SetendType(pbproto::BattleEndNotifyType::BattleEndTimeCheck);
+      Answer(id, {{detail_GameServer::Frame(refused)}});
       return;
     } else if (&d == &pbproto::HeartbeatRequest::kDescriptor && answer == nullptr && script.heartbeat) {
       pbproto::HeartbeatNotify beat;

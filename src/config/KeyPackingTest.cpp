@@ -121,7 +121,8 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
                         "HeroSelectBondDialog", "HeroInfoDialog", "EquipOtherDetailDialog", "StarHRiseDialog",
                         "StarHBatchRiseDialog", "HeroSelectDialog", "HeroSelectDialog2", "RoleUpStarResultDialog",
                         "RoleUpSubStarResultDialog", "RoleUpGradeResultDialog", "SkillDetailDialog",
-                        "PvpSkillDetailDialog", "SkillDetailLessDialog"})},
+                        "PvpSkillDetailDialog", "SkillDetailLessDialog", "BattleDialog", "GameOverDialog",
+                        "GroupAttributeAddDialog", "GroupChangeDialog"})},
       {"text block key A is 01 41", typeid(config::SystemTipTable), "SystemTip.csv",
        [] {
          const auto& t = config::SystemTipTable::Instance();

@@ -25,6 +25,7 @@
 #include "data/TableHelper.h"
 #include "data/TableManager.h"
 #include "game/BattleDisplayWiring.h"
+#include "game/BattleRoadWiring.h"
 #include "game/DialogRegistry.h"
 #include "game/GameEntry.h"
 #include "game/GmServices.h"
@@ -178,6 +179,8 @@ void GameStartup::Install() {
   battle::BattleHooks::Installed();
   // The other libraries' slots whose providers have landed (docs/wiring.md lists the rest).
   ServiceWiring::Install();
+  // Line-ups, battle start and end, the PvE modes and the battle screens.
+  BattleRoadWiring::Install();
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

@@ -15,6 +15,8 @@
 #include "data/TableHelper.h"
 #include "hero/data/BattleHeroTestHelper.h"
 #include "hero/data/HeroServices.h"
+#include "modes/battle/BattleData.h"
+#include "core/GameAgentBase.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -76,8 +78,18 @@ platform::Task<> HeroTestBattle::Start(hero::HeroTestBattleData data) {
   }
   core::Log::Info("[HeroTestBattle] map " + std::to_string(init->param1) + ", " +
                   std::to_string(init->heroList.size()) + " heroes");
-  // The battle data the next battle scene starts from.
-  setup.initData = [init] { return init; };
+  // The battle data node holds the start data the next battle scene starts from.
+  if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
+    agent->Get<modes::BattleData>().initData = init;
+  } else {
+    setup.initData = [init] { return init; };
+  }
+  if (!setup.initData) {
+    setup.initData = []() -> std::shared_ptr<const battle::BattleInitData> {
+      core::GameAgentBase* agent = core::GameAgentBase::Default();
+      return agent ? agent->Get<modes::BattleData>().initData : nullptr;
+    };
+  }
   co_await view::SceneHelper::SwitchScene(core::SceneType::Battle, platform::LoadSceneMode::Single);
 }
 

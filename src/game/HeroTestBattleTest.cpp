@@ -180,7 +180,9 @@ TEST_F(HeroTestBattleFixture, AMapWithoutItsRowLogsAndStartsNothing) {
   EXPECT_TRUE(platform::Object::FindObjectsOfType<battle::BattleManager>(true).empty());
   EXPECT_FALSE(view::SceneHelper::InScene(core::SceneType::Battle));
   EXPECT_FALSE(view::SceneHelper::IsLoading());
-  EXPECT_FALSE(battle::BattleManager::DefaultSetup().initData);
+  // The set-up reads the battle data node once the start-up has wired it: nothing was handed on.
+  const auto& initData = battle::BattleManager::DefaultSetup().initData;
+  EXPECT_TRUE(!initData || !initData());
 }
 
 // The hero detail screen's test-map choice, over the local game server: the shown hero's record

@@ -102,39 +102,9 @@ void FillRoster() {
   };
 }
 
-// The line-ups of the battle types with a setting of their own (trial, clan boss, glacier,
-// temple, hero tests, grid room); the others take the hero rules' main line-up.
-std::optional<hero::HeroRecordList> SeatedHeroes(core::GameAgentBase& agent, std::int32_t type, std::int32_t param) {
-  using T = pbproto::BattleType;
-  switch (static_cast<T>(type)) {
-    case T::BattleTrial:
-    case T::BattleSnake:
-    case T::BattleHeroTest:
-    case T::BattleGlacier:
-    case T::BattleTemple:
-    case T::BattleEvil:
-    case T::BattleMiniGameHeroTest:
-      break;
-    default:
-      return std::nullopt;
-  }
-  const auto& roster = agent.Get<hero::HeroData>().heroDict;
-  hero::HeroRecordList list;
-  for (const pbproto::HeroInfo* record :
-       battle::BattleSetting::GetSetting(static_cast<T>(type)).GetSeatedHeroes(dynamic_cast<core::GameAgent*>(&agent), param)) {
-    if (!record) continue;
-    auto owned = roster.find(record->HeroUid);
-    // The plan's or the mode's own records are copied: they are not the roster's to share.
-    list.push_back(owned != roster.end() && owned->second.get() == record ? owned->second
-                                                                          : std::make_shared<pbproto::HeroInfo>(*record));
-  }
-  return list;
-}
-
 // What the hero rules, the item red dots and the home screen read of each other and of the settings.
 void FillHeroViews() {
   hero::HeroServices& heroes = hero::HeroServices::Get();
-  heroes.seatedHeroes = &SeatedHeroes;
   heroes.battleHud = [] { return core::SettingHelper::GetSavedData().battleHud; };
   heroes.showTip = [](std::string_view key) { ui::UIHelper::ShowTipWithKey(key); };
   hero::HeroScreenServices::Get().newItemRed = [] {
@@ -226,7 +196,6 @@ void ServiceWiring::Install() {
   detail_ServiceWiring::FillHeroViews();
   detail_ServiceWiring::FillParameterCopies();
   detail_ServiceWiring::FillRecordLookups();
-  InstallBattleSettings();
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 // Fills the service slots of the libraries whose providers have landed, each from its one
 // source: the owned items (the item rules), the roster's size and maxima and the hero preview
-// (the hero rules), and the default battle settings (the hero, plan, addition, scene and jump
-// rules). GameStartup::Install runs it; docs/wiring.md lists what still waits.
+// (the hero rules). The battle settings and the line-ups are the modes' own fill (BattleRoadWiring).
+// GameStartup::Install runs it; docs/wiring.md lists what still waits.
 //
 //   game::ServiceWiring::Install();
 #pragma once
@@ -11,8 +11,6 @@ namespace game {
 class ServiceWiring {
  public:
   static void Install();
-  // battle::BattleSettingServices over the game's own rules (BattleSettingWiring.cpp).
-  static void InstallBattleSettings();
 };
 
 }  // namespace game

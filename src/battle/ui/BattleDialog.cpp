@@ -1,0 +1,371 @@
+#include "battle/ui/BattleDialog.h"
+
+#include <cmath>
+
+#include "battle/core/BattleParts.h"
+#include "battle/core/BattleWorld.h"
+#include "battle/core/HeroEntity.h"
+#include "battle/core/PlayerEntity.h"
+#include "battle/core/TimeHelper.h"
+#include "battle/modes/BattleSetting.h"
+#include "battle/ui/BattleScreenServices.h"
+#include "battle/ui/BattleUIHelper.h"
+#include "battle/ui/GameOverDialog.h"
+#include "config/BuffTable.h"
+#include "config/ClientParameterTable.h"
+#include "config/MapTable.h"
+#include "core/BootConfig.h"
+#include "core/GameAgentBase.h"
+#include "core/ISceneHelper.h"
+#include "core/Log.h"
+#include "hero/data/HeroData.h"
+#include "modes/ModeServices.h"
+#include "modes/battle/BattleEndAwardData.h"
+#include "modes/battle/BattleHelper.h"
+#include "modes/chapter/ChapterData.h"
+#include "modes/chapter/ChapterHelper.h"
+#include "modes/lineup/GroupDialogs.h"
+#include "modes/lineup/GroupHelper.h"
+#include "modes/lineup/GroupWidgets.h"
+#include "modes/tower/TowerHelper.h"
+#include "net/messages/battle.pb.h"
+#include "net/messages/enums.pb.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "player/AdditionData.h"
+#include "player/UITextHelper.h"
+#include "ui/UIHelper.h"
+#include "view/scene/SceneHelper.h"
+
+namespace battle {
+
+namespace detail_BattleDialog {
+
+constexpr const char* kAddNames[5] = {"_add1", "_add2", "_add3", "_add4", "_add5"};
+
+std::string Text(std::int64_t v) { return std::to_string(v); }
+
+}  // namespace detail_BattleDialog
+
+void BattleDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_speedBtn", _speedBtn);
+  f.Controller("_speedTip", _speedTip);
+  f.Control("_auto", _auto);
+  f.Control("_autoBattleTip", _autoBattleTip);
+  f.Control("_name", _name);
+  f.Controller("_battleType", _battleType);
+  f.Controller("_report", _report);
+  f.Control("_btnGroupAttr", _btnGroupAttr);
+  f.Control("_bufflist", _bufflist);
+  for (std::size_t i = 0; i < _addComs.size(); ++i) f.Control(detail_BattleDialog::kAddNames[i], _addComs[i]);
+  UIDialog::DescribeFields(f);
+}
+
+void BattleDialog::InitComponent() {
+  if (Content) {
+    auto text = [this](const char* path) {
+      return dynamic_cast<platform::GTextField*>(Content->GetChildByPath(path));
+    };
+    _timeNum = text("time.num");
+    _goldNum = text("revenue.gold.num");
+    _killNum = text("revenue.kill.num");
+  }
+  if (_auto) _autoController = _auto->GetController("state");
+  if (_speedBtn) {
+    _speedState = _speedBtn->GetController("state");
+    _speedBtn->OnClick().Add([this](platform::EventContext&) { OnChangeSpeed(); });
+  }
+  if (_auto) _auto->OnClick().Add([this](platform::EventContext&) { OnAutoClick(); });
+  if (_btnGroupAttr) _btnGroupAttr->OnClick().Add([this](platform::EventContext&) { ClickOpenAttr(); });
+  if (_bufflist) _bufflist->SetItemRenderer([this](int index, platform::GObject* cell) { RenderBuff(index, cell); });
+  for (std::size_t i = 0; i < _addComs.size(); ++i) {
+    if (!_addComs[i]) continue;
+    _attrColors[i] = std::make_shared<modes::RaceAttrColor>();
+    _attrColors[i]->SetPayload(_addComs[i]);
+  }
+  BattleUIHelper::Init();
+}
+
+bool BattleDialog::InGuideBattle() const {
+  return _world && _world->battleParam1 == config::ClientParameterTable::GuideMapId;
+}
+
+void BattleDialog::SetWorld(BattleWorld* world) {
+  _world = world;
+  _isOpenedResult = false;
+  _intGameTime = -1;
+  if (!_world) return;
+  modes::SetPage(_battleType, _world->battleType == pbproto::BattleType::BattleSnake ? 1 : 0);
+  modes::SetPage(_report, _world->battleType == pbproto::BattleType::BattleSection &&
+                                  _world->map.mapId <= config::ClientParameterTable::ReportBtnShowLevel
+                              ? 1
+                              : 0);
+  if (_name) {
+    const config::MapTable& maps = config::MapTable::Instance();
+    const config::Map* row = maps.IsLoaded() ? maps.Get(_world->map.mapId) : nullptr;
+    _name->SetText(row ? row->Name : std::string());
+    _name->SetVisible(true);
+  }
+  const std::int32_t speedIndex = modes::BattleHelper::FindSpeedIndexByValue(_world->speed);
+  modes::SetPage(_speedState, speedIndex);
+  modes::SetPage(_speedTip, _world->battleParam1 == config::ClientParameterTable::GuideMapId + 1 ? 1 : 0);
+  if (_autoBattleTip) {
+    AutoBattleData* autoBattle = _world->autoBattleData.get();
+    const bool first = autoBattle && autoBattle->IsFirstShow() && autoBattle->IsUnlock(false);
+    if (first) autoBattle->SaveFirstShow();
+    _autoBattleTip->SetVisible(first);
+  }
+  if (_world->battleType == pbproto::BattleType::BattleTrial && modes::TowerHelper::CurrentAwardId() == 0 &&
+      _world->autoBattleData) {
+    _world->autoBattleData->TurnOff(false);
+  }
+  SetSpeedBtn(speedIndex);
+  ShowAttrColor();
+  ShowBuffList();
+  SetAutoBtn();
+}
+
+void BattleDialog::OnUpdate() {
+  if (!_world) return;
+  if (_world->autoBattleData && _world->autoBattleData->dirty) SetAutoBtn();
+  UpdateStatusBar();
+  CheckResult();
+  if (!_world) return;
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (agent && agent->Get<hero::HeroData>().IsDirty()) ShowAttrColor();
+}
+
+void BattleDialog::UpdateStatusBar() {
+  const auto t = static_cast<std::int32_t>(_world->time);
+  if (t == _intGameTime) return;
+  _intGameTime = t;
+  const bool snake = _world->battleType == pbproto::BattleType::BattleSnake;
+  const double shown = snake ? std::max(_world->timeMax - _world->time, 0.0f) : _world->time;
+  const auto seconds = static_cast<std::int64_t>(shown);
+  if (_timeNum) {
+    _timeNum->SetText((seconds / 60 < 10 ? "0" : "") + detail_BattleDialog::Text(seconds / 60) + ":" +
+                      (seconds % 60 < 10 ? "0" : "") + detail_BattleDialog::Text(seconds % 60));
+  }
+  if (_world->playerList.Count() > 0) {
+    if (_goldNum) _goldNum->SetText(detail_BattleDialog::Text(static_cast<std::int64_t>(std::floor(_world->player().gold))));
+    if (_killNum) _killNum->SetText(detail_BattleDialog::Text(_world->player().killCount));
+  }
+}
+
+void BattleDialog::CheckResult() {
+  if (!_world || _world->reviveUIShow || _world->result == 0 || _isOpenedResult) return;
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (agent) agent->Get<modes::BattleEndAwardData>();
+  const bool isWin = _world->result > 0;
+  std::weak_ptr<ui::UIDialog> weak = weak_from_this();
+  auto onExit = [weak](bool isOk) {
+    if (auto self = std::dynamic_pointer_cast<BattleDialog>(weak.lock())) self->OnExit(isOk);
+  };
+  std::string other;
+  if (_world->battleType == pbproto::BattleType::BattleSnake) {
+    other = "GameOverTribeDialog";
+  } else if (config::ClientParameterTable::GameOverHasDamage == 1) {
+    other = "GameOverDamageDialog";
+  }
+  if (!other.empty()) {
+    if (ui::UIHelper::IsDialogVisible(other)) return;
+    const auto& open = BattleScreenServices::Get().openResultByName;
+    if (!open || !open(other, *_world, isWin, onExit)) {
+      core::Log::Warn("[BattleDialog] " + other + " cannot open: the result screen is skipped");
+    }
+    _isOpenedResult = true;
+    return;
+  }
+  if (ui::UIHelper::IsOpeningOrOpend<GameOverDialog>()) return;
+  BattleWorld* world = _world;
+  [](std::weak_ptr<ui::UIDialog> weak, BattleWorld* world, bool isWin,
+     std::function<void(bool)> onExit) -> platform::Task<> {
+    auto dialog = co_await ui::UIHelper::OpenDialog<GameOverDialog>();
+    auto self = std::dynamic_pointer_cast<BattleDialog>(weak.lock());
+    if (!self || !dialog) co_return;
+    dialog->Assign(world, isWin, std::move(onExit));
+    self->_isOpenedResult = true;
+  }(weak, world, isWin, onExit)
+      .Forget();
+}
+
+void BattleDialog::OnExit(bool isOk) {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  const modes::BattleEndAwardData* award = agent ? &agent->Get<modes::BattleEndAwardData>() : nullptr;
+  std::weak_ptr<ui::UIDialog> weak = weak_from_this();
+  auto switchScene = [weak] {
+    if (auto self = std::dynamic_pointer_cast<BattleDialog>(weak.lock())) self->SwitchScene();
+  };
+  if (award && award->BattleEndNotify() &&
+      award->BattleEndNotify()->endType() != pbproto::BattleEndNotifyType::BattleEndTimeDefault) {
+    ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CheanWarningTitle"),
+                                player::UITextHelper::GetStr("CheatWarningContent"), switchScene)
+        .Forget();
+    return;
+  }
+  if (!_world) return;
+  if (!isOk) {
+    _world->DelayDestroyMap = true;
+    if (const auto& home = modes::ModeServices::Get().enterHomeScene) {
+      home();
+    } else {
+      view::SceneHelper::EnterHomeScene().Forget();
+    }
+    return;
+  }
+  bool nextChapter = false;
+  if (_world->result > 0) {
+    if (_world->battleType == pbproto::BattleType::BattleHardSection) {
+      nextChapter = modes::HardChapterHelper::IsEndSectionInChapter(_world->battleParam1) &&
+                    modes::ChapterHelper::HardData() && !modes::ChapterHelper::HardData()->isInMaxSection;
+    } else if (_world->battleType == pbproto::BattleType::BattleSection) {
+      nextChapter = modes::ChapterHelper::IsEndSectionInChapter(_world->battleParam1) && modes::ChapterHelper::Data() &&
+                    !modes::ChapterHelper::Data()->isInMaxSection;
+    }
+  }
+  if (nextChapter) {
+    const auto& open = modes::ModeServices::Get().openNextChapter;
+    // Without the next-chapter dialog the battle is left at once.
+    if (open && open(switchScene)) return;
+  }
+  SwitchScene();
+}
+
+void BattleDialog::SwitchScene() {
+  if (!_world) return;
+  if (_world->battleParam2 == -999 &&
+      core::HasBootFlag(core::BootConfig::GetInstance().flag, core::BootFlag::BattleExperience)) {
+    _world = nullptr;
+    view::SceneHelper::LoadScene(core::SceneType::BattleExperience, platform::LoadSceneMode::Single).Forget();
+    return;
+  }
+  if (_world->simulate) {
+    _world = nullptr;
+    view::SceneHelper::SwitchScene(core::SceneType::Battle, platform::LoadSceneMode::Single).Forget();
+    return;
+  }
+  _world->DelayDestroyMap = true;
+  BattleWorld& world = *_world;
+  BattleSetting::GetSetting(world.battleType).OnExit(world);
+}
+
+void BattleDialog::OnChangeSpeed() {
+  if (!_world || _world->result != 0 || !_speedState) return;
+  if (InGuideBattle()) {
+    modes::ModeServices::ShowTip("SpeedBtnTip");
+    return;
+  }
+  modes::SetPage(_speedTip, 0);
+  const int next = _speedState->SelectedIndex() + 1;
+  SetSpeedBtn(next < _speedState->PageCount() ? next : 0);
+}
+
+void BattleDialog::SetSpeedBtn(std::int32_t index) {
+  if (!_world) return;
+  if (InGuideBattle()) index = 0;
+  const std::vector<float> speeds = player::AdditionHelper::SpeedList();
+  if (index < 0 || static_cast<std::size_t>(index) >= speeds.size()) {
+    if (index != 0) modes::ModeServices::ShowTip("BuyWeekCardTip");
+    index = 0;
+  }
+  modes::SetPage(_speedState, index);
+  BattleUIHelper::SetSpeedBtnValue(index);
+  const float speed = static_cast<std::size_t>(index) < speeds.size() ? speeds[static_cast<std::size_t>(index)] : 1.0f;
+  TimeHelper::SetGameSpeed(_world, speed);
+}
+
+void BattleDialog::SetAutoBtn() {
+  if (!_world || !_auto) return;
+  if (InGuideBattle()) {
+    if (_world->autoBattleData) _world->autoBattleData->TurnOff(true);
+    _auto->SetVisible(false);
+    return;
+  }
+  _auto->SetVisible(true);
+  modes::SetPage(_autoController, AutoBattleData::IsOn ? 1 : 0);
+  if (_world->autoBattleData) _world->autoBattleData->ClearDirty();
+}
+
+void BattleDialog::OnAutoClick() {
+  if (!_world || !_world->autoBattleData) return;
+  if (_autoBattleTip) _autoBattleTip->SetVisible(false);
+  if (AutoBattleData::IsOn) {
+    _world->autoBattleData->TurnOff(true);
+  } else if (_world->autoBattleData->IsUnlock(true)) {
+    _world->autoBattleData->TurnOn();
+  }
+  SetAutoBtn();
+}
+
+std::vector<std::int32_t> BattleDialog::HeroIds() const {
+  std::vector<std::int32_t> ids;
+  if (!_world) return ids;
+  for (int i = 0; i < _world->heroList.Count(); ++i) ids.push_back(_world->heroList.Ref(i).heroId);
+  return ids;
+}
+
+void BattleDialog::ShowAttrColor() {
+  const std::vector<std::int32_t> ids = HeroIds();
+  if (ids.empty()) return;
+  const modes::GroupHelper::RaceNum counts = modes::GroupHelper::GetRaceNum(ids);
+  for (std::size_t i = 0; i < ids.size() && i < _attrColors.size(); ++i) {
+    const modes::GroupHelper::RaceNum one = modes::GroupHelper::GetRaceNum(std::vector<std::int32_t>{ids[i]});
+    if (one.empty() || !_attrColors[i]) continue;
+    const std::int32_t race = one.begin()->first;
+    _attrColors[i]->Assign(race, modes::GroupHelper::IsRaceActive(race, counts.at(race)));
+  }
+  for (std::size_t i = ids.size(); i < _attrColors.size(); ++i) {
+    if (_attrColors[i]) _attrColors[i]->AssignNull();
+  }
+}
+
+void BattleDialog::ShowBuffList() {
+  _buffList.clear();
+  if (!_world) return;
+  const config::BuffTable& buffs = config::BuffTable::Instance();
+  auto shown = [&buffs](std::int32_t id) {
+    const config::Buff* row = buffs.IsLoaded() ? buffs.Get(id) : nullptr;
+    if (!row) return false;
+    return std::find(row->TagList.begin(), row->TagList.end(), config::BuffTag::TempAdd) != row->TagList.end();
+  };
+  for (const auto* list : {&_world->map.enemyBuffList, &_world->map.heroBuffList}) {
+    for (std::int32_t id : *list) {
+      if (shown(id)) _buffList.push_back(id);
+    }
+  }
+  if (_bufflist) _bufflist->SetNumItems(static_cast<int>(_buffList.size()));
+}
+
+void BattleDialog::RenderBuff(int index, platform::GObject* cell) {
+  if (index < 0 || static_cast<std::size_t>(index) >= _buffList.size() || !cell || !cell->AsCom()) return;
+  auto& unit = _buffCells[cell];
+  if (!unit) {
+    unit = std::make_shared<modes::UnitBuff>();
+    unit->SetPayload(cell->AsCom());
+    modes::UnitBuff* raw = unit.get();
+    cell->OnClick().Clear();
+    cell->OnClick().Add([this, raw](platform::EventContext&) {
+      if (!raw->_button) return;
+      if (raw->_button->SelectedIndex() == 0) {
+        if (_curShowItem && _curShowItem != raw) modes::SetPage(_curShowItem->_button, 0);
+        _curShowItem = raw;
+        modes::SetPage(raw->_button, 1);
+      } else {
+        modes::SetPage(raw->_button, 0);
+      }
+    });
+  }
+  unit->SetInfo(_buffList[static_cast<std::size_t>(index)]);
+}
+
+void BattleDialog::ClickOpenAttr() {
+  const std::vector<std::int32_t> ids = HeroIds();
+  [](std::vector<std::int32_t> ids) -> platform::Task<> {
+    auto dialog = co_await ui::UIHelper::OpenDialog<modes::GroupAttributeAddDialog>();
+    if (dialog) dialog->Assign(ids);
+  }(ids)
+      .Forget();
+}
+
+}  // namespace battle

@@ -1,0 +1,94 @@
+// The screen over every real-time battle: the clock, gold and kills, the map
+// name, the speed and auto-battle buttons, the race badges of the heroes and
+// the map's shown buffs; once the battle has a result (and no revive is
+// offered) it opens the result screen of the battle's type, and through that
+// screen's exit it leaves the battle: to the next-chapter dialog after a won
+// last section of a chapter, to the mode's exit, or home.
+//
+//   auto dialog = co_await ui::UIHelper::OpenDialog<battle::BattleDialog>();
+//   dialog->SetWorld(world);                    // the battle manager does it
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/UIDialog.h"
+
+namespace platform {
+class Controller;
+class GButton;
+class GList;
+class GObject;
+class GTextField;
+}  // namespace platform
+
+namespace modes {
+class RaceAttrColor;
+class UnitBuff;
+}  // namespace modes
+
+namespace battle {
+
+class BattleWorld;
+
+class BattleDialog : public ui::UIDialog {
+ public:
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "BattleDialog"; }
+  void InitComponent() override;
+  void OnOpen() override {}
+  void OnUpdate() override;
+  void OnClose() override { _world = nullptr; }
+
+  void SetWorld(BattleWorld* world);
+  BattleWorld* World() const { return _world; }
+  // The result screen's exit: true when the player leaves normally, false to go home.
+  void OnExit(bool isOk);
+  void SwitchScene();
+  void OnChangeSpeed();
+  void SetSpeedBtn(std::int32_t index);
+  void ClickOpenAttr();
+  bool IsOpenedResult() const { return _isOpenedResult; }
+  const std::vector<std::int32_t>& BuffList() const { return _buffList; }
+
+  platform::GButton* _speedBtn = nullptr;
+  platform::Controller* _speedTip = nullptr;
+  platform::GButton* _auto = nullptr;
+  platform::GObject* _autoBattleTip = nullptr;
+  platform::GTextField* _name = nullptr;
+  platform::GTextField* _timeNum = nullptr;
+  platform::GTextField* _goldNum = nullptr;
+  platform::GTextField* _killNum = nullptr;
+  platform::Controller* _battleType = nullptr;
+  platform::Controller* _report = nullptr;
+  platform::GButton* _btnGroupAttr = nullptr;
+  platform::GList* _bufflist = nullptr;
+  std::array<platform::GComponent*, 5> _addComs{};
+  std::array<std::shared_ptr<modes::RaceAttrColor>, 5> _attrColors{};
+
+ private:
+  void CheckResult();
+  void ShowAttrColor();
+  void ShowBuffList();
+  void SetAutoBtn();
+  void UpdateStatusBar();
+  void OnAutoClick();
+  void RenderBuff(int index, platform::GObject* cell);
+  std::vector<std::int32_t> HeroIds() const;
+  bool InGuideBattle() const;
+
+  BattleWorld* _world = nullptr;
+  platform::Controller* _speedState = nullptr;
+  platform::Controller* _autoController = nullptr;
+  bool _isOpenedResult = false;
+  std::int32_t _intGameTime = -1;
+  std::vector<std::int32_t> _buffList;
+  std::map<platform::GObject*, std::shared_ptr<modes::UnitBuff>> _buffCells;
+  modes::UnitBuff* _curShowItem = nullptr;
+};
+
+}  // namespace battle

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "battle/core/HeroEntity.h"
+#include "battle/ui/BattleDialog.h"
+#include "battle/ui/BattleUIHelper.h"
+#include "battle/ui/GameOverDialog.h"
+#include "battle/ui/testing/BattleScreensBed.h"
+#include "config/BuffTable.h"
+#include "config/ClientParameterTable.h"
+#include "core/GameAgent.h"
+#include "modes/ModeServices.h"
+#include "modes/battle/BattleEndAwardData.h"
+#include "modes/chapter/ChapterData.h"
+#include "net/ServerTime.h"
+#include "net/messages/battle.pb.h"
+#include "net/messages/enums.pb.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "player/UserLocalStorageHelper.h"
+#include "player/testing/PlayerTestBed.h"
+#include "ui/UIDialogManager.h"
+
+namespace battle {
+namespace {
+
+using BT = pbproto::BattleType;
+
+class BattleDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bed_.LogIn();
+    // Chapter 1 ends with 103; the season's cap is 201.
+    modes::ModesTestBed::LoadSections("101,1,1,0,A\n102,1,1,0,B\n103,1,1,0,C\n201,2,2,0,D\n");
+    bed_.Modes().Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "sectionID": 102, "seasonID": 2}})");
+    savedSpeeds_ = config::ClientParameterTable::BattleSpeedList;
+    config::ClientParameterTable::BattleSpeedList = {1.0f, 2.0f, 3.0f};
+    modes::ModeServices::Get().openNextChapter = [this](std::function<void()> onClose) {
+      ++nextChapters;
+      pendingNext = std::move(onClose);
+      return nextChapterOpens;
+    };
+  }
+  void TearDown() override { config::ClientParameterTable::BattleSpeedList = savedSpeeds_; }
+  BattleScreensBed bed_;
+  std::vector<float> savedSpeeds_;
+  int nextChapters = 0;
+  bool nextChapterOpens = true;
+  std::function<void()> pendingNext;
+};
+
+TEST_F(BattleDialogTest, TheResultDialogOpensOnceTheBattleHasAResultAndNoReviveIsOffered) {
+  auto h = bed_.World(BT::BattleSection, 101);
+  auto dialog = bed_.OpenBattleDialog(*h.world);
+  ASSERT_NE(dialog, nullptr);
+  bed_.Step(5);
+  EXPECT_FALSE(bed_.IsOpen("GameOverDialog"));
+  h.world->result = -1;
+  h.world->reviveUIShow = true;
+  bed_.Step(10);
+  EXPECT_FALSE(bed_.IsOpen("GameOverDialog"));
+  h.world->reviveUIShow = false;
+  auto over = bed_.WaitOpen<GameOverDialog>("GameOverDialog");
+  ASSERT_NE(over, nullptr);
+  EXPECT_TRUE(dialog->IsOpenedResult());
+  EXPECT_EQ(over->UIDialog::Content->GetController("state")->SelectedIndex(), 1);
+  // The result stays; no second result screen opens over the first.
+  over->Close();
+  bed_.Step(10);
+  EXPECT_FALSE(bed_.IsOpen("GameOverDialog"));
+}
+
+TEST_F(BattleDialogTest, LeavingGoesToTheNextChapterOnlyAfterAWonLastSection) {
+  const struct {
+    const char* what;
+    std::int32_t map, result;
+    bool isOk, opens;
+    int nextChapters, homeAtOnce;
+  } cases[] = {
+      {"won last section", 103, 1, true, true, 1, 0},
+      {"won last section, home chosen", 103, 1, false, true, 0, 1},
+      {"lost last section", 103, -1, true, true, 0, 1},
+      {"won middle section", 102, 1, true, true, 0, 1},
+      {"the next-chapter dialog cannot open", 103, 1, true, false, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    nextChapters = 0;
+    pendingNext = nullptr;
+    nextChapterOpens = c.opens;
+    bed_.Modes().homeScenes = 0;
+    auto h = bed_.World(BT::BattleSection, c.map);
+    h.world->result = c.result;
+    auto dialog = bed_.OpenBattleDialog(*h.world);
+    ASSERT_NE(dialog, nullptr);
+    dialog->OnExit(c.isOk);
+    EXPECT_EQ(nextChapters, c.nextChapters);
+    EXPECT_EQ(bed_.Modes().homeScenes, c.homeAtOnce);
+    EXPECT_EQ(h.world->DelayDestroyMap, c.homeAtOnce == 1);
+    if (pendingNext && c.opens) {
+      pendingNext();  // the scene switches when the next-chapter dialog closes
+      EXPECT_EQ(bed_.Modes().homeScenes, 1);
+    }
+    dialog->Close();
+    bed_.Step(3);
+  }
+}
+
+TEST_F(BattleDialogTest, AFlaggedEndShowsTheCheatWarningWhoseOkLeaves) {
+  auto h = bed_.World(BT::BattleSection, 103);
+  h.world->result = 1;
+  auto dialog = bed_.OpenBattleDialog(*h.world);
+  ASSERT_NE(dialog, nullptr);
+  bed_.Modes().Push("BattleEndNotify", R"({"IsSuccess": false, "endType": "BattleEndTimeCheck"})");
+  dialog->OnExit(true);
+  auto box = bed_.WaitOpen<RecordingMsgBox>("MsgDialog");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->title, "CheanWarningTitle");
+  EXPECT_EQ(box->content, "CheatWarningContent");
+  EXPECT_EQ(nextChapters, 0);
+  EXPECT_EQ(bed_.Modes().homeScenes, 0);
+  box->onOk();
+  EXPECT_EQ(bed_.Modes().homeScenes, 1);
+}
+
+TEST_F(BattleDialogTest, ASpeedStepPastTheOfferedSpeedsIsRefused) {
+  auto h = bed_.World(BT::BattleSection, 101);
+  auto dialog = bed_.OpenBattleDialog(*h.world);
+  ASSERT_NE(dialog, nullptr);
+  platform::Controller* page = dialog->_speedBtn->GetController("state");
+  BattleScreensBed::Tap(dialog->_speedBtn);
+  EXPECT_EQ(page->SelectedIndex(), 1);
+  EXPECT_FLOAT_EQ(h.world->speed, 2.0f);
+  // The third step needs the speed addition: the tip, and back to the first speed.
+  BattleScreensBed::Tap(dialog->_speedBtn);
+  EXPECT_EQ(bed_.Tips(), (std::vector<std::string>{"BuyWeekCardTip"}));
+  EXPECT_EQ(page->SelectedIndex(), 0);
+  EXPECT_FLOAT_EQ(h.world->speed, 1.0f);
+}
+
+TEST_F(BattleDialogTest, TheChestBoxChoiceLapsesAtTheNextServerDay) {
+  player::UserLocalStorageHelper::Init("1001");
+  auto& clock = bed_.Agent().Get<net::ServerTime>();
+  clock.unixTime = 1703000000;
+  BattleUIHelper::Init();
+  EXPECT_FALSE(BattleUIHelper::NeedShowBox());
+  BattleUIHelper::SetNeedShowBox(true);
+  EXPECT_TRUE(BattleUIHelper::GetShowBoxValue());
+  clock.unixTime += 86400;
+  EXPECT_FALSE(BattleUIHelper::GetShowBoxValue());
+  BattleUIHelper::Init();
+  EXPECT_FALSE(BattleUIHelper::NeedShowBox());
+  BattleUIHelper::SetSpeedBtnValue(2);
+  EXPECT_EQ(BattleUIHelper::GetSpeedBtnValue(), 2);
+}
+
+TEST_F(BattleDialogTest, TheMapsShownBuffsShowTheirDirectionAndSize) {
+  player::LoadCsvText(config::BuffTable::Instance(),
+                      "ID,Icon,ValueAbs,Name,Desc,TagList\nint32,string,string,string,string,list<BuffTag>\n"
+                      "i,c,v,n,d,t\n,,,,,\n501,ui://B/slow,-20%,Slow,Slower enemies,TempAdd\n502,ui://B/x,,Hidden,,\n");
+  modes::ModesTestBed::LoadAttribs("Buff,501,SpeedPct,-0.2\n");
+  auto h = bed_.World(BT::BattleSection, 101);
+  h.world->map.enemyBuffList = {501, 502, 999};
+  auto dialog = bed_.OpenBattleDialog(*h.world);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->BuffList(), (std::vector<std::int32_t>{501}));
+  ASSERT_EQ(dialog->_bufflist->NumItems(), 1);
+  platform::GComponent* cell = dialog->_bufflist->GetItemAt(0)->AsCom();
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->GetController("upordown")->SelectedIndex(), 1);
+  EXPECT_EQ(dynamic_cast<platform::GTextField*>(cell->GetChild("downvalue"))->Text(), "20%");
+  EXPECT_EQ(dynamic_cast<platform::GTextField*>(cell->GetChild("name"))->Text(), "Slow");
+  // A tap opens the description, a second closes it.
+  BattleScreensBed::Tap(cell);
+  EXPECT_EQ(cell->GetController("button")->SelectedIndex(), 1);
+  BattleScreensBed::Tap(cell);
+  EXPECT_EQ(cell->GetController("button")->SelectedIndex(), 0);
+  config::BuffTable::Instance().Unload();
+}
+
+}  // namespace
+}  // namespace battle

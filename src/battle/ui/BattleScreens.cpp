@@ -1,0 +1,81 @@
+#include "battle/ui/BattleScreens.h"
+
+#include "battle/core/BattleHooks.h"
+#include "battle/core/BattleManager.h"
+#include "battle/loot/ProcessScreenServices.h"
+#include "battle/ui/BattleDialog.h"
+#include "battle/ui/BattleScreenServices.h"
+#include "battle/ui/BattleUIHelper.h"
+#include "battle/ui/GameOverDialog.h"
+#include "battle/units/UnitServices.h"
+#include "modes/ModeServices.h"
+#include "modes/battle/BattleHelper.h"
+#include "modes/lineup/GroupDialogs.h"
+#include "player/UITextHelper.h"
+#include "ui/UIHelper.h"
+
+namespace battle {
+
+namespace detail_BattleScreens {
+
+// The tick of "don't remind me" of the advert reminder, for the rest of the run.
+bool skipBattleAd = false;
+
+platform::Task<> OpenBattleDialog(BattleWorld& world) {
+  auto dialog = co_await ui::UIHelper::OpenDialog<BattleDialog>();
+  if (dialog) dialog->SetWorld(&world);
+}
+
+platform::Task<> OpenSkipResult(pbproto::BattleType type, std::function<void(bool)> onExit) {
+  auto dialog = co_await ui::UIHelper::OpenDialog<GameOverDialog>();
+  if (dialog) dialog->Assign(type, true, std::move(onExit));
+}
+
+}  // namespace detail_BattleScreens
+
+BattleScreenServices& BattleScreenServices::Get() {
+  static BattleScreenServices services;
+  return services;
+}
+
+std::vector<ui::DialogType> BattleScreenTypes() {
+  return {ui::MakeDialogType<BattleDialog>("BattleDialog"), ui::MakeDialogType<GameOverDialog>("GameOverDialog"),
+          ui::MakeDialogType<modes::GroupAttributeAddDialog>("GroupAttributeAddDialog"),
+          ui::MakeDialogType<modes::GroupChangeDialog>("GroupChangeDialog")};
+}
+
+void InstallBattleScreens() {
+  BattleManager::Setup& setup = BattleManager::DefaultSetup();
+  setup.openDialogs = &detail_BattleScreens::OpenBattleDialog;
+  // The screens let go of the battle before its scene destroys it.
+  auto previousUnload = setup.unload;
+  setup.unload = [previousUnload](BattleWorld* world) {
+    if (auto over = ui::UIHelper::GetDialog<GameOverDialog>()) over->DropWorld(world);
+    if (auto dialog = ui::UIHelper::GetDialog<BattleDialog>(); dialog && dialog->World() == world) {
+      dialog->SetWorld(nullptr);
+      ui::UIHelper::CloseDialog<BattleDialog>();
+    }
+    if (previousUnload) previousUnload(world);
+  };
+  BattleHooks::Installed().GetSpeedValue = [](BattleWorld&) {
+    return modes::BattleHelper::GetSpeedValue(BattleUIHelper::GetSpeedBtnValue());
+  };
+  ProcessScreenServices& process = ProcessScreenServices::Installed();
+  process.NeedShowBox = [](BattleWorld&) { return BattleUIHelper::NeedShowBox(); };
+  process.IsBattleDialogOpen = [](BattleWorld&) { return ui::UIHelper::IsOpeningOrOpend<BattleDialog>(); };
+  UnitServices::Installed().IsBattleDialogVisible = [](BattleWorld&) { return ui::UIHelper::IsDialogVisible("BattleDialog"); };
+  modes::ModeServices::Get().openSkipResult = [](std::int32_t type, std::function<void(bool)> onExit) {
+    detail_BattleScreens::OpenSkipResult(static_cast<pbproto::BattleType>(type), std::move(onExit)).Forget();
+  };
+  BattleScreenServices& screens = BattleScreenServices::Get();
+  if (!screens.skipBattleAd) screens.skipBattleAd = [] { return detail_BattleScreens::skipBattleAd; };
+  if (!screens.askAdReminder) {
+    screens.askAdReminder = [](std::function<void()> onOk) {
+      ui::UIHelper::ShowNoticeDialog(player::UITextHelper::GetStr("CommonTip"), player::UITextHelper::GetStr("GameOverAdTip"),
+                                     false, std::move(onOk), {}, [](bool ticked) { detail_BattleScreens::skipBattleAd = ticked; })
+          .Forget();
+    };
+  }
+}
+
+}  // namespace battle

@@ -1,0 +1,115 @@
+// The result screen of a client-simulated battle: won or lost, the awards the
+// server granted (times the advert multiplier), the advert offer, the way out
+// (the awards fly into the bag, then the exit callback) and the auto-challenge
+// loop of chapters and the trial tower (it leaves by itself after
+// BattleAutoNextDelay, claiming the card holders' advert reward first). It is
+// opened by the battle dialog with the finished world, or after a skipped
+// battle with only its type.
+//
+//   auto dialog = co_await ui::UIHelper::OpenDialog<battle::GameOverDialog>();
+//   dialog->Assign(world, world.result > 0, [](bool isOk) { ... });
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/messages/item.pb.h"
+#include "platform/tasks/Task.h"
+#include "ui/UIDialog.h"
+
+namespace platform {
+class Controller;
+class GButton;
+class GList;
+class GObject;
+class Transition;
+}  // namespace platform
+
+namespace pbproto {
+enum class BattleType : std::int32_t;
+}
+
+namespace battle {
+
+class BattleWorld;
+
+// What the result screens share: the end request must have been answered.
+class GameOverBaseDialog : public ui::UIDialog {
+ public:
+  // False (and the kept end request sent again) while the server has not answered it.
+  bool CheckHasResult();
+};
+
+class GameOverDialog : public GameOverBaseDialog {
+ public:
+  using ExitCallback = std::function<void(bool)>;
+
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "GameOverDialog"; }
+  void InitComponent() override;
+  void OnOpen() override;
+  void OnClose() override;
+  void OnUpdate() override;
+
+  void Assign(BattleWorld* world, bool isWin, ExitCallback onExit);
+  void Assign(pbproto::BattleType battleType, bool isWin, ExitCallback onExit);
+  // The battle scene is going: the dialog keeps the battle's type and result only.
+  void DropWorld(BattleWorld* world) {
+    if (_world == world) _world = nullptr;
+  }
+  bool InterruptAutoBattle() const { return _interruptAutoBattle; }
+  void SetInterruptAutoBattle(bool value);
+  bool IsAutoBattleInterrupted() const;
+
+  // The OK button; the shop link.
+  void ClickClose();
+  void OnClickOK();
+  void JumpToShop();
+  // The advert widget's reward: the award request, while the dialog is visible.
+  void AdAward();
+  // The advert widget's watch (a card holder gets the reward without an advert).
+  void WatchAd();
+  // The first main sections show no advert and no advert reminder.
+  bool NoAdShowInSection() const;
+  const std::vector<pbproto::ItemShowInfo>& ItemDatas() const { return _itemDatas; }
+  // Advert rewards claimed for this battle, as last shown.
+  std::int32_t AdCount() const { return _adCount; }
+
+  // The result page (0 won, 1 lost), bound to the controller "state".
+  platform::Controller* stateController = nullptr;
+  platform::Controller* showBag = nullptr;
+  platform::GButton* _okBtn = nullptr;
+  platform::GList* _list = nullptr;
+  platform::Transition* _shakeBag = nullptr;
+  platform::GObject* _bagBtn = nullptr;
+  platform::Controller* _adNum = nullptr;
+  platform::GButton* _adBtn = nullptr;
+  platform::Controller* _automatic = nullptr;
+  platform::GObject* _jumpShopBtn = nullptr;
+
+ private:
+  void Begin(bool isWin, ExitCallback onExit);
+  void SetResult(bool isWin);
+  void Refresh(bool force);
+  void SetActiveTip();
+  bool IsAutoNext() const;
+  bool HasAdReward() const;
+  void OnRenderAwardList(int index, platform::GObject* cell);
+  void OnAniEnd();
+  static platform::Task<> TryAutoChapterNext(std::weak_ptr<ui::UIDialog> weak);
+  static platform::Task<> FlyItems(std::weak_ptr<ui::UIDialog> weak, float interval, float flyTime);
+
+  BattleWorld* _world = nullptr;
+  pbproto::BattleType _battleType{};
+  bool _isWin = false;
+  bool _interruptAutoBattle = false;
+  bool _left = false;
+  std::int32_t _adCount = 0;
+  ExitCallback OnExit;
+  std::vector<pbproto::ItemShowInfo> _itemDatas;
+};
+
+}  // namespace battle

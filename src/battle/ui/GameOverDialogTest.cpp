@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "battle/ui/BattleDialog.h"
+#include "battle/ui/GameOverDialog.h"
+#include "battle/ui/testing/BattleScreensBed.h"
+#include "config/ClientParameterTable.h"
+#include "core/GameAgent.h"
+#include "modes/ModeServices.h"
+#include "modes/battle/BattleEndAwardData.h"
+#include "modes/battle/BattleHelper.h"
+#include "modes/chapter/ChapterData.h"
+#include "net/messages/battle.pb.h"
+#include "net/messages/enums.pb.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "ui/UIHelper.h"
+
+namespace battle {
+namespace {
+
+using BT = pbproto::BattleType;
+
+class GameOverDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override { bed_.LogIn(); }
+  modes::BattleEndAwardData& Award() { return bed_.Agent().Get<modes::BattleEndAwardData>(); }
+  devserver::GameServer& Server() { return bed_.Modes().Hero().Player().Loop().Server(); }
+  // The awards of a battle as the server pushes them.
+  void Awards(int multiple) {
+    bed_.Modes().Push("ItemShowNotify", R"({"showType": "ItemShowBattleEnd", "infoList": [{"ItemID": 2, "Num": 300}, {"ItemID": 101, "Num": 7}]})");
+    if (multiple > 1) bed_.Modes().Push("BattleAwardNotify", "{\"multiple\": " + std::to_string(multiple) + "}");
+  }
+  std::shared_ptr<GameOverDialog> Open(BattleWorld* world, bool win, std::function<void(bool)> onExit) {
+    auto task = ui::UIHelper::OpenDialog<GameOverDialog>();
+    if (!bed_.StepUntil([&] { return task.IsCompleted(); })) return nullptr;
+    auto dialog = task.Result();
+    if (dialog) dialog->Assign(world, win, std::move(onExit));
+    return dialog;
+  }
+  BattleScreensBed bed_;
+};
+
+TEST_F(GameOverDialogTest, TheAdvertPartFollowsTheMapTheResultAndTheClaimedAdverts) {
+  Awards(1);
+  const struct {
+    std::int32_t map;
+    bool win;
+    int page;
+  } cases[] = {{102, true, 1}, {103, true, 0}, {103, false, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.map);
+    auto h = bed_.World(BT::BattleSection, c.map);
+    auto dialog = Open(h.world.get(), c.win, nullptr);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->UIDialog::Content, nullptr);
+    ASSERT_NE(dialog->_adNum, nullptr);
+    EXPECT_EQ(dialog->_adNum->SelectedIndex(), c.page);
+    EXPECT_EQ(dialog->UIDialog::Content->GetController("state")->SelectedIndex(), c.win ? 0 : 1);
+    dialog->Close();
+    bed_.Step(3);
+  }
+  // Two adverts claimed: the part hides and the cells show three times the awards.
+  auto h = bed_.World(BT::BattleSection, 103);
+  auto dialog = Open(h.world.get(), true, nullptr);
+  ASSERT_NE(dialog, nullptr);
+  bed_.Modes().Push("BattleAwardNotify", R"({"multiple": 3})");
+  EXPECT_EQ(dialog->AdCount(), 2);
+  EXPECT_EQ(dialog->_adNum->SelectedIndex(), 1);
+  ASSERT_EQ(dialog->_list->NumItems(), 2);
+  dialog->_list->SetNumItems(2);  // render again with the new multiple
+  auto* cell = BattleScreensBed::CellOf(dialog->_list->GetItemAt(0));
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->id, 2);
+  EXPECT_EQ(cell->num, 900);
+}
+
+TEST_F(GameOverDialogTest, OkWhileTheEndIsUnansweredSendsItAgainAndStays) {
+  auto h = bed_.World(BT::BattleSection, 101);
+  Server().StallAnswers(true);
+  modes::BattleHelper::ReqEndBattle(*h.world, bed_.Agent(), false, 30, {});
+  bed_.Modes().Hero().WaitRequests("BattleEndRequest", 1);
+  int exits = 0;
+  auto dialog = Open(h.world.get(), false, [&](bool ok) { exits += ok; });
+  ASSERT_NE(dialog, nullptr);
+  BattleScreensBed::Tap(dialog->_okBtn);
+  bed_.Modes().Hero().WaitRequests("BattleEndRequest", 2);
+  EXPECT_EQ(exits, 0);
+  EXPECT_TRUE(bed_.IsOpen("GameOverDialog"));
+  Server().StallAnswers(false);
+  ASSERT_TRUE(bed_.StepUntil([&] { return !Award().IsRequesting(); }));
+  // Answered, without awards: OK leaves at once.
+  BattleScreensBed::Tap(dialog->_okBtn);
+  EXPECT_EQ(exits, 1);
+  ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.IsOpen("GameOverDialog"); }));
+}
+
+TEST_F(GameOverDialogTest, AutoNextClaimsTheCardAdvertThenLeavesUnlessInterrupted) {
+  modes::ModeServices::Get().monthCardActive = [] { return true; };
+  bed_.Agent().Get<modes::ChapterData>().autoChallenge = true;
+  auto h = bed_.World(BT::BattleSection, 103);
+  int exits = 0;
+  auto dialog = Open(h.world.get(), true, [&](bool ok) { exits += ok; });
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->_automatic->SelectedIndex(), 2);
+  // After BattleAutoNextDelay the card holder's advert reward is claimed without an advert.
+  bed_.Modes().Hero().WaitRequests("BattleAwardRequest", 1);
+  EXPECT_EQ(exits, 0);
+  ASSERT_TRUE(bed_.StepUntil([&] { return exits == 1; }));
+  ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.IsOpen("GameOverDialog"); }));
+
+  // The shop link during the wait breaks the loop: the mode's tip, and the dialog stays.
+  bed_.Agent().Get<modes::ChapterData>().autoChallenge = true;
+  dialog = Open(h.world.get(), true, [&](bool ok) { exits += ok; });
+  ASSERT_NE(dialog, nullptr);
+  BattleScreensBed::Tap(dialog->_jumpShopBtn);
+  EXPECT_FALSE(bed_.Agent().Get<modes::ChapterData>().autoChallenge);
+  EXPECT_EQ(bed_.Tips(), (std::vector<std::string>{"BreakAutoBattleTips"}));
+  bed_.Step(200);
+  EXPECT_EQ(exits, 1);
+  EXPECT_TRUE(bed_.IsOpen("GameOverDialog"));
+}
+
+TEST_F(GameOverDialogTest, ASkipPushOpensTheResultAsAWinAndTheLastSectionLeadsToTheNextChapter) {
+  modes::ModesTestBed::LoadSections("101,1,1,0,A\n102,1,1,0,B\n201,2,2,0,C\n");
+  bed_.Modes().Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "sectionID": 102, "seasonID": 2}})");
+  std::vector<std::int32_t> refreshed;
+  int nextChapters = 0;
+  modes::ModeServices::Get().refreshIdle = [&](std::int32_t t) { refreshed.push_back(t); };
+  modes::ModeServices::Get().openNextChapter = [&](std::function<void()>) { return ++nextChapters, true; };
+  modes::BattleHelper::OpenSkip(BT::BattleSection, 102, 0);  // no skip dialog: the battle starts
+  modes::BattleHelper::ReqBattleSkip(bed_.Agent(), BT::BattleSection);
+  auto dialog = bed_.WaitOpen<GameOverDialog>("GameOverDialog");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->UIDialog::Content->GetController("state")->SelectedIndex(), 0);
+  EXPECT_EQ(dialog->ItemDatas().size(), 1u);
+  BattleScreensBed::Tap(dialog->_okBtn);
+  ASSERT_TRUE(bed_.StepUntil([&] { return !refreshed.empty(); }));
+  EXPECT_EQ(refreshed, (std::vector<std::int32_t>{1}));
+  EXPECT_EQ(nextChapters, 1);
+}
+
+}  // namespace
+}  // namespace battle

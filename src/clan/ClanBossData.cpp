@@ -1,0 +1,35 @@
+#include "clan/ClanBossData.h"
+
+#include "net/ProtoEvent.h"
+#include "net/messages/clan.pb.h"
+
+namespace clan {
+
+void ClanBossData::OnClanBossNotify(const pbproto::ClanBossNotify& msg) {
+  season = msg.Id;
+  SetDirty();
+}
+
+void ClanBossData::OnClanBossPersonNotify(const pbproto::ClanBossPersonNotify& msg) {
+  // A factor of 0 would wipe the figure; the server sends 1 when it scales nothing.
+  const double factor = msg.DamageFactor != 0 ? msg.DamageFactor : 1;
+  const double dayFactor = msg.DamageDayFactor() != 0 ? msg.DamageDayFactor() : 1;
+  _damage = static_cast<double>(msg.Damage) * factor;
+  _damageDay = static_cast<double>(msg.DamageDay()) * dayFactor;
+  personalRank = msg.Rank;
+  personalRankToday = msg.RankDay();
+  SetDirty();
+}
+
+void ClanBossData::OnReset() {
+  GameDataNode::OnReset();
+  season = 0;
+  personalRank = 0;
+  personalRankToday = 0;
+  _damage = 0;
+  _damageDay = 0;
+}
+
+}  // namespace clan
+
+NET_PROTO_EVENTS(clan::ClanBossData, &clan::ClanBossData::OnClanBossNotify, &clan::ClanBossData::OnClanBossPersonNotify)

@@ -1,0 +1,42 @@
+// The player's clan-boss standing as the server last pushed it: the season of
+// the running boss, the damage dealt so far and the personal ranks. The battle
+// start copies these into a clan-boss battle's start data.
+//
+//   const clan::ClanBossData& boss = agent.Get<clan::ClanBossData>();
+//   double dealt = boss.GetDamage();           // Damage x DamageFactor of the last push
+#pragma once
+
+#include <cstdint>
+
+#include "core/GameDataNode.h"
+
+namespace pbproto {
+class ClanBossNotify;
+class ClanBossPersonNotify;
+class ClanBossRankNotify;
+}  // namespace pbproto
+
+namespace clan {
+
+class ClanBossData : public core::GameDataNode, public core::IPreloadNode {
+ public:
+  // The boss season (ClanBossNotify.Id); 0 before the first push.
+  std::int32_t season = 0;
+  // The player's personal rank of the season and of today; 0 when none has arrived.
+  std::int32_t personalRank = 0;
+  std::int32_t personalRankToday = 0;
+
+  // The damage dealt so far this season (the pushed damage times its factor).
+  double GetDamage() const { return _damage; }
+  double GetDamageToday() const { return _damageDay; }
+
+  void OnClanBossNotify(const pbproto::ClanBossNotify& msg);
+  void OnClanBossPersonNotify(const pbproto::ClanBossPersonNotify& msg);
+  void OnReset() override;
+
+ private:
+  double _damage = 0;
+  double _damageDay = 0;
+};
+
+}  // namespace clan

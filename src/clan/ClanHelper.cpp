@@ -1,0 +1,24 @@
+#include "clan/ClanHelper.h"
+
+#include "clan/ClanBossData.h"
+#include "core/AgentModule.h"
+#include "core/GameAgentBase.h"
+#include "player/PlayerData.h"
+
+namespace clan {
+
+bool ClanHelper::HadClan(core::GameAgentBase& agent) {
+  const player::PlayerData& me = agent.Get<player::PlayerData>();
+  return me.HasProfile() && !me.GetClanUID().empty();
+}
+
+bool ClanHelper::HadClan() {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  return agent && HadClan(*agent);
+}
+
+void RegisterClanModule() { RegisterClanModule(core::AgentModule::Game()); }
+
+void RegisterClanModule(core::AgentModule& module) { module.AddNode<ClanBossData>(); }
+
+}  // namespace clan

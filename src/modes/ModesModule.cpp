@@ -1,0 +1,255 @@
+#include "modes/ModesModule.h"
+
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/core/BattleManager.h"
+#include "battle/modes/BattleSetting.h"
+#include "battle/modes/BattleSettingServices.h"
+#include "battle/result/BattleResultServices.h"
+#include "battle/units/UnitServices.h"
+#include "core/AgentModule.h"
+#include "unlock/SystemUnlockHelper.h"
+#include "ui/UIHelper.h"
+#include "ui/UIDialogManager.h"
+#include "platform/tasks/Delay.h"
+#include "login/HomeTabHelper.h"
+#include "item/SystemJumpHelper.h"
+#include "hero/ui/HeroCollectionDialogs.h"
+#include "hero/data/HeroPlanData.h"
+#include "core/Log.h"
+#include "config/SystemUnlock.h"
+#include "core/GameAgent.h"
+#include "hero/data/HeroData.h"
+#include "hero/data/HeroPlanHelper.h"
+#include "hero/data/HeroServices.h"
+#include "modes/ModeServices.h"
+#include "modes/battle/BattleData.h"
+#include "modes/battle/BattleEndAwardData.h"
+#include "modes/battle/BattleHelper.h"
+#include "modes/chapter/ChapterData.h"
+#include "modes/chapter/ChapterHelper.h"
+#include "modes/lineup/GroupHelper.h"
+#include "modes/tower/TowerData.h"
+#include "net/NetClientNode.h"
+#include "net/NetProtoBridge.h"
+#include "net/messages/battle.pb.h"
+#include "net/messages/hero.pb.h"
+#include "net/messages/plan.pb.h"
+#include "player/AdditionData.h"
+#include "player/UserLocalStorageHelper.h"
+#include "sdk/TrackHelper.h"
+#include "unlock/UnlockServices.h"
+#include "view/scene/SceneHelper.h"
+
+namespace modes {
+
+namespace detail_ModesModule {
+
+bool MainDialogVisible() {
+  auto main = ui::UIDialogManager::Instance().GetDialog("MainDialog");
+  return main && main->state == ui::State::Visible;
+}
+
+// Waits for the main screen, then follows the system jump.
+platform::Task<std::shared_ptr<ui::UIDialog>> JumpOnceHome(std::int32_t jumpId) {
+  co_await platform::WaitUntil(&MainDialogVisible);
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return nullptr;
+  co_return co_await item::SystemJumpHelper::Jump(*agent, jumpId);
+}
+
+// The daily dungeons' list (jump 28), then the dungeon's detail by its row name.
+platform::Task<> BackToDailyDungeon(std::int32_t dungeonId) {
+  co_await JumpOnceHome(28);
+  auto dialog = co_await hero::OpenDialogByName("DailyDungeonDetailDialog");
+  if (!dialog) co_return;
+  if (auto* detail = dynamic_cast<battle::IDailyDungeonDetailDialog*>(dialog.get())) {
+    detail->AssignDungeon(dungeonId);
+  } else {
+    core::Log::Error("[BattleSetting] DailyDungeonDetailDialog does not take a dungeon");
+  }
+}
+
+// The battle settings' view of the player and of the modes' state.
+class ModeBattleSettingServices final : public battle::BattleSettingServices {
+ public:
+  std::vector<const pbproto::HeroInfo*> GetHeroList(core::GameAgent* agent) override {
+    std::vector<const pbproto::HeroInfo*> out;
+    core::GameAgentBase* a = agent ? agent : core::GameAgentBase::Default();
+    if (!a) return out;
+    for (const auto& hero : a->Get<hero::HeroData>().heroList) out.push_back(hero.get());
+    return out;
+  }
+  void EnterHomeScene() override {
+    if (const auto& enter = ModeServices::Get().enterHomeScene) {
+      enter();
+    } else {
+      view::SceneHelper::EnterHomeScene().Forget();
+    }
+  }
+  void SendHeroRequest(const pbproto::HeroSeatSetRequest& request) override {
+    if (core::GameAgentBase* a = core::GameAgentBase::Default()) a->Get<hero::HeroData>().SendReq(request);
+  }
+  std::optional<std::vector<std::string>> GetPlanHeroUids(core::GameAgent* agent, std::int32_t plan) override {
+    core::GameAgentBase* a = agent ? agent : core::GameAgentBase::Default();
+    if (!a) return std::nullopt;
+    const pbproto::PlanInfo* info = hero::HeroPlanHelper::GetPlanInfo(*a, static_cast<pbproto::PlanDefine>(plan));
+    if (!info || info->HeroUidList.empty()) return std::nullopt;
+    return info->HeroUidList;
+  }
+  double GetAdditionValue(core::GameAgent* agent, std::int32_t type) override {
+    core::GameAgentBase* a = agent ? agent : core::GameAgentBase::Default();
+    return a ? player::AdditionHelper::GetAdditionValue(*a, static_cast<pbproto::AdditionType>(type), 0) : 0.0;
+  }
+  bool GetAutoChallenge(battle::AutoChallengeMode mode) override {
+    if (mode == battle::AutoChallengeMode::Chapter) return ChapterHelper::Data() && ChapterHelper::Data()->autoChallenge;
+    if (mode == battle::AutoChallengeMode::Tower) return Tower() && Tower()->autoChallenge;
+    return false;
+  }
+  void SetAutoChallenge(battle::AutoChallengeMode mode, bool on) override {
+    if (mode == battle::AutoChallengeMode::Chapter && ChapterHelper::Data()) ChapterHelper::Data()->autoChallenge = on;
+    if (mode == battle::AutoChallengeMode::Tower && Tower()) Tower()->autoChallenge = on;
+  }
+  std::int32_t GetFailTime(battle::AutoChallengeMode mode) override {
+    if (mode == battle::AutoChallengeMode::Chapter) return ChapterHelper::Data() ? ChapterHelper::Data()->failTime : 0;
+    if (mode == battle::AutoChallengeMode::Tower) return Tower() ? Tower()->failTime : 0;
+    return 0;
+  }
+  void SetFailTime(battle::AutoChallengeMode mode, std::int32_t failTime) override {
+    if (mode == battle::AutoChallengeMode::Chapter && ChapterHelper::Data()) ChapterHelper::Data()->failTime = failTime;
+    if (mode == battle::AutoChallengeMode::Tower && Tower()) Tower()->failTime = failTime;
+  }
+  void CheckChapterAutoChallenge() override { ChapterHelper::CheckAutoChallenge(); }
+  void ResetClickBattle() override { ChapterHelper::ResetClickBattle(); }
+  float GetMaxSpeed() override {
+    const std::vector<float> speeds = player::AdditionHelper::SpeedList();
+    return speeds.empty() ? 1.0f : speeds.back();
+  }
+  void ShowTip(const std::string& key) override { ModeServices::ShowTip(key); }
+  std::int32_t GetUserInt(const std::string& key, std::int32_t defaultValue) override {
+    return player::UserLocalStorageHelper::Current() ? player::UserLocalStorageHelper::GetInt(key, defaultValue)
+                                                     : defaultValue;
+  }
+  void SetUserInt(const std::string& key, std::int32_t value) override {
+    if (player::UserLocalStorageHelper::Current())
+      player::UserLocalStorageHelper::SetInt(key, value, core::DataValidityType::Permanent);
+  }
+  void SaveUser() override {
+    if (player::UserLocalStorageHelper::Current()) player::UserLocalStorageHelper::Save();
+  }
+  void SetHomeTab(std::int32_t systemUnlockId) override {
+    login::HomeTabHelper::SetHomeTab(static_cast<config::SystemUnlockID>(systemUnlockId));
+  }
+  const pbproto::PlanInfo* GetPlan(core::GameAgent* agent, std::int32_t plan) override {
+    core::GameAgent* a = agent ? agent : core::GameAgent::Default();
+    return a ? a->Get<hero::HeroPlanData>().Find(plan) : nullptr;
+  }
+  void JumpWhenMainDialogVisible(std::int32_t jumpId) override { JumpOnceHome(jumpId).Forget(); }
+  void JumpToDailyDungeonDetail(std::int32_t dungeonId) override { BackToDailyDungeon(dungeonId).Forget(); }
+  bool IsAutoBattleUnlocked() override {
+    return unlock::SystemUnlockHelper::CheckUnlock(core::GameAgent::Default(), config::SystemUnlockID::AutoBattle, false);
+  }
+  void TrackEvent(const std::string& name, const std::map<std::string, std::string>& properties) override {
+    platform::AnalyticsProps props = platform::AnalyticsProps::object();
+    for (const auto& [k, v] : properties) props[k] = v;
+    sdk::TrackHelper::TrackEvent(name, props);
+  }
+
+ private:
+  static TowerData* Tower() {
+    core::GameAgentBase* a = core::GameAgentBase::Default();
+    return a ? &a->Get<TowerData>() : nullptr;
+  }
+};
+
+// The hero records of a setting's line-up, as the hero data holds them (a record the hero
+// data does not hold, such as a robot or test hero, is shared as a copy).
+hero::HeroRecordList ToRecords(core::GameAgentBase& agent, const std::vector<const pbproto::HeroInfo*>& heroes) {
+  hero::HeroRecordList out;
+  const auto& owned = agent.Get<hero::HeroData>().heroList;
+  for (const pbproto::HeroInfo* h : heroes) {
+    if (!h) {
+      out.push_back(nullptr);
+      continue;
+    }
+    auto it = std::find_if(owned.begin(), owned.end(), [h](const auto& o) { return o.get() == h; });
+    out.push_back(it != owned.end() ? *it : std::make_shared<pbproto::HeroInfo>(*h));
+  }
+  return out;
+}
+
+}  // namespace detail_ModesModule
+
+void RegisterModesModule() { RegisterModesModule(core::AgentModule::Game()); }
+
+void RegisterModesModule(core::AgentModule& module) {
+  module.AddNode<BattleData>()
+      .AddNode<BattleEndAwardData>()
+      .AddNode<ChapterData>()
+      .AddNode<HardChapterData>()
+      .AddNode<TowerData>();
+}
+
+void InstallModeSlots() {
+  battle::BattleSettingServices::Install(std::make_shared<detail_ModesModule::ModeBattleSettingServices>());
+
+  hero::HeroServices& heroes = hero::HeroServices::Get();
+  heroes.activeGroups = [](const std::vector<std::pair<std::int32_t, std::int32_t>>& raceNum) {
+    return GroupHelper::GetActiveGroup(GroupHelper::RaceNum(raceNum.begin(), raceNum.end()))
+        .value_or(std::vector<std::int32_t>{});
+  };
+  heroes.seatedHeroes = [](core::GameAgentBase& agent, std::int32_t battleType,
+                           std::int32_t param) -> std::optional<hero::HeroRecordList> {
+    auto* game = dynamic_cast<core::GameAgent*>(&agent);
+    battle::BattleSetting& setting = battle::BattleSetting::GetSetting(static_cast<pbproto::BattleType>(battleType));
+    return detail_ModesModule::ToRecords(agent, setting.GetSeatedHeroes(game, param));
+  };
+
+  unlock::UnlockServices& unlocks = unlock::UnlockServices::Get();
+  unlocks.lastSection = [] { return ChapterHelper::LastSection(); };
+  unlocks.chapterChanged = [] { return ChapterHelper::Data() && ChapterHelper::Data()->IsDirty(); };
+
+  battle::BattleResultServices& result = battle::BattleResultServices::Installed();
+  result.ReqEndBattle = [](battle::BattleWorld& world, bool passed, std::uint32_t time,
+                           const std::map<std::int32_t, std::int32_t>& items) {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    if (!agent) return;
+    agent->Get<BattleData>().OnBattleResult();
+    BattleHelper::ReqEndBattle(world, *agent, passed, time, items);
+  };
+  result.ReqOfflineEnd = [](battle::BattleWorld& world, bool passed, std::uint32_t time,
+                            const std::map<std::int32_t, std::int32_t>& awards) {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    if (!agent) return;
+    agent->Get<BattleData>().OnBattleResult();
+    BattleHelper::ReqOfflineEnd(world, *agent, passed, time, awards);
+  };
+  result.SendReport = [](battle::BattleWorld&, const pbproto::BattleReportRequest& req) {
+    if (core::GameAgentBase* agent = core::GameAgentBase::Default())
+      net::NetProtoBridge::Send(agent->Get<net::NetClientNode>().mainConn, req);
+  };
+
+  battle::UnitServices& units = battle::UnitServices::Installed();
+  units.NeadDead = [](battle::BattleWorld&) {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent && agent->Get<BattleData>().neadDead;
+  };
+  units.CanRevive = [](battle::BattleWorld& world, std::int32_t adNum, std::int32_t itemNum) {
+    return BattleHelper::CanRevive(adNum, itemNum, world.battleType);
+  };
+
+  battle::BattleManager::Setup& setup = battle::BattleManager::DefaultSetup();
+  setup.initData = []() -> std::shared_ptr<const battle::BattleInitData> {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent ? agent->Get<BattleData>().initData : nullptr;
+  };
+  auto previousUnload = setup.unload;
+  setup.unload = [previousUnload](battle::BattleWorld* world) {
+    if (previousUnload) previousUnload(world);
+    if (core::GameAgentBase* agent = core::GameAgentBase::Default()) agent->Get<BattleData>().OnBattleSceneExit();
+  };
+}
+
+}  // namespace modes

@@ -1,0 +1,58 @@
+// The battle the server opened: BattleStartNotify becomes the battle's start
+// data (the seated heroes of the battle type with their race bonuses, the
+// wall's HP, skills and buffs), the mode's setting prepares it, the line-up
+// goes to analytics and the battle scene starts from it. A refused revive
+// lets the wall die.
+//
+//   const auto& battle = agent.Get<modes::BattleData>();
+//   if (battle.initData) manager.Configure({.initData = [&] { return battle.initData; }});
+#pragma once
+
+#include <memory>
+
+#include "battle/core/BattleInitData.h"
+#include "core/GameDataNode.h"
+
+namespace config {
+class Hero;
+}
+
+namespace pbproto {
+class BattleStartNotify;
+class BattleRevivalNotify;
+class HeroInfo;
+}  // namespace pbproto
+
+namespace modes {
+
+class BattleData : public core::GameDataNode, public core::IPreloadNode {
+ public:
+  // The start data of the current or last started battle; none after a reset.
+  std::shared_ptr<const battle::BattleInitData> initData;
+  // The server refused a revive: the wall dies without an HP lock or a revive offer.
+  bool neadDead = false;
+
+  void HandleEvent(const pbproto::BattleStartNotify& msg);
+  void HandleReviveNotify(const pbproto::BattleRevivalNotify& msg);
+  void OnReset() override;
+
+  // A battle runs from its start push until it has a result or its scene goes; start pushes
+  // meanwhile are ignored, so that the end request and the scene keep to one battle.
+  bool InBattle() const { return _inBattle; }
+  void OnBattleResult() { _inBattle = false; }
+  void OnBattleSceneExit() { _inBattle = false; }
+
+  // Addition types 301 to 305 match the hero's race + 300, 306 to 309 its career + 305.
+  static bool CheckAdditionMatch(const config::Hero& config, std::int32_t addType);
+  // Adds the player's matching race and career additions to the hero's attributes.
+  static void ApplyAdditionAttr(const config::Hero& config, battle::Attribute& heroAttr);
+  // A start-data hero entry of an owned hero, before bonuses (attribute types outside 0 to 63
+  // are skipped).
+  static battle::BattleHeroInfo MakeHeroEntry(const pbproto::HeroInfo& hero);
+
+ private:
+  void Start(const pbproto::BattleStartNotify& msg);
+  bool _inBattle = false;
+};
+
+}  // namespace modes

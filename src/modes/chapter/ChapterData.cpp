@@ -1,0 +1,136 @@
+#include "modes/chapter/ChapterData.h"
+
+#include "config/HardSectionTable.h"
+#include "config/SectionTable.h"
+#include "core/Log.h"
+#include "data/BinaryBundle.h"
+#include "data/TableManager.h"
+#include "modes/ModeServices.h"
+#include "net/ProtoEvent.h"
+#include "net/messages/player.pb.h"
+
+namespace modes {
+
+namespace detail_ChapterData {
+
+// The section tables come from the data bundle in memory: once it is in, the load completes at once,
+// so a profile push that arrives before any screen asked for them still finds their rows.
+template <class Table>
+void EnsureLoaded() {
+  if (!Table::Instance().IsLoaded() && data::BinaryBundle::Default().IsBinLoaded()) {
+    data::TableManager::Instance().LoadTable<Table>().Forget();
+  }
+}
+
+}  // namespace detail_ChapterData
+
+void ChapterTrackData::OnReset() {
+  GameDataNode::OnReset();
+  lastSectionId = 0;
+  lastChapterId = 0;
+  currentChapterId = 0;
+  currentSectionId = 0;
+  totalSection = 0;
+}
+
+void ChapterTrackData::Apply(std::int32_t sectionId, std::int32_t season, const char* logText, bool mainLine) {
+  seasonID = season;
+  const bool wasInMax = isInMaxSection;
+  isInMaxSection = SeasonCap(season) == sectionId;
+  // Nothing changed: the same section, no first push since the reset, the same cap.
+  if (sectionId == lastSectionId && currentSectionId != 0 && wasInMax == isInMaxSection) return;
+  core::Log::Info(std::string(logText) + std::to_string(sectionId));
+  lastSectionId = sectionId;
+  UpdateData(mainLine);
+  SetDirty();
+}
+
+void ChapterTrackData::UpdateData(bool mainLine) {
+  totalSection = TotalCount(lastSectionId);
+  const std::int32_t chapterBefore = currentChapterId;
+  lastChapterId = 0;
+  if (const std::int32_t chapter = ChapterOf(lastSectionId); chapter != 0) {
+    lastChapterId = IsEndSection(lastSectionId) ? chapter : chapter - 1;
+  }
+  if (lastChapterId != 0 && lastChapterId == chapterBefore && lastChapterId != _reportedChapter) {
+    _reportedChapter = lastChapterId;
+    if (mainLine) {
+      if (const auto& report = ModeServices::Get().reportChapterLevel) report(lastChapterId);
+    }
+  }
+  currentSectionId = isInMaxSection ? lastSectionId : NextSection(lastSectionId);
+  currentChapterId = ChapterOf(currentSectionId);
+}
+
+// ---- main line ----
+
+void ChapterData::HandleEvent(const pbproto::PlayerInfoNotify& msg) {
+  if (!msg.playerInfo) return;
+  detail_ChapterData::EnsureLoaded<config::SectionTable>();
+  Apply(msg.playerInfo->sectionID, msg.playerInfo->seasonID, "msg.playerInfo.sectionID:", true);
+}
+
+std::int32_t ChapterData::SeasonCap(std::int32_t season) const {
+  const config::SectionTable& t = config::SectionTable::Instance();
+  return t.IsLoaded() ? t.GetSeasionMaxSection(season) : 0;
+}
+
+std::int32_t ChapterData::TotalCount(std::int32_t sectionId) const {
+  const config::SectionTable& t = config::SectionTable::Instance();
+  return t.IsLoaded() ? t.GetTotalCount(sectionId) : 0;
+}
+
+std::int32_t ChapterData::ChapterOf(std::int32_t sectionId) const {
+  const config::SectionTable& t = config::SectionTable::Instance();
+  const config::Section* row = t.IsLoaded() ? t.Get(sectionId) : nullptr;
+  return row ? row->Chapter : 0;
+}
+
+bool ChapterData::IsEndSection(std::int32_t sectionId) const {
+  const config::SectionTable& t = config::SectionTable::Instance();
+  return t.IsLoaded() && t.IsEndSectionInChapter(sectionId);
+}
+
+std::int32_t ChapterData::NextSection(std::int32_t sectionId) const {
+  const config::SectionTable& t = config::SectionTable::Instance();
+  return t.IsLoaded() ? t.GetNextSectionID(sectionId) : sectionId;
+}
+
+// ---- hard track ----
+
+void HardChapterData::HandleEvent(const pbproto::PlayerInfoNotify& msg) {
+  if (!msg.playerInfo) return;
+  detail_ChapterData::EnsureLoaded<config::HardSectionTable>();
+  Apply(msg.playerInfo->hardSectionID(), msg.playerInfo->seasonID, "msg.playerInfo.HardSectionID:", false);
+}
+
+std::int32_t HardChapterData::SeasonCap(std::int32_t season) const {
+  const config::HardSectionTable& t = config::HardSectionTable::Instance();
+  return t.IsLoaded() ? t.GetSeasionMaxSection(season) : 0;
+}
+
+std::int32_t HardChapterData::TotalCount(std::int32_t sectionId) const {
+  const config::HardSectionTable& t = config::HardSectionTable::Instance();
+  return t.IsLoaded() ? t.GetTotalCount(sectionId) : 0;
+}
+
+std::int32_t HardChapterData::ChapterOf(std::int32_t sectionId) const {
+  const config::HardSectionTable& t = config::HardSectionTable::Instance();
+  const config::HardSection* row = t.IsLoaded() ? t.Get(sectionId) : nullptr;
+  return row ? row->Chapter : 0;
+}
+
+bool HardChapterData::IsEndSection(std::int32_t sectionId) const {
+  const config::HardSectionTable& t = config::HardSectionTable::Instance();
+  return t.IsLoaded() && t.IsEndSectionInChapter(sectionId);
+}
+
+std::int32_t HardChapterData::NextSection(std::int32_t sectionId) const {
+  const config::HardSectionTable& t = config::HardSectionTable::Instance();
+  return t.IsLoaded() ? t.GetNextSectionID(sectionId) : sectionId;
+}
+
+}  // namespace modes
+
+NET_PROTO_EVENTS(modes::ChapterData, &modes::ChapterData::HandleEvent)
+NET_PROTO_EVENTS(modes::HardChapterData, &modes::HardChapterData::HandleEvent)
