@@ -32,6 +32,7 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterEdgeTasks(registry);
   RegisterPushTasks(registry);
   RegisterNpcTasks(registry);
+  RegisterCardRollTasks(registry);
 }
 
 }  // namespace battle::tasks

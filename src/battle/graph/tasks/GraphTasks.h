@@ -55,5 +55,6 @@ void RegisterObstacleTasks(graph::TaskRegistry& registry);
 void RegisterEdgeTasks(graph::TaskRegistry& registry);
 void RegisterPushTasks(graph::TaskRegistry& registry);
 void RegisterNpcTasks(graph::TaskRegistry& registry);
+void RegisterCardRollTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks
