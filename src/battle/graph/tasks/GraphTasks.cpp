@@ -40,6 +40,7 @@ void InstallBattleGraphTasks(graph::TaskRegistry& registry) {
   RegisterAnimTasks(registry);
   RegisterEffectTasks(registry);
   RegisterUIPresentationTasks(registry);
+  RegisterCardRollTasks(registry);
 }
 
 }  // namespace battle::tasks

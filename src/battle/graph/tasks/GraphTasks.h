@@ -63,5 +63,6 @@ void RegisterModelTasks(graph::TaskRegistry& registry);
 void RegisterAnimTasks(graph::TaskRegistry& registry);
 void RegisterEffectTasks(graph::TaskRegistry& registry);
 void RegisterUIPresentationTasks(graph::TaskRegistry& registry);
+void RegisterCardRollTasks(graph::TaskRegistry& registry);
 
 }  // namespace battle::tasks

@@ -49,6 +49,7 @@ const char* const kRegistryActions[] = {
     "GetIsOnEdge", "GetIsOutCircle", "GetIsOutCircle2", "BounceBullet",
     "DoPush", "DoPushTo", "CancelPush", "GetPushResult",
     "CreateNpcAt", "NpcAddSkill", "NpcSetupRoleSkill", "RemoveSkill", "SetEnemyBornBuff",
+    "AddRollCard", "GetCanRollHero", "GetHeroRollLevel",
 };
 
 const char* const kRegistryConditions[] = {
