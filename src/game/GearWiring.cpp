@@ -1,0 +1,79 @@
+#include "game/GearWiring.h"
+
+#include "core/GameAgent.h"
+#include "gear/equipment/EquipData.h"
+#include "gear/equipment/EquipHelper.h"
+#include "hero/data/HeroServices.h"
+#include "hero/ui/HeroCollectionServices.h"
+#include "hero/ui/HeroScreenServices.h"
+#include "net/messages/equip.pb.h"
+
+namespace game {
+
+namespace {
+
+std::optional<hero::HeroEquipPiece> Piece(const pbproto::EquipInfo* info) {
+  if (!info) return std::nullopt;
+  return hero::HeroEquipPiece{info->EquipUid, info->Owner, info->EquipID};
+}
+
+}  // namespace
+
+void InstallGear() {
+  using gear::EquipHelper;
+  auto& rules = hero::HeroServices::Get();
+  rules.hasHighEquip = [](core::GameAgentBase& agent, const std::string& uid) {
+    return EquipHelper::CheckHasHighEquip(agent, uid);
+  };
+  rules.canUpHeroEquips = [](core::GameAgentBase& agent, const std::string& uid) {
+    return EquipHelper::CheckCanUpHeroEquips(agent, uid);
+  };
+
+  auto& screens = hero::HeroScreenServices::Get();
+  screens.highEquip = [](core::GameAgentBase& agent, const std::string& heroUid,
+                         std::int32_t type) -> std::optional<std::string> {
+    const pbproto::EquipInfo* found = nullptr;
+    if (!EquipHelper::CheckHasHighEquip(agent, heroUid, type, found, true) || !found) return std::nullopt;
+    return found->EquipUid;
+  };
+  screens.ownedEquip = [](core::GameAgentBase& agent, const std::string& heroUid, std::int32_t type) {
+    return Piece(EquipHelper::GetOwned(agent, heroUid, type));
+  };
+  screens.altarEquip = [](core::GameAgentBase& agent, std::int32_t type) {
+    return Piece(EquipHelper::GetAltarEquip(agent, type));
+  };
+  screens.equipInfo = [](core::GameAgentBase& agent, const std::string& uid) {
+    return Piece(EquipHelper::GetInfo(agent, uid));
+  };
+  screens.equipCanImprove = [](core::GameAgentBase& agent, const std::string& uid) {
+    const pbproto::EquipInfo* info = EquipHelper::GetInfo(agent, uid);
+    return EquipHelper::CheckCanUpEquip(agent, info) || EquipHelper::CheckCurEquipCanAwakeUpgrade(agent, info) ||
+           EquipHelper::CheckEnchantmentRedNum(agent, info);
+  };
+  // The equipment node's change; the other nodes keep whatever answered before.
+  screens.nodeChanged = [previous = screens.nodeChanged](hero::HeroScreenNode node) {
+    if (node == hero::HeroScreenNode::Equip) {
+      core::GameAgent* agent = core::GameAgent::Default();
+      return agent && agent->Get<gear::EquipData>().state == core::GameDataNode::State::Dirty;
+    }
+    return previous ? previous(node) : false;
+  };
+
+  auto& collection = hero::HeroCollectionServices::Get();
+  collection.equipOwner = [](const std::string& uid) -> std::optional<std::string> {
+    core::GameAgent* agent = core::GameAgent::Default();
+    const pbproto::EquipInfo* info = agent ? EquipHelper::GetInfo(*agent, uid) : nullptr;
+    if (!info) return std::nullopt;
+    return info->Owner;
+  };
+  collection.equipWords = [](const pbproto::EquipInfo& info) {
+    return EquipHelper::GetWordIds(&info).value_or(std::vector<std::int32_t>{});
+  };
+  collection.equipAllForce = [](const pbproto::EquipInfo& info, const std::vector<std::int32_t>& words,
+                                std::int32_t race) {
+    return EquipHelper::GetEquipAllForce(gear::EquipWrapInfo(&info, std::nullopt), EquipHelper::GetWords(&words),
+                                         race);
+  };
+}
+
+}  // namespace game
