@@ -6,6 +6,7 @@
 #include "hero/data/HeroServices.h"
 #include "hero/ui/HeroCollectionServices.h"
 #include "hero/ui/HeroScreenServices.h"
+#include "item/ItemServices.h"
 #include "net/messages/equip.pb.h"
 
 namespace game {
@@ -73,6 +74,13 @@ void InstallGear() {
                                 std::int32_t race) {
     return EquipHelper::GetEquipAllForce(gear::EquipWrapInfo(&info, std::nullopt), EquipHelper::GetWords(&words),
                                          race);
+  };
+  collection.equipAllAttrCells = [](const pbproto::EquipInfo& info) {
+    return EquipHelper::GetEquipAllAttrCell(gear::EquipWrapInfo(&info, std::nullopt));
+  };
+  // The item tip of an item standing for a piece: the piece's base lines.
+  item::ItemServices::Get().equipAttrCells = [](std::int32_t equipId, std::int32_t skipZero) {
+    return EquipHelper::GetEquipAttrCell(equipId, skipZero != 0).value_or(std::vector<player::AttrCell>{});
   };
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "gear/equipment/EquipWrapInfo.h"
+#include "player/AttrConfigHelper.h"
 
 namespace config {
 class Equip;
@@ -92,6 +93,18 @@ class EquipHelper {
   // Flat (id, value) lists summed over every level up to (step, level).
   static std::vector<double> GetEquipAwakeInitAttrList(std::int32_t step, std::int32_t level, std::int32_t type);
   static std::vector<double> GetEquipAwakeAllAttrList(std::int32_t step, std::int32_t level, std::int32_t type);
+
+  // ---- Attribute cells ----
+  // The row's attribute cells (the test-server columns on a test server); none without a row.
+  static std::optional<std::vector<player::AttrCell>> GetEquipAttrCell(std::int32_t id, bool skipZero);
+  // Base plus awakening in `before`.
+  static std::vector<player::AttrCell> GetEquipAllAttrCell(const EquipWrapInfo& wrapInfo);
+  // The current total in `before`, the total after the next awakening level in `after`.
+  static std::vector<player::AttrCell> GetEquipCurAttrCell(const EquipWrapInfo& wrapInfo);
+  // Adds each (id, value) pair to the first cell of that attribute's name; unknown ones are dropped.
+  static void HandleAttrList(std::vector<player::AttrCell>& attrCellList, const std::vector<double>& attrList,
+                             bool isChangeAttrId, bool isChangeBefore);
+  static player::AttrValue AddObjects(const player::AttrValue& obj1, const player::AttrValue& obj2);
 
   // ---- Awakening attributes ----
   static std::vector<std::int32_t> GetCanGetEquipSkillSteps(std::int32_t type);

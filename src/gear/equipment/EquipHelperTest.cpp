@@ -218,6 +218,33 @@ TEST_F(EquipTest, AwakeningSumsEveryEarlierLevelAndMapsTeamAttributes) {
   EXPECT_EQ(EquipHelper::GetAwakeForce(EquipWrapInfo(1, 1, std::nullopt), std::nullopt, 2), 0);
 }
 
+TEST_F(EquipTest, AttributeCellsAddTheAwakeningAndPreviewTheNextLevel) {
+  config::EquipTable::Instance().Unload();
+  player::LoadCsvText(config::EquipTable::Instance(),
+                      "ID,Type,Attack,AllAttack,AllHp\nint32,int32,double,double,double\na,b,c,d,e\n,,,,\n7,1,100,1,1\n");
+  Pieces(Piece("a", 7, "", R"("Step": 0, "Level": 0)") + "," + Piece("top", 7, "", R"("Step": 0, "Level": 1)"));
+  const auto value = [](const std::vector<player::AttrCell>& cells, std::string_view name, bool before) {
+    for (const auto& c : cells) {
+      if (c.name == name) return before ? c.before.value : c.after.value;
+    }
+    return -1.0;
+  };
+  const auto all = EquipHelper::GetEquipAllAttrCell(EquipWrapInfo(EquipHelper::GetInfo(A(), "a"), std::nullopt));
+  EXPECT_EQ(value(all, "Attack", true), 110);
+  EXPECT_EQ(value(all, "AllAttack", true), 2);
+  EXPECT_EQ(value(all, "AllHp", true), 1);
+  const auto cur = EquipHelper::GetEquipCurAttrCell(EquipWrapInfo(EquipHelper::GetInfo(A(), "a"), std::nullopt));
+  EXPECT_EQ(value(cur, "Attack", false), 130);
+  EXPECT_EQ(value(cur, "AllHp", false), 2);
+  // At the step's last level the preview is the next step's level 0.
+  const auto top = EquipHelper::GetEquipCurAttrCell(EquipWrapInfo(EquipHelper::GetInfo(A(), "top"), std::nullopt));
+  EXPECT_EQ(value(top, "Attack", true), 130);
+  EXPECT_EQ(value(top, "Attack", false), 170);
+  // A configured piece: the base lines alone; a missing row: none.
+  EXPECT_EQ(value(EquipHelper::GetEquipCurAttrCell(EquipWrapInfo(7, 1, std::nullopt)), "Attack", true), 100);
+  EXPECT_FALSE(EquipHelper::GetEquipAttrCell(99, true));
+}
+
 // ---- Upgrade checks ----
 
 TEST_F(EquipTest, ForgeChecksPayOnTheFullNeedAndWalkTheFood) {
