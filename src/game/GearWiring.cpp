@@ -3,6 +3,8 @@
 #include "core/GameAgent.h"
 #include "gear/equipment/EquipData.h"
 #include "gear/equipment/EquipHelper.h"
+#include "gear/gems/GemData.h"
+#include "gear/gems/GemHelper.h"
 #include "hero/data/HeroServices.h"
 #include "hero/ui/HeroCollectionServices.h"
 #include "hero/ui/HeroScreenServices.h"
@@ -29,6 +31,9 @@ void InstallGear() {
   rules.canUpHeroEquips = [](core::GameAgentBase& agent, const std::string& uid) {
     return EquipHelper::CheckCanUpHeroEquips(agent, uid);
   };
+  rules.gemRedDot = [](core::GameAgentBase& agent, const std::string& uid) {
+    return gear::GemHelper::CheckHeroGemstone(agent, uid, false);
+  };
 
   auto& screens = hero::HeroScreenServices::Get();
   screens.highEquip = [](core::GameAgentBase& agent, const std::string& heroUid,
@@ -51,12 +56,14 @@ void InstallGear() {
     return EquipHelper::CheckCanUpEquip(agent, info) || EquipHelper::CheckCurEquipCanAwakeUpgrade(agent, info) ||
            EquipHelper::CheckEnchantmentRedNum(agent, info);
   };
-  // The equipment node's change; the other nodes keep whatever answered before.
+  screens.gemstone = [](core::GameAgentBase& agent, const std::string& heroUid, bool withUpgrade) {
+    return gear::GemHelper::CheckHeroGemstone(agent, heroUid, withUpgrade);
+  };
+  // The equipment and gem nodes' change; the other nodes keep whatever answered before.
   screens.nodeChanged = [previous = screens.nodeChanged](hero::HeroScreenNode node) {
-    if (node == hero::HeroScreenNode::Equip) {
-      core::GameAgent* agent = core::GameAgent::Default();
-      return agent && agent->Get<gear::EquipData>().state == core::GameDataNode::State::Dirty;
-    }
+    core::GameAgent* agent = core::GameAgent::Default();
+    if (node == hero::HeroScreenNode::Equip) return agent && agent->Get<gear::EquipData>().IsDirty();
+    if (node == hero::HeroScreenNode::Gem) return agent && agent->Get<gear::GemData>().IsDirty();
     return previous ? previous(node) : false;
   };
 
@@ -64,6 +71,12 @@ void InstallGear() {
   collection.equipOwner = [](const std::string& uid) -> std::optional<std::string> {
     core::GameAgent* agent = core::GameAgent::Default();
     const pbproto::EquipInfo* info = agent ? EquipHelper::GetInfo(*agent, uid) : nullptr;
+    if (!info) return std::nullopt;
+    return info->Owner;
+  };
+  collection.gemOwner = [](const std::string& uid) -> std::optional<std::string> {
+    core::GameAgent* agent = core::GameAgent::Default();
+    const pbproto::GemstoneInfo* info = agent ? gear::GemHelper::GetInfo(*agent, uid) : nullptr;
     if (!info) return std::nullopt;
     return info->Owner;
   };

@@ -39,6 +39,7 @@ TEST(GearWiringTest, TheHeroSlotsReadTheEquipmentNode) {
   EXPECT_EQ(worn->owner, "h1");
   EXPECT_TRUE(hero::HeroScreenServices::Get().nodeChanged(hero::HeroScreenNode::Equip));
   EXPECT_FALSE(hero::HeroServices::Get().hasHighEquip(*agent, "nobody"));
+  EXPECT_FALSE(hero::HeroServices::Get().gemRedDot(*agent, "nobody"));
 }
 
 }  // namespace
