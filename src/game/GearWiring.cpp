@@ -5,6 +5,8 @@
 #include "gear/equipment/EquipHelper.h"
 #include "gear/gems/GemData.h"
 #include "gear/gems/GemHelper.h"
+#include "gear/jewelry/JewelryData.h"
+#include "gear/jewelry/JewelryHelper.h"
 #include "hero/data/HeroServices.h"
 #include "hero/ui/HeroCollectionServices.h"
 #include "hero/ui/HeroScreenServices.h"
@@ -59,11 +61,22 @@ void InstallGear() {
   screens.gemstone = [](core::GameAgentBase& agent, const std::string& heroUid, bool withUpgrade) {
     return gear::GemHelper::CheckHeroGemstone(agent, heroUid, withUpgrade);
   };
-  // The equipment and gem nodes' change; the other nodes keep whatever answered before.
+  screens.jewelryRed = [](const std::string& heroUid) {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return agent && gear::JewelryHelper::HadEquipRed(*agent, heroUid);
+  };
+  screens.jewel = [](const std::string& heroUid, std::int32_t slot) -> std::optional<hero::HeroJewel> {
+    core::GameAgent* agent = core::GameAgent::Default();
+    const pbproto::JewelryInfo* info = agent ? gear::JewelryHelper::GetInfo(*agent, heroUid, slot) : nullptr;
+    if (!info) return std::nullopt;
+    return hero::HeroJewel{info->ItemID, info->JewelryUid};
+  };
+  // The gear nodes' change; the other nodes keep whatever answered before.
   screens.nodeChanged = [previous = screens.nodeChanged](hero::HeroScreenNode node) {
     core::GameAgent* agent = core::GameAgent::Default();
     if (node == hero::HeroScreenNode::Equip) return agent && agent->Get<gear::EquipData>().IsDirty();
     if (node == hero::HeroScreenNode::Gem) return agent && agent->Get<gear::GemData>().IsDirty();
+    if (node == hero::HeroScreenNode::Jewelry) return agent && agent->Get<gear::JewelryData>().IsDirty();
     return previous ? previous(node) : false;
   };
 

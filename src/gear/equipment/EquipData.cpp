@@ -5,20 +5,10 @@
 
 #include "core/GameAgentBase.h"
 #include "core/GameDataNodeHelper.h"
-#include "net/NetClientNode.h"
-#include "net/NetProtoBridge.h"
+#include "gear/GearRequests.h"
 #include "net/ProtoEvent.h"
 
 namespace gear {
-
-namespace {
-
-template <class Agent, class M>
-void SendOnMain(Agent& agent, const M& req) {
-  if (agent) net::NetProtoBridge::Send(agent->template Get<net::NetClientNode>().mainConn, req);
-}
-
-}  // namespace
 
 void EquipData::HandleEvent(const pbproto::EquipNotify& msg) {
   core::GameDataNodeHelper::AddOrUpdate(
@@ -36,13 +26,13 @@ void EquipData::OnReset() {
   infolist.clear();
 }
 
-void EquipData::SendReq(const pbproto::EquipPutOnRequest& req) { SendOnMain(agent, req); }
-void EquipData::SendReq(const pbproto::EquipTakeOffRequest& req) { SendOnMain(agent, req); }
-void EquipData::SendReq(const pbproto::EquipForgeRequest& req) { SendOnMain(agent, req); }
-void EquipData::SendReq(const pbproto::EquipWordRequest& req) { SendOnMain(agent, req); }
-void EquipData::SendReq(const pbproto::EquipSetLockRequest& req) { SendOnMain(agent, req); }
-void EquipData::SendReq(const pbproto::EquipAwakeEatRequest& req) { SendOnMain(agent, req); }
-void EquipData::SendReq(const pbproto::EquipAwakeRequest& req) { SendOnMain(agent, req); }
+void EquipData::SendReq(const pbproto::EquipPutOnRequest& req) { if (agent) SendOnMain(*agent, req); }
+void EquipData::SendReq(const pbproto::EquipTakeOffRequest& req) { if (agent) SendOnMain(*agent, req); }
+void EquipData::SendReq(const pbproto::EquipForgeRequest& req) { if (agent) SendOnMain(*agent, req); }
+void EquipData::SendReq(const pbproto::EquipWordRequest& req) { if (agent) SendOnMain(*agent, req); }
+void EquipData::SendReq(const pbproto::EquipSetLockRequest& req) { if (agent) SendOnMain(*agent, req); }
+void EquipData::SendReq(const pbproto::EquipAwakeEatRequest& req) { if (agent) SendOnMain(*agent, req); }
+void EquipData::SendReq(const pbproto::EquipAwakeRequest& req) { if (agent) SendOnMain(*agent, req); }
 
 }  // namespace gear
 

@@ -16,8 +16,7 @@
 #include "hero/data/HeroServices.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "item/ItemData.h"
-#include "net/NetClientNode.h"
-#include "net/NetProtoBridge.h"
+#include "gear/GearRequests.h"
 #include "net/messages/gemstone.pb.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/item.pb.h"
@@ -33,11 +32,6 @@ const config::Gemstone* GemRow(std::int32_t id) { return config::GemstoneTable::
 const config::GemstoneLevel* LevelRow(std::int32_t level) { return config::GemstoneLevelTable::Instance().Get(level); }
 std::int32_t LevelCount() {
   return static_cast<std::int32_t>(config::GemstoneLevelTable::Instance().RawData().size());
-}
-
-template <class M>
-void Send(core::GameAgentBase& agent, const M& req) {
-  net::NetProtoBridge::Send(agent.Get<net::NetClientNode>().mainConn, req);
 }
 
 auto Keys(const config::Gemstone& row, const pbproto::GemstoneInfo& g) {
@@ -88,7 +82,7 @@ void GemHelper::RequestGemStonePutOn(core::GameAgentBase& agent, const std::stri
   pbproto::GemstonePutOnRequest req;
   req.HeroUid = heroUid;
   req.infoList = infoList;
-  Send(agent, req);
+  SendOnMain(agent, req);
 }
 
 void GemHelper::RequestGemStoneTakeOff(core::GameAgentBase& agent, const std::string& heroUid,
@@ -96,7 +90,7 @@ void GemHelper::RequestGemStoneTakeOff(core::GameAgentBase& agent, const std::st
   pbproto::GemstoneTakeOffRequest req;
   req.HeroUid = heroUid;
   req.GemstoneUidList = infoList;
-  Send(agent, req);
+  SendOnMain(agent, req);
 }
 
 void GemHelper::RequestGemStoneForge(core::GameAgentBase& agent, const std::string& gemStoneUid,
@@ -106,7 +100,7 @@ void GemHelper::RequestGemStoneForge(core::GameAgentBase& agent, const std::stri
   req.GemstoneUid = gemStoneUid;
   if (toEatGemStoneList) req.ToEatGemstoneList = *toEatGemStoneList;
   if (toEatItemList) req.ToEatItemList = *toEatItemList;
-  Send(agent, req);
+  SendOnMain(agent, req);
 }
 
 void GemHelper::RequestGemStoneGradeUp(core::GameAgentBase& agent, const std::string& gemStoneUid,
@@ -115,7 +109,7 @@ void GemHelper::RequestGemStoneGradeUp(core::GameAgentBase& agent, const std::st
   req.GemstoneUid = gemStoneUid;
   req.ToEatGemstoneList = toEatGemStoneList;
   req.Num = eatNum;
-  Send(agent, req);
+  SendOnMain(agent, req);
 }
 
 void GemHelper::RequestGemStoneInherit(core::GameAgentBase& agent, const std::string& gemStoneUid,
@@ -123,19 +117,19 @@ void GemHelper::RequestGemStoneInherit(core::GameAgentBase& agent, const std::st
   pbproto::GemstoneInheritRequest req;
   req.GemstoneUid = gemStoneUid;
   req.ToEatGemstoneUid = toEatGemStoneUid;
-  Send(agent, req);
+  SendOnMain(agent, req);
 }
 
 void GemHelper::RequestGemstoneRest(core::GameAgentBase& agent, const std::string& gemStoneUid) {
   pbproto::GemstoneResetRequest req;
   req.GemstoneUid = gemStoneUid;
-  Send(agent, req);
+  SendOnMain(agent, req);
 }
 
 void GemHelper::RequestGemStoneRead(core::GameAgentBase& agent, const std::string& gemStoneUid) {
   pbproto::GemstoneReadRequest req;
   req.GemstoneUid = gemStoneUid;
-  Send(agent, req);
+  SendOnMain(agent, req);
 }
 
 std::vector<pbproto::GemstoneActionInfo> GemHelper::GetGemstoneActionInfo(const GemWrapInfo& wrapInfo,
