@@ -41,8 +41,15 @@ bool IsFood(const pbproto::EquipInfo& info, const config::Equip& row, std::int32
   return info.EquipUid != butUID && !info.Lock();
 }
 
-std::int64_t OwnForce(const pbproto::EquipInfo* info, std::int32_t race) {
-  return info ? EquipHelper::GetForce(info->EquipID, EquipHelper::GetWordList(info), race) : 0;
+// A record's power with its own words; a record of the node is computed once per push.
+std::int64_t OwnForce(core::GameAgentBase& agent, const pbproto::EquipInfo* info, std::int32_t race) {
+  if (!info) return 0;
+  const auto compute = [&] { return EquipHelper::GetForce(info->EquipID, EquipHelper::GetWordList(info), race); };
+  EquipData& node = agent.Get<EquipData>();
+  if (node.infolist.empty() || info < node.infolist.data() || info >= node.infolist.data() + node.infolist.size()) {
+    return compute();
+  }
+  return node.CachedForce(static_cast<std::size_t>(info - node.infolist.data()), race, compute);
 }
 
 }  // namespace detail_EquipChecks
@@ -187,7 +194,7 @@ bool EquipHelper::CheckHasHighEquip(core::GameAgentBase& agent, const std::strin
 bool EquipHelper::CheckHasHighEquip(core::GameAgentBase& agent, const std::string& heroUID, std::int32_t equipType,
                                     const pbproto::EquipInfo*& info, bool maxOnly) {
   const std::int32_t race = hero::HomeHeroHelper::GetHeroRace(agent, heroUID);
-  const std::int64_t current = OwnForce(GetOwned(agent, heroUID, equipType), race);
+  const std::int64_t current = OwnForce(agent, GetOwned(agent, heroUID, equipType), race);
   std::int64_t max = 0;
   info = GetHigherUnowned(agent, equipType, race, max, maxOnly ? -1 : current);
   return info && current < max;
@@ -204,7 +211,7 @@ const pbproto::EquipInfo* EquipHelper::GetHigherUnowned(core::GameAgentBase& age
     if (!info.Owner.empty()) continue;
     const config::Equip* row = Row(info.EquipID);
     if (!row || static_cast<std::int32_t>(row->Type) != equipType) continue;
-    const std::int64_t force = OwnForce(&info, raceType);
+    const std::int64_t force = OwnForce(agent, &info, raceType);
     if (force <= maxForce) continue;
     best = &info;
     maxForce = force;
@@ -220,9 +227,9 @@ bool EquipHelper::CheckHaveSeatHeroEquip(core::GameAgentBase& agent, const std::
     const std::int32_t race = hero::HomeHeroHelper::GetHeroRace(hero->HeroID);
     const pbproto::EquipInfo* worn =
         hero->AltarCellID != 0 ? GetAltarEquip(agent, type) : GetOwned(agent, hero->HeroUid, type);
-    const std::int64_t wornForce = OwnForce(worn, race);
+    const std::int64_t wornForce = OwnForce(agent, worn, race);
     for (const std::string& uid : EquipUid) {
-      if (OwnForce(GetInfo(agent, uid), race) > wornForce) return true;
+      if (OwnForce(agent, GetInfo(agent, uid), race) > wornForce) return true;
     }
   }
   return false;

@@ -18,12 +18,18 @@ void EquipData::HandleEvent(const pbproto::EquipNotify& msg) {
     const std::unordered_set<std::string> del(msg.delList.begin(), msg.delList.end());
     std::erase_if(infolist, [&](const pbproto::EquipInfo& info) { return del.contains(info.EquipUid); });
   }
+  ClearForces();
   SetDirty();
 }
 
 void EquipData::OnReset() {
   GameDataNode::OnReset();
   infolist.clear();
+  ClearForces();
+}
+
+void EquipData::ClearForces() {
+  for (auto& cache : forceCache_) cache.clear();
 }
 
 void EquipData::SendReq(const pbproto::EquipPutOnRequest& req) { if (agent) SendOnMain(*agent, req); }

@@ -9,6 +9,8 @@
 //   equips.SendReq(putOn);   // a request the caller filled
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "core/GameDataNode.h"
@@ -31,6 +33,23 @@ class EquipData : public core::GameDataNode {
   void SendReq(const pbproto::EquipAwakeRequest& req);
 
   std::vector<pbproto::EquipInfo> infolist;
+
+  // The power of the record at an index of infolist, with its own words, for a wearer's race
+  // (0 to 7); computed once per push. `compute` gives it when not yet known.
+  template <class F>
+  std::int64_t CachedForce(std::size_t index, std::int32_t race, F&& compute) {
+    if (race < 0 || race >= kRaces || index >= infolist.size()) return compute();
+    auto& cache = forceCache_[race];
+    if (cache.size() != infolist.size()) cache.assign(infolist.size(), kUnknown);
+    if (cache[index] == kUnknown) cache[index] = compute();
+    return cache[index];
+  }
+
+ private:
+  static constexpr std::int32_t kRaces = 8;
+  static constexpr std::int64_t kUnknown = -1;
+  void ClearForces();
+  std::vector<std::int64_t> forceCache_[kRaces];
 };
 
 }  // namespace gear
