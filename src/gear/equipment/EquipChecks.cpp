@@ -33,6 +33,11 @@ bool Pays(std::int32_t moneyId, float mul, std::int64_t n) {
   return cost && static_cast<double>(hero::HeroServices::MoneyNum(moneyId)) >= *cost;
 }
 
+// The record's own filters, read before its row is looked up.
+bool MayBeFood(const pbproto::EquipInfo& info, const std::string& butUID) {
+  return info.Owner.empty() && !info.Lock() && info.EquipUid != butUID;
+}
+
 // Whether a candidate may be eaten by a piece of that type and rank.
 bool IsFood(const pbproto::EquipInfo& info, const config::Equip& row, std::int32_t equipType, std::int32_t quality,
             std::int32_t star, const std::string& butUID) {
@@ -86,6 +91,7 @@ bool EquipHelper::CheckHasEnoughExp(core::GameAgentBase& agent, std::int64_t nee
   if (!node) return false;
   std::int64_t sum = 0;
   for (const pbproto::EquipInfo& info : node->infolist) {
+    if (!MayBeFood(info, butUID)) continue;
     const config::Equip* row = Row(info.EquipID);
     if (!row || !IsFood(info, *row, equipType, quality, star, butUID)) continue;
     sum += static_cast<std::int64_t>(row->EatExp) * info.Num;
@@ -126,9 +132,9 @@ bool EquipHelper::CheckHasEnoughAwakeExp(core::GameAgentBase& agent, std::int64_
   std::int64_t sum = 0;
   if (EquipData* node = &agent.Get<EquipData>()) {
     for (const pbproto::EquipInfo& info : node->infolist) {
+      if (!MayBeFood(info, butUID) || info.Step() != 0 || info.Level() != 0) continue;
       const config::Equip* row = Row(info.EquipID);
       if (!row || !IsFood(info, *row, equipType, quality, star, butUID)) continue;
-      if (info.Step() != 0 || info.Level() != 0) continue;
       sum += static_cast<std::int64_t>(row->AwakeExp) * info.Num;
       if (sum >= needNum) return true;
     }
