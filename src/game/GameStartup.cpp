@@ -29,6 +29,7 @@
 #include "game/DialogRegistry.h"
 #include "game/GameEntry.h"
 #include "game/GmServices.h"
+#include "game/GearWiring.h"
 #include "game/HeroGrowthWiring.h"
 #include "game/HeroTestBattle.h"
 #include "game/ServiceWiring.h"
@@ -210,6 +211,7 @@ void GameStartup::Install() {
   hero::RegisterHeroCollectionScreens(&DialogRegistry::Add);
   for (const ui::DialogType& type : hero::RegisterHeroListScreens()) DialogRegistry::Add(type);
   InstallHeroGrowth();
+  InstallGear();
   login::SessionScreens::Install();
   if (platform::Application::IsPlaying()) login::HomeEntry::RegisterHomeScene();
   player::SystemTipHelper::ShowTip = [](const std::string& text) { ui::UIHelper::ShowTip(text).Forget(); };

@@ -1,0 +1,113 @@
+#include "game/GearWiring.h"
+
+#include "core/GameAgent.h"
+#include "gear/equipment/EquipData.h"
+#include "gear/equipment/EquipHelper.h"
+#include "gear/gems/GemData.h"
+#include "gear/gems/GemHelper.h"
+#include "gear/jewelry/JewelryData.h"
+#include "gear/jewelry/JewelryHelper.h"
+#include "hero/data/HeroServices.h"
+#include "hero/ui/HeroCollectionServices.h"
+#include "hero/ui/HeroScreenServices.h"
+#include "item/ItemServices.h"
+#include "net/messages/equip.pb.h"
+
+namespace game {
+
+namespace {
+
+std::optional<hero::HeroEquipPiece> Piece(const pbproto::EquipInfo* info) {
+  if (!info) return std::nullopt;
+  return hero::HeroEquipPiece{info->EquipUid, info->Owner, info->EquipID};
+}
+
+}  // namespace
+
+void InstallGear() {
+  using gear::EquipHelper;
+  auto& rules = hero::HeroServices::Get();
+  rules.hasHighEquip = [](core::GameAgentBase& agent, const std::string& uid) {
+    return EquipHelper::CheckHasHighEquip(agent, uid);
+  };
+  rules.canUpHeroEquips = [](core::GameAgentBase& agent, const std::string& uid) {
+    return EquipHelper::CheckCanUpHeroEquips(agent, uid);
+  };
+  rules.gemRedDot = [](core::GameAgentBase& agent, const std::string& uid) {
+    return gear::GemHelper::CheckHeroGemstone(agent, uid, false);
+  };
+
+  auto& screens = hero::HeroScreenServices::Get();
+  screens.highEquip = [](core::GameAgentBase& agent, const std::string& heroUid,
+                         std::int32_t type) -> std::optional<std::string> {
+    const pbproto::EquipInfo* found = nullptr;
+    if (!EquipHelper::CheckHasHighEquip(agent, heroUid, type, found, true) || !found) return std::nullopt;
+    return found->EquipUid;
+  };
+  screens.ownedEquip = [](core::GameAgentBase& agent, const std::string& heroUid, std::int32_t type) {
+    return Piece(EquipHelper::GetOwned(agent, heroUid, type));
+  };
+  screens.altarEquip = [](core::GameAgentBase& agent, std::int32_t type) {
+    return Piece(EquipHelper::GetAltarEquip(agent, type));
+  };
+  screens.equipInfo = [](core::GameAgentBase& agent, const std::string& uid) {
+    return Piece(EquipHelper::GetInfo(agent, uid));
+  };
+  screens.equipCanImprove = [](core::GameAgentBase& agent, const std::string& uid) {
+    const pbproto::EquipInfo* info = EquipHelper::GetInfo(agent, uid);
+    return EquipHelper::CheckCanUpEquip(agent, info) || EquipHelper::CheckCurEquipCanAwakeUpgrade(agent, info) ||
+           EquipHelper::CheckEnchantmentRedNum(agent, info);
+  };
+  screens.gemstone = [](core::GameAgentBase& agent, const std::string& heroUid, bool withUpgrade) {
+    return gear::GemHelper::CheckHeroGemstone(agent, heroUid, withUpgrade);
+  };
+  screens.jewelryRed = [](const std::string& heroUid) {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return agent && gear::JewelryHelper::HadEquipRed(*agent, heroUid);
+  };
+  screens.jewel = [](const std::string& heroUid, std::int32_t slot) -> std::optional<hero::HeroJewel> {
+    core::GameAgent* agent = core::GameAgent::Default();
+    const pbproto::JewelryInfo* info = agent ? gear::JewelryHelper::GetInfo(*agent, heroUid, slot) : nullptr;
+    if (!info) return std::nullopt;
+    return hero::HeroJewel{info->ItemID, info->JewelryUid};
+  };
+  // The gear nodes' change; the other nodes keep whatever answered before.
+  screens.nodeChanged = [previous = screens.nodeChanged](hero::HeroScreenNode node) {
+    core::GameAgent* agent = core::GameAgent::Default();
+    if (node == hero::HeroScreenNode::Equip) return agent && agent->Get<gear::EquipData>().IsDirty();
+    if (node == hero::HeroScreenNode::Gem) return agent && agent->Get<gear::GemData>().IsDirty();
+    if (node == hero::HeroScreenNode::Jewelry) return agent && agent->Get<gear::JewelryData>().IsDirty();
+    return previous ? previous(node) : false;
+  };
+
+  auto& collection = hero::HeroCollectionServices::Get();
+  collection.equipOwner = [](const std::string& uid) -> std::optional<std::string> {
+    core::GameAgent* agent = core::GameAgent::Default();
+    const pbproto::EquipInfo* info = agent ? EquipHelper::GetInfo(*agent, uid) : nullptr;
+    if (!info) return std::nullopt;
+    return info->Owner;
+  };
+  collection.gemOwner = [](const std::string& uid) -> std::optional<std::string> {
+    core::GameAgent* agent = core::GameAgent::Default();
+    const pbproto::GemstoneInfo* info = agent ? gear::GemHelper::GetInfo(*agent, uid) : nullptr;
+    if (!info) return std::nullopt;
+    return info->Owner;
+  };
+  collection.equipWords = [](const pbproto::EquipInfo& info) {
+    return EquipHelper::GetWordIds(&info).value_or(std::vector<std::int32_t>{});
+  };
+  collection.equipAllForce = [](const pbproto::EquipInfo& info, const std::vector<std::int32_t>& words,
+                                std::int32_t race) {
+    return EquipHelper::GetEquipAllForce(gear::EquipWrapInfo(&info, std::nullopt), EquipHelper::GetWords(&words),
+                                         race);
+  };
+  collection.equipAllAttrCells = [](const pbproto::EquipInfo& info) {
+    return EquipHelper::GetEquipAllAttrCell(gear::EquipWrapInfo(&info, std::nullopt));
+  };
+  // The item tip of an item standing for a piece: the piece's base lines.
+  item::ItemServices::Get().equipAttrCells = [](std::int32_t equipId, std::int32_t skipZero) {
+    return EquipHelper::GetEquipAttrCell(equipId, skipZero != 0).value_or(std::vector<player::AttrCell>{});
+  };
+}
+
+}  // namespace game

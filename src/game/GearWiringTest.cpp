@@ -1,0 +1,46 @@
+#include "game/GearWiring.h"
+
+#include <gtest/gtest.h>
+
+#include "core/GameAgent.h"
+#include "game/testing/BootTestBed.h"
+#include "gear/equipment/EquipData.h"
+#include "hero/data/HeroServices.h"
+#include "hero/ui/HeroCollectionServices.h"
+#include "hero/ui/HeroScreenServices.h"
+#include "net/messages/equip.pb.h"
+#include "platform/engine/testing/LogCapture.h"
+
+namespace game {
+namespace {
+
+// Through the real start-up: the hero slots answer from the default agent's equipment node.
+TEST(GearWiringTest, TheHeroSlotsReadTheEquipmentNode) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  ASSERT_TRUE(hero::HeroServices::Get().hasHighEquip);
+  ASSERT_TRUE(hero::HeroServices::Get().canUpHeroEquips);
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  pbproto::EquipNotify push;
+  push.isInit = true;
+  pbproto::EquipInfo piece;
+  piece.EquipUid = "e1";
+  piece.EquipID = 1;
+  piece.Owner = "h1";
+  push.infoList.push_back(piece);
+  agent->Get<gear::EquipData>().HandleEvent(push);
+  EXPECT_EQ(hero::HeroCollectionServices::Get().equipOwner("e1"), std::optional<std::string>("h1"));
+  EXPECT_EQ(hero::HeroCollectionServices::Get().equipOwner("none"), std::nullopt);
+  auto worn = hero::HeroScreenServices::EquipInfo(*agent, "e1");
+  ASSERT_TRUE(worn);
+  EXPECT_EQ(worn->owner, "h1");
+  EXPECT_TRUE(hero::HeroScreenServices::Get().nodeChanged(hero::HeroScreenNode::Equip));
+  EXPECT_FALSE(hero::HeroServices::Get().hasHighEquip(*agent, "nobody"));
+  EXPECT_FALSE(hero::HeroServices::Get().gemRedDot(*agent, "nobody"));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,55 @@
+// The player's equipment as the server keeps it: one record per piece uid, in
+// the order the server sent them. A push merges by uid (an initial push replaces
+// the list), then removes the uids of delList, and marks the node changed for
+// the frame. Records are replaced, never changed in place: references into
+// infolist hold until the next push.
+//
+//   auto& equips = agent.Get<gear::EquipData>();
+//   for (const pbproto::EquipInfo& piece : equips.infolist) ...
+//   equips.SendReq(putOn);   // a request the caller filled
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "core/GameDataNode.h"
+#include "net/messages/equip.pb.h"
+
+namespace gear {
+
+class EquipData : public core::GameDataNode {
+ public:
+  void HandleEvent(const pbproto::EquipNotify& msg);
+  void OnReset() override;
+
+  // Sent on the main connection as the caller filled them; dropped while it is closed.
+  void SendReq(const pbproto::EquipPutOnRequest& req);
+  void SendReq(const pbproto::EquipTakeOffRequest& req);
+  void SendReq(const pbproto::EquipForgeRequest& req);
+  void SendReq(const pbproto::EquipWordRequest& req);
+  void SendReq(const pbproto::EquipSetLockRequest& req);
+  void SendReq(const pbproto::EquipAwakeEatRequest& req);
+  void SendReq(const pbproto::EquipAwakeRequest& req);
+
+  std::vector<pbproto::EquipInfo> infolist;
+
+  // The power of the record at an index of infolist, with its own words, for a wearer's race
+  // (0 to 7); computed once per push. `compute` gives it when not yet known.
+  template <class F>
+  std::int64_t CachedForce(std::size_t index, std::int32_t race, F&& compute) {
+    if (race < 0 || race >= kRaces || index >= infolist.size()) return compute();
+    auto& cache = forceCache_[race];
+    if (cache.size() != infolist.size()) cache.assign(infolist.size(), kUnknown);
+    if (cache[index] == kUnknown) cache[index] = compute();
+    return cache[index];
+  }
+
+ private:
+  static constexpr std::int32_t kRaces = 8;
+  static constexpr std::int64_t kUnknown = -1;
+  void ClearForces();
+  std::vector<std::int64_t> forceCache_[kRaces];
+};
+
+}  // namespace gear
