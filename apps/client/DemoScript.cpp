@@ -333,6 +333,9 @@ platform::Task<bool> DemoScript::Tour() {
                !dialogs.GetDialog("HeroUpgradeDialog");
       }, "the way back home")) co_return false;
   core::Log::Info("[Demo] back home; dialog stack:" + DialogStack());
+  co_return true;
+}
+
 platform::Task<bool> DemoScript::PlaySection() {
   using detail_DemoScript::Click;
   using detail_DemoScript::Visible;

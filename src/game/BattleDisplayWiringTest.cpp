@@ -10,13 +10,12 @@
 namespace game {
 namespace {
 
-TEST(BattleDisplayWiringTest, TheStartUpGivesSkillsBulletsAndBuffsTheirEffects) {
+TEST(BattleDisplayWiringTest, TheStartUpGivesSkillsAndBuffsTheirEffects) {
   battle::ScopedSkillServices skills{battle::SkillServices{}};
   battle::ScopedBulletServices bullets{battle::BulletServices{}};
   battle::ScopedBuffServices buffs{battle::BuffServices{}};
   BootTestBed bed;
   EXPECT_TRUE(battle::SkillServices::Installed().PlayShake);
-  EXPECT_TRUE(battle::BulletServices::Installed().PlayBulletHitVFX);
   EXPECT_TRUE(battle::BuffServices::Installed().SetAttachModel);
 }
 

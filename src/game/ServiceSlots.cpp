@@ -3,6 +3,9 @@
 #include <typeinfo>
 
 #include "battle/buff/BuffServices.h"
+#include "gear/gems/GemData.h"
+#include "modes/ModeServices.h"
+#include "battle/ui/BattleScreenServices.h"
 #include "battle/bullet/BulletServices.h"
 #include "battle/core/BattleHooks.h"
 #include "battle/graph/tasks/BattleUIAniServices.h"
@@ -313,6 +316,37 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("hero::HeroScreenServices", s, checkPopGift);
     SLOT("hero::HeroScreenServices", s, triggerPop);
   }
+  {
+    auto& s = battle::BattleScreenServices::Get();
+    SLOT("battle::BattleScreenServices", s, askAdReminder);
+    SLOT("battle::BattleScreenServices", s, monthCardChanged);
+    SLOT("battle::BattleScreenServices", s, openMonthCard);
+    SLOT("battle::BattleScreenServices", s, openResultByName);
+    SLOT("battle::BattleScreenServices", s, showAdvert);
+    SLOT("battle::BattleScreenServices", s, skipBattleAd);
+    SLOT("battle::BattleScreenServices", s, triggerHeroLevelGift);
+  }
+  {
+    auto& s = modes::ModeServices::Get();
+    SLOT("modes::ModeServices", s, closeAllPopups);
+    SLOT("modes::ModeServices", s, coachBusy);
+    SLOT("modes::ModeServices", s, enterBattleScene);
+    SLOT("modes::ModeServices", s, enterHomeScene);
+    SLOT("modes::ModeServices", s, foreverCardActive);
+    SLOT("modes::ModeServices", s, homeChapterType);
+    SLOT("modes::ModeServices", s, monthCardActive);
+    SLOT("modes::ModeServices", s, openNextChapter);
+    SLOT("modes::ModeServices", s, openSkipDialog);
+    SLOT("modes::ModeServices", s, openSkipResult);
+    SLOT("modes::ModeServices", s, questState);
+    SLOT("modes::ModeServices", s, refreshIdle);
+    SLOT("modes::ModeServices", s, relicSuitSkills);
+    SLOT("modes::ModeServices", s, rememberSkippedSection);
+    SLOT("modes::ModeServices", s, reportChapterLevel);
+    SLOT("modes::ModeServices", s, showTip);
+    SLOT("modes::ModeServices", s, wallEquippedSkills);
+  }
+  HOOK("gear::GemData::onGradeUp", gear::GemData::onGradeUp);
   {
     auto& s = battle::BattleUIAniServices::Installed();
     SLOT("battle::BattleUIAniServices", s, OpenDialog);

@@ -22,6 +22,7 @@
 #include "item/RedDotHelper.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/hero.pb.h"
+#include "modes/ModesModule.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace game {
@@ -44,6 +45,7 @@ class ServiceWiringTest : public ::testing::Test {
     savedMaxLevel_ = config::ParameterTable::HeroLevelMax;
     config::ParameterTable::HeroLevelMax = 30;
     ServiceWiring::Install();  // the start-up's own fills, over the bed's item hook
+    modes::InstallModeSlots();  // the battle settings and line-ups, the modes' fill
     bed_.LogIn();
     bed_.Agent().Get<item::ItemData>();  // the bag node, as the start-up's item module makes it
   }

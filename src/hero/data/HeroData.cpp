@@ -1,5 +1,7 @@
 #include "hero/data/HeroData.h"
 
+#include "core/GameAgentBase.h"
+
 #include <algorithm>
 #include <exception>
 #include <unordered_set>

@@ -1,5 +1,7 @@
 #include "hero/data/SkinData.h"
 
+#include "core/GameAgentBase.h"
+
 #include <algorithm>
 
 #include "net/NetClientNode.h"

@@ -7,6 +7,7 @@
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/messages/equip.pb.h"
+#include "net/messages/hero.pb.h"
 #include "player/UITextHelper.h"
 
 namespace hero {
