@@ -120,6 +120,22 @@ void BenchFinish(benchmark::State& state, std::size_t bytes, std::int64_t alloca
   state.counters["allocs/op"] = benchmark::Counter(bench::AllocationsPer(allocationsBefore, state.iterations()));
 }
 
+// Encoding a libprotobuf message that holds `bytes`, checked to write them again.
+void BenchEncodeLibprotobuf(benchmark::State& state, const gp::Message& msg, const Bytes& bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  const std::int64_t before = bench::Allocations();
+  for (auto _ : state) {
+    out.clear();
+    msg.AppendToString(&out);
+    benchmark::DoNotOptimize(out.data());
+  }
+  if (out.size() != bytes.size() || std::memcmp(out.data(), bytes.data(), bytes.size()) != 0) {
+    state.SkipWithError("libprotobuf wrote other bytes");
+  }
+  BenchFinish(state, bytes.size(), before);
+}
+
 // Decoding into a new message each time, as the dispatcher does.
 void BM_DecodeOurs(benchmark::State& state) {
   const Bytes& bytes = BenchBytes(state.range(0) != 0);
@@ -201,18 +217,7 @@ void BM_EncodeGenerated(benchmark::State& state) {
   pbproto_ref::PlayerDetailInfoNotify* msg =
       state.range(0) >= 2 ? gp::Arena::CreateMessage<pbproto_ref::PlayerDetailInfoNotify>(&arena) : &heap;
   msg->ParseFromArray(bytes.data(), static_cast<int>(bytes.size()));
-  std::string out;
-  out.reserve(bytes.size());
-  const std::int64_t before = bench::Allocations();
-  for (auto _ : state) {
-    out.clear();
-    msg->AppendToString(&out);
-    benchmark::DoNotOptimize(out.data());
-  }
-  if (out.size() != bytes.size() || std::memcmp(out.data(), bytes.data(), bytes.size()) != 0) {
-    state.SkipWithError("libprotobuf wrote other bytes");
-  }
-  BenchFinish(state, bytes.size(), before);
+  BenchEncodeLibprotobuf(state, *msg, bytes);
 }
 
 void BM_EncodeOurs(benchmark::State& state) {
@@ -246,18 +251,7 @@ void BM_EncodeLibprotobufDynamic(benchmark::State& state) {
   const Bytes& bytes = BenchBytes(state.range(0) != 0);
   std::unique_ptr<gp::Message> msg(Lib().prototype->New());
   msg->ParseFromArray(bytes.data(), static_cast<int>(bytes.size()));
-  std::string out;
-  out.reserve(bytes.size());
-  const std::int64_t before = bench::Allocations();
-  for (auto _ : state) {
-    out.clear();
-    msg->AppendToString(&out);
-    benchmark::DoNotOptimize(out.data());
-  }
-  if (out.size() != bytes.size() || std::memcmp(out.data(), bytes.data(), bytes.size()) != 0) {
-    state.SkipWithError("libprotobuf wrote other bytes");
-  }
-  BenchFinish(state, bytes.size(), before);
+  BenchEncodeLibprotobuf(state, *msg, bytes);
 }
 
 void BM_MemoryCopy(benchmark::State& state) {
