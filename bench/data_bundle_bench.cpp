@@ -1,5 +1,5 @@
 // Inflating and indexing a 30 MB data bundle against plain zlib inflation of the
-// same gzip bytes (the goal: within 10 %).
+// same gzip bytes, the peer; the ratio closes the output.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchRatios.h"
 #include "data/BinaryBundle.h"
 #include "data/BundleBuilder.h"
 #include "data/LZ4Helper.h"
@@ -79,3 +80,5 @@ void BM_BundleInflateAndIndex(benchmark::State& state) {
 BENCHMARK(BM_BundleInflateAndIndex)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCH_MAIN_WITH_RATIOS({"bundle inflate and index, 30 MB", "BM_BundleInflateAndIndex", "BM_ZlibInflate"})

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config python3 lld
-  libboost1.81-dev nlohmann-json3-dev zlib1g-dev libssl-dev libre2-dev libsqlite3-dev
+  libboost1.81-dev nlohmann-json3-dev zlib1g-dev libdeflate-dev libssl-dev libre2-dev libsqlite3-dev
   protobuf-compiler libprotobuf-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

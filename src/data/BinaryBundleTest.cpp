@@ -7,9 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <zlib.h>
 
 #include "core/BinaryWriter.h"
 #include "data/BinarySerialization.h"
@@ -223,6 +226,60 @@ TEST(LZ4HelperTest, InflatesWholeStreamsAndRefusesBrokenOnes) {
   EXPECT_THROW((void)data::LZ4Helper::Decompress(Bytes{}), std::runtime_error);
   Bytes cut(gz.begin(), gz.end() - 4);
   EXPECT_THROW((void)data::LZ4Helper::Decompress(cut), std::runtime_error);
+}
+
+// Plain zlib over the whole stream, the reference the inflater must match byte for byte.
+Bytes BbZlibInflate(const Bytes& gz, std::size_t size) {
+  Bytes out(size + 1);
+  z_stream zs{};
+  EXPECT_EQ(inflateInit2(&zs, 16 + MAX_WBITS), Z_OK);
+  zs.next_in = const_cast<Bytef*>(gz.data());
+  zs.avail_in = static_cast<uInt>(gz.size());
+  zs.next_out = out.data();
+  zs.avail_out = static_cast<uInt>(out.size());
+  EXPECT_EQ(inflate(&zs, Z_FINISH), Z_STREAM_END);
+  out.resize(out.size() - zs.avail_out);
+  inflateEnd(&zs);
+  return out;
+}
+
+TEST(LZ4HelperTest, WholeStreamsInflateToZlibsBytes) {
+  std::mt19937 rng(11);
+  Bytes noise(200000), table(3 << 20);
+  for (auto& b : noise) b = static_cast<std::uint8_t>(rng());
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    table[i] = i % 16 < 10 ? static_cast<std::uint8_t>("Row_Name_Sword_"[i % 15]) : static_cast<std::uint8_t>(rng() % 64);
+  }
+  struct Case {
+    const char* what;
+    Bytes body;
+    int level;
+  };
+  const Case cases[] = {
+      {"tables, level 6", table, 6},
+      {"tables, level 1", table, 1},
+      {"tables, level 9", table, 9},
+      {"noise (stored blocks)", noise, 6},
+      {"one byte", Bytes{7}, 6},
+      {"empty", Bytes{}, 6},
+  };
+  for (const Case& c : cases) {
+    const Bytes gz = data::LZ4Helper::Compress(c.body, c.level);
+    const Bytes out = data::LZ4Helper::Decompress(gz);
+    EXPECT_EQ(out, BbZlibInflate(gz, c.body.size())) << c.what;
+    EXPECT_EQ(out, c.body) << c.what;
+  }
+
+  // A trailer that lies about the size is refused, smaller or larger.
+  Bytes gz = data::LZ4Helper::Compress(table);
+  for (int delta : {-1, 1}) {
+    Bytes lying = gz;
+    lying[lying.size() - 4] = static_cast<std::uint8_t>(lying[lying.size() - 4] + delta);
+    EXPECT_THROW((void)data::LZ4Helper::Decompress(lying), std::runtime_error) << delta;
+  }
+  // A broken check sum too.
+  gz[gz.size() - 8] ^= 0xFF;
+  EXPECT_THROW((void)data::LZ4Helper::Decompress(gz), std::runtime_error);
 }
 
 // The bundle the build packs from testdata/tables.

@@ -1,5 +1,6 @@
 #include "data/LZ4Helper.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -37,11 +38,39 @@ struct Inflater {
   throw std::runtime_error(text);
 }
 
+// Inflates the whole stream in one call with libdeflate, into a buffer of the
+// size the trailer gives (a single member, as the packer writes it, the common
+// case). False when that does not give the complete output: more than one
+// member or bytes after it, a size past the cap or above 4 GiB, or a stream
+// libdeflate refuses; zlib's streaming path then takes the stream from the
+// start, so the result and every error stay what it gives.
+bool InflateWhole(std::span<const std::uint8_t> bytes, std::size_t maxOutput, std::vector<std::uint8_t>& out) {
+  const std::size_t size = SizeHint(bytes, maxOutput);
+  if (size == 0 || size > maxOutput) return false;
+  struct Decompressor {
+    libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+    ~Decompressor() {
+      if (d != nullptr) libdeflate_free_decompressor(d);
+    }
+  } dec;
+  if (dec.d == nullptr) return false;
+  out.resize(size);
+  std::size_t consumed = 0, produced = 0;
+  const libdeflate_result rc =
+      libdeflate_gzip_decompress_ex(dec.d, bytes.data(), bytes.size(), out.data(), out.size(), &consumed, &produced);
+  if (rc != LIBDEFLATE_SUCCESS || consumed != bytes.size() || produced != size) return false;
+  return true;
+}
+
 }  // namespace detail_LZ4Helper
 
 std::vector<std::uint8_t> LZ4Helper::Decompress(std::span<const std::uint8_t> bytes,
                                                 std::size_t maxOutput) {
   using namespace detail_LZ4Helper;
+  {
+    std::vector<std::uint8_t> whole;
+    if (InflateWhole(bytes, maxOutput, whole)) return whole;
+  }
   Inflater inf;
   if (inflateInit2(&inf.zs, 16 + MAX_WBITS) != Z_OK) Fail("inflater init failed", inf.zs);
   inf.open = true;

@@ -21,7 +21,9 @@ class LZ4Helper {
   static constexpr std::size_t DefaultMaxOutput = std::size_t{512} << 20;
 
   // Inflates a whole gzip stream held in memory (concatenated members are
-  // inflated one after the other) and returns the complete output.
+  // inflated one after the other) and returns the complete output. A single
+  // member whose trailer gives the size is inflated in one call (libdeflate);
+  // anything else streams through zlib, with the same output.
   static std::vector<std::uint8_t> Decompress(std::span<const std::uint8_t> bytes,
                                               std::size_t maxOutput = DefaultMaxOutput);
 

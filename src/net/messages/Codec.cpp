@@ -157,7 +157,16 @@ class Decoder {
   explicit Decoder(const std::uint8_t* begin) : begin_(begin) {}
 
   bool ReadMessage(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg, const MessageDescriptor& d,
-               int depth);
+               int depth) {
+    return ReadFields(p, end, msg, d, depth, kNotReusing);
+  }
+
+  // Reads msg anew in place: its fields go back to their start values, and its
+  // embedded messages, repeated message entries and repeated strings are read
+  // into again as the body brings them; what the body does not bring is dropped
+  // at the end.
+  bool ReadMessageReusing(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg,
+                          const MessageDescriptor& d, int depth);
 
   DecodeResult result;
 
@@ -257,10 +266,25 @@ class Decoder {
     }
   }
 
+  static constexpr std::size_t kNotReusing = static_cast<std::size_t>(-1);
+
+  // reuse: where the message's per-field counts start in reused_, or kNotReusing.
+  bool ReadFields(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg, const MessageDescriptor& d,
+                  int depth, std::size_t reuse);
+
   bool Field(const std::uint8_t*& p, const std::uint8_t* end, pbproto::Message& msg, const MessageDescriptor& d,
-             const FieldInfo& f, std::uint32_t wireType, int depth, const std::uint8_t* tagStart);
+             const FieldInfo& f, std::uint32_t wireType, int depth, const std::uint8_t* tagStart, std::size_t reuse);
 
   const std::uint8_t* begin_;
+  // While a message is read in place, one count per field of it: entries of a
+  // repeated message or string field read so far, or 1 once an embedded
+  // message has been read. Kept per thread, so steady-state reads allocate nothing.
+  std::vector<std::uint32_t>& reused_ = ReuseCounts();
+
+  static std::vector<std::uint32_t>& ReuseCounts() {
+    thread_local std::vector<std::uint32_t> counts;
+    return counts;
+  }
 };
 
 inline const FieldInfo* LookupField(const MessageDescriptor& d, std::uint32_t number, std::uint32_t& hint) {
@@ -272,8 +296,56 @@ inline const FieldInfo* LookupField(const MessageDescriptor& d, std::uint32_t nu
   return f;
 }
 
-bool Decoder::ReadMessage(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg,
-                      const MessageDescriptor& d, int depth) {
+inline bool KeptWhenReused(const FieldInfo& f) {
+  return f.type == FieldType::kMessage ||
+         (f.label == FieldLabel::kRepeated && (f.type == FieldType::kString || f.type == FieldType::kBytes));
+}
+
+void ClearField(Message& msg, const FieldInfo& f);
+
+bool Decoder::ReadMessageReusing(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg,
+                                 const MessageDescriptor& d, int depth) {
+  const std::size_t base = reused_.size();
+  reused_.resize(base + d.fieldCount, 0);
+  std::uint16_t words = 0;
+  for (const FieldInfo& f : d.Fields()) {
+    if (f.hasBit != kNoHasBit) {
+      words = std::max<std::uint16_t>(words, static_cast<std::uint16_t>((f.hasBit >> 5) + 1));
+    }
+    if (f.label != FieldLabel::kRepeated && f.type != FieldType::kMessage && f.type != FieldType::kString &&
+        f.type != FieldType::kBytes) {
+      StoreScalar(MemberAt(msg, f.offset), f.type, f.defaultBits);
+    } else if (!KeptWhenReused(f)) {
+      ClearField(msg, f);  // strings (they keep their capacity), numeric lists
+    }
+  }
+  if (words > 0) std::memset(MemberAt(msg, d.hasBitsOffset), 0, words * sizeof(std::uint32_t));
+  msg.MutableUnknownFields().clear();
+
+  const bool ok = ReadFields(p, end, msg, d, depth, base);
+
+  // Drops what this read did not bring, also after a fault, so that the message
+  // holds only what was read.
+  for (std::uint32_t i = 0; i < d.fieldCount; ++i) {
+    const FieldInfo& f = d.fields[i];
+    if (!KeptWhenReused(f)) continue;
+    char* member = MemberAt(msg, f.offset);
+    const std::uint32_t count = reused_[base + i];
+    if (f.label != FieldLabel::kRepeated) {
+      if (count == 0) reinterpret_cast<RefBase*>(member)->reset();
+    } else if (f.type == FieldType::kMessage) {
+      if (count < f.ops->size(member)) f.ops->truncate(member, count);
+    } else {
+      auto* strings = static_cast<std::vector<std::string>*>(static_cast<void*>(member));
+      if (count < strings->size()) strings->resize(count);
+    }
+  }
+  reused_.resize(base);
+  return ok;
+}
+
+bool Decoder::ReadFields(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg,
+                         const MessageDescriptor& d, int depth, std::size_t reuse) {
   std::uint32_t hint = 0;
   while (p < end) {
     const std::uint8_t* tagStart = p;
@@ -286,14 +358,26 @@ bool Decoder::ReadMessage(const std::uint8_t* p, const std::uint8_t* end, pbprot
       msg.MutableUnknownFields().append(reinterpret_cast<const char*>(tagStart), static_cast<std::size_t>(p - tagStart));
       continue;
     }
-    if (!Field(p, end, msg, d, *f, wireType, depth, tagStart)) return false;
+    // The common case inline: a single number in a varint.
+    if (wireType == kVarint && f->label != FieldLabel::kRepeated && WireTypeOf(f->type) == kVarint) {
+      std::uint64_t v;
+      if (p < end && *p < 0x80) {
+        v = *p++;
+      } else if (!Varint(p, end, v, f->number, &d)) {
+        return false;
+      }
+      StoreScalar(MemberAt(msg, f->offset), f->type, v);
+      if (f->hasBit != kNoHasBit) SetBit(msg, d, f->hasBit);
+      continue;
+    }
+    if (!Field(p, end, msg, d, *f, wireType, depth, tagStart, reuse)) return false;
   }
   return true;
 }
 
 bool Decoder::Field(const std::uint8_t*& p, const std::uint8_t* end, pbproto::Message& msg,
                     const MessageDescriptor& d, const FieldInfo& f, std::uint32_t wireType, int depth,
-                    const std::uint8_t* tagStart) {
+                    const std::uint8_t* tagStart, std::size_t reuse) {
   char* member = MemberAt(msg, f.offset);
   const WireType expected = WireTypeOf(f.type);
   const bool repeated = f.label == FieldLabel::kRepeated;
@@ -344,14 +428,30 @@ bool Decoder::Field(const std::uint8_t*& p, const std::uint8_t* end, pbproto::Me
   if (f.type == FieldType::kMessage) {
     if (depth + 1 > kMaxDepth) return Fail(DecodeStatus::kTooDeep, tagStart, f.number, &d);
     pbproto::Message* sub;
+    // A message kept from the last read is read into anew; a second copy of a
+    // non-repeated one in the same body merges into the first, as always.
+    bool inPlace = false;
     if (repeated) {
-      sub = &f.ops->addMessage(member);
+      if (reuse != kNotReusing) {
+        const std::uint32_t used = reused_[reuse + static_cast<std::size_t>(&f - d.fields)]++;
+        inPlace = used < f.ops->size(member);
+        sub = inPlace ? &const_cast<Message&>(f.ops->messageAt(member, used)) : &f.ops->addMessage(member);
+      } else {
+        sub = &f.ops->addMessage(member);
+      }
     } else {
       auto* ref = reinterpret_cast<RefBase*>(member);
+      if (reuse != kNotReusing) {
+        std::uint32_t& seen = reused_[reuse + static_cast<std::size_t>(&f - d.fields)];
+        inPlace = seen == 0 && ref->has_value();
+        seen = 1;
+      }
       if (!ref->has_value()) ref->SetMessage(f.messageType->create());
       sub = ref->GetMessage();
     }
-    if (!ReadMessage(p, valueEnd, *sub, *f.messageType, depth + 1)) return false;
+    const bool ok = inPlace ? ReadMessageReusing(p, valueEnd, *sub, *f.messageType, depth + 1)
+                            : ReadMessage(p, valueEnd, *sub, *f.messageType, depth + 1);
+    if (!ok) return false;
     p = valueEnd;
     return true;
   }
@@ -359,7 +459,16 @@ bool Decoder::Field(const std::uint8_t*& p, const std::uint8_t* end, pbproto::Me
   // String or bytes.
   const auto* chars = reinterpret_cast<const char*>(p);
   if (repeated) {
-    static_cast<std::vector<std::string>*>(static_cast<void*>(member))->emplace_back(chars, len);
+    auto* strings = static_cast<std::vector<std::string>*>(static_cast<void*>(member));
+    if (reuse != kNotReusing) {
+      const std::uint32_t used = reused_[reuse + static_cast<std::size_t>(&f - d.fields)]++;
+      if (used < strings->size()) {
+        (*strings)[used].assign(chars, len);
+        p = valueEnd;
+        return true;
+      }
+    }
+    strings->emplace_back(chars, len);
   } else {
     reinterpret_cast<std::string*>(member)->assign(chars, len);
     if (f.hasBit != kNoHasBit) SetBit(msg, d, f.hasBit);
@@ -669,6 +778,12 @@ bool EnumDescriptor::NumberOf(std::string_view valueName, std::int32_t& number) 
 DecodeResult Decode(std::span<const std::uint8_t> body, Message& msg) {
   detail_Codec::Decoder decoder(body.data());
   decoder.ReadMessage(body.data(), body.data() + body.size(), msg, msg.GetDescriptor(), 0);
+  return decoder.result;
+}
+
+DecodeResult DecodeReusing(std::span<const std::uint8_t> body, Message& msg) {
+  detail_Codec::Decoder decoder(body.data());
+  decoder.ReadMessageReusing(body.data(), body.data() + body.size(), msg, msg.GetDescriptor(), 0);
   return decoder.result;
 }
 

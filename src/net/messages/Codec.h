@@ -78,6 +78,14 @@ class DecodeError : public std::runtime_error {
 DecodeResult Decode(std::span<const std::uint8_t> body, Message& msg);
 void DecodeOrThrow(std::span<const std::uint8_t> body, Message& msg);
 
+// Reads the body into msg in place of what it holds: the wire fields end as
+// after Clear(msg) then Decode(body, msg), but msg's embedded messages, repeated
+// entries and strings are read into again rather than freed and made anew, so
+// that reading bytes of the same shape a second time allocates nothing. Members
+// a hand-written base keeps beside the fields stay with the object read into.
+// Meant for one message a caller decodes again and again (a snapshot it refreshes).
+DecodeResult DecodeReusing(std::span<const std::uint8_t> body, Message& msg);
+
 // Appends the encoding of msg to out.
 void Encode(const Message& msg, std::vector<std::uint8_t>& out);
 std::vector<std::uint8_t> Encode(const Message& msg);

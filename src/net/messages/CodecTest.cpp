@@ -351,6 +351,62 @@ TEST(CodecTest, CopyClearAndEquality) {
   EXPECT_EQ(moved.reqInner->child->b[0], "y");
 }
 
+TEST(CodecTest, ReadingAgainInPlace) {
+  t::AllKinds big;
+  big.reqString = std::string(40, 's');
+  big.reqInner.emplace().child.emplace().b = {std::string(30, 'x'), "y", "z"};
+  big.optInner.emplace().Seta(3);
+  big.repInner.resize(3);
+  big.repInner[2].b = {"deep"};
+  big.repString = {std::string(50, 'r'), "q"};
+  big.repInt32 = {1, 2, 3};
+  big.SetoptString(std::string(20, 'o'));
+  big.MutableUnknownFields() = "\xA0\x01\x01";
+
+  t::AllKinds small;
+  small.reqString = "s";
+  small.repInner.resize(1);
+  small.repInner[0].Seta(9);
+  small.repString = {"one"};
+  small.optInner.emplace().Seta(5);
+  // The embedded message comes twice: the second merges into the first.
+  t::AllKinds more;
+  more.optInner.emplace().b = {"hi"};
+  Bytes smallBytes = pbproto::Encode(small);
+  const Bytes moreBytes = pbproto::Encode(more);
+  smallBytes.insert(smallBytes.end(), moreBytes.begin(), moreBytes.end());
+
+  struct Case {
+    const char* what;
+    Bytes held;
+    Bytes next;
+  };
+  const Bytes bigBytes = pbproto::Encode(big);
+  const Case cases[] = {
+      {"fewer entries, embedded messages dropped", bigBytes, smallBytes},
+      {"more entries than held", smallBytes, bigBytes},
+      {"the same bytes again", bigBytes, bigBytes},
+      {"into a new message", {}, bigBytes},
+  };
+  for (const Case& c : cases) {
+    t::AllKinds held;
+    ASSERT_TRUE(pbproto::Decode(c.held, held)) << c.what;
+    ASSERT_TRUE(pbproto::DecodeReusing(c.next, held)) << c.what;
+    t::AllKinds fresh;
+    ASSERT_TRUE(pbproto::Decode(c.next, fresh)) << c.what;
+    EXPECT_TRUE(pbproto::Equals(held, fresh)) << c.what;
+    EXPECT_EQ(CodecToHex(pbproto::Encode(held)), CodecToHex(pbproto::Encode(fresh))) << c.what;
+  }
+
+  // Bad input still says where it is; the message holds only what was read.
+  t::AllKinds held;
+  ASSERT_TRUE(pbproto::Decode(bigBytes, held));
+  const pbproto::DecodeResult r = pbproto::DecodeReusing(CodecHex("9A 03 01 08"), held);  // repInner cut short
+  EXPECT_EQ(r.status, pbproto::DecodeStatus::kTruncatedVarint);
+  EXPECT_TRUE(held.repString.empty());
+  EXPECT_FALSE(held.optInner);
+}
+
 TEST(CodecTest, RecordsWithAHandWrittenBase) {
   t::DirtyRecord record;
   // Message stays the first base, at the start of the object: the field tables rely on it.

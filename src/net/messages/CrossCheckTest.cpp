@@ -177,6 +177,25 @@ TEST_F(CrossCheckTest, RandomEncodingsReadAndWriteAlike) {
   }
 }
 
+// Reading in place into a message that holds another read (more or fewer
+// entries, embedded messages present or not) ends exactly as a fresh read.
+TEST_F(CrossCheckTest, ReadingAgainInPlaceEndsAsAFreshRead) {
+  std::mt19937_64 rng(20261228);
+  for (const pbproto::MessageDescriptor* d : AllClasses()) {
+    const auto held = d->create();
+    ASSERT_TRUE(pbproto::Decode(pbproto::testing::RandomEncoding(*d, rng), *held));
+    for (int round = 0; round < 10; ++round) {
+      const Bytes next = pbproto::testing::RandomEncoding(*d, rng);
+      const pbproto::DecodeResult r = pbproto::DecodeReusing(next, *held);
+      ASSERT_TRUE(r) << d->name << ": " << r.Describe();
+      const auto fresh = d->create();
+      ASSERT_TRUE(pbproto::Decode(next, *fresh));
+      ASSERT_TRUE(pbproto::Equals(*held, *fresh)) << d->name << " round " << round;
+      ASSERT_EQ(pbproto::Encode(*held), pbproto::Encode(*fresh)) << d->name << " round " << round;
+    }
+  }
+}
+
 // A random dynamic message with every required field set, built through
 // libprotobuf's reflection alone.
 class CrossRandomDynamic {

@@ -44,6 +44,7 @@ struct RepeatedOps {
   void (*addEnum)(void* vec, std::int32_t value);
   void (*clear)(void* vec);
   bool (*equal)(const void* a, const void* b);
+  void (*truncate)(void* vec, std::size_t n);  // drops the entries from n on (messages)
 };
 
 struct EnumValueInfo {
@@ -118,7 +119,11 @@ struct MessageVectorOps {
   static const Message& At(const void* v, std::size_t i) { return (*static_cast<const std::vector<T>*>(v))[i]; }
   static Message& Add(void* v) { return static_cast<std::vector<T>*>(v)->emplace_back(); }
   static void Clear(void* v) { static_cast<std::vector<T>*>(v)->clear(); }
-  static constexpr RepeatedOps kOps{&Size, &At, &Add, nullptr, nullptr, &Clear, nullptr};
+  static void Truncate(void* v, std::size_t n) {
+    auto* vec = static_cast<std::vector<T>*>(v);
+    vec->erase(vec->begin() + static_cast<std::ptrdiff_t>(n), vec->end());
+  }
+  static constexpr RepeatedOps kOps{&Size, &At, &Add, nullptr, nullptr, &Clear, nullptr, &Truncate};
 };
 
 template <class E>
@@ -132,7 +137,7 @@ struct EnumVectorOps {
   static bool Equal(const void* a, const void* b) {
     return *static_cast<const std::vector<E>*>(a) == *static_cast<const std::vector<E>*>(b);
   }
-  static constexpr RepeatedOps kOps{&Size, nullptr, nullptr, &At, &Add, &Clear, &Equal};
+  static constexpr RepeatedOps kOps{&Size, nullptr, nullptr, &At, &Add, &Clear, &Equal, nullptr};
 };
 
 template <class T>
