@@ -1,6 +1,7 @@
 #include "clan/ClanHelper.h"
 
 #include "clan/ClanBossData.h"
+#include "clan/UnionData.h"
 #include "core/AgentModule.h"
 #include "core/GameAgentBase.h"
 #include "player/PlayerData.h"
@@ -19,6 +20,6 @@ bool ClanHelper::HadClan() {
 
 void RegisterClanModule() { RegisterClanModule(core::AgentModule::Game()); }
 
-void RegisterClanModule(core::AgentModule& module) { module.AddNode<ClanBossData>(); }
+void RegisterClanModule(core::AgentModule& module) { module.AddNode<ClanBossData>().AddNode<UnionData>(); }
 
 }  // namespace clan

@@ -1,6 +1,5 @@
 #include "worldmap/WorldMapModule.h"
 
-#include "clan/UnionData.h"
 #include "config/TableServices.h"
 #include "core/AgentModule.h"
 #include "core/GameAgentBase.h"
@@ -13,7 +12,8 @@
 namespace worldmap {
 
 void RegisterWorldMapModule() {
-  core::AgentModule::Game().AddNode<clan::UnionData>().AddNode<SlgData>().AddNode<SlgSearchData>().AddNode<SlgWorldDriver>();
+  // The alliance node is the clan library's (clan::RegisterClanModule).
+  core::AgentModule::Game().AddNode<SlgData>().AddNode<SlgSearchData>().AddNode<SlgWorldDriver>();
   SlgWorldUnitRules::Install();
   config::TableServices& tables = config::TableServices::Get();
   tables.slgCurrentStage = [] {
