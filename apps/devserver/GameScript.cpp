@@ -118,9 +118,21 @@ PlaceholderResolver ScriptPlaceholders(const ScriptPlayer* player, std::int64_t 
   return [uid = std::move(uid), name = std::move(name), nowNs](std::string_view key) -> std::optional<nlohmann::json> {
     if (key == "player.uid") return uid;
     if (key == "player.name") return name;
-    if (key == "now.ns") return nowNs;
-    if (key == "now.ms") return nowNs / 1000000;
-    if (key == "now.s") return nowNs / 1000000000;
+    // "now.s", "now.ms", "now.ns", each optionally with a whole offset in its own unit: "now.s+3600", "now.ms-5".
+    std::int64_t offset = 0;
+    const std::size_t sign = key.find_first_of("+-");
+    if (sign != std::string_view::npos) {
+      const std::string_view digits = key.substr(sign + 1);
+      if (digits.empty() || digits.size() > 18 || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+      }
+      for (const char c : digits) offset = offset * 10 + (c - '0');
+      if (key[sign] == '-') offset = -offset;
+      key = key.substr(0, sign);
+    }
+    if (key == "now.ns") return nowNs + offset;
+    if (key == "now.ms") return nowNs / 1000000 + offset;
+    if (key == "now.s") return nowNs / 1000000000 + offset;
     return std::nullopt;
   };
 }

@@ -23,7 +23,8 @@
 //   }
 // The first answer whose request and "when" match is used. Field values follow
 // MessageJson; the placeholders are "$player.uid", "$player.name" (the session's
-// player) and "$now.s", "$now.ms", "$now.ns" (the server clock).
+// player) and "$now.s", "$now.ms", "$now.ns" (the server clock), each with an optional whole
+// offset in its own unit ("$now.s+3600", "$now.ms-500").
 #pragma once
 
 #include <cstdint>

@@ -187,8 +187,34 @@ struct GameServer::Impl {
       Answer(id, {{detail_GameServer::Frame(beat)}});
       return;
     }
+    if (session.loggedIn && &d != &pbproto::GameLoginRequest::kDescriptor && AnswerFromFeed(id, d, fields, session)) {
+      return;
+    }
     if (answer == nullptr) return;
     Answer(id, Build(*answer, session));
+  }
+
+  bool AnswerFromFeed(GameSessionId id, const pbproto::MessageDescriptor& d, const nlohmann::json& fields,
+                      const Session& session) {
+    for (const RequestFeed& feed : feeds) {
+      std::vector<FeedPush> pushes;
+      if (!feed || !feed(id, d.name, fields, pushes)) continue;
+      const auto resolve = ScriptPlaceholders(session.player ? &*session.player : nullptr, Now());
+      std::vector<Outgoing> out;
+      for (const FeedPush& push : pushes) {
+        std::string why;
+        auto body = MessageJson::Encode(push.message, push.fields, resolve, &why);
+        const pbproto::MessageDescriptor* m = body ? pbproto::MessageRegistry::Schema().FindByName(push.message) : nullptr;
+        if (!body || !m) {
+          core::Log::Error("[GameServer] feed push " + push.message + " cannot be built: " + why);
+          continue;
+        }
+        out.push_back({detail_GameServer::Frame(m->id, *body)});
+      }
+      Answer(id, std::move(out));
+      return true;
+    }
+    return false;
   }
 
   std::vector<Outgoing> Build(const ScriptAnswer& answer, const Session& session) {
@@ -242,6 +268,7 @@ struct GameServer::Impl {
   platform::WebSocketServer ws;
   GameScript script;
   std::vector<ScriptPlayer> extraPlayers;
+  std::vector<RequestFeed> feeds;
   std::map<GameSessionId, Session> sessions;
   std::vector<ReceivedFrame> received;
   std::vector<ClosedGameSession> closed;
@@ -276,6 +303,7 @@ void GameServer::SetScript(GameScript script) { impl_->script = std::move(script
 void GameServer::AddScript(const GameScript& script) { impl_->script.Append(script); }
 const GameScript& GameServer::Script() const { return impl_->script; }
 void GameServer::AddPlayer(ScriptPlayer player) { impl_->extraPlayers.push_back(std::move(player)); }
+void GameServer::AddFeed(RequestFeed feed) { impl_->feeds.push_back(std::move(feed)); }
 
 void GameServer::SetClock(std::function<std::int64_t()> unixNanoseconds) { impl_->clock = std::move(unixNanoseconds); }
 std::int64_t GameServer::Now() const { return impl_->Now(); }

@@ -72,6 +72,18 @@ struct ClosedGameSession {
   std::string reason;
 };
 
+// One push a feed answers with: a message class and its fields (MessageJson, placeholders allowed).
+struct FeedPush {
+  std::string message;
+  nlohmann::json fields;
+};
+
+// A computed answer beside the script: called for each request of a logged-in
+// session before the script's answers; true when it answered (its pushes, in
+// order, may be none), false to leave the request to the script.
+using RequestFeed = std::function<bool(GameSessionId session, std::string_view request, const nlohmann::json& fields,
+                                       std::vector<FeedPush>& pushes)>;
+
 class GameServer {
  public:
   explicit GameServer(platform::NetService& service, GameServerOptions options = {});
@@ -90,6 +102,8 @@ class GameServer {
   void AddScript(const GameScript& script);
   const GameScript& Script() const;
   void AddPlayer(ScriptPlayer player);
+  // Feeds are asked in the order they were added.
+  void AddFeed(RequestFeed feed);
 
   // The server clock (Unix nanoseconds) for heartbeats and the "$now" placeholders.
   void SetClock(std::function<std::int64_t()> unixNanoseconds);

@@ -4,8 +4,10 @@
 #include "core/AgentModule.h"
 #include "core/GameAgentBase.h"
 #include "worldmap/model/SlgData.h"
+#include "worldmap/model/SlgMarkData.h"
 #include "worldmap/model/SlgSearchData.h"
 #include "worldmap/model/SlgWorldUnitRules.h"
+#include "worldmap/world/SlgSystems.h"
 #include "worldmap/world/SlgTableHelper.h"
 #include "worldmap/world/SlgWorldDriver.h"
 
@@ -13,8 +15,9 @@ namespace worldmap {
 
 void RegisterWorldMapModule() {
   // The alliance node is the clan library's (clan::RegisterClanModule).
-  core::AgentModule::Game().AddNode<SlgData>().AddNode<SlgSearchData>().AddNode<SlgWorldDriver>();
+  core::AgentModule::Game().AddNode<SlgData>().AddNode<SlgMarkData>().AddNode<SlgSearchData>().AddNode<SlgWorldDriver>();
   SlgWorldUnitRules::Install();
+  SlgSystems::PlaceWorldSystems();
   config::TableServices& tables = config::TableServices::Get();
   tables.slgCurrentStage = [] {
     core::GameAgentBase* agent = core::GameAgentBase::Default();

@@ -17,7 +17,7 @@
 namespace worldmap {
 
 namespace detail_SlgWorldUnitRules {
-SlgData* Model() {
+SlgData* SlgModel() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   return agent ? &agent->Get<SlgData>() : nullptr;
 }
@@ -35,7 +35,7 @@ std::shared_ptr<const pbproto::SlgUnitRow> UnitRow(const Row* row) {
 }
 }  // namespace detail_SlgWorldUnitRules
 
-using detail_SlgWorldUnitRules::Model;
+using detail_SlgWorldUnitRules::SlgModel;
 
 void SlgWorldUnitRules::Install() {
   static SlgWorldUnitRules rules;
@@ -74,27 +74,27 @@ const pbproto::SlgUnitParameters& SlgWorldUnitRules::Parameters() const {
 }
 
 std::string SlgWorldUnitRules::GetSelfPlayerUid() const {
-  SlgData* slg = Model();
+  SlgData* slg = SlgModel();
   return slg ? slg->GetSelfPlayerUid() : std::string();
 }
 
 std::string SlgWorldUnitRules::GetOwnGroupUid() const {
-  SlgData* slg = Model();
+  SlgData* slg = SlgModel();
   return slg ? slg->GetSelfClanUid() : std::string();
 }
 
 std::int32_t SlgWorldUnitRules::PreviewCampSkinId() const {
-  SlgData* slg = Model();
+  SlgData* slg = SlgModel();
   return slg ? slg->PreviewCampSkinId.Value() : 0;
 }
 
 std::int32_t SlgWorldUnitRules::GetAssembleMonsterDailyChallengeRemindTimesByTag(std::int32_t tag) const {
-  SlgData* slg = Model();
+  SlgData* slg = SlgModel();
   return slg ? slg->GetAssembleMonsterDailyChallengeRemindTimesByTag(tag) : -1;
 }
 
 std::string SlgWorldUnitRules::GetCastleFullName(std::int32_t castleId) const {
-  SlgData* slg = Model();
+  SlgData* slg = SlgModel();
   auto castle = slg ? slg->CastleStore.GetElement(castleId) : nullptr;
   return castle ? castle->GetFullName() : SlgUnitRules::GetCastleFullName(castleId);
 }

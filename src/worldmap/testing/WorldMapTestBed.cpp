@@ -16,17 +16,21 @@
 #include "player/AdditionData.h"
 #include "player/PlayerData.h"
 #include "worldmap/model/SlgData.h"
+#include "worldmap/model/SlgMarkData.h"
 #include "worldmap/model/SlgSearchData.h"
+#include "worldmap/world/SlgSystems.h"
 #include "worldmap/world/SlgWorldDriver.h"
 
 namespace worldmap {
 
 WorldMapTestBed::WorldMapTestBed(std::vector<std::string> scripts) : loop_(std::move(scripts)) {
   net::RegisterNetModule();
+  SlgSystems::PlaceWorldSystems();
   module_.AddNode<player::PlayerData>()
       .AddNode<player::AdditionData>()
       .AddNode<clan::UnionData>()
       .AddNode<SlgData>()
+      .AddNode<SlgMarkData>()
       .AddNode<SlgSearchData>()
       .AddNode<SlgWorldDriver>();
   core::GameAgentBase::DestroyAll();

@@ -1,6 +1,36 @@
 #include "worldmap/world/SlgSystems.h"
 
+#include "worldmap/world/AoiSystem.h"
+#include "worldmap/world/CameraSystem.h"
+#include "worldmap/world/ModelSystem.h"
+
 namespace worldmap {
+
+void SlgSystems::Place(SlgSystemOrder place, SystemMaker make) {
+  const auto i = static_cast<std::size_t>(place);
+  std::vector<SystemMaker>& order = Order();
+  if (order.size() <= i) order.resize(i + 1);
+  order[i] = std::move(make);
+}
+
+namespace detail_SlgSystems {
+template <class S>
+SlgSystems::SystemMaker Maker() {
+  return [](ISlgWorld& world) -> std::shared_ptr<replay::ISystem> { return std::make_shared<S>(world); };
+}
+}  // namespace detail_SlgSystems
+
+void SlgSystems::PlaceWorldSystems() {
+  using detail_SlgSystems::Maker;
+  Place(SlgSystemOrder::CameraSystem, Maker<CameraSystem>());
+  Place(SlgSystemOrder::CameraFollowSystem, Maker<CameraFollowSystem>());
+  Place(SlgSystemOrder::AoiSystem, Maker<AoiSystem>());
+  Place(SlgSystemOrder::ReportAoiSystem, Maker<ReportAoiSystem>());
+  Place(SlgSystemOrder::ModelVfxSystem, Maker<ModelVfxSystem>());
+  Place(SlgSystemOrder::ModelSystem, Maker<ModelSystem>());
+  Place(SlgSystemOrder::TempCampActionSystem, Maker<TempCampActionSystem>());
+  Place(SlgSystemOrder::BackgroundSystem, Maker<BackgroundSystem>());
+}
 
 std::vector<SlgSystems::SystemMaker>& SlgSystems::Order() {
   static std::vector<SystemMaker> order;

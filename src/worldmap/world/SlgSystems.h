@@ -40,11 +40,24 @@ class IUnloadSystem : public virtual replay::ISystem {
   virtual void Unload(bool force) = 0;
 };
 
+// The fixed places of the world's systems, in the order they run.
+enum class SlgSystemOrder : int {
+  ClanSystem, InputSystem, CameraSystem, CameraFollowSystem, AoiSystem, ReportAoiSystem, DecorationSystem,
+  CastleSystem, OverviewUintSystem, AoiUnitsSystem, MovableUnitsSystem, BuildingSystem, PreviewSkinSystem,
+  MarkSystem, CombatShowSystem, CastleLandSystem, ModelVfxSystem, ModelSystem, TempCampActionSystem,
+  DestroyTilesSystem, SelectedTileSystem, BackgroundSystem, HudSystem, RenderDistrictsSystem, RenderLineSystem,
+  Count
+};
+
 class SlgSystems : public replay::Feature {
  public:
   // Makes the world's systems in their order, each with the world.
   using SystemMaker = std::function<std::shared_ptr<replay::ISystem>(ISlgWorld& world)>;
   static std::vector<SystemMaker>& Order();
+  // Puts the maker of a system at its place (replacing what was there); worlds made later get it.
+  static void Place(SlgSystemOrder place, SystemMaker make);
+  // Places the systems of this library that have landed (idempotent).
+  static void PlaceWorldSystems();
 
   explicit SlgSystems(ISlgWorld& world);
 

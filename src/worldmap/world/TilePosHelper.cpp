@@ -5,6 +5,7 @@
 
 #include "config/ParameterTable.h"
 #include "core/ThrowHelper.h"
+#include "data/ClientParameterFields.h"
 
 namespace worldmap {
 
@@ -47,6 +48,28 @@ void TilePosHelper::CollectTiles(SlgTilePos pos, SlgTilePos size, std::vector<st
   for (std::int32_t x = sx; x < sx + size.x; ++x) {
     for (std::int32_t y = sy; y < sy + size.y; ++y) collection.push_back(TileToIndex(x, y));
   }
+}
+
+std::vector<SlgTilePos> TilePosHelper::CollectTiles(SlgTilePos pos, SlgTilePos size) {
+  std::vector<SlgTilePos> tiles;
+  if (size.x <= 0 || size.y <= 0) return tiles;
+  tiles.reserve(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
+  const std::int32_t sx = pos.x - (size.x - 1) / 2, sy = pos.y - (size.y - 1) / 2;
+  for (std::int32_t x = sx; x < sx + size.x; ++x) {
+    for (std::int32_t y = sy; y < sy + size.y; ++y) tiles.push_back({x, y});
+  }
+  return tiles;
+}
+
+std::vector<SlgTilePos> TilePosHelper::IndexToTiles(std::span<const std::int32_t> indexes) {
+  std::vector<SlgTilePos> tiles;
+  tiles.reserve(indexes.size());
+  for (const std::int32_t index : indexes) tiles.push_back(IndexToTile(index));
+  return tiles;
+}
+
+bool TilePosHelper::Approximately(float a, float b) {
+  return std::fabs(a - b) < data::ClientParameterFields::SlgMagnitudeEpsilon;
 }
 
 }  // namespace worldmap
