@@ -6,6 +6,7 @@
 #include "data/ClientParameterFields.h"
 #include "net/messages/SlgInfoExtension.h"
 #include "net/messages/slgaoi.pb.h"
+#include "replay/core/Matcher.h"
 #include "view/model/ModelObject.h"
 #include "view/scene/BackgroundMapComp.h"
 #include "worldmap/model/SlgCastleModel.h"
@@ -34,9 +35,18 @@ bool Shown(const Model& model, const ISlgWorld& world) {
 
 // ---- ModelSystem ----
 
+namespace detail_ModelSystem {
+// Every model entity, as a matcher group: a matcher group hears when a component
+// changes (a type group only hears arrivals), so a changed Model is collected.
+const std::shared_ptr<const replay::Matcher<IModel>>& AllModels() {
+  static const auto matcher = replay::Matcher<IModel>::Make([](const IModel&) { return true; });
+  return matcher;
+}
+}  // namespace detail_ModelSystem
+
 ModelSystem::ModelSystem(ISlgWorld& world)
     : _world(world),
-      _modelGroup(world.Context().GetGroup<IModel>()),
+      _modelGroup(world.Context().GetGroup(detail_ModelSystem::AllModels())),
       _modelsAddedOrUpdated(std::make_unique<replay::Collector<IModel>>(
           _modelGroup, replay::GroupEventType::Added | replay::GroupEventType::Updated)) {}
 

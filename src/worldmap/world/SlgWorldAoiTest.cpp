@@ -25,7 +25,7 @@
 #include "worldmap/model/SlgData.h"
 #include "worldmap/model/SlgDataHelper.h"
 #include "worldmap/model/SlgWorldEvents.h"
-#include "worldmap/testing/WorldMapTestBed.h"
+#include "worldmap/testing/WorldViewTestBed.h"
 #include "worldmap/world/CameraHelper.h"
 #include "worldmap/world/SlgTableHelper.h"
 #include "worldmap/world/SlgWorld.h"
@@ -37,54 +37,18 @@ using worldmap::EnumAoiDetailLevel;
 
 class SlgWorldAoiTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    buffer_ = data::ClientParameterFields::SlgAoiBuffer;
-    centre_ = config::ParameterTable::SlgWorldCenter;
-    data::ClientParameterFields::SlgAoiBuffer = {1, 1};
-    config::ParameterTable::SlgWorldCenter = {0, 0};
-    auto* params = version_.SlgMapParameterTable();
-    params->SlgCameraZoomRange = {10, 15, 20, 30, 40};
-    params->MapBounds = {-100, 100, -100, 100};
-    worldmap::SlgTableHelper::SetVersion(&version_);
-    std::string error;
-    auto feed = devserver::WorldMapFeed::LoadFile("testdata/server/worldmap-area.json", &error);
-    ASSERT_TRUE(feed) << error;
-    devserver::WorldMapFeed::Attach(bed_.Loop().Server(), feed);
-    bed_.LogIn("t-ann");
-    driver_ = &bed_.Agent().Get<worldmap::SlgWorldDriver>();
-    driver_->SetVisible(false);
-    cameraObject_ = platform::GameObject::Create("MainCamera");
-    camera_ = cameraObject_->AddComponent<platform::Camera>();
-    view_ = platform::GameObject::Create("SlgView");
-    auto* reference = view_->AddComponent<worldmap::SlgViewReference>();
-    reference->mainCamera = camera_;
-    driver_->SetVisible(true);
-    ASSERT_TRUE(driver_->IsEntered());
-  }
-  void TearDown() override {
-    worldmap::SlgTableHelper::Reset();
-    data::ClientParameterFields::SlgAoiBuffer = buffer_;
-    config::ParameterTable::SlgWorldCenter = centre_;
-  }
-  worldmap::SlgWorld& World() { return driver_->GetWorld(); }
-  worldmap::CameraEntity& Camera() { return *World().Camera(); }
-  worldmap::AoiEntity& Aoi() { return *World().Aoi(); }
+  worldmap::CameraEntity& Camera() { return view_.Camera(); }
+  worldmap::AoiEntity& Aoi() { return view_.Aoi(); }
   std::size_t Reports() { return bed_.Loop().Server().ReceivedOf("SlgReportAOIRequest").size(); }
   pbproto::SlgReportAOIRequest LastReport() { return bed_.Sent<pbproto::SlgReportAOIRequest>("SlgReportAOIRequest").back(); }
-  // One frame of `seconds`, then the loopback traffic lands.
-  void Step(float seconds) { bed_.Loop().Player().Step(seconds); }
-  void Rest(float seconds) {
-    for (float t = 0; t < seconds; t += 0.25f) Step(0.25f);
-    bed_.Loop().Settle();
-  }
+  void Step(float seconds) { view_.Step(seconds); }
+  void Rest(float seconds) { view_.Rest(seconds); }
 
-  config::SlgVersion version_;
-  std::vector<float> buffer_, centre_;
-  worldmap::WorldMapTestBed bed_;
-  worldmap::SlgWorldDriver* driver_ = nullptr;
-  platform::GameObject* cameraObject_ = nullptr;
-  platform::Camera* camera_ = nullptr;
-  platform::GameObject* view_ = nullptr;
+  worldmap::WorldViewTestBed view_;
+  worldmap::WorldMapTestBed& bed_ = view_.Bed();
+  worldmap::SlgWorldDriver* driver_ = &view_.Driver();
+  platform::Camera* camera_ = &view_.EngineCamera();
+  platform::GameObject* cameraObject_ = &view_.CameraObject();
 };
 
 TEST_F(SlgWorldAoiTest, EnteringAsksForTheSnapshotAndTheFirstReportFillsTheArea) {

@@ -1,0 +1,197 @@
+// Display objects and the camera through the entered world: what each detail
+// level shows, reuse of unchanged resources, camp effects, temporary-camp
+// animations, the ground backgrounds, camp placement and following a march.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/GameTime.h"
+#include "data/ClientParameterFields.h"
+#include "net/messages/slgaoi.pb.h"
+#include "net/messages/slgcamp.pb.h"
+#include "net/messages/slgcoach.pb.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/testing/TestPlayer.h"
+#include "view/model/ModelObject.h"
+#include "view/scene/BackgroundMapComp.h"
+#include "worldmap/model/SlgData.h"
+#include "worldmap/testing/WorldViewTestBed.h"
+#include "worldmap/world/CameraHelper.h"
+#include "worldmap/world/ModelHelper.h"
+#include "worldmap/world/SlgWorld.h"
+
+namespace {
+
+using worldmap::EnumAoiDetailLevel;
+
+class SlgWorldModelTest : public ::testing::Test {
+ protected:
+  template <class E>
+  E* Make(EnumAoiDetailLevel displayLevel, const std::string& res = "m:slgunit") {
+    auto* e = view_.World().Context().CreateEntity<E>();
+    e->Model().Res = res;
+    e->Model().DisplayLevel = displayLevel;
+    e->SetDirty();
+    return e;
+  }
+  void Zoom(float size) {
+    worldmap::CameraHelper::SetSize(view_.Camera(), size);
+    view_.Step(0.02f);
+  }
+  std::int64_t Now() const { return core::GameTime::UtcNow().ToUnixTimeSeconds(); }
+
+  worldmap::WorldViewTestBed view_;
+};
+
+TEST_F(SlgWorldModelTest, EachDetailLevelShowsWhatItsDisplayLevelAllows) {
+  auto* unit = Make<worldmap::AoiUnitEntity>(EnumAoiDetailLevel::FullDetail);
+  auto* march = Make<worldmap::MovableUnitEntity>(EnumAoiDetailLevel::FullDetail);
+  auto* mark = Make<worldmap::MarkEntity>(EnumAoiDetailLevel::FullDetail);
+  auto* decoration = Make<worldmap::DecorationEntity>(EnumAoiDetailLevel::MidDetail);
+  auto* castle = Make<worldmap::CastleEntity>(EnumAoiDetailLevel::LowDetail);
+  auto* land = Make<worldmap::CastleLandEntity>(EnumAoiDetailLevel::LowDetail);
+  view_.Step(0.02f);
+  for (worldmap::IModel* e : std::initializer_list<worldmap::IModel*>{unit, march, mark, decoration, castle, land}) {
+    EXPECT_TRUE(e->Model().Object);
+  }
+  Zoom(15);  // MidDetail
+  EXPECT_FALSE(unit->Model().Object);
+  EXPECT_FALSE(march->Model().Object);
+  EXPECT_FALSE(mark->Model().Object);
+  EXPECT_TRUE(decoration->Model().Object);
+  EXPECT_TRUE(castle->Model().Object);
+  EXPECT_TRUE(land->Model().Object);
+  Zoom(35);  // Overview
+  for (worldmap::IModel* e : std::initializer_list<worldmap::IModel*>{unit, march, mark, decoration, castle, land}) {
+    EXPECT_FALSE(e->Model().Object);
+  }
+  Zoom(10);
+  for (worldmap::IModel* e : std::initializer_list<worldmap::IModel*>{unit, march, mark, decoration, castle, land}) {
+    EXPECT_TRUE(e->Model().Object);
+  }
+  // Leaving drops every object and keeps the entities; entering again rebuilds them.
+  view_.Driver().SetVisible(false);
+  EXPECT_FALSE(castle->Model().Object);
+  view_.Driver().SetVisible(true);
+  EXPECT_TRUE(castle->Model().Object);
+}
+
+TEST_F(SlgWorldModelTest, AnUnchangedResourceKeepsItsObjectAndAnEmptyOneDropsIt) {
+  auto* unit = Make<worldmap::AoiUnitEntity>(EnumAoiDetailLevel::FullDetail, "m:slgcamp");
+  unit->Transform().WorldPos = platform::Vector2(2, 3);
+  view_.Step(0.02f);
+  const std::shared_ptr<view::IModelObject> first = unit->Model().Object;
+  ASSERT_TRUE(first);
+  const std::int32_t id = first->ID();  // the factory numbers every object it makes
+  EXPECT_EQ(first->Position(), platform::Vector3(2, 3, 3));  // depth follows the map y
+  worldmap::ModelHelper::SetRes(unit->Model(), "m:slgcamp");
+  EXPECT_FALSE(unit->Model().isDirty());
+  unit->SetDirty();  // a change elsewhere on the entity
+  view_.Step(0.02f);
+  ASSERT_EQ(unit->Model().Object, first);
+  EXPECT_EQ(unit->Model().Object->ID(), id);
+  worldmap::ModelHelper::SetRes(unit->Model(), "m:slgcamp2");
+  view_.Step(0.02f);
+  ASSERT_TRUE(unit->Model().Object);
+  EXPECT_NE(unit->Model().Object->ID(), id);
+  EXPECT_EQ(unit->Model().Object->Res()->rawRes, "m:slgcamp2");
+  worldmap::ModelHelper::SetRes(unit->Model(), "");
+  view_.Step(0.02f);
+  EXPECT_FALSE(unit->Model().Object);
+}
+
+TEST_F(SlgWorldModelTest, CampEffectsFollowShieldAndDefence) {
+  auto* camp = Make<worldmap::AoiUnitEntity>(EnumAoiDetailLevel::FullDetail, "m:slgcamp");
+  auto info = std::make_shared<pbproto::SlgAoiCampUnitInfoNotify>();
+  info->SetBornInvincible(true);
+  info->SetDefenseValue(5);
+  info->SetDefenseMax(10);
+  info->SetDefenseDeltaValue(-1);
+  camp->Unit().SetInfo(info);
+  camp->SetDirty();
+  view_.Step(0.02f);
+  view_.Step(0.02f);  // the effect chosen in one frame loads in the next
+  EXPECT_EQ(camp->Model().Vfx, data::ClientParameterFields::SlgCampVfxShielded);
+  EXPECT_TRUE(camp->Model().VfxObject);
+  auto burning = std::make_shared<pbproto::SlgAoiCampUnitInfoNotify>(*info);
+  burning->SetBornInvincible(false);
+  camp->Unit().SetInfo(burning);
+  view_.Step(0.02f);
+  EXPECT_EQ(camp->Model().Vfx, data::ClientParameterFields::SlgCampVfxBurn);
+  auto full = std::make_shared<pbproto::SlgAoiCampUnitInfoNotify>(*burning);
+  full->SetDefenseValue(10);
+  camp->Unit().SetInfo(full);
+  view_.Step(0.02f);
+  view_.Step(0.02f);
+  EXPECT_TRUE(camp->Model().Vfx.empty());
+  EXPECT_FALSE(camp->Model().VfxObject);
+}
+
+TEST_F(SlgWorldModelTest, TemporaryCampTurnsIdleTheFrameAfterItsBuildEnds) {
+  auto* camp = Make<worldmap::AoiUnitEntity>(EnumAoiDetailLevel::FullDetail, "slgtempcamp");
+  auto info = std::make_shared<pbproto::SlgAoiTempCampUnitInfoNotify>();
+  info->BuildEndTime = static_cast<std::uint32_t>(Now() + 3);
+  camp->Unit().SetInfo(info);
+  camp->SetDirty();
+  view_.Step(0.02f);
+  view_.Step(0.02f);
+  ASSERT_TRUE(camp->Model().Object);
+  auto* body = dynamic_cast<view::ISpriteBody*>(camp->Model().Object->Body());
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->Acton(), "building");
+  view_.Step(1.0f);
+  EXPECT_EQ(body->Acton(), "building");
+  view_.Step(2.5f);
+  EXPECT_EQ(body->Acton(), "idle");
+}
+
+TEST_F(SlgWorldModelTest, TheOverviewGroundReplacesTheDetailedOneFromOverviewOn) {
+  view_.Step(0.02f);
+  auto& camera = view_.EngineCamera();
+  const auto buffers = [&] { return camera.GetCommandBuffers(platform::CameraEvent::BeforeForwardOpaque); };
+  ASSERT_EQ(buffers().size(), 1u);
+  const auto detail = buffers()[0];
+  Zoom(35);
+  ASSERT_EQ(buffers().size(), 1u);
+  EXPECT_NE(buffers()[0], detail);
+  Zoom(10);
+  ASSERT_EQ(buffers().size(), 1u);
+  EXPECT_EQ(buffers()[0], detail);
+}
+
+TEST_F(SlgWorldModelTest, TheCameraGoesToTheCampOnceItIsKnown) {
+  view_.Bed().Push("SlgSelfCampInfoNotify", R"({"TileIndex": 655370})");  // (10, 10)
+  view_.Step(0.02f);
+  EXPECT_TRUE(view_.Camera().InitPosAndSize);
+  EXPECT_EQ(view_.Camera().Transform().WorldPos, worldmap::TilePosHelper::TileToWorld(worldmap::SlgTilePos{10, 10}));
+  // Placed once: a later camp record does not move it.
+  view_.Bed().Push("SlgSelfCampInfoNotify", R"({"TileIndex": 0})");
+  view_.Step(0.02f);
+  EXPECT_EQ(view_.Camera().Transform().WorldPos, worldmap::TilePosHelper::TileToWorld(worldmap::SlgTilePos{10, 10}));
+}
+
+TEST_F(SlgWorldModelTest, FollowingARunawayMarchSpeedsUpAndItsRemovalEndsTheFollow) {
+  view_.Rest(1.5f);  // the snapshot has replaced the marches
+  // The march sets off on a whole second, so that it starts where the camera is.
+  platform::ManualDeviceClock& clock = view_.Bed().Loop().Player().Clock();
+  clock.SetUnixTimeNs((clock.UnixTimeNs() / 1'000'000'000 + 1) * 1'000'000'000);
+  auto march = std::make_shared<pbproto::SlgCoachInfoNotify>();
+  march->Id = "run";
+  march->StartTileIndex = 0;
+  march->TargetTileIndex = worldmap::TilePosHelper::TileToIndex(600, 600);  // 525 units a second
+  march->MoveStartTime = static_cast<std::uint32_t>(Now());
+  march->MoveEndTime = static_cast<std::uint32_t>(Now() + 2);
+  view_.Bed().Slg().MovableUnitsStore.AddOrUpdate("run", march);
+  worldmap::CameraHelper::Follow(&view_.Camera(), march.get());
+  view_.Step(1.0f / 60);  // measures the distance
+  view_.Step(1.0f / 60);  // the march got further away: x1.2
+  const float factor = view_.Camera().Follow().Factor;
+  EXPECT_NEAR(factor, 8 * 1.2f, 1e-3);
+  view_.Step(1.0f / 60);
+  EXPECT_NEAR(view_.Camera().Follow().Factor, factor * 1.2f, 1e-3);
+  view_.Bed().Slg().MovableUnitsStore.Remove("run");
+  EXPECT_EQ(view_.Camera().Follow().UnitInfo, nullptr);
+}
+
+}  // namespace
