@@ -47,6 +47,7 @@
 #include "widget/SharedCells.h"
 #include "worldmap/model/SlgBuildingHelper.h"
 #include "worldmap/world/ModelHelper.h"
+#include "worldmap/world/hud/SlgHud.h"
 
 namespace game {
 
@@ -477,6 +478,13 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("unlock::UnlockServices", s, activitySeasonId);
     SLOT("unlock::UnlockServices", s, findSeasonId);
     SLOT("unlock::UnlockServices", s, setGuideGroup);
+  }
+  // The world map's HUD (the world-map screens fill these).
+  {
+    auto& s = worldmap::SlgHudServices::Get();
+    SLOT("worldmap::SlgHudServices", s, openCoachGroup);
+    SLOT("worldmap::SlgHudServices", s, immediatelyBack);
+    SLOT("worldmap::SlgHudServices", s, worldDialogUpdate);
   }
   return out;
 }

@@ -10,6 +10,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/testing/TestPlayer.h"
+#include "platform/uitk/UIPackage.h"
 #include "view/model/ModelObjectManager.h"
 #include "worldmap/world/ModelHelper.h"
 #include "worldmap/world/SlgTableHelper.h"
@@ -34,6 +35,7 @@ WorldViewTestBed::WorldViewTestBed(std::string mapFixture) {
   bed_.LogIn("t-ann");
   auto* models = platform::GameObject::Create("Models")->AddComponent<view::ModelObjectManager>();
   ModelHelper::DefaultFactory() = models;
+  if (!platform::UIPackage::GetByName("SlgHud")) platform::UIPackage::AddPackageFromFile("testdata/ui/SlgHud.json");
   driver_ = &bed_.Agent().Get<SlgWorldDriver>();
   driver_->SetVisible(false);
   cameraObject_ = platform::GameObject::Create("MainCamera");

@@ -1,8 +1,8 @@
 // A test bed for the world-map world through its real start-up: the local
 // server with the world-map script and the area feed of a map fixture, a
 // logged-in agent, the world's season settings (zoom range and map bounds), a
-// display-object manager, and a test view with its camera that enters the
-// world. Frames are stepped with a chosen delta.
+// display-object manager, the "SlgHud" package, and a test view with its
+// camera that enters the world. Frames are stepped with a chosen delta.
 //
 //   worldmap::WorldViewTestBed bed;                 // entered, camera at the centre, size 10
 //   bed.Rest(1.5f);                                 // first report answered

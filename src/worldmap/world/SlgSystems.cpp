@@ -3,6 +3,7 @@
 #include "worldmap/world/AoiSystem.h"
 #include "worldmap/world/CameraSystem.h"
 #include "worldmap/world/ModelSystem.h"
+#include "worldmap/world/hud/HudSystem.h"
 
 namespace worldmap {
 
@@ -30,6 +31,7 @@ void SlgSystems::PlaceWorldSystems() {
   Place(SlgSystemOrder::ModelSystem, Maker<ModelSystem>());
   Place(SlgSystemOrder::TempCampActionSystem, Maker<TempCampActionSystem>());
   Place(SlgSystemOrder::BackgroundSystem, Maker<BackgroundSystem>());
+  Place(SlgSystemOrder::HudSystem, Maker<HudSystem>());
 }
 
 std::vector<SlgSystems::SystemMaker>& SlgSystems::Order() {

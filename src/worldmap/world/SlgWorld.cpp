@@ -7,6 +7,7 @@
 #include "platform/engine/Time.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/world/ModelHelper.h"
+#include "worldmap/world/hud/HudProcess.h"
 
 namespace worldmap {
 
@@ -53,6 +54,7 @@ SlgWorld::SlgWorld() {
       c.GetGroup<CastleLandEntity>(), [](CastleLandEntity& e) { return e.CastleID; });
   _marksIndex = std::make_unique<replay::EntityIndex<MarkEntity, std::int32_t>>(c.GetGroup<MarkEntity>(),
                                                                                 [](MarkEntity& e) { return e.TileIndex; });
+  _processes = std::make_unique<ProcessFactory>(this);
   _systems = std::make_unique<SlgSystems>(*this);
 }
 

@@ -24,6 +24,7 @@ struct AssetUnloadEvent;
 namespace worldmap {
 
 class SlgData;
+class ProcessFactory;
 
 // The world's clock: real time, not scaled by the engine.
 class SlgWorldTime {
@@ -62,6 +63,8 @@ class ISlgWorld {
   virtual AoiEntity* Aoi() = 0;
   virtual ClanEntity* Clan() = 0;
   virtual bool IsBuilding() = 0;
+  // One instance of each HUD process class for this world.
+  virtual ProcessFactory& Processes() = 0;
 };
 
 class SlgWorld final : public ISlgWorld {
@@ -98,6 +101,7 @@ class SlgWorld final : public ISlgWorld {
   AoiEntity* Aoi() override;
   ClanEntity* Clan() override;
   bool IsBuilding() override;
+  ProcessFactory& Processes() override { return *_processes; }
   SlgData* Model() const { return _slgData; }
 
  private:
@@ -116,6 +120,7 @@ class SlgWorld final : public ISlgWorld {
   std::unique_ptr<replay::EntityIndex<CastleEntity, std::int32_t>> _castlesIndex;
   std::unique_ptr<replay::EntityIndex<CastleLandEntity, std::int32_t>> _castleLandIndex;
   std::unique_ptr<replay::EntityIndex<MarkEntity, std::int32_t>> _marksIndex;
+  std::unique_ptr<ProcessFactory> _processes;
   std::unique_ptr<SlgSystems> _systems;
   bool _inWorld = false;
   bool _subscribed = false;

@@ -1,0 +1,217 @@
+// The world map's HUD widgets (components of the "SlgHud" package, each named
+// after its class) and their root. SlgHudRoot holds the pool (at most 30 idle
+// widgets per component) and four panels; a process takes a widget with
+// GetIcon/GetLabel/GetTitle/GetMovable, assigns unit data, places it, and
+// gives it back with Release. Controller pages are set only when the page
+// exists. Player-written names go in as plain text.
+//
+//   auto title = root.GetTitle<worldmap::CastleTitle>("CastleTitle");
+//   title->UpdateToRefresh(model, now, true);
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/uitk/GBasicControls.h"
+#include "worldmap/world/HudPart.h"
+
+namespace core {
+class SinglePkgGUIPool;
+}
+
+namespace pbproto {
+class ISlgUnitInfo;
+class SlgCoachInfoNotify;
+}  // namespace pbproto
+
+namespace worldmap {
+
+class ISlgWorld;
+class SlgCastleModel;
+class SlgCoachModel;
+class SlgData;
+
+// What the HUD reaches of the world-map screens, filled by them at start-up.
+struct SlgHudServices {
+  // Opens the march group screen on a team index.
+  std::function<void(std::int32_t coachIndex)> openCoachGroup;
+  // Recalls a returning march at once (with its cost check).
+  std::function<void(std::int32_t coachIndex)> immediatelyBack;
+  // The world screen's per-frame refresh of its camp indicators.
+  std::function<void()> worldDialogUpdate;
+  static SlgHudServices& Get();
+};
+
+class IClickableHud {
+ public:
+  virtual ~IClickableHud() = default;
+  // True when the tap was consumed.
+  virtual bool OnClick() = 0;
+};
+class IClanChangeHud {
+ public:
+  virtual ~IClanChangeHud() = default;
+  virtual void OnClanChange() = 0;
+};
+class IUnitInfoChangeHud {
+ public:
+  virtual ~IUnitInfoChangeHud() = default;
+  virtual void OnUnitInfoChange(const std::shared_ptr<const pbproto::ISlgUnitInfo>& info) = 0;
+};
+
+// Selects the page when the controller exists and has it.
+void SelectPage(platform::Controller* controller, int page);
+
+class SlgHudRoot : public platform::GComponent {
+ public:
+  SlgHudRoot();
+  ~SlgHudRoot() override;
+  // Makes the HUD widget classes known to the toolkit (idempotent).
+  static void RegisterWidgets();
+
+  void ConstructFromResource() override;
+  void SetWorld(ISlgWorld* world) { _world = world; }
+  template <class T>
+  std::shared_ptr<T> Get(const std::string& componentName, platform::GComponent* panel) {
+    return std::dynamic_pointer_cast<T>(Take(componentName, panel));
+  }
+  template <class T>
+  std::shared_ptr<T> GetIcon(const std::string& name) { return Get<T>(name, _iconPanel); }
+  template <class T>
+  std::shared_ptr<T> GetLabel(const std::string& name) { return Get<T>(name, _labelPanel); }
+  template <class T>
+  std::shared_ptr<T> GetTitle(const std::string& name) { return Get<T>(name, _titlePanel); }
+  template <class T>
+  std::shared_ptr<T> GetMovable(const std::string& name) { return Get<T>(name, _movablePanel); }
+  void Dispose() override;
+
+ private:
+  std::shared_ptr<HudPart> Take(const std::string& componentName, platform::GComponent* panel);
+
+  std::unique_ptr<core::SinglePkgGUIPool> _pool;
+  platform::GComponent* _iconPanel = nullptr;
+  platform::GComponent* _labelPanel = nullptr;
+  platform::GComponent* _titlePanel = nullptr;
+  platform::GComponent* _movablePanel = nullptr;
+  ISlgWorld* _world = nullptr;
+};
+
+class HudButton : public platform::GButton, public IClickableHud {
+ public:
+  std::function<bool()> OnClickEvent;
+  bool OnClick() override { return OnClickEvent ? OnClickEvent() : false; }
+};
+
+class UnitIcon : public HudPart, public IClanChangeHud, public IUnitInfoChangeHud {
+ public:
+  void ConstructFromResource() override;
+  void Assign(std::shared_ptr<const pbproto::ISlgUnitInfo> info);
+  void SetIcon();
+  void OnClanChange() override { SetIcon(); }
+  void OnUnitInfoChange(const std::shared_ptr<const pbproto::ISlgUnitInfo>& info) override { Assign(info); }
+  void Clear() override;
+  platform::GLoader* IconLoader() const { return _icon; }
+
+ private:
+  platform::GLoader* _icon = nullptr;
+  std::shared_ptr<const pbproto::ISlgUnitInfo> _info;
+};
+
+class CastleLabel : public HudPart, public IClanChangeHud, public IUnitInfoChangeHud {
+ public:
+  void ConstructFromResource() override;
+  void Assign(std::shared_ptr<const SlgCastleModel> model);
+  void Refresh();
+  void RefreshFaction();
+  void OnClanChange() override { RefreshFaction(); }
+  void OnUnitInfoChange(const std::shared_ptr<const pbproto::ISlgUnitInfo>& info) override;
+  void Clear() override { _model = nullptr; }
+
+ protected:
+  platform::GTextField* _name = nullptr;
+  platform::Controller* _factionState = nullptr;
+  std::shared_ptr<const SlgCastleModel> _model;
+};
+
+class CastleOverviewLabel : public CastleLabel, public IClickableHud {
+ public:
+  void ConstructFromResource() override;
+  void Assign(std::shared_ptr<const SlgCastleModel> model);
+  void OnUnitInfoChange(const std::shared_ptr<const pbproto::ISlgUnitInfo>& info) override;
+  void OnLevelChange();
+  bool OnClick() override;
+
+ private:
+  void RefreshOverview();
+  platform::GTextField* _level = nullptr;
+  platform::GLoader* _unitIcon = nullptr;
+  platform::GLoader* _clanTag = nullptr;
+  platform::Controller* _state = nullptr;
+};
+
+// The castle's state bar: page 0 counting down to the unlock, 1 in combat with
+// defenders, 2 in combat without, 3 after combat (prosperity), 4 temporarily
+// occupied, 5 unlocking more than a year away.
+class CastleTitle : public HudPart {
+ public:
+  void ConstructFromResource() override;
+  void UpdateToRefresh(const SlgCastleModel* model, std::int64_t now, bool force);
+  void SetProgress(platform::GProgressBar* bar, std::int64_t value, std::int64_t max);
+  void Clear() override;
+  int Page() const;
+  const std::string& TimeText() const;
+
+ private:
+  platform::Controller* _state = nullptr;
+  platform::GProgressBar* _hpBar = nullptr;
+  platform::GProgressBar* _defendersBar = nullptr;
+  platform::GTextField* _barValue = nullptr;
+  platform::GTextField* _time = nullptr;
+  platform::GTextField* _txtGiveUp = nullptr;
+  std::int64_t _lastRefreshTime = -1;
+  platform::GProgressBar* _lastBar = nullptr;
+  std::int64_t _lastBarMax = -1, _lastBarValue = -1;
+};
+
+class CoachTitle : public HudPart, public IClickableHud, public IClanChangeHud, public IUnitInfoChangeHud {
+ public:
+  void ConstructFromResource() override;
+  void Assign(std::shared_ptr<const pbproto::SlgCoachInfoNotify> info);
+  void RefreshFaction();
+  void UpdateTime(std::int64_t now, const pbproto::SlgCoachInfoNotify* info);
+  bool OnClick() override;
+  void OnClanChange() override { RefreshFaction(); }
+  void OnUnitInfoChange(const std::shared_ptr<const pbproto::ISlgUnitInfo>& info) override;
+  void Clear() override;
+
+ private:
+  platform::GTextField* _name = nullptr;
+  platform::GTextField* _power = nullptr;
+  platform::GTextField* _time = nullptr;
+  platform::GProgressBar* _progress = nullptr;
+  platform::Controller* _factionState = nullptr;
+  std::int64_t _lastUpdateTime = -1;
+  std::shared_ptr<const pbproto::SlgCoachInfoNotify> _info;
+};
+
+class CoachOptions : public HudPart {
+ public:
+  void ConstructFromResource() override;
+  void SetCoach(std::shared_ptr<SlgCoachModel> coach);
+  bool OnClickDetail();
+  bool OnClickBack();
+  void Clear() override { _coach = nullptr; }
+  HudButton* DetailButton() const { return _btnDetail; }
+  HudButton* BackButton() const { return _btnBack; }
+
+ private:
+  HudButton* _btnDetail = nullptr;
+  HudButton* _btnBack = nullptr;
+  platform::Controller* _state = nullptr;
+  std::shared_ptr<SlgCoachModel> _coach;
+};
+
+}  // namespace worldmap

@@ -1,0 +1,28 @@
+#include "worldmap/world/hud/SlgViewHelper.h"
+
+#include <cmath>
+
+#include "core/CompositeFormat.h"
+#include "data/ClientParameterFields.h"
+
+namespace worldmap {
+
+std::string SlgViewHelper::FormatDuration(core::TimeSpan duration) {
+  using data::ClientParameterFields;
+  const core::TimeSpan t = duration + core::TimeSpan::FromMilliseconds(600);
+  const std::string* format = &ClientParameterFields::FormatTimeDayHour;
+  if (t < core::TimeSpan::FromMinutes(1)) {
+    format = &ClientParameterFields::LocalFormatTimeSecond;
+  } else if (t < core::TimeSpan::FromHours(1)) {
+    format = &ClientParameterFields::LocalFormatTimeMinuteSecond;
+  } else if (t < core::TimeSpan::FromDays(1)) {
+    format = &ClientParameterFields::LocalFormatTimeHourMinute;
+  }
+  return core::CompositeFormat::FormatSpan(t, *format);
+}
+
+std::string SlgViewHelper::FormatDuration(double seconds) {
+  return FormatDuration(core::TimeSpan::FromMilliseconds(static_cast<std::int64_t>(std::llround(seconds * 1000))));
+}
+
+}  // namespace worldmap

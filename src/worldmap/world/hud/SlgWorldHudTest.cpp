@@ -1,0 +1,180 @@
+// The world's HUD through the entered world: label placement, the castle's
+// widgets by detail level, the castle title's pages, and which marches get
+// their option buttons.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/GameTime.h"
+#include "net/messages/slgcoach.pb.h"
+#include "net/messages/slgworld.pb.h"
+#include "platform/uitk/UIPackage.h"
+#include "worldmap/model/SlgCastleModel.h"
+#include "worldmap/model/SlgCoachModel.h"
+#include "worldmap/model/SlgData.h"
+#include "worldmap/testing/WorldViewTestBed.h"
+#include "worldmap/world/CameraHelper.h"
+#include "worldmap/world/SlgWorld.h"
+#include "worldmap/world/hud/HudHelper.h"
+#include "worldmap/world/hud/HudProcess.h"
+#include "worldmap/world/hud/HudSystem.h"
+#include "worldmap/world/hud/SlgHud.h"
+#include "worldmap/world/hud/SlgViewHelper.h"
+
+namespace {
+
+using worldmap::HudPartIndex;
+
+class SlgWorldHudTest : public ::testing::Test {
+ protected:
+  void Zoom(float size) {
+    worldmap::CameraHelper::SetSize(view_.Camera(), size);
+    view_.Step(0.02f);
+  }
+  std::int64_t Now() const { return core::GameTime::UnixTimeSeconds(); }
+  std::shared_ptr<worldmap::SlgCastleModel> Castle(std::uint32_t unlock, std::uint32_t combatEnd, int defenders) {
+    auto castle = std::make_shared<worldmap::SlgCastleModel>(11);
+    pbproto::SlgCastleTinyInfoNotify tiny;
+    tiny.TileIndex = 655380;
+    tiny.CastleId = 11;
+    tiny.SetUnlockTime(unlock);
+    tiny.SetCombatEndTime(combatEnd);
+    tiny.SetNpcDefenderNum(defenders);
+    tiny.SetProsperityValue(40);
+    castle->SetData(tiny);
+    return castle;
+  }
+  template <class P, class E>
+  E* Entity(std::shared_ptr<const pbproto::ISlgUnitInfo> info, worldmap::EnumAoiDetailLevel displayLevel) {
+    auto* e = view_.World().Context().CreateEntity<E>();
+    e->Unit().SetInfo(std::move(info));
+    e->Model().DisplayLevel = displayLevel;
+    e->Hud().Process = view_.World().Processes().template Get<P>();
+    e->SetDirty();
+    return e;
+  }
+  // A root of its own for widget tests, built from the same package.
+  worldmap::SlgHudRoot& Root() { return *root_; }
+
+  worldmap::WorldViewTestBed view_;
+  std::shared_ptr<worldmap::SlgHudRoot> root_ =
+      std::dynamic_pointer_cast<worldmap::SlgHudRoot>(platform::UIPackage::CreateObject("SlgHud", "SlgHudRoot"));
+};
+
+TEST_F(SlgWorldHudTest, ALabelDropsBelowATallFootprintUnlessTheIconStandsIn) {
+  auto* camp = view_.World().Context().CreateEntity<worldmap::AoiUnitEntity>();
+  camp->Transform().WorldPos = platform::Vector2(4, 10);
+  camp->Occupant().Update(0, {3, 3});
+  EXPECT_FLOAT_EQ(worldmap::HudHelper::GetLabelPos(*camp, false).y, 10 - 1.75f - 0.875f);
+  EXPECT_FLOAT_EQ(worldmap::HudHelper::GetLabelPos(*camp, true).y, 10 - 0.875f);
+  EXPECT_FLOAT_EQ(worldmap::HudHelper::GetCoachTitlePos(*camp).y, 13);
+  EXPECT_FLOAT_EQ(worldmap::HudHelper::GetCoachOptionPos(*camp).y, 7);
+}
+
+TEST_F(SlgWorldHudTest, ACastleSwapsItsWidgetsWithTheDetailLevel) {
+  auto castle = Castle(static_cast<std::uint32_t>(Now() + 3600), 0, 0);  // locked for an hour
+  auto* entity = Entity<worldmap::CastleHudProcess, worldmap::CastleEntity>(castle, worldmap::EnumAoiDetailLevel::LowDetail);
+  view_.Step(0.02f);
+  worldmap::Hud& hud = entity->Hud();
+  ASSERT_TRUE(hud.Init);
+  EXPECT_FALSE(hud.HasPart(HudPartIndex::Icon));
+  EXPECT_NE(dynamic_cast<worldmap::CastleLabel*>(hud.GetPart(HudPartIndex::Label)), nullptr);
+  auto* title = dynamic_cast<worldmap::CastleTitle*>(hud.GetPart(HudPartIndex::Title));
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->Page(), 0);
+  Zoom(15);  // MidDetail: the title is for the closest zoom only
+  EXPECT_FALSE(hud.HasPart(HudPartIndex::Title));
+  EXPECT_TRUE(hud.HasPart(HudPartIndex::Label));
+  Zoom(20);  // LowDetail
+  EXPECT_TRUE(hud.HasPart(HudPartIndex::Label));
+  EXPECT_FALSE(hud.HasPart(HudPartIndex::Icon));
+  Zoom(35);  // Overview: the overview label stands in, the name label goes
+  EXPECT_NE(dynamic_cast<worldmap::CastleOverviewLabel*>(hud.GetPart(HudPartIndex::Icon)), nullptr);
+  EXPECT_FALSE(hud.HasPart(HudPartIndex::Label));
+  // Widgets scale with the camera height.
+  EXPECT_FLOAT_EQ(hud.GetPart(HudPartIndex::Icon)->Scale().x, 2 * 35 / 1920.0f);
+  // Leaving gives every widget back.
+  view_.Driver().SetVisible(false);
+  EXPECT_FALSE(hud.Init);
+  EXPECT_FALSE(hud.HasPart(HudPartIndex::Icon));
+}
+
+TEST_F(SlgWorldHudTest, TheCastleTitleShowsLockCombatAndProsperity) {
+  auto title = Root().GetTitle<worldmap::CastleTitle>("CastleTitle");
+  ASSERT_TRUE(title);
+  const std::int64_t now = 1'800'000'000;
+  const auto day = [](std::int64_t d) { return static_cast<std::uint32_t>(1'800'000'000 + d * 86400); };
+  title->UpdateToRefresh(Castle(day(400), 0, 0).get(), now, true);
+  EXPECT_EQ(title->Page(), 5);
+  EXPECT_EQ(title->TimeText(), "");
+  title->UpdateToRefresh(Castle(day(300), 0, 0).get(), now, true);
+  EXPECT_EQ(title->Page(), 0);
+  EXPECT_EQ(title->TimeText(), worldmap::SlgViewHelper::FormatDuration(300.0 * 86400));
+  auto fighting = Castle(day(-1), static_cast<std::uint32_t>(now + 90), 2);
+  title->UpdateToRefresh(fighting.get(), now, true);
+  EXPECT_EQ(title->Page(), 1);
+  EXPECT_EQ(title->TimeText(), worldmap::SlgViewHelper::FormatDuration(90.0));
+  title->UpdateToRefresh(Castle(day(-1), static_cast<std::uint32_t>(now + 90), 0).get(), now, true);
+  EXPECT_EQ(title->Page(), 2);
+  title->UpdateToRefresh(Castle(day(-1), static_cast<std::uint32_t>(now - 1), 0).get(), now, true);
+  EXPECT_EQ(title->Page(), 3);
+  // The same second again is not refreshed unless forced.
+  title->UpdateToRefresh(fighting.get(), now, false);
+  EXPECT_EQ(title->Page(), 3);
+}
+
+TEST_F(SlgWorldHudTest, OptionsOnlyForTheFollowedOwnNormalMarchNeverARally) {
+  view_.Rest(1.5f);  // the snapshot has landed
+  const auto march = [&](std::string id, std::string player, pbproto::SlgCoachTaskType task) {
+    auto m = std::make_shared<pbproto::SlgCoachInfoNotify>();
+    m->Id = std::move(id);
+    m->PlayerUid = std::move(player);
+    m->CoachIndex = 1;
+    m->TaskType = task;
+    m->StartTileIndex = 0;
+    m->TargetTileIndex = 0;
+    return m;
+  };
+  worldmap::SlgData& slg = view_.Bed().Slg();
+  auto own = march("own", "1001", pbproto::SlgCoachTaskType::CoachTaskTypeAttackMonster);
+  slg.MovableUnitsStore.AddOrUpdate("own", own);
+  auto* entity = Entity<worldmap::CoachUnitHudProcess, worldmap::MovableUnitEntity>(own, worldmap::EnumAoiDetailLevel::FullDetail);
+  view_.Step(0.02f);
+  view_.Step(0.02f);
+  EXPECT_NE(dynamic_cast<worldmap::CoachTitle*>(entity->Hud().GetPart(HudPartIndex::Title)), nullptr);
+  EXPECT_FALSE(entity->Hud().HasPart(HudPartIndex::Option));
+  worldmap::CameraHelper::Follow(&view_.Camera(), own.get());
+  view_.Step(0.02f);
+  EXPECT_NE(dynamic_cast<worldmap::CoachOptions*>(entity->Hud().GetPart(HudPartIndex::Option)), nullptr);
+  worldmap::CameraHelper::Unfollow(&view_.Camera(), own.get());
+  view_.Step(0.02f);
+  EXPECT_FALSE(entity->Hud().HasPart(HudPartIndex::Option));
+
+  // Another player's march on a team index of the same number steers nothing of ours.
+  auto other = march("other", "1002", pbproto::SlgCoachTaskType::CoachTaskTypeAttackMonster);
+  auto* otherEntity =
+      Entity<worldmap::CoachUnitHudProcess, worldmap::MovableUnitEntity>(other, worldmap::EnumAoiDetailLevel::FullDetail);
+  worldmap::CameraHelper::Follow(&view_.Camera(), other.get());
+  view_.Step(0.02f);
+  view_.Step(0.02f);
+  EXPECT_FALSE(otherEntity->Hud().HasPart(HudPartIndex::Option));
+
+  // A rally march of our own team (the team's march "m-1") never gets them.
+  auto rally = march("m-1", "1001", pbproto::SlgCoachTaskType::CoachTaskTypeMobilizeAttackMonster);
+  slg.MovableUnitsStore.AddOrUpdate("m-1", rally);
+  ASSERT_EQ(slg.CoachStore.GetElement(1)->UnitInfo(), rally);
+  auto* rallyEntity =
+      Entity<worldmap::CoachUnitHudProcess, worldmap::MovableUnitEntity>(rally, worldmap::EnumAoiDetailLevel::FullDetail);
+  worldmap::CameraHelper::Follow(&view_.Camera(), rally.get());
+  view_.Step(0.02f);
+  view_.Step(0.02f);
+  EXPECT_FALSE(rallyEntity->Hud().HasPart(HudPartIndex::Option));
+}
+
+TEST(SlgViewHelperTest, DurationsPickTheirFormatWith600MsAdded) {
+  EXPECT_EQ(worldmap::SlgViewHelper::FormatDuration(59.3), worldmap::SlgViewHelper::FormatDuration(59.0));
+  EXPECT_NE(worldmap::SlgViewHelper::FormatDuration(59.5), worldmap::SlgViewHelper::FormatDuration(59.0));
+  EXPECT_EQ(worldmap::SlgViewHelper::FormatDuration(59.5), worldmap::SlgViewHelper::FormatDuration(60.0));
+}
+
+}  // namespace
