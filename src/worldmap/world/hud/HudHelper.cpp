@@ -36,3 +36,57 @@ platform::Vector2 HudHelper::GetCombatShowTitlePos(IHud& e) {
 platform::Vector2 HudHelper::GetDefenseTitlePos(IHud& e) { return Above(e, data::ClientParameterFields::SlgDefenseTitleOffset); }
 
 }  // namespace worldmap
+
+#include "net/messages/SlgInfoExtension.h"
+#include "net/messages/slgaoi.pb.h"
+#include "worldmap/world/SlgWorld.h"
+#include "worldmap/world/hud/SlgHud.h"
+
+namespace worldmap {
+
+namespace detail_HudHelper {
+bool ModelShown(ISlgWorld& world, IHud& entity) {
+  auto* model = dynamic_cast<IModel*>(&entity);
+  AoiEntity* aoi = world.Aoi();
+  const int level = static_cast<int>(aoi ? aoi->DetailLevel().Value : EnumAoiDetailLevel::Global);
+  return model && level <= static_cast<int>(model->Model().DisplayLevel);
+}
+const pbproto::ISlgUnitInfo* UnitOf(IHud& entity) {
+  auto* unit = dynamic_cast<IUnit*>(&entity);
+  return unit ? unit->Unit().Info.get() : nullptr;
+}
+}  // namespace detail_HudHelper
+
+bool HudHelper::IsDisplayTempCampBuildingCd(ISlgWorld&, IHud& entity, const pbproto::ISlgDefenseInfo*) {
+  const auto* temp = dynamic_cast<const pbproto::SlgAoiTempCampUnitInfoNotify*>(detail_HudHelper::UnitOf(entity));
+  return temp && temp->BuildEndTime != 0;
+}
+
+bool HudHelper::IsDisplayDefenseTitle(ISlgWorld& world, IHud& entity, const pbproto::ISlgDefenseInfo* defenseInfo) {
+  if (!defenseInfo || !detail_HudHelper::ModelShown(world, entity)) return false;
+  if (pbproto::SlgInfoExtension::GetCurrentDefenseValue(*defenseInfo) < defenseInfo->DefenseMax()) return true;
+  return IsDisplayTempCampBuildingCd(world, entity, defenseInfo);
+}
+
+void HudHelper::UpdateDefenseTitle(ISlgWorld& world, SlgHudRoot* root, IHud& entity) {
+  HudPart* current = entity.Hud().GetPart(HudPartIndex::Title);
+  if (current && !dynamic_cast<DefenseTitle*>(current)) return;
+  const pbproto::ISlgUnitInfo* unit = detail_HudHelper::UnitOf(entity);
+  const auto* defenseInfo = dynamic_cast<const pbproto::ISlgDefenseInfo*>(unit);
+  if (!IsDisplayDefenseTitle(world, entity, defenseInfo) && !IsDisplayTempCampBuildingCd(world, entity, defenseInfo)) {
+    entity.Hud().RemovePart(HudPartIndex::Title);
+    return;
+  }
+  auto* title = dynamic_cast<DefenseTitle*>(current);
+  if (!title) {
+    if (!root) return;
+    auto made = root->GetMovable<DefenseTitle>("DefenseTitle");
+    if (!made) return;
+    entity.Hud().AddPart(made.get(), HudPartIndex::Title);
+    made->SetWorldPos(GetDefenseTitlePos(entity));
+    title = made.get();
+  }
+  title->UpdateToRefresh(defenseInfo, unit, world.Time().RealTime().ToUnixTimeSeconds());
+}
+
+}  // namespace worldmap

@@ -8,9 +8,15 @@
 
 #include "platform/engine/Vector.h"
 
+namespace pbproto {
+class ISlgDefenseInfo;
+}
+
 namespace worldmap {
 
 class IHud;
+class ISlgWorld;
+class SlgHudRoot;
 
 class HudHelper {
  public:
@@ -21,6 +27,12 @@ class HudHelper {
   static platform::Vector2 GetMarkIconPos(IHud& entity);
   static platform::Vector2 GetCombatShowTitlePos(IHud& entity);
   static platform::Vector2 GetDefenseTitlePos(IHud& entity);
+
+  // The defence title of camps and temporary camps, unless another title holds the slot.
+  static void UpdateDefenseTitle(ISlgWorld& world, SlgHudRoot* root, IHud& entity);
+  // Damaged while the model is shown, or a temporary camp with a build time.
+  static bool IsDisplayDefenseTitle(ISlgWorld& world, IHud& entity, const pbproto::ISlgDefenseInfo* defenseInfo);
+  static bool IsDisplayTempCampBuildingCd(ISlgWorld& world, IHud& entity, const pbproto::ISlgDefenseInfo* defenseInfo);
 };
 
 }  // namespace worldmap

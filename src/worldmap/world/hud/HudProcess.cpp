@@ -273,3 +273,197 @@ void CastleHudProcess::UpdateTitle(ISlgWorld& world, SlgHudRoot* root, EnumAoiDe
 }
 
 }  // namespace worldmap
+
+// ---- area units ----
+
+#include "net/messages/slgaoi.pb.h"
+
+namespace worldmap {
+
+bool AoiUnitHudProcess::IsDisplayLabel(EnumAoiDetailLevel level) {
+  return static_cast<int>(level) < static_cast<int>(EnumAoiDetailLevel::LowDetail);
+}
+
+bool AoiUnitHudProcess::IsDisplayIcon(IHud& entity, EnumAoiDetailLevel level) {
+  return UnitHudProcess::IsDisplayIcon(entity, level) &&
+         static_cast<int>(level) < static_cast<int>(EnumAoiDetailLevel::Overview);
+}
+
+std::shared_ptr<HudPart> NpcUnitHudProcess::CreateLabel(SlgHudRoot* root, IHud& entity) {
+  IUnit* unit = AsUnit(entity);
+  if (!root || !unit || !dynamic_cast<const pbproto::ISlgNpcUnitInfo*>(unit->Unit().Info.get())) return nullptr;
+  auto label = root->GetLabel<NpcLabel>("NpcLabel");
+  if (label) label->Assign(unit->Unit().Info);
+  return label;
+}
+
+void ResUnitHudProcess::Init(ISlgWorld& world, SlgHudRoot* root, IHud& entity) {
+  UnitHudProcess::Init(world, root, entity);
+  UpdateCollecting(root, entity, Level(world));
+}
+
+void ResUnitHudProcess::Update(ISlgWorld& world, SlgHudRoot* root, IHud& entity) {
+  UnitHudProcess::Update(world, root, entity);
+  IUnit* unit = AsUnit(entity);
+  if ((unit && unit->Unit().isDirty()) || LevelDirty(world)) {
+    UpdateCollecting(root, entity, Level(world));
+    UpdateProtecting(entity);
+  }
+}
+
+void ResUnitHudProcess::UpdateCollecting(SlgHudRoot* root, IHud& entity, EnumAoiDetailLevel level) {
+  IUnit* unit = AsUnit(entity);
+  const auto* res = unit ? dynamic_cast<const pbproto::SlgAoiResourceUnitInfoNotify*>(unit->Unit().Info.get()) : nullptr;
+  if (!(res && res->IsCollecting && !detail_HudProcess::ModelHidden(entity, level))) {
+    entity.Hud().RemovePart(HudPartIndex::StateIcon);
+    return;
+  }
+  if (entity.Hud().HasPart(HudPartIndex::StateIcon) || !root) return;
+  auto icon = root->GetIcon<ResCollectingIcon>("ResCollectingIcon");
+  if (!icon) return;
+  icon->SetWorldPos(HudHelper::GetIconPos(entity));
+  Put(entity, icon, HudPartIndex::StateIcon);
+}
+
+void ResUnitHudProcess::UpdateProtecting(IHud& entity) {
+  auto* label = PartAs<NpcLabel>(entity, HudPartIndex::Label);
+  IUnit* unit = AsUnit(entity);
+  if (label && unit) label->RefreshProtected(dynamic_cast<const pbproto::SlgAoiResourceUnitInfoNotify*>(unit->Unit().Info.get()));
+}
+
+void PlayerUnitHudProcess::UpdateLabelPos(IHud& entity, HudPart& label, EnumAoiDetailLevel level) {
+  const bool iconMode = IsDisplayIcon(entity, level);
+  label.SetPivot(label.PivotX(), GetLabelPivot(iconMode));
+  label.SetWorldPos(HudHelper::GetLabelPos(entity, iconMode));
+}
+
+namespace detail_HudProcess {
+template <class Label, class Info>
+std::shared_ptr<HudPart> PlayerLabelOf(SlgHudRoot* root, IHud& entity, const char* name) {
+  IUnit* unit = AsUnit(entity);
+  auto info = unit ? std::dynamic_pointer_cast<const Info>(unit->Unit().Info) : nullptr;
+  if (!root || !info) return nullptr;
+  auto label = root->GetLabel<Label>(name);
+  if (label) label->Assign(info);
+  return label;
+}
+}  // namespace detail_HudProcess
+
+std::shared_ptr<HudPart> CampUnitHudProcess::CreateLabel(SlgHudRoot* root, IHud& entity) {
+  return detail_HudProcess::PlayerLabelOf<CampLabel, pbproto::SlgAoiCampUnitInfoNotify>(root, entity, "CampLabel");
+}
+
+std::shared_ptr<HudPart> TempCampUnitHudProcess::CreateLabel(SlgHudRoot* root, IHud& entity) {
+  return detail_HudProcess::PlayerLabelOf<TempCampLabel, pbproto::SlgAoiTempCampUnitInfoNotify>(root, entity,
+                                                                                                 "TempCampLabel");
+}
+
+std::shared_ptr<HudPart> StrongholdUnitHudProcess::CreateLabel(SlgHudRoot* root, IHud& entity) {
+  return detail_HudProcess::PlayerLabelOf<StrongholdLabel, pbproto::SlgAoiStrongholdUnitInfoNotify>(root, entity,
+                                                                                                     "StrongholdLabel");
+}
+
+void CampUnitHudProcess::Init(ISlgWorld& world, SlgHudRoot* root, IHud& entity) {
+  UnitHudProcess::Init(world, root, entity);
+  UpdateInvincibleTitle(world, root, entity);
+  HudHelper::UpdateDefenseTitle(world, root, entity);
+}
+
+void CampUnitHudProcess::Update(ISlgWorld& world, SlgHudRoot* root, IHud& entity) {
+  UnitHudProcess::Update(world, root, entity);
+  UpdateInvincibleTitle(world, root, entity);
+  HudHelper::UpdateDefenseTitle(world, root, entity);
+}
+
+bool CampUnitHudProcess::IsDisplayInvincibleTitle(ISlgWorld& world, IHud& entity, std::int64_t now) {
+  IUnit* unit = AsUnit(entity);
+  const auto* camp = unit ? dynamic_cast<const pbproto::SlgAoiCampUnitInfoNotify*>(unit->Unit().Info.get()) : nullptr;
+  return camp && !detail_HudProcess::ModelHidden(entity, Level(world)) &&
+         static_cast<std::int64_t>(camp->InvincibleEndTime()) >= now && Slg && camp->PlayerUid == Slg->GetSelfPlayerUid();
+}
+
+void CampUnitHudProcess::UpdateInvincibleTitle(ISlgWorld& world, SlgHudRoot* root, IHud& entity) {
+  const std::int64_t now = detail_HudProcess::Now(world);
+  IUnit* unit = AsUnit(entity);
+  const auto* camp = unit ? dynamic_cast<const pbproto::SlgAoiCampUnitInfoNotify*>(unit->Unit().Info.get()) : nullptr;
+  if (!IsDisplayInvincibleTitle(world, entity, now)) {
+    entity.Hud().RemovePart<InvincibleTitle>(HudPartIndex::Title);
+    return;
+  }
+  if (auto* title = PartAs<InvincibleTitle>(entity, HudPartIndex::Title)) {
+    title->UpdateToRefresh(camp, now);
+    return;
+  }
+  entity.Hud().RemovePart(HudPartIndex::Title);
+  if (!root) return;
+  auto made = root->GetMovable<InvincibleTitle>("InvincibleTitle");
+  if (!made) return;
+  Put(entity, made, HudPartIndex::Title);
+  made->SetWorldPos(HudHelper::GetDefenseTitlePos(entity));
+  made->UpdateToRefresh(camp, now);
+}
+
+void TempCampUnitHudProcess::Init(ISlgWorld& world, SlgHudRoot* root, IHud& entity) {
+  UnitHudProcess::Init(world, root, entity);
+  HudHelper::UpdateDefenseTitle(world, root, entity);
+}
+
+void TempCampUnitHudProcess::Update(ISlgWorld& world, SlgHudRoot* root, IHud& entity) {
+  UnitHudProcess::Update(world, root, entity);
+  HudHelper::UpdateDefenseTitle(world, root, entity);
+}
+
+// ---- marks ----
+
+void MarkHudProcess::Init(ISlgWorld& world, SlgHudRoot* root, IHud& entity) {
+  UpdateIcon(root, entity, Level(world));
+  UpdateLabel(root, entity, Level(world));
+}
+
+void MarkHudProcess::Update(ISlgWorld& world, SlgHudRoot* root, IHud& entity) {
+  auto* mark = dynamic_cast<MarkEntity*>(&entity);
+  if (LevelDirty(world) || (mark && mark->Mark().isDirty())) {
+    UpdateIcon(root, entity, Level(world));
+    UpdateLabel(root, entity, Level(world));
+  }
+}
+
+void MarkHudProcess::UpdateIcon(SlgHudRoot* root, IHud& entity, EnumAoiDetailLevel level) {
+  auto* mark = dynamic_cast<MarkEntity*>(&entity);
+  if (static_cast<int>(level) > static_cast<int>(EnumAoiDetailLevel::FullDetail) || !mark) {
+    entity.Hud().RemovePart(HudPartIndex::Icon);
+    return;
+  }
+  if (auto* icon = PartAs<MarkIcon>(entity, HudPartIndex::Icon)) {
+    icon->Assign(mark->Mark().MarkInfo.get());
+    return;
+  }
+  if (!root) return;
+  auto made = root->GetIcon<MarkIcon>("MarkIcon");
+  if (!made) return;
+  made->SetWorldPos(HudHelper::GetMarkIconPos(entity));
+  entity.Hud().RemovePart(HudPartIndex::Icon);
+  Put(entity, made, HudPartIndex::Icon);
+  made->Assign(mark->Mark().MarkInfo.get());
+}
+
+void MarkHudProcess::UpdateLabel(SlgHudRoot* root, IHud& entity, EnumAoiDetailLevel level) {
+  auto* mark = dynamic_cast<MarkEntity*>(&entity);
+  if (static_cast<int>(level) > static_cast<int>(EnumAoiDetailLevel::FullDetail) || !mark) {
+    entity.Hud().RemovePart(HudPartIndex::Label);
+    return;
+  }
+  if (auto* label = PartAs<MarkLabel>(entity, HudPartIndex::Label)) {
+    label->Assign(mark->Mark().MarkInfo.get());
+    return;
+  }
+  if (!root) return;
+  auto made = root->GetTitle<MarkLabel>("MarkLabel");
+  if (!made) return;
+  made->SetWorldPos(HudHelper::GetMarkIconPos(entity));
+  entity.Hud().RemovePart(HudPartIndex::Label);
+  Put(entity, made, HudPartIndex::Label);
+  made->Assign(mark->Mark().MarkInfo.get());
+}
+
+}  // namespace worldmap

@@ -134,4 +134,78 @@ class CastleHudProcess : public UnitHudProcess {
   static bool IsDisplayTitle(EnumAoiDetailLevel level, const class SlgCastleModel* model);
 };
 
+class ScoutUnitHudProcess : public MovableUnitProcess {};
+
+// Area units: the label down to LowDetail, the icon while the model is hidden, down to LowDetail.
+class AoiUnitHudProcess : public UnitHudProcess {
+ public:
+  bool IsDisplayLabel(EnumAoiDetailLevel level) override;
+  bool IsDisplayIcon(IHud& entity, EnumAoiDetailLevel level) override;
+};
+
+class NpcUnitHudProcess : public AoiUnitHudProcess {
+ public:
+  std::shared_ptr<HudPart> CreateLabel(SlgHudRoot* root, IHud& entity) override;
+};
+
+class ResUnitHudProcess : public NpcUnitHudProcess {
+ public:
+  void Init(ISlgWorld& world, SlgHudRoot* root, IHud& entity) override;
+  void Update(ISlgWorld& world, SlgHudRoot* root, IHud& entity) override;
+
+ protected:
+  void UpdateCollecting(SlgHudRoot* root, IHud& entity, EnumAoiDetailLevel level);
+  void UpdateProtecting(IHud& entity);
+};
+
+class MonsterUnitHudProcess : public NpcUnitHudProcess {};
+
+class PlayerUnitHudProcess : public AoiUnitHudProcess {
+ public:
+  void UpdateLabelPos(IHud& entity, HudPart& label, EnumAoiDetailLevel level) override;
+};
+
+class CampUnitHudProcess : public PlayerUnitHudProcess {
+ public:
+  void Init(ISlgWorld& world, SlgHudRoot* root, IHud& entity) override;
+  void Update(ISlgWorld& world, SlgHudRoot* root, IHud& entity) override;
+  std::shared_ptr<HudPart> CreateLabel(SlgHudRoot* root, IHud& entity) override;
+
+ protected:
+  void UpdateInvincibleTitle(ISlgWorld& world, SlgHudRoot* root, IHud& entity);
+  bool IsDisplayInvincibleTitle(ISlgWorld& world, IHud& entity, std::int64_t now);
+};
+
+class TempCampUnitHudProcess : public PlayerUnitHudProcess {
+ public:
+  void Init(ISlgWorld& world, SlgHudRoot* root, IHud& entity) override;
+  void Update(ISlgWorld& world, SlgHudRoot* root, IHud& entity) override;
+  std::shared_ptr<HudPart> CreateLabel(SlgHudRoot* root, IHud& entity) override;
+};
+
+class StrongholdUnitHudProcess : public PlayerUnitHudProcess {
+ public:
+  std::shared_ptr<HudPart> CreateLabel(SlgHudRoot* root, IHud& entity) override;
+  float GetLabelPivot(bool iconMode) override { return iconMode ? 0.0f : 0.1f; }
+};
+
+// The player's own camps on the overview: an icon at every level, never a label.
+class OwnerCampUnitHudProcess : public UnitHudProcess {
+ public:
+  bool IsDisplayIcon(IHud&, EnumAoiDetailLevel) override { return true; }
+  bool IsDisplayLabel(EnumAoiDetailLevel) override { return false; }
+  std::shared_ptr<HudPart> CreateLabel(SlgHudRoot*, IHud&) override { return nullptr; }
+};
+
+// Map marks: icon and text at the closest zoom only.
+class MarkHudProcess : public HudProcess {
+ public:
+  void Init(ISlgWorld& world, SlgHudRoot* root, IHud& entity) override;
+  void Update(ISlgWorld& world, SlgHudRoot* root, IHud& entity) override;
+
+ protected:
+  void UpdateIcon(SlgHudRoot* root, IHud& entity, EnumAoiDetailLevel level);
+  void UpdateLabel(SlgHudRoot* root, IHud& entity, EnumAoiDetailLevel level);
+};
+
 }  // namespace worldmap

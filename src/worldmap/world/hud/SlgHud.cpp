@@ -75,6 +75,16 @@ void SlgHudRoot::RegisterWidgets() {
   UIObjectFactory::SetPackageItemExtension(pkg + "CoachTitle", [] { return std::make_shared<CoachTitle>(); });
   UIObjectFactory::SetPackageItemExtension(pkg + "CoachOptions", [] { return std::make_shared<CoachOptions>(); });
   UIObjectFactory::SetPackageItemExtension(pkg + "HudButton", [] { return std::make_shared<HudButton>(); });
+  UIObjectFactory::SetPackageItemExtension(pkg + "NpcLabel", [] { return std::make_shared<NpcLabel>(); });
+  UIObjectFactory::SetPackageItemExtension(pkg + "CampLabel", [] { return std::make_shared<CampLabel>(); });
+  UIObjectFactory::SetPackageItemExtension(pkg + "TempCampLabel", [] { return std::make_shared<TempCampLabel>(); });
+  UIObjectFactory::SetPackageItemExtension(pkg + "StrongholdLabel", [] { return std::make_shared<StrongholdLabel>(); });
+  UIObjectFactory::SetPackageItemExtension(pkg + "DefenseTitle", [] { return std::make_shared<DefenseTitle>(); });
+  UIObjectFactory::SetPackageItemExtension(pkg + "InvincibleTitle", [] { return std::make_shared<InvincibleTitle>(); });
+  UIObjectFactory::SetPackageItemExtension(pkg + "ResCollectingIcon",
+                                           [] { return std::make_shared<ResCollectingIcon>(); });
+  UIObjectFactory::SetPackageItemExtension(pkg + "MarkIcon", [] { return std::make_shared<MarkIcon>(); });
+  UIObjectFactory::SetPackageItemExtension(pkg + "MarkLabel", [] { return std::make_shared<MarkLabel>(); });
 }
 
 void SlgHudRoot::ConstructFromResource() {
@@ -347,6 +357,189 @@ bool CoachOptions::OnClickBack() {
   }
   _coach->StopSweep();
   return true;
+}
+
+}  // namespace worldmap
+
+// ---- the area units' widgets ----
+
+#include "config/SlgMarkTagTable.h"
+#include "config/SlgUnitMonster.h"
+#include "config/SlgUnitMonsterTable.h"
+#include "config/SlgUnitResource.h"
+#include "config/SlgUnitResourceTable.h"
+#include "config/SlgVersion.h"
+#include "net/ServerTimeHelper.h"
+#include "net/messages/slgaoi.pb.h"
+#include "net/messages/slgmark.pb.h"
+#include "worldmap/world/SlgTableHelper.h"
+
+namespace worldmap {
+
+namespace detail_SlgHud {
+std::string NpcTitle(const pbproto::ISlgUnitInfo& info) {
+  const config::SlgVersion* version = SlgTableHelper::Version();
+  if (!version) return {};
+  if (const auto* monster = dynamic_cast<const pbproto::SlgAoiMonsterUnitInfoNotify*>(&info)) {
+    const config::SlgUnitMonster* row =
+        version->SlgUnitMonsterTable() ? version->SlgUnitMonsterTable()->Get(monster->UnitId) : nullptr;
+    return row ? row->HudTitle() : std::string();
+  }
+  if (const auto* res = dynamic_cast<const pbproto::SlgAoiResourceUnitInfoNotify*>(&info)) {
+    const config::SlgUnitResource* row =
+        version->SlgUnitResourceTable() ? version->SlgUnitResourceTable()->Get(res->UnitId) : nullptr;
+    return row ? row->HudTitle() : std::string();
+  }
+  return {};
+}
+std::int32_t GateLevelOf(const pbproto::SlgAoiCampUnitInfoNotify& i) { return i.GateLevel; }
+std::int32_t GateLevelOf(const pbproto::SlgAoiTempCampUnitInfoNotify& i) { return i.GateLevel; }
+std::int32_t GateLevelOf(const pbproto::SlgAoiStrongholdUnitInfoNotify&) { return -1; }
+std::string DecorationOf(const pbproto::SlgAoiCampUnitInfoNotify& i) { return i.Decoration(); }
+std::string DecorationOf(const pbproto::SlgAoiTempCampUnitInfoNotify& i) { return i.Decoration(); }
+std::string DecorationOf(const pbproto::SlgAoiStrongholdUnitInfoNotify&) { return {}; }
+const std::string& TextOf(const platform::GTextField* field) {
+  static const std::string none;
+  return field ? field->Text() : none;
+}
+}  // namespace detail_SlgHud
+
+void NpcLabel::ConstructFromResource() {
+  _name = Child<platform::GTextField>(*this, "name");
+  _c1 = GetController("c1");
+}
+
+const std::string& NpcLabel::Name() const { return detail_SlgHud::TextOf(_name); }
+
+void NpcLabel::Assign(std::shared_ptr<const pbproto::ISlgUnitInfo> info) {
+  if (!info || info == _info) return;
+  _info = std::move(info);
+  SetText(_name, detail_SlgHud::NpcTitle(*_info));
+  if (const auto* res = dynamic_cast<const pbproto::SlgAoiResourceUnitInfoNotify*>(_info.get())) RefreshProtected(res);
+}
+
+void NpcLabel::RefreshProtected(const pbproto::SlgAoiResourceUnitInfoNotify* resInfo) {
+  SelectPage(_c1, resInfo && resInfo->IsProtecting && resInfo->IsCollecting ? 1 : 0);
+}
+
+template <class Info>
+void PlayerLabel<Info>::ConstructFromResource() {
+  _level = Child<platform::GTextField>(*this, "level");
+  _name = Child<platform::GTextField>(*this, "name");
+  _frame = Child<platform::GLoader>(*this, "frame");
+  _factionState = GetController("factionState");
+}
+
+template <class Info>
+const std::string& PlayerLabel<Info>::Name() const {
+  return detail_SlgHud::TextOf(_name);
+}
+
+template <class Info>
+void PlayerLabel<Info>::Assign(std::shared_ptr<const Info> info) {
+  if (!info || info == _info) return;
+  _info = std::move(info);
+  Refresh();
+}
+
+template <class Info>
+void PlayerLabel<Info>::Refresh() {
+  if (!_info) return;
+  // Names are players' own text: set as plain text, never as markup.
+  SetText(_name, _info->Label());
+  const std::int32_t level = detail_SlgHud::GateLevelOf(*_info);
+  if (level >= 0 && level != _refreshedLevel) {
+    _refreshedLevel = level;
+    SetText(_level, std::to_string(level));
+  }
+  const std::string decoration = detail_SlgHud::DecorationOf(*_info);
+  if (decoration != _refreshedDecoration) _refreshedDecoration = decoration;
+  RefreshFaction();
+}
+
+template <class Info>
+void PlayerLabel<Info>::RefreshFaction() {
+  if (_info) SelectPage(_factionState, detail_SlgHud::Alignment(_info->PlayerUid, _info->ClanUid));
+}
+
+template class PlayerLabel<pbproto::SlgAoiCampUnitInfoNotify>;
+template class PlayerLabel<pbproto::SlgAoiTempCampUnitInfoNotify>;
+template class PlayerLabel<pbproto::SlgAoiStrongholdUnitInfoNotify>;
+
+void StrongholdLabel::ConstructFromResource() {
+  PlayerLabel::ConstructFromResource();
+  SetText(_level, "1");
+}
+
+void DefenseTitle::ConstructFromResource() {
+  _hpBar = Child<platform::GProgressBar>(*this, "hpBar");
+  _barValue = Child<platform::GTextField>(*this, "barValue");
+  _time = Child<platform::GTextField>(*this, "time");
+  _controller = GetController("state");
+}
+
+void DefenseTitle::UpdateToRefresh(const pbproto::ISlgDefenseInfo* defenseInfo, const pbproto::ISlgUnitInfo* unit,
+                                   std::int64_t now) {
+  if (!defenseInfo || now == _lastRefreshTime) return;
+  _lastRefreshTime = now;
+  const auto* temp = dynamic_cast<const pbproto::SlgAoiTempCampUnitInfoNotify*>(unit);
+  const std::int64_t serverNow = net::ServerTimeHelper::unixTime();
+  if (temp && static_cast<std::int64_t>(temp->BuildEndTime) > serverNow) {
+    SelectPage(_controller, 1);
+    SetText(_time, core::CompositeFormat::FormatSpan(core::TimeSpan::FromSeconds(temp->BuildEndTime - serverNow),
+                                                     data::ClientParameterFields::FormatTimeHourMinuteSecond));
+    return;
+  }
+  SelectPage(_controller, 0);
+  const std::int64_t value = pbproto::SlgInfoExtension::GetCurrentDefenseValue(*defenseInfo, now);
+  const std::int64_t max = defenseInfo->DefenseMax();
+  if (value == _lastValue && max == _lastMax) return;
+  if (_hpBar) {
+    _hpBar->SetMax(static_cast<double>(max));
+    _hpBar->SetValue(static_cast<double>(value));
+  }
+  if (value != _lastValue) SetText(_barValue, std::to_string(value));
+  _lastValue = value;
+  _lastMax = max;
+}
+
+void InvincibleTitle::ConstructFromResource() { _time = Child<platform::GTextField>(*this, "time"); }
+
+void InvincibleTitle::UpdateToRefresh(const pbproto::SlgAoiCampUnitInfoNotify* info, std::int64_t now) {
+  if (!info || now == _lastRefreshTime) return;
+  _lastRefreshTime = now;
+  SetText(_time, SlgViewHelper::FormatDuration(static_cast<double>(static_cast<std::int64_t>(info->InvincibleEndTime()) - now)));
+}
+
+void MarkIcon::ConstructFromResource() { _icon = Child<platform::GLoader>(*this, "icon"); }
+
+void MarkIcon::Assign(const pbproto::SlgMarkInfo* markInfo) {
+  if (!_icon) return;
+  const config::SlgMarkTag* tag = markInfo ? config::SlgMarkTagTable::Instance().Get(2, markInfo->Tag) : nullptr;
+  _icon->SetUrl(tag ? tag->Icon : std::string());
+}
+
+void MarkLabel::ConstructFromResource() {
+  _desc = Child<platform::GTextField>(*this, "desc");
+  _time = Child<platform::GTextField>(*this, "time");
+}
+
+const std::string& MarkLabel::Desc() const { return detail_SlgHud::TextOf(_desc); }
+
+void MarkLabel::Assign(const pbproto::SlgMarkInfo* markInfo) {
+  if (!markInfo) return;
+  SetText(_desc, markInfo->Desc);  // the player's text, plain
+  const std::int64_t left = static_cast<std::int64_t>(markInfo->MarkTime()) - net::ServerTimeHelper::unixTime();
+  if (left <= 0) {
+    SetText(_time, "");
+    return;
+  }
+  using data::ClientParameterFields;
+  const std::string& format = left >= 86400  ? ClientParameterFields::FormatTimeDayHour
+                              : left >= 3600 ? ClientParameterFields::LocalFormatTimeHourMinute
+                              : left >= 60   ? ClientParameterFields::LocalFormatTimeMinuteSecond
+                                             : ClientParameterFields::LocalFormatTimeSecond;
+  SetText(_time, core::CompositeFormat::FormatSpan(core::TimeSpan::FromSeconds(left), format));
 }
 
 }  // namespace worldmap

@@ -23,8 +23,14 @@ class SinglePkgGUIPool;
 }
 
 namespace pbproto {
+class ISlgDefenseInfo;
 class ISlgUnitInfo;
+class SlgAoiCampUnitInfoNotify;
+class SlgAoiResourceUnitInfoNotify;
+class SlgAoiStrongholdUnitInfoNotify;
+class SlgAoiTempCampUnitInfoNotify;
 class SlgCoachInfoNotify;
+class SlgMarkInfo;
 }  // namespace pbproto
 
 namespace worldmap {
@@ -212,6 +218,111 @@ class CoachOptions : public HudPart {
   HudButton* _btnBack = nullptr;
   platform::Controller* _state = nullptr;
   std::shared_ptr<SlgCoachModel> _coach;
+};
+
+// A monster's or resource's title; the protected page while a protected resource is collected.
+class NpcLabel : public HudPart, public IClanChangeHud, public IUnitInfoChangeHud {
+ public:
+  void ConstructFromResource() override;
+  void Assign(std::shared_ptr<const pbproto::ISlgUnitInfo> info);
+  void RefreshProtected(const pbproto::SlgAoiResourceUnitInfoNotify* resInfo);
+  void OnClanChange() override {}
+  void OnUnitInfoChange(const std::shared_ptr<const pbproto::ISlgUnitInfo>& info) override { Assign(info); }
+  void Clear() override { _info = nullptr; }
+  const std::string& Name() const;
+
+ private:
+  platform::GTextField* _name = nullptr;
+  platform::Controller* _c1 = nullptr;
+  std::shared_ptr<const pbproto::ISlgUnitInfo> _info;
+};
+
+// A player camp's, temporary camp's or stronghold's name, gate level and faction.
+template <class Info>
+class PlayerLabel : public HudPart, public IClanChangeHud, public IUnitInfoChangeHud {
+ public:
+  void ConstructFromResource() override;
+  void Assign(std::shared_ptr<const Info> info);
+  void Refresh();
+  void RefreshFaction();
+  void OnClanChange() override { RefreshFaction(); }
+  void OnUnitInfoChange(const std::shared_ptr<const pbproto::ISlgUnitInfo>& info) override {
+    Assign(std::dynamic_pointer_cast<const Info>(info));
+  }
+  void Clear() override {
+    _refreshedLevel = -1;
+    _info = nullptr;
+  }
+  const std::string& Name() const;
+
+ protected:
+  platform::GTextField* _level = nullptr;
+  platform::GTextField* _name = nullptr;
+  platform::Controller* _factionState = nullptr;
+  platform::GLoader* _frame = nullptr;
+  std::int32_t _refreshedLevel = -1;
+  std::string _refreshedDecoration;
+  std::shared_ptr<const Info> _info;
+};
+class CampLabel : public PlayerLabel<pbproto::SlgAoiCampUnitInfoNotify> {};
+class TempCampLabel : public PlayerLabel<pbproto::SlgAoiTempCampUnitInfoNotify> {};
+// Its level always reads "1".
+class StrongholdLabel : public PlayerLabel<pbproto::SlgAoiStrongholdUnitInfoNotify> {
+ public:
+  void ConstructFromResource() override;
+};
+
+// The defence bar of a damaged camp; a temporary camp's build countdown (page 1).
+class DefenseTitle : public HudPart {
+ public:
+  void ConstructFromResource() override;
+  void UpdateToRefresh(const pbproto::ISlgDefenseInfo* defenseInfo, const pbproto::ISlgUnitInfo* unit, std::int64_t now);
+  void Clear() override { _lastRefreshTime = _lastValue = _lastMax = -1; }
+  int Page() const { return _controller ? _controller->SelectedIndex() : -1; }
+
+ private:
+  platform::GProgressBar* _hpBar = nullptr;
+  platform::GTextField* _barValue = nullptr;
+  platform::GTextField* _time = nullptr;
+  platform::Controller* _controller = nullptr;
+  std::int64_t _lastRefreshTime = -1, _lastValue = -1, _lastMax = -1;
+};
+
+// The player's own shielded camp: the time its shield has left.
+class InvincibleTitle : public HudPart {
+ public:
+  void ConstructFromResource() override;
+  void UpdateToRefresh(const pbproto::SlgAoiCampUnitInfoNotify* info, std::int64_t now);
+  void Clear() override { _lastRefreshTime = -1; }
+
+ private:
+  platform::GTextField* _time = nullptr;
+  std::int64_t _lastRefreshTime = -1;
+};
+
+class ResCollectingIcon : public HudPart {};
+
+// A map mark's tag icon; a tap on it goes on to the map.
+class MarkIcon : public HudPart, public IClickableHud {
+ public:
+  void ConstructFromResource() override;
+  void Assign(const pbproto::SlgMarkInfo* markInfo);
+  bool OnClick() override { return false; }
+
+ private:
+  platform::GLoader* _icon = nullptr;
+};
+
+// A map mark's text (the player's own, shown as plain text) and the time it announces.
+class MarkLabel : public HudPart {
+ public:
+  void ConstructFromResource() override;
+  void Assign(const pbproto::SlgMarkInfo* markInfo);
+  const std::string& Desc() const;
+
+ private:
+  platform::GTextField* _desc = nullptr;
+  platform::GTextField* _time = nullptr;
 };
 
 }  // namespace worldmap

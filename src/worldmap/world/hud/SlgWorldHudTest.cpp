@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 
 #include "core/GameTime.h"
+#include "net/messages/slgaoi.pb.h"
 #include "net/messages/slgcoach.pb.h"
+#include "net/messages/slgmark.pb.h"
 #include "net/messages/slgworld.pb.h"
 #include "platform/uitk/UIPackage.h"
 #include "worldmap/model/SlgCastleModel.h"
@@ -169,6 +172,73 @@ TEST_F(SlgWorldHudTest, OptionsOnlyForTheFollowedOwnNormalMarchNeverARally) {
   view_.Step(0.02f);
   view_.Step(0.02f);
   EXPECT_FALSE(rallyEntity->Hud().HasPart(HudPartIndex::Option));
+}
+
+TEST_F(SlgWorldHudTest, AreaUnitsAndMarksShowTheirSlotsByLevel) {
+  using worldmap::EnumAoiDetailLevel;
+  auto resInfo = std::make_shared<pbproto::SlgAoiResourceUnitInfoNotify>();
+  resInfo->IsCollecting = true;
+  auto* res = Entity<worldmap::ResUnitHudProcess, worldmap::AoiUnitEntity>(resInfo, EnumAoiDetailLevel::FullDetail);
+  res->Transform().WorldPos = platform::Vector2(2, 6);
+  auto campInfo = std::make_shared<pbproto::SlgAoiCampUnitInfoNotify>();
+  campInfo->PlayerUid = "1001";
+  campInfo->SetInvincibleEndTime(static_cast<std::uint32_t>(Now() + 100));
+  campInfo->SetDefenseValue(5);
+  campInfo->SetDefenseMax(10);
+  auto* camp = Entity<worldmap::CampUnitHudProcess, worldmap::AoiUnitEntity>(campInfo, EnumAoiDetailLevel::FullDetail);
+  auto tempInfo = std::make_shared<pbproto::SlgAoiTempCampUnitInfoNotify>();
+  tempInfo->PlayerUid = "1002";
+  tempInfo->BuildEndTime = static_cast<std::uint32_t>(Now() + 60);
+  auto* temp = Entity<worldmap::TempCampUnitHudProcess, worldmap::AoiUnitEntity>(tempInfo, EnumAoiDetailLevel::FullDetail);
+  auto* mark = view_.World().Context().CreateEntity<worldmap::MarkEntity>();
+  auto markInfo = std::make_shared<pbproto::SlgMarkInfo>();
+  markInfo->Desc = "<b>meet</b> [url]x[/url]";
+  mark->Mark().SetInfo(markInfo);
+  mark->Model().DisplayLevel = EnumAoiDetailLevel::FullDetail;
+  mark->Hud().Process = view_.World().Processes().Get<worldmap::MarkHudProcess>();
+  mark->SetDirty();
+  view_.Step(0.02f);
+  const auto is = [](worldmap::IHud* e, HudPartIndex slot, auto* type) {
+    return dynamic_cast<std::remove_pointer_t<decltype(type)>*>(e->Hud().GetPart(slot)) != nullptr;
+  };
+  // FullDetail: models shown, so no icons; labels; titles; the collecting icon; the mark.
+  EXPECT_FALSE(res->Hud().HasPart(HudPartIndex::Icon));
+  EXPECT_TRUE(is(res, HudPartIndex::Label, (worldmap::NpcLabel*)nullptr));
+  EXPECT_TRUE(is(res, HudPartIndex::StateIcon, (worldmap::ResCollectingIcon*)nullptr));
+  EXPECT_TRUE(is(camp, HudPartIndex::Label, (worldmap::CampLabel*)nullptr));
+  EXPECT_TRUE(is(camp, HudPartIndex::Title, (worldmap::InvincibleTitle*)nullptr));  // shielded, though damaged
+  EXPECT_TRUE(is(temp, HudPartIndex::Label, (worldmap::TempCampLabel*)nullptr));
+  EXPECT_TRUE(is(temp, HudPartIndex::Title, (worldmap::DefenseTitle*)nullptr));
+  EXPECT_TRUE(is(mark, HudPartIndex::Icon, (worldmap::MarkIcon*)nullptr));
+  ASSERT_TRUE(is(mark, HudPartIndex::Label, (worldmap::MarkLabel*)nullptr));
+  // The player's text goes in as it is, as plain text.
+  EXPECT_EQ(dynamic_cast<worldmap::MarkLabel*>(mark->Hud().GetPart(HudPartIndex::Label))->Desc(), markInfo->Desc);
+  EXPECT_FLOAT_EQ(res->Hud().GetPart(HudPartIndex::Label)->Y(), 6 - 0.875f);
+
+  // The shield ends: the defence rule takes the title in the same frame.
+  auto unshielded = std::make_shared<pbproto::SlgAoiCampUnitInfoNotify>(*campInfo);
+  unshielded->SetInvincibleEndTime(0);
+  camp->Unit().SetInfo(unshielded);
+  view_.Step(0.02f);
+  EXPECT_TRUE(is(camp, HudPartIndex::Title, (worldmap::DefenseTitle*)nullptr));
+
+  Zoom(15);  // MidDetail: icons stand in, labels stay below them, titles and mark go
+  EXPECT_TRUE(is(res, HudPartIndex::Icon, (worldmap::UnitIcon*)nullptr));
+  EXPECT_TRUE(res->Hud().HasPart(HudPartIndex::Label));
+  EXPECT_FALSE(res->Hud().HasPart(HudPartIndex::StateIcon));
+  EXPECT_FLOAT_EQ(res->Hud().GetPart(HudPartIndex::Label)->Y(), 6 - 0.875f);
+  EXPECT_FALSE(camp->Hud().HasPart(HudPartIndex::Title));
+  EXPECT_TRUE(is(temp, HudPartIndex::Title, (worldmap::DefenseTitle*)nullptr));  // a build time keeps it
+  EXPECT_FALSE(mark->Hud().HasPart(HudPartIndex::Icon));
+  EXPECT_FALSE(mark->Hud().HasPart(HudPartIndex::Label));
+  Zoom(20);  // LowDetail: the labels go
+  EXPECT_FALSE(res->Hud().HasPart(HudPartIndex::Label));
+  EXPECT_FALSE(camp->Hud().HasPart(HudPartIndex::Label));
+  EXPECT_TRUE(res->Hud().HasPart(HudPartIndex::Icon));
+  Zoom(35);  // Overview: the icons go; the temporary camp's build title stays
+  EXPECT_FALSE(res->Hud().HasPart(HudPartIndex::Icon));
+  EXPECT_FALSE(camp->Hud().HasPart(HudPartIndex::Icon));
+  EXPECT_TRUE(is(temp, HudPartIndex::Title, (worldmap::DefenseTitle*)nullptr));
 }
 
 TEST(SlgViewHelperTest, DurationsPickTheirFormatWith600MsAdded) {
