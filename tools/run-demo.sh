@@ -18,6 +18,7 @@ mkdir -p "$demo"
 tools/publish-package.py "$demo/host" main "$(date -u +%Y-%m-%d)-1" "data_data=$build/testdata/data_data"
 
 "$build/apps/devserver/devserver" --port 0 --script testdata/server/session.json \
+  --world-map testdata/server/worldmap-area.json \
   --front testdata/server/front.json --front-port 0 \
   --asset-root "$demo/host" --asset-port 0 --log-port 0 >"$demo/devserver.log" 2>&1 &
 server=$!

@@ -1,13 +1,15 @@
 // The local peers as a program, for the demo and for trying the client by hand.
 //
-//   devserver [--port N] [--script FILE]... [--front-port M] [--front FILE]
+//   devserver [--port N] [--script FILE]... [--world-map FILE] [--front-port M] [--front FILE]
 //            [--asset-root DIR] [--asset-port N] [--log-port N]
 //
 // Serves the game server on ws://127.0.0.1:N/game (N 0: a free port, printed on
 // start) with the answers of the given script files, and, with a front fixture,
 // the front server on http://127.0.0.1:M (default 9101), until interrupted. With
 // --asset-root it also serves that folder as the asset host (port 9200 unless
-// given), and with --log-port the log endpoint.
+// given), and with --log-port the log endpoint. With --world-map the game server
+// answers the world-map enter, area reports and tile details from that map fixture
+// (WorldMapFeed.h).
 #include <charconv>
 #include <csignal>
 #include <cstdio>
@@ -18,6 +20,7 @@
 
 #include "devserver/AssetHost.h"
 #include "devserver/FrontServer.h"
+#include "devserver/WorldMapFeed.h"
 #include "devserver/GameServer.h"
 #include "devserver/LogEndpoint.h"
 #include "platform/net/NetService.h"
@@ -30,7 +33,7 @@ void DevserverOnSignal(int) { devserverStop = 1; }
 
 int DevserverUsage() {
   std::fprintf(stderr,
-               "usage: devserver [--port N] [--script FILE]... [--front-port M] [--front FILE]"
+               "usage: devserver [--port N] [--script FILE]... [--world-map FILE] [--front-port M] [--front FILE]"
                " [--asset-root DIR] [--asset-port N] [--log-port N]\n");
   return 2;
 }
@@ -47,6 +50,7 @@ int main(int argc, char** argv) {
   int frontPort = 9101;
   std::string frontFile;
   std::vector<std::string> scripts;
+  std::string worldMapFile;
   // The asset host and the log endpoint, started only when asked for.
   std::string assetRoot;
   int assetPort = 9200;
@@ -73,6 +77,8 @@ int main(int argc, char** argv) {
       frontFile = argv[++i];
     } else if (arg == "--script" && i + 1 < argc) {
       scripts.emplace_back(argv[++i]);
+    } else if (arg == "--world-map" && i + 1 < argc) {
+      worldMapFile = argv[++i];
     } else {
       return DevserverUsage();
     }
@@ -94,6 +100,15 @@ int main(int argc, char** argv) {
   platform::NetService& net = platform::NetService::Default();
   devserver::GameServer game(net);
   game.SetScript(std::move(script));
+  if (!worldMapFile.empty()) {
+    std::string error;
+    auto feed = devserver::WorldMapFeed::LoadFile(worldMapFile, &error);
+    if (!feed) {
+      std::fprintf(stderr, "devserver: %s\n", error.c_str());
+      return 1;
+    }
+    devserver::WorldMapFeed::Attach(game, std::move(feed));
+  }
   if (!game.Listen(static_cast<std::uint16_t>(port))) {
     std::fprintf(stderr, "devserver: cannot listen on port %d\n", port);
     return 1;
