@@ -11,6 +11,7 @@
 #include "net/messages/slgcoach.pb.h"
 #include "net/messages/slgmark.pb.h"
 #include "net/messages/slgworld.pb.h"
+#include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"
 #include "worldmap/model/SlgCastleModel.h"
 #include "worldmap/model/SlgCoachModel.h"
@@ -239,6 +240,59 @@ TEST_F(SlgWorldHudTest, AreaUnitsAndMarksShowTheirSlotsByLevel) {
   EXPECT_FALSE(res->Hud().HasPart(HudPartIndex::Icon));
   EXPECT_FALSE(camp->Hud().HasPart(HudPartIndex::Icon));
   EXPECT_TRUE(is(temp, HudPartIndex::Title, (worldmap::DefenseTitle*)nullptr));
+}
+
+TEST_F(SlgWorldHudTest, TapsOnTitlesAndOptions) {
+  view_.Rest(1.5f);
+  // A march title follows only the player's own march.
+  auto title = Root().GetMovable<worldmap::CoachTitle>("CoachTitle");
+  ASSERT_TRUE(title);
+  title->World = &view_.World();
+  auto theirs = std::make_shared<pbproto::SlgCoachInfoNotify>();
+  theirs->PlayerUid = "1002";
+  title->Assign(theirs);
+  EXPECT_FALSE(title->OnClick());
+  EXPECT_EQ(view_.Camera().Follow().UnitInfo, nullptr);
+  auto ours = std::make_shared<pbproto::SlgCoachInfoNotify>();
+  ours->PlayerUid = "1001";
+  ours->MoveEndTime = static_cast<std::uint32_t>(Now() - 5);
+  title->Assign(ours);
+  EXPECT_TRUE(title->OnClick());
+  EXPECT_EQ(view_.Camera().Follow().UnitInfo, ours.get());
+  title->UpdateTime(Now(), ours.get());  // arrived: never below zero
+  EXPECT_EQ(title->GetChild("time") ? dynamic_cast<platform::GTextField*>(title->GetChild("time"))->Text() : "",
+            worldmap::SlgViewHelper::FormatDuration(0.0));
+
+  // The options: back sends an idle team nowhere, a moving one back, a returning one home at once.
+  worldmap::SlgHudServices& services = worldmap::SlgHudServices::Get();
+  int opened = 0, recalled = 0;
+  services.openCoachGroup = [&](std::int32_t index) { opened = index; };
+  services.immediatelyBack = [&](std::int32_t index) { recalled = index; };
+  auto options = Root().GetMovable<worldmap::CoachOptions>("CoachOptions");
+  ASSERT_TRUE(options && options->BackButton() && options->DetailButton());
+  worldmap::SlgData& slg = view_.Bed().Slg();
+  // The team's march set off long ago (a march not yet set off reads as fighting).
+  auto setOff = std::make_shared<pbproto::SlgCoachInfoNotify>();
+  setOff->Id = "m-1";
+  setOff->PlayerUid = "1001";
+  setOff->CoachIndex = 1;
+  slg.MovableUnitsStore.AddOrUpdate("m-1", setOff);
+  options->SetCoach(slg.CoachStore.GetElement(1));
+  EXPECT_FALSE(options->BackButton()->OnClick());
+  EXPECT_TRUE(options->DetailButton()->OnClick());
+  EXPECT_EQ(opened, 1);
+  view_.Bed().Push("SlgPlayerCoachInfoNotify",
+                   R"({"Index": 1, "CoachUid": "m-1", "TileIndex": 65538, "State": "SlgCoachStateMoving", "SkinId": 0})");
+  EXPECT_TRUE(options->BackButton()->OnClick());
+  EXPECT_TRUE(view_.Bed().WaitFor("SlgCoachBackRequest", 1));
+  view_.Bed().Push("SlgPlayerCoachInfoNotify",
+                   R"({"Index": 1, "CoachUid": "m-1", "TileIndex": 65538, "State": "SlgCoachStateReturning", "SkinId": 0})");
+  options->SetCoach(slg.CoachStore.GetElement(1));
+  EXPECT_EQ(options->GetController("state")->SelectedIndex(), 1);
+  EXPECT_TRUE(options->OnClickBack());
+  EXPECT_EQ(recalled, 1);
+  services.openCoachGroup = nullptr;
+  services.immediatelyBack = nullptr;
 }
 
 TEST(SlgViewHelperTest, DurationsPickTheirFormatWith600MsAdded) {
