@@ -14,6 +14,7 @@
 #include "core/EventManager.h"
 #include "core/GameAgent.h"
 #include "data/ClientParameterFields.h"
+#include "data/testing/LogCapture.h"
 #include "devserver/WorldMapFeed.h"
 #include "net/LoginSuccessEvent.h"
 #include "net/NetClientNode.h"
@@ -168,6 +169,18 @@ TEST_F(SlgWorldAoiTest, PacketBudgetHoldsWhileEnteredOnly) {
   Rest(1.5f);
   EXPECT_EQ(bed_.Loop().Server().ReceivedOf("SlgWorldEnterRequest").size(), 1u);
   EXPECT_EQ(Reports(), before + 2);
+}
+
+TEST_F(SlgWorldAoiTest, AShortMarginListIsLoggedAndItsMissingMarginIsZero) {
+  Rest(0.5f);
+  data::ClientParameterFields::SlgAoiBuffer = {2};
+  data::LogCapture log;
+  worldmap::CameraHelper::SetPosition(Camera(), Camera().Transform().WorldPos + platform::Vector2(1, 0));
+  Step(0.2f);
+  EXPECT_TRUE(log.Contains("SlgAoiBuffer has 1 entries, needs 2"));
+  const worldmap::SlgRect bounds = Aoi().Bounds().Value;
+  EXPECT_NEAR(bounds.width, 2 * 10 * 0.46145833f + 2 * 2 * 2.625f, 1e-4);
+  EXPECT_NEAR(bounds.height, 20, 1e-4);
 }
 
 TEST_F(SlgWorldAoiTest, UnitDetailComesFromTheFixtureElseInvalid) {

@@ -295,6 +295,26 @@ TEST_F(SlgWorldHudTest, TapsOnTitlesAndOptions) {
   services.immediatelyBack = nullptr;
 }
 
+TEST_F(SlgWorldHudTest, StrongholdsReadLevelOneAndOwnerCampsKeepTheirIconEverywhere) {
+  auto stronghold = std::make_shared<pbproto::SlgAoiStrongholdUnitInfoNotify>();
+  stronghold->PlayerUid = "1002";
+  auto* hold = Entity<worldmap::StrongholdUnitHudProcess, worldmap::AoiUnitEntity>(stronghold,
+                                                                                 worldmap::EnumAoiDetailLevel::FullDetail);
+  auto owner = std::make_shared<pbproto::SlgOwnerCampTinyInfoNotify>();
+  auto* camp = Entity<worldmap::OwnerCampUnitHudProcess, worldmap::TinyUintEntity>(owner,
+                                                                                  worldmap::EnumAoiDetailLevel::FullDetail);
+  view_.Step(0.02f);
+  auto* label = dynamic_cast<worldmap::StrongholdLabel*>(hold->Hud().GetPart(HudPartIndex::Label));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(dynamic_cast<platform::GTextField*>(label->GetChild("level"))->Text(), "1");
+  EXPECT_FLOAT_EQ(label->PivotY(), 0.1f);  // below a shown model
+  for (float size : {10.0f, 15.0f, 35.0f, 40.0f}) {
+    Zoom(size);
+    EXPECT_TRUE(dynamic_cast<worldmap::UnitIcon*>(camp->Hud().GetPart(HudPartIndex::Icon))) << size;
+    EXPECT_FALSE(camp->Hud().HasPart(HudPartIndex::Label)) << size;
+  }
+}
+
 TEST(SlgViewHelperTest, DurationsPickTheirFormatWith600MsAdded) {
   EXPECT_EQ(worldmap::SlgViewHelper::FormatDuration(59.3), worldmap::SlgViewHelper::FormatDuration(59.0));
   EXPECT_NE(worldmap::SlgViewHelper::FormatDuration(59.5), worldmap::SlgViewHelper::FormatDuration(59.0));
