@@ -171,6 +171,34 @@ TEST_F(SlgWorldModelTest, TheCameraGoesToTheCampOnceItIsKnown) {
   EXPECT_EQ(view_.Camera().Transform().WorldPos, worldmap::TilePosHelper::TileToWorld(worldmap::SlgTilePos{10, 10}));
 }
 
+TEST_F(SlgWorldModelTest, ASmoothMoveApproachesAndEndsWhereItArrived) {
+  view_.Rest(0.5f);
+  worldmap::CameraEntity& camera = view_.Camera();
+  const platform::Vector2 target = worldmap::TilePosHelper::TileToWorld(worldmap::SlgTilePos{20, 20});
+  worldmap::CameraHelper::MoveTo(&camera, worldmap::SlgTilePos{20, 20});
+  view_.Step(1.0f / 60);
+  const float first = (camera.Transform().WorldPos - target).Magnitude();
+  EXPECT_GT(first, 0.1f);
+  EXPECT_GT(camera.Smooth().Factor, 0);
+  for (int i = 0; i < 600 && camera.Smooth().Factor > 0; ++i) view_.Step(1.0f / 60);
+  EXPECT_EQ(camera.Smooth().Factor, 0);  // arrived: cleared
+  EXPECT_NEAR((camera.Transform().WorldPos - target).Magnitude(), 0, 0.01f);
+  // A move to where it already is ends in its first frame.
+  worldmap::CameraHelper::SetSmoothMove(&camera, camera.Transform().WorldPos, camera.Size().OrthographicSize);
+  view_.Step(1.0f / 60);
+  EXPECT_EQ(camera.Smooth().Factor, 0);
+}
+
+TEST_F(SlgWorldModelTest, AnEntityWithoutAProcessIsScaledAndFlaggedOnly) {
+  auto* unit = Make<worldmap::AoiUnitEntity>(EnumAoiDetailLevel::FullDetail);
+  view_.Step(0.02f);
+  EXPECT_TRUE(unit->Hud().Init);
+  EXPECT_FLOAT_EQ(unit->Hud().GetScale(), 2 * 10 / 1920.0f);
+  for (int slot = 0; slot < worldmap::Hud::MaxPartCount; ++slot) {
+    EXPECT_FALSE(unit->Hud().HasPart(static_cast<worldmap::HudPartIndex>(slot)));
+  }
+}
+
 TEST_F(SlgWorldModelTest, FollowingARunawayMarchSpeedsUpAndItsRemovalEndsTheFollow) {
   view_.Rest(1.5f);  // the snapshot has replaced the marches
   // The march sets off on a whole second, so that it starts where the camera is.
