@@ -219,6 +219,8 @@ class ProtoFile:
         self.imports = []
         self.messages = []
         self.enums = []
+        self.speed = False  # option optimize_for = SPEED: per-class encoders as well
+
 
 
 class Parser:
@@ -295,10 +297,12 @@ class Parser:
                 pf.imports.append(unescape(s.text, self.path).decode("utf-8"))
                 self.expect(";")
             elif t.text == "option":
-                self.ident()
+                name = self.ident().text
                 self.expect("=")
-                self.constant()
+                value = self.constant()
                 self.expect(";")
+                if name == "optimize_for":
+                    pf.speed = value[1] == "SPEED"
             elif t.text == "message":
                 directives, self.pending_directives = self.pending_directives, []
                 pf.messages.append(self.message(directives))
@@ -756,6 +760,150 @@ def generate_class(m, w):
     w("")
 
 
+def encoded_tag(number, wire):
+    v = (number << 3) | wire
+    out = []
+    while True:
+        b = v & 0x7F
+        v >>= 7
+        out.append(b | (0x80 if v else 0))
+        if not v:
+            return out
+
+
+WIRE_OF = {"float": 5, "double": 1, "string": 2, "bytes": 2}
+
+
+def field_wire(fld):
+    if fld.kind == "message":
+        return 2
+    if fld.kind == "enum":
+        return 0
+    return WIRE_OF.get(fld.type_name, 0)
+
+
+def varint_value(fld, expr):
+    """The 64-bit wire value of a varint field's C++ value."""
+    if fld.kind == "enum" or fld.type_name == "int32":
+        return "static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(%s)))" % expr
+    if fld.type_name == "bool":
+        return "static_cast<std::uint64_t>(%s ? 1 : 0)" % expr
+    return "static_cast<std::uint64_t>(%s)" % expr
+
+
+def generate_class_codec(pf, m, w):
+    """Measure and Write of one class, in the table codec's field order and bytes."""
+    n = m.name
+    local = {x.name for x in pf.messages} if pf.speed else set()
+
+    def value_exprs(fld):
+        # (presence condition or None, value expression) of a non-repeated field
+        if fld.kind == "message":
+            return ("m.%s" % fld.cpp_name, "*m.%s" % fld.cpp_name)
+        if fld.label == "required":
+            return (None, "m.%s" % fld.cpp_name)
+        return ("m.ShouldSerialize%s()" % fld.name, "m.%s()" % fld.cpp_name)
+
+    def size_of(fld, v, tag):
+        if fld.kind == "message":
+            if fld.type_name in local:
+                return "%d + ::pbproto::wire::EmbeddedSize(%s, sizes, &Measure_%s)" % (tag, v, fld.type_name)
+            return "%d + ::pbproto::wire::EmbeddedSize(%s, sizes)" % (tag, v)
+        t = fld.type_name
+        if t in ("string", "bytes"):
+            return "%d + ::pbproto::wire::BytesSize(%s)" % (tag, v)
+        if t == "float":
+            return "%d" % (tag + 4)
+        if t == "double":
+            return "%d" % (tag + 8)
+        if t == "bool":
+            return "%d" % (tag + 1)
+        return "%d + ::pbproto::wire::VarintSize(%s)" % (tag, varint_value(fld, v))
+
+    def put(fld, v, tagbytes, ind):
+        tb = ", ".join("0x%02X" % b for b in tagbytes)
+        w("%sp = ::pbproto::wire::PutTag<%s>(p);" % (ind, tb))
+        if fld.kind == "message":
+            w("%sp = ::pbproto::wire::PutVarint(p, *sizes++);" % ind)
+            if fld.type_name in local:
+                w("%sp = Write_%s(p, %s, sizes);" % (ind, fld.type_name, v))
+            else:
+                w("%sp = ::pbproto::wire::WriteEmbedded(p, %s, sizes);" % (ind, v))
+            return
+        t = fld.type_name
+        if t in ("string", "bytes"):
+            w("%sp = ::pbproto::wire::PutBytes(p, %s);" % (ind, v))
+        elif t == "float":
+            w("%sp = ::pbproto::wire::PutFixed32(p, std::bit_cast<std::uint32_t>(%s));" % (ind, v))
+        elif t == "double":
+            w("%sp = ::pbproto::wire::PutFixed64(p, std::bit_cast<std::uint64_t>(%s));" % (ind, v))
+        elif t == "bool":
+            w("%s*p++ = %s ? 1 : 0;" % (ind, v))
+        else:
+            w("%sp = ::pbproto::wire::PutVarint(p, %s);" % (ind, varint_value(fld, v)))
+
+    w("std::size_t Measure_%s(const ::pbproto::Message& message, [[maybe_unused]] ::pbproto::wire::SizeList& sizes) {" % n)
+    w("  [[maybe_unused]] const auto& m = static_cast<const %s&>(message);" % n)
+    w("  std::size_t size = m.UnknownFields().size();")
+    for fld in m.fields:
+        tag = len(encoded_tag(fld.number, field_wire(fld)))
+        if fld.label == "repeated":
+            if fld.kind != "message" and fld.type_name in ("float", "double", "bool"):
+                w("  size += m.%s.size() * %s;" % (fld.cpp_name, size_of(fld, None, tag)))
+            else:
+                w("  for (const auto& v : m.%s) size += %s;" % (fld.cpp_name, size_of(fld, "v", tag)))
+            continue
+        cond, v = value_exprs(fld)
+        if cond:
+            w("  if (%s) size += %s;" % (cond, size_of(fld, v, tag)))
+        else:
+            w("  size += %s;" % size_of(fld, v, tag))
+    w("  return size;")
+    w("}")
+    w("")
+    w("std::uint8_t* Write_%s(std::uint8_t* p, const ::pbproto::Message& message,"  % n)
+    w("                       [[maybe_unused]] const std::uint32_t*& sizes) {")
+    w("  [[maybe_unused]] const auto& m = static_cast<const %s&>(message);" % n)
+    for fld in m.fields:
+        tagbytes = encoded_tag(fld.number, field_wire(fld))
+        if fld.label == "repeated":
+            w("  for (const auto& v : m.%s) {" % fld.cpp_name)
+            put(fld, "v", tagbytes, "    ")
+            w("  }")
+            continue
+        cond, v = value_exprs(fld)
+        if cond:
+            w("  if (%s) {" % cond)
+            put(fld, v, tagbytes, "    ")
+            w("  }")
+        else:
+            put(fld, v, tagbytes, "  ")
+    w("  return ::pbproto::wire::PutRaw(p, m.UnknownFields());")
+    w("}")
+    w("")
+
+
+def generate_codecs(pf, w):
+    if not pf.speed or not pf.messages:
+        return
+    w("// Per-class encoders (this file is optimised for speed): the same bytes as the")
+    w("// table codec, without its per-field dispatch.")
+    w("namespace {")
+    for m in pf.messages:
+        w("std::size_t Measure_%s(const ::pbproto::Message&, ::pbproto::wire::SizeList&);" % m.name)
+        w("std::uint8_t* Write_%s(std::uint8_t*, const ::pbproto::Message&, const std::uint32_t*&);" % m.name)
+    w("")
+    for m in pf.messages:
+        generate_class_codec(pf, m, w)
+    w("const bool kClassCodecsRegistered_%s = [] {" % pf.ident)
+    for m in pf.messages:
+        w("  ::pbproto::wire::RegisterClassCodec(%s::kDescriptor, {&Measure_%s, &Write_%s});" % (m.name, m.name, m.name))
+    w("  return true;")
+    w("}();")
+    w("}  // namespace")
+    w("")
+
+
 def generate_source(pf, prefix, by_file):
     ns = namespace_of(pf.package)
     out = []
@@ -767,6 +915,10 @@ def generate_source(pf, prefix, by_file):
     w("#include <utility>")
     w("")
     w('#include "net/messages/Descriptor.h"')
+    if pf.speed:
+        w("")
+        w("#include <bit>")
+        w('#include "net/messages/ClassCodec.h"')
     w("")
     w("// Field tables hold member offsets; every generated class has pbproto::Message")
     w("// as its first base, which the compilers lay out at offset 0.")
@@ -824,6 +976,7 @@ def generate_source(pf, prefix, by_file):
           % (n, n, pf.package, n, message_id(n), role_of(n, m.pkttype), "kFields" if m.fields else "nullptr", len(m.fields),
              "offsetof(%s, m_hasBits)" % n if words else "0", n))
         w("")
+    generate_codecs(pf, w)
     w("namespace detail {")
     w("extern const ::pbproto::FileDescriptor kFile_%s;" % pf.ident)
     if pf.messages:

@@ -1,5 +1,7 @@
 #include "net/messages/Codec.h"
 
+#include "net/messages/ClassCodec.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -191,15 +193,19 @@ struct FastTable {
   std::vector<FastField> fields;           // in the descriptor's order
   std::vector<std::uint8_t> byNumber;      // field number -> entry index + 1 (0: none), when the numbers are small
   // What DecodeReusing puts back before it reads a message again.
+  // Start values of the scalar fields by width, each list one plain store per entry.
+  template <class T>
   struct ScalarStart {
     std::uint32_t offset;
-    FieldType type;
-    std::uint64_t bits;
+    T value;
   };
-  std::vector<ScalarStart> scalarStarts;
+  std::vector<ScalarStart<std::uint8_t>> starts1;  // booleans
+  std::vector<ScalarStart<std::uint32_t>> starts4;
+  std::vector<ScalarStart<std::uint64_t>> starts8;
   std::vector<const FieldInfo*> clearedFields;  // strings, numeric and enumeration lists
   std::vector<std::uint32_t> keptFields;        // indexes of fields whose parts are read into again
   std::uint16_t hasWords = 0;
+  wire::ClassCodec codec;  // the class's own encoder, when its file has one
 
   const FastField* Find(std::uint32_t number) const {
     if (number < byNumber.size()) {
@@ -255,7 +261,6 @@ class FastTables {
     return Instance().Build(d, slot);
   }
 
- private:
   static constexpr std::size_t kSlots = 1024;
 
   static std::size_t Slot(const MessageDescriptor& d) {
@@ -263,6 +268,15 @@ class FastTables {
     return ((a >> 4) ^ (a >> 14)) & (kSlots - 1);
   }
 
+  static void Register(const MessageDescriptor& d, wire::ClassCodec codec) {
+    FastTables& self = Instance();
+    std::lock_guard<std::mutex> lock(self.mutex_);
+    self.codecs_[&d] = codec;
+    auto it = self.built_.find(&d);
+    if (it != self.built_.end()) it->second->codec = codec;
+  }
+
+ private:
   static FastTables& Instance() {
     static FastTables* tables = new FastTables();  // never destroyed: encoders may run at exit
     return *tables;
@@ -282,6 +296,7 @@ class FastTables {
     FastTable& t = *owned;
     built_.emplace(&d, std::move(owned));  // before the embedded classes: a class may embed itself
     t.d = &d;
+    if (auto codec = codecs_.find(&d); codec != codecs_.end()) t.codec = codec->second;
     std::uint32_t maxNumber = 0;
     for (const FieldInfo& f : d.Fields()) maxNumber = std::max(maxNumber, f.number);
     if (maxNumber < 256 && d.fieldCount < 255) t.byNumber.assign(maxNumber + 1u, 0);
@@ -313,7 +328,13 @@ class FastTables {
       if (!t.byNumber.empty()) t.byNumber[f.number] = static_cast<std::uint8_t>(i + 1);
       if (f.label != FieldLabel::kRepeated && f.type != FieldType::kMessage && f.type != FieldType::kString &&
           f.type != FieldType::kBytes) {
-        t.scalarStarts.push_back({f.offset, f.type, f.defaultBits});
+        if (f.type == FieldType::kBool) {
+          t.starts1.push_back({f.offset, static_cast<std::uint8_t>(f.defaultBits != 0 ? 1 : 0)});
+        } else if (IsFourByte(f.type)) {
+          t.starts4.push_back({f.offset, static_cast<std::uint32_t>(f.defaultBits)});
+        } else {
+          t.starts8.push_back({f.offset, f.defaultBits});
+        }
       } else if (KeptWhenReused(f)) {
         t.keptFields.push_back(i);
       } else {
@@ -329,6 +350,7 @@ class FastTables {
   std::array<std::atomic<const FastTable*>, kSlots> cache_{};
   std::mutex mutex_;
   std::unordered_map<const MessageDescriptor*, std::unique_ptr<FastTable>> built_;
+  std::unordered_map<const MessageDescriptor*, wire::ClassCodec> codecs_;
 };
 
 inline std::uint32_t& PresenceWord(Message& m, std::uint32_t offset) {
@@ -516,7 +538,9 @@ bool Decoder::ReadReusing(const std::uint8_t* p, const std::uint8_t* end, pbprot
                           int depth) {
   const std::size_t base = reused_.size();
   reused_.resize(base + t.fields.size(), 0);
-  for (const FastTable::ScalarStart& start : t.scalarStarts) StoreScalar(MemberAt(msg, start.offset), start.type, start.bits);
+  for (const auto& start : t.starts4) std::memcpy(MemberAt(msg, start.offset), &start.value, 4);
+  for (const auto& start : t.starts8) std::memcpy(MemberAt(msg, start.offset), &start.value, 8);
+  for (const auto& start : t.starts1) *reinterpret_cast<bool*>(MemberAt(msg, start.offset)) = start.value != 0;
   for (const FieldInfo* f : t.clearedFields) ClearField(msg, *f);  // strings keep their capacity
   if (t.hasWords > 0) std::memset(MemberAt(msg, t.d->hasBitsOffset), 0, t.hasWords * sizeof(std::uint32_t));
   msg.MutableUnknownFields().clear();
@@ -799,9 +823,7 @@ bool Decoder::Field(const std::uint8_t*& p, const std::uint8_t* end, pbproto::Me
 
 // --- encoding ---------------------------------------------------------------------
 
-inline std::size_t VarintSize(std::uint64_t v) {
-  return static_cast<std::size_t>((std::bit_width(v | 1) + 6) / 7);
-}
+using wire::VarintSize;
 inline std::size_t TagSize(std::uint32_t number) { return VarintSize(static_cast<std::uint64_t>(number) << 3); }
 
 inline std::uint8_t* PutVarint(std::uint8_t* p, std::uint64_t v) {
@@ -904,6 +926,7 @@ inline std::uint64_t SignExtended(const char* member) {
 std::size_t Measure(const Message& msg, const FastTable& t, SizeList& sizes);
 
 std::size_t MeasureEmbedded(const Message& sub, const FastTable& t, SizeList& sizes) {
+  if (t.codec.measure != nullptr) return wire::EmbeddedSize(sub, sizes, t.codec.measure);
   const std::size_t slot = sizes.size();
   sizes.push_back(0);
   const std::uint32_t size = CheckedSize(Measure(sub, t, sizes));
@@ -1013,13 +1036,13 @@ std::uint8_t* Write(std::uint8_t* p, const Message& msg, const FastTable& t, con
         const Message* sub = MemberAs<RefBase>(member).GetMessage();
         if (sub == nullptr) break;
         p = PutVarint(PutFastTag(p, f), *sizes++);
-        p = Write(p, *sub, *f.sub, sizes);
+        p = f.sub->codec.write != nullptr ? f.sub->codec.write(p, *sub, sizes) : Write(p, *sub, *f.sub, sizes);
         break;
       }
       case Op::kRepeatedMessage:
         ForEachEntry(member, *f.info->ops, [&](const Message& sub) {
           p = PutVarint(PutFastTag(p, f), *sizes++);
-          p = Write(p, sub, *f.sub, sizes);
+          p = f.sub->codec.write != nullptr ? f.sub->codec.write(p, sub, sizes) : Write(p, sub, *f.sub, sizes);
         });
         break;
       case Op::kRepeatedString:
@@ -1202,11 +1225,12 @@ void DecodeOrThrow(std::span<const std::uint8_t> body, Message& msg) {
 void Encode(const Message& msg, std::vector<std::uint8_t>& out) {
   const detail_Codec::FastTable& t = detail_Codec::FastTables::For(msg.GetDescriptor());
   detail_Codec::SizeList& sizes = detail_Codec::ScratchSizes();
-  const std::size_t size = detail_Codec::Measure(msg, t, sizes);
+  const std::size_t size = t.codec.measure != nullptr ? t.codec.measure(msg, sizes) : detail_Codec::Measure(msg, t, sizes);
   const std::size_t start = out.size();
   out.resize(start + size);
   const std::uint32_t* next = sizes.data();
-  [[maybe_unused]] const std::uint8_t* end = detail_Codec::Write(out.data() + start, msg, t, next);
+  [[maybe_unused]] const std::uint8_t* end = t.codec.write != nullptr ? t.codec.write(out.data() + start, msg, next)
+                                                                      : detail_Codec::Write(out.data() + start, msg, t, next);
   assert(end == out.data() + out.size() && next == sizes.data() + sizes.size());
 }
 
@@ -1217,7 +1241,9 @@ std::vector<std::uint8_t> Encode(const Message& msg) {
 }
 
 std::size_t EncodedSize(const Message& msg) {
-  return detail_Codec::Measure(msg, detail_Codec::FastTables::For(msg.GetDescriptor()), detail_Codec::ScratchSizes());
+  const detail_Codec::FastTable& t = detail_Codec::FastTables::For(msg.GetDescriptor());
+  detail_Codec::SizeList& sizes = detail_Codec::ScratchSizes();
+  return t.codec.measure != nullptr ? t.codec.measure(msg, sizes) : detail_Codec::Measure(msg, t, sizes);
 }
 
 void Clear(Message& msg) {
@@ -1239,5 +1265,22 @@ bool Equals(const Message& a, const Message& b) {
   }
   return a.UnknownFields() == b.UnknownFields();
 }
+
+namespace wire {
+
+void RegisterClassCodec(const MessageDescriptor& d, ClassCodec codec) { detail_Codec::FastTables::Register(d, codec); }
+
+std::uint32_t CheckedSize(std::size_t size) { return detail_Codec::CheckedSize(size); }
+
+std::size_t EmbeddedSize(const Message& sub, SizeList& sizes) {
+  return detail_Codec::MeasureEmbedded(sub, detail_Codec::FastTables::For(sub.GetDescriptor()), sizes);
+}
+
+std::uint8_t* WriteEmbedded(std::uint8_t* out, const Message& sub, const std::uint32_t*& sizes) {
+  const detail_Codec::FastTable& t = detail_Codec::FastTables::For(sub.GetDescriptor());
+  return t.codec.write != nullptr ? t.codec.write(out, sub, sizes) : detail_Codec::Write(out, sub, t, sizes);
+}
+
+}  // namespace wire
 
 }  // namespace pbproto

@@ -1,0 +1,95 @@
+// What the generator's per-class encoders build on: the wire's primitive writes
+// and sizes, and the registry that hands a class's own encoder to the codec.
+// The .proto files that set `option optimize_for = SPEED;` get, besides their
+// field tables, one measuring and one writing function per class, which write
+// the same bytes as the table codec (Codec.h) in the same order; the codec calls
+// them wherever it meets such a class. Only generated sources include this file.
+//
+//   ::pbproto::wire::RegisterClassCodec(HeroDetailInfo::kDescriptor, {&Measure_HeroDetailInfo, &Write_HeroDetailInfo});
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "net/messages/Message.h"
+
+namespace pbproto::wire {
+
+// Sizes of embedded messages in the order the writer meets them (pre-order):
+// measuring fills it, writing reads it from the start.
+using SizeList = std::vector<std::uint32_t>;
+
+using MeasureFn = std::size_t (*)(const Message& msg, SizeList& sizes);
+using WriteFn = std::uint8_t* (*)(std::uint8_t* out, const Message& msg, const std::uint32_t*& sizes);
+
+struct ClassCodec {
+  MeasureFn measure = nullptr;
+  WriteFn write = nullptr;
+};
+
+// Gives the codec a class's own encoder (at static initialisation of the
+// generated source); the table codec stays for every other class.
+void RegisterClassCodec(const MessageDescriptor& d, ClassCodec codec);
+
+// Size of an embedded message with its length prefix, measured by whichever
+// encoder its class has; its size goes into `sizes` at its place in pre-order.
+std::size_t EmbeddedSize(const Message& sub, SizeList& sizes);
+// Writes an embedded message's body (its length is written by the caller).
+std::uint8_t* WriteEmbedded(std::uint8_t* out, const Message& sub, const std::uint32_t*& sizes);
+
+// Throws std::length_error for a message of 2 GiB or more, as the codec does.
+std::uint32_t CheckedSize(std::size_t size);
+
+inline std::size_t VarintSize(std::uint64_t v) {
+  // bit width * 9 / 64 + 1 is the number of 7-bit groups for 1 to 64 bits.
+  return static_cast<std::size_t>((std::bit_width(v | 1) * 9 + 64) / 64);
+}
+
+inline std::size_t BytesSize(const std::string& s) { return VarintSize(s.size()) + s.size(); }
+
+// The same, with the embedded class's own measuring function known.
+inline std::size_t EmbeddedSize(const Message& sub, SizeList& sizes, MeasureFn measure) {
+  const std::size_t slot = sizes.size();
+  sizes.push_back(0);
+  const std::uint32_t size = CheckedSize(measure(sub, sizes));
+  sizes[slot] = size;
+  return VarintSize(size) + size;
+}
+
+inline std::uint8_t* PutVarint(std::uint8_t* p, std::uint64_t v) {
+  while (v >= 0x80) {
+    *p++ = static_cast<std::uint8_t>(v | 0x80);
+    v >>= 7;
+  }
+  *p++ = static_cast<std::uint8_t>(v);
+  return p;
+}
+
+template <std::uint8_t... Bytes>
+inline std::uint8_t* PutTag(std::uint8_t* p) {
+  ((*p++ = Bytes), ...);
+  return p;
+}
+
+inline std::uint8_t* PutFixed32(std::uint8_t* p, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) *p++ = static_cast<std::uint8_t>(v >> (8 * i));
+  return p;
+}
+
+inline std::uint8_t* PutFixed64(std::uint8_t* p, std::uint64_t v) {
+  for (int i = 0; i < 8; ++i) *p++ = static_cast<std::uint8_t>(v >> (8 * i));
+  return p;
+}
+
+inline std::uint8_t* PutRaw(std::uint8_t* p, const std::string& s) {
+  if (!s.empty()) std::memcpy(p, s.data(), s.size());
+  return p + s.size();
+}
+
+inline std::uint8_t* PutBytes(std::uint8_t* p, const std::string& s) { return PutRaw(PutVarint(p, s.size()), s); }
+
+}  // namespace pbproto::wire
