@@ -883,21 +883,174 @@ def generate_class_codec(pf, m, w):
     w("")
 
 
+def generate_class_reader(pf, m, w):
+    """The field loop of one class: each field whose tag is the one its type
+    expects is read in place; anything else goes to the codec's careful reader."""
+    n = m.name
+    local = {x.name for x in pf.messages}
+    w("bool Read_%s(::pbproto::wire::Reader& r, const std::uint8_t* p, const std::uint8_t* end, "
+      "::pbproto::Message& message," % n)
+    w("                [[maybe_unused]] int depth, [[maybe_unused]] std::size_t reuse) {")
+    w("  [[maybe_unused]] auto& m = static_cast<%s&>(message);" % n)
+    w("  const std::uint8_t* tagStart;")
+    w("  while (p < end) {")
+    w("    tagStart = p;")
+    w("    std::uint32_t tag = 0;  // 0: a tag of three or more bytes, read the careful way")
+    w("    if (p[0] < 0x80) {")
+    w("      tag = p[0];")
+    w("      p += 1;")
+    w("    } else if (end - p >= 2 && p[1] < 0x80) {")
+    w("      tag = (p[0] & 0x7Fu) | (static_cast<std::uint32_t>(p[1]) << 7);")
+    w("      p += 2;")
+    w("    }")
+    w("    [[maybe_unused]] std::uint64_t v;")
+    w("    [[maybe_unused]] std::uint32_t v32;")
+    w("    [[maybe_unused]] std::size_t len;")
+    w("    switch (tag) {")
+
+    def handled(fld):
+        tag = (fld.number << 3) | field_wire(fld)
+        if tag >= (1 << 14):
+            return False  # three-byte tags go the careful way
+        # optional strings are kept by the careful reader, which reads into the string in place
+        return not (fld.label == "optional" and fld.kind != "message" and fld.type_name in ("string", "bytes"))
+
+    fast = [f for f in m.fields if handled(f)]
+    targets = {f.number for f in fast if f.label == "repeated"} | {f.number for f in fast[1:]}
+
+    def chain(fld, ind):
+        # Fields mostly come in tag order, a repeated one's entries together: the
+        # next tag expected is tested directly, so the switch is only met when
+        # the order breaks.
+        nexts = []
+        if fld.label == "repeated":
+            nexts.append(fld)
+        i = fast.index(fld)
+        if i + 1 < len(fast):
+            nexts.append(fast[i + 1])
+        for nf in nexts:
+            tb = encoded_tag(nf.number, field_wire(nf))
+            cond = " && ".join("p[%d] == 0x%02X" % (k, b) for k, b in enumerate(tb))
+            w(ind + "if (end - p >= %d && %s) {" % (len(tb), cond))
+            w(ind + "  tagStart = p;")
+            w(ind + "  p += %d;" % len(tb))
+            w(ind + "  goto field_%d;" % nf.number)
+            w(ind + "}")
+        w(ind + "continue;")
+
+    for index, fld in enumerate(m.fields):
+        if not handled(fld):
+            continue
+        tag = (fld.number << 3) | field_wire(fld)
+        t = fld.type_name
+        ctype = cpp_type(fld)
+        w("      case %d:  // %s %s %s" % (tag, fld.label, t, fld.name))
+        w("      field_%d: {" % fld.number if fld.number in targets else "      {")
+        ind = "        "
+        if fld.kind == "message":
+            w(ind + "if (depth + 1 > ::pbproto::kMaxDepth || !::pbproto::wire::FastLength(p, end, len)) break;")
+            if fld.label == "repeated":
+                w(ind + "%s* sub;" % ctype)
+                w(ind + "bool inPlace = false;")
+                w(ind + "if (reuse != ::pbproto::wire::kNotReusing) {")
+                w(ind + "  const std::uint32_t used = ::pbproto::wire::ReuseCount(r, reuse, %d)++;" % index)
+                w(ind + "  inPlace = used < m.%s.size();" % fld.cpp_name)
+                w(ind + "  sub = inPlace ? &m.%s[used] : &m.%s.emplace_back();" % (fld.cpp_name, fld.cpp_name))
+                w(ind + "} else {")
+                w(ind + "  sub = &m.%s.emplace_back();" % fld.cpp_name)
+                w(ind + "}")
+            else:
+                w(ind + "bool inPlace = false;")
+                w(ind + "if (reuse != ::pbproto::wire::kNotReusing) {")
+                w(ind + "  std::uint32_t& seen = ::pbproto::wire::ReuseCount(r, reuse, %d);" % index)
+                w(ind + "  inPlace = seen == 0 && m.%s.has_value();" % fld.cpp_name)
+                w(ind + "  seen = 1;")
+                w(ind + "}")
+                w(ind + "%s* sub = m.%s ? m.%s.get() : &m.%s.emplace();" % (ctype, fld.cpp_name, fld.cpp_name, fld.cpp_name))
+            if fld.type_name in local:
+                w(ind + "const bool ok = inPlace ? ::pbproto::wire::ReadEmbedded(r, p, p + len, *sub, %s::kDescriptor, depth + 1, true)"
+                  % ctype)
+                w(ind + "                        : Read_%s(r, p, p + len, *sub, depth + 1, ::pbproto::wire::kNotReusing);"
+                  % fld.type_name)
+            else:
+                w(ind + "const bool ok = ::pbproto::wire::ReadEmbedded(r, p, p + len, *sub, %s::kDescriptor, depth + 1, inPlace);"
+                  % ctype)
+            w(ind + "if (!ok) return false;")
+            w(ind + "p += len;")
+            chain(fld, ind)
+            w("      }")
+            continue
+        if t in ("string", "bytes"):
+            w(ind + "if (!::pbproto::wire::FastLength(p, end, len)) break;")
+            w(ind + "const auto* chars = reinterpret_cast<const char*>(p);")
+            w(ind + "p += len;")
+            if fld.label == "repeated":
+                w(ind + "if (reuse != ::pbproto::wire::kNotReusing) {")
+                w(ind + "  const std::uint32_t used = ::pbproto::wire::ReuseCount(r, reuse, %d)++;" % index)
+                w(ind + "  if (used < m.%s.size()) {" % fld.cpp_name)
+                w(ind + "    m.%s[used].assign(chars, len);" % fld.cpp_name)
+                w(ind + "    continue;")
+                w(ind + "  }")
+                w(ind + "}")
+                w(ind + "m.%s.emplace_back(chars, len);" % fld.cpp_name)
+            else:
+                w(ind + "m.%s.assign(chars, len);" % fld.cpp_name)
+            chain(fld, ind)
+            w("      }")
+            continue
+        if t == "float":
+            w(ind + "if (!::pbproto::wire::FastFixed32(p, end, v32)) break;")
+            value = "std::bit_cast<float>(v32)"
+        elif t == "double":
+            w(ind + "if (!::pbproto::wire::FastFixed64(p, end, v)) break;")
+            value = "std::bit_cast<double>(v)"
+        else:
+            w(ind + "if (!::pbproto::wire::FastVarint(p, end, v)) break;")
+            if t == "bool":
+                value = "v != 0"
+            elif fld.kind == "enum":
+                value = "static_cast<%s>(static_cast<std::int32_t>(static_cast<std::uint32_t>(v)))" % ctype
+            elif t in ("int32", "uint32"):
+                value = "static_cast<%s>(static_cast<std::uint32_t>(v))" % ctype
+            else:
+                value = "static_cast<%s>(v)" % ctype
+        if fld.label == "repeated":
+            w(ind + "m.%s.push_back(%s);" % (fld.cpp_name, value))
+        elif fld.label == "required":
+            w(ind + "m.%s = %s;" % (fld.cpp_name, value))
+        else:
+            w(ind + "m.Set%s(%s);" % (fld.name, value))
+        chain(fld, ind)
+        w("      }")
+    w("      default: break;")
+    w("    }")
+    w("    p = tagStart;")
+    w("    if (!::pbproto::wire::ReadCareful(r, p, end, m, %s::kDescriptor, depth, reuse)) return false;" % n)
+    w("  }")
+    w("  return true;")
+    w("}")
+    w("")
+
+
 def generate_codecs(pf, w):
     if not pf.speed or not pf.messages:
         return
-    w("// Per-class encoders (this file is optimised for speed): the same bytes as the")
-    w("// table codec, without its per-field dispatch.")
+    w("// Per-class encoders and readers (this file is optimised for speed): the same")
+    w("// bytes and the same fields as the table codec, without its per-field dispatch.")
     w("namespace {")
     for m in pf.messages:
         w("std::size_t Measure_%s(const ::pbproto::Message&, ::pbproto::wire::SizeList&);" % m.name)
         w("std::uint8_t* Write_%s(std::uint8_t*, const ::pbproto::Message&, const std::uint32_t*&);" % m.name)
+        w("bool Read_%s(::pbproto::wire::Reader&, const std::uint8_t*, const std::uint8_t*, ::pbproto::Message&, int, "
+          "std::size_t);" % m.name)
     w("")
     for m in pf.messages:
         generate_class_codec(pf, m, w)
+        generate_class_reader(pf, m, w)
     w("const bool kClassCodecsRegistered_%s = [] {" % pf.ident)
     for m in pf.messages:
-        w("  ::pbproto::wire::RegisterClassCodec(%s::kDescriptor, {&Measure_%s, &Write_%s});" % (m.name, m.name, m.name))
+        w("  ::pbproto::wire::RegisterClassCodec(%s::kDescriptor, {&Measure_%s, &Write_%s, &Read_%s});"
+          % (m.name, m.name, m.name, m.name))
     w("  return true;")
     w("}();")
     w("}  // namespace")

@@ -15,7 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "net/messages/Codec.h"
 #include "net/messages/Message.h"
+
+#if defined(__GNUC__)
+#define PBPROTO_ALWAYS_INLINE inline __attribute__((always_inline))
+#else
+#define PBPROTO_ALWAYS_INLINE inline
+#endif
 
 namespace pbproto::wire {
 
@@ -23,13 +30,84 @@ namespace pbproto::wire {
 // measuring fills it, writing reads it from the start.
 using SizeList = std::vector<std::uint32_t>;
 
+// The codec's reader state (fault, in-place counts), opaque to generated code.
+class Reader;
+
+// Marks a read that does not reuse the message's parts (DecodeReusing does).
+inline constexpr std::size_t kNotReusing = static_cast<std::size_t>(-1);
+
 using MeasureFn = std::size_t (*)(const Message& msg, SizeList& sizes);
 using WriteFn = std::uint8_t* (*)(std::uint8_t* out, const Message& msg, const std::uint32_t*& sizes);
+// Reads the fields of [p, end) into msg; `reuse` is where msg's in-place counts
+// start (ReuseCount), or kNotReusing.
+using ReadFn = bool (*)(Reader& r, const std::uint8_t* p, const std::uint8_t* end, Message& msg, int depth,
+                        std::size_t reuse);
 
 struct ClassCodec {
   MeasureFn measure = nullptr;
   WriteFn write = nullptr;
+  ReadFn read = nullptr;
 };
+
+// One field from its tag at p, read the careful way: unknown fields, packed
+// runs, other wire types, long tags and every fault. Moves p past the field.
+bool ReadCareful(Reader& r, const std::uint8_t*& p, const std::uint8_t* end, Message& msg, const MessageDescriptor& d,
+                 int depth, std::size_t reuse);
+// An embedded message's body [p, end) into sub (of class d); anew in place
+// (as DecodeReusing reads) when inPlace.
+bool ReadEmbedded(Reader& r, const std::uint8_t* p, const std::uint8_t* end, Message& sub, const MessageDescriptor& d,
+                  int depth, bool inPlace);
+// While a message is read in place: entries of field `index` read so far (1
+// once an embedded message has been read).
+std::uint32_t& ReuseCount(Reader& r, std::size_t reuse, std::uint32_t index);
+
+// A varint that ends inside [p, end) and within 10 bytes; false leaves p as it
+// was (the careful reader then names the fault).
+PBPROTO_ALWAYS_INLINE bool FastVarint(const std::uint8_t*& p, const std::uint8_t* end, std::uint64_t& out) {
+  if (p < end && *p < 0x80) {
+    out = *p++;
+    return true;
+  }
+  std::uint64_t v = 0;
+  for (int i = 0; i < 10; ++i) {
+    if (p + i == end) return false;
+    const std::uint8_t b = p[i];
+    v |= static_cast<std::uint64_t>(b & 0x7F) << (7 * i);
+    if ((b & 0x80) == 0) {
+      p += i + 1;
+      out = v;
+      return true;
+    }
+  }
+  return false;
+}
+
+// A length that fits in what is left.
+PBPROTO_ALWAYS_INLINE bool FastLength(const std::uint8_t*& p, const std::uint8_t* end, std::size_t& len) {
+  const std::uint8_t* q = p;
+  std::uint64_t v;
+  if (!FastVarint(q, end, v) || v > static_cast<std::uint64_t>(end - q)) return false;
+  p = q;
+  len = static_cast<std::size_t>(v);
+  return true;
+}
+
+// Four or eight little-endian bytes, when they are there.
+PBPROTO_ALWAYS_INLINE bool FastFixed32(const std::uint8_t*& p, const std::uint8_t* end, std::uint32_t& out) {
+  if (end - p < 4) return false;
+  out = static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+        static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+  p += 4;
+  return true;
+}
+PBPROTO_ALWAYS_INLINE bool FastFixed64(const std::uint8_t*& p, const std::uint8_t* end, std::uint64_t& out) {
+  if (end - p < 8) return false;
+  std::uint64_t v = 0;
+  for (int i = 0; i < 8; ++i) v |= static_cast<std::uint64_t>(p[i]) << (8 * i);
+  p += 8;
+  out = v;
+  return true;
+}
 
 // Gives the codec a class's own encoder (at static initialisation of the
 // generated source); the table codec stays for every other class.

@@ -360,40 +360,20 @@ inline std::uint32_t PresenceWord(const Message& m, std::uint32_t offset) {
   return *reinterpret_cast<const std::uint32_t*>(MemberAt(m, offset));
 }
 
-// A varint that ends inside [p, end) and within 10 bytes; false leaves p as it
-// was (the caller then reads it again the careful way, which names the fault).
-inline bool FastVarint(const std::uint8_t*& p, const std::uint8_t* end, std::uint64_t& out) {
-  if (p < end && *p < 0x80) {
-    out = *p++;
-    return true;
-  }
-  std::uint64_t v = 0;
-  for (int i = 0; i < 10; ++i) {
-    if (p + i == end) return false;
-    const std::uint8_t b = p[i];
-    v |= static_cast<std::uint64_t>(b & 0x7F) << (7 * i);
-    if ((b & 0x80) == 0) {
-      p += i + 1;
-      out = v;
-      return true;
-    }
-  }
-  return false;
-}
-
-// A length that fits in what is left.
-inline bool FastLength(const std::uint8_t*& p, const std::uint8_t* end, std::size_t& len) {
-  const std::uint8_t* q = p;
-  std::uint64_t v;
-  if (!FastVarint(q, end, v) || v > static_cast<std::uint64_t>(end - q)) return false;
-  p = q;
-  len = static_cast<std::size_t>(v);
-  return true;
-}
+using wire::FastLength;
+using wire::FastVarint;
 
 // --- decoding ---------------------------------------------------------------------
 
-class Decoder {
+}  // namespace detail_Codec
+
+namespace wire {
+class Reader {};
+}  // namespace wire
+
+namespace detail_Codec {
+
+class Decoder : public wire::Reader {
  public:
   explicit Decoder(const std::uint8_t* begin) : begin_(begin) {}
 
@@ -509,13 +489,19 @@ class Decoder {
     }
   }
 
-  static constexpr std::size_t kNotReusing = static_cast<std::size_t>(-1);
+  static constexpr std::size_t kNotReusing = wire::kNotReusing;
 
+ public:
   // reuse: where the message's per-field counts start in reused_, or kNotReusing.
   bool ReadFields(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg, const FastTable& t,
                   int depth, std::size_t reuse);
   bool ReadReusing(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg, const FastTable& t,
                    int depth);
+  bool Careful(const std::uint8_t*& p, const std::uint8_t* end, pbproto::Message& msg, const FastTable& t, int depth,
+               std::size_t reuse);
+  std::uint32_t& ReuseCount(std::size_t reuse, std::uint32_t index) { return reused_[reuse + index]; }
+
+ private:
 
   bool Field(const std::uint8_t*& p, const std::uint8_t* end, pbproto::Message& msg, const MessageDescriptor& d,
              const FieldInfo& f, std::uint32_t wireType, int depth, const std::uint8_t* tagStart, std::size_t reuse);
@@ -573,8 +559,8 @@ bool Decoder::ReadReusing(const std::uint8_t* p, const std::uint8_t* end, pbprot
 // from its tag and names any fault.
 bool Decoder::ReadFields(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg, const FastTable& t,
                          int depth, std::size_t reuse) {
+  if (t.codec.read != nullptr) return t.codec.read(*this, p, end, msg, depth, reuse);
   constexpr bool kLittleEndian = std::endian::native == std::endian::little;
-  const MessageDescriptor& d = *t.d;
   char* const base = reinterpret_cast<char*>(&msg);
   while (p < end) {
     const std::uint8_t* tagStart = p;
@@ -705,18 +691,25 @@ bool Decoder::ReadFields(const std::uint8_t* p, const std::uint8_t* end, pbproto
     }
   careful:
     p = tagStart;
-    std::uint32_t number, wireType;
-    if (!Tag(p, end, number, wireType, &d)) return false;
-    if (wireType == kEndGroup) return Fail(DecodeStatus::kUnexpectedEndGroup, tagStart, number, &d);
-    const FastField* known = t.Find(number);
-    if (!known) {
-      if (!Skip(p, end, number, wireType, depth, tagStart, &d)) return false;
-      msg.MutableUnknownFields().append(reinterpret_cast<const char*>(tagStart), static_cast<std::size_t>(p - tagStart));
-      continue;
-    }
-    if (!Field(p, end, msg, d, *known->info, wireType, depth, tagStart, reuse)) return false;
+    if (!Careful(p, end, msg, t, depth, reuse)) return false;
   }
   return true;
+}
+
+bool Decoder::Careful(const std::uint8_t*& p, const std::uint8_t* end, pbproto::Message& msg, const FastTable& t,
+                      int depth, std::size_t reuse) {
+  const MessageDescriptor& d = *t.d;
+  const std::uint8_t* tagStart = p;
+  std::uint32_t number, wireType;
+  if (!Tag(p, end, number, wireType, &d)) return false;
+  if (wireType == kEndGroup) return Fail(DecodeStatus::kUnexpectedEndGroup, tagStart, number, &d);
+  const FastField* known = t.Find(number);
+  if (!known) {
+    if (!Skip(p, end, number, wireType, depth, tagStart, &d)) return false;
+    msg.MutableUnknownFields().append(reinterpret_cast<const char*>(tagStart), static_cast<std::size_t>(p - tagStart));
+    return true;
+  }
+  return Field(p, end, msg, d, *known->info, wireType, depth, tagStart, reuse);
 }
 
 bool Decoder::Field(const std::uint8_t*& p, const std::uint8_t* end, pbproto::Message& msg,
@@ -1271,6 +1264,22 @@ namespace wire {
 void RegisterClassCodec(const MessageDescriptor& d, ClassCodec codec) { detail_Codec::FastTables::Register(d, codec); }
 
 std::uint32_t CheckedSize(std::size_t size) { return detail_Codec::CheckedSize(size); }
+
+bool ReadCareful(Reader& r, const std::uint8_t*& p, const std::uint8_t* end, Message& msg, const MessageDescriptor& d,
+                 int depth, std::size_t reuse) {
+  return static_cast<detail_Codec::Decoder&>(r).Careful(p, end, msg, detail_Codec::FastTables::For(d), depth, reuse);
+}
+
+bool ReadEmbedded(Reader& r, const std::uint8_t* p, const std::uint8_t* end, Message& sub, const MessageDescriptor& d,
+                  int depth, bool inPlace) {
+  auto& decoder = static_cast<detail_Codec::Decoder&>(r);
+  const detail_Codec::FastTable& t = detail_Codec::FastTables::For(d);
+  return inPlace ? decoder.ReadReusing(p, end, sub, t, depth) : decoder.ReadFields(p, end, sub, t, depth, kNotReusing);
+}
+
+std::uint32_t& ReuseCount(Reader& r, std::size_t reuse, std::uint32_t index) {
+  return static_cast<detail_Codec::Decoder&>(r).ReuseCount(reuse, index);
+}
 
 std::size_t EmbeddedSize(const Message& sub, SizeList& sizes) {
   return detail_Codec::MeasureEmbedded(sub, detail_Codec::FastTables::For(sub.GetDescriptor()), sizes);
