@@ -13,6 +13,7 @@
 #include "core/StringConvert.h"
 #include "data/BinarySerialization.h"
 #include "data/ClassDesc.h"
+#include "data/VarintRead.h"
 
 namespace data {
 
@@ -147,24 +148,7 @@ void Builtin<char16_t>::FromText(std::string_view t, void* v) {
   As<char16_t>(v) = c;
 }
 
-// The table files' 7-bit numbers, read straight from the bytes while five of
-// them are left; near the end, and for a number that runs past five bytes, the
-// reader's own loop reads it again and throws what it throws.
-inline std::uint32_t ReadVarint32(core::BinaryReader& r) {
-  if (r.Remaining() >= 5) {
-    const std::size_t at = r.Position();
-    const std::uint8_t* p = r.Data().data() + at;
-    std::uint32_t v = 0;
-    for (int i = 0; i < 5; ++i) {
-      v |= static_cast<std::uint32_t>(p[i] & 0x7F) << (7 * i);
-      if (p[i] < 0x80) {
-        r.SetPosition(at + static_cast<std::size_t>(i) + 1);
-        return v;
-      }
-    }
-  }
-  return core::BinaryRWUtils::ReadUIntV(r);
-}
+using detail_VarintRead::ReadVarint32;
 
 #define DATA_BUILTIN_SIMPLE(T, NAME, KIND, WRITE, READ)                                                 \
   DATA_BUILTIN_COMMON(T, NAME, KIND)                                                                    \

@@ -888,9 +888,10 @@ def generate_class_reader(pf, m, w):
     expects is read in place; anything else goes to the codec's careful reader."""
     n = m.name
     local = {x.name for x in pf.messages}
+    by_name = {x.name: x for x in pf.messages}
     w("bool Read_%s(::pbproto::wire::Reader& r, const std::uint8_t* p, const std::uint8_t* end, "
       "::pbproto::Message& message," % n)
-    w("                [[maybe_unused]] int depth, [[maybe_unused]] std::size_t reuse) {")
+    w("                [[maybe_unused]] int depth, [[maybe_unused]] std::uint32_t* counts) {")
     w("  [[maybe_unused]] auto& m = static_cast<%s&>(message);" % n)
     w("  const std::uint8_t* tagStart;")
     w("  while (p < end) {")
@@ -952,8 +953,8 @@ def generate_class_reader(pf, m, w):
             if fld.label == "repeated":
                 w(ind + "%s* sub;" % ctype)
                 w(ind + "bool inPlace = false;")
-                w(ind + "if (reuse != ::pbproto::wire::kNotReusing) {")
-                w(ind + "  const std::uint32_t used = ::pbproto::wire::ReuseCount(r, reuse, %d)++;" % index)
+                w(ind + "if (counts != nullptr) {")
+                w(ind + "  const std::uint32_t used = counts[%d]++;" % index)
                 w(ind + "  inPlace = used < m.%s.size();" % fld.cpp_name)
                 w(ind + "  sub = inPlace ? &m.%s[used] : &m.%s.emplace_back();" % (fld.cpp_name, fld.cpp_name))
                 w(ind + "} else {")
@@ -961,17 +962,18 @@ def generate_class_reader(pf, m, w):
                 w(ind + "}")
             else:
                 w(ind + "bool inPlace = false;")
-                w(ind + "if (reuse != ::pbproto::wire::kNotReusing) {")
-                w(ind + "  std::uint32_t& seen = ::pbproto::wire::ReuseCount(r, reuse, %d);" % index)
+                w(ind + "if (counts != nullptr) {")
+                w(ind + "  std::uint32_t& seen = counts[%d];" % index)
                 w(ind + "  inPlace = seen == 0 && m.%s.has_value();" % fld.cpp_name)
                 w(ind + "  seen = 1;")
                 w(ind + "}")
                 w(ind + "%s* sub = m.%s ? m.%s.get() : &m.%s.emplace();" % (ctype, fld.cpp_name, fld.cpp_name, fld.cpp_name))
             if fld.type_name in local:
-                w(ind + "const bool ok = inPlace ? ::pbproto::wire::ReadEmbedded(r, p, p + len, *sub, %s::kDescriptor, depth + 1, true)"
-                  % ctype)
-                w(ind + "                        : Read_%s(r, p, p + len, *sub, depth + 1, ::pbproto::wire::kNotReusing);"
-                  % fld.type_name)
+                sub_anew = reads_anew(by_name[fld.type_name])
+                w(ind + "const bool ok = inPlace ? %s"
+                  % ("ReadAnew_%s(r, p, p + len, *sub, depth + 1)" % fld.type_name if sub_anew else
+                     "::pbproto::wire::ReadEmbedded(r, p, p + len, *sub, %s::kDescriptor, depth + 1, true)" % ctype))
+                w(ind + "                        : Read_%s(r, p, p + len, *sub, depth + 1, nullptr);" % fld.type_name)
             else:
                 w(ind + "const bool ok = ::pbproto::wire::ReadEmbedded(r, p, p + len, *sub, %s::kDescriptor, depth + 1, inPlace);"
                   % ctype)
@@ -985,8 +987,8 @@ def generate_class_reader(pf, m, w):
             w(ind + "const auto* chars = reinterpret_cast<const char*>(p);")
             w(ind + "p += len;")
             if fld.label == "repeated":
-                w(ind + "if (reuse != ::pbproto::wire::kNotReusing) {")
-                w(ind + "  const std::uint32_t used = ::pbproto::wire::ReuseCount(r, reuse, %d)++;" % index)
+                w(ind + "if (counts != nullptr) {")
+                w(ind + "  const std::uint32_t used = counts[%d]++;" % index)
                 w(ind + "  if (used < m.%s.size()) {" % fld.cpp_name)
                 w(ind + "    m.%s[used].assign(chars, len);" % fld.cpp_name)
                 w(ind + "    continue;")
@@ -1025,9 +1027,61 @@ def generate_class_reader(pf, m, w):
     w("      default: break;")
     w("    }")
     w("    p = tagStart;")
-    w("    if (!::pbproto::wire::ReadCareful(r, p, end, m, %s::kDescriptor, depth, reuse)) return false;" % n)
+    w("    if (!::pbproto::wire::ReadCareful(r, p, end, m, %s::kDescriptor, depth, ::pbproto::wire::kNotReusing)) {" % n)
+    w("      return false;")
+    w("    }")
     w("  }")
     w("  return true;")
+    w("}")
+    w("")
+
+
+def kept_when_reused(fld):
+    return fld.kind == "message" or (fld.label == "repeated" and fld.type_name in ("string", "bytes"))
+
+
+def reads_anew(m):
+    """Whether the class gets an in-place reader: every field whose parts are
+    read into again has a tag of at most two bytes (the careful reader keeps
+    no in-place counts)."""
+    return all((f.number << 3 | field_wire(f)) < (1 << 14) for f in m.fields if kept_when_reused(f))
+
+
+def generate_class_reader_anew(pf, m, w):
+    """DecodeReusing of one class: start values, the parts kept, then the fields
+    read into them, then what the body did not bring dropped."""
+    n = m.name
+    w("bool ReadAnew_%s(::pbproto::wire::Reader& r, const std::uint8_t* p, const std::uint8_t* end, "
+      "::pbproto::Message& message, int depth) {" % n)
+    w("  auto& m = static_cast<%s&>(message);" % n)
+    for index, fld in enumerate(m.fields):
+        if kept_when_reused(fld):
+            continue
+        init, _, _ = default_value(fld)
+        ctype = cpp_type(fld)
+        if fld.label == "repeated":
+            w("  m.%s.clear();" % fld.cpp_name)
+        elif fld.label == "optional":
+            w("  m.Reset%s();" % fld.name)
+        elif fld.type_name in ("string", "bytes"):
+            w("  m.%s.assign(%s);" % (fld.cpp_name, init) if init else "  m.%s.clear();" % fld.cpp_name)
+        else:
+            zero = "%s()" % ctype if fld.kind == "enum" else "false" if ctype == "bool" else "0"
+            w("  m.%s = %s;" % (fld.cpp_name, init or zero))
+    w("  m.MutableUnknownFields().clear();")
+    w("  std::uint32_t counts[%d] = {};" % max(1, len(m.fields)))
+    w("  const bool ok = Read_%s(r, p, end, m, depth, counts);" % n)
+    for index, fld in enumerate(m.fields):
+        if not kept_when_reused(fld):
+            continue
+        if fld.label != "repeated":
+            w("  if (counts[%d] == 0) m.%s.reset();" % (index, fld.cpp_name))
+        elif fld.kind == "message":
+            w("  if (counts[%d] < m.%s.size()) m.%s.erase(m.%s.begin() + counts[%d], m.%s.end());"
+              % (index, fld.cpp_name, fld.cpp_name, fld.cpp_name, index, fld.cpp_name))
+        else:
+            w("  if (counts[%d] < m.%s.size()) m.%s.resize(counts[%d]);" % (index, fld.cpp_name, fld.cpp_name, index))
+    w("  return ok;")
     w("}")
     w("")
 
@@ -1042,15 +1096,20 @@ def generate_codecs(pf, w):
         w("std::size_t Measure_%s(const ::pbproto::Message&, ::pbproto::wire::SizeList&);" % m.name)
         w("std::uint8_t* Write_%s(std::uint8_t*, const ::pbproto::Message&, const std::uint32_t*&);" % m.name)
         w("bool Read_%s(::pbproto::wire::Reader&, const std::uint8_t*, const std::uint8_t*, ::pbproto::Message&, int, "
-          "std::size_t);" % m.name)
+          "std::uint32_t*);" % m.name)
+        if reads_anew(m):
+            w("bool ReadAnew_%s(::pbproto::wire::Reader&, const std::uint8_t*, const std::uint8_t*, ::pbproto::Message&, "
+              "int);" % m.name)
     w("")
     for m in pf.messages:
         generate_class_codec(pf, m, w)
         generate_class_reader(pf, m, w)
+        if reads_anew(m):
+            generate_class_reader_anew(pf, m, w)
     w("const bool kClassCodecsRegistered_%s = [] {" % pf.ident)
     for m in pf.messages:
-        w("  ::pbproto::wire::RegisterClassCodec(%s::kDescriptor, {&Measure_%s, &Write_%s, &Read_%s});"
-          % (m.name, m.name, m.name, m.name))
+        w("  ::pbproto::wire::RegisterClassCodec(%s::kDescriptor, {&Measure_%s, &Write_%s, &Read_%s, %s});"
+          % (m.name, m.name, m.name, m.name, "&ReadAnew_%s" % m.name if reads_anew(m) else "nullptr"))
     w("  return true;")
     w("}();")
     w("}  // namespace")

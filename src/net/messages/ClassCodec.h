@@ -38,28 +38,30 @@ inline constexpr std::size_t kNotReusing = static_cast<std::size_t>(-1);
 
 using MeasureFn = std::size_t (*)(const Message& msg, SizeList& sizes);
 using WriteFn = std::uint8_t* (*)(std::uint8_t* out, const Message& msg, const std::uint32_t*& sizes);
-// Reads the fields of [p, end) into msg; `reuse` is where msg's in-place counts
-// start (ReuseCount), or kNotReusing.
+// Reads the fields of [p, end) into msg. While msg is read in place, `counts`
+// holds one count per field (entries of a repeated message or string field
+// read so far, 1 once an embedded message has been read); null otherwise.
 using ReadFn = bool (*)(Reader& r, const std::uint8_t* p, const std::uint8_t* end, Message& msg, int depth,
-                        std::size_t reuse);
+                        std::uint32_t* counts);
+// Reads msg anew in place, as DecodeReusing does.
+using ReadAnewFn = bool (*)(Reader& r, const std::uint8_t* p, const std::uint8_t* end, Message& msg, int depth);
 
 struct ClassCodec {
   MeasureFn measure = nullptr;
   WriteFn write = nullptr;
   ReadFn read = nullptr;
+  ReadAnewFn readAnew = nullptr;
 };
 
 // One field from its tag at p, read the careful way: unknown fields, packed
 // runs, other wire types, long tags and every fault. Moves p past the field.
+// `reuse` is kNotReusing from generated readers (they keep their own counts).
 bool ReadCareful(Reader& r, const std::uint8_t*& p, const std::uint8_t* end, Message& msg, const MessageDescriptor& d,
                  int depth, std::size_t reuse);
 // An embedded message's body [p, end) into sub (of class d); anew in place
 // (as DecodeReusing reads) when inPlace.
 bool ReadEmbedded(Reader& r, const std::uint8_t* p, const std::uint8_t* end, Message& sub, const MessageDescriptor& d,
                   int depth, bool inPlace);
-// While a message is read in place: entries of field `index` read so far (1
-// once an embedded message has been read).
-std::uint32_t& ReuseCount(Reader& r, std::size_t reuse, std::uint32_t index);
 
 // A varint that ends inside [p, end) and within 10 bytes; false leaves p as it
 // was (the careful reader then names the fault).

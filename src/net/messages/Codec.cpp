@@ -499,7 +499,6 @@ class Decoder : public wire::Reader {
                    int depth);
   bool Careful(const std::uint8_t*& p, const std::uint8_t* end, pbproto::Message& msg, const FastTable& t, int depth,
                std::size_t reuse);
-  std::uint32_t& ReuseCount(std::size_t reuse, std::uint32_t index) { return reused_[reuse + index]; }
 
  private:
 
@@ -522,6 +521,7 @@ void ClearField(Message& msg, const FieldInfo& f);
 
 bool Decoder::ReadReusing(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg, const FastTable& t,
                           int depth) {
+  if (t.codec.readAnew != nullptr) return t.codec.readAnew(*this, p, end, msg, depth);
   const std::size_t base = reused_.size();
   reused_.resize(base + t.fields.size(), 0);
   for (const auto& start : t.starts4) std::memcpy(MemberAt(msg, start.offset), &start.value, 4);
@@ -559,7 +559,9 @@ bool Decoder::ReadReusing(const std::uint8_t* p, const std::uint8_t* end, pbprot
 // from its tag and names any fault.
 bool Decoder::ReadFields(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg, const FastTable& t,
                          int depth, std::size_t reuse) {
-  if (t.codec.read != nullptr) return t.codec.read(*this, p, end, msg, depth, reuse);
+  // A class with a reader of its own reads with it, except in place (its
+  // in-place reader keeps its own counts; see ReadReusing).
+  if (t.codec.read != nullptr && reuse == kNotReusing) return t.codec.read(*this, p, end, msg, depth, nullptr);
   constexpr bool kLittleEndian = std::endian::native == std::endian::little;
   char* const base = reinterpret_cast<char*>(&msg);
   while (p < end) {
@@ -1277,9 +1279,6 @@ bool ReadEmbedded(Reader& r, const std::uint8_t* p, const std::uint8_t* end, Mes
   return inPlace ? decoder.ReadReusing(p, end, sub, t, depth) : decoder.ReadFields(p, end, sub, t, depth, kNotReusing);
 }
 
-std::uint32_t& ReuseCount(Reader& r, std::size_t reuse, std::uint32_t index) {
-  return static_cast<detail_Codec::Decoder&>(r).ReuseCount(reuse, index);
-}
 
 std::size_t EmbeddedSize(const Message& sub, SizeList& sizes) {
   return detail_Codec::MeasureEmbedded(sub, detail_Codec::FastTables::For(sub.GetDescriptor()), sizes);
