@@ -958,6 +958,9 @@ def generate_class_reader(pf, m, w):
                 w(ind + "  inPlace = used < m.%s.size();" % fld.cpp_name)
                 w(ind + "  sub = inPlace ? &m.%s[used] : &m.%s.emplace_back();" % (fld.cpp_name, fld.cpp_name))
                 w(ind + "} else {")
+                tb = ", ".join("0x%02X" % b for b in encoded_tag(fld.number, 2))
+                w(ind + "  if (m.%s.empty()) m.%s.reserve(::pbproto::wire::CountRun<%s>(tagStart, end));"
+                  % (fld.cpp_name, fld.cpp_name, tb))
                 w(ind + "  sub = &m.%s.emplace_back();" % fld.cpp_name)
                 w(ind + "}")
             else:

@@ -94,6 +94,22 @@ PBPROTO_ALWAYS_INLINE bool FastLength(const std::uint8_t*& p, const std::uint8_t
   return true;
 }
 
+// How many entries of one repeated field follow each other from q (at a tag
+// of the field): lets a reader reserve a list once instead of growing it.
+template <std::uint8_t... Tag>
+inline std::size_t CountRun(const std::uint8_t* q, const std::uint8_t* end) {
+  constexpr std::uint8_t kTag[] = {Tag...};
+  std::size_t n = 0;
+  for (;;) {
+    if (static_cast<std::size_t>(end - q) < sizeof kTag || std::memcmp(q, kTag, sizeof kTag) != 0) return n;
+    q += sizeof kTag;
+    std::size_t len;
+    if (!FastLength(q, end, len)) return n;
+    q += len;
+    ++n;
+  }
+}
+
 // Four or eight little-endian bytes, when they are there.
 PBPROTO_ALWAYS_INLINE bool FastFixed32(const std::uint8_t*& p, const std::uint8_t* end, std::uint32_t& out) {
   if (end - p < 4) return false;
