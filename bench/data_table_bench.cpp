@@ -1,11 +1,13 @@
-// Loading a 100,000-row plain table (records per second) against a raw varint
-// loop that decodes the same bytes into plain structs.
+// Loading a 100,000-row plain table (records per second) through the table
+// core (data::TableCore, as every table loads) against a raw varint loop that
+// decodes the same bytes into plain structs; the ratio closes the output.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "BenchRatios.h"
 #include "core/BinaryRWUtils.h"
 #include "core/BinaryReader.h"
 #include "core/BinaryWriter.h"
@@ -97,3 +99,5 @@ void BM_RawVarintLoop(benchmark::State& state) {
 BENCHMARK(BM_RawVarintLoop)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCH_MAIN_WITH_RATIOS({"table load, 100,000 rows", "BM_PlainTableLoad", "BM_RawVarintLoop"})

@@ -8,6 +8,7 @@
 #include "core/BinaryWriter.h"
 #include "core/Log.h"
 #include "data/Table.h"
+#include "data/VarintRead.h"
 
 namespace data {
 
@@ -124,6 +125,18 @@ void BinarySerialization::ReadRecord(core::BinaryReader& reader, Record& record)
 void BinarySerialization::ReadMembers(core::BinaryReader& reader, Record& record, const ClassDesc& type) {
   void* root = static_cast<void*>(&record);
   for (const MemberInfoEx* m : type.SerializeFields()) {
+    // The commonest columns, numbers and texts, read here while their types keep
+    // the built-in codec (one registered in its place goes the general way).
+    const ReadFunc builtin = m->memberType().Reader();
+    if (builtin == &detail_TypeDesc::Builtin<std::int32_t>::Read) {
+      *static_cast<std::int32_t*>(m->Address(root)) = static_cast<std::int32_t>(detail_VarintRead::ReadVarint32(reader));
+      continue;
+    }
+    if (builtin == &detail_TypeDesc::Builtin<std::string>::Read) {
+      const std::span<const std::uint8_t> bytes = reader.ReadBytes(detail_VarintRead::ReadVarint32(reader));
+      static_cast<std::string*>(m->Address(root))->assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+      continue;
+    }
     if (m->isList()) {
       ReadList(reader, m->Address(root), m->memberType());
     } else {

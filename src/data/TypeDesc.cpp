@@ -13,6 +13,7 @@
 #include "core/StringConvert.h"
 #include "data/BinarySerialization.h"
 #include "data/ClassDesc.h"
+#include "data/VarintRead.h"
 
 namespace data {
 
@@ -147,6 +148,8 @@ void Builtin<char16_t>::FromText(std::string_view t, void* v) {
   As<char16_t>(v) = c;
 }
 
+using detail_VarintRead::ReadVarint32;
+
 #define DATA_BUILTIN_SIMPLE(T, NAME, KIND, WRITE, READ)                                                 \
   DATA_BUILTIN_COMMON(T, NAME, KIND)                                                                    \
   void Builtin<T>::Write(core::BinaryWriter& w, const void* v) { WRITE; }                             \
@@ -160,9 +163,9 @@ DATA_BUILTIN_SIMPLE(std::int16_t, "Int16", Int16, w.WriteInt16(As<std::int16_t>(
 DATA_BUILTIN_SIMPLE(std::uint16_t, "UInt16", UInt16, w.WriteUInt16(As<std::uint16_t>(v)),
                     As<std::uint16_t>(v) = r.ReadUInt16())
 DATA_BUILTIN_SIMPLE(std::int32_t, "Int32", Int32, core::BinaryRWUtils::WriteIntV(w, As<std::int32_t>(v)),
-                    As<std::int32_t>(v) = core::BinaryRWUtils::ReadIntV(r))
+                    As<std::int32_t>(v) = static_cast<std::int32_t>(ReadVarint32(r)))
 DATA_BUILTIN_SIMPLE(std::uint32_t, "UInt32", UInt32, core::BinaryRWUtils::WriteUIntV(w, As<std::uint32_t>(v)),
-                    As<std::uint32_t>(v) = core::BinaryRWUtils::ReadUIntV(r))
+                    As<std::uint32_t>(v) = ReadVarint32(r))
 DATA_BUILTIN_SIMPLE(std::int64_t, "Int64", Int64, w.WriteInt64(As<std::int64_t>(v)), As<std::int64_t>(v) = r.ReadInt64())
 DATA_BUILTIN_SIMPLE(std::uint64_t, "UInt64", UInt64, w.WriteUInt64(As<std::uint64_t>(v)),
                     As<std::uint64_t>(v) = r.ReadUInt64())
@@ -171,7 +174,11 @@ DATA_BUILTIN_SIMPLE(double, "Double", Double, w.WriteDouble(As<double>(v)), As<d
 
 DATA_BUILTIN_COMMON(std::string, "String", String)
 void Builtin<std::string>::Write(core::BinaryWriter& w, const void* v) { BinarySerialization::WriteString(w, As<std::string>(v)); }
-void Builtin<std::string>::Read(core::BinaryReader& r, void* v) { As<std::string>(v) = BinarySerialization::ReadString(r); }
+// Into the string in place: no second string made and moved in.
+void Builtin<std::string>::Read(core::BinaryReader& r, void* v) {
+  const std::span<const std::uint8_t> bytes = r.ReadBytes(ReadVarint32(r));
+  As<std::string>(v).assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
 void Builtin<std::string>::FromText(std::string_view t, void* v) { As<std::string>(v).assign(t); }
 
 #undef DATA_BUILTIN_SIMPLE

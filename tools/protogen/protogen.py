@@ -219,6 +219,8 @@ class ProtoFile:
         self.imports = []
         self.messages = []
         self.enums = []
+        self.speed = False  # option optimize_for = SPEED: per-class encoders as well
+
 
 
 class Parser:
@@ -295,10 +297,12 @@ class Parser:
                 pf.imports.append(unescape(s.text, self.path).decode("utf-8"))
                 self.expect(";")
             elif t.text == "option":
-                self.ident()
+                name = self.ident().text
                 self.expect("=")
-                self.constant()
+                value = self.constant()
                 self.expect(";")
+                if name == "optimize_for":
+                    pf.speed = value[1] == "SPEED"
             elif t.text == "message":
                 directives, self.pending_directives = self.pending_directives, []
                 pf.messages.append(self.message(directives))
@@ -756,6 +760,365 @@ def generate_class(m, w):
     w("")
 
 
+def encoded_tag(number, wire):
+    v = (number << 3) | wire
+    out = []
+    while True:
+        b = v & 0x7F
+        v >>= 7
+        out.append(b | (0x80 if v else 0))
+        if not v:
+            return out
+
+
+WIRE_OF = {"float": 5, "double": 1, "string": 2, "bytes": 2}
+
+
+def field_wire(fld):
+    if fld.kind == "message":
+        return 2
+    if fld.kind == "enum":
+        return 0
+    return WIRE_OF.get(fld.type_name, 0)
+
+
+def varint_value(fld, expr):
+    """The 64-bit wire value of a varint field's C++ value."""
+    if fld.kind == "enum" or fld.type_name == "int32":
+        return "static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(%s)))" % expr
+    if fld.type_name == "bool":
+        return "static_cast<std::uint64_t>(%s ? 1 : 0)" % expr
+    return "static_cast<std::uint64_t>(%s)" % expr
+
+
+def generate_class_codec(pf, m, w):
+    """Measure and Write of one class, in the table codec's field order and bytes."""
+    n = m.name
+    local = {x.name for x in pf.messages} if pf.speed else set()
+
+    def value_exprs(fld):
+        # (presence condition or None, value expression) of a non-repeated field
+        if fld.kind == "message":
+            return ("m.%s" % fld.cpp_name, "*m.%s" % fld.cpp_name)
+        if fld.label == "required":
+            return (None, "m.%s" % fld.cpp_name)
+        return ("m.ShouldSerialize%s()" % fld.name, "m.%s()" % fld.cpp_name)
+
+    def size_of(fld, v, tag):
+        if fld.kind == "message":
+            if fld.type_name in local:
+                return "%d + ::pbproto::wire::EmbeddedSize(%s, sizes, &Measure_%s)" % (tag, v, fld.type_name)
+            return "%d + ::pbproto::wire::EmbeddedSize(%s, sizes)" % (tag, v)
+        t = fld.type_name
+        if t in ("string", "bytes"):
+            return "%d + ::pbproto::wire::BytesSize(%s)" % (tag, v)
+        if t == "float":
+            return "%d" % (tag + 4)
+        if t == "double":
+            return "%d" % (tag + 8)
+        if t == "bool":
+            return "%d" % (tag + 1)
+        return "%d + ::pbproto::wire::VarintSize(%s)" % (tag, varint_value(fld, v))
+
+    def put(fld, v, tagbytes, ind):
+        tb = ", ".join("0x%02X" % b for b in tagbytes)
+        w("%sp = ::pbproto::wire::PutTag<%s>(p);" % (ind, tb))
+        if fld.kind == "message":
+            w("%sp = ::pbproto::wire::PutVarint(p, *sizes++);" % ind)
+            if fld.type_name in local:
+                w("%sp = Write_%s(p, %s, sizes);" % (ind, fld.type_name, v))
+            else:
+                w("%sp = ::pbproto::wire::WriteEmbedded(p, %s, sizes);" % (ind, v))
+            return
+        t = fld.type_name
+        if t in ("string", "bytes"):
+            w("%sp = ::pbproto::wire::PutBytes(p, %s);" % (ind, v))
+        elif t == "float":
+            w("%sp = ::pbproto::wire::PutFixed32(p, std::bit_cast<std::uint32_t>(%s));" % (ind, v))
+        elif t == "double":
+            w("%sp = ::pbproto::wire::PutFixed64(p, std::bit_cast<std::uint64_t>(%s));" % (ind, v))
+        elif t == "bool":
+            w("%s*p++ = %s ? 1 : 0;" % (ind, v))
+        else:
+            w("%sp = ::pbproto::wire::PutVarint(p, %s);" % (ind, varint_value(fld, v)))
+
+    w("std::size_t Measure_%s(const ::pbproto::Message& message, [[maybe_unused]] ::pbproto::wire::SizeList& sizes) {" % n)
+    w("  [[maybe_unused]] const auto& m = static_cast<const %s&>(message);" % n)
+    w("  std::size_t size = m.UnknownFields().size();")
+    for fld in m.fields:
+        tag = len(encoded_tag(fld.number, field_wire(fld)))
+        if fld.label == "repeated":
+            if fld.kind != "message" and fld.type_name in ("float", "double", "bool"):
+                w("  size += m.%s.size() * %s;" % (fld.cpp_name, size_of(fld, None, tag)))
+            else:
+                w("  for (const auto& v : m.%s) size += %s;" % (fld.cpp_name, size_of(fld, "v", tag)))
+            continue
+        cond, v = value_exprs(fld)
+        if cond:
+            w("  if (%s) size += %s;" % (cond, size_of(fld, v, tag)))
+        else:
+            w("  size += %s;" % size_of(fld, v, tag))
+    w("  return size;")
+    w("}")
+    w("")
+    w("std::uint8_t* Write_%s(std::uint8_t* p, const ::pbproto::Message& message,"  % n)
+    w("                       [[maybe_unused]] const std::uint32_t*& sizes) {")
+    w("  [[maybe_unused]] const auto& m = static_cast<const %s&>(message);" % n)
+    for fld in m.fields:
+        tagbytes = encoded_tag(fld.number, field_wire(fld))
+        if fld.label == "repeated":
+            w("  for (const auto& v : m.%s) {" % fld.cpp_name)
+            put(fld, "v", tagbytes, "    ")
+            w("  }")
+            continue
+        cond, v = value_exprs(fld)
+        if cond:
+            w("  if (%s) {" % cond)
+            put(fld, v, tagbytes, "    ")
+            w("  }")
+        else:
+            put(fld, v, tagbytes, "  ")
+    w("  return ::pbproto::wire::PutRaw(p, m.UnknownFields());")
+    w("}")
+    w("")
+
+
+def generate_class_reader(pf, m, w):
+    """The field loop of one class: each field whose tag is the one its type
+    expects is read in place; anything else goes to the codec's careful reader."""
+    n = m.name
+    local = {x.name for x in pf.messages}
+    by_name = {x.name: x for x in pf.messages}
+    w("bool Read_%s(::pbproto::wire::Reader& r, const std::uint8_t* p, const std::uint8_t* end, "
+      "::pbproto::Message& message," % n)
+    w("                [[maybe_unused]] int depth, [[maybe_unused]] std::uint32_t* counts) {")
+    w("  [[maybe_unused]] auto& m = static_cast<%s&>(message);" % n)
+    w("  const std::uint8_t* tagStart;")
+    w("  while (p < end) {")
+    w("    tagStart = p;")
+    w("    std::uint32_t tag = 0;  // 0: a tag of three or more bytes, read the careful way")
+    w("    if (p[0] < 0x80) {")
+    w("      tag = p[0];")
+    w("      p += 1;")
+    w("    } else if (end - p >= 2 && p[1] < 0x80) {")
+    w("      tag = (p[0] & 0x7Fu) | (static_cast<std::uint32_t>(p[1]) << 7);")
+    w("      p += 2;")
+    w("    }")
+    w("    [[maybe_unused]] std::uint64_t v;")
+    w("    [[maybe_unused]] std::uint32_t v32;")
+    w("    [[maybe_unused]] std::size_t len;")
+    w("    switch (tag) {")
+
+    def handled(fld):
+        tag = (fld.number << 3) | field_wire(fld)
+        if tag >= (1 << 14):
+            return False  # three-byte tags go the careful way
+        # optional strings are kept by the careful reader, which reads into the string in place
+        return not (fld.label == "optional" and fld.kind != "message" and fld.type_name in ("string", "bytes"))
+
+    fast = [f for f in m.fields if handled(f)]
+    targets = {f.number for f in fast if f.label == "repeated"} | {f.number for f in fast[1:]}
+
+    def chain(fld, ind):
+        # Fields mostly come in tag order, a repeated one's entries together: the
+        # next tag expected is tested directly, so the switch is only met when
+        # the order breaks.
+        nexts = []
+        if fld.label == "repeated":
+            nexts.append(fld)
+        i = fast.index(fld)
+        if i + 1 < len(fast):
+            nexts.append(fast[i + 1])
+        for nf in nexts:
+            tb = encoded_tag(nf.number, field_wire(nf))
+            cond = " && ".join("p[%d] == 0x%02X" % (k, b) for k, b in enumerate(tb))
+            w(ind + "if (end - p >= %d && %s) {" % (len(tb), cond))
+            w(ind + "  tagStart = p;")
+            w(ind + "  p += %d;" % len(tb))
+            w(ind + "  goto field_%d;" % nf.number)
+            w(ind + "}")
+        w(ind + "continue;")
+
+    for index, fld in enumerate(m.fields):
+        if not handled(fld):
+            continue
+        tag = (fld.number << 3) | field_wire(fld)
+        t = fld.type_name
+        ctype = cpp_type(fld)
+        w("      case %d:  // %s %s %s" % (tag, fld.label, t, fld.name))
+        w("      field_%d: {" % fld.number if fld.number in targets else "      {")
+        ind = "        "
+        if fld.kind == "message":
+            w(ind + "if (depth + 1 > ::pbproto::kMaxDepth || !::pbproto::wire::FastLength(p, end, len)) break;")
+            if fld.label == "repeated":
+                w(ind + "%s* sub;" % ctype)
+                w(ind + "bool inPlace = false;")
+                w(ind + "if (counts != nullptr) {")
+                w(ind + "  const std::uint32_t used = counts[%d]++;" % index)
+                w(ind + "  inPlace = used < m.%s.size();" % fld.cpp_name)
+                w(ind + "  sub = inPlace ? &m.%s[used] : &m.%s.emplace_back();" % (fld.cpp_name, fld.cpp_name))
+                w(ind + "} else {")
+                tb = ", ".join("0x%02X" % b for b in encoded_tag(fld.number, 2))
+                w(ind + "  if (m.%s.empty()) m.%s.reserve(::pbproto::wire::CountRun<%s>(tagStart, end));"
+                  % (fld.cpp_name, fld.cpp_name, tb))
+                w(ind + "  sub = &m.%s.emplace_back();" % fld.cpp_name)
+                w(ind + "}")
+            else:
+                w(ind + "bool inPlace = false;")
+                w(ind + "if (counts != nullptr) {")
+                w(ind + "  std::uint32_t& seen = counts[%d];" % index)
+                w(ind + "  inPlace = seen == 0 && m.%s.has_value();" % fld.cpp_name)
+                w(ind + "  seen = 1;")
+                w(ind + "}")
+                w(ind + "%s* sub = m.%s ? m.%s.get() : &m.%s.emplace();" % (ctype, fld.cpp_name, fld.cpp_name, fld.cpp_name))
+            if fld.type_name in local:
+                sub_anew = reads_anew(by_name[fld.type_name])
+                w(ind + "const bool ok = inPlace ? %s"
+                  % ("ReadAnew_%s(r, p, p + len, *sub, depth + 1)" % fld.type_name if sub_anew else
+                     "::pbproto::wire::ReadEmbedded(r, p, p + len, *sub, %s::kDescriptor, depth + 1, true)" % ctype))
+                w(ind + "                        : Read_%s(r, p, p + len, *sub, depth + 1, nullptr);" % fld.type_name)
+            else:
+                w(ind + "const bool ok = ::pbproto::wire::ReadEmbedded(r, p, p + len, *sub, %s::kDescriptor, depth + 1, inPlace);"
+                  % ctype)
+            w(ind + "if (!ok) return false;")
+            w(ind + "p += len;")
+            chain(fld, ind)
+            w("      }")
+            continue
+        if t in ("string", "bytes"):
+            w(ind + "if (!::pbproto::wire::FastLength(p, end, len)) break;")
+            w(ind + "const auto* chars = reinterpret_cast<const char*>(p);")
+            w(ind + "p += len;")
+            if fld.label == "repeated":
+                w(ind + "if (counts != nullptr) {")
+                w(ind + "  const std::uint32_t used = counts[%d]++;" % index)
+                w(ind + "  if (used < m.%s.size()) {" % fld.cpp_name)
+                w(ind + "    m.%s[used].assign(chars, len);" % fld.cpp_name)
+                w(ind + "    continue;")
+                w(ind + "  }")
+                w(ind + "}")
+                w(ind + "m.%s.emplace_back(chars, len);" % fld.cpp_name)
+            else:
+                w(ind + "m.%s.assign(chars, len);" % fld.cpp_name)
+            chain(fld, ind)
+            w("      }")
+            continue
+        if t == "float":
+            w(ind + "if (!::pbproto::wire::FastFixed32(p, end, v32)) break;")
+            value = "std::bit_cast<float>(v32)"
+        elif t == "double":
+            w(ind + "if (!::pbproto::wire::FastFixed64(p, end, v)) break;")
+            value = "std::bit_cast<double>(v)"
+        else:
+            w(ind + "if (!::pbproto::wire::FastVarint(p, end, v)) break;")
+            if t == "bool":
+                value = "v != 0"
+            elif fld.kind == "enum":
+                value = "static_cast<%s>(static_cast<std::int32_t>(static_cast<std::uint32_t>(v)))" % ctype
+            elif t in ("int32", "uint32"):
+                value = "static_cast<%s>(static_cast<std::uint32_t>(v))" % ctype
+            else:
+                value = "static_cast<%s>(v)" % ctype
+        if fld.label == "repeated":
+            w(ind + "m.%s.push_back(%s);" % (fld.cpp_name, value))
+        elif fld.label == "required":
+            w(ind + "m.%s = %s;" % (fld.cpp_name, value))
+        else:
+            w(ind + "m.Set%s(%s);" % (fld.name, value))
+        chain(fld, ind)
+        w("      }")
+    w("      default: break;")
+    w("    }")
+    w("    p = tagStart;")
+    w("    if (!::pbproto::wire::ReadCareful(r, p, end, m, %s::kDescriptor, depth, ::pbproto::wire::kNotReusing)) {" % n)
+    w("      return false;")
+    w("    }")
+    w("  }")
+    w("  return true;")
+    w("}")
+    w("")
+
+
+def kept_when_reused(fld):
+    return fld.kind == "message" or (fld.label == "repeated" and fld.type_name in ("string", "bytes"))
+
+
+def reads_anew(m):
+    """Whether the class gets an in-place reader: every field whose parts are
+    read into again has a tag of at most two bytes (the careful reader keeps
+    no in-place counts)."""
+    return all((f.number << 3 | field_wire(f)) < (1 << 14) for f in m.fields if kept_when_reused(f))
+
+
+def generate_class_reader_anew(pf, m, w):
+    """DecodeReusing of one class: start values, the parts kept, then the fields
+    read into them, then what the body did not bring dropped."""
+    n = m.name
+    w("bool ReadAnew_%s(::pbproto::wire::Reader& r, const std::uint8_t* p, const std::uint8_t* end, "
+      "::pbproto::Message& message, int depth) {" % n)
+    w("  auto& m = static_cast<%s&>(message);" % n)
+    for index, fld in enumerate(m.fields):
+        if kept_when_reused(fld):
+            continue
+        init, _, _ = default_value(fld)
+        ctype = cpp_type(fld)
+        if fld.label == "repeated":
+            w("  m.%s.clear();" % fld.cpp_name)
+        elif fld.label == "optional":
+            w("  m.Reset%s();" % fld.name)
+        elif fld.type_name in ("string", "bytes"):
+            w("  m.%s.assign(%s);" % (fld.cpp_name, init) if init else "  m.%s.clear();" % fld.cpp_name)
+        else:
+            zero = "%s()" % ctype if fld.kind == "enum" else "false" if ctype == "bool" else "0"
+            w("  m.%s = %s;" % (fld.cpp_name, init or zero))
+    w("  m.MutableUnknownFields().clear();")
+    w("  std::uint32_t counts[%d] = {};" % max(1, len(m.fields)))
+    w("  const bool ok = Read_%s(r, p, end, m, depth, counts);" % n)
+    for index, fld in enumerate(m.fields):
+        if not kept_when_reused(fld):
+            continue
+        if fld.label != "repeated":
+            w("  if (counts[%d] == 0) m.%s.reset();" % (index, fld.cpp_name))
+        elif fld.kind == "message":
+            w("  if (counts[%d] < m.%s.size()) m.%s.erase(m.%s.begin() + counts[%d], m.%s.end());"
+              % (index, fld.cpp_name, fld.cpp_name, fld.cpp_name, index, fld.cpp_name))
+        else:
+            w("  if (counts[%d] < m.%s.size()) m.%s.resize(counts[%d]);" % (index, fld.cpp_name, fld.cpp_name, index))
+    w("  return ok;")
+    w("}")
+    w("")
+
+
+def generate_codecs(pf, w):
+    if not pf.speed or not pf.messages:
+        return
+    w("// Per-class encoders and readers (this file is optimised for speed): the same")
+    w("// bytes and the same fields as the table codec, without its per-field dispatch.")
+    w("namespace {")
+    for m in pf.messages:
+        w("std::size_t Measure_%s(const ::pbproto::Message&, ::pbproto::wire::SizeList&);" % m.name)
+        w("std::uint8_t* Write_%s(std::uint8_t*, const ::pbproto::Message&, const std::uint32_t*&);" % m.name)
+        w("bool Read_%s(::pbproto::wire::Reader&, const std::uint8_t*, const std::uint8_t*, ::pbproto::Message&, int, "
+          "std::uint32_t*);" % m.name)
+        if reads_anew(m):
+            w("bool ReadAnew_%s(::pbproto::wire::Reader&, const std::uint8_t*, const std::uint8_t*, ::pbproto::Message&, "
+              "int);" % m.name)
+    w("")
+    for m in pf.messages:
+        generate_class_codec(pf, m, w)
+        generate_class_reader(pf, m, w)
+        if reads_anew(m):
+            generate_class_reader_anew(pf, m, w)
+    w("const bool kClassCodecsRegistered_%s = [] {" % pf.ident)
+    for m in pf.messages:
+        w("  ::pbproto::wire::RegisterClassCodec(%s::kDescriptor, {&Measure_%s, &Write_%s, &Read_%s, %s});"
+          % (m.name, m.name, m.name, m.name, "&ReadAnew_%s" % m.name if reads_anew(m) else "nullptr"))
+    w("  return true;")
+    w("}();")
+    w("}  // namespace")
+    w("")
+
+
 def generate_source(pf, prefix, by_file):
     ns = namespace_of(pf.package)
     out = []
@@ -767,6 +1130,10 @@ def generate_source(pf, prefix, by_file):
     w("#include <utility>")
     w("")
     w('#include "net/messages/Descriptor.h"')
+    if pf.speed:
+        w("")
+        w("#include <bit>")
+        w('#include "net/messages/ClassCodec.h"')
     w("")
     w("// Field tables hold member offsets; every generated class has pbproto::Message")
     w("// as its first base, which the compilers lay out at offset 0.")
@@ -824,6 +1191,7 @@ def generate_source(pf, prefix, by_file):
           % (n, n, pf.package, n, message_id(n), role_of(n, m.pkttype), "kFields" if m.fields else "nullptr", len(m.fields),
              "offsetof(%s, m_hasBits)" % n if words else "0", n))
         w("")
+    generate_codecs(pf, w)
     w("namespace detail {")
     w("extern const ::pbproto::FileDescriptor kFile_%s;" % pf.ident)
     if pf.messages:

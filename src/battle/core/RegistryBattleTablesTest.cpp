@@ -119,6 +119,13 @@ void RegistryTablesPacked::ReloadBytes(data::Table<>& table, std::vector<std::ui
 
 
 struct RegistryTablesFixture : testing::Test {
+  // Without the build's packed tables every lookup below would answer null: stop here instead.
+  void SetUp() override {
+    ASSERT_FALSE(config::PackedBundleBytes().empty())
+        << "the packed test tables (testdata/data_data in the build tree) are missing: run battle_tests "
+           "through ctest, or set CLIENT_BINARY_DIR to the build directory";
+  }
+
   platform::TestPlayer player;
   RegistryTablesPacked packed{player};
   std::shared_ptr<const RegistryBattleTables> tables = RegistryBattleTables::Current();

@@ -94,6 +94,8 @@ void PlayerBulletSystem::BuildEnemyGrid() {
   cellOf_.resize(static_cast<std::size_t>(n));
   const NpcEntity* raw = enemies.GetRawBuffer();
   for (int i = 0; i < n; ++i) {
+    // The records are a kilobyte apart: ask for the bodies a few records ahead.
+    if (i + 4 < n) __builtin_prefetch(&raw[i + 4].actor.body);
     const Body& b = raw[i].actor.body;
     maxExtent_ = std::max(maxExtent_, std::max(b.radius, b.GetHalfHeight()));
     // Truncation equals the floor here: every negative offset clamps to cell 0.

@@ -1,11 +1,18 @@
 #include "net/messages/Codec.h"
 
+#include "net/messages/ClassCodec.h"
+
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <bit>
 #include <cassert>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <string_view>
+#include <unordered_map>
 
 namespace pbproto {
 
@@ -50,15 +57,6 @@ inline bool HasBit(const Message& m, const MessageDescriptor& d, std::uint16_t b
 inline void SetBit(Message& m, const MessageDescriptor& d, std::uint16_t bit) {
   auto* words = reinterpret_cast<std::uint32_t*>(MemberAt(m, d.hasBitsOffset));
   words[bit >> 5] |= 1u << (bit & 31);
-}
-
-// Whether a non-repeated field is written.
-inline bool IsPresent(const Message& m, const MessageDescriptor& d, const FieldInfo& f) {
-  if (f.type == FieldType::kMessage) {
-    return reinterpret_cast<const RefBase*>(MemberAt(m, f.offset))->has_value();
-  }
-  if (f.label == FieldLabel::kRequired) return true;
-  return HasBit(m, d, f.hasBit);
 }
 
 // --- scalar members as 64-bit wire values ---------------------------------------
@@ -150,15 +148,238 @@ std::uint64_t RepeatedScalarAt(const void* vec, const FieldInfo& f, std::size_t 
   }
 }
 
+// --- per-class field programs ------------------------------------------------------
+
+// The field table of a class compiled once into what the hot loops need: one
+// entry per field with its whole wire tag, a single operation code for its
+// type and label, where its presence bit sits as a word and a mask, the tag's
+// bytes for writing and the program of an embedded class; a field number to
+// entry map for the reader. Built on first use of a class (and of every class
+// it embeds) and kept for the life of the process.
+enum class Op : std::uint8_t {
+  kGeneric,   // handled by the per-field code over FieldInfo
+  kInt32,     // int32 and enumerations: 4 bytes, sign-extended on the wire
+  kUInt32,
+  kInt64,     // int64 and uint64: 8 bytes
+  kBool,
+  kFloat,
+  kDouble,
+  kString,    // string and bytes
+  kMessage,
+  kRepeatedMessage,
+  kRepeatedString,
+  kRepeatedInt32,
+  kRepeatedUInt32,
+  kRepeatedInt64,
+  kRepeatedUInt64,
+};
+
+struct FastTable;
+
+struct FastField {
+  std::uint32_t tag;        // number << 3 | the wire type the field's type has
+  std::uint32_t offset;     // of the member
+  Op op;
+  std::uint8_t tagSize;     // bytes of the encoded tag
+  std::uint8_t tagBytes[5];
+  std::uint32_t hasOffset;  // of the presence word, when hasMask is not 0
+  std::uint32_t hasMask;    // 0: no presence bit
+  const FastTable* sub;     // program of an embedded class
+  const FieldInfo* info;
+};
+
+struct FastTable {
+  const MessageDescriptor* d = nullptr;
+  std::vector<FastField> fields;           // in the descriptor's order
+  std::vector<std::uint8_t> byNumber;      // field number -> entry index + 1 (0: none), when the numbers are small
+  // What DecodeReusing puts back before it reads a message again.
+  // Start values of the scalar fields by width, each list one plain store per entry.
+  template <class T>
+  struct ScalarStart {
+    std::uint32_t offset;
+    T value;
+  };
+  std::vector<ScalarStart<std::uint8_t>> starts1;  // booleans
+  std::vector<ScalarStart<std::uint32_t>> starts4;
+  std::vector<ScalarStart<std::uint64_t>> starts8;
+  std::vector<const FieldInfo*> clearedFields;  // strings, numeric and enumeration lists
+  std::vector<std::uint32_t> keptFields;        // indexes of fields whose parts are read into again
+  std::uint16_t hasWords = 0;
+  wire::ClassCodec codec;  // the class's own encoder, when its file has one
+
+  const FastField* Find(std::uint32_t number) const {
+    if (number < byNumber.size()) {
+      const std::uint8_t i = byNumber[number];
+      return i != 0 ? &fields[i - 1u] : nullptr;
+    }
+    if (!byNumber.empty() || fields.empty()) return nullptr;
+    const FieldInfo* f = d->FindField(number);
+    return f ? &fields[static_cast<std::size_t>(f - d->fields)] : nullptr;
+  }
+};
+
+inline bool KeptWhenReused(const FieldInfo& f) {
+  return f.type == FieldType::kMessage ||
+         (f.label == FieldLabel::kRepeated && (f.type == FieldType::kString || f.type == FieldType::kBytes));
+}
+
+Op OpOf(const FieldInfo& f) {
+  if (f.label == FieldLabel::kRepeated) {
+    switch (f.type) {
+      case FieldType::kMessage: return Op::kRepeatedMessage;
+      case FieldType::kString:
+      case FieldType::kBytes: return Op::kRepeatedString;
+      case FieldType::kInt32: return Op::kRepeatedInt32;
+      case FieldType::kUInt32: return Op::kRepeatedUInt32;
+      case FieldType::kInt64: return Op::kRepeatedInt64;
+      case FieldType::kUInt64: return Op::kRepeatedUInt64;
+      default: return Op::kGeneric;
+    }
+  }
+  switch (f.type) {
+    case FieldType::kInt32:
+    case FieldType::kEnum: return Op::kInt32;
+    case FieldType::kUInt32: return Op::kUInt32;
+    case FieldType::kInt64:
+    case FieldType::kUInt64: return Op::kInt64;
+    case FieldType::kBool: return Op::kBool;
+    case FieldType::kFloat: return Op::kFloat;
+    case FieldType::kDouble: return Op::kDouble;
+    case FieldType::kString:
+    case FieldType::kBytes: return Op::kString;
+    case FieldType::kMessage: return Op::kMessage;
+  }
+  return Op::kGeneric;
+}
+
+class FastTables {
+ public:
+  static const FastTable& For(const MessageDescriptor& d) {
+    std::atomic<const FastTable*>& slot = Instance().cache_[Slot(d)];
+    const FastTable* t = slot.load(std::memory_order_acquire);
+    if (t != nullptr && t->d == &d) return *t;
+    return Instance().Build(d, slot);
+  }
+
+  static constexpr std::size_t kSlots = 1024;
+
+  static std::size_t Slot(const MessageDescriptor& d) {
+    const auto a = reinterpret_cast<std::uintptr_t>(&d);
+    return ((a >> 4) ^ (a >> 14)) & (kSlots - 1);
+  }
+
+  static void Register(const MessageDescriptor& d, wire::ClassCodec codec) {
+    FastTables& self = Instance();
+    std::lock_guard<std::mutex> lock(self.mutex_);
+    self.codecs_[&d] = codec;
+    auto it = self.built_.find(&d);
+    if (it != self.built_.end()) it->second->codec = codec;
+  }
+
+ private:
+  static FastTables& Instance() {
+    static FastTables* tables = new FastTables();  // never destroyed: encoders may run at exit
+    return *tables;
+  }
+
+  const FastTable& Build(const MessageDescriptor& d, std::atomic<const FastTable*>& slot) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const FastTable& t = GetLocked(d);
+    slot.store(&t, std::memory_order_release);
+    return t;
+  }
+
+  const FastTable& GetLocked(const MessageDescriptor& d) {
+    auto it = built_.find(&d);
+    if (it != built_.end()) return *it->second;
+    auto owned = std::make_unique<FastTable>();
+    FastTable& t = *owned;
+    built_.emplace(&d, std::move(owned));  // before the embedded classes: a class may embed itself
+    t.d = &d;
+    if (auto codec = codecs_.find(&d); codec != codecs_.end()) t.codec = codec->second;
+    std::uint32_t maxNumber = 0;
+    for (const FieldInfo& f : d.Fields()) maxNumber = std::max(maxNumber, f.number);
+    if (maxNumber < 256 && d.fieldCount < 255) t.byNumber.assign(maxNumber + 1u, 0);
+    t.fields.resize(d.fieldCount);
+    for (std::uint32_t i = 0; i < d.fieldCount; ++i) {
+      const FieldInfo& f = d.fields[i];
+      FastField& ff = t.fields[i];
+      ff.op = OpOf(f);
+      ff.tag = (f.number << 3) | WireTypeOf(f.type);
+      ff.offset = f.offset;
+      std::uint64_t tag = ff.tag;
+      ff.tagSize = 0;
+      std::memset(ff.tagBytes, 0, sizeof ff.tagBytes);
+      do {
+        ff.tagBytes[ff.tagSize++] = static_cast<std::uint8_t>((tag & 0x7F) | (tag >= 0x80 ? 0x80 : 0));
+        tag >>= 7;
+      } while (tag != 0);
+      ff.hasOffset = 0;
+      ff.hasMask = 0;
+      if (f.hasBit != kNoHasBit && f.label != FieldLabel::kRepeated && f.type != FieldType::kMessage) {
+        ff.hasOffset = d.hasBitsOffset + (f.hasBit >> 5) * 4u;
+        ff.hasMask = 1u << (f.hasBit & 31);
+      }
+      if (f.hasBit != kNoHasBit) {
+        t.hasWords = std::max<std::uint16_t>(t.hasWords, static_cast<std::uint16_t>((f.hasBit >> 5) + 1));
+      }
+      ff.info = &f;
+      ff.sub = nullptr;
+      if (!t.byNumber.empty()) t.byNumber[f.number] = static_cast<std::uint8_t>(i + 1);
+      if (f.label != FieldLabel::kRepeated && f.type != FieldType::kMessage && f.type != FieldType::kString &&
+          f.type != FieldType::kBytes) {
+        if (f.type == FieldType::kBool) {
+          t.starts1.push_back({f.offset, static_cast<std::uint8_t>(f.defaultBits != 0 ? 1 : 0)});
+        } else if (IsFourByte(f.type)) {
+          t.starts4.push_back({f.offset, static_cast<std::uint32_t>(f.defaultBits)});
+        } else {
+          t.starts8.push_back({f.offset, f.defaultBits});
+        }
+      } else if (KeptWhenReused(f)) {
+        t.keptFields.push_back(i);
+      } else {
+        t.clearedFields.push_back(&f);
+      }
+    }
+    for (std::uint32_t i = 0; i < d.fieldCount; ++i) {
+      if (d.fields[i].type == FieldType::kMessage) t.fields[i].sub = &GetLocked(*d.fields[i].messageType);
+    }
+    return t;
+  }
+
+  std::array<std::atomic<const FastTable*>, kSlots> cache_{};
+  std::mutex mutex_;
+  std::unordered_map<const MessageDescriptor*, std::unique_ptr<FastTable>> built_;
+  std::unordered_map<const MessageDescriptor*, wire::ClassCodec> codecs_;
+};
+
+inline std::uint32_t& PresenceWord(Message& m, std::uint32_t offset) {
+  return *reinterpret_cast<std::uint32_t*>(MemberAt(m, offset));
+}
+inline std::uint32_t PresenceWord(const Message& m, std::uint32_t offset) {
+  return *reinterpret_cast<const std::uint32_t*>(MemberAt(m, offset));
+}
+
+using wire::FastLength;
+using wire::FastVarint;
+
 // --- decoding ---------------------------------------------------------------------
 
-class Decoder {
+}  // namespace detail_Codec
+
+namespace wire {
+class Reader {};
+}  // namespace wire
+
+namespace detail_Codec {
+
+class Decoder : public wire::Reader {
  public:
   explicit Decoder(const std::uint8_t* begin) : begin_(begin) {}
 
   bool ReadMessage(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg, const MessageDescriptor& d,
                int depth) {
-    return ReadFields(p, end, msg, d, depth, kNotReusing);
+    return ReadFields(p, end, msg, FastTables::For(d), depth, kNotReusing);
   }
 
   // Reads msg anew in place: its fields go back to their start values, and its
@@ -166,7 +387,9 @@ class Decoder {
   // into again as the body brings them; what the body does not bring is dropped
   // at the end.
   bool ReadMessageReusing(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg,
-                          const MessageDescriptor& d, int depth);
+                          const MessageDescriptor& d, int depth) {
+    return ReadReusing(p, end, msg, FastTables::For(d), depth);
+  }
 
   DecodeResult result;
 
@@ -266,11 +489,18 @@ class Decoder {
     }
   }
 
-  static constexpr std::size_t kNotReusing = static_cast<std::size_t>(-1);
+  static constexpr std::size_t kNotReusing = wire::kNotReusing;
 
+ public:
   // reuse: where the message's per-field counts start in reused_, or kNotReusing.
-  bool ReadFields(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg, const MessageDescriptor& d,
+  bool ReadFields(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg, const FastTable& t,
                   int depth, std::size_t reuse);
+  bool ReadReusing(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg, const FastTable& t,
+                   int depth);
+  bool Careful(const std::uint8_t*& p, const std::uint8_t* end, pbproto::Message& msg, const FastTable& t, int depth,
+               std::size_t reuse);
+
+ private:
 
   bool Field(const std::uint8_t*& p, const std::uint8_t* end, pbproto::Message& msg, const MessageDescriptor& d,
              const FieldInfo& f, std::uint32_t wireType, int depth, const std::uint8_t* tagStart, std::size_t reuse);
@@ -287,48 +517,26 @@ class Decoder {
   }
 };
 
-inline const FieldInfo* LookupField(const MessageDescriptor& d, std::uint32_t number, std::uint32_t& hint) {
-  // Fields usually arrive in tag order: try the one after the last match first.
-  if (hint < d.fieldCount && d.fields[hint].number == number) return &d.fields[hint];
-  if (hint + 1 < d.fieldCount && d.fields[hint + 1].number == number) return &d.fields[++hint];
-  const FieldInfo* f = d.FindField(number);
-  if (f) hint = static_cast<std::uint32_t>(f - d.fields);
-  return f;
-}
-
-inline bool KeptWhenReused(const FieldInfo& f) {
-  return f.type == FieldType::kMessage ||
-         (f.label == FieldLabel::kRepeated && (f.type == FieldType::kString || f.type == FieldType::kBytes));
-}
-
 void ClearField(Message& msg, const FieldInfo& f);
 
-bool Decoder::ReadMessageReusing(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg,
-                                 const MessageDescriptor& d, int depth) {
+bool Decoder::ReadReusing(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg, const FastTable& t,
+                          int depth) {
+  if (t.codec.readAnew != nullptr) return t.codec.readAnew(*this, p, end, msg, depth);
   const std::size_t base = reused_.size();
-  reused_.resize(base + d.fieldCount, 0);
-  std::uint16_t words = 0;
-  for (const FieldInfo& f : d.Fields()) {
-    if (f.hasBit != kNoHasBit) {
-      words = std::max<std::uint16_t>(words, static_cast<std::uint16_t>((f.hasBit >> 5) + 1));
-    }
-    if (f.label != FieldLabel::kRepeated && f.type != FieldType::kMessage && f.type != FieldType::kString &&
-        f.type != FieldType::kBytes) {
-      StoreScalar(MemberAt(msg, f.offset), f.type, f.defaultBits);
-    } else if (!KeptWhenReused(f)) {
-      ClearField(msg, f);  // strings (they keep their capacity), numeric lists
-    }
-  }
-  if (words > 0) std::memset(MemberAt(msg, d.hasBitsOffset), 0, words * sizeof(std::uint32_t));
+  reused_.resize(base + t.fields.size(), 0);
+  for (const auto& start : t.starts4) std::memcpy(MemberAt(msg, start.offset), &start.value, 4);
+  for (const auto& start : t.starts8) std::memcpy(MemberAt(msg, start.offset), &start.value, 8);
+  for (const auto& start : t.starts1) *reinterpret_cast<bool*>(MemberAt(msg, start.offset)) = start.value != 0;
+  for (const FieldInfo* f : t.clearedFields) ClearField(msg, *f);  // strings keep their capacity
+  if (t.hasWords > 0) std::memset(MemberAt(msg, t.d->hasBitsOffset), 0, t.hasWords * sizeof(std::uint32_t));
   msg.MutableUnknownFields().clear();
 
-  const bool ok = ReadFields(p, end, msg, d, depth, base);
+  const bool ok = ReadFields(p, end, msg, t, depth, base);
 
   // Drops what this read did not bring, also after a fault, so that the message
   // holds only what was read.
-  for (std::uint32_t i = 0; i < d.fieldCount; ++i) {
-    const FieldInfo& f = d.fields[i];
-    if (!KeptWhenReused(f)) continue;
+  for (const std::uint32_t i : t.keptFields) {
+    const FieldInfo& f = t.d->fields[i];
     char* member = MemberAt(msg, f.offset);
     const std::uint32_t count = reused_[base + i];
     if (f.label != FieldLabel::kRepeated) {
@@ -344,35 +552,166 @@ bool Decoder::ReadMessageReusing(const std::uint8_t* p, const std::uint8_t* end,
   return ok;
 }
 
-bool Decoder::ReadFields(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg,
-                         const MessageDescriptor& d, int depth, std::size_t reuse) {
-  std::uint32_t hint = 0;
+// The loop over a message's fields. A field whose tag is the one its type
+// expects is read by its operation in place; anything else (a tag of three or
+// more bytes, an unknown or mistyped field, a packed run, a value that does not
+// end where it should) goes to the careful per-field code, which reads it again
+// from its tag and names any fault.
+bool Decoder::ReadFields(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg, const FastTable& t,
+                         int depth, std::size_t reuse) {
+  // A class with a reader of its own reads with it, except in place (its
+  // in-place reader keeps its own counts; see ReadReusing).
+  if (t.codec.read != nullptr && reuse == kNotReusing) return t.codec.read(*this, p, end, msg, depth, nullptr);
+  constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+  char* const base = reinterpret_cast<char*>(&msg);
   while (p < end) {
     const std::uint8_t* tagStart = p;
-    std::uint32_t number, wireType;
-    if (!Tag(p, end, number, wireType, &d)) return false;
-    if (wireType == kEndGroup) return Fail(DecodeStatus::kUnexpectedEndGroup, tagStart, number, &d);
-    const FieldInfo* f = LookupField(d, number, hint);
-    if (!f) {
-      if (!Skip(p, end, number, wireType, depth, tagStart, &d)) return false;
-      msg.MutableUnknownFields().append(reinterpret_cast<const char*>(tagStart), static_cast<std::size_t>(p - tagStart));
-      continue;
-    }
-    // The common case inline: a single number in a varint.
-    if (wireType == kVarint && f->label != FieldLabel::kRepeated && WireTypeOf(f->type) == kVarint) {
-      std::uint64_t v;
-      if (p < end && *p < 0x80) {
-        v = *p++;
-      } else if (!Varint(p, end, v, f->number, &d)) {
-        return false;
+    {
+      std::uint32_t tag;
+      if (p[0] < 0x80) {
+        tag = p[0];
+        p += 1;
+      } else if (end - p >= 2 && p[1] < 0x80) {
+        tag = (p[0] & 0x7Fu) | (static_cast<std::uint32_t>(p[1]) << 7);
+        p += 2;
+      } else {
+        goto careful;
       }
-      StoreScalar(MemberAt(msg, f->offset), f->type, v);
-      if (f->hasBit != kNoHasBit) SetBit(msg, d, f->hasBit);
-      continue;
+      const FastField* f = t.Find(tag >> 3);
+      if (f == nullptr || f->tag != tag) goto careful;
+      char* member = base + f->offset;
+      std::uint64_t v;
+      std::size_t len;
+      switch (f->op) {
+        case Op::kInt32:
+        case Op::kUInt32: {
+          if (!FastVarint(p, end, v)) goto careful;
+          const auto low = static_cast<std::uint32_t>(v);
+          std::memcpy(member, &low, 4);
+          if (f->hasMask != 0) PresenceWord(msg, f->hasOffset) |= f->hasMask;
+          continue;
+        }
+        case Op::kInt64:
+          if (!FastVarint(p, end, v)) goto careful;
+          std::memcpy(member, &v, 8);
+          if (f->hasMask != 0) PresenceWord(msg, f->hasOffset) |= f->hasMask;
+          continue;
+        case Op::kBool:
+          if (!FastVarint(p, end, v)) goto careful;
+          *reinterpret_cast<bool*>(member) = v != 0;
+          if (f->hasMask != 0) PresenceWord(msg, f->hasOffset) |= f->hasMask;
+          continue;
+        case Op::kFloat:
+          if (!kLittleEndian || end - p < 4) goto careful;
+          std::memcpy(member, p, 4);
+          p += 4;
+          if (f->hasMask != 0) PresenceWord(msg, f->hasOffset) |= f->hasMask;
+          continue;
+        case Op::kDouble:
+          if (!kLittleEndian || end - p < 8) goto careful;
+          std::memcpy(member, p, 8);
+          p += 8;
+          if (f->hasMask != 0) PresenceWord(msg, f->hasOffset) |= f->hasMask;
+          continue;
+        case Op::kString:
+          if (!FastLength(p, end, len)) goto careful;
+          reinterpret_cast<std::string*>(member)->assign(reinterpret_cast<const char*>(p), len);
+          p += len;
+          if (f->hasMask != 0) PresenceWord(msg, f->hasOffset) |= f->hasMask;
+          continue;
+        case Op::kRepeatedString: {
+          if (!FastLength(p, end, len)) goto careful;
+          auto* strings = static_cast<std::vector<std::string>*>(static_cast<void*>(member));
+          const auto* chars = reinterpret_cast<const char*>(p);
+          p += len;
+          if (reuse != kNotReusing) {
+            const std::uint32_t used = reused_[reuse + static_cast<std::size_t>(f - t.fields.data())]++;
+            if (used < strings->size()) {
+              (*strings)[used].assign(chars, len);
+              continue;
+            }
+          }
+          strings->emplace_back(chars, len);
+          continue;
+        }
+        case Op::kMessage: {
+          if (depth + 1 > kMaxDepth || !FastLength(p, end, len)) goto careful;
+          auto* ref = reinterpret_cast<RefBase*>(member);
+          // A message kept from the last read is read into anew; a second copy
+          // in the same body merges into the first, as always.
+          bool inPlace = false;
+          if (reuse != kNotReusing) {
+            std::uint32_t& seen = reused_[reuse + static_cast<std::size_t>(f - t.fields.data())];
+            inPlace = seen == 0 && ref->has_value();
+            seen = 1;
+          }
+          if (!ref->has_value()) ref->SetMessage(f->info->messageType->create());
+          pbproto::Message& sub = *ref->GetMessage();
+          const bool ok = inPlace ? ReadReusing(p, p + len, sub, *f->sub, depth + 1)
+                                  : ReadFields(p, p + len, sub, *f->sub, depth + 1, kNotReusing);
+          if (!ok) return false;
+          p += len;
+          continue;
+        }
+        case Op::kRepeatedMessage: {
+          if (depth + 1 > kMaxDepth || !FastLength(p, end, len)) goto careful;
+          const RepeatedOps& ops = *f->info->ops;
+          bool inPlace = false;
+          pbproto::Message* sub;
+          if (reuse != kNotReusing) {
+            const std::uint32_t used = reused_[reuse + static_cast<std::size_t>(f - t.fields.data())]++;
+            inPlace = used < ops.size(member);
+            sub = inPlace ? &const_cast<Message&>(ops.messageAt(member, used)) : &ops.addMessage(member);
+          } else {
+            sub = &ops.addMessage(member);
+          }
+          const bool ok = inPlace ? ReadReusing(p, p + len, *sub, *f->sub, depth + 1)
+                                  : ReadFields(p, p + len, *sub, *f->sub, depth + 1, kNotReusing);
+          if (!ok) return false;
+          p += len;
+          continue;
+        }
+        case Op::kRepeatedInt32:
+          if (!FastVarint(p, end, v)) goto careful;
+          static_cast<std::vector<std::int32_t>*>(static_cast<void*>(member))
+              ->push_back(static_cast<std::int32_t>(static_cast<std::uint32_t>(v)));
+          continue;
+        case Op::kRepeatedUInt32:
+          if (!FastVarint(p, end, v)) goto careful;
+          static_cast<std::vector<std::uint32_t>*>(static_cast<void*>(member))->push_back(static_cast<std::uint32_t>(v));
+          continue;
+        case Op::kRepeatedInt64:
+          if (!FastVarint(p, end, v)) goto careful;
+          static_cast<std::vector<std::int64_t>*>(static_cast<void*>(member))->push_back(static_cast<std::int64_t>(v));
+          continue;
+        case Op::kRepeatedUInt64:
+          if (!FastVarint(p, end, v)) goto careful;
+          static_cast<std::vector<std::uint64_t>*>(static_cast<void*>(member))->push_back(v);
+          continue;
+        case Op::kGeneric: break;
+      }
     }
-    if (!Field(p, end, msg, d, *f, wireType, depth, tagStart, reuse)) return false;
+  careful:
+    p = tagStart;
+    if (!Careful(p, end, msg, t, depth, reuse)) return false;
   }
   return true;
+}
+
+bool Decoder::Careful(const std::uint8_t*& p, const std::uint8_t* end, pbproto::Message& msg, const FastTable& t,
+                      int depth, std::size_t reuse) {
+  const MessageDescriptor& d = *t.d;
+  const std::uint8_t* tagStart = p;
+  std::uint32_t number, wireType;
+  if (!Tag(p, end, number, wireType, &d)) return false;
+  if (wireType == kEndGroup) return Fail(DecodeStatus::kUnexpectedEndGroup, tagStart, number, &d);
+  const FastField* known = t.Find(number);
+  if (!known) {
+    if (!Skip(p, end, number, wireType, depth, tagStart, &d)) return false;
+    msg.MutableUnknownFields().append(reinterpret_cast<const char*>(tagStart), static_cast<std::size_t>(p - tagStart));
+    return true;
+  }
+  return Field(p, end, msg, d, *known->info, wireType, depth, tagStart, reuse);
 }
 
 bool Decoder::Field(const std::uint8_t*& p, const std::uint8_t* end, pbproto::Message& msg,
@@ -479,19 +818,8 @@ bool Decoder::Field(const std::uint8_t*& p, const std::uint8_t* end, pbproto::Me
 
 // --- encoding ---------------------------------------------------------------------
 
-inline std::size_t VarintSize(std::uint64_t v) {
-  return static_cast<std::size_t>((std::bit_width(v | 1) + 6) / 7);
-}
+using wire::VarintSize;
 inline std::size_t TagSize(std::uint32_t number) { return VarintSize(static_cast<std::uint64_t>(number) << 3); }
-
-inline std::size_t ScalarSize(FieldType t, std::uint64_t v) {
-  switch (t) {
-    case FieldType::kFloat: return 4;
-    case FieldType::kDouble: return 8;
-    case FieldType::kBool: return 1;
-    default: return VarintSize(v);
-  }
-}
 
 inline std::uint8_t* PutVarint(std::uint8_t* p, std::uint64_t v) {
   while (v >= 0x80) {
@@ -527,114 +855,211 @@ std::uint32_t CheckedSize(std::size_t size) {
   return static_cast<std::uint32_t>(size);
 }
 
-std::size_t Measure(const Message& msg, const MessageDescriptor& d, SizeList& sizes);
+// The entries of a repeated message field, in order: the vector holds them
+// side by side, so two lookups give the first and the step between them.
+template <class Fn>
+inline void ForEachEntry(const char* vec, const RepeatedOps& ops, Fn&& fn) {
+  const std::size_t n = ops.size(vec);
+  if (n == 0) return;
+  const auto* first = reinterpret_cast<const char*>(&ops.messageAt(vec, 0));
+  const std::ptrdiff_t step = n > 1 ? reinterpret_cast<const char*>(&ops.messageAt(vec, 1)) - first : 0;
+  for (std::size_t i = 0; i < n; ++i) fn(*reinterpret_cast<const Message*>(first + static_cast<std::ptrdiff_t>(i) * step));
+}
 
-std::size_t MeasureEmbedded(const Message& sub, const MessageDescriptor& d, SizeList& sizes) {
+// Repeated fields that have no operation of their own (enumerations, booleans,
+// floating point), read through the field's description.
+std::size_t MeasureRepeated(const char* member, const FieldInfo& f, std::size_t tag) {
+  const std::size_t n = RepeatedSize(member, f);
+  switch (f.type) {
+    case FieldType::kFloat: return n * (tag + 4);
+    case FieldType::kDouble: return n * (tag + 8);
+    case FieldType::kBool: return n * (tag + 1);
+    default: {
+      std::size_t total = 0;
+      for (std::size_t i = 0; i < n; ++i) total += tag + VarintSize(RepeatedScalarAt(member, f, i));
+      return total;
+    }
+  }
+}
+
+std::uint8_t* WriteRepeated(std::uint8_t* p, const char* member, const FieldInfo& f) {
+  const std::size_t n = RepeatedSize(member, f);
+  const WireType w = WireTypeOf(f.type);
+  for (std::size_t i = 0; i < n; ++i) {
+    p = PutTag(p, f.number, w);
+    p = PutScalar(p, f.type, RepeatedScalarAt(member, f, i));
+  }
+  return p;
+}
+
+inline std::uint8_t* PutFastTag(std::uint8_t* p, const FastField& f) {
+  if (f.tagSize == 1) {
+    *p = f.tagBytes[0];
+    return p + 1;
+  }
+  std::memcpy(p, f.tagBytes, f.tagSize);
+  return p + f.tagSize;
+}
+
+inline std::uint8_t* PutBytes(std::uint8_t* p, const std::string& s) {
+  p = PutVarint(p, s.size());
+  if (!s.empty()) std::memcpy(p, s.data(), s.size());
+  return p + s.size();
+}
+
+template <class T>
+inline const T& MemberAs(const char* member) {
+  return *reinterpret_cast<const T*>(member);
+}
+
+inline std::uint64_t SignExtended(const char* member) {
+  std::int32_t v;
+  std::memcpy(&v, member, 4);
+  return static_cast<std::uint64_t>(static_cast<std::int64_t>(v));
+}
+
+std::size_t Measure(const Message& msg, const FastTable& t, SizeList& sizes);
+
+std::size_t MeasureEmbedded(const Message& sub, const FastTable& t, SizeList& sizes) {
+  if (t.codec.measure != nullptr) return wire::EmbeddedSize(sub, sizes, t.codec.measure);
   const std::size_t slot = sizes.size();
   sizes.push_back(0);
-  const std::uint32_t size = CheckedSize(Measure(sub, d, sizes));
+  const std::uint32_t size = CheckedSize(Measure(sub, t, sizes));
   sizes[slot] = size;
   return VarintSize(size) + size;
 }
 
-std::size_t Measure(const Message& msg, const MessageDescriptor& d, SizeList& sizes) {
+std::size_t Measure(const Message& msg, const FastTable& t, SizeList& sizes) {
   std::size_t total = 0;
-  for (const FieldInfo& f : d.Fields()) {
+  for (const FastField& f : t.fields) {
+    if (f.hasMask != 0 && (PresenceWord(msg, f.hasOffset) & f.hasMask) == 0) continue;
     const char* member = MemberAt(msg, f.offset);
-    const std::size_t tag = TagSize(f.number);
-    if (f.label == FieldLabel::kRepeated) {
-      const std::size_t n = RepeatedSize(member, f);
-      if (n == 0) continue;
-      switch (f.type) {
-        case FieldType::kString:
-        case FieldType::kBytes:
-          for (const std::string& s : *reinterpret_cast<const std::vector<std::string>*>(member)) {
-            total += tag + VarintSize(s.size()) + s.size();
-          }
-          break;
-        case FieldType::kMessage:
-          for (std::size_t i = 0; i < n; ++i) total += tag + MeasureEmbedded(f.ops->messageAt(member, i), *f.messageType, sizes);
-          break;
-        case FieldType::kFloat: total += n * (tag + 4); break;
-        case FieldType::kDouble: total += n * (tag + 8); break;
-        case FieldType::kBool: total += n * (tag + 1); break;
-        default:
-          for (std::size_t i = 0; i < n; ++i) total += tag + VarintSize(RepeatedScalarAt(member, f, i));
-          break;
+    const std::size_t tag = f.tagSize;
+    switch (f.op) {
+      case Op::kInt32: total += tag + VarintSize(SignExtended(member)); break;
+      case Op::kUInt32: {
+        std::uint32_t v;
+        std::memcpy(&v, member, 4);
+        total += tag + VarintSize(v);
+        break;
       }
-      continue;
-    }
-    if (!IsPresent(msg, d, f)) continue;
-    switch (f.type) {
-      case FieldType::kString:
-      case FieldType::kBytes: {
-        const auto& s = *reinterpret_cast<const std::string*>(member);
+      case Op::kInt64: {
+        std::uint64_t v;
+        std::memcpy(&v, member, 8);
+        total += tag + VarintSize(v);
+        break;
+      }
+      case Op::kBool: total += tag + 1; break;
+      case Op::kFloat: total += tag + 4; break;
+      case Op::kDouble: total += tag + 8; break;
+      case Op::kString: {
+        const auto& s = MemberAs<std::string>(member);
         total += tag + VarintSize(s.size()) + s.size();
         break;
       }
-      case FieldType::kMessage:
-        total += tag + MeasureEmbedded(*reinterpret_cast<const RefBase*>(member)->GetMessage(), *f.messageType, sizes);
+      case Op::kMessage: {
+        const Message* sub = MemberAs<RefBase>(member).GetMessage();
+        if (sub != nullptr) total += tag + MeasureEmbedded(*sub, *f.sub, sizes);
         break;
-      default: total += tag + ScalarSize(f.type, LoadScalar(member, f.type)); break;
+      }
+      case Op::kRepeatedMessage:
+        ForEachEntry(member, *f.info->ops, [&](const Message& sub) { total += tag + MeasureEmbedded(sub, *f.sub, sizes); });
+        break;
+      case Op::kRepeatedString:
+        for (const std::string& s : MemberAs<std::vector<std::string>>(member)) total += tag + VarintSize(s.size()) + s.size();
+        break;
+      case Op::kRepeatedInt32:
+        for (const std::int32_t v : MemberAs<std::vector<std::int32_t>>(member)) {
+          total += tag + VarintSize(static_cast<std::uint64_t>(static_cast<std::int64_t>(v)));
+        }
+        break;
+      case Op::kRepeatedUInt32:
+        for (const std::uint32_t v : MemberAs<std::vector<std::uint32_t>>(member)) total += tag + VarintSize(v);
+        break;
+      case Op::kRepeatedInt64:
+        for (const std::int64_t v : MemberAs<std::vector<std::int64_t>>(member)) {
+          total += tag + VarintSize(static_cast<std::uint64_t>(v));
+        }
+        break;
+      case Op::kRepeatedUInt64:
+        for (const std::uint64_t v : MemberAs<std::vector<std::uint64_t>>(member)) total += tag + VarintSize(v);
+        break;
+      case Op::kGeneric: total += MeasureRepeated(member, *f.info, tag); break;
     }
   }
   return total + msg.UnknownFields().size();
 }
 
-std::uint8_t* Write(std::uint8_t* p, const Message& msg, const MessageDescriptor& d, const std::uint32_t*& sizes) {
-  for (const FieldInfo& f : d.Fields()) {
+std::uint8_t* Write(std::uint8_t* p, const Message& msg, const FastTable& t, const std::uint32_t*& sizes) {
+  for (const FastField& f : t.fields) {
+    if (f.hasMask != 0 && (PresenceWord(msg, f.hasOffset) & f.hasMask) == 0) continue;
     const char* member = MemberAt(msg, f.offset);
-    if (f.label == FieldLabel::kRepeated) {
-      const std::size_t n = RepeatedSize(member, f);
-      if (n == 0) continue;
-      switch (f.type) {
-        case FieldType::kString:
-        case FieldType::kBytes:
-          for (const std::string& s : *reinterpret_cast<const std::vector<std::string>*>(member)) {
-            p = PutTag(p, f.number, kLengthDelimited);
-            p = PutVarint(p, s.size());
-            if (!s.empty()) std::memcpy(p, s.data(), s.size());
-            p += s.size();
-          }
-          break;
-        case FieldType::kMessage:
-          for (std::size_t i = 0; i < n; ++i) {
-            p = PutTag(p, f.number, kLengthDelimited);
-            p = PutVarint(p, *sizes++);
-            p = Write(p, f.ops->messageAt(member, i), *f.messageType, sizes);
-          }
-          break;
-        default: {
-          const WireType w = WireTypeOf(f.type);
-          for (std::size_t i = 0; i < n; ++i) {
-            p = PutTag(p, f.number, w);
-            p = PutScalar(p, f.type, RepeatedScalarAt(member, f, i));
-          }
-          break;
+    switch (f.op) {
+      case Op::kInt32:
+        p = PutVarint(PutFastTag(p, f), SignExtended(member));
+        break;
+      case Op::kUInt32: {
+        std::uint32_t v;
+        std::memcpy(&v, member, 4);
+        p = PutVarint(PutFastTag(p, f), v);
+        break;
+      }
+      case Op::kInt64: {
+        std::uint64_t v;
+        std::memcpy(&v, member, 8);
+        p = PutVarint(PutFastTag(p, f), v);
+        break;
+      }
+      case Op::kBool:
+        p = PutFastTag(p, f);
+        *p++ = MemberAs<bool>(member) ? 1 : 0;
+        break;
+      case Op::kFloat: {
+        std::uint32_t v;
+        std::memcpy(&v, member, 4);
+        p = PutFixed(PutFastTag(p, f), v, 4);
+        break;
+      }
+      case Op::kDouble: {
+        std::uint64_t v;
+        std::memcpy(&v, member, 8);
+        p = PutFixed(PutFastTag(p, f), v, 8);
+        break;
+      }
+      case Op::kString: p = PutBytes(PutFastTag(p, f), MemberAs<std::string>(member)); break;
+      case Op::kMessage: {
+        const Message* sub = MemberAs<RefBase>(member).GetMessage();
+        if (sub == nullptr) break;
+        p = PutVarint(PutFastTag(p, f), *sizes++);
+        p = f.sub->codec.write != nullptr ? f.sub->codec.write(p, *sub, sizes) : Write(p, *sub, *f.sub, sizes);
+        break;
+      }
+      case Op::kRepeatedMessage:
+        ForEachEntry(member, *f.info->ops, [&](const Message& sub) {
+          p = PutVarint(PutFastTag(p, f), *sizes++);
+          p = f.sub->codec.write != nullptr ? f.sub->codec.write(p, sub, sizes) : Write(p, sub, *f.sub, sizes);
+        });
+        break;
+      case Op::kRepeatedString:
+        for (const std::string& s : MemberAs<std::vector<std::string>>(member)) p = PutBytes(PutFastTag(p, f), s);
+        break;
+      case Op::kRepeatedInt32:
+        for (const std::int32_t v : MemberAs<std::vector<std::int32_t>>(member)) {
+          p = PutVarint(PutFastTag(p, f), static_cast<std::uint64_t>(static_cast<std::int64_t>(v)));
         }
-      }
-      continue;
-    }
-    if (!IsPresent(msg, d, f)) continue;
-    switch (f.type) {
-      case FieldType::kString:
-      case FieldType::kBytes: {
-        const auto& s = *reinterpret_cast<const std::string*>(member);
-        p = PutTag(p, f.number, kLengthDelimited);
-        p = PutVarint(p, s.size());
-        if (!s.empty()) std::memcpy(p, s.data(), s.size());
-        p += s.size();
         break;
-      }
-      case FieldType::kMessage:
-        p = PutTag(p, f.number, kLengthDelimited);
-        p = PutVarint(p, *sizes++);
-        p = Write(p, *reinterpret_cast<const RefBase*>(member)->GetMessage(), *f.messageType, sizes);
+      case Op::kRepeatedUInt32:
+        for (const std::uint32_t v : MemberAs<std::vector<std::uint32_t>>(member)) p = PutVarint(PutFastTag(p, f), v);
         break;
-      default:
-        p = PutTag(p, f.number, WireTypeOf(f.type));
-        p = PutScalar(p, f.type, LoadScalar(member, f.type));
+      case Op::kRepeatedInt64:
+        for (const std::int64_t v : MemberAs<std::vector<std::int64_t>>(member)) {
+          p = PutVarint(PutFastTag(p, f), static_cast<std::uint64_t>(v));
+        }
         break;
+      case Op::kRepeatedUInt64:
+        for (const std::uint64_t v : MemberAs<std::vector<std::uint64_t>>(member)) p = PutVarint(PutFastTag(p, f), v);
+        break;
+      case Op::kGeneric: p = WriteRepeated(p, member, *f.info); break;
     }
   }
   const std::string& unknown = msg.UnknownFields();
@@ -793,13 +1218,14 @@ void DecodeOrThrow(std::span<const std::uint8_t> body, Message& msg) {
 }
 
 void Encode(const Message& msg, std::vector<std::uint8_t>& out) {
-  const MessageDescriptor& d = msg.GetDescriptor();
+  const detail_Codec::FastTable& t = detail_Codec::FastTables::For(msg.GetDescriptor());
   detail_Codec::SizeList& sizes = detail_Codec::ScratchSizes();
-  const std::size_t size = detail_Codec::Measure(msg, d, sizes);
+  const std::size_t size = t.codec.measure != nullptr ? t.codec.measure(msg, sizes) : detail_Codec::Measure(msg, t, sizes);
   const std::size_t start = out.size();
   out.resize(start + size);
   const std::uint32_t* next = sizes.data();
-  [[maybe_unused]] const std::uint8_t* end = detail_Codec::Write(out.data() + start, msg, d, next);
+  [[maybe_unused]] const std::uint8_t* end = t.codec.write != nullptr ? t.codec.write(out.data() + start, msg, next)
+                                                                      : detail_Codec::Write(out.data() + start, msg, t, next);
   assert(end == out.data() + out.size() && next == sizes.data() + sizes.size());
 }
 
@@ -810,7 +1236,9 @@ std::vector<std::uint8_t> Encode(const Message& msg) {
 }
 
 std::size_t EncodedSize(const Message& msg) {
-  return detail_Codec::Measure(msg, msg.GetDescriptor(), detail_Codec::ScratchSizes());
+  const detail_Codec::FastTable& t = detail_Codec::FastTables::For(msg.GetDescriptor());
+  detail_Codec::SizeList& sizes = detail_Codec::ScratchSizes();
+  return t.codec.measure != nullptr ? t.codec.measure(msg, sizes) : detail_Codec::Measure(msg, t, sizes);
 }
 
 void Clear(Message& msg) {
@@ -832,5 +1260,35 @@ bool Equals(const Message& a, const Message& b) {
   }
   return a.UnknownFields() == b.UnknownFields();
 }
+
+namespace wire {
+
+void RegisterClassCodec(const MessageDescriptor& d, ClassCodec codec) { detail_Codec::FastTables::Register(d, codec); }
+
+std::uint32_t CheckedSize(std::size_t size) { return detail_Codec::CheckedSize(size); }
+
+bool ReadCareful(Reader& r, const std::uint8_t*& p, const std::uint8_t* end, Message& msg, const MessageDescriptor& d,
+                 int depth, std::size_t reuse) {
+  return static_cast<detail_Codec::Decoder&>(r).Careful(p, end, msg, detail_Codec::FastTables::For(d), depth, reuse);
+}
+
+bool ReadEmbedded(Reader& r, const std::uint8_t* p, const std::uint8_t* end, Message& sub, const MessageDescriptor& d,
+                  int depth, bool inPlace) {
+  auto& decoder = static_cast<detail_Codec::Decoder&>(r);
+  const detail_Codec::FastTable& t = detail_Codec::FastTables::For(d);
+  return inPlace ? decoder.ReadReusing(p, end, sub, t, depth) : decoder.ReadFields(p, end, sub, t, depth, kNotReusing);
+}
+
+
+std::size_t EmbeddedSize(const Message& sub, SizeList& sizes) {
+  return detail_Codec::MeasureEmbedded(sub, detail_Codec::FastTables::For(sub.GetDescriptor()), sizes);
+}
+
+std::uint8_t* WriteEmbedded(std::uint8_t* out, const Message& sub, const std::uint32_t*& sizes) {
+  const detail_Codec::FastTable& t = detail_Codec::FastTables::For(sub.GetDescriptor());
+  return t.codec.write != nullptr ? t.codec.write(out, sub, sizes) : detail_Codec::Write(out, sub, t, sizes);
+}
+
+}  // namespace wire
 
 }  // namespace pbproto

@@ -1,5 +1,7 @@
 // The wire codec: one encoder and one decoder for every message class, driven
-// by the class's field table (Descriptor.h). Protocol Buffers binary form,
+// by the class's field table (Descriptor.h); the classes of .proto files that
+// set optimize_for = SPEED also have code of their own (ClassCodec.h), which the
+// codec calls and which keeps every rule below. Protocol Buffers binary form,
 // proto2 rules as the protocol uses them:
 //   - fields are written in ascending tag order, unknown fields after them as read;
 //   - required fields are always written (an unset string as empty); an absent

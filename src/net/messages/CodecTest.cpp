@@ -10,12 +10,26 @@
 #include <string>
 #include <vector>
 
+// Compiled twice: over the test schema as the table codec reads it, and (with
+// CODEC_TEST_FAST, CodecFastTest.cpp) over the same schema generated with
+// optimize_for = SPEED, whose classes have encoders and readers of their own.
+// Both must write the same bytes and read the same fields and faults.
+#ifndef CODEC_TEST_FAST
 #include "net/messages/testing/test_schema.pb.h"
+#define CODEC_SUITE CodecTest
+#else
+#include "net/messages/testing_fast/test_schema.pb.h"
+#define CODEC_SUITE CodecFastTest
+#endif
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+#ifndef CODEC_TEST_FAST
 namespace t = pbproto::testing;
+#else
+namespace t = pbproto::testing_fast;
+#endif
 
 Bytes CodecHex(const std::string& hex) {
   Bytes out;
@@ -60,7 +74,7 @@ std::function<std::unique_ptr<pbproto::Message>()> CodecBuild(F fill) {
   };
 }
 
-TEST(CodecTest, EncodingConventions) {
+TEST(CODEC_SUITE, EncodingConventions) {
   const CodecEncodeCase cases[] = {
       {"new message with required numbers writes each as 0",
        CodecBuild<t::RequiredNumbers>([](auto&) {}), "08 00 10 00 18 00 21 00 00 00 00 00 00 00 00"},
@@ -101,7 +115,7 @@ TEST(CodecTest, EncodingConventions) {
   EXPECT_EQ(CodecToHex(pbproto::Encode(high)), CodecToHex(CodecHex(std::string(kNewAllKinds) + " F8 FF FF FF 0F 01")));
 }
 
-TEST(CodecTest, EncodeAppendsToTheStream) {
+TEST(CODEC_SUITE, EncodeAppendsToTheStream) {
   t::AllOptional m;
   m.Setx(5);
   Bytes out{0xAA, 0xBB};
@@ -109,7 +123,7 @@ TEST(CodecTest, EncodeAppendsToTheStream) {
   EXPECT_EQ(CodecToHex(out), "AA BB 08 05");
 }
 
-TEST(CodecTest, UnsetFieldsReadTheirDefaults) {
+TEST(CODEC_SUITE, UnsetFieldsReadTheirDefaults) {
   t::AllKinds m;
   ASSERT_TRUE(pbproto::Decode({}, m));
   EXPECT_FALSE(m.ShouldSerializeoptInt32One());
@@ -148,7 +162,7 @@ struct CodecDecodeCase {
   std::string rewritten;  // what encoding the result gives
 };
 
-TEST(CodecTest, ReadingConventions) {
+TEST(CODEC_SUITE, ReadingConventions) {
   const CodecDecodeCase cases[] = {
       {"a missing optional field stays unset", "08 05",
        [](const t::AllOptional& m) {
@@ -197,7 +211,7 @@ TEST(CodecTest, ReadingConventions) {
   }
 }
 
-TEST(CodecTest, ValuesThatNeedCare) {
+TEST(CODEC_SUITE, ValuesThatNeedCare) {
   t::StartValueRequest start;
   ASSERT_TRUE(pbproto::Decode(CodecHex("08 63 20 FB FF FF FF FF FF FF FF FF 01"), start));
   EXPECT_EQ(static_cast<int>(start.reqType), 99);  // outside the list, kept
@@ -228,7 +242,7 @@ struct CodecBadCase {
   pbproto::DecodeStatus status;
 };
 
-TEST(CodecTest, BadInputIsReportedNeverReadPast) {
+TEST(CODEC_SUITE, BadInputIsReportedNeverReadPast) {
   const CodecBadCase cases[] = {
       {"truncated varint value", "08", pbproto::DecodeStatus::kTruncatedVarint},
       {"truncated varint value, continuation set", "08 FF FF", pbproto::DecodeStatus::kTruncatedVarint},
@@ -264,7 +278,7 @@ TEST(CodecTest, BadInputIsReportedNeverReadPast) {
   }
 }
 
-TEST(CodecTest, FaultsSayWhereTheyAre) {
+TEST(CODEC_SUITE, FaultsSayWhereTheyAre) {
   t::AllOptional m;
   const pbproto::DecodeResult r = pbproto::Decode(CodecHex("08 01 1A 02 08 80"), m);
   EXPECT_EQ(r.status, pbproto::DecodeStatus::kTruncatedVarint);
@@ -295,7 +309,7 @@ Bytes CodecNestedChain(int levels) {
   return body;
 }
 
-TEST(CodecTest, NestingIsLimited) {
+TEST(CODEC_SUITE, NestingIsLimited) {
   t::Nested deep;
   EXPECT_TRUE(pbproto::Decode(CodecNestedChain(pbproto::kMaxDepth), deep));
   EXPECT_EQ(pbproto::Encode(deep), CodecNestedChain(pbproto::kMaxDepth));
@@ -315,7 +329,7 @@ TEST(CodecTest, NestingIsLimited) {
   EXPECT_EQ(pbproto::Encode(fine), fewer);
 }
 
-TEST(CodecTest, CopyClearAndEquality) {
+TEST(CODEC_SUITE, CopyClearAndEquality) {
   t::AllKinds a;
   a.reqString = "abc";
   a.reqInner.emplace().child.emplace().b = {"x"};
@@ -351,7 +365,7 @@ TEST(CodecTest, CopyClearAndEquality) {
   EXPECT_EQ(moved.reqInner->child->b[0], "y");
 }
 
-TEST(CodecTest, ReadingAgainInPlace) {
+TEST(CODEC_SUITE, ReadingAgainInPlace) {
   t::AllKinds big;
   big.reqString = std::string(40, 's');
   big.reqInner.emplace().child.emplace().b = {std::string(30, 'x'), "y", "z"};
@@ -407,7 +421,7 @@ TEST(CodecTest, ReadingAgainInPlace) {
   EXPECT_FALSE(held.optInner);
 }
 
-TEST(CodecTest, RecordsWithAHandWrittenBase) {
+TEST(CODEC_SUITE, RecordsWithAHandWrittenBase) {
   t::DirtyRecord record;
   // Message stays the first base, at the start of the object: the field tables rely on it.
   EXPECT_EQ(static_cast<void*>(static_cast<pbproto::Message*>(&record)), static_cast<void*>(&record));
@@ -430,7 +444,7 @@ TEST(CodecTest, RecordsWithAHandWrittenBase) {
   EXPECT_FALSE(record.IsDirty());
 }
 
-TEST(CodecTest, EnumerationNames) {
+TEST(CODEC_SUITE, EnumerationNames) {
   EXPECT_EQ(pbproto::EnumName(t::Color::ColorGreen), "ColorGreen");
   EXPECT_EQ(pbproto::EnumName(t::Level::LevelNegative), "LevelNegative");
   EXPECT_EQ(pbproto::EnumName(t::Color(42)), "");
