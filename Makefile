@@ -1,9 +1,11 @@
 # make run   installs what is missing, builds, and runs the client through what it can do
 # make test  installs what is missing, builds, and runs every test
 # make bench builds the benchmarks in Release and runs them
+# make fuzz  builds, then runs every fuzzer for FUZZ_SECONDS (default 60) on JOBS workers
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 
-.PHONY: setup configure build test run bench clean
+.PHONY: setup configure build test run bench fuzz clean
 
 setup:
 	@tools/setup.sh
@@ -24,6 +26,9 @@ bench: setup
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS)
 	@for b in build/bench/bench/*_bench; do echo "== $$b"; $$b; done
+
+fuzz: build
+	@tools/fuzz.sh build/dev $(FUZZ_SECONDS) $(JOBS)
 
 clean:
 	@rm -rf build
