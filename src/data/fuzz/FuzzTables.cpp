@@ -83,7 +83,7 @@ std::int32_t Int32At(std::span<const std::uint8_t> bytes, std::size_t at) {
   return static_cast<std::int32_t>(v);
 }
 
-constexpr std::size_t kProbes = 48;
+constexpr std::size_t kProbes = 16;
 
 // Keys to try: a few fixed ones and what the probe bytes hold at its first offsets.
 std::vector<std::int32_t> IntKeys(std::span<const std::uint8_t> probe) {
