@@ -12,7 +12,9 @@
 # shares one clang build step, named after the library that holds the folder
 # ("net_fuzz_build" for src/net/fuzz). RSS_LIMIT_MB (default 2048) is the
 # memory cap of a run, MAX_LEN the longest input libFuzzer makes (its own
-# default when not given). `tools/fuzz.sh` (make fuzz) runs every registered
+# default when not given). The clang builds run one at a time, each with
+# CLIENT_FUZZ_BUILD_JOBS compile jobs, beside the main build's own jobs, so
+# that they add a bounded load to it. `tools/fuzz.sh` (make fuzz) runs every registered
 # program for longer; it finds them in the build tree's fuzz-targets.txt.
 function(client_fuzz_test name)
   cmake_parse_arguments(ARG "" "SOURCE_DIR;RUNS;SECONDS;RSS_LIMIT_MB;MAX_LEN" "SEEDS" ${ARGN})
@@ -36,6 +38,7 @@ function(client_fuzz_test name)
   get_filename_component(owner ${ARG_SOURCE_DIR} DIRECTORY)
   get_filename_component(owner ${owner} NAME)
   set(step ${owner}_fuzz_build)
+  set(CLIENT_FUZZ_BUILD_JOBS 4 CACHE STRING "Compile jobs of each fuzz project's clang build (they run one at a time)")
   if(NOT TARGET ${step})
     include(ExternalProject)
     set(launcher)
@@ -47,7 +50,10 @@ function(client_fuzz_test name)
       BINARY_DIR ${fuzz_dir}
       CMAKE_ARGS -DCMAKE_CXX_COMPILER=${CLIENT_CLANGXX} -DCMAKE_BUILD_TYPE=RelWithDebInfo
                  -DCLIENT_SOURCE_DIR=${PROJECT_SOURCE_DIR} ${launcher}
+      BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> -j ${CLIENT_FUZZ_BUILD_JOBS}
       BUILD_ALWAYS ON
+      # Ninja's console pool runs one such step at a time.
+      USES_TERMINAL_BUILD ON
       INSTALL_COMMAND ""
       BUILD_BYPRODUCTS ${fuzz_dir}/${name})
   endif()

@@ -60,6 +60,24 @@ class Bag : public Record {
 };
 class BagTable : public Table<Bag> {};
 
+// Members whose table text is read as another type first: a whole number and a
+// single from text in double form.
+class Converted : public Record {
+ public:
+  std::int32_t Rounded = 0;
+  std::int16_t Small = 0;
+  float Ratio = 0;
+  static const ClassDesc& StaticClass() {
+    static const ClassDesc desc = ClassDesc::Of<Converted>(
+        "Converted", {Field<&Converted::Rounded>("Rounded", {.origin = &TypeOf<double>()}),
+                      Field<&Converted::Small>("Small", {.origin = &TypeOf<std::int64_t>()}),
+                      Field<&Converted::Ratio>("Ratio", {.origin = &TypeOf<double>()})});
+    return desc;
+  }
+  const ClassDesc& GetClass() const override { return StaticClass(); }
+};
+class ConvertedTable : public Table<Converted> {};
+
 class HeroTable : public TableDict<Hero, std::int32_t> {};
 class HeroBlockTable : public TableDict<Hero, std::int32_t>, public IntKeyBytes {};
 class PlainItemTable : public TableDict<Item, std::int32_t> {};
@@ -189,6 +207,10 @@ const std::vector<TableKind>& TableKinds() {
     AddPair<IdRowRepeatableTable, IdRowRepeatableBlockTable, IdRowRepeatable, std::int32_t, true>(
         k, "IdRowRepeatableTable", "IdRowRepeatableBlockTable");
     k.push_back(TableKind{"BagTable", [] { return std::unique_ptr<Table<>>(std::make_unique<BagTable>()); }, nullptr,
+                          nullptr, [](const Table<>&, std::span<const std::uint8_t>) {}, nullptr});
+    // Kinds are added at the end, so that the seeds' first bytes keep picking the same ones.
+    k.push_back(TableKind{"ConvertedTable",
+                          [] { return std::unique_ptr<Table<>>(std::make_unique<ConvertedTable>()); }, nullptr,
                           nullptr, [](const Table<>&, std::span<const std::uint8_t>) {}, nullptr});
     return k;
   }();
