@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every libFuzzer program of a build for a while: make fuzz.
 #
-#   tools/fuzz.sh build/dev 60 8     # each program for 60 s, 8 workers in all
+#   tools/fuzz.sh build/dev 60 8                 # each program for 60 s, 8 workers in all
+#   tools/fuzz.sh build/dev 60 8 'data_|front'   # only the programs whose names match
 #
 # The programs are those client_fuzz_test registered (the build tree's
 # fuzz-targets.txt). They run side by side, the workers shared among them (at
@@ -15,14 +16,19 @@ set -uo pipefail
 build=${1:?build directory}
 seconds=${2:-60}
 jobs=${3:-$(nproc)}
+only=${4:-}
 list="$build/fuzz-targets.txt"
 if [[ ! -s "$list" ]]; then
   echo "[fuzz] no fuzz programs in $build (is clang with libFuzzer installed?)" >&2
   exit 1
 fi
 build=$(cd "$build" && pwd)
-mapfile -t targets < "$list"
+mapfile -t targets < <(grep -E "^[^|]*(${only:-.})[^|]*\|" "$list")
 count=${#targets[@]}
+if (( count == 0 )); then
+  echo "[fuzz] no fuzz program matches '$only'" >&2
+  exit 1
+fi
 workers=$(( jobs / count ))
 (( workers < 1 )) && workers=1
 parallel=$(( count < jobs ? count : jobs ))
