@@ -18,3 +18,13 @@ function(client_fuzz_program target)
   target_compile_options(${target} PRIVATE ${sanitizers} -fno-omit-frame-pointer -Wall -Wextra -Wno-unused-parameter)
   target_link_options(${target} PRIVATE ${sanitizers})
 endfunction()
+
+# For a reader that shares its file with code the fuzzer does not run: every
+# function in a section of its own, and the sections nothing reaches from the
+# fuzzer dropped at link time, so that the program links without the rest of
+# the client. A reference from code the reader does run still fails the link.
+function(client_fuzz_reader_sections target)
+  target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections)
+  # lld drops the coverage tables of dropped code with it; GNU ld keeps them and what they name.
+  target_link_options(${target} PRIVATE -fuse-ld=lld -Wl,--gc-sections)
+endfunction()

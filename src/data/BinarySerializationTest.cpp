@@ -337,6 +337,12 @@ TEST(MemberInfoExTest, ConvertsCellTextToListsAndValues) {
   EXPECT_EQ(r.ID, 0);
   set("Rounded", "2.6");  // through its origin type double
   EXPECT_EQ(r.Rounded, 3);
+  // A double with no whole number in 64 bits gives 0, as text that does not parse does.
+  for (const char* text : {"1e300", "-1e300", "NaN", "Infinity", "9223372036854775808"}) {
+    r.Rounded = 7;
+    set("Rounded", text);
+    EXPECT_EQ(r.Rounded, 0) << text;
+  }
   set("Name", "Sword");
   EXPECT_EQ(r.Name, "Sword");
 }

@@ -78,7 +78,11 @@ void MemberInfoEx::ConvertText(const TypeDesc& type, const TypeDesc* origin, std
   } else if (IsFloating(from) && IsFloating(to)) {
     type.Ops().fromDouble(dst, origin->Ops().toDouble(tmp.value));
   } else if (IsFloating(from) && IsIntegral(to)) {
-    type.Ops().fromInt64(dst, static_cast<std::int64_t>(std::nearbyint(origin->Ops().toDouble(tmp.value))));
+    // A NaN, an infinity or a value past the 64-bit range has no whole number:
+    // the member gets 0, as it does from a text that does not parse.
+    const double rounded = std::nearbyint(origin->Ops().toDouble(tmp.value));
+    const bool fits = rounded >= -0x1p63 && rounded < 0x1p63;
+    type.Ops().fromInt64(dst, fits ? static_cast<std::int64_t>(rounded) : 0);
   } else {
     throw std::logic_error("StringConvert: no conversion of " + origin->Name() + " to " + type.Name());
   }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "core/GameAgent.h"
 #include "net/LoginHelper.h"
 #include "net/ServerTime.h"
@@ -62,6 +65,34 @@ TEST(LoginNodeAnswersTest, ServerListReadsServersAndCharacters) {
   auto noPlayers = LoginNode::ParseServerData(R"({"svrlist":[]})", &error);
   ASSERT_TRUE(noPlayers);
   EXPECT_TRUE(noPlayers->playerlist.empty());
+}
+
+// Numbers that do not fit their field, or are not whole, are refused: converting
+// them gave a wrong value (or, from a floating-point number, undefined behaviour).
+TEST(LoginNodeAnswersTest, NumbersThatDoNotFitTheirFieldAreRefused) {
+  for (const char* text : {R"({"id":1e300})", R"({"id":-1e300})", R"({"id":2147483648})", R"({"id":1.5})",
+                           R"({"state":4294967297})", R"({"id":-2147483649})"}) {
+    std::string error;
+    EXPECT_FALSE(LoginNode::ParsePlayerData(text, &error)) << text;
+    EXPECT_EQ(error.rfind("jsonParseError: ", 0), 0u) << text << " " << error;
+  }
+  for (const char* text : {R"({"playerlist":[{"createTime":-1}]})", R"({"playerlist":[{"createTime":4294967296}]})",
+                           R"({"playerlist":[{"force":9223372036854775808}]})", R"({"svrlist":[{"state":-1e300}]})"}) {
+    std::string error;
+    EXPECT_FALSE(LoginNode::ParseServerData(text, &error)) << text;
+  }
+  // Whole numbers written with a fraction or exponent still read, at the range's ends too.
+  std::string error;
+  auto player = LoginNode::ParsePlayerData(R"({"id":7.0,"state":2e0})", &error);
+  ASSERT_TRUE(player) << error;
+  EXPECT_EQ(player->id, 7);
+  EXPECT_EQ(player->state, ServerState::Maintain);
+  auto servers = LoginNode::ParseServerData(
+      R"({"playerlist":[{"region":-2147483648,"force":-9223372036854775808,"createTime":4294967295}]})", &error);
+  ASSERT_TRUE(servers) << error;
+  EXPECT_EQ(servers->playerlist[0].region, std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(servers->playerlist[0].force, std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(servers->playerlist[0].createTime, 4294967295u);
 }
 
 class LoginStateTest : public ::testing::Test {

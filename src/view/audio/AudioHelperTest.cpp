@@ -77,6 +77,9 @@ TEST_F(AudioHelperTest, StoredTextThatIsNoUsableJsonGivesDefaultsAndMissingKeysK
       {"{\"bgmMute\":true}", partial},
       {"{\"vibrate\":0,\"extra\":5}", vibrateOff},
       {"{}", {}},
+      // A volume no float can hold.
+      {"{\"sndVolume\":1e300,\"bgmMute\":true}", {}},
+      {"{\"bgmVolume\":-1e39}", {}},
   };
   for (const Case& c : cases) {
     platform::PlayerPrefs::SetString("_AudioSetting", c.text);

@@ -1,6 +1,8 @@
 #include "view/audio/AudioSetting.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -49,11 +51,14 @@ std::optional<AudioSetting> AudioSetting::FromJson(std::string_view text) {
     return std::nullopt;
   }
   AudioSetting s;
+  // A volume outside float's range is of the wrong kind too: converting it has no result.
   auto number = [&](const char* key, float& out) {
     auto it = j.find(key);
     if (it == j.end()) return true;
     if (!it->is_number()) return false;
-    out = it->get<float>();
+    const double v = it->get<double>();
+    if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
+    out = static_cast<float>(v);
     return true;
   };
   auto flag = [&](const char* key, bool& out) {
