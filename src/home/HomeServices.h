@@ -11,7 +11,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/tasks/Task.h"
 
 namespace platform {
 class GObject;
@@ -117,6 +121,133 @@ struct HomeServices {
     // The hero (Red flag), equipment, master, mining or pet nodes changed this frame.
     std::function<bool()> changed;
   } heroes;
+
+
+  // ---- Feature entry handlers of the welfare, rank, championship, advert and service entries ----
+
+  // Pop-up gifts (TimeGiftHelper, TimeGiftData).
+  struct Gifts {
+    // GetGiftMinTime: Unix seconds at which the first pop-up gift with a purchase left ends; 0 none.
+    std::function<std::int64_t()> giftMinTime;
+    // The pop-up gift node changed this frame.
+    std::function<bool()> changed;
+  } gifts;
+
+  // Passes and towers (BattlePassData, BattlePassHelper, TowerData).
+  struct Passes {
+    // The pass node changed this frame.
+    std::function<bool()> changed;
+    // The tower node changed this frame.
+    std::function<bool()> towerChanged;
+    // BattlePassHelper.HadFreeItem(type): a reward of that pass can be taken for free.
+    std::function<bool(std::int32_t passType)> hadFreeItem;
+  } passes;
+
+  // Buildings' product box (BuildingHelper.HadFullTime).
+  struct BuildingBox {
+    std::function<bool()> hadFullTime;
+  } buildingBox;
+
+  // Running activities (ActivityData, ActivityHelper) and ranks (RankData).
+  struct ActivityRecord {
+    std::int32_t ID = 0;
+    std::int64_t StartTime = 0;
+    std::int64_t EndTime = 0;
+    std::int64_t ClosedTime = 0;
+  };
+  struct Activities {
+    // ActivityData.Infos in list order.
+    std::function<std::vector<ActivityRecord>()> infos;
+    // The activity node changed this frame.
+    std::function<bool()> changed;
+    // The rank node changed this frame.
+    std::function<bool()> ranksChanged;
+    // ActivityHelper.GetDrawRed(group): ranking rewards of an ended activity can be drawn.
+    std::function<bool(std::int32_t group)> drawRed;
+    // ActivityHelper.GetAllGiftRed(group): a target or gift dot of the group.
+    std::function<bool(std::int32_t group)> allGiftRed;
+  } activities;
+
+  // Collections (HalidomData and HalidomHelper, RelicData and RelicHelper).
+  struct Collections {
+    // HalidomHelper.CheckHalidomRedDot.
+    std::function<bool()> halidomRedDot;
+    // The halidom node changed this frame.
+    std::function<bool()> halidomChanged;
+    // RelicHelper.GetRelicRed: a free relic draw or a relic that can be raised.
+    std::function<bool()> relicRedDot;
+    // The relic node changed this frame.
+    std::function<bool()> relicChanged;
+  } collections;
+
+  // The championship (ChampData, ChampPlayerData, ChampHelper, ChampViewHelper).
+  struct ChampTimes {
+    std::int64_t startTime = 0;  // 0 while no championship is scheduled
+    std::int64_t signUpEndTime = 0;
+    std::int64_t qualifierEndTime = 0;
+    std::int64_t roundStartTime = 0;
+    std::int64_t champFinishedTime = 0;
+    bool isSignUp = false;
+  };
+  struct Champ {
+    // The championship node's times and the player's sign-up; empty: no championship.
+    std::function<ChampTimes()> times;
+    // The championship node changed this frame.
+    std::function<bool()> changed;
+    // The championship player node changed this frame.
+    std::function<bool()> playerChanged;
+    // ChampHelper.GetRewardRank: an unclaimed degree reward the best score has reached (0 none).
+    std::function<std::int32_t()> rewardRank;
+    // ChampHelper.BattleNum: qualifier battles fought today.
+    std::function<std::int32_t()> battleNum;
+    // HeroPlanHelper.CheckGroupNum(agent, [PlaneDefineChampQualifier]): the qualifier line-up wants work.
+    std::function<bool()> qualifierPlanWanted;
+    // ChampViewHelper.CheckQualityGroupRedDot: the round line-ups can be improved.
+    std::function<bool()> qualityGroupRedDot;
+    // ChampHelper.IsBetOpen: betting on the current round is open.
+    std::function<bool()> isBetOpen;
+    // ChampPlayerData.HasNewBetFlag / ClearNewBetFlag.
+    std::function<bool()> hasNewBetFlag;
+    std::function<void()> clearNewBetFlag;
+    // ChampHelper.IsRoundTurn: before the rounds, the player is paired in a match of the round list.
+    std::function<bool()> isRoundTurn;
+    // ChampHotData changed this frame; ChampViewHelper.CheckWorshipRedDot (finished, worships left today).
+    std::function<bool()> hotChanged;
+    std::function<bool()> worshipRedDot;
+    // ChampViewHelper.OpenQualifyRecordDialog: completes once the record dialog is open.
+    std::function<platform::Task<>()> openQualifyRecord;
+  } champ;
+
+  // Recharge totals and sign-ins (TotalPayData, SignInData); their records come from
+  // item::RedDotSources.
+  struct Pay {
+    // The total-pay node changed this frame.
+    std::function<bool()> totalChanged;
+    // The sign-in node changed this frame.
+    std::function<bool()> signInChanged;
+  } pay;
+
+  // The trade activity (TradeData, TradeHelper).
+  struct Trade {
+    // TradeHelper.GetTaskRedDot: a trade quest is complete and unclaimed.
+    std::function<bool()> taskRedDot;
+    // The ship record's PayAwardCount; none without a ship record.
+    std::function<std::optional<std::int32_t>()> payAwardCount;
+    // The trade node changed this frame.
+    std::function<bool()> changed;
+  } trade;
+
+  // The world-map march-team screen (SlgGroupDialog, SlgBuildingHelper, SlgViewHelper).
+  struct MarchTeam {
+    // The selected page of the open SlgGroupDialog's _team controller; none when it is not open.
+    std::function<std::optional<std::int32_t>()> selectedTeam;
+    // SlgGroupDialog.FillHerosIfEmpty of the open screen.
+    std::function<void()> fillHerosIfEmpty;
+    // SlgBuildingHelper.GetCampsByID(agent, CampCoach): the coach camps whose building is unlocked.
+    std::function<std::vector<std::int32_t>()> coachCamps;
+    // SlgViewHelper.Replenish(campId): refuses with its tip or sends the replenish request.
+    std::function<bool(std::int32_t campId)> replenish;
+  } marchTeam;
 
   static HomeServices& Get();
   // Every slot emptied (tests).

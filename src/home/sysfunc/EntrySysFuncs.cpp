@@ -1,0 +1,62 @@
+#include "home/sysfunc/EntrySysFuncs.h"
+
+#include "config/SystemUnlockID.h"
+#include "home/sysfunc/AdvertSysFuncs.h"
+#include "home/sysfunc/ChampSysFuncs.h"
+#include "home/sysfunc/RankSysFuncs.h"
+#include "home/sysfunc/ServiceSysFuncs.h"
+#include "home/sysfunc/WelfareSysFuncs.h"
+#include "unlock/SysFuncHelper.h"
+
+namespace home {
+
+void RegisterEntrySysFuncs() {
+  using config::SystemUnlockID;
+  using unlock::SysFuncImplAttribute;
+  // Welfare, offers and ranks.
+  SysFuncImplAttribute::Register<PopGiftSysFunc>({SystemUnlockID::PopGift});
+  SysFuncImplAttribute::Register<KiloRakedSysFunc>({SystemUnlockID::KiloRaked});
+  SysFuncImplAttribute::Register<BuildingTimeRewardSysFunc>({SystemUnlockID::BuildingTimeReward});
+  SysFuncImplAttribute::Register<BuildingPassCardSysFunc>({SystemUnlockID::BuildingPassCard});
+  SysFuncImplAttribute::Register<SevenRankSysFunc>({SystemUnlockID::SevenRank});
+  SysFuncImplAttribute::Register<SeasonRankSysFunc>({SystemUnlockID::SeasonRank});
+  SysFuncImplAttribute::Register<CityRankSysFunc>({SystemUnlockID::CityRank});
+  // Collections.
+  SysFuncImplAttribute::Register<HalidomSysFunc>({SystemUnlockID::Halidom});
+  SysFuncImplAttribute::Register<RelicSysFunc>({SystemUnlockID::Relic});
+  // Championship.
+  SysFuncImplAttribute::Register<ChampSysFunc>({SystemUnlockID::Champ});
+  SysFuncImplAttribute::Register<ChampSignUpSysFunc>({SystemUnlockID::ChampSignUp});
+  SysFuncImplAttribute::Register<ChampBattleSysFunc>({SystemUnlockID::ChampBattle});
+  SysFuncImplAttribute::Register<ChampScheduleSysFunc>({SystemUnlockID::ChampSchedule});
+  SysFuncImplAttribute::Register<ChampGuessSysFunc>({SystemUnlockID::ChampGuess});
+  SysFuncImplAttribute::Register<ChampWorshipSysFunc>({SystemUnlockID::ChampWorship});
+  SysFuncImplAttribute::Register<ChampPreviewAwardSysFunc>(
+      {SystemUnlockID::ChampPreviewAward, SystemUnlockID::ChampPreviewAward1, SystemUnlockID::ChampPreviewAward2});
+  SysFuncImplAttribute::Register<ChampShopSysFunc>(
+      {SystemUnlockID::ChampShop, SystemUnlockID::ChampShop1, SystemUnlockID::ChampShop2, SystemUnlockID::ChampShop3});
+  SysFuncImplAttribute::Register<ChampQualifyRecordSysFunc>(
+      {SystemUnlockID::ChampQualifyRecord, SystemUnlockID::ChampQualifyRecord1, SystemUnlockID::ChampQualifyRecord2});
+  SysFuncImplAttribute::Register<ChampRecordSysFunc>({SystemUnlockID::ChampBetRecord});
+  SysFuncImplAttribute::Register<ChampRankSysFunc>(
+      {SystemUnlockID::ChampRank, SystemUnlockID::ChampRank1, SystemUnlockID::ChampRank2});
+  // Main-screen adverts.
+  SysFuncImplAttribute::Register<DirectAdvFunc>({SystemUnlockID::DirectAdv, SystemUnlockID::DirectAdv2, SystemUnlockID::DirectAdv3});
+  SysFuncImplAttribute::Register<SevenRankAdSysFunc>({SystemUnlockID::SevenRankAd});
+  SysFuncImplAttribute::Register<ChampGuessAdFunc>({SystemUnlockID::ChampGuessAd});
+  SysFuncImplAttribute::Register<ChampInviteFunc>({SystemUnlockID::ChampInvite});
+  SysFuncImplAttribute::Register<ChampADFunc>({SystemUnlockID::ChampAD});
+  // World-map march team, housekeeper, service, events and sign-in.
+  SysFuncImplAttribute::Register<SlbGroupCoachSysFunc>({SystemUnlockID::SlbGroupCoach});
+  SysFuncImplAttribute::Register<SlbGroupReplenishSysFunc>({SystemUnlockID::SlbGroupReplenish});
+  SysFuncImplAttribute::Register<SlbGroupPresetSysFunc>({SystemUnlockID::SlbGroupPreset});
+  SysFuncImplAttribute::Register<HouseKeeper6SysFunc>({SystemUnlockID::HouseKeeper6});
+  SysFuncImplAttribute::Register<HouseKeeper98SysFunc>({SystemUnlockID::HouseKeeper98});
+  SysFuncImplAttribute::Register<HouseKeeperEntranceSysFunc>({SystemUnlockID::HouseKeeperEntrance});
+  SysFuncImplAttribute::Register<VIPServiceSysFunc>({SystemUnlockID::VIPService});
+  SysFuncImplAttribute::Register<MessageSubSysFunc>({SystemUnlockID::MessageSub});
+  SysFuncImplAttribute::Register<TradeSysFunc>({SystemUnlockID::Trade});
+  SysFuncImplAttribute::Register<Day7SignInSysFunc>({SystemUnlockID::SevenSignIn});
+}
+
+}  // namespace home

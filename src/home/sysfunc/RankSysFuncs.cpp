@@ -1,0 +1,141 @@
+#include "home/sysfunc/RankSysFuncs.h"
+
+#include "config/ActivityTable.h"
+#include "config/ClientParameterTable.h"
+#include "config/SystemUnlock.h"
+#include "config/SystemUnlockID.h"
+#include "core/GameAgent.h"
+#include "core/Log.h"
+#include "home/HomeServices.h"
+#include "home/sysfunc/EntryCommon.h"
+#include "player/UserLocalStorageHelper.h"
+#include "ui/UIHelper.h"
+#include "unlock/SystemUnlockHelper.h"
+#include "unlock/UnlockServices.h"
+#include "widget/SharedCells.h"
+
+namespace home {
+
+using entry::Slot;
+
+namespace {
+constexpr std::int32_t kQuestActivity = 11;
+}
+
+// ---- Seven-day, season and city ranks ----
+
+platform::Task<bool> SevenRankSysFunc::WaitReady() {
+  co_await entry::LoadTables({"Activity", "SevenRankGift"});
+  co_return true;
+}
+
+std::optional<std::int32_t> SevenRankSysFunc::Group() {
+  if (Config() && !Config()->Param.empty()) return Config()->Param.front();
+  if (!loggedNoParam_) {
+    core::Log::Error("[SevenRankSysFunc] " + (Config() ? Config()->Name : std::string("?")) +
+                     ": the row has no Param naming its activity group; the entry stays locked");
+  }
+  loggedNoParam_ = true;
+  return std::nullopt;
+}
+
+const config::Activity* SevenRankSysFunc::FindOpenActivity(std::int32_t group) const {
+  const auto& infos = HomeServices::Get().activities.infos;
+  if (!infos) return nullptr;
+  const std::int64_t now = entry::Now();
+  for (const HomeServices::ActivityRecord& info : infos()) {
+    const config::Activity* row = config::ActivityTable::Instance().Get(info.ID);
+    if (!row) continue;  // an activity without a row is skipped, the search goes on
+    if (row->GroupId == group && info.ClosedTime > now) return row;
+  }
+  return nullptr;
+}
+
+bool SevenRankSysFunc::CheckUnlock() {
+  const bool base = CheckUnlockBase();
+  const std::optional<std::int32_t> group = Group();
+  if (!group) return false;
+  const config::Activity* activity = FindOpenActivity(*group);
+  return activity && SeasonFits(activity->Season) && base;
+}
+
+void SevenRankSysFunc::UpdateRedPoint(bool force) {
+  const HomeServices& services = HomeServices::Get();
+  const bool changed = Slot(services.activities.ranksChanged) || entry::ProfileChanged() ||
+                       Slot(services.activities.changed) || Slot(services.panels.questsChanged) ||
+                       entry::CountersChanged();
+  if (!force && !changed) return;
+  const std::optional<std::int32_t> group = Group();
+  if (!group) {
+    SetRedDot(false, false);
+    return;
+  }
+  bool red = false;
+  if (services.activities.infos) {
+    const std::int64_t now = entry::Now();
+    const auto& hasReward = widget::SharedCellServices::Get().hasReward;
+    for (const HomeServices::ActivityRecord& info : services.activities.infos()) {
+      const config::Activity* row = config::ActivityTable::Instance().Get(info.ID);
+      if (!row || row->GroupId != *group) continue;
+      if (info.StartTime < now && info.ClosedTime >= now && hasReward && hasReward(kQuestActivity, &row->QuestList)) {
+        red = true;
+        break;
+      }
+    }
+  }
+  if (!red && services.activities.drawRed) red = services.activities.drawRed(*group);
+  if (!red && services.activities.allGiftRed) red = services.activities.allGiftRed(*group);
+  SetRedDot(red, false);
+}
+
+// ---- Halidoms ----
+
+namespace {
+bool HalidomUnlocked() {
+  return unlock::SystemUnlockHelper::CheckUnlock(entry::Agent(), config::SystemUnlockID::Halidom, false);
+}
+
+// The one-time marker: counts as set while halidoms are locked.
+bool HalidomMarkSet() {
+  if (!HalidomUnlocked()) return true;
+  return player::UserLocalStorageHelper::GetInt(config::ClientParameterTable::HalidomSpecialRedDot, 0) != 0;
+}
+}  // namespace
+
+platform::Task<bool> HalidomSysFunc::WaitReady() {
+  co_await entry::LoadTables({"HalidomLevel", "HalidomUnlock", "HalidomStar", "AdditionAttrType"});
+  co_return true;
+}
+
+void HalidomSysFunc::UpdateRedPoint(bool force) {
+  const HomeServices::Collections& collections = HomeServices::Get().collections;
+  if (!force && !Slot(collections.halidomChanged) && !entry::BagOrMoneyChanged()) return;
+  SetRedDot(!HalidomMarkSet() || Slot(collections.halidomRedDot), false);
+}
+
+bool HalidomSysFunc::OnClicked(ui::UIDialog::Args arg) {
+  if (HalidomUnlocked()) {
+    player::UserLocalStorageHelper::SetInt(config::ClientParameterTable::HalidomSpecialRedDot, 1,
+                                           core::DataValidityType::Permanent);
+    UpdateRedPoint(true);
+  }
+  return DefaultSysFunc::OnClicked(std::move(arg));
+}
+
+// ---- Relics ----
+
+platform::Task<bool> RelicSysFunc::WaitReady() {
+  co_await entry::LoadTables({"DrawPool", "Relic", "RelicStar", "RelicLevel"});
+  co_return true;
+}
+
+void RelicSysFunc::UpdateRedPoint(bool force) {
+  if (CheckUnlock() && ui::UIHelper::ContainsDialog("MainDialog", true)) {
+    unlock::UnlockServices::Get().SetGuideGroup(GuideGroup);
+  }
+  const HomeServices::Collections& collections = HomeServices::Get().collections;
+  if (!force && !Slot(collections.relicChanged) && !entry::BagOrMoneyChanged()) return;
+  SetRedDot(Slot(collections.relicRedDot), false);
+}
+
+}  // namespace home
