@@ -478,6 +478,48 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("unlock::UnlockServices", s, findSeasonId);
     SLOT("unlock::UnlockServices", s, setGuideGroup);
   }
+  {
+    // The feature entry handlers of the welfare, rank, championship, advert and service entries.
+    auto& s = home::HomeServices::Get();
+    SLOT("home::HomeServices", s, gifts.giftMinTime);
+    SLOT("home::HomeServices", s, gifts.changed);
+    SLOT("home::HomeServices", s, passes.changed);
+    SLOT("home::HomeServices", s, passes.towerChanged);
+    SLOT("home::HomeServices", s, passes.hadFreeItem);
+    SLOT("home::HomeServices", s, buildingBox.hadFullTime);
+    SLOT("home::HomeServices", s, activities.infos);
+    SLOT("home::HomeServices", s, activities.changed);
+    SLOT("home::HomeServices", s, activities.ranksChanged);
+    SLOT("home::HomeServices", s, activities.drawRed);
+    SLOT("home::HomeServices", s, activities.allGiftRed);
+    SLOT("home::HomeServices", s, collections.halidomRedDot);
+    SLOT("home::HomeServices", s, collections.halidomChanged);
+    SLOT("home::HomeServices", s, collections.relicRedDot);
+    SLOT("home::HomeServices", s, collections.relicChanged);
+    SLOT("home::HomeServices", s, champ.times);
+    SLOT("home::HomeServices", s, champ.changed);
+    SLOT("home::HomeServices", s, champ.playerChanged);
+    SLOT("home::HomeServices", s, champ.rewardRank);
+    SLOT("home::HomeServices", s, champ.battleNum);
+    SLOT("home::HomeServices", s, champ.qualifierPlanWanted);
+    SLOT("home::HomeServices", s, champ.qualityGroupRedDot);
+    SLOT("home::HomeServices", s, champ.isBetOpen);
+    SLOT("home::HomeServices", s, champ.hasNewBetFlag);
+    SLOT("home::HomeServices", s, champ.clearNewBetFlag);
+    SLOT("home::HomeServices", s, champ.isRoundTurn);
+    SLOT("home::HomeServices", s, champ.hotChanged);
+    SLOT("home::HomeServices", s, champ.worshipRedDot);
+    SLOT("home::HomeServices", s, champ.openQualifyRecord);
+    SLOT("home::HomeServices", s, pay.totalChanged);
+    SLOT("home::HomeServices", s, pay.signInChanged);
+    SLOT("home::HomeServices", s, trade.taskRedDot);
+    SLOT("home::HomeServices", s, trade.payAwardCount);
+    SLOT("home::HomeServices", s, trade.changed);
+    SLOT("home::HomeServices", s, marchTeam.selectedTeam);
+    SLOT("home::HomeServices", s, marchTeam.fillHerosIfEmpty);
+    SLOT("home::HomeServices", s, marchTeam.coachCamps);
+    SLOT("home::HomeServices", s, marchTeam.replenish);
+  }
   return out;
 }
 

@@ -40,10 +40,7 @@ void DirectAdvFunc::OnOpenDialog(ui::UIDialog::Args args) {
 
 // ---- Seven-day rank advert ----
 
-platform::Task<bool> SevenRankAdSysFunc::WaitReady() {
-  co_await entry::LoadTables({"Activity"});
-  co_return true;
-}
+platform::Task<bool> SevenRankAdSysFunc::WaitReady() { return entry::LoadReady({"Activity"}); }
 
 bool SevenRankAdSysFunc::CanPop(const config::SystemPopup& cfg) {
   if (!CheckUnlock()) return false;

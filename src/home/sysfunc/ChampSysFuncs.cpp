@@ -17,7 +17,7 @@ namespace home {
 
 using entry::Slot;
 
-namespace {
+namespace detail_ChampSysFuncs {
 
 HomeServices::ChampTimes Times() {
   const auto& times = HomeServices::Get().champ.times;
@@ -52,13 +52,13 @@ bool LockedTap(unlock::DefaultSysFunc& handler) {
   return true;
 }
 
-}  // namespace
+}  // namespace detail_ChampSysFuncs
 
 // ---- Main entry: the screen of the current stage ----
 
 bool ChampSysFunc::OnClicked(ui::UIDialog::Args) {
-  if (LockedTap(*this)) return false;
-  const HomeServices::ChampTimes t = Times();
+  if (detail_ChampSysFuncs::LockedTap(*this)) return false;
+  const HomeServices::ChampTimes t = detail_ChampSysFuncs::Times();
   if (t.startTime <= 0) {
     ui::UIHelper::ShowTipWithKey("ActivityNotOpen");
     return false;
@@ -79,12 +79,12 @@ bool ChampSysFunc::OnClicked(ui::UIDialog::Args) {
 // ---- Sign-up ----
 
 bool ChampSignUpSysFunc::CheckUnlock() {
-  const HomeServices::ChampTimes t = Times();
+  const HomeServices::ChampTimes t = detail_ChampSysFuncs::Times();
   return !t.isSignUp || entry::Now() < t.signUpEndTime;
 }
 
 void ChampSignUpSysFunc::UpdateRedPoint(bool force) {
-  const HomeServices::ChampTimes t = Times();
+  const HomeServices::ChampTimes t = detail_ChampSysFuncs::Times();
   if (!IsUnlock() || t.startTime < 1) {
     SetRedDot(false, false);
     return;
@@ -99,7 +99,7 @@ void ChampSignUpSysFunc::UpdateRedPoint(bool force) {
 
 // ---- Battle ----
 
-bool ChampBattleSysFunc::CheckUnlock() { return BattleOpen(Times()); }
+bool ChampBattleSysFunc::CheckUnlock() { return detail_ChampSysFuncs::BattleOpen(detail_ChampSysFuncs::Times()); }
 
 bool ChampBattleSysFunc::OnClicked(ui::UIDialog::Args arg) {
   pbproto::RankPlayerRankRequest req;
@@ -109,7 +109,7 @@ bool ChampBattleSysFunc::OnClicked(ui::UIDialog::Args arg) {
 }
 
 void ChampBattleSysFunc::UpdateRedPoint(bool force) {
-  const HomeServices::ChampTimes t = Times();
+  const HomeServices::ChampTimes t = detail_ChampSysFuncs::Times();
   if (!IsUnlock() || t.startTime < 1) {
     SetRedDot(false, false);
     return;
@@ -117,7 +117,7 @@ void ChampBattleSysFunc::UpdateRedPoint(bool force) {
   const HomeServices::Champ& champ = HomeServices::Get().champ;
   if (!force && !Slot(champ.changed) && !entry::CountersChanged()) return;
   const bool qualifying = entry::Now() <= t.qualifierEndTime;
-  const bool newRecords = RecordFlag() == 1;
+  const bool newRecords = detail_ChampSysFuncs::RecordFlag() == 1;
   const bool reward = champ.rewardRank && champ.rewardRank() >= 1 && qualifying;
   const std::int32_t fought = champ.battleNum ? champ.battleNum() : 0;
   const bool freeMatch = fought < config::ParameterTable::ChampFreeMatchTimes && qualifying;
@@ -128,12 +128,12 @@ void ChampBattleSysFunc::UpdateRedPoint(bool force) {
 // ---- Schedule and bets ----
 
 bool ChampScheduleSysFunc::OnClicked(ui::UIDialog::Args arg) {
-  if (InRoundDuration(Times())) ReqFetchScheduleInfo();
+  if (detail_ChampSysFuncs::InRoundDuration(detail_ChampSysFuncs::Times())) detail_ChampSysFuncs::ReqFetchScheduleInfo();
   return DefaultSysFunc::OnClicked(std::move(arg));
 }
 
 void ChampScheduleSysFunc::UpdateRedPoint(bool force) {
-  if (!IsUnlock() || Times().startTime < 1) {
+  if (!IsUnlock() || detail_ChampSysFuncs::Times().startTime < 1) {
     SetRedDot(false, false);
     return;
   }
@@ -152,7 +152,7 @@ void ChampGuessSysFunc::UpdateRedPoint(bool force) {
 }
 
 void ChampWorshipSysFunc::UpdateRedPoint(bool force) {
-  if (!IsUnlock() || Times().startTime < 1) {
+  if (!IsUnlock() || detail_ChampSysFuncs::Times().startTime < 1) {
     SetRedDot(false, false);
     return;
   }
@@ -163,11 +163,11 @@ void ChampWorshipSysFunc::UpdateRedPoint(bool force) {
 
 // ---- Qualifier records ----
 
-namespace {
+namespace detail_ChampSysFuncs {
 platform::Task<> OpenQualifyRecords() {
   if (const auto& open = HomeServices::Get().champ.openQualifyRecord) co_await open();
   // The flag is cleared on the server; the dot goes off with the counter's push.
-  if (RecordFlag() == 1) {
+  if (detail_ChampSysFuncs::RecordFlag() == 1) {
     pbproto::PlayerValueSetRequest req;
     req.type = pbproto::PlayerValueType::PlayerValueRedPoint;
     req.subType = ChampQualifyRecordSysFunc::RecordFlagSubType;
@@ -175,11 +175,11 @@ platform::Task<> OpenQualifyRecords() {
     entry::Send(req);
   }
 }
-}  // namespace
+}  // namespace detail_ChampSysFuncs
 
 bool ChampQualifyRecordSysFunc::OnClicked(ui::UIDialog::Args) {
-  if (LockedTap(*this)) return false;
-  OpenQualifyRecords().Forget();
+  if (detail_ChampSysFuncs::LockedTap(*this)) return false;
+  detail_ChampSysFuncs::OpenQualifyRecords().Forget();
   return true;
 }
 
@@ -189,31 +189,31 @@ void ChampQualifyRecordSysFunc::UpdateRedPoint(bool force) {
     return;
   }
   if (!force && !entry::CountersChanged()) return;
-  SetRedDot(RecordFlag() == 1, false);
+  SetRedDot(detail_ChampSysFuncs::RecordFlag() == 1, false);
 }
 
 // ---- Buttons of the championship screens ----
 
 bool ChampPreviewAwardSysFunc::OnClicked(ui::UIDialog::Args) {
-  if (LockedTap(*this)) return false;
+  if (detail_ChampSysFuncs::LockedTap(*this)) return false;
   entry::OpenByName("ChampAwardPreviewDialog");
   return true;
 }
 
 bool ChampShopSysFunc::OnClicked(ui::UIDialog::Args) {
-  if (LockedTap(*this)) return false;
+  if (detail_ChampSysFuncs::LockedTap(*this)) return false;
   if (const auto& jump = ui::UIServiceHooks::Get().jump) jump(ShopJumpId);
   return true;
 }
 
 bool ChampRecordSysFunc::OnClicked(ui::UIDialog::Args) {
-  if (LockedTap(*this)) return false;
+  if (detail_ChampSysFuncs::LockedTap(*this)) return false;
   entry::OpenByName("ChampGuessRecordDialog");
   return true;
 }
 
 bool ChampRankSysFunc::OnClicked(ui::UIDialog::Args) {
-  if (LockedTap(*this)) return false;
+  if (detail_ChampSysFuncs::LockedTap(*this)) return false;
   // Two pages: the score rank and the bet win-rate rank.
   entry::OpenByName("ChampRankDialog",
                     std::vector<pbproto::RankType>{pbproto::RankType::RankChampScore, pbproto::RankType::RankChampBetWinRate});

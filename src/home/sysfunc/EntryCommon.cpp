@@ -45,8 +45,9 @@ void LockTip(const unlock::DefaultSysFunc& handler) {
   if (handler.Config()) unlock::SystemUnlockHelper::ShowLockMessage(handler.Config()->Desc);
 }
 
-platform::Task<> LoadTables(std::vector<std::string> names) {
+platform::Task<bool> LoadReady(std::vector<std::string> names) {
   co_await data::TableManager::Instance().LoadTables(names);
+  co_return true;
 }
 
 void Send(const pbproto::Message& request) {
@@ -63,15 +64,15 @@ void OpenByName(const std::string& name, ui::UIDialog::Args args) {
 
 namespace home::entry {
 
-namespace {
+namespace detail_EntryCommon {
 platform::Task<> RunOpenThen(std::string name, ui::UIDialog::Args args, std::function<void(ui::UIDialog&)> then) {
   std::shared_ptr<ui::UIDialog> dialog = co_await DialogByName::Open(std::move(name), std::move(args));
   if (dialog && then) then(*dialog);
 }
-}  // namespace
+}  // namespace detail_EntryCommon
 
 void OpenThen(const std::string& name, ui::UIDialog::Args args, std::function<void(ui::UIDialog&)> then) {
-  RunOpenThen(name, std::move(args), std::move(then)).Forget();
+  detail_EntryCommon::RunOpenThen(name, std::move(args), std::move(then)).Forget();
 }
 
 }  // namespace home::entry

@@ -39,8 +39,8 @@ bool ProfileChanged();
 bool BagOrMoneyChanged();
 // The row's Desc as the lock tip.
 void LockTip(const unlock::DefaultSysFunc& handler);
-// Loads the tables (by name) together.
-platform::Task<> LoadTables(std::vector<std::string> names);
+// Loads the tables (by name) together, then answers true: a handler's WaitReady.
+platform::Task<bool> LoadReady(std::vector<std::string> names);
 // Sends a request on the main connection; nothing without a session.
 void Send(const pbproto::Message& request);
 // Opens a dialog by its row name as its registered class (not awaited).

@@ -18,16 +18,13 @@ namespace home {
 
 using entry::Slot;
 
-namespace {
+namespace detail_RankSysFuncs {
 constexpr std::int32_t kQuestActivity = 11;
 }
 
 // ---- Seven-day, season and city ranks ----
 
-platform::Task<bool> SevenRankSysFunc::WaitReady() {
-  co_await entry::LoadTables({"Activity", "SevenRankGift"});
-  co_return true;
-}
+platform::Task<bool> SevenRankSysFunc::WaitReady() { return entry::LoadReady({"Activity", "SevenRankGift"}); }
 
 std::optional<std::int32_t> SevenRankSysFunc::Group() {
   if (Config() && !Config()->Param.empty()) return Config()->Param.front();
@@ -77,7 +74,7 @@ void SevenRankSysFunc::UpdateRedPoint(bool force) {
     for (const HomeServices::ActivityRecord& info : services.activities.infos()) {
       const config::Activity* row = config::ActivityTable::Instance().Get(info.ID);
       if (!row || row->GroupId != *group) continue;
-      if (info.StartTime < now && info.ClosedTime >= now && hasReward && hasReward(kQuestActivity, &row->QuestList)) {
+      if (info.StartTime < now && info.ClosedTime >= now && hasReward && hasReward(detail_RankSysFuncs::kQuestActivity, &row->QuestList)) {
         red = true;
         break;
       }
@@ -90,31 +87,28 @@ void SevenRankSysFunc::UpdateRedPoint(bool force) {
 
 // ---- Halidoms ----
 
-namespace {
+namespace detail_RankSysFuncs {
 bool HalidomUnlocked() {
   return unlock::SystemUnlockHelper::CheckUnlock(entry::Agent(), config::SystemUnlockID::Halidom, false);
 }
 
 // The one-time marker: counts as set while halidoms are locked.
 bool HalidomMarkSet() {
-  if (!HalidomUnlocked()) return true;
+  if (!detail_RankSysFuncs::HalidomUnlocked()) return true;
   return player::UserLocalStorageHelper::GetInt(config::ClientParameterTable::HalidomSpecialRedDot, 0) != 0;
 }
-}  // namespace
+}  // namespace detail_RankSysFuncs
 
-platform::Task<bool> HalidomSysFunc::WaitReady() {
-  co_await entry::LoadTables({"HalidomLevel", "HalidomUnlock", "HalidomStar", "AdditionAttrType"});
-  co_return true;
-}
+platform::Task<bool> HalidomSysFunc::WaitReady() { return entry::LoadReady({"HalidomLevel", "HalidomUnlock", "HalidomStar", "AdditionAttrType"}); }
 
 void HalidomSysFunc::UpdateRedPoint(bool force) {
   const HomeServices::Collections& collections = HomeServices::Get().collections;
   if (!force && !Slot(collections.halidomChanged) && !entry::BagOrMoneyChanged()) return;
-  SetRedDot(!HalidomMarkSet() || Slot(collections.halidomRedDot), false);
+  SetRedDot(!detail_RankSysFuncs::HalidomMarkSet() || Slot(collections.halidomRedDot), false);
 }
 
 bool HalidomSysFunc::OnClicked(ui::UIDialog::Args arg) {
-  if (HalidomUnlocked()) {
+  if (detail_RankSysFuncs::HalidomUnlocked()) {
     player::UserLocalStorageHelper::SetInt(config::ClientParameterTable::HalidomSpecialRedDot, 1,
                                            core::DataValidityType::Permanent);
     UpdateRedPoint(true);
@@ -124,10 +118,7 @@ bool HalidomSysFunc::OnClicked(ui::UIDialog::Args arg) {
 
 // ---- Relics ----
 
-platform::Task<bool> RelicSysFunc::WaitReady() {
-  co_await entry::LoadTables({"DrawPool", "Relic", "RelicStar", "RelicLevel"});
-  co_return true;
-}
+platform::Task<bool> RelicSysFunc::WaitReady() { return entry::LoadReady({"DrawPool", "Relic", "RelicStar", "RelicLevel"}); }
 
 void RelicSysFunc::UpdateRedPoint(bool force) {
   if (CheckUnlock() && ui::UIHelper::ContainsDialog("MainDialog", true)) {

@@ -33,10 +33,7 @@ std::optional<std::int32_t> SelectedCoachCamp(const char* who) {
   return camps[static_cast<std::size_t>(index)];
 }
 
-platform::Task<bool> SlbGroupCoachSysFunc::WaitReady() {
-  co_await entry::LoadTables({"Camp", "Shop"});
-  co_return true;
-}
+platform::Task<bool> SlbGroupCoachSysFunc::WaitReady() { return entry::LoadReady({"Camp", "Shop"}); }
 
 bool SlbGroupCoachSysFunc::OnClicked(ui::UIDialog::Args) {
   if (!CheckUnlock()) {
@@ -132,10 +129,7 @@ void TradeSysFunc::UpdateRedPoint(bool force) {
 
 // ---- Seven-day sign-in ----
 
-platform::Task<bool> Day7SignInSysFunc::WaitReady() {
-  co_await entry::LoadTables({"SignIn"});
-  co_return true;
-}
+platform::Task<bool> Day7SignInSysFunc::WaitReady() { return entry::LoadReady({"SignIn"}); }
 
 bool Day7SignInSysFunc::CheckUnlock() {
   if (!DefaultSysFunc::CheckUnlock()) return false;

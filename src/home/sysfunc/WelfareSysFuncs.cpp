@@ -25,10 +25,7 @@ using entry::Slot;
 
 // ---- Pop-up gift ----
 
-platform::Task<bool> PopGiftSysFunc::WaitReady() {
-  co_await entry::LoadTables({"PopGift"});
-  co_return true;
-}
+platform::Task<bool> PopGiftSysFunc::WaitReady() { return entry::LoadReady({"PopGift"}); }
 
 bool PopGiftSysFunc::TriggerUnlockCheck() { return Slot(HomeServices::Get().gifts.changed); }
 
@@ -59,10 +56,7 @@ void PopGiftSysFunc::UpdateRedPoint(bool) {
 
 // ---- Thousand-draw track ----
 
-platform::Task<bool> KiloRakedSysFunc::WaitReady() {
-  co_await entry::LoadTables({"BattlePass"});
-  co_return true;
-}
+platform::Task<bool> KiloRakedSysFunc::WaitReady() { return entry::LoadReady({"BattlePass"}); }
 
 bool KiloRakedSysFunc::CheckUnlock() {
   if (!DefaultSysFunc::CheckUnlock()) return false;
@@ -93,10 +87,7 @@ void KiloRakedSysFunc::UpdateRedPoint(bool force) {
 
 // ---- Building time reward ----
 
-platform::Task<bool> BuildingTimeRewardSysFunc::WaitReady() {
-  co_await entry::LoadTables({"Building"});
-  co_return true;
-}
+platform::Task<bool> BuildingTimeRewardSysFunc::WaitReady() { return entry::LoadReady({"Building"}); }
 
 bool BuildingTimeRewardSysFunc::CheckUnlock() {
   // The row only gates the configuration load; once loaded the research building decides.
@@ -124,10 +115,7 @@ bool BuildingTimeRewardSysFunc::OnClicked(ui::UIDialog::Args) {
 
 // ---- Building pass ----
 
-platform::Task<bool> BuildingPassCardSysFunc::WaitReady() {
-  co_await entry::LoadTables({"PayStore"});
-  co_return true;
-}
+platform::Task<bool> BuildingPassCardSysFunc::WaitReady() { return entry::LoadReady({"PayStore"}); }
 
 void BuildingPassCardSysFunc::UpdateRedPoint(bool force) {
   const HomeServices& services = HomeServices::Get();

@@ -8,8 +8,10 @@
 #include "config/SystemUnlock.h"
 #include "config/SystemUnlockTable.h"
 #include "devserver/GameScript.h"
+#include "item/RedDotHelper.h"
 #include "net/messages/playervalue.pb.h"
 #include "player/PlayerValueData.h"
+#include "player/UserLocalStorageHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "unlock/SysFuncHelper.h"
@@ -59,11 +61,12 @@ const std::vector<std::string>& EntryTestBed::ScreenNames() {
       "ChampBattleDialog", "ChampScheduleDialog", "ChampGuessDialog", "DirectAdvDialog", "SevenRankAdDialog",
       "ChampGuessADDialog", "ChampInviteDialog", "SlgBuildingCoachDialog", "SlgGatePresetDialog",
       "HouseKeeperPayDialog", "ServiceTestDialog", "MessageSubDialog", "TradeDialog", "SevenSignInDialog",
-      "ChampAwardPreviewDialog", "ChampGuessRecordDialog", "ChampRankDialog"};
+      "ChampAwardPreviewDialog", "ChampGuessRecordDialog", "ChampRankDialog", "ChampADDialog"};
   return names;
 }
 
 EntryTestBed::EntryTestBed() {
+  item::RedDotSources::Reset();
   EntryTestScreen::Clear();
   shared_ = std::make_unique<SharedDialogsTestBed>();
   player::LoadCsvText(config::SystemUnlockTable::Instance(), detail_EntryTestBed::ReadFixture("SystemUnlock.csv"));
@@ -85,9 +88,14 @@ EntryTestBed::EntryTestBed() {
   }
   ui::UIDialogManager::Instance().RegisterAllDialog(types);
   if (!Home().LogInToHome()) throw std::runtime_error("the main screen never showed");
+  for (const char* key : {"HalidomSpecialRedDot", "ChampInvite_popped", "MessageSub"}) {
+    player::UserLocalStorageHelper::DeleteKey(key);
+  }
 }
 
 EntryTestBed::~EntryTestBed() {
+  // The tests' slots read their own locals, gone before the frames the other beds step.
+  item::RedDotSources::Reset();
   shared_.reset();
   EntryTestScreen::Clear();
 }
@@ -111,6 +119,13 @@ void EntryTestBed::SetCounter(std::int32_t type, std::int32_t subType, std::uint
   StepUntil([&] {
     return Agent().Get<player::PlayerValueData>().GetValue(static_cast<pbproto::PlayerValueType>(type), subType) == value;
   });
+}
+
+void EntryTestBed::Restart() {
+  unlock::SysFuncHelper::ClearALL();
+  for (const config::SystemUnlock& row : config::SystemUnlockTable::Instance().RawData()) {
+    unlock::SysFuncHelper::GetFuncImplt(&row)->LoadConfig(true);
+  }
 }
 
 bool EntryTestBed::UnlockedAfterFrame(unlock::DefaultSysFunc& handler) {

@@ -57,6 +57,7 @@ class EntryTestBed {
   // The dialog names the entries of the fixture open.
   static const std::vector<std::string>& ScreenNames();
 
+  // The entries' per-user marks are removed after the login.
   EntryTestBed();
   ~EntryTestBed();
   EntryTestBed(const EntryTestBed&) = delete;
@@ -79,6 +80,8 @@ class EntryTestBed {
   }
   // Pushes the player counter (type, sub-type) = value and steps until it is held.
   void SetCounter(std::int32_t type, std::int32_t subType, std::uint64_t value);
+  // A new play period of the same player: every handler made again, its configuration loading.
+  void Restart();
   // Steps one frame and answers whether the handler is unlocked after it.
   bool UnlockedAfterFrame(unlock::DefaultSysFunc& handler);
 
