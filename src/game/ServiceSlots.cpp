@@ -519,6 +519,25 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("home::HomeServices", s, marchTeam.fillHerosIfEmpty);
     SLOT("home::HomeServices", s, marchTeam.coachCamps);
     SLOT("home::HomeServices", s, marchTeam.replenish);
+    SLOT("home::HomeServices", s, welfare.payInfoChanged);
+    SLOT("home::HomeServices", s, welfare.totalSeasonChanged);
+    SLOT("home::HomeServices", s, welfare.monthCardChanged);
+    SLOT("home::HomeServices", s, welfare.hadRewardMonthCard);
+    SLOT("home::HomeServices", s, welfare.day7QuestExpireTime);
+    SLOT("home::HomeServices", s, welfare.day7QuestChanged);
+    SLOT("home::HomeServices", s, welfare.hadAllNewMessage);
+    SLOT("home::HomeServices", s, welfare.chatChanged);
+    SLOT("home::HomeServices", s, companions.beautyRedDot);
+    SLOT("home::HomeServices", s, companions.beautyChanged);
+    SLOT("home::HomeServices", s, companions.studentRedDot);
+    SLOT("home::HomeServices", s, companions.marryRedDot);
+    SLOT("home::HomeServices", s, companions.studentChanged);
+    SLOT("home::HomeServices", s, companions.campSkinCanActive);
+    SLOT("home::HomeServices", s, companions.campSkinChanged);
+    SLOT("home::HomeServices", s, announcements.commendationPopMsg);
+    SLOT("home::HomeServices", s, announcements.newFlagId);
+    SLOT("home::HomeServices", s, houseKeeper.haveSkinCanUp);
+    SLOT("home::HomeServices", s, houseKeeper.skinChanged);
   }
   return out;
 }

@@ -249,6 +249,59 @@ struct HomeServices {
     std::function<bool(std::int32_t campId)> replenish;
   } marchTeam;
 
+  // Welfare: purchases, month cards, the seven-day quests and chat (PayInfoData, MonthCardData,
+  // MoneyShopHelper, Day7QuestData, TotalPaySeasonData, ChatData, ChatHelper).
+  struct Welfare {
+    // The purchase node changed this frame.
+    std::function<bool()> payInfoChanged;
+    // The season recharge node changed this frame.
+    std::function<bool()> totalSeasonChanged;
+    // The month-card node changed this frame.
+    std::function<bool()> monthCardChanged;
+    // MoneyShopHelper.HadRewardMonthCard(goodsId): the card is active and today's reward not taken.
+    std::function<bool(const std::string& goodsId)> hadRewardMonthCard;
+    // The ExpireTime of the seven-day quest notification; none before it came.
+    std::function<std::optional<std::int64_t>()> day7QuestExpireTime;
+    // The seven-day quest node changed this frame.
+    std::function<bool()> day7QuestChanged;
+    // ChatHelper.HadAllNewMessage.
+    std::function<bool()> hadAllNewMessage;
+    // The chat node changed this frame.
+    std::function<bool()> chatChanged;
+  } welfare;
+
+  // Companions and camp skins (BeautyData, StudentData, SlgCampSkinData and their helpers).
+  struct Companions {
+    // BeautyHelper.CheckShowBeautyRedDot.
+    std::function<bool()> beautyRedDot;
+    // The companion node changed this frame with its Info or Skill flag.
+    std::function<bool()> beautyChanged;
+    // StudentHelper.ShowStudentRed / ShowMarryStudent.
+    std::function<bool()> studentRedDot;
+    std::function<bool()> marryRedDot;
+    // The student node changed this frame.
+    std::function<bool()> studentChanged;
+    // CampSkinHelper.CanSomeSkinActive.
+    std::function<bool()> campSkinCanActive;
+    // The camp skin node changed this frame.
+    std::function<bool()> campSkinChanged;
+  } companions;
+
+  // Main-screen announcements of the world map (SlgCommendationData, SlgBTownGateData).
+  struct Announcements {
+    // SlgCommendationData.PopMsg is set: a lord's pop-up message waits.
+    std::function<bool()> commendationPopMsg;
+    // SlgBTownGateData.newFlagId: a newly obtained camp flag; 0 none.
+    std::function<std::int32_t()> newFlagId;
+  } announcements;
+
+  // The housekeeper's skins (HouseKeeperSkinData, HouseKeeperSkinViewHelper).
+  struct HouseKeeper {
+    std::function<bool()> haveSkinCanUp;
+    // The housekeeper skin node changed this frame.
+    std::function<bool()> skinChanged;
+  } houseKeeper;
+
   static HomeServices& Get();
   // Every slot emptied (tests).
   static void Reset() { Get() = HomeServices{}; }

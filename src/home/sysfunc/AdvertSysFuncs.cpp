@@ -94,4 +94,21 @@ bool ChampADFunc::CanPop(const config::SystemPopup&) {
   return t.startTime != 0 && now >= t.startTime && now < t.champFinishedTime;
 }
 
+// ---- World-map announcements ----
+
+bool SlgCommendationAdvertisementFunc::CanPop(const config::SystemPopup&) {
+  return Slot(HomeServices::Get().announcements.commendationPopMsg);
+}
+
+bool SlgCommendationAdvertisementFunc::IsClose() {
+  return !ui::UIDialogManager::Instance().IsOpeningOrOpend("SlgCommendationAdvertisementDialog");
+}
+
+bool CampNewFlagFunc::CanPop(const config::SystemPopup&) {
+  const auto& flag = HomeServices::Get().announcements.newFlagId;
+  return flag && flag() > 0;
+}
+
+bool CampNewFlagFunc::IsClose() { return !ui::UIDialogManager::Instance().IsOpeningOrOpend("SlgNewFlagDialog"); }
+
 }  // namespace home

@@ -62,4 +62,20 @@ class ChampADFunc : public unlock::DefaultSysFunc, public unlock::IPopup {
   bool CanPop(const config::SystemPopup& cfg) override;
 };
 
+// The central castle's commendation advert: while a lord's pop-up message waits.
+class SlgCommendationAdvertisementFunc : public unlock::DefaultSysFunc,
+                                         public unlock::IPopup,
+                                         public unlock::ICustomPopup {
+ public:
+  bool CanPop(const config::SystemPopup& cfg) override;
+  bool IsClose() override;
+};
+
+// A newly obtained camp flag's announcement.
+class CampNewFlagFunc : public unlock::DefaultSysFunc, public unlock::IPopup, public unlock::ICustomPopup {
+ public:
+  bool CanPop(const config::SystemPopup& cfg) override;
+  bool IsClose() override;
+};
+
 }  // namespace home

@@ -18,12 +18,25 @@ void RegisterEntrySysFuncs() {
   SysFuncImplAttribute::Register<KiloRakedSysFunc>({SystemUnlockID::KiloRaked});
   SysFuncImplAttribute::Register<BuildingTimeRewardSysFunc>({SystemUnlockID::BuildingTimeReward});
   SysFuncImplAttribute::Register<BuildingPassCardSysFunc>({SystemUnlockID::BuildingPassCard});
+  SysFuncImplAttribute::Register<BonusSysFunc>({SystemUnlockID::Bonus});
+  SysFuncImplAttribute::Register<DailyOfferSysFunc>({SystemUnlockID::DailyOffer});
+  SysFuncImplAttribute::Register<OnlineRewardsSysFunc>({SystemUnlockID::OnlineRewards});
+  SysFuncImplAttribute::Register<SevenQuestSysFunc>({SystemUnlockID::SevenQuest});
+  SysFuncImplAttribute::Register<ChatSysFunc>({SystemUnlockID::Chat});
+  SysFuncImplAttribute::Register<TowerVipSysFunc>({SystemUnlockID::TowerVIPCard});
+  SysFuncImplAttribute::Register<TemplePrivilegeSysFunc>({SystemUnlockID::TemplePrivilege});
+  SysFuncImplAttribute::Register<BuildingVIPCardSysFunc>({SystemUnlockID::BuildingVIPCard});
+  SysFuncImplAttribute::Register<BattleVIPCardSysFunc>({SystemUnlockID::BattleVipCard});
   SysFuncImplAttribute::Register<SevenRankSysFunc>({SystemUnlockID::SevenRank});
   SysFuncImplAttribute::Register<SeasonRankSysFunc>({SystemUnlockID::SeasonRank});
   SysFuncImplAttribute::Register<CityRankSysFunc>({SystemUnlockID::CityRank});
   // Collections.
   SysFuncImplAttribute::Register<HalidomSysFunc>({SystemUnlockID::Halidom});
   SysFuncImplAttribute::Register<RelicSysFunc>({SystemUnlockID::Relic});
+  SysFuncImplAttribute::Register<BeautySysFunc>({SystemUnlockID::Beauty});
+  SysFuncImplAttribute::Register<StudentSysFunc>({SystemUnlockID::Student});
+  SysFuncImplAttribute::Register<MarrySysFunc>({SystemUnlockID::Marry});
+  SysFuncImplAttribute::Register<CampSkinSysFunc>({SystemUnlockID::CampSkin});
   // Championship.
   SysFuncImplAttribute::Register<ChampSysFunc>({SystemUnlockID::Champ});
   SysFuncImplAttribute::Register<ChampSignUpSysFunc>({SystemUnlockID::ChampSignUp});
@@ -46,6 +59,8 @@ void RegisterEntrySysFuncs() {
   SysFuncImplAttribute::Register<ChampGuessAdFunc>({SystemUnlockID::ChampGuessAd});
   SysFuncImplAttribute::Register<ChampInviteFunc>({SystemUnlockID::ChampInvite});
   SysFuncImplAttribute::Register<ChampADFunc>({SystemUnlockID::ChampAD});
+  SysFuncImplAttribute::Register<SlgCommendationAdvertisementFunc>({SystemUnlockID::SlgCommendationAdvertisementDialog});
+  SysFuncImplAttribute::Register<CampNewFlagFunc>({SystemUnlockID::CampNewFlag});
   // World-map march team, housekeeper, service, events and sign-in.
   SysFuncImplAttribute::Register<SlbGroupCoachSysFunc>({SystemUnlockID::SlbGroupCoach});
   SysFuncImplAttribute::Register<SlbGroupReplenishSysFunc>({SystemUnlockID::SlbGroupReplenish});
@@ -53,6 +68,10 @@ void RegisterEntrySysFuncs() {
   SysFuncImplAttribute::Register<HouseKeeper6SysFunc>({SystemUnlockID::HouseKeeper6});
   SysFuncImplAttribute::Register<HouseKeeper98SysFunc>({SystemUnlockID::HouseKeeper98});
   SysFuncImplAttribute::Register<HouseKeeperEntranceSysFunc>({SystemUnlockID::HouseKeeperEntrance});
+  SysFuncImplAttribute::Register<HouseKeeperSkinSysFunc>({SystemUnlockID::HouseKeeperSkin});
+  SysFuncImplAttribute::Register<GameClubSysFunc>({SystemUnlockID::GameClub});
+  SysFuncImplAttribute::Register<TikTokSideSysFunc>({SystemUnlockID::TikTokSide});
+  SysFuncImplAttribute::Register<TikTokShortcutSysFunc>({SystemUnlockID::TikTokShortcut});
   SysFuncImplAttribute::Register<VIPServiceSysFunc>({SystemUnlockID::VIPService});
   SysFuncImplAttribute::Register<MessageSubSysFunc>({SystemUnlockID::MessageSub});
   SysFuncImplAttribute::Register<TradeSysFunc>({SystemUnlockID::Trade});

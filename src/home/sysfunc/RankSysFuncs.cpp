@@ -129,4 +129,36 @@ void RelicSysFunc::UpdateRedPoint(bool force) {
   SetRedDot(Slot(collections.relicRedDot), false);
 }
 
+// ---- Companions and camp skins ----
+
+platform::Task<bool> BeautySysFunc::WaitReady() {
+  return entry::LoadReady({"Beauty", "BeautySkill", "BeautyGoodAddition", "BeautyGoodLevel", "BeautyAptitudeQuality"});
+}
+
+void BeautySysFunc::UpdateRedPoint(bool force) {
+  const HomeServices::Companions& companions = HomeServices::Get().companions;
+  if (!force && !Slot(companions.beautyChanged) && !entry::CountersChanged() && !entry::BagOrMoneyChanged()) return;
+  SetRedDot(Slot(companions.beautyRedDot), false);
+}
+
+void StudentSysFunc::UpdateRedPoint(bool force) {
+  const HomeServices::Companions& companions = HomeServices::Get().companions;
+  if (!force && !Slot(companions.studentChanged)) return;
+  SetRedDot(Slot(companions.studentRedDot), false);
+}
+
+void MarrySysFunc::UpdateRedPoint(bool force) {
+  const HomeServices::Companions& companions = HomeServices::Get().companions;
+  if (!force && !Slot(companions.studentChanged)) return;
+  SetRedDot(Slot(companions.marryRedDot), false);
+}
+
+platform::Task<bool> CampSkinSysFunc::WaitReady() { return entry::LoadReady({"CampSkin"}); }
+
+void CampSkinSysFunc::UpdateRedPoint(bool force) {
+  const HomeServices::Companions& companions = HomeServices::Get().companions;
+  if (!force && !Slot(companions.campSkinChanged)) return;
+  SetRedDot(Slot(companions.campSkinCanActive), false);
+}
+
 }  // namespace home

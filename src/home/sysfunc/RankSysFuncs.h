@@ -61,4 +61,27 @@ class RelicSysFunc : public unlock::DefaultSysFunc {
   void UpdateRedPoint(bool force) override;
 };
 
+class BeautySysFunc : public unlock::DefaultSysFunc {
+ public:
+  platform::Task<bool> WaitReady() override;
+  void UpdateRedPoint(bool force) override;
+};
+
+class StudentSysFunc : public unlock::DefaultSysFunc {
+ public:
+  void UpdateRedPoint(bool force) override;
+};
+
+class MarrySysFunc : public unlock::DefaultSysFunc {
+ public:
+  void UpdateRedPoint(bool force) override;
+};
+
+class CampSkinSysFunc : public unlock::DefaultSysFunc {
+ public:
+  platform::Task<bool> WaitReady() override;
+  bool RecheckLock() const override { return true; }
+  void UpdateRedPoint(bool force) override;
+};
+
 }  // namespace home

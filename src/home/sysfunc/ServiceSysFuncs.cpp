@@ -1,5 +1,6 @@
 #include "home/sysfunc/ServiceSysFuncs.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "item/RedDotHelper.h"
 #include "net/messages/playervalue.pb.h"
 #include "player/UserLocalStorageHelper.h"
+#include "widget/SharedCells.h"
 #include "worldmap/model/SlgData.h"
 
 namespace home {
@@ -142,6 +144,69 @@ bool Day7SignInSysFunc::CheckUnlock() {
 void Day7SignInSysFunc::UpdateRedPoint(bool force) {
   if (!force && !Slot(HomeServices::Get().pay.signInChanged)) return;
   SetRedDot(item::RedDotHelper::CheckDay7SignInRedDot(), false);
+}
+
+// ---- Housekeeper skins ----
+
+platform::Task<bool> HouseKeeperSkinSysFunc::WaitReady() { return entry::LoadReady({"HousekeeperSkinStar", "HousekeeperSkin"}); }
+
+void HouseKeeperSkinSysFunc::UpdateRedPoint(bool force) {
+  const HomeServices::HouseKeeper& keeper = HomeServices::Get().houseKeeper;
+  if (!force && !Slot(keeper.skinChanged) && !entry::BagOrMoneyChanged()) return;
+  SetRedDot(Slot(keeper.haveSkinCanUp), false);
+}
+
+// ---- Game club ----
+
+void GameClubSysFunc::UpdateRedPoint(bool force) {
+  if (!force && !Slot(HomeServices::Get().panels.questsChanged) && !entry::CountersChanged()) return;
+  constexpr std::int32_t kGameClubMain = 7, kGameClubDaily = 8;
+  const bool red = widget::SharedCellServices::HasReward(kGameClubMain, nullptr) ||
+                   widget::SharedCellServices::HasReward(kGameClubDaily, nullptr) ||
+                   player::UserLocalStorageHelper::GetInt(Key, 0) == 0;
+  SetRedDot(red, false);
+}
+
+// ---- Platform entries ----
+
+namespace detail_ServiceSysFuncs {
+constexpr int kQuestComplete = 3;
+constexpr int kQuestAward = 4;
+
+// The quests of a sub type with their states (a quest without a record reads 0).
+std::vector<int> QuestStates(std::int32_t subType) {
+  const widget::SharedCellServices& quests = widget::SharedCellServices::Get();
+  std::vector<int> states;
+  if (!quests.questsBySubType) return states;
+  for (std::int32_t id : quests.questsBySubType(subType)) states.push_back(quests.questState ? quests.questState(id) : 0);
+  return states;
+}
+}  // namespace detail_ServiceSysFuncs
+
+platform::Task<bool> TikTokSideSysFunc::WaitReady() { return entry::LoadReady({"Quest", "DailyQuestSeason"}); }
+
+bool TikTokSideSysFunc::CheckUnlock() {
+  if (!DefaultSysFunc::CheckUnlock()) return false;
+  // QuestHelper.AllAward: every quest of the sub type claimed.
+  const std::vector<int> states = detail_ServiceSysFuncs::QuestStates(SubType());
+  const bool allAwarded = std::all_of(states.begin(), states.end(), [](int s) { return s == detail_ServiceSysFuncs::kQuestAward; });
+  return !allAwarded;
+}
+
+void TikTokSideSysFunc::UpdateRedPoint(bool force) {
+  if (!force && !Slot(HomeServices::Get().panels.questsChanged)) return;
+  using namespace detail_ServiceSysFuncs;
+  const std::vector<int> states = QuestStates(SubType());
+  const bool noFinish = std::none_of(states.begin(), states.end(), [](int s) { return s == kQuestComplete || s == kQuestAward; });
+  const bool hasReward = std::any_of(states.begin(), states.end(), [](int s) { return s == kQuestComplete; });
+  const std::string key = Config() ? Config()->Name : std::string();
+  SetRedDot((player::UserLocalStorageHelper::GetInt(key, 0) < 1 && noFinish) || hasReward, false);
+}
+
+bool TikTokSideSysFunc::OnClicked(ui::UIDialog::Args arg) {
+  if (Config()) player::UserLocalStorageHelper::SetInt(Config()->Name, 1, core::DataValidityType::Permanent);
+  UpdateRedPoint(true);
+  return DefaultSysFunc::OnClicked(std::move(arg));
 }
 
 }  // namespace home

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "unlock/DefaultSysFunc.h"
 
@@ -83,6 +84,38 @@ class Day7SignInSysFunc : public unlock::DefaultSysFunc {
   bool RecheckLock() const override { return true; }
   bool CheckUnlock() override;
   void UpdateRedPoint(bool force) override;
+};
+
+class HouseKeeperSkinSysFunc : public unlock::DefaultSysFunc {
+ public:
+  platform::Task<bool> WaitReady() override;
+  void UpdateRedPoint(bool force) override;
+};
+
+// The game club: dotted for claimable club quests or until the club is visited today.
+class GameClubSysFunc : public unlock::DefaultSysFunc {
+ public:
+  void UpdateRedPoint(bool force) override;
+  std::string Key = "GameClub";
+};
+
+// The platform's side bar and shortcut: each follows the quests of its sub type and locks once
+// all are claimed; dotted for a new player until the first tap.
+class TikTokSideSysFunc : public unlock::DefaultSysFunc {
+ public:
+  platform::Task<bool> WaitReady() override;
+  bool OnClicked(ui::UIDialog::Args arg) override;
+  bool RecheckLock() const override { return true; }
+  bool CheckUnlock() override;
+  void UpdateRedPoint(bool force) override;
+
+ protected:
+  virtual std::int32_t SubType() const { return 6; }  // QuestSubTikTokSideBar
+};
+
+class TikTokShortcutSysFunc : public TikTokSideSysFunc {
+ protected:
+  std::int32_t SubType() const override { return 12; }  // QuestSubTikTokShortCut
 };
 
 }  // namespace home

@@ -9,6 +9,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "home/CommunityDialog.h"
 #include "home/HomeServices.h"
 #include "home/sysfunc/EntryCommon.h"
 #include "home/sysfunc/EntryViews.h"
@@ -135,6 +136,108 @@ bool BuildingPassCardSysFunc::OnClicked(ui::UIDialog::Args) {
       view->Assign(static_cast<std::int32_t>(pbproto::BattlePassType::BattlePassBuilding));
   });
   return true;
+}
+
+// ---- Welfare hub ----
+
+platform::Task<bool> BonusSysFunc::WaitReady() { return entry::LoadReady({"BattlePass", "SignIn", "TotalPay"}); }
+
+void BonusSysFunc::UpdateRedPoint(bool force) {
+  const HomeServices& services = HomeServices::Get();
+  const bool changed = Slot(services.pay.signInChanged) || Slot(services.passes.changed) ||
+                       Slot(services.welfare.payInfoChanged) || entry::CountersChanged() ||
+                       Slot(services.pay.totalChanged) || Slot(services.welfare.totalSeasonChanged);
+  if (!force && !changed) return;
+  core::GameAgent* agent = entry::Agent();
+  if (!agent) return;
+  using item::RedDotHelper;
+  const bool red = RedDotHelper::CheckKiolRedDot(*agent) || RedDotHelper::CheckSignHighInRedDot(*agent, 2, 5) ||
+                   RedDotHelper::CheckTotalPayRedDot(*agent, static_cast<std::int32_t>(pbproto::PayTotalType::PayTotalDay)) ||
+                   RedDotHelper::CheckTotalPayRedDot(*agent, static_cast<std::int32_t>(pbproto::PayTotalType::PayTotalTotal)) ||
+                   RedDotHelper::CheckTotalPaySeasonRedDot(*agent);
+  SetRedDot(red, false);
+}
+
+// ---- Daily offers ----
+
+bool DailyOfferSysFunc::CheckUnlock() {
+  return DefaultSysFunc::CheckUnlock() && item::RedDotHelper::CheckALLDailyOfferRedDot();
+}
+
+void DailyOfferSysFunc::UpdateRedPoint(bool force) {
+  if (!force && !Slot(HomeServices::Get().welfare.payInfoChanged)) return;
+  SetRedDot(item::RedDotHelper::CheckDailyOfferRedDot(), false);
+}
+
+// ---- Online rewards ----
+
+platform::Task<bool> OnlineRewardsSysFunc::WaitReady() { return entry::LoadReady({"OnlineAward"}); }
+
+bool OnlineRewardsSysFunc::CheckUnlock() {
+  core::GameAgent* agent = entry::Agent();
+  return DefaultSysFunc::CheckUnlock() && agent && OnlineRewardHelper::CanShowOnlineAward(*agent);
+}
+
+void OnlineRewardsSysFunc::UpdateRedPoint(bool) {
+  core::GameAgent* agent = entry::Agent();
+  SetRedDot(agent && item::RedDotHelper::CheckOnlineRewardsRedDot(*agent), false);
+}
+
+// ---- Seven-day quests ----
+
+platform::Task<bool> SevenQuestSysFunc::WaitReady() {
+  return entry::LoadReady({"Quest", "SevenDayQuest", "SevenDayAward", "Consume"});
+}
+
+bool SevenQuestSysFunc::CheckUnlock() {
+  if (!DefaultSysFunc::CheckUnlock()) return false;
+  const auto& expire = HomeServices::Get().welfare.day7QuestExpireTime;
+  const std::optional<std::int64_t> end = expire ? expire() : std::nullopt;
+  return end && entry::Now() < *end;
+}
+
+void SevenQuestSysFunc::UpdateRedPoint(bool force) {
+  const HomeServices& services = HomeServices::Get();
+  if (!force && !Slot(services.panels.questsChanged) && !entry::CountersChanged() &&
+      !Slot(services.welfare.day7QuestChanged))
+    return;
+  SetRedDot(item::RedDotHelper::CheckDay7QuestRedDot(), false);
+}
+
+// ---- Chat ----
+
+void ChatSysFunc::UpdateRedPoint(bool force) {
+  const HomeServices::Welfare& welfare = HomeServices::Get().welfare;
+  if (!force && !Slot(welfare.chatChanged)) return;
+  SetRedDot(Slot(welfare.hadAllNewMessage), false);
+}
+
+// ---- Privilege cards ----
+
+namespace detail_WelfareSysFuncs {
+// The card's dot: recomputed when forced or the month cards changed.
+void MonthCardDot(unlock::DefaultSysFunc& handler, bool force, const std::string& goodsId) {
+  const HomeServices::Welfare& welfare = HomeServices::Get().welfare;
+  if (!force && !Slot(welfare.monthCardChanged)) return;
+  handler.SetRedDot(welfare.hadRewardMonthCard && welfare.hadRewardMonthCard(goodsId), false);
+}
+}  // namespace detail_WelfareSysFuncs
+
+platform::Task<bool> TowerVipSysFunc::WaitReady() { return entry::LoadReady({"PayStore"}); }
+void TowerVipSysFunc::UpdateRedPoint(bool force) {
+  detail_WelfareSysFuncs::MonthCardDot(*this, force, config::ClientParameterTable::MonthTowerCardGoodId);
+}
+platform::Task<bool> TemplePrivilegeSysFunc::WaitReady() { return entry::LoadReady({"PayStore"}); }
+void TemplePrivilegeSysFunc::UpdateRedPoint(bool force) {
+  detail_WelfareSysFuncs::MonthCardDot(*this, force, config::ClientParameterTable::MonthTempleCardGoodId);
+}
+platform::Task<bool> BuildingVIPCardSysFunc::WaitReady() { return entry::LoadReady({"PayStore"}); }
+void BuildingVIPCardSysFunc::UpdateRedPoint(bool force) {
+  detail_WelfareSysFuncs::MonthCardDot(*this, force, config::ClientParameterTable::MonthBuildingCardGoodId);
+}
+platform::Task<bool> BattleVIPCardSysFunc::WaitReady() { return entry::LoadReady({"PayStore"}); }
+void BattleVIPCardSysFunc::UpdateRedPoint(bool force) {
+  detail_WelfareSysFuncs::MonthCardDot(*this, force, config::ClientParameterTable::MonthBattleCardGoodId);
 }
 
 }  // namespace home

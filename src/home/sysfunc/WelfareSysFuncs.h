@@ -67,4 +67,72 @@ class BuildingPassCardSysFunc : public unlock::DefaultSysFunc {
   void UpdateRedPoint(bool force) override;
 };
 
+// The welfare hub: the pass, sign-in and recharge dots.
+class BonusSysFunc : public unlock::DefaultSysFunc {
+ public:
+  platform::Task<bool> WaitReady() override;
+  void UpdateRedPoint(bool force) override;
+};
+
+// Daily offers: open while some offer can still be bought; the dot looks at the first offer.
+class DailyOfferSysFunc : public unlock::DefaultSysFunc {
+ public:
+  bool RecheckLock() const override { return true; }
+  bool CheckUnlock() override;
+  void UpdateRedPoint(bool force) override;
+};
+
+// Online rewards: open while an online award of group 1 is unclaimed.
+class OnlineRewardsSysFunc : public unlock::DefaultSysFunc {
+ public:
+  platform::Task<bool> WaitReady() override;
+  bool RecheckLock() const override { return true; }
+  bool CheckUnlock() override;
+  void UpdateRedPoint(bool force) override;
+};
+
+// Seven-day quests: open until the notification's ExpireTime.
+class SevenQuestSysFunc : public unlock::DefaultSysFunc {
+ public:
+  platform::Task<bool> WaitReady() override;
+  bool RecheckLock() const override { return true; }
+  bool CheckUnlock() override;
+  void UpdateRedPoint(bool force) override;
+};
+
+class ChatSysFunc : public unlock::DefaultSysFunc {
+ public:
+  bool RecheckLock() const override { return true; }
+  void UpdateRedPoint(bool force) override;
+};
+
+// The four privilege cards: dotted while the card of their goods id has today's reward waiting.
+class TowerVipSysFunc : public unlock::DefaultSysFunc {
+ public:
+  platform::Task<bool> WaitReady() override;
+  bool RecheckLock() const override { return true; }
+  void UpdateRedPoint(bool force) override;
+};
+
+class TemplePrivilegeSysFunc : public unlock::DefaultSysFunc {
+ public:
+  platform::Task<bool> WaitReady() override;
+  bool RecheckLock() const override { return true; }
+  void UpdateRedPoint(bool force) override;
+};
+
+class BuildingVIPCardSysFunc : public unlock::DefaultSysFunc {
+ public:
+  platform::Task<bool> WaitReady() override;
+  bool RecheckLock() const override { return true; }
+  void UpdateRedPoint(bool force) override;
+};
+
+class BattleVIPCardSysFunc : public unlock::DefaultSysFunc {
+ public:
+  platform::Task<bool> WaitReady() override;
+  bool RecheckLock() const override { return true; }
+  void UpdateRedPoint(bool force) override;
+};
+
 }  // namespace home

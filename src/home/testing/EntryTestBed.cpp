@@ -61,7 +61,8 @@ const std::vector<std::string>& EntryTestBed::ScreenNames() {
       "ChampBattleDialog", "ChampScheduleDialog", "ChampGuessDialog", "DirectAdvDialog", "SevenRankAdDialog",
       "ChampGuessADDialog", "ChampInviteDialog", "SlgBuildingCoachDialog", "SlgGatePresetDialog",
       "HouseKeeperPayDialog", "ServiceTestDialog", "MessageSubDialog", "TradeDialog", "SevenSignInDialog",
-      "ChampAwardPreviewDialog", "ChampGuessRecordDialog", "ChampRankDialog", "ChampADDialog"};
+      "ChampAwardPreviewDialog", "ChampGuessRecordDialog", "ChampRankDialog", "ChampADDialog", "SlgNewFlagDialog",
+      "SlgCommendationAdvertisementDialog", "TikTokDialog", "GameClubDialog", "SevenQuestDialog", "DailyOfferDialog"};
   return names;
 }
 
