@@ -538,6 +538,19 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("home::HomeServices", s, announcements.newFlagId);
     SLOT("home::HomeServices", s, houseKeeper.haveSkinCanUp);
     SLOT("home::HomeServices", s, houseKeeper.skinChanged);
+    SLOT("home::HomeServices", s, clan.battleStartTime);
+    SLOT("home::HomeServices", s, clan.battleState);
+    SLOT("home::HomeServices", s, clan.battleChanged);
+    SLOT("home::HomeServices", s, clan.showGetPersonReddot);
+    SLOT("home::HomeServices", s, clan.showYesterdayRedDot);
+    SLOT("home::HomeServices", s, clan.bossHasFreeChallengeTimes);
+    SLOT("home::HomeServices", s, clan.bossHasAwardToReceive);
+    SLOT("home::HomeServices", s, clan.bossPlanWanted);
+    SLOT("home::HomeServices", s, clan.bossChanged);
+    SLOT("home::HomeServices", s, clan.hadJoin);
+    SLOT("home::HomeServices", s, clan.clanDataChanged);
+    SLOT("home::HomeServices", s, clan.meHadPermission);
+    SLOT("home::HomeServices", s, clan.unionMeHadPermission);
   }
   return out;
 }

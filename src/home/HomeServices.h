@@ -111,6 +111,29 @@ struct HomeServices {
     std::function<bool()> changed;
     // SlgTableHelper.LoaTables(): the world-map tables the clan screens read.
     std::function<void()> loadSlgTables;
+    // The clan battle record's StartTime (ClanBattleData); none without a record.
+    std::function<std::optional<std::int64_t>()> battleStartTime;
+    // ClanBattleHelper.GetBattleState: NoStart 1, Battle 2, End 3. Empty: NoStart.
+    std::function<std::int32_t()> battleState;
+    // The clan battle node changed this frame.
+    std::function<bool()> battleChanged;
+    // ClanBattleHelper.ShowGetPersonReddot / ShowYesterdayRedDot.
+    std::function<bool()> showGetPersonReddot;
+    std::function<bool()> showYesterdayRedDot;
+    // ClanBossData.HasFreeChallengeTimes / HasAwardToReceive.
+    std::function<bool()> bossHasFreeChallengeTimes;
+    std::function<bool()> bossHasAwardToReceive;
+    // HeroPlanHelper.CheckGroupNum(agent, [PlanDefineClanBoss]): the clan-boss line-up can be improved.
+    std::function<bool()> bossPlanWanted;
+    // The clan boss node, the heroes or the wall changed this frame.
+    std::function<bool()> bossChanged;
+    // ClanHelper.HadJoin: the clan's list of join applications is not empty.
+    std::function<bool()> hadJoin;
+    // The clan node changed this frame.
+    std::function<bool()> clanDataChanged;
+    // ClanHelper.MeHadPermission / UnionHelper.MeHadPermission by permission value.
+    std::function<bool(std::int32_t permission)> meHadPermission;
+    std::function<bool(std::int32_t permission)> unionMeHadPermission;
   } clan;
 
   // The hero roster's red dots (HomeHeroHelper, MasterHelper, RedDotHelper).

@@ -3,6 +3,7 @@
 #include "config/SystemUnlockID.h"
 #include "home/sysfunc/AdvertSysFuncs.h"
 #include "home/sysfunc/ChampSysFuncs.h"
+#include "home/sysfunc/ClanSysFuncs.h"
 #include "home/sysfunc/RankSysFuncs.h"
 #include "home/sysfunc/ServiceSysFuncs.h"
 #include "home/sysfunc/WelfareSysFuncs.h"
@@ -72,6 +73,28 @@ void RegisterEntrySysFuncs() {
   SysFuncImplAttribute::Register<GameClubSysFunc>({SystemUnlockID::GameClub});
   SysFuncImplAttribute::Register<TikTokSideSysFunc>({SystemUnlockID::TikTokSide});
   SysFuncImplAttribute::Register<TikTokShortcutSysFunc>({SystemUnlockID::TikTokShortcut});
+  // Clan and union.
+  SysFuncImplAttribute::Register<ClanBattleSysFunc>({SystemUnlockID::ClanBattle});
+  SysFuncImplAttribute::Register<ClanBattleMainSysFunc>({SystemUnlockID::ClanBattleMain});
+  SysFuncImplAttribute::Register<ClanBattlePersonSysFunc>({SystemUnlockID::ClanBattlePerson});
+  SysFuncImplAttribute::Register<ClanBattleRankSysFunc>({SystemUnlockID::ClanBattleRank});
+  SysFuncImplAttribute::Register<ClanBossSysFunc>({SystemUnlockID::ClanBoss});
+  SysFuncImplAttribute::Register<ClanInfoSysFunc>({SystemUnlockID::ClanInfo});
+  SysFuncImplAttribute::Register<ClanQuestSysFunc>({SystemUnlockID::ClanQuest});
+  SysFuncImplAttribute::Register<ClanEmptySysFunc>({SystemUnlockID::ClanEmpty});
+  SysFuncImplAttribute::Register<ClanTechSysFunc>({SystemUnlockID::ClanTech});
+  SysFuncImplAttribute::Register<ClanResearchSysFunc>({SystemUnlockID::ClanResearch});
+  SysFuncImplAttribute::Register<ClanBargainingSysFunc>({SystemUnlockID::ClanBargaining});
+  SysFuncImplAttribute::Register<ClanMemberSysFunc>({SystemUnlockID::ClanMember});
+  SysFuncImplAttribute::Register<ClanNoticeEditSysFunc>({SystemUnlockID::ClanNoticeEdit});
+  SysFuncImplAttribute::Register<UnionNoticeEditSysFunc>({SystemUnlockID::UnionNoticeEdit});
+  SysFuncImplAttribute::Register<ClanPermissionEditSysFunc>({SystemUnlockID::ClanPermissionEdit});
+  SysFuncImplAttribute::Register<ClanContactEditSysFunc>({SystemUnlockID::ClanContactEdit});
+  SysFuncImplAttribute::Register<UnionContactEditSysFunc>({SystemUnlockID::UnionContactEdit});
+  SysFuncImplAttribute::Register<ClanRenameSysFunc>({SystemUnlockID::ClanRename});
+  SysFuncImplAttribute::Register<UnionRenameSysFunc>({SystemUnlockID::UnionRename});
+  SysFuncImplAttribute::Register<ClanFlagSysFunc>({SystemUnlockID::ClanFlag});
+  SysFuncImplAttribute::Register<UnionFlagSysFunc>({SystemUnlockID::UnionFlag});
   SysFuncImplAttribute::Register<VIPServiceSysFunc>({SystemUnlockID::VIPService});
   SysFuncImplAttribute::Register<MessageSubSysFunc>({SystemUnlockID::MessageSub});
   SysFuncImplAttribute::Register<TradeSysFunc>({SystemUnlockID::Trade});
