@@ -551,6 +551,13 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("home::HomeServices", s, clan.clanDataChanged);
     SLOT("home::HomeServices", s, clan.meHadPermission);
     SLOT("home::HomeServices", s, clan.unionMeHadPermission);
+    SLOT("home::HomeServices", s, shop.hadFreeItem);
+    SLOT("home::HomeServices", s, shop.hadFreeSeasonItem);
+    SLOT("home::HomeServices", s, shop.hadRewardMonthCard);
+    SLOT("home::HomeServices", s, shop.drawHasRedDot);
+    SLOT("home::HomeServices", s, shop.hadFreeFreshNum);
+    SLOT("home::HomeServices", s, shop.changed);
+    SLOT("home::HomeServices", s, shop.checkActiveOutTime);
   }
   return out;
 }

@@ -325,6 +325,25 @@ struct HomeServices {
     std::function<bool()> skinChanged;
   } houseKeeper;
 
+  // The cash shop, currency shops and summoning (MoneyShopHelper, BattlePassHelper, MonthCardHelper,
+  // DrawCardHelper, ShopData, ShopHelper).
+  struct Shop {
+    // MoneyShopHelper.HadFreeItem(label): a goods item of that shop label is free (or for an advert) now.
+    std::function<bool(std::int32_t label)> hadFreeItem;
+    // BattlePassHelper.HadFreeSeasonItem(season activity): a reward of the running season pass waits.
+    std::function<bool()> hadFreeSeasonItem;
+    // MoneyShopHelper.HadRewardMonthCard(): the free month card not taken, or a shown card's reward waits.
+    std::function<bool()> hadRewardMonthCard;
+    // DrawCardHelper.HasRedDot(kind): enough draw items for the normal (0) or race (1) draw.
+    std::function<bool(std::int32_t kind)> drawHasRedDot;
+    // ShopHelper.HadFreeFreshNum(shopId): a free refresh or free item left in that shop.
+    std::function<bool(std::int32_t shopId)> hadFreeFreshNum;
+    // The shop node changed this frame.
+    std::function<bool()> changed;
+    // MonthCardHelper.CheckActiveOutTime: tells of month cards that ran out since last seen.
+    std::function<void()> checkActiveOutTime;
+  } shop;
+
   static HomeServices& Get();
   // Every slot emptied (tests).
   static void Reset() { Get() = HomeServices{}; }

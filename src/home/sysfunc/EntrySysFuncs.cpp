@@ -6,6 +6,7 @@
 #include "home/sysfunc/ClanSysFuncs.h"
 #include "home/sysfunc/RankSysFuncs.h"
 #include "home/sysfunc/ServiceSysFuncs.h"
+#include "home/sysfunc/ShopSysFuncs.h"
 #include "home/sysfunc/WelfareSysFuncs.h"
 #include "unlock/SysFuncHelper.h"
 
@@ -95,6 +96,37 @@ void RegisterEntrySysFuncs() {
   SysFuncImplAttribute::Register<UnionRenameSysFunc>({SystemUnlockID::UnionRename});
   SysFuncImplAttribute::Register<ClanFlagSysFunc>({SystemUnlockID::ClanFlag});
   SysFuncImplAttribute::Register<UnionFlagSysFunc>({SystemUnlockID::UnionFlag});
+  // First bonus, cash shop, summoning and currency shops.
+  SysFuncImplAttribute::Register<FirstBonusSysFunc>({SystemUnlockID::FirstBonus});
+  SysFuncImplAttribute::Register<FirstBonus30SysFunc>({SystemUnlockID::FirstBonus30});
+  SysFuncImplAttribute::Register<FirstBonus68SysFunc>({SystemUnlockID::FirstBonus68});
+  SysFuncImplAttribute::Register<FirstBonus198SysFunc>({SystemUnlockID::FirstBonus198});
+  SysFuncImplAttribute::Register<ShopFirstBonus>({SystemUnlockID::ShopFirstBonus});
+  SysFuncImplAttribute::Register<ShopFirstBonus30SysFunc>({SystemUnlockID::ShopFirstBonus30});
+  SysFuncImplAttribute::Register<ShopFirstBonus68SysFunc>({SystemUnlockID::ShopFirstBonus68});
+  SysFuncImplAttribute::Register<ShopFirstBonus198SysFunc>({SystemUnlockID::ShopFirstBonus198});
+  SysFuncImplAttribute::Register<MoneyShopSysFunc>({SystemUnlockID::MoneyShop});
+  SysFuncImplAttribute::Register<ShopGiftSysFunc>({SystemUnlockID::ShopGift});
+  SysFuncImplAttribute::Register<ShopPassSysFunc>({SystemUnlockID::ShopPass});
+  SysFuncImplAttribute::Register<ShopCardSysFunc>({SystemUnlockID::ShopCard});
+  SysFuncImplAttribute::Register<ShopVipSysFunc>({SystemUnlockID::ShopVip});
+  SysFuncImplAttribute::Register<ShopCostSysFunc>({SystemUnlockID::ShopCost});
+  SysFuncImplAttribute::Register<ShopCashSysFunc>({SystemUnlockID::ShopCash});
+  SysFuncImplAttribute::Register<GachaCombineSysFunc>({SystemUnlockID::Draw});
+  SysFuncImplAttribute::Register<CoinArenaSysFunc>({SystemUnlockID::CoinArena});
+  SysFuncImplAttribute::Register<CoinDailySysFunc>({SystemUnlockID::CoinDaily});
+  SysFuncImplAttribute::Register<CoinEquipSysFunc>({SystemUnlockID::CoinEquip});
+  SysFuncImplAttribute::Register<CoinClanSysFunc>({SystemUnlockID::CoinClan});
+  SysFuncImplAttribute::Register<CoinFriendSysFunc>({SystemUnlockID::CoinFriend});
+  SysFuncImplAttribute::Register<CoinHeroSysFunc>({SystemUnlockID::CoinHero});
+  SysFuncImplAttribute::Register<CoinRaceSysFunc>({SystemUnlockID::CoinRace});
+  SysFuncImplAttribute::Register<CoinIceSysFunc>({SystemUnlockID::CoinIce});
+  SysFuncImplAttribute::Register<CoinLodeSysFunc>({SystemUnlockID::CoinLode});
+  SysFuncImplAttribute::Register<CoinChampSysFunc>({SystemUnlockID::CoinChamp});
+  SysFuncImplAttribute::Register<CoinAccessorySysFunc>({SystemUnlockID::CoinAccessory});
+  SysFuncImplAttribute::Register<CoinContributionSysFunc>({SystemUnlockID::CoinContribution});
+  SysFuncImplAttribute::Register<CoinCoinGamePlaySysFunc>({SystemUnlockID::CoinGamePlay});
+  SysFuncImplAttribute::Register<CoinActiveSysFunc>({SystemUnlockID::CoinActive});
   SysFuncImplAttribute::Register<VIPServiceSysFunc>({SystemUnlockID::VIPService});
   SysFuncImplAttribute::Register<MessageSubSysFunc>({SystemUnlockID::MessageSub});
   SysFuncImplAttribute::Register<TradeSysFunc>({SystemUnlockID::Trade});

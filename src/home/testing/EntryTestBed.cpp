@@ -62,7 +62,8 @@ const std::vector<std::string>& EntryTestBed::ScreenNames() {
       "ChampGuessADDialog", "ChampInviteDialog", "SlgBuildingCoachDialog", "SlgGatePresetDialog",
       "HouseKeeperPayDialog", "ServiceTestDialog", "MessageSubDialog", "TradeDialog", "SevenSignInDialog",
       "ChampAwardPreviewDialog", "ChampGuessRecordDialog", "ChampRankDialog", "ChampADDialog", "SlgNewFlagDialog",
-      "SlgCommendationAdvertisementDialog", "TikTokDialog", "GameClubDialog", "SevenQuestDialog", "DailyOfferDialog"};
+      "SlgCommendationAdvertisementDialog", "TikTokDialog", "GameClubDialog", "SevenQuestDialog", "DailyOfferDialog", "FirstBonusDialog",
+      "ShopDialog"};
   return names;
 }
 
