@@ -558,6 +558,22 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("home::HomeServices", s, shop.hadFreeFreshNum);
     SLOT("home::HomeServices", s, shop.changed);
     SLOT("home::HomeServices", s, shop.checkActiveOutTime);
+    SLOT("home::HomeServices", s, lode.endTime);
+    SLOT("home::HomeServices", s, lode.slotCount);
+    SLOT("home::HomeServices", s, lode.recordRedDot);
+    SLOT("home::HomeServices", s, lode.giftRedDot);
+    SLOT("home::HomeServices", s, glacier.state);
+    SLOT("home::HomeServices", s, glacier.changed);
+    SLOT("home::HomeServices", s, glacier.isChecked);
+    SLOT("home::HomeServices", s, glacier.isCheckedChanged);
+    SLOT("home::HomeServices", s, glacier.isFinishAllCells);
+    SLOT("home::HomeServices", s, arena.startTime);
+    SLOT("home::HomeServices", s, arena.turn);
+    SLOT("home::HomeServices", s, arena.state);
+    SLOT("home::HomeServices", s, arena.changed);
+    SLOT("home::HomeServices", s, arena.hasDailyAwardToReceive);
+    SLOT("home::HomeServices", s, arena.hasFreeChallengeTimes);
+    SLOT("home::HomeServices", s, arena.checkPlan);
   }
   return out;
 }

@@ -97,6 +97,13 @@ struct HomeServices {
     std::function<bool()> wanted;
     // The contest node or the hero node changed this frame.
     std::function<bool()> changed;
+    // Unix seconds of the contest's end (LodeData._EndTime); 0 when unknown.
+    std::function<std::int64_t()> endTime;
+    // The number of slots the contest lists (LodeData.Infos).
+    std::function<std::int32_t()> slotCount;
+    // LodeHelper.RecordRedDot(agent, Mining) and LodeHelper.CheckRedDot(gift rows).
+    std::function<bool()> recordRedDot;
+    std::function<bool()> giftRedDot;
   } lode;
 
   // Clans (ClanHelper and its neighbours).
@@ -343,6 +350,34 @@ struct HomeServices {
     // MonthCardHelper.CheckActiveOutTime: tells of month cards that ran out since last seen.
     std::function<void()> checkActiveOutTime;
   } shop;
+
+  // The glacier expedition (GlacierData, GlacierHelper).
+  struct Glacier {
+    // GlacierData.GetState: None 0, Running 1, End 2, Clear 3. Empty: None.
+    std::function<std::int32_t()> state;
+    // The glacier node changed this frame (an answer has come).
+    std::function<bool()> changed;
+    // GlacierData.IsChecked and its observable flag's change this frame.
+    std::function<bool()> isChecked;
+    std::function<bool()> isCheckedChanged;
+    // GlacierData.IsFinishAllCells.
+    std::function<bool()> isFinishAllCells;
+  } glacier;
+
+  // The arena (ArenaData, ArenaHelper).
+  struct Arena {
+    // ArenaData.StartTime; 0 while the season start is unknown.
+    std::function<std::int64_t()> startTime;
+    // ArenaData's Turn and state (Challenge 1).
+    std::function<std::int32_t()> turn;
+    std::function<std::int32_t()> state;
+    // The arena node changed this frame.
+    std::function<bool()> changed;
+    std::function<bool()> hasDailyAwardToReceive;
+    std::function<bool()> hasFreeChallengeTimes;
+    // ArenaHelper.CheckPlan: the arena line-up is filled.
+    std::function<bool()> checkPlan;
+  } arena;
 
   static HomeServices& Get();
   // Every slot emptied (tests).

@@ -4,6 +4,7 @@
 #include "home/sysfunc/AdvertSysFuncs.h"
 #include "home/sysfunc/ChampSysFuncs.h"
 #include "home/sysfunc/ClanSysFuncs.h"
+#include "home/sysfunc/ModeSysFuncs.h"
 #include "home/sysfunc/RankSysFuncs.h"
 #include "home/sysfunc/ServiceSysFuncs.h"
 #include "home/sysfunc/ShopSysFuncs.h"
@@ -127,6 +128,11 @@ void RegisterEntrySysFuncs() {
   SysFuncImplAttribute::Register<CoinContributionSysFunc>({SystemUnlockID::CoinContribution});
   SysFuncImplAttribute::Register<CoinCoinGamePlaySysFunc>({SystemUnlockID::CoinGamePlay});
   SysFuncImplAttribute::Register<CoinActiveSysFunc>({SystemUnlockID::CoinActive});
+  // Modes and contests.
+  SysFuncImplAttribute::Register<GlacierSysFunc>({SystemUnlockID::Glacier});
+  SysFuncImplAttribute::Register<LodeSysFunc>({SystemUnlockID::Lode});
+  SysFuncImplAttribute::Register<ArenaSysFunc>({SystemUnlockID::Arena});
+  SysFuncImplAttribute::Register<HardChapterPreviewSysFunc>({SystemUnlockID::HardChapterPreview});
   SysFuncImplAttribute::Register<VIPServiceSysFunc>({SystemUnlockID::VIPService});
   SysFuncImplAttribute::Register<MessageSubSysFunc>({SystemUnlockID::MessageSub});
   SysFuncImplAttribute::Register<TradeSysFunc>({SystemUnlockID::Trade});

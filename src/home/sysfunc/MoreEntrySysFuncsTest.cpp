@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "config/SystemPopup.h"
 #include "home/HomeServices.h"
 #include "home/sysfunc/AdvertSysFuncs.h"
 #include "home/sysfunc/ServiceSysFuncs.h"

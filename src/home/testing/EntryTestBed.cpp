@@ -52,6 +52,8 @@ void EntryTestScreen::Clear() {
   openings.clear();
   assigned.clear();
   advertRows.clear();
+  boxes.clear();
+  boxOk = nullptr;
 }
 
 const std::vector<std::string>& EntryTestBed::ScreenNames() {
@@ -63,7 +65,7 @@ const std::vector<std::string>& EntryTestBed::ScreenNames() {
       "HouseKeeperPayDialog", "ServiceTestDialog", "MessageSubDialog", "TradeDialog", "SevenSignInDialog",
       "ChampAwardPreviewDialog", "ChampGuessRecordDialog", "ChampRankDialog", "ChampADDialog", "SlgNewFlagDialog",
       "SlgCommendationAdvertisementDialog", "TikTokDialog", "GameClubDialog", "SevenQuestDialog", "DailyOfferDialog", "FirstBonusDialog",
-      "ShopDialog"};
+      "ShopDialog", "MsgDialog", "GlacierDialog", "LodeDialog", "ArenaDialog", "HardPreviewDialog"};
   return names;
 }
 

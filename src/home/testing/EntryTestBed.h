@@ -11,6 +11,7 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "config/SystemUnlockID.h"
 #include "home/sysfunc/EntryViews.h"
 #include "home/testing/SharedDialogsTestBed.h"
+#include "ui/UIServiceDialogs.h"
 #include "unlock/DefaultSysFunc.h"
 
 namespace home {
@@ -28,7 +30,8 @@ class EntryTestScreen : public ui::UIDialog,
                         public ITrainingDialogView,
                         public IBattlePassView,
                         public IDirectAdvView,
-                        public IGatePresetView {
+                        public IGatePresetView,
+                        public ui::IMsgDialog {
  public:
   struct Opening {
     std::string name;
@@ -40,6 +43,17 @@ class EntryTestScreen : public ui::UIDialog,
   void Assign(std::int32_t value) override { assigned.push_back({dialogName, value}); }
   void Assign(std::int64_t endTime, const config::SystemUnlock* config) override;
   void Show(std::int32_t planType) override { assigned.push_back({dialogName, planType}); }
+  // As the message box: what it was told, its OK action kept for the test to press.
+  void Setup(const std::string& title, const std::string& content, std::function<void()> onOk,
+             std::function<void()>) override {
+    boxes.push_back({title, content});
+    boxOk = std::move(onOk);
+  }
+  void SetupWithHook(const std::string& title, const std::string& content, const std::string&, std::function<void()> onOk,
+                     std::function<void()> cancel, std::function<void(bool)>) override {
+    Setup(title, content, std::move(onOk), std::move(cancel));
+  }
+  void SetSilenceCountDown(std::int64_t) override {}
 
   static int Opened(const std::string& name);
   static const Opening* Last(const std::string& name);
@@ -49,6 +63,8 @@ class EntryTestScreen : public ui::UIDialog,
   static inline std::vector<std::pair<std::string, std::int64_t>> assigned;
   // The rows handed to the advert dialog, by dialog.
   static inline std::vector<std::string> advertRows;
+  static inline std::vector<std::pair<std::string, std::string>> boxes;
+  static inline std::function<void()> boxOk;
   Args created;
 };
 
