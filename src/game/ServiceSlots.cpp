@@ -574,6 +574,12 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("home::HomeServices", s, arena.hasDailyAwardToReceive);
     SLOT("home::HomeServices", s, arena.hasFreeChallengeTimes);
     SLOT("home::HomeServices", s, arena.checkPlan);
+    SLOT("home::HomeServices", s, growth.rankHasAward);
+    SLOT("home::HomeServices", s, growth.todayTempleRank);
+    SLOT("home::HomeServices", s, growth.trainingFreeQuickTimes);
+    SLOT("home::HomeServices", s, growth.trainingStartTime);
+    SLOT("home::HomeServices", s, growth.trainingChanged);
+    SLOT("home::HomeServices", s, growth.skinQuestFinish);
   }
   return out;
 }

@@ -379,6 +379,21 @@ struct HomeServices {
     std::function<bool()> checkPlan;
   } arena;
 
+  // Daily and growth entries (RankSetting, TempleHelper, TrainingData, SkinQuestHelper).
+  struct Growth {
+    // RankSetting.HasAward: a rank reward waits.
+    std::function<bool()> rankHasAward;
+    // TempleHelper.GetTodayOpenRank: the race rank type of today's temple.
+    std::function<std::int32_t()> todayTempleRank;
+    // TrainingData.curFreeQuickTimes and startTime (Unix seconds; below 1 while idle rewards do not run).
+    std::function<std::int32_t()> trainingFreeQuickTimes;
+    std::function<std::int64_t()> trainingStartTime;
+    // The idle-reward node changed this frame.
+    std::function<bool()> trainingChanged;
+    // SkinQuestHelper.IsQuestFinish: the skin quests of the current model are finished.
+    std::function<bool()> skinQuestFinish;
+  } growth;
+
   static HomeServices& Get();
   // Every slot emptied (tests).
   static void Reset() { Get() = HomeServices{}; }

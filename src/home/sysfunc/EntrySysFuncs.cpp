@@ -4,6 +4,7 @@
 #include "home/sysfunc/AdvertSysFuncs.h"
 #include "home/sysfunc/ChampSysFuncs.h"
 #include "home/sysfunc/ClanSysFuncs.h"
+#include "home/sysfunc/GrowthSysFuncs.h"
 #include "home/sysfunc/ModeSysFuncs.h"
 #include "home/sysfunc/RankSysFuncs.h"
 #include "home/sysfunc/ServiceSysFuncs.h"
@@ -133,6 +134,14 @@ void RegisterEntrySysFuncs() {
   SysFuncImplAttribute::Register<LodeSysFunc>({SystemUnlockID::Lode});
   SysFuncImplAttribute::Register<ArenaSysFunc>({SystemUnlockID::Arena});
   SysFuncImplAttribute::Register<HardChapterPreviewSysFunc>({SystemUnlockID::HardChapterPreview});
+  SysFuncImplAttribute::Register<GroupSysFunc>({SystemUnlockID::Group});
+  // Daily and growth entries.
+  SysFuncImplAttribute::Register<MiniGameSysFunc>({SystemUnlockID::MiniGame});
+  SysFuncImplAttribute::Register<BagSysFunc>({SystemUnlockID::Bag});
+  SysFuncImplAttribute::Register<RankSysFunc>({SystemUnlockID::Rank});
+  SysFuncImplAttribute::Register<TrainingQuickSysFunc>({SystemUnlockID::TrainingQuick});
+  SysFuncImplAttribute::Register<TrainingSysFunc>({SystemUnlockID::Training});
+  SysFuncImplAttribute::Register<SkinQuestSysFunc>({SystemUnlockID::SkinQuest});
   SysFuncImplAttribute::Register<VIPServiceSysFunc>({SystemUnlockID::VIPService});
   SysFuncImplAttribute::Register<MessageSubSysFunc>({SystemUnlockID::MessageSub});
   SysFuncImplAttribute::Register<TradeSysFunc>({SystemUnlockID::Trade});

@@ -42,4 +42,11 @@ class IGatePresetView {
   virtual void Show(std::int32_t planType) = 0;
 };
 
+// GroupDialog: the line-up of a battle kind (BattleSection 1, ...).
+class IGroupDialogView {
+ public:
+  virtual ~IGroupDialogView() = default;
+  virtual void Assign(std::int32_t battleType) = 0;
+};
+
 }  // namespace home

@@ -65,7 +65,8 @@ const std::vector<std::string>& EntryTestBed::ScreenNames() {
       "HouseKeeperPayDialog", "ServiceTestDialog", "MessageSubDialog", "TradeDialog", "SevenSignInDialog",
       "ChampAwardPreviewDialog", "ChampGuessRecordDialog", "ChampRankDialog", "ChampADDialog", "SlgNewFlagDialog",
       "SlgCommendationAdvertisementDialog", "TikTokDialog", "GameClubDialog", "SevenQuestDialog", "DailyOfferDialog", "FirstBonusDialog",
-      "ShopDialog", "MsgDialog", "GlacierDialog", "LodeDialog", "ArenaDialog", "HardPreviewDialog"};
+      "ShopDialog", "MsgDialog", "GlacierDialog", "LodeDialog", "ArenaDialog", "HardPreviewDialog", "GroupDialog",
+      "RankEntryDialog", "MiniGameDialog", "BagDialog", "TrainingDialog2", "SkinQuestDialog"};
   return names;
 }
 

@@ -31,6 +31,7 @@ class EntryTestScreen : public ui::UIDialog,
                         public IBattlePassView,
                         public IDirectAdvView,
                         public IGatePresetView,
+                        public IGroupDialogView,
                         public ui::IMsgDialog {
  public:
   struct Opening {
