@@ -580,6 +580,16 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("home::HomeServices", s, growth.trainingStartTime);
     SLOT("home::HomeServices", s, growth.trainingChanged);
     SLOT("home::HomeServices", s, growth.skinQuestFinish);
+    SLOT("home::HomeServices", s, worldMap.stageQuestAward);
+    SLOT("home::HomeServices", s, worldMap.finalizationRedDot);
+    SLOT("home::HomeServices", s, worldMap.zoneQuestChanged);
+    SLOT("home::HomeServices", s, worldMap.finalizationChanged);
+    SLOT("home::HomeServices", s, worldMap.assembleRedDot);
+    SLOT("home::HomeServices", s, worldMap.commendationUnlocked);
+    SLOT("home::HomeServices", s, worldMap.policyReward);
+    SLOT("home::HomeServices", s, worldMap.powerAwardRedDot);
+    SLOT("home::HomeServices", s, worldMap.chestClaimable);
+    SLOT("home::HomeServices", s, worldMap.chestsChanged);
   }
   return out;
 }

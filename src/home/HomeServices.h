@@ -73,6 +73,22 @@ struct HomeServices {
     std::function<bool()> isSlgWorldOpened;
     // SlgDataHelper.IsUnlock: the camp has reached the level of SlgWorldUnlockCamp.
     std::function<bool()> campUnlocked;
+    // SlgSeasonStageHelper.HasStageQuestAward / SlgFinalizationHelper.ShowRedDot.
+    std::function<bool()> stageQuestAward;
+    std::function<bool()> finalizationRedDot;
+    // The zone quest node / the finalization node changed this frame.
+    std::function<bool()> zoneQuestChanged;
+    std::function<bool()> finalizationChanged;
+    // SlgAssembleData.HaveRedDot: a rally waits.
+    std::function<bool()> assembleRedDot;
+    // SlgCommendationHelper.IsUnlock (a lord of the central castle is known) and
+    // UnionPolicyHelper.HavePolicyReward.
+    std::function<bool()> commendationUnlocked;
+    std::function<bool()> policyReward;
+    // ClanPowerHelper.CheckCanGetAwardRedDot / ClanChestHelper.IsClaimable, and the chest nodes' change.
+    std::function<bool()> powerAwardRedDot;
+    std::function<bool()> chestClaimable;
+    std::function<bool()> chestsChanged;
   } worldMap;
 
   // Home buildings, research and help (BuildingHelper, TalentHelper, HelpHelper).

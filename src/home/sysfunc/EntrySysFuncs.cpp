@@ -10,6 +10,7 @@
 #include "home/sysfunc/ServiceSysFuncs.h"
 #include "home/sysfunc/ShopSysFuncs.h"
 #include "home/sysfunc/WelfareSysFuncs.h"
+#include "home/sysfunc/WorldMapSysFuncs.h"
 #include "unlock/SysFuncHelper.h"
 
 namespace home {
@@ -142,6 +143,13 @@ void RegisterEntrySysFuncs() {
   SysFuncImplAttribute::Register<TrainingQuickSysFunc>({SystemUnlockID::TrainingQuick});
   SysFuncImplAttribute::Register<TrainingSysFunc>({SystemUnlockID::Training});
   SysFuncImplAttribute::Register<SkinQuestSysFunc>({SystemUnlockID::SkinQuest});
+  // World-map season and alliance.
+  SysFuncImplAttribute::Register<SlgSeasonStageSysFunc>({SystemUnlockID::SlgSeasonStage});
+  SysFuncImplAttribute::Register<SlgSeasonTaskSysFunc>({SystemUnlockID::SlgSeasonTask});
+  SysFuncImplAttribute::Register<SlgSeasonFinalizationSysFunc>({SystemUnlockID::SlgSeasonFinalization});
+  SysFuncImplAttribute::Register<SlgAssembleSysFunc>({SystemUnlockID::SlgAssemble});
+  SysFuncImplAttribute::Register<CommenDationSysFunc>({SystemUnlockID::Commendation});
+  SysFuncImplAttribute::Register<UnionSysFunc>({SystemUnlockID::Union});
   SysFuncImplAttribute::Register<VIPServiceSysFunc>({SystemUnlockID::VIPService});
   SysFuncImplAttribute::Register<MessageSubSysFunc>({SystemUnlockID::MessageSub});
   SysFuncImplAttribute::Register<TradeSysFunc>({SystemUnlockID::Trade});

@@ -66,7 +66,8 @@ const std::vector<std::string>& EntryTestBed::ScreenNames() {
       "ChampAwardPreviewDialog", "ChampGuessRecordDialog", "ChampRankDialog", "ChampADDialog", "SlgNewFlagDialog",
       "SlgCommendationAdvertisementDialog", "TikTokDialog", "GameClubDialog", "SevenQuestDialog", "DailyOfferDialog", "FirstBonusDialog",
       "ShopDialog", "MsgDialog", "GlacierDialog", "LodeDialog", "ArenaDialog", "HardPreviewDialog", "GroupDialog",
-      "RankEntryDialog", "MiniGameDialog", "BagDialog", "TrainingDialog2", "SkinQuestDialog"};
+      "RankEntryDialog", "MiniGameDialog", "BagDialog", "TrainingDialog2", "SkinQuestDialog", "SeasonStageDialog",
+      "ClanMainV2Dialog"};
   return names;
 }
 
