@@ -590,6 +590,33 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("home::HomeServices", s, worldMap.powerAwardRedDot);
     SLOT("home::HomeServices", s, worldMap.chestClaimable);
     SLOT("home::HomeServices", s, worldMap.chestsChanged);
+    SLOT("home::HomeServices", s, daily.achievementPointAward);
+    SLOT("home::HomeServices", s, daily.unreadMail);
+    SLOT("home::HomeServices", s, daily.mailChanged);
+    SLOT("home::HomeServices", s, daily.checkOpenRegionRedPacketDialog);
+    SLOT("home::HomeServices", s, daily.friendsRedDot);
+    SLOT("home::HomeServices", s, daily.friendsChanged);
+    SLOT("home::HomeServices", s, daily.techHelpCount);
+    SLOT("home::HomeServices", s, daily.talentChanged);
+    SLOT("home::HomeServices", s, daily.activityTemplateChanged);
+    SLOT("home::HomeServices", s, daily.seasonCardUnlock);
+    SLOT("home::HomeServices", s, daily.hadSeasonCardMonthCard);
+    SLOT("home::HomeServices", s, daily.masterCanUpgrade);
+    SLOT("home::HomeServices", s, daily.masterChanged);
+    SLOT("home::HomeServices", s, daily.petRedDot);
+    SLOT("home::HomeServices", s, daily.petChanged);
+    SLOT("home::HomeServices", s, daily.wallCanUpgrade);
+    SLOT("home::HomeServices", s, daily.wallEmptySkillSlot);
+    SLOT("home::HomeServices", s, daily.wallCanActive);
+    SLOT("home::HomeServices", s, daily.wallChanged);
+    SLOT("home::HomeServices", s, daily.babelTowerRedPoint);
+    SLOT("home::HomeServices", s, daily.babelTowerChanged);
+    SLOT("home::HomeServices", s, daily.markBabelTowerChanged);
+    SLOT("home::HomeServices", s, daily.templeRedPoint);
+    SLOT("home::HomeServices", s, daily.templeChanged);
+    SLOT("home::HomeServices", s, daily.dungeonWarmup);
+    SLOT("home::HomeServices", s, daily.dungeonToSweepOrChallenge);
+    SLOT("home::HomeServices", s, daily.dungeonChanged);
   }
   return out;
 }

@@ -410,6 +410,65 @@ struct HomeServices {
     std::function<bool()> skinQuestFinish;
   } growth;
 
+  // Daily, social, growth and mode entries (quests, mail, friends, research help, season card,
+  // masters, pets, the wall, the babel tower, temples, daily dungeons).
+  struct Daily {
+    // QuestHelper.HasAchievementPointAward: an achievement point award waits.
+    std::function<bool()> achievementPointAward;
+    // The mail store's Unread group is not empty (MailData2).
+    std::function<bool()> unreadMail;
+    // The mail store is dirty this frame.
+    std::function<bool()> mailChanged;
+    // RegionRedPacketHelper.CheckOpenRegionRedPacketDialog: the falling red packets for a packet to grab.
+    std::function<void()> checkOpenRegionRedPacketDialog;
+    // FriendsData.HasNewApplicants or HasAnyFriendlyPointToReceiveOrGive.
+    std::function<bool()> friendsRedDot;
+    // The friends node changed this frame.
+    std::function<bool()> friendsChanged;
+    // BuildingTalentData.TechHelpInfos: research waiting for help.
+    std::function<std::int32_t()> techHelpCount;
+    // The research node changed this frame.
+    std::function<bool()> talentChanged;
+    // ActivityTemplateData changed this frame.
+    std::function<bool()> activityTemplateChanged;
+    // MonthCardHelper.SeasonCardUnlock.
+    std::function<bool()> seasonCardUnlock;
+    // MoneyShopHelper.HadSeasonCardMonthCard.
+    std::function<bool()> hadSeasonCardMonthCard;
+    // MasterData.CheckCanUpgrade(kind).
+    std::function<bool(std::int32_t kind)> masterCanUpgrade;
+    // The master node changed this frame.
+    std::function<bool()> masterChanged;
+    // PetHelper.CheckPetSystemRedDot.
+    std::function<bool()> petRedDot;
+    // PetData dirty with its Pet flag this frame.
+    std::function<bool()> petChanged;
+    // WallHelper.CanUpgrade(needWeek: true).
+    std::function<bool()> wallCanUpgrade;
+    // WallHelper.HadEmptySlotSkill.
+    std::function<bool()> wallEmptySkillSlot;
+    // WallHelper.CanActive.
+    std::function<bool()> wallCanActive;
+    // The wall node changed this frame.
+    std::function<bool()> wallChanged;
+    // BabelTowerHelper.GetRedPoint.
+    std::function<bool()> babelTowerRedPoint;
+    // The babel tower node changed this frame.
+    std::function<bool()> babelTowerChanged;
+    // Marks the babel tower node changed (its dot is evaluated again).
+    std::function<void()> markBabelTowerChanged;
+    // TempleHelper.GetRedPoint.
+    std::function<bool()> templeRedPoint;
+    // TempleData dirty with its Base flag this frame.
+    std::function<bool()> templeChanged;
+    // DailyDungeonData.Warmup: a model for every dungeon of the table.
+    std::function<void()> dungeonWarmup;
+    // DailyDungeonData.AnyDungeonToSweep or AnyDungeonToChallenge.
+    std::function<bool()> dungeonToSweepOrChallenge;
+    // The daily dungeon node changed this frame.
+    std::function<bool()> dungeonChanged;
+  } daily;
+
   static HomeServices& Get();
   // Every slot emptied (tests).
   static void Reset() { Get() = HomeServices{}; }

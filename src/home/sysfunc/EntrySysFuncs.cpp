@@ -4,6 +4,7 @@
 #include "home/sysfunc/AdvertSysFuncs.h"
 #include "home/sysfunc/ChampSysFuncs.h"
 #include "home/sysfunc/ClanSysFuncs.h"
+#include "home/sysfunc/DailySysFuncs.h"
 #include "home/sysfunc/GrowthSysFuncs.h"
 #include "home/sysfunc/ModeSysFuncs.h"
 #include "home/sysfunc/RankSysFuncs.h"
@@ -143,6 +144,29 @@ void RegisterEntrySysFuncs() {
   SysFuncImplAttribute::Register<TrainingQuickSysFunc>({SystemUnlockID::TrainingQuick});
   SysFuncImplAttribute::Register<TrainingSysFunc>({SystemUnlockID::Training});
   SysFuncImplAttribute::Register<SkinQuestSysFunc>({SystemUnlockID::SkinQuest});
+  SysFuncImplAttribute::Register<QuestSysFunc>({SystemUnlockID::Quest});
+  SysFuncImplAttribute::Register<FriendInviteSysFunc>({SystemUnlockID::FriendInvite});
+  SysFuncImplAttribute::Register<ShopSysFunc>({SystemUnlockID::Shop});
+  SysFuncImplAttribute::Register<MailSysFunc>({SystemUnlockID::Mail});
+  SysFuncImplAttribute::Register<RegionRedPacketSysFunc>({SystemUnlockID::RegionRedPacket});
+  SysFuncImplAttribute::Register<FriendsSysFunc>({SystemUnlockID::Friends});
+  SysFuncImplAttribute::Register<HeroFriendFunc>({SystemUnlockID::HeroFriend});
+  SysFuncImplAttribute::Register<TravelFunc>({SystemUnlockID::Travel});
+  SysFuncImplAttribute::Register<SeasonCardSysFunc>({SystemUnlockID::SeasonCard});
+  SysFuncImplAttribute::Register<MasterSlgCampLevelSysFunc>({SystemUnlockID::MasterSlgCampLevel});
+  SysFuncImplAttribute::Register<PetSysFunc>({SystemUnlockID::Pet});
+  SysFuncImplAttribute::Register<WallSkinSysFunc>({SystemUnlockID::WallSkin});
+  SysFuncImplAttribute::Register<WallLevelUpSysFunc>({SystemUnlockID::WallLevelUp});
+  SysFuncImplAttribute::Register<WallStarUpSysFunc>({SystemUnlockID::WallStarUp});
+  SysFuncImplAttribute::Register<TowerSysFunc>({SystemUnlockID::Tower});
+  SysFuncImplAttribute::Register<BabelTowerSysFunc>({SystemUnlockID::BabelTower});
+  SysFuncImplAttribute::Register<TempleSysFunc>({SystemUnlockID::Temple});
+  SysFuncImplAttribute::Register<TempleFireSysFunc>({SystemUnlockID::TempleFire});
+  SysFuncImplAttribute::Register<TempleWaterSysFunc>({SystemUnlockID::TempleWater});
+  SysFuncImplAttribute::Register<TempleWoodSysFunc>({SystemUnlockID::TempleWood});
+  SysFuncImplAttribute::Register<TempleLightSysFunc>({SystemUnlockID::TempleLight});
+  SysFuncImplAttribute::Register<TempleDarkSysFunc>({SystemUnlockID::TempleDark});
+  SysFuncImplAttribute::Register<DailyDungeonSysFunc>({SystemUnlockID::DailyDungeon});
   // World-map season and alliance.
   SysFuncImplAttribute::Register<SlgSeasonStageSysFunc>({SystemUnlockID::SlgSeasonStage});
   SysFuncImplAttribute::Register<SlgSeasonTaskSysFunc>({SystemUnlockID::SlgSeasonTask});

@@ -67,7 +67,7 @@ const std::vector<std::string>& EntryTestBed::ScreenNames() {
       "SlgCommendationAdvertisementDialog", "TikTokDialog", "GameClubDialog", "SevenQuestDialog", "DailyOfferDialog", "FirstBonusDialog",
       "ShopDialog", "MsgDialog", "GlacierDialog", "LodeDialog", "ArenaDialog", "HardPreviewDialog", "GroupDialog",
       "RankEntryDialog", "MiniGameDialog", "BagDialog", "TrainingDialog2", "SkinQuestDialog", "SeasonStageDialog",
-      "ClanMainV2Dialog"};
+      "ClanMainV2Dialog", "QuestDialog", "BabelTowerDialog", "SlbMasterDialog"};
   return names;
 }
 
