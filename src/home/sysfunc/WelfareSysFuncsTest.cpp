@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "item/RedDotHelper.h"
 #include "net/ServerTimeHelper.h"
 #include "player/testing/PlayerTestBed.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 #include "unlock/UnlockServices.h"
 
@@ -51,6 +53,18 @@ TEST(EntryRegistryTest, EveryEntryIdGetsOneInstanceOfItsClassWithItsTablesLoaded
   EXPECT_EQ(gifts, 1);
 }
 
+// A button that keeps the names it is given.
+class NameRecordingButton : public unlock::ISystemFuncBtn {
+ public:
+  void Refresh() override {}
+  void SetRedDot(bool) override {}
+  void SetSpcRedDot(bool) override {}
+  void SetName(const std::string& name) override { names.push_back(name); }
+  void FireAction() override {}
+  void Update() override {}
+  std::vector<std::string> names;
+};
+
 TEST(PopGiftSysFuncTest, TheButtonCountsDownToTheFirstEndingGiftAndLocksWithTheLastGift) {
   EntryTestBed bed;
   std::int64_t minTime = 0;
@@ -70,6 +84,13 @@ TEST(PopGiftSysFuncTest, TheButtonCountsDownToTheFirstEndingGiftAndLocksWithTheL
   EXPECT_EQ(gift->_endTime, now + 90);
   const std::int64_t left = gift->_endTime - net::ServerTimeHelper::unixTime();
   EXPECT_EQ(PopGiftSysFunc::FormatRemaining(left), left == 90 ? "00:01:30" : "00:01:29");
+  // The bound button is renamed every frame, counting down with the server clock.
+  auto button = std::make_shared<NameRecordingButton>();
+  gift->BindButton(button);
+  ASSERT_TRUE(bed.StepUntil([&] { return !button->names.empty(); }));
+  const std::string first = button->names.front();
+  EXPECT_TRUE(first == "00:01:30" || first == "00:01:29") << first;
+  ASSERT_TRUE(bed.StepUntil([&] { return button->names.back() < first; })) << "counts down";
 
   // The last gift sold out: locked in that frame, by the every-frame recheck alone.
   minTime = 0;
