@@ -5,10 +5,10 @@
 
 namespace home {
 
-platform::Task<std::shared_ptr<ui::UIDialog>> DialogByName::Open(std::string name) {
+platform::Task<std::shared_ptr<ui::UIDialog>> DialogByName::Open(std::string name, ui::UIDialog::Args args) {
   ui::UIConfig config = ui::UIHelper::GetConfig(name);
   if (config.DialogName.empty()) co_return nullptr;
-  co_return co_await ui::UIDialogManager::Instance().Open(std::move(config), ui::UIDialog::Args{});
+  co_return co_await ui::UIDialogManager::Instance().Open(std::move(config), std::move(args));
 }
 
 }  // namespace home

@@ -15,7 +15,7 @@ namespace home {
 
 class DialogByName {
  public:
-  static platform::Task<std::shared_ptr<ui::UIDialog>> Open(std::string name);
+  static platform::Task<std::shared_ptr<ui::UIDialog>> Open(std::string name, ui::UIDialog::Args args = {});
 };
 
 }  // namespace home

@@ -4,11 +4,15 @@
 #include "home/HomeSysFuncs.h"
 #include "home/HomeTabWidget.h"
 #include "home/MainDialog.h"
+#include "home/sysfunc/EntrySysFuncs.h"
 #include "ui/UIDialogManager.h"
 
 namespace home {
 
-void RegisterHomeModule() { RegisterHomeSysFuncs(); }
+void RegisterHomeModule() {
+  RegisterHomeSysFuncs();
+  RegisterEntrySysFuncs();
+}
 
 std::vector<ui::DialogType> HomeDialogTypes() {
   return {ui::MakeDialogType<MainDialog>("MainDialog"), ui::MakeDialogType<HomeTabWidget>("HomeTabWidget"),

@@ -1,0 +1,35 @@
+// The first-recharge offers (client parameter FirstBonusGoodsId: index 0 the first-recharge
+// bonus, 1 to 3 the tiers): whether an offer is running, and which single offer shows, the
+// lowest running one. An offer runs until its completion marker, the counter
+// PlayerValueFirstSpec with sub-type goods number x 10000 + (its day count + 1), is set.
+//
+//   if (commerce::FirstBonusHelper::FirstBonusIconShow(agent, 2)) ...   // tier 2 is the lowest running offer
+//
+// A goods id that is no number, or one without a PayStore row, counts as no offer (logged once).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace core {
+class GameAgentBase;
+}
+
+namespace commerce {
+
+class FirstBonusHelper {
+ public:
+  static bool HaveCurFirstBonus(core::GameAgentBase& agent, const std::string& goodsId);
+  // False without an entry at `index`; else whether that offer is running.
+  static bool CanFirstBonus(core::GameAgentBase& agent, std::size_t index);
+  // False without an entry at `index` or while a lower index runs; else whether `index` runs.
+  static bool FirstBonusIconShow(core::GameAgentBase& agent, std::size_t index);
+};
+
+class MoneyShopHelper {
+ public:
+  // The VIP gift of some level from 0 to `vipLevel` is unclaimed (PlayerValueVipGift by level).
+  static bool HadVipReward(core::GameAgentBase& agent, std::int32_t vipLevel);
+};
+
+}  // namespace commerce

@@ -1,0 +1,52 @@
+// The calls that feature entry handlers make on screens of later libraries once they have
+// opened them by row name (DialogByName): each screen's class implements the small view
+// it answers to, and a screen that does not is left as opened.
+//
+//   auto dialog = co_await home::DialogByName::Open("TrainingDialog");
+//   if (auto* view = dynamic_cast<home::ITrainingDialogView*>(dialog.get())) view->Assign(1);
+#pragma once
+
+#include <cstdint>
+
+namespace config {
+class SystemUnlock;
+}
+
+namespace home {
+
+// TrainingDialog: which product it shows (show type Building 1, Battle ...).
+class ITrainingDialogView {
+ public:
+  virtual ~ITrainingDialogView() = default;
+  virtual void Assign(std::int32_t showType) = 0;
+};
+
+// BattlePassComponent: which pass it shows (BattlePassBuilding 5, ...).
+class IBattlePassView {
+ public:
+  virtual ~IBattlePassView() = default;
+  virtual void Assign(std::int32_t passType) = 0;
+};
+
+// DirectAdvDialog: counts down to endTime (Unix seconds) and keeps the advert's entry row.
+class IDirectAdvView {
+ public:
+  virtual ~IDirectAdvView() = default;
+  virtual void Assign(std::int64_t endTime, const config::SystemUnlock* config) = 0;
+};
+
+// SlgGatePresetDialog: shows the preset of a line-up type.
+class IGatePresetView {
+ public:
+  virtual ~IGatePresetView() = default;
+  virtual void Show(std::int32_t planType) = 0;
+};
+
+// GroupDialog: the line-up of a battle kind (BattleSection 1, ...).
+class IGroupDialogView {
+ public:
+  virtual ~IGroupDialogView() = default;
+  virtual void Assign(std::int32_t battleType) = 0;
+};
+
+}  // namespace home
