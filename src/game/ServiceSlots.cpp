@@ -478,6 +478,11 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("unlock::UnlockServices", s, findSeasonId);
     SLOT("unlock::UnlockServices", s, setGuideGroup);
   }
+  {
+    // The mode screens.
+    auto& s = modes::ModeServices::Get();
+    SLOT("modes::ModeServices", s, monthCardChanged);
+  }
   return out;
 }
 

@@ -58,6 +58,10 @@ struct ModeServices {
   // The second analytics service's level report of a finished chapter. Empty: nothing.
   std::function<void(std::int32_t chapterId)> reportChapterLevel;
 
+  // ---- The mode screens ----
+  // The month-card node (MonthCardData) changed in this frame. Empty: false.
+  std::function<bool()> monthCardChanged;
+
   static ModeServices& Get();
   // Empties every slot (tests).
   static void Reset() { Get() = ModeServices{}; }

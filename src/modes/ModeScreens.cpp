@@ -1,0 +1,46 @@
+#include "modes/ModeScreens.h"
+
+#include "modes/ModeServices.h"
+#include "modes/chapter/ChapterAwardDialog.h"
+#include "modes/chapter/ChapterDetailDialog.h"
+#include "modes/chapter/MainSection.h"
+#include "modes/chapter/MonsterItem.h"
+#include "modes/chapter/NextChapterDialog.h"
+
+namespace modes {
+
+namespace detail_ModeScreens {
+
+// A dialog that cannot open runs the action at once, so that the battle is still left.
+platform::Task<> OpenNextChapter(std::function<void()> onClose) {
+  if (!co_await NextChapterDialog::OpenNextChapter(onClose) && onClose) onClose();
+}
+
+}  // namespace detail_ModeScreens
+
+std::vector<ui::DialogType> ModeScreenTypes() {
+  return {ui::MakeDialogType<ChapterDetailDialog>("ChapterDetailDialog"),
+          ui::MakeDialogType<HardChapterDetailDialog>("HardChapterDetailDialog"),
+          ui::MakeDialogType<ChapterAwardDialog>("ChapterAwardDialog"),
+          ui::MakeDialogType<HardChapterAwardDialog>("HardChapterAwardDialog"),
+          ui::MakeDialogType<NextChapterDialog>("NextChapterDialog"),
+          ui::MakeDialogType<HardChapterPreviewDialog>("HardChapterPreviewDialog")};
+}
+
+void RegisterModeScreenCells() {
+  for (const char* url : {"ui://Main/Unit_Part", "ui://Main/Unit_Part2", "ui://Main/Unit_Part3", "ui://Main/Unit_Part4"}) {
+    SectionItem::Register(url);
+  }
+  MonsterItem::Register("ui://Chapter/Unit_Monster");
+  Tagskillaim::Register("ui://Chapter/Unit_Tag");
+  ChapterAwardItem::Register("ui://Chapter/Unit_ChapterAward");
+}
+
+void InstallModeScreens() {
+  ModeServices::Get().openNextChapter = [](std::function<void()> onClose) {
+    detail_ModeScreens::OpenNextChapter(std::move(onClose)).Forget();
+    return true;
+  };
+}
+
+}  // namespace modes
