@@ -5,6 +5,7 @@
 #include "battle/buff/BuffServices.h"
 #include "gear/gems/GemData.h"
 #include "modes/ModeServices.h"
+#include "modes/lineup/IdleScene.h"
 #include "battle/ui/BattleScreenServices.h"
 #include "battle/bullet/BulletServices.h"
 #include "battle/core/BattleHooks.h"
@@ -482,6 +483,10 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     // The mode screens.
     auto& s = modes::ModeServices::Get();
     SLOT("modes::ModeServices", s, monthCardChanged);
+    SLOT("modes::ModeServices", s, contractTeammate);
+    SLOT("modes::ModeServices", s, contractChanged);
+    SLOT("modes::ModeServices", s, openRecommend);
+    HOOK("modes::IdleScene::Install", (Replaced<modes::IdleScene>(modes::IdleScene::Current())));
   }
   return out;
 }

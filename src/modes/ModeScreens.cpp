@@ -6,6 +6,7 @@
 #include "modes/chapter/MainSection.h"
 #include "modes/chapter/MonsterItem.h"
 #include "modes/chapter/NextChapterDialog.h"
+#include "modes/lineup/GroupDialog.h"
 
 namespace modes {
 
@@ -24,7 +25,8 @@ std::vector<ui::DialogType> ModeScreenTypes() {
           ui::MakeDialogType<ChapterAwardDialog>("ChapterAwardDialog"),
           ui::MakeDialogType<HardChapterAwardDialog>("HardChapterAwardDialog"),
           ui::MakeDialogType<NextChapterDialog>("NextChapterDialog"),
-          ui::MakeDialogType<HardChapterPreviewDialog>("HardChapterPreviewDialog")};
+          ui::MakeDialogType<HardChapterPreviewDialog>("HardChapterPreviewDialog"),
+          ui::MakeDialogType<GroupDialog>("GroupDialog")};
 }
 
 void RegisterModeScreenCells() {

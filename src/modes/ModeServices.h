@@ -61,6 +61,12 @@ struct ModeServices {
   // ---- The mode screens ----
   // The month-card node (MonthCardData) changed in this frame. Empty: false.
   std::function<bool()> monthCardChanged;
+  // ArtifactContractHelper.GetTeammateUid: the contract teammate of a hero. Empty: none ("").
+  std::function<std::string(const std::string& heroUid)> contractTeammate;
+  // The artifact contract node (ArtifactContractData) changed in this frame. Empty: false.
+  std::function<bool()> contractChanged;
+  // Opens RecommendDialog, not awaited. Empty: nothing opens.
+  std::function<void()> openRecommend;
 
   static ModeServices& Get();
   // Empties every slot (tests).

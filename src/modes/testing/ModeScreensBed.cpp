@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "data/Record.h"
 #include "devserver/GameScript.h"
 #include "modes/ModeScreens.h"
+#include "hero/ui/UnitRole.h"
 #include "modes/chapter/MainSection.h"
+#include "modes/lineup/GroupDialogs.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -60,6 +63,7 @@ ModeScreensBed::ModeScreensBed() {
   const std::string dir = detail_ModeScreensBed::SourceDir();
   platform::UIPackage::AddPackageFromFile(dir + "ui/Chapter.json");
   platform::UIPackage::AddPackageFromFile(dir + "ui/Main.json");
+  platform::UIPackage::AddPackageFromFile(dir + "ui/Group.json");
   auto test = platform::UIPackage::AddPackage("ModesTest");
   test->AddComponentDesc("Unit_Item", platform::ObjectDesc{});
   test->AddComponentDesc("Box", platform::ObjectDesc{});
@@ -71,6 +75,7 @@ ModeScreensBed::ModeScreensBed() {
   host.children.push_back(section);
   platform::ObjectDesc empty;
   empty.name = "empty";
+  empty.type = "object";
   host.children.push_back(empty);
   test->AddComponentDesc("Host", host);
   platform::UIObjectFactory::SetPackageItemExtension("ui://ModesTest/Unit_Item",
@@ -78,6 +83,7 @@ ModeScreensBed::ModeScreensBed() {
   item::ItemCells::Get().urls[item::ItemCellKind::Item] = "ui://ModesTest/Unit_Item";
   item::ItemCells::Get().cellOf = [](platform::GComponent* c) { return dynamic_cast<item::IItemCell*>(c); };
   RegisterModeScreenCells();
+  hero::UnitRole::RegisterAll();
 
   auto& rows = modes_.Hero().Player().Rows();
   auto row = [&rows](const std::string& name, const std::string& package, const std::string& component) {
@@ -92,9 +98,14 @@ ModeScreensBed::ModeScreensBed() {
   }
   row("HardChapterDetailDialog", "Chapter", "ChapterDetailDialog");
   row("HardChapterAwardDialog", "Chapter", "ChapterAwardDialog");
+  row("GroupDialog", "Group", "GroupDialog");
+  row("GroupChangeDialog", "ModesTest", "Box");
+  row("GroupAttributeAddDialog", "ModesTest", "Box");
   row("SectionHostDialog", "ModesTest", "Host");
   row("CoverDialog", "ModesTest", "Box");
   std::vector<ui::DialogType> types = ModeScreenTypes();
+  types.push_back(ui::MakeDialogType<GroupChangeDialog>("GroupChangeDialog"));
+  types.push_back(ui::MakeDialogType<GroupAttributeAddDialog>("GroupAttributeAddDialog"));
   types.push_back(ui::MakeDialogType<SectionHostDialog>("SectionHostDialog"));
   types.push_back(ui::MakeDialogType<CoverDialog>("CoverDialog"));
   ui::UIDialogManager::Instance().RegisterAllDialog(types);
@@ -111,6 +122,15 @@ ModeScreensBed::~ModeScreensBed() {
   modes_.Step(2);
   item::ItemCells::Reset();
   platform::UIObjectFactory::Clear();
+}
+
+void ModeScreensBed::AddDialog(const ui::DialogType& type, const std::string& package, const std::string& component) {
+  ui::UITemplateRow& r = modes_.Hero().Player().Rows()[type.name];
+  r.Name = type.name;
+  r.Package = {package};
+  r.Component = component;
+  r.Layer = ui::DialogLayer::Popop;
+  ui::UIDialogManager::Instance().RegisterAllDialog({type});
 }
 
 std::shared_ptr<ui::UIDialog> ModeScreensBed::WaitOpen(const std::string& name) {

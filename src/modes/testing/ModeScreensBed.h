@@ -20,6 +20,7 @@
 #include "modes/testing/ModesTestBed.h"
 #include "platform/uitk/GObject.h"
 #include "ui/UIDialog.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
 namespace modes {
@@ -77,6 +78,8 @@ class ModeScreensBed {
     if (!StepUntil([&] { return task.IsCompleted(); })) return nullptr;
     return task.Result();
   }
+  // Registers a dialog class of the test with its row.
+  void AddDialog(const ui::DialogType& type, const std::string& package, const std::string& component);
   // The open and visible dialog of a row; null when there is none after a few seconds.
   std::shared_ptr<ui::UIDialog> WaitOpen(const std::string& name);
   bool IsOpen(const std::string& name) const;
