@@ -7,6 +7,7 @@
 #include "modes/chapter/MonsterItem.h"
 #include "modes/chapter/NextChapterDialog.h"
 #include "modes/lineup/GroupDialog.h"
+#include "modes/lineup/GroupTabs.h"
 
 namespace modes {
 
@@ -36,6 +37,8 @@ void RegisterModeScreenCells() {
   MonsterItem::Register("ui://Chapter/Unit_Monster");
   Tagskillaim::Register("ui://Chapter/Unit_Tag");
   ChapterAwardItem::Register("ui://Chapter/Unit_ChapterAward");
+  GroupTab::Register("ui://Group/Unit_GroupTab");
+  RoleLevel::Register("ui://Group/Unit_RoleLevel");
 }
 
 void InstallModeScreens() {
