@@ -486,6 +486,12 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("modes::ModeServices", s, contractTeammate);
     SLOT("modes::ModeServices", s, contractChanged);
     SLOT("modes::ModeServices", s, openRecommend);
+    SLOT("modes::ModeServices", s, rankList);
+    SLOT("modes::ModeServices", s, rankContent);
+    SLOT("modes::ModeServices", s, rankChanged);
+    SLOT("modes::ModeServices", s, openRankList);
+    SLOT("modes::ModeServices", s, assignMonthCard);
+    SLOT("modes::ModeServices", s, payInfoChanged);
     HOOK("modes::IdleScene::Install", (Replaced<modes::IdleScene>(modes::IdleScene::Current())));
   }
   return out;

@@ -8,6 +8,8 @@
 #include "modes/chapter/NextChapterDialog.h"
 #include "modes/lineup/GroupDialog.h"
 #include "modes/lineup/GroupTabs.h"
+#include "modes/tower/TowerDialogs.h"
+#include "modes/tower/TowerRankComponent.h"
 
 namespace modes {
 
@@ -27,7 +29,11 @@ std::vector<ui::DialogType> ModeScreenTypes() {
           ui::MakeDialogType<HardChapterAwardDialog>("HardChapterAwardDialog"),
           ui::MakeDialogType<NextChapterDialog>("NextChapterDialog"),
           ui::MakeDialogType<HardChapterPreviewDialog>("HardChapterPreviewDialog"),
-          ui::MakeDialogType<GroupDialog>("GroupDialog")};
+          ui::MakeDialogType<GroupDialog>("GroupDialog"),
+          ui::MakeDialogType<TowerAwardDialog>("TowerAwardDialog"),
+          ui::MakeDialogType<DailyAwardDialog>("DailyAwardDialog"),
+          ui::MakeDialogType<TowerDetailDialog>("TowerDetailDialog"),
+          ui::MakeDialogType<TowerVIPBuyDialog>("TowerVIPBuyDialog")};
 }
 
 void RegisterModeScreenCells() {
@@ -39,6 +45,10 @@ void RegisterModeScreenCells() {
   ChapterAwardItem::Register("ui://Chapter/Unit_ChapterAward");
   GroupTab::Register("ui://Group/Unit_GroupTab");
   RoleLevel::Register("ui://Group/Unit_RoleLevel");
+  for (const char* url : {"ui://Tower/Unit_Rank", "ui://Temple/Unit_Rank", "ui://TowerOfBabel/Unit_Rank"}) {
+    TowerRankItem::Register(url);
+  }
+  TowerAwardItem::Register("ui://Tower/Unit_RewardCamp");
 }
 
 void InstallModeScreens() {

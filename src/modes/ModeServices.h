@@ -13,7 +13,12 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace platform {
+class GComponent;
+}
 
 namespace modes {
 
@@ -67,6 +72,19 @@ struct ModeServices {
   std::function<bool()> contractChanged;
   // Opens RecommendDialog, not awaited. Empty: nothing opens.
   std::function<void()> openRecommend;
+  // The ranking service (RankHelper, RankData): the rows of a ranking's last push in order
+  // (player name, ranking value). Empty: none arrived.
+  std::function<std::vector<std::pair<std::string, std::int64_t>>(std::int32_t rankType)> rankList;
+  // RankHelper.GetContentByType: a ranking value as its ranking shows it. Empty: the decimal number.
+  std::function<std::string(std::int32_t rankType, std::int64_t value)> rankContent;
+  // The rank node changed in this frame. Empty: false.
+  std::function<bool()> rankChanged;
+  // Opens RankListDialog on a ranking, not awaited. Empty: nothing opens.
+  std::function<void(std::int32_t rankType)> openRankList;
+  // MonthCardItem.Assign(cardId, goodsId) of the tower card offer's widget. Empty: nothing drawn.
+  std::function<void(platform::GComponent& widget, std::int32_t cardId, const std::string& goodsId)> assignMonthCard;
+  // The pay-info or month-card node changed in this frame. Empty: false.
+  std::function<bool()> payInfoChanged;
 
   static ModeServices& Get();
   // Empties every slot (tests).

@@ -64,6 +64,7 @@ ModeScreensBed::ModeScreensBed() {
   platform::UIPackage::AddPackageFromFile(dir + "ui/Chapter.json");
   platform::UIPackage::AddPackageFromFile(dir + "ui/Main.json");
   platform::UIPackage::AddPackageFromFile(dir + "ui/Group.json");
+  platform::UIPackage::AddPackageFromFile(dir + "ui/Tower.json");
   auto test = platform::UIPackage::AddPackage("ModesTest");
   test->AddComponentDesc("Unit_Item", platform::ObjectDesc{});
   test->AddComponentDesc("Box", platform::ObjectDesc{});
@@ -99,6 +100,9 @@ ModeScreensBed::ModeScreensBed() {
   row("HardChapterDetailDialog", "Chapter", "ChapterDetailDialog");
   row("HardChapterAwardDialog", "Chapter", "ChapterAwardDialog");
   row("GroupDialog", "Group", "GroupDialog");
+  for (const char* name : {"TowerAwardDialog", "DailyAwardDialog", "TowerDetailDialog", "TowerVIPBuyDialog"}) {
+    row(name, "Tower", name);
+  }
   row("GroupChangeDialog", "ModesTest", "Box");
   row("GroupAttributeAddDialog", "ModesTest", "Box");
   row("SectionHostDialog", "ModesTest", "Host");
