@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "game/DialogRegistry.h"
+#include "game/HeroTestBattle.h"
 #include "home/HomeServices.h"
 #include "home/MainDialog.h"
 #include "modes/ModeScreens.h"
+#include "modes/ModeServices.h"
 #include "modes/chapter/MainSection.h"
 
 namespace game {
@@ -30,6 +32,9 @@ void InstallModeScreens() {
   modes::RegisterModeScreenCells();
   modes::InstallModeScreens();
   for (const ui::DialogType& type : modes::ModeScreenTypes()) DialogRegistry::Add(type);
+  modes::ModeServices::Get().testBattleInitData = [](const hero::HeroTestBattleData& data) {
+    return std::make_shared<const battle::BattleInitData>(HeroTestBattle::ToBattleInitData(data));
+  };
 
   home::HomeServices::Panels& panels = home::HomeServices::Get().panels;
   panels.assignSection = [](platform::GObject& control, home::MainDialog& screen) {

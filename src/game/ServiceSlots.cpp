@@ -492,6 +492,16 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("modes::ModeServices", s, openRankList);
     SLOT("modes::ModeServices", s, assignMonthCard);
     SLOT("modes::ModeServices", s, payInfoChanged);
+    SLOT("modes::ModeServices", s, heroTestLevel);
+    SLOT("modes::ModeServices", s, heroTestActivityId);
+    SLOT("modes::ModeServices", s, heroTestMapId);
+    SLOT("modes::ModeServices", s, heroTestOverTime);
+    SLOT("modes::ModeServices", s, setHeroTestHeroes);
+    SLOT("modes::ModeServices", s, testBattleInitData);
+    SLOT("modes::ModeServices", s, trackMiniGameEvent);
+    SLOT("modes::ModeServices", s, gotoMiniGame);
+    SLOT("modes::ModeServices", s, glacierSelectCell);
+    SLOT("modes::ModeServices", s, glacierStartBattle);
     HOOK("modes::IdleScene::Install", (Replaced<modes::IdleScene>(modes::IdleScene::Current())));
   }
   return out;

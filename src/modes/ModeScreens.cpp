@@ -8,6 +8,7 @@
 #include "modes/chapter/NextChapterDialog.h"
 #include "modes/lineup/GroupDialog.h"
 #include "modes/lineup/GroupTabs.h"
+#include "modes/lineup/ModeGroupDialogs.h"
 #include "modes/tower/TowerDialogs.h"
 #include "modes/tower/TowerRankComponent.h"
 
@@ -30,6 +31,10 @@ std::vector<ui::DialogType> ModeScreenTypes() {
           ui::MakeDialogType<NextChapterDialog>("NextChapterDialog"),
           ui::MakeDialogType<HardChapterPreviewDialog>("HardChapterPreviewDialog"),
           ui::MakeDialogType<GroupDialog>("GroupDialog"),
+          ui::MakeDialogType<GlacierGroupDialog>("GlacierGroupDialog"),
+          ui::MakeDialogType<HeroTestGroupDialog>("HeroTestGroupDialog"),
+          ui::MakeDialogType<MiniGameGroupDialog>("MiniGameGroupDialog"),
+          ui::MakeDialogType<TrialGroupDialog>("TrialGroupDialog"),
           ui::MakeDialogType<TowerAwardDialog>("TowerAwardDialog"),
           ui::MakeDialogType<DailyAwardDialog>("DailyAwardDialog"),
           ui::MakeDialogType<TowerDetailDialog>("TowerDetailDialog"),

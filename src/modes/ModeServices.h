@@ -12,12 +12,24 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace platform {
 class GComponent;
+}
+namespace pbproto {
+class GlacierCellInfo;
+class HeroInfo;
+}  // namespace pbproto
+namespace battle {
+struct BattleInitData;
+}
+namespace hero {
+struct HeroTestBattleData;
 }
 
 namespace modes {
@@ -85,6 +97,27 @@ struct ModeServices {
   std::function<void(platform::GComponent& widget, std::int32_t cardId, const std::string& goodsId)> assignMonthCard;
   // The pay-info or month-card node changed in this frame. Empty: false.
   std::function<bool()> payInfoChanged;
+  // The season's hero test (ActivityTemplateHelper): the highest stage recorded (0 without one),
+  // the ActivityID of the current season's ActivitySeason row (none without a row), the MapID of
+  // its ActivityHeroMap row of a level (0 without a row), the closing time of its activity loop
+  // (Unix seconds, 0 without one), and the line-up of the next hero-test battle.
+  std::function<std::int32_t()> heroTestLevel;
+  std::function<std::optional<std::int32_t>()> heroTestActivityId;
+  std::function<std::int32_t(std::int32_t level)> heroTestMapId;
+  std::function<std::int64_t()> heroTestOverTime;
+  std::function<void(const std::vector<pbproto::HeroInfo>& heroes)> setHeroTestHeroes;
+  // HeroTestBattle.ToBattleInitData: a locally built test battle's start data. Empty: none (the
+  // battle cannot start).
+  std::function<std::shared_ptr<const battle::BattleInitData>(const hero::HeroTestBattleData& data)> testBattleInitData;
+  // MiniGameHelper.TrackMiniGameEvent(event, gameId, level). Empty: nothing.
+  std::function<void(const std::string& event, std::int32_t gameId, std::int32_t level)> trackMiniGameEvent;
+  // Leaves a mini-game's line-up for its level choice (GotoGame: MiniGameChooseTemplateDialog with
+  // the game row and the level dialog of the game's UIName); mixedGameId 0 unless a mixed game.
+  // Empty: nothing opens.
+  std::function<void(std::int32_t miniGameId, std::int32_t mixedGameId)> gotoMiniGame;
+  // GlacierHelper.RequestSelectCell(index) and RequestStartBattle(cell). Empty: nothing is sent.
+  std::function<void(std::int32_t cellIndex)> glacierSelectCell;
+  std::function<void(const pbproto::GlacierCellInfo& cell)> glacierStartBattle;
 
   static ModeServices& Get();
   // Empties every slot (tests).

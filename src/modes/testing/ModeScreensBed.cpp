@@ -107,11 +107,16 @@ ModeScreensBed::ModeScreensBed() {
   row("GroupAttributeAddDialog", "ModesTest", "Box");
   row("SectionHostDialog", "ModesTest", "Host");
   row("CoverDialog", "ModesTest", "Box");
+  row("MsgDialog", "ModesTest", "Box");
+  for (const char* name : {"GlacierGroupDialog", "HeroTestGroupDialog", "MiniGameGroupDialog", "TrialGroupDialog"}) {
+    row(name, "Group", "GroupDialog");
+  }
   std::vector<ui::DialogType> types = ModeScreenTypes();
   types.push_back(ui::MakeDialogType<GroupChangeDialog>("GroupChangeDialog"));
   types.push_back(ui::MakeDialogType<GroupAttributeAddDialog>("GroupAttributeAddDialog"));
   types.push_back(ui::MakeDialogType<SectionHostDialog>("SectionHostDialog"));
   types.push_back(ui::MakeDialogType<CoverDialog>("CoverDialog"));
+  types.push_back(ui::MakeDialogType<RecordedMsgBox>("MsgDialog"));
   ui::UIDialogManager::Instance().RegisterAllDialog(types);
   InstallModeScreens();
 

@@ -22,6 +22,7 @@
 #include "ui/UIDialog.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/UIServiceDialogs.h"
 
 namespace modes {
 
@@ -52,6 +53,22 @@ class SectionHostDialog : public ui::UIDialog {
   void OnClose() override;
   platform::GObject* _mainSection = nullptr;
   std::shared_ptr<MainSection> section;
+};
+
+// The message box, keeping its texts and actions.
+class RecordedMsgBox : public ui::UIDialog, public ui::IMsgDialog {
+ public:
+  std::string BindClassName() const override { return "MsgDialog"; }
+  void Setup(const std::string& t, const std::string& c, std::function<void()> ok, std::function<void()> cancel) override {
+    title = t, content = c, onOk = std::move(ok), onCancel = std::move(cancel);
+  }
+  void SetupWithHook(const std::string& t, const std::string& c, const std::string&, std::function<void()> ok,
+                     std::function<void()> cancel, std::function<void(bool)>) override {
+    Setup(t, c, std::move(ok), std::move(cancel));
+  }
+  void SetSilenceCountDown(std::int64_t) override {}
+  std::string title, content;
+  std::function<void()> onOk, onCancel;
 };
 
 // A second screen over the host (a tap inside it must not count as a tap on the main screen).

@@ -19,6 +19,7 @@
 #include "modes/lineup/GroupWidgets.h"
 #include "modes/tower/TowerHelper.h"
 #include "net/messages/enums.pb.h"
+#include "net/messages/trial.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
