@@ -502,6 +502,12 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("modes::ModeServices", s, gotoMiniGame);
     SLOT("modes::ModeServices", s, glacierSelectCell);
     SLOT("modes::ModeServices", s, glacierStartBattle);
+    SLOT("modes::ModeServices", s, checkPopGift);
+    SLOT("modes::ModeServices", s, giftMinTime);
+    SLOT("modes::ModeServices", s, openPopGift);
+    SLOT("modes::ModeServices", s, passHadFreeItem);
+    SLOT("modes::ModeServices", s, openBattlePass);
+    SLOT("modes::ModeServices", s, openBuyDialog);
     HOOK("modes::IdleScene::Install", (Replaced<modes::IdleScene>(modes::IdleScene::Current())));
   }
   return out;

@@ -9,6 +9,7 @@
 #include "modes/lineup/GroupDialog.h"
 #include "modes/lineup/GroupTabs.h"
 #include "modes/lineup/ModeGroupDialogs.h"
+#include "modes/tower/TowerDialog.h"
 #include "modes/tower/TowerDialogs.h"
 #include "modes/tower/TowerRankComponent.h"
 
@@ -35,6 +36,7 @@ std::vector<ui::DialogType> ModeScreenTypes() {
           ui::MakeDialogType<HeroTestGroupDialog>("HeroTestGroupDialog"),
           ui::MakeDialogType<MiniGameGroupDialog>("MiniGameGroupDialog"),
           ui::MakeDialogType<TrialGroupDialog>("TrialGroupDialog"),
+          ui::MakeDialogType<TowerDialog>("TowerDialog"),
           ui::MakeDialogType<TowerAwardDialog>("TowerAwardDialog"),
           ui::MakeDialogType<DailyAwardDialog>("DailyAwardDialog"),
           ui::MakeDialogType<TowerDetailDialog>("TowerDetailDialog"),
@@ -54,6 +56,8 @@ void RegisterModeScreenCells() {
     TowerRankItem::Register(url);
   }
   TowerAwardItem::Register("ui://Tower/Unit_RewardCamp");
+  TowerItem::Register("ui://Tower/Unit_Island_item");
+  for (const char* url : {"ui://Tower/Unit_Part", "ui://Tower/Unit_Part2"}) TowerChapterItem::Register(url);
 }
 
 void InstallModeScreens() {

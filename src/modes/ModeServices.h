@@ -115,6 +115,16 @@ struct ModeServices {
   // the game row and the level dialog of the game's UIName); mixedGameId 0 unless a mixed game.
   // Empty: nothing opens.
   std::function<void(std::int32_t miniGameId, std::int32_t mixedGameId)> gotoMiniGame;
+  // The tower screen's neighbours: TimeGiftHelper.CheckPopGift (may open the pop-up gift) and
+  // GetGiftMinTime (earliest end of a running gift offer, Unix seconds, 0 when none); PopGiftDialog;
+  // BattlePassHelper.HadFreeItem and BattlePassComponent of a pass; DrawCardHelper.OpenBuyDialog
+  // of a Consume row. Empty: nothing happens, no offer, no free item.
+  std::function<void()> checkPopGift;
+  std::function<std::int64_t()> giftMinTime;
+  std::function<void()> openPopGift;
+  std::function<bool(std::int32_t passType)> passHadFreeItem;
+  std::function<void(std::int32_t passType)> openBattlePass;
+  std::function<void(std::int32_t consumeId, std::int32_t count, std::int32_t made, std::int32_t allowed)> openBuyDialog;
   // GlacierHelper.RequestSelectCell(index) and RequestStartBattle(cell). Empty: nothing is sent.
   std::function<void(std::int32_t cellIndex)> glacierSelectCell;
   std::function<void(const pbproto::GlacierCellInfo& cell)> glacierStartBattle;

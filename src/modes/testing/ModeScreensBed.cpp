@@ -100,7 +100,7 @@ ModeScreensBed::ModeScreensBed() {
   row("HardChapterDetailDialog", "Chapter", "ChapterDetailDialog");
   row("HardChapterAwardDialog", "Chapter", "ChapterAwardDialog");
   row("GroupDialog", "Group", "GroupDialog");
-  for (const char* name : {"TowerAwardDialog", "DailyAwardDialog", "TowerDetailDialog", "TowerVIPBuyDialog"}) {
+  for (const char* name : {"TowerDialog", "TowerAwardDialog", "DailyAwardDialog", "TowerDetailDialog", "TowerVIPBuyDialog"}) {
     row(name, "Tower", name);
   }
   row("GroupChangeDialog", "ModesTest", "Box");
