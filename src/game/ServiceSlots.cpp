@@ -508,6 +508,9 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("modes::ModeServices", s, passHadFreeItem);
     SLOT("modes::ModeServices", s, openBattlePass);
     SLOT("modes::ModeServices", s, openBuyDialog);
+    SLOT("modes::ModeServices", s, hasActiveWallSkill);
+    SLOT("modes::ModeServices", s, wallSkillOf);
+    SLOT("modes::ModeServices", s, openWallSkillSelect);
     HOOK("modes::IdleScene::Install", (Replaced<modes::IdleScene>(modes::IdleScene::Current())));
   }
   return out;

@@ -8,6 +8,7 @@
 #include "modes/chapter/NextChapterDialog.h"
 #include "modes/lineup/GroupDialog.h"
 #include "modes/lineup/GroupTabs.h"
+#include "modes/lineup/HeroGroupDialog.h"
 #include "modes/lineup/ModeGroupDialogs.h"
 #include "modes/tower/TowerDialog.h"
 #include "modes/tower/TowerDialogs.h"
@@ -36,6 +37,9 @@ std::vector<ui::DialogType> ModeScreenTypes() {
           ui::MakeDialogType<HeroTestGroupDialog>("HeroTestGroupDialog"),
           ui::MakeDialogType<MiniGameGroupDialog>("MiniGameGroupDialog"),
           ui::MakeDialogType<TrialGroupDialog>("TrialGroupDialog"),
+          ui::MakeDialogType<HeroGroupDialog>("HeroGroupDialog"),
+          ui::MakeDialogType<OtherHeroGroupDialog>("OtherHeroGroupDialog"),
+          ui::MakeDialogType<OtherHeroWallGroupDialog>("OtherHeroWallGroupDialog"),
           ui::MakeDialogType<TowerDialog>("TowerDialog"),
           ui::MakeDialogType<TowerAwardDialog>("TowerAwardDialog"),
           ui::MakeDialogType<DailyAwardDialog>("DailyAwardDialog"),

@@ -111,6 +111,9 @@ ModeScreensBed::ModeScreensBed() {
   for (const char* name : {"GlacierGroupDialog", "HeroTestGroupDialog", "MiniGameGroupDialog", "TrialGroupDialog"}) {
     row(name, "Group", "GroupDialog");
   }
+  for (const char* name : {"HeroGroupDialog", "OtherHeroGroupDialog", "OtherHeroWallGroupDialog"}) {
+    row(name, "Group", "HeroGroupDialog");
+  }
   std::vector<ui::DialogType> types = ModeScreenTypes();
   types.push_back(ui::MakeDialogType<GroupChangeDialog>("GroupChangeDialog"));
   types.push_back(ui::MakeDialogType<GroupAttributeAddDialog>("GroupAttributeAddDialog"));
