@@ -61,6 +61,7 @@ void RegisterModeScreenCells() {
   }
   TowerAwardItem::Register("ui://Tower/Unit_RewardCamp");
   TowerItem::Register("ui://Tower/Unit_Island_item");
+  TowerHeart::Register("ui://Tower/Unit_Hp");
   for (const char* url : {"ui://Tower/Unit_Part", "ui://Tower/Unit_Part2"}) TowerChapterItem::Register(url);
 }
 

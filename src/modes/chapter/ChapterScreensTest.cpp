@@ -349,5 +349,15 @@ TEST_F(ChapterScreensTest, TheNextChapterDialogClosesItselfAndThenRunsItsAction)
   config::ClientParameterTable::NextChapterAnimDura = saved;
 }
 
+TEST_F(ChapterScreensTest, ThePreviewNamesTheSectionThatOpensTheHardTrack) {
+  player::LoadCsvText(config::SystemUnlockTable::Instance(), "Name,Section\nstring,int32\nn,s\n,\nHardChapter,202\n");
+  player::PlayerTestBed::LoadTexts("HardChapterUnlockTip,Opens after {0}\n");
+  auto dialog = bed_.Open<HardChapterPreviewDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->_label->Text(), "Opens after S202");
+  ModeScreensBed::Tap(dialog->_backBtn);
+  EXPECT_TRUE(bed_.StepUntil([&] { return !bed_.IsOpen("HardChapterPreviewDialog"); }));
+}
+
 }  // namespace
 }  // namespace modes

@@ -167,6 +167,27 @@ void TowerChapterItem::Assign(std::int32_t state) {
   SetLooping(_award, state == 1);
 }
 
+// ---- TowerHeart, TowerChapterTopItem ----
+
+void TowerHeart::Register(const std::string& url) {
+  platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<TowerHeart>(); });
+}
+
+void TowerHeart::ConstructFromResource() { ui::UIControlBinding::BindFields(this, this); }
+
+void TowerHeart::DescribeFields(ui::BindFieldList& f) { f.Controller("_state", _state); }
+
+void TowerHeart::Assign(bool hasHp) {
+  _hasHp = hasHp;
+  Show();
+}
+
+void TowerHeart::Show() { SetPage(_state, _hasHp ? 1 : 0); }
+
+void TowerChapterTopItem::DescribeFields(ui::BindFieldList& f) { f.Controller("_state", _state); }
+
+void TowerChapterTopItem::Assign(int index) { SetPage(_state, index); }
+
 // ---- TowerDialog ----
 
 TowerDialog::~TowerDialog() {

@@ -14,6 +14,7 @@
 
 #include "platform/uitk/GObject.h"
 #include "ui/UIDialog.h"
+#include "ui/UIObjectWrap.h"
 
 namespace platform {
 class Controller;
@@ -67,6 +68,31 @@ class TowerChapterItem : public platform::GComponent, public ui::IBindable {
   platform::Controller* _state = nullptr;
   platform::Transition* _award = nullptr;
   std::int32_t floor = 0;
+};
+
+// One heart of the tower package: page 1 with a heart, 0 without.
+class TowerHeart : public platform::GComponent, public ui::IBindable {
+ public:
+  static void Register(const std::string& url);
+  void ConstructFromResource() override;
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "TowerHeart"; }
+  void Assign(bool hasHp);
+  // Selects the page of the kept flag again.
+  void Show();
+
+  platform::Controller* _state = nullptr;
+  bool _hasHp = false;
+};
+
+// The top marker of a chapter's award nodes: one page per place.
+class TowerChapterTopItem : public ui::UIObjectWrap<platform::GComponent> {
+ public:
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "TowerChapterTopItem"; }
+  void Assign(int index);
+
+  platform::Controller* _state = nullptr;
 };
 
 class TowerDialog : public ui::UIDialog {

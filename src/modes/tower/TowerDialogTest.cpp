@@ -16,7 +16,9 @@
 #include "net/messages/battle.pb.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/Controller.h"
 #include "platform/uitk/Transition.h"
+#include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace modes {
@@ -155,6 +157,19 @@ TEST_F(TowerDialogTest, TheCountdownRoundsHalfUpFiresOnceAndATapBreaksIt) {
   again->Close();
   ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.IsOpen("TowerDialog"); }));
   EXPECT_FALSE(Data().autoChallenge);
+}
+
+TEST_F(TowerDialogTest, AHeartCellShowsItsFlag) {
+  auto obj = platform::UIPackage::CreateObjectFromURL("ui://Tower/Unit_Hp");
+  auto* heart = dynamic_cast<TowerHeart*>(obj.get());
+  ASSERT_NE(heart, nullptr);
+  heart->Assign(true);
+  EXPECT_EQ(heart->_state->SelectedIndex(), 1);
+  heart->_state->SetSelectedIndex(0);
+  heart->Show();
+  EXPECT_EQ(heart->_state->SelectedIndex(), 1);
+  heart->Assign(false);
+  EXPECT_EQ(heart->_state->SelectedIndex(), 0);
 }
 
 }  // namespace

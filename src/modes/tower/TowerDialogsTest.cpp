@@ -2,6 +2,7 @@
 // package, against the local game server.
 #include <gtest/gtest.h>
 
+#include "config/PayStoreTable.h"
 #include "config/TrialAwardTable.h"
 #include "config/TrialTable.h"
 #include "core/GameAgent.h"
@@ -148,6 +149,23 @@ TEST_F(TowerDialogsTest, TheRankStripFillsTwoPlacesAndEscapesNames) {
   changed = true;
   strip->Update();
   EXPECT_EQ(strip->_rankItems[2]->_isEmpty->SelectedIndex(), 0);
+}
+
+TEST_F(TowerDialogsTest, TheCardOfferShowsTheTowerCardOfItsGoods) {
+  player::LoadCsvText(config::PayStoreTable::Instance(), "GoodsID,Param1\nstring,int32\ng,p\n,\n504,31\n600,32\n");
+  std::vector<std::pair<std::int32_t, std::string>> shown;
+  ModeServices::Get().assignMonthCard = [&](platform::GComponent&, std::int32_t card, const std::string& goods) {
+    shown.emplace_back(card, goods);
+  };
+  bool changed = false;
+  ModeServices::Get().payInfoChanged = [&] { return changed; };
+  auto dialog = bed_.Open<TowerVIPBuyDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(shown, (std::vector<std::pair<std::int32_t, std::string>>{{31, "504"}}));
+  changed = true;
+  bed_.Step(1);
+  EXPECT_GE(shown.size(), 2u);
+  config::PayStoreTable::Instance().Unload();
 }
 
 }  // namespace
