@@ -169,6 +169,11 @@ TEST_F(GroupDialogTest, AModeLineUpUnseatsOnATapAndSwapsSeatsByDrag) {
   });
   ASSERT_NE(dialog, nullptr);
   IGroupOperateData& data = *dialog->GetGroupOperateData();
+  // The mode order: heroes of the edited line-up first, by their seat in it.
+  ASSERT_GE(dialog->WrapInfos().size(), 5u);
+  std::vector<std::string> firstFive;
+  for (std::size_t i = 0; i < 5; ++i) firstFive.push_back(dialog->WrapInfos()[i].UID());
+  EXPECT_EQ(std::vector<std::string>(firstFive.begin(), firstFive.begin() + 4), (std::vector<std::string>{"a", "b", "c", "d"}));
   // Slot 3 (seat 3, c) dropped where slots 0 (seat 4) and 1 (seat 2) overlap: the nearer centre wins.
   DragSlot(*dialog, 3, 190, 250);
   EXPECT_EQ(dialog->Area().hitIndex, 1);
