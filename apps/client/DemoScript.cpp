@@ -341,7 +341,15 @@ platform::Task<bool> DemoScript::PlaySection() {
   using detail_DemoScript::Visible;
   using detail_DemoScript::WaitFor;
   core::Log::Info("[Demo] starting the current section " + std::to_string(modes::ChapterHelper::CurSection()));
-  modes::ChapterHelper::StartSection();
+  // The player's way in: the battle button of the main screen's chapter entry.
+  auto main = Visible<home::MainDialog>("MainDialog");
+  platform::GComponent* section = main && main->_mainSection ? main->_mainSection->AsCom() : nullptr;
+  platform::GObject* group = section ? section->GetChild("battleGroup") : nullptr;
+  platform::GObject* battleButton = group && group->AsCom() ? group->AsCom()->GetChild("btnBattle") : nullptr;
+  if (!Click(battleButton, "the main screen's battle button")) {
+    core::Log::Error("[Demo] the main screen has no battle button to tap");
+    co_return false;
+  }
   std::shared_ptr<battle::BattleDialog> battleDialog;
   auto fighting = [&] {
     battleDialog = Visible<battle::BattleDialog>("BattleDialog");

@@ -122,7 +122,12 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
                         "StarHBatchRiseDialog", "HeroSelectDialog", "HeroSelectDialog2", "RoleUpStarResultDialog",
                         "RoleUpSubStarResultDialog", "RoleUpGradeResultDialog", "SkillDetailDialog",
                         "PvpSkillDetailDialog", "SkillDetailLessDialog", "BattleDialog", "GameOverDialog",
-                        "GroupAttributeAddDialog", "GroupChangeDialog"})},
+                        "GroupAttributeAddDialog", "GroupChangeDialog", "ChapterDetailDialog",
+                        "HardChapterDetailDialog", "ChapterAwardDialog", "HardChapterAwardDialog",
+                        "NextChapterDialog", "HardChapterPreviewDialog", "GroupDialog", "TowerAwardDialog",
+                        "DailyAwardDialog", "TowerDetailDialog", "TowerVIPBuyDialog", "GlacierGroupDialog",
+                        "HeroTestGroupDialog", "MiniGameGroupDialog", "TrialGroupDialog", "TowerDialog",
+                        "HeroGroupDialog", "OtherHeroGroupDialog", "OtherHeroWallGroupDialog"})},
       {"text block key A is 01 41", typeid(config::SystemTipTable), "SystemTip.csv",
        [] {
          const auto& t = config::SystemTipTable::Instance();

@@ -5,6 +5,7 @@
 #include "battle/buff/BuffServices.h"
 #include "gear/gems/GemData.h"
 #include "modes/ModeServices.h"
+#include "modes/lineup/IdleScene.h"
 #include "battle/ui/BattleScreenServices.h"
 #include "battle/bullet/BulletServices.h"
 #include "battle/core/BattleHooks.h"
@@ -625,6 +626,40 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("home::HomeServices", s, daily.dungeonWarmup);
     SLOT("home::HomeServices", s, daily.dungeonToSweepOrChallenge);
     SLOT("home::HomeServices", s, daily.dungeonChanged);
+  }
+  {
+    // The mode screens.
+    auto& s = modes::ModeServices::Get();
+    SLOT("modes::ModeServices", s, monthCardChanged);
+    SLOT("modes::ModeServices", s, contractTeammate);
+    SLOT("modes::ModeServices", s, contractChanged);
+    SLOT("modes::ModeServices", s, openRecommend);
+    SLOT("modes::ModeServices", s, rankList);
+    SLOT("modes::ModeServices", s, rankContent);
+    SLOT("modes::ModeServices", s, rankChanged);
+    SLOT("modes::ModeServices", s, openRankList);
+    SLOT("modes::ModeServices", s, assignMonthCard);
+    SLOT("modes::ModeServices", s, payInfoChanged);
+    SLOT("modes::ModeServices", s, heroTestLevel);
+    SLOT("modes::ModeServices", s, heroTestActivityId);
+    SLOT("modes::ModeServices", s, heroTestMapId);
+    SLOT("modes::ModeServices", s, heroTestOverTime);
+    SLOT("modes::ModeServices", s, setHeroTestHeroes);
+    SLOT("modes::ModeServices", s, testBattleInitData);
+    SLOT("modes::ModeServices", s, trackMiniGameEvent);
+    SLOT("modes::ModeServices", s, gotoMiniGame);
+    SLOT("modes::ModeServices", s, glacierSelectCell);
+    SLOT("modes::ModeServices", s, glacierStartBattle);
+    SLOT("modes::ModeServices", s, checkPopGift);
+    SLOT("modes::ModeServices", s, giftMinTime);
+    SLOT("modes::ModeServices", s, openPopGift);
+    SLOT("modes::ModeServices", s, passHadFreeItem);
+    SLOT("modes::ModeServices", s, openBattlePass);
+    SLOT("modes::ModeServices", s, openBuyDialog);
+    SLOT("modes::ModeServices", s, hasActiveWallSkill);
+    SLOT("modes::ModeServices", s, wallSkillOf);
+    SLOT("modes::ModeServices", s, openWallSkillSelect);
+    HOOK("modes::IdleScene::Install", (Replaced<modes::IdleScene>(modes::IdleScene::Current())));
   }
   return out;
 }

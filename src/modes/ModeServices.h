@@ -12,8 +12,25 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace platform {
+class GComponent;
+}
+namespace pbproto {
+class GlacierCellInfo;
+class HeroInfo;
+}  // namespace pbproto
+namespace battle {
+struct BattleInitData;
+}
+namespace hero {
+struct HeroTestBattleData;
+}
 
 namespace modes {
 
@@ -57,6 +74,69 @@ struct ModeServices {
   std::function<void(const std::string& key, const std::vector<std::string>& args)> showTip;
   // The second analytics service's level report of a finished chapter. Empty: nothing.
   std::function<void(std::int32_t chapterId)> reportChapterLevel;
+
+  // ---- The mode screens ----
+  // The month-card node (MonthCardData) changed in this frame. Empty: false.
+  std::function<bool()> monthCardChanged;
+  // ArtifactContractHelper.GetTeammateUid: the contract teammate of a hero. Empty: none ("").
+  std::function<std::string(const std::string& heroUid)> contractTeammate;
+  // The artifact contract node (ArtifactContractData) changed in this frame. Empty: false.
+  std::function<bool()> contractChanged;
+  // Opens RecommendDialog, not awaited. Empty: nothing opens.
+  std::function<void()> openRecommend;
+  // The ranking service (RankHelper, RankData): the rows of a ranking's last push in order
+  // (player name, ranking value). Empty: none arrived.
+  std::function<std::vector<std::pair<std::string, std::int64_t>>(std::int32_t rankType)> rankList;
+  // RankHelper.GetContentByType: a ranking value as its ranking shows it. Empty: the decimal number.
+  std::function<std::string(std::int32_t rankType, std::int64_t value)> rankContent;
+  // The rank node changed in this frame. Empty: false.
+  std::function<bool()> rankChanged;
+  // Opens RankListDialog on a ranking, not awaited. Empty: nothing opens.
+  std::function<void(std::int32_t rankType)> openRankList;
+  // MonthCardItem.Assign(cardId, goodsId) of the tower card offer's widget. Empty: nothing drawn.
+  std::function<void(platform::GComponent& widget, std::int32_t cardId, const std::string& goodsId)> assignMonthCard;
+  // The pay-info or month-card node changed in this frame. Empty: false.
+  std::function<bool()> payInfoChanged;
+  // The season's hero test (ActivityTemplateHelper): the highest stage recorded (0 without one),
+  // the ActivityID of the current season's ActivitySeason row (none without a row), the MapID of
+  // its ActivityHeroMap row of a level (0 without a row), the closing time of its activity loop
+  // (Unix seconds, 0 without one), and the line-up of the next hero-test battle.
+  std::function<std::int32_t()> heroTestLevel;
+  std::function<std::optional<std::int32_t>()> heroTestActivityId;
+  std::function<std::int32_t(std::int32_t level)> heroTestMapId;
+  std::function<std::int64_t()> heroTestOverTime;
+  std::function<void(const std::vector<pbproto::HeroInfo>& heroes)> setHeroTestHeroes;
+  // HeroTestBattle.ToBattleInitData: a locally built test battle's start data. Empty: none (the
+  // battle cannot start).
+  std::function<std::shared_ptr<const battle::BattleInitData>(const hero::HeroTestBattleData& data)> testBattleInitData;
+  // MiniGameHelper.TrackMiniGameEvent(event, gameId, level). Empty: nothing.
+  std::function<void(const std::string& event, std::int32_t gameId, std::int32_t level)> trackMiniGameEvent;
+  // Leaves a mini-game's line-up for its level choice (GotoGame: MiniGameChooseTemplateDialog with
+  // the game row and the level dialog of the game's UIName); mixedGameId 0 unless a mixed game.
+  // Empty: nothing opens.
+  std::function<void(std::int32_t miniGameId, std::int32_t mixedGameId)> gotoMiniGame;
+  // The tower screen's neighbours: TimeGiftHelper.CheckPopGift (may open the pop-up gift) and
+  // GetGiftMinTime (earliest end of a running gift offer, Unix seconds, 0 when none); PopGiftDialog;
+  // BattlePassHelper.HadFreeItem and BattlePassComponent of a pass; DrawCardHelper.OpenBuyDialog
+  // of a Consume row. Empty: nothing happens, no offer, no free item.
+  std::function<void()> checkPopGift;
+  std::function<std::int64_t()> giftMinTime;
+  std::function<void()> openPopGift;
+  std::function<bool(std::int32_t passType)> passHadFreeItem;
+  std::function<void(std::int32_t passType)> openBattlePass;
+  std::function<void(std::int32_t consumeId, std::int32_t count, std::int32_t made, std::int32_t allowed)> openBuyDialog;
+  // The wall's skills for the team screens (WallHelper, WallData, WallSkillSelectDialog): whether
+  // any wall skill is active, the skill id of a wall (0 for none), and the choice dialog for slot
+  // `slot` (1 to 3) given the skills the mode's other teams use, with its unload and equip actions.
+  // Empty: no active skill, skill 0, nothing opens.
+  std::function<bool()> hasActiveWallSkill;
+  std::function<std::int32_t(std::int32_t wallId)> wallSkillOf;
+  std::function<void(std::int32_t slot, const std::map<std::int32_t, std::int32_t>& otherSkills, bool isPvp,
+                     std::function<void(std::int32_t slot)> unload, std::function<void(std::int32_t wallId, std::int32_t slot)> equip)>
+      openWallSkillSelect;
+  // GlacierHelper.RequestSelectCell(index) and RequestStartBattle(cell). Empty: nothing is sent.
+  std::function<void(std::int32_t cellIndex)> glacierSelectCell;
+  std::function<void(const pbproto::GlacierCellInfo& cell)> glacierStartBattle;
 
   static ModeServices& Get();
   // Empties every slot (tests).

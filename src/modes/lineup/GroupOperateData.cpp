@@ -1,5 +1,11 @@
 #include "modes/lineup/GroupOperateData.h"
 
+#include "battle/modes/BattleSettingServices.h"
+#include "battle/modes/ModeBattleSettings.h"
+#include "battle/modes/TestHeroLineUp.h"
+#include "config/ActivityHero.h"
+#include "config/MiniGame74Hero.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -404,5 +410,29 @@ std::int32_t MainGroupOperateData::GetEmptySeatID() const {
   }
   return 0;
 }
+
+// ---- the hero tests' line-ups ----
+
+namespace detail_GroupOperateDataTests {
+
+template <class Row>
+std::vector<HeroRef> MainHeroes(const std::vector<const Row*>& rows) {
+  std::vector<HeroRef> out;
+  for (const Row* row : rows) {
+    if (row && row->MainHero == 1 && out.size() < static_cast<std::size_t>(TempGroupOperateData::SIZE)) {
+      out.push_back(std::make_shared<pbproto::HeroInfo>(battle::TestHeroLineUp::GetTestHeroInfo(*row)));
+    }
+  }
+  return out;
+}
+
+}  // namespace detail_GroupOperateDataTests
+
+HeroTestGroupOperateData::HeroTestGroupOperateData()
+    : TempGroupOperateData(
+          detail_GroupOperateDataTests::MainHeroes(battle::BattleSettingServices::Current().GetActivityHeroGroup())) {}
+
+MiniGameHeroTestGroupOperateData::MiniGameHeroTestGroupOperateData()
+    : TempGroupOperateData(detail_GroupOperateDataTests::MainHeroes(battle::MiniGameHeroTestSetting::GetHeroGroup())) {}
 
 }  // namespace modes

@@ -170,6 +170,19 @@ class ClanBossGroupOperateData final : public CombatGroupOperateData {
   void SavePlan() { SaveTo(_plane, true); }
 };
 
+// The fixed test heroes of the season's hero test: the MainHero rows of its hero group take
+// seats 1, 2, ... in row order. Never saved.
+class HeroTestGroupOperateData final : public TempGroupOperateData {
+ public:
+  HeroTestGroupOperateData();
+};
+
+// The same for mini-game 74's hero test (its MiniGame74Hero rows).
+class MiniGameHeroTestGroupOperateData final : public TempGroupOperateData {
+ public:
+  MiniGameHeroTestGroupOperateData();
+};
+
 // A view of the main line-up: the heroes' own Seat fields.
 class MainGroupOperateData final : public IGroupOperateData {
  public:

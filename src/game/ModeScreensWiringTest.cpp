@@ -1,0 +1,26 @@
+#include "game/ModeScreensWiring.h"
+
+#include <gtest/gtest.h>
+
+#include "game/testing/BootTestBed.h"
+#include "home/HomeServices.h"
+#include "modes/ModeServices.h"
+#include "game/DialogRegistry.h"
+
+namespace game {
+namespace {
+
+TEST(ModeScreensWiringTest, TheStartUpHostsTheChapterEntryAndRegistersTheModeScreens) {
+  BootTestBed bed;
+  const home::HomeServices::Panels& panels = home::HomeServices::Get().panels;
+  EXPECT_TRUE(panels.assignSection && panels.updateSection && panels.closeSection);
+  EXPECT_TRUE(modes::ModeServices::Get().openNextChapter);
+  EXPECT_TRUE(modes::ModeServices::Get().testBattleInitData);
+  for (const char* name : {"ChapterDetailDialog", "ChapterAwardDialog", "NextChapterDialog", "GroupDialog", "TrialGroupDialog",
+                           "TowerDialog", "TowerAwardDialog", "OtherHeroWallGroupDialog"}) {
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,75 @@
+#include "modes/ModeScreens.h"
+
+#include "modes/ModeServices.h"
+#include "modes/chapter/ChapterAwardDialog.h"
+#include "modes/chapter/ChapterDetailDialog.h"
+#include "modes/chapter/MainSection.h"
+#include "modes/chapter/MonsterItem.h"
+#include "modes/chapter/NextChapterDialog.h"
+#include "modes/lineup/GroupDialog.h"
+#include "modes/lineup/GroupTabs.h"
+#include "modes/lineup/HeroGroupDialog.h"
+#include "modes/lineup/ModeGroupDialogs.h"
+#include "modes/tower/TowerDialog.h"
+#include "modes/tower/TowerDialogs.h"
+#include "modes/tower/TowerRankComponent.h"
+
+namespace modes {
+
+namespace detail_ModeScreens {
+
+// A dialog that cannot open runs the action at once, so that the battle is still left.
+platform::Task<> OpenNextChapter(std::function<void()> onClose) {
+  if (!co_await NextChapterDialog::OpenNextChapter(onClose) && onClose) onClose();
+}
+
+}  // namespace detail_ModeScreens
+
+std::vector<ui::DialogType> ModeScreenTypes() {
+  return {ui::MakeDialogType<ChapterDetailDialog>("ChapterDetailDialog"),
+          ui::MakeDialogType<HardChapterDetailDialog>("HardChapterDetailDialog"),
+          ui::MakeDialogType<ChapterAwardDialog>("ChapterAwardDialog"),
+          ui::MakeDialogType<HardChapterAwardDialog>("HardChapterAwardDialog"),
+          ui::MakeDialogType<NextChapterDialog>("NextChapterDialog"),
+          ui::MakeDialogType<HardChapterPreviewDialog>("HardChapterPreviewDialog"),
+          ui::MakeDialogType<GroupDialog>("GroupDialog"),
+          ui::MakeDialogType<GlacierGroupDialog>("GlacierGroupDialog"),
+          ui::MakeDialogType<HeroTestGroupDialog>("HeroTestGroupDialog"),
+          ui::MakeDialogType<MiniGameGroupDialog>("MiniGameGroupDialog"),
+          ui::MakeDialogType<TrialGroupDialog>("TrialGroupDialog"),
+          ui::MakeDialogType<HeroGroupDialog>("HeroGroupDialog"),
+          ui::MakeDialogType<OtherHeroGroupDialog>("OtherHeroGroupDialog"),
+          ui::MakeDialogType<OtherHeroWallGroupDialog>("OtherHeroWallGroupDialog"),
+          ui::MakeDialogType<TowerDialog>("TowerDialog"),
+          ui::MakeDialogType<TowerAwardDialog>("TowerAwardDialog"),
+          ui::MakeDialogType<DailyAwardDialog>("DailyAwardDialog"),
+          ui::MakeDialogType<TowerDetailDialog>("TowerDetailDialog"),
+          ui::MakeDialogType<TowerVIPBuyDialog>("TowerVIPBuyDialog")};
+}
+
+void RegisterModeScreenCells() {
+  for (const char* url : {"ui://Main/Unit_Part", "ui://Main/Unit_Part2", "ui://Main/Unit_Part3", "ui://Main/Unit_Part4"}) {
+    SectionItem::Register(url);
+  }
+  MonsterItem::Register("ui://Chapter/Unit_Monster");
+  Tagskillaim::Register("ui://Chapter/Unit_Tag");
+  ChapterAwardItem::Register("ui://Chapter/Unit_ChapterAward");
+  GroupTab::Register("ui://Group/Unit_GroupTab");
+  RoleLevel::Register("ui://Group/Unit_RoleLevel");
+  for (const char* url : {"ui://Tower/Unit_Rank", "ui://Temple/Unit_Rank", "ui://TowerOfBabel/Unit_Rank"}) {
+    TowerRankItem::Register(url);
+  }
+  TowerAwardItem::Register("ui://Tower/Unit_RewardCamp");
+  TowerItem::Register("ui://Tower/Unit_Island_item");
+  TowerHeart::Register("ui://Tower/Unit_Hp");
+  for (const char* url : {"ui://Tower/Unit_Part", "ui://Tower/Unit_Part2"}) TowerChapterItem::Register(url);
+}
+
+void InstallModeScreens() {
+  ModeServices::Get().openNextChapter = [](std::function<void()> onClose) {
+    detail_ModeScreens::OpenNextChapter(std::move(onClose)).Forget();
+    return true;
+  };
+}
+
+}  // namespace modes
