@@ -1,0 +1,31 @@
+// What the camp rules need of the subsystems built after them, filled at start-up by
+// those that own it: the camp screen's focus on a building (SLBDialog.PointToID) and
+// the one-shot effects of the base scene (ModelHelper.PlayOneShot). An empty slot
+// gives the neutral answer: no camp screen, no effect.
+//
+//   camp::CampServices::Get().pointToBuilding = [](std::int32_t id) { return slb && slb->PointToID(id); };
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace camp {
+
+struct CampServices {
+  // Tells the open camp screen to focus the building; false when the screen is not open.
+  std::function<bool(std::int32_t buildID)> pointToBuilding;
+  // Plays a one-shot effect at a position for `duration` seconds (not looping when
+  // `loop` is false), replaying from `replayFraction` of its length.
+  std::function<void(const std::string& name, float x, float y, float z, float duration, bool loop,
+                     float replayFraction)>
+      playOneShot;
+  // Stops that effect.
+  std::function<void(const std::string& name)> stopOneShot;
+
+  static CampServices& Get();
+  // Empties every slot (tests).
+  static void Reset() { Get() = CampServices{}; }
+};
+
+}  // namespace camp

@@ -1,0 +1,144 @@
+// The static rules of the player's camp: what is known of one camp building (built
+// or not, level, level-up timing), whether it may be built or levelled up, the
+// builder and wait queues, the city's population and output, the strategy layer's
+// opening, and every camp request, sent at once on the main connection (results
+// come back as pushes into the camp nodes). The rules keep no state: each answer is
+// computed from the nodes and tables at the moment of the call. Functions without
+// an agent parameter read the default agent.
+//
+//   if (camp::SlgBuildingHelper::CanLevelUp(agent, 10101)) camp::SlgBuildingHelper::ReqLevelUp(10101);
+//   bool open = camp::SlgBuildingHelper::IsSlgOpend();
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "net/messages/enums.pb.h"
+#include "net/messages/help.pb.h"
+
+namespace core {
+class GameAgentBase;
+}
+namespace config {
+class Camp;
+}
+namespace pbproto {
+class AccelerateItem;
+class CampBuilderInfo;
+class CampBuildQueue;
+class CampCityHouseInfo;
+class CampCityInfo;
+class CampInfo;
+}  // namespace pbproto
+
+namespace camp {
+
+class SlgBuildingHelper {
+ public:
+  using Agent = core::GameAgentBase;
+
+  // ---- One camp building ----
+  static const pbproto::CampInfo* GetCampInfo(Agent& agent, std::int32_t campID);
+  static bool IsUnlock(Agent& agent, std::int32_t campID);
+  static std::int32_t GetCampLevel(Agent& agent, std::int32_t campId);
+  static std::int32_t GetCampLevel(std::int32_t campId);
+  static std::int64_t LevelUpStartTime(Agent& agent, std::int32_t campId);
+  static std::int64_t GetLevelUpStartTime(Agent& agent, std::int32_t infoBuildingCampId);
+  static std::int64_t GetLevelUpEndTime(Agent& agent, std::int32_t infoBuildingCampId);
+  // Levelling up: StartTime >= 1 and now <= EndTime.
+  static bool InLevelUpState(Agent& agent, std::int32_t campId);
+  // Time over, waiting for the completion request: StartTime > 0 and now >= EndTime.
+  static bool InLevelUpFinish(Agent& agent, std::int32_t campId);
+  // Built, and CampLevel has no row for the next level.
+  static bool IsBuildingMaxLevel(std::int32_t campID);
+  static std::string GetCampName(std::int32_t campID);
+  // Empties `result`, then the built camps of the type in table order; null does nothing.
+  static void GetCampsByID(Agent& agent, pbproto::CampType campType, std::vector<std::int32_t>* result);
+  static std::int32_t GetBuildId();
+  static std::int32_t GetBuildLv();
+  static bool TrainerUnlock();
+  static const config::Camp* GetCampCfg();
+  static bool IsCampDirty(Agent& agent, std::int32_t campID);
+  static bool IsCampDirtyAndTimeOut(Agent& agent, std::int32_t slgBuildingId);
+  static bool IsTowerCampDirty(Agent& agent);
+
+  // ---- Conditions ----
+  static bool CanUnlock(Agent& agent, std::int32_t campID);
+  // Every (camp id, level) pair holds; an odd last entry is ignored.
+  static bool InsertLevelCond(std::span<const std::int32_t> array);
+  static bool CheckPreLevel(std::int32_t buildID, std::int32_t level);
+  static bool CanLevelUp(Agent& agent, std::int32_t campID);
+
+  // ---- Requests ----
+  static void ReqLevelUp(std::int32_t campId);
+  static void ReqLevelUpComplete(std::int32_t campId);
+  static void ReqLevelUpSpeeedUpList(std::int32_t campId, const std::vector<pbproto::AccelerateItem>* items);
+  static void ReqLevelUpSpeeedUpSingle(std::int32_t campId, const pbproto::AccelerateItem* item);
+  static void ReqActive(std::int32_t campId);
+  static void ReqInWait(std::int32_t campId);
+  static void ReqWaitCancel(std::int32_t campId);
+  static void ReqCheckWait();
+  static void RequestTrain(std::int32_t SoldierLv, std::int64_t Count);
+  static void RequestlevelUp(std::int32_t SoldierLv, std::int64_t Count);
+  static void RequestReceive();
+  static void RequestSpeedUp(const std::vector<pbproto::AccelerateItem>* itemList);
+  static void RequestSpeedUpSingle(const pbproto::AccelerateItem* item);
+  static void RequestSlgHelp(Agent& agent, pbproto::HelpRequestType helpType, std::int32_t id, pbproto::HelpType type,
+                             const std::string& playerId);
+  static void RequestAskHelp();
+
+  // ---- Builder and wait queues ----
+  static const pbproto::CampBuilderInfo* GetCampBuilderInfo(std::int32_t slgBuildingId);
+  static const pbproto::CampBuilderInfo* GetCampBuilderInfoByQueueId(std::int32_t queueId);
+  static bool IsCampBuilderInfoDirty(Agent& agent, std::int32_t slgBuildingId);
+  static bool IsCampBuilderInfoDirtyByQueueId(Agent& agent, std::int32_t queueId);
+  static bool IsBuildingQueueUnlock(Agent& agent, std::int32_t index);
+  // The first unmet opening rule of the queue as text; empty when none.
+  static std::string BuildingQueueUnlockContent(Agent& agent, std::int32_t index);
+  static std::int32_t GetQueuePayStoreId(Agent& agent, std::int32_t index);
+  // The row's AcademyId when it holds two or more numbers, else null.
+  static const std::vector<std::int32_t>* GetQueueAcademy(Agent& agent, std::int32_t index);
+  static std::int32_t GetTalentLevel(Agent& agent, std::int32_t talentId);
+  // The ids of the open work entries: open builder queues, then one id per wait slot
+  // from SeasonSeatWallOffset on.
+  static std::vector<std::int32_t> GetQueueLockList();
+  static bool UnlockWaitQueue();
+  static const std::vector<pbproto::CampBuildQueue>& GetWaitQueue();
+  static bool IsInWaitQueue(std::int32_t campId);
+  // No open queue is idle (also true when none is open).
+  static bool IsUnlockQueueFull();
+  // Asks the server to start waiting builds: once when forced, once more when a wait
+  // slot holds a camp; nothing without wait slots.
+  static void CheckWait(bool force);
+
+  // ---- City, houses and production ----
+  static const pbproto::CampCityInfo* GetCampCityInfo();
+  static std::int32_t GetMainCityCampID();
+  static std::int32_t GetMainCityLevel(Agent& agent);
+  static std::int32_t GetMainCityMaxLevel(std::int32_t seasonID);
+  static std::int64_t GetCampCityTemoPeople();
+  static const pbproto::CampCityHouseInfo* GetCityHouseInfo(std::int32_t campId);
+  static std::int64_t GetAllHousePeople();
+  static std::int64_t GetAllHouseMaxPeople(Agent& agent);
+  // The limit of the season's pair, else the list's last number; 0 for an empty list.
+  static std::int32_t GetSeasonPeopleLimit(std::int32_t season);
+  static bool IsCityDataDirty();
+  static bool IsCampCampCityHouseDirtById(std::int32_t campID);
+  static bool IsCampCampCityHouseDirty();
+  static std::int64_t GetTotalScore();
+  static std::int64_t GetProducePerMinute(std::int32_t campId);
+  static std::int64_t GetMainProducePerDay();
+  static double CalcHeroAddRate(std::int64_t force);
+  static double CalcHeroAddRate(Agent& agent, const std::string& heroUid);
+
+  // ---- Opening and actions ----
+  static bool IsSlgOpend();
+  static std::int64_t GetSlgOpenTime(bool closeAsZero);
+  static bool IsSlgWorldOpened();
+  static void JumpToBuilding(std::int32_t buildID);
+  static void CheckGateBoiling();
+};
+
+}  // namespace camp
