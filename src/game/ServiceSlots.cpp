@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "battle/buff/BuffServices.h"
+#include "camp/buildings/CampServices.h"
 #include "gear/gems/GemData.h"
 #include "modes/ModeServices.h"
 #include "battle/ui/BattleScreenServices.h"
@@ -477,6 +478,13 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("unlock::UnlockServices", s, activitySeasonId);
     SLOT("unlock::UnlockServices", s, findSeasonId);
     SLOT("unlock::UnlockServices", s, setGuideGroup);
+  }
+  // ---- camp ----
+  {
+    auto& s = camp::CampServices::Get();
+    SLOT("camp::CampServices", s, pointToBuilding);
+    SLOT("camp::CampServices", s, playOneShot);
+    SLOT("camp::CampServices", s, stopOneShot);
   }
   return out;
 }

@@ -30,6 +30,8 @@ class CampBuilderInfo;
 class CampBuildQueue;
 class CampCityHouseInfo;
 class CampCityInfo;
+class CampFactoryChildInfo;
+class CampFactoryInfo;
 class CampInfo;
 }  // namespace pbproto
 
@@ -132,6 +134,36 @@ class SlgBuildingHelper {
   static std::int64_t GetMainProducePerDay();
   static double CalcHeroAddRate(std::int64_t force);
   static double CalcHeroAddRate(Agent& agent, const std::string& heroUid);
+
+  // ---- Factories and workers ----
+  // Dispatches a hero into a factory slot (an empty uid takes the slot's hero out).
+  static void ReqChangeHero(Agent& agent, std::int32_t campId, std::int32_t slotIndex, const std::string& heroUid);
+  static void RequestWorker(Agent& agent, std::int32_t campId, std::int32_t num);
+  // Collects a sub-factory's output; camp id 0 collects every output at once.
+  static void ReqGetSubRes(Agent& agent, std::int32_t campId);
+  static const pbproto::CampFactoryInfo* GetCampFactoryInfo(std::int32_t campId);
+  static const pbproto::CampFactoryChildInfo* GetCampFactoryChildInfoInfo(std::int32_t campId);
+  static bool IsResourceDirty(Agent& agent, std::int32_t campId);
+  static bool IsResourceSubDirty(Agent& agent, std::int32_t campId);
+  // The HireCost of the last CampWorker row (in table order, up to the first row above
+  // `workNum`) whose Worker is at most `workNum`; null when none.
+  static const std::vector<std::int32_t>* GetWorkerCost(std::int32_t workNum);
+  static bool ResourceSlotUnlock(std::int32_t campId, std::int32_t slotIndex);
+  static std::string GetSlotHeroUid(std::int32_t campId, std::int32_t slotIndex);
+  static bool HasEmptySlot(std::int32_t campId);
+  // The heroes offered for a slot: the slot's own hero first, then (all, or only those
+  // not working in a factory) by falling power.
+  static std::vector<std::string> GetAllHeroUid(Agent& agent, bool isAll, const std::string& heroUid);
+  static std::int32_t GetBuildIdByHeroUid(Agent& agent, const std::string& heroUid);
+  // The hero's slot number in its factory; -1 when it is not dispatched.
+  static std::int32_t GetIndexByHeroUid(Agent& agent, const std::string& heroUid);
+  // Another worker can be hired and paid now.
+  static bool ResourceRedDot(std::int32_t campId);
+  static std::int64_t GetSubResOutputMaxTimeMinture(Agent& agent, std::int32_t campId);
+  static std::int64_t GetSubResOutputTime(Agent& agent, std::int32_t campId);
+  static std::int64_t GetSubResOutput(Agent& agent, std::int32_t campId);
+  // Every (camp id, level) pair of CampOneKeyReceiveFactoryOutput is reached.
+  static bool AllGetUnlock();
 
   // ---- Opening and actions ----
   static bool IsSlgOpend();

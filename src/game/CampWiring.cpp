@@ -1,0 +1,35 @@
+#include "game/CampWiring.h"
+
+#include "camp/CampModule.h"
+#include "camp/buildings/SlgBSumData.h"
+#include "camp/buildings/SlgBuildingHelper.h"
+#include "core/GameAgentBase.h"
+#include "home/HomeServices.h"
+#include "net/messages/camp.pb.h"
+#include "unlock/UnlockServices.h"
+#include "worldmap/model/SlgBuildingHelper.h"
+
+namespace game {
+
+void CampWiring::Install() {
+  camp::RegisterCampModule();
+  using camp::SlgBuildingHelper;
+  home::HomeServices& home = home::HomeServices::Get();
+  home.worldMap.isSlgOpened = [] { return SlgBuildingHelper::IsSlgOpend(); };
+  home.worldMap.isSlgWorldOpened = [] { return SlgBuildingHelper::IsSlgWorldOpened(); };
+  unlock::UnlockServices& unlock = unlock::UnlockServices::Get();
+  unlock.slgOpenTime = [] { return SlgBuildingHelper::GetSlgOpenTime(true); };
+  unlock.slgOpenInfoChanged = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent && agent->Get<camp::SlgBSumData>().IsDirty(camp::SlgBSumData::DirFlag::OpenInfo);
+  };
+  worldmap::SlgBuildingHelper::Get().campLevel = [](std::int32_t campId) -> std::optional<std::int32_t> {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    if (!agent) return std::nullopt;
+    const pbproto::CampInfo* info = SlgBuildingHelper::GetCampInfo(*agent, campId);
+    if (!info) return std::nullopt;
+    return info->Level;
+  };
+}
+
+}  // namespace game
