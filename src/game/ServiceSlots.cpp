@@ -485,6 +485,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("camp::CampServices", s, pointToBuilding);
     SLOT("camp::CampServices", s, playOneShot);
     SLOT("camp::CampServices", s, stopOneShot);
+    SLOT("camp::CampServices", s, remainTrainHelpedTimes);
   }
   return out;
 }

@@ -1,7 +1,8 @@
 // What the camp rules need of the subsystems built after them, filled at start-up by
 // those that own it: the camp screen's focus on a building (SLBDialog.PointToID) and
-// the one-shot effects of the base scene (ModelHelper.PlayOneShot). An empty slot
-// gives the neutral answer: no camp screen, no effect.
+// the one-shot effects of the base scene (ModelHelper.PlayOneShot) and the help
+// counts (HelpHelper). An empty slot gives the neutral answer: no camp screen, no
+// effect, no help left.
 //
 //   camp::CampServices::Get().pointToBuilding = [](std::int32_t id) { return slb && slb->PointToID(id); };
 #pragma once
@@ -22,6 +23,8 @@ struct CampServices {
       playOneShot;
   // Stops that effect.
   std::function<void(const std::string& name)> stopOneShot;
+  // The training helps the player may still receive (HelpHelper.GetRemainTrainHelpedTimes).
+  std::function<std::int32_t()> remainTrainHelpedTimes;
 
   static CampServices& Get();
   // Empties every slot (tests).

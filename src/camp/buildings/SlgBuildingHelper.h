@@ -11,11 +11,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "net/messages/enums.pb.h"
+#include "player/AttrConfigHelper.h"
 #include "net/messages/help.pb.h"
 
 namespace core {
@@ -27,6 +29,8 @@ class Camp;
 namespace pbproto {
 class AccelerateItem;
 class CampBuilderInfo;
+class CampCoachInfo;
+class CampTrainerSoldier;
 class CampBuildQueue;
 class CampCityHouseInfo;
 class CampCityInfo;
@@ -37,9 +41,36 @@ class CampInfo;
 
 namespace camp {
 
+class SlgBBeastTrainingData;
+
 class SlgBuildingHelper {
  public:
   using Agent = core::GameAgentBase;
+
+  // A condition to unlock a beast level: the camp and the level it needs.
+  struct CondData {
+    bool isOK = false;
+    std::int32_t buildId = 0;
+    std::int32_t needLv = 0;  // -1: no trainer level produces the beast
+    std::string desc;
+  };
+  // One beast level as the trainer's overview shows it.
+  struct LevelInfoData {
+    std::int32_t beastLv = 0;
+    std::string name;
+    std::int32_t lastCount = 0;
+    std::vector<player::AttrCell> attrs;
+    bool unlock = false;
+  };
+  // Where the beasts of one level are.
+  struct BeastForceData {
+    std::int32_t beastLv = 0;
+    std::int32_t allCount = 0;
+    std::int32_t coacohCount = 0;
+    std::int32_t gateCount = 0;
+    std::int32_t hospitalCount = 0;
+    std::int32_t lastCount = 0;
+  };
 
   // ---- One camp building ----
   static const pbproto::CampInfo* GetCampInfo(Agent& agent, std::int32_t campID);
@@ -164,6 +195,64 @@ class SlgBuildingHelper {
   static std::int64_t GetSubResOutput(Agent& agent, std::int32_t campId);
   // Every (camp id, level) pair of CampOneKeyReceiveFactoryOutput is reached.
   static bool AllGetUnlock();
+
+  // ---- Beast training ----
+  static SlgBBeastTrainingData* GetAllData();
+  static const pbproto::CampTrainerSoldier* GetTrainBeastInfoByLevel(std::int32_t level);
+  static const pbproto::CampTrainerSoldier* GetTrainingBeast();
+  static const pbproto::CampTrainerSoldier* GetTrainedBeast();
+  static bool GetIsUp();
+  static bool GetIsHelped();
+  static std::int32_t GetUpgradingSoldierLv();
+  static std::int64_t GetStartTime();
+  static std::int64_t GetEndTime();
+  static std::int64_t GetSpeedUpSecond();
+  static std::int64_t GetNextTrainPassedTime();
+  static double GetTrainingEfficient();
+  static double GetRealTrainingCost();
+  static std::int64_t GetBeastAllCount();
+  static std::int64_t GetBeastTrainCount();
+  static bool BeastTrainerDataDirty();
+  // EndTime - now (negative after the end).
+  static std::int64_t GetTrainingLastTime();
+  // EndTime - StartTime, or -1 when below 1.
+  static std::int64_t GetTrainingDurationTime();
+  static const std::vector<pbproto::CampCoachInfo>* GetCoachInfos();
+  static const pbproto::CampCoachInfo* GetCoachInfo(Agent& agent, std::int32_t campID);
+  // A level below the trainer row's MaxSoldierLv is upgraded, not trained.
+  static bool CheckCanLevelUp(std::int32_t buildLv, std::int32_t level);
+  static std::int32_t CalcUpgradeLevelSecCost(std::int32_t buildLv, std::int32_t beastLv);
+  static std::vector<std::int32_t> CalcUpgradeLevelItemCost(std::int32_t buildLv, std::int32_t beastLv);
+  // Seconds per unit, with the training efficiency.
+  static float GetTrainTime(std::int32_t buildLv, std::int32_t beastLv, bool getTrainTime);
+  static float GetTrainOriginTime(std::int32_t buildLv, std::int32_t beastLv);
+  static void CalcSelectCountBeastCost(std::int32_t buildLv, std::int32_t beastLv, std::int32_t count,
+                                       std::vector<std::int32_t>& costItems, std::int32_t& costTime);
+  static bool CheckCostsEnough(const std::vector<std::int32_t>& costs);
+  static std::int64_t DefualtTrainingBeastCount(std::int32_t buildLv, std::int32_t beastLv);
+  static std::int32_t GetEachMaxTrainingCount(std::int32_t buildLv, std::int32_t beastLv);
+  static std::int32_t GetMaxTrainingCount(std::int32_t buildLv, std::int32_t beastLv);
+  static std::int32_t GetLevelTrainerMaxCount();
+  static std::int32_t GetCanReceiveBeastCount();
+  static bool CheckHasBeastCanReceive(std::int32_t buildLv, std::int32_t beastLv);
+  // The unlock conditions of the level, tested against the camp levels now; none without an entry.
+  static std::optional<std::vector<CondData>> GetBeastConds(std::int32_t level);
+  static void CheckBeastConds(std::vector<CondData>& conds);
+  static bool CheckBeastUnlock(std::int32_t Level);
+  static std::int32_t GetAskHelpTimes();
+  static bool IsRelax();
+  static std::int32_t GetTraningState();
+  static bool IsTrainingState(std::int32_t level);
+  static bool LevelBeastIsTraining(std::int32_t buildLv, std::int32_t beastLv);
+  static std::int32_t GetTraningState2();
+  static std::int32_t GetCurBuildingState();
+  static std::int32_t GetBubbleState(std::int32_t& workingType, std::int32_t& bublleType);
+  static std::vector<BeastForceData> GetBeastForceData(std::int32_t buildLv);
+  static std::vector<LevelInfoData> GetAllLevelInfoData();
+  static LevelInfoData GetLevelInfoData(std::int32_t level);
+  static const std::vector<player::AttrCell>* GetBeastAttr(std::int32_t level);
+  // Drops the beast conditions and attributes built from the tables (after a table reload).
+  static void ResetBeastCaches();
 
   // ---- Opening and actions ----
   static bool IsSlgOpend();

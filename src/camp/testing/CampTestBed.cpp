@@ -6,6 +6,7 @@
 
 #include "camp/CampModule.h"
 #include "camp/buildings/CampServices.h"
+#include "camp/buildings/SlgBuildingHelper.h"
 #include "config/CampBuilderTable.h"
 #include "config/CampCityHouseLevelTable.h"
 #include "config/CampCityLevelTable.h"
@@ -123,7 +124,7 @@ void CampTestBed::LoadTables() {
   LoadCsvText(config::CampTable::Instance(),
               "ID,Type,Name\nint32,CampType,string\na,b,c\n,,\n"
               "10101,1,City\n10201,2,House A\n10202,2,House B\n10301,3,Farm\n10501,5,Trainer\n"
-              "10601,6,Hospital\n10801,8,Gate\n");
+              "10601,6,Hospital\n10801,8,Gate\n501,9,Team 1\n");
   LoadCsvText(config::CampLevelTable::Instance(),
               "ID,Level,UpgradeCondition,UpgradeCostSec,UpgradeCost,Score,Season\n"
               "int32,int32,list<int32>,int32,list<int64>,int64,int32\na,b,c,d,e,f,g\n,,,,,,\n"
@@ -146,6 +147,7 @@ void CampTestBed::LoadTables() {
 }
 
 void CampTestBed::UnloadTables() {
+  SlgBuildingHelper::ResetBeastCaches();
   config::CampTable::Instance().Unload();
   config::CampLevelTable::Instance().Unload();
   config::CampCityLevelTable::Instance().Unload();
