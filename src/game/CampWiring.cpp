@@ -5,6 +5,8 @@
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "core/GameAgentBase.h"
 #include "home/HomeServices.h"
+#include "modes/ModeServices.h"
+#include "net/messages/hero.pb.h"
 #include "net/messages/camp.pb.h"
 #include "unlock/UnlockServices.h"
 #include "worldmap/model/SlgBuildingHelper.h"
@@ -22,6 +24,18 @@ void CampWiring::Install() {
   unlock.slgOpenInfoChanged = [] {
     core::GameAgentBase* agent = core::GameAgentBase::Default();
     return agent && agent->Get<camp::SlgBSumData>().IsDirty(camp::SlgBSumData::DirFlag::OpenInfo);
+  };
+  modes::ModeServices::Get().coachBusy = [](std::int32_t campId) { return SlgBuildingHelper::IsCoachBusy(campId); };
+  worldmap::SlgBuildingHelper::Get().coachPlan = [](std::int32_t campId) -> std::optional<std::vector<std::string>> {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    if (!agent) return std::nullopt;
+    auto heroes = SlgBuildingHelper::GetCoachPlan(*agent, campId);
+    if (!heroes) return std::nullopt;
+    std::vector<std::string> uids;
+    for (const auto& hero : *heroes) {
+      if (hero) uids.push_back(hero->HeroUid);
+    }
+    return uids;
   };
   worldmap::SlgBuildingHelper::Get().campLevel = [](std::int32_t campId) -> std::optional<std::int32_t> {
     core::GameAgentBase* agent = core::GameAgentBase::Default();

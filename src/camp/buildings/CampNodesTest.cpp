@@ -18,6 +18,7 @@
 #include "config/CampSkinCollectTable.h"
 #include "config/CampSkinTable.h"
 #include "core/GameAgent.h"
+#include "core/GameTime.h"
 #include "data/testing/LogCapture.h"
 #include "player/PopulationPopups.h"
 #include "player/testing/PlayerTestBed.h"
@@ -267,22 +268,23 @@ TEST_F(CampNodesTest, CampSkinsAreNeverDroppedAndACollectionCountsOnlyWhenComple
   config::CampSkinCollectTable::Instance().Unload();
 }
 
-TEST_F(CampNodesTest, ExpiredBuffsLeaveAtTheNextFrame) {
-  bed_.SetNow(1000);
-  bed_.Push("SlgBuffNotify", R"({"isInit": true, "buffs": [{"BuffId": 1, "ExpireTime": 1001}, {"BuffId": 2, "ExpireTime": 5000}]})");
-  EXPECT_EQ(N<SlgBBuffData>().Buffs().size(), 2u);
-  bed_.SetNow(1002);
-  bool dirtyWhenGone = false;
-  ASSERT_TRUE(bed_.Loop().StepUntil([&] {
-    const auto& buffs = N<SlgBBuffData>();
-    if (!buffs.Buffs().contains(1)) {
-      dirtyWhenGone = dirtyWhenGone || buffs.state != core::GameDataNode::State::None;
-      return true;
-    }
-    return false;
-  }));
-  EXPECT_TRUE(N<SlgBBuffData>().Buffs().contains(2));
-  EXPECT_TRUE(dirtyWhenGone);
+TEST_F(CampNodesTest, ExpiredBuffsLeaveAtTheNextPass) {
+  // Times ahead of the server clock, so that the frames of the push keep both buffs.
+  const std::int64_t t = core::GameTime::UnixTimeSeconds() + 1000;
+  bed_.Push("SlgBuffNotify", "{\"isInit\": true, \"buffs\": [{\"BuffId\": 1, \"ExpireTime\": " + std::to_string(t + 1) +
+                                 "}, {\"BuffId\": 2, \"ExpireTime\": " + std::to_string(t + 4000) + "}]}");
+  auto& buffs = N<SlgBBuffData>();
+  EXPECT_EQ(buffs.Buffs().size(), 2u);
+  bed_.SetNow(t + 1);
+  buffs.ClearDirty();
+  buffs.Update();
+  EXPECT_EQ(buffs.Buffs().size(), 2u);  // still valid in its expiry second
+  EXPECT_FALSE(buffs.IsDirty());
+  bed_.SetNow(t + 2);
+  buffs.Update();
+  EXPECT_FALSE(buffs.Buffs().contains(1));
+  EXPECT_TRUE(buffs.Buffs().contains(2));
+  EXPECT_TRUE(buffs.IsDirty());
 }
 
 TEST_F(CampNodesTest, TrainerAndCollegeKeepTheirRecords) {

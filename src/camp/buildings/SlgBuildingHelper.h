@@ -11,7 +11,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,6 +33,10 @@ namespace pbproto {
 class AccelerateItem;
 class CampBuilderInfo;
 class CampCoachInfo;
+class CampCoachSlot;
+class CampCoachSoldier;
+class HeroInfo;
+class SlgBuffInfo;
 class CampTrainerSoldier;
 class CampBuildQueue;
 class CampCityHouseInfo;
@@ -42,6 +49,16 @@ class CampInfo;
 namespace camp {
 
 class SlgBBeastTrainingData;
+
+// The beasts of one level a seat holds and could hold, for the seat editor.
+class SoldierSumInfo {
+ public:
+  std::int32_t Lv = 0;
+  std::int64_t CurNum = 0;
+  std::int64_t MaxNum = 0;
+  // Kept for the caller: the editor has shown the seat-full tip for this level.
+  bool ShowTipped = false;
+};
 
 class SlgBuildingHelper {
  public:
@@ -253,6 +270,32 @@ class SlgBuildingHelper {
   static const std::vector<player::AttrCell>* GetBeastAttr(std::int32_t level);
   // Drops the beast conditions and attributes built from the tables (after a table reload).
   static void ResetBeastCaches();
+
+  // ---- March-team barracks ----
+  static const pbproto::SlgBuffInfo* GetBuffInfo(Agent& agent, std::int32_t buffID, bool checkValid);
+  static void TryGetBuffs(std::vector<const pbproto::SlgBuffInfo*>* result, Agent& agent, bool checkValid);
+  static std::int64_t GetAllCoachPower(Agent& agent);
+  static std::int64_t GetCoachSoldierNum(Agent& agent, std::int32_t campID);
+  static std::int64_t GetSoldierNum(const pbproto::CampCoachInfo& info);
+  static std::int64_t GetSoldiersNum(const pbproto::CampCoachSlot* slot);
+  static std::int64_t GetSoldierNum(const std::vector<pbproto::CampCoachSoldier>& soldiers);
+  // The world model has the march team and it is not idle (stationed counts as busy).
+  static bool IsCoachBusy(std::int32_t campID);
+  static std::int64_t GetCoachSoldierMaxNum(Agent& agent, std::int32_t campID);
+  static std::int32_t GetCoachMaxEach(Agent& agent, std::int32_t level);
+  static float GetCoachMaxStamina(Agent& agent, std::int32_t level);
+  // The heroes seated in the march team's saved plan; none when the camp has no plan.
+  static std::optional<std::vector<std::shared_ptr<pbproto::HeroInfo>>> GetCoachPlan(Agent& agent, std::int32_t campID);
+  static std::vector<const config::Camp*> GetCoachCfgs();
+  static const std::vector<pbproto::CampCoachSoldier>* GetCampCoachSeatSoldier(Agent& agent, std::int32_t campID,
+                                                                             std::int32_t seatID,
+                                                                             const pbproto::CampCoachInfo*& coachData);
+  static SoldierSumInfo& GetSumInfo(std::map<std::int32_t, SoldierSumInfo>& dict, std::int32_t lv);
+  // One entry per beast level of the seat or the trainer's idle beasts, by level.
+  static void CalSoldierSumInfo(Agent& agent, std::vector<SoldierSumInfo>* result, std::int32_t campID,
+                                std::int32_t seatID, std::int64_t slotMaxNum);
+  // The march-team camps and their plan ids (CoachPlansByCampId; its built-in value when the table gives none).
+  static const std::unordered_map<std::int32_t, std::int32_t>& CoachPlans();
 
   // ---- Opening and actions ----
   static bool IsSlgOpend();
