@@ -486,6 +486,9 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("camp::CampServices", s, playOneShot);
     SLOT("camp::CampServices", s, stopOneShot);
     SLOT("camp::CampServices", s, remainTrainHelpedTimes);
+    SLOT("camp::CampServices", s, isInHelp);
+    SLOT("camp::CampServices", s, hadFriendOrClan);
+    SLOT("camp::CampServices", s, helpedTimes);
   }
   return out;
 }

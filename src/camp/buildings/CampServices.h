@@ -11,6 +11,10 @@
 #include <functional>
 #include <string>
 
+namespace pbproto {
+enum class HelpType : std::int32_t;
+}
+
 namespace camp {
 
 struct CampServices {
@@ -25,6 +29,12 @@ struct CampServices {
   std::function<void(const std::string& name)> stopOneShot;
   // The training helps the player may still receive (HelpHelper.GetRemainTrainHelpedTimes).
   std::function<std::int32_t()> remainTrainHelpedTimes;
+  // The player's open help requests hold this one (HelpHelper.IsInHelp).
+  std::function<bool(pbproto::HelpType type, std::int32_t id)> isInHelp;
+  // The player has a friend or a clan (HelpHelper.HadFriendOrClan).
+  std::function<bool()> hadFriendOrClan;
+  // The help answers received for the current request of the type (HelpHelper.GetHelpedTimes).
+  std::function<std::int32_t(pbproto::HelpType type)> helpedTimes;
 
   static CampServices& Get();
   // Empties every slot (tests).

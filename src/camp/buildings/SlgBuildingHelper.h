@@ -35,6 +35,7 @@ class CampBuilderInfo;
 class CampCoachInfo;
 class CampCoachSlot;
 class CampCoachSoldier;
+class CampSoldier;
 class HeroInfo;
 class SlgBuffInfo;
 class CampTrainerSoldier;
@@ -296,6 +297,43 @@ class SlgBuildingHelper {
                                 std::int32_t seatID, std::int64_t slotMaxNum);
   // The march-team camps and their plan ids (CoachPlansByCampId; its built-in value when the table gives none).
   static const std::unordered_map<std::int32_t, std::int32_t>& CoachPlans();
+
+  // ---- Hospital ----
+  static void HospitalCure(const std::vector<pbproto::CampSoldier>& list);
+  // Sends the whole selection when some selected count is above 0; else nothing.
+  static void HospitalCure();
+  static void HospitalGet();
+  static void HospitalSpeedUp(const std::vector<pbproto::AccelerateItem>& list);
+  static void HospitalSpeedUp(const pbproto::AccelerateItem& item);
+  static void CureFast();
+  static std::int32_t GetHospitalId();
+  static std::int64_t GetHospitalStartTime();
+  static std::int64_t GetHospitalEndTime();
+  static std::int64_t GetHospitalSpeedUpSecond();
+  static std::int64_t GetHospitalLastTime();
+  static bool IsHospitalRelax();
+  static std::int64_t HospitalInjuredNum();
+  static std::int32_t HospitalInCureNum();
+  static std::int64_t HospitalMaxNum();
+  static std::int32_t HospitalCurLeaveNum();
+  // The soldiers of the running cure already cured, entry by entry in list order.
+  static std::int64_t HospitalCureNum();
+  static double HospitalRate();
+  static double HospitalCureRate();
+  static std::pair<std::int32_t, std::int64_t> GetHealItem();
+  static std::int64_t GetHealTotalMilliseconds();
+  static bool CanHospitalHelp();
+  static std::int32_t GetHospitalState();
+  static std::int32_t GetHospitalBuildingState();
+  static std::int32_t GetHospitalBubbleState(std::int32_t& bubbleType);
+  static bool HospitalDataDirty();
+  static void ResetHospitalSelect();
+  static void HospitalSelectAll();
+  static std::int64_t GetHospitalSelectNum(std::int32_t level);
+  static void SetHospitalSelectNum(std::int32_t level, std::int64_t num);
+  static void ReduceHospitalSelectNum(std::int32_t level, std::int64_t num);
+  static std::int64_t GetHospitalSelectTotalNum();
+  static void SetHospitalDirty();
 
   // ---- Opening and actions ----
   static bool IsSlgOpend();
