@@ -3,6 +3,7 @@
 #include "camp/CampModule.h"
 #include "camp/buildings/SlgBSumData.h"
 #include "camp/buildings/SlgBuildingHelper.h"
+#include "config/TableServices.h"
 #include "core/GameAgentBase.h"
 #include "home/HomeServices.h"
 #include "modes/ModeServices.h"
@@ -36,6 +37,10 @@ void CampWiring::Install() {
       if (hero) uids.push_back(hero->HeroUid);
     }
     return uids;
+  };
+  config::TableServices::Get().ownedCampSkin = [](std::int32_t skinId) -> const pbproto::SlgSkinInfo* {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent ? SlgBuildingHelper::GetSlgUnitSkinInfoBySkinId(*agent, skinId) : nullptr;
   };
   worldmap::SlgBuildingHelper::Get().campLevel = [](std::int32_t campId) -> std::optional<std::int32_t> {
     core::GameAgentBase* agent = core::GameAgentBase::Default();

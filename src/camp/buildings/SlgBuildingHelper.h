@@ -28,6 +28,7 @@ class GameAgentBase;
 }
 namespace config {
 class Camp;
+class SlgSkin;
 }
 namespace pbproto {
 class AccelerateItem;
@@ -38,6 +39,8 @@ class CampCoachSoldier;
 class CampSoldier;
 class HeroInfo;
 class SlgBuffInfo;
+class SlgSkillInfo;
+class SlgSkinInfo;
 class CampTrainerSoldier;
 class CampBuildQueue;
 class CampCityHouseInfo;
@@ -334,6 +337,29 @@ class SlgBuildingHelper {
   static void ReduceHospitalSelectNum(std::int32_t level, std::int64_t num);
   static std::int64_t GetHospitalSelectTotalNum();
   static void SetHospitalDirty();
+
+  // ---- March-unit skins ----
+  static void RequestCellWearSkin(pbproto::SlgSkinUnitID unitId, std::int32_t skinId);
+  static void RequestCellSelectSkill(pbproto::SlgSkinUnitID unitId, std::int32_t skillId);
+  static void RequestCellUpgradeSKin(pbproto::SlgSkinUnitID unitId, std::int32_t skinId);
+  static void RequestCellEnableSkill(pbproto::SlgSkinUnitID unitId, std::int32_t skillId);
+  static const std::vector<pbproto::SlgSkinInfo>& GetAllGetSkinInfos(Agent& agent);
+  static const std::vector<pbproto::SlgSkillInfo>& GetAllGetSkillInfos(Agent& agent);
+  static const pbproto::SlgSkinInfo* GetSlgCurUnitSkinInfo(Agent& agent, pbproto::SlgSkinUnitID unitId);
+  static const pbproto::SlgSkinInfo* GetSlgUnitSkinInfoBySkinId(Agent& agent, std::int32_t skinId);
+  static std::vector<const pbproto::SlgSkinInfo*> GetAllGetSkinInfoByType(Agent& agent, pbproto::SlgSkinType type);
+  static bool IsSkinInfoDirty(Agent& agent);
+  static bool IsSkillInfoDirty(Agent& agent);
+  static bool IsSkillWear(Agent& agent, std::int32_t skillId, pbproto::SlgSkinUnitID unitId);
+  static const pbproto::SlgSkillInfo* GetSkillBySkillID(Agent& agent, std::int32_t skillId);
+  // The SlgSkin row of the unit's worn skin (the first worn one that has a row); null when none.
+  static const config::SlgSkin* GetSlgCurUnitSkinResCfg(Agent& agent, pbproto::SlgSkinUnitID unitId);
+  // The SlgSkin row to show for a camp building: its unit's skin or the built-in one; null for other types.
+  static const config::SlgSkin* GetSlgCurUnitSkinResCfgByCampID(Agent& agent, std::int32_t campId);
+  static bool CheckHasSkinCanUnLockBySkinType(std::int32_t type);
+  static bool CheckHasSkinCanUpgradeBySkinType(std::int32_t type);
+  // The skin unit of each march-team camp (CoachSlgSkinUnitIDByCampId; its built-in value when the table gives none).
+  static const std::unordered_map<std::int32_t, std::int32_t>& CoachSkinUnits();
 
   // ---- Opening and actions ----
   static bool IsSlgOpend();
