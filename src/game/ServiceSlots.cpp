@@ -489,6 +489,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("camp::CampServices", s, isInHelp);
     SLOT("camp::CampServices", s, hadFriendOrClan);
     SLOT("camp::CampServices", s, helpedTimes);
+    SLOT("camp::CampServices", s, hadFriend);
   }
   return out;
 }

@@ -35,6 +35,8 @@ struct CampServices {
   std::function<bool()> hadFriendOrClan;
   // The help answers received for the current request of the type (HelpHelper.GetHelpedTimes).
   std::function<std::int32_t(pbproto::HelpType type)> helpedTimes;
+  // The player has a friend (FriendsHelper.HadFriend).
+  std::function<bool()> hadFriend;
 
   static CampServices& Get();
   // Empties every slot (tests).

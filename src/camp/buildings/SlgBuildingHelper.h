@@ -21,6 +21,7 @@
 
 #include "net/messages/enums.pb.h"
 #include "player/AttrConfigHelper.h"
+#include "net/messages/campacademy.pb.h"
 #include "net/messages/help.pb.h"
 
 namespace core {
@@ -28,6 +29,7 @@ class GameAgentBase;
 }
 namespace config {
 class Camp;
+class CampAcademySkill;
 class SlgSkin;
 }
 namespace pbproto {
@@ -35,6 +37,7 @@ class AccelerateItem;
 class CampBuilderInfo;
 class CampCoachInfo;
 class CampCoachSlot;
+class CampAcademySkill;
 class CampCoachSoldier;
 class CampSoldier;
 class HeroInfo;
@@ -360,6 +363,48 @@ class SlgBuildingHelper {
   static bool CheckHasSkinCanUpgradeBySkinType(std::int32_t type);
   // The skin unit of each march-team camp (CoachSlgSkinUnitIDByCampId; its built-in value when the table gives none).
   static const std::unordered_map<std::int32_t, std::int32_t>& CoachSkinUnits();
+
+  // ---- War-college research ----
+  // A building's display state (CampBuildingState).
+  enum class CampBuildingState : std::int32_t { Normal = 0, CanUpgrade = 1, Help = 2, SpeedUp = 3, FinsihUpgrade = 4 };
+  static const config::CampAcademySkill* GetCampAcademySkillConfig(std::int32_t talentId, std::int32_t level);
+  static bool IsTalentUnlock(Agent& agent, std::int32_t selectTalentId, std::int32_t currentLevel);
+  static bool NextFloorUnlock(Agent& agent, std::int32_t talentId, std::int32_t floor, std::int32_t label);
+  static std::int32_t GetDefaultTalentId(Agent& agent, std::int32_t label);
+  static bool CheckBuildingTypeLevelEnough(std::int32_t talentId);
+  static std::int32_t GetRecommondSearchId();
+  // 0 no research, 1 running, 2 finished (from its end second) and not collected.
+  static std::int32_t GetResearchState();
+  static std::int32_t GetInResearchTalentId(Agent& agent);
+  static std::int64_t GetInResearchTalentTime(Agent& agent, std::int32_t talentId);
+  static std::int64_t GetInResearchTalentTime(Agent& agent);
+  static std::int32_t GetSelectTalentId(Agent& agent);
+  static void SetSelectTalentId(Agent& agent, std::int32_t selectId);
+  static std::int32_t HasResearchId();
+  static bool HasResearch();
+  static std::int32_t TechHelpTime(Agent& agent);
+  static std::int32_t TechHelpedTime(Agent& agent);
+  static std::int32_t TechHelpedAdditionTime(Agent& agent);
+  // Nobody can be asked for help: no friend, and no clan or alone in it.
+  static bool HadHelped(Agent& agent);
+  static double GetWarCollegeStudyRate();
+  static std::int64_t GetAfterEffectCostTime(std::int64_t costTime);
+  static std::int32_t GetBuildingAfterEffectCostTime(std::int32_t costTime);
+  static float GetCompletePercent(Agent& agent, std::int32_t type);
+  static std::int32_t GetGroupCompeleteLevel(std::int32_t group);
+  static std::vector<double> GetWarCollegeAllPropAdd();
+  static float GetAdditionValue(Agent& agent, pbproto::AdditionType additionType, std::int32_t buildingId);
+  static std::int64_t GetAdditionValueTime(Agent& agent, std::int32_t building);
+  static CampBuildingState GetCurBuildingState(std::int32_t slgBuildingId);
+  static std::int32_t GetUpgradeCost(Agent& agent, std::int32_t total, std::int32_t building);
+  static std::int32_t GetWorkerCost(Agent& agent, std::int32_t total, std::int32_t building);
+  static std::string GetBuildingName(std::int32_t buildingId);
+  // Asks the subscribe-message service first, then sends the research request.
+  static void ReqTalent(Agent& agent, pbproto::CampAcademyRequestType reqType, std::int32_t talentId,
+                        const std::vector<pbproto::AccelerateItem>* item,
+                        const std::vector<pbproto::CampAcademySkill>* quickLearnList);
+  static void ReqSingleItemTalent(Agent& agent, pbproto::CampAcademyRequestType reqType, std::int32_t talentId,
+                                  const pbproto::AccelerateItem* item);
 
   // ---- Opening and actions ----
   static bool IsSlgOpend();
