@@ -1,11 +1,15 @@
 #include "game/CampWiring.h"
 
+#include <algorithm>
+
 #include "camp/CampModule.h"
 #include "camp/buildings/SlgBSumData.h"
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "config/TableServices.h"
 #include "core/GameAgentBase.h"
+#include "home/GetRewardDialog.h"
 #include "home/HomeServices.h"
+#include "item/ItemWrapInfo.h"
 #include "modes/ModeServices.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/camp.pb.h"
@@ -13,6 +17,11 @@
 #include "worldmap/model/SlgBuildingHelper.h"
 
 namespace game {
+
+namespace {
+// The reward dialog's check for a first camp flag among the rewards.
+void NewFlagCheck(const std::vector<item::ItemWrapInfo>& rewards) { camp::SlgBuildingHelper::TryOpenNewFlagDialog(rewards); }
+}  // namespace
 
 void CampWiring::Install() {
   camp::RegisterCampModule();
@@ -42,6 +51,13 @@ void CampWiring::Install() {
     core::GameAgentBase* agent = core::GameAgentBase::Default();
     return agent ? SlgBuildingHelper::GetSlgUnitSkinInfoBySkinId(*agent, skinId) : nullptr;
   };
+  auto& checks = home::GetRewardDialog::RewardChecks();
+  using Check = void (*)(const std::vector<item::ItemWrapInfo>&);
+  const bool present = std::any_of(checks.begin(), checks.end(), [](const auto& check) {
+    const Check* target = check.template target<Check>();
+    return target && *target == &NewFlagCheck;
+  });
+  if (!present) checks.push_back(&NewFlagCheck);
   worldmap::SlgBuildingHelper::Get().campLevel = [](std::int32_t campId) -> std::optional<std::int32_t> {
     core::GameAgentBase* agent = core::GameAgentBase::Default();
     if (!agent) return std::nullopt;

@@ -22,12 +22,18 @@
 #include "net/messages/enums.pb.h"
 #include "player/AttrConfigHelper.h"
 #include "net/messages/campacademy.pb.h"
+#include "net/messages/campflag.pb.h"
 #include "net/messages/help.pb.h"
+#include "platform/tasks/Task.h"
 
 namespace core {
 class GameAgentBase;
 }
+namespace item {
+class ItemWrapInfo;
+}
 namespace config {
+class CampFlagStar;
 class Camp;
 class CampAcademySkill;
 class SlgSkin;
@@ -39,6 +45,8 @@ class CampCoachInfo;
 class CampCoachSlot;
 class CampAcademySkill;
 class CampCoachSoldier;
+class CampFlagInfo;
+class CampFlagSlotInfo;
 class CampSoldier;
 class HeroInfo;
 class SlgBuffInfo;
@@ -405,6 +413,38 @@ class SlgBuildingHelper {
                         const std::vector<pbproto::CampAcademySkill>* quickLearnList);
   static void ReqSingleItemTalent(Agent& agent, pbproto::CampAcademyRequestType reqType, std::int32_t talentId,
                                   const pbproto::AccelerateItem* item);
+
+  // ---- Flags ----
+  struct Attr {
+    std::int32_t AttrId = 0;
+    double Value = 0;
+  };
+  // The stored flag, or an inactive star-0 placeholder (not stored).
+  static pbproto::CampFlagInfo GetFlag(Agent& agent, std::int32_t flagId);
+  static const config::CampFlagStar* GetFlagStarConfig(std::int32_t flagId, std::int32_t star);
+  // The node's slot list itself, sorted in place by slot id.
+  static std::vector<pbproto::CampFlagSlotInfo>& GetFlagSlots(Agent& agent);
+  static const pbproto::CampFlagSlotInfo* GetFlagSlot(Agent& agent, std::int32_t slotId);
+  static std::vector<pbproto::CampFlagSlotInfo> GetPlantFlags(Agent& agent);
+  static bool IsPlantFlag(Agent& agent, std::int32_t flagId);
+  static std::vector<pbproto::CampFlagInfo> GetFlags(std::int32_t quality, std::int32_t ignoreFlagId, bool isSort);
+  static std::vector<pbproto::CampFlagInfo> GetActiveOrUpgradeFlags(std::int32_t quality, bool isSort);
+  static std::vector<pbproto::CampFlagInfo> GetPlantableFlags(std::int32_t quality, std::int32_t ignoreFlagId);
+  static std::map<std::int32_t, double> GetFlagsAttrAdd(Agent& agent);
+  static std::vector<Attr> GetFlagsAttrAddList(Agent& agent, bool isSort);
+  static std::vector<std::int32_t> GetPlantFlagSkill(Agent& agent);
+  static bool CanPlantFlag(Agent& agent);
+  static bool CanActiveFlag(const pbproto::CampFlagInfo& flag);
+  // The next star is reachable; universal flag items make up for missing pieces only.
+  static bool CanUpgradeFlag(const pbproto::CampFlagInfo& flag);
+  static bool CanActiveOrUpgradeFlag(const pbproto::CampFlagInfo& flag);
+  static bool CanActiveOrUpgradeFlag(std::int32_t flagId);
+  static bool CanActiveOrUpgradeFlag(Agent& agent);
+  static bool IsFlagRedDot(Agent& agent);
+  static void SendFlagRequest(pbproto::CampFlagRequestType type, std::int32_t flagId, std::int32_t slotId);
+  // Starts the new-flag pop-up for the last reward that brought a first flag item.
+  static void TryOpenNewFlagDialog(const std::vector<item::ItemWrapInfo>& itemInfos);
+  static platform::Task<> OpenNewFlagDialog(std::int32_t flagId);
 
   // ---- Opening and actions ----
   static bool IsSlgOpend();
