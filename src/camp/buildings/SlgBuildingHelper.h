@@ -43,6 +43,8 @@ class AccelerateItem;
 class CampBuilderInfo;
 class CampCoachInfo;
 class CampCoachSlot;
+class AccessoryCompoundParam;
+class AccessoryInfo;
 class CampAcademySkill;
 class CampCoachSoldier;
 class CampFlagInfo;
@@ -413,6 +415,32 @@ class SlgBuildingHelper {
                         const std::vector<pbproto::CampAcademySkill>* quickLearnList);
   static void ReqSingleItemTalent(Agent& agent, pbproto::CampAcademyRequestType reqType, std::int32_t talentId,
                                   const pbproto::AccelerateItem* item);
+
+  // ---- Parts ----
+  // Parts are handed out as pointers into the part node's list, valid until its next push.
+  using PartList = std::vector<const pbproto::AccessoryInfo*>;
+  static const pbproto::AccessoryInfo* GetAccessoryInfoByUid(const std::string& uid);
+  static PartList GetNoWearAccessoryInfo(std::int32_t type);
+  static PartList GetNoWearAccessoryInfoByID(std::int32_t itemID, const PartList* excludeLst);
+  static PartList GetAccessoryInfoByOnwer(std::int32_t campId);
+  static const pbproto::AccessoryInfo* GetAccessoryInfoByOnwerAndType(std::int32_t campId, std::int32_t type);
+  static bool CheckPartIsAllWear(std::int32_t campId);
+  static bool CheckPartIsOpen() { return true; }
+  static bool CheckPartUnitIsBetter(std::int32_t campId, const pbproto::AccessoryInfo& curChooseInfo);
+  // From season 5 on: some unworn part fills an empty slot of the wearer or scores strictly higher.
+  static bool HasPartUnitIsBetterByID(std::int32_t campId);
+  static bool CoachWithOutTownGateHasPartUnitIsBetter();
+  // The uids of the unworn parts that one-key wear puts on the wearer.
+  static std::vector<std::string> OnKeyWearLst(std::int32_t campId);
+  // Result part id to the unworn parts that compose into it (groups of 3 or more), in the
+  // order the groups were first met.
+  static std::vector<std::pair<std::int32_t, PartList>> GetOnKeyCanComposeMap(std::int32_t quaility);
+  static std::map<double, double> GetAccessoryInfoAllAttrByID(std::int32_t campId, std::int32_t type);
+  static PartList GetAccessoryInfoCanLvUp(const pbproto::AccessoryInfo& info);
+  static bool IsPartDataDirty();
+  static void RequestCellWearPart(std::int32_t campID, const std::vector<std::string>& uids);
+  static void RequestCellPutOffPart(std::int32_t campID, const std::vector<std::string>& uids);
+  static void RequestCellComposePart(const std::vector<pbproto::AccessoryCompoundParam>& paramList);
 
   // ---- Flags ----
   struct Attr {
