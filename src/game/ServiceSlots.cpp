@@ -490,6 +490,10 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("camp::CampServices", s, hadFriendOrClan);
     SLOT("camp::CampServices", s, helpedTimes);
     SLOT("camp::CampServices", s, hadFriend);
+    SLOT("camp::CampServices", s, homeTalentMaxLevel);
+    SLOT("camp::CampServices", s, homeTalentLevel);
+    SLOT("camp::CampServices", s, homeFrontBuildingConditions);
+    SLOT("camp::CampServices", s, homeBuildingLevel);
   }
   return out;
 }

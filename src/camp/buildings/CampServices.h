@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace pbproto {
 enum class HelpType : std::int32_t;
@@ -37,6 +38,12 @@ struct CampServices {
   std::function<std::int32_t(pbproto::HelpType type)> helpedTimes;
   // The player has a friend (FriendsHelper.HadFriend).
   std::function<bool()> hadFriend;
+  // The home base's research tree (TalentTable.MaxLevel, TalentHelper.GetLevel,
+  // TalentHelper.GetFrontBuildingConditionList) and building levels (BuildingHelper.GetLevel).
+  std::function<std::int32_t(std::int32_t talentId)> homeTalentMaxLevel;
+  std::function<std::int32_t(std::int32_t talentId)> homeTalentLevel;
+  std::function<std::vector<std::int32_t>(std::int32_t talentId, std::int32_t level)> homeFrontBuildingConditions;
+  std::function<std::int32_t(std::int32_t buildingId)> homeBuildingLevel;
 
   static CampServices& Get();
   // Empties every slot (tests).

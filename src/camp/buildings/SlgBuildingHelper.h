@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "net/messages/enums.pb.h"
+#include "camp/buildings/SlgSpeedHelper.h"
 #include "player/AttrConfigHelper.h"
 #include "net/messages/campacademy.pb.h"
 #include "net/messages/campflag.pb.h"
@@ -473,6 +474,27 @@ class SlgBuildingHelper {
   // Starts the new-flag pop-up for the last reward that brought a first flag item.
   static void TryOpenNewFlagDialog(const std::vector<item::ItemWrapInfo>& itemInfos);
   static platform::Task<> OpenNewFlagDialog(std::int32_t flagId);
+
+  // ---- Speed-up item choice and one-click research ----
+  // Own-kind items for the time left until `_researchUnixTime`, then general items for the rest.
+  static std::vector<pbproto::AccelerateItem> AutoSpeedUp(std::int64_t _researchUnixTime, SpeedUpType type);
+  // One pass: with `isNormal` the argument is an end time and the own-kind items are used,
+  // otherwise it is a duration in seconds and the general items are used.
+  static std::vector<pbproto::AccelerateItem> GetAutoSpeedUpList(std::int64_t _researchUnixTime, SpeedUpType type,
+                                                                 bool isNormal);
+  static std::int32_t GetTotalTime_Minute(const std::vector<pbproto::AccelerateItem>& list);
+  // (talent id, level) pairs of the target and every prerequisite still too low, depth first.
+  static std::vector<std::int32_t> GetFrontSkillConditionList(std::int32_t talentId, std::int32_t level);
+  static std::vector<std::int32_t> SelectDiffValueFromList(const std::vector<std::int32_t>& list);
+  static std::vector<std::int32_t> GetSkillListExceptCurId(std::int32_t talentId, const std::vector<std::int32_t>& skillList);
+  static std::vector<std::int64_t> GetFrontSkillCostList(std::int32_t talentId, std::int32_t level);
+  static std::vector<std::int64_t> AddDiffValueFromList(const std::vector<std::int32_t>& list);
+  static std::vector<std::int64_t> AddDiffValueFromList(const std::vector<std::int64_t>& list);
+  static std::int64_t GetFrontSkillCostTime(std::int32_t talentId, std::int32_t level);
+  static std::vector<std::int32_t> GetFrontBuildingConditionList(std::int32_t talentId, std::int32_t level);
+  static bool CheckBuildingLevelEnough(const std::vector<std::int32_t>& buildingList, bool isWarCollege);
+  static bool CheckTalentCanUp(std::int32_t talentId, bool isWarCollege);
+  static std::int32_t GetCurCanUpToMaxLevel(std::int32_t talentId, bool isWarCollege);
 
   // ---- Opening and actions ----
   static bool IsSlgOpend();
