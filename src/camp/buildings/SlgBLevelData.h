@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "core/GameDataNode.h"
@@ -28,7 +29,7 @@ class SlgBLevelData : public core::GameDataNode, public core::IPreloadNode {
   // once when an update reports that opening, cleared in any case.
   std::function<void()> ActiveVfxOn;
 
-  const std::map<std::int32_t, pbproto::CampInfo>& CampInfos() const { return _campInfos; }
+  const std::unordered_map<std::int32_t, pbproto::CampInfo>& CampInfos() const { return _campInfos; }
   // The same records in the order their camp ids were first added since the last snapshot.
   const std::vector<const pbproto::CampInfo*>& CampInfosList() const { return _campInfosList; }
   const pbproto::CampInfo* Find(std::int32_t campId) const;
@@ -44,7 +45,8 @@ class SlgBLevelData : public core::GameDataNode, public core::IPreloadNode {
  private:
   void RebuildList();
 
-  std::map<std::int32_t, pbproto::CampInfo> _campInfos;
+  // Looked up by every rule each frame; the first-added order is kept in _order.
+  std::unordered_map<std::int32_t, pbproto::CampInfo> _campInfos;
   // Camp ids in their first-added order; the list of records follows it.
   std::vector<std::int32_t> _order;
   std::vector<const pbproto::CampInfo*> _campInfosList;

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/GameDataNode.h"
@@ -17,7 +18,8 @@ namespace camp {
 
 class SlgBPartData : public core::GameDataNode, public core::IPreloadNode {
  public:
-  std::map<std::string, pbproto::AccessoryInfo> AccessoryInfoMaps;
+  std::unordered_map<std::string, pbproto::AccessoryInfo> AccessoryInfoMaps;
+  // Written by the node only: it keeps an index of it.
   std::vector<pbproto::AccessoryInfo> AccessoryInfoLst;
 
   void OnPartNotify(const pbproto::AccessoryNotify& msg);
@@ -25,6 +27,13 @@ class SlgBPartData : public core::GameDataNode, public core::IPreloadNode {
 
  protected:
   void OnClearDirty() override;
+
+ private:
+  void RebuildIndex();
+
+  // Each uid to its first position in AccessoryInfoLst, so that an update of a few
+  // records into a long list does not scan the list once per record.
+  std::unordered_map<std::string, std::size_t> _listIndex;
 };
 
 class SlgBCustomizationData : public core::GameDataNode, public core::IPreloadNode {

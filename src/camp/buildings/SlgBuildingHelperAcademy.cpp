@@ -48,9 +48,10 @@ double AcademyAddition(pbproto::AdditionType type, std::int32_t id = 0) {
   return agent ? player::AdditionHelper::GetAdditionValue(*agent, type, id) : 0;
 }
 
-bool PairsMet(const std::vector<std::int32_t>& pairs, bool buildings) {
+bool PairsMet(const std::vector<std::int32_t>& pairs, bool buildings, const SlgBWarCollegeData* college = College()) {
   for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
-    const std::int32_t have = buildings ? SlgBuildingHelper::GetCampLevel(pairs[i]) : Learned(pairs[i]);
+    const std::int32_t have = buildings ? SlgBuildingHelper::GetCampLevel(pairs[i])
+                                        : (college ? college->TalentLevel(pairs[i]) : 0);
     if (have < pairs[i + 1]) return false;
   }
   return true;
@@ -60,14 +61,15 @@ bool PairsMet(const std::vector<std::int32_t>& pairs, bool buildings) {
 std::int32_t StartableTalent() {
   core::GameAgentBase* agent = AcademyAgent();
   if (!agent) return 0;
+  const SlgBWarCollegeData& college = agent->Get<SlgBWarCollegeData>();
   for (std::int32_t id : config::CampAcademySkillTable::Instance().TalentIds()) {
-    const config::CampAcademySkill* next = SlgBuildingHelper::GetCampAcademySkillConfig(id, Learned(id) + 1);
+    const config::CampAcademySkill* next = SlgBuildingHelper::GetCampAcademySkillConfig(id, college.TalentLevel(id) + 1);
     if (!next) continue;
     if (next->Cost.size() >= 2 &&
         item::ItemHelper::GetMoneyNum(*agent, static_cast<std::int32_t>(next->Cost[0])) < next->Cost[1]) {
       continue;
     }
-    if (PairsMet(next->PreSkillLv, false) && PairsMet(next->PreCampLv, true)) return id;
+    if (PairsMet(next->PreSkillLv, false, &college) && PairsMet(next->PreCampLv, true)) return id;
   }
   return 0;
 }

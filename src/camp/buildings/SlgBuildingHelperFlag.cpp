@@ -40,8 +40,15 @@ std::int32_t Quality(std::int32_t flagId) {
 // Adds an inactive placeholder for every flag the player holds as an item but the server has not listed.
 void InjectUnActiveFlag(SlgBTownGateData& gate) {
   const config::CampFlagStarTable& stars = config::CampFlagStarTable::Instance();
-  for (std::int32_t i = 0; i < stars.Count(); ++i) {
+  const std::int32_t count = stars.Count();
+  std::int32_t previous = 0;
+  bool first = true;
+  for (std::int32_t i = 0; i < count; ++i) {
     const config::CampFlagStar& row = stars.GetRecordAt(i);
+    // A flag's star rows follow each other: one look per flag.
+    if (!first && row.ID == previous) continue;
+    first = false;
+    previous = row.ID;
     if (gate.Flags.contains(row.ID) || Owned(row.ID) <= 0) continue;
     pbproto::CampFlagInfo placeholder;
     placeholder.Id = row.ID;
