@@ -43,5 +43,15 @@ TEST_F(ClanBossDataTest, HadClanReadsTheProfilesClanUid) {
   EXPECT_TRUE(ClanHelper::HadClan(bed_.Agent()));
 }
 
+TEST_F(ClanBossDataTest, OnlyOneClanMemberUntilTheListHoldsTwo) {
+  EXPECT_TRUE(ClanHelper::OnlyOneClanMember(bed_.Agent()));  // no list yet
+  bed_.Push("ClanMemberNotify", R"({"isInit": true, "infoList": [{"PlayerUid": "1001"}]})");
+  EXPECT_TRUE(ClanHelper::OnlyOneClanMember(bed_.Agent()));
+  bed_.Push("ClanMemberNotify", R"({"isInit": false, "infoList": [{"PlayerUid": "1002"}]})");
+  EXPECT_FALSE(ClanHelper::OnlyOneClanMember(bed_.Agent()));
+  bed_.Push("ClanMemberNotify", R"({"isInit": false, "delList": ["1002"]})");
+  EXPECT_TRUE(ClanHelper::OnlyOneClanMember(bed_.Agent()));
+}
+
 }  // namespace
 }  // namespace clan

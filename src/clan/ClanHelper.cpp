@@ -1,6 +1,7 @@
 #include "clan/ClanHelper.h"
 
 #include "clan/ClanBossData.h"
+#include "clan/ClanMemberData.h"
 #include "clan/UnionData.h"
 #include "core/AgentModule.h"
 #include "core/GameAgentBase.h"
@@ -18,8 +19,13 @@ bool ClanHelper::HadClan() {
   return agent && HadClan(*agent);
 }
 
+bool ClanHelper::OnlyOneClanMember(core::GameAgentBase& agent) {
+  const auto& members = agent.Get<ClanMemberData>().members;
+  return !members || members->size() < 2;
+}
+
 void RegisterClanModule() { RegisterClanModule(core::AgentModule::Game()); }
 
-void RegisterClanModule(core::AgentModule& module) { module.AddNode<ClanBossData>().AddNode<UnionData>(); }
+void RegisterClanModule(core::AgentModule& module) { module.AddNode<ClanBossData>().AddNode<UnionData>().AddNode<ClanMemberData>(); }
 
 }  // namespace clan

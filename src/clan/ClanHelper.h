@@ -1,4 +1,4 @@
-// The clan facts other features ask: whether the player is in a clan, and the
+// The clan facts other features ask: whether the player is in a clan (and not alone in it), and the
 // clan module that adds the clan nodes to the game agent.
 //
 //   clan::RegisterClanModule();                 // at start-up
@@ -17,6 +17,8 @@ class ClanHelper {
   // The profile names a clan (its clan uid is set); false without a profile.
   static bool HadClan(core::GameAgentBase& agent);
   static bool HadClan();
+  // The clan's member list has not arrived or holds fewer than 2 members.
+  static bool OnlyOneClanMember(core::GameAgentBase& agent);
 };
 
 void RegisterClanModule();

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "battle/buff/BuffServices.h"
+#include "camp/buildings/CampServices.h"
 #include "gear/gems/GemData.h"
 #include "modes/ModeServices.h"
 #include "modes/lineup/IdleScene.h"
@@ -660,6 +661,22 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("modes::ModeServices", s, wallSkillOf);
     SLOT("modes::ModeServices", s, openWallSkillSelect);
     HOOK("modes::IdleScene::Install", (Replaced<modes::IdleScene>(modes::IdleScene::Current())));
+  }
+  // ---- camp ----
+  {
+    auto& s = camp::CampServices::Get();
+    SLOT("camp::CampServices", s, pointToBuilding);
+    SLOT("camp::CampServices", s, playOneShot);
+    SLOT("camp::CampServices", s, stopOneShot);
+    SLOT("camp::CampServices", s, remainTrainHelpedTimes);
+    SLOT("camp::CampServices", s, isInHelp);
+    SLOT("camp::CampServices", s, hadFriendOrClan);
+    SLOT("camp::CampServices", s, helpedTimes);
+    SLOT("camp::CampServices", s, hadFriend);
+    SLOT("camp::CampServices", s, homeTalentMaxLevel);
+    SLOT("camp::CampServices", s, homeTalentLevel);
+    SLOT("camp::CampServices", s, homeFrontBuildingConditions);
+    SLOT("camp::CampServices", s, homeBuildingLevel);
   }
   return out;
 }

@@ -1,0 +1,16 @@
+#include "camp/buildings/CampDialogs.h"
+
+#include <any>
+
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+
+namespace camp {
+
+platform::Task<std::shared_ptr<ui::UIDialog>> CampDialogs::Open(std::string name, std::int32_t arg) {
+  ui::UIConfig config = ui::UIHelper::GetConfig(name);
+  if (config.DialogName.empty()) co_return nullptr;
+  co_return co_await ui::UIDialogManager::Instance().Open(std::move(config), ui::UIDialog::Args(arg));
+}
+
+}  // namespace camp

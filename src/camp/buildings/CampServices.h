@@ -1,0 +1,53 @@
+// What the camp rules need of the subsystems built after them, filled at start-up by
+// those that own it: the camp screen's focus on a building (SLBDialog.PointToID) and
+// the one-shot effects of the base scene (ModelHelper.PlayOneShot) and the help
+// counts (HelpHelper). An empty slot gives the neutral answer: no camp screen, no
+// effect, no help left.
+//
+//   camp::CampServices::Get().pointToBuilding = [](std::int32_t id) { return slb && slb->PointToID(id); };
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pbproto {
+enum class HelpType : std::int32_t;
+}
+
+namespace camp {
+
+struct CampServices {
+  // Tells the open camp screen to focus the building; false when the screen is not open.
+  std::function<bool(std::int32_t buildID)> pointToBuilding;
+  // Plays a one-shot effect at a position for `duration` seconds (not looping when
+  // `loop` is false), replaying from `replayFraction` of its length.
+  std::function<void(const std::string& name, float x, float y, float z, float duration, bool loop,
+                     float replayFraction)>
+      playOneShot;
+  // Stops that effect.
+  std::function<void(const std::string& name)> stopOneShot;
+  // The training helps the player may still receive (HelpHelper.GetRemainTrainHelpedTimes).
+  std::function<std::int32_t()> remainTrainHelpedTimes;
+  // The player's open help requests hold this one (HelpHelper.IsInHelp).
+  std::function<bool(pbproto::HelpType type, std::int32_t id)> isInHelp;
+  // The player has a friend or a clan (HelpHelper.HadFriendOrClan).
+  std::function<bool()> hadFriendOrClan;
+  // The help answers received for the current request of the type (HelpHelper.GetHelpedTimes).
+  std::function<std::int32_t(pbproto::HelpType type)> helpedTimes;
+  // The player has a friend (FriendsHelper.HadFriend).
+  std::function<bool()> hadFriend;
+  // The home base's research tree (TalentTable.MaxLevel, TalentHelper.GetLevel,
+  // TalentHelper.GetFrontBuildingConditionList) and building levels (BuildingHelper.GetLevel).
+  std::function<std::int32_t(std::int32_t talentId)> homeTalentMaxLevel;
+  std::function<std::int32_t(std::int32_t talentId)> homeTalentLevel;
+  std::function<std::vector<std::int32_t>(std::int32_t talentId, std::int32_t level)> homeFrontBuildingConditions;
+  std::function<std::int32_t(std::int32_t buildingId)> homeBuildingLevel;
+
+  static CampServices& Get();
+  // Empties every slot (tests).
+  static void Reset() { Get() = CampServices{}; }
+};
+
+}  // namespace camp

@@ -1,0 +1,212 @@
+#include "camp/testing/CampTestBed.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "camp/CampModule.h"
+#include "camp/buildings/CampServices.h"
+#include "camp/buildings/SlgBuildingHelper.h"
+#include "config/CampBuilderTable.h"
+#include "config/CampCityHouseLevelTable.h"
+#include "config/CampCityLevelTable.h"
+#include "config/CampLevelTable.h"
+#include "config/CampTable.h"
+#include "config/PayStoreTable.h"
+#include "config/SystemTipTable.h"
+#include "core/GameAgent.h"
+#include "core/GameAgentBase.h"
+#include "core/GameHomeContext.h"
+#include "hero/data/HeroData.h"
+#include "item/ItemData.h"
+#include "item/RedDotHelper.h"
+#include "net/NetClientNode.h"
+#include "net/NetProtoBridge.h"
+#include "net/PacketHelper.h"
+#include "net/ProtoDispatcherNode.h"
+#include "net/ServerTime.h"
+#include "devserver/MessageJson.h"
+#include "net/messages/MessageRegistry.h"
+#include "net/messages/player.pb.h"
+#include "platform/uitk/UIPackage.h"
+#include "platform/uitk/UIPackageManager.h"
+#include "player/AdditionData.h"
+#include "player/MoneyData.h"
+#include "player/PlayerData.h"
+#include "player/PopulationPopups.h"
+#include "player/SessionPlayer.h"
+#include "net/SessionHooks.h"
+#include "player/testing/PlayerTestBed.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+#include "unlock/UnlockServices.h"
+
+namespace camp {
+
+void CampTestUpgradeTip::OnCreate(const Args& args) {
+  if (const auto* id = std::any_cast<std::int32_t>(&args)) opened.push_back(*id);
+}
+
+CampTestBed::CampTestBed(std::vector<std::string> scripts) : loop_(std::move(scripts)) {
+  net::RegisterNetModule();
+  module_.AddNode<player::PlayerData>()
+      .AddNode<player::AdditionData>()
+      .AddNode<player::MoneyData>()
+      .AddNode<item::ItemData>()
+      .AddNode<hero::HeroData>();
+  RegisterCampModule(module_);
+  core::GameAgentBase::DestroyAll();
+  agent_ = &core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module_);
+  agent_->SetDefault();
+  CampServices::Reset();
+  unlock::UnlockServices::Reset();
+  item::RedDotSources::Reset();
+  // The session reads the season and the player's facts from the player node.
+  player::SessionPlayer::Install();
+  CampTestUpgradeTip::opened.clear();
+  player::PlayerTestBed::LoadTexts(
+      "SlgMainCitySeasonUnlock,Opens in season {0}\nSlgMainCityPayUnlock,Buy for {0}\n"
+      "SlgMainCityStudyUnlock,Needs research\n");
+  LoadTables();
+
+  // The camp's tip dialogs: one package item with the labels the number pop-ups bind.
+  platform::UIPackage::RemoveAllPackages();
+  platform::UIPackageManager::Inst().Reset();
+  auto pkg = platform::UIPackage::AddPackage("CampTest");
+  auto text = [](std::string name) {
+    platform::ObjectDesc d;
+    d.name = std::move(name);
+    d.type = "text";
+    return d;
+  };
+  platform::ObjectDesc tip;
+  tip.controllers.push_back({"state", {"a", "b", "c"}});
+  tip.transitions = {{"in", 0.1}};
+  tip.children = {text("beforeRating"), text("afterRatingUp"), text("afterRatingDown"), text("finish"),
+                  text("beforeLabel"), text("afterLabel")};
+  pkg->AddComponentDesc("Tip", tip);
+  for (const char* name : {"SlgUpgradeTipDialog", "TownRatingTipDialog", "PopulationGrowthTipDialog"}) {
+    ui::UITemplateRow& row = rows_[name];
+    row.Name = name;
+    row.Package = {"CampTest"};
+    row.Component = "Tip";
+    row.Layer = ui::DialogLayer::Popop;
+  }
+  ui::UITemplateSource::SetLookup([this](std::string_view n) -> const ui::UITemplateRow* {
+    auto it = rows_.find(n);
+    return it == rows_.end() ? nullptr : &it->second;
+  });
+  ui::UIHelper::InstallHooks();
+  ui::UIDialogManager::Instance().Init({ui::MakeDialogType<CampTestUpgradeTip>("SlgUpgradeTipDialog"),
+                                        ui::MakeDialogType<player::TownRatingTipDialog>("TownRatingTipDialog"),
+                                        ui::MakeDialogType<player::PopulationGrowthTipDialog>("PopulationGrowthTipDialog")},
+                                       {});
+}
+
+CampTestBed::~CampTestBed() {
+  ui::UITemplateSource::SetLookup(nullptr);
+  net::SessionHooks::SetPlayer(nullptr);
+  core::GameAgentBase::DestroyAll();
+  loop_.StepFrames(1);
+  platform::UIPackage::RemoveAllPackages();
+  platform::UIPackageManager::Inst().Reset();
+  config::SystemTipTable::Instance().Unload();
+  UnloadTables();
+  CampServices::Reset();
+  unlock::UnlockServices::Reset();
+  item::RedDotSources::Reset();
+}
+
+void CampTestBed::LoadTables() {
+  using player::LoadCsvText;
+  // 10101 main city, 10201/10202 houses, 10301 factory, 10501 beast trainer, 10801 town gate;
+  // 10601 needs feature 0 (none) and the city at level 2 to be built.
+  LoadCsvText(config::CampTable::Instance(),
+              "ID,Type,Name\nint32,CampType,string\na,b,c\n,,\n"
+              "10101,1,City\n10201,2,House A\n10202,2,House B\n10301,3,Farm\n10501,5,Trainer\n"
+              "10601,6,Hospital\n10801,8,Gate\n501,9,Team 1\n");
+  LoadCsvText(config::CampLevelTable::Instance(),
+              "ID,Level,UpgradeCondition,UpgradeCostSec,UpgradeCost,Score,Season\n"
+              "int32,int32,list<int32>,int32,list<int64>,int64,int32\na,b,c,d,e,f,g\n,,,,,,\n"
+              "10101,1,,10,,1,1\n10101,2,,10,\"1,100\",1,1\n10101,3,,10,\"1,100\",1,1\n10101,4,,10,,1,1\n"
+              "10201,1,\"10101,1\",10,,1,1\n10201,2,\"10101,2\",10,,1,1\n10201,3,\"10101,3\",10,,1,1\n"
+              "10202,1,\"10101,1\",10,,1,1\n10202,2,,10,,1,1\n"
+              "10301,1,\"10101,0\",10,,1,1\n10301,2,\"10101,0\",10,,1,1\n10301,3,7,10,,1,1\n"
+              "10601,1,\"10101,2\",10,,1,1\n10801,1,,10,,1,1\n10801,2,,10,,1,1\n");
+  LoadCsvText(config::CampCityLevelTable::Instance(),
+              "Level,Season,TempMaxPeople,PeopleOutput,OutputMinute,EachReceive,UpgradeNeedPeople,AttrAddition\n"
+              "int32,int32,int32,int32,int32,int32,int32,list<double>\na,b,c,d,e,f,g,h\n,,,,,,,\n"
+              "1,1,10,1,1,1,0,\n2,1,20,1,1,1,10,\n3,2,30,1,1,1,30,\n");
+  LoadCsvText(config::CampCityHouseLevelTable::Instance(),
+              "ID,Level,TempMaxPeople,UpgradeNeedPeople\nint32,int32,int32,int32\na,b,c,d\n,,,\n"
+              "10201,1,50,0\n10201,2,80,40\n10202,1,60,0\n");
+  LoadCsvText(config::CampBuilderTable::Instance(),
+              "ID,Season,PayStoreID,AcademyId\nint32,int32,int32,list<int32>\na,b,c,d\n,,,\n"
+              "1,0,0,\n2,0,0,\n3,3,88,\n4,0,88,\"7,5\"\n");
+  LoadCsvText(config::PayStoreTable::Instance(), "GoodsID,Price\nstring,int32\na,b\n,\n88,30\n");
+}
+
+void CampTestBed::UnloadTables() {
+  SlgBuildingHelper::ResetBeastCaches();
+  config::CampTable::Instance().Unload();
+  config::CampLevelTable::Instance().Unload();
+  config::CampCityLevelTable::Instance().Unload();
+  config::CampCityHouseLevelTable::Instance().Unload();
+  config::CampBuilderTable::Instance().Unload();
+  config::PayStoreTable::Instance().Unload();
+}
+
+void CampTestBed::LogIn(const std::string& token) {
+  auto& net = agent_->Get<net::NetClientNode>();
+  loop_.StepFrames(1);
+  auto task = net::NetProtoBridge::ConnectAsync(net.mainConn, loop_.Server().Address(token));
+  ASSERT_TRUE(loop_.StepUntil([&] { return task.IsCompleted(); }));
+  ASSERT_TRUE(task.Result());
+  net::NetProtoBridge::Send(net.mainConn, pbproto::GameLoginRequest());
+  ASSERT_TRUE(loop_.StepUntil([&] { return agent_->Get<player::PlayerData>().HasProfile(); }));
+  loop_.Settle();
+}
+
+void CampTestBed::Push(std::string_view message, std::string_view fieldsJson) {
+  ASSERT_TRUE(loop_.Server().PushJson(loop_.LastSession(), message, fieldsJson)) << message;
+  loop_.Settle();
+}
+
+void CampTestBed::Deliver(std::string_view message, std::string_view fieldsJson) {
+  std::string error;
+  const auto bytes = devserver::MessageJson::Encode(
+      message, nlohmann::json::parse(fieldsJson), [](std::string_view) { return std::optional<nlohmann::json>(); },
+      &error);
+  ASSERT_TRUE(bytes) << error;
+  const pbproto::MessageDescriptor* descriptor = pbproto::MessageRegistry::Schema().FindByName(message);
+  ASSERT_NE(descriptor, nullptr) << message;
+  agent_->Get<net::ProtoDispatcherNode>().dispatcher->Dispatch(descriptor->id, *bytes);
+}
+
+void CampTestBed::SetNow(std::int64_t unixSeconds) {
+  agent_->Get<net::ServerTime>().SetServerTime(unixSeconds * 1000000000LL);
+}
+
+bool CampTestBed::WaitFor(std::string_view requestName, std::size_t count) {
+  return loop_.StepUntil([&] { return loop_.Server().ReceivedOf(requestName).size() >= count; });
+}
+
+std::vector<std::vector<std::uint8_t>> CampTestBed::SentBodies(std::string_view requestName) {
+  std::vector<std::vector<std::uint8_t>> out;
+  for (const devserver::ReceivedFrame* frame : loop_.Server().ReceivedOf(requestName)) {
+    const net::Packet packet =
+        net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame->bytes.begin(), frame->bytes.end()));
+    if (!packet.IsValid()) continue;
+    auto body = packet.Body();
+    out.emplace_back(body.begin(), body.end());
+  }
+  return out;
+}
+
+bool CampTestBed::DecodeBody(const devserver::ReceivedFrame& frame, pbproto::Message& message) {
+  const net::Packet packet =
+      net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame.bytes.begin(), frame.bytes.end()));
+  return packet.IsValid() && static_cast<bool>(pbproto::Decode(packet.Body(), message));
+}
+
+}  // namespace camp

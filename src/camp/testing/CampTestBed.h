@@ -1,0 +1,84 @@
+// A test bed for the camp: the local game server on loopback with the camp script
+// (testdata/server/camp.json), a game agent with the player, bag, hero and camp
+// nodes, small camp tables loaded from CSV text, the rows of the camp's tip
+// dialogs, and readers of what the client sent.
+//
+//   camp::CampTestBed bed;
+//   bed.LogIn("t-ann");                                   // profile, camp snapshot, city and houses
+//   bed.Push("CampNotify", R"({"isInit": false, "infos": [...]})");
+//   auto sent = bed.Sent<pbproto::CampRequest>("CampRequest");
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/AgentModule.h"
+#include "devserver/GameServer.h"
+#include "net/messages/Codec.h"
+#include "net/testing/NetTestLoop.h"
+#include "ui/UIDialog.h"
+#include "ui/UITemplate.h"
+
+namespace core {
+class GameAgent;
+}
+
+namespace camp {
+
+// The level-up tip as its screen will be built: it writes down the camp id it opens with.
+class CampTestUpgradeTip : public ui::UIDialog {
+ public:
+  std::string BindClassName() const override { return "SlgUpgradeTipDialog"; }
+  void OnCreate(const Args& args) override;
+  void ReOpen(const Args& args) override { OnCreate(args); }
+  static inline std::vector<std::int32_t> opened;
+};
+
+class CampTestBed {
+ public:
+  explicit CampTestBed(std::vector<std::string> scripts = {"testdata/server/camp.json"});
+  ~CampTestBed();
+
+  net::NetTestLoop& Loop() { return loop_; }
+  core::GameAgent& Agent() { return *agent_; }
+  // Connects the main connection with the token, logs in and lets the answer land.
+  void LogIn(const std::string& token);
+  // A push from the server to the last session; steps until it has arrived.
+  void Push(std::string_view message, std::string_view fieldsJson);
+  // The same push handed to the agent's dispatch at once, without a frame, so that a
+  // test sees the marks of the frame the push arrives in.
+  void Deliver(std::string_view message, std::string_view fieldsJson);
+  // Sets the server clock (Unix seconds) of the agent.
+  void SetNow(std::int64_t unixSeconds);
+  // Steps until the server has received `count` requests of the class.
+  bool WaitFor(std::string_view requestName, std::size_t count);
+  template <class M>
+  std::vector<M> Sent(std::string_view requestName) {
+    std::vector<M> out;
+    for (const devserver::ReceivedFrame* frame : loop_.Server().ReceivedOf(requestName)) {
+      M message;
+      if (DecodeBody(*frame, message)) out.push_back(std::move(message));
+    }
+    return out;
+  }
+  // The raw body bytes of the requests of one class, in order.
+  std::vector<std::vector<std::uint8_t>> SentBodies(std::string_view requestName);
+
+  // The camp tables of the fixtures: camps, levels, city and house levels, builder queues, goods.
+  static void LoadTables();
+  static void UnloadTables();
+
+ private:
+  static bool DecodeBody(const devserver::ReceivedFrame& frame, pbproto::Message& message);
+
+  net::NetTestLoop loop_;
+  core::AgentModule module_{"CampTestBed"};
+  core::GameAgent* agent_ = nullptr;
+  std::map<std::string, ui::UITemplateRow, std::less<>> rows_;
+};
+
+}  // namespace camp

@@ -1,0 +1,59 @@
+#include "game/CampWiring.h"
+
+#include <gtest/gtest.h>
+
+#include "camp/buildings/SlgBLevelData.h"
+#include "camp/buildings/SlgBSumData.h"
+#include "config/ParameterTable.h"
+#include "core/GameAgent.h"
+#include "game/testing/BootTestBed.h"
+#include "home/HomeServices.h"
+#include "net/ServerTime.h"
+#include "net/messages/camp.pb.h"
+#include "net/messages/slgcamp.pb.h"
+#include "platform/engine/testing/LogCapture.h"
+#include "unlock/UnlockServices.h"
+#include "worldmap/model/SlgBuildingHelper.h"
+
+namespace game {
+namespace {
+
+// Through the real start-up: the opening and camp facts answer from the default agent's camp nodes.
+TEST(CampWiringTest, TheOpeningAndCampSlotsReadTheCampNodes) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  const auto& map = home::HomeServices::Get().worldMap;
+  ASSERT_TRUE(map.isSlgOpened);
+  ASSERT_TRUE(map.isSlgWorldOpened);
+  EXPECT_FALSE(map.isSlgOpened());  // no opening record yet
+  EXPECT_EQ(unlock::UnlockServices::Get().SlgOpenTime(), 0);
+
+  const std::int32_t savedSeason = config::ParameterTable::SlgSystemOpenSeason;
+  config::ParameterTable::SlgSystemOpenSeason = 1;  // the season before any profile
+  agent->Get<net::ServerTime>().SetServerTime(5000LL * 1000000000LL);
+  pbproto::SlgOpenInfoNotify open;
+  open.OpenTimestamp = 1000;
+  agent->Get<camp::SlgBSumData>().OnSlgNotify(open);
+  EXPECT_TRUE(unlock::UnlockServices::Get().SlgOpenInfoChanged());
+  EXPECT_TRUE(map.isSlgOpened());
+  EXPECT_TRUE(map.isSlgWorldOpened());
+  EXPECT_EQ(unlock::UnlockServices::Get().SlgOpenTime(), 1000);
+  config::ParameterTable::SlgSystemOpenSeason = savedSeason;
+
+  EXPECT_EQ(worldmap::SlgBuildingHelper::GetCampInfoLevel(10101), std::nullopt);
+  pbproto::CampNotify camps;
+  camps.isInit = true;
+  pbproto::CampInfo city;
+  city.CampId = 10101;
+  city.Level = 6;
+  camps.infos.push_back(city);
+  agent->Get<camp::SlgBLevelData>().OnCampNotify(camps);
+  EXPECT_EQ(worldmap::SlgBuildingHelper::GetCampInfoLevel(10101), std::optional<std::int32_t>(6));
+}
+
+}  // namespace
+}  // namespace game
