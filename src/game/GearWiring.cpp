@@ -1,6 +1,7 @@
 #include "game/GearWiring.h"
 
 #include "core/GameAgent.h"
+#include "gear/GearCells.h"
 #include "gear/equipment/EquipData.h"
 #include "gear/equipment/EquipHelper.h"
 #include "gear/gems/GemData.h"
@@ -26,6 +27,7 @@ std::optional<hero::HeroEquipPiece> Piece(const pbproto::EquipInfo* info) {
 
 void InstallGear() {
   using gear::EquipHelper;
+  gear::RegisterGearCells();
   auto& rules = hero::HeroServices::Get();
   rules.hasHighEquip = [](core::GameAgentBase& agent, const std::string& uid) {
     return EquipHelper::CheckHasHighEquip(agent, uid);
