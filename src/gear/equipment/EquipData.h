@@ -11,6 +11,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/GameDataNode.h"
@@ -34,6 +36,24 @@ class EquipData : public core::GameDataNode {
 
   std::vector<pbproto::EquipInfo> infolist;
 
+  // What the checks read of a record's Equip row, copied once per push: the walks over the bag
+  // read no row. `found` false: the record has no row.
+  struct RowFacts {
+    bool found = false;
+    std::int32_t type = 0, quality = 0, star = 0, eatExp = 0, awakeExp = 0;
+  };
+  // The records by wearer and the unworn ones by their row's type, as indexes into infolist in
+  // list order, with each record's row facts; built on first use after a push (or after the
+  // list was resized or moved).
+  struct Index {
+    std::vector<RowFacts> rows;
+    std::unordered_map<std::string, std::vector<std::size_t>> byOwner;
+    std::unordered_map<std::int32_t, std::vector<std::size_t>> bagByType;
+    const std::vector<std::size_t>& Owned(const std::string& owner) const;
+    const std::vector<std::size_t>& Bag(std::int32_t type) const;
+  };
+  const Index& GetIndex();
+
   // The power of the record at an index of infolist, with its own words, for a wearer's race
   // (0 to 7); computed once per push. `compute` gives it when not yet known.
   template <class F>
@@ -50,6 +70,10 @@ class EquipData : public core::GameDataNode {
   static constexpr std::int64_t kUnknown = -1;
   void ClearForces();
   std::vector<std::int64_t> forceCache_[kRaces];
+  Index index_;
+  bool indexBuilt_ = false;
+  const pbproto::EquipInfo* indexData_ = nullptr;
+  std::size_t indexSize_ = 0;
 };
 
 }  // namespace gear
