@@ -5,11 +5,16 @@
 #include "core/GameAgent.h"
 #include "game/testing/BootTestBed.h"
 #include "gear/equipment/EquipData.h"
+#include "gear/equipment/ui/UnitEquip.h"
+#include "gear/jewelry/ui/UnitJewelry.h"
 #include "hero/data/HeroServices.h"
 #include "hero/ui/HeroCollectionServices.h"
+#include "hero/ui/HeroScreenCells.h"
 #include "hero/ui/HeroScreenServices.h"
+#include "item/ItemCells.h"
 #include "net/messages/equip.pb.h"
 #include "platform/engine/testing/LogCapture.h"
+#include "platform/uitk/UIPackage.h"
 
 namespace game {
 namespace {
@@ -40,6 +45,18 @@ TEST(GearWiringTest, TheHeroSlotsReadTheEquipmentNode) {
   EXPECT_TRUE(hero::HeroScreenServices::Get().nodeChanged(hero::HeroScreenNode::Equip));
   EXPECT_FALSE(hero::HeroServices::Get().hasHighEquip(*agent, "nobody"));
   EXPECT_FALSE(hero::HeroServices::Get().gemRedDot(*agent, "nobody"));
+  // The gear cells: the loaders' equipment and gem kinds, and the hero screens' slot views.
+  EXPECT_EQ(item::ItemCells::Get().Url(item::ItemCellKind::Equip), "ui://Common/Unit_Equip");
+  EXPECT_EQ(item::ItemCells::Get().Url(item::ItemCellKind::GemStone), "ui://Common/Unit_GemStone");
+  if (platform::UIPackage::GetByName("Common")) {
+    auto slot = platform::UIPackage::CreateObjectFromURL("ui://Common/Unit_EquipSlot");
+    auto* view = hero::CellOf<hero::IUnitEquipSlot>(slot.get());
+    ASSERT_TRUE(view);
+    view->ShowEquip("e1", "h1");
+    EXPECT_EQ(dynamic_cast<gear::UnitEquipSlot*>(slot.get())->altar->SelectedIndex(), 0);  // its own wearer
+    auto jewel = platform::UIPackage::CreateObjectFromURL("ui://Common/JewelrySlot");
+    EXPECT_TRUE(hero::CellOf<hero::IJewelrySlot>(jewel.get()));
+  }
 }
 
 }  // namespace
