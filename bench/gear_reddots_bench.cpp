@@ -152,6 +152,27 @@ void BM_HeroListGearRedDots(benchmark::State& state) {
 }
 BENCHMARK(BM_HeroListGearRedDots)->Unit(benchmark::kMillisecond);
 
+// Each of the four marks alone over the 150 heroes, to see where the time goes.
+template <bool (*Check)(core::GameAgentBase&, const std::string&)>
+void BM_OneMark(benchmark::State& state) {
+  GearWorld& world = World();
+  std::vector<std::string> uids;
+  for (int i = 0; i < kHeroes; ++i) uids.push_back("u" + std::to_string(i));
+  for (auto _ : state) {
+    int marks = 0;
+    for (const std::string& uid : uids) marks += Check(*world.agent, uid);
+    benchmark::DoNotOptimize(marks);
+  }
+}
+bool ForgeMark(core::GameAgentBase& a, const std::string& uid) { return gear::EquipHelper::CheckCanUpHeroEquips(a, uid); }
+bool StrongerMark(core::GameAgentBase& a, const std::string& uid) { return gear::EquipHelper::CheckHasHighEquip(a, uid); }
+bool GemMark(core::GameAgentBase& a, const std::string& uid) { return gear::GemHelper::CheckHeroGemstone(a, uid, false); }
+bool JewelMark(core::GameAgentBase& a, const std::string& uid) { return gear::JewelryHelper::HadEquipRed(a, uid); }
+BENCHMARK(BM_OneMark<ForgeMark>)->Name("BM_ForgeAndEnchantmentMark")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneMark<StrongerMark>)->Name("BM_StrongerPieceMark")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneMark<GemMark>)->Name("BM_GemMark")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneMark<JewelMark>)->Name("BM_JewelryMark")->Unit(benchmark::kMicrosecond);
+
 std::vector<std::uint8_t> EquipBytes() {
   static const std::vector<std::uint8_t> bytes = pbproto::Encode(EquipPush());
   return bytes;

@@ -1,6 +1,8 @@
 // The upgrade checks and marks of EquipHelper: forge and awakening payability,
 // food walks, the stronger-piece search, the enchantment mark.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "config/ClientParameterTable.h"
 #include "config/EquipAwakeTable.h"
@@ -82,16 +84,26 @@ bool EquipHelper::CheckCosumeItems(std::int64_t consumeExp) {
 bool EquipHelper::CheckHasEnoughExp(core::GameAgentBase& agent, std::int64_t needNum, std::int32_t equipType,
                                     std::int32_t quality, std::int32_t star, const std::string& butUID) {
   EquipData& node = agent.Get<EquipData>();
-  const EquipData::Index& index = node.GetIndex();
-  std::int64_t sum = 0;
-  for (std::size_t i : index.Bag(equipType)) {
-    const pbproto::EquipInfo& info = node.infolist[i];
-    const EquipData::RowFacts& row = index.rows[i];
-    if (!IsFood(info, row, quality, star, butUID)) continue;
-    sum += static_cast<std::int64_t>(row.eatExp) * info.Num;
-    if (sum >= needNum) return true;
-  }
-  return false;
+  EquipData::Index& index = node.GetIndex();
+  const std::vector<std::size_t>& bag = index.Bag(equipType);
+  // The walk stops once the running total reaches the need: the answer is whether the highest
+  // running total does. Without the excluded piece among the candidates that total depends on
+  // the type and rank alone and is kept for the push.
+  const auto walk = [&](const std::string& but) {
+    std::int64_t sum = 0, peak = std::numeric_limits<std::int64_t>::min();
+    for (std::size_t i : bag) {
+      const pbproto::EquipInfo& info = node.infolist[i];
+      const EquipData::RowFacts& row = index.rows[i];
+      if (!IsFood(info, row, quality, star, but)) continue;
+      sum += static_cast<std::int64_t>(row.eatExp) * info.Num;
+      peak = std::max(peak, sum);
+    }
+    return peak;
+  };
+  if (index.bagUids.contains(butUID)) return walk(butUID) >= needNum;
+  auto [it, added] = index.forgeFoodPeak.try_emplace(std::make_tuple(equipType, quality, star), 0);
+  if (added) it->second = walk(butUID);
+  return it->second >= needNum;
 }
 
 bool EquipHelper::CheckCanUpEquip(core::GameAgentBase& agent, const pbproto::EquipInfo* equipInfo) {

@@ -46,7 +46,7 @@ const std::vector<std::size_t>& EquipData::Index::Bag(std::int32_t type) const {
   return it == bagByType.end() ? none : it->second;
 }
 
-const EquipData::Index& EquipData::GetIndex() {
+EquipData::Index& EquipData::GetIndex() {
   if (indexBuilt_ && indexData_ == infolist.data() && indexSize_ == infolist.size()) return index_;
   index_ = Index{};
   index_.rows.resize(infolist.size());
@@ -59,9 +59,10 @@ const EquipData::Index& EquipData::GetIndex() {
     }
     if (!info.Owner.empty()) {
       index_.byOwner[info.Owner].push_back(i);
-    } else if (facts.found) {
-      index_.bagByType[facts.type].push_back(i);
+      continue;
     }
+    index_.bagUids.insert(info.EquipUid);
+    if (facts.found) index_.bagByType[facts.type].push_back(i);
   }
   indexBuilt_ = true;
   indexData_ = infolist.data();

@@ -11,8 +11,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/GameDataNode.h"
@@ -49,10 +52,14 @@ class EquipData : public core::GameDataNode {
     std::vector<RowFacts> rows;
     std::unordered_map<std::string, std::vector<std::size_t>> byOwner;
     std::unordered_map<std::int32_t, std::vector<std::size_t>> bagByType;
+    // The uids of the unworn records, and per (type, quality, star) of a forged piece the
+    // highest running total of its food's experience in list order (filled on first use).
+    std::unordered_set<std::string> bagUids;
+    std::map<std::tuple<std::int32_t, std::int32_t, std::int32_t>, std::int64_t> forgeFoodPeak;
     const std::vector<std::size_t>& Owned(const std::string& owner) const;
     const std::vector<std::size_t>& Bag(std::int32_t type) const;
   };
-  const Index& GetIndex();
+  Index& GetIndex();
 
   // The power of the record at an index of infolist, with its own words, for a wearer's race
   // (0 to 7); computed once per push. `compute` gives it when not yet known.
