@@ -8,6 +8,8 @@
 #include "gear/gems/GemHelper.h"
 #include "gear/jewelry/JewelryData.h"
 #include "gear/jewelry/JewelryHelper.h"
+#include "gear/pets/PetData.h"
+#include "gear/pets/PetHelper.h"
 #include "hero/data/HeroServices.h"
 #include "hero/ui/HeroCollectionServices.h"
 #include "hero/ui/HeroScreenServices.h"
@@ -73,9 +75,17 @@ void InstallGear() {
     if (!info) return std::nullopt;
     return hero::HeroJewel{info->ItemID, info->JewelryUid};
   };
+  screens.petUnlocked = [] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return agent && gear::PetHelper::IsSystemUnlock(*agent, false);
+  };
   // The gear nodes' change; the other nodes keep whatever answered before.
   screens.nodeChanged = [previous = screens.nodeChanged](hero::HeroScreenNode node) {
     core::GameAgent* agent = core::GameAgent::Default();
+    if (node == hero::HeroScreenNode::Pet) return agent && agent->Get<gear::PetData>().IsDirty();
+    if (node == hero::HeroScreenNode::PetFlagPet) {
+      return agent && agent->Get<gear::PetData>().IsDirty(gear::PetData::PetFlag::Pet);
+    }
     if (node == hero::HeroScreenNode::Equip) return agent && agent->Get<gear::EquipData>().IsDirty();
     if (node == hero::HeroScreenNode::Gem) return agent && agent->Get<gear::GemData>().IsDirty();
     if (node == hero::HeroScreenNode::Jewelry) return agent && agent->Get<gear::JewelryData>().IsDirty();
@@ -95,6 +105,24 @@ void InstallGear() {
     if (!info) return std::nullopt;
     return info->Owner;
   };
+  // The pet slot of the hero screens: the worn pet, the free-pet mark, the info and change dialogs.
+  collection.wornPet = [](const std::string& heroUid) -> std::optional<hero::HeroCollectionServices::WornPet> {
+    core::GameAgent* agent = core::GameAgent::Default();
+    if (!agent) return std::nullopt;
+    const gear::PetWrapInfo pet = agent->Get<gear::PetData>().GetPetWrapByHeroId(heroUid);
+    if (!pet.Info()) return std::nullopt;
+    return hero::HeroCollectionServices::WornPet{pet.PetId(), pet.Quality(), pet.Level(), pet.HeadIcon()};
+  };
+  collection.freePetWaiting = [] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return agent && gear::PetHelper::CheckUnlineupPet(*agent);
+  };
+  collection.openPetInfo = [](const std::string& heroUid, std::int32_t) {
+    core::GameAgent* agent = core::GameAgent::Default();
+    const pbproto::PetInfo* pet = agent ? agent->Get<gear::PetData>().GetPetByHeroId(heroUid) : nullptr;
+    if (pet) gear::PetHelper::OpenPetInfoDialog(heroUid, pet->ID);
+  };
+  collection.openPetChoice = [](const std::string& heroUid) { gear::PetHelper::OpenPetChangeDialog(heroUid, ""); };
   collection.equipWords = [](const pbproto::EquipInfo& info) {
     return EquipHelper::GetWordIds(&info).value_or(std::vector<std::int32_t>{});
   };
