@@ -10,6 +10,7 @@
 #include "gear/jewelry/JewelryHelper.h"
 #include "gear/pets/PetData.h"
 #include "gear/pets/PetHelper.h"
+#include "gear/relics/RelicData.h"
 #include "hero/data/HeroServices.h"
 #include "hero/ui/HeroCollectionServices.h"
 #include "hero/ui/HeroScreenServices.h"
@@ -133,6 +134,12 @@ void InstallGear() {
   };
   collection.equipAllAttrCells = [](const pbproto::EquipInfo& info) {
     return EquipHelper::GetEquipAllAttrCell(gear::EquipWrapInfo(&info, std::nullopt));
+  };
+  // The pieces held of a relic: the relic node's record.
+  item::ItemServices::Get().relicPieces = [](std::int32_t relicId) -> std::int64_t {
+    core::GameAgent* agent = core::GameAgent::Default();
+    const pbproto::RelicInfo* relic = agent ? agent->Get<gear::RelicData>().GetInfo(relicId) : nullptr;
+    return relic ? relic->Piece : 0;
   };
   // The item tip of an item standing for a piece: the piece's base lines.
   item::ItemServices::Get().equipAttrCells = [](std::int32_t equipId, std::int32_t skipZero) {
