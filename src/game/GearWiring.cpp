@@ -11,6 +11,8 @@
 #include "gear/pets/PetData.h"
 #include "gear/pets/PetHelper.h"
 #include "gear/relics/RelicData.h"
+#include "gear/relics/RelicHelper.h"
+#include "modes/ModeServices.h"
 #include "hero/data/HeroServices.h"
 #include "hero/ui/HeroCollectionServices.h"
 #include "hero/ui/HeroScreenServices.h"
@@ -140,6 +142,12 @@ void InstallGear() {
     core::GameAgent* agent = core::GameAgent::Default();
     const pbproto::RelicInfo* relic = agent ? agent->Get<gear::RelicData>().GetInfo(relicId) : nullptr;
     return relic ? relic->Piece : 0;
+  };
+  // The draw results' surplus pieces and the battle start's relic suit skills.
+  item::ItemServices::Get().relicMaxNeedPiece = &gear::RelicHelper::RelicMaxNeedPiece;
+  modes::ModeServices::Get().relicSuitSkills = [] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return agent ? gear::RelicHelper::GetSuitSkill(*agent) : std::vector<std::int32_t>{};
   };
   // The item tip of an item standing for a piece: the piece's base lines.
   item::ItemServices::Get().equipAttrCells = [](std::int32_t equipId, std::int32_t skipZero) {

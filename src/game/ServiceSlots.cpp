@@ -4,6 +4,7 @@
 
 #include "battle/buff/BuffServices.h"
 #include "gear/gems/GemData.h"
+#include "gear/relics/RelicHelper.h"
 #include "modes/ModeServices.h"
 #include "battle/ui/BattleScreenServices.h"
 #include "battle/bullet/BulletServices.h"
@@ -478,6 +479,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("unlock::UnlockServices", s, findSeasonId);
     SLOT("unlock::UnlockServices", s, setGuideGroup);
   }
+  HOOK("gear::RelicHelper::HadDrawNum", gear::RelicHelper::HadDrawNum);
   return out;
 }
 
