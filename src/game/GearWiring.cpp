@@ -2,6 +2,7 @@
 
 #include "core/GameAgent.h"
 #include "gear/GearCells.h"
+#include "gear/artifacts/ArtifactData.h"
 #include "gear/equipment/EquipData.h"
 #include "gear/equipment/EquipHelper.h"
 #include "gear/gems/GemData.h"
@@ -13,11 +14,13 @@
 #include "gear/relics/RelicData.h"
 #include "gear/relics/RelicHelper.h"
 #include "modes/ModeServices.h"
+#include "hero/data/HeroFlagsSystem.h"
 #include "hero/data/HeroServices.h"
 #include "hero/ui/HeroCollectionServices.h"
 #include "hero/ui/HeroScreenServices.h"
 #include "item/ItemServices.h"
 #include "net/messages/equip.pb.h"
+#include "net/messages/hero.pb.h"
 
 namespace game {
 
@@ -43,6 +46,27 @@ void InstallGear() {
   rules.gemRedDot = [](core::GameAgentBase& agent, const std::string& uid) {
     return gear::GemHelper::CheckHeroGemstone(agent, uid, false);
   };
+
+  rules.heroArtifact = [](core::GameAgentBase& agent,
+                          const std::string& heroUid) -> std::optional<std::pair<std::int32_t, std::int32_t>> {
+    const pbproto::ArtifactInfo* artifact = agent.Get<gear::ArtifactData>().Get(heroUid);
+    if (!artifact) return std::nullopt;
+    return std::make_pair(artifact->Level, artifact->Star);
+  };
+  // The heroes with an active artifact carry IsHasArtifact (once per process: the flag system
+  // keeps its sources).
+  static const bool artifactSource = [] {
+    hero::HeroFlagsSystem::AddSource(hero::HeroFlagSource{
+        "ArtifactData",
+        [](core::GameAgentBase& agent) -> const hero::UIDStore* {
+          auto& node = agent.Get<gear::ArtifactData>();
+          return node.IsDirty(gear::ArtifactData::Flag::UIDs) ? &node.heroUIDs : nullptr;
+        },
+        [](core::GameAgentBase& agent) -> const hero::UIDStore* { return &agent.Get<gear::ArtifactData>().heroUIDs; },
+        &pbproto::HeroInfoExt::IsHasArtifact});
+    return true;
+  }();
+  (void)artifactSource;
 
   auto& screens = hero::HeroScreenServices::Get();
   screens.highEquip = [](core::GameAgentBase& agent, const std::string& heroUid,
@@ -86,6 +110,7 @@ void InstallGear() {
   screens.nodeChanged = [previous = screens.nodeChanged](hero::HeroScreenNode node) {
     core::GameAgent* agent = core::GameAgent::Default();
     if (node == hero::HeroScreenNode::Pet) return agent && agent->Get<gear::PetData>().IsDirty();
+    if (node == hero::HeroScreenNode::Artifact) return agent && agent->Get<gear::ArtifactData>().IsDirty();
     if (node == hero::HeroScreenNode::PetFlagPet) {
       return agent && agent->Get<gear::PetData>().IsDirty(gear::PetData::PetFlag::Pet);
     }

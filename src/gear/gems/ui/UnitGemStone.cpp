@@ -10,6 +10,7 @@
 #include "hero/ui/UnitRole.h"
 #include "item/ItemHelper.h"
 #include "net/messages/gemstone.pb.h"
+#include "net/messages/hero.pb.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 #include "ui/VFXOneShot.h"
