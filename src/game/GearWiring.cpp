@@ -2,7 +2,9 @@
 
 #include "core/GameAgent.h"
 #include "gear/GearCells.h"
+#include "gear/artifacts/ArtifactAwakeHelper.h"
 #include "gear/artifacts/ArtifactData.h"
+#include "gear/artifacts/ArtifactHelper.h"
 #include "gear/equipment/EquipData.h"
 #include "gear/equipment/EquipHelper.h"
 #include "gear/gems/GemData.h"
@@ -19,6 +21,7 @@
 #include "hero/ui/HeroCollectionServices.h"
 #include "hero/ui/HeroScreenServices.h"
 #include "item/ItemServices.h"
+#include "item/RedDotHelper.h"
 #include "net/messages/equip.pb.h"
 #include "net/messages/hero.pb.h"
 
@@ -173,6 +176,33 @@ void InstallGear() {
   modes::ModeServices::Get().relicSuitSkills = [] {
     core::GameAgent* agent = core::GameAgent::Default();
     return agent ? gear::RelicHelper::GetSuitSkill(*agent) : std::vector<std::int32_t>{};
+  };
+  // The hero list's artifact red dots, from the artifact node and rules.
+  auto& dots = item::RedDotSources::Get();
+  dots.artifact = [](std::string_view heroUid) -> std::optional<item::ArtifactRecord> {
+    core::GameAgent* agent = core::GameAgent::Default();
+    const pbproto::ArtifactInfo* info = agent ? agent->Get<gear::ArtifactData>().Get(std::string(heroUid)) : nullptr;
+    if (!info) return std::nullopt;
+    return item::ArtifactRecord{info->Star, static_cast<std::int32_t>(info->Skills.size()), info->Level};
+  };
+  dots.hasArtifactData = [] { return core::GameAgent::Default() != nullptr; };
+  dots.isFollowerHero = [](std::string_view heroUid) {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return agent && gear::ArtifactHelper::IsFollowerHero(*agent, std::string(heroUid));
+  };
+  dots.canLvUp = [](std::int32_t needLv, std::int32_t needNum) {
+    core::GameAgent* agent = core::GameAgent::Default();
+    std::int32_t found = 0;
+    return agent && gear::ArtifactHelper::CanLvUp(*agent, needLv, needNum, found);
+  };
+  dots.canStarUp = [](std::int32_t needStar, std::int32_t needNum) {
+    core::GameAgent* agent = core::GameAgent::Default();
+    std::int32_t found = 0;
+    return agent && gear::ArtifactHelper::CanStarUp(*agent, needStar, needNum, found);
+  };
+  dots.showArtifactRedDot = [](std::string_view heroUid) {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return agent && gear::ArtifactAwakeHelper::CheckShowArtifactRedDot(*agent, std::string(heroUid));
   };
   // The item tip of an item standing for a piece: the piece's base lines.
   item::ItemServices::Get().equipAttrCells = [](std::int32_t equipId, std::int32_t skipZero) {

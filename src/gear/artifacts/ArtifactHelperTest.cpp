@@ -6,7 +6,11 @@
 #include "config/ClientParameterTable.h"
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
+#include "gear/artifacts/ArtifactAwakeHelper.h"
 #include "gear/artifacts/ArtifactData.h"
+#include "config/ArtifactAwakeTable.h"
+#include "config/ParameterTable.h"
+#include "player/PlayerValueData.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/testing/HeroTestBed.h"
 #include "item/ItemData.h"
@@ -146,6 +150,80 @@ TEST_F(ArtifactTest, RequestsCarryTheirParameters) {
   EXPECT_EQ(sent[0].param1(), 10);
   EXPECT_EQ(sent[1].param2(), 72);
   EXPECT_FALSE(sent[2].ShouldSerializeparam1());
+}
+
+std::string Awake(std::initializer_list<std::pair<int, int>> levels, int step) {
+  std::string s = "\"AwakeStep\": " + std::to_string(step) + ", \"AwakeInfo\": [";
+  bool first = true;
+  for (const auto& [attr, level] : levels) {
+    if (!first) s += ", ";
+    first = false;
+    s += "{\"AttrId\": " + std::to_string(attr) + ", \"AwakeLevel\": " + std::to_string(level) + "}";
+  }
+  return s + "]";
+}
+
+TEST_F(ArtifactTest, AwakeningLevelsWithinTheStepProgressAndBreakthrough) {
+  // Four awakening attributes; S = 5 (the built-in step length).
+  player::LoadCsvText(config::ArtifactAwakeTable::Instance(),
+                      "Step,AttrList,LvNeedItems,StepNeedItems\nint32,list<int32>,list<int32>,list<int32>\na,b,c,d\n,,,\n"
+                      "0,\"1,2,3,4\",\"900,1\",\n1,,\"900,2\",\"900,3,901,1\"\n2,,\"900,2\",\"900,3\"\n");
+  struct Case {
+    int level, step, virtualLevel;
+  };
+  for (const Case& c : std::vector<Case>{{3, 0, 3}, {5, 0, 5}, {5, 1, 0}, {7, 1, 2}, {10, 1, 5}, {0, 0, 0}}) {
+    Push(true, Artifact("a", 1, 0, Awake({{1, c.level}}, c.step)));
+    EXPECT_EQ(ArtifactAwakeHelper::GetArtifactAwakeVirtualLevel(A(), "a", 1), c.virtualLevel) << c.level << "/" << c.step;
+  }
+  Push(true, Artifact("a", 1, 0, Awake({{1, 5}, {2, 5}, {3, 5}, {4, 4}}, 0)));
+  EXPECT_FLOAT_EQ(ArtifactAwakeHelper::GetGetArtifactAwakeLevelProgress(A(), "a"), 0.95f);
+  EXPECT_FALSE(ArtifactAwakeHelper::CheckAwakeArtifactCanTupo(A(), "a"));
+  Push(true, Artifact("a", 1, 0, Awake({{1, 5}, {2, 5}, {3, 5}, {4, 5}}, 0)));
+  EXPECT_FLOAT_EQ(ArtifactAwakeHelper::GetGetArtifactAwakeLevelProgress(A(), "a"), 1.0f);
+  EXPECT_TRUE(ArtifactAwakeHelper::CheckAwakeArtifactCanTupo(A(), "a"));
+  Push(true, Artifact("a", 1, 0, Awake({{1, 5}, {2, 5}, {3, 5}, {4, 5}}, 1)));
+  EXPECT_FLOAT_EQ(ArtifactAwakeHelper::GetGetArtifactAwakeLevelProgress(A(), "a"), 0.0f);
+  EXPECT_FALSE(ArtifactAwakeHelper::CheckAwakeArtifactCanTupo(A(), "a"));
+  EXPECT_EQ(ArtifactAwakeHelper::GetAwakeStepByLevel(5), 0);
+  EXPECT_EQ(ArtifactAwakeHelper::GetAwakeStepByLevel(6), 1);
+  // A step length below 1 reads 0 instead of dividing by zero.
+  const auto savedS = config::ClientParameterTable::ArtifactAwakeStepLevel;
+  config::ClientParameterTable::ArtifactAwakeStepLevel = 0;
+  EXPECT_EQ(ArtifactAwakeHelper::GetArtifactAwakeVirtualLevel(A(), "a", 1), 0);
+  EXPECT_EQ(ArtifactAwakeHelper::GetAwakeStepByLevel(7), 0);
+  config::ClientParameterTable::ArtifactAwakeStepLevel = savedS;
+  config::ArtifactAwakeTable::Instance().Unload();
+}
+
+TEST_F(ArtifactTest, AwakeningRedDotPaysTheBreakthroughAndStopsAtTheLastStep) {
+  player::LoadCsvText(config::ArtifactAwakeTable::Instance(),
+                      "Step,AttrList,LvNeedItems,StepNeedItems\nint32,list<int32>,list<int32>,list<int32>\na,b,c,d\n,,,\n"
+                      "0,\"1\",\"900,1\",\n1,,\"900,2\",\"900,3,901,1\"\n");
+  player::LoadCsvText(config::ItemTable::Instance(), "ID,Type\nint32,int32\na,b\n,\n900,0\n901,0\n");
+  const auto saved = std::make_pair(config::ParameterTable::ArtifactAwakeCount, config::ParameterTable::ArtifactAwakeStarNeed);
+  config::ParameterTable::ArtifactAwakeCount = 1;
+  config::ParameterTable::ArtifactAwakeStarNeed = 10;
+  A().Get<player::PlayerValueData>();
+  bed_.Push("PlayerValueNotify", R"({"isInit": true, "infoList": [{"Type": 165, "SubType": 0, "Value": 3}]})");
+  Stock(5);
+  Push(true, Artifact("a", 1, 10, Awake({{1, 5}}, 0)));  // full step: the breakthrough wants 900 x 3 and 901 x 1
+  EXPECT_FALSE(ArtifactAwakeHelper::CheckShowArtifactRedDot(A(), "a"));
+  bed_.Push("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "i", "ItemID": 900, "Num": 5, "IsNew": false,
+      "ExtarParam": 0, "ExtraParam2": 0}, {"ItemUid": "j", "ItemID": 901, "Num": 1, "IsNew": false, "ExtarParam": 0,
+      "ExtraParam2": 0}]})");
+  EXPECT_TRUE(ArtifactAwakeHelper::CheckShowArtifactRedDot(A(), "a"));
+  Push(true, Artifact("a", 1, 10, Awake({{1, 3}}, 0)));  // a level within the step: 900 x 1
+  EXPECT_TRUE(ArtifactAwakeHelper::CheckShowArtifactRedDot(A(), "a"));
+  const auto savedMax = config::ClientParameterTable::ArtifactAwakeMaxStep;
+  config::ClientParameterTable::ArtifactAwakeMaxStep = 0;  // at the last step: no dot
+  EXPECT_FALSE(ArtifactAwakeHelper::CheckShowArtifactRedDot(A(), "a"));
+  config::ClientParameterTable::ArtifactAwakeMaxStep = savedMax;
+  hero::HomeHeroHelper::GetHeroInfo(A(), "a")->IsArtifactFollower = true;  // a contract member: never
+  EXPECT_FALSE(ArtifactAwakeHelper::CheckShowArtifactRedDot(A(), "a"));
+  EXPECT_EQ(ArtifactAwakeHelper::GetAwakeArtifactCanLevelUpCount(A()), 0);
+  config::ParameterTable::ArtifactAwakeCount = saved.first;
+  config::ParameterTable::ArtifactAwakeStarNeed = saved.second;
+  config::ArtifactAwakeTable::Instance().Unload();
 }
 
 }  // namespace detail_ArtifactHelperTest

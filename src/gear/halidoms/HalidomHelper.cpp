@@ -17,9 +17,9 @@ namespace gear {
 
 namespace detail_HalidomHelper {
 
-constexpr std::int32_t kHalidomIds[] = {1, 2, 3, 4};
+constexpr std::int32_t kHalidomIdList[] = {1, 2, 3, 4};
 
-bool Affords(core::GameAgentBase& agent, const std::vector<std::int32_t>& cost) {
+bool HalidomAffords(core::GameAgentBase& agent, const std::vector<std::int32_t>& cost) {
   for (std::size_t k = 0; k + 1 < cost.size(); k += 2) {
     if (item::ItemHelper::GetMoneyNum(agent, cost[k]) < cost[k + 1]) return false;
   }
@@ -27,11 +27,11 @@ bool Affords(core::GameAgentBase& agent, const std::vector<std::int32_t>& cost) 
 }
 
 // The first pair of a draw cost owned `times` over.
-bool OwnsFirst(core::GameAgentBase& agent, const std::vector<std::int32_t>& cost, std::int64_t times) {
+bool HalidomOwnsFirst(core::GameAgentBase& agent, const std::vector<std::int32_t>& cost, std::int64_t times) {
   return cost.size() >= 2 && item::ItemHelper::GetMoneyNum(agent, cost[0]) >= static_cast<std::int64_t>(cost[1]) * times;
 }
 
-double StampValue(const std::vector<pbproto::AttributeInfo>& list, std::int32_t attrId) {
+double HalidomStampValue(const std::vector<pbproto::AttributeInfo>& list, std::int32_t attrId) {
   for (const pbproto::AttributeInfo& a : list) {
     if (a.Type == attrId) return a.Value;
   }
@@ -120,12 +120,12 @@ const std::vector<pbproto::AttributeInfo>* HalidomHelper::GetEngraveAttrList(cor
 
 double HalidomHelper::GetCurStampValue(core::GameAgentBase& agent, std::int32_t id, std::int32_t attrId) {
   const pbproto::HalidomInfo* info = GetHalidomInfo(agent, id);
-  return info ? StampValue(info->StampAttributes, attrId) : 0;
+  return info ? HalidomStampValue(info->StampAttributes, attrId) : 0;
 }
 
 double HalidomHelper::GetUnSaveStampValue(core::GameAgentBase& agent, std::int32_t id, std::int32_t attrId) {
   const pbproto::HalidomInfo* info = GetHalidomInfo(agent, id);
-  return info ? StampValue(info->UnSaveStamp, attrId) : 0;
+  return info ? HalidomStampValue(info->UnSaveStamp, attrId) : 0;
 }
 
 bool HalidomHelper::CheckHaveUnSaveStamp(core::GameAgentBase& agent, std::int32_t id) {
@@ -189,19 +189,19 @@ bool HalidomHelper::CheckCanUpgradeFiveTimes(core::GameAgentBase& agent, std::in
     const config::HalidomLevel* row = GetHalidomLevelConfig(id, next);
     if (row && row->IsKeyPoint > 0) return false;
   }
-  return Affords(agent, GetLevelUpFiveTimesCostList(agent, id));
+  return HalidomAffords(agent, GetLevelUpFiveTimesCostList(agent, id));
 }
 
 bool HalidomHelper::CheckHalidomRedDot(core::GameAgentBase& agent) {
   if (CheckHalidomUnlockRedDot(agent)) return true;
-  for (std::int32_t id : kHalidomIds) {
+  for (std::int32_t id : kHalidomIdList) {
     if (CheckHalidomFunctionRedDot(agent, id)) return true;
   }
   return false;
 }
 
 bool HalidomHelper::CheckHalidomUnlockRedDot(core::GameAgentBase& agent) {
-  for (std::int32_t id : kHalidomIds) {
+  for (std::int32_t id : kHalidomIdList) {
     if (CheckHalidomIdUnlockRedDot(agent, id)) return true;
   }
   return false;
@@ -226,7 +226,7 @@ bool HalidomHelper::CheckHalidomTotemRedDot(core::GameAgentBase& agent, std::int
   if (level >= config::HalidomLevelTable::Instance().GetMaxLevel(id)) return false;
   const config::HalidomLevel* next = GetHalidomLevelConfig(id, level + 1);
   if (!next || next->NeedItems.empty()) return true;
-  return Affords(agent, next->NeedItems);
+  return HalidomAffords(agent, next->NeedItems);
 }
 
 bool HalidomHelper::CheckHalidomEngraveRedDot(core::GameAgentBase& agent, std::int32_t id) {
@@ -235,19 +235,19 @@ bool HalidomHelper::CheckHalidomEngraveRedDot(core::GameAgentBase& agent, std::i
   if (CheckHalidomEngraveMaxLevel(agent, id)) return false;
   const config::HalidomStar* star = GetHalidomStarConfig(id, GetHalidomStars(agent, id));
   if (!star) return false;
-  return OwnsFirst(agent, star->NormalDrawCost, 1) || OwnsFirst(agent, star->AdvanceDrawCost, 1);
+  return HalidomOwnsFirst(agent, star->NormalDrawCost, 1) || HalidomOwnsFirst(agent, star->AdvanceDrawCost, 1);
 }
 
 bool HalidomHelper::CheckEngraveNormalRedDot(core::GameAgentBase& agent, std::int32_t id, bool isTenFold) {
   if (!IsHalidomUnlock(agent, id)) return false;
   const config::HalidomStar* star = GetHalidomStarConfig(id, GetHalidomStars(agent, id));
-  return star && OwnsFirst(agent, star->NormalDrawCost, isTenFold ? 10 : 1);
+  return star && HalidomOwnsFirst(agent, star->NormalDrawCost, isTenFold ? 10 : 1);
 }
 
 bool HalidomHelper::CheckEngraveAdvanceRedDot(core::GameAgentBase& agent, std::int32_t id, bool isTenFold) {
   if (!IsHalidomUnlock(agent, id)) return false;
   const config::HalidomStar* star = GetHalidomStarConfig(id, GetHalidomStars(agent, id));
-  return star && OwnsFirst(agent, star->AdvanceDrawCost, isTenFold ? 10 : 1);
+  return star && HalidomOwnsFirst(agent, star->AdvanceDrawCost, isTenFold ? 10 : 1);
 }
 
 }  // namespace gear

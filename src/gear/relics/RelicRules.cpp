@@ -25,27 +25,27 @@ namespace gear {
 namespace detail_RelicRules {
 
 template <class Table>
-const auto& RowsOf(const Table& table, std::int32_t key) {
+const auto& RelicRowsOf(const Table& table, std::int32_t key) {
   static const std::remove_cvref_t<decltype(table.Get(key))> none;
   return table.IsLoaded() ? table.Get(key) : none;
 }
-const config::Relic* RelicRow(std::int32_t id) {
+const config::Relic* RulesRelicRow(std::int32_t id) {
   const auto& table = config::RelicTable::Instance();
   return table.IsLoaded() ? table.Get(id) : nullptr;
 }
-std::int32_t Mode() { return player::UserLocalStorageHelper::GetInt("RelicUpgrade", 0); }
-std::int32_t Season(core::GameAgentBase& agent) { return agent.Get<player::PlayerData>().GetSeasonID(); }
+std::int32_t RelicMode() { return player::UserLocalStorageHelper::GetInt("RelicUpgrade", 0); }
+std::int32_t RelicSeason(core::GameAgentBase& agent) { return agent.Get<player::PlayerData>().GetSeasonID(); }
 
-std::int64_t& Entry(RelicHelper::ItemCounts& counts, std::int32_t id) {
+std::int64_t& RelicEntry(RelicHelper::ItemCounts& counts, std::int32_t id) {
   auto it = std::find_if(counts.begin(), counts.end(), [id](const auto& e) { return e.first == id; });
   if (it != counts.end()) return it->second;
   counts.emplace_back(id, 0);
   return counts.back().second;
 }
 
-RelicHelper::ItemCounts Summed(const std::vector<std::int32_t>& pairs) {
+RelicHelper::ItemCounts RelicSummed(const std::vector<std::int32_t>& pairs) {
   RelicHelper::ItemCounts out;
-  for (std::size_t k = 0; k + 1 < pairs.size(); k += 2) Entry(out, pairs[k]) += pairs[k + 1];
+  for (std::size_t k = 0; k + 1 < pairs.size(); k += 2) RelicEntry(out, pairs[k]) += pairs[k + 1];
   return out;
 }
 
@@ -54,24 +54,24 @@ bool CalCanUp(core::GameAgentBase& agent, const std::vector<std::int32_t>& cost)
   return item::ItemHelper::CalCanUp(agent, cost, &need);
 }
 
-bool ConvertingPays(core::GameAgentBase& agent, const std::vector<std::int32_t>& cost) {
+bool RelicConvertingPays(core::GameAgentBase& agent, const std::vector<std::int32_t>& cost) {
   RelicHelper::ItemCounts consumed;
-  return RelicHelper::CanUpgrade(Summed(cost), RelicHelper::AvailableItems(agent), consumed);
+  return RelicHelper::CanUpgrade(RelicSummed(cost), RelicHelper::AvailableItems(agent), consumed);
 }
 
 // Whether the level row at Level + 1 can be paid now in the stored mode (any mode but 0 and 1: no).
-bool LevelPays(core::GameAgentBase& agent, const std::vector<std::int32_t>& cost) {
-  switch (Mode()) {
+bool RelicLevelPays(core::GameAgentBase& agent, const std::vector<std::int32_t>& cost) {
+  switch (RelicMode()) {
     case 0: return CalCanUp(agent, cost);
-    case 1: return ConvertingPays(agent, cost);
+    case 1: return RelicConvertingPays(agent, cost);
     default: return false;
   }
 }
 
 // The highest suit level none of whose relics has fewer stars (unowned: −1); null when none.
-const config::RelicSuit* CompletedLevel(core::GameAgentBase& agent, std::int32_t suit,
+const config::RelicSuit* RelicCompletedLevel(core::GameAgentBase& agent, std::int32_t suit,
                                         const std::vector<std::int32_t>& relics) {
-  const auto& levels = RowsOf(config::RelicSuitTable::Instance(), suit);
+  const auto& levels = RelicRowsOf(config::RelicSuitTable::Instance(), suit);
   const RelicData& node = agent.Get<RelicData>();
   for (auto it = levels.rbegin(); it != levels.rend(); ++it) {
     if (!*it) continue;
@@ -91,16 +91,16 @@ using namespace detail_RelicRules;
 RelicHelper::ItemCounts RelicHelper::AvailableItems(core::GameAgentBase& agent) {
   ItemCounts out;
   for (std::int32_t id : config::ParameterTable::RelicMoneyList) {
-    Entry(out, id) = item::ItemHelper::GetItemNumByID(agent, id);
+    RelicEntry(out, id) = item::ItemHelper::GetItemNumByID(agent, id);
   }
   return out;
 }
 
 bool RelicHelper::TryCombine(ItemCounts& availableItems, std::int32_t id, std::int64_t num, ItemCounts& consumedItems,
                              const std::map<std::int32_t, std::int32_t>& combineRule) {
-  std::int64_t& held = Entry(availableItems, id);
+  std::int64_t& held = RelicEntry(availableItems, id);
   if (held >= num) {
-    Entry(consumedItems, id) += num;
+    RelicEntry(consumedItems, id) += num;
     held -= num;
     return true;
   }
@@ -108,7 +108,7 @@ bool RelicHelper::TryCombine(ItemCounts& availableItems, std::int32_t id, std::i
   if (next == combineRule.end()) return false;
   const std::int64_t used = held;
   if (used != 0) {
-    Entry(consumedItems, id) += used;
+    RelicEntry(consumedItems, id) += used;
     held = 0;
   }
   const auto& items = config::ItemTable::Instance();
@@ -131,35 +131,35 @@ bool RelicHelper::CanUpgrade(const ItemCounts& requiredItems, ItemCounts availab
 
 bool RelicHelper::CanStarUp(core::GameAgentBase& agent, const pbproto::IRelicInfo* info) {
   if (!info) return false;
-  const auto& stars = RowsOf(config::RelicStarTable::Instance(), info->RelicID());
+  const auto& stars = RelicRowsOf(config::RelicStarTable::Instance(), info->RelicID());
   if (stars.empty() || static_cast<std::size_t>(info->Star() + 1) >= stars.size() || info->Star() + 1 < 0) return false;
   const config::RelicStar* next = stars[static_cast<std::size_t>(info->Star() + 1)];
   if (!next || info->Piece() < next->NeedPiece) return false;
-  return Season(agent) >= next->NeedSeason && CalCanUp(agent, next->NeedItems);
+  return RelicSeason(agent) >= next->NeedSeason && CalCanUp(agent, next->NeedItems);
 }
 
 bool RelicHelper::CanLevelUp(core::GameAgentBase& agent, const pbproto::IRelicInfo* info) {
   if (!info) return false;
-  const config::Relic* relic = RelicRow(info->RelicID());
+  const config::Relic* relic = RulesRelicRow(info->RelicID());
   if (!relic) return false;
-  const auto& levels = RowsOf(config::RelicLevelTable::Instance(), relic->Quality);
+  const auto& levels = RelicRowsOf(config::RelicLevelTable::Instance(), relic->Quality);
   if (levels.empty() || info->Level() + 1 < 0 || static_cast<std::size_t>(info->Level() + 1) >= levels.size()) {
     return false;
   }
   const config::RelicLevel* next = levels[static_cast<std::size_t>(info->Level() + 1)];
   if (!next || info->Star() < next->NeedStar) return false;
-  return LevelPays(agent, next->NeedItems);
+  return RelicLevelPays(agent, next->NeedItems);
 }
 
 void RelicHelper::RelicCanUp(core::GameAgentBase& agent, const config::RelicLevel& lvConfig,
                              const pbproto::IRelicInfo& relic, bool& checkOK, bool& checkItemsOK, std::string& LvCost,
                              ItemCounts& needItems) {
   checkOK = relic.Star() >= lvConfig.NeedStar;
-  needItems = Summed(lvConfig.NeedItems);
+  needItems = RelicSummed(lvConfig.NeedItems);
   checkItemsOK = CalCanUp(agent, lvConfig.NeedItems);
   const ItemCounts* listed = &needItems;
   ItemCounts consumed;
-  if (Mode() == 1) {
+  if (RelicMode() == 1) {
     checkItemsOK = CanUpgrade(needItems, AvailableItems(agent), consumed);
     listed = &consumed;
   }
@@ -171,8 +171,8 @@ void RelicHelper::RelicCanUp(core::GameAgentBase& agent, const config::RelicLeve
 }
 
 RelicHelper::AttrMap RelicHelper::GetHaloAtt(std::int32_t id, std::int32_t star, std::int32_t mul) {
-  const config::Relic* relic = RelicRow(id);
-  const auto& stars = RowsOf(config::RelicStarTable::Instance(), id);
+  const config::Relic* relic = RulesRelicRow(id);
+  const auto& stars = RelicRowsOf(config::RelicStarTable::Instance(), id);
   if (!relic || star < 0 || static_cast<std::size_t>(star) >= stars.size() || !stars[static_cast<std::size_t>(star)]) {
     return {};
   }
@@ -201,7 +201,7 @@ std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> RelicHelper::Get
   std::map<std::int32_t, std::vector<std::int32_t>, std::greater<>> groups;
   const auto& relics = config::RelicTable::Instance();
   if (!relics.IsLoaded()) return {};
-  const std::int32_t season = Season(agent);
+  const std::int32_t season = RelicSeason(agent);
   for (const auto& [suit, ids] : relics.GetSuitInfo()) {
     for (std::int32_t id : ids) {
       const config::Relic* row = relics.Get(id);
@@ -216,7 +216,7 @@ std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> RelicHelper::Get
 std::vector<std::int32_t> RelicHelper::GetSuitSkill(core::GameAgentBase& agent) {
   std::vector<std::int32_t> skills;
   for (const auto& [suit, relics] : GetSuitRelicData(agent, 0)) {
-    const config::RelicSuit* level = CompletedLevel(agent, suit, relics);
+    const config::RelicSuit* level = RelicCompletedLevel(agent, suit, relics);
     if (level && level->SkillID != 0) skills.push_back(level->SkillID);
   }
   return skills;
@@ -225,7 +225,7 @@ std::vector<std::int32_t> RelicHelper::GetSuitSkill(core::GameAgentBase& agent) 
 void RelicHelper::SetRelicPiece(core::GameAgentBase& agent) {
   std::map<std::int32_t, std::int64_t> need;
   for (const pbproto::RelicInfo& info : agent.Get<RelicData>().Infos()) {
-    const auto& stars = RowsOf(config::RelicStarTable::Instance(), info.RelicID);
+    const auto& stars = RelicRowsOf(config::RelicStarTable::Instance(), info.RelicID);
     std::int64_t sum = 0;
     for (std::size_t s = static_cast<std::size_t>(std::max(info.Star + 1, 0)); s < stars.size(); ++s) {
       if (stars[s]) sum += stars[s]->NeedPiece;
@@ -237,16 +237,16 @@ void RelicHelper::SetRelicPiece(core::GameAgentBase& agent) {
 
 std::int32_t RelicHelper::RelicRedCanUp(core::GameAgentBase& agent, bool checkStarUp, bool checkLevelUp) {
   for (const pbproto::RelicInfo& info : agent.Get<RelicData>().Infos()) {
-    const config::Relic* relic = RelicRow(info.RelicID);
+    const config::Relic* relic = RulesRelicRow(info.RelicID);
     if (!relic) continue;
-    const auto& levels = RowsOf(config::RelicLevelTable::Instance(), relic->Quality);
+    const auto& levels = RelicRowsOf(config::RelicLevelTable::Instance(), relic->Quality);
     if (levels.empty()) continue;
     if (checkStarUp) {
-      const auto& stars = RowsOf(config::RelicStarTable::Instance(), info.RelicID);
+      const auto& stars = RelicRowsOf(config::RelicStarTable::Instance(), info.RelicID);
       if (stars.empty()) continue;
       if (info.Star + 1 >= 0 && static_cast<std::size_t>(info.Star + 1) < stars.size()) {
         const config::RelicStar* next = stars[static_cast<std::size_t>(info.Star + 1)];
-        if (next && info.Piece >= next->NeedPiece && Season(agent) >= next->NeedSeason &&
+        if (next && info.Piece >= next->NeedPiece && RelicSeason(agent) >= next->NeedSeason &&
             CalCanUp(agent, next->NeedItems)) {
           return 1;
         }
@@ -255,8 +255,8 @@ std::int32_t RelicHelper::RelicRedCanUp(core::GameAgentBase& agent, bool checkSt
     if (checkLevelUp && info.Level + 1 >= 0 && static_cast<std::size_t>(info.Level + 1) < levels.size()) {
       const config::RelicLevel* next = levels[static_cast<std::size_t>(info.Level + 1)];
       if (next && info.Star >= next->NeedStar) {
-        const std::int32_t mode = Mode();
-        if ((mode == 0 && CalCanUp(agent, next->NeedItems)) || (mode == 1 && ConvertingPays(agent, next->NeedItems))) {
+        const std::int32_t mode = RelicMode();
+        if ((mode == 0 && CalCanUp(agent, next->NeedItems)) || (mode == 1 && RelicConvertingPays(agent, next->NeedItems))) {
           return 2;
         }
       }
@@ -268,7 +268,7 @@ std::int32_t RelicHelper::RelicRedCanUp(core::GameAgentBase& agent, bool checkSt
 bool RelicHelper::GetRelicDrawRed(core::GameAgentBase& agent) {
   const auto& pools = config::ClientParameterTable::RelicDrawId;
   if (pools.empty()) return false;
-  const std::int32_t season = Season(agent);
+  const std::int32_t season = RelicSeason(agent);
   const auto n = static_cast<std::int32_t>(pools.size());
   const std::int32_t pool = pools[static_cast<std::size_t>(season < 1 ? 0 : std::min(season, n) - 1)];
   const auto& draws = config::DrawPoolTable::Instance();
