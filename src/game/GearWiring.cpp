@@ -3,6 +3,8 @@
 #include "core/GameAgent.h"
 #include "gear/GearCells.h"
 #include "gear/artifacts/ArtifactAwakeHelper.h"
+#include "gear/artifacts/ArtifactContractData.h"
+#include "gear/artifacts/ArtifactContractHelper.h"
 #include "gear/artifacts/ArtifactData.h"
 #include "gear/artifacts/ArtifactHelper.h"
 #include "gear/equipment/EquipData.h"
@@ -17,6 +19,8 @@
 #include "gear/relics/RelicHelper.h"
 #include "modes/ModeServices.h"
 #include "hero/data/HeroFlagsSystem.h"
+#include "home/CommunityDialog.h"
+#include "ui/UIServiceDialogs.h"
 #include "hero/data/HeroServices.h"
 #include "hero/ui/HeroCollectionServices.h"
 #include "hero/ui/HeroScreenServices.h"
@@ -67,8 +71,39 @@ void InstallGear() {
         },
         [](core::GameAgentBase& agent) -> const hero::UIDStore* { return &agent.Get<gear::ArtifactData>().heroUIDs; },
         &pbproto::HeroInfoExt::IsHasArtifact});
+    // Contract captains and members carry IsArtifactCaptain and IsArtifactFollower.
+    using Contracts = gear::ArtifactContractData;
+    hero::HeroFlagsSystem::AddSource(hero::HeroFlagSource{
+        "ArtifactContractData.Captain",
+        [](core::GameAgentBase& agent) -> const hero::UIDStore* {
+          auto& node = agent.Get<Contracts>();
+          return node.IsDirty(Contracts::Flag::Captain) ? &node.capUidList : nullptr;
+        },
+        [](core::GameAgentBase& agent) -> const hero::UIDStore* { return &agent.Get<Contracts>().capUidList; },
+        &pbproto::HeroInfoExt::IsArtifactCaptain});
+    hero::HeroFlagsSystem::AddSource(hero::HeroFlagSource{
+        "ArtifactContractData.Follower",
+        [](core::GameAgentBase& agent) -> const hero::UIDStore* {
+          auto& node = agent.Get<Contracts>();
+          return node.IsDirty(Contracts::Flag::Follower) ? &node.followerUidList : nullptr;
+        },
+        [](core::GameAgentBase& agent) -> const hero::UIDStore* { return &agent.Get<Contracts>().followerUidList; },
+        &pbproto::HeroInfoExt::IsArtifactFollower});
     return true;
   }();
+  // The community screen's contract dot and the contract tip's formation check.
+  home::CommunityServices::Get().contractRedPoint = [] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return agent && gear::ArtifactContractHelper::CheckAltarRedPoint(*agent);
+  };
+  home::CommunityServices::Get().contractChanged = [] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return agent && agent->Get<gear::ArtifactContractData>().IsDirty();
+  };
+  ui::UIServiceHooks::Get().artifactContractOpen = [] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return agent && gear::ArtifactContractHelper::CheckArtifactContractFormationOpen(*agent);
+  };
   (void)artifactSource;
 
   auto& screens = hero::HeroScreenServices::Get();
