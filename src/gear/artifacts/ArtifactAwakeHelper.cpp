@@ -63,7 +63,9 @@ bool ArtifactAwakeHelper::CheckCanArtifactAwakeUp(core::GameAgentBase& agent) {
 
 std::int32_t ArtifactAwakeHelper::GetArtifactAwakeAttrLevel(core::GameAgentBase& agent, const std::string& heroUid,
                                                             std::int32_t attrType) {
-  for (const pbproto::ArtifactAwakeInfo& a : GetArtifactAwakeInfoList(agent, heroUid)) {
+  const pbproto::ArtifactInfo* info = heroUid.empty() ? nullptr : agent.Get<ArtifactData>().Get(heroUid);
+  if (!info) return 0;
+  for (const pbproto::ArtifactAwakeInfo& a : info->AwakeInfo) {
     if (a.AttrId == attrType) return a.AwakeLevel;
   }
   return 0;
@@ -110,7 +112,17 @@ std::int32_t ArtifactAwakeHelper::GetAwakeArtifactCanLevelUpCount(core::GameAgen
 }
 
 bool ArtifactAwakeHelper::CheckAwakeArtifactCanLevelUp(core::GameAgentBase& agent) {
-  return GetAwakeArtifactCanLevelUpCount(agent) >= config::ParameterTable::ArtifactAwakeCount;
+  // The count stops once it reaches the need: every hero's dot asks this.
+  const std::int32_t need = config::ParameterTable::ArtifactAwakeCount;
+  if (need <= 0) return true;
+  std::int32_t count = 0;
+  for (const pbproto::ArtifactInfo& info : agent.Get<ArtifactData>().Infos) {
+    if (!ArtifactHelper::IsFollowerHero(agent, info.HeroUid) && info.Star >= config::ParameterTable::ArtifactAwakeStarNeed &&
+        ++count >= need) {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool ArtifactAwakeHelper::CheckAwakeArtifactHaveLevel(core::GameAgentBase& agent, const std::string& heroUid) {
