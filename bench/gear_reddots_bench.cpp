@@ -9,14 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "HeroBenchWorld.h"
 #include "config/AttributeTextTable.h"
 #include "config/EquipTable.h"
 #include "config/GemstoneTable.h"
 #include "config/HeroTable.h"
-#include "core/AgentModule.h"
-#include "core/GameAgent.h"
-#include "core/GameHomeContext.h"
-#include "data/ReadStream.h"
 #include "gear/equipment/EquipData.h"
 #include "gear/equipment/EquipHelper.h"
 #include "gear/gems/GemData.h"
@@ -24,16 +21,12 @@
 #include "gear/jewelry/JewelryData.h"
 #include "gear/jewelry/JewelryHelper.h"
 #include "hero/data/HeroData.h"
-#include "hero/data/HeroModule.h"
 #include "hero/data/HeroServices.h"
 #include "net/messages/Codec.h"
 #include "net/messages/equip.pb.h"
 #include "net/messages/gemstone.pb.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/jewelry.pb.h"
-#include "platform/engine/DeviceClock.h"
-#include "platform/engine/KeyValueStore.h"
-#include "platform/engine/Player.h"
 
 namespace {
 
@@ -41,11 +34,6 @@ constexpr int kHeroes = 150;
 constexpr int kPieces = 2000;
 constexpr int kGems = 800;
 constexpr int kJewels = 300;
-
-template <class Table>
-void LoadCsv(Table& table, const std::string& csv) {
-  table.LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(csv.begin(), csv.end())));
-}
 
 pbproto::EquipNotify EquipPush() {
   pbproto::EquipNotify msg;
@@ -69,19 +57,10 @@ pbproto::EquipNotify EquipPush() {
   return msg;
 }
 
-struct GearWorld {
-  std::unique_ptr<platform::Player> player;
-  core::AgentModule module{"GearBench"};
-  core::GameAgent* agent = nullptr;
+using bench::LoadCsv;
 
-  GearWorld() {
-    platform::PlayerOptions options;
-    options.clock = std::make_unique<platform::ManualDeviceClock>();
-    options.store = platform::MakeMemoryKeyValueStore();
-    player = std::make_unique<platform::Player>(std::move(options));
-    hero::RegisterHeroModule(module);
-    agent = &core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module);
-    agent->SetDefault();
+struct GearWorld : bench::HeroBenchWorld {
+  GearWorld() : HeroBenchWorld("GearBench") {
     LoadCsv(config::AttributeTextTable::Instance(),
             "Attr,Index,ForceFactor\nstring,int32,double\na,i,f\n,,\nAttack,0,1\nHPMax,1,0.1\n");
     std::string heroes = "ID,Race,IsRare\nint32,int32,int32\na,b,c\n,,\n";
@@ -172,6 +151,27 @@ void BM_HeroListGearRedDots(benchmark::State& state) {
   state.counters["marks"] = marks;
 }
 BENCHMARK(BM_HeroListGearRedDots)->Unit(benchmark::kMillisecond);
+
+// Each of the four marks alone over the 150 heroes, to see where the time goes.
+template <bool (*Check)(core::GameAgentBase&, const std::string&)>
+void BM_OneMark(benchmark::State& state) {
+  GearWorld& world = World();
+  std::vector<std::string> uids;
+  for (int i = 0; i < kHeroes; ++i) uids.push_back("u" + std::to_string(i));
+  for (auto _ : state) {
+    int marks = 0;
+    for (const std::string& uid : uids) marks += Check(*world.agent, uid);
+    benchmark::DoNotOptimize(marks);
+  }
+}
+bool ForgeMark(core::GameAgentBase& a, const std::string& uid) { return gear::EquipHelper::CheckCanUpHeroEquips(a, uid); }
+bool StrongerMark(core::GameAgentBase& a, const std::string& uid) { return gear::EquipHelper::CheckHasHighEquip(a, uid); }
+bool GemMark(core::GameAgentBase& a, const std::string& uid) { return gear::GemHelper::CheckHeroGemstone(a, uid, false); }
+bool JewelMark(core::GameAgentBase& a, const std::string& uid) { return gear::JewelryHelper::HadEquipRed(a, uid); }
+BENCHMARK(BM_OneMark<ForgeMark>)->Name("BM_ForgeAndEnchantmentMark")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneMark<StrongerMark>)->Name("BM_StrongerPieceMark")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneMark<GemMark>)->Name("BM_GemMark")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneMark<JewelMark>)->Name("BM_JewelryMark")->Unit(benchmark::kMicrosecond);
 
 std::vector<std::uint8_t> EquipBytes() {
   static const std::vector<std::uint8_t> bytes = pbproto::Encode(EquipPush());

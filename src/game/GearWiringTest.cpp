@@ -4,12 +4,26 @@
 
 #include "core/GameAgent.h"
 #include "game/testing/BootTestBed.h"
+#include "gear/artifacts/ArtifactData.h"
 #include "gear/equipment/EquipData.h"
+#include "gear/pets/PetData.h"
+#include "gear/relics/RelicData.h"
+#include "item/ItemServices.h"
+#include "item/RedDotHelper.h"
+#include "modes/ModeServices.h"
+#include "net/messages/artifact.pb.h"
+#include "net/messages/pet.pb.h"
+#include "net/messages/relic.pb.h"
+#include "gear/equipment/ui/UnitEquip.h"
+#include "gear/jewelry/ui/UnitJewelry.h"
 #include "hero/data/HeroServices.h"
 #include "hero/ui/HeroCollectionServices.h"
+#include "hero/ui/HeroScreenCells.h"
 #include "hero/ui/HeroScreenServices.h"
+#include "item/ItemCells.h"
 #include "net/messages/equip.pb.h"
 #include "platform/engine/testing/LogCapture.h"
+#include "platform/uitk/UIPackage.h"
 
 namespace game {
 namespace {
@@ -40,6 +54,70 @@ TEST(GearWiringTest, TheHeroSlotsReadTheEquipmentNode) {
   EXPECT_TRUE(hero::HeroScreenServices::Get().nodeChanged(hero::HeroScreenNode::Equip));
   EXPECT_FALSE(hero::HeroServices::Get().hasHighEquip(*agent, "nobody"));
   EXPECT_FALSE(hero::HeroServices::Get().gemRedDot(*agent, "nobody"));
+  // The gear cells: the loaders' equipment and gem kinds, and the hero screens' slot views.
+  EXPECT_EQ(item::ItemCells::Get().Url(item::ItemCellKind::Equip), "ui://Common/Unit_Equip");
+  EXPECT_EQ(item::ItemCells::Get().Url(item::ItemCellKind::GemStone), "ui://Common/Unit_GemStone");
+  if (platform::UIPackage::GetByName("Common")) {
+    auto slot = platform::UIPackage::CreateObjectFromURL("ui://Common/Unit_EquipSlot");
+    auto* view = hero::CellOf<hero::IUnitEquipSlot>(slot.get());
+    ASSERT_TRUE(view);
+    view->ShowEquip("e1", "h1");
+    EXPECT_EQ(dynamic_cast<gear::UnitEquipSlot*>(slot.get())->altar->SelectedIndex(), 0);  // its own wearer
+    auto jewel = platform::UIPackage::CreateObjectFromURL("ui://Common/JewelrySlot");
+    EXPECT_TRUE(hero::CellOf<hero::IJewelrySlot>(jewel.get()));
+  }
+}
+
+// Through the real start-up: the pet slot, the relic pieces and the artifact entries answer
+// from the default agent's pet, relic and artifact nodes.
+TEST(GearWiringTest, TheCollectionSlotsReadThePetRelicAndArtifactNodes) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  pbproto::PetNotify pets;
+  pets.Init = true;
+  pbproto::PetInfo pet;
+  pet.ID = "p1";
+  pet.PetId = 4;
+  pet.Level = 3;
+  pet.HeroUid = "h1";
+  pets.Pets.push_back(pet);
+  agent->Get<gear::PetData>().OnPetNotify(pets);
+  const auto worn = hero::HeroCollectionServices::Get().wornPet("h1");
+  ASSERT_TRUE(worn);
+  EXPECT_EQ(worn->petId, 4);
+  EXPECT_EQ(worn->level, 3);
+  EXPECT_FALSE(hero::HeroCollectionServices::Get().wornPet("h2"));
+  EXPECT_TRUE(hero::HeroScreenServices::Get().nodeChanged(hero::HeroScreenNode::PetFlagPet));
+
+  pbproto::RelicNotify relics;
+  relics.isInit = true;
+  pbproto::RelicInfo relic;
+  relic.RelicID = 3;
+  relic.Piece = 12;
+  relics.infoList.push_back(relic);
+  agent->Get<gear::RelicData>().HandleEvent(relics);
+  EXPECT_EQ(item::ItemServices::Get().RelicPieces(3), 12);
+  EXPECT_EQ(item::ItemServices::Get().RelicPieces(4), 0);
+  ASSERT_TRUE(modes::ModeServices::Get().relicSuitSkills);
+  EXPECT_TRUE(modes::ModeServices::Get().relicSuitSkills().empty());
+
+  pbproto::ArtifactNotify artifacts;
+  artifacts.isInit = true;
+  pbproto::ArtifactInfo artifact;
+  artifact.HeroUid = "h1";
+  artifact.Level = 7;
+  artifact.Star = 2;
+  artifacts.infoList.push_back(artifact);
+  agent->Get<gear::ArtifactData>().OnArtifactNotify(artifacts);
+  EXPECT_EQ(hero::HeroServices::Get().heroArtifact(*agent, "h1"), std::make_optional(std::make_pair(7, 2)));
+  const auto record = item::RedDotSources::Get().artifact("h1");
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->Level, 7);
+  EXPECT_FALSE(item::RedDotSources::Get().isFollowerHero("h1"));
 }
 
 }  // namespace

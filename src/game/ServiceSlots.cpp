@@ -5,6 +5,7 @@
 #include "battle/buff/BuffServices.h"
 #include "camp/buildings/CampServices.h"
 #include "gear/gems/GemData.h"
+#include "gear/relics/RelicHelper.h"
 #include "modes/ModeServices.h"
 #include "modes/lineup/IdleScene.h"
 #include "battle/ui/BattleScreenServices.h"
@@ -678,6 +679,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("camp::CampServices", s, homeFrontBuildingConditions);
     SLOT("camp::CampServices", s, homeBuildingLevel);
   }
+  HOOK("gear::RelicHelper::HadDrawNum", gear::RelicHelper::HadDrawNum);
   return out;
 }
 

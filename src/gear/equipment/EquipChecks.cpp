@@ -1,6 +1,8 @@
 // The upgrade checks and marks of EquipHelper: forge and awakening payability,
 // food walks, the stronger-piece search, the enchantment mark.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "config/ClientParameterTable.h"
 #include "config/EquipAwakeTable.h"
@@ -33,17 +35,11 @@ bool Pays(std::int32_t moneyId, float mul, std::int64_t n) {
   return cost && static_cast<double>(hero::HeroServices::MoneyNum(moneyId)) >= *cost;
 }
 
-// The record's own filters, read before its row is looked up.
-bool MayBeFood(const pbproto::EquipInfo& info, const std::string& butUID) {
-  return info.Owner.empty() && !info.Lock() && info.EquipUid != butUID;
-}
-
-// Whether a candidate may be eaten by a piece of that type and rank.
-bool IsFood(const pbproto::EquipInfo& info, const config::Equip& row, std::int32_t equipType, std::int32_t quality,
-            std::int32_t star, const std::string& butUID) {
-  if (!info.Owner.empty() || static_cast<std::int32_t>(row.Type) != equipType) return false;
-  if (row.Quality > quality || (row.Quality == quality && row.Star > star)) return false;
-  return info.EquipUid != butUID && !info.Lock();
+// Whether a bag record (unworn, with a row of the needed type) may be eaten by a piece of that rank.
+bool IsFood(const pbproto::EquipInfo& info, const EquipData::RowFacts& row, std::int32_t quality, std::int32_t star,
+            const std::string& butUID) {
+  if (row.quality > quality || (row.quality == quality && row.star > star)) return false;
+  return !info.Lock() && info.EquipUid != butUID;
 }
 
 // A record's power with its own words; a record of the node is computed once per push.
@@ -87,17 +83,27 @@ bool EquipHelper::CheckCosumeItems(std::int64_t consumeExp) {
 
 bool EquipHelper::CheckHasEnoughExp(core::GameAgentBase& agent, std::int64_t needNum, std::int32_t equipType,
                                     std::int32_t quality, std::int32_t star, const std::string& butUID) {
-  EquipData* node = &agent.Get<EquipData>();
-  if (!node) return false;
-  std::int64_t sum = 0;
-  for (const pbproto::EquipInfo& info : node->infolist) {
-    if (!MayBeFood(info, butUID)) continue;
-    const config::Equip* row = Row(info.EquipID);
-    if (!row || !IsFood(info, *row, equipType, quality, star, butUID)) continue;
-    sum += static_cast<std::int64_t>(row->EatExp) * info.Num;
-    if (sum >= needNum) return true;
-  }
-  return false;
+  EquipData& node = agent.Get<EquipData>();
+  EquipData::Index& index = node.GetIndex();
+  const std::vector<std::size_t>& bag = index.Bag(equipType);
+  // The walk stops once the running total reaches the need: the answer is whether the highest
+  // running total does. Without the excluded piece among the candidates that total depends on
+  // the type and rank alone and is kept for the push.
+  const auto walk = [&](const std::string& but) {
+    std::int64_t sum = 0, peak = std::numeric_limits<std::int64_t>::min();
+    for (std::size_t i : bag) {
+      const pbproto::EquipInfo& info = node.infolist[i];
+      const EquipData::RowFacts& row = index.rows[i];
+      if (!IsFood(info, row, quality, star, but)) continue;
+      sum += static_cast<std::int64_t>(row.eatExp) * info.Num;
+      peak = std::max(peak, sum);
+    }
+    return peak;
+  };
+  if (index.bagUids.contains(butUID)) return walk(butUID) >= needNum;
+  auto [it, added] = index.forgeFoodPeak.try_emplace(std::make_tuple(equipType, quality, star), 0);
+  if (added) it->second = walk(butUID);
+  return it->second >= needNum;
 }
 
 bool EquipHelper::CheckCanUpEquip(core::GameAgentBase& agent, const pbproto::EquipInfo* equipInfo) {
@@ -130,14 +136,14 @@ bool EquipHelper::CheckAwakeCosumeItems(std::int64_t consumeExp) {
 bool EquipHelper::CheckHasEnoughAwakeExp(core::GameAgentBase& agent, std::int64_t needNum, std::int32_t equipType,
                                          std::int32_t quality, std::int32_t star, const std::string& butUID) {
   std::int64_t sum = 0;
-  if (EquipData* node = &agent.Get<EquipData>()) {
-    for (const pbproto::EquipInfo& info : node->infolist) {
-      if (!MayBeFood(info, butUID) || info.Step() != 0 || info.Level() != 0) continue;
-      const config::Equip* row = Row(info.EquipID);
-      if (!row || !IsFood(info, *row, equipType, quality, star, butUID)) continue;
-      sum += static_cast<std::int64_t>(row->AwakeExp) * info.Num;
-      if (sum >= needNum) return true;
-    }
+  EquipData& node = agent.Get<EquipData>();
+  const EquipData::Index& index = node.GetIndex();
+  for (std::size_t i : index.Bag(equipType)) {
+    const pbproto::EquipInfo& info = node.infolist[i];
+    const EquipData::RowFacts& row = index.rows[i];
+    if (info.Step() != 0 || info.Level() != 0 || !IsFood(info, row, quality, star, butUID)) continue;
+    sum += static_cast<std::int64_t>(row.awakeExp) * info.Num;
+    if (sum >= needNum) return true;
   }
   for (const hero::HeroOwnedItem& item : hero::HeroServices::OwnedItems()) {
     const config::Item* row = config::ItemTable::Instance().Get(item.id);
@@ -178,10 +184,9 @@ bool EquipHelper::CheckEnchantmentRedNum(core::GameAgentBase& agent, const pbpro
 bool EquipHelper::CheckCanUpHeroEquips(core::GameAgentBase& agent, const std::string& heroUID) {
   const pbproto::HeroInfo* hero = hero::HomeHeroHelper::GetHeroInfo(agent, heroUID);
   if (!hero || hero->AltarCellID != 0) return false;
-  EquipData* node = &agent.Get<EquipData>();
-  if (!node) return false;
-  for (const pbproto::EquipInfo& info : node->infolist) {
-    if (info.Owner != heroUID) continue;
+  EquipData& node = agent.Get<EquipData>();
+  for (std::size_t i : node.GetIndex().Owned(heroUID)) {
+    const pbproto::EquipInfo& info = node.infolist[i];
     if (CheckCanUpEquip(agent, &info) || CheckEnchantmentRedNum(agent, &info)) return true;
   }
   return false;
@@ -211,12 +216,9 @@ const pbproto::EquipInfo* EquipHelper::GetHigherUnowned(core::GameAgentBase& age
                                                         std::int64_t inputForce) {
   maxForce = 0;
   const pbproto::EquipInfo* best = nullptr;
-  EquipData* node = &agent.Get<EquipData>();
-  if (!node) return nullptr;
-  for (const pbproto::EquipInfo& info : node->infolist) {
-    if (!info.Owner.empty()) continue;
-    const config::Equip* row = Row(info.EquipID);
-    if (!row || static_cast<std::int32_t>(row->Type) != equipType) continue;
+  EquipData& node = agent.Get<EquipData>();
+  for (std::size_t i : node.GetIndex().Bag(equipType)) {
+    const pbproto::EquipInfo& info = node.infolist[i];
     const std::int64_t force = OwnForce(agent, &info, raceType);
     if (force <= maxForce) continue;
     best = &info;

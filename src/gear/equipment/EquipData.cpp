@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "config/EquipTable.h"
 #include "core/GameAgentBase.h"
 #include "core/GameDataNodeHelper.h"
 #include "gear/GearRequests.h"
@@ -30,6 +31,43 @@ void EquipData::OnReset() {
 
 void EquipData::ClearForces() {
   for (auto& cache : forceCache_) cache.clear();
+  indexBuilt_ = false;
+}
+
+const std::vector<std::size_t>& EquipData::Index::Owned(const std::string& owner) const {
+  static const std::vector<std::size_t> none;
+  auto it = byOwner.find(owner);
+  return it == byOwner.end() ? none : it->second;
+}
+
+const std::vector<std::size_t>& EquipData::Index::Bag(std::int32_t type) const {
+  static const std::vector<std::size_t> none;
+  auto it = bagByType.find(type);
+  return it == bagByType.end() ? none : it->second;
+}
+
+EquipData::Index& EquipData::GetIndex() {
+  if (indexBuilt_ && indexData_ == infolist.data() && indexSize_ == infolist.size()) return index_;
+  index_ = Index{};
+  index_.rows.resize(infolist.size());
+  const auto& table = config::EquipTable::Instance();
+  for (std::size_t i = 0; i < infolist.size(); ++i) {
+    const pbproto::EquipInfo& info = infolist[i];
+    RowFacts& facts = index_.rows[i];
+    if (const config::Equip* row = table.Get(info.EquipID)) {
+      facts = {true, static_cast<std::int32_t>(row->Type), row->Quality, row->Star, row->EatExp, row->AwakeExp};
+    }
+    if (!info.Owner.empty()) {
+      index_.byOwner[info.Owner].push_back(i);
+      continue;
+    }
+    index_.bagUids.insert(info.EquipUid);
+    if (facts.found) index_.bagByType[facts.type].push_back(i);
+  }
+  indexBuilt_ = true;
+  indexData_ = infolist.data();
+  indexSize_ = infolist.size();
+  return index_;
 }
 
 void EquipData::SendReq(const pbproto::EquipPutOnRequest& req) { if (agent) SendOnMain(*agent, req); }

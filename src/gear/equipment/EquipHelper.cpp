@@ -111,10 +111,14 @@ const pbproto::EquipInfo* EquipHelper::GetOwned(core::GameAgentBase& agent, cons
                                                 std::int32_t equipType) {
   EquipData* node = Node(agent);
   if (!node) return nullptr;
-  for (const pbproto::EquipInfo& info : node->infolist) {
-    if (info.Owner != heroUID) continue;
-    const config::Equip* row = Row(info.EquipID);
-    if (row && static_cast<std::int32_t>(row->Type) == equipType) return &info;
+  const EquipData::Index& index = node->GetIndex();
+  // No wearer: the first unworn piece of the type, as a walk comparing owners would find.
+  if (heroUID.empty()) {
+    const std::vector<std::size_t>& bag = index.Bag(equipType);
+    return bag.empty() ? nullptr : &node->infolist[bag.front()];
+  }
+  for (std::size_t i : index.Owned(heroUID)) {
+    if (index.rows[i].found && index.rows[i].type == equipType) return &node->infolist[i];
   }
   return nullptr;
 }

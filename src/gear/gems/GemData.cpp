@@ -16,7 +16,18 @@ void GemData::OnGemstoneNotify(const pbproto::GemstoneNotify& msg) {
     const std::unordered_set<std::string> del(msg.delList.begin(), msg.delList.end());
     std::erase_if(infolist, [&](const pbproto::GemstoneInfo& info) { return del.contains(info.StoneUid); });
   }
+  Forget();
   SetDirty();
+}
+
+GemData::Facts& GemData::CurrentFacts() {
+  if (!factsValid_ || factsData_ != infolist.data() || factsSize_ != infolist.size()) {
+    facts_ = Facts{};
+    factsValid_ = true;
+    factsData_ = infolist.data();
+    factsSize_ = infolist.size();
+  }
+  return facts_;
 }
 
 void GemData::OnGradeUpNotify(const pbproto::GemstoneGradeUpNotify& msg) {
@@ -30,6 +41,7 @@ void GemData::OnItemShowNotify(const pbproto::ItemShowNotify& msg) {
 void GemData::OnReset() {
   GameDataNode::OnReset();
   infolist.clear();
+  Forget();
 }
 
 }  // namespace gear

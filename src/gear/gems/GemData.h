@@ -8,7 +8,10 @@
 //   if (gems.IsDirty(gear::GemData::DirFlag::Return)) openReturnDialog();
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,29 @@ class GemData : public core::GameDataNode {
   static inline std::function<void(const std::string& uid, bool success)> onGradeUp;
 
   std::vector<pbproto::GemstoneInfo> infolist;
+
+  // What the red dots read of the list, worked out once per push (again when the list was
+  // resized or moved): whether the list already stands in the stage-up order, the unworn
+  // gems whose row allows a stage-up as (GemstoneID, LuckyPer) in list order, and the bag's
+  // highest GemstoneID. As with the other gear caches, a table reload keeps the old rows'
+  // figures until the next push.
+  struct Facts {
+    bool sortedDown = false;
+    bool stageableKnown = false;
+    std::vector<std::pair<std::int32_t, std::int32_t>> stageable;
+    bool bagKnown = false;
+    bool anyBag = false;
+    std::int32_t bagMaxId = 0;
+  };
+  // The facts of the list as it stands now; stale ones are dropped first.
+  Facts& CurrentFacts();
+
+ private:
+  void Forget() { factsValid_ = false; }
+  Facts facts_;
+  bool factsValid_ = false;
+  const pbproto::GemstoneInfo* factsData_ = nullptr;
+  std::size_t factsSize_ = 0;
 };
 
 }  // namespace gear

@@ -193,9 +193,22 @@ GemHelper::GemList GemHelper::GetAllNotWearGemInfosExpectMoreRed(core::GameAgent
   return out;
 }
 
+namespace detail_GemHelperFacts {
+
+// Stable-sorts the node's list in the stage-up order; a list sorted since its last push is
+// left as it is (sorting it again would change nothing).
+void SortDown(GemData& node) {
+  GemData::Facts& facts = node.CurrentFacts();
+  if (facts.sortedDown) return;
+  std::stable_sort(node.infolist.begin(), node.infolist.end(), GemHelper::CompGemListDown);
+  node.CurrentFacts().sortedDown = true;
+}
+
+}  // namespace detail_GemHelperFacts
+
 std::vector<GemWrapInfo> GemHelper::GetAllNotWearGemAndCanUpStageInfos(core::GameAgentBase& agent) {
   auto& list = agent.Get<GemData>().infolist;
-  std::stable_sort(list.begin(), list.end(), CompGemListDown);
+  detail_GemHelperFacts::SortDown(agent.Get<GemData>());
   std::vector<GemWrapInfo> out;
   for (const pbproto::GemstoneInfo& info : list) {
     const config::Gemstone* row = GemRow(info.GemstoneID);
@@ -206,7 +219,7 @@ std::vector<GemWrapInfo> GemHelper::GetAllNotWearGemAndCanUpStageInfos(core::Gam
 
 std::vector<GemWrapInfo> GemHelper::GetAllWearGemAndCanUpStageInfos(core::GameAgentBase& agent) {
   auto& list = agent.Get<GemData>().infolist;
-  std::stable_sort(list.begin(), list.end(), CompGemListDown);
+  detail_GemHelperFacts::SortDown(agent.Get<GemData>());
   std::vector<GemWrapInfo> out;
   for (const pbproto::GemstoneInfo& info : list) {
     const config::Gemstone* row = GemRow(info.GemstoneID);
@@ -358,16 +371,28 @@ std::string GemHelper::GetCurChooseHeroStarsAddNotSurePropTips(std::int32_t nSta
 bool GemHelper::CheckGemCanStageUp(core::GameAgentBase& agent, const pbproto::GemstoneInfo* gemstoneInfo) {
   if (!gemstoneInfo) return false;
   const std::int32_t targetId = gemstoneInfo->GemstoneID;
-  const std::vector<GemWrapInfo> stageable = GetAllNotWearGemAndCanUpStageInfos(agent);
+  // The stage-up candidates as GetAllNotWearGemAndCanUpStageInfos lists them (the list sorted
+  // in place), read from the node's per-push facts.
+  GemData& node = agent.Get<GemData>();
+  detail_GemHelperFacts::SortDown(node);
+  GemData::Facts& facts = node.CurrentFacts();
+  if (!facts.stageableKnown) {
+    facts.stageable.clear();
+    for (const pbproto::GemstoneInfo& info : node.infolist) {
+      const config::Gemstone* row = GemRow(info.GemstoneID);
+      if (!IsWorn(info) && row && row->IsGradeUp == 1) facts.stageable.emplace_back(info.GemstoneID, row->LuckyPer);
+    }
+    facts.stageableKnown = true;
+  }
+  const auto& stageable = facts.stageable;
   if (stageable.empty()) return false;
   const config::Gemstone* row = GemRow(targetId);
   if (!row || row->IsGradeUp == 0 || row->GradeItemID < 1) return false;
   const float v = static_cast<float>(ItemValue(row->GradeItemID));
   const float c = static_cast<float>(agent.Get<item::ItemData>().GetItemTotalCount(row->GradeItemID));
   float s = 0;
-  for (const GemWrapInfo& gem : stageable) {
-    if (gem.ID() > targetId) continue;
-    if (const config::Gemstone* candidate = gem.Config()) s += static_cast<float>(candidate->LuckyPer);
+  for (const auto& [id, luckyPer] : stageable) {
+    if (id <= targetId) s += static_cast<float>(luckyPer);
   }
   // Without a certainty total the eaten gems add no share.
   const float share = row->MaxLuckyPer > 0 ? s / static_cast<float>(row->MaxLuckyPer) : 0.0f;
@@ -452,15 +477,23 @@ bool GemHelper::CheckHeroGemstone(core::GameAgentBase& agent, const std::string&
     return true;
   }
   if (hero->AltarCellID != 0 || hero->Seat == 0) return false;
-  const GemList bag = GetAllNotWearGemInfos(agent, true);
+  // Only whether the bag holds a gem and its highest id matter here, not the bag's order.
+  GemData::Facts& facts = agent.Get<GemData>().CurrentFacts();
+  if (!facts.bagKnown) {
+    for (const pbproto::GemstoneInfo& info : agent.Get<GemData>().infolist) {
+      if (IsWorn(info)) continue;
+      facts.bagMaxId = facts.anyBag ? std::max(facts.bagMaxId, info.GemstoneID) : info.GemstoneID;
+      facts.anyBag = true;
+    }
+    facts.bagKnown = true;
+  }
+  const bool anyBag = facts.anyBag;
+  const std::int32_t bagMaxId = facts.bagMaxId;
   for (std::int32_t slot = 1; slot <= 4; ++slot) {
     const pbproto::GemstoneInfo* worn = GetWearGemBySlot(agent, heroUID, slot);
     if (worn) {
-      const std::int32_t id = worn->GemstoneID;
-      if (std::any_of(bag.begin(), bag.end(), [id](const pbproto::GemstoneInfo* g) { return g->GemstoneID > id; })) {
-        return true;
-      }
-    } else if (!bag.empty()) {
+      if (anyBag && bagMaxId > worn->GemstoneID) return true;
+    } else if (anyBag) {
       return true;
     }
     if (CheckGemCanStageUp(agent, worn) || (withUpgrade && CheckGemCanUpgrade(agent, worn))) return true;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/ClientParameterTable.h"
 #include "config/GemstoneLevelTable.h"
 #include "config/GemstoneTable.h"
 #include "config/ItemTable.h"

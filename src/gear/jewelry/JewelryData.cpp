@@ -17,13 +17,32 @@ void JewelryData::OnJewelryNotify(const pbproto::JewelryNotify& msg) {
     if (it != InfoList.end()) InfoList.erase(it);
   }
   IsLuckey = msg.isSpecialRemake();
+  factsValid_ = false;
   SetDirty();
+}
+
+const JewelryData::SlotFacts& JewelryData::CurrentSlotFacts() {
+  if (factsValid_ && factsData_ == InfoList.data() && factsSize_ == InfoList.size()) return facts_;
+  facts_ = SlotFacts{};
+  for (const pbproto::JewelryInfo& info : InfoList) {
+    if (info.HeroUid.empty()) {
+      facts_.bestBag = facts_.anyBag ? std::max(facts_.bestBag, info.ItemID) : info.ItemID;
+      facts_.anyBag = true;
+    } else {
+      facts_.worn[info.HeroUid].try_emplace(info.Index, info.ItemID);
+    }
+  }
+  factsValid_ = true;
+  factsData_ = InfoList.data();
+  factsSize_ = InfoList.size();
+  return facts_;
 }
 
 void JewelryData::OnReset() {
   GameDataNode::OnReset();
   InfoList.clear();
   IsLuckey = false;
+  factsValid_ = false;
 }
 
 }  // namespace gear

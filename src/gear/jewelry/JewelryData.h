@@ -6,6 +6,11 @@
 //   for (const pbproto::JewelryInfo& piece : agent.Get<gear::JewelryData>().InfoList) ...
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/GameDataNode.h"
@@ -21,6 +26,22 @@ class JewelryData : public core::GameDataNode {
 
   std::vector<pbproto::JewelryInfo> InfoList;
   bool IsLuckey = false;
+
+  // What the slot red dots read, worked out once per push (again when the list was resized or
+  // moved): whether the bag holds a piece and its highest item id, and each hero's first piece
+  // per slot index (item ids).
+  struct SlotFacts {
+    bool anyBag = false;
+    std::int32_t bestBag = 0;
+    std::unordered_map<std::string, std::map<std::int32_t, std::int32_t>> worn;
+  };
+  const SlotFacts& CurrentSlotFacts();
+
+ private:
+  SlotFacts facts_;
+  bool factsValid_ = false;
+  const pbproto::JewelryInfo* factsData_ = nullptr;
+  std::size_t factsSize_ = 0;
 };
 
 }  // namespace gear

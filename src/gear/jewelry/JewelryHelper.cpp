@@ -98,21 +98,15 @@ bool JewelryHelper::HadEquipRed(core::GameAgentBase& agent, const std::string& h
 
 bool JewelryHelper::HadEquipRed(core::GameAgentBase& agent, const std::string& heroUid, std::int32_t slotId) {
   if (!SlotOpen(agent, slotId)) return false;
-  const auto& list = agent.Get<JewelryData>().InfoList;
-  if (list.empty() || !hero::HomeHeroHelper::GetHeroInfo(agent, heroUid)) return false;
-  const pbproto::JewelryInfo* worn = nullptr;
-  std::int32_t bestBag = 0;
-  bool anyBag = false;
-  for (const pbproto::JewelryInfo& info : list) {
-    if (info.HeroUid.empty()) {
-      bestBag = anyBag ? std::max(bestBag, info.ItemID) : info.ItemID;
-      anyBag = true;
-    } else if (!worn && info.HeroUid == heroUid && info.Index == slotId) {
-      worn = &info;
-    }
-  }
-  if (!worn) return anyBag;
-  return anyBag && bestBag > worn->ItemID;
+  JewelryData& node = agent.Get<JewelryData>();
+  if (node.InfoList.empty() || !hero::HomeHeroHelper::GetHeroInfo(agent, heroUid)) return false;
+  const JewelryData::SlotFacts& facts = node.CurrentSlotFacts();
+  if (!facts.anyBag) return false;
+  // The hero's first piece in that slot (an empty uid names bag pieces, never a wearer).
+  auto hero = heroUid.empty() ? facts.worn.end() : facts.worn.find(heroUid);
+  if (hero == facts.worn.end()) return true;
+  auto worn = hero->second.find(slotId);
+  return worn == hero->second.end() || facts.bestBag > worn->second;
 }
 
 std::int32_t JewelryHelper::GetSkillRank(std::int32_t tableID) {

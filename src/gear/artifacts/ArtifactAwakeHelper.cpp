@@ -1,0 +1,158 @@
+#include "gear/artifacts/ArtifactAwakeHelper.h"
+
+#include <cmath>
+
+#include "config/ArtifactAwakeTable.h"
+#include "config/ClientParameterTable.h"
+#include "config/ParameterTable.h"
+#include "config/SystemUnlockTable.h"
+#include "core/GameAgentBase.h"
+#include "gear/GearRequests.h"
+#include "gear/artifacts/ArtifactData.h"
+#include "gear/artifacts/ArtifactHelper.h"
+#include "item/ItemHelper.h"
+#include "net/messages/artifact.pb.h"
+#include "net/messages/playervalue.pb.h"
+#include "player/PlayerValueData.h"
+#include "unlock/SystemUnlockHelper.h"
+
+namespace gear {
+
+namespace detail_ArtifactAwakeHelper {
+std::int32_t AwakeS() { return config::ClientParameterTable::ArtifactAwakeStepLevel; }
+const config::ArtifactAwake* AwakeRow(std::int32_t step) {
+  const auto& table = config::ArtifactAwakeTable::Instance();
+  return table.IsLoaded() ? table.Get(step) : nullptr;
+}
+const std::vector<std::int32_t>& AwakeAttrs() {
+  static const std::vector<std::int32_t> none;
+  const config::ArtifactAwake* first = AwakeRow(0);
+  return first ? first->AttrList : none;
+}
+bool AwakeAffords(core::GameAgentBase& agent, const std::vector<std::int32_t>& cost, std::size_t k) {
+  return item::ItemHelper::GetMoneyNum(agent, cost[k]) >= cost[k + 1];
+}
+}  // namespace detail_ArtifactAwakeHelper
+
+using namespace detail_ArtifactAwakeHelper;
+
+void ArtifactAwakeHelper::RequestArtifactAwakeUp(core::GameAgentBase& agent, pbproto::ArtifactRequestType type,
+                                                 const std::string& heroUid) {
+  pbproto::ArtifactRequest req;
+  req.reqType = type;
+  req.heroUid = heroUid;
+  SendOnMain(agent, req);
+}
+
+std::int32_t ArtifactAwakeHelper::GetArtifactAwakeStep(core::GameAgentBase& agent, const std::string& heroUid) {
+  const pbproto::ArtifactInfo* info = heroUid.empty() ? nullptr : agent.Get<ArtifactData>().Get(heroUid);
+  return info ? info->AwakeStep() : 0;
+}
+
+std::vector<pbproto::ArtifactAwakeInfo> ArtifactAwakeHelper::GetArtifactAwakeInfoList(core::GameAgentBase& agent,
+                                                                                     const std::string& heroUid) {
+  const pbproto::ArtifactInfo* info = heroUid.empty() ? nullptr : agent.Get<ArtifactData>().Get(heroUid);
+  return info ? info->AwakeInfo : std::vector<pbproto::ArtifactAwakeInfo>{};
+}
+
+bool ArtifactAwakeHelper::CheckCanArtifactAwakeUp(core::GameAgentBase& agent) {
+  return unlock::SystemUnlockHelper::CheckUnlock(&agent, config::SystemUnlockID::HeroArtifactAwake, false) &&
+         agent.Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueArtifactAwakeMax, 0) >=
+             config::ParameterTable::ArtifactAwakeCount;
+}
+
+std::int32_t ArtifactAwakeHelper::GetArtifactAwakeAttrLevel(core::GameAgentBase& agent, const std::string& heroUid,
+                                                            std::int32_t attrType) {
+  const pbproto::ArtifactInfo* info = heroUid.empty() ? nullptr : agent.Get<ArtifactData>().Get(heroUid);
+  if (!info) return 0;
+  for (const pbproto::ArtifactAwakeInfo& a : info->AwakeInfo) {
+    if (a.AttrId == attrType) return a.AwakeLevel;
+  }
+  return 0;
+}
+
+std::int32_t ArtifactAwakeHelper::GetArtifactAwakeVirtualLevel(core::GameAgentBase& agent, const std::string& heroUid,
+                                                               std::int32_t attrType) {
+  const std::int32_t s = AwakeS();
+  const std::int32_t level = GetArtifactAwakeAttrLevel(agent, heroUid, attrType);
+  if (level < 1 || s < 1) return 0;
+  const std::int32_t r = level % s;
+  const std::int32_t step = GetArtifactAwakeStep(agent, heroUid);
+  return level > step * s && r == 0 ? s : r;
+}
+
+float ArtifactAwakeHelper::GetGetArtifactAwakeLevelProgress(core::GameAgentBase& agent, const std::string& heroUid) {
+  std::int32_t sum = 0;
+  for (std::int32_t type : AwakeAttrs()) sum += GetArtifactAwakeVirtualLevel(agent, heroUid, type);
+  return std::floor(static_cast<float>(sum) * 100.0f / 20.0f) / 100.0f;
+}
+
+std::int32_t ArtifactAwakeHelper::GetAwakeStepByLevel(std::int32_t level) {
+  const std::int32_t s = AwakeS();
+  if (s < 1) return 0;
+  return static_cast<std::int32_t>(std::ceil(static_cast<double>(level) / s)) - 1;
+}
+
+bool ArtifactAwakeHelper::CheckAwakeArtifactCanTupo(core::GameAgentBase& agent, const std::string& heroUid) {
+  const std::int32_t target = (GetArtifactAwakeStep(agent, heroUid) + 1) * AwakeS();
+  for (std::int32_t type : AwakeAttrs()) {
+    if (GetArtifactAwakeAttrLevel(agent, heroUid, type) != target) return false;
+  }
+  return true;
+}
+
+std::int32_t ArtifactAwakeHelper::GetAwakeArtifactCanLevelUpCount(core::GameAgentBase& agent) {
+  std::int32_t count = 0;
+  for (const pbproto::ArtifactInfo& info : agent.Get<ArtifactData>().Infos) {
+    if (!ArtifactHelper::IsFollowerHero(agent, info.HeroUid) && info.Star >= config::ParameterTable::ArtifactAwakeStarNeed) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+bool ArtifactAwakeHelper::CheckAwakeArtifactCanLevelUp(core::GameAgentBase& agent) {
+  // The count stops once it reaches the need: every hero's dot asks this.
+  const std::int32_t need = config::ParameterTable::ArtifactAwakeCount;
+  if (need <= 0) return true;
+  std::int32_t count = 0;
+  for (const pbproto::ArtifactInfo& info : agent.Get<ArtifactData>().Infos) {
+    if (!ArtifactHelper::IsFollowerHero(agent, info.HeroUid) && info.Star >= config::ParameterTable::ArtifactAwakeStarNeed &&
+        ++count >= need) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ArtifactAwakeHelper::CheckAwakeArtifactHaveLevel(core::GameAgentBase& agent, const std::string& heroUid) {
+  for (std::int32_t type : AwakeAttrs()) {
+    if (GetArtifactAwakeAttrLevel(agent, heroUid, type) > 0) return true;
+  }
+  return false;
+}
+
+bool ArtifactAwakeHelper::CheckShowArtifactRedDot(core::GameAgentBase& agent, const std::string& heroUid) {
+  if (heroUid.empty()) return false;
+  if (!CheckCanArtifactAwakeUp(agent) || !CheckAwakeArtifactCanLevelUp(agent)) return false;
+  const pbproto::ArtifactInfo* info = agent.Get<ArtifactData>().Get(heroUid);
+  if (!info) return false;
+  if (ArtifactHelper::IsFollowerHero(agent, heroUid) || info->Star < config::ParameterTable::ArtifactAwakeStarNeed) {
+    return false;
+  }
+  const std::int32_t step = info->AwakeStep();
+  if (step >= config::ClientParameterTable::ArtifactAwakeMaxStep) return false;
+  if (CheckAwakeArtifactCanTupo(agent, heroUid)) {
+    const config::ArtifactAwake* next = AwakeRow(step + 1);
+    if (!next) return false;
+    const std::vector<std::int32_t>& cost = next->StepNeedItems;
+    if (cost.size() >= 4) return AwakeAffords(agent, cost, 0) && AwakeAffords(agent, cost, 2);
+    if (cost.size() >= 2) return AwakeAffords(agent, cost, 0);
+    return false;
+  }
+  const config::ArtifactAwake* row = AwakeRow(step);
+  if (!row || row->LvNeedItems.size() < 2) return false;
+  return AwakeAffords(agent, row->LvNeedItems, 0);
+}
+
+}  // namespace gear

@@ -1,0 +1,61 @@
+// The static rules of artifact contracts over ArtifactContractData: the two requests (a
+// multi-slot change that would pair two heroes of the main line-up is refused with the
+// main line-up dialog), teammates, the uids bound elsewhere, slot states, line-up checks, the
+// hero-kind check of the hero picker and the altar red dot.
+//
+//   gear::ContractSlotState state = gear::ArtifactContractHelper::CheckSlotState(slot);
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace core {
+class GameAgentBase;
+}
+namespace hero {
+class HeroWrapInfo;
+}
+namespace pbproto {
+class ArtifactContractInfo;
+class ArtifactInfo;
+enum class ArtifactContractRequestType : std::int32_t;
+}  // namespace pbproto
+
+namespace gear {
+
+enum class ContractSlotState : std::int32_t { Lock = 0, Unlock = 1, UnLink = 2, Link = 3 };
+
+class ArtifactContractHelper {
+ public:
+  static void SetContract(core::GameAgentBase& agent, std::int32_t slotNo, const std::string& captainUid,
+                          const std::string& followerUid);
+  static void SendContractRequest(core::GameAgentBase& agent, pbproto::ArtifactContractRequestType type,
+                                  std::int32_t slotNo, const std::string& captainUid, const std::string& followerUid);
+  static void SendContractRequestChange(core::GameAgentBase& agent,
+                                        const std::vector<pbproto::ArtifactContractInfo>& infos);
+
+  static bool IsFollowerHero(core::GameAgentBase& agent, const std::string& heroUid);
+  // The other hero of the first slot holding the uid; none when in no slot.
+  static std::optional<std::string> GetTeammateUid(core::GameAgentBase& agent, const std::string& heroUid);
+  static std::vector<std::string> CanAllContractUidLst(core::GameAgentBase& agent, std::int32_t skipSlotNo);
+  static const pbproto::ArtifactContractInfo* GetArtifactContractInfo(core::GameAgentBase& agent, std::int32_t slotNo);
+  static const pbproto::ArtifactInfo* GetArtifactInfo(core::GameAgentBase& agent, const std::string& heroUid);
+  static ContractSlotState CheckSlotState(const pbproto::ArtifactContractInfo* info);
+  static bool IsInMainGroup(core::GameAgentBase& agent, const std::string& heroUid, const std::string& otherUid);
+  static void JumpMainGroupDialog(core::GameAgentBase& agent);
+  // The line-up both heroes stand in: 0 the main one, −1 none; the glacier line-up never counts.
+  static std::int32_t CheckInSameGroup(core::GameAgentBase& agent, const std::string& heroUid,
+                                       const std::string& selectUid);
+  static bool CheckHeroInPlan(core::GameAgentBase&, const std::string&) { return false; }
+  static bool CheckHeroLstScreenFunc(core::GameAgentBase& agent, const hero::HeroWrapInfo& hero,
+                                     const pbproto::ArtifactContractInfo* curContractInfo);
+  static bool CheckSameWithOtherContract(core::GameAgentBase& agent, const std::string& heroUid,
+                                         const pbproto::ArtifactContractInfo* curContractInfo);
+  static bool CheckSameHero(core::GameAgentBase& agent, const std::string& uid, const std::string& otherUid);
+  static bool CheckArtifactContractFormationOpen(core::GameAgentBase& agent);
+  static bool CheckAltarRedPoint(core::GameAgentBase& agent);
+};
+
+}  // namespace gear

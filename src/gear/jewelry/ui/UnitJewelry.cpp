@@ -1,0 +1,165 @@
+#include "gear/jewelry/ui/UnitJewelry.h"
+
+#include "config/ClientParameterTable.h"
+#include "config/CombatSkillTable.h"
+#include "config/ItemTable.h"
+#include "core/CompositeFormat.h"
+#include "core/GameAgent.h"
+#include "gear/jewelry/JewelryHelper.h"
+#include "item/ItemHelper.h"
+#include "net/messages/jewelry.pb.h"
+#include "platform/uitk/UIObjectFactory.h"
+
+namespace gear {
+
+namespace detail_UnitJewelry {
+void Select(platform::Controller* c, int page) {
+  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
+}
+template <class T>
+void RegisterAt(const char* url) {
+  platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<T>(); });
+}
+const config::Item* ItemRow(std::int32_t id) {
+  const auto& table = config::ItemTable::Instance();
+  return id != 0 && table.IsLoaded() ? table.Get(id) : nullptr;
+}
+}  // namespace detail_UnitJewelry
+
+void RegisterJewelryCells() {
+  using detail_UnitJewelry::RegisterAt;
+  RegisterAt<UnitJewelry>("ui://Common/Unit_Jewelry");
+  RegisterAt<JewelrySlot>("ui://Common/JewelrySlot");
+  RegisterAt<JewelrySkillItem>("ui://Common/JewelrySkillItem");
+}
+
+// ---- UnitJewelry ----
+
+void UnitJewelry::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_rank", _rank);
+  f.Controller("_select", _select);
+  f.Controller("_check", _check);
+  f.Controller("_state", _state);
+  f.Controller("_state2", _state2);
+  f.Control("_btnSearch", _btnSearch, "GLoader");
+  f.Control("_icon", _icon, "GLoader");
+  item::UnitItem::DescribeFields(f);
+}
+
+void UnitJewelry::ConstructFromXML() {
+  item::UnitItem::ConstructFromXML();
+  if (_btnSearch) _btnSearch->OnClick().Add([this](platform::EventContext&) { OnClickSearch(); });
+  if (_icon) _icon->OnClick().Add([this](platform::EventContext&) { OnClickIcon(); });
+}
+
+void UnitJewelry::Assign(std::int32_t id, const std::string& uid) {
+  _id = id;
+  _uid = uid;
+  const config::Item* row = detail_UnitJewelry::ItemRow(id);
+  if (!row) {
+    IsEmpty(true);
+    if (_icon) _icon->SetUrl(std::string());
+    return;
+  }
+  IsEmpty(false);
+  item::UnitItem::SetInfo(item::ItemWrapInfo(id, 1));
+  detail_UnitJewelry::Select(_rank, row->Quality);
+  ui::UIHelper::StartLoadVFX(vfx, item::ItemHelper::GetRankVFX(row->Quality));
+  if (_icon) _icon->SetUrl(row->Icon);
+  detail_UnitJewelry::Select(_check, uid.empty() ? 0 : 1);
+}
+
+void UnitJewelry::IsEmpty(bool isEmpty) { detail_UnitJewelry::Select(_state, isEmpty ? 1 : 0); }
+void UnitJewelry::IsSelect(bool isSelect) { detail_UnitJewelry::Select(_select, isSelect ? 1 : 0); }
+void UnitJewelry::IsLock(bool isLock) { detail_UnitJewelry::Select(_state2, isLock ? 1 : 0); }
+
+void UnitJewelry::OnClickIcon() {
+  if (std::function<void(const std::string&)> action = _selectAction) action(_uid);
+}
+
+void UnitJewelry::OnClickSearch() {
+  core::GameAgent* agent = core::GameAgent::Default();
+  const pbproto::JewelryInfo* piece = agent ? JewelryHelper::GetInfo(*agent, _uid) : nullptr;
+  if (!piece) return;
+  hero::OpenDialogAs<hero::IJewelryDetailTip>(
+      "JewelryDetailTip", [itemId = piece->ItemID, uid = piece->JewelryUid](hero::IJewelryDetailTip& tip) {
+        tip.Assign(itemId, uid);
+      });
+}
+
+// ---- JewelrySlot ----
+
+void JewelrySlot::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_hasEquip", _hasEquip);
+  f.Controller("_slotEquipType", _slotEquipType);
+  f.Controller("_slotRedDot", _slotRedDot);
+  f.Control("_item", _item, "UnitJewelry");
+}
+
+void JewelrySlot::Assign(const pbproto::JewelryInfo* info, std::int32_t index) {
+  _info = info ? std::make_shared<const pbproto::JewelryInfo>(*info) : nullptr;
+  _index = index;
+  detail_UnitJewelry::Select(_hasEquip, _info ? 1 : 0);
+  if (!_info || !_item) return;
+  _item->Assign(_info->ItemID, std::string());
+  _item->IsLock(_info->Locked);
+}
+
+void JewelrySlot::Assign(const std::string& jewelryUid, std::int32_t, std::int32_t slot) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  Assign(agent && !jewelryUid.empty() ? JewelryHelper::GetInfo(*agent, jewelryUid) : nullptr, slot);
+}
+
+void JewelrySlot::IsLock(bool isLock) { detail_UnitJewelry::Select(_slotEquipType, isLock ? 0 : 1); }
+
+void JewelrySlot::CheckRedPoint(const hero::HeroWrapInfo& wrap) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  red_ = agent && JewelryHelper::HadEquipRed(*agent, wrap.UID(), _index);
+  detail_UnitJewelry::Select(_slotRedDot, red_ ? 1 : 0);
+}
+
+// ---- Skill widgets ----
+
+void JewelSkillName::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_nameSkill", _nameSkill, "GTextField");
+  f.Control("_nameSkill2", _nameSkill2, "GTextField");
+  f.Controller("_quality", _quality);
+}
+
+void JewelSkillName::Assign(const config::CombatSkill& row) {
+  detail_UnitJewelry::Select(_quality, JewelryHelper::GetSkillRank(row.ID));
+  if (_nameSkill2) _nameSkill2->SetText(core::CompositeFormat::Format(config::ClientParameterTable::RingFontColor, row.Name));
+  if (_nameSkill) _nameSkill->SetText(row.Name);
+}
+
+void JewelSkillIcon::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_icon", _icon, "GLoader");
+  f.Controller("_rank", _rank);
+}
+
+void JewelSkillIcon::Assign(const config::CombatSkill& row) {
+  if (_icon) _icon->SetUrl(row.Icon);
+  detail_UnitJewelry::Select(_rank, JewelryHelper::GetSkillRank(row.ID));
+}
+
+void JewelrySkillItem::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_select", _select);
+  f.Control("_onlyName", _onlyName, "GTextField");
+  f.Wrap("_skillName", _skillName);
+  f.Control("_skillDesc", _skillDesc, "GTextField");
+  f.Wrap("_skillIcon", _skillIcon);
+}
+
+void JewelrySkillItem::Assign(std::int32_t skillId) {
+  const auto& table = config::CombatSkillTable::Instance();
+  const config::CombatSkill* row = table.IsLoaded() ? table.Get(skillId) : nullptr;
+  if (!row) return;
+  if (_skillName) _skillName->Assign(*row);
+  if (_skillDesc) _skillDesc->SetText(row->LongDesc);
+  if (_skillIcon) _skillIcon->Assign(*row);
+  if (_onlyName) _onlyName->SetText(row->Name);
+}
+
+void JewelrySkillItem::IsSelect(bool isSelect) { detail_UnitJewelry::Select(_select, isSelect ? 1 : 0); }
+
+}  // namespace gear

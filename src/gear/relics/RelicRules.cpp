@@ -1,0 +1,294 @@
+// The relic rules of RelicHelper: checks with material conversion, the level-up cost text,
+// halo keys, suit skills, pieces still needed and the red dots.
+#include <algorithm>
+
+#include "config/AttributeTextTable.h"
+#include "config/ClientParameterTable.h"
+#include "config/DrawPoolTable.h"
+#include "config/ItemTable.h"
+#include "config/ParameterTable.h"
+#include "config/RelicLevelTable.h"
+#include "config/RelicStarTable.h"
+#include "config/RelicSuitTable.h"
+#include "config/RelicTable.h"
+#include "core/GameAgentBase.h"
+#include "gear/relics/RelicData.h"
+#include "gear/relics/RelicHelper.h"
+#include "item/ItemHelper.h"
+#include "net/messages/relic.pb.h"
+#include "player/AdditionData.h"
+#include "player/PlayerData.h"
+#include "player/UserLocalStorageHelper.h"
+
+namespace gear {
+
+namespace detail_RelicRules {
+
+template <class Table>
+const auto& RelicRowsOf(const Table& table, std::int32_t key) {
+  static const std::remove_cvref_t<decltype(table.Get(key))> none;
+  return table.IsLoaded() ? table.Get(key) : none;
+}
+const config::Relic* RulesRelicRow(std::int32_t id) {
+  const auto& table = config::RelicTable::Instance();
+  return table.IsLoaded() ? table.Get(id) : nullptr;
+}
+std::int32_t RelicMode() { return player::UserLocalStorageHelper::GetInt("RelicUpgrade", 0); }
+std::int32_t RelicSeason(core::GameAgentBase& agent) { return agent.Get<player::PlayerData>().GetSeasonID(); }
+
+std::int64_t& RelicEntry(RelicHelper::ItemCounts& counts, std::int32_t id) {
+  auto it = std::find_if(counts.begin(), counts.end(), [id](const auto& e) { return e.first == id; });
+  if (it != counts.end()) return it->second;
+  counts.emplace_back(id, 0);
+  return counts.back().second;
+}
+
+RelicHelper::ItemCounts RelicSummed(const std::vector<std::int32_t>& pairs) {
+  RelicHelper::ItemCounts out;
+  for (std::size_t k = 0; k + 1 < pairs.size(); k += 2) RelicEntry(out, pairs[k]) += pairs[k + 1];
+  return out;
+}
+
+bool CalCanUp(core::GameAgentBase& agent, const std::vector<std::int32_t>& cost) {
+  item::ItemHelper::NeedItems need;
+  return item::ItemHelper::CalCanUp(agent, cost, &need);
+}
+
+bool RelicConvertingPays(core::GameAgentBase& agent, const std::vector<std::int32_t>& cost) {
+  RelicHelper::ItemCounts consumed;
+  return RelicHelper::CanUpgrade(RelicSummed(cost), RelicHelper::AvailableItems(agent), consumed);
+}
+
+// Whether the level row at Level + 1 can be paid now in the stored mode (any mode but 0 and 1: no).
+bool RelicLevelPays(core::GameAgentBase& agent, const std::vector<std::int32_t>& cost) {
+  switch (RelicMode()) {
+    case 0: return CalCanUp(agent, cost);
+    case 1: return RelicConvertingPays(agent, cost);
+    default: return false;
+  }
+}
+
+// The highest suit level none of whose relics has fewer stars (unowned: −1); null when none.
+const config::RelicSuit* RelicCompletedLevel(core::GameAgentBase& agent, std::int32_t suit,
+                                        const std::vector<std::int32_t>& relics) {
+  const auto& levels = RelicRowsOf(config::RelicSuitTable::Instance(), suit);
+  const RelicData& node = agent.Get<RelicData>();
+  for (auto it = levels.rbegin(); it != levels.rend(); ++it) {
+    if (!*it) continue;
+    const bool complete = std::all_of(relics.begin(), relics.end(), [&](std::int32_t id) {
+      const pbproto::RelicInfo* info = node.GetInfo(id);
+      return (info ? info->Star : -1) >= (*it)->Star;
+    });
+    if (complete) return *it;
+  }
+  return nullptr;
+}
+
+}  // namespace detail_RelicRules
+
+using namespace detail_RelicRules;
+
+RelicHelper::ItemCounts RelicHelper::AvailableItems(core::GameAgentBase& agent) {
+  ItemCounts out;
+  for (std::int32_t id : config::ParameterTable::RelicMoneyList) {
+    RelicEntry(out, id) = item::ItemHelper::GetItemNumByID(agent, id);
+  }
+  return out;
+}
+
+bool RelicHelper::TryCombine(ItemCounts& availableItems, std::int32_t id, std::int64_t num, ItemCounts& consumedItems,
+                             const std::map<std::int32_t, std::int32_t>& combineRule) {
+  std::int64_t& held = RelicEntry(availableItems, id);
+  if (held >= num) {
+    RelicEntry(consumedItems, id) += num;
+    held -= num;
+    return true;
+  }
+  auto next = combineRule.find(id);
+  if (next == combineRule.end()) return false;
+  const std::int64_t used = held;
+  if (used != 0) {
+    RelicEntry(consumedItems, id) += used;
+    held = 0;
+  }
+  const auto& items = config::ItemTable::Instance();
+  const config::Item* row = items.IsLoaded() ? items.Get(next->second) : nullptr;
+  if (!row) return false;  // no conversion rate for the lower material
+  return TryCombine(availableItems, next->second, static_cast<std::int64_t>(row->Compose) * (num - used),
+                    consumedItems, combineRule);
+}
+
+bool RelicHelper::CanUpgrade(const ItemCounts& requiredItems, ItemCounts availableItems, ItemCounts& consumedItems) {
+  consumedItems.clear();
+  std::map<std::int32_t, std::int32_t> rule;
+  const auto& list = config::ParameterTable::RelicMoneyList;
+  for (std::size_t k = 0; k + 1 < list.size(); ++k) rule.emplace(list[k], list[k + 1]);
+  for (const auto& [id, count] : requiredItems) {
+    if (!TryCombine(availableItems, id, count, consumedItems, rule)) return false;
+  }
+  return true;
+}
+
+bool RelicHelper::CanStarUp(core::GameAgentBase& agent, const pbproto::IRelicInfo* info) {
+  if (!info) return false;
+  const auto& stars = RelicRowsOf(config::RelicStarTable::Instance(), info->RelicID());
+  if (stars.empty() || static_cast<std::size_t>(info->Star() + 1) >= stars.size() || info->Star() + 1 < 0) return false;
+  const config::RelicStar* next = stars[static_cast<std::size_t>(info->Star() + 1)];
+  if (!next || info->Piece() < next->NeedPiece) return false;
+  return RelicSeason(agent) >= next->NeedSeason && CalCanUp(agent, next->NeedItems);
+}
+
+bool RelicHelper::CanLevelUp(core::GameAgentBase& agent, const pbproto::IRelicInfo* info) {
+  if (!info) return false;
+  const config::Relic* relic = RulesRelicRow(info->RelicID());
+  if (!relic) return false;
+  const auto& levels = RelicRowsOf(config::RelicLevelTable::Instance(), relic->Quality);
+  if (levels.empty() || info->Level() + 1 < 0 || static_cast<std::size_t>(info->Level() + 1) >= levels.size()) {
+    return false;
+  }
+  const config::RelicLevel* next = levels[static_cast<std::size_t>(info->Level() + 1)];
+  if (!next || info->Star() < next->NeedStar) return false;
+  return RelicLevelPays(agent, next->NeedItems);
+}
+
+void RelicHelper::RelicCanUp(core::GameAgentBase& agent, const config::RelicLevel& lvConfig,
+                             const pbproto::IRelicInfo& relic, bool& checkOK, bool& checkItemsOK, std::string& LvCost,
+                             ItemCounts& needItems) {
+  checkOK = relic.Star() >= lvConfig.NeedStar;
+  needItems = RelicSummed(lvConfig.NeedItems);
+  checkItemsOK = CalCanUp(agent, lvConfig.NeedItems);
+  const ItemCounts* listed = &needItems;
+  ItemCounts consumed;
+  if (RelicMode() == 1) {
+    checkItemsOK = CanUpgrade(needItems, AvailableItems(agent), consumed);
+    listed = &consumed;
+  }
+  LvCost.clear();
+  for (const auto& [id, count] : *listed) {
+    if (!LvCost.empty()) LvCost += "|";
+    LvCost += std::to_string(id) + ";" + std::to_string(count);
+  }
+}
+
+RelicHelper::AttrMap RelicHelper::GetHaloAtt(std::int32_t id, std::int32_t star, std::int32_t mul) {
+  const config::Relic* relic = RulesRelicRow(id);
+  const auto& stars = RelicRowsOf(config::RelicStarTable::Instance(), id);
+  if (!relic || star < 0 || static_cast<std::size_t>(star) >= stars.size() || !stars[static_cast<std::size_t>(star)]) {
+    return {};
+  }
+  const double v = stars[static_cast<std::size_t>(star)]->AdditionValue * mul;
+  const auto type = static_cast<std::int32_t>(relic->AdditionType);
+  const auto base = static_cast<std::int32_t>(pbproto::AdditionType::AdditionHeroAttr);
+  if (type == base) return {{relic->AdditionID, v}};
+  // AdditionHeroAttrRaceWater .. Dark (301 to 305): races 1 to 5; AdditionHeroAttrCareerRanger ..
+  // Priest (306 to 309): careers 1 to 4.
+  if (type >= base + 1 && type <= base + 5) return {{relic->AdditionID + (type - base) * 10000, v}};
+  if (type >= base + 6 && type <= base + 9) return {{relic->AdditionID + (type - base - 5) * 1000, v}};
+  return {};
+}
+
+void RelicHelper::MultiplyDic(std::map<std::int32_t, AttrMap>& allAttDaa, const AttrMap& attr) {
+  const auto& texts = config::AttributeTextTable::Instance();
+  for (const auto& [key, value] : attr) {
+    const config::AttributeText* row = texts.IsLoaded() ? texts.GetByType(key % 1000) : nullptr;
+    if (!row) continue;
+    allAttDaa[row->IsBase ? 0 : 1][key] += value;
+  }
+}
+
+std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> RelicHelper::GetSuitRelicData(core::GameAgentBase& agent,
+                                                                                             std::int32_t type) {
+  std::map<std::int32_t, std::vector<std::int32_t>, std::greater<>> groups;
+  const auto& relics = config::RelicTable::Instance();
+  if (!relics.IsLoaded()) return {};
+  const std::int32_t season = RelicSeason(agent);
+  for (const auto& [suit, ids] : relics.GetSuitInfo()) {
+    for (std::int32_t id : ids) {
+      const config::Relic* row = relics.Get(id);
+      if (!row || (type != 0 && row->Season != type) || row->Season > season) continue;
+      groups[row->Suit].push_back(row->ID);
+    }
+  }
+  groups.erase(0);
+  return {groups.begin(), groups.end()};
+}
+
+std::vector<std::int32_t> RelicHelper::GetSuitSkill(core::GameAgentBase& agent) {
+  std::vector<std::int32_t> skills;
+  for (const auto& [suit, relics] : GetSuitRelicData(agent, 0)) {
+    const config::RelicSuit* level = RelicCompletedLevel(agent, suit, relics);
+    if (level && level->SkillID != 0) skills.push_back(level->SkillID);
+  }
+  return skills;
+}
+
+void RelicHelper::SetRelicPiece(core::GameAgentBase& agent) {
+  std::map<std::int32_t, std::int64_t> need;
+  for (const pbproto::RelicInfo& info : agent.Get<RelicData>().Infos()) {
+    const auto& stars = RelicRowsOf(config::RelicStarTable::Instance(), info.RelicID);
+    std::int64_t sum = 0;
+    for (std::size_t s = static_cast<std::size_t>(std::max(info.Star + 1, 0)); s < stars.size(); ++s) {
+      if (stars[s]) sum += stars[s]->NeedPiece;
+    }
+    need[info.RelicID] = sum - info.Piece;
+  }
+  RelicMaxNeedPiece = std::move(need);
+}
+
+std::int32_t RelicHelper::RelicRedCanUp(core::GameAgentBase& agent, bool checkStarUp, bool checkLevelUp) {
+  for (const pbproto::RelicInfo& info : agent.Get<RelicData>().Infos()) {
+    const config::Relic* relic = RulesRelicRow(info.RelicID);
+    if (!relic) continue;
+    const auto& levels = RelicRowsOf(config::RelicLevelTable::Instance(), relic->Quality);
+    if (levels.empty()) continue;
+    if (checkStarUp) {
+      const auto& stars = RelicRowsOf(config::RelicStarTable::Instance(), info.RelicID);
+      if (stars.empty()) continue;
+      if (info.Star + 1 >= 0 && static_cast<std::size_t>(info.Star + 1) < stars.size()) {
+        const config::RelicStar* next = stars[static_cast<std::size_t>(info.Star + 1)];
+        if (next && info.Piece >= next->NeedPiece && RelicSeason(agent) >= next->NeedSeason &&
+            CalCanUp(agent, next->NeedItems)) {
+          return 1;
+        }
+      }
+    }
+    if (checkLevelUp && info.Level + 1 >= 0 && static_cast<std::size_t>(info.Level + 1) < levels.size()) {
+      const config::RelicLevel* next = levels[static_cast<std::size_t>(info.Level + 1)];
+      if (next && info.Star >= next->NeedStar) {
+        const std::int32_t mode = RelicMode();
+        if ((mode == 0 && CalCanUp(agent, next->NeedItems)) || (mode == 1 && RelicConvertingPays(agent, next->NeedItems))) {
+          return 2;
+        }
+      }
+    }
+  }
+  return 0;
+}
+
+bool RelicHelper::GetRelicDrawRed(core::GameAgentBase& agent) {
+  const auto& pools = config::ClientParameterTable::RelicDrawId;
+  if (pools.empty()) return false;
+  const std::int32_t season = RelicSeason(agent);
+  const auto n = static_cast<std::int32_t>(pools.size());
+  const std::int32_t pool = pools[static_cast<std::size_t>(season < 1 ? 0 : std::min(season, n) - 1)];
+  const auto& draws = config::DrawPoolTable::Instance();
+  const config::DrawPool* row = draws.IsLoaded() ? draws.Get(pool) : nullptr;
+  const std::int64_t had = HadDrawNum ? HadDrawNum(agent, pool) : 0;
+  if (row && had >= row->MaxNum) return false;
+  const auto& money = config::ClientParameterTable::RelicDrawIdMoney;
+  for (std::size_t k = 0; k + 1 < money.size(); k += 2) {
+    std::int64_t cost = money[k + 1];
+    if (cost >= config::ClientParameterTable::DefineRelicDrawMoneyNum) {
+      cost -= static_cast<std::int64_t>(player::AdditionHelper::GetAdditionValue(
+          agent, pbproto::AdditionType::AdditionReduceRelicAccumulateTimes, 0));
+    }
+    if (item::ItemHelper::GetMoneyNum(agent, money[k]) >= cost) return true;
+  }
+  return false;
+}
+
+bool RelicHelper::GetRelicRed(core::GameAgentBase& agent) {
+  return GetRelicDrawRed(agent) || RelicRedCanUp(agent, true, true) > 0;
+}
+
+}  // namespace gear
