@@ -11,6 +11,8 @@
 #include "gear/equipment/EquipHelper.h"
 #include "gear/gems/GemData.h"
 #include "gear/gems/GemHelper.h"
+#include "gear/halidoms/HalidomData.h"
+#include "gear/halidoms/HalidomHelper.h"
 #include "gear/jewelry/JewelryData.h"
 #include "gear/jewelry/JewelryHelper.h"
 #include "gear/pets/PetData.h"
@@ -20,6 +22,7 @@
 #include "modes/ModeServices.h"
 #include "hero/data/HeroFlagsSystem.h"
 #include "home/CommunityDialog.h"
+#include "home/HomeServices.h"
 #include "ui/UIServiceDialogs.h"
 #include "hero/data/HeroServices.h"
 #include "hero/ui/HeroCollectionServices.h"
@@ -211,6 +214,34 @@ void InstallGear() {
   modes::ModeServices::Get().relicSuitSkills = [] {
     core::GameAgent* agent = core::GameAgent::Default();
     return agent ? gear::RelicHelper::GetSuitSkill(*agent) : std::vector<std::int32_t>{};
+  };
+  // The line-up screens' contract teammates and the contract node's change.
+  modes::ModeServices::Get().contractTeammate = [](const std::string& heroUid) {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return agent ? gear::ArtifactContractHelper::GetTeammateUid(*agent, heroUid).value_or(std::string{})
+                 : std::string{};
+  };
+  modes::ModeServices::Get().contractChanged = [] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return agent && agent->Get<gear::ArtifactContractData>().IsDirty();
+  };
+  // The main screen's halidom and relic entries: their red dots and their nodes' change.
+  auto& collections = home::HomeServices::Get().collections;
+  collections.halidomRedDot = [] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return agent && gear::HalidomHelper::CheckHalidomRedDot(*agent);
+  };
+  collections.halidomChanged = [] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return agent && agent->Get<gear::HalidomData>().IsDirty();
+  };
+  collections.relicRedDot = [] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return agent && gear::RelicHelper::GetRelicRed(*agent);
+  };
+  collections.relicChanged = [] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return agent && agent->Get<gear::RelicData>().IsDirty();
   };
   // The hero list's artifact red dots, from the artifact node and rules.
   auto& dots = item::RedDotSources::Get();

@@ -4,10 +4,12 @@
 
 #include "core/GameAgent.h"
 #include "game/testing/BootTestBed.h"
+#include "gear/artifacts/ArtifactContractData.h"
 #include "gear/artifacts/ArtifactData.h"
 #include "gear/equipment/EquipData.h"
 #include "gear/pets/PetData.h"
 #include "gear/relics/RelicData.h"
+#include "home/HomeServices.h"
 #include "item/ItemServices.h"
 #include "item/RedDotHelper.h"
 #include "modes/ModeServices.h"
@@ -118,6 +120,44 @@ TEST(GearWiringTest, TheCollectionSlotsReadThePetRelicAndArtifactNodes) {
   ASSERT_TRUE(record);
   EXPECT_EQ(record->Level, 7);
   EXPECT_FALSE(item::RedDotSources::Get().isFollowerHero("h1"));
+}
+
+// Through the real start-up: the line-up screens' contract slots and the main screen's
+// halidom and relic entries answer from the gear nodes.
+TEST(GearWiringTest, TheContractAndCollectionEntrySlotsReadTheGearNodes) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  auto& modes = modes::ModeServices::Get();
+  ASSERT_TRUE(modes.contractTeammate);
+  ASSERT_TRUE(modes.contractChanged);
+  pbproto::ArtifactContractNotify contracts;
+  pbproto::ArtifactContractInfo slot;
+  slot.No = 1;
+  slot.CaptainHeroUid = "h1";
+  slot.FollowerHeroUid = "h2";
+  contracts.infoList.push_back(slot);
+  agent->Get<gear::ArtifactContractData>().OnArtifactContractNotify(contracts);
+  EXPECT_EQ(modes.contractTeammate("h1"), "h2");
+  EXPECT_EQ(modes.contractTeammate("h2"), "h1");
+  EXPECT_EQ(modes.contractTeammate("h3"), "");
+  EXPECT_TRUE(modes.contractChanged());
+
+  auto& collections = home::HomeServices::Get().collections;
+  ASSERT_TRUE(collections.halidomRedDot);
+  ASSERT_TRUE(collections.halidomChanged);
+  ASSERT_TRUE(collections.relicRedDot);
+  ASSERT_TRUE(collections.relicChanged);
+  pbproto::RelicNotify relics;
+  relics.isInit = true;
+  agent->Get<gear::RelicData>().HandleEvent(relics);
+  EXPECT_TRUE(collections.relicChanged());
+  // No halidom pushed and no relic held: neither entry is dotted.
+  EXPECT_FALSE(collections.halidomRedDot());
+  EXPECT_FALSE(collections.relicRedDot());
 }
 
 }  // namespace
