@@ -101,13 +101,14 @@ void HeroCollectionScreenBed::AddGrowthScreens() {
   }
   RegisterHeroGrowthCells();
   for (const char* name : {"StarHRiseDialog", "StarHBatchRiseDialog", "HeroSelectDialog", "HeroSelectDialog2",
-                           "RoleUpStarResultDialog", "RoleUpSubStarResultDialog", "RoleUpGradeResultDialog"}) {
+                           "RoleUpStarResultDialog", "RoleUpSubStarResultDialog", "RoleUpGradeResultDialog",
+                           "StarReturnDialog"}) {
     AddRow(name, name);
   }
   for (const char* name : {"SkillDetailDialog", "PvpSkillDetailDialog", "SkillDetailLessDialog"}) AddRow(name, "SkillDetail");
   for (const char* name : {"StarHRiseDialog", "StarHBatchRiseDialog", "HeroSelectDialog", "HeroSelectDialog2",
                            "RoleUpStarResultDialog", "RoleUpSubStarResultDialog", "RoleUpGradeResultDialog",
-                           "SkillDetailDialog", "PvpSkillDetailDialog", "SkillDetailLessDialog"}) {
+                           "SkillDetailDialog", "PvpSkillDetailDialog", "SkillDetailLessDialog", "StarReturnDialog"}) {
     hero_.Player().Rows()[name].Package = {"Role", "Common"};
   }
   ui::UIDialogManager::Instance().RegisterAllDialog(HeroGrowthDialogTypes());

@@ -6,6 +6,7 @@
 #include "hero/ui/Skill_HighLevel_Panel.h"
 #include "hero/ui/StarHBatchRiseDialog.h"
 #include "hero/ui/StarHRiseDialog.h"
+#include "hero/ui/StarReturnDialog.h"
 #include "hero/ui/UnitRole.h"
 #include "hero/ui/UnitSkill.h"
 #include "hero/ui/UnitStarQuality.h"
@@ -37,6 +38,7 @@ std::vector<ui::DialogType> HeroGrowthDialogTypes() {
       ui::MakeDialogType<SkillDetailDialog>("SkillDetailDialog"),
       ui::MakeDialogType<PvpSkillDetailDialog>("PvpSkillDetailDialog"),
       ui::MakeDialogType<SkillDetailLessDialog>("SkillDetailLessDialog"),
+      ui::MakeDialogType<StarReturnDialog>("StarReturnDialog"),
   };
 }
 
