@@ -102,13 +102,14 @@ void HeroCollectionScreenBed::AddGrowthScreens() {
   RegisterHeroGrowthCells();
   for (const char* name : {"StarHRiseDialog", "StarHBatchRiseDialog", "HeroSelectDialog", "HeroSelectDialog2",
                            "RoleUpStarResultDialog", "RoleUpSubStarResultDialog", "RoleUpGradeResultDialog",
-                           "StarReturnDialog"}) {
+                           "StarReturnDialog", "StarVRiseDialog"}) {
     AddRow(name, name);
   }
   for (const char* name : {"SkillDetailDialog", "PvpSkillDetailDialog", "SkillDetailLessDialog"}) AddRow(name, "SkillDetail");
   for (const char* name : {"StarHRiseDialog", "StarHBatchRiseDialog", "HeroSelectDialog", "HeroSelectDialog2",
                            "RoleUpStarResultDialog", "RoleUpSubStarResultDialog", "RoleUpGradeResultDialog",
-                           "SkillDetailDialog", "PvpSkillDetailDialog", "SkillDetailLessDialog", "StarReturnDialog"}) {
+                           "SkillDetailDialog", "PvpSkillDetailDialog", "SkillDetailLessDialog", "StarReturnDialog",
+                           "StarVRiseDialog"}) {
     hero_.Player().Rows()[name].Package = {"Role", "Common"};
   }
   ui::UIDialogManager::Instance().RegisterAllDialog(HeroGrowthDialogTypes());

@@ -7,6 +7,7 @@
 #include "hero/ui/StarHBatchRiseDialog.h"
 #include "hero/ui/StarHRiseDialog.h"
 #include "hero/ui/StarReturnDialog.h"
+#include "hero/ui/StarVRiseDialog.h"
 #include "hero/ui/UnitRole.h"
 #include "hero/ui/UnitSkill.h"
 #include "hero/ui/UnitStarQuality.h"
@@ -24,6 +25,7 @@ void RegisterHeroGrowthCells() {
   Skill_HighLevel_Panel::Register();
   RegisterGrowthResultItems();
   StarHBatchRiseDialog::Item::Register("ui://Role/Unit_BatchRiseItem");
+  StarVRiseDialog::GreyBtn::Register();
 }
 
 std::vector<ui::DialogType> HeroGrowthDialogTypes() {
@@ -39,6 +41,7 @@ std::vector<ui::DialogType> HeroGrowthDialogTypes() {
       ui::MakeDialogType<PvpSkillDetailDialog>("PvpSkillDetailDialog"),
       ui::MakeDialogType<SkillDetailLessDialog>("SkillDetailLessDialog"),
       ui::MakeDialogType<StarReturnDialog>("StarReturnDialog"),
+      ui::MakeDialogType<StarVRiseDialog>("StarVRiseDialog"),
   };
 }
 
