@@ -9,6 +9,7 @@
 #include "hero/ui/StarReturnDialog.h"
 #include "hero/ui/StarVRiseDialog.h"
 #include "hero/ui/UnitRole.h"
+#include "hero/ui/Unit_LevelTips.h"
 #include "hero/ui/UnitSkill.h"
 #include "hero/ui/UnitStarQuality.h"
 #include "item/UnitItem.h"
@@ -26,6 +27,7 @@ void RegisterHeroGrowthCells() {
   RegisterGrowthResultItems();
   StarHBatchRiseDialog::Item::Register("ui://Role/Unit_BatchRiseItem");
   StarVRiseDialog::GreyBtn::Register();
+  Unit_LevelTips::Register();
 }
 
 std::vector<ui::DialogType> HeroGrowthDialogTypes() {
