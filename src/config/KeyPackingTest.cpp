@@ -122,7 +122,7 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
                         "StarHBatchRiseDialog", "HeroSelectDialog", "HeroSelectDialog2", "RoleUpStarResultDialog",
                         "RoleUpSubStarResultDialog", "RoleUpGradeResultDialog", "SkillDetailDialog",
                         "PvpSkillDetailDialog", "SkillDetailLessDialog", "BattleDialog", "GameOverDialog",
-                        "GroupAttributeAddDialog", "GroupChangeDialog"})},
+                        "GroupAttributeAddDialog", "GroupChangeDialog", "StarReturnDialog", "StarVRiseDialog"})},
       {"text block key A is 01 41", typeid(config::SystemTipTable), "SystemTip.csv",
        [] {
          const auto& t = config::SystemTipTable::Instance();
