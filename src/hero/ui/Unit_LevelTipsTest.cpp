@@ -24,7 +24,11 @@ TEST(UnitLevelTipsTest, TheCapAddsTheBestBonusOfEachHeroId) {
                       "id,race,init,max,awake,name\n,,,,,\n101,1,5,16,1,A\n102,1,5,16,2,B\n103,1,5,16,9,C\n");
   player::LoadCsvText(config::HeroAwakeTable::Instance(),
                       "Level,UpLevel\nint32,list<int32>\nl,u\n,\n1,\"1,10,2,20\"\n2,\"2,5,1,30\"\n");
-  const std::int32_t saved = config::ParameterTable::HeroLevelMax;
+  // Restored however the test ends.
+  struct LevelMax {
+    std::int32_t saved = config::ParameterTable::HeroLevelMax;
+    ~LevelMax() { config::ParameterTable::HeroLevelMax = saved; }
+  } levelMax;
   config::ParameterTable::HeroLevelMax = 100;
   bed.LogIn();
   // Two awakened copies of 101 (bonuses 30 and 10: the best counts once), one of 102 (20), a
@@ -47,7 +51,6 @@ TEST(UnitLevelTipsTest, TheCapAddsTheBestBonusOfEachHeroId) {
   EXPECT_EQ(view->_title2_2->Text(), player::UITextHelper::GetStr("LevelText", 105));
   EXPECT_NE(view->_title1_2->Text(), view->_title2_2->Text());
   EXPECT_EQ(Unit_LevelTips::UpLevelOf(nullptr, 1), 0);
-  config::ParameterTable::HeroLevelMax = saved;
 }
 
 }  // namespace
