@@ -46,8 +46,23 @@ KpBytes KpText(std::initializer_list<std::uint8_t> prefix, const std::string& te
 }
 
 // The keys written before, then text keys shorter than 128 bytes (a one-byte length).
-std::vector<KpBytes> KpWithShortKeys(std::vector<KpBytes> keys, std::initializer_list<const char*> shortKeys) {
-  for (const char* k : shortKeys) keys.push_back(KpText({static_cast<std::uint8_t>(std::string(k).size())}, k));
+std::vector<KpBytes> KpWithShortKeys(std::vector<KpBytes> keys, const std::vector<std::string>& shortKeys) {
+  for (const std::string& k : shortKeys) keys.push_back(KpText({static_cast<std::uint8_t>(k.size())}, k));
+  return keys;
+}
+
+// The first column of a CSV test table's rows in file order, after its four heading lines and
+// the first `skip` rows: the keys the packer must write in that order. Read from the table
+// itself so a row added to it needs no second list here.
+std::vector<std::string> KpCsvKeysAfter(const std::string& file, std::size_t skip) {
+  const char* src = std::getenv("CLIENT_SOURCE_DIR");
+  std::ifstream in(std::string(src ? src : ".") + "/testdata/tables/" + file);
+  std::vector<std::string> keys;
+  std::string line;
+  for (std::size_t n = 0; std::getline(in, line); ++n) {
+    if (n < 4 + skip || line.empty()) continue;
+    keys.push_back(line.substr(0, line.find(',')));
+  }
   return keys;
 }
 
@@ -113,21 +128,7 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
        },
        "MainDialog/Common,Main/1/LongDialog/2",
        KpWithShortKeys({KpText({0x0A}, "MainDialog"), KpText({0xC8, 0x01}, kKpLongName)},
-                       {"LoginDialog", "LoginAlertDialog", "SelectServerDialog", "BlackMaskDialog", "SystemTipDialog",
-                        "MsgDialog", "TextDialog", "HomeTabWidget", "GetRewardDialog", "HeroDialog",
-                        "HeroUpgradeDialog", "HeroDetailTabWidget", "HeroGradeUpDialog", "HeroMsgDialog",
-                        "HeroBreakDialog", "HeroStarUpDialog", "HeroAltarDialog", "HeroAltarSuccessDialog",
-                        "HeroBagDialog1", "HeroBagMaxDialog", "HeroBagMaxtipDialog", "HeroBondsMainDialog",
-                        "HeroSelectBondDialog", "HeroInfoDialog", "EquipOtherDetailDialog", "StarHRiseDialog",
-                        "StarHBatchRiseDialog", "HeroSelectDialog", "HeroSelectDialog2", "RoleUpStarResultDialog",
-                        "RoleUpSubStarResultDialog", "RoleUpGradeResultDialog", "SkillDetailDialog",
-                        "PvpSkillDetailDialog", "SkillDetailLessDialog", "BattleDialog", "GameOverDialog",
-                        "GroupAttributeAddDialog", "GroupChangeDialog", "ChapterDetailDialog",
-                        "HardChapterDetailDialog", "ChapterAwardDialog", "HardChapterAwardDialog",
-                        "NextChapterDialog", "HardChapterPreviewDialog", "GroupDialog", "TowerAwardDialog",
-                        "DailyAwardDialog", "TowerDetailDialog", "TowerVIPBuyDialog", "GlacierGroupDialog",
-                        "HeroTestGroupDialog", "MiniGameGroupDialog", "TrialGroupDialog", "TowerDialog",
-                        "HeroGroupDialog", "OtherHeroGroupDialog", "OtherHeroWallGroupDialog"})},
+                       KpCsvKeysAfter("UITemplate.csv", 2))},
       {"text block key A is 01 41", typeid(config::SystemTipTable), "SystemTip.csv",
        [] {
          const auto& t = config::SystemTipTable::Instance();

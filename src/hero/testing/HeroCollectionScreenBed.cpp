@@ -101,13 +101,15 @@ void HeroCollectionScreenBed::AddGrowthScreens() {
   }
   RegisterHeroGrowthCells();
   for (const char* name : {"StarHRiseDialog", "StarHBatchRiseDialog", "HeroSelectDialog", "HeroSelectDialog2",
-                           "RoleUpStarResultDialog", "RoleUpSubStarResultDialog", "RoleUpGradeResultDialog"}) {
+                           "RoleUpStarResultDialog", "RoleUpSubStarResultDialog", "RoleUpGradeResultDialog",
+                           "StarReturnDialog", "StarVRiseDialog"}) {
     AddRow(name, name);
   }
   for (const char* name : {"SkillDetailDialog", "PvpSkillDetailDialog", "SkillDetailLessDialog"}) AddRow(name, "SkillDetail");
   for (const char* name : {"StarHRiseDialog", "StarHBatchRiseDialog", "HeroSelectDialog", "HeroSelectDialog2",
                            "RoleUpStarResultDialog", "RoleUpSubStarResultDialog", "RoleUpGradeResultDialog",
-                           "SkillDetailDialog", "PvpSkillDetailDialog", "SkillDetailLessDialog"}) {
+                           "SkillDetailDialog", "PvpSkillDetailDialog", "SkillDetailLessDialog", "StarReturnDialog",
+                           "StarVRiseDialog"}) {
     hero_.Player().Rows()[name].Package = {"Role", "Common"};
   }
   ui::UIDialogManager::Instance().RegisterAllDialog(HeroGrowthDialogTypes());

@@ -6,7 +6,10 @@
 #include "hero/ui/Skill_HighLevel_Panel.h"
 #include "hero/ui/StarHBatchRiseDialog.h"
 #include "hero/ui/StarHRiseDialog.h"
+#include "hero/ui/StarReturnDialog.h"
+#include "hero/ui/StarVRiseDialog.h"
 #include "hero/ui/UnitRole.h"
+#include "hero/ui/Unit_LevelTips.h"
 #include "hero/ui/UnitSkill.h"
 #include "hero/ui/UnitStarQuality.h"
 #include "item/UnitItem.h"
@@ -23,6 +26,8 @@ void RegisterHeroGrowthCells() {
   Skill_HighLevel_Panel::Register();
   RegisterGrowthResultItems();
   StarHBatchRiseDialog::Item::Register("ui://Role/Unit_BatchRiseItem");
+  StarVRiseDialog::GreyBtn::Register();
+  Unit_LevelTips::Register();
 }
 
 std::vector<ui::DialogType> HeroGrowthDialogTypes() {
@@ -37,6 +42,8 @@ std::vector<ui::DialogType> HeroGrowthDialogTypes() {
       ui::MakeDialogType<SkillDetailDialog>("SkillDetailDialog"),
       ui::MakeDialogType<PvpSkillDetailDialog>("PvpSkillDetailDialog"),
       ui::MakeDialogType<SkillDetailLessDialog>("SkillDetailLessDialog"),
+      ui::MakeDialogType<StarReturnDialog>("StarReturnDialog"),
+      ui::MakeDialogType<StarVRiseDialog>("StarVRiseDialog"),
   };
 }
 
