@@ -1,5 +1,6 @@
 #include "hero/ui/HeroCollectionScreens.h"
 
+#include "data/Record.h"
 #include "hero/ui/EquipOtherDetailDialog.h"
 #include "hero/ui/HeroAltarDialog.h"
 #include "hero/ui/HeroBagDialog1.h"

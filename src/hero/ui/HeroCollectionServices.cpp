@@ -1,5 +1,7 @@
 #include "hero/ui/HeroCollectionServices.h"
 
+#include "data/Record.h"
+
 namespace hero {
 
 HeroCollectionServices& HeroCollectionServices::Get() {

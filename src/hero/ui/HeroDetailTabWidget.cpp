@@ -10,6 +10,7 @@
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "hero/ui/HeroScreenServices.h"
+#include "hero/ui/HeroStarUpDialog.h"
 #include "hero/ui/HeroUpgradeDialog.h"
 #include "item/ItemData.h"
 #include "item/RedDotHelper.h"

@@ -1,5 +1,6 @@
 #include "hero/ui/HeroGrowthScreens.h"
 
+#include "data/Record.h"
 #include "hero/ui/HeroSelectDialog.h"
 #include "hero/ui/RoleUpStarResultDialog.h"
 #include "hero/ui/SkillDetailDialog.h"

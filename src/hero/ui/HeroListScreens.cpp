@@ -1,5 +1,6 @@
 #include "hero/ui/HeroListScreens.h"
 
+#include "data/Record.h"
 #include "hero/data/HeroServices.h"
 #include "hero/ui/HeroBreakDialog.h"
 #include "hero/ui/HeroDetailTabWidget.h"

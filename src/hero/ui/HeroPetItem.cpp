@@ -1,5 +1,6 @@
 #include "hero/ui/HeroPetItem.h"
 
+#include "data/Record.h"
 #include "hero/ui/HeroCollectionServices.h"
 #include "platform/uitk/Controller.h"
 
