@@ -57,17 +57,35 @@ bool PairsMet(const std::vector<std::int32_t>& pairs, bool buildings, const SlgB
   return true;
 }
 
+const config::CampAcademySkill* SkillRow(const config::CampAcademySkillTable& table, std::int32_t talentId,
+                                         std::int32_t level) {
+  for (const config::CampAcademySkill* row : table.Get(talentId)) {
+    if (row && row->Level == level) return row;
+  }
+  return nullptr;
+}
+
 // The first talent, in table order, that can be started now.
 std::int32_t StartableTalent() {
   core::GameAgentBase* agent = AcademyAgent();
   if (!agent) return 0;
   const SlgBWarCollegeData& college = agent->Get<SlgBWarCollegeData>();
-  for (std::int32_t id : config::CampAcademySkillTable::Instance().TalentIds()) {
-    const config::CampAcademySkill* next = SlgBuildingHelper::GetCampAcademySkillConfig(id, college.TalentLevel(id) + 1);
+  const config::CampAcademySkillTable& table = config::CampAcademySkillTable::Instance();
+  // Nothing changes during the walk: the holding of the last cost item asked is kept.
+  std::int32_t costItem = 0;
+  std::int64_t costOwned = 0;
+  bool costKnown = false;
+  for (std::int32_t id : table.TalentIds()) {
+    const config::CampAcademySkill* next = SkillRow(table, id, college.TalentLevel(id) + 1);
     if (!next) continue;
-    if (next->Cost.size() >= 2 &&
-        item::ItemHelper::GetMoneyNum(*agent, static_cast<std::int32_t>(next->Cost[0])) < next->Cost[1]) {
-      continue;
+    if (next->Cost.size() >= 2) {
+      const auto item = static_cast<std::int32_t>(next->Cost[0]);
+      if (!costKnown || item != costItem) {
+        costOwned = item::ItemHelper::GetMoneyNum(*agent, item);
+        costItem = item;
+        costKnown = true;
+      }
+      if (costOwned < next->Cost[1]) continue;
     }
     if (PairsMet(next->PreSkillLv, false, &college) && PairsMet(next->PreCampLv, true)) return id;
   }
@@ -311,9 +329,13 @@ std::int64_t SlgBuildingHelper::GetAdditionValueTime(Agent& agent, std::int32_t 
 SlgBuildingHelper::CampBuildingState SlgBuildingHelper::GetCurBuildingState(std::int32_t slgBuildingId) {
   core::GameAgentBase* agent = AcademyAgent();
   if (!agent) return CampBuildingState::Normal;
-  if (InLevelUpFinish(*agent, slgBuildingId)) return CampBuildingState::FinsihUpgrade;
-  if (!InLevelUpState(*agent, slgBuildingId)) {
-    return SlgBuildingViewHelper::CheckUpLevelCondition(slgBuildingId, GetCampLevel(*agent, slgBuildingId) + 1)
+  // InLevelUpFinish, InLevelUpState and GetCampLevel over one look-up of the record and one
+  // reading of the clock: the HUD asks this of every building each frame.
+  const pbproto::CampInfo* info = GetCampInfo(*agent, slgBuildingId);
+  const std::int64_t now = info ? net::ServerTimeHelper::GetUnixTime(agent) : 0;
+  if (info && now >= info->EndTime && info->StartTime > 0) return CampBuildingState::FinsihUpgrade;
+  if (!(info && info->StartTime >= 1 && info->EndTime >= now)) {
+    return SlgBuildingViewHelper::CheckUpLevelCondition(slgBuildingId, (info ? info->Level : 0) + 1)
                ? CampBuildingState::CanUpgrade
                : CampBuildingState::Normal;
   }

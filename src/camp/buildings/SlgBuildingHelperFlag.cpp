@@ -40,20 +40,32 @@ std::int32_t Quality(std::int32_t flagId) {
 // Adds an inactive placeholder for every flag the player holds as an item but the server has not listed.
 void InjectUnActiveFlag(SlgBTownGateData& gate) {
   const config::CampFlagStarTable& stars = config::CampFlagStarTable::Instance();
-  const std::int32_t count = stars.Count();
   std::int32_t previous = 0;
   bool first = true;
-  for (std::int32_t i = 0; i < count; ++i) {
-    const config::CampFlagStar& row = stars.GetRecordAt(i);
+  auto visit = [&](const config::CampFlagStar& row) {
     // A flag's star rows follow each other: one look per flag.
-    if (!first && row.ID == previous) continue;
+    if (!first && row.ID == previous) return;
     first = false;
     previous = row.ID;
-    if (gate.Flags.contains(row.ID) || Owned(row.ID) <= 0) continue;
+    if (gate.Flags.contains(row.ID) || Owned(row.ID) <= 0) return;
     pbproto::CampFlagInfo placeholder;
     placeholder.Id = row.ID;
     gate.Flags.emplace(row.ID, std::move(placeholder));
+  };
+  if (!stars.IsBlock()) {
+    // The rows in place: the walk runs every HUD frame.
+    for (const config::CampFlagStar& row : stars.RawData()) visit(row);
+    return;
   }
+  const std::int32_t count = stars.Count();
+  for (std::int32_t i = 0; i < count; ++i) visit(stars.GetRecordAt(i));
+}
+
+const config::CampFlagStar* StarRow(const config::CampFlagStarTable& stars, std::int32_t flagId, std::int32_t star) {
+  for (const config::CampFlagStar* row : stars.Get(flagId)) {
+    if (row && row->Star == star) return row;
+  }
+  return nullptr;
 }
 
 bool PassesQuality(std::int32_t quality, std::int32_t flagId) { return quality == 0 || Quality(flagId) == quality; }
@@ -265,8 +277,11 @@ bool SlgBuildingHelper::CanActiveOrUpgradeFlag(std::int32_t flagId) {
 bool SlgBuildingHelper::CanActiveOrUpgradeFlag(Agent& agent) {
   SlgBTownGateData& gate = agent.Get<SlgBTownGateData>();
   InjectUnActiveFlag(gate);
+  const config::CampFlagStarTable& stars = config::CampFlagStarTable::Instance();
   for (const auto& [id, flag] : gate.Flags) {
-    if (CanActiveOrUpgradeFlag(flag)) return true;
+    // CanActiveOrUpgradeFlag(flag), with the table looked up once for the walk.
+    const config::CampFlagStar* row = StarRow(stars, flag.Id, flag.Active ? flag.Star + 1 : flag.Star);
+    if (row && CostCovered(row->NeedItems, flag.Active)) return true;
   }
   return false;
 }
