@@ -34,10 +34,13 @@ TEST(DailyModesWiringTest, TheDungeonEntryReadsThePushedDungeons) {
   EXPECT_EQ(dungeons.GetModels().size(), 1u);
   EXPECT_FALSE(daily.dungeonToSweepOrChallenge());  // nothing passed, the next section not cleared
 
+  bool changed = false;
+  bed.Player().WatchFrames([&] { changed = changed || daily.dungeonChanged(); });
   bed.Push("DailySectionNotify", R"({"isInit": true, "infoList": [{"ID": 2, "Index": 1, "AwardCount": 0}]})");
-  EXPECT_TRUE(daily.dungeonChanged());
+  bed.Player().StopWatching();
+  EXPECT_TRUE(changed);  // in the frame of the push
+  EXPECT_FALSE(daily.dungeonChanged());
   EXPECT_TRUE(daily.dungeonToSweepOrChallenge());  // two sweeps left on level 1
-  ASSERT_TRUE(bed.Player().Loop().StepUntil([&] { return !daily.dungeonChanged(); }));
   home::HomeServices::Reset();
   config::DailySectionTable::Instance().Unload();
 }
