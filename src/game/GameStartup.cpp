@@ -26,6 +26,7 @@
 #include "data/TableManager.h"
 #include "game/BattleDisplayWiring.h"
 #include "game/BattleRoadWiring.h"
+#include "game/DailyModesWiring.h"
 #include "game/ModeScreensWiring.h"
 #include "game/CampWiring.h"
 #include "game/DialogRegistry.h"
@@ -186,6 +187,7 @@ void GameStartup::Install() {
   // Line-ups, battle start and end, the PvE modes and the battle screens.
   BattleRoadWiring::Install();
   InstallModeScreens();  // the chapter, line-up and tower screens and the main screen's chapter entry
+  InstallDailyModes();   // the daily dungeons' node behind the main screen's feature entry
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

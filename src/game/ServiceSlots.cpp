@@ -680,6 +680,12 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("camp::CampServices", s, homeBuildingLevel);
   }
   HOOK("gear::RelicHelper::HadDrawNum", gear::RelicHelper::HadDrawNum);
+  // ---- daily modes: temples ----
+  {
+    auto& s = modes::ModeServices::Get();
+    SLOT("modes::ModeServices", s, templeCardRewardWaiting);
+    SLOT("modes::ModeServices", s, templeAchievementComplete);
+  }
   return out;
 }
 

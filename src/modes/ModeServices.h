@@ -138,6 +138,13 @@ struct ModeServices {
   std::function<void(std::int32_t cellIndex)> glacierSelectCell;
   std::function<void(const pbproto::GlacierCellInfo& cell)> glacierStartBattle;
 
+  // ---- Temples ----
+  // The temple privilege card's daily reward waits to be claimed (MonthCardHelper, by the goods
+  // MonthTempleCardGoodId). Empty: false.
+  std::function<bool()> templeCardRewardWaiting;
+  // A temple achievement quest (QuestTempleAchievement, 108) is complete (QuestHelper). Empty: false.
+  std::function<bool()> templeAchievementComplete;
+
   static ModeServices& Get();
   // Empties every slot (tests).
   static void Reset() { Get() = ModeServices{}; }

@@ -20,6 +20,7 @@
 #include "hero/data/HeroPlanData.h"
 #include "core/Log.h"
 #include "config/SystemUnlock.h"
+#include "config/TempleTable.h"
 #include "core/GameAgent.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroPlanHelper.h"
@@ -30,6 +31,8 @@
 #include "modes/battle/BattleHelper.h"
 #include "modes/chapter/ChapterData.h"
 #include "modes/chapter/ChapterHelper.h"
+#include "modes/dungeon/DailyDungeonData.h"
+#include "modes/temple/TempleData.h"
 #include "modes/lineup/GroupHelper.h"
 #include "modes/tower/TowerData.h"
 #include "net/NetClientNode.h"
@@ -106,11 +109,15 @@ class ModeBattleSettingServices final : public battle::BattleSettingServices {
   bool GetAutoChallenge(battle::AutoChallengeMode mode) override {
     if (mode == battle::AutoChallengeMode::Chapter) return ChapterHelper::Data() && ChapterHelper::Data()->autoChallenge;
     if (mode == battle::AutoChallengeMode::Tower) return Tower() && Tower()->autoChallenge;
+    if (mode == battle::AutoChallengeMode::DailyDungeon)
+      return DailyDungeonHelper::Data() && DailyDungeonHelper::Data()->autoChallenge;
     return false;
   }
   void SetAutoChallenge(battle::AutoChallengeMode mode, bool on) override {
     if (mode == battle::AutoChallengeMode::Chapter && ChapterHelper::Data()) ChapterHelper::Data()->autoChallenge = on;
     if (mode == battle::AutoChallengeMode::Tower && Tower()) Tower()->autoChallenge = on;
+    if (mode == battle::AutoChallengeMode::DailyDungeon && DailyDungeonHelper::Data())
+      DailyDungeonHelper::Data()->autoChallenge = on;
   }
   std::int32_t GetFailTime(battle::AutoChallengeMode mode) override {
     if (mode == battle::AutoChallengeMode::Chapter) return ChapterHelper::Data() ? ChapterHelper::Data()->failTime : 0;
@@ -122,6 +129,10 @@ class ModeBattleSettingServices final : public battle::BattleSettingServices {
     if (mode == battle::AutoChallengeMode::Tower && Tower()) Tower()->failTime = failTime;
   }
   void CheckChapterAutoChallenge() override { ChapterHelper::CheckAutoChallenge(); }
+  std::int32_t GetTodayTempleRace() override {
+    const config::Temple* today = TempleHelper::GetTodayTempleConfig();
+    return today ? static_cast<std::int32_t>(today->Race) : 0;
+  }
   void ResetClickBattle() override { ChapterHelper::ResetClickBattle(); }
   float GetMaxSpeed() override {
     const std::vector<float> speeds = player::AdditionHelper::SpeedList();
@@ -189,7 +200,9 @@ void RegisterModesModule(core::AgentModule& module) {
       .AddNode<BattleEndAwardData>()
       .AddNode<ChapterData>()
       .AddNode<HardChapterData>()
-      .AddNode<TowerData>();
+      .AddNode<TowerData>()
+      .AddNode<DailyDungeonData>()
+      .AddNode<TempleData>();
 }
 
 void InstallModeSlots() {

@@ -19,6 +19,8 @@
 #include "modes/battle/BattleEndAwardData.h"
 #include "modes/chapter/ChapterData.h"
 #include "modes/chapter/ChapterHelper.h"
+#include "modes/dungeon/DailyDungeonData.h"
+#include "modes/temple/TempleData.h"
 #include "modes/tower/TowerData.h"
 #include "modes/tower/TowerHelper.h"
 #include "player/testing/PlayerTestBed.h"
@@ -35,6 +37,8 @@ ModesTestBed::ModesTestBed() {
   agent.Get<ChapterData>();
   agent.Get<HardChapterData>();
   agent.Get<TowerData>();
+  agent.Get<DailyDungeonData>();
+  agent.Get<TempleData>();
   agent.Get<clan::ClanBossData>();
   InstallModeSlots();
   ChapterHelper::isClickBattle = false;
