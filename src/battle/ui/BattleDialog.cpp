@@ -11,6 +11,7 @@
 #include "battle/ui/BattleScreenServices.h"
 #include "battle/ui/BattleUIHelper.h"
 #include "battle/ui/GameOverDialog.h"
+#include "battle/ui/SkillBuildPanel.h"
 #include "config/BuffTable.h"
 #include "config/ClientParameterTable.h"
 #include "config/MapTable.h"
@@ -58,6 +59,7 @@ void BattleDialog::DescribeFields(ui::BindFieldList& f) {
   f.Controller("_report", _report);
   f.Control("_btnGroupAttr", _btnGroupAttr);
   f.Control("_bufflist", _bufflist);
+  f.Wrap("_skillBuildPanel", _skillBuildPanel);
   for (std::size_t i = 0; i < _addComs.size(); ++i) f.Control(detail_BattleDialog::kAddNames[i], _addComs[i]);
   UIDialog::DescribeFields(f);
 }
@@ -91,8 +93,14 @@ bool BattleDialog::InGuideBattle() const {
   return _world && _world->battleParam1 == config::ClientParameterTable::GuideMapId;
 }
 
+void BattleDialog::OnClose() {
+  _world = nullptr;
+  if (_skillBuildPanel) _skillBuildPanel->SetWorld(nullptr);
+}
+
 void BattleDialog::SetWorld(BattleWorld* world) {
   _world = world;
+  if (_skillBuildPanel) _skillBuildPanel->SetWorld(world);
   _isOpenedResult = false;
   _intGameTime = -1;
   if (!_world) return;

@@ -34,6 +34,7 @@ class UnitBuff;
 namespace battle {
 
 class BattleWorld;
+class SkillBuildPanel;
 
 class BattleDialog : public ui::UIDialog {
  public:
@@ -42,7 +43,7 @@ class BattleDialog : public ui::UIDialog {
   void InitComponent() override;
   void OnOpen() override {}
   void OnUpdate() override;
-  void OnClose() override { _world = nullptr; }
+  void OnClose() override;
 
   void SetWorld(BattleWorld* world);
   BattleWorld* World() const { return _world; }
@@ -69,6 +70,7 @@ class BattleDialog : public ui::UIDialog {
   platform::GList* _bufflist = nullptr;
   std::array<platform::GComponent*, 5> _addComs{};
   std::array<std::shared_ptr<modes::RaceAttrColor>, 5> _attrColors{};
+  std::shared_ptr<SkillBuildPanel> _skillBuildPanel;
 
  private:
   void CheckResult();

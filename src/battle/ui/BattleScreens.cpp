@@ -7,6 +7,7 @@
 #include "battle/ui/BattleScreenServices.h"
 #include "battle/ui/BattleUIHelper.h"
 #include "battle/ui/GameOverDialog.h"
+#include "battle/ui/SkillBuildPanel.h"
 #include "battle/units/UnitServices.h"
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleHelper.h"
@@ -26,6 +27,11 @@ platform::Task<> OpenBattleDialog(BattleWorld& world) {
   if (dialog) dialog->SetWorld(&world);
 }
 
+platform::Task<std::shared_ptr<ISkillBuildBoxDialog>> OpenSkillBuildBox(BattleWorld&) {
+  auto dialog = co_await ui::UIHelper::OpenDialog<SkillBuildBoxDialog>();
+  co_return std::static_pointer_cast<ISkillBuildBoxDialog>(dialog);
+}
+
 platform::Task<> OpenSkipResult(pbproto::BattleType type, std::function<void(bool)> onExit) {
   auto dialog = co_await ui::UIHelper::OpenDialog<GameOverDialog>();
   if (dialog) dialog->Assign(type, true, std::move(onExit));
@@ -41,7 +47,8 @@ BattleScreenServices& BattleScreenServices::Get() {
 std::vector<ui::DialogType> BattleScreenTypes() {
   return {ui::MakeDialogType<BattleDialog>("BattleDialog"), ui::MakeDialogType<GameOverDialog>("GameOverDialog"),
           ui::MakeDialogType<modes::GroupAttributeAddDialog>("GroupAttributeAddDialog"),
-          ui::MakeDialogType<modes::GroupChangeDialog>("GroupChangeDialog")};
+          ui::MakeDialogType<modes::GroupChangeDialog>("GroupChangeDialog"),
+          ui::MakeDialogType<SkillBuildBoxDialog>("SkillBuildBoxDialog")};
 }
 
 void InstallBattleScreens() {
@@ -61,6 +68,8 @@ void InstallBattleScreens() {
     return modes::BattleHelper::GetSpeedValue(BattleUIHelper::GetSpeedBtnValue());
   };
   ProcessScreenServices& process = ProcessScreenServices::Installed();
+  SkillBuildItem::RegisterAll();
+  process.OpenSkillBuildBoxDialog = &detail_BattleScreens::OpenSkillBuildBox;
   process.NeedShowBox = [](BattleWorld&) { return BattleUIHelper::NeedShowBox(); };
   process.IsBattleDialogOpen = [](BattleWorld&) { return ui::UIHelper::IsOpeningOrOpend<BattleDialog>(); };
   UnitServices::Installed().IsBattleDialogVisible = [](BattleWorld&) { return ui::UIHelper::IsDialogVisible("BattleDialog"); };

@@ -44,7 +44,8 @@ BattleScreensBed::BattleScreensBed() {
     r.Component = component;
     r.Layer = ui::DialogLayer::Popop;
   };
-  for (const char* name : {"BattleDialog", "GameOverDialog", "GroupAttributeAddDialog", "GroupChangeDialog"}) {
+  for (const char* name :
+       {"BattleDialog", "GameOverDialog", "GroupAttributeAddDialog", "GroupChangeDialog", "SkillBuildBoxDialog"}) {
     row(name, "Battle", name);
   }
   row("MsgDialog", "BattleTest", "Box");
