@@ -73,6 +73,41 @@ class BuildingHelper {
   static void ReqUnlock(Agent& agent, std::int32_t buildingId);
   static void ReqUpgrade(Agent& agent, std::int32_t buildingId);
 
+  // ---- Hero slots, workers and production ----
+  // Four uids, slot i's at i (empty for an empty slot); none without a record.
+  static std::optional<std::vector<std::string>> GetHeroUidListById(Agent& agent, std::int32_t buildingId);
+  static std::string GetHeroUidByIdIndex(Agent& agent, std::int32_t buildingId, std::int32_t index);
+  static std::int32_t GetBuildIdByHeroUid(Agent& agent, const std::string& heroUid);
+  static std::int32_t GetIndexByHeroUid(Agent& agent, const std::string& heroUid);
+  // Candidates for a slot, strongest first; heroUid (when given) leads and is not repeated.
+  static std::vector<std::string> GetAllHeroUid(Agent& agent, bool isAll, const std::string& heroUid);
+  // Slot `index` open by level, without and with the extra-slot bonus.
+  static bool IsUnlock(Agent& agent, std::int32_t buildingId, std::int32_t index);
+  static bool UnlockBySlot(Agent& agent, std::int32_t buildingId, std::int32_t index);
+  static bool HasEmptySlot(Agent& agent, std::int32_t buildingId);
+  // Any of buildings 1 to 5.
+  static bool HasEmptySlot(Agent& agent);
+  // The first slot IsUnlock reports closed, -1 when all are open or without a record; index is not read.
+  static std::int32_t IsFirstLockSlot(Agent& agent, std::int32_t buildingId, std::int32_t index);
+  static void ReqChangeHero(Agent& agent, std::int32_t buildingId, std::int32_t slotIndex, const std::string& heroUid);
+  static double CalcHeroAddRate(double force);
+  static double CalcHeroAddRate(Agent& agent, const std::string& heroUid);
+  static double GetBuildingHeroAddRate(Agent& agent, std::int32_t buildingId);
+  static double GetBuildingAddRate(Agent& agent, std::int32_t buildingId);
+  static double GetBuildingWorkAddRate(Agent& agent, std::int32_t buildingId);
+  static double GetResearchAddRate(Agent& agent);
+  static float GetTechTotalRate(Agent& agent, std::int32_t buildingId);
+  static std::int32_t GetProduceNum(Agent& agent, std::int32_t buildingId);
+  static std::int32_t GetProduceNumBase(Agent& agent, std::int32_t buildingId);
+  static std::int64_t GetStorageStartTime(Agent& agent, std::int32_t buildingId);
+  static std::int32_t GetWorkerNum(Agent& agent, std::int32_t buildingId);
+  static void ReqBuyWorker(Agent& agent, std::int32_t buildingId, std::int32_t num);
+  // Collects a building's production, through the camp's one-key collection where it applies.
+  static void ReqGetProduct(Agent& agent, std::int32_t buildingId);
+  // The product box has filled for its whole time.
+  static bool HadFullTime(Agent& agent);
+  static void ReqGetAwardBuild(Agent& agent);
+
   // The next-level row of a building (current level + 1), null at the highest level.
   static const config::BuildingLevel* NextLevelRow(Agent& agent, std::int32_t buildingId);
 };
@@ -81,6 +116,10 @@ class TalentHelper {
  public:
   // The level-up price after the whole parts of the building cost reductions (id 0 and the building's).
   static std::int64_t GetUpgradeCost(core::GameAgentBase& agent, std::int64_t total, std::int32_t building);
+  // Extra storage time of a building: the whole parts of its own and the general addition.
+  static std::int64_t GetAdditionValueTime(core::GameAgentBase& agent, std::int32_t building);
+  // The worker price after the whole parts of the worker cost reductions.
+  static std::int32_t GetWorkerCost(core::GameAgentBase& agent, std::int32_t total, std::int32_t building);
 };
 
 }  // namespace home

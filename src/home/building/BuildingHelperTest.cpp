@@ -14,7 +14,11 @@
 #include "devserver/MessageJson.h"
 #include "home/building/BuildingData.h"
 #include "home/building/BuildingHelper.h"
+#include "config/BuildingWorkerTable.h"
+#include "config/ParameterTable.h"
+#include "hero/data/HeroData.h"
 #include "item/ItemData.h"
+#include "net/ServerTime.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/PacketHelper.h"
@@ -42,7 +46,8 @@ class BuildingHelperTest : public ::testing::Test {
     module_.AddNode<player::PlayerData>()
         .AddNode<player::AdditionData>()
         .AddNode<player::MoneyData>()
-        .AddNode<item::ItemData>();
+        .AddNode<item::ItemData>()
+        .AddNode<hero::HeroData>();
     RegisterBuildingNodes(module_);
     core::GameAgentBase::DestroyAll();
     agent_ = &core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module_);
@@ -52,24 +57,38 @@ class BuildingHelperTest : public ::testing::Test {
         "BuildingLevelUpCond,{0} needs {1} ({2}/{3})\nAllBuildingLevelUpCond,Lv {0}: {1}/{2}\n");
     using player::LoadCsvText;
     LoadCsvText(config::BuildingTable::Instance(),
-                "ID,Name,Type\nint32,string,BuildingType\na,b,c\n,,\n1,Hall,1\n2,Farm,2\n3,Lab,3\n");
+                "ID,Name,Type,Slots\nint32,string,BuildingType,list<int32>\na,b,c,d\n,,,\n"
+                "1,Hall,1,\"1,5,10,20\"\n2,Farm,2,\"1,1,3\"\n3,Lab,3,\"1\"\n");
     LoadCsvText(config::BuildingLevelTable::Instance(),
-                "ID,Level,PreLevel,Cost,Show\nint32,int32,list<int32>,list<int32>,bool\na,b,c,d,e\n,,,,\n"
-                "1,1,,,true\n1,2,,\"7,10\",false\n1,3,,\"7,10\",true\n1,4,7,\"2,50\",false\n"
-                "2,1,\"1,1\",,false\n2,2,\"1,3,9\",\"7,100\",false\n2,3,\"1,5,3,2\",\"7,10\",false\n"
-                "3,1,\"1,4,2,5\",\"7,1\",false\n");
+                "ID,Level,PreLevel,Cost,Show,ProduceNum,AddRate\nint32,int32,list<int32>,list<int32>,bool,int32,double\n"
+                "a,b,c,d,e,f,g\n,,,,,,\n"
+                "1,1,,,true,0,0\n"
+                "1,2,,\"7,10\",false,0,0\n"
+                "1,3,,\"7,10\",true,0,0\n"
+                "1,4,7,\"2,50\",false,0,0\n"
+                "2,1,\"1,1\",,false,30,1.125\n"
+                "2,2,\"1,3,9\",\"7,100\",false,0,0\n"
+                "2,3,\"1,5,3,2\",\"7,10\",false,0,0\n"
+                "3,1,\"1,4,2,5\",\"7,1\",false,0,12.5\n");
+    // The bonus rate of each worker count.
+    LoadCsvText(config::BuildingWorkerTable::Instance(),
+                "ID,CostNum,AddRate\nint32,int32,double\na,b,c\n,,\n1,10,2.5\n2,20,5\n");
     LoadCsvText(config::ItemTable::Instance(),
                 "ID,Type,Quality,Style\nint32,ItemType,int32,ItemStyle\ni,t,q,s\n,,,\n7,1,1,1\n");
     LogIn("t-ann");
   }
 
   void TearDown() override {
+    config::ParameterTable::BuildingHeroForce = savedForce_;
+    config::ParameterTable::ForceProduceFactor = savedFactor_;
+    config::ParameterTable::BuildingBoxDrawMaxTime = savedBoxTime_;
     net::SessionHooks::SetPlayer(nullptr);
     core::GameAgentBase::DestroyAll();
     loop_.StepFrames(1);
     config::BuildingTable::Instance().Unload();
     config::BuildingLevelTable::Instance().Unload();
     config::ItemTable::Instance().Unload();
+    config::BuildingWorkerTable::Instance().Unload();
     config::SystemTipTable::Instance().Unload();
   }
 
@@ -126,9 +145,24 @@ class BuildingHelperTest : public ::testing::Test {
                                std::to_string(forFarm) + "}]}");
   }
 
+  void Additions(const std::string& list) {
+    Push("AdditionNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}");
+  }
+  static std::string Add(int type, int id, double value) {
+    return "{\"additionType\": " + std::to_string(type) + ", \"additionID\": " + std::to_string(id) +
+           ", \"value\": " + std::to_string(value) + "}";
+  }
+  static std::string Hero(const std::string& uid, std::int64_t force) {
+    return "{\"HeroUid\": \"" + uid + "\", \"HeroID\": 1, \"Star\": 1, \"Grade\": 1, \"Level\": 1, \"Seat\": 0, "
+           "\"Force\": " + std::to_string(force) + ", \"CreateTime\": 0, \"AltarCellID\": 0}";
+  }
+
   BuildingData& Data() { return agent_->Get<BuildingData>(); }
   core::GameAgent& A() { return *agent_; }
 
+  const double savedForce_ = config::ParameterTable::BuildingHeroForce;
+  const double savedFactor_ = config::ParameterTable::ForceProduceFactor;
+  const std::int32_t savedBoxTime_ = config::ParameterTable::BuildingBoxDrawMaxTime;
   net::NetTestLoop loop_{{"testdata/server/building.json"}};
   core::AgentModule module_{"BuildingHelperTest"};
   core::GameAgent* agent_ = nullptr;
@@ -276,6 +310,130 @@ TEST_F(BuildingHelperTest, RequestsReachTheServerAndItsPushUpdatesTheNode) {
   EXPECT_EQ(sent[0].Num, 1);
   EXPECT_EQ(sent[1].reqType, pbproto::BuildingRequestType::BuildingRequestUnlock);
   EXPECT_EQ(sent[1].ID, 3);
+}
+
+// The hall's slots open at levels 1, 5, 10 and 20; the hall is at level 5.
+TEST_F(BuildingHelperTest, SlotsOpenByLevelAndTheExtraSlotBonusOpensOneEarlier) {
+  Buildings(false, Info(1, 5, "\"h1\""));
+  struct Case {
+    std::int32_t index;
+    bool byLevel;
+    bool bySlot;
+  };
+  for (const Case& c : std::vector<Case>{{0, true, true}, {1, true, true}, {2, false, false}, {4, false, false}}) {
+    SCOPED_TRACE(c.index);
+    EXPECT_EQ(BuildingHelper::IsUnlock(A(), 1, c.index), c.byLevel);
+    EXPECT_EQ(BuildingHelper::UnlockBySlot(A(), 1, c.index), c.bySlot);
+  }
+  EXPECT_EQ(BuildingHelper::IsFirstLockSlot(A(), 1, 0), 2);
+  EXPECT_EQ(BuildingHelper::IsFirstLockSlot(A(), 3, 0), -1);  // no record
+  Additions(Add(109, 0, 1));
+  EXPECT_TRUE(BuildingHelper::UnlockBySlot(A(), 1, 2));  // level 5 reaches slot 1's opening level
+  EXPECT_FALSE(BuildingHelper::IsUnlock(A(), 1, 2));
+  EXPECT_FALSE(BuildingHelper::UnlockBySlot(A(), 1, 3));
+  EXPECT_EQ(BuildingHelper::IsFirstLockSlot(A(), 1, 0), 2);
+  // A slot addition above the opening level opens slot 0 even before the hall is built.
+  Additions(Add(107, 1, 3));
+  Buildings(false, Info(1, 0));
+  EXPECT_TRUE(BuildingHelper::IsUnlock(A(), 1, 0));
+  EXPECT_FALSE(BuildingHelper::IsUnlock(A(), 1, 1));  // 5 - 3 = 2 is still above level 0
+}
+
+TEST_F(BuildingHelperTest, SeatsAndEmptySlotsReadTheRecords) {
+  EXPECT_EQ(BuildingHelper::GetHeroUidListById(A(), 1), (std::vector<std::string>{"h1", "", "", ""}));
+  EXPECT_FALSE(BuildingHelper::GetHeroUidListById(A(), 3));
+  EXPECT_EQ(BuildingHelper::GetHeroUidByIdIndex(A(), 2, 1), "h1");
+  EXPECT_EQ(BuildingHelper::GetHeroUidByIdIndex(A(), 2, 2), "");
+  EXPECT_EQ(BuildingHelper::GetBuildIdByHeroUid(A(), "h2"), 2);
+  EXPECT_EQ(BuildingHelper::GetBuildIdByHeroUid(A(), "zz"), 0);
+  EXPECT_EQ(BuildingHelper::GetIndexByHeroUid(A(), "h1"), 1);
+  EXPECT_EQ(BuildingHelper::GetIndexByHeroUid(A(), "zz"), -1);
+  // The farm's slots open at 1, 1 and 3: at level 1 both open slots are taken.
+  EXPECT_FALSE(BuildingHelper::HasEmptySlot(A(), 2));
+  EXPECT_FALSE(BuildingHelper::HasEmptySlot(A(), 1));  // the hall at 3: slot 0 taken, slot 1 opens at 5
+  EXPECT_FALSE(BuildingHelper::HasEmptySlot(A(), 3));  // no record
+  Buildings(true, Info(1, 0, "\"h1\"") + "," + Info(2, 3, "\"h2\", \"h1\""));
+  EXPECT_TRUE(BuildingHelper::HasEmptySlot(A(), 2));  // the third open slot has no entry
+  EXPECT_TRUE(BuildingHelper::HasEmptySlot(A()));
+  Buildings(true, Info(2, 1, "\"h2\", \"h1\""));
+  EXPECT_FALSE(BuildingHelper::HasEmptySlot(A()));
+}
+
+TEST_F(BuildingHelperTest, CandidatesComeStrongestFirstWithTheSlotsHeroLeading) {
+  Push("HeroNotify", "{\"isInit\": true, \"infoList\": [" + Hero("h1", 100) + "," + Hero("h2", 300) + "," +
+                         Hero("h3", 200) + "," + Hero("h4", 50) + "]}");
+  EXPECT_EQ(BuildingHelper::GetAllHeroUid(A(), false, "h1"), (std::vector<std::string>{"h1", "h3", "h4"}));
+  EXPECT_EQ(BuildingHelper::GetAllHeroUid(A(), true, ""), (std::vector<std::string>{"h2", "h3", "h1", "h4"}));
+  EXPECT_EQ(BuildingHelper::GetAllHeroUid(A(), false, ""), (std::vector<std::string>{"h3", "h4"}));
+}
+
+TEST_F(BuildingHelperTest, RatesAndProductionFollowHeroesLevelsAndWorkers) {
+  config::ParameterTable::BuildingHeroForce = 0.5;
+  config::ParameterTable::ForceProduceFactor = 100;
+  Push("HeroNotify", "{\"isInit\": true, \"infoList\": [" + Hero("h1", 100) + "," + Hero("h2", 300) + "," +
+                         Hero("h3", 200) + "]}");
+  EXPECT_DOUBLE_EQ(BuildingHelper::CalcHeroAddRate(0), 0.5);
+  EXPECT_DOUBLE_EQ(BuildingHelper::CalcHeroAddRate(A(), "h1"), 1.0);
+  EXPECT_EQ(BuildingHelper::CalcHeroAddRate(A(), "zz"), 0);
+  EXPECT_EQ(BuildingHelper::CalcHeroAddRate(A(), ""), 0);
+  EXPECT_DOUBLE_EQ(BuildingHelper::GetBuildingHeroAddRate(A(), 2), 225);  // 125 + 100
+  EXPECT_DOUBLE_EQ(BuildingHelper::GetBuildingAddRate(A(), 2), 1.12);     // 1.125, ties to even
+  EXPECT_DOUBLE_EQ(BuildingHelper::GetBuildingWorkAddRate(A(), 2), 2.5);
+  EXPECT_EQ(BuildingHelper::GetBuildingWorkAddRate(A(), 1), 0);  // no row for 0 workers
+  EXPECT_EQ(BuildingHelper::GetProduceNum(A(), 2), 5);
+  EXPECT_EQ(BuildingHelper::GetProduceNumBase(A(), 2), 30);
+  EXPECT_EQ(BuildingHelper::GetWorkerNum(A(), 2), 1);
+  EXPECT_EQ(BuildingHelper::GetProduceNum(A(), 3), 0);
+  // The research building shows its research speed where the others show production.
+  Buildings(false, Info(3, 1, "\"h3\""));
+  Additions(Add(104, 0, 0.1));
+  EXPECT_EQ(BuildingHelper::GetProduceNum(A(), 3), 22);  // 12.5 + 10
+  EXPECT_FLOAT_EQ(BuildingHelper::GetTechTotalRate(A(), 3), 12.5f + 10.0f + (0.5f + 200.0f / 300.0f) * 100.0f);
+  EXPECT_DOUBLE_EQ(BuildingHelper::GetResearchAddRate(A()), 129.17);
+  EXPECT_FLOAT_EQ(BuildingHelper::GetTechTotalRate(A(), 1), 110.0f);  // 0 + 10 + h1's 100
+  EXPECT_EQ(BuildingHelper::GetTechTotalRate(A(), 9), 0.0f);           // no record
+}
+
+TEST_F(BuildingHelperTest, WorkerPricesAndStorageTimeTakeWholeAdditions) {
+  Additions(Add(111, 0, 0.9) + "," + Add(111, 2, 0.5) + "," + Add(102, 2, 30.7) + "," + Add(102, 0, 5.2));
+  EXPECT_EQ(TalentHelper::GetWorkerCost(A(), 40, 2), 40);
+  EXPECT_EQ(TalentHelper::GetAdditionValueTime(A(), 2), 35);
+  Additions(Add(111, 0, 1));
+  EXPECT_EQ(TalentHelper::GetWorkerCost(A(), 40, 2), 0);
+}
+
+TEST_F(BuildingHelperTest, TheProductBoxIsFullAfterItsTime) {
+  config::ParameterTable::BuildingBoxDrawMaxTime = 100;
+  auto at = [&](std::int64_t seconds) { A().Get<net::ServerTime>().SetServerTime(seconds * 1000000000LL); };
+  at(599);
+  EXPECT_FALSE(BuildingHelper::HadFullTime(A()));
+  at(600);
+  EXPECT_TRUE(BuildingHelper::HadFullTime(A()));
+  Additions(Add(410, 0, 10.5));
+  EXPECT_FALSE(BuildingHelper::HadFullTime(A()));
+  at(610);
+  EXPECT_TRUE(BuildingHelper::HadFullTime(A()));
+  Push("BuildingBoxNotify", R"({"StartTime": 0, "Level": 2, "TotalProduce": 0})");
+  EXPECT_FALSE(BuildingHelper::HadFullTime(A()));
+}
+
+TEST_F(BuildingHelperTest, SlotWorkerCollectAndBoxRequestsReachTheServer) {
+  BuildingHelper::ReqGetProduct(A(), 2);  // not in the one-key list: the building's own collection
+  BuildingHelper::ReqBuyWorker(A(), 2, 3);
+  BuildingHelper::ReqGetAwardBuild(A());
+  BuildingHelper::ReqChangeHero(A(), 1, 1, "h9");
+  ASSERT_TRUE(loop_.StepUntil([&] {
+    return Sent().size() == 3 && !loop_.Server().ReceivedOf("BuildingSlotSetRequest").empty();
+  }));
+  const auto sent = Sent();
+  EXPECT_EQ(sent[0].reqType, pbproto::BuildingRequestType::BuildingRequestDraw);
+  EXPECT_EQ(sent[0].ID, 2);
+  EXPECT_EQ(sent[0].Num, 1);
+  EXPECT_EQ(sent[1].reqType, pbproto::BuildingRequestType::BuildingRequestBuyWorker);
+  EXPECT_EQ(sent[1].Num, 3);
+  EXPECT_EQ(sent[2].reqType, pbproto::BuildingRequestType::BuildingRequestDrawBox);
+  EXPECT_EQ(sent[2].ID, 0);
+  EXPECT_EQ(sent[2].Num, 1);
 }
 
 // The login reset empties the account's buildings and the product box alike.
