@@ -34,6 +34,7 @@
 #include "game/GmServices.h"
 #include "game/GearWiring.h"
 #include "game/HeroGrowthWiring.h"
+#include "game/HomeBuildingWiring.h"
 #include "game/HeroTestBattle.h"
 #include "game/ServiceWiring.h"
 #include "game/SharedDialogsWiring.h"
@@ -166,6 +167,7 @@ void GameStartup::Install() {
   hero::RegisterHeroModule();
   home::RegisterHomeModule();  // the home tab handlers
   WorldMapWiring::Install();   // the world-map nodes, unit rules and the home screens' world-map facts
+  HomeBuildingWiring::Install();  // the building node, and the building facts the home screens and camp read
   CampWiring::Install();       // the camp nodes, and the opening and camp facts the home screens and world map read
   view::SceneSwitchHooks::clearFeatureEntries = [] { unlock::SysFuncHelper::ClearALL(); };
   detail_GameStartup::FillTableServices();

@@ -4,6 +4,7 @@
 #include "home/HomeSysFuncs.h"
 #include "home/HomeTabWidget.h"
 #include "home/MainDialog.h"
+#include "home/building/BuildingData.h"
 #include "home/sysfunc/EntrySysFuncs.h"
 #include "ui/UIDialogManager.h"
 
@@ -12,6 +13,7 @@ namespace home {
 void RegisterHomeModule() {
   RegisterHomeSysFuncs();
   RegisterEntrySysFuncs();
+  RegisterBuildingNodes(core::AgentModule::Game());
 }
 
 std::vector<ui::DialogType> HomeDialogTypes() {
