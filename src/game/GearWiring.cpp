@@ -20,6 +20,7 @@
 #include "gear/relics/RelicData.h"
 #include "gear/relics/RelicHelper.h"
 #include "modes/ModeServices.h"
+#include "hero/data/HeroData.h"
 #include "hero/data/HeroFlagsSystem.h"
 #include "home/CommunityDialog.h"
 #include "home/HomeServices.h"
@@ -57,6 +58,18 @@ void InstallGear() {
     return gear::GemHelper::CheckHeroGemstone(agent, uid, false);
   };
 
+  // Keyed by hero row id: the copies of that hero wear no pet while some pet is on no hero.
+  rules.petRedDot = [](core::GameAgentBase& agent, std::int32_t heroId) {
+    if (!gear::PetHelper::CheckUnlineupPet(agent)) return false;
+    const auto& pets = agent.Get<gear::PetData>();
+    bool found = false;
+    for (const auto& [uid, hero] : agent.Get<hero::HeroData>().heroDict) {
+      if (!hero || hero->HeroID != heroId) continue;
+      if (pets.GetPetByHeroId(uid)) return false;
+      found = true;
+    }
+    return found;
+  };
   rules.heroArtifact = [](core::GameAgentBase& agent,
                           const std::string& heroUid) -> std::optional<std::pair<std::int32_t, std::int32_t>> {
     const pbproto::ArtifactInfo* artifact = agent.Get<gear::ArtifactData>().Get(heroUid);

@@ -18,7 +18,9 @@
 #include "net/messages/relic.pb.h"
 #include "gear/equipment/ui/UnitEquip.h"
 #include "gear/jewelry/ui/UnitJewelry.h"
+#include "hero/data/HeroData.h"
 #include "hero/data/HeroServices.h"
+#include "net/messages/hero.pb.h"
 #include "hero/ui/HeroCollectionServices.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "hero/ui/HeroScreenServices.h"
@@ -120,6 +122,46 @@ TEST(GearWiringTest, TheCollectionSlotsReadThePetRelicAndArtifactNodes) {
   ASSERT_TRUE(record);
   EXPECT_EQ(record->Level, 7);
   EXPECT_FALSE(item::RedDotSources::Get().isFollowerHero("h1"));
+}
+
+// Through the real start-up: the hero's pet dot, keyed by hero id, asks for a free pet while no
+// copy of that hero wears one.
+TEST(GearWiringTest, TheHeroPetDotWantsAFreePetAndAHeroWithoutOne) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  ASSERT_TRUE(hero::HeroServices::Get().petRedDot);
+  auto& heroes = agent->Get<hero::HeroData>();
+  for (const auto& [uid, id] : std::vector<std::pair<std::string, std::int32_t>>{{"h1", 101}, {"h2", 102}, {"h3", 102}}) {
+    auto info = std::make_shared<pbproto::HeroInfo>();
+    info->HeroUid = uid;
+    info->HeroID = id;
+    heroes.heroDict[uid] = info;
+    heroes.heroList.push_back(info);
+  }
+  auto push = [&](const std::string& secondHero) {
+    pbproto::PetNotify pets;
+    pets.Init = true;
+    for (const auto& [id, owner] : std::vector<std::pair<std::string, std::string>>{{"p1", "h1"}, {"p2", secondHero}}) {
+      pbproto::PetInfo pet;
+      pet.ID = id;
+      pet.PetId = 4;
+      pet.Level = 1;
+      pet.HeroUid = owner;
+      pets.Pets.push_back(pet);
+    }
+    agent->Get<gear::PetData>().OnPetNotify(pets);
+  };
+  const auto& dot = hero::HeroServices::Get().petRedDot;
+  push("");  // p2 is free
+  EXPECT_FALSE(dot(*agent, 101));  // it wears p1
+  EXPECT_TRUE(dot(*agent, 102));
+  EXPECT_FALSE(dot(*agent, 999));  // not owned
+  push("h3");  // one copy of 102 wears p2, and no pet is free
+  EXPECT_FALSE(dot(*agent, 102));
 }
 
 // Through the real start-up: the line-up screens' contract slots and the main screen's

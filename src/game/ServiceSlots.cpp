@@ -6,6 +6,7 @@
 #include "camp/buildings/CampServices.h"
 #include "gear/gems/GemData.h"
 #include "gear/relics/RelicHelper.h"
+#include "gear/pets/ui/PetCells.h"
 #include "modes/ModeServices.h"
 #include "modes/lineup/IdleScene.h"
 #include "battle/ui/BattleScreenServices.h"
@@ -685,6 +686,11 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     auto& s = modes::ModeServices::Get();
     SLOT("modes::ModeServices", s, templeCardRewardWaiting);
     SLOT("modes::ModeServices", s, templeAchievementComplete);
+  }
+  // ---- gear: pet cells ----
+  {
+    auto& s = gear::PetCellServices::Get();
+    SLOT("gear::PetCellServices", s, setHeadIcon);
   }
   return out;
 }

@@ -12,6 +12,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "gear/GearRequests.h"
+#include "gear/GearTextVars.h"
 #include "gear/pets/PetData.h"
 #include "gear/pets/PetDialogs.h"
 #include "hero/data/HomeHeroHelper.h"
@@ -20,7 +21,9 @@
 #include "item/SystemJumpHelper.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/pet.pb.h"
+#include "platform/uitk/GBasicControls.h"
 #include "player/AdditionData.h"
+#include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 #include "unlock/SystemUnlockHelper.h"
 
@@ -200,6 +203,21 @@ std::vector<pbproto::AttributeInfo> PetHelper::GetPetDefAttributeInfos() {
   out[0].Type = 0;
   out[1].Type = 1;
   return out;
+}
+
+void PetHelper::SetPetAttrText(const std::vector<pbproto::AttributeInfo>& attrs, std::int32_t career,
+                               platform::GTextField* txt1, platform::GTextField* txt2) {
+  if (!txt1 && !txt2) return;
+  platform::GTextField* fields[] = {txt1, txt2};
+  for (std::size_t i = 0; i < 2; ++i) {
+    platform::GTextField* txt = fields[i];
+    if (!txt) continue;
+    txt->SetVisible(attrs.size() > i);
+    if (attrs.size() <= i) continue;
+    TextVars::Apply(txt, {{"career", player::UITextHelper::GetStr("CareerName_" + std::to_string(career))},
+                          {"attr", player::UITextHelper::GetAttrName(attrs[i].Type, false)},
+                          {"value", player::UITextHelper::GetAttrValue(attrs[i].Type, attrs[i].Value)}});
+  }
 }
 
 // ---- Release ----

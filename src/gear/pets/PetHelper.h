@@ -24,6 +24,9 @@ class PetSkillUnlock;
 namespace core {
 class GameAgentBase;
 }
+namespace platform {
+class GTextField;
+}
 namespace pbproto {
 class AttributeInfo;
 class PetInfo;
@@ -65,6 +68,10 @@ class PetHelper {
   static std::optional<std::vector<pbproto::AttributeInfo>> GetPetAttributeInfos(const PetWrapInfo& wrapInfo,
                                                                                  const std::string& heroUid);
   static std::vector<pbproto::AttributeInfo> GetPetDefAttributeInfos();
+  // Two attribute lines: each visible when `attrs` has its entry, with "career" (the text of
+  // "CareerName_{career}"), "attr" and "value" set. Nothing when both fields are none.
+  static void SetPetAttrText(const std::vector<pbproto::AttributeInfo>& attrs, std::int32_t career,
+                             platform::GTextField* txt1, platform::GTextField* txt2);
 
   // ---- Release ----
   // The refund of releasing the pets: (item, total) pairs in first-seen order.
