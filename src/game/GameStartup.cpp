@@ -27,6 +27,7 @@
 #include "game/BattleDisplayWiring.h"
 #include "game/BattleRoadWiring.h"
 #include "game/ModeScreensWiring.h"
+#include "game/CampSceneWiring.h"
 #include "game/CampWiring.h"
 #include "game/DialogRegistry.h"
 #include "game/GameEntry.h"
@@ -166,6 +167,7 @@ void GameStartup::Install() {
   home::RegisterHomeModule();  // the home tab handlers
   WorldMapWiring::Install();   // the world-map nodes, unit rules and the home screens' world-map facts
   CampWiring::Install();       // the camp nodes, and the opening and camp facts the home screens and world map read
+  CampSceneWiring::Install();  // the camp rules' base-scene effects
   view::SceneSwitchHooks::clearFeatureEntries = [] { unlock::SysFuncHelper::ClearALL(); };
   detail_GameStartup::FillTableServices();
   sdk::SessionBridge::Install();
