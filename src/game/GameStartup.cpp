@@ -28,6 +28,7 @@
 #include "game/BattleRoadWiring.h"
 #include "game/DailyModesWiring.h"
 #include "game/ModeScreensWiring.h"
+#include "game/CampSceneWiring.h"
 #include "game/CampWiring.h"
 #include "game/DialogRegistry.h"
 #include "game/GameEntry.h"
@@ -169,6 +170,7 @@ void GameStartup::Install() {
   WorldMapWiring::Install();   // the world-map nodes, unit rules and the home screens' world-map facts
   HomeBuildingWiring::Install();  // the building node, and the building facts the home screens and camp read
   CampWiring::Install();       // the camp nodes, and the opening and camp facts the home screens and world map read
+  CampSceneWiring::Install();  // the camp rules' base-scene effects
   view::SceneSwitchHooks::clearFeatureEntries = [] { unlock::SysFuncHelper::ClearALL(); };
   detail_GameStartup::FillTableServices();
   sdk::SessionBridge::Install();

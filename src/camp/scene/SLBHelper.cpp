@@ -1,0 +1,48 @@
+#include "camp/scene/SLBHelper.h"
+
+#include "camp/scene/SLBWorld.h"
+#include "data/ClientParameterFields.h"
+
+namespace camp {
+
+using data::ClientParameterFields;
+
+platform::Vector2 SLBHelper::Param2(const std::vector<float>& value, platform::Vector2 fallback) {
+  return value.size() >= 2 ? platform::Vector2(value[0], value[1]) : fallback;
+}
+
+platform::Vector3 SLBHelper::Pos3(const std::vector<float>& list) {
+  return list.size() >= 3 ? platform::Vector3(list[0], list[1], list[2]) : platform::Vector3();
+}
+
+platform::Vector3 SLBHelper::WorldCenter() {
+  const platform::Vector2 c = Param2(ClientParameterFields::SLBWorldCenter, {-1000.0f, 0.0f});
+  return {c.x, c.y, 0.0f};
+}
+
+platform::Vector3 SLBHelper::GetViewPos(platform::Vector3 pos) { return pos + WorldCenter(); }
+platform::Vector3 SLBHelper::GetLogicPos(platform::Vector3 pos) { return pos - WorldCenter(); }
+
+namespace {
+// The clamp of one axis; true when v lay strictly outside.
+bool ClampAxis(float min, float max, float ext, float center, float v, float& out) {
+  float low = min - ext;
+  float high = max + ext;
+  if (low > high) low = high = (min + max) * 0.5f;
+  low += center;
+  high += center;
+  out = v < low ? low : v > high ? high : v;
+  return v < low || v > high;
+}
+}  // namespace
+
+bool SLBHelper::ClampPositionToBounds(const CameraEntity& e, platform::Vector3 pos, platform::Vector2 ext,
+                                      platform::Vector3& result) {
+  const platform::Vector3 c = WorldCenter();
+  const bool outX = ClampAxis(e.boundMin.x, e.boundMax.x, ext.x, c.x, pos.x, result.x);
+  const bool outY = ClampAxis(e.boundMin.y, e.boundMax.y, ext.y, c.y, pos.y, result.y);
+  result.z = pos.z;
+  return outX || outY;
+}
+
+}  // namespace camp

@@ -1,0 +1,13 @@
+// The base scene's part of the start-up: the camp rules' one-shot effects played and stopped
+// through the base scene's model helper.
+//
+//   game::CampSceneWiring::Install();   // from GameStartup::Install, after CampWiring
+#pragma once
+
+namespace game {
+
+struct CampSceneWiring {
+  static void Install();
+};
+
+}  // namespace game
