@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/DailySectionTable.h"
+#include "core/GameAgent.h"
 #include "game/testing/BootTestBed.h"
 #include "hero/testing/HeroTestBed.h"
 #include "home/HomeServices.h"
