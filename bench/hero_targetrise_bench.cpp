@@ -8,34 +8,25 @@
 #include <string>
 #include <vector>
 
+#include "HeroBenchWorld.h"
 #include "config/HeroStarTable.h"
 #include "config/HeroTable.h"
 #include "config/ItemTable.h"
-#include "core/AgentModule.h"
 #include "core/GameAgent.h"
-#include "core/GameHomeContext.h"
-#include "data/ReadStream.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroFlagsSystem.h"
-#include "hero/data/HeroModule.h"
 #include "hero/data/HeroServices.h"
 #include "hero/data/StarRiseHelper.h"
 #include "hero/ui/HeroGrowthScreens.h"
 #include "hero/ui/StarVRiseDialog.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/herolist.pb.h"
-#include "platform/engine/DeviceClock.h"
-#include "platform/engine/KeyValueStore.h"
-#include "platform/engine/Player.h"
 #include "platform/uitk/UIPackage.h"
 #include "ui/UIControlBinding.h"
 
 namespace {
 
-template <class Table>
-void LoadCsv(Table& table, const std::string& csv) {
-  table.LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(csv.begin(), csv.end())));
-}
+using bench::LoadCsv;
 
 std::string SourceDir() {
   const char* dir = std::getenv("CLIENT_SOURCE_DIR");
@@ -44,19 +35,8 @@ std::string SourceDir() {
 
 // 50 hero ids over five races; steps 4 → 5 → 6 → 7 ask for copies, heroes of the race, heroes of any
 // race (dozens at 5 stars, where the card stack fits) and items.
-struct GrowthWorld {
-  std::unique_ptr<platform::Player> player;
-  core::AgentModule module{"HeroTargetRiseBench"};
-  core::GameAgent* agent = nullptr;
-
-  GrowthWorld() {
-    platform::PlayerOptions options;
-    options.clock = std::make_unique<platform::ManualDeviceClock>();
-    options.store = platform::MakeMemoryKeyValueStore();
-    player = std::make_unique<platform::Player>(std::move(options));
-    hero::RegisterHeroModule(module);
-    agent = &core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module);
-    agent->SetDefault();
+struct GrowthWorld : bench::HeroBenchWorld {
+  GrowthWorld() : HeroBenchWorld("HeroTargetRiseBench") {
     std::string heroes = "ID,Race,IsRare,InitStar,MaxStar,Name\nint32,int32,int32,int32,int32,string\na,b,c,d,e,f\n,,,,,\n";
     for (int id = 1; id <= 50; ++id) {
       heroes += std::to_string(100 + id) + "," + std::to_string(id % 5 + 1) + ",0,4,16,H" + std::to_string(id) + "\n";

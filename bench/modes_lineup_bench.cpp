@@ -9,21 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "HeroBenchWorld.h"
 #include "config/GroupAdditionTable.h"
 #include "config/HeroTable.h"
-#include "core/AgentModule.h"
 #include "core/GameAgent.h"
-#include "core/GameHomeContext.h"
-#include "data/ReadStream.h"
 #include "hero/data/HeroData.h"
-#include "hero/data/HeroModule.h"
 #include "hero/ui/UnitRole.h"
 #include "modes/lineup/GroupDialog.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/hero.pb.h"
-#include "platform/engine/DeviceClock.h"
-#include "platform/engine/KeyValueStore.h"
-#include "platform/engine/Player.h"
 #include "platform/uitk/UIPackage.h"
 #include "ui/UIControlBinding.h"
 
@@ -31,10 +25,7 @@ namespace {
 
 constexpr double kFrameMs = 1000.0 / 120.0;
 
-template <class Table>
-void LoadCsv(Table& table, const std::string& csv) {
-  table.LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(csv.begin(), csv.end())));
-}
+using bench::LoadCsv;
 
 std::string SourceDir() {
   const char* dir = std::getenv("CLIENT_SOURCE_DIR");
@@ -42,19 +33,8 @@ std::string SourceDir() {
 }
 
 // 60 hero kinds over six races; 500 owned heroes of 3 to 6 stars, five of them seated.
-struct LineupWorld {
-  std::unique_ptr<platform::Player> player;
-  core::AgentModule module{"LineupBench"};
-  core::GameAgent* agent = nullptr;
-
-  LineupWorld() {
-    platform::PlayerOptions options;
-    options.clock = std::make_unique<platform::ManualDeviceClock>();
-    options.store = platform::MakeMemoryKeyValueStore();
-    player = std::make_unique<platform::Player>(std::move(options));
-    hero::RegisterHeroModule(module);
-    agent = &core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module);
-    agent->SetDefault();
+struct LineupWorld : bench::HeroBenchWorld {
+  LineupWorld() : HeroBenchWorld("LineupBench") {
     std::string heroes = "ID,Race,IsRare,InitStar,MaxStar,Name\nint32,int32,int32,int32,int32,string\na,b,c,d,e,f\n,,,,,\n";
     for (int id = 1; id <= 60; ++id) {
       heroes += std::to_string(100 + id) + "," + std::to_string(id % 6) + "," + std::to_string(id % 7 == 0) + ",3,16,H" +
