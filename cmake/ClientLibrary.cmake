@@ -11,7 +11,8 @@
 # and only test programs link them).
 #
 # EXCLUDE names subdirectories that form libraries of their own (a later layer
-# kept in the same tree); their files are left out of <name>.
+# kept in the same tree); their files are left out of <name>. Files under fuzz/
+# are always left out: they are fuzz programs, built by their own clang project.
 function(client_library name)
   cmake_parse_arguments(ARG "RECURSIVE" "" "DEPS;TEST_DEPS;EXCLUDE" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
@@ -26,6 +27,9 @@ function(client_library name)
   foreach(f ${all})
     file(RELATIVE_PATH rel ${dir} ${f})
     set(excluded FALSE)
+    if(rel MATCHES "(^|/)fuzz/")
+      set(excluded TRUE)
+    endif()
     foreach(sub ${ARG_EXCLUDE})
       if(rel MATCHES "^${sub}/")
         set(excluded TRUE)
