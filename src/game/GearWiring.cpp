@@ -248,6 +248,15 @@ void InstallGear() {
     core::GameAgent* agent = core::GameAgent::Default();
     return agent && agent->Get<gear::HalidomData>().IsDirty();
   };
+  // The main screen's pet entry: the pet system's dot and the pet node's change.
+  home::HomeServices::Get().daily.petRedDot = [] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return agent && gear::PetHelper::CheckPetSystemRedDot(*agent);
+  };
+  home::HomeServices::Get().daily.petChanged = [] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return agent && agent->Get<gear::PetData>().IsDirty(gear::PetData::PetFlag::Pet);
+  };
   collections.relicRedDot = [] {
     core::GameAgent* agent = core::GameAgent::Default();
     return agent && gear::RelicHelper::GetRelicRed(*agent);

@@ -197,6 +197,15 @@ TEST(GearWiringTest, TheContractAndCollectionEntrySlotsReadTheGearNodes) {
   relics.isInit = true;
   agent->Get<gear::RelicData>().HandleEvent(relics);
   EXPECT_TRUE(collections.relicChanged());
+  // The pet entry: the pet node's change after a pet push, and no dot without pets.
+  auto& daily = home::HomeServices::Get().daily;
+  ASSERT_TRUE(daily.petRedDot);
+  ASSERT_TRUE(daily.petChanged);
+  pbproto::PetNotify pets;
+  pets.Init = true;
+  agent->Get<gear::PetData>().OnPetNotify(pets);
+  EXPECT_TRUE(daily.petChanged());
+  EXPECT_FALSE(daily.petRedDot());
   // No halidom pushed and no relic held: neither entry is dotted.
   EXPECT_FALSE(collections.halidomRedDot());
   EXPECT_FALSE(collections.relicRedDot());
