@@ -1,0 +1,27 @@
+// What the quest model needs of later subsystems, filled at start-up. An empty slot gives the
+// neutral answer written beside it.
+//
+//   quest::QuestServices::Get().activityTime = [](std::int32_t id) { return ActivityWindowOf(id); };
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace quest {
+
+// The running window of one activity record, unsigned unix seconds: StartTime <= now < EndTime.
+struct ActivityTime {
+  std::uint32_t StartTime = 0;
+  std::uint32_t EndTime = 0;
+};
+
+struct QuestServices {
+  // The player's record of an activity (ActivityData.Infos by Activity ID). Empty: none running.
+  std::function<std::optional<ActivityTime>(std::int32_t activityId)> activityTime;
+
+  static QuestServices& Get();
+  static void Reset() { Get() = {}; }
+};
+
+}  // namespace quest
