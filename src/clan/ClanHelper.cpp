@@ -1,5 +1,6 @@
 #include "clan/ClanHelper.h"
 
+#include "clan/ClanBattleData.h"
 #include "clan/ClanBossData.h"
 #include "clan/ClanMemberData.h"
 #include "clan/UnionData.h"
@@ -26,6 +27,8 @@ bool ClanHelper::OnlyOneClanMember(core::GameAgentBase& agent) {
 
 void RegisterClanModule() { RegisterClanModule(core::AgentModule::Game()); }
 
-void RegisterClanModule(core::AgentModule& module) { module.AddNode<ClanBossData>().AddNode<UnionData>().AddNode<ClanMemberData>(); }
+void RegisterClanModule(core::AgentModule& module) {
+  module.AddNode<ClanBossData>().AddNode<UnionData>().AddNode<ClanMemberData>().AddNode<ClanBattleData>();
+}
 
 }  // namespace clan

@@ -1,0 +1,21 @@
+#include "quest/QuestModule.h"
+
+#include "core/AgentModule.h"
+#include "quest/QuestCompleteTip.h"
+#include "quest/model/Day7QuestData.h"
+#include "quest/model/QuestData.h"
+#include "quest/model/RegionQuestData.h"
+#include "ui/UIDialogManager.h"
+
+namespace quest {
+
+void RegisterQuestModule(core::AgentModule& module) {
+  module.AddNode<QuestData>().AddNode<Day7QuestData>().AddNode<RegionQuestData>();
+}
+
+std::vector<ui::DialogType> QuestDialogTypes() {
+  return {ui::MakeDialogType<QuestCompleteTip>("QuestCompleteTip"),
+          ui::MakeDialogType<RelicCompleteTip>("RelicCompleteTip")};
+}
+
+}  // namespace quest
