@@ -1,15 +1,12 @@
 #include "quest/MsgDialog.h"
 
 #include <utility>
-#include <vector>
 
-#include "core/Log.h"
 #include "net/ServerTimeHelper.h"
 
 namespace quest {
 
-namespace detail_MsgDialog {
-std::vector<std::string> SplitBar(const std::string& text) {
+std::vector<std::string> SplitTitleStyle(const std::string& text) {
   std::vector<std::string> parts;
   std::string::size_type start = 0;
   for (;;) {
@@ -20,90 +17,158 @@ std::vector<std::string> SplitBar(const std::string& text) {
   }
   return parts;
 }
-}  // namespace detail_MsgDialog
 
-void MsgDialog::InitComponent() {
-  UIDialog::InitComponent();
-  if (!Content) return;
-  platform::GObject* widget = Content->GetChild("widget");
-  widget_ = widget ? widget->AsCom() : nullptr;
-  platform::GComponent* root = widget_ ? widget_ : Content.get();
-  if (auto* ok = dynamic_cast<platform::GButton*>(root->GetChild("btnOk"))) {
-    ok->OnClick().Add([this](platform::EventContext&) { ClickOk(); });
-  }
-  if (auto* cancel = dynamic_cast<platform::GButton*>(root->GetChild("btnCancel"))) {
-    cancel->OnClick().Add([this](platform::EventContext&) { ClickCancel(); });
-  }
+platform::Controller* FindController(platform::GComponent* root, std::string_view path) {
+  if (!root) return nullptr;
+  const auto slash = path.find('/');
+  if (slash == std::string_view::npos) return root->GetController(path);
+  platform::GObject* child = root->GetChild(path.substr(0, slash));
+  return FindController(child ? child->AsCom() : nullptr, path.substr(slash + 1));
 }
 
-void MsgDialog::SetPage(const char* controller, int page) {
-  platform::GComponent* root = widget_ ? widget_ : Content.get();
-  platform::Controller* c = root ? root->GetController(controller) : nullptr;
+std::string ApplyTextVar(const std::string& text, std::string_view name, const std::string& value) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t open = text.find('{', i);
+    const std::size_t close = open == std::string::npos ? std::string::npos : text.find('}', open);
+    if (close == std::string::npos) {
+      out += text.substr(i);
+      break;
+    }
+    out += text.substr(i, open - i);
+    const std::string_view body = std::string_view(text).substr(open + 1, close - open - 1);
+    const std::size_t eq = body.find('=');
+    if (body.substr(0, eq) == name) {
+      out += value;
+    } else {
+      out += text.substr(open, close - open + 1);
+    }
+    i = close + 1;
+  }
+  return out;
+}
+
+void SelectPage(platform::Controller* c, int page) {
   if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
+}
+
+void MsgDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_title", _title, "GTextField");
+  f.Control("_text", _text, "GTextField");
+  f.Control("_text1", _text1, "GTextField");
+  f.Control("_okBtn", _okBtn, "GButton");
+  f.Control("_cancelBtn", _cancelBtn, "GButton");
+  f.Control("_hookBtn", _hookBtn, "GButton");
+  f.Controller("state", stateController_);
+  f.Controller("_cd", _cd);
+  f.Control("_txtCd", _txtCd, "GTextField");
+  UIDialog::DescribeFields(f);
+}
+
+void MsgDialog::ApplyTitle(const std::string& titleBtnStyle) {
+  if (titleBtnStyle.empty()) return;
+  const auto parts = SplitTitleStyle(titleBtnStyle);
+  title_ = parts[0];
+  if (_title) _title->SetText(title_);
+  if (parts.size() != 3) return;
+  okText_ = parts[1];
+  cancelText_ = parts[2];
+  if (_okBtn) _okBtn->SetTitle(okText_);
+  if (_cancelBtn) _cancelBtn->SetTitle(cancelText_);
 }
 
 void MsgDialog::Setup(const std::string& titleBtnStyle, const std::string& content, std::function<void()> onOkAction,
                       std::function<void()> cancelAction) {
-  auto parts = detail_MsgDialog::SplitBar(titleBtnStyle);
-  title_ = parts[0];
-  // The button texts change only with exactly three parts.
-  if (parts.size() == 3) {
-    okText_ = parts[1];
-    cancelText_ = parts[2];
-  }
+  ApplyTitle(titleBtnStyle);
+  if (!stateController_) stateController_ = FindController(Content.get(), "widget/state");
   content_ = content;
-  onOk_ = std::move(onOkAction);
-  onCancel_ = std::move(cancelAction);
-  statePage_ = onCancel_ ? 0 : 1;
-  SetPage("state", statePage_);
-  hookContent_.clear();
-  onHook_ = nullptr;
-  hookPage_ = 0;
-  SetPage("hook", 0);
+  if (_text) _text->SetText(content_);
+  onOkClick = std::move(onOkAction);
+  onCancelClick = std::move(cancelAction);
+  // The cancel button shows exactly when the caller passes a cancel action.
+  statePage_ = onCancelClick ? 0 : 1;
+  SelectPage(stateController_, statePage_);
 }
 
 void MsgDialog::SetupWithHook(const std::string& titleBtnStyle, const std::string& content,
                               const std::string& hookContent, std::function<void()> onOkAction,
                               std::function<void()> cancelAction, std::function<void(bool)> hookAction) {
-  Setup(titleBtnStyle, content, std::move(onOkAction), std::move(cancelAction));
+  ApplyTitle(titleBtnStyle);
   hookContent_ = hookContent;
-  onHook_ = std::move(hookAction);
-  hookPage_ = 1;
-  SetPage("hook", 1);
+  if (_text1) _text1->SetText(hookContent_);
+  platform::Controller* hook = FindController(Content.get(), "widget/hook");
+  if (hook && hook->PageCount() > 1) {
+    hook->SetSelectedIndex(1);
+    hookPage_ = 1;
+  }
+  onHookChange = std::move(hookAction);
+  Setup(titleBtnStyle, content, std::move(onOkAction), std::move(cancelAction));
 }
 
+platform::Controller* MsgDialog::CountDown() { return _cd ? _cd : FindController(Content.get(), "widget/countDown"); }
+
 void MsgDialog::SetSilenceCountDown(std::int64_t seconds) {
-  const std::int64_t now = net::ServerTimeHelper::unixTime();
-  silenceEnd_ = now + seconds;
-  silenceLeft_ = seconds;
-  countDownPage_ = seconds > 0 ? 1 : 0;
-  SetPage("countDown", countDownPage_);
+  _endSilenceTime = net::ServerTimeHelper::unixTime() + seconds;
+  platform::Controller* cd = CountDown();
+  if (cd && cd->PageCount() > 1) cd->SetSelectedIndex(1);
+}
+
+void MsgDialog::OnOpen() {
+  UIDialog::OnOpen();
+  // The handlers live as long as the dialog: attached on its first opening only.
+  if (attached_) return;
+  attached_ = true;
+  // The hook is a tick box: a tap toggles it before the change is reported.
+  if (_hookBtn) _hookBtn->SetMode(platform::GButton::Mode::Check);
+  if (_okBtn) _okBtn->OnClick().Add([this](platform::EventContext&) { ClickOk(); });
+  if (_cancelBtn) _cancelBtn->OnClick().Add([this](platform::EventContext&) { ClickCancel(); });
+  if (_hookBtn) _hookBtn->OnClick().Add([this](platform::EventContext&) { SetHookTicked(_hookBtn->Selected()); });
 }
 
 void MsgDialog::OnUpdate() {
-  if (countDownPage_ != 1) return;
-  silenceLeft_ = silenceEnd_ - net::ServerTimeHelper::unixTime();
-  if (silenceLeft_ <= 0) {
-    silenceLeft_ = 0;
-    countDownPage_ = 0;
-    SetPage("countDown", 0);
+  UIDialog::OnUpdate();
+  platform::Controller* cd = CountDown();
+  if (!cd || cd->SelectedIndex() != 1) return;
+  const std::int64_t now = net::ServerTimeHelper::unixTime();
+  if (now < _endSilenceTime) {
+    if (_txtCd) {
+      if (cdTemplate_.empty()) cdTemplate_ = _txtCd->Text();
+      _txtCd->SetText(ApplyTextVar(cdTemplate_, "time", std::to_string(_endSilenceTime - now)));
+    }
+  } else if (cd->PageCount() > 0) {
+    cd->SetSelectedIndex(0);
   }
 }
 
+int MsgDialog::countDownPage() const {
+  platform::Controller* cd = _cd ? _cd : FindController(Content.get(), "widget/countDown");
+  return cd ? cd->SelectedIndex() : 0;
+}
+
+std::int64_t MsgDialog::silenceLeft() const {
+  const std::int64_t left = _endSilenceTime - net::ServerTimeHelper::unixTime();
+  return left > 0 ? left : 0;
+}
+
 void MsgDialog::ClickOk() {
-  auto action = onOk_;
+  auto action = onOkClick;
+  auto finish = onFinish;
   if (action) action();
+  if (finish) finish();
   Close();
 }
 
 void MsgDialog::ClickCancel() {
-  auto action = onCancel_;
+  auto action = onCancelClick;
+  auto finish = onFinish;
   if (action) action();
+  if (finish) finish();
   Close();
 }
 
 void MsgDialog::SetHookTicked(bool ticked) {
-  if (onHook_) onHook_(ticked);
+  if (onHookChange) onHookChange(ticked);
 }
 
 }  // namespace quest

@@ -1,7 +1,8 @@
-// The confirm box: a title, a content text, OK and (when a cancel action is
-// given) Cancel, an optional tick box and an optional silence countdown by the
-// server clock. Opened through UIHelper::ShowMsgDialog and its variants; one
-// instance, so a second call replaces the texts and actions of the open box.
+// The confirm box: a title, a rich-text message, OK and (exactly when a cancel action is given)
+// Cancel, an optional tick-box line (the hook) and an optional silence countdown by the server
+// clock. Opened through UIHelper::ShowMsgDialog and its variants; one instance, so a second call
+// replaces the texts and actions of the open box. The title style "title|ok|cancel" (exactly
+// three parts) also sets both captions; any other count sets the title only.
 //
 //   co_await ui::UIHelper::ShowMsgDialog("Quit", "Leave the fight?", [] { Leave(); }, [] {});
 #pragma once
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -16,6 +18,15 @@
 #include "ui/UIServiceDialogs.h"
 
 namespace quest {
+
+// A title style split at every "|", empty parts kept.
+std::vector<std::string> SplitTitleStyle(const std::string& text);
+// A controller by "child/controller" path (or the root's own for a bare name); null when absent.
+platform::Controller* FindController(platform::GComponent* root, std::string_view path);
+// The text with every "{name}" or "{name=default}" of the variable replaced by the value.
+std::string ApplyTextVar(const std::string& text, std::string_view name, const std::string& value);
+// Selects the page when the controller has it.
+void SelectPage(platform::Controller* c, int page);
 
 class MsgDialog : public ui::UIDialog, public ui::IMsgDialog {
  public:
@@ -26,36 +37,54 @@ class MsgDialog : public ui::UIDialog, public ui::IMsgDialog {
                      std::function<void(bool)> hookAction) override;
   void SetSilenceCountDown(std::int64_t seconds) override;
 
-  void InitComponent() override;
+  void DescribeFields(ui::BindFieldList& f) override;
+  void OnOpen() override;
   void OnUpdate() override;
   std::string BindClassName() const override { return "MsgDialog"; }
 
-  // The player's taps: OK runs its action and closes, as does Cancel; the tick box reports its state.
+  // What the buttons run: the action, then onFinish, then the box closes.
   void ClickOk();
   void ClickCancel();
+  // The hook box changed: onHookChange with its state; the box stays open.
   void SetHookTicked(bool ticked);
+
+  // Run after either button's own action, before the box closes.
+  std::function<void()> onFinish;
 
   const std::string& title() const { return title_; }
   const std::string& content() const { return content_; }
   const std::string& okText() const { return okText_; }
   const std::string& cancelText() const { return cancelText_; }
   const std::string& hookContent() const { return hookContent_; }
-  // Page of "widget/state": 0 two buttons, 1 OK only.
+  // Page of "state": 0 two buttons, 1 OK only.
   int statePage() const { return statePage_; }
   int hookPage() const { return hookPage_; }
-  int countDownPage() const { return countDownPage_; }
+  int countDownPage() const;
   // Seconds of silence left, by the server clock.
-  std::int64_t silenceLeft() const { return silenceLeft_; }
+  std::int64_t silenceLeft() const;
 
  private:
-  void SetPage(const char* controller, int page);
+  void ApplyTitle(const std::string& titleBtnStyle);
+  platform::Controller* CountDown();
+
+  std::function<void()> onOkClick, onCancelClick;
+  std::function<void(bool)> onHookChange;
+  platform::GTextField* _title = nullptr;
+  platform::GTextField* _text = nullptr;
+  platform::GTextField* _text1 = nullptr;
+  platform::GButton* _okBtn = nullptr;
+  platform::GButton* _cancelBtn = nullptr;
+  platform::GButton* _hookBtn = nullptr;
+  platform::Controller* stateController_ = nullptr;  // "state"
+  platform::Controller* _cd = nullptr;
+  platform::GTextField* _txtCd = nullptr;
+  std::int64_t _endSilenceTime = 0;
+  bool attached_ = false;
+  // The package's text of _txtCd, holding the variable "time".
+  std::string cdTemplate_;
 
   std::string title_, content_, okText_, cancelText_, hookContent_;
-  std::function<void()> onOk_, onCancel_;
-  std::function<void(bool)> onHook_;
-  int statePage_ = 0, hookPage_ = 0, countDownPage_ = 0;
-  std::int64_t silenceEnd_ = 0, silenceLeft_ = 0;
-  platform::GComponent* widget_ = nullptr;
+  int statePage_ = 0, hookPage_ = 0;
 };
 
 }  // namespace quest

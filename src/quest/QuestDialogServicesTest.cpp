@@ -26,6 +26,13 @@ class QuestTopPanelDialog : public ui::UIDialog {
 
 namespace {
 
+platform::ObjectDesc Child(std::string name, std::string type) {
+  platform::ObjectDesc d;
+  d.name = std::move(name);
+  d.type = std::move(type);
+  return d;
+}
+
 // A bag of owned counts standing in for the item rules.
 class QuestBagRules : public ui::IUIItemRules {
  public:
@@ -58,17 +65,22 @@ class QuestDialogServicesTest : public ::testing::Test {
     platform::UIPackageManager::Inst().Reset();
     ui::UIHelper::Reset();
     auto pkg = platform::UIPackage::AddPackage("Common");
+    platform::ObjectDesc tipItem;
+    tipItem.children = {Child("text", "richtext")};
+    tipItem.transitions = {{"in", 0.3}, {"reset", 0}, {"out", 0.3}};
+    pkg->AddComponentDesc("TipItem", tipItem);
     platform::ObjectDesc tips;
+    platform::ObjectDesc list = Child("list", "list");
+    list.url = "ui://Common/TipItem";
+    tips.children = {list};
     pkg->AddComponentDesc("Tips", tips);
     platform::ObjectDesc box;
     platform::ObjectDesc widget;
     widget.name = "widget";
-    platform::ObjectDesc ok;
-    ok.name = "btnOk";
-    ok.type = "button";
-    platform::ObjectDesc cancel = ok;
-    cancel.name = "btnCancel";
-    widget.children = {ok, cancel};
+    platform::ObjectDesc txtCd = Child("txtCd", "text");
+    txtCd.text = "{time=0}s";
+    widget.children = {Child("title", "text"), Child("text", "richtext"), Child("text1", "richtext"),
+                       Child("okBtn", "button"), Child("cancelBtn", "button"), Child("hookBtn", "button"), txtCd};
     widget.controllers = {{"state", {"two", "one"}}, {"hook", {"off", "on"}}, {"countDown", {"off", "on"}}};
     box.children = {widget};
     pkg->AddComponentDesc("MsgBox", box);
@@ -132,8 +144,8 @@ TEST_F(QuestDialogServicesTest, TwoTipsInOneFrameShareTheTipDialog) {
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a, b);
   ASSERT_EQ(a->Tips().size(), 2u);
-  EXPECT_EQ(a->Tips()[0].text, "one");
-  EXPECT_EQ(a->Tips()[1].text, "two");
+  EXPECT_EQ(a->Tips()[0].tip, "one");
+  EXPECT_EQ(a->Tips()[1].tip, "two");
 }
 
 TEST_F(QuestDialogServicesTest, TipsExpireAndAtMostSixStay) {
@@ -141,8 +153,8 @@ TEST_F(QuestDialogServicesTest, TipsExpireAndAtMostSixStay) {
   player_.StepFrames(4, 0.02);
   auto tip = TipDialog();
   ASSERT_NE(tip, nullptr);
-  ASSERT_EQ(tip->Tips().size(), SystemTipDialog::MaxTips);
-  EXPECT_EQ(tip->Tips().front().text, "tip2");  // the oldest went first
+  ASSERT_EQ(tip->Tips().size(), SystemTipDialog::maxCount);
+  EXPECT_EQ(tip->Tips().front().tip, "tip2");  // the oldest went first
   player_.StepFrames(20, 0.1);  // past 1.75 s
   EXPECT_TRUE(tip->Tips().empty());
 }
@@ -156,9 +168,9 @@ TEST_F(QuestDialogServicesTest, TipByKeyShowsTheRowOrTheKeyName) {
   auto tip = TipDialog();
   ASSERT_NE(tip, nullptr);
   ASSERT_EQ(tip->Tips().size(), 3u);
-  EXPECT_EQ(tip->Tips()[0].text, "Entering the game");
-  EXPECT_EQ(tip->Tips()[1].text, "NoSuchTip");
-  EXPECT_EQ(tip->Tips()[2].text, "UnderConstruction");
+  EXPECT_EQ(tip->Tips()[0].tip, "Entering the game");
+  EXPECT_EQ(tip->Tips()[1].tip, "NoSuchTip");
+  EXPECT_EQ(tip->Tips()[2].tip, "UnderConstruction");
 }
 
 TEST_F(QuestDialogServicesTest, AnOpenMessageBoxIsReusedWithTheNewContent) {
@@ -176,7 +188,7 @@ TEST_F(QuestDialogServicesTest, AnOpenMessageBoxIsReusedWithTheNewContent) {
   EXPECT_EQ(box->statePage(), 1);  // no cancel: the one-button form
   auto* widget = box->Content->GetChild("widget")->AsCom();
   EXPECT_EQ(widget->GetController("state")->SelectedIndex(), 1);
-  static_cast<platform::GButton*>(widget->GetChild("btnOk"))->FireClick();
+  static_cast<platform::GButton*>(widget->GetChild("okBtn"))->FireClick();
   EXPECT_EQ(firstOk, 0);
   EXPECT_EQ(secondOk, 1);
   player_.StepFrames(5, 0.02);
