@@ -37,6 +37,7 @@
 #include "game/HeroGrowthWiring.h"
 #include "game/HomeBuildingWiring.h"
 #include "game/HeroTestBattle.h"
+#include "game/QuestWiring.h"
 #include "game/ServiceWiring.h"
 #include "game/SharedDialogsWiring.h"
 #include "game/WorldMapWiring.h"
@@ -222,6 +223,7 @@ void GameStartup::Install() {
   for (const ui::DialogType& type : hero::RegisterHeroListScreens()) DialogRegistry::Add(type);
   InstallHeroGrowth();
   InstallGear();
+  InstallQuest();  // the quest nodes and banners, and the quest slots of the lower libraries
   login::SessionScreens::Install();
   if (platform::Application::IsPlaying()) login::HomeEntry::RegisterHomeScene();
   player::SystemTipHelper::ShowTip = [](const std::string& text) { ui::UIHelper::ShowTip(text).Forget(); };

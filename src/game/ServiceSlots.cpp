@@ -8,6 +8,7 @@
 #include "gear/relics/RelicHelper.h"
 #include "gear/pets/ui/PetCells.h"
 #include "modes/ModeServices.h"
+#include "quest/model/QuestServices.h"
 #include "modes/lineup/IdleScene.h"
 #include "battle/ui/BattleScreenServices.h"
 #include "battle/bullet/BulletServices.h"
@@ -691,6 +692,11 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   {
     auto& s = gear::PetCellServices::Get();
     SLOT("gear::PetCellServices", s, setHeadIcon);
+  }
+  // ---- quest: the running activities ----
+  {
+    auto& s = quest::QuestServices::Get();
+    SLOT("quest::QuestServices", s, activityTime);
   }
   return out;
 }

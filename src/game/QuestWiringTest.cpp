@@ -1,0 +1,70 @@
+#include "game/QuestWiring.h"
+
+#include <gtest/gtest.h>
+
+#include "config/QuestTable.h"
+#include "config/TableServices.h"
+#include "core/GameAgent.h"
+#include "game/DialogRegistry.h"
+#include "game/testing/BootTestBed.h"
+#include "home/HomeServices.h"
+#include "item/RedDotHelper.h"
+#include "modes/ModeServices.h"
+#include "platform/engine/testing/LogCapture.h"
+#include "quest/model/Day7QuestData.h"
+#include "quest/model/QuestData.h"
+#include "quest/model/RegionQuestData.h"
+#include "widget/SharedCells.h"
+
+namespace game {
+namespace {
+
+// Through the real start-up: the quest nodes are on the game agent and the lower libraries'
+// quest slots answer from them.
+TEST(QuestWiringTest, TheQuestSlotsReadTheQuestNodes) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  EXPECT_TRUE(DialogRegistry::Has("QuestCompleteTip"));
+  EXPECT_TRUE(DialogRegistry::Has("RelicCompleteTip"));
+
+  pbproto::QuestNotify push;
+  push.isInit = true;
+  pbproto::QuestInfo info;
+  info.QuestID = 1001;
+  info.State = pbproto::QuestStateType::QuestStateComplete;
+  info.Progress = 1;
+  push.infoList.push_back(info);
+  agent->Get<quest::QuestData>().OnQuestNotify(push);
+  EXPECT_TRUE(log.Contains(platform::LogType::Log, "[QuestData] OnQuestNotify 1"));
+  EXPECT_TRUE(home::HomeServices::Get().panels.questsChanged());
+  const pbproto::QuestInfo* held = config::TableServices::Get().questInfo(1001);
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(held->Progress, 1);
+  EXPECT_EQ(modes::ModeServices::Get().questState(1001), 3);
+  EXPECT_EQ(widget::SharedCellServices::QuestState(1001), 1);
+  EXPECT_EQ(modes::ModeServices::Get().questState(4242), 0);
+  EXPECT_FALSE(modes::ModeServices::Get().templeAchievementComplete());
+
+  EXPECT_EQ(home::HomeServices::Get().welfare.day7QuestExpireTime(), std::nullopt);
+  EXPECT_EQ(item::RedDotSources::Get().day7Quest(), std::nullopt);
+  pbproto::SevenDayNotify goal;
+  goal.day = 3;
+  goal.point = 40;
+  goal.ExpireTime = 1900000000;
+  agent->Get<quest::Day7QuestData>().OnQuestNotify(goal);
+  EXPECT_EQ(home::HomeServices::Get().welfare.day7QuestExpireTime(), std::optional<std::int64_t>(1900000000));
+  EXPECT_TRUE(home::HomeServices::Get().welfare.day7QuestChanged());
+  const auto record = item::RedDotSources::Get().day7Quest();
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->day, 3);
+  EXPECT_EQ(record->point, 40);
+  bed.Player().Step(0.02);
+  EXPECT_FALSE(home::HomeServices::Get().panels.questsChanged());
+}
+
+}  // namespace
+}  // namespace game
