@@ -64,13 +64,19 @@ bool QuestHelper::HasReward(QuestType questType, const Ids* SelectIds) {
   const auto* table = Quests();
   if (!node || !table) return false;
   const bool chained = questType == QuestType::QuestActivity || questType == QuestType::QuestAchievement;
+  // The ids come from the table's own list of the type, so their rows exist and match: the row
+  // is read only where its prerequisite matters.
   for (std::int32_t id : table->GetListByType(questType)) {
     if (SelectIds && !Contains(*SelectIds, id)) continue;
-    const config::Quest* row = table->Get(id);
-    if (!row || row->Type != questType) continue;
     auto it = node->InfoDict.find(id);
     const bool complete = it != node->InfoDict.end() && IsComplete(it->second.State);
-    if (chained && row->PreQuest != 0) {
+    if (!chained) {
+      if (complete) return true;
+      continue;
+    }
+    const config::Quest* row = table->Get(id);
+    if (!row) continue;
+    if (row->PreQuest != 0) {
       auto pre = node->PreInfos.find(row->PreQuest);
       if (pre != node->PreInfos.end()) {
         if (complete && pre->second.State == QuestStateType::QuestStateAward) return true;
