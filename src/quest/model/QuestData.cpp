@@ -74,12 +74,9 @@ void QuestData::OnQuestNotify(const pbproto::QuestNotify& notify) {
     AddToDict(*info);
     const bool moving = info->State == pbproto::QuestStateType::QuestStateInProcess ||
                         info->State == pbproto::QuestStateType::QuestStateComplete;
-    if (moving) {
-      // A moving record that gives no banner keeps its older prerequisite record: only the
-      // claimed state of a prerequisite is ever read.
-      if (!WantsTip(*this, *info)) continue;
-      QuestHelper::ShowQuestCompleteTip(info->QuestID).Forget();
-    }
+    if (moving && WantsTip(*this, *info)) QuestHelper::ShowQuestCompleteTip(info->QuestID).Forget();
+    // Every update keeps the newest record of a prerequisite, banner or not, so that a claimed
+    // prerequisite that moves back is seen as open again.
     if (IsPrerequisite(info->QuestID)) PreInfos.insert_or_assign(info->QuestID, *info);
   }
   for (std::int32_t id : notify.delList) {

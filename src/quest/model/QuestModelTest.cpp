@@ -110,6 +110,9 @@ TEST_F(QuestModelTest, UpdatesDeleteFromBothMapsAndPrerequisitesTakeTheNewestRec
   EXPECT_EQ(q.PreInfos.at(104).State, QuestStateType::QuestStateAward);
   EXPECT_TRUE(dirty);
   bed_.Player().StopWatching();
+  // Back in progress (a daily that gives no banner): the newest record still counts, so 103 waits.
+  bed_.Push("QuestNotify", R"({"isInit": false, "infoList": [{"QuestID": 104, "State": 2, "Progress": 1}]})");
+  EXPECT_EQ(q.PreInfos.at(104).State, QuestStateType::QuestStateInProcess);
   bed_.Push("QuestNotify", R"({"isInit": false, "delList": [601, 4242]})");
   EXPECT_FALSE(q.InfoDict.contains(601));
   EXPECT_FALSE(q.PreInfos.contains(601));
