@@ -7,6 +7,7 @@
 #include "gear/gems/GemData.h"
 #include "gear/relics/RelicHelper.h"
 #include "gear/pets/ui/PetCells.h"
+#include "modes/babel/BabelTowerServices.h"
 #include "modes/ModeServices.h"
 #include "modes/lineup/IdleScene.h"
 #include "battle/ui/BattleScreenServices.h"
@@ -691,6 +692,12 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   {
     auto& s = gear::PetCellServices::Get();
     SLOT("gear::PetCellServices", s, setHeadIcon);
+  }
+  // ---- the babel tower ----
+  {
+    auto& s = modes::BabelTowerServices::Get();
+    SLOT("modes::BabelTowerServices", s, openBuyDialog);
+    SLOT("modes::BabelTowerServices", s, openCombat);
   }
   return out;
 }
