@@ -30,6 +30,7 @@
 #include "game/ModeScreensWiring.h"
 #include "game/CampSceneWiring.h"
 #include "game/CampWiring.h"
+#include "game/CommerceWiring.h"
 #include "game/DialogRegistry.h"
 #include "game/GameEntry.h"
 #include "game/GmServices.h"
@@ -192,6 +193,7 @@ void GameStartup::Install() {
   BattleRoadWiring::Install();
   InstallModeScreens();  // the chapter, line-up and tower screens and the main screen's chapter entry
   InstallDailyModes();   // the daily dungeons' node behind the main screen's feature entry
+  InstallCommerce();     // the purchase nodes, and the counters and totals the red dots and welfare entry read
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

@@ -692,6 +692,11 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     auto& s = gear::PetCellServices::Get();
     SLOT("gear::PetCellServices", s, setHeadIcon);
   }
+  // ---- commerce: purchase counters ----
+  {
+    auto& s = item::RedDotSources::Get();
+    SLOT("item::RedDotSources", s, payInfos);
+  }
   return out;
 }
 
