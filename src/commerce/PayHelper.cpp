@@ -13,6 +13,7 @@
 #include "core/NodeIns.h"
 #include "data/BinaryBundle.h"
 #include "data/TableManager.h"
+#include "item/BuyHelper.h"
 #include "item/ItemHelper.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
@@ -72,7 +73,7 @@ bool PayHelper::EnoughMoneyReplaceItem(core::GameAgentBase& agent, const std::st
                                        const std::string& payName, const std::string& noifyext) {
   if (num <= 0) return false;
   const std::int64_t units = num / 100;
-  const std::int64_t vouchers = item::ItemHelper::GetMoneyNum(agent, kVoucherMoneyId);
+  const std::int64_t vouchers = item::BuyHelper::GetMoneyNum(agent, kVoucherMoneyId);
   if (vouchers * config::ParameterTable::MoneyReplaceItem < units) return false;
   const item::ItemHelper::NeedItems cost{{kVoucherMoneyId, units}};
   const std::string content =
