@@ -10,6 +10,8 @@
 #include "core/NodeIns.h"
 #include "home/HomeServices.h"
 #include "item/RedDotHelper.h"
+#include "widget/IdNumItemLists.h"
+#include "widget/SharedCells.h"
 
 namespace game {
 
@@ -50,6 +52,11 @@ void InstallCommerce() {
   config::TableServices::Get().totalRecharge = []() -> std::int64_t {
     const commerce::TotalPayData* totals = Find<commerce::TotalPayData>();
     return totals ? totals->GetTotalPayCount() : 0;
+  };
+
+  // Reward previews of the shared cells: the pairs with their counts.
+  widget::SharedCellServices::Get().showIdNumItems = [](platform::GList& list, const std::vector<std::int32_t>& pairs) {
+    widget::IdNumItemList::Show(list, pairs, true);
   };
 
   home::HomeServices::Welfare& welfare = home::HomeServices::Get().welfare;

@@ -11,6 +11,7 @@
 #include "hero/testing/HeroTestBed.h"
 #include "home/HomeServices.h"
 #include "item/RedDotHelper.h"
+#include "widget/SharedCells.h"
 
 namespace game {
 namespace {
@@ -22,6 +23,7 @@ TEST(CommerceWiringTest, TheStartUpFillsThePurchaseSlots) {
   EXPECT_TRUE(config::TableServices::Get().totalRecharge);
   const home::HomeServices::Welfare& welfare = home::HomeServices::Get().welfare;
   EXPECT_TRUE(welfare.payInfoChanged && welfare.totalSeasonChanged);
+  EXPECT_TRUE(widget::SharedCellServices::Get().showIdNumItems);
 }
 
 // The red dots and table conditions over a logged-in agent: what the local game server pushes.
