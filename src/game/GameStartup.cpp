@@ -31,6 +31,7 @@
 #include "game/ModeScreensWiring.h"
 #include "game/CampSceneWiring.h"
 #include "game/CampWiring.h"
+#include "game/CommerceWiring.h"
 #include "game/DialogRegistry.h"
 #include "game/GameEntry.h"
 #include "game/GmServices.h"
@@ -194,6 +195,7 @@ void GameStartup::Install() {
   InstallModeScreens();  // the chapter, line-up and tower screens and the main screen's chapter entry
   InstallDailyModes();   // the daily dungeons' node behind the main screen's feature entry
   InstallBabelTower();   // the tower's computer heroes and the main screen's tower entry
+  InstallCommerce();     // the purchase nodes, and the counters and totals the red dots and welfare entry read
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

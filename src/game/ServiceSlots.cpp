@@ -699,6 +699,11 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("modes::BabelTowerServices", s, openBuyDialog);
     SLOT("modes::BabelTowerServices", s, openCombat);
   }
+  // ---- commerce: purchase counters ----
+  {
+    auto& s = item::RedDotSources::Get();
+    SLOT("item::RedDotSources", s, payInfos);
+  }
   return out;
 }
 
