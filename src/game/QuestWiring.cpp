@@ -74,6 +74,10 @@ void InstallQuest() {
     record.day = node->sevenDayNotify.day;
     return record;
   };
+  item::RedDotSources::Get().day7QuestHaveAward = [](std::int32_t day, std::int32_t realDay) {
+    return QuestHelper::CheckDay7QuestHaveAward(day, realDay);
+  };
+  item::RedDotSources::Get().day7QuestGiftRedTime = [](std::int32_t day) { return QuestHelper::Day7QuestGiftRedTime(day); };
 
   auto& modes = modes::ModeServices::Get();
   modes.questState = [](std::int32_t questId) {

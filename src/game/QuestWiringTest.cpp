@@ -62,6 +62,9 @@ TEST(QuestWiringTest, TheQuestSlotsReadTheQuestNodes) {
   ASSERT_TRUE(record);
   EXPECT_EQ(record->day, 3);
   EXPECT_EQ(record->point, 40);
+  // The seven-day red dot's questions: the table of the start-up has no seven-day days.
+  EXPECT_FALSE(item::RedDotSources::Get().day7QuestHaveAward(3, 2));
+  EXPECT_FALSE(item::RedDotSources::Get().day7QuestGiftRedTime(1));
   bed.Player().Step(0.02);
   EXPECT_FALSE(home::HomeServices::Get().panels.questsChanged());
 }

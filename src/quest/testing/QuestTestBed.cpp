@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "commerce/PayInfoData.h"
 #include "config/AchievementAwardTable.h"
 #include "config/ActivityTable.h"
 #include "config/DailyQuestSeasonTable.h"
@@ -141,6 +142,7 @@ QuestTestBed::QuestTestBed() : bed_({"testdata/server/quest.json"}) {
   bed_.Agent().Get<QuestData>();
   bed_.Agent().Get<Day7QuestData>();
   bed_.Agent().Get<RegionQuestData>();
+  bed_.Agent().Get<commerce::PayInfoData>();
   AddQuestPackage();
 }
 
