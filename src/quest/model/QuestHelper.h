@@ -135,7 +135,6 @@ class QuestHelper {
   // Dropped while "BattleDialog" is visible; otherwise, a frame later, the open QuestCompleteTip
   // (or a newly opened one) shows the id last written by any tip started meanwhile.
   static platform::Task<std::shared_ptr<ui::UIDialog>> ShowQuestCompleteTip(std::int32_t questId);
-  static std::int32_t LastTipQuestId() { return _questId; }
 
  private:
   static inline std::int32_t _questId = 0;

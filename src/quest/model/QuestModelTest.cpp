@@ -229,6 +229,9 @@ TEST_F(QuestModelTest, StatesProgressAchievementsAndMainQuest) {
   EXPECT_FLOAT_EQ(QuestHelper::GetBarNum(101), 1.5f);
   EXPECT_EQ(QuestHelper::GetBarNumText(101), "150/100");
   EXPECT_EQ(QuestHelper::GetBarNumText(305), "0/100");
+  // A target of 0 gives an empty bar, not a division by zero.
+  PushQuest(120, 2, 5);
+  EXPECT_EQ(QuestHelper::GetBarNum(120), 0.0f);
   ASSERT_NE(QuestHelper::GetNext(bed_.Agent(), 104), nullptr);
   EXPECT_EQ(QuestHelper::GetNext(bed_.Agent(), 104)->QuestID, 103);
   EXPECT_EQ(QuestHelper::GetPrevious(bed_.Agent(), 103)->QuestID, 104);
