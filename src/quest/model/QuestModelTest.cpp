@@ -307,6 +307,18 @@ TEST_F(QuestModelTest, ClaimsSendOneRequestEach) {
   EXPECT_EQ(bed_.Sent<pbproto::AchievementAwardRequest>("AchievementAwardRequest")[0].achievementID, 2);
 }
 
+TEST_F(QuestModelTest, AClaimMovesTheRedDotOnlyWithTheServersAnswer) {
+  ASSERT_TRUE(QuestHelper::HasReward(QuestType::QuestDaily));
+  QuestHelper::SendQuestRequest(QuestType::QuestDaily, 0, QuestSubType::QuestSubGameClubMain);
+  // Sent, not yet answered: the records and the dot are as they were.
+  EXPECT_TRUE(QuestHelper::HasReward(QuestType::QuestDaily));
+  EXPECT_EQ(QuestHelper::GetStateById(101), 1);
+  // The script answers the claim of 101, 102 and 103 with their claimed records.
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return QuestHelper::GetStateById(101) == 2; }));
+  EXPECT_FALSE(QuestHelper::HasReward(QuestType::QuestDaily));
+  EXPECT_EQ(QuestHelper::GetStateById(103), 2);
+}
+
 TEST_F(QuestModelTest, PointChestTracks) {
   // Daily liveness 50 of chests 20..100.
   EXPECT_EQ(QuestHelper::GetNumByQuestType(UIQuestType::Daily), 50);
