@@ -226,6 +226,9 @@ TEST_F(QuestModelTest, StatesProgressAchievementsAndMainQuest) {
   EXPECT_EQ(QuestHelper::GetStateById(4242), 0);
   PushQuest(202, 1);
   EXPECT_EQ(QuestHelper::GetStateById(202), 3);
+  // A state the wire list does not know reads as the page that offers to go.
+  PushQuest(201, 9);
+  EXPECT_EQ(QuestHelper::GetStateById(201), 0);
   EXPECT_FLOAT_EQ(QuestHelper::GetBarNum(101), 1.5f);
   EXPECT_EQ(QuestHelper::GetBarNumText(101), "150/100");
   EXPECT_EQ(QuestHelper::GetBarNumText(305), "0/100");
