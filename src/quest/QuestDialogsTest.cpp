@@ -13,6 +13,7 @@
 #include "config/RelicTable.h"
 #include "core/GameAgent.h"
 #include "gear/relics/RelicData.h"
+#include "gear/relics/RelicHelper.h"
 #include "net/ServerTime.h"
 #include "net/ServerTimeHelper.h"
 #include "quest/MsgDialog.h"
@@ -176,10 +177,12 @@ TEST_F(QuestDialogsTest, RelicBanners) {
   player::LoadCsvText(config::RelicStarTable::Instance(),
                       "RelicID,Star,AdditionMulMax\nint32,int32,int32\nid,star,max\n,,\n7,0,4\n7,1,6\n");
   player::LoadCsvText(config::RelicSuitTable::Instance(), "ID,Star,Name\nint32,int32,string\nid,star,name\n,,\n3,1,Royal\n3,2,Royal+\n");
-  auto open = ui::UIHelper::OpenDialog<RelicCompleteTip>("RelicCompleteTip");
+  // The relic rules' own starter opens the banner by name a frame later.
+  auto open = gear::RelicHelper::ShowRelicSuitCompleteTip(3, 1);
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return open.IsCompleted(); }));
-  auto tip = open.Result();
+  auto tip = std::dynamic_pointer_cast<RelicCompleteTip>(open.Result());
   ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->Suit()._type->Text(), "Upgraded");
 
   tip->SetSuit(3, 0);
   EXPECT_EQ(tip->TypePage(), 0);
