@@ -49,9 +49,16 @@ const pbproto::MessageDescriptor* Message(const json& object, const char* key, c
 bool CheckFields(const pbproto::MessageDescriptor& d, const json& fields, const std::string& where,
                  std::string* error) {
   const ScriptPlayer sample{"", "0", "x"};
-  std::string why;
-  if (!MessageJson::Encode(d, fields, ScriptPlaceholders(&sample, 0), &why)) return Fail(error, where, why);
-  return true;
+  // A request field is not known before the request comes: a text, a number and a flag
+  // are tried in its place, and the first error is reported when none fits.
+  std::string first;
+  for (const json& field : {json(""), json(0), json(false)}) {
+    const json request = json{{"*", field}};
+    std::string why;
+    if (MessageJson::Encode(d, fields, ScriptPlaceholders(&sample, 0, &request), &why)) return true;
+    if (first.empty()) first = why;
+  }
+  return Fail(error, where, first);
 }
 
 bool ParsePush(const json& j, ScriptPush& push, const std::string& where, std::string* error) {
@@ -112,12 +119,22 @@ bool ParseAnswer(const json& j, ScriptAnswer& answer, const std::string& where, 
 
 }  // namespace detail_GameScript
 
-PlaceholderResolver ScriptPlaceholders(const ScriptPlayer* player, std::int64_t nowNs) {
+PlaceholderResolver ScriptPlaceholders(const ScriptPlayer* player, std::int64_t nowNs, const nlohmann::json* request) {
   std::string uid = player ? player->uid : "";
   std::string name = player ? player->name : "";
-  return [uid = std::move(uid), name = std::move(name), nowNs](std::string_view key) -> std::optional<nlohmann::json> {
+  nlohmann::json fields = request ? *request : nlohmann::json::object();
+  return [uid = std::move(uid), name = std::move(name), nowNs,
+          fields = std::move(fields)](std::string_view key) -> std::optional<nlohmann::json> {
     if (key == "player.uid") return uid;
     if (key == "player.name") return name;
+    // "request.<field>": a top-level field of the request being answered ("*" stands for any field).
+    if (key.starts_with("request.")) {
+      const std::string field(key.substr(8));
+      if (!fields.is_object()) return std::nullopt;
+      if (auto it = fields.find(field); it != fields.end()) return *it;
+      if (auto any = fields.find("*"); any != fields.end()) return *any;
+      return std::nullopt;
+    }
     // "now.s", "now.ms", "now.ns", each optionally with a whole offset in its own unit: "now.s+3600", "now.ms-5".
     std::int64_t offset = 0;
     const std::size_t sign = key.find_first_of("+-");

@@ -23,8 +23,10 @@
 //   }
 // The first answer whose request and "when" match is used. Field values follow
 // MessageJson; the placeholders are "$player.uid", "$player.name" (the session's
-// player) and "$now.s", "$now.ms", "$now.ns" (the server clock), each with an optional whole
-// offset in its own unit ("$now.s+3600", "$now.ms-500").
+// player), "$now.s", "$now.ms", "$now.ns" (the server clock), each with an optional whole
+// offset in its own unit ("$now.s+3600", "$now.ms-500"), and "$request.<field>" (a top-level
+// field of the request being answered, e.g. "$request.targetPlayerUid"; a push naming a field
+// the request lacks is not sent, with an error logged).
 #pragma once
 
 #include <cstdint>
@@ -71,7 +73,8 @@ struct ScriptAnswer {
 
 // Resolves the script's placeholders for one session (player may be null: its
 // fields are then empty) at the server time `nowNs` (Unix nanoseconds).
-PlaceholderResolver ScriptPlaceholders(const ScriptPlayer* player, std::int64_t nowNs);
+PlaceholderResolver ScriptPlaceholders(const ScriptPlayer* player, std::int64_t nowNs,
+                                       const nlohmann::json* request = nullptr);
 
 class GameScript {
  public:

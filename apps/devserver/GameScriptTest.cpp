@@ -42,6 +42,20 @@ TEST(GameScriptTest, FixturesLoadAndAnswerByRequestAndFields) {
   EXPECT_EQ(script->FindAnswer(change, {{"reqType", "PlayerInfoChangeTitle"}}), nullptr);
 }
 
+TEST(GameScriptTest, RequestFieldsStandInForPushValues) {
+  std::string error;
+  ASSERT_TRUE(GameScript::Parse(R"({"answers": [{"request": "GmCommandRequest", "pushes": [
+      {"message": "SystemTipNotify", "fields": {"content": "$request.param"}},
+      {"message": "GamePingNotify", "fields": {"regionID": "$request.regionID"}}]}]})", &error))
+      << error;
+  const nlohmann::json request = {{"param", "hi"}, {"regionID", 7}};
+  const auto resolve = ScriptPlaceholders(nullptr, 0, &request);
+  EXPECT_EQ(resolve("request.param"), nlohmann::json("hi"));
+  EXPECT_EQ(resolve("request.regionID"), nlohmann::json(7));
+  EXPECT_FALSE(resolve("request.other"));  // a field the request lacks: the push is not built
+  EXPECT_FALSE(ScriptPlaceholders(nullptr, 0)("request.param"));
+}
+
 TEST(GameScriptTest, BrokenScriptsAreRefusedWithTheirPlace) {
   const struct {
     const char* text;

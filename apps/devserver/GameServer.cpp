@@ -191,7 +191,7 @@ struct GameServer::Impl {
       return;
     }
     if (answer == nullptr) return;
-    Answer(id, Build(*answer, session));
+    Answer(id, Build(*answer, session, fields));
   }
 
   bool AnswerFromFeed(GameSessionId id, const pbproto::MessageDescriptor& d, const nlohmann::json& fields,
@@ -217,9 +217,9 @@ struct GameServer::Impl {
     return false;
   }
 
-  std::vector<Outgoing> Build(const ScriptAnswer& answer, const Session& session) {
+  std::vector<Outgoing> Build(const ScriptAnswer& answer, const Session& session, const nlohmann::json& request) {
     std::vector<Outgoing> out;
-    const auto resolve = ScriptPlaceholders(session.player ? &*session.player : nullptr, Now());
+    const auto resolve = ScriptPlaceholders(session.player ? &*session.player : nullptr, Now(), &request);
     for (const ScriptPush& push : answer.pushes) {
       std::vector<std::uint8_t> frame;
       if (push.badFrame) {

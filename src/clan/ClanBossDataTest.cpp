@@ -53,5 +53,14 @@ TEST_F(ClanBossDataTest, OnlyOneClanMemberUntilTheListHoldsTwo) {
   EXPECT_TRUE(ClanHelper::OnlyOneClanMember(bed_.Agent()));
 }
 
+TEST_F(ClanBossDataTest, IsSameClanLooksTheUidUpInTheMemberList) {
+  EXPECT_FALSE(ClanHelper::IsSameClan(bed_.Agent(), "1002"));  // no list yet
+  bed_.Push("ClanMemberNotify", R"({"isInit": true, "infoList": [{"PlayerUid": "1001"}, {"PlayerUid": "1002"}]})");
+  EXPECT_TRUE(ClanHelper::IsSameClan(bed_.Agent(), "1002"));
+  EXPECT_FALSE(ClanHelper::IsSameClan(bed_.Agent(), "100"));
+  bed_.Push("ClanMemberNotify", R"({"isInit": false, "delList": ["1002"]})");
+  EXPECT_FALSE(ClanHelper::IsSameClan(bed_.Agent(), "1002"));
+}
+
 }  // namespace
 }  // namespace clan

@@ -25,6 +25,11 @@ bool ClanHelper::OnlyOneClanMember(core::GameAgentBase& agent) {
   return !members || members->size() < 2;
 }
 
+bool ClanHelper::IsSameClan(core::GameAgentBase& agent, const std::string& uid) {
+  const auto& members = agent.Get<ClanMemberData>().members;
+  return members && members->contains(uid);
+}
+
 void RegisterClanModule() { RegisterClanModule(core::AgentModule::Game()); }
 
 void RegisterClanModule(core::AgentModule& module) {

@@ -5,6 +5,8 @@
 //   bool inClan = clan::ClanHelper::HadClan(agent);
 #pragma once
 
+#include <string>
+
 namespace core {
 class AgentModule;
 class GameAgentBase;
@@ -19,6 +21,8 @@ class ClanHelper {
   static bool HadClan();
   // The clan's member list has not arrived or holds fewer than 2 members.
   static bool OnlyOneClanMember(core::GameAgentBase& agent);
+  // The uid is in the clan's member list; false before the list has arrived.
+  static bool IsSameClan(core::GameAgentBase& agent, const std::string& uid);
 };
 
 void RegisterClanModule();

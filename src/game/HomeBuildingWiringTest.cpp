@@ -7,6 +7,9 @@
 #include "game/testing/BootTestBed.h"
 #include "home/HomeServices.h"
 #include "home/building/BuildingData.h"
+#include "home/building/BuildingTalentData.h"
+#include "home/building/HelpData.h"
+#include "social/friends/FriendsData.h"
 #include "platform/engine/testing/LogCapture.h"
 
 namespace game {
@@ -35,6 +38,64 @@ TEST(HomeBuildingWiringTest, TheRecordAndLevelSlotsReadTheBuildingNode) {
   agent->Get<home::BuildingData>().OnBuildingNotify(push);
   EXPECT_TRUE(hasRecord(4));
   EXPECT_EQ(level(4), 6);
+}
+
+// Through the real start-up: the relation node is the game's, and the friends, help and
+// research slots answer from the default agent's nodes.
+TEST(HomeBuildingWiringTest, FriendsHelpAndResearchSlotsReadTheirNodes) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  auto& camp = camp::CampServices::Get();
+  auto& home = home::HomeServices::Get();
+  ASSERT_TRUE(camp.hadFriend && camp.hadFriendOrClan && camp.isInHelp && camp.helpedTimes &&
+              camp.remainTrainHelpedTimes && camp.homeTalentLevel && camp.homeTalentMaxLevel &&
+              camp.homeFrontBuildingConditions);
+  ASSERT_TRUE(home.daily.friendsRedDot && home.daily.friendsChanged && home.daily.techHelpCount &&
+              home.daily.talentChanged && home.buildings.redPoint && home.buildings.canAskHelp &&
+              home.buildings.changed && home.buildings.reqCampHelp);
+  EXPECT_FALSE(camp.hadFriend());
+  EXPECT_FALSE(home.daily.friendsRedDot());
+  pbproto::RelationNotify relations;
+  relations.isInit = true;
+  pbproto::RelationInfo applicant;
+  applicant.RelationType = pbproto::RelationType::RelationFriendRequest;
+  applicant.info.mutable_value().PlayerUid = "77";
+  pbproto::RelationInfo buddy;
+  buddy.RelationType = pbproto::RelationType::RelationFriend;
+  buddy.info.mutable_value().PlayerUid = "78";
+  relations.infoList = {applicant, buddy};
+  agent->Get<social::FriendsData>().HandleRelationNotify(relations);
+  EXPECT_TRUE(camp.hadFriend());
+  EXPECT_TRUE(camp.hadFriendOrClan());
+  EXPECT_TRUE(home.daily.friendsRedDot());
+  EXPECT_TRUE(home.daily.friendsChanged());
+
+  pbproto::AskHelpDataNotify ask;
+  pbproto::AskHelpData train;
+  train.Type = pbproto::HelpType::HelpTrain;
+  train.IDList = {9};
+  train.HelpedTimes = 2;
+  ask.HelpDataList = {train};
+  agent->Get<home::HelpData>().OnAskHelpDataNotify(ask);
+  EXPECT_TRUE(camp.isInHelp(pbproto::HelpType::HelpTrain, 9));
+  EXPECT_EQ(camp.helpedTimes(pbproto::HelpType::HelpTrain), 2);
+  EXPECT_TRUE(home.buildings.changed());
+
+  pbproto::TalentNotify talents;
+  talents.isInit = true;
+  pbproto::TalentInfo level;
+  level.ID = 5;
+  level.Level = 3;
+  talents.infoList = {level};
+  agent->Get<home::BuildingTalentData>().OnTalentNotify(talents);
+  EXPECT_EQ(camp.homeTalentLevel(5), 3);
+  EXPECT_TRUE(home.daily.talentChanged());
+  EXPECT_EQ(home.daily.techHelpCount(), 0);
+  EXPECT_TRUE(camp.homeFrontBuildingConditions(5, 2).empty());  // reached already
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "home/HomeTabWidget.h"
 #include "home/MainDialog.h"
 #include "home/building/BuildingData.h"
+#include "home/housekeeper/HouseKeeperData.h"
+#include "home/idle/TrainingData.h"
+#include "home/wall/WallData.h"
 #include "home/sysfunc/EntrySysFuncs.h"
 #include "ui/UIDialogManager.h"
 
@@ -14,6 +17,9 @@ void RegisterHomeModule() {
   RegisterHomeSysFuncs();
   RegisterEntrySysFuncs();
   RegisterBuildingNodes(core::AgentModule::Game());
+  RegisterWallNodes(core::AgentModule::Game());
+  RegisterIdleNodes(core::AgentModule::Game());
+  RegisterHouseKeeperNodes(core::AgentModule::Game());
 }
 
 std::vector<ui::DialogType> HomeDialogTypes() {

@@ -1,6 +1,8 @@
 #include "home/building/BuildingData.h"
 
 #include "core/GameDataNodeHelper.h"
+#include "home/building/BuildingTalentData.h"
+#include "home/building/HelpData.h"
 #include "net/ProtoEvent.h"
 
 namespace home {
@@ -42,7 +44,7 @@ void BuildingData::OnReset() {
   totalProduce = 0;
 }
 
-void RegisterBuildingNodes(core::AgentModule& module) { module.AddNode<BuildingData>(); }
+void RegisterBuildingNodes(core::AgentModule& module) { module.AddNode<BuildingData>().AddNode<BuildingTalentData>().AddNode<HelpData>(); }
 
 }  // namespace home
 

@@ -17,7 +17,7 @@
 
 namespace home {
 
-class BuildingData : public core::GameDataNode {
+class BuildingData : public core::GameDataNode, public core::IPreloadNode {
  public:
   // Ordered by building id: the hero map is rebuilt by walking the records in this order.
   std::map<std::int32_t, pbproto::BuildingInfo> buildings;

@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "home/building/TalentHelper.h"
 #include "net/messages/building.pb.h"
+#include "net/messages/talent.pb.h"
 
 namespace core {
 class GameAgentBase;
@@ -108,18 +110,17 @@ class BuildingHelper {
   static bool HadFullTime(Agent& agent);
   static void ReqGetAwardBuild(Agent& agent);
 
+  // ---- Research requests (each asks for the research-finished notice first) ----
+  static void ReqTalent(Agent& agent, pbproto::TalentRequestType reqType, const std::string& uid);
+  static void ReqTalent(Agent& agent, pbproto::TalentRequestType reqType, std::int32_t talentId,
+                        const std::vector<pbproto::AccelerateItem>* items,
+                        const std::vector<pbproto::TalentInfo>* talentInfos);
+  static void ReqTalent(Agent& agent, pbproto::TalentRequestType reqType, std::int32_t talentId,
+                        const pbproto::AccelerateItem* item);
+
   // The next-level row of a building (current level + 1), null at the highest level.
   static const config::BuildingLevel* NextLevelRow(Agent& agent, std::int32_t buildingId);
 };
 
-class TalentHelper {
- public:
-  // The level-up price after the whole parts of the building cost reductions (id 0 and the building's).
-  static std::int64_t GetUpgradeCost(core::GameAgentBase& agent, std::int64_t total, std::int32_t building);
-  // Extra storage time of a building: the whole parts of its own and the general addition.
-  static std::int64_t GetAdditionValueTime(core::GameAgentBase& agent, std::int32_t building);
-  // The worker price after the whole parts of the worker cost reductions.
-  static std::int32_t GetWorkerCost(core::GameAgentBase& agent, std::int32_t total, std::int32_t building);
-};
 
 }  // namespace home
