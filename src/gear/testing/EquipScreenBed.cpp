@@ -9,6 +9,8 @@
 #include "gear/GearCells.h"
 #include "gear/equipment/EquipData.h"
 #include "gear/equipment/ui/EquipScreens.h"
+#include "hero/data/HeroServices.h"
+#include "item/ItemHelper.h"
 #include "item/ItemSourceDialog.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
@@ -39,9 +41,15 @@ EquipScreenBed::EquipScreenBed() {
   types.push_back(ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog"));
   ui::UIDialogManager::Instance().RegisterAllDialog(types);
   screens_.Agent().Get<EquipData>();
+  // Owned counts as the start-up reads them: currencies and bag items of the agent.
+  hero::HeroServices::Get().moneyNum = [](std::int32_t id) -> std::int64_t {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return agent ? item::ItemHelper::GetMoneyNum(*agent, id) : 0;
+  };
 }
 
 EquipScreenBed::~EquipScreenBed() {
+  hero::HeroServices::Get().moneyNum = nullptr;
   ui::UIDialogManager::Instance().CloseAll(ui::UILayer::None);
   screens_.StepFrames(2);
   platform::UIPackage::RemovePackage("Equip");

@@ -5,6 +5,7 @@
 #include "gear/equipment/ui/EquipAwakenSuccessDialog.h"
 #include "gear/equipment/ui/EquipEnchantmentDialog.h"
 #include "gear/equipment/ui/EquipExchangeDialog.h"
+#include "gear/equipment/ui/EquipForgeDialog.h"
 #include "gear/equipment/ui/EquipHandbookDialog.h"
 #include "gear/equipment/ui/EquipSmeltingDialog.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -27,6 +28,7 @@ std::vector<ui::DialogType> EquipDialogTypes() {
       ui::MakeDialogType<EquipSmeltingDialog>("EquipSmeltingDialog"),
       ui::MakeDialogType<EquipAwakeningDialog>("EquipAwakeningDialog"),
       ui::MakeDialogType<EquipAwakenSuccessDialog>("EquipAwakenSuccessDialog"),
+      ui::MakeDialogType<EquipForgeDialog>("EquipForgeDialog"),
   };
 }
 
