@@ -1,3 +1,4 @@
+#include "core/GameAgent.h"
 #include "gear/equipment/ui/EquipAwakeningDialog.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "config/ParameterTable.h"
 #include "gear/equipment/ui/EquipAwakenSuccessDialog.h"
 #include "gear/equipment/ui/UnitEquip.h"
+#include "gear/equipment/EquipData.h"
 #include "gear/testing/EquipScreenBed.h"
 #include "item/ItemSourceDialog.h"
 #include "net/messages/equip.pb.h"

@@ -1,3 +1,4 @@
+#include "core/GameAgent.h"
 #include "gear/equipment/ui/EquipEnchantmentDialog.h"
 
 #include <gtest/gtest.h>

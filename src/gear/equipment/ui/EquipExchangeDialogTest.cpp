@@ -1,3 +1,4 @@
+#include "core/GameAgent.h"
 #include "gear/equipment/ui/EquipExchangeDialog.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include "config/EquipTable.h"
 #include "config/EquipWordTable.h"
 #include "gear/equipment/ui/UnitEquip.h"
+#include "gear/equipment/EquipData.h"
 #include "gear/testing/EquipScreenBed.h"
 #include "net/messages/equip.pb.h"
 #include "platform/uitk/Controller.h"

@@ -1,3 +1,4 @@
+#include "core/GameAgent.h"
 #include "gear/equipment/ui/EquipForgeDialog.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "config/ItemTable.h"
 #include "config/ParameterTable.h"
 #include "gear/equipment/ui/UnitEquip.h"
+#include "gear/equipment/EquipData.h"
 #include "gear/testing/EquipScreenBed.h"
 #include "item/ItemSourceDialog.h"
 #include "net/messages/equip.pb.h"

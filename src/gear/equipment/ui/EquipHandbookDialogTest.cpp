@@ -1,3 +1,4 @@
+#include "core/GameAgent.h"
 #include "gear/equipment/ui/EquipHandbookDialog.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "config/EquipWordTable.h"
 #include "gear/equipment/EquipHelper.h"
 #include "gear/equipment/ui/UnitEquip.h"
+#include "gear/equipment/EquipData.h"
 #include "gear/testing/EquipScreenBed.h"
 #include "platform/uitk/Controller.h"
 #include "player/UITextHelper.h"

@@ -3,7 +3,9 @@
 #include "gear/equipment/ui/EquipAwakenWidgets.h"
 #include "gear/equipment/ui/EquipAwakeningDialog.h"
 #include "gear/equipment/ui/EquipAwakenSuccessDialog.h"
+#include "gear/equipment/ui/EquipDetailDialog.h"
 #include "gear/equipment/ui/EquipEnchantmentDialog.h"
+#include "gear/equipment/ui/EquipTabWidget.h"
 #include "gear/equipment/ui/EquipExchangeDialog.h"
 #include "gear/equipment/ui/EquipForgeDialog.h"
 #include "gear/equipment/ui/EquipHandbookDialog.h"
@@ -29,6 +31,8 @@ std::vector<ui::DialogType> EquipDialogTypes() {
       ui::MakeDialogType<EquipAwakeningDialog>("EquipAwakeningDialog"),
       ui::MakeDialogType<EquipAwakenSuccessDialog>("EquipAwakenSuccessDialog"),
       ui::MakeDialogType<EquipForgeDialog>("EquipForgeDialog"),
+      ui::MakeDialogType<EquipTabWidget>("EquipTabWidget"),
+      ui::MakeDialogType<EquipDetailDialog>("EquipDetailDialog"),
   };
 }
 

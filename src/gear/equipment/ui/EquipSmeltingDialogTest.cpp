@@ -1,3 +1,4 @@
+#include "core/GameAgent.h"
 #include "gear/equipment/ui/EquipSmeltingDialog.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +6,7 @@
 #include "config/ClientParameterTable.h"
 #include "config/ItemForgeTable.h"
 #include "config/ItemTable.h"
+#include "gear/equipment/EquipData.h"
 #include "gear/testing/EquipScreenBed.h"
 #include "item/ItemSourceDialog.h"
 #include "net/messages/item.pb.h"
