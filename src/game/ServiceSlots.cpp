@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "battle/buff/BuffServices.h"
+#include "battle/units/HeroHelper.h"
 #include "camp/buildings/CampServices.h"
 #include "gear/gems/GemData.h"
 #include "gear/relics/RelicHelper.h"
@@ -692,6 +693,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     auto& s = gear::PetCellServices::Get();
     SLOT("gear::PetCellServices", s, setHeadIcon);
   }
+  // ---- gear: equipment screens ----
+  HOOK("battle::HeroHelper::jumpToHeroUpgradeDialog", battle::HeroHelper::jumpToHeroUpgradeDialog);
   return out;
 }
 
