@@ -1,5 +1,8 @@
 #include "gear/equipment/ui/EquipScreens.h"
 
+#include "gear/equipment/ui/EquipAwakenAttributesDialog.h"
+#include "gear/equipment/ui/EquipAwakenRefineWidgets.h"
+#include "gear/equipment/ui/EquipAwakenRefinementDialog.h"
 #include "gear/equipment/ui/EquipAwakenWidgets.h"
 #include "gear/equipment/ui/EquipAwakeningDialog.h"
 #include "gear/equipment/ui/EquipAwakenSuccessDialog.h"
@@ -30,6 +33,8 @@ std::vector<ui::DialogType> EquipDialogTypes() {
       ui::MakeDialogType<EquipSmeltingDialog>("EquipSmeltingDialog"),
       ui::MakeDialogType<EquipAwakeningDialog>("EquipAwakeningDialog"),
       ui::MakeDialogType<EquipAwakenSuccessDialog>("EquipAwakenSuccessDialog"),
+      ui::MakeDialogType<EquipAwakenRefinementDialog>("EquipAwakenRefinementDialog"),
+      ui::MakeDialogType<EquipAwakenAttributesDialog>("EquipAwakenAttributesDialog"),
       ui::MakeDialogType<EquipForgeDialog>("EquipForgeDialog"),
       ui::MakeDialogType<EquipTabWidget>("EquipTabWidget"),
       ui::MakeDialogType<EquipDetailDialog>("EquipDetailDialog"),
@@ -39,6 +44,8 @@ std::vector<ui::DialogType> EquipDialogTypes() {
 void RegisterEquipScreenWidgets() {
     detail_EquipScreens::RegisterAt<ButtonEnchantmentRender>("ui://Equip/ButtonEnchantmentRender");
   RegisterEquipAwakenWidgets();
+  RegisterEquipRefineWidgets();
+  RegisterEquipAttributesWidgets();
 }
 
 }  // namespace gear
