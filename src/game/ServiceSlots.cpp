@@ -5,6 +5,7 @@
 #include "battle/buff/BuffServices.h"
 #include "battle/units/HeroHelper.h"
 #include "camp/buildings/CampServices.h"
+#include "gear/artifacts/ArtifactContractHelper.h"
 #include "gear/gems/GemData.h"
 #include "gear/relics/RelicHelper.h"
 #include "gear/pets/ui/PetCells.h"
@@ -695,6 +696,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   }
   // ---- gear: equipment screens ----
   HOOK("battle::HeroHelper::jumpToHeroUpgradeDialog", battle::HeroHelper::jumpToHeroUpgradeDialog);
+  // ---- gear: artifact contract slot purchase ----
+  HOOK("gear::ArtifactContractHelper::MakePay", gear::ArtifactContractHelper::MakePay);
   return out;
 }
 
