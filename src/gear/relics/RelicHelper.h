@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/tasks/Task.h"
+#include "player/AttrConfigHelper.h"
 
 namespace core {
 class GameAgentBase;
@@ -77,6 +78,18 @@ class RelicHelper {
   static void RelicCanUp(core::GameAgentBase& agent, const config::RelicLevel& lvConfig, const pbproto::IRelicInfo& relic,
                          bool& checkOK, bool& checkItemsOK, std::string& LvCost, ItemCounts& needItems);
   // The halo attribute of a relic at a star: its AdditionID, plus career × 1000 or race × 10000.
+  // A relic's attributes at (quality, level, star): the level row's pairs of its AttrType, each
+  // raised by the star row's factor (Attack by AttackFactor, HPMax by HPMaxFactor); empty below star 0.
+  static AttrMap GetAttrCell(std::int32_t id, std::int32_t qua, std::int32_t level, std::int32_t star);
+  // The cells of GetAttrCell with a value above 0.
+  static std::vector<player::AttrCell> GetRelicAttrCell(std::int32_t id, std::int32_t qua, std::int32_t level,
+                                                        std::int32_t star);
+  // Adds the flat (type, value) pairs whose type is in filterIds into dict (a trailing entry is ignored).
+  static void CombinAttrs(const std::vector<double>& attr, AttrMap& dict, const std::vector<std::int32_t>& filterIds,
+                          bool skipZero);
+  // The total relic bonus: group 0 the base attributes (RelicAttList first, at 0), group 1 the
+  // others; every owned relic's attributes and halo, and every suit's highest completed level.
+  static std::map<std::int32_t, AttrMap> SortAllAdditon(core::GameAgentBase& agent);
   static AttrMap GetHaloAtt(std::int32_t id, std::int32_t star, std::int32_t mul);
   // Adds an attribute map into the total (group 0 base attributes, 1 the others); a key
   // without an AttributeText row is skipped.
