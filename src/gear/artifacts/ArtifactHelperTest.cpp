@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "config/ArtifactLevelTable.h"
+#include "config/ArtifactStarTable.h"
 #include "config/ClientParameterTable.h"
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
@@ -224,6 +228,39 @@ TEST_F(ArtifactTest, AwakeningRedDotPaysTheBreakthroughAndStopsAtTheLastStep) {
   config::ParameterTable::ArtifactAwakeCount = saved.first;
   config::ParameterTable::ArtifactAwakeStarNeed = saved.second;
   config::ArtifactAwakeTable::Instance().Unload();
+}
+
+TEST_F(ArtifactTest, LevelAndStarPreviewsAsAttributeCells) {
+  player::LoadCsvText(config::ArtifactLevelTable::Instance(),
+                      "Level,Attack,HPMax\nint32,double,double\na,b,c\n,,\n1,100,1000\n2,200,1000\n");
+  player::LoadCsvText(config::ArtifactStarTable::Instance(),
+                      "Star,Attack,HPMax,AttackPct,HPMaxPct,AttackFactor,HPMaxFactor\n"
+                      "int32,double,double,double,double,double,double\na,b,c,d,e,f,g\n,,,,,,\n"
+                      "0,0,0,0,0,0,0\n1,5,0,0.1,0.2,0.5,1\n");
+  const auto cell = [](const std::vector<player::AttrCell>& cells, const std::string& name) {
+    auto it = std::find_if(cells.begin(), cells.end(), [&](const player::AttrCell& c) { return c.name == name; });
+    return it == cells.end() ? std::optional<player::AttrCell>() : std::optional<player::AttrCell>(*it);
+  };
+  // Level 1 → 2 at star 1: Attack × 1.5, HPMax × 2; the unchanged HPMax is kept.
+  auto level = ArtifactHelper::GetArtifactLevelAttrCell(1, 2, 1);
+  ASSERT_TRUE(cell(level, "Attack"));
+  EXPECT_DOUBLE_EQ(cell(level, "Attack")->before.value, 150);
+  EXPECT_DOUBLE_EQ(cell(level, "Attack")->after.value, 300);
+  ASSERT_TRUE(cell(level, "HPMax"));
+  EXPECT_DOUBLE_EQ(cell(level, "HPMax")->after.value, 2000);
+  // A missing level counts as zero.
+  level = ArtifactHelper::GetArtifactLevelAttrCell(2, 3, 0);
+  EXPECT_DOUBLE_EQ(cell(level, "Attack")->after.value, 0);
+  EXPECT_EQ(ArtifactHelper::GetArtifactLevelAttrCell(1).size(), 2u);
+  EXPECT_TRUE(ArtifactHelper::GetArtifactLevelAttrCell(9).empty());
+  // Star 0 → 1 without the two percentages.
+  auto star = ArtifactHelper::GetArtifactStarAttrCell(0, 1);
+  EXPECT_TRUE(cell(star, "Attack"));
+  EXPECT_FALSE(cell(star, "AttackPct"));
+  EXPECT_FALSE(cell(star, "HPMaxPct"));
+  EXPECT_TRUE(ArtifactHelper::GetArtifactStarAttrCell(0).empty());  // all zero
+  EXPECT_TRUE(ArtifactHelper::GetArtifactStarAttrCell(7).empty());  // missing: zero
+  config::ArtifactStarTable::Instance().Unload();
 }
 
 }  // namespace detail_ArtifactHelperTest
