@@ -263,5 +263,32 @@ TEST_F(ArtifactTest, LevelAndStarPreviewsAsAttributeCells) {
   config::ArtifactStarTable::Instance().Unload();
 }
 
+TEST_F(ArtifactTest, AwakeningAttributeCellsSumEachLevelsStep) {
+  // S = 5: levels 1-5 are step 0 (10 a level for attribute index 0), 6-10 step 1 (20 a level).
+  player::LoadCsvText(config::ArtifactAwakeTable::Instance(),
+                      "Step,AttrList,AttrValue,StepAttr\nint32,list<int32>,list<double>,list<double>\na,b,c,d\n,,,\n"
+                      "0,\"0,1\",\"10,100\",\"0,5,1,50\"\n1,,\"20,200\",\"0,8,1,50\"\n2,,,\n");
+  // Level 7: 2 × 20 + 5 × 10.
+  const player::AttrCell seven = ArtifactAwakeHelper::GetAttrIdAttrCell(0, 0, 7);
+  EXPECT_DOUBLE_EQ(seven.before.value, 90);
+  EXPECT_EQ(seven.type, 0);
+  EXPECT_TRUE(seven.notAttr);
+  Push(true, Artifact("a", 1, 0, Awake({{1, 6}}, 1)));
+  const auto levels = ArtifactAwakeHelper::GetArtifactLevelAttrCell(A(), "a");
+  ASSERT_EQ(levels.size(), 2u);
+  EXPECT_DOUBLE_EQ(levels[0].before.value, 0);    // attribute 0 has no level
+  EXPECT_DOUBLE_EQ(levels[1].before.value, 700);  // 200 + 5 × 100
+  // The step bonus of step 1 and its gain at step 2, which has no bonus: 0.
+  auto bonus = ArtifactAwakeHelper::GetArtifactAwakeAttrCell(A(), "a");
+  ASSERT_EQ(bonus.size(), 2u);
+  EXPECT_DOUBLE_EQ(bonus[0].before.value, 8);
+  EXPECT_DOUBLE_EQ(bonus[0].after.value, 0);
+  Push(true, Artifact("a", 1, 0, Awake({{1, 6}}, 0)));
+  bonus = ArtifactAwakeHelper::GetArtifactAwakeAttrCell(A(), "a");
+  EXPECT_DOUBLE_EQ(bonus[0].after.value, 3);  // 8 − 5
+  EXPECT_DOUBLE_EQ(bonus[1].after.value, 0);
+  config::ArtifactAwakeTable::Instance().Unload();
+}
+
 }  // namespace detail_ArtifactHelperTest
 }  // namespace gear
