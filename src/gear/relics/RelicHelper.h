@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "gear/relics/RelicWrapInfo.h"
 #include "platform/tasks/Task.h"
 #include "player/AttrConfigHelper.h"
 
@@ -23,6 +24,7 @@ namespace core {
 class GameAgentBase;
 }
 namespace config {
+class Relic;
 class RelicLevel;
 }
 namespace pbproto {
@@ -90,6 +92,23 @@ class RelicHelper {
   // The total relic bonus: group 0 the base attributes (RelicAttList first, at 0), group 1 the
   // others; every owned relic's attributes and halo, and every suit's highest completed level.
   static std::map<std::int32_t, AttrMap> SortAllAdditon(core::GameAgentBase& agent);
+  // Before/after cells of GetAttrCell for the next level, or the next star (zeros left out).
+  static std::vector<player::AttrCell> GetRelicLvUpBaseAttrCell(const RelicWrapInfo& info);
+  static std::vector<player::AttrCell> GetRelicStarUpBaseAttrCell(const RelicWrapInfo& info);
+  // The suit's Relic rows; none for suit 0.
+  static std::vector<const config::Relic*> GetSuit(std::int32_t suitId);
+
+  // ---- Groupings of the relic screens (season filter 0: every relic); groups in the stated
+  // order, relics in the order of their source ----
+  using RelicGroups = std::vector<std::pair<std::int32_t, std::vector<RelicWrapInfo>>>;
+  // Owned relics whose quality has RelicLevel rows, by quality, highest first.
+  static RelicGroups GetHaveRelicData(core::GameAgentBase& agent, std::int32_t type);
+  // Every relic of the season's quality groups, by quality, highest first.
+  static RelicGroups GetHandbookRelicData(core::GameAgentBase& agent, std::int32_t type);
+  // Owned relics that can star up (level up), by relic type + 6, ascending.
+  static RelicGroups GetStarUpRelicData(core::GameAgentBase& agent, std::int32_t type);
+  static RelicGroups GetLevelUpRelicData(core::GameAgentBase& agent, std::int32_t type);
+
   static AttrMap GetHaloAtt(std::int32_t id, std::int32_t star, std::int32_t mul);
   // Adds an attribute map into the total (group 0 base attributes, 1 the others); a key
   // without an AttributeText row is skipped.

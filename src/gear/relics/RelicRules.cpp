@@ -1,6 +1,8 @@
 // The relic rules of RelicHelper: checks with material conversion, the level-up cost text,
 // halo keys, suit skills, pieces still needed and the red dots.
 #include <algorithm>
+#include <iterator>
+#include <map>
 
 #include "config/AttributeTextTable.h"
 #include "config/ClientParameterTable.h"
@@ -350,6 +352,71 @@ std::map<std::int32_t, RelicHelper::AttrMap> RelicHelper::SortAllAdditon(core::G
     MultiplyDic(total, AttrMap(attrs.begin(), attrs.end()));
   }
   return total;
+}
+
+std::vector<player::AttrCell> RelicHelper::GetRelicLvUpBaseAttrCell(const RelicWrapInfo& info) {
+  return player::AttrConfigHelper::GenDiffAttrs(GetAttrCell(info.ID(), info.Qua(), info.Level(), info.Star()),
+                                                GetAttrCell(info.ID(), info.Qua(), info.Level() + 1, info.Star()), true);
+}
+
+std::vector<player::AttrCell> RelicHelper::GetRelicStarUpBaseAttrCell(const RelicWrapInfo& info) {
+  return player::AttrConfigHelper::GenDiffAttrs(GetAttrCell(info.ID(), info.Qua(), info.Level(), info.Star()),
+                                                GetAttrCell(info.ID(), info.Qua(), info.Level(), info.Star() + 1), true);
+}
+
+std::vector<const config::Relic*> RelicHelper::GetSuit(std::int32_t suitId) {
+  const auto& relics = config::RelicTable::Instance();
+  if (suitId == 0 || !relics.IsLoaded()) return {};
+  return relics.GetSuitInfo(suitId).value_or(std::vector<const config::Relic*>{});
+}
+
+namespace detail_RelicRules {
+bool RelicPasses(const config::Relic* row, std::int32_t type) { return row && (type == 0 || row->Season == type); }
+template <class Compare>
+RelicHelper::RelicGroups RelicGrouped(std::map<std::int32_t, std::vector<RelicWrapInfo>, Compare>&& groups) {
+  return {std::make_move_iterator(groups.begin()), std::make_move_iterator(groups.end())};
+}
+}  // namespace detail_RelicRules
+
+RelicHelper::RelicGroups RelicHelper::GetHaveRelicData(core::GameAgentBase& agent, std::int32_t type) {
+  std::map<std::int32_t, std::vector<RelicWrapInfo>, std::greater<>> groups;
+  for (const pbproto::RelicInfo& info : agent.Get<RelicData>().Infos()) {
+    const config::Relic* row = RulesRelicRow(info.RelicID);
+    if (!RelicPasses(row, type) || RelicRowsOf(config::RelicLevelTable::Instance(), row->Quality).empty()) continue;
+    groups[row->Quality].emplace_back(&info);
+  }
+  return RelicGrouped(std::move(groups));
+}
+
+RelicHelper::RelicGroups RelicHelper::GetHandbookRelicData(core::GameAgentBase& agent, std::int32_t type) {
+  std::map<std::int32_t, std::vector<RelicWrapInfo>, std::greater<>> groups;
+  const auto& relics = config::RelicTable::Instance();
+  if (!relics.IsLoaded()) return {};
+  for (const auto& [quality, ids] : relics.GetQuaInfo()) {
+    for (std::int32_t id : ids) {
+      const config::Relic* row = relics.Get(id);
+      if (RelicPasses(row, type)) groups[row->Quality].emplace_back(agent, *row);
+    }
+  }
+  return RelicGrouped(std::move(groups));
+}
+
+RelicHelper::RelicGroups RelicHelper::GetStarUpRelicData(core::GameAgentBase& agent, std::int32_t type) {
+  std::map<std::int32_t, std::vector<RelicWrapInfo>> groups;
+  for (const pbproto::RelicInfo& info : agent.Get<RelicData>().Infos()) {
+    const config::Relic* row = RulesRelicRow(info.RelicID);
+    if (RelicPasses(row, type) && CanStarUp(agent, &info)) groups[static_cast<std::int32_t>(row->Type) + 6].emplace_back(&info);
+  }
+  return RelicGrouped(std::move(groups));
+}
+
+RelicHelper::RelicGroups RelicHelper::GetLevelUpRelicData(core::GameAgentBase& agent, std::int32_t type) {
+  std::map<std::int32_t, std::vector<RelicWrapInfo>> groups;
+  for (const pbproto::RelicInfo& info : agent.Get<RelicData>().Infos()) {
+    const config::Relic* row = RulesRelicRow(info.RelicID);
+    if (RelicPasses(row, type) && CanLevelUp(agent, &info)) groups[static_cast<std::int32_t>(row->Type) + 6].emplace_back(&info);
+  }
+  return RelicGrouped(std::move(groups));
 }
 
 }  // namespace gear

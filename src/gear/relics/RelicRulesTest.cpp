@@ -217,5 +217,35 @@ TEST_F(RelicRulesTest, AttributesByLevelRaisedByTheStarAndTheTotalBonus) {
   config::AttributeTextTable::Instance().Unload();
 }
 
+TEST_F(RelicRulesTest, ScreenGroupsByQualityAndByTypeWithTheSeasonFilter) {
+  player::LoadCsvText(config::RelicTable::Instance(),
+                      "ID,Quality,Type,Season,Suit\nint32,int32,int32,int32,int32\na,b,c,d,e\n,,,,\n"
+                      "1,2,1,1,0\n2,1,2,1,0\n3,3,1,1,0\n4,2,1,2,0\n");
+  player::LoadCsvText(config::RelicLevelTable::Instance(),
+                      "Quality,Level,NeedItems,NeedStar\nint32,int32,list<int32>,int32\na,b,c,d\n,,,\n"
+                      "1,0,,0\n1,1,,0\n2,0,,0\n2,1,,0\n");
+  player::LoadCsvText(config::RelicStarTable::Instance(),
+                      "RelicID,Star,NeedPiece\nint32,int32,int32\na,b,c\n,,\n1,0,0\n1,1,0\n");
+  Relics(Relic(1, 0) + ", " + Relic(2, 0) + ", " + Relic(3, 0) + ", " + Relic(4, 0));
+  const auto ids = [](const RelicHelper::RelicGroups& groups) {
+    std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> out;
+    for (const auto& [key, relics] : groups) {
+      std::vector<std::int32_t> list;
+      for (const RelicWrapInfo& r : relics) list.push_back(r.ID());
+      out.emplace_back(key, list);
+    }
+    return out;
+  };
+  using G = std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>>;
+  // Quality 3 has no level rows: relic 3 is left out of the owned groups.
+  EXPECT_EQ(ids(RelicHelper::GetHaveRelicData(A_(), 0)), (G{{2, {1, 4}}, {1, {2}}}));
+  EXPECT_EQ(ids(RelicHelper::GetHaveRelicData(A_(), 2)), (G{{2, {4}}}));
+  EXPECT_EQ(ids(RelicHelper::GetStarUpRelicData(A_(), 0)), (G{{7, {1}}}));
+  EXPECT_EQ(ids(RelicHelper::GetLevelUpRelicData(A_(), 0)), (G{{7, {1, 4}}, {8, {2}}}));
+  config::RelicTable::Instance().SetSeasonRelic(2);
+  EXPECT_EQ(ids(RelicHelper::GetHandbookRelicData(A_(), 0)), (G{{3, {3}}, {2, {1, 4}}, {1, {2}}}));
+  EXPECT_TRUE(RelicHelper::GetSuit(0).empty());
+}
+
 }  // namespace detail_RelicRulesTest
 }  // namespace gear
