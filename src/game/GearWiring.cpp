@@ -1,5 +1,7 @@
 #include "game/GearWiring.h"
 
+#include "game/EquipScreensWiring.h"
+
 #include "core/GameAgent.h"
 #include "gear/GearCells.h"
 #include "gear/artifacts/ArtifactAwakeHelper.h"
@@ -47,6 +49,7 @@ std::optional<hero::HeroEquipPiece> Piece(const pbproto::EquipInfo* info) {
 void InstallGear() {
   using gear::EquipHelper;
   gear::RegisterGearCells();
+  InstallEquipScreens();
   auto& rules = hero::HeroServices::Get();
   rules.hasHighEquip = [](core::GameAgentBase& agent, const std::string& uid) {
     return EquipHelper::CheckHasHighEquip(agent, uid);

@@ -3,7 +3,9 @@
 #include <typeinfo>
 
 #include "battle/buff/BuffServices.h"
+#include "battle/units/HeroHelper.h"
 #include "camp/buildings/CampServices.h"
+#include "gear/artifacts/ArtifactContractHelper.h"
 #include "gear/gems/GemData.h"
 #include "gear/relics/RelicHelper.h"
 #include "gear/pets/ui/PetCells.h"
@@ -710,6 +712,11 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     auto& s = quest::QuestServices::Get();
     SLOT("quest::QuestServices", s, activityTime);
   }
+  }
+  // ---- gear: equipment screens ----
+  HOOK("battle::HeroHelper::jumpToHeroUpgradeDialog", battle::HeroHelper::jumpToHeroUpgradeDialog);
+  // ---- gear: artifact contract slot purchase ----
+  HOOK("gear::ArtifactContractHelper::MakePay", gear::ArtifactContractHelper::MakePay);
   return out;
 }
 

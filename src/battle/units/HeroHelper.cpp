@@ -16,6 +16,11 @@
 namespace battle {
 
 HeroEntity HeroHelper::_dummyHero;
+std::function<void(const std::string&)> HeroHelper::jumpToHeroUpgradeDialog;
+
+void HeroHelper::JumpToHeroUpgradeDialog(const std::string& uid) {
+  if (jumpToHeroUpgradeDialog) jumpToHeroUpgradeDialog(uid);
+}
 
 void HeroHelper::CreateHero(BattleWorld& world, std::int32_t index, const BattleHeroInfo& initInfo,
                             const std::shared_ptr<Attribute>& attribute) {

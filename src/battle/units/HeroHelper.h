@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -28,6 +29,12 @@ struct BattleHeroInfo;
 
 class HeroHelper {
  public:
+  // Opens the hero growth screen on the player's hero with that uid, started without waiting.
+  // The screen lives above the battle: it comes through jumpToHeroUpgradeDialog, filled at
+  // start-up (nothing happens while it is empty).
+  static void JumpToHeroUpgradeDialog(const std::string& uid);
+  static std::function<void(const std::string& uid)> jumpToHeroUpgradeDialog;
+
   // At battlePos[index] (the origin when the style has no such place).
   static void CreateHero(BattleWorld& world, std::int32_t index, const BattleHeroInfo& initInfo,
                          const std::shared_ptr<Attribute>& attribute);

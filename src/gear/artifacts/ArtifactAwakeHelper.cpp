@@ -155,4 +155,48 @@ bool ArtifactAwakeHelper::CheckShowArtifactRedDot(core::GameAgentBase& agent, co
   return AwakeAffords(agent, row->LvNeedItems, 0);
 }
 
+player::AttrCell ArtifactAwakeHelper::GetAttrIdAttrCell(std::int32_t index, std::int32_t attrId, std::int32_t level) {
+  double sum = 0;
+  for (std::int32_t l = level; l >= 1; --l) {
+    const config::ArtifactAwake* row = AwakeRow(GetAwakeStepByLevel(l));
+    if (row && index >= 0 && static_cast<std::size_t>(index) < row->AttrValue.size()) {
+      sum += row->AttrValue[static_cast<std::size_t>(index)];
+    }
+  }
+  player::AttrCell cell = player::AttrCell::CreateNoAttr(player::AttrConfigHelper::AttrName(attrId),
+                                                         player::AttrValue::Double(sum), player::AttrValue::Double(0));
+  cell.type = attrId;
+  return cell;
+}
+
+std::vector<player::AttrCell> ArtifactAwakeHelper::GetArtifactLevelAttrCell(core::GameAgentBase& agent,
+                                                                            const std::string& heroUid) {
+  std::vector<player::AttrCell> out;
+  const std::vector<std::int32_t>& attrs = AwakeAttrs();
+  for (std::size_t i = 0; i < attrs.size(); ++i) {
+    out.push_back(GetAttrIdAttrCell(static_cast<std::int32_t>(i), attrs[i], GetArtifactAwakeAttrLevel(agent, heroUid, attrs[i])));
+  }
+  return out;
+}
+
+std::vector<player::AttrCell> ArtifactAwakeHelper::GetArtifactAwakeAttrCell(core::GameAgentBase& agent,
+                                                                            const std::string& heroUid) {
+  std::vector<player::AttrCell> out;
+  const std::int32_t step = GetArtifactAwakeStep(agent, heroUid);
+  const config::ArtifactAwake* row = AwakeRow(step);
+  if (!row) return out;
+  const config::ArtifactAwake* next = AwakeRow(step + 1);
+  const bool hasNext = next && !next->StepAttr.empty();
+  for (std::size_t i = 0; i + 1 < row->StepAttr.size(); i += 2) {
+    const auto type = static_cast<std::int32_t>(row->StepAttr[i]);
+    const double value = row->StepAttr[i + 1];
+    const double gain = hasNext && i + 1 < next->StepAttr.size() ? next->StepAttr[i + 1] - value : 0;
+    player::AttrCell cell = player::AttrCell::CreateNoAttr(player::AttrConfigHelper::AttrName(type),
+                                                           player::AttrValue::Double(value), player::AttrValue::Double(gain));
+    cell.type = type;
+    out.push_back(std::move(cell));
+  }
+  return out;
+}
+
 }  // namespace gear

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "player/AttrConfigHelper.h"
+
 namespace core {
 class GameAgentBase;
 }
@@ -39,6 +41,13 @@ class ArtifactAwakeHelper {
   static float GetGetArtifactAwakeLevelProgress(core::GameAgentBase& agent, const std::string& heroUid);
   // ⌈level ÷ S⌉ − 1; 0 while S is below 1.
   static std::int32_t GetAwakeStepByLevel(std::int32_t level);
+  // One awakening attribute at a level: the sum over levels 1 to `level` of entry `index` of the
+  // AttrValue of each level's step, as a plain-value cell typed `attrId`.
+  static player::AttrCell GetAttrIdAttrCell(std::int32_t index, std::int32_t attrId, std::int32_t level);
+  // One cell per awakening attribute (step 0's AttrList order) at the hero's artifact levels.
+  static std::vector<player::AttrCell> GetArtifactLevelAttrCell(core::GameAgentBase& agent, const std::string& heroUid);
+  // The current step's bonus pairs, with the gain of the next step as `after` (0 at the last step).
+  static std::vector<player::AttrCell> GetArtifactAwakeAttrCell(core::GameAgentBase& agent, const std::string& heroUid);
   static bool CheckAwakeArtifactCanTupo(core::GameAgentBase& agent, const std::string& heroUid);
   static bool CheckAwakeArtifactCanLevelUp(core::GameAgentBase& agent);
   static std::int32_t GetAwakeArtifactCanLevelUpCount(core::GameAgentBase& agent);

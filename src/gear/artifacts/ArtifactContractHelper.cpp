@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "config/ArtifactContractTable.h"
 #include "config/ArtifactTable.h"
 #include "config/ClientParameterTable.h"
+#include "config/ParameterTable.h"
+#include "config/PayStoreTable.h"
 #include "core/GameAgentBase.h"
 #include "gear/GearRequests.h"
 #include "gear/artifacts/ArtifactContractData.h"
@@ -11,6 +14,7 @@
 #include "hero/data/HeroPlanData.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/data/HomeHeroHelper.h"
+#include "item/ItemHelper.h"
 #include "item/SystemJumpHelper.h"
 #include "net/messages/artifact.pb.h"
 #include "net/messages/enums.pb.h"
@@ -111,6 +115,26 @@ bool ArtifactContractHelper::IsInMainGroup(core::GameAgentBase& agent, const std
   const pbproto::HeroInfo* a = ContractHero(agent, heroUid);
   const pbproto::HeroInfo* b = ContractHero(agent, otherUid);
   return a && b && a->Seat != 0 && b->Seat != 0;
+}
+
+std::function<void(core::GameAgentBase&, const std::string&, std::int32_t, const std::string&)> ArtifactContractHelper::MakePay;
+
+void ArtifactContractHelper::ShowBuySlotConfirm(core::GameAgentBase& agent, const config::ArtifactContract& tableInfo) {
+  const auto& stores = config::PayStoreTable::Instance();
+  const config::PayStore* store = stores.IsLoaded() ? stores.Get(std::to_string(tableInfo.PayUnlock)) : nullptr;
+  if (!store) return;
+  constexpr std::int32_t kPayDefault = 1;
+  constexpr std::int32_t kReplaceMoney = 35;
+  const std::int64_t price = store->Price / 100;
+  auto pay = [&agent, goods = store->GoodsID] {
+    if (MakePay) MakePay(agent, goods, kPayDefault, std::string());
+  };
+  if (item::ItemHelper::GetMoneyNum(agent, kReplaceMoney) * config::ParameterTable::MoneyReplaceItem >= price) {
+    pay();
+    return;
+  }
+  ui::UIHelper::ShowCostItemsMsgDialog(player::UITextHelper::GetStr("BuyCommonTitle"),
+                                       player::UITextHelper::GetStr("ContractBuyConfirm", price), {}, pay);
 }
 
 void ArtifactContractHelper::JumpMainGroupDialog(core::GameAgentBase& agent) {

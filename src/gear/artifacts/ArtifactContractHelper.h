@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ class GameAgentBase;
 }
 namespace hero {
 class HeroWrapInfo;
+}
+namespace config {
+class ArtifactContract;
 }
 namespace pbproto {
 class ArtifactContractInfo;
@@ -29,6 +33,17 @@ enum class ContractSlotState : std::int32_t { Lock = 0, Unlock = 1, UnLink = 2, 
 
 class ArtifactContractHelper {
  public:
+  // PayHelper.MakePay: starts a cash purchase of the goods (type 1, PayDefault), offering
+  // money 35 in its place when it covers the price. The purchases live above the gear rules:
+  // filled at start-up; while empty, a slot purchase starts nothing.
+  static std::function<void(core::GameAgentBase& agent, const std::string& goodsId, std::int32_t type,
+                            const std::string& notifyExt)>
+      MakePay;
+  // Buys a contract slot: the PayStore row named by the row's PayUnlock (none: nothing); with
+  // money 35 × MoneyReplaceItem covering Price ÷ 100 the purchase starts at once, else after the
+  // "ContractBuyConfirm" box.
+  static void ShowBuySlotConfirm(core::GameAgentBase& agent, const config::ArtifactContract& tableInfo);
+
   static void SetContract(core::GameAgentBase& agent, std::int32_t slotNo, const std::string& captainUid,
                           const std::string& followerUid);
   static void SendContractRequest(core::GameAgentBase& agent, pbproto::ArtifactContractRequestType type,

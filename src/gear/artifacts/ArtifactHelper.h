@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "player/AttrConfigHelper.h"
+
 namespace core {
 class GameAgentBase;
 }
@@ -26,6 +28,18 @@ namespace gear {
 class ArtifactHelper {
  public:
   using Cost = std::vector<std::pair<std::int32_t, std::int64_t>>;
+
+  // ---- Attribute previews (a missing row counts as all zero) ----
+  // Before/after cells of every attribute column of the two ArtifactLevel rows (equal values and
+  // zeros kept), Attack and HPMax raised by the current star's AttackFactor and HPMaxFactor.
+  static std::vector<player::AttrCell> GetArtifactLevelAttrCell(std::int32_t curLv, std::int32_t nextLv,
+                                                                std::int32_t curStar);
+  // The level row's cells above zero; none without the row.
+  static std::vector<player::AttrCell> GetArtifactLevelAttrCell(std::int32_t level);
+  // The star row's cells above zero.
+  static std::vector<player::AttrCell> GetArtifactStarAttrCell(std::int32_t star);
+  // Before/after cells of the two ArtifactStar rows, AttackPct and HPMaxPct left out.
+  static std::vector<player::AttrCell> GetArtifactStarAttrCell(std::int32_t curStar, std::int32_t nextStar);
 
   static void CallLvUpSer(core::GameAgentBase& agent, const std::string& heroUid, std::int32_t count);
   static void CallStarSer(core::GameAgentBase& agent, const std::string& heroUid);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "config/ArtifactLevelTable.h"
+#include "config/ArtifactStarTable.h"
 #include "config/ClientParameterTable.h"
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
@@ -223,6 +227,66 @@ TEST_F(ArtifactTest, AwakeningRedDotPaysTheBreakthroughAndStopsAtTheLastStep) {
   EXPECT_EQ(ArtifactAwakeHelper::GetAwakeArtifactCanLevelUpCount(A()), 0);
   config::ParameterTable::ArtifactAwakeCount = saved.first;
   config::ParameterTable::ArtifactAwakeStarNeed = saved.second;
+  config::ArtifactAwakeTable::Instance().Unload();
+}
+
+TEST_F(ArtifactTest, LevelAndStarPreviewsAsAttributeCells) {
+  player::LoadCsvText(config::ArtifactLevelTable::Instance(),
+                      "Level,Attack,HPMax\nint32,double,double\na,b,c\n,,\n1,100,1000\n2,200,1000\n");
+  player::LoadCsvText(config::ArtifactStarTable::Instance(),
+                      "Star,Attack,HPMax,AttackPct,HPMaxPct,AttackFactor,HPMaxFactor\n"
+                      "int32,double,double,double,double,double,double\na,b,c,d,e,f,g\n,,,,,,\n"
+                      "0,0,0,0,0,0,0\n1,5,0,0.1,0.2,0.5,1\n");
+  const auto cell = [](const std::vector<player::AttrCell>& cells, const std::string& name) {
+    auto it = std::find_if(cells.begin(), cells.end(), [&](const player::AttrCell& c) { return c.name == name; });
+    return it == cells.end() ? std::optional<player::AttrCell>() : std::optional<player::AttrCell>(*it);
+  };
+  // Level 1 → 2 at star 1: Attack × 1.5, HPMax × 2; the unchanged HPMax is kept.
+  auto level = ArtifactHelper::GetArtifactLevelAttrCell(1, 2, 1);
+  ASSERT_TRUE(cell(level, "Attack"));
+  EXPECT_DOUBLE_EQ(cell(level, "Attack")->before.value, 150);
+  EXPECT_DOUBLE_EQ(cell(level, "Attack")->after.value, 300);
+  ASSERT_TRUE(cell(level, "HPMax"));
+  EXPECT_DOUBLE_EQ(cell(level, "HPMax")->after.value, 2000);
+  // A missing level counts as zero.
+  level = ArtifactHelper::GetArtifactLevelAttrCell(2, 3, 0);
+  EXPECT_DOUBLE_EQ(cell(level, "Attack")->after.value, 0);
+  EXPECT_EQ(ArtifactHelper::GetArtifactLevelAttrCell(1).size(), 2u);
+  EXPECT_TRUE(ArtifactHelper::GetArtifactLevelAttrCell(9).empty());
+  // Star 0 → 1 without the two percentages.
+  auto star = ArtifactHelper::GetArtifactStarAttrCell(0, 1);
+  EXPECT_TRUE(cell(star, "Attack"));
+  EXPECT_FALSE(cell(star, "AttackPct"));
+  EXPECT_FALSE(cell(star, "HPMaxPct"));
+  EXPECT_TRUE(ArtifactHelper::GetArtifactStarAttrCell(0).empty());  // all zero
+  EXPECT_TRUE(ArtifactHelper::GetArtifactStarAttrCell(7).empty());  // missing: zero
+  config::ArtifactStarTable::Instance().Unload();
+}
+
+TEST_F(ArtifactTest, AwakeningAttributeCellsSumEachLevelsStep) {
+  // S = 5: levels 1-5 are step 0 (10 a level for attribute index 0), 6-10 step 1 (20 a level).
+  player::LoadCsvText(config::ArtifactAwakeTable::Instance(),
+                      "Step,AttrList,AttrValue,StepAttr\nint32,list<int32>,list<double>,list<double>\na,b,c,d\n,,,\n"
+                      "0,\"0,1\",\"10,100\",\"0,5,1,50\"\n1,,\"20,200\",\"0,8,1,50\"\n2,,,\n");
+  // Level 7: 2 × 20 + 5 × 10.
+  const player::AttrCell seven = ArtifactAwakeHelper::GetAttrIdAttrCell(0, 0, 7);
+  EXPECT_DOUBLE_EQ(seven.before.value, 90);
+  EXPECT_EQ(seven.type, 0);
+  EXPECT_TRUE(seven.notAttr);
+  Push(true, Artifact("a", 1, 0, Awake({{1, 6}}, 1)));
+  const auto levels = ArtifactAwakeHelper::GetArtifactLevelAttrCell(A(), "a");
+  ASSERT_EQ(levels.size(), 2u);
+  EXPECT_DOUBLE_EQ(levels[0].before.value, 0);    // attribute 0 has no level
+  EXPECT_DOUBLE_EQ(levels[1].before.value, 700);  // 200 + 5 × 100
+  // The step bonus of step 1 and its gain at step 2, which has no bonus: 0.
+  auto bonus = ArtifactAwakeHelper::GetArtifactAwakeAttrCell(A(), "a");
+  ASSERT_EQ(bonus.size(), 2u);
+  EXPECT_DOUBLE_EQ(bonus[0].before.value, 8);
+  EXPECT_DOUBLE_EQ(bonus[0].after.value, 0);
+  Push(true, Artifact("a", 1, 0, Awake({{1, 6}}, 0)));
+  bonus = ArtifactAwakeHelper::GetArtifactAwakeAttrCell(A(), "a");
+  EXPECT_DOUBLE_EQ(bonus[0].after.value, 3);  // 8 − 5
+  EXPECT_DOUBLE_EQ(bonus[1].after.value, 0);
   config::ArtifactAwakeTable::Instance().Unload();
 }
 

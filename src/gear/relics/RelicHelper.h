@@ -16,12 +16,15 @@
 #include <utility>
 #include <vector>
 
+#include "gear/relics/RelicWrapInfo.h"
 #include "platform/tasks/Task.h"
+#include "player/AttrConfigHelper.h"
 
 namespace core {
 class GameAgentBase;
 }
 namespace config {
+class Relic;
 class RelicLevel;
 }
 namespace pbproto {
@@ -77,6 +80,35 @@ class RelicHelper {
   static void RelicCanUp(core::GameAgentBase& agent, const config::RelicLevel& lvConfig, const pbproto::IRelicInfo& relic,
                          bool& checkOK, bool& checkItemsOK, std::string& LvCost, ItemCounts& needItems);
   // The halo attribute of a relic at a star: its AdditionID, plus career × 1000 or race × 10000.
+  // A relic's attributes at (quality, level, star): the level row's pairs of its AttrType, each
+  // raised by the star row's factor (Attack by AttackFactor, HPMax by HPMaxFactor); empty below star 0.
+  static AttrMap GetAttrCell(std::int32_t id, std::int32_t qua, std::int32_t level, std::int32_t star);
+  // The cells of GetAttrCell with a value above 0.
+  static std::vector<player::AttrCell> GetRelicAttrCell(std::int32_t id, std::int32_t qua, std::int32_t level,
+                                                        std::int32_t star);
+  // Adds the flat (type, value) pairs whose type is in filterIds into dict (a trailing entry is ignored).
+  static void CombinAttrs(const std::vector<double>& attr, AttrMap& dict, const std::vector<std::int32_t>& filterIds,
+                          bool skipZero);
+  // The total relic bonus: group 0 the base attributes (RelicAttList first, at 0), group 1 the
+  // others; every owned relic's attributes and halo, and every suit's highest completed level.
+  static std::map<std::int32_t, AttrMap> SortAllAdditon(core::GameAgentBase& agent);
+  // Before/after cells of GetAttrCell for the next level, or the next star (zeros left out).
+  static std::vector<player::AttrCell> GetRelicLvUpBaseAttrCell(const RelicWrapInfo& info);
+  static std::vector<player::AttrCell> GetRelicStarUpBaseAttrCell(const RelicWrapInfo& info);
+  // The suit's Relic rows; none for suit 0.
+  static std::vector<const config::Relic*> GetSuit(std::int32_t suitId);
+
+  // ---- Groupings of the relic screens (season filter 0: every relic); groups in the stated
+  // order, relics in the order of their source ----
+  using RelicGroups = std::vector<std::pair<std::int32_t, std::vector<RelicWrapInfo>>>;
+  // Owned relics whose quality has RelicLevel rows, by quality, highest first.
+  static RelicGroups GetHaveRelicData(core::GameAgentBase& agent, std::int32_t type);
+  // Every relic of the season's quality groups, by quality, highest first.
+  static RelicGroups GetHandbookRelicData(core::GameAgentBase& agent, std::int32_t type);
+  // Owned relics that can star up (level up), by relic type + 6, ascending.
+  static RelicGroups GetStarUpRelicData(core::GameAgentBase& agent, std::int32_t type);
+  static RelicGroups GetLevelUpRelicData(core::GameAgentBase& agent, std::int32_t type);
+
   static AttrMap GetHaloAtt(std::int32_t id, std::int32_t star, std::int32_t mul);
   // Adds an attribute map into the total (group 0 base attributes, 1 the others); a key
   // without an AttributeText row is skipped.

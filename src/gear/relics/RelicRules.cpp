@@ -1,6 +1,8 @@
 // The relic rules of RelicHelper: checks with material conversion, the level-up cost text,
 // halo keys, suit skills, pieces still needed and the red dots.
 #include <algorithm>
+#include <iterator>
+#include <map>
 
 #include "config/AttributeTextTable.h"
 #include "config/ClientParameterTable.h"
@@ -17,6 +19,7 @@
 #include "item/ItemHelper.h"
 #include "net/messages/relic.pb.h"
 #include "player/AdditionData.h"
+#include "player/AttrConfigHelper.h"
 #include "player/PlayerData.h"
 #include "player/UserLocalStorageHelper.h"
 
@@ -289,6 +292,131 @@ bool RelicHelper::GetRelicDrawRed(core::GameAgentBase& agent) {
 
 bool RelicHelper::GetRelicRed(core::GameAgentBase& agent) {
   return GetRelicDrawRed(agent) || RelicRedCanUp(agent, true, true) > 0;
+}
+
+RelicHelper::AttrMap RelicHelper::GetAttrCell(std::int32_t id, std::int32_t qua, std::int32_t level, std::int32_t star) {
+  AttrMap dict;
+  if (star < 0) return dict;
+  const config::Relic* relic = RulesRelicRow(id);
+  const auto& levels = RelicRowsOf(config::RelicLevelTable::Instance(), qua);
+  if (relic && level >= 0 && static_cast<std::size_t>(level) < levels.size() && levels[static_cast<std::size_t>(level)]) {
+    CombinAttrs(levels[static_cast<std::size_t>(level)]->Attr, dict, relic->AttrType, false);
+  }
+  const auto& stars = RelicRowsOf(config::RelicStarTable::Instance(), id);
+  if (static_cast<std::size_t>(star) < stars.size() && stars[static_cast<std::size_t>(star)]) {
+    player::AttrConfigHelper::AttrDict factors;
+    player::AttrConfigHelper::CombinAttrs(stars[static_cast<std::size_t>(star)], &factors,
+                                          player::AttrConfigHelper::AttrSuffix::Factor, false);
+    for (const auto& [type, factor] : factors) {
+      auto it = dict.find(type);
+      if (it != dict.end() && factor > 0) it->second *= 1 + factor;
+    }
+  }
+  return dict;
+}
+
+std::vector<player::AttrCell> RelicHelper::GetRelicAttrCell(std::int32_t id, std::int32_t qua, std::int32_t level,
+                                                            std::int32_t star) {
+  player::AttrConfigHelper::AttrDict shown;
+  for (const auto& [type, value] : GetAttrCell(id, qua, level, star)) {
+    if (value > 0) shown[type] = value;
+  }
+  return player::AttrConfigHelper::GetAttrs(shown);
+}
+
+void RelicHelper::CombinAttrs(const std::vector<double>& attr, AttrMap& dict, const std::vector<std::int32_t>& filterIds,
+                              bool skipZero) {
+  for (std::size_t i = 0; i + 1 < attr.size(); i += 2) {
+    const auto type = static_cast<std::int32_t>(attr[i]);
+    const double value = attr[i + 1];
+    if (skipZero && value <= 0) continue;
+    if (std::find(filterIds.begin(), filterIds.end(), type) == filterIds.end()) continue;
+    dict[type] += value;
+  }
+}
+
+std::map<std::int32_t, RelicHelper::AttrMap> RelicHelper::SortAllAdditon(core::GameAgentBase& agent) {
+  std::map<std::int32_t, AttrMap> total{{0, {}}};
+  for (std::int32_t type : config::ClientParameterTable::RelicAttList) total[0].emplace(type, 0.0);
+  for (const pbproto::RelicInfo& info : agent.Get<RelicData>().Infos()) {
+    if (info.Star < 0) continue;
+    const config::Relic* relic = RulesRelicRow(info.RelicID);
+    MultiplyDic(total, GetAttrCell(info.RelicID, relic ? relic->Quality : 0, info.Level, info.Star));
+    MultiplyDic(total, GetHaloAtt(info.RelicID, info.Star, info.Mul));
+  }
+  for (const auto& [suit, relics] : GetSuitRelicData(agent, 0)) {
+    const config::RelicSuit* level = RelicCompletedLevel(agent, suit, relics);
+    if (!level) continue;
+    player::AttrConfigHelper::AttrDict attrs;
+    player::AttrConfigHelper::CombinAttrs(level, &attrs, player::AttrConfigHelper::AttrSuffix::None, true);
+    MultiplyDic(total, AttrMap(attrs.begin(), attrs.end()));
+  }
+  return total;
+}
+
+std::vector<player::AttrCell> RelicHelper::GetRelicLvUpBaseAttrCell(const RelicWrapInfo& info) {
+  return player::AttrConfigHelper::GenDiffAttrs(GetAttrCell(info.ID(), info.Qua(), info.Level(), info.Star()),
+                                                GetAttrCell(info.ID(), info.Qua(), info.Level() + 1, info.Star()), true);
+}
+
+std::vector<player::AttrCell> RelicHelper::GetRelicStarUpBaseAttrCell(const RelicWrapInfo& info) {
+  return player::AttrConfigHelper::GenDiffAttrs(GetAttrCell(info.ID(), info.Qua(), info.Level(), info.Star()),
+                                                GetAttrCell(info.ID(), info.Qua(), info.Level(), info.Star() + 1), true);
+}
+
+std::vector<const config::Relic*> RelicHelper::GetSuit(std::int32_t suitId) {
+  const auto& relics = config::RelicTable::Instance();
+  if (suitId == 0 || !relics.IsLoaded()) return {};
+  return relics.GetSuitInfo(suitId).value_or(std::vector<const config::Relic*>{});
+}
+
+namespace detail_RelicRules {
+bool RelicPasses(const config::Relic* row, std::int32_t type) { return row && (type == 0 || row->Season == type); }
+template <class Compare>
+RelicHelper::RelicGroups RelicGrouped(std::map<std::int32_t, std::vector<RelicWrapInfo>, Compare>&& groups) {
+  return {std::make_move_iterator(groups.begin()), std::make_move_iterator(groups.end())};
+}
+}  // namespace detail_RelicRules
+
+RelicHelper::RelicGroups RelicHelper::GetHaveRelicData(core::GameAgentBase& agent, std::int32_t type) {
+  std::map<std::int32_t, std::vector<RelicWrapInfo>, std::greater<>> groups;
+  for (const pbproto::RelicInfo& info : agent.Get<RelicData>().Infos()) {
+    const config::Relic* row = RulesRelicRow(info.RelicID);
+    if (!RelicPasses(row, type) || RelicRowsOf(config::RelicLevelTable::Instance(), row->Quality).empty()) continue;
+    groups[row->Quality].emplace_back(&info);
+  }
+  return RelicGrouped(std::move(groups));
+}
+
+RelicHelper::RelicGroups RelicHelper::GetHandbookRelicData(core::GameAgentBase& agent, std::int32_t type) {
+  std::map<std::int32_t, std::vector<RelicWrapInfo>, std::greater<>> groups;
+  const auto& relics = config::RelicTable::Instance();
+  if (!relics.IsLoaded()) return {};
+  for (const auto& [quality, ids] : relics.GetQuaInfo()) {
+    for (std::int32_t id : ids) {
+      const config::Relic* row = relics.Get(id);
+      if (RelicPasses(row, type)) groups[row->Quality].emplace_back(agent, *row);
+    }
+  }
+  return RelicGrouped(std::move(groups));
+}
+
+RelicHelper::RelicGroups RelicHelper::GetStarUpRelicData(core::GameAgentBase& agent, std::int32_t type) {
+  std::map<std::int32_t, std::vector<RelicWrapInfo>> groups;
+  for (const pbproto::RelicInfo& info : agent.Get<RelicData>().Infos()) {
+    const config::Relic* row = RulesRelicRow(info.RelicID);
+    if (RelicPasses(row, type) && CanStarUp(agent, &info)) groups[static_cast<std::int32_t>(row->Type) + 6].emplace_back(&info);
+  }
+  return RelicGrouped(std::move(groups));
+}
+
+RelicHelper::RelicGroups RelicHelper::GetLevelUpRelicData(core::GameAgentBase& agent, std::int32_t type) {
+  std::map<std::int32_t, std::vector<RelicWrapInfo>> groups;
+  for (const pbproto::RelicInfo& info : agent.Get<RelicData>().Infos()) {
+    const config::Relic* row = RulesRelicRow(info.RelicID);
+    if (RelicPasses(row, type) && CanLevelUp(agent, &info)) groups[static_cast<std::int32_t>(row->Type) + 6].emplace_back(&info);
+  }
+  return RelicGrouped(std::move(groups));
 }
 
 }  // namespace gear

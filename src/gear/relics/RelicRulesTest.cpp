@@ -183,5 +183,69 @@ TEST_F(RelicRulesTest, DrawDotBySeasonAndTheCostCut) {
   config::ClientParameterTable::RelicDrawIdMoney.clear();
 }
 
+TEST_F(RelicRulesTest, AttributesByLevelRaisedByTheStarAndTheTotalBonus) {
+  // Relic 1 (quality 1) counts Attack (0) and HPMax (1); its level rows carry Crit (8) too, which it ignores.
+  player::LoadCsvText(config::RelicTable::Instance(),
+                      "ID,Quality,Suit,Season,AdditionType,AdditionID,AttrType\nint32,int32,int32,int32,int32,int32,list<int32>\n"
+                      "a,b,c,d,e,f,g\n,,,,,,\n1,1,5,1,300,8,\"0,1\"\n2,1,5,1,0,0,\"0\"\n");
+  player::LoadCsvText(config::RelicLevelTable::Instance(),
+                      "Quality,Level,Attr,NeedItems,NeedStar\nint32,int32,list<double>,list<int32>,int32\na,b,c,d,e\n,,,,\n"
+                      "1,0,\"0,10,1,100,8,5\",,0\n1,1,\"0,20,1,0,0\",,0\n");
+  player::LoadCsvText(config::RelicStarTable::Instance(),
+                      "RelicID,Star,AttackFactor,HPMaxFactor,AdditionValue\nint32,int32,double,double,double\na,b,c,d,e\n,,,,\n"
+                      "1,0,0,0,1\n1,1,0.5,0,2\n2,0,0,0,0\n");
+  player::LoadCsvText(config::RelicSuitTable::Instance(),
+                      "ID,Star,Attack,SkillID\nint32,int32,double,int32\na,b,c,d\n,,,\n5,1,7,0\n");
+  player::LoadCsvText(config::AttributeTextTable::Instance(),
+                      "Attr,Index,IsBase\nstring,int32,bool\na,i,b\n,,\nAttack,0,true\nHPMax,1,true\nCrit,8,false\n");
+  EXPECT_TRUE(RelicHelper::GetAttrCell(1, 1, 0, -1).empty());  // not owned
+  EXPECT_EQ(RelicHelper::GetAttrCell(1, 1, 0, 0), (RelicHelper::AttrMap{{0, 10.0}, {1, 100.0}}));
+  // Level 1 at star 1: Attack 20 × 1.5; HPMax 0 is kept (skip-zero off), the trailing entry ignored.
+  EXPECT_EQ(RelicHelper::GetAttrCell(1, 1, 1, 1), (RelicHelper::AttrMap{{0, 30.0}, {1, 0.0}}));
+  EXPECT_TRUE(RelicHelper::GetAttrCell(1, 1, 5, 0).empty());  // no such level
+  EXPECT_EQ(RelicHelper::GetRelicAttrCell(1, 1, 1, 1).size(), 1u);  // values above 0 only
+
+  bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "seasonID": 1}})");
+  config::ClientParameterTable::RelicAttList = {1, 0};
+  Relics(Relic(1, 1, 1) + ", " + Relic(2, 1));
+  const auto total = RelicHelper::SortAllAdditon(A_());
+  // Group 0: relic 1's 30 Attack and 0 HPMax, relic 2's level 0 Attack 10, the suit's 7 (both
+  // relics have star 1); group 1: relic 1's halo on Crit (8), 2 × Mul 1.
+  EXPECT_EQ(total.at(0), (RelicHelper::AttrMap{{0, 47.0}, {1, 0.0}}));
+  EXPECT_EQ(total.at(1), (RelicHelper::AttrMap{{8, 2.0}}));
+  config::ClientParameterTable::RelicAttList.clear();
+  config::AttributeTextTable::Instance().Unload();
+}
+
+TEST_F(RelicRulesTest, ScreenGroupsByQualityAndByTypeWithTheSeasonFilter) {
+  player::LoadCsvText(config::RelicTable::Instance(),
+                      "ID,Quality,Type,Season,Suit\nint32,int32,int32,int32,int32\na,b,c,d,e\n,,,,\n"
+                      "1,2,1,1,0\n2,1,2,1,0\n3,3,1,1,0\n4,2,1,2,0\n");
+  player::LoadCsvText(config::RelicLevelTable::Instance(),
+                      "Quality,Level,NeedItems,NeedStar\nint32,int32,list<int32>,int32\na,b,c,d\n,,,\n"
+                      "1,0,,0\n1,1,,0\n2,0,,0\n2,1,,0\n");
+  player::LoadCsvText(config::RelicStarTable::Instance(),
+                      "RelicID,Star,NeedPiece\nint32,int32,int32\na,b,c\n,,\n1,0,0\n1,1,0\n");
+  Relics(Relic(1, 0) + ", " + Relic(2, 0) + ", " + Relic(3, 0) + ", " + Relic(4, 0));
+  const auto ids = [](const RelicHelper::RelicGroups& groups) {
+    std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> out;
+    for (const auto& [key, relics] : groups) {
+      std::vector<std::int32_t> list;
+      for (const RelicWrapInfo& r : relics) list.push_back(r.ID());
+      out.emplace_back(key, list);
+    }
+    return out;
+  };
+  using G = std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>>;
+  // Quality 3 has no level rows: relic 3 is left out of the owned groups.
+  EXPECT_EQ(ids(RelicHelper::GetHaveRelicData(A_(), 0)), (G{{2, {1, 4}}, {1, {2}}}));
+  EXPECT_EQ(ids(RelicHelper::GetHaveRelicData(A_(), 2)), (G{{2, {4}}}));
+  EXPECT_EQ(ids(RelicHelper::GetStarUpRelicData(A_(), 0)), (G{{7, {1}}}));
+  EXPECT_EQ(ids(RelicHelper::GetLevelUpRelicData(A_(), 0)), (G{{7, {1, 4}}, {8, {2}}}));
+  config::RelicTable::Instance().SetSeasonRelic(2);
+  EXPECT_EQ(ids(RelicHelper::GetHandbookRelicData(A_(), 0)), (G{{3, {3}}, {2, {1, 4}}, {1, {2}}}));
+  EXPECT_TRUE(RelicHelper::GetSuit(0).empty());
+}
+
 }  // namespace detail_RelicRulesTest
 }  // namespace gear

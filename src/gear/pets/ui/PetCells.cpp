@@ -1,11 +1,13 @@
 #include "gear/pets/ui/PetCells.h"
 
 #include "config/PetSkillLevelTable.h"
+#include "config/PetTable.h"
 #include "core/GameAgent.h"
 #include "gear/GearTextVars.h"
 #include "gear/pets/PetHelper.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/data/HomeHeroHelper.h"
+#include "item/SystemJumpHelper.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/pet.pb.h"
 #include "platform/uitk/GList.h"
@@ -42,6 +44,11 @@ void RegisterPetCells() {
   RegisterAt<PetSkillItem>("ui://Common/PetSkillItem");
   RegisterAt<PetSkillInfoCom>("ui://Common/PetSkillInfoCom");
   RegisterAt<PetSkillAttrCom>("ui://Common/PetSkillAttrCom");
+  RegisterAt<PetHandbookListItem>("ui://Common/PetHandbookListItem");
+  RegisterAt<PetHeroHeadItem>("ui://Common/PetHeroHeadItem");
+  RegisterAt<PetFameCom>("ui://Common/PetFameCom");
+  RegisterAt<PetQuantityCom>("ui://Common/PetQuantityCom");
+  RegisterAt<PetPetAttrCom>("ui://Common/PetPetAttrCom");
 }
 
 PetCellServices& PetCellServices::Get() {
@@ -217,6 +224,80 @@ void PetSkillInfoCom::Assign(const PetWrapInfo& wrapInfo, const pbproto::PetSkil
   }
   detail_PetCells::Select(_state, isCur ? 0 : 1);
   detail_PetCells::SetVar(_txtLevel, "level", std::to_string(shownLevel));
+}
+
+// ---- PetHandbookListItem, PetHeroHeadItem, PetFameCom, PetQuantityCom, PetPetAttrCom ----
+
+void PetHandbookListItem::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_unlock", _unlock);
+  f.Controller("_redDot", _redDot);
+  f.Controller("_quality", _quality);
+  f.Control("_showImage", _showImage, "GLoader");
+}
+
+void PetHandbookListItem::Assign(const PetWrapInfo& info) {
+  detail_PetCells::Select(_unlock, 0);
+  if (_showImage) _showImage->SetUrl(info.HeadIcon());
+  detail_PetCells::Select(_quality, info.Quality());
+}
+
+void PetHeroHeadItem::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_hasHero", _hasHero);
+  f.Control("_headCom", _headCom, "GComponent");
+}
+
+void PetHeroHeadItem::ConstructFromResource() {
+  ui::UIControlBinding::BindFields(this, this);
+  OnClick().Add([](platform::EventContext&) {
+    if (core::GameAgent* agent = core::GameAgent::Default()) item::SystemJumpHelper::Jump(*agent, 15).Forget();
+  });
+}
+
+void PetHeroHeadItem::Assign(const PetWrapInfo& wrapInfo) {
+  const std::string heroUid = wrapInfo.HeroUid();
+  core::GameAgent* agent = core::GameAgent::Default();
+  hero::HomeHeroHelper::HeroPtr heroInfo =
+      agent && !heroUid.empty() ? hero::HomeHeroHelper::GetHeroInfoHaveShadow(*agent, heroUid) : nullptr;
+  if (!heroInfo) {
+    detail_PetCells::Select(_hasHero, 0);
+    return;
+  }
+  detail_PetCells::Select(_hasHero, 1);
+  if (auto* icon = _headCom ? dynamic_cast<platform::GLoader*>(_headCom->GetChild("icon")) : nullptr) {
+    icon->SetUrl(hero::HeroWrapInfo(heroInfo).Icon());
+  }
+}
+
+void PetFameCom::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_fame", _fame);
+  f.Controller("_redDot", _redDot);
+  f.Control("_txtFameName", _txtFameName, "GTextField");
+}
+
+void PetFameCom::Assign(const PetWrapInfo& info) {
+  if (!_txtFameName) return;
+  const config::Pet* row = info.PetTable();
+  _txtFameName->SetText(row ? row->QualityName : std::string());
+}
+
+void PetQuantityCom::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_state", _state);
+  f.Control("_txtCount", _txtCount, "GTextField");
+}
+
+void PetPetAttrCom::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_state", _state);
+  f.Control("_attrName", _attrName, "GTextField");
+  f.Control("_attrValue", _attrValue, "GTextField");
+}
+
+void PetPetAttrCom::Assign(const PetWrapInfo& wrapInfo, const pbproto::AttributeInfo& info) {
+  constexpr std::int32_t kAttack = 0, kAttackFinalPct = 70;
+  if (_attrName) {
+    TextVars::Apply(_attrName, {{"career", wrapInfo.GetCareerName()}, {"attr", player::UITextHelper::GetAttrName(info.Type, false)}});
+  }
+  if (_attrValue) _attrValue->SetText(player::UITextHelper::GetFight(info.Value, "{0:f0}"));
+  detail_PetCells::Select(_state, info.Type == kAttack || info.Type == kAttackFinalPct ? 0 : 1);
 }
 
 }  // namespace gear

@@ -132,4 +132,69 @@ class PetSkillInfoCom : public platform::GComponent, public ui::IBindable {
   PetSkillAttrCom* _effect2 = nullptr;
 };
 
+// The small pet head of the handbook and the change list: quality and head icon; `unlock`
+// (1: not owned) and `redDot` are the screens'.
+class PetHandbookListItem : public platform::GButton, public ui::IBindable {
+ public:
+  void ConstructFromResource() override { ui::UIControlBinding::BindFields(this, this); }
+  const char* TypeName() const override { return "PetHandbookListItem"; }
+  std::string BindClassName() const override { return "PetHandbookListItem"; }
+  void DescribeFields(ui::BindFieldList& f) override;
+  void Assign(const PetWrapInfo& info);
+  platform::Controller* _unlock = nullptr;
+  platform::Controller* _redDot = nullptr;
+  platform::Controller* _quality = nullptr;
+  platform::GLoader* _showImage = nullptr;
+};
+
+// The head of the hero a pet is on; a tap opens the pet feature's jump (15).
+class PetHeroHeadItem : public platform::GButton, public ui::IBindable {
+ public:
+  void ConstructFromResource() override;
+  const char* TypeName() const override { return "PetHeroHeadItem"; }
+  std::string BindClassName() const override { return "PetHeroHeadItem"; }
+  void DescribeFields(ui::BindFieldList& f) override;
+  void Assign(const PetWrapInfo& wrapInfo);
+  platform::Controller* _hasHero = nullptr;
+  platform::GComponent* _headCom = nullptr;
+};
+
+// The pet's quality name.
+class PetFameCom : public platform::GComponent, public ui::IBindable {
+ public:
+  void ConstructFromResource() override { ui::UIControlBinding::BindFields(this, this); }
+  const char* TypeName() const override { return "PetFameCom"; }
+  std::string BindClassName() const override { return "PetFameCom"; }
+  void DescribeFields(ui::BindFieldList& f) override;
+  void Assign(const PetWrapInfo& info);
+  platform::Controller* _fame = nullptr;
+  platform::Controller* _redDot = nullptr;
+  platform::GTextField* _txtFameName = nullptr;
+};
+
+// A count label; the screens write `txtCount`.
+class PetQuantityCom : public platform::GComponent, public ui::IBindable {
+ public:
+  void ConstructFromResource() override { ui::UIControlBinding::BindFields(this, this); }
+  const char* TypeName() const override { return "PetQuantityCom"; }
+  std::string BindClassName() const override { return "PetQuantityCom"; }
+  void DescribeFields(ui::BindFieldList& f) override;
+  platform::Controller* _state = nullptr;
+  platform::GTextField* _txtCount = nullptr;
+};
+
+// One attribute of a pet: "career" and "attr" in `attrName`, the value shortened; `state` 0 for
+// Attack (0) and AttackFinalPct (70), 1 for the others.
+class PetPetAttrCom : public platform::GComponent, public ui::IBindable {
+ public:
+  void ConstructFromResource() override { ui::UIControlBinding::BindFields(this, this); }
+  const char* TypeName() const override { return "PetPetAttrCom"; }
+  std::string BindClassName() const override { return "PetPetAttrCom"; }
+  void DescribeFields(ui::BindFieldList& f) override;
+  void Assign(const PetWrapInfo& wrapInfo, const pbproto::AttributeInfo& info);
+  platform::Controller* _state = nullptr;
+  platform::GTextField* _attrName = nullptr;
+  platform::GTextField* _attrValue = nullptr;
+};
+
 }  // namespace gear

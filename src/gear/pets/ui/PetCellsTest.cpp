@@ -275,5 +275,44 @@ TEST_F(PetCellsTest, AttributeLinesShowAsManyEntriesAsGiven) {
   EXPECT_FALSE(one.Visible());
 }
 
+TEST_F(PetCellsTest, HandbookHeadsHeroHeadsAndLabelBlocks) {
+  player::LoadCsvText(config::PetTable::Instance(),
+                      "ID,Quality,MaxLevel,ExtraSkillCount,Name,CardImage,Icon,QualityName\n"
+                      "int32,int32,int32,int32,string,string,string,string\na,b,c,d,e,f,g,h\n,,,,,,,\n"
+                      "1,3,10,2,Puff,puff_card,puff_head,Rare\n");
+  Pets(Pet("p", 4, "ann", "") + ", " + Pet("free", 1, "", ""));
+  auto head = Make<PetHandbookListItem>("PetHandbookListItem");
+  ASSERT_TRUE(head);
+  head->_unlock->SetSelectedIndex(1);
+  head->Assign(Wrap("p"));
+  EXPECT_EQ(head->_unlock->SelectedIndex(), 0);
+  EXPECT_EQ(head->_quality->SelectedIndex(), 3);
+  EXPECT_EQ(head->_showImage->Url(), "puff_head");
+
+  auto hero = Make<PetHeroHeadItem>("PetHeroHeadItem");
+  ASSERT_TRUE(hero);
+  hero->Assign(Wrap("p"));
+  EXPECT_EQ(hero->_hasHero->SelectedIndex(), 1);
+  EXPECT_EQ(dynamic_cast<platform::GLoader*>(hero->_headCom->GetChild("icon"))->Url(), "ann_icon");
+  hero->Assign(Wrap("free"));
+  EXPECT_EQ(hero->_hasHero->SelectedIndex(), 0);
+
+  auto fame = Make<PetFameCom>("PetFameCom");
+  ASSERT_TRUE(fame);
+  fame->Assign(Wrap("p"));
+  EXPECT_EQ(fame->_txtFameName->Text(), "Rare");
+  EXPECT_TRUE(Make<PetQuantityCom>("PetQuantityCom")->_txtCount);
+
+  // Attack (0) and AttackFinalPct (70) take page 0, any other type page 1.
+  auto attr = Make<PetPetAttrCom>("PetPetAttrCom");
+  ASSERT_TRUE(attr);
+  for (const auto& [type, page] : std::vector<std::pair<std::int32_t, int>>{{0, 0}, {70, 0}, {1, 1}}) {
+    attr->Assign(Wrap("p"), Attr(type, 1234));
+    EXPECT_EQ(attr->_state->SelectedIndex(), page) << type;
+  }
+  EXPECT_EQ(attr->_attrValue->Text(), player::UITextHelper::GetFight(1234.0, "{0:f0}"));
+  EXPECT_EQ(attr->_attrName->Text().find('{'), std::string::npos);
+}
+
 }  // namespace detail_PetCellsTest
 }  // namespace gear
