@@ -8,7 +8,11 @@
 #include "config/TableServices.h"
 #include "core/GameAgentBase.h"
 #include "core/NodeIns.h"
+#include "gear/relics/ui/RelicItem.h"
 #include "home/HomeServices.h"
+#include "item/ItemBubble.h"
+#include "item/ItemCells.h"
+#include "item/UnitPiece.h"
 #include "item/RedDotHelper.h"
 #include "widget/IdNumItemLists.h"
 #include "widget/SharedCells.h"
@@ -22,11 +26,24 @@ Node* Find() {
   return core::NodeIns<Node>::node.Get();
 }
 
+// The item cell's kin, by the package items they are built for.
+void RegisterRewardCells() {
+  item::UnitPiece::Register("ui://Common/Unit_Piece");
+  item::UnitRoleChip::Register("ui://ItemTip/Unit_RoleChip");
+  for (const char* url : {"ui://Treasure/Unit_TreasureItem", "ui://ItemTip/Unit_TreasureItem", "ui://Common/Unit_TreasureItem"})
+    gear::RelicItem::Register(url);
+  item::ItemBubble::Register("ui://Common/Unit_Bubble");
+  item::ItemCells& cells = item::ItemCells::Get();
+  cells.urls[item::ItemCellKind::Piece] = "ui://Common/Unit_Piece";
+  cells.urls[item::ItemCellKind::TreasureItem] = "ui://Common/Unit_TreasureItem";
+}
+
 }  // namespace detail_CommerceWiring
 
 void InstallCommerce() {
   using detail_CommerceWiring::Find;
   commerce::RegisterCommerceModule();
+  detail_CommerceWiring::RegisterRewardCells();
 
   item::RedDotSources& dots = item::RedDotSources::Get();
   dots.payInfos = [](std::string_view goodsId) -> std::optional<std::int32_t> {

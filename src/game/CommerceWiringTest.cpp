@@ -10,7 +10,10 @@
 #include "game/testing/BootTestBed.h"
 #include "hero/testing/HeroTestBed.h"
 #include "home/HomeServices.h"
+#include "gear/relics/ui/RelicItem.h"
+#include "item/ItemCells.h"
 #include "item/RedDotHelper.h"
+#include "platform/uitk/UIPackage.h"
 #include "widget/SharedCells.h"
 
 namespace game {
@@ -24,6 +27,13 @@ TEST(CommerceWiringTest, TheStartUpFillsThePurchaseSlots) {
   const home::HomeServices::Welfare& welfare = home::HomeServices::Get().welfare;
   EXPECT_TRUE(welfare.payInfoChanged && welfare.totalSeasonChanged);
   EXPECT_TRUE(widget::SharedCellServices::Get().showIdNumItems);
+  // The item cell's kin are built for their package items.
+  EXPECT_EQ(item::ItemCells::Get().Url(item::ItemCellKind::Piece), "ui://Common/Unit_Piece");
+  platform::UIPackage::AddPackageFromFile(std::string(std::getenv("CLIENT_SOURCE_DIR") ? std::getenv("CLIENT_SOURCE_DIR") : ".") +
+                                          "/testdata/ui/Common.json");
+  auto relic = platform::UIPackage::CreateObject("Common", "Unit_TreasureItem");
+  EXPECT_TRUE(std::dynamic_pointer_cast<gear::RelicItem>(relic));
+  platform::UIPackage::RemovePackage("Common");
 }
 
 // The red dots and table conditions over a logged-in agent: what the local game server pushes.
