@@ -9,7 +9,10 @@
 #include "core/GameAgentBase.h"
 #include "core/NodeIns.h"
 #include "gear/relics/ui/RelicItem.h"
+#include "gear/relics/RelicData.h"
+#include "hero/data/HomeHeroHelper.h"
 #include "home/HomeServices.h"
+#include "item/ItemShowData.h"
 #include "item/ItemBubble.h"
 #include "item/ItemCells.h"
 #include "item/UnitPiece.h"
@@ -74,6 +77,18 @@ void InstallCommerce() {
   // Reward previews of the shared cells: the pairs with their counts.
   widget::SharedCellServices::Get().showIdNumItems = [](platform::GList& list, const std::vector<std::int32_t>& pairs) {
     widget::IdNumItemList::Show(list, pairs, true);
+  };
+
+  // The reward road's notices: heroes owned before, relics not yet obtained.
+  item::ItemShowServices& shows = item::ItemShowServices::Get();
+  shows.heroEverOwned = [](std::int32_t heroId) {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent && hero::HomeHeroHelper::IsEverOwned(*agent, heroId);
+  };
+  shows.relicNotObtained = [](std::int32_t relicId) {
+    const gear::RelicData* relics = Find<gear::RelicData>();
+    const pbproto::RelicInfo* info = relics ? relics->GetInfo(relicId) : nullptr;
+    return info && info->Star < 0;
   };
 
   home::HomeServices::Welfare& welfare = home::HomeServices::Get().welfare;

@@ -12,6 +12,7 @@
 #include "home/HomeServices.h"
 #include "gear/relics/ui/RelicItem.h"
 #include "item/ItemCells.h"
+#include "item/ItemShowData.h"
 #include "item/RedDotHelper.h"
 #include "platform/uitk/UIPackage.h"
 #include "widget/SharedCells.h"
@@ -27,6 +28,7 @@ TEST(CommerceWiringTest, TheStartUpFillsThePurchaseSlots) {
   const home::HomeServices::Welfare& welfare = home::HomeServices::Get().welfare;
   EXPECT_TRUE(welfare.payInfoChanged && welfare.totalSeasonChanged);
   EXPECT_TRUE(widget::SharedCellServices::Get().showIdNumItems);
+  EXPECT_TRUE(item::ItemShowServices::Get().heroEverOwned && item::ItemShowServices::Get().relicNotObtained);
   // The item cell's kin are built for their package items.
   EXPECT_EQ(item::ItemCells::Get().Url(item::ItemCellKind::Piece), "ui://Common/Unit_Piece");
   platform::UIPackage::AddPackageFromFile(std::string(std::getenv("CLIENT_SOURCE_DIR") ? std::getenv("CLIENT_SOURCE_DIR") : ".") +
