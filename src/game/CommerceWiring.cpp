@@ -11,7 +11,9 @@
 #include "gear/relics/ui/RelicItem.h"
 #include "gear/relics/RelicData.h"
 #include "hero/data/HomeHeroHelper.h"
+#include "game/DialogRegistry.h"
 #include "home/HomeServices.h"
+#include "item/PropsUseDialog.h"
 #include "item/ItemShowData.h"
 #include "item/ItemBubble.h"
 #include "item/ItemCells.h"
@@ -47,6 +49,7 @@ void InstallCommerce() {
   using detail_CommerceWiring::Find;
   commerce::RegisterCommerceModule();
   detail_CommerceWiring::RegisterRewardCells();
+  DialogRegistry::Add(ui::MakeDialogType<item::PropsUseDialog>("PropsUseDialog"));
 
   item::RedDotSources& dots = item::RedDotSources::Get();
   dots.payInfos = [](std::string_view goodsId) -> std::optional<std::int32_t> {

@@ -7,6 +7,7 @@
 #include "commerce/TotalPaySeasonData.h"
 #include "config/TableServices.h"
 #include "core/GameAgent.h"
+#include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "hero/testing/HeroTestBed.h"
 #include "home/HomeServices.h"
@@ -28,6 +29,7 @@ TEST(CommerceWiringTest, TheStartUpFillsThePurchaseSlots) {
   const home::HomeServices::Welfare& welfare = home::HomeServices::Get().welfare;
   EXPECT_TRUE(welfare.payInfoChanged && welfare.totalSeasonChanged);
   EXPECT_TRUE(widget::SharedCellServices::Get().showIdNumItems);
+  EXPECT_TRUE(DialogRegistry::Has("PropsUseDialog"));
   EXPECT_TRUE(item::ItemShowServices::Get().heroEverOwned && item::ItemShowServices::Get().relicNotObtained);
   // The item cell's kin are built for their package items.
   EXPECT_EQ(item::ItemCells::Get().Url(item::ItemCellKind::Piece), "ui://Common/Unit_Piece");

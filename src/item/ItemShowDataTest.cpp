@@ -70,6 +70,18 @@ class ItemShowDataTest : public ::testing::Test {
   void Show(int type, const std::string& infos) {
     bed_.Push("ItemShowNotify", R"({"showType": )" + std::to_string(type) + R"(, "infoList": [)" + infos + "]}");
   }
+  // The push handled at once, without the frames a network round takes: for the delay checks.
+  void Handle(int type, std::vector<std::pair<int, int>> infos) {
+    pbproto::ItemShowNotify msg;
+    msg.showType = static_cast<pbproto::ItemShowType>(type);
+    for (const auto& [id, num] : infos) {
+      pbproto::ItemShowInfo info;
+      info.ItemID = id;
+      info.Num = num;
+      msg.infoList.push_back(info);
+    }
+    Node().OnItemShowNotify(msg);
+  }
   // Steps frames of 1/60 s for about `ms` milliseconds of game time.
   void Wait(int ms) { bed_.Loop().Player().StepFrames(ms * 60 / 1000 + 1, 1.0 / 60); }
   std::size_t Rewards() const { return ShownRewardDialog::Shown().size(); }
@@ -101,13 +113,13 @@ TEST_F(ItemShowDataTest, EachShowTypeGetsItsOwnTreatment) {
 }
 
 TEST_F(ItemShowDataTest, ADrawWithoutAPoolWaitsForTheAnimationUnlessSkipped) {
-  Node().OtherSetDrawWaitTimeMilliseconds = 3000;
-  Show(3, R"({"ItemID": 2001, "Num": 1})");
+  Node().OtherSetDrawWaitTimeMilliseconds = 300;
+  Handle(3, {{2001, 1}});
   EXPECT_EQ(Rewards(), 0u);
   EXPECT_TRUE(Node().isWaitDrawAni);  // every push sets it back
-  Wait(1500);
+  Wait(250);
   EXPECT_EQ(Rewards(), 0u);
-  Wait(2000);
+  Wait(100);
   EXPECT_EQ(Rewards(), 1u);
   // The activity's wait time lasted one push: the next waits the parameter value (20 ms).
   EXPECT_EQ(Node().OtherSetDrawWaitTimeMilliseconds, 0);
@@ -141,16 +153,15 @@ TEST_F(ItemShowDataTest, ADrawFromAPoolOpensTheTenDrawResultsOnceAndNotOverAnOpe
 }
 
 TEST_F(ItemShowDataTest, OnlyNeverOwnedFiveStarHeroesAreNewAndEachGetsItsNoticeAfterTheDelay) {
-  const std::int32_t saved = config::ClientParameterTable::TenDelayTimeMilliseconds;
-  config::ClientParameterTable::TenDelayTimeMilliseconds = 3000;
-  Show(1, R"({"ItemID": 6001, "Num": 1}, {"ItemID": 6002, "Num": 1}, {"ItemID": 6003, "Num": 1},
-             {"ItemID": 777, "Num": 1}, {"ItemID": 6001, "Num": 1})");
+  Handle(1, {{6001, 1}, {6002, 1}, {6003, 1}, {777, 1}, {6001, 1}});
   EXPECT_EQ(Node().IsNew, (std::vector<bool>{true, false, false, false, true}));
-  Wait(1500);
-  EXPECT_TRUE(newHeroes.empty());  // TenDelayTimeMilliseconds
-  Wait(2000);
+  Wait(450);
+  EXPECT_TRUE(newHeroes.empty());  // TenDelayTimeMilliseconds: 500
+  Wait(100);
   EXPECT_EQ(newHeroes, (std::vector<std::int32_t>{6001, 6001}));
-  config::ClientParameterTable::TenDelayTimeMilliseconds = saved;
+  // The same push from the local server marks the same entries.
+  Show(1, R"({"ItemID": 6002, "Num": 1}, {"ItemID": 6001, "Num": 1})");
+  EXPECT_EQ(Node().IsNew, (std::vector<bool>{false, true}));
 }
 
 TEST_F(ItemShowDataTest, ANewRelicWhileAutoBattleIsLockedIsMarkedWithoutANotice) {
