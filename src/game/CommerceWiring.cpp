@@ -1,5 +1,7 @@
 #include "game/CommerceWiring.h"
 
+#include <typeinfo>
+
 #include "commerce/CommerceModule.h"
 #include "commerce/PayHelper.h"
 #include "commerce/PayInfoData.h"
@@ -19,6 +21,7 @@
 #include "item/ItemCells.h"
 #include "item/UnitPiece.h"
 #include "item/RedDotHelper.h"
+#include "sdk/SdkHooks.h"
 #include "widget/IdNumItemLists.h"
 #include "widget/SharedCells.h"
 
@@ -30,6 +33,16 @@ template <class Node>
 Node* Find() {
   return core::NodeIns<Node>::node.Get();
 }
+
+// The analytics' recharge total; the rest of the game's facts keep their neutral answers
+// until their providers install a fuller implementation.
+class CommerceSdkGame : public sdk::ISdkGame {
+ public:
+  std::optional<std::int32_t> TotalPayCount() override {
+    const commerce::TotalPayData* totals = Find<commerce::TotalPayData>();
+    return totals ? std::optional<std::int32_t>(totals->PayCount) : std::nullopt;
+  }
+};
 
 // The item cell's kin, by the package items they are built for.
 void RegisterRewardCells() {
@@ -50,6 +63,9 @@ void InstallCommerce() {
   commerce::RegisterCommerceModule();
   detail_CommerceWiring::RegisterRewardCells();
   DialogRegistry::Add(ui::MakeDialogType<item::PropsUseDialog>("PropsUseDialog"));
+  // Only over the neutral answers: a fuller implementation installed before stays.
+  if (typeid(sdk::SdkHooks::Game()) == typeid(sdk::ISdkGame))
+    sdk::SdkHooks::SetGame(std::make_shared<detail_CommerceWiring::CommerceSdkGame>());
 
   item::RedDotSources& dots = item::RedDotSources::Get();
   dots.payInfos = [](std::string_view goodsId) -> std::optional<std::int32_t> {

@@ -15,6 +15,7 @@
 #include "item/ItemCells.h"
 #include "item/ItemShowData.h"
 #include "item/RedDotHelper.h"
+#include "sdk/SdkHooks.h"
 #include "platform/uitk/UIPackage.h"
 #include "widget/SharedCells.h"
 
@@ -43,6 +44,7 @@ TEST(CommerceWiringTest, TheStartUpFillsThePurchaseSlots) {
 // The red dots and table conditions over a logged-in agent: what the local game server pushes.
 TEST(CommerceWiringTest, TheSlotsReadThePushedPurchasesAndTotals) {
   hero::HeroTestBed bed;
+  sdk::SdkHooks::SetGame(nullptr);
   InstallCommerce();
   bed.Agent().Get<commerce::PayInfoData>();
   bed.Agent().Get<commerce::TotalPayData>();
@@ -64,6 +66,7 @@ TEST(CommerceWiringTest, TheSlotsReadThePushedPurchasesAndTotals) {
   EXPECT_EQ(dots.totalPay()->PayCount, 30);
   EXPECT_EQ(dots.totalPay()->ExpireTime, 900);
   EXPECT_EQ(config::TableServices::Get().TotalRecharge(), 330);
+  EXPECT_EQ(sdk::SdkHooks::Game().TotalPayCount(), 30);
   bed.Push("SeasonTotalPayInfoNotify", R"({"Total": 12, "ExpireTime": 800, "ReceivedList": [5]})");
   EXPECT_EQ(dots.totalPaySeason()->TotalPayCount, 12);
   EXPECT_TRUE(dots.seasonTotalAwardGet(5));
@@ -71,6 +74,7 @@ TEST(CommerceWiringTest, TheSlotsReadThePushedPurchasesAndTotals) {
   item::RedDotSources::Reset();
   home::HomeServices::Reset();
   config::TableServices::Get().totalRecharge = nullptr;
+  sdk::SdkHooks::SetGame(nullptr);
 }
 
 }  // namespace
