@@ -1,5 +1,7 @@
 #include "game/CommerceWiring.h"
 
+#include <typeinfo>
+
 #include "commerce/CommerceModule.h"
 #include "commerce/PayHelper.h"
 #include "commerce/PayInfoData.h"
@@ -8,8 +10,18 @@
 #include "config/TableServices.h"
 #include "core/GameAgentBase.h"
 #include "core/NodeIns.h"
+#include "gear/relics/ui/RelicItem.h"
+#include "gear/relics/RelicData.h"
+#include "hero/data/HomeHeroHelper.h"
+#include "game/DialogRegistry.h"
 #include "home/HomeServices.h"
+#include "item/PropsUseDialog.h"
+#include "item/ItemShowData.h"
+#include "item/ItemBubble.h"
+#include "item/ItemCells.h"
+#include "item/UnitPiece.h"
 #include "item/RedDotHelper.h"
+#include "sdk/SdkHooks.h"
 #include "widget/IdNumItemLists.h"
 #include "widget/SharedCells.h"
 
@@ -22,11 +34,38 @@ Node* Find() {
   return core::NodeIns<Node>::node.Get();
 }
 
+// The analytics' recharge total; the rest of the game's facts keep their neutral answers
+// until their providers install a fuller implementation.
+class CommerceSdkGame : public sdk::ISdkGame {
+ public:
+  std::optional<std::int32_t> TotalPayCount() override {
+    const commerce::TotalPayData* totals = Find<commerce::TotalPayData>();
+    return totals ? std::optional<std::int32_t>(totals->PayCount) : std::nullopt;
+  }
+};
+
+// The item cell's kin, by the package items they are built for.
+void RegisterRewardCells() {
+  item::UnitPiece::Register("ui://Common/Unit_Piece");
+  item::UnitRoleChip::Register("ui://ItemTip/Unit_RoleChip");
+  for (const char* url : {"ui://Treasure/Unit_TreasureItem", "ui://ItemTip/Unit_TreasureItem", "ui://Common/Unit_TreasureItem"})
+    gear::RelicItem::Register(url);
+  item::ItemBubble::Register("ui://Common/Unit_Bubble");
+  item::ItemCells& cells = item::ItemCells::Get();
+  cells.urls[item::ItemCellKind::Piece] = "ui://Common/Unit_Piece";
+  cells.urls[item::ItemCellKind::TreasureItem] = "ui://Common/Unit_TreasureItem";
+}
+
 }  // namespace detail_CommerceWiring
 
 void InstallCommerce() {
   using detail_CommerceWiring::Find;
   commerce::RegisterCommerceModule();
+  detail_CommerceWiring::RegisterRewardCells();
+  DialogRegistry::Add(ui::MakeDialogType<item::PropsUseDialog>("PropsUseDialog"));
+  // Only over the neutral answers: a fuller implementation installed before stays.
+  if (typeid(sdk::SdkHooks::Game()) == typeid(sdk::ISdkGame))
+    sdk::SdkHooks::SetGame(std::make_shared<detail_CommerceWiring::CommerceSdkGame>());
 
   item::RedDotSources& dots = item::RedDotSources::Get();
   dots.payInfos = [](std::string_view goodsId) -> std::optional<std::int32_t> {
@@ -57,6 +96,18 @@ void InstallCommerce() {
   // Reward previews of the shared cells: the pairs with their counts.
   widget::SharedCellServices::Get().showIdNumItems = [](platform::GList& list, const std::vector<std::int32_t>& pairs) {
     widget::IdNumItemList::Show(list, pairs, true);
+  };
+
+  // The reward road's notices: heroes owned before, relics not yet obtained.
+  item::ItemShowServices& shows = item::ItemShowServices::Get();
+  shows.heroEverOwned = [](std::int32_t heroId) {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent && hero::HomeHeroHelper::IsEverOwned(*agent, heroId);
+  };
+  shows.relicNotObtained = [](std::int32_t relicId) {
+    const gear::RelicData* relics = Find<gear::RelicData>();
+    const pbproto::RelicInfo* info = relics ? relics->GetInfo(relicId) : nullptr;
+    return info && info->Star < 0;
   };
 
   home::HomeServices::Welfare& welfare = home::HomeServices::Get().welfare;

@@ -7,10 +7,16 @@
 #include "commerce/TotalPaySeasonData.h"
 #include "config/TableServices.h"
 #include "core/GameAgent.h"
+#include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "hero/testing/HeroTestBed.h"
 #include "home/HomeServices.h"
+#include "gear/relics/ui/RelicItem.h"
+#include "item/ItemCells.h"
+#include "item/ItemShowData.h"
 #include "item/RedDotHelper.h"
+#include "sdk/SdkHooks.h"
+#include "platform/uitk/UIPackage.h"
 #include "widget/SharedCells.h"
 
 namespace game {
@@ -24,11 +30,21 @@ TEST(CommerceWiringTest, TheStartUpFillsThePurchaseSlots) {
   const home::HomeServices::Welfare& welfare = home::HomeServices::Get().welfare;
   EXPECT_TRUE(welfare.payInfoChanged && welfare.totalSeasonChanged);
   EXPECT_TRUE(widget::SharedCellServices::Get().showIdNumItems);
+  EXPECT_TRUE(DialogRegistry::Has("PropsUseDialog"));
+  EXPECT_TRUE(item::ItemShowServices::Get().heroEverOwned && item::ItemShowServices::Get().relicNotObtained);
+  // The item cell's kin are built for their package items.
+  EXPECT_EQ(item::ItemCells::Get().Url(item::ItemCellKind::Piece), "ui://Common/Unit_Piece");
+  platform::UIPackage::AddPackageFromFile(std::string(std::getenv("CLIENT_SOURCE_DIR") ? std::getenv("CLIENT_SOURCE_DIR") : ".") +
+                                          "/testdata/ui/Common.json");
+  auto relic = platform::UIPackage::CreateObject("Common", "Unit_TreasureItem");
+  EXPECT_TRUE(std::dynamic_pointer_cast<gear::RelicItem>(relic));
+  platform::UIPackage::RemovePackage("Common");
 }
 
 // The red dots and table conditions over a logged-in agent: what the local game server pushes.
 TEST(CommerceWiringTest, TheSlotsReadThePushedPurchasesAndTotals) {
   hero::HeroTestBed bed;
+  sdk::SdkHooks::SetGame(nullptr);
   InstallCommerce();
   bed.Agent().Get<commerce::PayInfoData>();
   bed.Agent().Get<commerce::TotalPayData>();
@@ -50,6 +66,7 @@ TEST(CommerceWiringTest, TheSlotsReadThePushedPurchasesAndTotals) {
   EXPECT_EQ(dots.totalPay()->PayCount, 30);
   EXPECT_EQ(dots.totalPay()->ExpireTime, 900);
   EXPECT_EQ(config::TableServices::Get().TotalRecharge(), 330);
+  EXPECT_EQ(sdk::SdkHooks::Game().TotalPayCount(), 30);
   bed.Push("SeasonTotalPayInfoNotify", R"({"Total": 12, "ExpireTime": 800, "ReceivedList": [5]})");
   EXPECT_EQ(dots.totalPaySeason()->TotalPayCount, 12);
   EXPECT_TRUE(dots.seasonTotalAwardGet(5));
@@ -57,6 +74,7 @@ TEST(CommerceWiringTest, TheSlotsReadThePushedPurchasesAndTotals) {
   item::RedDotSources::Reset();
   home::HomeServices::Reset();
   config::TableServices::Get().totalRecharge = nullptr;
+  sdk::SdkHooks::SetGame(nullptr);
 }
 
 }  // namespace

@@ -717,6 +717,21 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   HOOK("battle::HeroHelper::jumpToHeroUpgradeDialog", battle::HeroHelper::jumpToHeroUpgradeDialog);
   // ---- gear: artifact contract slot purchase ----
   HOOK("gear::ArtifactContractHelper::MakePay", gear::ArtifactContractHelper::MakePay);
+  }
+  // ---- item: the reward road's notices, draws and digs ----
+  {
+    auto& s = item::ItemShowServices::Get();
+    SLOT("item::ItemShowServices", s, currentPool);
+    SLOT("item::ItemShowServices", s, poolCount);
+    SLOT("item::ItemShowServices", s, heroEverOwned);
+    SLOT("item::ItemShowServices", s, relicNotObtained);
+    SLOT("item::ItemShowServices", s, openNewHeroDialog);
+    SLOT("item::ItemShowServices", s, openNewRelicDialog);
+    SLOT("item::ItemShowServices", s, openTenGoodsDialog);
+    SLOT("item::ItemShowServices", s, addAutoDigItems);
+    SLOT("item::ItemShowServices", s, autoDigItems);
+    SLOT("item::ItemShowServices", s, clearAutoDigItems);
+  }
   return out;
 }
 

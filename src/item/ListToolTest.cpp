@@ -1,3 +1,4 @@
+#include "core/GameAgent.h"
 #include "item/ListTool.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "config/SystemUnlockTable.h"
 #include "core/ISceneHelper.h"
 #include "item/ItemSourceDialog.h"
+#include "item/PropsUseDialog.h"
 #include "item/ItemWrapInfo.h"
 #include "platform/tasks/Delay.h"
 #include "ui/UIHelper.h"
@@ -71,6 +72,14 @@ platform::Task<std::shared_ptr<ui::UIDialog>> SystemJumpHelper::OpenItemSourceDi
   auto dialog = co_await ui::UIHelper::OpenDialog<ItemSourceDialog>(ui::UIDialog::Args{}, false, false);
   if (!dialog) co_return nullptr;
   dialog->SetInfo(ItemWrapInfo(itemID, 0, 0, 0), target);
+  co_return dialog;
+}
+
+platform::Task<std::shared_ptr<ui::UIDialog>> SystemJumpHelper::OpenPropsUseDialog(std::int32_t resId,
+                                                                                   std::int64_t target) {
+  auto dialog = co_await ui::UIHelper::OpenDialog<PropsUseDialog>(ui::UIDialog::Args{}, false, false);
+  if (!dialog) co_return nullptr;
+  dialog->Assign(resId, target);
   co_return dialog;
 }
 

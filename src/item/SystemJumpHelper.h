@@ -43,6 +43,8 @@ class SystemJumpHelper {
   // The item source dialog of the item (target 0: none).
   static platform::Task<std::shared_ptr<ui::UIDialog>> OpenItemSourceDialog(core::GameAgentBase& agent,
                                                                             std::int32_t itemID, std::int64_t target);
+  // The resource-use dialog for the resource, toward the target.
+  static platform::Task<std::shared_ptr<ui::UIDialog>> OpenPropsUseDialog(std::int32_t resId, std::int64_t target);
 };
 
 }  // namespace item

@@ -142,7 +142,7 @@ TEST(GrowthEntryTest, TheLineUpDotFollowsANewHero) {
   auto group = bed.Loaded(SystemUnlockID::Group);
   ASSERT_NE(group, nullptr);
   EXPECT_FALSE(group->RDValueSelf);
-  bed.Push("ItemShowNotify", R"({"showType": 7, "infoList": [{"ItemID": 6004, "Num": 1}]})");
+  bed.Push("ItemShowNotify", R"({"showType": 5, "infoList": [{"ItemID": 6004, "Num": 1}]})");
   ASSERT_TRUE(bed.StepUntil([&] { return group->RDValueSelf; }));
   EXPECT_TRUE(group->OnClicked({}));
   ASSERT_TRUE(bed.StepUntil([] { return !EntryTestScreen::assigned.empty(); }));
