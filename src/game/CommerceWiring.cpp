@@ -10,6 +10,7 @@
 #include "config/TableServices.h"
 #include "core/GameAgentBase.h"
 #include "core/NodeIns.h"
+#include "gear/artifacts/ArtifactContractHelper.h"
 #include "gear/relics/ui/RelicItem.h"
 #include "gear/relics/RelicData.h"
 #include "hero/data/HomeHeroHelper.h"
@@ -108,6 +109,12 @@ void InstallCommerce() {
     const gear::RelicData* relics = Find<gear::RelicData>();
     const pbproto::RelicInfo* info = relics ? relics->GetInfo(relicId) : nullptr;
     return info && info->Star < 0;
+  };
+
+  // The contract slots are bought through the cash purchase (with its voucher offer).
+  gear::ArtifactContractHelper::MakePay = [](core::GameAgentBase& agent, const std::string& goodsId,
+                                             std::int32_t type, const std::string& notifyExt) {
+    commerce::PayHelper::MakePay(agent, goodsId, static_cast<pbproto::PayType>(type), notifyExt);
   };
 
   home::HomeServices::Welfare& welfare = home::HomeServices::Get().welfare;

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "commerce/PayInfoData.h"
+#include "commerce/PayNode.h"
+#include "config/PayStoreTable.h"
+#include "gear/artifacts/ArtifactContractHelper.h"
+#include "item/testing/ItemTestBed.h"
 #include "commerce/TotalPayData.h"
 #include "commerce/TotalPaySeasonData.h"
 #include "config/TableServices.h"
@@ -75,6 +79,23 @@ TEST(CommerceWiringTest, TheSlotsReadThePushedPurchasesAndTotals) {
   home::HomeServices::Reset();
   config::TableServices::Get().totalRecharge = nullptr;
   sdk::SdkHooks::SetGame(nullptr);
+}
+
+// A contract slot bought through the gear rules reaches the server as a cash purchase start.
+TEST(CommerceWiringTest, AContractSlotPurchaseStartsTheCashPurchase) {
+  hero::HeroTestBed bed;
+  InstallCommerce();
+  ASSERT_TRUE(gear::ArtifactContractHelper::MakePay);
+  item::LoadFixtureTable(config::PayStoreTable::Instance(), "commerce/PayStore.csv");
+  bed.LogIn();
+  gear::ArtifactContractHelper::MakePay(bed.Agent(), "gem_648", 1, "");
+  bed.WaitRequests("PayStartRequest", 1);
+  const auto sent = bed.Requests<pbproto::PayStartRequest>("PayStartRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].goodsID, "gem_648");
+  EXPECT_EQ(bed.Agent().Get<commerce::PayNode>().goodsId, "gem_648");  // a priced order waits for its answer
+  config::PayStoreTable::Instance().Unload();
+  gear::ArtifactContractHelper::MakePay = nullptr;
 }
 
 }  // namespace

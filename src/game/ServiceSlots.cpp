@@ -712,12 +712,10 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     auto& s = quest::QuestServices::Get();
     SLOT("quest::QuestServices", s, activityTime);
   }
-  }
   // ---- gear: equipment screens ----
   HOOK("battle::HeroHelper::jumpToHeroUpgradeDialog", battle::HeroHelper::jumpToHeroUpgradeDialog);
   // ---- gear: artifact contract slot purchase ----
   HOOK("gear::ArtifactContractHelper::MakePay", gear::ArtifactContractHelper::MakePay);
-  }
   // ---- item: the reward road's notices, draws and digs ----
   {
     auto& s = item::ItemShowServices::Get();
