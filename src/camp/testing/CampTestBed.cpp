@@ -20,6 +20,7 @@
 #include "hero/data/HeroData.h"
 #include "item/ItemData.h"
 #include "item/RedDotHelper.h"
+#include "item/testing/ItemTestBed.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/PacketHelper.h"
@@ -64,6 +65,7 @@ CampTestBed::CampTestBed(std::vector<std::string> scripts) : loop_(std::move(scr
   // The session reads the season and the player's facts from the player node.
   player::SessionPlayer::Install();
   CampTestUpgradeTip::opened.clear();
+  item::RecordingTipDialog::Texts().clear();
   player::PlayerTestBed::LoadTexts(
       "SlgMainCitySeasonUnlock,Opens in season {0}\nSlgMainCityPayUnlock,Buy for {0}\n"
       "SlgMainCityStudyUnlock,Needs research\n");
@@ -85,7 +87,7 @@ CampTestBed::CampTestBed(std::vector<std::string> scripts) : loop_(std::move(scr
   tip.children = {text("beforeRating"), text("afterRatingUp"), text("afterRatingDown"), text("finish"),
                   text("beforeLabel"), text("afterLabel")};
   pkg->AddComponentDesc("Tip", tip);
-  for (const char* name : {"SlgUpgradeTipDialog", "TownRatingTipDialog", "PopulationGrowthTipDialog"}) {
+  for (const char* name : {"SlgUpgradeTipDialog", "TownRatingTipDialog", "PopulationGrowthTipDialog", "SystemTipDialog"}) {
     ui::UITemplateRow& row = rows_[name];
     row.Name = name;
     row.Package = {"CampTest"};
@@ -99,7 +101,8 @@ CampTestBed::CampTestBed(std::vector<std::string> scripts) : loop_(std::move(scr
   ui::UIHelper::InstallHooks();
   ui::UIDialogManager::Instance().Init({ui::MakeDialogType<CampTestUpgradeTip>("SlgUpgradeTipDialog"),
                                         ui::MakeDialogType<player::TownRatingTipDialog>("TownRatingTipDialog"),
-                                        ui::MakeDialogType<player::PopulationGrowthTipDialog>("PopulationGrowthTipDialog")},
+                                        ui::MakeDialogType<player::PopulationGrowthTipDialog>("PopulationGrowthTipDialog"),
+                                        ui::MakeDialogType<item::RecordingTipDialog>("SystemTipDialog")},
                                        {});
 }
 
@@ -116,6 +119,8 @@ CampTestBed::~CampTestBed() {
   unlock::UnlockServices::Reset();
   item::RedDotSources::Reset();
 }
+
+std::vector<std::string>& CampTestBed::Tips() { return item::RecordingTipDialog::Texts(); }
 
 void CampTestBed::LoadTables() {
   using player::LoadCsvText;

@@ -68,6 +68,9 @@ class CampTestBed {
   // The raw body bytes of the requests of one class, in order.
   std::vector<std::vector<std::uint8_t>> SentBodies(std::string_view requestName);
 
+  // The texts of the short tips shown since the bed was made, in order.
+  static std::vector<std::string>& Tips();
+
   // The camp tables of the fixtures: camps, levels, city and house levels, builder queues, goods.
   static void LoadTables();
   static void UnloadTables();
