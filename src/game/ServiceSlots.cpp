@@ -4,6 +4,8 @@
 
 #include "battle/buff/BuffServices.h"
 #include "camp/buildings/CampServices.h"
+#include "camp/skins/CampSkinServices.h"
+#include "config/ISLBConfig.h"
 #include "gear/gems/GemData.h"
 #include "gear/relics/RelicHelper.h"
 #include "gear/pets/ui/PetCells.h"
@@ -691,6 +693,13 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   {
     auto& s = gear::PetCellServices::Get();
     SLOT("gear::PetCellServices", s, setHeadIcon);
+  }
+  // ---- camp: base scene and skins ----
+  HOOK("config::CampSkinModels::SetSource", config::CampSkinModels::Installed());
+  {
+    auto& s = camp::CampSkinServices::Get();
+    SLOT("camp::CampSkinServices", s, homeBuildings);
+    SLOT("camp::CampSkinServices", s, homeBuildingUnlock);
   }
   return out;
 }
