@@ -4,6 +4,9 @@
 
 #include "camp/buildings/CampServices.h"
 #include "camp/scene/ModelHelper.h"
+#include "camp/scene/SLBManager.h"
+#include "game/DialogRegistry.h"
+#include "platform/engine/SceneManager.h"
 #include "camp/skins/CampSkinHelper.h"
 #include "config/Building.h"
 #include "config/CampSkinTable.h"
@@ -68,6 +71,30 @@ TEST(CampSceneWiringTest, RowsShowTheWornSkinOfTheHomeRecord) {
   EXPECT_TRUE(camp::CampSkinHelper::InBuildingSkinWear(501));
   agent->Get<home::BuildingData>().buildings.erase(3);
   config::CampSkinTable::Instance().Unload();
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Through the real start-up: the home scene carries the base scene's manager and camera, the
+// Building tab's screen is registered, and pointing at a building needs the open screen.
+TEST(CampSceneWiringTest, TheHomeSceneCarriesTheBaseSceneAndTheScreenIsRegistered) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  EXPECT_TRUE(DialogRegistry::Has("SLBDialog"));
+  ASSERT_TRUE(camp::CampServices::Get().pointToBuilding);
+  EXPECT_FALSE(camp::CampServices::Get().pointToBuilding(10101));
+  if (!platform::SceneManager::GetSceneByName("Home").IsValid()) platform::SceneManager::LoadScene("Home");
+  bed.StepUntil([] { return camp::SLBManager::Find() != nullptr; });
+  camp::SLBManager* manager = camp::SLBManager::Find();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_NE(manager->cam, nullptr);
+  EXPECT_FALSE(manager->show());
 }
 
 }  // namespace

@@ -699,6 +699,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   {
     auto& s = camp::CampSkinServices::Get();
     SLOT("camp::CampSkinServices", s, homeBuildings);
+    SLOT("camp::CampSkinServices", s, homeBuildingsChanged);
     SLOT("camp::CampSkinServices", s, homeBuildingUnlock);
   }
   return out;

@@ -2,13 +2,35 @@
 
 #include "camp/scene/ModelHelper.h"
 #include "camp/scene/SLBWorld.h"
+#include "data/ClientParameterFields.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/uitk/GObject.h"
 #include "platform/engine/Time.h"
 #include "view/scene/CameraManager.h"
 
 namespace camp {
 
-void SLBManager::Awake() { s_instance = this; }
+SLBManager* SLBManager::Find() {
+  const std::vector<SLBManager*> all = platform::Object::FindObjectsOfType<SLBManager>(true);
+  return all.empty() ? nullptr : all.front();
+}
+
+SLBManager* SLBManager::CreateInScene() {
+  platform::GameObject* root = platform::GameObject::Create("SLBManager");
+  platform::GameObject* camObject = platform::GameObject::Create("SLBCamera", root);
+  camObject->SetActive(false);
+  auto* camera = camObject->AddComponent<platform::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = data::ClientParameterFields::SLBCameraSize;
+  camObject->AddComponent<view::CameraMarker>()->cameraName = CamMarker;
+  camObject->SetActive(true);
+  auto* manager = root->AddComponent<SLBManager>();
+  manager->cam = camera;
+  manager->panel = std::make_shared<platform::GComponent>();
+  root->SetActive(false);
+  return manager;
+}
 
 void SLBManager::SetWorld(std::shared_ptr<SLBWorld> world) {
   if (world == world_) return;
@@ -60,7 +82,6 @@ void SLBManager::OnDestroy() {
   }
   systems_.reset();
   world_.reset();
-  if (s_instance == this) s_instance = nullptr;
 }
 
 }  // namespace camp

@@ -42,11 +42,14 @@ class SLBManager : public platform::Component {
   void SetWorld(std::shared_ptr<SLBWorld> world);
   void SetEnable(bool value);
 
-  // The manager of the loaded scene (the last one awoken that is not destroyed), or null.
-  static SLBManager* Find() { return s_instance; }
+  // The first manager of the loaded scenes, inactive objects included, or null.
+  static SLBManager* Find();
+  // The home scene's base-scene objects: "SLBManager" with the manager (hidden), its
+  // orthographic camera "SLBCamera" registered as the camera holder "building", and the
+  // world-space UI panel of the HUDs.
+  static SLBManager* CreateInScene();
 
  protected:
-  void Awake() override;
   void Update() override;
   void FixedUpdate() override;
   void LateUpdate() override;
@@ -59,7 +62,6 @@ class SLBManager : public platform::Component {
   std::shared_ptr<SLBWorld> world_;
   std::unique_ptr<SLBSystem> systems_;
   bool show_ = false;
-  static inline SLBManager* s_instance = nullptr;
 };
 
 }  // namespace camp

@@ -22,6 +22,7 @@
 #include "net/messages/item.pb.h"
 #include "platform/tasks/Delay.h"
 #include "ui/UIDialog.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
 namespace camp {
@@ -337,7 +338,9 @@ void CampSkinHelper::SetSkinCollect(std::int32_t collectId) {
 }
 
 platform::Task<> CampSkinHelper::OpenCampSkinSelectDialog(CampSkinParam skinParam) {
-  std::shared_ptr<ui::UIDialog> dialog = co_await ui::UIHelper::OpenDialog<ui::UIDialog>("CampSkinSelectDialog");
+  ui::UIConfig config = ui::UIHelper::GetConfig("CampSkinSelectDialog");
+  if (config.DialogName.empty()) co_return;
+  std::shared_ptr<ui::UIDialog> dialog = co_await ui::UIDialogManager::Instance().Open(std::move(config), {});
   if (!dialog) co_return;
   co_await platform::Yield();
   if (auto* select = dynamic_cast<ICampSkinSelectDialog*>(dialog.get())) select->Assign(skinParam);

@@ -18,6 +18,8 @@ namespace camp {
 struct CampSkinServices {
   // The player's home building records by building id (BuildingData.buildings); null when absent.
   std::function<const std::map<std::int32_t, pbproto::BuildingInfo>*()> homeBuildings;
+  // The home building data node changed in this frame (state 1).
+  std::function<bool()> homeBuildingsChanged;
   // BuildingHelper.IsUnlock of a home building.
   std::function<bool(std::int32_t buildingId)> homeBuildingUnlock;
 

@@ -120,6 +120,14 @@ CampTestBed::~CampTestBed() {
   item::RedDotSources::Reset();
 }
 
+void CampTestBed::AddDialogRow(const std::string& name, const std::string& component, ui::DialogLayer layer) {
+  ui::UITemplateRow& row = rows_[name];
+  row.Name = name;
+  row.Package = {"CampTest"};
+  row.Component = component;
+  row.Layer = layer;
+}
+
 std::vector<std::string>& CampTestBed::Tips() { return item::RecordingTipDialog::Texts(); }
 
 void CampTestBed::LoadTables() {
