@@ -702,6 +702,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("camp::CampSkinServices", s, homeBuildingsChanged);
     SLOT("camp::CampSkinServices", s, homeBuildingUnlock);
   }
+  SLOT("camp::CampServices", camp::CampServices::Get(), assignPlayerHead);
   return out;
 }
 

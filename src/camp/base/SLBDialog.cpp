@@ -9,6 +9,7 @@
 #include "camp/buildings/SlgBSumData.h"
 #include "camp/buildings/SlgBTownGateData.h"
 #include "camp/buildings/SlgBuildingHelper.h"
+#include "camp/buildings/SlgPlayerWidget.h"
 #include "camp/scene/SLBHelper.h"
 #include "camp/scene/SLBInputSystem.h"
 #include "camp/scene/SLBManager.h"
@@ -126,6 +127,7 @@ SLBDialog::~SLBDialog() {
 void SLBDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_widget", _widget);
   f.Wrap("_money", _money);
+  f.Wrap("_player", _player);
   f.Control("_vfxUnlock", _vfxUnlock);
   f.Controller("showBag", showBag);
   f.Controller("_disableSlg", _disableSlg);
@@ -142,6 +144,7 @@ platform::Task<bool> SLBDialog::WaitReady() {
                                         config::CampFlagSlotTable>();
   co_await data::TableHelper::LoadTable<config::SlgChapterTable, config::CampLevelTable, config::CampFactoryChildTable,
                                         config::CampFactoryChildLevelTable, config::AccessoryTable>();
+  co_await SlgPlayerWidget::LoadConfig();
   const bool gridLoaded = co_await WaitGrid();
   if (!gridLoaded) co_return false;
   co_await view::SceneHelper::WaitScene(core::SceneType::Home);
@@ -283,6 +286,7 @@ void SLBDialog::OnShow() {
     if (open) _world->SetCloudActor(std::string());
   }
   ShowMoneyList(open);
+  if (_player) _player->Refresh();
   Refresh();
   RefreshBuildingUpGrade();
   if (_pointToCampID >= 0) {

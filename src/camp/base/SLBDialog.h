@@ -34,6 +34,7 @@ class MoneyResWidget;
 namespace camp {
 
 class SLBManager;
+class SlgPlayerWidget;
 
 // The build confirmation and the home building details, opened by their row names.
 class IBuildConfirmDialog {
@@ -60,6 +61,7 @@ class SLBDialog : public ui::UIDialog, public item::IJumpIndexDialog {
   std::shared_ptr<SLBWorld> _world;
   platform::GComponent* _widget = nullptr;
   std::shared_ptr<widget::MoneyResWidget> _money;
+  std::shared_ptr<SlgPlayerWidget> _player;
   platform::GLoader3D* _vfxUnlock = nullptr;
   platform::Controller* showBag = nullptr;
   platform::Controller* _disableSlg = nullptr;

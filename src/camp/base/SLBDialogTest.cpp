@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "camp/buildings/SlgPlayerWidget.h"
 #include "camp/scene/ModelHelper.h"
 #include "camp/scene/SLBHelper.h"
 #include "camp/scene/SLBInputSystem.h"
@@ -23,6 +24,7 @@
 #include "config/ParameterTable.h"
 #include "data/ClientParameterFields.h"
 #include "data/testing/LogCapture.h"
+#include "platform/uitk/GBasicControls.h"
 #include "gridlib/Grid.h"
 #include "gridlib/testing/GridFileWriter.h"
 #include "net/messages/building.pb.h"
@@ -135,6 +137,13 @@ class SLBDialogTest : public ::testing::Test {
     vfx.name = "vfxUnlock";
     vfx.type = "loader3d";
     widget.children.push_back(vfx);
+    platform::ObjectDesc player;
+    player.name = "player";
+    platform::ObjectDesc level;
+    level.name = "cityLevel";
+    level.type = "text";
+    player.children.push_back(level);
+    widget.children.push_back(player);
     base.children.push_back(widget);
     pkg->AddComponentDesc("Base", base);
     bed_.AddDialogRow("SLBDialog", "Base", ui::DialogLayer::Root);
@@ -225,6 +234,8 @@ TEST_F(SLBDialogTest, OpensOverTheSceneWithEveryBuildingAndTheClosedLayer) {
   EXPECT_EQ(world.GetBuildingEntityByBuildID(1).BuildingInfo()->Level, 2);
   EXPECT_EQ(world.GetBuildingEntityByBuildID(2).Info, nullptr);
   EXPECT_EQ(dialog->_mainCity.BuildID(), 10101);
+  ASSERT_TRUE(dialog->_player);  // the camp summary, refreshed by the show
+  EXPECT_EQ(dialog->_player->_cityLevel->Text(), "CityLabel");  // level 1, below the limit
 
   dialog->OnHide();
   EXPECT_FALSE(manager_->show());

@@ -15,6 +15,9 @@
 namespace pbproto {
 enum class HelpType : std::int32_t;
 }
+namespace platform {
+class GObject;
+}
 
 namespace camp {
 
@@ -44,6 +47,10 @@ struct CampServices {
   std::function<std::int32_t(std::int32_t talentId)> homeTalentLevel;
   std::function<std::vector<std::int32_t>(std::int32_t talentId, std::int32_t level)> homeFrontBuildingConditions;
   std::function<std::int32_t(std::int32_t buildingId)> homeBuildingLevel;
+
+  // Shows the player's head with frame and title in a head control (UnitHead.Assign of the
+  // player's decoration, with the title, one title only).
+  std::function<void(platform::GObject* head)> assignPlayerHead;
 
   static CampServices& Get();
   // Empties every slot (tests).
