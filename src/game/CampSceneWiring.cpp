@@ -1,6 +1,7 @@
 #include "game/CampSceneWiring.h"
 
 #include "camp/base/SLBDialog.h"
+#include "camp/base/SLBHUDItem.h"
 #include "camp/buildings/CampServices.h"
 #include "camp/scene/SLBManager.h"
 #include "camp/scene/ModelHelper.h"
@@ -26,6 +27,7 @@ std::shared_ptr<camp::SLBDialog> OpenBase() {
 void CampSceneWiring::Install() {
   // The Building home tab's screen, and the base scene's objects in every home scene.
   DialogRegistry::Add(ui::MakeDialogType<camp::SLBDialog>("SLBDialog"));
+  camp::RegisterSLBHud();
   // One hook however often the start-up runs (each test boot runs it again).
   static int sceneHook = 0;
   platform::SceneManager::SceneLoaded().Remove(sceneHook);

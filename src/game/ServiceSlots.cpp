@@ -703,6 +703,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("camp::CampSkinServices", s, homeBuildingUnlock);
   }
   SLOT("camp::CampServices", camp::CampServices::Get(), assignPlayerHead);
+  SLOT("camp::CampServices", camp::CampServices::Get(), infoFlowPointToID);
+  SLOT("camp::CampServices", camp::CampServices::Get(), setInfoFlowPointToID);
   return out;
 }
 

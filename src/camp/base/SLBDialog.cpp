@@ -4,6 +4,8 @@
 #include <charconv>
 #include <sstream>
 
+#include "camp/base/SLBHUDItem.h"
+#include "camp/base/SLBHudPanel.h"
 #include "camp/buildings/CampDialogs.h"
 #include "camp/buildings/SlgBLevelData.h"
 #include "camp/buildings/SlgBSumData.h"
@@ -53,6 +55,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
 #include "platform/uitk/GTween.h"
+#include "platform/uitk/UIPackage.h"
 #include "player/PlayerValueData.h"
 #include "player/PopulationPopups.h"
 #include "ui/UIControlBinding.h"
@@ -204,6 +207,26 @@ void SLBDialog::Init() {
   _mgr->GetGameObject().GetTransform().SetPosition(SLBHelper::GetViewPos({}));
   _mgr->SetWorld(_world);
   InitWorld();
+  InitHudPanel();
+}
+
+void SLBDialog::InitHudPanel() {
+  const auto& names = ClientParameterFields::SLBHud;
+  const std::string pkg = names.size() > 0 ? names[0] : std::string("Slb_Entrance");
+  const std::string res = names.size() > 1 ? names[1] : std::string("SLBHudPanel");
+  _panel = std::dynamic_pointer_cast<SLBHudPanel>(platform::UIPackage::CreateObject(pkg, res));
+  if (!_panel) {
+    core::Log::Error("[SLBDialog] ui://" + pkg + "/" + res + " is no SLBHudPanel");
+    return;
+  }
+  constexpr float kScale = 10.0f / 1920.0f * 2.0f * 1.5f;
+  if (_mgr->panel) {
+    _mgr->panel->SetScale(kScale, kScale);
+    _mgr->panel->AddChild(_panel);
+  }
+  _panel->scale = kScale;
+  _panel->origin = _mgr->GetGameObject().GetTransform().Position();
+  _panel->SetWorld(_world);
 }
 
 const pbproto::BuildingInfo* SLBDialog::CloneHome(std::int32_t id) {
@@ -275,9 +298,15 @@ void SLBDialog::OnShow() {
   UIDialog::OnShow();
   if (!_mgr || !_world) return;
   _mgr->SetWorld(_world);
+  if (_panel) _panel->SetWorld(_world);
   _mgr->SetEnable(true);
   _world->SetCamera(_mgr->cam, ClientParameterFields::SLBCameraSize,
                     SLBHelper::Param2(ClientParameterFields::SLBDefaultPos, {0, 0}), false);
+  if (_panel) {
+    _panel->IsVisitor = false;
+    onClickHandler_ = _panel->AddOnClick([this](SLBHUDBaseItem* item) { OnClicked(item); });
+    onAwardHandler_ = _panel->AddOnGetAward([this](SLBHUDBaseItem* item) { OnGetProducts(item); });
+  }
   const bool open = SlgBuildingHelper::IsSlgOpend();
   SetSLGBound(open);
   if (open && ClientParameterFields::EnbaleSlgGuide) ToSlgGuideStart();
@@ -298,14 +327,34 @@ void SLBDialog::OnShow() {
 
 void SLBDialog::OnHide() {
   UIDialog::OnHide();
+  if (_panel) _panel->Reset();
   if (_mgr) _mgr->SetEnable(false);
 }
 
-void SLBDialog::OnClose() { UIDialog::OnClose(); }
+void SLBDialog::OnClose() {
+  UIDialog::OnClose();
+  if (!_panel) return;
+  _panel->RemoveOnClick(onClickHandler_);
+  _panel->RemoveOnGetAward(onAwardHandler_);
+}
+
+SLBHUDItem* SLBDialog::GetOrCreateHudItem(std::int32_t buildID, bool create) {
+  return _panel ? _panel->GetOrCreate(buildID, create) : nullptr;
+}
+
+void SLBDialog::OnClicked(SLBHUDBaseItem* item) {
+  auto* hud = dynamic_cast<SLBHUDItem*>(item);
+  if (hud) JumpToDialog(hud->ID(), hud->IsBuilding());
+}
+
+// Collected products fly to the currency bar or the bag once the producing buildings' items
+// exist; until then nothing flies.
+void SLBDialog::OnGetProducts(SLBHUDBaseItem*) {}
 
 void SLBDialog::Update() {
   UIDialog::Update();
   if (state != ui::State::Visible || !_world) return;
+  if (_panel) _panel->Update();
   // Only while the screen is really on display.
   if (!Content || !Content->IsOnStageVisible() || _inGuideToSlg) return;
   core::GameAgentBase* agent = DefaultAgent();
@@ -376,6 +425,7 @@ void SLBDialog::PointToID(std::int32_t buildID) {
   _world->cameraEntity.position = entity.BuildID() > 0 ? Vector2(entity.actor.position.x, entity.actor.position.y)
                                                        : Vector2(0, 0);
   _world->cameraEntity.SyncPosition(true);
+  if (_panel) _panel->PointBuildID(buildID);
 }
 
 void SLBDialog::JumpIndex(const std::string& campId) {

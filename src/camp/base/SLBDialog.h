@@ -35,6 +35,9 @@ namespace camp {
 
 class SLBManager;
 class SlgPlayerWidget;
+class SLBHudPanel;
+class SLBHUDBaseItem;
+class SLBHUDItem;
 
 // The build confirmation and the home building details, opened by their row names.
 class IBuildConfirmDialog {
@@ -58,6 +61,7 @@ class SLBDialog : public ui::UIDialog, public item::IJumpIndexDialog {
   static inline float GridRetryDelay = 0.5f;
 
   SLBManager* _mgr = nullptr;
+  std::shared_ptr<SLBHudPanel> _panel;
   std::shared_ptr<SLBWorld> _world;
   platform::GComponent* _widget = nullptr;
   std::shared_ptr<widget::MoneyResWidget> _money;
@@ -83,6 +87,9 @@ class SLBDialog : public ui::UIDialog, public item::IJumpIndexDialog {
   std::string BindClassName() const override { return "SLBDialog"; }
 
   void PointToID(std::int32_t buildID);
+  SLBHUDItem* GetOrCreateHudItem(std::int32_t buildID, bool create);
+  void OnClicked(SLBHUDBaseItem* item);
+  void OnGetProducts(SLBHUDBaseItem* item);
   void JumpToDialog(std::int32_t ID, bool isBuilding);
   void JumpIndex(const std::string& campId) override;
   platform::Task<> OpenBuildDialog(std::int32_t id, bool isBuilding);
@@ -108,6 +115,7 @@ class SLBDialog : public ui::UIDialog, public item::IJumpIndexDialog {
   platform::Task<> CheckPopulationGrowthImpl();
   void Init();
   void InitWorld();
+  void InitHudPanel();
   void ShowMoneyList(bool slg);
   // The world keeps copies of the records, so that a push that changes a record in place still
   // shows as a change (of level, of skin) against what the world holds.
@@ -118,6 +126,8 @@ class SLBDialog : public ui::UIDialog, public item::IJumpIndexDialog {
   std::map<std::int32_t, std::unique_ptr<pbproto::BuildingInfo>> homeCopies_;
   std::map<std::int32_t, std::unique_ptr<pbproto::CampInfo>> campCopies_;
   std::vector<std::string> playedEffects_;
+  int onClickHandler_ = 0;
+  int onAwardHandler_ = 0;
   std::shared_ptr<platform::GTweener> vfxFollow_;
   std::shared_ptr<platform::GTweener> guideMove_;
   std::shared_ptr<platform::GTweener> guideEnd_;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "camp/base/SLBHUDItem.h"
+#include "camp/base/SLBHudPanel.h"
 #include "camp/buildings/SlgPlayerWidget.h"
 #include "camp/scene/ModelHelper.h"
 #include "camp/scene/SLBHelper.h"
@@ -153,6 +155,7 @@ class SLBDialogTest : public ::testing::Test {
       types.push_back(ui::MakeDialogType<RouteDialog>(name));
     }
     ui::UIDialogManager::Instance().RegisterAllDialog(types);
+    CampTestBed::AddHudPackage();
   }
   void TearDown() override {
     // The screen's world points into the tables: it goes first.
@@ -237,8 +240,13 @@ TEST_F(SLBDialogTest, OpensOverTheSceneWithEveryBuildingAndTheClosedLayer) {
   ASSERT_TRUE(dialog->_player);  // the camp summary, refreshed by the show
   EXPECT_EQ(dialog->_player->_cityLevel->Text(), "CityLabel");  // level 1, below the limit
 
+  // The HUD panel sits on the scene's UI panel and labels the buildings as they appear.
+  ASSERT_TRUE(dialog->_panel);
+  EXPECT_EQ(dialog->_panel->Parent(), manager_->panel.get());
+
   dialog->OnHide();
   EXPECT_FALSE(manager_->show());
+  EXPECT_TRUE(dialog->_panel->_dict.empty());
   config::ParameterTable::SlgSystemOpenSeason = saved;
 }
 
@@ -280,6 +288,23 @@ TEST_F(SLBDialogTest, HomeBuildingTapsGoToBuildDetailFeatureOrSkin) {
   dialog->JumpToDialog(1, true);
   bed_.Loop().StepFrames(4);
   EXPECT_EQ(RouteTexts(), (std::vector<std::string>{"CampSkinSelectDialog 0 skin 5/0", "CampSkinSelectDialog 0 skin 1/0"}));
+}
+
+TEST_F(SLBDialogTest, ATapOnABuildingsHudItemOpensWhatTheBuildingNeeds) {
+  LoadCsvText(config::CampTable::Instance(),
+              "ID,Type,Name,Dialog,Pos,HUD\nint32,CampType,string,string,list<float>,string\na,b,c,d,e,f\n,,,,,\n"
+              "10301,3,Farm,SlgFarmDialog,-1;-2;0,ui://Slb_Entrance/Unit_Hud\n");
+  Camps(true, CampInfo(10301, 2));
+  auto dialog = Open();
+  ASSERT_TRUE(dialog && dialog->_panel);
+  dialog->_world->GetBuildingEntityByBuildID(10301).actor.res.clear();  // no model to wait for here
+  bed_.Loop().StepFrames(2);
+  SLBHUDItem* item = dialog->GetOrCreateHudItem(10301, false);
+  ASSERT_NE(item, nullptr);
+  platform::EventContext ctx;
+  item->GButton::OnClick().Call(ctx);
+  bed_.Loop().StepFrames(4);
+  EXPECT_EQ(RouteTexts(), std::vector<std::string>{"SlgFarmDialog 10301 "});
 }
 
 TEST_F(SLBDialogTest, CampTapsFollowTheirTable) {

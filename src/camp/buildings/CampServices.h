@@ -52,6 +52,11 @@ struct CampServices {
   // player's decoration, with the title, one title only).
   std::function<void(platform::GObject* head)> assignPlayerHead;
 
+  // The build id the info feed waits to point at on the base scene (InfoFlowHelper.PointToID),
+  // -1 for none; and its setter.
+  std::function<std::int32_t()> infoFlowPointToID;
+  std::function<void(std::int32_t)> setInfoFlowPointToID;
+
   static CampServices& Get();
   // Empties every slot (tests).
   static void Reset() { Get() = CampServices{}; }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "camp/CampModule.h"
+#include "camp/base/SLBHUDItem.h"
 #include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "config/CampBuilderTable.h"
@@ -119,6 +120,26 @@ CampTestBed::~CampTestBed() {
   unlock::UnlockServices::Reset();
   item::RedDotSources::Reset();
 }
+
+void CampTestBed::AddHudPackage() {
+  auto pkg = platform::UIPackage::AddPackage("Slb_Entrance");
+  platform::ObjectDesc item;
+  item.controllers = {{"state", {"0", "1", "2"}}, {"point", {"0", "1"}}, {"canLvUp", {"0", "1"}}};
+  platform::ObjectDesc name;
+  name.name = "name";
+  name.controllers = {{"redDot", {"0", "1"}}};
+  platform::ObjectDesc label;
+  label.name = "buildName";
+  label.type = "text";
+  name.children.push_back(label);
+  item.children.push_back(name);
+  pkg->AddComponentDesc("Unit_Hud", item);
+  pkg->AddComponentDesc("SLBHudPanel", {});
+  platform::ObjectDesc plain;  // a component that is no HUD item
+  pkg->AddComponentDesc("NotAnItem", plain);
+  RegisterSLBHud();
+}
+
 
 void CampTestBed::AddDialogRow(const std::string& name, const std::string& component, ui::DialogLayer layer) {
   ui::UITemplateRow& row = rows_[name];
