@@ -332,6 +332,13 @@ TEST_F(SLBDialogTest, CampTapsFollowTheirTable) {
     bed_.Loop().StepFrames(4);
     EXPECT_EQ(RouteTexts(), std::vector<std::string>{c.opened}) << c.tap;
   }
+  // With enough people in the houses the house opens its upgrade screen.
+  Routes().clear();
+  Camps(true, city + "," + CampInfo(10201, 1));
+  bed_.Push("CampCityHouseNotify", R"({"isInit": true, "HouseList": [{"CampId": 10201, "People": 60}]})");
+  dialog->JumpToDialog(10201, false);
+  bed_.Loop().StepFrames(4);
+  EXPECT_EQ(RouteTexts(), std::vector<std::string>{"SlgUpgradeDialog 10201 "});
 }
 
 TEST_F(SLBDialogTest, JumpIndexWaitsForTheNextShowOnceAndIgnoresText) {
