@@ -58,6 +58,7 @@ class CampSkinModels {
  public:
   using Source = std::function<std::string(std::int32_t buildingId)>;
   static void SetSource(Source source);
+  static bool Installed();
   static std::string Get(std::int32_t buildingId);
 };
 

@@ -1,5 +1,6 @@
 // The base scene's part of the start-up: the camp rules' one-shot effects played and stopped
-// through the base scene's model helper.
+// through the base scene's model helper, the rows' skin models from the camp skin rules, and the
+// home records those rules read.
 //
 //   game::CampSceneWiring::Install();   // from GameStartup::Install, after CampWiring
 #pragma once

@@ -4,6 +4,17 @@
 
 #include "camp/buildings/CampServices.h"
 #include "camp/scene/ModelHelper.h"
+#include "camp/scene/SLBManager.h"
+#include "game/DialogRegistry.h"
+#include "platform/engine/SceneManager.h"
+#include "camp/skins/CampSkinHelper.h"
+#include "config/Building.h"
+#include "config/CampSkinTable.h"
+#include "config/ISLBConfig.h"
+#include "core/GameAgentBase.h"
+#include "home/building/BuildingData.h"
+#include "net/messages/building.pb.h"
+#include "player/testing/PlayerTestBed.h"
 #include "game/testing/BootTestBed.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/testing/LogCapture.h"
@@ -32,6 +43,58 @@ TEST(CampSceneWiringTest, CampEffectsPlayAndStopThroughTheBaseScene) {
   camp.stopOneShot(res);
   EXPECT_FALSE(factory->GetOneShotObjectByRes(res));
   camp::ModelHelper::UnsetFactory();
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Through the real start-up: a home building's row shows the model of the skin its record wears.
+TEST(CampSceneWiringTest, RowsShowTheWornSkinOfTheHomeRecord) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  ASSERT_TRUE(config::CampSkinModels::Installed());
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  ASSERT_NE(agent, nullptr);
+  player::LoadCsvText(config::CampSkinTable::Instance(),
+                      "ID,CampSkinGroup,Model\nint32,int32,string\na,b,c\n,,\n501,3,SP:home_skin\n");
+  config::Building row;
+  row.ID = 3;
+  row.Model = "SP:row_model";
+  EXPECT_EQ(row.GetModel(), "SP:row_model");
+  agent->Get<home::BuildingData>().buildings[3].SetSkin(501);
+  EXPECT_EQ(row.GetModel(), "SP:home_skin");
+  EXPECT_TRUE(camp::CampSkinHelper::InBuildingSkinWear(501));
+  agent->Get<home::BuildingData>().buildings.erase(3);
+  config::CampSkinTable::Instance().Unload();
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Through the real start-up: the home scene carries the base scene's manager and camera, the
+// Building tab's screen is registered, and pointing at a building needs the open screen.
+TEST(CampSceneWiringTest, TheHomeSceneCarriesTheBaseSceneAndTheScreenIsRegistered) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  EXPECT_TRUE(DialogRegistry::Has("SLBDialog"));
+  ASSERT_TRUE(camp::CampServices::Get().pointToBuilding);
+  EXPECT_FALSE(camp::CampServices::Get().pointToBuilding(10101));
+  if (!platform::SceneManager::GetSceneByName("Home").IsValid()) platform::SceneManager::LoadScene("Home");
+  bed.StepUntil([] { return camp::SLBManager::Find() != nullptr; });
+  camp::SLBManager* manager = camp::SLBManager::Find();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_NE(manager->cam, nullptr);
+  EXPECT_FALSE(manager->show());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "battle/units/HeroHelper.h"
 #include "camp/buildings/CampServices.h"
 #include "gear/artifacts/ArtifactContractHelper.h"
+#include "camp/skins/CampSkinServices.h"
+#include "config/ISLBConfig.h"
 #include "gear/gems/GemData.h"
 #include "gear/relics/RelicHelper.h"
 #include "gear/pets/ui/PetCells.h"
@@ -730,6 +732,17 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("item::ItemShowServices", s, autoDigItems);
     SLOT("item::ItemShowServices", s, clearAutoDigItems);
   }
+  // ---- camp: base scene and skins ----
+  HOOK("config::CampSkinModels::SetSource", config::CampSkinModels::Installed());
+  {
+    auto& s = camp::CampSkinServices::Get();
+    SLOT("camp::CampSkinServices", s, homeBuildings);
+    SLOT("camp::CampSkinServices", s, homeBuildingsChanged);
+    SLOT("camp::CampSkinServices", s, homeBuildingUnlock);
+  }
+  SLOT("camp::CampServices", camp::CampServices::Get(), assignPlayerHead);
+  SLOT("camp::CampServices", camp::CampServices::Get(), infoFlowPointToID);
+  SLOT("camp::CampServices", camp::CampServices::Get(), setInfoFlowPointToID);
   return out;
 }
 

@@ -15,6 +15,9 @@
 namespace pbproto {
 enum class HelpType : std::int32_t;
 }
+namespace platform {
+class GObject;
+}
 
 namespace camp {
 
@@ -44,6 +47,15 @@ struct CampServices {
   std::function<std::int32_t(std::int32_t talentId)> homeTalentLevel;
   std::function<std::vector<std::int32_t>(std::int32_t talentId, std::int32_t level)> homeFrontBuildingConditions;
   std::function<std::int32_t(std::int32_t buildingId)> homeBuildingLevel;
+
+  // Shows the player's head with frame and title in a head control (UnitHead.Assign of the
+  // player's decoration, with the title, one title only).
+  std::function<void(platform::GObject* head)> assignPlayerHead;
+
+  // The build id the info feed waits to point at on the base scene (InfoFlowHelper.PointToID),
+  // -1 for none; and its setter.
+  std::function<std::int32_t()> infoFlowPointToID;
+  std::function<void(std::int32_t)> setInfoFlowPointToID;
 
   static CampServices& Get();
   // Empties every slot (tests).

@@ -2,6 +2,9 @@
 
 #include "camp/scene/SLBWorld.h"
 #include "data/ClientParameterFields.h"
+#include "platform/engine/Screen.h"
+#include "platform/uitk/Stage.h"
+#include "view/scene/CameraExtensions.h"
 
 namespace camp {
 
@@ -13,6 +16,16 @@ platform::Vector2 SLBHelper::Param2(const std::vector<float>& value, platform::V
 
 platform::Vector3 SLBHelper::Pos3(const std::vector<float>& list) {
   return list.size() >= 3 ? platform::Vector3(list[0], list[1], list[2]) : platform::Vector3();
+}
+
+platform::Vector2 SLBHelper::GetUIGlobal(const SLBWorld& world, platform::Vector3 viewPos) {
+  const platform::Vector3 screen =
+      view::CameraExtensions::WorldToScreenPointRT(world.cameraEntity.mainCamera.Get(), viewPos);
+  const float sw = static_cast<float>(platform::Screen::Width());
+  const float sh = static_cast<float>(platform::Screen::Height());
+  if (sw <= 0.0f || sh <= 0.0f) return {screen.x, screen.y};
+  const platform::Stage& stage = platform::Stage::Inst();
+  return {screen.x * stage.Width() / sw, (sh - screen.y) * stage.Height() / sh};
 }
 
 platform::Vector3 SLBHelper::WorldCenter() {

@@ -13,6 +13,7 @@
 namespace camp {
 
 struct CameraEntity;
+class SLBWorld;
 
 class SLBHelper {
  public:
@@ -22,6 +23,8 @@ class SLBHelper {
   // True when pos lay outside the allowed camera area; result is pos clamped into it.
   static bool ClampPositionToBounds(const CameraEntity& e, platform::Vector3 pos, platform::Vector2 ext,
                                     platform::Vector3& result);
+  // The UI stage position (origin top left) of a view position as the world's camera shows it.
+  static platform::Vector2 GetUIGlobal(const SLBWorld& world, platform::Vector3 viewPos);
   // A two-item float parameter, or `fallback` while the table gives fewer items.
   static platform::Vector2 Param2(const std::vector<float>& value, platform::Vector2 fallback);
   // The first three items of a position list; the origin for a shorter list.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/RefStructList.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Vector.h"
 #include "view/model/ModelObject.h"
 
@@ -73,7 +74,8 @@ struct BuildingEntity {
 };
 
 struct CameraEntity {
-  platform::Camera* mainCamera = nullptr;
+  // Checked: the scene may destroy its camera before the screens that hold the world.
+  platform::Ref<platform::Camera> mainCamera;
   platform::Vector2 position;
   platform::Vector2 velocity;
   platform::Vector2 boundMin;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "camp/CampModule.h"
+#include "camp/base/SLBHUDItem.h"
 #include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "config/CampBuilderTable.h"
@@ -20,6 +21,7 @@
 #include "hero/data/HeroData.h"
 #include "item/ItemData.h"
 #include "item/RedDotHelper.h"
+#include "item/testing/ItemTestBed.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/PacketHelper.h"
@@ -64,6 +66,7 @@ CampTestBed::CampTestBed(std::vector<std::string> scripts) : loop_(std::move(scr
   // The session reads the season and the player's facts from the player node.
   player::SessionPlayer::Install();
   CampTestUpgradeTip::opened.clear();
+  item::RecordingTipDialog::Texts().clear();
   player::PlayerTestBed::LoadTexts(
       "SlgMainCitySeasonUnlock,Opens in season {0}\nSlgMainCityPayUnlock,Buy for {0}\n"
       "SlgMainCityStudyUnlock,Needs research\n");
@@ -85,7 +88,7 @@ CampTestBed::CampTestBed(std::vector<std::string> scripts) : loop_(std::move(scr
   tip.children = {text("beforeRating"), text("afterRatingUp"), text("afterRatingDown"), text("finish"),
                   text("beforeLabel"), text("afterLabel")};
   pkg->AddComponentDesc("Tip", tip);
-  for (const char* name : {"SlgUpgradeTipDialog", "TownRatingTipDialog", "PopulationGrowthTipDialog"}) {
+  for (const char* name : {"SlgUpgradeTipDialog", "TownRatingTipDialog", "PopulationGrowthTipDialog", "SystemTipDialog"}) {
     ui::UITemplateRow& row = rows_[name];
     row.Name = name;
     row.Package = {"CampTest"};
@@ -99,7 +102,8 @@ CampTestBed::CampTestBed(std::vector<std::string> scripts) : loop_(std::move(scr
   ui::UIHelper::InstallHooks();
   ui::UIDialogManager::Instance().Init({ui::MakeDialogType<CampTestUpgradeTip>("SlgUpgradeTipDialog"),
                                         ui::MakeDialogType<player::TownRatingTipDialog>("TownRatingTipDialog"),
-                                        ui::MakeDialogType<player::PopulationGrowthTipDialog>("PopulationGrowthTipDialog")},
+                                        ui::MakeDialogType<player::PopulationGrowthTipDialog>("PopulationGrowthTipDialog"),
+                                        ui::MakeDialogType<item::RecordingTipDialog>("SystemTipDialog")},
                                        {});
 }
 
@@ -116,6 +120,36 @@ CampTestBed::~CampTestBed() {
   unlock::UnlockServices::Reset();
   item::RedDotSources::Reset();
 }
+
+void CampTestBed::AddHudPackage() {
+  auto pkg = platform::UIPackage::AddPackage("Slb_Entrance");
+  platform::ObjectDesc item;
+  item.controllers = {{"state", {"0", "1", "2"}}, {"point", {"0", "1"}}, {"canLvUp", {"0", "1"}}};
+  platform::ObjectDesc name;
+  name.name = "name";
+  name.controllers = {{"redDot", {"0", "1"}}};
+  platform::ObjectDesc label;
+  label.name = "buildName";
+  label.type = "text";
+  name.children.push_back(label);
+  item.children.push_back(name);
+  pkg->AddComponentDesc("Unit_Hud", item);
+  pkg->AddComponentDesc("SLBHudPanel", {});
+  platform::ObjectDesc plain;  // a component that is no HUD item
+  pkg->AddComponentDesc("NotAnItem", plain);
+  RegisterSLBHud();
+}
+
+
+void CampTestBed::AddDialogRow(const std::string& name, const std::string& component, ui::DialogLayer layer) {
+  ui::UITemplateRow& row = rows_[name];
+  row.Name = name;
+  row.Package = {"CampTest"};
+  row.Component = component;
+  row.Layer = layer;
+}
+
+std::vector<std::string>& CampTestBed::Tips() { return item::RecordingTipDialog::Texts(); }
 
 void CampTestBed::LoadTables() {
   using player::LoadCsvText;

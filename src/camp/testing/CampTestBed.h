@@ -68,6 +68,16 @@ class CampTestBed {
   // The raw body bytes of the requests of one class, in order.
   std::vector<std::vector<std::uint8_t>> SentBodies(std::string_view requestName);
 
+  // The HUD package "Slb_Entrance": the panel "SLBHudPanel", the plain item "Unit_Hud" (controllers
+  // state, point, canLvUp; the plate "name" with its redDot and "buildName"), and "NotAnItem".
+  static void AddHudPackage();
+  // A UITemplate row for a dialog of the "CampTest" package (its component is added by the caller).
+  void AddDialogRow(const std::string& name, const std::string& component,
+                    ui::DialogLayer layer = ui::DialogLayer::Popop);
+
+  // The texts of the short tips shown since the bed was made, in order.
+  static std::vector<std::string>& Tips();
+
   // The camp tables of the fixtures: camps, levels, city and house levels, builder queues, goods.
   static void LoadTables();
   static void UnloadTables();

@@ -1,0 +1,427 @@
+#include "camp/base/SLBDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "camp/base/SLBHUDItem.h"
+#include "camp/base/SLBHudPanel.h"
+#include "camp/buildings/SlgPlayerWidget.h"
+#include "camp/scene/ModelHelper.h"
+#include "camp/scene/SLBHelper.h"
+#include "camp/scene/SLBInputSystem.h"
+#include "camp/scene/SLBManager.h"
+#include "camp/skins/CampSkinHelper.h"
+#include "camp/skins/CampSkinParam.h"
+#include "camp/skins/CampSkinServices.h"
+#include "camp/testing/CampTestBed.h"
+#include "config/BuildingTable.h"
+#include "config/CampCityHouseLevelTable.h"
+#include "config/CampTable.h"
+#include "config/ParameterTable.h"
+#include "data/ClientParameterFields.h"
+#include "data/testing/LogCapture.h"
+#include "platform/uitk/GBasicControls.h"
+#include "gridlib/Grid.h"
+#include "gridlib/testing/GridFileWriter.h"
+#include "net/messages/building.pb.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/assets/AssetPackageSystem.h"
+#include "platform/assets/PackageManifest.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/uitk/UIPackage.h"
+#include "player/testing/PlayerTestBed.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+
+namespace camp {
+namespace {
+
+namespace fs = std::filesystem;
+using data::ClientParameterFields;
+using platform::Vector2;
+using player::LoadCsvText;
+
+// The screens a building tap leads to, as they will be built: each writes down how it was
+// opened and what it was handed.
+struct Opened {
+  std::string dialog;
+  std::int32_t arg = 0;
+  std::string assigned;
+};
+std::vector<Opened>& Routes() {
+  static std::vector<Opened> routes;
+  return routes;
+}
+
+class RouteDialog : public ui::UIDialog,
+                    public IBuildConfirmDialog,
+                    public IBuildingDetailDialog,
+                    public ICampSkinSelectDialog {
+ public:
+  void OnCreate(const Args& args) override {
+    const auto* id = std::any_cast<std::int32_t>(&args);
+    arg_ = id ? *id : 0;
+  }
+  void OnOpen() override { Routes().push_back({dialogName, arg_, {}}); }
+  void ReOpen(const Args& args) override {
+    OnCreate(args);
+    OnOpen();
+  }
+  void Assign(std::int32_t id, bool isBuilding) override {
+    Routes().back().assigned = "build " + std::to_string(id) + (isBuilding ? " home" : " camp");
+  }
+  void Assign(std::int32_t id, const std::vector<std::int32_t>& ids) override {
+    Routes().back().assigned = "detail " + std::to_string(id) + " of " + std::to_string(ids.size());
+  }
+  void Assign(CampSkinParam param) override {
+    Routes().back().assigned = "skin " + std::to_string(param.campId) + "/" + std::to_string(param.suit);
+  }
+
+ private:
+  std::int32_t arg_ = 0;
+};
+
+void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                               static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string CampInfo(std::int32_t id, std::int32_t level) {
+  return "{\"CampId\": " + std::to_string(id) + ", \"Level\": " + std::to_string(level) +
+         ", \"StartTime\": 0, \"EndTime\": 0, \"Skin\": 0, \"OpenCampAttr\": 0}";
+}
+
+const char* kRouteDialogs[] = {"BuildConfirmDialog", "BuildingDetailDialog", "CampSkinSelectDialog",
+                               "SlgUpgradeDialog", "SlgBuildingCivilianResidenceTipsDialog", "SlgFarmDialog",
+                               "SlgHeroDialog"};
+
+// The base screen over the home scene of the local server's camp test bed: the map "data_SlbMap"
+// in the default asset package, the scene's SLBManager, home buildings 1 (built) and 2 (a show
+// building with a feature) and camps 10101 (main city), 10201 (a house), 10301 (a farm).
+class SLBDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Routes().clear();
+    SLBInputSystem::Enable = true;
+    bed_.LogIn("t-ann");
+    WritePackage(gridlib::testing::WriteGridFile(*gridlib::testing::MakeSampleGrid()));
+    platform::SceneManager::Register("Home");
+    platform::SceneManager::LoadScene("Home", platform::LoadSceneMode::Additive);
+    manager_ = SLBManager::CreateInScene();
+
+    LoadCsvText(config::BuildingTable::Instance(),
+                "ID,Type,SystemID,Pos,Model\nint32,BuildingType,SystemUnlockID,list<float>,string\na,b,c,d,e\n,,,,\n"
+                "1,1,0,1;1;0,SP:b1\n2,4,Hero,2;2;0,SP:b2\n");
+    LoadCsvText(config::CampTable::Instance(),
+                "ID,Type,Name,Dialog,Pos,BoundSize,Model\nint32,CampType,string,string,list<float>,float,string\n"
+                "a,b,c,d,e,f,g\n,,,,,,\n"
+                "10101,1,City,SlgMainCityDialog,3;4;0,2,SP:city\n10201,2,House,,5;6;0,1.5,SP:house\n"
+                "10301,3,Farm,SlgFarmDialog,-1;-2;0,2.5,SP:farm\n");
+    LoadCsvText(config::CampCityHouseLevelTable::Instance(),
+                "ID,Level,UpgradeNeedPeople\nint32,int32,int64\na,b,c\n,,\n10201,1,0\n10201,2,50\n10201,3,500\n");
+    home_[1].ID = 1;
+    home_[1].Level = 2;
+    CampSkinServices::Get().homeBuildings = [this] { return &home_; };
+
+    auto pkg = platform::UIPackage::GetByName("CampTest");
+    platform::ObjectDesc base;
+    base.controllers = {{"showBag", {"0", "1"}}, {"disableSlg", {"0", "1"}}};
+    platform::ObjectDesc widget;
+    widget.name = "widget";
+    platform::ObjectDesc vfx;
+    vfx.name = "vfxUnlock";
+    vfx.type = "loader3d";
+    widget.children.push_back(vfx);
+    platform::ObjectDesc player;
+    player.name = "player";
+    platform::ObjectDesc level;
+    level.name = "cityLevel";
+    level.type = "text";
+    player.children.push_back(level);
+    widget.children.push_back(player);
+    base.children.push_back(widget);
+    pkg->AddComponentDesc("Base", base);
+    bed_.AddDialogRow("SLBDialog", "Base", ui::DialogLayer::Root);
+    std::vector<ui::DialogType> types{ui::MakeDialogType<SLBDialog>("SLBDialog")};
+    for (const char* name : kRouteDialogs) {
+      bed_.AddDialogRow(name, "Tip");
+      types.push_back(ui::MakeDialogType<RouteDialog>(name));
+    }
+    ui::UIDialogManager::Instance().RegisterAllDialog(types);
+    CampTestBed::AddHudPackage();
+  }
+  void TearDown() override {
+    // The screen's world points into the tables: it goes first.
+    ui::UIHelper::CloseDialog("SLBDialog", true);
+    bed_.Loop().StepFrames(2);
+    CampSkinServices::Reset();
+    SLBInputSystem::Enable = true;
+    ModelHelper::UnsetFactory();
+    config::BuildingTable::Instance().Unload();
+  }
+
+  void WritePackage(const std::vector<std::uint8_t>& grid) {
+    const fs::path root = fs::path(bed_.Loop().Player().DataPath()) / "StreamingAssets";
+    fs::remove_all(root);
+    platform::PackageManifest manifest;
+    manifest.packageName = "main";
+    manifest.packageVersion = "1";
+    if (!grid.empty()) {
+      WriteFile(root / "main" / "data_SlbMap", grid);
+      manifest.files.push_back(platform::PackageManifest::Describe("data_SlbMap", "data_SlbMap", grid));
+    }
+    const std::string json = manifest.ToJson();
+    WriteFile(root / "main" / platform::PackageManifest::ManifestFileName("main", "1"),
+              std::vector<std::uint8_t>(json.begin(), json.end()));
+    WriteFile(root / "main" / "main.version", {'1'});
+    auto& system = platform::AssetPackageSystem::Current();
+    system.Initialize();
+    system.DestroyPackage("main");
+    auto package = system.CreatePackage("main");
+    ASSERT_NE(package, nullptr);
+    system.SetDefaultPackage(package);
+    auto init = package->InitializeAsync(platform::OfflinePlayModeParameters{root.string()});
+    ASSERT_TRUE(bed_.Loop().StepUntil([&] { return init->IsFinished(); }));
+    ASSERT_EQ(init->Status(), platform::EOperationStatus::Succeed) << init->Error();
+  }
+
+  std::shared_ptr<SLBDialog> Open() {
+    auto task = ui::UIHelper::OpenDialog<SLBDialog>("SLBDialog");
+    EXPECT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
+    auto dialog = task.IsCompleted() ? task.Result() : nullptr;
+    bed_.Loop().StepFrames(2);
+    return dialog;
+  }
+  void Camps(bool init, const std::string& list) {
+    bed_.Push("CampNotify", std::string("{\"isInit\": ") + (init ? "true" : "false") + ", \"infos\": [" + list + "]}");
+  }
+  std::vector<std::string> RouteTexts() const {
+    std::vector<std::string> out;
+    for (const Opened& o : Routes()) out.push_back(o.dialog + " " + std::to_string(o.arg) + " " + o.assigned);
+    return out;
+  }
+
+  CampTestBed bed_;
+  SLBManager* manager_ = nullptr;
+  std::map<std::int32_t, pbproto::BuildingInfo> home_;
+};
+
+TEST_F(SLBDialogTest, OpensOverTheSceneWithEveryBuildingAndTheClosedLayer) {
+  const std::int32_t saved = config::ParameterTable::SlgSystemOpenSeason;
+  config::ParameterTable::SlgSystemOpenSeason = 1000;
+  Camps(true, CampInfo(10101, 1));
+  data::LogCapture log;
+  auto dialog = Open();
+  ASSERT_TRUE(dialog);
+  ASSERT_TRUE(dialog->_world);
+  SLBWorld& world = *dialog->_world;
+  EXPECT_EQ(manager_->world(), dialog->_world);
+  EXPECT_TRUE(manager_->show());
+  EXPECT_EQ(world.buildings.Count(), 5);
+  EXPECT_EQ(world.sceneObjs.Count(), 2);  // from the map
+  EXPECT_TRUE(log.Contains("[SLBDialog] placed 5 buildings and 2 scene objects"));
+  // The strategy layer is closed: the cloud, the small bounds, no camp models, page 1.
+  EXPECT_EQ(world.cloudActor.res, ClientParameterFields::SLBCloudRes);
+  EXPECT_EQ(world.cameraEntity.boundMax, Vector2(5.0f, 1.2f));
+  EXPECT_TRUE(world.GetBuildingEntityByBuildID(10101).actor.closeLoad);
+  EXPECT_FALSE(world.GetBuildingEntityByBuildID(1).actor.closeLoad);
+  EXPECT_EQ(dialog->_disableSlg->SelectedIndex(), 1);
+  ASSERT_NE(world.GetBuildingEntityByBuildID(1).BuildingInfo(), nullptr);  // a copy of the record
+  EXPECT_EQ(world.GetBuildingEntityByBuildID(1).BuildingInfo()->Level, 2);
+  EXPECT_EQ(world.GetBuildingEntityByBuildID(2).Info, nullptr);
+  EXPECT_EQ(dialog->_mainCity.BuildID(), 10101);
+  ASSERT_TRUE(dialog->_player);  // the camp summary, refreshed by the show
+  EXPECT_EQ(dialog->_player->_cityLevel->Text(), "CityLabel");  // level 1, below the limit
+
+  // The HUD panel sits on the scene's UI panel and labels the buildings as they appear.
+  ASSERT_TRUE(dialog->_panel);
+  EXPECT_EQ(dialog->_panel->Parent(), manager_->panel.get());
+
+  dialog->OnHide();
+  EXPECT_FALSE(manager_->show());
+  EXPECT_TRUE(dialog->_panel->_dict.empty());
+  config::ParameterTable::SlgSystemOpenSeason = saved;
+}
+
+TEST_F(SLBDialogTest, TheStrategyLayerOpenLiftsTheCloudAndWidensTheBounds) {
+  const std::int32_t saved = config::ParameterTable::SlgSystemOpenSeason;
+  config::ParameterTable::SlgSystemOpenSeason = 0;
+  bed_.Push("SlgOpenInfoNotify", R"({"OpenTimestamp": 1000})");
+  ClientParameterFields::SLBMapBoundSlgMax = {8.0f, 4.0f};
+  auto dialog = Open();
+  ASSERT_TRUE(dialog && dialog->_world);
+  EXPECT_TRUE(dialog->_world->cloudActor.res.empty());
+  EXPECT_EQ(dialog->_world->cameraEntity.boundMax, Vector2(8.0f, 4.0f));
+  EXPECT_FALSE(dialog->_world->GetBuildingEntityByBuildID(10301).actor.closeLoad);
+  EXPECT_EQ(dialog->_disableSlg->SelectedIndex(), 0);
+  ClientParameterFields::SLBMapBoundSlgMax = {};
+  config::ParameterTable::SlgSystemOpenSeason = saved;
+}
+
+TEST_F(SLBDialogTest, HomeBuildingTapsGoToBuildDetailFeatureOrSkin) {
+  auto dialog = Open();
+  ASSERT_TRUE(dialog);
+  home_[2].ID = 2;
+  home_[2].Level = 1;
+  dialog->JumpToDialog(3, true);  // no row: nothing
+  home_.erase(2);
+  dialog->JumpToDialog(2, true);  // not built
+  home_[2].ID = 2;
+  home_[2].Level = 1;
+  dialog->Refresh();
+  dialog->JumpToDialog(1, true);  // built: its details, stepping between the two built ones
+  bed_.Loop().StepFrames(4);
+  EXPECT_EQ(RouteTexts(), (std::vector<std::string>{"BuildConfirmDialog 0 build 2 home",
+                                                    "BuildingDetailDialog 0 detail 1 of 2"}));
+  // In the skin editor a built building opens the skin selection for itself.
+  Routes().clear();
+  CampSkinHelper::OpenCampSkinSelectDialog({5, 0}).Forget();
+  bed_.Loop().StepFrames(4);
+  ASSERT_TRUE(CampSkinHelper::InSkinEditor());
+  dialog->JumpToDialog(1, true);
+  bed_.Loop().StepFrames(4);
+  EXPECT_EQ(RouteTexts(), (std::vector<std::string>{"CampSkinSelectDialog 0 skin 5/0", "CampSkinSelectDialog 0 skin 1/0"}));
+}
+
+TEST_F(SLBDialogTest, ATapOnABuildingsHudItemOpensWhatTheBuildingNeeds) {
+  LoadCsvText(config::CampTable::Instance(),
+              "ID,Type,Name,Dialog,Pos,HUD\nint32,CampType,string,string,list<float>,string\na,b,c,d,e,f\n,,,,,\n"
+              "10301,3,Farm,SlgFarmDialog,-1;-2;0,ui://Slb_Entrance/Unit_Hud\n");
+  Camps(true, CampInfo(10301, 2));
+  auto dialog = Open();
+  ASSERT_TRUE(dialog && dialog->_panel);
+  dialog->_world->GetBuildingEntityByBuildID(10301).actor.res.clear();  // no model to wait for here
+  bed_.Loop().StepFrames(2);
+  SLBHUDItem* item = dialog->GetOrCreateHudItem(10301, false);
+  ASSERT_NE(item, nullptr);
+  platform::EventContext ctx;
+  item->GButton::OnClick().Call(ctx);
+  bed_.Loop().StepFrames(4);
+  EXPECT_EQ(RouteTexts(), std::vector<std::string>{"SlgFarmDialog 10301 "});
+}
+
+TEST_F(SLBDialogTest, CampTapsFollowTheirTable) {
+  Camps(true, CampInfo(10101, 3) + "," + CampInfo(10201, 1) + "," + CampInfo(10301, 2));
+  auto dialog = Open();
+  ASSERT_TRUE(dialog);
+  struct Case {
+    std::string camps;  // the records pushed before the tap
+    std::int32_t tap;
+    std::string opened;
+  };
+  const std::string city = CampInfo(10101, 3);
+  const Case cases[] = {
+      // a house whose next level needs 50 people while the houses hold none: the tips
+      {city + "," + CampInfo(10201, 1), 10201, "SlgBuildingCivilianResidenceTipsDialog 10201 "},
+      // the last level of the house table: the tips as well
+      {city + "," + CampInfo(10201, 3), 10201, "SlgBuildingCivilianResidenceTipsDialog 10201 "},
+      {city + "," + CampInfo(10301, 2), 10301, "SlgFarmDialog 10301 "},
+      {city + "," + CampInfo(10301, 0), 10301, "BuildConfirmDialog 0 build 10301 camp"},
+  };
+  for (const Case& c : cases) {
+    Routes().clear();
+    Camps(true, c.camps);
+    dialog->JumpToDialog(c.tap, false);
+    bed_.Loop().StepFrames(4);
+    EXPECT_EQ(RouteTexts(), std::vector<std::string>{c.opened}) << c.tap;
+  }
+  // With enough people in the houses the house opens its upgrade screen.
+  Routes().clear();
+  Camps(true, city + "," + CampInfo(10201, 1));
+  bed_.Push("CampCityHouseNotify", R"({"isInit": true, "HouseList": [{"CampId": 10201, "People": 60}]})");
+  dialog->JumpToDialog(10201, false);
+  bed_.Loop().StepFrames(4);
+  EXPECT_EQ(RouteTexts(), std::vector<std::string>{"SlgUpgradeDialog 10201 "});
+}
+
+TEST_F(SLBDialogTest, JumpIndexWaitsForTheNextShowOnceAndIgnoresText) {
+  auto dialog = Open();
+  ASSERT_TRUE(dialog && dialog->_world);
+  CameraEntity& camera = dialog->_world->cameraEntity;
+  dialog->OnHide();
+  dialog->state = ui::State::Hide;
+  dialog->JumpIndex("10301");
+  EXPECT_EQ(dialog->_pointToCampID, 10301);
+  dialog->OnShow();
+  const platform::Vector3 farm = dialog->_world->GetBuildingEntityByBuildID(10301).actor.position;
+  platform::Vector3 expected;
+  SLBHelper::ClampPositionToBounds(camera, farm, camera.GetExt(), expected);
+  EXPECT_EQ(camera.position, Vector2(expected.x, expected.y));
+  EXPECT_EQ(dialog->_pointToCampID, -1);
+  camera.position = {-1000.5f, -1};
+  dialog->OnHide();
+  dialog->OnShow();
+  EXPECT_EQ(camera.position, Vector2(-1000.5f, -1));  // the later show leaves the camera alone
+
+  data::LogCapture log;
+  dialog->JumpIndex("10301x");
+  dialog->JumpIndex("");
+  EXPECT_EQ(dialog->_pointToCampID, -1);
+  EXPECT_TRUE(log.Contains("[SLBDialog] JumpIndex takes a building id, not \"10301x\""));
+  // An id without an entity centres on the origin, clamped.
+  dialog->PointToID(999);
+  SLBHelper::ClampPositionToBounds(camera, {0, 0, 0}, camera.GetExt(), expected);
+  EXPECT_EQ(camera.position, Vector2(expected.x, expected.y));
+}
+
+TEST_F(SLBDialogTest, ABuildingGoingFromLevel0To1PlaysItsEffectOnce) {
+  Camps(true, CampInfo(10101, 0));
+  auto dialog = Open();
+  ASSERT_TRUE(dialog);
+  Camps(false, CampInfo(10301, 1));
+  bed_.Loop().StepFrames(2);
+  Camps(false, CampInfo(10101, 1));
+  bed_.Loop().StepFrames(2);
+  Camps(false, CampInfo(10101, 2));
+  bed_.Loop().StepFrames(2);
+  EXPECT_EQ(dialog->PlayedEffects(),
+            (std::vector<std::string>{"M:vfx_ui_camp_construction*2.5", "M:vfx_ui_camp_main_city_upgrade"}));
+  EXPECT_EQ(dialog->_vfxUnlock->RawResource(), "M:vfx_ui_camp_main_city_upgrade");
+  EXPECT_TRUE(dialog->_vfxUnlock->Visible());
+}
+
+TEST_F(SLBDialogTest, TheGuideFreezesTheMapMovesTheCameraAndEndsAfterTheCloudOpens) {
+  auto dialog = Open();
+  ASSERT_TRUE(dialog && dialog->_world);
+  dialog->ToSlgGuideStart();
+  EXPECT_FALSE(SLBInputSystem::Enable);
+  EXPECT_EQ(dialog->_world->cloudActor.res, ClientParameterFields::SLBCloudGuideRes);
+  bed_.Loop().StepUntil([&] {
+    return dialog->_world->cameraEntity.position ==
+           Vector2(ClientParameterFields::SLBGuideCameraPosX, ClientParameterFields::SLBGuideCameraPosY);
+  });
+  EXPECT_EQ(dialog->_world->cameraEntity.position, Vector2(-1000, -10));
+  dialog->GuideCloudOpen();
+  EXPECT_TRUE(bed_.Loop().StepUntil([&] { return SLBInputSystem::Enable; }));
+  EXPECT_TRUE(dialog->_world->cloudActor.res.empty());
+  EXPECT_EQ(dialog->_disableSlg->SelectedIndex(), 0);
+}
+
+// A map that never comes, or that is no grid, fails the opening with an error instead of hanging.
+TEST_F(SLBDialogTest, AMissingOrBrokenMapFailsTheOpeningWithAnError) {
+  SLBDialog::GridRetryDelay = 0.05f;
+  {
+    WritePackage({});
+    data::LogCapture log;
+    EXPECT_FALSE(Open());
+    EXPECT_TRUE(log.Contains("[SLBDialog] data_SlbMap could not be loaded after 3 attempts"));
+    EXPECT_EQ(ui::UIDialogManager::Instance().GetDialog("SLBDialog"), nullptr);
+  }
+  {
+    WritePackage({'n', 'o', ' ', 'g', 'r', 'i', 'd'});
+    data::LogCapture log;
+    EXPECT_FALSE(Open());
+    EXPECT_TRUE(log.Contains("[SLBDialog] data_SlbMap is no grid"));
+  }
+  SLBDialog::GridRetryDelay = 0.5f;
+}
+
+}  // namespace
+}  // namespace camp
