@@ -1,6 +1,7 @@
 #include "clan/ClanHelper.h"
 
 #include "clan/ClanBossData.h"
+#include "clan/ClanData.h"
 #include "clan/ClanMemberData.h"
 #include "clan/UnionData.h"
 #include "core/AgentModule.h"
@@ -26,6 +27,6 @@ bool ClanHelper::OnlyOneClanMember(core::GameAgentBase& agent) {
 
 void RegisterClanModule() { RegisterClanModule(core::AgentModule::Game()); }
 
-void RegisterClanModule(core::AgentModule& module) { module.AddNode<ClanBossData>().AddNode<UnionData>().AddNode<ClanMemberData>(); }
+void RegisterClanModule(core::AgentModule& module) { module.AddNode<ClanBossData>().AddNode<UnionData>().AddNode<ClanMemberData>().AddNode<ClanData>(); }
 
 }  // namespace clan

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "clan/ClanData.h"
 #include "clan/UnionData.h"
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
@@ -29,6 +30,7 @@ WorldMapTestBed::WorldMapTestBed(std::vector<std::string> scripts) : loop_(std::
   module_.AddNode<player::PlayerData>()
       .AddNode<player::AdditionData>()
       .AddNode<clan::UnionData>()
+      .AddNode<clan::ClanData>()
       .AddNode<SlgData>()
       .AddNode<SlgMarkData>()
       .AddNode<SlgSearchData>()

@@ -1,6 +1,7 @@
 #include "worldmap/world/SlgSystems.h"
 
 #include "worldmap/world/AoiSystem.h"
+#include "worldmap/world/AoiUnitsSystem.h"
 #include "worldmap/world/CameraSystem.h"
 #include "worldmap/world/ModelSystem.h"
 #include "worldmap/world/hud/HudSystem.h"
@@ -23,6 +24,12 @@ SlgSystems::SystemMaker Maker() {
 
 void SlgSystems::PlaceWorldSystems() {
   using detail_SlgSystems::Maker;
+  Place(SlgSystemOrder::ClanSystem, Maker<ClanSystem>());
+  Place(SlgSystemOrder::DecorationSystem, Maker<DecorationSystem>());
+  Place(SlgSystemOrder::OverviewUintSystem, Maker<OverviewUintSystem>());
+  Place(SlgSystemOrder::AoiUnitsSystem, Maker<AoiUnitsSystem>());
+  Place(SlgSystemOrder::MarkSystem, Maker<MarkSystem>());
+  Place(SlgSystemOrder::DestroyTilesSystem, Maker<DestroyTilesSystem>());
   Place(SlgSystemOrder::CameraSystem, Maker<CameraSystem>());
   Place(SlgSystemOrder::CameraFollowSystem, Maker<CameraFollowSystem>());
   Place(SlgSystemOrder::AoiSystem, Maker<AoiSystem>());
