@@ -4,6 +4,7 @@
 #include "worldmap/world/AoiUnitsSystem.h"
 #include "worldmap/world/CameraSystem.h"
 #include "worldmap/world/ModelSystem.h"
+#include "worldmap/world/MovableUnitsSystem.h"
 #include "worldmap/world/hud/HudSystem.h"
 
 namespace worldmap {
@@ -28,6 +29,8 @@ void SlgSystems::PlaceWorldSystems() {
   Place(SlgSystemOrder::DecorationSystem, Maker<DecorationSystem>());
   Place(SlgSystemOrder::OverviewUintSystem, Maker<OverviewUintSystem>());
   Place(SlgSystemOrder::AoiUnitsSystem, Maker<AoiUnitsSystem>());
+  Place(SlgSystemOrder::MovableUnitsSystem, Maker<MovableUnitsSystem>());
+  Place(SlgSystemOrder::PreviewSkinSystem, Maker<PreviewSkinSystem>());
   Place(SlgSystemOrder::MarkSystem, Maker<MarkSystem>());
   Place(SlgSystemOrder::DestroyTilesSystem, Maker<DestroyTilesSystem>());
   Place(SlgSystemOrder::CameraSystem, Maker<CameraSystem>());
