@@ -3,6 +3,7 @@
 #include "worldmap/world/AoiSystem.h"
 #include "worldmap/world/AoiUnitsSystem.h"
 #include "worldmap/world/CameraSystem.h"
+#include "worldmap/world/CastleSystem.h"
 #include "worldmap/world/ModelSystem.h"
 #include "worldmap/world/MovableUnitsSystem.h"
 #include "worldmap/world/hud/HudSystem.h"
@@ -27,6 +28,7 @@ void SlgSystems::PlaceWorldSystems() {
   using detail_SlgSystems::Maker;
   Place(SlgSystemOrder::ClanSystem, Maker<ClanSystem>());
   Place(SlgSystemOrder::DecorationSystem, Maker<DecorationSystem>());
+  Place(SlgSystemOrder::CastleSystem, Maker<CastleSystem>());
   Place(SlgSystemOrder::OverviewUintSystem, Maker<OverviewUintSystem>());
   Place(SlgSystemOrder::AoiUnitsSystem, Maker<AoiUnitsSystem>());
   Place(SlgSystemOrder::MovableUnitsSystem, Maker<MovableUnitsSystem>());
@@ -37,6 +39,7 @@ void SlgSystems::PlaceWorldSystems() {
   Place(SlgSystemOrder::CameraFollowSystem, Maker<CameraFollowSystem>());
   Place(SlgSystemOrder::AoiSystem, Maker<AoiSystem>());
   Place(SlgSystemOrder::ReportAoiSystem, Maker<ReportAoiSystem>());
+  Place(SlgSystemOrder::CastleLandSystem, Maker<CastleLandSystem>());
   Place(SlgSystemOrder::ModelVfxSystem, Maker<ModelVfxSystem>());
   Place(SlgSystemOrder::ModelSystem, Maker<ModelSystem>());
   Place(SlgSystemOrder::TempCampActionSystem, Maker<TempCampActionSystem>());
