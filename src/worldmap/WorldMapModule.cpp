@@ -7,6 +7,7 @@
 #include "worldmap/model/SlgMarkData.h"
 #include "worldmap/model/SlgSearchData.h"
 #include "worldmap/model/SlgWorldUnitRules.h"
+#include "worldmap/model/UnionPolicyData.h"
 #include "worldmap/world/SlgSystems.h"
 #include "worldmap/world/SlgTableHelper.h"
 #include "worldmap/world/SlgWorldDriver.h"
@@ -16,6 +17,7 @@ namespace worldmap {
 void RegisterWorldMapModule() {
   // The alliance node is the clan library's (clan::RegisterClanModule).
   core::AgentModule::Game().AddNode<SlgData>().AddNode<SlgMarkData>().AddNode<SlgSearchData>().AddNode<SlgWorldDriver>();
+  core::AgentModule::Game().AddNode<UnionPolicyData>();
   SlgWorldUnitRules::Install();
   SlgSystems::PlaceWorldSystems();
   config::TableServices& tables = config::TableServices::Get();

@@ -19,6 +19,7 @@
 #include "worldmap/model/SlgData.h"
 #include "worldmap/model/SlgMarkData.h"
 #include "worldmap/model/SlgSearchData.h"
+#include "worldmap/model/UnionPolicyData.h"
 #include "worldmap/world/SlgSystems.h"
 #include "worldmap/world/SlgWorldDriver.h"
 
@@ -34,7 +35,8 @@ WorldMapTestBed::WorldMapTestBed(std::vector<std::string> scripts) : loop_(std::
       .AddNode<SlgData>()
       .AddNode<SlgMarkData>()
       .AddNode<SlgSearchData>()
-      .AddNode<SlgWorldDriver>();
+      .AddNode<SlgWorldDriver>()
+      .AddNode<UnionPolicyData>();
   core::GameAgentBase::DestroyAll();
   agent_ = &core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module_);
   agent_->SetDefault();
