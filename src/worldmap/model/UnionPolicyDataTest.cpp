@@ -9,6 +9,8 @@
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
 #include "net/messages/slgcentralcastle.pb.h"
+#include "platform/engine/DeviceClock.h"
+#include "platform/engine/testing/TestPlayer.h"
 #include "player/PlayerData.h"
 #include "worldmap/model/UnionPolicyData.h"
 #include "worldmap/testing/WorldMapTestBed.h"
@@ -66,10 +68,12 @@ TEST_F(UnionPolicyDataTest, AnAwardExpiringNowCountsAndABuffExpiringNowDoesNot) 
   const std::int64_t at = core::GameTime::UnixTimeSeconds() + 100;
   PushList(Policy(1, 1, std::to_string(at), std::to_string(at)) + "," + Policy(2, 2, std::to_string(at), std::to_string(at)),
            true);
-  core::GameTime::CorrectionByUnixTimeNs(at * 1000000000LL);  // the clock stands at the start of that second
+  // The device clock moved on so that the game clock stands at the start of that second.
+  platform::ManualDeviceClock& clock = bed_.Loop().Player().Clock();
+  clock.SetUnixTimeNs(clock.UnixTimeNs() + (at * 1000 - core::GameTime::UnixTimeMilliseconds()) * 1000000);
+  ASSERT_EQ(core::GameTime::UnixTimeSeconds(), at);
   EXPECT_TRUE(UnionPolicyHelper::HavePolicyReward(bed_.Agent()));
   EXPECT_FALSE(UnionPolicyHelper::HavePolicyEffect(bed_.Agent()));
-  core::GameTime::CorrectionByUnixTimeNs((core::GameTime::UnixTimeMilliseconds() - 100000) * 1000000LL);
   // A collected award is nothing to collect.
   PushList(Policy(1, 1, 60, 60, true), true);
   EXPECT_FALSE(UnionPolicyHelper::HavePolicyReward(bed_.Agent()));

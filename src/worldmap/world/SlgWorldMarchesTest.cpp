@@ -11,6 +11,8 @@
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
 #include "net/messages/slgcoach.pb.h"
+#include "platform/engine/DeviceClock.h"
+#include "platform/engine/testing/TestPlayer.h"
 #include "player/PlayerData.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/testing/WorldViewTestBed.h"
@@ -30,12 +32,7 @@ class SlgWorldMarchesTest : public ::testing::Test {
     view_.Rest(1.5f);
     PushMarch("m-2", {1, 2}, {3, 3}, 0, 600);
   }
-  void TearDown() override {
-    config::ParameterTable::SlgUnionSeason = 0;
-    if (shiftedMs_ != 0) {
-      core::GameTime::CorrectionByUnixTimeNs((core::GameTime::UnixTimeMilliseconds() - shiftedMs_) * 1000000);
-    }
-  }
+  void TearDown() override { config::ParameterTable::SlgUnionSeason = 0; }
   worldmap::SlgWorld& World() { return view_.World(); }
   worldmap::MovableUnitEntity* March(const std::string& id) { return World().MovableUnitsIndex().GetEntity(id); }
   worldmap::LineEntity* Line(const std::string& id) { return World().LinesIndex().GetEntity(id); }
@@ -53,14 +50,14 @@ class SlgWorldMarchesTest : public ::testing::Test {
                                R"(, "SoliderNum": 5, "SkinId": 0, "PlanId": 0, "Power": 1, "CoachIndex": 0, "SoliderNumMax": 5})";
     bed_.Push("SlgCoachInfoNotify", fields);
   }
+  // Moves the device clock on, and the game clock with it.
   void ShiftClock(std::int64_t ms) {
-    core::GameTime::CorrectionByUnixTimeNs((core::GameTime::UnixTimeMilliseconds() + ms) * 1000000);
-    shiftedMs_ += ms;
+    platform::ManualDeviceClock& clock = bed_.Loop().Player().Clock();
+    clock.SetUnixTimeNs(clock.UnixTimeNs() + ms * 1000000);
   }
 
   worldmap::WorldViewTestBed view_;
   worldmap::WorldMapTestBed& bed_ = view_.Bed();
-  std::int64_t shiftedMs_ = 0;
 };
 
 TEST_F(SlgWorldMarchesTest, AMarchInViewHasItsEntityAndALineToItsTargetAndFacesItsWay) {
