@@ -692,6 +692,11 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     auto& s = gear::PetCellServices::Get();
     SLOT("gear::PetCellServices", s, setHeadIcon);
   }
+  // ---- world map in play: the camp's trained beast soldiers ----
+  {
+    auto& s = worldmap::SlgBuildingHelper::Get();
+    SLOT("worldmap::SlgBuildingHelper", s, beastTrainCount);
+  }
   return out;
 }
 
