@@ -3,6 +3,7 @@
 #include "config/TableServices.h"
 #include "core/AgentModule.h"
 #include "core/GameAgentBase.h"
+#include "worldmap/model/SlgAssembleData.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/model/SlgMarkData.h"
 #include "worldmap/model/SlgSearchData.h"
@@ -17,7 +18,7 @@ namespace worldmap {
 void RegisterWorldMapModule() {
   // The alliance node is the clan library's (clan::RegisterClanModule).
   core::AgentModule::Game().AddNode<SlgData>().AddNode<SlgMarkData>().AddNode<SlgSearchData>().AddNode<SlgWorldDriver>();
-  core::AgentModule::Game().AddNode<UnionPolicyData>();
+  core::AgentModule::Game().AddNode<UnionPolicyData>().AddNode<SlgAssembleData>().AddNode<SlgAssitantData>();
   SlgWorldUnitRules::Install();
   SlgSystems::PlaceWorldSystems();
   config::TableServices& tables = config::TableServices::Get();

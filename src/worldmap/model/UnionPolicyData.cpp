@@ -13,7 +13,7 @@
 
 namespace worldmap {
 
-namespace {
+namespace detail_UnionPolicyData {
 
 bool SamePolicy(const pbproto::SlgPolicyInfo& a, const pbproto::SlgPolicyInfo& b) { return a.Type == b.Type && a.Id == b.Id; }
 
@@ -25,10 +25,10 @@ void Send(const pbproto::Message& message) {
 
 std::int64_t Now() { return core::GameTime::UnixTimeSeconds(); }
 
-}  // namespace
+}  // namespace detail_UnionPolicyData
 
 void UnionPolicyData::OnSlgPolicyNotify(const pbproto::SlgPolicyNotify& message) {
-  core::GameDataNodeHelper::AddOrUpdate(SlgPolicies, message.List, message.Init, SamePolicy);
+  core::GameDataNodeHelper::AddOrUpdate(SlgPolicies, message.List, message.Init, detail_UnionPolicyData::SamePolicy);
   std::stable_sort(SlgPolicies.begin(), SlgPolicies.end(),
                    [](const pbproto::SlgPolicyInfo& a, const pbproto::SlgPolicyInfo& b) { return a.Id < b.Id; });
   SetDirty();
@@ -67,22 +67,22 @@ void UnionPolicyHelper::RequestSlgPolicyUseRequest(pbproto::PolicyType type, std
   pbproto::SlgPolicyUseRequest request;
   request.Type = type;
   request.Id = id;
-  Send(request);
+  detail_UnionPolicyData::Send(request);
 }
 
 void UnionPolicyHelper::RequestSlgPolicyReward(std::int32_t id) {
   pbproto::SlgPolicyAwardReceiveRequest request;
   request.Id = id;
-  Send(request);
+  detail_UnionPolicyData::Send(request);
 }
 
 void UnionPolicyHelper::RequestInfo() {
   if (!SlgSeasonStageHelper::UseUnion()) return;
-  Send(pbproto::SlgCentralCastleLordPopupRequest());
+  detail_UnionPolicyData::Send(pbproto::SlgCentralCastleLordPopupRequest());
 }
 
 bool UnionPolicyHelper::HavePolicyEffect(core::GameAgentBase& agent) {
-  const std::int64_t now = Now();
+  const std::int64_t now = detail_UnionPolicyData::Now();
   for (const pbproto::SlgPolicyInfo& p : agent.Get<UnionPolicyData>().SlgPolicies) {
     if (p.Type == pbproto::PolicyType::PolicyBuff && now < p.ExpireAt) return true;
   }
@@ -90,7 +90,7 @@ bool UnionPolicyHelper::HavePolicyEffect(core::GameAgentBase& agent) {
 }
 
 bool UnionPolicyHelper::HavePolicyReward(core::GameAgentBase& agent) {
-  const std::int64_t now = Now();
+  const std::int64_t now = detail_UnionPolicyData::Now();
   for (const pbproto::SlgPolicyInfo& p : agent.Get<UnionPolicyData>().SlgPolicies) {
     if (p.Type == pbproto::PolicyType::PolicyAward && p.ExpireAt >= now && !p.AwardReceived()) return true;
   }
@@ -100,7 +100,7 @@ bool UnionPolicyHelper::HavePolicyReward(core::GameAgentBase& agent) {
 bool UnionPolicyHelper::ShowRedDot(core::GameAgentBase& agent) {
   const UnionPolicyData& data = agent.Get<UnionPolicyData>();
   if (!data.IamKing()) return false;
-  const std::int64_t now = Now();
+  const std::int64_t now = detail_UnionPolicyData::Now();
   for (const pbproto::SlgPolicyInfo& p : data.SlgPolicies) {
     if (p.Type == pbproto::PolicyType::PolicyAward && now >= p.ResetAt) return true;
   }

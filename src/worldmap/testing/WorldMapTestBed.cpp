@@ -16,6 +16,7 @@
 #include "net/messages/player.pb.h"
 #include "player/AdditionData.h"
 #include "player/PlayerData.h"
+#include "worldmap/model/SlgAssembleData.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/model/SlgMarkData.h"
 #include "worldmap/model/SlgSearchData.h"
@@ -36,7 +37,9 @@ WorldMapTestBed::WorldMapTestBed(std::vector<std::string> scripts) : loop_(std::
       .AddNode<SlgMarkData>()
       .AddNode<SlgSearchData>()
       .AddNode<SlgWorldDriver>()
-      .AddNode<UnionPolicyData>();
+      .AddNode<UnionPolicyData>()
+      .AddNode<SlgAssembleData>()
+      .AddNode<SlgAssitantData>();
   core::GameAgentBase::DestroyAll();
   agent_ = &core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module_);
   agent_->SetDefault();

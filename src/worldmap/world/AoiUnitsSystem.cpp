@@ -20,7 +20,7 @@
 
 namespace worldmap {
 
-namespace {
+namespace detail_AoiUnitsSystem {
 
 template <class T>
 T* AgentNode() {
@@ -45,7 +45,7 @@ void RemoveFirstSame(std::vector<V>& pending, const V& info) {
   }
 }
 
-}  // namespace
+}  // namespace detail_AoiUnitsSystem
 
 // ---- ClanSystem ----
 
@@ -54,7 +54,7 @@ ClanSystem::ClanSystem(ISlgWorld& world) : _world(world), _clanGroup(world.Conte
 std::string ClanSystem::CurrentUid() const { return _clanData ? _clanData->Uid() : std::string(); }
 
 void ClanSystem::Initialize() {
-  _clanData = AgentNode<clan::ClanData>();
+  _clanData = detail_AoiUnitsSystem::AgentNode<clan::ClanData>();
   ClanEntity* clan = _clanGroup.GetSingleEntity();
   if (!clan) clan = _world.Context().CreateEntity<ClanEntity>();
   clan->ClanUid = CurrentUid();
@@ -81,7 +81,7 @@ void ClanSystem::Update(float) {
 // ---- AoiUnitsSystem ----
 
 AoiUnitsSystem::AoiUnitsSystem(ISlgWorld& world)
-    : _world(world), _aoiGroup(world.Context().GetGroup<AoiEntity>()), _slgData(AgentNode<SlgData>()) {
+    : _world(world), _aoiGroup(world.Context().GetGroup<AoiEntity>()), _slgData(detail_AoiUnitsSystem::AgentNode<SlgData>()) {
   if (_slgData) _unitsStore = &_slgData->AoiUnitsStore;
 }
 
@@ -109,7 +109,7 @@ void AoiUnitsSystem::OnUnitsAddedOrUpdated(const Info& info) {
 
 void AoiUnitsSystem::OnUnitsRemoved(const Info& info) {
   if (!info) return;
-  RemoveFirstSame(_unitsAddedOrUpdated, info);
+  detail_AoiUnitsSystem::RemoveFirstSame(_unitsAddedOrUpdated, info);
   _unitsRemoved.push_back(info->TileIndex());
 }
 
@@ -156,7 +156,7 @@ void AoiUnitsSystem::AddOrUpdateUnit(ISlgWorld& world, const std::shared_ptr<pbp
   entity->Hud().Process = UnitHelper::GetHudProcess(world, info->GetHudProcess());
   entity->Unit().SetInfo(info);
   entity->Transform().WorldPos = TilePosHelper::TileToWorld(tileIndex);
-  SetModel(entity->Model(), info->GetModelRes().value_or(std::string()), data::ClientParameterFields::SlgAoiUnitLayer,
+  detail_AoiUnitsSystem::SetModel(entity->Model(), info->GetModelRes().value_or(std::string()), data::ClientParameterFields::SlgAoiUnitLayer,
            EnumAoiDetailLevel::FullDetail);
   ModelHelper::Sync(*entity);
   entity->SetDirty();
@@ -166,7 +166,7 @@ void AoiUnitsSystem::AddOrUpdateUnit(ISlgWorld& world, const std::shared_ptr<pbp
 // ---- MarkSystem ----
 
 MarkSystem::MarkSystem(ISlgWorld& world) : _world(world) {
-  if (auto* marks = AgentNode<SlgMarkData>()) _store = &marks->ClanMarkList;
+  if (auto* marks = detail_AoiUnitsSystem::AgentNode<SlgMarkData>()) _store = &marks->ClanMarkList;
 }
 
 void MarkSystem::Initialize() {
@@ -193,7 +193,7 @@ void MarkSystem::OnDataAddedOrUpdated(const Info& info) {
 
 void MarkSystem::OnDataRemoved(const Info& info) {
   if (!info) return;
-  RemoveFirstSame(_dataAddedOrUpdated, info);
+  detail_AoiUnitsSystem::RemoveFirstSame(_dataAddedOrUpdated, info);
   _dataRemoved.push_back(info->TileIndex);
 }
 
@@ -228,7 +228,7 @@ void MarkSystem::AddOrUpdateUnit(ISlgWorld& world, const std::shared_ptr<pbproto
   entity->Mark().SetInfo(markInfo);
   entity->Transform().WorldPos = TilePosHelper::TileToWorld(markInfo->TileIndex);
   entity->Hud().Process = world.Processes().Get<MarkHudProcess>();
-  SetModel(entity->Model(), data::ClientParameterFields::SlgMarkModelRes, data::ClientParameterFields::SlgMarkLayer,
+  detail_AoiUnitsSystem::SetModel(entity->Model(), data::ClientParameterFields::SlgMarkModelRes, data::ClientParameterFields::SlgMarkLayer,
            EnumAoiDetailLevel::FullDetail);
   ModelHelper::Sync(*entity);
   entity->SetDirty();
@@ -253,7 +253,7 @@ void DecorationSystem::TryAddDecoration(std::int32_t tileIndex) {
   auto* entity = _world.Context().CreateEntity<DecorationEntity>();
   entity->Init(tileIndex);
   entity->Transform().WorldPos = TilePosHelper::TileToWorld(tileIndex);
-  SetModel(entity->Model(), row->Res, data::ClientParameterFields::SlgDecorationLayer, EnumAoiDetailLevel::MidDetail);
+  detail_AoiUnitsSystem::SetModel(entity->Model(), row->Res, data::ClientParameterFields::SlgDecorationLayer, EnumAoiDetailLevel::MidDetail);
   ModelHelper::Sync(*entity);
   entity->SetDirty();
 }
@@ -268,7 +268,7 @@ OverviewUintSystem::OverviewUintSystem(ISlgWorld& world)
     : _world(world),
       _aoiGroup(world.Context().GetGroup<AoiEntity>()),
       _unitGroup(world.Context().GetGroup<TinyUintEntity>()),
-      _slgData(AgentNode<SlgData>()) {
+      _slgData(detail_AoiUnitsSystem::AgentNode<SlgData>()) {
   if (_slgData) _unitsStore = &_slgData->OwnerCampUnitsStore;
 }
 
@@ -325,7 +325,7 @@ void OverviewUintSystem::AddOrUpdate(const std::shared_ptr<const pbproto::IOverv
   entity->Hud().Process = UnitHelper::GetHudProcess(_world, info->GetHudProcess());
   entity->Unit().SetInfo(info);
   entity->Transform().WorldPos = TilePosHelper::TileToWorld(tileIndex);
-  SetModel(entity->Model(), info->GetModelRes().value_or(std::string()), data::ClientParameterFields::SlgAoiUnitLayer,
+  detail_AoiUnitsSystem::SetModel(entity->Model(), info->GetModelRes().value_or(std::string()), data::ClientParameterFields::SlgAoiUnitLayer,
            EnumAoiDetailLevel::FullDetail);
   ModelHelper::Sync(*entity);
   entity->SetDirty();

@@ -15,7 +15,7 @@
 
 namespace worldmap {
 
-namespace {
+namespace detail_CastleSystem {
 
 SlgCastlesStore* Castles() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
@@ -41,12 +41,12 @@ platform::Vector2 ModelPos(const config::SlgCastlesMap& row, platform::Vector2 t
   return platform::Vector2(tileCentre.x + At(row.Offset, 0), tileCentre.y + At(row.Offset, 1));
 }
 
-}  // namespace
+}  // namespace detail_CastleSystem
 
 // ---- CastleSystem ----
 
 CastleSystem::CastleSystem(ISlgWorld& world)
-    : _world(world), _aoiGroup(world.Context().GetGroup<AoiEntity>()), _castlesStore(Castles()) {}
+    : _world(world), _aoiGroup(world.Context().GetGroup<AoiEntity>()), _castlesStore(detail_CastleSystem::Castles()) {}
 
 void CastleSystem::Initialize() {
   using Changed = core::CollectionChanged<std::shared_ptr<SlgCastleModel>>;
@@ -80,10 +80,10 @@ bool CastleSystem::IsVisible(const AoiEntity& aoi, const config::SlgCastlesMap& 
 }
 
 void CastleSystem::UpdateCastles(AoiEntity& aoi) {
-  const config::SlgCastlesMapTable* table = CastlesTable();
+  const config::SlgCastlesMapTable* table = detail_CastleSystem::CastlesTable();
   if (!table) return;
   for (const config::SlgCastlesMap& row : table->RawData()) {
-    const std::int32_t tileIndex = AnchorIndex(row);
+    const std::int32_t tileIndex = detail_CastleSystem::AnchorIndex(row);
     const platform::Vector2 worldPos = TilePosHelper::TileToWorld(tileIndex);
     if (IsVisible(aoi, row)) {
       TryAddCastle(_world, row, tileIndex, worldPos);
@@ -101,10 +101,10 @@ void CastleSystem::TryAddCastle(ISlgWorld& world, const config::SlgCastlesMap& c
   // The row's id keys the entity, with or without a model in the store.
   castle->Init(config.Id);
   castle->Unit().SetInfo(model);
-  castle->Occupant().Update(tileIndex, SlgTilePos{At(config.Size, 0), At(config.Size, 1)},
-                            SlgTilePos{At(config.ExtendSize, 0), At(config.ExtendSize, 1)});
+  castle->Occupant().Update(tileIndex, SlgTilePos{detail_CastleSystem::At(config.Size, 0), detail_CastleSystem::At(config.Size, 1)},
+                            SlgTilePos{detail_CastleSystem::At(config.ExtendSize, 0), detail_CastleSystem::At(config.ExtendSize, 1)});
   castle->Hud().Process = UnitHelper::GetHudProcess(world, pbproto::SlgHudProcess::Castle);
-  castle->Transform().WorldPos = ModelPos(config, worldPos);
+  castle->Transform().WorldPos = detail_CastleSystem::ModelPos(config, worldPos);
   castle->Model().Res = config.Res;
   castle->Model().Vfx = model ? model->GetCurrentModelVfx() : std::string();
   castle->Model().LayerName = data::ClientParameterFields::SlgCastleLayer;
@@ -124,7 +124,7 @@ void CastleSystem::TryRemoveCastle(ISlgWorld& world, std::int32_t castleId) {
 // ---- CastleLandSystem ----
 
 CastleLandSystem::CastleLandSystem(ISlgWorld& world)
-    : _world(world), _castlesStore(Castles()), _aoiGroup(world.Context().GetGroup<AoiEntity>()) {}
+    : _world(world), _castlesStore(detail_CastleSystem::Castles()), _aoiGroup(world.Context().GetGroup<AoiEntity>()) {}
 
 void CastleLandSystem::Initialize() {
   using Changed = core::CollectionChanged<std::shared_ptr<SlgCastleModel>>;
@@ -150,11 +150,11 @@ void CastleLandSystem::Update(float) {
     return;
   }
   if (aoi->Bounds().isDirty()) RefreshLands();
-  const config::SlgCastlesMapTable* table = CastlesTable();
+  const config::SlgCastlesMapTable* table = detail_CastleSystem::CastlesTable();
   for (const auto& model : _updatedCastles) {
     const config::SlgCastlesMap* row = table ? table->Get(model->CastleId) : nullptr;
     if (row && IsVisible(*aoi, *row, model.get())) {
-      TryAddLandRes(_world, *row, TilePosHelper::TileToWorld(AnchorIndex(*row)));
+      TryAddLandRes(_world, *row, TilePosHelper::TileToWorld(detail_CastleSystem::AnchorIndex(*row)));
     } else {
       TryRemoveLand(_world, model->CastleId);
     }
@@ -168,10 +168,10 @@ bool CastleLandSystem::IsVisible(const AoiEntity& aoi, const config::SlgCastlesM
 
 void CastleLandSystem::RefreshLands() {
   AoiEntity* aoi = _aoiGroup.GetSingleEntity();
-  const config::SlgCastlesMapTable* table = CastlesTable();
+  const config::SlgCastlesMapTable* table = detail_CastleSystem::CastlesTable();
   if (!aoi || !table) return;
   for (const config::SlgCastlesMap& row : table->RawData()) {
-    const std::int32_t tileIndex = AnchorIndex(row);
+    const std::int32_t tileIndex = detail_CastleSystem::AnchorIndex(row);
     std::shared_ptr<SlgCastleModel> model = _castlesStore ? _castlesStore->GetByTile(tileIndex) : nullptr;
     if (IsVisible(*aoi, row, model.get())) {
       TryAddLandRes(_world, row, TilePosHelper::TileToWorld(tileIndex));
@@ -185,9 +185,9 @@ void CastleLandSystem::TryAddLandRes(ISlgWorld& world, const config::SlgCastlesM
   if (world.CastleLandIndex().GetEntity(config.Id)) return;
   auto* land = world.Context().CreateEntity<CastleLandEntity>();
   land->CastleID = config.Id;
-  land->TileIndex = AnchorIndex(config);
-  land->Transform().WorldPos = ModelPos(config, worldPos);
-  const std::int32_t width = At(config.Size, 0);
+  land->TileIndex = detail_CastleSystem::AnchorIndex(config);
+  land->Transform().WorldPos = detail_CastleSystem::ModelPos(config, worldPos);
+  const std::int32_t width = detail_CastleSystem::At(config.Size, 0);
   land->Transform().Scale = width != 0 ? static_cast<float>(config.LandSize()) / static_cast<float>(width) *
                                              data::ClientParameterFields::SlgCastleLandScale
                                        : data::ClientParameterFields::SlgCastleLandScale;

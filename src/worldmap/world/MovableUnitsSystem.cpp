@@ -16,7 +16,7 @@
 
 namespace worldmap {
 
-namespace {
+namespace detail_MovableUnitsSystem {
 
 SlgData* Slg() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
@@ -30,7 +30,7 @@ bool Touches(const AoiBounds& bounds, platform::Vector2 a, platform::Vector2 b) 
   return bounds.Contains(a) || bounds.Contains(b) || GeometryHelper::IsLineIntersectingRect(a, b, bounds.Value);
 }
 
-}  // namespace
+}  // namespace detail_MovableUnitsSystem
 
 // ---- MovableUnitsSystem ----
 
@@ -40,7 +40,7 @@ MovableUnitsSystem::MovableUnitsSystem(ISlgWorld& world)
       _aoiGroup(world.Context().GetGroup<AoiEntity>()),
       _unitGroup(world.Context().GetGroup<MovableUnitEntity>()),
       _lineGroup(world.Context().GetGroup<LineEntity>()),
-      _slgData(Slg()) {
+      _slgData(detail_MovableUnitsSystem::Slg()) {
   _toDestroyList.reserve(32);
   if (_slgData) _unitsStore = &_slgData->MovableUnitsStore;
 }
@@ -87,8 +87,8 @@ void MovableUnitsSystem::Update(float) {
   for (const auto& [id, info] : *_unitsStore) {
     if (static_cast<double>(nowMs) / 1000.0 < info->MoveStartTime()) continue;
     pbproto::SlgWorldPos start, target;
-    const platform::Vector2 pos = ToVector(pbproto::SlgInfoExtension::CalculatePos(*info, nowMs, start, target));
-    const platform::Vector2 end = ToVector(target);
+    const platform::Vector2 pos = detail_MovableUnitsSystem::ToVector(pbproto::SlgInfoExtension::CalculatePos(*info, nowMs, start, target));
+    const platform::Vector2 end = detail_MovableUnitsSystem::ToVector(target);
     const float dx = pos.x - end.x, dy = pos.y - end.y;
     if (dx * dx + dy * dy < 1e-10f) {
       if (id != CoachId::CoachPreviewSkin) {
@@ -111,7 +111,7 @@ void MovableUnitsSystem::Update(float) {
       AddOrUpdateLine(info, pos, end, clanChanged);
     } else {
       RemoveUnit(id);
-      if (!Touches(bounds, pos, end)) {
+      if (!detail_MovableUnitsSystem::Touches(bounds, pos, end)) {
         RemoveLine(id);
       } else {
         AddOrUpdateLine(info, pos, end, clanChanged);
@@ -190,7 +190,7 @@ void MovableUnitsSystem::DestroyAll() {
 
 // ---- PreviewSkinSystem ----
 
-PreviewSkinSystem::PreviewSkinSystem(ISlgWorld& world) : _world(world), _slgData(Slg()) {}
+PreviewSkinSystem::PreviewSkinSystem(ISlgWorld& world) : _world(world), _slgData(detail_MovableUnitsSystem::Slg()) {}
 
 void PreviewSkinSystem::Initialize() {
   if (!_slgData) return;

@@ -22,6 +22,7 @@
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
+#include "worldmap/model/SlgAssembleData.h"
 #include "worldmap/model/SlgBuildingHelper.h"
 #include "worldmap/model/SlgCoachModel.h"
 #include "worldmap/model/SlgData.h"
@@ -32,7 +33,7 @@
 
 namespace worldmap {
 
-namespace {
+namespace detail_SlgViewCommands {
 
 core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
 
@@ -56,7 +57,7 @@ platform::Task<void> OpenGroupDialog(std::int32_t curTeam, std::int32_t showTeam
   if (auto* view = dynamic_cast<ISlgGroupDialogView*>(dialog.get())) view->Show(curTeam, showTeam);
 }
 
-}  // namespace
+}  // namespace detail_SlgViewCommands
 
 // ---- Dialogs ----
 
@@ -70,24 +71,40 @@ void SlgViewHelper::OpenCoachGroup(std::int32_t coachIndex) {
   }
   const auto last = static_cast<std::int32_t>(menu.size()) - 1;
   const std::int32_t showTeam = std::clamp(coachIndex - 1, 0, last);
-  OpenGroupDialog(0, showTeam).Forget();
+  detail_SlgViewCommands::OpenGroupDialog(0, showTeam).Forget();
 }
 
 // ---- March orders ----
 
 void SlgViewHelper::Collect(std::int32_t tileIndex, SlgCoachModel& coach) {
   SlgDataHelper::Collect(tileIndex, coach.Index);
-  AfterOrder(coach);
+  detail_SlgViewCommands::AfterOrder(coach);
 }
 
 void SlgViewHelper::Attack(std::int32_t tileIndex, SlgCoachModel& coach) {
   SlgDataHelper::Attack(tileIndex, coach.Index);
-  AfterOrder(coach);
+  detail_SlgViewCommands::AfterOrder(coach);
 }
 
 void SlgViewHelper::Stationed(std::int32_t tileIndex, SlgCoachModel& coach) {
   SlgDataHelper::Stationed(tileIndex, coach.Index);
-  AfterOrder(coach);
+  detail_SlgViewCommands::AfterOrder(coach);
+}
+
+void SlgViewHelper::Assemble(SlgCoachModel& coach, const SlgAssembleInfo& info) {
+  SlgAssembleHelper::RequestAssembleToTarget(info);
+  detail_SlgViewCommands::AfterOrder(coach);
+}
+
+void SlgViewHelper::JoinAssemble(const std::string& teamID, std::int32_t index, SlgCoachModel& coach,
+                                 std::int32_t destIndex) {
+  SlgAssembleHelper::RequestJoinAssembleTeam(teamID, index, destIndex);
+  detail_SlgViewCommands::AfterOrder(coach);
+}
+
+void SlgViewHelper::Assistant(std::int32_t tileIndex, SlgCoachModel& coach) {
+  SlgAssitantHelper::RequestSlgAssistanceJoin(tileIndex, coach.Index);
+  detail_SlgViewCommands::AfterOrder(coach);
 }
 
 void SlgViewHelper::Sweep(const pbproto::SlgMonsterDetailNotify* monsterInfo, SlgCoachModel& coach, std::int32_t times) {
@@ -102,16 +119,16 @@ void SlgViewHelper::Sweep(const pbproto::SlgMonsterDetailNotify* monsterInfo, Sl
 void SlgViewHelper::Scout(const pbproto::ISlgUnitDetailInfo* info) {
   if (!info) return;
   const config::ItemEntity cost = SlgDataHelper::GetScoutCost();
-  if (Owned(cost.id) >= cost.count) {
+  if (detail_SlgViewCommands::Owned(cost.id) >= cost.count) {
     SlgDataHelper::Scout(info->CenterTitleIndex());
     CloseAllOperation();
   } else {
-    OpenItemSource(cost.id);
+    detail_SlgViewCommands::OpenItemSource(cost.id);
   }
 }
 
 bool SlgViewHelper::Replenish(std::int32_t campId) {
-  core::GameAgentBase* agent = Agent();
+  core::GameAgentBase* agent = detail_SlgViewCommands::Agent();
   SlgCoachStore* store = agent ? &agent->Get<SlgData>().CoachStore : nullptr;
   auto team = store ? store->GetByCampId(campId) : nullptr;
   if (team && team->State() != pbproto::SlgCoachState::SlgCoachStateIdle) {
@@ -127,7 +144,7 @@ bool SlgViewHelper::Replenish(std::int32_t campId) {
 }
 
 void SlgViewHelper::ImmediatelyBack(std::int32_t coachIndex) {
-  core::GameAgentBase* agent = Agent();
+  core::GameAgentBase* agent = detail_SlgViewCommands::Agent();
   const double unlocked =
       agent ? player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionCampCoachComeBackAtOnce,
                                                        coachIndex)
@@ -137,26 +154,26 @@ void SlgViewHelper::ImmediatelyBack(std::int32_t coachIndex) {
     return;
   }
   const config::ItemEntity cost = SlgDataHelper::GetImmediatelyBackCost();
-  if (Owned(cost.id) >= cost.count) {
+  if (detail_SlgViewCommands::Owned(cost.id) >= cost.count) {
     ui::UIHelper::ShowCostItemsMsgDialog(ui::UITextSource::GetStr("SlgCoachImmediatelyBackTitle"),
                                          ui::UITextSource::GetStr("SlgCoachImmediatelyBackContent"), {cost.id, cost.count},
                                          [coachIndex] { SlgDataHelper::CoachImmediatelyBack(coachIndex); });
   } else {
-    OpenItemSource(cost.id);
+    detail_SlgViewCommands::OpenItemSource(cost.id);
   }
 }
 
 // ---- Questions ----
 
 bool SlgViewHelper::HaveClanOrUnion() {
-  core::GameAgentBase* agent = Agent();
+  core::GameAgentBase* agent = detail_SlgViewCommands::Agent();
   if (!agent) return false;
   if (SlgSeasonStageHelper::UseUnion()) return agent->Get<clan::UnionData>().HaveUnion();
   return clan::ClanHelper::HadClan(*agent);
 }
 
 bool SlgViewHelper::IsGround(std::int32_t tileIndex) {
-  core::GameAgentBase* agent = Agent();
+  core::GameAgentBase* agent = detail_SlgViewCommands::Agent();
   return !agent || !agent->Get<SlgData>().CastleStore.FindOwningCastleForTile(tileIndex);
 }
 

@@ -12,7 +12,7 @@
 
 namespace worldmap {
 
-namespace {
+namespace detail_SlgWorldHelper {
 constexpr std::int32_t kWorldMapJump = 94;
 }
 
@@ -21,7 +21,7 @@ platform::Task<SlgWorld*> SlgWorldHelper::GoToWorld() {
   if (!agent) co_return nullptr;
   SlgWorldDriver& driver = agent->Get<SlgWorldDriver>();
   if (!driver.IsEntered()) {
-    co_await item::SystemJumpHelper::Jump(*agent, kWorldMapJump);
+    co_await item::SystemJumpHelper::Jump(*agent, detail_SlgWorldHelper::kWorldMapJump);
     while (!driver.IsEntered()) co_await platform::Yield();
   }
   co_return &driver.GetWorld();

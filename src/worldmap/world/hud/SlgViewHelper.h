@@ -52,6 +52,9 @@ class SlgViewHelper {
   static void Collect(std::int32_t tileIndex, SlgCoachModel& coach);
   static void Attack(std::int32_t tileIndex, SlgCoachModel& coach);
   static void Stationed(std::int32_t tileIndex, SlgCoachModel& coach);
+  static void Assemble(SlgCoachModel& coach, const class SlgAssembleInfo& info);
+  static void JoinAssemble(const std::string& teamID, std::int32_t index, SlgCoachModel& coach, std::int32_t destIndex);
+  static void Assistant(std::int32_t tileIndex, SlgCoachModel& coach);
   // The automatic sweep of the monster's row (tag and level), when the row exists.
   static void Sweep(const pbproto::SlgMonsterDetailNotify* monsterInfo, SlgCoachModel& coach, std::int32_t times);
   // Scouts the unit's centre tile when the cost is owned, else opens the cost item's sources.
