@@ -4,6 +4,7 @@
 #include "core/GameAgentBase.h"
 #include "home/HomeServices.h"
 #include "worldmap/model/SlgAssembleData.h"
+#include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/model/UnionPolicyData.h"
 #include "worldmap/model/SlgBuildingHelper.h"
 #include "worldmap/world/hud/SlgHud.h"
@@ -19,6 +20,7 @@ void WorldMapPlayWiring::Install() {
     core::GameAgentBase* agent = core::GameAgentBase::Default();
     return agent && agent->Get<worldmap::SlgAssembleData>().HaveRedDot;
   };
+  home::HomeServices::Get().worldMap.commendationUnlocked = [] { return worldmap::SlgCommendationHelper::IsUnlock(); };
   home::HomeServices::Get().worldMap.policyReward = [] {
     core::GameAgentBase* agent = core::GameAgentBase::Default();
     return agent && worldmap::UnionPolicyHelper::HavePolicyReward(*agent);

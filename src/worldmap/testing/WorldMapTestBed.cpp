@@ -17,6 +17,7 @@
 #include "player/AdditionData.h"
 #include "player/PlayerData.h"
 #include "worldmap/model/SlgAssembleData.h"
+#include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/model/SlgMarkData.h"
 #include "worldmap/model/SlgSearchData.h"
@@ -39,7 +40,10 @@ WorldMapTestBed::WorldMapTestBed(std::vector<std::string> scripts) : loop_(std::
       .AddNode<SlgWorldDriver>()
       .AddNode<UnionPolicyData>()
       .AddNode<SlgAssembleData>()
-      .AddNode<SlgAssitantData>();
+      .AddNode<SlgAssitantData>()
+      .AddNode<SlgCommendationData>()
+      .AddNode<SlgCommendationCentralCastleRewardData>()
+      .AddNode<SlgCommendationSearchData>();
   core::GameAgentBase::DestroyAll();
   agent_ = &core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module_);
   agent_->SetDefault();
