@@ -5,6 +5,7 @@
 #include "worldmap/world/CameraSystem.h"
 #include "worldmap/world/CastleSystem.h"
 #include "worldmap/world/ModelSystem.h"
+#include "worldmap/world/SlgDistrictsRenderer.h"
 #include "worldmap/world/MovableUnitsSystem.h"
 #include "worldmap/world/hud/HudSystem.h"
 
@@ -45,6 +46,7 @@ void SlgSystems::PlaceWorldSystems() {
   Place(SlgSystemOrder::TempCampActionSystem, Maker<TempCampActionSystem>());
   Place(SlgSystemOrder::BackgroundSystem, Maker<BackgroundSystem>());
   Place(SlgSystemOrder::HudSystem, Maker<HudSystem>());
+  Place(SlgSystemOrder::RenderDistrictsSystem, Maker<RenderDistrictsSystem>());
 }
 
 std::vector<SlgSystems::SystemMaker>& SlgSystems::Order() {
