@@ -1,6 +1,7 @@
-// The territory overlay: district geometry from the version's district rows,
-// the faction colours, and the rebuilds of the mesh as the zoom crosses from
-// the detail levels to the overview, through the entered world.
+// The territory and march-line overlays: district geometry from the version's
+// district rows, the faction colours, the rebuilds of the district mesh as the
+// zoom crosses from the detail levels to the overview, and the line quads of
+// the marches in view, through the entered world.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,12 +10,16 @@
 #include "config/SlgCastleTable.h"
 #include "config/SlgCastlesMapTable.h"
 #include "config/SlgDistrictsMapTable.h"
+#include "core/GameTime.h"
 #include "data/ClientParameterFields.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/engine/Texture.h"
 #include "data/ReadStream.h"
 #include "data/testing/LogCapture.h"
 #include "worldmap/testing/WorldViewTestBed.h"
 #include "worldmap/world/CameraHelper.h"
 #include "worldmap/world/SlgDistrictsRenderer.h"
+#include "worldmap/world/SlgLineRenderer.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/SlgWorldDriver.h"
 #include "worldmap/world/TilePosHelper.h"
@@ -123,6 +128,61 @@ TEST_F(SlgDistrictsTest, TheMeshRebuildsOnceFromLevelThreeToFourAndNotFromOneToT
   Zoom(10);
   EXPECT_EQ(Renderer().Builds(), start + 2);
   EXPECT_EQ(Renderer().Buffer().Vertices.size(), 2u * 4u * 4u);  // the inner borders only
+}
+
+}  // namespace
+
+namespace {
+
+class SlgLinesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::AssetManager::Current().RegisterAsset("mat_slgline", std::make_shared<platform::Texture>("mat_slgline", 192, 64));
+    // The overlay was made with the view, before the texture was there: it loads again.
+    view_.View().lineRenderer->LoadMaterial();
+    view_.Rest(0.5f);
+    PushMarch();
+  }
+  void PushMarch() {
+    const std::int64_t now = core::GameTime::UnixTimeSeconds();
+    view_.Bed().Push("SlgCoachInfoNotify",
+                     R"({"Id": "l-1", "PlayerUid": "2002", "ClanUid": "c", "PlayerName": "", "ClanName": "", "StartTileIndex": 65536,
+                         "TargetTileIndex": 131074, "MoveStartTime": )" + std::to_string(now) + R"(, "MoveEndTime": )" +
+                         std::to_string(now + 600) +
+                         R"(, "SoliderNum": 1, "SkinId": 0, "PlanId": 0, "Power": 1, "CoachIndex": 0, "SoliderNumMax": 1})");
+  }
+  worldmap::SlgLineRenderer& Renderer() { return *view_.View().lineRenderer; }
+  void Zoom(float size) {
+    worldmap::CameraHelper::SetSize(view_.Camera(), size);
+    view_.Step(0.02f);
+  }
+
+  worldmap::WorldViewTestBed view_;
+};
+
+TEST_F(SlgLinesTest, LinesVanishAtTheOverviewAndComeBackAtLowDetail) {
+  ASSERT_TRUE(Renderer().IsValid());
+  view_.Step(0.02f);
+  // One quad for the one line in view, on the third sprite (another player's march).
+  ASSERT_EQ(Renderer().Buffer().Vertices.size(), 4u);
+  EXPECT_FLOAT_EQ(Renderer().Buffer().UV[0].x, 1.0f);
+  EXPECT_FLOAT_EQ(Renderer().Buffer().UV[1].x, 2.0f / 3.0f);
+  Zoom(35);
+  EXPECT_TRUE(Renderer().Buffer().Vertices.empty());
+  Zoom(25);
+  view_.Step(0.02f);  // the march system makes the line again
+  EXPECT_EQ(Renderer().Buffer().Vertices.size(), 4u);
+}
+
+TEST_F(SlgLinesTest, TheScrollOffsetStaysBetweenZeroAndAHundred) {
+  for (int i = 0; i < 40; ++i) {
+    Renderer().UpdateStartV(1.7f);
+    EXPECT_GE(Renderer().StartV(), 0.0f);
+    EXPECT_LT(Renderer().StartV(), 100.0f);
+  }
+  EXPECT_EQ(worldmap::SlgLineRenderer::GetSpriteIndex(worldmap::EnumAlignment::Self), 0);
+  EXPECT_EQ(worldmap::SlgLineRenderer::GetSpriteIndex(worldmap::EnumAlignment::Ally), 1);
+  EXPECT_EQ(worldmap::SlgLineRenderer::GetSpriteIndex(worldmap::EnumAlignment::Neutral), 2);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "worldmap/world/CastleSystem.h"
 #include "worldmap/world/ModelSystem.h"
 #include "worldmap/world/SlgDistrictsRenderer.h"
+#include "worldmap/world/SlgLineRenderer.h"
 #include "worldmap/world/MovableUnitsSystem.h"
 #include "worldmap/world/hud/HudSystem.h"
 
@@ -47,6 +48,7 @@ void SlgSystems::PlaceWorldSystems() {
   Place(SlgSystemOrder::BackgroundSystem, Maker<BackgroundSystem>());
   Place(SlgSystemOrder::HudSystem, Maker<HudSystem>());
   Place(SlgSystemOrder::RenderDistrictsSystem, Maker<RenderDistrictsSystem>());
+  Place(SlgSystemOrder::RenderLineSystem, Maker<RenderLineSystem>());
 }
 
 std::vector<SlgSystems::SystemMaker>& SlgSystems::Order() {

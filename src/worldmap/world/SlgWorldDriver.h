@@ -34,6 +34,8 @@ class SlgViewReference : public platform::Component {
   platform::GComponent* hudPanel = nullptr;
   // The territory overlay the world draws on this view (the districts system owns it).
   class SlgDistrictsRenderer* districtsRenderer = nullptr;
+  // The march-line overlay (the line system owns it).
+  class SlgLineRenderer* lineRenderer = nullptr;
 
   SlgWorldDriver* Driver() const { return _slgWorldDriver.Get(); }
 
