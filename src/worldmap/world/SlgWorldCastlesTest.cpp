@@ -8,6 +8,9 @@
 
 #include "config/SlgCastleTable.h"
 #include "config/SlgCastlesMapTable.h"
+#include "config/SlgDistrictsMapTable.h"
+#include "platform/engine/GameObject.h"
+#include "worldmap/world/SlgBuildingTempCampCtrl.h"
 #include "data/ReadStream.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/testing/WorldViewTestBed.h"
@@ -95,6 +98,27 @@ TEST_F(SlgWorldCastlesTest, AProtectingCastlesLandIsScaledToItsLandSizeAndGoesWh
   view_.Step(0.02f);
   EXPECT_EQ(Land(12), nullptr);
   EXPECT_NE(Castle(12), nullptr);
+}
+
+TEST_F(SlgWorldCastlesTest, APlacementMarkerIsRedOverAUnitOrCastleLandAndGreenOnOwnedGround) {
+  // District 2 (castle 12's) spans (-8, -8) to (8, 8).
+  view_.Version().SlgDistrictsMapTable()->LoadCsv(Csv("Id,Cells\n\n\n\n2,\"" + std::to_string(TilePosHelper::TileToIndex(-8, -8)) +
+                                                      ",0," + std::to_string(TilePosHelper::TileToIndex(8, 8)) + ",0\"\n"));
+  bed_.Push("SlgCastleTinyInfoNotify",
+            R"({"TileIndex": -65538, "CastleId": 12, "OccupyClanUid": "", "OccupyClanName": "", "DefenseValue": 50})");
+  auto* building = World().Context().CreateEntity<worldmap::BuildingEntity>();
+  building->Occupant().Size = worldmap::SlgTilePos{2, 2};
+  building->Occupant().Tiles = {65538, TilePosHelper::TileToIndex(-2, -2), TilePosHelper::TileToIndex(4, 4),
+                                TilePosHelper::TileToIndex(12, 12)};
+  building->SetDirty();
+  auto* marker = platform::GameObject::Create("Placement")->AddComponent<worldmap::SlgBuildingTempCampCtrl>();
+  view_.Step(0.02f);
+  using M = worldmap::SlgBuildingTempCampCtrl::Marker;
+  ASSERT_EQ(marker->Markers().size(), 4u);
+  EXPECT_EQ(marker->Markers()[0], M::Red);    // the feed's monster stands there
+  EXPECT_EQ(marker->Markers()[1], M::Red);    // castle 12's land
+  EXPECT_EQ(marker->Markers()[2], M::Green);  // owned ground off the land
+  EXPECT_EQ(marker->Markers()[3], M::Red);    // no known castle owns it
 }
 
 }  // namespace
