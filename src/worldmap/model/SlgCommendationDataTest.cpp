@@ -22,7 +22,7 @@ namespace {
 using worldmap::SlgCommendationData;
 using worldmap::SlgCommendationHelper;
 
-data::ReadStream Csv(const std::string& s) { return data::ReadStream::FromBytes(std::vector<std::uint8_t>(s.begin(), s.end())); }
+data::ReadStream CommendationCsv(const std::string& s) { return data::ReadStream::FromBytes(std::vector<std::uint8_t>(s.begin(), s.end())); }
 
 std::string Seat(int nobility, int index, const std::string& player, bool ennobled) {
   const std::string who = player.empty() ? std::string() :
@@ -35,7 +35,7 @@ class SlgCommendationDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
     version_.SlgCentralCastleNobilityTable()->LoadCsv(
-        Csv("Nobility,Count,IsLord,Title,Name,Worship,MailID\n\n\n\n1,1,true,100,Lord,false,0\n2,2,false,200,Duke,true,0\n"
+        CommendationCsv("Nobility,Count,IsLord,Title,Name,Worship,MailID\n\n\n\n1,1,true,100,Lord,false,0\n2,2,false,200,Duke,true,0\n"
             "3,0,false,300,Earl,true,0\n"));
     worldmap::SlgTableHelper::SetVersion(&version_);
     bed_.LogIn("t-ann");

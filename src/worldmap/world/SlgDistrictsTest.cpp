@@ -29,7 +29,7 @@ namespace {
 using worldmap::DistrictCell;
 using worldmap::TilePosHelper;
 
-data::ReadStream Csv(const std::string& s) { return data::ReadStream::FromBytes(std::vector<std::uint8_t>(s.begin(), s.end())); }
+data::ReadStream DistrictsCsv(const std::string& s) { return data::ReadStream::FromBytes(std::vector<std::uint8_t>(s.begin(), s.end())); }
 std::int32_t T(int x, int y) { return TilePosHelper::TileToIndex(x, y); }
 
 TEST(DistrictCellTest, OneThreeByTwoRectangleGivesOnePieceAFourPointOutlineAndFourQuadsEach) {
@@ -73,13 +73,13 @@ TEST(DistrictCellTest, AShortRowIsLoggedAndDrawsNothing) {
 class SlgDistrictsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    view_.Version().SlgDistrictsMapTable()->LoadCsv(Csv("Id,Cells\n\n\n\n1,\"" + std::to_string(T(0, 0)) + ",0," +
+    view_.Version().SlgDistrictsMapTable()->LoadCsv(DistrictsCsv("Id,Cells\n\n\n\n1,\"" + std::to_string(T(0, 0)) + ",0," +
                                                         std::to_string(T(2, 1)) + ",0\"\n2,\"" + std::to_string(T(5, 5)) +
                                                         ",0," + std::to_string(T(6, 6)) + ",0\"\n"));
     view_.Version().SlgCastlesMapTable()->LoadCsv(
-        Csv("Id,Res,Vfx,TilePos,Offset,Size,ExtendSize,ProtectSize,District\n\n\n\n11,m:c,,\"1,0\",\"0,0\",\"1,1\",\"0,0\",\"0,0\",1\n"));
+        DistrictsCsv("Id,Res,Vfx,TilePos,Offset,Size,ExtendSize,ProtectSize,District\n\n\n\n11,m:c,,\"1,0\",\"0,0\",\"1,1\",\"0,0\",\"0,0\",1\n"));
     view_.Version().SlgCastleTable()->LoadCsv(
-        Csv("ID,Name,Level,Icon,Vfx,VfxShielded,VfxBurn,ProsperityMax,DefenseValue,CombatGroupIds\n\n\n\n11,N,1,,,,,100,1,\n"));
+        DistrictsCsv("ID,Name,Level,Icon,Vfx,VfxShielded,VfxBurn,ProsperityMax,DefenseValue,CombatGroupIds\n\n\n\n11,N,1,,,,,100,1,\n"));
     // The overlay was made with the view, before these rows: it reads them again.
     view_.View().districtsRenderer->InitCells();
     view_.Bed().Push("SlgCastleTinyInfoNotify",

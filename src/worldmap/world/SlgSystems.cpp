@@ -5,6 +5,7 @@
 #include "worldmap/world/CameraSystem.h"
 #include "worldmap/world/CastleSystem.h"
 #include "worldmap/world/ModelSystem.h"
+#include "worldmap/world/SelectedTileSystem.h"
 #include "worldmap/world/SlgDistrictsRenderer.h"
 #include "worldmap/world/SlgLineRenderer.h"
 #include "worldmap/world/MovableUnitsSystem.h"
@@ -45,6 +46,7 @@ void SlgSystems::PlaceWorldSystems() {
   Place(SlgSystemOrder::ModelVfxSystem, Maker<ModelVfxSystem>());
   Place(SlgSystemOrder::ModelSystem, Maker<ModelSystem>());
   Place(SlgSystemOrder::TempCampActionSystem, Maker<TempCampActionSystem>());
+  Place(SlgSystemOrder::SelectedTileSystem, Maker<SelectedTileSystem>());
   Place(SlgSystemOrder::BackgroundSystem, Maker<BackgroundSystem>());
   Place(SlgSystemOrder::HudSystem, Maker<HudSystem>());
   Place(SlgSystemOrder::RenderDistrictsSystem, Maker<RenderDistrictsSystem>());

@@ -53,7 +53,7 @@ void AfterOrder(SlgCoachModel& coach) {
 }
 
 platform::Task<void> OpenGroupDialog(std::int32_t curTeam, std::int32_t showTeam) {
-  auto dialog = co_await ui::UIHelper::OpenDialog<ui::UIDialog>("SlgGroupDialog");
+  auto dialog = co_await ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("SlgGroupDialog"), ui::UIDialog::Args{});
   if (auto* view = dynamic_cast<ISlgGroupDialogView*>(dialog.get())) view->Show(curTeam, showTeam);
 }
 

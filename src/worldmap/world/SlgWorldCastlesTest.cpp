@@ -23,7 +23,7 @@ namespace {
 
 using worldmap::TilePosHelper;
 
-data::ReadStream Csv(const std::string& s) { return data::ReadStream::FromBytes(std::vector<std::uint8_t>(s.begin(), s.end())); }
+data::ReadStream CastlesCsv(const std::string& s) { return data::ReadStream::FromBytes(std::vector<std::uint8_t>(s.begin(), s.end())); }
 
 class SlgWorldCastlesTest : public ::testing::Test {
  protected:
@@ -31,11 +31,11 @@ class SlgWorldCastlesTest : public ::testing::Test {
     // Castle 11: anchor (0, 7) off the view, only its footprint tile (1, 6) inside.
     // Castle 12: anchor (-2, -2) in view, 3 x 3 with land 3 + 2 + 1.
     view_.Version().SlgCastlesMapTable()->LoadCsv(
-        Csv("Id,Res,Vfx,TilePos,Offset,Size,ExtendSize,ProtectSize,District\n\n\n\n"
+        CastlesCsv("Id,Res,Vfx,TilePos,Offset,Size,ExtendSize,ProtectSize,District\n\n\n\n"
             "11,m:castle11,,\"0,7\",\"0,0\",\"3,3\",\"0,0\",\"0,0\",1\n"
             "12,m:castle12,,\"-2,-2\",\"0.5,0.25\",\"3,3\",\"2,2\",\"1,1\",2\n"));
     view_.Version().SlgCastleTable()->LoadCsv(
-        Csv("ID,Name,Level,Icon,Vfx,VfxShielded,VfxBurn,ProsperityMax,DefenseValue,CombatGroupIds\n\n\n\n"
+        CastlesCsv("ID,Name,Level,Icon,Vfx,VfxShielded,VfxBurn,ProsperityMax,DefenseValue,CombatGroupIds\n\n\n\n"
             "11,North,3,ui://castle,fx,shield,burn,100,500,\n12,South,1,ui://c2,fx2,sh2,bu2,100,50,\n"));
     view_.Rest(1.5f);
     MoveTo(TilePosHelper::TileToIndex(0, 0));
@@ -102,7 +102,7 @@ TEST_F(SlgWorldCastlesTest, AProtectingCastlesLandIsScaledToItsLandSizeAndGoesWh
 
 TEST_F(SlgWorldCastlesTest, APlacementMarkerIsRedOverAUnitOrCastleLandAndGreenOnOwnedGround) {
   // District 2 (castle 12's) spans (-8, -8) to (8, 8).
-  view_.Version().SlgDistrictsMapTable()->LoadCsv(Csv("Id,Cells\n\n\n\n2,\"" + std::to_string(TilePosHelper::TileToIndex(-8, -8)) +
+  view_.Version().SlgDistrictsMapTable()->LoadCsv(CastlesCsv("Id,Cells\n\n\n\n2,\"" + std::to_string(TilePosHelper::TileToIndex(-8, -8)) +
                                                       ",0," + std::to_string(TilePosHelper::TileToIndex(8, 8)) + ",0\"\n"));
   bed_.Push("SlgCastleTinyInfoNotify",
             R"({"TileIndex": -65538, "CastleId": 12, "OccupyClanUid": "", "OccupyClanName": "", "DefenseValue": 50})");

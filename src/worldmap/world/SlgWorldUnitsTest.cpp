@@ -24,7 +24,7 @@ namespace {
 using worldmap::EnumAoiDetailLevel;
 using worldmap::TilePosHelper;
 
-data::ReadStream Csv(const std::string& s) { return data::ReadStream::FromBytes(std::vector<std::uint8_t>(s.begin(), s.end())); }
+data::ReadStream UnitsCsv(const std::string& s) { return data::ReadStream::FromBytes(std::vector<std::uint8_t>(s.begin(), s.end())); }
 
 class SlgWorldUnitsTest : public ::testing::Test {
  protected:
@@ -181,7 +181,7 @@ TEST_F(SlgWorldUnitsTest, ClanMarksInViewShowAndFollowTheirRecords) {
 TEST_F(SlgWorldUnitsTest, DecorationsComeWithTheAreaWhereTheTableHasARow) {
   const std::int32_t far = TilePosHelper::TileToIndex(28, 30);
   view_.Version().SlgDecorationsMapTable()->LoadCsv(
-      Csv("TileIndex,Res\n\n\n\n" + std::to_string(far) + ",m:tree\n"));
+      UnitsCsv("TileIndex,Res\n\n\n\n" + std::to_string(far) + ",m:tree\n"));
   MoveTo(kFarTile);
   worldmap::DecorationEntity* tree = World().DecorationsIndex().GetEntity(far);
   ASSERT_NE(tree, nullptr);
