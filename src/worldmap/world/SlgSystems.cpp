@@ -4,6 +4,7 @@
 #include "worldmap/world/AoiUnitsSystem.h"
 #include "worldmap/world/CameraSystem.h"
 #include "worldmap/world/CastleSystem.h"
+#include "worldmap/world/InputSystem.h"
 #include "worldmap/world/ModelSystem.h"
 #include "worldmap/world/SelectedTileSystem.h"
 #include "worldmap/world/SlgDistrictsRenderer.h"
@@ -30,6 +31,7 @@ SlgSystems::SystemMaker Maker() {
 void SlgSystems::PlaceWorldSystems() {
   using detail_SlgSystems::Maker;
   Place(SlgSystemOrder::ClanSystem, Maker<ClanSystem>());
+  Place(SlgSystemOrder::InputSystem, Maker<InputSystem>());
   Place(SlgSystemOrder::DecorationSystem, Maker<DecorationSystem>());
   Place(SlgSystemOrder::CastleSystem, Maker<CastleSystem>());
   Place(SlgSystemOrder::OverviewUintSystem, Maker<OverviewUintSystem>());
