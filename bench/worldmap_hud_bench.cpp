@@ -70,6 +70,7 @@ void BM_WorldHudFrame(benchmark::State& state) {
     unit->Hud().Process = monsters;
     unit->SetDirty();
     auto* castle = world.Context().CreateEntity<worldmap::CastleEntity>();
+    castle->Init(1000 + i);
     auto model = std::make_shared<worldmap::SlgCastleModel>(1000 + i);
     pbproto::SlgCastleTinyInfoNotify tiny;
     tiny.CastleId = 1000 + i;

@@ -2,6 +2,7 @@
 
 #include "clan/ClanBattleData.h"
 #include "clan/ClanBossData.h"
+#include "clan/ClanData.h"
 #include "clan/ClanMemberData.h"
 #include "clan/UnionData.h"
 #include "core/AgentModule.h"
@@ -33,7 +34,7 @@ bool ClanHelper::IsSameClan(core::GameAgentBase& agent, const std::string& uid) 
 void RegisterClanModule() { RegisterClanModule(core::AgentModule::Game()); }
 
 void RegisterClanModule(core::AgentModule& module) {
-  module.AddNode<ClanBossData>().AddNode<UnionData>().AddNode<ClanMemberData>().AddNode<ClanBattleData>();
+  module.AddNode<ClanBossData>().AddNode<UnionData>().AddNode<ClanMemberData>().AddNode<ClanBattleData>().AddNode<ClanData>();
 }
 
 }  // namespace clan

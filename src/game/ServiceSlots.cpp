@@ -743,6 +743,11 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   SLOT("camp::CampServices", camp::CampServices::Get(), assignPlayerHead);
   SLOT("camp::CampServices", camp::CampServices::Get(), infoFlowPointToID);
   SLOT("camp::CampServices", camp::CampServices::Get(), setInfoFlowPointToID);
+  // ---- world map in play: the camp's trained beast soldiers ----
+  {
+    auto& s = worldmap::SlgBuildingHelper::Get();
+    SLOT("worldmap::SlgBuildingHelper", s, beastTrainCount);
+  }
   return out;
 }
 

@@ -1,5 +1,6 @@
 #include "game/WorldMapWiring.h"
 
+#include "game/WorldMapPlayWiring.h"
 #include "home/HomeServices.h"
 #include "worldmap/WorldMapModule.h"
 #include "worldmap/model/SlgDataHelper.h"
@@ -12,6 +13,7 @@ void WorldMapWiring::Install() {
   home::HomeServices& home = home::HomeServices::Get();
   home.worldMap.campUnlocked = [] { return worldmap::SlgDataHelper::IsUnlock(); };
   home.clan.loadSlgTables = [] { worldmap::SlgTableHelper::LoaTables().Forget(); };
+  WorldMapPlayWiring::Install();  // the world map's commands behind the HUD and its camp facts
 }
 
 }  // namespace game

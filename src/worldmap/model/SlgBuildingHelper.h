@@ -26,7 +26,11 @@ struct SlgBuildingHelper {
   // building; none when the building has no plan.
   std::function<std::optional<std::vector<std::string>>(std::int32_t campId)> coachPlan;
 
+  // The beast soldiers trained and ready (the sum over the beast-training data); none: 0.
+  std::function<std::int64_t()> beastTrainCount;
+
   static SlgBuildingHelper& Get();
+  static std::int64_t GetBeastTrainCount() { return Get().beastTrainCount ? Get().beastTrainCount() : 0; }
 
   static std::optional<std::int32_t> GetCampInfoLevel(std::int32_t campId) {
     return Get().campLevel ? Get().campLevel(campId) : std::nullopt;

@@ -1,6 +1,7 @@
 // Monster challenge levels and the map's battle mode.
 #include <gtest/gtest.h>
 
+#include "core/GameAgent.h"
 #include "net/messages/slgcamp.pb.h"
 #include "worldmap/model/SlgBattleModData.h"
 #include "worldmap/model/SlgData.h"

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "clan/ClanData.h"
 #include "clan/UnionData.h"
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
@@ -15,9 +16,12 @@
 #include "net/messages/player.pb.h"
 #include "player/AdditionData.h"
 #include "player/PlayerData.h"
+#include "worldmap/model/SlgAssembleData.h"
+#include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/model/SlgMarkData.h"
 #include "worldmap/model/SlgSearchData.h"
+#include "worldmap/model/UnionPolicyData.h"
 #include "worldmap/world/SlgSystems.h"
 #include "worldmap/world/SlgWorldDriver.h"
 
@@ -29,10 +33,17 @@ WorldMapTestBed::WorldMapTestBed(std::vector<std::string> scripts) : loop_(std::
   module_.AddNode<player::PlayerData>()
       .AddNode<player::AdditionData>()
       .AddNode<clan::UnionData>()
+      .AddNode<clan::ClanData>()
       .AddNode<SlgData>()
       .AddNode<SlgMarkData>()
       .AddNode<SlgSearchData>()
-      .AddNode<SlgWorldDriver>();
+      .AddNode<SlgWorldDriver>()
+      .AddNode<UnionPolicyData>()
+      .AddNode<SlgAssembleData>()
+      .AddNode<SlgAssitantData>()
+      .AddNode<SlgCommendationData>()
+      .AddNode<SlgCommendationCentralCastleRewardData>()
+      .AddNode<SlgCommendationSearchData>();
   core::GameAgentBase::DestroyAll();
   agent_ = &core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module_);
   agent_->SetDefault();

@@ -53,6 +53,8 @@ WorldViewTestBed::~WorldViewTestBed() {
   config::ParameterTable::SlgWorldCenter = centre_;
 }
 
+SlgViewReference& WorldViewTestBed::View() { return *view_->GetComponent<SlgViewReference>(); }
+
 SlgWorld& WorldViewTestBed::World() { return driver_->GetWorld(); }
 CameraEntity& WorldViewTestBed::Camera() { return *World().Camera(); }
 AoiEntity& WorldViewTestBed::Aoi() { return *World().Aoi(); }

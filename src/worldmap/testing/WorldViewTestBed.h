@@ -27,6 +27,7 @@ class AoiEntity;
 class CameraEntity;
 class SlgWorld;
 class SlgWorldDriver;
+class SlgViewReference;
 
 class WorldViewTestBed {
  public:
@@ -42,6 +43,7 @@ class WorldViewTestBed {
   platform::Camera& EngineCamera() { return *camera_; }
   platform::GameObject& CameraObject() { return *cameraObject_; }
   config::SlgVersion& Version() { return version_; }
+  SlgViewReference& View();
 
   // One frame of `seconds`.
   void Step(float seconds);

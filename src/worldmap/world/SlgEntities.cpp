@@ -1,19 +1,8 @@
 #include "worldmap/world/SlgEntities.h"
 
-#include "core/ThrowHelper.h"
 #include "net/messages/slgaoi.pb.h"
-#include "worldmap/model/SlgCastleModel.h"
 
 namespace worldmap {
-
-std::int32_t CastleEntity::CastleId() const {
-  const auto* castle = dynamic_cast<const SlgCastleModel*>(_unit.Info.get());
-  if (!castle) {
-    core::ThrowHelper::Throw("CastleEntity holds a unit that is not a castle model");
-    return 0;
-  }
-  return castle->CastleId;
-}
 
 const std::shared_ptr<const replay::Matcher<AoiUnitEntity>>& AoiUnitMatcher::Camp() {
   static const auto matcher = replay::Matcher<AoiUnitEntity>::Make([](const AoiUnitEntity& e) {

@@ -132,11 +132,20 @@ class CastleEntity final : public replay::Entity, public IModel, public IHud, pu
   WORLDMAP_PART(Occupant, _occupant)
   WORLDMAP_PART(Unit, _unit)
  public:
-  // The castle model's id; 0 (logged) when the unit is not a castle model.
-  std::int32_t CastleId() const;
+  // The id of the castle's row, set before the entity is marked dirty: it keys the castles
+  // index whether or not the store holds a model for the castle.
+  std::int32_t CastleId() const { return _castleId; }
+  void Init(std::int32_t castleId) { _castleId = castleId; }
+  void Clear() override {
+    Entity::Clear();
+    _castleId = 0;
+  }
 
  protected:
   std::vector<replay::IComponent*> InitComponents() override { return {&_model, &_transform, &_hud, &_occupant, &_unit}; }
+
+ private:
+  std::int32_t _castleId = 0;
 };
 
 class CastleLandEntity final : public replay::Entity, public IModel {

@@ -1,8 +1,15 @@
 #include "worldmap/world/SlgSystems.h"
 
 #include "worldmap/world/AoiSystem.h"
+#include "worldmap/world/AoiUnitsSystem.h"
 #include "worldmap/world/CameraSystem.h"
+#include "worldmap/world/CastleSystem.h"
+#include "worldmap/world/InputSystem.h"
 #include "worldmap/world/ModelSystem.h"
+#include "worldmap/world/SelectedTileSystem.h"
+#include "worldmap/world/SlgDistrictsRenderer.h"
+#include "worldmap/world/SlgLineRenderer.h"
+#include "worldmap/world/MovableUnitsSystem.h"
 #include "worldmap/world/hud/HudSystem.h"
 
 namespace worldmap {
@@ -23,15 +30,29 @@ SlgSystems::SystemMaker Maker() {
 
 void SlgSystems::PlaceWorldSystems() {
   using detail_SlgSystems::Maker;
+  Place(SlgSystemOrder::ClanSystem, Maker<ClanSystem>());
+  Place(SlgSystemOrder::InputSystem, Maker<InputSystem>());
+  Place(SlgSystemOrder::DecorationSystem, Maker<DecorationSystem>());
+  Place(SlgSystemOrder::CastleSystem, Maker<CastleSystem>());
+  Place(SlgSystemOrder::OverviewUintSystem, Maker<OverviewUintSystem>());
+  Place(SlgSystemOrder::AoiUnitsSystem, Maker<AoiUnitsSystem>());
+  Place(SlgSystemOrder::MovableUnitsSystem, Maker<MovableUnitsSystem>());
+  Place(SlgSystemOrder::PreviewSkinSystem, Maker<PreviewSkinSystem>());
+  Place(SlgSystemOrder::MarkSystem, Maker<MarkSystem>());
+  Place(SlgSystemOrder::DestroyTilesSystem, Maker<DestroyTilesSystem>());
   Place(SlgSystemOrder::CameraSystem, Maker<CameraSystem>());
   Place(SlgSystemOrder::CameraFollowSystem, Maker<CameraFollowSystem>());
   Place(SlgSystemOrder::AoiSystem, Maker<AoiSystem>());
   Place(SlgSystemOrder::ReportAoiSystem, Maker<ReportAoiSystem>());
+  Place(SlgSystemOrder::CastleLandSystem, Maker<CastleLandSystem>());
   Place(SlgSystemOrder::ModelVfxSystem, Maker<ModelVfxSystem>());
   Place(SlgSystemOrder::ModelSystem, Maker<ModelSystem>());
   Place(SlgSystemOrder::TempCampActionSystem, Maker<TempCampActionSystem>());
+  Place(SlgSystemOrder::SelectedTileSystem, Maker<SelectedTileSystem>());
   Place(SlgSystemOrder::BackgroundSystem, Maker<BackgroundSystem>());
   Place(SlgSystemOrder::HudSystem, Maker<HudSystem>());
+  Place(SlgSystemOrder::RenderDistrictsSystem, Maker<RenderDistrictsSystem>());
+  Place(SlgSystemOrder::RenderLineSystem, Maker<RenderLineSystem>());
 }
 
 std::vector<SlgSystems::SystemMaker>& SlgSystems::Order() {

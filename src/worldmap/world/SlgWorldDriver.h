@@ -32,6 +32,10 @@ class SlgViewReference : public platform::Component {
  public:
   platform::Camera* mainCamera = nullptr;
   platform::GComponent* hudPanel = nullptr;
+  // The territory overlay the world draws on this view (the districts system owns it).
+  class SlgDistrictsRenderer* districtsRenderer = nullptr;
+  // The march-line overlay (the line system owns it).
+  class SlgLineRenderer* lineRenderer = nullptr;
 
   SlgWorldDriver* Driver() const { return _slgWorldDriver.Get(); }
 

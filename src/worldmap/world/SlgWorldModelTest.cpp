@@ -20,6 +20,7 @@
 #include "worldmap/world/CameraHelper.h"
 #include "worldmap/world/ModelHelper.h"
 #include "worldmap/world/SlgWorld.h"
+#include "worldmap/world/SlgWorldDriver.h"
 
 namespace {
 
@@ -67,7 +68,9 @@ TEST_F(SlgWorldModelTest, EachDetailLevelShowsWhatItsDisplayLevelAllows) {
     EXPECT_FALSE(e->Model().Object);
   }
   Zoom(10);
-  for (worldmap::IModel* e : std::initializer_list<worldmap::IModel*>{unit, march, mark, decoration, castle, land}) {
+  // The march system dropped the march at Overview (it is in no store to be rebuilt from).
+  EXPECT_EQ(view_.World().Context().GetGroup<worldmap::MovableUnitEntity>().Count(), 0);
+  for (worldmap::IModel* e : std::initializer_list<worldmap::IModel*>{unit, mark, decoration, castle, land}) {
     EXPECT_TRUE(e->Model().Object);
   }
   // Leaving drops every object and keeps the entities; entering again rebuilds them.

@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "worldmap/world/SlgComponents.h"
+#include "worldmap/world/SlgEntities.h"
 
 namespace worldmap {
 

@@ -22,6 +22,7 @@
 #include "worldmap/world/hud/HudHelper.h"
 #include "worldmap/world/hud/HudProcess.h"
 #include "worldmap/world/hud/HudSystem.h"
+#include "worldmap/world/SlgWorldDriver.h"
 #include "worldmap/world/hud/SlgHud.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
 
@@ -300,16 +301,16 @@ TEST_F(SlgWorldHudTest, StrongholdsReadLevelOneAndOwnerCampsKeepTheirIconEverywh
   stronghold->PlayerUid = "1002";
   auto* hold = Entity<worldmap::StrongholdUnitHudProcess, worldmap::AoiUnitEntity>(stronghold,
                                                                                  worldmap::EnumAoiDetailLevel::FullDetail);
-  auto owner = std::make_shared<pbproto::SlgOwnerCampTinyInfoNotify>();
-  auto* camp = Entity<worldmap::OwnerCampUnitHudProcess, worldmap::TinyUintEntity>(owner,
-                                                                                  worldmap::EnumAoiDetailLevel::FullDetail);
   view_.Step(0.02f);
   auto* label = dynamic_cast<worldmap::StrongholdLabel*>(hold->Hud().GetPart(HudPartIndex::Label));
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(dynamic_cast<platform::GTextField*>(label->GetChild("level"))->Text(), "1");
   EXPECT_FLOAT_EQ(label->PivotY(), 0.1f);  // below a shown model
-  for (float size : {10.0f, 15.0f, 35.0f, 40.0f}) {
+  // Owner camps exist as overview units from the Overview level on (the feed's camp on tile 100).
+  for (float size : {35.0f, 40.0f}) {
     Zoom(size);
+    worldmap::TinyUintEntity* camp = view_.World().OwnerCampUnitsIndex().GetEntity(100);
+    ASSERT_NE(camp, nullptr) << size;
     EXPECT_TRUE(dynamic_cast<worldmap::UnitIcon*>(camp->Hud().GetPart(HudPartIndex::Icon))) << size;
     EXPECT_FALSE(camp->Hud().HasPart(HudPartIndex::Label)) << size;
   }

@@ -1,0 +1,31 @@
+// The player's clan as the server last described it: Info is the clan record
+// of the last ClanInfoNotify, none before it arrives and after a login reset.
+// A record with an empty uid means the player has no clan.
+//
+//   const auto& info = agent.Get<clan::ClanData>().Info;
+//   std::string uid = info ? info->Uid : std::string();
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/GameDataNode.h"
+
+namespace pbproto {
+class ClanInfo;
+class ClanInfoNotify;
+}  // namespace pbproto
+
+namespace clan {
+
+class ClanData : public core::GameDataNode, public core::IPreloadNode {
+ public:
+  std::shared_ptr<const pbproto::ClanInfo> Info;
+
+  // The clan uid of Info; empty without a clan or before the record arrives.
+  std::string Uid() const;
+  void OnClanInfoNotify(const pbproto::ClanInfoNotify& msg);
+  void OnReset() override;
+};
+
+}  // namespace clan

@@ -1,0 +1,126 @@
+// The central castle's commendation against the local game server: seats,
+// rewards and searches from the pushes, the table questions, the drop of a
+// player on a seat and the requests.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/SlgCentralCastleNobilityTable.h"
+#include "config/SlgVersion.h"
+#include "core/GameAgent.h"
+#include "core/GameAgentBase.h"
+#include "data/ReadStream.h"
+#include "net/messages/slgcentralcastle.pb.h"
+#include "player/PlayerData.h"
+#include "worldmap/model/SlgCommendationData.h"
+#include "worldmap/testing/WorldMapTestBed.h"
+#include "worldmap/world/SlgTableHelper.h"
+
+namespace {
+
+using worldmap::SlgCommendationData;
+using worldmap::SlgCommendationHelper;
+
+data::ReadStream CommendationCsv(const std::string& s) { return data::ReadStream::FromBytes(std::vector<std::uint8_t>(s.begin(), s.end())); }
+
+std::string Seat(int nobility, int index, const std::string& player, bool ennobled) {
+  const std::string who = player.empty() ? std::string() :
+      R"(, "Player": {"PlayerId": ")" + player + R"(", "Name": "", "Decoration": "", "regionID": 1, "RegionName": "", "power": 1, "WorshipTimes": 0})";
+  return R"({"Nobility": )" + std::to_string(nobility) + R"(, "Index": )" + std::to_string(index) + who +
+         R"(, "Ennobled": )" + (ennobled ? "true" : "false") + "}";
+}
+
+class SlgCommendationDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    version_.SlgCentralCastleNobilityTable()->LoadCsv(
+        CommendationCsv("Nobility,Count,IsLord,Title,Name,Worship,MailID\n\n\n\n1,1,true,100,Lord,false,0\n2,2,false,200,Duke,true,0\n"
+            "3,0,false,300,Earl,true,0\n"));
+    worldmap::SlgTableHelper::SetVersion(&version_);
+    bed_.LogIn("t-ann");
+  }
+  void TearDown() override { worldmap::SlgTableHelper::Reset(); }
+  SlgCommendationData& Seats() { return bed_.Agent().Get<SlgCommendationData>(); }
+  std::string Self() { return bed_.Agent().Get<player::PlayerData>().info.playerUid; }
+
+  config::SlgVersion version_;
+  worldmap::WorldMapTestBed bed_;
+};
+
+TEST_F(SlgCommendationDataTest, SeatsComeByTitleAndUpdatesResetThem) {
+  bed_.Push("SlgCentralCastleNobilityNotify",
+            R"({"List": [)" + Seat(1, 1, "lord", true) + "," + Seat(2, 1, "p1", true) + "," + Seat(2, 2, "p2", false) + "]}");
+  ASSERT_EQ(Seats().DicNobilityID2NobilityPlayer.size(), 2u);
+  ASSERT_EQ(Seats().GetNobilityInfoByID(2)->size(), 2u);
+  EXPECT_EQ((*Seats().GetNobilityInfoByID(2))[1].Player->PlayerId, "p2");
+  EXPECT_TRUE(Seats().IsKing("lord"));
+  EXPECT_EQ(Seats().GetNobilityByPlayerID("p2"), std::make_pair(2, 2));
+  EXPECT_EQ(Seats().GetNobilityByPlayerID("nobody"), std::make_pair(0, 0));
+  // Title 3 has no seat list at all: not full, though its count is 0.
+  EXPECT_FALSE(Seats().IsFull());
+  // A seat updated without a player is emptied.
+  bed_.Push("SlgCentralCastleNobilityUpdateNotify", R"({"List": [)" + Seat(2, 2, "", false) + R"(], "UpdateType": 1})");
+  EXPECT_EQ(Seats().GetPerson(2, 2), nullptr);
+  EXPECT_EQ(Seats().GetNobilityInfoByID(2)->size(), 1u);
+}
+
+TEST_F(SlgCommendationDataTest, ResultSeatsNeverGiveTitleOneOrConfirmedSeats) {
+  bed_.Push("SlgCentralCastleNobilityNotify", R"({"List": [)" + Seat(1, 1, "lord", false) + "," + Seat(2, 1, "p1", true) +
+                                                  "," + Seat(2, 2, "p2", false) + "," + Seat(3, 1, "p3", false) + "]}");
+  const std::vector<pbproto::EnnobleTargetSeat> seats = Seats().GetResultSeats();
+  ASSERT_EQ(seats.size(), 2u);
+  EXPECT_EQ(seats[0].PlayerId, "p2");
+  EXPECT_EQ(seats[1].PlayerId, "p3");
+  EXPECT_EQ(seats[1].Nobility, 3);
+  SlgCommendationHelper::RequestConfirmCommendation(seats);
+  ASSERT_TRUE(bed_.WaitFor("SlgCentralCastleEnnobleConfirmRequest", 1));
+  EXPECT_EQ(bed_.Sent<pbproto::SlgCentralCastleEnnobleConfirmRequest>("SlgCentralCastleEnnobleConfirmRequest")[0].Seats.size(), 2u);
+}
+
+TEST_F(SlgCommendationDataTest, DroppingTheLordSendsNothingAndAnotherPlayerAsksForTheSeat) {
+  bed_.Push("SlgCentralCastleNobilityNotify", R"({"List": [)" + Seat(1, 1, "lord", true) + "]}");
+  EXPECT_FALSE(SlgCommendationHelper::DropOnSeat("lord", 2, 1));
+  EXPECT_TRUE(SlgCommendationHelper::DropOnSeat("p5", 2, 1));
+  ASSERT_TRUE(bed_.WaitFor("SlgCentralCastleEnnobleRequest", 1));
+  const auto sent = bed_.Sent<pbproto::SlgCentralCastleEnnobleRequest>("SlgCentralCastleEnnobleRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Seat->PlayerId, "p5");
+  EXPECT_EQ(sent[0].Seat->Nobility, 2);
+}
+
+TEST_F(SlgCommendationDataTest, RewardUpdatesReplaceByPlayerAndNeedAFullListFirst) {
+  auto& rewards = bed_.Agent().Get<worldmap::SlgCommendationCentralCastleRewardData>();
+  bed_.Push("SlgCentralCastleRewardNotify1", R"({"List": [{"RewardId": 1, "PlayerId": "a", "Name": "", "Grade": 1}], "IsUpdate": true})");
+  EXPECT_FALSE(rewards.CentralCastleRewardList);
+  bed_.Push("SlgCentralCastleRewardNotify1", R"({"List": [{"RewardId": 1, "PlayerId": "a", "Name": "", "Grade": 1}], "IsUpdate": false})");
+  bed_.Push("SlgCentralCastleRewardNotify1",
+            R"({"List": [{"RewardId": 2, "PlayerId": "a", "Name": "", "Grade": 1}, {"RewardId": 2, "PlayerId": "b", "Name": "", "Grade": 1}],
+                "IsUpdate": true})");
+  ASSERT_EQ(rewards.CentralCastleRewardList->size(), 2u);
+  EXPECT_EQ((*rewards.CentralCastleRewardList)[0].Info.RewardId, 2);
+  EXPECT_TRUE((*rewards.CentralCastleRewardList)[0].IsDirty);
+  EXPECT_EQ(worldmap::SlgCommendationUtil::GetRewardLeftAmount(2), 2);
+  EXPECT_TRUE(worldmap::SlgCommendationUtil::GetCurMemberHasGetReward("b"));
+  EXPECT_EQ(worldmap::SlgCommendationUtil::GetNobilityCount(2), 2);
+  EXPECT_EQ(worldmap::SlgCommendationUtil::GetTitleIDByNobilityID(3), 300);
+  EXPECT_EQ(worldmap::SlgCommendationUtil::GetCommendationNobility().size(), 2u);
+}
+
+TEST_F(SlgCommendationDataTest, TheLordPopupUnlocksAndTheLoginResetForgetsEverything) {
+  EXPECT_FALSE(SlgCommendationHelper::IsUnlock());
+  bed_.Push("SlgCentraCastleLordPopupNotify",
+            R"({"Lord": {"PlayerUid": "lord", "PlayerName": "L", "decoration": "", "LastOnlineTime": 0, "Force": 1,
+                         "RegionID": 1, "RegionName": ""}})");
+  EXPECT_TRUE(SlgCommendationHelper::IsUnlock());
+  bed_.Push("SlgCentralCastleHistoryNotify", R"({"List": [{"Round": 1}]})");
+  bed_.Push("SlgCentralCastleUnionRewardTargetNotify", R"({"List": [{"Grade": 1}]})");
+  bed_.Push("SlgCentralCastleNobilityNotify", R"({"List": [)" + Seat(1, 1, "lord", true) + "]}");
+  core::GameAgentBase::ResetDatas();
+  EXPECT_FALSE(SlgCommendationHelper::IsUnlock());
+  EXPECT_TRUE(Seats().CentralCastleHistoryList.empty());
+  EXPECT_TRUE(Seats().DicNobilityID2NobilityPlayer.empty());
+  EXPECT_TRUE(bed_.Agent().Get<worldmap::SlgCommendationSearchData>().CentralCastleUnionMemberNotifyList->empty());
+}
+
+}  // namespace
