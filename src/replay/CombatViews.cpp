@@ -1,0 +1,14 @@
+#include "replay/CombatViews.h"
+
+#include "ui/UIDialog.h"
+#include "ui/UIHelper.h"
+
+namespace replay {
+
+platform::Task<std::shared_ptr<ui::UIDialog>> OpenCombatView(std::string name) {
+  ui::UIConfig config = ui::UIHelper::GetConfig(name);  // logs a missing row
+  if (config.DialogName.empty()) co_return nullptr;
+  co_return co_await ui::UIHelper::OpenDialog<ui::UIDialog>(std::move(config), ui::UIDialog::Args{});
+}
+
+}  // namespace replay
