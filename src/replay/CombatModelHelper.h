@@ -14,8 +14,16 @@
 #include <string_view>
 
 #include "battle/core/BattleDisplay.h"
+#include "battle/units/ModelHelper.h"
+
+#include "platform/engine/Vector.h"
 
 namespace replay {
+
+class ICombatWorld;
+class IEntity;
+class Model;
+class Transform;
 
 class ModelHelper {
  public:
@@ -31,6 +39,24 @@ class ModelHelper {
   // The live effect of that id, returned to its factory; nothing for 0 or an unknown id.
   static void Destroy(std::int32_t id);
   static void SetLayer(battle::IModelObject* object, const std::string& layerName);
+
+  // The point every position from the server is an offset from (CombatWorldCenter; (1000, 0)
+  // while the parameter gives fewer than two items).
+  static platform::Vector2 WorldCenter();
+  static std::uint32_t CampToSkinChannel(std::int32_t camp) { return static_cast<std::uint32_t>(camp); }
+  // A second object from rawRes that follows the model's; none without a model object.
+  static std::shared_ptr<battle::IModelObject> SetAttachModel(Model& model, const std::string& rawRes);
+  // Position (x, y, 0), rotation about the view axis, scale (stretch x and y times scale, scale).
+  static void Sync(Model& model, const Transform& transform);
+  // For a model entity: its model follows its transform, which is marked dirty.
+  static void Sync(IEntity& entity);
+  // 0: nothing; otherwise a sprite body faces left for a negative value.
+  static void SetFacing(Model& model, int facing);
+  // A full-screen effect at the centre of the camera view.
+  static std::shared_ptr<battle::IModelObject> CreateFullscreenVfx(ICombatWorld& world, const std::string& rawRes,
+                                                                   std::int32_t camp);
+  static void PlayHitVFX(Model& model, std::int32_t style);
+  static void PlayAnim(battle::IModelObject* object, const std::string& anim, bool loop, battle::AniMode aniMode);
 
  private:
   static inline battle::IModelObjectFactory* s_factory = nullptr;

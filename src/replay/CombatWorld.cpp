@@ -12,6 +12,7 @@
 #include "replay/CombatModelHelper.h"
 #include "replay/CombatProvider.h"
 #include "replay/CombatViews.h"
+#include "replay/HUDHelper.h"
 #include "replay/ProcessFactory.h"
 #include "ui/UIDialog.h"
 #include "ui/UIHelper.h"
@@ -19,12 +20,6 @@
 namespace replay {
 
 namespace detail_CombatWorld {
-
-// The world centre: CombatWorldCenter, or (1000, 0) while it has fewer than two items.
-platform::Vector2 WorldCenter() {
-  const auto& c = config::ClientParameterTable::CombatWorldCenter;
-  return c.size() >= 2 ? platform::Vector2{c[0], c[1]} : platform::Vector2{1000, 0};
-}
 
 std::int32_t UidOf(IIdentity& entity) { return entity.Identity().Uid; }
 
@@ -94,6 +89,8 @@ void CombatWorld::Awake() {
 }
 
 void CombatWorld::Start() {
+  // The display factory is installed with the combat scene; the floating numbers are the scene's.
+  HUDHelper::SetRenderer(_reference ? _reference->hudNumberRenderer : nullptr);
   _provider = CombatTransition::TakeProvider();
   Initialize();
 }
@@ -165,7 +162,7 @@ platform::Task<> CombatWorld::InitUI(std::int32_t round) {
     core::Log::Error("[Combat] the combat screen did not open");
   }
   if (_reference && _reference->hudPanel) {
-    const platform::Vector2 center = detail_CombatWorld::WorldCenter();
+    const platform::Vector2 center = ModelHelper::WorldCenter();
     _reference->hudPanel->SetVisible(true);
     _reference->hudPanel->SetXY(center.x, center.y);
   }
@@ -228,6 +225,7 @@ void CombatWorld::OnDestroy() {
   if (_reference) _reference->IsHudReady = false;
   Shutdown();
   *_alive = false;
+  HUDHelper::UnsetRenderer();
   ModelHelper::UnsetFactory();
   ClassPoolHelper::Pool().Clear();
   _uidIndex->Dispose();

@@ -15,6 +15,7 @@
 
 #include "core/DirtyData.h"
 #include "platform/engine/Component.h"
+#include "platform/tasks/Task.h"
 #include "replay/CombatEntities.h"
 #include "replay/core/Context.h"
 #include "replay/core/EntityIndex.h"

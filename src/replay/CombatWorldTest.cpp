@@ -12,40 +12,10 @@
 #include "platform/engine/testing/TestPlayer.h"
 #include "replay/CombatProvider.h"
 #include "replay/CombatWorld.h"
+#include "replay/testing/ReplayTestKit.h"
 
 namespace replay {
 namespace {
-
-// A provider of a fixed list of frames (a null entry: no frame); the opening notice ends at once.
-class ListProvider final : public CombatProvider {
- public:
-  explicit ListProvider(std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>> frames) : frames(std::move(frames)) {}
-  platform::Task<std::shared_ptr<const pbproto::CombatFrameInfo>> Preparing() override {
-    ++preparing;
-    co_return round < frames.size() ? frames[round] : nullptr;
-  }
-  void Beginning(std::function<void()> callBack) override {
-    ++beginnings;
-    if (holdNotice) {
-      notice = std::move(callBack);
-    } else {
-      callBack();
-    }
-  }
-  void GameOver(NextRound nextRound) override {
-    ++gameOvers;
-    ++round;
-    next = round < frames.size() ? std::move(nextRound) : NextRound{};
-  }
-  std::string Name() const override { return "replay::ListProvider"; }
-
-  std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>> frames;
-  std::size_t round = 0;
-  int preparing = 0, beginnings = 0, gameOvers = 0;
-  bool holdNotice = false;
-  std::function<void()> notice;
-  NextRound next;
-};
 
 // Records the round's update steps.
 class StepRecorder final : public IUpdateSystem {
@@ -57,11 +27,10 @@ class StepRecorder final : public IUpdateSystem {
   std::vector<float>* steps_;
 };
 
-std::shared_ptr<const pbproto::CombatFrameInfo> Frame(std::int32_t mapId) {
-  auto frame = std::make_shared<pbproto::CombatFrameInfo>();
-  frame->MapId = mapId;
-  return frame;
-}
+using testkit::FrameListProvider;
+using ListProvider = testkit::FrameListProvider;
+
+std::shared_ptr<const pbproto::CombatFrameInfo> Frame(std::int32_t mapId) { return testkit::EmptyFrame(mapId); }
 
 class CombatWorldTest : public ::testing::Test {
  protected:
@@ -74,25 +43,15 @@ class CombatWorldTest : public ::testing::Test {
     });
   }
   void TearDown() override {
-    if (go_) platform::Object::DestroyImmediate(go_);
+    bed_.Stop();
     CombatSystems::Makers().clear();
-    CombatTransition::Clear();
     config::ClientParameterTable::CombatTimeScale = savedScale_;
-    platform::Time::SetTimeScale(1);
   }
-  CombatWorld& Start(std::shared_ptr<CombatProvider> provider) {
-    if (provider) CombatTransition::Enqueue(std::move(provider));
-    go_ = platform::GameObject::Create("Combat");
-    go_->AddComponent<CombatWorldReference>();
-    world_ = go_->AddComponent<CombatWorld>();
-    player_.Step(0.01);
-    return *world_;
-  }
-  CombatState State() const { return world_->State().Value(); }
+  CombatWorld& Start(std::shared_ptr<CombatProvider> provider) { return bed_.Start(std::move(provider)); }
+  CombatState State() { return bed_.State(); }
 
-  platform::TestPlayer player_;
-  platform::GameObject* go_ = nullptr;
-  CombatWorld* world_ = nullptr;
+  testkit::ReplayWorldBed bed_;
+  platform::TestPlayer& player_ = bed_.Player();
   std::vector<float> steps;
   float savedScale_ = 1;
 };
@@ -190,11 +149,10 @@ TEST_F(CombatWorldTest, NoFrameOrNoProviderEndsTheWorldAtOnceWithAnError) {
     auto provider = std::make_shared<ListProvider>(std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{nullptr});
     Start(provider);
     player_.Step(0.01);
-    EXPECT_TRUE(log.Contains(platform::LogType::Error, "[Combat] replay::ListProvider RequestFrameInfo failed"));
+    EXPECT_TRUE(log.Contains(platform::LogType::Error, "[Combat] replay::testkit::FrameListProvider RequestFrameInfo failed"));
     EXPECT_EQ(State(), CombatState::GameOver);
     EXPECT_EQ(provider->gameOvers, 1);
-    platform::Object::DestroyImmediate(go_);
-    go_ = nullptr;
+    bed_.Stop();
   }
   platform::LogCapture log;
   Start(nullptr);
