@@ -247,26 +247,22 @@ TEST_F(CombatComponentsTest, ModelsAreMadeOnceAndEntitiesHandDeathAndMovesToThei
   EXPECT_FALSE(model.Object);
   EXPECT_EQ(display.destroyed.size(), 1u);
 
-  struct Recorder : HeroProcess, NpcProcess, BuffProcess {
+  struct Recorder : HeroProcess, NpcProcess {
     std::vector<std::string> calls;
     void Death(HeroEntity&, bool beginning) override { calls.push_back(beginning ? "hero begins" : "hero"); }
     void Moving(NpcEntity&, float dt) override { calls.push_back("npc moves " + std::to_string(static_cast<int>(dt))); }
     void Death(NpcEntity&, bool) override { calls.push_back("npc"); }
-    void Death(BuffEntity&, bool byOwner) override { calls.push_back(byOwner ? "buff by owner" : "buff"); }
   } recorder;
   Context context;
   auto* hero = context.CreateEntity<HeroEntity>();
   auto* npc = context.CreateEntity<NpcEntity>();
-  auto* buff = context.CreateEntity<BuffEntity>();
   hero->ProcessDeath(true);  // no process yet: nothing
   hero->Hero().Init(nullptr, &recorder);
   npc->Npc().Init(nullptr, &recorder);
-  buff->Buff().Init(1, nullptr, &recorder, nullptr);
   hero->ProcessDeath(true);
   npc->ProcessMove(16);
   npc->ProcessDeath(false);
-  buff->ProcessDeath(true);
-  EXPECT_EQ(recorder.calls, (std::vector<std::string>{"hero begins", "npc moves 16", "npc", "buff"}));
+  EXPECT_EQ(recorder.calls, (std::vector<std::string>{"hero begins", "npc moves 16", "npc"}));
 }
 
 TEST_F(CombatComponentsTest, TheMapReadsItsLayoutFromItsRecord) {

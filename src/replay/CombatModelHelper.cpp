@@ -92,4 +92,8 @@ void ModelHelper::PlayAnim(battle::IModelObject* object, const std::string& anim
   if (view && view->HasSpriteBody()) view->PlayAnim(anim, loop, aniMode);
 }
 
+void CombatAudio::PlaySound(const std::string& res, float delay) {
+  if (s_audio && !res.empty()) s_audio->PlaySound(res, battle::AudioType::Sound, delay);
+}
+
 }  // namespace replay

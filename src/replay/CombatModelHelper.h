@@ -62,4 +62,16 @@ class ModelHelper {
   static inline battle::IModelObjectFactory* s_factory = nullptr;
 };
 
+// The fight scene's sounds, through the audio the scene installs (none: silent).
+class CombatAudio {
+ public:
+  static void Set(battle::IBattleAudio* audio) { s_audio = audio; }
+  static battle::IBattleAudio* Get() { return s_audio; }
+  // A sound of type Sound after `delay` seconds; nothing for an empty resource.
+  static void PlaySound(const std::string& res, float delay);
+
+ private:
+  static inline battle::IBattleAudio* s_audio = nullptr;
+};
+
 }  // namespace replay

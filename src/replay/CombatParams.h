@@ -13,16 +13,17 @@
 #include "platform/engine/Vector.h"
 #include "replay/CombatComponents.h"
 
-namespace view {
-class LineVFX;
+namespace battle {
+class IUnitModelView;
 }
 
 namespace replay {
 
 class LinkBuffParams : public IBuffParams {
  public:
-  // The line effects of the loaded link effect, filled by the process once it has loaded.
-  std::vector<view::LineVFX*> LineVfxList;
+  // The loaded link effect's views, whose line renderers draw the link; filled by the process
+  // once the effect has loaded.
+  std::vector<battle::IUnitModelView*> LineVfxList;
   std::int32_t FromUid = 0;
   void Reset() { FromUid = 0; }
   void Clear() override { FromUid = 0; }
@@ -30,7 +31,7 @@ class LinkBuffParams : public IBuffParams {
 
 class LinkBulletParams : public IBulletParams {
  public:
-  std::vector<view::LineVFX*> LineVfxList;
+  std::vector<battle::IUnitModelView*> LineVfxList;
   platform::Vector2 FromPos{};
   platform::Vector2 ToPos{};
   void Clear() override {

@@ -9,6 +9,25 @@
 
 namespace replay {
 
+namespace detail_HUDHelper {
+
+class RendererSink final : public IHudNumberSink {
+ public:
+  view::HudNumberRenderer* renderer = nullptr;
+  void AddHudNumber(platform::Vector3 pos, int type, int headType, std::int32_t number, std::int32_t decimals,
+                    int unitType, int factor) override {
+    if (renderer) renderer->AddHudNumber(pos, type, headType, number, decimals, unitType, factor);
+  }
+};
+
+}  // namespace detail_HUDHelper
+
+void HUDHelper::SetRenderer(view::HudNumberRenderer* renderer) {
+  static detail_HUDHelper::RendererSink sink;
+  sink.renderer = renderer;
+  s_renderer = renderer ? &sink : nullptr;
+}
+
 std::optional<std::int32_t> HUDHelper::HitStyle(std::int32_t display, pbproto::CombatHitType hitType, double value) {
   if (value == 0) return std::nullopt;
   switch (hitType) {

@@ -36,11 +36,21 @@ struct HudFloatIndex {
   static constexpr std::int32_t Shield = 7;
 };
 
+// Where the numbers go: the scene's number renderer, or another drawer of the same calls.
+class IHudNumberSink {
+ public:
+  virtual ~IHudNumberSink() = default;
+  virtual void AddHudNumber(platform::Vector3 pos, int type, int headType, std::int32_t number, std::int32_t decimals,
+                            int unitType, int factor) = 0;
+};
+
 class HUDHelper {
  public:
-  static void SetRenderer(view::HudNumberRenderer* renderer) { s_renderer = renderer; }
+  static void SetRenderer(view::HudNumberRenderer* renderer);
   static void UnsetRenderer() { s_renderer = nullptr; }
-  static view::HudNumberRenderer* Renderer() { return s_renderer; }
+  // Draws through another sink (none: no numbers).
+  static void SetSink(IHudNumberSink* sink) { s_renderer = sink; }
+  static IHudNumberSink* Sink() { return s_renderer; }
 
   // The number's style for a hit of that type with the record's damage display; none for a
   // value of 0 or a type outside 1 to 4.
@@ -56,7 +66,7 @@ class HUDHelper {
   static void ShowNumber(ICombatWorld& world, platform::Vector2 pos, std::int32_t index, double value);
 
  private:
-  static inline view::HudNumberRenderer* s_renderer = nullptr;
+  static inline IHudNumberSink* s_renderer = nullptr;
 };
 
 }  // namespace replay
