@@ -33,6 +33,31 @@ class IBattleNoticeView {
   virtual void Assign(std::int32_t noticeType) = 0;
 };
 
+class HeroEntity;
+class SkillData;
+
+// The HUD panel of the fight (health, skill and buff bars over the heroes), placed in the scene.
+class ICombatHudPanel {
+ public:
+  virtual ~ICombatHudPanel() = default;
+  virtual void UpdateHeroHealthBar(HeroEntity& hero) = 0;
+  virtual void UpdateHeroSkillBar(HeroEntity& hero) = 0;
+  virtual void UpdateHeroBuffs(HeroEntity& hero) = 0;
+  virtual void UpdateHeroPosition(HeroEntity& hero) = 0;
+  virtual void RemoveHeroHealthBar(HeroEntity& hero) = 0;
+  virtual void Shutdown() = 0;
+};
+
+// The combat screen's wall-skill panel of the camp-1 wall.
+class ICombatWallSkillPanel {
+ public:
+  virtual ~ICombatWallSkillPanel() = default;
+  virtual void Init(const class Skills& skills, std::int32_t energyMax) = 0;
+  virtual void UpdateEnergy(std::int32_t energy) = 0;
+  virtual void UpdateSkillCooldown(int index, const SkillData& skillData) = 0;
+  virtual void UpdateCastIndex(int index, int count) = 0;
+};
+
 // Opens the dialog of that row with the class registered for it; null without either.
 platform::Task<std::shared_ptr<ui::UIDialog>> OpenCombatView(std::string name);
 

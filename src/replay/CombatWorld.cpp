@@ -11,6 +11,7 @@
 #include "replay/ClassPoolHelper.h"
 #include "replay/CombatModelHelper.h"
 #include "replay/CombatProvider.h"
+#include "replay/CombatSystemsList.h"
 #include "replay/CombatViews.h"
 #include "replay/HUDHelper.h"
 #include "replay/ProcessFactory.h"
@@ -61,6 +62,7 @@ void CombatTime::SetSlowSpeed() { SetScale(config::ClientParameterTable::CombatS
 
 CombatSystems::CombatSystems(ICombatWorld& world, CombatWorldReference* reference,
                              const pbproto::CombatFrameInfo& frameInfo) {
+  AddCombatSystems(*this, world, reference, frameInfo);
   for (const Maker& make : Makers()) make(*this, world, reference, frameInfo);
 }
 

@@ -115,11 +115,10 @@ class CombatWorldReference : public platform::Component {
   bool IsHudReady = false;
 };
 
-// The systems of one round, in the order each phase runs them.
+// The systems of one round, in the order each phase runs them: the twelve replay systems, then
+// those of the makers in `Makers()` (extra systems of tools and tests), in their order.
 class CombatSystems : public Feature {
  public:
-  // Makes the systems of a round of that frame; the round's systems are added by the makers
-  // registered in `Makers()`, in their order.
   using Maker = std::function<void(CombatSystems& systems, ICombatWorld& world, CombatWorldReference* reference,
                                    const pbproto::CombatFrameInfo& frameInfo)>;
   CombatSystems(ICombatWorld& world, CombatWorldReference* reference, const pbproto::CombatFrameInfo& frameInfo);

@@ -30,7 +30,7 @@ class StepRecorder final : public IUpdateSystem {
 using testkit::FrameListProvider;
 using ListProvider = testkit::FrameListProvider;
 
-std::shared_ptr<const pbproto::CombatFrameInfo> Frame(std::int32_t mapId) { return testkit::EmptyFrame(mapId); }
+std::shared_ptr<const pbproto::CombatFrameInfo> Frame(std::int32_t mapId) { return testkit::QuietFrame(mapId); }
 
 class CombatWorldTest : public ::testing::Test {
  protected:

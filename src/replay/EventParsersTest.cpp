@@ -23,12 +23,7 @@ using Type = pbproto::CombatEventType;
 
 template <class Body>
 pbproto::CombatEvent Event(Type type, std::int32_t time, const Body& body) {
-  pbproto::CombatEvent e;
-  e.Type = type;
-  e.Time = time;
-  const std::vector<std::uint8_t> bytes = pbproto::Encode(body);
-  e.SetData(std::string(bytes.begin(), bytes.end()));
-  return e;
+  return testkit::MakeEvent(type, time, body);
 }
 
 pbproto::CombatEvent Health(std::int32_t time, std::int32_t uid, double value) {
@@ -42,7 +37,7 @@ class EventParsersTest : public ::testing::Test {
  protected:
   void SetUp() override {
     bed_.Start(std::make_shared<testkit::FrameListProvider>(std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{
-        testkit::EmptyFrame(1)}));
+        testkit::QuietFrame(1)}));
     ASSERT_TRUE(bed_.StepUntil([&] { return bed_.State() == CombatState::Combating; }));
     parsers_ = std::make_unique<EventParserFactory>(bed_.World());
   }

@@ -48,7 +48,7 @@ class ReplayProcessesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     bed_.Start(std::make_shared<testkit::FrameListProvider>(std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{
-        testkit::EmptyFrame(1)}));
+        testkit::QuietFrame(1)}));
     ASSERT_TRUE(bed_.StepUntil([&] { return bed_.State() == CombatState::Combating; }));
     HUDHelper::SetSink(&sink_);
   }

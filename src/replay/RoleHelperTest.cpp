@@ -26,7 +26,7 @@ class ReplayRulesTest : public ::testing::Test {
   void SetUp() override {
     bed_.Display().spriteBodies = true;
     bed_.Start(std::make_shared<testkit::FrameListProvider>(std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{
-        testkit::EmptyFrame(1)}));
+        testkit::QuietFrame(1)}));
     ASSERT_TRUE(bed_.StepUntil([&] { return bed_.State() == CombatState::Combating; }));
   }
   void TearDown() override { config::CombatActionTable::Instance().Unload(); }

@@ -29,9 +29,13 @@ void FrameListProvider::GameOver(NextRound nextRound) {
   next = round < frames.size() ? std::move(nextRound) : NextRound{};
 }
 
-std::shared_ptr<pbproto::CombatFrameInfo> EmptyFrame(std::int32_t mapId) {
+std::shared_ptr<pbproto::CombatFrameInfo> QuietFrame(std::int32_t mapId, std::int32_t lastEventTime) {
   auto frame = std::make_shared<pbproto::CombatFrameInfo>();
   frame->MapId = mapId;
+  pbproto::CombatEvent last;
+  last.Type = pbproto::CombatEventType::CombatEventDestroy;
+  last.Time = lastEventTime;
+  frame->Events.push_back(last);
   return frame;
 }
 

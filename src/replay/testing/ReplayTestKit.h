@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "battle/testing/RecordingDisplay.h"
+#include "net/messages/Codec.h"
 #include "net/messages/combat.pb.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "replay/CombatProvider.h"
@@ -45,8 +46,20 @@ class FrameListProvider final : public CombatProvider {
   NextRound next;
 };
 
-// A frame of a map with no heroes and no events.
-std::shared_ptr<pbproto::CombatFrameInfo> EmptyFrame(std::int32_t mapId);
+// A frame of a map with no heroes, whose only event (a destroy of no unit) comes at
+// `lastEventTime`, so the fight runs until then (plus the end's duration).
+std::shared_ptr<pbproto::CombatFrameInfo> QuietFrame(std::int32_t mapId, std::int32_t lastEventTime = 1000000);
+
+// An event of that type and time whose Data is the encoding of `body`.
+template <class Body>
+pbproto::CombatEvent MakeEvent(pbproto::CombatEventType type, std::int32_t time, const Body& body) {
+  pbproto::CombatEvent e;
+  e.Type = type;
+  e.Time = time;
+  const std::vector<std::uint8_t> bytes = pbproto::Encode(body);
+  e.SetData(std::string(bytes.begin(), bytes.end()));
+  return e;
+}
 
 class ReplayWorldBed {
  public:
