@@ -26,7 +26,7 @@ pbproto::CombatEvent Event(Type type, std::int32_t time, const Body& body) {
   return testkit::MakeEvent(type, time, body);
 }
 
-pbproto::CombatEvent Health(std::int32_t time, std::int32_t uid, double value) {
+pbproto::CombatEvent HealthEvent(std::int32_t time, std::int32_t uid, double value) {
   pbproto::CombatEventUpdateHealthData d;
   d.Uid = uid;
   d.Value = value;
@@ -57,7 +57,7 @@ class EventParsersTest : public ::testing::Test {
 TEST_F(EventParsersTest, EventsAreHandedOutByTimeInListOrder) {
   EXPECT_EQ(parsers_->ParserCount(), 22u);
   HeroEntity* hero = Hero(1);
-  const std::vector<pbproto::CombatEvent> list = {Health(0, 1, 900), Health(100, 1, 800), Health(100, 1, 700)};
+  const std::vector<pbproto::CombatEvent> list = {HealthEvent(0, 1, 900), HealthEvent(100, 1, 800), HealthEvent(100, 1, 700)};
   EventContainer events(list);
   EXPECT_EQ(events.GetMaxTime(), 100);
   parsers_->ParseDue(events, 99.5f);
@@ -68,7 +68,7 @@ TEST_F(EventParsersTest, EventsAreHandedOutByTimeInListOrder) {
   EXPECT_EQ(hero->Health().Value, 700);  // both, the later one last
 
   // An event placed before an earlier one holds back those behind it.
-  const std::vector<pbproto::CombatEvent> outOfOrder = {Health(300, 1, 500), Health(200, 1, 400)};
+  const std::vector<pbproto::CombatEvent> outOfOrder = {HealthEvent(300, 1, 500), HealthEvent(200, 1, 400)};
   EventContainer held(outOfOrder);
   parsers_->ParseDue(held, 250);
   EXPECT_EQ(held.Index, 0);
@@ -96,7 +96,7 @@ TEST_F(EventParsersTest, UndecodableUnknownAndEmptyEventsAreSkipped) {
   notCaster.Uid = 404;
   notCaster.SkillId = 1;
   const std::vector<pbproto::CombatEvent> list = {bad, noBody, Event(Type::CombatEventDestroy, 0, unknown),
-                                                  Event(Type::CombatEventSkillCooldown, 0, notCaster), Health(0, 2, 10)};
+                                                  Event(Type::CombatEventSkillCooldown, 0, notCaster), HealthEvent(0, 2, 10)};
   EventContainer events(list);
   platform::LogCapture log;
   parsers_->ParseDue(events, 0);
