@@ -50,8 +50,10 @@ void CombatProvider::Exit() {
   ui::UIHelper::CloseDialog("CombatDialog");
 }
 
-void CombatProvider::Beginning(std::function<void()> callBack) {
-  detail_CombatProvider::OpenNotice(BattleNoticeType::BattleStart, std::move(callBack)).Forget();
+void CombatProvider::Beginning(std::function<void()> callBack) { ShowNotice(BattleNoticeType::BattleStart, std::move(callBack)); }
+
+void CombatProvider::ShowNotice(std::int32_t noticeType, std::function<void()> callBack) {
+  detail_CombatProvider::OpenNotice(noticeType, std::move(callBack)).Forget();
 }
 
 std::deque<std::shared_ptr<CombatProvider>>& CombatTransition::Providers() {

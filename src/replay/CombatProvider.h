@@ -8,6 +8,7 @@
 //   provider->Enter().Forget();
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -43,6 +44,10 @@ class CombatProvider : public std::enable_shared_from_this<CombatProvider> {
   virtual const pbproto::CombatRecordInfo* GetDisplayedPlayerInfo() { return nullptr; }
   // The class name the world's log lines give.
   virtual std::string Name() const { return "CombatProvider"; }
+
+  // Opens the battle notice of that type (BattleNoticeType), not awaited; `callBack` runs when
+  // it closes, or at once when it cannot open.
+  static void ShowNotice(std::int32_t noticeType, std::function<void()> callBack);
 };
 
 // The queue of providers waiting for the combat scene's world.

@@ -106,6 +106,7 @@ void CombatWorld::Update() {
 void CombatWorld::LateUpdate() {
   Cleanup();
   TryNextProvider();
+  _retired.clear();
 }
 
 void CombatWorld::Cleanup() {
@@ -146,6 +147,7 @@ platform::Task<> CombatWorld::InitializeAsync() {
   }
   _time->Reset();
   _time->SetCombatSpeed();
+  if (_systems) _retired.push_back(std::move(_systems));
   _systems = std::make_unique<CombatSystems>(*this, _reference, *_frameInfo);
   _systems->Initialize();
   InitUI(round).Forget();

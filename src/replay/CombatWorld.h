@@ -164,6 +164,9 @@ class CombatWorld : public platform::Component, public ICombatWorld {
 
   CombatWorldReference* _reference = nullptr;
   std::unique_ptr<CombatSystems> _systems;
+  // Systems of a round that ended while they ran (a provider chaining its next round from the
+  // end-of-fight step): kept until the frame's step is over.
+  std::vector<std::unique_ptr<CombatSystems>> _retired;
   core::MutableDirtyData<CombatState> _state;
   std::unique_ptr<replay::Context> _context;
   std::unique_ptr<EntityIndex<IIdentity, std::int32_t>> _uidIndex;
