@@ -25,6 +25,7 @@
 #include "data/TableHelper.h"
 #include "data/TableManager.h"
 #include "game/BabelTowerWiring.h"
+#include "game/ReplayWiring.h"
 #include "game/BattleDisplayWiring.h"
 #include "game/BattleRoadWiring.h"
 #include "game/DailyModesWiring.h"
@@ -194,6 +195,7 @@ void GameStartup::Install() {
   InstallModeScreens();  // the chapter, line-up and tower screens and the main screen's chapter entry
   InstallDailyModes();   // the daily dungeons' node behind the main screen's feature entry
   InstallBabelTower();   // the tower's computer heroes and the main screen's tower entry
+  InstallReplay();       // the fight replay's node, the tower's replay and the console's test fights
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

@@ -8,6 +8,7 @@
 #include "gear/relics/RelicHelper.h"
 #include "gear/pets/ui/PetCells.h"
 #include "modes/babel/BabelTowerServices.h"
+#include "replay/CombatProviders.h"
 #include "modes/ModeServices.h"
 #include "modes/lineup/IdleScene.h"
 #include "battle/ui/BattleScreenServices.h"
@@ -698,6 +699,11 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     auto& s = modes::BabelTowerServices::Get();
     SLOT("modes::BabelTowerServices", s, openBuyDialog);
     SLOT("modes::BabelTowerServices", s, openCombat);
+  }
+  // ---- the fight replay ----
+  {
+    auto& s = replay::ReplayServices::Get();
+    SLOT("replay::ReplayServices", s, reqSelfRank);
   }
   return out;
 }

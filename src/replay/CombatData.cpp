@@ -12,6 +12,7 @@
 #include "net/ServerTimeHelper.h"
 #include "net/messages/combat.pb.h"
 #include "player/PlayerData.h"
+#include "replay/CombatProviders.h"
 
 namespace replay {
 
@@ -162,6 +163,27 @@ void CombatHelper::RequestCombatRecord(const pbproto::CombatRecordRequest& reque
 }
 
 bool CombatHelper::IsRequestingCombat() { return Data() && Data()->IsRequestingCombat(); }
+
+namespace detail_CombatData {
+
+void PlayTestCombat(const pbproto::CombatFrameInfo& info, const pbproto::CombatRecordInfo& record) {
+  core::Log::Info("[Combat] test combat arrived: " + info.CombatUid);
+  std::make_shared<TestPvpCombatProvider>(info, record)->Enter().Forget();
+}
+
+}  // namespace detail_CombatData
+
+void CombatHelper::CommandTestCombat() {
+  if (CombatData* data = Data()) data->RequestCombat(&detail_CombatData::PlayTestCombat);
+}
+
+void CombatHelper::RequestTestCombat(pbproto::CombatType type, std::int32_t map) {
+  CommandTestCombat();
+  pbproto::CombatRequest req;
+  req.CombatType = type;
+  req.map = map;
+  Send(req);
+}
 
 std::vector<const pbproto::CombatHero*> CombatHelper::GetCombatHeroesByCamp(const pbproto::CombatFrameInfo* notify,
                                                                           std::int32_t camp) {

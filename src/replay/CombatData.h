@@ -97,6 +97,10 @@ class CombatHelper {
   static void RequestReplay(pbproto::CombatType type, const std::string& combatUid, CombatNotifyEvent callBack);
   static void RequestCombatRecord(const pbproto::CombatRecordRequest& request, CombatRecordEvent callBack);
   static bool IsRequestingCombat();
+  // Developer console: the next result (after the console's own command, or after a CombatRequest
+  // of that type and map) is replayed as a test fight.
+  static void CommandTestCombat();
+  static void RequestTestCombat(pbproto::CombatType type, std::int32_t map);
 
   static std::vector<const pbproto::CombatHero*> GetCombatHeroesByCamp(const pbproto::CombatFrameInfo* notify, std::int32_t camp);
   static std::vector<const pbproto::CombatWall*> GetCombatWall(const pbproto::CombatFrameInfo* notify, std::int32_t camp);

@@ -14,6 +14,7 @@
 #include "replay/CombatSystemsList.h"
 #include "replay/CombatViews.h"
 #include "replay/HUDHelper.h"
+#include "replay/LogHelper.h"
 #include "replay/ProcessFactory.h"
 #include "ui/UIDialog.h"
 #include "ui/UIHelper.h"
@@ -194,7 +195,10 @@ void CombatWorld::SetState(CombatState state) {
       break;
     default: break;
   }
-  _state.SetValue(state);
+  if (_state.SetValue(state)) {
+    static const char* const kNames[] = {"Preparing", "Beginning", "Combating", "SlowMotion", "GameOver"};
+    LogHelper::Info(std::string("state ") + kNames[static_cast<int>(state)] + " at " + std::to_string(static_cast<int>(_time->Time())));
+  }
 }
 
 void CombatWorld::GameOver() {
