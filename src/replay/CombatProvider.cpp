@@ -24,7 +24,7 @@ platform::Task<> OpenNotice(std::int32_t type, std::function<void()> callBack) {
   auto* notice = dynamic_cast<IBattleNoticeView*>(dialog.get());
   if (!notice) {
     // Without its notice the round starts at once.
-    core::Log::Error("[Combat] the battle notice did not open");
+    core::Log::Warn("[Combat] the battle notice did not open");
     if (callBack) callBack();
     co_return;
   }

@@ -30,7 +30,7 @@ template <class V>
 platform::Task<std::pair<std::shared_ptr<ui::UIDialog>, V*>> OpenView(std::string name) {
   std::shared_ptr<ui::UIDialog> dialog = co_await OpenCombatView(name);
   auto* view = dynamic_cast<V*>(dialog.get());
-  if (!view) core::Log::Error("[Combat] " + name + " did not open");
+  if (!view) core::Log::Warn("[Combat] " + name + " did not open");
   co_return std::make_pair(view ? dialog : nullptr, view);
 }
 

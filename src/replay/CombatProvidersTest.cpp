@@ -40,7 +40,7 @@ TEST(CombatProvidersTest, ChampRoundsPlayEveryFrameThenTheRoundsEnd) {
   EXPECT_EQ(world.RoundCount(), 3);
   EXPECT_EQ(provider->GetDisplayedPlayerInfo(), nullptr);  // past the list
   // Without its round dialog each round played on; without the rounds' result the replay was left.
-  EXPECT_TRUE(log.Contains(platform::LogType::Error, "[Combat] ChampRoundsGameOverDialog did not open"));
+  EXPECT_TRUE(log.Contains(platform::LogType::Warning, "[Combat] ChampRoundsGameOverDialog did not open"));
 }
 
 TEST(CombatProvidersTest, ALazyProviderOverNoUidGivesNoFrame) {
@@ -51,7 +51,7 @@ TEST(CombatProvidersTest, ALazyProviderOverNoUidGivesNoFrame) {
   bed.StepFrames(3);
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "[Combat] replay::BabelTowerCombatProvider RequestFrameInfo failed"));
   EXPECT_EQ(bed.State(), CombatState::GameOver);
-  EXPECT_TRUE(log.Contains(platform::LogType::Error, "[Combat] BabelTowerGameOverDialog did not open"));
+  EXPECT_TRUE(log.Contains(platform::LogType::Warning, "[Combat] BabelTowerGameOverDialog did not open"));
   EXPECT_EQ(provider->GetFrameInfo(0), nullptr);
 }
 

@@ -164,7 +164,7 @@ platform::Task<> CombatWorld::InitUI(std::int32_t round) {
     if (_reference) _reference->skillPanel = view->WallSkillsPanel();
   } else {
     // The round plays on without its screen.
-    core::Log::Error("[Combat] the combat screen did not open");
+    core::Log::Warn("[Combat] the combat screen did not open");
   }
   if (_reference && _reference->hudPanel) {
     const platform::Vector2 center = ModelHelper::WorldCenter();
