@@ -201,6 +201,23 @@ class Writer {
       }
       case FieldType::kString:
       case FieldType::kBytes: {
+        if (f.type == FieldType::kBytes && v.is_object()) {
+          // The encoding of a body message given by its class and fields.
+          const auto msg = v.find("message");
+          if (msg == v.end() || !msg->is_string()) return Fail(path, "expected {\"message\": class, \"fields\": {...}}");
+          for (const auto& [key, value] : v.items()) {
+            if (key != "message" && key != "fields") return Fail(path, "unexpected key \"" + key + "\" in a body message");
+          }
+          const auto* body = pbproto::MessageRegistry::Schema().FindByName(msg->get_ref<const std::string&>());
+          if (!body) return Fail(path, "unknown message " + msg->get<std::string>());
+          const auto fields = v.find("fields");
+          std::vector<std::uint8_t> inner;
+          if (!Message(*body, fields == v.end() ? json::object() : *fields, inner, depth + 1, path)) return false;
+          PutVarint(out, tag);
+          PutVarint(out, inner.size());
+          out.insert(out.end(), inner.begin(), inner.end());
+          return true;
+        }
         if (!v.is_string()) return Fail(path, "expected a string");
         const auto& s = v.get_ref<const std::string&>();
         PutVarint(out, tag);

@@ -8,7 +8,8 @@
 //
 // Values: numbers for integer, float and double fields (integers range-checked),
 // true/false for booleans, a value name or its number for enumerations, strings
-// for string and bytes fields (taken byte for byte), objects for embedded
+// for string and bytes fields (taken byte for byte; a bytes field may instead hold
+// {"message": "<class>", "fields": {...}}, the encoding of that body message), objects for embedded
 // messages, arrays for repeated fields. A string that starts with "$" is a
 // placeholder that the caller's resolver replaces ("$$" stands for one "$").
 // Decoding gives every required field, the optional fields that are set,

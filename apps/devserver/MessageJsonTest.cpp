@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "net/messages/Codec.h"
+#include "net/messages/combat.pb.h"
 #include "net/messages/player.pb.h"
 
 namespace devserver {
@@ -119,6 +120,50 @@ TEST(MessageJsonTest, MatchesComparesTheNamedFieldsOnly) {
   EXPECT_FALSE(MessageJson::Matches(d, fields, json{{"reqType", "PlayerInfoChangeName"}}));
   EXPECT_FALSE(MessageJson::Matches(d, fields, json{{"param2", ""}}));  // unset optional
   EXPECT_FALSE(MessageJson::Matches(d, fields, json{{"nothing", 1}}));
+}
+
+}  // namespace
+}  // namespace devserver
+
+namespace devserver {
+namespace {
+
+TEST(MessageJsonTest, ABytesFieldMayHoldTheEncodingOfABodyMessage) {
+  pbproto::CombatEventMoveData move;
+  move.Uid = 7;
+  move.X = 1.5f;
+  move.Y = -2;
+  move.Time = 300;
+  pbproto::CombatEvent expected;
+  expected.Type = pbproto::CombatEventType::CombatEventMove;
+  expected.Time = 100;
+  const std::vector<std::uint8_t> bytes = pbproto::Encode(move);
+  expected.SetData(std::string(bytes.begin(), bytes.end()));
+
+  std::string error;
+  const auto body = MessageJson::Encode(
+      "CombatEvent",
+      nlohmann::json::parse(R"({"Type": "CombatEventMove", "Time": 100,
+                                "Data": {"message": "CombatEventMoveData",
+                                         "fields": {"Uid": 7, "X": 1.5, "Y": -2, "Time": 300}}})"),
+      {}, &error);
+  ASSERT_TRUE(body) << error;
+  EXPECT_EQ(*body, pbproto::Encode(expected));
+
+  const struct {
+    const char* data;
+    const char* error;
+  } bad[] = {{R"({"fields": {}})", "expected {\"message\""},
+             {R"({"message": "NoSuchMessage"})", "unknown message NoSuchMessage"},
+             {R"({"message": "CombatEventMoveData", "fields": {"Speed": 1}})", "has no field \"Speed\""},
+             {R"({"message": "CombatEventMoveData", "extra": 1})", "unexpected key \"extra\""}};
+  for (const auto& b : bad) {
+    SCOPED_TRACE(b.data);
+    nlohmann::json fields = nlohmann::json::parse(R"({"Type": 11, "Time": 0})");
+    fields["Data"] = nlohmann::json::parse(b.data);
+    EXPECT_FALSE(MessageJson::Encode("CombatEvent", fields, {}, &error));
+    EXPECT_NE(error.find(b.error), std::string::npos) << error;
+  }
 }
 
 }  // namespace

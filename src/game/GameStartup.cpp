@@ -25,6 +25,7 @@
 #include "data/TableHelper.h"
 #include "data/TableManager.h"
 #include "game/BabelTowerWiring.h"
+#include "game/ReplayWiring.h"
 #include "game/BattleDisplayWiring.h"
 #include "game/BattleRoadWiring.h"
 #include "game/DailyModesWiring.h"
@@ -197,6 +198,7 @@ void GameStartup::Install() {
   InstallDailyModes();   // the daily dungeons' node behind the main screen's feature entry
   InstallBabelTower();   // the tower's computer heroes and the main screen's tower entry
   InstallCommerce();     // the purchase nodes, and the counters and totals the red dots and welfare entry read
+  InstallReplay();       // the fight replay's node, the tower's replay and the console's test fights
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

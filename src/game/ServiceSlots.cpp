@@ -12,6 +12,7 @@
 #include "gear/relics/RelicHelper.h"
 #include "gear/pets/ui/PetCells.h"
 #include "modes/babel/BabelTowerServices.h"
+#include "replay/CombatProviders.h"
 #include "modes/ModeServices.h"
 #include "quest/model/QuestServices.h"
 #include "modes/lineup/IdleScene.h"
@@ -747,6 +748,11 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   {
     auto& s = worldmap::SlgBuildingHelper::Get();
     SLOT("worldmap::SlgBuildingHelper", s, beastTrainCount);
+  }
+  // ---- the fight replay ----
+  {
+    auto& s = replay::ReplayServices::Get();
+    SLOT("replay::ReplayServices", s, reqSelfRank);
   }
   return out;
 }

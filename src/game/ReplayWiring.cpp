@@ -1,0 +1,22 @@
+#include "game/ReplayWiring.h"
+
+#include "core/AgentModule.h"
+#include "game/GmServices.h"
+#include "net/messages/combat.pb.h"
+#include "replay/CombatData.h"
+#include "replay/ReplayModule.h"
+
+namespace game {
+
+void InstallReplay() {
+  replay::RegisterReplayModule(core::AgentModule::Game());
+  replay::RegisterCombatScene();
+  replay::InstallReplaySlots();
+  GmServices& gm = GmServices::Get();
+  gm.commandTestCombat = [] { replay::CombatHelper::CommandTestCombat(); };
+  gm.requestTestCombat = [](int combatType, int map) {
+    replay::CombatHelper::RequestTestCombat(static_cast<pbproto::CombatType>(combatType), map);
+  };
+}
+
+}  // namespace game

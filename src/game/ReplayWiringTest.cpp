@@ -1,0 +1,43 @@
+#include "game/ReplayWiring.h"
+
+#include <gtest/gtest.h>
+
+#include "core/AgentModule.h"
+#include "core/GameAgent.h"
+#include "game/GmServices.h"
+#include "game/testing/BootTestBed.h"
+#include "modes/babel/BabelTowerServices.h"
+#include "platform/engine/testing/LogCapture.h"
+#include "player/testing/PlayerTestBed.h"
+#include "replay/CombatData.h"
+#include "replay/CombatProvider.h"
+#include "view/scene/SceneHelper.h"
+
+namespace game {
+namespace {
+
+TEST(ReplayWiringTest, TheStartUpFillsTheTestFightAndTowerReplaySlots) {
+  BootTestBed bed;
+  EXPECT_TRUE(GmServices::Get().commandTestCombat && GmServices::Get().requestTestCombat);
+  EXPECT_TRUE(modes::BabelTowerServices::Get().openCombat);
+}
+
+// The console's test fight: asked of the local game server, played in the combat scene to its end.
+TEST(ReplayWiringTest, TheConsolesTestFightPlaysToItsEndAndLeavesTheScene) {
+  replay::CombatTransition::Clear();
+  player::PlayerTestBed bed({"testdata/server/player.json", "testdata/server/combat.json"});
+  InstallReplay();
+  bed.Agent().Get<replay::CombatData>();
+  bed.LogIn("t-ann");
+  platform::LogCapture log;
+  GmServices::Get().requestTestCombat(1, 1);
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return log.Contains(platform::LogType::Log, "[Combat] state GameOver"); }));
+  EXPECT_TRUE(log.Contains(platform::LogType::Log, "[Combat] test combat arrived: test-1"));
+  EXPECT_TRUE(log.Contains(platform::LogType::Log, "[Combat] state Combating"));
+  // Without its result dialog the replay is left: the combat scene goes.
+  EXPECT_TRUE(bed.Loop().StepUntil([] { return !view::SceneHelper::HasScene(core::SceneType::Combat, true); }));
+  GmServices::Reset();
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/ClientParameterTable.h"
+#include "config/CombatActionTable.h"
+#include "config/CombatNpcTable.h"
+#include "config/ParameterTable.h"
+#include "data/ReadStream.h"
+#include "net/messages/Codec.h"
+#include "net/messages/combat.pb.h"
+#include "platform/engine/Time.h"
+#include "replay/CombatEntities.h"
+#include "replay/CombatSystemsList.h"
+#include "replay/ProcessFactory.h"
+#include "replay/RoleHelper.h"
+#include "replay/testing/ReplayTestKit.h"
+
+namespace replay {
+namespace {
+
+using Type = pbproto::CombatEventType;
+
+
+class CombatSystemsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedMax_ = config::ParameterTable::CombatWallEnergyMax;
+    savedPerSecond_ = config::ParameterTable::CombatWallEnergyPerSecond;
+    config::ParameterTable::CombatWallEnergyMax = 100;
+    config::ParameterTable::CombatWallEnergyPerSecond = 10;
+  }
+  void TearDown() override {
+    bed_.Stop();
+    config::ParameterTable::CombatWallEnergyMax = savedMax_;
+    config::ParameterTable::CombatWallEnergyPerSecond = savedPerSecond_;
+    config::CombatNpcTable::Instance().Unload();
+    config::CombatActionTable::Instance().Unload();
+  }
+  WallEntity* Wall(std::int32_t uid) {
+    return dynamic_cast<WallEntity*>(bed_.World().UidEntityIndex().GetEntity(uid));
+  }
+  testkit::ReplayWorldBed bed_;
+  std::int32_t savedMax_ = 0, savedPerSecond_ = 0;
+};
+
+TEST_F(CombatSystemsTest, AFixtureFightRunsFromPreparingToGameOver) {
+  auto frame = testkit::QuietFrame(1, 10000);
+  pbproto::CombatWall wall;
+  wall.Camp = 1;
+  wall.Uid = 50;
+  frame->Walls.push_back(wall);
+  auto provider = std::make_shared<testkit::FrameListProvider>(std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{frame});
+  provider->holdNotice = true;
+  CombatWorld& world = bed_.Start(provider);
+  ASSERT_TRUE(bed_.StepUntil([&] { return bed_.State() == CombatState::Beginning; }));
+  bed_.StepFrames(10, 0.1);
+  ASSERT_NE(Wall(50), nullptr);
+  EXPECT_EQ(Wall(50)->Energy().Value, 0);  // wall energy waits for Combating
+  provider->notice();
+  bed_.StepFrames(10, 0.1);
+  EXPECT_NEAR(Wall(50)->Energy().Value, 10, 1.5);  // 10 per second for about one second
+
+  ASSERT_TRUE(bed_.StepUntil([&] { return bed_.State() == CombatState::SlowMotion; }, 2000, 0.1));
+  EXPECT_GE(world.Time().Time(), 7000);
+  EXPECT_LT(world.Time().Time(), 7101);
+  EXPECT_FLOAT_EQ(platform::Time::TimeScale(), config::ClientParameterTable::CombatSlowMotionScale);
+  ASSERT_TRUE(bed_.StepUntil([&] { return bed_.State() == CombatState::GameOver; }, 2000, 0.1));
+  EXPECT_GE(world.Time().Time(), 11000);
+  EXPECT_LT(world.Time().Time(), 11051);
+  EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 1);
+  EXPECT_EQ(provider->gameOvers, 1);
+}
+
+TEST_F(CombatSystemsTest, AUnitCreatedAndDestroyedInOneFrameStartsDyingThenGoes) {
+  const std::string csv = "ID,Canvas,Model,DeathAction\nint32,string,string,int32\ni,c,m,d\n,,,\n7,NpcProcess,SP:npc,3\n";
+  config::CombatNpcTable::Instance().LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(csv.begin(), csv.end())));
+  const std::string actions = "ID,Action\nint32,list<string>\ni,a\n,\n3,\"die\"\n";
+  config::CombatActionTable::Instance().LoadCsv(
+      data::ReadStream::FromBytes(std::vector<std::uint8_t>(actions.begin(), actions.end())));
+  bed_.Display().spriteBodies = true;
+  auto frame = testkit::QuietFrame(1, 100000);
+  pbproto::CombatEventCreateNpcData create;
+  create.Uid = 70;
+  create.NpcId = 7;
+  create.Camp = 2;
+  pbproto::CombatEventDestroyData destroy;
+  destroy.Uid = 70;
+  pbproto::CombatEventCreateNpcData other = create;
+  other.Uid = 71;
+  frame->Events.insert(frame->Events.begin(), {testkit::MakeEvent(Type::CombatEventCreateNpc, 200, create),
+                                               testkit::MakeEvent(Type::CombatEventDestroy, 200, destroy),
+                                               testkit::MakeEvent(Type::CombatEventCreateNpc, 200, other)});
+  CombatWorld& world = bed_.Start(std::make_shared<testkit::FrameListProvider>(
+      std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{frame}));
+  ASSERT_TRUE(bed_.StepUntil([&] { return world.UidEntityIndex().GetEntity(71) != nullptr; }));
+  auto* dying = dynamic_cast<NpcEntity*>(world.UidEntityIndex().GetEntity(70));
+  ASSERT_NE(dying, nullptr);
+  EXPECT_EQ(dying->Identity().Death, DeathStatus::Dying);  // its death began in the frame of both events
+  EXPECT_EQ(dying->Action().Current.Name, "die");
+  // It goes once CombatRoleDeathDuration has passed since its destroy event.
+  const float diedAt = dying->Identity().DeathTime;
+  ASSERT_TRUE(bed_.StepUntil([&] { return world.UidEntityIndex().GetEntity(70) == nullptr; }, 400, 0.05));
+  EXPECT_GE(world.Time().Time(), diedAt + config::ClientParameterTable::CombatRoleDeathDuration);
+
+  // A controlled NPC plays nothing while controlled, and idle afterwards.
+  auto* npc = dynamic_cast<NpcEntity*>(world.UidEntityIndex().GetEntity(71));
+  ASSERT_NE(npc, nullptr);
+  npc->Status().Add(RoleStatusTag::Controlled);
+  npc->Action().AddAction("attack", AniMode::Force, false, 0);
+  bed_.Step();
+  EXPECT_EQ(npc->Action().Count(), 0);
+  EXPECT_TRUE(npc->Action().Current.Name.empty());
+  npc->Status().Remove(RoleStatusTag::Controlled);
+  bed_.Step();
+  EXPECT_EQ(npc->Action().Current.Name, "idle");
+
+  // A looping step of 500 ms gives way to the next one at its start plus 500.
+  npc->Action().AddAction("spin", AniMode::Force, true, 500);
+  npc->Action().AddAction("cast", AniMode::Force, true, 0);
+  RoleHelper::PlayNextAction(world, *npc);
+  const float start = npc->Action().StartTime;
+  ASSERT_TRUE(bed_.StepUntil([&] { return npc->Action().Current.Name == "cast"; }));
+  EXPECT_GE(world.Time().Time(), start + 500);
+  EXPECT_LT(world.Time().Time(), start + 500 + 20);
+}
+
+}  // namespace
+}  // namespace replay

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/ClientParameterTable.h"
+#include "net/messages/combat.pb.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/testing/LogCapture.h"
+#include "platform/engine/testing/TestPlayer.h"
+#include "replay/CombatProvider.h"
+#include "replay/CombatWorld.h"
+#include "replay/testing/ReplayTestKit.h"
+
+namespace replay {
+namespace {
+
+// Records the round's update steps.
+class StepRecorder final : public IUpdateSystem {
+ public:
+  explicit StepRecorder(std::vector<float>& steps) : steps_(&steps) {}
+  void Update(float deltaTime) override { steps_->push_back(deltaTime); }
+
+ private:
+  std::vector<float>* steps_;
+};
+
+using testkit::FrameListProvider;
+using ListProvider = testkit::FrameListProvider;
+
+std::shared_ptr<const pbproto::CombatFrameInfo> Frame(std::int32_t mapId) { return testkit::QuietFrame(mapId); }
+
+class CombatWorldTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CombatTransition::Clear();
+    savedScale_ = config::ClientParameterTable::CombatTimeScale;
+    CombatSystems::Makers().push_back([this](CombatSystems& systems, ICombatWorld&, CombatWorldReference*,
+                                             const pbproto::CombatFrameInfo&) {
+      systems.Add(std::make_shared<StepRecorder>(steps));
+    });
+  }
+  void TearDown() override {
+    bed_.Stop();
+    CombatSystems::Makers().clear();
+    config::ClientParameterTable::CombatTimeScale = savedScale_;
+  }
+  CombatWorld& Start(std::shared_ptr<CombatProvider> provider) { return bed_.Start(std::move(provider)); }
+  CombatState State() { return bed_.State(); }
+
+  testkit::ReplayWorldBed bed_;
+  platform::TestPlayer& player_ = bed_.Player();
+  std::vector<float> steps;
+  float savedScale_ = 1;
+};
+
+TEST_F(CombatWorldTest, TheClockRunsFromCombatingAtTheReplaySpeedAndStopsAtGameOver) {
+  config::ClientParameterTable::CombatTimeScale = 2;
+  auto provider = std::make_shared<ListProvider>(std::vector{Frame(1)});
+  provider->holdNotice = true;
+  CombatWorld& world = Start(provider);
+  player_.Step(0.01);
+  EXPECT_EQ(State(), CombatState::Beginning);
+  EXPECT_EQ(provider->beginnings, 1);
+  player_.StepFrames(3, 0.01);
+  EXPECT_EQ(world.Time().Time(), 0);  // still in the opening notice
+  EXPECT_GT(world.Time().RealTime(), 0);
+
+  provider->notice();
+  EXPECT_EQ(State(), CombatState::Combating);
+  const float before = world.Time().Time();
+  const float realBefore = world.Time().RealTime();
+  steps.clear();
+  player_.StepFrames(10, 0.01);
+  EXPECT_NEAR(world.Time().Time() - before, 200, 0.5);  // 10 frames of 10 ms at speed 2
+  EXPECT_NEAR(world.Time().RealTime() - realBefore, 200, 0.5);
+  ASSERT_EQ(steps.size(), 10u);
+  EXPECT_NEAR(steps[0], 20, 0.01);
+
+  world.SetState(CombatState::SlowMotion);
+  world.Time().SetSlowSpeed();
+  EXPECT_EQ(State(), CombatState::SlowMotion);
+  world.SetState(CombatState::Beginning);  // ignored outside Preparing
+  EXPECT_EQ(State(), CombatState::SlowMotion);
+  world.GameOver();
+  EXPECT_EQ(State(), CombatState::GameOver);
+  EXPECT_EQ(platform::Time::TimeScale(), 1);
+  EXPECT_EQ(world.Time().TimeScale(), 1);
+  world.GameOver();  // a second one does nothing
+  EXPECT_EQ(provider->gameOvers, 1);
+  const float stopped = world.Time().Time();
+  player_.StepFrames(3, 0.01);
+  EXPECT_EQ(world.Time().Time(), stopped);
+}
+
+TEST_F(CombatWorldTest, NothingRunsUnderTheInfoDialogAndAPartialResumeChangesNothing) {
+  CombatWorld& world = Start(std::make_shared<ListProvider>(std::vector{Frame(1)}));
+  player_.Step(0.01);
+  ASSERT_EQ(State(), CombatState::Combating);
+  world.Time().Pause(CombatPauseTag::InfoDialog);
+  const float t = world.Time().Time();
+  steps.clear();
+  player_.StepFrames(5, 0.01);
+  EXPECT_EQ(world.Time().Time(), t);
+  EXPECT_TRUE(steps.empty());
+  world.Time().Resume(CombatPauseTag::InfoDialog | CombatPauseTag::GameOver);
+  EXPECT_TRUE(world.Time().IsPaused());
+  EXPECT_EQ(world.Time().PauseTag(), CombatPauseTag::InfoDialog);
+  world.Time().Resume(CombatPauseTag::InfoDialog);
+  EXPECT_FALSE(world.Time().IsPaused());
+  player_.Step(0.01);
+  EXPECT_GT(world.Time().Time(), t);
+}
+
+TEST_F(CombatWorldTest, RoundsChainThroughTheProviderAndAQueuedProviderTakesOverAtGameOver) {
+  auto first = std::make_shared<ListProvider>(std::vector{Frame(1), Frame(2)});
+  CombatWorld& world = Start(first);
+  player_.Step(0.01);
+  EXPECT_EQ(world.FrameInfo()->MapId, 1);
+  world.GameOver();
+  ASSERT_TRUE(first->next);
+  first->next();  // the provider plays its second round
+  player_.Step(0.01);
+  EXPECT_EQ(world.RoundCount(), 2);
+  EXPECT_EQ(world.FrameInfo()->MapId, 2);
+  EXPECT_EQ(State(), CombatState::Combating);
+
+  auto second = std::make_shared<ListProvider>(std::vector{Frame(7)});
+  CombatTransition::Enqueue(second);
+  player_.StepFrames(3, 0.01);
+  EXPECT_EQ(second->preparing, 0);  // waits for the running replay's end
+  EXPECT_EQ(world.Provider(), first.get());
+  world.GameOver();
+  EXPECT_FALSE(first->next);  // its last round
+  player_.Step(0.01);         // taken in this frame's late phase
+  EXPECT_EQ(world.Provider(), second.get());
+  EXPECT_EQ(second->preparing, 1);
+  EXPECT_EQ(CombatTransition::Count(), 0u);
+  player_.Step(0.01);
+  EXPECT_EQ(world.FrameInfo()->MapId, 7);
+  EXPECT_EQ(State(), CombatState::Combating);
+}
+
+TEST_F(CombatWorldTest, NoFrameOrNoProviderEndsTheWorldAtOnceWithAnError) {
+  {
+    platform::LogCapture log;
+    auto provider = std::make_shared<ListProvider>(std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{nullptr});
+    Start(provider);
+    player_.Step(0.01);
+    EXPECT_TRUE(log.Contains(platform::LogType::Error, "[Combat] replay::testkit::FrameListProvider RequestFrameInfo failed"));
+    EXPECT_EQ(State(), CombatState::GameOver);
+    EXPECT_EQ(provider->gameOvers, 1);
+    bed_.Stop();
+  }
+  platform::LogCapture log;
+  Start(nullptr);
+  EXPECT_TRUE(log.Contains(platform::LogType::Error, "[Combat] the combat world started without a provider"));
+  EXPECT_EQ(State(), CombatState::GameOver);
+}
+
+}  // namespace
+}  // namespace replay

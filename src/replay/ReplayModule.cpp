@@ -1,0 +1,32 @@
+#include "replay/ReplayModule.h"
+
+#include <memory>
+
+#include "core/AgentModule.h"
+#include "modes/babel/BabelTowerServices.h"
+#include "replay/CombatData.h"
+#include "replay/CombatProviders.h"
+#include "replay/CombatWorld.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/engine/GameObject.h"
+#include "view/scene/SceneHelper.h"
+
+namespace replay {
+
+void RegisterReplayModule(core::AgentModule& module) { module.AddNode<CombatData>(); }
+
+void RegisterCombatScene() {
+  platform::AssetManager::Current().RegisterScene(view::SceneHelper::GetSceneName(core::SceneType::Combat), [](platform::Scene) {
+    platform::GameObject* go = platform::GameObject::Create("CombatWorld");
+    go->AddComponent<CombatWorldReference>();
+    go->AddComponent<CombatWorld>();
+  });
+}
+
+void InstallReplaySlots() {
+  modes::BabelTowerServices::Get().openCombat = [](const std::vector<std::string>& uids) {
+    std::make_shared<BabelTowerCombatProvider>(uids)->Enter().Forget();
+  };
+}
+
+}  // namespace replay

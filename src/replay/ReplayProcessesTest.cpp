@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/ClientParameterTable.h"
+#include "config/CombatBuff.h"
+#include "config/CombatBullet.h"
+#include "config/CombatMap.h"
+#include "config/CombatSkillTable.h"
+#include "config/WallSkinTable.h"
+#include "data/ReadStream.h"
+#include "net/messages/combat.pb.h"
+#include "replay/BuffHelper.h"
+#include "replay/ClassPoolHelper.h"
+#include "replay/CombatEntities.h"
+#include "replay/CombatModelHelper.h"
+#include "replay/CombatParams.h"
+#include "replay/HUDHelper.h"
+#include "replay/ProcessFactory.h"
+#include "replay/SkillHelper.h"
+#include "replay/UnitHelpers.h"
+#include "replay/testing/ReplayTestKit.h"
+
+namespace replay {
+namespace {
+
+struct Number {
+  int style;
+  std::int32_t integer;
+};
+
+class RecordingSink final : public IHudNumberSink {
+ public:
+  void AddHudNumber(platform::Vector3, int type, int, std::int32_t number, std::int32_t, int, int) override {
+    numbers.push_back({type, number});
+  }
+  std::vector<Number> numbers;
+};
+
+template <class Table>
+void LoadCsv(Table& table, const std::string& csv) {
+  table.LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(csv.begin(), csv.end())));
+}
+
+class ReplayProcessesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bed_.Start(std::make_shared<testkit::FrameListProvider>(std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{
+        testkit::QuietFrame(1)}));
+    ASSERT_TRUE(bed_.StepUntil([&] { return bed_.State() == CombatState::Combating; }));
+    HUDHelper::SetSink(&sink_);
+  }
+  void TearDown() override {
+    HUDHelper::UnsetRenderer();
+    config::CombatSkillTable::Instance().Unload();
+    config::WallSkinTable::Instance().Unload();
+  }
+  ICombatWorld& World() { return bed_.World(); }
+  HeroEntity* Hero(std::int32_t uid) {
+    auto* hero = World().Context().CreateEntity<HeroEntity>();
+    hero->Identity().SetUid(uid);
+    hero->Camp().CampId = CombatDefines::CampA;
+    hero->Model().SetRes("SP:hero", 1);
+    hero->Transform().Position = {3, 4};
+    hero->Body().ApplyBodyHeight(2, 0);
+    hero->SetDirty();
+    return hero;
+  }
+  BuffEntity* Buff(std::int32_t uid, const config::CombatBuff& row, std::int32_t owner) {
+    return BuffHelper::CreateBuff(World(), uid, &row, owner, CombatDefines::CampB, nullptr, nullptr);
+  }
+  testkit::ReplayWorldBed bed_;
+  RecordingSink sink_;
+};
+
+TEST_F(ReplayProcessesTest, TheFactoryHandsOutOneInstancePerClassByNameWithinAFamily) {
+  ProcessFactory& f = World().ProcessFactory();
+  LinkBuffProcess* link = f.Get<LinkBuffProcess>("");
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(typeid(*link), typeid(LinkBuffProcess));
+  LinkBuffProcess* stretch = f.Get<LinkBuffProcess>("StretchLinkBuffProcess");
+  ASSERT_NE(stretch, nullptr);
+  EXPECT_EQ(typeid(*stretch), typeid(StretchLinkBuffProcess));
+  EXPECT_EQ(f.Get<LinkBuffProcess>("BuffProcess"), nullptr);
+  EXPECT_EQ(f.Get<BuffProcess>("StretchLinkBuffProcess"), stretch);
+  EXPECT_EQ(f.Get<BuffProcess>("NoSuchProcess"), nullptr);
+  EXPECT_EQ(f.Get<SkillProcess>("LongerSkillProcess"), f.Get<LongerSkillProcess>());
+  EXPECT_EQ(&f.Get<HeroProcess>()->World(), &World());
+}
+
+TEST_F(ReplayProcessesTest, AShieldBuffShowsItsGainAndLossAndControlLastsWhileAnyBuffHoldsIt) {
+  HeroEntity* hero = Hero(10);
+  config::CombatBuff shield;
+  shield.Canvas = "BuffProcess";
+  shield.TagList = {config::CombatBuffTag::Shield};
+  BuffEntity* b = Buff(100, shield, 10);
+  EXPECT_EQ(hero->BuffContainer().IndexOf(100), 0);
+  EXPECT_EQ(hero->Shield().Total(), 0);
+  EXPECT_TRUE(sink_.numbers.empty());  // a new shield of 0 shows nothing
+  BuffHelper::UpdateBuffValue(World(), *b, 300);
+  EXPECT_EQ(hero->Shield().Total(), 300);
+  b->Identity().Death = DeathStatus::Begin;
+  b->ProcessDeath(false);
+  EXPECT_EQ(hero->Shield().Total(), 0);
+  EXPECT_EQ(hero->BuffContainer().IndexOf(100), -1);
+  ASSERT_EQ(sink_.numbers.size(), 2u);
+  EXPECT_EQ(sink_.numbers[0].style, HudFloatIndex::Shield);
+  EXPECT_EQ(sink_.numbers[0].integer, 300);
+  EXPECT_EQ(sink_.numbers[1].style, HudFloatIndex::Shield);
+  EXPECT_EQ(sink_.numbers[1].integer, -300);
+
+  config::CombatBuff control;
+  control.Canvas = "BuffProcess";
+  control.TagList = {config::CombatBuffTag::Control};
+  BuffEntity* c1 = Buff(101, control, 10);
+  BuffEntity* c2 = Buff(102, control, 10);
+  c1->ProcessDeath(false);
+  EXPECT_TRUE(hero->Status().Has(RoleStatusTag::Controlled));
+  c2->ProcessDeath(false);
+  EXPECT_FALSE(hero->Status().Has(RoleStatusTag::Controlled));
+
+  // A value for a buff whose owner is gone changes nothing; a buff without a process is never removed.
+  config::CombatBuff plain;
+  plain.Canvas = "NoSuchProcess";
+  BuffEntity* orphan = Buff(103, plain, 999);
+  BuffHelper::UpdateBuffValue(World(), *orphan, 50);
+  EXPECT_EQ(orphan->Buff().Value, 0);
+  orphan->ProcessDeath(false);
+  EXPECT_TRUE(orphan->Alive());
+}
+
+TEST_F(ReplayProcessesTest, BuffsOfOneGroupShareOneEffectUntilTheLastEnds) {
+  HeroEntity* hero = Hero(11);
+  config::CombatBuff burn;
+  burn.Canvas = "BuffProcess";
+  burn.VFX = "vfx_burn";
+  burn.VfxGroup = 4;
+  burn.VfxScale = 0.5f;
+  BuffEntity* first = Buff(200, burn, 11);
+  BuffEntity* second = Buff(201, burn, 11);
+  ASSERT_EQ(bed_.Display().Made("vfx_burn").size(), 1u);
+  auto effect = bed_.Display().Made("vfx_burn")[0];
+  EXPECT_FLOAT_EQ(effect->Scale().x, 1.0f);  // 0.5 of the body's height of 2
+  EXPECT_EQ(hero->VfxContainer().CountOf(4), 2);
+  first->ProcessDeath(false);
+  EXPECT_FALSE(effect->destroyed);
+  second->ProcessDeath(false);
+  EXPECT_TRUE(effect->destroyed);
+}
+
+TEST_F(ReplayProcessesTest, CooldownsCastsAndTheProcessASkillKeeps) {
+  LoadCsv(config::CombatSkillTable::Instance(),
+          "ID,Canvas,Action\nint32,string,int32\ni,c,a\n,,\n3001,ContinuousSkillProcess,0\n3002,LongerSkillProcess,0\n");
+  HeroEntity* hero = Hero(12);
+  SkillData* skill = SkillHelper::GetOrCreateSkill(World(), hero->Skills(), 3001);
+  ASSERT_NE(skill, nullptr);
+  EXPECT_EQ(SkillHelper::GetOrCreateSkill(World(), hero->Skills(), 9999), nullptr);
+  SkillHelper::SetProgress(World(), skill, SkillCastMode::Cooldown, SkillProgress{1000, 1000});
+  int frames = 0;
+  while (skill->Progress.Value > 0 && frames < 100) {
+    SkillHelper::UpdateProgress(*skill, 16.7f);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 59);
+  SkillHelper::SetProgress(World(), skill, SkillCastMode::Duration, SkillProgress{100, 0});
+  SkillHelper::UpdateProgress(*skill, 16.7f);
+  EXPECT_EQ(skill->Progress.Value, 16);
+
+  // The first cast (an instant one) gives the process; a later casting-begin keeps it.
+  SkillHelper::Cast<SkillProcess>(World(), hero, 3001, 1, 0);
+  SkillProcess* first = skill->Process;
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(typeid(*first), typeid(ContinuousSkillProcess));  // the row's Canvas within the family
+  SkillHelper::Cast<LongerSkillProcess>(World(), hero, 3001, 1, 500);
+  EXPECT_EQ(skill->Process, first);
+  EXPECT_EQ(SkillHelper::Cast<SkillProcess>(World(), nullptr, 3001, 1, 0), nullptr);
+
+  // A longer skill of duration 0 is never finished by its process.
+  SkillData* longer = SkillHelper::Cast<LongerSkillProcess>(World(), hero, 3002, 0, 0);
+  ASSERT_NE(longer, nullptr);
+  longer->VFX = ModelHelper::Create("vfx_long", 0)->ID();
+  auto* update = dynamic_cast<IUpdateSkillProcess*>(longer->Process);
+  ASSERT_NE(update, nullptr);
+  update->Update(*hero, *longer, 16);
+  EXPECT_NE(longer->VFX, 0);
+  longer->Duration = 1;
+  bed_.StepFrames(2);
+  update->Update(*hero, *longer, 16);
+  EXPECT_EQ(longer->VFX, 0);
+  EXPECT_EQ(SkillHelper::GetLatestSkill(hero->Skills()), skill);
+}
+
+TEST_F(ReplayProcessesTest, AWallOfCampTwoUsesTheDefaultSkinsSecondAndFourthResources) {
+  LoadCsv(config::WallSkinTable::Instance(),
+          "ID,CombatModel\nint32,list<string>\ni,c\n,\n1,\"wallA;wallB;groundA;groundB\"\n");
+  config::CombatMap mapRow;
+  mapRow.WallPos = {0, -8, 0, 8};
+  auto* map = World().Context().CreateEntity<MapEntity>();
+  map->Update(&mapRow);
+  map->SetDirty();
+  pbproto::CombatWall wall;
+  wall.Camp = 2;
+  wall.Uid = 77;
+  wall.SkinID = 0;
+  WallEntity* entity = WallHelper::CreateWall(World(), wall);
+  ASSERT_EQ(bed_.Display().Made("wallB").size(), 1u);
+  EXPECT_EQ(bed_.Display().Made("groundB").size(), 1u);
+  EXPECT_TRUE(bed_.Display().Made("wallA").empty());
+  const platform::Vector2 center = ModelHelper::WorldCenter();
+  EXPECT_EQ(entity->Transform().Position.x, center.x);
+  EXPECT_EQ(entity->Transform().Position.y, center.y + 8);
+  EXPECT_EQ(World().UidEntityIndex().GetEntity(77), entity);
+}
+
+TEST_F(ReplayProcessesTest, ALateLoadedLinkSparesAReusedEntityAndSwingsKeepTheirLastAngle) {
+  config::CombatBullet beam;
+  beam.Model = "beam";
+  beam.Canvas = "LinkBulletProcess";
+  bed_.Display().lateLoads = true;
+  auto params = ClassPoolHelper::Get<LinkBulletParams>();
+  params->FromPos = {0, 0};
+  params->ToPos = {0, 10};
+  BulletEntity* first = BulletHelper::CreateBullet(World(), 300, &beam, {0, 0}, 1, nullptr, std::move(params));
+  auto firstModel = bed_.Display().Made("beam").at(0);
+  first->Destroy();
+  bed_.Display().lateLoads = false;
+  config::CombatBullet plain;
+  plain.Model = "arrow";
+  plain.Canvas = "BulletProcess";
+  BulletEntity* second = BulletHelper::CreateBullet(World(), 301, &plain, {2, 2}, 1, nullptr, nullptr);
+  ASSERT_EQ(second, first);  // the same entity object, reused
+  const platform::Vector2 before = second->Transform().Position;
+  firstModel->FinishLoad();
+  EXPECT_EQ(second->Transform().Position.x, before.x);
+  EXPECT_EQ(second->Transform().Position.y, before.y);
+
+  auto swing = ClassPoolHelper::Get<SwingBulletParams>();
+  const float now = World().Time().Time();
+  swing->Init(now, 90, 50, 1);
+  config::CombatBullet blade;
+  blade.Model = "blade";
+  BulletEntity* b = BulletHelper::CreateBullet(World(), 302, &blade, {0, 0}, 1,
+                                               World().ProcessFactory().Get<SwingBulletProcess>(), std::move(swing));
+  ASSERT_TRUE(bed_.StepUntil([&] { return World().Time().Time() > now + 50; }));
+  b->Bullet().Process->Moving(*b, 16);
+  const float last = b->Transform().Rotation;
+  bed_.StepFrames(3);
+  b->Bullet().Process->Moving(*b, 16);
+  EXPECT_EQ(b->Transform().Rotation, last);
+
+  pbproto::CombatEventBulletHitData hit;
+  hit.TargetUid = 12345;
+  hit.Value = 10;
+  b->Bullet().Process->OnHit(*b, hit);  // no such target: nothing
+  EXPECT_TRUE(sink_.numbers.empty());
+}
+
+TEST_F(ReplayProcessesTest, AHeroLosesItsModelWhenItsDeathHasPlayedOut) {
+  config::ClientParameterTable::CombatHeroDieVFX = "vfx_die";
+  HeroEntity* hero = Hero(13);
+  hero->Hero().Init(nullptr, World().ProcessFactory().Get<HeroProcess>());
+  hero->Action().SetIdle();
+  hero->ProcessDeath(true);
+  EXPECT_EQ(bed_.Display().Made("vfx_die").size(), 1u);
+  EXPECT_FALSE(hero->Model().Object);  // idle when its death began: at once
+  hero->ProcessDeath(false);
+  EXPECT_EQ(bed_.Display().Made("vfx_die").size(), 1u);
+  EXPECT_TRUE(hero->Alive());
+  config::ClientParameterTable::CombatHeroDieVFX.clear();
+}
+
+}  // namespace
+}  // namespace replay
