@@ -27,6 +27,7 @@
 #include "game/BattleDisplayWiring.h"
 #include "game/BattleRoadWiring.h"
 #include "game/DailyModesWiring.h"
+#include "game/TeamScreensWiring.h"
 #include "game/ModeScreensWiring.h"
 #include "game/CampSceneWiring.h"
 #include "game/CampWiring.h"
@@ -192,6 +193,7 @@ void GameStartup::Install() {
   BattleRoadWiring::Install();
   InstallModeScreens();  // the chapter, line-up and tower screens and the main screen's chapter entry
   InstallDailyModes();   // the daily dungeons' node behind the main screen's feature entry
+  InstallTeamScreens();  // the world-map team screens' camp and world-map facts
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

@@ -8,6 +8,7 @@
 #include "gear/relics/RelicHelper.h"
 #include "gear/pets/ui/PetCells.h"
 #include "modes/ModeServices.h"
+#include "modes/lineup/TeamScreenServices.h"
 #include "modes/lineup/IdleScene.h"
 #include "battle/ui/BattleScreenServices.h"
 #include "battle/bullet/BulletServices.h"
@@ -691,6 +692,21 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   {
     auto& s = gear::PetCellServices::Get();
     SLOT("gear::PetCellServices", s, setHeadIcon);
+  }
+  // ---- team screens: mining pages and world-map march teams ----
+  {
+    auto& s = modes::TeamScreenServices::Get();
+    SLOT("modes::TeamScreenServices", s, lodePlanFree);
+    SLOT("modes::TeamScreenServices", s, coachInfo);
+    SLOT("modes::TeamScreenServices", s, coachChanged);
+    SLOT("modes::TeamScreenServices", s, soldierSumInfo);
+    SLOT("modes::TeamScreenServices", s, beastTrainCount);
+    SLOT("modes::TeamScreenServices", s, beastForceData);
+    SLOT("modes::TeamScreenServices", s, beastChanged);
+    SLOT("modes::TeamScreenServices", s, adjustCar);
+    SLOT("modes::TeamScreenServices", s, formatDuration);
+    SLOT("modes::TeamScreenServices", s, drawCoachIcon);
+    SLOT("modes::TeamScreenServices", s, drawBeastItem);
   }
   return out;
 }

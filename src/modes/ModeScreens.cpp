@@ -9,7 +9,11 @@
 #include "modes/lineup/GroupDialog.h"
 #include "modes/lineup/GroupTabs.h"
 #include "modes/lineup/HeroGroupDialog.h"
+#include "modes/lineup/LodeGroupDialog.h"
 #include "modes/lineup/ModeGroupDialogs.h"
+#include "modes/lineup/SlgGroupDialog.h"
+#include "hero/ui/UnitRole.h"
+#include "platform/uitk/UIObjectFactory.h"
 #include "modes/tower/TowerDialog.h"
 #include "modes/tower/TowerDialogs.h"
 #include "modes/tower/TowerRankComponent.h"
@@ -40,6 +44,9 @@ std::vector<ui::DialogType> ModeScreenTypes() {
           ui::MakeDialogType<HeroGroupDialog>("HeroGroupDialog"),
           ui::MakeDialogType<OtherHeroGroupDialog>("OtherHeroGroupDialog"),
           ui::MakeDialogType<OtherHeroWallGroupDialog>("OtherHeroWallGroupDialog"),
+          ui::MakeDialogType<LodeGroupDialog>("LodeGroupDialog"),
+          ui::MakeDialogType<SlgGroupDialog>("SlgGroupDialog"),
+          ui::MakeDialogType<SlgGatePresetDialog>("SlgGatePresetDialog"),
           ui::MakeDialogType<TowerDialog>("TowerDialog"),
           ui::MakeDialogType<TowerAwardDialog>("TowerAwardDialog"),
           ui::MakeDialogType<DailyAwardDialog>("DailyAwardDialog"),
@@ -56,6 +63,11 @@ void RegisterModeScreenCells() {
   ChapterAwardItem::Register("ui://Chapter/Unit_ChapterAward");
   GroupTab::Register("ui://Group/Unit_GroupTab");
   RoleLevel::Register("ui://Group/Unit_RoleLevel");
+  SoldierResizeItem::Register("ui://SlgGroup/Unit_SoldierResize");
+  CoachSelectItem::Register("ui://SlgGroup/Unit_CoachSelect");
+  BeastTrainingItem::Register("ui://SlgGroup/Unit_BeastTraining");
+  platform::UIObjectFactory::SetPackageItemExtension("ui://SlgGroup/Unit_RoleSelect",
+                                                     [] { return std::make_shared<hero::UnitRoleSelect>(); });
   for (const char* url : {"ui://Tower/Unit_Rank", "ui://Temple/Unit_Rank", "ui://TowerOfBabel/Unit_Rank"}) {
     TowerRankItem::Register(url);
   }

@@ -65,6 +65,7 @@ ModeScreensBed::ModeScreensBed() {
   platform::UIPackage::AddPackageFromFile(dir + "ui/Main.json");
   platform::UIPackage::AddPackageFromFile(dir + "ui/Group.json");
   platform::UIPackage::AddPackageFromFile(dir + "ui/Tower.json");
+  platform::UIPackage::AddPackageFromFile(dir + "ui/SlgGroup.json");
   auto test = platform::UIPackage::AddPackage("ModesTest");
   test->AddComponentDesc("Unit_Item", platform::ObjectDesc{});
   test->AddComponentDesc("Box", platform::ObjectDesc{});
@@ -103,6 +104,8 @@ ModeScreensBed::ModeScreensBed() {
   for (const char* name : {"TowerDialog", "TowerAwardDialog", "DailyAwardDialog", "TowerDetailDialog", "TowerVIPBuyDialog"}) {
     row(name, "Tower", name);
   }
+  for (const char* name : {"LodeGroupDialog", "SlgGroupDialog"}) row(name, "SlgGroup", "SlgGroupDialog");
+  row("SlgGatePresetDialog", "Group", "HeroGroupDialog");
   row("GroupChangeDialog", "ModesTest", "Box");
   row("GroupAttributeAddDialog", "ModesTest", "Box");
   row("SectionHostDialog", "ModesTest", "Host");
