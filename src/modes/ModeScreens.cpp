@@ -1,6 +1,8 @@
 #include "modes/ModeScreens.h"
 
+#include "modes/AssistNavDialog.h"
 #include "modes/ModeServices.h"
+#include "modes/battle/BattleSkipDialog.h"
 #include "modes/chapter/ChapterAwardDialog.h"
 #include "modes/chapter/ChapterDetailDialog.h"
 #include "modes/chapter/MainSection.h"
@@ -47,6 +49,8 @@ std::vector<ui::DialogType> ModeScreenTypes() {
           ui::MakeDialogType<LodeGroupDialog>("LodeGroupDialog"),
           ui::MakeDialogType<SlgGroupDialog>("SlgGroupDialog"),
           ui::MakeDialogType<SlgGatePresetDialog>("SlgGatePresetDialog"),
+          ui::MakeDialogType<BattleSkipDialog>("BattleSkipDialog"),
+          ui::MakeDialogType<AssistNavDialog>("AssistNavDialog"),
           ui::MakeDialogType<TowerDialog>("TowerDialog"),
           ui::MakeDialogType<TowerAwardDialog>("TowerAwardDialog"),
           ui::MakeDialogType<DailyAwardDialog>("DailyAwardDialog"),
@@ -78,6 +82,7 @@ void RegisterModeScreenCells() {
 }
 
 void InstallModeScreens() {
+  ModeServices::Get().openSkipDialog = &BattleSkipDialog::Open;
   ModeServices::Get().openNextChapter = [](std::function<void()> onClose) {
     detail_ModeScreens::OpenNextChapter(std::move(onClose)).Forget();
     return true;

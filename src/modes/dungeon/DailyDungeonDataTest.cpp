@@ -9,6 +9,7 @@
 #include "modes/chapter/ChapterData.h"
 #include "modes/dungeon/DailyDungeonData.h"
 #include "modes/testing/ModesTestBed.h"
+#include "net/messages/battle.pb.h"
 #include "net/messages/dailysection.pb.h"
 #include "net/messages/enums.pb.h"
 #include "player/testing/PlayerTestBed.h"

@@ -21,6 +21,7 @@
 #include "modes/lineup/GroupTabs.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
+#include "net/messages/battle.pb.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/playervalue.pb.h"
 #include "platform/uitk/Controller.h"

@@ -66,6 +66,7 @@ ModeScreensBed::ModeScreensBed() {
   platform::UIPackage::AddPackageFromFile(dir + "ui/Group.json");
   platform::UIPackage::AddPackageFromFile(dir + "ui/Tower.json");
   platform::UIPackage::AddPackageFromFile(dir + "ui/SlgGroup.json");
+  platform::UIPackage::AddPackageFromFile(dir + "ui/ModeDialogs.json");
   auto test = platform::UIPackage::AddPackage("ModesTest");
   test->AddComponentDesc("Unit_Item", platform::ObjectDesc{});
   test->AddComponentDesc("Box", platform::ObjectDesc{});
@@ -106,6 +107,7 @@ ModeScreensBed::ModeScreensBed() {
   }
   for (const char* name : {"LodeGroupDialog", "SlgGroupDialog"}) row(name, "SlgGroup", "SlgGroupDialog");
   row("SlgGatePresetDialog", "Group", "HeroGroupDialog");
+  for (const char* name : {"BattleSkipDialog", "EnemyLineupDialog", "AssistNavDialog"}) row(name, "ModeDialogs", name);
   row("GroupChangeDialog", "ModesTest", "Box");
   row("GroupAttributeAddDialog", "ModesTest", "Box");
   row("SectionHostDialog", "ModesTest", "Host");
