@@ -3,6 +3,7 @@
 #include "modes/AssistNavDialog.h"
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleSkipDialog.h"
+#include "modes/dungeon/DailyDungeonDialog.h"
 #include "modes/chapter/ChapterAwardDialog.h"
 #include "modes/chapter/ChapterDetailDialog.h"
 #include "modes/chapter/MainSection.h"
@@ -51,6 +52,10 @@ std::vector<ui::DialogType> ModeScreenTypes() {
           ui::MakeDialogType<SlgGatePresetDialog>("SlgGatePresetDialog"),
           ui::MakeDialogType<BattleSkipDialog>("BattleSkipDialog"),
           ui::MakeDialogType<AssistNavDialog>("AssistNavDialog"),
+          ui::MakeDialogType<DailyDungeonDialog>("DailyDungeonDialog"),
+          ui::MakeDialogType<DailyDungeonDetailDialog>("DailyDungeonDetailDialog"),
+          ui::MakeDialogType<SweepAllDialog>("SweepAllDialog"),
+          ui::MakeDialogType<SweepConfirmDialog>("SweepConfirmDialog"),
           ui::MakeDialogType<TowerDialog>("TowerDialog"),
           ui::MakeDialogType<TowerAwardDialog>("TowerAwardDialog"),
           ui::MakeDialogType<DailyAwardDialog>("DailyAwardDialog"),
@@ -70,6 +75,9 @@ void RegisterModeScreenCells() {
   SoldierResizeItem::Register("ui://SlgGroup/Unit_SoldierResize");
   CoachSelectItem::Register("ui://SlgGroup/Unit_CoachSelect");
   BeastTrainingItem::Register("ui://SlgGroup/Unit_BeastTraining");
+  DailyDungeonItem::Register("ui://DailyDungeon/Unit_DailyDungeonCell");
+  DailyDungeonAwardItem::Register("ui://DailyDungeon/Unit_SweepItem");
+  SweepAllItem::Register("ui://DailyDungeon/Unit_SweepConfirmCell");
   platform::UIObjectFactory::SetPackageItemExtension("ui://SlgGroup/Unit_RoleSelect",
                                                      [] { return std::make_shared<hero::UnitRoleSelect>(); });
   for (const char* url : {"ui://Tower/Unit_Rank", "ui://Temple/Unit_Rank", "ui://TowerOfBabel/Unit_Rank"}) {

@@ -67,6 +67,7 @@ ModeScreensBed::ModeScreensBed() {
   platform::UIPackage::AddPackageFromFile(dir + "ui/Tower.json");
   platform::UIPackage::AddPackageFromFile(dir + "ui/SlgGroup.json");
   platform::UIPackage::AddPackageFromFile(dir + "ui/ModeDialogs.json");
+  platform::UIPackage::AddPackageFromFile(dir + "ui/DailyDungeon.json");
   auto test = platform::UIPackage::AddPackage("ModesTest");
   test->AddComponentDesc("Unit_Item", platform::ObjectDesc{});
   test->AddComponentDesc("Box", platform::ObjectDesc{});
@@ -108,6 +109,9 @@ ModeScreensBed::ModeScreensBed() {
   for (const char* name : {"LodeGroupDialog", "SlgGroupDialog"}) row(name, "SlgGroup", "SlgGroupDialog");
   row("SlgGatePresetDialog", "Group", "HeroGroupDialog");
   for (const char* name : {"BattleSkipDialog", "EnemyLineupDialog", "AssistNavDialog"}) row(name, "ModeDialogs", name);
+  for (const char* name : {"DailyDungeonDialog", "DailyDungeonDetailDialog", "SweepAllDialog", "SweepConfirmDialog"}) {
+    row(name, "DailyDungeon", name);
+  }
   row("GroupChangeDialog", "ModesTest", "Box");
   row("GroupAttributeAddDialog", "ModesTest", "Box");
   row("SectionHostDialog", "ModesTest", "Host");
