@@ -24,6 +24,7 @@
 #include "data/BundleFilesManager.h"
 #include "data/TableHelper.h"
 #include "data/TableManager.h"
+#include "game/BabelTowerWiring.h"
 #include "game/BattleDisplayWiring.h"
 #include "game/BattleRoadWiring.h"
 #include "game/DailyModesWiring.h"
@@ -31,6 +32,7 @@
 #include "game/ModeScreensWiring.h"
 #include "game/CampSceneWiring.h"
 #include "game/CampWiring.h"
+#include "game/CommerceWiring.h"
 #include "game/DialogRegistry.h"
 #include "game/GameEntry.h"
 #include "game/GmServices.h"
@@ -193,6 +195,8 @@ void GameStartup::Install() {
   BattleRoadWiring::Install();
   InstallModeScreens();  // the chapter, line-up and tower screens and the main screen's chapter entry
   InstallDailyModes();   // the daily dungeons' node behind the main screen's feature entry
+  InstallBabelTower();   // the tower's computer heroes and the main screen's tower entry
+  InstallCommerce();     // the purchase nodes, and the counters and totals the red dots and welfare entry read
   InstallTeamScreens();  // the world-map team screens' camp and world-map facts
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });

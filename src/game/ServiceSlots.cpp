@@ -7,6 +7,7 @@
 #include "gear/gems/GemData.h"
 #include "gear/relics/RelicHelper.h"
 #include "gear/pets/ui/PetCells.h"
+#include "modes/babel/BabelTowerServices.h"
 #include "modes/ModeServices.h"
 #include "modes/lineup/TeamScreenServices.h"
 #include "modes/lineup/IdleScene.h"
@@ -692,6 +693,17 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   {
     auto& s = gear::PetCellServices::Get();
     SLOT("gear::PetCellServices", s, setHeadIcon);
+  }
+  // ---- the babel tower ----
+  {
+    auto& s = modes::BabelTowerServices::Get();
+    SLOT("modes::BabelTowerServices", s, openBuyDialog);
+    SLOT("modes::BabelTowerServices", s, openCombat);
+  }
+  // ---- commerce: purchase counters ----
+  {
+    auto& s = item::RedDotSources::Get();
+    SLOT("item::RedDotSources", s, payInfos);
   }
   // ---- team screens: mining pages and world-map march teams ----
   {

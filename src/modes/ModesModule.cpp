@@ -26,6 +26,7 @@
 #include "hero/data/HeroPlanHelper.h"
 #include "hero/data/HeroServices.h"
 #include "modes/ModeServices.h"
+#include "modes/babel/BabelTowerData.h"
 #include "modes/battle/BattleData.h"
 #include "modes/battle/BattleEndAwardData.h"
 #include "modes/battle/BattleHelper.h"
@@ -202,7 +203,8 @@ void RegisterModesModule(core::AgentModule& module) {
       .AddNode<HardChapterData>()
       .AddNode<TowerData>()
       .AddNode<DailyDungeonData>()
-      .AddNode<TempleData>();
+      .AddNode<TempleData>()
+      .AddNode<BabelTowerData>();
 }
 
 void InstallModeSlots() {

@@ -45,10 +45,6 @@ void OnTap(platform::GObject* control, std::function<void()> action) {
 std::string RaceIcon(std::int32_t race) {
   return core::CompositeFormat::Format(config::ClientParameterTable::HeroRaceIconFormat, race);
 }
-std::int32_t RaceOf(const HeroWrapInfo& hero) {
-  const config::Hero* row = hero.Config();
-  return row ? static_cast<std::int32_t>(row->Race) : 0;
-}
 std::vector<std::int32_t> MoneyList() {
   const auto& list = config::ClientParameterTable::HeroDialogMoneyList;
   return list.empty() ? std::vector<std::int32_t>{2, 4, 7} : std::vector<std::int32_t>(list.begin(), list.end());
@@ -213,7 +209,7 @@ void StarHRiseDialog::ShowSelected() {
   }
   if (_rank) _rank->SetStar(row ? row->InitStar : 0, row && row->IsRare != 0);
   detail_StarHRiseDialog::Select(_seat, hero.Seat() > 0 ? 1 : 0);
-  if (raceIcon) raceIcon->SetUrl(detail_StarHRiseDialog::RaceIcon(detail_StarHRiseDialog::RaceOf(hero)));
+  if (raceIcon) raceIcon->SetUrl(detail_StarHRiseDialog::RaceIcon(RaceOfHero(hero)));
   if (level) level->SetText(player::UITextHelper::GetLevel(hero.Level(), hero.HasAltar()));
   if (career && row) career->SetText(player::UITextHelper::GetCareerName(static_cast<std::int32_t>(row->Career)));
   _isMaxStar = hero.Star() >= HomeHeroHelper::GetMaxStar() || (row && hero.Star() >= row->MaxStar);
@@ -266,11 +262,7 @@ void StarHRiseDialog::OnClickHero(const std::string& uid) {
   }
 }
 
-std::vector<StarRiseCard> StarHRiseDialog::CardsWithInputs() const {
-  std::vector<StarRiseCard> cards = _cardList;
-  for (std::size_t c = 0; c < cards.size() && c < _cardInputs.size(); ++c) cards[c].inputs = *_cardInputs[c];
-  return cards;
-}
+std::vector<StarRiseCard> StarHRiseDialog::CardsWithInputs() const { return WithInputs(_cardList, _cardInputs); }
 
 void StarHRiseDialog::OnRenderRoleItem(int index, platform::GObject* item) {
   auto* cell = dynamic_cast<UnitRoleSelect*>(item);
@@ -279,35 +271,20 @@ void StarHRiseDialog::OnRenderRoleItem(int index, platform::GObject* item) {
   const std::vector<StarRiseCard> cards = CardsWithInputs();
   const StarRiseCard& card = cards[i];
   const HeroWrapInfo& hero = _heroWrapInfo->HeroInfo;
-  const config::Hero* row = hero.Config();
-  const bool full = static_cast<std::int32_t>(card.inputs.size()) >= card.num;
-  cell->SetInfo(hero);
-  cell->SetIcon(row ? row->Icon : std::string());
-  cell->SetHasLevelTag(false);
-  cell->SetNum(static_cast<std::int32_t>(card.inputs.size()), card.num);
-  cell->SetSelected(full ? 1 : 0);
-  cell->SetStar(card.star, 0, 0);
-  cell->SetHasName(false);
-  const std::int32_t race = detail_StarHRiseDialog::RaceOf(hero);
+  ShowMaterialCard(*cell, hero, card);
   bool red = false;
-  switch (card.source) {
-    case StarRiseSource::Role:
-      cell->SetCustomName(player::UITextHelper::GetStr("SelfCard"));
-      red = !full && HomeHeroHelper::CanStarUpOfSelfCard(cards, card, _heroUID, hero.ID(), _heroInfos);
-      cell->SetBgIconGray(false);
-      break;
-    case StarRiseSource::SameRare:
-      cell->SetCustomName(player::UITextHelper::GetRaceStarName(race, card.star));
-      red = !full && HomeHeroHelper::CanStarUpOfSameRace(cards, card, _heroUID, race, _heroInfos);
-      cell->SetIcon(config::ClientParameterTable::StarUpIconHeroCard);
-      cell->SetBgIconGray(!full);
-      break;
-    default:
-      cell->SetCustomName(player::UITextHelper::GetStr("AllRareRoles", card.star));
-      red = !full && HomeHeroHelper::CanStarUpOfALLRace(cards, card, _heroUID, _heroInfos);
-      cell->SetIcon(config::ClientParameterTable::StarUpIconHeroCard);
-      cell->SetBgIconGray(!full);
-      break;
+  if (static_cast<std::int32_t>(card.inputs.size()) < card.num) {
+    switch (card.source) {
+      case StarRiseSource::Role:
+        red = HomeHeroHelper::CanStarUpOfSelfCard(cards, card, _heroUID, hero.ID(), _heroInfos);
+        break;
+      case StarRiseSource::SameRare:
+        red = HomeHeroHelper::CanStarUpOfSameRace(cards, card, _heroUID, RaceOfHero(hero), _heroInfos);
+        break;
+      default:
+        red = HomeHeroHelper::CanStarUpOfALLRace(cards, card, _heroUID, _heroInfos);
+        break;
+    }
   }
   cell->SetRedPoint(red);
   cell->OnClick().Clear();
@@ -316,27 +293,17 @@ void StarHRiseDialog::OnRenderRoleItem(int index, platform::GObject* item) {
 
 void StarHRiseDialog::OpenHeroSelectDialog(std::size_t cardIndex) {
   if (!_heroWrapInfo || cardIndex >= _cardList.size()) return;
-  std::vector<std::string> excluded{_heroUID};
-  for (std::size_t c = 0; c < _cardInputs.size(); ++c) {
-    if (c != cardIndex) excluded.insert(excluded.end(), _cardInputs[c]->begin(), _cardInputs[c]->end());
-  }
   const HeroWrapInfo& hero = _heroWrapInfo->HeroInfo;
   [](StarHRiseDialog* self, std::weak_ptr<int> alive, std::vector<std::string> but, StarRiseCard card,
      std::shared_ptr<std::vector<std::string>> inputs, std::int32_t heroId, std::int32_t race) -> platform::Task<> {
     auto dialog = co_await ui::UIHelper::OpenDialog<HeroSelectDialog>();
     if (!dialog || alive.expired()) co_return;
-    if (card.source == StarRiseSource::Role) {
-      dialog->AssignSameHero(but, card.num, card.star, heroId, inputs);
-    } else if (card.source == StarRiseSource::SameRare) {
-      dialog->AssignSameRare(but, card.num, card.star, race, inputs);
-    } else {
-      dialog->AssignAllRare(but, card.num, card.star, inputs);
-    }
+    AssignMaterialCard(*dialog, but, card, std::move(inputs), heroId, race);
     dialog->AddOnFinish([self, alive] {
       if (!alive.expired()) self->UpCards();
     });
-  }(this, alive_, std::move(excluded), _cardList[cardIndex], _cardInputs[cardIndex], hero.ID(),
-    detail_StarHRiseDialog::RaceOf(hero))
+  }(this, alive_, ExcludedForCard(_heroUID, _cardInputs, cardIndex), _cardList[cardIndex], _cardInputs[cardIndex],
+    hero.ID(), RaceOfHero(hero))
       .Forget();
 }
 

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "config/ClientParameterTable.h"
+#include "config/Hero.h"
 #include "config/HeroStar.h"
 #include "core/GameAgent.h"
 #include "hero/data/HeroServices.h"
 #include "hero/data/HomeHeroHelper.h"
+#include "hero/ui/HeroCollectionDialogs.h"
+#include "hero/ui/UnitRole.h"
 #include "item/ItemHelper.h"
 #include "item/SystemJumpHelper.h"
+#include "player/UITextHelper.h"
 
 namespace hero {
 
@@ -72,6 +77,67 @@ bool OpenFirstLackingSource(const std::map<std::int32_t, std::int64_t>& needItem
     }
   }
   return false;
+}
+
+std::vector<StarRiseCard> WithInputs(std::vector<StarRiseCard> cards, const CardInputLists& inputs) {
+  for (std::size_t c = 0; c < cards.size() && c < inputs.size(); ++c) {
+    if (inputs[c]) cards[c].inputs = *inputs[c];
+  }
+  return cards;
+}
+
+std::vector<std::string> ExcludedForCard(const std::string& heroUid, const CardInputLists& inputs,
+                                         std::size_t cardIndex) {
+  std::vector<std::string> excluded{heroUid};
+  for (std::size_t c = 0; c < inputs.size(); ++c) {
+    if (c != cardIndex && inputs[c]) excluded.insert(excluded.end(), inputs[c]->begin(), inputs[c]->end());
+  }
+  return excluded;
+}
+
+std::int32_t RaceOfHero(const HeroWrapInfo& hero) {
+  const config::Hero* row = hero.Config();
+  return row ? static_cast<std::int32_t>(row->Race) : 0;
+}
+
+void ShowMaterialCard(UnitRoleSelect& cell, const HeroWrapInfo& hero, const StarRiseCard& card) {
+  const config::Hero* row = hero.Config();
+  const bool full = static_cast<std::int32_t>(card.inputs.size()) >= card.num;
+  cell.SetInfo(hero);
+  cell.SetIcon(row ? row->Icon : std::string());
+  cell.SetHasLevelTag(false);
+  cell.SetNum(static_cast<std::int32_t>(card.inputs.size()), card.num);
+  cell.SetSelected(full ? 1 : 0);
+  cell.SetStar(card.star, 0, 0);
+  cell.SetHasName(false);
+  switch (card.source) {
+    case StarRiseSource::Role:
+      cell.SetCustomName(player::UITextHelper::GetStr("SelfCard"));
+      cell.SetBgIconGray(false);
+      break;
+    case StarRiseSource::SameRare:
+      cell.SetCustomName(player::UITextHelper::GetRaceStarName(RaceOfHero(hero), card.star));
+      cell.SetIcon(config::ClientParameterTable::StarUpIconHeroCard);
+      cell.SetBgIconGray(!full);
+      break;
+    default:
+      cell.SetCustomName(player::UITextHelper::GetStr("AllRareRoles", card.star));
+      cell.SetIcon(config::ClientParameterTable::StarUpIconHeroCard);
+      cell.SetBgIconGray(!full);
+      break;
+  }
+}
+
+void AssignMaterialCard(IHeroSelectDialog& select, const std::vector<std::string>& excluded,
+                        const StarRiseCard& card, std::shared_ptr<std::vector<std::string>> inputs,
+                        std::int32_t heroId, std::int32_t race) {
+  if (card.source == StarRiseSource::Role) {
+    select.AssignSameHero(excluded, card.num, card.star, heroId, std::move(inputs));
+  } else if (card.source == StarRiseSource::SameRare) {
+    select.AssignSameRare(excluded, card.num, card.star, race, std::move(inputs));
+  } else {
+    select.AssignAllRare(excluded, card.num, card.star, std::move(inputs));
+  }
 }
 
 }  // namespace hero

@@ -7,8 +7,11 @@
 //   if (!hero::OpenFirstLackingSource(needItems)) Send(hero::MaterialParam(uid, cards));
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "hero/data/StarRiseHelper.h"
@@ -18,6 +21,9 @@ class HeroStar;
 }
 
 namespace hero {
+
+class IHeroSelectDialog;
+class UnitRoleSelect;
 
 // One Role card for NeedSameHero (when set), then a SameRare and an ALL card per pair of
 // NeedSameRace and NeedAllRace (a list of odd length gives none).
@@ -32,5 +38,22 @@ void AutoFillSameHero(StarRiseCard& card, const HeroWrapInfo& selected, const st
 pbproto::HeroStarUpParam MaterialParam(const std::string& heroUid, const std::vector<StarRiseCard>& cards);
 // Opens the item source of the first cost entry not owned in full; true when one was short.
 bool OpenFirstLackingSource(const std::map<std::int32_t, std::int64_t>& needItems);
+
+// The screens keep each card's chosen inputs in a list of its own, shared with the selection
+// dialog that edits it in place.
+using CardInputLists = std::vector<std::shared_ptr<std::vector<std::string>>>;
+// The cards with the inputs chosen so far.
+std::vector<StarRiseCard> WithInputs(std::vector<StarRiseCard> cards, const CardInputLists& inputs);
+// What the selection of card `cardIndex` may not offer: the hero itself and every other card's inputs.
+std::vector<std::string> ExcludedForCard(const std::string& heroUid, const CardInputLists& inputs,
+                                         std::size_t cardIndex);
+// The material card's cell: the hero's look, "n/m", the star, and the name and icon of its source.
+void ShowMaterialCard(UnitRoleSelect& cell, const HeroWrapInfo& hero, const StarRiseCard& card);
+// Starts the selection dialog on the card's source (copies of `heroId`, heroes of `race`, any hero).
+void AssignMaterialCard(IHeroSelectDialog& select, const std::vector<std::string>& excluded,
+                        const StarRiseCard& card, std::shared_ptr<std::vector<std::string>> inputs,
+                        std::int32_t heroId, std::int32_t race);
+// The hero's race from its row (0 without one).
+std::int32_t RaceOfHero(const HeroWrapInfo& hero);
 
 }  // namespace hero

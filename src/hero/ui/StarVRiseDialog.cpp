@@ -37,10 +37,6 @@ namespace detail_StarVRiseDialog {
 void OnTap(platform::GObject* control, std::function<void()> action) {
   if (control) control->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
 }
-std::int32_t RaceOf(const HeroWrapInfo& hero) {
-  const config::Hero* row = hero.Config();
-  return row ? static_cast<std::int32_t>(row->Race) : 0;
-}
 template <class T>
 int Compare(const T& a, const T& b) {
   return a < b ? -1 : (b < a ? 1 : 0);
@@ -234,7 +230,7 @@ void StarVRiseDialog::OneKeySelect() {
   std::stable_sort(_cardList.begin(), _cardList.end(), [](const StarRiseCard& a, const StarRiseCard& b) {
     return detail_StarVRiseDialog::SourceOrder(a.source) < detail_StarVRiseDialog::SourceOrder(b.source);
   });
-  const std::int32_t race = detail_StarVRiseDialog::RaceOf(_hero);
+  const std::int32_t race = RaceOfHero(_hero);
   // The card stacks, read once: a unit taken by one slot is gone for the others.
   struct Stack {
     HeroOwnedItem item;
@@ -279,7 +275,7 @@ void StarVRiseDialog::OneKeySelect() {
         continue;
       }
       if (card.source == StarRiseSource::Role && hero.ID() != _hero.ID()) continue;
-      if (card.source == StarRiseSource::SameRare && detail_StarVRiseDialog::RaceOf(hero) != race) continue;
+      if (card.source == StarRiseSource::SameRare && RaceOfHero(hero) != race) continue;
       heroes.emplace_back(hero);
     }
     std::stable_sort(heroes.begin(), heroes.end(), [](const Data& a, const Data& b) { return SortAsCandidate(a, b) < 0; });
@@ -304,11 +300,7 @@ void StarVRiseDialog::OneKeySelect() {
   for (const StarRiseCard& card : _cardList) _cardInputs.push_back(std::make_shared<std::vector<std::string>>(card.inputs));
 }
 
-std::vector<StarRiseCard> StarVRiseDialog::CardsWithInputs() const {
-  std::vector<StarRiseCard> cards = _cardList;
-  for (std::size_t i = 0; i < cards.size() && i < _cardInputs.size(); ++i) cards[i].inputs = *_cardInputs[i];
-  return cards;
-}
+std::vector<StarRiseCard> StarVRiseDialog::CardsWithInputs() const { return WithInputs(_cardList, _cardInputs); }
 
 void StarVRiseDialog::ShowConsume() {
   core::GameAgent* agent = core::GameAgent::Default();
@@ -399,59 +391,24 @@ void StarVRiseDialog::OnRenderRoleItem(int index, platform::GObject* item) {
   auto* cell = dynamic_cast<UnitRoleSelect*>(item);
   if (!cell || index < 0 || static_cast<std::size_t>(index) >= _cardList.size()) return;
   const std::size_t i = static_cast<std::size_t>(index);
-  const StarRiseCard card = CardsWithInputs()[i];
-  const config::Hero* row = _hero.Config();
-  const bool full = static_cast<std::int32_t>(card.inputs.size()) >= card.num;
-  cell->SetInfo(_hero);
-  cell->SetIcon(row ? row->Icon : std::string());
-  cell->SetHasLevelTag(false);
-  cell->SetNum(static_cast<std::int32_t>(card.inputs.size()), card.num);
-  cell->SetSelected(full ? 1 : 0);
-  cell->SetStar(card.star, 0, 0);
-  cell->SetHasName(false);
-  switch (card.source) {
-    case StarRiseSource::ALL:
-      cell->SetCustomName(player::UITextHelper::GetStr("AllRareRoles", card.star));
-      cell->SetIcon(config::ClientParameterTable::StarUpIconHeroCard);
-      cell->SetBgIconGray(!full);
-      break;
-    case StarRiseSource::SameRare:
-      cell->SetCustomName(player::UITextHelper::GetRaceStarName(detail_StarVRiseDialog::RaceOf(_hero), card.star));
-      cell->SetIcon(config::ClientParameterTable::StarUpIconHeroCard);
-      cell->SetBgIconGray(!full);
-      break;
-    default:
-      cell->SetCustomName(player::UITextHelper::GetStr("SelfCard"));
-      cell->SetBgIconGray(false);
-      break;
-  }
+  ShowMaterialCard(*cell, _hero, CardsWithInputs()[i]);
   cell->OnClick().Clear();
   cell->OnClick().Add([this, i](platform::EventContext&) { OpenHeroSelectDialog(i); });
 }
 
 void StarVRiseDialog::OpenHeroSelectDialog(std::size_t cardIndex) {
   if (cardIndex >= _cardList.size()) return;
-  std::vector<std::string> excluded{_HeroUId};
-  for (std::size_t c = 0; c < _cardInputs.size(); ++c) {
-    if (c != cardIndex) excluded.insert(excluded.end(), _cardInputs[c]->begin(), _cardInputs[c]->end());
-  }
   [](StarVRiseDialog* self, std::weak_ptr<int> alive, std::vector<std::string> but, StarRiseCard card,
      std::shared_ptr<std::vector<std::string>> inputs, std::int32_t heroId, std::int32_t race) -> platform::Task<> {
     auto dialog = co_await OpenDialogByName("HeroSelectDialog");
     auto* select = dynamic_cast<IHeroSelectDialog*>(dialog.get());
     if (!select || alive.expired()) co_return;
-    if (card.source == StarRiseSource::Role) {
-      select->AssignSameHero(but, card.num, card.star, heroId, inputs);
-    } else if (card.source == StarRiseSource::SameRare) {
-      select->AssignSameRare(but, card.num, card.star, race, inputs);
-    } else {
-      select->AssignAllRare(but, card.num, card.star, inputs);
-    }
+    AssignMaterialCard(*select, but, card, std::move(inputs), heroId, race);
     select->AddOnFinish([self, alive] {
       if (!alive.expired()) self->UpCards();
     });
-  }(this, alive_, std::move(excluded), _cardList[cardIndex], _cardInputs[cardIndex], _hero.ID(),
-    detail_StarVRiseDialog::RaceOf(_hero))
+  }(this, alive_, ExcludedForCard(_HeroUId, _cardInputs, cardIndex), _cardList[cardIndex], _cardInputs[cardIndex],
+    _hero.ID(), RaceOfHero(_hero))
       .Forget();
 }
 

@@ -1,0 +1,55 @@
+#include "commerce/PayNode.h"
+
+#include "commerce/PayStoreRows.h"
+#include "config/ClientParameterTable.h"
+#include "config/PayStore.h"
+#include "core/GameAgentBase.h"
+#include "core/Log.h"
+#include "core/RealTime.h"
+#include "net/LoginHelper.h"
+#include "net/ProtoEvent.h"
+#include "player/PlayerData.h"
+#include "sdk/PaySDKHelper.h"
+
+namespace commerce {
+
+bool PayNode::CanPay(const std::string& goodId) {
+  const std::int64_t now = core::RealTime::unixTimeNS();
+  if (goodId != _cacheGoodId) {
+    _cacheGoodId = goodId;
+  } else if (_cacheTime + config::ClientParameterTable::TimePayWait >= now) {
+    return false;
+  }
+  _cacheTime = now;
+  return true;
+}
+
+void PayNode::HandlePayStartNotify(const pbproto::PayStartNotify& msg) {
+  core::Log::Info("[PaySDK] HandlePayStartNotify ... ");
+  if (goodsId.empty()) return;
+  const config::PayStore* row = PayStoreRows::Find(goodsId);
+  if (!row) return;
+  goodsId.clear();
+  const std::string facts = std::to_string(row->Price) + " " + msg.orderID + " " + row->GoodsID;
+  core::Log::Info("[PaySDK] HandlePayStartNotify step1 ... " + facts);
+  if (msg.orderID.empty()) return;
+  if (!agent) return;
+  const pbproto::PlayerInfo& info = agent->Get<player::PlayerData>().info;
+  if (info.playerUid.empty()) return;
+  core::Log::Info("[PaySDK] HandlePayStartNotify step2 ... " + facts);
+  sdk::PayReqData request(row->Price, msg.orderID, row->GoodsID, row->Name, info.playerUid, info.playerName,
+                          info.level, 0, msg.noifyExt);
+  request.SetOther(std::to_string(net::LoginHelper::GetServerID()), net::LoginHelper::GetSDKOpenIDOrAccount());
+  sdk::PaySDKHelper::Pay(request);
+}
+
+void PayNode::OnReset() {
+  GameDataNode::OnReset();
+  goodsId.clear();
+  _cacheGoodId.clear();
+  _cacheTime = 0;
+}
+
+}  // namespace commerce
+
+NET_PROTO_EVENTS(commerce::PayNode, &commerce::PayNode::HandlePayStartNotify)
