@@ -12,6 +12,7 @@
 #include "modes/lineup/GroupDialog.h"
 #include "modes/lineup/GroupTabs.h"
 #include "modes/lineup/HeroGroupDialog.h"
+#include "modes/lineup/ContestGroupDialogs.h"
 #include "modes/lineup/LodeGroupDialog.h"
 #include "modes/lineup/ModeGroupDialogs.h"
 #include "modes/lineup/SlgGroupDialog.h"
@@ -48,6 +49,10 @@ std::vector<ui::DialogType> ModeScreenTypes() {
           ui::MakeDialogType<OtherHeroGroupDialog>("OtherHeroGroupDialog"),
           ui::MakeDialogType<OtherHeroWallGroupDialog>("OtherHeroWallGroupDialog"),
           ui::MakeDialogType<LodeGroupDialog>("LodeGroupDialog"),
+          ui::MakeDialogType<ArenaGroupDialog>("ArenaGroupDialog"),
+          ui::MakeDialogType<ClanBossGroupDialog>("ClanBossGroupDialog"),
+          ui::MakeDialogType<TempleGroupDialog>("TempleGroupDialog"),
+          ui::MakeDialogType<BabelGroupDialog>("BabelGroupDialog"),
           ui::MakeDialogType<SlgGroupDialog>("SlgGroupDialog"),
           ui::MakeDialogType<SlgGatePresetDialog>("SlgGatePresetDialog"),
           ui::MakeDialogType<BattleSkipDialog>("BattleSkipDialog"),

@@ -106,7 +106,9 @@ ModeScreensBed::ModeScreensBed() {
   for (const char* name : {"TowerDialog", "TowerAwardDialog", "DailyAwardDialog", "TowerDetailDialog", "TowerVIPBuyDialog"}) {
     row(name, "Tower", name);
   }
-  for (const char* name : {"LodeGroupDialog", "SlgGroupDialog"}) row(name, "SlgGroup", "SlgGroupDialog");
+  row("SlgGroupDialog", "SlgGroup", "SlgGroupDialog");
+  for (const char* name : {"LodeGroupDialog", "BabelGroupDialog"}) row(name, "ModeDialogs", name);
+  for (const char* name : {"ArenaGroupDialog", "ClanBossGroupDialog", "TempleGroupDialog"}) row(name, "Group", "HeroGroupDialog");
   row("SlgGatePresetDialog", "Group", "HeroGroupDialog");
   for (const char* name : {"BattleSkipDialog", "EnemyLineupDialog", "AssistNavDialog"}) row(name, "ModeDialogs", name);
   for (const char* name : {"DailyDungeonDialog", "DailyDungeonDetailDialog", "SweepAllDialog", "SweepConfirmDialog"}) {
@@ -133,9 +135,11 @@ ModeScreensBed::ModeScreensBed() {
   InstallModeScreens();
 
   std::string error;
-  auto script = devserver::GameScript::LoadFile("testdata/server/modes-screens.json", &error);
-  EXPECT_TRUE(script) << error;
-  if (script) modes_.Hero().Player().Loop().Server().AddScript(*script);
+  for (const char* file : {"testdata/server/modes-screens.json", "testdata/server/team-screens.json"}) {
+    auto script = devserver::GameScript::LoadFile(file, &error);
+    EXPECT_TRUE(script) << error;
+    if (script) modes_.Hero().Player().Loop().Server().AddScript(*script);
+  }
 }
 
 ModeScreensBed::~ModeScreensBed() {
