@@ -3,6 +3,7 @@
 #include "modes/AssistNavDialog.h"
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleSkipDialog.h"
+#include "modes/battle/EnemyLineupDialog.h"
 #include "modes/dungeon/DailyDungeonDialog.h"
 #include "modes/chapter/ChapterAwardDialog.h"
 #include "modes/chapter/ChapterDetailDialog.h"
@@ -56,6 +57,7 @@ std::vector<ui::DialogType> ModeScreenTypes() {
           ui::MakeDialogType<SlgGroupDialog>("SlgGroupDialog"),
           ui::MakeDialogType<SlgGatePresetDialog>("SlgGatePresetDialog"),
           ui::MakeDialogType<BattleSkipDialog>("BattleSkipDialog"),
+          ui::MakeDialogType<EnemyLineupDialog>("EnemyLineupDialog"),
           ui::MakeDialogType<AssistNavDialog>("AssistNavDialog"),
           ui::MakeDialogType<DailyDungeonDialog>("DailyDungeonDialog"),
           ui::MakeDialogType<DailyDungeonDetailDialog>("DailyDungeonDetailDialog"),
