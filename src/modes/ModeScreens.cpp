@@ -5,6 +5,7 @@
 #include "modes/battle/BattleSkipDialog.h"
 #include "modes/battle/EnemyLineupDialog.h"
 #include "modes/dungeon/DailyDungeonDialog.h"
+#include "modes/temple/TempleDialog.h"
 #include "modes/chapter/ChapterAwardDialog.h"
 #include "modes/chapter/ChapterDetailDialog.h"
 #include "modes/chapter/MainSection.h"
@@ -60,6 +61,8 @@ std::vector<ui::DialogType> ModeScreenTypes() {
           ui::MakeDialogType<EnemyLineupDialog>("EnemyLineupDialog"),
           ui::MakeDialogType<AssistNavDialog>("AssistNavDialog"),
           ui::MakeDialogType<DailyDungeonDialog>("DailyDungeonDialog"),
+          ui::MakeDialogType<TempleDialog>("TempleDialog"),
+          ui::MakeDialogType<TempleLevelDialog>("TempleLevelDialog"),
           ui::MakeDialogType<DailyDungeonDetailDialog>("DailyDungeonDetailDialog"),
           ui::MakeDialogType<SweepAllDialog>("SweepAllDialog"),
           ui::MakeDialogType<SweepConfirmDialog>("SweepConfirmDialog"),

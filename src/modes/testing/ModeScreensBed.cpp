@@ -68,6 +68,7 @@ ModeScreensBed::ModeScreensBed() {
   platform::UIPackage::AddPackageFromFile(dir + "ui/SlgGroup.json");
   platform::UIPackage::AddPackageFromFile(dir + "ui/ModeDialogs.json");
   platform::UIPackage::AddPackageFromFile(dir + "ui/DailyDungeon.json");
+  platform::UIPackage::AddPackageFromFile(dir + "ui/Temple.json");
   auto test = platform::UIPackage::AddPackage("ModesTest");
   test->AddComponentDesc("Unit_Item", platform::ObjectDesc{});
   test->AddComponentDesc("Box", platform::ObjectDesc{});
@@ -107,6 +108,7 @@ ModeScreensBed::ModeScreensBed() {
     row(name, "Tower", name);
   }
   row("SlgGroupDialog", "SlgGroup", "SlgGroupDialog");
+  for (const char* name : {"TempleDialog", "TempleLevelDialog"}) row(name, "Temple", name);
   for (const char* name : {"LodeGroupDialog", "BabelGroupDialog"}) row(name, "ModeDialogs", name);
   for (const char* name : {"ArenaGroupDialog", "ClanBossGroupDialog", "TempleGroupDialog"}) row(name, "Group", "HeroGroupDialog");
   row("SlgGatePresetDialog", "Group", "HeroGroupDialog");
