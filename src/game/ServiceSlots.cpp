@@ -688,6 +688,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     auto& s = modes::ModeServices::Get();
     SLOT("modes::ModeServices", s, templeCardRewardWaiting);
     SLOT("modes::ModeServices", s, templeAchievementComplete);
+    SLOT("modes::ModeServices", s, templePrivilegeActive);
   }
   // ---- gear: pet cells ----
   {

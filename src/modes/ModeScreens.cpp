@@ -6,6 +6,7 @@
 #include "modes/battle/EnemyLineupDialog.h"
 #include "modes/dungeon/DailyDungeonDialog.h"
 #include "modes/temple/TempleDialog.h"
+#include "modes/temple/TempleDialogs.h"
 #include "modes/chapter/ChapterAwardDialog.h"
 #include "modes/chapter/ChapterDetailDialog.h"
 #include "modes/chapter/MainSection.h"
@@ -63,6 +64,9 @@ std::vector<ui::DialogType> ModeScreenTypes() {
           ui::MakeDialogType<DailyDungeonDialog>("DailyDungeonDialog"),
           ui::MakeDialogType<TempleDialog>("TempleDialog"),
           ui::MakeDialogType<TempleLevelDialog>("TempleLevelDialog"),
+          ui::MakeDialogType<TempleMopUpDialog>("TempleMopUpDialog"),
+          ui::MakeDialogType<TempleProbabilityDialog>("TempleProbabilityDialog"),
+          ui::MakeDialogType<TemplePrivilegeDialog>("TemplePrivilegeDialog"),
           ui::MakeDialogType<DailyDungeonDetailDialog>("DailyDungeonDetailDialog"),
           ui::MakeDialogType<SweepAllDialog>("SweepAllDialog"),
           ui::MakeDialogType<SweepConfirmDialog>("SweepConfirmDialog"),
@@ -88,6 +92,7 @@ void RegisterModeScreenCells() {
   DailyDungeonItem::Register("ui://DailyDungeon/Unit_DailyDungeonCell");
   DailyDungeonAwardItem::Register("ui://DailyDungeon/Unit_SweepItem");
   SweepAllItem::Register("ui://DailyDungeon/Unit_SweepConfirmCell");
+  TempleProbabilityItem::Register("ui://Temple/Unit_Probability");
   platform::UIObjectFactory::SetPackageItemExtension("ui://SlgGroup/Unit_RoleSelect",
                                                      [] { return std::make_shared<hero::UnitRoleSelect>(); });
   for (const char* url : {"ui://Tower/Unit_Rank", "ui://Temple/Unit_Rank", "ui://TowerOfBabel/Unit_Rank"}) {

@@ -26,6 +26,7 @@
 #include "modes/lineup/ContestGroupDialogs.h"
 #include "modes/lineup/GroupWidgets.h"
 #include "modes/temple/TempleData.h"
+#include "modes/temple/TempleDialogs.h"
 #include "modes/tower/TowerDialogs.h"
 #include "modes/tower/TowerRankComponent.h"
 #include "net/messages/battle.pb.h"
@@ -82,6 +83,12 @@ platform::Task<> OpenGroup(Race type) {
 platform::Task<> OpenMonsters(std::vector<std::int32_t> monsters) {
   auto dialog = co_await ui::UIHelper::OpenDialog<TowerDetailDialog>();
   if (dialog) dialog->Assign(monsters);
+}
+
+template <class D>
+platform::Task<> OpenFor(Race type) {
+  auto dialog = co_await ui::UIHelper::OpenDialog<D>();
+  if (dialog) dialog->Assign(type);
 }
 
 platform::Task<> StartLater(Race type, std::int32_t mapId) {
@@ -233,6 +240,13 @@ void TempleLevelDialog::InitComponent() {
     });
   }
   if (_btnFight) _btnFight->OnClick().Add([this](platform::EventContext&) { OnFight(); });
+  if (_btnSweep) {
+    _btnSweep->OnClick().Add([this](platform::EventContext&) { detail_TempleDialog::OpenFor<TempleMopUpDialog>(_templeType).Forget(); });
+  }
+  if (_btnPeekProbability) {
+    _btnPeekProbability->OnClick().Add(
+        [this](platform::EventContext&) { detail_TempleDialog::OpenFor<TempleProbabilityDialog>(_templeType).Forget(); });
+  }
   if (_btnGroup) _btnGroup->OnClick().Add([this](platform::EventContext&) { OpenGroup(); });
   if (_btnFormation) {
     _btnFormation->OnClick().Add([](platform::EventContext&) {

@@ -108,7 +108,9 @@ ModeScreensBed::ModeScreensBed() {
     row(name, "Tower", name);
   }
   row("SlgGroupDialog", "SlgGroup", "SlgGroupDialog");
-  for (const char* name : {"TempleDialog", "TempleLevelDialog"}) row(name, "Temple", name);
+  for (const char* name : {"TempleDialog", "TempleLevelDialog", "TempleMopUpDialog", "TempleProbabilityDialog", "TemplePrivilegeDialog"}) {
+    row(name, "Temple", name);
+  }
   for (const char* name : {"LodeGroupDialog", "BabelGroupDialog"}) row(name, "ModeDialogs", name);
   for (const char* name : {"ArenaGroupDialog", "ClanBossGroupDialog", "TempleGroupDialog"}) row(name, "Group", "HeroGroupDialog");
   row("SlgGatePresetDialog", "Group", "HeroGroupDialog");
