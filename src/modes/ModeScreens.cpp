@@ -15,6 +15,7 @@
 #include "modes/lineup/GroupDialog.h"
 #include "modes/lineup/GroupTabs.h"
 #include "modes/lineup/HeroGroupDialog.h"
+#include "modes/lineup/BattleExperienceDialog.h"
 #include "modes/lineup/ContestGroupDialogs.h"
 #include "modes/lineup/LodeGroupDialog.h"
 #include "modes/lineup/ModeGroupDialogs.h"
@@ -59,6 +60,7 @@ std::vector<ui::DialogType> ModeScreenTypes() {
           ui::MakeDialogType<SlgGroupDialog>("SlgGroupDialog"),
           ui::MakeDialogType<SlgGatePresetDialog>("SlgGatePresetDialog"),
           ui::MakeDialogType<BattleSkipDialog>("BattleSkipDialog"),
+          ui::MakeDialogType<BattleExperienceDialog>("BattleExperienceDialog"),
           ui::MakeDialogType<EnemyLineupDialog>("EnemyLineupDialog"),
           ui::MakeDialogType<AssistNavDialog>("AssistNavDialog"),
           ui::MakeDialogType<DailyDungeonDialog>("DailyDungeonDialog"),
@@ -93,6 +95,7 @@ void RegisterModeScreenCells() {
   DailyDungeonAwardItem::Register("ui://DailyDungeon/Unit_SweepItem");
   SweepAllItem::Register("ui://DailyDungeon/Unit_SweepConfirmCell");
   TempleProbabilityItem::Register("ui://Temple/Unit_Probability");
+  EditorHeroInfoTip::Register("ui://ModeDialogs/Unit_EditorHeroInfo");
   platform::UIObjectFactory::SetPackageItemExtension("ui://SlgGroup/Unit_RoleSelect",
                                                      [] { return std::make_shared<hero::UnitRoleSelect>(); });
   for (const char* url : {"ui://Tower/Unit_Rank", "ui://Temple/Unit_Rank", "ui://TowerOfBabel/Unit_Rank"}) {

@@ -1,5 +1,7 @@
 #include "modes/testing/ModeScreensBed.h"
 
+#include "ui/BlackMaskDialog.h"
+
 #include <gtest/gtest.h>
 
 #include "data/Record.h"
@@ -114,7 +116,10 @@ ModeScreensBed::ModeScreensBed() {
   for (const char* name : {"LodeGroupDialog", "BabelGroupDialog"}) row(name, "ModeDialogs", name);
   for (const char* name : {"ArenaGroupDialog", "ClanBossGroupDialog", "TempleGroupDialog"}) row(name, "Group", "HeroGroupDialog");
   row("SlgGatePresetDialog", "Group", "HeroGroupDialog");
-  for (const char* name : {"BattleSkipDialog", "EnemyLineupDialog", "AssistNavDialog"}) row(name, "ModeDialogs", name);
+  for (const char* name : {"BattleSkipDialog", "EnemyLineupDialog", "AssistNavDialog", "BattleExperienceDialog"}) {
+    row(name, "ModeDialogs", name);
+  }
+  row("BlackMaskDialog", "ModesTest", "Box");
   for (const char* name : {"DailyDungeonDialog", "DailyDungeonDetailDialog", "SweepAllDialog", "SweepConfirmDialog"}) {
     row(name, "DailyDungeon", name);
   }
@@ -135,6 +140,7 @@ ModeScreensBed::ModeScreensBed() {
   types.push_back(ui::MakeDialogType<SectionHostDialog>("SectionHostDialog"));
   types.push_back(ui::MakeDialogType<CoverDialog>("CoverDialog"));
   types.push_back(ui::MakeDialogType<RecordedMsgBox>("MsgDialog"));
+  types.push_back(ui::MakeDialogType<ui::BlackMaskDialog>("BlackMaskDialog"));
   ui::UIDialogManager::Instance().RegisterAllDialog(types);
   InstallModeScreens();
 
