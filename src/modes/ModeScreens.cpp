@@ -2,6 +2,7 @@
 
 #include "modes/AssistNavDialog.h"
 #include "modes/ModeServices.h"
+#include "modes/babel/BabelTowerDialog.h"
 #include "modes/battle/BattleSkipDialog.h"
 #include "modes/battle/EnemyLineupDialog.h"
 #include "modes/dungeon/DailyDungeonDialog.h"
@@ -60,6 +61,7 @@ std::vector<ui::DialogType> ModeScreenTypes() {
           ui::MakeDialogType<SlgGroupDialog>("SlgGroupDialog"),
           ui::MakeDialogType<SlgGatePresetDialog>("SlgGatePresetDialog"),
           ui::MakeDialogType<BattleSkipDialog>("BattleSkipDialog"),
+          ui::MakeDialogType<BabelTowerDialog>("BabelTowerDialog"),
           ui::MakeDialogType<BattleExperienceDialog>("BattleExperienceDialog"),
           ui::MakeDialogType<EnemyLineupDialog>("EnemyLineupDialog"),
           ui::MakeDialogType<AssistNavDialog>("AssistNavDialog"),
@@ -96,6 +98,7 @@ void RegisterModeScreenCells() {
   SweepAllItem::Register("ui://DailyDungeon/Unit_SweepConfirmCell");
   TempleProbabilityItem::Register("ui://Temple/Unit_Probability");
   EditorHeroInfoTip::Register("ui://ModeDialogs/Unit_EditorHeroInfo");
+  BabelTowerItem::Register("ui://TowerOfBabel/Unit_BabelTowerItem");
   platform::UIObjectFactory::SetPackageItemExtension("ui://SlgGroup/Unit_RoleSelect",
                                                      [] { return std::make_shared<hero::UnitRoleSelect>(); });
   for (const char* url : {"ui://Tower/Unit_Rank", "ui://Temple/Unit_Rank", "ui://TowerOfBabel/Unit_Rank"}) {

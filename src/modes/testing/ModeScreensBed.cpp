@@ -71,6 +71,7 @@ ModeScreensBed::ModeScreensBed() {
   platform::UIPackage::AddPackageFromFile(dir + "ui/ModeDialogs.json");
   platform::UIPackage::AddPackageFromFile(dir + "ui/DailyDungeon.json");
   platform::UIPackage::AddPackageFromFile(dir + "ui/Temple.json");
+  platform::UIPackage::AddPackageFromFile(dir + "ui/TowerOfBabel.json");
   auto test = platform::UIPackage::AddPackage("ModesTest");
   test->AddComponentDesc("Unit_Item", platform::ObjectDesc{});
   test->AddComponentDesc("Box", platform::ObjectDesc{});
@@ -110,6 +111,7 @@ ModeScreensBed::ModeScreensBed() {
     row(name, "Tower", name);
   }
   row("SlgGroupDialog", "SlgGroup", "SlgGroupDialog");
+  row("BabelTowerDialog", "TowerOfBabel", "BabelTowerDialog");
   for (const char* name : {"TempleDialog", "TempleLevelDialog", "TempleMopUpDialog", "TempleProbabilityDialog", "TemplePrivilegeDialog"}) {
     row(name, "Temple", name);
   }
