@@ -58,6 +58,7 @@ std::vector<ui::DialogType> ModeScreenTypes() {
           ui::MakeDialogType<ClanBossGroupDialog>("ClanBossGroupDialog"),
           ui::MakeDialogType<TempleGroupDialog>("TempleGroupDialog"),
           ui::MakeDialogType<BabelGroupDialog>("BabelGroupDialog"),
+          ui::MakeDialogType<ChampGroupDialog>("ChampGroupDialog"),
           ui::MakeDialogType<SlgGroupDialog>("SlgGroupDialog"),
           ui::MakeDialogType<SlgGatePresetDialog>("SlgGatePresetDialog"),
           ui::MakeDialogType<BattleSkipDialog>("BattleSkipDialog"),

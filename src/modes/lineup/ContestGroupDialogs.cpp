@@ -156,6 +156,61 @@ void TempleGroupDialog::OnClickHero(const std::string&, std::int32_t seatID) {
   detail_ContestGroupDialogs::RemoveAndRefresh(*this, operateData.get(), seatID);
 }
 
+// ---- ChampGroupDialog ----
+
+ChampGroupDialog::~ChampGroupDialog() = default;
+
+void ChampGroupDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_showTeam", _showTeam);
+  LodeGroupDialog::DescribeFields(f);
+}
+
+void ChampGroupDialog::InitComponent() {
+  LodeGroupDialog::InitComponent();
+  pageMenu = {pbproto::PlanDefine::PlaneDefineChampRound1, pbproto::PlanDefine::PlaneDefineChampRound2,
+              pbproto::PlanDefine::PlaneDefineChampRound3};
+}
+
+void ChampGroupDialog::Show(int curTeam, const std::optional<std::vector<pbproto::PlanDefine>>& showTeam) {
+  LodeGroupDialog::Show(curTeam, showTeam);
+  if (_showTeam && _showTeam->PageCount() > 1) _showTeam->SetSelectedIndex(pageMenu.size() > 1 ? 1 : 0);
+  if (!isInit) {
+    isInit = true;
+    _area = std::make_unique<GroupTabOpeArea>();
+    _area->BindComponent(pages, pageMenu);
+  }
+  _area->Init(operateData.get());
+}
+
+std::shared_ptr<IGroupOperateData> ChampGroupDialog::GenOperateData() {
+  // An empty qualifier team starts from the arena team, an empty first round from the qualifier.
+  pbproto::PlanDefine fallback = pbproto::PlanDefine::PlanDefineMain;
+  if (CurTeam == 0) fallback = pageMenu.size() == 1 ? pbproto::PlanDefine::PlanDefineArena : pbproto::PlanDefine::PlaneDefineChampQualifier;
+  return std::make_shared<CombatGroupOperateData>(pageMenu[static_cast<std::size_t>(CurTeam)], false, fallback, false);
+}
+
+void ChampGroupDialog::Switch() {
+  if (!_team) return;
+  const int p = _team->SelectedIndex();
+  if (p == CurTeam) return;
+  if (p < 0 || p >= static_cast<int>(pageMenu.size())) {
+    RestorePage();
+    return;
+  }
+  AskAndSwitch();
+}
+
+void ChampGroupDialog::OnUpdate() {
+  LodeGroupDialog::OnUpdate();
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  const bool heroes = agent && agent->Get<hero::HeroData>().IsDirty();
+  if (operateData && (heroes || operateData->UpdateIsDirty())) {
+    GoSwitch();
+    if (_area) _area->Init(operateData.get());
+    SetPageBtn();
+  }
+}
+
 // ---- BabelGroupDialog ----
 
 BabelGroupDialog::~BabelGroupDialog() {

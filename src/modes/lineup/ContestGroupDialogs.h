@@ -26,6 +26,8 @@ class Transition;
 
 namespace modes {
 
+class GroupTabOpeArea;
+
 class ArenaGroupDialog : public OtherHeroWallGroupDialog {
  public:
   std::string BindClassName() const override { return "ArenaGroupDialog"; }
@@ -70,6 +72,22 @@ class TempleGroupDialog : public OtherHeroWallGroupDialog {
   pbproto::PlanDefine _plan{};
   platform::GButton* _save = nullptr;
   std::shared_ptr<CombatGroupOperateData> _operateData;
+};
+
+class ChampGroupDialog : public LodeGroupDialog {
+ public:
+  ~ChampGroupDialog() override;
+  std::string BindClassName() const override { return "ChampGroupDialog"; }
+  void DescribeFields(ui::BindFieldList& f) override;
+  void OnUpdate() override;
+  void InitComponent() override;
+  void Show(int curTeam, const std::optional<std::vector<pbproto::PlanDefine>>& showTeam) override;
+  void Switch() override;
+  std::shared_ptr<IGroupOperateData> GenOperateData() override;
+
+  std::unique_ptr<GroupTabOpeArea> _area;
+  platform::Controller* _showTeam = nullptr;
+  bool isInit = false;
 };
 
 class BabelGroupDialog : public LodeGroupDialog {

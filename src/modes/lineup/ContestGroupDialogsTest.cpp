@@ -195,5 +195,23 @@ TEST_F(ContestGroupDialogsTest, TheTempleTeamIsSavedWhenTheScreenCloses) {
   EXPECT_EQ(Saves()[0].HeroUidList[0], "a");
 }
 
+TEST_F(ContestGroupDialogsTest, AnEmptyChampionshipTeamStartsFromTheArenaOrTheQualifierTeam) {
+  Plans(R"({"PlanID": 5, "HeroUidList": ["a", "b", "", "", ""]})");
+  auto dialog = bed_.Open<ChampGroupDialog>();
+  ASSERT_NE(dialog, nullptr);
+  // The round screens pass no plans: the three rounds; none saved yet, no qualifier team either.
+  dialog->Show(0, std::nullopt);
+  ASSERT_EQ(dialog->pages.size(), 3u);
+  EXPECT_EQ(dialog->OperateData()->GetSeateID(std::string("a")), 0);
+  // The sign-up screens: the qualifier alone, unsaved, starts from the arena team.
+  dialog->Show(0, std::vector{P::PlaneDefineChampQualifier});
+  ASSERT_EQ(dialog->pages.size(), 1u);
+  EXPECT_EQ(dialog->OperateData()->GetSeateID(std::string("a")), 1);
+  // With a qualifier team, an empty first round starts from it.
+  Plans(R"({"PlanID": 7, "HeroUidList": ["c", "", "", "", ""]})");
+  dialog->Show(0, std::vector{P::PlaneDefineChampRound1, P::PlaneDefineChampRound2, P::PlaneDefineChampRound3});
+  EXPECT_EQ(dialog->OperateData()->GetSeateID(std::string("c")), 1);
+}
+
 }  // namespace
 }  // namespace modes

@@ -180,6 +180,10 @@ void LodeGroupDialog::Switch() {
     RestorePage();
     return;
   }
+  AskAndSwitch();
+}
+
+void LodeGroupDialog::AskAndSwitch() {
   const bool full = operateData && operateData->GetEmptySeatID() < 1;
   if (full && !CheckDiffer()) {
     GoSwitch();

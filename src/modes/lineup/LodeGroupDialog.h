@@ -51,6 +51,8 @@ class LodeGroupDialog : public OtherHeroWallGroupDialog {
   void ApplyArtifContRule(pbproto::PlanDefine plan);
   // Selects page CurTeam again without starting a switch.
   void RestorePage();
+  // The questions of a page switch about the current line-up (changed or incomplete), then the switch.
+  void AskAndSwitch();
 
   platform::GComponent* group = nullptr;
   platform::Controller* _team = nullptr;

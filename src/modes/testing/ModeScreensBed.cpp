@@ -116,6 +116,7 @@ ModeScreensBed::ModeScreensBed() {
     row(name, "Temple", name);
   }
   for (const char* name : {"LodeGroupDialog", "BabelGroupDialog"}) row(name, "ModeDialogs", name);
+  row("ChampGroupDialog", "ModeDialogs", "LodeGroupDialog");
   for (const char* name : {"ArenaGroupDialog", "ClanBossGroupDialog", "TempleGroupDialog"}) row(name, "Group", "HeroGroupDialog");
   row("SlgGatePresetDialog", "Group", "HeroGroupDialog");
   for (const char* name : {"BattleSkipDialog", "EnemyLineupDialog", "AssistNavDialog", "BattleExperienceDialog"}) {
