@@ -29,6 +29,8 @@
 #include "game/BattleDisplayWiring.h"
 #include "game/BattleRoadWiring.h"
 #include "game/DailyModesWiring.h"
+#include "game/TeamScreensWiring.h"
+#include "game/BattleExperienceWiring.h"
 #include "game/ModeScreensWiring.h"
 #include "game/CampSceneWiring.h"
 #include "game/CampWiring.h"
@@ -199,6 +201,8 @@ void GameStartup::Install() {
   InstallBabelTower();   // the tower's computer heroes and the main screen's tower entry
   InstallCommerce();     // the purchase nodes, and the counters and totals the red dots and welfare entry read
   InstallReplay();       // the fight replay's node, the tower's replay and the console's test fights
+  InstallTeamScreens();  // the world-map team screens' camp and world-map facts
+  InstallBattleExperience();  // the battle-experience scene's loading and its screen
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

@@ -15,6 +15,7 @@
 #include "replay/CombatProviders.h"
 #include "modes/ModeServices.h"
 #include "quest/model/QuestServices.h"
+#include "modes/lineup/TeamScreenServices.h"
 #include "modes/lineup/IdleScene.h"
 #include "battle/ui/BattleScreenServices.h"
 #include "battle/bullet/BulletServices.h"
@@ -693,6 +694,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     auto& s = modes::ModeServices::Get();
     SLOT("modes::ModeServices", s, templeCardRewardWaiting);
     SLOT("modes::ModeServices", s, templeAchievementComplete);
+    SLOT("modes::ModeServices", s, templePrivilegeActive);
   }
   // ---- gear: pet cells ----
   {
@@ -753,6 +755,21 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   {
     auto& s = replay::ReplayServices::Get();
     SLOT("replay::ReplayServices", s, reqSelfRank);
+  }
+  // ---- team screens: mining pages and world-map march teams ----
+  {
+    auto& s = modes::TeamScreenServices::Get();
+    SLOT("modes::TeamScreenServices", s, lodePlanFree);
+    SLOT("modes::TeamScreenServices", s, coachInfo);
+    SLOT("modes::TeamScreenServices", s, coachChanged);
+    SLOT("modes::TeamScreenServices", s, soldierSumInfo);
+    SLOT("modes::TeamScreenServices", s, beastTrainCount);
+    SLOT("modes::TeamScreenServices", s, beastForceData);
+    SLOT("modes::TeamScreenServices", s, beastChanged);
+    SLOT("modes::TeamScreenServices", s, adjustCar);
+    SLOT("modes::TeamScreenServices", s, formatDuration);
+    SLOT("modes::TeamScreenServices", s, drawCoachIcon);
+    SLOT("modes::TeamScreenServices", s, drawBeastItem);
   }
   return out;
 }

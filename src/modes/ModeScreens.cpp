@@ -1,6 +1,13 @@
 #include "modes/ModeScreens.h"
 
+#include "modes/AssistNavDialog.h"
 #include "modes/ModeServices.h"
+#include "modes/babel/BabelTowerDialog.h"
+#include "modes/battle/BattleSkipDialog.h"
+#include "modes/battle/EnemyLineupDialog.h"
+#include "modes/dungeon/DailyDungeonDialog.h"
+#include "modes/temple/TempleDialog.h"
+#include "modes/temple/TempleDialogs.h"
 #include "modes/chapter/ChapterAwardDialog.h"
 #include "modes/chapter/ChapterDetailDialog.h"
 #include "modes/chapter/MainSection.h"
@@ -9,7 +16,13 @@
 #include "modes/lineup/GroupDialog.h"
 #include "modes/lineup/GroupTabs.h"
 #include "modes/lineup/HeroGroupDialog.h"
+#include "modes/lineup/BattleExperienceDialog.h"
+#include "modes/lineup/ContestGroupDialogs.h"
+#include "modes/lineup/LodeGroupDialog.h"
 #include "modes/lineup/ModeGroupDialogs.h"
+#include "modes/lineup/SlgGroupDialog.h"
+#include "hero/ui/UnitRole.h"
+#include "platform/uitk/UIObjectFactory.h"
 #include "modes/tower/TowerDialog.h"
 #include "modes/tower/TowerDialogs.h"
 #include "modes/tower/TowerRankComponent.h"
@@ -40,6 +53,28 @@ std::vector<ui::DialogType> ModeScreenTypes() {
           ui::MakeDialogType<HeroGroupDialog>("HeroGroupDialog"),
           ui::MakeDialogType<OtherHeroGroupDialog>("OtherHeroGroupDialog"),
           ui::MakeDialogType<OtherHeroWallGroupDialog>("OtherHeroWallGroupDialog"),
+          ui::MakeDialogType<LodeGroupDialog>("LodeGroupDialog"),
+          ui::MakeDialogType<ArenaGroupDialog>("ArenaGroupDialog"),
+          ui::MakeDialogType<ClanBossGroupDialog>("ClanBossGroupDialog"),
+          ui::MakeDialogType<TempleGroupDialog>("TempleGroupDialog"),
+          ui::MakeDialogType<BabelGroupDialog>("BabelGroupDialog"),
+          ui::MakeDialogType<ChampGroupDialog>("ChampGroupDialog"),
+          ui::MakeDialogType<SlgGroupDialog>("SlgGroupDialog"),
+          ui::MakeDialogType<SlgGatePresetDialog>("SlgGatePresetDialog"),
+          ui::MakeDialogType<BattleSkipDialog>("BattleSkipDialog"),
+          ui::MakeDialogType<BabelTowerDialog>("BabelTowerDialog"),
+          ui::MakeDialogType<BattleExperienceDialog>("BattleExperienceDialog"),
+          ui::MakeDialogType<EnemyLineupDialog>("EnemyLineupDialog"),
+          ui::MakeDialogType<AssistNavDialog>("AssistNavDialog"),
+          ui::MakeDialogType<DailyDungeonDialog>("DailyDungeonDialog"),
+          ui::MakeDialogType<TempleDialog>("TempleDialog"),
+          ui::MakeDialogType<TempleLevelDialog>("TempleLevelDialog"),
+          ui::MakeDialogType<TempleMopUpDialog>("TempleMopUpDialog"),
+          ui::MakeDialogType<TempleProbabilityDialog>("TempleProbabilityDialog"),
+          ui::MakeDialogType<TemplePrivilegeDialog>("TemplePrivilegeDialog"),
+          ui::MakeDialogType<DailyDungeonDetailDialog>("DailyDungeonDetailDialog"),
+          ui::MakeDialogType<SweepAllDialog>("SweepAllDialog"),
+          ui::MakeDialogType<SweepConfirmDialog>("SweepConfirmDialog"),
           ui::MakeDialogType<TowerDialog>("TowerDialog"),
           ui::MakeDialogType<TowerAwardDialog>("TowerAwardDialog"),
           ui::MakeDialogType<DailyAwardDialog>("DailyAwardDialog"),
@@ -56,6 +91,17 @@ void RegisterModeScreenCells() {
   ChapterAwardItem::Register("ui://Chapter/Unit_ChapterAward");
   GroupTab::Register("ui://Group/Unit_GroupTab");
   RoleLevel::Register("ui://Group/Unit_RoleLevel");
+  SoldierResizeItem::Register("ui://SlgGroup/Unit_SoldierResize");
+  CoachSelectItem::Register("ui://SlgGroup/Unit_CoachSelect");
+  BeastTrainingItem::Register("ui://SlgGroup/Unit_BeastTraining");
+  DailyDungeonItem::Register("ui://DailyDungeon/Unit_DailyDungeonCell");
+  DailyDungeonAwardItem::Register("ui://DailyDungeon/Unit_SweepItem");
+  SweepAllItem::Register("ui://DailyDungeon/Unit_SweepConfirmCell");
+  TempleProbabilityItem::Register("ui://Temple/Unit_Probability");
+  EditorHeroInfoTip::Register("ui://ModeDialogs/Unit_EditorHeroInfo");
+  BabelTowerItem::Register("ui://TowerOfBabel/Unit_BabelTowerItem");
+  platform::UIObjectFactory::SetPackageItemExtension("ui://SlgGroup/Unit_RoleSelect",
+                                                     [] { return std::make_shared<hero::UnitRoleSelect>(); });
   for (const char* url : {"ui://Tower/Unit_Rank", "ui://Temple/Unit_Rank", "ui://TowerOfBabel/Unit_Rank"}) {
     TowerRankItem::Register(url);
   }
@@ -66,6 +112,7 @@ void RegisterModeScreenCells() {
 }
 
 void InstallModeScreens() {
+  ModeServices::Get().openSkipDialog = &BattleSkipDialog::Open;
   ModeServices::Get().openNextChapter = [](std::function<void()> onClose) {
     detail_ModeScreens::OpenNextChapter(std::move(onClose)).Forget();
     return true;

@@ -144,6 +144,8 @@ struct ModeServices {
   std::function<bool()> templeCardRewardWaiting;
   // A temple achievement quest (QuestTempleAchievement, 108) is complete (QuestHelper). Empty: false.
   std::function<bool()> templeAchievementComplete;
+  // MonthCardHelper.InActiveTemplePrivilegeCard: the card TemplePrivilegeCardId is active. Empty: false.
+  std::function<bool()> templePrivilegeActive;
 
   static ModeServices& Get();
   // Empties every slot (tests).

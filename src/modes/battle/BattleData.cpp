@@ -182,6 +182,10 @@ void BattleData::Start(const pbproto::BattleStartNotify& msg) {
   }
 }
 
+void BattleData::AddGroupAttributes(const std::vector<std::int32_t>& active, battle::Attribute& attribute) {
+  detail_BattleData::AddGroupAttributes(active, attribute);
+}
+
 void BattleData::HandleReviveNotify(const pbproto::BattleRevivalNotify& msg) { neadDead = !msg.success; }
 
 void BattleData::OnReset() {

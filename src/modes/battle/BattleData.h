@@ -49,6 +49,8 @@ class BattleData : public core::GameDataNode, public core::IPreloadNode {
   // A start-data hero entry of an owned hero, before bonuses (attribute types outside 0 to 63
   // are skipped).
   static battle::BattleHeroInfo MakeHeroEntry(const pbproto::HeroInfo& hero);
+  // Adds the attribute sets of the active GroupAddition rows (race bonuses) to a hero's attributes.
+  static void AddGroupAttributes(const std::vector<std::int32_t>& active, battle::Attribute& attribute);
 
  private:
   void Start(const pbproto::BattleStartNotify& msg);

@@ -6,6 +6,7 @@
 #include "hero/testing/HeroTestBed.h"
 #include "modes/lineup/GroupTabs.h"
 #include "modes/testing/ModeScreensBed.h"
+#include "net/messages/enums.pb.h"
 #include "net/messages/plan.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"

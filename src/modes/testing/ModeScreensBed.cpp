@@ -1,5 +1,7 @@
 #include "modes/testing/ModeScreensBed.h"
 
+#include "ui/BlackMaskDialog.h"
+
 #include <gtest/gtest.h>
 
 #include "data/Record.h"
@@ -65,6 +67,11 @@ ModeScreensBed::ModeScreensBed() {
   platform::UIPackage::AddPackageFromFile(dir + "ui/Main.json");
   platform::UIPackage::AddPackageFromFile(dir + "ui/Group.json");
   platform::UIPackage::AddPackageFromFile(dir + "ui/Tower.json");
+  platform::UIPackage::AddPackageFromFile(dir + "ui/SlgGroup.json");
+  platform::UIPackage::AddPackageFromFile(dir + "ui/ModeDialogs.json");
+  platform::UIPackage::AddPackageFromFile(dir + "ui/DailyDungeon.json");
+  platform::UIPackage::AddPackageFromFile(dir + "ui/Temple.json");
+  platform::UIPackage::AddPackageFromFile(dir + "ui/TowerOfBabel.json");
   auto test = platform::UIPackage::AddPackage("ModesTest");
   test->AddComponentDesc("Unit_Item", platform::ObjectDesc{});
   test->AddComponentDesc("Box", platform::ObjectDesc{});
@@ -103,6 +110,22 @@ ModeScreensBed::ModeScreensBed() {
   for (const char* name : {"TowerDialog", "TowerAwardDialog", "DailyAwardDialog", "TowerDetailDialog", "TowerVIPBuyDialog"}) {
     row(name, "Tower", name);
   }
+  row("SlgGroupDialog", "SlgGroup", "SlgGroupDialog");
+  row("BabelTowerDialog", "TowerOfBabel", "BabelTowerDialog");
+  for (const char* name : {"TempleDialog", "TempleLevelDialog", "TempleMopUpDialog", "TempleProbabilityDialog", "TemplePrivilegeDialog"}) {
+    row(name, "Temple", name);
+  }
+  for (const char* name : {"LodeGroupDialog", "BabelGroupDialog"}) row(name, "ModeDialogs", name);
+  row("ChampGroupDialog", "ModeDialogs", "LodeGroupDialog");
+  for (const char* name : {"ArenaGroupDialog", "ClanBossGroupDialog", "TempleGroupDialog"}) row(name, "Group", "HeroGroupDialog");
+  row("SlgGatePresetDialog", "Group", "HeroGroupDialog");
+  for (const char* name : {"BattleSkipDialog", "EnemyLineupDialog", "AssistNavDialog", "BattleExperienceDialog"}) {
+    row(name, "ModeDialogs", name);
+  }
+  row("BlackMaskDialog", "ModesTest", "Box");
+  for (const char* name : {"DailyDungeonDialog", "DailyDungeonDetailDialog", "SweepAllDialog", "SweepConfirmDialog"}) {
+    row(name, "DailyDungeon", name);
+  }
   row("GroupChangeDialog", "ModesTest", "Box");
   row("GroupAttributeAddDialog", "ModesTest", "Box");
   row("SectionHostDialog", "ModesTest", "Host");
@@ -120,13 +143,16 @@ ModeScreensBed::ModeScreensBed() {
   types.push_back(ui::MakeDialogType<SectionHostDialog>("SectionHostDialog"));
   types.push_back(ui::MakeDialogType<CoverDialog>("CoverDialog"));
   types.push_back(ui::MakeDialogType<RecordedMsgBox>("MsgDialog"));
+  types.push_back(ui::MakeDialogType<ui::BlackMaskDialog>("BlackMaskDialog"));
   ui::UIDialogManager::Instance().RegisterAllDialog(types);
   InstallModeScreens();
 
   std::string error;
-  auto script = devserver::GameScript::LoadFile("testdata/server/modes-screens.json", &error);
-  EXPECT_TRUE(script) << error;
-  if (script) modes_.Hero().Player().Loop().Server().AddScript(*script);
+  for (const char* file : {"testdata/server/modes-screens.json", "testdata/server/team-screens.json"}) {
+    auto script = devserver::GameScript::LoadFile(file, &error);
+    EXPECT_TRUE(script) << error;
+    if (script) modes_.Hero().Player().Loop().Server().AddScript(*script);
+  }
 }
 
 ModeScreensBed::~ModeScreensBed() {

@@ -10,6 +10,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GSlider.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/Transition.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -121,6 +122,7 @@ std::shared_ptr<GObject> MakeObjectOfType(const std::string& type) {
   if (type == "richtext") return std::make_shared<GRichTextField>();
   if (type == "input") return std::make_shared<GTextInput>();
   if (type == "progress") return std::make_shared<GProgressBar>();
+  if (type == "slider") return std::make_shared<GSlider>();
   if (type == "graph") return std::make_shared<GGraph>();
   if (type == "loader") return std::make_shared<GLoader>();
   if (type == "loader3d") return std::make_shared<GLoader3D>();

@@ -1,0 +1,95 @@
+// The babel tower screen over its package against the local game server: the first slice, the
+// climb played from the previous slice, the free challenges left, and the chest floor that
+// blocks input, opens and then sends the draw.
+#include <gtest/gtest.h>
+
+#include "config/BabelTowerTable.h"
+#include "config/ParameterTable.h"
+#include "core/GameAgent.h"
+#include "modes/babel/BabelTowerData.h"
+#include "modes/babel/BabelTowerDialog.h"
+#include "modes/chapter/ChapterData.h"
+#include "modes/testing/ModeScreensBed.h"
+#include "net/messages/babeltower.pb.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/Stage.h"
+#include "player/testing/PlayerTestBed.h"
+
+namespace modes {
+namespace {
+
+class BabelTowerDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Season 1: floors 1 to 20, floor 5 a chest.
+    std::string floors = "ID,Season,Type\n\n\n\n";
+    for (int f = 1; f <= 20; ++f) floors += std::to_string(f) + ",1," + (f == 5 ? "2" : "1") + "\n";
+    player::LoadCsvText(config::BabelTowerTable::Instance(), floors);
+    savedFree_ = config::ParameterTable::BabelTowerFreeNumPerDay;
+    config::ParameterTable::BabelTowerFreeNumPerDay = 10;
+    BabelTowerData::screenAwardId = -1;
+    bed_.Agent().Get<BabelTowerData>();  // preloaded by the game
+    bed_.LogIn();
+    bed_.Profile(30, 1);
+  }
+  void TearDown() override {
+    config::ParameterTable::BabelTowerFreeNumPerDay = savedFree_;
+    config::BabelTowerTable::Instance().Unload();
+    BabelTowerData::screenAwardId = -1;
+  }
+  void Tower(std::int32_t floor, std::int32_t challenges) {
+    bed_.Modes().Push("BabelTowerNotify", "{\"BabelTowerID\": " + std::to_string(floor) + ", \"Round\": 1, \"TodayChallengeNum\": " +
+                                               std::to_string(challenges) + "}");
+    bed_.Step(2);
+  }
+  ModeScreensBed bed_;
+  std::int32_t savedFree_ = 0;
+};
+
+TEST_F(BabelTowerDialogTest, TheFirstSliceShowsFourFloorsAndTheFreeChallengesLeft) {
+  Tower(1, 4);
+  auto dialog = bed_.Open<BabelTowerDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->_levels, (std::vector<std::int32_t>{4, 3, 2, 1}));
+  EXPECT_FALSE(dialog->_needPlay);
+  bed_.Step(3);
+  EXPECT_EQ(dialog->_state->SelectedIndex(), 0);
+  EXPECT_EQ(dialog->_Times->Text(), "6/10");
+
+}
+
+TEST_F(BabelTowerDialogTest, AClimbMadeElsewhereIsPlayedFromThePreviousSlice) {
+  // Floors up to 7 passed elsewhere; the screen last showed 7.
+  BabelTowerData::screenAwardId = 7;
+  Tower(8, 4);
+  auto dialog = bed_.Open<BabelTowerDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->_levels, (std::vector<std::int32_t>{10, 9, 8, 7, 6}));
+  EXPECT_EQ(BabelTowerData::screenAwardId, 8);
+  EXPECT_TRUE(dialog->_needPlay);
+  bed_.Step(20);  // a third of the climb
+  EXPECT_TRUE(dialog->_needPlay);
+  ASSERT_TRUE(bed_.StepUntil([&] { return !dialog->_needPlay; }));
+  EXPECT_EQ(dialog->_state->SelectedIndex(), 1);
+}
+
+TEST_F(BabelTowerDialogTest, AChestFloorBlocksInputOpensThenDraws) {
+  Tower(5, 0);
+  auto dialog = bed_.Open<BabelTowerDialog>();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->btnState, 1);
+  ASSERT_NE(dialog->_curItme, nullptr);
+  ModeScreensBed::Tap(dialog->_startBtn);
+  EXPECT_FALSE(platform::Stage::Inst().Touchable());
+  bed_.Step(30);
+  EXPECT_TRUE(bed_.Modes().Hero().Requests<pbproto::BabelTowerRequest>("BabelTowerRequest").empty());
+  bed_.Modes().Hero().WaitRequests("BabelTowerRequest", 1);
+  const auto sent = bed_.Modes().Hero().Requests<pbproto::BabelTowerRequest>("BabelTowerRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].reqType, pbproto::BabelTowerRequestType::BabelTowerRequestDraw);
+  EXPECT_EQ(sent[0].Id, 5);
+  EXPECT_TRUE(platform::Stage::Inst().Touchable());
+}
+
+}  // namespace
+}  // namespace modes

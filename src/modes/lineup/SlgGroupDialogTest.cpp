@@ -1,0 +1,295 @@
+// The world-map team screen over its package against the local game server: the seat limit of
+// a coach, the soldier pane's shared seat limit with its tip, the whole slot list sent from a
+// copy of the coach, the read-only town gate page, the replenish of empty seats and the jump
+// index.
+#include <gtest/gtest.h>
+
+#include "config/CampTable.h"
+#include "config/ClientParameterTable.h"
+#include "core/GameAgent.h"
+#include "hero/testing/HeroTestBed.h"
+#include "hero/ui/UnitRole.h"
+#include "modes/ModeServices.h"
+#include "modes/lineup/GroupTabs.h"
+#include "modes/lineup/SlgGroupDialog.h"
+#include "modes/lineup/TeamScreenServices.h"
+#include "modes/testing/ModeScreensBed.h"
+#include "net/NetClientNode.h"
+#include "net/NetProtoBridge.h"
+#include "net/messages/campcoach.pb.h"
+#include "net/messages/enums.pb.h"
+#include "net/messages/plan.pb.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/GSlider.h"
+#include "player/testing/PlayerTestBed.h"
+
+namespace modes {
+namespace {
+
+using HT = hero::HeroTestBed;
+using P = pbproto::PlanDefine;
+
+pbproto::CampCoachSlot Slot(std::int32_t idx, const std::string& uid, std::vector<std::pair<std::int32_t, std::int64_t>> soldiers) {
+  pbproto::CampCoachSlot slot;
+  slot.Idx = idx;
+  slot.HeroUid = uid;
+  for (auto [lv, count] : soldiers) {
+    pbproto::CampCoachSoldier& s = slot.Soldiers.emplace_back();
+    s.Lv = lv;
+    s.Count = count;
+  }
+  return slot;
+}
+
+class SlgGroupDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    HT::LoadHeroes("101,1,0,3,6,1,,A,,,\n102,2,0,3,6,1,,B,,,\n103,2,0,3,6,1,,C,,,\n104,3,0,3,6,1,,D,,,\n"
+                   "105,4,0,3,6,1,,E,,,\n106,5,0,3,6,1,,F,,,\n");
+    player::LoadCsvText(config::CampTable::Instance(),
+                        "ID,Type,Name,Icon\nint32,CampType,string,string\na,b,c,d\n,,,\n"
+                        "10801,8,Gate,gate.png\n10901,9,Team 1,t1.png\n10902,9,Team 2,t2.png\n10903,9,Team 3,t3.png\n");
+    savedMenu_ = config::ClientParameterTable::SlgGroupAndGateMenu;
+    savedCoachMenu_ = config::ClientParameterTable::SlgGroupMenu;
+    config::ClientParameterTable::SlgGroupAndGateMenu = {P::PlanDefineCampCoach1, P::PlanDefineCampCoach2,
+                                                         P::PlanDefineCampCoach3, P::PlanDefineCampRampart};
+    config::ClientParameterTable::SlgGroupMenu = {P::PlanDefineCampCoach1, P::PlanDefineCampCoach2, P::PlanDefineCampCoach3};
+    TeamScreenServices::Reset();
+    bed_.LogIn();
+    bed_.Modes().Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 5, 0, 100) + ", " +
+                                   HT::Hero("b", 102, 5, 0, 90) + ", " + HT::Hero("c", 103, 5, 0, 80) + ", " +
+                                   HT::Hero("d", 104, 5, 0, 70) + ", " + HT::Hero("e", 105, 5, 0, 60) + ", " +
+                                   HT::Hero("f", 106, 5, 0, 50) + "]}");
+    coach_.CampId = 10901;
+    coach_.Index = 1;
+    coach_.SoldierLimit = 1004;
+    coach_.Stamina = 3;
+    coach_.StaminaLimit = 10;
+    coach_.CampCoachSlots = {Slot(1, "a", {{1, 20}, {2, 20}}), Slot(2, "", {}), Slot(3, "", {}), Slot(4, "", {}), Slot(5, "", {})};
+    gate_.CampId = 10801;
+    gate_.Index = 10;
+    gate_.SoldierLimit = 500;
+    gate_.CampCoachSlots = {Slot(1, "a", {{1, 20}})};
+    TeamScreenServices& s = TeamScreenServices::Get();
+    s.coachInfo = [this](std::int32_t campId) -> std::optional<pbproto::CampCoachInfo> {
+      if (campId == 10901) return coach_;
+      if (campId == 10801) return gate_;
+      return std::nullopt;
+    };
+    s.coachChanged = [this] { return std::exchange(coachChanged_, false); };
+    // The ready soldiers: 500 of level 1, 30 of level 2.
+    s.soldierSumInfo = [this](std::int32_t campId, std::int32_t seat, std::int64_t max) {
+      std::vector<SoldierSumInfo> rows = {{1, 0, std::min<std::int64_t>(max, 500)}, {2, 0, std::min<std::int64_t>(max, 30)}};
+      const pbproto::CampCoachInfo& c = campId == 10801 ? gate_ : coach_;
+      for (const auto& slot : c.CampCoachSlots) {
+        if (slot.Idx != seat) continue;
+        for (const auto& soldier : slot.Soldiers) {
+          SoldierSumInfo& row = rows[static_cast<std::size_t>(soldier.Lv - 1)];
+          row.CurNum += soldier.Count;
+          row.MaxNum = std::min(max, row.MaxNum + soldier.Count);
+        }
+      }
+      return rows;
+    };
+    s.adjustCar = [this](std::int32_t campId, const std::vector<pbproto::CampCoachSlot>& slots) {
+      pbproto::CampCoachRequest req;
+      req.reqType = pbproto::CampCoachRequestType::CampCoachReqManualSetSoldier;
+      req.CampId = campId;
+      req.Slots = slots;
+      net::NetProtoBridge::Send(bed_.Agent().Get<net::NetClientNode>().mainConn, req);
+    };
+  }
+  void TearDown() override {
+    config::ClientParameterTable::SlgGroupAndGateMenu = savedMenu_;
+    config::ClientParameterTable::SlgGroupMenu = savedCoachMenu_;
+    TeamScreenServices::Reset();
+    config::CampTable::Instance().Unload();
+  }
+  void Plans(const std::string& infoList) {
+    bed_.Modes().Push("PlanNotify", "{\"isInit\": false, \"infoList\": [" + infoList + "]}");
+    bed_.Step(2);
+  }
+  std::shared_ptr<SlgGroupDialog> Open(int page) {
+    auto dialog = bed_.Open<SlgGroupDialog>();
+    if (dialog) dialog->Show(page, config::ClientParameterTable::SlgGroupAndGateMenu);
+    return dialog;
+  }
+  SoldierResizeItem* Row(SlgGroupDialog& d, int i) {
+    return d._soldierList ? dynamic_cast<SoldierResizeItem*>(d._soldierList->GetChildAt(i)) : nullptr;
+  }
+  std::vector<pbproto::CampCoachRequest> Sent() {
+    return bed_.Modes().Hero().Requests<pbproto::CampCoachRequest>("CampCoachRequest");
+  }
+
+  ModeScreensBed bed_;
+  pbproto::CampCoachInfo coach_, gate_;
+  bool coachChanged_ = false;
+  std::vector<pbproto::PlanDefine> savedMenu_, savedCoachMenu_;
+};
+
+TEST_F(SlgGroupDialogTest, TheSeatLimitIsAFifthOfTheCoachLimitAndThePaneSharesItBetweenLevels) {
+  Plans("{\"PlanID\": 15, \"HeroUidList\": [\"a\", \"\", \"\", \"\", \"\"]}");
+  auto dialog = Open(0);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->pages.size(), 4u);
+  ASSERT_NE(dialog->Area().Cell(0), nullptr);
+  EXPECT_EQ(dialog->Area().Cell(0)->num2->Text(), "40/200");
+  EXPECT_EQ(dialog->pages[0]->num->Text(), "3");
+  EXPECT_FLOAT_EQ(dialog->pages[0]->sliderFill, 0.3f);
+
+  coach_.SoldierLimit = 500;
+  coachChanged_ = true;
+  ASSERT_TRUE(bed_.StepUntil([&] { return dialog->Area().Cell(0)->num2->Text() == "40/100"; }));
+  dialog->Area().Cell(0)->OnClickSoldierIcon();
+  EXPECT_EQ(dialog->Pane(), 3);
+  EXPECT_TRUE(dialog->_mask->Visible());
+  ASSERT_EQ(dialog->_soldierSumInfo.size(), 2u);
+  // 500 ready and 20 seated: 100; 30 ready and 20 seated: 50.
+  EXPECT_EQ(dialog->_soldierSumInfo[0].MaxNum, 100);
+  EXPECT_EQ(dialog->_soldierSumInfo[1].MaxNum, 50);
+  SoldierResizeItem* one = Row(*dialog, 0);
+  SoldierResizeItem* two = Row(*dialog, 1);
+  ASSERT_NE(one, nullptr);
+  ASSERT_NE(two, nullptr);
+  EXPECT_EQ(one->_barText->Text(), "20/100");
+  EXPECT_EQ(two->_barText->Text(), "20/50");
+
+  ASSERT_TRUE(one->_progress->Drag(70));
+  bed_.Step(2);
+  EXPECT_EQ(one->_barText->Text(), "70/100");
+  // Level 2 may take what is left of the seat: 30, the tip once.
+  bed_.Tips().clear();
+  for (int i = 0; i < 15; ++i) ModeScreensBed::Tap(two->_addBtn);
+  EXPECT_EQ(two->selectNum, 30);
+  EXPECT_EQ(two->_barText->Text(), "30/50");
+  EXPECT_EQ(bed_.Tips(), (std::vector<std::string>{"CoachSoldierSlotMax"}));
+  // Below the free count the row forgets its tip.
+  ModeScreensBed::Tap(two->_minusBtn);
+  ModeScreensBed::Tap(two->_addBtn);
+  ModeScreensBed::Tap(two->_addBtn);
+  EXPECT_EQ(two->selectNum, 30);
+  EXPECT_EQ(bed_.Tips(), (std::vector<std::string>{"CoachSoldierSlotMax", "CoachSoldierSlotMax"}));
+
+  ModeScreensBed::Tap(dialog->_mask);
+  EXPECT_EQ(dialog->Pane(), 0);
+  EXPECT_FALSE(dialog->_mask->Visible());
+  bed_.Modes().Hero().WaitRequests("CampCoachRequest", 1);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].reqType, pbproto::CampCoachRequestType::CampCoachReqManualSetSoldier);
+  EXPECT_EQ(sent[0].CampId, 10901);
+  ASSERT_EQ(sent[0].Slots.size(), 5u);
+  ASSERT_EQ(sent[0].Slots[0].Soldiers.size(), 2u);
+  EXPECT_EQ(sent[0].Slots[0].Soldiers[0].Count, 70);
+  EXPECT_EQ(sent[0].Slots[0].Soldiers[1].Lv, 2);
+  EXPECT_EQ(sent[0].Slots[0].Soldiers[1].Count, 30);
+  // The camp's own record waits for the server's push.
+  EXPECT_EQ(coach_.CampCoachSlots[0].Soldiers.size(), 2u);
+  EXPECT_EQ(coach_.CampCoachSlots[0].Soldiers[0].Count, 20);
+}
+
+TEST_F(SlgGroupDialogTest, AnUnchangedPaneStillSendsEverySlotAndABusyOrEmptyCoachOpensNoPane) {
+  Plans("{\"PlanID\": 15, \"HeroUidList\": [\"a\", \"\", \"\", \"\", \"\"]}");
+  auto dialog = Open(0);
+  ASSERT_NE(dialog, nullptr);
+  dialog->Area().Cell(0)->OnClickSoldierIcon();
+  ModeScreensBed::Tap(dialog->_mask);
+  bed_.Modes().Hero().WaitRequests("CampCoachRequest", 1);
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0].Slots.size(), 5u);
+  EXPECT_EQ(Sent()[0].Slots[0].Soldiers[0].Count, 20);
+  EXPECT_EQ(Sent()[0].Slots[0].Soldiers[1].Count, 20);
+
+  ModeServices::Get().coachBusy = [](std::int32_t campId) { return campId == 10901; };
+  dialog->Area().Cell(0)->OnClickSoldierIcon();
+  EXPECT_EQ(dialog->Pane(), 0);
+  EXPECT_EQ(bed_.Tips().back(), "CoachIsBusy");
+  ModeServices::Get().coachBusy = nullptr;
+  TeamScreenServices::Get().soldierSumInfo = nullptr;
+  dialog->Area().Cell(0)->OnClickSoldierIcon();
+  EXPECT_EQ(dialog->Pane(), 0);
+  EXPECT_EQ(bed_.Tips().back(), "SlgNotSolider");
+  ModeScreensBed::Tap(dialog->_readySoldiers);
+  EXPECT_EQ(bed_.Tips().back(), "SlgNotSolider");
+}
+
+TEST_F(SlgGroupDialogTest, TheTownGatePageIsReadOnly) {
+  Plans("{\"PlanID\": 14, \"HeroUidList\": [\"a\", \"\", \"\", \"\", \"\"]}");
+  auto dialog = Open(3);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->isGate());
+  EXPECT_EQ(dialog->_type->SelectedIndex(), 1);
+  EXPECT_FALSE(dialog->Area().Cell(0)->Draggable());
+  ASSERT_GT(dialog->_list->NumChildren(), 0);
+  EXPECT_FALSE(dialog->_list->GetChildAt(0)->Touchable());
+  dialog->Area().Cell(0)->OnClickSoldierIcon();
+  ASSERT_EQ(dialog->Pane(), 3);
+  SoldierResizeItem* row = Row(*dialog, 0);
+  ASSERT_NE(row, nullptr);
+  EXPECT_FALSE(row->_progress->Drag(5));
+  ModeScreensBed::Tap(row->_addBtn);
+  EXPECT_EQ(row->selectNum, 20);
+  EXPECT_EQ(bed_.Tips().back(), "SlgGateCoachNotOper");
+  // A seated hero stays seated.
+  dialog->OnClickHero("a", 1);
+  EXPECT_EQ(dialog->OperateData()->GetSeateID(std::string("a")), 1);
+}
+
+TEST_F(SlgGroupDialogTest, ReplenishFillsTwoEmptySeatsWithHeroesOfNoMarchTeamAndSavesOnce) {
+  Plans("{\"PlanID\": 15, \"HeroUidList\": [\"b\", \"c\", \"d\", \"\", \"\"]}, "
+        "{\"PlanID\": 16, \"HeroUidList\": [\"a\", \"\", \"\", \"\", \"\"]}");
+  auto dialog = Open(0);
+  ASSERT_NE(dialog, nullptr);
+  dialog->FillHerosIfEmpty();
+  bed_.Modes().Hero().WaitRequests("SLGCoachPlanSaveRequest", 1);
+  bed_.Step(3);
+  const auto saves = bed_.Modes().Hero().Requests<pbproto::SLGCoachPlanSaveRequest>("SLGCoachPlanSaveRequest");
+  ASSERT_EQ(saves.size(), 1u);
+  ASSERT_EQ(saves[0].PlanInfList.size(), 1u);
+  std::vector<std::string> heroes = saves[0].PlanInfList[0].HeroUidList;
+  std::sort(heroes.begin(), heroes.end());
+  EXPECT_EQ(heroes, (std::vector<std::string>{"b", "c", "d", "e", "f"}));
+}
+
+TEST_F(SlgGroupDialogTest, AJumpIndexThatNamesNoPageIsIgnored) {
+  auto dialog = Open(0);
+  ASSERT_NE(dialog, nullptr);
+  for (const char* bad : {"x", "9", "-1", "1a", ""}) {
+    dialog->JumpIndex(bad);
+    EXPECT_EQ(dialog->CurTeam, 0) << bad;
+  }
+  dialog->JumpIndex("2");
+  EXPECT_EQ(dialog->CurTeam, 2);
+  EXPECT_EQ(dialog->_team->SelectedIndex(), 2);
+}
+
+TEST_F(SlgGroupDialogTest, AHeroOfAnotherMarchTeamShowsItsTeamAndMovesOnlyWhenAsked) {
+  Plans("{\"PlanID\": 16, \"HeroUidList\": [\"a\", \"\", \"\", \"\", \"\"]}");
+  auto dialog = Open(0);
+  ASSERT_NE(dialog, nullptr);
+  int index = -1;
+  for (std::size_t i = 0; i < dialog->WrapInfos().size(); ++i) {
+    if (dialog->WrapInfos()[i].UID() == "a") index = static_cast<int>(i);
+  }
+  // Heroes of no other team come first.
+  ASSERT_EQ(index, static_cast<int>(dialog->WrapInfos().size()) - 1);
+  auto* cell = dynamic_cast<hero::UnitRoleSelect*>(dialog->_list->GetChildAt(index));
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->_team->SelectedIndex(), 2);
+  EXPECT_EQ(cell->_itemnum2->Text(), "2");
+  dialog->OnClickListHero(index);
+  auto box = std::dynamic_pointer_cast<RecordedMsgBox>(bed_.WaitOpen("MsgDialog"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->content, "CoachPlanTowerGroupMsg");
+  EXPECT_EQ(dialog->OperateData()->GetSeateID(std::string("a")), 0);
+  box->onOk();
+  bed_.Modes().Hero().WaitRequests("PlanSaveRequest", 1);
+  const auto saves = bed_.Modes().Hero().Requests<pbproto::PlanSaveRequest>("PlanSaveRequest");
+  ASSERT_EQ(saves.size(), 1u);
+  EXPECT_EQ(saves[0].PlanID, 16);
+  EXPECT_EQ(saves[0].HeroUidList, (std::vector<std::string>{"", "", "", "", ""}));
+}
+
+}  // namespace
+}  // namespace modes

@@ -1,0 +1,16 @@
+#include "platform/uitk/GSlider.h"
+
+#include <algorithm>
+
+namespace platform {
+
+bool GSlider::Drag(double value) {
+  if (!Touchable()) return false;
+  SetValue(std::clamp(value, Min(), Max()));
+  EventContext ctx;
+  ctx.sender = ctx.initiator = this;
+  onChanged_.Call(ctx);
+  return true;
+}
+
+}  // namespace platform
