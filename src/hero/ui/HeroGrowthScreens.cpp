@@ -8,6 +8,7 @@
 #include "hero/ui/StarHBatchRiseDialog.h"
 #include "hero/ui/StarHRiseDialog.h"
 #include "hero/ui/StarReturnDialog.h"
+#include "hero/ui/StarUpAwakePage.h"
 #include "hero/ui/StarVRiseDialog.h"
 #include "hero/ui/UnitRole.h"
 #include "hero/ui/Unit_LevelTips.h"
@@ -45,6 +46,7 @@ std::vector<ui::DialogType> HeroGrowthDialogTypes() {
       ui::MakeDialogType<SkillDetailLessDialog>("SkillDetailLessDialog"),
       ui::MakeDialogType<StarReturnDialog>("StarReturnDialog"),
       ui::MakeDialogType<StarVRiseDialog>("StarVRiseDialog"),
+      ui::MakeDialogType<RoleComprehendDialog>("RoleComprehendDialog"),
   };
 }
 

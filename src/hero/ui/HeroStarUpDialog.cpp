@@ -393,7 +393,7 @@ void HeroStarUpDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("raceIcon", _raceIcon, "GLoader");
   f.Wrap("_starUp", _starUp);
   f.Control("_starUpHL", _starUpHL, "GComponent");
-  f.Control("_starUpAwake", _starUpAwake, "GComponent");
+  f.Wrap("_starUpAwake", _starUpAwake);
   f.Controller("_starupType", _starupType);
   UIDialog::DescribeFields(f);
 }
@@ -460,6 +460,11 @@ void HeroStarUpDialog::Refresh() {
     page = 1;
   } else {
     page = 2;
+    // The page keeps its own state while it shows the same hero; it refreshes after its result.
+    if (_starUpAwake && hero.HasHero() &&
+        (!_starUpAwake->HoldsHero() || _starUpAwake->HeroUID() != hero.UID())) {
+      _starUpAwake->Refresh(hero);
+    }
   }
   detail_HeroStarUpDialog::SelectIfPage(_starupType, page);
   if (_money) _money->Refresh(false);
@@ -475,6 +480,8 @@ void HeroStarUpDialog::OnUpdate() {
     if (_heroWrapInfo.Star() < rowMax) {
       // The high-level page opens its own result; the normal page opens it here.
       if (!(_heroWrapInfo.Star() >= hl && hl < rowMax) && _starUp) _starUp->OpenResult();
+    } else if (_starUpAwake) {
+      _starUpAwake->OpenResult();
     }
     Refresh();
     return;

@@ -20,6 +20,7 @@
 #include "player/AttrConfigHelper.h"
 #include "ui/UIDialog.h"
 #include "ui/UIObjectWrap.h"
+#include "hero/ui/StarUpAwakePage.h"
 
 namespace config {
 class HeroStar;
@@ -115,7 +116,7 @@ class HeroStarUpDialog : public ui::UIDialog {
   platform::GLoader* _raceIcon = nullptr;
   std::shared_ptr<StarUpPage> _starUp;
   platform::GComponent* _starUpHL = nullptr;
-  platform::GComponent* _starUpAwake = nullptr;
+  std::shared_ptr<StarUpAwakePage> _starUpAwake;
   platform::Controller* _starupType = nullptr;
   HeroWrapInfo _heroWrapInfo;
 };
