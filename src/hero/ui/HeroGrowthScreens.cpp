@@ -9,6 +9,7 @@
 #include "hero/ui/StarHRiseDialog.h"
 #include "hero/ui/StarReturnDialog.h"
 #include "hero/ui/StarUpAwakePage.h"
+#include "hero/ui/StarUpHighLevelPage.h"
 #include "hero/ui/StarVRiseDialog.h"
 #include "hero/ui/UnitRole.h"
 #include "hero/ui/Unit_LevelTips.h"
@@ -30,6 +31,8 @@ void RegisterHeroGrowthCells() {
   StarHBatchRiseDialog::Item::Register("ui://Role/Unit_BatchRiseItem");
   StarVRiseDialog::GreyBtn::Register();
   Unit_LevelTips::Register();
+  Btn_Star::Register();
+  Line_Star::Register();
 }
 
 std::vector<ui::DialogType> HeroGrowthDialogTypes() {

@@ -392,7 +392,7 @@ void HeroStarUpDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_rank", _rank, "GComponent");
   f.Control("raceIcon", _raceIcon, "GLoader");
   f.Wrap("_starUp", _starUp);
-  f.Control("_starUpHL", _starUpHL, "GComponent");
+  f.Wrap("_starUpHL", _starUpHL);
   f.Wrap("_starUpAwake", _starUpAwake);
   f.Controller("_starupType", _starupType);
   UIDialog::DescribeFields(f);
@@ -458,6 +458,9 @@ void HeroStarUpDialog::Refresh() {
     if (_starUp && hero.HasHero()) _starUp->Refresh(hero);
   } else if (HomeHeroHelper::GetMaxAwake() < 1 || hero.Star() < maxStar) {
     page = 1;
+    if (_starUpHL && hero.HasHero() && (!_starUpHL->HoldsHero() || _starUpHL->HeroUID() != hero.UID())) {
+      _starUpHL->Refresh(hero, -1, -1);
+    }
   } else {
     page = 2;
     // The page keeps its own state while it shows the same hero; it refreshes after its result.
@@ -478,8 +481,11 @@ void HeroStarUpDialog::OnUpdate() {
     const std::int32_t rowMax = detail_HeroStarUpDialog::RowMaxStar(_heroWrapInfo);
     const std::int32_t hl = config::ClientParameterTable::StarUpHL;
     if (_heroWrapInfo.Star() < rowMax) {
-      // The high-level page opens its own result; the normal page opens it here.
-      if (!(_heroWrapInfo.Star() >= hl && hl < rowMax) && _starUp) _starUp->OpenResult();
+      if (_heroWrapInfo.Star() >= hl && hl < rowMax) {
+        if (_starUpHL) _starUpHL->OpenResult();
+      } else if (_starUp) {
+        _starUp->OpenResult();
+      }
     } else if (_starUpAwake) {
       _starUpAwake->OpenResult();
     }

@@ -21,6 +21,7 @@
 #include "ui/UIDialog.h"
 #include "ui/UIObjectWrap.h"
 #include "hero/ui/StarUpAwakePage.h"
+#include "hero/ui/StarUpHighLevelPage.h"
 
 namespace config {
 class HeroStar;
@@ -115,7 +116,7 @@ class HeroStarUpDialog : public ui::UIDialog {
   platform::GComponent* _rank = nullptr;
   platform::GLoader* _raceIcon = nullptr;
   std::shared_ptr<StarUpPage> _starUp;
-  platform::GComponent* _starUpHL = nullptr;
+  std::shared_ptr<StarUpHighLevelPage> _starUpHL;
   std::shared_ptr<StarUpAwakePage> _starUpAwake;
   platform::Controller* _starupType = nullptr;
   HeroWrapInfo _heroWrapInfo;
