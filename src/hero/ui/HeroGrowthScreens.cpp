@@ -7,6 +7,7 @@
 #include "hero/ui/Skill_HighLevel_Panel.h"
 #include "hero/ui/StarHBatchRiseDialog.h"
 #include "hero/ui/StarHRiseDialog.h"
+#include "hero/ui/SkinDialog.h"
 #include "hero/ui/StarReturnDialog.h"
 #include "hero/ui/StarUpAwakePage.h"
 #include "hero/ui/StarUpHighLevelPage.h"
@@ -33,6 +34,8 @@ void RegisterHeroGrowthCells() {
   Unit_LevelTips::Register();
   Btn_Star::Register();
   Line_Star::Register();
+  ItemSkin::Register();
+  SkinAttrTip::Register();
 }
 
 std::vector<ui::DialogType> HeroGrowthDialogTypes() {
@@ -50,6 +53,7 @@ std::vector<ui::DialogType> HeroGrowthDialogTypes() {
       ui::MakeDialogType<StarReturnDialog>("StarReturnDialog"),
       ui::MakeDialogType<StarVRiseDialog>("StarVRiseDialog"),
       ui::MakeDialogType<RoleComprehendDialog>("RoleComprehendDialog"),
+      ui::MakeDialogType<SkinDialog>("SkinDialog"),
   };
 }
 
