@@ -106,8 +106,10 @@ void HeroCollectionScreenBed::AddGrowthScreens() {
     AddRow(name, name);
   }
   for (const char* name : {"SkillDetailDialog", "PvpSkillDetailDialog", "SkillDetailLessDialog"}) AddRow(name, "SkillDetail");
-  AddRow("SkinDialog", "SkinDialog");
-  hero_.Player().Rows()["SkinDialog"].Package = {"Skin", "Role", "Common"};
+  for (const char* name : {"SkinDialog", "SkinPreviewDialog", "NewSkinDialog", "SkinForgDialog"}) {
+    AddRow(name, name);
+    hero_.Player().Rows()[name].Package = {"Skin", "Role", "Common"};
+  }
   for (const char* name : {"StarHRiseDialog", "StarHBatchRiseDialog", "HeroSelectDialog", "HeroSelectDialog2",
                            "RoleUpStarResultDialog", "RoleUpSubStarResultDialog", "RoleUpGradeResultDialog",
                            "SkillDetailDialog", "PvpSkillDetailDialog", "SkillDetailLessDialog", "StarReturnDialog",

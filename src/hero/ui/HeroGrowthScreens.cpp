@@ -8,6 +8,7 @@
 #include "hero/ui/StarHBatchRiseDialog.h"
 #include "hero/ui/StarHRiseDialog.h"
 #include "hero/ui/SkinDialog.h"
+#include "hero/ui/SkinScreens.h"
 #include "hero/ui/StarReturnDialog.h"
 #include "hero/ui/StarUpAwakePage.h"
 #include "hero/ui/StarUpHighLevelPage.h"
@@ -54,6 +55,9 @@ std::vector<ui::DialogType> HeroGrowthDialogTypes() {
       ui::MakeDialogType<StarVRiseDialog>("StarVRiseDialog"),
       ui::MakeDialogType<RoleComprehendDialog>("RoleComprehendDialog"),
       ui::MakeDialogType<SkinDialog>("SkinDialog"),
+      ui::MakeDialogType<SkinPreviewDialog>("SkinPreviewDialog"),
+      ui::MakeDialogType<NewSkinDialog>("NewSkinDialog"),
+      ui::MakeDialogType<SkinForgDialog>("SkinForgDialog"),
   };
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/ItemTable.h"
+#include "core/GameAgent.h"
 #include "config/SkinStarTable.h"
 #include "config/SkinTable.h"
 #include "hero/testing/HeroCollectionScreenBed.h"

@@ -3,6 +3,7 @@
 #include "config/HeroAwakeTable.h"
 #include "config/HeroStarTable.h"
 #include "config/ItemTable.h"
+#include "core/GameAgent.h"
 #include "hero/data/HeroData.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
 #include "hero/ui/HeroStarUpDialog.h"

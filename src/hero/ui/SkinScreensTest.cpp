@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "config/ItemTable.h"
+#include "core/GameAgent.h"
+#include "config/SkinStarTable.h"
+#include "config/SkinTable.h"
+#include "hero/data/HeroServices.h"
+#include "hero/data/SkinHelper.h"
+#include "hero/testing/HeroCollectionScreenBed.h"
+#include "hero/ui/SkinScreens.h"
+#include "net/messages/skin.pb.h"
+#include "platform/engine/Time.h"
+#include "platform/uitk/Controller.h"
+#include "player/testing/PlayerTestBed.h"
+#include "ui/UIDialogManager.h"
+
+namespace hero {
+namespace {
+
+using HT = HeroTestBed;
+
+// Skins 11, 12 and 14 of hero 101 (14 limited), with skin items 801, 802, 804; skin 11 trades
+// each surplus item for 20 of item 900.
+class SkinScreensTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bed_.AddGrowthScreens();
+    HT::LoadHeroes("101,4,0,3,6,1,,Ann,a.png,,m101\n");
+    player::LoadCsvText(config::SkinTable::Instance(),
+                        "ID,HeroID,Season,ExpiredSec,Quality,Name,ChangeItem\n"
+                        "int32,int32,int32,int32,int32,string,list<int32>\na,b,c,d,e,f,g\n,,,,,,\n"
+                        "11,101,1,0,3,Sun,\"900,20\"\n12,101,1,0,3,Star,\n13,101,1,0,3,Old,\n"
+                        "14,101,1,3600,4,Moon,\n");
+    player::LoadCsvText(config::SkinStarTable::Instance(),
+                        "SkinID,Star,NeedItems\nint32,int32,list<int32>\na,b,c\n,,\n11,0,\"801,1\"\n");
+    player::LoadCsvText(config::ItemTable::Instance(),
+                        "ID,Type,SubType,Value1,Value2,Value4\nint32,int32,int32,int32,int32,int32\n"
+                        "i,t,s,a,v,b\n,,,,,\n"
+                        "801,1,6003,11,0,101\n802,1,6003,12,0,101\n803,1,6003,13,0,101\n"
+                        "804,1,6003,14,259200,101\n805,1,6003,14,259199,101\n900,1,1,0,0,0\n");
+    HeroServices::Get().openNewSkinDialog = &OpenNewSkinDialog;
+    bed_.LogIn();
+  }
+  void TearDown() override { HeroServices::Get().openNewSkinDialog = nullptr; }
+
+  HeroCollectionScreenBed bed_;
+};
+
+TEST_F(SkinScreensTest, NewSkinsAnnounceOneAfterAnotherAndAnActivatedOneIsSkipped) {
+  bed_.Push("SkinNotify", R"({"isInit": true, "infoList": [{"SkinID": 13, "Star": 0, "ExpireTime": 0}]})");
+  bed_.StepFrames(2);
+  SkinHelper::CheckHasNewSkin(bed_.Agent(), {801, 803, 802, 804});
+  std::vector<std::int32_t> shown;
+  std::vector<float> openedAt;
+  float closedAt = platform::Time::CurrentTime();
+  for (int i = 0; i < 3; ++i) {
+    std::shared_ptr<NewSkinDialog> d;
+    ASSERT_TRUE(bed_.StepUntil([&] {
+      d = std::dynamic_pointer_cast<NewSkinDialog>(ui::UIDialogManager::Instance().GetDialog("NewSkinDialog"));
+      return d && d->_skinID != 0 && (shown.empty() || d->_skinID != shown.back());
+    }));
+    EXPECT_GE(platform::Time::CurrentTime() - closedAt, 0.2f - 1e-3f) << i;
+    shown.push_back(d->_skinID);
+    if (d->_skinID == 14) {
+      EXPECT_TRUE(d->_isLimit);
+      EXPECT_EQ(d->_limit->SelectedIndex(), 1);
+      EXPECT_EQ(d->_limitDay->Text(), "3");
+    }
+    HeroCollectionScreenBed::Tap(d->_okBtn);
+    closedAt = platform::Time::CurrentTime();
+    bed_.StepFrames(1);
+  }
+  EXPECT_EQ(shown, (std::vector<std::int32_t>{11, 12, 14}));
+  bed_.StepFrames(30);
+  EXPECT_FALSE(ui::UIDialogManager::Instance().IsOpeningOrOpend("NewSkinDialog"));
+}
+
+TEST_F(SkinScreensTest, ALimitedItemOfASecondLessThanThreeDaysShowsTwo) {
+  EXPECT_EQ(NewSkinDialog::LimitDays(259200), 3);
+  EXPECT_EQ(NewSkinDialog::LimitDays(259199), 2);
+  SkinHelper::CheckHasNewSkin(bed_.Agent(), {805});
+  std::shared_ptr<NewSkinDialog> d;
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    d = std::dynamic_pointer_cast<NewSkinDialog>(ui::UIDialogManager::Instance().GetDialog("NewSkinDialog"));
+    return d && d->_skinID == 14;
+  }));
+  EXPECT_EQ(d->_limitDay->Text(), "2");
+}
+
+TEST_F(SkinScreensTest, TheTransformTurnsEachSurplusItemIntoTheExchangeGoods) {
+  bed_.Hero().items = {{"i801", 801, 4, false}};
+  OpenSkinForgDialog(11);
+  std::shared_ptr<SkinForgDialog> d;
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    d = std::dynamic_pointer_cast<SkinForgDialog>(ui::UIDialogManager::Instance().GetDialog("SkinForgDialog"));
+    return d && d->_skinId == 11;
+  }));
+  EXPECT_EQ(d->produceCount, 80);
+  HeroCollectionScreenBed::Tap(d->_getBtn);
+  ASSERT_TRUE(bed_.WaitRequests("SkinChangeRequest", 1));
+  const auto sent = bed_.Hero().Requests<pbproto::SkinChangeRequest>("SkinChangeRequest");
+  EXPECT_EQ(sent[0].skinID, 11);
+  bed_.StepFrames(2);
+  EXPECT_FALSE(ui::UIDialogManager::Instance().IsOpeningOrOpend("SkinForgDialog"));
+}
+
+}  // namespace
+}  // namespace hero
