@@ -1,5 +1,5 @@
-// The skin screens' slots: the skin rules' new-skin pop-up and transform openers, and the
-// reward dialog's new-skin check.
+// The skin screens' slots: the skin rules' new-skin pop-up and transform openers, the skin item
+// tip (other item tips go on to the opener installed before), and the reward dialog's new-skin check.
 //
 //   game::InstallHeroGrowthPages();   // once, after the growth screens are registered
 #pragma once

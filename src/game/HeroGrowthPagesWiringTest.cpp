@@ -10,6 +10,7 @@
 #include "hero/ui/StarUpAwakePage.h"
 #include "hero/data/HeroServices.h"
 #include "home/GetRewardDialog.h"
+#include "item/ItemServices.h"
 #include "hero/ui/UnitRole.h"
 #include "ui/UIDialogManager.h"
 #include "platform/engine/testing/LogCapture.h"
@@ -89,6 +90,11 @@ TEST(HeroGrowthPagesWiringTest, TheSkinScreensOpenThroughTheStartUpsSlotsAndRows
   }
   EXPECT_NE(dynamic_cast<hero::IIdAssignDialog*>(ui::UIDialogManager::Instance().GetDialog("SkinPreviewDialog").get()),
             nullptr);
+
+  // A skin item's tip opens its detail.
+  ASSERT_TRUE(item::ItemServices::Get().openTip);
+  item::ItemServices::Get().openTip(item::ItemTipKind::HeroSkin, 0);
+  EXPECT_TRUE(bed.StepUntil([] { return ui::UIDialogManager::Instance().GetDialog("HeroSkinDetailDialog") != nullptr; }));
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ void HeroCollectionScreenBed::AddGrowthScreens() {
     AddRow(name, name);
   }
   for (const char* name : {"SkillDetailDialog", "PvpSkillDetailDialog", "SkillDetailLessDialog"}) AddRow(name, "SkillDetail");
-  for (const char* name : {"SkinDialog", "SkinPreviewDialog", "NewSkinDialog", "SkinForgDialog"}) {
+  for (const char* name : {"SkinDialog", "SkinPreviewDialog", "NewSkinDialog", "SkinForgDialog", "HeroSkinDetailDialog"}) {
     AddRow(name, name);
     hero_.Player().Rows()[name].Package = {"Skin", "Role", "Common"};
   }

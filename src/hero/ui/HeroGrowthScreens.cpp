@@ -37,6 +37,7 @@ void RegisterHeroGrowthCells() {
   Line_Star::Register();
   ItemSkin::Register();
   SkinAttrTip::Register();
+  RegisterSkinDetailCells();
 }
 
 std::vector<ui::DialogType> HeroGrowthDialogTypes() {
@@ -56,6 +57,7 @@ std::vector<ui::DialogType> HeroGrowthDialogTypes() {
       ui::MakeDialogType<RoleComprehendDialog>("RoleComprehendDialog"),
       ui::MakeDialogType<SkinDialog>("SkinDialog"),
       ui::MakeDialogType<SkinPreviewDialog>("SkinPreviewDialog"),
+      ui::MakeDialogType<HeroSkinDetailDialog>("HeroSkinDetailDialog"),
       ui::MakeDialogType<NewSkinDialog>("NewSkinDialog"),
       ui::MakeDialogType<SkinForgDialog>("SkinForgDialog"),
   };

@@ -1,10 +1,15 @@
 #include "hero/ui/SkinScreens.h"
 
+#include <algorithm>
+
+#include "config/ClientParameterTable.h"
+#include "config/Hero.h"
 #include "config/HeroTable.h"
 #include "config/Item.h"
 #include "config/ItemTable.h"
 #include "config/SkinStarTable.h"
 #include "config/SkinTable.h"
+#include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
@@ -14,7 +19,11 @@
 #include "hero/ui/UnitStarQuality.h"
 #include "item/ItemWrapInfo.h"
 #include "item/UnitItem.h"
+#include "net/messages/skin.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/UIObjectFactory.h"
+#include "player/UITextHelper.h"
 #include "ui/UIControlBinding.h"
 
 namespace hero {
@@ -31,6 +40,207 @@ void OnTap(platform::GObject* control, std::function<void()> action) {
   if (control) control->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
 }
 }  // namespace detail_SkinScreens
+
+// ---- HeroSkinDetailDialog ----
+
+void Unit_SkinInfoCell::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_attr", _attr, "GTextField");
+  f.Control("_num", _num, "GTextField");
+}
+
+void Unit_SkinInfoCell::Assign(const std::string& attrName, const std::string& num) {
+  if (_attr) _attr->SetText(attrName);
+  if (_num) _num->SetText(num);
+}
+
+void Unit_MySkin::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("myState", myState);
+  f.Control("myItem", myItem, "UnitItem");
+  f.Control("myStar", myStar, "UnitStarQuality");
+  f.Control("myTxtCount", myTxtCount, "GTextField");
+}
+
+void Unit_MySkin::Assign(std::int32_t itemId) {
+  using namespace detail_SkinScreens;
+  const std::int64_t held = HeroServices::MoneyNum(itemId);
+  if (myItem) myItem->SetInfo(itemId, held);
+  if (myTxtCount) {
+    if (countText_.empty()) countText_ = myTxtCount->Text();
+    const std::size_t at = countText_.find("{num");
+    const std::size_t end = at == std::string::npos ? std::string::npos : countText_.find('}', at);
+    myTxtCount->SetText(end == std::string::npos
+                            ? std::to_string(held)
+                            : countText_.substr(0, at) + std::to_string(held) + countText_.substr(end + 1));
+  }
+  const config::ItemTable& items = config::ItemTable::Instance();
+  const config::Item* item = items.IsLoaded() ? items.Get(itemId) : nullptr;
+  if (!item || !SkinRow(item->Value1)) return;
+  core::GameAgent* agent = core::GameAgent::Default();
+  const pbproto::SkinInfo* info = agent ? SkinHelper::GetSkinInfo(*agent, item->Value1) : nullptr;
+  const std::int32_t maxStar = config::ClientParameterTable::SkinMaxStar;
+  if (info) {
+    if (info->Star > 0 && info->Star < maxStar) {
+      if (myState && myState->PageCount() > 2) myState->SetSelectedIndex(2);
+      if (myStar) myStar->SetStar(info->Star, 0, -1, 0, 0);
+    } else {
+      SelectIfPage(myState, info->Star == 0 ? 1 : 0);
+    }
+    return;
+  }
+  SelectIfPage(myState, held != 0 ? 4 : 3);
+}
+
+void RegisterSkinDetailCells() {
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Skin/Unit_SkinInfoCell",
+                                                     [] { return std::make_shared<Unit_SkinInfoCell>(); });
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Skin/Unit_MySkin", [] { return std::make_shared<Unit_MySkin>(); });
+}
+
+platform::Task<bool> HeroSkinDetailDialog::WaitReady() {
+  co_await data::TableHelper::LoadTable<config::ItemTable, config::SkinStarTable, config::SkinTable>();
+  co_return true;
+}
+
+void HeroSkinDetailDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_backBtn", _backBtn, "GButton");
+  f.Wrap("_loader", _loader);
+  f.Control("_bg", _bg, "GLoader");
+  f.Control("_qBg", _qBg, "GLoader");
+  f.Control("_skinName", _skinName, "GTextField");
+  f.Control("_name", _name, "GTextField");
+  f.Control("_limitDay", _limitDay, "GTextField");
+  f.Control("_list", _list, "GList");
+  f.Control("_globalView", _globalView, "GButton");
+  f.Control("_switch", _switch, "GButton");
+  f.Control("_raceIcon", _raceIcon, "GLoader");
+  f.Controller("_skinType", _skinType);
+  f.Controller("_limit", _limit);
+  f.Control("_heroInfo", _heroInfo, "GComponent");
+  f.Control("_item", _item, "UnitItem");
+  f.Control("_rank", _rank, "GComponent");
+  f.Control("_skinRank", _skinRank, "GComponent");
+  f.Control("_stars", _stars, "UnitStarQuality");
+  f.Control("_mySkin", _mySkin, "Unit_MySkin");
+  f.Control("_widget", _widget, "GComponent");
+  UIDialog::DescribeFields(f);
+}
+
+void HeroSkinDetailDialog::InitComponent() {
+  // The back button and the list are the screen's own children, wired before the widget binds.
+  detail_SkinScreens::OnTap(_backBtn, [this] { Close(); });
+  if (_list) _list->SetItemRenderer([this](int i, platform::GObject* cell) { RenderAttr(i, cell); });
+  if (_widget) ui::UIControlBinding::BindFields(this, _widget);
+  if (_heroInfo) _skinTypeInner = _heroInfo->GetController("skinType");
+  detail_SkinScreens::OnTap(_switch, [this] { OnClickSwitch(); });
+  detail_SkinScreens::OnTap(_globalView, [this] {
+    const std::int32_t skin = _skinTable ? _skinTable->ID : 0;
+    OpenDialogAs<IIdAssignDialog>("SkinPreviewDialog", [skin](IIdAssignDialog& d) { d.Assign(skin); });
+  });
+}
+
+void HeroSkinDetailDialog::OnClose() {
+  UIDialog::OnClose();
+  if (_loader) _loader->Clear();
+}
+
+void HeroSkinDetailDialog::Assign(std::int32_t itemId) {
+  using namespace detail_SkinScreens;
+  const config::ItemTable& items = config::ItemTable::Instance();
+  _itemTable = items.IsLoaded() ? items.Get(itemId) : nullptr;
+  if (!_itemTable) {
+    core::Log::Error("[HeroSkinDetailDialog] no Item row " + std::to_string(itemId));
+    return;
+  }
+  _skinTable = SkinRow(_itemTable->Value1);
+  const config::HeroTable& heroes = config::HeroTable::Instance();
+  _heroTable = _skinTable && heroes.IsLoaded() ? heroes.Get(_skinTable->HeroID) : nullptr;
+  if (!_skinTable || !_heroTable) {
+    core::Log::Error("[HeroSkinDetailDialog] item " + std::to_string(itemId) + " names no skin of a known hero");
+    return;
+  }
+  const bool limited = _skinTable->ExpiredSec != 0;
+  SelectIfPage(_limit, limited ? 1 : 0);
+  if (limited && _limitDay) _limitDay->SetText(std::to_string(NewSkinDialog::LimitDays(_itemTable->Value2)));
+  InitData();
+  RefreshSkin();
+  RefreshBg();
+  RefreshList();
+  if (_mySkin) _mySkin->Assign(itemId);
+}
+
+void HeroSkinDetailDialog::InitData() {
+  _attrDataList.clear();
+  _skinStarCfg = nullptr;
+  if (!_skinTable) return;
+  const config::SkinStarTable& stars = config::SkinStarTable::Instance();
+  const std::int32_t star = _skinTable->ExpiredSec != 0 ? 0 : config::ClientParameterTable::SkinMaxStar;
+  const config::SkinStar* row = stars.IsLoaded() ? stars.Get(_skinTable->ID, star) : nullptr;
+  if (!row) return;
+  _skinStarCfg = row;
+  _attrDataList.push_back({6, static_cast<float>(row->AttackPct)});
+  _attrDataList.push_back({7, static_cast<float>(row->HPMaxPct)});
+  if (row->AttrList.size() >= 2) {
+    for (std::size_t i = 0; i + 1 < row->AttrList.size(); i += 2) {
+      _attrDataList.push_back({static_cast<std::int32_t>(row->AttrList[i]), static_cast<float>(row->AttrList[i + 1])});
+    }
+  }
+}
+
+void HeroSkinDetailDialog::RenderAttr(int index, platform::GObject* cell) {
+  auto* row = dynamic_cast<Unit_SkinInfoCell*>(cell);
+  if (!row || index < 0 || static_cast<std::size_t>(index) >= _attrDataList.size()) return;
+  const player::AttriAdd& a = _attrDataList[static_cast<std::size_t>(index)];
+  std::string name = player::UITextHelper::GetAttrName(a.AdditionId, false);
+  const bool listed = _skinStarCfg && std::find(_skinStarCfg->AttrList.begin(), _skinStarCfg->AttrList.end(),
+                                                static_cast<double>(a.AdditionId)) != _skinStarCfg->AttrList.end();
+  if (!listed) name = player::UITextHelper::GetStr("MasterAttrName", name);
+  row->Assign(name, player::UITextHelper::GetAttrValue(a.AdditionId, a.AddititonVlaue));
+}
+
+void HeroSkinDetailDialog::RefreshSkin() {
+  using namespace detail_SkinScreens;
+  const bool adult = SkinHelper::SkinCanShowAdult(_skinTable->ID);
+  SelectIfPage(_skinType, adult ? 0 : 1);
+  SelectIfPage(_skinTypeInner, adult ? 0 : 1);
+  const int type = _skinType ? _skinType->SelectedIndex() : (adult ? 0 : 1);
+  if (_globalView) _globalView->SetVisible(adult && type == 0);
+  if (_switch) _switch->SetVisible(adult);
+  if (_raceIcon) {
+    _raceIcon->SetUrl(core::CompositeFormat::Format(config::ClientParameterTable::HeroRaceIconFormat,
+                                                    static_cast<std::int32_t>(_heroTable->Race)));
+  }
+  if (_skinName) _skinName->SetText(_skinTable->Name);
+  if (_name) _name->SetText(_heroTable->Name);
+  if (auto* rank = dynamic_cast<UnitQualityLabel*>(_rank)) rank->SetStar(_heroTable->InitStar, _heroTable->IsRare == 1);
+  if (auto* rank = dynamic_cast<UnitQualityLabel*>(_skinRank)) rank->SetQuality(_skinTable->Quality);
+  if (_stars) _stars->SetStar(config::ClientParameterTable::SkinMaxStar, 0, -1, 0, 0);
+  if (_item) _item->SetInfo(_itemTable->ID, 1);
+  if (_loader) _loader->Assign(_skinTable->ID, static_cast<SkinStyle>(type), _skinTable->HeroID, SkinUseScene::None);
+}
+
+void HeroSkinDetailDialog::RefreshBg() {
+  if (_qBg) _qBg->SetUrl(_skinTable->QSkinBG.empty() ? config::ClientParameterTable::DefaultSkinBg : _skinTable->QSkinBG);
+  if (_bg && !_skinTable->SkinBG.empty()) _bg->SetUrl(_skinTable->SkinBG);
+}
+
+void HeroSkinDetailDialog::RefreshList() {
+  if (!_list) return;
+  _list->SetNumItems(static_cast<int>(_attrDataList.size()));
+  _list->ResizeToFit();
+}
+
+void HeroSkinDetailDialog::OnClickSwitch() {
+  if (!_skinTable) return;
+  const int page = _skinType && _skinType->SelectedIndex() == 0 ? 1 : 0;
+  detail_SkinScreens::SelectIfPage(_skinType, page);
+  detail_SkinScreens::SelectIfPage(_skinTypeInner, page);
+  if (_globalView) _globalView->SetVisible(SkinHelper::SkinCanShowAdult(_skinTable->ID) && page == 0);
+  if (_loader) _loader->Assign(_skinTable->ID, static_cast<SkinStyle>(page), _skinTable->HeroID, SkinUseScene::None);
+}
+
+void OpenHeroSkinDetail(std::int32_t itemId) {
+  OpenDialogAs<HeroSkinDetailDialog>("HeroSkinDetailDialog", [itemId](HeroSkinDetailDialog& d) { d.Assign(itemId); });
+}
 
 // ---- SkinPreviewDialog ----
 

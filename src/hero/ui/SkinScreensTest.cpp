@@ -8,6 +8,7 @@
 #include "hero/data/SkinHelper.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
 #include "hero/ui/SkinScreens.h"
+#include "hero/ui/UnitStarQuality.h"
 #include "net/messages/skin.pb.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
@@ -32,7 +33,9 @@ class SkinScreensTest : public ::testing::Test {
                         "11,101,1,0,3,Sun,\"900,20\"\n12,101,1,0,3,Star,\n13,101,1,0,3,Old,\n"
                         "14,101,1,3600,4,Moon,\n");
     player::LoadCsvText(config::SkinStarTable::Instance(),
-                        "SkinID,Star,NeedItems\nint32,int32,list<int32>\na,b,c\n,,\n11,0,\"801,1\"\n");
+                        "SkinID,Star,NeedItems,AttackPct,HPMaxPct,AttrList\n"
+                        "int32,int32,list<int32>,double,double,list<double>\na,b,c,d,e,f\n,,,,,\n"
+                        "11,0,\"801,1\",0,0,\n11,5,,0.1,0.2,\"7,0.05,20,3\"\n14,0,,0.01,0.02,\n");
     player::LoadCsvText(config::ItemTable::Instance(),
                         "ID,Type,SubType,Value1,Value2,Value4\nint32,int32,int32,int32,int32,int32\n"
                         "i,t,s,a,v,b\n,,,,,\n"
@@ -102,6 +105,55 @@ TEST_F(SkinScreensTest, TheTransformTurnsEachSurplusItemIntoTheExchangeGoods) {
   EXPECT_EQ(sent[0].skinID, 11);
   bed_.StepFrames(2);
   EXPECT_FALSE(ui::UIDialogManager::Instance().IsOpeningOrOpend("SkinForgDialog"));
+}
+
+TEST_F(SkinScreensTest, TheDetailListsTheFullStarGainsAndWhatThePlayerHolds) {
+  struct Case {
+    std::int32_t item;
+    std::string skins;  // the skin push
+    std::vector<HeroOwnedItem> held;
+    int limit;
+    std::size_t gains;
+    int myState;
+  };
+  const std::vector<Case> cases{
+      // Permanent: the star-5 row's two percentages, then its two AttrList pairs.
+      {801, "", {}, 0, 4, 3},
+      {801, "", {{"i801", 801, 2, false}}, 0, 4, 4},
+      {801, R"({"SkinID": 11, "Star": 3, "ExpireTime": 0})", {}, 0, 4, 2},
+      {801, R"({"SkinID": 11, "Star": 0, "ExpireTime": 0})", {}, 0, 4, 1},
+      {801, R"({"SkinID": 11, "Star": 5, "ExpireTime": 0})", {}, 0, 4, 0},
+      // Limited: the star-0 row, and whole days of the item's duration.
+      {804, "", {}, 1, 2, 3},
+  };
+  for (const Case& c : cases) {
+    bed_.Push("SkinNotify", "{\"isInit\": true, \"infoList\": [" + c.skins + "]}");
+    bed_.Hero().items = c.held;
+    bed_.StepFrames(2);
+    auto d = bed_.Open<HeroSkinDetailDialog>();
+    ASSERT_TRUE(d);
+    d->Assign(c.item);
+    EXPECT_EQ(d->_limit->SelectedIndex(), c.limit) << c.item;
+    ASSERT_EQ(d->_attrDataList.size(), c.gains) << c.skins;
+    EXPECT_EQ(d->_attrDataList[0].AdditionId, 6);
+    EXPECT_EQ(d->_attrDataList[1].AdditionId, 7);
+    EXPECT_EQ(d->_list->NumItems(), static_cast<int>(c.gains));
+    ASSERT_TRUE(d->_mySkin);
+    EXPECT_EQ(d->_mySkin->myState->SelectedIndex(), c.myState) << c.skins;
+    if (c.limit == 1) EXPECT_EQ(d->_limitDay->Text(), "3");
+    if (c.gains == 4) {
+      EXPECT_EQ(d->_attrDataList[2].AdditionId, 7);
+      EXPECT_EQ(d->_attrDataList[3].AdditionId, 20);
+      // Attack percent (6) is not among the AttrList numbers: it carries the wrapper; HP percent (7) is.
+      auto* attack = dynamic_cast<Unit_SkinInfoCell*>(d->_list->GetChildAt(0));
+      auto* hp = dynamic_cast<Unit_SkinInfoCell*>(d->_list->GetChildAt(1));
+      ASSERT_TRUE(attack && hp);
+      EXPECT_NE(attack->_attr->Text().find("MasterAttrName"), std::string::npos) << attack->_attr->Text();
+      EXPECT_EQ(hp->_attr->Text().find("MasterAttrName"), std::string::npos) << hp->_attr->Text();
+    }
+    d->Close();
+    bed_.StepFrames(2);
+  }
 }
 
 }  // namespace
