@@ -102,7 +102,8 @@ void HeroCollectionScreenBed::AddGrowthScreens() {
   RegisterHeroGrowthCells();
   for (const char* name : {"StarHRiseDialog", "StarHBatchRiseDialog", "HeroSelectDialog", "HeroSelectDialog2",
                            "RoleUpStarResultDialog", "RoleUpSubStarResultDialog", "RoleUpGradeResultDialog",
-                           "StarReturnDialog", "StarVRiseDialog", "RoleComprehendDialog"}) {
+                           "StarReturnDialog", "StarVRiseDialog", "RoleComprehendDialog", "StatsDialog",
+                           "RoleStatsDialog"}) {
     AddRow(name, name);
   }
   for (const char* name : {"SkillDetailDialog", "PvpSkillDetailDialog", "SkillDetailLessDialog"}) AddRow(name, "SkillDetail");
@@ -113,7 +114,7 @@ void HeroCollectionScreenBed::AddGrowthScreens() {
   for (const char* name : {"StarHRiseDialog", "StarHBatchRiseDialog", "HeroSelectDialog", "HeroSelectDialog2",
                            "RoleUpStarResultDialog", "RoleUpSubStarResultDialog", "RoleUpGradeResultDialog",
                            "SkillDetailDialog", "PvpSkillDetailDialog", "SkillDetailLessDialog", "StarReturnDialog",
-                           "StarVRiseDialog", "RoleComprehendDialog"}) {
+                           "StarVRiseDialog", "RoleComprehendDialog", "StatsDialog", "RoleStatsDialog"}) {
     hero_.Player().Rows()[name].Package = {"Role", "Common"};
   }
   ui::UIDialogManager::Instance().RegisterAllDialog(HeroGrowthDialogTypes());

@@ -2,6 +2,7 @@
 
 #include "data/Record.h"
 #include "hero/ui/HeroSelectDialog.h"
+#include "hero/ui/HeroStats.h"
 #include "hero/ui/RoleUpStarResultDialog.h"
 #include "hero/ui/SkillDetailDialog.h"
 #include "hero/ui/Skill_HighLevel_Panel.h"
@@ -38,6 +39,8 @@ void RegisterHeroGrowthCells() {
   ItemSkin::Register();
   SkinAttrTip::Register();
   RegisterSkinDetailCells();
+  HeroStats::Register();
+  HeroStats2::Register();
 }
 
 std::vector<ui::DialogType> HeroGrowthDialogTypes() {
@@ -56,6 +59,8 @@ std::vector<ui::DialogType> HeroGrowthDialogTypes() {
       ui::MakeDialogType<StarVRiseDialog>("StarVRiseDialog"),
       ui::MakeDialogType<RoleComprehendDialog>("RoleComprehendDialog"),
       ui::MakeDialogType<SkinDialog>("SkinDialog"),
+      ui::MakeDialogType<StatsDialog>("StatsDialog"),
+      ui::MakeDialogType<RoleStatsDialog>("RoleStatsDialog"),
       ui::MakeDialogType<SkinPreviewDialog>("SkinPreviewDialog"),
       ui::MakeDialogType<HeroSkinDetailDialog>("HeroSkinDetailDialog"),
       ui::MakeDialogType<NewSkinDialog>("NewSkinDialog"),

@@ -21,6 +21,7 @@
 #include "hero/data/HeroServices.h"
 #include "hero/ui/HeroCollectionCells.h"
 #include "hero/ui/HeroCollectionDialogs.h"
+#include "hero/ui/HeroStats.h"
 #include "hero/ui/StarRiseCards.h"
 #include "item/ForceHelper.h"
 #include "item/ItemHelper.h"
@@ -137,7 +138,11 @@ void StarUpPage::Refresh(const HeroWrapInfo& wrapInfo) {
     }
   }
   _heroWrapInfo = wrapInfo;
-  if (_stats) CollectionHeroCell(_stats).SetInfo(wrapInfo);
+  if (auto* stats = dynamic_cast<HeroStats*>(_stats)) {
+    stats->SetInfo(wrapInfo, false);
+  } else if (_stats) {
+    CollectionHeroCell(_stats).SetInfo(wrapInfo);
+  }
   _heroUID = wrapInfo.UID();
   const std::int32_t star = wrapInfo.Star();
   _isMaxStar = star >= HomeHeroHelper::GetMaxStar() || star >= detail_HeroStarUpDialog::RowMaxStar(wrapInfo);
