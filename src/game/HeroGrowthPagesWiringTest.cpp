@@ -83,12 +83,15 @@ TEST(HeroGrowthPagesWiringTest, TheSkinScreensOpenThroughTheStartUpsSlotsAndRows
   });
   ASSERT_TRUE(bed.StepUntil([&] { return skin.IsCompleted(); }));
   EXPECT_TRUE(skinAssigned);
-  for (const char* name : {"SkinPreviewDialog", "SkinForgDialog", "RoleComprehendDialog"}) {
+  for (const char* name : {"SkinPreviewDialog", "SkinForgDialog", "RoleComprehendDialog", "StatsDialog", "PreviewDialog"}) {
     auto task = hero::OpenDialogByName(name);
     ASSERT_TRUE(bed.StepUntil([&] { return task.IsCompleted(); })) << name;
     EXPECT_NE(task.Result(), nullptr) << name;
   }
   EXPECT_NE(dynamic_cast<hero::IIdAssignDialog*>(ui::UIDialogManager::Instance().GetDialog("SkinPreviewDialog").get()),
+            nullptr);
+
+  EXPECT_NE(dynamic_cast<hero::IHeroPreviewDialog*>(ui::UIDialogManager::Instance().GetDialog("PreviewDialog").get()),
             nullptr);
 
   // A skin item's tip opens its detail.

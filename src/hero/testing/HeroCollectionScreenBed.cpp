@@ -103,7 +103,7 @@ void HeroCollectionScreenBed::AddGrowthScreens() {
   for (const char* name : {"StarHRiseDialog", "StarHBatchRiseDialog", "HeroSelectDialog", "HeroSelectDialog2",
                            "RoleUpStarResultDialog", "RoleUpSubStarResultDialog", "RoleUpGradeResultDialog",
                            "StarReturnDialog", "StarVRiseDialog", "RoleComprehendDialog", "StatsDialog",
-                           "RoleStatsDialog"}) {
+                           "RoleStatsDialog", "PreviewDialog"}) {
     AddRow(name, name);
   }
   for (const char* name : {"SkillDetailDialog", "PvpSkillDetailDialog", "SkillDetailLessDialog"}) AddRow(name, "SkillDetail");
@@ -114,7 +114,8 @@ void HeroCollectionScreenBed::AddGrowthScreens() {
   for (const char* name : {"StarHRiseDialog", "StarHBatchRiseDialog", "HeroSelectDialog", "HeroSelectDialog2",
                            "RoleUpStarResultDialog", "RoleUpSubStarResultDialog", "RoleUpGradeResultDialog",
                            "SkillDetailDialog", "PvpSkillDetailDialog", "SkillDetailLessDialog", "StarReturnDialog",
-                           "StarVRiseDialog", "RoleComprehendDialog", "StatsDialog", "RoleStatsDialog"}) {
+                           "StarVRiseDialog", "RoleComprehendDialog", "StatsDialog", "RoleStatsDialog",
+                           "PreviewDialog"}) {
     hero_.Player().Rows()[name].Package = {"Role", "Common"};
   }
   ui::UIDialogManager::Instance().RegisterAllDialog(HeroGrowthDialogTypes());

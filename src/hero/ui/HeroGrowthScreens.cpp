@@ -3,6 +3,7 @@
 #include "data/Record.h"
 #include "hero/ui/HeroSelectDialog.h"
 #include "hero/ui/HeroStats.h"
+#include "hero/ui/PreviewDialog.h"
 #include "hero/ui/RoleUpStarResultDialog.h"
 #include "hero/ui/SkillDetailDialog.h"
 #include "hero/ui/Skill_HighLevel_Panel.h"
@@ -60,6 +61,7 @@ std::vector<ui::DialogType> HeroGrowthDialogTypes() {
       ui::MakeDialogType<RoleComprehendDialog>("RoleComprehendDialog"),
       ui::MakeDialogType<SkinDialog>("SkinDialog"),
       ui::MakeDialogType<StatsDialog>("StatsDialog"),
+      ui::MakeDialogType<PreviewDialog>("PreviewDialog"),
       ui::MakeDialogType<RoleStatsDialog>("RoleStatsDialog"),
       ui::MakeDialogType<SkinPreviewDialog>("SkinPreviewDialog"),
       ui::MakeDialogType<HeroSkinDetailDialog>("HeroSkinDetailDialog"),

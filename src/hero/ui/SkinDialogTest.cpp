@@ -13,6 +13,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "widget/ButtonWithRedDot.h"
+#include "widget/UnitConsumeAsset.h"
 
 namespace hero {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
+#include "hero/data/HeroData.h"
 #include "config/SkinStarTable.h"
 #include "config/SkinTable.h"
 #include "hero/data/HeroServices.h"
