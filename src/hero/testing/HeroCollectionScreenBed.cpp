@@ -103,7 +103,7 @@ void HeroCollectionScreenBed::AddGrowthScreens() {
   for (const char* name : {"StarHRiseDialog", "StarHBatchRiseDialog", "HeroSelectDialog", "HeroSelectDialog2",
                            "RoleUpStarResultDialog", "RoleUpSubStarResultDialog", "RoleUpGradeResultDialog",
                            "StarReturnDialog", "StarVRiseDialog", "RoleComprehendDialog", "StatsDialog",
-                           "RoleStatsDialog", "PreviewDialog"}) {
+                           "RoleStatsDialog", "PreviewDialog", "NewHeroDialog"}) {
     AddRow(name, name);
   }
   for (const char* name : {"SkillDetailDialog", "PvpSkillDetailDialog", "SkillDetailLessDialog"}) AddRow(name, "SkillDetail");
@@ -115,7 +115,7 @@ void HeroCollectionScreenBed::AddGrowthScreens() {
                            "RoleUpStarResultDialog", "RoleUpSubStarResultDialog", "RoleUpGradeResultDialog",
                            "SkillDetailDialog", "PvpSkillDetailDialog", "SkillDetailLessDialog", "StarReturnDialog",
                            "StarVRiseDialog", "RoleComprehendDialog", "StatsDialog", "RoleStatsDialog",
-                           "PreviewDialog"}) {
+                           "PreviewDialog", "NewHeroDialog"}) {
     hero_.Player().Rows()[name].Package = {"Role", "Common"};
   }
   ui::UIDialogManager::Instance().RegisterAllDialog(HeroGrowthDialogTypes());

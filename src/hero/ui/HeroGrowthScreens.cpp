@@ -62,6 +62,7 @@ std::vector<ui::DialogType> HeroGrowthDialogTypes() {
       ui::MakeDialogType<SkinDialog>("SkinDialog"),
       ui::MakeDialogType<StatsDialog>("StatsDialog"),
       ui::MakeDialogType<PreviewDialog>("PreviewDialog"),
+      ui::MakeDialogType<NewHeroDialog>("NewHeroDialog"),
       ui::MakeDialogType<RoleStatsDialog>("RoleStatsDialog"),
       ui::MakeDialogType<SkinPreviewDialog>("SkinPreviewDialog"),
       ui::MakeDialogType<HeroSkinDetailDialog>("HeroSkinDetailDialog"),

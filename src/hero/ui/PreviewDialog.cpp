@@ -8,6 +8,8 @@
 #include "config/HeroLevelTable.h"
 #include "config/HeroStarTable.h"
 #include "config/HeroTable.h"
+#include "config/Item.h"
+#include "config/ItemTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
@@ -28,6 +30,8 @@
 #include "net/NetProtoBridge.h"
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GTween.h"
+#include "ui/UIHelper.h"
 #include "player/MoneyData.h"
 #include "player/PlayerValueData.h"
 #include "player/UITextHelper.h"
@@ -175,6 +179,76 @@ void PreviewDialog::OnClickSkin() {
   if (!unlock::SystemUnlockHelper::CheckUnlock(agent, config::SystemUnlockID::Skin, true)) return;
   const std::int32_t id = _heroID;
   OpenDialogAs<SkinDialog>("SkinDialog", [id](SkinDialog& d) { d.Assign(id); });
+}
+
+// ---- NewHeroDialog ----
+
+platform::Task<bool> NewHeroDialog::WaitReady() {
+  co_await data::TableHelper::LoadTable<config::HeroTable>();
+  co_return true;
+}
+
+void NewHeroDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_name", _name, "GTextField");
+  f.Control("_career", _career, "GTextField");
+  f.Control("_raceName", _raceName, "GTextField");
+  f.Control("_stars", _stars, "UnitStarQuality");
+  f.Control("_raceIcon", _raceIcon, "GLoader");
+  f.Control("_rank", _rank, "GComponent");
+  f.Control("_raceComp", _raceComp, "GComponent");
+  f.Control("_okBtn", _okBtn, "GButton");
+  f.Control("_modelLoader", _modelLoader, "GLoader3D");
+  f.Control("_rankvfx", _rankvfx, "GLoader3D");
+  f.Control("_drawvfx", _drawvfx, "GLoader3D");
+  f.Control("_widget", _widget, "GComponent");
+  UIDialog::DescribeFields(f);
+}
+
+void NewHeroDialog::InitComponent() {
+  if (_widget) ui::UIControlBinding::BindFields(this, _widget);
+  if (_raceComp) _racetype = _raceComp->GetController("racetype");
+  if (_okBtn) _okBtn->OnClick().Add([this](platform::EventContext&) { DoClose(); });
+}
+
+void NewHeroDialog::Assign(std::int32_t heroItemID, std::function<void()> onFinish) {
+  _heroItemID = heroItemID;
+  OnFinish = std::move(onFinish);
+  Refresh();
+}
+
+void NewHeroDialog::Refresh() {
+  const config::ItemTable& items = config::ItemTable::Instance();
+  const config::Item* item = items.IsLoaded() ? items.Get(_heroItemID) : nullptr;
+  if (!item || static_cast<std::int32_t>(item->Type) != 101) return;
+  const config::HeroTable& heroes = config::HeroTable::Instance();
+  const config::Hero* row = heroes.IsLoaded() ? heroes.Get(item->Value1) : nullptr;
+  if (!row) return;
+  if (_modelLoader) ui::UIHelper::LoadSpineModel(_modelLoader, row->ShowModel, 0).Forget();
+  if (_name) _name->SetText(HeroWrapInfo(row->ID).NameWithGrade());
+  if (_stars) _stars->SetStar(item->Value2, 0, -1, 0, 0);
+  const auto race = static_cast<std::int32_t>(row->Race);
+  if (_raceIcon) _raceIcon->SetUrl(core::CompositeFormat::Format(config::ClientParameterTable::HeroRaceIconFormat, race));
+  if (_career) _career->SetText(player::UITextHelper::GetCareerName(static_cast<std::int32_t>(row->Career)));
+  if (_racetype && race - 1 >= 0 && race - 1 < _racetype->PageCount()) _racetype->SetSelectedIndex(race - 1);
+  if (auto* rank = dynamic_cast<UnitQualityLabel*>(_rank)) rank->SetStar(item->Value2, row->IsRare == 1);
+  if (_raceName) _raceName->SetText(player::UITextHelper::GetRaceName(race));
+  if (row->IsRare == 1) {
+    ++rankVfxPlays;
+    if (_rankvfx) {
+      _rankvfx->SetVisible(true);
+      platform::GTween::DelayedCall(2.0, [vfx = _rankvfx, alive = std::weak_ptr<int>(alive_)] {
+        if (!alive.expired()) vfx->SetVisible(false);
+      });
+    }
+    if (_drawvfx) _drawvfx->SetVisible(true);
+  }
+}
+
+void NewHeroDialog::DoClose() {
+  std::function<void()> finish = std::move(OnFinish);
+  OnFinish = nullptr;
+  if (finish) finish();
+  Close();
 }
 
 }  // namespace hero

@@ -1,3 +1,6 @@
+// NewHeroDialog announces a hero obtained as a hero card item: its model, name, race, the card's
+// stars and its career, with an extra effect for rare heroes; OK runs the caller's finish action.
+//
 // The hero preview: a hero as configured (its handbook page) with its cute model, name, race,
 // maximum stars and power, its stats and skills at the maximum, and its handbook reward, which
 // the player claims here once after obtaining the hero. Arrows browse a list the caller gives;
@@ -7,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -78,6 +82,39 @@ class PreviewDialog : public ui::UIDialog, public IHeroPreviewDialog {
 
  private:
   void Step(int delta);
+};
+
+class NewHeroDialog : public ui::UIDialog {
+ public:
+  platform::Task<bool> WaitReady() override;
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "NewHeroDialog"; }
+  void InitComponent() override;
+
+  void Assign(std::int32_t heroItemID, std::function<void()> onFinish);
+  void Refresh();
+  // Runs the finish action once, then closes.
+  void DoClose();
+
+  std::int32_t _heroItemID = 0;
+  std::function<void()> OnFinish;
+  int rankVfxPlays = 0;
+  platform::GTextField* _name = nullptr;
+  platform::GTextField* _career = nullptr;
+  platform::GTextField* _raceName = nullptr;
+  UnitStarQuality* _stars = nullptr;
+  platform::GLoader* _raceIcon = nullptr;
+  platform::GComponent* _rank = nullptr;
+  platform::GComponent* _raceComp = nullptr;
+  platform::Controller* _racetype = nullptr;
+  platform::GButton* _okBtn = nullptr;
+  platform::GLoader3D* _modelLoader = nullptr;
+  platform::GLoader3D* _rankvfx = nullptr;
+  platform::GLoader3D* _drawvfx = nullptr;
+  platform::GComponent* _widget = nullptr;
+
+ private:
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace hero

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/HeroTable.h"
+#include "config/ItemTable.h"
 #include "core/GameAgent.h"
 #include "hero/data/HeroData.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
@@ -26,6 +27,9 @@ class PreviewDialogTest : public ::testing::Test {
                         "int32,HeroRaceType,int32,int32,int32,int32,string,list<int32>\n"
                         "id,race,rare,init,max,season,name,award\n,,,,,,,\n"
                         "101,1,0,3,7,1,Ann,\"500,10\"\n102,2,0,3,7,1,Bea,\"500,1,501\"\n103,3,1,5,9,1,Cid,\n");
+    player::LoadCsvText(config::ItemTable::Instance(),
+                        "ID,Type,Value1,Value2\nint32,int32,int32,int32\ni,t,a,b\n,,,\n"
+                        "7101,101,101,4\n7103,101,103,6\n500,1,0,0\n");
     bed_.LogIn();
   }
   std::shared_ptr<PreviewDialog> OpenFor(std::int32_t heroId, const std::vector<std::int32_t>& list) {
@@ -94,6 +98,32 @@ TEST_F(PreviewDialogTest, TheHandbookRewardFollowsItsStateAndEveryClaimTapSends)
   // 2: claimed, the reward is hidden.
   Handbook(101, 2);
   EXPECT_FALSE(d->_reward->Content()->Visible());
+}
+
+TEST_F(PreviewDialogTest, ANewHeroShowsItsRacePageAndOnlyARareOnePlaysTheEffect) {
+  struct Case {
+    std::int32_t item;
+    int racePage;
+    bool rare;
+  };
+  for (const Case& c : std::vector<Case>{{7101, 0, false}, {7103, 2, true}}) {
+    auto d = bed_.Open<NewHeroDialog>();
+    ASSERT_TRUE(d);
+    int finished = 0;
+    d->Assign(c.item, [&] { ++finished; });
+    ASSERT_TRUE(d->_racetype);
+    EXPECT_EQ(d->_racetype->SelectedIndex(), c.racePage) << c.item;
+    EXPECT_EQ(d->rankVfxPlays, c.rare ? 1 : 0);
+    EXPECT_EQ(d->_drawvfx->Visible(), c.rare);
+    HeroCollectionScreenBed::Tap(d->_okBtn);
+    EXPECT_EQ(finished, 1);
+    bed_.StepFrames(2);
+  }
+  // An item that is no hero card shows nothing.
+  auto d = bed_.Open<NewHeroDialog>();
+  ASSERT_TRUE(d);
+  d->Assign(500, nullptr);
+  EXPECT_TRUE(d->_name->Text().empty());
 }
 
 }  // namespace
