@@ -39,6 +39,7 @@
 #include "game/GameEntry.h"
 #include "game/GmServices.h"
 #include "game/GearWiring.h"
+#include "game/HeroGrowthPagesWiring.h"
 #include "game/HeroGrowthWiring.h"
 #include "game/HomeBuildingWiring.h"
 #include "game/HeroTestBattle.h"
@@ -232,6 +233,7 @@ void GameStartup::Install() {
   hero::RegisterHeroCollectionScreens(&DialogRegistry::Add);
   for (const ui::DialogType& type : hero::RegisterHeroListScreens()) DialogRegistry::Add(type);
   InstallHeroGrowth();
+  InstallHeroGrowthPages();  // the skin screens' openers and the reward dialog's new-skin check
   InstallGear();
   InstallQuest();  // the quest nodes and banners, and the quest slots of the lower libraries
   login::SessionScreens::Install();

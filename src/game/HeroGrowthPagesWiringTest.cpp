@@ -5,6 +5,12 @@
 #include "hero/ui/HeroScreenCells.h"
 #include "hero/ui/StarReturnDialog.h"
 #include "hero/ui/StarVRiseDialog.h"
+#include "hero/ui/SkinDialog.h"
+#include "hero/ui/SkinScreens.h"
+#include "hero/ui/StarUpAwakePage.h"
+#include "hero/data/HeroServices.h"
+#include "home/GetRewardDialog.h"
+#include "item/ItemServices.h"
 #include "hero/ui/UnitRole.h"
 #include "ui/UIDialogManager.h"
 #include "platform/engine/testing/LogCapture.h"
@@ -45,6 +51,53 @@ TEST(HeroGrowthPagesWiringTest, TheStarReturnAndTheTargetRiseOpenByTheirRows) {
   EXPECT_NE(dynamic_cast<hero::IStarVRiseDialog*>(target), nullptr);
   EXPECT_NE(target->_addBtn, nullptr);  // the plus button's class from its package item
   EXPECT_NE(target->_minusBtn, nullptr);
+}
+
+// Through the real start-up: the skin rules' pop-up opener announces a new skin, the reward dialog
+// holds the new-skin check, and the skin screen, its preview, the transform and the awakening
+// result open by their rows.
+TEST(HeroGrowthPagesWiringTest, TheSkinScreensOpenThroughTheStartUpsSlotsAndRows) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+
+  EXPECT_FALSE(home::GetRewardDialog::RewardChecks().empty());
+  ASSERT_TRUE(hero::HeroServices::Get().openNewSkinDialog);
+  ASSERT_TRUE(hero::HeroServices::Get().openSkinInvertDialog);
+  bool finished = false;
+  hero::HeroServices::Get().openNewSkinDialog(hero::NewSkinPair{0, 0},
+                                              [&](std::vector<hero::NewSkinPair>) { finished = true; }, {});
+  ASSERT_TRUE(bed.StepUntil([] { return ui::UIDialogManager::Instance().GetDialog("NewSkinDialog") != nullptr; }));
+  auto* announce = dynamic_cast<hero::NewSkinDialog*>(ui::UIDialogManager::Instance().GetDialog("NewSkinDialog").get());
+  ASSERT_NE(announce, nullptr);
+  ASSERT_TRUE(bed.StepUntil([&] { return announce->OnFinish != nullptr; }));
+  ASSERT_NE(announce->_okBtn, nullptr);
+  announce->DoClose();
+  EXPECT_TRUE(finished);
+
+  bool skinAssigned = false;
+  auto skin = hero::OpenDialogByName("SkinDialog", [&](ui::UIDialog& d) {
+    EXPECT_NE(dynamic_cast<hero::IUidAssignDialog*>(&d), nullptr);
+    skinAssigned = true;
+  });
+  ASSERT_TRUE(bed.StepUntil([&] { return skin.IsCompleted(); }));
+  EXPECT_TRUE(skinAssigned);
+  for (const char* name : {"SkinPreviewDialog", "SkinForgDialog", "RoleComprehendDialog", "StatsDialog", "PreviewDialog"}) {
+    auto task = hero::OpenDialogByName(name);
+    ASSERT_TRUE(bed.StepUntil([&] { return task.IsCompleted(); })) << name;
+    EXPECT_NE(task.Result(), nullptr) << name;
+  }
+  EXPECT_NE(dynamic_cast<hero::IIdAssignDialog*>(ui::UIDialogManager::Instance().GetDialog("SkinPreviewDialog").get()),
+            nullptr);
+
+  EXPECT_NE(dynamic_cast<hero::IHeroPreviewDialog*>(ui::UIDialogManager::Instance().GetDialog("PreviewDialog").get()),
+            nullptr);
+
+  // A skin item's tip opens its detail.
+  ASSERT_TRUE(item::ItemServices::Get().openTip);
+  item::ItemServices::Get().openTip(item::ItemTipKind::HeroSkin, 0);
+  EXPECT_TRUE(bed.StepUntil([] { return ui::UIDialogManager::Instance().GetDialog("HeroSkinDetailDialog") != nullptr; }));
 }
 
 }  // namespace

@@ -102,14 +102,20 @@ void HeroCollectionScreenBed::AddGrowthScreens() {
   RegisterHeroGrowthCells();
   for (const char* name : {"StarHRiseDialog", "StarHBatchRiseDialog", "HeroSelectDialog", "HeroSelectDialog2",
                            "RoleUpStarResultDialog", "RoleUpSubStarResultDialog", "RoleUpGradeResultDialog",
-                           "StarReturnDialog", "StarVRiseDialog"}) {
+                           "StarReturnDialog", "StarVRiseDialog", "RoleComprehendDialog", "StatsDialog",
+                           "RoleStatsDialog", "PreviewDialog", "NewHeroDialog"}) {
     AddRow(name, name);
   }
   for (const char* name : {"SkillDetailDialog", "PvpSkillDetailDialog", "SkillDetailLessDialog"}) AddRow(name, "SkillDetail");
+  for (const char* name : {"SkinDialog", "SkinPreviewDialog", "NewSkinDialog", "SkinForgDialog", "HeroSkinDetailDialog"}) {
+    AddRow(name, name);
+    hero_.Player().Rows()[name].Package = {"Skin", "Role", "Common"};
+  }
   for (const char* name : {"StarHRiseDialog", "StarHBatchRiseDialog", "HeroSelectDialog", "HeroSelectDialog2",
                            "RoleUpStarResultDialog", "RoleUpSubStarResultDialog", "RoleUpGradeResultDialog",
                            "SkillDetailDialog", "PvpSkillDetailDialog", "SkillDetailLessDialog", "StarReturnDialog",
-                           "StarVRiseDialog"}) {
+                           "StarVRiseDialog", "RoleComprehendDialog", "StatsDialog", "RoleStatsDialog",
+                           "PreviewDialog", "NewHeroDialog"}) {
     hero_.Player().Rows()[name].Package = {"Role", "Common"};
   }
   ui::UIDialogManager::Instance().RegisterAllDialog(HeroGrowthDialogTypes());

@@ -2,12 +2,18 @@
 
 #include "data/Record.h"
 #include "hero/ui/HeroSelectDialog.h"
+#include "hero/ui/HeroStats.h"
+#include "hero/ui/PreviewDialog.h"
 #include "hero/ui/RoleUpStarResultDialog.h"
 #include "hero/ui/SkillDetailDialog.h"
 #include "hero/ui/Skill_HighLevel_Panel.h"
 #include "hero/ui/StarHBatchRiseDialog.h"
 #include "hero/ui/StarHRiseDialog.h"
+#include "hero/ui/SkinDialog.h"
+#include "hero/ui/SkinScreens.h"
 #include "hero/ui/StarReturnDialog.h"
+#include "hero/ui/StarUpAwakePage.h"
+#include "hero/ui/StarUpHighLevelPage.h"
 #include "hero/ui/StarVRiseDialog.h"
 #include "hero/ui/UnitRole.h"
 #include "hero/ui/Unit_LevelTips.h"
@@ -29,6 +35,13 @@ void RegisterHeroGrowthCells() {
   StarHBatchRiseDialog::Item::Register("ui://Role/Unit_BatchRiseItem");
   StarVRiseDialog::GreyBtn::Register();
   Unit_LevelTips::Register();
+  Btn_Star::Register();
+  Line_Star::Register();
+  ItemSkin::Register();
+  SkinAttrTip::Register();
+  RegisterSkinDetailCells();
+  HeroStats::Register();
+  HeroStats2::Register();
 }
 
 std::vector<ui::DialogType> HeroGrowthDialogTypes() {
@@ -45,6 +58,16 @@ std::vector<ui::DialogType> HeroGrowthDialogTypes() {
       ui::MakeDialogType<SkillDetailLessDialog>("SkillDetailLessDialog"),
       ui::MakeDialogType<StarReturnDialog>("StarReturnDialog"),
       ui::MakeDialogType<StarVRiseDialog>("StarVRiseDialog"),
+      ui::MakeDialogType<RoleComprehendDialog>("RoleComprehendDialog"),
+      ui::MakeDialogType<SkinDialog>("SkinDialog"),
+      ui::MakeDialogType<StatsDialog>("StatsDialog"),
+      ui::MakeDialogType<PreviewDialog>("PreviewDialog"),
+      ui::MakeDialogType<NewHeroDialog>("NewHeroDialog"),
+      ui::MakeDialogType<RoleStatsDialog>("RoleStatsDialog"),
+      ui::MakeDialogType<SkinPreviewDialog>("SkinPreviewDialog"),
+      ui::MakeDialogType<HeroSkinDetailDialog>("HeroSkinDetailDialog"),
+      ui::MakeDialogType<NewSkinDialog>("NewSkinDialog"),
+      ui::MakeDialogType<SkinForgDialog>("SkinForgDialog"),
   };
 }
 

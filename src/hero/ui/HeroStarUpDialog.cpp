@@ -21,6 +21,7 @@
 #include "hero/data/HeroServices.h"
 #include "hero/ui/HeroCollectionCells.h"
 #include "hero/ui/HeroCollectionDialogs.h"
+#include "hero/ui/HeroStats.h"
 #include "hero/ui/StarRiseCards.h"
 #include "item/ForceHelper.h"
 #include "item/ItemHelper.h"
@@ -137,7 +138,11 @@ void StarUpPage::Refresh(const HeroWrapInfo& wrapInfo) {
     }
   }
   _heroWrapInfo = wrapInfo;
-  if (_stats) CollectionHeroCell(_stats).SetInfo(wrapInfo);
+  if (auto* stats = dynamic_cast<HeroStats*>(_stats)) {
+    stats->SetInfo(wrapInfo, false);
+  } else if (_stats) {
+    CollectionHeroCell(_stats).SetInfo(wrapInfo);
+  }
   _heroUID = wrapInfo.UID();
   const std::int32_t star = wrapInfo.Star();
   _isMaxStar = star >= HomeHeroHelper::GetMaxStar() || star >= detail_HeroStarUpDialog::RowMaxStar(wrapInfo);
@@ -392,8 +397,8 @@ void HeroStarUpDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_rank", _rank, "GComponent");
   f.Control("raceIcon", _raceIcon, "GLoader");
   f.Wrap("_starUp", _starUp);
-  f.Control("_starUpHL", _starUpHL, "GComponent");
-  f.Control("_starUpAwake", _starUpAwake, "GComponent");
+  f.Wrap("_starUpHL", _starUpHL);
+  f.Wrap("_starUpAwake", _starUpAwake);
   f.Controller("_starupType", _starupType);
   UIDialog::DescribeFields(f);
 }
@@ -458,8 +463,16 @@ void HeroStarUpDialog::Refresh() {
     if (_starUp && hero.HasHero()) _starUp->Refresh(hero);
   } else if (HomeHeroHelper::GetMaxAwake() < 1 || hero.Star() < maxStar) {
     page = 1;
+    if (_starUpHL && hero.HasHero() && (!_starUpHL->HoldsHero() || _starUpHL->HeroUID() != hero.UID())) {
+      _starUpHL->Refresh(hero, -1, -1);
+    }
   } else {
     page = 2;
+    // The page keeps its own state while it shows the same hero; it refreshes after its result.
+    if (_starUpAwake && hero.HasHero() &&
+        (!_starUpAwake->HoldsHero() || _starUpAwake->HeroUID() != hero.UID())) {
+      _starUpAwake->Refresh(hero);
+    }
   }
   detail_HeroStarUpDialog::SelectIfPage(_starupType, page);
   if (_money) _money->Refresh(false);
@@ -473,8 +486,13 @@ void HeroStarUpDialog::OnUpdate() {
     const std::int32_t rowMax = detail_HeroStarUpDialog::RowMaxStar(_heroWrapInfo);
     const std::int32_t hl = config::ClientParameterTable::StarUpHL;
     if (_heroWrapInfo.Star() < rowMax) {
-      // The high-level page opens its own result; the normal page opens it here.
-      if (!(_heroWrapInfo.Star() >= hl && hl < rowMax) && _starUp) _starUp->OpenResult();
+      if (_heroWrapInfo.Star() >= hl && hl < rowMax) {
+        if (_starUpHL) _starUpHL->OpenResult();
+      } else if (_starUp) {
+        _starUp->OpenResult();
+      }
+    } else if (_starUpAwake) {
+      _starUpAwake->OpenResult();
     }
     Refresh();
     return;

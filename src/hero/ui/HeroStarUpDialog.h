@@ -20,6 +20,8 @@
 #include "player/AttrConfigHelper.h"
 #include "ui/UIDialog.h"
 #include "ui/UIObjectWrap.h"
+#include "hero/ui/StarUpAwakePage.h"
+#include "hero/ui/StarUpHighLevelPage.h"
 
 namespace config {
 class HeroStar;
@@ -114,8 +116,8 @@ class HeroStarUpDialog : public ui::UIDialog {
   platform::GComponent* _rank = nullptr;
   platform::GLoader* _raceIcon = nullptr;
   std::shared_ptr<StarUpPage> _starUp;
-  platform::GComponent* _starUpHL = nullptr;
-  platform::GComponent* _starUpAwake = nullptr;
+  std::shared_ptr<StarUpHighLevelPage> _starUpHL;
+  std::shared_ptr<StarUpAwakePage> _starUpAwake;
   platform::Controller* _starupType = nullptr;
   HeroWrapInfo _heroWrapInfo;
 };

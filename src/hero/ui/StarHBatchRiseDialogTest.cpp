@@ -8,10 +8,12 @@
 #include "hero/testing/HeroCollectionScreenBed.h"
 #include "hero/ui/StarHBatchRiseDialog.h"
 #include "hero/ui/UnitRole.h"
+#include "hero/ui/UnitStarQuality.h"
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
+#include "widget/UnitConsumeAsset.h"
 
 namespace hero {
 namespace {

@@ -17,12 +17,15 @@
 namespace hero {
 
 std::vector<StarRiseCard> CardsOfStep(const config::HeroStar& row) {
+  return CardsOfLists(row.NeedSameHero, row.NeedSameRace, row.NeedAllRace);
+}
+
+std::vector<StarRiseCard> CardsOfLists(const std::vector<std::int32_t>& sameHero,
+                                       const std::vector<std::int32_t>& sameRace,
+                                       const std::vector<std::int32_t>& allRace) {
   std::vector<StarRiseCard> cards;
-  if (row.NeedSameHero.size() >= 2) {
-    cards.push_back(StarRiseCard{StarRiseSource::Role, row.NeedSameHero[0], row.NeedSameHero[1], {}});
-  }
-  for (auto [list, source] : {std::pair{&row.NeedSameRace, StarRiseSource::SameRare},
-                              std::pair{&row.NeedAllRace, StarRiseSource::ALL}}) {
+  if (sameHero.size() >= 2) cards.push_back(StarRiseCard{StarRiseSource::Role, sameHero[0], sameHero[1], {}});
+  for (auto [list, source] : {std::pair{&sameRace, StarRiseSource::SameRare}, std::pair{&allRace, StarRiseSource::ALL}}) {
     if (list->size() % 2 != 0) continue;
     for (std::size_t i = 0; i + 1 < list->size(); i += 2) {
       cards.push_back(StarRiseCard{source, (*list)[i], (*list)[i + 1], {}});

@@ -28,6 +28,10 @@ class UnitRoleSelect;
 // One Role card for NeedSameHero (when set), then a SameRare and an ALL card per pair of
 // NeedSameRace and NeedAllRace (a list of odd length gives none).
 std::vector<StarRiseCard> CardsOfStep(const config::HeroStar& row);
+// The same cards from the three need lists of any step (star or awakening).
+std::vector<StarRiseCard> CardsOfLists(const std::vector<std::int32_t>& sameHero,
+                                       const std::vector<std::int32_t>& sameRace,
+                                       const std::vector<std::int32_t>& allRace);
 // Whose CanStarUpAndBreak2 lets a copy in: the selected hero's (all or none) or each copy's own.
 enum class FillFlagOf { Selected, Candidate };
 // The weakest unseated copies of the selected hero at the card's star, up to the card's count;

@@ -1,0 +1,59 @@
+#include "game/HeroGrowthPagesWiring.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "core/GameAgent.h"
+#include "hero/data/HeroServices.h"
+#include "hero/data/SkinHelper.h"
+#include "hero/ui/SkinScreens.h"
+#include "home/GetRewardDialog.h"
+#include "item/ItemServices.h"
+#include "item/ItemWrapInfo.h"
+
+namespace game {
+
+namespace {
+
+// The reward dialog's check: announces the new skins among the rewards, in reward order.
+void NewSkinCheck(const std::vector<item::ItemWrapInfo>& rewards) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) return;
+  std::vector<std::int32_t> ids;
+  ids.reserve(rewards.size());
+  for (const item::ItemWrapInfo& reward : rewards) ids.push_back(reward.ID());
+  hero::SkinHelper::CheckHasNewSkin(*agent, ids);
+}
+
+// Opens a skin item's detail and hands every other kind of tip to the opener it replaced.
+struct SkinItemTip {
+  std::function<void(item::ItemTipKind, std::int32_t)> previous;
+  void operator()(item::ItemTipKind kind, std::int32_t id) const {
+    if (kind == item::ItemTipKind::HeroSkin) {
+      hero::OpenHeroSkinDetail(id);
+    } else if (previous) {
+      previous(kind, id);
+    }
+  }
+};
+
+}  // namespace
+
+void InstallHeroGrowthPages() {
+  hero::HeroServices& s = hero::HeroServices::Get();
+  s.openNewSkinDialog = &hero::OpenNewSkinDialog;
+  s.openSkinInvertDialog = &hero::OpenSkinForgDialog;
+  // The item tips: a skin item's detail here; every other kind goes on to the opener set before.
+  item::ItemServices& items = item::ItemServices::Get();
+  if (!items.openTip.target<SkinItemTip>()) items.openTip = SkinItemTip{items.openTip};
+  auto& checks = home::GetRewardDialog::RewardChecks();
+  using Check = void (*)(const std::vector<item::ItemWrapInfo>&);
+  const bool present = std::any_of(checks.begin(), checks.end(), [](const auto& check) {
+    const Check* target = check.template target<Check>();
+    return target && *target == &NewSkinCheck;
+  });
+  if (!present) checks.push_back(&NewSkinCheck);
+}
+
+}  // namespace game

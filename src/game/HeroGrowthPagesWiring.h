@@ -1,0 +1,11 @@
+// The skin screens' slots: the skin rules' new-skin pop-up and transform openers, the skin item
+// tip (other item tips go on to the opener installed before), and the reward dialog's new-skin check.
+//
+//   game::InstallHeroGrowthPages();   // once, after the growth screens are registered
+#pragma once
+
+namespace game {
+
+void InstallHeroGrowthPages();
+
+}  // namespace game
