@@ -10,6 +10,9 @@
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/UnitRole.h"
+#include "item/ItemWrapInfo.h"
+#include "platform/tasks/Task.h"
+#include "ui/UIDialog.h"
 #include "item/ItemHelper.h"
 #include "item/SystemJumpHelper.h"
 #include "player/UITextHelper.h"
@@ -141,6 +144,37 @@ void AssignMaterialCard(IHeroSelectDialog& select, const std::vector<std::string
   } else {
     select.AssignAllRare(excluded, card.num, card.star, std::move(inputs));
   }
+}
+
+namespace detail_StarRiseCards {
+platform::Task<> SelectMaterials(std::weak_ptr<int> alive, std::vector<std::string> excluded, StarRiseCard card,
+                                 std::shared_ptr<std::vector<std::string>> inputs, std::int32_t heroId,
+                                 std::int32_t race, std::function<void()> onFinish) {
+  auto dialog = co_await OpenDialogByName("HeroSelectDialog");
+  auto* select = dynamic_cast<IHeroSelectDialog*>(dialog.get());
+  if (!select || alive.expired()) co_return;
+  AssignMaterialCard(*select, excluded, card, std::move(inputs), heroId, race);
+  select->AddOnFinish([alive, onFinish = std::move(onFinish)] {
+    if (!alive.expired() && onFinish) onFinish();
+  });
+}
+}  // namespace detail_StarRiseCards
+
+void OpenMaterialSelection(std::weak_ptr<int> alive, std::vector<std::string> excluded, StarRiseCard card,
+                           std::shared_ptr<std::vector<std::string>> inputs, std::int32_t heroId, std::int32_t race,
+                           std::function<void()> onFinish) {
+  detail_StarRiseCards::SelectMaterials(std::move(alive), std::move(excluded), std::move(card), std::move(inputs),
+                                        heroId, race, std::move(onFinish))
+      .Forget();
+}
+
+void ShowCostItemCell(UnitItemSelect& cell, std::int32_t itemId, std::int64_t need) {
+  cell.SetItem(item::ItemWrapInfo(itemId, 1), false, true);
+  core::GameAgent* agent = core::GameAgent::Default();
+  const std::int64_t have = agent ? item::ItemHelper::GetItemNumByID(*agent, itemId) : 0;
+  cell.SetNum(static_cast<std::int32_t>(have), static_cast<std::int32_t>(need), false);
+  cell.SetSelected(have >= need ? 1 : 0);
+  cell.SetCustomName(std::to_string(have) + "/" + std::to_string(need));
 }
 
 }  // namespace hero

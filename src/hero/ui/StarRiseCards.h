@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+
 #include "hero/data/StarRiseHelper.h"
 
 namespace config {
@@ -23,6 +25,7 @@ class HeroStar;
 namespace hero {
 
 class IHeroSelectDialog;
+class UnitItemSelect;
 class UnitRoleSelect;
 
 // One Role card for NeedSameHero (when set), then a SameRare and an ALL card per pair of
@@ -57,6 +60,13 @@ void ShowMaterialCard(UnitRoleSelect& cell, const HeroWrapInfo& hero, const Star
 void AssignMaterialCard(IHeroSelectDialog& select, const std::vector<std::string>& excluded,
                         const StarRiseCard& card, std::shared_ptr<std::vector<std::string>> inputs,
                         std::int32_t heroId, std::int32_t race);
+// Opens the "HeroSelectDialog" row on the card (AssignMaterialCard); `onFinish` runs when it is
+// done, unless `alive` expired by then.
+void OpenMaterialSelection(std::weak_ptr<int> alive, std::vector<std::string> excluded, StarRiseCard card,
+                           std::shared_ptr<std::vector<std::string>> inputs, std::int32_t heroId, std::int32_t race,
+                           std::function<void()> onFinish);
+// A cost item's cell: the item, "owned/needed", selected once enough is owned.
+void ShowCostItemCell(UnitItemSelect& cell, std::int32_t itemId, std::int64_t need);
 // The hero's race from its row (0 without one).
 std::int32_t RaceOfHero(const HeroWrapInfo& hero);
 

@@ -429,28 +429,13 @@ void StarUpHighLevelPage::OnRenderRoleItem(int index, platform::GObject* item) {
   auto it = _needItems.begin();
   std::advance(it, static_cast<std::ptrdiff_t>(position));
   const auto [itemId, need] = *it;
-  cell->SetItem(item::ItemWrapInfo(itemId, 1), false, true);
-  core::GameAgent* agent = core::GameAgent::Default();
-  const std::int64_t have = agent ? item::ItemHelper::GetItemNumByID(*agent, itemId) : 0;
-  cell->SetNum(static_cast<std::int32_t>(have), static_cast<std::int32_t>(need), false);
-  cell->SetSelected(have >= need ? 1 : 0);
-  cell->SetCustomName(std::to_string(have) + "/" + std::to_string(need));
+  ShowCostItemCell(*cell, itemId, need);
 }
 
 void StarUpHighLevelPage::OpenHeroSelectDialog(std::size_t cardIndex) {
   if (cardIndex >= _cardList.size()) return;
-  [](StarUpHighLevelPage* self, std::weak_ptr<int> alive, std::vector<std::string> but, StarRiseCard card,
-     std::shared_ptr<std::vector<std::string>> inputs, std::int32_t heroId, std::int32_t race) -> platform::Task<> {
-    auto dialog = co_await OpenDialogByName("HeroSelectDialog");
-    auto* select = dynamic_cast<IHeroSelectDialog*>(dialog.get());
-    if (!select || alive.expired()) co_return;
-    AssignMaterialCard(*select, but, card, std::move(inputs), heroId, race);
-    select->AddOnFinish([self, alive] {
-      if (!alive.expired()) self->UpCards();
-    });
-  }(this, alive_, ExcludedForCard(_heroUID, _cardInputs, cardIndex), _cardList[cardIndex], _cardInputs[cardIndex],
-    _heroWrapInfo.ID(), RaceOfHero(_heroWrapInfo))
-      .Forget();
+  OpenMaterialSelection(alive_, ExcludedForCard(_heroUID, _cardInputs, cardIndex), _cardList[cardIndex],
+                        _cardInputs[cardIndex], _heroWrapInfo.ID(), RaceOfHero(_heroWrapInfo), [this] { UpCards(); });
 }
 
 void StarUpHighLevelPage::UpCards() {

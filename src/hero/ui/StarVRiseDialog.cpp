@@ -398,18 +398,8 @@ void StarVRiseDialog::OnRenderRoleItem(int index, platform::GObject* item) {
 
 void StarVRiseDialog::OpenHeroSelectDialog(std::size_t cardIndex) {
   if (cardIndex >= _cardList.size()) return;
-  [](StarVRiseDialog* self, std::weak_ptr<int> alive, std::vector<std::string> but, StarRiseCard card,
-     std::shared_ptr<std::vector<std::string>> inputs, std::int32_t heroId, std::int32_t race) -> platform::Task<> {
-    auto dialog = co_await OpenDialogByName("HeroSelectDialog");
-    auto* select = dynamic_cast<IHeroSelectDialog*>(dialog.get());
-    if (!select || alive.expired()) co_return;
-    AssignMaterialCard(*select, but, card, std::move(inputs), heroId, race);
-    select->AddOnFinish([self, alive] {
-      if (!alive.expired()) self->UpCards();
-    });
-  }(this, alive_, ExcludedForCard(_HeroUId, _cardInputs, cardIndex), _cardList[cardIndex], _cardInputs[cardIndex],
-    _hero.ID(), RaceOfHero(_hero))
-      .Forget();
+  OpenMaterialSelection(alive_, ExcludedForCard(_HeroUId, _cardInputs, cardIndex), _cardList[cardIndex],
+                        _cardInputs[cardIndex], _hero.ID(), RaceOfHero(_hero), [this] { UpCards(); });
 }
 
 void StarVRiseDialog::OnRenderInputItem(int index, platform::GObject* item) {
