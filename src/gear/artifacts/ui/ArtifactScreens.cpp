@@ -1,5 +1,6 @@
 #include "gear/artifacts/ui/ArtifactScreens.h"
 
+#include "gear/artifacts/ui/ArtifactDetailDialog.h"
 #include "gear/artifacts/ui/ArtifactSkillWidgets.h"
 #include "gear/artifacts/ui/Unit_ArtifacSkill.h"
 
@@ -8,6 +9,7 @@ namespace gear {
 std::vector<ui::DialogType> ArtifactDialogTypes() {
   return {
       ui::MakeDialogType<Unit_ArtifacSkill>("Unit_ArtifacSkill"),
+      ui::MakeDialogType<ArtifactDetailDialog>("ArtifactDetailDialog"),
   };
 }
 

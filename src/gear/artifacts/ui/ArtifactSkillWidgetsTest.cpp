@@ -4,10 +4,15 @@
 
 #include <cstdlib>
 
+#include "config/ArtifactLevelTable.h"
+#include "config/ArtifactStarTable.h"
+#include "config/ArtifactTable.h"
 #include "config/ClientParameterTable.h"
+#include "config/ParameterTable.h"
 #include "config/SkillTable.h"
 #include "core/GameAgent.h"
 #include "gear/artifacts/ArtifactData.h"
+#include "gear/artifacts/ui/ArtifactDetailDialog.h"
 #include "gear/artifacts/ui/ArtifactScreens.h"
 #include "gear/artifacts/ui/Unit_ArtifacSkill.h"
 #include "gear/testing/EquipScreenBed.h"
@@ -46,7 +51,7 @@ class ArtifactSkillWidgetsTest : public ::testing::Test {
     for (const ui::DialogType& type : ArtifactDialogTypes()) {
       ui::UITemplateRow& row = bed_.Screens().Hero().Player().Rows()[type.name];
       row.Name = type.name;
-      row.Package = {"Artifact"};
+      row.Package = {"Artifact", "Common"};
       row.Component = type.name;
       row.Layer = ui::DialogLayer::Popop;
     }
@@ -266,6 +271,77 @@ TEST_F(ArtifactSkillWidgetsTest, AnAdvancedSlotsOfferUsesTheAdvancedListAndRemem
   ASSERT_TRUE(d);
   EXPECT_EQ(d->page->SelectedIndex(), 0);
   EXPECT_EQ(d->list1->NumItems(), 1);
+}
+
+
+class ArtifactDetailTest : public ArtifactSkillWidgetsTest {
+ protected:
+  void SetUp() override {
+    ArtifactSkillWidgetsTest::SetUp();
+    player::LoadCsvText(config::ArtifactTable::Instance(), "HeroID,Name,Icon\nint32,string,string\na,b,c\n,,\n101,Sunblade,sun\n");
+    player::LoadCsvText(config::ArtifactLevelTable::Instance(),
+                        "Level,Attack,HPMax\nint32,double,double\na,b,c\n,,\n1,100,1000\n3,300,0\n");
+    // Stars 0 to 59 (six slots); star 25 adds attack, star 26 has no row.
+    std::string stars = "Star,Attack\nint32,double\na,b\n,\n";
+    for (int s = 0; s < 60; ++s) {
+      if (s != 26) stars += std::to_string(s) + "," + (s == 25 ? "50" : "0") + "\n";
+    }
+    player::LoadCsvText(config::ArtifactStarTable::Instance(), stars);
+    saved_ = config::ParameterTable::ArtifactAwakeStarNeed;
+    config::ParameterTable::ArtifactAwakeStarNeed = 1000;  // no awakening step in the name
+  }
+  void TearDown() override {
+    config::ParameterTable::ArtifactAwakeStarNeed = saved_;
+    for (auto* t : std::initializer_list<data::Table<>*>{&config::ArtifactTable::Instance(),
+                                                        &config::ArtifactLevelTable::Instance(),
+                                                        &config::ArtifactStarTable::Instance()}) {
+      t->Unload();
+    }
+    ArtifactSkillWidgetsTest::TearDown();
+  }
+  std::shared_ptr<ArtifactDetailDialog> Detail(const std::string& uid) {
+    auto d = bed_.Open<ArtifactDetailDialog>();
+    if (d) d->Assign(uid);
+    return d;
+  }
+  static std::string Text(platform::GList* list, int i, const char* child) {
+    platform::GObject* cell = list ? list->GetItemAt(i) : nullptr;
+    auto* t = cell && cell->AsCom() ? dynamic_cast<platform::GTextField*>(cell->AsCom()->GetChild(child)) : nullptr;
+    return t ? t->Text() : "<none>";
+  }
+  std::int32_t saved_ = 0;
+};
+
+TEST_F(ArtifactDetailTest, StarTwentyFiveListsEverySlotWithItsSkillOrTheStarThatOpensIt) {
+  Artifacts(Artifact("h1", 3, 25, Skill(1, 502) + ", " + Skill(0, 501)));
+  auto d = Detail("h1");
+  ASSERT_TRUE(d && d->skilllist && d->lvlist && d->starlist);
+  EXPECT_EQ(d->_equipInfo->Skills[0].Index, 0);  // sorted by Index
+  EXPECT_EQ(d->itemName->Text(), "SunbladeHeroInfoArtifactStar");
+  EXPECT_EQ(d->level->Text(), "Lv.3");
+  EXPECT_EQ(d->skilllist->NumItems(), 5);  // 59 rows / 10
+  EXPECT_EQ(Text(d->skilllist, 0, "equipdesc"), "Flame:burns");
+  EXPECT_EQ(Text(d->skilllist, 1, "equipdesc"), "Frost:chills");
+  EXPECT_EQ(Text(d->skilllist, 2, "equipdesc"), "ArtifactDtailDesc");
+  EXPECT_EQ(d->lvlist->NumItems(), 1);  // level 3: attack only (zeros left out)
+  EXPECT_EQ(d->starlist->NumItems(), 1);
+  EXPECT_EQ(d->activeEffect->SelectedIndex(), 1);
+}
+
+TEST_F(ArtifactDetailTest, AStarWithoutARowShowsNoStarAttributesAndAHeroWithoutARecordShowsItsBaseArtifact) {
+  Artifacts(Artifact("h1", 3, 26));
+  auto d = Detail("h1");
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->starlist->NumItems(), 0);
+  EXPECT_EQ(d->activeEffect->SelectedIndex(), 0);
+  EXPECT_EQ(Text(d->skilllist, 0, "equipdesc"), "ArtifactDtailDesc");
+  Artifacts("");
+  d->Assign("h1");
+  ASSERT_TRUE(d->_equipInfo);
+  EXPECT_EQ(d->_equipInfo->Level, 0);
+  EXPECT_EQ(d->_equipInfo->Star, -1);
+  EXPECT_EQ(d->lvlist->NumItems(), 0);
+  EXPECT_EQ(d->state, ui::State::Visible);
 }
 
 }  // namespace
