@@ -7,6 +7,7 @@
 #include "config/SkillTable.h"
 #include "core/GameAgent.h"
 #include "gear/artifacts/ArtifactHelper.h"
+#include "gear/artifacts/ui/AltarCellItem.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/Timers.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -165,6 +166,7 @@ void RegisterArtifactSkillWidgets() {
   RegisterAt<ArtifactStar>("ui://Artifact/ArtifactStar");
   RegisterAt<ArtifactStarDesc>("ui://Artifact/ArtifactStarDesc");
   RegisterAt<ArtifactRole>("ui://Artifact/ArtifactRole");
+  RegisterAt<AltarCellItem>("ui://Artifact/AltarCellItem");
 }
 
 }  // namespace gear

@@ -12,7 +12,9 @@
 #include "config/SkillTable.h"
 #include "core/GameAgent.h"
 #include "gear/artifacts/ArtifactData.h"
+#include "gear/artifacts/ui/AltarCellItem.h"
 #include "gear/artifacts/ui/ArtifactDetailDialog.h"
+#include "hero/ui/UnitRole.h"
 #include "gear/artifacts/ui/ArtifactScreens.h"
 #include "gear/artifacts/ui/Unit_ArtifacSkill.h"
 #include "gear/testing/EquipScreenBed.h"
@@ -342,6 +344,42 @@ TEST_F(ArtifactDetailTest, AStarWithoutARowShowsNoStarAttributesAndAHeroWithoutA
   EXPECT_EQ(d->_equipInfo->Star, -1);
   EXPECT_EQ(d->lvlist->NumItems(), 0);
   EXPECT_EQ(d->state, ui::State::Visible);
+}
+
+
+TEST_F(ArtifactSkillWidgetsTest, AltarCellShowsThePlacedHeroOrTheEmptySlotAndRunsItsHandlers) {
+  hero::UnitRole::RegisterAll();
+  auto cell = Make<AltarCellItem>("AltarCellItem");
+  ASSERT_TRUE(cell && cell->_state && cell->_redDot && cell->_role && cell->_clickMask);
+  int plain = 0;
+  AltarCellItem* tapped = nullptr;
+  cell->Assign("h1", [&] { ++plain; });
+  EXPECT_EQ(cell->_state->SelectedIndex(), 1);
+  EXPECT_EQ(cell->_redDot->SelectedIndex(), 0);
+  ASSERT_TRUE(cell->_role->icon);
+  const std::string shown = cell->_role->icon->Url();
+  EXPECT_FALSE(shown.empty());
+  cell->AssignWithSelected("", [&](AltarCellItem& c) { tapped = &c; });
+  EXPECT_EQ(cell->_state->SelectedIndex(), 0);
+  EXPECT_EQ(cell->_redDot->SelectedIndex(), 1);
+  EXPECT_EQ(cell->_role->icon->Url(), shown);  // an empty slot leaves the hero cell alone
+  EquipScreenBed::Tap(cell->_clickMask);
+  EXPECT_EQ(plain, 1);
+  EXPECT_EQ(tapped, cell.get());
+  cell->Assign("gone", nullptr);  // a uid the player does not own: the empty slot
+  EXPECT_EQ(cell->_state->SelectedIndex(), 0);
+
+  struct Case {
+    int index, expect;
+  } cases[] = {{2, 2}, {-1, 2}, {3, 2}, {0, 0}};
+  for (const Case& c : cases) {
+    cell->SetType(c.index);
+    EXPECT_EQ(cell->_type->SelectedIndex(), c.expect) << c.index;
+  }
+  cell->SetSelect(1);
+  EXPECT_EQ(cell->_select->SelectedIndex(), 1);
+  cell->SetState(5);
+  EXPECT_EQ(cell->_state->SelectedIndex(), 0);
 }
 
 }  // namespace
