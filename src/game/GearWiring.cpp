@@ -1,5 +1,6 @@
 #include "game/GearWiring.h"
 
+#include "game/ArtifactScreensWiring.h"
 #include "game/EquipScreensWiring.h"
 
 #include "core/GameAgent.h"
@@ -50,6 +51,7 @@ void InstallGear() {
   using gear::EquipHelper;
   gear::RegisterGearCells();
   InstallEquipScreens();
+  InstallArtifactScreens();
   auto& rules = hero::HeroServices::Get();
   rules.hasHighEquip = [](core::GameAgentBase& agent, const std::string& uid) {
     return EquipHelper::CheckHasHighEquip(agent, uid);

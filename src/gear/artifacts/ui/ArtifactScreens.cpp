@@ -1,0 +1,18 @@
+#include "gear/artifacts/ui/ArtifactScreens.h"
+
+#include "gear/artifacts/ui/ArtifactDetailDialog.h"
+#include "gear/artifacts/ui/ArtifactSkillWidgets.h"
+#include "gear/artifacts/ui/Unit_ArtifacSkill.h"
+
+namespace gear {
+
+std::vector<ui::DialogType> ArtifactDialogTypes() {
+  return {
+      ui::MakeDialogType<Unit_ArtifacSkill>("Unit_ArtifacSkill"),
+      ui::MakeDialogType<ArtifactDetailDialog>("ArtifactDetailDialog"),
+  };
+}
+
+void RegisterArtifactScreenWidgets() { RegisterArtifactSkillWidgets(); }
+
+}  // namespace gear
