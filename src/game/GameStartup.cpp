@@ -42,6 +42,7 @@
 #include "game/QuestWiring.h"
 #include "game/ServiceWiring.h"
 #include "game/SharedDialogsWiring.h"
+#include "game/SocialWiring.h"
 #include "game/WorldMapWiring.h"
 #include "item/ItemDetailTipDialog.h"
 #include "item/ItemSourceDialog.h"
@@ -197,6 +198,7 @@ void GameStartup::Install() {
   InstallDailyModes();   // the daily dungeons' node behind the main screen's feature entry
   InstallBabelTower();   // the tower's computer heroes and the main screen's tower entry
   InstallCommerce();     // the purchase nodes, and the counters and totals the red dots and welfare entry read
+  InstallSocial();       // the chat node behind the home screens' system line
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

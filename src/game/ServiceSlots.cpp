@@ -48,6 +48,7 @@
 #include "player/UITextHelper.h"
 #include "sdk/GravityEngineHelper.h"
 #include "sdk/SdkHooks.h"
+#include "social/chat/ChatData.h"
 #include "ui/TextDialogHelper.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
@@ -743,6 +744,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   SLOT("camp::CampServices", camp::CampServices::Get(), assignPlayerHead);
   SLOT("camp::CampServices", camp::CampServices::Get(), infoFlowPointToID);
   SLOT("camp::CampServices", camp::CampServices::Get(), setInfoFlowPointToID);
+  // The social state.
+  HOOK("social::ChatViewHelper::arenaTurn", social::ChatViewHelper::arenaTurn);
   return out;
 }
 

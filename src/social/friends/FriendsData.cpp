@@ -9,6 +9,7 @@
 #include "player/MoneyData.h"
 #include "player/PlayerValueData.h"
 #include "player/UserLocalStorageHelper.h"
+#include "social/chat/ChatData.h"
 #include "social/profile/DecorationData.h"
 #include "ui/UIHelper.h"
 
@@ -164,6 +165,7 @@ void FriendsData::OnReset() {
 void RegisterSocialNodes(core::AgentModule& module) {
   module.AddNode<FriendsData>();
   RegisterDecorationNodes(module);
+  RegisterChatNodes(module);
 }
 
 }  // namespace social

@@ -1,0 +1,11 @@
+// The start-up wiring of the social state: the home screens' system chat line goes
+// into the chat node of the default agent.
+//
+//   game::InstallSocial();     // once, from GameStartup::Install
+#pragma once
+
+namespace game {
+
+void InstallSocial();
+
+}  // namespace game

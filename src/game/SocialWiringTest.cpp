@@ -1,0 +1,31 @@
+#include "game/SocialWiring.h"
+
+#include <gtest/gtest.h>
+
+#include "core/GameAgent.h"
+#include "game/testing/BootTestBed.h"
+#include "hero/testing/HeroTestBed.h"
+#include "home/HomeServices.h"
+#include "social/chat/ChatData.h"
+
+namespace game {
+namespace {
+
+TEST(SocialWiringTest, TheStartUpFillsTheSystemChatLine) {
+  BootTestBed bed;
+  EXPECT_TRUE(home::HomeServices::Get().panels.sendSysMessage);
+}
+
+// The main screen's system line lands in the logged-in agent's chat with a red dot.
+TEST(SocialWiringTest, ASystemLineReachesTheChatOfTheLoggedInAgent) {
+  hero::HeroTestBed bed;
+  InstallSocial();
+  bed.LogIn();
+  home::HomeServices::Get().panels.sendSysMessage("Your march has returned.");
+  auto& chat = bed.Agent().Get<social::ChatData>();
+  EXPECT_TRUE(chat.HadSysMessage("Your march has returned."));
+  EXPECT_TRUE(chat.HadNewMessage("ChatChannelSystem"));
+}
+
+}  // namespace
+}  // namespace game
