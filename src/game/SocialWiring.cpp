@@ -2,14 +2,22 @@
 
 #include "core/GameAgentBase.h"
 #include "home/HomeServices.h"
+#include "player/PlayerData.h"
 #include "social/chat/ChatData.h"
+#include "social/chat/ChatHelper.h"
 
 namespace game {
 
 void InstallSocial() {
+  // The chat settings load with each login profile, once the per-player storage is bound.
+  static const bool settingsHooked = [] {
+    player::PlayerData::SeasonTableMaxHandlers().push_back([](std::int32_t) { social::ChatHelper::ChatSettingInit(); });
+    return true;
+  }();
+  (void)settingsHooked;
   home::HomeServices::Get().panels.sendSysMessage = [](const std::string& content) {
     if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
-      agent->Get<social::ChatData>().SendSysMessage(content, true);
+      social::ChatHelper::SendSysMessage(*agent, content, true);
     }
   };
 }

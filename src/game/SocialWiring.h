@@ -1,5 +1,5 @@
 // The start-up wiring of the social state: the home screens' system chat line goes
-// into the chat node of the default agent.
+// into the chat node of the default agent, and each login profile loads the chat settings.
 //
 //   game::InstallSocial();     // once, from GameStartup::Install
 #pragma once

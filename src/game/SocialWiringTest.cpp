@@ -20,7 +20,9 @@ TEST(SocialWiringTest, TheStartUpFillsTheSystemChatLine) {
 TEST(SocialWiringTest, ASystemLineReachesTheChatOfTheLoggedInAgent) {
   hero::HeroTestBed bed;
   InstallSocial();
+  social::ChatSettingDialog::ChatSetType = 3;  // what an earlier account left
   bed.LogIn();
+  EXPECT_EQ(social::ChatSettingDialog::ChatSetType, 15);  // loaded with the login profile
   home::HomeServices::Get().panels.sendSysMessage("Your march has returned.");
   auto& chat = bed.Agent().Get<social::ChatData>();
   EXPECT_TRUE(chat.HadSysMessage("Your march has returned."));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "config/SystemTipTable.h"
 #include "core/AgentModule.h"
 #include "core/GameAgent.h"
@@ -15,6 +17,10 @@
 #include "player/SessionPlayer.h"
 #include "player/testing/PlayerTestBed.h"
 #include "social/chat/ChatData.h"
+#include "social/chat/ChatHelper.h"
+#include "player/UserLocalStorageHelper.h"
+#include "core/LocalStorage.h"
+#include "data/ClientParameterFields.h"
 #include "social/friends/FriendsData.h"
 
 namespace social {
@@ -38,6 +44,7 @@ class ChatDataTest : public ::testing::Test {
     player::PlayerTestBed::LoadTexts("ChatPodcast,[Radio]\nSystemMessage,System\n");
     ChatSettingDialog::ChatSetType = 15;
     ChatViewHelper::arenaTurn = nullptr;
+    player::UserLocalStorageHelper::Clear();
     LogIn("t-ann");
   }
 
@@ -47,6 +54,7 @@ class ChatDataTest : public ::testing::Test {
     net::SessionHooks::SetPlayer(nullptr);
     core::GameAgentBase::DestroyAll();
     loop_.StepFrames(1);
+    player::UserLocalStorageHelper::Clear();
     config::SystemTipTable::Instance().Unload();
   }
 
@@ -284,6 +292,104 @@ TEST_F(ChatDataTest, AChatRequestComesBackAsTheSessionPlayersLine) {
        "\"sender\": {\"playerUid\": \"2001\", \"playerName\": \"Cid\", \"Decoration\": \"\"}}]}");
   EXPECT_EQ(Texts("ChatChannelClan"), (std::vector<std::string>{"late"}));
   EXPECT_TRUE(Chat().HadNewMessage("ChatChannelClan"));
+}
+
+
+TEST_F(ChatDataTest, HelperRedDotSkipsSlgAndSystemLinesAreNotRepeated) {
+  auto& a = *agent_;
+  EXPECT_FALSE(ChatHelper::HadAllNewMessage(a));
+  Line(C::ChatChannelSlgWorld, "w", "2001");
+  Line(C::ChatChannelSlgUnion, "u", "2001");
+  Line(C::ChatChannelChamp, "c", "2001");
+  EXPECT_FALSE(ChatHelper::HadAllNewMessage(a));
+  Line(C::ChatChannelZone, "z", "2001");
+  EXPECT_TRUE(ChatHelper::HadAllNewMessage(a));
+  ChatHelper::ResetNewMessage(a, "ChatChannelZone");
+  EXPECT_FALSE(ChatHelper::HadAllNewMessage(a));
+
+  ChatHelper::SendSysMessage(a, "Gate opened", true);
+  ChatHelper::ResetNewMessage(a, "ChatChannelSystem");
+  ChatHelper::SendSysMessage(a, "Gate opened", true);
+  EXPECT_FALSE(ChatHelper::HadNewMessage(a, "ChatChannelSystem"));
+  const auto system = Texts("ChatChannelSystem");
+  EXPECT_EQ(std::count(system.begin(), system.end(), "Gate opened"), 1);
+
+  // The screen's channel takes no count.
+  ChatHelper::SetCurrentChatType(a, "ChatChannelLobby");
+  Line(C::ChatChannelLobby, "seen", "2001");
+  EXPECT_FALSE(ChatHelper::HadNewMessage(a, "ChatChannelLobby"));
+}
+
+TEST_F(ChatDataTest, HelperFiltersDrawLinesBySeasonText) {
+  auto& a = *agent_;
+  const auto line = [&](pbproto::ChatSpecType type, const std::string& extra, const std::string& data) {
+    pbproto::ChatNotify msg;
+    auto& info = msg.info.emplace();
+    info.channel = C::ChatChannelSystem;
+    info.data = data;
+    info.time = ++time_;
+    info.SetSpecType(type);
+    info.SetextraMessage(extra);
+    auto& sender = msg.sender.emplace();
+    sender.playerUid = "";
+    sender.playerName = "Sys";
+    Chat().HandleEvent(msg);
+  };
+  using S = pbproto::ChatSpecType;
+  line(S::ChatSpecDraw, "7", "a");
+  line(S::ChatSpecDraw, "07", "b");
+  line(S::ChatSpecDraw, " 7", "c");
+  line(S::ChatSpecRedPacket, "7", "d");
+  line(S::ChatSpecDraw, "7", "e");
+  const std::int32_t count = data::ClientParameterFields::ChatMaxNum;
+  std::vector<std::string> got;
+  for (const auto& i : ChatHelper::GetActChatList(a, "ChatChannelSystem", 7, count, S::ChatSpecDraw)) got.push_back(i.data);
+  EXPECT_EQ(got, (std::vector<std::string>{"a", "e"}));
+  EXPECT_EQ(ChatHelper::GetChatList(a, "ChatChannelSystem", count, S::ChatSpecRedPacket).size(), 1u);
+  EXPECT_TRUE(ChatHelper::GetActChatList(a, "nobody", 7, count, S::ChatSpecDraw).empty());
+}
+
+TEST_F(ChatDataTest, HelperSettingsLoadWithDefaultsAndPickASingleChannel) {
+  ChatSettingDialog::ChatSetType = 3;
+  ChatSettingDialog::ChatBtnType = 1;
+  ChatHelper::ChatSettingInit();  // Ann's first login: nothing stored
+  EXPECT_EQ(ChatSettingDialog::ChatSetType, 15);
+  EXPECT_EQ(ChatSettingDialog::ChatBtnType, 0);
+  player::UserLocalStorageHelper::SetInt("ChatSetting", 4, core::DataValidityType::Permanent);
+  player::UserLocalStorageHelper::SetInt("ChatBtnSetting", 1, core::DataValidityType::Permanent);
+  ChatHelper::ChatSettingInit();
+  EXPECT_EQ(ChatSettingDialog::ChatSetType, 4);
+  EXPECT_EQ(ChatSettingDialog::ChatBtnType, 1);
+  EXPECT_EQ(ChatHelper::GetChatChannelType(C::ChatChannelSystem), C::ChatChannelClan);
+  player::UserLocalStorageHelper::SetInt("ChatSetting", -3, core::DataValidityType::Permanent);
+  ChatHelper::ChatSettingInit();
+  EXPECT_EQ(ChatSettingDialog::ChatSetType, 15);
+  EXPECT_EQ(ChatHelper::GetChatChannelType(C::ChatChannelSystem), C::ChatChannelSystem);
+  ChatSettingDialog::ChatBtnType = 0;
+
+  loop_.StepFrames(1);
+  ChatHelper::TriggerData(*agent_);
+  EXPECT_TRUE(Chat().IsDirty(ChatDataFlag::Btn));
+}
+
+TEST_F(ChatDataTest, HelperPrivateChatsThroughTheServerCountReadAndDelete) {
+  auto& a = *agent_;
+  ChatHelper::SendChat(a, C::ChatChannelPrivate, "to Dan", "2003");
+  ASSERT_TRUE(loop_.StepUntil([&] { return Texts("2003").size() == 2; }));
+  EXPECT_EQ(Chat().PlayInfoList("2003", 15)->back().playerUid, "1001");
+  Line(C::ChatChannelPrivate, "from Dan", "2003", "Dan", "2003");
+  Line(C::ChatChannelPrivate, "again", "2003", "Dan", "2003");
+  // Dan's line of the login history and his two live ones; the player's own line never counts.
+  EXPECT_EQ(ChatHelper::GetNoReadPrivateMessageCount(a), 3);
+  ChatHelper::SetMessageRead(a, "2003", "2003");
+  EXPECT_EQ(ChatHelper::GetNoReadPrivateMessageCount(a), 0);
+
+  ChatHelper::DeletePrivateChat(a, "2003");
+  EXPECT_TRUE(ChatHelper::GetPrivatePlayer(a).empty());
+  EXPECT_EQ(ChatHelper::GetChatList(a, "2003", 15), nullptr);
+  Line(C::ChatChannelPrivate, "back", "2003", "Dan", "2003");
+  ASSERT_EQ(ChatHelper::GetPrivatePlayer(a).size(), 1u);
+  EXPECT_EQ(Texts("2003"), (std::vector<std::string>{"back"}));
 }
 
 }  // namespace
