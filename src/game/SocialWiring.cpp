@@ -15,6 +15,16 @@ void InstallSocial() {
     return true;
   }();
   (void)settingsHooked;
+  auto& welfare = home::HomeServices::Get().welfare;
+  // The chat entry's red dot and its change mark, read every frame by the entry handler.
+  welfare.hadAllNewMessage = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent && social::ChatHelper::HadAllNewMessage(*agent);
+  };
+  welfare.chatChanged = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent && agent->Get<social::ChatData>().IsDirty();
+  };
   home::HomeServices::Get().panels.sendSysMessage = [](const std::string& content) {
     if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
       social::ChatHelper::SendSysMessage(*agent, content, true);

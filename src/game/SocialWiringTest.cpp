@@ -14,6 +14,7 @@ namespace {
 TEST(SocialWiringTest, TheStartUpFillsTheSystemChatLine) {
   BootTestBed bed;
   EXPECT_TRUE(home::HomeServices::Get().panels.sendSysMessage);
+  EXPECT_TRUE(home::HomeServices::Get().welfare.hadAllNewMessage && home::HomeServices::Get().welfare.chatChanged);
 }
 
 // The main screen's system line lands in the logged-in agent's chat with a red dot.
@@ -27,6 +28,12 @@ TEST(SocialWiringTest, ASystemLineReachesTheChatOfTheLoggedInAgent) {
   auto& chat = bed.Agent().Get<social::ChatData>();
   EXPECT_TRUE(chat.HadSysMessage("Your march has returned."));
   EXPECT_TRUE(chat.HadNewMessage("ChatChannelSystem"));
+  // The chat entry sees the line's red dot, and the node's change in that frame.
+  const auto& welfare = home::HomeServices::Get().welfare;
+  EXPECT_TRUE(welfare.hadAllNewMessage());
+  EXPECT_TRUE(welfare.chatChanged());
+  chat.ResetNewMessage("ChatChannelSystem");
+  EXPECT_FALSE(welfare.hadAllNewMessage());
 }
 
 }  // namespace
