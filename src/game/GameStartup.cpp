@@ -46,6 +46,7 @@
 #include "game/QuestWiring.h"
 #include "game/ServiceWiring.h"
 #include "game/SharedDialogsWiring.h"
+#include "game/SocialWiring.h"
 #include "game/WorldMapWiring.h"
 #include "item/ItemDetailTipDialog.h"
 #include "item/ItemSourceDialog.h"
@@ -204,6 +205,7 @@ void GameStartup::Install() {
   InstallReplay();       // the fight replay's node, the tower's replay and the console's test fights
   InstallTeamScreens();  // the world-map team screens' camp and world-map facts
   InstallBattleExperience();  // the battle-experience scene's loading and its screen
+  InstallSocial();       // the chat node behind the home screens' system line
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

@@ -50,6 +50,7 @@
 #include "player/UITextHelper.h"
 #include "sdk/GravityEngineHelper.h"
 #include "sdk/SdkHooks.h"
+#include "social/chat/ChatData.h"
 #include "ui/TextDialogHelper.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
@@ -771,6 +772,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("modes::TeamScreenServices", s, drawCoachIcon);
     SLOT("modes::TeamScreenServices", s, drawBeastItem);
   }
+  // The social state.
+  HOOK("social::ChatViewHelper::arenaTurn", social::ChatViewHelper::arenaTurn);
   return out;
 }
 

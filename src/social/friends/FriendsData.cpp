@@ -9,6 +9,8 @@
 #include "player/MoneyData.h"
 #include "player/PlayerValueData.h"
 #include "player/UserLocalStorageHelper.h"
+#include "social/chat/ChatData.h"
+#include "social/profile/DecorationData.h"
 #include "ui/UIHelper.h"
 
 namespace social {
@@ -160,7 +162,11 @@ void FriendsData::OnReset() {
   _itemList.reset();
 }
 
-void RegisterSocialNodes(core::AgentModule& module) { module.AddNode<FriendsData>(); }
+void RegisterSocialNodes(core::AgentModule& module) {
+  module.AddNode<FriendsData>();
+  RegisterDecorationNodes(module);
+  RegisterChatNodes(module);
+}
 
 }  // namespace social
 

@@ -75,7 +75,7 @@ class FriendsData : public core::GameDataNode, public core::IPreloadNode {
   std::optional<std::vector<pbproto::ItemShowInfo>> _itemList;
 };
 
-// Adds the relation nodes to a module (the game's module at start-up).
+// Adds the social nodes (relations, decorations, chat) to a module (the game's module at start-up).
 void RegisterSocialNodes(core::AgentModule& module);
 
 }  // namespace social
