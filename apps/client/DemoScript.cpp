@@ -303,6 +303,8 @@ platform::Task<bool> DemoScript::Tour() {
   std::string bagLine;
   for (const auto& info : items) bagLine += " " + info.ItemUid + " (" + std::to_string(info.ItemID) + ") x" + std::to_string(info.Num);
   core::Log::Info("[Demo] the bag holds" + bagLine);
+  // A copy: a bag push while the dialog opens replaces the node's list.
+  const auto lastItem = items.back();
   // The test tables hold no row for the dialog: the demo gives it the demo package's component.
   ui::UITemplateRow useRow;
   useRow.Name = "ItemUseDialog";
@@ -316,7 +318,7 @@ platform::Task<bool> DemoScript::Tour() {
     core::Log::Error("[Demo] the item use dialog did not open");
     co_return false;
   }
-  use->Assign(items.back().ItemUid, items.back().ItemID, items.back().Num, false, {});
+  use->Assign(lastItem.ItemUid, lastItem.ItemID, lastItem.Num, false, {});
   for (int i = 0; i < 3; ++i) co_await platform::Yield();
   if (!Shows(use->_itemTotalNum > 0, "the item use dialog")) co_return false;
   core::Log::Info("[Demo] the item use dialog shows " + Text(use->_name) + ": " + std::to_string(use->_itemTotalNum) +
