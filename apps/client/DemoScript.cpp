@@ -183,7 +183,11 @@ platform::Task<> DemoScript::Run() {
   for (int i = 0; i < 3; ++i) co_await platform::Yield();
   core::Log::Info("[Demo] the main screen is open; its feature buttons:" + FeatureButtons(*main));
   core::Log::Info("[Demo] dialog stack at home:" + DialogStack());
-  if (!co_await Tour() || !co_await PlaySection()) {
+  // One await per statement: GCC 12 mis-sequences awaits inside a short-circuit condition
+  // (a later step started while an earlier one was still suspended).
+  bool ok = co_await Tour();
+  if (ok) ok = co_await PlaySection();
+  if (!ok) {
     platform::Application::Quit();
     co_return;
   }
@@ -314,7 +318,9 @@ platform::Task<bool> DemoScript::Tour() {
   ui::UIConfig useConfig = ui::UIHelper::ToConfig(useRow);
   useConfig.dialogType = ui::MakeDialogType<item::ItemUseDialog>("ItemUseDialog");
   auto use = co_await ui::UIHelper::OpenDialog<item::ItemUseDialog>(std::move(useConfig), ui::UIDialog::Args{});
-  if (!use || !co_await WaitFor([&] { return use->state == ui::State::Visible; }, "the item use dialog")) {
+  bool useShown = use != nullptr;
+  if (useShown) useShown = co_await WaitFor([&] { return use->state == ui::State::Visible; }, "the item use dialog");
+  if (!useShown) {
     core::Log::Error("[Demo] the item use dialog did not open");
     co_return false;
   }
