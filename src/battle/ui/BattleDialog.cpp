@@ -8,6 +8,7 @@
 #include "battle/core/PlayerEntity.h"
 #include "battle/core/TimeHelper.h"
 #include "battle/modes/BattleSetting.h"
+#include "battle/ui/BattleHudDialog.h"
 #include "battle/ui/BattleScreenServices.h"
 #include "battle/ui/BattleUIHelper.h"
 #include "battle/ui/GameOverDialog.h"
@@ -60,6 +61,7 @@ void BattleDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_btnGroupAttr", _btnGroupAttr);
   f.Control("_bufflist", _bufflist);
   f.Wrap("_skillBuildPanel", _skillBuildPanel);
+  f.Wrap("_playerHud", _playerHud);
   for (std::size_t i = 0; i < _addComs.size(); ++i) f.Control(detail_BattleDialog::kAddNames[i], _addComs[i]);
   UIDialog::DescribeFields(f);
 }
@@ -138,6 +140,7 @@ void BattleDialog::OnUpdate() {
   if (!_world) return;
   if (_world->autoBattleData && _world->autoBattleData->dirty) SetAutoBtn();
   UpdateStatusBar();
+  if (_playerHud) _playerHud->Update(*_world);
   CheckResult();
   if (!_world) return;
   core::GameAgentBase* agent = core::GameAgentBase::Default();

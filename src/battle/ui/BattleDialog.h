@@ -34,6 +34,7 @@ class UnitBuff;
 namespace battle {
 
 class BattleWorld;
+class PlayerHudPanel;
 class SkillBuildPanel;
 
 class BattleDialog : public ui::UIDialog {
@@ -71,6 +72,7 @@ class BattleDialog : public ui::UIDialog {
   std::array<platform::GComponent*, 5> _addComs{};
   std::array<std::shared_ptr<modes::RaceAttrColor>, 5> _attrColors{};
   std::shared_ptr<SkillBuildPanel> _skillBuildPanel;
+  std::shared_ptr<PlayerHudPanel> _playerHud;
 
  private:
   void CheckResult();
