@@ -10,6 +10,7 @@
 #include "battle/modes/BattleSetting.h"
 #include "battle/ui/BattleHudDialog.h"
 #include "battle/ui/BattleScreenServices.h"
+#include "battle/ui/BattleWidgets.h"
 #include "battle/ui/BattleUIHelper.h"
 #include "battle/ui/GameOverDialog.h"
 #include "battle/ui/SkillBuildPanel.h"
@@ -62,6 +63,11 @@ void BattleDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_bufflist", _bufflist);
   f.Wrap("_skillBuildPanel", _skillBuildPanel);
   f.Wrap("_playerHud", _playerHud);
+  f.Wrap("_bossBar", _bossBar);
+  f.Wrap("_bossBarSnake", _bossBarSnake);
+  f.Wrap("_levelBar", _levelBar);
+  f.Wrap("_roundNotice", _roundNotice);
+  f.Control("_damageStats", _damageStats);
   for (std::size_t i = 0; i < _addComs.size(); ++i) f.Control(detail_BattleDialog::kAddNames[i], _addComs[i]);
   UIDialog::DescribeFields(f);
 }
@@ -103,6 +109,8 @@ void BattleDialog::OnClose() {
 void BattleDialog::SetWorld(BattleWorld* world) {
   _world = world;
   if (_skillBuildPanel) _skillBuildPanel->SetWorld(world);
+  if (_damageStats) _damageStats->Init(world);
+  if (_roundNotice) _roundNotice->Reset();
   _isOpenedResult = false;
   _intGameTime = -1;
   if (!_world) return;
@@ -141,6 +149,7 @@ void BattleDialog::OnUpdate() {
   if (_world->autoBattleData && _world->autoBattleData->dirty) SetAutoBtn();
   UpdateStatusBar();
   if (_playerHud) _playerHud->Update(*_world);
+  if (_damageStats) _damageStats->Update();
   CheckResult();
   if (!_world) return;
   core::GameAgentBase* agent = core::GameAgentBase::Default();

@@ -34,7 +34,12 @@ class UnitBuff;
 namespace battle {
 
 class BattleWorld;
+class BossBar;
+class BossBarSnake;
+class DamageStats;
+class LevelBar;
 class PlayerHudPanel;
+class RoundNotice;
 class SkillBuildPanel;
 
 class BattleDialog : public ui::UIDialog {
@@ -73,6 +78,11 @@ class BattleDialog : public ui::UIDialog {
   std::array<std::shared_ptr<modes::RaceAttrColor>, 5> _attrColors{};
   std::shared_ptr<SkillBuildPanel> _skillBuildPanel;
   std::shared_ptr<PlayerHudPanel> _playerHud;
+  std::shared_ptr<BossBar> _bossBar;
+  std::shared_ptr<BossBarSnake> _bossBarSnake;
+  std::shared_ptr<LevelBar> _levelBar;
+  std::shared_ptr<RoundNotice> _roundNotice;
+  DamageStats* _damageStats = nullptr;
 
  private:
   void CheckResult();

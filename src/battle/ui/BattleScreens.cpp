@@ -7,6 +7,7 @@
 #include "battle/ui/BattleHudDialog.h"
 #include "battle/ui/BattleScreenServices.h"
 #include "battle/ui/BattleUIHelper.h"
+#include "battle/ui/BattleWidgets.h"
 #include "battle/ui/GameOverDialog.h"
 #include "battle/ui/SkillBuildPanel.h"
 #include "battle/units/UnitServices.h"
@@ -77,6 +78,7 @@ void InstallBattleScreens() {
   };
   ProcessScreenServices& process = ProcessScreenServices::Installed();
   SkillBuildItem::RegisterAll();
+  DamageStats::RegisterAll();
   process.OpenSkillBuildBoxDialog = &detail_BattleScreens::OpenSkillBuildBox;
   process.NeedShowBox = [](BattleWorld&) { return BattleUIHelper::NeedShowBox(); };
   process.IsBattleDialogOpen = [](BattleWorld&) { return ui::UIHelper::IsOpeningOrOpend<BattleDialog>(); };
