@@ -9,6 +9,7 @@
 #include "battle/core/TimeHelper.h"
 #include "battle/modes/BattleSetting.h"
 #include "battle/ui/BattleHudDialog.h"
+#include "battle/ui/BattlePanels.h"
 #include "battle/ui/BattleScreenServices.h"
 #include "battle/ui/BattleWidgets.h"
 #include "battle/ui/BattleUIHelper.h"
@@ -68,6 +69,8 @@ void BattleDialog::DescribeFields(ui::BindFieldList& f) {
   f.Wrap("_levelBar", _levelBar);
   f.Wrap("_roundNotice", _roundNotice);
   f.Control("_damageStats", _damageStats);
+  f.Wrap("_gamePausePanel", _gamePausePanel);
+  f.Wrap("_revivePanel", _revivePanel);
   for (std::size_t i = 0; i < _addComs.size(); ++i) f.Control(detail_BattleDialog::kAddNames[i], _addComs[i]);
   UIDialog::DescribeFields(f);
 }
@@ -110,6 +113,8 @@ void BattleDialog::SetWorld(BattleWorld* world) {
   _world = world;
   if (_skillBuildPanel) _skillBuildPanel->SetWorld(world);
   if (_damageStats) _damageStats->Init(world);
+  if (_gamePausePanel) _gamePausePanel->SetWorld(world);
+  if (_revivePanel) _revivePanel->SetWorld(world);
   if (_roundNotice) _roundNotice->Reset();
   _isOpenedResult = false;
   _intGameTime = -1;
@@ -175,6 +180,8 @@ void BattleDialog::UpdateStatusBar() {
 
 void BattleDialog::CheckResult() {
   if (!_world || _world->reviveUIShow || _world->result == 0 || _isOpenedResult) return;
+  // A revive on offer holds the result back until the player revives or gives up.
+  if (_revivePanel && _revivePanel->visible()) return;
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (agent) agent->Get<modes::BattleEndAwardData>();
   const bool isWin = _world->result > 0;

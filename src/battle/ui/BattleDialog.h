@@ -37,6 +37,8 @@ class BattleWorld;
 class BossBar;
 class BossBarSnake;
 class DamageStats;
+class GamePausePanel;
+class RevivePanel;
 class LevelBar;
 class PlayerHudPanel;
 class RoundNotice;
@@ -83,6 +85,8 @@ class BattleDialog : public ui::UIDialog {
   std::shared_ptr<LevelBar> _levelBar;
   std::shared_ptr<RoundNotice> _roundNotice;
   DamageStats* _damageStats = nullptr;
+  std::shared_ptr<GamePausePanel> _gamePausePanel;
+  std::shared_ptr<RevivePanel> _revivePanel;
 
  private:
   void CheckResult();
