@@ -229,6 +229,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("battle::UnitServices", s, NeadDead);
     SLOT("battle::UnitServices", s, CanRevive);
     SLOT("battle::UnitServices", s, IsBattleDialogVisible);
+    SLOT("battle::UnitServices", s, SetEnemyHpStyle);
     SLOT("battle::UnitServices", s, BuildSkillCards);
     SLOT("battle::UnitServices", s, FindHudNumberRenderer);
     SLOT("battle::UnitServices", s, HudFrameOf);

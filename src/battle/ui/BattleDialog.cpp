@@ -8,7 +8,10 @@
 #include "battle/core/PlayerEntity.h"
 #include "battle/core/TimeHelper.h"
 #include "battle/modes/BattleSetting.h"
+#include "battle/ui/BattleHudDialog.h"
+#include "battle/ui/BattlePanels.h"
 #include "battle/ui/BattleScreenServices.h"
+#include "battle/ui/BattleWidgets.h"
 #include "battle/ui/BattleUIHelper.h"
 #include "battle/ui/GameOverDialog.h"
 #include "battle/ui/SkillBuildPanel.h"
@@ -60,6 +63,14 @@ void BattleDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_btnGroupAttr", _btnGroupAttr);
   f.Control("_bufflist", _bufflist);
   f.Wrap("_skillBuildPanel", _skillBuildPanel);
+  f.Wrap("_playerHud", _playerHud);
+  f.Wrap("_bossBar", _bossBar);
+  f.Wrap("_bossBarSnake", _bossBarSnake);
+  f.Wrap("_levelBar", _levelBar);
+  f.Wrap("_roundNotice", _roundNotice);
+  f.Control("_damageStats", _damageStats);
+  f.Wrap("_gamePausePanel", _gamePausePanel);
+  f.Wrap("_revivePanel", _revivePanel);
   for (std::size_t i = 0; i < _addComs.size(); ++i) f.Control(detail_BattleDialog::kAddNames[i], _addComs[i]);
   UIDialog::DescribeFields(f);
 }
@@ -101,6 +112,10 @@ void BattleDialog::OnClose() {
 void BattleDialog::SetWorld(BattleWorld* world) {
   _world = world;
   if (_skillBuildPanel) _skillBuildPanel->SetWorld(world);
+  if (_damageStats) _damageStats->Init(world);
+  if (_gamePausePanel) _gamePausePanel->SetWorld(world);
+  if (_revivePanel) _revivePanel->SetWorld(world);
+  if (_roundNotice) _roundNotice->Reset();
   _isOpenedResult = false;
   _intGameTime = -1;
   if (!_world) return;
@@ -138,6 +153,8 @@ void BattleDialog::OnUpdate() {
   if (!_world) return;
   if (_world->autoBattleData && _world->autoBattleData->dirty) SetAutoBtn();
   UpdateStatusBar();
+  if (_playerHud) _playerHud->Update(*_world);
+  if (_damageStats) _damageStats->Update();
   CheckResult();
   if (!_world) return;
   core::GameAgentBase* agent = core::GameAgentBase::Default();
@@ -163,6 +180,8 @@ void BattleDialog::UpdateStatusBar() {
 
 void BattleDialog::CheckResult() {
   if (!_world || _world->reviveUIShow || _world->result == 0 || _isOpenedResult) return;
+  // A revive on offer holds the result back until the player revives or gives up.
+  if (_revivePanel && _revivePanel->visible()) return;
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (agent) agent->Get<modes::BattleEndAwardData>();
   const bool isWin = _world->result > 0;

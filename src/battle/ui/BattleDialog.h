@@ -34,6 +34,14 @@ class UnitBuff;
 namespace battle {
 
 class BattleWorld;
+class BossBar;
+class BossBarSnake;
+class DamageStats;
+class GamePausePanel;
+class RevivePanel;
+class LevelBar;
+class PlayerHudPanel;
+class RoundNotice;
 class SkillBuildPanel;
 
 class BattleDialog : public ui::UIDialog {
@@ -71,6 +79,14 @@ class BattleDialog : public ui::UIDialog {
   std::array<platform::GComponent*, 5> _addComs{};
   std::array<std::shared_ptr<modes::RaceAttrColor>, 5> _attrColors{};
   std::shared_ptr<SkillBuildPanel> _skillBuildPanel;
+  std::shared_ptr<PlayerHudPanel> _playerHud;
+  std::shared_ptr<BossBar> _bossBar;
+  std::shared_ptr<BossBarSnake> _bossBarSnake;
+  std::shared_ptr<LevelBar> _levelBar;
+  std::shared_ptr<RoundNotice> _roundNotice;
+  DamageStats* _damageStats = nullptr;
+  std::shared_ptr<GamePausePanel> _gamePausePanel;
+  std::shared_ptr<RevivePanel> _revivePanel;
 
  private:
   void CheckResult();

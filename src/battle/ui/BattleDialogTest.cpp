@@ -2,6 +2,7 @@
 
 #include "battle/core/HeroEntity.h"
 #include "battle/ui/BattleDialog.h"
+#include "battle/ui/BattlePanels.h"
 #include "battle/ui/BattleUIHelper.h"
 #include "battle/ui/GameOverDialog.h"
 #include "battle/ui/testing/BattleScreensBed.h"
@@ -59,7 +60,11 @@ TEST_F(BattleDialogTest, TheResultDialogOpensOnceTheBattleHasAResultAndNoReviveI
   h.world->reviveUIShow = true;
   bed_.Step(10);
   EXPECT_FALSE(bed_.IsOpen("GameOverDialog"));
-  h.world->reviveUIShow = false;
+  // The revive panel took the offer; giving up there lets the result through.
+  ASSERT_NE(dialog->_revivePanel, nullptr);
+  EXPECT_TRUE(dialog->_revivePanel->visible());
+  dialog->_revivePanel->ClickClose();
+  EXPECT_TRUE(h.world->getReviveResult);
   auto over = bed_.WaitOpen<GameOverDialog>("GameOverDialog");
   ASSERT_NE(over, nullptr);
   EXPECT_TRUE(dialog->IsOpenedResult());

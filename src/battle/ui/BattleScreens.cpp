@@ -4,8 +4,10 @@
 #include "battle/core/BattleManager.h"
 #include "battle/loot/ProcessScreenServices.h"
 #include "battle/ui/BattleDialog.h"
+#include "battle/ui/BattleHudDialog.h"
 #include "battle/ui/BattleScreenServices.h"
 #include "battle/ui/BattleUIHelper.h"
+#include "battle/ui/BattleWidgets.h"
 #include "battle/ui/GameOverDialog.h"
 #include "battle/ui/SkillBuildPanel.h"
 #include "battle/units/UnitServices.h"
@@ -23,6 +25,9 @@ namespace detail_BattleScreens {
 bool skipBattleAd = false;
 
 platform::Task<> OpenBattleDialog(BattleWorld& world) {
+  // The unit widgets' layer first, so that it lies under the battle screen.
+  auto hud = co_await ui::UIHelper::OpenDialog<BattleHudDialog>();
+  if (hud) hud->SetWorld(&world);
   auto dialog = co_await ui::UIHelper::OpenDialog<BattleDialog>();
   if (dialog) dialog->SetWorld(&world);
 }
@@ -45,7 +50,7 @@ BattleScreenServices& BattleScreenServices::Get() {
 }
 
 std::vector<ui::DialogType> BattleScreenTypes() {
-  return {ui::MakeDialogType<BattleDialog>("BattleDialog"), ui::MakeDialogType<GameOverDialog>("GameOverDialog"),
+  return {ui::MakeDialogType<BattleDialog>("BattleDialog"), ui::MakeDialogType<BattleHudDialog>("BattleHudDialog"), ui::MakeDialogType<GameOverDialog>("GameOverDialog"),
           ui::MakeDialogType<modes::GroupAttributeAddDialog>("GroupAttributeAddDialog"),
           ui::MakeDialogType<modes::GroupChangeDialog>("GroupChangeDialog"),
           ui::MakeDialogType<SkillBuildBoxDialog>("SkillBuildBoxDialog")};
@@ -62,6 +67,10 @@ void InstallBattleScreens() {
       dialog->SetWorld(nullptr);
       ui::UIHelper::CloseDialog<BattleDialog>();
     }
+    if (auto hud = ui::UIHelper::GetDialog<BattleHudDialog>(); hud && hud->World() == world) {
+      hud->SetWorld(nullptr);
+      ui::UIHelper::CloseDialog<BattleHudDialog>();
+    }
     if (previousUnload) previousUnload(world);
   };
   BattleHooks::Installed().GetSpeedValue = [](BattleWorld&) {
@@ -69,9 +78,13 @@ void InstallBattleScreens() {
   };
   ProcessScreenServices& process = ProcessScreenServices::Installed();
   SkillBuildItem::RegisterAll();
+  DamageStats::RegisterAll();
   process.OpenSkillBuildBoxDialog = &detail_BattleScreens::OpenSkillBuildBox;
   process.NeedShowBox = [](BattleWorld&) { return BattleUIHelper::NeedShowBox(); };
   process.IsBattleDialogOpen = [](BattleWorld&) { return ui::UIHelper::IsOpeningOrOpend<BattleDialog>(); };
+  UnitServices::Installed().SetEnemyHpStyle = [](std::int64_t uid, std::int32_t hpStyle) {
+    if (auto hud = ui::UIHelper::GetDialog<BattleHudDialog>()) hud->SetEnemyHpStyle(uid, hpStyle);
+  };
   UnitServices::Installed().IsBattleDialogVisible = [](BattleWorld&) { return ui::UIHelper::IsDialogVisible("BattleDialog"); };
   modes::ModeServices::Get().openSkipResult = [](std::int32_t type, std::function<void(bool)> onExit) {
     detail_BattleScreens::OpenSkipResult(static_cast<pbproto::BattleType>(type), std::move(onExit)).Forget();

@@ -13,6 +13,7 @@
 #include "battle/ui/testing/BattleScreensBed.h"
 #include "config/ClientParameterTable.h"
 #include "modes/ModeServices.h"
+#include "net/messages/battle.pb.h"
 #include "net/messages/enums.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"

@@ -9,6 +9,7 @@
 #include "core/Log.h"
 #include "battle/core/BulletEntity.h"
 #include "battle/units/CameraSystem.h"
+#include "battle/units/UnitServices.h"
 #include "platform/engine/Time.h"
 #include "view/model/SortLayerHelper.h"
 
@@ -312,6 +313,10 @@ void ModelHelper::SetLinkToPos(Model& from, platform::Vector3 to, bool reverse) 
     }
     loaded.SetLinkEnds(ends);
   });
+}
+
+void ModelHelper::SetEnemyHpStyle(std::int64_t uid, std::int32_t hpStyle) {
+  if (const auto& restyle = UnitServices::Installed().SetEnemyHpStyle) restyle(uid, hpStyle);
 }
 
 }  // namespace battle

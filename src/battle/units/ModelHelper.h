@@ -175,6 +175,8 @@ class ModelHelper {
   static void SetLineFXWidth(Model& model, float width);
   static void SetLinkTo(Model& from, Model& to, bool reverse);
   static void SetLinkToPos(Model& from, platform::Vector3 to, bool reverse);
+  // The HP bars the battle's unit layer shows over enemy `uid` take bar style `hpStyle`.
+  static void SetEnemyHpStyle(std::int64_t uid, std::int32_t hpStyle);
 };
 
 }  // namespace battle

@@ -115,6 +115,8 @@ struct UnitServices {
   std::function<bool(BattleWorld&, std::int32_t reviveAdNum, std::int32_t reviveItemNum)> CanRevive;
   // The battle screen exists and is visible. Empty: false.
   std::function<bool(BattleWorld&)> IsBattleDialogVisible;
+  // Restyles the HP bars the unit layer shows over enemy `uid`. Empty: nothing.
+  std::function<void(std::int64_t uid, std::int32_t hpStyle)> SetEnemyHpStyle;
   // Builds and shows one card offer. Empty: nothing.
   std::function<void(BattleWorld&, bool isAd)> BuildSkillCards;
 
