@@ -1,0 +1,21 @@
+#include "gear/gems/ui/GemScreens.h"
+
+#include <memory>
+
+#include "gear/gems/ui/GemInheritResultDialog.h"
+#include "platform/uitk/UIObjectFactory.h"
+
+namespace gear {
+
+std::vector<ui::DialogType> GemDialogTypes() {
+  return {
+      ui::MakeDialogType<GemInheritResultDialog>("GemInheritResultDialog"),
+  };
+}
+
+void RegisterGemScreenWidgets() {
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Gem/UnitInheritCamp",
+                                                     [] { return std::make_shared<UnitInheritCamp>(); });
+}
+
+}  // namespace gear
