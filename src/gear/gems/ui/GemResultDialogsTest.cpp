@@ -8,6 +8,7 @@
 #include "core/GameAgent.h"
 #include "gear/gems/GemData.h"
 #include "gear/gems/GemHelper.h"
+#include "gear/gems/ui/GemNoticeDialog.h"
 #include "gear/gems/ui/UnitGemStone.h"
 #include "gear/testing/GemScreenBed.h"
 #include "platform/uitk/Controller.h"
@@ -131,6 +132,29 @@ TEST_F(GemResultDialogsTest, MaskTapClosesTheResultAndTheInheritanceFlow) {
   ASSERT_TRUE(d);
   d->OnClickMask();
   EXPECT_TRUE(bed_.StepUntil([] { return !ui::UIHelper::IsDialogVisible("GemInheritResultDialog"); }));
+}
+
+TEST_F(GemResultDialogsTest, NoticeShowsItsPageAndClosesWhenTheTransitionEnds) {
+  int continued = 0;
+  OpenGemStoneNoticeDialog(false, [&] { ++continued; });
+  ASSERT_TRUE(bed_.StepUntil([] { return ui::UIHelper::GetDialog<GemNoticeDialog>() != nullptr; }));
+  auto notice = ui::UIHelper::GetDialog<GemNoticeDialog>();
+  EXPECT_EQ(notice->_page->SelectedIndex(), 1);
+  ASSERT_TRUE(notice->_fail);
+  EXPECT_TRUE(notice->_fail->Playing());
+  EXPECT_TRUE(bed_.StepUntil([] { return !ui::UIHelper::IsDialogVisible("GemNoticeDialog"); }));
+  EXPECT_TRUE(bed_.StepUntil([&] { return continued == 1; }));
+
+  // A success notice skipped by a tap on the mask still continues its queue.
+  OpenGemStoneNoticeDialog(true, [&] { ++continued; });
+  ASSERT_TRUE(bed_.StepUntil([] {
+    auto n = ui::UIHelper::GetDialog<GemNoticeDialog>();
+    return n && n->_seccess && n->_seccess->Playing();
+  }));
+  notice = ui::UIHelper::GetDialog<GemNoticeDialog>();
+  EXPECT_EQ(notice->_page->SelectedIndex(), 0);
+  notice->OnClickMask();
+  EXPECT_TRUE(bed_.StepUntil([&] { return continued == 2; }));
 }
 
 }  // namespace

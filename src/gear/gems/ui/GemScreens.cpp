@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "gear/gems/ui/GemInheritResultDialog.h"
+#include "gear/gems/ui/GemNoticeDialog.h"
 #include "platform/uitk/UIObjectFactory.h"
 
 namespace gear {
@@ -10,6 +11,7 @@ namespace gear {
 std::vector<ui::DialogType> GemDialogTypes() {
   return {
       ui::MakeDialogType<GemInheritResultDialog>("GemInheritResultDialog"),
+      ui::MakeDialogType<GemNoticeDialog>("GemNoticeDialog"),
   };
 }
 
