@@ -9,6 +9,7 @@
 #include "gear/gems/GemData.h"
 #include "gear/gems/GemHelper.h"
 #include "gear/gems/ui/GemNoticeDialog.h"
+#include "gear/gems/ui/GemReturnDialog.h"
 #include "gear/gems/ui/UnitGemStone.h"
 #include "gear/testing/GemScreenBed.h"
 #include "platform/uitk/Controller.h"
@@ -155,6 +156,38 @@ TEST_F(GemResultDialogsTest, NoticeShowsItsPageAndClosesWhenTheTransitionEnds) {
   EXPECT_EQ(notice->_page->SelectedIndex(), 0);
   notice->OnClickMask();
   EXPECT_TRUE(bed_.StepUntil([&] { return continued == 2; }));
+}
+
+TEST_F(GemResultDialogsTest, ReturnListsTheLastGemReturnPushOnly) {
+  bed_.Push("ItemShowNotify",
+            R"({"showType": "ItemShowGemstone", "infoList": [{"ItemID": 501, "Num": 3}, {"ItemID": 502, "Num": 7},
+                {"ItemID": 503, "Num": 1}]})");
+  // Another feature's reward push is not what the gem reset returned.
+  bed_.Push("ItemShowNotify", R"({"showType": "ItemShowNormal", "infoList": [{"ItemID": 502, "Num": 99}]})");
+  auto d = bed_.Open<GemReturnDialog>();
+  ASSERT_TRUE(d);
+  d->Assgin();
+  ASSERT_EQ(d->_materialList->NumItems(), 3);
+  auto* second = dynamic_cast<item::UnitItem*>(d->_materialList->GetChildAt(1));
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->itemId, 502);
+  ASSERT_TRUE(second->num);
+  EXPECT_NE(second->num->Text().find('7'), std::string::npos) << second->num->Text();
+
+  // A later push leaves the open list until Assgin runs again; an empty one empties it.
+  bed_.Push("ItemShowNotify", R"({"showType": "ItemShowGemstone", "infoList": []})");
+  EXPECT_EQ(d->_materialList->NumItems(), 3);
+  d->Assgin();
+  EXPECT_EQ(d->_materialList->NumItems(), 0);
+  Bed::Tap(d->_btnSure);
+  EXPECT_TRUE(bed_.StepUntil([] { return !ui::UIHelper::IsDialogVisible("GemReturnDialog"); }));
+}
+
+TEST_F(GemResultDialogsTest, LoginEmptiesTheKeptReturn) {
+  bed_.Push("ItemShowNotify", R"({"showType": "ItemShowGemstone", "infoList": [{"ItemID": 501, "Num": 3}]})");
+  ASSERT_EQ(bed_.Agent().Get<GemData>().lastReturnItems.size(), 1u);
+  bed_.Agent().Get<GemData>().OnReset();
+  EXPECT_TRUE(bed_.Agent().Get<GemData>().lastReturnItems.empty());
 }
 
 }  // namespace

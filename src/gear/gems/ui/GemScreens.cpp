@@ -4,6 +4,7 @@
 
 #include "gear/gems/ui/GemInheritResultDialog.h"
 #include "gear/gems/ui/GemNoticeDialog.h"
+#include "gear/gems/ui/GemReturnDialog.h"
 #include "platform/uitk/UIObjectFactory.h"
 
 namespace gear {
@@ -12,6 +13,7 @@ std::vector<ui::DialogType> GemDialogTypes() {
   return {
       ui::MakeDialogType<GemInheritResultDialog>("GemInheritResultDialog"),
       ui::MakeDialogType<GemNoticeDialog>("GemNoticeDialog"),
+      ui::MakeDialogType<GemReturnDialog>("GemReturnDialog"),
   };
 }
 
