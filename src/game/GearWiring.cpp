@@ -1,6 +1,7 @@
 #include "game/GearWiring.h"
 
 #include "game/EquipScreensWiring.h"
+#include "game/GemScreensWiring.h"
 
 #include "core/GameAgent.h"
 #include "gear/GearCells.h"
@@ -50,6 +51,7 @@ void InstallGear() {
   using gear::EquipHelper;
   gear::RegisterGearCells();
   InstallEquipScreens();
+  InstallGemScreens();
   auto& rules = hero::HeroServices::Get();
   rules.hasHighEquip = [](core::GameAgentBase& agent, const std::string& uid) {
     return EquipHelper::CheckHasHighEquip(agent, uid);

@@ -7,6 +7,7 @@
 #include "core/CompositeFormat.h"
 #include "gear/gems/GemHelper.h"
 #include "gear/gems/ui/UnitGemStone.h"
+#include "hero/ui/HeroScreenCells.h"
 #include "net/messages/gemstone.pb.h"
 #include "platform/uitk/Controller.h"
 #include "player/UITextHelper.h"
@@ -35,6 +36,18 @@ double RoundTwoPlaces(double value) {
   const double rounded = std::nearbyint(value * 100.0) / 100.0;
   std::fesetround(mode);
   return rounded;
+}
+
+// The value over a copy of its record (kept in `holder`), with the same row.
+GemWrapInfo Held(const GemWrapInfo& value, std::shared_ptr<const pbproto::GemstoneInfo>& holder) {
+  if (!value.HasRecord()) {
+    holder.reset();
+    return value;
+  }
+  holder = std::make_shared<const pbproto::GemstoneInfo>(value.Info());
+  GemWrapInfo held(holder.get(), value.OwnerUID());
+  held.SetConfig(value.Config());
+  return held;
 }
 
 }  // namespace detail_GemInheritResultDialog
@@ -122,8 +135,8 @@ void GemInheritResultDialog::InitComponent() {
 
 void GemInheritResultDialog::Assign(const GemWrapInfo& curGemWrapInfo, const GemWrapInfo& nextGemWrapInfo,
                                     bool stageUp) {
-  curInfo = curGemWrapInfo;
-  nextInfo = nextGemWrapInfo;
+  curInfo = detail_GemInheritResultDialog::Held(curGemWrapInfo, curRecord_);
+  nextInfo = detail_GemInheritResultDialog::Held(nextGemWrapInfo, nextRecord_);
   if (_role1) _role1->SetInfo(nextInfo, false);
   if (_role2) {
     _role2->SetInfo(curInfo, false);
@@ -139,6 +152,20 @@ void GemInheritResultDialog::Assign(const GemWrapInfo& curGemWrapInfo, const Gem
 void GemInheritResultDialog::OnClickMask() {
   if (ui::UIHelper::IsDialogVisible("GemInheritDialog")) ui::UIHelper::CloseDialog("GemInheritDialog");
   Close();
+}
+
+void OpenStageUpSuccessDialog(core::GameAgentBase& agent, const std::string& gemStoneUid) {
+  const pbproto::GemstoneInfo* record = GemHelper::GetInfo(agent, gemStoneUid);
+  if (!record) return;
+  // Both values stand on one copy of the record as it is when the outcome arrives.
+  auto held = std::make_shared<const pbproto::GemstoneInfo>(*record);
+  GemWrapInfo present(held.get(), std::nullopt);
+  GemWrapInfo raised = present;
+  const config::Gemstone* row = present.Config();
+  raised.SetConfig(row ? config::GemstoneTable::Instance().Get(row->NextID) : nullptr);
+  hero::OpenDialogByName("GemInheritResultDialog", [held, present, raised](ui::UIDialog& dialog) {
+    if (auto* result = dynamic_cast<GemInheritResultDialog*>(&dialog)) result->Assign(raised, present, true);
+  }).Forget();
 }
 
 }  // namespace gear

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "gear/gems/GemWrapInfo.h"
@@ -16,6 +17,13 @@
 #include "platform/uitk/GList.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIDialog.h"
+
+namespace core {
+class GameAgentBase;
+}
+namespace pbproto {
+class GemstoneInfo;
+}
 
 namespace gear {
 
@@ -60,6 +68,16 @@ class GemInheritResultDialog : public ui::UIDialog {
 
   GemWrapInfo curInfo;
   GemWrapInfo nextInfo;
+
+ private:
+  // Copies of the two records as given: a later gem push replaces the node's records, and the
+  // dialog keeps showing what it was told.
+  std::shared_ptr<const pbproto::GemstoneInfo> curRecord_;
+  std::shared_ptr<const pbproto::GemstoneInfo> nextRecord_;
 };
+
+// The stage step's success display: the gem of `gemStoneUid` as it is now (its own row) against
+// the same gem with the row of its NextID. Nothing opens for an unknown uid.
+void OpenStageUpSuccessDialog(core::GameAgentBase& agent, const std::string& gemStoneUid);
 
 }  // namespace gear

@@ -128,6 +128,32 @@ TEST_F(GemResultDialogsTest, StageStepShowsBothOwnValuesAndNegativeDifferencesUn
   EXPECT_EQ(Texts(Row(*d, 3)), (std::vector<std::string>{Attr(0, 124), Attr(0, 104), Attr(0, -20)}));
 }
 
+TEST_F(GemResultDialogsTest, StageUpSuccessShowsTheNextRowAndOutlivesALaterPush) {
+  bed_.Gems(Bed::Gem("g", 10, {}, 0, "\"Level\": 4, \"GradeQuality\": 2"));
+  OpenStageUpSuccessDialog(bed_.Agent(), "g");
+  std::shared_ptr<GemInheritResultDialog> d;
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    d = ui::UIHelper::GetDialog<GemInheritResultDialog>();
+    return d && d->_list && d->_list->NumItems() == 7;
+  }));
+  EXPECT_EQ(d->_page->SelectedIndex(), 1);
+  EXPECT_EQ(Texts(Row(*d, 0))[0], "First stage");
+  EXPECT_EQ(Texts(Row(*d, 0))[1], "Second stage");
+  EXPECT_EQ(Texts(Row(*d, 2)), (std::vector<std::string>{"20", "30", "10"}));
+  // The push that follows replaces the node's records; the dialog keeps what it was told.
+  bed_.Gems(Bed::Gem("g", 11, {}, 0, "\"Level\": 9"));
+  d->_list->SetNumItems(7);
+  d->_list->RefreshVirtualList();
+  EXPECT_EQ(d->curInfo.Info().Level, 4);
+  EXPECT_EQ(Texts(Row(*d, 3)), (std::vector<std::string>{Attr(0, 104), Attr(0, 124), Attr(0, 20)}));
+  // Nothing opens for a gem the node does not hold.
+  d->Close();
+  ASSERT_TRUE(bed_.StepUntil([] { return !ui::UIHelper::IsDialogVisible("GemInheritResultDialog"); }));
+  OpenStageUpSuccessDialog(bed_.Agent(), "none");
+  bed_.StepFrames(3);
+  EXPECT_FALSE(ui::UIHelper::IsDialogVisible("GemInheritResultDialog"));
+}
+
 TEST_F(GemResultDialogsTest, MaskTapClosesTheResultAndTheInheritanceFlow) {
   auto d = bed_.Open<GemInheritResultDialog>();
   ASSERT_TRUE(d);
