@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "gear/gems/ui/GemBaseTipsDialog.h"
 #include "gear/gems/ui/GemInheritResultDialog.h"
 #include "gear/gems/ui/GemNoticeDialog.h"
 #include "gear/gems/ui/GemReturnDialog.h"
@@ -14,10 +15,14 @@ std::vector<ui::DialogType> GemDialogTypes() {
       ui::MakeDialogType<GemInheritResultDialog>("GemInheritResultDialog"),
       ui::MakeDialogType<GemNoticeDialog>("GemNoticeDialog"),
       ui::MakeDialogType<GemReturnDialog>("GemReturnDialog"),
+      ui::MakeDialogType<GemAddDialog>("GemAddDialog"),
+      ui::MakeDialogType<GemActivatePreviewDialog>("GemActivatePreviewDialog"),
+      ui::MakeDialogType<GemAllActivatePreviewDialog>("GemAllActivatePreviewDialog"),
   };
 }
 
 void RegisterGemScreenWidgets() {
+  RegisterGemTipWidgets();
   platform::UIObjectFactory::SetPackageItemExtension("ui://Gem/UnitInheritCamp",
                                                      [] { return std::make_shared<UnitInheritCamp>(); });
 }
