@@ -9,6 +9,9 @@
 #include "net/messages/gemstone.pb.h"
 #include "platform/engine/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
+#include "config/ItemTable.h"
+#include "gear/gems/ui/GemShopDetailDialog.h"
+#include "item/ItemServices.h"
 #include "ui/UIHelper.h"
 
 namespace game {
@@ -33,6 +36,11 @@ TEST(GemScreensWiringTest, AFailedGradeUpOpensTheFailureNotice) {
     return notice && notice->_page;
   }));
   EXPECT_EQ(notice->_page->SelectedIndex(), 1);
+
+  // The item tips' gem kind opens the gem detail of the item row (nothing for an unknown id).
+  ASSERT_TRUE(item::ItemServices::Get().openTip);
+  item::ItemServices::Get().openTip(item::ItemTipKind::Gemstone, -1);
+  EXPECT_TRUE(bed.StepUntil([] { return ui::UIHelper::GetDialog<gear::GemShopDetailDialog>() != nullptr; }));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "gear/gems/ui/GemInheritResultDialog.h"
 #include "gear/gems/ui/GemNoticeDialog.h"
 #include "gear/gems/ui/GemReturnDialog.h"
+#include "gear/gems/ui/GemShopDetailDialog.h"
 #include "platform/uitk/UIObjectFactory.h"
 
 namespace gear {
@@ -18,11 +19,14 @@ std::vector<ui::DialogType> GemDialogTypes() {
       ui::MakeDialogType<GemAddDialog>("GemAddDialog"),
       ui::MakeDialogType<GemActivatePreviewDialog>("GemActivatePreviewDialog"),
       ui::MakeDialogType<GemAllActivatePreviewDialog>("GemAllActivatePreviewDialog"),
+      ui::MakeDialogType<GemShopDetailDialog>("GemShopDetailDialog"),
   };
 }
 
 void RegisterGemScreenWidgets() {
   RegisterGemTipWidgets();
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Gem/UnitGemShopDetialTips",
+                                                     [] { return std::make_shared<UnitGemShopDetialTips>(); });
   platform::UIObjectFactory::SetPackageItemExtension("ui://Gem/UnitInheritCamp",
                                                      [] { return std::make_shared<UnitInheritCamp>(); });
 }

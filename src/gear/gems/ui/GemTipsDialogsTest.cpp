@@ -6,7 +6,10 @@
 #include "config/GemstoneTable.h"
 #include "core/GameAgent.h"
 #include "gear/gems/GemHelper.h"
+#include "gear/gems/ui/GemShopDetailDialog.h"
 #include "gear/gems/ui/GemTipCells.h"
+#include "config/ItemTable.h"
+#include "net/messages/item.pb.h"
 #include "gear/gems/ui/UnitGemStone.h"
 #include "gear/testing/GemScreenBed.h"
 #include "hero/data/HomeHeroHelper.h"
@@ -15,6 +18,7 @@
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
+#include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 
 namespace gear {
@@ -34,6 +38,7 @@ class GemTipsDialogsTest : public ::testing::Test {
                         "int32,int32,int32,int32,int32,string\n"
                         "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p\n,,,,,,,,,,,,,,,\n"
                         "10,2,1,20,\"0,100,1,50\",\"5,10,6,20\",\"1,1,2,1.5\",10,\"5,0.1,7,0.2\",\"0,1\",1,90,0,100,0,Ruby\n"
+                        "2301,3,2,20,\"0,100\",\"5,10,6,20\",\"1,1,2,1.5,3,2,4,3\",10,\"7,0.1\",\"0,1\",1,90,0,100,0,Jade\n"
                         "12,4,1,20,\"0,100,1,50,2,30\",\"5,10\",\"1,1\",10,\"5,0.1\",\"0,1\",1,90,0,100,0,Opal\n");
     player::LoadCsvText(config::GemstoneLevelTable::Instance(),
                         "Level,Exp,AttrList\nint32,int32,list<double>\na,b,c\n,,\n0,0,\"0,0\"\n1,100,\"0,5,0,6\"\n");
@@ -156,6 +161,42 @@ TEST_F(GemTipsDialogsTest, PreviewListsStarsFourToSixteenWithTheHerosStarLit) {
   ASSERT_TRUE(all);
   all->Assign(GemWrapInfo(10));
   EXPECT_EQ(all->_buffList2->NumItems(), 13);
+}
+
+TEST_F(GemTipsDialogsTest, ShopTipShowsTheOfferedGemAtTheItemsGradeWithoutHeroText) {
+  player::LoadCsvText(config::ItemTable::Instance(),
+                      "ID,Type,Value1,Value2,Value3\nint32,int32,int32,int32,int32\na,b,c,d,e\n,,,,\n"
+                      "9001,110,2301,2,4\n9002,109,2301,1,1\n");
+  const config::Item* inborn = config::ItemTable::Instance().Get(9001);
+  ASSERT_NE(inborn, nullptr);
+  auto d = bed_.Open<GemShopDetailDialog>();
+  ASSERT_TRUE(d && d->_widget);
+  d->SetInfo(GemWrapInfo(inborn->Value1), *inborn);
+  UnitGemShopDetialTips& tip = *d->_widget;
+  EXPECT_EQ(tip._state3->SelectedIndex(), 1);
+  EXPECT_EQ(tip.curGemWrapInfo.ID(), 2301);
+  EXPECT_EQ(tip.curGemWrapInfo.Info().GradeQuality, 4);
+  EXPECT_EQ(tip.curGemWrapInfo.Info().InitAttrIndex, 2);
+  EXPECT_EQ(tip._itemName->Text(), "Jade");
+  // The second stage attribute (type 6, 20) at grade 4 (factor 3).
+  EXPECT_EQ(tip._stageProp->_num->Text(), "+" + player::UITextHelper::GetAttrValue(6, core::FormatArg(60.0)));
+  EXPECT_EQ(tip._stageProp->_quality->_rank->SelectedIndex(), 4);
+  // A hero is chosen, yet no hero text is filled.
+  EXPECT_EQ(tip._showDesc->_curDesc->Text(), "");
+  EXPECT_EQ(tip.heroUID, "");
+  // The blank record of a configured gem is left as it was.
+  EXPECT_EQ(GemWrapInfo(2301).Info().GradeQuality, GemWrapInfo(12).Info().GradeQuality);
+
+  Bed::Tap(tip._btnTips);
+  EXPECT_TRUE(bed_.StepUntil([] {
+    auto all = ui::UIHelper::GetDialog<GemAllActivatePreviewDialog>();
+    return all && all->gemWrapInfo.ID() == 2301 && all->_buffList2->NumItems() == 13;
+  }));
+
+  const config::Item* plain = config::ItemTable::Instance().Get(9002);
+  d->SetInfo(GemWrapInfo(plain->Value1), *plain);
+  EXPECT_EQ(tip._state3->SelectedIndex(), 0);
+  config::ItemTable::Instance().Unload();
 }
 
 }  // namespace
