@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "gear/gems/ui/GemBaseTipsDialog.h"
+#include "gear/gems/ui/GemInheritDialog.h"
 #include "gear/gems/ui/GemInheritResultDialog.h"
 #include "gear/gems/ui/GemNoticeDialog.h"
 #include "gear/gems/ui/GemReturnDialog.h"
@@ -20,11 +21,15 @@ std::vector<ui::DialogType> GemDialogTypes() {
       ui::MakeDialogType<GemActivatePreviewDialog>("GemActivatePreviewDialog"),
       ui::MakeDialogType<GemAllActivatePreviewDialog>("GemAllActivatePreviewDialog"),
       ui::MakeDialogType<GemShopDetailDialog>("GemShopDetailDialog"),
+      ui::MakeDialogType<GemInheritDialog>("GemInheritDialog"),
   };
 }
 
 void RegisterGemScreenWidgets() {
   RegisterGemTipWidgets();
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Gem/UnitGemCell", [] { return std::make_shared<UnitGemCell>(); });
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Gem/UnitAttrUpCamp3",
+                                                     [] { return std::make_shared<UnitAttrUpCamp3>(); });
   platform::UIObjectFactory::SetPackageItemExtension("ui://Gem/UnitGemShopDetialTips",
                                                      [] { return std::make_shared<UnitGemShopDetialTips>(); });
   platform::UIObjectFactory::SetPackageItemExtension("ui://Gem/UnitInheritCamp",
