@@ -10,6 +10,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GComboBox.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/Transition.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -125,6 +126,7 @@ std::shared_ptr<GObject> MakeObjectOfType(const std::string& type) {
   if (type == "loader") return std::make_shared<GLoader>();
   if (type == "loader3d") return std::make_shared<GLoader3D>();
   if (type == "list") return std::make_shared<GList>();
+  if (type == "combobox") return std::make_shared<GComboBox>();
   return nullptr;
 }
 
