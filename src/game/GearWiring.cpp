@@ -2,6 +2,7 @@
 
 #include "game/ArtifactScreensWiring.h"
 #include "game/EquipScreensWiring.h"
+#include "game/GemScreensWiring.h"
 
 #include "core/GameAgent.h"
 #include "gear/GearCells.h"
@@ -52,6 +53,7 @@ void InstallGear() {
   gear::RegisterGearCells();
   InstallEquipScreens();
   InstallArtifactScreens();
+  InstallGemScreens();
   auto& rules = hero::HeroServices::Get();
   rules.hasHighEquip = [](core::GameAgentBase& agent, const std::string& uid) {
     return EquipHelper::CheckHasHighEquip(agent, uid);

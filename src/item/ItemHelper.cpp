@@ -443,7 +443,7 @@ platform::Task<> ItemHelper::ShowItemTip(core::GameAgentBase& agent, std::int32_
   switch (row->Type) {
     case pbproto::ItemType::ItemGemstone:
     case pbproto::ItemType::ItemGemstoneInborn:
-      if (services.openTip) services.openTip(ItemTipKind::Gemstone, row->Value1);
+      if (services.openTip) services.openTip(ItemTipKind::Gemstone, itemId);
       co_return;
     case pbproto::ItemType::ItemAccessory:
       if (services.openTip) services.openTip(ItemTipKind::Accessory, itemId);

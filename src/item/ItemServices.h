@@ -22,7 +22,7 @@ namespace item {
 
 // The detail tips that belong to other features, opened by ItemHelper's tip chooser.
 enum class ItemTipKind {
-  Gemstone,        // GemShopDetailDialog (id: the gem id, Value1)
+  Gemstone,        // GemShopDetailDialog (id: the item id; the tip reads Value1 to Value3 of its row)
   Accessory,       // PartDetailDialog (id: the item id, its Accessory row)
   Equip,           // EquipDetailDialog as a bubble (id: the row ID)
   Jewelry,         // JewelryPreviewDetailTip

@@ -35,12 +35,16 @@ void GemData::OnGradeUpNotify(const pbproto::GemstoneGradeUpNotify& msg) {
 }
 
 void GemData::OnItemShowNotify(const pbproto::ItemShowNotify& msg) {
-  if (msg.showType == pbproto::ItemShowType::ItemShowGemstone) SetDirty(DirFlag::Return);
+  if (msg.showType != pbproto::ItemShowType::ItemShowGemstone) return;
+  lastReturnItems.clear();
+  for (const pbproto::ItemShowInfo& entry : msg.infoList) lastReturnItems.emplace_back(entry.ItemID, entry.Num);
+  SetDirty(DirFlag::Return);
 }
 
 void GemData::OnReset() {
   GameDataNode::OnReset();
   infolist.clear();
+  lastReturnItems.clear();
   Forget();
 }
 

@@ -38,6 +38,9 @@ class GemData : public core::GameDataNode {
   static inline std::function<void(const std::string& uid, bool success)> onGradeUp;
 
   std::vector<pbproto::GemstoneInfo> infolist;
+  // The (item id, count) entries of the last gem-return reward push (show type 16), which the
+  // material return dialog lists; emptied with the node at login.
+  std::vector<std::pair<std::int32_t, std::int64_t>> lastReturnItems;
 
   // What the red dots read of the list, worked out once per push (again when the list was
   // resized or moved): whether the list already stands in the stage-up order, the unworn

@@ -11,6 +11,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GSlider.h"
+#include "platform/uitk/GComboBox.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/Transition.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -127,6 +128,7 @@ std::shared_ptr<GObject> MakeObjectOfType(const std::string& type) {
   if (type == "loader") return std::make_shared<GLoader>();
   if (type == "loader3d") return std::make_shared<GLoader3D>();
   if (type == "list") return std::make_shared<GList>();
+  if (type == "combobox") return std::make_shared<GComboBox>();
   return nullptr;
 }
 

@@ -1,0 +1,157 @@
+#include "gear/gems/ui/GemInheritDialog.h"
+
+#include <gtest/gtest.h>
+
+#include "config/GemstoneLevelTable.h"
+#include "config/GemstoneTable.h"
+#include "core/GameAgent.h"
+#include "gear/gems/GemHelper.h"
+#include "gear/gems/ui/GemInheritResultDialog.h"
+#include "gear/gems/ui/UnitGemStone.h"
+#include "gear/testing/GemScreenBed.h"
+#include "net/messages/gemstone.pb.h"
+#include "platform/uitk/Controller.h"
+#include "player/testing/PlayerTestBed.h"
+#include "ui/UIHelper.h"
+
+namespace gear {
+namespace {
+
+using Bed = GemScreenBed;
+
+class GemInheritDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    player::PlayerTestBed::LoadTexts();
+    // Three stages of one gem, all gradable (LuckyPer 10).
+    player::LoadCsvText(config::GemstoneTable::Instance(),
+                        "ID,Quality,Stage,MaxLevel,AttrList,InitAttr,GradeQuality,LuckyPer,Desc\n"
+                        "int32,int32,int32,int32,list<double>,list<double>,list<double>,int32,string\n"
+                        "a,b,c,d,e,f,g,h,i\n,,,,,,,,\n"
+                        "10,1,1,20,\"0,100\",\"5,10,6,20\",\"1,1,2,1.5,3,2\",10,Stage one\n"
+                        "11,1,2,30,\"0,120\",\"5,12,6,24\",\"1,1,2,1.5,3,2\",10,Stage two\n"
+                        "12,1,3,40,\"0,140\",\"5,14,6,28\",\"1,1,2,1.5,3,2\",10,Stage three\n");
+    player::LoadCsvText(config::GemstoneLevelTable::Instance(),
+                        "Level,Exp,AttrList\nint32,int32,list<double>\na,b,c\n,,\n0,0,\"0,0\"\n1,100,\"0,5\"\n");
+    bed_.LogIn();
+    bed_.Gems(Bed::Gem("kept", 12) + "," +
+              Bed::Gem("eaten", 10, {}, 0, "\"Level\": 20, \"GradeQuality\": 3, \"InitAttrIndex\": 2") + "," +
+              Bed::Gem("worn", 12, "h1", 1));
+    d_ = bed_.Open<GemInheritDialog>();
+    ASSERT_TRUE(d_);
+  }
+  void TearDown() override {
+    config::GemstoneTable::Instance().Unload();
+    config::GemstoneLevelTable::Instance().Unload();
+  }
+  void TapGem(const std::string& uid) {
+    for (std::size_t i = 0; i < d_->gemWrapInfos.size(); ++i) {
+      if (d_->gemWrapInfos[i].UID() == uid) {
+        Bed::Tap(d_->_gemList->GetChildAt(static_cast<int>(i)));
+        return;
+      }
+    }
+    ADD_FAILURE() << "no candidate " << uid;
+  }
+  std::string LastTip() {
+    bed_.StepUntil([&] { return bed_.Tips().size() > tipsSeen_; });
+    tipsSeen_ = bed_.Tips().size();
+    return bed_.Tips().empty() ? "" : bed_.Tips().back();
+  }
+  void FillBoth() {
+    TapGem("kept");
+    Bed::Tap(d_->_gemSlot_2);
+    TapGem("eaten");
+  }
+  void ConfirmInherit() {
+    Bed::Tap(d_->_btnInherit);
+    std::shared_ptr<hero::CollectionTestMsgBox> box;
+    ASSERT_TRUE(bed_.StepUntil([&] { return (box = bed_.Equip().Screens().MsgBox()) != nullptr && box->onOk; }));
+    box->ClickOk();
+    ASSERT_TRUE(bed_.WaitRequests("GemstoneInheritRequest", 1));
+  }
+  static bool ResultOpen() { return ui::UIHelper::IsDialogVisible("GemInheritResultDialog"); }
+
+  Bed bed_;
+  std::shared_ptr<GemInheritDialog> d_;
+  std::size_t tipsSeen_ = 0;
+};
+
+TEST_F(GemInheritDialogTest, SlotsTakeAKeptGemThenALowerOneWithRefusalsAsTips) {
+  // Every gradable gem is a candidate, worn ones with their wearer.
+  ASSERT_EQ(d_->gemWrapInfos.size(), 3u);
+  Bed::Tap(d_->_gemSlot_2);
+  EXPECT_EQ(LastTip(), "GemChooseGemOne");
+  Bed::Tap(d_->_btnInherit);
+  EXPECT_EQ(LastTip(), "GemChooseGem");
+
+  TapGem("kept");
+  EXPECT_EQ(d_->gemWrapInfo1.UID(), "kept");
+  EXPECT_TRUE(d_->_brokenVfx->Visible());
+  EXPECT_EQ(d_->_c1->SelectedIndex(), 1);
+  Bed::Tap(d_->_gemSlot_2);
+  TapGem("worn");  // the same config id
+  EXPECT_EQ(LastTip(), "GemChooseBetter");
+  EXPECT_TRUE(d_->gemWrapInfo2.UID().empty());
+  TapGem("eaten");
+  EXPECT_EQ(d_->gemWrapInfo2.UID(), "eaten");
+  EXPECT_EQ(d_->_c1->SelectedIndex(), 0);
+  auto* stage = dynamic_cast<UnitAttrUpCamp3*>(d_->_inheritList->GetChildAt(0));
+  auto* prop = dynamic_cast<UnitAttrUpCamp3*>(d_->_inheritList->GetChildAt(1));
+  ASSERT_TRUE(stage && prop);
+  EXPECT_EQ(stage->_stageText1->Text(), "Stage one");
+  EXPECT_EQ(stage->_stageText2->Text(), "Stage three");
+  EXPECT_EQ(prop->_state->SelectedIndex(), 1);
+  // The kept gem's second stage attribute (28) at the eaten gem's grade 3 (factor 2).
+  EXPECT_NE(prop->_propText2->Text().find("56"), std::string::npos) << prop->_propText2->Text();
+  EXPECT_EQ(prop->_quality2->_rank->SelectedIndex(), 3);
+
+  // Slot 1 cannot change while slot 2 is filled; tapping a slot's own gem empties it.
+  Bed::Tap(d_->_gemSlot_1);
+  TapGem("eaten");
+  EXPECT_EQ(LastTip(), "GemChooseGemTwo");
+  Bed::Tap(d_->_gemSlot_2);
+  TapGem("eaten");
+  EXPECT_TRUE(d_->gemWrapInfo2.UID().empty());
+  EXPECT_EQ(d_->_c1->SelectedIndex(), 1);
+  Bed::Tap(d_->_gemSlot_1);
+  TapGem("kept");
+  EXPECT_TRUE(d_->gemWrapInfo1.UID().empty());
+  EXPECT_FALSE(d_->_brokenVfx->Visible());
+}
+
+TEST_F(GemInheritDialogTest, InheritSendsThenOpensTheResultWhenAGemLeft) {
+  FillBoth();
+  ConfirmInherit();
+  auto sent = bed_.Requests<pbproto::GemstoneInheritRequest>("GemstoneInheritRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].GemstoneUid, "kept");
+  EXPECT_EQ(sent[0].ToEatGemstoneUid, "eaten");
+  // The server's answer: the eaten gem leaves.
+  bed_.Push("GemstoneNotify", "{\"isInit\": false, \"delList\": [\"eaten\"], \"infoList\": [" +
+                                  Bed::Gem("kept", 12, {}, 0, "\"Level\": 20, \"GradeQuality\": 3") + "]}");
+  std::shared_ptr<GemInheritResultDialog> result;
+  ASSERT_TRUE(bed_.StepUntil([&] { return (result = ui::UIHelper::GetDialog<GemInheritResultDialog>()) && result->_role2; }));
+  EXPECT_EQ(result->nextInfo.UID(), "eaten");
+  EXPECT_EQ(result->curInfo.UID(), "kept");
+  EXPECT_EQ(result->curInfo.Info().Level, 0);  // as it was before the request
+  EXPECT_EQ(result->_role2->_level->Text(), "Lv.20");
+  // The consumed gem is no candidate any more.
+  for (const GemWrapInfo& g : d_->gemWrapInfos) EXPECT_NE(g.UID(), "eaten");
+  result->OnClickMask();
+  EXPECT_TRUE(bed_.StepUntil([] { return !ui::UIHelper::IsDialogVisible("GemInheritDialog") && !ResultOpen(); }));
+}
+
+TEST_F(GemInheritDialogTest, AnAnswerAfterTheSecondOpensTheResultInItsFrame) {
+  FillBoth();
+  ConfirmInherit();
+  bed_.StepFrames(90);  // more than a second with both gems still held
+  EXPECT_FALSE(ResultOpen());
+  EXPECT_TRUE(d_->awaitingResult);
+  bed_.Push("GemstoneNotify", R"({"isInit": false, "delList": ["eaten"]})");
+  EXPECT_TRUE(bed_.StepUntil([] { return ResultOpen(); }));
+  EXPECT_FALSE(d_->awaitingResult);
+}
+
+}  // namespace
+}  // namespace gear

@@ -1,0 +1,39 @@
+#include "gear/gems/ui/GemScreens.h"
+
+#include <memory>
+
+#include "gear/gems/ui/GemBaseTipsDialog.h"
+#include "gear/gems/ui/GemInheritDialog.h"
+#include "gear/gems/ui/GemInheritResultDialog.h"
+#include "gear/gems/ui/GemNoticeDialog.h"
+#include "gear/gems/ui/GemReturnDialog.h"
+#include "gear/gems/ui/GemShopDetailDialog.h"
+#include "platform/uitk/UIObjectFactory.h"
+
+namespace gear {
+
+std::vector<ui::DialogType> GemDialogTypes() {
+  return {
+      ui::MakeDialogType<GemInheritResultDialog>("GemInheritResultDialog"),
+      ui::MakeDialogType<GemNoticeDialog>("GemNoticeDialog"),
+      ui::MakeDialogType<GemReturnDialog>("GemReturnDialog"),
+      ui::MakeDialogType<GemAddDialog>("GemAddDialog"),
+      ui::MakeDialogType<GemActivatePreviewDialog>("GemActivatePreviewDialog"),
+      ui::MakeDialogType<GemAllActivatePreviewDialog>("GemAllActivatePreviewDialog"),
+      ui::MakeDialogType<GemShopDetailDialog>("GemShopDetailDialog"),
+      ui::MakeDialogType<GemInheritDialog>("GemInheritDialog"),
+  };
+}
+
+void RegisterGemScreenWidgets() {
+  RegisterGemTipWidgets();
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Gem/UnitGemCell", [] { return std::make_shared<UnitGemCell>(); });
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Gem/UnitAttrUpCamp3",
+                                                     [] { return std::make_shared<UnitAttrUpCamp3>(); });
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Gem/UnitGemShopDetialTips",
+                                                     [] { return std::make_shared<UnitGemShopDetialTips>(); });
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Gem/UnitInheritCamp",
+                                                     [] { return std::make_shared<UnitInheritCamp>(); });
+}
+
+}  // namespace gear
