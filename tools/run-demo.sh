@@ -17,7 +17,7 @@ mkdir -p "$demo"
 
 tools/publish-package.py "$demo/host" main "$(date -u +%Y-%m-%d)-1" "data_data=$build/testdata/data_data"
 
-"$build/apps/devserver/devserver" --port 0 --script testdata/server/session.json \
+"$build/apps/devserver/devserver" --port 0 --script testdata/server/session.json --script testdata/server/combat.json \
   --world-map testdata/server/worldmap-area.json \
   --front testdata/server/front.json --front-port 0 \
   --asset-root "$demo/host" --asset-port 0 --log-port 0 >"$demo/devserver.log" 2>&1 &
@@ -51,4 +51,4 @@ if [ "$status" -ne 0 ]; then
   echo "run-demo: the client failed (exit $status)"
   exit 1
 fi
-echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens and exited cleanly"
+echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens, played a section battle, replayed the test fight and exited cleanly"

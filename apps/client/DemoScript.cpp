@@ -28,6 +28,9 @@
 #include "ui/UIHelper.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "game/GmServices.h"
+#include "net/messages/enums.pb.h"
+#include "view/scene/SceneHelper.h"
 #include "home/HomeTabWidget.h"
 #include "home/MainDialog.h"
 #include "login/LoginDialog.h"
@@ -187,6 +190,7 @@ platform::Task<> DemoScript::Run() {
   // (a later step started while an earlier one was still suspended).
   bool ok = co_await Tour();
   if (ok) ok = co_await PlaySection();
+  if (ok) ok = co_await PlayTestFight();
   if (!ok) {
     platform::Application::Quit();
     co_return;
@@ -385,6 +389,23 @@ platform::Task<bool> DemoScript::PlaySection() {
   auto home = [] { return Visible<home::MainDialog>("MainDialog") && !Visible<battle::BattleDialog>("BattleDialog"); };
   if (!co_await WaitFor(home, "the main screen after the battle")) co_return false;
   core::Log::Info("[Demo] back at home after the section battle");
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::PlayTestFight() {
+  using detail_DemoScript::WaitFor;
+  const auto& request = game::GmServices::Get().requestTestCombat;
+  if (!request) {
+    core::Log::Error("[Demo] the console's test fight is not wired");
+    co_return false;
+  }
+  core::Log::Info("[Demo] asking for the console's test fight");
+  request(static_cast<int>(pbproto::CombatType::CombatTest), 1);
+  auto inCombat = [] { return view::SceneHelper::HasScene(core::SceneType::Combat, true); };
+  if (!co_await WaitFor(inCombat, "the combat scene")) co_return false;
+  auto left = [] { return !view::SceneHelper::HasScene(core::SceneType::Combat, true); };
+  if (!co_await WaitFor(left, "the end of the test fight")) co_return false;
+  core::Log::Info("[Demo] the test fight was replayed to its end and the combat scene left");
   co_return true;
 }
 

@@ -36,6 +36,9 @@ class DemoScript {
   static platform::Task<bool> Tour();
   // At home: starts the current section, wins it, taps OK on the result and waits for home.
   static platform::Task<bool> PlaySection();
+  // At home: asks the server for the console's test fight, watches its replay to its end and
+  // waits until the combat scene is left.
+  static platform::Task<bool> PlayTestFight();
 };
 
 }  // namespace client
