@@ -7,7 +7,8 @@
 # lists its feature buttons and home tabs, logs the dialog stack, then tours the hero
 # list, a hero's detail and level-up page, the star-up page, the altar, the hero bag and
 # an item's use dialog over what the server pushed at login (heroes, items, equipment,
-# the chapter), logging what each shows, and goes back home; logged in as the test
+# the chapter), logging what each shows, goes back home, taps the Building tab to open the
+# base screen over its map (the package's "data_SlbMap") and goes back home again; logged in as the test
 # account. A failed login, an Error line, a screen showing nothing or a crash fails the run.
 set -euo pipefail
 build=${1:-build/dev}
@@ -15,7 +16,8 @@ demo="$build/demo"
 rm -rf "$demo"
 mkdir -p "$demo"
 
-tools/publish-package.py "$demo/host" main "$(date -u +%Y-%m-%d)-1" "data_data=$build/testdata/data_data"
+tools/publish-package.py "$demo/host" main "$(date -u +%Y-%m-%d)-1" "data_data=$build/testdata/data_data" \
+  "data_SlbMap=testdata/gridlib/sample.grid"
 
 "$build/apps/devserver/devserver" --port 0 --script testdata/server/session.json --script testdata/server/combat.json \
   --world-map testdata/server/worldmap-area.json \
@@ -51,4 +53,4 @@ if [ "$status" -ne 0 ]; then
   echo "run-demo: the client failed (exit $status)"
   exit 1
 fi
-echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens, played a section battle, replayed the test fight and exited cleanly"
+echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens, played a section battle, replayed the test fight, opened the base screen from the Building tab and exited cleanly"

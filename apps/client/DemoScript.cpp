@@ -7,6 +7,10 @@
 #include "battle/core/TimeHelper.h"
 #include "battle/ui/BattleDialog.h"
 #include "battle/ui/GameOverDialog.h"
+#include "camp/base/SLBDialog.h"
+#include "camp/base/SLBHudPanel.h"
+#include "camp/scene/SLBManager.h"
+#include "camp/scene/SLBWorld.h"
 #include "config/SystemUnlock.h"
 #include "core/GameAgent.h"
 #include "hero/data/HeroData.h"
@@ -39,7 +43,10 @@
 #include "modes/chapter/ChapterHelper.h"
 #include "net/LoginHelper.h"
 #include "net/LoginNode.h"
+#include "platform/assets/AssetManager.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Texture.h"
+#include "data/ClientParameterFields.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
 #include "ui/UIDialogManager.h"
@@ -191,6 +198,7 @@ platform::Task<> DemoScript::Run() {
   bool ok = co_await Tour();
   if (ok) ok = co_await PlaySection();
   if (ok) ok = co_await PlayTestFight();
+  if (ok) ok = co_await VisitBase();
   if (!ok) {
     platform::Application::Quit();
     co_return;
@@ -406,6 +414,44 @@ platform::Task<bool> DemoScript::PlayTestFight() {
   auto left = [] { return !view::SceneHelper::HasScene(core::SceneType::Combat, true); };
   if (!co_await WaitFor(left, "the end of the test fight")) co_return false;
   core::Log::Info("[Demo] the test fight was replayed to its end and the combat scene left");
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::VisitBase() {
+  using detail_DemoScript::Click;
+  using detail_DemoScript::Visible;
+  using detail_DemoScript::WaitFor;
+  // The client carries no art: the base scene's ground gets a plain stand-in texture.
+  platform::AssetManager& assets = platform::AssetManager::Current();
+  const std::string& ground = data::ClientParameterFields::SlBBackgroundRes;
+  if (!ground.empty() && !assets.IsRegistered(ground)) {
+    assets.RegisterAsset(ground, std::make_shared<platform::Texture>(ground, 256, 256));
+  }
+  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (!Click(bar ? bar->shopBtn : nullptr, "the Building tab")) {
+    core::Log::Error("[Demo] the home tab bar has no Building tab to tap");
+    co_return false;
+  }
+  std::shared_ptr<camp::SLBDialog> base;
+  auto built = [&] {
+    base = Visible<camp::SLBDialog>("SLBDialog");
+    return base && base->_world && base->_mgr && base->_mgr->world() == base->_world;
+  };
+  if (!co_await WaitFor(built, "the base screen")) co_return false;
+  // Its first frames: the models load a few per frame and each ready model gets its HUD item.
+  for (int i = 0; i < 30 && !(base->_panel && !base->_panel->_dict.empty()); ++i) co_await platform::Yield();
+  const camp::SLBWorld& world = *base->_world;
+  if (!detail_DemoScript::Shows(world.buildings.Count() > 0, "the base screen")) co_return false;
+  core::Log::Info("[Demo] the base screen shows " + std::to_string(world.buildings.Count()) + " buildings, " +
+                  std::to_string(world.sceneObjs.Count()) + " scene objects and " +
+                  std::to_string(base->_panel ? base->_panel->_dict.size() : 0) + " HUD items");
+  base->Close();
+  base.reset();
+  bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (bar) Click(bar->mainBtn, "the main tab");
+  auto home = [] { return Visible<home::MainDialog>("MainDialog") && !ui::UIDialogManager::Instance().GetDialog("SLBDialog"); };
+  if (!co_await WaitFor(home, "the main screen after the base screen")) co_return false;
+  core::Log::Info("[Demo] back home from the base screen; dialog stack:" + DialogStack());
   co_return true;
 }
 

@@ -3,7 +3,9 @@
 // picks the first server of the opening tab, presses the start button and waits for
 // the main screen; then lists its feature buttons and home tabs, logs the dialog stack,
 // tours the hero and item screens over the data the server pushed (Tour), plays the current
-// chapter section to its result and back home (PlaySection), and ends the program.
+// chapter section to its result and back home (PlaySection), replays the console's test fight
+// (PlayTestFight), opens the base screen from the Building tab and comes back (VisitBase), and
+// ends the program.
 //
 //   client::DemoScript::Start();   // before the boot scene loads
 #pragma once
@@ -39,6 +41,9 @@ class DemoScript {
   // At home: asks the server for the console's test fight, watches its replay to its end and
   // waits until the combat scene is left.
   static platform::Task<bool> PlayTestFight();
+  // At home: taps the Building tab, waits for the base screen with its world built, logs the
+  // buildings placed, the scene objects and the HUD items made, closes it and taps the main tab.
+  static platform::Task<bool> VisitBase();
 };
 
 }  // namespace client
