@@ -91,8 +91,8 @@ TEST(HomeDataTest, HandlerConfigurationsLoadOnePerFrameOnceTheIdleMapIsReady) {
   bed.StepFrames(2);
   const auto& handlers = unlock::SysFuncHelper::List();
   // One handler per SystemUnlock row (Mail, quest, Shop, NotAFeature, Main, StarHRise,
-  // QuickGroup); the ids without a row make none.
-  ASSERT_EQ(handlers.size(), 7u);
+  // QuickGroup, Building); the ids without a row make none.
+  ASSERT_EQ(handlers.size(), 8u);
   auto marked = [&] {
     std::size_t n = 0;
     for (const auto& h : handlers) n += h->bootTryLoadedCfg ? 1 : 0;
