@@ -12,8 +12,11 @@
 //   huds.OnEntityAdded.Add([](replay::Group<IHud>&, IHud* h) { ... });
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -90,10 +93,10 @@ class Group : public IInternalGroup {
   typename std::vector<T*>::const_iterator end() { return GetEntities().cend(); }
 
   void HandleEntity(Entity& entity) final {
-    if (T* t = dynamic_cast<T*>(&entity)) HandleEntity(t);
+    if (T* t = Cast(entity)) HandleEntity(t);
   }
   void RemoveEntity(Entity& entity) final {
-    if (T* t = dynamic_cast<T*>(&entity)) RemoveEntity(t);
+    if (T* t = Cast(entity)) RemoveEntity(t);
   }
 
  protected:
@@ -124,6 +127,36 @@ class Group : public IInternalGroup {
     _cacheValid = false;
     _single = nullptr;
   }
+
+  // The entity as T. Every change of every entity is offered to the groups, and a
+  // cast through the entities' virtual interface bases costs a name comparison per
+  // mismatching class; objects of one complete class share one layout, so the
+  // answer of the last few classes seen (where T lies from the Entity part, or
+  // that it is none) is kept. An object still being built or torn down (its
+  // dynamic class a base of the final one) is cast the slow way.
+  T* Cast(Entity& entity) {
+    if (!entity.Alive()) return dynamic_cast<T*>(&entity);
+    const std::type_info* type = &typeid(entity);
+    for (const CastEntry& e : _casts) {
+      if (e.type != type) continue;
+      if (!e.isT) return nullptr;
+      return reinterpret_cast<T*>(reinterpret_cast<char*>(&entity) + e.offset);
+    }
+    T* t = dynamic_cast<T*>(&entity);
+    CastEntry& slot = _casts[_nextCast];
+    _nextCast = (_nextCast + 1) % _casts.size();
+    slot.type = type;
+    slot.isT = t != nullptr;
+    slot.offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(&entity) : 0;
+    return t;
+  }
+  struct CastEntry {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = 0;
+    bool isT = false;
+  };
+  std::array<CastEntry, 4> _casts{};
+  std::size_t _nextCast = 0;
 
   FlatPtrSet<T, HashByCreationIndex> _entities;
   std::vector<T*> _cache, _spare;
