@@ -1,6 +1,7 @@
 // Type and matcher groups, collectors and entity indexes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -170,3 +171,60 @@ TEST(GroupTest, SetRemovalKeepsEveryOtherMemberReachable) {
 }
 
 }  // namespace
+
+namespace {
+
+// An interface that lies at a different place in each class below.
+class ITagged : public virtual replay::IEntity {
+ public:
+  virtual ~ITagged() = default;
+  virtual int Tag() const = 0;
+};
+
+template <int N>
+class Padding {
+ public:
+  virtual ~Padding() = default;
+  char bytes[N * 8] = {};
+};
+
+template <int N>
+class TaggedEntity : public replay::Entity, public Padding<N>, public virtual ITagged {
+ public:
+  int Tag() const override { return N; }
+
+ protected:
+  std::vector<replay::IComponent*> InitComponents() override { return {}; }
+};
+
+template <int N>
+class PlainEntity : public replay::Entity, public Padding<N> {
+ protected:
+  std::vector<replay::IComponent*> InitComponents() override { return {}; }
+};
+
+}  // namespace
+
+// The interface group sees more entity classes than it keeps casts for: each change still
+// lands its entity, at its own interface, and an entity without the interface never joins.
+TEST(GroupTest, AnInterfaceGroupOverManyEntityClassesHoldsEachAtItsInterface) {
+  replay::Context context;
+  auto& tagged = context.GetGroup<ITagged>();
+  std::vector<replay::Entity*> all = {context.CreateEntity<TaggedEntity<1>>(), context.CreateEntity<PlainEntity<2>>(),
+                                      context.CreateEntity<TaggedEntity<3>>(), context.CreateEntity<TaggedEntity<4>>(),
+                                      context.CreateEntity<PlainEntity<5>>(),  context.CreateEntity<TaggedEntity<6>>()};
+  for (int round = 0; round < 3; ++round) {
+    for (replay::Entity* e : all) e->SetDirty();
+  }
+  ASSERT_EQ(tagged.Count(), 4);
+  std::vector<int> tags;
+  for (ITagged* t : tagged.GetEntities()) tags.push_back(t->Tag());
+  std::sort(tags.begin(), tags.end());
+  EXPECT_EQ(tags, (std::vector<int>{1, 3, 4, 6}));
+  for (replay::Entity* e : all) {
+    auto* t = dynamic_cast<ITagged*>(e);
+    EXPECT_EQ(t != nullptr && tagged.Contains(t), t != nullptr);
+  }
+  all[2]->Destroy();
+  EXPECT_EQ(tagged.Count(), 3);
+}
