@@ -20,7 +20,7 @@
 #include "item/ItemShowData.h"
 #include "item/ItemBubble.h"
 #include "item/ItemCells.h"
-#include "item/UnitPiece.h"
+#include "item/FragmentCells.h"
 #include "item/RedDotHelper.h"
 #include "sdk/SdkHooks.h"
 #include "widget/IdNumItemLists.h"

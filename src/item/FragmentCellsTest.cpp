@@ -6,7 +6,7 @@
 #include "config/ItemTable.h"
 #include "item/ItemBubble.h"
 #include "item/UnitItem.h"
-#include "item/UnitPiece.h"
+#include "item/FragmentCells.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"

@@ -1,4 +1,4 @@
-#include "item/UnitPiece.h"
+#include "item/FragmentCells.h"
 
 #include "config/ClientParameterTable.h"
 #include "config/ItemTable.h"
