@@ -14,6 +14,7 @@
 #include "item/SystemJumpHelper.h"
 #include "item/UnitItem.h"
 #include "item/testing/ItemTestBed.h"
+#include "net/messages/item.pb.h"
 #include "platform/engine/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
