@@ -7,9 +7,12 @@
 #include "core/GameAgent.h"
 #include "hero/data/HeroServices.h"
 #include "hero/data/SkinHelper.h"
+#include "hero/ui/HeroCollectionDialogs.h"
+#include "hero/ui/PreviewDialog.h"
 #include "hero/ui/SkinScreens.h"
 #include "home/GetRewardDialog.h"
 #include "item/ItemServices.h"
+#include "item/ItemShowData.h"
 #include "item/ItemWrapInfo.h"
 
 namespace game {
@@ -38,6 +41,12 @@ struct SkinItemTip {
   }
 };
 
+// The reward road's new-hero notice: the "NewHeroDialog" row, given the hero item.
+platform::Task<> OpenNewHero(std::int32_t itemId) {
+  auto dialog = co_await hero::OpenDialogByName("NewHeroDialog");
+  if (auto* newHero = dynamic_cast<hero::NewHeroDialog*>(dialog.get())) newHero->Assign(itemId, nullptr);
+}
+
 }  // namespace
 
 void InstallHeroGrowthPages() {
@@ -54,6 +63,7 @@ void InstallHeroGrowthPages() {
     return target && *target == &NewSkinCheck;
   });
   if (!present) checks.push_back(&NewSkinCheck);
+  item::ItemShowServices::Get().openNewHeroDialog = [](std::int32_t itemId) { OpenNewHero(itemId).Forget(); };
 }
 
 }  // namespace game

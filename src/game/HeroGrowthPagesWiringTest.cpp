@@ -8,6 +8,8 @@
 #include "hero/ui/SkinDialog.h"
 #include "hero/ui/SkinScreens.h"
 #include "hero/ui/StarUpAwakePage.h"
+#include "hero/ui/PreviewDialog.h"
+#include "item/ItemShowData.h"
 #include "hero/data/HeroServices.h"
 #include "home/GetRewardDialog.h"
 #include "item/ItemServices.h"
@@ -98,6 +100,21 @@ TEST(HeroGrowthPagesWiringTest, TheSkinScreensOpenThroughTheStartUpsSlotsAndRows
   ASSERT_TRUE(item::ItemServices::Get().openTip);
   item::ItemServices::Get().openTip(item::ItemTipKind::HeroSkin, 0);
   EXPECT_TRUE(bed.StepUntil([] { return ui::UIDialogManager::Instance().GetDialog("HeroSkinDetailDialog") != nullptr; }));
+}
+
+// Through the real start-up: the reward road's new-hero notice opens the new-hero dialog for
+// the hero item.
+TEST(HeroGrowthPagesWiringTest, TheRewardRoadsNewHeroNoticeOpensTheNewHeroDialog) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  ASSERT_TRUE(item::ItemShowServices::Get().openNewHeroDialog);
+  item::ItemShowServices::Get().openNewHeroDialog(4001);
+  ASSERT_TRUE(bed.StepUntil([] { return ui::UIDialogManager::Instance().GetDialog("NewHeroDialog") != nullptr; }));
+  auto* shown = dynamic_cast<hero::NewHeroDialog*>(ui::UIDialogManager::Instance().GetDialog("NewHeroDialog").get());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(bed.StepUntil([&] { return shown->_heroItemID == 4001; }));
 }
 
 }  // namespace
