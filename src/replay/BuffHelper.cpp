@@ -8,13 +8,14 @@
 #include "replay/CombatWorld.h"
 #include "replay/HUDHelper.h"
 #include "replay/ProcessFactory.h"
+#include "replay/core/EntityCast.h"
 
 namespace replay {
 
 namespace detail_BuffHelper {
 
 IModel* ModelOf(ICombatWorld& world, std::int32_t uid) {
-  return dynamic_cast<IModel*>(world.UidEntityIndex().GetEntity(uid));
+  return EntityCast<IModel>(world.UidEntityIndex().GetEntity(uid));
 }
 
 // A one-shot effect at the unit's position and scale; not tracked.
@@ -32,7 +33,7 @@ std::shared_ptr<battle::IModelObject> PlaceAt(const std::string& res, std::int32
 }  // namespace detail_BuffHelper
 
 IRole* BuffHelper::Owner(ICombatWorld& world, const BuffEntity& entity) {
-  return dynamic_cast<IRole*>(world.UidEntityIndex().GetEntity(const_cast<BuffEntity&>(entity).Buff().OwnerUid));
+  return EntityCast<IRole>(world.UidEntityIndex().GetEntity(const_cast<BuffEntity&>(entity).Buff().OwnerUid));
 }
 
 BuffEntity* BuffHelper::CreateBuff(ICombatWorld& world, std::int32_t uid, const config::CombatBuff* config,

@@ -4,6 +4,7 @@
 #include "config/ClientParameterTable.h"
 #include "replay/CombatEntities.h"
 #include "replay/CombatWorld.h"
+#include "replay/core/EntityCast.h"
 #include "view/model/SortLayerHelper.h"
 
 namespace replay {
@@ -55,7 +56,7 @@ void ModelHelper::Sync(Model& model, const Transform& transform) {
 }
 
 void ModelHelper::Sync(IEntity& entity) {
-  auto* model = dynamic_cast<IModel*>(&entity);
+  auto* model = EntityCast<IModel>(&entity);
   if (!model) return;
   Sync(model->Model(), model->Transform());
   model->Transform().SetDirty();

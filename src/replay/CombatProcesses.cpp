@@ -19,13 +19,14 @@
 #include "replay/RoleHelper.h"
 #include "replay/SkillHelper.h"
 #include "replay/UnitHelpers.h"
+#include "replay/core/EntityCast.h"
 
 namespace replay {
 
 namespace detail_CombatProcesses {
 
 platform::Vector2 PositionOf(ICombatWorld& world, std::int32_t uid) {
-  auto* model = dynamic_cast<IModel*>(world.UidEntityIndex().GetEntity(uid));
+  auto* model = EntityCast<IModel>(world.UidEntityIndex().GetEntity(uid));
   return model ? model->Transform().Position : platform::Vector2{};
 }
 
@@ -58,7 +59,7 @@ using namespace detail_CombatProcesses;
 void BuffProcess::AddVfx(BuffEntity& entity) { BuffHelper::AddVfx(World(), entity, true); }
 
 void BuffProcess::OnHit(BuffEntity& entity, const pbproto::CombatEventBuffHitData& hit) {
-  auto* role = dynamic_cast<IRole*>(World().UidEntityIndex().GetEntity(hit.TargetUid));
+  auto* role = EntityCast<IRole>(World().UidEntityIndex().GetEntity(hit.TargetUid));
   if (!role) return;
   RoleHelper::OnHit(*role, hit.hitType, hit.Value);
   HUDHelper::ShowHitNumber(World(), *role, entity, hit.hitType, hit.Value);
@@ -119,8 +120,8 @@ platform::Vector2 ReverseLinkBuffProcess::GetEnd(BuffEntity& entity) { return Li
 void StretchLinkBuffProcess::AddVfx(BuffEntity& entity) {
   auto* params = dynamic_cast<LinkBuffParams*>(entity.Buff().Params.get());
   if (!params) return;
-  auto* owner = dynamic_cast<IModel*>(World().UidEntityIndex().GetEntity(entity.Buff().OwnerUid));
-  auto* far = dynamic_cast<IModel*>(World().UidEntityIndex().GetEntity(params->FromUid));
+  auto* owner = EntityCast<IModel>(World().UidEntityIndex().GetEntity(entity.Buff().OwnerUid));
+  auto* far = EntityCast<IModel>(World().UidEntityIndex().GetEntity(params->FromUid));
   if (!owner || !far) return;
   const platform::Vector2 from = owner->Transform().Position;
   const platform::Vector2 d(far->Transform().Position.x - from.x, far->Transform().Position.y - from.y);
@@ -143,7 +144,7 @@ void BulletProcess::Moving(BulletEntity& entity, float deltaTime) {
 }
 
 void BulletProcess::OnHit(BulletEntity& entity, const pbproto::CombatEventBulletHitData& hit) {
-  auto* role = dynamic_cast<IRole*>(World().UidEntityIndex().GetEntity(hit.TargetUid));
+  auto* role = EntityCast<IRole>(World().UidEntityIndex().GetEntity(hit.TargetUid));
   if (!role) return;
   RoleHelper::OnHit(*role, hit.hitType, hit.Value);
   BulletHelper::ShowHitVFX(*role, entity);
@@ -238,7 +239,7 @@ void NpcProcess::Death(NpcEntity& entity, bool beginning) {
 
 void SkillProcess::Cast(ICaster& caster, SkillData& skill, int facing) {
   const config::CombatSkill* row = skill.Config;
-  if (auto* role = dynamic_cast<IRole*>(&caster)) {
+  if (auto* role = EntityCast<IRole>(&caster)) {
     ModelHelper::SetFacing(role->Model(), facing);
     role->Action().Clear();
     if (row) RoleHelper::AddAction(*role, row->Action);
@@ -266,7 +267,7 @@ void SkillProcess::Cast(ICaster& caster, SkillData& skill, int facing) {
 
 void ContinuousSkillProcess::OnFinish(ICaster& caster, SkillData& skillData) {
   ClearSkillEffects(skillData);
-  if (auto* role = dynamic_cast<IRole*>(&caster)) RoleHelper::PlayNextAction(World(), *role);
+  if (auto* role = EntityCast<IRole>(&caster)) RoleHelper::PlayNextAction(World(), *role);
 }
 
 void LongerSkillProcess::Update(ICaster& caster, SkillData& skillData, float /*deltaTime*/) {
@@ -280,8 +281,8 @@ void LongerSkillProcess::OnFinish(ICaster& /*caster*/, SkillData& skillData) { C
 
 namespace detail_CombatProcesses {
 
-template <class T>
-void AddProcess(std::unordered_map<std::string, std::unique_ptr<IProcess>>& lookup, ICombatWorld& world) {
+template <class T, class Lookup>
+void AddProcess(Lookup& lookup, ICombatWorld& world) {
   auto process = std::make_unique<T>();
   process->Init(world);
   lookup.emplace(std::string(ProcessFactory::SimpleName<T>()), std::move(process));

@@ -29,6 +29,7 @@
 #include "replay/RoleHelper.h"
 #include "replay/SkillHelper.h"
 #include "replay/UnitHelpers.h"
+#include "replay/core/EntityCast.h"
 #include "view/model/SkinHelper.h"
 
 namespace replay {
@@ -319,7 +320,7 @@ class DeathSystem final : public IUpdateSystem {
   void Copy(Group<IIdentity>& group) { _list.assign(group.GetEntities().begin(), group.GetEntities().end()); }
   static void ProcessDeath(IIdentity& entity, bool beginning) {
     if (!entity.Alive()) return;
-    if (auto* death = dynamic_cast<IDeathProcessable*>(&entity)) {
+    if (auto* death = EntityCast<IDeathProcessable>(&entity)) {
       death->ProcessDeath(beginning);
     } else {
       entity.Destroy();

@@ -21,6 +21,7 @@
 #include "replay/SkillHelper.h"
 #include "replay/SwingBulletHelper.h"
 #include "replay/UnitHelpers.h"
+#include "replay/core/EntityCast.h"
 
 namespace replay {
 
@@ -52,7 +53,7 @@ class FrameEventParser : public IFrameEventParser {
   IIdentity* Unit(std::int32_t uid) const { return _world->UidEntityIndex().GetEntity(uid); }
   template <class E>
   E* UnitAs(std::int32_t uid) const {
-    return dynamic_cast<E*>(Unit(uid));
+    return EntityCast<E>(Unit(uid));
   }
 
  private:
@@ -183,7 +184,7 @@ class MoveParser final : public FrameEventParser<pbproto::CombatEventMoveData, T
     if (span < 1) {
       unit->Move().MoveTo(target, 99999);
       unit->Move().SetDirty();
-      if (auto* processable = dynamic_cast<IMoveProcessable*>(unit)) processable->ProcessMove(1);
+      if (auto* processable = EntityCast<IMoveProcessable>(unit)) processable->ProcessMove(1);
       return;
     }
     const float distance = platform::Vector2::Distance(unit->Transform().Position, target);

@@ -5,6 +5,7 @@
 
 #include "replay/CombatEntities.h"
 #include "replay/CombatModelHelper.h"
+#include "replay/core/EntityCast.h"
 
 namespace replay {
 
@@ -46,7 +47,7 @@ platform::Vector2 MoveHelper::Moving(IMovable& entity, float deltaTime) {
     next = platform::Vector2(position.x + dir.x * step, position.y + dir.y * step);
   }
   transform.Position = next;
-  if (auto* model = dynamic_cast<IModel*>(&entity)) ModelHelper::Sync(model->Model(), transform);
+  if (auto* model = EntityCast<IModel>(&entity)) ModelHelper::Sync(model->Model(), transform);
   transform.SetDirty();
   return platform::Vector2(next.x - position.x, next.y - position.y);
 }
@@ -65,7 +66,7 @@ void MoveHelper::Rotate(IMovable& entity, float deltaTime, platform::Vector2 dir
       break;
     case config::MoveDirectionMode::Facing:
       if (direction.SqrMagnitude() < 1e-10f) return;
-      if (auto* model = dynamic_cast<IModel*>(&entity)) {
+      if (auto* model = EntityCast<IModel>(&entity)) {
         ModelHelper::SetFacing(model->Model(), static_cast<int>(direction.x * 100));
       }
       break;

@@ -5,6 +5,7 @@
 //   auto* link = world.ProcessFactory().Get<replay::LinkBuffProcess>("StretchLinkBuffProcess");
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,7 +25,7 @@ class ProcessFactory {
   // The instance under that name (the family's own name when empty) when it is a T; else none.
   template <class T>
   T* Get(std::string_view name = {}) {
-    auto it = _lookup.find(std::string(name.empty() ? SimpleName<T>() : name));
+    auto it = _lookup.find(name.empty() ? SimpleName<T>() : name);
     return it == _lookup.end() ? nullptr : dynamic_cast<T*>(it->second.get());
   }
   // The simple name of a process family.
@@ -32,7 +33,12 @@ class ProcessFactory {
   static std::string_view SimpleName();
 
  private:
-  std::unordered_map<std::string, std::unique_ptr<IProcess>> _lookup;
+  // Looked up by the rows' names without making a string per lookup.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, std::unique_ptr<IProcess>, NameHash, std::equal_to<>> _lookup;
 };
 
 #define REPLAY_PROCESS_NAME(T) \

@@ -6,11 +6,12 @@
 #include "config/CombatSkill.h"
 #include "config/CombatSkillTable.h"
 #include "replay/ClassPoolHelper.h"
+#include "replay/core/EntityCast.h"
 
 namespace replay {
 
 ICaster* SkillHelper::GetCaster(ICombatWorld& world, std::int32_t uid) {
-  return dynamic_cast<ICaster*>(world.UidEntityIndex().GetEntity(uid));
+  return EntityCast<ICaster>(world.UidEntityIndex().GetEntity(uid));
 }
 
 SkillData* SkillHelper::GetOrCreateSkill(ICombatWorld& /*world*/, Skills& skills, std::int32_t skillId) {
