@@ -6,7 +6,7 @@
 
 #include "replay/core/Context.h"
 
-namespace {
+namespace entity_cast_test {
 
 class IFirst : public virtual replay::IEntity {
  public:
@@ -51,8 +51,6 @@ void ExpectSameAsDynamicCast(From* from) {
   EXPECT_EQ(replay::EntityCast<T>(from), dynamic_cast<T*>(from));
 }
 
-}  // namespace
-
 // More entity classes than the cache keeps, cast round after round from one interface to
 // the other and back: every answer is the dynamic_cast's, at the right place in the object.
 TEST(EntityCastTest, AnswersAsDynamicCastAcrossManyClassesAndInterfaceOffsets) {
@@ -93,3 +91,5 @@ TEST(EntityCastTest, AnEntityNotAliveIsCastThePlainWay) {
   auto* again = context.CreateEntity<BothEntity<2>>();
   EXPECT_EQ(replay::EntityCast<ISecond>(again)->Second(), -2);
 }
+
+}  // namespace entity_cast_test
