@@ -39,5 +39,23 @@ TEST(ReplayWiringTest, TheConsolesTestFightPlaysToItsEndAndLeavesTheScene) {
   GmServices::Reset();
 }
 
+// A tower challenge's replay: its one fight asked of the local game server by uid, played in
+// the combat scene to its end; without the tower's result dialog the replay is left.
+TEST(ReplayWiringTest, ATowerReplayFetchesItsFightFromTheServerAndPlaysIt) {
+  replay::CombatTransition::Clear();
+  player::PlayerTestBed bed({"testdata/server/player.json", "testdata/server/combat.json"});
+  InstallReplay();
+  bed.Agent().Get<replay::CombatData>();
+  bed.LogIn("t-ann");
+  platform::LogCapture log;
+  modes::BabelTowerServices::Get().openCombat({"c1"});
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return log.Contains(platform::LogType::Log, "[Combat] state GameOver"); }));
+  EXPECT_TRUE(log.Contains(platform::LogType::Log, "[Combat] state Combating"));
+  EXPECT_TRUE(log.Contains(platform::LogType::Warning, "[Combat] BabelTowerGameOverDialog did not open"));
+  EXPECT_FALSE(log.Contains(platform::LogType::Error, "RequestFrameInfo failed"));
+  EXPECT_TRUE(bed.Loop().StepUntil([] { return !view::SceneHelper::HasScene(core::SceneType::Combat, true); }));
+  GmServices::Reset();
+}
+
 }  // namespace
 }  // namespace game
