@@ -499,6 +499,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("worldmap::SlgHudServices", s, openCoachGroup);
     SLOT("worldmap::SlgHudServices", s, immediatelyBack);
     SLOT("worldmap::SlgHudServices", s, worldDialogUpdate);
+    SLOT("worldmap::SlgHudServices", s, showPlayerInfo);
   }
   {
     // The feature entry handlers of the welfare, rank, championship, advert and service entries.

@@ -3,6 +3,7 @@
 // and selecting a tile through the entered world.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +28,11 @@
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/SlgWorldHelper.h"
 #include "worldmap/world/TilePosHelper.h"
+#include "config/SlgUnitMonster.h"
+#include "net/messages/slgmobilize.pb.h"
+#include "worldmap/model/SlgSearchData.h"
+#include "worldmap/world/hud/SlgDialogViews.h"
+#include "worldmap/world/hud/SlgHud.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
 
 namespace {
@@ -42,10 +48,57 @@ class TipBox : public ui::UIDialog, public ui::ISystemTipDialog {
   }
 };
 
+// Every screen the map's openers fill, recording what it was given.
+class SheetBox : public ui::UIDialog,
+                 public worldmap::ISlgAssembleTimeView,
+                 public worldmap::ISlgAssembleTeamDetailView,
+                 public worldmap::ISlgAssitantView,
+                 public worldmap::ISlgMigrateListView,
+                 public worldmap::ISlgCoachOperationView,
+                 public worldmap::ISlgRepairDialogView {
+ public:
+  void Assign(const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>& data, worldmap::ISlgWorld&) override {
+    Calls().push_back("rally " + std::to_string(data->CenterTitleIndex()));
+  }
+  void Assign(const pbproto::SlgMobilizeInfo& info, bool isIgnore) override {
+    Calls().push_back("rally detail " + info.Id + (isIgnore ? " ignored" : ""));
+  }
+  void Assign(worldmap::ISlgWorld&, const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>& info) override {
+    Calls().push_back("reinforce " + std::to_string(info->CenterTitleIndex()));
+  }
+  void Assign(worldmap::ISlgWorld&) override { Calls().push_back("migrate"); }
+  void Assign(worldmap::ISlgWorld&, worldmap::SlgCoachOperationType type,
+              const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>& info,
+              const pbproto::CoachCostParam& cost) override {
+    Calls().push_back("order " + std::to_string(static_cast<int>(type)) + " at " +
+                      std::to_string(info->CenterTitleIndex()) + " cost " + std::to_string(static_cast<int>(cost.Type)) +
+                      "/" + std::to_string(cost.DestTileIndex));
+  }
+  void Assign(const std::shared_ptr<const pbproto::SlgCastleUnitDetailNotify>& castle) override {
+    Calls().push_back(castle ? "repair" : "repair without castle");
+  }
+  static std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+  }
+};
+
+// The tile detail panel's owner as the migration opener sees it.
+class PanelStub : public worldmap::ISlgTileDetailPanel {
+ public:
+  std::shared_ptr<ui::UIDialog> Dialog() const override { return dialog; }
+  std::shared_ptr<ui::UIDialog> dialog;
+};
+
+constexpr const char* kSheets[] = {"SlgAssembleTimeDialog", "SlgAssembleTeamDetailDialog", "SlgAssitantDialog",
+                                   "SlgMigrateListDialog",  "SlgCoachOperationDialog",     "SlgRepairDialog",
+                                   "SlgTileDetailDialog"};
+
 class SlgCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     TipBox::Texts().clear();
+    SheetBox::Calls().clear();
     item::LoadFixtureTables();
     platform::UIPackage::AddPackage("SlgCommandsTest")->AddComponentDesc("Box", platform::ObjectDesc{});
     ui::UITemplateRow& row = rows_["SystemTipDialog"];
@@ -53,12 +106,26 @@ class SlgCommandsTest : public ::testing::Test {
     row.Package = {"SlgCommandsTest"};
     row.Component = "Box";
     row.Layer = ui::DialogLayer::Popop;
+    std::vector<ui::DialogType> types = {ui::MakeDialogType<TipBox>("SystemTipDialog")};
+    for (const char* name : kSheets) {
+      ui::UITemplateRow& sheet = rows_[name];
+      sheet.Name = name;
+      sheet.Package = {"SlgCommandsTest"};
+      sheet.Component = "Box";
+      sheet.Layer = ui::DialogLayer::Popop;
+      // The order sheet and the tile detail are operation dialogs: the map's commands close them.
+      if (std::string_view(name) == "SlgCoachOperationDialog" || std::string_view(name) == "SlgTileDetailDialog") {
+        sheet.Tag = {"SlgOperation"};
+      }
+      types.push_back(ui::MakeDialogType<SheetBox>(name));
+    }
     ui::UITemplateSource::SetLookup([this](std::string_view n) -> const ui::UITemplateRow* {
       auto it = rows_.find(n);
       return it == rows_.end() ? nullptr : &it->second;
     });
     ui::UIHelper::InstallHooks();
-    ui::UIDialogManager::Instance().Init({ui::MakeDialogType<TipBox>("SystemTipDialog")}, {});
+    ui::UIDialogManager::Instance().Init(types, {});
+    ui::UIDialogManager::Instance().RegisterAllDialog(types);
     view_.Rest(0.5f);
   }
   void TearDown() override {
@@ -68,6 +135,8 @@ class SlgCommandsTest : public ::testing::Test {
     config::ParameterTable::SlgCoachImmediatelyBackCost = backCost_;
     data::ClientParameterFields::SlgWorldUnlockCamp = unlockCamp_;
     ui::UITemplateSource::SetLookup(nullptr);
+    ui::UITextSource::SetLookup(nullptr);
+    worldmap::SlgHudServices::Get().showPlayerInfo = nullptr;
     item::UnloadFixtureTables();
   }
   // Steps until a tip has shown; the last one.
@@ -179,6 +248,102 @@ TEST_F(SlgCommandsTest, SelectOnALockedMapShowsTheLockTipAndSelectsNothing) {
   auto* selected = view_.World().Context().GetGroup<worldmap::SelectedTileEntity>().GetSingleEntity();
   ASSERT_NE(selected, nullptr);
   EXPECT_EQ(selected->TileIndex, 65538);
+}
+
+// The openers fill their screens with what they were given; without an info nothing opens.
+TEST_F(SlgCommandsTest, TheOpenersFillTheirScreensAndOpenNothingWithoutAnInfo) {
+  auto target = std::make_shared<pbproto::SlgMonsterDetailNotify>();
+  target->TileIndex = 65538;
+  auto& world = view_.World();
+  SlgViewHelper::OpenAssembleDialog(world, nullptr);
+  SlgViewHelper::OpenAssistanceDialog(world, nullptr);
+  SlgViewHelper::OpenAssembleTeamDetail(nullptr, false);
+  SlgViewHelper::OpenCoachOperation(world, worldmap::SlgCoachOperationType::Attack, nullptr, {});
+  SlgViewHelper::OpenMigrateList(world, nullptr, nullptr);
+  bed_.Loop().Settle();
+  EXPECT_TRUE(SheetBox::Calls().empty());
+
+  const std::string at = std::to_string(target->CenterTitleIndex());
+  pbproto::SlgMobilizeInfo rally;
+  rally.Id = "r-7";
+  SlgViewHelper::OpenAssembleDialog(world, target);
+  SlgViewHelper::OpenAssembleTeamDetail(&rally, true);
+  SlgViewHelper::OpenAssistanceDialog(world, target);
+  pbproto::CoachCostParam cost;
+  cost.Type = pbproto::CoachBehaviorCostType::CoachBehaviorCostAttackRhino;
+  cost.DestTileIndex = 9;
+  SlgViewHelper::OpenCoachOperation(world, worldmap::SlgCoachOperationType::Attack, target, cost);
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return SheetBox::Calls().size() == 4; }));
+  std::vector<std::string> calls = SheetBox::Calls();
+  std::sort(calls.begin(), calls.end());
+  EXPECT_EQ(calls, (std::vector<std::string>{"order 4 at " + at + " cost 1/9", "rally " + at, "rally detail r-7 ignored",
+                                             "reinforce " + at}));
+}
+
+// The migration list closes the tile detail that its panel belongs to; the castle repair opens
+// also without a castle and then closes the operation dialogs (the order sheet here).
+TEST_F(SlgCommandsTest, MigrationClosesTheTileDetailAndRepairClosesTheOperationDialogs) {
+  auto target = std::make_shared<pbproto::SlgMonsterDetailNotify>();
+  auto& manager = ui::UIDialogManager::Instance();
+  auto open = manager.Open(ui::UIHelper::GetConfig("SlgTileDetailDialog"), ui::UIDialog::Args{});
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return open.IsCompleted(); }));
+  PanelStub panel;
+  panel.dialog = open.Result();
+  ASSERT_TRUE(panel.dialog);
+  SlgViewHelper::OpenMigrateList(view_.World(), &panel, target);
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return SheetBox::Calls() == std::vector<std::string>{"migrate"}; }));
+  EXPECT_TRUE(bed_.Loop().StepUntil([&] { return !manager.IsOpeningOrOpend("SlgTileDetailDialog"); }));
+
+  SlgViewHelper::OpenCoachOperation(view_.World(), worldmap::SlgCoachOperationType::Collect, target, {});
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return manager.IsOpeningOrOpend("SlgCoachOperationDialog"); }));
+  SlgViewHelper::OpenCastleRepairDialog(nullptr);
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return SheetBox::Calls().back() == "repair without castle"; }));
+  EXPECT_TRUE(bed_.Loop().StepUntil([&] { return !manager.IsOpeningOrOpend("SlgCoachOperationDialog"); }));
+  EXPECT_TRUE(manager.IsOpeningOrOpend("SlgRepairDialog"));
+}
+
+// A sweep of a monster level beyond one above the best beaten shows a tip; one within opens the
+// order sheet for a sweep with the rhino-attack cost on no tile.
+TEST_F(SlgCommandsTest, ASweepBeyondTheChallengedLevelShowsATipElseOpensTheSweepSheet) {
+  auto target = std::make_shared<pbproto::SlgMonsterDetailNotify>();
+  target->TileIndex = 65538;
+  config::SlgUnitMonster row;
+  row.Tag = 4;
+  row.Level = 3;  // nothing beaten: levels up to 2 only
+  SlgViewHelper::OpenSweep(view_.World(), target, row);
+  EXPECT_EQ(LastTip(), "SlgMonsterSweepOverLevel");
+  row.Level = 2;
+  SlgViewHelper::OpenSweep(view_.World(), target, row);
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return !SheetBox::Calls().empty(); }));
+  EXPECT_EQ(SheetBox::Calls().back(), "order 1 at " + std::to_string(target->CenterTitleIndex()) + " cost 1/0");
+}
+
+// Labels and speeds take their tip rows as formats, the key itself without a row; another
+// player's profile goes to the profile screen's opener on the arena plan and the season module.
+TEST_F(SlgCommandsTest, LabelAndSpeedFormatsAndTheProfileOpener) {
+  EXPECT_EQ(SlgViewHelper::FormatClanNameAndPlayerName("", "ann"), "ann");
+  EXPECT_EQ(SlgViewHelper::FormatClanNameAndPlayerName("wolves", "ann"), "CampUnitLabel");
+  EXPECT_EQ(SlgViewHelper::FormatCollectSpeed(12.2), "SlgCollectSpeed");
+  std::map<std::string, std::string, std::less<>> texts = {{"CampUnitLabel", "[{0}]{1}"}, {"SlgCollectSpeed", "{0}/h"}};
+  ui::UITextSource::SetLookup([&](std::string_view key) -> const std::string* {
+    auto it = texts.find(key);
+    return it == texts.end() ? nullptr : &it->second;
+  });
+  EXPECT_EQ(SlgViewHelper::FormatClanNameAndPlayerName("wolves", "ann"), "[wo]ann");
+  EXPECT_EQ(SlgViewHelper::FormatClanNameAndPlayerName("ab", "ann"), "[ab]ann");
+  EXPECT_EQ(SlgViewHelper::FormatCollectSpeed(12.2), "13/h");
+  EXPECT_EQ(SlgViewHelper::FormatBurden(950), "950");
+
+  std::vector<std::string> opened;
+  SlgViewHelper::ShowPlayerInfo("p-1", 3);  // no profile screen yet: nothing
+  worldmap::SlgHudServices::Get().showPlayerInfo = [&](const std::string& uid, std::int32_t region, std::int32_t plan,
+                                                       std::int32_t module) {
+    opened.push_back(uid + " " + std::to_string(region) + " " + std::to_string(plan) + " " + std::to_string(module));
+  };
+  SlgViewHelper::ShowPlayerInfo("p-1", 3);
+  EXPECT_EQ(opened, (std::vector<std::string>{"p-1 3 5 1"}));
+  SlgViewHelper::ShowClanInfo("c-1");
+  EXPECT_EQ(LastTip(), "SlgUnopenTips");
 }
 
 }  // namespace

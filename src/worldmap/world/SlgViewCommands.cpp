@@ -1,12 +1,15 @@
 // The world map's commands, dialogs, questions and formats (SlgViewHelper.h);
 // the duration formats are in hud/SlgViewHelper.cpp.
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 
 #include "clan/ClanHelper.h"
 #include "clan/UnionData.h"
 #include "config/SlgUnitMonster.h"
 #include "config/SlgUnitMonsterTable.h"
 #include "config/SlgVersion.h"
+#include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "data/ClientParameterFields.h"
 #include "item/ItemHelper.h"
@@ -17,8 +20,12 @@
 #include "net/messages/campcoach.pb.h"
 #include "net/messages/slgcoach.pb.h"
 #include "net/messages/slgworld.pb.h"
+#include "net/messages/enums.pb.h"
+#include "net/messages/player.pb.h"
+#include "net/messages/slgmobilize.pb.h"
 #include "platform/engine/Debug.h"
 #include "player/AdditionData.h"
+#include "player/UITextHelper.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
@@ -27,8 +34,11 @@
 #include "worldmap/model/SlgCoachModel.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/model/SlgDataHelper.h"
+#include "worldmap/model/SlgSearchData.h"
 #include "worldmap/model/SlgSeasonStageHelper.h"
 #include "worldmap/world/SlgTableHelper.h"
+#include "widget/UnitConsumeAsset.h"
+#include "worldmap/world/hud/SlgHud.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
 
 namespace worldmap {
@@ -52,9 +62,33 @@ void AfterOrder(SlgCoachModel& coach) {
   coach.StopSweep();
 }
 
+platform::Task<std::shared_ptr<ui::UIDialog>> OpenRow(std::string_view row) {
+  co_return co_await ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig(row), ui::UIDialog::Args{});
+}
+
+// Opens the row and hands its view to `assign` when the dialog opened and has that view.
+template <class View, class Assign>
+platform::Task<void> OpenAndAssign(std::string_view row, Assign assign) {
+  std::shared_ptr<ui::UIDialog> dialog = co_await OpenRow(row);
+  if (auto* view = dynamic_cast<View*>(dialog.get())) assign(*view);
+}
+
 platform::Task<void> OpenGroupDialog(std::int32_t curTeam, std::int32_t showTeam) {
-  auto dialog = co_await ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("SlgGroupDialog"), ui::UIDialog::Args{});
-  if (auto* view = dynamic_cast<ISlgGroupDialogView*>(dialog.get())) view->Show(curTeam, showTeam);
+  co_await OpenAndAssign<ISlgGroupDialogView>("SlgGroupDialog", [&](ISlgGroupDialogView& v) { v.Show(curTeam, showTeam); });
+}
+
+platform::Task<void> OpenMigrateList(ISlgWorld& world, std::shared_ptr<ui::UIDialog> tileDetail) {
+  co_await OpenAndAssign<ISlgMigrateListView>("SlgMigrateListDialog", [&](ISlgMigrateListView& v) { v.Assign(world); });
+  if (tileDetail) ui::UIDialogManager::Instance().Close(tileDetail);
+}
+
+platform::Task<void> OpenCastleRepair(std::shared_ptr<const pbproto::SlgCastleUnitDetailNotify> castleInfo) {
+  co_await OpenAndAssign<ISlgRepairDialogView>("SlgRepairDialog", [&](ISlgRepairDialogView& v) { v.Assign(castleInfo); });
+  SlgViewHelper::CloseAllOperation();
+}
+
+void SetCost(widget::UnitConsumeAsset* asset, const config::ItemEntity& cost) {
+  if (asset) asset->SetItem(cost.id, cost.count, Owned(cost.id), false);
 }
 
 }  // namespace detail_SlgViewCommands
@@ -72,6 +106,93 @@ void SlgViewHelper::OpenCoachGroup(std::int32_t coachIndex) {
   const auto last = static_cast<std::int32_t>(menu.size()) - 1;
   const std::int32_t showTeam = std::clamp(coachIndex - 1, 0, last);
   detail_SlgViewCommands::OpenGroupDialog(0, showTeam).Forget();
+}
+
+void SlgViewHelper::ShowUnOpenTips() { ui::UIHelper::ShowTipWithKey("SlgUnopenTips"); }
+
+void SlgViewHelper::ShowClanInfo(const std::string& /*clanUid*/) { ShowUnOpenTips(); }
+
+void SlgViewHelper::ShowDecorate() { detail_SlgViewCommands::OpenRow("SlgBuildingCustomizationDialog").Forget(); }
+
+void SlgViewHelper::ShowPlayerInfo(const std::string& playerUid, std::int32_t regionID) {
+  const auto& open = SlgHudServices::Get().showPlayerInfo;
+  if (!open) {
+    platform::Debug::LogWarning("[SlgViewHelper] no profile screen to show player " + playerUid);
+    return;
+  }
+  open(playerUid, regionID, static_cast<std::int32_t>(pbproto::PlanDefine::PlanDefineArena),
+       static_cast<std::int32_t>(pbproto::SystemModuleType::SystemModuleSeason));
+}
+
+void SlgViewHelper::GoToCamp() {
+  if (core::GameAgentBase* agent = detail_SlgViewCommands::Agent()) item::SystemJumpHelper::Jump(*agent, 10).Forget();
+}
+
+void SlgViewHelper::OpenAssembleDialog(ISlgWorld& world, std::shared_ptr<const pbproto::ISlgUnitDetailInfo> info) {
+  if (!info) return;
+  detail_SlgViewCommands::OpenAndAssign<ISlgAssembleTimeView>(
+      "SlgAssembleTimeDialog", [&world, info](ISlgAssembleTimeView& v) { v.Assign(info, world); })
+      .Forget();
+}
+
+void SlgViewHelper::OpenAssembleTeamDetail(const pbproto::SlgMobilizeInfo* info, bool isIgnore) {
+  if (!info) return;
+  detail_SlgViewCommands::OpenAndAssign<ISlgAssembleTeamDetailView>(
+      "SlgAssembleTeamDetailDialog",
+      [copy = *info, isIgnore](ISlgAssembleTeamDetailView& v) { v.Assign(copy, isIgnore); })
+      .Forget();
+}
+
+void SlgViewHelper::OpenAssistanceDialog(ISlgWorld& world, std::shared_ptr<const pbproto::ISlgUnitDetailInfo> info) {
+  if (!info) return;
+  detail_SlgViewCommands::OpenAndAssign<ISlgAssitantView>(
+      "SlgAssitantDialog", [&world, info](ISlgAssitantView& v) { v.Assign(world, info); })
+      .Forget();
+}
+
+void SlgViewHelper::OpenMigrateList(ISlgWorld& world, const ISlgTileDetailPanel* panel,
+                                    std::shared_ptr<const pbproto::ISlgUnitDetailInfo> info) {
+  if (!info) return;
+  detail_SlgViewCommands::OpenMigrateList(world, panel ? panel->Dialog() : nullptr).Forget();
+}
+
+void SlgViewHelper::OpenCoachOperation(ISlgWorld& world, SlgCoachOperationType type,
+                                       std::shared_ptr<const pbproto::ISlgUnitDetailInfo> info,
+                                       const pbproto::CoachCostParam& param) {
+  if (!info) return;
+  detail_SlgViewCommands::OpenAndAssign<ISlgCoachOperationView>(
+      "SlgCoachOperationDialog",
+      [&world, type, info, param](ISlgCoachOperationView& v) { v.Assign(world, type, info, param); })
+      .Forget();
+}
+
+void SlgViewHelper::OpenCastleRepairDialog(std::shared_ptr<const pbproto::SlgCastleUnitDetailNotify> castleInfo) {
+  detail_SlgViewCommands::OpenCastleRepair(std::move(castleInfo)).Forget();
+}
+
+void SlgViewHelper::OpenSweep(ISlgWorld& world, std::shared_ptr<const pbproto::ISlgUnitDetailInfo> info,
+                              const config::SlgUnitMonster& config) {
+  core::GameAgentBase* agent = detail_SlgViewCommands::Agent();
+  if (!agent || !agent->Get<SlgSearchData>().CanChallenge(config.Tag, config.Level)) {
+    ui::UIHelper::ShowTipWithKey("SlgMonsterSweepOverLevel");
+    return;
+  }
+  pbproto::CoachCostParam cost;
+  cost.Type = pbproto::CoachBehaviorCostType::CoachBehaviorCostAttackRhino;
+  cost.DestTileIndex = 0;
+  OpenCoachOperation(world, SlgCoachOperationType::Sweep, std::move(info), cost);
+}
+
+void SlgViewHelper::SetScoutCost(widget::UnitConsumeAsset* asset) {
+  detail_SlgViewCommands::SetCost(asset, SlgDataHelper::GetScoutCost());
+}
+
+void SlgViewHelper::SetAttackCastleCost(widget::UnitConsumeAsset* asset) {
+  detail_SlgViewCommands::SetCost(asset, SlgDataHelper::GetAttackCastleCost());
+}
+
+void SlgViewHelper::SetAssitantCastleCost(widget::UnitConsumeAsset* asset) {
+  detail_SlgViewCommands::SetCost(asset, SlgDataHelper::GetAssitantCastleCost());
 }
 
 // ---- March orders ----
@@ -217,6 +338,23 @@ std::string SlgViewHelper::GetAbbrClanName(std::string_view clanName) {
   }
   if (characters < 3) return std::string(clanName);
   return std::string(clanName.substr(0, cut));
+}
+
+std::string SlgViewHelper::FormatBurden(double burden) { return player::UITextHelper::GetFight(burden, "{0:f0}"); }
+
+std::string SlgViewHelper::FormatCollectSpeed(double speed) {
+  return core::CompositeFormat::Format(ui::UITextSource::GetStr("SlgCollectSpeed"),
+                                       player::UITextHelper::GetFight(std::ceil(speed), "{0:f0}"));
+}
+
+std::string SlgViewHelper::FormatClanNameAndPlayerName(std::string_view clanName, std::string_view playerName) {
+  if (clanName.empty()) return std::string(playerName);
+  return core::CompositeFormat::Format(ui::UITextSource::GetStr("CampUnitLabel"), GetAbbrClanName(clanName),
+                                       std::string(playerName));
+}
+
+std::string SlgViewHelper::FormatPlayerUnitLabel(const pbproto::ISlgPlayerUnitInfo& info) {
+  return FormatClanNameAndPlayerName(info.ClanName(), info.PlayerName());
 }
 
 std::optional<std::string> SlgViewHelper::GetCoachStateIcon(pbproto::SlgCoachState state) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,14 +19,28 @@
 #include "core/TimeSpan.h"
 #include "worldmap/world/TilePosHelper.h"
 
+#include "worldmap/world/hud/SlgDialogViews.h"
+
+namespace config {
+class SlgUnitMonster;
+}
+
 namespace pbproto {
+class ISlgPlayerUnitInfo;
 class ISlgUnitDetailInfo;
+class SlgCastleUnitDetailNotify;
+class SlgMobilizeInfo;
 class SlgMonsterDetailNotify;
 enum class SlgCoachState : std::int32_t;
 }  // namespace pbproto
 
+namespace widget {
+class UnitConsumeAsset;
+}
+
 namespace worldmap {
 
+class ISlgWorld;
 class SlgCoachModel;
 class SlgData;
 
@@ -47,6 +62,30 @@ class SlgViewHelper {
   static bool CloseAllOperation();
   // The line-up screen on plan clamp(coachIndex - 1) of SlgGroupAndGateMenu; an empty menu is logged.
   static void OpenCoachGroup(std::int32_t coachIndex);
+  // The tip "SlgUnopenTips" (also for clan details, which the map does not offer).
+  static void ShowUnOpenTips();
+  static void ShowClanInfo(const std::string& clanUid);
+  // The building customization screen (not awaited).
+  static void ShowDecorate();
+  // Another player's profile, on the arena's line-up plan and the season module.
+  static void ShowPlayerInfo(const std::string& playerUid, std::int32_t regionID);
+  // The camp (system jump 10, not awaited).
+  static void GoToCamp();
+  // The openers below do nothing without their info and call Assign only when the dialog opened.
+  static void OpenAssembleDialog(ISlgWorld& world, std::shared_ptr<const pbproto::ISlgUnitDetailInfo> info);
+  static void OpenAssembleTeamDetail(const pbproto::SlgMobilizeInfo* info, bool isIgnore);
+  static void OpenAssistanceDialog(ISlgWorld& world, std::shared_ptr<const pbproto::ISlgUnitDetailInfo> info);
+  // Also closes the tile detail dialog of the panel, when the panel and its dialog exist.
+  static void OpenMigrateList(ISlgWorld& world, const ISlgTileDetailPanel* panel,
+                              std::shared_ptr<const pbproto::ISlgUnitDetailInfo> info);
+  static void OpenCoachOperation(ISlgWorld& world, SlgCoachOperationType type,
+                                 std::shared_ptr<const pbproto::ISlgUnitDetailInfo> info,
+                                 const pbproto::CoachCostParam& param);
+  // Opens the repair screen (also without info), then closes the operation dialogs.
+  static void OpenCastleRepairDialog(std::shared_ptr<const pbproto::SlgCastleUnitDetailNotify> castleInfo);
+  // The sweep order sheet, unless the monster's tag and level may not be challenged yet.
+  static void OpenSweep(ISlgWorld& world, std::shared_ptr<const pbproto::ISlgUnitDetailInfo> info,
+                        const config::SlgUnitMonster& config);
 
   // ---- March orders ----
   static void Collect(std::int32_t tileIndex, SlgCoachModel& coach);
@@ -64,6 +103,11 @@ class SlgViewHelper {
   // Asks to confirm the paid instant recall of the team; locked without its addition.
   static void ImmediatelyBack(std::int32_t coachIndex);
 
+  // The cost widgets of a scout, a castle attack and a castle reinforcement (none: nothing).
+  static void SetScoutCost(widget::UnitConsumeAsset* asset);
+  static void SetAttackCastleCost(widget::UnitConsumeAsset* asset);
+  static void SetAssitantCastleCost(widget::UnitConsumeAsset* asset);
+
   // ---- Questions ----
   static bool HaveClanOrUnion();
   static bool IsGround(std::int32_t tileIndex);
@@ -77,6 +121,14 @@ class SlgViewHelper {
   // Names of three characters or more keep their first two (characters, not bytes).
   static std::string GetAbbrClanName(std::string_view clanName);
   static std::optional<std::string> GetCoachStateIcon(pbproto::SlgCoachState state);
+  // A load, shortened with unit suffixes when large.
+  static std::string FormatBurden(double burden);
+  // The tip row "SlgCollectSpeed" with the rounded-up speed (the key itself without the row).
+  static std::string FormatCollectSpeed(double speed);
+  // The player name alone without a clan; else the tip row "CampUnitLabel" with the abbreviated
+  // clan name and the player name (the key itself without the row).
+  static std::string FormatClanNameAndPlayerName(std::string_view clanName, std::string_view playerName);
+  static std::string FormatPlayerUnitLabel(const pbproto::ISlgPlayerUnitInfo& info);
 };
 
 }  // namespace worldmap
