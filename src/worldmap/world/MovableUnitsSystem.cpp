@@ -1,5 +1,6 @@
 #include "worldmap/world/MovableUnitsSystem.h"
 
+#include "config/ParameterTable.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
 #include "data/ClientParameterFields.h"
@@ -9,6 +10,7 @@
 #include "worldmap/model/SlgData.h"
 #include "worldmap/world/CameraHelper.h"
 #include "worldmap/world/ModelHelper.h"
+#include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/TileHelper.h"
 #include "worldmap/world/UnitHelper.h"
@@ -249,5 +251,34 @@ void PreviewSkinSystem::CreatePreviewCoach(std::int32_t skinId) {
 }
 
 void PreviewSkinSystem::DestroyPreviewCoach() { _slgData->MovableUnitsStore.Remove(CoachId::CoachPreviewSkin); }
+
+// ---- BuildingSystem ----
+
+BuildingSystem::BuildingSystem(ISlgWorld& world)
+    : _world(world),
+      _buildingGroup(world.Context().GetGroup<BuildingEntity>()),
+      _cameraGroup(world.Context().GetGroup<CameraEntity>()) {
+  const auto& size = config::ParameterTable::SlgTempCampUnitSize;
+  _size = SlgTilePos{size.size() > 0 ? size[0] : 1, size.size() > 1 ? size[1] : 1};
+}
+
+void BuildingSystem::Update(float /*deltaTime*/) {
+  CameraEntity* camera = _cameraGroup.GetSingleEntity();
+  BuildingEntity* building = _buildingGroup.GetSingleEntity();
+  if (!camera || !building) return;
+  const std::int32_t tileIndex = camera->Transform().TileIndex();
+  const platform::Vector2 centre = TilePosHelper::TileToWorld(tileIndex);
+  const platform::Vector2 at = building->Transform().WorldPos;
+  const float dx = centre.x - at.x, dy = centre.y - at.y;
+  if (dx * dx + dy * dy < 1e-10f) return;
+  building->Transform().WorldPos = centre;
+  building->Transform().SetDirty();
+  building->Occupant().Update(tileIndex, _size);
+  ModelHelper::Sync(*building);
+}
+
+void BuildingSystem::OnExitWorld() {
+  if (BuildingEntity* building = _buildingGroup.GetSingleEntity()) building->Destroy();
+}
 
 }  // namespace worldmap

@@ -5,7 +5,10 @@
 // the store when it arrives. From the Overview level on nothing of it exists.
 // PreviewSkinSystem previews skins: the player's camp is re-applied with the
 // previewed camp skin, and a fake march team wanders between random tiles with
-// the previewed team skin while the camera follows it.
+// the previewed team skin while the camera follows it. BuildingSystem keeps the
+// camp-placement preview (the one BuildingEntity, made by the migration
+// screens) on the tile at the centre of the view, snapping from tile to tile
+// as the view is dragged.
 //
 //   slg.PreviewCoachSkinId.SetValue(3);   // a team "CoachPreviewSkin" starts at the camera's tile
 #pragma once
@@ -26,6 +29,8 @@ struct Vector2;
 namespace worldmap {
 
 class AoiEntity;
+class BuildingEntity;
+class CameraEntity;
 class ClanEntity;
 class ISlgWorld;
 class LineEntity;
@@ -82,6 +87,21 @@ class PreviewSkinSystem final : public replay::IInitializeSystem, public replay:
   ISlgWorld& _world;
   SlgData* _slgData = nullptr;
   bool _dirty = false;
+};
+
+class BuildingSystem final : public replay::IUpdateSystem, public IExitWorldSystem {
+ public:
+  explicit BuildingSystem(ISlgWorld& world);
+  void Update(float deltaTime) override;
+  // The preview goes with the world's screen.
+  void OnExitWorld() override;
+
+ private:
+  ISlgWorld& _world;
+  replay::Group<BuildingEntity>& _buildingGroup;
+  replay::Group<CameraEntity>& _cameraGroup;
+  // The temporary camp's footprint (parameter SlgTempCampUnitSize, 1 by 1 where it gives none).
+  SlgTilePos _size;
 };
 
 }  // namespace worldmap

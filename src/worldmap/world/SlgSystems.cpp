@@ -37,6 +37,7 @@ void SlgSystems::PlaceWorldSystems() {
   Place(SlgSystemOrder::OverviewUintSystem, Maker<OverviewUintSystem>());
   Place(SlgSystemOrder::AoiUnitsSystem, Maker<AoiUnitsSystem>());
   Place(SlgSystemOrder::MovableUnitsSystem, Maker<MovableUnitsSystem>());
+  Place(SlgSystemOrder::BuildingSystem, Maker<BuildingSystem>());
   Place(SlgSystemOrder::PreviewSkinSystem, Maker<PreviewSkinSystem>());
   Place(SlgSystemOrder::MarkSystem, Maker<MarkSystem>());
   Place(SlgSystemOrder::DestroyTilesSystem, Maker<DestroyTilesSystem>());

@@ -18,7 +18,9 @@
 #include "worldmap/testing/WorldViewTestBed.h"
 #include "worldmap/world/CameraHelper.h"
 #include "worldmap/world/MovableUnitsSystem.h"
+#include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/SlgWorld.h"
+#include "worldmap/world/SlgWorldDriver.h"
 #include "worldmap/world/TilePosHelper.h"
 
 namespace {
@@ -156,6 +158,33 @@ TEST_F(SlgWorldMarchesTest, ACoachSkinPreviewWandersFromTheCameraTileAndGoesAtZe
   view_.Step(0.02f);
   EXPECT_FALSE(slg.MovableUnitsStore.Contains(worldmap::CoachId::CoachPreviewSkin));
   EXPECT_EQ(March(worldmap::CoachId::CoachPreviewSkin), nullptr);
+}
+
+// The camp-placement preview sits on the tile at the view's centre with the temporary camp's
+// footprint, snaps to the next tile when the view is dragged, and goes when the world is left.
+TEST_F(SlgWorldMarchesTest, ThePlacementPreviewFollowsTheViewsCentreTileAndGoesWithTheWorld) {
+  // The footprint the world's systems were made with.
+  const auto& size = config::ParameterTable::SlgTempCampUnitSize;
+  const std::size_t tiles = static_cast<std::size_t>((size.size() > 0 ? size[0] : 1) * (size.size() > 1 ? size[1] : 1));
+  worldmap::SlgWorldDriver& driver = view_.Driver();
+  auto* building = World().Context().CreateEntity<worldmap::BuildingEntity>();
+  building->SetDirty();
+  view_.Step(0.02f);
+  const std::int32_t centre = view_.Camera().Transform().TileIndex();
+  EXPECT_EQ(building->Transform().TileIndex(), centre);
+  EXPECT_EQ(building->Occupant().Tiles.size(), tiles);
+  EXPECT_TRUE(World().IsBuilding());
+
+  worldmap::SlgTilePos next = worldmap::TilePosHelper::IndexToTile(centre);
+  next.x += 3;
+  worldmap::CameraHelper::SetPosition(view_.Camera(), worldmap::TilePosHelper::TileToWorld(next));
+  view_.Step(0.02f);
+  EXPECT_EQ(building->Transform().TileIndex(), view_.Camera().Transform().TileIndex());
+  EXPECT_NE(building->Transform().TileIndex(), centre);
+
+  driver.SetVisible(false);
+  view_.Step(0.02f);
+  EXPECT_FALSE(World().IsBuilding());
 }
 
 }  // namespace
