@@ -107,6 +107,8 @@ TEST_F(SlgWorldCastlesTest, APlacementMarkerIsRedOverAUnitOrCastleLandAndGreenOn
   bed_.Push("SlgCastleTinyInfoNotify",
             R"({"TileIndex": -65538, "CastleId": 12, "OccupyClanUid": "", "OccupyClanName": "", "DefenseValue": 50})");
   auto* building = World().Context().CreateEntity<worldmap::BuildingEntity>();
+  // Standing on the view's centre tile already, the placement system leaves its tiles as set here.
+  building->Transform().WorldPos = TilePosHelper::TileToWorld(view_.Camera().Transform().TileIndex());
   building->Occupant().Size = worldmap::SlgTilePos{2, 2};
   building->Occupant().Tiles = {65538, TilePosHelper::TileToIndex(-2, -2), TilePosHelper::TileToIndex(4, 4),
                                 TilePosHelper::TileToIndex(12, 12)};
