@@ -94,6 +94,20 @@ class ISlgCoachOperationInfo {
   ~ISlgCoachOperationInfo() = default;
 };
 
+// The target of a rally as the rally screens show it.
+class ISlgAssembleTeamCamp {
+ public:
+  virtual bool IsMonster() const = 0;
+  virtual bool IsPlayer() const = 0;
+  virtual bool IsCastle() const = 0;
+
+ protected:
+  ISlgAssembleTeamCamp() = default;
+  ISlgAssembleTeamCamp(const ISlgAssembleTeamCamp&) = default;
+  ISlgAssembleTeamCamp& operator=(const ISlgAssembleTeamCamp&) = default;
+  ~ISlgAssembleTeamCamp() = default;
+};
+
 // The detail of the unit on a tile.
 class ISlgUnitDetailInfo : public virtual ISlgCoachOperationInfo {
  public:

@@ -314,6 +314,14 @@ SlgJoinAssembleInfo::SlgJoinAssembleInfo(std::string teamID, const pbproto::SlgM
   }
 }
 
+SlgAssembleTeamCamp::SlgAssembleTeamCamp(const pbproto::SlgMobilizeDefender& defender)
+    : CastLeInfo(defender.Castle), PlayerInfo(defender.Camp), MonsterInfo(defender.Monster), TargetType(defender.Type) {}
+
+SlgAssembleTeamCamp::SlgAssembleTeamCamp(const pbproto::SlgMobilizePlayerInfo& playerInfo)
+    : TargetType(pbproto::SlgMobilizeDefenderType::Camp) {
+  PlayerInfo = playerInfo;
+}
+
 std::int32_t SlgJoinAssembleInfo::MonsterTag() const { return MonsterConfig ? MonsterConfig->Tag : 0; }
 
 std::int64_t SlgAssembleUtil::GetSoldierAmount(const pbproto::SlgMobilizeMemberDetailNotify* info) {

@@ -104,7 +104,7 @@ class SlgAssembleInfo : public pbproto::ISlgCoachOperationInfo {
 };
 
 // Joining a rally: its id, captain and target.
-class SlgJoinAssembleInfo : public pbproto::ISlgCoachOperationInfo {
+class SlgJoinAssembleInfo : public pbproto::ISlgCoachOperationInfo, public pbproto::ISlgAssembleTeamCamp {
  public:
   SlgJoinAssembleInfo(std::string teamID, const pbproto::SlgMobilizePlayerInfo& captainInfo,
                       const pbproto::SlgMobilizeDefender& defender);
@@ -115,13 +115,31 @@ class SlgJoinAssembleInfo : public pbproto::ISlgCoachOperationInfo {
   pbproto::SlgMobilizeDefenderType TargetType = pbproto::SlgMobilizeDefenderType::Camp;
 
   std::int32_t DestinationTileIndex() const override { return Destination; }
-  bool IsMonster() const { return TargetType == pbproto::SlgMobilizeDefenderType::Monster; }
-  bool IsPlayer() const {
+  bool IsMonster() const override { return TargetType == pbproto::SlgMobilizeDefenderType::Monster; }
+  bool IsPlayer() const override {
     return TargetType == pbproto::SlgMobilizeDefenderType::Camp || TargetType == pbproto::SlgMobilizeDefenderType::TempCamp;
   }
-  bool IsCastle() const { return TargetType == pbproto::SlgMobilizeDefenderType::Castle; }
+  bool IsCastle() const override { return TargetType == pbproto::SlgMobilizeDefenderType::Castle; }
   std::int32_t MonsterTag() const;
   pbproto::CoachCostParam GetCostParam() const { return {pbproto::CoachBehaviorCostType{}, Destination}; }
+};
+
+// A rally's target: the defender's castle, camp or monster, or a player's camp. Unlike a join,
+// a temporary camp is not a player here.
+class SlgAssembleTeamCamp : public pbproto::ISlgAssembleTeamCamp {
+ public:
+  SlgAssembleTeamCamp() = default;
+  explicit SlgAssembleTeamCamp(const pbproto::SlgMobilizeDefender& defender);
+  explicit SlgAssembleTeamCamp(const pbproto::SlgMobilizePlayerInfo& playerInfo);
+
+  pbproto::Ref<pbproto::SlgMobilizeCastleInfo> CastLeInfo;
+  pbproto::Ref<pbproto::SlgMobilizePlayerInfo> PlayerInfo;
+  pbproto::Ref<pbproto::SlgMobilizeMonsterInfo> MonsterInfo;
+  pbproto::SlgMobilizeDefenderType TargetType{};
+
+  bool IsMonster() const override { return TargetType == pbproto::SlgMobilizeDefenderType::Monster; }
+  bool IsPlayer() const override { return TargetType == pbproto::SlgMobilizeDefenderType::Camp; }
+  bool IsCastle() const override { return TargetType == pbproto::SlgMobilizeDefenderType::Castle; }
 };
 
 class SlgAssembleUtil {

@@ -163,4 +163,38 @@ TEST_F(SlgAssembleDataTest, AssistanceMembersLeaveByPlayerAndTeamAndRequestsGoOu
   EXPECT_EQ(bed_.Sent<pbproto::SlgAssistanceKickOutRequest>("SlgAssistanceKickOutRequest")[0].TargetPlayer, "p2");
 }
 
+// A rally's target and a join name players differently: a temporary camp is a player's to join,
+// not as a rally's target.
+TEST_F(SlgAssembleDataTest, TargetKindsOfARallyAndOfAJoin) {
+  using T = pbproto::SlgMobilizeDefenderType;
+  struct Case {
+    T type;
+    bool monster, campPlayer, joinPlayer, castle;
+  };
+  const Case cases[] = {{T::Camp, false, true, true, false},
+                        {T::Castle, false, false, false, true},
+                        {T::Monster, true, false, false, false},
+                        {T::TempCamp, false, false, true, false}};
+  for (const Case& c : cases) {
+    pbproto::SlgMobilizeDefender defender;
+    defender.Type = c.type;
+    defender.Camp = pbproto::SlgMobilizePlayerInfo();
+    defender.Camp->TileIndex = 7;
+    const worldmap::SlgAssembleTeamCamp camp(defender);
+    const worldmap::SlgJoinAssembleInfo join("r-1", pbproto::SlgMobilizePlayerInfo(), defender);
+    const pbproto::ISlgAssembleTeamCamp* views[] = {&camp, &join};
+    EXPECT_EQ(views[0]->IsMonster(), c.monster);
+    EXPECT_EQ(views[0]->IsPlayer(), c.campPlayer);
+    EXPECT_EQ(views[1]->IsPlayer(), c.joinPlayer);
+    EXPECT_EQ(views[1]->IsCastle(), c.castle);
+    EXPECT_EQ(camp.PlayerInfo->TileIndex, 7);
+  }
+  pbproto::SlgMobilizePlayerInfo player;
+  player.Id = "p-2";
+  const worldmap::SlgAssembleTeamCamp camp(player);
+  EXPECT_TRUE(camp.IsPlayer());
+  EXPECT_EQ(camp.PlayerInfo->Id, "p-2");
+  EXPECT_FALSE(camp.CastLeInfo);
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "config/ClanGrade.h"
+#include "config/ClanGradeTable.h"
 #include "config/SlgCentralCastleNobility.h"
 #include "config/SlgCentralCastleNobilityTable.h"
 #include "config/SlgCentralCastleReward.h"
@@ -13,8 +15,10 @@
 #include "net/NetProtoBridge.h"
 #include "net/ProtoEvent.h"
 #include "player/PlayerData.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "worldmap/model/SlgSeasonStageHelper.h"
+#include "worldmap/model/UnionPolicyData.h"
 #include "worldmap/world/SlgTableHelper.h"
 
 namespace worldmap {
@@ -124,6 +128,19 @@ void SlgCommendationData::ResetPerson(const pbproto::NobilityPlayer& player) {
 bool SlgCommendationData::IsKing(const std::string& playerID) const {
   const pbproto::NobilityPlayer* lord = GetPerson(1, 1);
   return lord && lord->Player && !lord->Player->PlayerId.empty() && lord->Player->PlayerId == playerID;
+}
+
+void SlgCommendationHelper::OpenCommendationRewardDialog() {
+  RequestCommendationInfo();
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (agent) {
+    if (!SlgSeasonStageHelper::UseUnion()) {
+      RequestClanMemberList(agent->Get<player::PlayerData>().info.ClanUid);
+    } else if (agent->Get<UnionPolicyData>().IamKing() || agent->Get<SlgCommendationData>().IamKing()) {
+      RequestUnionMemberList();
+    }
+  }
+  ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("SlgCommendationAwardDialog"), ui::UIDialog::Args{}).Forget();
 }
 
 bool SlgCommendationData::IamKing() const {
@@ -353,6 +370,25 @@ std::vector<pbproto::SlgClanMemberInfo> SlgCommendationUtil::GetSlgClanMemberInf
     }
     out.push_back(m);
   }
+  return out;
+}
+
+std::map<std::int32_t, std::vector<pbproto::SlgClanMemberInfo>> SlgCommendationUtil::GetSlgClanMemberInfosMapNoGetReward(
+    const std::vector<pbproto::SlgClanMemberInfo>* excludeLst) {
+  std::map<std::int32_t, std::vector<pbproto::SlgClanMemberInfo>> out;
+  for (pbproto::SlgClanMemberInfo& m : GetSlgClanMemberInfosNoGetReward(excludeLst)) {
+    const std::int32_t grade = m.Grade;
+    out[grade].push_back(std::move(m));
+  }
+  return out;
+}
+
+std::vector<const config::ClanGrade*> SlgCommendationUtil::GetAllClanTitle() {
+  std::vector<const config::ClanGrade*> out;
+  const config::ClanGradeTable& table = config::ClanGradeTable::Instance();
+  if (!table.IsLoaded()) return out;
+  for (const config::ClanGrade& row : table.RawData()) out.push_back(&row);
+  std::reverse(out.begin(), out.end());
   return out;
 }
 

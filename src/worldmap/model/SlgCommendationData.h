@@ -23,6 +23,7 @@
 #include "net/messages/slgcentralcastle.pb.h"
 
 namespace config {
+class ClanGrade;
 class SlgCentralCastleNobility;
 class SlgCentralCastleReward;
 }  // namespace config
@@ -101,6 +102,9 @@ class SlgCommendationHelper {
   static void RequestLike(const std::string& playerID);
   // A lord of the central castle is known.
   static bool IsUnlock();
+  // Asks for the commendation and the members who may get a reward (the clan's outside alliance
+  // seasons; the alliance's only for the alliance or castle lord), and opens the reward screen.
+  static void OpenCommendationRewardDialog();
   // Drops the dragged player on a seat: nothing for the lord (tip "CommendationOperateTips12");
   // otherwise asks for the appointment. False when nothing was sent.
   static bool DropOnSeat(const std::string& playerId, std::int32_t nobility, std::int32_t index);
@@ -115,7 +119,12 @@ class SlgCommendationUtil {
   static std::vector<pbproto::CentralCastleRewardInfo> GetRewardMemberLstByID(std::int32_t rewardID);
   static std::vector<pbproto::SlgClanMemberInfo> GetSlgClanMemberInfosNoGetReward(
       const std::vector<pbproto::SlgClanMemberInfo>* excludeLst = nullptr);
+  // The same members by their Grade, each list in member order.
+  static std::map<std::int32_t, std::vector<pbproto::SlgClanMemberInfo>> GetSlgClanMemberInfosMapNoGetReward(
+      const std::vector<pbproto::SlgClanMemberInfo>* excludeLst = nullptr);
   static std::vector<const config::SlgCentralCastleNobility*> GetCommendationNobility();
+  // The clan grade rows, last row first.
+  static std::vector<const config::ClanGrade*> GetAllClanTitle();
   static std::int32_t GetNobilityCount(std::int32_t nobilityID);
   static std::int32_t GetTitleIDByNobilityID(std::int32_t nobilityID);
 };

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "config/ClanGrade.h"
+#include "config/ClanGradeTable.h"
+#include "config/ParameterTable.h"
 #include "config/SlgCentralCastleNobilityTable.h"
 #include "config/SlgVersion.h"
 #include "core/GameAgent.h"
@@ -121,6 +124,53 @@ TEST_F(SlgCommendationDataTest, TheLordPopupUnlocksAndTheLoginResetForgetsEveryt
   EXPECT_TRUE(Seats().CentralCastleHistoryList.empty());
   EXPECT_TRUE(Seats().DicNobilityID2NobilityPlayer.empty());
   EXPECT_TRUE(bed_.Agent().Get<worldmap::SlgCommendationSearchData>().CentralCastleUnionMemberNotifyList->empty());
+}
+
+std::string Member(int grade, const std::string& uid) {
+  return R"({"Grade": )" + std::to_string(grade) + R"(, "Player": {"PlayerUid": ")" + uid +
+         R"(", "PlayerName": "", "decoration": "", "LastOnlineTime": 0, "Force": 1, "RegionID": 1, "RegionName": ""}})";
+}
+
+// The reward screen: it asks for the commendation and the clan's members (outside alliance
+// seasons), offers the members not yet rewarded by grade, and lists the clan grades last first.
+TEST_F(SlgCommendationDataTest, TheRewardScreenAsksForTheClansMembersAndGroupsThoseNotRewardedByGrade) {
+  bed_.Agent().Get<player::PlayerData>().info.ClanUid = "c-9";
+  const auto savedUnionSeason = config::ParameterTable::SlgUnionSeason;
+  config::ParameterTable::SlgUnionSeason = 99;  // a clan season
+  SlgCommendationHelper::OpenCommendationRewardDialog();
+  ASSERT_TRUE(bed_.WaitFor("SlgCentralCastleClanMemberRequest", 1));
+  EXPECT_EQ(bed_.Sent<pbproto::SlgCentralCastleClanMemberRequest>("SlgCentralCastleClanMemberRequest")[0].ClanId, "c-9");
+  EXPECT_TRUE(bed_.WaitFor("SlgCentralCastleRewardInfoRequest", 1));
+
+  bed_.Push("SlgCentralCastleClanMemberNotify",
+            R"({"List": [)" + Member(2, "a") + "," + Member(1, "b") + "," + Member(2, "c") + "," + Member(2, "d") + "]}");
+  bed_.Push("SlgCentralCastleRewardNotify1", R"({"List": [{"RewardId": 1, "PlayerId": "c", "Name": "", "Grade": 2}], "IsUpdate": false})");
+  pbproto::SlgClanMemberInfo excluded;
+  excluded.Player = pbproto::SlgPlayerBriefInfo();
+  excluded.Player->PlayerUid = "d";
+  const std::vector<pbproto::SlgClanMemberInfo> exclude = {excluded};
+  const auto byGrade = worldmap::SlgCommendationUtil::GetSlgClanMemberInfosMapNoGetReward(&exclude);
+  ASSERT_EQ(byGrade.size(), 2u);
+  ASSERT_EQ(byGrade.at(2).size(), 1u);
+  EXPECT_EQ(byGrade.at(2)[0].Player->PlayerUid, "a");
+  EXPECT_EQ(byGrade.at(1)[0].Player->PlayerUid, "b");
+
+  auto& grades = const_cast<config::ClanGradeTable&>(config::ClanGradeTable::Instance());
+  grades.LoadCsv(CommendationCsv("ID\n\n\n\n1\n2\n3\n"));
+  std::vector<std::int32_t> ids;
+  for (const config::ClanGrade* row : worldmap::SlgCommendationUtil::GetAllClanTitle()) ids.push_back(row->ID);
+  EXPECT_EQ(ids, (std::vector<std::int32_t>{3, 2, 1}));
+  grades.LoadCsv(CommendationCsv("ID\n\n\n\n"));
+
+  // An alliance season: the members of the alliance are asked for only by a lord.
+  config::ParameterTable::SlgUnionSeason = 0;
+  bed_.Loop().Server().ClearReceived();
+  SlgCommendationHelper::OpenCommendationRewardDialog();
+  ASSERT_TRUE(bed_.WaitFor("SlgCentralCastleRewardInfoRequest", 1));
+  bed_.Loop().Settle();
+  EXPECT_TRUE(bed_.Loop().Server().ReceivedOf("SlgCentralCastleUnionRewardTargetRequest").empty());
+  EXPECT_TRUE(bed_.Loop().Server().ReceivedOf("SlgCentralCastleClanMemberRequest").empty());
+  config::ParameterTable::SlgUnionSeason = savedUnionSeason;
 }
 
 }  // namespace
