@@ -76,7 +76,11 @@ void GemBaseTipsDialog::ConstructFromXML() {
 
 void GemBaseTipsDialog::Assign(const GemWrapInfo& gemWrapInfo, std::int32_t slotChooseIndex, bool withOutHeroDesc) {
   using detail_GemBaseTipsDialog::Select;
-  wrapInfo = gemWrapInfo;
+  // The panel keeps a copy of the record: it stays open across pushes that move the node's records.
+  std::shared_ptr<const pbproto::GemstoneInfo> record =
+      gemWrapInfo.HasRecord() ? std::make_shared<const pbproto::GemstoneInfo>(gemWrapInfo.Info()) : nullptr;
+  wrapInfo = record ? GemWrapInfo(record.get(), gemWrapInfo.OwnerUID()) : gemWrapInfo;
+  heldRecord_ = std::move(record);
   slotIndex = slotChooseIndex;
   if (withOutHeroDesc) {
     const auto& chosen = GemHelper::GetCurChooseHeroWrapInfo();

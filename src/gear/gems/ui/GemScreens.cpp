@@ -8,6 +8,7 @@
 #include "gear/gems/ui/GemNoticeDialog.h"
 #include "gear/gems/ui/GemReturnDialog.h"
 #include "gear/gems/ui/GemShopDetailDialog.h"
+#include "gear/gems/ui/GemTipDialogs.h"
 #include "platform/uitk/UIObjectFactory.h"
 
 namespace gear {
@@ -22,11 +23,15 @@ std::vector<ui::DialogType> GemDialogTypes() {
       ui::MakeDialogType<GemAllActivatePreviewDialog>("GemAllActivatePreviewDialog"),
       ui::MakeDialogType<GemShopDetailDialog>("GemShopDetailDialog"),
       ui::MakeDialogType<GemInheritDialog>("GemInheritDialog"),
+      ui::MakeDialogType<GemAltarDialog>("GemAltarDialog"),
+      ui::MakeDialogType<GemBagDetailDialog>("GemBagDetailDialog"),
+      ui::MakeDialogType<GemChangeTipsDialog>("GemChangeTipsDialog"),
   };
 }
 
 void RegisterGemScreenWidgets() {
   RegisterGemTipWidgets();
+  RegisterGemTipDialogWidgets();
   platform::UIObjectFactory::SetPackageItemExtension("ui://Gem/UnitGemCell", [] { return std::make_shared<UnitGemCell>(); });
   platform::UIObjectFactory::SetPackageItemExtension("ui://Gem/UnitAttrUpCamp3",
                                                      [] { return std::make_shared<UnitAttrUpCamp3>(); });
