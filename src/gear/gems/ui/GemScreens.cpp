@@ -9,6 +9,7 @@
 #include "gear/gems/ui/GemReturnDialog.h"
 #include "gear/gems/ui/GemShopDetailDialog.h"
 #include "gear/gems/ui/GemTipDialogs.h"
+#include "gear/gems/ui/UnitGemPutOn.h"
 #include "platform/uitk/UIObjectFactory.h"
 
 namespace gear {
@@ -39,6 +40,9 @@ void RegisterGemScreenWidgets() {
                                                      [] { return std::make_shared<UnitGemShopDetialTips>(); });
   platform::UIObjectFactory::SetPackageItemExtension("ui://Gem/UnitInheritCamp",
                                                      [] { return std::make_shared<UnitInheritCamp>(); });
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Gem/UnitGemListItem",
+                                                     [] { return std::make_shared<UnitGemListItem>(); });
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Gem/UnitGemPutOn", [] { return std::make_shared<UnitGemPutOn>(); });
 }
 
 }  // namespace gear
