@@ -10,6 +10,7 @@
 #include "gear/gems/ui/GemShopDetailDialog.h"
 #include "gear/gems/ui/GemTipDialogs.h"
 #include "gear/gems/ui/UnitGemPutOn.h"
+#include "gear/gems/ui/UnitGemStage.h"
 #include "platform/uitk/UIObjectFactory.h"
 
 namespace gear {
@@ -33,6 +34,7 @@ std::vector<ui::DialogType> GemDialogTypes() {
 void RegisterGemScreenWidgets() {
   RegisterGemTipWidgets();
   RegisterGemTipDialogWidgets();
+  RegisterGemStageWidgets();
   platform::UIObjectFactory::SetPackageItemExtension("ui://Gem/UnitGemCell", [] { return std::make_shared<UnitGemCell>(); });
   platform::UIObjectFactory::SetPackageItemExtension("ui://Gem/UnitAttrUpCamp3",
                                                      [] { return std::make_shared<UnitAttrUpCamp3>(); });
