@@ -11,6 +11,7 @@
 #include "gear/gems/ui/GemTipDialogs.h"
 #include "gear/gems/ui/UnitGemPutOn.h"
 #include "gear/gems/ui/UnitGemStage.h"
+#include "gear/gems/ui/UnitGemStrong.h"
 #include "platform/uitk/UIObjectFactory.h"
 
 namespace gear {
@@ -35,6 +36,7 @@ void RegisterGemScreenWidgets() {
   RegisterGemTipWidgets();
   RegisterGemTipDialogWidgets();
   RegisterGemStageWidgets();
+  RegisterGemStrongWidgets();
   platform::UIObjectFactory::SetPackageItemExtension("ui://Gem/UnitGemCell", [] { return std::make_shared<UnitGemCell>(); });
   platform::UIObjectFactory::SetPackageItemExtension("ui://Gem/UnitAttrUpCamp3",
                                                      [] { return std::make_shared<UnitAttrUpCamp3>(); });
