@@ -6,6 +6,7 @@
 #include "config/GemstoneTable.h"
 #include "core/GameAgent.h"
 #include "gear/gems/GemHelper.h"
+#include "gear/gems/ui/GemDialog.h"
 #include "gear/gems/ui/GemTipCells.h"
 #include "gear/gems/ui/UnitGemStone.h"
 #include "hero/ui/HeroScreenCells.h"
@@ -134,6 +135,7 @@ void GemBaseTipsDialog::OnResetClicked() {
 void GemBaseTipsDialog::OnUnloadClicked() {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
+  if (auto screen = ui::UIHelper::GetDialog<GemDialog>()) screen->ResetWearGemWrapInfo(true);
   GemHelper::RequestGemStoneTakeOff(*agent, heroUID, GemHelper::GetGemstoneActionInfo(wrapInfo, slotIndex));
   detail_GemBaseTipsDialog::CloseAddDialog();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "gear/gems/ui/GemBaseTipsDialog.h"
+#include "gear/gems/ui/GemDialog.h"
 #include "gear/gems/ui/GemInheritDialog.h"
 #include "gear/gems/ui/GemInheritResultDialog.h"
 #include "gear/gems/ui/GemNoticeDialog.h"
@@ -29,6 +30,7 @@ std::vector<ui::DialogType> GemDialogTypes() {
       ui::MakeDialogType<GemAltarDialog>("GemAltarDialog"),
       ui::MakeDialogType<GemBagDetailDialog>("GemBagDetailDialog"),
       ui::MakeDialogType<GemChangeTipsDialog>("GemChangeTipsDialog"),
+      ui::MakeDialogType<GemDialog>("GemDialog"),
   };
 }
 

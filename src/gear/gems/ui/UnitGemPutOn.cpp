@@ -5,6 +5,7 @@
 #include "core/GameAgent.h"
 #include "gear/gems/GemHelper.h"
 #include "gear/gems/ui/GemBaseTipsDialog.h"
+#include "gear/gems/ui/GemDialog.h"
 #include "gear/gems/ui/GemTipDialogs.h"
 #include "gear/gems/ui/UnitGemStone.h"
 #include "hero/ui/HeroScreenCells.h"
@@ -197,6 +198,7 @@ void UnitGemPutOn::OnOneKeyPutOff() {
   }
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
+  if (auto screen = ui::UIHelper::GetDialog<GemDialog>()) screen->ResetWearGemWrapInfo(true);
   std::vector<pbproto::GemstoneActionInfo> list;
   for (std::int32_t slot = 1; slot <= kSlotCount; ++slot) {
     if (const pbproto::GemstoneInfo* worn = GemHelper::GetWearGemBySlot(*agent, heroUID, slot)) {

@@ -9,6 +9,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "gear/gems/GemHelper.h"
+#include "gear/gems/ui/GemDialog.h"
 #include "gear/gems/ui/GemInheritDialog.h"
 #include "gear/gems/ui/GemTipCells.h"
 #include "gear/gems/ui/UnitGemStone.h"
@@ -251,6 +252,7 @@ void UnitGemStage::RefrshStageUpRate() {
   if (gradeItem < 1) {
     if (_chooseMaterial) _chooseMaterial->SetVisible(false);
     if (_costList) _costList->SetVisible(false);
+    if (auto screen = ui::UIHelper::GetDialog<GemDialog>()) screen->ResetWearGemWrapInfo(false);
     return;
   }
   if (_chooseMaterial) _chooseMaterial->SetVisible(true);
