@@ -129,7 +129,8 @@ TEST_F(GemDialogTest, AGemPutIntoAnEmptySlotPlaysTheArrivalEffectAndTheFirstDisp
   bed_.StepFrames(2);
   EXPECT_FALSE(Slot(1)->_equipGemVfc->Visible());
   EXPECT_FALSE(Slot(2)->_equipGemVfc->Visible());
-  bed_.Push("GemstoneNotify", "{\"isInit\": false, \"infoList\": [" + Bed::Gem("a", 10, "h1", 1) + "]}");
+  // Not settled: the frame that shows the gem is the one the effect starts in.
+  Send("GemstoneNotify", "{\"isInit\": false, \"infoList\": [" + Bed::Gem("a", 10, "h1", 1) + "]}");
   EXPECT_TRUE(bed_.StepUntil([&] { return d_->recordGemUid[0] == "a"; }));
   EXPECT_TRUE(Slot(1)->_equipGemVfc->Visible());
   EXPECT_FALSE(Slot(2)->_equipGemVfc->Visible());
