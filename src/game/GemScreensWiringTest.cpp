@@ -12,6 +12,7 @@
 #include "config/ItemTable.h"
 #include "gear/gems/ui/GemDialog.h"
 #include "gear/gems/ui/GemShopDetailDialog.h"
+#include "gear/gems/ui/GemTipDialogs.h"
 #include "gear/gems/ui/UnitGemPutOn.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "item/ItemServices.h"
@@ -64,6 +65,14 @@ TEST(GemScreensWiringTest, TheHeroDetailsGemPageIsTheGemScreen) {
   EXPECT_NE(gems->unitGemSlots[0], nullptr);
   gems->DoClose();
   EXPECT_TRUE(bed.StepUntil([] { return !ui::UIHelper::IsDialogVisible("GemDialog"); }));
+
+  // The hero altar screen's gem tip is the gem altar dialog (an unknown gem shows nothing).
+  bool assigned = false;
+  hero::OpenDialogAs<hero::IGemAltarDialog>("GemAltarDialog", [&](hero::IGemAltarDialog& d) {
+    d.Assign("no-such-gem", 0, true);
+    assigned = true;
+  });
+  EXPECT_TRUE(bed.StepUntil([&] { return assigned && ui::UIHelper::GetDialog<gear::GemAltarDialog>() != nullptr; }));
 }
 
 }  // namespace

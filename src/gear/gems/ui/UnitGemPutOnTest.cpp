@@ -94,6 +94,15 @@ TEST_F(UnitGemPutOnTest, OneKeyPutOnFillsTheEmptySlotsWithTheBestUnwornGemsInSlo
   auto* first = dynamic_cast<UnitGemListItem*>(panel_->_gemList->GetChildAt(0));
   ASSERT_TRUE(first);
   EXPECT_EQ(first->_name->Text(), "Jade");
+  // A hero without a line-up seat shows no red dots on the list.
+  bed_.Equip().Hero().PushHeroes("{\"isInit\": false, \"infoList\": [" + hero::HeroTestBed::Hero("h1", 101, 7, 0) + "]}");
+  AssignSlot("h1", 2);
+  EXPECT_FALSE(panel_->isSeat);
+  for (int i = 0; i < panel_->_gemList->NumItems(); ++i) {
+    auto* row = dynamic_cast<UnitGemListItem*>(panel_->_gemList->GetChildAt(i));
+    ASSERT_TRUE(row && row->_redDot);
+    EXPECT_EQ(row->_redDot->SelectedIndex(), 0);
+  }
 
   Bed::Tap(panel_->_oneKeyPutOn);
   ASSERT_TRUE(bed_.WaitRequests("GemstonePutOnRequest", 1));
