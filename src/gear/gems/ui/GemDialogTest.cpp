@@ -165,8 +165,10 @@ TEST_F(GemDialogTest, TappingTheChosenSlotOpensItsTipsAndAnAltarHerosBorrowedGem
   d_->Close();
   bed_.StepFrames(2);
 
-  // h2 sits in an altar cell and shows h1's gem in its slot 1.
+  // h2 sits in an altar cell and shows the altar's gems: h1's gem in its slot 1.
   bed_.Gems(Bed::Gem("a", 10, "h1", 1));
+  bed_.Push("AltarNotify", R"({"Heroes": ["h1"], "Level": 80, "Weapon": "", "Clothes": "", "Pants": "", "Shoe": "",
+                               "Grade": 3, "GemstoneSlot1": "a"})");
   Open("h2");
   ASSERT_TRUE(d_->isAltar);
   for (int i = 1; i <= 4; ++i) {
@@ -174,13 +176,14 @@ TEST_F(GemDialogTest, TappingTheChosenSlotOpensItsTipsAndAnAltarHerosBorrowedGem
     EXPECT_EQ(Slot(i)->_slotRedDot->SelectedIndex(), 0);
     EXPECT_EQ(Slot(i)->_c1->SelectedIndex(), 0);
   }
-  const pbproto::GemstoneInfo* shown = GemHelper::GetWearGemBySlot(bed_.Agent(), "h2", 1);
-  if (shown) {
-    Bed::Tap(Slot(1));
-    std::shared_ptr<GemAltarDialog> altar;
-    ASSERT_TRUE(bed_.StepUntil([&] { return (altar = ui::UIHelper::GetDialog<GemAltarDialog>()) && altar->_widget; }));
-    EXPECT_EQ(altar->_widget->uId, "h1");
-  }
+  EXPECT_EQ(d_->wearGemWrapInfo.UID(), "a");
+  EXPECT_EQ(Slot(1)->_hasEquip->SelectedIndex(), 2);
+  Bed::Tap(Slot(1));
+  std::shared_ptr<GemAltarDialog> altar;
+  ASSERT_TRUE(bed_.StepUntil([&] { return (altar = ui::UIHelper::GetDialog<GemAltarDialog>()) && altar->_widget; }));
+  EXPECT_EQ(altar->_widget->uId, "h1");
+  EXPECT_EQ(altar->_widget->heroUID, "h2");
+  EXPECT_FALSE(ui::UIHelper::IsDialogVisible("GemAddDialog"));
 }
 
 TEST_F(GemDialogTest, ALevelRiseQueuesTheNoticeAndAReturnInThatFrameOpensAfterIt) {
