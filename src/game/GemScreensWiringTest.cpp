@@ -10,7 +10,11 @@
 #include "platform/engine/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
 #include "config/ItemTable.h"
+#include "gear/gems/ui/GemDialog.h"
 #include "gear/gems/ui/GemShopDetailDialog.h"
+#include "gear/gems/ui/GemTipDialogs.h"
+#include "gear/gems/ui/UnitGemPutOn.h"
+#include "hero/ui/HeroScreenCells.h"
 #include "item/ItemServices.h"
 #include "ui/UIHelper.h"
 
@@ -41,6 +45,34 @@ TEST(GemScreensWiringTest, AFailedGradeUpOpensTheFailureNotice) {
   ASSERT_TRUE(item::ItemServices::Get().openTip);
   item::ItemServices::Get().openTip(item::ItemTipKind::Gemstone, -1);
   EXPECT_TRUE(bed.StepUntil([] { return ui::UIHelper::GetDialog<gear::GemShopDetailDialog>() != nullptr; }));
+}
+
+// The hero detail tab bar's gem page opens the gem screen by its row name, with its three panels.
+TEST(GemScreensWiringTest, TheHeroDetailsGemPageIsTheGemScreen) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  hero::OpenDialogByName("GemDialog", {}).Forget();
+  std::shared_ptr<gear::GemDialog> gems;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    gems = ui::UIHelper::GetDialog<gear::GemDialog>();
+    return gems && gems->state == ui::State::Visible;
+  }));
+  EXPECT_NE(gems->_gemPutOn, nullptr);
+  EXPECT_NE(gems->_gemStrong, nullptr);
+  EXPECT_NE(gems->_gemStage, nullptr);
+  EXPECT_NE(gems->unitGemSlots[0], nullptr);
+  gems->DoClose();
+  EXPECT_TRUE(bed.StepUntil([] { return !ui::UIHelper::IsDialogVisible("GemDialog"); }));
+
+  // The hero altar screen's gem tip is the gem altar dialog (an unknown gem shows nothing).
+  bool assigned = false;
+  hero::OpenDialogAs<hero::IGemAltarDialog>("GemAltarDialog", [&](hero::IGemAltarDialog& d) {
+    d.Assign("no-such-gem", 0, true);
+    assigned = true;
+  });
+  EXPECT_TRUE(bed.StepUntil([&] { return assigned && ui::UIHelper::GetDialog<gear::GemAltarDialog>() != nullptr; }));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "config/GemstoneTable.h"
 #include "core/GameAgent.h"
 #include "gear/gems/GemHelper.h"
+#include "gear/gems/ui/GemDialog.h"
 #include "gear/gems/ui/GemTipCells.h"
 #include "gear/gems/ui/UnitGemStone.h"
 #include "hero/ui/HeroScreenCells.h"
@@ -76,7 +77,11 @@ void GemBaseTipsDialog::ConstructFromXML() {
 
 void GemBaseTipsDialog::Assign(const GemWrapInfo& gemWrapInfo, std::int32_t slotChooseIndex, bool withOutHeroDesc) {
   using detail_GemBaseTipsDialog::Select;
-  wrapInfo = gemWrapInfo;
+  // The panel keeps a copy of the record: it stays open across pushes that move the node's records.
+  std::shared_ptr<const pbproto::GemstoneInfo> record =
+      gemWrapInfo.HasRecord() ? std::make_shared<const pbproto::GemstoneInfo>(gemWrapInfo.Info()) : nullptr;
+  wrapInfo = record ? GemWrapInfo(record.get(), gemWrapInfo.OwnerUID()) : gemWrapInfo;
+  heldRecord_ = std::move(record);
   slotIndex = slotChooseIndex;
   if (withOutHeroDesc) {
     const auto& chosen = GemHelper::GetCurChooseHeroWrapInfo();
@@ -130,6 +135,7 @@ void GemBaseTipsDialog::OnResetClicked() {
 void GemBaseTipsDialog::OnUnloadClicked() {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
+  if (auto screen = ui::UIHelper::GetDialog<GemDialog>()) screen->ResetWearGemWrapInfo(true);
   GemHelper::RequestGemStoneTakeOff(*agent, heroUID, GemHelper::GetGemstoneActionInfo(wrapInfo, slotIndex));
   detail_GemBaseTipsDialog::CloseAddDialog();
 }

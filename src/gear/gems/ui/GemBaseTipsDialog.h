@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@
 
 namespace hero {
 class UnitStarQuality;
+}
+namespace pbproto {
+class GemstoneInfo;
 }
 
 namespace gear {
@@ -64,6 +68,11 @@ class GemBaseTipsDialog : public platform::GComponent, public ui::IBindable {
  protected:
   void OnResetClicked();
   void OnUnloadClicked();
+  // The copy of the shown gem's record that `wrapInfo` stands on (null for a configured gem).
+  const std::shared_ptr<const pbproto::GemstoneInfo>& HeldRecord() const { return heldRecord_; }
+
+ private:
+  std::shared_ptr<const pbproto::GemstoneInfo> heldRecord_;
 };
 
 class GemAddDialog : public ui::UIDialog {
