@@ -3,8 +3,21 @@
 // the input record read back.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "config/SlgSkinTable.h"
+#include "core/GameAgent.h"
+#include "core/GameTime.h"
+#include "player/PlayerData.h"
+#include "player/testing/PlayerTestBed.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+#include "ui/UIServiceDialogs.h"
+#include "ui/UITemplate.h"
+#include "platform/uitk/UIPackage.h"
 
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
@@ -12,6 +25,7 @@
 #include "platform/uitk/Stage.h"
 #include "worldmap/testing/WorldViewTestBed.h"
 #include "worldmap/world/CameraHelper.h"
+#include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/TilePosHelper.h"
 
@@ -19,6 +33,15 @@ namespace {
 
 using platform::Touch;
 using platform::TouchPhase;
+
+class InputTipBox : public ui::UIDialog, public ui::ISystemTipDialog {
+ public:
+  void SetText(const std::string& text) override { Texts().push_back(text); }
+  static std::vector<std::string>& Texts() {
+    static std::vector<std::string> texts;
+    return texts;
+  }
+};
 
 class SlgInputTest : public ::testing::Test {
  protected:
@@ -103,6 +126,94 @@ TEST_F(SlgInputTest, AGestureBegunOnTheUiMovesNothing) {
   Frame({At(Centre() + platform::Vector2(50, 0), TouchPhase::Ended)});
   Frame({});
   EXPECT_EQ(view_.Camera().Transform().WorldPos, before);
+  EXPECT_EQ(Selected(), nullptr);
+}
+
+// Taps that do something else than selecting: tips, operation dialogs and the own marches.
+class SlgInputTapTest : public SlgInputTest {
+ protected:
+  void SetUp() override {
+    SlgInputTest::SetUp();
+    InputTipBox::Texts().clear();
+    platform::UIPackage::AddPackage("SlgInputTest")->AddComponentDesc("Box", platform::ObjectDesc{});
+    AddRow("SystemTipDialog", {});
+    AddRow("SlgCoachOperationDialog", {"SlgOperation"});
+    ui::UITemplateSource::SetLookup([this](std::string_view n) -> const ui::UITemplateRow* {
+      auto it = rows_.find(n);
+      return it == rows_.end() ? nullptr : &it->second;
+    });
+    ui::UIHelper::InstallHooks();
+    const std::vector<ui::DialogType> types = {ui::MakeDialogType<InputTipBox>("SystemTipDialog"),
+                                               ui::MakeDialogType<InputTipBox>("SlgCoachOperationDialog")};
+    ui::UIDialogManager::Instance().Init(types, {});
+    ui::UIDialogManager::Instance().RegisterAllDialog(types);
+  }
+  void TearDown() override {
+    ui::UITemplateSource::SetLookup(nullptr);
+    config::SlgSkinTable::Instance().Unload();
+    SlgInputTest::TearDown();
+  }
+  void AddRow(const std::string& name, std::vector<std::string> tags) {
+    ui::UITemplateRow& row = rows_[name];
+    row.Name = name;
+    row.Package = {"SlgInputTest"};
+    row.Component = "Box";
+    row.Layer = ui::DialogLayer::Popop;
+    row.Tag = std::move(tags);
+  }
+  bool Open(const std::string& name) {
+    auto task = ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig(name), ui::UIDialog::Args{});
+    return view_.Bed().Loop().StepUntil([&] { return task.IsCompleted(); }) && task.Result() != nullptr;
+  }
+  // Where a world point shows on the screen.
+  platform::Vector2 ScreenOf(platform::Vector2 worldPos) {
+    const float height = static_cast<float>(platform::Screen::Height());
+    const float perPixel = view_.Camera().Size().Height() / height;
+    const platform::Vector2 c = view_.Camera().Transform().WorldPos;
+    return Centre() + platform::Vector2((worldPos.x - c.x) / perPixel, (worldPos.y - c.y) / perPixel);
+  }
+
+  std::map<std::string, ui::UITemplateRow, std::less<>> rows_;
+};
+
+TEST_F(SlgInputTapTest, ATapWithAnOperationDialogOpenOnlyClosesIt) {
+  ASSERT_TRUE(Open("SlgCoachOperationDialog"));
+  Tap(Centre());
+  EXPECT_FALSE(ui::UIDialogManager::Instance().IsOpeningOrOpend("SlgCoachOperationDialog"));
+  EXPECT_EQ(Selected(), nullptr);
+  Tap(Centre());  // nothing open any more: the tile is selected
+  EXPECT_NE(Selected(), nullptr);
+}
+
+TEST_F(SlgInputTapTest, ATapOutsideTheMapBoundsShowsATipAndSelectsNothing) {
+  // The view at the map's right edge (bounds ±100 tiles), the tap far right of the centre.
+  worldmap::CameraHelper::SetPosition(view_.Camera(), worldmap::TilePosHelper::TileToWorld(worldmap::SlgTilePos{99, 0}));
+  view_.Step(0.02f);
+  const platform::Vector2 outside = ScreenOf(worldmap::TilePosHelper::TileToWorld(worldmap::SlgTilePos{104, 0}));
+  Tap(outside);
+  ASSERT_TRUE(view_.Bed().Loop().StepUntil([] { return !InputTipBox::Texts().empty(); }));
+  EXPECT_EQ(InputTipBox::Texts().back(), "SlgClickOutsideTheMapBounds");
+  EXPECT_EQ(Selected(), nullptr);
+}
+
+TEST_F(SlgInputTapTest, ATapOnTheOwnMarchFollowsItAndSelectsNothing) {
+  player::LoadCsvText(config::SlgSkinTable::Instance(), "ID,Size\nint32,float[]\na,b\n,\n7,\"4,4\"\n");
+  const std::string self = view_.Bed().Agent().Get<player::PlayerData>().info.playerUid;
+  const std::int64_t now = core::GameTime::UnixTimeSeconds();
+  const std::int32_t tile = view_.Camera().Transform().TileIndex();
+  worldmap::SlgTilePos far = worldmap::TilePosHelper::IndexToTile(tile);
+  far.x += 2;
+  view_.Bed().Push("SlgCoachInfoNotify", R"({"Id": "own-1", "PlayerUid": ")" + self +
+                                             R"(", "ClanUid": "", "PlayerName": "Me", "ClanName": "", "StartTileIndex": )" +
+                                             std::to_string(tile) + R"(, "TargetTileIndex": )" + std::to_string(worldmap::TilePosHelper::TileToIndex(far)) +
+                                             R"(, "MoveStartTime": )" + std::to_string(now - 10) + R"(, "MoveEndTime": )" +
+                                             std::to_string(now + 600) +
+                                             R"(, "SoliderNum": 5, "SkinId": 7, "PlanId": 0, "Power": 1, "CoachIndex": 1, "SoliderNumMax": 5})");
+  view_.Rest(0.5f);
+  worldmap::MovableUnitEntity* march = view_.World().MovableUnitsIndex().GetEntity("own-1");
+  ASSERT_NE(march, nullptr);
+  Tap(ScreenOf(march->Transform().WorldPos));
+  EXPECT_NE(view_.Camera().Follow().UnitInfo, nullptr);
   EXPECT_EQ(Selected(), nullptr);
 }
 
