@@ -9,6 +9,8 @@
 #include "hero/ui/SkinScreens.h"
 #include "hero/ui/StarUpAwakePage.h"
 #include "hero/ui/PreviewDialog.h"
+#include "hero/ui/RecommendDialog.h"
+#include "modes/ModeServices.h"
 #include "replay/DebugBuffDetailDialog.h"
 #include "battle/testing/BattleWorldBuilder.h"
 #include "battle/testing/TestUnits.h"
@@ -145,6 +147,27 @@ TEST(HeroGrowthPagesWiringTest, TheBattleHudOpensTheBuffInspectorByItsRow) {
   EXPECT_NE(buffs->addition, nullptr);
   buffs->Close();
   bed.StepUntil([] { return !ui::UIDialogManager::Instance().GetDialog("DebugBuffDetailDialog"); });
+}
+
+// Through the real start-up: the line-up screen's recommend slot opens the recommended teams by
+// their row.
+TEST(HeroGrowthPagesWiringTest, TheLineUpsRecommendSlotOpensTheRecommendedTeams) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+
+  ASSERT_TRUE(modes::ModeServices::Get().openRecommend);
+  modes::ModeServices::Get().openRecommend();
+  std::shared_ptr<ui::UIDialog> shown;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    shown = ui::UIDialogManager::Instance().GetDialog("RecommendDialog");
+    return shown != nullptr;
+  }));
+  auto* recommend = dynamic_cast<hero::RecommendDialog*>(shown.get());
+  ASSERT_NE(recommend, nullptr);
+  EXPECT_NE(recommend->list, nullptr);
+  EXPECT_NE(recommend->btnList, nullptr);
 }
 
 }  // namespace
