@@ -159,7 +159,12 @@ platform::Task<> IdleManager::StartWorld() {
   node->world = world.get();
   core::Log::Info("[Idle] idle world " + world->battleUid + " on map " + std::to_string(initData->param1) + ", " +
                   std::to_string(systems->Names().size()) + " systems");
-  if (node->isPause) IdleHelper::SetGamePause(agent, true, false);
+  if (node->isPause) {
+    // A pause asked before the world existed holds for it: applied anew, since a pause that
+    // also hid the models would otherwise be taken for one already applied and skipped.
+    node->isPause = false;
+    IdleHelper::SetGamePause(agent, true, false);
+  }
 }
 
 void IdleManager::Update() {

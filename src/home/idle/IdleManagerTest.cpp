@@ -211,6 +211,15 @@ TEST_F(IdleManagerTest, PauseAndVisibilityActAsAsked) {
   EXPECT_EQ(Node().VisibleTags(), 0);
 }
 
+TEST_F(IdleManagerTest, APauseAskedBeforeTheWorldExistsHoldsOnceItRuns) {
+  IdleHelper::SetGamePause(&bed_.Agent(), true, true);
+  StartManager();
+  ASSERT_NE(Node().world, nullptr);
+  EXPECT_TRUE(Node().world->IsPause());
+  EXPECT_TRUE(Node().isPause);
+  EXPECT_FALSE(Node().disrenderIfPause);
+}
+
 TEST_F(IdleManagerTest, AMissingMapRowEndsTheStartWithItsErrorAndTheSceneEndResetsTheNode) {
   bed_.Agent().Get<modes::ChapterData>().currentChapterId = 9;  // map 900 has no row
   StartManager();
