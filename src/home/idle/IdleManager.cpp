@@ -198,12 +198,8 @@ void IdleManager::Restart() {
 void IdleManager::OnDestroy() {
   *_destroy = true;
   DestroyWorld();
-  if (IdleNode* node = IdleHelper::Node(nullptr)) {
-    const std::int32_t error = node->errorCode;
-    node->ResetNode();
-    // A start still loading reports why it gave up once it resumes.
-    node->errorCode = error;
-  }
+  // A start still loading reports why it gave up once it resumes (errors 3 and 4).
+  if (IdleNode* node = IdleHelper::Node(nullptr)) node->ResetNode();
   if (detail_IdleManager::current == this) detail_IdleManager::current = nullptr;
 }
 
