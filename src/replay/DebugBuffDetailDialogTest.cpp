@@ -11,7 +11,9 @@
 #include "battle/ui/testing/BattleScreensBed.h"
 #include "config/BuffTable.h"
 #include "config/CombatBuff.h"
+#include "config/Hero.h"
 #include "core/RefStructList.h"
+#include "hero/testing/HeroTestBed.h"
 #include "hero/ui/UnitRole.h"
 #include "net/ServerTimeHelper.h"
 #include "net/messages/battle.pb.h"
@@ -51,6 +53,7 @@ class DebugBuffDetailDialogTest : public ::testing::Test {
   }
   void TearDown() override {
     widget::TimeFieldClock::Set(nullptr);
+    hero::HeroTestBed::UnloadTables();
     config::BuffTable::Instance().Unload();
   }
 
@@ -78,6 +81,9 @@ class DebugBuffDetailDialogTest : public ::testing::Test {
 };
 
 TEST_F(DebugBuffDetailDialogTest, TheBattleHudOpensItOnAHeroWhoseBuffsShowTheirTextsCountsAndTimeLeft) {
+  hero::HeroTestBed::LoadHeroes("12,1,0,3,7,1,,Bo,i12,,\n");
+  bed_.Modes().Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + hero::HeroTestBed::Hero("h-2", 12, 4) + "]}");
+  bed_.Step(2);
   auto h = bed_.World(BT::BattleSection, 101);
   battle::BattleWorld& world = *h.world;
   battle::testkit::AddHero(world, 0, 11);
@@ -94,6 +100,9 @@ TEST_F(DebugBuffDetailDialogTest, TheBattleHudOpensItOnAHeroWhoseBuffsShowTheirT
   EXPECT_FALSE(d->isPvp);
   EXPECT_FALSE(d->isMonster);
   EXPECT_EQ(d->heroUId, "h-2");
+  // The head shows the owned hero of that uid.
+  ASSERT_TRUE(d->roleHead && d->roleHead->heroName);
+  EXPECT_EQ(d->roleHead->heroName->Text(), "Bo");
   ASSERT_EQ(d->buffList->NumItems(), 2);
   UnitDebugBuffItem* slow = Row(*d, 0);
   ASSERT_TRUE(slow);
@@ -178,6 +187,10 @@ TEST_F(DebugBuffDetailDialogTest, AnEnemyThatLeftTheBattleKeepsItsLastRows) {
 TEST_F(DebugBuffDetailDialogTest, AReplayedHerosBuffsShowTheirWholeDuration) {
   Context context;
   auto* hero = context.CreateEntity<HeroEntity>();
+  config::Hero heroRow;
+  heroRow.ID = 11;
+  heroRow.Name = "Rex";
+  hero->Hero().Init(&heroRow, nullptr);
   config::CombatBuff timed, endless, brief;
   timed.ID = 71, timed.Name = "Rage", timed.Desc = "More attack", timed.Icon = "ui://B/rage", timed.Duration = 5000;
   endless.ID = 72, endless.Name = "Aura", endless.Duration = 0;
@@ -209,6 +222,9 @@ TEST_F(DebugBuffDetailDialogTest, AReplayedHerosBuffsShowTheirWholeDuration) {
     EXPECT_EQ(cell->existCount->Text(), c.count);
   }
   EXPECT_EQ(Row(*d, 0)->desc->Text(), "More attack");
+  // The head shows the replayed hero's row.
+  ASSERT_TRUE(d->roleHead && d->roleHead->heroName);
+  EXPECT_EQ(d->roleHead->heroName->Text(), "Rex");
   // The container's later changes show at the next refresh; the value field is not touched.
   hero->BuffContainer().RemoveBuff(72);
   d->value->SetText("-");
