@@ -8,6 +8,8 @@
 #include "battle/core/BattleRows.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/HeroEntity.h"
+#include "battle/modes/IdleSystems.h"
+#include "battle/units/CameraSystem.h"
 #include "battle/testing/BattleWorldBuilder.h"
 #include "battle/testing/InMemoryBattleTables.h"
 #include "battle/testing/TestUnits.h"
@@ -71,6 +73,7 @@ class IdleManagerTest : public ::testing::Test {
     bed_.Loop().StepFrames(2);
     config::ClientParameterTable::DefaultHeroAttack = savedAttack_;
     battle::BattleManager::DefaultSetup() = savedSetup_;
+    battle::IdleMapSystem::LoadMap() = nullptr;
     config::MapTable::Instance().Unload();
     player::UserLocalStorageHelper::SetInt(IdleNode::BattleTypeKey(), 1, core::DataValidityType::Permanent);
   }
@@ -209,6 +212,38 @@ TEST_F(IdleManagerTest, PauseAndVisibilityActAsAsked) {
   EXPECT_EQ(Node().VisibleTags(), static_cast<std::int32_t>(IdleVisibleTag::GroupDialog));
   IdleHelper::SetGameVisible(&bed_.Agent(), IdleVisibleTag::GroupDialog, false);
   EXPECT_EQ(Node().VisibleTags(), 0);
+}
+
+TEST_F(IdleManagerTest, TheLineUpsClearEnemiesAndCollectorAndTheGmReplacesTheBackground) {
+  std::vector<std::string> loaded;
+  battle::IdleMapSystem::LoadMap() = [&](battle::BattleWorld&, const std::string& tiles) {
+    loaded.push_back(tiles);
+    return false;
+  };
+  StartManager();
+  ASSERT_NE(Node().world, nullptr);
+  battle::BattleWorld& world = *Node().world;
+  EXPECT_EQ(loaded, (std::vector<std::string>{"tile_300"}));  // the map system's start loads the background
+  for (battle::IDType kind : {battle::IDType::Enemy, battle::IDType::Enemy, battle::IDType::EnemyBullet,
+                              battle::IDType::HeroBullet, battle::IDType::Pet, battle::IDType::Collection}) {
+    battle::testkit::AddUnit(world, kind);
+  }
+  IdleHelper::RemoveEnemyAndBullets(&bed_.Agent());
+  EXPECT_EQ(world.enemyList.Count(), 0);
+  EXPECT_EQ(world.enemyBulletList.Count(), 0);
+  EXPECT_EQ(world.heroBulletList.Count(), 0);
+  EXPECT_EQ(world.petList.Count(), 0);
+  EXPECT_EQ(world.collectionList.Count(), 1);  // the flying loot stays until the collector hides
+  IdleHelper::SetCollectorVisible(&bed_.Agent(), false);
+  EXPECT_EQ(world.collectionList.Count(), 0);
+  IdleHelper::SetCameraIndex(&bed_.Agent(), 2);
+  ASSERT_TRUE(world.camera);
+  EXPECT_EQ(world.camera->cameraIndex, 2);
+  EXPECT_NE(IdleHelper::GetCamera(&bed_.Agent()), nullptr);
+  // The GM console's background: the map system starts again on the new picture.
+  IdleHelper::ResetMapRes(&bed_.Agent(), "tile_gm");
+  EXPECT_EQ(world.map.TileRes, "tile_gm");
+  EXPECT_EQ(loaded.back(), "tile_gm");
 }
 
 TEST_F(IdleManagerTest, APauseAskedBeforeTheWorldExistsHoldsOnceItRuns) {
