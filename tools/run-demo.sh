@@ -3,7 +3,8 @@
 # the asset package "main", starts the local peers (game server, front server,
 # asset host, log endpoint) on free ports, writes a Dev boot configuration that
 # points at them and runs the client, whose demo script plays the login screens
-# (agreement, server selection, start) as a player would, reaches the main screen,
+# (agreement, server selection, start) as a player would, reaches the main screen and the idle
+# battle behind it (its world "Idle-" and the map id),
 # lists its feature buttons and home tabs, logs the dialog stack, then tours the hero
 # list, a hero's detail and level-up page, the star-up page, the altar, the hero bag and
 # an item's use dialog over what the server pushed at login (heroes, items, equipment,

@@ -37,6 +37,7 @@
 #include "view/scene/SceneHelper.h"
 #include "home/HomeTabWidget.h"
 #include "home/MainDialog.h"
+#include "home/idle/IdleNode.h"
 #include "login/LoginDialog.h"
 #include "login/SelectServerDialog.h"
 #include "modes/battle/BattleEndAwardData.h"
@@ -193,6 +194,20 @@ platform::Task<> DemoScript::Run() {
   for (int i = 0; i < 3; ++i) co_await platform::Yield();
   core::Log::Info("[Demo] the main screen is open; its feature buttons:" + FeatureButtons(*main));
   core::Log::Info("[Demo] dialog stack at home:" + DialogStack());
+  // The idle battle behind the main screen: its world, built from the seated heroes on the chapter's map.
+  auto idleWorld = [] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return agent && agent->Get<home::IdleNode>().world != nullptr;
+  };
+  if (!co_await WaitFor(idleWorld, "the idle battle")) {
+    platform::Application::Quit();
+    co_return;
+  }
+  {
+    const battle::BattleWorld& idle = *core::GameAgent::Default()->Get<home::IdleNode>().world;
+    core::Log::Info("[Demo] the idle battle behind the main screen: " + idle.battleUid + ", " +
+                    std::to_string(idle.heroList.Count()) + " seats");
+  }
   // One await per statement: GCC 12 mis-sequences awaits inside a short-circuit condition
   // (a later step started while an earlier one was still suspended).
   bool ok = co_await Tour();

@@ -42,6 +42,7 @@
 #include "game/HeroGrowthPagesWiring.h"
 #include "game/HeroGrowthWiring.h"
 #include "game/HomeBuildingWiring.h"
+#include "game/IdleBattleWiring.h"
 #include "game/HeroTestBattle.h"
 #include "game/QuestWiring.h"
 #include "game/ServiceWiring.h"
@@ -177,6 +178,7 @@ void GameStartup::Install() {
   home::RegisterHomeModule();  // the home tab handlers
   WorldMapWiring::Install();   // the world-map nodes, unit rules and the home screens' world-map facts
   HomeBuildingWiring::Install();  // the building node, and the building facts the home screens and camp read
+  IdleBattleWiring::Install();    // the idle battle behind the main screen
   CampWiring::Install();       // the camp nodes, and the opening and camp facts the home screens and world map read
   CampSceneWiring::Install();  // the camp rules' base-scene effects
   view::SceneSwitchHooks::clearFeatureEntries = [] { unlock::SysFuncHelper::ClearALL(); };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/GameAgent.h"
+#include "game/DialogRegistry.h"
 #include "hero/data/HeroServices.h"
 #include "hero/data/SkinHelper.h"
 #include "hero/ui/HeroCollectionDialogs.h"
@@ -14,6 +15,9 @@
 #include "item/ItemServices.h"
 #include "item/ItemShowData.h"
 #include "item/ItemWrapInfo.h"
+#include "modes/ModeServices.h"
+#include "replay/DebugBuffDetailDialog.h"
+#include "ui/UIConfig.h"
 
 namespace game {
 
@@ -64,6 +68,11 @@ void InstallHeroGrowthPages() {
   });
   if (!present) checks.push_back(&NewSkinCheck);
   item::ItemShowServices::Get().openNewHeroDialog = [](std::int32_t itemId) { OpenNewHero(itemId).Forget(); };
+  // The line-up screen's recommend button opens the recommended teams, as the hero bag's does.
+  modes::ModeServices::Get().openRecommend = [] { hero::OpenDialogByName("RecommendDialog").Forget(); };
+  // The developer's buff inspector, opened by row name from the battle and replay HUDs.
+  replay::UnitDebugBuffItem::Register();
+  DialogRegistry::Add(ui::MakeDialogType<replay::DebugBuffDetailDialog>("DebugBuffDetailDialog"));
 }
 
 }  // namespace game

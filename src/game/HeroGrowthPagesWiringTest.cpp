@@ -9,6 +9,12 @@
 #include "hero/ui/SkinScreens.h"
 #include "hero/ui/StarUpAwakePage.h"
 #include "hero/ui/PreviewDialog.h"
+#include "hero/ui/RecommendDialog.h"
+#include "modes/ModeServices.h"
+#include "replay/DebugBuffDetailDialog.h"
+#include "battle/testing/BattleWorldBuilder.h"
+#include "battle/testing/TestUnits.h"
+#include "battle/ui/BattleHudDialog.h"
 #include "item/ItemShowData.h"
 #include "hero/data/HeroServices.h"
 #include "home/GetRewardDialog.h"
@@ -115,6 +121,53 @@ TEST(HeroGrowthPagesWiringTest, TheRewardRoadsNewHeroNoticeOpensTheNewHeroDialog
   auto* shown = dynamic_cast<hero::NewHeroDialog*>(ui::UIDialogManager::Instance().GetDialog("NewHeroDialog").get());
   ASSERT_NE(shown, nullptr);
   EXPECT_TRUE(bed.StepUntil([&] { return shown->_heroItemID == 4001; }));
+}
+
+// Through the real start-up: the battle HUD's developer opener shows the buff inspector, opened
+// by its row, on a battle hero.
+TEST(HeroGrowthPagesWiringTest, TheBattleHudOpensTheBuffInspectorByItsRow) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+
+  battle::testkit::BattleHarness h = battle::testkit::BattleWorldBuilder().Build();
+  battle::testkit::AddHero(*h.world, 0, 11);
+  h.world->heroList.Ref(0).heroUId = "h1";
+  battle::BattleHudDialog::OpenDebugBuffDetailDialog(*h.world, 0);
+  std::shared_ptr<ui::UIDialog> inspector;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    inspector = ui::UIDialogManager::Instance().GetDialog("DebugBuffDetailDialog");
+    auto* open = dynamic_cast<replay::DebugBuffDetailDialog*>(inspector.get());
+    return open != nullptr && open->heroUId == "h1";
+  }));
+  auto* buffs = dynamic_cast<replay::DebugBuffDetailDialog*>(inspector.get());
+  ASSERT_NE(buffs, nullptr);
+  EXPECT_NE(buffs->buffList, nullptr);
+  EXPECT_NE(buffs->addition, nullptr);
+  buffs->Close();
+  bed.StepUntil([] { return !ui::UIDialogManager::Instance().GetDialog("DebugBuffDetailDialog"); });
+}
+
+// Through the real start-up: the line-up screen's recommend slot opens the recommended teams by
+// their row.
+TEST(HeroGrowthPagesWiringTest, TheLineUpsRecommendSlotOpensTheRecommendedTeams) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+
+  ASSERT_TRUE(modes::ModeServices::Get().openRecommend);
+  modes::ModeServices::Get().openRecommend();
+  std::shared_ptr<ui::UIDialog> shown;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    shown = ui::UIDialogManager::Instance().GetDialog("RecommendDialog");
+    return shown != nullptr;
+  }));
+  auto* recommend = dynamic_cast<hero::RecommendDialog*>(shown.get());
+  ASSERT_NE(recommend, nullptr);
+  EXPECT_NE(recommend->list, nullptr);
+  EXPECT_NE(recommend->btnList, nullptr);
 }
 
 }  // namespace

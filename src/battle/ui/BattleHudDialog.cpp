@@ -13,6 +13,7 @@
 #include "battle/result/MemeHelper.h"
 #include "battle/skill/DamageHelper.h"
 #include "battle/skill/SkillHelper.h"
+#include "battle/ui/BuffInspectorView.h"
 #include "battle/units/CameraSystem.h"
 #include "battle/units/HUDHelper.h"
 #include "config/ClientParameterTable.h"
@@ -25,6 +26,8 @@
 #include "platform/uitk/Transition.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/UITextHelper.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 #include "battle/units/ModelHelper.h"
 #include "view/model/ModelRes.h"
 
@@ -439,8 +442,24 @@ void BattleHudDialog::SetEnemyHpStyle(std::int64_t uid, std::int32_t hpStyle) {
   }
 }
 
-void BattleHudDialog::OpenDebugBuffDetailDialog(BattleWorld&, std::int32_t index) {
-  core::Log::Warn("[BattleHud] no buff inspection dialog in this build (unit " + std::to_string(index) + ")");
+namespace detail_BattleHudDialog {
+
+platform::Task<> OpenBuffInspector(BattleWorld* world, std::int32_t index) {
+  ui::UIConfig config = ui::UIHelper::GetConfig("DebugBuffDetailDialog");
+  if (config.DialogName.empty()) co_return;  // the row look-up logged it
+  std::shared_ptr<ui::UIDialog> dialog = co_await ui::UIDialogManager::Instance().Open(std::move(config), {});
+  auto* view = dynamic_cast<IBuffInspectorView*>(dialog.get());
+  if (!view) {
+    core::Log::Warn("[BattleHud] no buff inspection dialog in this build (unit " + std::to_string(index) + ")");
+    co_return;
+  }
+  view->Assign(*world, index);
+}
+
+}  // namespace detail_BattleHudDialog
+
+void BattleHudDialog::OpenDebugBuffDetailDialog(BattleWorld& world, std::int32_t index) {
+  detail_BattleHudDialog::OpenBuffInspector(&world, index).Forget();
 }
 
 void BattleHudDialog::OnClose() {

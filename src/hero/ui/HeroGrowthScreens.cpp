@@ -4,6 +4,7 @@
 #include "hero/ui/HeroSelectDialog.h"
 #include "hero/ui/HeroStats.h"
 #include "hero/ui/PreviewDialog.h"
+#include "hero/ui/RecommendDialog.h"
 #include "hero/ui/RoleUpStarResultDialog.h"
 #include "hero/ui/SkillDetailDialog.h"
 #include "hero/ui/Skill_HighLevel_Panel.h"
@@ -42,6 +43,7 @@ void RegisterHeroGrowthCells() {
   RegisterSkinDetailCells();
   HeroStats::Register();
   HeroStats2::Register();
+  RecommendItem::Register();
 }
 
 std::vector<ui::DialogType> HeroGrowthDialogTypes() {
@@ -68,6 +70,7 @@ std::vector<ui::DialogType> HeroGrowthDialogTypes() {
       ui::MakeDialogType<HeroSkinDetailDialog>("HeroSkinDetailDialog"),
       ui::MakeDialogType<NewSkinDialog>("NewSkinDialog"),
       ui::MakeDialogType<SkinForgDialog>("SkinForgDialog"),
+      ui::MakeDialogType<RecommendDialog>("RecommendDialog"),
   };
 }
 

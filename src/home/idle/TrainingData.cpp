@@ -7,6 +7,7 @@
 #include "config/SectionTable.h"
 #include "core/GameAgentBase.h"
 #include "data/ClientParameterFields.h"
+#include "home/idle/IdleNode.h"
 #include "net/ProtoEvent.h"
 #include "net/ServerTimeHelper.h"
 #include "player/AdditionData.h"
@@ -68,7 +69,10 @@ void TrainingData::OnReset() {
   quickAdCount = 0;
 }
 
-void RegisterIdleNodes(core::AgentModule& module) { module.AddNode<TrainingData>(); }
+void RegisterIdleNodes(core::AgentModule& module) {
+  module.AddNode<TrainingData>();
+  module.AddNode<IdleNode>();
+}
 
 }  // namespace home
 

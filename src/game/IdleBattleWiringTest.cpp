@@ -1,0 +1,50 @@
+#include "game/IdleBattleWiring.h"
+
+#include <gtest/gtest.h>
+
+#include "config/MapTable.h"
+#include "core/GameAgent.h"
+#include "game/testing/BootTestBed.h"
+#include "home/HomeServices.h"
+#include "home/idle/IdleManager.h"
+#include "home/idle/IdleNode.h"
+#include "login/LoginServices.h"
+#include "modes/lineup/IdleScene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/testing/LogCapture.h"
+#include "player/testing/PlayerTestBed.h"
+
+namespace game {
+namespace {
+
+// Through the real start-up: entering a home scene places the idle manager, which starts the
+// idle battle; without a map row for the (not yet known) chapter it gives up with error 2, and
+// the line-up screens' wait for the world ends all the same.
+TEST(IdleBattleWiringTest, AHomeScenePlacesTheIdleManagerAndTheLineUpsWaitEndsOnItsStart) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  player::LoadCsvText(config::MapTable::Instance(), "ID,TileRes\nint32,string\ni,t\n,\n100,\n");
+  if (!platform::SceneManager::IsRegistered("Home")) platform::SceneManager::Register("Home");
+  platform::SceneManager::LoadScene("Home");
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  home::IdleNode& node = agent->Get<home::IdleNode>();
+  ASSERT_TRUE(bed.StepUntil([&] { return home::IdleManager::Current() && node.errorCode != home::IdleNode::None; }));
+  EXPECT_EQ(node.errorCode, home::IdleNode::NoMapRow);  // chapter 0: map 0
+  EXPECT_EQ(node.world, nullptr);
+  auto wait = modes::IdleScene::Current().WaitWorld();
+  EXPECT_TRUE(bed.StepUntil([&] { return wait.IsCompleted(); }));
+  ASSERT_TRUE(login::LoginServices::Get().isMapLoaded);
+  EXPECT_FALSE(login::LoginServices::Get().isMapLoaded());
+  // The main screen's visibility slot sets its tag on the node.
+  home::HomeServices::Get().idle.setGameVisible(true);
+  EXPECT_EQ(node.VisibleTags(), static_cast<std::int32_t>(home::IdleVisibleTag::MainDialog));
+  home::HomeServices::Get().idle.setGameVisible(false);
+  EXPECT_EQ(node.VisibleTags(), 0);
+  config::MapTable::Instance().Unload();
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "battle/core/BattleInitData.h"
+#include "battle/core/BattleManager.h"
+#include "battle/core/BattleRows.h"
+#include "battle/core/BattleWorld.h"
+#include "battle/core/HeroEntity.h"
+#include "battle/modes/IdleSystems.h"
+#include "battle/units/CameraSystem.h"
+#include "battle/testing/BattleWorldBuilder.h"
+#include "battle/testing/InMemoryBattleTables.h"
+#include "battle/testing/TestUnits.h"
+#include "config/ClientParameterTable.h"
+#include "config/MapTable.h"
+#include "core/LocalStorage.h"
+#include "hero/data/HeroData.h"
+#include "home/idle/IdleHelper.h"
+#include "home/idle/IdleManager.h"
+#include "home/idle/IdleNode.h"
+#include "home/testing/HomeStateTestBed.h"
+#include "modes/chapter/ChapterData.h"
+#include "net/messages/battle.pb.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "player/UserLocalStorageHelper.h"
+#include "player/testing/PlayerTestBed.h"
+
+namespace home {
+namespace {
+
+std::string SeatedHero(const std::string& uid, std::int32_t id, std::int32_t star, std::int32_t seat, std::int32_t skin = 0) {
+  return "{\"HeroUid\": \"" + uid + "\", \"HeroID\": " + std::to_string(id) + ", \"Star\": " + std::to_string(star) +
+         ", \"Grade\": 0, \"Level\": 30, \"Seat\": " + std::to_string(seat) + ", \"Force\": 900, \"CreateTime\": 0" +
+         (skin ? ", \"Skin\": " + std::to_string(skin) : std::string()) + "}";
+}
+
+// The idle battle on the local game server's session: chapter 3 (map 300) and hard chapter 2
+// (map 500200), heroes 11 and 12 of the battle tables, the map rows of both idle maps.
+class IdleManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedAttack_ = config::ClientParameterTable::DefaultHeroAttack;
+    savedSetup_ = battle::BattleManager::DefaultSetup();
+    config::ClientParameterTable::DefaultHeroAttack = 250;
+    auto tables = std::make_shared<battle::testkit::InMemoryBattleTables>();
+    battle::testkit::AddStandardMap(*tables);
+    for (std::int32_t id : {300, 500200, 555}) {
+      battle::MapRow map;
+      map.ID = id;
+      map.Duration = 180;
+      map.MapStyle = 1;
+      map.TileRes = "tile_" + std::to_string(id);
+      tables->Add(map);
+    }
+    for (std::int32_t id : {11, 12, 13}) {
+      battle::HeroRow hero;
+      hero.ID = id;
+      hero.Name = "H" + std::to_string(id);
+      tables->Add(hero);
+    }
+    battle::BattleManager::DefaultSetup().services.tables = tables;
+    player::LoadCsvText(config::MapTable::Instance(), "ID,TileRes\nint32,string\ni,t\n,\n300,tile_300\n500200,tile_h\n");
+    ASSERT_TRUE(bed_.LogIn("t-ann"));
+    player::UserLocalStorageHelper::Init("t-ann");
+    bed_.Agent().Get<modes::ChapterData>().currentChapterId = 3;
+    bed_.Agent().Get<modes::HardChapterData>().currentChapterId = 2;
+  }
+  void TearDown() override {
+    if (go_) platform::Object::Destroy(go_);
+    bed_.Loop().StepFrames(2);
+    config::ClientParameterTable::DefaultHeroAttack = savedAttack_;
+    battle::BattleManager::DefaultSetup() = savedSetup_;
+    battle::IdleMapSystem::LoadMap() = nullptr;
+    config::MapTable::Instance().Unload();
+    player::UserLocalStorageHelper::SetInt(IdleNode::BattleTypeKey(), 1, core::DataValidityType::Permanent);
+  }
+  void Heroes(const std::string& list) {
+    ASSERT_TRUE(bed_.Push("HeroNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}"));
+  }
+  IdleNode& Node() { return bed_.Agent().Get<IdleNode>(); }
+  // Places the manager as the home scene does and steps until its world runs or it gave up.
+  void StartManager() {
+    go_ = platform::GameObject::Create("IdleManager");
+    go_->AddComponent<IdleManager>();
+    ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Node().world || Node().errorCode != IdleNode::None; }));
+  }
+
+  HomeStateTestBed bed_{{"testdata/server/training.json"}};
+  platform::GameObject* go_ = nullptr;
+  double savedAttack_ = 0;
+  battle::BattleManager::Setup savedSetup_;
+};
+
+TEST_F(IdleManagerTest, TheInitialDataSeatsTheHeroesOnTheRememberedChaptersMap) {
+  // Seat 2 is taken twice: the later hero wins. Stars are capped at IdleBattleStar (5).
+  Heroes(SeatedHero("a", 11, 7, 2) + ", " + SeatedHero("b", 12, 3, 0) + ", " + SeatedHero("c", 13, 4, 2) + ", " +
+         SeatedHero("d", 12, 6, 4, 88));
+  auto init = IdleHelper::CreateIdleData(&bed_.Agent());
+  ASSERT_TRUE(init);
+  EXPECT_EQ(init->battleType, pbproto::BattleType::BattleIdle);
+  EXPECT_EQ(init->param1, 300);
+  EXPECT_EQ(init->battleUid, "Idle-300");
+  ASSERT_EQ(init->heroList.size(), 4u);
+  EXPECT_EQ(init->heroList[0].heroId, 0);
+  EXPECT_EQ(init->heroList[1].heroId, 13);
+  EXPECT_EQ(init->heroList[1].star, 4);
+  EXPECT_EQ(init->heroList[3].heroId, 12);
+  EXPECT_EQ(init->heroList[3].star, 5);
+  EXPECT_EQ(init->heroList[3].skin, 88);
+  EXPECT_EQ(init->heroList[3].uid, "d");
+  ASSERT_TRUE(init->heroList[3].attribute);
+  EXPECT_EQ((*init->heroList[3].attribute)[battle::AttributeType::Attack], 250);
+
+  // A stored hard chapter type moves the idle map to the hard chapter's.
+  Node().SetBattleType(IdleHelper::BattleHardSection);
+  EXPECT_EQ(IdleHelper::GetIdleMapID(), config::ClientParameterTable::HardChapterToSectionOffset + 200);
+  Node().SetBattleType(IdleHelper::BattleSection);
+  EXPECT_EQ(IdleHelper::GetIdleMapID(), 300);
+}
+
+TEST_F(IdleManagerTest, TheManagerBuildsTheIdleWorldAndALineUpRefreshKeepsItUntilTheChapterComesBack) {
+  Heroes(SeatedHero("a", 11, 5, 1) + ", " + SeatedHero("b", 12, 5, 3));
+  StartManager();
+  ASSERT_NE(Node().world, nullptr);
+  EXPECT_EQ(Node().errorCode, IdleNode::None);
+  battle::BattleWorld* world = Node().world;
+  EXPECT_EQ(world->battleUid, "Idle-300");
+  EXPECT_EQ(world->battleType, pbproto::BattleType::BattleIdle);
+  EXPECT_TRUE(IdleManager::IsMapLoaded);
+  EXPECT_EQ(IdleHelper::GetHeroID(&bed_.Agent(), 1), 11);
+  EXPECT_EQ(IdleHelper::GetHeroID(&bed_.Agent(), 3), 12);
+  const auto& names = IdleManager::Current()->Systems()->Names();
+  EXPECT_NE(std::find(names.begin(), names.end(), "TrainingDropSystem"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "IdleMapSystem"), names.end());
+  bed_.Loop().StepFrames(5);
+  EXPECT_GT(world->frame, 0);
+
+  // A trial line-up: the world stays, the type is stored, the map and a wall skin of 0 taken.
+  IdleHelper::Refresh(2, 555, 0);
+  EXPECT_EQ(Node().world, world);
+  EXPECT_EQ(Node().GetBattleType(true), 2);
+  EXPECT_EQ(Node().initData->param1, 555);
+  EXPECT_EQ(Node().initData->wallSkinID, 0);
+  // The main screen's refresh turns it back into the chapter type and builds the world anew.
+  world->battleUid = "the trial's";
+  IdleHelper::Refresh();
+  EXPECT_EQ(Node().GetBattleType(true), 1);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Node().world && Node().world->battleUid == "Idle-300"; }));
+
+  // A hard chapter while the chapter type is remembered restarts too; the same type only refreshes seats.
+  battle::BattleWorld* rebuilt = Node().world;
+  rebuilt->battleUid = "before";
+  IdleHelper::Refresh(1, 0, 0);
+  EXPECT_EQ(Node().world, rebuilt);
+  EXPECT_EQ(rebuilt->battleUid, "before");
+  IdleHelper::Refresh(7, 0, 0);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Node().world && Node().world->battleUid == "Idle-500200"; }));
+}
+
+TEST_F(IdleManagerTest, SeatsFollowTheLineUpAndASkinChangeRecreatesTheHero) {
+  Heroes(SeatedHero("a", 11, 5, 1) + ", " + SeatedHero("b", 12, 5, 2));
+  StartManager();
+  ASSERT_NE(Node().world, nullptr);
+  battle::BattleWorld& world = *Node().world;
+  const battle::UID first = world.heroList.Ref(0).uid;
+  const battle::UID second = world.heroList.Ref(1).uid;
+  // Hero b changes its skin, hero a stays as it was.
+  Heroes(SeatedHero("a", 11, 5, 1) + ", " + SeatedHero("b", 12, 5, 2, 77));
+  IdleHelper::RefreshAllHero();
+  EXPECT_EQ(world.heroList.Ref(0).uid, first);
+  EXPECT_NE(world.heroList.Ref(1).uid, second);
+  EXPECT_EQ(IdleHelper::GetHeroSkin(&bed_.Agent(), 2), 77);
+  // Removing a seat empties its entry and keeps it in the list.
+  IdleHelper::RemoveHero(&bed_.Agent(), 1);
+  EXPECT_EQ(world.heroList.Count(), 2);
+  EXPECT_EQ(IdleHelper::GetHeroID(&bed_.Agent(), 1), 0);
+  EXPECT_EQ(world.heroList.Ref(0).heroUId, "");
+}
+
+TEST_F(IdleManagerTest, PauseAndVisibilityActAsAsked) {
+  StartManager();
+  ASSERT_NE(Node().world, nullptr);
+  battle::BattleWorld& world = *Node().world;
+  // Pausing with the models hidden acts once: the second ask is ignored.
+  IdleHelper::SetGamePause(&bed_.Agent(), true, true);
+  EXPECT_TRUE(world.IsPause());
+  world.SetGamePause(false);
+  IdleHelper::SetGamePause(&bed_.Agent(), true, true);
+  EXPECT_FALSE(world.IsPause());
+  // Once a resume has cleared the stored hiding, every pause without hiding acts.
+  IdleHelper::SetGamePause(&bed_.Agent(), false, false);
+  EXPECT_FALSE(world.IsPause());
+  IdleHelper::SetGamePause(&bed_.Agent(), true, false);
+  EXPECT_TRUE(world.IsPause());
+  world.SetGamePause(false);
+  IdleHelper::SetGamePause(&bed_.Agent(), true, false);
+  EXPECT_TRUE(world.IsPause());
+  // A pause asked in a frame stops the systems from the next one.
+  const std::int32_t frame = world.frame;
+  bed_.Loop().StepFrames(3);
+  EXPECT_LE(world.frame, frame + 1);
+  IdleHelper::SetGamePause(&bed_.Agent(), false, false);
+  bed_.Loop().StepFrames(3);
+  EXPECT_GT(world.frame, frame + 1);
+
+  IdleHelper::SetGameVisible(&bed_.Agent(), IdleVisibleTag::MainDialog, true);
+  IdleHelper::SetGameVisible(&bed_.Agent(), IdleVisibleTag::GroupDialog, true);
+  IdleHelper::SetGameVisible(&bed_.Agent(), IdleVisibleTag::MainDialog, false);
+  EXPECT_EQ(Node().VisibleTags(), static_cast<std::int32_t>(IdleVisibleTag::GroupDialog));
+  IdleHelper::SetGameVisible(&bed_.Agent(), IdleVisibleTag::GroupDialog, false);
+  EXPECT_EQ(Node().VisibleTags(), 0);
+}
+
+TEST_F(IdleManagerTest, TheLineUpsClearEnemiesAndCollectorAndTheGmReplacesTheBackground) {
+  std::vector<std::string> loaded;
+  battle::IdleMapSystem::LoadMap() = [&](battle::BattleWorld&, const std::string& tiles) {
+    loaded.push_back(tiles);
+    return false;
+  };
+  StartManager();
+  ASSERT_NE(Node().world, nullptr);
+  battle::BattleWorld& world = *Node().world;
+  EXPECT_EQ(loaded, (std::vector<std::string>{"tile_300"}));  // the map system's start loads the background
+  for (battle::IDType kind : {battle::IDType::Enemy, battle::IDType::Enemy, battle::IDType::EnemyBullet,
+                              battle::IDType::HeroBullet, battle::IDType::Pet, battle::IDType::Collection}) {
+    battle::testkit::AddUnit(world, kind);
+  }
+  IdleHelper::RemoveEnemyAndBullets(&bed_.Agent());
+  EXPECT_EQ(world.enemyList.Count(), 0);
+  EXPECT_EQ(world.enemyBulletList.Count(), 0);
+  EXPECT_EQ(world.heroBulletList.Count(), 0);
+  EXPECT_EQ(world.petList.Count(), 0);
+  EXPECT_EQ(world.collectionList.Count(), 1);  // the flying loot stays until the collector hides
+  IdleHelper::SetCollectorVisible(&bed_.Agent(), false);
+  EXPECT_EQ(world.collectionList.Count(), 0);
+  IdleHelper::SetCameraIndex(&bed_.Agent(), 2);
+  ASSERT_TRUE(world.camera);
+  EXPECT_EQ(world.camera->cameraIndex, 2);
+  EXPECT_NE(IdleHelper::GetCamera(&bed_.Agent()), nullptr);
+  // The GM console's background: the map system starts again on the new picture.
+  IdleHelper::ResetMapRes(&bed_.Agent(), "tile_gm");
+  EXPECT_EQ(world.map.TileRes, "tile_gm");
+  EXPECT_EQ(loaded.back(), "tile_gm");
+}
+
+TEST_F(IdleManagerTest, APauseAskedBeforeTheWorldExistsHoldsOnceItRuns) {
+  IdleHelper::SetGamePause(&bed_.Agent(), true, true);
+  StartManager();
+  ASSERT_NE(Node().world, nullptr);
+  EXPECT_TRUE(Node().world->IsPause());
+  EXPECT_TRUE(Node().isPause);
+  EXPECT_FALSE(Node().disrenderIfPause);
+}
+
+TEST_F(IdleManagerTest, AMissingMapRowEndsTheStartWithItsErrorAndTheSceneEndResetsTheNode) {
+  bed_.Agent().Get<modes::ChapterData>().currentChapterId = 9;  // map 900 has no row
+  StartManager();
+  EXPECT_EQ(Node().world, nullptr);
+  EXPECT_EQ(Node().errorCode, IdleNode::NoMapRow);
+  // Without a world every operation is a no-op that answers 0 or none.
+  EXPECT_EQ(IdleHelper::GetHeroID(&bed_.Agent(), 1), 0);
+  EXPECT_EQ(IdleHelper::GetCamera(&bed_.Agent()), nullptr);
+  IdleHelper::RemoveEnemyAndBullets(&bed_.Agent());
+  IdleHelper::SetCollectorVisible(&bed_.Agent(), false);
+
+  bed_.Agent().Get<modes::ChapterData>().currentChapterId = 3;
+  Node().SetBattleType(2);
+  IdleManager::Current()->Restart();
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Node().world != nullptr; }));
+  Node().isPause = true;
+  platform::Object::Destroy(go_);
+  go_ = nullptr;
+  bed_.Loop().StepFrames(2);
+  EXPECT_EQ(Node().world, nullptr);
+  EXPECT_EQ(Node().initData, nullptr);
+  EXPECT_FALSE(Node().isPause);
+  EXPECT_TRUE(Node().disrenderIfPause);
+  EXPECT_FALSE(IdleManager::IsMapLoaded);
+  EXPECT_EQ(IdleManager::Current(), nullptr);
+  // The remembered type survives the reset.
+  EXPECT_EQ(Node().GetBattleType(false), 2);
+}
+
+}  // namespace
+}  // namespace home
