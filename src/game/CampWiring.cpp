@@ -4,7 +4,10 @@
 
 #include "camp/CampModule.h"
 #include "camp/buildings/SlgBSumData.h"
+#include "camp/buildings/SlgBTownGateData.h"
+#include "camp/buildings/SlgCampSkinData.h"
 #include "camp/buildings/SlgBuildingHelper.h"
+#include "camp/skins/CampSkinHelper.h"
 #include "config/TableServices.h"
 #include "core/GameAgentBase.h"
 #include "home/GetRewardDialog.h"
@@ -13,6 +16,7 @@
 #include "modes/ModeServices.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/camp.pb.h"
+#include "net/messages/enums.pb.h"
 #include "unlock/UnlockServices.h"
 #include "worldmap/model/SlgBuildingHelper.h"
 
@@ -64,6 +68,22 @@ void CampWiring::Install() {
     const pbproto::CampInfo* info = SlgBuildingHelper::GetCampInfo(*agent, campId);
     if (!info) return std::nullopt;
     return info->Level;
+  };
+  home.marchTeam.coachCamps = [] {
+    std::vector<std::int32_t> camps;
+    if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
+      SlgBuildingHelper::GetCampsByID(*agent, pbproto::CampType::CampCoach, &camps);
+    }
+    return camps;
+  };
+  home.companions.campSkinCanActive = [] { return camp::CampSkinHelper::CanSomeSkinActive(); };
+  home.companions.campSkinChanged = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent && agent->Get<camp::SlgCampSkinData>().IsDirty();
+  };
+  home.announcements.newFlagId = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent ? agent->Get<camp::SlgBTownGateData>().newFlagId : 0;
   };
 }
 

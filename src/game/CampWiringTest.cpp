@@ -4,6 +4,9 @@
 
 #include "camp/buildings/SlgBLevelData.h"
 #include "camp/buildings/SlgBSumData.h"
+#include "camp/buildings/SlgBTownGateData.h"
+#include "camp/buildings/SlgCampSkinData.h"
+#include "net/messages/campskin.pb.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
 #include "game/testing/BootTestBed.h"
@@ -53,6 +56,37 @@ TEST(CampWiringTest, TheOpeningAndCampSlotsReadTheCampNodes) {
   camps.infos.push_back(city);
   agent->Get<camp::SlgBLevelData>().OnCampNotify(camps);
   EXPECT_EQ(worldmap::SlgBuildingHelper::GetCampInfoLevel(10101), std::optional<std::int32_t>(6));
+}
+
+// Through the real start-up: the main screen's camp flag notice, camp skin dots and march-team
+// camps read the camp nodes of the default agent.
+TEST(CampWiringTest, TheFeatureEntrySlotsReadTheCampNodes) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  home::HomeServices& home = home::HomeServices::Get();
+  ASSERT_TRUE(home.announcements.newFlagId);
+  ASSERT_TRUE(home.companions.campSkinCanActive);
+  ASSERT_TRUE(home.companions.campSkinChanged);
+  ASSERT_TRUE(home.marchTeam.coachCamps);
+
+  EXPECT_EQ(home.announcements.newFlagId(), 0);
+  agent->Get<camp::SlgBTownGateData>().newFlagId = 303;
+  EXPECT_EQ(home.announcements.newFlagId(), 303);
+  agent->Get<camp::SlgBTownGateData>().newFlagId = 0;
+
+  agent->Get<camp::SlgCampSkinData>().ClearDirty();
+  EXPECT_FALSE(home.companions.campSkinChanged());
+  pbproto::CampSkinNotify skins;
+  skins.isInit = true;
+  agent->Get<camp::SlgCampSkinData>().CampSkinNotify(skins);
+  EXPECT_TRUE(home.companions.campSkinChanged());
+  EXPECT_FALSE(home.companions.campSkinCanActive());  // no skin to activate
+
+  EXPECT_TRUE(home.marchTeam.coachCamps().empty());  // no march-team building is built
 }
 
 }  // namespace

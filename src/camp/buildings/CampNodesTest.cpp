@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "camp/buildings/SlgBBeastTrainingData.h"
 #include "camp/buildings/SlgBBuffData.h"
@@ -204,6 +208,92 @@ TEST_F(CampNodesTest, PartsInTheDeleteListLeaveBothCollections) {
   ASSERT_EQ(parts.AccessoryInfoLst.size(), 2u);
   EXPECT_EQ(parts.AccessoryInfoLst[0].AccessoryUid, "b");
   EXPECT_EQ(parts.AccessoryInfoLst[1].AccessoryUid, "c");
+}
+
+// A sequence of part pushes against a plain model of the merge: the dictionary takes the
+// last record of each uid, the list replaces the first record of its uid or appends, and
+// the delete list leaves both. The steps cover an update before any snapshot, an update
+// that grows the uid index well past its first size, a uid twice in one update, a
+// snapshot that lists a uid twice, deletes with re-adds, and an update after a reset.
+TEST_F(CampNodesTest, PartPushesKeepTheDictionaryAndListInStepWithAPlainMerge) {
+  struct Step {
+    bool init = false;
+    bool reset = false;
+    std::vector<std::pair<std::string, std::int32_t>> records;  // uid, owner
+    std::vector<std::string> removed;
+  };
+  using Records = std::vector<std::pair<std::string, std::int32_t>>;
+  const auto update = [](Records records, std::vector<std::string> removed = {}) {
+    return Step{false, false, std::move(records), std::move(removed)};
+  };
+  const Step reset{false, true, {}, {}};
+  Records many;
+  for (int i = 0; i < 40; ++i) many.emplace_back("u" + std::to_string(i), i);
+  many.emplace_back("x", 7);
+  const std::vector<Step> steps = {
+      reset,
+      update({{"x", 1}, {"y", 2}}),
+      update(many),
+      update({{"u3", 30}, {"u3", 31}, {"new", 5}, {"new", 6}}),
+      update({{"y", 9}}, {"x", "u0", "u39", "missing"}),
+      update({{"x", 11}, {"u0", 12}}),
+      Step{true, false, {{"d", 1}, {"e", 2}, {"d", 3}}, {}},
+      update({{"d", 4}, {"f", 5}}),
+      update({}, {"d"}),
+      update({{"d", 8}}),
+      reset,
+      update({{"e", 1}}),
+  };
+
+  auto& node = N<SlgBPartData>();
+  std::map<std::string, std::int32_t> model;
+  std::vector<std::pair<std::string, std::int32_t>> modelList;
+  for (std::size_t n = 0; n < steps.size(); ++n) {
+    const Step& step = steps[n];
+    if (step.reset) {
+      node.OnReset();
+      model.clear();
+      modelList.clear();
+    } else {
+      pbproto::AccessoryNotify msg;
+      msg.isInit = step.init;
+      for (const auto& [uid, owner] : step.records) {
+        pbproto::AccessoryInfo info;
+        info.AccessoryUid = uid;
+        info.AccessoryID = 1;
+        info.Owner = owner;
+        msg.infoList.push_back(info);
+      }
+      msg.delList = step.removed;
+      node.OnPartNotify(msg);
+      if (step.init) {
+        model.clear();
+        modelList.clear();
+      }
+      for (const auto& [uid, owner] : step.records) {
+        model[uid] = owner;
+        auto it = std::find_if(modelList.begin(), modelList.end(), [&](const auto& e) { return e.first == uid; });
+        if (it != modelList.end() && !step.init) {
+          it->second = owner;
+        } else {
+          modelList.emplace_back(uid, owner);
+        }
+      }
+      for (const std::string& uid : step.removed) {
+        model.erase(uid);
+        std::erase_if(modelList, [&](const auto& e) { return e.first == uid; });
+      }
+    }
+    std::map<std::string, std::int32_t> held;
+    for (const auto& [uid, info] : node.AccessoryInfoMaps) {
+      EXPECT_EQ(uid, info.AccessoryUid) << "step " << n;
+      held[uid] = info.Owner;
+    }
+    EXPECT_EQ(held, model) << "step " << n;
+    std::vector<std::pair<std::string, std::int32_t>> heldList;
+    for (const auto& info : node.AccessoryInfoLst) heldList.emplace_back(info.AccessoryUid, info.Owner);
+    EXPECT_EQ(heldList, modelList) << "step " << n;
+  }
 }
 
 TEST_F(CampNodesTest, SkinSkillsAreAlwaysReplacedSkinsOnlyOnASnapshot) {

@@ -5,8 +5,11 @@
 //   auto it = parts.AccessoryInfoMaps.find(uid);
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -18,8 +21,8 @@ namespace camp {
 
 class SlgBPartData : public core::GameDataNode, public core::IPreloadNode {
  public:
+  // Both written by the node only: it keeps an index into them.
   std::unordered_map<std::string, pbproto::AccessoryInfo> AccessoryInfoMaps;
-  // Written by the node only: it keeps an index of it.
   std::vector<pbproto::AccessoryInfo> AccessoryInfoLst;
 
   void OnPartNotify(const pbproto::AccessoryNotify& msg);
@@ -29,11 +32,28 @@ class SlgBPartData : public core::GameDataNode, public core::IPreloadNode {
   void OnClearDirty() override;
 
  private:
-  void RebuildIndex();
+  // One uid of the index: its first position in AccessoryInfoLst and the high half of
+  // its hash (compared before the uid itself is read).
+  struct IndexSlot {
+    std::uint32_t pos = kNoPos;
+    std::uint32_t tag = 0;
+  };
+  static constexpr std::uint32_t kNoPos = 0xffffffffu;
 
-  // Each uid to its first position in AccessoryInfoLst, so that an update of a few
-  // records into a long list does not scan the list once per record.
-  std::unordered_map<std::string, std::size_t> _listIndex;
+  void RebuildIndex();
+  // The slot holding `uid`, or the free slot where it goes.
+  IndexSlot& FindSlot(std::string_view uid, std::uint64_t hash);
+  void GrowIndex(std::size_t capacity);
+
+  // Each uid to its list position, open addressing over a power-of-two table at most
+  // half full, and each list position to its record in AccessoryInfoMaps (the
+  // dictionary's records keep their address while they stay in it; null for a later
+  // repeat of a uid in the list): an update of a few records into a long list hashes
+  // each uid once and neither scans the list nor looks the uid up in the dictionary.
+  std::vector<IndexSlot> _index;
+  std::size_t _indexMask = 0;
+  std::vector<pbproto::AccessoryInfo*> _mapped;
+  std::size_t _indexUsed = 0;
 };
 
 class SlgBCustomizationData : public core::GameDataNode, public core::IPreloadNode {
