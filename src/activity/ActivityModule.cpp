@@ -1,0 +1,13 @@
+#include "activity/ActivityModule.h"
+
+#include "activity/ActivityTabData.h"
+#include "activity/ActivityTemplateData.h"
+#include "core/AgentModule.h"
+
+namespace activity {
+
+void RegisterActivityModule(core::AgentModule& module) {
+  module.AddNode<ActivityTemplateData>().AddNode<ActivityTabData>();
+}
+
+}  // namespace activity
