@@ -56,7 +56,7 @@ class ActivityTestBed {
   void Seasons(std::string_view csv);
   // Loads one nested table of a loaded season row from CSV text.
   template <class Table>
-  void Nested(std::int32_t seasonId, Table* (config::ActivitySeason::*table)() const, std::string_view csv) {
+  void Nested(std::int32_t seasonId, Table* (config::ActivitySeasonGen::*table)() const, std::string_view csv) {
     player::LoadCsvText(*(Season(seasonId).*table)(), csv);
   }
   config::ActivitySeason& Season(std::int32_t seasonId);
