@@ -10,11 +10,14 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "config/ActivitySysTag.h"
 #include "config/SystemUnlockID.h"
 #include "net/messages/activity.pb.h"
+#include "net/messages/enums.pb.h"
 
 namespace core {
 class GameAgent;
@@ -82,6 +85,28 @@ class ActivityTemplateHelper {
   static std::int32_t GetActivityTimeLeftTime(std::int32_t seasonId);
   static std::int32_t GetCurrentActDay(std::int32_t seasonId);
   static bool IsDuringActivity(std::int32_t seasonId);
+
+  // ---- season quests (the quest states are the quest model's) ----
+  // A quest of the season (of ShowType showType; 0: any) is complete and its reward waits;
+  // false once the season is past its EndTime.
+  static bool HasQuestReward(std::int32_t seasonActivityId, std::int32_t showType);
+  // The complete quests of the current season, in table order; none without its row or table.
+  static std::optional<std::vector<std::int32_t>> GetCompleteListByType(std::int32_t showType);
+  // At most the first complete quest of that show type, sub type and group.
+  static std::optional<std::vector<std::int32_t>> GetCompleteListByTypeAndGroup(std::int32_t showType,
+                                                                                pbproto::QuestSubType subType,
+                                                                                std::int32_t groupId);
+  // Claims: QuestRequest (QuestRequestAward) with the list, sent also when it is empty; nothing
+  // without the current season's row or quest table.
+  static void SendQuestRequest(std::int32_t showType);
+  static void SendSeasonQuestRequest(std::int32_t showType, pbproto::QuestSubType subType, std::int32_t groupId);
+  static void SendSeasonListQuestRequest(const std::vector<std::int32_t>& list);
+  // The go button of quest row `id`: a share quest shares a card and starts the share report;
+  // any other jumps to its SysJump.
+  static void JumpTo(std::int32_t id);
+  static float GetBarNum(std::int32_t id);
+  static std::string GetBarNumText(std::int32_t id);
+  static std::string GetBarNumRichText(std::int32_t id);
 };
 
 }  // namespace activity

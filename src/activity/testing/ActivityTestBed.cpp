@@ -7,6 +7,7 @@
 #include "activity/ActivityTemplateData.h"
 #include "config/ActivitySeasonTable.h"
 #include "core/GameAgent.h"
+#include "quest/model/QuestData.h"
 
 namespace activity {
 
@@ -15,6 +16,7 @@ ActivityTestBed::ActivityTestBed(std::vector<std::string> scripts) : home_(std::
   // The nodes join the agent before the login, so that its pushes reach them.
   Agent().Get<ActivityTemplateData>();
   Agent().Get<ActivityTabData>();
+  Agent().Get<quest::QuestData>();
 }
 
 ActivityTestBed::~ActivityTestBed() {
