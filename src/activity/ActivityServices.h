@@ -22,6 +22,8 @@ struct ActivityServices {
     std::function<const pbproto::BattlePassInfo*(std::int32_t id)> getInfo;
     // The pass screen BattlePassComponent is shown. Empty: false.
     std::function<bool()> componentVisible;
+    // Opens BattlePassComponent on the season pass (AssignSeasonBP(BattlePassSeason)). Empty: nothing opens.
+    std::function<void()> openSeasonPass;
   } pass;
   // The summoning model (DrawCardData, DrawCardHelper).
   struct Draw {
