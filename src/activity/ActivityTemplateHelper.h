@@ -17,7 +17,9 @@
 #include "config/ActivitySysTag.h"
 #include "config/SystemUnlockID.h"
 #include "net/messages/activity.pb.h"
+#include "net/messages/battlepass.pb.h"
 #include "net/messages/enums.pb.h"
+#include "platform/tasks/Task.h"
 
 namespace core {
 class GameAgent;
@@ -32,6 +34,10 @@ class ActivitySystemUnlock;
 namespace activity {
 
 class ActivityTemplateData;
+
+// The line of a multi-line pass: the free one, the second and third bought lines, and the bundle
+// of both bought lines.
+enum class BattlePassRewardType : std::int32_t { Free = 0, Unlock2 = 1, Unlock3 = 2, UnlockAll = 3 };
 
 class ActivityTemplateHelper {
  public:
@@ -107,6 +113,25 @@ class ActivityTemplateHelper {
   static float GetBarNum(std::int32_t id);
   static std::string GetBarNumText(std::int32_t id);
   static std::string GetBarNumRichText(std::int32_t id);
+
+  // ---- season battle passes (the pass records come through ActivityServices.pass) ----
+  // The state of level `index` of pass `id` on the free (isRight false) or paid line: 0 reached
+  // but not bought, 1 claimable, 2 taken, 3 ahead or never claimable for the pass type; `value`
+  // is not used. Only the activity pass types (6 and 10) grant levels here.
+  static std::int32_t GetRewardState(std::int32_t id, std::int32_t index, std::int32_t value, bool isRight,
+                                     pbproto::BattlePassType type);
+  // As GetRewardState on one line of a multi-line pass; previewUnlock treats the line as bought.
+  static std::int32_t GetMultiRewardState(std::int32_t id, std::int32_t index, std::int32_t value,
+                                          BattlePassRewardType awardType, pbproto::BattlePassType type,
+                                          bool previewUnlock);
+  // Season `id` plays and some level of its pass table is claimable on either line.
+  static bool HadBattlePassFreeItem(std::int32_t id);
+  // BattlePassRequest of every claimable level of one line of the current season's pass table,
+  // sent also when none is.
+  static void ReqBattlePass(pbproto::BattlePassReqType reqType, std::int32_t id, pbproto::BattlePassType type);
+  // Fire and forget: after 3 frames, while the reward dialog is on top, and 3 more frames, opens
+  // BattlePassUpgradeDialog for the season of GetSeasonActivityId; nothing while the pass screen shows.
+  static platform::Task<> ShowSeasonBattlePass();
 };
 
 }  // namespace activity

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 
+#include "activity/ActivityRuleParts.h"
 #include "activity/ActivityServices.h"
 #include "config/ActivityBattlePassTable.h"
 #include "config/ActivitySeason.h"
@@ -25,12 +26,8 @@ namespace activity {
 
 namespace {
 
-const pbproto::BattlePassInfo* PassInfo(std::int32_t id) {
-  const auto& get = ActivityServices::Get().pass.getInfo;
-  return get ? get(id) : nullptr;
-}
-
-bool Contains(const std::vector<std::int32_t>& list, std::int32_t v) { return std::ranges::find(list, v) != list.end(); }
+using detail_rules::Contains;
+using detail_rules::PassInfo;
 
 // Every (item id, count) pair of a reward list; an odd last number is ignored.
 void AddPairs(std::vector<item::ItemWrapInfo>& out, const std::vector<std::int32_t>& award) {
