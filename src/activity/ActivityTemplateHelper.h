@@ -29,6 +29,7 @@ namespace config {
 class ActivitySeason;
 class ActivityLoop;
 class ActivitySystemUnlock;
+class ActivityDrawPool;
 }  // namespace config
 
 namespace activity {
@@ -132,6 +133,26 @@ class ActivityTemplateHelper {
   // Fire and forget: after 3 frames, while the reward dialog is on top, and 3 more frames, opens
   // BattlePassUpgradeDialog for the season of GetSeasonActivityId; nothing while the pass screen shows.
   static platform::Task<> ShowSeasonBattlePass();
+
+  // ---- season draw pools (the draw records come through ActivityServices.draw) ----
+  // The draw red dot of a season (0: the current one): playing, its first pool not at MaxNum,
+  // and some cost pair of the season row affordable.
+  static bool EnoughDraw(std::int32_t seasonId);
+  static bool IsEnoughBuy(const config::ActivityDrawPool& drawPool, std::int32_t drawCount);
+  // drawCount draws at Cost[1] of item Cost[0] are affordable (summed in 64 bits); otherwise opens
+  // the draw-ticket purchase or the item source dialog and answers false.
+  static bool IsEnoughBuy(const std::vector<std::int32_t>& Cost, std::int32_t drawCount);
+  static bool HadFreeNum(const config::ActivityDrawPool& drawPool);
+  // LoopUp at 2 x the record's turn minus its up1Num (LoopUp[0] without record); 0 past the list.
+  static std::int32_t HadUp1Num(const config::ActivityDrawPool& drawPool);
+  static std::int32_t GetDrawTurn(const config::ActivityDrawPool& drawPool);
+  static std::int32_t GetDrawSelecId(const config::ActivityDrawPool& drawPool);
+  // The first draw pool row of the current season, or null.
+  static const config::ActivityDrawPool* GetDrawPoolTable();
+  // Sends ActivityLoopDrawRequest when pool drawId of the current season allows _times more
+  // draws; at its MaxNum shows the tip "DrawMaxDesc" instead. Nothing without that pool.
+  static void DrawCard(std::int32_t activityId, std::int32_t drawId, std::int32_t _times, pbproto::DrawUseType drawUseType);
+  static void CallSerSetActivityLoopDraw(std::int32_t activityId, std::int32_t turn, std::int32_t poolId, std::int32_t setIndex);
 };
 
 }  // namespace activity
