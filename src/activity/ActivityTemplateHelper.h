@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ class ActivitySeason;
 class ActivityLoop;
 class ActivitySystemUnlock;
 class ActivityDrawPool;
+class ActivityShop;
 }  // namespace config
 
 namespace activity {
@@ -153,6 +155,30 @@ class ActivityTemplateHelper {
   // draws; at its MaxNum shows the tip "DrawMaxDesc" instead. Nothing without that pool.
   static void DrawCard(std::int32_t activityId, std::int32_t drawId, std::int32_t _times, pbproto::DrawUseType drawUseType);
   static void CallSerSetActivityLoopDraw(std::int32_t activityId, std::int32_t turn, std::int32_t poolId, std::int32_t setIndex);
+
+  // ---- season shop, gifts and costs ----
+  static void BuyShop(std::int32_t activityId, std::int32_t shopId, std::int32_t shopNum);
+  static void BuyGift(std::int32_t activityId, std::int32_t giftId, std::int32_t shopNum);
+  static void DigTreasureIndex(std::int32_t index);
+  static void DigTreasureSelectId(std::int32_t id);
+  static void DigTreasureNext();
+  // Times shop row shopItemID was bought in the season's shop record (by activity and turn).
+  static std::int32_t GetBuyCount(std::int32_t seasonID, std::int32_t shopItemID);
+  static std::int32_t GetTotalBuyCount(std::int32_t seasonId);
+  // Spent per cost item over the bought shop rows, summed in 64 bits.
+  static std::map<std::int32_t, std::int64_t> GetShopLevel(const std::vector<const config::ActivityShop*>& shopItems,
+                                                          std::int32_t seasonID);
+  static bool ShopLevelUnlock(const std::vector<std::int32_t>* needCost, const std::map<std::int32_t, std::int64_t>& itemDic);
+  // Times gift payGiftID was bought in the season's activity (any turn).
+  static std::int32_t GetGiftBuyNum(std::int32_t seasonId, std::int32_t payGiftID);
+  static const std::vector<std::int32_t>* GetCostIds();
+  // A free or advert gift of the season (of page group subId when 1 or more) can be taken.
+  static bool HadShopFreeItem(std::int32_t id, std::int32_t subId);
+  static bool HadHeroStarGift(std::int32_t id);
+  // The season's main cost can be paid (the entry red dot), by activity kind.
+  static bool IsEnoughCost(std::int32_t id);
+  static bool EnoughDig(std::int32_t id);
+  static bool EnoughCollection(std::int32_t seasonId);
 };
 
 }  // namespace activity

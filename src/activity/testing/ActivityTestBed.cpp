@@ -6,6 +6,7 @@
 #include "activity/ActivityTabData.h"
 #include "activity/ActivityTemplateData.h"
 #include "config/ActivitySeasonTable.h"
+#include "commerce/PayInfoData.h"
 #include "core/GameAgent.h"
 #include "quest/model/QuestData.h"
 
@@ -17,6 +18,7 @@ ActivityTestBed::ActivityTestBed(std::vector<std::string> scripts) : home_(std::
   Agent().Get<ActivityTemplateData>();
   Agent().Get<ActivityTabData>();
   Agent().Get<quest::QuestData>();
+  Agent().Get<commerce::PayInfoData>();
 }
 
 ActivityTestBed::~ActivityTestBed() {
