@@ -2,12 +2,13 @@
 
 #include "activity/ActivityTabData.h"
 #include "activity/ActivityTemplateData.h"
+#include "activity/ActivityTemplateRankData.h"
 #include "core/AgentModule.h"
 
 namespace activity {
 
 void RegisterActivityModule(core::AgentModule& module) {
-  module.AddNode<ActivityTemplateData>().AddNode<ActivityTabData>();
+  module.AddNode<ActivityTemplateData>().AddNode<ActivityTabData>().AddNode<ActivityTemplateRankData>();
 }
 
 }  // namespace activity

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -20,10 +21,15 @@
 #include "net/messages/activity.pb.h"
 #include "net/messages/battlepass.pb.h"
 #include "net/messages/enums.pb.h"
+#include "net/messages/rank.pb.h"
 #include "platform/tasks/Task.h"
 
 namespace core {
 class GameAgent;
+}
+
+namespace platform {
+class GObject;
 }
 
 namespace config {
@@ -179,6 +185,38 @@ class ActivityTemplateHelper {
   static bool IsEnoughCost(std::int32_t id);
   static bool EnoughDig(std::int32_t id);
   static bool EnoughCollection(std::int32_t seasonId);
+
+  // ---- season ranks (the lists of ActivityTemplateRankData) ----
+  // Answers the tips button of a rank row; set by the dialog that shows the rows while it is
+  // open (removed first, so never twice), empty otherwise.
+  static inline std::function<void(const pbproto::RankInfo& t, platform::GObject* k)> OnClickRankTips;
+
+  // The rank types of a page, read from the tables when enumerated (not when made).
+  class RankTypes {
+   public:
+    RankTypes(std::int32_t seasonID, std::int32_t extraID) : seasonID_(seasonID), extraID_(extraID) {}
+    std::vector<pbproto::RankType>::const_iterator begin();
+    std::vector<pbproto::RankType>::const_iterator end() const { return types_.end(); }
+
+   private:
+    std::int32_t seasonID_;
+    std::int32_t extraID_;
+    std::vector<pbproto::RankType> types_;
+  };
+
+  static const std::vector<pbproto::RankInfo>* GetRankList(pbproto::RankType rankType);
+  static const pbproto::RankInfo* GetMyRank(pbproto::RankType rankType);
+  // RankActivityRequest of the season's loop rank type through ActivityServices.rank.
+  static void CallSerRank(std::int32_t id);
+  // ActivityLoopRequest (Draw) taking the rank award of a rank type.
+  static void RankAwardGet(std::int32_t activityId, std::int32_t rankType);
+  static pbproto::RankType GetRankType(std::int32_t seasonID, std::int32_t subID, std::int32_t extraID, bool& isDay);
+  static RankTypes GetRankTypes(std::int32_t seasonID, std::int32_t extraID) { return RankTypes(seasonID, extraID); }
+  static bool HasRankTakeInAwardCfg(std::int32_t seasonID);
+  // The season's rank award waits: in the claim window EndTime < now <= ClosedTime, untaken, and
+  // every rank type of the page qualifies (ranked, or a participation award).
+  static bool HadRankAward(std::int32_t seasonID, std::int32_t extraID);
+  static bool HadRankAward(std::int32_t seasonID, std::int32_t subID, std::int32_t extraID);
 };
 
 }  // namespace activity

@@ -5,6 +5,7 @@
 
 #include "activity/ActivityTabData.h"
 #include "activity/ActivityTemplateData.h"
+#include "activity/ActivityTemplateRankData.h"
 #include "config/ActivitySeasonTable.h"
 #include "commerce/PayInfoData.h"
 #include "core/GameAgent.h"
@@ -17,6 +18,7 @@ ActivityTestBed::ActivityTestBed(std::vector<std::string> scripts) : home_(std::
   // The nodes join the agent before the login, so that its pushes reach them.
   Agent().Get<ActivityTemplateData>();
   Agent().Get<ActivityTabData>();
+  Agent().Get<ActivityTemplateRankData>();
   Agent().Get<quest::QuestData>();
   Agent().Get<commerce::PayInfoData>();
 }
