@@ -21,6 +21,7 @@
 #include "net/messages/activity.pb.h"
 #include "net/messages/battlepass.pb.h"
 #include "net/messages/enums.pb.h"
+#include "net/messages/hero.pb.h"
 #include "net/messages/rank.pb.h"
 #include "platform/tasks/Task.h"
 
@@ -38,6 +39,7 @@ class ActivityLoop;
 class ActivitySystemUnlock;
 class ActivityDrawPool;
 class ActivityShop;
+class ActivityHero;
 }  // namespace config
 
 namespace activity {
@@ -217,6 +219,19 @@ class ActivityTemplateHelper {
   // every rank type of the page qualifies (ranked, or a participation award).
   static bool HadRankAward(std::int32_t seasonID, std::int32_t extraID);
   static bool HadRankAward(std::int32_t seasonID, std::int32_t subID, std::int32_t extraID);
+
+  // ---- hero trial (the current season's stages) ----
+  // The highest cleared stage of the current season's activity and turn; 0 without one.
+  static std::int32_t GetHeroTestLevel();
+  // The hero rows of the group of stage GetHeroTestLevel() + 1, in table order; none without
+  // the current season row or that stage's map row.
+  static std::optional<std::vector<const config::ActivityHero*>> GetHeroGroup();
+  // A HeroInfo made from a configured trial hero, its attribute columns summed by type.
+  static pbproto::HeroInfo GetTestHeroInfo(const config::ActivityHero& data);
+  // Holds a copy of the line-up of the trial battle, replacing the one held; handed the list it
+  // holds (GetHeroInfo()), it keeps it.
+  static void SetHeroInfo(const std::vector<pbproto::HeroInfo>& infos);
+  static const std::vector<pbproto::HeroInfo>& GetHeroInfo();
 };
 
 }  // namespace activity
