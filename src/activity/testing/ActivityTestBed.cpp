@@ -5,6 +5,7 @@
 
 #include "activity/ActivityTabData.h"
 #include "activity/ActivityTemplateData.h"
+#include "activity/ActivitySpringMonsterData.h"
 #include "activity/ActivityTemplateRankData.h"
 #include "config/ActivitySeasonTable.h"
 #include "commerce/PayInfoData.h"
@@ -19,6 +20,9 @@ ActivityTestBed::ActivityTestBed(std::vector<std::string> scripts) : home_(std::
   Agent().Get<ActivityTemplateData>();
   Agent().Get<ActivityTabData>();
   Agent().Get<ActivityTemplateRankData>();
+  Agent().Get<ActivitySpringMonsterData>();
+  Agent().Get<ActivityDropsData>();
+  Agent().Get<ActivityRandomShopData>();
   Agent().Get<quest::QuestData>();
   Agent().Get<commerce::PayInfoData>();
 }
