@@ -26,6 +26,7 @@
 #include "core/AgentModule.h"
 #include "core/GameAgent.h"
 #include "core/GameHomeContext.h"
+#include "core/Log.h"
 #include "data/ReadStream.h"
 #include "net/ServerTime.h"
 #include "net/messages/Codec.h"
@@ -72,6 +73,8 @@ struct SeasonWorld {
     agent = &core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module);
     agent->SetDefault();
     agent->Get<net::ServerTime>().SetServerTime(1000LL * 1000000000LL);
+    // The push's Info line goes to the console here; the merge is measured, not the terminal.
+    core::Log::SetLevel(core::LogLevel::Warn);
 
     Csv(config::ItemTable::Instance(), "ID,Type\nint32,int32\na,b\n,\n501,1\n");
     std::string seasons = "ID,ActivityID,Turn,Cost\nint32,int32,int32,List<int32>\na,b,c,d\n,,,\n";
@@ -149,12 +152,13 @@ BENCHMARK(BM_SeasonPushDecodeOnly)->Unit(benchmark::kMicrosecond);
 void BM_SeasonPushDecodeAndMerge(benchmark::State& state) {
   SeasonWorld& world = World();
   auto& node = world.agent->Get<activity::ActivityTemplateData>();
-  const pbproto::ActivityLoopNotify held = Held();
+  node.ActivityLoopInfos = Held().infoList;
   const auto& bytes = PushBytes();
   for (auto _ : state) {
-    state.PauseTiming();
-    node.ActivityLoopInfos = held.infoList;
-    state.ResumeTiming();
+    // Back to the 100 held seasons: the push rewrote 51 to 100 with their own values and
+    // appended 101 to 150, so dropping the appended ones restores the held list (cheaper and
+    // steadier than pausing the timer).
+    node.ActivityLoopInfos.resize(kHeld);
     pbproto::ActivityLoopNotify msg;
     pbproto::Decode(bytes, msg);
     node.ActivityLoopNotify(msg);

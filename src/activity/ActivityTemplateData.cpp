@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <string>
+#include <algorithm>
+#include <utility>
 
 #include "activity/ActivityTabData.h"
 #include "core/GameDataNodeHelper.h"
@@ -11,12 +13,6 @@
 #include "ui/UIHelper.h"
 
 namespace activity {
-
-namespace {
-
-bool SameSeason(const pbproto::ActivityLoopInfo& held, const pbproto::ActivityLoopInfo& in) { return held.ID == in.ID; }
-
-}  // namespace
 
 std::string ActivityTemplateData::IdsLine(const std::vector<pbproto::ActivityLoopInfo>& received) {
   std::string ids;
@@ -28,14 +24,34 @@ std::string ActivityTemplateData::IdsLine(const std::vector<pbproto::ActivityLoo
 }
 
 void ActivityTemplateData::ActivityLoopNotify(const pbproto::ActivityLoopNotify& notify) {
-  core::Log::Info("[ActivityTemplateData] ActivityLoopNotify!!! " + std::to_string(notify.infoList.size()));
+  core::Log::Info([&] { return "[ActivityTemplateData] ActivityLoopNotify!!! " + std::to_string(notify.infoList.size()); });
   // Closed seasons leave at the next season push, whatever it names.
   const std::int64_t now = net::ServerTimeHelper::unixTime();
   std::erase_if(ActivityLoopInfos, [now](const pbproto::ActivityLoopInfo& info) {
     return static_cast<std::int64_t>(info.ClosedTime) <= now;
   });
-  const core::OpState op = core::GameDataNodeHelper::AddOrUpdate(ActivityLoopInfos, notify.infoList, notify.isInit, SameSeason);
-  if (!notify.isInit && core::HasFlag(op, core::OpState::Add)) {
+  bool added = false;
+  if (notify.isInit) {
+    ActivityLoopInfos = notify.infoList;
+  } else {
+    // The first held record of each id, found by binary search over (ID, index) pairs: as the
+    // key-matched merge, without a walk of the held list per received record.
+    std::vector<std::pair<std::int32_t, std::size_t>> first;
+    first.reserve(ActivityLoopInfos.size() + notify.infoList.size());
+    for (std::size_t i = 0; i < ActivityLoopInfos.size(); ++i) first.emplace_back(ActivityLoopInfos[i].ID, i);
+    std::ranges::stable_sort(first, {}, &std::pair<std::int32_t, std::size_t>::first);
+    for (const pbproto::ActivityLoopInfo& info : notify.infoList) {
+      auto it = std::ranges::lower_bound(first, info.ID, {}, &std::pair<std::int32_t, std::size_t>::first);
+      if (it != first.end() && it->first == info.ID) {
+        ActivityLoopInfos[it->second] = info;
+      } else {
+        first.emplace(it, info.ID, ActivityLoopInfos.size());
+        ActivityLoopInfos.push_back(info);
+        added = true;
+      }
+    }
+  }
+  if (added) {
     SetDirty(DirFlag::Add);
   } else {
     SetDirty();
