@@ -8,8 +8,17 @@
 #include "activity/ActivityTabData.h"
 #include "activity/ActivityTemplateData.h"
 #include "activity/testing/ActivityTestBed.h"
+#include "ui/UIHelper.h"
+#include "ui/UIServiceDialogs.h"
 
 namespace activity {
+
+class ServerListBox : public ui::UIDialog, public ui::IXFSDialog {
+ public:
+  void Assgin(const std::vector<int>& serverList, const std::vector<pbproto::RegionInfo>&) override { servers = serverList; }
+  std::vector<int> servers;
+};
+
 namespace {
 
 std::vector<std::int32_t> SeasonIds(const ActivityTemplateData& d) {
@@ -113,6 +122,18 @@ TEST_F(ActivityTemplateDataTest, ResetBeforeALoginEmptiesTheListsAndTheCurrentSe
   // The next login's pushes fill them again.
   ASSERT_TRUE(bed_.LogIn("t-bob"));
   EXPECT_EQ(SeasonIds(Data()), (std::vector<std::int32_t>{11}));
+}
+
+TEST_F(ActivityTemplateDataTest, ServerListPushOpensTheServerListBox) {
+  bed_.Home().UseDialogs({ui::MakeDialogType<ServerListBox>("XFSDialog")});
+  bed_.Loop().StepFrames(1);
+  ASSERT_TRUE(bed_.Push("ActivityLoopServerListNotify", R"({"ServerList": [3, 1, 2], "infoList": []})"));
+  auto box = std::dynamic_pointer_cast<ServerListBox>(ui::UIDialogManager::Instance().GetDialog("XFSDialog"));
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] {
+    box = std::dynamic_pointer_cast<ServerListBox>(ui::UIDialogManager::Instance().GetDialog("XFSDialog"));
+    return box && !box->servers.empty();
+  }));
+  EXPECT_EQ(box->servers, (std::vector<int>{3, 1, 2}));
 }
 
 TEST(ActivityTemplateDataLine, TheConsoleLineListsTheLastReceivedFirst) {
