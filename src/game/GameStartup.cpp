@@ -24,6 +24,7 @@
 #include "data/BundleFilesManager.h"
 #include "data/TableHelper.h"
 #include "data/TableManager.h"
+#include "game/ActivityWiring.h"
 #include "game/BabelTowerWiring.h"
 #include "game/ReplayWiring.h"
 #include "game/BattleDisplayWiring.h"
@@ -208,6 +209,7 @@ void GameStartup::Install() {
   InstallTeamScreens();  // the world-map team screens' camp and world-map facts
   InstallBattleExperience();  // the battle-experience scene's loading and its screen
   InstallSocial();       // the chat node behind the home screens' system line
+  InstallActivity();     // the season nodes, and the season facts the feature entries, home screens and hero test read
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

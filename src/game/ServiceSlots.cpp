@@ -56,6 +56,8 @@
 #include "ui/UIServiceDialogs.h"
 #include "ui/UITemplate.h"
 #include "unlock/UnlockServices.h"
+#include "activity/ActivityServices.h"
+#include "widget/SysFuncButton.h"
 #include "view/scene/SceneSwitchHooks.h"
 #include "widget/SharedCells.h"
 #include "worldmap/model/SlgBuildingHelper.h"
@@ -776,6 +778,26 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   }
   // The social state.
   HOOK("social::ChatViewHelper::arenaTurn", social::ChatViewHelper::arenaTurn);
+  // ---- the season frame: what it needs of the pass, summoning, card, rank and single-activity features ----
+  {
+    auto& s = activity::ActivityServices::Get();
+    SLOT("activity::ActivityServices", s, pass.getInfo);
+    SLOT("activity::ActivityServices", s, pass.componentVisible);
+    SLOT("activity::ActivityServices", s, pass.openSeasonPass);
+    SLOT("activity::ActivityServices", s, draw.getInfo);
+    SLOT("activity::ActivityServices", s, draw.hadDrawNum);
+    SLOT("activity::ActivityServices", s, draw.consumeRowOf);
+    SLOT("activity::ActivityServices", s, draw.openBuyDialog);
+    SLOT("activity::ActivityServices", s, card.foreverCardActive);
+    SLOT("activity::ActivityServices", s, rank.reqList);
+    SLOT("activity::ActivityServices", s, dots.millionaireRedPoint);
+    SLOT("activity::ActivityServices", s, dots.chickenRedPoint);
+    SLOT("activity::ActivityServices", s, dots.treasureFloor);
+    SLOT("activity::ActivityServices", s, dots.totemDrawNum);
+    SLOT("activity::ActivityServices", s, quest.sendShareReport);
+    auto& ends = widget::ActivityEndTimes::Get();
+    SLOT("widget::ActivityEndTimes", ends, seasonLoopEnd);
+  }
   return out;
 }
 

@@ -1,0 +1,18 @@
+#include "activity/ActivityModule.h"
+
+#include "activity/ActivityTabData.h"
+#include "activity/ActivityTemplateData.h"
+#include "activity/ActivitySpringMonsterData.h"
+#include "activity/ActivityTemplateRankData.h"
+#include "core/AgentModule.h"
+
+namespace activity {
+
+void RegisterActivityModule(core::AgentModule& module) {
+  module.AddNode<ActivityTemplateData>().AddNode<ActivityTabData>().AddNode<ActivityTemplateRankData>()
+      .AddNode<ActivitySpringMonsterData>()
+      .AddNode<ActivityDropsData>()
+      .AddNode<ActivityRandomShopData>();
+}
+
+}  // namespace activity

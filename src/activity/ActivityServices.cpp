@@ -1,0 +1,10 @@
+#include "activity/ActivityServices.h"
+
+namespace activity {
+
+ActivityServices& ActivityServices::Get() {
+  static ActivityServices services;
+  return services;
+}
+
+}  // namespace activity

@@ -1,0 +1,72 @@
+// What the season rules need of features built after them or not yet landed, one group per
+// feature, filled at start-up by those that own it. An empty slot gives the neutral answer
+// written beside it: no pass record, no draw made, no card, nothing requested, no red dot.
+//
+//   activity::ActivityServices::Get().pass.getInfo = [](std::int32_t id) { return BattlePassData::GetInfo(id); };
+//   activity::ActivityServices::Get().card.foreverCardActive = [] { return MonthCardHelper::InActiveBuyForeverCard(); };
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "net/messages/battlepass.pb.h"
+#include "net/messages/draw.pb.h"
+#include "net/messages/enums.pb.h"
+
+namespace activity {
+
+struct ActivityServices {
+  // The pass model (BattlePassData, BattlePassComponent).
+  struct Pass {
+    // BattlePassData.GetInfo: the player's record of a pass id. Empty: null (no record).
+    std::function<const pbproto::BattlePassInfo*(std::int32_t id)> getInfo;
+    // The pass screen BattlePassComponent is shown. Empty: false.
+    std::function<bool()> componentVisible;
+    // Opens BattlePassComponent on the season pass (AssignSeasonBP(BattlePassSeason)). Empty: nothing opens.
+    std::function<void()> openSeasonPass;
+  } pass;
+  // The summoning model (DrawCardData, DrawCardHelper).
+  struct Draw {
+    // The draw record of a pool (DrawCardData.DrawInfos by drawId). Empty: null (no record).
+    std::function<const pbproto::DrawInfo*(std::int32_t poolId)> getInfo;
+    // DrawCardHelper.GetHadDrawNum: the draws made on a pool. Empty: 0.
+    std::function<std::int32_t(std::int32_t poolId)> hadDrawNum;
+    // DrawCardHelper.IsEnoughConsume(itemId, 1, 1): the Consume row (1 or more) that sells the
+    // item. Empty: 0 (none sells it).
+    std::function<std::int32_t(std::int32_t itemId)> consumeRowOf;
+    // DrawCardHelper.OpenBuyDialog(1, drawCount, none, 0, 0): the draw-ticket purchase. Empty: nothing.
+    std::function<void(std::int32_t drawCount)> openBuyDialog;
+  } draw;
+  // The month cards (MonthCardHelper).
+  struct Card {
+    // InActiveBuyForeverCard: the permanent card is active. Empty: false.
+    std::function<bool()> foreverCardActive;
+  } card;
+  // The rankings (RankHelper).
+  struct Rank {
+    // RankHelper.ReqList(rankType, activityId, turn): sends RankActivityRequest. Empty: nothing sent.
+    std::function<void(pbproto::RankType rankType, std::int32_t activityId, std::int32_t turn)> reqList;
+  } rank;
+  // The red dots and counters of single activities (board, farm, treasure dig, totems).
+  struct Dots {
+    // MillionaireHelper.CheckRedPoint(seasonId). Empty: false.
+    std::function<bool(std::int32_t seasonId)> millionaireRedPoint;
+    // ChickenPlayHelper.HadRedPoint(seasonId). Empty: false.
+    std::function<bool(std::int32_t seasonId)> chickenRedPoint;
+    // DigTreasureData.TreasureFloor. Empty: 0.
+    std::function<std::int32_t()> treasureFloor;
+    // CollectionData.DrawData[totemId].totalNum. Empty: 0.
+    std::function<std::int32_t(std::int32_t totemId)> totemDrawNum;
+  } dots;
+  // The quest model's share report.
+  struct Quest {
+    // QuestHelper.SendQuestRequestShare: the share report after its delay. Empty: nothing sent.
+    std::function<void()> sendShareReport;
+  } quest;
+
+  static ActivityServices& Get();
+  // Empties every slot (tests).
+  static void Reset() { Get() = ActivityServices{}; }
+};
+
+}  // namespace activity

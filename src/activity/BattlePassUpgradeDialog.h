@@ -1,0 +1,73 @@
+// The notice of a rise in the season pass level: the new level, the rewards claimable now, what
+// the paid line holds (or would bring when bought), and a button to the season pass screen.
+// Opened by ActivityTemplateHelper::ShowSeasonBattlePass with the boxed season id; it computes
+// everything once at open.
+//
+//   ui::UIHelper::OpenDialog<activity::BattlePassUpgradeDialog>(std::any(seasonId), false).Forget();
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "item/ItemWrapInfo.h"
+#include "ui/UIDialog.h"
+
+namespace config {
+class ActivityBattlePass;
+}
+
+namespace platform {
+class GButton;
+class GComponent;
+class GList;
+class GTextField;
+class Controller;
+}  // namespace platform
+
+namespace activity {
+
+class BattlePassUpgradeDialog : public ui::UIDialog {
+ public:
+  // The reward state of a level on the free (isRight false) or paid line of the season pass:
+  // 2 taken, 1 claimable, 0 reached but the paid line not bought, 3 otherwise.
+  static std::int32_t SeasonRewardState(std::int32_t id, std::int32_t index, bool isRight);
+
+  platform::Task<bool> WaitReady() override;
+  void OnCreate(const Args& args) override;
+  void OnClickMask() override { Close(); }
+  void OnOpen() override;
+  void InitComponent() override;
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "BattlePassUpgradeDialog"; }
+
+  void InitData();
+  void InitItemWarp();
+  void ShowItem();
+  void ShowList();
+  void ShowState();
+  void ShowTitle();
+  void ClickGo();
+
+  platform::GComponent* _widget = nullptr;
+  platform::GList* _awardList = nullptr;
+  platform::GList* _getList = nullptr;
+  platform::Controller* _state = nullptr;
+  platform::GTextField* _title = nullptr;
+  platform::GTextField* _sTitle = nullptr;
+  platform::GButton* _goBtn = nullptr;
+
+  std::vector<item::ItemWrapInfo> _data;
+  std::vector<item::ItemWrapInfo> _getData;
+  std::int32_t _seasonId = 0;
+  std::int32_t _battlePassId = 0;
+  std::int32_t _level = 0;
+  const std::vector<config::ActivityBattlePass>* _battlePassList = nullptr;
+  // The award list stands at the top (6 items or more) rather than in the middle; the headless
+  // toolkit has no list alignment, so the dialog keeps the choice.
+  bool _awardListTop = false;
+  // The paid line is bought (BattlePassHelper.IsUnlockRight of the pass).
+  bool _unlocked = false;
+};
+
+}  // namespace activity

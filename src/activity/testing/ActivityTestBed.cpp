@@ -1,0 +1,60 @@
+#include "activity/testing/ActivityTestBed.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "activity/ActivityTabData.h"
+#include "activity/ActivityTemplateData.h"
+#include "activity/ActivitySpringMonsterData.h"
+#include "activity/ActivityTemplateRankData.h"
+#include "config/ActivitySeasonTable.h"
+#include "commerce/PayInfoData.h"
+#include "core/GameAgent.h"
+#include "quest/model/QuestData.h"
+
+namespace activity {
+
+ActivityTestBed::ActivityTestBed(std::vector<std::string> scripts) : home_(std::move(scripts)) {
+  ActivityTemplateData::ActivitySeasonId = -1;
+  // The nodes join the agent before the login, so that its pushes reach them.
+  Agent().Get<ActivityTemplateData>();
+  Agent().Get<ActivityTabData>();
+  Agent().Get<ActivityTemplateRankData>();
+  Agent().Get<ActivitySpringMonsterData>();
+  Agent().Get<ActivityDropsData>();
+  Agent().Get<ActivityRandomShopData>();
+  Agent().Get<quest::QuestData>();
+  Agent().Get<commerce::PayInfoData>();
+}
+
+ActivityTestBed::~ActivityTestBed() {
+  config::ActivitySeasonTable::Instance().Unload();
+  ActivityTemplateData::ActivitySeasonId = -1;
+}
+
+void ActivityTestBed::Seasons(std::string_view csv) { player::LoadCsvText(config::ActivitySeasonTable::Instance(), csv); }
+
+config::ActivitySeason& ActivityTestBed::Season(std::int32_t seasonId) {
+  const config::ActivitySeason* row = config::ActivitySeasonTable::Instance().Get(seasonId);
+  if (!row) throw std::logic_error("no ActivitySeason row " + std::to_string(seasonId));
+  return const_cast<config::ActivitySeason&>(*row);
+}
+
+std::string ActivityTestBed::LoopJson(const std::vector<SeasonRecord>& records, bool isInit) {
+  nlohmann::json list = nlohmann::json::array();
+  for (const SeasonRecord& r : records) {
+    list.push_back({{"ActivityID", r.ActivityID},
+                    {"Turn", r.Turn},
+                    {"StartTime", r.StartTime},
+                    {"ClosedTime", r.ClosedTime},
+                    {"EndTime", r.EndTime},
+                    {"IsDraw", r.IsDraw},
+                    {"ID", r.ID},
+                    {"Value", r.Value},
+                    {"Value2", r.Value2},
+                    {"DrawList", r.DrawList}});
+  }
+  return nlohmann::json{{"infoList", list}, {"isInit", isInit}}.dump();
+}
+
+}  // namespace activity

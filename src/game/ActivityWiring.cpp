@@ -1,0 +1,70 @@
+#include "game/ActivityWiring.h"
+
+#include <optional>
+
+#include "activity/ActivityModule.h"
+#include "activity/ActivityTemplateData.h"
+#include "activity/ActivityTemplateHelper.h"
+#include "activity/BattlePassUpgradeDialog.h"
+#include "config/ActivityHeroMapTable.h"
+#include "config/ActivitySeason.h"
+#include "core/AgentModule.h"
+#include "core/GameAgent.h"
+#include "game/DialogRegistry.h"
+#include "ui/UIDialogManager.h"
+#include "home/HomeServices.h"
+#include "modes/ModeServices.h"
+#include "unlock/UnlockServices.h"
+#include "widget/SysFuncButton.h"
+
+namespace game {
+
+namespace {
+
+using activity::ActivityTemplateData;
+using activity::ActivityTemplateHelper;
+
+bool SeasonsChanged(bool added) {
+  const ActivityTemplateData* data = ActivityTemplateHelper::Data();
+  if (!data) return false;
+  return added ? data->IsDirty(ActivityTemplateData::DirFlag::Add) : data->IsDirty();
+}
+
+const config::ActivitySeason* CurrentSeason() {
+  return ActivityTemplateHelper::GetSeasonConfig(ActivityTemplateData::ActivitySeasonId);
+}
+
+}  // namespace
+
+void InstallActivity() {
+  activity::RegisterActivityModule(core::AgentModule::Game());
+  DialogRegistry::Add(ui::MakeDialogType<activity::BattlePassUpgradeDialog>("BattlePassUpgradeDialog"));
+
+  auto& unlock = unlock::UnlockServices::Get();
+  unlock.activityAdded = [] { return SeasonsChanged(true); };
+  unlock.activitySeasonId = [] { return ActivityTemplateData::ActivitySeasonId; };
+  unlock.findSeasonId = [](std::int32_t group) { return ActivityTemplateHelper::FindSeasonId(group); };
+
+  widget::ActivityEndTimes::Get().seasonLoopEnd = [](std::int32_t activityId) {
+    return ActivityTemplateHelper::GetEndTimeByActivityID(activityId);
+  };
+
+  home::HomeServices::Get().daily.activityTemplateChanged = [] { return SeasonsChanged(false); };
+
+  auto& modes = modes::ModeServices::Get();
+  modes.heroTestLevel = [] { return ActivityTemplateHelper::GetHeroTestLevel(); };
+  modes.heroTestActivityId = []() -> std::optional<std::int32_t> {
+    const config::ActivitySeason* season = CurrentSeason();
+    return season ? std::optional<std::int32_t>(season->ActivityID) : std::nullopt;
+  };
+  modes.heroTestMapId = [](std::int32_t level) {
+    const config::ActivitySeason* season = CurrentSeason();
+    const config::ActivityHeroMap* map =
+        season && season->ActivityHeroMapTable() ? season->ActivityHeroMapTable()->Get(level) : nullptr;
+    return map ? map->MapID : 0;
+  };
+  modes.heroTestOverTime = [] { return ActivityTemplateHelper::GetOverTime(); };
+  modes.setHeroTestHeroes = [](const std::vector<pbproto::HeroInfo>& heroes) { ActivityTemplateHelper::SetHeroInfo(heroes); };
+}
+
+}  // namespace game
