@@ -3,7 +3,10 @@
 // player on a seat and the requests.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/ClanGrade.h"
@@ -16,7 +19,11 @@
 #include "data/ReadStream.h"
 #include "net/messages/slgcentralcastle.pb.h"
 #include "player/PlayerData.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/GObject.h"
+#include "platform/uitk/Stage.h"
 #include "worldmap/model/SlgCommendationData.h"
+#include "worldmap/world/hud/SlgCommendationUIDragManager.h"
 #include "worldmap/testing/WorldMapTestBed.h"
 #include "worldmap/world/SlgTableHelper.h"
 
@@ -171,6 +178,101 @@ TEST_F(SlgCommendationDataTest, TheRewardScreenAsksForTheClansMembersAndGroupsTh
   EXPECT_TRUE(bed_.Loop().Server().ReceivedOf("SlgCentralCastleUnionRewardTargetRequest").empty());
   EXPECT_TRUE(bed_.Loop().Server().ReceivedOf("SlgCentralCastleClanMemberRequest").empty());
   config::ParameterTable::SlgUnionSeason = savedUnionSeason;
+}
+
+// A seat card: (title, index), the player it shows, and whether players may be dropped on it.
+class SeatCard : public platform::GComponent, public worldmap::ISlgCommendationCard {
+ public:
+  SeatCard(std::int32_t nobility, std::int32_t index, bool player) : seat_(nobility, index), player_(player) {
+    SetSize(100, 40);
+  }
+  std::pair<std::int32_t, std::int32_t> GetNobility() const override { return seat_; }
+  void SetNobilityInfo(std::int32_t nobilityID, std::int32_t index) override { seat_ = {nobilityID, index}; }
+  void TempAssign(const pbproto::NobilityPlayerInfo& info, std::int32_t nobilityID, std::int32_t index) override {
+    info_ = info;
+    seat_ = {nobilityID, index};
+  }
+  const pbproto::NobilityPlayerInfo* PlayerInfo() const override { return info_ ? &*info_ : nullptr; }
+  bool IsPlayerCard() const override { return player_; }
+
+ private:
+  std::pair<std::int32_t, std::int32_t> seat_;
+  bool player_;
+  std::optional<pbproto::NobilityPlayerInfo> info_;
+};
+
+class TitleRow : public platform::GComponent, public worldmap::ISlgNobilityRow {
+ public:
+  TitleRow() : members_(std::make_shared<platform::GList>()) { AddChild(members_); }
+  platform::GList* ListMember() const override { return members_.get(); }
+
+ private:
+  std::shared_ptr<platform::GList> members_;
+};
+
+// The appointment screen's drag: a drop on a player card asks for its seat (a later row's hit
+// wins), a drop on an empty cell or on the search panel below its top 50 units sends nothing,
+// and the lord is never moved.
+TEST_F(SlgCommendationDataTest, DraggingAPlayerOntoASeatCardAsksForThatSeat) {
+  bed_.Push("SlgCentralCastleNobilityNotify", R"({"List": [)" + Seat(1, 1, "lord", true) + "," + Seat(2, 1, "p1", false) + "]}");
+  auto root = std::make_shared<platform::GComponent>();
+  auto list = std::make_shared<platform::GComponent>();
+  root->AddChild(list);
+  // Row 1 at y 0 holds seat (2, 1) at x 0 and an empty cell at x 100; row 2 at y 20 overlaps it
+  // and holds seat (3, 1) at x 0.
+  auto row1 = std::make_shared<TitleRow>(), row2 = std::make_shared<TitleRow>();
+  row2->SetXY(0, 20);
+  list->AddChild(row1);
+  list->AddChild(row2);
+  auto seat21 = std::make_shared<SeatCard>(2, 1, true), empty = std::make_shared<SeatCard>(2, 2, false);
+  empty->SetXY(100, 0);
+  auto seat31 = std::make_shared<SeatCard>(3, 1, true);
+  row1->ListMember()->AddChild(seat21);
+  row1->ListMember()->AddChild(empty);
+  row2->ListMember()->AddChild(seat31);
+  auto floating = std::make_shared<SeatCard>(0, 0, true);
+  root->AddChild(floating);
+  auto panel = std::make_shared<platform::GComponent>();
+  panel->SetSize(200, 200);
+  panel->SetXY(600, 300);  // its centre
+  root->AddChild(panel);
+
+  worldmap::SlgCommendationUIDragManager drag;
+  drag.SetDragItemUI(floating);
+  drag.SetList(list);
+  drag.SetDialogUI(panel);
+  pbproto::NobilityPlayerInfo p1;
+  p1.PlayerId = "p1";
+  int ended = 0;
+  auto dropAt = [&](float x, float y) {
+    platform::Stage::Inst().SetTouchPosition(4, x, y);
+    drag.StartDrag(p1, 2, 1, 4, [&] { ++ended; });
+    EXPECT_TRUE(floating->Visible());
+    EXPECT_FLOAT_EQ(floating->X(), x - 50);
+    floating->EndDrag();
+    EXPECT_FALSE(floating->Visible());
+  };
+  dropAt(50, 30);  // inside both rows' first cards: the later row's seat
+  ASSERT_TRUE(bed_.WaitFor("SlgCentralCastleEnnobleRequest", 1));
+  const auto sent = bed_.Sent<pbproto::SlgCentralCastleEnnobleRequest>("SlgCentralCastleEnnobleRequest");
+  EXPECT_EQ(sent[0].Seat->PlayerId, "p1");
+  EXPECT_EQ(sent[0].Seat->Nobility, 3);
+  EXPECT_EQ(floating->GetNobility(), (std::pair<std::int32_t, std::int32_t>(3, 1)));
+  dropAt(150, 10);  // the empty cell
+  dropAt(600, 320);  // the search panel, below its top 50 units
+  EXPECT_TRUE(drag.CheckSearchPanel({600, 320}));
+  EXPECT_FALSE(drag.CheckSearchPanel({600, 220}));  // its top 50 units
+  EXPECT_FALSE(drag.CheckSearchPanel({750, 320}));
+  bed_.Loop().Settle();
+  EXPECT_EQ(bed_.Loop().Server().ReceivedOf("SlgCentralCastleEnnobleRequest").size(), 1u);
+  pbproto::NobilityPlayerInfo lord;
+  lord.PlayerId = "lord";
+  platform::Stage::Inst().SetTouchPosition(4, 50, 10);
+  drag.StartDrag(lord, 1, 1, 4, nullptr);
+  floating->EndDrag();
+  bed_.Loop().Settle();
+  EXPECT_EQ(bed_.Loop().Server().ReceivedOf("SlgCentralCastleEnnobleRequest").size(), 1u);
+  EXPECT_EQ(ended, 3);
 }
 
 }  // namespace
