@@ -2,6 +2,7 @@
 
 #include "gear/artifacts/ui/ArtifactDetailDialog.h"
 #include "gear/artifacts/ui/ArtifactSkillWidgets.h"
+#include "gear/artifacts/ui/HeroArtifactDialog.h"
 #include "gear/artifacts/ui/Unit_ArtifacSkill.h"
 
 namespace gear {
@@ -10,6 +11,7 @@ std::vector<ui::DialogType> ArtifactDialogTypes() {
   return {
       ui::MakeDialogType<Unit_ArtifacSkill>("Unit_ArtifacSkill"),
       ui::MakeDialogType<ArtifactDetailDialog>("ArtifactDetailDialog"),
+      ui::MakeDialogType<HeroArtifactDialog>("HeroArtifactDialog"),
   };
 }
 
