@@ -3,6 +3,7 @@
 #include "gear/artifacts/ui/ArtifactDetailDialog.h"
 #include "gear/artifacts/ui/ArtifactSkillWidgets.h"
 #include "gear/artifacts/ui/HeroArtifactDialog.h"
+#include "gear/artifacts/ui/HeroArtifactRiseDialog.h"
 #include "gear/artifacts/ui/Unit_ArtifacSkill.h"
 
 namespace gear {
@@ -12,6 +13,7 @@ std::vector<ui::DialogType> ArtifactDialogTypes() {
       ui::MakeDialogType<Unit_ArtifacSkill>("Unit_ArtifacSkill"),
       ui::MakeDialogType<ArtifactDetailDialog>("ArtifactDetailDialog"),
       ui::MakeDialogType<HeroArtifactDialog>("HeroArtifactDialog"),
+      ui::MakeDialogType<HeroArtifactRiseDialog>("HeroArtifactRiseDialog"),
   };
 }
 
