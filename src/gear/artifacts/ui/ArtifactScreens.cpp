@@ -1,5 +1,6 @@
 #include "gear/artifacts/ui/ArtifactScreens.h"
 
+#include "gear/artifacts/ui/ArtifactAwakeDialog.h"
 #include "gear/artifacts/ui/ArtifactDetailDialog.h"
 #include "gear/artifacts/ui/ArtifactSkillWidgets.h"
 #include "gear/artifacts/ui/HeroArtifactDialog.h"
@@ -14,9 +15,13 @@ std::vector<ui::DialogType> ArtifactDialogTypes() {
       ui::MakeDialogType<ArtifactDetailDialog>("ArtifactDetailDialog"),
       ui::MakeDialogType<HeroArtifactDialog>("HeroArtifactDialog"),
       ui::MakeDialogType<HeroArtifactRiseDialog>("HeroArtifactRiseDialog"),
+      ui::MakeDialogType<ArtifactAwakeDialog>("ArtifactAwakeDialog"),
   };
 }
 
-void RegisterArtifactScreenWidgets() { RegisterArtifactSkillWidgets(); }
+void RegisterArtifactScreenWidgets() {
+  RegisterArtifactSkillWidgets();
+  RegisterArtifactAwakeWidgets();
+}
 
 }  // namespace gear
