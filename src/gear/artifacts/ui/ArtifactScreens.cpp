@@ -1,5 +1,6 @@
 #include "gear/artifacts/ui/ArtifactScreens.h"
 
+#include "gear/artifacts/ui/AltarTabWidget.h"
 #include "gear/artifacts/ui/ArtifactAwakeDialog.h"
 #include "gear/artifacts/ui/ArtifactDetailDialog.h"
 #include "gear/artifacts/ui/ArtifactSkillWidgets.h"
@@ -16,6 +17,7 @@ std::vector<ui::DialogType> ArtifactDialogTypes() {
       ui::MakeDialogType<HeroArtifactDialog>("HeroArtifactDialog"),
       ui::MakeDialogType<HeroArtifactRiseDialog>("HeroArtifactRiseDialog"),
       ui::MakeDialogType<ArtifactAwakeDialog>("ArtifactAwakeDialog"),
+      ui::MakeDialogType<AltarTabWidget>("AltarTabWidget"),
   };
 }
 
