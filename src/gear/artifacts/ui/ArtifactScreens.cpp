@@ -1,6 +1,7 @@
 #include "gear/artifacts/ui/ArtifactScreens.h"
 
 #include "gear/artifacts/ui/AltarTabWidget.h"
+#include "gear/artifacts/ui/ArtifContResultDialog.h"
 #include "gear/artifacts/ui/ArtifactAwakeDialog.h"
 #include "gear/artifacts/ui/ArtifactDetailDialog.h"
 #include "gear/artifacts/ui/ArtifactSkillWidgets.h"
@@ -18,12 +19,14 @@ std::vector<ui::DialogType> ArtifactDialogTypes() {
       ui::MakeDialogType<HeroArtifactRiseDialog>("HeroArtifactRiseDialog"),
       ui::MakeDialogType<ArtifactAwakeDialog>("ArtifactAwakeDialog"),
       ui::MakeDialogType<AltarTabWidget>("AltarTabWidget"),
+      ui::MakeDialogType<ArtifContResultDialog>("ArtifContResultDialog"),
   };
 }
 
 void RegisterArtifactScreenWidgets() {
   RegisterArtifactSkillWidgets();
   RegisterArtifactAwakeWidgets();
+  RegisterArtifactContractWidgets();
 }
 
 }  // namespace gear
