@@ -4,6 +4,7 @@
 
 #include "config/ClientParameterTable.h"
 #include "gear/artifacts/ui/AltarCellItem.h"
+#include "gear/artifacts/ui/ArtifactContractDialog.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIObjectFactory.h"
 
@@ -91,6 +92,8 @@ void ArtifContResultDialog::RenderRow(int index, platform::GObject* obj) {
 void RegisterArtifactContractWidgets() {
   platform::UIObjectFactory::SetPackageItemExtension("ui://Artifact/UnitInheritCampItem",
                                                      [] { return std::make_shared<UnitInheritCampItem>(); });
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Artifact/ArtifContItem",
+                                                     [] { return std::make_shared<ArtifContItem>(); });
 }
 
 }  // namespace gear

@@ -2,6 +2,7 @@
 
 #include "gear/artifacts/ui/AltarTabWidget.h"
 #include "gear/artifacts/ui/ArtifContResultDialog.h"
+#include "gear/artifacts/ui/ArtifactContractDialog.h"
 #include "gear/artifacts/ui/ArtifactAwakeDialog.h"
 #include "gear/artifacts/ui/ArtifactDetailDialog.h"
 #include "gear/artifacts/ui/ArtifactSkillWidgets.h"
@@ -20,6 +21,7 @@ std::vector<ui::DialogType> ArtifactDialogTypes() {
       ui::MakeDialogType<ArtifactAwakeDialog>("ArtifactAwakeDialog"),
       ui::MakeDialogType<AltarTabWidget>("AltarTabWidget"),
       ui::MakeDialogType<ArtifContResultDialog>("ArtifContResultDialog"),
+      ui::MakeDialogType<ArtifactContractDialog>("ArtifactContractDialog"),
   };
 }
 
