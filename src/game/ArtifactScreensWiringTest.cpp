@@ -5,6 +5,7 @@
 #include "core/GameAgent.h"
 #include "game/testing/BootTestBed.h"
 #include "gear/artifacts/ArtifactData.h"
+#include "gear/artifacts/ui/ArtifactContractDialog.h"
 #include "gear/artifacts/ui/HeroArtifactDialog.h"
 #include "gear/artifacts/ui/HeroArtifactRiseDialog.h"
 #include "gear/artifacts/ui/Unit_ArtifacSkill.h"
@@ -61,6 +62,15 @@ TEST(ArtifactScreensWiringTest, TheDetailTabsArtifactPageAndTheRiseScreenOpenByR
   auto rise = ui::UIHelper::GetDialog<gear::HeroArtifactRiseDialog>();
   ASSERT_NE(rise, nullptr);
   EXPECT_EQ(rise->_starObj.size(), 10u);
+
+  // The contract feature entry's screen, with its seven slot cells.
+  opened = false;
+  hero::OpenDialogByName("ArtifactContractDialog", [&](ui::UIDialog&) { opened = true; }).Forget();
+  ASSERT_TRUE(bed.StepUntil([&] { return opened; }));
+  auto contracts = ui::UIHelper::GetDialog<gear::ArtifactContractDialog>();
+  ASSERT_NE(contracts, nullptr);
+  EXPECT_EQ(contracts->_artifContList.size(), 7u);
+  EXPECT_TRUE(gear::ArtifactScreenServices::Get().payInfoChanged);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "battle/units/HeroHelper.h"
 #include "camp/buildings/CampServices.h"
 #include "gear/artifacts/ArtifactContractHelper.h"
+#include "gear/artifacts/ui/ArtifactContractDialog.h"
 #include "camp/skins/CampSkinServices.h"
 #include "config/ISLBConfig.h"
 #include "gear/gems/GemData.h"
@@ -775,6 +776,12 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   }
   // The social state.
   HOOK("social::ChatViewHelper::arenaTurn", social::ChatViewHelper::arenaTurn);
+  // ---- gear: the artifact contract screen's purchase and VIP check ----
+  {
+    auto& s = gear::ArtifactScreenServices::Get();
+    SLOT("gear::ArtifactScreenServices", s, payInfoChanged);
+    SLOT("gear::ArtifactScreenServices", s, openVipLevelUp);
+  }
   return out;
 }
 
