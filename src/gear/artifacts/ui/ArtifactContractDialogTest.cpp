@@ -13,6 +13,7 @@
 #include "gear/artifacts/ArtifactContractData.h"
 #include "gear/artifacts/ArtifactData.h"
 #include "gear/artifacts/ui/AltarCellItem.h"
+#include "gear/artifacts/ui/ArtifContAppointDialog.h"
 #include "gear/artifacts/ui/ArtifContResultDialog.h"
 #include "gear/artifacts/ui/ArtifactScreens.h"
 #include "gear/testing/EquipScreenBed.h"
@@ -27,25 +28,6 @@ namespace gear {
 namespace detail_ArtifactContractDialogTest {
 
 using HT = hero::HeroTestBed;
-
-// Stands in for the appointment screen: records how the contract screen opened it.
-class RecordingAppoint : public ui::UIDialog, public IArtifContAppointDialog {
- public:
-  std::string BindClassName() const override { return "ArtifContAppointDialog"; }
-  void SetSelected(bool captain) override { side = captain ? 1 : 2; }
-  void Assign(std::int32_t t, const std::optional<pbproto::ArtifactContractInfo>& i, ScreenFunc s,
-              OnContract c) override {
-    type = t;
-    info = i;
-    screen = std::move(s);
-    onContract = std::move(c);
-    ++assigned;
-  }
-  static inline int side = 0, type = 0, assigned = 0;
-  static inline std::optional<pbproto::ArtifactContractInfo> info;
-  static inline ScreenFunc screen;
-  static inline OnContract onContract;
-};
 
 std::string Slot(std::int32_t no, std::string_view captain, std::string_view follower) {
   return "{\"No\": " + std::to_string(no) + ", \"CaptainHeroUid\": \"" + std::string(captain) +
@@ -66,17 +48,14 @@ class ArtifactContractDialogTest : public ::testing::Test {
     RegisterArtifactScreenWidgets();
     hero::UnitRole::RegisterAll();
     auto types = ArtifactDialogTypes();
-    types.push_back(ui::MakeDialogType<RecordingAppoint>("ArtifContAppointDialog"));
     for (const ui::DialogType& type : types) {
       ui::UITemplateRow& row = bed_.Screens().Hero().Player().Rows()[type.name];
       row.Name = type.name;
       row.Package = {"Artifact", "Common"};
-      row.Component = type.name == "ArtifContAppointDialog" ? "ArtifContResultDialog" : type.name;
+      row.Component = type.name;
       row.Layer = ui::DialogLayer::Popop;
     }
     ui::UIDialogManager::Instance().RegisterAllDialog(types);
-    RecordingAppoint::side = RecordingAppoint::type = RecordingAppoint::assigned = 0;
-    RecordingAppoint::onContract = nullptr;
     player::LoadCsvText(config::ArtifactContractTable::Instance(),
                         "ID,SeasonUnlock,Desc,BeforeUnlock,PayUnlock\nint32,int32,string,int32,int32\na,b,c,d,e\n,,,,\n"
                         "1,1,Season one,0,0\n3,3,Season three,2,0\n2,2,Season two,0,0\n4,0,,3,9004\n5,0,,4,9005\n"
@@ -87,23 +66,27 @@ class ArtifactContractDialogTest : public ::testing::Test {
     config::ParameterTable::MoneyReplaceItem = 10;
     ArtifactContractHelper::MakePay = [this](core::GameAgentBase&, const std::string& goods, std::int32_t,
                                              const std::string&) { paid.push_back(goods); };
-    HT::LoadHeroes("101,2,0,1,5,0,,Ann,ann_icon,,\n102,2,0,1,5,0,,Bob,bob_icon,,\n103,2,0,1,5,0,,Cid,cid_icon,,\n");
+    HT::LoadHeroes("101,2,0,1,5,0,,Ann,ann_icon,,\n102,2,0,1,5,0,,Bob,bob_icon,,\n103,2,0,1,5,0,,Cid,cid_icon,,\n"
+                   "104,2,0,1,5,0,,Dan,dan_icon,,\n");
+    player::LoadCsvText(config::ArtifactTable::Instance(), "HeroID,Name,Icon\nint32,string,string\na,b,c\n,,\n"
+                                                           "101,A,a\n102,B,b\n103,C,c\n104,D,d\n");
     bed_.Agent().Get<ArtifactData>();
     bed_.Agent().Get<ArtifactContractData>();
     bed_.LogIn();
     bed_.Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 5) + ", " + HT::Hero("b", 102, 5) +
-                           ", " + HT::Hero("c", 103, 5) + "]}");
+                           ", " + HT::Hero("c", 103, 5) + ", " +
+                           HT::Hero("d", 104, 5) + ", " + HT::Hero("e", 101, 5) + ", " + HT::Hero("x", 104, 5) + "]}");
     bed_.Push("ArtifactNotify", "{\"isInit\": true, \"infoList\": [" + Artifact("a", 20, 30) + ", " +
-                                    Artifact("b", 12, 27) + ", " + Artifact("c", 9, 12) + "], \"delList\": []}");
+                                    Artifact("b", 12, 27) + ", " + Artifact("c", 9, 12) + ", " +
+                                    Artifact("d", 7, 5) + ", " + Artifact("e", 3, 1) + "], \"delList\": []}");
   }
   void TearDown() override {
     ui::UIDialogManager::Instance().CloseAll(ui::UILayer::None);
     bed_.StepFrames(2);
     ArtifactContractHelper::MakePay = nullptr;
-    RecordingAppoint::screen = nullptr;
-    RecordingAppoint::onContract = nullptr;
     for (auto* t : std::initializer_list<data::Table<>*>{&config::ArtifactContractTable::Instance(),
                                                         &config::PayStoreTable::Instance(),
+                                                        &config::ArtifactTable::Instance(),
                                                         &config::ItemTable::Instance()}) {
       t->Unload();
     }
@@ -123,6 +106,23 @@ class ArtifactContractDialogTest : public ::testing::Test {
       }
       return false;
     });
+  }
+  // Opens the appointment of the selected slot from one side's cell, as the player does.
+  std::shared_ptr<ArtifContAppointDialog> Appoint(ArtifactContractDialog& d, bool captain) {
+    EquipScreenBed::Tap(captain ? d._capAltar->_clickMask : d._followerAltar->_clickMask);
+    std::shared_ptr<ArtifContAppointDialog> appoint;
+    bed_.StepUntil([&] {
+      appoint = ui::UIHelper::GetDialog<ArtifContAppointDialog>();
+      return appoint && appoint->_canSelectNum == 2;
+    });
+    return appoint;
+  }
+  // The listed cell of a hero.
+  static platform::GObject* HeroCell(ArtifContAppointDialog& a, const std::string& uid) {
+    for (std::size_t i = 0; i < a._wrapInfos.size(); ++i) {
+      if (a._wrapInfos[i].UID() == uid) return a._list->GetItemAt(static_cast<int>(i));
+    }
+    return nullptr;
   }
   static int StatePage(ArtifContItem* cell) { return cell && cell->_state ? cell->_state->SelectedIndex() : -1; }
 
@@ -164,20 +164,25 @@ TEST_F(ArtifactContractDialogTest, ATapSelectsASecondOpensTheAppointmentOnTheCap
   EXPECT_EQ(d->_curSlotNo, 3);
   EXPECT_EQ(d->_state->SelectedIndex(), 1);
   bed_.StepFrames(5);
-  EXPECT_EQ(RecordingAppoint::assigned, 0);
+  EXPECT_EQ(ui::UIHelper::GetDialog<ArtifContAppointDialog>(), nullptr);
 
   EquipScreenBed::Tap(slot3->_clickMask);
-  ASSERT_TRUE(bed_.StepUntil([&] { return RecordingAppoint::assigned == 1; }));
-  EXPECT_EQ(RecordingAppoint::side, 0);  // the dialog's default: the captain side
-  EXPECT_EQ(RecordingAppoint::type, 2);
-  ASSERT_TRUE(RecordingAppoint::info);
-  EXPECT_EQ(RecordingAppoint::info->No, 3);
-  ui::UIHelper::CloseDialog("ArtifContAppointDialog", true);
+  std::shared_ptr<ArtifContAppointDialog> appoint;
+  ASSERT_TRUE(bed_.StepUntil([&] { return (appoint = ui::UIHelper::GetDialog<ArtifContAppointDialog>()) != nullptr; }));
   bed_.StepFrames(2);
+  EXPECT_TRUE(appoint->CaptainSide());  // the dialog's default: the captain side
+  EXPECT_EQ(appoint->_canSelectNum, 2);
+  EXPECT_EQ(appoint->_curSoltInfo.No, 3);
+  EXPECT_EQ(appoint->_curCapSelectUid, "c");
+  appoint->Close();
+  bed_.StepFrames(3);
 
   EquipScreenBed::Tap(d->_followerAltar->_clickMask);
-  ASSERT_TRUE(bed_.StepUntil([&] { return RecordingAppoint::assigned == 2; }));
-  EXPECT_EQ(RecordingAppoint::side, 2);  // the member side
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    appoint = ui::UIHelper::GetDialog<ArtifContAppointDialog>();
+    return appoint && appoint->_canSelectNum == 2;
+  }));
+  EXPECT_FALSE(appoint->CaptainSide());  // the member side
 }
 
 TEST_F(ArtifactContractDialogTest, LockedSlotsExplainThemselvesAndABoughtSlotOpensOnlyFromThePush) {
@@ -220,10 +225,18 @@ TEST_F(ArtifactContractDialogTest, TheResultOpensOnlyAfterAConfirmationInThisScr
   EXPECT_EQ(ui::UIHelper::GetDialog<ArtifContResultDialog>(), nullptr);
   EXPECT_EQ(d->_state->SelectedIndex(), 2);
 
-  // The player confirms b as member in the appointment.
+  // The player picks b as member in the appointment and confirms.
   EquipScreenBed::Tap(d->_followerAltar->_clickMask);
-  ASSERT_TRUE(bed_.StepUntil([&] { return RecordingAppoint::onContract != nullptr; }));
-  RecordingAppoint::onContract("a", "b");
+  std::shared_ptr<ArtifContAppointDialog> appoint;
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    appoint = ui::UIHelper::GetDialog<ArtifContAppointDialog>();
+    return appoint && appoint->_canSelectNum == 2;
+  }));
+  EquipScreenBed::Tap(HeroCell(*appoint, "c"));  // the pending member is taken off first
+  EquipScreenBed::Tap(HeroCell(*appoint, "b"));
+  EXPECT_EQ(appoint->_curFollowerSelectUid, "b");
+  EquipScreenBed::Tap(appoint->_okBtn);
+  ASSERT_TRUE(bed_.WaitRequests("ArtifactContractRequest", 1));
   ASSERT_TRUE(d->_capSelectArtifactInfo);
   EXPECT_EQ(d->_capSelectArtifactInfo->Level, 20);
   // The member's artifact after the link (level 20 as its captain's).
@@ -241,6 +254,69 @@ TEST_F(ArtifactContractDialogTest, TheResultOpensOnlyAfterAConfirmationInThisScr
   bed_.StepFrames(5);
   EXPECT_EQ(ui::UIHelper::GetDialog<ArtifContResultDialog>(), nullptr);
   EXPECT_EQ(d->_state->SelectedIndex(), 1);
+}
+
+TEST_F(ArtifactContractDialogTest, TheAppointmentRefusesWhatTheContractRulesForbid) {
+  Slots(Slot(1, "a", "b") + ", " + Slot(2, "", ""));
+  auto d = bed_.Open<ArtifactContractDialog>();
+  ASSERT_TRUE(d);
+  EquipScreenBed::Tap(d->_artifContList[2]->_clickMask);  // slot 2, empty
+  auto appoint = Appoint(*d, false);
+  ASSERT_TRUE(appoint);
+  // The heroes of slot 1 stay out of slot 2's list, and so does e (Ann's type is in slot 1).
+  EXPECT_EQ(HeroCell(*appoint, "a"), nullptr);
+  EXPECT_EQ(HeroCell(*appoint, "e"), nullptr);
+  ASSERT_NE(HeroCell(*appoint, "c"), nullptr);
+  EquipScreenBed::Tap(HeroCell(*appoint, "c"));  // a member before any captain
+  EXPECT_TRUE(TipShown("ContractFailDoc2"));
+  EXPECT_TRUE(appoint->_curFollowerSelectUid.empty());
+
+  EquipScreenBed::Tap(appoint->_capAltar->_clickMask);  // fill the captain side
+  EquipScreenBed::Tap(HeroCell(*appoint, "d"));
+  EXPECT_EQ(appoint->_curCapSelectUid, "d");
+  EquipScreenBed::Tap(appoint->_followerAltar->_clickMask);
+  EquipScreenBed::Tap(HeroCell(*appoint, "x"));  // Dan's type again
+  EXPECT_TRUE(TipShown("ContractFailDoc3"));
+  appoint->OnClickHero("e");  // a hero of a type another contract uses
+  EXPECT_TRUE(TipShown("ContractSameHero"));
+  EXPECT_TRUE(appoint->_curFollowerSelectUid.empty());
+  bed_.StepFrames(2);
+  EXPECT_EQ(bed_.RequestCount("ArtifactContractRequest"), 0u);
+}
+
+TEST_F(ArtifactContractDialogTest, ANewCaptainOverAPendingMemberAsksFirstAndOkSendsWhatIsPending) {
+  Slots(Slot(1, "a", "b"));
+  auto d = bed_.Open<ArtifactContractDialog>();
+  ASSERT_TRUE(d);
+  auto appoint = Appoint(*d, true);
+  ASSERT_TRUE(appoint);
+  EquipScreenBed::Tap(HeroCell(*appoint, "d"));
+  std::shared_ptr<ArtifContRemoveDialog> remove;
+  ASSERT_TRUE(bed_.StepUntil([&] { return (remove = ui::UIHelper::GetDialog<ArtifContRemoveDialog>()) != nullptr; }));
+  bed_.StepFrames(2);
+  EXPECT_EQ(remove->_altar->_heroUid, "b");
+  EquipScreenBed::Tap(remove->_cancelBtn);  // cancelled: both stay
+  EXPECT_EQ(appoint->_curCapSelectUid, "a");
+  EXPECT_EQ(appoint->_curFollowerSelectUid, "b");
+  bed_.StepFrames(3);
+
+  EquipScreenBed::Tap(HeroCell(*appoint, "d"));
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    remove = ui::UIHelper::GetDialog<ArtifContRemoveDialog>();
+    return remove && remove->_onClickOk;
+  }));
+  EquipScreenBed::Tap(remove->_okBtn);
+  EXPECT_EQ(appoint->_curCapSelectUid, "d");
+  EXPECT_TRUE(appoint->_curFollowerSelectUid.empty());
+
+  EquipScreenBed::Tap(appoint->_okBtn);
+  ASSERT_TRUE(bed_.WaitRequests("ArtifactContractRequest", 1));
+  auto sent = bed_.Requests<pbproto::ArtifactContractRequest>("ArtifactContractRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].reqType, pbproto::ArtifactContractRequestType::ArtifactContractReqSetInfo);
+  EXPECT_EQ(sent[0].slotNo, 1);
+  EXPECT_EQ(sent[0].captainHeroUid(), "d");
+  EXPECT_EQ(sent[0].followerHeroUid(), "");
 }
 
 }  // namespace detail_ArtifactContractDialogTest

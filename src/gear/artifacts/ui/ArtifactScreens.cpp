@@ -1,6 +1,7 @@
 #include "gear/artifacts/ui/ArtifactScreens.h"
 
 #include "gear/artifacts/ui/AltarTabWidget.h"
+#include "gear/artifacts/ui/ArtifContAppointDialog.h"
 #include "gear/artifacts/ui/ArtifContResultDialog.h"
 #include "gear/artifacts/ui/ArtifactContractDialog.h"
 #include "gear/artifacts/ui/ArtifactAwakeDialog.h"
@@ -22,6 +23,8 @@ std::vector<ui::DialogType> ArtifactDialogTypes() {
       ui::MakeDialogType<AltarTabWidget>("AltarTabWidget"),
       ui::MakeDialogType<ArtifContResultDialog>("ArtifContResultDialog"),
       ui::MakeDialogType<ArtifactContractDialog>("ArtifactContractDialog"),
+      ui::MakeDialogType<ArtifContAppointDialog>("ArtifContAppointDialog"),
+      ui::MakeDialogType<ArtifContRemoveDialog>("ArtifContRemoveDialog"),
   };
 }
 
