@@ -8,7 +8,10 @@
 #include "game/DialogRegistry.h"
 #include "gear/artifacts/ui/ArtifactContractDialog.h"
 #include "home/DialogByName.h"
+#include "hero/data/HeroWrapInfo.h"
+#include "hero/ui/UnitRole.h"
 #include "home/GetRewardDialog.h"
+#include "ui/ArtifContItemDragDropManager.h"
 #include "gear/artifacts/ui/ArtifactScreens.h"
 #include "gear/artifacts/ui/ArtifactSkillWidgets.h"
 #include "platform/uitk/GBasicControls.h"
@@ -39,6 +42,12 @@ void InstallArtifactScreens() {
       const config::Skill* row = table.IsLoaded() ? table.Get(skillId) : nullptr;
       loader->SetUrl(row ? row->Icon : std::string());
     }
+  };
+  // The formation screen's drag agent shows the dragged hero.
+  ui::ArtifContItemDragDropManager::showInfo = [](platform::GObject& agent, const std::any& info) {
+    auto* role = dynamic_cast<hero::UnitRole*>(&agent);
+    const auto* hero = std::any_cast<hero::HeroWrapInfo>(&info);
+    if (role && hero) role->SetInfo(*hero);
   };
   // The contract screen's VIP check after a purchase record arrives.
   auto& screens = gear::ArtifactScreenServices::Get();

@@ -7,6 +7,7 @@
 #include "camp/buildings/CampServices.h"
 #include "gear/artifacts/ArtifactContractHelper.h"
 #include "gear/artifacts/ui/ArtifactContractDialog.h"
+#include "ui/ArtifContItemDragDropManager.h"
 #include "camp/skins/CampSkinServices.h"
 #include "config/ISLBConfig.h"
 #include "gear/gems/GemData.h"
@@ -782,6 +783,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("gear::ArtifactScreenServices", s, payInfoChanged);
     SLOT("gear::ArtifactScreenServices", s, openVipLevelUp);
   }
+  HOOK("ui::ArtifContItemDragDropManager::showInfo", ui::ArtifContItemDragDropManager::showInfo);
   return out;
 }
 
