@@ -5,6 +5,7 @@
 #include "config/ClientParameterTable.h"
 #include "gear/artifacts/ui/AltarCellItem.h"
 #include "gear/artifacts/ui/ArtifactContractDialog.h"
+#include "gear/artifacts/ui/ArtifactContractFormationDialog.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIObjectFactory.h"
 
@@ -94,6 +95,10 @@ void RegisterArtifactContractWidgets() {
                                                      [] { return std::make_shared<UnitInheritCampItem>(); });
   platform::UIObjectFactory::SetPackageItemExtension("ui://Artifact/ArtifContItem",
                                                      [] { return std::make_shared<ArtifContItem>(); });
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Artifact/ArtifactContractFormationItem",
+                                                     [] { return std::make_shared<ArtifactContractFormationItem>(); });
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Artifact/ArtifactContractFormationItemHead",
+                                                     [] { return std::make_shared<ArtifactContractFormationItemHead>(); });
 }
 
 }  // namespace gear

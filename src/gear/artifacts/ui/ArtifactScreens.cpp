@@ -4,6 +4,7 @@
 #include "gear/artifacts/ui/ArtifContAppointDialog.h"
 #include "gear/artifacts/ui/ArtifContResultDialog.h"
 #include "gear/artifacts/ui/ArtifactContractDialog.h"
+#include "gear/artifacts/ui/ArtifactContractFormationDialog.h"
 #include "gear/artifacts/ui/ArtifactAwakeDialog.h"
 #include "gear/artifacts/ui/ArtifactDetailDialog.h"
 #include "gear/artifacts/ui/ArtifactSkillWidgets.h"
@@ -23,6 +24,7 @@ std::vector<ui::DialogType> ArtifactDialogTypes() {
       ui::MakeDialogType<AltarTabWidget>("AltarTabWidget"),
       ui::MakeDialogType<ArtifContResultDialog>("ArtifContResultDialog"),
       ui::MakeDialogType<ArtifactContractDialog>("ArtifactContractDialog"),
+      ui::MakeDialogType<ArtifactContractFormationDialog>("ArtifactContractFormationDialog"),
       ui::MakeDialogType<ArtifContAppointDialog>("ArtifContAppointDialog"),
       ui::MakeDialogType<ArtifContRemoveDialog>("ArtifContRemoveDialog"),
   };
