@@ -2,13 +2,33 @@
 
 #include "config/Skill.h"
 #include "config/SkillTable.h"
+#include "commerce/PayInfoData.h"
+#include "core/GameAgent.h"
+#include "core/Log.h"
 #include "game/DialogRegistry.h"
+#include "gear/artifacts/ui/ArtifactContractDialog.h"
+#include "home/DialogByName.h"
+#include "hero/data/HeroWrapInfo.h"
+#include "hero/ui/UnitRole.h"
+#include "home/GetRewardDialog.h"
+#include "ui/ArtifContItemDragDropManager.h"
 #include "gear/artifacts/ui/ArtifactScreens.h"
 #include "gear/artifacts/ui/ArtifactSkillWidgets.h"
 #include "platform/uitk/GBasicControls.h"
 #include "widget/SharedCells.h"
 
 namespace game {
+
+namespace detail_ArtifactScreensWiring {
+platform::Task<> OpenVipLevelUp(std::int32_t oldLevel, std::int32_t newLevel) {
+  auto dialog = co_await home::DialogByName::Open("VIPLevelUpDialog");
+  if (auto* box = dynamic_cast<home::IVIPLevelUpDialog*>(dialog.get())) {
+    box->Assgin(oldLevel, newLevel);
+  } else if (dialog) {
+    core::Log::Error("[ArtifactScreens] VIPLevelUpDialog is no VIP level-up dialog");
+  }
+}
+}  // namespace detail_ArtifactScreensWiring
 
 void InstallArtifactScreens() {
   gear::RegisterArtifactScreenWidgets();
@@ -22,6 +42,21 @@ void InstallArtifactScreens() {
       const config::Skill* row = table.IsLoaded() ? table.Get(skillId) : nullptr;
       loader->SetUrl(row ? row->Icon : std::string());
     }
+  };
+  // The formation screen's drag agent shows the dragged hero.
+  ui::ArtifContItemDragDropManager::showInfo = [](platform::GObject& agent, const std::any& info) {
+    auto* role = dynamic_cast<hero::UnitRole*>(&agent);
+    const auto* hero = std::any_cast<hero::HeroWrapInfo>(&info);
+    if (role && hero) role->SetInfo(*hero);
+  };
+  // The contract screen's VIP check after a purchase record arrives.
+  auto& screens = gear::ArtifactScreenServices::Get();
+  screens.payInfoChanged = [] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return agent && agent->Get<commerce::PayInfoData>().IsDirty();
+  };
+  screens.openVipLevelUp = [](std::int32_t oldLevel, std::int32_t newLevel) {
+    detail_ArtifactScreensWiring::OpenVipLevelUp(oldLevel, newLevel).Forget();
   };
 }
 

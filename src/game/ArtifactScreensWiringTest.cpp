@@ -5,7 +5,11 @@
 #include "core/GameAgent.h"
 #include "game/testing/BootTestBed.h"
 #include "gear/artifacts/ArtifactData.h"
+#include "gear/artifacts/ui/ArtifactContractDialog.h"
+#include "gear/artifacts/ui/HeroArtifactDialog.h"
+#include "gear/artifacts/ui/HeroArtifactRiseDialog.h"
 #include "gear/artifacts/ui/Unit_ArtifacSkill.h"
+#include "hero/ui/HeroScreenCells.h"
 #include "net/messages/artifact.pb.h"
 #include "platform/engine/testing/LogCapture.h"
 #include "ui/UIHelper.h"
@@ -37,6 +41,36 @@ TEST(ArtifactScreensWiringTest, TheSkillOfferOpensTheChoiceByRowName) {
   EXPECT_EQ(choice->_heroUId, "h1");
   ASSERT_NE(choice->list1, nullptr);
   EXPECT_EQ(choice->list1->NumItems(), 2);
+}
+
+// The hero detail tab opens its artifact page by row name, and the page's star buttons the
+// rise screen the same way, both from the real start-up's dialog rows and packages.
+TEST(ArtifactScreensWiringTest, TheDetailTabsArtifactPageAndTheRiseScreenOpenByRowName) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  bool opened = false;
+  hero::OpenDialogByName("HeroArtifactDialog", [&](ui::UIDialog&) { opened = true; }).Forget();
+  ASSERT_TRUE(bed.StepUntil([&] { return opened; }));
+  auto page = ui::UIHelper::GetDialog<gear::HeroArtifactDialog>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_NE(page->_Att, nullptr);
+  std::string assigned;
+  hero::OpenDialogAs<hero::IUidAssignDialog>("HeroArtifactRiseDialog", [&](hero::IUidAssignDialog&) { assigned = "yes"; });
+  ASSERT_TRUE(bed.StepUntil([&] { return !assigned.empty(); }));
+  auto rise = ui::UIHelper::GetDialog<gear::HeroArtifactRiseDialog>();
+  ASSERT_NE(rise, nullptr);
+  EXPECT_EQ(rise->_starObj.size(), 10u);
+
+  // The contract feature entry's screen, with its seven slot cells.
+  opened = false;
+  hero::OpenDialogByName("ArtifactContractDialog", [&](ui::UIDialog&) { opened = true; }).Forget();
+  ASSERT_TRUE(bed.StepUntil([&] { return opened; }));
+  auto contracts = ui::UIHelper::GetDialog<gear::ArtifactContractDialog>();
+  ASSERT_NE(contracts, nullptr);
+  EXPECT_EQ(contracts->_artifContList.size(), 7u);
+  EXPECT_TRUE(gear::ArtifactScreenServices::Get().payInfoChanged);
 }
 
 }  // namespace

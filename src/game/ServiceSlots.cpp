@@ -6,6 +6,8 @@
 #include "battle/units/HeroHelper.h"
 #include "camp/buildings/CampServices.h"
 #include "gear/artifacts/ArtifactContractHelper.h"
+#include "gear/artifacts/ui/ArtifactContractDialog.h"
+#include "ui/ArtifContItemDragDropManager.h"
 #include "camp/skins/CampSkinServices.h"
 #include "config/ISLBConfig.h"
 #include "gear/gems/GemData.h"
@@ -798,6 +800,13 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     auto& ends = widget::ActivityEndTimes::Get();
     SLOT("widget::ActivityEndTimes", ends, seasonLoopEnd);
   }
+  // ---- gear: the artifact contract screen's purchase and VIP check ----
+  {
+    auto& s = gear::ArtifactScreenServices::Get();
+    SLOT("gear::ArtifactScreenServices", s, payInfoChanged);
+    SLOT("gear::ArtifactScreenServices", s, openVipLevelUp);
+  }
+  HOOK("ui::ArtifContItemDragDropManager::showInfo", ui::ArtifContItemDragDropManager::showInfo);
   return out;
 }
 
