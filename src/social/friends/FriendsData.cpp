@@ -1,4 +1,5 @@
 #include "social/friends/FriendsData.h"
+#include "social/mail/MailData2.h"
 
 #include <algorithm>
 
@@ -166,6 +167,7 @@ void RegisterSocialNodes(core::AgentModule& module) {
   module.AddNode<FriendsData>();
   RegisterDecorationNodes(module);
   RegisterChatNodes(module);
+  RegisterMailNodes(module);
 }
 
 }  // namespace social
