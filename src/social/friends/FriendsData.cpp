@@ -1,5 +1,6 @@
 #include "social/friends/FriendsData.h"
 #include "social/mail/MailData2.h"
+#include "social/rank/RankData.h"
 
 #include <algorithm>
 
@@ -168,6 +169,7 @@ void RegisterSocialNodes(core::AgentModule& module) {
   RegisterDecorationNodes(module);
   RegisterChatNodes(module);
   RegisterMailNodes(module);
+  RegisterRankNodes(module);
 }
 
 }  // namespace social
