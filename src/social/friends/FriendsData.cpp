@@ -1,6 +1,7 @@
 #include "social/friends/FriendsData.h"
 #include "social/mail/MailData2.h"
 #include "social/rank/RankData.h"
+#include "social/redpacket/RegionRedPacketData.h"
 
 #include <algorithm>
 
@@ -170,6 +171,7 @@ void RegisterSocialNodes(core::AgentModule& module) {
   RegisterChatNodes(module);
   RegisterMailNodes(module);
   RegisterRankNodes(module);
+  RegisterRedPacketNodes(module);
 }
 
 }  // namespace social
