@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/AgentModule.h"
+#include "core/GameAgentNode.h"
 #include "core/GameDataNode.h"
 #include "net/messages/rank.pb.h"
 
@@ -33,7 +34,7 @@ using SelfRankNotifyEvent = std::function<void(const pbproto::RankInfo* selfInfo
 template <class T>
 using RankListPtr = std::shared_ptr<const std::vector<T>>;
 
-class RankData : public core::GameDataNode {
+class RankData : public core::GameDataNode, public core::IPreloadNode {
  public:
   RankData();
 

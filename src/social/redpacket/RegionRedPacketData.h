@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/AgentModule.h"
+#include "core/GameAgentNode.h"
 #include "core/GameDataNode.h"
 #include "net/messages/player.pb.h"
 #include "net/messages/regionredpacket.pb.h"
@@ -46,7 +47,7 @@ class IRedPacketUidView {
   virtual void SetRedPacketUID(const std::string& uid) = 0;
 };
 
-class RegionData : public core::GameDataNode {
+class RegionData : public core::GameDataNode, public core::IPreloadNode {
  public:
   const std::vector<std::int32_t>& RegionList() const { return _regionList; }
   // Lowest and highest connected region; 0 for an empty list.
@@ -62,7 +63,7 @@ class RegionData : public core::GameDataNode {
   std::vector<std::int32_t> _regionList;
 };
 
-class RegionRedPacketData : public core::GameDataNode {
+class RegionRedPacketData : public core::GameDataNode, public core::IPreloadNode {
  public:
   std::vector<pbproto::RegionRedPacketInfo> infolist;
 

@@ -26,8 +26,8 @@ namespace {
 using RPH = RegionRedPacketHelper;
 
 // The local game server on the red-packet script: Ann (1001) logs in to region 1 with
-// regions 3, 1 and 2; the server then pushes two normal packets (p1 of packet 501, p2 of
-// 502) in their wave; a grab answers the packet with Ann's 7 diamonds. Region 2 brings nothing.
+// regions 3, 1 and 2 and two normal packets (p1 of packet 501, p2 of 502) in their wave;
+// a grab answers the packet with Ann's 7 diamonds. Region 2 brings nothing.
 class RegionRedPacketTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -120,8 +120,7 @@ TEST_F(RegionRedPacketTest, TheLoginBringsRegionsAndPacketsAndAGrabUpdatesThePac
   EXPECT_EQ(regions.GetMax(), 3);
   EXPECT_TRUE(regions.Contains(2));
   EXPECT_FALSE(regions.Contains(4));
-  ASSERT_TRUE(loop_.Server().PushJson(loop_.LastSession(), "RegionRedPacketNotify", R"({"isInit": true, "infoList": [{"Uid": "p1", "RegionID": 1, "PlayerUid": "2001", "PlayerName": "Cid", "Decoration": "", "RedPacketID": 501, "StartTime": 0, "ExtraCount": 0, "ExtraValue": 0, "Index": 1, "NextStartTime": 2000000000}, {"Uid": "p2", "RegionID": 1, "PlayerUid": "2002", "PlayerName": "Bea", "Decoration": "", "RedPacketID": 502, "StartTime": 0, "ExtraCount": 0, "ExtraValue": 0, "Index": 1, "NextStartTime": 2000000000}]})"));
-  ASSERT_TRUE(loop_.StepUntil([&] { return agent_->Get<RegionRedPacketData>().infolist.size() == 2u; }));
+  ASSERT_EQ(agent_->Get<RegionRedPacketData>().infolist.size(), 2u);
   // The bigger packet of the same wave comes first.
   auto grabbable = RPH::GetHandleRegionRedPacketInfo(*agent_);
   ASSERT_EQ(grabbable.size(), 2u);
