@@ -1,4 +1,5 @@
 #include "social/friends/FriendsData.h"
+#include "social/feed/InfoFlowData.h"
 #include "social/mail/MailData2.h"
 #include "social/rank/RankData.h"
 #include "social/redpacket/RegionRedPacketData.h"
@@ -172,6 +173,7 @@ void RegisterSocialNodes(core::AgentModule& module) {
   RegisterMailNodes(module);
   RegisterRankNodes(module);
   RegisterRedPacketNodes(module);
+  RegisterFeedNodes(module);
 }
 
 }  // namespace social
