@@ -51,6 +51,10 @@
 #include "sdk/GravityEngineHelper.h"
 #include "sdk/SdkHooks.h"
 #include "social/chat/ChatData.h"
+#include "social/mail/MailModel.h"
+#include "social/rank/RankSetting.h"
+#include "social/redpacket/RegionRedPacketData.h"
+#include "social/feed/InfoFlowData.h"
 #include "ui/TextDialogHelper.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
@@ -775,6 +779,14 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   }
   // The social state.
   HOOK("social::ChatViewHelper::arenaTurn", social::ChatViewHelper::arenaTurn);
+  // ---- the social state: world-map mails and rank rewards ----
+  HOOK("social::MailWorldFacts::castleFullName", social::MailWorldFacts::castleFullName);
+  HOOK("social::MailWorldFacts::monsterName", social::MailWorldFacts::monsterName);
+  HOOK("social::MailWorldFacts::formatPos", social::MailWorldFacts::formatPos);
+  HOOK("social::RankSetting::questHasAward", social::RankSetting::questHasAward);
+  HOOK("social::RegionRedPacketHelper::newYearGetRedPacketLimit", social::RegionRedPacketHelper::newYearGetRedPacketLimit);
+  HOOK("social::InfoFlowHelper::goToWorld", social::InfoFlowHelper::goToWorld);
+  HOOK("social::InfoFlowHelper::refreshFeed", social::InfoFlowHelper::refreshFeed);
   return out;
 }
 
