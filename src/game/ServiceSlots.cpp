@@ -55,6 +55,8 @@
 #include "social/rank/RankSetting.h"
 #include "social/redpacket/RegionRedPacketData.h"
 #include "social/feed/InfoFlowData.h"
+#include "widget/IconLoader.h"
+#include "social/profile/UnitHead.h"
 #include "ui/TextDialogHelper.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
@@ -787,6 +789,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   HOOK("social::RegionRedPacketHelper::newYearGetRedPacketLimit", social::RegionRedPacketHelper::newYearGetRedPacketLimit);
   HOOK("social::InfoFlowHelper::goToWorld", social::InfoFlowHelper::goToWorld);
   HOOK("social::InfoFlowHelper::refreshFeed", social::InfoFlowHelper::refreshFeed);
+  HOOK("widget::IconLoader::placementOf", widget::IconLoader::placementOf);
+  HOOK("social::UnitHead::openPlayerInfo", social::UnitHead::openPlayerInfo);
   return out;
 }
 

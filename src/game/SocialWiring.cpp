@@ -15,6 +15,11 @@
 #include "social/rank/RankSetting.h"
 #include "social/redpacket/RegionRedPacketData.h"
 #include "item/ItemServices.h"
+#include "view/model/ModelRes.h"
+#include "widget/IconLoader.h"
+#include "gear/pets/ui/PetCells.h"
+#include "login/LoginServices.h"
+#include "social/profile/UnitHead.h"
 #include "camp/buildings/CampServices.h"
 #include "social/feed/InfoFlowData.h"
 #include "worldmap/world/SlgWorldHelper.h"
@@ -118,6 +123,35 @@ void InstallFeed() {
   social::InfoFlowHelper::goToWorld = []() -> platform::Task<void> { co_await worldmap::SlgWorldHelper::GoToWorld(); };
 }
 
+// Icon loaders read a model string's preset and pivot with the display objects' parser.
+void InstallIconLoader() {
+  widget::IconLoader::placementOf = [](std::string_view url) {
+    widget::IconLoader::ModelPlacement placement;
+    if (const auto res = view::ModelResHelper::ParseRes(url, 0)) {
+      placement.uipreset = res->uipreset;
+      placement.uipivot = res->uipivot;
+    }
+    return placement;
+  };
+}
+
+// The player head widget wherever a lower library shows a head.
+void InstallUnitHead() {
+  social::UnitHead::Register();
+  camp::CampServices::Get().assignPlayerHead = [](platform::GObject* head) {
+    auto* unit = dynamic_cast<social::UnitHead*>(head);
+    core::GameAgentBase* agent = Agent();
+    if (unit && agent) unit->Assign(agent->Get<player::PlayerData>().info.decoration, true, false);
+  };
+  login::LoginServices::Get().showHead = [](platform::GLoader& loader, const std::string& decoration) {
+    loader.SetUrl(social::UnitHead::ComponentUrl);
+    if (auto* unit = dynamic_cast<social::UnitHead*>(loader.Component())) unit->Assign(decoration, true, false);
+  };
+  gear::PetCellServices::Get().setHeadIcon = [](platform::GComponent* head, const std::string& icon) {
+    if (auto* unit = dynamic_cast<social::UnitHead*>(head)) unit->SetHeadIcon(icon);
+  };
+}
+
 }  // namespace
 
 void InstallSocial() {
@@ -126,6 +160,8 @@ void InstallSocial() {
   InstallRanks();
   InstallRedPackets();
   InstallFeed();
+  InstallIconLoader();
+  InstallUnitHead();
   // The chat settings load with each login profile, once the per-player storage is bound.
   static const bool settingsHooked = [] {
     player::PlayerData::SeasonTableMaxHandlers().push_back([](std::int32_t) { social::ChatHelper::ChatSettingInit(); });

@@ -8,6 +8,7 @@
 #include "home/HomeServices.h"
 #include "item/ItemServices.h"
 #include "modes/ModeServices.h"
+#include "widget/IconLoader.h"
 #include "social/chat/ChatData.h"
 #include "social/mail/MailData2.h"
 #include "social/rank/RankData.h"
@@ -49,6 +50,8 @@ TEST(SocialWiringTest, MailAndRankPushesReachTheEntriesThatReadThem) {
   EXPECT_EQ(social::MailWorldFacts::formatPos((3 << 16) | 4), worldmap::SlgViewHelper::FormatPos((3 << 16) | 4));
   EXPECT_EQ(social::MailWorldFacts::castleFullName(12345), std::nullopt);  // no world map loaded
   EXPECT_TRUE(item::ItemServices::Get().regionRedPacketInTime);
+  // Icon loaders read a model string's preset with the display objects' parser.
+  EXPECT_EQ(widget::IconLoader::placementOf("M:fx#uipreset:BigIcon").uipreset, "BigIcon");
 
   hero::HeroTestBed bed;
   InstallSocial();
