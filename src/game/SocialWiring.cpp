@@ -20,6 +20,8 @@
 #include "gear/pets/ui/PetCells.h"
 #include "login/LoginServices.h"
 #include "social/profile/UnitHead.h"
+#include "social/profile/AccountDialogs.h"
+#include "game/DialogRegistry.h"
 #include "camp/buildings/CampServices.h"
 #include "social/feed/InfoFlowData.h"
 #include "worldmap/world/SlgWorldHelper.h"
@@ -152,6 +154,12 @@ void InstallUnitHead() {
   };
 }
 
+// The account screens open by their row names.
+void InstallAccountDialogs() {
+  social::AnceDialog::Item::Register();
+  for (const ui::DialogType& type : social::AccountDialogTypes()) DialogRegistry::Add(type);
+}
+
 }  // namespace
 
 void InstallSocial() {
@@ -162,6 +170,7 @@ void InstallSocial() {
   InstallFeed();
   InstallIconLoader();
   InstallUnitHead();
+  InstallAccountDialogs();
   // The chat settings load with each login profile, once the per-player storage is bound.
   static const bool settingsHooked = [] {
     player::PlayerData::SeasonTableMaxHandlers().push_back([](std::int32_t) { social::ChatHelper::ChatSettingInit(); });

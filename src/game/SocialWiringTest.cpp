@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameAgent.h"
+#include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "hero/testing/HeroTestBed.h"
 #include "home/HomeServices.h"
@@ -50,6 +51,10 @@ TEST(SocialWiringTest, MailAndRankPushesReachTheEntriesThatReadThem) {
   EXPECT_EQ(social::MailWorldFacts::formatPos((3 << 16) | 4), worldmap::SlgViewHelper::FormatPos((3 << 16) | 4));
   EXPECT_EQ(social::MailWorldFacts::castleFullName(12345), std::nullopt);  // no world map loaded
   EXPECT_TRUE(item::ItemServices::Get().regionRedPacketInTime);
+  for (const char* name : {"CodeDialog", "ActivityCodeDialog", "AnceDialog", "ReportPlayerDialog", "FakeReportDialog",
+                           "FakeReportSucDialog", "PowerDialog"}) {
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  }
   // Icon loaders read a model string's preset with the display objects' parser.
   EXPECT_EQ(widget::IconLoader::placementOf("M:fx#uipreset:BigIcon").uipreset, "BigIcon");
 
