@@ -21,6 +21,8 @@
 #include "login/LoginServices.h"
 #include "social/profile/UnitHead.h"
 #include "social/profile/AccountDialogs.h"
+#include "social/profile/RenameDialog.h"
+#include "ui/UIDialogManager.h"
 #include "game/DialogRegistry.h"
 #include "camp/buildings/CampServices.h"
 #include "social/feed/InfoFlowData.h"
@@ -158,6 +160,7 @@ void InstallUnitHead() {
 void InstallAccountDialogs() {
   social::AnceDialog::Item::Register();
   for (const ui::DialogType& type : social::AccountDialogTypes()) DialogRegistry::Add(type);
+  DialogRegistry::Add(ui::MakeDialogType<social::RenameDialog>("RenameDialog"));
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST(SocialWiringTest, MailAndRankPushesReachTheEntriesThatReadThem) {
   EXPECT_EQ(social::MailWorldFacts::castleFullName(12345), std::nullopt);  // no world map loaded
   EXPECT_TRUE(item::ItemServices::Get().regionRedPacketInTime);
   for (const char* name : {"CodeDialog", "ActivityCodeDialog", "AnceDialog", "ReportPlayerDialog", "FakeReportDialog",
-                           "FakeReportSucDialog", "PowerDialog"}) {
+                           "FakeReportSucDialog", "PowerDialog", "RenameDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   // Icon loaders read a model string's preset with the display objects' parser.
