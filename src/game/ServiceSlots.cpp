@@ -53,6 +53,12 @@
 #include "sdk/GravityEngineHelper.h"
 #include "sdk/SdkHooks.h"
 #include "social/chat/ChatData.h"
+#include "social/mail/MailModel.h"
+#include "social/rank/RankSetting.h"
+#include "social/redpacket/RegionRedPacketData.h"
+#include "social/feed/InfoFlowData.h"
+#include "widget/IconLoader.h"
+#include "social/profile/UnitHead.h"
 #include "ui/TextDialogHelper.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
@@ -807,6 +813,16 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("gear::ArtifactScreenServices", s, openVipLevelUp);
   }
   HOOK("ui::ArtifContItemDragDropManager::showInfo", ui::ArtifContItemDragDropManager::showInfo);
+  // ---- the social state: world-map mails and rank rewards ----
+  HOOK("social::MailWorldFacts::castleFullName", social::MailWorldFacts::castleFullName);
+  HOOK("social::MailWorldFacts::monsterName", social::MailWorldFacts::monsterName);
+  HOOK("social::MailWorldFacts::formatPos", social::MailWorldFacts::formatPos);
+  HOOK("social::RankSetting::questHasAward", social::RankSetting::questHasAward);
+  HOOK("social::RegionRedPacketHelper::newYearGetRedPacketLimit", social::RegionRedPacketHelper::newYearGetRedPacketLimit);
+  HOOK("social::InfoFlowHelper::goToWorld", social::InfoFlowHelper::goToWorld);
+  HOOK("social::InfoFlowHelper::refreshFeed", social::InfoFlowHelper::refreshFeed);
+  HOOK("widget::IconLoader::placementOf", widget::IconLoader::placementOf);
+  HOOK("social::UnitHead::openPlayerInfo", social::UnitHead::openPlayerInfo);
   return out;
 }
 

@@ -5,10 +5,175 @@
 #include "player/PlayerData.h"
 #include "social/chat/ChatData.h"
 #include "social/chat/ChatHelper.h"
+#include "config/SlgUnitMonsterTable.h"
+#include "config/SlgVersion.h"
+#include "modes/ModeServices.h"
+#include "quest/model/QuestHelper.h"
+#include "replay/CombatProviders.h"
+#include "social/mail/MailData2.h"
+#include "social/rank/RankData.h"
+#include "social/rank/RankSetting.h"
+#include "social/redpacket/RegionRedPacketData.h"
+#include "item/ItemServices.h"
+#include "view/model/ModelRes.h"
+#include "widget/IconLoader.h"
+#include "gear/pets/ui/PetCells.h"
+#include "login/LoginServices.h"
+#include "social/profile/UnitHead.h"
+#include "social/profile/AccountDialogs.h"
+#include "social/profile/RenameDialog.h"
+#include "ui/UIDialogManager.h"
+#include "game/DialogRegistry.h"
+#include "camp/buildings/CampServices.h"
+#include "social/feed/InfoFlowData.h"
+#include "worldmap/world/SlgWorldHelper.h"
+#include "worldmap/model/SlgCastleModel.h"
+#include "worldmap/model/SlgData.h"
+#include "worldmap/world/SlgTableHelper.h"
+#include "worldmap/world/hud/SlgViewHelper.h"
 
 namespace game {
 
+namespace {
+
+core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
+
+// World-map mails name castles, monsters and tiles of the world map.
+void InstallMailWorldFacts() {
+  social::MailWorldFacts::castleFullName = [](std::int32_t castleId) -> std::optional<std::string> {
+    core::GameAgentBase* agent = Agent();
+    if (!agent) return std::nullopt;
+    const auto castle = agent->Get<worldmap::SlgData>().CastleStore.FindElement(castleId);
+    if (!castle) return std::nullopt;
+    return castle->GetFullName();
+  };
+  social::MailWorldFacts::monsterName = [](std::int32_t monsterId) {
+    const config::SlgVersion* version = worldmap::SlgTableHelper::Version();
+    const config::SlgUnitMonsterTable* table = version ? version->SlgUnitMonsterTable() : nullptr;
+    const auto* row = table ? table->Get(monsterId) : nullptr;
+    return row ? row->Name : std::string();
+  };
+  social::MailWorldFacts::formatPos = [](std::int32_t tileIndex) { return worldmap::SlgViewHelper::FormatPos(tileIndex); };
+}
+
+// The mail entry's red dot and change mark.
+void InstallMailEntry() {
+  auto& daily = home::HomeServices::Get().daily;
+  daily.unreadMail = [] {
+    core::GameAgentBase* agent = Agent();
+    if (!agent) return false;
+    auto& store = agent->Get<social::MailData2>().MailStore;
+    return store.GetGroup<social::MailModel>(social::MailMatchers::Unread())->Count() > 0;
+  };
+  daily.mailChanged = [] {
+    core::GameAgentBase* agent = Agent();
+    return agent && agent->Get<social::MailData2>().MailStore.IsDirty();
+  };
+}
+
+// The rankings other features read and request.
+void InstallRanks() {
+  social::RankSetting::questHasAward = [](pbproto::RankType type) { return quest::QuestHelper::HasAward(type); };
+  auto& modes = modes::ModeServices::Get();
+  modes.rankList = [](std::int32_t rankType) {
+    std::vector<std::pair<std::string, std::int64_t>> rows;
+    if (core::GameAgentBase* agent = Agent()) {
+      for (const auto& r : *social::RankHelper::GetRankList(*agent, static_cast<pbproto::RankType>(rankType))) {
+        rows.emplace_back(r.PlayerName, r.Value);
+      }
+    }
+    return rows;
+  };
+  modes.rankContent = [](std::int32_t rankType, std::int64_t value) {
+    return social::RankHelper::GetContentByType(static_cast<pbproto::RankType>(rankType), value);
+  };
+  modes.rankChanged = [] {
+    core::GameAgentBase* agent = Agent();
+    return agent && agent->Get<social::RankData>().IsDirty();
+  };
+  home::HomeServices::Get().activities.ranksChanged = modes.rankChanged;
+  home::HomeServices::Get().growth.rankHasAward = [] { return social::RankSetting::HasAward(Agent()); };
+  replay::ReplayServices::Get().reqSelfRank = [](std::int32_t rankType) {
+    if (core::GameAgentBase* agent = Agent()) {
+      social::RankHelper::ReqSelfRank(*agent, static_cast<pbproto::RankType>(rankType), nullptr);
+    }
+  };
+}
+
+// The red-packet widget, its pop-up and the bag's sending hours.
+void InstallRedPackets() {
+  auto& home = home::HomeServices::Get();
+  home.panels.drawableRedPackets = [] {
+    core::GameAgentBase* agent = Agent();
+    return agent ? static_cast<int>(social::RegionRedPacketHelper::GetHandleRegionRedPacketInfo(*agent).size()) : 0;
+  };
+  home.panels.redPacketsChanged = [] {
+    core::GameAgentBase* agent = Agent();
+    return agent && agent->Get<social::RegionRedPacketData>().IsDirty();
+  };
+  home.daily.checkOpenRegionRedPacketDialog = [] {
+    if (core::GameAgentBase* agent = Agent()) social::RegionRedPacketHelper::CheckOpenRegionRedPacketDialog(*agent);
+  };
+  item::ItemServices::Get().regionRedPacketInTime = [] {
+    return social::RegionRedPacketHelper::CheckRegionRedPacketIsInTime();
+  };
+}
+
+// The event feed's camp pointer and its world-map jump.
+void InstallFeed() {
+  auto& camp = camp::CampServices::Get();
+  camp.infoFlowPointToID = [] { return social::InfoFlowHelper::PointToID; };
+  camp.setInfoFlowPointToID = [](std::int32_t id) { social::InfoFlowHelper::PointToID = id; };
+  social::InfoFlowHelper::goToWorld = []() -> platform::Task<void> { co_await worldmap::SlgWorldHelper::GoToWorld(); };
+}
+
+// Icon loaders read a model string's preset and pivot with the display objects' parser.
+void InstallIconLoader() {
+  widget::IconLoader::placementOf = [](std::string_view url) {
+    widget::IconLoader::ModelPlacement placement;
+    if (const auto res = view::ModelResHelper::ParseRes(url, 0)) {
+      placement.uipreset = res->uipreset;
+      placement.uipivot = res->uipivot;
+    }
+    return placement;
+  };
+}
+
+// The player head widget wherever a lower library shows a head.
+void InstallUnitHead() {
+  social::UnitHead::Register();
+  camp::CampServices::Get().assignPlayerHead = [](platform::GObject* head) {
+    auto* unit = dynamic_cast<social::UnitHead*>(head);
+    core::GameAgentBase* agent = Agent();
+    if (unit && agent) unit->Assign(agent->Get<player::PlayerData>().info.decoration, true, false);
+  };
+  login::LoginServices::Get().showHead = [](platform::GLoader& loader, const std::string& decoration) {
+    loader.SetUrl(social::UnitHead::ComponentUrl);
+    if (auto* unit = dynamic_cast<social::UnitHead*>(loader.Component())) unit->Assign(decoration, true, false);
+  };
+  gear::PetCellServices::Get().setHeadIcon = [](platform::GComponent* head, const std::string& icon) {
+    if (auto* unit = dynamic_cast<social::UnitHead*>(head)) unit->SetHeadIcon(icon);
+  };
+}
+
+// The account screens open by their row names.
+void InstallAccountDialogs() {
+  social::AnceDialog::Item::Register();
+  for (const ui::DialogType& type : social::AccountDialogTypes()) DialogRegistry::Add(type);
+  DialogRegistry::Add(ui::MakeDialogType<social::RenameDialog>("RenameDialog"));
+}
+
+}  // namespace
+
 void InstallSocial() {
+  InstallMailWorldFacts();
+  InstallMailEntry();
+  InstallRanks();
+  InstallRedPackets();
+  InstallFeed();
+  InstallIconLoader();
+  InstallUnitHead();
+  InstallAccountDialogs();
   // The chat settings load with each login profile, once the per-player storage is bound.
   static const bool settingsHooked = [] {
     player::PlayerData::SeasonTableMaxHandlers().push_back([](std::int32_t) { social::ChatHelper::ChatSettingInit(); });

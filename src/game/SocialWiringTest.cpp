@@ -3,10 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "core/GameAgent.h"
+#include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "hero/testing/HeroTestBed.h"
 #include "home/HomeServices.h"
+#include "item/ItemServices.h"
+#include "modes/ModeServices.h"
+#include "widget/IconLoader.h"
 #include "social/chat/ChatData.h"
+#include "social/mail/MailData2.h"
+#include "social/rank/RankData.h"
+#include "worldmap/world/hud/SlgViewHelper.h"
 
 namespace game {
 namespace {
@@ -34,6 +41,42 @@ TEST(SocialWiringTest, ASystemLineReachesTheChatOfTheLoggedInAgent) {
   EXPECT_TRUE(welfare.chatChanged());
   chat.ResetNewMessage("ChatChannelSystem");
   EXPECT_FALSE(welfare.hadAllNewMessage());
+}
+
+// Mail and rank pushes of the local server reach the home entries and the mode screens
+// through the start-up's fills.
+TEST(SocialWiringTest, MailAndRankPushesReachTheEntriesThatReadThem) {
+  BootTestBed boot;
+  EXPECT_TRUE(social::MailWorldFacts::formatPos && social::MailWorldFacts::castleFullName);
+  EXPECT_EQ(social::MailWorldFacts::formatPos((3 << 16) | 4), worldmap::SlgViewHelper::FormatPos((3 << 16) | 4));
+  EXPECT_EQ(social::MailWorldFacts::castleFullName(12345), std::nullopt);  // no world map loaded
+  EXPECT_TRUE(item::ItemServices::Get().regionRedPacketInTime);
+  for (const char* name : {"CodeDialog", "ActivityCodeDialog", "AnceDialog", "ReportPlayerDialog", "FakeReportDialog",
+                           "FakeReportSucDialog", "PowerDialog", "RenameDialog"}) {
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  }
+  // Icon loaders read a model string's preset with the display objects' parser.
+  EXPECT_EQ(widget::IconLoader::placementOf("M:fx#uipreset:BigIcon").uipreset, "BigIcon");
+
+  hero::HeroTestBed bed;
+  InstallSocial();
+  bed.LogIn();
+  const auto& daily = home::HomeServices::Get().daily;
+  EXPECT_FALSE(daily.unreadMail());
+  bed.Push("MailNotify", R"({"isInit": true, "infoList": [{"MailUid": "n1", "CreateTime": 1, "ExpiredTime": 0,
+      "Title": "t", "SubTitle": "s", "Content": "c", "MailState": "MailStateUnread"}]})");
+  EXPECT_TRUE(daily.unreadMail());
+  EXPECT_EQ(bed.Agent().Get<social::MailData2>().MailStore.Count(), 1);
+
+  const auto force = static_cast<std::int32_t>(pbproto::RankType::RankForce);
+  EXPECT_TRUE(modes::ModeServices::Get().rankList(force).empty());
+  bed.Push("RankNotify", R"({"rankType": "RankForce", "infoList": [{"Rank": 1, "PlayerUid": "2001",
+      "PlayerName": "Cid", "Decoration": "", "Value": 9000}],
+      "selfInfo": {"Rank": 0, "PlayerUid": "1001", "PlayerName": "Ann", "Decoration": "", "Value": 0}})");
+  const auto rows = modes::ModeServices::Get().rankList(force);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].first, "Cid");
+  EXPECT_EQ(rows[0].second, 9000);
 }
 
 }  // namespace

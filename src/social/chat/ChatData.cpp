@@ -10,6 +10,7 @@
 #include "net/ProtoEvent.h"
 #include "player/PlayerData.h"
 #include "sdk/SDKHelper.h"
+#include "social/feed/InfoFlowData.h"
 #include "social/friends/FriendsData.h"
 
 namespace social {
@@ -156,6 +157,8 @@ void ChatData::StorePrivate(const pbproto::ChatInfo& info, const pbproto::ChatPl
     it->second.push_back(ChatDataItemMin{info.data, sender.playerUid, sender.regionID(), false});
   }
   SavePrivateChatList(target);
+  // The event feed shows the unread private count.
+  if (intake == Intake::Live && agent) InfoFlowHelper::ChatOp(*agent);
 }
 
 void ChatData::RegisterPartner(const pbproto::ChatPlayer& sender, const std::string& target) {
@@ -356,6 +359,7 @@ void ChatData::SetPrivateChatRead(const std::string& key, const std::string& tar
     }
   }
   SetDirty();
+  if (agent) InfoFlowHelper::ChatOp(*agent);
 }
 
 void ChatData::GetPrivateListFromFile() {

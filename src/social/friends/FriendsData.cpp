@@ -1,4 +1,8 @@
 #include "social/friends/FriendsData.h"
+#include "social/feed/InfoFlowData.h"
+#include "social/mail/MailData2.h"
+#include "social/rank/RankData.h"
+#include "social/redpacket/RegionRedPacketData.h"
 
 #include <algorithm>
 
@@ -166,6 +170,10 @@ void RegisterSocialNodes(core::AgentModule& module) {
   module.AddNode<FriendsData>();
   RegisterDecorationNodes(module);
   RegisterChatNodes(module);
+  RegisterMailNodes(module);
+  RegisterRankNodes(module);
+  RegisterRedPacketNodes(module);
+  RegisterFeedNodes(module);
 }
 
 }  // namespace social

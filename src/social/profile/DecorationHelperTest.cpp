@@ -9,6 +9,7 @@
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/PacketHelper.h"
+#include "net/ProtoDispatcherNode.h"
 #include "net/SessionHooks.h"
 #include "net/messages/Codec.h"
 #include "net/messages/player.pb.h"

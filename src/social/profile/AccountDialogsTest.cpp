@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "config/AnnouncementTable.h"
+#include "net/messages/Codec.h"
+#include "net/messages/player.pb.h"
+#include "net/messages/playervalue.pb.h"
+#include "platform/uitk/UIPackage.h"
+#include "player/PlayerData.h"
+#include "player/testing/PlayerTestBed.h"
+#include "social/profile/AccountDialogs.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+#include "ui/UIServiceDialogs.h"
+
+namespace social {
+namespace {
+
+// Keeps the tips it is given.
+class AccountTipDialog : public ui::UIDialog, public ui::ISystemTipDialog {
+ public:
+  void SetText(const std::string& text) override { texts.push_back(text); }
+  std::string BindClassName() const override { return "AccountTipDialog"; }
+  static inline std::vector<std::string> texts;
+};
+
+platform::ObjectDesc Part(std::string name, std::string type) {
+  platform::ObjectDesc d;
+  d.name = std::move(name);
+  d.type = std::move(type);
+  return d;
+}
+
+// The account screens on an "Account" package built here, driven against the local server
+// (account.json: the activity code request answers "ANN-7").
+class AccountDialogsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AccountTipDialog::texts.clear();
+    auto pkg = platform::UIPackage::AddPackage("Account");
+    platform::ObjectDesc code;
+    platform::ObjectDesc widget = Part("widget", "component");
+    widget.children = {Part("input", "input"), Part("okBtn", "button")};
+    code.children = {Part("backBtn", "button"), widget};
+    pkg->AddComponentDesc("Code", code);
+    pkg->AddComponentDesc("ActCode", code);
+    platform::ObjectDesc report;
+    report.children = {Part("btnClose", "button"), Part("btnService", "button"), Part("btnConfirm", "button"),
+                       Part("input", "input"), Part("txtNum", "text")};
+    auto list = Part("listType", "list");
+    list.url = "ui://Account/Reason";
+    report.children.push_back(list);
+    pkg->AddComponentDesc("Report", report);
+    platform::ObjectDesc reason;
+    reason.children = {Part("text", "text")};
+    pkg->AddComponentDesc("Reason", reason);
+    platform::ObjectDesc ance;
+    auto rows = Part("list", "list");
+    rows.url = AnceDialog::Item::ComponentUrl;
+    platform::ObjectDesc anceWidget = Part("widget", "component");
+    anceWidget.children = {rows};
+    ance.children = {Part("backBtn", "button"), anceWidget};
+    pkg->AddComponentDesc("Ance", ance);
+    auto ancePkg = platform::UIPackage::AddPackage("Announcement");
+    platform::ObjectDesc item;
+    item.children = {Part("title", "text"), Part("subTitle", "text"), Part("time", "text"), Part("text", "text")};
+    ancePkg->AddComponentDesc("Item", item);
+    AnceDialog::Item::Register();
+    platform::ObjectDesc fake;
+    fake.children = {Part("closeBtn", "button"), Part("okBtn", "button")};
+    pkg->AddComponentDesc("Fake", fake);
+    pkg->AddComponentDesc("Tip", platform::ObjectDesc{});
+    for (auto [name, component] : {std::pair{"CodeDialog", "Code"}, {"ActivityCodeDialog", "ActCode"},
+                                   {"ReportPlayerDialog", "Report"}, {"AnceDialog", "Ance"},
+                                   {"FakeReportDialog", "Fake"}, {"FakeReportSucDialog", "Fake"},
+                                   {"SystemTipDialog", "Tip"}}) {
+      ui::UITemplateRow& row = bed_.Rows()[name];
+      row.Name = name;
+      row.Package = {"Account"};
+      row.Component = component;
+      row.Layer = ui::DialogLayer::Popop;
+    }
+    auto types = AccountDialogTypes();
+    types.push_back(ui::MakeDialogType<AccountTipDialog>("SystemTipDialog"));
+    ui::UIDialogManager::Instance().RegisterAllDialog(types);
+    player::PlayerTestBed::LoadTexts("CodeMustNoEmpty,Type a code\nReportPlayerContentEmpty,Say why\n"
+                                     "ReportPlayerTypes,Cheating|Abuse||Spam\nCopiedToClipboard,Copied\n");
+    bed_.LogIn("t-ann");
+  }
+  void TearDown() override { config::AnnouncementTable::Instance().Unload(); }
+
+  template <class T>
+  std::shared_ptr<T> Open(const std::string& name) {
+    auto task = ui::UIHelper::OpenDialog<T>(name);
+    EXPECT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); })) << name;
+    return task.IsCompleted() ? task.Result() : nullptr;
+  }
+  static void Tap(platform::GObject* button) {
+    ASSERT_NE(button, nullptr);
+    platform::EventContext ctx;
+    button->OnClick().Call(ctx);
+  }
+  template <class M>
+  std::vector<M> Sent(std::string_view name) {
+    bed_.Loop().Settle();
+    std::vector<M> out;
+    for (const auto* f : bed_.Loop().Server().ReceivedOf(name)) {
+      M msg;
+      if (f->bytes.size() >= 8 && pbproto::Decode(std::span(f->bytes).subspan(8), msg)) out.push_back(std::move(msg));
+    }
+    return out;
+  }
+  bool Closed(const std::string& name) {
+    return bed_.Loop().StepUntil([&] { return !ui::UIHelper::ContainsDialog(name, true); });
+  }
+  bool Tipped(const std::string& text) {
+    return bed_.Loop().StepUntil([&] {
+      return std::find(AccountTipDialog::texts.begin(), AccountTipDialog::texts.end(), text) != AccountTipDialog::texts.end();
+    });
+  }
+
+  player::PlayerTestBed bed_{{"testdata/server/account.json"}};
+};
+
+TEST_F(AccountDialogsTest, AGiftCodeIsSentAsTypedAndAnEmptyOneRefused) {
+  auto dialog = Open<CodeDialog>("CodeDialog");
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->_input, nullptr);  // found in the content component
+  Tap(dialog->_okBtn);
+  EXPECT_TRUE(Tipped("Type a code"));
+  EXPECT_TRUE(Sent<pbproto::ActivationCodeRequest>("ActivationCodeRequest").empty());
+  dialog->_input->SetText("   ");
+  Tap(dialog->_okBtn);
+  const auto sent = Sent<pbproto::ActivationCodeRequest>("ActivationCodeRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].code, "   ");
+  EXPECT_TRUE(Closed("CodeDialog"));
+}
+
+TEST_F(AccountDialogsTest, TheActivityCodeShowsOnItsPushAndCopies) {
+  auto dialog = Open<ActivityCodeDialog>("ActivityCodeDialog");
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return dialog->_input && dialog->_input->Text() == "ANN-7"; }));
+  Tap(dialog->_okBtn);
+  std::string clip;
+  ui::ClipboardHelper::GetBuffer([&](const std::string& text) { clip = text; });
+  EXPECT_EQ(clip, "ANN-7");
+  EXPECT_TRUE(Tipped("Copied"));
+  EXPECT_EQ(Sent<pbproto::PlayerActivityCodeRequest>("PlayerActivityCodeRequest").size(), 1u);
+}
+
+TEST_F(AccountDialogsTest, AReportNeedsAMessageAndSendsTheChosenReason) {
+  auto dialog = Open<ReportPlayerDialog>("ReportPlayerDialog");
+  ASSERT_NE(dialog, nullptr);
+  dialog->Assign("2002", "Bea");
+  EXPECT_EQ(dialog->_types, (std::vector<std::string>{"Cheating", "Abuse", "", "Spam"}));
+  ASSERT_NE(dialog->_listType, nullptr);
+  EXPECT_EQ(dialog->_listType->NumItems(), 4);
+  auto* second = dialog->_listType->GetItemAt(1)->AsCom();
+  EXPECT_EQ(dynamic_cast<platform::GTextField*>(second->GetChild("text"))->Text(), "Abuse");
+
+  dialog->_input->SetText("   ");
+  Tap(dialog->_btnConfirm);
+  EXPECT_TRUE(Tipped("Say why"));
+  EXPECT_TRUE(Sent<pbproto::PlayerTipOffRequest>("PlayerTipOffRequest").empty());
+
+  dialog->_input->SetText(" bot ");
+  dialog->OnInputChanged();
+  EXPECT_EQ(dialog->_txtNum->Text(), "3/200");
+  Tap(second);  // picks "Abuse"
+  Tap(dialog->_btnConfirm);
+  const auto sent = Sent<pbproto::PlayerTipOffRequest>("PlayerTipOffRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].playerUid, "2002");
+  EXPECT_EQ(sent[0].reason(), "Abuse");
+  EXPECT_EQ(sent[0].message(), "bot");
+  EXPECT_TRUE(Closed("ReportPlayerDialog"));
+}
+
+TEST_F(AccountDialogsTest, TheFakeReportConfirmsAndSendsNothing) {
+  auto dialog = Open<FakeReportDialog>("FakeReportDialog");
+  ASSERT_NE(dialog, nullptr);
+  const auto before = bed_.Loop().Server().Received().size();
+  Tap(dialog->_okBtn);
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return ui::UIHelper::GetDialog<FakeReportSucDialog>() != nullptr; }));
+  EXPECT_TRUE(Closed("FakeReportDialog"));
+  bed_.Loop().Settle();
+  std::size_t requests = 0;
+  const auto& received = bed_.Loop().Server().Received();
+  for (std::size_t i = before; i < received.size(); ++i) requests += received[i].messageName != "HeartbeatRequest";
+  EXPECT_EQ(requests, 0u);
+}
+
+TEST_F(AccountDialogsTest, TheAnnouncementListShowsEveryRow) {
+  player::LoadCsvText(config::AnnouncementTable::Instance(),
+                      "ID,iType,sName,sTitle,sSubTitle,sContent,sPoster,iRoute,iShowType,sShowParam1,sShowParam2\n"
+                      "int32,AnnouncementType,string,string,string,string,string,int32,AnnouncementShowType,string,string\n"
+                      "a,b,c,d,e,f,g,h,i,j,k\n,,,,,,,,,,\n"
+                      "1,1,n,Patch,v2,New heroes,p,0,1,May 1,x\n2,2,n,Event,week,Double drops,p,0,2,May 2,y\n");
+  auto dialog = Open<AnceDialog>("AnceDialog");
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->_list, nullptr);
+  EXPECT_EQ(dialog->_list->NumItems(), 2);
+  auto* row = dynamic_cast<AnceDialog::Item*>(dialog->_list->GetItemAt(1));
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->_title->Text(), "Event");
+  EXPECT_EQ(row->_text->Text(), "Double drops");
+  EXPECT_EQ(row->_time->Text(), "May 2");
+  Tap(dialog->_backBtn);
+  EXPECT_TRUE(Closed("AnceDialog"));
+}
+
+}  // namespace
+}  // namespace social
