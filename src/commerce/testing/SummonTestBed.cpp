@@ -21,6 +21,7 @@
 #include "commerce/BuyCommonDialogs.h"
 #include "commerce/BuyDialogs.h"
 #include "platform/uitk/UIPackage.h"
+#include "item/ItemServices.h"
 #include "ui/UIDialogManager.h"
 #include "widget/testing/WidgetTestPackages.h"
 
@@ -64,6 +65,7 @@ SummonTestBed::SummonTestBed() {
 
 SummonTestBed::~SummonTestBed() {
   platform::UIPackage::RemovePackage("Shop");
+  item::ItemServices::Reset();
   config::DrawPoolTable::Instance().Unload();
   config::ConsumeTable::Instance().Unload();
   config::ShopTable::Instance().Unload();
