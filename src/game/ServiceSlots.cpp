@@ -56,6 +56,7 @@
 #include "ui/UIServiceDialogs.h"
 #include "ui/UITemplate.h"
 #include "unlock/UnlockServices.h"
+#include "commerce/GachaScreens.h"
 #include "view/scene/SceneSwitchHooks.h"
 #include "widget/SharedCells.h"
 #include "worldmap/model/SlgBuildingHelper.h"
@@ -775,6 +776,12 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   }
   // The social state.
   HOOK("social::ChatViewHelper::arenaTurn", social::ChatViewHelper::arenaTurn);
+  // ---- summoning: the standard pool's advert component ----
+  {
+    auto& s = commerce::GachaServices::Get();
+    SLOT("commerce::GachaServices", s, assignAd);
+    SLOT("commerce::GachaServices", s, setAdTitle);
+  }
   return out;
 }
 

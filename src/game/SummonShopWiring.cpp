@@ -5,6 +5,7 @@
 #include "commerce/BuyCommonDialogs.h"
 #include "commerce/BuyDialogs.h"
 #include "commerce/DrawCardHelper.h"
+#include "commerce/GachaScreens.h"
 #include "commerce/ShopData.h"
 #include "commerce/SignInData.h"
 #include "commerce/TimeGiftData.h"
@@ -14,6 +15,7 @@
 #include "gear/relics/RelicHelper.h"
 #include "hero/ui/HeroScreenServices.h"
 #include "home/HomeServices.h"
+#include "item/ItemCells.h"
 #include "item/ItemShowData.h"
 #include "item/RedDotHelper.h"
 #include "modes/ModeServices.h"
@@ -59,6 +61,10 @@ void RegisterDialogs() {
   DialogRegistry::Add(ui::MakeDialogType<commerce::BuyCommonDialog>("BuyCommonDialog"));
   DialogRegistry::Add(ui::MakeDialogType<commerce::BuyCommonMoreDialog>("BuyCommonMoreDialog"));
   DialogRegistry::Add(ui::MakeDialogType<commerce::CommonRedeemDialog>("CommonRedeemDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<commerce::GachaCombineDialog>("GachaCombineDialog"));
+  // The draw result cell for drawn heroes turned into items and spare relic pieces.
+  commerce::DrawCardItem::Register("ui://Gacha/Unit_GachaItem");
+  item::ItemCells::Get().urls[item::ItemCellKind::DrawCard] = "ui://Gacha/Unit_GachaItem";
 }
 
 void FillDrawSlots() {
