@@ -57,6 +57,7 @@
 #include "ui/UITemplate.h"
 #include "unlock/UnlockServices.h"
 #include "commerce/GachaScreens.h"
+#include "commerce/TenGoodsDialog.h"
 #include "view/scene/SceneSwitchHooks.h"
 #include "widget/SharedCells.h"
 #include "worldmap/model/SlgBuildingHelper.h"
@@ -781,6 +782,10 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     auto& s = commerce::GachaServices::Get();
     SLOT("commerce::GachaServices", s, assignAd);
     SLOT("commerce::GachaServices", s, setAdTitle);
+  }
+  {
+    auto& s = commerce::TenGoodsServices::Get();
+    SLOT("commerce::TenGoodsServices", s, activityDrawAgain);
   }
   return out;
 }

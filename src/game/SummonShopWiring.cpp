@@ -8,6 +8,7 @@
 #include "commerce/GachaScreens.h"
 #include "commerce/ShopData.h"
 #include "commerce/SignInData.h"
+#include "commerce/TenGoodsDialog.h"
 #include "commerce/TimeGiftData.h"
 #include "core/GameAgentBase.h"
 #include "core/NodeIns.h"
@@ -44,6 +45,11 @@ std::int64_t GiftMinTime() {
   return agent ? commerce::TimeGiftHelper::GetGiftMinTime(*agent) : 0;
 }
 
+platform::Task<> OpenTenGoods(std::int32_t count, std::int32_t poolCount) {
+  auto dialog = co_await ui::UIHelper::OpenDialog<commerce::TenGoodsDialog>();
+  if (dialog) dialog->Assign(count, poolCount);
+}
+
 platform::Task<std::shared_ptr<ui::UIDialog>> OpenTicketPurchase(modes::BabelTicketOffer offer,
                                                                  std::function<void()> onClick) {
   auto dialog = co_await ui::UIHelper::OpenDialog<commerce::BuyCommonDialog>();
@@ -62,6 +68,7 @@ void RegisterDialogs() {
   DialogRegistry::Add(ui::MakeDialogType<commerce::BuyCommonMoreDialog>("BuyCommonMoreDialog"));
   DialogRegistry::Add(ui::MakeDialogType<commerce::CommonRedeemDialog>("CommonRedeemDialog"));
   DialogRegistry::Add(ui::MakeDialogType<commerce::GachaCombineDialog>("GachaCombineDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<commerce::TenGoodsDialog>("TenGoodsDialog"));
   // The draw result cell for drawn heroes turned into items and spare relic pieces.
   commerce::DrawCardItem::Register("ui://Gacha/Unit_GachaItem");
   item::ItemCells::Get().urls[item::ItemCellKind::DrawCard] = "ui://Gacha/Unit_GachaItem";
@@ -71,6 +78,7 @@ void FillDrawSlots() {
   item::ItemShowServices& shown = item::ItemShowServices::Get();
   shown.currentPool = [] { return commerce::DrawCardHelper::CurrentPool; };
   shown.poolCount = [] { return commerce::DrawCardHelper::PoolCount; };
+  shown.openTenGoodsDialog = [](std::int32_t count, std::int32_t poolCount) { OpenTenGoods(count, poolCount).Forget(); };
   gear::RelicHelper::HadDrawNum = [](core::GameAgentBase& agent, std::int32_t poolId) -> std::int64_t {
     return commerce::DrawCardHelper::GetHadDrawNum(agent, poolId);
   };

@@ -3,6 +3,7 @@
 #include "commerce/BuyCommonDialogs.h"
 #include "commerce/BuyDialogs.h"
 #include "commerce/DrawCardHelper.h"
+#include "commerce/TenGoodsDialog.h"
 #include "game/testing/BootTestBed.h"
 #include "item/ItemShowData.h"
 #include "item/ItemUIHelper.h"
@@ -54,6 +55,29 @@ TEST(SummonShopWiringTest, TheDrawContextAndThePurchaseDialogsAreReachedFromTheL
   ASSERT_NE(box, nullptr);
   ASSERT_NE(box->_slider, nullptr);
   EXPECT_EQ(box->_slider->_barText->Text(), "1/3");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Through the real start-up: a draw reward push of a summoning screen's pool opens the draw
+// results with the reward count and the draw count.
+TEST(SummonShopWiringTest, ADrawRewardOfAPoolOpensTheDrawResults) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  ASSERT_TRUE(item::ItemShowServices::Get().openTenGoodsDialog);
+  item::ItemShowServices::Get().openTenGoodsDialog(10, 10);
+  ASSERT_TRUE(bed.StepUntil([] { return ui::UIDialogManager::Instance().GetDialog("TenGoodsDialog") != nullptr; }));
+  auto* results =
+      dynamic_cast<commerce::TenGoodsDialog*>(ui::UIDialogManager::Instance().GetDialog("TenGoodsDialog").get());
+  ASSERT_NE(results, nullptr);
+  EXPECT_TRUE(bed.StepUntil([&] { return results->_showNum2 == 10; }));
+  EXPECT_EQ(results->_showNum, 10);
 }
 
 }  // namespace
