@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "commerce/DrawCardHelper.h"
+#include "commerce/PointDialogs.h"
+#include "commerce/SummonPreviews.h"
 #include "commerce/TimeGiftData.h"
 #include "config/ClientParameterTable.h"
 #include "config/ConsumeTable.h"
@@ -69,6 +71,21 @@ bool ChangedThisFrame() {
 }
 
 std::string Ratio(std::int64_t a, double b) { return core::CompositeFormat::Format("{0}/{1}", a, b); }
+
+platform::Task<> OpenPointDialog(std::int32_t pool, platform::GLoader3D* vfx, double need) {
+  auto dialog = co_await ui::UIHelper::OpenDialog<PointDialog>();
+  if (dialog) dialog->Assign(pool, vfx, config::ClientParameterTable::GacheDisableInputTime, need, true);
+}
+
+platform::Task<> OpenChances(std::string title, std::vector<std::int32_t> pools, std::vector<std::string> rules) {
+  auto dialog = co_await ui::UIHelper::OpenDialog<ChanceDialog>();
+  if (dialog) dialog->Assign(title, std::move(pools), std::move(rules));
+}
+
+platform::Task<> OpenPreview(std::int32_t pool) {
+  auto dialog = co_await ui::UIHelper::OpenDialog<RolePreviewDialog>();
+  if (dialog) dialog->Assign(pool);
+}
 
 }  // namespace detail_GachaScreens
 
@@ -195,7 +212,16 @@ void GachaComponent::InitComponent() {
   if (_store && _store->Content()) {
     _store->Content()->OnClick().Add([this](platform::EventContext&) {
       const config::DrawPool* row = detail_GachaScreens::Pool(_drawPoolId);
-      if (row && row->DefineId > 0) ui::UIHelper::OpenDialog<ui::UIDialog>("PointDialog").Forget();
+      if (row && row->DefineId > 0) detail_GachaScreens::OpenPointDialog(row->DefineId, _vfxwish, _MaxNum).Forget();
+    });
+  }
+  if (_infoBtn) {
+    _infoBtn->OnClick().Add([](platform::EventContext&) {
+      std::vector<std::int32_t> pools = config::ClientParameterTable::DefaultDrawPool;
+      if (!pools.empty()) pools.pop_back();
+      detail_GachaScreens::OpenChances(player::UITextHelper::GetStr("NormalDraw"), std::move(pools),
+                                       config::ClientParameterTable::DefaultDrawRule)
+          .Forget();
     });
   }
   if (_btnShop && _btnShop->Content()) {
@@ -333,7 +359,14 @@ void GachaRaceComponent::InitComponent() {
   if (_store && _store->Content()) {
     _store->Content()->OnClick().Add([this](platform::EventContext&) {
       const config::DrawPool* row = detail_GachaScreens::Pool(ResolvedPool());
-      if (row && row->DefineId > 0) ui::UIHelper::OpenDialog<ui::UIDialog>("PointStoreDialog").Forget();
+      if (row && row->DefineId > 0) ui::UIHelper::OpenDialog<PointStoreDialog>().Forget();
+    });
+  }
+  if (_infoBtn) {
+    _infoBtn->OnClick().Add([](platform::EventContext&) {
+      detail_GachaScreens::OpenChances(player::UITextHelper::GetStr("RaceDraw"), config::ClientParameterTable::RaceDrawPool,
+                                       config::ClientParameterTable::RaceDrawRule)
+          .Forget();
     });
   }
   if (_btnShop && _btnShop->Content()) {
@@ -445,7 +478,7 @@ void GachaRaceComponent::RenderRace(int index, platform::GObject* item) {
   }
   if (auto* chance = dynamic_cast<platform::GButton*>(item->AsCom()->GetChild("chanceBtn"))) {
     chance->OnClick().Clear();
-    chance->OnClick().Add([](platform::EventContext&) { ui::UIHelper::OpenDialog<ui::UIDialog>("RolePreviewDialog").Forget(); });
+    chance->OnClick().Add([id](platform::EventContext&) { detail_GachaScreens::OpenPreview(id).Forget(); });
   }
 }
 

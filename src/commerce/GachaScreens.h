@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "item/SystemJumpHelper.h"
+#include "net/messages/enums.pb.h"
 #include "item/UnitItem.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"

@@ -6,6 +6,8 @@
 #include "commerce/BuyDialogs.h"
 #include "commerce/DrawCardHelper.h"
 #include "commerce/GachaScreens.h"
+#include "commerce/PointDialogs.h"
+#include "commerce/SummonPreviews.h"
 #include "commerce/ShopData.h"
 #include "commerce/SignInData.h"
 #include "commerce/TenGoodsDialog.h"
@@ -69,6 +71,10 @@ void RegisterDialogs() {
   DialogRegistry::Add(ui::MakeDialogType<commerce::CommonRedeemDialog>("CommonRedeemDialog"));
   DialogRegistry::Add(ui::MakeDialogType<commerce::GachaCombineDialog>("GachaCombineDialog"));
   DialogRegistry::Add(ui::MakeDialogType<commerce::TenGoodsDialog>("TenGoodsDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<commerce::PointDialog>("PointDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<commerce::PointStoreDialog>("PointStoreDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<commerce::ChanceDialog>("ChanceDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<commerce::RolePreviewDialog>("RolePreviewDialog"));
   // The draw result cell for drawn heroes turned into items and spare relic pieces.
   commerce::DrawCardItem::Register("ui://Gacha/Unit_GachaItem");
   item::ItemCells::Get().urls[item::ItemCellKind::DrawCard] = "ui://Gacha/Unit_GachaItem";
