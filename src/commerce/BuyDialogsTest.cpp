@@ -2,6 +2,7 @@
 
 #include "commerce/BuyDialogs.h"
 #include "commerce/DrawCardHelper.h"
+#include "commerce/UIShopItem.h"
 #include "commerce/testing/SummonTestBed.h"
 #include "core/GameAgent.h"
 #include "net/messages/playervalue.pb.h"
@@ -179,6 +180,43 @@ TEST_F(BuyDialogsTest, AShortDrawCostOpensThePurchaseForTheDrawCount) {
   EXPECT_EQ(dialog->_id, 1);
   EXPECT_EQ(dialog->_buyNum, 10);
   EXPECT_EQ(dialog->_slider->GetNum(), 8);
+}
+
+}  // namespace
+}  // namespace commerce
+
+namespace commerce {
+namespace {
+
+// The shop cell opens the confirmation for goods sold one at a time and the quantity dialog
+// while purchases remain; a sold-out slot opens nothing.
+TEST_F(BuyDialogsTest, AShopCellOpensThePurchaseDialogOfItsGoods) {
+  struct Case {
+    std::int32_t goods, bought;
+    const char* opens;  // "" for nothing
+  };
+  const Case cases[] = {
+      {100, 0, "BuyConfirmDialog"}, {100, 1, ""}, {101, 40, "BuyItemDialog"}, {102, 2, "BuyItemDialog"}, {102, 3, ""},
+  };
+  auto component = std::make_shared<platform::GComponent>("cell");
+  auto cell = ui::UIObjectWrap<platform::GComponent>::Create<UIShopItem>(component.get());
+  for (const Case& c : cases) {
+    pbproto::ShopItemInfo slot;
+    slot.index = 5;
+    slot.tplId = c.goods;
+    slot.buyCount = c.bought;
+    cell->Assign(10, slot);
+    cell->OnClick();
+    bed_.Loop().StepFrames(5);
+    for (const char* name : {"BuyConfirmDialog", "BuyItemDialog"}) {
+      const bool open = bed_.IsOpen(name);
+      EXPECT_EQ(open, std::string(c.opens) == name) << c.goods << "/" << c.bought << " " << name;
+      if (open) {
+        ui::UIHelper::CloseDialog(name, true);
+        bed_.Loop().StepFrames(3);
+      }
+    }
+  }
 }
 
 }  // namespace
