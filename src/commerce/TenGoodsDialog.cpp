@@ -7,6 +7,9 @@
 #include "config/ClientParameterTable.h"
 #include "config/DrawPoolTable.h"
 #include "config/ItemTable.h"
+#include "config/RelicStarTable.h"
+#include "config/RelicTable.h"
+#include "gear/relics/RelicData.h"
 #include "config/SystemTipID.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
@@ -32,6 +35,7 @@ namespace commerce {
 namespace detail_TenGoodsDialog {
 
 constexpr std::int32_t kHeroItemType = 101;
+constexpr std::int32_t kRelicItemType = 107;
 
 void SetPageIfAny(platform::Controller* c, int page) {
   if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
@@ -87,7 +91,24 @@ void TenGoodItem::InitComponent() {
 void TenGoodItem::SetItem(const item::ItemWrapInfo& info, bool ShowNum, bool firstIn) {
   _itemId = info.ID();
   _itemNum = 1;
-  item::ItemUIHelper::SetGLoaderInfo_Draw(_item, info, ShowNum, false, firstIn);
+  item::ItemWrapInfo value = info;
+  const config::Item* row = config::ItemTable::Instance().Get(info.ID());
+  core::GameAgent* agent = detail_TenGoodsDialog::Agent();
+  // A relic already held shows as the pieces it turns into (those of its first star row).
+  if (row && agent && static_cast<std::int32_t>(row->Type) == detail_TenGoodsDialog::kRelicItemType) {
+    const pbproto::RelicInfo* held = agent->Get<gear::RelicData>().GetInfo(row->Value1);
+    const config::Relic* relic = config::RelicTable::Instance().Get(row->Value1);
+    if (held && held->Star >= 0 && relic) {
+      const auto& stars = config::RelicStarTable::Instance().Get(row->Value1);
+      if (!stars.empty() && stars[0]) value = item::ItemWrapInfo(relic->PieceID, stars[0]->NeedPiece);
+    }
+  }
+  item::ItemUIHelper::SetGLoaderInfo_Draw(_item, value, ShowNum, false, firstIn);
+  // A hero cell marks a five-star hero.
+  platform::GComponent* cell = _item ? _item->Component() : nullptr;
+  if (cell && row && static_cast<std::int32_t>(row->Type) == detail_TenGoodsDialog::kHeroItemType) {
+    detail_TenGoodsDialog::SetPageIfAny(cell->GetController("isfive"), row->Value2 > 4 ? 1 : 0);
+  }
 }
 
 void TenGoodItem::SetController(std::int32_t type) {

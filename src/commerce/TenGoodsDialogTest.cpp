@@ -6,6 +6,12 @@
 #include "commerce/testing/SummonTestBed.h"
 #include "config/ClientParameterTable.h"
 #include "config/HeroTable.h"
+#include "config/RelicStarTable.h"
+#include "config/RelicTable.h"
+#include "gear/relics/RelicData.h"
+#include "item/ItemCells.h"
+#include "item/UnitItem.h"
+#include "platform/uitk/UIObjectFactory.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
 #include "hero/ui/PreviewDialog.h"
@@ -193,6 +199,42 @@ TEST_F(TenGoodsDialogTest, TheSecondSkipClosesAndStartsTheFlyEffect) {
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !screen->_startMove; }));
   EXPECT_FALSE(screen->_vfx->Visible());
   EXPECT_EQ(screen->_vfx->X(), screen->_start->X());
+}
+
+}  // namespace
+}  // namespace commerce
+
+namespace commerce {
+namespace {
+
+// A drawn relic the player already holds shows as its pieces, the count of its first star row;
+// one not held shows as the relic.
+TEST_F(TenGoodsDialogTest, AHeldRelicShowsAsItsPieces) {
+  item::LoadFixtureTable(config::RelicTable::Instance(), "commerce/Relic.csv");
+  item::LoadFixtureTable(config::RelicStarTable::Instance(), "commerce/RelicStar.csv");
+  item::UnitItem::Register("ui://Gacha/Unit_GachaItem");  // the plain item cell
+  item::UnitItem::InstallItemCells();
+  for (auto& [kind, url] : item::ItemCells::Get().urls) url = "ui://Gacha/Unit_GachaItem";
+  item::ItemCells::Get().urls[item::ItemCellKind::Item] = "ui://Gacha/Unit_GachaItem";
+  auto component = std::dynamic_pointer_cast<platform::GComponent>(platform::UIPackage::CreateObject("Gacha", "Unit_RoleCamp"));
+  ASSERT_NE(component, nullptr);
+  auto cell = ui::UIObjectWrap<platform::GComponent>::Create<TenGoodItem>(component.get());
+  auto icon = [&] {
+    platform::GComponent* shown = cell->_item ? cell->_item->Component() : nullptr;
+    auto* loader = shown ? dynamic_cast<platform::GLoader*>(shown->GetChild("icon")) : nullptr;
+    return loader ? loader->Url() : std::string("(none)");
+  };
+  cell->SetItem(item::ItemWrapInfo(5001, 1), false, true);
+  EXPECT_EQ(icon(), "icon/relic77");
+  bed_.Agent().Get<gear::RelicData>();
+  bed_.Push("RelicNotify", R"({"isInit": true, "infoList": [{"RelicID": 77, "Star": 0, "Level": 1, "Piece": 0, "Mul": 0}]})");
+  cell->SetItem(item::ItemWrapInfo(5001, 1), false, true);
+  EXPECT_EQ(icon(), "icon/piece77");
+  EXPECT_EQ(cell->_itemId, 5001);
+  config::RelicTable::Instance().Unload();
+  config::RelicStarTable::Instance().Unload();
+  item::ItemCells::Reset();
+  platform::UIObjectFactory::Clear();
 }
 
 }  // namespace
