@@ -16,6 +16,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
+#include "hero/data/HeroData.h"
 #include "item/BuyHelper.h"
 #include "item/ItemData.h"
 #include "item/ItemHelper.h"
@@ -234,8 +235,9 @@ void GachaComponent::InitComponent() {
 
 void GachaComponent::Update() {
   GachaSide::Update();
+  // The standard side also follows the roster (bag room and free draws after a new hero).
   core::GameAgent* agent = detail_GachaScreens::Agent();
-  if (agent && (detail_GachaScreens::ChangedThisFrame())) Show();
+  if (agent && (detail_GachaScreens::ChangedThisFrame() || agent->Get<hero::HeroData>().IsDirty())) Show();
 }
 
 void GachaComponent::Assign(std::int32_t poolId) {
