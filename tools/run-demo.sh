@@ -9,7 +9,8 @@
 # list, a hero's detail and level-up page, the star-up page, the altar, the hero bag and
 # an item's use dialog over what the server pushed at login (heroes, items, equipment,
 # the chapter), logging what each shows, goes back home, taps the Building tab to open the
-# base screen over its map (the package's "data_SlbMap") and goes back home again; logged in as the test
+# base screen over its map (the package's "data_SlbMap") and goes back home again, opens the summoning
+# screen, draws once and skips through the draw results; logged in as the test
 # account. A failed login, an Error line, a screen showing nothing or a crash fails the run.
 set -euo pipefail
 build=${1:-build/dev}
@@ -21,6 +22,7 @@ tools/publish-package.py "$demo/host" main "$(date -u +%Y-%m-%d)-1" "data_data=$
   "data_SlbMap=testdata/gridlib/sample.grid"
 
 "$build/apps/devserver/devserver" --port 0 --script testdata/server/session.json --script testdata/server/combat.json \
+  --script testdata/server/summon.json \
   --world-map testdata/server/worldmap-area.json \
   --front testdata/server/front.json --front-port 0 \
   --asset-root "$demo/host" --asset-port 0 --log-port 0 >"$demo/devserver.log" 2>&1 &
@@ -54,4 +56,4 @@ if [ "$status" -ne 0 ]; then
   echo "run-demo: the client failed (exit $status)"
   exit 1
 fi
-echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens, played a section battle, replayed the test fight, opened the base screen from the Building tab and exited cleanly"
+echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens, played a section battle, replayed the test fight, opened the base screen from the Building tab, drew once on the summoning screen and exited cleanly"

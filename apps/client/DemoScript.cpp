@@ -8,6 +8,8 @@
 #include "battle/ui/BattleDialog.h"
 #include "battle/ui/GameOverDialog.h"
 #include "camp/base/SLBDialog.h"
+#include "commerce/GachaScreens.h"
+#include "commerce/TenGoodsDialog.h"
 #include "camp/base/SLBHudPanel.h"
 #include "camp/scene/SLBManager.h"
 #include "camp/scene/SLBWorld.h"
@@ -46,6 +48,7 @@
 #include "net/LoginNode.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/AudioSource.h"
 #include "platform/engine/Texture.h"
 #include "data/ClientParameterFields.h"
 #include "platform/engine/Time.h"
@@ -214,6 +217,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlaySection();
   if (ok) ok = co_await PlayTestFight();
   if (ok) ok = co_await VisitBase();
+  if (ok) ok = co_await Summon();
   if (!ok) {
     platform::Application::Quit();
     co_return;
@@ -467,6 +471,45 @@ platform::Task<bool> DemoScript::VisitBase() {
   auto home = [] { return Visible<home::MainDialog>("MainDialog") && !ui::UIDialogManager::Instance().GetDialog("SLBDialog"); };
   if (!co_await WaitFor(home, "the main screen after the base screen")) co_return false;
   core::Log::Info("[Demo] back home from the base screen; dialog stack:" + DialogStack());
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::Summon() {
+  using detail_DemoScript::Click;
+  using detail_DemoScript::Visible;
+  using detail_DemoScript::WaitFor;
+  // The client carries no sounds: the draw results' reveal sounds get silent stand-in clips.
+  platform::AssetManager& assets = platform::AssetManager::Current();
+  for (const std::string& sound : {data::ClientParameterFields::SoundDrawOne, data::ClientParameterFields::SoundDrawTen}) {
+    if (!sound.empty() && !assets.IsRegistered(sound)) assets.RegisterAsset(sound, std::make_shared<platform::AudioClip>(sound, 1.0f));
+  }
+  auto screen = co_await detail_DemoScript::OpenAndWait<commerce::GachaCombineDialog>("the summoning screen");
+  if (!screen || !detail_DemoScript::Shows(screen->_gacha && screen->_gacha->_oneBtn, "the summoning screen"))
+    co_return false;
+  core::Log::Info("[Demo] the summoning screen shows pool " + std::to_string(screen->_gacha->_drawPoolId) +
+                  ", draws " + detail_DemoScript::Text(screen->_gacha->_num));
+  if (!Click(screen->_gacha->_oneBtn->Content(), "the single draw")) co_return false;
+  std::shared_ptr<commerce::TenGoodsDialog> results;
+  auto shown = [&] {
+    results = Visible<commerce::TenGoodsDialog>("TenGoodsDialog");
+    return results && !results->revealed.empty();
+  };
+  if (!co_await WaitFor(shown, "the draw results")) co_return false;
+  core::Log::Info("[Demo] the draw results reveal " + std::to_string(results->_showNum) + " of " +
+                  std::to_string(results->_showNum2) + " draws; dialog stack:" + DialogStack());
+  // The skip closes a finished reveal and sends the fly effect to the screen.
+  while (results->_showIndex < results->_showNum - 1) Click(results->_skipBtn, "skip");
+  Click(results->_skipBtn, "skip");
+  results.reset();
+  screen->Close();
+  screen.reset();
+  auto home = [] {
+    auto& dialogs = ui::UIDialogManager::Instance();
+    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("GachaCombineDialog") &&
+           !dialogs.GetDialog("TenGoodsDialog");
+  };
+  if (!co_await WaitFor(home, "the main screen after the summoning screen")) co_return false;
+  core::Log::Info("[Demo] back home from the summoning screen; dialog stack:" + DialogStack());
   co_return true;
 }
 

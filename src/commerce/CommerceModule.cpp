@@ -1,7 +1,11 @@
 #include "commerce/CommerceModule.h"
 
+#include "commerce/DrawCardData.h"
 #include "commerce/PayInfoData.h"
 #include "commerce/PayNode.h"
+#include "commerce/ShopData.h"
+#include "commerce/SignInData.h"
+#include "commerce/TimeGiftData.h"
 #include "commerce/TotalPayData.h"
 #include "commerce/TotalPaySeasonData.h"
 #include "core/AgentModule.h"
@@ -10,6 +14,7 @@ namespace commerce {
 
 void RegisterCommerceModule() {
   core::AgentModule::Game().AddNode<PayInfoData>().AddNode<TotalPayData>().AddNode<TotalPaySeasonData>().AddNode<PayNode>();
+  core::AgentModule::Game().AddNode<DrawCardData>().AddNode<ShopData>().AddNode<ShopNode>().AddNode<SignInData>().AddNode<TimeGiftData>();
 }
 
 }  // namespace commerce

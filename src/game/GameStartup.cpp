@@ -36,6 +36,7 @@
 #include "game/CampSceneWiring.h"
 #include "game/CampWiring.h"
 #include "game/CommerceWiring.h"
+#include "game/SummonShopWiring.h"
 #include "game/DialogRegistry.h"
 #include "game/GameEntry.h"
 #include "game/GmServices.h"
@@ -210,6 +211,7 @@ void GameStartup::Install() {
   InstallBattleExperience();  // the battle-experience scene's loading and its screen
   InstallSocial();       // the chat node behind the home screens' system line
   InstallActivity();     // the season nodes, and the season facts the feature entries, home screens and hero test read
+  InstallSummonShop();   // summoning, shops, sign-in, pop-up gifts and the purchase dialogs
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.
@@ -219,7 +221,6 @@ void GameStartup::Install() {
   DialogRegistry::Add(ui::MakeDialogType<quest::NoticeDialog>("NoticeDialog"));
   DialogRegistry::Add(ui::MakeDialogType<ui::TextDialog>("TextDialog"));
   DialogRegistry::Add(ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog"));
-  DialogRegistry::Add(ui::MakeDialogType<item::CommonRedeemDialog>("CommonRedeemDialog"));
   DialogRegistry::Add(ui::MakeDialogType<item::ItemUseDialog>("ItemUseDialog"));
   DialogRegistry::Add(ui::MakeDialogType<item::OnekeyItemDialog>("OnekeyItemDialog"));
   DialogRegistry::Add(ui::MakeDialogType<item::ItemDetailTipDialog>("ItemDetailTipDialog"));

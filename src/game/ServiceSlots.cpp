@@ -66,6 +66,8 @@
 #include "unlock/UnlockServices.h"
 #include "activity/ActivityServices.h"
 #include "widget/SysFuncButton.h"
+#include "commerce/GachaScreens.h"
+#include "commerce/TenGoodsDialog.h"
 #include "view/scene/SceneSwitchHooks.h"
 #include "widget/SharedCells.h"
 #include "worldmap/model/SlgBuildingHelper.h"
@@ -823,6 +825,16 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   HOOK("social::InfoFlowHelper::refreshFeed", social::InfoFlowHelper::refreshFeed);
   HOOK("widget::IconLoader::placementOf", widget::IconLoader::placementOf);
   HOOK("social::UnitHead::openPlayerInfo", social::UnitHead::openPlayerInfo);
+  // ---- summoning: the standard pool's advert component ----
+  {
+    auto& s = commerce::GachaServices::Get();
+    SLOT("commerce::GachaServices", s, assignAd);
+    SLOT("commerce::GachaServices", s, setAdTitle);
+  }
+  {
+    auto& s = commerce::TenGoodsServices::Get();
+    SLOT("commerce::TenGoodsServices", s, activityDrawAgain);
+  }
   return out;
 }
 

@@ -206,12 +206,15 @@ TEST_F(ItemCellsTest, TheDialogServicesReachTheItemRulesAndTheItemBoxes) {
   std::vector<std::int32_t> redeemed;
   auto redeem = ItemUIHelper::ShowRedeemDialog(2002, 1, "Redeem", [&](std::int32_t n) { redeemed.push_back(n); }, 5);
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return redeem.IsCompleted(); }));
-  auto box = redeem.Result();
+  // The row's dialog receives the item, the title, the limit and the action.
+  auto* box = dynamic_cast<RecordingRedeemDialog*>(redeem.Result().get());
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->_title, "Redeem");
-  box->_amount = 9;  // past MaxTimes
-  box->ClickOk();
-  EXPECT_EQ(redeemed, std::vector<std::int32_t>{5});
+  EXPECT_EQ(box->id, 2002);
+  EXPECT_EQ(box->num, 1);
+  EXPECT_EQ(box->title, "Redeem");
+  EXPECT_EQ(box->maxTimes, 5);
+  box->onOk(3);
+  EXPECT_EQ(redeemed, std::vector<std::int32_t>{3});
 }
 
 }  // namespace

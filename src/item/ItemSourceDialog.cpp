@@ -136,21 +136,4 @@ void ItemSourceDialog::OnItemGoClicked(Item& entry) {
   Close();
 }
 
-void CommonRedeemDialog::Assign(std::int32_t id, std::int64_t num, std::string title,
-                                std::function<void(std::int32_t)> onOkAction, std::int32_t MaxTimes) {
-  _id = id;
-  _num = num;
-  _title = std::move(title);
-  _onOkAction = std::move(onOkAction);
-  _maxTimes = std::max(1, MaxTimes);
-  _amount = 1;
-}
-
-void CommonRedeemDialog::ClickOk() {
-  const std::int32_t amount = std::clamp(_amount, 1, _maxTimes);
-  auto action = _onOkAction;
-  Close();
-  if (action) action(amount);
-}
-
 }  // namespace item

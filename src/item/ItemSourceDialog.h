@@ -75,23 +75,4 @@ class ItemSourceDialog : public ui::UIDialog {
   std::map<platform::GObject*, std::shared_ptr<Item>> rows_;
 };
 
-// The redeem box: an item and count, a slider from 1 to MaxTimes, and the action
-// called with the chosen amount.
-class CommonRedeemDialog : public ui::UIDialog {
- public:
-  void Assign(std::int32_t id, std::int64_t num, std::string title, std::function<void(std::int32_t)> onOkAction,
-              std::int32_t MaxTimes);
-  // OK: the action with the chosen amount (clamped into 1..MaxTimes), then close.
-  void ClickOk();
-  std::string BindClassName() const override { return "CommonRedeemDialog"; }
-  void OnClickMask() override { Close(); }
-
-  std::int32_t _id = 0;
-  std::int64_t _num = 0;
-  std::string _title;
-  std::int32_t _maxTimes = 1;
-  std::int32_t _amount = 1;
-  std::function<void(std::int32_t)> _onOkAction;
-};
-
 }  // namespace item

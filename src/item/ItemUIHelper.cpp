@@ -123,11 +123,16 @@ platform::Task<std::shared_ptr<ItemSourceDialog>> ItemUIHelper::ShowItemSourceDi
   co_return dialog;
 }
 
-platform::Task<std::shared_ptr<CommonRedeemDialog>> ItemUIHelper::ShowRedeemDialog(
-    std::int32_t id, std::int64_t num, std::string title, std::function<void(std::int32_t)> onOkAction,
+platform::Task<std::shared_ptr<ui::UIDialog>> ItemUIHelper::ShowRedeemDialog(
+    std::int32_t id, std::int32_t num, std::string title, std::function<void(std::int32_t)> onOkAction,
     std::int32_t MaxTimes) {
-  auto dialog = co_await ui::UIHelper::OpenDialog<CommonRedeemDialog>(ui::UIDialog::Args{}, false, false);
-  if (dialog) dialog->Assign(id, num, std::move(title), std::move(onOkAction), MaxTimes);
+  // The row's own class: the manager finds the type registered under the row's name.
+  ui::UIConfig config = ui::UIHelper::GetConfig("CommonRedeemDialog");
+  if (config.DialogName.empty()) co_return nullptr;
+  auto dialog = co_await ui::UIHelper::OpenDialog<ui::UIDialog>(std::move(config), ui::UIDialog::Args{});
+  if (auto* redeem = dynamic_cast<IRedeemDialog*>(dialog.get())) {
+    redeem->Assign(id, num, title, std::move(onOkAction), MaxTimes);
+  }
   co_return dialog;
 }
 

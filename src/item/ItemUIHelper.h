@@ -1,6 +1,7 @@
 // The item services of the dialog framework: item cells in loaders, the item
-// source box and the redeem box (opened by class with no arguments, no asset wait
-// and one instance).
+// source box (opened by class with no arguments, no asset wait and one instance) and
+// the redeem box (the "CommonRedeemDialog" row, opened by name and assigned through
+// IRedeemDialog).
 //
 //   item::ItemUIHelper::ShowItemSourceDialog(item::ItemWrapInfo(1001, 0)).Forget();
 //   item::ItemUIHelper::ShowRedeemDialog(1001, 1, "Redeem", [](int n) { Send(n); }, 10).Forget();
@@ -17,11 +18,22 @@
 namespace platform {
 class GLoader;
 }
+namespace ui {
+class UIDialog;
+}
 
 namespace item {
 
 class ItemSourceDialog;
-class CommonRedeemDialog;
+
+// What the redeem box offers its opener: an item and count, a title, a slider from 1 to
+// MaxTimes, and the action called with the chosen amount.
+class IRedeemDialog {
+ public:
+  virtual ~IRedeemDialog() = default;
+  virtual void Assign(std::int32_t id, std::int32_t num, const std::string& title,
+                      std::function<void(std::int32_t)> onOkAction, std::int32_t MaxTimes) = 0;
+};
 
 class ItemUIHelper {
  public:
@@ -34,8 +46,9 @@ class ItemUIHelper {
   static void SetGLoaderInfo_Draw(platform::GLoader* loader, const ItemWrapInfo& info, bool ShowNum, bool canClick,
                                   bool firstIn);
   static platform::Task<std::shared_ptr<ItemSourceDialog>> ShowItemSourceDialog(ItemWrapInfo info);
-  static platform::Task<std::shared_ptr<CommonRedeemDialog>> ShowRedeemDialog(
-      std::int32_t id, std::int64_t num, std::string title, std::function<void(std::int32_t)> onOkAction,
+  // Opens the "CommonRedeemDialog" row and assigns it; null when it did not open.
+  static platform::Task<std::shared_ptr<ui::UIDialog>> ShowRedeemDialog(
+      std::int32_t id, std::int32_t num, std::string title, std::function<void(std::int32_t)> onOkAction,
       std::int32_t MaxTimes);
 };
 

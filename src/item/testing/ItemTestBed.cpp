@@ -115,6 +115,15 @@ void UnloadFixtureTables() {
   config::TotalPayTable::Instance().Unload();
 }
 
+void RecordingRedeemDialog::Assign(std::int32_t id_, std::int32_t num_, const std::string& title_,
+                                   std::function<void(std::int32_t)> onOkAction, std::int32_t MaxTimes) {
+  id = id_;
+  num = num_;
+  title = title_;
+  onOk = std::move(onOkAction);
+  maxTimes = MaxTimes;
+}
+
 void RecordingTipDialog::SetText(const std::string& text) { Texts().push_back(text); }
 std::vector<std::string>& RecordingTipDialog::Texts() {
   static std::vector<std::string> texts;
@@ -152,7 +161,7 @@ ItemTestBed::ItemTestBed() : bed_({"testdata/server/items.json"}) {
   AddDialogTypes({ui::MakeDialogType<RecordingTipDialog>("SystemTipDialog"),
                   ui::MakeDialogType<RecordingMsgDialog>("MsgDialog"),
                   ui::MakeDialogType<ItemSourceDialog>("ItemSourceDialog"),
-                  ui::MakeDialogType<CommonRedeemDialog>("CommonRedeemDialog"),
+                  ui::MakeDialogType<RecordingRedeemDialog>("CommonRedeemDialog"),
                   ui::MakeDialogType<ItemUseDialog>("ItemUseDialog"),
                   ui::MakeDialogType<ItemDetailTipDialog>("ItemDetailTipDialog")});
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "devserver/GameServer.h"
+#include "item/ItemUIHelper.h"
 #include "net/messages/Codec.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialog.h"
@@ -52,6 +53,16 @@ class RecordingMsgDialog : public ui::UIDialog, public ui::IMsgDialog {
                      std::function<void()>, std::function<void(bool)>) override;
   void SetSilenceCountDown(std::int64_t) override {}
   static std::vector<std::string>& Contents();
+};
+
+// The redeem box's row: what it was assigned, for the test to call back.
+class RecordingRedeemDialog : public ui::UIDialog, public IRedeemDialog {
+ public:
+  void Assign(std::int32_t id, std::int32_t num, const std::string& title, std::function<void(std::int32_t)> onOkAction,
+              std::int32_t MaxTimes) override;
+  std::int32_t id = 0, num = 0, maxTimes = 0;
+  std::string title;
+  std::function<void(std::int32_t)> onOk;
 };
 
 class ItemTestBed {

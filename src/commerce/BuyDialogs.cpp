@@ -1,0 +1,281 @@
+#include "commerce/BuyDialogs.h"
+
+#include <algorithm>
+
+#include "commerce/DrawCardHelper.h"
+#include "commerce/ShopData.h"
+#include "config/ClientParameterTable.h"
+#include "config/ConsumeTable.h"
+#include "config/ItemTable.h"
+#include "config/ShopItemTable.h"
+#include "core/CompositeFormat.h"
+#include "core/GameAgent.h"
+#include "data/TableHelper.h"
+#include "item/BuyHelper.h"
+#include "item/ItemHelper.h"
+#include "item/SystemJumpHelper.h"
+#include "item/UnitItem.h"
+#include "platform/uitk/Controller.h"
+#include "player/UITextHelper.h"
+#include "hero/ui/HeroCollectionDialogs.h"
+#include "ui/UIHelper.h"
+#include "widget/ButtonWithCost.h"
+#include "widget/IntSlider.h"
+
+namespace commerce {
+
+namespace detail_BuyDialogs {
+
+void SetPageIfAny(platform::Controller* c, int page) {
+  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
+}
+
+std::int64_t Owned(std::int32_t itemId) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  return agent ? item::BuyHelper::GetMoneyNum(*agent, itemId) : 0;
+}
+
+void ShowItem(platform::GComponent* cell, std::int32_t itemId, std::int64_t num) {
+  if (auto* unit = dynamic_cast<item::UnitItem*>(cell)) unit->SetInfo(itemId, num);
+}
+
+std::string IconOf(std::int32_t itemId) { return item::ItemHelper::GetIcon(itemId).value_or(""); }
+
+// The cost button: "x {total}" and page 1 of its state when the total is owned.
+void ShowCost(widget::ButtonWithCost* button, std::int64_t total, std::int32_t costItem) {
+  if (!button) return;
+  if (button->num) button->num->SetText(core::CompositeFormat::Format(config::ClientParameterTable::FormatXNumber, total));
+  SetPageIfAny(button->state, Owned(costItem) >= total ? 1 : 0);
+}
+
+// A child by a path written "widget/state" (the toolkit separates with dots).
+platform::Controller* ControllerAt(platform::GComponent* root, std::string_view path) {
+  if (!root) return nullptr;
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string_view::npos) return root->GetController(path);
+  std::string owner(path.substr(0, slash));
+  std::replace(owner.begin(), owner.end(), '/', '.');
+  platform::GObject* child = root->GetChildByPath(owner);
+  platform::GComponent* com = child ? child->AsCom() : nullptr;
+  return com ? com->GetController(path.substr(slash + 1)) : nullptr;
+}
+
+}  // namespace detail_BuyDialogs
+
+
+// ---- BuyButton ----
+
+void BuyButton::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_num", _num);
+  f.Control("_icon", _icon);
+}
+
+void BuyButton::Assign(std::int32_t num, const std::string& icon) {
+  if (_num) _num->SetText(std::to_string(num));
+  if (_icon) _icon->SetUrl(icon);
+}
+
+// ---- BuyDialog ----
+
+platform::Task<bool> BuyDialog::WaitReady() {
+  co_await data::TableHelper::LoadTable<config::ConsumeTable>();
+  co_return true;
+}
+
+void BuyDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_item", _item, "GComponent");
+  f.Control("_backBtn", _backBtn, "GButton");
+  f.Wrap("_okBtn", _okBtn);
+  f.Wrap("_slider", _slider);
+  f.Control("_towercard", _towercard, "GButton");
+  f.Controller("_state", _state);
+  f.Control("_widget", _widget, "GComponent");
+  UIDialog::DescribeFields(f);
+}
+
+void BuyDialog::InitComponent() {
+  UIDialog::InitComponent();
+  if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
+  if (_okBtn && _okBtn->Content()) _okBtn->Content()->OnClick().Add([this](platform::EventContext&) { Buy(); });
+  if (_towercard) _towercard->OnClick().Add([this](platform::EventContext&) { GoShop().Forget(); });
+}
+
+void BuyDialog::Assign(std::int32_t id, std::int32_t buyNum, std::function<void()> onOkAction, std::int32_t CurTimes,
+                       std::int32_t MaxTimes) {
+  onOkClick = std::move(onOkAction);
+  _buyNum = buyNum;
+  _id = id;
+  _curTimes = CurTimes;
+  _maxTimes = MaxTimes;
+  _cosItem = config::ConsumeTable::Instance().Get(id);
+  if (!_cosItem) return;
+  Show();
+  if (_towercard) detail_BuyDialogs::SetPageIfAny(_towercard->GetController("unlock"), 1);
+}
+
+void BuyDialog::Show() {
+  if (_cosItem && _cosItem->Value.size() == 2) {
+    detail_BuyDialogs::ShowItem(_item, _cosItem->Value[0], _cosItem->Value[1]);
+  }
+  ShowBuyNum();
+  ShowBuyBtn();
+  detail_BuyDialogs::SetPageIfAny(_state, _id == 2001 ? 1 : 0);
+}
+
+void BuyDialog::ShowBuyNum() {
+  if (!_cosItem || !_slider) return;
+  std::int32_t max = _cosItem->Max;
+  if (_maxTimes != 0) max = std::min(max, _maxTimes - _curTimes);
+  std::int64_t start = 1;
+  if (_cosItem->Value.size() == 2) start = _buyNum - detail_BuyDialogs::Owned(_cosItem->Value[0]);
+  _slider->SetMax(max, start);
+}
+
+void BuyDialog::ShowBuyBtn() {
+  if (!_cosItem || _cosItem->Cost.size() < 2) return;
+  if (_okBtn && _okBtn->icon) _okBtn->icon->SetUrl(detail_BuyDialogs::IconOf(_cosItem->Cost[0]));
+  if (_slider) _slider->SetChange([this] { ShowCostButtonNum(); });
+  ShowCostButtonNum();
+}
+
+void BuyDialog::ShowCostButtonNum() {
+  if (!_cosItem || _cosItem->Cost.size() < 2 || !_slider) return;
+  const std::int64_t n = std::max(1, _slider->GetNum());
+  // Judged by the owned amount of the cost item, bag items included, as Buy pays it.
+  detail_BuyDialogs::ShowCost(_okBtn.get(), n * _cosItem->Cost[1], _cosItem->Cost[0]);
+}
+
+void BuyDialog::Buy() {
+  if (!_cosItem || _cosItem->Cost.size() < 2 || !_slider) return;
+  const std::int32_t value = _slider->GetNum();
+  if (value < 1) return;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) return;
+  if (item::BuyHelper::GetMoneyNum(*agent, _cosItem->Cost[0]) >= static_cast<std::int64_t>(_cosItem->Cost[1]) * value) {
+    if (onOkClick) {
+      onOkClick();
+    } else {
+      DrawCardHelper::ConsumeReq(*agent, _id, value);
+    }
+    Close();
+    return;
+  }
+  item::SystemJumpHelper::OpenItemSourceDialog(*agent, _cosItem->Cost[0], 0).Forget();
+}
+
+platform::Task<> BuyDialog::GoShop() {
+  auto self = std::static_pointer_cast<BuyDialog>(shared_from_this());
+  co_await hero::OpenDialogByName("TowerVIPBuyDialog");
+  self->Close();
+}
+
+// ---- BuyItemDialog ----
+
+void BuyItemDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_backBtn", _backBtn, "GButton");
+  f.Control("_name", _name, "GTextField");
+  f.Control("_num", _num, "GTextField");
+  f.Control("_buyNum", _buyNum, "GTextField");
+  f.Control("_item", _item, "GComponent");
+  f.Wrap("_okBtn", _okBtn);
+  f.Wrap("_slider", _slider);
+  UIDialog::DescribeFields(f);
+}
+
+void BuyItemDialog::InitComponent() {
+  UIDialog::InitComponent();
+  if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
+  if (_okBtn && _okBtn->Content()) _okBtn->Content()->OnClick().Add([this](platform::EventContext&) { ClickBuy(); });
+}
+
+void BuyItemDialog::Assign(std::int32_t shopId, std::int32_t index, std::int32_t shopItemId, std::int32_t buyCount) {
+  _shopId = shopId;
+  _index = index;
+  _buyCount = buyCount;
+  _shopItem = config::ShopItemTable::Instance().Get(shopItemId);
+  // The shop cells open it only for goods that have their row.
+  if (!_shopItem) return;
+  if (_name) _name->SetText(item::ItemHelper::GetItemName(_shopItem->ItemID).value_or(""));
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (_num) _num->SetText(std::to_string(agent ? item::ItemHelper::GetItemNumByID(*agent, _shopItem->ItemID) : 0));
+  detail_BuyDialogs::ShowItem(_item, _shopItem->ItemID, _shopItem->ItemNum);
+  ShowBuyNum();
+  if (_okBtn && _okBtn->icon) _okBtn->icon->SetUrl(detail_BuyDialogs::IconOf(_shopItem->NeedItemId));
+  if (_slider) _slider->SetChange([this] { ShowCostButtonNum(); });
+  ShowCostButtonNum();
+}
+
+void BuyItemDialog::ShowBuyNum() {
+  const std::int64_t remaining = _shopItem->BuyNum < 0 ? 999 : _shopItem->BuyNum - _buyCount;
+  const std::int64_t unitPrice = _shopItem->NeedNum < 2 ? 1 : _shopItem->NeedNum;
+  const std::int64_t max = std::min(remaining, detail_BuyDialogs::Owned(_shopItem->NeedItemId) / unitPrice);
+  if (_buyNum) _buyNum->SetText(std::to_string(max));
+  if (_slider) _slider->SetMax(static_cast<std::int32_t>(max), 1);
+}
+
+void BuyItemDialog::ShowCostButtonNum() {
+  if (!_shopItem || !_slider) return;
+  const std::int64_t total = std::max(1, _slider->GetNum()) * _shopItem->NeedNum;
+  detail_BuyDialogs::ShowCost(_okBtn.get(), total, _shopItem->NeedItemId);
+}
+
+void BuyItemDialog::ClickBuy() {
+  if (!_shopItem || !_slider) return;
+  const std::int32_t value = _slider->GetNum();
+  if (value < 1) return;
+  if (_shopItem->BuyNum >= 0 && _shopItem->BuyNum - _buyCount <= 0) return;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) return;
+  if (item::BuyHelper::GetMoneyNum(*agent, _shopItem->NeedItemId) >= _shopItem->NeedNum * value) {
+    ShopHelper::BuyItem(*agent, _shopId, _index, value).Forget();
+    Close();
+    return;
+  }
+  ui::UIHelper::ShowTip(player::UITextHelper::GetStr("NotMoney")).Forget();
+}
+
+// ---- BuyConfirmDialog ----
+
+void BuyConfirmDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_backBtn", _backBtn, "GButton");
+  f.Control("_cancelBtn", _cancelBtn, "GButton");
+  f.Control("_okBtn", _okBtn, "GButton");
+  f.Control("_item", _item, "GComponent");
+  f.Control("_icon", _icon, "GLoader");
+  f.Control("_num", _num, "GTextField");
+  UIDialog::DescribeFields(f);
+}
+
+void BuyConfirmDialog::InitComponent() {
+  UIDialog::InitComponent();
+  if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
+  if (_cancelBtn) _cancelBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
+  if (_okBtn) _okBtn->OnClick().Add([this](platform::EventContext&) { ClickOK(); });
+  _state = detail_BuyDialogs::ControllerAt(Content.get(), "widget/state");
+}
+
+void BuyConfirmDialog::Assign(std::int32_t shopId, std::int32_t index, std::int32_t shopItemId) {
+  _shopId = shopId;
+  _index = index;
+  _shopItem = config::ShopItemTable::Instance().Get(shopItemId);
+  if (!_shopItem) return;
+  detail_BuyDialogs::ShowItem(_item, _shopItem->ItemID, _shopItem->ItemNum);
+  if (config::ItemTable::Instance().Get(_shopItem->NeedItemId)) {
+    if (_icon) _icon->SetUrl(detail_BuyDialogs::IconOf(_shopItem->NeedItemId));
+    if (_num) _num->SetText(std::to_string(_shopItem->NeedNum));
+  }
+  detail_BuyDialogs::SetPageIfAny(_state, detail_BuyDialogs::Owned(_shopItem->NeedItemId) >= _shopItem->NeedNum ? 1 : 0);
+}
+
+void BuyConfirmDialog::ClickOK() {
+  if (!_shopItem) return;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (agent && item::BuyHelper::GetMoneyNum(*agent, _shopItem->NeedItemId) >= _shopItem->NeedNum) {
+    ShopHelper::BuyItem(*agent, _shopId, _index, 1).Forget();
+    Close();
+    return;
+  }
+  ui::UIHelper::ShowTip(player::UITextHelper::GetStr("NotResources")).Forget();
+}
+
+}  // namespace commerce

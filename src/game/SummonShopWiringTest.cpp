@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "commerce/BuyCommonDialogs.h"
+#include "commerce/BuyDialogs.h"
+#include "commerce/DrawCardHelper.h"
+#include "commerce/TenGoodsDialog.h"
+#include "game/testing/BootTestBed.h"
+#include "item/ItemShowData.h"
+#include "item/ItemUIHelper.h"
+#include "modes/ModeServices.h"
+#include "modes/babel/BabelTowerServices.h"
+#include "platform/engine/testing/LogCapture.h"
+#include "ui/UIDialogManager.h"
+#include "widget/IntSlider.h"
+
+namespace game {
+namespace {
+
+// Through the real start-up: the reward road reads the latest draw, the tower's ticket button
+// opens the common purchase, and the item library's redeem box opens by its row.
+TEST(SummonShopWiringTest, TheDrawContextAndThePurchaseDialogsAreReachedFromTheLowerLibraries) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+
+  commerce::DrawCardHelper::CurrentPool = 3;
+  commerce::DrawCardHelper::PoolCount = 10;
+  item::ItemShowServices& shown = item::ItemShowServices::Get();
+  ASSERT_TRUE(shown.currentPool && shown.poolCount);
+  EXPECT_EQ(shown.currentPool(), 3);
+  EXPECT_EQ(shown.poolCount(), 10);
+  commerce::DrawCardHelper::CurrentPool = 0;
+  commerce::DrawCardHelper::PoolCount = 0;
+
+  ASSERT_TRUE(modes::BabelTowerServices::Get().openBuyDialog);
+  modes::BabelTicketOffer offer;
+  offer.costId = 1;
+  offer.costNum = 80;
+  offer.awardId = 1;
+  offer.awardNum = 1;
+  offer.maxNum = 5;
+  offer.remainNum = 2;
+  auto ticket = modes::BabelTowerServices::Get().openBuyDialog(offer, nullptr);
+  ASSERT_TRUE(bed.StepUntil([&] { return ticket.IsCompleted(); }));
+  auto* buy = dynamic_cast<commerce::BuyCommonDialog*>(ticket.Result().get());
+  ASSERT_NE(buy, nullptr);
+  EXPECT_EQ(buy->_costNum, 80);
+  EXPECT_EQ(buy->_remainNum, 2);
+  buy->Close();
+
+  auto redeem = item::ItemUIHelper::ShowRedeemDialog(1, 1, "Trade", nullptr, 3);
+  ASSERT_TRUE(bed.StepUntil([&] { return redeem.IsCompleted(); }));
+  auto* box = dynamic_cast<commerce::CommonRedeemDialog*>(redeem.Result().get());
+  ASSERT_NE(box, nullptr);
+  ASSERT_NE(box->_slider, nullptr);
+  EXPECT_EQ(box->_slider->_barText->Text(), "1/3");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Through the real start-up: a draw reward push of a summoning screen's pool opens the draw
+// results with the reward count and the draw count.
+TEST(SummonShopWiringTest, ADrawRewardOfAPoolOpensTheDrawResults) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  ASSERT_TRUE(item::ItemShowServices::Get().openTenGoodsDialog);
+  item::ItemShowServices::Get().openTenGoodsDialog(10, 10);
+  ASSERT_TRUE(bed.StepUntil([] { return ui::UIDialogManager::Instance().GetDialog("TenGoodsDialog") != nullptr; }));
+  auto* results =
+      dynamic_cast<commerce::TenGoodsDialog*>(ui::UIDialogManager::Instance().GetDialog("TenGoodsDialog").get());
+  ASSERT_NE(results, nullptr);
+  EXPECT_TRUE(bed.StepUntil([&] { return results->_showNum2 == 10; }));
+  EXPECT_EQ(results->_showNum, 10);
+}
+
+}  // namespace
+}  // namespace game
