@@ -2,6 +2,7 @@
 
 #include "core/AgentModule.h"
 #include "quest/QuestCompleteTip.h"
+#include "quest/guide/GuideUIData.h"
 #include "quest/model/Day7QuestData.h"
 #include "quest/model/QuestData.h"
 #include "quest/model/RegionQuestData.h"
@@ -10,7 +11,7 @@
 namespace quest {
 
 void RegisterQuestModule(core::AgentModule& module) {
-  module.AddNode<QuestData>().AddNode<Day7QuestData>().AddNode<RegionQuestData>();
+  module.AddNode<QuestData>().AddNode<Day7QuestData>().AddNode<RegionQuestData>().AddNode<GuideUIData>();
 }
 
 std::vector<ui::DialogType> QuestDialogTypes() {
