@@ -2,6 +2,7 @@
 
 #include "core/AgentModule.h"
 #include "quest/QuestCompleteTip.h"
+#include "quest/guide/GuideStrong.h"
 #include "quest/guide/GuideUIData.h"
 #include "quest/model/Day7QuestData.h"
 #include "quest/model/QuestData.h"
@@ -16,7 +17,8 @@ void RegisterQuestModule(core::AgentModule& module) {
 
 std::vector<ui::DialogType> QuestDialogTypes() {
   return {ui::MakeDialogType<QuestCompleteTip>("QuestCompleteTip"),
-          ui::MakeDialogType<RelicCompleteTip>("RelicCompleteTip")};
+          ui::MakeDialogType<RelicCompleteTip>("RelicCompleteTip"), ui::MakeDialogType<GuideStrong>("GuideStrong"),
+          ui::MakeDialogType<GuideDialog>("GuideDialog")};
 }
 
 }  // namespace quest

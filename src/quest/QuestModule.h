@@ -16,7 +16,7 @@ class AgentModule;
 namespace quest {
 
 void RegisterQuestModule(core::AgentModule& module);
-// The completion banners (QuestCompleteTip, RelicCompleteTip).
+// The completion banners (QuestCompleteTip, RelicCompleteTip) and the tutorial overlays (GuideStrong, GuideDialog).
 std::vector<ui::DialogType> QuestDialogTypes();
 
 }  // namespace quest

@@ -16,6 +16,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
+#include "quest/guide/GuideStrong.h"
 #include "quest/guide/GuideUIData.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -114,8 +115,11 @@ GuideTestBed::GuideTestBed(bool realOverlay) {
   login::LoginTestBed::AddRow(Row("GuideTestDialog", "Target", ui::DialogLayer::Popop));
   login::LoginTestBed::AddRow(Row(std::string(GuideUIHelper::OverlayDialog), "GuideStrong", ui::DialogLayer::TopMost));
   std::vector<ui::DialogType> types = {ui::MakeDialogType<GuideTestDialog>("GuideTestDialog")};
-  (void)realOverlay;
-  types.push_back(ui::MakeDialogType<GuideTestOverlay>(std::string(GuideUIHelper::OverlayDialog)));
+  if (realOverlay) {
+    types.push_back(ui::MakeDialogType<GuideStrong>(std::string(GuideUIHelper::OverlayDialog)));
+  } else {
+    types.push_back(ui::MakeDialogType<GuideTestOverlay>(std::string(GuideUIHelper::OverlayDialog)));
+  }
   ui::UIDialogManager::Instance().RegisterAllDialog(types);
   Agent().Get<GuideUIData>();
   GuideUIHelper::ResetGuide();
