@@ -775,6 +775,12 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   }
   // The social state.
   HOOK("social::ChatViewHelper::arenaTurn", social::ChatViewHelper::arenaTurn);
+  // ---- quest jumps, the tutorial and the quest screens ----
+  {
+    auto& s = quest::QuestServices::Get();
+    SLOT("quest::QuestServices", s, friendInviteActivityId);
+    SLOT("quest::QuestServices", s, trackMiniGameJoin);
+  }
   return out;
 }
 

@@ -19,6 +19,10 @@ struct ActivityTime {
 struct QuestServices {
   // The player's record of an activity (ActivityData.Infos by Activity ID). Empty: none running.
   std::function<std::optional<ActivityTime>(std::int32_t activityId)> activityTime;
+  // The friend-invite activity's id (FriendInviteData.ActivityID). Empty: 0, no invite running.
+  std::function<std::int32_t()> friendInviteActivityId;
+  // The mini-game event "join" of a level (MiniGameHelper.TrackMiniGameEvent). Empty: not sent.
+  std::function<void(std::int32_t gameId, std::int32_t level)> trackMiniGameJoin;
 
   static QuestServices& Get();
   static void Reset() { Get() = {}; }
