@@ -44,6 +44,7 @@
 #include "game/HomeBuildingWiring.h"
 #include "game/HeroTestBattle.h"
 #include "game/QuestWiring.h"
+#include "game/GuideWiring.h"
 #include "game/ServiceWiring.h"
 #include "game/SharedDialogsWiring.h"
 #include "game/SocialWiring.h"
@@ -239,6 +240,7 @@ void GameStartup::Install() {
   InstallGear();
   InstallQuest();  // the quest nodes and banners, and the quest slots of the lower libraries
   login::SessionScreens::Install();
+  InstallGuide();  // the tutorial branch of the first entry, and the tutorial slots
   if (platform::Application::IsPlaying()) login::HomeEntry::RegisterHomeScene();
   player::SystemTipHelper::ShowTip = [](const std::string& text) { ui::UIHelper::ShowTip(text).Forget(); };
   ui::TextDialogHelper::openPrivacyPages = [] {

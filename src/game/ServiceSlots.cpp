@@ -780,6 +780,11 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     auto& s = quest::QuestServices::Get();
     SLOT("quest::QuestServices", s, friendInviteActivityId);
     SLOT("quest::QuestServices", s, trackMiniGameJoin);
+    SLOT("quest::QuestServices", s, enterGuideMiniGame);
+  }
+  {
+    auto& s = modes::ModeServices::Get();
+    SLOT("modes::ModeServices", s, inGuideGameMode);
   }
   return out;
 }

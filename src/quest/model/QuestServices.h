@@ -23,6 +23,9 @@ struct QuestServices {
   std::function<std::int32_t()> friendInviteActivityId;
   // The mini-game event "join" of a level (MiniGameHelper.TrackMiniGameEvent). Empty: not sent.
   std::function<void(std::int32_t gameId, std::int32_t level)> trackMiniGameJoin;
+  // A login in the tutorial mode enters the player's pending mini-game instead of the tutorial
+  // battle; true when it did. Empty: false, the tutorial battle starts.
+  std::function<bool()> enterGuideMiniGame;
 
   static QuestServices& Get();
   static void Reset() { Get() = {}; }

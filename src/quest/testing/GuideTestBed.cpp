@@ -15,7 +15,9 @@
 #include "platform/analytics/EventTrackingService.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIPackage.h"
+#include "player/PlayerData.h"
 #include "player/testing/PlayerTestBed.h"
+#include "login/LoginDialog.h"
 #include "quest/guide/GuideStrong.h"
 #include "quest/guide/GuideUIData.h"
 #include "ui/UIDialogManager.h"
@@ -130,6 +132,14 @@ GuideTestBed::~GuideTestBed() {
   home_.reset();
   config::GuideTable::Instance().Unload();
   platform::EventTrackingService::Install(nullptr);
+}
+
+bool GuideTestBed::LogIn() {
+  auto screen = home_->Login().OpenLogin();
+  if (!home_->Login().WaitForAnswer(screen)) return false;
+  if (screen->_saveBtn && !screen->_saveBtn->Selected()) login::LoginTestBed::Tap(screen->_saveBtn);
+  if (!login::LoginTestBed::Tap(screen->_okBtn)) return false;
+  return StepUntil([&] { return !Agent().Get<player::PlayerData>().info.playerUid.empty(); });
 }
 
 std::shared_ptr<GuideTestDialog> GuideTestBed::OpenTarget(std::string arg) {

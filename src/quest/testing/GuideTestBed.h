@@ -87,6 +87,9 @@ class GuideTestBed {
   home::HomeTestBed& Home() { return *home_; }
   core::GameAgent& Agent() { return home_->Agent(); }
   bool LogInToHome() { return home_->LogInToHome() != nullptr; }
+  // Plays the login screens and steps until the player's record has arrived, wherever the entry
+  // goes next.
+  bool LogIn();
   bool StepUntil(const std::function<bool()>& done) { return home_->StepUntil(done); }
   void StepFrames(int frames) { home_->StepFrames(frames); }
   void Push(std::string_view message, std::string_view fieldsJson) { home_->Push(message, fieldsJson); }
