@@ -781,6 +781,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("quest::QuestServices", s, friendInviteActivityId);
     SLOT("quest::QuestServices", s, trackMiniGameJoin);
     SLOT("quest::QuestServices", s, enterGuideMiniGame);
+    SLOT("quest::QuestServices", s, showGiftItems);
   }
   {
     auto& s = modes::ModeServices::Get();

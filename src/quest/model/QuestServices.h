@@ -7,6 +7,13 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
+
+#include "item/ItemWrapInfo.h"
+
+namespace platform {
+class GComponent;
+}
 
 namespace quest {
 
@@ -26,6 +33,8 @@ struct QuestServices {
   // A login in the tutorial mode enters the player's pending mini-game instead of the tutorial
   // battle; true when it did. Empty: false, the tutorial battle starts.
   std::function<bool()> enterGuideMiniGame;
+  // GiftBtn.Init: the reward bubble `gift` shows the items. Empty: the bubble stays as built.
+  std::function<void(platform::GComponent& gift, const std::vector<item::ItemWrapInfo>& items)> showGiftItems;
 
   static QuestServices& Get();
   static void Reset() { Get() = {}; }
