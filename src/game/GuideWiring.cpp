@@ -17,6 +17,8 @@
 #include "quest/guide/GuideUIHelper.h"
 #include "quest/model/QuestServices.h"
 #include "quest/model/SkinQuestHelper.h"
+#include "quest/ui/MainTaskTip.h"
+#include "ui/UIDialogManager.h"
 #include "sdk/TrackHelper.h"
 #include "unlock/UnlockServices.h"
 
@@ -51,6 +53,20 @@ class GuideSessionScenes final : public login::SessionScenes {
   static constexpr double kRecordWait = 5.0;
 };
 
+// The main screen's quest tip: one wrapper per tip component, stepped with the main screen.
+void ShowMainTask(platform::GObject& tip) {
+  static std::weak_ptr<platform::GObject> shownOn;
+  static std::shared_ptr<quest::MainTaskTip> wrapper;
+  platform::GComponent* component = tip.AsCom();
+  if (!component) return;
+  if (shownOn.lock().get() != &tip || !wrapper) {
+    wrapper = ui::UIObjectWrap<platform::GComponent>::Create<quest::MainTaskTip>(component);
+    shownOn = tip.shared_from_this();
+    if (auto main = ui::UIDialogManager::Instance().GetDialog("MainDialog")) main->AddChild(wrapper);
+  }
+  wrapper->Show();
+}
+
 }  // namespace detail_GuideWiring
 
 void InstallGuide() {
@@ -63,6 +79,7 @@ void InstallGuide() {
   };
   results.ReportEndGuideMap = [](battle::BattleWorld&) { sdk::ReportHelper::ReportEndGuideMap(); };
   home::HomeServices::Get().growth.skinQuestFinish = [] { return quest::SkinQuestHelper::IsQuestFinish(); };
+  home::HomeServices::Get().panels.showMainTask = &detail_GuideWiring::ShowMainTask;
 }
 
 }  // namespace game

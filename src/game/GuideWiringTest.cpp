@@ -28,6 +28,7 @@ TEST(GuideWiringTest, TheStartUpFillsTheTutorialSlots) {
   EXPECT_TRUE(battle::BattleResultServices::Installed().SetGuideFinish);
   EXPECT_TRUE(battle::BattleResultServices::Installed().ReportEndGuideMap);
   EXPECT_TRUE(home::HomeServices::Get().growth.skinQuestFinish);
+  EXPECT_TRUE(home::HomeServices::Get().panels.showMainTask);
 }
 
 // The road of a new account on the local game server: the tutorial battle instead of home, its

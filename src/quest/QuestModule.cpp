@@ -4,6 +4,7 @@
 #include "quest/QuestCompleteTip.h"
 #include "quest/guide/GuideStrong.h"
 #include "quest/guide/GuideUIData.h"
+#include "quest/ui/ChapterQuestDialog.h"
 #include "quest/ui/QuestDialog.h"
 #include "quest/model/Day7QuestData.h"
 #include "quest/model/QuestData.h"
@@ -19,7 +20,8 @@ void RegisterQuestModule(core::AgentModule& module) {
 std::vector<ui::DialogType> QuestDialogTypes() {
   return {ui::MakeDialogType<QuestCompleteTip>("QuestCompleteTip"),
           ui::MakeDialogType<RelicCompleteTip>("RelicCompleteTip"), ui::MakeDialogType<GuideStrong>("GuideStrong"),
-          ui::MakeDialogType<GuideDialog>("GuideDialog"), ui::MakeDialogType<QuestDialog>("QuestDialog")};
+          ui::MakeDialogType<GuideDialog>("GuideDialog"), ui::MakeDialogType<QuestDialog>("QuestDialog"),
+          ui::MakeDialogType<ChapterQuestDialog>("ChapterQuestDialog")};
 }
 
 }  // namespace quest

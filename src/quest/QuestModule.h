@@ -16,7 +16,7 @@ class AgentModule;
 namespace quest {
 
 void RegisterQuestModule(core::AgentModule& module);
-// The completion banners (QuestCompleteTip, RelicCompleteTip) the tutorial overlays (GuideStrong, GuideDialog) and the quest screens (QuestDialog).
+// The completion banners (QuestCompleteTip, RelicCompleteTip) the tutorial overlays (GuideStrong, GuideDialog) and the quest screens (QuestDialog, ChapterQuestDialog).
 std::vector<ui::DialogType> QuestDialogTypes();
 
 }  // namespace quest
