@@ -2,6 +2,7 @@
 
 #include "core/AgentModule.h"
 #include "quest/QuestCompleteTip.h"
+#include "quest/dialogs/MasterDialog.h"
 #include "quest/guide/GuideStrong.h"
 #include "quest/guide/GuideUIData.h"
 #include "quest/ui/ChapterQuestDialog.h"
@@ -21,7 +22,8 @@ std::vector<ui::DialogType> QuestDialogTypes() {
   return {ui::MakeDialogType<QuestCompleteTip>("QuestCompleteTip"),
           ui::MakeDialogType<RelicCompleteTip>("RelicCompleteTip"), ui::MakeDialogType<GuideStrong>("GuideStrong"),
           ui::MakeDialogType<GuideDialog>("GuideDialog"), ui::MakeDialogType<QuestDialog>("QuestDialog"),
-          ui::MakeDialogType<ChapterQuestDialog>("ChapterQuestDialog")};
+          ui::MakeDialogType<ChapterQuestDialog>("ChapterQuestDialog"), ui::MakeDialogType<MasterDialog>("MasterDialog"),
+          ui::MakeDialogType<SlbMasterDialog>("SlbMasterDialog")};
 }
 
 }  // namespace quest
