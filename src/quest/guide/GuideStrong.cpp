@@ -323,6 +323,12 @@ void GuideStrong::ResetPos() {
 }
 
 void GuideStrong::OnClose() {
+  // Closed while a step is shown (a scene load closing every dialog): that step can no longer
+  // be tapped, so the runner goes idle and the group can start again.
+  if (_isPreview) {
+    _isPreview = false;
+    GuideUIHelper::ResetGuide();
+  }
   DropTargetClick();
   if (move_) move_->Kill();
 }

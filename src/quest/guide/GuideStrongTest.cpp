@@ -185,5 +185,15 @@ TEST_F(GuideOverlayTest, LeavingTheHomeSceneClosesTheOverlayAndIdlesTheRunner) {
   EXPECT_TRUE(bed_.GuideSets().empty());
 }
 
+TEST_F(GuideOverlayTest, ClosingTheOverlayWhileAStepIsShownIdlesTheRunnerSoTheGroupCanStartAgain) {
+  auto overlay = Show(2);
+  ui::UIHelper::CloseDialog("GuideStrong");
+  ASSERT_TRUE(bed_.StepUntil([&] { return bed_.Home().Dialog<GuideStrong>("GuideStrong") == nullptr; }));
+  EXPECT_EQ(Node().curGuideGroup, 0);
+  overlay = Show(2);
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(Node().curGuideId, 201);
+}
+
 }  // namespace
 }  // namespace quest
