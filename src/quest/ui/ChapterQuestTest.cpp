@@ -30,7 +30,7 @@ std::string ChapterFixture(const std::string& name) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-platform::ObjectDesc Piece(std::string name, std::string type, std::string url = {}) {
+platform::ObjectDesc Ctl(std::string name, std::string type, std::string url = {}) {
   platform::ObjectDesc d;
   d.name = std::move(name);
   d.type = std::move(type);
@@ -48,20 +48,20 @@ class ChapterQuestTest : public ::testing::Test {
     auto pkg = platform::UIPackage::AddPackage("ChapterTest");
     platform::ObjectDesc cell;
     cell.controllers = {{"state", {"go", "get", "got", "locked"}}};
-    cell.children = {Piece("title", "text"), Piece("goBtn", "button"), Piece("getBtn", "button")};
+    cell.children = {Ctl("title", "text"), Ctl("goBtn", "button"), Ctl("getBtn", "button")};
     pkg->AddComponentDesc("Cell", cell);
     pkg->AddComponentDesc("Reward", platform::ObjectDesc{});
-    platform::ObjectDesc widget = Piece("widget", "component");
-    widget.children = {Piece("btnGet", "button"), Piece("list", "list", "ui://ChapterTest/Cell"),
-                       Piece("awardList", "list", "ui://ChapterTest/Reward"), Piece("chapterName", "text"),
-                       Piece("name", "text"), Piece("count", "text"), Piece("chapterVfx", "loader3d")};
+    platform::ObjectDesc widget = Ctl("widget", "component");
+    widget.children = {Ctl("btnGet", "button"), Ctl("list", "list", "ui://ChapterTest/Cell"),
+                       Ctl("awardList", "list", "ui://ChapterTest/Reward"), Ctl("chapterName", "text"),
+                       Ctl("name", "text"), Ctl("count", "text"), Ctl("chapterVfx", "loader3d")};
     platform::ObjectDesc dialog;
     dialog.controllers = {{"state", {"open", "done"}}};
-    dialog.children = {Piece("backBtn", "button"), widget};
+    dialog.children = {Ctl("backBtn", "button"), widget};
     pkg->AddComponentDesc("ChapterQuestDialog", dialog);
     platform::ObjectDesc tip;
     tip.controllers = {{"state", {"going", "done"}}};
-    tip.children = {Piece("item", "component"), Piece("text", "text"), Piece("num", "text")};
+    tip.children = {Ctl("item", "component"), Ctl("text", "text"), Ctl("num", "text")};
     pkg->AddComponentDesc("Tip", tip);
     CommonQuestItem::Register("ui://ChapterTest/Cell");
     ui::UITemplateRow row;
