@@ -9,8 +9,9 @@
 # list, a hero's detail and level-up page, the star-up page, the altar, the hero bag and
 # an item's use dialog over what the server pushed at login (heroes, items, equipment,
 # the chapter), logging what each shows, goes back home, taps the Building tab to open the
-# base screen over its map (the package's "data_SlbMap") and goes back home again, opens the summoning
-# screen, draws once and skips through the draw results; logged in as the test
+# base screen over its map (the package's "data_SlbMap") and goes back home again, where the main-task
+# tip's quest has started its tutorial group and the demo taps the widget the overlay points at, opens
+# the summoning screen, draws once and skips through the draw results; logged in as the test
 # account. A failed login, an Error line, a screen showing nothing or a crash fails the run.
 set -euo pipefail
 build=${1:-build/dev}

@@ -53,6 +53,9 @@
 #include "data/ClientParameterFields.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
+#include "quest/guide/GuideStrong.h"
+#include "quest/guide/GuideUIData.h"
+#include "quest/guide/GuideUIHelper.h"
 #include "ui/UIDialogManager.h"
 #include "unlock/SysFuncHelper.h"
 #include "widget/SysFuncButton.h"
@@ -217,6 +220,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlaySection();
   if (ok) ok = co_await PlayTestFight();
   if (ok) ok = co_await VisitBase();
+  if (ok) ok = co_await FollowGuide();
   if (ok) ok = co_await Summon();
   if (!ok) {
     platform::Application::Quit();
@@ -510,6 +514,38 @@ platform::Task<bool> DemoScript::Summon() {
   };
   if (!co_await WaitFor(home, "the main screen after the summoning screen")) co_return false;
   core::Log::Info("[Demo] back home from the summoning screen; dialog stack:" + DialogStack());
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::FollowGuide() {
+  using namespace detail_DemoScript;
+  // The main screen shows its quest tip again, as on every return home: the tip starts its
+  // quest's tutorial group unless that group is running.
+  auto main = Visible<home::MainDialog>("MainDialog");
+  const auto& showTip = home::HomeServices::Get().panels.showMainTask;
+  if (main && main->_mainTask && showTip) showTip(*main->_mainTask);
+  std::shared_ptr<quest::GuideStrong> overlay;
+  const auto pointing = [&] {
+    overlay = Visible<quest::GuideStrong>("GuideStrong");
+    return overlay && overlay->_isPreview && overlay->_target.lock() && quest::GuideUIHelper::IsGuideDialogTop();
+  };
+  if (!co_await WaitFor(pointing, "the tutorial overlay")) co_return false;
+  auto* guide = quest::GuideUIHelper::Data();
+  const std::int32_t group = guide ? guide->curGuideGroup : 0;
+  const std::int32_t step = guide ? guide->curGuideId : 0;
+  auto target = overlay->_target.lock();
+  core::Log::Info("[Demo] the tutorial group " + std::to_string(group) + " step " + std::to_string(step) +
+                  " points at \"" + target->Name() + "\" (strong " + std::to_string(overlay->_isStrong) + ")");
+  core::Log::Info("[Demo] dialog stack with the tutorial:" + DialogStack());
+  // The player taps the pointed widget.
+  platform::EventContext context;
+  context.sender = context.initiator = target.get();
+  target->OnClick().Call(context);
+  core::Log::Info("[Demo] tap the pointed widget");
+  const auto finished = [&] { return !quest::GuideUIHelper::IsGuiding(group) && !overlay->_isPreview; };
+  if (!co_await WaitFor(finished, "the end of the tutorial step")) co_return false;
+  core::Log::Info("[Demo] the tutorial step " + std::to_string(step) + " ended; group " + std::to_string(group) +
+                  (quest::GuideUIHelper::IsInGuideCache(group) ? " is stored as started" : " is not stored"));
   co_return true;
 }
 

@@ -4,9 +4,9 @@
 // the main screen; then lists its feature buttons and home tabs, logs the dialog stack,
 // tours the hero and item screens over the data the server pushed (Tour), plays the current
 // chapter section to its result and back home (PlaySection), replays the console's test fight
-// (PlayTestFight), opens the base screen from the Building tab and comes back (VisitBase), opens
-// the summoning screen, draws once and skips through the draw results (Summon), and ends the
-// program.
+// (PlayTestFight), opens the base screen from the Building tab and comes back (VisitBase), taps
+// the widget the tutorial overlay points at (FollowGuide), opens the summoning screen, draws once
+// and skips through the draw results (Summon), and ends the program.
 //
 //   client::DemoScript::Start();   // before the boot scene loads
 #pragma once
@@ -45,6 +45,9 @@ class DemoScript {
   // At home: taps the Building tab, waits for the base screen with its world built, logs the
   // buildings placed, the scene objects and the HUD items made, closes it and taps the main tab.
   static platform::Task<bool> VisitBase();
+  // At home: waits for the tutorial overlay the main-task tip's quest started, logs what it points
+  // at, taps that widget and waits until the step has ended.
+  static platform::Task<bool> FollowGuide();
   // At home: opens the summoning screen, taps the single draw, waits for the draw results,
   // logs the dialog stack, skips through the results and goes back home.
   static platform::Task<bool> Summon();

@@ -47,6 +47,7 @@
 #include "game/IdleBattleWiring.h"
 #include "game/HeroTestBattle.h"
 #include "game/QuestWiring.h"
+#include "game/GuideWiring.h"
 #include "game/ServiceWiring.h"
 #include "game/SharedDialogsWiring.h"
 #include "game/SocialWiring.h"
@@ -244,6 +245,7 @@ void GameStartup::Install() {
   InstallGear();
   InstallQuest();  // the quest nodes and banners, and the quest slots of the lower libraries
   login::SessionScreens::Install();
+  InstallGuide();  // the tutorial branch of the first entry, and the tutorial slots
   if (platform::Application::IsPlaying()) login::HomeEntry::RegisterHomeScene();
   player::SystemTipHelper::ShowTip = [](const std::string& text) { ui::UIHelper::ShowTip(text).Forget(); };
   ui::TextDialogHelper::openPrivacyPages = [] {

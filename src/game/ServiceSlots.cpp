@@ -835,6 +835,18 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     auto& s = commerce::TenGoodsServices::Get();
     SLOT("commerce::TenGoodsServices", s, activityDrawAgain);
   }
+  // ---- quest jumps, the tutorial and the quest screens ----
+  {
+    auto& s = quest::QuestServices::Get();
+    SLOT("quest::QuestServices", s, friendInviteActivityId);
+    SLOT("quest::QuestServices", s, trackMiniGameJoin);
+    SLOT("quest::QuestServices", s, enterGuideMiniGame);
+    SLOT("quest::QuestServices", s, showGiftItems);
+  }
+  {
+    auto& s = modes::ModeServices::Get();
+    SLOT("modes::ModeServices", s, inGuideGameMode);
+  }
   return out;
 }
 

@@ -146,6 +146,9 @@ struct ModeServices {
   std::function<bool()> templeAchievementComplete;
   // MonthCardHelper.InActiveTemplePrivilegeCard: the card TemplePrivilegeCardId is active. Empty: false.
   std::function<bool()> templePrivilegeActive;
+  // The player is still in the first-battle tutorial (GuideHelper.InGuideGameMode): the battle
+  // settings' InGuideGameMode. Empty: false.
+  std::function<bool()> inGuideGameMode;
 
   static ModeServices& Get();
   // Empties every slot (tests).

@@ -93,6 +93,10 @@ class ModeBattleSettingServices final : public battle::BattleSettingServices {
       view::SceneHelper::EnterHomeScene().Forget();
     }
   }
+  bool InGuideGameMode() override {
+    const auto& inGuide = ModeServices::Get().inGuideGameMode;
+    return inGuide && inGuide();
+  }
   void SendHeroRequest(const pbproto::HeroSeatSetRequest& request) override {
     if (core::GameAgentBase* a = core::GameAgentBase::Default()) a->Get<hero::HeroData>().SendReq(request);
   }

@@ -23,6 +23,7 @@ class Quest;
 }
 namespace core {
 class GameAgent;
+class GameAgentBase;
 }
 namespace ui {
 class UIDialog;
@@ -130,6 +131,24 @@ class QuestHelper {
   static void SendRegionQuestAwardRequest(std::int32_t id, pbproto::RankType rankType);
   // The row is a milestone of that ranking, by the Quest table's own filing.
   static bool CheckQuestType(const config::Quest& quest, pbproto::RankType type);
+
+  // ---- quest jumps and platform-action quests ----
+  // Takes the player to where the quest is done (its SysJump), shares a share quest, or starts
+  // the tutorial battle from a skin quest while the player is still in the tutorial mode.
+  static void JumpTo(std::int32_t id);
+  // True when the jump is to a temple closed today (its SystemJump Desc was shown as a tip).
+  static bool CatchTempleJump(core::GameAgentBase& agent, std::int32_t sysJumpID);
+  // The mini-game level choice of the player's model ("MiniGameChooseTemplateDialog").
+  static platform::Task<> OpenChooseTemplate();
+  // One share report (QuestRequestShare) 5 s of game time after the first of the shares made
+  // while it waits.
+  static platform::Task<> SendQuestRequestShare();
+  static void LoginWithShortCut();
+  static void LoginWithSideBar();
+  // Whether the quest's tutorial group starts with a strong step (true without a Quest row).
+  static bool StrongGuideQuest(std::int32_t id);
+  // Set while a share report waits to be sent.
+  static inline bool _isLock = false;
 
   // ---- completion banner ----
   // Dropped while "BattleDialog" is visible; otherwise, a frame later, the open QuestCompleteTip

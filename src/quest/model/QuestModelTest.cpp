@@ -16,6 +16,7 @@
 #include "quest/model/QuestServices.h"
 #include "quest/model/RegionQuestData.h"
 #include "quest/testing/QuestTestBed.h"
+#include "ui/UIHelper.h"
 #include "ui/UIDialog.h"
 #include "ui/UIDialogManager.h"
 

@@ -7,6 +7,13 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
+
+#include "item/ItemWrapInfo.h"
+
+namespace platform {
+class GComponent;
+}
 
 namespace quest {
 
@@ -19,6 +26,15 @@ struct ActivityTime {
 struct QuestServices {
   // The player's record of an activity (ActivityData.Infos by Activity ID). Empty: none running.
   std::function<std::optional<ActivityTime>(std::int32_t activityId)> activityTime;
+  // The friend-invite activity's id (FriendInviteData.ActivityID). Empty: 0, no invite running.
+  std::function<std::int32_t()> friendInviteActivityId;
+  // The mini-game event "join" of a level (MiniGameHelper.TrackMiniGameEvent). Empty: not sent.
+  std::function<void(std::int32_t gameId, std::int32_t level)> trackMiniGameJoin;
+  // A login in the tutorial mode enters the player's pending mini-game instead of the tutorial
+  // battle; true when it did. Empty: false, the tutorial battle starts.
+  std::function<bool()> enterGuideMiniGame;
+  // GiftBtn.Init: the reward bubble `gift` shows the items. Empty: the bubble stays as built.
+  std::function<void(platform::GComponent& gift, const std::vector<item::ItemWrapInfo>& items)> showGiftItems;
 
   static QuestServices& Get();
   static void Reset() { Get() = {}; }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/GameAgent.h"
 #include "player/UserLocalStorageHelper.h"
 #include "quest/model/Day7QuestData.h"
 #include "quest/model/QuestHelper.h"

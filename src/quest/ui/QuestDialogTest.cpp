@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "config/AchievementAwardTable.h"
+#include "config/QuestTable.h"
+#include "core/GameAgent.h"
+#include "net/PacketHelper.h"
+#include "net/messages/Codec.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/UIPackage.h"
+#include "player/PlayerValueData.h"
+#include "player/testing/PlayerTestBed.h"
+#include "quest/model/QuestData.h"
+#include "quest/testing/GuideTestBed.h"
+#include "quest/ui/QuestDialog.h"
+#include "quest/ui/QuestItem.h"
+#include "ui/UIHelper.h"
+#include "widget/ButtonWithRedDot.h"
+
+namespace quest {
+namespace {
+
+std::string DialogFixture(const std::string& name) {
+  std::ifstream in("testdata/guide/" + name, std::ios::binary);
+  EXPECT_TRUE(in) << name;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+platform::ObjectDesc Node(std::string name, std::string type, std::string url = {}) {
+  platform::ObjectDesc d;
+  d.name = std::move(name);
+  d.type = std::move(type);
+  d.url = std::move(url);
+  return d;
+}
+
+void AddQuestDialogPackage() {
+  auto pkg = platform::UIPackage::AddPackage("QuestDialogTest");
+  platform::ObjectDesc cell;
+  cell.controllers = {{"state", {"go", "get", "got", "locked"}}};
+  cell.children = {Node("title", "text"), Node("barNum", "text"), Node("bar", "progress"), Node("goBtn", "button"),
+                   Node("getBtn", "button")};
+  pkg->AddComponentDesc("Cell", cell);
+  pkg->AddComponentDesc("Reward", platform::ObjectDesc{});
+  platform::ObjectDesc chest;
+  chest.type = "button";
+  chest.controllers = {{"button", {"up", "down"}}, {"state", {"go", "get", "got", "locked"}}, {"show", {"closed", "open"}}};
+  chest.children = {Node("list", "list", "ui://QuestDialogTest/Reward"), Node("num", "text")};
+  pkg->AddComponentDesc("Chest", chest);
+  platform::ObjectDesc achievementBar;
+  achievementBar.controllers = {{"state", {"going", "reached"}}, {"bubble", {"closed", "open"}}};
+  achievementBar.children = {Node("num", "text"),      Node("pointNum", "text"), Node("bar", "progress"),
+                             Node("getBtn", "button"), Node("showBtn", "button"),
+                             Node("list", "list", "ui://QuestDialogTest/Reward")};
+  pkg->AddComponentDesc("AchievementBar", achievementBar);
+
+  auto panel = [](std::string name) {
+    platform::ObjectDesc top = Node("bar", "component");
+    top.controllers = {{"state", {"daily", "weekly"}}};
+    top.children = {Node("numText", "text"), Node("bar", "progress"), Node("list", "list", "ui://QuestDialogTest/Chest")};
+    platform::ObjectDesc p = Node(std::move(name), "component");
+    p.children = {top, Node("list", "list", "ui://QuestDialogTest/Cell")};
+    return p;
+  };
+  platform::ObjectDesc achievement = Node("achievement", "component");
+  platform::ObjectDesc bar = Node("bar", "component");
+  bar.src = "ui://QuestDialogTest/AchievementBar";
+  achievement.children = {Node("list", "list", "ui://QuestDialogTest/Cell"), bar};
+  platform::ObjectDesc widget = Node("widget", "component");
+  widget.children = {panel("daily"), panel("weekly"), achievement};
+  platform::ObjectDesc dialog;
+  dialog.controllers = {{"state", {"daily", "weekly", "achievement"}}};
+  dialog.children = {Node("backBtn", "button"), Node("dailyBtn", "button"), Node("weeklyBtn", "button"),
+                     Node("achievementBtn", "button"), widget};
+  pkg->AddComponentDesc("QuestDialog", dialog);
+  RegisterQuestScreenCells("ui://QuestDialogTest/Cell", "ui://QuestDialogTest/Chest", "ui://QuestDialogTest/AchievementBar");
+}
+
+class QuestDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bed_.Agent().Get<QuestData>();
+    ASSERT_TRUE(bed_.LogInToHome());
+    player::LoadCsvText(config::QuestTable::Instance(), DialogFixture("QuestDialog.csv"));
+    player::LoadCsvText(config::AchievementAwardTable::Instance(), DialogFixture("AchievementAward.csv"));
+    AddQuestDialogPackage();
+    ui::UITemplateRow row;
+    row.Name = "QuestDialog";
+    row.Package = {"QuestDialogTest"};
+    row.Component = "QuestDialog";
+    row.Layer = ui::DialogLayer::Popop;
+    login::LoginTestBed::AddRow(row);
+  }
+  void TearDown() override {
+    config::QuestTable::Instance().Unload();
+    config::AchievementAwardTable::Instance().Unload();
+  }
+  std::shared_ptr<QuestDialog> Open() {
+    ui::UIHelper::OpenDialog<QuestDialog>("QuestDialog").Forget();
+    std::shared_ptr<QuestDialog> dialog;
+    EXPECT_TRUE(bed_.StepUntil([&] {
+      dialog = bed_.Home().Dialog<QuestDialog>("QuestDialog");
+      return dialog && dialog->state == ui::State::Visible;
+    }));
+    return dialog;
+  }
+  QuestItem* Row(platform::GList* list, int i) { return dynamic_cast<QuestItem*>(list->GetItemAt(i)); }
+  QuestTopItem* Chest(const std::shared_ptr<SignQuestPanel>& panel, int i) {
+    return dynamic_cast<QuestTopItem*>(panel->_bar->_list->GetItemAt(i));
+  }
+  void Tap(platform::GObject* o) {
+    platform::EventContext context;
+    context.sender = context.initiator = o;
+    o->OnClick().Call(context);
+  }
+  template <class M>
+  std::vector<M> Sent(const char* name) {
+    std::vector<M> out;
+    for (const devserver::ReceivedFrame* frame : bed_.Home().Game().ReceivedOf(name)) {
+      const net::Packet packet =
+          net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame->bytes.begin(), frame->bytes.end()));
+      M msg;
+      if (packet.IsValid() && pbproto::Decode(packet.Body(), msg)) out.push_back(msg);
+    }
+    return out;
+  }
+
+  GuideTestBed bed_;
+};
+
+TEST_F(QuestDialogTest, TheDailyTabListsClaimableQuestsFirstAndRedrawsOnAPush) {
+  bed_.Push("QuestNotify", R"({"isInit": true, "infoList": [{"QuestID": 401, "State": 2, "Progress": 1},
+      {"QuestID": 402, "State": 2, "Progress": 2}, {"QuestID": 403, "State": 4, "Progress": 5},
+      {"QuestID": 501, "State": 2, "Progress": 0}, {"QuestID": 502, "State": 2, "Progress": 0}]})");
+  auto dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  auto* list = dialog->_daily->_list;
+  ASSERT_EQ(list->NumItems(), 3);
+  EXPECT_EQ(Row(list, 0)->_id, 401);
+  EXPECT_EQ(Row(list, 2)->_id, 403);
+
+  bed_.Push("QuestNotify", R"({"isInit": false, "infoList": [{"QuestID": 402, "State": 3, "Progress": 5}]})");
+  EXPECT_EQ(Row(list, 0)->_id, 402);
+  EXPECT_EQ(Row(list, 0)->_state->SelectedIndex(), 1);
+  // The liveness bar: two chests, the one holding items 28 and 99 shows one cell less.
+  ASSERT_EQ(dialog->_daily->_bar->_list->NumItems(), 2);
+  EXPECT_EQ(Chest(dialog->_daily, 0)->_list->NumItems(), 2);
+  EXPECT_EQ(Chest(dialog->_daily, 0)->_num->Text(), "20");
+
+  // The weekly tab has a single chest: the chest row is empty.
+  dialog->_state->SetSelectedIndex(1);
+  EXPECT_EQ(dialog->_weekly->_bar->_list->NumItems(), 0);
+  EXPECT_EQ(dialog->_weekly->_bar->_state->SelectedIndex(), 1);
+
+  dialog->_backBtn->FireClick();
+  ASSERT_TRUE(bed_.StepUntil([&] { return bed_.Home().Dialog<QuestDialog>("QuestDialog") == nullptr; }));
+}
+
+TEST_F(QuestDialogTest, ChestRewardsFollowTheSeasonAndATapClaimsOrTogglesTheBubble) {
+  bed_.Push("QuestNotify", R"({"isInit": true, "infoList": [{"QuestID": 501, "State": 2, "Progress": 0},
+      {"QuestID": 502, "State": 3, "Progress": 40}]})");
+  auto dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  QuestTopItem* chest = Chest(dialog->_daily, 0);
+  ASSERT_NE(chest, nullptr);
+  auto shown = [&] {
+    std::vector<std::int32_t> ids;
+    for (int i = 0; i < chest->_list->NumItems(); ++i) ids.push_back(bed_.Home().CellOf(chest->_list->GetItemAt(i))->shownId);
+    return ids;
+  };
+  // Season 1 (the home script's profile): item 28 and not 99.
+  chest->Assign(chest->_item);
+  EXPECT_EQ(shown(), (std::vector<std::int32_t>{28, 2001}));
+  bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "seasonID": 2}})");
+  chest->Assign(chest->_item);
+  EXPECT_EQ(shown(), (std::vector<std::int32_t>{99, 2001}));
+  bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "seasonID": 0}})");
+  chest->Assign(chest->_item);
+  EXPECT_EQ(shown(), (std::vector<std::int32_t>{28, 99}));
+
+  // A chest not yet complete toggles its bubble; a complete one claims its period.
+  Tap(chest);
+  EXPECT_EQ(chest->_show->SelectedIndex(), 1);
+  Tap(chest);
+  EXPECT_EQ(chest->_show->SelectedIndex(), 0);
+  Tap(chest);
+  chest->_button->SetSelectedIndex(1);
+  chest->_button->SetSelectedIndex(0);
+  EXPECT_EQ(chest->_show->SelectedIndex(), 0);
+  Tap(Chest(dialog->_daily, 1));
+  ASSERT_TRUE(bed_.StepUntil([&] { return Sent<pbproto::QuestRequest>("QuestRequest").size() == 1; }));
+  EXPECT_EQ(Sent<pbproto::QuestRequest>("QuestRequest")[0].questIDList, (std::vector<std::int32_t>{502}));
+}
+
+TEST_F(QuestDialogTest, TheAchievementClaimWalksToTheHighestLevelThePointsReach) {
+  bed_.Push("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": 116, "SubType": 0, "Value": 20},
+      {"Type": 117, "SubType": 0, "Value": 1}]})");
+  auto dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  dialog->_state->SetSelectedIndex(2);
+  AchievementTopBar* bar = dialog->_achievement->_bar;
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->_num->Text(), "Lv.1");
+  // Points exactly at the next level: reached, nothing missing, the next level's rewards.
+  EXPECT_EQ(bar->_pointNum->Text(), "0");
+  EXPECT_EQ(bar->_state->SelectedIndex(), 1);
+  EXPECT_FLOAT_EQ(static_cast<float>(bar->_bar->Value()), 1.0f);
+  EXPECT_EQ(bar->_list->NumItems(), 2);
+  bar->_showBtn->FireClick();
+  EXPECT_EQ(bar->_bubble->SelectedIndex(), 1);
+
+  bed_.Push("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": 116, "SubType": 0, "Value": 35}]})");
+  // A refresh closes the bubble.
+  EXPECT_EQ(bar->_bubble->SelectedIndex(), 0);
+  EXPECT_EQ(bar->ClaimLevel(), 3);
+  bar->_getBtn->FireClick();
+  ASSERT_TRUE(bed_.StepUntil([&] { return Sent<pbproto::AchievementAwardRequest>("AchievementAwardRequest").size() == 1; }));
+  EXPECT_EQ(Sent<pbproto::AchievementAwardRequest>("AchievementAwardRequest")[0].achievementID, 3);
+
+  // The last level: no next row, a bar of 0, nothing missing, and the claim asks for the level again.
+  bed_.Push("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": 117, "SubType": 0, "Value": 3}]})");
+  EXPECT_EQ(bar->_num->Text(), "Lv.3");
+  EXPECT_FLOAT_EQ(static_cast<float>(bar->_bar->Value()), 0.0f);
+  EXPECT_EQ(bar->_pointNum->Text(), "0");
+  EXPECT_EQ(bar->_state->SelectedIndex(), 1);
+  EXPECT_EQ(bar->ClaimLevel(), 3);
+}
+
+}  // namespace
+}  // namespace quest
