@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/ui/AutoBattleDialog.h"
 #include "battle/core/BattleParts.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/HeroEntity.h"
@@ -319,10 +320,20 @@ void BattleDialog::OnAutoClick() {
   if (_autoBattleTip) _autoBattleTip->SetVisible(false);
   if (AutoBattleData::IsOn) {
     _world->autoBattleData->TurnOff(true);
-  } else if (_world->autoBattleData->IsUnlock(true)) {
-    _world->autoBattleData->TurnOn();
+    SetAutoBtn();
+    return;
   }
-  SetAutoBtn();
+  OpenAutoBattleDialog().Forget();
+}
+
+platform::Task<> BattleDialog::OpenAutoBattleDialog() {
+  if (!_world || !_world->autoBattleData || !_world->autoBattleData->IsUnlock(true)) co_return;
+  BattleWorld* world = _world;
+  std::weak_ptr<ui::UIDialog> weak = weak_from_this();
+  auto dialog = co_await ui::UIHelper::OpenDialog<AutoBattleDialog>();
+  auto self = std::dynamic_pointer_cast<BattleDialog>(weak.lock());
+  // The battle may have ended while the dialog loaded.
+  if (dialog && self && self->_world == world) dialog->SetBattleWorld(world);
 }
 
 std::vector<std::int32_t> BattleDialog::HeroIds() const {

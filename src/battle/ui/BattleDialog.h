@@ -95,6 +95,8 @@ class BattleDialog : public ui::UIDialog {
   void SetAutoBtn();
   void UpdateStatusBar();
   void OnAutoClick();
+  // Opens the auto-battle dialog over this battle when auto battle is unlocked.
+  platform::Task<> OpenAutoBattleDialog();
   void RenderBuff(int index, platform::GObject* cell);
   std::vector<std::int32_t> HeroIds() const;
   bool InGuideBattle() const;

@@ -3,6 +3,7 @@
 #include "battle/core/BattleHooks.h"
 #include "battle/core/BattleManager.h"
 #include "battle/loot/ProcessScreenServices.h"
+#include "battle/ui/AutoBattleDialog.h"
 #include "battle/ui/BattleDialog.h"
 #include "battle/ui/BattleHudDialog.h"
 #include "battle/ui/BattleScreenServices.h"
@@ -53,7 +54,8 @@ std::vector<ui::DialogType> BattleScreenTypes() {
   return {ui::MakeDialogType<BattleDialog>("BattleDialog"), ui::MakeDialogType<BattleHudDialog>("BattleHudDialog"), ui::MakeDialogType<GameOverDialog>("GameOverDialog"),
           ui::MakeDialogType<modes::GroupAttributeAddDialog>("GroupAttributeAddDialog"),
           ui::MakeDialogType<modes::GroupChangeDialog>("GroupChangeDialog"),
-          ui::MakeDialogType<SkillBuildBoxDialog>("SkillBuildBoxDialog")};
+          ui::MakeDialogType<SkillBuildBoxDialog>("SkillBuildBoxDialog"),
+          ui::MakeDialogType<AutoBattleDialog>("AutoBattleDialog")};
 }
 
 void InstallBattleScreens() {
@@ -63,6 +65,7 @@ void InstallBattleScreens() {
   auto previousUnload = setup.unload;
   setup.unload = [previousUnload](BattleWorld* world) {
     if (auto over = ui::UIHelper::GetDialog<GameOverDialog>()) over->DropWorld(world);
+    if (auto autoBattle = ui::UIHelper::GetDialog<AutoBattleDialog>()) autoBattle->DropWorld(world);
     if (auto dialog = ui::UIHelper::GetDialog<BattleDialog>(); dialog && dialog->World() == world) {
       dialog->SetWorld(nullptr);
       ui::UIHelper::CloseDialog<BattleDialog>();
