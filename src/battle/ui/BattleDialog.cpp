@@ -16,6 +16,7 @@
 #include "battle/ui/BattleUIHelper.h"
 #include "battle/ui/GameOverDialog.h"
 #include "battle/ui/SkillBuildPanel.h"
+#include "battle/ui/SkillListPanel.h"
 #include "config/BuffTable.h"
 #include "config/ClientParameterTable.h"
 #include "config/MapTable.h"
@@ -72,6 +73,8 @@ void BattleDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_damageStats", _damageStats);
   f.Wrap("_gamePausePanel", _gamePausePanel);
   f.Wrap("_revivePanel", _revivePanel);
+  f.Wrap("_skillListPanel", _skillListPanel);
+  f.Control("_skillListBtn", _skillListBtn);
   for (std::size_t i = 0; i < _addComs.size(); ++i) f.Control(detail_BattleDialog::kAddNames[i], _addComs[i]);
   UIDialog::DescribeFields(f);
 }
@@ -92,6 +95,7 @@ void BattleDialog::InitComponent() {
   }
   if (_auto) _auto->OnClick().Add([this](platform::EventContext&) { OnAutoClick(); });
   if (_btnGroupAttr) _btnGroupAttr->OnClick().Add([this](platform::EventContext&) { ClickOpenAttr(); });
+  if (_skillListBtn) _skillListBtn->OnClick().Add([this](platform::EventContext&) { OnShowSkillList(); });
   if (_bufflist) _bufflist->SetItemRenderer([this](int index, platform::GObject* cell) { RenderBuff(index, cell); });
   for (std::size_t i = 0; i < _addComs.size(); ++i) {
     if (!_addComs[i]) continue;
@@ -116,6 +120,7 @@ void BattleDialog::SetWorld(BattleWorld* world) {
   if (_damageStats) _damageStats->Init(world);
   if (_gamePausePanel) _gamePausePanel->SetWorld(world);
   if (_revivePanel) _revivePanel->SetWorld(world);
+  if (_skillListPanel) _skillListPanel->SetWorld(world);
   if (_roundNotice) _roundNotice->Reset();
   _isOpenedResult = false;
   _intGameTime = -1;
@@ -313,6 +318,11 @@ void BattleDialog::SetAutoBtn() {
   _auto->SetVisible(true);
   modes::SetPage(_autoController, AutoBattleData::IsOn ? 1 : 0);
   if (_world->autoBattleData) _world->autoBattleData->ClearDirty();
+}
+
+void BattleDialog::OnShowSkillList() {
+  if (!_world || _world->result != 0 || !_skillListPanel) return;
+  _skillListPanel->DoOpen();
 }
 
 void BattleDialog::OnAutoClick() {

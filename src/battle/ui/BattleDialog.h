@@ -43,6 +43,7 @@ class LevelBar;
 class PlayerHudPanel;
 class RoundNotice;
 class SkillBuildPanel;
+class SkillListPanel;
 
 class BattleDialog : public ui::UIDialog {
  public:
@@ -61,6 +62,8 @@ class BattleDialog : public ui::UIDialog {
   void OnChangeSpeed();
   void SetSpeedBtn(std::int32_t index);
   void ClickOpenAttr();
+  // The skill-list button: the list over the paused battle while it is undecided.
+  void OnShowSkillList();
   bool IsOpenedResult() const { return _isOpenedResult; }
   const std::vector<std::int32_t>& BuffList() const { return _buffList; }
 
@@ -87,6 +90,8 @@ class BattleDialog : public ui::UIDialog {
   DamageStats* _damageStats = nullptr;
   std::shared_ptr<GamePausePanel> _gamePausePanel;
   std::shared_ptr<RevivePanel> _revivePanel;
+  std::shared_ptr<SkillListPanel> _skillListPanel;
+  platform::GButton* _skillListBtn = nullptr;
 
  private:
   void CheckResult();

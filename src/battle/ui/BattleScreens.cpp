@@ -11,6 +11,7 @@
 #include "battle/ui/BattleWidgets.h"
 #include "battle/ui/GameOverDialog.h"
 #include "battle/ui/SkillBuildPanel.h"
+#include "battle/ui/SkillListPanel.h"
 #include "battle/units/UnitServices.h"
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleHelper.h"
@@ -82,6 +83,7 @@ void InstallBattleScreens() {
   ProcessScreenServices& process = ProcessScreenServices::Installed();
   SkillBuildItem::RegisterAll();
   DamageStats::RegisterAll();
+  SkillListItem::RegisterAll();
   process.OpenSkillBuildBoxDialog = &detail_BattleScreens::OpenSkillBuildBox;
   process.NeedShowBox = [](BattleWorld&) { return BattleUIHelper::NeedShowBox(); };
   process.IsBattleDialogOpen = [](BattleWorld&) { return ui::UIHelper::IsOpeningOrOpend<BattleDialog>(); };
