@@ -17,6 +17,7 @@
 #include "battle/ui/GameOverDialog.h"
 #include "battle/ui/SkillBuildPanel.h"
 #include "battle/ui/SkillListPanel.h"
+#include "battle/ui/UltimateWallPanels.h"
 #include "config/BuffTable.h"
 #include "config/ClientParameterTable.h"
 #include "config/MapTable.h"
@@ -75,6 +76,8 @@ void BattleDialog::DescribeFields(ui::BindFieldList& f) {
   f.Wrap("_revivePanel", _revivePanel);
   f.Wrap("_skillListPanel", _skillListPanel);
   f.Control("_skillListBtn", _skillListBtn);
+  f.Wrap("_ultimateList", _ultimateList);
+  f.Wrap("_wallskills", _wallskills);
   for (std::size_t i = 0; i < _addComs.size(); ++i) f.Control(detail_BattleDialog::kAddNames[i], _addComs[i]);
   UIDialog::DescribeFields(f);
 }
@@ -121,6 +124,8 @@ void BattleDialog::SetWorld(BattleWorld* world) {
   if (_gamePausePanel) _gamePausePanel->SetWorld(world);
   if (_revivePanel) _revivePanel->SetWorld(world);
   if (_skillListPanel) _skillListPanel->SetWorld(world);
+  if (_ultimateList) _ultimateList->SetWorld(world);
+  if (_wallskills) _wallskills->SetWorld(world);
   if (_roundNotice) _roundNotice->Reset();
   _isOpenedResult = false;
   _intGameTime = -1;

@@ -44,6 +44,8 @@ class PlayerHudPanel;
 class RoundNotice;
 class SkillBuildPanel;
 class SkillListPanel;
+class UltimateListPanel;
+class WallSkillPanel;
 
 class BattleDialog : public ui::UIDialog {
  public:
@@ -92,6 +94,8 @@ class BattleDialog : public ui::UIDialog {
   std::shared_ptr<RevivePanel> _revivePanel;
   std::shared_ptr<SkillListPanel> _skillListPanel;
   platform::GButton* _skillListBtn = nullptr;
+  std::shared_ptr<UltimateListPanel> _ultimateList;
+  std::shared_ptr<WallSkillPanel> _wallskills;
 
  private:
   void CheckResult();

@@ -12,6 +12,7 @@
 #include "battle/ui/GameOverDialog.h"
 #include "battle/ui/SkillBuildPanel.h"
 #include "battle/ui/SkillListPanel.h"
+#include "battle/ui/UltimateWallPanels.h"
 #include "battle/units/UnitServices.h"
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleHelper.h"
@@ -84,6 +85,7 @@ void InstallBattleScreens() {
   SkillBuildItem::RegisterAll();
   DamageStats::RegisterAll();
   SkillListItem::RegisterAll();
+  UltimateListPanel::RegisterAll();
   process.OpenSkillBuildBoxDialog = &detail_BattleScreens::OpenSkillBuildBox;
   process.NeedShowBox = [](BattleWorld&) { return BattleUIHelper::NeedShowBox(); };
   process.IsBattleDialogOpen = [](BattleWorld&) { return ui::UIHelper::IsOpeningOrOpend<BattleDialog>(); };
