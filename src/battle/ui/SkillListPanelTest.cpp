@@ -168,5 +168,28 @@ TEST_F(SkillListPanelTest, TheEnemyPageListsTheMapsEnemiesWithTheirShownSkills) 
   EXPECT_EQ(world().pauseCount, 0);
 }
 
+TEST_F(SkillListPanelTest, TheSkillDetailShowsOneHeroSkillAndATapClosesIt) {
+  ASSERT_NE(panel_->_infoPanel, nullptr);
+  SkillInfoPanel& info = *panel_->_infoPanel;
+  ASSERT_NE(info._widget, nullptr);
+  EXPECT_FALSE(info.visible());
+  world().heroList.Ref(0).actor.skilList->Ref(0).tags = static_cast<std::int32_t>(SkillTag::Passive);
+  info.DoOpen(0, 0);
+  ASSERT_TRUE(info.visible());
+  auto* name = dynamic_cast<platform::GTextField*>(info._widget->GetChild("name"));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->Text(), "Arrow");
+  EXPECT_EQ(Page(info._widget->GetController("type")), 1);    // passive
+  EXPECT_EQ(Page(info._widget->GetController("ultimate")), 1);
+  EXPECT_EQ(Page(info._widget->GetController("target")), 2);
+  auto* skill = info._widget->GetChild("skill")->AsCom();
+  EXPECT_EQ(Page(skill->GetController("state")), 1);
+  // Out of range: nothing changes.
+  info.DoOpen(5, 0);
+  EXPECT_EQ(name->Text(), "Arrow");
+  BattleScreensBed::Tap(info.Content());
+  EXPECT_FALSE(info.visible());
+}
+
 }  // namespace
 }  // namespace battle
