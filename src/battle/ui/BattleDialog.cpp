@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/ui/AutoBattleDialog.h"
 #include "battle/core/BattleParts.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/HeroEntity.h"
@@ -15,6 +16,8 @@
 #include "battle/ui/BattleUIHelper.h"
 #include "battle/ui/GameOverDialog.h"
 #include "battle/ui/SkillBuildPanel.h"
+#include "battle/ui/SkillListPanel.h"
+#include "battle/ui/UltimateWallPanels.h"
 #include "config/BuffTable.h"
 #include "config/ClientParameterTable.h"
 #include "config/MapTable.h"
@@ -71,6 +74,10 @@ void BattleDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_damageStats", _damageStats);
   f.Wrap("_gamePausePanel", _gamePausePanel);
   f.Wrap("_revivePanel", _revivePanel);
+  f.Wrap("_skillListPanel", _skillListPanel);
+  f.Control("_skillListBtn", _skillListBtn);
+  f.Wrap("_ultimateList", _ultimateList);
+  f.Wrap("_wallskills", _wallskills);
   for (std::size_t i = 0; i < _addComs.size(); ++i) f.Control(detail_BattleDialog::kAddNames[i], _addComs[i]);
   UIDialog::DescribeFields(f);
 }
@@ -91,6 +98,7 @@ void BattleDialog::InitComponent() {
   }
   if (_auto) _auto->OnClick().Add([this](platform::EventContext&) { OnAutoClick(); });
   if (_btnGroupAttr) _btnGroupAttr->OnClick().Add([this](platform::EventContext&) { ClickOpenAttr(); });
+  if (_skillListBtn) _skillListBtn->OnClick().Add([this](platform::EventContext&) { OnShowSkillList(); });
   if (_bufflist) _bufflist->SetItemRenderer([this](int index, platform::GObject* cell) { RenderBuff(index, cell); });
   for (std::size_t i = 0; i < _addComs.size(); ++i) {
     if (!_addComs[i]) continue;
@@ -115,6 +123,9 @@ void BattleDialog::SetWorld(BattleWorld* world) {
   if (_damageStats) _damageStats->Init(world);
   if (_gamePausePanel) _gamePausePanel->SetWorld(world);
   if (_revivePanel) _revivePanel->SetWorld(world);
+  if (_skillListPanel) _skillListPanel->SetWorld(world);
+  if (_ultimateList) _ultimateList->SetWorld(world);
+  if (_wallskills) _wallskills->SetWorld(world);
   if (_roundNotice) _roundNotice->Reset();
   _isOpenedResult = false;
   _intGameTime = -1;
@@ -314,15 +325,30 @@ void BattleDialog::SetAutoBtn() {
   if (_world->autoBattleData) _world->autoBattleData->ClearDirty();
 }
 
+void BattleDialog::OnShowSkillList() {
+  if (!_world || _world->result != 0 || !_skillListPanel) return;
+  _skillListPanel->DoOpen();
+}
+
 void BattleDialog::OnAutoClick() {
   if (!_world || !_world->autoBattleData) return;
   if (_autoBattleTip) _autoBattleTip->SetVisible(false);
   if (AutoBattleData::IsOn) {
     _world->autoBattleData->TurnOff(true);
-  } else if (_world->autoBattleData->IsUnlock(true)) {
-    _world->autoBattleData->TurnOn();
+    SetAutoBtn();
+    return;
   }
-  SetAutoBtn();
+  OpenAutoBattleDialog().Forget();
+}
+
+platform::Task<> BattleDialog::OpenAutoBattleDialog() {
+  if (!_world || !_world->autoBattleData || !_world->autoBattleData->IsUnlock(true)) co_return;
+  BattleWorld* world = _world;
+  std::weak_ptr<ui::UIDialog> weak = weak_from_this();
+  auto dialog = co_await ui::UIHelper::OpenDialog<AutoBattleDialog>();
+  auto self = std::dynamic_pointer_cast<BattleDialog>(weak.lock());
+  // The battle may have ended while the dialog loaded.
+  if (dialog && self && self->_world == world) dialog->SetBattleWorld(world);
 }
 
 std::vector<std::int32_t> BattleDialog::HeroIds() const {

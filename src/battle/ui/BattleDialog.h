@@ -43,6 +43,9 @@ class LevelBar;
 class PlayerHudPanel;
 class RoundNotice;
 class SkillBuildPanel;
+class SkillListPanel;
+class UltimateListPanel;
+class WallSkillPanel;
 
 class BattleDialog : public ui::UIDialog {
  public:
@@ -61,6 +64,8 @@ class BattleDialog : public ui::UIDialog {
   void OnChangeSpeed();
   void SetSpeedBtn(std::int32_t index);
   void ClickOpenAttr();
+  // The skill-list button: the list over the paused battle while it is undecided.
+  void OnShowSkillList();
   bool IsOpenedResult() const { return _isOpenedResult; }
   const std::vector<std::int32_t>& BuffList() const { return _buffList; }
 
@@ -87,6 +92,10 @@ class BattleDialog : public ui::UIDialog {
   DamageStats* _damageStats = nullptr;
   std::shared_ptr<GamePausePanel> _gamePausePanel;
   std::shared_ptr<RevivePanel> _revivePanel;
+  std::shared_ptr<SkillListPanel> _skillListPanel;
+  platform::GButton* _skillListBtn = nullptr;
+  std::shared_ptr<UltimateListPanel> _ultimateList;
+  std::shared_ptr<WallSkillPanel> _wallskills;
 
  private:
   void CheckResult();
@@ -95,6 +104,8 @@ class BattleDialog : public ui::UIDialog {
   void SetAutoBtn();
   void UpdateStatusBar();
   void OnAutoClick();
+  // Opens the auto-battle dialog over this battle when auto battle is unlocked.
+  platform::Task<> OpenAutoBattleDialog();
   void RenderBuff(int index, platform::GObject* cell);
   std::vector<std::int32_t> HeroIds() const;
   bool InGuideBattle() const;

@@ -3,6 +3,7 @@
 #include "battle/core/BattleHooks.h"
 #include "battle/core/BattleManager.h"
 #include "battle/loot/ProcessScreenServices.h"
+#include "battle/ui/AutoBattleDialog.h"
 #include "battle/ui/BattleDialog.h"
 #include "battle/ui/BattleHudDialog.h"
 #include "battle/ui/BattleScreenServices.h"
@@ -10,6 +11,8 @@
 #include "battle/ui/BattleWidgets.h"
 #include "battle/ui/GameOverDialog.h"
 #include "battle/ui/SkillBuildPanel.h"
+#include "battle/ui/SkillListPanel.h"
+#include "battle/ui/UltimateWallPanels.h"
 #include "battle/units/UnitServices.h"
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleHelper.h"
@@ -53,7 +56,8 @@ std::vector<ui::DialogType> BattleScreenTypes() {
   return {ui::MakeDialogType<BattleDialog>("BattleDialog"), ui::MakeDialogType<BattleHudDialog>("BattleHudDialog"), ui::MakeDialogType<GameOverDialog>("GameOverDialog"),
           ui::MakeDialogType<modes::GroupAttributeAddDialog>("GroupAttributeAddDialog"),
           ui::MakeDialogType<modes::GroupChangeDialog>("GroupChangeDialog"),
-          ui::MakeDialogType<SkillBuildBoxDialog>("SkillBuildBoxDialog")};
+          ui::MakeDialogType<SkillBuildBoxDialog>("SkillBuildBoxDialog"),
+          ui::MakeDialogType<AutoBattleDialog>("AutoBattleDialog")};
 }
 
 void InstallBattleScreens() {
@@ -63,6 +67,7 @@ void InstallBattleScreens() {
   auto previousUnload = setup.unload;
   setup.unload = [previousUnload](BattleWorld* world) {
     if (auto over = ui::UIHelper::GetDialog<GameOverDialog>()) over->DropWorld(world);
+    if (auto autoBattle = ui::UIHelper::GetDialog<AutoBattleDialog>()) autoBattle->DropWorld(world);
     if (auto dialog = ui::UIHelper::GetDialog<BattleDialog>(); dialog && dialog->World() == world) {
       dialog->SetWorld(nullptr);
       ui::UIHelper::CloseDialog<BattleDialog>();
@@ -79,6 +84,8 @@ void InstallBattleScreens() {
   ProcessScreenServices& process = ProcessScreenServices::Installed();
   SkillBuildItem::RegisterAll();
   DamageStats::RegisterAll();
+  SkillListItem::RegisterAll();
+  UltimateListPanel::RegisterAll();
   process.OpenSkillBuildBoxDialog = &detail_BattleScreens::OpenSkillBuildBox;
   process.NeedShowBox = [](BattleWorld&) { return BattleUIHelper::NeedShowBox(); };
   process.IsBattleDialogOpen = [](BattleWorld&) { return ui::UIHelper::IsOpeningOrOpend<BattleDialog>(); };

@@ -9,6 +9,7 @@
 #include "battle/units/UnitServices.h"
 #include "config/ClientParameterTable.h"
 #include "config/SkillTable.h"
+#include "core/GameAgent.h"
 #include "net/ServerTime.h"
 #include "net/messages/battle.pb.h"
 #include "platform/uitk/Controller.h"
