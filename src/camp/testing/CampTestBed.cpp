@@ -39,6 +39,7 @@
 #include "player/SessionPlayer.h"
 #include "net/SessionHooks.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/TextDialog.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "unlock/UnlockServices.h"
@@ -103,7 +104,8 @@ CampTestBed::CampTestBed(std::vector<std::string> scripts) : loop_(std::move(scr
   ui::UIDialogManager::Instance().Init({ui::MakeDialogType<CampTestUpgradeTip>("SlgUpgradeTipDialog"),
                                         ui::MakeDialogType<player::TownRatingTipDialog>("TownRatingTipDialog"),
                                         ui::MakeDialogType<player::PopulationGrowthTipDialog>("PopulationGrowthTipDialog"),
-                                        ui::MakeDialogType<item::RecordingTipDialog>("SystemTipDialog")},
+                                        ui::MakeDialogType<item::RecordingTipDialog>("SystemTipDialog"),
+                                        ui::MakeDialogType<ui::TextDialog>("TextDialog")},
                                        {});
 }
 
@@ -141,12 +143,14 @@ void CampTestBed::AddHudPackage() {
 }
 
 
-void CampTestBed::AddDialogRow(const std::string& name, const std::string& component, ui::DialogLayer layer) {
+ui::UITemplateRow& CampTestBed::AddDialogRow(const std::string& name, const std::string& component,
+                                             ui::DialogLayer layer) {
   ui::UITemplateRow& row = rows_[name];
   row.Name = name;
   row.Package = {"CampTest"};
   row.Component = component;
   row.Layer = layer;
+  return row;
 }
 
 std::vector<std::string>& CampTestBed::Tips() { return item::RecordingTipDialog::Texts(); }

@@ -72,7 +72,7 @@ class CampTestBed {
   // state, point, canLvUp; the plate "name" with its redDot and "buildName"), and "NotAnItem".
   static void AddHudPackage();
   // A UITemplate row for a dialog of the "CampTest" package (its component is added by the caller).
-  void AddDialogRow(const std::string& name, const std::string& component,
+  ui::UITemplateRow& AddDialogRow(const std::string& name, const std::string& component,
                     ui::DialogLayer layer = ui::DialogLayer::Popop);
 
   // The texts of the short tips shown since the bed was made, in order.
