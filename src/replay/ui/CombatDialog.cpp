@@ -245,6 +245,7 @@ void CombatDialog::InitComponent() {
 }
 
 void CombatDialog::Assign(ICombatWorld& world) {
+  if (!Content || Content->IsDisposed()) return;
   _world = &world;
   _updateTime = 0;
   _updateSkipSeconds = 0;
@@ -316,7 +317,7 @@ void CombatDialog::UpdateSkipTime(int second) {
 }
 
 void CombatDialog::OnUpdate() {
-  if (!_world) return;
+  if (!_world || !Content || Content->IsDisposed()) return;
   const float now = _world->Time().Time();
   if (_updateTime <= 0 || now - _updateTime >= detail_CombatDialog::Params::CombatTimeRefreshInterval) UpdateTime(now);
   CombatProvider* provider = _world->Provider();
@@ -365,6 +366,11 @@ void CombatDialog::OnClickGroupAttr() {
 }
 
 void CombatDialog::Shutdown() {
+  // A scene switch may have taken the screen's controls down before the round's end.
+  if (!Content || Content->IsDisposed()) {
+    _world = nullptr;
+    return;
+  }
   _groupAttr.Assign(std::vector<std::int32_t>{});
   UpdateTime(0);
   UpdateSkipTime(0);

@@ -127,6 +127,13 @@ TEST_F(CombatDialogTest, TheClockRefreshesAtMostOncePerInterval) {
   EXPECT_EQ(d.time->Text(), "00:00");
   d.btnSkip->FireClick();  // no world: nothing happens
   EXPECT_NE(bed_.State(), CombatState::GameOver);
+  // A screen whose controls went first (a scene switch) takes the round's end without touching them.
+  d.Assign(bed_.World());
+  d.Content->Dispose();
+  d.Content.reset();
+  d.OnUpdate();
+  d.Shutdown();
+  EXPECT_EQ(d._world, nullptr);
 }
 
 TEST_F(CombatDialogTest, PlayerPlatesShowTheRecordsNamesAndComeBackAfterARoundWithout) {
