@@ -56,6 +56,8 @@
 #include "quest/guide/GuideStrong.h"
 #include "quest/guide/GuideUIData.h"
 #include "quest/guide/GuideUIHelper.h"
+#include "replay/ui/CombatDialog.h"
+#include "replay/ui/CombatStatDialog.h"
 #include "ui/UIDialogManager.h"
 #include "unlock/SysFuncHelper.h"
 #include "widget/SysFuncButton.h"
@@ -424,6 +426,7 @@ platform::Task<bool> DemoScript::PlaySection() {
 }
 
 platform::Task<bool> DemoScript::PlayTestFight() {
+  using detail_DemoScript::Visible;
   using detail_DemoScript::WaitFor;
   const auto& request = game::GmServices::Get().requestTestCombat;
   if (!request) {
@@ -434,6 +437,16 @@ platform::Task<bool> DemoScript::PlayTestFight() {
   request(static_cast<int>(pbproto::CombatType::CombatTest), 1);
   auto inCombat = [] { return view::SceneHelper::HasScene(core::SceneType::Combat, true); };
   if (!co_await WaitFor(inCombat, "the combat scene")) co_return false;
+  auto screen = [] { return Visible<replay::CombatDialog>("CombatDialog") != nullptr; };
+  if (!co_await WaitFor(screen, "the combat screen")) co_return false;
+  core::Log::Info("[Demo] the combat screen shows the replay; dialog stack:" + DialogStack());
+  std::shared_ptr<replay::PvpCombatStatDialog> stat;
+  auto statShown = [&] { return (stat = Visible<replay::PvpCombatStatDialog>("PvpCombatStatDialog")) != nullptr; };
+  if (!co_await WaitFor(statShown, "the fight's statistics")) co_return false;
+  core::Log::Info("[Demo] the fight's statistics show " + std::to_string(stat->_fighters.size()) + " fighters; dialog stack:" +
+                  DialogStack());
+  stat->Close();
+  stat.reset();
   auto left = [] { return !view::SceneHelper::HasScene(core::SceneType::Combat, true); };
   if (!co_await WaitFor(left, "the end of the test fight")) co_return false;
   core::Log::Info("[Demo] the test fight was replayed to its end and the combat scene left");

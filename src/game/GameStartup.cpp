@@ -27,6 +27,7 @@
 #include "game/ActivityWiring.h"
 #include "game/BabelTowerWiring.h"
 #include "game/ReplayWiring.h"
+#include "game/ReplayScreensWiring.h"
 #include "game/BattleDisplayWiring.h"
 #include "game/BattleRoadWiring.h"
 #include "game/DailyModesWiring.h"
@@ -208,6 +209,7 @@ void GameStartup::Install() {
   InstallBabelTower();   // the tower's computer heroes and the main screen's tower entry
   InstallCommerce();     // the purchase nodes, and the counters and totals the red dots and welfare entry read
   InstallReplay();       // the fight replay's node, the tower's replay and the console's test fights
+  InstallReplayScreens();  // the replay's HUD titles, combat screen and information dialog
   InstallTeamScreens();  // the world-map team screens' camp and world-map facts
   InstallBattleExperience();  // the battle-experience scene's loading and its screen
   InstallSocial();       // the chat node behind the home screens' system line

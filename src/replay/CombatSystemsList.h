@@ -16,8 +16,9 @@ class CombatFrameInfo;
 
 namespace replay {
 
-// The identities whose death has begun, and those dying.
+// The identities with a uid, those whose death has begun, and those dying.
 struct UidMatcher {
+  static const std::shared_ptr<const Matcher<IIdentity>>& HasUid();
   static const std::shared_ptr<const Matcher<IIdentity>>& WillDeath();
   static const std::shared_ptr<const Matcher<IIdentity>>& Dying();
 };

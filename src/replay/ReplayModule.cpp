@@ -7,6 +7,7 @@
 #include "replay/CombatData.h"
 #include "replay/CombatProviders.h"
 #include "replay/CombatWorld.h"
+#include "replay/ui/CombatHud.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/GameObject.h"
 #include "view/scene/SceneHelper.h"
@@ -18,12 +19,14 @@ void RegisterReplayModule(core::AgentModule& module) { module.AddNode<CombatData
 void RegisterCombatScene() {
   platform::AssetManager::Current().RegisterScene(view::SceneHelper::GetSceneName(core::SceneType::Combat), [](platform::Scene) {
     platform::GameObject* go = platform::GameObject::Create("CombatWorld");
-    go->AddComponent<CombatWorldReference>();
+    auto* reference = go->AddComponent<CombatWorldReference>();
+    go->AddComponent<CombatHudHost>()->Attach(*reference);
     go->AddComponent<CombatWorld>();
   });
 }
 
 void InstallReplaySlots() {
+  CombatHudPanel::Register();
   modes::BabelTowerServices::Get().openCombat = [](const std::vector<std::string>& uids) {
     std::make_shared<BabelTowerCombatProvider>(uids)->Enter().Forget();
   };
