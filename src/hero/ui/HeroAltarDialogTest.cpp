@@ -10,6 +10,7 @@
 #include "hero/ui/HeroGradeUpDialog.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "net/messages/altar.pb.h"
+#include "net/messages/gemstone.pb.h"
 #include "net/messages/hero.pb.h"
 #include "platform/engine/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
@@ -67,6 +68,9 @@ class AltarTestGemDialog : public ui::UIDialog, public IGemAltarDialog {
   std::string BindClassName() const override { return "GemAltarDialog"; }
   void Assign(const std::string& uid, std::int32_t slot, bool withOutHeroDesc) override {
     assigned = uid + " " + std::to_string(slot) + (withOutHeroDesc ? " no hero" : "");
+  }
+  void AssignRecord(const pbproto::GemstoneInfo& gem, std::int32_t slot, bool withOutHeroDesc) override {
+    Assign(gem.StoneUid, slot, withOutHeroDesc);
   }
   std::string assigned;
 };

@@ -19,6 +19,7 @@
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/EquipOtherDetailDialog.h"
 #include "hero/ui/HeroCollectionDialogs.h"
+#include "hero/ui/HeroScreenCells.h"
 #include "ui/UIHelper.h"
 #include "platform/uitk/Controller.h"
 #include "player/UITextHelper.h"
@@ -153,8 +154,13 @@ void HeroInfoPanel::InitComponent() {
       const bool has = i >= 0 && static_cast<std::size_t>(i) < gemStoneList.size();
       detail_HeroInfoDialog::SelectIfPage(cell->GetController("state"), has ? 1 : 0);
       cell->SetCustomData(has ? gemStoneList[static_cast<std::size_t>(i)].StoneUid : std::string());
-      detail_HeroInfoDialog::ReplaceClick(cell, has ? std::function<void()>([] { OpenDialogByName("GemAltarDialog").Forget(); })
-                                                    : std::function<void()>());
+      std::function<void()> open;
+      if (has) {
+        open = [gem = gemStoneList[static_cast<std::size_t>(i)]] {
+          OpenDialogAs<IGemAltarDialog>("GemAltarDialog", [gem](IGemAltarDialog& d) { d.AssignRecord(gem, 0, true); });
+        };
+      }
+      detail_HeroInfoDialog::ReplaceClick(cell, std::move(open));
     });
   }
   if (_btnInfo) _btnInfo->OnClick().Add([](platform::EventContext&) { OpenDialogByName("StatsDialog").Forget(); });

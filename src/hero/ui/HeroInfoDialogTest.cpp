@@ -3,9 +3,11 @@
 #include "config/SkinTable.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
 #include "hero/ui/HeroInfoDialog.h"
+#include "hero/ui/HeroScreenCells.h"
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/UIDialogManager.h"
 
 namespace hero {
 namespace {
@@ -130,6 +132,40 @@ TEST_F(HeroInfoScreenTest, GemsAreShownBySlot) {
   EXPECT_EQ(Panel().gemStoneList[2].StoneUid, "g3");
   EXPECT_EQ(Panel()._listGem->GetChildAt(3)->AsCom()->GetController("state")->SelectedIndex(), 0);
   EXPECT_FALSE(Panel()._listGem->GetChildAt(0)->OnClick().IsEmpty());
+}
+
+// A gem of the shown hero (another player's, so no record of the player's own) opens the gem
+// tip with that gem's record, on slot choice 0 and without the hero's text.
+class InfoTestGemDialog : public ui::UIDialog, public IGemAltarDialog {
+ public:
+  std::string BindClassName() const override { return "GemAltarDialog"; }
+  void Assign(const std::string& uid, std::int32_t, bool) override { assigned = "uid " + uid; }
+  void AssignRecord(const pbproto::GemstoneInfo& gem, std::int32_t slot, bool withOutHeroDesc) override {
+    assigned = gem.StoneUid + " level " + std::to_string(gem.Level) + " slot " + std::to_string(slot) +
+               (withOutHeroDesc ? " no hero" : "");
+  }
+  std::string assigned;
+};
+
+TEST_F(HeroInfoScreenTest, TappingAGemOpensTheGemTipWithThatGemsRecord) {
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<InfoTestGemDialog>("GemAltarDialog")});
+  bed_.AddRow("GemAltarDialog", "Empty");
+  auto r = Record();
+  for (int slot : {2, 1}) {
+    pbproto::GemstoneInfo g;
+    g.StoneUid = "g" + std::to_string(slot);
+    g.Slot = slot;
+    g.Level = 10 + slot;
+    r.GemStoneList.push_back(g);
+  }
+  info_->Assign(r);
+  bed_.Tap(Panel()._listGem->GetChildAt(1));
+  std::shared_ptr<InfoTestGemDialog> gem;
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    gem = std::dynamic_pointer_cast<InfoTestGemDialog>(ui::UIDialogManager::Instance().GetDialog("GemAltarDialog"));
+    return gem && !gem->assigned.empty();
+  }));
+  EXPECT_EQ(gem->assigned, "g2 level 12 slot 0 no hero");
 }
 
 }  // namespace

@@ -21,6 +21,10 @@
 #include "ui/UIDialog.h"
 #include "ui/UIHelper.h"
 
+namespace pbproto {
+class GemstoneInfo;
+}
+
 namespace hero {
 
 // The hero cell (UnitRole).
@@ -138,6 +142,8 @@ class IGemAltarDialog {  // GemAltarDialog.Assign(gemstone, slotChooseIndex, wit
  public:
   virtual ~IGemAltarDialog() = default;
   virtual void Assign(const std::string& stoneUid, std::int32_t slotChooseIndex, bool withOutHeroDesc) = 0;
+  // A gem record that need not be one of the player's own (a gem of another player's hero).
+  virtual void AssignRecord(const pbproto::GemstoneInfo& gem, std::int32_t slotChooseIndex, bool withOutHeroDesc) = 0;
 };
 class IHeroSlotDialog {  // EquipExchangeDialog(hero uid, type), JewelryExchangeDialog(hero uid, slot)
  public:

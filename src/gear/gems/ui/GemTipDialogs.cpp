@@ -119,6 +119,10 @@ void GemAltarDialog::Assign(const std::string& stoneUid, std::int32_t slotChoose
   Assign(GemWrapInfo(record, std::nullopt), slotChooseIndex, withOutHeroDesc);
 }
 
+void GemAltarDialog::AssignRecord(const pbproto::GemstoneInfo& gem, std::int32_t slotChooseIndex, bool withOutHeroDesc) {
+  Assign(GemWrapInfo(&gem, std::nullopt), slotChooseIndex, withOutHeroDesc);
+}
+
 // ---- Bag ----
 
 void UnitGemBagDetialTips::ConstructFromXML() { GemBaseTipsDialog::ConstructFromXML(); }

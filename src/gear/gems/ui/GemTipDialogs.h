@@ -46,6 +46,9 @@ class GemAltarDialog : public ui::UIDialog, public hero::IGemAltarDialog {
   // hero::IGemAltarDialog: the owned gem of that uid, shown for its own owner; an unknown uid
   // is logged and shows nothing.
   void Assign(const std::string& stoneUid, std::int32_t slotChooseIndex, bool withOutHeroDesc) override;
+  // hero::IGemAltarDialog: a gem record as given (kept as a copy by the panel), its owner's hero
+  // chosen only when it is one of the player's own.
+  void AssignRecord(const pbproto::GemstoneInfo& gem, std::int32_t slotChooseIndex, bool withOutHeroDesc) override;
 
   UnitGemAltarDetialTips* _widget = nullptr;
 };

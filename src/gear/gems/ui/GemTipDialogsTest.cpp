@@ -91,6 +91,17 @@ TEST_F(GemTipDialogsTest, AltarTipNamesTheRealOwnerAndJumpsToIt) {
   static_cast<hero::IGemAltarDialog&>(*byUid).Assign("lent", 0, true);
   EXPECT_EQ(byUid->_widget->uId, "h2");
   EXPECT_EQ(GemHelper::GetCurChooseHeroWrapInfo()->UID(), "h2");
+
+  // Another player's gem comes as a record: shown from the panel's own copy, no hero of the
+  // player's chosen for it.
+  pbproto::GemstoneInfo foreign = *GemHelper::GetInfo(bed_.Agent(), "lent");
+  foreign.StoneUid = "theirs";
+  foreign.Owner = "stranger";
+  static_cast<hero::IGemAltarDialog&>(*byUid).AssignRecord(foreign, 0, true);
+  foreign.StoneUid = "changed after";
+  EXPECT_EQ(byUid->_widget->wrapInfo.Info().StoneUid, "theirs");
+  EXPECT_EQ(byUid->_widget->_itemName->Text(), "Opal");
+  EXPECT_EQ(GemHelper::GetCurChooseHeroWrapInfo()->UID(), "h2");
 }
 
 TEST_F(GemTipDialogsTest, ExchangeTipReplacesOrGoesToTheOwnerOfABorrowedGem) {
