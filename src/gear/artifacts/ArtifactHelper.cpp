@@ -5,6 +5,7 @@
 #include "config/ArtifactLevelTable.h"
 #include "config/ClientParameterTable.h"
 #include "core/GameAgentBase.h"
+#include "core/Log.h"
 #include "gear/GearRequests.h"
 #include "gear/artifacts/ArtifactData.h"
 #include "hero/data/HomeHeroHelper.h"
@@ -12,6 +13,7 @@
 #include "net/messages/artifact.pb.h"
 #include "net/messages/hero.pb.h"
 #include "player/PlayerData.h"
+#include "player/PlayerValueData.h"
 
 namespace gear {
 
@@ -49,6 +51,17 @@ void ArtifactHelper::CallClearSkillSer(core::GameAgentBase& agent, const std::st
 void ArtifactHelper::CallResetSer(core::GameAgentBase& agent, const std::string& heroUid,
                                   pbproto::ArtifactRequestType type) {
   Send(agent, type, heroUid);
+}
+
+std::optional<std::int32_t> ArtifactHelper::ResetPrice(core::GameAgentBase& agent, const std::vector<std::int32_t>& prices,
+                                                       std::uint32_t resetTimesIndex, const std::string& what) {
+  if (prices.empty()) {
+    core::Log::Error("[ArtifactHelper] no price list for the " + what + ": no reset");
+    return std::nullopt;
+  }
+  const std::uint64_t times =
+      agent.Get<player::PlayerValueData>().GetValue(pbproto::PlayerValueType::PlayerValueHeroResetTimes, resetTimesIndex);
+  return prices[std::min<std::uint64_t>(times, prices.size() - 1)];
 }
 
 std::optional<std::vector<std::int32_t>> ArtifactHelper::GetArtifactSkill(core::GameAgentBase& agent,

@@ -48,6 +48,11 @@ class ArtifactHelper {
                                  std::int32_t skillId);
   static void CallClearSkillSer(core::GameAgentBase& agent, const std::string& heroUid);
   static void CallResetSer(core::GameAgentBase& agent, const std::string& heroUid, pbproto::ArtifactRequestType type);
+  // The diamond price of the player's next reset of one kind: the entry of `prices` for the resets
+  // made so far (the player value PlayerValueHeroResetTimes at `resetTimesIndex`), the last entry
+  // past the end; none, with an error line naming `what`, when the price list is empty.
+  static std::optional<std::int32_t> ResetPrice(core::GameAgentBase& agent, const std::vector<std::int32_t>& prices,
+                                                std::uint32_t resetTimesIndex, const std::string& what);
 
   // The skill ids of the unlocked slots in Order (the record's list is sorted by Order); none
   // without a record or skills.

@@ -20,6 +20,7 @@
 #include "item/ItemData.h"
 #include "net/messages/artifact.pb.h"
 #include "net/messages/hero.pb.h"
+#include "platform/engine/testing/LogCapture.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace gear {
@@ -288,6 +289,21 @@ TEST_F(ArtifactTest, AwakeningAttributeCellsSumEachLevelsStep) {
   EXPECT_DOUBLE_EQ(bonus[0].after.value, 3);  // 8 − 5
   EXPECT_DOUBLE_EQ(bonus[1].after.value, 0);
   config::ArtifactAwakeTable::Instance().Unload();
+}
+
+// A reset's price by the resets made so far, the last price past the list's end; an empty list
+// is a logged error and no price.
+TEST_F(ArtifactTest, ResetPricesFollowTheResetsMadeAndAnEmptyListPricesNothing) {
+  A().Get<player::PlayerValueData>();
+  bed_.Push("PlayerValueNotify", R"({"isInit": true, "infoList": [{"Type": 134, "SubType": 3, "Value": 1},
+      {"Type": 134, "SubType": 4, "Value": 7}]})");
+  const std::vector<std::int32_t> prices = {50, 100, 200};
+  EXPECT_EQ(ArtifactHelper::ResetPrice(A(), prices, 3, "level reset"), 100);
+  EXPECT_EQ(ArtifactHelper::ResetPrice(A(), prices, 4, "star reset"), 200);
+  EXPECT_EQ(ArtifactHelper::ResetPrice(A(), prices, 5, "awakening reset"), 50);
+  platform::LogCapture log;
+  EXPECT_EQ(ArtifactHelper::ResetPrice(A(), {}, 3, "level reset"), std::nullopt);
+  EXPECT_TRUE(log.Contains(platform::LogType::Error, "no price list for the level reset"));
 }
 
 }  // namespace detail_ArtifactHelperTest

@@ -12,6 +12,7 @@
 #include "gear/artifacts/ArtifactAwakeHelper.h"
 #include "gear/artifacts/ArtifactContractHelper.h"
 #include "gear/artifacts/ArtifactData.h"
+#include "gear/artifacts/ArtifactHelper.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/data/HomeHeroHelper.h"
@@ -448,18 +449,13 @@ void ArtifactAwakeDialog::OnReset() {
     aad::Tip("ArtifactResetDesc");
     return;
   }
-  const auto& gems = config::ParameterTable::ArtifactAwakeResetNeedGem;
-  if (gems.empty()) {
-    core::Log::Error("[ArtifactAwakeDialog] empty ArtifactAwakeResetNeedGem: no awakening reset");
-    return;
-  }
-  const std::uint64_t times =
-      agent->Get<player::PlayerValueData>().GetValue(pbproto::PlayerValueType::PlayerValueHeroResetTimes, 5);
-  const std::int32_t price = gems[std::min<std::uint64_t>(times, gems.size() - 1)];
+  const std::optional<std::int32_t> price =
+      ArtifactHelper::ResetPrice(*agent, config::ParameterTable::ArtifactAwakeResetNeedGem, 5, "artifact awakening reset");
+  if (!price) return;
   std::weak_ptr<ui::UIDialog> weak = weak_from_this();
   const std::string uid = heroInfo.HeroUid;
   ui::UIHelper::ShowCostItemsMsgDialog(player::UITextHelper::GetStr("ArtifactAwakeResetTtile"), "ArtifactAwakeResetDesc",
-                                       {1, price}, [weak, uid] {
+                                       {1, *price}, [weak, uid] {
                                          core::GameAgent* a = core::GameAgent::Default();
                                          if (!a) return;
                                          if (auto self = std::dynamic_pointer_cast<ArtifactAwakeDialog>(weak.lock())) {

@@ -456,17 +456,12 @@ void HeroArtifactDialog::OnReset() {
     return;
   }
   if (!_equipInfo || _equipInfo->Level <= 1) return;
-  const auto& gems = config::ParameterTable::ArtifactLevelResetNeedGem;
-  if (gems.empty()) {
-    core::Log::Error("[HeroArtifactDialog] empty ArtifactLevelResetNeedGem: no level reset");
-    return;
-  }
-  const std::uint64_t times =
-      agent->Get<player::PlayerValueData>().GetValue(pbproto::PlayerValueType::PlayerValueHeroResetTimes, 3);
-  const std::int32_t price = gems[std::min<std::uint64_t>(times, gems.size() - 1)];
+  const std::optional<std::int32_t> price =
+      ArtifactHelper::ResetPrice(*agent, config::ParameterTable::ArtifactLevelResetNeedGem, 3, "artifact level reset");
+  if (!price) return;
   const std::string uid = _hero->HeroUid;
   ui::UIHelper::ShowCostItemsMsgDialog(player::UITextHelper::GetStr("ArtifactLvResetTtile"), "ArtifactLvResetDesc",
-                                       {1, price}, [uid] {
+                                       {1, *price}, [uid] {
                                          if (core::GameAgent* a = core::GameAgent::Default()) {
                                            ArtifactHelper::CallResetSer(*a, uid,
                                                                         pbproto::ArtifactRequestType::ArtifactReqLevelReset);

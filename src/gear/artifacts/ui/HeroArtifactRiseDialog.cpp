@@ -451,17 +451,12 @@ void HeroArtifactRiseDialog::OnReset() {
     return;
   }
   if (_equipInfo->Star < 0) return;
-  const auto& gems = config::ParameterTable::ArtifactStarResetNeedGem;
-  if (gems.empty()) {
-    core::Log::Error("[HeroArtifactRiseDialog] empty ArtifactStarResetNeedGem: no star reset");
-    return;
-  }
-  const std::uint64_t times =
-      agent->Get<player::PlayerValueData>().GetValue(pbproto::PlayerValueType::PlayerValueHeroResetTimes, 4);
-  const std::int32_t price = gems[std::min<std::uint64_t>(times, gems.size() - 1)];
+  const std::optional<std::int32_t> price =
+      ArtifactHelper::ResetPrice(*agent, config::ParameterTable::ArtifactStarResetNeedGem, 4, "artifact star reset");
+  if (!price) return;
   const std::string uid = _equipInfo->HeroUid;
   ui::UIHelper::ShowCostItemsMsgDialog(player::UITextHelper::GetStr("ArtifactStarResetTtile"), "ArtifactStarResetDesc",
-                                       {1, price}, [uid] {
+                                       {1, *price}, [uid] {
                                          if (core::GameAgent* a = core::GameAgent::Default()) {
                                            ArtifactHelper::CallResetSer(*a, uid,
                                                                         pbproto::ArtifactRequestType::ArtifactReqStarReset);
