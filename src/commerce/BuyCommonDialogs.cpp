@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commerce/BuyDialogParts.h"
 #include "commerce/DrawCardHelper.h"
 #include "config/ClientParameterTable.h"
 #include "config/ConsumeTable.h"
@@ -24,18 +25,9 @@ namespace commerce {
 
 namespace detail_BuyCommonDialogs {
 
-void SetPageIfAny(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
-std::int64_t Owned(std::int32_t itemId) {
-  core::GameAgent* agent = core::GameAgent::Default();
-  return agent ? item::BuyHelper::GetMoneyNum(*agent, itemId) : 0;
-}
-
-void ShowItem(platform::GComponent* cell, std::int32_t itemId, std::int64_t num) {
-  if (auto* unit = dynamic_cast<item::UnitItem*>(cell)) unit->SetInfo(itemId, num);
-}
+using detail_BuyDialogParts::Owned;
+using detail_BuyDialogParts::SetPageIfAny;
+using detail_BuyDialogParts::ShowItem;
 
 platform::Controller* WidgetController(platform::GComponent* root, std::string_view name) {
   platform::GObject* widget = root ? root->GetChildByPath("widget") : nullptr;
