@@ -22,6 +22,9 @@
 #include "social/profile/UnitHead.h"
 #include "social/profile/AccountDialogs.h"
 #include "social/profile/RenameDialog.h"
+#include "social/profile/HeadBoxDialog.h"
+#include "camp/buildings/SlgBuildingHelper.h"
+#include "config/ClientParameterTable.h"
 #include "ui/UIDialogManager.h"
 #include "game/DialogRegistry.h"
 #include "camp/buildings/CampServices.h"
@@ -163,6 +166,19 @@ void InstallAccountDialogs() {
   DialogRegistry::Add(ui::MakeDialogType<social::RenameDialog>("RenameDialog"));
 }
 
+// The decoration screen: its cells, the town gate's level and the clan plate of its preview.
+void InstallDecorationScreen() {
+  social::UnitHeadSelect::Register();
+  DialogRegistry::Add(ui::MakeDialogType<social::HeadBoxDialog>("HeadBoxDialog"));
+  social::HeadBoxInfo::campLevel = [] {
+    core::GameAgentBase* agent = Agent();
+    return agent ? camp::SlgBuildingHelper::GetCampLevel(*agent, config::ClientParameterTable::TownGateId) : 0;
+  };
+  social::HeadBoxInfo::clanAndPlayerName = [](std::string_view clanName, std::string_view playerName) {
+    return worldmap::SlgViewHelper::FormatClanNameAndPlayerName(clanName, playerName);
+  };
+}
+
 }  // namespace
 
 void InstallSocial() {
@@ -174,6 +190,7 @@ void InstallSocial() {
   InstallIconLoader();
   InstallUnitHead();
   InstallAccountDialogs();
+  InstallDecorationScreen();
   // The chat settings load with each login profile, once the per-player storage is bound.
   static const bool settingsHooked = [] {
     player::PlayerData::SeasonTableMaxHandlers().push_back([](std::int32_t) { social::ChatHelper::ChatSettingInit(); });
