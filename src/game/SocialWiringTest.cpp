@@ -11,6 +11,7 @@
 #include "modes/ModeServices.h"
 #include "widget/IconLoader.h"
 #include "social/chat/ChatData.h"
+#include "social/profile/HeadBoxDialog.h"
 #include "social/mail/MailData2.h"
 #include "social/rank/RankData.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
@@ -77,6 +78,17 @@ TEST(SocialWiringTest, MailAndRankPushesReachTheEntriesThatReadThem) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].first, "Cid");
   EXPECT_EQ(rows[0].second, 9000);
+}
+
+// The decoration screen opens by its row name; its preview's plate reads the camp level and
+// the world map's clan and player name through the start-up's fills.
+TEST(SocialWiringTest, TheDecorationScreenAndItsPreviewPlateAreWired) {
+  BootTestBed boot;
+  EXPECT_TRUE(DialogRegistry::Has("HeadBoxDialog"));
+  ASSERT_TRUE(social::HeadBoxInfo::campLevel && social::HeadBoxInfo::clanAndPlayerName);
+  EXPECT_EQ(social::HeadBoxInfo::clanAndPlayerName("Owls", "Ann"),
+            worldmap::SlgViewHelper::FormatClanNameAndPlayerName("Owls", "Ann"));
+  EXPECT_GE(social::HeadBoxInfo::campLevel(), 0);
 }
 
 }  // namespace
