@@ -23,6 +23,9 @@
 #include "social/profile/AccountDialogs.h"
 #include "social/profile/RenameDialog.h"
 #include "social/profile/HeadBoxDialog.h"
+#include "social/profile/PlayerServerDetailDialog.h"
+#include "social/profile/PlayerWidget.h"
+#include <map>
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "config/ClientParameterTable.h"
 #include "ui/UIDialogManager.h"
@@ -179,6 +182,26 @@ void InstallDecorationScreen() {
   };
 }
 
+// The own profile's pieces: the home screens' player widget and the server detail.
+void InstallOwnProfile() {
+  DialogRegistry::Add(ui::MakeDialogType<social::PlayerServerDetailDialog>("PlayerServerDetailDialog"));
+  home::HomeServices::Get().panels.refreshPlayer = [](platform::GObject& object, bool force) {
+    // One widget per home-screen component, made again when the component was replaced.
+    struct Entry {
+      std::weak_ptr<platform::GObject> object;
+      std::shared_ptr<social::PlayerWidget> widget;
+    };
+    static std::map<platform::GObject*, Entry> widgets;
+    std::erase_if(widgets, [](const auto& e) { return e.second.object.expired(); });
+    Entry& entry = widgets[&object];
+    if (!entry.widget || entry.object.expired()) {
+      entry.object = object.weak_from_this();
+      entry.widget = ui::UIObjectWrap<platform::GComponent>::Create<social::PlayerWidget>(&object);
+    }
+    entry.widget->Refresh(force);
+  };
+}
+
 }  // namespace
 
 void InstallSocial() {
@@ -191,6 +214,7 @@ void InstallSocial() {
   InstallUnitHead();
   InstallAccountDialogs();
   InstallDecorationScreen();
+  InstallOwnProfile();
   // The chat settings load with each login profile, once the per-player storage is bound.
   static const bool settingsHooked = [] {
     player::PlayerData::SeasonTableMaxHandlers().push_back([](std::int32_t) { social::ChatHelper::ChatSettingInit(); });
