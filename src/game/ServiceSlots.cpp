@@ -59,6 +59,7 @@
 #include "social/feed/InfoFlowData.h"
 #include "widget/IconLoader.h"
 #include "social/profile/UnitHead.h"
+#include "social/profile/HeadBoxDialog.h"
 #include "ui/TextDialogHelper.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
@@ -847,6 +848,9 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     auto& s = modes::ModeServices::Get();
     SLOT("modes::ModeServices", s, inGuideGameMode);
   }
+  // ---- the decoration screen's preview ----
+  HOOK("social::HeadBoxInfo::campLevel", social::HeadBoxInfo::campLevel);
+  HOOK("social::HeadBoxInfo::clanAndPlayerName", social::HeadBoxInfo::clanAndPlayerName);
   return out;
 }
 

@@ -22,6 +22,12 @@
 #include "social/profile/UnitHead.h"
 #include "social/profile/AccountDialogs.h"
 #include "social/profile/RenameDialog.h"
+#include "social/profile/HeadBoxDialog.h"
+#include "social/profile/PlayerServerDetailDialog.h"
+#include "social/profile/PlayerWidget.h"
+#include <map>
+#include "camp/buildings/SlgBuildingHelper.h"
+#include "config/ClientParameterTable.h"
 #include "ui/UIDialogManager.h"
 #include "game/DialogRegistry.h"
 #include "camp/buildings/CampServices.h"
@@ -163,6 +169,39 @@ void InstallAccountDialogs() {
   DialogRegistry::Add(ui::MakeDialogType<social::RenameDialog>("RenameDialog"));
 }
 
+// The decoration screen: its cells, the town gate's level and the clan plate of its preview.
+void InstallDecorationScreen() {
+  social::UnitHeadSelect::Register();
+  DialogRegistry::Add(ui::MakeDialogType<social::HeadBoxDialog>("HeadBoxDialog"));
+  social::HeadBoxInfo::campLevel = [] {
+    core::GameAgentBase* agent = Agent();
+    return agent ? camp::SlgBuildingHelper::GetCampLevel(*agent, config::ClientParameterTable::TownGateId) : 0;
+  };
+  social::HeadBoxInfo::clanAndPlayerName = [](std::string_view clanName, std::string_view playerName) {
+    return worldmap::SlgViewHelper::FormatClanNameAndPlayerName(clanName, playerName);
+  };
+}
+
+// The own profile's pieces: the home screens' player widget and the server detail.
+void InstallOwnProfile() {
+  DialogRegistry::Add(ui::MakeDialogType<social::PlayerServerDetailDialog>("PlayerServerDetailDialog"));
+  home::HomeServices::Get().panels.refreshPlayer = [](platform::GObject& object, bool force) {
+    // One widget per home-screen component, made again when the component was replaced.
+    struct Entry {
+      std::weak_ptr<platform::GObject> object;
+      std::shared_ptr<social::PlayerWidget> widget;
+    };
+    static std::map<platform::GObject*, Entry> widgets;
+    std::erase_if(widgets, [](const auto& e) { return e.second.object.expired(); });
+    Entry& entry = widgets[&object];
+    if (!entry.widget || entry.object.expired()) {
+      entry.object = object.weak_from_this();
+      entry.widget = ui::UIObjectWrap<platform::GComponent>::Create<social::PlayerWidget>(&object);
+    }
+    entry.widget->Refresh(force);
+  };
+}
+
 }  // namespace
 
 void InstallSocial() {
@@ -174,6 +213,8 @@ void InstallSocial() {
   InstallIconLoader();
   InstallUnitHead();
   InstallAccountDialogs();
+  InstallDecorationScreen();
+  InstallOwnProfile();
   // The chat settings load with each login profile, once the per-player storage is bound.
   static const bool settingsHooked = [] {
     player::PlayerData::SeasonTableMaxHandlers().push_back([](std::int32_t) { social::ChatHelper::ChatSettingInit(); });

@@ -11,6 +11,9 @@
 #include "modes/ModeServices.h"
 #include "widget/IconLoader.h"
 #include "social/chat/ChatData.h"
+#include "player/PlayerData.h"
+#include "platform/uitk/GBasicControls.h"
+#include "social/profile/HeadBoxDialog.h"
 #include "social/mail/MailData2.h"
 #include "social/rank/RankData.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
@@ -77,6 +80,33 @@ TEST(SocialWiringTest, MailAndRankPushesReachTheEntriesThatReadThem) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].first, "Cid");
   EXPECT_EQ(rows[0].second, 9000);
+}
+
+// The decoration screen opens by its row name; its preview's plate reads the camp level and
+// the world map's clan and player name through the start-up's fills.
+TEST(SocialWiringTest, TheDecorationScreenAndItsPreviewPlateAreWired) {
+  BootTestBed boot;
+  EXPECT_TRUE(DialogRegistry::Has("HeadBoxDialog"));
+  ASSERT_TRUE(social::HeadBoxInfo::campLevel && social::HeadBoxInfo::clanAndPlayerName);
+  EXPECT_EQ(social::HeadBoxInfo::clanAndPlayerName("Owls", "Ann"),
+            worldmap::SlgViewHelper::FormatClanNameAndPlayerName("Owls", "Ann"));
+  EXPECT_GE(social::HeadBoxInfo::campLevel(), 0);
+  EXPECT_TRUE(DialogRegistry::Has("PlayerServerDetailDialog"));
+}
+
+// The home screens' player widget shows the logged-in player through the start-up's fill.
+TEST(SocialWiringTest, TheHomePlayerWidgetShowsTheLoggedInPlayer) {
+  hero::HeroTestBed bed;
+  InstallSocial();
+  bed.LogIn();
+  auto widget = std::make_shared<platform::GComponent>();
+  auto name = std::make_shared<platform::GTextField>();
+  name->SetName("name");
+  widget->AddChild(name);
+  ASSERT_TRUE(home::HomeServices::Get().panels.refreshPlayer);
+  home::HomeServices::Get().panels.refreshPlayer(*widget, true);
+  EXPECT_FALSE(name->Text().empty());
+  EXPECT_EQ(name->Text(), bed.Agent().Get<player::PlayerData>().info.playerName);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "config/Announcement.h"
+#include "net/messages/player.pb.h"
+#include "platform/tasks/Task.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "ui/UIDialog.h"
@@ -30,6 +32,8 @@ class PlayerHelper {
  public:
   // Asks the server for the player's activity code (PlayerActivityCodeRequest).
   static void RequestActCode();
+  // The server detail dialog of a server record (PlayerServerDetailDialog), awaited open.
+  static platform::Task<void> OpenPlayerServerDetialDialog(pbproto::RegionInfo regionInfo);
 };
 
 class CodeDialog : public ui::UIDialog {

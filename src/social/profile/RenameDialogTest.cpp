@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/ParameterTable.h"
+#include "core/GameAgent.h"
 #include "item/SystemJumpHelper.h"
 #include "item/ItemSourceDialog.h"
 #include "net/messages/Codec.h"
