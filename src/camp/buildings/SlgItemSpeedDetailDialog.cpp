@@ -31,11 +31,11 @@ namespace {
 constexpr std::int32_t PopGiftSlgHeal = 14;
 constexpr std::int32_t PopGiftSlgTrain = 15;
 
-void SelectPage(platform::Controller* c, int page) {
+void SpeedPage(platform::Controller* c, int page) {
   if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
 }
 
-void OpenItemSource(std::int32_t itemId) {
+void SpeedItemSource(std::int32_t itemId) {
   if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
     item::SystemJumpHelper::OpenItemSourceDialog(*agent, itemId, 0).Forget();
   }
@@ -91,7 +91,7 @@ void SlgItemSpeedTip::Assign(const std::vector<pbproto::AccelerateItem>* list) {
     }
   }
   if (_time) _time->SetText(TimeViewHelper::GetTimeTextSec(minutes * 60 * TimeViewHelper::TicksPerSecond));
-  SelectPage(_state, _speedUpList.empty() ? 1 : 0);
+  SpeedPage(_state, _speedUpList.empty() ? 1 : 0);
   if (!_list) return;
   _list->SetItemRenderer([this](int index, platform::GObject* cell) {
     auto* row = dynamic_cast<SlgTimeItem*>(cell);
@@ -129,7 +129,7 @@ void SlgItemSpeedListItem::Assign(std::int32_t itemID, std::int32_t selectTalent
   }
   if (_goBtn) {
     _goBtn->OnClick().Clear();
-    _goBtn->OnClick().Add([this](platform::EventContext&) { OpenItemSource(_itemId); });
+    _goBtn->OnClick().Add([this](platform::EventContext&) { SpeedItemSource(_itemId); });
   }
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   const std::int64_t owned = agent ? item::BuyHelper::GetMoneyNum(*agent, _itemId) : 0;
@@ -138,7 +138,7 @@ void SlgItemSpeedListItem::Assign(std::int32_t itemID, std::int32_t selectTalent
     if (_name) _name->SetText(row->Name);
     if (_desc) _desc->SetText(row->Desc);
   }
-  SelectPage(_state, owned <= 0 ? 1 : 0);
+  SpeedPage(_state, owned <= 0 ? 1 : 0);
 }
 
 void SlgItemSpeedListItem::ClickSpeedUp() {
@@ -194,14 +194,14 @@ void SlgItemSpeedDetailDialog::InitComponent() {
 void SlgItemSpeedDetailDialog::Assign(std::int32_t id, SpeedUpType type) {
   _selectTalentId = id;
   _type = type;
-  SelectPage(_tip, 0);
+  SpeedPage(_tip, 0);
   Show();
 }
 
 void SlgItemSpeedDetailDialog::Show() {
   _speedItemList = SlgSpeedHelper::GetSpeedItemList(_type).value_or(std::vector<std::int32_t>{});
   _researchUnixTime = SlgSpeedHelper::GetResearchTime(_type, _selectTalentId);
-  SelectPage(_state, static_cast<int>(_type) - 1);
+  SpeedPage(_state, static_cast<int>(_type) - 1);
   if (_name) _name->SetText(SlgSpeedHelper::GetName(_type, _selectTalentId));
   if (_level) {
     _level->SetText("(" + player::UITextHelper::GetStr("LevelText", SlgSpeedHelper::GetTalentLevel(_type, _selectTalentId)) +
@@ -264,13 +264,13 @@ void SlgItemSpeedDetailDialog::ClickFast() {
     return;
   }
   if (_speedItemList.empty()) return;
-  OpenItemSource(_speedItemList.front());
+  SpeedItemSource(_speedItemList.front());
   PopGiftWindows();
 }
 
 void SlgItemSpeedDetailDialog::ClickInfo() {
   if (!_tip) return;
-  SelectPage(_tip, _tip->SelectedIndex() == 1 ? 0 : 1);
+  SpeedPage(_tip, _tip->SelectedIndex() == 1 ? 0 : 1);
   if (_tip->SelectedIndex() != 1 || !_fastTip) return;
   _fastTip->SetVisible(true);
   const std::vector<pbproto::AccelerateItem> list = SlgBuildingHelper::AutoSpeedUp(_researchUnixTime, _type);
