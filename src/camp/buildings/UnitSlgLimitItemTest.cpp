@@ -10,7 +10,9 @@
 #include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgItemSpeedDetailDialog.h"
 #include "camp/testing/CampTestBed.h"
+#include "config/CampLevelTable.h"
 #include "config/ItemTable.h"
+#include "data/ClientParameterFields.h"
 #include "data/testing/LogCapture.h"
 #include "item/ItemSourceDialog.h"
 #include "net/messages/camp.pb.h"
@@ -22,9 +24,30 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/UIServiceDialogs.h"
+#include "core/GameAgent.h"
+#include "worldmap/model/SlgData.h"
 
 namespace camp {
 namespace {
+
+// The message box: what it asks and its OK action, for the test to press.
+class LimitTestMsgBox : public ui::UIDialog, public ui::IMsgDialog {
+ public:
+  std::string BindClassName() const override { return "MsgDialog"; }
+  void Setup(const std::string&, const std::string& content, std::function<void()> ok, std::function<void()>) override {
+    contents.push_back(content);
+    onOk = std::move(ok);
+  }
+  void SetupWithHook(const std::string&, const std::string& content, const std::string&, std::function<void()> ok,
+                     std::function<void()>, std::function<void(bool)>) override {
+    contents.push_back(content);
+    onOk = std::move(ok);
+  }
+  void SetSilenceCountDown(std::int64_t) override {}
+  static inline std::vector<std::string> contents;
+  static inline std::function<void()> onOk;
+};
 
 platform::ObjectDesc Node(std::string name, std::string type = "component") {
   platform::ObjectDesc d;
@@ -77,15 +100,19 @@ class LimitItemTest : public ::testing::Test {
     bed_.AddDialogRow("SlgItemSpeedDetailDialog", "SpeedDetail");
     bed_.AddDialogRow("ItemSourceDialog", "Tip");
     bed_.AddDialogRow("SlgUpgradeDialog", "Tip");
+    bed_.AddDialogRow("MsgDialog", "Tip");
+    LimitTestMsgBox::contents.clear();
+    LimitTestMsgBox::onOk = {};
     ui::UIDialogManager::Instance().RegisterAllDialog(
         {ui::MakeDialogType<SlgItemSpeedDetailDialog>("SlgItemSpeedDetailDialog"),
          ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog"),
-         ui::MakeDialogType<CampTestUpgradeTip>("SlgUpgradeDialog")});
+         ui::MakeDialogType<CampTestUpgradeTip>("SlgUpgradeDialog"),
+         ui::MakeDialogType<LimitTestMsgBox>("MsgDialog")});
     holder_ = std::dynamic_pointer_cast<UnitSlgLimitItem>(platform::UIPackage::CreateObject("CampTest", "Limit"));
     ASSERT_NE(holder_, nullptr);
   }
   void TearDown() override {
-    for (const char* name : {"SlgItemSpeedDetailDialog", "ItemSourceDialog", "SlgUpgradeDialog"}) {
+    for (const char* name : {"SlgItemSpeedDetailDialog", "ItemSourceDialog", "SlgUpgradeDialog", "MsgDialog"}) {
       ui::UIHelper::CloseDialog(name, true);
     }
     bed_.Loop().StepFrames(2);
@@ -266,6 +293,70 @@ TEST_F(LimitItemTest, TheMasterAttributesShowTheirStateAndAskToBeActive) {
   comp->RefreshState();
   EXPECT_EQ(comp->_activeState->SelectedIndex(), 1);
   EXPECT_TRUE(comp->_activeVFX->Visible());
+}
+
+TEST_F(LimitItemTest, TheBeastCampAsksBeforeItsSixthLevelUnderFirstInvincibility) {
+  const std::int32_t savedBeast = data::ClientParameterFields::SlgBeastCampId;
+  data::ClientParameterFields::SlgBeastCampId = 10101;  // the city's levels 1 to 4 stand in
+  player::LoadCsvText(config::CampLevelTable::Instance(),
+                      "ID,Level,UpgradeCondition,UpgradeCostSec,UpgradeCost\nint32,int32,list<int32>,int32,list<int64>\n"
+                      "a,b,c,d,e\n,,,,\n10101,4,,10,\n10101,5,,10,\n10101,6,,10,\n10101,7,,10,\n");
+  bed_.Agent().Get<worldmap::SlgData>().BornInvincible = true;
+  for (std::int32_t level : {4, 5, 6}) {
+    SCOPED_TRACE(level);
+    Camp(10101, level, 0, 0);
+    bed_.Loop().StepFrames(3);
+    CampTestUpgradeTip::opened.clear();
+    LimitTestMsgBox::contents.clear();
+    L().Assign(10101);
+    Tap(L()._btnUpgrade);
+    ASSERT_TRUE(bed_.Loop().StepUntil(
+        [] { return !CampTestUpgradeTip::opened.empty() || !LimitTestMsgBox::contents.empty(); }));
+    if (level == 5) {
+      EXPECT_EQ(LimitTestMsgBox::contents, std::vector<std::string>{"CampFirstInvincibleContent"});
+      EXPECT_TRUE(CampTestUpgradeTip::opened.empty());
+      ASSERT_TRUE(LimitTestMsgBox::onOk);
+      LimitTestMsgBox::onOk();
+      ASSERT_TRUE(bed_.Loop().StepUntil([] { return !CampTestUpgradeTip::opened.empty(); }));
+    } else {
+      EXPECT_TRUE(LimitTestMsgBox::contents.empty());
+    }
+    EXPECT_EQ(CampTestUpgradeTip::opened, std::vector<std::int32_t>{10101});
+    ui::UIHelper::CloseDialog("MsgDialog", true);
+    ui::UIHelper::CloseDialog("SlgUpgradeDialog", true);
+    bed_.Loop().StepFrames(2);
+  }
+  data::ClientParameterFields::SlgBeastCampId = savedBeast;
+}
+
+TEST_F(LimitItemTest, TheWaitQueueButtonsAskFirstAndThenSend) {
+  L().Assign(10202);  // no costs for its first level
+  Tap(L()._btnWaitSet);
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return !LimitTestMsgBox::contents.empty(); }));
+  EXPECT_EQ(LimitTestMsgBox::contents.back(), "WaitQueueAddTip");
+  bed_.Loop().StepFrames(2);
+  EXPECT_TRUE(Requests(pbproto::CampRequestType::CampReqBuilderQueueJoin).empty());
+  LimitTestMsgBox::onOk();
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !Requests(pbproto::CampRequestType::CampReqBuilderQueueJoin).empty(); }));
+  EXPECT_EQ(Requests(pbproto::CampRequestType::CampReqBuilderQueueJoin)[0].CampId, 10202);
+  ui::UIHelper::CloseDialog("MsgDialog", true);
+  bed_.Loop().StepFrames(2);
+
+  LimitTestMsgBox::contents.clear();
+  Tap(L()._btnWaitCancel);
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return !LimitTestMsgBox::contents.empty(); }));
+  EXPECT_EQ(LimitTestMsgBox::contents.back(), "WaitQueueCancelTip");
+  LimitTestMsgBox::onOk();
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !Requests(pbproto::CampRequestType::CampReqBuilderQueueCancel).empty(); }));
+  EXPECT_EQ(Requests(pbproto::CampRequestType::CampReqBuilderQueueCancel)[0].CampId, 10202);
+
+  // A short cost stops the join at its source, before any question.
+  LimitTestMsgBox::contents.clear();
+  L().Assign(10101);
+  Tap(L()._btnWaitSet);
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return ui::UIDialogManager::Instance().IsOpeningOrOpend("ItemSourceDialog"); }));
+  bed_.Loop().StepFrames(2);
+  EXPECT_TRUE(LimitTestMsgBox::contents.empty());
 }
 
 TEST_F(LimitItemTest, TheHospitalTimeCountsACureRateOfZeroAsOne) {
