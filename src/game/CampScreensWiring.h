@@ -1,5 +1,5 @@
-// The camp building screens' part of the start-up: the camp speed-up screen opened by its row
-// name, and the speed-up tip that the shared tip dialog shows.
+// The camp building screens' part of the start-up: the camp speed-up screen and the time effect
+// popup opened by their row names, and the speed-up tip that the shared tip dialog shows.
 //
 //   game::CampScreensWiring::Install();   // from GameStartup::Install, after CampSceneWiring
 #pragma once

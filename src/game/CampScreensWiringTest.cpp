@@ -23,6 +23,7 @@ TEST(CampScreensWiringTest, TheSpeedUpScreenAndTipAreWired) {
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
   EXPECT_TRUE(DialogRegistry::Has("SlgItemSpeedDetailDialog"));
+  EXPECT_TRUE(DialogRegistry::Has("TimeEffectDialog"));
   const auto& assign = widget::SharedCellServices::Get().assignSpeedTip;
   ASSERT_TRUE(assign);
   pbproto::AccelerateItem item;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "camp/buildings/SlgBuildingViewHelper.h"
+#include "camp/buildings/TimeEffectDialog.h"
 #include "platform/uitk/GObject.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIObjectWrap.h"
@@ -32,16 +33,6 @@ class TimeFieldCountDown;
 }
 
 namespace camp {
-
-// What the time effect popup explains (its Assign's state).
-enum class TimeEffectDialogState : std::int32_t { Normal = 0, WarCollege = 1, WarCollegeResearch = 2, Hospital = 3 };
-
-// The time effect popup as the duration cell opens it (by its row name "TimeEffectDialog").
-class ITimeEffectDialog {
- public:
-  virtual ~ITimeEffectDialog() = default;
-  virtual void Assign(std::int32_t timeUpCost, TimeEffectDialogState state, std::int32_t ex) = 0;
-};
 
 // Row cells with the texts "title", "cur" and "next": a row's Name, Before and After.
 void FillAttrCell(platform::GObject* cell, const std::vector<SlgBuildingUpgradeAttr>& attrs, int index);
