@@ -192,6 +192,7 @@ void SlgItemSpeedDetailDialog::InitComponent() {
 }
 
 void SlgItemSpeedDetailDialog::Assign(std::int32_t id, SpeedUpType type) {
+  closing_ = false;
   _selectTalentId = id;
   _type = type;
   SpeedPage(_tip, 0);
