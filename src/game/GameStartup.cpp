@@ -35,6 +35,7 @@
 #include "game/BattleExperienceWiring.h"
 #include "game/ModeScreensWiring.h"
 #include "game/CampSceneWiring.h"
+#include "game/CampScreensWiring.h"
 #include "game/CampWiring.h"
 #include "game/CommerceWiring.h"
 #include "game/SummonShopWiring.h"
@@ -185,6 +186,7 @@ void GameStartup::Install() {
   IdleBattleWiring::Install();    // the idle battle behind the main screen
   CampWiring::Install();       // the camp nodes, and the opening and camp facts the home screens and world map read
   CampSceneWiring::Install();  // the camp rules' base-scene effects
+  CampScreensWiring::Install();  // the camp building screens and the speed-up tip
   view::SceneSwitchHooks::clearFeatureEntries = [] { unlock::SysFuncHelper::ClearALL(); };
   detail_GameStartup::FillTableServices();
   sdk::SessionBridge::Install();
