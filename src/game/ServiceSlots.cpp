@@ -847,6 +847,12 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     auto& s = modes::ModeServices::Get();
     SLOT("modes::ModeServices", s, inGuideGameMode);
   }
+  // ---- the activity road: what the season entry reads of activities built later ----
+  {
+    auto& s = activity::ActivityServices::Get();
+    SLOT("activity::ActivityServices", s, entry.othersChanged);
+    SLOT("activity::ActivityServices", s, entry.collRedPoint);
+  }
   return out;
 }
 
