@@ -7,6 +7,7 @@
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/ActivityTemplateRankData.h"
+#include "activity/TradeSysFunc.h"
 #include "commerce/PayInfoData.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
@@ -167,6 +168,7 @@ void RegisterEntryHandlers() {
   unlock::SysFuncImplAttribute::Register(unlock::SysFuncImplAttribute::kActivityDefault,
                                          [] { return std::make_shared<ActBaseSysFunc>(); });
   unlock::SysFuncImplAttribute::Register<ActEnterSysFunc>({config::SystemUnlockID::ActivityTemplate1});
+  unlock::SysFuncImplAttribute::Register<TradeSysFunc>({config::SystemUnlockID::Trade});
 }
 
 }  // namespace activity

@@ -53,7 +53,8 @@ class ActEnterSysFunc : public ActBaseSysFunc {
 };
 
 // Registers the activity handler classes: ActBaseSysFunc as the handler of activity rows without
-// a class of their own, ActEnterSysFunc for the season entry ActivityTemplate1. Run at start-up.
+// a class of their own, ActEnterSysFunc for the season entry ActivityTemplate1, TradeSysFunc for
+// the trade entry. Run at start-up.
 void RegisterEntryHandlers();
 
 }  // namespace activity
