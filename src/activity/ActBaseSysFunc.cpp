@@ -28,12 +28,12 @@ namespace activity {
 
 namespace {
 
-bool HasTag(config::ActivitySysTag tags, config::ActivitySysTag tag) {
+bool TagsHold(config::ActivitySysTag tags, config::ActivitySysTag tag) {
   return (static_cast<std::int32_t>(tags) & static_cast<std::int32_t>(tag)) != 0;
 }
 
 template <class Node>
-bool Dirty(core::GameAgent& agent) {
+bool NodeDirty(core::GameAgent& agent) {
   return agent.Get<Node>().IsDirty();
 }
 
@@ -64,7 +64,7 @@ bool ActBaseSysFunc::CheckUnopen() {
   const config::SystemUnlock* row = Config();
   if (!row) return true;
   const std::int32_t season = actParam.seasonID < 1 ? ActivityTemplateData::ActivitySeasonId : actParam.seasonID;
-  if (HasTag(row->ActivitySysTags, config::ActivitySysTag::DurationTime) && ActivityTemplateHelper::IsOutTime(season))
+  if (TagsHold(row->ActivitySysTags, config::ActivitySysTag::DurationTime) && ActivityTemplateHelper::IsOutTime(season))
     return false;
   return DefaultSysFunc::CheckUnopen();
 }
@@ -146,9 +146,9 @@ void ActEnterSysFunc::UpdateRedPoint(bool force) {
   if (!agent) return;
   const ActivityServices::Entry& entry = ActivityServices::Get().entry;
   if (!force) {
-    const bool changed = Dirty<ActivityTemplateData>(*agent) || Dirty<item::ItemData>(*agent) ||
-                         Dirty<player::MoneyData>(*agent) || Dirty<quest::QuestData>(*agent) ||
-                         Dirty<commerce::PayInfoData>(*agent) || Dirty<ActivityTemplateRankData>(*agent) ||
+    const bool changed = NodeDirty<ActivityTemplateData>(*agent) || NodeDirty<item::ItemData>(*agent) ||
+                         NodeDirty<player::MoneyData>(*agent) || NodeDirty<quest::QuestData>(*agent) ||
+                         NodeDirty<commerce::PayInfoData>(*agent) || NodeDirty<ActivityTemplateRankData>(*agent) ||
                          (entry.othersChanged && entry.othersChanged());
     if (!changed) return;
   }

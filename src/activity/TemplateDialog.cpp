@@ -25,7 +25,7 @@ namespace activity {
 
 namespace {
 
-bool HasTag(const config::ActivitySystemUnlock& row, config::ActivitySysTag tag) {
+bool PageRowHas(const config::ActivitySystemUnlock& row, config::ActivitySysTag tag) {
   return (static_cast<std::int32_t>(row.Tags()) & static_cast<std::int32_t>(tag)) != 0;
 }
 
@@ -250,13 +250,13 @@ void TemplateDialog::SetBgItemState() {
       default: _bgItem->RefreshTime(season); break;
     }
   }
-  clickMaskToClose = HasTag(*row, config::ActivitySysTag::ClickMaskAsClose);
+  clickMaskToClose = PageRowHas(*row, config::ActivitySysTag::ClickMaskAsClose);
   bgItemstateIndex = row->BgIndex >= 1 ? row->BgIndex : row->LayoutSort;
   if (_bgItem) {
     _bgItem->SetState(bgItemstateIndex);
     _bgItem->touchOpaque = !clickMaskToClose;
   }
-  if (HasTag(*row, config::ActivitySysTag::NoMask)) CloseMask();
+  if (PageRowHas(*row, config::ActivitySysTag::NoMask)) CloseMask();
 }
 
 }  // namespace activity

@@ -7,13 +7,13 @@
 namespace activity {
 
 namespace {
-bool Slot(const std::function<bool()>& f) { return f && f(); }
+bool TradeSlot(const std::function<bool()>& f) { return f && f(); }
 }  // namespace
 
 void TradeSysFunc::UpdateRedPoint(bool force) {
   const home::HomeServices& services = home::HomeServices::Get();
-  if (!force && !Slot(services.panels.questsChanged) && !Slot(services.trade.changed)) return;
-  bool red = Slot(services.trade.taskRedDot);
+  if (!force && !TradeSlot(services.panels.questsChanged) && !TradeSlot(services.trade.changed)) return;
+  bool red = TradeSlot(services.trade.taskRedDot);
   if (!red && services.trade.payAwardCount) {
     const std::optional<std::int32_t> count = services.trade.payAwardCount();
     red = count && *count > 0;
