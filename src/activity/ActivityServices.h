@@ -58,6 +58,14 @@ struct ActivityServices {
     // CollectionData.DrawData[totemId].totalNum. Empty: 0.
     std::function<std::int32_t(std::int32_t totemId)> totemDrawNum;
   } dots;
+  // What the season entry of the main screen reads of activities built later.
+  struct Entry {
+    // The pass, treasure-dig or paradise nodes changed this frame (BattlePassData,
+    // DigTreasureData, ParadiseData). Empty: false.
+    std::function<bool()> othersChanged;
+    // ParadiseHelper.GetCollRedPointState(seasonId): the collection dot of a season. Empty: false.
+    std::function<bool(std::int32_t seasonId)> collRedPoint;
+  } entry;
   // The quest model's share report.
   struct Quest {
     // QuestHelper.SendQuestRequestShare: the share report after its delay. Empty: nothing sent.

@@ -232,6 +232,25 @@ class ActivityTemplateHelper {
   // holds (GetHeroInfo()), it keeps it.
   static void SetHeroInfo(const std::vector<pbproto::HeroInfo>& infos);
   static const std::vector<pbproto::HeroInfo>& GetHeroInfo();
+
+  // ---- page navigation (ActivitySeasonNavigation.cpp) ----
+  // OpenTemplatePlay, its answer dropped.
+  static void ClickJump(std::int32_t seasonId);
+  // Clicks the entry handler of the season's main page (OutTimeMain once the current season is
+  // past its EndTime, else Main) with ActParam(season, row SubID, row ExtraID), after applying
+  // the season's package replacements. Answers whether the handler opened the page: false for
+  // a season id below 1, no season row, no such row or no handler. Callers make the season
+  // current first.
+  static bool OpenTemplatePlay(std::int32_t seasonId);
+  // Clears the package replacements, then registers the list's (primary, replacement) pairs;
+  // an odd last name is ignored.
+  static void ReplacePkg(const std::vector<std::string>* list);
+  // Closes the dialogs of the season's entry rows (of page group subID when 1 or more; with
+  // skipHideTabMain not those tagged HideInTab) and, without skipHideTabMain, the tab bar.
+  static void CloseAllDialog(std::int32_t seasonId) { CloseAllDialog(seasonId, 0, false); }
+  static void CloseAllDialog(std::int32_t seasonId, std::int32_t subID, bool skipHideTabMain);
+  // ActivityLoopRequest ServerList of the activity; the answer opens the server list.
+  static void GetServerList(std::int32_t activityId);
 };
 
 }  // namespace activity

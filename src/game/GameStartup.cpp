@@ -24,6 +24,7 @@
 #include "data/BundleFilesManager.h"
 #include "data/TableHelper.h"
 #include "data/TableManager.h"
+#include "game/ActivityRoadWiring.h"
 #include "game/ActivityWiring.h"
 #include "game/BabelTowerWiring.h"
 #include "game/ReplayWiring.h"
@@ -216,6 +217,7 @@ void GameStartup::Install() {
   InstallBattleExperience();  // the battle-experience scene's loading and its screen
   InstallSocial();       // the chat node behind the home screens' system line
   InstallActivity();     // the season nodes, and the season facts the feature entries, home screens and hero test read
+  InstallActivityRoad();  // the activity entry handlers: season rows and the main screen's season entry
   InstallSummonShop();   // summoning, shops, sign-in, pop-up gifts and the purchase dialogs
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });

@@ -851,6 +851,12 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   // ---- the decoration screen's preview ----
   HOOK("social::HeadBoxInfo::campLevel", social::HeadBoxInfo::campLevel);
   HOOK("social::HeadBoxInfo::clanAndPlayerName", social::HeadBoxInfo::clanAndPlayerName);
+  // ---- the activity road: what the season entry reads of activities built later ----
+  {
+    auto& s = activity::ActivityServices::Get();
+    SLOT("activity::ActivityServices", s, entry.othersChanged);
+    SLOT("activity::ActivityServices", s, entry.collRedPoint);
+  }
   return out;
 }
 

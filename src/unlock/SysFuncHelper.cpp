@@ -115,7 +115,8 @@ SysFuncHelper::Handler SysFuncHelper::GetFuncImplt(config::SystemUnlockID id, st
 }
 
 SysFuncHelper::Handler SysFuncHelper::GetFuncImplt(const config::ActivitySystemUnlock& config, std::int32_t seasonId) {
-  return GetFuncImpltReAssign(config.Name + std::to_string(seasonId), &config.Unlock(), nullptr, seasonId);
+  return GetFuncImpltReAssign(config.Name + std::to_string(seasonId), &config.Unlock(),
+                              SysFuncImplAttribute::GetType(SysFuncImplAttribute::kActivityDefault), seasonId);
 }
 
 SysFuncHelper::Handler SysFuncHelper::GetFuncImplt(const config::ActivitySystemUnlock& config,

@@ -34,6 +34,8 @@ namespace unlock {
 class SysFuncImplAttribute {
  public:
   using Factory = std::function<std::shared_ptr<DefaultSysFunc>()>;
+  // The class made for a season's activity row that has no class of its own.
+  static constexpr const char* kActivityDefault = "ActBaseSysFunc";
 
   // Adds or replaces the class of `name`.
   static void Register(const std::string& name, Factory factory);

@@ -176,7 +176,6 @@ void RegisterEntrySysFuncs() {
   SysFuncImplAttribute::Register<UnionSysFunc>({SystemUnlockID::Union});
   SysFuncImplAttribute::Register<VIPServiceSysFunc>({SystemUnlockID::VIPService});
   SysFuncImplAttribute::Register<MessageSubSysFunc>({SystemUnlockID::MessageSub});
-  SysFuncImplAttribute::Register<TradeSysFunc>({SystemUnlockID::Trade});
   SysFuncImplAttribute::Register<Day7SignInSysFunc>({SystemUnlockID::SevenSignIn});
 }
 

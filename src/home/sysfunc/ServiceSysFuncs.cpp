@@ -116,19 +116,6 @@ void MessageSubSysFunc::UpdateRedPoint(bool force) {
   OnClicked({});
 }
 
-// ---- Trade ----
-
-void TradeSysFunc::UpdateRedPoint(bool force) {
-  const HomeServices& services = HomeServices::Get();
-  if (!force && !Slot(services.panels.questsChanged) && !Slot(services.trade.changed)) return;
-  bool red = Slot(services.trade.taskRedDot);
-  if (!red && services.trade.payAwardCount) {
-    const std::optional<std::int32_t> count = services.trade.payAwardCount();
-    red = count && *count > 0;
-  }
-  SetRedDot(red, false);
-}
-
 // ---- Seven-day sign-in ----
 
 platform::Task<bool> Day7SignInSysFunc::WaitReady() { return entry::LoadReady({"SignIn"}); }

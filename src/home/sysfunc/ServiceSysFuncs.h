@@ -71,12 +71,6 @@ class MessageSubSysFunc : public unlock::DefaultSysFunc {
   void UpdateRedPoint(bool force) override;
 };
 
-// The trade activity's dot (its other steps come with the activity entry base).
-class TradeSysFunc : public unlock::DefaultSysFunc {
- public:
-  void UpdateRedPoint(bool force) override;
-};
-
 // The seven-day sign-in: open while fewer than seven days are claimed.
 class Day7SignInSysFunc : public unlock::DefaultSysFunc {
  public:

@@ -149,25 +149,5 @@ TEST(ServiceSysFuncTest, ThePresetTapShowsTheRampartPreset) {
   EXPECT_EQ(EntryTestScreen::assigned.back(), (std::pair<std::string, std::int64_t>{"SlgGatePresetDialog", 18}));
 }
 
-TEST(ServiceSysFuncTest, TheTradeDotTakesQuestsThenTheShipsPayAward) {
-  EntryTestBed bed;
-  bool quests = false;
-  std::optional<std::int32_t> payAward;
-  HomeServices::Get().trade.taskRedDot = [&] { return quests; };
-  HomeServices::Get().trade.payAwardCount = [&] { return payAward; };
-  auto trade = bed.Loaded(SystemUnlockID::Trade);
-  ASSERT_NE(trade, nullptr);
-  struct Case {
-    bool quests;
-    std::optional<std::int32_t> payAward;
-    bool dot;
-  };
-  for (const Case& c : std::vector<Case>{{false, std::nullopt, false}, {true, std::nullopt, true}, {false, 0, false}, {false, 2, true}}) {
-    quests = c.quests, payAward = c.payAward;
-    trade->UpdateRedPoint(true);
-    EXPECT_EQ(trade->RDValueSelf, c.dot);
-  }
-}
-
 }  // namespace
 }  // namespace home

@@ -1,0 +1,12 @@
+// The activity road in the program: the activity entry handler classes join the handler
+// registry (ActBaseSysFunc for activity rows without a class, ActEnterSysFunc for the season
+// entry of the main screen).
+//
+//   game::InstallActivityRoad();   // once, from the start-up
+#pragma once
+
+namespace game {
+
+void InstallActivityRoad();
+
+}  // namespace game
