@@ -25,6 +25,7 @@
 #include "data/TableHelper.h"
 #include "data/TableManager.h"
 #include "game/ActivityWiring.h"
+#include "game/MiniGameWiring.h"
 #include "game/BabelTowerWiring.h"
 #include "game/ReplayWiring.h"
 #include "game/ReplayScreensWiring.h"
@@ -215,6 +216,7 @@ void GameStartup::Install() {
   InstallSocial();       // the chat node behind the home screens' system line
   InstallActivity();     // the season nodes, and the season facts the feature entries, home screens and hero test read
   InstallSummonShop();   // summoning, shops, sign-in, pop-up gifts and the purchase dialogs
+  InstallMiniGame();     // the mini-game progress node, its events, level choice and the tutorial-game entry
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

@@ -1,0 +1,50 @@
+#include "game/MiniGameWiring.h"
+
+#include <string>
+
+#include "core/AgentModule.h"
+#include "core/Log.h"
+#include "minigame/MiniGameModule.h"
+#include "minigame/framework/MiniGameHelper.h"
+#include "minigame/framework/MiniGameTemplateDialog.h"
+#include "modes/ModeServices.h"
+#include "quest/model/QuestServices.h"
+
+namespace game {
+
+void InstallMiniGame() {
+  using minigame::MiniGameHelper;
+  using minigame::MiniGameState;
+  minigame::RegisterMiniGameModule(core::AgentModule::Game());
+
+  modes::ModeServices& m = modes::ModeServices::Get();
+  m.trackMiniGameEvent = [](const std::string& event, std::int32_t gameId, std::int32_t level) {
+    if (event == "Join") {
+      MiniGameHelper::TrackMiniGameEvent(gameId, level, MiniGameState::Join);
+    } else if (event == "Exit") {
+      MiniGameHelper::TrackMiniGameEvent(gameId, level, MiniGameState::Exit);
+    } else {
+      core::Log::Warn("[MiniGame] unknown mini_game state " + event);
+    }
+  };
+  m.gotoMiniGame = [](std::int32_t miniGameId, std::int32_t mixedGameId) {
+    MiniGameHelper::MixedGameId = mixedGameId;
+    minigame::MiniGameTemplateDialog::GotoGame(miniGameId);
+  };
+
+  quest::QuestServices& q = quest::QuestServices::Get();
+  q.trackMiniGameJoin = [](std::int32_t gameId, std::int32_t level) {
+    MiniGameHelper::TrackMiniGameEvent(gameId, level, MiniGameState::Join);
+  };
+  // The login in the tutorial-game mode: the advertised game instead of the tutorial battle.
+  q.enterGuideMiniGame = [] {
+    const std::int32_t id = MiniGameHelper::MiniGameId();
+    if (id < 1) return false;
+    core::Log::Info("[Session] EnterHome: mini-game " + std::to_string(id));
+    MiniGameHelper::SendSetPlayerValue();
+    MiniGameHelper::InMiniGame(id, 0);
+    return true;
+  };
+}
+
+}  // namespace game
