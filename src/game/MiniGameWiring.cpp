@@ -4,11 +4,14 @@
 
 #include "core/AgentModule.h"
 #include "core/Log.h"
+#include "game/DialogRegistry.h"
 #include "minigame/MiniGameModule.h"
+#include "minigame/framework/MiniGameChooseTemplateDialog.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/framework/MiniGameTemplateDialog.h"
 #include "modes/ModeServices.h"
 #include "quest/model/QuestServices.h"
+#include "ui/UIDialogManager.h"
 
 namespace game {
 
@@ -16,6 +19,7 @@ void InstallMiniGame() {
   using minigame::MiniGameHelper;
   using minigame::MiniGameState;
   minigame::RegisterMiniGameModule(core::AgentModule::Game());
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGameChooseTemplateDialog>("MiniGameChooseTemplateDialog"));
 
   modes::ModeServices& m = modes::ModeServices::Get();
   m.trackMiniGameEvent = [](const std::string& event, std::int32_t gameId, std::int32_t level) {

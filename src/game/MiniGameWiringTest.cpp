@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/ClientParameterTable.h"
+#include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "modes/ModeServices.h"
@@ -13,6 +14,7 @@ namespace {
 
 TEST(MiniGameWiringTest, TheStartUpFillsTheMiniGameSlotsAndTheTutorialEntryFollowsTheAdvertisedId) {
   BootTestBed bed;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGameChooseTemplateDialog"));
   const modes::ModeServices& m = modes::ModeServices::Get();
   EXPECT_TRUE(m.trackMiniGameEvent && m.gotoMiniGame);
   const quest::QuestServices& q = quest::QuestServices::Get();

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "config/MiniGameAwardTable.h"
 #include "config/MiniGameTable.h"
+#include "minigame/framework/MiniGameChooseTemplateDialog.h"
 #include "core/GameAgent.h"
 #include "minigame/framework/MiniGameData.h"
 #include "minigame/framework/MiniGameHelper.h"
@@ -61,6 +63,36 @@ MiniGameTestBed::MiniGameTestBed(std::vector<std::string> scripts) : player_(std
   root.children = {child("btnBack", "button"), child("btnTap", "button"), child("btnLose", "button"),
                    child("level", "text"), child("changeVfx", "loader3d"), panel};
   pkg->AddComponentDesc("TwoTaps", root);
+
+  platform::ObjectDesc line;
+  line.controllers.push_back({"state", {"0", "1", "2", "3"}});
+  line.children = {child("imgPoster", "loader"), child("list", "list"), child("txtName", "text"),
+                   child("txtLockDesc", "text"), child("btnEntry", "button"), child("get", "button")};
+  pkg->AddComponentDesc("LevelLine", line);
+  platform::ObjectDesc choose;
+  choose.controllers.push_back({"titleState", {"0", "1"}});
+  platform::ObjectDesc widget = child("widget", "component");
+  widget.controllers.push_back({"state", {"normal", "guide"}});
+  platform::ObjectDesc list = child("list", "list");
+  list.url = "ui://MiniGameTest/LevelLine";
+  widget.children = {child("btnBack", "button"), list, child("n53", "button", false)};
+  choose.children = {widget};
+  pkg->AddComponentDesc("Choose", choose);
+}
+
+void MiniGameTestBed::Awards(std::string_view rows) {
+  std::string csv = "ID,Level,Award,Section\nint32,int32,list<int32>,int32\nid,level,award,section\n,,,\n";
+  csv += rows;
+  player::LoadCsvText(config::MiniGameAwardTable::Instance(), csv);
+}
+
+void MiniGameTestBed::AddChoose() {
+  ui::UITemplateRow& row = player_.Rows()["MiniGameChooseTemplateDialog"];
+  row.Name = "MiniGameChooseTemplateDialog";
+  row.Package = {"MiniGameTest"};
+  row.Component = "Choose";
+  ui::UIDialogManager::Instance().RegisterAllDialog(
+      {ui::MakeDialogType<MiniGameChooseTemplateDialog>("MiniGameChooseTemplateDialog")});
 }
 
 MiniGameTestBed::~MiniGameTestBed() {
@@ -68,6 +100,7 @@ MiniGameTestBed::~MiniGameTestBed() {
   Loop().StepFrames(2);
   MiniGameHelper::MixedGameId = 0;
   config::MiniGameTable::Instance().Unload();
+  config::MiniGameAwardTable::Instance().Unload();
 }
 
 void MiniGameTestBed::Games(std::string_view rows) {
