@@ -7,6 +7,7 @@
 #include "game/DialogRegistry.h"
 #include "minigame/MiniGameModule.h"
 #include "minigame/framework/MiniGameChooseTemplateDialog.h"
+#include "minigame/framework/MiniGameEntrance.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/framework/MiniGameTemplateDialog.h"
 #include "modes/ModeServices.h"
@@ -20,6 +21,7 @@ void InstallMiniGame() {
   using minigame::MiniGameState;
   minigame::RegisterMiniGameModule(core::AgentModule::Game());
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGameChooseTemplateDialog>("MiniGameChooseTemplateDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGameEntrance>("MiniGameEntrance"));
 
   modes::ModeServices& m = modes::ModeServices::Get();
   m.trackMiniGameEvent = [](const std::string& event, std::int32_t gameId, std::int32_t level) {

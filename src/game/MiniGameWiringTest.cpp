@@ -15,6 +15,7 @@ namespace {
 TEST(MiniGameWiringTest, TheStartUpFillsTheMiniGameSlotsAndTheTutorialEntryFollowsTheAdvertisedId) {
   BootTestBed bed;
   EXPECT_TRUE(DialogRegistry::Has("MiniGameChooseTemplateDialog"));
+  EXPECT_TRUE(DialogRegistry::Has("MiniGameEntrance"));
   const modes::ModeServices& m = modes::ModeServices::Get();
   EXPECT_TRUE(m.trackMiniGameEvent && m.gotoMiniGame);
   const quest::QuestServices& q = quest::QuestServices::Get();

@@ -5,6 +5,7 @@
 #include "config/MiniGameAwardTable.h"
 #include "config/MiniGameTable.h"
 #include "minigame/framework/MiniGameChooseTemplateDialog.h"
+#include "minigame/framework/MiniGameEntrance.h"
 #include "core/GameAgent.h"
 #include "minigame/framework/MiniGameData.h"
 #include "minigame/framework/MiniGameHelper.h"
@@ -78,6 +79,24 @@ MiniGameTestBed::MiniGameTestBed(std::vector<std::string> scripts) : player_(std
   widget.children = {child("btnBack", "button"), list, child("n53", "button", false)};
   choose.children = {widget};
   pkg->AddComponentDesc("Choose", choose);
+
+  pkg->AddComponentDesc("GameBtn", child("GameBtn", "button"));
+  platform::ObjectDesc entrance;
+  entrance.controllers.push_back({"titleState", {"0", "1"}});
+  platform::ObjectDesc games = child("list", "list");
+  games.url = "ui://MiniGameTest/GameBtn";
+  entrance.children = {games, child("backBtn", "button"), child("reportBtn", "button"), child("title", "text")};
+  pkg->AddComponentDesc("Entrance", entrance);
+}
+
+void MiniGameTestBed::GamesCsv(std::string_view csv) { player::LoadCsvText(config::MiniGameTable::Instance(), csv); }
+
+void MiniGameTestBed::AddEntrance() {
+  ui::UITemplateRow& row = player_.Rows()["MiniGameEntrance"];
+  row.Name = "MiniGameEntrance";
+  row.Package = {"MiniGameTest"};
+  row.Component = "Entrance";
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<MiniGameEntrance>("MiniGameEntrance")});
 }
 
 void MiniGameTestBed::Awards(std::string_view rows) {

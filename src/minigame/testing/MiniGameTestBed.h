@@ -53,12 +53,16 @@ class MiniGameTestBed {
 
   // Loads MiniGame rows: each line "ID,AwardId,UIName,IsMixed,MixGameIds".
   void Games(std::string_view rows);
+  // Loads MiniGame rows from a whole CSV text (header, types, names, skipped row, rows).
+  void GamesCsv(std::string_view csv);
   // A dialog row and type named `name` for the test game.
   void AddGame(const std::string& name);
   // MiniGameAward rows: each line "ID,Level,Award,Section".
   void Awards(std::string_view rows);
   // The level choice's row and type ("MiniGameChooseTemplateDialog").
   void AddChoose();
+  // The entrance's row and type ("MiniGameEntrance").
+  void AddEntrance();
   // The open test game of that name, or null.
   std::shared_ptr<TwoTapsGame> Game(std::string_view name) const;
   // Clicks a button of the dialog's component by child path; false when absent or not clickable.
