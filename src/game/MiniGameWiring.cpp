@@ -8,6 +8,7 @@
 #include "minigame/MiniGameModule.h"
 #include "minigame/framework/MiniGameChooseTemplateDialog.h"
 #include "minigame/framework/MiniGameEntrance.h"
+#include "minigame/puzzles/TapPuzzleDialogs.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/framework/MiniGameTemplateDialog.h"
 #include "modes/ModeServices.h"
@@ -22,6 +23,8 @@ void InstallMiniGame() {
   minigame::RegisterMiniGameModule(core::AgentModule::Game());
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGameChooseTemplateDialog>("MiniGameChooseTemplateDialog"));
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGameEntrance>("MiniGameEntrance"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame10Dialog>("MiniGame10Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame13Dialog>("MiniGame13Dialog"));
 
   modes::ModeServices& m = modes::ModeServices::Get();
   m.trackMiniGameEvent = [](const std::string& event, std::int32_t gameId, std::int32_t level) {

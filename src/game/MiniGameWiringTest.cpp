@@ -16,6 +16,7 @@ TEST(MiniGameWiringTest, TheStartUpFillsTheMiniGameSlotsAndTheTutorialEntryFollo
   BootTestBed bed;
   EXPECT_TRUE(DialogRegistry::Has("MiniGameChooseTemplateDialog"));
   EXPECT_TRUE(DialogRegistry::Has("MiniGameEntrance"));
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame10Dialog") && DialogRegistry::Has("MiniGame13Dialog"));
   const modes::ModeServices& m = modes::ModeServices::Get();
   EXPECT_TRUE(m.trackMiniGameEvent && m.gotoMiniGame);
   const quest::QuestServices& q = quest::QuestServices::Get();
