@@ -8,6 +8,7 @@
 #include "minigame/MiniGameModule.h"
 #include "minigame/framework/MiniGameChooseTemplateDialog.h"
 #include "minigame/framework/MiniGameEntrance.h"
+#include "minigame/puzzles/SceneDialogs.h"
 #include "minigame/puzzles/TapPuzzleDialogs.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/framework/MiniGameTemplateDialog.h"
@@ -25,6 +26,9 @@ void InstallMiniGame() {
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGameEntrance>("MiniGameEntrance"));
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame10Dialog>("MiniGame10Dialog"));
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame13Dialog>("MiniGame13Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame42Dialog>("MiniGame42Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame56Dialog>("MiniGame56Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame66Dialog>("MiniGame66Dialog"));
 
   modes::ModeServices& m = modes::ModeServices::Get();
   m.trackMiniGameEvent = [](const std::string& event, std::int32_t gameId, std::int32_t level) {
