@@ -27,6 +27,7 @@ void InstallMiniGame() {
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame10Dialog>("MiniGame10Dialog"));
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame13Dialog>("MiniGame13Dialog"));
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame42Dialog>("MiniGame42Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame43Dialog>("MiniGame43Dialog"));
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame56Dialog>("MiniGame56Dialog"));
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame66Dialog>("MiniGame66Dialog"));
 

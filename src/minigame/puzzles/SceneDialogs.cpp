@@ -6,6 +6,7 @@
 #include "config/SystemTipTable.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "platform/tasks/Delay.h"
+#include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
 #include "platform/uitk/GTween.h"
@@ -115,6 +116,73 @@ void MiniGame42Dialog::DoGameMove(int index) {
 }
 
 void MiniGame42Dialog::DoGameIsWin() { WinAndReport(); }
+
+// ---- MiniGame43Dialog ----
+
+void MiniGame43Dialog::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_widget", _widget, "GComponent");
+  MiniGameTemplateDialog::DescribeFields(f);
+}
+
+void MiniGame43Dialog::InitComponent() {
+  MiniGameTemplateDialog::InitComponent();
+  state = _widget ? _widget->GetController("state") : nullptr;
+  levelLabel = dynamic_cast<platform::GTextField*>(Find(_widget, "levelLabel"));
+  circle = Find(_widget, "circle");
+  item = Find(_widget, "item");
+  click = dynamic_cast<platform::GButton*>(Find(_widget, "click"));
+  if (click) click->OnClick().Add([this](platform::EventContext&) { OnClickArm(); });
+}
+
+void MiniGame43Dialog::Assign(std::int32_t gameId, std::int32_t level) {
+  miniGameId = gameId;
+  miniGameLevel = level + 1;  // the level number, also in the exit event
+  Refresh();
+}
+
+void MiniGame43Dialog::Close() {
+  tweens_.KillAll();
+  MiniGameTemplateDialog::Close();
+}
+
+void MiniGame43Dialog::Refresh() {
+  if (state && state->PageCount() > 0) state->SetSelectedIndex(0);
+  // The label's "level" variable: the stand-in's text has no variables, so the number is the text.
+  if (levelLabel) levelLabel->SetText(std::to_string(miniGameLevel));
+}
+
+void MiniGame43Dialog::OnClickArm() {
+  if (IsClosed() || !state || state->PageCount() <= 1) return;
+  state->SetSelectedIndex(1);
+  OnStateChanged();
+}
+
+void MiniGame43Dialog::OnStateChanged() {
+  if (!state || state->SelectedIndex() != 1) return;
+  tweens_.Add(platform::GTween::To(circleRotation, kEndRotation, 1.0))
+      ->OnUpdate([this](platform::Vector2 v) { circleRotation = v.x; });
+  tweens_.Add(platform::GTween::To(itemRotation, kEndRotation, 1.0))
+      ->OnUpdate([this](platform::Vector2 v) { itemRotation = v.x; })
+      .OnComplete([this] { SetGameResult(true); });
+}
+
+void MiniGame43Dialog::SetGameResult(bool isWin) {
+  if (IsClosed()) return;
+  ResultLater(isWin).Forget();
+}
+
+platform::Task<> MiniGame43Dialog::ResultLater(bool isWin) {
+  const platform::CancellationToken scope = Scope();
+  try {
+    co_await platform::Delay(1.0, scope);
+  } catch (const std::exception&) {
+    co_return;  // closed while waiting
+  }
+  if (scope.IsCancellationRequested()) co_return;
+  if (_resultPanel) _resultPanel->Show(isWin);
+  if (isWin && miniGameLevel > 0)
+    MiniGameHelper::CallSer(pbproto::MiniGameReqType::MiniGameReqPass, miniGameAward(), miniGameLevel);
+}
 
 // ---- MiniGame56Dialog ----
 

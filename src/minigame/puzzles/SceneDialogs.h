@@ -16,6 +16,7 @@
 #include "platform/engine/Vector.h"
 
 namespace platform {
+class Controller;
 class GComponent;
 class GObject;
 class GTextField;
@@ -66,6 +67,40 @@ class MiniGame42Dialog : public MiniGameTemplateDialog {
   bool isMoving = false;
 
  private:
+  SceneTweens tweens_;
+};
+
+// One button: the scene turns to its second page and two images rotate to -100 degrees in 1 s;
+// the result shows 1 s after the rotation of "item" ends. Every tap plays it again. Its
+// miniGameLevel holds the level number (so its exit event carries the number).
+class MiniGame43Dialog : public MiniGameTemplateDialog {
+ public:
+  void InitComponent() override;
+  void DescribeFields(ui::BindFieldList& f) override;
+  void Assign(std::int32_t gameId, std::int32_t level) override;
+  void Close() override;
+  std::string BindClassName() const override { return "MiniGame43Dialog"; }
+
+  void Refresh();
+  void OnClickArm();
+  void OnStateChanged();
+  // After 1 s: the result, and on a win with a level number above 0 the report.
+  void SetGameResult(bool isWin);
+
+  static constexpr float kEndRotation = -100;
+
+  platform::GComponent* _widget = nullptr;
+  platform::Controller* state = nullptr;
+  platform::GTextField* levelLabel = nullptr;
+  platform::GObject* circle = nullptr;
+  platform::GObject* item = nullptr;
+  platform::GButton* click = nullptr;
+  // The two images' rotations in degrees (the toolkit stand-in keeps no rotation of its own).
+  float circleRotation = 0;
+  float itemRotation = 0;
+
+ private:
+  platform::Task<> ResultLater(bool isWin);
   SceneTweens tweens_;
 };
 

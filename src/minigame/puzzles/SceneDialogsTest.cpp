@@ -49,8 +49,12 @@ class SceneDialogsTest : public ::testing::Test {
     pkg->AddComponentDesc("Game56", SceneDesc({SceneChild("role1", "component", 100, 1000), SceneChild("role2", "component", 200, 1000),
                                            SceneChild("car", "image", 400, 900), SceneChild("btnGo", "button"), SceneChild("num", "text"),
                                            SceneChild("levelLabel", "text")}));
+    platform::ObjectDesc g43 = SceneDesc({SceneChild("circle", "image"), SceneChild("item", "image"),
+                                         SceneChild("click", "button"), SceneChild("levelLabel", "text")});
+    g43.children[0].controllers = {{"state", {"0", "1"}}};
+    pkg->AddComponentDesc("Game43", g43);
     pkg->AddComponentDesc("Game66", SceneDesc({SceneChild("levelLabel", "text")}, {{"move", 2.5}}));
-    for (auto [name, component] : {std::pair{"MiniGame42Dialog", "Game42"}, std::pair{"MiniGame56Dialog", "Game56"},
+    for (auto [name, component] : {std::pair{"MiniGame42Dialog", "Game42"}, std::pair{"MiniGame56Dialog", "Game56"}, std::pair{"MiniGame43Dialog", "Game43"},
                                    std::pair{"MiniGame66Dialog", "Game66"}}) {
       ui::UITemplateRow& row = bed_.Player().Rows()[name];
       row.Name = name;
@@ -59,8 +63,9 @@ class SceneDialogsTest : public ::testing::Test {
     }
     ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<MiniGame42Dialog>("MiniGame42Dialog"),
                                                        ui::MakeDialogType<MiniGame56Dialog>("MiniGame56Dialog"),
+                                                       ui::MakeDialogType<MiniGame43Dialog>("MiniGame43Dialog"),
                                                        ui::MakeDialogType<MiniGame66Dialog>("MiniGame66Dialog")});
-    bed_.Games("42,542,MiniGame42Dialog,0,\n56,556,MiniGame56Dialog,0,\n66,566,MiniGame66Dialog,0,\n");
+    bed_.Games("43,543,MiniGame43Dialog,0,\n42,542,MiniGame42Dialog,0,\n56,556,MiniGame56Dialog,0,\n66,566,MiniGame66Dialog,0,\n");
     bed_.LogIn();
   }
   template <class T>
@@ -143,6 +148,32 @@ TEST_F(SceneDialogsTest, Game56DrivesFiguresWithTheCarAndACloseMidwayReportsNoth
   Run(4.0);
   EXPECT_FALSE(ui::UIDialogManager::Instance().GetDialog("MiniGame56Dialog"));
   EXPECT_EQ(Sent().size(), 1u);
+}
+
+TEST_F(SceneDialogsTest, Game43ResultASecondAfterTheRotationAndTheExitCarriesTheLevelNumber) {
+  auto game = Start<MiniGame43Dialog>(43, 3, "MiniGame43Dialog");
+  ASSERT_TRUE(game);
+  EXPECT_EQ(game->miniGameLevel, 4);
+  EXPECT_EQ(game->levelLabel->Text(), "4");
+  EXPECT_EQ(game->state->SelectedIndex(), 0);
+  ASSERT_TRUE(game->click->FireClick());
+  EXPECT_EQ(game->state->SelectedIndex(), 1);
+  Run(1.05);
+  EXPECT_FLOAT_EQ(game->itemRotation, -100);
+  EXPECT_FLOAT_EQ(game->circleRotation, -100);
+  Run(0.8);
+  EXPECT_FALSE(game->_resultPanel->visible());
+  Run(0.3);
+  EXPECT_TRUE(game->_resultPanel->visible());
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0].Level, 4);
+  // Another tap plays it again and asks again: nothing is sent once the push stored level 4.
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return MiniGameHelper::GetInt(pbproto::MiniGameReqType::MiniGameReqPass, 543) == 4; }));
+  ASSERT_TRUE(game->click->FireClick());
+  Run(2.2);
+  EXPECT_EQ(Sent().size(), 1u);
+  ASSERT_TRUE(MiniGameTestBed::Click(*game, "btnBack"));
+  EXPECT_EQ(bed_.MiniGameEvents().back(), "game_id=43,level=4,state=1");
 }
 
 TEST_F(SceneDialogsTest, Game66ShowsTheResultOneSecondAfterTheAnimation) {
