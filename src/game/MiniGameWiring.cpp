@@ -8,6 +8,7 @@
 #include "minigame/MiniGameModule.h"
 #include "minigame/framework/MiniGameChooseTemplateDialog.h"
 #include "minigame/framework/MiniGameEntrance.h"
+#include "minigame/puzzles/MiniGame39Dialog.h"
 #include "minigame/puzzles/SceneDialogs.h"
 #include "minigame/puzzles/TapPuzzleDialogs.h"
 #include "minigame/framework/MiniGameHelper.h"
@@ -26,6 +27,8 @@ void InstallMiniGame() {
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGameEntrance>("MiniGameEntrance"));
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame10Dialog>("MiniGame10Dialog"));
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame13Dialog>("MiniGame13Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame39Dialog>("MiniGame39Dialog"));
+  minigame::MiniGame39Item::RegisterItem();
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame42Dialog>("MiniGame42Dialog"));
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame43Dialog>("MiniGame43Dialog"));
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame56Dialog>("MiniGame56Dialog"));

@@ -16,7 +16,9 @@ TEST(MiniGameWiringTest, TheStartUpFillsTheMiniGameSlotsAndTheTutorialEntryFollo
   BootTestBed bed;
   EXPECT_TRUE(DialogRegistry::Has("MiniGameChooseTemplateDialog"));
   EXPECT_TRUE(DialogRegistry::Has("MiniGameEntrance"));
-  EXPECT_TRUE(DialogRegistry::Has("MiniGame10Dialog") && DialogRegistry::Has("MiniGame13Dialog"));
+  for (const char* name : {"MiniGame10Dialog", "MiniGame13Dialog", "MiniGame39Dialog", "MiniGame42Dialog", "MiniGame43Dialog",
+                           "MiniGame56Dialog", "MiniGame66Dialog"})
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   const modes::ModeServices& m = modes::ModeServices::Get();
   EXPECT_TRUE(m.trackMiniGameEvent && m.gotoMiniGame);
   const quest::QuestServices& q = quest::QuestServices::Get();
