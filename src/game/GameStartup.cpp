@@ -26,6 +26,7 @@
 #include "data/TableManager.h"
 #include "game/ActivityRoadWiring.h"
 #include "game/ActivityWiring.h"
+#include "game/MiniGameWiring.h"
 #include "game/BabelTowerWiring.h"
 #include "game/ReplayWiring.h"
 #include "game/ReplayScreensWiring.h"
@@ -219,6 +220,7 @@ void GameStartup::Install() {
   InstallActivity();     // the season nodes, and the season facts the feature entries, home screens and hero test read
   InstallActivityRoad();  // the activity entry handlers: season rows and the main screen's season entry
   InstallSummonShop();   // summoning, shops, sign-in, pop-up gifts and the purchase dialogs
+  InstallMiniGame();     // the mini-game progress node, its events, level choice and the tutorial-game entry
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

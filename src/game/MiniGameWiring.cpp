@@ -1,0 +1,67 @@
+#include "game/MiniGameWiring.h"
+
+#include <string>
+
+#include "core/AgentModule.h"
+#include "core/Log.h"
+#include "game/DialogRegistry.h"
+#include "minigame/MiniGameModule.h"
+#include "minigame/framework/MiniGameChooseTemplateDialog.h"
+#include "minigame/framework/MiniGameEntrance.h"
+#include "minigame/puzzles/MiniGame39Dialog.h"
+#include "minigame/puzzles/SceneDialogs.h"
+#include "minigame/puzzles/TapPuzzleDialogs.h"
+#include "minigame/framework/MiniGameHelper.h"
+#include "minigame/framework/MiniGameTemplateDialog.h"
+#include "modes/ModeServices.h"
+#include "quest/model/QuestServices.h"
+#include "ui/UIDialogManager.h"
+
+namespace game {
+
+void InstallMiniGame() {
+  using minigame::MiniGameHelper;
+  using minigame::MiniGameState;
+  minigame::RegisterMiniGameModule(core::AgentModule::Game());
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGameChooseTemplateDialog>("MiniGameChooseTemplateDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGameEntrance>("MiniGameEntrance"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame10Dialog>("MiniGame10Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame13Dialog>("MiniGame13Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame39Dialog>("MiniGame39Dialog"));
+  minigame::MiniGame39Item::RegisterItem();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame42Dialog>("MiniGame42Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame43Dialog>("MiniGame43Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame56Dialog>("MiniGame56Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame66Dialog>("MiniGame66Dialog"));
+
+  modes::ModeServices& m = modes::ModeServices::Get();
+  m.trackMiniGameEvent = [](const std::string& event, std::int32_t gameId, std::int32_t level) {
+    if (event == "Join") {
+      MiniGameHelper::TrackMiniGameEvent(gameId, level, MiniGameState::Join);
+    } else if (event == "Exit") {
+      MiniGameHelper::TrackMiniGameEvent(gameId, level, MiniGameState::Exit);
+    } else {
+      core::Log::Warn("[MiniGame] unknown mini_game state " + event);
+    }
+  };
+  m.gotoMiniGame = [](std::int32_t miniGameId, std::int32_t mixedGameId) {
+    MiniGameHelper::MixedGameId = mixedGameId;
+    minigame::MiniGameTemplateDialog::GotoGame(miniGameId);
+  };
+
+  quest::QuestServices& q = quest::QuestServices::Get();
+  q.trackMiniGameJoin = [](std::int32_t gameId, std::int32_t level) {
+    MiniGameHelper::TrackMiniGameEvent(gameId, level, MiniGameState::Join);
+  };
+  // The login in the tutorial-game mode: the advertised game instead of the tutorial battle.
+  q.enterGuideMiniGame = [] {
+    const std::int32_t id = MiniGameHelper::MiniGameId();
+    if (id < 1) return false;
+    core::Log::Info("[Session] EnterHome: mini-game " + std::to_string(id));
+    MiniGameHelper::SendSetPlayerValue();
+    MiniGameHelper::InMiniGame(id, 0);
+    return true;
+  };
+}
+
+}  // namespace game

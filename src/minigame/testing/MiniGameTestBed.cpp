@@ -1,0 +1,164 @@
+#include "minigame/testing/MiniGameTestBed.h"
+
+#include <gtest/gtest.h>
+
+#include "config/MiniGameAwardTable.h"
+#include "config/MiniGameTable.h"
+#include "minigame/framework/MiniGameChooseTemplateDialog.h"
+#include "minigame/framework/MiniGameEntrance.h"
+#include "core/GameAgent.h"
+#include "minigame/framework/MiniGameData.h"
+#include "minigame/framework/MiniGameHelper.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/UIPackage.h"
+#include "quest/guide/GuideUIHelper.h"
+#include "sdk/AnalyticsSDK.h"
+#include "ui/UIDialogManager.h"
+
+namespace minigame {
+
+void TwoTapsGame::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_btnTap", _btnTap, "GButton");
+  f.Control("_btnLose", _btnLose, "GButton");
+  f.Control("_level", _level, "GTextField");
+  MiniGameTemplateDialog::DescribeFields(f);
+}
+
+void TwoTapsGame::InitComponent() {
+  MiniGameTemplateDialog::InitComponent();
+  if (_btnTap) {
+    _btnTap->OnClick().Add([this](platform::EventContext&) {
+      if (++taps == 2) WinSequence();
+    });
+  }
+  if (_btnLose) _btnLose->OnClick().Add([this](platform::EventContext&) { ShowLose(); });
+}
+
+void TwoTapsGame::Assign(std::int32_t gameId, std::int32_t level) {
+  AssignBase(gameId, level, _level);
+  taps = 0;
+  ++assigns;
+}
+
+MiniGameTestBed::MiniGameTestBed(std::vector<std::string> scripts) : player_(std::move(scripts)) {
+  sdk::AnalyticsSDK::Instance().Init();
+  player_.Agent().Get<MiniGameData>();  // attached before the login's pushes
+  MiniGameHelper::MixedGameId = 0;
+  player::PlayerTestBed::LoadTexts("BagLevelText,Level {0}\n");
+
+  auto pkg = platform::UIPackage::AddPackage("MiniGameTest");
+  auto child = [](std::string name, std::string type, bool visible = true) {
+    platform::ObjectDesc d;
+    d.name = std::move(name);
+    d.type = std::move(type);
+    d.visible = visible;
+    return d;
+  };
+  platform::ObjectDesc root;
+  platform::ObjectDesc win = child("iconWin", "component", false);
+  win.transitions = {{"in", 0.3}};
+  platform::ObjectDesc lose = child("iconLose", "component", false);
+  lose.transitions = {{"in", 0.3}};
+  platform::ObjectDesc panel = child("resultPanel", "component", false);
+  panel.children = {win, lose, child("btnBg", "button")};
+  root.children = {child("btnBack", "button"), child("btnTap", "button"), child("btnLose", "button"),
+                   child("level", "text"), child("changeVfx", "loader3d"), panel};
+  pkg->AddComponentDesc("TwoTaps", root);
+
+  platform::ObjectDesc line;
+  line.controllers.push_back({"state", {"0", "1", "2", "3"}});
+  line.children = {child("imgPoster", "loader"), child("list", "list"), child("txtName", "text"),
+                   child("txtLockDesc", "text"), child("btnEntry", "button"), child("get", "button")};
+  pkg->AddComponentDesc("LevelLine", line);
+  platform::ObjectDesc choose;
+  choose.controllers.push_back({"titleState", {"0", "1"}});
+  platform::ObjectDesc widget = child("widget", "component");
+  widget.controllers.push_back({"state", {"normal", "guide"}});
+  platform::ObjectDesc list = child("list", "list");
+  list.url = "ui://MiniGameTest/LevelLine";
+  widget.children = {child("btnBack", "button"), list, child("n53", "button", false)};
+  choose.children = {widget};
+  pkg->AddComponentDesc("Choose", choose);
+
+  pkg->AddComponentDesc("GameBtn", child("GameBtn", "button"));
+  platform::ObjectDesc entrance;
+  entrance.controllers.push_back({"titleState", {"0", "1"}});
+  platform::ObjectDesc games = child("list", "list");
+  games.url = "ui://MiniGameTest/GameBtn";
+  entrance.children = {games, child("backBtn", "button"), child("reportBtn", "button"), child("title", "text")};
+  pkg->AddComponentDesc("Entrance", entrance);
+}
+
+void MiniGameTestBed::GamesCsv(std::string_view csv) { player::LoadCsvText(config::MiniGameTable::Instance(), csv); }
+
+void MiniGameTestBed::AddEntrance() {
+  ui::UITemplateRow& row = player_.Rows()["MiniGameEntrance"];
+  row.Name = "MiniGameEntrance";
+  row.Package = {"MiniGameTest"};
+  row.Component = "Entrance";
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<MiniGameEntrance>("MiniGameEntrance")});
+}
+
+void MiniGameTestBed::Awards(std::string_view rows) {
+  std::string csv = "ID,Level,Award,Section\nint32,int32,list<int32>,int32\nid,level,award,section\n,,,\n";
+  csv += rows;
+  player::LoadCsvText(config::MiniGameAwardTable::Instance(), csv);
+}
+
+void MiniGameTestBed::AddChoose() {
+  ui::UITemplateRow& row = player_.Rows()["MiniGameChooseTemplateDialog"];
+  row.Name = "MiniGameChooseTemplateDialog";
+  row.Package = {"MiniGameTest"};
+  row.Component = "Choose";
+  ui::UIDialogManager::Instance().RegisterAllDialog(
+      {ui::MakeDialogType<MiniGameChooseTemplateDialog>("MiniGameChooseTemplateDialog")});
+}
+
+MiniGameTestBed::~MiniGameTestBed() {
+  ui::UIDialogManager::Instance().CloseAll(ui::UILayer{});
+  Loop().StepFrames(2);
+  MiniGameHelper::MixedGameId = 0;
+  config::MiniGameTable::Instance().Unload();
+  config::MiniGameAwardTable::Instance().Unload();
+}
+
+void MiniGameTestBed::Games(std::string_view rows) {
+  std::string csv =
+      "ID,AwardId,UIName,IsMixed,MixGameIds\nint32,int32,string,int32,list<int32>\nid,award,ui,mixed,mix\n,,,,\n";
+  csv += rows;
+  player::LoadCsvText(config::MiniGameTable::Instance(), csv);
+}
+
+void MiniGameTestBed::AddGame(const std::string& name) {
+  ui::UITemplateRow& row = player_.Rows()[name];
+  row.Name = name;
+  row.Package = {"MiniGameTest"};
+  row.Component = "TwoTaps";
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<TwoTapsGame>(name)});
+}
+
+std::shared_ptr<TwoTapsGame> MiniGameTestBed::Game(std::string_view name) const {
+  return std::dynamic_pointer_cast<TwoTapsGame>(ui::UIDialogManager::Instance().GetDialog(name));
+}
+
+bool MiniGameTestBed::Click(ui::UIDialog& dialog, std::string_view path) {
+  if (!dialog.Content) return false;
+  auto* button = dynamic_cast<platform::GButton*>(dialog.Content->GetChildByPath(path));
+  return button && button->FireClick();
+}
+
+std::vector<std::string> MiniGameTestBed::MiniGameEvents() const {
+  std::vector<std::string> out;
+  for (const auto& e : sdk_.tracking->EventsNamed("mini_game")) {
+    std::string line;
+    for (const auto& [key, value] : e.properties.items()) {
+      if (key != "game_id" && key != "level" && key != "state") continue;
+      if (!line.empty()) line += ",";
+      line += key + "=" + value.dump();
+    }
+    out.push_back(line);
+  }
+  return out;
+}
+
+}  // namespace minigame
