@@ -1,5 +1,12 @@
 #include "commerce/FirstBonusHelper.h"
 
+#include "commerce/MonthCardData.h"
+#include "commerce/PayInfoData.h"
+#include "config/SystemUnlockID.h"
+#include "config/VipTable.h"
+#include "player/PlayerData.h"
+#include "unlock/SystemUnlockHelper.h"
+
 #include <exception>
 #include <optional>
 #include <set>
@@ -67,6 +74,72 @@ bool MoneyShopHelper::HadVipReward(core::GameAgentBase& agent, std::int32_t vipL
   const auto& values = agent.Get<player::PlayerValueData>();
   for (std::int32_t level = 0; level <= vipLevel; ++level) {
     if (static_cast<std::uint32_t>(values.GetValue(pbproto::PlayerValueType::PlayerValueVipGift, level)) == 0) return true;
+  }
+  return false;
+}
+
+bool MoneyShopHelper::HadVipRewardRight(core::GameAgentBase& agent, std::int32_t vipLevel) {
+  const auto& values = agent.Get<player::PlayerValueData>();
+  const std::int32_t rows = config::VipTable::Instance().Count();
+  const std::int32_t own = agent.Get<player::PlayerData>().info.vipLevel;
+  for (std::int32_t level = vipLevel; level < rows && level <= own; ++level) {
+    if (values.GetIntValue(pbproto::PlayerValueType::PlayerValueVipGift, level) < 1) return true;
+  }
+  return false;
+}
+
+namespace detail_FirstBonusHelper {
+
+// The goods' card is active and, with `unclaimed`, today's reward not yet taken.
+bool CardWaits(core::GameAgentBase& agent, const std::string& goodsId, bool unclaimed) {
+  const config::PayStore* row = config::PayStoreTable::Instance().Get(goodsId);
+  if (!row || !MonthCardHelper::InActive(agent, row->Param1)) return false;
+  return !unclaimed || !MonthCardHelper::IsGet(agent, row->Param1);
+}
+
+bool AnyCardWaits(core::GameAgentBase& agent, const std::vector<std::string>& goods, bool unclaimed) {
+  for (const std::string& id : goods) {
+    if (CardWaits(agent, id, unclaimed)) return true;
+  }
+  return false;
+}
+
+}  // namespace detail_FirstBonusHelper
+
+bool MoneyShopHelper::HadRewardMonthCard(core::GameAgentBase& agent) {
+  const std::string& freeCard = config::ClientParameterTable::MonthCardFree;
+  if (config::PayStoreTable::Instance().Get(freeCard) && agent.Get<PayInfoData>().GetCount(freeCard) < 1) return true;
+  return detail_FirstBonusHelper::AnyCardWaits(agent, config::ClientParameterTable::MonthCardShow, true);
+}
+
+bool MoneyShopHelper::HadRewardMonthCard(core::GameAgentBase& agent, const std::string& CardGoodId) {
+  return detail_FirstBonusHelper::CardWaits(agent, CardGoodId, true);
+}
+
+bool MoneyShopHelper::HadSeasonCardMonthCard(core::GameAgentBase& agent) {
+  return detail_FirstBonusHelper::AnyCardWaits(agent, config::ClientParameterTable::SeasonCardShow, true);
+}
+
+bool MoneyShopHelper::HadSeasonCardMonthBuy(core::GameAgentBase& agent) {
+  return detail_FirstBonusHelper::AnyCardWaits(agent, config::ClientParameterTable::SeasonCardShow, false);
+}
+
+bool MoneyShopHelper::HadFreeItem(core::GameAgentBase& agent, std::int32_t payShow) {
+  if (payShow == static_cast<std::int32_t>(pbproto::PayShowType::PayShowBattlePack) &&
+      !unlock::SystemUnlockHelper::CheckUnlock(&agent, config::SystemUnlockID::SlgWorld, false))
+    return false;
+  const std::vector<std::string>* goods = config::PayStoreTable::Instance().GetGoodsByLab(payShow);
+  if (!goods) return false;
+  const auto& pays = agent.Get<PayInfoData>();
+  for (const std::string& id : *goods) {
+    const config::PayStore* row = config::PayStoreTable::Instance().Get(id);
+    if (!row) continue;
+    const std::int32_t count = pays.GetCount(id);
+    const std::int32_t adCount = pays.GetADCount(id);
+    if (row->AdCount < 1 && row->Price > 0) continue;
+    if (row->AdCount <= 0) return count < 1 || count < row->LimitTimes;  // a free goods decides alone
+    if (count < 1 || adCount < 1) return true;
+    if (MonthCardHelper::InActiveBuyForeverCard(agent) && adCount < config::ClientParameterTable::AdMaxCount) return true;
   }
   return false;
 }

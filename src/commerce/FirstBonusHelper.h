@@ -26,10 +26,27 @@ class FirstBonusHelper {
   static bool FirstBonusIconShow(core::GameAgentBase& agent, std::size_t index);
 };
 
+// The cash store's red-dot answers: VIP gifts, month and season cards, and free or advert
+// goods of a store tab.
 class MoneyShopHelper {
  public:
   // The VIP gift of some level from 0 to `vipLevel` is unclaimed (PlayerValueVipGift by level).
   static bool HadVipReward(core::GameAgentBase& agent, std::int32_t vipLevel);
+  // The VIP gift of some level from `vipLevel` up to the player's own level (below the number
+  // of Vip rows) is unclaimed.
+  static bool HadVipRewardRight(core::GameAgentBase& agent, std::int32_t vipLevel);
+  // The free month card (MonthCardFree) not yet taken, or a card of MonthCardShow active with
+  // today's reward unclaimed.
+  static bool HadRewardMonthCard(core::GameAgentBase& agent);
+  // The card of that goods is active with today's reward unclaimed.
+  static bool HadRewardMonthCard(core::GameAgentBase& agent, const std::string& CardGoodId);
+  // A season card (SeasonCardShow) active with today's reward unclaimed.
+  static bool HadSeasonCardMonthCard(core::GameAgentBase& agent);
+  // A season card is active.
+  static bool HadSeasonCardMonthBuy(core::GameAgentBase& agent);
+  // The store tab holds a free goods or an advert goods that can be taken now; the tab's
+  // first free goods decides alone.
+  static bool HadFreeItem(core::GameAgentBase& agent, std::int32_t payShow);
 };
 
 }  // namespace commerce
