@@ -38,6 +38,7 @@
 #include "game/CampWiring.h"
 #include "game/CommerceWiring.h"
 #include "game/SummonShopWiring.h"
+#include "game/CashStoreWiring.h"
 #include "game/DialogRegistry.h"
 #include "game/GameEntry.h"
 #include "game/GmServices.h"
@@ -215,6 +216,7 @@ void GameStartup::Install() {
   InstallSocial();       // the chat node behind the home screens' system line
   InstallActivity();     // the season nodes, and the season facts the feature entries, home screens and hero test read
   InstallSummonShop();   // summoning, shops, sign-in, pop-up gifts and the purchase dialogs
+  InstallCashStore();    // month cards, the cash store's red dots and the daily offers
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

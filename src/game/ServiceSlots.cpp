@@ -67,6 +67,7 @@
 #include "activity/ActivityServices.h"
 #include "widget/SysFuncButton.h"
 #include "commerce/GachaScreens.h"
+#include "commerce/MonthCardData.h"
 #include "commerce/TenGoodsDialog.h"
 #include "view/scene/SceneSwitchHooks.h"
 #include "widget/SharedCells.h"
@@ -846,6 +847,11 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   {
     auto& s = modes::ModeServices::Get();
     SLOT("modes::ModeServices", s, inGuideGameMode);
+  }
+  // ---- the cash store: the season loops the season card reads ----
+  {
+    auto& s = commerce::MonthCardServices::Get();
+    SLOT("commerce::MonthCardServices", s, activityLoops);
   }
   return out;
 }
