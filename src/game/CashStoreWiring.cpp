@@ -10,12 +10,14 @@
 #include "battle/ui/BattleScreenServices.h"
 #include "commerce/DailyOfferData.h"
 #include "commerce/FirstBonusHelper.h"
+#include "commerce/MoneyPages.h"
 #include "commerce/MonthCardData.h"
 #include "commerce/PayInfoData.h"
 #include "config/ClientParameterTable.h"
 #include "config/PayStoreTable.h"
 #include "core/GameAgentBase.h"
 #include "core/NodeIns.h"
+#include "game/DialogRegistry.h"
 #include "home/HomeServices.h"
 #include "item/RedDotHelper.h"
 #include "modes/ModeServices.h"
@@ -45,6 +47,9 @@ void InstallCashStore() {
   using namespace detail_CashStoreWiring;
   using commerce::MoneyShopHelper;
   using commerce::MonthCardHelper;
+
+  DialogRegistry::Add(ui::MakeDialogType<commerce::Money2Component>("Money2Component"));
+  DialogRegistry::Add(ui::MakeDialogType<commerce::MoneyComponent>("MoneyComponent"));
 
   commerce::MonthCardServices::Get().activityLoops = []() -> const std::vector<pbproto::ActivityLoopInfo>* {
     const activity::ActivityTemplateData* data = core::NodeIns<activity::ActivityTemplateData>::node.Get();

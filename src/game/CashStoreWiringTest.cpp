@@ -9,6 +9,7 @@
 #include "config/PayStoreTable.h"
 #include "core/GameAgent.h"
 #include "game/CommerceWiring.h"
+#include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "hero/testing/HeroTestBed.h"
 #include "home/HomeServices.h"
@@ -24,6 +25,7 @@ namespace {
 TEST(CashStoreWiringTest, TheStartUpFillsTheCardAndOfferSlots) {
   BootTestBed bed;
   EXPECT_TRUE(commerce::MonthCardServices::Get().activityLoops);
+  EXPECT_TRUE(DialogRegistry::Has("Money2Component") && DialogRegistry::Has("MoneyComponent"));
   const modes::ModeServices& mode = modes::ModeServices::Get();
   EXPECT_TRUE(mode.monthCardActive && mode.foreverCardActive && mode.templePrivilegeActive && mode.monthCardChanged);
   const home::HomeServices& home = home::HomeServices::Get();
