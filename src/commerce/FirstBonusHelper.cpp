@@ -18,6 +18,12 @@
 #include "core/Log.h"
 #include "net/messages/playervalue.pb.h"
 #include "player/PlayerValueData.h"
+#include "config/SystemUnlockTable.h"
+#include "net/NetClientNode.h"
+#include "net/NetProtoBridge.h"
+#include "net/ServerTimeHelper.h"
+#include "net/messages/pay.pb.h"
+#include "unlock/SystemUnlockData.h"
 
 namespace commerce {
 
@@ -68,6 +74,67 @@ bool FirstBonusHelper::FirstBonusIconShow(core::GameAgentBase& agent, std::size_
     if (HaveCurFirstBonus(agent, ids[i])) return false;
   }
   return HaveCurFirstBonus(agent, ids[index]);
+}
+
+std::int32_t FirstBonusHelper::GetCurDayState(core::GameAgentBase& agent, const std::string& goodId, std::int32_t day) {
+  const std::optional<std::int32_t> number = detail_FirstBonusHelper::GoodsNumber(goodId);
+  if (!number) return 0;
+  return agent.Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueFirstSpec,
+                                                          *number * 10000 + day);
+}
+
+std::int32_t FirstBonusHelper::GetCurDayAwardState(core::GameAgentBase& agent, const std::string& goodId, std::int32_t Day) {
+  if (agent.Get<PayInfoData>().GetCount(goodId) < 1 || GetCurDayState(agent, goodId, Day) > 0) return 2;
+  const std::int32_t base = GetCurDayState(agent, goodId, 1);
+  const auto opens = static_cast<std::int32_t>(static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(Day) * 86400u - 86400u);
+  return net::ServerTimeHelper::unixTime() >= opens ? 1 : 0;
+}
+
+namespace detail_FirstBonusHelper {
+
+// The bonus at the index is open by the days since the server opened.
+bool OpenByServerDays(core::GameAgentBase& agent, std::size_t index) {
+  const auto& names = config::ClientParameterTable::FirstBonusGoodsSystemUnlockNames;
+  if (index >= names.size()) return false;
+  const config::SystemUnlock* row = config::SystemUnlockTable::Instance().Get(names[index]);
+  if (!row) {
+    LogOnce(names[index], "no SystemUnlock row, counted as open");
+    return true;
+  }
+  std::int64_t days = row->ServerOpenDays;
+  const auto& overrides = agent.Get<unlock::SystemUnlockData>().SystemNameValue;
+  if (auto it = overrides.find(row->Name); it != overrides.end()) days = it->second.Value;
+  if (days == 0) return true;
+  const std::int64_t open = agent.Get<player::PlayerData>().serverOpenTime;
+  return net::ServerTimeHelper::unixTime() - open >= days * 86400;
+}
+
+}  // namespace detail_FirstBonusHelper
+
+std::int32_t FirstBonusHelper::GetCurGoodIdIndex(core::GameAgentBase& agent) {
+  const auto& ids = config::ClientParameterTable::FirstBonusGoodsId;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    if (detail_FirstBonusHelper::OpenByServerDays(agent, i) && HaveCurFirstBonus(agent, ids[i]))
+      return static_cast<std::int32_t>(i);
+  }
+  return 0;
+}
+
+std::vector<std::int32_t> FirstBonusHelper::GetGoodIds(core::GameAgentBase& agent) {
+  std::vector<std::int32_t> out;
+  const auto& ids = config::ClientParameterTable::FirstBonusGoodsId;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    if (!detail_FirstBonusHelper::OpenByServerDays(agent, i)) continue;
+    if (const std::optional<std::int32_t> number = detail_FirstBonusHelper::GoodsNumber(ids[i])) out.push_back(*number);
+  }
+  return out;
+}
+
+void FirstBonusHelper::GetAwardReq(core::GameAgentBase& agent, const std::string& goodId, std::int32_t day) {
+  pbproto::PayFirstSpecRequest req;
+  req.goodsID = goodId;
+  req.Day = day;
+  net::NetProtoBridge::Send(agent.Get<net::NetClientNode>().mainConn, req);
 }
 
 bool MoneyShopHelper::HadVipReward(core::GameAgentBase& agent, std::int32_t vipLevel) {
