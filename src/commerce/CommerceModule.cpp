@@ -1,6 +1,9 @@
 #include "commerce/CommerceModule.h"
 
+#include "commerce/BusinessData.h"
+#include "commerce/DailyOfferData.h"
 #include "commerce/DrawCardData.h"
+#include "commerce/MonthCardData.h"
 #include "commerce/PayInfoData.h"
 #include "commerce/PayNode.h"
 #include "commerce/ShopData.h"
@@ -15,6 +18,7 @@ namespace commerce {
 void RegisterCommerceModule() {
   core::AgentModule::Game().AddNode<PayInfoData>().AddNode<TotalPayData>().AddNode<TotalPaySeasonData>().AddNode<PayNode>();
   core::AgentModule::Game().AddNode<DrawCardData>().AddNode<ShopData>().AddNode<ShopNode>().AddNode<SignInData>().AddNode<TimeGiftData>();
+  core::AgentModule::Game().AddNode<MonthCardData>().AddNode<BusinessData>().AddNode<DailyOfferData>();
 }
 
 }  // namespace commerce

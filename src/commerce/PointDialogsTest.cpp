@@ -5,6 +5,7 @@
 #include "commerce/testing/SummonTestBed.h"
 #include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
+#include "core/GameAgent.h"
 #include "item/ItemShowData.h"
 #include "net/messages/draw.pb.h"
 #include "net/messages/enums.pb.h"

@@ -4,6 +4,7 @@
 
 #include "commerce/CommerceModule.h"
 #include "commerce/PayHelper.h"
+#include "commerce/MonthCardData.h"
 #include "commerce/PayInfoData.h"
 #include "commerce/TotalPayData.h"
 #include "commerce/TotalPaySeasonData.h"
@@ -42,6 +43,10 @@ class CommerceSdkGame : public sdk::ISdkGame {
   std::optional<std::int32_t> TotalPayCount() override {
     const commerce::TotalPayData* totals = Find<commerce::TotalPayData>();
     return totals ? std::optional<std::int32_t>(totals->PayCount) : std::nullopt;
+  }
+  bool InActiveBuyForeverCard() override {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent && commerce::MonthCardHelper::InActiveBuyForeverCard(*agent);
   }
 };
 

@@ -41,6 +41,7 @@
 #include "game/CampWiring.h"
 #include "game/CommerceWiring.h"
 #include "game/SummonShopWiring.h"
+#include "game/CashStoreWiring.h"
 #include "game/DialogRegistry.h"
 #include "game/GameEntry.h"
 #include "game/GmServices.h"
@@ -221,6 +222,7 @@ void GameStartup::Install() {
   InstallActivityRoad();  // the activity entry handlers: season rows and the main screen's season entry
   InstallSummonShop();   // summoning, shops, sign-in, pop-up gifts and the purchase dialogs
   InstallMiniGame();     // the mini-game progress node, its events, level choice and the tutorial-game entry
+  InstallCashStore();    // month cards, the cash store's red dots and the daily offers
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

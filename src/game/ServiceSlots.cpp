@@ -68,6 +68,7 @@
 #include "activity/ActivityServices.h"
 #include "widget/SysFuncButton.h"
 #include "commerce/GachaScreens.h"
+#include "commerce/MonthCardData.h"
 #include "commerce/TenGoodsDialog.h"
 #include "view/scene/SceneSwitchHooks.h"
 #include "widget/SharedCells.h"
@@ -856,6 +857,11 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     auto& s = activity::ActivityServices::Get();
     SLOT("activity::ActivityServices", s, entry.othersChanged);
     SLOT("activity::ActivityServices", s, entry.collRedPoint);
+  }
+  // ---- the cash store: the season loops the season card reads ----
+  {
+    auto& s = commerce::MonthCardServices::Get();
+    SLOT("commerce::MonthCardServices", s, activityLoops);
   }
   return out;
 }

@@ -1,0 +1,191 @@
+#include "commerce/MonthCardData.h"
+
+#include "commerce/FirstBonusHelper.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "config/ClientParameterTable.h"
+#include "config/MonthCardTable.h"
+#include "config/ParameterTable.h"
+#include "config/PayStoreTable.h"
+#include "config/SystemTipID.h"
+#include "core/CompositeFormat.h"
+#include "core/GameAgentBase.h"
+#include "core/GameDataNodeHelper.h"
+#include "core/LocalStorage.h"
+#include "item/SystemJumpHelper.h"
+#include "net/NetClientNode.h"
+#include "net/NetProtoBridge.h"
+#include "net/ProtoEvent.h"
+#include "net/ServerTimeHelper.h"
+#include "player/UITextHelper.h"
+#include "player/UserLocalStorageHelper.h"
+#include "ui/UIHelper.h"
+
+namespace commerce {
+
+namespace detail_MonthCardData {
+
+constexpr std::int64_t kDay = 86400;
+
+std::string ActiveKey(std::int32_t cardId) { return "MonthCardNameActive" + std::to_string(cardId); }
+
+const pbproto::MonthCardInfo* Find(core::GameAgentBase& agent, std::int32_t id) {
+  const auto& cards = agent.Get<MonthCardData>().MonthCardInfos;
+  auto it = std::find_if(cards.begin(), cards.end(), [id](const pbproto::MonthCardInfo& c) { return c.ID == id; });
+  return it == cards.end() ? nullptr : &*it;
+}
+
+// The running loop of the season card's activity; null when none runs.
+const pbproto::ActivityLoopInfo* SeasonLoop() {
+  const auto& loops = MonthCardServices::Get().activityLoops;
+  const std::vector<pbproto::ActivityLoopInfo>* list = loops ? loops() : nullptr;
+  if (!list) return nullptr;
+  const std::int32_t id = config::ClientParameterTable::SeasonActivityId;
+  auto it = std::find_if(list->begin(), list->end(), [id](const pbproto::ActivityLoopInfo& l) { return l.ActivityID == id; });
+  return it == list->end() ? nullptr : &*it;
+}
+
+// Opens the housekeeper dialog's row on the goods it sells.
+platform::Task<> OpenHouseKeeper(std::string goodsId) {
+  ui::UIConfig config = ui::UIHelper::GetConfig("HouseKeeperDialog");
+  if (config.DialogName.empty()) co_return;
+  co_await ui::UIHelper::OpenDialog<ui::UIDialog>(std::move(config), ui::UIDialog::Args{std::move(goodsId)});
+}
+
+}  // namespace detail_MonthCardData
+
+MonthCardServices& MonthCardServices::Get() {
+  static MonthCardServices services;
+  return services;
+}
+
+void MonthCardData::MonthCardNotify(const pbproto::MonthCardNotify& notify) {
+  core::GameDataNodeHelper::AddOrUpdate(
+      MonthCardInfos, notify.infoList, notify.isInit,
+      [](const pbproto::MonthCardInfo& held, const pbproto::MonthCardInfo& in) { return held.ID == in.ID; });
+  if (agent) {
+    core::GameAgentBase& owner = *agent;
+    for (const pbproto::MonthCardInfo& entry : notify.infoList) {
+      if (MonthCardHelper::InActive(owner, entry.ID)) MonthCardHelper::SetActiveNotify(entry.ID);
+    }
+    if (ui::UIHelper::IsDialogVisible("MainDialog")) MonthCardHelper::CheckActiveOutTime(owner);
+  }
+  SetDirty();
+}
+
+bool MonthCardHelper::InActive(core::GameAgentBase& agent, std::int32_t id) {
+  const pbproto::MonthCardInfo* card = detail_MonthCardData::Find(agent, id);
+  if (!card) return false;
+  if (card->ExpireDay != 0) return true;
+  return card->ExpireTime >= net::ServerTimeHelper::unixTime();
+}
+
+bool MonthCardHelper::IsGet(core::GameAgentBase& agent, std::int32_t monthCardId) {
+  const pbproto::MonthCardInfo* card = detail_MonthCardData::Find(agent, monthCardId);
+  return card && card->IsDraw;
+}
+
+std::int32_t MonthCardHelper::GetMonthTime(core::GameAgentBase& agent, std::int32_t monthCardId) {
+  const pbproto::MonthCardInfo* card = detail_MonthCardData::Find(agent, monthCardId);
+  return card ? card->ExpireTime : 0;
+}
+
+bool MonthCardHelper::InActiveBuyMonthCard(core::GameAgentBase& agent) {
+  return InActive(agent, config::ClientParameterTable::MonthCardId);
+}
+
+bool MonthCardHelper::InActiveBuyTowerMonthCard(core::GameAgentBase& agent) {
+  return InActive(agent, config::ClientParameterTable::MonthTowerCardId);
+}
+
+bool MonthCardHelper::InActiveBuyForeverCard(core::GameAgentBase& agent) {
+  return InActive(agent, config::ClientParameterTable::ForeverCardId);
+}
+
+bool MonthCardHelper::InActiveBattleCard(core::GameAgentBase& agent) {
+  const config::PayStore* row = config::PayStoreTable::Instance().Get(config::ClientParameterTable::MonthBattleCardGoodId);
+  return row && InActive(agent, row->Param1);
+}
+
+bool MonthCardHelper::InActiveTemplePrivilegeCard(core::GameAgentBase& agent) {
+  return InActive(agent, config::ClientParameterTable::TemplePrivilegeCardId);
+}
+
+bool MonthCardHelper::SeasonCardUnlock(core::GameAgentBase& agent) {
+  const pbproto::ActivityLoopInfo* loop = detail_MonthCardData::SeasonLoop();
+  if (!loop) return false;
+  const std::int64_t saleEnd =
+      static_cast<std::int64_t>(loop->StartTime) + config::ParameterTable::SeasonMonthCardPayOutTime * detail_MonthCardData::kDay;
+  if (saleEnd >= net::ServerTimeHelper::unixTime()) return true;
+  return MoneyShopHelper::HadSeasonCardMonthBuy(agent);
+}
+
+bool MonthCardHelper::IsEnd() {
+  const pbproto::ActivityLoopInfo* loop = detail_MonthCardData::SeasonLoop();
+  if (!loop) return true;
+  const std::int64_t end =
+      static_cast<std::int64_t>(loop->StartTime) + config::ParameterTable::SeasonMonthCardRewardMax * detail_MonthCardData::kDay;
+  return end < net::ServerTimeHelper::unixTime();
+}
+
+void MonthCardHelper::ReqMonthCard(core::GameAgentBase& agent, const std::vector<std::int32_t>& monthCardId) {
+  pbproto::MonthCardRequest req;
+  req.ID = monthCardId;
+  net::NetProtoBridge::Send(agent.Get<net::NetClientNode>().mainConn, req);
+}
+
+void MonthCardHelper::ReqMonthCard(core::GameAgentBase& agent, std::int32_t monthCardId) {
+  ReqMonthCard(agent, std::vector<std::int32_t>{monthCardId});
+}
+
+void MonthCardHelper::SetActiveNotify(std::int32_t cardId) {
+  player::UserLocalStorageHelper::SetInt(detail_MonthCardData::ActiveKey(cardId), 1, core::DataValidityType::Permanent);
+}
+
+std::string MonthCardHelper::GetCardStr(core::GameAgentBase& agent, const std::vector<std::int32_t>& cards,
+                                        std::int32_t& needBuyId) {
+  std::string names;
+  needBuyId = 0;
+  for (std::int32_t id : cards) {
+    const std::string key = detail_MonthCardData::ActiveKey(id);
+    if (InActive(agent, id)) {
+      player::UserLocalStorageHelper::SetInt(key, 1, core::DataValidityType::Permanent);
+      continue;
+    }
+    if (player::UserLocalStorageHelper::GetInt(key, 0) <= 0) continue;
+    if (const config::MonthCard* row = config::MonthCardTable::Instance().Get(id)) {
+      needBuyId = id;
+      if (!names.empty()) names += ",";
+      names += row->Name;
+    }
+    player::UserLocalStorageHelper::SetInt(key, 0, core::DataValidityType::Permanent);
+  }
+  return names;
+}
+
+void MonthCardHelper::CheckActiveOutTime(core::GameAgentBase& agent) {
+  using config::ClientParameterTable;
+  std::int32_t cardId = 0;
+  std::string names = GetCardStr(agent, ClientParameterTable::HouseCard, cardId);
+  if (names.empty()) names = GetCardStr(agent, ClientParameterTable::PopUpCardList, cardId);
+  if (names.empty()) return;
+  const std::string title = player::UITextHelper::GetStr(config::SystemTipID::CardOutTimeTip);
+  const auto& house = ClientParameterTable::HouseCard;
+  std::string content;
+  std::function<void()> onOk;
+  if (std::find(house.begin(), house.end(), cardId) != house.end()) {
+    content = core::CompositeFormat::Format(player::UITextHelper::GetStr(config::SystemTipID::HomeKeeperOutTime), names);
+    onOk = [] { detail_MonthCardData::OpenHouseKeeper(ClientParameterTable::HouseKeeperPayStoreGoodId1).Forget(); };
+  } else {
+    content = core::CompositeFormat::Format(player::UITextHelper::GetStr(config::SystemTipID::CardOutTimeContent), names);
+    core::GameAgentBase* held = &agent;
+    onOk = [held] { item::SystemJumpHelper::Jump(*held, ClientParameterTable::PopUpCardJumpId).Forget(); };
+  }
+  ui::UIHelper::ShowMsgDialog(title, content, std::move(onOk), [] {}, 0).Forget();
+}
+
+}  // namespace commerce
+
+NET_PROTO_EVENTS(commerce::MonthCardData, &commerce::MonthCardData::MonthCardNotify)

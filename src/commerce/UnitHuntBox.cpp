@@ -1,0 +1,137 @@
+#include "commerce/UnitHuntBox.h"
+
+#include "commerce/MonthCardData.h"
+#include "commerce/PayHelper.h"
+#include "commerce/PayInfoData.h"
+#include "config/ActivityGift.h"
+#include "config/PayStore.h"
+#include "config/SystemTipID.h"
+#include "core/CompositeFormat.h"
+#include "core/GameAgentBase.h"
+#include "player/AdditionData.h"
+#include "player/UITextHelper.h"
+#include "sdk/ADSDKHelper.h"
+#include "sdk/VideoAdUtils.h"
+#include "ui/UIHelper.h"
+#include "widget/ButtonWithRedDot.h"
+#include "widget/IdNumItemLists.h"
+#include "widget/UnitConsumeAsset.h"
+
+namespace commerce {
+
+namespace detail_UnitHuntBox {
+
+void SetPage(platform::Controller* c, int page) {
+  if (c && page < c->PageCount()) c->SetSelectedIndex(page);
+}
+
+}  // namespace detail_UnitHuntBox
+
+void UnitHuntBox::DescribeFields(ui::BindFieldList& f) {
+  f.Wrap("_list", _list);
+  f.Wrap("_btnBuy", _btnBuy);
+  f.Control("_btnAd", _btnAd);
+  f.Controller("_sold", _sold);
+  f.Controller("_adState", _adState);
+  f.Control("_title", _title);
+  f.Control("_costNum", _costNum);
+}
+
+void UnitHuntBox::InitComponent() {
+  if (_btnBuy && _btnBuy->onClick()) _btnBuy->onClick()->Add([this](platform::EventContext&) { ClickBuyPayStore(); });
+}
+
+void UnitHuntBox::Assign(const config::PayStore* storeData, const config::ActivityGift* giftData, bool) {
+  if (!storeData || !giftData) return;
+  _store = storeData;
+  _gift = giftData;
+  Refresh();
+}
+
+void UnitHuntBox::Refresh() {
+  if (!_store || !_gift) return;
+  ShowItem();
+  ShowTitle();
+  ShowCostNum();
+  ShowBtn();
+}
+
+std::int32_t UnitHuntBox::Count() const {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  return agent && _store ? agent->Get<PayInfoData>().GetCount(_store->GoodsID) : 0;
+}
+
+std::int32_t UnitHuntBox::AdCount() const {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  return agent && _store ? agent->Get<PayInfoData>().GetADCount(_store->GoodsID) : 0;
+}
+
+std::int32_t UnitHuntBox::Allowance() const {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  const double extra = agent ? player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionADExtra, 0) : 0;
+  return _store->AdCount + static_cast<std::int32_t>(extra);
+}
+
+void UnitHuntBox::ShowItem() {
+  if (_list) _list->Update(_gift->Award, true);
+}
+
+void UnitHuntBox::ShowTitle() {
+  if (_title) _title->SetText(_store->Name);
+}
+
+void UnitHuntBox::ShowCostNum() {
+  if (!_costNum) return;
+  const std::string format = player::UITextHelper::GetStr(config::SystemTipID::Dailyoffer_2);
+  if (_store->Price < 1) {
+    const std::int32_t allowance = Allowance();
+    _costNum->SetText(core::CompositeFormat::Format(format, allowance - AdCount(), allowance));
+  } else {
+    _costNum->SetText(core::CompositeFormat::Format(format, _store->LimitTimes - Count(), _store->LimitTimes));
+  }
+}
+
+void UnitHuntBox::ShowBtn() {
+  const bool free = _store->Price < 1;
+  if (_btnBuy) {
+    if (free) _btnBuy->SetText(player::UITextHelper::GetStr(config::SystemTipID::FreeName));
+    else _btnBuy->Show(_store->Price);
+  }
+  // An unlimited box (LimitTimes 0 or less) is never sold out by its purchases.
+  detail_UnitHuntBox::SetPage(_sold, _store->LimitTimes >= 1 && Count() >= _store->LimitTimes ? 1 : 0);
+  if (!free) return;
+  if (_adState && _adState->PageCount() > 1) _adState->SetSelectedIndex(1);
+  const bool left = AdCount() < Allowance();
+  if (_btnBuy) _btnBuy->SetMode(left);
+  detail_UnitHuntBox::SetPage(_sold, left ? 0 : 1);
+}
+
+void UnitHuntBox::ClickBuyPayStore() {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (!agent || !_store) return;
+  const std::string goods = _store->GoodsID;
+  if (_store->LimitTimes >= 1) {
+    if (Count() < _store->LimitTimes) {
+      PayHelper::MakePay(*agent, goods, pbproto::PayType::PayDefault, "");
+      return;
+    }
+    if (_store->AdCount <= 0) {
+      ui::UIHelper::ShowTipWithKey(config::SystemTipID::NoEnoughBuyNum);
+      return;
+    }
+  } else if (_store->LimitTimes == 0) {
+    PayHelper::MakePay(*agent, goods, pbproto::PayType::PayDefault, "");
+    return;
+  }
+  if (AdCount() >= Allowance() || _store->AdCount < 1 || _store->WxAdUid.empty()) return;
+  if (MonthCardHelper::InActiveBuyMonthCard(*agent)) {
+    PayHelper::MakePay(*agent, goods, pbproto::PayType::PayAd, "");
+    return;
+  }
+  core::GameAgentBase* held = agent;
+  sdk::VideoAdUtils::ShowAsync(sdk::AdSDK::Instance().videoAd, _store->WxAdUid,
+                               [held, goods] { PayHelper::MakePay(*held, goods, pbproto::PayType::PayAd, ""); }, {})
+      .Forget();
+}
+
+}  // namespace commerce

@@ -1,0 +1,105 @@
+#include "game/CashStoreWiring.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "activity/ActivityServices.h"
+#include "activity/ActivityTemplateData.h"
+#include "battle/ui/BattleScreenServices.h"
+#include "commerce/DailyOfferData.h"
+#include "commerce/FirstBonusHelper.h"
+#include "commerce/MoneyPages.h"
+#include "commerce/MonthCardData.h"
+#include "commerce/PayInfoData.h"
+#include "config/ClientParameterTable.h"
+#include "config/PayStoreTable.h"
+#include "core/GameAgentBase.h"
+#include "core/NodeIns.h"
+#include "game/DialogRegistry.h"
+#include "home/HomeServices.h"
+#include "item/RedDotHelper.h"
+#include "modes/ModeServices.h"
+
+namespace game {
+
+namespace detail_CashStoreWiring {
+
+core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
+
+template <class Node>
+bool Changed() {
+  const Node* node = core::NodeIns<Node>::node.Get();
+  return node && node->IsDirty();
+}
+
+// A question on the default agent; `otherwise` without one.
+template <class F>
+auto Ask(F&& f, decltype(f(std::declval<core::GameAgentBase&>())) otherwise) {
+  core::GameAgentBase* agent = Agent();
+  return agent ? f(*agent) : otherwise;
+}
+
+}  // namespace detail_CashStoreWiring
+
+void InstallCashStore() {
+  using namespace detail_CashStoreWiring;
+  using commerce::MoneyShopHelper;
+  using commerce::MonthCardHelper;
+
+  DialogRegistry::Add(ui::MakeDialogType<commerce::Money2Component>("Money2Component"));
+  DialogRegistry::Add(ui::MakeDialogType<commerce::MoneyComponent>("MoneyComponent"));
+
+  commerce::MonthCardServices::Get().activityLoops = []() -> const std::vector<pbproto::ActivityLoopInfo>* {
+    const activity::ActivityTemplateData* data = core::NodeIns<activity::ActivityTemplateData>::node.Get();
+    return data ? &data->ActivityLoopInfos : nullptr;
+  };
+
+  modes::ModeServices& mode = modes::ModeServices::Get();
+  mode.monthCardActive = [] { return Ask(MonthCardHelper::InActiveBuyMonthCard, false); };
+  mode.foreverCardActive = [] { return Ask(MonthCardHelper::InActiveBuyForeverCard, false); };
+  mode.templePrivilegeActive = [] { return Ask(MonthCardHelper::InActiveTemplePrivilegeCard, false); };
+  mode.monthCardChanged = [] { return Changed<commerce::MonthCardData>(); };
+  mode.payInfoChanged = [] { return Changed<commerce::PayInfoData>() || Changed<commerce::MonthCardData>(); };
+  mode.templeCardRewardWaiting = [] {
+    return Ask([](core::GameAgentBase& a) {
+      return MoneyShopHelper::HadRewardMonthCard(a, config::ClientParameterTable::MonthTempleCardGoodId);
+    }, false);
+  };
+
+  battle::BattleScreenServices::Get().monthCardChanged = [] { return Changed<commerce::MonthCardData>(); };
+  activity::ActivityServices::Get().card.foreverCardActive = [] {
+    return Ask(MonthCardHelper::InActiveBuyForeverCard, false);
+  };
+
+  home::HomeServices& home = home::HomeServices::Get();
+  home.welfare.monthCardChanged = [] { return Changed<commerce::MonthCardData>(); };
+  home.welfare.hadRewardMonthCard = [](const std::string& goodsId) {
+    return Ask([&](core::GameAgentBase& a) { return MoneyShopHelper::HadRewardMonthCard(a, goodsId); }, false);
+  };
+  home.shop.hadFreeItem = [](std::int32_t label) {
+    return Ask([label](core::GameAgentBase& a) { return MoneyShopHelper::HadFreeItem(a, label); }, false);
+  };
+  home.shop.hadRewardMonthCard = [] {
+    return Ask([](core::GameAgentBase& a) { return MoneyShopHelper::HadRewardMonthCard(a); }, false);
+  };
+  home.shop.checkActiveOutTime = [] {
+    if (core::GameAgentBase* agent = Agent()) MonthCardHelper::CheckActiveOutTime(*agent);
+  };
+  home.daily.seasonCardUnlock = [] { return Ask(MonthCardHelper::SeasonCardUnlock, false); };
+  home.daily.hadSeasonCardMonthCard = [] { return Ask(MoneyShopHelper::HadSeasonCardMonthCard, false); };
+
+  item::RedDotSources& dots = item::RedDotSources::Get();
+  dots.dailyOfferIds = [] {
+    return Ask([](core::GameAgentBase& a) { return commerce::DailyOfferHelper::DailyOfferIds(a); },
+               std::vector<std::string>{});
+  };
+  dots.dailyOfferHadBuy = [](std::string_view goodsId) {
+    return Ask([goodsId](core::GameAgentBase& a) {
+      return commerce::DailyOfferHelper::HadBuy(a, config::PayStoreTable::Instance().Get(std::string(goodsId)));
+    }, false);
+  };
+}
+
+}  // namespace game

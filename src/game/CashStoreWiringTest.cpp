@@ -1,0 +1,76 @@
+#include "game/CashStoreWiring.h"
+
+#include <gtest/gtest.h>
+
+#include "activity/ActivityServices.h"
+#include "commerce/DailyOfferData.h"
+#include "commerce/MonthCardData.h"
+#include "commerce/PayInfoData.h"
+#include "config/PayStoreTable.h"
+#include "core/GameAgent.h"
+#include "game/CommerceWiring.h"
+#include "game/DialogRegistry.h"
+#include "game/testing/BootTestBed.h"
+#include "hero/testing/HeroTestBed.h"
+#include "home/HomeServices.h"
+#include "item/RedDotHelper.h"
+#include "item/testing/ItemTestBed.h"
+#include "modes/ModeServices.h"
+#include "net/ServerTime.h"
+#include "sdk/SdkHooks.h"
+
+namespace game {
+namespace {
+
+TEST(CashStoreWiringTest, TheStartUpFillsTheCardAndOfferSlots) {
+  BootTestBed bed;
+  EXPECT_TRUE(commerce::MonthCardServices::Get().activityLoops);
+  EXPECT_TRUE(DialogRegistry::Has("Money2Component") && DialogRegistry::Has("MoneyComponent"));
+  const modes::ModeServices& mode = modes::ModeServices::Get();
+  EXPECT_TRUE(mode.monthCardActive && mode.foreverCardActive && mode.templePrivilegeActive && mode.monthCardChanged);
+  const home::HomeServices& home = home::HomeServices::Get();
+  EXPECT_TRUE(home.shop.hadFreeItem && home.shop.hadRewardMonthCard && home.shop.checkActiveOutTime);
+  EXPECT_TRUE(home.daily.seasonCardUnlock && home.daily.hadSeasonCardMonthCard && home.welfare.hadRewardMonthCard);
+  EXPECT_TRUE(item::RedDotSources::Get().dailyOfferIds && item::RedDotSources::Get().dailyOfferHadBuy);
+}
+
+// Cards and purchases pushed by the local game server reach the other features' questions.
+TEST(CashStoreWiringTest, PushedCardsAndPurchasesAnswerTheSlots) {
+  hero::HeroTestBed bed;
+  sdk::SdkHooks::SetGame(nullptr);
+  InstallCommerce();
+  InstallCashStore();
+  bed.Agent().Get<commerce::PayInfoData>();
+  bed.Agent().Get<commerce::MonthCardData>();
+  bed.Agent().Get<commerce::DailyOfferData>();
+  bed.LogIn();
+  item::LoadFixtureTable(config::PayStoreTable::Instance(), "commerce/cashstore/PayStore.csv");
+  const std::int64_t now = 1'800'000'000;
+  bed.Agent().Get<net::ServerTime>().SetServerTime(now * 1'000'000'000LL);
+  EXPECT_FALSE(modes::ModeServices::Get().ForeverCardActive());
+  EXPECT_FALSE(sdk::SdkHooks::Game().InActiveBuyForeverCard());
+  bed.Push("MonthCardNotify", R"({"isInit": true, "infoList": [
+      {"ID": 3, "ExpireDay": 1, "ExpireTime": 0, "IsDraw": false},
+      {"ID": 2, "ExpireDay": 0, "ExpireTime": 1800086400, "IsDraw": false}]})");
+  EXPECT_TRUE(modes::ModeServices::Get().ForeverCardActive());
+  EXPECT_TRUE(modes::ModeServices::Get().MonthCardActive());
+  EXPECT_TRUE(activity::ActivityServices::Get().card.foreverCardActive());
+  EXPECT_TRUE(sdk::SdkHooks::Game().InActiveBuyForeverCard());
+  EXPECT_TRUE(home::HomeServices::Get().welfare.hadRewardMonthCard("501"));
+  bed.Push("PayNotify", R"({"isInit": true, "infoList": [{"GoodsID": "701", "Count": 1, "ADCount": 0}]})");
+  const item::RedDotSources& dots = item::RedDotSources::Get();
+  EXPECT_EQ(dots.dailyOfferIds().front(), "712");  // sets chosen from season 0 on; none chosen yet
+  EXPECT_TRUE(dots.dailyOfferHadBuy("712"));
+  EXPECT_FALSE(dots.dailyOfferHadBuy("708"));
+  config::PayStoreTable::Instance().Unload();
+  commerce::DailyOfferHelper::ResetLinks();
+  item::RedDotSources::Reset();
+  home::HomeServices::Reset();
+  modes::ModeServices::Reset();
+  activity::ActivityServices::Reset();
+  commerce::MonthCardServices::Reset();
+  sdk::SdkHooks::SetGame(nullptr);
+}
+
+}  // namespace
+}  // namespace game
