@@ -847,6 +847,11 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     auto& s = modes::ModeServices::Get();
     SLOT("modes::ModeServices", s, inGuideGameMode);
   }
+  // ---- the battle screens' slots filled from above them ----
+  {
+    auto& s = battle::BattleScreenServices::Get();
+    SLOT("battle::BattleScreenServices", s, wallIdBySkill);
+  }
   return out;
 }
 

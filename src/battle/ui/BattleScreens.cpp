@@ -7,6 +7,7 @@
 #include "battle/ui/BattleDialog.h"
 #include "battle/ui/BattleHudDialog.h"
 #include "battle/ui/BattleScreenServices.h"
+#include "battle/ui/BattleStatDialog.h"
 #include "battle/ui/BattleUIHelper.h"
 #include "battle/ui/BattleWidgets.h"
 #include "battle/ui/GameOverDialog.h"
@@ -57,7 +58,8 @@ std::vector<ui::DialogType> BattleScreenTypes() {
           ui::MakeDialogType<modes::GroupAttributeAddDialog>("GroupAttributeAddDialog"),
           ui::MakeDialogType<modes::GroupChangeDialog>("GroupChangeDialog"),
           ui::MakeDialogType<SkillBuildBoxDialog>("SkillBuildBoxDialog"),
-          ui::MakeDialogType<AutoBattleDialog>("AutoBattleDialog")};
+          ui::MakeDialogType<AutoBattleDialog>("AutoBattleDialog"),
+          ui::MakeDialogType<BattleStatDialog>("BattleStatDialog")};
 }
 
 void InstallBattleScreens() {
@@ -86,6 +88,7 @@ void InstallBattleScreens() {
   DamageStats::RegisterAll();
   SkillListItem::RegisterAll();
   UltimateListPanel::RegisterAll();
+  BattleStatDialog::RegisterAll();
   process.OpenSkillBuildBoxDialog = &detail_BattleScreens::OpenSkillBuildBox;
   process.NeedShowBox = [](BattleWorld&) { return BattleUIHelper::NeedShowBox(); };
   process.IsBattleDialogOpen = [](BattleWorld&) { return ui::UIHelper::IsOpeningOrOpend<BattleDialog>(); };
