@@ -10,6 +10,7 @@
 #include "battle/ui/BattleStatDialog.h"
 #include "battle/ui/BattleUIHelper.h"
 #include "battle/ui/BattleWidgets.h"
+#include "battle/ui/GameOverDamageDialog.h"
 #include "battle/ui/GameOverDialog.h"
 #include "battle/ui/SkillBuildPanel.h"
 #include "battle/ui/SkillListPanel.h"
@@ -46,6 +47,11 @@ platform::Task<> OpenSkipResult(pbproto::BattleType type, std::function<void(boo
   if (dialog) dialog->Assign(type, true, std::move(onExit));
 }
 
+platform::Task<> OpenDamageResult(BattleWorld* world, bool isWin, std::function<void(bool)> onExit) {
+  auto dialog = co_await ui::UIHelper::OpenDialog<GameOverDamageDialog>();
+  if (dialog) dialog->Assign(world, isWin, std::move(onExit));
+}
+
 }  // namespace detail_BattleScreens
 
 BattleScreenServices& BattleScreenServices::Get() {
@@ -59,7 +65,8 @@ std::vector<ui::DialogType> BattleScreenTypes() {
           ui::MakeDialogType<modes::GroupChangeDialog>("GroupChangeDialog"),
           ui::MakeDialogType<SkillBuildBoxDialog>("SkillBuildBoxDialog"),
           ui::MakeDialogType<AutoBattleDialog>("AutoBattleDialog"),
-          ui::MakeDialogType<BattleStatDialog>("BattleStatDialog")};
+          ui::MakeDialogType<BattleStatDialog>("BattleStatDialog"),
+          ui::MakeDialogType<GameOverDamageDialog>("GameOverDamageDialog")};
 }
 
 void InstallBattleScreens() {
@@ -69,6 +76,7 @@ void InstallBattleScreens() {
   auto previousUnload = setup.unload;
   setup.unload = [previousUnload](BattleWorld* world) {
     if (auto over = ui::UIHelper::GetDialog<GameOverDialog>()) over->DropWorld(world);
+    if (auto over = ui::UIHelper::GetDialog<GameOverDamageDialog>()) over->DropWorld(world);
     if (auto autoBattle = ui::UIHelper::GetDialog<AutoBattleDialog>()) autoBattle->DropWorld(world);
     if (auto dialog = ui::UIHelper::GetDialog<BattleDialog>(); dialog && dialog->World() == world) {
       dialog->SetWorld(nullptr);
@@ -89,6 +97,7 @@ void InstallBattleScreens() {
   SkillListItem::RegisterAll();
   UltimateListPanel::RegisterAll();
   BattleStatDialog::RegisterAll();
+  GameOverDamageDialog::RegisterAll();
   process.OpenSkillBuildBoxDialog = &detail_BattleScreens::OpenSkillBuildBox;
   process.NeedShowBox = [](BattleWorld&) { return BattleUIHelper::NeedShowBox(); };
   process.IsBattleDialogOpen = [](BattleWorld&) { return ui::UIHelper::IsOpeningOrOpend<BattleDialog>(); };
@@ -100,6 +109,14 @@ void InstallBattleScreens() {
     detail_BattleScreens::OpenSkipResult(static_cast<pbproto::BattleType>(type), std::move(onExit)).Forget();
   };
   BattleScreenServices& screens = BattleScreenServices::Get();
+  if (!screens.openResultByName) {
+    // The damage result is built here; other result screens answer false until they land.
+    screens.openResultByName = [](const std::string& name, BattleWorld& world, bool isWin, std::function<void(bool)> onExit) {
+      if (name != "GameOverDamageDialog") return false;
+      detail_BattleScreens::OpenDamageResult(&world, isWin, std::move(onExit)).Forget();
+      return true;
+    };
+  }
   if (!screens.skipBattleAd) screens.skipBattleAd = [] { return detail_BattleScreens::skipBattleAd; };
   if (!screens.askAdReminder) {
     screens.askAdReminder = [](std::function<void()> onOk) {
