@@ -12,6 +12,7 @@
 #include "battle/ui/BattleWidgets.h"
 #include "battle/ui/GameOverDamageDialog.h"
 #include "battle/ui/GameOverDialog.h"
+#include "battle/ui/GameOverTribeDialog.h"
 #include "battle/ui/SkillBuildPanel.h"
 #include "battle/ui/SkillListPanel.h"
 #include "battle/ui/UltimateWallPanels.h"
@@ -47,6 +48,11 @@ platform::Task<> OpenSkipResult(pbproto::BattleType type, std::function<void(boo
   if (dialog) dialog->Assign(type, true, std::move(onExit));
 }
 
+platform::Task<> OpenTribeResult(BattleWorld* world, std::function<void(bool)> onExit) {
+  auto dialog = co_await ui::UIHelper::OpenDialog<GameOverTribeDialog>();
+  if (dialog) dialog->Assign(world, std::move(onExit));
+}
+
 platform::Task<> OpenDamageResult(BattleWorld* world, bool isWin, std::function<void(bool)> onExit) {
   auto dialog = co_await ui::UIHelper::OpenDialog<GameOverDamageDialog>();
   if (dialog) dialog->Assign(world, isWin, std::move(onExit));
@@ -66,7 +72,8 @@ std::vector<ui::DialogType> BattleScreenTypes() {
           ui::MakeDialogType<SkillBuildBoxDialog>("SkillBuildBoxDialog"),
           ui::MakeDialogType<AutoBattleDialog>("AutoBattleDialog"),
           ui::MakeDialogType<BattleStatDialog>("BattleStatDialog"),
-          ui::MakeDialogType<GameOverDamageDialog>("GameOverDamageDialog")};
+          ui::MakeDialogType<GameOverDamageDialog>("GameOverDamageDialog"),
+          ui::MakeDialogType<GameOverTribeDialog>("GameOverTribeDialog")};
 }
 
 void InstallBattleScreens() {
@@ -77,6 +84,7 @@ void InstallBattleScreens() {
   setup.unload = [previousUnload](BattleWorld* world) {
     if (auto over = ui::UIHelper::GetDialog<GameOverDialog>()) over->DropWorld(world);
     if (auto over = ui::UIHelper::GetDialog<GameOverDamageDialog>()) over->DropWorld(world);
+    if (auto over = ui::UIHelper::GetDialog<GameOverTribeDialog>()) over->DropWorld(world);
     if (auto autoBattle = ui::UIHelper::GetDialog<AutoBattleDialog>()) autoBattle->DropWorld(world);
     if (auto dialog = ui::UIHelper::GetDialog<BattleDialog>(); dialog && dialog->World() == world) {
       dialog->SetWorld(nullptr);
@@ -98,6 +106,7 @@ void InstallBattleScreens() {
   UltimateListPanel::RegisterAll();
   BattleStatDialog::RegisterAll();
   GameOverDamageDialog::RegisterAll();
+  GameOverTribeDialog::RegisterAll();
   process.OpenSkillBuildBoxDialog = &detail_BattleScreens::OpenSkillBuildBox;
   process.NeedShowBox = [](BattleWorld&) { return BattleUIHelper::NeedShowBox(); };
   process.IsBattleDialogOpen = [](BattleWorld&) { return ui::UIHelper::IsOpeningOrOpend<BattleDialog>(); };
@@ -110,8 +119,12 @@ void InstallBattleScreens() {
   };
   BattleScreenServices& screens = BattleScreenServices::Get();
   if (!screens.openResultByName) {
-    // The damage result is built here; other result screens answer false until they land.
+    // The damage and clan-boss results; another name answers false.
     screens.openResultByName = [](const std::string& name, BattleWorld& world, bool isWin, std::function<void(bool)> onExit) {
+      if (name == "GameOverTribeDialog") {
+        detail_BattleScreens::OpenTribeResult(&world, std::move(onExit)).Forget();
+        return true;
+      }
       if (name != "GameOverDamageDialog") return false;
       detail_BattleScreens::OpenDamageResult(&world, isWin, std::move(onExit)).Forget();
       return true;
