@@ -32,6 +32,7 @@
 #include "game/ReplayScreensWiring.h"
 #include "game/BattleDisplayWiring.h"
 #include "game/BattleRoadWiring.h"
+#include "game/BattleScreensWiring2.h"
 #include "game/DailyModesWiring.h"
 #include "game/TeamScreensWiring.h"
 #include "game/BattleExperienceWiring.h"
@@ -209,6 +210,7 @@ void GameStartup::Install() {
   ServiceWiring::Install();
   // Line-ups, battle start and end, the PvE modes and the battle screens.
   BattleRoadWiring::Install();
+  InstallBattleScreensMore();  // the battle screens' slots filled from above them
   InstallModeScreens();  // the chapter, line-up and tower screens and the main screen's chapter entry
   InstallDailyModes();   // the daily dungeons' node behind the main screen's feature entry
   InstallBabelTower();   // the tower's computer heroes and the main screen's tower entry

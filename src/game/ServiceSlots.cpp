@@ -863,6 +863,11 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     auto& s = commerce::MonthCardServices::Get();
     SLOT("commerce::MonthCardServices", s, activityLoops);
   }
+  // ---- the battle screens' slots filled from above them ----
+  {
+    auto& s = battle::BattleScreenServices::Get();
+    SLOT("battle::BattleScreenServices", s, wallIdBySkill);
+  }
   return out;
 }
 

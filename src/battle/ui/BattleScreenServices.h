@@ -7,6 +7,7 @@
 //   battle::BattleScreenServices::Get().openMonthCard = [] { commerce::OpenMonthCardComponent(); };
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -32,6 +33,8 @@ struct BattleScreenServices {
   // the battle. False when there is none. Empty: false.
   std::function<bool(const std::string& name, BattleWorld& world, bool isWin, std::function<void(bool)> onExit)>
       openResultByName;
+  // WallHelper.GetWallIdBySkill: the wall skin that carries a wall skill. Empty: 0 (none).
+  std::function<std::int32_t(std::int32_t skillId)> wallIdBySkill;
 
   static BattleScreenServices& Get();
   static void Reset() { Get() = BattleScreenServices{}; }

@@ -7,9 +7,12 @@
 #include "battle/ui/BattleDialog.h"
 #include "battle/ui/BattleHudDialog.h"
 #include "battle/ui/BattleScreenServices.h"
+#include "battle/ui/BattleStatDialog.h"
 #include "battle/ui/BattleUIHelper.h"
 #include "battle/ui/BattleWidgets.h"
+#include "battle/ui/GameOverDamageDialog.h"
 #include "battle/ui/GameOverDialog.h"
+#include "battle/ui/GameOverTribeDialog.h"
 #include "battle/ui/SkillBuildPanel.h"
 #include "battle/ui/SkillListPanel.h"
 #include "battle/ui/UltimateWallPanels.h"
@@ -45,6 +48,16 @@ platform::Task<> OpenSkipResult(pbproto::BattleType type, std::function<void(boo
   if (dialog) dialog->Assign(type, true, std::move(onExit));
 }
 
+platform::Task<> OpenTribeResult(BattleWorld* world, std::function<void(bool)> onExit) {
+  auto dialog = co_await ui::UIHelper::OpenDialog<GameOverTribeDialog>();
+  if (dialog) dialog->Assign(world, std::move(onExit));
+}
+
+platform::Task<> OpenDamageResult(BattleWorld* world, bool isWin, std::function<void(bool)> onExit) {
+  auto dialog = co_await ui::UIHelper::OpenDialog<GameOverDamageDialog>();
+  if (dialog) dialog->Assign(world, isWin, std::move(onExit));
+}
+
 }  // namespace detail_BattleScreens
 
 BattleScreenServices& BattleScreenServices::Get() {
@@ -57,7 +70,10 @@ std::vector<ui::DialogType> BattleScreenTypes() {
           ui::MakeDialogType<modes::GroupAttributeAddDialog>("GroupAttributeAddDialog"),
           ui::MakeDialogType<modes::GroupChangeDialog>("GroupChangeDialog"),
           ui::MakeDialogType<SkillBuildBoxDialog>("SkillBuildBoxDialog"),
-          ui::MakeDialogType<AutoBattleDialog>("AutoBattleDialog")};
+          ui::MakeDialogType<AutoBattleDialog>("AutoBattleDialog"),
+          ui::MakeDialogType<BattleStatDialog>("BattleStatDialog"),
+          ui::MakeDialogType<GameOverDamageDialog>("GameOverDamageDialog"),
+          ui::MakeDialogType<GameOverTribeDialog>("GameOverTribeDialog")};
 }
 
 void InstallBattleScreens() {
@@ -67,6 +83,8 @@ void InstallBattleScreens() {
   auto previousUnload = setup.unload;
   setup.unload = [previousUnload](BattleWorld* world) {
     if (auto over = ui::UIHelper::GetDialog<GameOverDialog>()) over->DropWorld(world);
+    if (auto over = ui::UIHelper::GetDialog<GameOverDamageDialog>()) over->DropWorld(world);
+    if (auto over = ui::UIHelper::GetDialog<GameOverTribeDialog>()) over->DropWorld(world);
     if (auto autoBattle = ui::UIHelper::GetDialog<AutoBattleDialog>()) autoBattle->DropWorld(world);
     if (auto dialog = ui::UIHelper::GetDialog<BattleDialog>(); dialog && dialog->World() == world) {
       dialog->SetWorld(nullptr);
@@ -86,6 +104,9 @@ void InstallBattleScreens() {
   DamageStats::RegisterAll();
   SkillListItem::RegisterAll();
   UltimateListPanel::RegisterAll();
+  BattleStatDialog::RegisterAll();
+  GameOverDamageDialog::RegisterAll();
+  GameOverTribeDialog::RegisterAll();
   process.OpenSkillBuildBoxDialog = &detail_BattleScreens::OpenSkillBuildBox;
   process.NeedShowBox = [](BattleWorld&) { return BattleUIHelper::NeedShowBox(); };
   process.IsBattleDialogOpen = [](BattleWorld&) { return ui::UIHelper::IsOpeningOrOpend<BattleDialog>(); };
@@ -97,6 +118,18 @@ void InstallBattleScreens() {
     detail_BattleScreens::OpenSkipResult(static_cast<pbproto::BattleType>(type), std::move(onExit)).Forget();
   };
   BattleScreenServices& screens = BattleScreenServices::Get();
+  if (!screens.openResultByName) {
+    // The damage and clan-boss results; another name answers false.
+    screens.openResultByName = [](const std::string& name, BattleWorld& world, bool isWin, std::function<void(bool)> onExit) {
+      if (name == "GameOverTribeDialog") {
+        detail_BattleScreens::OpenTribeResult(&world, std::move(onExit)).Forget();
+        return true;
+      }
+      if (name != "GameOverDamageDialog") return false;
+      detail_BattleScreens::OpenDamageResult(&world, isWin, std::move(onExit)).Forget();
+      return true;
+    };
+  }
   if (!screens.skipBattleAd) screens.skipBattleAd = [] { return detail_BattleScreens::skipBattleAd; };
   if (!screens.askAdReminder) {
     screens.askAdReminder = [](std::function<void()> onOk) {

@@ -7,6 +7,7 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/core/HeroEntity.h"
 #include "battle/skill/DamageHelper.h"
+#include "battle/ui/ClanBossAwardPreview.h"
 #include "battle/units/UnitServices.h"
 #include "config/ClientParameterTable.h"
 #include "config/HeroTable.h"
@@ -95,9 +96,21 @@ void BossBarSnake::DescribeFields(ui::BindFieldList& f) {
   f.Control("count", count);
   f.Control("bar", bar);
   f.Controller("change", change);
+  f.Control("_awardPreview", _awardPreview);
+  f.Control("_btnBox", _btnBox);
+}
+
+void BossBarSnake::RefreshBox(const config::ClanBossAward* award) {
+  if (_awardPreview && _awardPreview->Visible()) _awardPreview->Assign(award);
+}
+
+void BossBarSnake::OnClickBox() {
+  if (_awardPreview) _awardPreview->SetVisible(!_awardPreview->Visible());
 }
 
 void BossBarSnake::InitComponent() {
+  if (_awardPreview) _awardPreview->SetVisible(false);
+  if (_btnBox) _btnBox->OnClick().Add([this](platform::EventContext&) { OnClickBox(); });
   if (!bar) return;
   bar->SetMax(1);
   bar->SetValue(0);
@@ -206,6 +219,7 @@ void UnitRoleInjury::Assign(std::int32_t heroId, double percent, double value, d
 }
 
 void DamageStats::RegisterAll() {
+  UnitClanBossAwardPreview::RegisterAll();
   platform::UIObjectFactory::SetPackageItemExtension("ui://Battle/DamageStats", [] { return std::make_shared<DamageStats>(); });
   UnitRoleInjury::RegisterAll();
 }

@@ -27,7 +27,13 @@ class GTweener;
 class Transition;
 }  // namespace platform
 
+namespace config {
+class ClanBossAward;
+}
+
 namespace battle {
+
+class UnitClanBossAwardPreview;
 
 class BattleWorld;
 
@@ -69,10 +75,16 @@ class BossBarSnake : public ui::UIObjectWrap<platform::GComponent> {
   void InitComponent() override;
   void SetProgress(float value);
   void SetValue(float value);
+  // The target award goes into the preview while it is shown.
+  void RefreshBox(const config::ClanBossAward* award);
+  // The box opens or closes the award preview.
+  void OnClickBox();
 
   platform::GTextField* name = nullptr;
   platform::GTextField* num = nullptr;
   platform::GTextField* count = nullptr;
+  UnitClanBossAwardPreview* _awardPreview = nullptr;
+  platform::GButton* _btnBox = nullptr;
   platform::GProgressBar* bar = nullptr;
   platform::Controller* color = nullptr;
   platform::Controller* change = nullptr;

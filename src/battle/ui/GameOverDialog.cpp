@@ -202,14 +202,20 @@ void GameOverDialog::ClickClose() {
   OnClickOK();
 }
 
-void GameOverDialog::OnClickOK() {
+void GameOverDialog::OnClickOK(std::function<void()> done) {
   if (_left) return;
   if (!CheckHasResult()) return;
   modes::SetPage(showBag, 1);
   if (_itemDatas.empty()) {
-    OnAniEnd();
+    if (done) {
+      _left = true;
+      done();
+    } else {
+      OnAniEnd();
+    }
     return;
   }
+  _afterFly = std::move(done);
   FlyItems(weak_from_this(), config::ClientParameterTable::GameOverDropItemFlyInterval,
            config::ClientParameterTable::GameOverDropItemFlyTime)
       .Forget();
@@ -232,7 +238,12 @@ platform::Task<> GameOverDialog::FlyItems(std::weak_ptr<ui::UIDialog> weak, floa
   co_await platform::Delay(flyTime);
   co_await platform::Delay(1.0);
   if (auto self = std::dynamic_pointer_cast<GameOverDialog>(weak.lock())) {
-    self->OnAniEnd();
+    if (auto after = std::move(self->_afterFly)) {
+      self->_afterFly = nullptr;
+      after();
+    } else {
+      self->OnAniEnd();
+    }
     if (self->UIDialog::state == ui::State::Visible && self->_list) self->_list->SetVisible(false);
   }
 }
@@ -278,8 +289,10 @@ platform::Task<> GameOverDialog::TryAutoChapterNext(std::weak_ptr<ui::UIDialog> 
   }
   co_await platform::Delay(config::ClientParameterTable::BattleAutoNextDelay / 1000.0);
   const modes::ModeServices& s = modes::ModeServices::Get();
+  bool claims = false;
+  if (auto self = std::dynamic_pointer_cast<GameOverDialog>(weak.lock())) claims = self->AutoNextClaimsAdvert();
   for (const bool card : {s.MonthCardActive(), s.ForeverCardActive()}) {
-    if (!card) continue;
+    if (!card || !claims) continue;
     auto self = std::dynamic_pointer_cast<GameOverDialog>(weak.lock());
     if (!self || self->IsAutoBattleInterrupted()) co_return;
     self->WatchAd();

@@ -64,9 +64,9 @@ class GameOverDialog : public GameOverBaseDialog {
   void SetInterruptAutoBattle(bool value);
   bool IsAutoBattleInterrupted() const;
 
-  // The OK button; the shop link.
-  void ClickClose();
-  void OnClickOK();
+  // The OK button; the shop link. `done` runs when the awards have flown (else the exit).
+  virtual void ClickClose();
+  void OnClickOK(std::function<void()> done = {});
   void JumpToShop();
   // The advert widget's reward: the award request, while the dialog is visible.
   void AdAward();
@@ -90,11 +90,13 @@ class GameOverDialog : public GameOverBaseDialog {
   platform::Controller* _automatic = nullptr;
   platform::GObject* _jumpShopBtn = nullptr;
 
- private:
+ protected:
   void Begin(bool isWin, ExitCallback onExit);
   void SetResult(bool isWin);
   void Refresh(bool force);
-  void SetActiveTip();
+  virtual void SetActiveTip();
+  // The auto-challenge claims the card holders' advert reward before leaving.
+  virtual bool AutoNextClaimsAdvert() const { return true; }
   bool IsAutoNext() const;
   bool HasAdReward() const;
   void OnRenderAwardList(int index, platform::GObject* cell);
@@ -109,6 +111,7 @@ class GameOverDialog : public GameOverBaseDialog {
   bool _left = false;
   std::int32_t _adCount = 0;
   ExitCallback OnExit;
+  std::function<void()> _afterFly;
   std::vector<pbproto::ItemShowInfo> _itemDatas;
 };
 

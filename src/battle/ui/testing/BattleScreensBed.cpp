@@ -45,7 +45,7 @@ BattleScreensBed::BattleScreensBed() {
     r.Layer = ui::DialogLayer::Popop;
   };
   for (const char* name :
-       {"BattleDialog", "BattleHudDialog", "GameOverDialog", "GroupAttributeAddDialog", "GroupChangeDialog", "SkillBuildBoxDialog", "AutoBattleDialog"}) {
+       {"BattleDialog", "BattleHudDialog", "GameOverDialog", "GroupAttributeAddDialog", "GroupChangeDialog", "SkillBuildBoxDialog", "AutoBattleDialog", "BattleStatDialog", "GameOverDamageDialog", "GameOverTribeDialog"}) {
     row(name, "Battle", name);
   }
   row("MsgDialog", "BattleTest", "Box");
