@@ -7,7 +7,9 @@
 #include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/model/SlgMarkData.h"
+#include "worldmap/model/SlgRepairData.h"
 #include "worldmap/model/SlgSearchData.h"
+#include "worldmap/model/SlgWarningData.h"
 #include "worldmap/model/SlgWorldUnitRules.h"
 #include "worldmap/model/UnionPolicyData.h"
 #include "worldmap/world/SlgSystems.h"
@@ -24,6 +26,7 @@ void RegisterWorldMapModule() {
       .AddNode<SlgCommendationData>()
       .AddNode<SlgCommendationCentralCastleRewardData>()
       .AddNode<SlgCommendationSearchData>();
+  core::AgentModule::Game().AddNode<SlgRepairData>().AddNode<SlgWarningData>();
   SlgWorldUnitRules::Install();
   SlgSystems::PlaceWorldSystems();
   config::TableServices& tables = config::TableServices::Get();

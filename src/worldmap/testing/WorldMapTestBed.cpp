@@ -16,6 +16,8 @@
 #include "net/messages/player.pb.h"
 #include "player/AdditionData.h"
 #include "player/PlayerData.h"
+#include "worldmap/model/SlgRepairData.h"
+#include "worldmap/model/SlgWarningData.h"
 #include "worldmap/model/SlgAssembleData.h"
 #include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/model/SlgData.h"
@@ -43,7 +45,9 @@ WorldMapTestBed::WorldMapTestBed(std::vector<std::string> scripts) : loop_(std::
       .AddNode<SlgAssitantData>()
       .AddNode<SlgCommendationData>()
       .AddNode<SlgCommendationCentralCastleRewardData>()
-      .AddNode<SlgCommendationSearchData>();
+      .AddNode<SlgCommendationSearchData>()
+      .AddNode<SlgRepairData>()
+      .AddNode<SlgWarningData>();
   core::GameAgentBase::DestroyAll();
   agent_ = &core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module_);
   agent_->SetDefault();
