@@ -10,6 +10,7 @@
 #include "worldmap/model/SlgRepairData.h"
 #include "worldmap/model/SlgSearchData.h"
 #include "worldmap/model/SlgWarningData.h"
+#include "worldmap/model/ZoneQuestData.h"
 #include "worldmap/model/SlgWorldUnitRules.h"
 #include "worldmap/model/UnionPolicyData.h"
 #include "worldmap/world/SlgSystems.h"
@@ -26,7 +27,7 @@ void RegisterWorldMapModule() {
       .AddNode<SlgCommendationData>()
       .AddNode<SlgCommendationCentralCastleRewardData>()
       .AddNode<SlgCommendationSearchData>();
-  core::AgentModule::Game().AddNode<SlgRepairData>().AddNode<SlgWarningData>();
+  core::AgentModule::Game().AddNode<SlgRepairData>().AddNode<SlgWarningData>().AddNode<ZoneQuestData>();
   SlgWorldUnitRules::Install();
   SlgSystems::PlaceWorldSystems();
   config::TableServices& tables = config::TableServices::Get();

@@ -18,6 +18,7 @@
 #include "player/PlayerData.h"
 #include "worldmap/model/SlgRepairData.h"
 #include "worldmap/model/SlgWarningData.h"
+#include "worldmap/model/ZoneQuestData.h"
 #include "worldmap/model/SlgAssembleData.h"
 #include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/model/SlgData.h"
@@ -47,7 +48,8 @@ WorldMapTestBed::WorldMapTestBed(std::vector<std::string> scripts) : loop_(std::
       .AddNode<SlgCommendationCentralCastleRewardData>()
       .AddNode<SlgCommendationSearchData>()
       .AddNode<SlgRepairData>()
-      .AddNode<SlgWarningData>();
+      .AddNode<SlgWarningData>()
+      .AddNode<ZoneQuestData>();
   core::GameAgentBase::DestroyAll();
   agent_ = &core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module_);
   agent_->SetDefault();
