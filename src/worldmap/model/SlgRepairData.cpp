@@ -38,13 +38,12 @@ const config::SlgCastle* CastleRow(std::int32_t castleID) {
 
 }  // namespace detail_SlgRepairData
 
-using namespace detail_SlgRepairData;
-
 void SlgRepairData::SortCastles(std::vector<pbproto::SlgTerritoryCastleUnitDetailInfo>& list) {
   if (list.size() <= 1) return;
   std::stable_sort(list.begin(), list.end(),
                    [](const pbproto::SlgTerritoryCastleUnitDetailInfo& x, const pbproto::SlgTerritoryCastleUnitDetailInfo& y) {
                      // Larger values first: the main flag outweighs faction, faction outweighs id.
+                     using detail_SlgRepairData::Cmp;
                      const int c = Cmp(x.CastleId, y.CastleId) + Cmp(x.Faction(), y.Faction()) * 100 +
                                    Cmp(x.IsMainCastle(), y.IsMainCastle()) * 1000;
                      return c < 0;
@@ -171,19 +170,19 @@ void SlgRepairHelper::RequestDonate(std::int32_t castleID, std::int32_t questID)
   pbproto::ProsperityQuestRequest request;
   request.CastleId = castleID;
   request.QuestId = questID;
-  Send(request);
+  detail_SlgRepairData::Send(request);
 }
 
 void SlgRepairHelper::RequestTask(const std::vector<std::int32_t>& castleIds) {
   pbproto::SlgTerritoryRequest request;
   request.OperationType = pbproto::SLGTerritorialOperationType::SLGTerritorialOperationType_ProsperityReq;
   request.IntParamList = castleIds;
-  Send(request);
+  detail_SlgRepairData::Send(request);
 }
 
 std::vector<const config::SlgCastleQuest*> SlgRepairUtil::GetQuests(std::int32_t castleID, bool* found) {
   std::vector<const config::SlgCastleQuest*> out;
-  const config::SlgCastle* castle = CastleRow(castleID);
+  const config::SlgCastle* castle = detail_SlgRepairData::CastleRow(castleID);
   if (found) *found = castle != nullptr;
   if (!castle) return out;
   const config::SlgVersion* version = SlgTableHelper::Version();
@@ -206,7 +205,7 @@ const pbproto::ProsperityQuestInfo* SlgRepairUtil::GetTaskInfo(std::int32_t task
 }
 
 std::vector<std::int32_t> SlgRepairUtil::GetCastleQuestProgress(std::int32_t castleID) {
-  const config::SlgCastle* c = CastleRow(castleID);
+  const config::SlgCastle* c = detail_SlgRepairData::CastleRow(castleID);
   if (!c) return {};
   return {c->ProsperityDef, c->ProsperityDef2, c->ProsperityRecovery, c->ProsperityMax};
 }
