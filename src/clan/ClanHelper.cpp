@@ -31,6 +31,22 @@ bool ClanHelper::IsSameClan(core::GameAgentBase& agent, const std::string& uid) 
   return members && members->contains(uid);
 }
 
+std::vector<pbproto::ClanMemberInfo> ClanHelper::GetMemberList(core::GameAgentBase& agent) {
+  std::vector<pbproto::ClanMemberInfo> out;
+  const auto& members = agent.Get<ClanMemberData>().members;
+  if (!members) return out;
+  out.reserve(members->size());
+  for (const auto& [uid, member] : *members) out.push_back(member);
+  return out;
+}
+
+pbproto::ClanTitleType ClanHelper::GetTitle(core::GameAgentBase& agent, const std::string& playUid) {
+  const auto& members = agent.Get<ClanMemberData>().members;
+  if (!members) return pbproto::ClanTitleType::ClanTitleMember;
+  auto it = members->find(playUid);
+  return it == members->end() ? pbproto::ClanTitleType::ClanTitleMember : it->second.titile;
+}
+
 void RegisterClanModule() { RegisterClanModule(core::AgentModule::Game()); }
 
 void RegisterClanModule(core::AgentModule& module) {

@@ -6,6 +6,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "net/messages/clan.pb.h"
 
 namespace core {
 class AgentModule;
@@ -23,6 +26,10 @@ class ClanHelper {
   static bool OnlyOneClanMember(core::GameAgentBase& agent);
   // The uid is in the clan's member list; false before the list has arrived.
   static bool IsSameClan(core::GameAgentBase& agent, const std::string& uid);
+  // The clan's members (by uid); empty without a clan or before the list has arrived.
+  static std::vector<pbproto::ClanMemberInfo> GetMemberList(core::GameAgentBase& agent);
+  // The member's title in the player's clan; ClanTitleMember when the uid is not listed.
+  static pbproto::ClanTitleType GetTitle(core::GameAgentBase& agent, const std::string& playUid);
 };
 
 void RegisterClanModule();

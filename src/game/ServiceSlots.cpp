@@ -72,6 +72,7 @@
 #include "commerce/TenGoodsDialog.h"
 #include "view/scene/SceneSwitchHooks.h"
 #include "widget/SharedCells.h"
+#include "replay/ui/CombatGameOverDialog.h"
 #include "worldmap/model/SlgBuildingHelper.h"
 #include "worldmap/world/ModelHelper.h"
 #include "worldmap/world/hud/SlgHud.h"
@@ -867,6 +868,15 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   {
     auto& s = battle::BattleScreenServices::Get();
     SLOT("battle::BattleScreenServices", s, wallIdBySkill);
+  }
+  // ---- replay results: the arena's and the mining contest's rewards and scores, the player heads ----
+  {
+    auto& s = replay::GameOverServices::Get();
+    SLOT("replay::GameOverServices", s, takeArenaRewards);
+    SLOT("replay::GameOverServices", s, takeLodeRewards);
+    SLOT("replay::GameOverServices", s, arenaScoreRender);
+    SLOT("replay::GameOverServices", s, lodeScoreRender);
+    SLOT("replay::GameOverServices", s, assignHead);
   }
   return out;
 }

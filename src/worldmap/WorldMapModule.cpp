@@ -7,7 +7,11 @@
 #include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/model/SlgMarkData.h"
+#include "worldmap/model/SlgFinalizationData.h"
+#include "worldmap/model/SlgRepairData.h"
 #include "worldmap/model/SlgSearchData.h"
+#include "worldmap/model/SlgWarningData.h"
+#include "worldmap/model/ZoneQuestData.h"
 #include "worldmap/model/SlgWorldUnitRules.h"
 #include "worldmap/model/UnionPolicyData.h"
 #include "worldmap/world/SlgSystems.h"
@@ -24,6 +28,7 @@ void RegisterWorldMapModule() {
       .AddNode<SlgCommendationData>()
       .AddNode<SlgCommendationCentralCastleRewardData>()
       .AddNode<SlgCommendationSearchData>();
+  core::AgentModule::Game().AddNode<SlgRepairData>().AddNode<SlgWarningData>().AddNode<ZoneQuestData>().AddNode<SlgFinalizationData>();
   SlgWorldUnitRules::Install();
   SlgSystems::PlaceWorldSystems();
   config::TableServices& tables = config::TableServices::Get();

@@ -9,6 +9,7 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/modes/BattleSetting.h"
 #include "battle/ui/BattleStatDialog.h"
+#include "battle/ui/RoleCard.h"
 #include "battle/units/HeroHelper.h"
 #include "config/ClientParameterTable.h"
 #include "config/SkillTable.h"
@@ -54,27 +55,9 @@ namespace dmgdlg = detail_GameOverDamageDialog;
 
 // ---- the hero card ------------------------------------------------------------------------------
 
-void RoleCard::RegisterAll() {
-  platform::UIObjectFactory::SetPackageItemExtension("ui://Battle/RoleCard", [] { return std::make_shared<RoleCard>(); });
-}
-
-void RoleCard::ConstructFromResource() { ui::UIControlBinding::BindFields(this, this); }
-
-void RoleCard::DescribeFields(ui::BindFieldList& f) {
-  f.Controller("ismvp", ismvp);
-  f.Controller("line", line);
-  f.Control("roleIcon", roleIcon);
-}
-
-void RoleCard::Assgin(const std::string& icon, std::int32_t isMvp) {
-  dmgdlg::SelectPage(ismvp, isMvp);
-  dmgdlg::SelectPage(line, isMvp);
-  if (roleIcon) roleIcon->SetUrl(icon);
-}
-
 // ---- the dialog ---------------------------------------------------------------------------------
 
-void GameOverDamageDialog::RegisterAll() { RoleCard::RegisterAll(); }
+void GameOverDamageDialog::RegisterAll() { RoleCard::Register("ui://Battle/RoleCard"); }
 
 void GameOverDamageDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("faillist", faillist);
@@ -129,7 +112,7 @@ void GameOverDamageDialog::ShowMvp() {
   for (const GameOverDamageEntry& e : overDamage) {
     if (!e.key.isHero) continue;
     if (card >= _roleCards.size()) break;
-    const std::int32_t isMvp = mvp != overDamage.end() && e.key.heroId == mvp->key.heroId ? 1 : 0;
+    const bool isMvp = mvp != overDamage.end() && e.key.heroId == mvp->key.heroId;
     _roleCards[card++]->Assgin(_world ? HeroHelper::GetHeroSkinCardIcon(*_world, e.key.heroId) : std::string(), isMvp);
   }
   if (faillist) {

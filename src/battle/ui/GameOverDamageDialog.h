@@ -24,21 +24,7 @@ class GLoader;
 namespace battle {
 
 class DamagePanel;
-
-// A hero card of the damage results: its skin card picture and the MVP mark.
-class RoleCard : public platform::GComponent, public ui::IBindable {
- public:
-  static void RegisterAll();
-  void ConstructFromResource() override;
-  const char* TypeName() const override { return "RoleCard"; }
-  void DescribeFields(ui::BindFieldList& f) override;
-  std::string BindClassName() const override { return "RoleCard"; }
-  void Assgin(const std::string& icon, std::int32_t isMvp);
-
-  platform::Controller* ismvp = nullptr;
-  platform::Controller* line = nullptr;
-  platform::GLoader* roleIcon = nullptr;
-};
+class RoleCard;
 
 class GameOverDamageDialog : public GameOverDialog {
  public:

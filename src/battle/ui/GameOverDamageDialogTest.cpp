@@ -10,6 +10,7 @@
 #include "battle/ui/BattleScreenServices.h"
 #include "battle/ui/BattleStatDialog.h"
 #include "battle/ui/GameOverDamageDialog.h"
+#include "battle/ui/RoleCard.h"
 #include "battle/ui/testing/BattleScreensBed.h"
 #include "battle/units/UnitServices.h"
 #include "config/ClientParameterTable.h"

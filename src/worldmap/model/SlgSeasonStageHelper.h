@@ -1,7 +1,12 @@
 // The season switch between clans and alliances.
 //
 //   const std::string group = worldmap::SlgSeasonStageHelper::UseUnion() ? unionId : clanUid;
+//   if (worldmap::SlgSeasonStageHelper::HasStageQuestAward()) ShowRedDot();
 #pragma once
+
+namespace config {
+class SlgSeasonStage;
+}
 
 namespace worldmap {
 
@@ -12,6 +17,10 @@ class SlgSeasonStageHelper {
   // Closes the season stage screen, then the stage and season reward screens of the season's
   // kind (alliance or clan).
   static void CloseAllDialog();
+  // A finished stage quest waits for its award collection (ZoneQuestData's finished group).
+  static bool HasStageQuestAward();
+  // One of the stage's listed quests is finished; quests the store lacks get empty models.
+  static bool HasStageQuestAward(const config::SlgSeasonStage* stage);
 };
 
 }  // namespace worldmap

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "clan/ClanData.h"
+#include "clan/ClanMemberData.h"
 #include "clan/UnionData.h"
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
@@ -16,6 +17,10 @@
 #include "net/messages/player.pb.h"
 #include "player/AdditionData.h"
 #include "player/PlayerData.h"
+#include "worldmap/model/SlgFinalizationData.h"
+#include "worldmap/model/SlgRepairData.h"
+#include "worldmap/model/SlgWarningData.h"
+#include "worldmap/model/ZoneQuestData.h"
 #include "worldmap/model/SlgAssembleData.h"
 #include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/model/SlgData.h"
@@ -34,6 +39,7 @@ WorldMapTestBed::WorldMapTestBed(std::vector<std::string> scripts) : loop_(std::
       .AddNode<player::AdditionData>()
       .AddNode<clan::UnionData>()
       .AddNode<clan::ClanData>()
+      .AddNode<clan::ClanMemberData>()
       .AddNode<SlgData>()
       .AddNode<SlgMarkData>()
       .AddNode<SlgSearchData>()
@@ -43,7 +49,11 @@ WorldMapTestBed::WorldMapTestBed(std::vector<std::string> scripts) : loop_(std::
       .AddNode<SlgAssitantData>()
       .AddNode<SlgCommendationData>()
       .AddNode<SlgCommendationCentralCastleRewardData>()
-      .AddNode<SlgCommendationSearchData>();
+      .AddNode<SlgCommendationSearchData>()
+      .AddNode<SlgRepairData>()
+      .AddNode<SlgWarningData>()
+      .AddNode<ZoneQuestData>()
+      .AddNode<SlgFinalizationData>();
   core::GameAgentBase::DestroyAll();
   agent_ = &core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module_);
   agent_->SetDefault();

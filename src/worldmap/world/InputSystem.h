@@ -15,6 +15,7 @@
 #include "core/InputMgr.h"
 #include "replay/core/Group.h"
 #include "replay/core/Systems.h"
+#include "worldmap/world/SlgComponents.h"
 #include "worldmap/world/SlgSystems.h"
 
 namespace platform {
