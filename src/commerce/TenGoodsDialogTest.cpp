@@ -229,7 +229,7 @@ TEST_F(TenGoodsDialogTest, AHeldRelicShowsAsItsPieces) {
   bed_.Agent().Get<gear::RelicData>();
   bed_.Push("RelicNotify", R"({"isInit": true, "infoList": [{"RelicID": 77, "Star": 0, "Level": 1, "Piece": 0, "Mul": 0}]})");
   cell->SetItem(item::ItemWrapInfo(5001, 1), false, true);
-  EXPECT_EQ(icon(), "icon/piece77");
+  EXPECT_EQ(icon(), "icon/shard77");
   EXPECT_EQ(cell->_itemId, 5001);
   config::RelicTable::Instance().Unload();
   config::RelicStarTable::Instance().Unload();

@@ -1,7 +1,7 @@
 // The developer's buff inspector: the buffs on one battle unit with their icon, name and id,
 // description, stack count and time, and one chosen attribute of the unit, refreshed twice a
 // second. It inspects a hero or an enemy of a real-time battle (the battle HUD opens it through
-// battle::IBuffInspectorView) or a hero of a replayed fight (OpenDebugBuffDetailDialog below).
+// battle::IBuffDetailView) or a hero of a replayed fight (OpenDebugBuffDetailDialog below).
 // Both open the "DebugBuffDetailDialog" row by name; no player-facing control does.
 //
 //   battle::BattleHudDialog::OpenDebugBuffDetailDialog(world, 0);         // hero 0 of a battle
@@ -16,7 +16,7 @@
 #include "battle/core/Attribute.h"
 #include "battle/core/BuffData.h"
 #include "battle/core/UID.h"
-#include "battle/ui/BuffInspectorView.h"
+#include "battle/ui/BuffDetailView.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GComboBox.h"
@@ -63,7 +63,7 @@ class UnitDebugBuffItem : public platform::GComponent, public ui::IBindable {
   platform::Controller* pvp = nullptr;
 };
 
-class DebugBuffDetailDialog : public ui::UIDialog, public battle::IBuffInspectorView {
+class DebugBuffDetailDialog : public ui::UIDialog, public battle::IBuffDetailView {
  public:
   static constexpr float refreshTime = 0.5f;
 

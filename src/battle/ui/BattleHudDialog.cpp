@@ -13,7 +13,7 @@
 #include "battle/result/MemeHelper.h"
 #include "battle/skill/DamageHelper.h"
 #include "battle/skill/SkillHelper.h"
-#include "battle/ui/BuffInspectorView.h"
+#include "battle/ui/BuffDetailView.h"
 #include "battle/units/CameraSystem.h"
 #include "battle/units/HUDHelper.h"
 #include "config/ClientParameterTable.h"
@@ -448,7 +448,7 @@ platform::Task<> OpenBuffInspector(BattleWorld* world, std::int32_t index) {
   ui::UIConfig config = ui::UIHelper::GetConfig("DebugBuffDetailDialog");
   if (config.DialogName.empty()) co_return;  // the row look-up logged it
   std::shared_ptr<ui::UIDialog> dialog = co_await ui::UIDialogManager::Instance().Open(std::move(config), {});
-  auto* view = dynamic_cast<IBuffInspectorView*>(dialog.get());
+  auto* view = dynamic_cast<IBuffDetailView*>(dialog.get());
   if (!view) {
     core::Log::Warn("[BattleHud] no buff inspection dialog in this build (unit " + std::to_string(index) + ")");
     co_return;

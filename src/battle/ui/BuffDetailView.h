@@ -2,7 +2,7 @@
 // HUD opens the "DebugBuffDetailDialog" row by name and hands the dialog its unit through
 // this view (the dialog itself lives with the replay, which reads both kinds of battle).
 //
-//   if (auto* view = dynamic_cast<battle::IBuffInspectorView*>(dialog.get())) view->Assign(world, 2);
+//   if (auto* view = dynamic_cast<battle::IBuffDetailView*>(dialog.get())) view->Assign(world, 2);
 #pragma once
 
 #include <cstdint>
@@ -13,9 +13,9 @@ namespace battle {
 
 class BattleWorld;
 
-class IBuffInspectorView {
+class IBuffDetailView {
  public:
-  virtual ~IBuffInspectorView() = default;
+  virtual ~IBuffDetailView() = default;
   // The hero at `index` of the world's hero list.
   virtual void Assign(BattleWorld& world, std::int32_t index) = 0;
   // The enemy with the packed unit id `uid`.
