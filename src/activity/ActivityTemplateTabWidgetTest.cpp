@@ -50,7 +50,7 @@ class ActivityTemplateTabWidgetTest : public ::testing::Test {
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n41,100,1\n42,200,1\n43,300,1\n44,400,1\n");
     bed_.Nested(41, &config::ActivitySeason::ActivitySystemUnlockTable,
                 std::string(kRows) +
-                    "TemplatePlay,0,0,Main,15,1,TabMainPage,\"1,2\",\n"
+                    "TemplatePlay,0,0,\"Main,HideInTab\",15,1,TabMainPage,\"1,2\",\n"
                     "TemplateQuest,0,1,,15,2,TabSubPage,3,\n"
                     "TemplateShop,0,2,HideInTab,15,3,TabSubPage,,\n"
                     "TemplateRank,0,3,ShowOnlyInDuration,15,4,TabSubPage,,\n"
@@ -112,13 +112,14 @@ TEST_F(ActivityTemplateTabWidgetTest, TabsOfGroup15FollowThePageShownWithItsCurr
   auto bar = Bar();
   EXPECT_EQ(bar->actParam(), ActParam(41, 0, 0));
   EXPECT_EQ(bar->EndTime(), 900);
-  EXPECT_EQ(Tabs(), (std::vector<std::string>{"TemplatePlay", "TemplateQuest", "TemplateRank"}));
-  EXPECT_EQ(Selected(), 0) << "the Main row's tab";
+  // The main page is hidden in the tabs, like the shop row; the duration row shows while playing.
+  EXPECT_EQ(Tabs(), (std::vector<std::string>{"TemplateQuest", "TemplateRank"}));
+  EXPECT_EQ(Selected(), -1) << "the main page has no tab";
   EXPECT_EQ(bar->_moneyList, (std::vector<std::int32_t>{1, 2}));
   EXPECT_EQ(bar->_state->SelectedIndex(), 0);
 
   // The player taps the quest tab: its page opens under the same bar, which follows it.
-  auto* quest = dynamic_cast<platform::GButton*>(bar->_tabList->Content()->GetItemAt(1));
+  auto* quest = dynamic_cast<platform::GButton*>(bar->_tabList->Content()->GetItemAt(0));
   ASSERT_NE(quest, nullptr);
   quest->FireClick();
   bed_.Loop().StepUntil([] { return ui::UIHelper::IsDialogVisible<TabSubPage>(); });
@@ -126,18 +127,21 @@ TEST_F(ActivityTemplateTabWidgetTest, TabsOfGroup15FollowThePageShownWithItsCurr
   EXPECT_EQ(ui::UIHelper::GetDialog<TabSubPage>()->actParam, ActParam(41, 0, 1));
   bed_.Loop().StepFrames(2);
   EXPECT_EQ(Bar(), bar) << "one bar for both pages";
-  EXPECT_EQ(Selected(), 1);
+  EXPECT_EQ(Selected(), 0);
   EXPECT_EQ(bar->_moneyList, (std::vector<std::int32_t>{3}));
 
-  // Back on the sub page: the season's pages close, the bar stays and selects the Main row.
+  // Back on the sub page: the sub page closes, the main page and the bar stay; the bar shows the
+  // main page again.
   bar->_backBtn->FireClick();
   bed_.Loop().StepFrames(3);
   EXPECT_FALSE(ui::UIHelper::GetDialog<TabSubPage>());
+  EXPECT_TRUE(ui::UIHelper::GetDialog<TabMainPage>());
   ASSERT_EQ(Bar(), bar);
   const auto& tab = bed_.Agent().Get<ActivityTabData>();
   EXPECT_EQ(tab.SystemID, config::SystemUnlockID{});
   EXPECT_TRUE(tab.DialogName.empty());
-  EXPECT_EQ(Selected(), 0);
+  EXPECT_EQ(Selected(), -1);
+  EXPECT_EQ(bar->_moneyList, (std::vector<std::int32_t>{1, 2}));
 }
 
 TEST_F(ActivityTemplateTabWidgetTest, AfterPlayTheDurationTabGoesAndAtTheCloseThePagesCloseOnce) {
@@ -148,7 +152,7 @@ TEST_F(ActivityTemplateTabWidgetTest, AfterPlayTheDurationTabGoesAndAtTheCloseTh
   bed_.Loop().StepFrames(1);
   EXPECT_EQ(bar->_state->SelectedIndex(), 1) << "claim-only time";
   bar->Refresh();
-  EXPECT_EQ(Tabs(), (std::vector<std::string>{"TemplatePlay", "TemplateQuest"}));
+  EXPECT_EQ(Tabs(), (std::vector<std::string>{"TemplateQuest"}));
   bed_.SetNow(901);
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(bar->EndTime(), 0);
@@ -162,7 +166,7 @@ TEST_F(ActivityTemplateTabWidgetTest, SubIdPicksItsOwnGroupAndTheMainPageBackClo
   widget->ReOpen(std::any(ActParam(41, 3, 0)));
   EXPECT_EQ(Tabs(), (std::vector<std::string>{"TemplateGift"}));
   widget->ReOpen(std::any(ActParam(41, 0, 0)));
-  ASSERT_EQ(Tabs().size(), 3u);
+  ASSERT_EQ(Tabs().size(), 2u);
   Bar()->_backBtn->FireClick();
   bed_.Loop().StepFrames(3);
   EXPECT_FALSE(ui::UIHelper::GetDialog<TabMainPage>());
