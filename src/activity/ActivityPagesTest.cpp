@@ -22,6 +22,7 @@
 #include "activity/TemplateRankItem.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "clan/ClanData.h"
+#include "config/AchievementAwardTable.h"
 #include "config/ActivityLoopTable.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ActivityPawnShopParameterTable.h"
@@ -29,6 +30,7 @@
 #include "config/ActivityRankAwardTable.h"
 #include "config/ActivitySystemUnlockTable.h"
 #include "config/RankTable.h"
+#include "config/SystemJumpTable.h"
 #include "net/messages/clan.pb.h"
 #include "net/messages/quest.pb.h"
 #include "platform/uitk/Controller.h"
@@ -90,6 +92,8 @@ class ActivityPagesTest : public ::testing::Test {
     bed_.Nested(71, &config::ActivitySeason::ActivityParameterTable, "sName,sValue\nstring,string\na,b\n,\nTop3LimitTip,place {0} needs {1}\n");
     bed_.Nested(72, &config::ActivitySeason::ActivityLoopTable, "ID,RankType\nint32,RankType\na,b\n,\n301,RankPawnShop\n");
     bed_.Nested(72, &config::ActivitySeason::ActivityPawnShopParameterTable, "sName,sValue\nstring,string\na,b\n,\nCloseAheadTime,3600\n");
+    player::LoadCsvText(config::AchievementAwardTable::Instance(), "ID,Point\nint32,int32\na,b\n,\n1,0\n");
+    player::LoadCsvText(config::SystemJumpTable::Instance(), "ID,Name\nint32,string\na,b\n,\n1,x\n");
     player::LoadCsvText(config::RankTable::Instance(),
                         "Type,Top3Limit\nRankType,List<int32>\na,b\n,\nRankWealth,\"900,800,700\"\n");
     std::vector<ui::DialogType> types = ActivityPageTypes();
@@ -120,6 +124,9 @@ class ActivityPagesTest : public ::testing::Test {
     ActivityTemplateData::ActivitySeasonId = -1;
     ActivityServices::Reset();
     ranksAsked.clear();
+    config::RankTable::Instance().Unload();
+    config::AchievementAwardTable::Instance().Unload();
+    config::SystemJumpTable::Instance().Unload();
   }
 
   template <class T>

@@ -18,11 +18,13 @@
 #include "activity/ActivityTemplateTabWidget.h"
 #include "activity/TemplateDialog.h"
 #include "activity/testing/ActivityTestBed.h"
+#include "config/AchievementAwardTable.h"
 #include "config/ActivityLoopTable.h"
 #include "config/ActivityParameterTable.h"
 #include "config/SystemUnlock.h"
 #include "config/ActivitySystemUnlockTable.h"
 #include "config/ItemTable.h"
+#include "config/SystemJumpTable.h"
 #include "config/SystemUnlockTable.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -74,6 +76,8 @@ class ActivityRoadTest : public ::testing::Test {
     RegisterEntryHandlers();
     unlock::SysFuncImplAttribute::Register<RoadSysFunc>({SystemUnlockID::TemplateShop});
     player::LoadCsvText(config::ItemTable::Instance(), "ID,Type\nint32,int32\na,b\n,\n501,1\n");
+    player::LoadCsvText(config::AchievementAwardTable::Instance(), "ID,Point\nint32,int32\na,b\n,\n1,0\n");
+    player::LoadCsvText(config::SystemJumpTable::Instance(), "ID,Name\nint32,string\na,b\n,\n1,x\n");
     player::LoadCsvText(config::SystemUnlockTable::Instance(),
                         "Name,Param,PlatformTags,Desc\nstring,List<int32>,List<PlatformFlag>,string\n"
                         "name,param,platformtags,desc\n,,,\nActivityTemplate1,100,All,\n");
@@ -110,6 +114,8 @@ class ActivityRoadTest : public ::testing::Test {
     unlock::SysFuncImplAttribute::Clear();
     config::SystemUnlockTable::Instance().Unload();
     config::ItemTable::Instance().Unload();
+    config::AchievementAwardTable::Instance().Unload();
+    config::SystemJumpTable::Instance().Unload();
     ActivityServices::Reset();
     ActivityTemplateData::ActivitySeasonId = -1;
   }

@@ -153,7 +153,8 @@ void QuestPageBase<Base>::OnCreate(const ui::UIDialog::Args& args) {
 
 template <class Base>
 platform::Task<bool> QuestPageBase<Base>::WaitReady() {
-  co_await data::TableHelper::LoadTable<config::AchievementAwardTable, config::SystemJumpTable>();
+  if (!config::AchievementAwardTable::Instance().IsLoaded() || !config::SystemJumpTable::Instance().IsLoaded())
+    co_await data::TableHelper::LoadTable<config::AchievementAwardTable, config::SystemJumpTable>();
   const bool ready = co_await Base::WaitReady();
   co_return ready;
 }

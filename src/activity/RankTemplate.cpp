@@ -137,7 +137,7 @@ void RankTemplate::InitComponent() {
 }
 
 platform::Task<bool> RankTemplate::WaitReady() {
-  co_await data::TableHelper::LoadTable<config::RankTable>();
+  if (!config::RankTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::RankTable>();
   const bool ready = co_await TemplateDialog::WaitReady();
   co_return ready;
 }
