@@ -135,15 +135,7 @@ class ActivityPagesTest : public ::testing::Test {
     bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
     return task.IsCompleted() ? task.Result() : nullptr;
   }
-  void Quests(const std::vector<std::tuple<int, int, long long>>& quests) {
-    std::string list;
-    for (const auto& [id, state, progress] : quests) {
-      if (!list.empty()) list += ",";
-      list += "{\"QuestID\": " + std::to_string(id) + ", \"State\": " + std::to_string(state) +
-              ", \"Progress\": " + std::to_string(progress) + "}";
-    }
-    ASSERT_TRUE(bed_.Deliver("QuestNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}"));
-  }
+  void Quests(const std::vector<std::tuple<int, int, long long>>& quests) { ASSERT_TRUE(bed_.PushQuests(quests)); }
   static std::vector<std::int32_t> Ids(const std::vector<pbproto::QuestInfo>& list) {
     std::vector<std::int32_t> out;
     for (const auto& q : list) out.push_back(q.QuestID);
