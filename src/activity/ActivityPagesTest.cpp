@@ -171,9 +171,10 @@ TEST_F(ActivityPagesTest, HubSlotsSortBySubIdAndBindTheSubMainRowsThatHaveOne) {
 }
 
 TEST_F(ActivityPagesTest, HubAfterPlayOpensTheClaimOnlyPageAndRefusesDurationRows) {
+  // Opened after play, the hub counts down to the close.
+  bed_.SetNow(6000);
   auto hub = Open<ActivityEntranceDialog>("ActivityEntranceDialog", ActParam(51));
   ASSERT_TRUE(hub);
-  bed_.SetNow(6000);
   hub->Items()[1]->FireClick();
   bed_.Loop().StepUntil([] { return ui::UIHelper::IsDialogVisible<HubLatePage>(); });
   ASSERT_TRUE(ui::UIHelper::GetDialog<HubLatePage>());

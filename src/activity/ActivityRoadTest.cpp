@@ -99,6 +99,7 @@ class ActivityRoadTest : public ::testing::Test {
     ui::UITemplateRow& bar = bed_.Home().Row("ActivityTemplateTabWidget");
     bar.Package = {"ActivityCommon"};
     bar.Component = "ActivityTemplateTabWidget";
+    bar.Layer = ui::DialogLayer::Widget;
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/ActivityCommon.json"));
     ActivityServices::Get().rank.reqList = [this](pbproto::RankType, std::int32_t activityId, std::int32_t) {
       rankAsks_.push_back(activityId);

@@ -70,6 +70,7 @@ class ActivityTemplateTabWidgetTest : public ::testing::Test {
     ui::UITemplateRow& bar = bed_.Home().Row("ActivityTemplateTabWidget");
     bar.Package = {"ActivityCommon"};
     bar.Component = "ActivityTemplateTabWidget";
+    bar.Layer = ui::DialogLayer::Widget;
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/ActivityCommon.json"));
     ASSERT_TRUE(bed_.LogIn());
     bed_.SetNow(100);
