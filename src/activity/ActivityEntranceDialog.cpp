@@ -30,7 +30,7 @@ bool HubRowHas(const config::ActivitySystemUnlock& row, config::ActivitySysTag t
   return (static_cast<std::int32_t>(row.Tags()) & static_cast<std::int32_t>(tag)) != 0;
 }
 
-void BaseFormats(widget::TimeFieldCountDown& time) {
+void HubFormats(widget::TimeFieldCountDown& time) {
   time.SetFormat(widget::TimeType::Day, player::UITextHelper::GetStr("FormatTimeDayHourMinute"), "");
   const std::string hms = player::UITextHelper::GetStr("FormatTimeHourMinuteSecond");
   time.SetFormat(widget::TimeType::Hour, hms, "");
@@ -69,7 +69,7 @@ void BtnItem::DescribeFields(ui::BindFieldList& f) {
 void BtnItem::ConstructFromResource() {
   SysFuncButton::ConstructFromResource();
   ui::UIControlBinding::BindFields(this, this);
-  if (_time) BaseFormats(*_time);
+  if (_time) HubFormats(*_time);
 }
 
 void BtnItem::SetState(std::int32_t state) {
@@ -137,7 +137,7 @@ void ActivityEntranceDialog::InitComponent() {
   UIDialog::InitComponent();
   if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { DoClose(); });
   if (_help) _help->OnClick().Add([this](platform::EventContext&) { OnClickHelp(); });
-  if (_time) BaseFormats(*_time);
+  if (_time) HubFormats(*_time);
   platform::GComponent* root = _widget ? _widget : Content.get();
   if (!root) return;
   for (int i = 0; i < root->NumChildren(); ++i) {

@@ -33,7 +33,7 @@ bool TabRowHas(const config::ActivitySystemUnlock& row, config::ActivitySysTag t
   return (static_cast<std::int32_t>(row.Tags()) & static_cast<std::int32_t>(tag)) != 0;
 }
 
-bool Contains(const std::vector<std::int32_t>& list, std::int32_t v) {
+bool TabHasGroup(const std::vector<std::int32_t>& list, std::int32_t v) {
   return std::find(list.begin(), list.end(), v) != list.end();
 }
 
@@ -82,7 +82,7 @@ void UnitActivityTab::Refresh() {
 
 bool UnitActivityTab::ListGroupShown() const {
   const ActivityTabData* tab = TabData();
-  return tab && _tabList && Contains(tab->GroupID, _tabList->GroupID());
+  return tab && _tabList && TabHasGroup(tab->GroupID, _tabList->GroupID());
 }
 
 void UnitActivityTab::RefreshTab() {
@@ -106,7 +106,7 @@ std::int32_t UnitActivityTab::GetTabIndex(config::SystemUnlockID id, const std::
   const auto& rows = _tabList->CfgList();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const config::ActivitySystemUnlock& row = *rows[i];
-    if (!Contains(row.LayoutGroup, _tabList->GroupID())) continue;
+    if (!TabHasGroup(row.LayoutGroup, _tabList->GroupID())) continue;
     if (id == config::SystemUnlockID{} && TabRowHas(row, config::ActivitySysTag::Main)) return static_cast<std::int32_t>(i);
     if (extraID == row.ExtraID && (id == row.ID() || row.Dialog == dialogName)) return static_cast<std::int32_t>(i);
   }

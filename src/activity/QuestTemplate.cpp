@@ -26,7 +26,7 @@ namespace activity {
 
 namespace {
 
-std::vector<pbproto::QuestInfo> Copies(const config::ActivityQuestTable::QuestList& list, bool needSort) {
+std::vector<pbproto::QuestInfo> QuestCopies(const config::ActivityQuestTable::QuestList& list, bool needSort) {
   std::vector<pbproto::QuestInfo> out;
   out.reserve(list.size());
   for (const pbproto::QuestInfo* info : list) {
@@ -40,7 +40,7 @@ std::vector<pbproto::QuestInfo> Copies(const config::ActivityQuestTable::QuestLi
   return out;
 }
 
-const config::ActivityQuestTable* SeasonQuests(std::int32_t seasonId) {
+const config::ActivityQuestTable* QuestSeasonTable(std::int32_t seasonId) {
   const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(seasonId);
   return season ? season->ActivityQuestTable() : nullptr;
 }
@@ -51,18 +51,18 @@ const config::ActivityQuestTable* SeasonQuests(std::int32_t seasonId) {
 
 std::vector<pbproto::QuestInfo> QuestTemplateViewHelper::GetQuestListByType(std::int32_t type, std::int32_t seasonId,
                                                                             bool needSort, std::int32_t subId) {
-  const config::ActivityQuestTable* table = SeasonQuests(seasonId);
+  const config::ActivityQuestTable* table = QuestSeasonTable(seasonId);
   if (!table) return {};
   // The table refills its answer at the next query: the caller gets copies.
-  return Copies(table->GetQuestListByType(type, subId), needSort);
+  return QuestCopies(table->GetQuestListByType(type, subId), needSort);
 }
 
 std::vector<pbproto::QuestInfo> QuestTemplateViewHelper::GetQuestListByTypeAndGroup(
     std::int32_t type, std::int32_t seasonId, bool needSort, std::int32_t subId, std::int32_t questSub,
     bool includePreQuest, bool showLess) {
-  const config::ActivityQuestTable* table = SeasonQuests(seasonId);
+  const config::ActivityQuestTable* table = QuestSeasonTable(seasonId);
   if (!table) return {};
-  return Copies(table->GetQuestListByTypeAndGroup(type, subId, questSub, includePreQuest, showLess), needSort);
+  return QuestCopies(table->GetQuestListByTypeAndGroup(type, subId, questSub, includePreQuest, showLess), needSort);
 }
 
 int QuestTemplateViewHelper::CompareQuestInfo(const pbproto::QuestInfo& x, const pbproto::QuestInfo& y) {
@@ -107,7 +107,7 @@ void TemplateQuestItem::Assign(std::int32_t id, std::int32_t seasonId) {
 }
 
 void TemplateQuestItem::ShowReward() {
-  const config::ActivityQuestTable* table = SeasonQuests(_seasonId);
+  const config::ActivityQuestTable* table = QuestSeasonTable(_seasonId);
   const config::ActivityQuest* row = table ? table->Get(_id) : nullptr;
   if (!row) return;
   if (_title) _title->SetText(row->Name);
@@ -136,7 +136,7 @@ void TemplateQuestItem::ClickGo() {
 }
 
 void TemplateQuestItem::ClickGet() {
-  const config::ActivityQuestTable* table = SeasonQuests(_seasonId);
+  const config::ActivityQuestTable* table = QuestSeasonTable(_seasonId);
   const config::ActivityQuest* row = table ? table->Get(_id) : nullptr;
   if (row) ActivityTemplateHelper::SendQuestRequest(row->ShowType);
 }

@@ -22,10 +22,10 @@
 namespace activity {
 
 namespace {
-void Page(platform::Controller* c, std::int32_t index) {
+void ClanPage(platform::Controller* c, std::int32_t index) {
   if (c && index >= 0 && index < c->PageCount()) c->SetSelectedIndex(index);
 }
-const config::ActivityParameterTable* SeasonParams(std::int32_t seasonId) {
+const config::ActivityParameterTable* ClanSeasonParams(std::int32_t seasonId) {
   const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(seasonId);
   return season ? season->ActivityParameterTable() : nullptr;
 }
@@ -65,15 +65,15 @@ void QuestTemplateClan::Show() {
 }
 
 void QuestTemplateClan::CheckHaveClan() {
-  const config::ActivityParameterTable* params = SeasonParams(_seasonId);
+  const config::ActivityParameterTable* params = ClanSeasonParams(_seasonId);
   if (clan::ClanHelper::HadClan()) {
-    Page(_haveClan, 0);
+    ClanPage(_haveClan, 0);
     clanDesc = params ? params->ClanShowDesc : std::string();
     clanChargeCount = params ? params->ClanShowChargeCount : 0;
     DoClanChargeMemberNameRequest();
     return;
   }
-  Page(_haveClan, 1);
+  ClanPage(_haveClan, 1);
   awardArray = params ? params->ClanShowAward : std::vector<std::int32_t>{};
   // One item cell per (id, count) pair, its tap the item tip.
   if (_listAward) widget::IdNumItemList::Show(*_listAward, awardArray, true);
@@ -88,8 +88,8 @@ void QuestTemplateClan::DoClanChargeMemberNameRequest() {
 
 void QuestTemplateClan::ChangeFontColor() {
   if (const pbproto::ActivityLoopInfo* loop = ActivityTemplateHelper::GetLoopInfo(_seasonId)) {
-    if (loop->ActivityID == 1005) Page(_fontColor, 0);
-    if (loop->ActivityID == 1001) Page(_fontColor, 1);
+    if (loop->ActivityID == 1005) ClanPage(_fontColor, 0);
+    if (loop->ActivityID == 1001) ClanPage(_fontColor, 1);
   }
   if (_desc) _desc->SetText(clanDesc);
 }

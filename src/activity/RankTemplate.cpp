@@ -37,11 +37,11 @@ namespace activity {
 
 namespace {
 
-void Page(platform::Controller* c, std::int32_t index) {
+void RankPage(platform::Controller* c, std::int32_t index) {
   if (c && index >= 0 && index < c->PageCount()) c->SetSelectedIndex(index);
 }
 
-std::optional<std::int64_t> PositiveInt(const std::string& text) {
+std::optional<std::int64_t> RankPositiveInt(const std::string& text) {
   std::int64_t v = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (ec != std::errc() || end != text.data() + text.size() || v < 1) return std::nullopt;
@@ -52,11 +52,11 @@ std::optional<std::int64_t> PawnShopValue(const config::ActivitySeason& season, 
   const config::ActivityPawnShopParameterTable* table = season.ActivityPawnShopParameterTable();
   if (!table) return std::nullopt;
   const config::ActivityPawnShopParameter* row = table->Get(name);
-  return row ? PositiveInt(row->sValue) : std::nullopt;
+  return row ? RankPositiveInt(row->sValue) : std::nullopt;
 }
 
 // The page style of an activity: some activities pick their own page of _page2.
-std::int32_t PageStyle(std::int32_t activityId, pbproto::RankType type) {
+std::int32_t RankPageStyle(std::int32_t activityId, pbproto::RankType type) {
   switch (activityId) {
     case 1003: return 1;
     case 1005: return 2;
@@ -168,7 +168,7 @@ void RankTemplate::InitData() {
   _rankData = ranks.IsLoaded() ? ranks.Get(_rankType) : nullptr;
   if (_rankData) _limitCount = static_cast<std::int32_t>(_rankData->Top3Limit.size());
   if (const auto& req = ActivityServices::Get().rank.reqList) req(_rankType, season->ActivityID, season->Turn);
-  Page(_page2, PageStyle(season->ActivityID, _rankType));
+  RankPage(_page2, RankPageStyle(season->ActivityID, _rankType));
   if (BgItem()) {
     if (isDay) {
       BgItem()->SetEndTime(0, net::TimeHelper::BJZeroTimeNextDay());
@@ -184,7 +184,7 @@ void RankTemplate::InitData() {
     const std::string_view name = pbproto::GetEnumDescriptor(_rankType).NameOf(static_cast<std::int32_t>(_rankType));
     const std::string value = name.empty() ? std::string() : params->GetValue("RankTemplatePage2_" + std::string(name));
     std::int32_t page = -1;
-    if (!value.empty() && std::from_chars(value.data(), value.data() + value.size(), page).ec == std::errc()) Page(_page2, page);
+    if (!value.empty() && std::from_chars(value.data(), value.data() + value.size(), page).ec == std::errc()) RankPage(_page2, page);
   }
 }
 
@@ -217,7 +217,7 @@ void RankTemplate::Show() {
   const pbproto::RankInfo* mine = ActivityTemplateHelper::GetMyRank(_rankType);
   _myInfo = mine ? std::optional<pbproto::RankInfo>(*mine) : std::nullopt;
   if (!_myInfo) ActivityTemplateHelper::CallSerRank(SeasonID());
-  Page(_isShow, 1);
+  RankPage(_isShow, 1);
   ShowRankCrown();
   ShowList();
   ShowMyRank();
@@ -326,7 +326,7 @@ void RankTemplate::ShowGetBtn() {
     }
   }
   if (_getBtn) _getBtn->SetVisible(show);
-  Page(_state, ActivityTemplateHelper::IsDraw(loop, static_cast<std::int32_t>(_rankType)) ? 1 : 0);
+  RankPage(_state, ActivityTemplateHelper::IsDraw(loop, static_cast<std::int32_t>(_rankType)) ? 1 : 0);
 }
 
 void RankTemplate::ClickGet() {

@@ -20,13 +20,13 @@ namespace {
 constexpr std::int32_t kPlaneDefineBattle = 6;
 constexpr std::int32_t kSystemModuleSeason = 1;
 
-void Page(platform::Controller* c, std::int32_t index) {
+void RankItemPage(platform::Controller* c, std::int32_t index) {
   if (c && index >= 0 && index < c->PageCount()) c->SetSelectedIndex(index);
 }
-void Text(platform::GTextField* field, const std::string& text) {
+void RankItemText(platform::GTextField* field, const std::string& text) {
   if (field) field->SetText(text);
 }
-void Tips(const std::optional<pbproto::RankInfo>& info, platform::GObject* tapped) {
+void RankItemTips(const std::optional<pbproto::RankInfo>& info, platform::GObject* tapped) {
   if (info && ActivityTemplateHelper::OnClickRankTips) ActivityTemplateHelper::OnClickRankTips(*info, tapped);
 }
 bool TeamDetails(const pbproto::RankInfo* info, pbproto::RankType rankType) {
@@ -67,22 +67,22 @@ void TemplateRankItem::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
   if (_player) _player->OnClick().Add([this](platform::EventContext&) { ClickHead(); });
   if (_btnTips) _btnTips->OnClick().Add([this](platform::EventContext&) { ClickTips(); });
-  Page(_details, 0);
+  RankItemPage(_details, 0);
 }
 
-void TemplateRankItem::ClickTips() { Tips(_info, _btnTips); }
+void TemplateRankItem::ClickTips() { RankItemTips(_info, _btnTips); }
 
 void TemplateRankItem::Assign(pbproto::RankType rankType, const pbproto::RankInfo* info, std::int32_t showRank) {
   _rankType = rankType;
   _info = info ? std::optional<pbproto::RankInfo>(*info) : std::nullopt;
   _showRank = showRank;
   ShowTips(rankType);
-  Page(_hasTeam, !info && rankType == pbproto::RankType::RankTeamAdvTeam ? 1 : 0);
+  RankItemPage(_hasTeam, !info && rankType == pbproto::RankType::RankTeamAdvTeam ? 1 : 0);
   if (_info) Show();
 }
 
 void TemplateRankItem::ShowTips(pbproto::RankType rankType) {
-  Page(_details, TeamDetails(_info ? &*_info : nullptr, rankType) ? 1 : 0);
+  RankItemPage(_details, TeamDetails(_info ? &*_info : nullptr, rankType) ? 1 : 0);
 }
 
 std::string TemplateRankItem::SectionText(const std::string& extraData) {
@@ -97,29 +97,29 @@ void TemplateRankItem::Show() {
   if (!_info) return;
   const pbproto::RankInfo& info = *_info;
   const std::int32_t rank = _showRank < 0 ? info.Rank : _showRank;
-  if (rank >= 0) Page(_state, rank >= 1 && rank <= 3 ? rank : 0);
-  Text(_rankNum, std::to_string(rank));
+  if (rank >= 0) RankItemPage(_state, rank >= 1 && rank <= 3 ? rank : 0);
+  RankItemText(_rankNum, std::to_string(rank));
   // The holder's own name: plain text, never markup.
-  Text(_tribeName, info.PlayerName);
+  RankItemText(_tribeName, info.PlayerName);
   if (_player) _player->Assign(info.Decoration, true, false);
-  Text(_num, player::UITextHelper::GetMoney(info.Value));
-  Text(_serviceName, player::UITextHelper::GetStr("ServerName", info.RegionID()));
-  Text(_num2, player::UITextHelper::GetMoney(info.Param2()));
-  Page(_noRank, 0);
-  Text(_section, SectionText(info.ExtraData()));
+  RankItemText(_num, player::UITextHelper::GetMoney(info.Value));
+  RankItemText(_serviceName, player::UITextHelper::GetStr("ServerName", info.RegionID()));
+  RankItemText(_num2, player::UITextHelper::GetMoney(info.Param2()));
+  RankItemPage(_noRank, 0);
+  RankItemText(_section, SectionText(info.ExtraData()));
   if (_rankType == pbproto::RankType::RankActivitySpringPainter) {
     const std::int64_t v = info.Value;
-    Text(_num, player::UITextHelper::GetStr("SpringPainterRankDesc", v / 100000, (v / 100) % 100, v % 100));
+    RankItemText(_num, player::UITextHelper::GetStr("SpringPainterRankDesc", v / 100000, (v / 100) % 100, v % 100));
   }
 }
 
 void TemplateRankItem::AssignNoRank(std::int32_t rank, const std::string& desc) {
-  Page(_noRank, 1);
-  Text(_conditionDesc, desc);
-  Text(_rankNum, std::to_string(rank));
+  RankItemPage(_noRank, 1);
+  RankItemText(_conditionDesc, desc);
+  RankItemText(_rankNum, std::to_string(rank));
 }
 
-void TemplateRankItem::HadRank(bool hadRank) { Page(_hadRank, hadRank ? 1 : 0); }
+void TemplateRankItem::HadRank(bool hadRank) { RankItemPage(_hadRank, hadRank ? 1 : 0); }
 
 // ---- TemplateRankCrown ----
 
@@ -136,12 +136,12 @@ void TemplateRankCrown::DescribeFields(ui::BindFieldList& f) {
 }
 
 void TemplateRankCrown::InitComponent() {
-  Page(_details, 0);
+  RankItemPage(_details, 0);
   if (Content()) Content()->OnClick().Add([this](platform::EventContext&) { OpenRankProfile(_info ? &*_info : nullptr); });
   if (_btnTips) {
     _btnTips->OnClick().Add([this](platform::EventContext& ctx) {
       ctx.StopPropagation();
-      Tips(_info, _btnTips);
+      RankItemTips(_info, _btnTips);
     });
   }
 }
@@ -151,18 +151,18 @@ void TemplateRankCrown::Assign(const pbproto::RankInfo* info, std::int32_t index
   if (_crown) _crown->Assign(info, index, rankType);
   ShowTips(rankType);
   if (!info) {
-    Page(_state, 1);
+    RankItemPage(_state, 1);
     return;
   }
-  Page(_state, 0);
-  Text(_name, info->PlayerName);
-  Text(_server, player::UITextHelper::GetStr("ServerName", info->RegionID()));
-  Text(_num, player::UITextHelper::GetMoney(info->Value));
+  RankItemPage(_state, 0);
+  RankItemText(_name, info->PlayerName);
+  RankItemText(_server, player::UITextHelper::GetStr("ServerName", info->RegionID()));
+  RankItemText(_num, player::UITextHelper::GetMoney(info->Value));
   ShowHero();
 }
 
 void TemplateRankCrown::ShowTips(pbproto::RankType rankType) {
-  Page(_details, TeamDetails(_info ? &*_info : nullptr, rankType) ? 1 : 0);
+  RankItemPage(_details, TeamDetails(_info ? &*_info : nullptr, rankType) ? 1 : 0);
 }
 
 void TemplateRankCrown::ShowHero() {
@@ -208,14 +208,14 @@ void TemplateRankAward::Assign(const config::ActivityRankAward* info) {
 
 void TemplateRankAward::Show() {
   if (!_info) return;
-  Text(_rankNum, RangeText(_info->RankMin, _info->RankMax));
+  RankItemText(_rankNum, RangeText(_info->RankMin, _info->RankMax));
   if (_list1 && _info->Award.size() >= 2) {
     widget::IdNumItemList::Show(*_list1, _info->Award, true);
     _list1->ResizeToFit();
   }
 }
 
-void TemplateRankAward::SetState(std::int32_t index) { Page(_state, index); }
-void TemplateRankAward::SetStyle(std::int32_t index) { Page(_style, index); }
+void TemplateRankAward::SetState(std::int32_t index) { RankItemPage(_state, index); }
+void TemplateRankAward::SetStyle(std::int32_t index) { RankItemPage(_style, index); }
 
 }  // namespace activity
