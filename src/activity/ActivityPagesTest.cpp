@@ -31,6 +31,7 @@
 #include "config/ActivitySystemUnlockTable.h"
 #include "config/RankTable.h"
 #include "config/SystemJumpTable.h"
+#include "config/TableServices.h"
 #include "net/messages/clan.pb.h"
 #include "net/messages/quest.pb.h"
 #include "platform/uitk/Controller.h"
@@ -38,6 +39,7 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
+#include "quest/model/QuestHelper.h"
 #include "ui/UIHelper.h"
 #include "unlock/SysFuncHelper.h"
 
@@ -84,18 +86,20 @@ class ActivityPagesTest : public ::testing::Test {
     bed_.Nested(61, &config::ActivitySeason::ActivityParameterTable,
                 "sName,sValue\nstring,string\na,b\n,\nClanShowChargeCount,100\nClanShowDesc,pay together\n");
     bed_.Nested(61, &config::ActivitySeason::ActivitySystemUnlockTable, std::string(kEntryCols) + "TemplateQuest,0,0,Main,,0,QuestTemplate,0,\n");
-    // Rank seasons: 71 a wealth ranking with four tiers, 72 the pawn shop's.
-    bed_.Nested(71, &config::ActivitySeason::ActivityLoopTable, "ID,RankType,Award\nint32,RankType,List<int32>\na,b,c\n,,\n300,RankWealth,\"1,50\"\n");
+    // Rank seasons: 71 a wealth ranking (RankWealth 38) with four tiers, 72 the pawn shop's (55).
+    bed_.Nested(71, &config::ActivitySeason::ActivityLoopTable, "ID,RankType,Award\nint32,RankType,List<int32>\na,b,c\n,,\n300,38,\"1,50\"\n");
     bed_.Nested(71, &config::ActivitySeason::ActivityRankAwardTable,
                 "ID,Type,RankMin,RankMax,Award\nint32,RankType,int32,int32,List<int32>\na,b,c,d,e\n,,,,\n"
-                "1,RankWealth,1,1,\"1,1000\"\n2,RankWealth,2,3,\"1,500\"\n3,RankWealth,4,10,\"1,200\"\n4,RankWealth,11,50,\"1,100\"\n");
+                "1,38,1,1,\"1,1000\"\n2,38,2,3,\"1,500\"\n3,38,4,10,\"1,200\"\n4,38,11,50,\"1,100\"\n");
     bed_.Nested(71, &config::ActivitySeason::ActivityParameterTable, "sName,sValue\nstring,string\na,b\n,\nTop3LimitTip,place {0} needs {1}\n");
-    bed_.Nested(72, &config::ActivitySeason::ActivityLoopTable, "ID,RankType\nint32,RankType\na,b\n,\n301,RankPawnShop\n");
+    for (std::int32_t season : {71, 72})
+      bed_.Nested(season, &config::ActivitySeason::ActivitySystemUnlockTable, std::string(kEntryCols) + "TemplateRank,0,0,Main,,0,RankTemplate,0,\n");
+    bed_.Nested(72, &config::ActivitySeason::ActivityLoopTable, "ID,RankType\nint32,RankType\na,b\n,\n301,55\n");
     bed_.Nested(72, &config::ActivitySeason::ActivityPawnShopParameterTable, "sName,sValue\nstring,string\na,b\n,\nCloseAheadTime,3600\n");
     player::LoadCsvText(config::AchievementAwardTable::Instance(), "ID,Point\nint32,int32\na,b\n,\n1,0\n");
     player::LoadCsvText(config::SystemJumpTable::Instance(), "ID,Name\nint32,string\na,b\n,\n1,x\n");
     player::LoadCsvText(config::RankTable::Instance(),
-                        "Type,Top3Limit\nRankType,List<int32>\na,b\n,\nRankWealth,\"900,800,700\"\n");
+                        "Type,Top3Limit\nRankType,List<int32>\na,b\n,\n38,\"900,800,700\"\n");
     std::vector<ui::DialogType> types = ActivityPageTypes();
     types.push_back(ui::MakeDialogType<HubPage>("HubPage"));
     types.push_back(ui::MakeDialogType<HubLatePage>("HubLatePage"));
@@ -106,6 +110,8 @@ class ActivityPagesTest : public ::testing::Test {
       row.Component = name;
     }
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/ActivityCommon.json"));
+    // The quest table answers the player's records of the quest node, as the start-up wires it.
+    config::TableServices::Get().questInfo = [this](std::int32_t id) { return quest::QuestHelper::GetInfo(bed_.Agent(), id); };
     ActivityServices::Get().rank.reqList = [](pbproto::RankType type, std::int32_t activity, std::int32_t turn) {
       ranksAsked.emplace_back(type, activity, turn);
     };
@@ -124,6 +130,7 @@ class ActivityPagesTest : public ::testing::Test {
     ActivityTemplateData::ActivitySeasonId = -1;
     ActivityServices::Reset();
     ranksAsked.clear();
+    config::TableServices::Get().questInfo = nullptr;
     config::RankTable::Instance().Unload();
     config::AchievementAwardTable::Instance().Unload();
     config::SystemJumpTable::Instance().Unload();
@@ -316,7 +323,7 @@ class RankPageTest : public ActivityPagesTest {
     }
     const std::string me = "{\"Rank\": " + std::to_string(myRank) +
                            ", \"PlayerUid\": \"me_1\", \"PlayerName\": \"me\", \"Decoration\": \"\", \"Value\": 1}";
-    ASSERT_TRUE(bed_.Deliver("RankActivityNotify", "{\"rankType\": \"" + type + "\", \"infoList\": [" + list +
+    ASSERT_TRUE(bed_.Deliver("RankActivityNotify", "{\"rankType\": " + type + ", \"infoList\": [" + list +
                                                        "], \"selfInfo\": " + me + ", \"activityID\": 300, \"turn\": 1}"));
     bed_.Loop().StepFrames(1);
   }
@@ -327,7 +334,7 @@ TEST_F(RankPageTest, EmptyTopPlacesShowPlaceholdersAndEmptyCrowns) {
   ASSERT_TRUE(page);
   ASSERT_FALSE(ranksAsked.empty());
   EXPECT_EQ(std::get<0>(ranksAsked.front()), pbproto::RankType::RankWealth);
-  Ranking("RankWealth", {{2, "p2_1", "Bo"}, {5, "p5_1", "Di"}}, 15);
+  Ranking("38", {{2, "p2_1", "Bo"}, {5, "p5_1", "Di"}}, 15);
   std::vector<std::string> names;
   for (const auto& r : page->List()) names.push_back(std::to_string(r.Rank) + ":" + r.PlayerName);
   EXPECT_EQ(names, (std::vector<std::string>{"1:place 1 needs 900", "2:Bo", "3:place 3 needs 700", "5:Di"}));
@@ -339,7 +346,7 @@ TEST_F(RankPageTest, EmptyTopPlacesShowPlaceholdersAndEmptyCrowns) {
   EXPECT_EQ(page->MyTier()->RankMin, 11) << "rank 15 lies in 11-50";
   EXPECT_FALSE(page->_getBtn->Visible()) << "no claim before the end of play, even ranked";
   bed_.SetNow(6000);
-  Ranking("RankWealth", {{2, "p2_1", "Bo"}}, 60);
+  Ranking("38", {{2, "p2_1", "Bo"}}, 60);
   EXPECT_EQ(page->MyTier(), nullptr);
   EXPECT_EQ(page->MyAward(), (std::vector<std::int32_t>{1, 50})) << "rank 60: the participation reward";
   EXPECT_TRUE(page->_getBtn->Visible()) << "the end of play by the server clock";

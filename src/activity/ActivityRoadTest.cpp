@@ -83,12 +83,12 @@ class ActivityRoadTest : public ::testing::Test {
                         "name,param,platformtags,desc\n,,,\nActivityTemplate1,100,All,\n");
     bed_.Seasons("ID,ActivityID,Turn,Cost\nint32,int32,int32,List<int32>\nid,activityid,turn,cost\n,,,\n11,100,1,\"501,10\"\n");
     bed_.Nested(11, &config::ActivitySeason::ActivitySystemUnlockTable,
-                "Name,SubID,ExtraID,SysTag,Dialog,LayoutGroup,LayoutSort,BgItem\n"
-                "string,int32,int32,List<ActivitySysTag>,string,List<int32>,int32,string\n"
-                "a,b,c,d,e,f,g,h\n,,,,,,,\n"
-                "TemplateShop,0,3,Main,RoadShopPage,15,1,BgMain\n"
-                "TemplateQuest,0,4,,QuestTemplate,15,2,\n"
-                "TemplateRank,0,5,OutTimeMain,RoadLatePage,15,3,\n");
+                "Name,SubID,ExtraID,SysTag,Dialog,LayoutGroup,LayoutSort,BgItem,ShowTimeParam\n"
+                "string,int32,int32,List<ActivitySysTag>,string,List<int32>,int32,string,int32\n"
+                "a,b,c,d,e,f,g,h,i\n,,,,,,,,\n"
+                "TemplateShop,0,0,Main,RoadShopPage,15,1,BgMain,1\n"
+                "TemplateQuest,0,4,,QuestTemplate,15,2,,1\n"
+                "TemplateRank,0,5,OutTimeMain,RoadLatePage,15,3,,1\n");
     bed_.Nested(11, &config::ActivitySeason::ActivityLoopTable, "ID,RankType\nint32,RankType\na,b\n,\n100,21\n");
     bed_.Nested(11, &config::ActivitySeason::ActivityParameterTable, "sName,sValue\nstring,string\na,b\n,\nActivityName,Road\n");
     std::vector<ui::DialogType> types = ActivityPageTypes();
@@ -157,7 +157,7 @@ TEST_F(ActivityRoadTest, TestActivityFromTheFirstPushToItsPrune) {
   auto page = ui::UIHelper::GetDialog<RoadShopPage>();
   ASSERT_TRUE(page);
   EXPECT_EQ(RoadSysFunc::opened, 1);
-  EXPECT_EQ(page->actParam, ActParam(11, 0, 3));
+  EXPECT_EQ(page->actParam, ActParam(11, 0, 0));
   ASSERT_TRUE(page->BgItem() && page->BgItem()->_time);
   EXPECT_FALSE(page->BgItem()->_time->Content()->Text().empty()) << "the countdown to EndTime";
   ASSERT_TRUE(Bar());
