@@ -39,15 +39,7 @@ class ActivitySeasonQuestsTest : public ::testing::Test {
   void TearDown() override { ActivityServices::Reset(); }
 
   // QuestNotify isInit with (id, state, progress).
-  void Quests(const std::vector<std::tuple<int, int, long long>>& quests) {
-    std::string list;
-    for (const auto& [id, state, progress] : quests) {
-      if (!list.empty()) list += ",";
-      list += "{\"QuestID\": " + std::to_string(id) + ", \"State\": " + std::to_string(state) +
-              ", \"Progress\": " + std::to_string(progress) + "}";
-    }
-    ASSERT_TRUE(bed_.Deliver("QuestNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}"));
-  }
+  void Quests(const std::vector<std::tuple<int, int, long long>>& quests) { ASSERT_TRUE(bed_.PushQuests(quests)); }
   std::vector<std::vector<std::int32_t>> Claims() {
     bed_.Loop().Settle();
     std::vector<std::vector<std::int32_t>> out;

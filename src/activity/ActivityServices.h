@@ -46,6 +46,9 @@ struct ActivityServices {
   struct Rank {
     // RankHelper.ReqList(rankType, activityId, turn): sends RankActivityRequest. Empty: nothing sent.
     std::function<void(pbproto::RankType rankType, std::int32_t activityId, std::int32_t turn)> reqList;
+    // BambooSwordHelper.GetState(seasonId): the team adventure's phase (Show 3 and End 4 are past
+    // Explore). Empty: 0.
+    std::function<std::int32_t(std::int32_t seasonId)> teamAdventureState;
   } rank;
   // The red dots and counters of single activities (board, farm, treasure dig, totems).
   struct Dots {
@@ -66,6 +69,16 @@ struct ActivityServices {
     // ParadiseHelper.GetCollRedPointState(seasonId): the collection dot of a season. Empty: false.
     std::function<bool(std::int32_t seasonId)> collRedPoint;
   } entry;
+  // What the activity tab bar reads of the treasure dig.
+  struct Tab {
+    // DigTreasureData.DigTreasureOnAutoDig: the dig runs on auto (the bar is covered). Empty: false.
+    std::function<bool()> digOnAutoDig;
+  } tab;
+  // What the season hub tells the flip-card game.
+  struct Hub {
+    // Marks FlipCardData changed when the hub's deadline countdown runs out. Empty: nothing.
+    std::function<void()> deadlinePassed;
+  } hub;
   // The quest model's share report.
   struct Quest {
     // QuestHelper.SendQuestRequestShare: the share report after its delay. Empty: nothing sent.

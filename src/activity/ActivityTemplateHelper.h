@@ -45,6 +45,8 @@ class ActivityHero;
 namespace activity {
 
 class ActivityTemplateData;
+class BtnItem;
+struct ActParam;
 
 // The line of a multi-line pass: the free one, the second and third bought lines, and the bundle
 // of both bought lines.
@@ -251,6 +253,12 @@ class ActivityTemplateHelper {
   static void CloseAllDialog(std::int32_t seasonId, std::int32_t subID, bool skipHideTabMain);
   // ActivityLoopRequest ServerList of the activity; the answer opens the server list.
   static void GetServerList(std::int32_t activityId);
+
+  // ---- the season hub (ActivityEntranceDialog.cpp) ----
+  // Binds a hub button to the entry row `Key` of season actParam.seasonID: the row's handler
+  // carries (season, row SubID, row ExtraID) and the button shows it. Nothing without the season
+  // row or that entry row.
+  static void SetBtn(const ActParam& actParam, const std::string& Key, BtnItem& btn);
 };
 
 }  // namespace activity

@@ -1,5 +1,6 @@
 #include "clan/ClanData.h"
 
+#include "core/GameDataNodeHelper.h"
 #include "net/ProtoEvent.h"
 #include "net/messages/clan.pb.h"
 
@@ -17,11 +18,21 @@ void ClanData::OnClanInfoNotify(const pbproto::ClanInfoNotify& msg) {
   SetDirty();
 }
 
+void ClanData::OnClanPayNotify(const pbproto::ClanPayNotify& msg) {
+  core::GameDataNodeHelper::AddOrUpdate(ClanPayList, msg.infoList, msg.isInit,
+                                        [](const pbproto::ClanPayInfo& held, const pbproto::ClanPayInfo& got) {
+                                          return held.PlayerUid == got.PlayerUid && held.ActivityID == got.ActivityID &&
+                                                 held.Turn == got.Turn;
+                                        });
+  SetDirty();
+}
+
 void ClanData::OnReset() {
   GameDataNode::OnReset();
   Info.reset();
+  ClanPayList.clear();
 }
 
 }  // namespace clan
 
-NET_PROTO_EVENTS(clan::ClanData, &clan::ClanData::OnClanInfoNotify)
+NET_PROTO_EVENTS(clan::ClanData, &clan::ClanData::OnClanInfoNotify, &clan::ClanData::OnClanPayNotify)

@@ -7,6 +7,8 @@
 #include "clan/UnionData.h"
 #include "core/AgentModule.h"
 #include "core/GameAgentBase.h"
+#include "net/NetClientNode.h"
+#include "net/NetProtoBridge.h"
 #include "player/PlayerData.h"
 
 namespace clan {
@@ -45,6 +47,19 @@ pbproto::ClanTitleType ClanHelper::GetTitle(core::GameAgentBase& agent, const st
   if (!members) return pbproto::ClanTitleType::ClanTitleMember;
   auto it = members->find(playUid);
   return it == members->end() ? pbproto::ClanTitleType::ClanTitleMember : it->second.titile;
+}
+
+void ClanHelper::ClanReqClanReqClanChargeMemberName(core::GameAgentBase& agent, const std::vector<std::int32_t>& param) {
+  if (param.size() < 2) return;
+  pbproto::ClanRequest req;
+  req.reqType = pbproto::ClanReqType::ClanReqClanPay;
+  req.SetclanUid("");
+  req.SetplayerID("");
+  req.SetstringParam("");
+  req.Setparam1(param[0]);
+  req.Setparam2(param[1]);
+  req.Setparam3(-1);
+  net::NetProtoBridge::Send(agent.Get<net::NetClientNode>().mainConn, req);
 }
 
 void RegisterClanModule() { RegisterClanModule(core::AgentModule::Game()); }

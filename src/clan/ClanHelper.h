@@ -5,6 +5,7 @@
 //   bool inClan = clan::ClanHelper::HadClan(agent);
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ class ClanHelper {
   static std::vector<pbproto::ClanMemberInfo> GetMemberList(core::GameAgentBase& agent);
   // The member's title in the player's clan; ClanTitleMember when the uid is not listed.
   static pbproto::ClanTitleType GetTitle(core::GameAgentBase& agent, const std::string& playUid);
+  // Asks for the members' payment totals of a pay activity ({activityId, turn}): ClanRequest
+  // ClanReqClanPay with param3 -1 on the main connection; ClanPayNotify answers. A list without
+  // both values sends nothing.
+  static void ClanReqClanReqClanChargeMemberName(core::GameAgentBase& agent, const std::vector<std::int32_t>& param);
 };
 
 void RegisterClanModule();

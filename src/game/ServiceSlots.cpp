@@ -878,6 +878,13 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("replay::GameOverServices", s, lodeScoreRender);
     SLOT("replay::GameOverServices", s, assignHead);
   }
+  // ---- the activity road's pages: the treasure dig, the flip-card game and the team adventure ----
+  {
+    auto& s = activity::ActivityServices::Get();
+    SLOT("activity::ActivityServices", s, tab.digOnAutoDig);
+    SLOT("activity::ActivityServices", s, hub.deadlinePassed);
+    SLOT("activity::ActivityServices", s, rank.teamAdventureState);
+  }
   return out;
 }
 

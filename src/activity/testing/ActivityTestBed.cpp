@@ -40,6 +40,12 @@ config::ActivitySeason& ActivityTestBed::Season(std::int32_t seasonId) {
   return const_cast<config::ActivitySeason&>(*row);
 }
 
+bool ActivityTestBed::PushQuests(const std::vector<std::tuple<int, int, long long>>& quests) {
+  nlohmann::json list = nlohmann::json::array();
+  for (const auto& [id, state, progress] : quests) list.push_back({{"QuestID", id}, {"State", state}, {"Progress", progress}});
+  return Deliver("QuestNotify", nlohmann::json{{"isInit", true}, {"infoList", list}}.dump());
+}
+
 std::string ActivityTestBed::LoopJson(const std::vector<SeasonRecord>& records, bool isInit) {
   nlohmann::json list = nlohmann::json::array();
   for (const SeasonRecord& r : records) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "config/ActivitySeason.h"
@@ -66,6 +67,9 @@ class ActivityTestBed {
   bool PushSeasons(const std::vector<SeasonRecord>& records, bool isInit = false) {
     return Deliver("ActivityLoopNotify", LoopJson(records, isInit));
   }
+
+  // QuestNotify isInit with (quest id, state, progress) records, handed to the dispatch at once.
+  bool PushQuests(const std::vector<std::tuple<int, int, long long>>& quests);
 
   template <class T>
   std::vector<T> Sent(std::string_view name) {

@@ -46,6 +46,13 @@ class HomeStateTestBed {
   void ResetForLogin();
   // The dialog framework with these dialogs, each under its row name on an empty component.
   void UseDialogs(std::vector<ui::DialogType> types);
+  // The UITemplate row of a dialog of UseDialogs (created empty for another name), to set its
+  // package, component or widgets.
+  ui::UITemplateRow& Row(std::string_view name) {
+    auto it = rows_.find(name);
+    if (it == rows_.end()) it = rows_.emplace(std::string(name), ui::UITemplateRow{}).first;
+    return it->second;
+  }
   // Runs `f` in the late step of every frame, after the frame's pushes and before the
   // nodes forget their change marks; the bed drops it when it goes.
   void WatchFrames(std::function<void()> f);

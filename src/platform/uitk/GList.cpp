@@ -17,6 +17,7 @@ int GList::WindowSize() const {
 
 void GList::SetNumItems(int n) {
   numItems_ = std::max(n, 0);
+  if (selectedIndex_ >= numItems_) selectedIndex_ = -1;
   first_ = std::clamp(first_, 0, std::max(numItems_ - WindowSize(), 0));
   Render();
 }

@@ -46,6 +46,10 @@ class GList : public GComponent {
   GObject* GetItemAt(int index) const;
   // The list takes the height of its shown items stacked in one column.
   void ResizeToFit();
+  // The selected item index, -1 for none (kept as a value; the items draw no selection here).
+  int SelectedIndex() const { return selectedIndex_; }
+  void SetSelectedIndex(int index) { selectedIndex_ = index < 0 || index >= numItems_ ? -1 : index; }
+  void ClearSelection() { selectedIndex_ = -1; }
 
   EventListener& OnClickItem() { return onClickItem_; }
   const char* TypeName() const override { return "GList"; }
@@ -61,6 +65,7 @@ class GList : public GComponent {
   float itemHeight_ = 0;
   int numItems_ = 0;
   int first_ = 0;
+  int selectedIndex_ = -1;
 };
 
 }  // namespace platform
