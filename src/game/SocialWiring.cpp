@@ -25,6 +25,9 @@
 #include "social/profile/HeadBoxDialog.h"
 #include "social/profile/PlayerServerDetailDialog.h"
 #include "social/profile/PlayerWidget.h"
+#include "social/profile/PlayerInfoDialog.h"
+#include "widget/SharedCells.h"
+#include "worldmap/world/hud/SlgHud.h"
 #include <map>
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "config/ClientParameterTable.h"
@@ -202,6 +205,21 @@ void InstallOwnProfile() {
   };
 }
 
+// The other player's profile: its cells, its row name and every opener of lower libraries.
+void InstallPlayerInfo() {
+  social::UnitInfoFriend::Register();
+  social::RoleModel::Register();
+  social::PlayerInfoPanel::Register();
+  widget::Unit_OutPutList::Register("ui://Common/Unit_OutPutList");
+  DialogRegistry::Add(ui::MakeDialogType<social::PlayerInfoDialog>("PlayerInfoDialog"));
+  auto open = [](const std::string& uid, std::int32_t regionID, std::int32_t plan, std::int32_t module) {
+    social::PlayerInfoDialog::Open(uid, regionID, static_cast<pbproto::PlanDefine>(plan),
+                                   static_cast<pbproto::SystemModuleType>(module));
+  };
+  social::UnitHead::openPlayerInfo = open;
+  worldmap::SlgHudServices::Get().showPlayerInfo = open;
+}
+
 }  // namespace
 
 void InstallSocial() {
@@ -215,6 +233,7 @@ void InstallSocial() {
   InstallAccountDialogs();
   InstallDecorationScreen();
   InstallOwnProfile();
+  InstallPlayerInfo();
   // The chat settings load with each login profile, once the per-player storage is bound.
   static const bool settingsHooked = [] {
     player::PlayerData::SeasonTableMaxHandlers().push_back([](std::int32_t) { social::ChatHelper::ChatSettingInit(); });

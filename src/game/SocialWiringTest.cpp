@@ -14,6 +14,9 @@
 #include "player/PlayerData.h"
 #include "platform/uitk/GBasicControls.h"
 #include "social/profile/HeadBoxDialog.h"
+#include "social/profile/UnitHead.h"
+#include "net/messages/player.pb.h"
+#include "worldmap/world/hud/SlgHud.h"
 #include "social/mail/MailData2.h"
 #include "social/rank/RankData.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
@@ -107,6 +110,28 @@ TEST(SocialWiringTest, TheHomePlayerWidgetShowsTheLoggedInPlayer) {
   home::HomeServices::Get().panels.refreshPlayer(*widget, true);
   EXPECT_FALSE(name->Text().empty());
   EXPECT_EQ(name->Text(), bed.Agent().Get<player::PlayerData>().info.playerName);
+}
+
+// A head's tap and the world map's player lookup open the profile through the start-up's
+// fills: the detail request reaches the local server.
+TEST(SocialWiringTest, HeadsAndTheWorldMapOpenTheProfileThroughTheStartUp) {
+  BootTestBed boot;
+  EXPECT_TRUE(DialogRegistry::Has("PlayerInfoDialog"));
+  ASSERT_TRUE(social::UnitHead::openPlayerInfo && worldmap::SlgHudServices::Get().showPlayerInfo);
+
+  hero::HeroTestBed bed;
+  InstallSocial();
+  bed.LogIn();
+  social::UnitHead::openPlayerInfo("2002", 3, 6, 1);
+  worldmap::SlgHudServices::Get().showPlayerInfo("2003", 4, 5, 2);
+  bed.WaitRequests("PlayerDetailInfoRequest", 2);
+  const auto sent = bed.Requests<pbproto::PlayerDetailInfoRequest>("PlayerDetailInfoRequest");
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].PlayerUid, "2002");
+  EXPECT_EQ(sent[0].PlayerRegionId, 3);
+  EXPECT_EQ(sent[0].PlanId, pbproto::PlanDefine::PlaneDefineBattle);
+  EXPECT_EQ(sent[1].PlanId, pbproto::PlanDefine::PlanDefineArena);
+  EXPECT_EQ(sent[1].ModuleType(), pbproto::SystemModuleType::SystemModuleChamp);
 }
 
 }  // namespace
