@@ -27,6 +27,7 @@
 #include "social/profile/PlayerWidget.h"
 #include "social/profile/PlayerInfoDialog.h"
 #include "widget/SharedCells.h"
+#include "social/profile/PlayerMessageDialog.h"
 #include "worldmap/world/hud/SlgHud.h"
 #include <map>
 #include "camp/buildings/SlgBuildingHelper.h"
@@ -188,6 +189,10 @@ void InstallDecorationScreen() {
 // The own profile's pieces: the home screens' player widget and the server detail.
 void InstallOwnProfile() {
   DialogRegistry::Add(ui::MakeDialogType<social::PlayerServerDetailDialog>("PlayerServerDetailDialog"));
+  social::InfoCamp::Register();
+  social::RoleRank::Register();
+  social::PlayerSeasonInformation::Register();
+  DialogRegistry::Add(ui::MakeDialogType<social::PlayerMessageDialog>("PlayerMessageDialog"));
   home::HomeServices::Get().panels.refreshPlayer = [](platform::GObject& object, bool force) {
     // One widget per home-screen component, made again when the component was replaced.
     struct Entry {

@@ -95,6 +95,7 @@ TEST(SocialWiringTest, TheDecorationScreenAndItsPreviewPlateAreWired) {
             worldmap::SlgViewHelper::FormatClanNameAndPlayerName("Owls", "Ann"));
   EXPECT_GE(social::HeadBoxInfo::campLevel(), 0);
   EXPECT_TRUE(DialogRegistry::Has("PlayerServerDetailDialog"));
+  EXPECT_TRUE(DialogRegistry::Has("PlayerMessageDialog"));
 }
 
 // The home screens' player widget shows the logged-in player through the start-up's fill.
