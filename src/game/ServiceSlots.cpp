@@ -884,6 +884,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   HOOK("social::PlayerInfoPanel::seasonLivenessIcon", social::PlayerInfoPanel::seasonLivenessIcon);
   HOOK("social::PlayerInfoPanel::assignHousekeeper", social::PlayerInfoPanel::assignHousekeeper);
   HOOK("social::PlayerInfoPanel::visitPlayer", social::PlayerInfoPanel::visitPlayer);
+  // ---- friend invites: the receiver of accepted invitations ----
+  HOOK("sdk::SDKHelper::OnWxInviteAuth", sdk::SDKHelper::OnWxInviteAuth);
   return out;
 }
 

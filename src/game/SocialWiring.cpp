@@ -26,6 +26,9 @@
 #include "social/profile/PlayerServerDetailDialog.h"
 #include "social/profile/PlayerWidget.h"
 #include "social/profile/PlayerInfoDialog.h"
+#include "social/friends/FriendInviteData.h"
+#include "sdk/SDKHelper.h"
+#include "quest/model/QuestServices.h"
 #include "widget/SharedCells.h"
 #include "social/profile/PlayerMessageDialog.h"
 #include "worldmap/world/hud/SlgHud.h"
@@ -225,6 +228,18 @@ void InstallPlayerInfo() {
   worldmap::SlgHudServices::Get().showPlayerInfo = open;
 }
 
+// The quest go button shares the friend-invite activity the server issued.
+void InstallFriendInvites() {
+  quest::QuestServices::Get().friendInviteActivityId = [] {
+    core::GameAgentBase* agent = Agent();
+    return agent ? agent->Get<social::FriendInviteData>().ActivityNumber() : 0;
+  };
+  // An invited person arrived: the platform's data goes to the server as it came.
+  sdk::SDKHelper::OnWxInviteAuth = [](const std::string& encryptedData, const std::string& iv) {
+    if (core::GameAgentBase* agent = Agent()) social::FriendInviteHelper::RequestWxInviteAuth(*agent, encryptedData, iv);
+  };
+}
+
 }  // namespace
 
 void InstallSocial() {
@@ -239,6 +254,7 @@ void InstallSocial() {
   InstallDecorationScreen();
   InstallOwnProfile();
   InstallPlayerInfo();
+  InstallFriendInvites();
   // The chat settings load with each login profile, once the per-player storage is bound.
   static const bool settingsHooked = [] {
     player::PlayerData::SeasonTableMaxHandlers().push_back([](std::int32_t) { social::ChatHelper::ChatSettingInit(); });

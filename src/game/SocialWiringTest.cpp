@@ -15,7 +15,11 @@
 #include "platform/uitk/GBasicControls.h"
 #include "social/profile/HeadBoxDialog.h"
 #include "social/profile/UnitHead.h"
+#include "social/friends/FriendInviteData.h"
+#include "net/messages/invite.pb.h"
 #include "net/messages/player.pb.h"
+#include "quest/model/QuestServices.h"
+#include "sdk/SDKHelper.h"
 #include "worldmap/world/hud/SlgHud.h"
 #include "social/mail/MailData2.h"
 #include "social/rank/RankData.h"
@@ -133,6 +137,27 @@ TEST(SocialWiringTest, HeadsAndTheWorldMapOpenTheProfileThroughTheStartUp) {
   EXPECT_EQ(sent[0].PlanId, pbproto::PlanDefine::PlaneDefineBattle);
   EXPECT_EQ(sent[1].PlanId, pbproto::PlanDefine::PlanDefineArena);
   EXPECT_EQ(sent[1].ModuleType(), pbproto::SystemModuleType::SystemModuleChamp);
+}
+
+// The quest go button reads the invite activity the server issued, and an accepted
+// invitation from the platform reaches the server unchanged.
+TEST(SocialWiringTest, TheInviteActivityAndAcceptedInvitationsGoThroughTheirSlots) {
+  BootTestBed boot;
+  ASSERT_TRUE(quest::QuestServices::Get().friendInviteActivityId && sdk::SDKHelper::OnWxInviteAuth);
+
+  hero::HeroTestBed bed;
+  InstallSocial();
+  bed.Agent().Get<social::FriendInviteData>();  // hears the invite push
+  bed.LogIn();
+  EXPECT_EQ(quest::QuestServices::Get().friendInviteActivityId(), 0);
+  bed.Push("WxInviteNotify", R"({"ActivityID": "4711"})");
+  EXPECT_EQ(quest::QuestServices::Get().friendInviteActivityId(), 4711);
+  sdk::SDKHelper::OnWxInviteAuth("data", "iv");
+  bed.WaitRequests("WxAcceptInviteRequest", 1);
+  const auto accepted = bed.Requests<pbproto::WxAcceptInviteRequest>("WxAcceptInviteRequest");
+  ASSERT_EQ(accepted.size(), 1u);
+  EXPECT_EQ(accepted[0].wxInviteEncryptedData, "data");
+  EXPECT_EQ(accepted[0].wxInviteIv, "iv");
 }
 
 }  // namespace
