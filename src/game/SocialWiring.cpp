@@ -26,6 +26,7 @@
 #include "social/profile/PlayerServerDetailDialog.h"
 #include "social/profile/PlayerWidget.h"
 #include "social/profile/PlayerInfoDialog.h"
+#include "social/profile/NotificationSettingDialog.h"
 #include "social/friends/FriendInviteData.h"
 #include "sdk/SDKHelper.h"
 #include "quest/model/QuestServices.h"
@@ -240,6 +241,14 @@ void InstallFriendInvites() {
   };
 }
 
+// The notification settings open by their row names.
+void InstallNotificationSettings() {
+  social::NotificationSettingDialog::SettingCell::Register();
+  DialogRegistry::Add(ui::MakeDialogType<social::NotificationSettingDialog>("NotificationSettingDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<social::TurnNotificationsDialog>("TurnNotificationsDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<social::MessageSubDialog>("MessageSubDialog"));
+}
+
 }  // namespace
 
 void InstallSocial() {
@@ -255,6 +264,7 @@ void InstallSocial() {
   InstallOwnProfile();
   InstallPlayerInfo();
   InstallFriendInvites();
+  InstallNotificationSettings();
   // The chat settings load with each login profile, once the per-player storage is bound.
   static const bool settingsHooked = [] {
     player::PlayerData::SeasonTableMaxHandlers().push_back([](std::int32_t) { social::ChatHelper::ChatSettingInit(); });

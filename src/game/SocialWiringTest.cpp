@@ -100,6 +100,9 @@ TEST(SocialWiringTest, TheDecorationScreenAndItsPreviewPlateAreWired) {
   EXPECT_GE(social::HeadBoxInfo::campLevel(), 0);
   EXPECT_TRUE(DialogRegistry::Has("PlayerServerDetailDialog"));
   EXPECT_TRUE(DialogRegistry::Has("PlayerMessageDialog"));
+  for (const char* name : {"NotificationSettingDialog", "TurnNotificationsDialog", "MessageSubDialog"}) {
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  }
 }
 
 // The home screens' player widget shows the logged-in player through the start-up's fill.
