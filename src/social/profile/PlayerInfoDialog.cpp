@@ -50,21 +50,28 @@ void InfoWhenClicked(platform::GObject* button, std::function<void()> action) {
   button->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
 }
 
-// "RankSection" with the stage's name, or with the bare number when the table has no row.
-std::string InfoSectionText(std::int32_t sectionId) {
+}  // namespace detail_PlayerInfoDialog
+
+using namespace detail_PlayerInfoDialog;
+
+std::string ProfileSectionText(std::int32_t sectionId) {
   const auto& table = config::SectionTable::Instance();
   const config::Section* row = table.IsLoaded() ? table.Get(sectionId) : nullptr;
   if (row) return player::UITextHelper::GetStr("RankSection", row->Name);
   return player::UITextHelper::GetStr("RankSection", sectionId);
 }
 
-std::string InfoClanText(const std::string& clanName) {
+std::string ProfileClanText(const std::string& clanName) {
   return clanName.empty() ? player::UITextHelper::GetStr("NoGuild") : clanName;
 }
 
-}  // namespace detail_PlayerInfoDialog
-
-using namespace detail_PlayerInfoDialog;
+void ShowLivenessMedal(platform::GLoader* medal, std::int32_t seasonLiveness) {
+  if (!medal) return;
+  const auto& iconOf = PlayerInfoPanel::seasonLivenessIcon;
+  const std::string icon = iconOf ? iconOf(seasonLiveness) : std::string();
+  medal->SetVisible(!icon.empty());
+  if (!icon.empty()) medal->SetUrl(icon);
+}
 
 void FillPlanCombo(platform::GComboBox* combo) {
   if (!combo || !combo->Items().empty()) return;
@@ -258,10 +265,10 @@ void PlayerInfoPanel::RefreshBase(core::GameAgentBase& agent) {
 void PlayerInfoPanel::RefreshUnitInfo() {
   const pbproto::PlayerDetailInfo& info = *_playerInfo;
   if (_info1) _info1->SetText(player::UITextHelper::GetStr("TowerName", info.TrialID));
-  if (_info2) _info2->SetText(InfoClanText(info.ClanName));
+  if (_info2) _info2->SetText(ProfileClanText(info.ClanName));
   if (_info3) _info3->SetText(info.RegionName);
-  if (_info4) _info4->SetText(InfoSectionText(info.SectionID));
-  if (_clanName) _clanName->SetText(InfoClanText(info.ClanName));
+  if (_info4) _info4->SetText(ProfileSectionText(info.SectionID));
+  if (_clanName) _clanName->SetText(ProfileClanText(info.ClanName));
 }
 
 void PlayerInfoPanel::RefreshHeroes() {
@@ -284,12 +291,7 @@ void PlayerInfoPanel::RefreshWallSkin() {
   if (row && _wallLoader) _wallLoader->SetIcon(row->UIModel);
 }
 
-void PlayerInfoPanel::RefreshMedal() {
-  if (!_medal) return;
-  const std::string icon = seasonLivenessIcon ? seasonLivenessIcon(_playerInfo->SeasonLiveness) : std::string();
-  _medal->SetVisible(!icon.empty());
-  if (!icon.empty()) _medal->SetUrl(icon);
-}
+void PlayerInfoPanel::RefreshMedal() { ShowLivenessMedal(_medal, _playerInfo->SeasonLiveness); }
 
 void PlayerInfoPanel::RefreshHousekeeper(core::GameAgentBase& agent) {
   const bool shown = _playerInfo->HousekeeperUnlock &&

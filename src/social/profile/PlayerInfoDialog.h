@@ -201,6 +201,14 @@ class PlayerInfoDialog : public ui::UIDialog {
   pbproto::SystemModuleType systemModuleType = pbproto::SystemModuleType::SystemModuleSeason;
 };
 
+// The stage row of a profile: "RankSection" with the stage's name, or with the bare number
+// when the Section table has no row.
+std::string ProfileSectionText(std::int32_t sectionId);
+// A profile's clan: the name, or the text "NoGuild" when empty.
+std::string ProfileClanText(const std::string& clanName);
+// Shows the season-liveness medal of a profile, or hides it when the icon is empty.
+void ShowLivenessMedal(platform::GLoader* medal, std::int32_t seasonLiveness);
+
 // A plan selector the package leaves empty gets one entry per `PlayerInfoPlans` plan, each
 // named by the text "PlanName_{0}" of its number.
 void FillPlanCombo(platform::GComboBox* combo);

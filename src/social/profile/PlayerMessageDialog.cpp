@@ -4,7 +4,6 @@
 
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "config/ClientParameterTable.h"
-#include "config/SectionTable.h"
 #include "config/SystemUnlockID.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
@@ -243,26 +242,16 @@ void InfoPage::Refresh() {
     _detailInfo = *record;
     pbproto::PlayerDetailInfo& info = *_detailInfo;
     if (_numLike) _numLike->SetText(player::UITextHelper::GetNum(info.LikeCount()));
-    const std::string clan = info.ClanName.empty() ? player::UITextHelper::GetStr("NoGuild") : info.ClanName;
+    const std::string clan = ProfileClanText(info.ClanName);
     if (InfoCamp* row = GetCamp(InfoType::ID)) row->SetText(info.PlayerUid);
     if (InfoCamp* row = GetCamp(InfoType::Guild)) row->SetText(clan);
     if (InfoCamp* row = GetCamp(InfoType::Region)) row->SetText(info.RegionName);
-    if (InfoCamp* row = GetCamp(InfoType::Section)) {
-      const auto& sections = config::SectionTable::Instance();
-      const config::Section* section = sections.IsLoaded() ? sections.Get(info.SectionID) : nullptr;
-      row->SetText(section ? player::UITextHelper::GetStr("RankSection", section->Name)
-                           : player::UITextHelper::GetStr("RankSection", info.SectionID));
-    }
+    if (InfoCamp* row = GetCamp(InfoType::Section)) row->SetText(ProfileSectionText(info.SectionID));
     if (_clanName) _clanName->SetText(clan);
     Sort(info.Heroes);
     if (_list) _list->SetNumItems(static_cast<int>(info.Heroes.size()));
     if (_seasonText) _seasonText->SetText(SeasonName(info.seasonID));
-    if (_medal) {
-      const auto& icon = PlayerInfoPanel::seasonLivenessIcon;
-      const std::string url = icon ? icon(info.SeasonLiveness) : std::string();
-      _medal->SetVisible(!url.empty());
-      if (!url.empty()) _medal->SetUrl(url);
-    }
+    ShowLivenessMedal(_medal, info.SeasonLiveness);
   } else {
     _detailInfo.reset();
     if (_medal) _medal->SetVisible(false);
