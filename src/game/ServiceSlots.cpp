@@ -60,6 +60,8 @@
 #include "widget/IconLoader.h"
 #include "social/profile/UnitHead.h"
 #include "social/profile/HeadBoxDialog.h"
+#include "social/profile/PlayerInfoDialog.h"
+#include "sdk/SDKHelper.h"
 #include "ui/TextDialogHelper.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
@@ -885,6 +887,12 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("activity::ActivityServices", s, hub.deadlinePassed);
     SLOT("activity::ActivityServices", s, rank.teamAdventureState);
   }
+  // ---- the other player's profile: medal, housekeeper and visit of later features ----
+  HOOK("social::PlayerInfoPanel::seasonLivenessIcon", social::PlayerInfoPanel::seasonLivenessIcon);
+  HOOK("social::PlayerInfoPanel::assignHousekeeper", social::PlayerInfoPanel::assignHousekeeper);
+  HOOK("social::PlayerInfoPanel::visitPlayer", social::PlayerInfoPanel::visitPlayer);
+  // ---- friend invites: the receiver of accepted invitations ----
+  HOOK("sdk::SDKHelper::OnWxInviteAuth", sdk::SDKHelper::OnWxInviteAuth);
   return out;
 }
 

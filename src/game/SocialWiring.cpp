@@ -25,6 +25,14 @@
 #include "social/profile/HeadBoxDialog.h"
 #include "social/profile/PlayerServerDetailDialog.h"
 #include "social/profile/PlayerWidget.h"
+#include "social/profile/PlayerInfoDialog.h"
+#include "social/profile/NotificationSettingDialog.h"
+#include "social/friends/FriendInviteData.h"
+#include "sdk/SDKHelper.h"
+#include "quest/model/QuestServices.h"
+#include "widget/SharedCells.h"
+#include "social/profile/PlayerMessageDialog.h"
+#include "worldmap/world/hud/SlgHud.h"
 #include <map>
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "config/ClientParameterTable.h"
@@ -185,6 +193,10 @@ void InstallDecorationScreen() {
 // The own profile's pieces: the home screens' player widget and the server detail.
 void InstallOwnProfile() {
   DialogRegistry::Add(ui::MakeDialogType<social::PlayerServerDetailDialog>("PlayerServerDetailDialog"));
+  social::InfoCamp::Register();
+  social::RoleRank::Register();
+  social::PlayerSeasonInformation::Register();
+  DialogRegistry::Add(ui::MakeDialogType<social::PlayerMessageDialog>("PlayerMessageDialog"));
   home::HomeServices::Get().panels.refreshPlayer = [](platform::GObject& object, bool force) {
     // One widget per home-screen component, made again when the component was replaced.
     struct Entry {
@@ -202,6 +214,41 @@ void InstallOwnProfile() {
   };
 }
 
+// The other player's profile: its cells, its row name and every opener of lower libraries.
+void InstallPlayerInfo() {
+  social::UnitInfoFriend::Register();
+  social::RoleModel::Register();
+  social::PlayerInfoPanel::Register();
+  widget::Unit_OutPutList::Register("ui://Common/Unit_OutPutList");
+  DialogRegistry::Add(ui::MakeDialogType<social::PlayerInfoDialog>("PlayerInfoDialog"));
+  auto open = [](const std::string& uid, std::int32_t regionID, std::int32_t plan, std::int32_t module) {
+    social::PlayerInfoDialog::Open(uid, regionID, static_cast<pbproto::PlanDefine>(plan),
+                                   static_cast<pbproto::SystemModuleType>(module));
+  };
+  social::UnitHead::openPlayerInfo = open;
+  worldmap::SlgHudServices::Get().showPlayerInfo = open;
+}
+
+// The quest go button shares the friend-invite activity the server issued.
+void InstallFriendInvites() {
+  quest::QuestServices::Get().friendInviteActivityId = [] {
+    core::GameAgentBase* agent = Agent();
+    return agent ? agent->Get<social::FriendInviteData>().ActivityNumber() : 0;
+  };
+  // An invited person arrived: the platform's data goes to the server as it came.
+  sdk::SDKHelper::OnWxInviteAuth = [](const std::string& encryptedData, const std::string& iv) {
+    if (core::GameAgentBase* agent = Agent()) social::FriendInviteHelper::RequestWxInviteAuth(*agent, encryptedData, iv);
+  };
+}
+
+// The notification settings open by their row names.
+void InstallNotificationSettings() {
+  social::NotificationSettingDialog::SettingCell::Register();
+  DialogRegistry::Add(ui::MakeDialogType<social::NotificationSettingDialog>("NotificationSettingDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<social::TurnNotificationsDialog>("TurnNotificationsDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<social::MessageSubDialog>("MessageSubDialog"));
+}
+
 }  // namespace
 
 void InstallSocial() {
@@ -215,6 +262,9 @@ void InstallSocial() {
   InstallAccountDialogs();
   InstallDecorationScreen();
   InstallOwnProfile();
+  InstallPlayerInfo();
+  InstallFriendInvites();
+  InstallNotificationSettings();
   // The chat settings load with each login profile, once the per-player storage is bound.
   static const bool settingsHooked = [] {
     player::PlayerData::SeasonTableMaxHandlers().push_back([](std::int32_t) { social::ChatHelper::ChatSettingInit(); });

@@ -14,6 +14,13 @@
 #include "player/PlayerData.h"
 #include "platform/uitk/GBasicControls.h"
 #include "social/profile/HeadBoxDialog.h"
+#include "social/profile/UnitHead.h"
+#include "social/friends/FriendInviteData.h"
+#include "net/messages/invite.pb.h"
+#include "net/messages/player.pb.h"
+#include "quest/model/QuestServices.h"
+#include "sdk/SDKHelper.h"
+#include "worldmap/world/hud/SlgHud.h"
 #include "social/mail/MailData2.h"
 #include "social/rank/RankData.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
@@ -92,6 +99,10 @@ TEST(SocialWiringTest, TheDecorationScreenAndItsPreviewPlateAreWired) {
             worldmap::SlgViewHelper::FormatClanNameAndPlayerName("Owls", "Ann"));
   EXPECT_GE(social::HeadBoxInfo::campLevel(), 0);
   EXPECT_TRUE(DialogRegistry::Has("PlayerServerDetailDialog"));
+  EXPECT_TRUE(DialogRegistry::Has("PlayerMessageDialog"));
+  for (const char* name : {"NotificationSettingDialog", "TurnNotificationsDialog", "MessageSubDialog"}) {
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  }
 }
 
 // The home screens' player widget shows the logged-in player through the start-up's fill.
@@ -107,6 +118,49 @@ TEST(SocialWiringTest, TheHomePlayerWidgetShowsTheLoggedInPlayer) {
   home::HomeServices::Get().panels.refreshPlayer(*widget, true);
   EXPECT_FALSE(name->Text().empty());
   EXPECT_EQ(name->Text(), bed.Agent().Get<player::PlayerData>().info.playerName);
+}
+
+// A head's tap and the world map's player lookup open the profile through the start-up's
+// fills: the detail request reaches the local server.
+TEST(SocialWiringTest, HeadsAndTheWorldMapOpenTheProfileThroughTheStartUp) {
+  BootTestBed boot;
+  EXPECT_TRUE(DialogRegistry::Has("PlayerInfoDialog"));
+  ASSERT_TRUE(social::UnitHead::openPlayerInfo && worldmap::SlgHudServices::Get().showPlayerInfo);
+
+  hero::HeroTestBed bed;
+  InstallSocial();
+  bed.LogIn();
+  social::UnitHead::openPlayerInfo("2002", 3, 6, 1);
+  worldmap::SlgHudServices::Get().showPlayerInfo("2003", 4, 5, 2);
+  bed.WaitRequests("PlayerDetailInfoRequest", 2);
+  const auto sent = bed.Requests<pbproto::PlayerDetailInfoRequest>("PlayerDetailInfoRequest");
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].PlayerUid, "2002");
+  EXPECT_EQ(sent[0].PlayerRegionId, 3);
+  EXPECT_EQ(sent[0].PlanId, pbproto::PlanDefine::PlaneDefineBattle);
+  EXPECT_EQ(sent[1].PlanId, pbproto::PlanDefine::PlanDefineArena);
+  EXPECT_EQ(sent[1].ModuleType(), pbproto::SystemModuleType::SystemModuleChamp);
+}
+
+// The quest go button reads the invite activity the server issued, and an accepted
+// invitation from the platform reaches the server unchanged.
+TEST(SocialWiringTest, TheInviteActivityAndAcceptedInvitationsGoThroughTheirSlots) {
+  BootTestBed boot;
+  ASSERT_TRUE(quest::QuestServices::Get().friendInviteActivityId && sdk::SDKHelper::OnWxInviteAuth);
+
+  hero::HeroTestBed bed;
+  InstallSocial();
+  bed.Agent().Get<social::FriendInviteData>();  // hears the invite push
+  bed.LogIn();
+  EXPECT_EQ(quest::QuestServices::Get().friendInviteActivityId(), 0);
+  bed.Push("WxInviteNotify", R"({"ActivityID": "4711"})");
+  EXPECT_EQ(quest::QuestServices::Get().friendInviteActivityId(), 4711);
+  sdk::SDKHelper::OnWxInviteAuth("data", "iv");
+  bed.WaitRequests("WxAcceptInviteRequest", 1);
+  const auto accepted = bed.Requests<pbproto::WxAcceptInviteRequest>("WxAcceptInviteRequest");
+  ASSERT_EQ(accepted.size(), 1u);
+  EXPECT_EQ(accepted[0].wxInviteEncryptedData, "data");
+  EXPECT_EQ(accepted[0].wxInviteIv, "iv");
 }
 
 }  // namespace

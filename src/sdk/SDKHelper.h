@@ -67,8 +67,13 @@ class SDKHelper {
   static void HideWXGameClubBtn() {}
   static void DestroyWXGameClubBtn() {}
   static void WxInviteShare(std::int32_t activityId) {}
-  // Never runs `action`.
-  static void WxAuthPrivateMessage(const std::function<void()>& action) {}
+  // The platform's private-message authorisation: hands an accepted invitation's encrypted
+  // data and initialisation vector to `action`. This build never calls it.
+  using WxInviteAuthAction = std::function<void(const std::string& encryptedData, const std::string& iv)>;
+  static void WxAuthPrivateMessage(const WxInviteAuthAction& action) {}
+  // What receives an accepted invitation; registered with WxAuthPrivateMessage after every
+  // game login. Empty: the invitation is dropped.
+  static inline WxInviteAuthAction OnWxInviteAuth;
 };
 
 enum class DeviceInfo { Default = 0, IOS = 1, Android = 2 };

@@ -70,7 +70,7 @@ TEST_F(GameSdkHelpersTest, HooksOfOtherBuildsDoNothing) {
   SDKHelper::CheckAppUpdate([&] { ++ran; });
   SDKHelper::GetWXGameClubData([&] { ++ran; });
   SDKHelper::CreatWXGameClub(0, 0, 0, 1, 1, [&] { ran += 100; });
-  SDKHelper::WxAuthPrivateMessage([&] { ran += 100; });
+  SDKHelper::WxAuthPrivateMessage([&](const std::string&, const std::string&) { ran += 100; });
   EXPECT_EQ(ran, 2);
   EXPECT_FALSE(SDKHelper::ExitApp());
   WxFileHelper::WriteLocalFileData<int>({1, 2}, "chat");

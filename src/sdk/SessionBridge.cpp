@@ -59,7 +59,9 @@ class SdkPlatform : public net::ISessionPlatform {
     // One registration at a time: every game login of the process registers it again.
     if (healthListener_ != 0) HealthSDKHelper::RemoveMsgDialogCallback(healthListener_);
     healthListener_ = HealthSDKHelper::AddMsgDialogCallback(&SDKHelper::OnHeathPost);
-    SDKHelper::WxAuthPrivateMessage([] {});
+    SDKHelper::WxAuthPrivateMessage([](const std::string& encryptedData, const std::string& iv) {
+      if (SDKHelper::OnWxInviteAuth) SDKHelper::OnWxInviteAuth(encryptedData, iv);
+    });
   }
   void BindThirdPlatform(std::string_view playerUid, std::string_view way) override {
     GravityEngineHelper::BindThirdPlatform(playerUid, way);

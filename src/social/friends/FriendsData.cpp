@@ -1,4 +1,5 @@
 #include "social/friends/FriendsData.h"
+#include "social/friends/FriendInviteData.h"
 #include "social/feed/InfoFlowData.h"
 #include "social/mail/MailData2.h"
 #include "social/rank/RankData.h"
@@ -168,6 +169,7 @@ void FriendsData::OnReset() {
 
 void RegisterSocialNodes(core::AgentModule& module) {
   module.AddNode<FriendsData>();
+  RegisterFriendInviteNodes(module);
   RegisterDecorationNodes(module);
   RegisterChatNodes(module);
   RegisterMailNodes(module);

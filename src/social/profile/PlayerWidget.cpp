@@ -27,7 +27,8 @@ void PlayerWidget::InitComponent() {
   if (_bar) _bar->SetMax(1);
   if (Content()) {
     Content()->OnClick().Add([](platform::EventContext&) {
-      ui::UIHelper::OpenDialog<ui::UIDialog>("PlayerMessageDialog").Forget();
+      // By row name: the row's registered class is made.
+      ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig("PlayerMessageDialog"), ui::UIDialog::Args{}).Forget();
     });
   }
 }
