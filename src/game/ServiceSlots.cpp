@@ -878,6 +878,13 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("replay::GameOverServices", s, lodeScoreRender);
     SLOT("replay::GameOverServices", s, assignHead);
   }
+  // ---- mini-games: the battle settings' progress and grid-room events ----
+  {
+    auto& s = modes::ModeServices::Get();
+    SLOT("modes::ModeServices", s, miniGameInt);
+    SLOT("modes::ModeServices", s, miniGameCallSer);
+    SLOT("modes::ModeServices", s, trackEvilEvent);
+  }
   return out;
 }
 
