@@ -28,6 +28,10 @@
 #include "item/ItemData.h"
 #include "item/ItemServices.h"
 #include "item/ItemUseDialog.h"
+#include "minigame/framework/MiniGameChooseTemplateDialog.h"
+#include "minigame/framework/MiniGameData.h"
+#include "minigame/framework/MiniGameEntrance.h"
+#include "minigame/puzzles/TapPuzzleDialogs.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "player/PlayerData.h"
@@ -224,6 +228,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await VisitBase();
   if (ok) ok = co_await FollowGuide();
   if (ok) ok = co_await Summon();
+  if (ok) ok = co_await PlayMiniGame();
   if (!ok) {
     platform::Application::Quit();
     co_return;
@@ -559,6 +564,82 @@ platform::Task<bool> DemoScript::FollowGuide() {
   if (!co_await WaitFor(finished, "the end of the tutorial step")) co_return false;
   core::Log::Info("[Demo] the tutorial step " + std::to_string(step) + " ended; group " + std::to_string(group) +
                   (quest::GuideUIHelper::IsInGuideCache(group) ? " is stored as started" : " is not stored"));
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::PlayMiniGame() {
+  using namespace detail_DemoScript;
+  constexpr std::int32_t kGame = 13;
+  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
+  dialogs.Open(ui::UIHelper::GetConfig("MiniGameEntrance")).Forget();
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
+  auto listed = [&] {
+    entrance = Visible<minigame::MiniGameEntrance>("MiniGameEntrance");
+    return entrance && entrance->_list && entrance->_list->NumChildren() > 0;
+  };
+  if (!co_await WaitFor(listed, "the mini-game entrance")) co_return false;
+  std::string games;
+  int index = -1;
+  for (std::size_t i = 0; i < entrance->ShowGameIds.size(); ++i) {
+    games += " " + std::to_string(entrance->ShowGameIds[i]);
+    if (index < 0 && entrance->ShowGameIds[i] == kGame) index = static_cast<int>(i);
+  }
+  core::Log::Info("[Demo] the mini-game entrance lists games" + games);
+  if (index < 0 || index >= entrance->_list->NumChildren()) co_return Shows(false, "game 13 in the mini-game entrance");
+  if (!Click(entrance->_list->GetChildAt(index), "game 13")) co_return false;
+
+  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+  auto levels = [&] {
+    choose = Visible<minigame::MiniGameChooseTemplateDialog>("MiniGameChooseTemplateDialog");
+    return choose && choose->gameID == kGame && choose->Line(0);
+  };
+  if (!co_await WaitFor(levels, "game 13's level choice")) co_return false;
+  std::string lines;
+  for (int i = 0; choose->Line(i); ++i) lines += " " + std::to_string(i + 1) + ":" + std::to_string(choose->Line(i)->State());
+  core::Log::Info("[Demo] game 13's level choice shows " + std::to_string(choose->cfg.size()) + " levels (level:state)" + lines);
+  if (!Click(choose->Line(0)->_btnEntry, "level 1")) co_return false;
+
+  std::shared_ptr<minigame::MiniGame13Dialog> game;
+  auto playing = [&] {
+    game = Visible<minigame::MiniGame13Dialog>("MiniGame13Dialog");
+    return game && game->miniGameId == kGame;
+  };
+  if (!co_await WaitFor(playing, "MiniGame13Dialog")) co_return false;
+  core::Log::Info("[Demo] MiniGame13Dialog plays game " + std::to_string(game->miniGameId) + " at level " +
+                  std::to_string(game->curLevel) + ", label \"" + Text(game->_level) + "\"; dialog stack:" + DialogStack());
+  for (platform::GObject* figure : {static_cast<platform::GObject*>(game->_n138), static_cast<platform::GObject*>(game->_n139),
+                                    static_cast<platform::GObject*>(game->_n140)}) {
+    if (!figure) co_return Shows(false, "the figures of game 13");
+    platform::EventContext context;
+    context.sender = context.initiator = figure;
+    figure->OnClick().Call(context);
+  }
+  core::Log::Info("[Demo] tap the three figures: " + std::string(game->isWin ? "won" : "not won"));
+  if (!game->isWin) co_return false;
+  core::GameAgent* agent = core::GameAgent::Default();
+  const std::int32_t award = game->miniGameAward();
+  auto pushed = [&] {
+    const pbproto::MiniInfo* info = agent ? agent->Get<minigame::MiniGameData>().Find(award) : nullptr;
+    return info && info->Level >= 1;
+  };
+  if (!co_await WaitFor(pushed, "the pushed mini-game progress")) co_return false;
+  co_await platform::Yield();  // the level choice redraws its lines in the push's frame
+  const pbproto::MiniInfo* info = agent->Get<minigame::MiniGameData>().Find(award);
+  core::Log::Info("[Demo] the server pushed the progress of award " + std::to_string(award) + ": Level " +
+                  std::to_string(info->Level) + ", DrawLevel " + std::to_string(info->DrawLevel) +
+                  "; level 1's line state " + std::to_string(choose->Line(0) ? choose->Line(0)->State() : -1));
+  Click(game->_btnBack, "the game's back button");
+  game.reset();
+  Click(choose->_btnBack, "the level choice's back button");
+  choose.reset();
+  if (entrance->_backBtn) Click(entrance->_backBtn, "the entrance's back button");
+  entrance.reset();
+  auto home = [&] {
+    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("MiniGame13Dialog") &&
+           !dialogs.GetDialog("MiniGameChooseTemplateDialog") && !dialogs.GetDialog("MiniGameEntrance");
+  };
+  if (!co_await WaitFor(home, "the main screen after the mini-game")) co_return false;
+  core::Log::Info("[Demo] back home from the mini-game; dialog stack:" + DialogStack());
   co_return true;
 }
 

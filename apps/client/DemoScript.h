@@ -6,7 +6,8 @@
 // chapter section to its result and back home (PlaySection), replays the console's test fight
 // (PlayTestFight), opens the base screen from the Building tab and comes back (VisitBase), taps
 // the widget the tutorial overlay points at (FollowGuide), opens the summoning screen, draws once
-// and skips through the draw results (Summon), and ends the program.
+// and skips through the draw results (Summon), opens the mini-game entrance and plays game 13 at
+// level 1 (PlayMiniGame), and ends the program.
 //
 //   client::DemoScript::Start();   // before the boot scene loads
 #pragma once
@@ -51,6 +52,9 @@ class DemoScript {
   // At home: opens the summoning screen, taps the single draw, waits for the draw results,
   // logs the dialog stack, skips through the results and goes back home.
   static platform::Task<bool> Summon();
+  // At home: opens the mini-game entrance, taps game 13, enters level 1 in its level choice,
+  // changes the three figures, waits for the server's progress push and goes back home.
+  static platform::Task<bool> PlayMiniGame();
 };
 
 }  // namespace client

@@ -23,6 +23,7 @@
 #include "item/ItemCells.h"
 #include "item/FragmentCells.h"
 #include "item/RedDotHelper.h"
+#include "minigame/framework/MiniGameHelper.h"
 #include "sdk/SdkHooks.h"
 #include "widget/IdNumItemLists.h"
 #include "widget/SharedCells.h"
@@ -44,6 +45,8 @@ class CommerceSdkGame : public sdk::ISdkGame {
     const commerce::TotalPayData* totals = Find<commerce::TotalPayData>();
     return totals ? std::optional<std::int32_t>(totals->PayCount) : std::nullopt;
   }
+  // The advertised mini-game ("minigame_id" of every event).
+  int AdMiniGameId() override { return minigame::MiniGameHelper::MiniGameId(); }
   bool InActiveBuyForeverCard() override {
     core::GameAgentBase* agent = core::GameAgentBase::Default();
     return agent && commerce::MonthCardHelper::InActiveBuyForeverCard(*agent);

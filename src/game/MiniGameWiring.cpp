@@ -8,11 +8,13 @@
 #include "minigame/MiniGameModule.h"
 #include "minigame/framework/MiniGameChooseTemplateDialog.h"
 #include "minigame/framework/MiniGameEntrance.h"
+#include "minigame/puzzles/MiniGame31Dialog.h"
 #include "minigame/puzzles/MiniGame39Dialog.h"
 #include "minigame/puzzles/SceneDialogs.h"
 #include "minigame/puzzles/TapPuzzleDialogs.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/framework/MiniGameTemplateDialog.h"
+#include "minigame/framework/SkinDialogs.h"
 #include "modes/ModeServices.h"
 #include "quest/model/QuestServices.h"
 #include "ui/UIDialogManager.h"
@@ -32,7 +34,11 @@ void InstallMiniGame() {
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame42Dialog>("MiniGame42Dialog"));
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame43Dialog>("MiniGame43Dialog"));
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame56Dialog>("MiniGame56Dialog"));
+  minigame::MiniGame56Role::RegisterItem();
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame66Dialog>("MiniGame66Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame31Dialog>("MiniGame31Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::SkinItemDialog>("SkinItemDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::SkinQuestDialog>("SkinQuestDialog"));
 
   modes::ModeServices& m = modes::ModeServices::Get();
   m.trackMiniGameEvent = [](const std::string& event, std::int32_t gameId, std::int32_t level) {
@@ -47,6 +53,17 @@ void InstallMiniGame() {
   m.gotoMiniGame = [](std::int32_t miniGameId, std::int32_t mixedGameId) {
     MiniGameHelper::MixedGameId = mixedGameId;
     minigame::MiniGameTemplateDialog::GotoGame(miniGameId);
+  };
+
+  // The battle settings' view of the progress (mini-game 74's hero test, the grid room).
+  m.miniGameInt = [](std::int32_t reqType, std::int32_t id) {
+    return MiniGameHelper::GetInt(static_cast<pbproto::MiniGameReqType>(reqType), id);
+  };
+  m.miniGameCallSer = [](std::int32_t reqType, std::int32_t id, std::int32_t level) {
+    MiniGameHelper::CallSer(static_cast<pbproto::MiniGameReqType>(reqType), id, level);
+  };
+  m.trackEvilEvent = [](std::int32_t level, std::int32_t state, std::int32_t wave) {
+    MiniGameHelper::TrackEvilEvent(level, static_cast<minigame::EvilState>(state), wave);
   };
 
   quest::QuestServices& q = quest::QuestServices::Get();

@@ -2,7 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/modes/BattleSettingServices.h"
 #include "config/ClientParameterTable.h"
+#include "core/GameAgent.h"
+#include "minigame/framework/MiniGameData.h"
+#include "minigame/puzzles/SceneDialogs.h"
+#include "modes/ModesModule.h"
+#include "net/messages/minigame.pb.h"
+#include "platform/uitk/UIObjectFactory.h"
+#include "player/testing/PlayerTestBed.h"
+#include "sdk/SdkHooks.h"
+#include "game/CommerceWiring.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "minigame/framework/MiniGameHelper.h"
@@ -17,7 +27,7 @@ TEST(MiniGameWiringTest, TheStartUpFillsTheMiniGameSlotsAndTheTutorialEntryFollo
   EXPECT_TRUE(DialogRegistry::Has("MiniGameChooseTemplateDialog"));
   EXPECT_TRUE(DialogRegistry::Has("MiniGameEntrance"));
   for (const char* name : {"MiniGame10Dialog", "MiniGame13Dialog", "MiniGame39Dialog", "MiniGame42Dialog", "MiniGame43Dialog",
-                           "MiniGame56Dialog", "MiniGame66Dialog"})
+                           "MiniGame56Dialog", "MiniGame66Dialog", "MiniGame31Dialog", "SkinItemDialog", "SkinQuestDialog"})
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   const modes::ModeServices& m = modes::ModeServices::Get();
   EXPECT_TRUE(m.trackMiniGameEvent && m.gotoMiniGame);
@@ -36,10 +46,65 @@ TEST(MiniGameWiringTest, TheStartUpFillsTheMiniGameSlotsAndTheTutorialEntryFollo
   config::ClientParameterTable::EnableMiniGameGuide = guide;
   config::ClientParameterTable::DefaultMiniGameId = def;
 
+  // The figures of game 56 are built as their own class.
+  const auto makeRole = platform::UIObjectFactory::GetPackageItemExtension(minigame::MiniGame56Role::kUrl);
+  ASSERT_TRUE(makeRole);
+  EXPECT_TRUE(std::dynamic_pointer_cast<minigame::MiniGame56Role>(makeRole()));
+  EXPECT_TRUE(m.miniGameInt && m.miniGameCallSer && m.trackEvilEvent);
+
   minigame::MiniGameHelper::MixedGameId = 0;
   m.gotoMiniGame(21, 30);  // the line-up's way back to a mixed row's level choice
   EXPECT_EQ(minigame::MiniGameHelper::MixedGameId, 30);
   minigame::MiniGameHelper::MixedGameId = 0;
+}
+
+// The analytics' common properties take the advertised game from the commerce wiring's game facts.
+TEST(MiniGameWiringTest, TheAnalyticsTakeTheAdvertisedGame) {
+  sdk::SdkHooks::SetGame(nullptr);
+  InstallCommerce();
+  const bool guide = config::ClientParameterTable::EnableMiniGameGuide;
+  const std::int32_t def = config::ClientParameterTable::DefaultMiniGameId;
+  // "minigame_id": the advertised game; 0 with the guide off, else the default id
+  // (no device value is stored here), whatever its sign.
+  struct AdCase {
+    bool guide;
+    std::int32_t defaultId;
+    int expected;
+  };
+  for (const AdCase& c : {AdCase{true, 13, 13}, AdCase{false, 13, 0}, AdCase{true, 0, 0}, AdCase{true, -2, -2}}) {
+    config::ClientParameterTable::EnableMiniGameGuide = c.guide;
+    config::ClientParameterTable::DefaultMiniGameId = c.defaultId;
+    EXPECT_EQ(sdk::SdkHooks::Game().AdMiniGameId(), c.expected) << c.guide << " " << c.defaultId;
+  }
+  config::ClientParameterTable::EnableMiniGameGuide = guide;
+  config::ClientParameterTable::DefaultMiniGameId = def;
+  sdk::SdkHooks::SetGame(nullptr);
+}
+
+// The battle settings read and report the progress through the mini-game slots, against the
+// local game server's progress push and answers.
+TEST(MiniGameWiringTest, TheBattleSettingsReadAndReportTheProgress) {
+  player::PlayerTestBed bed({"testdata/server/minigame.json"});
+  bed.Agent().Get<minigame::MiniGameData>();
+  modes::InstallModeSlots();
+  InstallMiniGame();
+  bed.LogIn("t-ann");
+  battle::BattleSettingServices& services = battle::BattleSettingServices::Current();
+  const std::int32_t pass = static_cast<std::int32_t>(pbproto::MiniGameReqType::MiniGameReqPass);
+  const std::int32_t draw = static_cast<std::int32_t>(pbproto::MiniGameReqType::MiniGameReqDraw);
+  EXPECT_EQ(services.GetMiniGameInt(pass, 500), 2);  // the login's progress push
+  EXPECT_EQ(services.GetMiniGameInt(draw, 500), 1);
+  EXPECT_EQ(services.GetMiniGameInt(pass, 501), 0);
+  services.MiniGameCallSer(pass, 500, 2);  // not above the stored level: nothing
+  bed.Loop().Settle();
+  EXPECT_TRUE(bed.Loop().Server().ReceivedOf("MiniGameRequest").empty());
+  services.MiniGameCallSer(pass, 500, 3);
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return services.GetMiniGameInt(pass, 500) == 3; }));
+  EXPECT_EQ(bed.Loop().Server().ReceivedOf("MiniGameRequest").size(), 1u);
+  services.TrackEvilEvent(2, 7, 0);  // analytics only: nothing reaches the game server
+  bed.Loop().Settle();
+  EXPECT_EQ(bed.Loop().Server().ReceivedOf("MiniGameRequest").size(), 1u);
+  battle::BattleSettingServices::Install(nullptr);
 }
 
 }  // namespace

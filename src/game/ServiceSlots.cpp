@@ -893,6 +893,13 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   HOOK("social::PlayerInfoPanel::visitPlayer", social::PlayerInfoPanel::visitPlayer);
   // ---- friend invites: the receiver of accepted invitations ----
   HOOK("sdk::SDKHelper::OnWxInviteAuth", sdk::SDKHelper::OnWxInviteAuth);
+  // ---- mini-games: the battle settings' progress and grid-room events ----
+  {
+    auto& s = modes::ModeServices::Get();
+    SLOT("modes::ModeServices", s, miniGameInt);
+    SLOT("modes::ModeServices", s, miniGameCallSer);
+    SLOT("modes::ModeServices", s, trackEvilEvent);
+  }
   return out;
 }
 

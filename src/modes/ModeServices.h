@@ -115,6 +115,11 @@ struct ModeServices {
   // the game row and the level dialog of the game's UIName); mixedGameId 0 unless a mixed game.
   // Empty: nothing opens.
   std::function<void(std::int32_t miniGameId, std::int32_t mixedGameId)> gotoMiniGame;
+  // MiniGameHelper.GetInt(reqType, id) (the stored mini-game progress), CallSer(reqType, id, level)
+  // (sent only above it) and TrackEvilEvent(level, state, wave). Empty: 0, nothing sent or tracked.
+  std::function<std::int32_t(std::int32_t reqType, std::int32_t id)> miniGameInt;
+  std::function<void(std::int32_t reqType, std::int32_t id, std::int32_t level)> miniGameCallSer;
+  std::function<void(std::int32_t level, std::int32_t state, std::int32_t wave)> trackEvilEvent;
   // The tower screen's neighbours: TimeGiftHelper.CheckPopGift (may open the pop-up gift) and
   // GetGiftMinTime (earliest end of a running gift offer, Unix seconds, 0 when none); PopGiftDialog;
   // BattlePassHelper.HadFreeItem and BattlePassComponent of a pass; DrawCardHelper.OpenBuyDialog

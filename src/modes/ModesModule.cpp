@@ -93,6 +93,16 @@ class ModeBattleSettingServices final : public battle::BattleSettingServices {
       view::SceneHelper::EnterHomeScene().Forget();
     }
   }
+  std::int32_t GetMiniGameInt(std::int32_t reqType, std::int32_t id) override {
+    const auto& get = ModeServices::Get().miniGameInt;
+    return get ? get(reqType, id) : 0;
+  }
+  void MiniGameCallSer(std::int32_t reqType, std::int32_t id, std::int32_t level) override {
+    if (const auto& call = ModeServices::Get().miniGameCallSer) call(reqType, id, level);
+  }
+  void TrackEvilEvent(std::int32_t level, std::int32_t state, std::int32_t wave) override {
+    if (const auto& track = ModeServices::Get().trackEvilEvent) track(level, state, wave);
+  }
   bool InGuideGameMode() override {
     const auto& inGuide = ModeServices::Get().inGuideGameMode;
     return inGuide && inGuide();

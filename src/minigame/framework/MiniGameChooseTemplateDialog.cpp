@@ -7,6 +7,7 @@
 #include "config/MiniGameAwardTable.h"
 #include "core/GameAgent.h"
 #include "core/LocalStorage.h"
+#include "data/TableHelper.h"
 #include "minigame/framework/MiniGameData.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "modes/battle/BattleHelper.h"
@@ -54,6 +55,11 @@ void MiniGameChooseTemplateDialog::Assign(std::int32_t id, std::int32_t awardID)
 void MiniGameChooseTemplateDialog::OnShow() {
   MiniGameHelper::CheckOpenReward();
   if (isinit) Refresh();
+}
+
+platform::Task<bool> MiniGameChooseTemplateDialog::WaitReady() {
+  if (!config::MiniGameAwardTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::MiniGameAwardTable>();
+  co_return true;
 }
 
 void MiniGameChooseTemplateDialog::OnUpdate() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "minigame/framework/MiniGameChooseTemplateItem.h"
+#include "platform/tasks/Task.h"
 #include "quest/model/MiniGameViews.h"
 #include "ui/UIDialog.h"
 
@@ -26,6 +27,8 @@ class MiniGameChooseTemplateDialog : public ui::UIDialog, public quest::IMiniGam
  public:
   MiniGameChooseTemplateDialog() : _btnImpls(20) {}
 
+  // Loads the MiniGameAward table before the dialog shows.
+  platform::Task<bool> WaitReady() override;
   void InitComponent() override;
   void DescribeFields(ui::BindFieldList& f) override;
   void OnShow() override;

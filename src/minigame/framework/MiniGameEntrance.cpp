@@ -1,9 +1,11 @@
 #include "minigame/framework/MiniGameEntrance.h"
 
+#include "config/Ad2MiniGameTable.h"
 #include "config/ClientParameterTable.h"
 #include "config/MiniGame.h"
 #include "config/MiniGameTable.h"
 #include "core/Log.h"
+#include "data/TableHelper.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/framework/MiniGameTemplateDialog.h"
 #include "platform/uitk/Controller.h"
@@ -33,6 +35,12 @@ void MiniGameEntrance::InitComponent() {
   }
   if (_list) _list->SetItemRenderer([this](int index, platform::GObject* item) { RenderItem(index, item); });
   SetHide();
+}
+
+platform::Task<bool> MiniGameEntrance::WaitReady() {
+  if (!config::Ad2MiniGameTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::Ad2MiniGameTable>();
+  if (!config::MiniGameTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::MiniGameTable>();
+  co_return true;
 }
 
 void MiniGameEntrance::SetHide() {

@@ -26,6 +26,8 @@ namespace minigame {
 
 class MiniGameEntrance : public ui::UIDialog {
  public:
+  // Loads the Ad2MiniGame and MiniGame tables before the dialog shows.
+  platform::Task<bool> WaitReady() override;
   void InitComponent() override;
   void DescribeFields(ui::BindFieldList& f) override;
   void OnClickMask() override { Close(); }

@@ -92,6 +92,8 @@ void MiniGameHelper::BaseCallSer(pbproto::MiniGameReqType reqType, std::int32_t 
   req.reqType = reqType;
   req.ID = id;
   req.Level = level;
+  core::Log::Info("[MiniGame] MiniGameRequest reqType " + std::to_string(static_cast<std::int32_t>(reqType)) + " ID " +
+                  std::to_string(id) + " Level " + std::to_string(level));
   SendOnMain(req);
 }
 

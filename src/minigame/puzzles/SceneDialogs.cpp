@@ -11,6 +11,7 @@
 #include "platform/uitk/GObject.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/Transition.h"
+#include "platform/uitk/UIObjectFactory.h"
 
 namespace minigame {
 
@@ -185,6 +186,10 @@ platform::Task<> MiniGame43Dialog::ResultLater(bool isWin) {
 }
 
 // ---- MiniGame56Dialog ----
+
+void MiniGame56Role::RegisterItem() {
+  platform::UIObjectFactory::SetPackageItemExtension(kUrl, [] { return std::make_shared<MiniGame56Role>(); });
+}
 
 void MiniGame56Dialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_widget", _widget, "GComponent");

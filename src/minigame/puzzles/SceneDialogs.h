@@ -14,11 +14,11 @@
 
 #include "minigame/framework/MiniGameTemplateDialog.h"
 #include "platform/engine/Vector.h"
+#include "platform/uitk/GObject.h"
+#include "ui/UIControlBinding.h"
 
 namespace platform {
 class Controller;
-class GComponent;
-class GObject;
 class GTextField;
 class GTweener;
 class Transition;
@@ -102,6 +102,20 @@ class MiniGame43Dialog : public MiniGameTemplateDialog {
  private:
   platform::Task<> ResultLater(bool isWin);
   SceneTweens tweens_;
+};
+
+// A figure of game 56, the component class of "ui://MiniGame56/Unit_npc": its controls bound
+// by name when the toolkit builds it; no behaviour of its own.
+class MiniGame56Role : public platform::GComponent, public ui::IBindable {
+ public:
+  static constexpr const char* kUrl = "ui://MiniGame56/Unit_npc";
+  // Registers the class for its package item (once, from the start-up).
+  static void RegisterItem();
+
+  void ConstructFromResource() override { ui::UIControlBinding::BindFields(this, this); }
+  const char* TypeName() const override { return "MiniGame56Role"; }
+  void DescribeFields(ui::BindFieldList&) override {}
+  std::string BindClassName() const override { return "MiniGame56Role"; }
 };
 
 class MiniGame56Dialog : public MiniGameTemplateDialog {
