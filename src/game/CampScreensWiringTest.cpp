@@ -5,9 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgItemSpeedDetailDialog.h"
+#include "core/GameAgent.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "home/building/HelpData.h"
 #include "net/messages/camp.pb.h"
 #include "platform/engine/testing/LogCapture.h"
 #include "widget/SharedCells.h"
@@ -35,6 +38,28 @@ TEST(CampScreensWiringTest, TheSpeedUpScreenAndTipAreWired) {
   EXPECT_EQ(tip->_speedUpList[0].Num, 3);
   platform::GComponent other;  // another panel is left alone
   assign(other, {item});
+}
+
+// Through the real start-up: the first-aid screen and the upgrade confirmation and result open by
+// their row names, and the camp screens see the help node's changes.
+TEST(CampScreensWiringTest, TheUpgradeScreensAndTheHelpChangesAreWired) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  for (const char* name : {"SlgFirstAidDialog", "SlgUpgradeDialog", "SlgUpgradeTipDialog"}) {
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  }
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  const auto& changed = camp::CampServices::Get().helpDataChanged;
+  ASSERT_TRUE(changed);
+  auto& help = agent->Get<home::HelpData>();
+  help.ClearDirty();
+  EXPECT_FALSE(changed());
+  pbproto::AskHelpDataNotify ask;
+  help.OnAskHelpDataNotify(ask);
+  EXPECT_TRUE(changed());
 }
 
 }  // namespace

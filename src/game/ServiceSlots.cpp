@@ -878,6 +878,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("replay::GameOverServices", s, lodeScoreRender);
     SLOT("replay::GameOverServices", s, assignHead);
   }
+  // ---- the camp building screens: the home base's help changes they refresh on ----
+  SLOT("camp::CampServices", camp::CampServices::Get(), helpDataChanged);
   return out;
 }
 

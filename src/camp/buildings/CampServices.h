@@ -1,8 +1,8 @@
 // What the camp rules need of the subsystems built after them, filled at start-up by
 // those that own it: the camp screen's focus on a building (SLBDialog.PointToID) and
 // the one-shot effects of the base scene (ModelHelper.PlayOneShot) and the help
-// counts (HelpHelper). An empty slot gives the neutral answer: no camp screen, no
-// effect, no help left.
+// counts and changes (HelpHelper, HelpData). An empty slot gives the neutral answer:
+// no camp screen, no effect, no help left.
 //
 //   camp::CampServices::Get().pointToBuilding = [](std::int32_t id) { return slb && slb->PointToID(id); };
 #pragma once
@@ -56,6 +56,9 @@ struct CampServices {
   // -1 for none; and its setter.
   std::function<std::int32_t()> infoFlowPointToID;
   std::function<void(std::int32_t)> setInfoFlowPointToID;
+
+  // The home base's help node (HelpData) changed in this frame; false when unfilled.
+  std::function<bool()> helpDataChanged;
 
   static CampServices& Get();
   // Empties every slot (tests).

@@ -71,6 +71,13 @@ class CampTestBed {
   // The HUD package "Slb_Entrance": the panel "SLBHudPanel", the plain item "Unit_Hud" (controllers
   // state, point, canLvUp; the plate "name" with its redDot and "buildName"), and "NotAnItem".
   static void AddHudPackage();
+  // The camp building screens' components in "CampTest": "UpHead" (a head item's name, level and
+  // production texts, controller type), "UpAttrCell", "UpLimit" (a limit widget with its eight
+  // pages), "UpScreen" (name, help and back buttons, mainItem, attrList, limit), "UpScreenBare"
+  // (the same without limit), "UpConfirm" (controller state; widget with the buttons, mainItem,
+  // attrList, costList), "UpPanel" (widget with mainItem and attrList, widget2 with limit) and
+  // "UpTip" (controller wait; widget with mainItem and attrList).
+  static void AddUpgradeScreenPackage();
   // A UITemplate row for a dialog of the "CampTest" package (its component is added by the caller).
   ui::UITemplateRow& AddDialogRow(const std::string& name, const std::string& component,
                     ui::DialogLayer layer = ui::DialogLayer::Popop);
