@@ -10,6 +10,8 @@
 #include "core/GameAgent.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "home/building/BuildingData.h"
+#include "home/building/BuildingTalentData.h"
 #include "home/building/HelpData.h"
 #include "net/messages/camp.pb.h"
 #include "platform/engine/testing/LogCapture.h"
@@ -60,6 +62,29 @@ TEST(CampScreensWiringTest, TheUpgradeScreensAndTheHelpChangesAreWired) {
   pbproto::AskHelpDataNotify ask;
   help.OnAskHelpDataNotify(ask);
   EXPECT_TRUE(changed());
+}
+
+// Through the real start-up: the home research's speed-up screen opens by its row name and reads
+// the home research node through the camp services.
+TEST(CampScreensWiringTest, TheHomeResearchSpeedUpIsWired) {
+  platform::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  EXPECT_TRUE(DialogRegistry::Has("ItemSpeedDetailDialog"));
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  const auto& s = camp::CampServices::Get();
+  ASSERT_TRUE(s.homeSpeedItemList && s.homeResearchEndTime && s.homeAutoSpeedUp && s.homeSpeedUpMinutes &&
+              s.reqHomeTalentSpeedUp && s.homeResearchChanged);
+  EXPECT_EQ(s.homeResearchEndTime(5), -1);  // nothing in research
+  EXPECT_EQ(s.homeSpeedUpMinutes({}), 0);
+  auto& talents = agent->Get<home::BuildingTalentData>();
+  talents.ClearDirty();
+  agent->Get<home::BuildingData>().ClearDirty();
+  EXPECT_FALSE(s.homeResearchChanged());
+  talents.SetDirty();
+  EXPECT_TRUE(s.homeResearchChanged());
 }
 
 }  // namespace

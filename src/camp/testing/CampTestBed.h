@@ -11,6 +11,7 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 #include "net/messages/Codec.h"
 #include "net/testing/NetTestLoop.h"
 #include "ui/UIDialog.h"
+#include "ui/UIServiceDialogs.h"
 #include "ui/UITemplate.h"
 
 namespace core {
@@ -36,6 +38,24 @@ class CampTestUpgradeTip : public ui::UIDialog {
   void OnCreate(const Args& args) override;
   void ReOpen(const Args& args) override { OnCreate(args); }
   static inline std::vector<std::int32_t> opened;
+};
+
+// The message box as the camp screens' tests press it: what it asked and its OK action.
+class CampTestMsgBox : public ui::UIDialog, public ui::IMsgDialog {
+ public:
+  std::string BindClassName() const override { return "MsgDialog"; }
+  void Setup(const std::string&, const std::string& content, std::function<void()> ok, std::function<void()>) override {
+    contents.push_back(content);
+    onOk = std::move(ok);
+  }
+  void SetupWithHook(const std::string&, const std::string& content, const std::string&, std::function<void()> ok,
+                     std::function<void()>, std::function<void(bool)>) override {
+    contents.push_back(content);
+    onOk = std::move(ok);
+  }
+  void SetSilenceCountDown(std::int64_t) override {}
+  static inline std::vector<std::string> contents;
+  static inline std::function<void()> onOk;
 };
 
 class CampTestBed {
