@@ -899,6 +899,18 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("modes::ModeServices", s, miniGameInt);
     SLOT("modes::ModeServices", s, miniGameCallSer);
     SLOT("modes::ModeServices", s, trackEvilEvent);
+  // ---- the camp building screens: the home base's help changes they refresh on ----
+  SLOT("camp::CampServices", camp::CampServices::Get(), helpDataChanged);
+  // ---- the home research's speed-up screen: the home research rules ----
+  {
+    auto& s = camp::CampServices::Get();
+    SLOT("camp::CampServices", s, homeSpeedItemList);
+    SLOT("camp::CampServices", s, homeResearchEndTime);
+    SLOT("camp::CampServices", s, homeAutoSpeedUp);
+    SLOT("camp::CampServices", s, homeSpeedUpMinutes);
+    SLOT("camp::CampServices", s, reqHomeTalentSpeedUp);
+    SLOT("camp::CampServices", s, homeResearchChanged);
+    SLOT("camp::CampServices", s, assignResearchIcon);
   }
   return out;
 }

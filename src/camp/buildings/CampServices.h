@@ -1,8 +1,8 @@
 // What the camp rules need of the subsystems built after them, filled at start-up by
 // those that own it: the camp screen's focus on a building (SLBDialog.PointToID) and
 // the one-shot effects of the base scene (ModelHelper.PlayOneShot) and the help
-// counts (HelpHelper). An empty slot gives the neutral answer: no camp screen, no
-// effect, no help left.
+// counts and changes (HelpHelper, HelpData). An empty slot gives the neutral answer:
+// no camp screen, no effect, no help left.
 //
 //   camp::CampServices::Get().pointToBuilding = [](std::int32_t id) { return slb && slb->PointToID(id); };
 #pragma once
@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace pbproto {
+class AccelerateItem;
 enum class HelpType : std::int32_t;
 }
 namespace platform {
@@ -56,6 +57,22 @@ struct CampServices {
   // -1 for none; and its setter.
   std::function<std::int32_t()> infoFlowPointToID;
   std::function<void(std::int32_t)> setInfoFlowPointToID;
+
+  // The home base's help node (HelpData) changed in this frame; false when unfilled.
+  std::function<bool()> helpDataChanged;
+
+  // The home research's speed-up (TalentHelper, BuildingHelper): the general speed-up items,
+  // the end of the talent's research (-1 when it is not the one in research), the automatic
+  // choice for a research ending at a Unix second and its minutes, the speed-up request with
+  // items, and whether the home research or building node changed in this frame.
+  std::function<std::vector<std::int32_t>()> homeSpeedItemList;
+  std::function<std::int64_t(std::int32_t talentId)> homeResearchEndTime;
+  std::function<std::vector<pbproto::AccelerateItem>(std::int64_t endTime)> homeAutoSpeedUp;
+  std::function<std::int64_t(const std::vector<pbproto::AccelerateItem>& list)> homeSpeedUpMinutes;
+  std::function<void(std::int32_t talentId, const std::vector<pbproto::AccelerateItem>& items)> reqHomeTalentSpeedUp;
+  std::function<bool()> homeResearchChanged;
+  // Shows a research's icon in its icon widget (BuffSimpleItem.Assign(talentId, 0)).
+  std::function<void(platform::GObject* buff, std::int32_t talentId)> assignResearchIcon;
 
   static CampServices& Get();
   // Empties every slot (tests).

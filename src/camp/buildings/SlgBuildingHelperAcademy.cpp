@@ -22,6 +22,7 @@
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/ServerTimeHelper.h"
+#include "net/messages/camp.pb.h"
 #include "net/messages/campcity.pb.h"
 #include "player/AdditionData.h"
 #include "player/UserLocalStorageHelper.h"

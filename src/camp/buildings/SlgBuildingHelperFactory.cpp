@@ -14,6 +14,7 @@
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/ServerTimeHelper.h"
+#include "net/messages/camp.pb.h"
 #include "net/messages/campfactory.pb.h"
 #include "net/messages/hero.pb.h"
 #include "player/AdditionData.h"

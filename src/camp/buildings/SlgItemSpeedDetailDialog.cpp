@@ -43,6 +43,27 @@ void SpeedItemSource(std::int32_t itemId) {
 
 }  // namespace
 
+std::int64_t SpeedItemMinutes(const std::vector<pbproto::AccelerateItem>& list) {
+  std::int64_t minutes = 0;
+  for (const pbproto::AccelerateItem& entry : list) {
+    if (const config::Item* row = config::ItemTable::Instance().Get(entry.ItemId)) {
+      minutes += static_cast<std::int64_t>(row->Value1) * entry.Num;
+    }
+  }
+  return minutes;
+}
+
+void ShowSpeedChoiceRows(platform::GList* list, const std::vector<pbproto::AccelerateItem>& rows) {
+  if (!list) return;
+  list->SetItemRenderer([&rows](int index, platform::GObject* cell) {
+    auto* row = dynamic_cast<SlgTimeItem*>(cell);
+    if (!row || index < 0 || static_cast<std::size_t>(index) >= rows.size()) return;
+    row->Assign(rows[static_cast<std::size_t>(index)].ItemId, rows[static_cast<std::size_t>(index)].Num);
+  });
+  list->SetNumItems(static_cast<int>(rows.size()));
+  list->ResizeToFit();
+}
+
 // ---- SlgTimeItem ----
 
 void SlgTimeItem::Register(const std::string& url) {
@@ -84,22 +105,10 @@ void SlgItemSpeedTip::DescribeFields(ui::BindFieldList& f) {
 void SlgItemSpeedTip::Assign(const std::vector<pbproto::AccelerateItem>* list) {
   if (!list) return;
   _speedUpList = *list;
-  std::int64_t minutes = 0;
-  for (const pbproto::AccelerateItem& entry : _speedUpList) {
-    if (const config::Item* row = config::ItemTable::Instance().Get(entry.ItemId)) {
-      minutes += static_cast<std::int64_t>(row->Value1) * entry.Num;
-    }
-  }
+  const std::int64_t minutes = SpeedItemMinutes(_speedUpList);
   if (_time) _time->SetText(TimeViewHelper::GetTimeTextSec(minutes * 60 * TimeViewHelper::TicksPerSecond));
   SpeedPage(_state, _speedUpList.empty() ? 1 : 0);
-  if (!_list) return;
-  _list->SetItemRenderer([this](int index, platform::GObject* cell) {
-    auto* row = dynamic_cast<SlgTimeItem*>(cell);
-    if (!row || index < 0 || static_cast<std::size_t>(index) >= _speedUpList.size()) return;
-    row->Assign(_speedUpList[static_cast<std::size_t>(index)].ItemId, _speedUpList[static_cast<std::size_t>(index)].Num);
-  });
-  _list->SetNumItems(static_cast<int>(_speedUpList.size()));
-  _list->ResizeToFit();
+  ShowSpeedChoiceRows(_list, _speedUpList);
 }
 
 // ---- SlgItemSpeedListItem ----

@@ -37,6 +37,13 @@ class TimeFieldCountDown;
 
 namespace camp {
 
+// The minutes a speed-up choice takes off: Value1 times the count of each item with an Item row
+// (no acceleration bonus).
+std::int64_t SpeedItemMinutes(const std::vector<pbproto::AccelerateItem>& list);
+// Draws one SlgTimeItem cell per entry of rows (kept by the caller while the list shows them) and
+// fits the list to them.
+void ShowSpeedChoiceRows(platform::GList* list, const std::vector<pbproto::AccelerateItem>& rows);
+
 // One chosen item of the tip panel with its count.
 class SlgTimeItem : public platform::GComponent, public ui::IBindable {
  public:
@@ -83,7 +90,7 @@ class SlgItemSpeedListItem : public platform::GComponent, public ui::IBindable {
   // Re-binds both buttons (a reused cell never fires twice), draws and sets the state page.
   void Assign(std::int32_t itemID, std::int32_t selectTalentId, SpeedUpType type);
   // Uses one item on the queue while it runs; after its end only the tip "SlbTechFin".
-  void ClickSpeedUp();
+  virtual void ClickSpeedUp();
 
   item::UnitItem* _item = nullptr;
   platform::GTextField* _name = nullptr;

@@ -30,22 +30,7 @@ namespace camp {
 namespace {
 
 // The message box: what it asks and its OK action, for the test to press.
-class SpeedTestMsgBox : public ui::UIDialog, public ui::IMsgDialog {
- public:
-  std::string BindClassName() const override { return "MsgDialog"; }
-  void Setup(const std::string&, const std::string& content, std::function<void()> ok, std::function<void()>) override {
-    contents.push_back(content);
-    onOk = std::move(ok);
-  }
-  void SetupWithHook(const std::string&, const std::string& content, const std::string&, std::function<void()> ok,
-                     std::function<void()>, std::function<void(bool)>) override {
-    contents.push_back(content);
-    onOk = std::move(ok);
-  }
-  void SetSilenceCountDown(std::int64_t) override {}
-  static inline std::vector<std::string> contents;
-  static inline std::function<void()> onOk;
-};
+using SpeedTestMsgBox = CampTestMsgBox;
 
 platform::ObjectDesc Node(std::string name, std::string type = "component") {
   platform::ObjectDesc d;

@@ -8,6 +8,7 @@
 #include "camp/base/SLBHUDItem.h"
 #include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgBuildingHelper.h"
+#include "camp/buildings/UnitSlgLimitItem.h"
 #include "config/CampBuilderTable.h"
 #include "config/CampCityHouseLevelTable.h"
 #include "config/CampCityLevelTable.h"
@@ -142,6 +143,68 @@ void CampTestBed::AddHudPackage() {
   RegisterSLBHud();
 }
 
+void CampTestBed::AddUpgradeScreenPackage() {
+  auto pkg = platform::UIPackage::GetByName("CampTest");
+  auto node = [](std::string name, std::string type) {
+    platform::ObjectDesc d;
+    d.name = std::move(name);
+    d.type = std::move(type);
+    return d;
+  };
+  auto sub = [&](std::string name, std::string src) {
+    platform::ObjectDesc d = node(std::move(name), "component");
+    d.src = "ui://CampTest/" + src;
+    return d;
+  };
+  auto list = [&](std::string name) {
+    platform::ObjectDesc d = node(std::move(name), "list");
+    d.url = "ui://CampTest/UpAttrCell";
+    return d;
+  };
+  platform::ObjectDesc head;
+  head.controllers = {{"type", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}}};
+  head.children = {node("mainName", "text"), node("levelCur", "text"), node("levelNext", "text"),
+                   node("produceNum4", "text")};
+  pkg->AddComponentDesc("UpHead", head);
+  platform::ObjectDesc cell;
+  cell.children = {node("title", "text"), node("cur", "text"), node("next", "text")};
+  pkg->AddComponentDesc("UpAttrCell", cell);
+  platform::ObjectDesc limit;
+  limit.controllers = {{"state", {"0", "1", "2", "3", "4", "5", "6", "7"}}};
+  pkg->AddComponentDesc("UpLimit", limit);
+  UnitSlgLimitItem::Register("ui://CampTest/UpLimit");
+
+  platform::ObjectDesc screen;
+  screen.children = {node("name", "text"), node("helpBtn", "button"), node("backBtn", "button"),
+                     sub("mainItem", "UpHead"), list("attrList"), sub("limit", "UpLimit")};
+  pkg->AddComponentDesc("UpScreen", screen);
+  screen.children.pop_back();
+  pkg->AddComponentDesc("UpScreenBare", screen);
+
+  platform::ObjectDesc confirm;
+  confirm.controllers = {{"state", {"0", "1"}}};
+  platform::ObjectDesc widget = node("widget", "component");
+  widget.children = {node("helpBtn", "button"), node("backBtn", "button"), node("upGradeBtn", "button"),
+                     sub("mainItem", "UpHead"), list("attrList"), list("costList")};
+  confirm.children = {widget};
+  pkg->AddComponentDesc("UpConfirm", confirm);
+
+  platform::ObjectDesc panel;
+  panel.controllers = {{"state", {"0", "1"}}};
+  platform::ObjectDesc top = node("widget", "component");
+  top.children = {sub("mainItem", "UpHead"), list("attrList")};
+  platform::ObjectDesc bottom = node("widget2", "component");
+  bottom.children = {sub("limit", "UpLimit")};
+  panel.children = {top, bottom};
+  pkg->AddComponentDesc("UpPanel", panel);
+
+  platform::ObjectDesc tip;
+  tip.controllers = {{"wait", {"0", "1"}}};
+  platform::ObjectDesc tipWidget = node("widget", "component");
+  tipWidget.children = {sub("mainItem", "UpHead"), list("attrList")};
+  tip.children = {tipWidget};
+  pkg->AddComponentDesc("UpTip", tip);
+}
 
 ui::UITemplateRow& CampTestBed::AddDialogRow(const std::string& name, const std::string& component,
                                              ui::DialogLayer layer) {

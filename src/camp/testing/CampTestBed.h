@@ -11,6 +11,7 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 #include "net/messages/Codec.h"
 #include "net/testing/NetTestLoop.h"
 #include "ui/UIDialog.h"
+#include "ui/UIServiceDialogs.h"
 #include "ui/UITemplate.h"
 
 namespace core {
@@ -36,6 +38,24 @@ class CampTestUpgradeTip : public ui::UIDialog {
   void OnCreate(const Args& args) override;
   void ReOpen(const Args& args) override { OnCreate(args); }
   static inline std::vector<std::int32_t> opened;
+};
+
+// The message box as the camp screens' tests press it: what it asked and its OK action.
+class CampTestMsgBox : public ui::UIDialog, public ui::IMsgDialog {
+ public:
+  std::string BindClassName() const override { return "MsgDialog"; }
+  void Setup(const std::string&, const std::string& content, std::function<void()> ok, std::function<void()>) override {
+    contents.push_back(content);
+    onOk = std::move(ok);
+  }
+  void SetupWithHook(const std::string&, const std::string& content, const std::string&, std::function<void()> ok,
+                     std::function<void()>, std::function<void(bool)>) override {
+    contents.push_back(content);
+    onOk = std::move(ok);
+  }
+  void SetSilenceCountDown(std::int64_t) override {}
+  static inline std::vector<std::string> contents;
+  static inline std::function<void()> onOk;
 };
 
 class CampTestBed {
@@ -71,6 +91,13 @@ class CampTestBed {
   // The HUD package "Slb_Entrance": the panel "SLBHudPanel", the plain item "Unit_Hud" (controllers
   // state, point, canLvUp; the plate "name" with its redDot and "buildName"), and "NotAnItem".
   static void AddHudPackage();
+  // The camp building screens' components in "CampTest": "UpHead" (a head item's name, level and
+  // production texts, controller type), "UpAttrCell", "UpLimit" (a limit widget with its eight
+  // pages), "UpScreen" (name, help and back buttons, mainItem, attrList, limit), "UpScreenBare"
+  // (the same without limit), "UpConfirm" (controller state; widget with the buttons, mainItem,
+  // attrList, costList), "UpPanel" (widget with mainItem and attrList, widget2 with limit) and
+  // "UpTip" (controller wait; widget with mainItem and attrList).
+  static void AddUpgradeScreenPackage();
   // A UITemplate row for a dialog of the "CampTest" package (its component is added by the caller).
   ui::UITemplateRow& AddDialogRow(const std::string& name, const std::string& component,
                     ui::DialogLayer layer = ui::DialogLayer::Popop);
