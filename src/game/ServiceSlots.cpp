@@ -61,6 +61,7 @@
 #include "social/profile/UnitHead.h"
 #include "social/profile/HeadBoxDialog.h"
 #include "ui/TextDialogHelper.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
 #include "ui/UITemplate.h"
@@ -878,6 +879,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("replay::GameOverServices", s, lodeScoreRender);
     SLOT("replay::GameOverServices", s, assignHead);
   }
+  // ---- the view layer below it: the dialogs' main camera ----
+  HOOK("ui::UIDialogManager::MainCamera", ui::UIDialogManager::MainCamera);
   return out;
 }
 
