@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "devserver/HttpRequestReader.h"
 #include "platform/net/HttpServer.h"
 #include "platform/net/NetService.h"
 
@@ -48,12 +49,8 @@ AssetHost::AssetHost(platform::NetService& service, std::string rootFolder)
     : root_(std::move(rootFolder)), server_(std::make_unique<platform::HttpServer>(service)) {
   server_->SetHandler([this](const platform::HttpServerRequest& request) {
     requests_.push_back(request.path);
+    if (!HttpRequestReader(request).IsGet()) return TextAnswer(405, "only GET is served");
     platform::HttpServerResponse response;
-    if (request.method != "GET") {
-      response.status = 405;
-      response.body = "only GET is served";
-      return response;
-    }
     Faults faults;
     if (auto it = faults_.find(request.path); it != faults_.end()) {
       Faults& f = it->second;
@@ -63,26 +60,16 @@ AssetHost::AssetHost(platform::NetService& service, std::string rootFolder)
       }
       if (f.failTimes > 0) {
         --f.failTimes;
-        response.status = f.failStatus;
-        response.body = "fault injected";
-        return response;
+        return TextAnswer(f.failStatus, "fault injected");
       }
       faults = f;
     }
     fs::path relative;
-    if (!detail_AssetHost::SafeRelativePath(request.path, relative)) {
-      response.status = 404;
-      response.body = "not found";
-      return response;
-    }
+    if (!detail_AssetHost::SafeRelativePath(request.path, relative)) return TextAnswer(404, "not found");
     const fs::path file = fs::path(root_) / relative;
     std::error_code ec;
     std::ifstream in(file, std::ios::binary);
-    if (!fs::is_regular_file(file, ec) || !in) {
-      response.status = 404;
-      response.body = "not found";
-      return response;
-    }
+    if (!fs::is_regular_file(file, ec) || !in) return TextAnswer(404, "not found");
     response.contentType = "application/octet-stream";
     response.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (faults.corrupt) {

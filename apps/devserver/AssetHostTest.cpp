@@ -85,16 +85,7 @@ TEST_F(AssetHostTest, InjectsFaultsByPath) {
   EXPECT_FALSE(answered);
 }
 
-TEST(LogEndpointTest, DecodesEachQueryValueOnce) {
-  const auto fields = LogEndpoint::DecodeQuery("a=1&desc=100%25%20sure%2541&b=&c&d=%zz&e=x+y");
-  ASSERT_EQ(fields.size(), 6u);
-  EXPECT_EQ(fields[1], (std::pair<std::string, std::string>{"desc", "100% sure%41"}));
-  EXPECT_EQ(fields[2].second, "");
-  EXPECT_EQ(fields[3], (std::pair<std::string, std::string>{"c", ""}));
-  EXPECT_EQ(fields[4].second, "%zz");
-  EXPECT_EQ(fields[5].second, "x+y");
-  EXPECT_TRUE(LogEndpoint::DecodeQuery("").empty());
-
+TEST(LogEndpointTest, RecordsTheTrackPathsQueries) {
   platform::NetService& net = platform::NetService::Default();
   LogEndpoint endpoint(net);
   ASSERT_TRUE(endpoint.Listen());

@@ -7,7 +7,7 @@
 
 #include "core/HashHelper.h"
 #include "core/Log.h"
-#include "core/UrlCodec.h"
+#include "devserver/HttpRequestReader.h"
 #include "platform/net/HttpServer.h"
 
 namespace devserver {
@@ -28,13 +28,6 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   for (std::size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size())) {
     text.replace(pos, from.size(), to);
   }
-}
-
-// The request's parameters by name (the last of a repeated name wins).
-std::map<std::string, std::string> Params(std::string_view query) {
-  std::map<std::string, std::string> out;
-  for (auto& [key, value] : core::UrlCodec::ParseQuery(query)) out[std::move(key)] = std::move(value);
-  return out;
 }
 
 platform::HttpServerResponse JsonAnswer(int status, const Json& body) {
@@ -150,7 +143,7 @@ struct FrontServer::Impl {
     const std::size_t at = request.query.rfind("&sign=");
     if (at == std::string::npos) return JsonAnswer(403, Json{{"error", "unsigned"}});
     const std::string signedPart = request.query.substr(0, at);
-    record.params = detail_FrontServer::Params(signedPart);
+    record.params = HttpRequestReader::Params(signedPart);
     record.signatureOk = request.query.substr(at + 6) == Sign(signedPart, key);
     if (!record.signatureOk) return JsonAnswer(403, Json{{"error", "bad sign"}});
     for (const char* name : {"accountName", "devicePlatform", "ts", "ver"}) {

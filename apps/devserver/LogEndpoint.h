@@ -9,7 +9,7 @@
 //   ... core::Log::Error("[Net] boom") and a frame ...
 //   endpoint.Records()[0].Field("desc");   // "[Net] boom"
 //
-// Other paths are answered 404 and not recorded.
+// Other paths are answered 404 and not recorded. The query is read by HttpRequestReader.
 #pragma once
 
 #include <cstdint>
@@ -52,10 +52,6 @@ class LogEndpoint {
 
   const std::vector<LogRecord>& Records() const { return records_; }
   void Clear() { records_.clear(); }
-
-  // Splits a query at "&" and each part at its first "="; "%XX" is decoded once
-  // ("+" is kept); a malformed escape is kept as it is.
-  static std::vector<std::pair<std::string, std::string>> DecodeQuery(std::string_view query);
 
  private:
   std::unique_ptr<platform::HttpServer> server_;

@@ -12,7 +12,7 @@
 #include "config/ActivitySystemUnlock.h"
 #include "config/ActivitySystemUnlockTable.h"
 #include "config/ClientParameterTable.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "net/TimeHelper.h"
 
 namespace activity {
@@ -70,7 +70,7 @@ TEST_F(ActivitySeasonQueriesTest, DeadlinesAroundEndAndClosedTime) {
 }
 
 TEST_F(ActivitySeasonQueriesTest, MissingRecordsAnswerNeutral) {
-  data::LogCapture log;
+  core::LogCapture log;
   ActivityTemplateData::ActivitySeasonId = -1;
   EXPECT_FALSE(H::IsOutTime());
   EXPECT_TRUE(log.Contains("获取不到服务器数据 活动id为-1"));

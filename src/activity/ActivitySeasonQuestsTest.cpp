@@ -9,7 +9,7 @@
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityQuestTable.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "net/messages/quest.pb.h"
 
 namespace activity {
@@ -102,7 +102,7 @@ TEST_F(ActivitySeasonQuestsTest, GoButtonOfAShareQuestStartsTheShareReport) {
   EXPECT_EQ(reports, 1);
   H::JumpTo(999);  // no row: nothing
   EXPECT_EQ(reports, 1);
-  data::LogCapture log;
+  core::LogCapture log;
   ActivityTemplateData::ActivitySeasonId = 99;
   H::JumpTo(506);
   EXPECT_TRUE(log.Contains("老旧的账号，没有活动的配置:99"));

@@ -5,7 +5,7 @@
 #include "core/GameAgent.h"
 #include "item/ItemUIHelper.h"
 #include "net/messages/playervalue.pb.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
 #include "widget/ButtonWithCost.h"
 #include "widget/IntSlider.h"
@@ -84,7 +84,7 @@ TEST_F(BuyCommonDialogsTest, TheBulkPurchaseChecksTheChosenCount) {
 }
 
 TEST_F(BuyCommonDialogsTest, AConsumeRowOpensTheBulkPurchaseAndAMissingOneLogs) {
-  platform::LogCapture log;
+  core::LogCapture log;
   auto missing = BuyCommonMoreDialog::OpenByConsumeId(4040, 3);
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return missing.IsCompleted(); }));
   EXPECT_EQ(missing.Result(), nullptr);

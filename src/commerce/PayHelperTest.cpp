@@ -14,7 +14,7 @@
 #include "item/ItemShowData.h"
 #include "net/LoginNode.h"
 #include "net/messages/pay.pb.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/uitk/GBasicControls.h"
 
 namespace commerce {
@@ -67,7 +67,7 @@ class PayHelperTest : public ::testing::Test {
 };
 
 TEST_F(PayHelperTest, ChecksRefuseInOrderAndSilently) {
-  platform::LogCapture log;
+  core::LogCapture log;
   EXPECT_FALSE(PayHelper::MakePay(bed_.Agent(), "", PayType::PayDefault, ""));
   EXPECT_FALSE(PayHelper::MakePay(bed_.Agent(), "no_such_goods", PayType::PayDefault, ""));
   EXPECT_TRUE(log.Contains(platform::LogType::Log, "[MakePay]1 no_such_goods"));

@@ -20,7 +20,7 @@
 #include "config/TableServices.h"
 #include "config/testing/CsvPacked.h"
 #include "data/ReadStream.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST(GearTablesTest, AccessoryAttributesAreSummedByType) {
       "ID,BaseShowDesc,AdvanceShowDesc\n\n\n\n1,\"1,100,0,20,1,50\",\"3,1.5,3,2.5\"\n2,\"4,7,4\",\n");
   EXPECT_EQ(t->Get(1)->GetAttrBaseMaps(), (std::map<double, double>{{1, 150}, {0, 20}}));
   EXPECT_EQ(t->Get(1)->GetAttrAdvanceMaps(), (std::map<double, double>{{3, 4}}));
-  data::LogCapture log;
+  core::LogCapture log;
   EXPECT_EQ(t->Get(2)->GetAttrBaseMaps(), (std::map<double, double>{{4, 7}}));  // the odd last entry is dropped
   EXPECT_TRUE(log.Contains("odd number of entries"));
   EXPECT_TRUE(t->Get(2)->GetAttrAdvanceMaps().empty());

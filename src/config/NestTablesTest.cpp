@@ -24,7 +24,7 @@
 #include "config/SlgVersionTable.h"
 #include "config/TableCatalogue.h"
 #include "config/testing/PackedTables.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace {
@@ -130,7 +130,7 @@ TEST_F(NestTablesPacked, SeasonsWithOneFolderShareTheLoadedSet) {
   EXPECT_EQ(first->Name, "Spring, first");
   const config::ActivityChickenTable* ownOfSecond = second->ActivityChickenTable();
 
-  data::LogCapture log;
+  core::LogCapture log;
   LoadNests(first);
   LoadNests(second);
   LoadNests(otherTurn);

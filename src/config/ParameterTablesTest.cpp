@@ -13,7 +13,7 @@
 #include "config/SlgMapParameterTable.h"
 #include "config/testing/CsvPacked.h"
 #include "core/Exceptions.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ class ParameterTablesTest : public ::testing::Test {
 };
 
 TEST_F(ParameterTablesTest, GameSettingsByLooseNameWithDefaults) {
-  data::LogCapture log;
+  core::LogCapture log;
   auto table = config::CsvPacked<config::ParameterTable>(
       PtCsv("Name", "Value",
             {{"hero_level_max", "120"},
@@ -74,7 +74,7 @@ TEST_F(ParameterTablesTest, GameSettingsByLooseNameWithDefaults) {
 
 TEST_F(ParameterTablesTest, UnreadableValuesAreLoggedAndLeaveTheSetting) {
   config::ParameterTable::HeroLevelMax = 80;
-  data::LogCapture log;
+  core::LogCapture log;
   const struct {
     const char* name;
     const char* value;
@@ -120,7 +120,7 @@ TEST_F(ParameterTablesTest, WorldMapAndBattleMapSettingsBelongToTheirTable) {
 }
 
 TEST_F(ParameterTablesTest, SeasonSettingsByLooseNameAndRawValues) {
-  data::LogCapture log;
+  core::LogCapture log;
   auto season = config::CsvPacked<config::ActivityParameterTable>(
       PtCsv("sName", "sValue",
             {{"move_time", "20"},

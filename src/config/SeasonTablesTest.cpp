@@ -17,7 +17,7 @@
 #include "config/TableServices.h"
 #include "config/testing/PackedTables.h"
 #include "core/Exceptions.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "net/messages/clan.pb.h"
 #include "net/messages/quest.pb.h"
 #include "platform/engine/testing/TestPlayer.h"
@@ -113,7 +113,7 @@ TEST_F(SeasonTablesTest, IdsTurnGlobalOnceForTheSharedSet) {
 TEST_F(SeasonTablesTest, GlobalIdsBeyondThirtyTwoBitsAreRefused) {
   config::ActivitySeason* far = Season(6);
   ASSERT_NE(far, nullptr);
-  data::LogCapture log;
+  core::LogCapture log;
   LoadNests(far);
   EXPECT_EQ(log.Count(core::LogLevel::Error, "[Tables] ActivitySeason 6: the ids of Activity/2147-999/"), 1u);
   const config::ActivityQuestTable* quests = far->ActivityQuestTable();
@@ -124,7 +124,7 @@ TEST_F(SeasonTablesTest, GlobalIdsBeyondThirtyTwoBitsAreRefused) {
 
 TEST_F(SeasonTablesTest, MissingNestedFilesLeaveEmptyTables) {
   config::ActivitySeason* spring = Season(1);  // its folder has no quests and no pass
-  data::LogCapture log;
+  core::LogCapture log;
   LoadNests(spring);
   EXPECT_EQ(log.ErrorCount(), 0u);
   EXPECT_FALSE(spring->ActivityQuestTable()->IsLoaded());

@@ -11,7 +11,7 @@
 #include "config/SectionTable.h"
 #include "config/testing/CsvPacked.h"
 #include "config/testing/PackedTables.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace {
@@ -61,7 +61,7 @@ void SectionExpectCampaignShape(const Table& t) {
 }
 
 TEST(SectionMapTablesTest, BothCampaignsAnswerChapterQueries) {
-  data::LogCapture log;
+  core::LogCapture log;
   auto sections = config::CsvPacked<config::SectionTable>(SectionCsv("ID,Chapter,Season", kSectionRows));
   SectionExpectCampaignShape(*sections);
   EXPECT_EQ(sections->GetNextSectionID(0), 0);
@@ -75,7 +75,7 @@ TEST(SectionMapTablesTest, BothCampaignsAnswerChapterQueries) {
 
 TEST(SectionMapTablesTest, AGapInsideAChapterIsLoggedAndAnswersNull) {
   auto t = config::CsvPacked<config::SectionTable>(SectionCsv("ID,Chapter,Season", {"101,1,1", "103,1,1"}));
-  data::LogCapture log;
+  core::LogCapture log;
   EXPECT_EQ(t->GetPrevSection(103), nullptr);
   EXPECT_EQ(log.Count(core::LogLevel::Error, "[SectionTable] 无法取得前一个关卡！103"), 1u);
   auto empty = config::CsvPacked<config::HardSectionTable>(SectionCsv("ID,Chapter,Season", {}));

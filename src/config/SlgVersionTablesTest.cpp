@@ -34,7 +34,7 @@
 #include "config/TableServices.h"
 #include "config/testing/CsvPacked.h"
 #include "data/ReadStream.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "net/messages/slgskin.pb.h"
 
 namespace {
@@ -73,7 +73,7 @@ TEST_F(SlgTablesTest, TileIndexPacksXHighAndYLowAsSigned16Bits) {
 }
 
 TEST_F(SlgTablesTest, CastlesByTileAndDistrict) {
-  data::LogCapture log;
+  core::LogCapture log;
   auto t = config::CsvPacked<config::SlgCastlesMapTable>(
       "Id,TilePos,Size,ExtendSize,ProtectSize,District\n\n\n\n"
       "1,\"10,-3\",\"3,3\",\"2,2\",\"1,1\",4\n"
@@ -128,7 +128,7 @@ TEST_F(SlgTablesTest, CastleFootprintTilesLandAndSize) {
 }
 
 TEST_F(SlgTablesTest, DistrictOfATileUsesItsCachedRectangles) {
-  data::LogCapture log;
+  core::LogCapture log;
   auto t = config::CsvPacked<config::SlgDistrictsMapTable>(
       "Id,Cells\n\n\n\n"
       "7,\"" + std::to_string(SlgTileIndex::ToTileIndex(0, 0)) + ",0," + std::to_string(SlgTileIndex::ToTileIndex(9, 9)) + ",0\"\n"
@@ -147,7 +147,7 @@ TEST_F(SlgTablesTest, DistrictOfATileUsesItsCachedRectangles) {
   EXPECT_EQ(t->CachedRects(), 3u);  // each group read once, the cut-short one included
   const auto lines = log.Lines();
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [](const data::LogCapture::Line& l) { return l.text.find("no upper corner") != std::string::npos; }),
+                          [](const core::LogCapture::Line& l) { return l.text.find("no upper corner") != std::string::npos; }),
             1);  // and logged once
 }
 

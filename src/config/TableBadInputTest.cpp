@@ -22,7 +22,7 @@
 #include "data/BundleFilesManager.h"
 #include "data/LZ4Helper.h"
 #include "data/TableManager.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ TEST(TableBadInputTest, TruncatedOrRepeatedKeyIndexFailsTheLoad) {
 TEST(TableBadInputTest, TableManagerLogsADamagedFileAndLeavesTheTableUnloaded) {
   config::PackedTables packed;
   const BiBytes file = packed.FileBytes("Item.csv");
-  data::LogCapture log;
+  core::LogCapture log;
   config::ItemTable table;
   (void)packed.Manager().TryLoadTable("Item.csv", table, true);
   EXPECT_TRUE(table.IsLoaded());

@@ -9,7 +9,7 @@
 #include "config/ParameterTable.h"
 #include "config/testing/PackedTables.h"
 #include "data/TableManager.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace {
@@ -47,7 +47,7 @@ TEST(TablesTest, BootTablesLoadFromThePackedBundleAndFromTheLooseFolder) {
     files.Init(std::string(src) + "/testdata/tables", useBin);
     data::TableManager manager(files);
     manager.Init(tables.AllTables);
-    data::LogCapture log;
+    core::LogCapture log;
     config::ClientParameterTable::HandlePacketCountPerFrame = 1;
     config::ClientParameterTable::ToHomeTables.clear();
     config::ParameterTable::BuildProduceTimes = 1;
@@ -84,7 +84,7 @@ TEST(TablesTest, BootTableListLoadsEachFileOnceWhenAskedTwiceInOneFrame) {
   data::TableManager manager(files);
   manager.Init(tables.AllTables);
 
-  data::LogCapture log;
+  core::LogCapture log;
   platform::Task<> boot = manager.LoadTables("ClientParameter;Parameter");
   platform::Task<> again = manager.LoadTables("ClientParameter;;Parameter");
   player.Step(1.0 / 30);
@@ -119,7 +119,7 @@ TEST(TablesTest, ClientParametersKeepTheirDefaultsWithoutTheirFile) {
   files.Init(player.DataPath() + "/no-tables", false);
   data::TableManager manager(files);
   manager.Init(tables.AllTables);
-  data::LogCapture log;
+  core::LogCapture log;
   platform::Task<> boot = manager.LoadTables("ClientParameter");
   player.Step(1.0 / 30);
   EXPECT_TRUE(boot.IsCompleted());

@@ -7,7 +7,7 @@
 #include "core/GameConfig.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace core {
@@ -88,7 +88,7 @@ TEST_F(BootConfigTest, ReadsItsBuiltInAssetAndReplacesItsPlaceholders) {
 }
 
 TEST_F(BootConfigTest, AMissingOrBrokenAssetGivesTheDefaultsWithALoggedError) {
-  platform::LogCapture log;
+  core::LogCapture log;
   const BootConfig& config = BootConfig::GetInstance();
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "[BootConfig]"));
   EXPECT_EQ(config.CodeName, GameCodeName::Dev);

@@ -11,7 +11,7 @@
 #include "core/Singleton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/CompletionSource.h"
@@ -137,7 +137,7 @@ TEST_F(CoroutineSchedulerTest, WaitsOnEngineOperationsCustomWaitsAndTasks) {
 
 TEST_F(CoroutineSchedulerTest, AThrowingRoutineIsEndedAndLoggedAndTheOthersRunOn) {
   platform::TestPlayer player;  // keeps the console quiet
-  platform::LogCapture capture;
+  core::LogCapture capture;
   auto failing = [&]() -> Routine {
     log_.push_back("f1");
     co_yield nullptr;

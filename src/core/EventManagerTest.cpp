@@ -9,7 +9,7 @@
 #include "core/Log.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace core {
@@ -56,7 +56,7 @@ class EventManagerTest : public ::testing::Test {
   }
   std::vector<std::string> log_;
   EventTestListener a_{&log_, "a"}, b_{&log_, "b"}, c_{&log_, "c"};
-  platform::LogCapture capture_;
+  core::LogCapture capture_;
 };
 
 TEST_F(EventManagerTest, FireWithoutSubscribersDoesNothingAndLogsNothing) {

@@ -8,7 +8,7 @@
 
 #include "core/ObjectPoolMgr.h"
 #include "core/SinglePkgGUIPool.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/uitk/UIPackage.h"
 
 namespace core {
@@ -25,7 +25,7 @@ class GUIPoolTest : public ::testing::Test {
     pkg->AddItem("Tile", [] { return std::make_shared<GUIPoolTestTile>(); });
   }
   void TearDown() override { platform::UIPackage::RemovePackage("GUIPoolTestHud"); }
-  platform::LogCapture log_;
+  core::LogCapture log_;
 };
 
 TEST_F(GUIPoolTest, ComponentsAreReusedAndHiddenWhileIdle) {

@@ -12,7 +12,7 @@
 #include "core/HomeHeroSystem.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace core {
@@ -222,7 +222,7 @@ TEST_F(GameAgentTest, ResetDatasResetsOnlyPlayerStateNodes) {
 
 TEST_F(GameAgentTest, ASystemExceptionEndsThatFramesPassAndTheNextFrameStartsAgain) {
   MakeAgent();
-  platform::LogCapture capture;
+  core::LogCapture capture;
   g_gameAgentLog.clear();
   AgentTestSystemA::throwOnFrame = 1;
   player_.StepFrames(2, 0.1);

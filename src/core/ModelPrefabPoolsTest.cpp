@@ -8,7 +8,7 @@
 #include "core/ObjectPoolMgr.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace core {
@@ -53,7 +53,7 @@ class ModelPrefabPoolsTest : public ::testing::Test {
   }
 
   platform::TestPlayer player_;
-  platform::LogCapture log_;
+  core::LogCapture log_;
   ModelPrefabPools pools_;
 };
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace core {
@@ -214,7 +214,7 @@ TEST_F(ModelStoreTest, RemovalHandlersSeeAConsistentStoreAndFailuresAreContained
   EXPECT_EQ(seenCounts, (std::vector<int>{3, 2}));
   EXPECT_EQ(store_.Count(), 2);
 
-  platform::LogCapture capture;
+  core::LogCapture capture;
   store_.ElementRemovedEvent().Add(H::Bind(this, [](const CastlePtr&) { throw std::runtime_error("removed handler broke"); }));
   CastlePtr two = store_.FindElement(2);
   EXPECT_TRUE(store_.RemoveElement(2));

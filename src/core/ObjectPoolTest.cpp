@@ -11,7 +11,7 @@
 #include "core/ObjectPoolMgr.h"
 #include "core/WeakReferencePool.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace core {
@@ -359,7 +359,7 @@ TEST_F(ObjectPoolTest, ClassPoolsKeepOneSubPoolPerClass) {
   EXPECT_EQ(pool.FindPool<PoolTestDerived>()->Name, "BattleClassPool-PoolTestDerived");
   EXPECT_EQ(pool.FindPool<PoolTestDerived>()->Capacity(), 30);
 
-  platform::LogCapture capture;
+  core::LogCapture capture;
   pool.Release(std::unique_ptr<PoolTestBase>(new PoolTestOther));  // no pool of that class yet: deleted
   EXPECT_TRUE(capture.Contains(platform::LogType::Warning, "PoolTestOther"));
   pool.Release(std::unique_ptr<PoolTestBase>());  // null: ignored

@@ -6,7 +6,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/SystemInfo.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace core {
@@ -113,7 +113,7 @@ TEST_F(SettingHelperTest, StoredRecordsOfAnOldFormatTakeTheDeviceDefaults) {
   EXPECT_EQ(SettingHelper::GetSavedData().rate, FrameRate::SD);
   for (const char* text : {"not json", "[]", R"({"quality":"High"})", "null"}) {
     SCOPED_TRACE(text);
-    platform::LogCapture log;
+    core::LogCapture log;
     platform::PlayerPrefs::SetString("QD_SETTING", text);
     EXPECT_EQ(SettingHelper::GetSavedData(), (SettingData{QualityLevel::Low, Resolution::Low, FrameRate::SD}));
     EXPECT_EQ(log.Count(platform::LogType::Error), 0u);
@@ -161,7 +161,7 @@ TEST_F(SettingHelperTest, ResolutionFollowsTheLongSideOfTheScreen) {
     SCOPED_TRACE(c.line);
     platform::Screen::Settings().displayWidth = c.width;
     platform::Screen::Settings().displayHeight = c.height;
-    platform::LogCapture log;
+    core::LogCapture log;
     SettingHelper::SetResolution(c.level);
     EXPECT_TRUE(log.Contains(platform::LogType::Log, c.line));
     EXPECT_EQ(platform::Screen::Width(), c.renderWidth);
@@ -178,7 +178,7 @@ TEST_F(SettingHelperTest, ResolutionFollowsTheLongSideOfTheScreen) {
 // The widths come from a data row and may be fewer than the levels.
 TEST_F(SettingHelperTest, AShortResolutionListFallsBackToTheFullWidthWithALoggedError) {
   DefaultPlatform::resolutionsCfg = {700, 750};
-  platform::LogCapture log;
+  core::LogCapture log;
   SettingHelper::SetResolution(Resolution::Super);
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "resolution list has 2 widths, none for level 3"));
   EXPECT_EQ(platform::Screen::Width(), 1080);

@@ -11,7 +11,7 @@
 #include "core/MutableLiveData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace core {
@@ -118,7 +118,7 @@ TEST_F(SubjectDispatcherTest, AnObserverUnsubscribedDuringThePassIsStillCalledIn
 }
 
 TEST_F(SubjectDispatcherTest, AFailingObserverIsLoggedAndTheOthersAreCalled) {
-  platform::LogCapture capture;
+  core::LogCapture capture;
   x_.Subscribe(a_.AsObserver());
   x_.Subscribe(b_.AsObserver());
   a_.onCall = [] { throw std::runtime_error("observer a failed"); };

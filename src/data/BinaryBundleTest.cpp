@@ -18,7 +18,7 @@
 #include "data/BinarySerialization.h"
 #include "data/BundleBuilder.h"
 #include "data/LZ4Helper.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ Bytes BbBodyWithEntry(std::int32_t offset, std::int32_t length) {
 }
 
 TEST(BinaryBundleTest, IndexListsEveryFileWithItsExtensionLowerCased) {
-  data::LogCapture log;
+  core::LogCapture log;
   data::BinaryBundle bundle("Test", true);
   const Bytes gz = data::LZ4Helper::Compress(BbBody());
   bundle.LoadBin("data_data", gz, true);
@@ -95,7 +95,7 @@ TEST(BinaryBundleTest, SecondLoadDoesNothingAndSecondParseOfAGzipBundleLeavesItA
   const std::size_t size = bundle.BinData().size();
   const auto files = bundle.Files().size();
 
-  data::LogCapture log;
+  core::LogCapture log;
   bundle.LoadBin("data_data", BbText("something else"), true);
   EXPECT_TRUE(log.Lines().empty());
   EXPECT_EQ(bundle.BinData().data(), before);
@@ -153,7 +153,7 @@ TEST(BinaryBundleTest, BrokenBodiesAreLoggedAndRegisterNothing) {
   };
   for (const Bad& b : bad) {
     SCOPED_TRACE(b.what);
-    data::LogCapture log;
+    core::LogCapture log;
     data::BinaryBundle bundle("Broken", b.zip);
     bundle.LoadBin("data_data", b.raw, true);
     EXPECT_EQ(log.Count(core::LogLevel::Error, "[BinaryBundle] ParseBundleBin error"), 1u);
@@ -166,7 +166,7 @@ TEST(BinaryBundleTest, GzipStreamInflatingPastTheCapIsRefused) {
   const Bytes zeros(1 << 20, 0);
   const Bytes bomb = data::LZ4Helper::Compress(zeros, 9);
   ASSERT_LT(bomb.size(), 4096u);
-  data::LogCapture log;
+  core::LogCapture log;
   data::BinaryBundle bundle("Bomb", true);
   bundle.SetMaxInflatedSize(64 * 1024);
   bundle.LoadBin("data_data", bomb, true);
@@ -194,7 +194,7 @@ TEST(BinaryBundleTest, EntryWhoseRangeLeavesTheBodyYieldsNoStream) {
     data::BinaryBundle bundle("Ranges", false);
     bundle.LoadBin("raw", BbBodyWithEntry(b.offset, b.length), true);
     ASSERT_EQ(bundle.Files().size(), 1u);
-    data::LogCapture log;
+    core::LogCapture log;
     EXPECT_FALSE(bundle.GetFileSteam("Bad.csv").has_value());
     EXPECT_EQ(log.Count(core::LogLevel::Error, "[BinaryBundle] Ranges file Bad.csv range"), 1u);
   }

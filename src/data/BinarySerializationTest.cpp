@@ -16,7 +16,7 @@
 #include "data/MemberInfoEx.h"
 #include "data/Record.h"
 #include "data/Table.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace {
 
@@ -234,7 +234,7 @@ TEST(BinarySerializationTest, TypesWithoutCodecRaiseNamedErrors) {
 }
 
 TEST(BinarySerializationTest, RecordValueAmongTableMembersIsLoggedAndSkipped) {
-  data::LogCapture log;
+  core::LogCapture log;
   core::BinaryWriter w;
   SerNested n;
   data::BinarySerialization::WriteObject(w, data::RootOf(n), data::TypeOf<SerNested>(), 1);

@@ -12,7 +12,7 @@
 
 #include "data/BundleBuilder.h"
 #include "data/LZ4Helper.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ TEST(BundleFilesManagerTest, LooseModeRefusesNamesThatLeaveTheFolder) {
   for (const char* name : {"../ClientParameter.csv", "/etc/passwd", "Blueprints/../../README.md", "..\\x.csv",
                            "C:/x.csv", "a/..", ""}) {
     SCOPED_TRACE(name);
-    data::LogCapture log;
+    core::LogCapture log;
     EXPECT_EQ(files.GetFile(name), nullptr);
     EXPECT_EQ(log.Count(core::LogLevel::Error, "[BundleFiles] GetFile refused"), 1u);
     EXPECT_FALSE(files.GetFileSteam(name).has_value());

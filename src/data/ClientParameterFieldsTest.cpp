@@ -9,7 +9,7 @@
 #include "core/SettingHelper.h"
 #include "data/ClassDesc.h"
 #include "data/ClientParameterTableBase.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/testing/TestPlayer.h"
 
@@ -125,7 +125,7 @@ TEST_F(ClientParameterFieldsTest, EveryParameterIsAStaticFieldWithADistinctFuzzy
 }
 
 TEST_F(ClientParameterFieldsTest, RowsSetParametersAndTheLoadedTableKeepsNone) {
-  LogCapture log;
+  core::LogCapture log;
   CpTable table;
   table.LoadCsv(CpCsv({{"handle_packet_count_per_frame", "3"},
                        {"GameLoginMaxDelay", "9.5"},
@@ -159,7 +159,7 @@ TEST_F(ClientParameterFieldsTest, RowsSetParametersAndTheLoadedTableKeepsNone) {
 
 TEST_F(ClientParameterFieldsTest, AnUnreadableValueIsLoggedAndKeepsThePreviousValue) {
   CpFields::CoachPlansByCampId = {{1, 1}};
-  LogCapture log;
+  core::LogCapture log;
   CpTable table;
   table.LoadCsv(CpCsv({{"CombatWallSKillIconStartPos", "1,2"},
                        {"CoachPlansByCampId", "5:1,5:2"},
@@ -208,7 +208,7 @@ TEST_F(ClientParameterFieldsTest, AppliedSettingsRePickTheQualityDependentValues
 
   // The array comes from a row and may be shorter than the scene qualities.
   table.LoadCsv(CpCsv({{"SampleRateArr", "0.5,0.6"}}));
-  LogCapture log;
+  core::LogCapture log;
   data.sceneQuality = core::SceneQuality::Super;
   core::SettingHelper::Apply(data, true);
   EXPECT_FLOAT_EQ(CpFields::SampleRate, 0.6f);

@@ -8,7 +8,7 @@
 
 #include "core/BinaryWriter.h"
 #include "data/TableDictRepeatable.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "data/testing/TestRecords.h"
 
 namespace {
@@ -59,7 +59,7 @@ TEST(TableDictTest, RepeatableBlockFileStoresAPositionList) {
   const Bytes expected = {0x01, 0x00, 0x00, 0x00, 0x07, 0x01, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00, 0x01, 0x04};
   EXPECT_EQ(DictSave(csv), expected);
   IdRowRepeatableBlockTable t;
-  data::LogCapture log;
+  core::LogCapture log;
   t.LoadBinary(DictBytes(expected));
   EXPECT_TRUE(log.Contains("TableDictRepeatableBase LoadBinary IsBlock IdRowRepeatableBlockTable "));
   ASSERT_EQ(t.Get(7).size(), 1u);
@@ -212,7 +212,7 @@ TEST(TableDictTest, RowThatCannotBeReadIsLoggedAndNotFound) {
   TipTable tips;
   tips.LoadBinary(DictBytes(file));
   ASSERT_TRUE(tips.IsLoaded());
-  data::LogCapture log;
+  core::LogCapture log;
   EXPECT_EQ(tips.Get("A"), nullptr);
   EXPECT_EQ(log.Count(core::LogLevel::Error, "[TableManager] TipTable: row at 4 cannot be read"), 1u);
 }

@@ -9,7 +9,7 @@
 #include "data/BundleBuilder.h"
 #include "data/LZ4Helper.h"
 #include "data/TableManager.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "data/testing/TestRecords.h"
 
 namespace {
@@ -57,7 +57,7 @@ TEST_F(LoadSerialFixture, EveryCompleteLoadGivesTheTableANewerSerial) {
 }
 
 TEST_F(LoadSerialFixture, AFailedLoadGivesNoSerial) {
-  data::LogCapture log;
+  core::LogCapture log;
   manager.TryLoadTable(typeid(TalentTable));
   EXPECT_FALSE(talentTable.IsLoaded());
   EXPECT_EQ(data::TableLoadSerial::Of(talentTable), 0u);

@@ -13,7 +13,7 @@
 #include "data/LZ4Helper.h"
 #include "data/TableHelper.h"
 #include "data/TableManager.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "data/testing/TestRecords.h"
 #include "platform/engine/testing/TestPlayer.h"
 
@@ -74,7 +74,7 @@ struct LtFixture : testing::Test {
 };
 
 TEST_F(LtFixture, NameListLoadsEachFileOnceEvenWhenAskedTwiceInOneFrame) {
-  data::LogCapture log;
+  core::LogCapture log;
   platform::Task<> first = manager.LoadTables("Item;;IdRow");
   platform::Task<> second = manager.LoadTables("Item;IdRow");
   player.Step(1.0 / 30);
@@ -106,7 +106,7 @@ TEST_F(LtFixture, LoadWaitsFrameByFrameWhileTheFileIsBeingRead) {
   EXPECT_FALSE(a.IsCompleted());
   EXPECT_FALSE(idTable.IsLoaded());
   file->isUsing = false;
-  data::LogCapture log;
+  core::LogCapture log;
   player.StepFrames(2, 1.0 / 30);
   ASSERT_TRUE(a.IsCompleted());
   ASSERT_TRUE(b.IsCompleted());
@@ -116,7 +116,7 @@ TEST_F(LtFixture, LoadWaitsFrameByFrameWhileTheFileIsBeingRead) {
 
 TEST_F(LtFixture, NestsLoadOncePerPathAndShareTheirTables) {
   LtSeason season(1);
-  data::LogCapture log;
+  core::LogCapture log;
   platform::Task<> load = manager.LoadNests(&season, false);
   player.Step(1.0 / 30);
   ASSERT_TRUE(load.IsCompleted());

@@ -16,7 +16,7 @@
 #include "data/BundleBuilder.h"
 #include "data/LZ4Helper.h"
 #include "data/TableHelper.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "data/testing/TestRecords.h"
 
 namespace {
@@ -72,7 +72,7 @@ TEST_F(TmFixture, RegistryFindsTablesByClassAndFileName) {
 }
 
 TEST_F(TmFixture, LoadsEachTableFromItsRecordFileOnce) {
-  data::LogCapture log;
+  core::LogCapture log;
   EXPECT_EQ(manager.TryLoadTable(typeid(ItemTable)), data::TableManager::LoadStep::Done);
   EXPECT_TRUE(manager.IsLoaded<ItemTable>());
   EXPECT_TRUE(itemTable.IsBlock());
@@ -92,7 +92,7 @@ TEST_F(TmFixture, LoadsEachTableFromItsRecordFileOnce) {
 }
 
 TEST_F(TmFixture, MissingAndDamagedFilesAreLoggedAndLeaveTablesUnloaded) {
-  data::LogCapture log;
+  core::LogCapture log;
   manager.TryLoadTable(typeid(TipTable));
   EXPECT_EQ(log.Count(core::LogLevel::Error, "[TableManager] LoadTable Tip.csv not found!"), 1u);
   manager.TryLoadTable("Nested/Tip.csv", tipTable, false);
@@ -189,7 +189,7 @@ TEST(TableHelperTest, ParseFieldsFillsFieldsByNameInRowOrder) {
   auto name = [](const TmRow& r) { return r.Name; };
   auto value = [](const TmRow& r) { return r.Value; };
 
-  data::LogCapture log;
+  core::LogCapture log;
   TmSettings exact;
   TmSettings::Scale = 1.0f;
   data::TableHelper::ParseFields(TmSettings::StaticClass(), data::RootOf(exact), rows, name, value, false, true);

@@ -9,7 +9,7 @@
 #include "core/BinaryWriter.h"
 #include "core/Exceptions.h"
 #include "data/DataExtensionMethods.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "data/testing/TestRecords.h"
 
 namespace {
@@ -244,7 +244,7 @@ TEST(DataExtensionMethodsTest, CopiesSameNamedFieldsOfTheSameType) {
   parent.Kind = 3;
   TblActivityUnlock self;
   self.Kind = "keep";
-  data::LogCapture log;
+  core::LogCapture log;
   data::DataExtensionMethods::CopyPropertiesFrom(self, parent);
   EXPECT_EQ(self.ID, 7);
   EXPECT_EQ(self.Name, "Arena");

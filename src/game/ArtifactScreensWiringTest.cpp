@@ -11,7 +11,7 @@
 #include "gear/artifacts/ui/Unit_ArtifacSkill.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "net/messages/artifact.pb.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "ui/UIHelper.h"
 #include "widget/SharedCells.h"
 
@@ -21,7 +21,7 @@ namespace {
 // Through the real start-up: the server's skill offer opens the skill choice by its row name
 // with the offered skills in the normal list; the shared cells' skill icon is filled.
 TEST(ArtifactScreensWiringTest, TheSkillOfferOpensTheChoiceByRowName) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
@@ -46,7 +46,7 @@ TEST(ArtifactScreensWiringTest, TheSkillOfferOpensTheChoiceByRowName) {
 // The hero detail tab opens its artifact page by row name, and the page's star buttons the
 // rise screen the same way, both from the real start-up's dialog rows and packages.
 TEST(ArtifactScreensWiringTest, TheDetailTabsArtifactPageAndTheRiseScreenOpenByRowName) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));

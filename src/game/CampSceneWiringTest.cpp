@@ -17,7 +17,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "game/testing/BootTestBed.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "view/model/ModelObjectManager.h"
 
 namespace game {
@@ -25,7 +25,7 @@ namespace {
 
 // Through the real start-up: the camp rules' effects play and stop in the shown base scene.
 TEST(CampSceneWiringTest, CampEffectsPlayAndStopThroughTheBaseScene) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
@@ -53,7 +53,7 @@ namespace {
 
 // Through the real start-up: a home building's row shows the model of the skin its record wears.
 TEST(CampSceneWiringTest, RowsShowTheWornSkinOfTheHomeRecord) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
@@ -83,7 +83,7 @@ namespace {
 // model-object manager, the Building tab's screen is registered, and pointing at a building needs
 // the open screen.
 TEST(CampSceneWiringTest, TheHomeSceneCarriesTheBaseSceneAndTheScreenIsRegistered) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));

@@ -14,7 +14,7 @@
 #include "home/building/BuildingTalentData.h"
 #include "home/building/HelpData.h"
 #include "net/messages/camp.pb.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "widget/SharedCells.h"
 
 namespace game {
@@ -23,7 +23,7 @@ namespace {
 // Through the real start-up: the speed-up screen opens by its row name and the shared tip
 // dialog's panel shows a choice through the camp's speed-up tip.
 TEST(CampScreensWiringTest, TheSpeedUpScreenAndTipAreWired) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));

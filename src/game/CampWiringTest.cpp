@@ -14,7 +14,7 @@
 #include "net/ServerTime.h"
 #include "net/messages/camp.pb.h"
 #include "net/messages/slgcamp.pb.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "unlock/UnlockServices.h"
 #include "worldmap/model/SlgBuildingHelper.h"
 
@@ -23,7 +23,7 @@ namespace {
 
 // Through the real start-up: the opening and camp facts answer from the default agent's camp nodes.
 TEST(CampWiringTest, TheOpeningAndCampSlotsReadTheCampNodes) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
@@ -61,7 +61,7 @@ TEST(CampWiringTest, TheOpeningAndCampSlotsReadTheCampNodes) {
 // Through the real start-up: the main screen's camp flag notice, camp skin dots and march-team
 // camps read the camp nodes of the default agent.
 TEST(CampWiringTest, TheFeatureEntrySlotsReadTheCampNodes) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));

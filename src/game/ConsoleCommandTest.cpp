@@ -18,7 +18,7 @@
 #include "net/NetProtoBridge.h"
 #include "net/testing/SessionTestBed.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/imgui/GUI.h"
 #include "platform/uitk/UIPackage.h"
 #include "platform/uitk/UIPackageManager.h"
@@ -301,7 +301,7 @@ TEST_F(ConsoleCommandTest, TheSkillPickerGrantsABuildByTheBattlesCardRules) {
     GmSkillBuild b = build(5, 81);
     c.setup(b, t);
     t.builds = {b};
-    platform::LogCapture log;
+    core::LogCapture log;
     ConsoleCommand::GrantSkillBuild(t, 5);
     EXPECT_EQ(log.Count(platform::LogType::Error), *c.error ? 1u : 0u) << c.name;
     if (*c.error) {

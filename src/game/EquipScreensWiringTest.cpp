@@ -10,7 +10,7 @@
 #include "hero/ui/HeroScreenCells.h"
 #include "item/ItemServices.h"
 #include "net/messages/equip.pb.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "ui/UIHelper.h"
 
 namespace game {
@@ -19,7 +19,7 @@ namespace {
 // Through the real start-up: the hero screens' "EquipDetailDialog" row opens the equipment
 // detail, which shows the piece of the default agent's node; the growth jump is filled.
 TEST(EquipScreensWiringTest, TheDetailOpensByRowNameOnThePieceOfTheNode) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));

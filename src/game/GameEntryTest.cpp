@@ -16,7 +16,7 @@
 #include "net/LoginNode.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/net/NetService.h"
 #include "sdk/PrivacySDKHelper.h"
 #include "config/TableServices.h"
@@ -36,7 +36,7 @@ namespace game {
 namespace {
 
 // The engine log's lines in order.
-std::vector<std::string> EntryLogLines(const platform::LogCapture& log) {
+std::vector<std::string> EntryLogLines(const core::LogCapture& log) {
   std::vector<std::string> out;
   for (const auto& line : log.Lines()) out.push_back(line.message);
   return out;
@@ -55,12 +55,12 @@ int EntryIndexOf(const std::vector<std::string>& lines, std::string_view text) {
   return -1;
 }
 
-bool EntryBootEnded(const platform::LogCapture& log, int times = 1) {
+bool EntryBootEnded(const core::LogCapture& log, int times = 1) {
   return EntryCount(EntryLogLines(log), "Boot End!") >= times;
 }
 
 TEST(GameEntryTest, TheFirstEntryRunsEveryStepAndALaterEntryOnlyTheHandOver) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return EntryBootEnded(log); })) << ::testing::PrintToString(EntryLogLines(log));
@@ -101,7 +101,7 @@ TEST(GameEntryTest, TheFirstEntryRunsEveryStepAndALaterEntryOnlyTheHandOver) {
 }
 
 TEST(GameEntryTest, APackageThatFailsTwiceIsStartedAgainUntilItHasAVersion) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.Host().FailTimes(BootTestBed::kVersionFile, 2, 500);
   bed.EnterBootScene();
@@ -114,7 +114,7 @@ TEST(GameEntryTest, APackageThatFailsTwiceIsStartedAgainUntilItHasAVersion) {
 }
 
 TEST(GameEntryTest, TheSdksStartOnlyAfterThePrivacyConsentIsAgreed) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return EntryBootEnded(log); }));
@@ -124,7 +124,7 @@ TEST(GameEntryTest, TheSdksStartOnlyAfterThePrivacyConsentIsAgreed) {
 }
 
 TEST(GameEntryTest, ARefusedConsentQuitsTheApplicationAndStartsNoSdk) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.Desktop().settings.privacyStatus = "0";
   bed.EnterBootScene();
@@ -135,7 +135,7 @@ TEST(GameEntryTest, ARefusedConsentQuitsTheApplicationAndStartsNoSdk) {
 }
 
 TEST(GameEntryTest, WithoutAConsentFlowTheSdksStartInsideTheOneTimeInitialisation) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   sdk::PrivacySDKHelper::USE_SDK = false;
   bed.EnterBootScene();
@@ -152,7 +152,7 @@ TEST(GameEntryTest, WithoutAConsentFlowTheSdksStartInsideTheOneTimeInitialisatio
 }
 
 TEST(GameEntryTest, GameCodeDeliveredAsAnAssetStartsTheEntryOnlyAfterTheDataBundle) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene([](core::Boot& boot) { boot.dllUseRes = true; });
   ASSERT_TRUE(bed.StepUntil([&] { return EntryBootEnded(log); }));
@@ -163,7 +163,7 @@ TEST(GameEntryTest, GameCodeDeliveredAsAnAssetStartsTheEntryOnlyAfterTheDataBund
 }
 
 TEST(GameEntryTest, ABootEndObjectTakesTheBootTablesInsteadOfTheGameEntry) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   platform::GameObject* bootEnd = nullptr;
   bed.EnterBootScene([&](core::Boot& boot) {
@@ -179,7 +179,7 @@ TEST(GameEntryTest, ABootEndObjectTakesTheBootTablesInsteadOfTheGameEntry) {
 }
 
 TEST(GameEntryTest, TheStartUpFillsTheSessionAndTheDialogFrameworkFromTheBootConfiguration) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed([](BootTestBed& b) {
     b.Config().url = "http://front.example/{codename}";
     b.Config().flag = core::BootFlag::WechatAndroid;
@@ -216,7 +216,7 @@ TEST(GameEntryTest, TheStartUpFillsTheSessionAndTheDialogFrameworkFromTheBootCon
 }
 
 TEST(GameEntryTest, RemoteLogRecordsCarryTheTopDialogOnceTheLoginScreenIsOpen) {
-  platform::LogCapture log;
+  core::LogCapture log;
   devserver::LogEndpoint endpoint(platform::NetService::Default());
   ASSERT_TRUE(endpoint.Listen());
   const core::AliLogSettings saved = core::AliLogService::Settings();
@@ -243,7 +243,7 @@ TEST(GameEntryTest, TheBootBackgroundChangesOnlyWhenTheStartsMiniGameIsTheEvilOn
   using P = config::ClientParameterTable;
   const int savedEvil = P::EvilMiniGameID;
   for (const bool evil : {false, true}) {
-    platform::LogCapture log;
+    core::LogCapture log;
     BootTestBed bed;
     platform::AssetManager::Current().RegisterAsset("EvilLoading", std::make_shared<platform::Texture>("EvilLoading", 4, 4));
     // The mini-game guide is on and DefaultMiniGameId is 0: the start's mini-game is 0.

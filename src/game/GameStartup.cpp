@@ -58,6 +58,7 @@
 #include "game/SharedDialogsWiring.h"
 #include "game/SocialWiring.h"
 #include "game/WorldMapWiring.h"
+#include "game/ViewWiring.h"
 #include "item/ItemDetailTipDialog.h"
 #include "item/ItemSourceDialog.h"
 #include "item/ItemUIRules.h"
@@ -286,6 +287,7 @@ void GameStartup::Install() {
     };
   }
   InstallSharedDialogs();  // after the hero test battle: its loading cover wraps the start
+  InstallView();  // the dialogs' main camera and the built-in client settings asset
   ApplyBootConfig();
   ApplySdkSettings();
 }

@@ -26,7 +26,7 @@
 #include "hero/ui/HeroScreenServices.h"
 #include "item/ItemCells.h"
 #include "net/messages/equip.pb.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/uitk/UIPackage.h"
 
 namespace game {
@@ -34,7 +34,7 @@ namespace {
 
 // Through the real start-up: the hero slots answer from the default agent's equipment node.
 TEST(GearWiringTest, TheHeroSlotsReadTheEquipmentNode) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
@@ -75,7 +75,7 @@ TEST(GearWiringTest, TheHeroSlotsReadTheEquipmentNode) {
 // Through the real start-up: the pet slot, the relic pieces and the artifact entries answer
 // from the default agent's pet, relic and artifact nodes.
 TEST(GearWiringTest, TheCollectionSlotsReadThePetRelicAndArtifactNodes) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
@@ -127,7 +127,7 @@ TEST(GearWiringTest, TheCollectionSlotsReadThePetRelicAndArtifactNodes) {
 // Through the real start-up: the hero's pet dot, keyed by hero id, asks for a free pet while no
 // copy of that hero wears one.
 TEST(GearWiringTest, TheHeroPetDotWantsAFreePetAndAHeroWithoutOne) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
@@ -167,7 +167,7 @@ TEST(GearWiringTest, TheHeroPetDotWantsAFreePetAndAHeroWithoutOne) {
 // Through the real start-up: the line-up screens' contract slots and the main screen's
 // halidom and relic entries answer from the gear nodes.
 TEST(GearWiringTest, TheContractAndCollectionEntrySlotsReadTheGearNodes) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));

@@ -7,7 +7,7 @@
 #include "gear/gems/GemData.h"
 #include "gear/gems/ui/GemNoticeDialog.h"
 #include "net/messages/gemstone.pb.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
 #include "config/ItemTable.h"
 #include "gear/gems/ui/GemDialog.h"
@@ -23,7 +23,7 @@ namespace {
 
 // Through the real start-up: a failed grade-up reported by the server opens the failure notice.
 TEST(GemScreensWiringTest, AFailedGradeUpOpensTheFailureNotice) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
@@ -49,7 +49,7 @@ TEST(GemScreensWiringTest, AFailedGradeUpOpensTheFailureNotice) {
 
 // The hero detail tab bar's gem page opens the gem screen by its row name, with its three panels.
 TEST(GemScreensWiringTest, TheHeroDetailsGemPageIsTheGemScreen) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));

@@ -21,7 +21,7 @@
 #include "item/ItemServices.h"
 #include "hero/ui/UnitRole.h"
 #include "ui/UIDialogManager.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace game {
 namespace {
@@ -30,7 +30,7 @@ namespace {
 // button opens it (the hero view, on the level page), and the target rise as the star-up screen
 // opens it.
 TEST(HeroGrowthPagesWiringTest, TheStarReturnAndTheTargetRiseOpenByTheirRows) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
@@ -65,7 +65,7 @@ TEST(HeroGrowthPagesWiringTest, TheStarReturnAndTheTargetRiseOpenByTheirRows) {
 // holds the new-skin check, and the skin screen, its preview, the transform and the awakening
 // result open by their rows.
 TEST(HeroGrowthPagesWiringTest, TheSkinScreensOpenThroughTheStartUpsSlotsAndRows) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
@@ -111,7 +111,7 @@ TEST(HeroGrowthPagesWiringTest, TheSkinScreensOpenThroughTheStartUpsSlotsAndRows
 // Through the real start-up: the reward road's new-hero notice opens the new-hero dialog for
 // the hero item.
 TEST(HeroGrowthPagesWiringTest, TheRewardRoadsNewHeroNoticeOpensTheNewHeroDialog) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
@@ -126,7 +126,7 @@ TEST(HeroGrowthPagesWiringTest, TheRewardRoadsNewHeroNoticeOpensTheNewHeroDialog
 // Through the real start-up: the battle HUD's developer opener shows the buff inspector, opened
 // by its row, on a battle hero.
 TEST(HeroGrowthPagesWiringTest, TheBattleHudOpensTheBuffInspectorByItsRow) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
@@ -152,7 +152,7 @@ TEST(HeroGrowthPagesWiringTest, TheBattleHudOpensTheBuffInspectorByItsRow) {
 // Through the real start-up: the line-up screen's recommend slot opens the recommended teams by
 // their row.
 TEST(HeroGrowthPagesWiringTest, TheLineUpsRecommendSlotOpensTheRecommendedTeams) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));

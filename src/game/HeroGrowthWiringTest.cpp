@@ -8,7 +8,7 @@
 #include "hero/ui/UnitRole.h"
 #include "hero/ui/UnitStarQuality.h"
 #include "item/ItemCells.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace game {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 // Through the real start-up: the star rise opens by its row name from the program's packages,
 // with the growth cells built as their classes and the loaders' hero cell in place.
 TEST(HeroGrowthWiringTest, TheStarRiseOpensByItsRowWithTheGrowthCells) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));

@@ -49,7 +49,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/uitk/GList.h"
 #include "view/scene/SceneHelper.h"
@@ -132,7 +132,7 @@ class HeroTestBattleFixture : public ::testing::Test {
 TEST_F(HeroTestBattleFixture, TheSlotStartsTheBattleSceneWithTheConvertedStartData) {
   const hero::HeroTestBattleData data = hero::BattleHeroTestHelper::SetBattleInitData(101, Archer());
   ASSERT_TRUE(hero::HeroServices::Get().startTestBattle);
-  platform::LogCapture log;
+  core::LogCapture log;
   hero::HeroServices::Get().startTestBattle(data);
 
   battle::BattleManager* manager = StartedBattle();
@@ -173,7 +173,7 @@ TEST_F(HeroTestBattleFixture, TheSlotStartsTheBattleSceneWithTheConvertedStartDa
 
 // A test map the battle has no row for is logged; the scene stays, no battle data is handed on.
 TEST_F(HeroTestBattleFixture, AMapWithoutItsRowLogsAndStartsNothing) {
-  platform::LogCapture log;
+  core::LogCapture log;
   hero::HeroServices::Get().startTestBattle(hero::BattleHeroTestHelper::SetBattleInitData(999, Archer()));
   for (int i = 0; i < 10; ++i) player_.Step(1.0 / 30);
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "[HeroTestBattle] no Map row 999: the test battle does not start"));

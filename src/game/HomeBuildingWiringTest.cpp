@@ -10,14 +10,14 @@
 #include "home/building/BuildingTalentData.h"
 #include "home/building/HelpData.h"
 #include "social/friends/FriendsData.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace game {
 namespace {
 
 // Through the real start-up: the home and camp slots answer from the default agent's building node.
 TEST(HomeBuildingWiringTest, TheRecordAndLevelSlotsReadTheBuildingNode) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
@@ -43,7 +43,7 @@ TEST(HomeBuildingWiringTest, TheRecordAndLevelSlotsReadTheBuildingNode) {
 // Through the real start-up: the relation node is the game's, and the friends, help and
 // research slots answer from the default agent's nodes.
 TEST(HomeBuildingWiringTest, FriendsHelpAndResearchSlotsReadTheirNodes) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));

@@ -11,7 +11,7 @@
 #include "login/LoginServices.h"
 #include "modes/lineup/IdleScene.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace game {
@@ -21,7 +21,7 @@ namespace {
 // idle battle; without a map row for the (not yet known) chapter it gives up with error 2, and
 // the line-up screens' wait for the world ends all the same.
 TEST(IdleBattleWiringTest, AHomeScenePlacesTheIdleManagerAndTheLineUpsWaitEndsOnItsStart) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));

@@ -10,7 +10,7 @@
 #include "home/HomeServices.h"
 #include "item/RedDotHelper.h"
 #include "modes/ModeServices.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "quest/model/Day7QuestData.h"
 #include "quest/model/QuestData.h"
 #include "quest/model/RegionQuestData.h"
@@ -22,7 +22,7 @@ namespace {
 // Through the real start-up: the quest nodes are on the game agent and the lower libraries'
 // quest slots answer from them.
 TEST(QuestWiringTest, TheQuestSlotsReadTheQuestNodes) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));

@@ -7,7 +7,7 @@
 #include "game/GmServices.h"
 #include "game/testing/BootTestBed.h"
 #include "modes/babel/BabelTowerServices.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "player/testing/PlayerTestBed.h"
 #include "replay/CombatData.h"
 #include "replay/CombatProvider.h"
@@ -29,7 +29,7 @@ TEST(ReplayWiringTest, TheConsolesTestFightPlaysToItsEndAndLeavesTheScene) {
   InstallReplay();
   bed.Agent().Get<replay::CombatData>();
   bed.LogIn("t-ann");
-  platform::LogCapture log;
+  core::LogCapture log;
   GmServices::Get().requestTestCombat(1, 1);
   ASSERT_TRUE(bed.Loop().StepUntil([&] { return log.Contains(platform::LogType::Log, "[Combat] state GameOver"); }));
   EXPECT_TRUE(log.Contains(platform::LogType::Log, "[Combat] test combat arrived: test-1"));
@@ -47,7 +47,7 @@ TEST(ReplayWiringTest, ATowerReplayFetchesItsFightFromTheServerAndPlaysIt) {
   InstallReplay();
   bed.Agent().Get<replay::CombatData>();
   bed.LogIn("t-ann");
-  platform::LogCapture log;
+  core::LogCapture log;
   modes::BabelTowerServices::Get().openCombat({"c1"});
   ASSERT_TRUE(bed.Loop().StepUntil([&] { return log.Contains(platform::LogType::Log, "[Combat] state GameOver"); }));
   EXPECT_TRUE(log.Contains(platform::LogType::Log, "[Combat] state Combating"));

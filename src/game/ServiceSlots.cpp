@@ -63,6 +63,7 @@
 #include "social/profile/PlayerInfoDialog.h"
 #include "sdk/SDKHelper.h"
 #include "ui/TextDialogHelper.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
 #include "ui/UITemplate.h"
@@ -912,6 +913,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("camp::CampServices", s, homeResearchChanged);
     SLOT("camp::CampServices", s, assignResearchIcon);
   }
+  // ---- the view layer below it: the dialogs' main camera ----
+  HOOK("ui::UIDialogManager::MainCamera", ui::UIDialogManager::MainCamera);
   return out;
 }
 

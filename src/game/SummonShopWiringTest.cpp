@@ -9,7 +9,7 @@
 #include "item/ItemUIHelper.h"
 #include "modes/ModeServices.h"
 #include "modes/babel/BabelTowerServices.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "ui/UIDialogManager.h"
 #include "widget/IntSlider.h"
 
@@ -19,7 +19,7 @@ namespace {
 // Through the real start-up: the reward road reads the latest draw, the tower's ticket button
 // opens the common purchase, and the item library's redeem box opens by its row.
 TEST(SummonShopWiringTest, TheDrawContextAndThePurchaseDialogsAreReachedFromTheLowerLibraries) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
@@ -66,7 +66,7 @@ namespace {
 // Through the real start-up: a draw reward push of a summoning screen's pool opens the draw
 // results with the reward count and the draw count.
 TEST(SummonShopWiringTest, ADrawRewardOfAPoolOpensTheDrawResults) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));

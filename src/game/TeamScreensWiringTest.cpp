@@ -9,7 +9,7 @@
 #include "modes/lineup/TeamScreenServices.h"
 #include "net/messages/campcoach.pb.h"
 #include "net/messages/camptrainer.pb.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace game {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 // Through the real start-up: a seat's soldier rows come from the camp's coach and its ready soldiers,
 // and the screen's copy of a coach leaves the camp's record as it is.
 TEST(TeamScreensWiringTest, TheSoldierRowsReadTheCampNodes) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));

@@ -13,7 +13,7 @@
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/net/NetService.h"
 #include "platform/tasks/Delay.h"
@@ -170,7 +170,7 @@ TEST_F(VIPServiceDialogTest, AnEmptyAnswerANonImageOrAMissingFileKeepTheDefault)
     std::error_code ec;
     fs::remove(fs::path(root_) / "qr" / "png" / "linux.png", ec);
     if (c.serve) Serve(c.bytes);
-    platform::LogCapture log;
+    core::LogCapture log;
     auto dialog = OpenService();
     ASSERT_NE(dialog, nullptr) << c.name;
     ASSERT_TRUE(Answered(++requests)) << c.name;
@@ -188,7 +188,7 @@ TEST_F(VIPServiceDialogTest, AnAnswerAfterTheCloseIsDroppedAndAStalledDownloadTi
   Serve(Png());
   VIPServiceDialog::TimeoutSeconds = 0.3;
   host_->SetStall("/qr/png/linux.png", true);
-  platform::LogCapture log;
+  core::LogCapture log;
   const int textures = platform::Texture2D::LiveCount();
   auto dialog = OpenService();
   ASSERT_NE(dialog, nullptr);
@@ -277,7 +277,7 @@ TEST_F(TextDialogTest, AMissingTextOpensNoDialogAndSaysSo) {
   Publish({{"userTip", "userTip.txt", "Terms, part one"}});
   auto screen = LoginScreen();
   ASSERT_NE(screen, nullptr);
-  platform::LogCapture log;
+  core::LogCapture log;
   HomeTestBed::Tips().clear();
   ASSERT_TRUE(login::LoginTestBed::Tap(screen->_user));
   ASSERT_TRUE(bed_.StepUntil([] { return !HomeTestBed::Tips().empty(); }));

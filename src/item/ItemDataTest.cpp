@@ -2,7 +2,7 @@
 
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "item/ItemData.h"
 #include "item/ItemHelper.h"
 #include "item/testing/ItemTestBed.h"

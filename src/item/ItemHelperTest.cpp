@@ -2,7 +2,7 @@
 
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "item/ItemHelper.h"
 #include "item/ItemWrapInfo.h"
 #include "item/testing/ItemTestBed.h"
@@ -65,7 +65,7 @@ TEST_F(ItemRulesTest, CostChecksSumPairsAndCompareWithWhatIsOwned) {
 
 // An odd-length list is corrupt data: logged, its dangling id left out, and never affordable.
 TEST_F(ItemRulesTest, AnOddLengthCostListIsLoggedAndNeverAffordable) {
-  data::LogCapture log;
+  core::LogCapture log;
   ItemHelper::NeedItems need;
   EXPECT_FALSE(ItemHelper::CalCanUp(Agent(), std::vector<std::int32_t>{2001, 1, 2002}, &need));
   EXPECT_EQ(need, (ItemHelper::NeedItems{{2001, 1}}));
@@ -161,7 +161,7 @@ TEST_F(ItemRulesTest, ItemValuesAreCountsOrRangesAndLookTheirRowUp) {
   EXPECT_EQ(plain.Name(), "Herb");
   EXPECT_EQ(plain.Rank(), 2);
 
-  data::LogCapture log;
+  core::LogCapture log;
   const ItemWrapInfo empty;
   EXPECT_TRUE(empty.IsEmpty());
   EXPECT_EQ(empty.ItemConfig(), nullptr);

@@ -15,7 +15,7 @@
 #include "item/UnitItem.h"
 #include "item/testing/ItemTestBed.h"
 #include "net/messages/item.pb.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -172,7 +172,7 @@ TEST_F(ItemSourceUseTest, UsingResourceItemsWithNoneOwnedSaysSoAndStays) {
 
 TEST_F(ItemSourceUseTest, TheResourceSourceOpensTheUseDialogTowardTheTargetAndCloses) {
   Bag(Stack("p1", 2101, 30) + "," + Stack("p2", 2102, 5) + "," + Stack("w", 2104, 2) + "," + Stack("o", 2105, 1));
-  platform::LogCapture log;
+  core::LogCapture log;
   auto box = OpenSource(1, 300);
   ASSERT_TRUE(box);
   ASSERT_TRUE(Button(RowOf(box->_list, 0), "goBtn")->FireClick());

@@ -3,7 +3,7 @@
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgent.h"
 #include "core/ISceneHelper.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "item/ItemSourceDialog.h"
 #include "item/SystemJumpHelper.h"
 #include "item/testing/ItemTestBed.h"
@@ -98,7 +98,7 @@ TEST_F(SystemJumpHelperTest, ALockedConditionShowsItsLockMessageAndOpensNothing)
 }
 
 TEST_F(SystemJumpHelperTest, AnUnknownDialogNameIsLoggedOnceAndRunsNoPreOrder) {
-  data::LogCapture log;
+  core::LogCapture log;
   EXPECT_EQ(RunJump(3), nullptr);
   EXPECT_EQ(log.Count("[UIHelper] 未能在UITemplate对应的配置 NoSuchDialog"), 1u);
   EXPECT_TRUE(JumpEvents().empty());

@@ -28,7 +28,7 @@
 #include "platform/assets/AssetPackageSystem.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace net {
 namespace {
@@ -71,7 +71,7 @@ class GameLoginTest : public ::testing::Test {
 };
 
 TEST_F(GameLoginTest, TheWholeRoadFromFrontServerToHome) {
-  platform::LogCapture log;
+  core::LogCapture log;
   FrontLogin("ann");
   bed_.Agent().Get<ServerTime>().SetServerTime(1'000'000'000LL * 1'000'000'000LL);
   EXPECT_EQ(GameLogin(), "");
@@ -105,7 +105,7 @@ TEST_F(GameLoginTest, TheTablesNeededBeforeHomeLoadBeforeTheRequest) {
   data::TableManager::Instance().Init({&tips});
   data::ClientParameterFields::ToHomeTables = {"Tip", "Nope"};
 
-  platform::LogCapture log;
+  core::LogCapture log;
   FrontLogin("ann");
   EXPECT_EQ(GameLogin(), "");
   EXPECT_TRUE(tips.IsLoaded());
@@ -141,7 +141,7 @@ TEST_F(GameLoginTest, PreloadsAreKeptAndAFailedOneIsSkipped) {
   ASSERT_EQ(init->Status(), platform::EOperationStatus::Succeed) << init->Error();
   data::ClientParameterFields::ToHomeABBundles = {"Missing_Asset", "Models_Home"};
 
-  platform::LogCapture log;
+  core::LogCapture log;
   FrontLogin("ann");
   EXPECT_EQ(GameLogin(), "");
   EXPECT_TRUE(log.Contains(platform::LogType::Log, "[Preload] Bundle loaded: Models_Home"));
@@ -246,7 +246,7 @@ TEST_F(GameLoginTest, TheLoginAnswerFillsThePlayerRecordAndTheBindingFollowsLate
   // The entered game's node clears the user's leftovers at the next login's data reset.
   ASSERT_NE(core::NodeIns<OnEnterGameNode>::node.Get(), nullptr);
   {
-    platform::LogCapture log;
+    core::LogCapture log;
     core::GameAgentBase::ResetDatas();
     EXPECT_TRUE(log.Contains(platform::LogType::Log, "OnEnterGameNode-Reset"));
   }

@@ -8,7 +8,7 @@
 #include "net/SessionSettings.h"
 #include "net/testing/SessionTestBed.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 #include <map>
 
@@ -211,7 +211,7 @@ TEST_F(LoginChainSdkTest, ARefusedPlatformLoginEndsTheRunWithoutCompletion) {
 }
 
 TEST_F(LoginChainSdkTest, APlatformLoginAsksTheFrontServerWithTheOpenIdAndFollowsAccountSwitches) {
-  platform::LogCapture log;
+  core::LogCapture log;
   sdk_->inited = true;
   sdk_->answer = LoginResult{"success", 0, "", "ann", "secret-token", "wx-ann", true};
   login_.SetCompletedAction([&] { ++completions_; });

@@ -14,7 +14,7 @@
 #include "net/messages/player.pb.h"
 #include "net/testing/NetTestLoop.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace net {
 namespace {
@@ -102,7 +102,7 @@ TEST_F(NetClientNodeTest, PreloadMakesTheDispatchNodeFirstAndTheClientNodeOwnsAu
 }
 
 TEST_F(NetClientNodeTest, HandlersRunInNodeCreationOrderAndGoWithTheirNode) {
-  platform::LogCapture log;
+  core::LogCapture log;
   auto& failing = agent_->Get<ClientNodeFailingNode>();  // made first, so called first
   auto& tips = agent_->Get<ClientNodeTipsNode>();
   auto& net = agent_->Get<NetClientNode>();

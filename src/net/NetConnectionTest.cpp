@@ -10,7 +10,7 @@
 #include "net/messages/Codec.h"
 #include "net/messages/player.pb.h"
 #include "net/testing/NetTestLoop.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace net {
 namespace {

@@ -7,7 +7,7 @@
 #include "net/NetDisconnect.h"
 #include "net/messages/player.pb.h"
 #include "net/testing/NetTestLoop.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace net {
 namespace {
@@ -121,7 +121,7 @@ TEST_F(NetProtoBridgeTest, ABodyThatCannotBeReadIsLoggedAndTheConnectionStaysOpe
   NetProtoBridge::Send(conn_, pbproto::GameLoginRequest());
   ASSERT_TRUE(loop_.StepUntil([&] { return loop_.Server().IsLoggedIn(loop_.LastSession()); }));
   journal_.clear();
-  platform::LogCapture log;
+  core::LogCapture log;
   const auto tipId = pbproto::SystemTipNotify::kDescriptor.id;
   loop_.Server().SendBadFrame(loop_.LastSession(), devserver::BadFrame::TruncatedBody, tipId);
   loop_.Server().SendBadFrame(loop_.LastSession(), devserver::BadFrame::UndecodableBody, tipId);

@@ -7,7 +7,7 @@
 #include "net/messages/player.pb.h"
 #include "net/testing/NetTestLoop.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace net {
 namespace {
@@ -80,7 +80,7 @@ TEST_F(NetProtoWaitTest, ALostConnectionEndsTheWaitEmptyAndStillReachesThePrevio
 }
 
 TEST_F(NetProtoWaitTest, AnAwaitedBodyThatDoesNotDecodeEndsTheWaitEmptyWithALogLine) {
-  platform::LogCapture log;
+  core::LogCapture log;
   auto wait = NetProtoBridge::WaitResult<pbproto::GamePingNotify>(conn_, 5.0);
   loop_.Server().SendBadFrame(loop_.LastSession(), devserver::BadFrame::UndecodableBody, PingId());
   ASSERT_TRUE(loop_.StepUntil([&] { return wait.IsCompleted(); }));

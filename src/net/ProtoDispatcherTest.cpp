@@ -10,7 +10,7 @@
 #include "net/messages/player.pb.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace net {
@@ -70,7 +70,7 @@ std::vector<std::uint8_t> DispatchTipBody(const std::string& text) {
 const std::int32_t kTipId = pbproto::SystemTipNotify::kDescriptor.id;
 
 TEST(ProtoDispatcherTest, HandlersRunInTheOrderAddedAndOneThatThrowsIsLoggedOnce) {
-  platform::LogCapture log;
+  core::LogCapture log;
   ProtoDispatcher dispatcher;
   DispatchJournal journal;
   DispatchNode first(journal, "first");
@@ -89,7 +89,7 @@ TEST(ProtoDispatcherTest, HandlersRunInTheOrderAddedAndOneThatThrowsIsLoggedOnce
 }
 
 TEST(ProtoDispatcherTest, BodiesThatDoNotDecodeAndUnknownIdsReachNoHandler) {
-  platform::LogCapture log;
+  core::LogCapture log;
   ProtoDispatcher dispatcher;
   DispatchJournal journal;
   DispatchNode node(journal, "n");
@@ -119,7 +119,7 @@ TEST(ProtoDispatcherTest, BodiesThatDoNotDecodeAndUnknownIdsReachNoHandler) {
 }
 
 TEST(ProtoDispatcherTest, ChannelsAreOnePerClassAndRefuseInvalidOrTakenIds) {
-  platform::LogCapture log;
+  core::LogCapture log;
   ProtoDispatcher dispatcher;
   ProtoChannel* tip = dispatcher.MakeChannel<pbproto::SystemTipNotify>();
   ASSERT_NE(tip, nullptr);

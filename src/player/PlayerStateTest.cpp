@@ -15,7 +15,7 @@
 #include "net/NetProtoBridge.h"
 #include "net/messages/player.pb.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/Time.h"
 #include "player/AdditionData.h"
 #include "player/FightTipDialog.h"
@@ -278,7 +278,7 @@ TEST_F(PlayerStateTest, AdditionsAndTheSpeedListTheyUnlock) {
   EXPECT_DOUBLE_EQ(add.AdditionValue(pbproto::AdditionType::AdditionBattleSpeed3, 0), 0.0);  // never pushed
   EXPECT_EQ(AdditionHelper::SpeedList(), (std::vector<float>{1.0f, 1.5f}));
 
-  platform::LogCapture log;
+  core::LogCapture log;
   bed_.Push("AdditionNotify", R"({"isInit": false, "infoList": [{"additionType": 403, "additionID": 0, "value": 1},
                                                                  {"additionType": 404, "additionID": 0, "value": 7},
                                                                  {"additionType": 403, "additionID": 10000, "value": 9}]})");

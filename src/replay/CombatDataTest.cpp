@@ -8,7 +8,7 @@
 #include "core/GameAgent.h"
 #include "net/messages/CombatEventPayload.h"
 #include "net/messages/combat.pb.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "player/testing/PlayerTestBed.h"
 #include "replay/CombatData.h"
 
@@ -45,7 +45,7 @@ TEST_F(CombatDataTest, AReplayAnswersItsOwnCallbackAndASecondRequestWarns) {
   std::vector<std::string> got;
   std::int32_t health = 0;
   CombatHelper::RequestReplay(CT::BabelTower, "c2", [&](const auto&, const auto& record) { got.push_back("first " + record.CombatUid); });
-  platform::LogCapture log;
+  core::LogCapture log;
   CombatHelper::RequestReplay(CT::BabelTower, "c1", [&](const pbproto::CombatFrameInfo& info, const auto& record) {
     got.push_back(record.CombatUid);
     // The event's body arrives as the server wrote it.

@@ -11,7 +11,7 @@
 #include "modes/ModesModule.h"
 #include "modes/babel/BabelTowerData.h"
 #include "net/messages/combat.pb.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "player/testing/PlayerTestBed.h"
 #include "replay/CombatProviders.h"
 #include "replay/testing/ReplayTestKit.h"
@@ -29,7 +29,7 @@ TEST(CombatProvidersTest, ChampRoundsPlayEveryFrameThenTheRoundsEnd) {
   testkit::ReplayWorldBed bed;
   std::vector<pbproto::CombatRecordInfo> records(3);
   auto provider = std::make_shared<ChampRoundsProvider>(Frames(3), records);
-  platform::LogCapture log;
+  core::LogCapture log;
   CombatWorld& world = bed.Start(provider);
   std::vector<std::int32_t> maps;
   ASSERT_TRUE(bed.StepUntil([&] {
@@ -46,7 +46,7 @@ TEST(CombatProvidersTest, ChampRoundsPlayEveryFrameThenTheRoundsEnd) {
 TEST(CombatProvidersTest, ALazyProviderOverNoUidGivesNoFrame) {
   testkit::ReplayWorldBed bed;
   auto provider = std::make_shared<BabelTowerCombatProvider>(std::vector<std::string>{});
-  platform::LogCapture log;
+  core::LogCapture log;
   bed.Start(provider);
   bed.StepFrames(3);
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "[Combat] replay::BabelTowerCombatProvider RequestFrameInfo failed"));

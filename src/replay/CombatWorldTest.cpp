@@ -8,7 +8,7 @@
 #include "net/messages/combat.pb.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "replay/CombatProvider.h"
 #include "replay/CombatWorld.h"
@@ -145,7 +145,7 @@ TEST_F(CombatWorldTest, RoundsChainThroughTheProviderAndAQueuedProviderTakesOver
 
 TEST_F(CombatWorldTest, NoFrameOrNoProviderEndsTheWorldAtOnceWithAnError) {
   {
-    platform::LogCapture log;
+    core::LogCapture log;
     auto provider = std::make_shared<ListProvider>(std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{nullptr});
     Start(provider);
     player_.Step(0.01);
@@ -154,7 +154,7 @@ TEST_F(CombatWorldTest, NoFrameOrNoProviderEndsTheWorldAtOnceWithAnError) {
     EXPECT_EQ(provider->gameOvers, 1);
     bed_.Stop();
   }
-  platform::LogCapture log;
+  core::LogCapture log;
   Start(nullptr);
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "[Combat] the combat world started without a provider"));
   EXPECT_EQ(State(), CombatState::GameOver);

@@ -8,7 +8,7 @@
 #include "data/ReadStream.h"
 #include "net/messages/Codec.h"
 #include "net/messages/combat.pb.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "replay/CombatEntities.h"
 #include "replay/CombatModelHelper.h"
 #include "replay/CombatParams.h"
@@ -98,7 +98,7 @@ TEST_F(EventParsersTest, UndecodableUnknownAndEmptyEventsAreSkipped) {
   const std::vector<pbproto::CombatEvent> list = {bad, noBody, Event(Type::CombatEventDestroy, 0, unknown),
                                                   Event(Type::CombatEventSkillCooldown, 0, notCaster), HealthEvent(0, 2, 10)};
   EventContainer events(list);
-  platform::LogCapture log;
+  core::LogCapture log;
   parsers_->ParseDue(events, 0);
   EXPECT_EQ(events.RemainCount(), 0);
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "[Combat] event 20 at 0 does not decode"));

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "sdk/AnalyticsSDK.h"
 #include "sdk/GravityEngineHelper.h"
 #include "sdk/LoginSDKHelper.h"
@@ -71,7 +71,7 @@ TEST_F(AnalyticsServicesTest, OnlyDevAndReleaseBuildsTrack) {
 }
 
 TEST_F(AnalyticsServicesTest, InitStartsTheServiceWithTheDeploymentsKeyWithoutLoggingIt) {
-  platform::LogCapture log;
+  core::LogCapture log;
   AnalyticsSDK::Instance().Init();
   ASSERT_EQ(bed_.tracking->Starts().size(), 1u);
   EXPECT_EQ(bed_.tracking->Starts()[0].projectKey, "0123456789abcdef0123456789abcdef");
@@ -83,7 +83,7 @@ TEST_F(AnalyticsServicesTest, InitStartsTheServiceWithTheDeploymentsKeyWithoutLo
 }
 
 TEST_F(AnalyticsServicesTest, ACancelledLoginKeepsWaitingAndTheFirstSuccessStartsAttributionOnce) {
-  platform::LogCapture log;
+  core::LogCapture log;
   SdkHooks::Settings().bootFlags = AndroidApp;
   AnalyticsSDK::Instance().Init();
   PlatformLogin("10002");

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/Exceptions.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/native/QZCombine.h"
 #include "sdk/LoginSDKHelper.h"
 #include "sdk/testing/SdkTestBed.h"
@@ -148,7 +148,7 @@ TEST_F(LoginFacadeTest, InitCallbacksRunAtOnceAndOtherImplementationsAnswerNeutr
 }
 
 TEST_F(LoginFacadeTest, TheLoginTokenIsNeverLogged) {
-  platform::LogCapture log;
+  core::LogCapture log;
   bed_.Desktop().settings.account.token = "tok-SECRET-42";
   LoginSDKHelper::Init();
   bed_.Frame();

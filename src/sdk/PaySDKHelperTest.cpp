@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "sdk/LoginSDKHelper.h"
 #include "sdk/PaySDKHelper.h"
 #include "sdk/testing/SdkTestBed.h"
@@ -29,7 +29,7 @@ class PayFacadeTest : public ::testing::Test {
 };
 
 TEST_F(PayFacadeTest, LimitCheckComesBeforeThePaymentAndOnlyOneOrderWaits) {
-  platform::LogCapture log;
+  core::LogCapture log;
   PaySDKHelper::Pay(Order("ord-1"));
   PaySDKHelper::Pay(Order("ord-2"));
   EXPECT_THAT(bed_.JsonOf("QZAntiAddiction", "limitPay"),
@@ -71,7 +71,7 @@ TEST_F(PayFacadeTest, SuccessOfAKnownOrderIsReportedToAdTrackingEveryTime) {
 }
 
 TEST_F(PayFacadeTest, UnknownOrdersAndOtherOutcomesAreOnlyLogged) {
-  platform::LogCapture log;
+  core::LogCapture log;
   const char* object = "QZCombineBridgeCallback";
   DesktopNativeSdk::Post(object, "QZCombinePayCallback",
                          DesktopNativeSdk::Reply("0", "", {{"order_id", "P1"}, {"game_order_id", "old-order"}}));
@@ -87,7 +87,7 @@ TEST_F(PayFacadeTest, UnknownOrdersAndOtherOutcomesAreOnlyLogged) {
 }
 
 TEST_F(PayFacadeTest, ALimitAnswerWithoutAWaitingOrderIsIgnored) {
-  platform::LogCapture log;
+  core::LogCapture log;
   DesktopNativeSdk::Post("QZAntiAddictionBridgeCallback", "QZANLimitPayCallback", R"({"status":"0"})");
   bed_.Frame();
   EXPECT_TRUE(bed_.JsonOf("QZCombine", "doPay").empty());

@@ -8,7 +8,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Screen.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "sdk/DeviceSDKHelper.h"
 #include "sdk/HealthSDKHelper.h"
 #include "sdk/LoginSDKHelper.h"
@@ -70,7 +70,7 @@ TEST_F(FacadesTest, RealNameSuccessPassesTheStoredLoginAndTimeOutAsksForThePopUp
                          DesktopNativeSdk::Reply("0", "", {{"identity_birthday", "1990-05-06"}, {"identity_age", "34"}}));
   DesktopNativeSdk::Post("QZAntiAddictionBridgeCallback", "QZANTimeOutCallback",
                          DesktopNativeSdk::Reply("0", "", {{"total_time", "5400"}, {"remain_time", "0"}}));
-  platform::LogCapture log;
+  core::LogCapture log;
   bed_.Frame();
   EXPECT_THAT(bed_.JsonOf("QZAntiAddiction", "realName"),
               ElementsAre(R"({"unionId":"desktop-union","openId":"desktop-open-id","identityBirthday":"1990-05-06",)"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "net/SessionHooks.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "sdk/HealthSDKHelper.h"
 #include "sdk/SdkStartup.h"
 #include "sdk/testing/SdkTestBed.h"
@@ -20,7 +20,7 @@ class SessionBridgeTest : public ::testing::Test {
   }
   ~SessionBridgeTest() override { net::SessionHooks::Reset(); }
 
-  int Lines(const platform::LogCapture& log, std::string_view text) {
+  int Lines(const core::LogCapture& log, std::string_view text) {
     int n = 0;
     for (const auto& line : log.OfType(platform::LogType::Log)) n += line.message.find(text) != std::string::npos;
     return n;
@@ -33,7 +33,7 @@ TEST_F(SessionBridgeTest, ThePlayTimeHandlerIsRegisteredOnceHoweverManyLogins) {
   net::ISessionPlatform& platform = net::SessionHooks::Platform();
   platform.OnGameLogined();
   platform.OnGameLogined();
-  platform::LogCapture log;
+  core::LogCapture log;
   bed_.Desktop().settings.antiAddictionStatus = "1";
   HealthSDKHelper::ResetTime();
   bed_.Frame(2);
@@ -42,7 +42,7 @@ TEST_F(SessionBridgeTest, ThePlayTimeHandlerIsRegisteredOnceHoweverManyLogins) {
 
 TEST_F(SessionBridgeTest, APlayerLoginIsReportedAndBoundThroughTheFacades) {
   net::ISessionPlatform& platform = net::SessionHooks::Platform();
-  platform::LogCapture log;
+  core::LogCapture log;
   platform.OnPlayerLogined("u1", "Ann", true);
   EXPECT_EQ(Lines(log, "[SDK] DoADTrackingReport:CREATE"), 1);
   EXPECT_EQ(Lines(log, "[SDK] DoADTrackingReport:ENTER"), 1);

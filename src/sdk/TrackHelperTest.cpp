@@ -7,7 +7,7 @@
 #include "core/AgentModule.h"
 #include "core/GameAgent.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "sdk/AnalyticsSDK.h"
 #include "sdk/LoginSDKHelper.h"
 #include "sdk/TrackHelper.h"
@@ -74,7 +74,7 @@ TEST_F(FunnelTest, StoredMilestonesStaySilentAndABrokenRecordStartsEmpty) {
     TrackHelper::Reset();
     bed_.tracking->Clear();
     platform::PlayerPrefs::SetString("AnalyticsCacheJson", broken);
-    platform::LogCapture log;
+    core::LogCapture log;
     ReportHelper::ReportBeginLoading();
     EXPECT_THAT(Sent(), ElementsAre(20));
     EXPECT_TRUE(log.Contains(platform::LogType::Warning, "AnalyticsCacheJson"));

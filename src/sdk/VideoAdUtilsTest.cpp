@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Application.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "sdk/ADSDKHelper.h"
 #include "sdk/GravityEngineHelper.h"
 #include "sdk/VideoAdUtils.h"
@@ -116,7 +116,7 @@ TEST_F(RewardedVideoTest, OneAdvertAtATimeAndOneRewardPerView) {
 
   // The reward reply arrives again after the close, then the next view is closed early:
   // neither pays.
-  platform::LogCapture log;
+  core::LogCapture log;
   DesktopNativeSdk::Post("QZADMediationBridgeCallback", "QZAMRewardCallback",
                          DesktopNativeSdk::Reply("210201", "", {{"placement_id", "u1"}}));
   bed_.Frame();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/uitk/GObject.h"
 #include "ui/HotTree.h"
 
@@ -80,7 +80,7 @@ TEST(HotTreeTest, ANegativeCountIsRefusedAndTheSumsStayExact) {
   HotTreeFixture t;
   t.a1->SetHotNum(2);
   t.calls.clear();
-  platform::LogCapture log;
+  core::LogCapture log;
   t.a1->SetHotNum(-1);
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "refused negative red-dot count -1"));
   EXPECT_EQ(t.a1->hotNum(), 2);
@@ -137,7 +137,7 @@ TEST(HotTreeTest, ControllersShowTheDotAndEmptyEntriesAreCleared) {
 
 TEST(HotTreeTest, RoteRegistersChecksAndWarns) {
   HotRote rote;
-  platform::LogCapture log;
+  core::LogCapture log;
   int checks = 0;
   rote.AddTree("Bag", [](HotTree* root) { root->AddTree("0"); }, {});
   HotTree* root = rote.GetTree("Bag");
@@ -190,7 +190,7 @@ TEST(HotTreeTest, EmailTreeStartsAtZero) {
 
 // Registering a tree again frees its old root; a child held elsewhere must not reach it.
 TEST(HotTreeTest, AHeldChildOutlivesItsReplacedRoot) {
-  platform::LogCapture log;
+  core::LogCapture log;
   HotRote rote;
   rote.EmailInit();
   rote.EmailRead->SetHotNum(2);

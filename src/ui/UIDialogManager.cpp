@@ -1,10 +1,15 @@
 #include "ui/UIDialogManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 
 #include "core/Log.h"
 #include "core/Singleton.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/LayerMask.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
@@ -17,6 +22,7 @@ UISetting UIDialogManager::Setting;
 bool UIDialogManager::OptionSplitCreateAndVisable = true;
 float UIDialogManager::LastCloseTime = 0;
 std::function<UIConfig(const std::string&)> UIDialogManager::GetDialogConfig;
+std::function<platform::Camera*()> UIDialogManager::MainCamera;
 
 namespace detail_UIDialogManager {
 std::string JoinNames(const std::vector<std::string>& names) {
@@ -27,6 +33,20 @@ std::string JoinNames(const std::vector<std::string>& names) {
 }  // namespace detail_UIDialogManager
 
 UIDialogManager& UIDialogManager::Instance() { return core::Singleton::Get<UIDialogManager>(); }
+
+void UIDialogManager::SetCameraRendering(bool enable) {
+  platform::Camera* camera = MainCamera ? MainCamera() : nullptr;
+  if (camera == nullptr) camera = platform::Object::FindObjectOfType<platform::Camera>();
+  if (camera == nullptr) return;
+  // One bit per named layer; a layer without a name has no bit.
+  const auto bit = [](std::string_view name) {
+    const int layer = platform::LayerMask::NameToLayer(name);
+    return layer < 0 ? 0u : 1u << layer;
+  };
+  const std::uint32_t mask = static_cast<std::uint32_t>(camera->cullingMask);
+  if ((mask & bit("UI")) != 0) return;
+  camera->cullingMask = enable ? static_cast<std::int32_t>(~(bit("UI") | bit("Hidden"))) : 0;
+}
 
 void UIDialogManager::Init(const std::vector<DialogType>& dialogTypes, UISetting setting) {
   if (inited_) return;

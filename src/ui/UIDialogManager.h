@@ -22,6 +22,10 @@
 #include "ui/UIDialog.h"
 #include "ui/UIStack.h"
 
+namespace platform {
+class Camera;
+}
+
 namespace ui {
 
 template <class T>
@@ -38,6 +42,13 @@ class UIDialogManager : public platform::Component {
   static bool OptionSplitCreateAndVisable;
   static float LastCloseTime;
   static std::function<UIConfig(const std::string&)> GetDialogConfig;
+  // The engine's main camera for SetCameraRendering; the start-up gives the view layer's render
+  // camera. Empty or answering null: the first camera found stands in.
+  static std::function<platform::Camera*()> MainCamera;
+
+  // Switches the main camera's scene drawing: nothing without a camera or when its culling mask
+  // holds the layer "UI"; otherwise every layer but "UI" and "Hidden" when enabling, none when not.
+  static void SetCameraRendering(bool enable);
 
   // Once only: the setting, the package replacements cleared, every dialog class.
   void Init(const std::vector<DialogType>& dialogTypes, UISetting setting);

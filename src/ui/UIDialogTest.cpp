@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/tasks/CompletionSource.h"
 #include "platform/uitk/GBasicControls.h"
@@ -189,7 +189,7 @@ TEST_F(UIDialogTest, OpeningRunsThePipelineInOrderAndBindsFields) {
 }
 
 TEST_F(UIDialogTest, WrapperOfTheWrongClassIsLoggedAndWrongClassControlsArePassedOver) {
-  platform::LogCapture log;
+  core::LogCapture log;
   auto d = Open("Root1");
   ASSERT_NE(d, nullptr);
   ASSERT_NE(d->_cell, nullptr);  // bound though its control is a text
@@ -294,7 +294,7 @@ TEST_F(UIDialogTest, ReOpenMergedOpensAndCodeNames) {
 }
 
 TEST_F(UIDialogTest, FailedOpensReleaseTheirPackagesAndExceptionsInShowCloseTheDialog) {
-  platform::LogCapture log;
+  core::LogCapture log;
   EXPECT_EQ(Open("Bad"), nullptr);
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "[UIDialogManager] Open Error : Bad LoadPkgCell fail! [Nope] "));
   EXPECT_EQ(Open("NoCom"), nullptr);
@@ -362,7 +362,7 @@ TEST_F(UIDialogTest, OneFailingUpdateDoesNotStopTheOthers) {
   auto r = Open("Root1");
   auto p = Open("PopB");
   r->throwOnUpdate = true;
-  platform::LogCapture log;
+  core::LogCapture log;
   const int before = p->updates;
   Frames(2);
   EXPECT_EQ(p->updates, before + 2);

@@ -7,7 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Renderer.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/uitk/GBasicControls.h"
 #include "ui/ModelRes.h"
@@ -264,7 +264,7 @@ TEST_F(UIHelperModelLoadTest, AnObjectArrivingTooLateGoesBackAndTheLoaderKeepsWh
 }
 
 TEST_F(UIHelperModelLoadTest, NothingIsMadeWithoutAManagerOrForAnUnreadableString) {
-  platform::LogCapture logs;
+  core::LogCapture logs;
   factoryOn_ = false;
   UIHelper::LoadModelObject(loader_.get(), "hero");
   EXPECT_EQ(loader_->State(), platform::GLoader3D::LoadState::None);  // a later try loads
@@ -387,7 +387,7 @@ TEST(UIHelperGeometryTest, CentresPositionsAndContainment) {
   p = UIHelper::GetLocalPos(obj, {0.5f, 1});
   EXPECT_FLOAT_EQ(p.x, 0.3f * 100);
   EXPECT_FLOAT_EQ(p.y, 0.6f * 50);
-  platform::LogCapture logs;
+  core::LogCapture logs;
   EXPECT_FALSE(UIHelper::ContainsPos(obj, {60, 45}));
   EXPECT_TRUE(logs.Contains(platform::LogType::Error, "not supported"));
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/assets/AssetManager.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/uitk/GBasicControls.h"
@@ -114,7 +114,7 @@ TEST_F(UIHelperModelsTest, ALoaderDisposedWhileLoadingKeepsNothing) {
 }
 
 TEST_F(UIHelperModelsTest, FailedLoadsReleaseAndLetALaterCallRetry) {
-  platform::LogCapture log;
+  core::LogCapture log;
   for (const char* res : {"Heroes/missing", "Heroes/broken", "ui:Heroes/hero01"}) {
     auto loader = std::make_shared<platform::GLoader3D>();
     auto task = UIHelper::LoadSpineModel(loader.get(), res, 1);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -122,7 +122,7 @@ TEST_F(TypedAccessTest, ASubclassOnTopIsNotTheClass) {
 }
 
 TEST_F(TypedAccessTest, AClassWithoutARowAndAReplacedPackage) {
-  platform::LogCapture log;
+  core::LogCapture log;
   UIConfig config = UIHelper::GetConfig<TypedNoRowDialog>();
   ASSERT_EQ(log.OfType(platform::LogType::Error).size(), 1u);
   EXPECT_EQ(log.OfType(platform::LogType::Error)[0].message, "[UIHelper] 未能在UITemplate对应的配置 TypedNoRowDialog");
@@ -273,7 +273,7 @@ TEST(UIObjectWrapTest, BindsNestedWrappersUpdatesAndDisposesDepthFirst) {
 TEST(UIObjectWrapTest, AControlOfAnotherClassLeavesAnEmptyWrapperAfterOneErrorLine) {
   platform::TestPlayer player;  // keeps the error line off the console
   g_wrapLog.clear();
-  platform::LogCapture log;
+  core::LogCapture log;
   auto tree = WrapTree("text");
   auto bar = UIObjectWrap<platform::GComponent>::Create<WrapBar>(tree.get());
   ASSERT_NE(bar->_gold, nullptr);

@@ -10,7 +10,7 @@
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgent.h"
 #include "net/ServerTime.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/tasks/CompletionSource.h"
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
@@ -202,7 +202,7 @@ TEST_F(SysFuncTest, OneLoadAtATimeAndAFailedLoadStartsOver) {
   EXPECT_TRUE(mail->trigger);
   ProbeSysFunc::gate = nullptr;
 
-  platform::LogCapture log;
+  core::LogCapture log;
   ProbeSysFunc::throwNext = true;
   auto shop = std::dynamic_pointer_cast<ProbeSysFunc>(Handler(SystemUnlockID::Shop));
   shop->LoadConfig(true);

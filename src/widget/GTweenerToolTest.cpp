@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/ClientParameterTable.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GTween.h"
@@ -164,7 +164,7 @@ TEST_F(GTweenerToolTest, ListItemsGrowByTheFactorOfTheirOwnScale) {
   EXPECT_NEAR(list->GetChildAt(2)->ScaleX(), 1, 1e-4);
 
   // No list: logged, and the run ends at once.
-  platform::LogCapture log;
+  core::LogCapture log;
   bool ended = false;
   GTweenerTool::ListGTweenerMove(nullptr, 0.1f, FlyData{}, nullptr, [&] { ended = true; });
   EXPECT_TRUE(ended);

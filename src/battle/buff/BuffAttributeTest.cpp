@@ -11,7 +11,7 @@
 #include "battle/testing/BuffTestKit.h"
 #include "battle/testing/RecordingDisplay.h"
 #include "battle/testing/TestUnits.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace battle {
 namespace {
@@ -79,7 +79,7 @@ TEST(BuffAttributeTest, StatusesNestAcrossBuffsAndBadEntriesAreLogged) {
   });
   BattleWorld& w = bed.World();
   Actor& enemy = bed.AddEnemy();
-  platform::LogCapture log;
+  core::LogCapture log;
   BuffHelper::AddBuff(w, 0, nullptr, enemy, 1, -1);
   BuffHelper::AddBuff(w, 0, nullptr, enemy, 2, -1);
   EXPECT_EQ(enemy.status.Get(StatusTag::ForbidMove), 2);
@@ -277,7 +277,7 @@ TEST(BuffAttributeTest, AGenericProcessParsesItsRowOncePerBattleAndGivesEachReco
   EXPECT_NE(a.processBlackboard, b.processBlackboard);
   // The table row itself is never parsed into: the battle's copy is.
   EXPECT_FALSE(bed.World().Tables().GetBuff(1)->ConfigIns);
-  platform::LogCapture log;
+  core::LogCapture log;
   EXPECT_TRUE(BuffHelper::AddBuff(bed.World(), 0, nullptr, enemy, 2, -1));
   EXPECT_FALSE(BuffHelper::GetBuff(enemy, 2).processConfig);
   EXPECT_TRUE(BuffHelper::GetBuff(enemy, 2).processBlackboard);
@@ -354,7 +354,7 @@ TEST(BuffConfigCacheTest, ABaseIdCycleAppliesNothingAndIsLoggedOnce) {
     t.Add(b);
     t.Add(mod);
   });
-  platform::LogCapture log;
+  core::LogCapture log;
   BuffHelper::ApplyMod(bed.World(), 3);
   EXPECT_EQ(log.OfType(platform::LogType::Error).size(), 1u);
   EXPECT_EQ(BuffHelper::GetCachedConfig(bed.World(), 1)->Duration, 5);

@@ -14,7 +14,7 @@
 #include "battle/core/SkillData.h"
 #include "battle/testing/BuffTestKit.h"
 #include "battle/testing/TestUnits.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace battle {
 namespace {
@@ -100,7 +100,7 @@ TEST(BuffClassesTest, DamageWithoutTheTrueBitIsPendingAndAMissingSnapshotDealsNo
   Actor& enemy = bed.AddEnemy(1000);
   BuffHelper::AddBuff(bed.World(), 0, ClassesSnapshot(10), enemy, 1, -1);
   BuffHelper::AddBuff(bed.World(), 0, nullptr, enemy, 2, -1);
-  platform::LogCapture capture;
+  core::LogCapture capture;
   BuffHelper::ProcessBuffUpdate(bed.World(), enemy, 1.0f, false, false);
   EXPECT_EQ(enemy.hp.val, 1000);
   EXPECT_EQ(enemy.hp.change, -100);
@@ -435,7 +435,7 @@ TEST(BuffClassesTest, SunflowerPassesItsBuffFromAListedPetToTheSkillsHero) {
   Actor& listed = bed.AddPet(55);
   Actor& unlisted = bed.AddPet(56);
   Actor& enemy = bed.AddEnemy();
-  platform::LogCapture log;
+  core::LogCapture log;
   BuffHelper::AddBuff(w, 9, nullptr, enemy, 700, -1);
   BuffHelper::AddBuff(w, 9, nullptr, unlisted, 700, -1);
   EXPECT_FALSE(BuffHelper::HasBuff(owner, 2, false));

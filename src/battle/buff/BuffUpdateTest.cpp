@@ -6,7 +6,7 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/testing/BuffTestKit.h"
 #include "battle/testing/RecordingDisplay.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace battle {
 namespace {
@@ -169,7 +169,7 @@ TEST(BuffUpdateTest, AnIntervalHookThatNeverLetsTheLoopPassIsCutOff) {
   Actor& enemy = bed.AddEnemy();
   BuffHelper::AddBuff(bed.World(), 0, nullptr, enemy, 1, -1);
   bed.Recorder().onInterval = [](BuffData& b, Actor&) { b.timeInterval += 1.0f; };
-  platform::LogCapture log;
+  core::LogCapture log;
   BuffHelper::ProcessBuffUpdate(bed.World(), enemy, 0.6f, false, false);
   EXPECT_EQ(Count(bed.Recorder().calls, "OnInterval"), 1);
   EXPECT_EQ(BuffHelper::GetBuff(enemy, 1).timeInterval, 0);

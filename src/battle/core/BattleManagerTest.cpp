@@ -10,7 +10,7 @@
 #include "battle/testing/RecordingSystems.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/tasks/CompletionSource.h"
 
@@ -42,7 +42,7 @@ struct ManagerSceneForTest {
 
 TEST(BattleManagerTest, BuildsTheBattleWhenLoadedAndDrivesItFromTheEnginesPhases) {
   platform::TestPlayer player;
-  platform::LogCapture log;
+  core::LogCapture log;
   ManagerSceneForTest scene;
   auto* manager = platform::GameObject::Create("BattleManager")->AddComponent<BattleManager>();
   manager->Configure(scene.setup);
@@ -88,7 +88,7 @@ TEST(BattleManagerTest, BuildsTheBattleWhenLoadedAndDrivesItFromTheEnginesPhases
 
 TEST(BattleManagerTest, WithoutStartDataNoSystemEverRuns) {
   platform::TestPlayer player;
-  platform::LogCapture log;
+  core::LogCapture log;
   ManagerSceneForTest scene;
   scene.setup.initData = [] { return std::shared_ptr<const BattleInitData>(); };
   auto* manager = platform::GameObject::Create("BattleManager")->AddComponent<BattleManager>();

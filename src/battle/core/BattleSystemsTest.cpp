@@ -11,7 +11,7 @@
 #include "battle/testing/BattleWorldBuilder.h"
 #include "battle/testing/RecordingSystems.h"
 #include "net/messages/battle.pb.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace battle {
 namespace {
@@ -218,7 +218,7 @@ TEST_F(BattlePauseTest, APauseDuringAFrameLetsThatFrameFinishAndStopsTheNext) {
 }
 
 TEST_F(BattlePauseTest, PausesNestAndAnUnmatchedResumeNeverDrivesTheCountBelowZero) {
-  platform::LogCapture log;
+  core::LogCapture log;
   world_.Pause();
   world_.Pause();
   world_.Resume();

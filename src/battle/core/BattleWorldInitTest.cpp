@@ -12,7 +12,7 @@
 #include "battle/testing/TestUnits.h"
 #include "net/messages/battle.pb.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace battle {
@@ -105,7 +105,7 @@ TEST(BattleWorldInitTest, TheMapComesFromItsRowsAndTheStartData) {
 }
 
 TEST(BattleWorldInitTest, AMissingMapIsLoggedAndTheBattleStartsWithTheDefaultMap) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BattleWorldBuilder builder;
   builder.Init([](BattleInitData& d) {
     d.param1 = 5;

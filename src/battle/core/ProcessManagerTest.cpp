@@ -8,7 +8,7 @@
 #include "battle/core/ProcessOf.h"
 #include "battle/core/ProcessRegistry.h"
 #include "battle/testing/BattleWorldBuilder.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace battle {
 namespace {
@@ -93,7 +93,7 @@ TEST_F(ProcessManagerTest, OneInstancePerClassFoundByShortAndFullName) {
 }
 
 TEST_F(ProcessManagerTest, WrongFamilyEmptyAndUnknownNamesGiveNoProcessAndUnknownOnesAreLoggedOnce) {
-  platform::LogCapture log;
+  core::LogCapture log;
   EXPECT_EQ(pm_.Get<BuffProcess>("BulletBounceOnHit"), nullptr);
   EXPECT_EQ(pm_.Get<BuffProcess>(""), nullptr);
   EXPECT_EQ(pm_.Get<BuffProcess>("BuffXBubble"), nullptr) << "a listed class not built yet";
@@ -146,7 +146,7 @@ TEST_F(ProcessManagerTest, RecordsOfOneRowShareItsConfigAndHaveTheirOwnBlackboar
 }
 
 TEST_F(ProcessManagerTest, EmptyParametersGiveSkillsADefaultConfigAndBadJsonIsLogged) {
-  platform::LogCapture log;
+  core::LogCapture log;
   SkillRow skill;
   skill.ID = 7;
   SkillData s;

@@ -46,7 +46,7 @@
 #include "data/ReadStream.h"
 #include "data/TableManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace battle {
@@ -340,7 +340,7 @@ TEST_F(RegistryTablesFixture, AMapMetBeforeItsNestedTablesLoadedGetsThemOnceThey
 }
 
 TEST_F(RegistryTablesFixture, AColumnThatDoesNotFitIsLoggedAndTheRowKeptNeutral) {
-  platform::LogCapture log;
+  core::LogCapture log;
   // The binary form keeps any number in an enumeration column.
   packed.Reload<config::LootTable>("ID,Type,ProduceID,Min,Max,Weight\n\n\n\n7,Exp,0,3,3,1\n7,Gold,0,1,2,4\n",
                                    [](config::LootTable& t) {

@@ -4,7 +4,7 @@
 
 #include "battle/graph/testing/GraphDocs.h"
 #include "battle/testing/ScriptedRandom.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace battle {
 namespace {
@@ -199,7 +199,7 @@ TEST(BuiltInTasksTest, ListCopyThenClearAndIteratorWritesInOrder) {
 }
 
 TEST(BuiltInTasksTest, ErrorsOfTheGraphLeaveTheTaskUnfinishedWithALogLine) {
-  platform::LogCapture log;
+  core::LogCapture log;
   auto run = TasksRun({Task(kTasksA + "GetIntToFixedList", {{"refList", Var("fixed")}, {"inIndex", -1}, {"outValue", Var("x")}}),
                        Task(kTasksA + "SetInt", {{"valueA", Var("after")}, {"valueB", 1}})},
                       {{"fixed", VarDecl("List<int>", Json::array({4}))}, {"x", VarDecl("int", 0)}, {"after", VarDecl("int", 0)}});
@@ -207,7 +207,7 @@ TEST(BuiltInTasksTest, ErrorsOfTheGraphLeaveTheTaskUnfinishedWithALogLine) {
   EXPECT_EQ(run->Get<int>("after"), 0) << "the start ended at the error";
   EXPECT_EQ(run->Get<graph::IntList>("fixed")->size(), 1u) << "the list is left as it was";
 
-  platform::LogCapture remap;
+  core::LogCapture remap;
   auto dup = TasksRun({Task(kTasksA + "RemapEnum", {{"inEnum", 2}, {"inRemapList", Json::array({1, 2, 1})}, {"outRemapIndex", Var("idx")}})},
                       {{"idx", VarDecl("int", -5)}});
   EXPECT_EQ(dup->Get<int>("idx"), -5);

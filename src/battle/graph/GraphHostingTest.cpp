@@ -13,7 +13,7 @@
 #include "battle/graph/FSMProcesses.h"
 #include "battle/graph/GraphLoader.h"
 #include "battle/graph/testing/GraphDocs.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace battle {
 namespace {
@@ -72,7 +72,7 @@ TEST(GraphHostingTest, BundleNamesOfABattle) {
   bundles.Add("Common", "Buff", HostingBuffDoc(), true);
   bundles.Add("SkillFire", "Fireball", HostingBuffDoc(), true);
   bundles.Add("Hero07", "Skill", HostingBuffDoc(), true);
-  platform::LogCapture log;
+  core::LogCapture log;
   const auto loaded = FSMBundleHelper::LoadFSMs(init, tables, bundles.files(), bundles);
   EXPECT_EQ(loaded, (std::vector<std::string>{"Common", "Hero07", "Hero07", "SkillFire"}));
   EXPECT_EQ(bundles.loads["SkillFire"], 1) << "two skills in one directory load it once";
@@ -169,7 +169,7 @@ TEST(GraphHostingTest, AMissingGraphRunsAsAnEmptyOneAndItsBuffIsLogged) {
   bundles.Add("Common", "Buff", HostingBuffDoc(), false);
   ASSERT_TRUE(FSMBundleHelper::LoadBundle("Common", bundles.files(), bundles));
   BattleHarness h = HostingWorld();
-  platform::LogCapture log;
+  core::LogCapture log;
   auto owner = h.world->fsmManager->GetFSM("Common/Nothing");
   ASSERT_TRUE(owner && owner->graph());
   EXPECT_TRUE(owner->graph()->nodes.empty());

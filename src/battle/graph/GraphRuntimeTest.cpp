@@ -5,7 +5,7 @@
 
 #include "battle/graph/GraphLoader.h"
 #include "battle/graph/testing/GraphDocs.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace battle {
 namespace {
@@ -93,7 +93,7 @@ TEST(GraphRuntimeTest, AConditionedTransitionFiresOnceItsConditionHolds) {
 }
 
 TEST(GraphRuntimeTest, AGraphThatNeverRestsIsCutAfter8001Passes) {
-  platform::LogCapture log;
+  core::LogCapture log;
   // A and B send each other back and forth at once, for ever.
   Json doc = GraphDoc({ActionState("A", {RuntimeAddTo("n", 1)}), ActionState("B", {RuntimeAddTo("n", 1)})},
                       {Transition("A", "B"), Transition("B", "A")}, {{"n", VarDecl("int", 0)}}, {{1, "A"}});
@@ -204,7 +204,7 @@ TEST(GraphRuntimeTest, RefusedDocumentsLoadAsEmptyGraphsWithALoggedError) {
                         Case{"WrongType", "is not a document of Taskweave.StateMachines.FSM"},
                         Case{"BadShape", "refused"}, Case{"Truncated", "could not be read"}}) {
     SCOPED_TRACE(c.file);
-    platform::LogCapture log;
+    core::LogCapture log;
     std::unique_ptr<graph::FSM> fsm = graph::RTGraphJsonSystem().LoadJson(nullptr, std::string("Common/") + c.file, 1);
     ASSERT_TRUE(fsm);
     EXPECT_TRUE(fsm->nodes.empty());

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "battle/graph/OperationTools.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace battle::graph {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/assets/AssetPackage.h"
 #include "platform/assets/AssetPackageSystem.h"
 #include "platform/assets/PackageManifest.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace battle {
@@ -54,7 +54,7 @@ TEST(PackageGraphBundleSourceTest, BundlesComeFromTheDefaultPackageOnTheDevice) 
   testkit::GraphBundles empty;  // only for its bundle manager, which reads bundles
   data::BundleFilesManager& files = empty.files();
   PackageGraphBundleSource assets;
-  platform::LogCapture log;
+  core::LogCapture log;
   EXPECT_TRUE(FSMBundleHelper::LoadBundle("Common", files, assets));
   EXPECT_FALSE(FSMBundleHelper::LoadBundle("Wall1", files, assets));
   EXPECT_TRUE(log.Contains(platform::LogType::Warning, "no graph bundle data_Wall1"));

@@ -11,7 +11,7 @@
 #include "battle/core/BattleInitData.h"
 #include "config/ClientParameterTable.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/tasks/CompletionSource.h"
 
@@ -117,7 +117,7 @@ TEST_F(BattleExperienceTest, TheExperienceSceneOpensItsDialogOnceTheBattleTables
   EXPECT_EQ(scene.calls.back(), "BattleExperienceDialog");
 
   // A failed load ends the sequence without the dialog, logged.
-  platform::LogCapture log;
+  core::LogCapture log;
   ExperienceSceneForTest failing;
   BattleExperience::Setup setup = failing.ExperienceSetup();
   setup.loadCommons = [](bool) -> platform::Task<> { throw std::runtime_error("commons missing"); co_return; };

@@ -25,7 +25,7 @@
 #include "config/CampTable.h"
 #include "config/ParameterTable.h"
 #include "data/ClientParameterFields.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/uitk/GBasicControls.h"
 #include "gridlib/Grid.h"
 #include "gridlib/testing/GridFileWriter.h"
@@ -217,7 +217,7 @@ TEST_F(SLBDialogTest, OpensOverTheSceneWithEveryBuildingAndTheClosedLayer) {
   const std::int32_t saved = config::ParameterTable::SlgSystemOpenSeason;
   config::ParameterTable::SlgSystemOpenSeason = 1000;
   Camps(true, CampInfo(10101, 1));
-  data::LogCapture log;
+  core::LogCapture log;
   auto dialog = Open();
   ASSERT_TRUE(dialog);
   ASSERT_TRUE(dialog->_world);
@@ -360,7 +360,7 @@ TEST_F(SLBDialogTest, JumpIndexWaitsForTheNextShowOnceAndIgnoresText) {
   dialog->OnShow();
   EXPECT_EQ(camera.position, Vector2(-1000.5f, -1));  // the later show leaves the camera alone
 
-  data::LogCapture log;
+  core::LogCapture log;
   dialog->JumpIndex("10301x");
   dialog->JumpIndex("");
   EXPECT_EQ(dialog->_pointToCampID, -1);
@@ -409,14 +409,14 @@ TEST_F(SLBDialogTest, AMissingOrBrokenMapFailsTheOpeningWithAnError) {
   SLBDialog::GridRetryDelay = 0.05f;
   {
     WritePackage({});
-    data::LogCapture log;
+    core::LogCapture log;
     EXPECT_FALSE(Open());
     EXPECT_TRUE(log.Contains("[SLBDialog] data_SlbMap could not be loaded after 3 attempts"));
     EXPECT_EQ(ui::UIDialogManager::Instance().GetDialog("SLBDialog"), nullptr);
   }
   {
     WritePackage({'n', 'o', ' ', 'g', 'r', 'i', 'd'});
-    data::LogCapture log;
+    core::LogCapture log;
     EXPECT_FALSE(Open());
     EXPECT_TRUE(log.Contains("[SLBDialog] data_SlbMap is no grid"));
   }

@@ -16,7 +16,7 @@
 #include "config/Camp.h"
 #include "config/SlgBuffTable.h"
 #include "config/SystemTipTable.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "net/ServerTimeHelper.h"
 #include "net/messages/enums.pb.h"
 #include "platform/uitk/Controller.h"
@@ -87,7 +87,7 @@ TEST_F(SLBHudPanelTest, ItemsAppearOnceTheModelIsReadyAndLoadingIsOn) {
   BuildingEntity& a = world_->GetBuildingEntityByBuildID(101);
   a.actor.res = "SP:camp_a";  // still loading: no model yet
   world_->GetBuildingEntityByBuildID(104).actor.closeLoad = true;
-  data::LogCapture log;
+  core::LogCapture log;
   panel_->Update();
   EXPECT_TRUE(Made().empty());
   EXPECT_TRUE(log.Contains("[SLBHudPanel]  CreateBuildItem error 103  Make Sure UI Has！ui://Slb_Entrance/NotAnItem Export！"));
@@ -122,7 +122,7 @@ TEST_F(SLBHudPanelTest, ThePlainItemShowsLockedAndNeverTicksAndLookUpsDoNotCreat
   // A visited base builds from HUDVisit, and a failed creation names that URL.
   panel_->Reset();
   panel_->IsVisitor = true;
-  data::LogCapture log;
+  core::LogCapture log;
   panel_->Update();
   EXPECT_TRUE(log.Contains("CreateBuildItem error 103  Make Sure UI Has！ui://Slb_Entrance/Unit_Hud2 Export！"));
   EXPECT_TRUE(Made().empty());

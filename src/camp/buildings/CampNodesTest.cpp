@@ -23,7 +23,7 @@
 #include "config/CampSkinTable.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "player/PopulationPopups.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
@@ -157,7 +157,7 @@ TEST_F(CampNodesTest, AScoreRiseShowsTheRatingTipADropOrASnapshotNothing) {
 }
 
 TEST_F(CampNodesTest, OpeningRecordsAreKeptFlaggedAndLogged) {
-  data::LogCapture log;
+  core::LogCapture log;
   bed_.Push("SlgOpenInfoNotify", R"({"OpenTimestamp": 2000})");
   EXPECT_EQ(N<SlgBSumData>().GetSlgOpenTime(), 2000);
   EXPECT_TRUE(log.Contains("[SlgOpen] Result:"));

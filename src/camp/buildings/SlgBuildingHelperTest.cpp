@@ -16,7 +16,7 @@
 #include "config/ParameterTable.h"
 #include "core/GameTime.h"
 #include "core/GameAgent.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "hero/testing/HeroTestBed.h"
 #include "item/RedDotHelper.h"
 #include "net/messages/camp.pb.h"
@@ -352,7 +352,7 @@ TEST_F(SlgBuildingHelperTest, CityAndHousesGivePopulationLimitsAndOutput) {
     EXPECT_EQ(H::GetSeasonPeopleLimit(season), limit) << season;
   }
   config::ParameterTable::CampCitySeasonPeopleLimit = {};
-  data::LogCapture log;
+  core::LogCapture log;
   EXPECT_EQ(H::GetSeasonPeopleLimit(1), 0);
   EXPECT_EQ(H::GetSeasonPeopleLimit(2), 0);
   EXPECT_LE(log.ErrorCount(), 1u);
@@ -407,7 +407,7 @@ TEST_F(SlgBuildingHelperTest, TheStrategyLayerOpensFromItsSeasonAndTimeUntilClos
 }
 
 TEST_F(SlgBuildingHelperTest, ActionsGoToTheCampScreenAndTheSceneEffects) {
-  data::LogCapture log;
+  core::LogCapture log;
   H::JumpToBuilding(10101);
   EXPECT_TRUE(log.Contains("Failed to get UI dialog"));
   std::vector<std::int32_t> focused;

@@ -9,7 +9,7 @@
 #include "camp/testing/CampTestBed.h"
 #include "config/CampAcademyLevelTable.h"
 #include "core/GameAgent.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIPackage.h"
@@ -113,7 +113,7 @@ TEST_F(TimeEffectDialogTest, AHospitalCureRateOfZeroCountsAsOne) {
   EXPECT_EQ(V(2), "00:01:30");
   EXPECT_EQ(V(3), "00:01:30");
   bed_.Push("AdditionNotify", R"({"isInit": true, "infoList": [{"additionType": 712, "additionID": 0, "value": -100000}]})");
-  data::LogCapture log;
+  core::LogCapture log;
   dialog_->AssignByHospital(90'000);
   EXPECT_EQ(V(3), "00:01:30");
   EXPECT_TRUE(log.Contains("HospitalCureRate"));

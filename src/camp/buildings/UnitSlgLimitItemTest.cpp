@@ -13,7 +13,7 @@
 #include "config/CampLevelTable.h"
 #include "config/ItemTable.h"
 #include "data/ClientParameterFields.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "item/ItemSourceDialog.h"
 #include "net/messages/camp.pb.h"
 #include "net/messages/help.pb.h"
@@ -351,7 +351,7 @@ TEST_F(LimitItemTest, TheHospitalTimeCountsACureRateOfZeroAsOne) {
   const std::string atBase = cell->_time->Text();
   EXPECT_EQ(atBase, TimeViewHelper::GetTimeTextSec(90 * TimeViewHelper::TicksPerSecond));
   bed_.Push("AdditionNotify", R"({"isInit": true, "infoList": [{"additionType": 712, "additionID": 0, "value": -100000}]})");
-  data::LogCapture log;
+  core::LogCapture log;
   cell->SetTimeHospital(90'000);
   EXPECT_EQ(cell->_time->Text(), atBase);
   EXPECT_TRUE(log.Contains("HospitalCureRate"));

@@ -8,7 +8,7 @@
 #include "config/Camp.h"
 #include "config/CampSkinTable.h"
 #include "data/ClientParameterFields.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "gridlib/GridFile.h"
 #include "gridlib/testing/GridFileWriter.h"
 #include "net/messages/building.pb.h"
@@ -285,7 +285,7 @@ TEST_F(SLBWorldTest, OneShotRestartsOnlyPastTheReplayFraction) {
 }
 
 TEST_F(SLBWorldTest, OneShotWithoutAnyDurationIsRefusedWithAnError) {
-  data::LogCapture log;
+  core::LogCapture log;
   ModelHelper::PlayOneShot("M:vfx_ui_camp_burn_b", {});
   EXPECT_TRUE(log.Contains("[SLBHelper] PlayOneShot M:vfx_ui_camp_burn_b 必须有#time字段"));
   EXPECT_TRUE(bed_.Manager().OneShotList().empty());

@@ -16,7 +16,7 @@
 #include "config/CampTable.h"
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "net/messages/building.pb.h"
 #include "net/messages/campskin.pb.h"
 #include "player/testing/PlayerTestBed.h"
@@ -134,7 +134,7 @@ TEST_F(CampSkinHelperTest, TheWornSkinGivesTheModelAndTheRowKeepsItsOwnOtherwise
 }
 
 TEST_F(CampSkinHelperTest, ActivationNeedsOneUnlockItemANonDefaultRowAndAnInactiveSkin) {
-  data::LogCapture log;
+  core::LogCapture log;
   EXPECT_FALSE(CampSkinHelper::CanActive(777));
   EXPECT_TRUE(log.Contains("No Find Camp Skin Id 777"));
   EXPECT_FALSE(CampSkinHelper::CanActive(501));  // no item held
@@ -200,7 +200,7 @@ TEST_F(CampSkinHelperTest, NeighboursWrapAroundTheirListAndAnUnknownOneIsTheZero
     EXPECT_EQ(CampSkinHelper::GetLeftSkinParam(c.current), c.left) << c.current.campId << "/" << c.current.suit;
     EXPECT_EQ(CampSkinHelper::GetRightSkinParam(c.current), c.right) << c.current.campId << "/" << c.current.suit;
   }
-  data::LogCapture log;
+  core::LogCapture log;
   EXPECT_EQ(CampSkinHelper::GetLeftSkinParam({102, 0}), CampSkinParam{});  // 102 shares 101's group
   EXPECT_TRUE(log.Contains("No find LeftSkinParam 102"));
   LoadCsvText(config::CampSkinCollectTable::Instance(), "ID,ContainSkinNum\nint32,int32\na,b\n,\n7,1\n");

@@ -20,7 +20,7 @@
 #include "item/ItemData.h"
 #include "net/messages/artifact.pb.h"
 #include "net/messages/hero.pb.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace gear {
@@ -301,7 +301,7 @@ TEST_F(ArtifactTest, ResetPricesFollowTheResetsMadeAndAnEmptyListPricesNothing) 
   EXPECT_EQ(ArtifactHelper::ResetPrice(A(), prices, 3, "level reset"), 100);
   EXPECT_EQ(ArtifactHelper::ResetPrice(A(), prices, 4, "star reset"), 200);
   EXPECT_EQ(ArtifactHelper::ResetPrice(A(), prices, 5, "awakening reset"), 50);
-  platform::LogCapture log;
+  core::LogCapture log;
   EXPECT_EQ(ArtifactHelper::ResetPrice(A(), {}, 3, "level reset"), std::nullopt);
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "no price list for the level reset"));
 }

@@ -11,7 +11,7 @@
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
 #include "core/LocalStorage.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "gear/equipment/EquipData.h"
 #include "hero/testing/HeroTestBed.h"
 #include "net/messages/equip.pb.h"
@@ -167,7 +167,7 @@ TEST_F(EquipTest, WordsComeInSlotOrderWithoutEmptySlots) {
 }
 
 TEST_F(EquipTest, WrapOfAMissingRowLogsAndReadsZero) {
-  data::LogCapture log;
+  core::LogCapture log;
   EquipWrapInfo wrap(999, 1, std::nullopt);
   EXPECT_EQ(wrap.Star(), 0);
   EXPECT_EQ(wrap.Quality(), 0);

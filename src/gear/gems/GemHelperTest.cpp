@@ -9,7 +9,7 @@
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
 #include "core/LocalStorage.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "gear/gems/GemData.h"
 #include "hero/testing/HeroTestBed.h"
 #include "item/ItemData.h"
@@ -178,7 +178,7 @@ TEST_F(GemTest, TheLadderAndTheAttributeLists) {
 }
 
 TEST_F(GemTest, SortsPutGemsWithoutRowsLastAndFilteredListsDropThem) {
-  data::LogCapture log;
+  core::LogCapture log;
   Gems(Gem("lost", 99) + "," + Gem("b", 11) + "," + Gem("a", 10) + "," + Gem("m", 20) + "," + Gem("c", 12) + "," +
        Gem("worn", 12, "h", 2) + "," + Gem("spare", 10, "h", 0, R"("Level": 1)"));
   // Quality, stage, grade, initial attribute, level, id; a gem with an owner and no slot is spare.

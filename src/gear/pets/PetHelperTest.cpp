@@ -10,7 +10,7 @@
 #include "config/PetTable.h"
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgent.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "gear/pets/PetData.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
 #include "net/messages/hero.pb.h"
@@ -144,7 +144,7 @@ TEST_F(PetHelperTest, SkillCareersAndThePetsAttributes) {
 }
 
 TEST_F(PetHelperTest, SendersPayFirstAndRefuseWhatCannotGo) {
-  platform::LogCapture log;
+  core::LogCapture log;
   Pets(Pet("p", 1, 3, "ann", Skill(1, 11, 5)) + ", " + Pet("max", 1, 3, "", {}, Skill(7, 10) + ", " + Skill(8, 10)) +
        ", " + Pet("free", 2, 1, ""));
   Items(Item("a", 5001, 100) + ", " + Item("b", 5002, 1) + ", " + Item("c", 8001, 5));

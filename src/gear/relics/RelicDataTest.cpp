@@ -9,7 +9,7 @@
 #include "gear/relics/RelicWrapInfo.h"
 #include "hero/testing/HeroTestBed.h"
 #include "net/messages/relic.pb.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace gear {
@@ -69,7 +69,7 @@ TEST_F(RelicDataTest, TheTipsComeAFrameLaterAndAnEmptyMultiplierMapOpensNothing)
   auto none = RelicHelper::ShowRelicMulCompleteTip({});
   EXPECT_TRUE(none.IsCompleted());
   EXPECT_EQ(none.Result(), nullptr);
-  platform::LogCapture log;
+  core::LogCapture log;
   auto tip = RelicHelper::ShowRelicSuitCompleteTip(5, 3);
   EXPECT_FALSE(tip.IsCompleted());  // waits one frame
   bed_.Player().Loop().StepFrames(3);
@@ -90,7 +90,7 @@ TEST_F(RelicDataTest, WrapValuesOfOwnedAndUnownedRelics) {
   EXPECT_EQ(unowned.Star(), -1);
   EXPECT_EQ(unowned.Piece(), 0);
   EXPECT_EQ(unowned.Qua(), 3);
-  platform::LogCapture log;
+  core::LogCapture log;
   const RelicWrapInfo missing(A(), 99);
   EXPECT_EQ(missing.Config(), nullptr);
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "[RelicWrapInfo] Not found RelicID Config 99"));

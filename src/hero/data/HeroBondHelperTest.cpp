@@ -9,7 +9,7 @@
 #include "hero/data/HeroBondHelper.h"
 #include "hero/data/HeroData.h"
 #include "hero/testing/HeroTestBed.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace hero {
 namespace {
@@ -54,7 +54,7 @@ TEST_F(HeroBondHelperTest, ConditionsAsATable) {
     std::int32_t condition;
     bool holds;
   };
-  platform::LogCapture log;
+  core::LogCapture log;
   for (const Case& c : std::vector<Case>{{"a", "b", 1, true},     // 3 stars, partner of race 2
                                          {"a", "c", 1, false},    // neither
                                          {"c", "a", 1, true},     // 5 stars

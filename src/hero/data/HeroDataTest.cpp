@@ -9,7 +9,7 @@
 #include "hero/data/HeroData.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/testing/HeroTestBed.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace hero {
 namespace {
@@ -172,7 +172,7 @@ TEST_F(HeroDataTest, StarReturnCallbackFiresOnceAndItsExceptionIsLogged) {
   bed_.Push("HeroResetReturnNotify", R"({"starResetReturn": [{"ItemID": 3, "ItemNum": 40}]})");
   EXPECT_EQ(calls, 1);
 
-  platform::LogCapture log;
+  core::LogCapture log;
   Data().OnStarReturnNotify = [](const pbproto::HeroResetReturnNotify&) { throw std::runtime_error("boom"); };
   bed_.Push("HeroResetReturnNotify", "{}");
   EXPECT_FALSE(Data().OnStarReturnNotify);
@@ -211,7 +211,7 @@ TEST_F(HeroDataTest, TheBlackboardAndTheAgentSystemReachTheHeroState) {
 }
 
 TEST_F(HeroDataTest, AHeroIdWithoutAHeroRowLogsAndFallsBack) {
-  platform::LogCapture log;
+  core::LogCapture log;
   const HeroWrapInfo ghost(999);
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "[HeroWrapInfo] Not found HeroID Config 999"));
   EXPECT_EQ(ghost.Config(), nullptr);

@@ -8,7 +8,7 @@
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/data/StarRiseHelper.h"
 #include "hero/testing/HeroTestBed.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace hero {
 namespace {
@@ -87,7 +87,7 @@ TEST_F(StarRiseHelperTest, HighestStarAwakeningAndBadRows) {
   CardProgressReport report;
   EXPECT_TRUE(StarRiseHelper::CanStarUp(bed_.Agent(), W("at15"), CardStack::Default(), &report));  // HeroAwake row 1
   EXPECT_EQ(report.Max, 0);
-  platform::LogCapture log;
+  core::LogCapture log;
   EXPECT_FALSE(StarRiseHelper::CanStarUp(bed_.Agent(), W("odd"), CardStack::Default(), &report));
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "odd length"));
   EXPECT_FALSE(StarRiseHelper::CanStarUp(bed_.Agent(), W("nostep"), CardStack::Default(), nullptr));  // star 10 has no rows

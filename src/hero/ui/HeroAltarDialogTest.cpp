@@ -12,7 +12,7 @@
 #include "net/messages/altar.pb.h"
 #include "net/messages/gemstone.pb.h"
 #include "net/messages/hero.pb.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -389,7 +389,7 @@ TEST_F(HeroAltarScreenTest, AMissingAltarCellRowIsLoggedNotThrown) {
   PushCells(Cell(1, 3) + ", " + Cell(2, 3) + ", " + Cell(3, 3));
   auto altar = OpenAltar();
   ASSERT_TRUE(altar);
-  platform::LogCapture log;
+  core::LogCapture log;
   platform::GList& list = *altar->_heroPage->_list;
   ASSERT_EQ(States(list, "state")[3], 6);
   bed_.Tap(list.GetChildAt(3));

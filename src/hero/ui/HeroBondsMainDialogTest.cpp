@@ -10,7 +10,7 @@
 #include "hero/ui/HeroBondsMainDialog.h"
 #include "hero/ui/HeroSelectBondDialog.h"
 #include "net/messages/herolist.pb.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
 
@@ -202,7 +202,7 @@ TEST_F(HeroBondsScreenTest, TabsRedrawOnlyTheSkillsAndRaceTabsFilterTheChoice) {
 }
 
 TEST_F(HeroBondsScreenTest, AHeroMissingFromTheNodeGivesAnEmptyLoggedView) {
-  platform::LogCapture log;
+  core::LogCapture log;
   screen_->Assign("gone");
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "no owned hero gone"));
   EXPECT_FALSE(screen_->isHaveBondHero);

@@ -13,7 +13,7 @@
 #include "item/ItemSourceDialog.h"
 #include "net/messages/hero.pb.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -266,7 +266,7 @@ TEST_F(HeroDialogTest, AJumpIndexOpensThatRowsDetail) {
   using B = HeroListScreenBed;
   bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + B::Hero("h1", 101, 3, 1) + ", " + B::Hero("h2", 102, 3, 2) + "]}");
   auto list = OpenList();
-  platform::LogCapture log;
+  core::LogCapture log;
   list->JumpIndex("1x");
   list->JumpIndex("");
   bed_.Loop().Settle();

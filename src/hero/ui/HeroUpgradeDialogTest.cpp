@@ -17,7 +17,7 @@
 #include "hero/ui/HeroUpgradeDialog.h"
 #include "item/ItemSourceDialog.h"
 #include "net/messages/hero.pb.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -289,7 +289,7 @@ TEST_F(HeroUpgradeDialogTest, TheTestBattleChoiceAndTheResetButton) {
   Seat(HeroListScreenBed::Hero("h1", 101, 3, 1));
   auto page = OpenDetail(0);
   ASSERT_NE(page, nullptr);
-  platform::LogCapture log;
+  core::LogCapture log;
   page->OnComboChanged(1);
   page->OnComboChanged(3);  // past the map list: logged, nothing starts
   EXPECT_EQ(started, std::vector<std::string>{"52 h1"});
@@ -358,7 +358,7 @@ TEST_F(HeroUpgradeDialogTest, TheTabBarRefusesTheArtifactPageOfAHeroWithoutAnArt
   EXPECT_EQ(bar->curPage, 0);
   EXPECT_EQ(player::UserLocalStorageHelper::GetInt("GemFirstCheck", 0), 1);
 
-  platform::LogCapture log;
+  core::LogCapture log;
   bar->JumpIndex("4");
   bar->JumpIndex("one");
   EXPECT_EQ(log.Count(platform::LogType::Error), 2u);

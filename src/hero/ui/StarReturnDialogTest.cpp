@@ -7,7 +7,7 @@
 #include "hero/ui/StarReturnDialog.h"
 #include "item/ItemSourceDialog.h"
 #include "net/messages/hero.pb.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "ui/UIDialogManager.h"
 
 namespace hero {
@@ -176,7 +176,7 @@ TEST_F(StarReturnDialogTest, AClosedDialogDropsItsAnswerAndAnEmptyGemListStaysOf
   EXPECT_FALSE(d->_notify.has_value());
 
   config::ParameterTable::HeroLevelResetNeedGem.clear();
-  platform::LogCapture log;
+  core::LogCapture log;
   d = OpenOn("h", true);
   ASSERT_TRUE(d);
   EXPECT_FALSE(d->_canDo);

@@ -6,7 +6,7 @@
 #include "hero/ui/SkillDetailDialog.h"
 #include "hero/ui/Skill_HighLevel_Panel.h"
 #include "hero/ui/UnitSkill.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 
@@ -122,7 +122,7 @@ TEST_F(GrowthSkillTest, PanelShowsTheStarSkillOfEachUnlockStep) {
   EXPECT_FALSE(panel->_skill1->Visible());
   EXPECT_EQ(panel->_name->Text(), "S9");
   // A group without its SkillShow row: logged, the type and style stay, the name is shown.
-  platform::LogCapture log;
+  core::LogCapture log;
   panel->SetSkill(101, 200, 7, 0, "a");
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "[SkillShowTable] not found config : 200"));
   EXPECT_EQ(panel->_name->Text(), "O7");

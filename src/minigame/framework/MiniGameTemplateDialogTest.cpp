@@ -8,7 +8,7 @@
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/framework/MiniGameTemplateDialog.h"
 #include "minigame/testing/MiniGameTestBed.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/uitk/GBasicControls.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -136,7 +136,7 @@ TEST_F(MiniGameTemplateDialogTest, ClosedDuringTheChangeEffectNothingOpensOrRepo
 }
 
 TEST_F(MiniGameTemplateDialogTest, UnknownDialogNameIsRefusedAndMissingRowOpensNothing) {
-  data::LogCapture log;
+  core::LogCapture log;
   MiniGameHelper::InMiniGame(40, 0);
   MiniGameHelper::InMiniGame(77, 0);
   bed_.Loop().Settle();

@@ -3,7 +3,7 @@
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace platform {
@@ -54,7 +54,7 @@ TEST(AssetManagerTest, TemplateLoadsAreCountedAndUnusedOnesAreUnloaded) {
 
 TEST(AssetManagerTest, UnknownAddressesAndWrongKindsAreRefused) {
   TestPlayer player;
-  LogCapture log;
+  core::LogCapture log;
   auto& assets = AssetManager::Current();
   assets.RegisterText("Texts/Hello.txt", "hello");
   EXPECT_EQ(assets.LoadTemplate("Missing"), nullptr);

@@ -6,7 +6,7 @@
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/tasks/Task.h"
 
@@ -53,7 +53,7 @@ TEST(AssetTypedLoadTest, TypedAssetsAreCountedPerAddressAndFreedWhenUnused) {
 
 TEST(AssetTypedLoadTest, UnsafeAddressesAreRefusedEverywhere) {
   TestPlayer player;
-  LogCapture log;
+  core::LogCapture log;
   auto& assets = AssetManager::Current();
   const std::string withNul("tex\0evil", 8);
   struct Case {

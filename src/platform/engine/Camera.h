@@ -7,6 +7,7 @@
 //   cam->AddCommandBuffer(platform::CameraEvent::BeforeForwardOpaque, buffer);
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -30,6 +31,8 @@ class Camera : public Component {
   float aspect = 1.0f;
   bool allowMSAA = true;
   bool forceIntoRenderTexture = false;
+  // The layers it draws, bit n for layer n (LayerMask.h); -1: every layer.
+  std::int32_t cullingMask = -1;
 
   const std::shared_ptr<RenderTexture>& TargetTexture() const { return target_; }
   void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { target_ = std::move(texture); }

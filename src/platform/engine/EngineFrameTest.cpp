@@ -10,7 +10,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace platform {
@@ -165,7 +165,7 @@ TEST_F(EngineFrameTest, TimeValuesAreThoseOfTheFrame) {
   // Real time follows the stepped frames on the test clock, whatever the scale.
   EXPECT_DOUBLE_EQ(Time::RealtimeSinceStartupAsDouble(), 0.2);
 
-  LogCapture log;
+  core::LogCapture log;
   Time::SetTimeScale(-1.0f);
   EXPECT_FLOAT_EQ(Time::TimeScale(), 0.5f);
   EXPECT_EQ(log.Count(LogType::Error), 1u);
@@ -223,7 +223,7 @@ TEST_F(EngineFrameTest, ActivationAndEnablingDriveAwakeEnableAndStart) {
 }
 
 TEST_F(EngineFrameTest, ExceptionInACallbackIsLoggedAndTheLoopGoesOn) {
-  LogCapture log;
+  core::LogCapture log;
   FrameRecorder* a = MakeRecorder("a");
   MakeRecorder("b");
   a->onUpdate = [] { throw std::runtime_error("update blew up"); };

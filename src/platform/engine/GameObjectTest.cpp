@@ -9,7 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace platform {
@@ -155,7 +155,7 @@ TEST_F(GameObjectTest, HierarchyComposesLocalTransforms) {
   EXPECT_EQ(other->GetTransform().ChildCount(), 0);
 
   // An object cannot become its own ancestor.
-  LogCapture log;
+  core::LogCapture log;
   p.SetParent(&c);
   EXPECT_EQ(p.Parent(), nullptr);
   EXPECT_EQ(log.Count(LogType::Error), 1u);

@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace platform {
@@ -45,7 +45,7 @@ class KeyValueStoreBackendTest : public ::testing::TestWithParam<bool> {
 };
 
 TEST_P(KeyValueStoreBackendTest, TypedValuesByKey) {
-  LogCapture log;
+  core::LogCapture log;
   auto store = Open();
   EXPECT_FALSE(store->HasKey("a"));
   EXPECT_EQ(store->GetInt("a", 7), 7);
@@ -101,7 +101,7 @@ TEST(SqliteKeyValueStoreTest, GarbledFileOpensEmptyAndIsKeptAside) {
   const std::string garbage = "this is not a database, just some bytes that once were one";
   std::ofstream(path, std::ios::binary) << garbage;
 
-  LogCapture log;
+  core::LogCapture log;
   {
     auto store = OpenSqliteKeyValueStore(path);
     EXPECT_FALSE(store->HasKey("anything"));
@@ -131,7 +131,7 @@ TEST(SqliteKeyValueStoreTest, GarbledFileOpensEmptyAndIsKeptAside) {
 TEST(SqliteKeyValueStoreTest, UnopenableFileFallsBackToMemoryWithoutTouchingIt) {
   KvStoreDir dir;
   fs::create_directory(dir.File("adir"));  // a directory where the file should be
-  LogCapture log;
+  core::LogCapture log;
   auto store = OpenSqliteKeyValueStore(dir.File("adir"));
   store->SetInt("x", 1);
   EXPECT_EQ(store->GetInt("x"), 1);
@@ -199,7 +199,7 @@ TEST(SqliteKeyValueStoreTest, KilledWriterLeavesEveryValueOldOrNew) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
 
-    LogCapture log;
+    core::LogCapture log;
     auto store = OpenSqliteKeyValueStore(path);
     EXPECT_EQ(log.Count(LogType::Error), 0u) << "the store must open cleanly after the kill";
     // Writes were in order: keys up to some point hold generation g, the rest g - 1,

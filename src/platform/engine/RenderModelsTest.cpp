@@ -11,7 +11,7 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace platform {
@@ -120,7 +120,7 @@ TEST(RenderModelsTest, PerlinNoiseIsSmoothBoundedAndRepeatable) {
 
 TEST(RenderModelsTest, MaterialsMeshesRenderersAndTemporaryTextures) {
   TestPlayer player;
-  LogCapture log;
+  core::LogCapture log;
   Mesh mesh;
   mesh.SetUVs(0, {{0, 0}});
   mesh.SetUVs(1, {{1, 1}, {0, 1}});

@@ -7,7 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace platform {
@@ -114,7 +114,7 @@ TEST_F(SceneManagerTest, AdditiveLoadKeepsScenesAndUnloadRemovesOne) {
 }
 
 TEST_F(SceneManagerTest, UnknownScenesAndTheLastSceneAreRefusedWithALoggedError) {
-  LogCapture log;
+  core::LogCapture log;
   auto op = SceneManager::LoadSceneAsync("Nowhere");
   EXPECT_TRUE(op->IsDone());
   EXPECT_TRUE(log.Contains(LogType::Error, "Nowhere"));

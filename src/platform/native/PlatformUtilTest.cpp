@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/native/BuiltinTextAssets.h"
 #include "platform/native/NativeMessages.h"
 #include "platform/native/PlatformUtil.h"
@@ -59,7 +59,7 @@ TEST(NativeReplyTest, ValuesReadAsText) {
 }
 
 TEST(NativeReplyTest, TextThatIsNotAJsonObjectIsLoggedWithoutItsContent) {
-  LogCapture log;
+  core::LogCapture log;
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
   for (const std::string& text : {std::string(R"({"status":"0","data":{"token":"secret-tok")"), std::string("[1,2]"),
                                   std::string("\"0\""), std::string(""), deep}) {
@@ -102,7 +102,7 @@ TEST_F(RegistModuleTest, VersionAssetFieldsFallBackWhenAbsentOrEmpty) {
 }
 
 TEST_F(RegistModuleTest, MissingOrBrokenAssetRegistersNothing) {
-  LogCapture log;
+  core::LogCapture log;
   BuiltinTextAssets::Remove("QZCombine_Bridge_Version");
   PlatformUtil::RegistModule("QZCombine_Bridge_Version", "QZCombine", "registVersion", "combine");
   BuiltinTextAssets::Set("QZCombine_Bridge_Version", "version 1.0");
@@ -140,7 +140,7 @@ class MessageProbe : public NativeMessageReceiver {
 TEST(NativeMessageQueueTest, DeliversAtTheNextFrameInOrderAndDropsWhatHasNoReceiver) {
   NativeTestBed bed;
   auto* probe = GameObject::Create("Probe")->AddComponent<MessageProbe>();
-  LogCapture log;
+  core::LogCapture log;
   ASSERT_TRUE(NativeMessageQueue::Send("Probe", "Known", "1"));
   NativeMessageQueue::Send("Probe", "Throw", "x");
   NativeMessageQueue::Send("Probe", "Unknown", "y");

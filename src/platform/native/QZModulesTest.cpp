@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/native/QZADMediation.h"
 #include "platform/native/QZAntiAddiction.h"
 #include "platform/native/QZCombine.h"
@@ -103,7 +103,7 @@ TEST_F(QZModulesTest, RealNameRepliesAndInitAndLogoutSlots) {
 }
 
 TEST_F(QZModulesTest, EmptySlotsIgnoredRepliesAndBrokenTextChangeNothing) {
-  LogCapture log;
+  core::LogCapture log;
   const char* object = QZCombineBridge::CallbackObjectName;
   QZCombineBridge::Instance();  // the callback object exists, no record is set
   for (const char* handler : {"QZCombineInitCallback", "QZCombineLoginCallback", "QZCombinePayCallback",
@@ -153,7 +153,7 @@ TEST_F(QZModulesTest, RewardLoadedOnlyForTheTextOne) {
 }
 
 TEST_F(QZModulesTest, RewardRepliesRouteByStatusAndUnknownOnesWarn) {
-  LogCapture log;
+  core::LogCapture log;
   auto record = [this](const char* name) {
     return [this, name](const QZAMResponInfo& i) { seen_.push_back(std::string(name) + "[" + i.placementId + "]"); };
   };
@@ -177,7 +177,7 @@ TEST_F(QZModulesTest, RewardRepliesRouteByStatusAndUnknownOnesWarn) {
 
 TEST_F(QZModulesTest, AdvertInitRoutesAndWarnsOnlyWithARecord) {
   QZADMediationBridge::Instance();
-  LogCapture log;
+  core::LogCapture log;
   Deliver(QZADMediationBridge::CallbackObjectName, "QZAMInitCallback", R"({"status":"1"})");
   EXPECT_EQ(log.Count(LogType::Warning), 0u);  // the record was never set
   QZADMediationBridge::Instance().SetQZAMInitCallback(

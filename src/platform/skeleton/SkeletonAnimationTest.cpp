@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 namespace platform {
@@ -56,7 +56,7 @@ TEST(SkeletonDataTest, BrokenDataIsRefusedWithALine) {
       R"({"bones": [{"parent": "root"}]})",
   };
   for (const auto& text : broken) {
-    LogCapture log;
+    core::LogCapture log;
     EXPECT_EQ(SkeletonData::FromJson(text, "bad"), nullptr) << text;
     EXPECT_TRUE(log.Contains(LogType::Error, "[Skeleton] bad skeleton data bad")) << text;
   }
@@ -87,7 +87,7 @@ TEST(SkeletonAnimationTest, ClearAndUnknownNames) {
   SkeletonAnimation anim(SkeletonData::FromJson(kSkeletonHeroJson, "hero"));
   SkeletonRecorder rec;
   rec.Attach(anim.state());
-  LogCapture log;
+  core::LogCapture log;
   EXPECT_EQ(anim.state().SetAnimation(0, "run", true), nullptr);
   EXPECT_TRUE(log.Contains(LogType::Error, "[Skeleton] no animation run in hero"));
   EXPECT_EQ(anim.state().GetCurrent(0), nullptr);

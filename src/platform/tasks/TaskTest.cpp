@@ -12,7 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/tasks/CompletionSource.h"
 #include "platform/tasks/Delay.h"
@@ -157,7 +157,7 @@ TEST_F(TaskTest, ValuesAndExceptionsTravelThroughAwaits) {
 }
 
 TEST_F(TaskTest, ExceptionInAnAwaitedTaskReachesTheLogAndTheLoopGoesOn) {
-  LogCapture log;
+  core::LogCapture log;
   GameObject::Create("notes")->AddComponent<TkFrameNotes>(&log_);
   TkAwaitChild(&log_).Forget();
   auto other = TkAfterDelay(0.4, 7);
@@ -176,7 +176,7 @@ TEST_F(TaskTest, ExceptionInAnAwaitedTaskReachesTheLogAndTheLoopGoesOn) {
 }
 
 TEST_F(TaskTest, ForgottenAndDroppedTasksLogFailuresButNotCancellations) {
-  LogCapture log;
+  core::LogCapture log;
   auto failed = TkFailAfter(0.0, "dropped unseen");
   auto seen = TkFailAfter(0.0, "seen");
   player_.Step(0.1);

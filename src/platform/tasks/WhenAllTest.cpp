@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Time.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/tasks/CompletionSource.h"
 #include "platform/tasks/Delay.h"
@@ -71,7 +71,7 @@ TEST_F(WhenAllTest, WhenAllEndsWithTheLastTaskAndGivesEveryValue) {
 }
 
 TEST_F(WhenAllTest, WhenAllWaitsForAllThenThrowsTheFirstFailureInOrder) {
-  LogCapture log;
+  core::LogCapture log;
   bool slowDone = false;
   auto all = WhenAll(WaNoteAfter(0.3, &slowDone), WaFailAfter(0.2, "second"), WaFailAfter(0.1, "third"));
   player_.StepFrames(2, 0.1);
@@ -109,7 +109,7 @@ TEST_F(WhenAllTest, WhenAnyEndsWithTheFirstAndTheOthersRunOn) {
   EXPECT_EQ(first.Result().value, "fast");
 
   // A finished task wins at once; a losing failure is dropped, not logged.
-  LogCapture log;
+  core::LogCapture log;
   CompletionSource<int> ready;
   ready.TrySetResult(9);
   auto now = WhenAny(ready.GetTask(), WaFailAfter(0.1, "loser failed"));

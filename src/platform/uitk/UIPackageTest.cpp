@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/uitk/UIPackage.h"
 
 namespace platform {
@@ -37,7 +37,7 @@ TEST_F(UIPackageTest, CreatesComponentsWithNamedChildrenAndTheirItem) {
 }
 
 TEST_F(UIPackageTest, UnknownResourcesAndMalformedURLsGiveNull) {
-  LogCapture log;
+  core::LogCapture log;
   EXPECT_EQ(UIPackage::CreateObject("UitkTestPkg", "Missing"), nullptr);
   EXPECT_EQ(UIPackage::CreateObject("NoSuchPkg", "Panel"), nullptr);
   EXPECT_EQ(log.Count(LogType::Error), 2u);
@@ -57,7 +57,7 @@ TEST_F(UIPackageTest, DisposeLeavesTheParentAndDisposesChildren) {
   EXPECT_EQ(panel->Parent(), nullptr);
   EXPECT_EQ(panel->AsCom()->NumChildren(), 0);
 
-  LogCapture log;
+  core::LogCapture log;
   root->AddChild(panel);  // disposed: refused
   EXPECT_EQ(root->NumChildren(), 0);
   root->AddChild(root);  // itself: refused

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -73,7 +73,7 @@ TEST_F(UitkTest, DescriptionFileBuildsChildrenByNameAndPath) {
 }
 
 TEST_F(UitkTest, BrokenDescriptionsAndIndexPathsAreRefusedWithAnError) {
-  LogCapture log;
+  core::LogCapture log;
   EXPECT_EQ(UIPackage::AddPackageFromJson("{\"name\": \"Broken\", \"components\": {", "broken.json"), nullptr);
   EXPECT_TRUE(log.Contains(LogType::Error, "broken.json"));
   EXPECT_EQ(UIPackage::AddPackageFromJson("{\"components\": {}}"), nullptr);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "replay/core/Context.h"
 
 namespace {
@@ -75,7 +75,7 @@ TEST(ContextTest, ResetKeepsNumberingWhileAnEntitySurvives) {
     }
   });
   context.CreateEntity<Unit>()->SetDirty();
-  data::LogCapture log;
+  core::LogCapture log;
   context.Reset();
   EXPECT_TRUE(log.Contains("After all entities are destroyed, there are still entities in the context."));
   ASSERT_NE(keeper, nullptr);
@@ -134,7 +134,7 @@ TEST(ContextTest, SecondDestroyIsReportedOnceAndChangesNothing) {
     ++removed;
     EXPECT_EQ(e->health.Value, 7);  // handlers see the components intact
   });
-  data::LogCapture log;
+  core::LogCapture log;
   u->Destroy();
   u->Destroy();
   EXPECT_EQ(log.Count("Entity is already destroyed"), 1u);
@@ -202,7 +202,7 @@ TEST(ContextTest, DestroyAllGoesOnPastEntitiesAHandlerDestroyed) {
       if (u != removed) u->Destroy();
     }
   });
-  data::LogCapture log;
+  core::LogCapture log;
   context.DestroyAllEntities();
   EXPECT_EQ(context.Count(), 0);
   EXPECT_EQ(log.Count("Entity is already destroyed"), 2u);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "replay/core/Collector.h"
 #include "replay/core/Context.h"
 #include "replay/core/EntityIndex.h"
@@ -135,7 +135,7 @@ TEST(GroupTest, IndexRefusesASecondKeyAndFollowsTheGroup) {
   replay::EntityIndex<TileEntity, int> index(tiles, [](TileEntity& t) { return t.tile.Index; });
   EXPECT_EQ(index.GetEntity(5), a);  // present members are indexed at once
 
-  data::LogCapture log;
+  core::LogCapture log;
   TileEntity* b = context.CreateEntity<TileEntity>();
   b->tile.Index = 5;
   b->SetDirty();

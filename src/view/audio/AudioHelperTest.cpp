@@ -7,7 +7,7 @@
 #include "core/Singleton.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "view/audio/EngineAudioPlayer.h"
 
@@ -211,7 +211,7 @@ TEST_F(AudioHelperTest, StopBgmWithoutMusicLeavesTheAmbientLoopAlone) {
 }
 
 TEST_F(AudioHelperTest, FailedLoadsAndNonClipsPlayNothing) {
-  platform::LogCapture log;
+  core::LogCapture log;
   AudioHelper::PlaySound("fx/missing", 0.0f);
   AudioHelper::PlaySound(std::vector<std::string>{});
   AudioHelper::PlaySound(std::vector<std::string>{""});

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/assets/AssetManager.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "view/model/ClientUnityParameter.h"
 
@@ -53,7 +53,7 @@ TEST_F(ClientUnityParameterTest, LoadedOnceAndHeldUntilLetGo) {
 }
 
 TEST_F(ClientUnityParameterTest, MissingOrForeignResourceGivesNoneWithAnError) {
-  platform::LogCapture log;
+  core::LogCapture log;
   EXPECT_EQ(ClientUnityParameter::GetInstance(), nullptr);
   platform::AssetManager::Current().RegisterAsset(ClientUnityParameter::kResourceName,
                                                   std::make_shared<platform::Texture>("ClientUnityParameter", 4, 4));

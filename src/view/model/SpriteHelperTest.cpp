@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/assets/AssetManager.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "view/model/FrameSpriteObject.h"
 #include "view/model/SpriteAnim.h"
 #include "view/model/testing/ModelTestBed.h"
@@ -65,7 +65,7 @@ TEST_F(SpriteConfigTest, MissingActionsFallBackToIdleRunOrTheFirst) {
 TEST_F(SpriteConfigTest, AnUnknownUnitUsesTheDefaultUnitOrFails) {
   bed_.AddUnitAction("default", "idle", "atlas_units", SpriteTestNames("s", 3));
   bed_.InstallSpriteConfig();
-  platform::LogCapture log;
+  core::LogCapture log;
   auto data = SpriteHelper::GetActionData("ghost", std::string("attack"));
   SpriteTestLoadFrames(bed_, data);
   EXPECT_EQ(data->status, LoadStatus::Instead);
@@ -89,7 +89,7 @@ TEST_F(SpriteConfigTest, AddOnFramesFollowTheUnitsOwnAndCellsOutsideAreSkipped) 
   bed_.Config().actions.push_back(numbered);
   bed_.InstallSpriteConfig();
   bed_.LoadAnimRows("tower,attack,0.6,,bomb\n");
-  platform::LogCapture log;
+  core::LogCapture log;
   auto data = SpriteHelper::GetActionData("tower", std::string("attack"));
   SpriteTestLoadFrames(bed_, data);
   ASSERT_EQ(data->frames.size(), 9u);  // six cells, three add-on frames
@@ -111,7 +111,7 @@ TEST_F(SpriteConfigTest, AnAddOnCycleEndsWithALogLine) {
   bed_.InstallSpriteConfig();
   bed_.LoadAnimRows("ping,idle,1,,pong\npong,idle,1,,ping\nself,idle,1,,self\n");
   bed_.AddUnitAction("self", "idle", "atlas_units", SpriteTestNames("s", 1));
-  platform::LogCapture log;
+  core::LogCapture log;
   auto ping = SpriteHelper::GetActionData("ping", std::nullopt);
   SpriteTestLoadFrames(bed_, ping);
   EXPECT_EQ(ping->status, LoadStatus::Success);
@@ -249,7 +249,7 @@ TEST_F(SpriteAnimTest, OnceEndsAndMismatchedIntervalsPlayNothing) {
   EXPECT_EQ(anim->Index(), -1);
   EXPECT_EQ(anim->spriteRender->sprite, nullptr);
 
-  platform::LogCapture log;
+  core::LogCapture log;
   SpriteAnim* odd = MakeAnim(5);
   odd->intervals = std::vector<float>{0.1f, 0.1f, 0.1f, 0.1f};
   odd->Play();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Transform.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace view {
@@ -215,7 +215,7 @@ TEST_F(CameraCullTest, HelperRoutesByCameraAndTheSystemSubmitsAtItsRate) {
 }
 
 TEST_F(CameraCullTest, ACullSystemWithoutCameraOrAwayFromItStops) {
-  platform::LogCapture log;
+  core::LogCapture log;
   auto* lone = platform::GameObject::Create("Lone")->AddComponent<CameraCullSystem>();
   player.Step(0.01);
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "Must set a Camera!"));

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace view {
@@ -71,7 +71,7 @@ TEST(MixedPathTest, BezierEdgeCases) {
 
 TEST(MixedPathTest, EmptyPathLogsAndAnswersItsStart) {
   platform::TestPlayer player;
-  platform::LogCapture log;
+  core::LogCapture log;
   MixedPath path({3, 4});
   ExpectNear(path.GetPointAt(0.5f), {3, 4}, "empty");
   EXPECT_EQ(path.TotalLength(), 0.0f);

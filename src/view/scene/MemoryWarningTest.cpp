@@ -12,7 +12,7 @@
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "view/scene/AssetHelper.h"
 #include "view/BootBGImage.h"
@@ -126,7 +126,7 @@ TEST_F(MemoryWarningTest, NothingIsTrimmedOrUnloadedInTheBattleSceneExceptThePan
 }
 
 TEST_F(MemoryWarningTest, TheLowMemoryWarningForcesAReleaseOnlyWithFocus) {
-  platform::LogCapture log;
+  core::LogCapture log;
   Enter(SceneType::Home);
   auto& watcher = MemoryWarning::Instance();
   player.Step(0.02);
@@ -162,7 +162,7 @@ TEST_F(MemoryWarningTest, AGentleReleaseLetsHoldersGoFirstAndWaitsTwoFrames) {
 }
 
 TEST_F(MemoryWarningTest, ShaderWarmUpRunsOnceSharesItsLoadAndNeverHangsOnAFailure) {
-  platform::LogCapture log;
+  core::LogCapture log;
   auto& assets = platform::AssetManager::Current();
   // No collection: the warm-up ends, logged, and a later call tries again.
   auto failed = AssetHelper::WarnUpShader();

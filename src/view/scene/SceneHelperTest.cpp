@@ -17,7 +17,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/Stage.h"
@@ -137,7 +137,7 @@ TEST_F(SceneHelperTest, ASecondLoadWhileOneRunsLoadsNothingButStillDoesTheHousek
 }
 
 TEST_F(SceneHelperTest, AFailedLoadIsRetriedUntilItSucceeds) {
-  platform::LogCapture log;
+  core::LogCapture log;
   platform::AssetManager::Current().FailNextLoads("Battle", 3);
   auto task = SceneHelper::SwitchScene(SceneType::Battle);
   player.StepFrames(3, 0.02);
@@ -193,7 +193,7 @@ TEST_F(SceneHelperTest, SceneNamesAndTypesIncludingNamesOutsideSceneType) {
 }
 
 TEST_F(SceneHelperTest, TypesWithoutASceneAreRefusedWithoutHanging) {
-  platform::LogCapture log;
+  core::LogCapture log;
   for (SceneType bad : {static_cast<SceneType>(42), SceneType::Max, SceneType::None}) {
     auto task = SceneHelper::SwitchScene(bad);
     RunUntil(task, 3);

@@ -7,7 +7,7 @@
 
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "net/messages/slgassist.pb.h"
 #include "net/messages/slgmobilize.pb.h"
 #include "net/messages/slgworld.pb.h"
@@ -91,7 +91,7 @@ TEST_F(SlgAssembleDataTest, TheRedDotShowsUnseenRalliesOfOthersAndTheSeenListIsS
 
 TEST_F(SlgAssembleDataTest, ASeenListThatIsNoJsonArrayIsLoggedAndReadAsEmpty) {
   player::UserLocalStorageHelper::SetString(SlgAssembleData::SlgAssembleDataKey, "{broken", core::DataValidityType::Permanent);
-  data::LogCapture logs;
+  core::LogCapture logs;
   bed_.Push("SlgMobilizeBriefNotify", R"({"IdList": ["x"], "Init": true, "Delete": false})");
   EXPECT_TRUE(Rallies().HaveRedDot);
   EXPECT_TRUE(logs.Contains("SlgAssembleDataKey"));

@@ -9,7 +9,7 @@
 #include "config/SlgVersion.h"
 #include "core/EventManager.h"
 #include "core/GameAgent.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "net/messages/slgmark.pb.h"
 #include "player/UserLocalStorageHelper.h"
 #include "worldmap/model/SlgMarkData.h"
@@ -112,7 +112,7 @@ TEST_F(SlgMarkDataTest, TheLoginResetTurnsTheDotOffAndKeepsTheSeenList) {
 TEST_F(SlgMarkDataTest, ASeenListThatIsNoArrayIsLoggedAndReadAsEmpty) {
   player::UserLocalStorageHelper::SetString(worldmap::SlgMarkData::Key, std::string(R"({"5": true})"),
                                             core::DataValidityType::Permanent);
-  data::LogCapture log;
+  core::LogCapture log;
   bed_.Push("SlgMarkNotify", kTwoMarks);
   EXPECT_TRUE(log.Contains("SlgMarkKey are no JSON array"));
   EXPECT_TRUE(Marks().HaveRedDot);

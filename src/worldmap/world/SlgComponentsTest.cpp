@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "net/messages/slgaoi.pb.h"
 #include "replay/core/Context.h"
 #include "worldmap/world/SlgEntities.h"
@@ -65,7 +65,7 @@ TEST(SlgComponentsTest, HudSlotsReplaceMirrorAndRemoveByType) {
   worldmap::Hud hud;
   IconPart first, second;
   hud.AddPart(&first, HudPartIndex::Icon);
-  data::LogCapture log;
+  core::LogCapture log;
   hud.AddPart(&second, HudPartIndex::Icon);
   EXPECT_TRUE(log.Contains("HudPart already exist at index 0"));
   EXPECT_EQ(first.released, 1);
@@ -115,7 +115,7 @@ TEST(SlgComponentsTest, TileConversionsAndTheirRange) {
   EXPECT_EQ(worldmap::TilePosHelper::TileToIndex(worldmap::SlgTilePos{1, 2}), 65538);
   EXPECT_EQ(worldmap::TilePosHelper::IndexToTile(65538), (worldmap::SlgTilePos{1, 2}));
   EXPECT_EQ(worldmap::TilePosHelper::IndexToTile(-1), (worldmap::SlgTilePos{-1, -1}));
-  data::LogCapture log;
+  core::LogCapture log;
   EXPECT_EQ(worldmap::TilePosHelper::TileToIndex(worldmap::SlgTilePos{32768, 0}), 0);
   EXPECT_TRUE(log.Contains("is out of range"));
   const platform::Vector2 centre = worldmap::TilePosHelper::TileToWorld(1, 2);

@@ -15,7 +15,7 @@
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Texture.h"
 #include "data/ReadStream.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "worldmap/testing/WorldViewTestBed.h"
 #include "worldmap/world/CameraHelper.h"
 #include "worldmap/world/SlgDistrictsRenderer.h"
@@ -64,7 +64,7 @@ TEST(DistrictCellTest, RectanglesATileApartAreLinkedAndSharedCornersCancel) {
 }
 
 TEST(DistrictCellTest, AShortRowIsLoggedAndDrawsNothing) {
-  data::LogCapture log;
+  core::LogCapture log;
   const DistrictCell cell(5, {T(0, 0), 0});
   EXPECT_TRUE(cell.Pieces.empty());
   EXPECT_TRUE(log.Contains("District(5) build rect error"));

@@ -14,7 +14,7 @@
 #include "core/EventManager.h"
 #include "core/GameAgent.h"
 #include "data/ClientParameterFields.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "devserver/WorldMapFeed.h"
 #include "net/LoginSuccessEvent.h"
 #include "net/NetClientNode.h"
@@ -174,7 +174,7 @@ TEST_F(SlgWorldAoiTest, PacketBudgetHoldsWhileEnteredOnly) {
 TEST_F(SlgWorldAoiTest, AShortMarginListIsLoggedAndItsMissingMarginIsZero) {
   Rest(0.5f);
   data::ClientParameterFields::SlgAoiBuffer = {2};
-  data::LogCapture log;
+  core::LogCapture log;
   worldmap::CameraHelper::SetPosition(Camera(), Camera().Transform().WorldPos + platform::Vector2(1, 0));
   Step(0.2f);
   EXPECT_TRUE(log.Contains("SlgAoiBuffer has 1 entries, needs 2"));

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "config/ParameterTable.h"
-#include "data/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "worldmap/model/SlgDataHelper.h"
 #include "worldmap/world/SlgWorld.h"
@@ -42,7 +42,7 @@ TEST(TilePosHelperTest, PackingTable) {
 }
 
 TEST(TilePosHelperTest, OutOfRangeLogsAndGivesTileZeroButTheUncheckedFormCuts) {
-  data::LogCapture log;
+  core::LogCapture log;
   EXPECT_EQ(TilePosHelper::TileToIndex(SlgTilePos{32768, 0}), 0);
   EXPECT_TRUE(log.Contains("cellPos(32768, 0) is out of range. Both x and y must be between -32768 and 32767."));
   EXPECT_EQ(TilePosHelper::TileToIndex(32768, 0), TilePosHelper::TileToIndex(-32768, 0));

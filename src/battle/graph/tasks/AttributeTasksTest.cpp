@@ -15,7 +15,7 @@
 #include "battle/testing/BuffTestKit.h"
 #include "battle/testing/ScriptedRandom.h"
 #include "battle/testing/TestUnits.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace battle {
 namespace {
@@ -200,7 +200,7 @@ TEST(AttributeTasksTest, SetAttrIfSkillNeedsTheSkillAndTheTarget) {
   b.Run("SetAttrIfSkill", {{"inUID", e}, {"inSkillID", kSkill}, {"inTarget", e}, {"inAttrType", 27}, {"inValue", 5.0f}});
   b.Run("SetAttrIfSkill", {{"inUID", h}, {"inSkillID", kSkill}, {"inTarget", -1}, {"inAttrType", 27}, {"inValue", 5.0f}});
   EXPECT_EQ(b.attr(b.enemy)[AttributeType::Control], 5);
-  platform::LogCapture log;
+  core::LogCapture log;
   b.Run("SetAttrIfSkill", {{"inUID", h}, {"inSkillID", 901}, {"inTarget", e}, {"inAttrType", 27}, {"inValue", 5.0f}});
   EXPECT_EQ(b.attr(b.enemy)[AttributeType::Control], 5);
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "HasSkillX config not found , skillID : 901"));

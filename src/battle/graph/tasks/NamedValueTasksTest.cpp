@@ -15,7 +15,7 @@
 #include "battle/skill/SkillHelper.h"
 #include "battle/testing/BuffTestKit.h"
 #include "battle/testing/TestUnits.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace battle {
 namespace {
@@ -127,7 +127,7 @@ TEST(NamedValueTasksTest, BulletValuesFeaturesAndTheOrderOfTheirGates) {
 
   // The gates' order: a skill without row is tested (and logged) only once the
   // feature task has found its bullet; the value task tests the skill first.
-  platform::LogCapture log;
+  core::LogCapture log;
   b.Run("SetBulletFeatureIfSkill", {{"inUID", h}, {"inSkillID", 799}, {"inBulletUID", -1}, {"inName", "bits"}, {"inFeature", 8}});
   EXPECT_FALSE(log.Contains(platform::LogType::Error, "HasSkillX"));
   b.Run("SetBulletValIfSkill", {{"inUID", h}, {"inSkillID", 799}, {"inBulletUID", -1}, {"inName", "f"}, {"inValue", 1.0f}});

@@ -15,7 +15,7 @@
 #include "battle/testing/TestUnits.h"
 #include "battle/units/NpcHelper.h"
 #include "battle/units/testing/UnitTestKit.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace battle {
 namespace {
@@ -64,7 +64,7 @@ TEST(NpcTasksTest, APetMadeForAHeroCanInheritItsAttributesAndItsUidResolves) {
 
   EXPECT_EQ(b.Create({{"inCaster", -1}, {"inIDType", 4}, {"inNpcID", 123}}), -1) << "no Npc row";
   for (std::int32_t kind : {0, 1, 5, 7, 8}) {
-    platform::LogCapture log;
+    core::LogCapture log;
     EXPECT_EQ(b.Create({{"inCaster", hero.value}, {"inIDType", kind}}), -1) << kind;
     EXPECT_EQ(log.Count(platform::LogType::Error), 1u) << kind;
   }
@@ -147,7 +147,7 @@ TEST(NpcTasksTest, RoleSkillsAreCopiedLevelByLevelAndRemoveSkillTakesTheFirstOfT
   run("RemoveSkill", {{"inUID", other.uid.value}, {"inSkillID", 100}});
   EXPECT_EQ(bed.SkillLog(), std::vector<std::string>{"RecordingSkill.OnDestroy 100"});
   EXPECT_EQ(FirstSkillLevel(other, 100), 9);
-  platform::LogCapture log;
+  core::LogCapture log;
   const int count = other.skilList->Count();
   run("RemoveSkill", {{"inUID", other.uid.value}, {"inSkillID", 555}});
   EXPECT_EQ(other.skilList->Count(), count);

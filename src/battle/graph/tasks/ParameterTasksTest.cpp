@@ -5,7 +5,7 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/graph/tasks/testing/TaskGraphs.h"
 #include "data/ClientParameterFields.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace battle {
 namespace {
@@ -32,7 +32,7 @@ TEST(ParameterTasksTest, MapParametersKeepTheirBuiltInValuesWithoutRows) {
 
   auto none = Lookup<float>("GetMapParameter", "float", "WallEnergySpeed", -1);
   ASSERT_TRUE(none->Read());
-  platform::LogCapture log;
+  core::LogCapture log;
   none->Start(1);
   EXPECT_FLOAT_EQ(none->Get<float>("v"), 0.0f) << "a map without parameters gives the default";
   EXPECT_EQ(log.Count(platform::LogType::Error), 1u);
@@ -58,7 +58,7 @@ TEST(ParameterTasksTest, UnknownNamesAndOtherTypesFailInitialisation) {
                            {{"v", VarDecl(c.type, 7)}});
     ASSERT_TRUE(run->Read()) << run->error;
     run->world().map.mapParameter = std::make_shared<MapParameterTable>();
-    platform::LogCapture log;
+    core::LogCapture log;
     run->Start(1);
     const float v = std::string(c.type) == "float" ? run->Get<float>("v") : static_cast<float>(run->Get<int>("v"));
     EXPECT_EQ(v, 7.0f) << "nothing written: " << c.name;

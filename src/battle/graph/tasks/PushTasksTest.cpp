@@ -15,7 +15,7 @@
 #include "battle/units/EnemyMoveSystem2.h"
 #include "battle/units/NpcHelper.h"
 #include "battle/units/testing/UnitTestKit.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace battle {
 namespace {
@@ -135,7 +135,7 @@ TEST(PushTasksTest, APriorityOutlivesItsPushUntilCancelAndBadTimesWriteNothing) 
   EXPECT_EQ(b.e().push.speed, 0) << "a fresh record refuses priority 1";
 
   for (float time : {0.0f, -1.0f}) {
-    platform::LogCapture log;
+    core::LogCapture log;
     b.Run("DoPush", b.Push({{"inTime", time}}));
     EXPECT_EQ(b.e().push.speed, 0);
     EXPECT_EQ(log.Count(platform::LogType::Error), 1u);

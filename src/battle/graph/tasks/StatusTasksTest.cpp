@@ -7,7 +7,7 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/graph/tasks/testing/TaskGraphs.h"
 #include "battle/testing/TestUnits.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace battle {
 namespace {
@@ -67,7 +67,7 @@ TEST(StatusTasksTest, HeroDeadCanBeRemovedAndOutOfRangeStatusIsLogged) {
   EXPECT_EQ(w.GetActor(hero).status.Get(StatusTag::Dead), 0);
 
   for (int bad : {-1, 23}) {
-    platform::LogCapture log;
+    core::LogCapture log;
     graph->Set<int>("tag", bad);
     graph->Set<bool>("add", true);
     graph->Start(1);

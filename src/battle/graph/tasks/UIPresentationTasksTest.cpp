@@ -12,7 +12,7 @@
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace battle {
@@ -121,7 +121,7 @@ TEST(UIPresentationTasksTest, PauseCountReturnsWhenOpeningFailsAndDestroyedWorld
   run->Set<int>("c", AddEnemyAt(w, {0, 0, 0}, 1).uid.value);
   screens.failOpen = true;
   {
-    platform::LogCapture log;
+    core::LogCapture log;
     run->Start(1);
     EXPECT_TRUE(log.Contains(platform::LogType::Error, "did not open"));
   }
@@ -155,7 +155,7 @@ TEST(UIPresentationTasksTest, BondTipsNeedAHeroAndTheHudFollowsItsSlot) {
   BattleWorld& w = run->world();
   run->Set<int>("u", AddEnemyAt(w, {0, 0, 0}, 1).uid.value);
   {
-    platform::LogCapture log;
+    core::LogCapture log;
     run->Start(1);
     EXPECT_TRUE(log.Contains(platform::LogType::Error, "[PlayUISkillAni] UID 不是英雄！"));
   }
@@ -183,7 +183,7 @@ TEST(UIPresentationTasksTest, PreloadNeverEndsAndLetsGoOfItsLoad) {
   EXPECT_EQ(assets.LoadCount("bgm/boss"), 0) << "loaded and let go";
   EXPECT_FLOAT_EQ(run->Get<float>("after"), -1.0f) << "the node stays running: the next action never starts";
   run->Set<std::string>("res", "bgm/missing");
-  platform::LogCapture log;
+  core::LogCapture log;
   run->Start(1);
   player.StepFrames(3, 0.1);  // a failed load ends quietly
 }

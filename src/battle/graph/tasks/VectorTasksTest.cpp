@@ -4,7 +4,7 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/graph/tasks/testing/TaskGraphs.h"
 #include "battle/testing/TestUnits.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 
 namespace battle {
 namespace {
@@ -100,7 +100,7 @@ TEST(VectorTasksTest, LineCollisionLogsTheLiveEnemiesOnTheLine) {
   noHp.hp.val = 0;
   run->Set<int>("a", aUid);
   run->Set<int>("b", bUid);
-  platform::LogCapture log;
+  core::LogCapture log;
   run->Start(1);
   std::vector<std::string> lines;
   for (const auto& line : log.OfType(platform::LogType::Log)) {
