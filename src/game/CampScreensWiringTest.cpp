@@ -45,7 +45,7 @@ TEST(CampScreensWiringTest, TheSpeedUpScreenAndTipAreWired) {
 // Through the real start-up: the first-aid screen and the upgrade confirmation and result open by
 // their row names, and the camp screens see the help node's changes.
 TEST(CampScreensWiringTest, TheUpgradeScreensAndTheHelpChangesAreWired) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
@@ -67,7 +67,7 @@ TEST(CampScreensWiringTest, TheUpgradeScreensAndTheHelpChangesAreWired) {
 // Through the real start-up: the home research's speed-up screen opens by its row name and reads
 // the home research node through the camp services.
 TEST(CampScreensWiringTest, TheHomeResearchSpeedUpIsWired) {
-  platform::LogCapture log;
+  core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));

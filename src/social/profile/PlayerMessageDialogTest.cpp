@@ -4,7 +4,7 @@
 
 #include "config/ClientParameterTable.h"
 #include "core/GameAgent.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "core/testing/LogCapture.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "social/profile/DecorationData.h"
@@ -136,7 +136,7 @@ TEST_F(PlayerMessageDialogTest, SeasonNamesAreClampedAndAnEmptyListGivesEmptyTex
     EXPECT_EQ(SeasonName(c.season), c.name) << c.season;
   }
   config::ClientParameterTable::SeasonNames.clear();
-  platform::LogCapture log;
+  core::LogCapture log;
   EXPECT_EQ(SeasonName(1), "");
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "SeasonNames"));
 }
