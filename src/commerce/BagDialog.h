@@ -103,6 +103,9 @@ class BagDialog : public ui::UIDialog, public item::IJumpIndexDialog {
   void OnRenderCommonItem(int index, platform::GObject* cell);
   void RefrshSelectItem();
   void RefreshTabRedPoint();
+  // One-key use (false) or compose (true): sends at once with the quick switch, else after
+  // the confirmation.
+  void RunOneKey(bool compose);
   void SendUse(std::int32_t useType, const std::vector<std::pair<std::string, std::int64_t>>& infos);
 };
 

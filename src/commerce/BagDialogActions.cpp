@@ -282,59 +282,43 @@ void BagDialog::OpenOneKey(const std::string& desc, std::function<void(bool)> se
       .Forget();
 }
 
-void BagDialog::ClickOnekeyUse() {
+void BagDialog::RunOneKey(bool compose) {
   core::GameAgentBase* agent = detail_BagDialogActions::Agent();
   if (!agent || _oneKeyItem.empty()) return;
   // The list is taken now: a refresh before the confirmation would build it anew.
   const std::vector<item::ItemWrapInfo> items = _oneKeyItem;
-  auto send = [this, items] {
-    std::vector<std::pair<std::string, std::int64_t>> infos;
-    std::int64_t heroes = 0;
-    for (const item::ItemWrapInfo& entry : items) {
-      infos.emplace_back(entry.UID(), entry.Num());
-      if (const config::Item* row = entry.ItemConfig(); row && row->CheckHeroMax > 0) heroes += entry.Num();
-    }
-    // The use goes out whatever the hero check answers: the check only warns.
-    if (heroes > 0) item::ItemHelper::CheckItemBoxHeroMax(heroes);
-    SendUse(static_cast<std::int32_t>(pbproto::ItemUseType::ItemUseOpen), infos);
-  };
-  if (agent->Get<item::ItemData>()._oneKeyUseQuick) {
-    send();
-    return;
-  }
-  OpenOneKey(player::UITextHelper::GetStr("OneKeyUseItem"),
-             [](bool on) {
-               if (core::GameAgentBase* a = detail_BagDialogActions::Agent()) a->Get<item::ItemData>()._oneKeyUseQuick = on;
-             },
-             send);
-}
-
-void BagDialog::ClickOnekeyCompose() {
-  core::GameAgentBase* agent = detail_BagDialogActions::Agent();
-  if (!agent || _oneKeyItem.empty()) return;
-  const std::vector<item::ItemWrapInfo> items = _oneKeyItem;
-  auto send = [this, items] {
+  auto send = [this, items, compose] {
     std::vector<std::pair<std::string, std::int64_t>> infos;
     std::int64_t heroes = 0;
     for (const item::ItemWrapInfo& entry : items) {
       const config::Item* row = entry.ItemConfig();
-      if (!row || row->Compose == 0) continue;
-      const std::int64_t times = entry.Num() / row->Compose;
-      infos.emplace_back(entry.UID(), times);
-      if (row->CheckHeroMax >= 1) heroes += times;
+      if (compose && (!row || row->Compose == 0)) continue;
+      // A use sends the boxes' count, a compose the number of compositions.
+      const std::int64_t num = compose ? entry.Num() / row->Compose : entry.Num();
+      infos.emplace_back(entry.UID(), num);
+      if (row && row->CheckHeroMax > 0) heroes += num;
     }
+    // The request goes out whatever the hero check answers: the check only warns.
     if (heroes > 0) item::ItemHelper::CheckItemBoxHeroMax(heroes);
-    SendUse(static_cast<std::int32_t>(pbproto::ItemUseType::ItemUseCompose), infos);
+    SendUse(static_cast<std::int32_t>(compose ? pbproto::ItemUseType::ItemUseCompose : pbproto::ItemUseType::ItemUseOpen),
+            infos);
   };
-  if (agent->Get<item::ItemData>()._oneKeyComposeQuick) {
+  item::ItemData& data = agent->Get<item::ItemData>();
+  if (compose ? data._oneKeyComposeQuick : data._oneKeyUseQuick) {
     send();
     return;
   }
-  OpenOneKey(player::UITextHelper::GetStr("OneKeyComposeItem"),
-             [](bool on) {
-               if (core::GameAgentBase* a = detail_BagDialogActions::Agent()) a->Get<item::ItemData>()._oneKeyComposeQuick = on;
+  OpenOneKey(player::UITextHelper::GetStr(compose ? "OneKeyComposeItem" : "OneKeyUseItem"),
+             [compose](bool on) {
+               core::GameAgentBase* a = detail_BagDialogActions::Agent();
+               if (!a) return;
+               (compose ? a->Get<item::ItemData>()._oneKeyComposeQuick : a->Get<item::ItemData>()._oneKeyUseQuick) = on;
              },
              send);
 }
+
+void BagDialog::ClickOnekeyUse() { RunOneKey(false); }
+
+void BagDialog::ClickOnekeyCompose() { RunOneKey(true); }
 
 }  // namespace commerce

@@ -19,20 +19,12 @@
 namespace commerce {
 namespace bag_dialog_test {
 
-platform::ObjectDesc Child(std::string name, std::string type, std::string url = {}) {
-  platform::ObjectDesc d;
-  d.name = std::move(name);
-  d.type = std::move(type);
-  d.url = std::move(url);
-  return d;
-}
-
 // The bag's component: four tabs with their grids of item cells, the panel and the buttons.
 void AddBagComponents() {
   auto pkg = platform::UIPackage::GetByName("ItemTest");
   platform::ObjectDesc cell;
   cell.controllers = {{"blank", {"filled", "empty"}}, {"redDot", {"0", "1"}}, {"spcredDot", {"0", "1"}}, {"select", {"0", "1"}}};
-  cell.children = {Child("icon", "loader"), Child("num", "text")};
+  cell.children = {UiChild("icon", "loader"), UiChild("num", "text")};
   pkg->AddComponentDesc("BagCell", cell);
   item::UnitItem::Register("ui://ItemTest/BagCell");
   platform::ObjectDesc bag;
@@ -40,14 +32,14 @@ void AddBagComponents() {
                      {"hasItems", {"0", "1"}},         {"btn1Style", {"0", "1", "2"}},  {"button", {"0", "1", "2"}},
                      {"state1", {"0", "1"}},           {"state2", {"0", "1"}}};
   for (int i = 1; i <= 4; ++i) {
-    bag.children.push_back(Child("list" + std::to_string(i), "list", "ui://ItemTest/BagCell"));
-    platform::ObjectDesc tab = Child("tab" + std::to_string(i), "component");
+    bag.children.push_back(UiChild("list" + std::to_string(i), "list", "ui://ItemTest/BagCell"));
+    platform::ObjectDesc tab = UiChild("tab" + std::to_string(i), "component");
     tab.controllers = {{"redDot", {"0", "1"}}};
     bag.children.push_back(tab);
   }
-  for (const char* text : {"name", "desc"}) bag.children.push_back(Child(text, "text"));
+  for (const char* text : {"name", "desc"}) bag.children.push_back(UiChild(text, "text"));
   for (const char* button : {"useBtn", "getBtn", "onekeyUse", "onekeyCompose", "backBtn", "backBgBtn", "selectBtn"})
-    bag.children.push_back(Child(button, "button"));
+    bag.children.push_back(UiChild(button, "button"));
   pkg->AddComponentDesc("Bag", bag);
 }
 

@@ -18,29 +18,21 @@
 namespace commerce {
 namespace vip_buy_test {
 
-platform::ObjectDesc Child(std::string name, std::string type, std::string url = {}) {
-  platform::ObjectDesc d;
-  d.name = std::move(name);
-  d.type = std::move(type);
-  d.url = std::move(url);
-  return d;
-}
-
 void AddCardComponents() {
   auto pkg = platform::UIPackage::GetByName("ItemTest");
   platform::ObjectDesc line;
-  line.children = {Child("desc", "text")};
+  line.children = {UiChild("desc", "text")};
   pkg->AddComponentDesc("CardLine", line);
-  platform::ObjectDesc widget = Child("widget", "component");
+  platform::ObjectDesc widget = UiChild("widget", "component");
   widget.controllers = {{"state", {"buy", "get", "got"}}};
-  widget.children = {Child("name", "text"), Child("desc", "text"), Child("awardList", "list", "ui://ItemTest/Cell"),
-                     Child("additionList", "list", "ui://ItemTest/CardLine"), Child("buyBtn", "button"),
-                     Child("getBtn", "button")};
+  widget.children = {UiChild("name", "text"), UiChild("desc", "text"), UiChild("awardList", "list", "ui://ItemTest/Cell"),
+                     UiChild("additionList", "list", "ui://ItemTest/CardLine"), UiChild("buyBtn", "button"),
+                     UiChild("getBtn", "button")};
   platform::ObjectDesc dialog;
   dialog.children = {widget};
   pkg->AddComponentDesc("VipBuy", dialog);
   platform::ObjectDesc vip;
-  vip.children = {Child("oldLevel", "text"), Child("newLevel", "text"), Child("close", "button")};
+  vip.children = {UiChild("oldLevel", "text"), UiChild("newLevel", "text"), UiChild("close", "button")};
   pkg->AddComponentDesc("VipUp", vip);
 }
 

@@ -21,14 +21,6 @@ namespace bonus_dialog_test {
 
 constexpr std::int64_t kBase = 1'800'000'000;
 
-platform::ObjectDesc Child(std::string name, std::string type, std::string url = {}) {
-  platform::ObjectDesc d;
-  d.name = std::move(name);
-  d.type = std::move(type);
-  d.url = std::move(url);
-  return d;
-}
-
 // The bonus screen's component: tabs, day buttons, reward cells, buy and claim buttons.
 void AddBonusComponents() {
   auto pkg = platform::UIPackage::GetByName("ItemTest");
@@ -40,14 +32,14 @@ void AddBonusComponents() {
   pkg->AddComponentDesc("BonusDay", day);
   platform::ObjectDesc cell;
   cell.controllers = {{"state", {"0", "1"}}};
-  cell.children = {Child("item", "loader")};
+  cell.children = {UiChild("item", "loader")};
   pkg->AddComponentDesc("BonusCell", cell);
   platform::ObjectDesc dialog;
   dialog.controllers = {{"page", {"0", "1"}}, {"state", {"0", "1"}}};
-  dialog.children = {Child("goodlist", "list", "ui://ItemTest/BonusTab"), Child("btnList", "list", "ui://ItemTest/BonusDay"),
-                     Child("awardList", "list", "ui://ItemTest/BonusCell"), Child("close", "button"),
-                     Child("get", "button"), Child("geted", "button"), Child("tips", "object"),
-                     Child("red", "object"), Child("discount", "text")};
+  dialog.children = {UiChild("goodlist", "list", "ui://ItemTest/BonusTab"), UiChild("btnList", "list", "ui://ItemTest/BonusDay"),
+                     UiChild("awardList", "list", "ui://ItemTest/BonusCell"), UiChild("close", "button"),
+                     UiChild("get", "button"), UiChild("geted", "button"), UiChild("tips", "object"),
+                     UiChild("red", "object"), UiChild("discount", "text")};
   pkg->AddComponentDesc("Bonus", dialog);
 }
 
