@@ -8,16 +8,22 @@
 #include "activity/ActivityServices.h"
 #include "activity/ActivityTemplateData.h"
 #include "battle/ui/BattleScreenServices.h"
+#include "commerce/BagDialog.h"
+#include "commerce/BattleVIPBuyDialog.h"
 #include "commerce/DailyOfferData.h"
+#include "commerce/FirstBonusDialog.h"
 #include "commerce/FirstBonusHelper.h"
 #include "commerce/MoneyPages.h"
 #include "commerce/MonthCardData.h"
+#include "commerce/MonthCardItem.h"
 #include "commerce/PayInfoData.h"
+#include "commerce/VIPLevelUpDialog.h"
 #include "config/ClientParameterTable.h"
 #include "config/PayStoreTable.h"
 #include "core/GameAgentBase.h"
 #include "core/NodeIns.h"
 #include "game/DialogRegistry.h"
+#include "home/CommunityDialog.h"
 #include "home/HomeServices.h"
 #include "item/RedDotHelper.h"
 #include "modes/ModeServices.h"
@@ -50,6 +56,21 @@ void InstallCashStore() {
 
   DialogRegistry::Add(ui::MakeDialogType<commerce::Money2Component>("Money2Component"));
   DialogRegistry::Add(ui::MakeDialogType<commerce::MoneyComponent>("MoneyComponent"));
+  DialogRegistry::Add(ui::MakeDialogType<commerce::FirstBonusDialog>("FirstBonusDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<commerce::BattleVIPBuyDialog>("BattleVIPBuyDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<commerce::VIPLevelUpDialog>("VIPLevelUpDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<commerce::BagDialog>("BagDialog"));
+
+  // The cells other screens fill.
+  modes::ModeServices::Get().assignMonthCard = [](platform::GComponent& widget, std::int32_t cardId,
+                                                  const std::string& goodsId) {
+    commerce::MonthCardItem::Fill(widget, cardId, goodsId);
+  };
+  home::CommunityServices::Get().showBonus = [](platform::GObject& cell, const item::ItemWrapInfo& reward, int state) {
+    auto bonus = ui::UIObjectWrap<platform::GComponent>::Create<commerce::BonusItem>(&cell);
+    bonus->SetItem(reward, true, false);
+    bonus->ShowState(state);
+  };
 
   commerce::MonthCardServices::Get().activityLoops = []() -> const std::vector<pbproto::ActivityLoopInfo>* {
     const activity::ActivityTemplateData* data = core::NodeIns<activity::ActivityTemplateData>::node.Get();

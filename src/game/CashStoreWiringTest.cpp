@@ -6,7 +6,13 @@
 #include "commerce/DailyOfferData.h"
 #include "commerce/MonthCardData.h"
 #include "commerce/PayInfoData.h"
+#include "config/MonthCardAdditionTable.h"
+#include "config/MonthCardTable.h"
 #include "config/PayStoreTable.h"
+#include "home/CommunityDialog.h"
+#include "net/messages/monthcard.pb.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
 #include "core/GameAgent.h"
 #include "game/CommerceWiring.h"
 #include "game/DialogRegistry.h"
@@ -32,6 +38,48 @@ TEST(CashStoreWiringTest, TheStartUpFillsTheCardAndOfferSlots) {
   EXPECT_TRUE(home.shop.hadFreeItem && home.shop.hadRewardMonthCard && home.shop.checkActiveOutTime);
   EXPECT_TRUE(home.daily.seasonCardUnlock && home.daily.hadSeasonCardMonthCard && home.welfare.hadRewardMonthCard);
   EXPECT_TRUE(item::RedDotSources::Get().dailyOfferIds && item::RedDotSources::Get().dailyOfferHadBuy);
+  for (const char* name : {"FirstBonusDialog", "BattleVIPBuyDialog", "VIPLevelUpDialog", "BagDialog"})
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  EXPECT_TRUE(mode.assignMonthCard && home::CommunityServices::Get().showBonus);
+}
+
+// Another screen's card widget, filled through the start-up's slot, claims a held card's
+// reward from the local game server.
+TEST(CashStoreWiringTest, ACardWidgetOfAnotherScreenClaimsThroughTheSlot) {
+  hero::HeroTestBed bed;
+  InstallCommerce();
+  InstallCashStore();
+  bed.Agent().Get<commerce::PayInfoData>();
+  bed.Agent().Get<commerce::MonthCardData>();
+  bed.LogIn();
+  item::LoadFixtureTable(config::PayStoreTable::Instance(), "commerce/cashstore/PayStore.csv");
+  item::LoadFixtureTable(config::MonthCardTable::Instance(), "commerce/cards/MonthCard.csv");
+  item::LoadFixtureTable(config::MonthCardAdditionTable::Instance(), "commerce/cards/MonthCardAddition.csv");
+  bed.Push("MonthCardNotify", R"({"isInit": true, "infoList": [{"ID": 5, "ExpireDay": 30, "ExpireTime": 0, "IsDraw": false}]})");
+  auto widget = std::make_shared<platform::GComponent>("widget");
+  platform::Controller& state = widget->AddController("state", {"buy", "get", "got"});
+  auto name = std::make_shared<platform::GTextField>("name");
+  auto get = std::make_shared<platform::GButton>("getBtn");
+  widget->AddChild(name);
+  widget->AddChild(get);
+  modes::ModeServices::Get().assignMonthCard(*widget, 5, "506");
+  EXPECT_EQ(name->Text(), "Battle card");
+  EXPECT_EQ(state.SelectedIndex(), 1);
+  platform::EventContext tap;
+  get->OnClick().Call(tap);  // the cell made by the slot lives with the widget
+  bed.WaitRequests("MonthCardRequest", 1);
+  const auto claims = bed.Requests<pbproto::MonthCardRequest>("MonthCardRequest");
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0].ID, std::vector<std::int32_t>{5});
+  config::PayStoreTable::Instance().Unload();
+  config::MonthCardTable::Instance().Unload();
+  config::MonthCardAdditionTable::Instance().Unload();
+  home::CommunityServices::Reset();
+  home::HomeServices::Reset();
+  modes::ModeServices::Reset();
+  activity::ActivityServices::Reset();
+  commerce::MonthCardServices::Reset();
+  item::RedDotSources::Reset();
 }
 
 // Cards and purchases pushed by the local game server reach the other features' questions.

@@ -24,12 +24,8 @@ class GList;
 
 namespace home {
 
-// The VIP level-up dialog ("VIPLevelUpDialog") as its feature builds it.
-class IVIPLevelUpDialog {
- public:
-  virtual ~IVIPLevelUpDialog() = default;
-  virtual void Assgin(std::int32_t oldLevel, std::int32_t newLevel) = 0;
-};
+// The VIP level-up dialog ("VIPLevelUpDialog"), built by the cash store.
+using IVIPLevelUpDialog = ui::IVIPLevelUpDialog;
 
 // The golden-carrot activity's reward cell ("GoldenCarrot_Item"), as that activity builds it:
 // it shows the item and picks its state page by the value's parameter.

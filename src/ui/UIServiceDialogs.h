@@ -36,6 +36,13 @@ class IXFSDialog {
   virtual void Assgin(const std::vector<int>& serverList, const std::vector<pbproto::RegionInfo>& infoList) = 0;
 };
 
+// The VIP level-up dialog ("VIPLevelUpDialog") for the change from one level to another.
+class IVIPLevelUpDialog {
+ public:
+  virtual ~IVIPLevelUpDialog() = default;
+  virtual void Assgin(std::int32_t oldLevel, std::int32_t newLevel) = 0;
+};
+
 // The reward box ("GetRewardDialog"); onCloseClick runs when the player taps to close.
 class IGetRewardDialog {
  public:

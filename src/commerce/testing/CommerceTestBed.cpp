@@ -16,6 +16,14 @@
 
 namespace commerce {
 
+platform::ObjectDesc UiChild(std::string name, std::string type, std::string url) {
+  platform::ObjectDesc d;
+  d.name = std::move(name);
+  d.type = std::move(type);
+  d.url = std::move(url);
+  return d;
+}
+
 void RecordingPayMsgDialog::Setup(const std::string& title, const std::string& content, std::function<void()> ok,
                                   std::function<void()> cancel) {
   Boxes().push_back({title, content, std::move(ok), std::move(cancel)});

@@ -20,10 +20,14 @@
 #include "item/testing/ItemTestBed.h"
 #include "net/messages/item.pb.h"
 #include "platform/native/DesktopNativeSdk.h"
+#include "platform/uitk/UIPackage.h"
 #include "ui/UIDialog.h"
 #include "ui/UIServiceDialogs.h"
 
 namespace commerce {
+
+// A child of a component built in code for a test package (a list's default item in `url`).
+platform::ObjectDesc UiChild(std::string name, std::string type, std::string url = {});
 
 // The message box: its texts and buttons, for the test to press.
 class RecordingPayMsgDialog : public ui::UIDialog, public ui::IMsgDialog {

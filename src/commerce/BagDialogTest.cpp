@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include "commerce/BagDialog.h"
+#include "commerce/testing/CommerceTestBed.h"
+#include "config/ClientParameterTable.h"
+#include "config/ItemTable.h"
+#include "core/GameAgent.h"
+#include "gear/jewelry/JewelryData.h"
+#include "item/ItemData.h"
+#include "item/ItemUseDialog.h"
+#include "item/UnitItem.h"
+#include "item/testing/ItemTestBed.h"
+#include "net/messages/item.pb.h"
+#include "net/messages/jewelry.pb.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/UIPackage.h"
+#include "ui/UIHelper.h"
+
+namespace commerce {
+namespace bag_dialog_test {
+
+// The bag's component: four tabs with their grids of item cells, the panel and the buttons.
+void AddBagComponents() {
+  auto pkg = platform::UIPackage::GetByName("ItemTest");
+  platform::ObjectDesc cell;
+  cell.controllers = {{"blank", {"filled", "empty"}}, {"redDot", {"0", "1"}}, {"spcredDot", {"0", "1"}}, {"select", {"0", "1"}}};
+  cell.children = {UiChild("icon", "loader"), UiChild("num", "text")};
+  pkg->AddComponentDesc("BagCell", cell);
+  item::UnitItem::Register("ui://ItemTest/BagCell");
+  platform::ObjectDesc bag;
+  bag.controllers = {{"page", {"0", "1", "2", "3"}},   {"page2", {"0", "1", "2", "3"}}, {"hasDesc", {"0", "1"}},
+                     {"hasItems", {"0", "1"}},         {"btn1Style", {"0", "1", "2"}},  {"button", {"0", "1", "2"}},
+                     {"state1", {"0", "1"}},           {"state2", {"0", "1"}}};
+  for (int i = 1; i <= 4; ++i) {
+    bag.children.push_back(UiChild("list" + std::to_string(i), "list", "ui://ItemTest/BagCell"));
+    platform::ObjectDesc tab = UiChild("tab" + std::to_string(i), "component");
+    tab.controllers = {{"redDot", {"0", "1"}}};
+    bag.children.push_back(tab);
+  }
+  for (const char* text : {"name", "desc"}) bag.children.push_back(UiChild(text, "text"));
+  for (const char* button : {"useBtn", "getBtn", "onekeyUse", "onekeyCompose", "backBtn", "backBgBtn", "selectBtn"})
+    bag.children.push_back(UiChild(button, "button"));
+  pkg->AddComponentDesc("Bag", bag);
+}
+
+class BagDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bed_.LogIn();
+    item::LoadFixtureTable(config::ItemTable::Instance(), "commerce/bag/Item.csv");
+    AddBagComponents();
+    bed_.Items().AddRow("BagDialog", "Bag");
+    bed_.Items().AddRow("OnekeyItemDialog");
+    bed_.Items().AddDialogTypes({ui::MakeDialogType<BagDialog>("BagDialog"),
+                                 ui::MakeDialogType<item::OnekeyItemDialog>("OnekeyItemDialog")});
+    item::RecordingTipDialog::Texts().clear();
+  }
+  // The bag's items: (uid, id, count, new).
+  void Bag(const std::vector<std::tuple<std::string, int, std::int64_t, bool>>& items) {
+    std::string list;
+    for (const auto& [uid, id, num, isNew] : items) {
+      if (!list.empty()) list += ",";
+      list += R"({"ItemUid": ")" + uid + R"(", "ItemID": )" + std::to_string(id) + R"(, "Num": )" + std::to_string(num) +
+              R"(, "IsNew": )" + (isNew ? "true" : "false") + R"(, "ExtarParam": 0, "ExtraParam2": 0})";
+    }
+    bed_.Push("ItemNotify", R"({"isInit": true, "infoList": [)" + list + "]}");
+  }
+  std::shared_ptr<BagDialog> Open() { return bed_.Items().Open<BagDialog>(); }
+  std::vector<std::pair<std::string, std::int64_t>> OneKey(const BagDialog& bag) {
+    std::vector<std::pair<std::string, std::int64_t>> out;
+    for (const auto& e : bag._oneKeyItem) out.emplace_back(e.UID(), e.Num());
+    return out;
+  }
+  std::vector<pbproto::ItemUseRequest> Uses() { return bed_.Items().Sent<pbproto::ItemUseRequest>("ItemUseRequest"); }
+
+  CommerceTestBed bed_;
+};
+
+TEST_F(BagDialogTest, AnEmptyTabShowsTheBaseSlotsWithoutThePanel) {
+  auto bag = Open();
+  ASSERT_TRUE(bag);
+  EXPECT_EQ(bag->_lists[0]->NumItems(), config::ClientParameterTable::BagBaseNum);
+  EXPECT_EQ(bag->_hasDesc->SelectedIndex(), 0);
+  EXPECT_EQ(bag->_hasItems->SelectedIndex(), 0);
+  auto* first = dynamic_cast<item::UnitItem*>(bag->_lists[0]->GetItemAt(0));
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->GetController("blank")->SelectedIndex(), 1);  // an empty slot
+}
+
+// Entries sort with a Sort text first, then by quality (highest first), then by id; the
+// selection survives a tab change, clamped to the new list.
+TEST_F(BagDialogTest, TabsSortTheirEntriesAndKeepTheSelectionClamped) {
+  Bag({{"u1", 4101, 1, false}, {"u2", 4102, 1, false}, {"u3", 4103, 1, false}, {"u4", 4104, 1, false},
+       {"u5", 4105, 1, false}, {"u6", 4106, 1, false}, {"p1", 4201, 25, false}, {"p2", 4202, 9, false}});
+  auto bag = Open();
+  ASSERT_TRUE(bag);
+  std::vector<std::int32_t> ids;
+  for (const auto& e : bag->_itemWrapInfos) ids.push_back(e.ID());
+  EXPECT_EQ(ids, (std::vector<std::int32_t>{4105, 4102, 4101, 4103, 4104, 4106}));
+  EXPECT_EQ(bag->_hasDesc->SelectedIndex(), 1);
+  EXPECT_EQ(bag->_name->Text(), "Old coin");
+  EXPECT_EQ(bag->_button->SelectedIndex(), 0);  // neither open type nor jump
+  EXPECT_TRUE(bag->_useBtn->Grayed());
+  bag->_selectIndex = 7;
+  bag->_page->SetSelectedIndex(2);
+  EXPECT_EQ(bag->_itemWrapInfos.size(), 2u);
+  EXPECT_EQ(bag->_selectIndex, 1);  // the last entry
+  EXPECT_EQ(bag->SelectInfo().ID(), 4202);
+  bag->JumpIndex("0");
+  EXPECT_EQ(bag->_itemWrapInfos.size(), 6u);
+  bag->_selectIndex = 1;
+  bag->Refresh();
+  EXPECT_EQ(bag->_button->SelectedIndex(), 2);  // usable, no sources
+  bag->_selectIndex = 2;
+  bag->Refresh();
+  EXPECT_EQ(bag->_button->SelectedIndex(), 1);  // usable with sources
+}
+
+// Leaving the props tab marks its new entries read before the pieces are listed; a new
+// entry lights its cell's red dot, and so does a piece that can be composed.
+TEST_F(BagDialogTest, LeavingPropsMarksTheNewPropsRead) {
+  Bag({{"u1", 4101, 1, true}, {"u2", 4105, 1, false}, {"p1", 4201, 25, false}});
+  auto bag = Open();
+  ASSERT_TRUE(bag);
+  auto* box = dynamic_cast<item::UnitItem*>(bag->_lists[0]->GetItemAt(1));
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->GetController("redDot")->SelectedIndex(), 1);
+  EXPECT_EQ(bag->_tabReds[0]->SelectedIndex(), 1);
+  EXPECT_EQ(bag->_tabReds[2]->SelectedIndex(), 1);  // a full piece
+  bag->_page->SetSelectedIndex(2);
+  ASSERT_TRUE(bed_.Items().WaitSent("ItemReadRequest", 1));
+  const auto reads = bed_.Items().Sent<pbproto::ItemReadRequest>("ItemReadRequest");
+  ASSERT_EQ(reads.size(), 1u);
+  EXPECT_EQ(reads[0].ItemUid, "u1");
+  auto* shard = dynamic_cast<item::UnitItem*>(bag->_lists[2]->GetItemAt(0));
+  ASSERT_TRUE(shard);
+  EXPECT_EQ(shard->GetController("redDot")->SelectedIndex(), 1);
+}
+
+// Jewelry worn by a hero is listed only while the tick button is on; the jewelry sub-tab
+// has no description panel.
+TEST_F(BagDialogTest, WornJewelryIsListedOnlyWithTheTickButton) {
+  auto& jewels = bed_.Agent().Get<gear::JewelryData>().InfoList;
+  for (const char* hero : {"", "h1"}) {
+    pbproto::JewelryInfo j;
+    j.JewelryUid = std::string("j") + hero;
+    j.ItemID = 4301;
+    j.HeroUid = hero;
+    jewels.push_back(j);
+  }
+  auto bag = Open();
+  ASSERT_TRUE(bag);
+  bag->_page2->SetSelectedIndexSilently(3);
+  bag->_page->SetSelectedIndex(1);
+  ASSERT_EQ(bag->_itemWrapInfos.size(), 1u);
+  EXPECT_EQ(bag->_itemWrapInfos[0].UID(), "j");
+  EXPECT_EQ(bag->_hasDesc->SelectedIndex(), 0);
+  bag->_selectBtn->SetSelected(true);
+  bag->Refresh();
+  EXPECT_EQ(bag->_itemWrapInfos.size(), 2u);
+  bag->_page->SetSelectedIndex(0);
+  EXPECT_EQ(bag->_page2->SelectedIndex(), 0);  // back to the first sub-tab
+  jewels.clear();
+}
+
+struct OneKeyCase {
+  const char* name;
+  std::vector<std::tuple<std::string, int, std::int64_t, bool>> bag;
+  int tab;
+  std::vector<std::pair<std::string, std::int64_t>> list;
+};
+
+TEST_F(BagDialogTest, OneKeyListsTakeBoxesUpToTenOrAThousandAndWholeCompositions) {
+  std::vector<std::tuple<std::string, int, std::int64_t, bool>> twelve;
+  std::vector<std::pair<std::string, std::int64_t>> firstTen;
+  for (int i = 0; i < 12; ++i) {
+    const std::string uid = "b" + std::to_string(10 + i);
+    twelve.emplace_back(uid, 4101, 1, false);
+    if (i < 10) firstTen.emplace_back(uid, 1);
+  }
+  const std::vector<OneKeyCase> cases = {
+      {"twelve boxes of one", twelve, 0, firstTen},
+      {"600 and 700", {{"a", 4101, 600, false}, {"b", 4101, 700, false}}, 0, {{"a", 600}, {"b", 400}}},
+      {"exactly 1000", {{"a", 4101, 1000, false}, {"b", 4101, 5, false}}, 0, {{"a", 1000}}},
+      {"no random boxes", {{"a", 4103, 3, false}}, 0, {}},
+      {"pieces 25 and 9 of 10", {{"p1", 4201, 25, false}, {"p2", 4202, 9, false}}, 2, {{"p1", 20}}},
+  };
+  auto bag = Open();
+  ASSERT_TRUE(bag);
+  for (const OneKeyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bag(c.bag);
+    bag->_page->SetSelectedIndexSilently(c.tab);
+    bag->Refresh();
+    EXPECT_EQ(OneKey(*bag), c.list);
+    platform::Controller* state = c.tab == 0 ? bag->_state1 : bag->_state2;
+    EXPECT_EQ(state->SelectedIndex(), c.list.empty() ? 0 : 1);
+  }
+}
+
+TEST_F(BagDialogTest, OneKeyComposeAsksFirstAndSendsTheNumberOfCompositions) {
+  Bag({{"p1", 4201, 25, false}, {"p2", 4202, 9, false}});
+  auto bag = Open();
+  ASSERT_TRUE(bag);
+  bag->JumpIndex("2");
+  bag->ClickOnekeyCompose();
+  bed_.Loop().StepUntil([] { return ui::UIHelper::GetDialog<item::OnekeyItemDialog>() != nullptr; });
+  auto confirm = ui::UIHelper::GetDialog<item::OnekeyItemDialog>();
+  ASSERT_TRUE(confirm);
+  bed_.Step();
+  EXPECT_TRUE(Uses().empty());
+  confirm->OK();
+  ASSERT_TRUE(bed_.Items().WaitSent("ItemUseRequest", 1));
+  const auto uses = Uses();
+  EXPECT_EQ(uses[0].UseType, pbproto::ItemUseType::ItemUseCompose);
+  ASSERT_EQ(uses[0].infoList.size(), 1u);
+  EXPECT_EQ(uses[0].infoList[0].ItemUid, "p1");
+  EXPECT_EQ(uses[0].infoList[0].Num, 2);
+}
+
+TEST_F(BagDialogTest, OneKeyUseWithTheQuickSwitchSendsAtOnce) {
+  Bag({{"a", 4101, 600, false}, {"b", 4101, 700, false}});
+  bed_.Agent().Get<item::ItemData>()._oneKeyUseQuick = true;
+  auto bag = Open();
+  ASSERT_TRUE(bag);
+  bag->ClickOnekeyUse();
+  ASSERT_TRUE(bed_.Items().WaitSent("ItemUseRequest", 1));
+  const auto uses = Uses();
+  EXPECT_EQ(uses[0].UseType, pbproto::ItemUseType::ItemUseOpen);
+  ASSERT_EQ(uses[0].infoList.size(), 2u);
+  EXPECT_EQ(uses[0].infoList[1].Num, 400);
+  EXPECT_FALSE(ui::UIHelper::GetDialog<item::OnekeyItemDialog>());
+}
+
+// The use button: a skin cannot be used; an instant camp buff with none running is used at
+// once; a gemstone-like empty selection cannot be used.
+TEST_F(BagDialogTest, TheUseButtonChoosesByOpenType) {
+  Bag({{"u4", 4104, 1, false}, {"u6", 4106, 2, false}});
+  auto bag = Open();
+  ASSERT_TRUE(bag);
+  bag->_selectIndex = 0;  // the skin card
+  bag->Refresh();
+  ASSERT_EQ(bag->SelectInfo().ID(), 4104);
+  bag->OnUseBtnClicked();
+  bed_.Step();
+  EXPECT_EQ(item::RecordingTipDialog::Texts(), std::vector<std::string>{"ItemCannotUse"});
+  bag->_selectIndex = 1;
+  bag->Refresh();
+  ASSERT_EQ(bag->SelectInfo().ID(), 4106);
+  bag->OnUseBtnClicked();
+  ASSERT_TRUE(bed_.Items().WaitSent("ItemUseRequest", 1));
+  const auto uses = Uses();
+  ASSERT_EQ(uses[0].infoList.size(), 1u);
+  EXPECT_EQ(uses[0].infoList[0].ItemUid, "u6");
+  EXPECT_EQ(uses[0].infoList[0].Num, 1);
+  bag->_itemWrapInfos.clear();
+  EXPECT_FALSE(bag->UseItem());
+}
+
+// An item with a jump goes there, even when it has an open type too.
+TEST_F(BagDialogTest, AJumpComesBeforeTheOpenType) {
+  Bag({{"u3", 4103, 1, false}});
+  auto bag = Open();
+  ASSERT_TRUE(bag);
+  ASSERT_EQ(bag->SelectInfo().ID(), 4103);
+  bag->OnUseBtnClicked();
+  bed_.Loop().StepFrames(5);
+  EXPECT_FALSE(ui::UIHelper::GetDialog<item::ItemUseDialog>());
+  EXPECT_TRUE(item::RecordingTipDialog::Texts().empty() ||
+              item::RecordingTipDialog::Texts() != std::vector<std::string>{"ItemCannotUse"});
+}
+
+}  // namespace bag_dialog_test
+}  // namespace commerce
