@@ -7,6 +7,7 @@
 #include "battle/testing/BattleWorldBuilder.h"
 #include "battle/ui/BattleScreenServices.h"
 #include "game/DialogRegistry.h"
+#include "net/messages/battle.pb.h"
 #include "net/messages/enums.pb.h"
 #include "replay/CombatViews.h"
 #include "config/WallSkinTable.h"

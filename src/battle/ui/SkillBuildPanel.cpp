@@ -1,6 +1,7 @@
 #include "battle/ui/SkillBuildPanel.h"
 
 #include <algorithm>
+#include <any>
 #include <cmath>
 
 #include "battle/core/BattleParts.h"
@@ -214,14 +215,8 @@ void SkillBuildPanel::DescribeFields(ui::BindFieldList& f) {
 }
 
 void SkillBuildPanel::InitComponent() {
-  if (list) {
-    list->SetItemRenderer([this](int index, platform::GObject* item) { OnRender(index, item); });
-    list->OnClickItem().Add([this](platform::EventContext& ctx) {
-      const int* index = std::any_cast<int>(&ctx.data);
-      if (!index || !list) return;
-      if (auto* cell = dynamic_cast<SkillBuildItem*>(list->GetItemAt(*index))) OnSelect(cell->card);
-    });
-  }
+  BindCardList(list, [this](int index, platform::GObject* item) { OnRender(index, item); },
+               [this](const SkillCard& card) { OnSelect(card); });
   for (platform::GButton* b : {_refreshBtn, _adBtn}) {
     if (b) b->OnClick().Add([this](platform::EventContext&) { OnADBtnClicked(); });
   }
@@ -232,17 +227,10 @@ void SkillBuildPanel::InitComponent() {
 
 void SkillBuildPanel::Update() {
   ui::UIObjectWrap<platform::GComponent>::Update();
-  if (list) {
-    for (int i = 0; i < list->NumItems(); ++i) {
-      if (auto* cell = dynamic_cast<SkillBuildItem*>(list->GetItemAt(i))) cell->Update();
-    }
-  }
+  StepCardCells(list);
   if (!_world || _world->result != 0) return;
   if (!visible()) {
-    if (_world->skillCardResult && _world->skillCardResult->HasCards() &&
-        !BattleSetting::GetSetting(_world->battleType).IsChoose2From4(*_world)) {
-      DoOpen();
-    }
+    if (OfferWaitsFor(*_world, false)) DoOpen();
     return;
   }
   TryAutoSelect();
@@ -373,6 +361,29 @@ void SkillBuildPanel::DoAction() {
   RerollCards(*_world);
   RefreshADBtn();
   FlushList();
+}
+
+void BindCardList(platform::GList* list, std::function<void(int, platform::GObject*)> render,
+                  std::function<void(const SkillCard&)> onSelect) {
+  if (!list) return;
+  list->SetItemRenderer(std::move(render));
+  list->OnClickItem().Add([list, onSelect = std::move(onSelect)](platform::EventContext& ctx) {
+    const int* index = std::any_cast<int>(&ctx.data);
+    if (!index) return;
+    if (auto* cell = dynamic_cast<SkillBuildItem*>(list->GetItemAt(*index))) onSelect(cell->card);
+  });
+}
+
+void StepCardCells(platform::GList* list) {
+  if (!list) return;
+  for (int i = 0; i < list->NumItems(); ++i) {
+    if (auto* cell = dynamic_cast<SkillBuildItem*>(list->GetItemAt(i))) cell->Update();
+  }
+}
+
+bool OfferWaitsFor(BattleWorld& world, bool chooseTwoOfFour) {
+  return world.skillCardResult && world.skillCardResult->HasCards() &&
+         BattleSetting::GetSetting(world.battleType).IsChoose2From4(world) == chooseTwoOfFour;
 }
 
 void SetupRerollCounts(BattleWorld& world) {

@@ -184,6 +184,13 @@ std::int32_t SkillBuildScore(std::int32_t id);
 // auto-pick clock restarts), else after a watched video (auto battle off first),
 // and tells "AdExtraCntTip" when none is left and no extra card is held.
 void SetupRerollCounts(BattleWorld& world);
+// The card list's renderer, and a tap on a cell selects the cell's card.
+void BindCardList(platform::GList* list, std::function<void(int, platform::GObject*)> render,
+                  std::function<void(const SkillCard&)> onSelect);
+// Steps every card cell of the list (their auto-pick countdowns).
+void StepCardCells(platform::GList* list);
+// An offer waits for the panel of that kind (two of four, or one card).
+bool OfferWaitsFor(BattleWorld& world, bool chooseTwoOfFour);
 void OnRerollClicked(BattleWorld& world, bool freeAd, bool extraCnt, std::function<void()> doAction);
 // One re-roll: counted, one fewer left, a fresh offer built.
 void RerollCards(BattleWorld& world);

@@ -138,14 +138,8 @@ void TowerSkillBuildPanel::DescribeFields(ui::BindFieldList& f) {
 void TowerSkillBuildPanel::InitComponent() {
   if (_btnAuto) _autoController = _btnAuto->GetController("state");
   if (list2) list2->SetItemRenderer([this](int index, platform::GObject* item) { OnRenderPart(index, item); });
-  if (list) {
-    list->SetItemRenderer([this](int index, platform::GObject* item) { OnRender(index, item); });
-    list->OnClickItem().Add([this](platform::EventContext& ctx) {
-      const int* index = std::any_cast<int>(&ctx.data);
-      if (!index || !list) return;
-      if (auto* cell = dynamic_cast<SkillBuildItem*>(list->GetItemAt(*index))) OnSelect(cell->card);
-    });
-  }
+  BindCardList(list, [this](int index, platform::GObject* item) { OnRender(index, item); },
+               [this](const SkillCard& card) { OnSelect(card); });
   if (_okBtn) _okBtn->OnClick().Add([this](platform::EventContext&) { ConfirmCard(); });
   if (_btnAuto) _btnAuto->OnClick().Add([this](platform::EventContext&) { OnAutoClick(); });
   if (_clanBossRougeUseBtn)
@@ -155,17 +149,10 @@ void TowerSkillBuildPanel::InitComponent() {
 
 void TowerSkillBuildPanel::Update() {
   ui::UIObjectWrap<platform::GComponent>::Update();
-  if (list) {
-    for (int i = 0; i < list->NumItems(); ++i) {
-      if (auto* cell = dynamic_cast<SkillBuildItem*>(list->GetItemAt(i))) cell->Update();
-    }
-  }
+  StepCardCells(list);
   if (!_world || _world->result != 0) return;
   if (!visible()) {
-    if (_world->skillCardResult && _world->skillCardResult->HasCards() &&
-        BattleSetting::GetSetting(_world->battleType).IsChoose2From4(*_world)) {
-      DoOpen();
-    }
+    if (OfferWaitsFor(*_world, true)) DoOpen();
     return;
   }
   const modes::ModeServices& services = modes::ModeServices::Get();
