@@ -1,13 +1,67 @@
 #include "game/BattleScreensWiring2.h"
 
+#include "battle/graph/tasks/BattleUIAniServices.h"
+#include "battle/loot/ProcessScreenServices.h"
+#include "battle/ui/BattleGuidePanels.h"
+#include "battle/ui/BattleDialog.h"
 #include "battle/ui/BattleScreenServices.h"
+#include "game/DialogRegistry.h"
 #include "home/wall/WallHelper.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GObject.h"
+#include "ui/UIHelper.h"
 
 namespace game {
 
 void InstallBattleScreensMore() {
   battle::BattleScreenServices& screens = battle::BattleScreenServices::Get();
   screens.wallIdBySkill = [](std::int32_t skillId) { return home::WallHelper::GetWallIdBySkill(skillId); };
+
+  battle::BattleUIAniServices& ani = battle::BattleUIAniServices::Installed();
+  ani.OpenDialog = &battle::BattleUIAniHelper::OpenDialog;
+  ani.OpenBondAniDialog = [](const std::string& heroUId, bool simulate, const std::string& skillName,
+                             const std::string& action) {
+    battle::BattleUIAniHelper::OpenBondAniDialog(heroUId, simulate, skillName, action).Forget();
+  };
+  ani.SetBattleDialogVisible = [](bool visible) {
+    auto dialog = ui::UIHelper::GetDialog<battle::BattleDialog>();
+    if (dialog && dialog->Content) dialog->Content->SetVisible(visible);
+  };
+  DialogRegistry::Add(ui::MakeDialogType<CombatNoticeDialog>("BattleNoticeDialog"));
+
+  battle::ProcessScreenServices& process = battle::ProcessScreenServices::Installed();
+  process.LoadGuideHeroAppearPanel = [](battle::BattleWorld& world) {
+    auto dialog = ui::UIHelper::GetDialog<battle::BattleDialog>();
+    platform::GLoader* loader = dialog ? dialog->_heroAppearPanel : nullptr;
+    if (!loader) return false;
+    loader->SetUrl(battle::GuideHeroAppearPanel::kUrl);
+    auto* panel = dynamic_cast<battle::GuideHeroAppearPanel*>(loader->Component());
+    if (!panel) return false;
+    panel->SetWorld(&world);
+    panel->Assgin(loader);
+    return true;
+  };
+  process.LoadGuideKunPanel = [](battle::BattleWorld& world, float time, float flyTime) {
+    auto dialog = ui::UIHelper::GetDialog<battle::BattleDialog>();
+    platform::GLoader* loader = dialog ? dialog->_kunPanel : nullptr;
+    if (!loader) return false;
+    loader->SetUrl(battle::GuideKunPanel::kUrl);
+    auto* panel = dynamic_cast<battle::GuideKunPanel*>(loader->Component());
+    if (!panel) return false;
+    panel->SetWorld(&world);
+    panel->Assign(dialog->_kunItem ? dialog->_kunItem->Content() : nullptr, time, flyTime, loader);
+    return true;
+  };
+  process.ShowHeroTalkTip = [](battle::BattleWorld& world, bool left, const std::string& desc, platform::Vector2 pos,
+                               float dura) {
+    auto dialog = ui::UIHelper::GetDialog<battle::BattleDialog>();
+    if (!dialog || !dialog->Content) return;
+    std::shared_ptr<battle::HeroTalkTip> tip = battle::HeroTalkTip::Create(left);
+    if (!tip || !tip->Content()) return;
+    tip->SetWorld(&world);
+    dialog->Content->AddChild(tip->Content()->shared_from_this());
+    tip->Assign(desc, pos.x, pos.y, dura);
+  };
 }
 
 }  // namespace game

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/graph/tasks/BattleUIAniServices.h"
+#include "battle/loot/ProcessScreenServices.h"
+#include "battle/testing/BattleWorldBuilder.h"
 #include "battle/ui/BattleScreenServices.h"
+#include "game/DialogRegistry.h"
+#include "net/messages/battle.pb.h"
+#include "net/messages/enums.pb.h"
+#include "replay/CombatViews.h"
 #include "config/WallSkinTable.h"
 #include "game/testing/BootTestBed.h"
 #include "player/testing/PlayerTestBed.h"
@@ -20,6 +27,33 @@ TEST(BattleScreensWiring2Test, TheStartUpFindsTheWallSkinOfAWallSkill) {
   EXPECT_EQ(lookUp(80), 8);
   EXPECT_EQ(lookUp(99), 0);
   config::WallSkinTable::Instance().Unload();
+}
+
+TEST(BattleScreensWiring2Test, TheStartUpJoinsThePresentationsGuidePanelsAndTheReplaysNotice) {
+  BootTestBed bed;
+  const battle::BattleUIAniServices& ani = battle::BattleUIAniServices::Installed();
+  EXPECT_TRUE(ani.OpenDialog);
+  EXPECT_TRUE(ani.OpenBondAniDialog);
+  ASSERT_TRUE(ani.SetBattleDialogVisible);
+  ani.SetBattleDialogVisible(false);  // no battle screen open: nothing happens
+
+  battle::ProcessScreenServices& process = battle::ProcessScreenServices::Installed();
+  ASSERT_TRUE(process.LoadGuideHeroAppearPanel);
+  ASSERT_TRUE(process.LoadGuideKunPanel);
+  ASSERT_TRUE(process.ShowHeroTalkTip);
+  battle::testkit::BattleHarness h = battle::testkit::BattleWorldBuilder().Type(pbproto::BattleType::BattleGuide).Build();
+  EXPECT_FALSE(process.LoadGuideHeroAppearPanel(*h.world));  // without the battle screen
+  EXPECT_FALSE(process.LoadGuideKunPanel(*h.world, 1.0f, 0.5f));
+
+  // The replay opens the notice by its row name and talks to it through its view.
+  bool found = false;
+  for (const ui::DialogType& type : DialogRegistry::Types()) {
+    if (type.name != "BattleNoticeDialog") continue;
+    found = true;
+    std::shared_ptr<ui::UIDialog> dialog = type.create();
+    EXPECT_NE(dynamic_cast<replay::IBattleNoticeView*>(dialog.get()), nullptr);
+  }
+  EXPECT_TRUE(found);
 }
 
 }  // namespace

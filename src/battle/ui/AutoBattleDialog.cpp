@@ -8,6 +8,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "player/UITextHelper.h"
+#include "ui/UIHelper.h"
 
 namespace battle {
 
@@ -144,6 +145,12 @@ void AutoBattleDialog::OnClose() {
   if (_paused && _world) _world->Resume();
   _paused = false;
   _world = nullptr;
+}
+
+platform::Task<> OpenAutoBattleDialogOver(BattleWorld* world, std::function<bool()> stillOver) {
+  if (!world || !world->autoBattleData || !world->autoBattleData->IsUnlock(true)) co_return;
+  auto dialog = co_await ui::UIHelper::OpenDialog<AutoBattleDialog>();
+  if (dialog && stillOver && stillOver()) dialog->SetBattleWorld(world);
 }
 
 }  // namespace battle

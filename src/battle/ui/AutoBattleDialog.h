@@ -8,9 +8,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "battle/core/BattleParts.h"
+#include "platform/tasks/Task.h"
 #include "ui/UIDialog.h"
 
 namespace platform {
@@ -59,5 +61,10 @@ class AutoBattleDialog : public ui::UIDialog {
   BattleWorld* _world = nullptr;
   bool _paused = false;
 };
+
+// Opens the dialog over a battle when its auto battle is unlocked (else the lock
+// tip shows) and hands it the world unless `stillOver()` says that the opener
+// let go of the battle while the dialog loaded.
+platform::Task<> OpenAutoBattleDialogOver(BattleWorld* world, std::function<bool()> stillOver);
 
 }  // namespace battle

@@ -9,6 +9,8 @@
 #include "battle/core/PlayerEntity.h"
 #include "battle/core/TimeHelper.h"
 #include "battle/modes/BattleSetting.h"
+#include "battle/skill/SkillBuildData.h"
+#include "battle/ui/BattleGuidePanels.h"
 #include "battle/ui/BattleHudDialog.h"
 #include "battle/ui/BattlePanels.h"
 #include "battle/ui/BattleScreenServices.h"
@@ -17,6 +19,7 @@
 #include "battle/ui/GameOverDialog.h"
 #include "battle/ui/SkillBuildPanel.h"
 #include "battle/ui/SkillListPanel.h"
+#include "battle/ui/TowerSkillBuildPanel.h"
 #include "battle/ui/UltimateWallPanels.h"
 #include "config/BuffTable.h"
 #include "config/ClientParameterTable.h"
@@ -78,6 +81,12 @@ void BattleDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_skillListBtn", _skillListBtn);
   f.Wrap("_ultimateList", _ultimateList);
   f.Wrap("_wallskills", _wallskills);
+  f.Wrap("_towerSkillBuildPanel", _towerSkillBuildPanel);
+  f.Control("_heroAppearPanel", _heroAppearPanel);
+  f.Control("_kunPanel", _kunPanel);
+  f.Wrap("_kunItem", _kunItem);
+  f.Wrap("_limitDropTipBtn", _limitDropTipBtn);
+  f.Controller("_state", _state);
   for (std::size_t i = 0; i < _addComs.size(); ++i) f.Control(detail_BattleDialog::kAddNames[i], _addComs[i]);
   UIDialog::DescribeFields(f);
 }
@@ -115,11 +124,19 @@ bool BattleDialog::InGuideBattle() const {
 void BattleDialog::OnClose() {
   _world = nullptr;
   if (_skillBuildPanel) _skillBuildPanel->SetWorld(nullptr);
+  if (_towerSkillBuildPanel) _towerSkillBuildPanel->SetWorld(nullptr);
+  if (_kunItem) _kunItem->SetWorld(nullptr);
 }
 
 void BattleDialog::SetWorld(BattleWorld* world) {
   _world = world;
   if (_skillBuildPanel) _skillBuildPanel->SetWorld(world);
+  if (_towerSkillBuildPanel) _towerSkillBuildPanel->SetWorld(world);
+  if (_kunItem) {
+    _kunItem->SetWorld(world);
+    _kunItem->SetCtrl(_state);
+  }
+  if (_limitDropTipBtn) _limitDropTipBtn->SetWorld(world);
   if (_damageStats) _damageStats->Init(world);
   if (_gamePausePanel) _gamePausePanel->SetWorld(world);
   if (_revivePanel) _revivePanel->SetWorld(world);
@@ -172,7 +189,37 @@ void BattleDialog::OnUpdate() {
   if (agent && agent->Get<hero::HeroData>().IsDirty()) ShowAttrColor();
 }
 
+void BattleDialog::UpdateBars() {
+  if (_levelBar && _world->playerList.Count() > 0) {
+    const PlayerEntity& wall = _world->player();
+    if (_world->IsPause() && _world->skillCardResult && _world->skillCardResult->HasCards())
+      _levelBar->SetFull();
+    else
+      _levelBar->SetProgress(wall.upgradeExp >= 1 ? wall.exp / static_cast<float>(wall.upgradeExp) : 0.0f, true);
+  }
+  if (!_bossBar) return;
+  if (_world->battleType == pbproto::BattleType::BattleSnake) {
+    if (!_bossBarSnake || !_world->clanBossBuildData) return;
+    ClanBossBuildData& boss = *_world->clanBossBuildData;
+    boss.UpdateTargetAward();
+    _bossBarSnake->RefreshBox(boss.GetTargetAward());
+    if (_bossBarSnake->num)
+      _bossBarSnake->num->SetText(player::UITextHelper::GetDamage(boss.GetDamage()) + "/" +
+                                  player::UITextHelper::GetDamage(boss.GetTargetDamage()));
+    _bossBarSnake->SetProgress(boss.GetDamageProgress());
+    const std::int32_t awards = boss.GetAwardCount();
+    if (_bossBarSnake->count)
+      _bossBarSnake->count->SetText(awards != 0 ? "\u00d7" + std::to_string(awards) : std::string());
+    return;
+  }
+  _bossBar->SetVisible(_world->bossHpPct > 0);
+  if (_world->bossHpPct <= 0) return;
+  _bossBar->SetProgress(_world->bossHpPct, true);
+  if (_bossBar->name) _bossBar->name->SetText(_world->bossName);
+}
+
 void BattleDialog::UpdateStatusBar() {
+  UpdateBars();
   const auto t = static_cast<std::int32_t>(_world->time);
   if (t == _intGameTime) return;
   _intGameTime = t;
@@ -342,13 +389,14 @@ void BattleDialog::OnAutoClick() {
 }
 
 platform::Task<> BattleDialog::OpenAutoBattleDialog() {
-  if (!_world || !_world->autoBattleData || !_world->autoBattleData->IsUnlock(true)) co_return;
   BattleWorld* world = _world;
   std::weak_ptr<ui::UIDialog> weak = weak_from_this();
-  auto dialog = co_await ui::UIHelper::OpenDialog<AutoBattleDialog>();
-  auto self = std::dynamic_pointer_cast<BattleDialog>(weak.lock());
   // The battle may have ended while the dialog loaded.
-  if (dialog && self && self->_world == world) dialog->SetBattleWorld(world);
+  std::function<bool()> stillOver = [weak, world] {
+    auto self = std::dynamic_pointer_cast<BattleDialog>(weak.lock());
+    return self && self->_world == world;
+  };
+  co_await OpenAutoBattleDialogOver(world, std::move(stillOver));
 }
 
 std::vector<std::int32_t> BattleDialog::HeroIds() const {

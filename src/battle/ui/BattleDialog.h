@@ -22,6 +22,7 @@ namespace platform {
 class Controller;
 class GButton;
 class GList;
+class GLoader;
 class GObject;
 class GTextField;
 }  // namespace platform
@@ -38,12 +39,15 @@ class BossBar;
 class BossBarSnake;
 class DamageStats;
 class GamePausePanel;
+class GuideKunItem;
+class LimitDropBtn;
 class RevivePanel;
 class LevelBar;
 class PlayerHudPanel;
 class RoundNotice;
 class SkillBuildPanel;
 class SkillListPanel;
+class TowerSkillBuildPanel;
 class UltimateListPanel;
 class WallSkillPanel;
 
@@ -96,6 +100,13 @@ class BattleDialog : public ui::UIDialog {
   platform::GButton* _skillListBtn = nullptr;
   std::shared_ptr<UltimateListPanel> _ultimateList;
   std::shared_ptr<WallSkillPanel> _wallskills;
+  std::shared_ptr<TowerSkillBuildPanel> _towerSkillBuildPanel;
+  // The guide's loaders (hero card, flying reward), the reward's slot and the limited-drop button.
+  platform::GLoader* _heroAppearPanel = nullptr;
+  platform::GLoader* _kunPanel = nullptr;
+  std::shared_ptr<GuideKunItem> _kunItem;
+  std::shared_ptr<LimitDropBtn> _limitDropTipBtn;
+  platform::Controller* _state = nullptr;
 
  private:
   void CheckResult();
@@ -103,6 +114,8 @@ class BattleDialog : public ui::UIDialog {
   void ShowBuffList();
   void SetAutoBtn();
   void UpdateStatusBar();
+  // The level bar and the boss bars, every frame (their tweens chase the real values).
+  void UpdateBars();
   void OnAutoClick();
   // Opens the auto-battle dialog over this battle when auto battle is unlocked.
   platform::Task<> OpenAutoBattleDialog();

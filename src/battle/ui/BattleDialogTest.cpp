@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/core/HeroEntity.h"
+#include "battle/core/PlayerEntity.h"
+#include "battle/skill/SkillBuildData.h"
+#include "battle/ui/BattleWidgets.h"
 #include "battle/ui/BattleDialog.h"
 #include "battle/ui/BattlePanels.h"
 #include "battle/ui/BattleUIHelper.h"
@@ -181,6 +184,35 @@ TEST_F(BattleDialogTest, TheMapsShownBuffsShowTheirDirectionAndSize) {
   BattleScreensBed::Tap(cell);
   EXPECT_EQ(cell->GetController("button")->SelectedIndex(), 0);
   config::BuffTable::Instance().Unload();
+}
+
+TEST_F(BattleDialogTest, TheBossBarFollowsTheBossAndTheLevelBarFillsWhileAnOfferWaits) {
+  auto h = bed_.World(BT::BattleSection, 101);
+  auto dialog = bed_.OpenBattleDialog(*h.world);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->_bossBar, nullptr);
+  ASSERT_NE(dialog->_levelBar, nullptr);
+  bed_.Step(2);
+  EXPECT_FALSE(dialog->_bossBar->visible());
+  h.world->bossHpPct = 0.6f;
+  h.world->bossName = "Ogre";
+  bed_.Step(2);
+  EXPECT_TRUE(dialog->_bossBar->visible());
+  EXPECT_EQ(dialog->_bossBar->name->Text(), "Ogre");
+
+  h.world->player().exp = 5;
+  h.world->player().upgradeExp = 10;
+  bed_.Step(2);
+  EXPECT_NEAR(dialog->_levelBar->Content()->Value(), 0.5, 1e-6);
+  h.world->player().upgradeExp = -1;  // the last level
+  bed_.Step(2);
+  EXPECT_NEAR(dialog->_levelBar->Content()->Value(), 0.0, 1e-6);
+  h.world->skillCardResult = std::make_shared<SkillCardResult>();
+  h.world->skillCardResult->Setup({SkillCard(11, SkillCardSource::Add, 0, 1, 5, 0, 0)});
+  h.world->Pause();
+  bed_.Step(2);
+  EXPECT_NEAR(dialog->_levelBar->Content()->Value(), 1.0, 1e-6);
+  dialog->SetWorld(nullptr);  // the card panel lets go of the battle before it goes
 }
 
 }  // namespace

@@ -100,21 +100,26 @@ void HudItem::SetScale(float scale) {
   if (Content()) Content()->SetScale(scale, scale);
 }
 
-void HudItem::SyncPos(const BattleCamera* camera) {
-  platform::GComponent* content = Content();
-  if (!content || !camera) return;
+platform::Vector2 BattlePointToLocal(const BattleCamera& camera, platform::Vector2 point, const platform::GComponent* parent) {
   const float w = static_cast<float>(platform::Screen::Width());
   const float h = static_cast<float>(platform::Screen::Height());
-  const float unit = camera->orthographicSize > 0 && h > 0 ? h / (2.0f * camera->orthographicSize) : 1.0f;
+  const float unit = camera.orthographicSize > 0 && h > 0 ? h / (2.0f * camera.orthographicSize) : 1.0f;
   // Screen pixels from the bottom left (the render texture has the screen's size), then y from the top.
-  const float sx = w / 2 + (worldPos.x - camera->position.x) * unit;
-  const float sy = h / 2 + (worldPos.y - camera->position.y) * unit;
+  const float sx = w / 2 + (point.x - camera.position.x) * unit;
+  const float sy = h / 2 + (point.y - camera.position.y) * unit;
   float x = sx, y = h - sy;
-  for (platform::GComponent* p = content->Parent(); p; p = p->Parent()) {
+  for (const platform::GComponent* p = parent; p; p = p->Parent()) {
     x -= p->X();
     y -= p->Y();
   }
-  content->SetXY(x, y);
+  return {x, y};
+}
+
+void HudItem::SyncPos(const BattleCamera* camera) {
+  platform::GComponent* content = Content();
+  if (!content || !camera) return;
+  const platform::Vector2 local = BattlePointToLocal(*camera, {worldPos.x, worldPos.y}, content->Parent());
+  content->SetXY(local.x, local.y);
 }
 
 void HudItem::BringToTop() {

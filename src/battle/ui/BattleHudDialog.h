@@ -36,6 +36,9 @@ struct ShowDamageInfo;
 struct ShowMemeInfo;
 
 // A widget at a world position; it owns its component until a parent takes it.
+// A battle point as a screen point of the battle camera, in the coordinates of `parent`'s children.
+platform::Vector2 BattlePointToLocal(const BattleCamera& camera, platform::Vector2 point, const platform::GComponent* parent);
+
 class HudItem : public ui::UIObjectWrap<platform::GComponent> {
  public:
   void InitComponent() override;

@@ -5,7 +5,9 @@
 #include "battle/loot/ProcessScreenServices.h"
 #include "battle/ui/AutoBattleDialog.h"
 #include "battle/ui/BattleDialog.h"
+#include "battle/ui/BattleGuidePanels.h"
 #include "battle/ui/BattleHudDialog.h"
+#include "battle/ui/BattleNotices.h"
 #include "battle/ui/BattleScreenServices.h"
 #include "battle/ui/BattleStatDialog.h"
 #include "battle/ui/BattleUIHelper.h"
@@ -15,6 +17,7 @@
 #include "battle/ui/GameOverTribeDialog.h"
 #include "battle/ui/SkillBuildPanel.h"
 #include "battle/ui/SkillListPanel.h"
+#include "battle/ui/TowerSkillBuildPanel.h"
 #include "battle/ui/UltimateWallPanels.h"
 #include "battle/units/UnitServices.h"
 #include "modes/ModeServices.h"
@@ -73,7 +76,10 @@ std::vector<ui::DialogType> BattleScreenTypes() {
           ui::MakeDialogType<AutoBattleDialog>("AutoBattleDialog"),
           ui::MakeDialogType<BattleStatDialog>("BattleStatDialog"),
           ui::MakeDialogType<GameOverDamageDialog>("GameOverDamageDialog"),
-          ui::MakeDialogType<GameOverTribeDialog>("GameOverTribeDialog")};
+          ui::MakeDialogType<GameOverTribeDialog>("GameOverTribeDialog"),
+          ui::MakeDialogType<BattleNoticeDialog>("BattleNoticeDialog"),
+          ui::MakeDialogType<Battle3DAniDialog>("Battle3DAniDialog"),
+          ui::MakeDialogType<BattleUltimateTipDialog>("BattleUltimateTipDialog")};
 }
 
 void InstallBattleScreens() {
@@ -101,6 +107,8 @@ void InstallBattleScreens() {
   };
   ProcessScreenServices& process = ProcessScreenServices::Installed();
   SkillBuildItem::RegisterAll();
+  UnitTowerPart::RegisterAll();
+  GuideHeroAppearPanel::RegisterAll();
   DamageStats::RegisterAll();
   SkillListItem::RegisterAll();
   UltimateListPanel::RegisterAll();

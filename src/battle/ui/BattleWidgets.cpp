@@ -65,6 +65,8 @@ void BossBar::Reset() {
   _lastIndex = 0;
 }
 
+BossBar::~BossBar() { widgets::Kill(_tween); }
+
 void BossBar::SetProgress(float value, bool) {
   _toValue = value;
   widgets::Kill(_tween);
@@ -117,6 +119,8 @@ void BossBarSnake::InitComponent() {
   color = bar->GetController("color");
   if (color && color->PageCount() > 5) color->SetSelectedIndex(5);
 }
+
+BossBarSnake::~BossBarSnake() { widgets::Kill(_tween); }
 
 void BossBarSnake::SetValue(float value) {
   if (bar) bar->SetValue(value);

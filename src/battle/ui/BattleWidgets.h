@@ -40,6 +40,8 @@ class BattleWorld;
 // The boss's HP share as a stack of coloured bars: "x{n}" stages left below the current one.
 class BossBar : public ui::UIObjectWrap<platform::GComponent> {
  public:
+  // The running tween writes into this bar: it stops with it.
+  ~BossBar() override;
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "BossBar"; }
   void InitComponent() override;
@@ -70,6 +72,7 @@ class BossBar : public ui::UIObjectWrap<platform::GComponent> {
 // The clan boss's damage towards the next award, restarting at each award.
 class BossBarSnake : public ui::UIObjectWrap<platform::GComponent> {
  public:
+  ~BossBarSnake() override;
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "BossBarSnake"; }
   void InitComponent() override;

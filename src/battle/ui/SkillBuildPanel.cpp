@@ -1,6 +1,7 @@
 #include "battle/ui/SkillBuildPanel.h"
 
 #include <algorithm>
+#include <any>
 #include <cmath>
 
 #include "battle/core/BattleParts.h"
@@ -214,14 +215,8 @@ void SkillBuildPanel::DescribeFields(ui::BindFieldList& f) {
 }
 
 void SkillBuildPanel::InitComponent() {
-  if (list) {
-    list->SetItemRenderer([this](int index, platform::GObject* item) { OnRender(index, item); });
-    list->OnClickItem().Add([this](platform::EventContext& ctx) {
-      const int* index = std::any_cast<int>(&ctx.data);
-      if (!index || !list) return;
-      if (auto* cell = dynamic_cast<SkillBuildItem*>(list->GetItemAt(*index))) OnSelect(cell->card);
-    });
-  }
+  BindCardList(list, [this](int index, platform::GObject* item) { OnRender(index, item); },
+               [this](const SkillCard& card) { OnSelect(card); });
   for (platform::GButton* b : {_refreshBtn, _adBtn}) {
     if (b) b->OnClick().Add([this](platform::EventContext&) { OnADBtnClicked(); });
   }
@@ -232,17 +227,10 @@ void SkillBuildPanel::InitComponent() {
 
 void SkillBuildPanel::Update() {
   ui::UIObjectWrap<platform::GComponent>::Update();
-  if (list) {
-    for (int i = 0; i < list->NumItems(); ++i) {
-      if (auto* cell = dynamic_cast<SkillBuildItem*>(list->GetItemAt(i))) cell->Update();
-    }
-  }
+  StepCardCells(list);
   if (!_world || _world->result != 0) return;
   if (!visible()) {
-    if (_world->skillCardResult && _world->skillCardResult->HasCards() &&
-        !BattleSetting::GetSetting(_world->battleType).IsChoose2From4(*_world)) {
-      DoOpen();
-    }
+    if (OfferWaitsFor(*_world, false)) DoOpen();
     return;
   }
   TryAutoSelect();
@@ -253,16 +241,7 @@ void SkillBuildPanel::DoOpen() {
   _world->Pause();
   OP_FREE_AD = MonthCardActive();
   OP_EXTRA_CNT = ForeverCardActive();
-  PlayerEntity& wall = _world->player();
-  if (!wall.skillRefresh) {
-    std::int32_t extra = 0;
-    if (core::GameAgentBase* agent = core::GameAgentBase::Default())
-      extra = static_cast<std::int32_t>(
-          player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionADExtra, 0));
-    wall.adTotalCnt = config::ClientParameterTable::SkillBuildADRefreshCount + extra;
-    wall.adRemainCnt = wall.adTotalCnt;
-    wall.skillRefresh = true;
-  }
+  SetupRerollCounts(*_world);
   FlushList();
   SetPage(_adState, 0);
   SetPage(_adTip, 0);
@@ -289,26 +268,32 @@ void SkillBuildPanel::FlushList() {
   PreloadFSMSkills(cards).Forget();
 }
 
-bool SkillBuildPanel::IsFirstUltimate(const SkillCard& card) const {
-  const SkillRow* row = _world ? _world->Tables().GetSkill(card.ID) : nullptr;
+bool SkillBuildPanel::IsFirstUltimate(const SkillCard& card) const { return _world && IsFirstUltimateCard(*_world, card); }
+
+std::int32_t SkillBuildPanel::GetSkillScore(std::int32_t id) const { return SkillBuildScore(id); }
+
+std::int32_t SkillBuildPanel::CalRecommendCard(bool powerPrior) {
+  if (!_world || !_world->skillCardResult || !_world->skillCardResult->HasCards()) return 0;
+  return RecommendCardAmong(*_world, _world->skillCardResult->Cards, powerPrior);
+}
+
+bool IsFirstUltimateCard(BattleWorld& world, const SkillCard& card) {
+  const SkillRow* row = world.Tables().GetSkill(card.ID);
   return row && (row->Tags() & detail_SkillBuildPanel::kUltimateTag) != 0 && row->BaseID == 0;
 }
 
-std::int32_t SkillBuildPanel::GetSkillScore(std::int32_t id) const {
+std::int32_t SkillBuildScore(std::int32_t id) {
   const auto& table = config::SkillBuildTable::Instance();
   const config::SkillBuild* row = table.IsLoaded() ? table.Get(id) : nullptr;
   return row ? row->Score : 0;
 }
 
-std::int32_t SkillBuildPanel::CalRecommendCard(bool powerPrior) {
+std::int32_t RecommendCardAmong(BattleWorld& world, std::vector<SkillCard> cards, bool powerPrior) {
   using detail_SkillBuildPanel::KeepHighest;
-  if (!_world || !_world->skillCardResult) return 0;
-  std::vector<SkillCard> cards = _world->skillCardResult->Cards;
-  if (cards.empty()) return 0;
-  BattleWorld& world = *_world;
+  if (cards.empty()) return -1;
   const auto level = [&](const SkillCard& c) { return HeroHelper::GetHeroLevel(world, c.heroId); };
   const auto force = [&](const SkillCard& c) { return HeroHelper::GetHeroForce(world, c.heroId); };
-  KeepHighest(cards, [this](const SkillCard& c) { return IsFirstUltimate(c) ? 1 : 0; });
+  KeepHighest(cards, [&](const SkillCard& c) { return IsFirstUltimateCard(world, c) ? 1 : 0; });
   if (cards.size() == 1) return cards.front().ID;
   if (powerPrior) {
     KeepHighest(cards, force);
@@ -319,7 +304,7 @@ std::int32_t SkillBuildPanel::CalRecommendCard(bool powerPrior) {
     if (cards.size() == 1) return cards.front().ID;
     KeepHighest(cards, force);
   }
-  if (cards.size() > 1) KeepHighest(cards, [this](const SkillCard& c) { return GetSkillScore(c.ID); });
+  if (cards.size() > 1) KeepHighest(cards, [](const SkillCard& c) { return SkillBuildScore(c.ID); });
   if (cards.size() > 1) {
     // Over 0..n-2: the last of the tied cards is never drawn.
     // The engine's shared source, not the battle's seeded generators.
@@ -364,35 +349,77 @@ void SkillBuildPanel::OnSelect(const SkillCard& skillCard) {
 
 void SkillBuildPanel::OnADBtnClicked() {
   if (!_world) return;
-  PlayerEntity& wall = _world->player();
-  if (wall.adRemainCnt > 0) {
-    if (OP_FREE_AD) {
-      if (_world->autoBattleData) _world->autoBattleData->Timing();
-      DoAction();
-      return;
-    }
-    if (_world->autoBattleData) _world->autoBattleData->TurnOff(true);
-    BattleWorld* world = _world;
-    sdk::VideoAdUtils::ShowAsync(
-        sdk::AdSDK::Instance().videoAd, config::ClientParameterTable::BattleAdUid,
-        [this, world] {
-          if (_world == world) DoAction();
-        },
-        [] { modes::ModeServices::ShowTip("AdLookFailture"); })
-        .Forget();
-    return;
-  }
-  if (!OP_EXTRA_CNT) modes::ModeServices::ShowTip("AdExtraCntTip");
+  BattleWorld* world = _world;
+  const std::shared_ptr<bool> alive = _alive;
+  OnRerollClicked(*_world, OP_FREE_AD, OP_EXTRA_CNT, [this, world, alive] {
+    if (*alive && _world == world) DoAction();
+  });
 }
 
 void SkillBuildPanel::DoAction() {
   if (!_world || _world->result != 0) return;
-  PlayerEntity& wall = _world->player();
-  _world->ADRefreshCardCount += 1;
-  wall.adRemainCnt -= 1;
+  RerollCards(*_world);
   RefreshADBtn();
-  SkillBuildHelper::BuildSkillCards(*_world, true);
   FlushList();
+}
+
+void BindCardList(platform::GList* list, std::function<void(int, platform::GObject*)> render,
+                  std::function<void(const SkillCard&)> onSelect) {
+  if (!list) return;
+  list->SetItemRenderer(std::move(render));
+  list->OnClickItem().Add([list, onSelect = std::move(onSelect)](platform::EventContext& ctx) {
+    const int* index = std::any_cast<int>(&ctx.data);
+    if (!index) return;
+    if (auto* cell = dynamic_cast<SkillBuildItem*>(list->GetItemAt(*index))) onSelect(cell->card);
+  });
+}
+
+void StepCardCells(platform::GList* list) {
+  if (!list) return;
+  for (int i = 0; i < list->NumItems(); ++i) {
+    if (auto* cell = dynamic_cast<SkillBuildItem*>(list->GetItemAt(i))) cell->Update();
+  }
+}
+
+bool OfferWaitsFor(BattleWorld& world, bool chooseTwoOfFour) {
+  return world.skillCardResult && world.skillCardResult->HasCards() &&
+         BattleSetting::GetSetting(world.battleType).IsChoose2From4(world) == chooseTwoOfFour;
+}
+
+void SetupRerollCounts(BattleWorld& world) {
+  PlayerEntity& wall = world.player();
+  if (wall.skillRefresh) return;
+  std::int32_t extra = 0;
+  if (core::GameAgentBase* agent = core::GameAgentBase::Default())
+    extra = static_cast<std::int32_t>(
+        player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionADExtra, 0));
+  wall.adTotalCnt = config::ClientParameterTable::SkillBuildADRefreshCount + extra;
+  wall.adRemainCnt = wall.adTotalCnt;
+  wall.skillRefresh = true;
+}
+
+void OnRerollClicked(BattleWorld& world, bool freeAd, bool extraCnt, std::function<void()> doAction) {
+  PlayerEntity& wall = world.player();
+  if (wall.adRemainCnt > 0) {
+    if (freeAd) {
+      if (world.autoBattleData) world.autoBattleData->Timing();
+      doAction();
+      return;
+    }
+    if (world.autoBattleData) world.autoBattleData->TurnOff(true);
+    sdk::VideoAdUtils::ShowAsync(
+        sdk::AdSDK::Instance().videoAd, config::ClientParameterTable::BattleAdUid, std::move(doAction),
+        [] { modes::ModeServices::ShowTip("AdLookFailture"); })
+        .Forget();
+    return;
+  }
+  if (!extraCnt) modes::ModeServices::ShowTip("AdExtraCntTip");
+}
+
+void RerollCards(BattleWorld& world) {
+  world.ADRefreshCardCount += 1;
+  world.player().adRemainCnt -= 1;
+  SkillBuildHelper::BuildSkillCards(world, true);
 }
 
 void SkillBuildPanel::RefreshADBtn() {

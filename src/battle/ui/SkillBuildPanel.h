@@ -171,6 +171,30 @@ class SkillBuildPanel : public ui::UIObjectWrap<platform::GComponent> {
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
+// The card rule both card panels recommend by: first ultimates of a first level,
+// then the hero's level and power (power first with powerPrior), then the
+// SkillBuild score, then a draw over the first n-1 of n tied cards. -1 for no card.
+std::int32_t RecommendCardAmong(BattleWorld& world, std::vector<SkillCard> cards, bool powerPrior);
+bool IsFirstUltimateCard(BattleWorld& world, const SkillCard& card);
+// The SkillBuild row's Score, 0 without a row.
+std::int32_t SkillBuildScore(std::int32_t id);
+
+// The card re-rolls the card panels share through the wall: the first opening of
+// a battle sets the counts; a click re-rolls at once with the month card (the
+// auto-pick clock restarts), else after a watched video (auto battle off first),
+// and tells "AdExtraCntTip" when none is left and no extra card is held.
+void SetupRerollCounts(BattleWorld& world);
+// The card list's renderer, and a tap on a cell selects the cell's card.
+void BindCardList(platform::GList* list, std::function<void(int, platform::GObject*)> render,
+                  std::function<void(const SkillCard&)> onSelect);
+// Steps every card cell of the list (their auto-pick countdowns).
+void StepCardCells(platform::GList* list);
+// An offer waits for the panel of that kind (two of four, or one card).
+bool OfferWaitsFor(BattleWorld& world, bool chooseTwoOfFour);
+void OnRerollClicked(BattleWorld& world, bool freeAd, bool extraCnt, std::function<void()> doAction);
+// One re-roll: counted, one fewer left, a fresh offer built.
+void RerollCards(BattleWorld& world);
+
 // Preloads one card's graphs: the skill's, then its linked buffs' and bullets'.
 void PreloadCardGraphs(BattleWorld& world, const SkillCard& card);
 
