@@ -16,10 +16,11 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/core/Attribute.h"
+
 namespace battle {
 
 class IProcessConfig;
-class Attribute;
 
 // Combines a row's tag list into one bit set.
 std::int32_t CombineTags(const std::vector<std::int32_t>& tagList);

@@ -330,23 +330,6 @@ HeroRow ToHero(const config::Hero& h) {
   return r;
 }
 
-// The attribute block of the rows of one (reference type, id), as AttribTable::GetAttrib sums
-// them: pairs in table order, a later pair of a type replacing an earlier one, types outside 0 to
-// 63 skipped. Worked out here from the rows, since the table's own cache outlives its loads.
-Attribute ToAttribute(const std::vector<const config::Attrib*>& rows) {
-  Attribute r;
-  for (const config::Attrib* row : rows) {
-    if (!row) continue;
-    const std::pair<config::AttributeType, double> pairs[] = {
-        {row->Type1, row->Value1}, {row->Type2, row->Value2}, {row->Type3, row->Value3}, {row->Type4, row->Value4}};
-    for (const auto& [type, value] : pairs) {
-      const auto slot = static_cast<std::uint32_t>(type);
-      if (slot < static_cast<std::uint32_t>(Attribute::FieldCount)) r.values[slot] = value;
-    }
-  }
-  return r;
-}
-
 // The battle rows of the table rows linked to a skill, in table order, looked up once per skill.
 template <class Cache, class LinkedOf, class Lookup>
 const typename Cache::mapped_type& LinkedRows(Cache& cache, std::int32_t skillId, LinkedOf linkedOf, Lookup lookup) {
@@ -577,8 +560,9 @@ const Attribute* RegistryBattleTables::GetAttrib(std::int32_t refType, std::int3
         config::AttribTable::Instance().Get(static_cast<config::BattleRefType>(refType), id);
     std::unique_ptr<const Attribute> block;
     if (!rows.empty()) {
-      block = std::make_unique<const Attribute>(
-          detail_RegistryBattleTables::ToAttribute(std::vector<const config::Attrib*>(rows.begin(), rows.end())));
+      // Summed here from the rows (by the table's own rule), since the table's cache of summed
+      // blocks is not tied to this object's load.
+      block = std::make_unique<const Attribute>(config::AttribTable::SumRows(rows));
     }
     it = rows_->attribs.rows.emplace(key, std::move(block)).first;
   }
