@@ -249,24 +249,6 @@ MapRow ToMap(const config::Map& m) {
   return r;
 }
 
-MapStyleRow ToMapStyle(const config::MapStyle& s) {
-  MapStyleRow r;
-  r.ID = s.ID;
-  r.BattlePos = s.BattlePos;
-  r.CameraOffset = s.CameraOffset;
-  r.CameraDist = s.CameraDist;
-  r.MapSize = s.MapSize;
-  r.TileSize = s.TileSize;
-  r.WallPos = s.WallPos;
-  r.BoxPos = s.BoxPos;
-  r.MapNpc = s.MapNpc;
-  r.ChestModel = s.ChestModel;
-  r.BGM = s.BGM;
-  r.Ambient = s.Ambient;
-  r.ReplaceBG = s.ReplaceBG;
-  return r;
-}
-
 SkillBuildRow ToSkillBuild(const config::SkillBuild& b) {
   SkillBuildRow r;
   r.ID = b.ID;
@@ -477,7 +459,7 @@ const MapRow* RegistryBattleTables::GetMap(std::int32_t id) const {
 const MapStyleRow* RegistryBattleTables::GetMapStyle(std::int32_t id) const {
   return rows_->styles.Get(
       id, [](std::int32_t k) { return config::MapStyleTable::Instance().Get(k); },
-      detail_RegistryBattleTables::ToMapStyle);
+      [](const config::MapStyle& s) { return s; });
 }
 
 const SkillRow* RegistryBattleTables::GetSkill(std::int32_t id) const {
@@ -542,14 +524,7 @@ const NpcRow* RegistryBattleTables::GetNpc(std::int32_t id) const {
 const WallSkinRow* RegistryBattleTables::GetWallSkin(std::int32_t id) const {
   return rows_->wallSkins.Get(
       id, [](std::int32_t k) { return config::WallSkinTable::Instance().Get(k); },
-      [](const config::WallSkin& s) {
-        WallSkinRow r;
-        r.ID = s.ID;
-        r.Model = s.Model;
-        r.MapStyle = s.MapStyle;
-        r.Quality = s.Quality;
-        return r;
-      });
+      [](const config::WallSkin& s) { return s; });
 }
 
 const Attribute* RegistryBattleTables::GetAttrib(std::int32_t refType, std::int32_t id) const {
