@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "config/Attribute.h"
 #include "config/gen/AttribTableGen.h"
@@ -22,6 +23,9 @@ class AttribTable : public AttribTableGen {
   // The rows' pairs set in table order (a later pair of the same type replaces an earlier
   // one); pairs of types outside 0 to 63 are skipped. A key without rows gives zeros.
   const Attribute& GetAttrib(BattleRefType refType, std::int32_t id) const;
+  // The summing rule of GetAttrib over any rows (null entries skipped), for readers that keep
+  // their own blocks.
+  static Attribute SumRows(const std::vector<const Attrib*>& rows);
 
   void Unload() override;
 

@@ -45,6 +45,7 @@
 #include "game/CashStoreWiring.h"
 #include "game/DialogRegistry.h"
 #include "game/GameEntry.h"
+#include "game/GmBattleWiring.h"
 #include "game/GmServices.h"
 #include "game/GearWiring.h"
 #include "game/HeroGrowthPagesWiring.h"
@@ -205,6 +206,7 @@ void GameStartup::Install() {
   InstallBattleDisplay();  // ... and the skills', bullets' and buffs' effects through the model rules
   // The hero detail screen's test battles start through the battle scene.
   HeroTestBattle::Install();
+  GmBattleWiring::Install();  // the console's battle page over the running battle
   // The battle rules' own slots (buffs, bullets, skills, units, results), filled once.
   battle::BattleHooks::Installed();
   // The other libraries' slots whose providers have landed (docs/wiring.md lists the rest).

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "battle/core/Attribute.h"
 #include "battle/core/BattleManager.h"
 #include "battle/core/BattleSystems.h"
 #include "battle/core/BattleTables.h"
@@ -24,46 +23,8 @@
 
 namespace game {
 
-battle::BattleInitData HeroTestBattle::ToBattleInitData(const hero::HeroTestBattleData& data) {
-  battle::BattleInitData init;
-  init.battleType = static_cast<pbproto::BattleType>(data.battleType);
-  init.battleUid = data.battleUid;
-  init.param1 = data.param1;
-  init.param2 = data.param2;
-  init.limitDrop = data.limitDrop;
-  init.ratio = data.ratio;
-  init.showDamageHUD = data.showDamageHUD;
-  init.battleIndex = data.battleIndex;
-  init.playerHPMax = data.playerHPMax;
-  init.playerHPPercent = data.playerHPPercent;
-  init.wallSkinID = data.wallSkinID;
-  init.skillList = data.skillList;
-  init.buffList = data.buffList;
-  init.enemyBuffList = data.enemyBuffList;
-  init.msgBuffList = data.msgBuffList;
-  init.dropRandSeed = data.dropRandSeed;
-  init.heroList.reserve(data.heroList.size());
-  for (const hero::HeroTestBattleData::HeroInfo& from : data.heroList) {
-    battle::BattleHeroInfo& to = init.heroList.emplace_back();
-    to.heroId = from.heroId;
-    to.star = from.star;
-    to.subStar = from.subStar;
-    to.awake = from.awake;
-    to.grade = from.grade;
-    to.skin = from.skin;
-    to.level = from.level;
-    to.attribute = std::make_shared<battle::Attribute>();
-    for (int k = 0; k < battle::Attribute::FieldCount; ++k) {
-      to.attribute->values[static_cast<std::size_t>(k)] = from.attribute.GetValue(k);
-    }
-    to.force = from.force;
-    to.uid = from.uid;
-  }
-  return init;
-}
-
-platform::Task<> HeroTestBattle::Start(hero::HeroTestBattleData data) {
-  auto init = std::make_shared<const battle::BattleInitData>(ToBattleInitData(data));
+platform::Task<> HeroTestBattle::Start(battle::BattleInitData data) {
+  auto init = std::make_shared<const battle::BattleInitData>(std::move(data));
   battle::BattleManager::Setup& setup = battle::BattleManager::DefaultSetup();
   // The battle reads the set-up's own tables, else the registry's once the Map table is in.
   if (!setup.services.tables && !config::MapTable::Instance().IsLoaded()) {
@@ -100,7 +61,7 @@ void HeroTestBattle::RegisterBattleScene() {
 }
 
 void HeroTestBattle::Install() {
-  hero::HeroServices::Get().startTestBattle = [](const hero::HeroTestBattleData& data) { Start(data).Forget(); };
+  hero::HeroServices::Get().startTestBattle = [](const battle::BattleInitData& data) { Start(data).Forget(); };
   if (platform::Application::IsPlaying() && !platform::AssetManager::Current().IsRegistered("Battle")) {
     RegisterBattleScene();
   }

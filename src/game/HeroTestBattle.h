@@ -1,6 +1,6 @@
-// Hero test battles in the client: the hero library's start data (hero::HeroTestBattleData)
-// converted into the battle's own start data, handed to the battle scene through the battle
-// manager's set-up, and the switch to the battle scene. Install() fills
+// Hero test battles in the client: the start data the hero library builds (battle::BattleInitData),
+// handed to the battle scene through the battle manager's set-up, and the switch to the battle
+// scene. Install() fills
 // hero::HeroServices::startTestBattle at start-up.
 //
 //   game::HeroTestBattle::Install();
@@ -10,20 +10,14 @@
 #include "battle/core/BattleInitData.h"
 #include "platform/tasks/Task.h"
 
-namespace hero {
-struct HeroTestBattleData;
-}
-
 namespace game {
 
 class HeroTestBattle {
  public:
-  // The battle's start data, field by field; every hero entry gets its own attribute record.
-  static battle::BattleInitData ToBattleInitData(const hero::HeroTestBattleData& data);
   // Starts the test battle: a map the battle cannot find is logged and nothing starts;
   // otherwise the start data becomes the battle scene's and the battle scene replaces the
   // current one. The Map table is loaded first when it is not.
-  static platform::Task<> Start(hero::HeroTestBattleData data);
+  static platform::Task<> Start(battle::BattleInitData data);
   // The "Battle" scene: one "BattleManager" object running the battle from the default set-up.
   static void RegisterBattleScene();
   // Fills HeroServices::startTestBattle; registers the battle scene in a playing client

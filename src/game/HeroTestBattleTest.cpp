@@ -130,7 +130,7 @@ class HeroTestBattleFixture : public ::testing::Test {
 // the test map with the tested hero, its attributes and skills, the wall's skin and HP, and the
 // map's hero buffs, as a section battle.
 TEST_F(HeroTestBattleFixture, TheSlotStartsTheBattleSceneWithTheConvertedStartData) {
-  const hero::HeroTestBattleData data = hero::BattleHeroTestHelper::SetBattleInitData(101, Archer());
+  const battle::BattleInitData data = hero::BattleHeroTestHelper::SetBattleInitData(101, Archer());
   ASSERT_TRUE(hero::HeroServices::Get().startTestBattle);
   core::LogCapture log;
   hero::HeroServices::Get().startTestBattle(data);
@@ -246,13 +246,13 @@ TEST(HeroTestBattleScreen, TheDetailScreensTestMapChoiceStartsTheBattleWithTheSh
   config::ClientParameterTable::HeroBattleTestHeroIds = savedCompanions;
 }
 
-// Every field of the hero library's record reaches the battle's start data; a skipped line-up
-// position stays an empty entry, and each entry has an attribute record of its own.
-TEST(HeroTestBattleConversion, EveryFieldIsCarriedOver) {
-  hero::HeroTestBattleData data;
-  data.battleType = 10;
+// Every field of the start data handed to the slot reaches the battle scene's set-up as it was
+// given; a skipped line-up position stays an empty entry.
+TEST_F(HeroTestBattleFixture, EveryFieldReachesTheBattleScene) {
+  battle::BattleInitData data;
+  data.battleType = static_cast<pbproto::BattleType>(10);
   data.battleUid = "u-1";
-  data.param1 = 52;
+  data.param1 = 101;
   data.param2 = 3;
   data.limitDrop = true;
   data.ratio = 1.5f;
@@ -266,7 +266,7 @@ TEST(HeroTestBattleConversion, EveryFieldIsCarriedOver) {
   data.enemyBuffList = {3001};
   data.msgBuffList = {3003, 3002};
   data.dropRandSeed = 77;
-  hero::HeroTestBattleData::HeroInfo& a = data.heroList.emplace_back();
+  battle::BattleHeroInfo& a = data.heroList.emplace_back();
   a.heroId = 7;
   a.star = 5;
   a.subStar = 2;
@@ -274,17 +274,23 @@ TEST(HeroTestBattleConversion, EveryFieldIsCarriedOver) {
   a.grade = 3;
   a.skin = 701;
   a.level = 40;
-  a.attribute.GetRawBuffer()[0] = 40;
-  a.attribute.GetRawBuffer()[63] = 9;
+  a.attribute = std::make_shared<battle::Attribute>();
+  a.attribute->values[0] = 40;
+  a.attribute->values[63] = 9;
   a.force = 123456789012;
   a.uid = "h7";
   data.heroList.emplace_back();  // a skipped position
   data.heroList.emplace_back().heroId = 8;
 
-  const battle::BattleInitData init = HeroTestBattle::ToBattleInitData(data);
+  hero::HeroServices::Get().startTestBattle(data);
+  const auto& initData = battle::BattleManager::DefaultSetup().initData;
+  ASSERT_TRUE(initData);
+  const std::shared_ptr<const battle::BattleInitData> handed = initData();
+  ASSERT_NE(handed, nullptr);
+  const battle::BattleInitData& init = *handed;
   EXPECT_EQ(init.battleType, pbproto::BattleType::BattleMiniGameHeroTest);
   EXPECT_EQ(init.battleUid, "u-1");
-  EXPECT_EQ(init.param1, 52);
+  EXPECT_EQ(init.param1, 101);
   EXPECT_EQ(init.param2, 3);
   EXPECT_TRUE(init.limitDrop);
   EXPECT_FLOAT_EQ(init.ratio, 1.5f);
@@ -316,8 +322,6 @@ TEST(HeroTestBattleConversion, EveryFieldIsCarriedOver) {
   EXPECT_EQ(init.heroList[1].heroId, 0);
   EXPECT_EQ(init.heroList[1].uid, "");
   EXPECT_EQ(init.heroList[2].heroId, 8);
-  ASSERT_TRUE(init.heroList[1].attribute && init.heroList[2].attribute);
-  EXPECT_NE(init.heroList[1].attribute, init.heroList[2].attribute);
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ void InstallModeScreens() {
   modes::RegisterModeScreenCells();
   modes::InstallModeScreens();
   for (const ui::DialogType& type : modes::ModeScreenTypes()) DialogRegistry::Add(type);
-  modes::ModeServices::Get().testBattleInitData = [](const hero::HeroTestBattleData& data) {
-    return std::make_shared<const battle::BattleInitData>(HeroTestBattle::ToBattleInitData(data));
+  modes::ModeServices::Get().testBattleInitData = [](const battle::BattleInitData& data) {
+    return std::make_shared<const battle::BattleInitData>(data);
   };
 
   home::HomeServices::Panels& panels = home::HomeServices::Get().panels;

@@ -17,7 +17,7 @@
 
 namespace game {
 
-platform::Task<> StartHeroTestBattleUnderCover(hero::HeroTestBattleData data) {
+platform::Task<> StartHeroTestBattleUnderCover(battle::BattleInitData data) {
   ui::UIHelper::OpenDialog<widget::LoadingDialog>().Forget();
   co_await HeroTestBattle::Start(std::move(data));
   widget::LoadingDialog::SetBattleEndTime(platform::Time::CurrentTime());
@@ -32,7 +32,7 @@ void InstallSharedDialogs() {
   widget::SharedCellServices::Get().playSound = [](const std::string& res) {
     view::AudioHelper::PlaySound(res, view::AudioType::Sound, 0);
   };
-  hero::HeroServices::Get().startTestBattle = [](const hero::HeroTestBattleData& data) {
+  hero::HeroServices::Get().startTestBattle = [](const battle::BattleInitData& data) {
     StartHeroTestBattleUnderCover(data).Forget();
   };
 }

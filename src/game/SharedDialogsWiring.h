@@ -7,11 +7,8 @@
 //   game::InstallSharedDialogs();
 #pragma once
 
+#include "battle/core/BattleInitData.h"
 #include "platform/tasks/Task.h"
-
-namespace hero {
-struct HeroTestBattleData;
-}
 
 namespace game {
 
@@ -19,6 +16,6 @@ void InstallSharedDialogs();
 
 // The hero test battle under the loading cover: the cover opens as the switch starts and
 // fades out once the battle scene has loaded (or the start gave up).
-platform::Task<> StartHeroTestBattleUnderCover(hero::HeroTestBattleData data);
+platform::Task<> StartHeroTestBattleUnderCover(battle::BattleInitData data);
 
 }  // namespace game

@@ -28,9 +28,6 @@ class HeroInfo;
 namespace battle {
 struct BattleInitData;
 }
-namespace hero {
-struct HeroTestBattleData;
-}
 
 namespace modes {
 
@@ -106,9 +103,9 @@ struct ModeServices {
   std::function<std::int32_t(std::int32_t level)> heroTestMapId;
   std::function<std::int64_t()> heroTestOverTime;
   std::function<void(const std::vector<pbproto::HeroInfo>& heroes)> setHeroTestHeroes;
-  // HeroTestBattle.ToBattleInitData: a locally built test battle's start data. Empty: none (the
-  // battle cannot start).
-  std::function<std::shared_ptr<const battle::BattleInitData>(const hero::HeroTestBattleData& data)> testBattleInitData;
+  // HeroTestBattle.ToBattleInitData: the start data the battle reads of a locally built test
+  // battle. Empty: none (the battle cannot start).
+  std::function<std::shared_ptr<const battle::BattleInitData>(const battle::BattleInitData& data)> testBattleInitData;
   // MiniGameHelper.TrackMiniGameEvent(event, gameId, level). Empty: nothing.
   std::function<void(const std::string& event, std::int32_t gameId, std::int32_t level)> trackMiniGameEvent;
   // Leaves a mini-game's line-up for its level choice (GotoGame: MiniGameChooseTemplateDialog with

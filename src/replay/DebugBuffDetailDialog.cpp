@@ -223,7 +223,7 @@ void DebugBuffDetailDialog::RenderBuffItem(int index, platform::GObject* item) {
 
 std::string DebugBuffDetailDialog::AttributeText() const {
   double v = 0;
-  if (_attribute && battle::Attribute::IsSlot(_additionIndex)) v = _attribute->values[static_cast<std::size_t>(_additionIndex)];
+  if (_attribute && battle::Attribute::HasSlot(_additionIndex)) v = _attribute->values[static_cast<std::size_t>(_additionIndex)];
   return player::UITextHelper::GetFight(v, "{0:f0}");
 }
 

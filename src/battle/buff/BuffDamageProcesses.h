@@ -8,10 +8,9 @@
 #pragma once
 
 #include "battle/buff/BuffWithAttributeProcess.h"
+#include "battle/core/Attribute.h"
 
 namespace battle {
-
-class Attribute;
 
 class BuffDamageOnInterval : public BuffWithAttributeProcess {
  public:

@@ -14,12 +14,12 @@
 #include <memory>
 #include <vector>
 
+#include "battle/core/Attribute.h"
 #include "battle/core/BattleEnums.h"
 #include "battle/core/BuffData.h"
 
 namespace battle {
 
-class Attribute;
 class BattleWorld;
 struct Actor;
 struct BuffRow;

@@ -15,12 +15,12 @@
 #include <string>
 #include <string_view>
 
+#include "battle/core/Attribute.h"
 #include "battle/core/UID.h"
 #include "platform/engine/Vector.h"
 
 namespace battle {
 
-class Attribute;
 class BattleWorld;
 class IModelObject;
 struct Actor;

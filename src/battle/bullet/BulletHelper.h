@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/Attribute.h"
 #include "battle/core/BattleEnums.h"
 #include "battle/core/BattleRows.h"
 #include "battle/core/BulletEntity.h"
@@ -22,7 +23,6 @@
 
 namespace battle {
 
-class Attribute;
 class BattleWorld;
 struct Actor;
 struct SkillData;

@@ -14,11 +14,11 @@
 #include <functional>
 
 #include "battle/bullet/LastDamage.h"
+#include "battle/core/Attribute.h"
 #include "platform/engine/Vector.h"
 
 namespace battle {
 
-class Attribute;
 class BattleWorld;
 struct Actor;
 struct BulletEntity;

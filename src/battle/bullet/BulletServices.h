@@ -11,11 +11,11 @@
 #include <functional>
 #include <string>
 
+#include "battle/core/Attribute.h"
 #include "platform/engine/Vector.h"
 
 namespace battle {
 
-class Attribute;
 class BattleWorld;
 struct Actor;
 struct BulletEntity;

@@ -55,7 +55,7 @@ void Actor::Digest(StateDigest& d) const {
   using detail_Actor::DigestVector;
   d.Add(uid.value).Add(tags).Add(configId);
   d.Add(attribute != nullptr);
-  if (attribute) attribute->Digest(d);
+  if (attribute) battle::Digest(d, *attribute);
   status.Digest(d);
   hp.Digest(d);
   d.Add(energy.val).Add(energy.max).Add(energy.remain).Add(energy.speed).Add(energy.speedPct);

@@ -67,7 +67,7 @@ void ActorHelper::RefreshAttributes(const BattleWorld& world, Actor& actor, std:
 
 void ActorHelper::SetAttr(const BattleWorld& world, Actor& actor, std::int32_t attrType, double value, bool isAbs,
                           bool apply) {
-  if (!Attribute::IsSlot(attrType) || !actor.attribute) return;
+  if (!Attribute::HasSlot(attrType) || !actor.attribute) return;
   double& slot = actor.attribute->values[static_cast<std::size_t>(attrType)];
   slot = isAbs ? value : slot + value;
   if (apply && attrType <= 10) detail_ActorHelper::Refresh(world, actor, attrType);

@@ -16,9 +16,9 @@ std::vector<std::shared_ptr<Attribute>>& Pool() {
 }
 }  // namespace detail_Attribute
 
-void Attribute::Digest(StateDigest& digest) const {
-  digest.Add(SrcSkillID).Add(SrcCasterUID).Add(MidCasterUID).Add(WaveID);
-  for (double v : values) digest.Add(v);
+void Digest(StateDigest& digest, const Attribute& attribute) {
+  digest.Add(attribute.SrcSkillID).Add(attribute.SrcCasterUID).Add(attribute.MidCasterUID).Add(attribute.WaveID);
+  for (double v : attribute.values) digest.Add(v);
 }
 
 std::shared_ptr<Attribute> AttributeHelper::Alloc() {

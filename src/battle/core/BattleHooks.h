@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/Attribute.h"
 #include "battle/core/BattleEnums.h"
 #include "battle/core/UID.h"
 #include "platform/engine/Vector.h"
@@ -26,7 +27,6 @@ class BattleDropRule;
 namespace battle {
 
 class BattleWorld;
-class Attribute;
 class AutoBattleData;
 class SkillBuildDataBase;
 struct Actor;

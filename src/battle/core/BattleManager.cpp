@@ -3,6 +3,7 @@
 #include "battle/core/BattleInitData.h"
 #include "battle/core/BattleSystems.h"
 #include "battle/core/RegistryBattleTables.h"
+#include "battle/units/CameraSystem.h"
 #include "core/Log.h"
 #include "platform/engine/Time.h"
 
@@ -32,6 +33,9 @@ platform::Task<> BattleManager::StartBattle() {
   if (!services.tables && RegistryBattleTables::IsRegistryLoaded()) services.tables = RegistryBattleTables::Current();
   auto world = std::make_unique<BattleWorld>(std::move(services));
   world->Init(*initData);
+  // The world follows the scene's camera from its first frame.
+  if (!camera_) camera_ = std::make_shared<BattleCamera>();
+  CameraHelper::InitCamera(*world, camera_);
   const BattleSystemRegistry& registry = setup.systems ? *setup.systems : BattleSystemRegistry::Installed();
   auto systems = std::make_unique<BattleSystems>(*world, registry);
   world_ = std::move(world);

@@ -3,7 +3,8 @@
 // engine's phases (per frame, fixed step, late update). What it loads and
 // opens (tables, graph bundles, the display factory, the battle screens) and
 // where the start data comes from are given by BattleManager::Setup, which the
-// start-up code installs as the default and tests give directly.
+// start-up code installs as the default and tests give directly. The scene's
+// camera (a BattleCamera the manager holds) is the world's camera.
 //
 //   auto* go = platform::GameObject::Create("BattleManager");
 //   auto* manager = go->AddComponent<battle::BattleManager>();
@@ -23,6 +24,7 @@ namespace battle {
 
 class BattleSystems;
 class BattleSystemRegistry;
+struct BattleCamera;
 struct BattleInitData;
 
 class BattleManager : public platform::Component {
@@ -53,6 +55,8 @@ class BattleManager : public platform::Component {
   // None until the start has built them.
   BattleWorld* World() const { return world_.get(); }
   BattleSystems* Systems() const { return systems_.get(); }
+  // The scene's camera, which the world is pointed at when it is built; none before.
+  const std::shared_ptr<BattleCamera>& Camera() const { return camera_; }
 
  protected:
   void Start() override;
@@ -67,6 +71,7 @@ class BattleManager : public platform::Component {
   std::optional<Setup> setup_;
   std::unique_ptr<BattleWorld> world_;
   std::unique_ptr<BattleSystems> systems_;
+  std::shared_ptr<BattleCamera> camera_;
   std::optional<platform::Task<>> start_;
 };
 

@@ -8,6 +8,7 @@
 #include "battle/testing/BattleWorldBuilder.h"
 #include "battle/testing/InMemoryBattleTables.h"
 #include "battle/testing/RecordingSystems.h"
+#include "battle/units/CameraSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "core/testing/LogCapture.h"
@@ -55,6 +56,11 @@ TEST(BattleManagerTest, BuildsTheBattleWhenLoadedAndDrivesItFromTheEnginesPhases
   ASSERT_NE(manager->Systems(), nullptr);
   EXPECT_TRUE(log.Contains(platform::LogType::Log, "[Battle] 战斗开始 OK"));
   EXPECT_EQ(manager->World()->frame, 0);
+  // The world follows the scene's camera from the start.
+  ASSERT_NE(manager->Camera(), nullptr);
+  ASSERT_NE(manager->World()->camera, nullptr);
+  EXPECT_EQ(manager->World()->camera->mainCamera, manager->Camera());
+  EXPECT_EQ(manager->World()->camera->cameraIndex, 0);
 
   scene.journal->clear();
   player.Step(0.05);  // fixed steps of 0.02 (0.06 accumulated), an update, a late update

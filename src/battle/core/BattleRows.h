@@ -16,10 +16,14 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/core/Attribute.h"
+#include "config/LootType.h"
+#include "config/MapStyle.h"
+#include "config/WallSkin.h"
+
 namespace battle {
 
 class IProcessConfig;
-class Attribute;
 
 // Combines a row's tag list into one bit set.
 std::int32_t CombineTags(const std::vector<std::int32_t>& tagList);
@@ -334,28 +338,9 @@ struct MapRow {
   std::shared_ptr<const MapParameterTable> ParameterTable;
 };
 
-struct MapStyleRow {
-  std::int32_t ID = 0;
-  std::vector<float> BattlePos;
-  std::vector<float> CameraOffset;
-  std::vector<float> CameraDist;
-  std::vector<float> MapSize;
-  std::vector<float> TileSize;
-  std::vector<float> WallPos;
-  std::vector<float> BoxPos;
-  std::vector<std::int32_t> MapNpc;
-  std::string ChestModel;
-  std::string BGM;
-  std::string Ambient;
-  std::string ReplaceBG;
-};
-
-struct WallSkinRow {
-  std::int32_t ID = 0;
-  std::string Model;
-  std::int32_t MapStyle = 0;
-  std::int32_t Quality = 0;
-};
+// The map style and wall skin rows are the tables' own records.
+using MapStyleRow = config::MapStyle;
+using WallSkinRow = config::WallSkin;
 
 struct SkillBuildRow {
   std::int32_t ID = 0;
@@ -375,17 +360,7 @@ struct SkillBuildRow {
 };
 
 // What a loot row yields.
-enum class LootType : std::int32_t {
-  None = 0,
-  NestLoot = 1,
-  NestPickOut = 2,
-  Npc = 3,
-  Gold = 4,
-  Exp = 5,
-  Skill = 6,
-  Item = 7,
-  MapDrop = 8,
-};
+using LootType = config::LootType;
 
 // One row of a loot group (several rows share one ID).
 struct LootRow {

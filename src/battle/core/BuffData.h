@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/Attribute.h"
 #include "battle/core/UID.h"
 
 namespace battle {
 
-class Attribute;
 class BuffProcess;
 class IProcessConfig;
 class IProcessBlackboard;

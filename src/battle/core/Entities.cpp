@@ -37,7 +37,7 @@ void BuffData::Digest(StateDigest& d) const {
   d.Add(delay).Add(duration).Add(interval).Add(keepOnDead).Add(count).Add(maxCount).Add(time).Add(timeInterval);
   d.Add(atkType).Add(damageDisplay).Add(bbValue0).Add(bbValue1).Add(bbValue2);
   d.Add(attribute != nullptr);
-  if (attribute) attribute->Digest(d);
+  if (attribute) battle::Digest(d, *attribute);
   DigestValueStore(d, mapping.get());
 }
 

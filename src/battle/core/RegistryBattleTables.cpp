@@ -249,24 +249,6 @@ MapRow ToMap(const config::Map& m) {
   return r;
 }
 
-MapStyleRow ToMapStyle(const config::MapStyle& s) {
-  MapStyleRow r;
-  r.ID = s.ID;
-  r.BattlePos = s.BattlePos;
-  r.CameraOffset = s.CameraOffset;
-  r.CameraDist = s.CameraDist;
-  r.MapSize = s.MapSize;
-  r.TileSize = s.TileSize;
-  r.WallPos = s.WallPos;
-  r.BoxPos = s.BoxPos;
-  r.MapNpc = s.MapNpc;
-  r.ChestModel = s.ChestModel;
-  r.BGM = s.BGM;
-  r.Ambient = s.Ambient;
-  r.ReplaceBG = s.ReplaceBG;
-  return r;
-}
-
 SkillBuildRow ToSkillBuild(const config::SkillBuild& b) {
   SkillBuildRow r;
   r.ID = b.ID;
@@ -327,23 +309,6 @@ HeroRow ToHero(const config::Hero& h) {
   r.Race = static_cast<std::int32_t>(h.Race);
   r.Career = static_cast<std::int32_t>(h.Career);
   r.Icon2 = h.Icon2;
-  return r;
-}
-
-// The attribute block of the rows of one (reference type, id), as AttribTable::GetAttrib sums
-// them: pairs in table order, a later pair of a type replacing an earlier one, types outside 0 to
-// 63 skipped. Worked out here from the rows, since the table's own cache outlives its loads.
-Attribute ToAttribute(const std::vector<const config::Attrib*>& rows) {
-  Attribute r;
-  for (const config::Attrib* row : rows) {
-    if (!row) continue;
-    const std::pair<config::AttributeType, double> pairs[] = {
-        {row->Type1, row->Value1}, {row->Type2, row->Value2}, {row->Type3, row->Value3}, {row->Type4, row->Value4}};
-    for (const auto& [type, value] : pairs) {
-      const auto slot = static_cast<std::uint32_t>(type);
-      if (slot < static_cast<std::uint32_t>(Attribute::FieldCount)) r.values[slot] = value;
-    }
-  }
   return r;
 }
 
@@ -494,7 +459,7 @@ const MapRow* RegistryBattleTables::GetMap(std::int32_t id) const {
 const MapStyleRow* RegistryBattleTables::GetMapStyle(std::int32_t id) const {
   return rows_->styles.Get(
       id, [](std::int32_t k) { return config::MapStyleTable::Instance().Get(k); },
-      detail_RegistryBattleTables::ToMapStyle);
+      [](const config::MapStyle& s) { return s; });
 }
 
 const SkillRow* RegistryBattleTables::GetSkill(std::int32_t id) const {
@@ -559,14 +524,7 @@ const NpcRow* RegistryBattleTables::GetNpc(std::int32_t id) const {
 const WallSkinRow* RegistryBattleTables::GetWallSkin(std::int32_t id) const {
   return rows_->wallSkins.Get(
       id, [](std::int32_t k) { return config::WallSkinTable::Instance().Get(k); },
-      [](const config::WallSkin& s) {
-        WallSkinRow r;
-        r.ID = s.ID;
-        r.Model = s.Model;
-        r.MapStyle = s.MapStyle;
-        r.Quality = s.Quality;
-        return r;
-      });
+      [](const config::WallSkin& s) { return s; });
 }
 
 const Attribute* RegistryBattleTables::GetAttrib(std::int32_t refType, std::int32_t id) const {
@@ -577,8 +535,9 @@ const Attribute* RegistryBattleTables::GetAttrib(std::int32_t refType, std::int3
         config::AttribTable::Instance().Get(static_cast<config::BattleRefType>(refType), id);
     std::unique_ptr<const Attribute> block;
     if (!rows.empty()) {
-      block = std::make_unique<const Attribute>(
-          detail_RegistryBattleTables::ToAttribute(std::vector<const config::Attrib*>(rows.begin(), rows.end())));
+      // Summed here from the rows (by the table's own rule), since the table's cache of summed
+      // blocks is not tied to this object's load.
+      block = std::make_unique<const Attribute>(config::AttribTable::SumRows(rows));
     }
     it = rows_->attribs.rows.emplace(key, std::move(block)).first;
   }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "config/MemeType.h"
 #include "platform/engine/Vector.h"
 
 namespace battle {
@@ -19,7 +20,7 @@ namespace battle {
 class BattleWorld;
 struct Actor;
 
-enum class MemeType : std::int32_t { None = 0, OnKill = 1, OnHurt = 2, OnDead = 3, Max = 4 };
+using MemeType = config::MemeType;
 
 struct ShowMemeInfo {
   // UnitTag bits of the unit that speaks.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "battle/core/NpcEntity.h"
+#include "config/AimMode.h"
 #include "core/RefStructList.h"
 #include "platform/engine/Vector.h"
 
@@ -24,30 +25,7 @@ class BattleWorld;
 class IRandomSource;
 struct Actor;
 
-enum class AimMode : std::int32_t {
-  None = 0,
-  All = 1,
-  Nearest = 2,
-  Random = 3,
-  MinY = 4,
-  HPMax = 5,
-  RandomPos = 6,
-  RandomX = 7,
-  MaxDensity = 8,
-  Degrees = 9,
-  SideBySide = 10,
-  Left = 11,
-  Right = 12,
-  Inverse = 13,
-  ControlNearest = 14,
-  ControlRandom = 15,
-  ControlMinY = 16,
-  Player = 17,
-  Direction = 18,
-  RandomPosAtkRange = 19,
-  Farest = 20,
-  MinY_RangeAsAbsMaxY = 21,
-};
+using AimMode = config::AimMode;
 
 class AimHelper {
  public:

@@ -15,12 +15,12 @@
 #include <map>
 #include <vector>
 
+#include "battle/core/Attribute.h"
 #include "battle/units/HUDHelper.h"
 #include "battle/units/UnitServices.h"
 
 namespace battle {
 
-class Attribute;
 class BattleWorld;
 class IRandomSource;
 struct Actor;

@@ -19,13 +19,14 @@
 #include "battle/skill/SkillCard.h"
 #include "battle/skill/SkillHelper.h"
 #include "battle/skill/SkillLuckyHelper.h"
+#include "config/BuildCondition.h"
 
 namespace battle {
 
 class ProcessManager;
 
 // BuildCondition of a SkillBuild row.
-enum class BuildCondition : std::int32_t { None = 0, FriendAwakeEnergy = 1, NoMapID = 2 };
+using BuildCondition = config::BuildCondition;
 
 class SkillBuildData : public SkillBuildDataBase {
  public:

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/core/Attribute.h"
 #include "battle/core/HeroEntity.h"
 #include "battle/result/GameOverDamageData.h"
 #include "core/RefStructList.h"
@@ -23,9 +24,7 @@
 namespace battle {
 
 class BattleWorld;
-class Attribute;
 struct BattleHeroInfo;
-
 
 class HeroHelper {
  public:

@@ -14,25 +14,20 @@
 #include <vector>
 
 #include "battle/core/BattleRows.h"
+#include "config/SpawnMode.h"
+#include "config/SpawnPivotType.h"
+#include "config/SpawnPositionType.h"
+#include "config/SpawnShapeType.h"
 #include "platform/engine/Vector.h"
 
 namespace battle {
 
 class BattleWorld;
 
-enum class SpawnPivotType : std::int32_t { Player = 0, World = 1, PlayerX = 2, PlayerY = 3 };
-enum class SpawnShapeType : std::int32_t {
-  None = 0,
-  Square = 1,
-  Circle = 2,
-  SquareBorder = 3,
-  CircleBorder = 4,
-  Xaxis = 5,
-  Yaxis = 6,
-  Grid = 7,
-};
-enum class SpawnMode : std::int32_t { Random = 0, Uniform = 1 };
-enum class SpawnPositionType : std::int32_t { None = 0, Write = 1, Read = 2 };
+using SpawnPivotType = config::SpawnPivotType;
+using SpawnShapeType = config::SpawnShapeType;
+using SpawnMode = config::SpawnMode;
+using SpawnPositionType = config::SpawnPositionType;
 
 class NpcSpawnBuildData {
  public:

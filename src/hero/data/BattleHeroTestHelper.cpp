@@ -12,14 +12,15 @@
 #include "config/Skill.h"
 #include "config/SkillTable.h"
 #include "hero/data/HomeHeroHelper.h"
+#include "net/messages/battle.pb.h"
 #include "net/messages/hero.pb.h"
 
 namespace hero {
 
 namespace detail_BattleHeroTestHelper {
 
-HeroTestBattleData Common(std::int32_t mapId) {
-  HeroTestBattleData data;
+battle::BattleInitData Common(std::int32_t mapId) {
+  battle::BattleInitData data;
   data.param1 = mapId;
   data.playerHPMax = config::ClientParameterTable::DefaultPlayerHPMax;
   const HeroServices& s = HeroServices::Get();
@@ -51,10 +52,17 @@ std::vector<std::int32_t> ActiveGroups(const std::vector<std::pair<std::int32_t,
   return ids;
 }
 
+// An entry of its own attribute record.
+battle::BattleHeroInfo EmptyEntry() {
+  battle::BattleHeroInfo entry;
+  entry.attribute = std::make_shared<battle::Attribute>();
+  return entry;
+}
+
 }  // namespace detail_BattleHeroTestHelper
 
-HeroTestBattleData::HeroInfo BattleHeroTestHelper::MakeEntry(const pbproto::HeroInfo& hero) {
-  HeroTestBattleData::HeroInfo entry;
+battle::BattleHeroInfo BattleHeroTestHelper::MakeEntry(const pbproto::HeroInfo& hero) {
+  battle::BattleHeroInfo entry = detail_BattleHeroTestHelper::EmptyEntry();
   entry.heroId = hero.HeroID;
   entry.star = hero.Star;
   entry.subStar = hero.SubStar();
@@ -65,32 +73,32 @@ HeroTestBattleData::HeroInfo BattleHeroTestHelper::MakeEntry(const pbproto::Hero
   entry.force = hero.Force;
   entry.uid = hero.HeroUid;
   for (const pbproto::AttributeInfo& a : hero.Attributes) {
-    if (config::Attribute::HasSlot(a.Type)) entry.attribute.GetRawBuffer()[static_cast<std::size_t>(a.Type)] = a.Value;
+    if (config::Attribute::HasSlot(a.Type)) entry.attribute->values[static_cast<std::size_t>(a.Type)] = a.Value;
   }
   return entry;
 }
 
-HeroTestBattleData BattleHeroTestHelper::SetBattleInitData(std::int32_t MapId, const pbproto::HeroInfo& hero) {
-  HeroTestBattleData data = detail_BattleHeroTestHelper::Common(MapId);
-  data.battleType = HeroBattleType::BattleSection;
+battle::BattleInitData BattleHeroTestHelper::SetBattleInitData(std::int32_t MapId, const pbproto::HeroInfo& hero) {
+  battle::BattleInitData data = detail_BattleHeroTestHelper::Common(MapId);
+  data.battleType = static_cast<pbproto::BattleType>(HeroBattleType::BattleSection);
   data.heroList.push_back(MakeEntry(hero));
   for (std::int32_t id : config::ClientParameterTable::HeroBattleTestHeroIds) {
-    HeroTestBattleData::HeroInfo companion;
+    battle::BattleHeroInfo companion = detail_BattleHeroTestHelper::EmptyEntry();
     companion.heroId = id;
     data.heroList.push_back(std::move(companion));
   }
-  for (const HeroTestBattleData::HeroInfo& entry : data.heroList) {
+  for (const battle::BattleHeroInfo& entry : data.heroList) {
     detail_BattleHeroTestHelper::AddSkills(data.skillList, entry.heroId);
   }
-  data.playerHPMax += data.heroList.front().attribute.GetValue(config::AttributeType::HPMax);
+  data.playerHPMax += data.heroList.front().attribute->GetValue(config::AttributeType::HPMax);
   return data;
 }
 
-HeroTestBattleData BattleHeroTestHelper::SetBattleInitData(std::int32_t MapId,
-                                                           const std::optional<HeroRecordList>& heroList,
-                                                           std::int32_t battleType) {
-  HeroTestBattleData data = detail_BattleHeroTestHelper::Common(MapId);
-  data.battleType = battleType;
+battle::BattleInitData BattleHeroTestHelper::SetBattleInitData(std::int32_t MapId,
+                                                               const std::optional<HeroRecordList>& heroList,
+                                                               std::int32_t battleType) {
+  battle::BattleInitData data = detail_BattleHeroTestHelper::Common(MapId);
+  data.battleType = static_cast<pbproto::BattleType>(battleType);
   if (!heroList) return data;
   std::map<std::int32_t, std::int32_t> counts;
   const config::HeroTable& heroes = config::HeroTable::Instance();
@@ -106,7 +114,7 @@ HeroTestBattleData BattleHeroTestHelper::SetBattleInitData(std::int32_t MapId,
   for (std::size_t i = 0; i < heroList->size(); ++i) {
     const auto& record = (*heroList)[i];
     if (!record || record->HeroID < 1) continue;
-    HeroTestBattleData::HeroInfo entry = MakeEntry(*record);
+    battle::BattleHeroInfo entry = MakeEntry(*record);
     for (std::int32_t groupId : groups) {
       const config::GroupAddition* group = groupTable.IsLoaded() ? groupTable.Get(groupId) : nullptr;
       if (!group) continue;
@@ -114,12 +122,12 @@ HeroTestBattleData BattleHeroTestHelper::SetBattleInitData(std::int32_t MapId,
         if (!attribs.IsLoaded() || attribs.Get(config::BattleRefType::Buff, attrId).empty()) continue;
         const config::Attribute& buff = attribs.GetAttrib(config::BattleRefType::Buff, attrId);
         for (std::int32_t k = 0; k < config::Attribute::FieldCount; ++k) {
-          entry.attribute.GetRawBuffer()[static_cast<std::size_t>(k)] += buff.GetValue(k);
+          entry.attribute->values[static_cast<std::size_t>(k)] += buff.GetValue(k);
         }
       }
     }
-    if (data.heroList.size() < i + 1) data.heroList.resize(i + 1);
-    data.playerHPMax += entry.attribute.GetValue(config::AttributeType::HPMax);
+    while (data.heroList.size() < i + 1) data.heroList.push_back(detail_BattleHeroTestHelper::EmptyEntry());
+    data.playerHPMax += entry.attribute->GetValue(config::AttributeType::HPMax);
     data.heroList[i] = std::move(entry);
   }
   return data;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/core/BattleInitData.h"
 #include "config/AttribTable.h"
 #include "config/ClientParameterTable.h"
 #include "config/GroupAdditionTable.h"
@@ -47,8 +48,8 @@ class BattleHeroTestHelperTest : public ::testing::Test {
 
 TEST_F(BattleHeroTestHelperTest, OneHeroOnATestMap) {
   const auto& hero = *bed_.Agent().Get<HeroData>().Find("a");
-  const HeroTestBattleData data = BattleHeroTestHelper::SetBattleInitData(52, hero);
-  EXPECT_EQ(data.battleType, 1);
+  const battle::BattleInitData data = BattleHeroTestHelper::SetBattleInitData(52, hero);
+  EXPECT_EQ(static_cast<std::int32_t>(data.battleType), 1);
   EXPECT_EQ(data.param1, 52);
   EXPECT_EQ(data.battleUid, "");
   EXPECT_EQ(data.wallSkinID, 7);
@@ -63,9 +64,9 @@ TEST_F(BattleHeroTestHelperTest, OneHeroOnATestMap) {
   EXPECT_EQ(first.subStar, 1);
   EXPECT_EQ(first.skin, 11);
   EXPECT_EQ(first.force, 900);
-  EXPECT_DOUBLE_EQ(first.attribute.GetValue(config::AttributeType::Attack), 30);
+  EXPECT_DOUBLE_EQ(first.attribute->GetValue(config::AttributeType::Attack), 30);
   double sum = 0;
-  for (double v : first.attribute.GetRawBuffer()) sum += v;
+  for (double v : first.attribute->GetRawBuffer()) sum += v;
   EXPECT_DOUBLE_EQ(sum, 530);  // type 64 is not copied
   std::vector<std::int32_t> ids;
   for (const auto& e : data.heroList) ids.push_back(e.heroId);
@@ -77,18 +78,21 @@ TEST_F(BattleHeroTestHelperTest, OneHeroOnATestMap) {
 TEST_F(BattleHeroTestHelperTest, ALineUpKeepsPositionsAndAddsRaceGroupBonuses) {
   HeroData& heroes = bed_.Agent().Get<HeroData>();
   const std::optional<HeroRecordList> lineUp = HeroRecordList{heroes.heroDict.at("a"), nullptr, heroes.heroDict.at("b")};
-  const HeroTestBattleData data = BattleHeroTestHelper::SetBattleInitData(9, lineUp, HeroBattleType::BattleMiniGameHeroTest);
-  EXPECT_EQ(data.battleType, 10);
+  const battle::BattleInitData data = BattleHeroTestHelper::SetBattleInitData(9, lineUp, HeroBattleType::BattleMiniGameHeroTest);
+  EXPECT_EQ(static_cast<std::int32_t>(data.battleType), 10);
   ASSERT_EQ(data.heroList.size(), 3u);
   EXPECT_EQ(data.heroList[1].heroId, 0);  // the empty position stays default
+  // Each entry has an attribute record of its own, the empty position's included.
+  ASSERT_TRUE(data.heroList[0].attribute && data.heroList[1].attribute && data.heroList[2].attribute);
+  EXPECT_NE(data.heroList[1].attribute, data.heroList[2].attribute);
   // Two light heroes activate group 1 (+50 HPMax, +5 Attack each); group 2 needs a dark one.
-  EXPECT_DOUBLE_EQ(data.heroList[0].attribute.GetValue(config::AttributeType::HPMax), 550);
-  EXPECT_DOUBLE_EQ(data.heroList[2].attribute.GetValue(config::AttributeType::HPMax), 150);
-  EXPECT_DOUBLE_EQ(data.heroList[2].attribute.GetValue(config::AttributeType::Attack), 5);
+  EXPECT_DOUBLE_EQ(data.heroList[0].attribute->GetValue(config::AttributeType::HPMax), 550);
+  EXPECT_DOUBLE_EQ(data.heroList[2].attribute->GetValue(config::AttributeType::HPMax), 150);
+  EXPECT_DOUBLE_EQ(data.heroList[2].attribute->GetValue(config::AttributeType::Attack), 5);
   EXPECT_DOUBLE_EQ(data.playerHPMax, 1000 + 550 + 150);
   EXPECT_TRUE(data.skillList.empty());
 
-  const HeroTestBattleData none = BattleHeroTestHelper::SetBattleInitData(9, std::nullopt, 10);
+  const battle::BattleInitData none = BattleHeroTestHelper::SetBattleInitData(9, std::nullopt, 10);
   EXPECT_TRUE(none.heroList.empty());
   EXPECT_DOUBLE_EQ(none.playerHPMax, 1000);
 }

@@ -23,9 +23,11 @@ namespace pbproto {
 class HeroInfo;
 }
 
-namespace hero {
+namespace battle {
+struct BattleInitData;
+}
 
-struct HeroTestBattleData;
+namespace hero {
 
 // A skin gained among rewards: the skin id and the skin item's id.
 struct NewSkinPair {
@@ -73,7 +75,7 @@ struct HeroServices {
   // The player's saved battle-HUD setting. Empty: true.
   std::function<bool()> battleHud;
   // Stores a test battle's start data as BattleData.initData and switches to the battle scene.
-  std::function<void(const HeroTestBattleData&)> startTestBattle;
+  std::function<void(const battle::BattleInitData&)> startTestBattle;
   // Opens HeroBagMaxtipDialog without waiting. Empty: nothing.
   std::function<void()> openHeroBagMaxTip;
   // Opens NewSkinDialog with Assign(pair, onFinish, rest); the dialog calls onFinish(rest) when

@@ -311,7 +311,7 @@ void HeroUpgradeDialog::OnComboChanged(int selectedIndex) {
     core::Log::Error("[HeroUpgradeDialog] no test battle map at " + std::to_string(selectedIndex));
     return;
   }
-  const HeroTestBattleData data = BattleHeroTestHelper::SetBattleInitData(maps[static_cast<std::size_t>(selectedIndex)], *record);
+  const battle::BattleInitData data = BattleHeroTestHelper::SetBattleInitData(maps[static_cast<std::size_t>(selectedIndex)], *record);
   if (auto& start = HeroServices::Get().startTestBattle) start(data);
 }
 

@@ -283,7 +283,7 @@ TEST_F(HeroUpgradeDialogTest, TheStarUpTabOpensTheStarUpScreenOnTheShownHero) {
 // hero to the star-return dialog of the growth screens.
 TEST_F(HeroUpgradeDialogTest, TheTestBattleChoiceAndTheResetButton) {
   std::vector<std::string> started;
-  HeroServices::Get().startTestBattle = [&](const HeroTestBattleData& data) {
+  HeroServices::Get().startTestBattle = [&](const battle::BattleInitData& data) {
     started.push_back(std::to_string(data.param1) + " " + (data.heroList.empty() ? "" : data.heroList[0].uid));
   };
   Seat(HeroListScreenBed::Hero("h1", 101, 3, 1));

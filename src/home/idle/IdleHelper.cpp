@@ -247,7 +247,7 @@ void IdleHelper::CreateHero(core::GameAgentBase* agent, const pbproto::HeroInfo*
   if (seat < 1) return;
   auto attribute = std::make_shared<battle::Attribute>();
   for (const pbproto::AttributeInfo& a : hero->Attributes) {
-    if (battle::Attribute::IsSlot(a.Type)) attribute->values[static_cast<std::size_t>(a.Type)] = a.Value;
+    if (battle::Attribute::HasSlot(a.Type)) attribute->values[static_cast<std::size_t>(a.Type)] = a.Value;
   }
   battle::BattleHeroInfo info = detail_IdleHelper::HeroEntry(*hero, hero::HomeHeroHelper::GetGrade(*hero));
   info.attribute = attribute;

@@ -74,7 +74,7 @@ battle::BattleHeroInfo BattleData::MakeHeroEntry(const pbproto::HeroInfo& hero) 
   entry.attribute = std::make_shared<battle::Attribute>();
   for (const pbproto::AttributeInfo& a : hero.Attributes) {
     // Types outside the attribute set would write past it: skipped.
-    if (!battle::Attribute::IsSlot(a.Type)) continue;
+    if (!battle::Attribute::HasSlot(a.Type)) continue;
     entry.attribute->values[static_cast<std::size_t>(a.Type)] = a.Value;
   }
   return entry;
@@ -205,7 +205,7 @@ void BattleData::ApplyAdditionAttr(const config::Hero& config, battle::Attribute
   if (!agent) return;
   for (const pbproto::AdditionInfo* info : agent->Get<player::AdditionData>().IterAllAdditionInfo()) {
     if (!info || !CheckAdditionMatch(config, static_cast<std::int32_t>(info->additionType))) continue;
-    if (!battle::Attribute::IsSlot(info->additionID)) continue;
+    if (!battle::Attribute::HasSlot(info->additionID)) continue;
     heroAttr.values[static_cast<std::size_t>(info->additionID)] += info->value;
   }
 }

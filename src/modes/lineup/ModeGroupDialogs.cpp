@@ -238,7 +238,7 @@ void MiniGameGroupDialog::OnFightClicked() {
     records.push_back(h);
   }
   battle::MiniGameHeroTestSetting::SetHeroInfo(heroes);
-  const hero::HeroTestBattleData data = hero::BattleHeroTestHelper::SetBattleInitData(
+  const battle::BattleInitData data = hero::BattleHeroTestHelper::SetBattleInitData(
       *mapId, std::optional<hero::HeroRecordList>(records), static_cast<std::int32_t>(pbproto::BattleType::BattleMiniGameHeroTest));
   agent->Get<BattleData>().initData = convert(data);
   if (const auto& enter = ModeServices::Get().enterBattleScene) {

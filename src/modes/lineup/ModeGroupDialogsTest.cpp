@@ -181,7 +181,7 @@ TEST_F(ModeGroupDialogsTest, MiniGame74StartsLocallyAndNotWithoutItsLevelRow) {
   std::vector<std::int32_t> maps;
   ModeServices& s = ModeServices::Get();
   s.enterBattleScene = [&] { ++scenes; };
-  s.testBattleInitData = [&](const hero::HeroTestBattleData& data) {
+  s.testBattleInitData = [&](const battle::BattleInitData& data) {
     maps.push_back(data.param1);
     auto init = std::make_shared<battle::BattleInitData>();
     return std::shared_ptr<const battle::BattleInitData>(init);

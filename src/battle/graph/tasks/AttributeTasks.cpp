@@ -14,12 +14,12 @@ namespace battle::tasks {
 namespace {
 
 double AttrValue(const Attribute& a, std::int32_t type) {
-  return Attribute::IsSlot(type) ? a.values[static_cast<std::size_t>(type)] : 0.0;
+  return Attribute::HasSlot(type) ? a.values[static_cast<std::size_t>(type)] : 0.0;
 }
 
 // A stored type of a record is set (abs) or raised; other types change nothing.
 void SetOrAddAttr(Attribute& a, std::int32_t type, double value, bool abs) {
-  if (!Attribute::IsSlot(type)) return;
+  if (!Attribute::HasSlot(type)) return;
   double& field = a.values[static_cast<std::size_t>(type)];
   field = SetOrAdd(field, value, abs);
 }

@@ -185,7 +185,7 @@ class GetBuffAttrWithID final : public graph::ActionTask {
   void DoAction(Actor& actor) {
     const BuffData* buff = detail_BuffTasks::FindBuff(actor, inBuffID.value());
     const std::int32_t type = inAttrType.value();
-    if (buff && buff->attribute && Attribute::IsSlot(type)) {
+    if (buff && buff->attribute && Attribute::HasSlot(type)) {
       outValue.SetValue(buff->attribute->values[static_cast<std::size_t>(type)]);
     }
   }
@@ -213,7 +213,7 @@ class SetBuffAttrWithID final : public graph::ActionTask {
   void DoAction(Actor& actor) {
     BuffData* buff = detail_BuffTasks::FindBuff(actor, inBuffID.value());
     const std::int32_t type = inAttrType.value();
-    if (!buff || !buff->attribute || !Attribute::IsSlot(type)) return;
+    if (!buff || !buff->attribute || !Attribute::HasSlot(type)) return;
     double& slot = buff->attribute->values[static_cast<std::size_t>(type)];
     const double v = static_cast<double>(inValue.value());
     slot = inAbs.value() ? v : slot + v;

@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/Attribute.h"
+
 namespace battle {
 
-class Attribute;
 class BattleWorld;
 struct Actor;
 struct BuffData;
