@@ -900,6 +900,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("modes::ModeServices", s, miniGameInt);
     SLOT("modes::ModeServices", s, miniGameCallSer);
     SLOT("modes::ModeServices", s, trackEvilEvent);
+  }
   // ---- the camp building screens: the home base's help changes they refresh on ----
   SLOT("camp::CampServices", camp::CampServices::Get(), helpDataChanged);
   // ---- the home research's speed-up screen: the home research rules ----
