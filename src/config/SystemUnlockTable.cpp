@@ -23,12 +23,14 @@ const SystemUnlockTable::RowList& SystemUnlockTable::GetGroupsSorted(std::int32_
 
 void SystemUnlockTable::Unload() {
   _groupDict.clear();
+  if (rowsListener != nullptr && !_data.empty()) rowsListener(*this, false);
   SystemUnlockTableGen::Unload();
 }
 
 void SystemUnlockTable::OnLoaded() {
   _groupDict.clear();
   SystemUnlockTableGen::OnLoaded();
+  if (rowsListener != nullptr) rowsListener(*this, true);
 }
 
 }  // namespace config

@@ -34,6 +34,12 @@ class SystemUnlockTable : public SystemUnlockTableGen {
 
   void Unload() override;
 
+  // Holders of row pointers (the feature entry handlers) are told before the rows of a load
+  // are freed (`replaced` false) and after new rows were loaded (`replaced` true), so that no
+  // pointer outlives its row across a reload.
+  using RowsListener = void (*)(const SystemUnlockTable& table, bool replaced);
+  static inline RowsListener rowsListener = nullptr;
+
  protected:
   void OnLoaded() override;
 

@@ -45,6 +45,39 @@ std::shared_ptr<DefaultSysFunc> Shared(DefaultSysFunc* handler) {
   return handler ? handler->shared_from_this() : nullptr;
 }
 
+// The handlers whose rows belong to the SystemUnlock table's load being replaced: they are
+// pointed at the row of the same name once the new rows are in (none when it is gone).
+std::vector<DefaultSysFunc*>& Detached() {
+  static std::vector<DefaultSysFunc*> detached;
+  return detached;
+}
+
+void OnSystemUnlockRows(const config::SystemUnlockTable& table, bool replaced) {
+  Registry& r = Handlers();
+  if (!replaced) {
+    const auto& rows = table.RawData();
+    if (rows.empty()) return;
+    const config::SystemUnlock* first = rows.data();
+    const config::SystemUnlock* last = first + rows.size();
+    for (const auto& handler : r.list) {
+      const config::SystemUnlock* row = handler ? handler->Config() : nullptr;
+      if (row != nullptr && std::less_equal<>{}(first, row) && std::less<>{}(row, last)) {
+        Detached().push_back(handler.get());
+      }
+    }
+    return;
+  }
+  std::vector<DefaultSysFunc*> detached = std::move(Detached());
+  Detached().clear();
+  for (const auto& [key, handler] : r.dict) {
+    if (std::ranges::find(detached, handler) == detached.end()) continue;
+    handler->Assign(table.Get(key));
+  }
+}
+
+// Installed when the library loads: the table calls it around every reload.
+const bool kListening = (config::SystemUnlockTable::rowsListener = &OnSystemUnlockRows, true);
+
 void Add(const std::string& key, std::shared_ptr<DefaultSysFunc> handler) {
   Registry& r = Handlers();
   r.dict.emplace(key, handler.get());
@@ -86,6 +119,8 @@ SysFuncHelper::Handler SysFuncHelper::GetFuncImplt(const std::string& key, const
     made->Assign(config);
     found = made.get();
     FH::Add(key, std::move(made));
+  } else if (config != nullptr && found->Config() != config) {
+    found->Assign(config);  // the row of a later load of the table
   }
   if (found->IsConfigLoaded()) found->RefreshState();
   return FH::Shared(found);
@@ -144,6 +179,7 @@ SysFuncHelper::Handler SysFuncHelper::GetFuncImpltReAssign(const std::string& ke
 
 void SysFuncHelper::ClearALL() {
   FH::Registry& r = FH::Handlers();
+  FH::Detached().clear();
   r.dict.clear();
   r.list.clear();
 }

@@ -372,5 +372,34 @@ TEST_F(SysFuncTest, RedPointQueriesByIdGroupAndNesting) {
   EXPECT_TRUE(SysFuncHelper::GetGroupRedpointValue({3, 1}));
 }
 
+// A reload of the table frees the rows the handlers were made with: each handler is pointed at
+// the row of its name in the new load (none when the row is gone), and a later look-up with the
+// new row keeps the handler and its row in step.
+TEST_F(SysFuncTest, AReloadOfTheTablePointsTheHandlersAtTheNewRows) {
+  auto mail = Handler(SystemUnlockID::Mail);
+  auto bag = Handler(SystemUnlockID::Bag);
+  ASSERT_TRUE(mail && bag);
+  ASSERT_EQ(mail->Config(), config::SystemUnlockTable::Instance().Get(SystemUnlockID::Mail));
+  std::string text =
+      "Name,Section,SeasonID,LockWay,LayoutGroup,NestedIDs,PlatformTags,SystemChat,Dialog,@Desc\n"
+      "string,int32,int32,LockWay,List<int32>,List<SystemUnlockID>,List<PlatformFlag>,string,string,string\n"
+      "name,section,seasonid,lockway,layoutgroup,nestedids,platformtags,systemchat,dialog,desc\n,,,,,,,,,\n";
+  // More rows than before, so the table's storage moves while it loads.
+  for (int i = 0; i < 40; ++i) text += "Extra" + std::to_string(i) + ",0,0,Lock,,,All,,,\n";
+  text += "Mail,7,0,Lock,1,,All,Mail is open,,Mail locked\n";
+  player::LoadCsvText(config::SystemUnlockTable::Instance(), text);
+  const config::SystemUnlock* row = config::SystemUnlockTable::Instance().Get(SystemUnlockID::Mail);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(mail->Config(), row);
+  EXPECT_EQ(mail->Config()->Section, 7);
+  EXPECT_EQ(bag->Config(), nullptr);  // its row is gone
+  section_ = 3;
+  mail->LoadConfig(true);  // reads the new row: section 7 is not reached
+  HomeFrame();
+  EXPECT_FALSE(mail->GetIsUnlock());
+  EXPECT_EQ(SysFuncHelper::GetFuncImplt(row), mail);
+  EXPECT_EQ(mail->Config(), row);
+}
+
 }  // namespace
 }  // namespace unlock
