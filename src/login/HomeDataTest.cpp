@@ -91,8 +91,9 @@ TEST(HomeDataTest, HandlerConfigurationsLoadOnePerFrameOnceTheIdleMapIsReady) {
   bed.StepFrames(2);
   const auto& handlers = unlock::SysFuncHelper::List();
   // One handler per SystemUnlock row (Mail, quest, Shop, NotAFeature, Main, StarHRise,
-  // QuickGroup, Building); the ids without a row make none.
-  ASSERT_EQ(handlers.size(), 8u);
+  // QuickGroup, Building and the home tabs Hero, AssistNav, World, Tribe, SlgWorld); the ids
+  // without a row make none.
+  ASSERT_EQ(handlers.size(), 13u);
   auto marked = [&] {
     std::size_t n = 0;
     for (const auto& h : handlers) n += h->bootTryLoadedCfg ? 1 : 0;
@@ -106,7 +107,7 @@ TEST(HomeDataTest, HandlerConfigurationsLoadOnePerFrameOnceTheIdleMapIsReady) {
   std::size_t last = marked();
   EXPECT_GE(last, 1u);
   EXPECT_LT(last, handlers.size());
-  for (int frame = 0; frame < 10; ++frame) {
+  for (int frame = 0; frame < 15; ++frame) {
     bed.StepFrames(1);
     const std::size_t now = marked();
     EXPECT_LE(now, last + 1);
