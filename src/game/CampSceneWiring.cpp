@@ -10,7 +10,9 @@
 #include "config/ISLBConfig.h"
 #include "core/GameAgentBase.h"
 #include "game/DialogRegistry.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "view/model/ModelObjectManager.h"
 #include "ui/UIDialogManager.h"
 #include "home/building/BuildingData.h"
 #include "home/building/BuildingHelper.h"
@@ -32,7 +34,13 @@ void CampSceneWiring::Install() {
   static int sceneHook = 0;
   platform::SceneManager::SceneLoaded().Remove(sceneHook);
   sceneHook = platform::SceneManager::SceneLoaded().Add([](platform::Scene scene, platform::LoadSceneMode) {
-    if (scene.Name() == "Home" && !camp::SLBManager::Find()) camp::SLBManager::CreateInScene();
+    if (scene.Name() != "Home") return;
+    // The home scene shows display objects (the base scene's buildings and effects): it
+    // carries the model-object manager that makes them, as every such scene does.
+    if (!view::ModelObjectManager::Live()) {
+      platform::GameObject::Create("ModelObjectManager")->AddComponent<view::ModelObjectManager>();
+    }
+    if (!camp::SLBManager::Find()) camp::SLBManager::CreateInScene();
   });
 
   camp::CampServices& camp = camp::CampServices::Get();

@@ -79,8 +79,9 @@ TEST(CampSceneWiringTest, RowsShowTheWornSkinOfTheHomeRecord) {
 namespace game {
 namespace {
 
-// Through the real start-up: the home scene carries the base scene's manager and camera, the
-// Building tab's screen is registered, and pointing at a building needs the open screen.
+// Through the real start-up: the home scene carries the base scene's manager and camera and the
+// model-object manager, the Building tab's screen is registered, and pointing at a building needs
+// the open screen.
 TEST(CampSceneWiringTest, TheHomeSceneCarriesTheBaseSceneAndTheScreenIsRegistered) {
   core::LogCapture log;
   BootTestBed bed;
@@ -95,6 +96,8 @@ TEST(CampSceneWiringTest, TheHomeSceneCarriesTheBaseSceneAndTheScreenIsRegistere
   ASSERT_NE(manager, nullptr);
   EXPECT_NE(manager->cam, nullptr);
   EXPECT_FALSE(manager->show());
+  // and the model-object manager that makes the base scene's display objects
+  EXPECT_NE(view::ModelObjectManager::Live(), nullptr);
 }
 
 }  // namespace
