@@ -40,7 +40,10 @@
 #include "core/Log.h"
 #include "game/GmServices.h"
 #include "net/messages/enums.pb.h"
+#include "view/model/SpriteHelper.h"
 #include "view/scene/SceneHelper.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/GameObject.h"
 #include "home/HomeTabWidget.h"
 #include "home/MainDialog.h"
 #include "home/idle/IdleNode.h"
@@ -95,9 +98,37 @@ bool Click(platform::GObject* control, const char* what) {
   core::Log::Info(std::string("[Demo] tap ") + what + (clicked ? "" : " (not taken)"));
   return clicked;
 }
+// The client carries no art: the sprite configuration of the asset package gets a stand-in that
+// draws every unit with one plain frame (units without actions of their own use the default unit),
+// and the base scene's cloud models and the sample home building's model get empty stand-in objects.
+void RegisterStandInArt() {
+  platform::AssetManager& assets = platform::AssetManager::Current();
+  if (!assets.IsRegistered("SpriteConfig")) {
+    const std::string atlas = "demo_units";
+    if (!assets.IsRegistered(atlas)) {
+      assets.RegisterAtlas(atlas, std::make_shared<platform::Texture>(atlas, 64, 64), {"unit_0"});
+    }
+    auto config = std::make_shared<view::SpriteConfig>();
+    view::SpriteSeqAction idle;
+    idle.unit = view::SpriteHelper::DEFAULT_RES;
+    idle.action = config->defaultActionName;
+    idle.frameCells.push_back(view::SpriteSeqFrame{"unit_0", atlas, 0});
+    config->actions.push_back(std::move(idle));
+    assets.RegisterAsset("SpriteConfig", config);
+  }
+  for (const char* model : {"slbcloud", "slbcloudguide", "b1"}) {
+    if (!assets.IsRegistered(model)) {
+      assets.RegisterTemplate(model, [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
+    }
+  }
+}
+
 }  // namespace detail_DemoScript
 
-void DemoScript::Start() { Run().Forget(); }
+void DemoScript::Start() {
+  detail_DemoScript::RegisterStandInArt();
+  Run().Forget();
+}
 
 std::string DemoScript::FeatureButtons(const home::MainDialog& main) {
   std::string out;

@@ -6,6 +6,9 @@
 #include "platform/engine/Engine.h"
 #include "ui/UIDialogManager.h"
 #include "view/model/ClientUnityParameter.h"
+#include "view/model/SpriteAnim.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Renderer.h"
 #include "view/scene/CameraManager.h"
 
 namespace game {
@@ -29,6 +32,13 @@ void InstallView() {
   auto& assets = platform::AssetManager::Current();
   if (!assets.IsRegistered(view::ClientUnityParameter::kResourceName)) {
     assets.RegisterAsset(view::ClientUnityParameter::kResourceName, detail_ViewWiring::BuiltInParameters());
+  }
+  // The built-in sprite object every sprite model is copied from: a renderer and its frame player.
+  if (!assets.IsRegistered("tpltSpriteObj")) {
+    assets.RegisterTemplate("tpltSpriteObj", [](platform::GameObject& root) {
+      root.AddComponent<platform::SpriteRenderer>();
+      root.AddComponent<view::SpriteAnim>();
+    });
   }
 }
 

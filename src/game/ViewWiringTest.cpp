@@ -8,6 +8,9 @@
 #include "core/testing/LogCapture.h"
 #include "ui/UIDialogManager.h"
 #include "view/model/ClientUnityParameter.h"
+#include "view/model/SpriteAnim.h"
+#include "view/model/SpriteHelper.h"
+#include "platform/engine/Renderer.h"
 #include "view/scene/CameraManager.h"
 
 namespace game {
@@ -44,6 +47,23 @@ TEST(ViewWiringTest, TheStartUpGivesTheClientSettingsAssetAndTheDialogsMainCamer
   // The cameras are gone with the test bed's engine: forget their holders.
   view::ClientUnityParameter::Reset();
   view::CameraManager::Instance().Reset();
+}
+
+// Every sprite model is a copy of the built-in sprite object, which the start-up provides.
+TEST(ViewWiringTest, TheStartUpGivesTheBuiltInSpriteObject) {
+  view::SpriteHelper::ResetAll();
+  {
+    BootTestBed bed;
+    core::LogCapture log;
+    platform::GameObject* sprite = view::SpriteHelper::GetSpriteObj("soldier");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->Name(), "soldier");
+    EXPECT_NE(sprite->GetComponent<platform::SpriteRenderer>(), nullptr);
+    EXPECT_NE(sprite->GetComponent<view::SpriteAnim>(), nullptr);
+    EXPECT_NE(view::SpriteHelper::TpltMat(), nullptr);
+    EXPECT_EQ(log.Count(platform::LogType::Error), 0u);
+  }
+  view::SpriteHelper::ResetAll();
 }
 
 }  // namespace view_wiring_test
