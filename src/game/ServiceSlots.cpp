@@ -916,6 +916,12 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   }
   // ---- the view layer below it: the dialogs' main camera ----
   HOOK("ui::UIDialogManager::MainCamera", ui::UIDialogManager::MainCamera);
+  // ---- the base screen: its chat ticker and the timed gift ----
+  {
+    auto& s = camp::CampServices::Get();
+    SLOT("camp::CampServices", s, showLobbyChat);
+    SLOT("camp::CampServices", s, checkPopGift);
+  }
   return out;
 }
 

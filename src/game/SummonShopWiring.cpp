@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "camp/buildings/CampServices.h"
 #include "commerce/BuyCommonDialogs.h"
 #include "commerce/BuyDialogs.h"
 #include "commerce/DrawCardHelper.h"
@@ -125,6 +126,7 @@ void FillGiftSlots() {
   };
   home::HomeServices& home = home::HomeServices::Get();
   home.panels.checkPopGift = &CheckPopGift;
+  camp::CampServices::Get().checkPopGift = &CheckPopGift;
   home.gifts.giftMinTime = &GiftMinTime;
   home.gifts.changed = [] { return Changed<commerce::TimeGiftData>(); };
   modes::ModeServices& modes = modes::ModeServices::Get();

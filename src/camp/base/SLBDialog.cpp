@@ -55,6 +55,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
 #include "platform/uitk/GTween.h"
+#include "platform/uitk/Transition.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/PlayerValueData.h"
 #include "player/PopulationPopups.h"
@@ -64,7 +65,10 @@
 #include "unlock/SystemUnlockHelper.h"
 #include "view/model/ModelObject.h"
 #include "view/scene/SceneHelper.h"
+#include "widget/GTweenerTool.h"
 #include "widget/MoneyResWidget.h"
+#include "widget/SysFuncButton.h"
+#include "widget/SystemFuncList.h"
 
 namespace camp {
 
@@ -131,6 +135,14 @@ void SLBDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_widget", _widget);
   f.Wrap("_money", _money);
   f.Wrap("_player", _player);
+  f.Wrap("_btnListTop", _btnListTop);
+  f.Wrap("_btnList1", _btnList1);
+  f.Wrap("_btnList2", _btnList2);
+  f.Control("_fixBtn1", _fixBtn1, "SysFuncButton");
+  f.Control("_fixBtn2", _fixBtn2, "SysFuncButton");
+  f.Control("_btnListBg1", _btnListBg1);
+  f.Control("_btnListBg2", _btnListBg2);
+  f.Control("_chatItem", _chatItem);
   f.Control("_vfxUnlock", _vfxUnlock);
   f.Controller("showBag", showBag);
   f.Controller("_disableSlg", _disableSlg);
@@ -193,8 +205,23 @@ void SLBDialog::OnOpen() {
   UIDialog::OnOpen();
   Init();
   if (_widget) _widget->SetTouchable(false);
+  if (_btnListTop) {
+    _btnListTop->SetMoreBtn(false, std::string());
+    _btnListTop->Setup(1, nullptr);
+    if (_btnListTop->Content()) _btnListTop->Content()->SetTouchable(false);
+  }
+  if (_btnList1) _btnList1->Setup(11, [this](widget::SystemFuncList& list) { OnRefreshBtn(list); });
+  if (_btnList2) _btnList2->Setup(12, [this](widget::SystemFuncList& list) { OnRefreshBtn(list); });
+  if (_fixBtn1) _fixBtn1->Assign(config::SystemUnlockID::Bag);
+  if (_fixBtn2) _fixBtn2->Assign(config::SystemUnlockID::Hero);
   CheckPopulationGrowth();
   SlgBuildingHelper::CheckWait(false);
+}
+
+void SLBDialog::OnRefreshBtn(widget::SystemFuncList& list) {
+  platform::GObject* background = &list == _btnList1.get() ? _btnListBg1 : _btnListBg2;
+  if (background) background->SetVisible(list.Count() > 0);
+  if (list.Content()) list.Content()->ResizeToFit();
 }
 
 void SLBDialog::Init() {
@@ -300,6 +327,7 @@ void SLBDialog::OnShow() {
   _mgr->SetWorld(_world);
   if (_panel) _panel->SetWorld(_world);
   _mgr->SetEnable(true);
+  if (_chatItem && CampServices::Get().showLobbyChat) CampServices::Get().showLobbyChat(*_chatItem);
   _world->SetCamera(_mgr->cam, ClientParameterFields::SLBCameraSize,
                     SLBHelper::Param2(ClientParameterFields::SLBDefaultPos, {0, 0}), false);
   if (_panel) {
@@ -315,6 +343,9 @@ void SLBDialog::OnShow() {
     if (open) _world->SetCloudActor(std::string());
   }
   ShowMoneyList(open);
+  for (const auto& list : {_btnListTop, _btnList1, _btnList2}) {
+    if (list) list->Refresh(false);
+  }
   if (_player) _player->Refresh();
   Refresh();
   RefreshBuildingUpGrade();
@@ -349,12 +380,61 @@ void SLBDialog::OnClicked(SLBHUDBaseItem* item) {
 
 // Collected products fly to the currency bar or the bag once the producing buildings' items
 // exist; until then nothing flies.
-void SLBDialog::OnGetProducts(SLBHUDBaseItem*) {}
+void SLBDialog::OnGetProducts(SLBHUDBaseItem* item) {
+  if (!item || !item->Config || !_world) return;
+  const BuildingEntity* entity = nullptr;
+  for (int i = 0; i < _world->buildings.Count() && !entity; ++i) {
+    if (_world->buildings.Ref(i).BuildID() == item->Config->GetID()) entity = &_world->buildings.Ref(i);
+  }
+  if (!entity) return;
+  FlyProducts(item->ProduceItemID(), SLBHelper::GetUIGlobal(*_world, entity->actor.position));
+}
+
+void SLBDialog::FlyProducts(std::int32_t itemID, Vector2 globalPos) {
+  if (!_widget) return;
+  auto content = std::static_pointer_cast<platform::GComponent>(_widget->shared_from_this());
+  const Vector2 start = widget::GTweenerTool::GlobalToLocal(_widget, globalPos);
+  const std::int32_t count = ClientParameterFields::BuildingFlyCount;
+  const float interval = ClientParameterFields::BuildingFlyInterval;
+  const float time = ClientParameterFields::BuildingFlyTime;
+  const float angle = ClientParameterFields::BuildingMaxAngle;
+  auto dispose = [](platform::GObject* icon) {
+    if (icon) icon->RemoveFromParent();
+  };
+  if (_money && _money->HasMoneyID(itemID)) {
+    widget::GTweenerTool::FlyMoneys(content, _money->GetIconGlobalPos(itemID), itemID, count, start, interval, time,
+                                    angle, dispose);
+    return;
+  }
+  widget::SysFuncButton* bag = _btnList1 ? _btnList1->GetButton(config::SystemUnlockID::Bag) : nullptr;
+  SetPage(showBag, 1);
+  AllFlyCount += count;
+  const Vector2 to = bag ? widget::GTweenerTool::LocalToGlobal(bag, {0, 0}) : Vector2();
+  // Each copy that arrives plays the bag's bounce; the last of every flight started turns the
+  // bag page back. The screen may close while copies are in the air.
+  std::weak_ptr<bool> alive = alive_;
+  widget::GTweenerTool::FlyMoneys(content, to, itemID, count, start, interval, time, angle,
+                                  [this, alive](platform::GObject* icon) {
+                                    if (icon) icon->RemoveFromParent();
+                                    auto a = alive.lock();
+                                    if (!a || !*a) return;
+                                    if (_widget) {
+                                      if (auto* bounce = _widget->GetTransition("bag")) bounce->Play();
+                                    }
+                                    if (++FlyEndCount >= AllFlyCount) {
+                                      SetPage(showBag, 0);
+                                      AllFlyCount = 0;
+                                      FlyEndCount = 0;
+                                    }
+                                  });
+}
 
 void SLBDialog::Update() {
   UIDialog::Update();
   if (state != ui::State::Visible || !_world) return;
   if (_panel) _panel->Update();
+  const auto top = ui::UIDialogManager::Instance().GetUIStack().GetActiveStackTopDialog();
+  if (top.get() == this && CampServices::Get().checkPopGift) CampServices::Get().checkPopGift();
   // Only while the screen is really on display.
   if (!Content || !Content->IsOnStageVisible() || _inGuideToSlg) return;
   core::GameAgentBase* agent = DefaultAgent();

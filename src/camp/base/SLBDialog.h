@@ -23,13 +23,16 @@
 
 namespace platform {
 class Controller;
+class GObject;
 class GComponent;
 class GLoader3D;
 class GTweener;
 }  // namespace platform
 namespace widget {
 class MoneyResWidget;
-}
+class SysFuncButton;
+class SystemFuncList;
+}  // namespace widget
 
 namespace camp {
 
@@ -66,6 +69,16 @@ class SLBDialog : public ui::UIDialog, public item::IJumpIndexDialog {
   platform::GComponent* _widget = nullptr;
   std::shared_ptr<widget::MoneyResWidget> _money;
   std::shared_ptr<SlgPlayerWidget> _player;
+  // The feature buttons: the top list (group 1), the side lists (groups 11 and 12) with their
+  // backgrounds, the fixed bag and hero buttons; the lobby chat ticker.
+  std::shared_ptr<widget::SystemFuncList> _btnListTop;
+  std::shared_ptr<widget::SystemFuncList> _btnList1;
+  std::shared_ptr<widget::SystemFuncList> _btnList2;
+  widget::SysFuncButton* _fixBtn1 = nullptr;
+  widget::SysFuncButton* _fixBtn2 = nullptr;
+  platform::GObject* _btnListBg1 = nullptr;
+  platform::GObject* _btnListBg2 = nullptr;
+  platform::GObject* _chatItem = nullptr;
   platform::GLoader3D* _vfxUnlock = nullptr;
   platform::Controller* showBag = nullptr;
   platform::Controller* _disableSlg = nullptr;
@@ -74,6 +87,9 @@ class SLBDialog : public ui::UIDialog, public item::IJumpIndexDialog {
   bool _isMainCityUpgrade = false;
   BuildingEntity _mainCity;
   std::vector<std::uint8_t> _gridBytes;
+  // Products flying to the bag button, and those arrived.
+  std::int32_t AllFlyCount = 0;
+  std::int32_t FlyEndCount = 0;
 
   platform::Task<bool> WaitReady() override;
   void InitComponent() override;
@@ -90,6 +106,10 @@ class SLBDialog : public ui::UIDialog, public item::IJumpIndexDialog {
   SLBHUDItem* GetOrCreateHudItem(std::int32_t buildID, bool create);
   void OnClicked(SLBHUDBaseItem* item);
   void OnGetProducts(SLBHUDBaseItem* item);
+  // Flies BuildingFlyCount icons of the product from a screen position to the currency bar when
+  // it shows that money, else to the bag button.
+  void FlyProducts(std::int32_t itemID, platform::Vector2 globalPos);
+  void OnRefreshBtn(widget::SystemFuncList& list);
   void JumpToDialog(std::int32_t ID, bool isBuilding);
   void JumpIndex(const std::string& campId) override;
   platform::Task<> OpenBuildDialog(std::int32_t id, bool isBuilding);

@@ -38,6 +38,14 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "camp/buildings/CampServices.h"
+#include "config/SystemUnlockTable.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/UIObjectFactory.h"
+#include "unlock/SysFuncHelper.h"
+#include "widget/SysFuncButton.h"
+#include "widget/SystemFuncList.h"
+#include "widget/UnitLoader.h"
 
 namespace camp {
 namespace {
@@ -146,7 +154,32 @@ class SLBDialogTest : public ::testing::Test {
     level.type = "text";
     player.children.push_back(level);
     widget.children.push_back(player);
+    widget.transitions = {{"bag", 0.1}};
+    platform::ObjectDesc money;
+    money.name = "money";
+    widget.children.push_back(money);
+    for (const char* name : {"btnList1", "btnList2"}) {
+      platform::ObjectDesc list;
+      list.name = name;
+      list.type = "list";
+      list.url = "ui://CampTest/FuncBtn";
+      widget.children.push_back(list);
+    }
+    for (const char* name : {"btnListBg1", "btnListBg2", "chatItem"}) {
+      platform::ObjectDesc plain;
+      plain.name = name;
+      widget.children.push_back(plain);
+    }
     base.children.push_back(widget);
+    platform::ObjectDesc funcBtn;
+    funcBtn.type = "button";
+    funcBtn.width = 100;
+    funcBtn.height = 100;
+    pkg->AddComponentDesc("FuncBtn", funcBtn);
+    widget::SysFuncButton::Register("ui://CampTest/FuncBtn");
+    const char* dir = std::getenv("CLIENT_SOURCE_DIR");
+    platform::UIPackage::AddPackageFromFile(std::string(dir ? dir : ".") + "/testdata/ui/WidgetsCommon.json");
+    widget::UnitLoader::Register();
     pkg->AddComponentDesc("Base", base);
     bed_.AddDialogRow("SLBDialog", "Base", ui::DialogLayer::Root);
     std::vector<ui::DialogType> types{ui::MakeDialogType<SLBDialog>("SLBDialog")};
@@ -162,6 +195,10 @@ class SLBDialogTest : public ::testing::Test {
     ui::UIHelper::CloseDialog("SLBDialog", true);
     bed_.Loop().StepFrames(2);
     CampSkinServices::Reset();
+    CampServices::Reset();
+    platform::UIPackage::RemovePackage("Common");
+    unlock::SysFuncHelper::ClearALL();
+    config::SystemUnlockTable::Instance().Unload();
     SLBInputSystem::Enable = true;
     ModelHelper::UnsetFactory();
     config::BuildingTable::Instance().Unload();
@@ -402,6 +439,78 @@ TEST_F(SLBDialogTest, TheGuideFreezesTheMapMovesTheCameraAndEndsAfterTheCloudOpe
   EXPECT_TRUE(bed_.Loop().StepUntil([&] { return SLBInputSystem::Enable; }));
   EXPECT_TRUE(dialog->_world->cloudActor.res.empty());
   EXPECT_EQ(dialog->_disableSlg->SelectedIndex(), 0);
+}
+
+// The side lists show their backgrounds only with buttons; the bag and hero buttons are bound;
+// the chat ticker and the timed gift go through the camp slots.
+TEST_F(SLBDialogTest, FeatureListsChatTickerAndTimedGift) {
+  LoadCsvText(config::SystemUnlockTable::Instance(),
+              "Name,Section,LockWay,LayoutGroup,LayoutSort,HideWay,PlatformTags,BtnName\n"
+              "string,int32,LockWay,List<int32>,int32,int32,List<PlatformFlag>,string\n"
+              "name,section,lockway,layoutgroup,layoutsort,hideway,platformtags,btnname\n"
+              ",,,,,,,\n"
+              "Bag,0,Lock,11,0,0,All,Bag\nHero,0,Lock,1,0,0,All,Hero\n");
+  for (const auto& handler : unlock::SysFuncHelper::List()) handler->LoadConfig(true);
+  std::vector<std::string> tickers;
+  int giftChecks = 0;
+  CampServices::Get().showLobbyChat = [&](platform::GObject& ticker) { tickers.push_back(ticker.Name()); };
+  CampServices::Get().checkPopGift = [&] { ++giftChecks; };
+  auto dialog = Open();
+  ASSERT_TRUE(dialog && dialog->_btnList1 && dialog->_btnList2 && dialog->_btnListBg1 && dialog->_btnListBg2);
+  EXPECT_EQ(tickers, std::vector<std::string>{"chatItem"});
+  EXPECT_EQ(dialog->_btnList1->Count(), 1);
+  EXPECT_NE(dialog->_btnList1->GetButton(config::SystemUnlockID::Bag), nullptr);
+  EXPECT_TRUE(dialog->_btnListBg1->Visible());
+  EXPECT_EQ(dialog->_btnList2->Count(), 0);
+  EXPECT_FALSE(dialog->_btnListBg2->Visible());
+  // The screen is the top dialog: every frame asks for a timed gift.
+  const int before = giftChecks;
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(giftChecks - before, 3);
+}
+
+// Products of a money the currency bar shows fly there; others fly to the bag button, whose page
+// stays 1 until the last copy of every flight started has arrived.
+TEST_F(SLBDialogTest, CollectedProductsFlyToTheCurrencyBarOrTheBag) {
+  const auto savedList = ClientParameterFields::BuildingMoneyList;
+  const auto savedSlgList = ClientParameterFields::SlgWorldMoneyList;
+  ClientParameterFields::BuildingMoneyList = ClientParameterFields::SlgWorldMoneyList = {1};
+  LoadCsvText(config::BuildingTable::Instance(),
+              "ID,Type,SystemID,Pos,HUD,ProduceItemID\nint32,BuildingType,SystemUnlockID,list<float>,string,int32\n"
+              "a,b,c,d,e,f\n,,,,,\n1,1,0,1;1;0,ui://Slb_Entrance/Unit_Hud,7\n");
+  auto dialog = Open();
+  ASSERT_TRUE(dialog && dialog->_widget && dialog->showBag);
+  const int children = dialog->_widget->NumChildren();
+
+  dialog->FlyProducts(1, {100, 100});
+  EXPECT_EQ(dialog->showBag->SelectedIndex(), 0);
+  bed_.Loop().StepUntil([&] { return dialog->_widget->NumChildren() > children; });
+  EXPECT_GT(dialog->_widget->NumChildren(), children);
+  EXPECT_TRUE(bed_.Loop().StepUntil([&] { return dialog->_widget->NumChildren() == children; }));
+  EXPECT_EQ(dialog->AllFlyCount, 0);
+
+  dialog->FlyProducts(7, {100, 100});
+  EXPECT_EQ(dialog->showBag->SelectedIndex(), 1);
+  EXPECT_EQ(dialog->AllFlyCount, ClientParameterFields::BuildingFlyCount);
+  bed_.Loop().StepUntil([&] { return dialog->FlyEndCount > 0; });
+  dialog->FlyProducts(7, {200, 100});
+  EXPECT_EQ(dialog->AllFlyCount, 2 * ClientParameterFields::BuildingFlyCount);
+  EXPECT_EQ(dialog->showBag->SelectedIndex(), 1);
+  EXPECT_TRUE(bed_.Loop().StepUntil([&] { return dialog->showBag->SelectedIndex() == 0; }));
+  EXPECT_EQ(dialog->AllFlyCount, 0);
+  EXPECT_EQ(dialog->FlyEndCount, 0);
+  EXPECT_EQ(dialog->_widget->NumChildren(), children);
+
+  // A collection on the HUD item: the home building's row names its product, 7, not shown above.
+  bed_.Loop().StepFrames(2);
+  SLBHUDItem* item = dialog->GetOrCreateHudItem(1, false);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->ProduceItemID(), 7);
+  dialog->OnGetProducts(item);
+  EXPECT_EQ(dialog->showBag->SelectedIndex(), 1);
+  EXPECT_TRUE(bed_.Loop().StepUntil([&] { return dialog->showBag->SelectedIndex() == 0; }));
+  ClientParameterFields::BuildingMoneyList = savedList;
+  ClientParameterFields::SlgWorldMoneyList = savedSlgList;
 }
 
 // A map that never comes, or that is no grid, fails the opening with an error instead of hanging.

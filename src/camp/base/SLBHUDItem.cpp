@@ -79,6 +79,8 @@ void SLBHUDItem::ResetAllControllers() {
   HudPage(_inWait, 0);
 }
 
+std::int32_t SLBHUDBaseItem::ProduceItemID() const { return Config ? Config->GetProduceItemID() : 0; }
+
 std::int32_t SLBHUDItem::ID() const { return Config ? Config->GetID() : 0; }
 
 bool SLBHUDItem::IsBuilding() const { return dynamic_cast<const config::Building*>(Config) != nullptr; }

@@ -48,6 +48,8 @@ class SLBHUDBaseItem : public platform::GButton, public ui::IBindable, public co
   virtual void Init(const config::ISLBConfig* config, const pbproto::ISLBInfo* slbInfo);
   virtual void Refresh() {}
   virtual void Update() {}
+  // The item its building produces (the row's; a camp HUD item may answer its own), 0 for none.
+  virtual std::int32_t ProduceItemID() const;
 
   void SetClickCallback(ClickAction clickAction);
   void OnClick();

@@ -74,6 +74,11 @@ struct CampServices {
   // Shows a research's icon in its icon widget (BuffSimpleItem.Assign(talentId, 0)).
   std::function<void(platform::GObject* buff, std::int32_t talentId)> assignResearchIcon;
 
+  // The base screen's neighbours: the chat ticker on the lobby channel (ChatShowWarp.Show) and
+  // the timed-gift check (TimeGiftHelper.CheckPopGift, may open a pop-up gift).
+  std::function<void(platform::GObject& ticker)> showLobbyChat;
+  std::function<void()> checkPopGift;
+
   static CampServices& Get();
   // Empties every slot (tests).
   static void Reset() { Get() = CampServices{}; }
