@@ -35,6 +35,7 @@
 #include "platform/assets/PackageManifest.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/uitk/UIPackage.h"
+#include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -439,6 +440,36 @@ TEST_F(SLBDialogTest, TheGuideFreezesTheMapMovesTheCameraAndEndsAfterTheCloudOpe
   EXPECT_TRUE(bed_.Loop().StepUntil([&] { return SLBInputSystem::Enable; }));
   EXPECT_TRUE(dialog->_world->cloudActor.res.empty());
   EXPECT_EQ(dialog->_disableSlg->SelectedIndex(), 0);
+}
+
+// A built show building with a feature opens that feature; a camp building with a feature opens
+// it with the camp id when it is unlocked and only shows the lock message when it is not.
+TEST_F(SLBDialogTest, FeatureRoutesOfShowBuildingsAndCamps) {
+  LoadCsvText(config::SystemUnlockTable::Instance(),
+              "Name,Section,LockWay,LayoutGroup,PlatformTags,Dialog,Desc\n"
+              "string,int32,LockWay,List<int32>,List<PlatformFlag>,string,string\n"
+              "name,section,lockway,layoutgroup,platformtags,dialog,desc\n"
+              ",,,,,,\n"
+              "Hero,0,Lock,0,All,SlgHeroDialog,HeroLocked\nBag,99,Lock,0,All,SlgFarmDialog,BagLocked\n");
+  LoadCsvText(config::CampTable::Instance(),
+              "ID,Type,Name,Dialog,SystemID,Pos\nint32,CampType,string,string,SystemUnlockID,list<float>\n"
+              "a,b,c,d,e,f\n,,,,,\n"
+              "10301,3,Farm,SlgFarmDialog,Hero,-1;-2;0\n10302,3,Mill,SlgFarmDialog,Bag,-1;-3;0\n");
+  std::vector<std::string> tips;
+  const auto savedTip = player::SystemTipHelper::ShowTip;
+  player::SystemTipHelper::ShowTip = [&](const std::string& text) { tips.push_back(text); };
+  Camps(true, CampInfo(10301, 2) + "," + CampInfo(10302, 2));
+  home_[2].ID = 2;
+  home_[2].Level = 1;
+  auto dialog = Open();
+  ASSERT_TRUE(dialog);
+  dialog->JumpToDialog(2, true);
+  dialog->JumpToDialog(10301, false);
+  dialog->JumpToDialog(10302, false);
+  bed_.Loop().StepFrames(4);
+  EXPECT_EQ(RouteTexts(), (std::vector<std::string>{"SlgHeroDialog 0 ", "SlgHeroDialog 10301 "}));
+  EXPECT_EQ(tips, std::vector<std::string>{"BagLocked"});
+  player::SystemTipHelper::ShowTip = savedTip;
 }
 
 // The side lists show their backgrounds only with buttons; the bag and hero buttons are bound;
