@@ -1,7 +1,11 @@
 #include "game/CampScreensWiring.h"
 
+#include "camp/base/HomeBuildingRules.h"
+#include "camp/base/HomeBuildingWidgets.h"
 #include "camp/base/ItemSpeedDetailDialog.h"
 #include "camp/buildings/CampServices.h"
+#include "camp/buildings/SlgBuildingHeroList.h"
+#include "camp/buildings/SlgBuildingResourceDialog.h"
 #include "camp/buildings/SlgFirstAidDialog.h"
 #include "camp/buildings/SlgItemSpeedDetailDialog.h"
 #include "camp/buildings/SlgUpgradeDialog.h"
@@ -21,6 +25,95 @@
 
 namespace game {
 
+namespace detail_CampScreensWiring {
+
+// The home base's building and research rules on the default agent, for the home building widgets.
+class GameHomeBuildingRules : public camp::HomeBuildingRules {
+ public:
+  using BH = home::BuildingHelper;
+  using TH = home::TalentHelper;
+
+  std::int32_t Level(std::int32_t id) override { return WithAgent(0, [&](auto& a) { return BH::GetLevel(a, id); }); }
+  std::int64_t UpgradeCost(std::int64_t total, std::int32_t id) override {
+    return WithAgent(total, [&](auto& a) { return TH::GetUpgradeCost(a, total, id); });
+  }
+  bool CanLevelUpSum(std::int32_t id, std::string& condText) override {
+    return WithAgent(false, [&](auto& a) {
+      home::BuildingSumCond cond;
+      const bool ok = BH::CheckCanLevelUpSum(a, id, cond);
+      if (!ok) condText = BH::GetCondText(cond);
+      return ok;
+    });
+  }
+  bool CanLevelUp(std::int32_t id) override {
+    return WithAgent(false, [&](auto& a) {
+      home::BuildingCond cond;
+      return BH::CheckCanLevelUp(a, id, cond);
+    });
+  }
+  void ShowLevelUpCondTip(std::int32_t id) override {
+    WithAgent(false, [&](auto& a) {
+      home::BuildingCond cond;
+      if (!BH::CheckCanLevelUp(a, id, cond)) BH::ShowCondTip(id, cond);
+      return true;
+    });
+  }
+  void ReqUpgrade(std::int32_t id) override {
+    WithAgent(false, [&](auto& a) {
+      BH::ReqUpgrade(a, id);
+      return true;
+    });
+  }
+  std::int32_t WorkerNum(std::int32_t id) override { return WithAgent(0, [&](auto& a) { return BH::GetWorkerNum(a, id); }); }
+  std::int32_t WorkerCost(std::int32_t total, std::int32_t id) override {
+    return WithAgent(total, [&](auto& a) { return TH::GetWorkerCost(a, total, id); });
+  }
+  void ReqBuyWorker(std::int32_t id, std::int32_t num) override {
+    WithAgent(false, [&](auto& a) {
+      BH::ReqBuyWorker(a, id, num);
+      return true;
+    });
+  }
+  std::int32_t ResearchState() override { return WithAgent(0, [](auto& a) { return TH::GetResearchState(a); }); }
+  std::int32_t InResearchTalentId() override { return WithAgent(0, [](auto& a) { return TH::GetInResearchTalentId(a); }); }
+  std::int64_t InResearchTalentTime(std::int32_t talentId) override {
+    return WithAgent(std::int64_t{-1}, [&](auto& a) { return TH::GetInResearchTalentTime(a, talentId); });
+  }
+  std::int64_t InResearchEndTime() override {
+    return WithAgent(std::int64_t{-1}, [](auto& a) { return TH::GetInResearchTalentTime(a); });
+  }
+  std::int32_t TalentLevel(std::int32_t talentId) override {
+    return WithAgent(0, [&](auto& a) { return TH::GetLevel(a, talentId); });
+  }
+  std::int32_t TechHelpedTime() override { return WithAgent(0, [](auto& a) { return TH::TechHelpedTime(a); }); }
+  bool HadHelped() override { return WithAgent(true, [](auto& a) { return TH::HadHelped(a); }); }
+  void ReqTalentHelped(std::int32_t talentId) override {
+    WithAgent(false, [&](auto& a) {
+      BH::ReqTalent(a, pbproto::TalentRequestType::TalentRequestHelped, talentId, nullptr, nullptr);
+      return true;
+    });
+  }
+  bool UnlockBySlot(std::int32_t id, std::int32_t index) override {
+    return WithAgent(false, [&](auto& a) { return BH::UnlockBySlot(a, id, index); });
+  }
+  double CalcHeroAddRate(const std::string& heroUid) override {
+    return WithAgent(0.0, [&](auto& a) { return BH::CalcHeroAddRate(a, heroUid); });
+  }
+  std::int32_t FirstLockSlot(std::int32_t id, std::int32_t index) override {
+    return WithAgent(-1, [&](auto& a) { return BH::IsFirstLockSlot(a, id, index); });
+  }
+
+ private:
+  // The rule on the default agent, or the neutral answer without one.
+  template <class R, class F>
+  static R WithAgent(R neutral, F&& f) {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent ? static_cast<R>(f(*agent)) : neutral;
+  }
+};
+
+}  // namespace detail_CampScreensWiring
+
 void CampScreensWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<camp::SlgItemSpeedDetailDialog>("SlgItemSpeedDetailDialog"));
   DialogRegistry::Add(ui::MakeDialogType<camp::TimeEffectDialog>("TimeEffectDialog"));
@@ -28,6 +121,12 @@ void CampScreensWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<camp::SlgUpgradeDialog>("SlgUpgradeDialog"));
   DialogRegistry::Add(ui::MakeDialogType<camp::SlgUpgradeTipDialog>("SlgUpgradeTipDialog"));
   DialogRegistry::Add(ui::MakeDialogType<camp::ItemSpeedDetailDialog>("ItemSpeedDetailDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingHeroExchangeDialog>("SlgBuildingHeroExchangeDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingResourceDialog>("SlgBuildingResourceDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingSubResourceDialog>("SlgBuildingSubResourceDialog"));
+  camp::SlgBuildingHeroItem::Register();
+  // The home building widgets ask the home base's rules.
+  camp::HomeBuildingRules::Install(std::make_shared<detail_CampScreensWiring::GameHomeBuildingRules>());
   // The shared speed-up tip dialog's panel is the camp's speed-up tip; any other panel is left as it is.
   widget::SharedCellServices::Get().assignSpeedTip = [](platform::GComponent& fastTip,
                                                         const std::vector<pbproto::AccelerateItem>& list) {
@@ -62,6 +161,12 @@ void CampScreensWiring::Install() {
     core::GameAgentBase* agent = core::GameAgentBase::Default();
     return agent != nullptr &&
            (agent->Get<home::BuildingTalentData>().IsDirty() || agent->Get<home::BuildingData>().IsDirty());
+  };
+  // The research icon of the speed-up screen is the home research's icon widget on that control.
+  camp.assignResearchIcon = [](platform::GObject* buff, std::int32_t talentId) {
+    if (!buff) return;
+    auto icon = ui::UIObjectWrap<platform::GComponent>::Create<camp::BuffSimpleItem>(buff);
+    icon->Assign(talentId, false);
   };
 }
 

@@ -5,15 +5,20 @@
 #include <memory>
 #include <vector>
 
+#include "camp/base/HomeBuildingRules.h"
 #include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgItemSpeedDetailDialog.h"
+#include "config/TalentTable.h"
 #include "core/GameAgent.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "home/building/BuildingData.h"
 #include "home/building/BuildingTalentData.h"
 #include "home/building/HelpData.h"
+#include "net/messages/building.pb.h"
 #include "net/messages/camp.pb.h"
+#include "net/messages/talent.pb.h"
+#include "platform/uitk/Controller.h"
 #include "core/testing/LogCapture.h"
 #include "widget/SharedCells.h"
 
@@ -85,6 +90,52 @@ TEST(CampScreensWiringTest, TheHomeResearchSpeedUpIsWired) {
   EXPECT_FALSE(s.homeResearchChanged());
   talents.SetDirty();
   EXPECT_TRUE(s.homeResearchChanged());
+}
+
+// Through the real start-up: the home building widgets' rules read the home base's nodes, the
+// research icon slot draws the icon widget on its control, and the hero exchange screen opens by
+// its row name.
+TEST(CampScreensWiringTest, TheHomeBuildingWidgetsReadTheHomeNodes) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  for (const char* name : {"SlgBuildingHeroExchangeDialog", "SlgBuildingResourceDialog", "SlgBuildingSubResourceDialog"}) {
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  }
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  auto& rules = camp::HomeBuildingRules::Current();
+  EXPECT_NE(typeid(rules), typeid(camp::HomeBuildingRules));
+  EXPECT_EQ(rules.Level(4), 0);
+  EXPECT_EQ(rules.InResearchEndTime(), -1);
+  pbproto::BuildingNotify push;
+  push.isInit = true;
+  pbproto::BuildingInfo info;
+  info.ID = 4;
+  info.Level = 6;
+  info.Worker = 2;
+  push.infoList.push_back(info);
+  agent->Get<home::BuildingData>().OnBuildingNotify(push);
+  EXPECT_EQ(rules.Level(4), 6);
+  EXPECT_EQ(rules.WorkerNum(4), 2);
+  EXPECT_EQ(rules.ResearchState(), 0);
+
+  pbproto::TalentNotify talents;
+  talents.isInit = true;
+  pbproto::TalentInfo level;
+  level.ID = 5;
+  level.Level = 3;
+  talents.infoList = {level};
+  agent->Get<home::BuildingTalentData>().OnTalentNotify(talents);
+  EXPECT_EQ(rules.TalentLevel(5), 3);
+  const auto& icon = camp::CampServices::Get().assignResearchIcon;
+  ASSERT_TRUE(icon);
+  platform::GComponent buff;
+  auto& state = buff.AddController("state", {"new", "learning", "top"});
+  icon(&buff, 5);  // learnt: below or at its top level
+  EXPECT_EQ(state.SelectedIndex(), 3 < config::TalentTable::Instance().MaxLevel(5) ? 1 : 2);
+  icon(nullptr, 5);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "battle/buff/BuffServices.h"
 #include "battle/units/HeroHelper.h"
+#include "camp/base/HomeBuildingRules.h"
 #include "camp/buildings/CampServices.h"
 #include "gear/artifacts/ArtifactContractHelper.h"
 #include "gear/artifacts/ui/ArtifactContractDialog.h"
@@ -914,6 +915,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("camp::CampServices", s, homeResearchChanged);
     SLOT("camp::CampServices", s, assignResearchIcon);
   }
+  // ---- the home building widgets of the base screen: the home base's building and research rules ----
+  HOOK("camp::HomeBuildingRules::Install", (Replaced<camp::HomeBuildingRules>(camp::HomeBuildingRules::Current())));
   // ---- the view layer below it: the dialogs' main camera ----
   HOOK("ui::UIDialogManager::MainCamera", ui::UIDialogManager::MainCamera);
   // ---- the base screen: its chat ticker and the timed gift ----

@@ -12,6 +12,7 @@
 #include "camp/base/SLBHUDItem.h"
 #include "camp/base/SLBHudPanel.h"
 #include "camp/buildings/SlgPlayerWidget.h"
+#include "camp/buildings/SlgUpgradeTipDialog.h"
 #include "camp/scene/ModelHelper.h"
 #include "camp/scene/SLBHelper.h"
 #include "camp/scene/SLBInputSystem.h"
@@ -423,6 +424,47 @@ TEST_F(SLBDialogTest, ABuildingGoingFromLevel0To1PlaysItsEffectOnce) {
             (std::vector<std::string>{"M:vfx_ui_camp_construction*2.5", "M:vfx_ui_camp_main_city_upgrade"}));
   EXPECT_EQ(dialog->_vfxUnlock->RawResource(), "M:vfx_ui_camp_main_city_upgrade");
   EXPECT_TRUE(dialog->_vfxUnlock->Visible());
+}
+
+// The main city's level-up result, closed over the open base screen, closes every popup and plays
+// the city's effect on the base screen; a house's result plays nothing there.
+TEST_F(SLBDialogTest, TheMainCitysLevelUpResultPlaysTheCityEffectOnTheOpenBaseScreen) {
+  CampTestBed::AddUpgradeScreenPackage();
+  bed_.AddDialogRow("SlgUpgradeTipDialog", "UpTip");
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<SlgUpgradeTipDialog>("SlgUpgradeTipDialog")});
+  // Other tests see the level-up tip's stand-in again.
+  struct RestoreTip {
+    ~RestoreTip() {
+      ui::UIHelper::CloseDialog("SlgUpgradeTipDialog", true);
+      ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<CampTestUpgradeTip>("SlgUpgradeTipDialog")});
+    }
+  } restoreTip;
+  Camps(true, CampInfo(10101, 1) + ", " + CampInfo(10201, 1));
+  auto dialog = Open();
+  ASSERT_TRUE(dialog);
+  auto tip = [&] {
+    return std::dynamic_pointer_cast<SlgUpgradeTipDialog>(ui::UIDialogManager::Instance().GetDialog("SlgUpgradeTipDialog"));
+  };
+
+  Camps(false, CampInfo(10201, 2));
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return tip() != nullptr; }));
+  bed_.Loop().StepFrames(1);
+  tip()->Close();
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(tip(), nullptr);
+  EXPECT_TRUE(dialog->PlayedEffects().empty());
+
+  Camps(false, CampInfo(10101, 2));
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return tip() != nullptr; }));
+  bed_.Loop().StepFrames(1);
+  EXPECT_EQ(tip()->_slgBuildingId, 10101);
+  EXPECT_TRUE(dialog->PlayedEffects().empty());  // a level above 1 plays nothing by itself
+  tip()->Close();
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(tip(), nullptr);
+  EXPECT_EQ(dialog->PlayedEffects(), (std::vector<std::string>{"M:vfx_ui_camp_main_city_upgrade"}));
+  EXPECT_EQ(dialog->_vfxUnlock->RawResource(), "M:vfx_ui_camp_main_city_upgrade");
+  EXPECT_NE(ui::UIDialogManager::Instance().GetDialog("SLBDialog"), nullptr);
 }
 
 TEST_F(SLBDialogTest, TheGuideFreezesTheMapMovesTheCameraAndEndsAfterTheCloudOpens) {

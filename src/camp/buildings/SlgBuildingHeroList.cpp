@@ -1,0 +1,286 @@
+#include "camp/buildings/SlgBuildingHeroList.h"
+
+#include "camp/buildings/CampDialogs.h"
+#include "camp/buildings/SlgBFactoryData.h"
+#include "camp/buildings/SlgBuildingHelper.h"
+#include "config/CampFactorySlotTable.h"
+#include "config/CampTable.h"
+#include "config/HeroTable.h"
+#include "core/CompositeFormat.h"
+#include "core/GameAgentBase.h"
+#include "data/ClientParameterFields.h"
+#include "hero/data/HeroWrapInfo.h"
+#include "hero/data/HomeHeroHelper.h"
+#include "hero/ui/UnitRole.h"
+#include "net/messages/hero.pb.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/UIObjectFactory.h"
+#include "player/UITextHelper.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+
+namespace camp {
+
+namespace detail_SlgBuildingHeroList {
+
+void HslPage(platform::Controller* c, int page) {
+  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
+}
+
+std::string HslRateText(const std::string& heroUid) {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  const double rate = agent ? SlgBuildingHelper::CalcHeroAddRate(*agent, heroUid) : 0.0;
+  return core::CompositeFormat::Format("{0:0.00}%", rate * 100);
+}
+
+// Shows an owned hero in its cell; false when the uid names no hero of the player.
+const pbproto::HeroInfo* HslShowHero(hero::UnitRole* role, const std::string& heroUid) {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (!agent || heroUid.empty()) return nullptr;
+  const pbproto::HeroInfo* hero = hero::HomeHeroHelper::GetHeroInfo(*agent, heroUid);
+  if (hero && role) role->SetInfo(hero::HeroWrapInfo(std::make_shared<pbproto::HeroInfo>(*hero)));
+  return hero;
+}
+
+const config::CampFactorySlot* HslSlotRow(std::int32_t campId, std::int32_t slot) {
+  return config::CampFactorySlotTable::Instance().Get(campId, slot);
+}
+
+}  // namespace detail_SlgBuildingHeroList
+
+using namespace detail_SlgBuildingHeroList;
+
+// ---- SlgBuildingHeroItem ----
+
+void SlgBuildingHeroItem::Register(const std::string& url) {
+  platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<SlgBuildingHeroItem>(); });
+}
+
+void SlgBuildingHeroItem::ConstructFromResource() { ui::UIControlBinding::BindFields(this, this); }
+
+void SlgBuildingHeroItem::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_role", _role, "UnitRole");
+  f.Control("_roleAddNum", _roleAddNum, "GTextField");
+  f.Control("_level", _level, "GTextField");
+  f.Controller("_state", _state);
+  f.Controller("_vipTip", _vipTip);
+}
+
+void SlgBuildingHeroItem::Assign(std::int32_t slgBuildingId, std::int32_t slotIndex) {
+  _slgBuildingId = slgBuildingId;
+  _slotIndex = slotIndex;
+  if (!clickHooked_) {
+    clickHooked_ = true;
+    platform::GButton::OnClick().Add([this](platform::EventContext&) { OnClick(); });
+  }
+  ShowItem();
+}
+
+void SlgBuildingHeroItem::ShowItem() {
+  const bool unlocked = SlgBuildingHelper::ResourceSlotUnlock(_slgBuildingId, _slotIndex);
+  _heroUid = SlgBuildingHelper::GetSlotHeroUid(_slgBuildingId, _slotIndex);
+  HslPage(_state, !unlocked ? 0 : (_heroUid.empty() ? 1 : 2));
+  ShowNum();
+  ShowLevel();
+}
+
+void SlgBuildingHeroItem::ShowNum() {
+  if (_heroUid.empty()) return;
+  if (_roleAddNum) _roleAddNum->SetText(HslRateText(_heroUid));
+  HslShowHero(_role, _heroUid);
+}
+
+void SlgBuildingHeroItem::ShowLevel() {
+  if (!_level) return;
+  std::string text;
+  const config::CampFactorySlot* row = HslSlotRow(_slgBuildingId, _slotIndex);
+  if (row && row->Slot >= _slotIndex) {
+    if (row->LvUnlock > 0) {
+      text = player::UITextHelper::GetStr("LevelText", row->LvUnlock);
+    } else if (row->Academy.size() >= 2 &&
+               SlgBuildingHelper::GetCampAcademySkillConfig(row->Academy[0], row->Academy[1]) != nullptr) {
+      text = player::UITextHelper::GetStr("SlgMainCityStudyUnlock");
+    }
+  }
+  _level->SetText(text);
+}
+
+void SlgBuildingHeroItem::OnClick() {
+  if (SlgBuildingHelper::ResourceSlotUnlock(_slgBuildingId, _slotIndex)) {
+    ClickIndex();
+    return;
+  }
+  const config::CampFactorySlot* row = HslSlotRow(_slgBuildingId, _slotIndex);
+  if (row && row->Academy.size() >= 2) {
+    OpenAcademyDialog(row->Academy[0], row->Academy[1]).Forget();
+    return;
+  }
+  ui::UIHelper::ShowTipWithKey("BuildingUnlockTip");
+}
+
+void SlgBuildingHeroItem::ClickIndex() { ShowExchangeDialog().Forget(); }
+
+platform::Task<> SlgBuildingHeroItem::ShowExchangeDialog() {
+  const std::int32_t slot = _slotIndex;
+  const std::int32_t id = _slgBuildingId;
+  std::shared_ptr<SlgBuildingHeroExchangeDialog> dialog = ui::UIHelper::GetDialog<SlgBuildingHeroExchangeDialog>();
+  if (!dialog) dialog = co_await ui::UIHelper::OpenDialog<SlgBuildingHeroExchangeDialog>("SlgBuildingHeroExchangeDialog");
+  if (dialog) dialog->Assign(slot, id);
+}
+
+platform::Task<> SlgBuildingHeroItem::OpenAcademyDialog(std::int32_t skillId, std::int32_t skillLv) {
+  std::shared_ptr<ui::UIDialog> dialog = ui::UIDialogManager::Instance().GetDialog("SlgQueueDialog");
+  if (!dialog) dialog = co_await CampDialogs::Open("SlgQueueDialog", -1);
+  if (auto* queue = dynamic_cast<ISlgQueueDialog*>(dialog.get())) queue->AssignLock(skillId, skillLv);
+}
+
+// ---- SlgBuildingHeroList ----
+
+void SlgBuildingHeroList::InitComponent() {
+  platform::GList* list = Content();
+  if (!list) return;
+  list->SetItemProvider([](int) { return std::string(SlgBuildingHeroItem::Url); });
+  list->SetItemRenderer([this](int index, platform::GObject* cell) {
+    if (auto* item = dynamic_cast<SlgBuildingHeroItem*>(cell)) item->Assign(_slgBuildingId, index + 1);
+  });
+}
+
+void SlgBuildingHeroList::Assign(std::int32_t slgBuildingId) {
+  _slgBuildingId = slgBuildingId;
+  if (platform::GList* list = Content()) {
+    list->SetNumItems(data::ClientParameterFields::SlgResourceHeroCount);
+    list->RefreshVirtualList();
+  }
+}
+
+// ---- SlgBuildingExchangeRole ----
+
+void SlgBuildingExchangeRole::Register(const std::string& url) {
+  platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<SlgBuildingExchangeRole>(); });
+}
+
+void SlgBuildingExchangeRole::ConstructFromResource() { ui::UIControlBinding::BindFields(this, this); }
+
+void SlgBuildingExchangeRole::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_role", _role, "UnitRole");
+  f.Control("_exchangeBtn", _exchangeBtn, "GButton");
+  f.Control("_upBtn", _upBtn, "GButton");
+  f.Control("_offBtn", _offBtn, "GButton");
+  f.Controller("_state", _state);
+  f.Control("_buildingName", _buildingName, "GTextField");
+  f.Control("_name", _name, "GTextField");
+  f.Control("_num", _num, "GTextField");
+}
+
+void SlgBuildingExchangeRole::Assign(std::int32_t slotIndex, std::int32_t slgBuildingId, const std::string& heroUid) {
+  _slotIndex = slotIndex;
+  _slgBuildingId = slgBuildingId;
+  _heroUid = heroUid;
+  if (!clickHooked_) {
+    clickHooked_ = true;
+    if (_exchangeBtn) _exchangeBtn->OnClick().Add([this](platform::EventContext&) { ClickUp(); });
+    if (_upBtn) _upBtn->OnClick().Add([this](platform::EventContext&) { ClickUp(); });
+    if (_offBtn) _offBtn->OnClick().Add([this](platform::EventContext&) { ClickOff(); });
+  }
+  if (const pbproto::HeroInfo* hero = HslShowHero(_role, heroUid)) {
+    const config::Hero* row = config::HeroTable::Instance().Get(hero->HeroID);
+    if (_name) _name->SetText(row ? row->Name : std::string());
+    if (_num) _num->SetText(HslRateText(heroUid));
+  }
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  const std::int32_t buildId = agent ? SlgBuildingHelper::GetBuildIdByHeroUid(*agent, heroUid) : 0;
+  const config::Camp* camp = buildId > 0 ? config::CampTable::Instance().Get(buildId) : nullptr;
+  if (_buildingName) _buildingName->SetText(camp ? camp->Name : std::string());
+  int page = 1;
+  if (buildId < 1) {
+    page = 0;
+  } else if (buildId == slgBuildingId && agent && SlgBuildingHelper::GetIndexByHeroUid(*agent, heroUid) == slotIndex) {
+    page = 2;
+  }
+  HslPage(_state, page);
+}
+
+void SlgBuildingExchangeRole::ClickUp() {
+  if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
+    SlgBuildingHelper::ReqChangeHero(*agent, _slgBuildingId, _slotIndex, _heroUid);
+  }
+}
+
+void SlgBuildingExchangeRole::ClickOff() {
+  if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
+    SlgBuildingHelper::ReqChangeHero(*agent, _slgBuildingId, _slotIndex, std::string());
+  }
+}
+
+// ---- SlgBuildingHeroExchangeDialog ----
+
+void SlgBuildingHeroExchangeDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Wrap("_list", _list);
+  f.Control("_workerList", _workerList, "GList");
+  f.Control("_tab1", _tab1, "GButton");
+  f.Control("_tab2", _tab2, "GButton");
+  f.Control("_backBtn", _backBtn, "GButton");
+  UIDialog::DescribeFields(f);
+}
+
+void SlgBuildingHeroExchangeDialog::InitComponent() {
+  UIDialog::InitComponent();
+  if (_workerList) {
+    // The list's own item is the candidate row.
+    if (!_workerList->DefaultItem().empty()) SlgBuildingExchangeRole::Register(_workerList->DefaultItem());
+    _workerList->SetItemRenderer([this](int index, platform::GObject* cell) {
+      auto* row = dynamic_cast<SlgBuildingExchangeRole*>(cell);
+      if (!row || index < 0 || static_cast<std::size_t>(index) >= _allHeroUidList.size()) return;
+      row->Assign(_slotIndex, _slgBuildingId, _allHeroUidList[static_cast<std::size_t>(index)]);
+    });
+  }
+  if (_tab1) {
+    _tab1->OnClick().Add([this](platform::EventContext&) {
+      _isAll = true;
+      Show();
+    });
+  }
+  if (_tab2) {
+    _tab2->OnClick().Add([this](platform::EventContext&) {
+      _isAll = false;
+      Show();
+    });
+  }
+  if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
+}
+
+void SlgBuildingHeroExchangeDialog::OnUpdate() {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (!agent) return;
+  if (agent->Get<SlgBFactoryData>().IsDirty() || SlgBuildingHelper::IsResourceDirty(*agent, _slgBuildingId)) Show();
+}
+
+void SlgBuildingHeroExchangeDialog::Assign(std::int32_t slotIndex, std::int32_t slgBuildingId) {
+  _slotIndex = slotIndex;
+  _slgBuildingId = slgBuildingId;
+  _isAll = true;
+  if (_list) _list->Assign(slgBuildingId);
+  Show();
+  if (_list && _list->Content()) _list->Content()->SetSelectedIndex(slotIndex - 1);
+}
+
+void SlgBuildingHeroExchangeDialog::Show() {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  const std::string current = SlgBuildingHelper::GetSlotHeroUid(_slgBuildingId, _slotIndex);
+  _allHeroUidList = agent ? SlgBuildingHelper::GetAllHeroUid(*agent, _isAll, current) : std::vector<std::string>{};
+  ShowWorkerList();
+  ShowList();
+}
+
+void SlgBuildingHeroExchangeDialog::ShowWorkerList() {
+  if (_workerList) _workerList->SetNumItems(static_cast<int>(_allHeroUidList.size()));
+  if (_workerList) _workerList->RefreshVirtualList();
+}
+
+void SlgBuildingHeroExchangeDialog::ShowList() {
+  if (_list) _list->Assign(_slgBuildingId);
+}
+
+void SlgBuildingHeroExchangeDialog::UpdateList() { ShowList(); }
+
+}  // namespace camp
