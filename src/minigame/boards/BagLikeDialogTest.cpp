@@ -184,3 +184,25 @@ TEST_F(BagLikeDialogTest, TheRedrawCountAndTheButtonsThatDoNothing) {
 
 }  // namespace test_bag
 }  // namespace minigame
+
+namespace minigame {
+namespace test_bag {
+
+TEST_F(BagLikeDialogTest, NextAfterTheGoalStartsTheNextLevelOnAFreshBoard) {
+  auto game = Open(0);
+  ASSERT_TRUE(game);
+  Drop(game->grid[0].get(), 55, 55);
+  Drop(game->grid[1].get(), 55, 55);
+  ASSERT_EQ(game->state->SelectedIndex(), 1);
+  ASSERT_TRUE(game->next->FireClick());
+  EXPECT_EQ(game->Level, 1);
+  EXPECT_EQ(game->state->SelectedIndex(), 0);
+  EXPECT_TRUE(game->edGrid.empty());
+  EXPECT_EQ(game->number->Text(), "10/10");
+  ASSERT_TRUE(game->grid[0]);
+  EXPECT_EQ(game->grid[0]->Id, 3);  // level 1 draws the domino
+  EXPECT_EQ(game->Cell(0)->drag, nullptr);
+}
+
+}  // namespace test_bag
+}  // namespace minigame
