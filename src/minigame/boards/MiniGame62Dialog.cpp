@@ -21,22 +21,22 @@ void MiniGame62Dialog::InitComponent() {
   _6_1 = ChildAs<platform::GObject>(_widget, "6_1");
   _12 = ChildAs<platform::GObject>(_widget, "12");
   for (std::size_t i = 0; i < _pos.size(); ++i) _pos[i] = ChildAs<platform::GLoader>(_widget, "pos" + std::to_string(i + 1));
-  const std::pair<platform::GObject*, int> pieces[] = {{_3, 3}, {_3_1, 3}, {_6, 6}, {_6_1, 6}, {_12, 12}};
-  for (const auto& [piece, value] : pieces) {
-    if (!piece) continue;
-    piece->SetDraggable(true);
-    piece->SetCustomData(std::to_string(value));
-    piece->OnDragEnd().Add([this](platform::EventContext& ctx) { OnDragEnd(ctx); });
-    _initPositions[piece] = {piece->X(), piece->Y()};
+  const std::pair<platform::GObject*, int> tiles[] = {{_3, 3}, {_3_1, 3}, {_6, 6}, {_6_1, 6}, {_12, 12}};
+  for (const auto& [tile, value] : tiles) {
+    if (!tile) continue;
+    tile->SetDraggable(true);
+    tile->SetCustomData(std::to_string(value));
+    tile->OnDragEnd().Add([this](platform::EventContext& ctx) { OnDragEnd(ctx); });
+    _initPositions[tile] = {tile->X(), tile->Y()};
   }
 }
 
 void MiniGame62Dialog::Assign(std::int32_t gameId, std::int32_t level) { AssignBase(gameId, level, _levelLabel); }
 
-int MiniGame62Dialog::PieceValue(const platform::GObject* piece) {
-  if (!piece || piece->CustomData().empty()) return 0;
+int MiniGame62Dialog::TileValue(const platform::GObject* tile) {
+  if (!tile || tile->CustomData().empty()) return 0;
   try {
-    return std::stoi(piece->CustomData());
+    return std::stoi(tile->CustomData());
   } catch (const std::exception&) {
     return 0;
   }
@@ -50,18 +50,18 @@ bool MiniGame62Dialog::CheckCollision(const platform::GObject* a, const platform
 }
 
 void MiniGame62Dialog::OnDragEnd(platform::EventContext& context) {
-  platform::GObject* piece = context.initiator;
-  if (!piece || IsClosed()) return;
+  platform::GObject* tile = context.initiator;
+  if (!tile || IsClosed()) return;
   for (std::size_t i = 0; i < _pos.size(); ++i) {
     const int slot = static_cast<int>(i) + 1;
-    if (!_pos[i] || _pos2Number.contains(slot) || !CheckCollision(piece, _pos[i])) continue;
-    _pos2Number[slot] = PieceValue(piece);
-    piece->SetDraggable(false);
-    piece->SetXY(_pos[i]->X(), _pos[i]->Y());
+    if (!_pos[i] || _pos2Number.contains(slot) || !CheckCollision(tile, _pos[i])) continue;
+    _pos2Number[slot] = TileValue(tile);
+    tile->SetDraggable(false);
+    tile->SetXY(_pos[i]->X(), _pos[i]->Y());
     return;
   }
-  const auto it = _initPositions.find(piece);
-  if (it != _initPositions.end()) piece->SetXY(it->second.x, it->second.y);
+  const auto it = _initPositions.find(tile);
+  if (it != _initPositions.end()) tile->SetXY(it->second.x, it->second.y);
 }
 
 int MiniGame62Dialog::FirstWrongSlot(const std::map<int, int>& pos2Number) {

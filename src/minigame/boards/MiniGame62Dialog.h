@@ -1,6 +1,6 @@
-// Number pieces in five slots: the pieces 3, 3, 6, 6 and 12 are dragged into five slots; a
-// piece dropped over a free slot (rectangles overlapping, touching edges not) snaps there for
-// good, any other drop sends it back to its start. Five placed pieces are judged once, slot 1
+// Number tiles in five slots: the tiles 3, 3, 6, 6 and 12 are dragged into five slots; a
+// tile dropped over a free slot (rectangles overlapping, touching edges not) snaps there for
+// good, any other drop sends it back to its start. Five placed tiles are judged once, slot 1
 // to 5 against 6, 3, 12, 3, 6: right wins, wrong loses; the result shows a second later.
 #pragma once
 
@@ -35,8 +35,8 @@ class MiniGame62Dialog : public BoardGameDialog {
   // The first slot (1 to 5) that differs from the expected value, 0 when all match.
   static int FirstWrongSlot(const std::map<int, int>& pos2Number);
   void SetGameResult(bool isWin);
-  // The value a piece carries (its user data), 0 when none.
-  static int PieceValue(const platform::GObject* piece);
+  // The value a tile carries (its user data), 0 when none.
+  static int TileValue(const platform::GObject* tile);
 
   platform::GComponent* _widget = nullptr;
   platform::GTextField* _levelLabel = nullptr;

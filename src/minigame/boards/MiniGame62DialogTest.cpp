@@ -1,4 +1,4 @@
-// Number pieces in five slots, dragged through the toolkit stand-in against the local game
+// Number tiles in five slots, dragged through the toolkit stand-in against the local game
 // server: drops that snap or return, the judgement and the ending a second later.
 #include "minigame/boards/MiniGame62Dialog.h"
 
@@ -12,7 +12,7 @@ namespace test_mg62 {
 
 using namespace boardtest;
 
-// Slots of 150 x 100 at x 100, 300, 500, 700, 900 (y 1000); pieces of 100 x 100 start at y 200.
+// Slots of 150 x 100 at x 100, 300, 500, 700, 900 (y 1000); tiles of 100 x 100 start at y 200.
 constexpr float kSlotY = 1000;
 float SlotX(int slot) { return 100.0f + 200.0f * static_cast<float>(slot - 1); }
 
@@ -21,8 +21,8 @@ class MiniGame62DialogTest : public ::testing::Test {
   void SetUp() override {
     platform::ObjectDesc widget = Desc("widget");
     widget.children = {Desc("levelLabel", "text")};
-    const char* pieces[] = {"3", "3_1", "6", "6_1", "12"};
-    for (int i = 0; i < 5; ++i) widget.children.push_back(Desc(pieces[i], "button", 100.0f + 150.0f * static_cast<float>(i), 200, 100, 100));
+    const char* tiles[] = {"3", "3_1", "6", "6_1", "12"};
+    for (int i = 0; i < 5; ++i) widget.children.push_back(Desc(tiles[i], "button", 100.0f + 150.0f * static_cast<float>(i), 200, 100, 100));
     for (int s = 1; s <= 5; ++s) widget.children.push_back(Desc("pos" + std::to_string(s), "loader", SlotX(s), kSlotY, 150, 100));
     AddDialog<MiniGame62Dialog>(bed_, "MiniGame62Dialog", widget);
     bed_.Games("62,562,MiniGame62Dialog,0,\n");
@@ -30,14 +30,14 @@ class MiniGame62DialogTest : public ::testing::Test {
     game_ = Start<MiniGame62Dialog>(bed_, "MiniGame62Dialog", 62, 2);
     ASSERT_TRUE(game_);
   }
-  // Drags the piece so that its top-left corner lies at (x, y) and drops it there.
-  static void Drop(platform::GObject* piece, float x, float y) {
-    ASSERT_TRUE(piece);
-    piece->StartDrag(0);
-    piece->DragTo(x, y);
-    piece->EndDrag();
+  // Drags the tile so that its top-left corner lies at (x, y) and drops it there.
+  static void Drop(platform::GObject* tile, float x, float y) {
+    ASSERT_TRUE(tile);
+    tile->StartDrag(0);
+    tile->DragTo(x, y);
+    tile->EndDrag();
   }
-  platform::GObject* Piece(const char* name) const { return game_->_widget->GetChild(name); }
+  platform::GObject* Tile(const char* name) const { return game_->_widget->GetChild(name); }
   MiniGameTestBed bed_;
   std::shared_ptr<MiniGame62Dialog> game_;
 };
@@ -45,7 +45,7 @@ class MiniGame62DialogTest : public ::testing::Test {
 TEST_F(MiniGame62DialogTest, DropsSnapIntoTheLowestFreeOverlappedSlotOrReturn) {
   struct Case {
     const char* what;
-    const char* piece;
+    const char* tile;
     float x, y;
     int slot;  // 0: returned to its start
   };
@@ -59,17 +59,17 @@ TEST_F(MiniGame62DialogTest, DropsSnapIntoTheLowestFreeOverlappedSlotOrReturn) {
       {"again after a return", "6", SlotX(1) - 99, kSlotY + 99, 1},
   };
   for (const Case& c : cases) {
-    platform::GObject* piece = Piece(c.piece);
-    const auto start = game_->_initPositions.at(piece);
-    Drop(piece, c.x, c.y);
+    platform::GObject* tile = Tile(c.tile);
+    const auto start = game_->_initPositions.at(tile);
+    Drop(tile, c.x, c.y);
     if (c.slot == 0) {
-      EXPECT_FLOAT_EQ(piece->X(), start.x) << c.what;
-      EXPECT_FLOAT_EQ(piece->Y(), start.y) << c.what;
-      EXPECT_TRUE(piece->Draggable()) << c.what;
+      EXPECT_FLOAT_EQ(tile->X(), start.x) << c.what;
+      EXPECT_FLOAT_EQ(tile->Y(), start.y) << c.what;
+      EXPECT_TRUE(tile->Draggable()) << c.what;
     } else {
-      EXPECT_FLOAT_EQ(piece->X(), SlotX(c.slot)) << c.what;
-      EXPECT_EQ(game_->_pos2Number.at(c.slot), MiniGame62Dialog::PieceValue(piece)) << c.what;
-      EXPECT_FALSE(piece->Draggable()) << c.what;
+      EXPECT_FLOAT_EQ(tile->X(), SlotX(c.slot)) << c.what;
+      EXPECT_EQ(game_->_pos2Number.at(c.slot), MiniGame62Dialog::TileValue(tile)) << c.what;
+      EXPECT_FALSE(tile->Draggable()) << c.what;
     }
   }
   EXPECT_EQ(game_->_pos2Number, (std::map<int, int>{{1, 6}, {2, 3}, {4, 3}}));
@@ -92,7 +92,7 @@ TEST_F(MiniGame62DialogTest, FivePlacementsAreJudgedOnceAndTheResultFollowsASeco
       game_ = Start<MiniGame62Dialog>(bed_, "MiniGame62Dialog", 62, 2);
       ASSERT_TRUE(game_);
     }
-    for (const auto& [name, slot] : c.placements) Drop(Piece(name), SlotX(slot), kSlotY);
+    for (const auto& [name, slot] : c.placements) Drop(Tile(name), SlotX(slot), kSlotY);
     EXPECT_EQ(MiniGame62Dialog::FirstWrongSlot(game_->_pos2Number), c.win ? 0 : 1) << c.what;
     Advance(bed_, 0.05);
     EXPECT_TRUE(game_->_isEnd) << c.what;
@@ -110,7 +110,7 @@ TEST_F(MiniGame62DialogTest, FivePlacementsAreJudgedOnceAndTheResultFollowsASeco
 
 TEST_F(MiniGame62DialogTest, ClosedBeforeTheResultShowsAndReportsNothing) {
   for (const auto& [name, slot] : std::vector<std::pair<const char*, int>>{{"3", 2}, {"3_1", 4}, {"6", 1}, {"6_1", 5}, {"12", 3}})
-    Drop(Piece(name), SlotX(slot), kSlotY);
+    Drop(Tile(name), SlotX(slot), kSlotY);
   Advance(bed_, 0.5);
   const auto panel = KeepPanel(*game_);
   game_->Close();

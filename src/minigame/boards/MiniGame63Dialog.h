@@ -1,5 +1,5 @@
-// Sound pairs: five left buttons play short clips, five right buttons pieces of music, and each
-// clip belongs to one piece. One button of each side (either order) makes a pair: a right pair is
+// Sound pairs: five left buttons play short clips, five right buttons tunes, and each
+// clip belongs to one tune. One button of each side (either order) makes a pair: a right pair is
 // marked and taken out of play, a wrong one loses at once; five pairs win. A new tap stops the
 // clip and the music started last; a left button's playing mark goes off 2.5 s after its tap.
 #pragma once
