@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "game/DialogRegistry.h"
 #include "minigame/MiniGameModule.h"
+#include "minigame/boards/BoardGames.h"
 #include "minigame/framework/MiniGameChooseTemplateDialog.h"
 #include "minigame/framework/MiniGameEntrance.h"
 #include "minigame/puzzles/MiniGame31Dialog.h"
@@ -79,6 +80,10 @@ void InstallMiniGame() {
     MiniGameHelper::InMiniGame(id, 0);
     return true;
   };
+
+  // The board games: their dialogs by class name and the classes of their package items.
+  for (const ui::DialogType& type : minigame::BoardGameDialogTypes()) DialogRegistry::Add(type);
+  minigame::RegisterBoardGameItems();
 }
 
 }  // namespace game

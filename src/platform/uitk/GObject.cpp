@@ -20,6 +20,20 @@ void GObject::StartDrag(int touchId) {
   if (!draggable_ || disposed_) return;
   dragging_ = true;
   dragTouchId_ = touchId;
+  EventContext ctx;
+  ctx.sender = ctx.initiator = this;
+  ctx.data = touchId;
+  auto keep = weak_from_this().lock();
+  onDragStart_.Call(ctx);
+}
+
+void GObject::RaiseTouch(EventListener& listener, int touchId) {
+  if (disposed_ || !touchable_) return;
+  EventContext ctx;
+  ctx.sender = ctx.initiator = this;
+  ctx.data = touchId;
+  auto keep = weak_from_this().lock();
+  listener.Call(ctx);
 }
 
 void GObject::DragTo(float x, float y) {

@@ -74,9 +74,9 @@ class GObject : public std::enable_shared_from_this<GObject> {
   // Drawn above siblings of a lower order.
   int SortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
-  // Dragging: a draggable object follows touch `touchId` from StartDrag; the
-  // touch's moves (DragTo) raise OnDragMove, its end (EndDrag) stops the drag
-  // and raises OnDragEnd; StopDrag stops it without an event.
+  // Dragging: a draggable object follows touch `touchId` from StartDrag, which
+  // raises OnDragStart; the touch's moves (DragTo) raise OnDragMove, its end
+  // (EndDrag) stops the drag and raises OnDragEnd; StopDrag stops it without an event.
   bool Draggable() const { return draggable_; }
   void SetDraggable(bool on) { draggable_ = on; }
   void StartDrag(int touchId);
@@ -85,8 +85,18 @@ class GObject : public std::enable_shared_from_this<GObject> {
   int DragTouchId() const { return dragTouchId_; }
   void DragTo(float x, float y);
   void EndDrag();
+  EventListener& OnDragStart() { return onDragStart_; }
   EventListener& OnDragMove() { return onDragMove_; }
   EventListener& OnDragEnd() { return onDragEnd_; }
+  // Touches on the object: a finger goes down on it, moves, and lifts. The
+  // context's data holds the touch id (int); its position is the stage's
+  // TouchPosition of that id. Raised by the player (tests) through Touch*.
+  EventListener& OnTouchBegin() { return onTouchBegin_; }
+  EventListener& OnTouchMove() { return onTouchMove_; }
+  EventListener& OnTouchEnd() { return onTouchEnd_; }
+  void TouchBegin(int touchId) { RaiseTouch(onTouchBegin_, touchId); }
+  void TouchMove(int touchId) { RaiseTouch(onTouchMove_, touchId); }
+  void TouchEnd(int touchId) { RaiseTouch(onTouchEnd_, touchId); }
   // The designer's custom data text of the object (empty when none).
   const std::string& CustomData() const { return customData_; }
   void SetCustomData(std::string data) { customData_ = std::move(data); }
@@ -117,13 +127,19 @@ class GObject : public std::enable_shared_from_this<GObject> {
   friend class GComponent;
   friend class UIPackage;
 
+  void RaiseTouch(EventListener& listener, int touchId);
+
   std::string name_;
   GComponent* parent_ = nullptr;
   std::shared_ptr<const PackageItem> packageItem_;
   EventListener onClick_;
   EventListener onDrop_;
+  EventListener onDragStart_;
   EventListener onDragMove_;
   EventListener onDragEnd_;
+  EventListener onTouchBegin_;
+  EventListener onTouchMove_;
+  EventListener onTouchEnd_;
   int sortingOrder_ = 0;
   int dragTouchId_ = -1;
   bool draggable_ = false;
