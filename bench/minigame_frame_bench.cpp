@@ -2,8 +2,9 @@
 // 0.05 of it, about 0.42 ms): the test game (two taps win) open over the level choice of its
 // award with 100 rows, in the frame in which the server's progress push arrives. The frame hands
 // the decoded MiniGameNotify to the progress node, steps the game's dialog and the level choice
-// (which redraws its lines in a push frame: the test package's list draws all 100, not only the
-// visible ones) and ends the frame (the node forgets its change flag).
+// (which redraws its lines in a push frame) and ends the frame (the node's end-of-frame step: it
+// forgets its change flag). Argument 0: the test package's list as it is, drawing all 100 lines;
+// argument 1: the list scrolls over a window of six lines, as a screen shows it.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -25,6 +26,7 @@
 #include "minigame/framework/MiniGameData.h"
 #include "minigame/testing/MiniGameTestKit.h"
 #include "net/messages/minigame.pb.h"
+#include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
 #include "ui/UIControlBinding.h"
 
@@ -92,6 +94,11 @@ void BM_GameFrameOverLevelChoice100WithPush(benchmark::State& state) {
   static MiniGameWorld world;
   minigame::MiniGameData& data = world.agent->Get<minigame::MiniGameData>();
   auto choose = Make<minigame::MiniGameChooseTemplateDialog>("Choose");
+  // Six lines of 100 in a list 600 high: the list draws the window (seven lines), not all 100.
+  if (state.range(0) == 1 && choose->_list) {
+    choose->_list->SetSize(600, 600);
+    choose->_list->SetVirtual(100);
+  }
   choose->Assign(kGame, kAward);
   auto game = Make<minigame::TwoTapsGame>("TwoTaps");
   game->Assign(kGame, 4);
@@ -103,12 +110,12 @@ void BM_GameFrameOverLevelChoice100WithPush(benchmark::State& state) {
     turn ^= 1;
     game->Update();
     choose->Update();
-    data.OnEndOfFrame();
+    data.ClearDirty();  // the end-of-frame step
     benchmark::DoNotOptimize(choose->curLevel);
   }
   state.counters["lines"] = static_cast<double>(choose->cfg.size());
   state.counters["level"] = static_cast<double>(choose->curLevel);
 }
-BENCHMARK(BM_GameFrameOverLevelChoice100WithPush)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrameOverLevelChoice100WithPush)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
