@@ -3,6 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "activity/ActivityTemplateData.h"
+#include "activity/ActivitySystemFuncList.h"
+#include "activity/ActivityTemplateHelper.h"
+#include "activity/ActivityTemplateTabWidget.h"
+#include "activity/QuestTemplate.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/TimeHelper.h"
 #include "battle/ui/BattleDialog.h"
@@ -260,6 +265,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await FollowGuide();
   if (ok) ok = co_await Summon();
   if (ok) ok = co_await PlayMiniGame();
+  if (ok) ok = co_await OpenSeason();
   if (!ok) {
     platform::Application::Quit();
     co_return;
@@ -671,6 +677,61 @@ platform::Task<bool> DemoScript::PlayMiniGame() {
   };
   if (!co_await WaitFor(home, "the main screen after the mini-game")) co_return false;
   core::Log::Info("[Demo] back home from the mini-game; dialog stack:" + DialogStack());
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::OpenSeason() {
+  using namespace detail_DemoScript;
+  // The demo activity: its SystemUnlock row ActivityTemplate1 names it, its season row is 7.
+  constexpr std::int32_t kActivity = 1300;
+  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
+  core::Log::Info("[Demo] asking the server for the seasons of activity " + std::to_string(kActivity));
+  activity::ActivityTemplateHelper::GetServerList(kActivity);
+  auto opened = [&] { return activity::ActivityTemplateHelper::FindSeasonId(kActivity) > 0; };
+  if (!co_await WaitFor(opened, "the pushed season")) co_return false;
+  const std::int32_t season = activity::ActivityTemplateHelper::FindSeasonId(kActivity);
+  const pbproto::ActivityLoopInfo* info = activity::ActivityTemplateHelper::GetLoopInfo(season);
+  core::Log::Info("[Demo] the server opened season " + std::to_string(season) + " of activity " + std::to_string(kActivity) +
+                  (info ? ", turn " + std::to_string(info->Turn) + ", play until " + std::to_string(info->EndTime) : std::string()));
+
+  std::shared_ptr<home::MainDialog> main;
+  widget::SysFuncButton* entry = nullptr;
+  auto unlocked = [&] {
+    main = Visible<home::MainDialog>("MainDialog");
+    entry = main && main->_list3 ? main->_list3->GetButton(config::SystemUnlockID::ActivityTemplate1) : nullptr;
+    return entry && entry->Impl() && entry->Impl()->IsUnlock() && entry->Impl()->Config();
+  };
+  if (!co_await WaitFor(unlocked, "the season entry on the main screen")) co_return false;
+  core::Log::Info("[Demo] the main screen shows the season entry \"" + entry->Impl()->Config()->BtnName + "\"; its feature buttons:" +
+                  FeatureButtons(*main));
+  if (!Click(entry, "the season entry")) co_return false;
+  entry = nullptr;
+
+  std::shared_ptr<activity::QuestTemplate> page;
+  std::shared_ptr<activity::ActivityTemplateTabWidget> bar;
+  auto shown = [&] {
+    page = Visible<activity::QuestTemplate>("QuestTemplate");
+    bar = Visible<activity::ActivityTemplateTabWidget>("ActivityTemplateTabWidget");
+    return page && bar && bar->Tab();
+  };
+  if (!co_await WaitFor(shown, "the season's page and its tab bar")) co_return false;
+  co_await platform::Yield();  // the bar lists its tabs in the frame after it shows
+  core::Log::Info("[Demo] the season entry opened QuestTemplate of season " + std::to_string(page->actParam.seasonID) +
+                  " (current season " + std::to_string(activity::ActivityTemplateData::ActivitySeasonId) +
+                  ") under ActivityTemplateTabWidget" +
+                  (bar->Tab()->_tabList ? ", its bar lists " + std::to_string(bar->Tab()->_tabList->Count()) + " tabs of group " +
+                                              std::to_string(bar->Tab()->_tabList->GroupID())
+                                        : std::string()) +
+                  "; dialog stack:" + DialogStack());
+  page.reset();
+  bar.reset();
+  activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
+  auto home = [&] {
+    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("QuestTemplate") &&
+           !dialogs.GetDialog("ActivityTemplateTabWidget");
+  };
+  if (!co_await WaitFor(home, "the main screen after the season's page")) co_return false;
+  core::Log::Info("[Demo] back home from the season's page; dialog stack:" + DialogStack());
   co_return true;
 }
 

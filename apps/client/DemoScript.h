@@ -7,7 +7,8 @@
 // (PlayTestFight), opens the base screen from the Building tab and comes back (VisitBase), taps
 // the widget the tutorial overlay points at (FollowGuide), opens the summoning screen, draws once
 // and skips through the draw results (Summon), opens the mini-game entrance and plays game 13 at
-// level 1 (PlayMiniGame), and ends the program.
+// level 1 (PlayMiniGame), asks the server for the demo activity's season, taps its main-screen
+// entry and logs the season's page under its tab bar (OpenSeason), and ends the program.
 //
 //   client::DemoScript::Start();   // before the boot scene loads
 #pragma once
@@ -55,6 +56,10 @@ class DemoScript {
   // At home: opens the mini-game entrance, taps game 13, enters level 1 in its level choice,
   // changes the three figures, waits for the server's progress push and goes back home.
   static platform::Task<bool> PlayMiniGame();
+  // At home: asks the server for the seasons of the demo activity, waits for the season entry of
+  // the main screen to unlock, taps it, logs the dialog stack with the season's main page and its
+  // tab bar, closes them and goes back home.
+  static platform::Task<bool> OpenSeason();
 };
 
 }  // namespace client

@@ -14,6 +14,7 @@
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/TemplateDialog.h"
 #include "activity/testing/ActivityTestBed.h"
+#include "activity/testing/SeasonEntryFixture.h"
 #include "config/ActivityLoopTable.h"
 #include "config/ItemTable.h"
 #include "config/ActivitySeasonTable.h"
@@ -47,62 +48,30 @@ class EntryTipBox : public ui::UIDialog, public ui::ISystemTipDialog {
   static inline std::vector<std::string> texts;
 };
 
-class ActBaseSysFuncTest : public ::testing::Test {
+class ActBaseSysFuncTest : public SeasonEntryFixture {
  protected:
   void SetUp() override {
     EntryPage::opened = 0;
     EntryTipBox::texts.clear();
-    RegisterEntryHandlers();
-    player::LoadCsvText(config::ItemTable::Instance(), "ID,Type\nint32,int32\na,b\n,\n501,1\n");
-    player::LoadCsvText(config::SystemUnlockTable::Instance(),
-                        "Name,Param,PlatformTags,Desc\nstring,List<int32>,List<PlatformFlag>,string\n"
-                        "name,param,platformtags,desc\n,,,\nActivityTemplate1,100,All,\n");
     // Season 11 (item 501 is its cost, 10 of it): the main page, an after-play page, a duration row.
-    bed_.Seasons("ID,ActivityID,Turn,Cost\nint32,int32,int32,List<int32>\nid,activityid,turn,cost\n,,,\n11,100,1,\"501,10\"\n");
-    bed_.Nested(11, &config::ActivitySeason::ActivitySystemUnlockTable,
-                "Name,SubID,ExtraID,SysTag,Dialog,LayoutGroup\nstring,int32,int32,List<ActivitySysTag>,string,List<int32>\n"
-                "a,b,c,d,e,f\n,,,,,\n"
-                "TemplateQuest,1,4,Main,EntryPage,15\nTemplateRank,1,6,OutTimeMain,EntryPage,15\n"
-                "TemplateShop,2,0,DurationTime,EntryPage,15\n");
-    bed_.Nested(11, &config::ActivitySeason::ActivityLoopTable, "ID,RankType\nint32,RankType\na,b\n,\n100,21\n");
+    PrepareSeason("Name,SubID,ExtraID,SysTag,Dialog,LayoutGroup\nstring,int32,int32,List<ActivitySysTag>,string,List<int32>\n"
+                  "a,b,c,d,e,f\n,,,,,\n"
+                  "TemplateQuest,1,4,Main,EntryPage,15\nTemplateRank,1,6,OutTimeMain,EntryPage,15\n"
+                  "TemplateShop,2,0,DurationTime,EntryPage,15\n");
     bed_.Home().UseDialogs({ui::MakeDialogType<EntryPage>("EntryPage"), ui::MakeDialogType<EntryTipBox>("SystemTipDialog")});
-    ActivityServices::Get().rank.reqList = [this](pbproto::RankType, std::int32_t activityId, std::int32_t) {
-      rankAsks_.push_back(activityId);
-    };
-    ASSERT_TRUE(bed_.LogIn());
+    StartHome();
     bed_.SetNow(100);
-    // Every handler's step each frame, as the home node runs them.
-    bed_.Home().WatchFrames([] {
-      const auto handlers = unlock::SysFuncHelper::List();
-      for (const auto& h : handlers) h->Update();
-    });
-  }
-  void TearDown() override {
-    unlock::SysFuncHelper::ClearALL();
-    unlock::SysFuncImplAttribute::Clear();
-    config::SystemUnlockTable::Instance().Unload();
-    config::ItemTable::Instance().Unload();
-    ActivityServices::Reset();
-    ActivityTemplateData::ActivitySeasonId = -1;
   }
   std::shared_ptr<ActEnterSysFunc> Entry() {
-    auto h = std::dynamic_pointer_cast<ActEnterSysFunc>(unlock::SysFuncHelper::GetFuncImplt(SystemUnlockID::ActivityTemplate1, 0));
+    auto h = EntryHandler();
     if (h) h->LoadConfig(true);
     bed_.Loop().StepFrames(3);
     return h;
-  }
-  void Hold(std::int64_t n) {
-    ASSERT_TRUE(bed_.Push("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "t", "ItemID": 501, "Num": )" +
-                                            std::to_string(n) + R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
-    bed_.Loop().StepFrames(2);
   }
   void Season(std::uint32_t end, std::uint32_t closed) {
     ASSERT_TRUE(bed_.PushSeasons({{.ID = 11, .ActivityID = 100, .EndTime = end, .ClosedTime = closed}}, true));
     bed_.Loop().StepFrames(2);
   }
-
-  ActivityTestBed bed_;
-  std::vector<std::int32_t> rankAsks_;
 };
 
 TEST_F(ActBaseSysFuncTest, SeasonRowWithoutClassGetsThePageHandlerCarryingItsSeason) {

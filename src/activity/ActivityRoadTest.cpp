@@ -18,6 +18,7 @@
 #include "activity/ActivityTemplateTabWidget.h"
 #include "activity/TemplateDialog.h"
 #include "activity/testing/ActivityTestBed.h"
+#include "activity/testing/SeasonEntryFixture.h"
 #include "config/AchievementAwardTable.h"
 #include "config/ActivityLoopTable.h"
 #include "config/ActivityParameterTable.h"
@@ -69,27 +70,19 @@ class RoadSysFunc : public ActBaseSysFunc {
   static inline int opened = 0;
 };
 
-class ActivityRoadTest : public ::testing::Test {
+class ActivityRoadTest : public SeasonEntryFixture {
  protected:
   void SetUp() override {
     RoadSysFunc::opened = 0;
-    RegisterEntryHandlers();
+    PrepareSeason("Name,SubID,ExtraID,SysTag,Dialog,LayoutGroup,LayoutSort,BgItem,ShowTimeParam\n"
+                  "string,int32,int32,List<ActivitySysTag>,string,List<int32>,int32,string,int32\n"
+                  "a,b,c,d,e,f,g,h,i\n,,,,,,,,\n"
+                  "TemplateShop,0,0,Main,RoadShopPage,15,1,BgMain,1\n"
+                  "TemplateQuest,0,4,,QuestTemplate,15,2,,1\n"
+                  "TemplateRank,0,5,OutTimeMain,RoadLatePage,15,3,,1\n");
     unlock::SysFuncImplAttribute::Register<RoadSysFunc>({SystemUnlockID::TemplateShop});
-    player::LoadCsvText(config::ItemTable::Instance(), "ID,Type\nint32,int32\na,b\n,\n501,1\n");
     player::LoadCsvText(config::AchievementAwardTable::Instance(), "ID,Point\nint32,int32\na,b\n,\n1,0\n");
     player::LoadCsvText(config::SystemJumpTable::Instance(), "ID,Name\nint32,string\na,b\n,\n1,x\n");
-    player::LoadCsvText(config::SystemUnlockTable::Instance(),
-                        "Name,Param,PlatformTags,Desc\nstring,List<int32>,List<PlatformFlag>,string\n"
-                        "name,param,platformtags,desc\n,,,\nActivityTemplate1,100,All,\n");
-    bed_.Seasons("ID,ActivityID,Turn,Cost\nint32,int32,int32,List<int32>\nid,activityid,turn,cost\n,,,\n11,100,1,\"501,10\"\n");
-    bed_.Nested(11, &config::ActivitySeason::ActivitySystemUnlockTable,
-                "Name,SubID,ExtraID,SysTag,Dialog,LayoutGroup,LayoutSort,BgItem,ShowTimeParam\n"
-                "string,int32,int32,List<ActivitySysTag>,string,List<int32>,int32,string,int32\n"
-                "a,b,c,d,e,f,g,h,i\n,,,,,,,,\n"
-                "TemplateShop,0,0,Main,RoadShopPage,15,1,BgMain,1\n"
-                "TemplateQuest,0,4,,QuestTemplate,15,2,,1\n"
-                "TemplateRank,0,5,OutTimeMain,RoadLatePage,15,3,,1\n");
-    bed_.Nested(11, &config::ActivitySeason::ActivityLoopTable, "ID,RankType\nint32,RankType\na,b\n,\n100,21\n");
     bed_.Nested(11, &config::ActivitySeason::ActivityParameterTable, "sName,sValue\nstring,string\na,b\n,\nActivityName,Road\n");
     std::vector<ui::DialogType> types = ActivityPageTypes();
     types.push_back(ui::MakeDialogType<RoadShopPage>("RoadShopPage"));
@@ -101,44 +94,24 @@ class ActivityRoadTest : public ::testing::Test {
     bar.Component = "ActivityTemplateTabWidget";
     bar.Layer = ui::DialogLayer::Widget;
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/ActivityCommon.json"));
-    ActivityServices::Get().rank.reqList = [this](pbproto::RankType, std::int32_t activityId, std::int32_t) {
-      rankAsks_.push_back(activityId);
-    };
-    ASSERT_TRUE(bed_.LogIn());
-    bed_.Home().WatchFrames([] {
-      const auto handlers = unlock::SysFuncHelper::List();
-      for (const auto& h : handlers) h->Update();
-    });
+    StartHome();
   }
   void TearDown() override {
-    unlock::SysFuncHelper::ClearALL();
-    unlock::SysFuncImplAttribute::Clear();
-    config::SystemUnlockTable::Instance().Unload();
-    config::ItemTable::Instance().Unload();
+    SeasonEntryFixture::TearDown();
     config::AchievementAwardTable::Instance().Unload();
     config::SystemJumpTable::Instance().Unload();
-    ActivityServices::Reset();
-    ActivityTemplateData::ActivitySeasonId = -1;
-  }
-  void Hold(std::int64_t n) {
-    ASSERT_TRUE(bed_.Push("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "t", "ItemID": 501, "Num": )" +
-                                            std::to_string(n) + R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
-    bed_.Loop().StepFrames(2);
   }
   std::shared_ptr<UnitActivityTab> Bar() {
     auto w = ui::UIHelper::GetDialog<ActivityTemplateTabWidget>();
     return w && w->state == ui::State::Visible ? w->Tab() : nullptr;
   }
-
-  ActivityTestBed bed_;
-  std::vector<std::int32_t> rankAsks_;
 };
 
 TEST_F(ActivityRoadTest, TestActivityFromTheFirstPushToItsPrune) {
   // The login pushed no season of ours yet; the first push of the test activity unlocks the entry.
   bed_.SetNow(100);
   ASSERT_TRUE(bed_.PushSeasons({{.ID = 11, .ActivityID = 100, .EndTime = 500, .ClosedTime = 900}}, true));
-  auto entry = std::dynamic_pointer_cast<ActEnterSysFunc>(unlock::SysFuncHelper::GetFuncImplt(SystemUnlockID::ActivityTemplate1, 0));
+  auto entry = EntryHandler();
   ASSERT_TRUE(entry);
   entry->LoadConfig(true);
   bed_.Loop().StepFrames(3);

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "minigame/framework/MiniGameTemplateDialog.h"
+#include "minigame/testing/MiniGameTestKit.h"
 #include "devserver/GameServer.h"
 #include "net/PacketHelper.h"
 #include "net/messages/Codec.h"
@@ -25,20 +25,6 @@
 #include "sdk/testing/SdkTestBed.h"
 
 namespace minigame {
-
-// Two taps on "_btnTap" win the level; "_btnLose" loses it. Chains inside a mixed row.
-class TwoTapsGame : public MiniGameTemplateDialog {
- public:
-  void Assign(std::int32_t gameId, std::int32_t level) override;
-  void InitComponent() override;
-  void DescribeFields(ui::BindFieldList& f) override;
-
-  platform::GButton* _btnTap = nullptr;
-  platform::GButton* _btnLose = nullptr;
-  platform::GTextField* _level = nullptr;
-  int taps = 0;
-  int assigns = 0;
-};
 
 class MiniGameTestBed {
  public:

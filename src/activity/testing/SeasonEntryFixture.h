@@ -1,0 +1,45 @@
+// A GoogleTest fixture for the season entry on the activity test bed: the entry handler classes,
+// item 501, the main-screen row ActivityTemplate1 of activity 100, season 11 of activity 100
+// (10 of item 501 its cost) with its loop row (rank type 21) and the entry rows a test gives, the
+// rank requests recorded instead of sent, and every handler stepped each frame as the home node
+// steps them.
+//
+//   class MyTest : public activity::SeasonEntryFixture {
+//     void SetUp() override {
+//       PrepareSeason("Name,SubID,Dialog\nstring,int32,string\na,b,c\n,,\nTemplateShop,0,MyPage\n");
+//       bed_.Home().UseDialogs({...});
+//       StartHome();
+//     }
+//   };
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "activity/ActBaseSysFunc.h"
+#include "activity/testing/ActivityTestBed.h"
+
+namespace activity {
+
+class SeasonEntryFixture : public ::testing::Test {
+ protected:
+  // The handler classes, the tables and season 11 with `entryRowsCsv` as its ActivitySystemUnlock rows.
+  void PrepareSeason(std::string_view entryRowsCsv);
+  // Logs in and steps every handler each frame from then on.
+  void StartHome();
+  void TearDown() override;
+
+  // The item push of `n` of the season's cost item, and two frames.
+  void Hold(std::int64_t n);
+  // The main-screen season entry's handler.
+  std::shared_ptr<ActEnterSysFunc> EntryHandler() const;
+
+  ActivityTestBed bed_;
+  std::vector<std::int32_t> rankAsks_;
+};
+
+}  // namespace activity
