@@ -79,6 +79,7 @@
 #include "worldmap/model/SlgBuildingHelper.h"
 #include "worldmap/world/ModelHelper.h"
 #include "worldmap/world/hud/SlgHud.h"
+#include "clan/UnionData.h"
 
 namespace game {
 
@@ -916,6 +917,13 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   }
   // ---- the view layer below it: the dialogs' main camera ----
   HOOK("ui::UIDialogManager::MainCamera", ui::UIDialogManager::MainCamera);
+  // ---- fights on the map and castle repair: the title's heads, the alliance's castles ----
+  SLOT("worldmap::SlgHudServices", worldmap::SlgHudServices::Get(), assignCombatHead);
+  {
+    auto& s = clan::UnionServices::Get();
+    SLOT("clan::UnionServices", s, initPartData);
+    SLOT("clan::UnionServices", s, initCastleList);
+  }
   return out;
 }
 
