@@ -5,13 +5,31 @@
 
 namespace clan {
 
+UnionServices& UnionServices::Get() {
+  static UnionServices services;
+  return services;
+}
+
 void UnionData::OnSlgUnionPlayerBriefNotify(const pbproto::SlgUnionPlayerBriefNotify& notify) {
-  if (notify.ShouldSerializeBriefInfo() && !notify.BriefInfo->UnionId().empty()) {
+  const bool inUnion = notify.ShouldSerializeBriefInfo() && !notify.BriefInfo->UnionId().empty();
+  if (inUnion) {
     UnionID = notify.BriefInfo->UnionId();
   } else {
     UnionID.reset();
   }
+  if (auto& initCastleList = UnionServices::Get().initCastleList) {
+    static const std::vector<pbproto::SlgUnionCastleUnitDetailInfo> none;
+    initCastleList(inUnion ? notify.BriefInfo->CastleList : none);
+  }
   SetDirty();
+}
+
+void UnionData::OnSlgUnionDetailNotify(const pbproto::SlgUnionDetailNotify& notify) {
+  if (!notify.ShouldSerializeDetailInfo()) return;
+  const pbproto::SlgUnionDetailInfo& detail = *notify.DetailInfo;
+  if (auto& initPartData = UnionServices::Get().initPartData) {
+    initPartData(detail.SetMainCastleTimeCD(), detail.GiveUpDaily(), detail.DayFaction());
+  }
 }
 
 void UnionData::OnReset() {
@@ -21,4 +39,5 @@ void UnionData::OnReset() {
 
 }  // namespace clan
 
-NET_PROTO_EVENTS(clan::UnionData, &clan::UnionData::OnSlgUnionPlayerBriefNotify)
+NET_PROTO_EVENTS(clan::UnionData, &clan::UnionData::OnSlgUnionPlayerBriefNotify,
+                 &clan::UnionData::OnSlgUnionDetailNotify)

@@ -1,20 +1,38 @@
 // The player's alliance, as the alliance brief reports it: UnionID is the
 // alliance id, none while the player has no alliance (or no brief arrived).
+// The alliance's details and brief also carry the territory counters and
+// castles the world map's castle repair mirrors; they are handed on through
+// UnionServices.
 //
 //   const auto& id = agent.Get<clan::UnionData>().UnionID;
 //   if (id) ShowAlliance(*id);
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/GameDataNode.h"
 
 namespace pbproto {
+class SlgUnionCastleUnitDetailInfo;
+class SlgUnionDetailNotify;
 class SlgUnionPlayerBriefNotify;
-}
+}  // namespace pbproto
 
 namespace clan {
+
+// What the alliance node hands to the world map's castle repair, filled at start-up. Empty: dropped.
+struct UnionServices {
+  // The details' counters: the main-castle choice's cool-down, today's give-ups, today's faction.
+  std::function<void(std::int64_t setMainCastleTimeCd, std::int32_t giveUpDaily, std::int64_t dayFaction)> initPartData;
+  // The brief's castles (none without an alliance), replacing the ones held.
+  std::function<void(const std::vector<pbproto::SlgUnionCastleUnitDetailInfo>& castles)> initCastleList;
+  static UnionServices& Get();
+  static void Reset() { Get() = UnionServices{}; }
+};
 
 class UnionData : public core::GameDataNode, public core::IPreloadNode {
  public:
@@ -23,6 +41,8 @@ class UnionData : public core::GameDataNode, public core::IPreloadNode {
   bool HaveUnion() const { return UnionID.has_value(); }
   // An empty id, or a brief without its record, means no alliance.
   void OnSlgUnionPlayerBriefNotify(const pbproto::SlgUnionPlayerBriefNotify& notify);
+  // Hands the details' territory counters on; a message without details changes nothing.
+  void OnSlgUnionDetailNotify(const pbproto::SlgUnionDetailNotify& notify);
   void OnReset() override;
 };
 

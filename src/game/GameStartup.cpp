@@ -30,6 +30,7 @@
 #include "game/BabelTowerWiring.h"
 #include "game/ReplayWiring.h"
 #include "game/ReplayScreensWiring.h"
+#include "game/MapFightsWiring.h"
 #include "game/BattleDisplayWiring.h"
 #include "game/BattleRoadWiring.h"
 #include "game/BattleScreensWiring2.h"
@@ -220,6 +221,7 @@ void GameStartup::Install() {
   InstallCommerce();     // the purchase nodes, and the counters and totals the red dots and welfare entry read
   InstallReplay();       // the fight replay's node, the tower's replay and the console's test fights
   InstallReplayScreens();  // the replay's HUD titles, combat screen and information dialog
+  InstallMapFights();      // the heads of the map fights' titles and the alliance's castles for the repair
   InstallTeamScreens();  // the world-map team screens' camp and world-map facts
   InstallBattleExperience();  // the battle-experience scene's loading and its screen
   InstallSocial();       // the chat node behind the home screens' system line

@@ -80,6 +80,7 @@
 #include "worldmap/model/SlgBuildingHelper.h"
 #include "worldmap/world/ModelHelper.h"
 #include "worldmap/world/hud/SlgHud.h"
+#include "clan/UnionData.h"
 
 namespace game {
 
@@ -924,6 +925,12 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     auto& s = camp::CampServices::Get();
     SLOT("camp::CampServices", s, showLobbyChat);
     SLOT("camp::CampServices", s, checkPopGift);
+  // ---- fights on the map and castle repair: the title's heads, the alliance's castles ----
+  SLOT("worldmap::SlgHudServices", worldmap::SlgHudServices::Get(), assignCombatHead);
+  {
+    auto& s = clan::UnionServices::Get();
+    SLOT("clan::UnionServices", s, initPartData);
+    SLOT("clan::UnionServices", s, initCastleList);
   }
   return out;
 }

@@ -14,7 +14,11 @@
 #include "core/testing/LogCapture.h"
 #include "player/testing/PlayerTestBed.h"
 #include "replay/CombatProviders.h"
+#include "platform/uitk/UIPackage.h"
 #include "replay/testing/ReplayTestKit.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+#include "ui/UITemplate.h"
 
 namespace replay {
 namespace {
@@ -41,6 +45,44 @@ TEST(CombatProvidersTest, ChampRoundsPlayEveryFrameThenTheRoundsEnd) {
   EXPECT_EQ(provider->GetDisplayedPlayerInfo(), nullptr);  // past the list
   // Without its round dialog each round played on; without the rounds' result the replay was left.
   EXPECT_TRUE(log.Contains(platform::LogType::Warning, "[Combat] ChampRoundsGameOverDialog did not open"));
+}
+
+// The championship's round dialog as the rounds open it: what each opening was given.
+class RoundStartDialog final : public ui::UIDialog, public ICombatRoundStartView {
+ public:
+  std::string BindClassName() const override { return "RoundStartDialog"; }
+  void Assign(std::int32_t round, const pbproto::CombatFrameInfo& frame, const pbproto::CombatRecordInfo&) override {
+    shown.push_back({round, frame.MapId});
+  }
+  static inline std::vector<std::pair<std::int32_t, std::int32_t>> shown;  // round, map
+};
+
+TEST(CombatProvidersTest, ChampRoundsShowTheRoundDialogOnceForEachRound) {
+  testkit::ReplayWorldBed bed;
+  platform::UIPackage::AddPackage("RoundStart")->AddComponentDesc("RoundStart", platform::ObjectDesc{});
+  ui::UITemplateRow row;
+  row.Name = "CombatRoundStartDialog";
+  row.Package = {"RoundStart"};
+  row.Component = "RoundStart";
+  row.Layer = ui::DialogLayer::Popop;
+  ui::UITemplateSource::SetLookup([&row](std::string_view n) { return n == row.Name ? &row : nullptr; });
+  ui::UIHelper::InstallHooks();
+  ui::UIDialogManager::Instance().Init({ui::MakeDialogType<RoundStartDialog>("CombatRoundStartDialog")}, {});
+  RoundStartDialog::shown.clear();
+
+  auto provider = std::make_shared<ChampRoundsProvider>(Frames(3), std::vector<pbproto::CombatRecordInfo>(3));
+  bed.Start(provider);
+  // The player closes each round's dialog once it is shown; the round then plays.
+  ASSERT_TRUE(bed.StepUntil([&] {
+    auto dialog = ui::UIDialogManager::Instance().GetDialog("CombatRoundStartDialog");
+    if (dialog && dialog->state == ui::State::Visible) dialog->Close();
+    return provider->RoundIndex() == 3;
+  }, 6000, 0.05));
+  const std::vector<std::pair<std::int32_t, std::int32_t>> expected = {{0, 10}, {1, 11}, {2, 12}};
+  EXPECT_EQ(RoundStartDialog::shown, expected);
+  ui::UIDialogManager::Instance().CloseAllPop();
+  ui::UITemplateSource::SetLookup(nullptr);
+  platform::UIPackage::RemoveAllPackages();
 }
 
 TEST(CombatProvidersTest, ALazyProviderOverNoUidGivesNoFrame) {

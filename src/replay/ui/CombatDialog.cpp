@@ -8,6 +8,8 @@
 #include "config/CombatMap.h"
 #include "config/CombatSkill.h"
 #include "config/Hero.h"
+#include "hero/data/HeroWrapInfo.h"
+#include "hero/ui/UnitRole.h"
 #include "core/CompositeFormat.h"
 #include "core/Log.h"
 #include "core/TimeSpan.h"
@@ -497,6 +499,14 @@ void CombatInfoDialog::RefreshEmpty() {
 
 void CombatInfoDialog::RenderHero(int index, platform::GObject* cell) {
   if (!cell) return;
+  if (index >= 0 && index < static_cast<int>(_heroes.size())) {
+    if (auto* role = dynamic_cast<hero::IUnitRole*>(cell)) {
+      // The cell's value only points at the dialog's copy of the record, which outlives the rendering.
+      const pbproto::CombatHero& record = _heroes[static_cast<std::size_t>(index)];
+      std::shared_ptr<const pbproto::IHeroInfo> view(std::shared_ptr<void>{}, &record);
+      role->SetInfo(hero::HeroWrapInfo(view));
+    }
+  }
   auto* com = cell->AsCom();
   if (platform::Controller* select = com ? com->GetController("select") : nullptr) {
     detail_CombatDialog::Select(select, index == _selectedHero ? 1 : 0);
@@ -510,6 +520,8 @@ void RegisterCombatScreens() {
   F::SetPackageItemExtension(CombatWallSkillPanel::Url, [] { return std::make_shared<CombatWallSkillPanel>(); });
   F::SetPackageItemExtension(CombatWallSkillIcon::Url, [] { return std::make_shared<CombatWallSkillIcon>(); });
   F::SetPackageItemExtension(CombatInfoBuffItem::Url, [] { return std::make_shared<CombatInfoBuffItem>(); });
+  // The information dialog's hero cell is the common hero cell.
+  F::SetPackageItemExtension(CombatInfoDialog::HeroCellUrl, [] { return std::make_shared<hero::UnitRole>(); });
   F::SetPackageItemExtension("ui://Combat/Unit_PlayerAttack", [] { return std::make_shared<UnitCombatPlayerInfo>(); });
   F::SetPackageItemExtension("ui://Combat/Unit_PlayerDefense", [] { return std::make_shared<UnitCombatPlayerInfo>(); });
 }

@@ -163,6 +163,7 @@ class CombatInfoBuffItem : public platform::GComponent, public ui::IBindable {
 
 class CombatInfoDialog : public ui::UIDialog {
  public:
+  static constexpr const char* HeroCellUrl = "ui://Combat/Unit_InfoHero";
   std::string BindClassName() const override { return "CombatInfoDialog"; }
   void DescribeFields(ui::BindFieldList& f) override;
   void InitComponent() override;

@@ -7,6 +7,9 @@
 
 #include "config/CombatBuff.h"
 #include "config/CombatSkill.h"
+#include "hero/ui/UnitRole.h"
+#include "config/SystemTipTable.h"
+#include "player/testing/PlayerTestBed.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"
 #include "replay/ClassPoolHelper.h"
@@ -232,6 +235,41 @@ TEST_F(CombatDialogTest, InfoDialogListsASidesHeroesAndTheirInfoBuffs) {
   EXPECT_EQ(d->heroList->NumItems(), 1);
   d->OnClose();
   EXPECT_FALSE(bed_.World().Time().IsPaused());
+}
+
+TEST_F(CombatDialogTest, InfoDialogHeroCellsShowEachHeroAndMarkTheSelectedOne) {
+  auto frame = testkit::QuietFrame(1);
+  for (auto [uid, level] : {std::pair{11, 30}, std::pair{12, 45}}) {
+    pbproto::CombatHero hero;
+    hero.Camp = 1;
+    hero.Uid = uid;
+    hero.Level = level;
+    hero.Star = 5;
+    frame->Heroes.push_back(hero);
+  }
+  provider_ = std::make_shared<SkipProvider>(0, frame);
+  bed_.Start(provider_);
+  ASSERT_TRUE(bed_.StepUntil([&] { return bed_.State() == CombatState::Combating; }));
+
+  player::LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nname,content\n,\nLevelText,Lv.{0}\n");
+  auto d = std::make_shared<CombatInfoDialog>();
+  d->Content = std::dynamic_pointer_cast<platform::GComponent>(platform::UIPackage::CreateObject("Combat", "CombatInfoDialog"));
+  ui::UIControlBinding::BindFields(d.get(), d->Content.get());
+  d->InitComponent();
+  d->Assign(&bed_.World());
+  ASSERT_EQ(d->heroList->NumItems(), 2);
+  const auto cell = [&](int i) { return dynamic_cast<hero::UnitRole*>(d->heroList->GetChildAt(i)); };
+  ASSERT_TRUE(cell(0) && cell(1));
+  EXPECT_EQ(cell(0)->level->Text(), "Lv.30");
+  EXPECT_EQ(cell(1)->level->Text(), "Lv.45");
+  EXPECT_EQ(cell(0)->GetController("select")->SelectedIndex(), 1);
+  EXPECT_EQ(cell(1)->GetController("select")->SelectedIndex(), 0);
+  d->OnHeroClick(1);
+  EXPECT_EQ(cell(0)->GetController("select")->SelectedIndex(), 0);
+  EXPECT_EQ(cell(1)->GetController("select")->SelectedIndex(), 1);
+  EXPECT_EQ(cell(1)->level->Text(), "Lv.45");
+  d->OnClose();
+  config::SystemTipTable::Instance().Unload();
 }
 
 TEST_F(CombatDialogTest, WallSkillsRotateSoTheNextToCastLeads) {

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "net/messages/SlgUnitViews.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Vector.h"
+#include "platform/skeleton/SkeletonComponent.h"
 #include "replay/core/Component.h"
 #include "worldmap/model/SlgCombatUtil.h"
 #include "worldmap/model/SlgDataHelper.h"
@@ -112,13 +114,18 @@ class CombatShow : public replay::Component {
   double Dt = 0;
   std::vector<SlgCombatTurnDamageInfo> AtkTurnList;
   std::vector<SlgCombatTurnDamageInfo> DefTurnList;
-  platform::SkeletonAnimation* SpAttacker = nullptr;
-  platform::SkeletonAnimation* SpDefender = nullptr;
+  // The model's two skeletal animations, found once the model is in; checked handles, since the
+  // model object can be unloaded (zooming out) while the show goes on.
+  platform::Ref<platform::SkeletonComponent> SpAttacker;
+  platform::Ref<platform::SkeletonComponent> SpDefender;
   void Clear() override {
     Info = nullptr;
+    CombatEndTime = 0;
     AtkTurnList.clear();
     DefTurnList.clear();
     Dt = 0;
+    SpAttacker.Reset();
+    SpDefender.Reset();
   }
 };
 

@@ -11,6 +11,7 @@
 
 #include "replay/core/Group.h"
 #include "replay/core/Systems.h"
+#include "worldmap/world/SlgComponents.h"
 #include "worldmap/world/SlgDistrictsRenderer.h"
 #include "worldmap/world/SlgSystems.h"
 

@@ -4,6 +4,7 @@
 #include "worldmap/world/AoiUnitsSystem.h"
 #include "worldmap/world/CameraSystem.h"
 #include "worldmap/world/CastleSystem.h"
+#include "worldmap/world/CombatShowSystem.h"
 #include "worldmap/world/InputSystem.h"
 #include "worldmap/world/ModelSystem.h"
 #include "worldmap/world/SelectedTileSystem.h"
@@ -40,6 +41,7 @@ void SlgSystems::PlaceWorldSystems() {
   Place(SlgSystemOrder::BuildingSystem, Maker<BuildingSystem>());
   Place(SlgSystemOrder::PreviewSkinSystem, Maker<PreviewSkinSystem>());
   Place(SlgSystemOrder::MarkSystem, Maker<MarkSystem>());
+  Place(SlgSystemOrder::CombatShowSystem, Maker<CombatShowSystem>());
   Place(SlgSystemOrder::DestroyTilesSystem, Maker<DestroyTilesSystem>());
   Place(SlgSystemOrder::CameraSystem, Maker<CameraSystem>());
   Place(SlgSystemOrder::CameraFollowSystem, Maker<CameraFollowSystem>());

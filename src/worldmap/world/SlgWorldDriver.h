@@ -21,6 +21,10 @@ class Camera;
 class GComponent;
 }  // namespace platform
 
+namespace view {
+class HudNumberRenderer;
+}
+
 namespace worldmap {
 
 class SlgWorld;
@@ -36,6 +40,8 @@ class SlgViewReference : public platform::Component {
   class SlgDistrictsRenderer* districtsRenderer = nullptr;
   // The march-line overlay (the line system owns it).
   class SlgLineRenderer* lineRenderer = nullptr;
+  // The floating numbers above the map (the HUD system hands it to HudNumberHelper).
+  view::HudNumberRenderer* hudNumberRenderer = nullptr;
 
   SlgWorldDriver* Driver() const { return _slgWorldDriver.Get(); }
 

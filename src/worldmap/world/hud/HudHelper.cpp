@@ -1,6 +1,9 @@
 #include "worldmap/world/hud/HudHelper.h"
 
+#include "battle/units/HUDHelper.h"
 #include "data/ClientParameterFields.h"
+#include "replay/HUDHelper.h"
+#include "view/hud/HudNumberRenderer.h"
 #include "worldmap/world/SlgEntities.h"
 
 namespace worldmap {
@@ -11,7 +14,29 @@ platform::Vector2 Anchor(IHud& entity) {
   return model ? model->Transform().WorldPos : platform::Vector2();
 }
 platform::Vector2 Above(IHud& entity, float offset) { return Anchor(entity) + platform::Vector2(0, offset); }
+// Draws the numbers through the view's renderer.
+class RendererSink final : public replay::IHudNumberSink {
+ public:
+  view::HudNumberRenderer* renderer = nullptr;
+  void AddHudNumber(platform::Vector3 pos, int type, int headType, std::int32_t number, std::int32_t decimals,
+                    int unitType, int factor) override {
+    if (renderer) renderer->AddHudNumber(pos, type, headType, number, decimals, unitType, factor);
+  }
+};
 }  // namespace detail_HudHelper
+
+void HudNumberHelper::SetRenderer(view::HudNumberRenderer* renderer) {
+  static detail_HudHelper::RendererSink sink;
+  sink.renderer = renderer;
+  s_renderer = renderer ? &sink : nullptr;
+}
+
+void HudNumberHelper::ShowNumber(platform::Vector2 pos, double value) {
+  if (!s_renderer) return;
+  std::int32_t integer = 0, decimals = 0, unitType = 0, factor = 0;
+  battle::HUDHelper::SplitNumber(value, integer, decimals, unitType, factor);
+  s_renderer->AddHudNumber(platform::Vector3(pos.x, pos.y, 0), 0, 0, integer, decimals, unitType, factor);
+}
 
 using detail_HudHelper::Above;
 using detail_HudHelper::Anchor;

@@ -12,6 +12,13 @@ namespace pbproto {
 class ISlgDefenseInfo;
 }
 
+namespace replay {
+class IHudNumberSink;
+}
+namespace view {
+class HudNumberRenderer;
+}
+
 namespace worldmap {
 
 class IHud;
@@ -33,6 +40,22 @@ class HudHelper {
   // Damaged while the model is shown, or a temporary camp with a build time.
   static bool IsDisplayDefenseTitle(ISlgWorld& world, IHud& entity, const pbproto::ISlgDefenseInfo* defenseInfo);
   static bool IsDisplayTempCampBuildingCd(ISlgWorld& world, IHud& entity, const pbproto::ISlgDefenseInfo* defenseInfo);
+};
+
+// Floating numbers above the map, drawn by the world view's number renderer
+// while the world is entered (none set: nothing is shown).
+class HudNumberHelper {
+ public:
+  static void SetRenderer(view::HudNumberRenderer* renderer);
+  // Another drawer of the same calls (none: no numbers).
+  static void SetSink(replay::IHudNumberSink* sink) { s_renderer = sink; }
+  static void UnsetRenderer() { s_renderer = nullptr; }
+  static replay::IHudNumberSink* Sink() { return s_renderer; }
+  // One number of style 0 at that world point, split as the battle splits its numbers.
+  static void ShowNumber(platform::Vector2 pos, double value);
+
+ private:
+  static inline replay::IHudNumberSink* s_renderer = nullptr;
 };
 
 }  // namespace worldmap

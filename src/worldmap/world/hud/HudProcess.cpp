@@ -1,6 +1,11 @@
 #include "worldmap/world/hud/HudProcess.h"
 
 #include "core/GameAgentBase.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/skeleton/SkeletonComponent.h"
+#include "view/model/ModelGameObject.h"
+#include "view/model/ModelPrefabObject.h"
 #include "net/messages/slgcoach.pb.h"
 #include "worldmap/model/SlgCastleModel.h"
 #include "worldmap/model/SlgCoachModel.h"
@@ -464,6 +469,86 @@ void MarkHudProcess::UpdateLabel(SlgHudRoot* root, IHud& entity, EnumAoiDetailLe
   entity.Hud().RemovePart(HudPartIndex::Label);
   Put(entity, made, HudPartIndex::Label);
   made->Assign(mark->Mark().MarkInfo.get());
+}
+
+// ---- CombatShowHudProcess ----
+
+namespace detail_HudProcess {
+// The skeletal animation of the named child of the model's object; an attack that ends goes back to idle.
+platform::SkeletonComponent* FindShowSkeleton(platform::GameObject* modelObject, const char* node) {
+  platform::GameObject* child = view::NodeMounter::FindNode(modelObject, node);
+  auto* skeleton = child ? child->GetComponent<platform::SkeletonComponent>() : nullptr;
+  if (!skeleton) return nullptr;
+  platform::Ref<platform::SkeletonComponent> ref(skeleton);
+  // Queued, not set here: the state is inside its own step when it reports a completion.
+  skeleton->state().OnComplete = [ref](platform::TrackEntry& entry) {
+    platform::SkeletonComponent* s = ref.Get();
+    if (s && entry.Name() == "attack") s->state().AddAnimation(0, "idle", true, 0);
+  };
+  return skeleton;
+}
+
+void PlayAttack(const platform::Ref<platform::SkeletonComponent>& skeleton) {
+  if (platform::SkeletonComponent* s = skeleton.Get()) {
+    s->loop = false;
+    s->SetAnimationName("attack");
+  }
+}
+}  // namespace detail_HudProcess
+
+void CombatShowHudProcess::Init(ISlgWorld& world, SlgHudRoot* root, IHud& entity) { UpdateTitle(world, root, entity); }
+
+void CombatShowHudProcess::Update(ISlgWorld& world, SlgHudRoot* root, IHud& entity) {
+  if (LevelDirty(world)) UpdateTitle(world, root, entity);
+  UpdateCombat(entity);
+}
+
+void CombatShowHudProcess::UpdateTitle(ISlgWorld& world, SlgHudRoot* root, IHud& entity) {
+  auto* show = dynamic_cast<CombatShowEntity*>(&entity);
+  if (!show) return;
+  if (detail_HudProcess::ModelHidden(entity, Level(world))) {
+    entity.Hud().RemovePart(HudPartIndex::Title);
+    return;
+  }
+  if (PartAs<CombatShowTitle>(entity, HudPartIndex::Title)) return;
+  if (!root) return;
+  auto title = root->GetTitle<CombatShowTitle>("CombatShowTitle");
+  if (!title) return;
+  entity.Hud().RemovePart(HudPartIndex::Title);
+  Put(entity, title, HudPartIndex::Title);
+  title->SetWorldPos(HudHelper::GetCombatShowTitlePos(entity));
+  CombatShow& combat = show->CombatShow();
+  title->Assign(combat.Info.get(), &combat.AtkTurnList, &combat.DefTurnList);
+}
+
+void CombatShowHudProcess::UpdateCombat(IHud& entity) {
+  auto* show = dynamic_cast<CombatShowEntity*>(&entity);
+  if (!show) return;
+  auto* model = dynamic_cast<view::ModelPrefabObject*>(show->Model().Object.get());
+  platform::GameObject* object = model ? model->Instance() : nullptr;
+  if (!object) return;
+  CombatShow& combat = show->CombatShow();
+  if (!combat.SpAttacker) {
+    combat.SpAttacker = detail_HudProcess::FindShowSkeleton(object, AttackerNode);
+    if (!combat.SpAttacker) return;
+  }
+  if (!combat.SpDefender) {
+    combat.SpDefender = detail_HudProcess::FindShowSkeleton(object, DefenderNode);
+    if (!combat.SpDefender) return;
+  }
+  combat.Dt += platform::Time::DeltaTime();
+  auto* title = PartAs<CombatShowTitle>(entity, HudPartIndex::Title);
+  if (!combat.AtkTurnList.empty() && combat.AtkTurnList.front().ShowTime <= combat.Dt) {
+    // The attacker takes the hit: the defender strikes.
+    if (title) title->RefreshHpBar(combat.AtkTurnList.front(), true);
+    combat.AtkTurnList.erase(combat.AtkTurnList.begin());
+    detail_HudProcess::PlayAttack(combat.SpDefender);
+  }
+  if (!combat.DefTurnList.empty() && combat.DefTurnList.front().ShowTime <= combat.Dt) {
+    if (title) title->RefreshHpBar(combat.DefTurnList.front(), false);
+    combat.DefTurnList.erase(combat.DefTurnList.begin());
+    detail_HudProcess::PlayAttack(combat.SpAttacker);
+  }
 }
 
 }  // namespace worldmap

@@ -209,4 +209,19 @@ class MarkHudProcess : public HudProcess {
   void UpdateLabel(SlgHudRoot* root, IHud& entity, EnumAoiDetailLevel level);
 };
 
+// Fights on the map: the fight's title while the model is shown, and the
+// turns, each side's hit played once the show's own time (which runs only
+// while the model is in) reaches it, with the other side's attack animation.
+class CombatShowHudProcess : public HudProcess {
+ public:
+  void Init(ISlgWorld& world, SlgHudRoot* root, IHud& entity) override;
+  void Update(ISlgWorld& world, SlgHudRoot* root, IHud& entity) override;
+
+  // The two animation children of the show's model.
+  static constexpr const char* AttackerNode = "slgcombatshow_a";
+  static constexpr const char* DefenderNode = "slgcombatshow_b";
+  void UpdateTitle(ISlgWorld& world, SlgHudRoot* root, IHud& entity);
+  void UpdateCombat(IHud& entity);
+};
+
 }  // namespace worldmap

@@ -8,6 +8,7 @@
 #include "worldmap/world/LogHelper.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/SlgWorldDriver.h"
+#include "worldmap/world/hud/HudHelper.h"
 #include "worldmap/world/hud/HudProcess.h"
 #include "worldmap/world/hud/SlgHud.h"
 
@@ -31,6 +32,7 @@ void HudSystem::OnEnterWorld(SlgViewReference* viewReference) {
   // Loaded from the package index when nothing holds it yet; the root then finds its items.
   _package = platform::UIPackageManager::Inst().GetHandle(pkg);
   _uiPanel = viewReference ? viewReference->hudPanel : nullptr;
+  HudNumberHelper::SetRenderer(viewReference ? viewReference->hudNumberRenderer : nullptr);
   Active();
 }
 
@@ -104,6 +106,7 @@ void HudSystem::OnExitWorld() {
   }
   _uiPanel = nullptr;
   _package = nullptr;
+  HudNumberHelper::UnsetRenderer();
 }
 
 }  // namespace worldmap

@@ -10,6 +10,7 @@
 #include "core/CompositeFormat.h"
 #include "net/messages/slgcoach.pb.h"
 #include "net/messages/slgworld.pb.h"
+#include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
@@ -20,6 +21,7 @@
 #include "worldmap/model/SlgDataHelper.h"
 #include "worldmap/world/CameraHelper.h"
 #include "worldmap/world/SlgWorld.h"
+#include "worldmap/world/hud/HudHelper.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
 
 namespace worldmap {
@@ -85,6 +87,7 @@ void SlgHudRoot::RegisterWidgets() {
                                            [] { return std::make_shared<ResCollectingIcon>(); });
   UIObjectFactory::SetPackageItemExtension(pkg + "MarkIcon", [] { return std::make_shared<MarkIcon>(); });
   UIObjectFactory::SetPackageItemExtension(pkg + "MarkLabel", [] { return std::make_shared<MarkLabel>(); });
+  UIObjectFactory::SetPackageItemExtension(pkg + "CombatShowTitle", [] { return std::make_shared<CombatShowTitle>(); });
 }
 
 void SlgHudRoot::ConstructFromResource() {
@@ -540,6 +543,79 @@ void MarkLabel::Assign(const pbproto::SlgMarkInfo* markInfo) {
                               : left >= 60   ? ClientParameterFields::LocalFormatTimeMinuteSecond
                                              : ClientParameterFields::LocalFormatTimeSecond;
   SetText(_time, core::CompositeFormat::FormatSpan(core::TimeSpan::FromSeconds(left), format));
+}
+
+// ---- CombatShowTitle ----
+
+void HudCombatTitle::Bind(platform::GComponent* view) {
+  _view = view;
+  _txtName = view ? detail_SlgHud::Child<platform::GTextField>(*view, "txtName") : nullptr;
+  _hpBar = view ? detail_SlgHud::Child<platform::GProgressBar>(*view, "hpBar") : nullptr;
+  _unitHead = view ? view->GetChild("unitHead") : nullptr;
+}
+
+void HudCombatTitle::Assign(const pbproto::SlgCombatTinyShowPlayerInfo* info) {
+  if (!info) return;
+  detail_SlgHud::SetText(_txtName, info->Name);
+  if (_unitHead) {
+    if (auto& assignHead = SlgHudServices::Get().assignCombatHead) assignHead(*_unitHead, info->Decoration);
+  }
+  _maxValue = info->HpBefore;
+  if (_hpBar) {
+    _hpBar->SetMax(static_cast<double>(info->HpBefore));
+    _hpBar->SetValue(static_cast<double>(info->HpBefore));
+  }
+}
+
+void HudCombatTitle::RefreshHpBar(double pct) {
+  if (_hpBar) _hpBar->SetValue(static_cast<double>(_maxValue) * pct);
+}
+
+void CombatShowTitle::ConstructFromResource() {
+  _left.Bind(detail_SlgHud::Child<platform::GComponent>(*this, "left"));
+  _right.Bind(detail_SlgHud::Child<platform::GComponent>(*this, "right"));
+}
+
+void CombatShowTitle::Assign(const pbproto::SlgCombatTinyShowInfoNotify* info,
+                             const std::vector<SlgCombatTurnDamageInfo>* atkTurnList,
+                             const std::vector<SlgCombatTurnDamageInfo>* defTurnList) {
+  if (!info) return;
+  _left.Assign(info->Attacker.get());
+  _right.Assign(info->Defender.get());
+  _atkTurnList = atkTurnList;
+  _defTurnList = defTurnList;
+  ++_assigned;
+  RefreshHaveCombat();
+  _dt = static_cast<double>(net::ServerTimeHelper::unixTime());
+}
+
+void CombatShowTitle::RefreshHaveCombat() {
+  _haveCombat = (_atkTurnList && !_atkTurnList->empty()) || (_defTurnList && !_defTurnList->empty());
+}
+
+void CombatShowTitle::RefreshHpBar(const SlgCombatTurnDamageInfo& info, bool isAttacker) {
+  HitLater(weak_from_this(), _assigned, info, isAttacker).Forget();
+}
+
+platform::Task<void> CombatShowTitle::HitLater(std::weak_ptr<platform::GObject> self, std::uint32_t assigned,
+                                               SlgCombatTurnDamageInfo info, bool isAttacker) {
+  co_await platform::Delay(HitDelaySeconds);
+  // The widget may have been destroyed, or gone back to its pool (and out again for another
+  // fight), while waiting: the hit then belongs to no title shown.
+  std::shared_ptr<platform::GObject> alive = self.lock();
+  if (!alive || IsReleased() || assigned != _assigned) co_return;
+  HudCombatTitle& side = isAttacker ? _left : _right;
+  side.RefreshHpBar(info.CurHpPercent);
+  platform::GComponent* view = side.View();
+  if (!view) co_return;
+  // The middle of the side's box (sized as the left one), in world units: the panel stands on
+  // the world centre and the title's scale is the HUD's.
+  const float leftWidth = _left.View() ? _left.View()->Width() : 0.0f;
+  const float leftHeight = _left.View() ? _left.View()->Height() : 0.0f;
+  const platform::Vector2 inTitle(view->X() + leftWidth / 2, view->Y() + leftHeight / 2);
+  const platform::Vector2 world = TilePosHelper::WorldCenter() + platform::Vector2(X(), Y()) +
+                                  platform::Vector2(inTitle.x * ScaleX(), inTitle.y * ScaleY());
+  HudNumberHelper::ShowNumber(world, static_cast<double>(info.Dmg));
 }
 
 }  // namespace worldmap

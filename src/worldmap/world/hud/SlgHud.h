@@ -14,8 +14,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/tasks/Task.h"
 #include "platform/uitk/GBasicControls.h"
+#include "worldmap/model/SlgCombatUtil.h"
 #include "worldmap/world/HudPart.h"
 
 namespace core {
@@ -30,6 +33,8 @@ class SlgAoiResourceUnitInfoNotify;
 class SlgAoiStrongholdUnitInfoNotify;
 class SlgAoiTempCampUnitInfoNotify;
 class SlgCoachInfoNotify;
+class SlgCombatTinyShowInfoNotify;
+class SlgCombatTinyShowPlayerInfo;
 class SlgMarkInfo;
 }  // namespace pbproto
 
@@ -52,6 +57,9 @@ struct SlgHudServices {
   // plan and system module). Empty: nothing opens (logged).
   std::function<void(const std::string& playerUid, std::int32_t regionId, std::int32_t plan, std::int32_t module)>
       showPlayerInfo;
+  // Shows a fighter's head from its decoration value (a monster's or a player's) on the head
+  // widget of a map fight's title. Empty: the head stays as it is.
+  std::function<void(platform::GObject& head, const std::string& decoration)> assignCombatHead;
   static SlgHudServices& Get();
 };
 
@@ -327,6 +335,57 @@ class MarkLabel : public HudPart {
  private:
   platform::GTextField* _desc = nullptr;
   platform::GTextField* _time = nullptr;
+};
+
+// One side of a map fight's title (a sub-component of CombatShowTitle): the
+// fighter's name as plain text, head and health bar, full at the health before the fight.
+class HudCombatTitle {
+ public:
+  void Bind(platform::GComponent* view);
+  void Assign(const pbproto::SlgCombatTinyShowPlayerInfo* info);
+  // The bar shows that fraction of the health before the fight.
+  void RefreshHpBar(double pct);
+  platform::GComponent* View() const { return _view; }
+  platform::GProgressBar* HpBar() const { return _hpBar; }
+  platform::GTextField* Name() const { return _txtName; }
+
+ private:
+  platform::GComponent* _view = nullptr;
+  platform::GTextField* _txtName = nullptr;
+  platform::GProgressBar* _hpBar = nullptr;
+  platform::GObject* _unitHead = nullptr;
+  std::int64_t _maxValue = 0;
+};
+
+// The title of a fight on the map: the attacker on the left, the defender on
+// the right. A turn's hit lands on its side's bar 400 ms after it is played,
+// with the damage floating up from that side.
+class CombatShowTitle : public HudPart {
+ public:
+  static constexpr double HitDelaySeconds = 0.4;
+  void ConstructFromResource() override;
+  // The lists are the show's own (they shrink as turns are played); they must outlive the title's use.
+  void Assign(const pbproto::SlgCombatTinyShowInfoNotify* info, const std::vector<SlgCombatTurnDamageInfo>* atkTurnList,
+              const std::vector<SlgCombatTurnDamageInfo>* defTurnList);
+  void RefreshHaveCombat();
+  // Starts the delayed hit of one turn on the attacker's (left) or the defender's (right) side.
+  void RefreshHpBar(const SlgCombatTurnDamageInfo& info, bool isAttacker);
+  bool HaveCombat() const { return _haveCombat; }
+  HudCombatTitle& Left() { return _left; }
+  HudCombatTitle& Right() { return _right; }
+  void Clear() override {}
+
+ private:
+  platform::Task<void> HitLater(std::weak_ptr<platform::GObject> self, std::uint32_t assigned, SlgCombatTurnDamageInfo info,
+                                bool isAttacker);
+
+  HudCombatTitle _left;
+  HudCombatTitle _right;
+  const std::vector<SlgCombatTurnDamageInfo>* _atkTurnList = nullptr;
+  const std::vector<SlgCombatTurnDamageInfo>* _defTurnList = nullptr;
+  double _dt = 0;
+  bool _haveCombat = false;
+  std::uint32_t _assigned = 0;  // counts assignments, so a late hit of an earlier fight is dropped
 };
 
 }  // namespace worldmap

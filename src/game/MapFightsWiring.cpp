@@ -1,0 +1,31 @@
+#include "game/MapFightsWiring.h"
+
+#include "clan/UnionData.h"
+#include "core/GameAgentBase.h"
+#include "social/profile/UnitHead.h"
+#include "worldmap/model/SlgRepairData.h"
+#include "worldmap/world/hud/SlgHud.h"
+
+namespace game {
+
+namespace detail_MapFights {
+worldmap::SlgRepairData* Repair() {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  return agent ? &agent->Get<worldmap::SlgRepairData>() : nullptr;
+}
+}  // namespace detail_MapFights
+
+void InstallMapFights() {
+  clan::UnionServices& union_ = clan::UnionServices::Get();
+  union_.initPartData = [](std::int64_t cd, std::int32_t giveUpDaily, std::int64_t dayFaction) {
+    if (worldmap::SlgRepairData* repair = detail_MapFights::Repair()) repair->InitPartData(cd, giveUpDaily, dayFaction);
+  };
+  union_.initCastleList = [](const std::vector<pbproto::SlgUnionCastleUnitDetailInfo>& castles) {
+    if (worldmap::SlgRepairData* repair = detail_MapFights::Repair()) repair->InitCastleList(castles);
+  };
+  worldmap::SlgHudServices::Get().assignCombatHead = [](platform::GObject& head, const std::string& decoration) {
+    if (auto* unit = dynamic_cast<social::UnitHead*>(&head)) unit->AssignMonsterOrPlayer(decoration, true, false);
+  };
+}
+
+}  // namespace game
