@@ -925,6 +925,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     auto& s = camp::CampServices::Get();
     SLOT("camp::CampServices", s, showLobbyChat);
     SLOT("camp::CampServices", s, checkPopGift);
+  }
   // ---- fights on the map and castle repair: the title's heads, the alliance's castles ----
   SLOT("worldmap::SlgHudServices", worldmap::SlgHudServices::Get(), assignCombatHead);
   {
