@@ -153,7 +153,7 @@ void MiniGame46Helper::ReadPanel(const std::vector<std::int32_t>& panel) {
 }
 
 void MiniGame46Helper::SetCurrentSelectItem(MiniGame46Bottle* bottle, int index) {
-  if (!bottle || IsGameOver) return;
+  if (!bottle) return;
   const int c = index % ROW_COUNT;
   if (!_curBottle) {
     if (bottle->GetBottleIsNull() || bottle->GetState() == MiniGame46Bottle::BottleState::Done) return;
