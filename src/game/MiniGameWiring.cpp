@@ -13,6 +13,14 @@
 #include "minigame/puzzles/MiniGame39Dialog.h"
 #include "minigame/puzzles/SceneDialogs.h"
 #include "minigame/puzzles/TapPuzzleDialogs.h"
+#include "minigame/brainteasers/MiniGame36Dialog.h"
+#include "minigame/brainteasers/MiniGame45Dialog.h"
+#include "minigame/brainteasers/MiniGame46Dialog.h"
+#include "minigame/brainteasers/MiniGame47Dialog.h"
+#include "minigame/brainteasers/MiniGame48Dialog.h"
+#include "minigame/brainteasers/MiniGame49Dialog.h"
+#include "minigame/brainteasers/MiniGame50Dialog.h"
+#include "minigame/brainteasers/MiniGame51Dialog.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/framework/MiniGameTemplateDialog.h"
 #include "minigame/framework/SkinDialogs.h"
@@ -84,6 +92,20 @@ void InstallMiniGame() {
   // The board games: their dialogs by class name and the classes of their package items.
   for (const ui::DialogType& type : minigame::BoardGameDialogTypes()) DialogRegistry::Add(type);
   minigame::RegisterBoardGameItems();
+
+  // The brain-teaser games and the component classes of their packages.
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame36Dialog>("MiniGame36Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame45Dialog>("MiniGame45Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame46Dialog>("MiniGame46Dialog"));
+  minigame::MiniGame46Dialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame47Dialog>("MiniGame47Dialog"));
+  minigame::MiniGame47Dialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame48Dialog>("MiniGame48Dialog"));
+  minigame::MiniGame48Dialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame49Dialog>("MiniGame49Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame50Dialog>("MiniGame50Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame51Dialog>("MiniGame51Dialog"));
+  minigame::MiniGame51Dialog::RegisterItems();
 }
 
 }  // namespace game

@@ -7,6 +7,10 @@
 #include "core/GameAgent.h"
 #include "minigame/framework/MiniGameData.h"
 #include "minigame/puzzles/SceneDialogs.h"
+#include "minigame/brainteasers/MiniGame46Dialog.h"
+#include "minigame/brainteasers/MiniGame47Dialog.h"
+#include "minigame/brainteasers/MiniGame48Dialog.h"
+#include "minigame/brainteasers/MiniGame51Dialog.h"
 #include "modes/ModesModule.h"
 #include "net/messages/minigame.pb.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -105,6 +109,26 @@ TEST(MiniGameWiringTest, TheBattleSettingsReadAndReportTheProgress) {
   bed.Loop().Settle();
   EXPECT_EQ(bed.Loop().Server().ReceivedOf("MiniGameRequest").size(), 1u);
   battle::BattleSettingServices::Install(nullptr);
+}
+
+// The start-up registers the brain-teaser games by class name and the component classes
+// their packages build.
+TEST(MiniGameWiringTest, TheStartUpRegistersTheBrainTeaserGames) {
+  BootTestBed bed;
+  for (const char* name : {"MiniGame36Dialog", "MiniGame45Dialog", "MiniGame46Dialog", "MiniGame47Dialog",
+                           "MiniGame48Dialog", "MiniGame49Dialog", "MiniGame50Dialog", "MiniGame51Dialog"})
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  const auto made = [](const char* url) {
+    const auto make = platform::UIObjectFactory::GetPackageItemExtension(url);
+    return make ? make() : nullptr;
+  };
+  EXPECT_TRUE(std::dynamic_pointer_cast<minigame::MiniGame46Bottle>(made(minigame::MiniGame46Bottle::kUrl)));
+  EXPECT_TRUE(std::dynamic_pointer_cast<minigame::MiniGame46Color>(made(minigame::MiniGame46Color::kUrl)));
+  EXPECT_TRUE(std::dynamic_pointer_cast<minigame::MiniGame47Item>(made(minigame::MiniGame47Item::kUrl)));
+  EXPECT_TRUE(std::dynamic_pointer_cast<minigame::MiniGame48Role>(made(minigame::MiniGame48Role::kUrl)));
+  EXPECT_TRUE(std::dynamic_pointer_cast<minigame::MiniGame48Rope>(made(minigame::MiniGame48Rope::kUrl)));
+  EXPECT_TRUE(std::dynamic_pointer_cast<minigame::MiniGame51Stake>(made(minigame::MiniGame51Stake::kUrl)));
+  EXPECT_TRUE(std::dynamic_pointer_cast<minigame::MiniGame51Rope>(made(minigame::MiniGame51Rope::kUrl)));
 }
 
 }  // namespace

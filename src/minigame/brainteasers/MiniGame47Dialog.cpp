@@ -1,0 +1,130 @@
+#include "minigame/brainteasers/MiniGame47Dialog.h"
+
+#include "config/MiniGame47LevelTable.h"
+#include "config/MiniGameAwardTable.h"
+#include "data/TableHelper.h"
+#include "minigame/framework/MiniGameHelper.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/UIObjectFactory.h"
+
+namespace minigame {
+
+namespace detail_mg47 {
+
+void Select(platform::Controller* c, int page) {
+  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
+}
+
+template <class T>
+T* Part(platform::GComponent* com, std::string_view name) {
+  return dynamic_cast<T*>(com->GetChild(name));
+}
+
+}  // namespace detail_mg47
+
+void MiniGame47Item::ConstructFromResource() {
+  using detail_mg47::Part;
+  _type = GetController("type");
+  _chooseType = GetController("chooseType");
+  _descState = GetController("descState");
+  _chooseState = GetController("chooseState");
+  _icon = Part<platform::GLoader>(this, "icon");
+  _pos = Part<platform::GTextField>(this, "pos");
+  _desc = Part<platform::GTextField>(this, "desc");
+  _name = Part<platform::GTextField>(this, "name");
+}
+
+void MiniGame47Item::Show(const config::MiniGame47Level& config) {
+  _config = &config;
+  if (_icon) _icon->SetUrl(config.Icon);
+  if (_pos) _pos->SetText(config.Pos);
+  if (_desc) _desc->SetText(config.Desc);
+  if (_name) _name->SetText(config.name);
+  if (config.isInit == 1) Choose(config.Type);
+}
+
+void MiniGame47Item::Choose(int chooseType) {
+  using detail_mg47::Select;
+  if (!_config) return;
+  _choose = true;
+  Select(_type, _config->Type - 1);
+  Select(_chooseType, _config->Type);
+  Select(_descState, _config->Desc.empty() ? 0 : 1);
+  Select(_chooseState, chooseType == _config->Type ? 1 : 2);
+}
+
+void MiniGame47Dialog::RegisterItems() {
+  platform::UIObjectFactory::SetPackageItemExtension(MiniGame47Item::kUrl, [] { return std::make_shared<MiniGame47Item>(); });
+}
+
+platform::Task<bool> MiniGame47Dialog::WaitReady() {
+  if (!config::MiniGameAwardTable::Instance().IsLoaded() || !config::MiniGame47LevelTable::Instance().IsLoaded())
+    co_await data::TableHelper::LoadTable<config::MiniGameAwardTable, config::MiniGame47LevelTable>();
+  co_return true;
+}
+
+void MiniGame47Dialog::DescribeFields(ui::BindFieldList& f) {
+  f.Control("widget", widget, "GComponent");
+  MiniGameTemplateDialog::DescribeFields(f);
+}
+
+void MiniGame47Dialog::InitComponent() {
+  using detail_mg47::Part;
+  MiniGameTemplateDialog::InitComponent();
+  if (!widget) return;
+  _levelLabel = Part<platform::GTextField>(widget, "levelLabel");
+  _badNum = Part<platform::GTextField>(widget, "badNum");
+  _List = Part<platform::GList>(widget, "List");
+  _chooseList = Part<platform::GList>(widget, "chooseList");
+  if (_List) _List->SetItemRenderer([this](int index, platform::GObject* item) { RenderItem(index, item); });
+}
+
+void MiniGame47Dialog::Assign(std::int32_t gameId, std::int32_t level) {
+  AssignBase(gameId, level, _levelLabel);
+  curLevel = level + 1;
+  Refresh();
+  if (_chooseList) _chooseList->SetSelectedIndex(0);
+}
+
+void MiniGame47Dialog::Refresh() {
+  Cfgs.clear();
+  int bad = 0;
+  for (const config::MiniGame47Level& row : config::MiniGame47LevelTable::Instance().RawData()) {
+    Cfgs.push_back(&row);
+    if (row.Type == 2) ++bad;
+  }
+  if (_List) _List->SetNumItems(static_cast<int>(Cfgs.size()));
+  const int remaining = bad - chooseBadNum;
+  if (_badNum) _badNum->SetText(std::to_string(remaining));
+  if (remaining > 0 || isGameOver || IsClosed()) return;
+  isGameOver = true;
+  MiniGameHelper::CallSer(pbproto::MiniGameReqType::MiniGameReqPass, miniGameAward(), curLevel);
+  if (_resultPanel) _resultPanel->Show(true);
+}
+
+void MiniGame47Dialog::RenderItem(int index, platform::GObject* obj) {
+  auto* item = dynamic_cast<MiniGame47Item*>(obj);
+  if (!item || index < 0 || index >= static_cast<int>(Cfgs.size())) return;
+  item->Show(*Cfgs[index]);
+  item->OnClick().Clear();
+  item->OnClick().Add([this, index, item](platform::EventContext&) { OnClickItem(index, item); });
+}
+
+void MiniGame47Dialog::OnClickItem(int index, MiniGame47Item* item) {
+  if (!item || item->IsChosen() || isGameOver || IsClosed() || index >= static_cast<int>(Cfgs.size())) return;
+  // No selection yet counts as the first category.
+  const int k = (_chooseList && _chooseList->SelectedIndex() > 0 ? _chooseList->SelectedIndex() : 0) + 1;
+  const config::MiniGame47Level& row = *Cfgs[index];
+  if (row.Type != k) {
+    isGameOver = true;
+    ShowLose();
+    return;
+  }
+  if (row.Type == 2) ++chooseBadNum;
+  item->Choose(k);
+  Refresh();
+}
+
+}  // namespace minigame
