@@ -15,6 +15,10 @@
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/framework/MiniGameTemplateDialog.h"
 #include "minigame/framework/SkinDialogs.h"
+#include "minigame/logic/MiniGame14Dialog.h"
+#include "minigame/logic/MiniGame15Dialog.h"
+#include "minigame/logic/MiniGame16Dialog.h"
+#include "minigame/logic/MiniGame24Dialog.h"
 #include "modes/ModeServices.h"
 #include "quest/model/QuestServices.h"
 #include "ui/UIDialogManager.h"
@@ -79,6 +83,15 @@ void InstallMiniGame() {
     MiniGameHelper::InMiniGame(id, 0);
     return true;
   };
+
+  // The board games: sliding merge, painting, lens search and pig pen, with their item classes.
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame14Dialog>("MiniGame14Dialog"));
+  minigame::MoveItem::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame15Dialog>("MiniGame15Dialog"));
+  minigame::QiZiItem::RegisterItem();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame16Dialog>("MiniGame16Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame24Dialog>("MiniGame24Dialog"));
+  minigame::Pig::RegisterItems();
 }
 
 }  // namespace game
