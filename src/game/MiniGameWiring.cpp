@@ -24,6 +24,10 @@
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/framework/MiniGameTemplateDialog.h"
 #include "minigame/framework/SkinDialogs.h"
+#include "minigame/logic/MiniGame14Dialog.h"
+#include "minigame/logic/MiniGame15Dialog.h"
+#include "minigame/logic/MiniGame16Dialog.h"
+#include "minigame/logic/MiniGame24Dialog.h"
 #include "modes/ModeServices.h"
 #include "quest/model/QuestServices.h"
 #include "ui/UIDialogManager.h"
@@ -106,6 +110,15 @@ void InstallMiniGame() {
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame50Dialog>("MiniGame50Dialog"));
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame51Dialog>("MiniGame51Dialog"));
   minigame::MiniGame51Dialog::RegisterItems();
+
+  // The logic puzzles: sliding merge, painting, lens search and pig pen, with their item classes.
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame14Dialog>("MiniGame14Dialog"));
+  minigame::MoveItem::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame15Dialog>("MiniGame15Dialog"));
+  minigame::QiZiItem::RegisterItem();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame16Dialog>("MiniGame16Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame24Dialog>("MiniGame24Dialog"));
+  minigame::Pig::RegisterItems();
 }
 
 }  // namespace game

@@ -11,6 +11,9 @@
 #include "minigame/brainteasers/MiniGame47Dialog.h"
 #include "minigame/brainteasers/MiniGame48Dialog.h"
 #include "minigame/brainteasers/MiniGame51Dialog.h"
+#include "minigame/logic/MiniGame14Dialog.h"
+#include "minigame/logic/MiniGame15Dialog.h"
+#include "minigame/logic/MiniGame24Dialog.h"
 #include "modes/ModesModule.h"
 #include "net/messages/minigame.pb.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -129,6 +132,23 @@ TEST(MiniGameWiringTest, TheStartUpRegistersTheBrainTeaserGames) {
   EXPECT_TRUE(std::dynamic_pointer_cast<minigame::MiniGame48Rope>(made(minigame::MiniGame48Rope::kUrl)));
   EXPECT_TRUE(std::dynamic_pointer_cast<minigame::MiniGame51Stake>(made(minigame::MiniGame51Stake::kUrl)));
   EXPECT_TRUE(std::dynamic_pointer_cast<minigame::MiniGame51Rope>(made(minigame::MiniGame51Rope::kUrl)));
+TEST(MiniGameWiringTest, TheStartUpRegistersTheBoardGamesAndTheirItemClasses) {
+  BootTestBed bed;
+  for (const char* name : {"MiniGame14Dialog", "MiniGame15Dialog", "MiniGame16Dialog", "MiniGame24Dialog"})
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  const auto makeStone = platform::UIObjectFactory::GetPackageItemExtension(minigame::QiZiItem::kUrl);
+  ASSERT_TRUE(makeStone);
+  EXPECT_TRUE(std::dynamic_pointer_cast<minigame::QiZiItem>(makeStone()));
+  for (const char* url : {"ui://MiniGame14/small", "ui://MiniGame14/middle", "ui://MiniGame14/big"}) {
+    const auto makeTile = platform::UIObjectFactory::GetPackageItemExtension(url);
+    ASSERT_TRUE(makeTile) << url;
+    EXPECT_TRUE(std::dynamic_pointer_cast<minigame::MoveItem>(makeTile())) << url;
+  }
+  for (const std::string& url : minigame::Pig::ItemUrls()) {
+    const auto makePig = platform::UIObjectFactory::GetPackageItemExtension(url);
+    ASSERT_TRUE(makePig) << url;
+    EXPECT_TRUE(std::dynamic_pointer_cast<minigame::Pig>(makePig())) << url;
+  }
 }
 
 }  // namespace
