@@ -53,6 +53,7 @@
 #include "sdk/GravityEngineHelper.h"
 #include "sdk/SdkHooks.h"
 #include "social/chat/ChatData.h"
+#include "social/friends/FriendsDialog.h"
 #include "social/mail/MailModel.h"
 #include "social/rank/RankSetting.h"
 #include "social/redpacket/RegionRedPacketData.h"
@@ -922,6 +923,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("camp::CampServices", s, showLobbyChat);
     SLOT("camp::CampServices", s, checkPopGift);
   }
+  // ---- the friends screen: its server range text's template variables ----
+  HOOK("social::FriendsDialog::setTextVars", social::FriendsDialog::setTextVars);
   return out;
 }
 
