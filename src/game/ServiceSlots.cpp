@@ -54,6 +54,7 @@
 #include "sdk/GravityEngineHelper.h"
 #include "sdk/SdkHooks.h"
 #include "social/chat/ChatData.h"
+#include "social/friends/FriendsDialog.h"
 #include "social/mail/MailModel.h"
 #include "social/rank/RankSetting.h"
 #include "social/redpacket/RegionRedPacketData.h"
@@ -933,6 +934,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("clan::UnionServices", s, initPartData);
     SLOT("clan::UnionServices", s, initCastleList);
   }
+  // ---- the friends screen: its server range text's template variables ----
+  HOOK("social::FriendsDialog::setTextVars", social::FriendsDialog::setTextVars);
   return out;
 }
 

@@ -28,6 +28,8 @@
 #include "social/profile/PlayerInfoDialog.h"
 #include "social/profile/NotificationSettingDialog.h"
 #include "social/friends/FriendInviteData.h"
+#include "social/friends/FriendsDialog.h"
+#include "gear/GearTextVars.h"
 #include "sdk/SDKHelper.h"
 #include "quest/model/QuestServices.h"
 #include "widget/SharedCells.h"
@@ -249,6 +251,17 @@ void InstallNotificationSettings() {
   DialogRegistry::Add(ui::MakeDialogType<social::MessageSubDialog>("MessageSubDialog"));
 }
 
+// The friends screen opens by its row name; its rows and hearts are made for their components,
+// and the server range text takes its "min" and "max" as template variables.
+void InstallFriendsScreen() {
+  social::FriendHeartBtn::Register();
+  social::FriendItem::Register();
+  DialogRegistry::Add(ui::MakeDialogType<social::FriendsDialog>("FriendsDialog"));
+  social::FriendsDialog::setTextVars = [](platform::GTextField* text, const social::FriendsDialog::TextVarList& vars) {
+    gear::TextVars::Apply(text, gear::TextVars::Vars(vars.begin(), vars.end()));
+  };
+}
+
 }  // namespace
 
 void InstallSocial() {
@@ -265,6 +278,7 @@ void InstallSocial() {
   InstallPlayerInfo();
   InstallFriendInvites();
   InstallNotificationSettings();
+  InstallFriendsScreen();
   // The chat settings load with each login profile, once the per-player storage is bound.
   static const bool settingsHooked = [] {
     player::PlayerData::SeasonTableMaxHandlers().push_back([](std::int32_t) { social::ChatHelper::ChatSettingInit(); });

@@ -16,6 +16,7 @@
 #include "social/profile/HeadBoxDialog.h"
 #include "social/profile/UnitHead.h"
 #include "social/friends/FriendInviteData.h"
+#include "social/friends/FriendsDialog.h"
 #include "net/messages/invite.pb.h"
 #include "net/messages/player.pb.h"
 #include "quest/model/QuestServices.h"
@@ -103,6 +104,18 @@ TEST(SocialWiringTest, TheDecorationScreenAndItsPreviewPlateAreWired) {
   for (const char* name : {"NotificationSettingDialog", "TurnNotificationsDialog", "MessageSubDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
+}
+
+// The friends screen opens by its row name, and its server range text gets the range's bounds
+// as template variables.
+TEST(SocialWiringTest, TheFriendsScreenIsRegisteredAndItsRangeTextTakesItsBounds) {
+  BootTestBed boot;
+  EXPECT_TRUE(DialogRegistry::Has("FriendsDialog"));
+  ASSERT_TRUE(social::FriendsDialog::setTextVars);
+  auto range = std::make_shared<platform::GTextField>();
+  range->SetText("{min}-{max}");
+  social::FriendsDialog::setTextVars(range.get(), {{"min", "3"}, {"max", "8"}});
+  EXPECT_EQ(range->Text(), "3-8");
 }
 
 // The home screens' player widget shows the logged-in player through the start-up's fill.

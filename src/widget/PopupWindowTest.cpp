@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "platform/engine/testing/TestPlayer.h"
@@ -115,6 +116,29 @@ TEST_F(PopupWindowTest, DisposalDropsTheStageListener) {
   EXPECT_FALSE(platform::Stage::Inst().OnTouchBegin().IsEmpty());
   other.reset();
   EXPECT_TRUE(platform::Stage::Inst().OnTouchBegin().IsEmpty());
+}
+
+// A screen the process keeps to its end (the dialog manager's open screens) may still hold an
+// armed popup when the statics go. The popup is let go after the stage's static would have
+// been destroyed (the exit handler is registered before the stage is first used) and still
+// finds the stage to leave, so the process ends cleanly.
+std::shared_ptr<PopupWindow>& PopupKeptToTheEnd() {
+  static auto* kept = new std::shared_ptr<PopupWindow>();
+  return *kept;
+}
+
+TEST(PopupWindowExitTest, AnArmedPopupLetGoAfterTheStaticsEndsTheProcessCleanly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: the stage is made inside it
+  EXPECT_EXIT(
+      {
+        std::atexit([] { PopupKeptToTheEnd().reset(); });
+        static auto* player = new platform::TestPlayer();  // the engine to the end as well
+        (void)player;
+        PopupKeptToTheEnd() = std::make_shared<CountingPopup>();
+        PopupKeptToTheEnd()->Update();  // arms: the stage's first use
+        std::exit(PopupKeptToTheEnd()->_hasEvent ? 0 : 2);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -5,8 +5,11 @@ namespace platform {
 Stage::Stage() : root_(std::make_shared<GComponent>("GRoot")) { root_->SetSize(width_, height_); }
 
 Stage& Stage::Inst() {
-  static Stage stage;
-  return stage;
+  // Never destroyed: screens that the process keeps to its end (the dialog manager's open
+  // dialogs, a popup still listening to touches) are let go after the statics, and leaving
+  // the stage then must still find it.
+  static Stage* const stage = new Stage();
+  return *stage;
 }
 
 void Stage::Reset() {

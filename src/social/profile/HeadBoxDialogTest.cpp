@@ -15,6 +15,7 @@
 #include "social/profile/DecorationData.h"
 #include "social/profile/HeadBoxDialog.h"
 #include "social/profile/UnitHead.h"
+#include "social/testing/SocialScreenKit.h"
 #include "widget/ButtonWithRedDot.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -25,11 +26,7 @@ namespace {
 using T = pbproto::DecorationType;
 
 platform::ObjectDesc BoxPart(std::string name, std::string type, std::string url = {}) {
-  platform::ObjectDesc d;
-  d.name = std::move(name);
-  d.type = std::move(type);
-  d.url = std::move(url);
-  return d;
+  return screen_kit::Part(std::move(name), std::move(type), {}, std::move(url));
 }
 
 platform::ObjectDesc BoxPageDesc(std::string name, bool title) {
@@ -70,12 +67,7 @@ class HeadBoxDialogTest : public ::testing::Test {
                         "32,4,Brief,Brief title,1,ui://T/t32,,,0,0,0,,\n"
                         "41,3,Blue,Blue bubble,1,ui://C/c41,,,0,0,0,,\n"
                         "71,7,Warlord,Warlord title,1,ui://T/w71,,,0,0,0,,\n");
-    auto head = platform::UIPackage::AddPackage("IconHead");
-    platform::ObjectDesc unitHead;
-    for (const char* n : {"icon", "titleIcon", "headBoxIcon"}) unitHead.children.push_back(BoxPart(n, "loader"));
-    unitHead.controllers.push_back({"title", {"0", "1"}});
-    head->AddComponentDesc("UnitHead", unitHead);
-    UnitHead::Register();
+    screen_kit::AddHeadPackage();
     UnitHeadSelect::Register();
 
     auto pkg = platform::UIPackage::AddPackage("HeadBox");
@@ -109,11 +101,7 @@ class HeadBoxDialogTest : public ::testing::Test {
     dialog.children = {BoxPart("backBtn", "button"), widget};
     pkg->AddComponentDesc("HeadBoxDialog", dialog);
 
-    ui::UITemplateRow& row = bed_.Rows()["HeadBoxDialog"];
-    row.Name = "HeadBoxDialog";
-    row.Package = {"HeadBox"};
-    row.Component = "HeadBoxDialog";
-    row.Layer = ui::DialogLayer::Popop;
+    screen_kit::AddDialogRows(bed_, "HeadBox", {{"HeadBoxDialog", "HeadBoxDialog"}});
     ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<HeadBoxDialog>("HeadBoxDialog")});
     player::PlayerTestBed::LoadTexts("LimitTimeFormat,left {0}\n");
     HeadBoxInfo::campLevel = [] { return 7; };

@@ -17,6 +17,7 @@
 #include "social/profile/PlayerInfoDialog.h"
 #include "social/profile/UnitHead.h"
 #include "social/redpacket/RegionRedPacketData.h"
+#include "social/testing/SocialScreenKit.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
@@ -24,38 +25,9 @@
 namespace social {
 namespace profile_info_test {
 
-class ProfileTipDialog : public ui::UIDialog, public ui::ISystemTipDialog {
- public:
-  void SetText(const std::string& text) override { texts.push_back(text); }
-  std::string BindClassName() const override { return "ProfileTipDialog"; }
-  static inline std::vector<std::string> texts;
-};
-
-// A message box that records its content and keeps its OK action for the test.
-class ProfileMsgBox : public ui::UIDialog, public ui::IMsgDialog {
- public:
-  void Setup(const std::string&, const std::string& content, std::function<void()> ok, std::function<void()>) override {
-    contents.push_back(content);
-    okAction = std::move(ok);
-  }
-  void SetupWithHook(const std::string&, const std::string& content, const std::string&, std::function<void()> ok,
-                     std::function<void()>, std::function<void(bool)>) override {
-    contents.push_back(content);
-    okAction = std::move(ok);
-  }
-  void SetSilenceCountDown(std::int64_t) override {}
-  std::string BindClassName() const override { return "ProfileMsgBox"; }
-  static inline std::vector<std::string> contents;
-  static inline std::function<void()> okAction;
-};
-
-platform::ObjectDesc InfoPart(std::string name, std::string type, std::string src = {}) {
-  platform::ObjectDesc d;
-  d.name = std::move(name);
-  d.type = std::move(type);
-  d.src = std::move(src);
-  return d;
-}
+using ProfileTipDialog = screen_kit::TipRecorder;
+using ProfileMsgBox = screen_kit::MsgBoxRecorder;
+using screen_kit::Part;
 
 // The profile screen of a package built here against the local server (profile.json: Cid
 // (2002) of region 2 with heroes on seats 2 and 1 in the battle line-up and one hero in the
@@ -65,57 +37,48 @@ class PlayerInfoDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ProfileTipDialog::texts.clear();
-    ProfileMsgBox::contents.clear();
-    ProfileMsgBox::okAction = nullptr;
+    ProfileMsgBox::Clear();
     player::LoadCsvText(config::HeroTable::Instance(), "ID,Race\nint32,HeroRaceType\na,b\n,\n101,1\n102,2\n");
     player::LoadCsvText(config::WallSkinTable::Instance(), "ID,UIModel\nint32,string\na,b\n,\n");
     auto pkg = platform::UIPackage::AddPackage("PlayerInfo");
-    platform::ObjectDesc head;
-    for (const char* n : {"icon", "titleIcon", "headBoxIcon"}) head.children.push_back(InfoPart(n, "loader"));
-    platform::UIPackage::AddPackage("IconHead")->AddComponentDesc("UnitHead", head);
+    screen_kit::AddHeadPackage();
     platform::ObjectDesc unitInfo;
-    unitInfo.children = {InfoPart("text", "text"), InfoPart("btnTips", "button")};
+    unitInfo.children = {Part("text", "text"), Part("btnTips", "button")};
     pkg->AddComponentDesc("UnitInfoFriend", unitInfo);
     platform::ObjectDesc role;
     role.controllers = {{"hide", {"0", "1"}}, {"rank", {"0", "1", "2", "3"}}};
-    role.children = {InfoPart("modelLoader", "loader3d"), InfoPart("num", "text"), InfoPart("num2", "text"),
-                     InfoPart("icon", "loader")};
+    role.children = {Part("modelLoader", "loader3d"), Part("num", "text"), Part("num2", "text"),
+                     Part("icon", "loader")};
     pkg->AddComponentDesc("RoleModel", role);
     platform::ObjectDesc panel;
     panel.controllers = {{"blacklist", {"0", "1"}}, {"addState", {"0", "1"}}, {"liked", {"0", "1"}},
                          {"housekeeper", {"0", "1"}}};
-    panel.children = {InfoPart("txtPlayerName", "text"), InfoPart("head", "component", UnitHead::ComponentUrl),
-                      InfoPart("txtVip", "text"), InfoPart("txtForce", "text"), InfoPart("clanName", "text"),
-                      InfoPart("combo", "combobox"), InfoPart("numLike", "text"), InfoPart("medal", "loader")};
+    panel.children = {Part("txtPlayerName", "text"), Part("head", "component", UnitHead::ComponentUrl),
+                      Part("txtVip", "text"), Part("txtForce", "text"), Part("clanName", "text"),
+                      Part("combo", "combobox"), Part("numLike", "text"), Part("medal", "loader")};
     for (int i = 1; i <= 4; ++i) {
-      panel.children.push_back(InfoPart("info" + std::to_string(i), "component", UnitInfoFriend::ComponentUrl));
+      panel.children.push_back(Part("info" + std::to_string(i), "component", UnitInfoFriend::ComponentUrl));
     }
     for (int i = 1; i <= 5; ++i) {
-      panel.children.push_back(InfoPart("role" + std::to_string(i), "component", RoleModel::ComponentUrl));
+      panel.children.push_back(Part("role" + std::to_string(i), "component", RoleModel::ComponentUrl));
     }
     for (const char* b : {"btnBlacklist", "btnRemoveBlacklist", "btnReport", "btnAdd", "btnDelete", "btnChat",
                           "btnVisit", "btnLike", "forceDetailBtn"}) {
-      panel.children.push_back(InfoPart(b, "button"));
+      panel.children.push_back(Part(b, "button"));
     }
     pkg->AddComponentDesc("PlayerInfoPanel", panel);
-    platform::ObjectDesc widget = InfoPart("widget", "component");
-    widget.children = {InfoPart("infoPanel", "component", PlayerInfoPanel::ComponentUrl)};
+    platform::ObjectDesc widget = Part("widget", "component");
+    widget.children = {Part("infoPanel", "component", PlayerInfoPanel::ComponentUrl)};
     platform::ObjectDesc dialog;
-    dialog.children = {InfoPart("backBtn", "button"), widget};
+    dialog.children = {Part("backBtn", "button"), widget};
     pkg->AddComponentDesc("PlayerInfoDialog", dialog);
     pkg->AddComponentDesc("Empty", platform::ObjectDesc{});
-    UnitHead::Register();
     UnitInfoFriend::Register();
     RoleModel::Register();
     PlayerInfoPanel::Register();
-    for (auto [name, component] : {std::pair{"PlayerInfoDialog", "PlayerInfoDialog"}, {"SystemTipDialog", "Empty"},
-                                   {"MsgDialog", "Empty"}, {"ReportPlayerDialog", "Empty"}}) {
-      ui::UITemplateRow& row = bed_.Rows()[name];
-      row.Name = name;
-      row.Package = {"PlayerInfo"};
-      row.Component = component;
-      row.Layer = ui::DialogLayer::Popop;
-    }
+    screen_kit::AddDialogRows(bed_, "PlayerInfo",
+                              {{"PlayerInfoDialog", "PlayerInfoDialog"}, {"SystemTipDialog", "Empty"},
+                               {"MsgDialog", "Empty"}, {"ReportPlayerDialog", "Empty"}});
     ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<PlayerInfoDialog>("PlayerInfoDialog"),
                                                       ui::MakeDialogType<ProfileTipDialog>("SystemTipDialog"),
                                                       ui::MakeDialogType<ProfileMsgBox>("MsgDialog"),

@@ -202,8 +202,7 @@ TEST_F(PlayerMessageDialogTest, TheSeasonButtonShowsFromItsSeasonAndOpensThePopu
   config::ClientParameterTable::PlayerSeasonBtnShow = 3;
   dialog->Refresh();
   EXPECT_FALSE(dialog->_seasonBtn->Visible());
-  dialog->_seasonInformation->Close();
-  bed_.StopWatching();
+  bed_.StopWatching();  // the popup stays open and armed to the end of the process
 }
 
 }  // namespace own_profile_test
