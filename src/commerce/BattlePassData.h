@@ -20,6 +20,8 @@ namespace commerce {
 struct BattlePassServices {
   // ActivityTemplateHelper.GetSeasonBattlePassId: the pass id of the running season loop, 0 when none.
   std::function<std::int32_t()> seasonBattlePassId;
+  // ActivityTemplateHelper.GetSeasonActivityId: the running main season's id, 0 when none.
+  std::function<std::int32_t()> seasonActivityId;
   // ActivityTemplateHelper.ShowSeasonBattlePass, started without awaiting.
   std::function<void()> showSeasonBattlePass;
   // BuildingHelper.GetAllLevel: the sum of every building's level.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "commerce/BPCommonComp.h"
+#include "commerce/BattlePassComponent.h"
 #include "commerce/BattlePassData.h"
 #include "commerce/BattlePassItem.h"
 #include "commerce/BuyBPDialog.h"
@@ -14,7 +15,11 @@
 #include "commerce/PayInfoData.h"
 #include "commerce/testing/CommerceTestBed.h"
 #include "config/BattlePassTable.h"
+#include "net/ServerTime.h"
 #include "config/ClientParameterTable.h"
+#include "config/ActivityBattlePassTable.h"
+#include "config/ActivitySeason.h"
+#include "config/ActivitySeasonTable.h"
 #include "config/PayStoreTable.h"
 #include "config/SystemTipTable.h"
 #include "core/GameAgent.h"
@@ -26,7 +31,9 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
+#include "player/PlayerData.h"
 #include "player/testing/PlayerTestBed.h"
+#include "commerce/SeasonData.h"
 #include "ui/UIHelper.h"
 #include "widget/TimeFields.h"
 #include "widget/UnitConsumeAsset.h"
@@ -116,6 +123,7 @@ class PassPurchaseTest : public ::testing::Test {
     panel_->AddChild(std::make_shared<platform::GButton>("buyBtn"));
     return ui::UIObjectWrap<platform::GComponent>::Create<BPCommonComp>(panel_.get());
   }
+  void SetNow(std::int64_t seconds) { Agent().Get<net::ServerTime>().SetServerTime(seconds * 1000000000LL); }
   std::string Text(const char* name) { return dynamic_cast<platform::GTextField*>(panel_->GetChild(name))->Text(); }
 
   CommerceTestBed bed_;
@@ -200,6 +208,136 @@ TEST_F(PassPurchaseTest, TheBuyTapPaysTheShownGoodsAndOnlyThePassPushMarksTheLin
   Record(5, "", true);
   panel->Show();
   EXPECT_EQ(panel->_state->SelectedIndex(), 1);
+}
+
+
+// The pass screen's component: tabs, pass list, level list, milestone item, bar, texts and buttons.
+void AddScreenComponents() {
+  auto pkg = platform::UIPackage::GetByName("ItemTest");
+  platform::ObjectDesc tab;
+  tab.controllers = {{"redDot", {"0", "1"}}};
+  tab.children = {UiChild("title", "text")};
+  pkg->AddComponentDesc("PassTab", tab);
+  platform::ObjectDesc screen;
+  screen.controllers = {{"page", {"0", "1", "2", "3", "4"}}, {"state", {"0", "1", "2"}}, {"disShow", {"0", "1"}},
+                        {"isFinish1", {"0", "1"}},           {"isFinish2", {"0", "1"}}};
+  screen.children = {UiChild("tabList", "list", "ui://ItemTest/PassTab"), UiChild("stateList", "list", "ui://ItemTest/PassTab"),
+                     UiChild("list", "list", "ui://ItemTest/PassLevel"), UiChild("proBar", "progress")};
+  platform::ObjectDesc milestone = UiChild("item", "component");
+  milestone.src = "ui://ItemTest/PassLevel";
+  screen.children.push_back(milestone);
+  for (const char* text : {"barText", "curContent", "levelText", "discount2", "title", "sTitle", "sTitle2", "time", "time2"})
+    screen.children.push_back(UiChild(text, "text"));
+  for (const char* button : {"buyBtn", "btnGo"}) screen.children.push_back(UiChild(button, "button"));
+  pkg->AddComponentDesc("PassScreen", screen);
+}
+
+class PassScreenTest : public PassPurchaseTest {
+ protected:
+  void SetUp() override {
+    PassPurchaseTest::SetUp();
+    AddScreenComponents();
+    bed_.Items().AddRow("BattlePassComponent", "PassScreen");
+    bed_.Items().AddDialogTypes({ui::MakeDialogType<BattlePassComponent>("BattlePassComponent")});
+    // Main passes 1 and 2, liveness passes 40 to 42, a season pass row for season 31.
+    player::LoadCsvText(config::BattlePassTable::Instance(),
+                        "ID,Type,Index,Value,PhaseAward,Award1,Award2\n"
+                        "int32,BattlePassType,int32,int32,int32,list<int32>,list<int32>\n"
+                        "id,type,index,value,phaseaward,award1,award2\n,,,,,,\n"
+                        "1,1,1,0,0,\"2001,1\",\"2002,1\"\n1,1,2,10,1,\"2001,1\",\"2002,1\"\n1,1,3,20,0,\"2001,1\",\"2002,1\"\n"
+                        "40,2,1,100,0,\"2001,1\",\"2002,1\"\n41,2,1,100,0,\"2001,1\",\"2002,1\"\n"
+                        "42,2,1,100,0,\"2001,1\",\"2002,1\"\n");
+    player::LoadCsvText(config::PayStoreTable::Instance(),
+                        "GoodsID,StoreType,@Name,@Desc,Price,Param1,PlatformTags\n"
+                        "string,PayStoreType,string,string,int32,int32,List<PlatformFlag>\n"
+                        "goodsid,storetype,name,desc,price,param1,platformtags\n,,,,,,\n"
+                        "bp40,7,Pass 40,First pass,1000,40,All\nbp41,7,Pass 41,Second pass,2000,41,All\n"
+                        "bp42,7,Pass 42,Third pass,3000,42,All\n");
+  }
+  std::shared_ptr<BattlePassComponent> OpenScreen() { return bed_.Items().Open<BattlePassComponent>(); }
+  static std::string Text(platform::GTextField* field) { return field ? field->Text() : "<none>"; }
+  void Passes(const std::string& infos) { bed_.Push("BattlePassNotify", R"({"isInit": true, "info": [)" + infos + "]}"); }
+  static std::string Info(int id, bool bought, long long expire) {
+    return R"({"Id": )" + std::to_string(id) + R"(, "Index": 1, "Value": 0, "DrawLevel": [], "DrawLevel2": [], "Level2Unlock": )" +
+           (bought ? "true" : "false") + R"(, "ExpireTime": )" + std::to_string(expire) + "}";
+  }
+};
+
+TEST_F(PassScreenTest, AKindWithoutAShownPassKeepsTheMainPass) {
+  auto screen = OpenScreen();
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->_type, 1);
+  EXPECT_EQ(screen->_id, 1);
+  EXPECT_EQ(screen->_list->NumItems(), 3);
+  EXPECT_EQ(screen->_page->SelectedIndex(), 0);
+  EXPECT_EQ(screen->_tabList->SelectedIndex(), 0);
+  screen->Assign(pbproto::BattlePassType::BattlePassTemple);
+  EXPECT_EQ(screen->_type, 11);
+  EXPECT_TRUE(screen->_ids.empty());
+  EXPECT_EQ(screen->_id, 1);
+  EXPECT_EQ(screen->_list->NumItems(), 3);
+  screen->Show();
+  EXPECT_EQ(screen->_stateList->NumItems(), 0);
+  EXPECT_EQ(screen->_list->NumItems(), 3);
+}
+
+TEST_F(PassScreenTest, TheBuyButtonPricesTheFirstUnboughtPassFromTheEnd) {
+  SetNow(5000);
+  Passes(Info(40, false, 300000) + "," + Info(41, true, 300000) + "," + Info(42, true, 300000));
+  SetNow(5000);
+  auto screen = OpenScreen();
+  ASSERT_TRUE(screen);
+  screen->Assign(pbproto::BattlePassType::BattlePassLiveness);
+  EXPECT_EQ(screen->_ids, (std::vector<std::int32_t>{40, 41, 42}));
+  EXPECT_EQ(screen->_buyBtn->Content()->Title(), widget::CashPriceText(1000));
+  EXPECT_EQ(Text(screen->_title), "First pass");
+  EXPECT_EQ(screen->_tabList->SelectedIndex(), 1);
+  EXPECT_EQ(screen->_page->SelectedIndex(), 1);
+  EXPECT_EQ(screen->_state->SelectedIndex(), 0);
+  // More than a day left: days and hours; under a day: hours, minutes and seconds.
+  EXPECT_EQ(Text(screen->_time->Content()).find(':'), std::string::npos) << Text(screen->_time->Content());
+  Passes(Info(40, true, 5000 + 3600) + "," + Info(41, true, 90000) + "," + Info(42, true, 90000));
+  SetNow(5000);
+  screen->Show();
+  EXPECT_EQ(screen->_buyBtn->Content()->Title(), widget::CashPriceText(1000));  // all bought: the first of the list
+  EXPECT_EQ(screen->_state->SelectedIndex(), 1);
+  screen->_time->Refresh(true);
+  EXPECT_EQ(Text(screen->_time->Content()), "01:00:00");
+}
+
+TEST_F(PassScreenTest, InARunningSeasonTheLivenessTabOpensTheSeasonPass) {
+  auto screen = OpenScreen();
+  ASSERT_TRUE(screen);
+  player::LoadCsvText(config::ActivitySeasonTable::Instance(),
+                      "ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n31,100,1\n");
+  auto& season = const_cast<config::ActivitySeason&>(*config::ActivitySeasonTable::Instance().Get(31));
+  player::LoadCsvText(*season.ActivityBattlePassTable(),
+                      "ID,Type,Index\nint32,BattlePassType,int32\nid,type,index\n,,\n100001001,9,1\n100001001,9,2\n");
+  player::LoadCsvText(config::SystemTipTable::Instance(), "Name,@Content\nstring,string\nname,content\n,\nSeasonBPTap,Season pass\n");
+  Agent().Get<player::PlayerData>().info.seasonID = 3;
+  screen->_seasonId = 31;
+  SetNow(5000);
+  SeasonServices::Get().startTime = [](std::int32_t) { return std::int64_t{4000}; };
+  screen->Show();
+  auto* tab = dynamic_cast<platform::GComponent*>(screen->_tabList->GetItemAt(1));
+  ASSERT_NE(tab, nullptr);
+  EXPECT_EQ(dynamic_cast<platform::GTextField*>(tab->GetChild("title"))->Text(), "Season pass");
+  platform::EventContext tap;
+  tab->OnClick().Call(tap);
+  EXPECT_EQ(screen->_type, 9);
+  EXPECT_EQ(screen->_id, 100001001);
+  EXPECT_EQ(screen->_list->NumItems(), 2);
+  EXPECT_EQ(screen->_page->SelectedIndex(), 4);
+  EXPECT_EQ(Text(screen->_sTitle), "s3");
+  // Before the season's start the same tab shows the liveness passes.
+  SeasonServices::Get().startTime = [](std::int32_t) { return std::int64_t{6000}; };
+  screen->Show();
+  tab = dynamic_cast<platform::GComponent*>(screen->_tabList->GetItemAt(1));
+  tab->OnClick().Call(tap);
+  EXPECT_EQ(screen->_type, 2);
+  EXPECT_EQ(screen->_id, 40);
+  SeasonServices::Reset();
+  config::ActivitySeasonTable::Instance().Unload();
 }
 
 }  // namespace pass_purchase_test
