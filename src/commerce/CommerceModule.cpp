@@ -1,11 +1,13 @@
 #include "commerce/CommerceModule.h"
 
+#include "commerce/BattlePassData.h"
 #include "commerce/BusinessData.h"
 #include "commerce/DailyOfferData.h"
 #include "commerce/DrawCardData.h"
 #include "commerce/MonthCardData.h"
 #include "commerce/PayInfoData.h"
 #include "commerce/PayNode.h"
+#include "commerce/SeasonData.h"
 #include "commerce/ShopData.h"
 #include "commerce/SignInData.h"
 #include "commerce/TimeGiftData.h"
@@ -19,6 +21,7 @@ void RegisterCommerceModule() {
   core::AgentModule::Game().AddNode<PayInfoData>().AddNode<TotalPayData>().AddNode<TotalPaySeasonData>().AddNode<PayNode>();
   core::AgentModule::Game().AddNode<DrawCardData>().AddNode<ShopData>().AddNode<ShopNode>().AddNode<SignInData>().AddNode<TimeGiftData>();
   core::AgentModule::Game().AddNode<MonthCardData>().AddNode<BusinessData>().AddNode<DailyOfferData>();
+  core::AgentModule::Game().AddNode<BattlePassData>().AddNode<SeasonData>();
 }
 
 }  // namespace commerce

@@ -23,6 +23,7 @@
 #include "core/GameAgentBase.h"
 #include "core/NodeIns.h"
 #include "game/DialogRegistry.h"
+#include "ui/UIDialogManager.h"
 #include "home/CommunityDialog.h"
 #include "home/HomeServices.h"
 #include "item/RedDotHelper.h"

@@ -6,6 +6,8 @@
 #include "battle/units/HeroHelper.h"
 #include "camp/base/HomeBuildingRules.h"
 #include "camp/buildings/CampServices.h"
+#include "commerce/BattlePassData.h"
+#include "commerce/SeasonData.h"
 #include "gear/artifacts/ArtifactContractHelper.h"
 #include "gear/artifacts/ui/ArtifactContractDialog.h"
 #include "ui/ArtifContItemDragDropManager.h"
@@ -936,6 +938,23 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   }
   // ---- the friends screen: its server range text's template variables ----
   HOOK("social::FriendsDialog::setTextVars", social::FriendsDialog::setTextVars);
+  // ---- battle passes and the season: the season framework's and the buildings' answers ----
+  {
+    auto& s = commerce::BattlePassServices::Get();
+    SLOT("commerce::BattlePassServices", s, seasonBattlePassId);
+    SLOT("commerce::BattlePassServices", s, seasonActivityId);
+    SLOT("commerce::BattlePassServices", s, showSeasonBattlePass);
+    SLOT("commerce::BattlePassServices", s, buildingAllLevel);
+  }
+  {
+    auto& s = commerce::SeasonServices::Get();
+    SLOT("commerce::SeasonServices", s, questList);
+    SLOT("commerce::SeasonServices", s, loopInfo);
+    SLOT("commerce::SeasonServices", s, startTime);
+    SLOT("commerce::SeasonServices", s, isDuringActivity);
+    SLOT("commerce::SeasonServices", s, parseSeasonId);
+    SLOT("commerce::SeasonServices", s, previewReceivedDays);
+  }
   return out;
 }
 

@@ -1,0 +1,221 @@
+#include "commerce/BattlePassItem.h"
+
+#include "commerce/BattlePassHelper.h"
+#include "commerce/SeasonData.h"
+#include "core/GameAgentBase.h"
+#include "item/UnitItem.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/UIObjectFactory.h"
+
+namespace commerce {
+
+namespace detail_BattlePassItem {
+
+void SetPage(platform::Controller* c, std::int32_t page) {
+  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
+}
+
+bool IsLevelKind(pbproto::BattlePassType type) {
+  using T = pbproto::BattlePassType;
+  return type == T::BattlePassLiveness || type == T::BattlePassArena || type == T::BattlePassArenaTurnOne ||
+         type == T::BattlePassSeason;
+}
+
+}  // namespace detail_BattlePassItem
+
+namespace bpi = detail_BattlePassItem;
+
+// ---- BpUnitItem ----
+
+void BpUnitItem::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_item", _item);
+  f.Controller("_state", _state);
+  f.Controller("_lock", _lock);
+}
+
+void BpUnitItem::SetItem(const item::ItemWrapInfo& info) {
+  if (_item) _item->SetInfo(info);
+}
+
+void BpUnitItem::ShowState(std::int32_t rewardState) { bpi::SetPage(_state, rewardState); }
+
+void BpUnitItem::ShowLock(bool isLock) { bpi::SetPage(_lock, isLock ? 1 : 0); }
+
+void BpUnitItem::SetEnableClick(bool enable) {
+  if (_item) _item->SetClickDefault(enable);
+}
+
+// ---- BpProgress and SeasonRankBpProgress ----
+
+void BpProgress::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_state", _state);
+  f.Control("_text", _text);
+}
+
+void BpProgress::ShowState(std::int32_t index) { bpi::SetPage(_state, index); }
+
+void BpProgress::ShowText(const std::string& content) {
+  if (_text) _text->SetText(content);
+}
+
+void SeasonRankBpProgress::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_state", _state);
+  f.Controller("_state2", _state2);
+  f.Control("_text", _text);
+  f.Control("_text2", _text2);
+  f.Control("_text3", _text3);
+}
+
+void SeasonRankBpProgress::ShowText(const std::string& content) {
+  if (_text) _text->SetText(content);
+}
+void SeasonRankBpProgress::ShowText2(const std::string& content) {
+  if (_text2) _text2->SetText(content);
+}
+void SeasonRankBpProgress::ShowText3(const std::string& content) {
+  if (_text3) _text3->SetText(content);
+}
+void SeasonRankBpProgress::ShowAllText(const std::string& content) {
+  ShowText(content);
+  ShowText2(content);
+  ShowText3(content);
+}
+void SeasonRankBpProgress::ShowState(std::int32_t index) { bpi::SetPage(_state, index); }
+void SeasonRankBpProgress::ShowState2(std::int32_t index) { bpi::SetPage(_state2, index); }
+
+// ---- BattlePassItem ----
+
+void BattlePassItem::RegisterItems() {
+  for (const char* url : kUrls) {
+    platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<BattlePassItem>(); });
+  }
+}
+
+void BattlePassItem::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_state", _state);
+  f.Wrap("_item1", _item1);
+  f.Wrap("_item2", _item2);
+  f.Wrap("_item3", _item3);
+  f.Wrap("_pro1", _pro1);
+  f.Wrap("_pro2", _pro2);
+  f.Wrap("_pro3", _pro3);
+}
+
+void BattlePassItem::Bind() { ui::UIControlBinding::BindFields(this, this); }
+
+void BattlePassItem::Assign(const config::BattlePass& pass) {
+  _pass = pass;
+  Init();
+  Show();
+}
+
+void BattlePassItem::AssignSeason(const config::BattlePass& pass, std::int32_t seasonId) {
+  _pass = pass;
+  _seasonId = seasonId;
+  Init();
+  Show();
+}
+
+std::int32_t BattlePassItem::FreeState() const {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (!agent || !_pass) return static_cast<std::int32_t>(BattlePassAward::Lock);
+  return BattlePassHelper::GetRewardState(*agent, _pass->ID, _pass->Index, _pass->Value, false,
+                                          static_cast<std::int32_t>(_pass->Type));
+}
+
+std::int32_t BattlePassItem::PaidState() const {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (!agent || !_pass) return static_cast<std::int32_t>(BattlePassAward::Lock);
+  return BattlePassHelper::GetRewardState(*agent, _pass->ID, _pass->Index, _pass->Value, true,
+                                          static_cast<std::int32_t>(_pass->Type));
+}
+
+void BattlePassItem::Init() {
+  _pros[0] = _pro1;
+  _pros[1] = _pro2;
+  _pros[2] = _pro3;
+  for (const auto& cell : {_item1, _item2, _item3}) {
+    if (cell && cell->Content()) cell->Content()->OnClick().Clear();
+  }
+  const bool freeClaimable = FreeState() == static_cast<std::int32_t>(BattlePassAward::CanGet);
+  const bool paidClaimable = PaidState() == static_cast<std::int32_t>(BattlePassAward::CanGet);
+  if (_item1) {
+    if (freeClaimable && _item1->Content()) _item1->Content()->OnClick().Add([this](platform::EventContext&) { ClickLeft(); });
+    _item1->SetEnableClick(!freeClaimable);
+  }
+  for (const auto& cell : {_item2, _item3}) {
+    if (!cell) continue;
+    if (paidClaimable && cell->Content()) cell->Content()->OnClick().Add([this](platform::EventContext&) { ClickRight(); });
+    cell->SetEnableClick(!paidClaimable);
+  }
+}
+
+void BattlePassItem::Show() {
+  if (!_pass) return;
+  ShowItem();
+  ShowItem2();
+  ShowPro2();
+  ShowProList();
+}
+
+void BattlePassItem::ShowItem() {
+  const std::vector<std::int32_t>& award = _pass->Award1;
+  if (award.size() < 2) return;
+  const std::int32_t state = FreeState();
+  if (_item1) {
+    _item1->SetItem(item::ItemWrapInfo(award[0], award[1]));
+    _item1->ShowState(state);
+    _item1->ShowLock(false);
+  }
+  bpi::SetPage(_state, state == static_cast<std::int32_t>(BattlePassAward::Lock) ? 1 : 0);
+}
+
+void BattlePassItem::ShowItem2() {
+  const std::vector<std::int32_t>& award = _pass->Award2;
+  if (award.size() < 2) return;
+  const std::int32_t state = PaidState();
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  const bool locked = !agent || !BattlePassHelper::IsUnlockRight(*agent, _pass->ID);
+  if (_item2) {
+    _item2->SetItem(item::ItemWrapInfo(award[0], award[1]));
+    _item2->ShowState(state);
+    _item2->ShowLock(locked);
+  }
+  if (!_item3) return;
+  if (award.size() >= 4) {
+    _item3->SetVisible(true);
+    _item3->SetItem(item::ItemWrapInfo(award[2], award[3]));
+    _item3->ShowState(state);
+    _item3->ShowLock(locked);
+  } else {
+    _item3->SetVisible(false);
+  }
+}
+
+void BattlePassItem::ShowPro2() {
+  if (_pro2) _pro2->ShowText(std::to_string(bpi::IsLevelKind(_pass->Type) ? _pass->Index : _pass->Value));
+}
+
+void BattlePassItem::ShowProList() {
+  const std::int32_t page = FreeState() == static_cast<std::int32_t>(BattlePassAward::Lock) ? 0 : 1;
+  for (const auto& pro : _pros) {
+    if (pro) pro->ShowState(page);
+  }
+}
+
+void BattlePassItem::ClickLeft() { Claim(1); }
+void BattlePassItem::ClickRight() { Claim(2); }
+
+void BattlePassItem::Claim(std::int32_t line) {
+  if (!_pass) return;
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (!agent) return;
+  if (_pass->Type != pbproto::BattlePassType::BattlePassSeason) {
+    BattlePassHelper::ReqBattlePass(*agent, static_cast<pbproto::BattlePassReqType>(line), _pass->ID, _pass->Type);
+  } else if (_seasonId > 0) {
+    SeasonHelper::GetBPAward(*agent, line, _seasonId, static_cast<std::int32_t>(pbproto::BattlePassType::BattlePassSeason));
+  }
+}
+
+}  // namespace commerce
