@@ -132,7 +132,10 @@ TEST(MiniGameWiringTest, TheStartUpRegistersTheBrainTeaserGames) {
   EXPECT_TRUE(std::dynamic_pointer_cast<minigame::MiniGame48Rope>(made(minigame::MiniGame48Rope::kUrl)));
   EXPECT_TRUE(std::dynamic_pointer_cast<minigame::MiniGame51Stake>(made(minigame::MiniGame51Stake::kUrl)));
   EXPECT_TRUE(std::dynamic_pointer_cast<minigame::MiniGame51Rope>(made(minigame::MiniGame51Rope::kUrl)));
-TEST(MiniGameWiringTest, TheStartUpRegistersTheBoardGamesAndTheirItemClasses) {
+}
+
+// The start-up registers the logic puzzles by class name and the item classes their packages build.
+TEST(MiniGameWiringTest, TheStartUpRegistersTheLogicPuzzlesAndTheirItemClasses) {
   BootTestBed bed;
   for (const char* name : {"MiniGame14Dialog", "MiniGame15Dialog", "MiniGame16Dialog", "MiniGame24Dialog"})
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
