@@ -74,6 +74,8 @@ struct SkillRow {
   std::string Action2;
   std::int32_t ShakeID = 0;
   std::string WeaponModel;
+  // World units added to the attack range in the battle screen's range preview.
+  float ShowAddRange = 0;
   // AttackType bits of the skill's direct hits.
   std::int32_t AtkType = 0;
   std::int32_t Quality = 0;

@@ -84,6 +84,7 @@ SkillRow ToSkill(const config::Skill& s) {
   r.Action2 = s.Action2;
   r.ShakeID = s.ShakeID;
   r.WeaponModel = s.WeaponModel;
+  r.ShowAddRange = s.ShowAddRange;
   r.AtkType = static_cast<std::int32_t>(s.AtkType);
   r.Quality = s.Quality;
   return r;

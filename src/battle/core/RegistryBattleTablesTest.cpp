@@ -144,6 +144,7 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
   EXPECT_EQ(arrow->Bullets, std::vector<std::int32_t>{5001});
   EXPECT_EQ(arrow->BuffList, std::vector<std::int32_t>{3001});
   EXPECT_EQ(arrow->ShootPoint, (std::vector<float>{0.2f, 0.4f, 0.0f}));
+  EXPECT_FLOAT_EQ(arrow->ShowAddRange, 0.5f);
   EXPECT_EQ(arrow->ConfigIns, nullptr) << "the battle parses CanvasParam on first use";
   const SkillRow* second = t.GetSkill(1002);
   ASSERT_NE(second, nullptr);
@@ -152,6 +153,7 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
   EXPECT_EQ(second->CoSkillID, std::vector<std::int32_t>{1003});
   EXPECT_EQ(second->UnlockStar, 1);
   EXPECT_EQ(second->UnlockGrade, 2);
+  EXPECT_FLOAT_EQ(second->ShowAddRange, 0.0f) << "an empty cell";
   EXPECT_EQ(second->GlobalCanvas, std::vector<std::string>{"GlobalA"});
   EXPECT_EQ(t.GetSkill(1001), arrow) << "a row is converted once";
 

@@ -7,9 +7,15 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/core/HeroEntity.h"
 #include "battle/core/PlayerEntity.h"
+#include "battle/core/BattleRows.h"
+#include "battle/core/BattleTables.h"
+#include "battle/core/SkillData.h"
 #include "battle/core/TimeHelper.h"
 #include "battle/modes/BattleSetting.h"
 #include "battle/skill/SkillBuildData.h"
+#include "battle/skill/process/ProcessServices.h"
+#include "battle/skill/process/SkillProcessUtils.h"
+#include "battle/units/CameraSystem.h"
 #include "battle/ui/BattleGuidePanels.h"
 #include "battle/ui/BattleHudDialog.h"
 #include "battle/ui/BattlePanels.h"
@@ -87,6 +93,8 @@ void BattleDialog::DescribeFields(ui::BindFieldList& f) {
   f.Wrap("_kunItem", _kunItem);
   f.Wrap("_limitDropTipBtn", _limitDropTipBtn);
   f.Controller("_state", _state);
+  f.Control("_range1", _range1);
+  f.Control("_range2", _range2);
   for (std::size_t i = 0; i < _addComs.size(); ++i) f.Control(detail_BattleDialog::kAddNames[i], _addComs[i]);
   UIDialog::DescribeFields(f);
 }
@@ -116,6 +124,8 @@ void BattleDialog::InitComponent() {
   }
   BattleUIHelper::Init();
 }
+
+void BattleDialog::OnOpen() { HideSkillRange(); }
 
 bool BattleDialog::InGuideBattle() const {
   return _world && _world->battleParam1 == config::ClientParameterTable::GuideMapId;
@@ -181,6 +191,7 @@ void BattleDialog::OnUpdate() {
   if (!_world) return;
   if (_world->autoBattleData && _world->autoBattleData->dirty) SetAutoBtn();
   UpdateStatusBar();
+  UpdateSkillRange();
   if (_playerHud) _playerHud->Update(*_world);
   if (_damageStats) _damageStats->Update();
   CheckResult();
@@ -216,6 +227,49 @@ void BattleDialog::UpdateBars() {
   if (_world->bossHpPct <= 0) return;
   _bossBar->SetProgress(_world->bossHpPct, true);
   if (_bossBar->name) _bossBar->name->SetText(_world->bossName);
+}
+
+void BattleDialog::HideSkillRange() {
+  if (_range1) _range1->SetVisible(false);
+  if (_range2) _range2->SetVisible(false);
+}
+
+void BattleDialog::UpdateSkillRange() {
+  if (_world->IsPause() || _world->result != 0) {
+    ShowRangeHelper::Clear(_world);
+    HideSkillRange();
+    return;
+  }
+  if (_world->showRangeUID <= 0) {
+    HideSkillRange();
+    return;
+  }
+  const UID uid(_world->showRangeUID);
+  const SkillData& skill = _world->GetSkill(uid);
+  if (skill.IsPassive()) {
+    HideSkillRange();
+    return;
+  }
+  const Actor& unit = _world->GetActor(uid);
+  const SkillRow* row = skill.id != 0 ? _world->Tables().GetSkill(skill.id) : nullptr;
+  const float range = (row ? row->ShowAddRange : 0.0f) + SkillProcessUtils::Range(skill, unit);
+  const bool flat = skill.aim == aim_mode::MinY || skill.aim == aim_mode::RandomPos || skill.aim == aim_mode::RandomX;
+  ShowSkillRange(unit.body.pos, range, flat);
+}
+
+void BattleDialog::ShowSkillRange(platform::Vector3 worldPos, float range, bool flat) {
+  const BattleCamera* camera = _world->camera ? _world->camera->mainCamera.get() : nullptr;
+  if (!camera || !Content) return;
+  if (_range1) _range1->SetVisible(flat);
+  if (_range2) _range2->SetVisible(!flat);
+  platform::GObject* strip = flat ? _range1 : _range2;
+  if (!strip) return;
+  // The unit's point in the dialog (y down from the top); the strip stands on the bottom edge.
+  const platform::Vector2 local = BattlePointToLocal(*camera, {worldPos.x, worldPos.y}, Content.get());
+  const float height = Content->Height();
+  const float reach = camera->orthographicSize > 0 ? range / camera->orthographicSize * 0.5f * height : 0.0f;
+  strip->SetSize(strip->Width(), reach + (height - local.y));
+  strip->SetXY(local.x, strip->Y());
 }
 
 void BattleDialog::UpdateStatusBar() {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Vector.h"
 #include "ui/UIDialog.h"
 
 namespace platform {
@@ -56,7 +57,7 @@ class BattleDialog : public ui::UIDialog {
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "BattleDialog"; }
   void InitComponent() override;
-  void OnOpen() override {}
+  void OnOpen() override;
   void OnUpdate() override;
   void OnClose() override;
 
@@ -107,6 +108,9 @@ class BattleDialog : public ui::UIDialog {
   std::shared_ptr<GuideKunItem> _kunItem;
   std::shared_ptr<LimitDropBtn> _limitDropTipBtn;
   platform::Controller* _state = nullptr;
+  // The two range strips of a held skill: flat (ground-aimed skills) and reaching.
+  platform::GObject* _range1 = nullptr;
+  platform::GObject* _range2 = nullptr;
 
  private:
   void CheckResult();
@@ -116,6 +120,11 @@ class BattleDialog : public ui::UIDialog {
   void UpdateStatusBar();
   // The level bar and the boss bars, every frame (their tweens chase the real values).
   void UpdateBars();
+  // The range of the skill named by the battle's showRangeUID, every frame.
+  void UpdateSkillRange();
+  // Shows one strip from the bottom edge of the screen to `range` world units beyond `worldPos`.
+  void ShowSkillRange(platform::Vector3 worldPos, float range, bool flat);
+  void HideSkillRange();
   void OnAutoClick();
   // Opens the auto-battle dialog over this battle when auto battle is unlocked.
   platform::Task<> OpenAutoBattleDialog();

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "battle/core/BattleEnums.h"
 #include "battle/core/HeroEntity.h"
 #include "battle/core/PlayerEntity.h"
+#include "battle/core/SkillData.h"
+#include "battle/testing/BuffTestKit.h"
+#include "battle/testing/TestUnits.h"
+#include "battle/units/CameraSystem.h"
 #include "battle/skill/SkillBuildData.h"
 #include "battle/ui/BattleWidgets.h"
 #include "battle/ui/BattleDialog.h"
@@ -18,6 +23,7 @@
 #include "net/ServerTime.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/enums.pb.h"
+#include "platform/engine/Screen.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -213,6 +219,88 @@ TEST_F(BattleDialogTest, TheBossBarFollowsTheBossAndTheLevelBarFillsWhileAnOffer
   bed_.Step(2);
   EXPECT_NEAR(dialog->_levelBar->Content()->Value(), 1.0, 1e-6);
   dialog->SetWorld(nullptr);  // the card panel lets go of the battle before it goes
+}
+
+TEST_F(BattleDialogTest, AHeldSkillShowsItsRangeStripFromTheBottomEdgeToItsReach) {
+  constexpr std::int32_t kNearest = 2, kMinY = 4, kRandomPos = 6, kRandomX = 7;
+  auto h = bed_.World(BT::BattleSection, 101, [](testkit::InMemoryBattleTables& tables) {
+    SkillRow arrow;
+    arrow.ID = 31;
+    arrow.ShowAddRange = 0.5f;
+    tables.Add(arrow);
+  });
+  BattleWorld& world = *h.world;
+  world.camera = std::make_shared<CameraEntity>();
+  world.camera->mainCamera = std::make_shared<BattleCamera>();
+  world.camera->mainCamera->position = {1, 2, 0};
+  world.camera->mainCamera->orthographicSize = 10;
+  testkit::AddHero(world, 0, 1201);
+  Actor& hero = world.heroList.Ref(0).actor;
+  hero.body.pos = {3, 5, 0};
+  testkit::EnsureAttribute(hero)[AttributeType::AtkRangePct] = 0.5;
+  // 31: the row adds 0.5; 32 to 34: no row, aimed at the ground; 35: passive.
+  testkit::AddSkills(hero, 6, 31);
+  const std::int32_t aims[] = {kNearest, kMinY, kRandomPos, kRandomX, kNearest, kNearest};
+  for (int i = 0; i < 6; ++i) {
+    hero.skilList->Ref(i).atkRange = 4;
+    hero.skilList->Ref(i).aim = aims[i];
+  }
+  hero.skilList->Ref(4).tags = static_cast<std::int32_t>(SkillTag::Passive);
+  auto dialog = bed_.OpenBattleDialog(world);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->_range1 && dialog->_range2);
+  bed_.Step(1);
+  EXPECT_FALSE(dialog->_range1->Visible());
+  EXPECT_FALSE(dialog->_range2->Visible());
+
+  // Screen pixels of the unit: 96 per world unit (1920 high over 2 x 10), the camera at the centre.
+  const float w = static_cast<float>(platform::Screen::Width()), sh = static_cast<float>(platform::Screen::Height());
+  const float unitX = w / 2 + (3 - 1) * sh / 20 - dialog->UIDialog::Content->X();
+  const float unitY = sh - (sh / 2 + (5 - 2) * sh / 20) - dialog->UIDialog::Content->Y();
+  const float height = dialog->UIDialog::Content->Height();
+  const struct {
+    const char* what;
+    int sub;  // the held skill's index; -1: none held
+    bool flat, reaching;
+    float range;
+  } cases[] = {
+      {"row's addition plus the widened range", 0, false, true, 0.5f + 1.5f * 4},
+      {"MinY lies flat", 1, true, false, 6},
+      {"RandomPos lies flat", 2, true, false, 6},
+      {"RandomX lies flat", 3, true, false, 6},
+      {"a passive skill shows none", 4, false, false, 0},
+      {"nothing held", -1, false, false, 0},
+      {"a sub index past the list: the empty skill of the unit", 7, false, true, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialog->_range1->SetSize(1334, 10);
+    dialog->_range2->SetSize(60, 10);
+    world.showRangeUID = c.sub < 0 ? 0 : static_cast<std::int32_t>(hero.uid.WithSub(c.sub));
+    bed_.Step(1);
+    EXPECT_EQ(dialog->_range1->Visible(), c.flat);
+    EXPECT_EQ(dialog->_range2->Visible(), c.reaching);
+    if (!c.flat && !c.reaching) continue;
+    platform::GObject* strip = c.flat ? dialog->_range1 : dialog->_range2;
+    EXPECT_NEAR(strip->Height(), c.range / 10 * 0.5f * height + (height - unitY), 1e-3);
+    EXPECT_NEAR(strip->X(), unitX, 1e-3);
+    EXPECT_FLOAT_EQ(strip->Width(), c.flat ? 1334 : 60) << "only the height follows the range";
+  }
+
+  // A pause or a result lets go of the held skill.
+  for (int ending = 0; ending < 2; ++ending) {
+    SCOPED_TRACE(ending == 0 ? "paused" : "with a result");
+    world.showRangeUID = static_cast<std::int32_t>(hero.uid.WithSub(0));
+    bed_.Step(1);
+    ASSERT_TRUE(dialog->_range2->Visible());
+    if (ending == 0) world.Pause(); else world.result = 1;
+    bed_.Step(2);
+    EXPECT_EQ(world.showRangeUID, 0);
+    EXPECT_FALSE(dialog->_range1->Visible());
+    EXPECT_FALSE(dialog->_range2->Visible());
+    if (ending == 0) world.Resume();
+  }
+  dialog->SetWorld(nullptr);
 }
 
 }  // namespace

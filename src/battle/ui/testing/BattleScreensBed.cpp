@@ -63,8 +63,10 @@ BattleScreensBed::~BattleScreensBed() {
   platform::UIObjectFactory::Clear();
 }
 
-testkit::BattleHarness BattleScreensBed::World(pbproto::BattleType type, std::int32_t mapId) const {
+testkit::BattleHarness BattleScreensBed::World(pbproto::BattleType type, std::int32_t mapId,
+                                               const std::function<void(testkit::InMemoryBattleTables&)>& tables) const {
   testkit::BattleWorldBuilder builder;
+  if (tables) tables(builder.Tables());
   builder.Type(type).Init([mapId](BattleInitData& d) {
     d.param1 = mapId;
     d.battleUid = "b-77";

@@ -72,8 +72,10 @@ class BattleScreensBed {
 
  public:
 
-  // A battle world of the type on map `mapId` (also its first parameter).
-  testkit::BattleHarness World(pbproto::BattleType type, std::int32_t mapId) const;
+  // A battle world of the type on map `mapId` (also its first parameter); `tables` adds rows
+  // to the world's tables before it is built.
+  testkit::BattleHarness World(pbproto::BattleType type, std::int32_t mapId,
+                               const std::function<void(testkit::InMemoryBattleTables&)>& tables = {}) const;
   std::shared_ptr<BattleDialog> OpenBattleDialog(BattleWorld& world);
   // The open and visible dialog of a row; null when there is none after a few seconds.
   std::shared_ptr<ui::UIDialog> WaitOpen(const std::string& name);
