@@ -57,6 +57,7 @@
 #include "sdk/SdkHooks.h"
 #include "social/chat/ChatData.h"
 #include "social/friends/FriendsDialog.h"
+#include "social/friends/FriendInviteDialog.h"
 #include "social/mail/MailModel.h"
 #include "social/rank/RankSetting.h"
 #include "social/redpacket/RegionRedPacketData.h"
@@ -954,6 +955,16 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("commerce::SeasonServices", s, isDuringActivity);
     SLOT("commerce::SeasonServices", s, parseSeasonId);
     SLOT("commerce::SeasonServices", s, previewReceivedDays);
+  // ---- the invite screen: the player's quests and the quest cell ----
+  {
+    auto& s = social::FriendInviteQuests::Get();
+    SLOT("social::FriendInviteQuests", s, hadQuestType);
+    SLOT("social::FriendInviteQuests", s, questsOfGroup);
+    SLOT("social::FriendInviteQuests", s, questsOfType);
+    SLOT("social::FriendInviteQuests", s, groupHasReward);
+    SLOT("social::FriendInviteQuests", s, typeHasReward);
+    SLOT("social::FriendInviteQuests", s, questsChanged);
+    SLOT("social::FriendInviteQuests", s, assignQuestCell);
   }
   return out;
 }

@@ -29,6 +29,9 @@
 #include "social/profile/NotificationSettingDialog.h"
 #include "social/friends/FriendInviteData.h"
 #include "social/friends/FriendsDialog.h"
+#include "social/friends/FriendInviteDialog.h"
+#include "quest/model/QuestData.h"
+#include "quest/ui/QuestItem.h"
 #include "gear/GearTextVars.h"
 #include "sdk/SDKHelper.h"
 #include "quest/model/QuestServices.h"
@@ -262,6 +265,28 @@ void InstallFriendsScreen() {
   };
 }
 
+// The invite screen reads the player's quests and shows them in the quest library's invite cell.
+void InstallFriendInviteScreen() {
+  using quest::QuestHelper;
+  quest::FriendQuest::Register(social::FriendInviteDialog::QuestCellUrl);
+  DialogRegistry::Add(ui::MakeDialogType<social::FriendInviteDialog>("FriendInviteDialog"));
+  auto& s = social::FriendInviteQuests::Get();
+  s.hadQuestType = [](pbproto::QuestType type) { return QuestHelper::HadQuestType(type); };
+  s.questsOfGroup = [](pbproto::QuestType type, std::int32_t group) {
+    return QuestHelper::GetQuestListByType(type, group, true);
+  };
+  s.questsOfType = [](pbproto::QuestType type) { return QuestHelper::GetQuestListByType(type, true, nullptr); };
+  s.groupHasReward = [](pbproto::QuestType type, std::int32_t group) { return QuestHelper::HasReward(type, group); };
+  s.typeHasReward = [](pbproto::QuestType type) { return QuestHelper::HasReward(type, nullptr); };
+  s.questsChanged = [] {
+    core::GameAgentBase* agent = Agent();
+    return agent && agent->Get<quest::QuestData>().IsDirty();
+  };
+  s.assignQuestCell = [](platform::GObject* cell, std::int32_t id, std::int32_t param, pbproto::QuestSubType subType) {
+    if (auto* quest = dynamic_cast<quest::FriendQuest*>(cell)) quest->Assign(id, param, subType);
+  };
+}
+
 }  // namespace
 
 void InstallSocial() {
@@ -279,6 +304,7 @@ void InstallSocial() {
   InstallFriendInvites();
   InstallNotificationSettings();
   InstallFriendsScreen();
+  InstallFriendInviteScreen();
   // The chat settings load with each login profile, once the per-player storage is bound.
   static const bool settingsHooked = [] {
     player::PlayerData::SeasonTableMaxHandlers().push_back([](std::int32_t) { social::ChatHelper::ChatSettingInit(); });
