@@ -955,6 +955,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("commerce::SeasonServices", s, isDuringActivity);
     SLOT("commerce::SeasonServices", s, parseSeasonId);
     SLOT("commerce::SeasonServices", s, previewReceivedDays);
+  }
   // ---- the invite screen: the player's quests and the quest cell ----
   {
     auto& s = social::FriendInviteQuests::Get();
