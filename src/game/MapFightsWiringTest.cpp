@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "clan/UnionData.h"
+#include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
 #include "game/testing/BootTestBed.h"
 #include "worldmap/model/SlgRepairData.h"
