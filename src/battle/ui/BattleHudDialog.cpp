@@ -380,8 +380,10 @@ void BattleHudDialog::UpdateHeroList(bool cameraChange) {
         item->worldPos = hero.actor.body.pos;
         item->worldPos.y += CP::HeroHudOffset;
         item->SyncPos(_mainCamera);
-        // A press on the bar shows the hero's range; the toolkit reports no press and release
-        // of its own yet, so the bar is only made touchable here.
+        // A press on the bar shows the hero's range until the finger lifts.
+        const std::int32_t uid = hero.actor.uid.value;
+        item->Content()->OnTouchBegin().Add([this, uid](platform::EventContext&) { ShowRangeHelper::SetTarget(_world, uid); });
+        item->Content()->OnTouchEnd().Add([this](platform::EventContext&) { ShowRangeHelper::Clear(_world); });
         item->Content()->SetTouchable(true);
       }
       _heroHudList.push_back(item);

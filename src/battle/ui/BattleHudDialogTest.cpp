@@ -2,10 +2,12 @@
 
 #include "battle/core/BattleManager.h"
 #include "battle/core/BattleWorld.h"
+#include "battle/core/HeroEntity.h"
 #include "battle/core/NpcEntity.h"
 #include "battle/core/PlayerEntity.h"
 #include "battle/result/MemeHelper.h"
 #include "battle/skill/DamageHelper.h"
+#include "battle/testing/TestUnits.h"
 #include "battle/ui/BattleDialog.h"
 #include "battle/ui/BattleHudDialog.h"
 #include "battle/ui/testing/BattleScreensBed.h"
@@ -106,6 +108,19 @@ class BattleHudDialogTest : public ::testing::Test {
   float savedSpace_ = 0, savedTime_ = 0, savedMin_ = 0, savedShowHp_ = 0;
   std::vector<float> savedRandom_, savedPlayerOffset_;
 };
+
+// A press on a hero's bar names the hero for the range preview until the finger lifts.
+TEST_F(BattleHudDialogTest, APressOnAHerosBarNamesItsRangeUntilRelease) {
+  testkit::AddHero(world(), 0, 1201);
+  testkit::AddHero(world(), 1, 1202);
+  ASSERT_NE(OpenHud(), nullptr);
+  ASSERT_TRUE(bed_.StepUntil([&] { return hud_->_heroHudList.size() == 2; }));
+  ASSERT_TRUE(hud_->_heroHudList[1] && hud_->_heroHudList[1]->Content());
+  hud_->_heroHudList[1]->Content()->TouchBegin(0);
+  EXPECT_EQ(world().showRangeUID, world().heroList.Ref(1).actor.uid.value);
+  hud_->_heroHudList[1]->Content()->TouchEnd(0);
+  EXPECT_EQ(world().showRangeUID, 0);
+}
 
 TEST_F(BattleHudDialogTest, WithTheNewHudNoRingsAndNoNumbersButMemesStill) {
   CP::NewHudEnable = true;

@@ -8,6 +8,7 @@
 #include "battle/core/HeroEntity.h"
 #include "battle/core/PlayerEntity.h"
 #include "battle/core/SkillData.h"
+#include "battle/core/TimeHelper.h"
 #include "battle/skill/SkillHelper.h"
 #include "battle/ui/SkillBuildPanel.h"
 #include "config/ClientParameterTable.h"
@@ -87,6 +88,14 @@ void UltimateListPanel::RegisterAll() {
 void UltimateListPanel::InitComponent() {
   // The toolkit's packages place no list items: the strip makes one cell per hero seat.
   if (Content() && Content()->NumChildren() == 0) Content()->SetNumItems(kCells);
+  // A press on a cell shows its skill's range until the finger lifts.
+  if (!Content()) return;
+  for (int i = 0; i < Content()->NumChildren(); ++i) {
+    auto* cell = dynamic_cast<UltimateSkillItem*>(Content()->GetChildAt(i));
+    if (!cell) continue;
+    cell->OnTouchBegin().Add([this, cell](platform::EventContext&) { ShowRangeHelper::SetTarget(_world, cell->skillUID.value); });
+    cell->OnTouchEnd().Add([this](platform::EventContext&) { ShowRangeHelper::Clear(_world); });
+  }
 }
 
 void UltimateListPanel::SetWorld(BattleWorld* world) {
@@ -214,6 +223,10 @@ void WallSkillPanel::SetWorld(BattleWorld* world) {
       cell->Assign(skill.id);
       cell->UpdateState(wall.wallSkillIdx == skill.uid.Sub(), wall.actor.energy.val,
                         SkillHelper::GetCostEnergyTotal(skill, wall.actor), 0);
+      // A press on the icon shows the skill's range until the finger lifts.
+      const std::int32_t uid = skill.uid.value;
+      cell->OnTouchBegin().Add([this, uid](platform::EventContext&) { ShowRangeHelper::SetTarget(_world, uid); });
+      cell->OnTouchEnd().Add([this](platform::EventContext&) { ShowRangeHelper::Clear(_world); });
       cell->SetTouchable(true);
       ++i;
     }

@@ -103,6 +103,25 @@ TEST_F(UltimateWallPanelsTest, UltimatesShowCooldownAndEnergyAndTheSpareCellsSta
   EXPECT_EQ(panel.CacheInfoList().size(), 2u);      // each ultimate once
 }
 
+// A press on an ultimate's cell or a wall skill's icon names that skill for the range preview
+// until the finger lifts.
+TEST_F(UltimateWallPanelsTest, APressOnASkillNamesItsRangeUntilRelease) {
+  bed_.Step(2);
+  auto* ultimate = dynamic_cast<UltimateSkillItem*>(dialog_->_ultimateList->Content()->GetChildAt(1));
+  ASSERT_NE(ultimate, nullptr);
+  ultimate->TouchBegin(0);
+  EXPECT_EQ(world().showRangeUID, world().heroList.Ref(1).actor.skilList->Ref(0).uid.value);
+  ultimate->TouchEnd(0);
+  EXPECT_EQ(world().showRangeUID, 0);
+
+  ASSERT_EQ(dialog_->_wallskills->_skills.size(), 3u);
+  WallSkill& icon = *dialog_->_wallskills->_skills[2];
+  icon.TouchBegin(0);
+  EXPECT_EQ(world().showRangeUID, world().player().actor.skilList->Ref(2).uid.value);
+  icon.TouchEnd(0);
+  EXPECT_EQ(world().showRangeUID, 0);
+}
+
 TEST_F(UltimateWallPanelsTest, ThreeWallSkillsRotateOnePositionPerChangeOfTheNextSkill) {
   WallSkillPanel& panel = *dialog_->_wallskills;
   ASSERT_TRUE(panel.visible());
