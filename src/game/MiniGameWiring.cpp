@@ -28,6 +28,7 @@
 #include "minigame/logic/MiniGame15Dialog.h"
 #include "minigame/logic/MiniGame16Dialog.h"
 #include "minigame/logic/MiniGame24Dialog.h"
+#include "minigame/connect/MiniGame67Dialog.h"
 #include "modes/ModeServices.h"
 #include "quest/model/QuestServices.h"
 #include "ui/UIDialogManager.h"
@@ -119,6 +120,9 @@ void InstallMiniGame() {
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame16Dialog>("MiniGame16Dialog"));
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame24Dialog>("MiniGame24Dialog"));
   minigame::Pig::RegisterItems();
+
+  // The connection puzzle.
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame67Dialog>("MiniGame67Dialog"));
 }
 
 }  // namespace game

@@ -154,5 +154,10 @@ TEST(MiniGameWiringTest, TheStartUpRegistersTheLogicPuzzlesAndTheirItemClasses) 
   }
 }
 
+TEST(MiniGameWiringTest, TheStartUpRegistersTheConnectionPuzzle) {
+  BootTestBed bed;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame67Dialog"));
+}
+
 }  // namespace
 }  // namespace game
