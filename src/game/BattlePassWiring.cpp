@@ -13,6 +13,7 @@
 #include "commerce/BattlePassHelper.h"
 #include "commerce/BattlePassItem.h"
 #include "commerce/BuyBPDialog.h"
+#include "commerce/BuyBpTemplateDialog.h"
 #include "commerce/SeasonBuyBP.h"
 #include "commerce/SeasonData.h"
 #include "config/BattlePassTable.h"
@@ -69,6 +70,7 @@ void InstallBattlePass() {
   DialogRegistry::Add(ui::MakeDialogType<commerce::BattlePassComponent>("BattlePassComponent"));
   DialogRegistry::Add(ui::MakeDialogType<commerce::BuyBPDialog>("BuyBPDialog"));
   DialogRegistry::Add(ui::MakeDialogType<commerce::SeasonBuyBPDialog>("SeasonBuyBPDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<commerce::BuyBpTemplateDialog>("BuyBpTemplateDialog"));
   commerce::BattlePassItem::RegisterItems();  // the pass level items of the pass screens
 
   // What the pass and season rules read of the season framework and the buildings.
@@ -79,6 +81,17 @@ void InstallBattlePass() {
   pass.buildingAllLevel = [] {
     core::GameAgentBase* agent = Agent();
     return agent ? home::BuildingHelper::GetAllLevel(*agent) : 0;
+  };
+  // The activity pass levels of the season framework (the activity pass purchase).
+  pass.activityRewardState = [](std::int32_t id, std::int32_t index, std::int32_t value, bool isRight, std::int32_t type) {
+    return activity::ActivityTemplateHelper::GetRewardState(id, index, value, isRight,
+                                                            static_cast<pbproto::BattlePassType>(type));
+  };
+  pass.activityMultiRewardState = [](std::int32_t id, std::int32_t index, std::int32_t value, std::int32_t awardType,
+                                     std::int32_t type, bool previewUnlock) {
+    return activity::ActivityTemplateHelper::GetMultiRewardState(
+        id, index, value, static_cast<activity::BattlePassRewardType>(awardType),
+        static_cast<pbproto::BattlePassType>(type), previewUnlock);
   };
   commerce::SeasonServices& season = commerce::SeasonServices::Get();
   season.questList = [](std::int32_t type, std::int32_t seasonId, std::int32_t questSub, bool includePreQuest) {

@@ -925,6 +925,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("commerce::BattlePassServices", s, seasonActivityId);
     SLOT("commerce::BattlePassServices", s, showSeasonBattlePass);
     SLOT("commerce::BattlePassServices", s, buildingAllLevel);
+    SLOT("commerce::BattlePassServices", s, activityRewardState);
+    SLOT("commerce::BattlePassServices", s, activityMultiRewardState);
   }
   {
     auto& s = commerce::SeasonServices::Get();
