@@ -102,6 +102,11 @@ void InstallBattlePass() {
   season.startTime = [](std::int32_t seasonId) { return activity::ActivityTemplateHelper::GetStartTime(seasonId); };
   season.isDuringActivity = [](std::int32_t seasonId) { return activity::ActivityTemplateHelper::IsDuringActivity(seasonId); };
   season.parseSeasonId = [](const std::any& argument) { return activity::ActParam::Parse(argument).seasonID; };
+  season.barNumRichText = [](std::int32_t questId) { return activity::ActivityTemplateHelper::GetBarNumRichText(questId); };
+  season.claimGroupQuest = [](std::int32_t showType, std::int32_t subType, std::int32_t groupId) {
+    activity::ActivityTemplateHelper::SendSeasonQuestRequest(showType, static_cast<pbproto::QuestSubType>(subType), groupId);
+  };
+  season.jumpTo = [](std::int32_t questId) { activity::ActivityTemplateHelper::JumpTo(questId); };
 
   // The pass answers of the lower libraries.
   item::RedDotSources::Get().passRewardState = [](std::int32_t id, std::int32_t index, std::int32_t value,

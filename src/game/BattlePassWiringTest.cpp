@@ -29,6 +29,8 @@ TEST(BattlePassWiringTest, TheStartUpFillsThePassAndSeasonSlots) {
   const commerce::SeasonServices& season = commerce::SeasonServices::Get();
   EXPECT_TRUE(season.questList && season.loopInfo && season.startTime && season.isDuringActivity && season.parseSeasonId);
   EXPECT_EQ(season.parseSeasonId(std::any(std::int32_t{31})), 31);
+  EXPECT_TRUE(season.barNumRichText && season.claimGroupQuest && season.jumpTo);
+  EXPECT_EQ(season.barNumRichText(999999), "");  // no running season's quest
   EXPECT_TRUE(item::RedDotSources::Get().passRewardState && login::LoginServices::Get().battlePassRewardState);
   const home::HomeServices& home = home::HomeServices::Get();
   EXPECT_TRUE(home.passes.changed && home.passes.towerChanged && home.passes.hadFreeItem && home.shop.hadFreeSeasonItem);

@@ -936,6 +936,9 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("commerce::SeasonServices", s, isDuringActivity);
     SLOT("commerce::SeasonServices", s, parseSeasonId);
     SLOT("commerce::SeasonServices", s, previewReceivedDays);
+    SLOT("commerce::SeasonServices", s, barNumRichText);
+    SLOT("commerce::SeasonServices", s, claimGroupQuest);
+    SLOT("commerce::SeasonServices", s, jumpTo);
   }
   return out;
 }
