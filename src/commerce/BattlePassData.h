@@ -26,6 +26,15 @@ struct BattlePassServices {
   std::function<void()> showSeasonBattlePass;
   // BuildingHelper.GetAllLevel: the sum of every building's level.
   std::function<std::int32_t()> buildingAllLevel;
+  // ActivityTemplateHelper.GetRewardState of an activity pass level (free line when isRight is
+  // false); empty: 3, nothing reached.
+  std::function<std::int32_t(std::int32_t id, std::int32_t index, std::int32_t value, bool isRight, std::int32_t type)>
+      activityRewardState;
+  // ActivityTemplateHelper.GetMultiRewardState of one line (awardType) of a multi-line activity
+  // pass; previewUnlock answers as if the line were bought. Empty: 3.
+  std::function<std::int32_t(std::int32_t id, std::int32_t index, std::int32_t value, std::int32_t awardType,
+                             std::int32_t type, bool previewUnlock)>
+      activityMultiRewardState;
 
   static BattlePassServices& Get();
   static void Reset() { Get() = BattlePassServices{}; }

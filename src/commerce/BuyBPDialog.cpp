@@ -111,13 +111,25 @@ void BuyBPDialog::Assign(std::int32_t type) {
   Refresh();
 }
 
-std::string BuyBPDialog::GetGoodID() const {
+std::int32_t PassPointsOf(const config::PayStore& goods) {
+  const std::vector<std::int32_t>& award = goods.PayAward;
+  for (std::size_t i = 0; i + 1 < award.size(); i += 2) {
+    if (award[i] == BuyBPDialog::kPassPointItem) return award[i + 1];
+  }
+  return 0;
+}
+
+std::string FirstPassGoods(std::int32_t storeType, std::int32_t param1) {
   const config::PayStoreTable& table = config::PayStoreTable::Instance();
   if (!table.IsLoaded()) return {};
   for (const config::PayStore& row : table.RawData()) {
-    if (row.StoreType == pbproto::PayStoreType::PayStoreBattlePass && row.Param1 == _id) return row.GoodsID;
+    if (static_cast<std::int32_t>(row.StoreType) == storeType && row.Param1 == param1) return row.GoodsID;
   }
   return {};
+}
+
+std::string BuyBPDialog::GetGoodID() const {
+  return FirstPassGoods(static_cast<std::int32_t>(pbproto::PayStoreType::PayStoreBattlePass), _id);
 }
 
 bool BuyBPDialog::IsPassItem(const config::BattlePass& row) const {
@@ -152,14 +164,7 @@ void BuyBPDialog::Refresh() {
   if (!reached) {
     bbd::SetPage(_state, 0);
   } else {
-    std::int32_t score = 0;
-    const std::vector<std::int32_t>& award = _payStoreCfg->PayAward;
-    for (std::size_t i = 0; i + 1 < award.size(); i += 2) {
-      if (award[i] == kPassPointItem) {
-        score = award[i + 1];
-        break;
-      }
-    }
+    const std::int32_t score = PassPointsOf(*_payStoreCfg);
     const std::int32_t added = GetCanLevelUp(score, limit);
     limit += added;
     bbd::SetPage(_state, score > 0 ? 1 : 0);
@@ -176,18 +181,7 @@ void BuyBPDialog::Refresh() {
 }
 
 std::int32_t BuyBPDialog::GetCanLevelUp(std::int32_t score, std::int32_t index) const {
-  if (score < 0) return -1;
-  std::int32_t levels = 0;
-  for (;;) {
-    const std::int32_t next = index + levels + 1;
-    auto it = std::find_if(_battlePasses.begin(), _battlePasses.end(),
-                           [&](const config::BattlePass* row) { return row && row->Index == next; });
-    if (it == _battlePasses.end()) break;
-    score -= (*it)->Value;
-    if (score < 0) break;
-    ++levels;
-  }
-  return levels;
+  return PassLevelsPaidFor(_battlePasses, score, index);
 }
 
 std::vector<item::ItemWrapInfo> BuyBPDialog::GetItemList(const std::vector<const config::BattlePass*>& infoList) const {

@@ -30,6 +30,36 @@ class TimeFieldCountDown;
 
 namespace commerce {
 
+// How many levels after `index` of the level rows `score` pays for: the `Value`s of the next
+// levels are taken while they fit, counting stops at the first missing level; -1 for a negative
+// score. Shared by the pass purchase dialogs.
+template <class Row>
+std::int32_t PassLevelsPaidFor(const std::vector<const Row*>& rows, std::int32_t score, std::int32_t index) {
+  if (score < 0) return -1;
+  std::int32_t levels = 0;
+  for (;;) {
+    const std::int32_t next = index + levels + 1;
+    const Row* found = nullptr;
+    for (const Row* row : rows) {
+      if (row && row->Index == next) {
+        found = row;
+        break;
+      }
+    }
+    if (!found) break;
+    score -= found->Value;
+    if (score < 0) break;
+    ++levels;
+  }
+  return levels;
+}
+
+// The count of pass points (item 28) in the goods' PayAward pairs; 0 when absent.
+std::int32_t PassPointsOf(const config::PayStore& goods);
+
+// The GoodsID of the first PayStore row of that store type and Param1; empty when none.
+std::string FirstPassGoods(std::int32_t storeType, std::int32_t param1);
+
 class BuyBPDialog : public ui::UIDialog {
  public:
   // The pass-points item of the goods' rewards.

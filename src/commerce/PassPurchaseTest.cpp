@@ -11,6 +11,8 @@
 #include "commerce/BattlePassData.h"
 #include "commerce/BattlePassItem.h"
 #include "commerce/BuyBPDialog.h"
+#include "commerce/BuyBpTemplateDialog.h"
+#include "config/ActivitySystemUnlock.h"
 #include "commerce/MonthCardData.h"
 #include "commerce/PayInfoData.h"
 #include "commerce/testing/CommerceTestBed.h"
@@ -210,6 +212,155 @@ TEST_F(PassPurchaseTest, TheBuyTapPaysTheShownGoodsAndOnlyThePassPushMarksTheLin
   EXPECT_EQ(panel->_state->SelectedIndex(), 1);
 }
 
+
+// The activity pass purchase: ten levels of pass 500 of an activity season, the season
+// framework's level states given through the pass services (levels 1 to 5 reached, the free
+// reward of level 1 taken).
+class ActivityPassPurchaseTest : public PassPurchaseTest {
+ protected:
+  void SetUp() override {
+    PassPurchaseTest::SetUp();
+    player::LoadCsvText(config::PayStoreTable::Instance(),
+                        "GoodsID,StoreType,@Name,@Desc,Price,Param1,PayAward,PlatformTags\n"
+                        "string,PayStoreType,string,string,int32,int32,List<int32>,List<PlatformFlag>\n"
+                        "goodsid,storetype,name,desc,price,param1,payaward,platformtags\n,,,,,,,\n"
+                        "bpa_one,12,Activity pass,Activity,1200,500,\"28,250\",All\n"
+                        "bpa_one_b,12,Activity pass again,Activity again,9000,500,,All\n"
+                        "bpa_mix,21,Activity pass all,All lines,5000,500,\"28,100\",All\n"
+                        "bpa_mix_b,21,Activity pass all again,All lines again,7000,500,,All\n");
+    for (int i = 1; i <= 10; ++i) {
+      auto row = std::make_unique<config::ActivityBattlePass>();
+      row->ID = 500;
+      row->Type = pbproto::BattlePassType::BattlePassActivity;
+      row->Index = i;
+      row->Value = 100;
+      row->Award1 = {2001, 1};
+      row->Award2 = {2002, 2};
+      row->Award3 = {2003, 3};
+      rows_.push_back(std::move(row));
+    }
+    unlock_.BtnName = "Spring pass";
+    BattlePassServices& pass = BattlePassServices::Get();
+    pass.activityRewardState = [](std::int32_t, std::int32_t index, std::int32_t, bool isRight, std::int32_t) {
+      if (index > 5) return 3;
+      if (isRight) return 0;
+      return index == 1 ? 2 : 1;
+    };
+    pass.activityMultiRewardState = [](std::int32_t, std::int32_t index, std::int32_t, std::int32_t, std::int32_t,
+                                       bool previewUnlock) {
+      if (index > 5) return 3;
+      if (previewUnlock) return 1;
+      return index == 1 ? 2 : 0;
+    };
+    bed_.Items().AddRow("BuyBpTemplateDialog", "BuyBP");
+    bed_.Items().AddDialogTypes({ui::MakeDialogType<BuyBpTemplateDialog>("BuyBpTemplateDialog")});
+  }
+  void TearDown() override {
+    BattlePassServices::Get().activityRewardState = nullptr;
+    BattlePassServices::Get().activityMultiRewardState = nullptr;
+    PassPurchaseTest::TearDown();
+  }
+  std::vector<const config::ActivityBattlePass*> Rows() const {
+    std::vector<const config::ActivityBattlePass*> rows;
+    for (const auto& row : rows_) rows.push_back(row.get());
+    return rows;
+  }
+  static std::vector<std::pair<int, int>> Counts(const std::vector<item::ItemWrapInfo>& items) {
+    std::vector<std::pair<int, int>> counts;
+    for (const item::ItemWrapInfo& item : items) counts.emplace_back(item.ID(), static_cast<int>(item.Num()));
+    return counts;
+  }
+  void Tap(BuyBpTemplateDialog& dialog) {
+    platform::EventContext tap;
+    dialog._buyBtn->Content()->OnClick().Call(tap);
+  }
+
+  std::vector<std::unique_ptr<config::ActivityBattlePass>> rows_;
+  config::ActivitySystemUnlock unlock_;
+};
+
+using Counted = std::vector<std::pair<int, int>>;
+
+TEST_F(ActivityPassPurchaseTest, TheOnePaidLineShowsAndPaysTheFirstActivityGoods) {
+  auto dialog = bed_.Items().Open<BuyBpTemplateDialog>();
+  ASSERT_TRUE(dialog);
+  dialog->Assign(6, 500, &unlock_, Rows());
+  EXPECT_EQ(dialog->_goodID, "bpa_one");
+  EXPECT_EQ(dialog->_title->Text(), "Spring pass");
+  EXPECT_EQ(dialog->_buyBtn->Content()->Title(), widget::CashPriceText(1200));
+  EXPECT_EQ(dialog->_state->SelectedIndex(), 1);
+  EXPECT_EQ(dialog->_num->Text(), "Add 2 levels");
+  EXPECT_EQ(dialog->_hasTime->SelectedIndex(), 0);  // no record of the pass
+  // Levels 1 to 7 (5 reached, 250 points pay two more); the taken free reward of level 1 is left out.
+  EXPECT_EQ(Counts(dialog->_items1), (Counted{{2002, 14}, {2001, 6}}));
+  EXPECT_EQ(Counts(dialog->_items2), (Counted{{2002, 20}, {2001, 9}}));
+  EXPECT_EQ(dialog->_list1->NumItems(), 2);
+
+  Tap(*dialog);
+  const auto clicks = tracking_->EventsNamed("click");
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(clicks[0].properties["change_reason"], "3");
+  EXPECT_EQ(clicks[0].properties["ui_name"], "BattlePassActivity");
+  EXPECT_EQ(clicks[0].properties["good_id"], "bpa_one");
+  ASSERT_TRUE(bed_.Items().WaitSent("PayStartRequest", 1));
+  EXPECT_EQ(bed_.Items().Sent<pbproto::PayStartRequest>("PayStartRequest")[0].goodsID, "bpa_one");
+  bed_.Step();
+  EXPECT_FALSE(ui::UIHelper::GetDialog<BuyBpTemplateDialog>());
+}
+
+TEST_F(ActivityPassPurchaseTest, OneLineOfAMultiLinePassPaysTheOpenersGoods) {
+  bed_.Push("BattlePassNotify", R"({"isInit": true, "info": [{"Id": 500, "Index": 5, "Value": 0, "DrawLevel": [],)"
+                                R"( "DrawLevel2": [], "Level2Unlock": false, "ExpireTime": 4000000000}]})");
+  auto dialog = bed_.Items().Open<BuyBpTemplateDialog>();
+  ASSERT_TRUE(dialog);
+  dialog->AssignMulti(6, 500, &unlock_, Rows(), "bpa_mix", 3);
+  EXPECT_EQ(dialog->_buyBtn->Content()->Title(), widget::CashPriceText(5000));
+  EXPECT_EQ(dialog->_num->Text(), "Add 1 levels");
+  EXPECT_EQ(dialog->_hasTime->SelectedIndex(), 1);
+  // Every line of the levels 2 to 6; level 1 is taken.
+  EXPECT_EQ(Counts(dialog->_items1), (Counted{{2001, 5}, {2002, 10}, {2003, 15}}));
+  EXPECT_EQ(Counts(dialog->_items2), (Counted{{2001, 9}, {2002, 18}, {2003, 27}}));
+
+  Tap(*dialog);
+  const auto clicks = tracking_->EventsNamed("click");
+  ASSERT_EQ(clicks.size(), 1u);  // the tap reaches only the line's handler
+  EXPECT_EQ(clicks[0].properties["good_id"], "bpa_mix");
+  ASSERT_TRUE(bed_.Items().WaitSent("PayStartRequest", 1));
+  EXPECT_EQ(bed_.Items().Sent<pbproto::PayStartRequest>("PayStartRequest")[0].goodsID, "bpa_mix");
+  bed_.Step();
+  EXPECT_FALSE(ui::UIHelper::GetDialog<BuyBpTemplateDialog>());
+}
+
+TEST_F(ActivityPassPurchaseTest, EachLineKindPreviewsItsOwnRewards) {
+  struct Case {
+    std::int32_t awardType;
+    Counted all;
+  };
+  for (const Case& c : {Case{1, {{2001, 9}, {2002, 18}}}, Case{2, {{2001, 9}, {2003, 27}}},
+                        Case{3, {{2001, 9}, {2002, 18}, {2003, 27}}}}) {
+    auto dialog = bed_.Items().Open<BuyBpTemplateDialog>();
+    ASSERT_TRUE(dialog);
+    dialog->AssignMulti(6, 500, &unlock_, Rows(), "bpa_mix", c.awardType);
+    EXPECT_EQ(Counts(dialog->_items2), c.all) << c.awardType;
+    dialog->Close();
+    bed_.Step();
+  }
+}
+
+TEST_F(ActivityPassPurchaseTest, UnknownGoodsOrNoRowsCloseTheDialog) {
+  struct Case {
+    const char* goods;
+    bool rows;
+  };
+  for (const Case& c : {Case{"nope", true}, Case{"bpa_mix", false}}) {
+    auto dialog = bed_.Items().Open<BuyBpTemplateDialog>();
+    ASSERT_TRUE(dialog);
+    dialog->AssignMulti(6, 500, &unlock_, c.rows ? Rows() : std::vector<const config::ActivityBattlePass*>{}, c.goods, 3);
+    bed_.Step();
+    EXPECT_FALSE(ui::UIHelper::GetDialog<BuyBpTemplateDialog>()) << c.goods;
+  }
+  EXPECT_TRUE(tracking_->EventsNamed("click").empty());
+}
 
 // The pass screen's component: tabs, pass list, level list, milestone item, bar, texts and buttons.
 void AddScreenComponents() {

@@ -46,6 +46,13 @@ struct SeasonServices {
   std::function<std::int32_t(const std::any& argument)> parseSeasonId;
   // SeasonPreviewData.ReceivedDayList: the preview days claimed. Empty: none.
   std::function<std::optional<std::vector<std::int32_t>>()> previewReceivedDays;
+  // ActivityTemplateHelper.GetBarNumRichText: a quest's progress and target. Empty: "".
+  std::function<std::string(std::int32_t questId)> barNumRichText;
+  // ActivityTemplateHelper.SendSeasonQuestRequest: claims the completed quest of that show
+  // type, sub type and group. Empty: nothing.
+  std::function<void(std::int32_t showType, std::int32_t subType, std::int32_t groupId)> claimGroupQuest;
+  // ActivityTemplateHelper.JumpTo: the quest's screen jump. Empty: nothing.
+  std::function<void(std::int32_t questId)> jumpTo;
 
   static SeasonServices& Get();
   static void Reset() { Get() = SeasonServices{}; }

@@ -13,6 +13,7 @@
 #include "commerce/BattlePassHelper.h"
 #include "commerce/BattlePassItem.h"
 #include "commerce/BuyBPDialog.h"
+#include "commerce/BuyBpTemplateDialog.h"
 #include "commerce/SeasonBuyBP.h"
 #include "commerce/SeasonData.h"
 #include "config/BattlePassTable.h"
@@ -69,6 +70,7 @@ void InstallBattlePass() {
   DialogRegistry::Add(ui::MakeDialogType<commerce::BattlePassComponent>("BattlePassComponent"));
   DialogRegistry::Add(ui::MakeDialogType<commerce::BuyBPDialog>("BuyBPDialog"));
   DialogRegistry::Add(ui::MakeDialogType<commerce::SeasonBuyBPDialog>("SeasonBuyBPDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<commerce::BuyBpTemplateDialog>("BuyBpTemplateDialog"));
   commerce::BattlePassItem::RegisterItems();  // the pass level items of the pass screens
 
   // What the pass and season rules read of the season framework and the buildings.
@@ -80,6 +82,17 @@ void InstallBattlePass() {
     core::GameAgentBase* agent = Agent();
     return agent ? home::BuildingHelper::GetAllLevel(*agent) : 0;
   };
+  // The activity pass levels of the season framework (the activity pass purchase).
+  pass.activityRewardState = [](std::int32_t id, std::int32_t index, std::int32_t value, bool isRight, std::int32_t type) {
+    return activity::ActivityTemplateHelper::GetRewardState(id, index, value, isRight,
+                                                            static_cast<pbproto::BattlePassType>(type));
+  };
+  pass.activityMultiRewardState = [](std::int32_t id, std::int32_t index, std::int32_t value, std::int32_t awardType,
+                                     std::int32_t type, bool previewUnlock) {
+    return activity::ActivityTemplateHelper::GetMultiRewardState(
+        id, index, value, static_cast<activity::BattlePassRewardType>(awardType),
+        static_cast<pbproto::BattlePassType>(type), previewUnlock);
+  };
   commerce::SeasonServices& season = commerce::SeasonServices::Get();
   season.questList = [](std::int32_t type, std::int32_t seasonId, std::int32_t questSub, bool includePreQuest) {
     return activity::QuestTemplateViewHelper::GetQuestListByTypeAndGroup(type, seasonId, false, -1, questSub,
@@ -89,6 +102,11 @@ void InstallBattlePass() {
   season.startTime = [](std::int32_t seasonId) { return activity::ActivityTemplateHelper::GetStartTime(seasonId); };
   season.isDuringActivity = [](std::int32_t seasonId) { return activity::ActivityTemplateHelper::IsDuringActivity(seasonId); };
   season.parseSeasonId = [](const std::any& argument) { return activity::ActParam::Parse(argument).seasonID; };
+  season.barNumRichText = [](std::int32_t questId) { return activity::ActivityTemplateHelper::GetBarNumRichText(questId); };
+  season.claimGroupQuest = [](std::int32_t showType, std::int32_t subType, std::int32_t groupId) {
+    activity::ActivityTemplateHelper::SendSeasonQuestRequest(showType, static_cast<pbproto::QuestSubType>(subType), groupId);
+  };
+  season.jumpTo = [](std::int32_t questId) { activity::ActivityTemplateHelper::JumpTo(questId); };
 
   // The pass answers of the lower libraries.
   item::RedDotSources::Get().passRewardState = [](std::int32_t id, std::int32_t index, std::int32_t value,

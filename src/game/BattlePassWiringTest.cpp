@@ -25,14 +25,21 @@ TEST(BattlePassWiringTest, TheStartUpFillsThePassAndSeasonSlots) {
   BootTestBed bed;
   const commerce::BattlePassServices& pass = commerce::BattlePassServices::Get();
   EXPECT_TRUE(pass.seasonBattlePassId && pass.showSeasonBattlePass && pass.buildingAllLevel);
+  EXPECT_TRUE(pass.activityRewardState && pass.activityMultiRewardState);
   const commerce::SeasonServices& season = commerce::SeasonServices::Get();
   EXPECT_TRUE(season.questList && season.loopInfo && season.startTime && season.isDuringActivity && season.parseSeasonId);
   EXPECT_EQ(season.parseSeasonId(std::any(std::int32_t{31})), 31);
+  EXPECT_TRUE(season.barNumRichText && season.claimGroupQuest && season.jumpTo);
+  EXPECT_EQ(season.barNumRichText(999999), "");  // no running season's quest
   EXPECT_TRUE(item::RedDotSources::Get().passRewardState && login::LoginServices::Get().battlePassRewardState);
   const home::HomeServices& home = home::HomeServices::Get();
   EXPECT_TRUE(home.passes.changed && home.passes.towerChanged && home.passes.hadFreeItem && home.shop.hadFreeSeasonItem);
   EXPECT_TRUE(modes::ModeServices::Get().passHadFreeItem && activity::ActivityServices::Get().pass.getInfo);
   EXPECT_TRUE(DialogRegistry::Has("BuyBPDialog") && DialogRegistry::Has("SeasonBuyBPDialog"));
+  EXPECT_TRUE(DialogRegistry::Has("BuyBpTemplateDialog"));
+  // Without a running activity season no activity pass level is reached.
+  EXPECT_EQ(pass.activityRewardState(500, 1, 0, false, 6), 3);
+  EXPECT_EQ(pass.activityMultiRewardState(500, 1, 0, 3, 6, true), 3);
 }
 
 // The pass records the local server pushes reach the lower libraries' pass slots.

@@ -946,6 +946,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("commerce::BattlePassServices", s, seasonActivityId);
     SLOT("commerce::BattlePassServices", s, showSeasonBattlePass);
     SLOT("commerce::BattlePassServices", s, buildingAllLevel);
+    SLOT("commerce::BattlePassServices", s, activityRewardState);
+    SLOT("commerce::BattlePassServices", s, activityMultiRewardState);
   }
   {
     auto& s = commerce::SeasonServices::Get();
@@ -955,6 +957,9 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("commerce::SeasonServices", s, isDuringActivity);
     SLOT("commerce::SeasonServices", s, parseSeasonId);
     SLOT("commerce::SeasonServices", s, previewReceivedDays);
+    SLOT("commerce::SeasonServices", s, barNumRichText);
+    SLOT("commerce::SeasonServices", s, claimGroupQuest);
+    SLOT("commerce::SeasonServices", s, jumpTo);
   }
   // ---- the invite screen: the player's quests and the quest cell ----
   {

@@ -1,0 +1,274 @@
+#include "commerce/BuyBpTemplateDialog.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "commerce/BattlePassData.h"
+#include "commerce/BattlePassHelper.h"
+#include "commerce/BuyBPDialog.h"
+#include "commerce/MonthCardData.h"
+#include "commerce/PayHelper.h"
+#include "commerce/PayInfoData.h"
+#include "config/ActivitySystemUnlock.h"
+#include "config/ClientParameterTable.h"
+#include "config/MonthCardAdditionTable.h"
+#include "config/MonthCardTable.h"
+#include "config/PayStore.h"
+#include "config/PayStoreTable.h"
+#include "core/GameAgentBase.h"
+#include "data/TableHelper.h"
+#include "item/ItemCells.h"
+#include "item/ItemHelper.h"
+#include "net/ServerTimeHelper.h"
+#include "platform/analytics/EventTrackingService.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "player/UITextHelper.h"
+#include "sdk/TrackHelper.h"
+#include "widget/TimeFields.h"
+#include "widget/UnitConsumeAsset.h"
+
+namespace commerce {
+
+namespace detail_BuyBpTemplateDialog {
+
+// The line kinds of a multi-line activity pass.
+constexpr std::int32_t kUnlock2 = 1;
+constexpr std::int32_t kUnlockAll = 3;
+constexpr std::int32_t kNothingReached = 3;
+
+void SetPage(platform::Controller* c, int page) {
+  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
+}
+
+core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
+
+void RenderCell(const std::vector<item::ItemWrapInfo>& items, int index, platform::GObject* cell) {
+  if (index < 0 || static_cast<std::size_t>(index) >= items.size()) return;
+  if (auto* itemCell = dynamic_cast<item::IItemCell*>(cell)) itemCell->SetInfo(items[index]);
+}
+
+std::int32_t RewardState(const config::ActivityBattlePass& row, bool isRight, std::int32_t type) {
+  const auto& slot = BattlePassServices::Get().activityRewardState;
+  return slot ? slot(row.ID, row.Index, row.Value, isRight, type) : kNothingReached;
+}
+
+std::int32_t MultiRewardState(const config::ActivityBattlePass& row, std::int32_t awardType, std::int32_t type,
+                              bool previewUnlock) {
+  const auto& slot = BattlePassServices::Get().activityMultiRewardState;
+  return slot ? slot(row.ID, row.Index, row.Value, awardType, type, previewUnlock) : kNothingReached;
+}
+
+std::vector<item::ItemWrapInfo> ToItems(const item::ItemHelper::NeedItems& sums) {
+  std::vector<item::ItemWrapInfo> items;
+  items.reserve(sums.size());
+  for (const auto& [id, count] : sums) items.emplace_back(id, count);
+  return items;
+}
+
+}  // namespace detail_BuyBpTemplateDialog
+
+namespace bbt = detail_BuyBpTemplateDialog;
+
+void BuyBpTemplateDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_title", _title);
+  f.Control("_num", _num);
+  f.Wrap("_buyBtn", _buyBtn);
+  f.Control("_backBtn", _backBtn);
+  f.Control("_list1", _list1);
+  f.Control("_list2", _list2);
+  f.Wrap("_time", _time);
+  f.Controller("_state", _state);
+  f.Controller("_hasTime", _hasTime);
+  UIDialog::DescribeFields(f);
+}
+
+platform::Task<bool> BuyBpTemplateDialog::WaitReady() {
+  co_await data::TableHelper::LoadTable<config::MonthCardTable, config::MonthCardAdditionTable, config::PayStoreTable>();
+  co_return true;
+}
+
+void BuyBpTemplateDialog::InitComponent() {
+  if (_buyBtn && _buyBtn->Content()) _buyBtn->Content()->OnClick().Add([this](platform::EventContext&) { OnClick(); });
+  if (_time) _time->SetFormat(config::ClientParameterTable::FormatTimeDayHour, "");
+  if (_list1) _list1->SetItemRenderer([this](int i, platform::GObject* cell) { bbt::RenderCell(_items1, i, cell); });
+  if (_list2) _list2->SetItemRenderer([this](int i, platform::GObject* cell) { bbt::RenderCell(_items2, i, cell); });
+  if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
+}
+
+void BuyBpTemplateDialog::OnUpdate() {
+  core::GameAgentBase* agent = bbt::Agent();
+  if (!agent || !(agent->Get<PayInfoData>().IsDirty() || agent->Get<MonthCardData>().IsDirty())) return;
+  // A dialog opened on one line of a multi-line pass keeps previewing that line.
+  if (_multi) {
+    RefreshMulti();
+  } else {
+    Refresh();
+  }
+}
+
+void BuyBpTemplateDialog::Assign(std::int32_t type, std::int32_t id, const config::ActivitySystemUnlock* unlockCfg,
+                                 std::vector<const config::ActivityBattlePass*> battlePasses) {
+  _type = type;
+  _id = id;
+  _battlePasses = std::move(battlePasses);
+  _unlockCfg = unlockCfg;
+  _awardType = 0;
+  _multi = false;
+  _goodID = GetGoodID();
+  Refresh();
+}
+
+void BuyBpTemplateDialog::AssignMulti(std::int32_t type, std::int32_t id, const config::ActivitySystemUnlock* unlockCfg,
+                                      std::vector<const config::ActivityBattlePass*> battlePasses, std::string goodId,
+                                      std::int32_t awardType) {
+  _type = type;
+  _id = id;
+  _battlePasses = std::move(battlePasses);
+  _unlockCfg = unlockCfg;
+  _goodID = std::move(goodId);
+  _awardType = awardType;
+  _multi = true;
+  ResetBuyBtnClick();
+  RefreshMulti();
+}
+
+std::string BuyBpTemplateDialog::GetGoodID() const {
+  return FirstPassGoods(static_cast<std::int32_t>(pbproto::PayStoreType::PayStoreBattlePassActivity), _id);
+}
+
+bool BuyBpTemplateDialog::IsPassItem(const config::ActivityBattlePass& row) const {
+  const std::int32_t state = bbt::RewardState(row, false, _type);
+  return state == 1 || state == 2;
+}
+
+bool BuyBpTemplateDialog::IsMultiPassItem(const config::ActivityBattlePass& row, std::int32_t awardType) const {
+  const std::int32_t state = bbt::MultiRewardState(row, awardType, _type, true);
+  return state == 1 || state == 2;
+}
+
+template <class Reached, class Items>
+void BuyBpTemplateDialog::Fill(Reached reached, Items items) {
+  const config::PayStoreTable& table = config::PayStoreTable::Instance();
+  _payStoreCfg = table.IsLoaded() && !_goodID.empty() ? table.Get(_goodID) : nullptr;
+  if (!_payStoreCfg || _battlePasses.empty()) {
+    Close();
+    return;
+  }
+  if (_title) _title->SetText(_unlockCfg ? _unlockCfg->BtnName : std::string());
+  SetTime();
+  if (_buyBtn) _buyBtn->Show(_payStoreCfg->Price);
+
+  std::int32_t limit = -1;
+  bool any = false;
+  for (const config::ActivityBattlePass* row : _battlePasses) {
+    if (row && reached(*row)) {
+      limit = any ? std::max(limit, row->Index) : row->Index;
+      any = true;
+    }
+  }
+  if (!any) {
+    bbt::SetPage(_state, 0);
+  } else {
+    const std::int32_t score = PassPointsOf(*_payStoreCfg);
+    const std::int32_t added = GetCanLevelUp(score, limit);
+    limit += added;
+    bbt::SetPage(_state, score > 0 ? 1 : 0);
+    if (_num) _num->SetText(player::UITextHelper::GetStr("BpBuyAwardLevel", added));
+  }
+  std::vector<const config::ActivityBattlePass*> now;
+  for (const config::ActivityBattlePass* row : _battlePasses) {
+    if (row && row->Index <= limit) now.push_back(row);
+  }
+  _items1 = items(now);
+  _items2 = items(_battlePasses);
+  if (_list1) _list1->SetNumItems(static_cast<int>(_items1.size()));
+  if (_list2) _list2->SetNumItems(static_cast<int>(_items2.size()));
+}
+
+void BuyBpTemplateDialog::Refresh() {
+  Fill([this](const config::ActivityBattlePass& row) { return IsPassItem(row); },
+       [this](const std::vector<const config::ActivityBattlePass*>& rows) { return GetItemList(rows); });
+}
+
+void BuyBpTemplateDialog::RefreshMulti() {
+  Fill([this](const config::ActivityBattlePass& row) { return IsMultiPassItem(row, _awardType); },
+       [this](const std::vector<const config::ActivityBattlePass*>& rows) { return GetMultiItemList(rows); });
+}
+
+std::int32_t BuyBpTemplateDialog::GetCanLevelUp(std::int32_t score, std::int32_t index) const {
+  return PassLevelsPaidFor(_battlePasses, score, index);
+}
+
+std::vector<item::ItemWrapInfo> BuyBpTemplateDialog::GetItemList(
+    const std::vector<const config::ActivityBattlePass*>& infoList) const {
+  item::ItemHelper::NeedItems sums;
+  for (const config::ActivityBattlePass* row : infoList) {
+    if (!row) continue;
+    if (bbt::RewardState(*row, false, _type) != 2) item::ItemHelper::CombinAwards(&sums, row->Award1);
+    if (bbt::RewardState(*row, true, _type) != 2) item::ItemHelper::CombinAwards(&sums, row->Award2);
+  }
+  return bbt::ToItems(sums);
+}
+
+std::vector<item::ItemWrapInfo> BuyBpTemplateDialog::GetMultiItemList(
+    const std::vector<const config::ActivityBattlePass*>& infoList) const {
+  item::ItemHelper::NeedItems sums;
+  for (const config::ActivityBattlePass* row : infoList) {
+    if (!row || bbt::MultiRewardState(*row, _awardType, _type, false) == 2) continue;
+    item::ItemHelper::CombinAwards(&sums, row->Award1);
+    if (_awardType == bbt::kUnlockAll) {
+      item::ItemHelper::CombinAwards(&sums, row->Award2);
+      item::ItemHelper::CombinAwards(&sums, row->Award3);
+    } else if (_awardType == bbt::kUnlock2) {
+      item::ItemHelper::CombinAwards(&sums, row->Award2);
+    } else {
+      item::ItemHelper::CombinAwards(&sums, row->Award3);
+    }
+  }
+  return bbt::ToItems(sums);
+}
+
+void BuyBpTemplateDialog::SetTime() {
+  bbt::SetPage(_hasTime, 0);
+  core::GameAgentBase* agent = bbt::Agent();
+  const pbproto::BattlePassInfo* info = agent ? BattlePassHelper::GetInfo(*agent, _id) : nullptr;
+  if (!info) return;
+  bbt::SetPage(_hasTime, 1);
+  if (!_time) return;
+  const std::int64_t left = static_cast<std::int64_t>(info->ExpireTime) - net::ServerTimeHelper::unixTime();
+  _time->SetFormat(left < 86400 ? config::ClientParameterTable::FormatTimeHourMinuteSecond
+                                : config::ClientParameterTable::FormatTimeDayHour,
+                   "");
+  _time->SetEndTime(info->ExpireTime, nullptr);
+}
+
+void BuyBpTemplateDialog::ResetBuyBtnClick() {
+  if (!_buyBtn || !_buyBtn->Content()) return;
+  _buyBtn->Content()->OnClick().Clear();
+  _buyBtn->Content()->OnClick().Add([this](platform::EventContext&) { OnClickMulti(); });
+}
+
+void BuyBpTemplateDialog::OnClick() {
+  // The goods paid are the goods shown (GetGoodID), so the price on the button is the price paid.
+  Pay(_goodID);
+}
+
+void BuyBpTemplateDialog::OnClickMulti() {
+  // The line's goods are those the opener named and the dialog shows (price and added levels).
+  Pay(_goodID);
+}
+
+void BuyBpTemplateDialog::Pay(const std::string& goodsId) {
+  platform::AnalyticsProps props = platform::AnalyticsProps::object();
+  props["change_reason"] = "3";
+  props["ui_name"] = std::string(pbproto::EnumName(static_cast<pbproto::BattlePassType>(_type)));
+  props["good_id"] = goodsId;
+  sdk::TrackHelper::TrackEvent("click", std::move(props));
+  if (goodsId.empty()) return;
+  if (core::GameAgentBase* agent = bbt::Agent()) PayHelper::MakePay(*agent, goodsId, pbproto::PayType::PayDefault, "");
+  Close();
+}
+
+}  // namespace commerce
