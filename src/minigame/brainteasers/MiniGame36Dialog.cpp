@@ -83,16 +83,16 @@ MiniGame36HelperZero::~MiniGame36HelperZero() {
 
 std::vector<std::string> MiniGame36HelperZero::ReadCells(const std::string& initText) {
   std::vector<std::string> cells;
-  std::string piece;
+  std::string cell;
   for (char c : initText) {
     if (c == ',') {
-      cells.push_back(piece);
-      piece.clear();
+      cells.push_back(cell);
+      cell.clear();
     } else {
-      piece += c;
+      cell += c;
     }
   }
-  if (!piece.empty()) core::Log::Warn("Wrong initText input");
+  if (!cell.empty()) core::Log::Warn("Wrong initText input");
   return cells;
 }
 

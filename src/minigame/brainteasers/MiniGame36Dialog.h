@@ -49,7 +49,7 @@ class MiniGame36HelperZero : public MiniGame36HelperBase {
   static constexpr int kCellHeight = 80;
   ~MiniGame36HelperZero() override;
 
-  // The cell texts: each piece before a ","; a piece after the last "," is dropped (logged).
+  // The cell texts: each text before a ","; a text after the last "," is dropped (logged).
   static std::vector<std::string> ReadCells(const std::string& initText);
   // The corrections: entries "index,text" separated by "|".
   static std::map<int, std::string> ReadCorrections(const std::string& corText);

@@ -98,7 +98,7 @@ class MiniGame51Dialog : public MiniGameTemplateDialog {
   void DescribeFields(ui::BindFieldList& f) override;
   void Assign(std::int32_t gameId, std::int32_t level) override;
   void OnUpdate() override;
-  // The game's pieces leave the shared state with the dialog.
+  // The game's stakes and ropes leave the shared state with the dialog.
   void OnClose() override;
   std::string BindClassName() const override { return "MiniGame51Dialog"; }
 
