@@ -51,26 +51,83 @@ bool MiniGame67Helper::LineIntersection(Vector2 p1, Vector2 p2, Vector2 p3, Vect
          (std::fabs(d3) <= tol && OnSegmentStrict(p1, p2, p3)) || (std::fabs(d4) <= tol && OnSegmentStrict(p1, p2, p4));
 }
 
+namespace detail_mg67 {
+
+// The box around a run of consecutive segments. Two runs whose boxes lie apart (by more than the
+// tolerance) hold no pair of segments that can meet, since each segment lies in its run's box and
+// `LineIntersection` refuses pairs whose boxes lie apart; so the all-pairs loops below test the
+// segments of close runs only, with the same answers.
+struct RunBox {
+  float minX, minY, maxX, maxY;
+};
+constexpr std::size_t kRun = 16;
+
+std::vector<RunBox> RunBoxes(const std::vector<LineSegment>& segments) {
+  std::vector<RunBox> boxes;
+  boxes.reserve(segments.size() / kRun + 1);
+  for (std::size_t first = 0; first < segments.size(); first += kRun) {
+    RunBox box{segments[first].start.x, segments[first].start.y, segments[first].start.x, segments[first].start.y};
+    const std::size_t last = std::min(segments.size(), first + kRun);
+    for (std::size_t i = first; i < last; ++i) {
+      for (const Vector2 p : {segments[i].start, segments[i].end}) {
+        box.minX = std::min(box.minX, p.x);
+        box.minY = std::min(box.minY, p.y);
+        box.maxX = std::max(box.maxX, p.x);
+        box.maxY = std::max(box.maxY, p.y);
+      }
+    }
+    boxes.push_back(box);
+  }
+  return boxes;
+}
+
+bool Apart(const RunBox& a, const RunBox& b, float tol) {
+  return a.maxX + tol < b.minX || b.maxX + tol < a.minX || a.maxY + tol < b.minY || b.maxY + tol < a.minY;
+}
+
+}  // namespace detail_mg67
+
 bool MiniGame67Helper::HasSelfIntersection(const Curve67& curve) {
+  using detail_mg67::kRun;
   if (curve.size() < 4) return false;
   const auto segments = GetCurveSegments(curve);
   const std::size_t n = segments.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    for (std::size_t j = i + 2; j < n; ++j) {
-      if (i == 0 && j == n - 1) continue;
-      if (LineIntersection(segments[i].start, segments[i].end, segments[j].start, segments[j].end)) return true;
+  const auto boxes = detail_mg67::RunBoxes(segments);
+  const float tol = IntersectionTolerance();
+  for (std::size_t a = 0; a < boxes.size(); ++a) {
+    for (std::size_t b = a; b < boxes.size(); ++b) {
+      if (detail_mg67::Apart(boxes[a], boxes[b], tol)) continue;
+      const std::size_t iEnd = std::min(n, (a + 1) * kRun);
+      const std::size_t jEnd = std::min(n, (b + 1) * kRun);
+      for (std::size_t i = a * kRun; i < iEnd; ++i) {
+        for (std::size_t j = std::max(i + 2, b * kRun); j < jEnd; ++j) {
+          if (i == 0 && j == n - 1) continue;
+          if (LineIntersection(segments[i].start, segments[i].end, segments[j].start, segments[j].end)) return true;
+        }
+      }
     }
   }
   return false;
 }
 
 bool MiniGame67Helper::CurvesIntersect(const Curve67& curve1, const Curve67& curve2) {
+  using detail_mg67::kRun;
   if (curve1.size() < 2 || curve2.size() < 2) return false;
   const auto a = GetCurveSegments(curve1);
   const auto b = GetCurveSegments(curve2);
-  for (const auto& s : a) {
-    for (const auto& t : b) {
-      if (LineIntersection(s.start, s.end, t.start, t.end)) return true;
+  const auto boxesA = detail_mg67::RunBoxes(a);
+  const auto boxesB = detail_mg67::RunBoxes(b);
+  const float tol = IntersectionTolerance();
+  for (std::size_t ra = 0; ra < boxesA.size(); ++ra) {
+    for (std::size_t rb = 0; rb < boxesB.size(); ++rb) {
+      if (detail_mg67::Apart(boxesA[ra], boxesB[rb], tol)) continue;
+      const std::size_t iEnd = std::min(a.size(), (ra + 1) * kRun);
+      const std::size_t jEnd = std::min(b.size(), (rb + 1) * kRun);
+      for (std::size_t i = ra * kRun; i < iEnd; ++i) {
+        for (std::size_t j = rb * kRun; j < jEnd; ++j) {
+          if (LineIntersection(a[i].start, a[i].end, b[j].start, b[j].end)) return true;
+        }
+      }
     }
   }
   return false;

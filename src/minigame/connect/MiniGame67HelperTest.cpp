@@ -101,6 +101,63 @@ TEST(MiniGame67HelperTest, CurvesAgainstEachOther) {
   EXPECT_FALSE(MiniGame67Helper::CheckCurveIntersectionWithExisting(a, {crossing}, false, true));
 }
 
+// Long curves (many runs of segments) give the answers of the plain all-pairs loops: crossings
+// deep inside a curve, between runs far apart in the curve, near run borders, and none.
+TEST(MiniGame67HelperTest, LongCurvesAnswerAsEveryPairWould) {
+  const auto segs = [](const Curve67& c) { return MiniGame67Helper::GetCurveSegments(c); };
+  const auto allPairsSelf = [&](const Curve67& c) {
+    const auto s = segs(c);
+    for (std::size_t i = 0; i < s.size(); ++i)
+      for (std::size_t j = i + 2; j < s.size(); ++j) {
+        if (i == 0 && j == s.size() - 1) continue;
+        if (MiniGame67Helper::LineIntersection(s[i].start, s[i].end, s[j].start, s[j].end)) return true;
+      }
+    return false;
+  };
+  const auto allPairs = [&](const Curve67& c1, const Curve67& c2) {
+    for (const auto& x : segs(c1))
+      for (const auto& y : segs(c2))
+        if (MiniGame67Helper::LineIntersection(x.start, x.end, y.start, y.end)) return true;
+    return false;
+  };
+  // A spiral of `turns` turns drawn in `points` points, centred at `c`.
+  const auto spiral = [](Vector2 c, int points, float turns, float growth) {
+    Curve67 out;
+    for (int i = 0; i < points; ++i) {
+      const float t = static_cast<float>(i) / static_cast<float>(points);
+      const float a = t * turns * 6.2831853f;
+      out.push_back({c.x + (10 + growth * t) * std::cos(a), c.y + (10 + growth * t) * std::sin(a)});
+    }
+    return out;
+  };
+  // A wave along x with `k` crossings of a horizontal line at y0 when folded back.
+  const auto wave = [](float x0, float y0, int points, float amp, float freq) {
+    Curve67 out;
+    for (int i = 0; i < points; ++i) out.push_back({x0 + 5.0f * i, y0 + amp * std::sin(0.05f * freq * i)});
+    return out;
+  };
+  Curve67 loop = wave(0, 0, 200, 30, 1);  // then back across itself near the start
+  for (int i = 0; i < 60; ++i) loop.push_back({1000.0f - 17.0f * i, 80.0f - 3.0f * i});
+  const std::vector<Curve67> curves = {
+      spiral({0, 0}, 400, 3, 300),      // a growing spiral never meets itself
+      spiral({0, 0}, 400, 3, -5),       // a shrinking one that folds over itself
+      wave(0, 0, 400, 40, 1), wave(0, 20, 400, 40, 1.3f), wave(0, 500, 400, 10, 2), loop,
+      Curve67{{0, 0}, {80, 0}, {80, 1}, {0, 1}, {40, -5}},  // short: one run
+  };
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    EXPECT_EQ(MiniGame67Helper::HasSelfIntersection(curves[i]), allPairsSelf(curves[i])) << i;
+    for (std::size_t j = 0; j < curves.size(); ++j) {
+      if (i == j) continue;
+      EXPECT_EQ(MiniGame67Helper::CurvesIntersect(curves[i], curves[j]), allPairs(curves[i], curves[j])) << i << " " << j;
+    }
+  }
+  // The cases above hold both answers.
+  EXPECT_TRUE(allPairsSelf(loop));
+  EXPECT_FALSE(allPairsSelf(curves[0]));
+  EXPECT_TRUE(allPairs(curves[2], curves[3]));
+  EXPECT_FALSE(allPairs(curves[2], curves[4]));
+}
+
 TEST(MiniGame67HelperTest, DistanceAngleAndConfig) {
   EXPECT_FLOAT_EQ(MiniGame67Helper::Distance({0, 0}, {3, 4}), 5.0f);
   EXPECT_FLOAT_EQ(MiniGame67Helper::GetAngle({0, 0}, {0, 2}), static_cast<float>(std::acos(0.0)));
