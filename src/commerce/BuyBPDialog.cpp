@@ -40,11 +40,6 @@ void SetPage(platform::Controller* c, int page) {
 
 core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
 
-void RenderCell(const std::vector<item::ItemWrapInfo>& items, int index, platform::GObject* cell) {
-  if (index < 0 || static_cast<std::size_t>(index) >= items.size()) return;
-  if (auto* itemCell = dynamic_cast<item::IItemCell*>(cell)) itemCell->SetInfo(items[index]);
-}
-
 }  // namespace detail_BuyBPDialog
 
 namespace bbd = detail_BuyBPDialog;
@@ -72,8 +67,8 @@ platform::Task<bool> BuyBPDialog::WaitReady() {
 void BuyBPDialog::InitComponent() {
   if (_buyBtn && _buyBtn->Content()) _buyBtn->Content()->OnClick().Add([this](platform::EventContext&) { OnClick(); });
   if (_time) _time->SetFormat(config::ClientParameterTable::FormatTimeDayHour, "");
-  if (_list1) _list1->SetItemRenderer([this](int i, platform::GObject* cell) { bbd::RenderCell(_items1, i, cell); });
-  if (_list2) _list2->SetItemRenderer([this](int i, platform::GObject* cell) { bbd::RenderCell(_items2, i, cell); });
+  if (_list1) _list1->SetItemRenderer([this](int i, platform::GObject* cell) { RenderPassRewardCell(_items1, i, cell); });
+  if (_list2) _list2->SetItemRenderer([this](int i, platform::GObject* cell) { RenderPassRewardCell(_items2, i, cell); });
   if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
 }
 
@@ -126,6 +121,11 @@ std::string FirstPassGoods(std::int32_t storeType, std::int32_t param1) {
     if (static_cast<std::int32_t>(row.StoreType) == storeType && row.Param1 == param1) return row.GoodsID;
   }
   return {};
+}
+
+void RenderPassRewardCell(const std::vector<item::ItemWrapInfo>& items, int index, platform::GObject* cell) {
+  if (index < 0 || static_cast<std::size_t>(index) >= items.size()) return;
+  if (auto* itemCell = dynamic_cast<item::IItemCell*>(cell)) itemCell->SetInfo(items[index]);
 }
 
 std::string BuyBPDialog::GetGoodID() const {

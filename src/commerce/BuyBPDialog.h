@@ -21,6 +21,7 @@ class PayStore;
 }
 namespace platform {
 class GList;
+class GObject;
 class GTextField;
 }  // namespace platform
 namespace widget {
@@ -59,6 +60,9 @@ std::int32_t PassPointsOf(const config::PayStore& goods);
 
 // The GoodsID of the first PayStore row of that store type and Param1; empty when none.
 std::string FirstPassGoods(std::int32_t storeType, std::int32_t param1);
+
+// Shows the reward of that index in a reward list's cell (an item cell); nothing past the list.
+void RenderPassRewardCell(const std::vector<item::ItemWrapInfo>& items, int index, platform::GObject* cell);
 
 class BuyBPDialog : public ui::UIDialog {
  public:

@@ -44,11 +44,6 @@ void SetPage(platform::Controller* c, int page) {
 
 core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
 
-void RenderCell(const std::vector<item::ItemWrapInfo>& items, int index, platform::GObject* cell) {
-  if (index < 0 || static_cast<std::size_t>(index) >= items.size()) return;
-  if (auto* itemCell = dynamic_cast<item::IItemCell*>(cell)) itemCell->SetInfo(items[index]);
-}
-
 std::int32_t RewardState(const config::ActivityBattlePass& row, bool isRight, std::int32_t type) {
   const auto& slot = BattlePassServices::Get().activityRewardState;
   return slot ? slot(row.ID, row.Index, row.Value, isRight, type) : kNothingReached;
@@ -92,8 +87,8 @@ platform::Task<bool> BuyBpTemplateDialog::WaitReady() {
 void BuyBpTemplateDialog::InitComponent() {
   if (_buyBtn && _buyBtn->Content()) _buyBtn->Content()->OnClick().Add([this](platform::EventContext&) { OnClick(); });
   if (_time) _time->SetFormat(config::ClientParameterTable::FormatTimeDayHour, "");
-  if (_list1) _list1->SetItemRenderer([this](int i, platform::GObject* cell) { bbt::RenderCell(_items1, i, cell); });
-  if (_list2) _list2->SetItemRenderer([this](int i, platform::GObject* cell) { bbt::RenderCell(_items2, i, cell); });
+  if (_list1) _list1->SetItemRenderer([this](int i, platform::GObject* cell) { RenderPassRewardCell(_items1, i, cell); });
+  if (_list2) _list2->SetItemRenderer([this](int i, platform::GObject* cell) { RenderPassRewardCell(_items2, i, cell); });
   if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
 }
 
