@@ -32,34 +32,38 @@ struct SkillData;
 struct BuffData;
 
 struct Actor {
+  // The fields the per-frame systems read come first and together (status, HP,
+  // body, movement, push, the skill and buff lists): the records sit about a
+  // kilobyte apart in the world's lists, and a frame walks them all several
+  // times, so the fewer cache lines an enemy's hot fields span, the faster.
   UID uid;
   // UnitTag bits.
   std::int32_t tags = 0;
   std::int32_t configId = 0;
-  // From AttributeHelper's pool; owned by the actor.
-  std::shared_ptr<Attribute> attribute;
   Status status;
   HP hp;
-  Energy energy;
   Body body;
   Move move;
-  MoveTo moveTo;
   Push push;
-  PushResult pushResult;
+  FollowStatus followStatus;
   CheckObstacle checkObstacle;
   CheckObstacleResult checkObstacleResult;
-  std::shared_ptr<core::RefStructList<HPLock>> hpLockList;
+  PushResult pushResult;
+  // The unit's skills; a skill's uid is the owner's with Sub = its position.
+  std::shared_ptr<core::RefStructList<SkillData>> skilList;
+  std::shared_ptr<core::RefStructList<BuffData>> buffList;
   Model model;
+  // From AttributeHelper's pool; owned by the actor.
+  std::shared_ptr<Attribute> attribute;
+  Energy energy;
+  MoveTo moveTo;
+  std::shared_ptr<core::RefStructList<HPLock>> hpLockList;
   Follow follow;
-  FollowStatus followStatus;
   Redirect redirect;
   BirthPlace birthPlace;
   MoveAround moveAround;
   // Pending skill level-ups.
   std::int32_t skillLevelUp = 0;
-  // The unit's skills; a skill's uid is the owner's with Sub = its position.
-  std::shared_ptr<core::RefStructList<SkillData>> skilList;
-  std::shared_ptr<core::RefStructList<BuffData>> buffList;
   // Idle animation name override (empty: none).
   std::string idleAnim;
   std::map<AniActionType, std::string> SpcAnim;

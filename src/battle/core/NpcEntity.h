@@ -29,18 +29,19 @@ struct NpcEntity {
   UID uid;
   // The Npc row it was made from.
   std::int32_t npcId = 0;
+  // The wave's walking direction; zero: straight down to the wall. Next to the
+  // actor's hot fields: the enemies' walk reads it every step.
+  platform::Vector3 moveDir;
+  NpcProcess* process = nullptr;
+  Actor actor;
   // The row's name for a boss (the boss bar), else empty.
   std::string name;
-  Actor actor;
   // The MapWave row that spawned it; 0 when not spawned by a wave.
   std::int32_t waveCfgID = 0;
-  NpcProcess* process = nullptr;
   std::shared_ptr<const IProcessConfig> processConfig;
   std::shared_ptr<IProcessBlackboard> processBlackboard;
   std::shared_ptr<GraphOwner> graphOwner;
   std::shared_ptr<BatFSMMapping> mapping;
-  // The wave's walking direction; zero: straight down to the wall.
-  platform::Vector3 moveDir;
   float runTime = 0;
   // Remaining life; 0 or less: unlimited.
   float duration = 0;

@@ -21,9 +21,10 @@ struct Status {
   // The push-immunity levels, lowest first.
   static constexpr std::array<StatusTag, 2> NoPushLevels = {StatusTag::NoPush, StatusTag::NoPush2};
 
-  std::array<std::int32_t, Count> values{};
   // The counters have been made (the first Add); until then Remove does nothing.
+  // Ahead of the counters, so that a lookup reads one cache line.
   bool hasValues = false;
+  std::array<std::int32_t, Count> values{};
 
   // Makes the counters when missing; adds only a count above 0. A tag outside
   // the counters (None) changes nothing.
