@@ -39,6 +39,7 @@
 #include "social/profile/PlayerMessageDialog.h"
 #include "worldmap/world/hud/SlgHud.h"
 #include <map>
+#include "activity/ActivityServices.h"
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "config/ClientParameterTable.h"
 #include "ui/UIDialogManager.h"
@@ -116,6 +117,11 @@ void InstallRanks() {
     if (core::GameAgentBase* agent = Agent()) {
       social::RankHelper::ReqSelfRank(*agent, static_cast<pbproto::RankType>(rankType), nullptr);
     }
+  };
+  // A season's rank page asks for its activity's list of the season's turn.
+  activity::ActivityServices::Get().rank.reqList = [](pbproto::RankType type, std::int32_t activityId,
+                                                      std::int32_t turn) {
+    if (core::GameAgentBase* agent = Agent()) social::RankHelper::ReqList(*agent, type, activityId, turn);
   };
 }
 

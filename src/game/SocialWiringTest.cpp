@@ -24,6 +24,8 @@
 #include "worldmap/world/hud/SlgHud.h"
 #include "social/mail/MailData2.h"
 #include "social/rank/RankData.h"
+#include "activity/ActivityServices.h"
+#include "net/messages/rank.pb.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
 
 namespace game {
@@ -88,6 +90,17 @@ TEST(SocialWiringTest, MailAndRankPushesReachTheEntriesThatReadThem) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].first, "Cid");
   EXPECT_EQ(rows[0].second, 9000);
+
+  // A season's rank page asks the server for its activity's list of that turn.
+  const auto& reqList = activity::ActivityServices::Get().rank.reqList;
+  ASSERT_TRUE(reqList);
+  reqList(pbproto::RankType::RankForce, 7001, 3);
+  bed.WaitRequests("RankActivityRequest", 1);
+  const auto asked = bed.Requests<pbproto::RankActivityRequest>("RankActivityRequest");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].rankType, pbproto::RankType::RankForce);
+  EXPECT_EQ(asked[0].ActivityId, 7001);
+  EXPECT_EQ(asked[0].Turn, 3);
 }
 
 // The decoration screen opens by its row name; its preview's plate reads the camp level and

@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "activity/ActivityServices.h"
 #include "camp/buildings/CampServices.h"
 #include "commerce/BuyCommonDialogs.h"
 #include "commerce/BuyDialogs.h"
+#include "commerce/DrawCardData.h"
 #include "commerce/DrawCardHelper.h"
 #include "commerce/GachaScreens.h"
 #include "commerce/PointDialogs.h"
@@ -99,6 +101,21 @@ void FillDrawSlots() {
   };
   modes::BabelTowerServices::Get().openBuyDialog = [](const modes::BabelTicketOffer& offer, std::function<void()> onClick) {
     return OpenTicketPurchase(offer, std::move(onClick));
+  };
+
+  // The season activities' draw pools read the summoning model.
+  activity::ActivityServices::Draw& draw = activity::ActivityServices::Get().draw;
+  draw.getInfo = [](std::int32_t poolId) -> const pbproto::DrawInfo* {
+    core::GameAgentBase* agent = Agent();
+    return agent ? agent->Get<commerce::DrawCardData>().Find(poolId) : nullptr;
+  };
+  draw.hadDrawNum = [](std::int32_t poolId) {
+    core::GameAgentBase* agent = Agent();
+    return agent ? commerce::DrawCardHelper::GetHadDrawNum(*agent, poolId) : 0;
+  };
+  draw.consumeRowOf = [](std::int32_t itemId) { return commerce::DrawCardHelper::IsEnoughConsume(itemId, 1, 1); };
+  draw.openBuyDialog = [](std::int32_t drawCount) {
+    commerce::DrawCardHelper::OpenBuyDialog(1, drawCount, nullptr, 0, 0).Forget();
   };
 }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "activity/ActivityServices.h"
 #include "commerce/BuyCommonDialogs.h"
 #include "commerce/BuyDialogs.h"
 #include "commerce/DrawCardHelper.h"
 #include "commerce/TenGoodsDialog.h"
+#include "game/SummonShopWiring.h"
 #include "game/testing/BootTestBed.h"
+#include "hero/testing/HeroTestBed.h"
 #include "item/ItemShowData.h"
 #include "item/ItemUIHelper.h"
 #include "modes/ModeServices.h"
@@ -78,6 +81,33 @@ TEST(SummonShopWiringTest, ADrawRewardOfAPoolOpensTheDrawResults) {
   ASSERT_NE(results, nullptr);
   EXPECT_TRUE(bed.StepUntil([&] { return results->_showNum2 == 10; }));
   EXPECT_EQ(results->_showNum, 10);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Through the real start-up: a season activity's draw pool reads the summoning model of the
+// logged-in player (the record and its draw count pushed by the server), and the item sold by
+// the first Consume row answers that row.
+TEST(SummonShopWiringTest, SeasonDrawPoolsReadTheSummoningModel) {
+  BootTestBed boot;
+  hero::HeroTestBed bed;
+  InstallSummonShop();
+  bed.LogIn();
+  const activity::ActivityServices::Draw& draw = activity::ActivityServices::Get().draw;
+  ASSERT_TRUE(draw.getInfo && draw.hadDrawNum && draw.consumeRowOf && draw.openBuyDialog);
+  EXPECT_EQ(draw.getInfo(3), nullptr);
+  EXPECT_EQ(draw.hadDrawNum(3), 0);
+  bed.Push("DrawNotify", R"({"infoList": [
+      {"drawId": 3, "up1Num": 0, "drawNum": 4, "adFree": 0, "nextFreeTime": 0, "TotalNum": 40, "turn": 0}]})");
+  const pbproto::DrawInfo* pool = draw.getInfo(3);
+  ASSERT_NE(pool, nullptr);
+  EXPECT_EQ(pool->drawNum, 4);
+  EXPECT_EQ(draw.hadDrawNum(3), 4);
+  EXPECT_EQ(draw.getInfo(2), nullptr);
 }
 
 }  // namespace
