@@ -6,6 +6,7 @@
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/BattlePassUpgradeDialog.h"
+#include "commerce/SeasonData.h"
 #include "config/ActivityHeroMapTable.h"
 #include "config/ActivitySeason.h"
 #include "core/AgentModule.h"
@@ -14,6 +15,7 @@
 #include "ui/UIDialogManager.h"
 #include "home/HomeServices.h"
 #include "modes/ModeServices.h"
+#include "social/profile/PlayerInfoDialog.h"
 #include "unlock/UnlockServices.h"
 #include "widget/SysFuncButton.h"
 
@@ -50,6 +52,10 @@ void InstallActivity() {
   };
 
   home::HomeServices::Get().daily.activityTemplateChanged = [] { return SeasonsChanged(false); };
+  // Another player's profile shows the medal his liveness reaches in the current season.
+  social::PlayerInfoPanel::seasonLivenessIcon = [](std::int32_t liveness) {
+    return commerce::SeasonHelper::GetSeasonLivenessIconByValue(liveness, ActivityTemplateData::ActivitySeasonId);
+  };
 
   auto& modes = modes::ModeServices::Get();
   modes.heroTestLevel = [] { return ActivityTemplateHelper::GetHeroTestLevel(); };

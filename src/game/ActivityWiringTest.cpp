@@ -6,10 +6,12 @@
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityHeroMapTable.h"
+#include "config/ActivityLivenessTable.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "home/HomeServices.h"
 #include "modes/ModeServices.h"
+#include "social/profile/PlayerInfoDialog.h"
 #include "unlock/UnlockServices.h"
 #include "widget/SysFuncButton.h"
 
@@ -74,6 +76,24 @@ TEST(ActivityWiringTest, TheSlotsReadThePushedSeasons) {
   modes.heroTestOverTime = nullptr;
   modes.setHeroTestHeroes = nullptr;
   widget::ActivityEndTimes::Get().seasonLoopEnd = nullptr;
+}
+
+// Another player's profile medal: the highest threshold of the current season's liveness table
+// that his value reaches; none outside a season.
+TEST(ActivityWiringTest, AProfileMedalIsThatOfTheCurrentSeason) {
+  activity::ActivityTestBed bed;
+  InstallActivity();
+  bed.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n11,100,1\n");
+  bed.Nested(11, &config::ActivitySeason::ActivityLivenessTable,
+             "Value,Icon\nint32,string\nvalue,icon\n,\n100,m1\n200,m2\n");
+  const auto& iconOf = social::PlayerInfoPanel::seasonLivenessIcon;
+  ASSERT_TRUE(iconOf);
+  activity::ActivityTemplateData::ActivitySeasonId = 11;
+  EXPECT_EQ(iconOf(50), "");
+  EXPECT_EQ(iconOf(150), "m1");
+  EXPECT_EQ(iconOf(250), "m2");
+  activity::ActivityTemplateData::ActivitySeasonId = 0;
+  EXPECT_EQ(iconOf(250), "");
 }
 
 }  // namespace
