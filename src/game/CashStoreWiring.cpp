@@ -17,6 +17,7 @@
 #include "commerce/MonthCardData.h"
 #include "commerce/MonthCardItem.h"
 #include "commerce/PayInfoData.h"
+#include "commerce/TotalPayData.h"
 #include "commerce/VIPLevelUpDialog.h"
 #include "config/ClientParameterTable.h"
 #include "config/PayStoreTable.h"
@@ -97,6 +98,7 @@ void InstallCashStore() {
 
   home::HomeServices& home = home::HomeServices::Get();
   home.welfare.monthCardChanged = [] { return Changed<commerce::MonthCardData>(); };
+  home.pay.totalChanged = [] { return Changed<commerce::TotalPayData>(); };
   home.welfare.hadRewardMonthCard = [](const std::string& goodsId) {
     return Ask([&](core::GameAgentBase& a) { return MoneyShopHelper::HadRewardMonthCard(a, goodsId); }, false);
   };

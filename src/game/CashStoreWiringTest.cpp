@@ -25,6 +25,8 @@
 #include "net/ServerTime.h"
 #include "sdk/SdkHooks.h"
 
+#include "commerce/TotalPayData.h"
+#include "net/messages/pay.pb.h"
 namespace game {
 namespace {
 
@@ -118,6 +120,25 @@ TEST(CashStoreWiringTest, PushedCardsAndPurchasesAnswerTheSlots) {
   activity::ActivityServices::Reset();
   commerce::MonthCardServices::Reset();
   sdk::SdkHooks::SetGame(nullptr);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Through the real start-up: the home screen's entries hear the total-pay push in its frame.
+TEST(CashStoreWiringTest, TheTotalPayPushReachesTheHomeEntries) {
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([] { return core::GameAgent::Default() != nullptr; }));
+  const auto& changed = home::HomeServices::Get().pay.totalChanged;
+  ASSERT_TRUE(changed);
+  bed.StepUntil([] { return false; }, 2);
+  EXPECT_FALSE(changed());
+  core::GameAgent::Default()->Get<commerce::TotalPayData>().OnTotalPayNotify(pbproto::TotalPayNotify{});
+  EXPECT_TRUE(changed());
 }
 
 }  // namespace

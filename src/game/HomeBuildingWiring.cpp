@@ -68,6 +68,10 @@ void HomeBuildingWiring::Install() {
   buildings.reqCampHelp = [] {
     if (core::GameAgentBase* agent = core::GameAgentBase::Default()) home::HelpHelper::ReqCampHelp(*agent);
   };
+  // The home screen's product box is full once it has filled for its longest time.
+  home::HomeServices::Get().buildingBox.hadFullTime = [] {
+    return OnAgent([](core::GameAgentBase& a) { return home::BuildingHelper::HadFullTime(a); }, false);
+  };
 
   auto& daily = home::HomeServices::Get().daily;
   daily.friendsRedDot = [] {

@@ -12,6 +12,8 @@
 #include "social/friends/FriendsData.h"
 #include "core/testing/LogCapture.h"
 
+#include "config/ParameterTable.h"
+#include "net/ServerTime.h"
 namespace game {
 namespace {
 
@@ -96,6 +98,37 @@ TEST(HomeBuildingWiringTest, FriendsHelpAndResearchSlotsReadTheirNodes) {
   EXPECT_TRUE(home.daily.talentChanged());
   EXPECT_EQ(home.daily.techHelpCount(), 0);
   EXPECT_TRUE(camp.homeFrontBuildingConditions(5, 2).empty());  // reached already
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Through the real start-up: the home screen's product box is full once it has filled for the
+// longest time the parameters allow, not before, and not while no box is filling.
+TEST(HomeBuildingWiringTest, TheProductBoxIsFullAfterItsLongestTime) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  const auto& full = home::HomeServices::Get().buildingBox.hadFullTime;
+  ASSERT_TRUE(full);
+  home::BuildingData& data = agent->Get<home::BuildingData>();
+  const std::int64_t longest = config::ParameterTable::BuildingBoxDrawMaxTime;
+  auto at = [&](std::int64_t seconds) { agent->Get<net::ServerTime>().SetServerTime(seconds * 1000000000LL); };
+  at(1000 + longest + 60);
+  data.startTime = 0;
+  EXPECT_FALSE(full());
+  data.startTime = 1000;
+  at(1000 + longest - 1);
+  EXPECT_FALSE(full());
+  at(1000 + longest);
+  EXPECT_TRUE(full());
+  data.startTime = 0;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "activity/ActivityServices.h"
+#include "battle/ui/BattleScreenServices.h"
 #include "camp/buildings/CampServices.h"
 #include "commerce/BuyCommonDialogs.h"
 #include "commerce/BuyDialogs.h"
@@ -146,6 +147,12 @@ void FillGiftSlots() {
   camp::CampServices::Get().checkPopGift = &CheckPopGift;
   home.gifts.giftMinTime = &GiftMinTime;
   home.gifts.changed = [] { return Changed<commerce::TimeGiftData>(); };
+  // A lost battle offers the hero-level gift.
+  battle::BattleScreenServices::Get().triggerHeroLevelGift = [] {
+    if (core::GameAgentBase* agent = Agent()) {
+      commerce::TimeGiftHelper::TriggerPop(*agent, pbproto::PopGiftType::PopGiftHeroLevel, 0);
+    }
+  };
   modes::ModeServices& modes = modes::ModeServices::Get();
   modes.checkPopGift = &CheckPopGift;
   modes.giftMinTime = &GiftMinTime;

@@ -16,6 +16,10 @@
 #include "ui/UIDialogManager.h"
 #include "widget/IntSlider.h"
 
+#include "battle/ui/BattleScreenServices.h"
+#include "config/PopGiftTable.h"
+#include "net/messages/pay.pb.h"
+#include "player/testing/PlayerTestBed.h"
 namespace game {
 namespace {
 
@@ -108,6 +112,31 @@ TEST(SummonShopWiringTest, SeasonDrawPoolsReadTheSummoningModel) {
   EXPECT_EQ(pool->drawNum, 4);
   EXPECT_EQ(draw.hadDrawNum(3), 4);
   EXPECT_EQ(draw.getInfo(2), nullptr);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Through the real start-up: a lost battle offers the hero-level gift, which the server opens.
+TEST(SummonShopWiringTest, ALostBattleAsksForTheHeroLevelGift) {
+  BootTestBed boot;
+  hero::HeroTestBed bed;
+  InstallSummonShop();
+  bed.LogIn();
+  player::LoadCsvText(config::PopGiftTable::Instance(),
+                      "ID,Type,SectionCount,GoodsID\nint32,PopGiftType,int32,string\nid,type,sectioncount,goodsid\n"
+                      ",,,\n7,5,0,gift_hero_level\n");
+  const auto& trigger = battle::BattleScreenServices::Get().triggerHeroLevelGift;
+  ASSERT_TRUE(trigger);
+  trigger();
+  bed.WaitRequests("PopGiftOpenRequest", 1);
+  const auto sent = bed.Requests<pbproto::PopGiftOpenRequest>("PopGiftOpenRequest");
+  config::PopGiftTable::Instance().Unload();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].giftType, pbproto::PopGiftType::PopGiftHeroLevel);
 }
 
 }  // namespace
