@@ -482,6 +482,7 @@ void Snake37MovePanel::ConstructFromResource() {
         GetChild("changeBuff" + std::to_string(i)) ? GetChild("changeBuff" + std::to_string(i))->shared_from_this() : nullptr);
     if (gate) {
       gate->SetBulletType(i == 1 ? BulletType::Ice : BulletType::Fire);
+      gate->SetVisible(gate->isShow);  // hidden until its timetable shows it
     } else {
       faults.push_back("no effect gate changeBuff" + std::to_string(i));
     }

@@ -80,7 +80,8 @@ TEST_F(MiniGame44DialogTest, ASideThrustStopsPast640AndTapsWhileOutAreIgnored) {
 TEST_F(MiniGame44DialogTest, AThrustStraightUpReachesItsFullLength) {
   game_->_swingSpeed = 0;
   game_->_angle = 0;
-  Run(0.1);  // the head alone, far up
+  game_->_zuantou->SetXY(0, 1000);  // beside the chain, which starts above the middle
+  Run(0.1);
   Tap();
   const float longest = Run(0.45);
   EXPECT_FLOAT_EQ(longest, 1550);

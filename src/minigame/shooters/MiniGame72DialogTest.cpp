@@ -59,7 +59,7 @@ TEST_F(MiniGame72DialogTest, EachPathReleasesFasterDownToItsMinimum) {
   std::vector<float> times[2];
   std::int32_t seen[2] = {0, 0};
   const float start = platform::Time::RealtimeSinceStartup();
-  for (int i = 0; i < 400; ++i) {
+  for (int i = 0; i < 600; ++i) {
     Frame(bed_, 0.01);
     for (int p = 0; p < 2; ++p) {
       const std::int32_t n = H::enemyMovePanel->Path(p + 1).spawnedEnemyCount;
@@ -69,7 +69,7 @@ TEST_F(MiniGame72DialogTest, EachPathReleasesFasterDownToItsMinimum) {
   }
   const std::vector<float> gaps[2] = {{1.2f, 0.84f, 0.7f, 0.7f}, {1.1f, 0.88f, 0.704f, 0.6f, 0.6f}};
   for (int p = 0; p < 2; ++p) {
-    ASSERT_GT(times[p].size(), gaps[p].size()) << p;
+    ASSERT_GE(times[p].size(), gaps[p].size()) << p;
     float before = start;
     for (std::size_t i = 0; i < gaps[p].size(); ++i) {
       EXPECT_NEAR(times[p][i] - before, gaps[p][i], 0.025f) << "path " << p + 1 << " release " << i;

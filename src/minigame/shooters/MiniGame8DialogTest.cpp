@@ -109,9 +109,9 @@ TEST_F(MiniGame8DialogTest, TheChainReachingTheEndLosesWithoutAReport) {
 }
 
 TEST_F(MiniGame8DialogTest, AWinInsideAMixedRowHandsOverOnceAfterTheChangeWithoutAPanel) {
-  MiniGameHelper::MixedGameId = 30;
   auto game = Start(0);
   ASSERT_TRUE(game);
+  MiniGameHelper::MixedGameId = 30;
   PlayUntilOver(30);
   EXPECT_FALSE(game->_resultPanel->visible());
   gamekit::StepFor(bed_, 1.3, 0.05);
@@ -123,9 +123,9 @@ TEST_F(MiniGame8DialogTest, AWinInsideAMixedRowHandsOverOnceAfterTheChangeWithou
 }
 
 TEST_F(MiniGame8DialogTest, ClosingDuringTheChangeCancelsTheHandOver) {
-  MiniGameHelper::MixedGameId = 30;
   auto game = Start(0);
   ASSERT_TRUE(game);
+  MiniGameHelper::MixedGameId = 30;
   PlayUntilOver(30);
   ASSERT_FALSE(MiniGame8Helper::Get().isGaming);
   game->Close();
