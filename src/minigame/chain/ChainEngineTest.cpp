@@ -69,7 +69,7 @@ TEST(ChainPathTest, CornersAreRoundedOverAtMostTheLimitOfEachLeg) {
     ASSERT_TRUE(c.data->snakePath());
     const float total = c.data->snakePath()->TotalLength();
     ExpectNear(c.data->Evaluate(50 / total), {50, 0});  // the incoming leg gives half its 100
-    // After the corner the straight piece starts outLeg below the corner and ends outLeg above
+    // After the corner the straight run starts outLeg below the corner and ends outLeg above
     // the end, where the last curve closes on the last point.
     const float straight = 300 - 2 * c.outLeg;
     ExpectNear(c.data->Evaluate((total - c.outLeg - straight) / total), {100, c.outLeg}, 0.05f);

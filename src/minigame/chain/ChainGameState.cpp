@@ -5,6 +5,7 @@
 #include "minigame/chain/SnakeMovePanel.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/framework/MiniGameResult.h"
+#include "minigame/framework/MiniGameTemplateDialog.h"
 #include "platform/uitk/Timers.h"
 
 namespace minigame {
@@ -19,6 +20,14 @@ void ChainGameState::BeginLevel(std::int32_t gameId, std::int32_t awardId, std::
   curLevel = level + 1;
   curKill = 0;
   isGaming = true;
+}
+
+void ChainGameState::Start(MiniGameTemplateDialog& dialog, platform::GComponent* playArea) {
+  Close();
+  resRoot = playArea;
+  resultPanel = dialog._resultPanel;
+  changeVfx = dialog._changeVfx;
+  BeginLevel(dialog.miniGameId, dialog.miniGameAward(), dialog.miniGameLevel);
 }
 
 void ChainGameState::Close() {

@@ -27,6 +27,7 @@ class TimerHandle;
 namespace minigame {
 
 class MiniGameResult;
+class MiniGameTemplateDialog;
 class SnakeMovePanel;
 class SnakePart;
 class MiniGame8Hero;
@@ -50,6 +51,9 @@ class ChainGameState {
 
   // A new level: the game runs, kills start at 0, the old scope ends and a new one begins.
   void BeginLevel(std::int32_t gameId, std::int32_t awardId, std::int32_t level);
+  // A new level assigned to `dialog`: the old game let go (Close), then the play area, the
+  // dialog's result panel and change effect, and BeginLevel with the dialog's ids and level.
+  void Start(MiniGameTemplateDialog& dialog, platform::GComponent* playArea);
   // The close: the scope ends (pending steps never run), the segments and lists are let go.
   virtual void Close();
 

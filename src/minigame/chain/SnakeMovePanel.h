@@ -179,6 +179,14 @@ class Snake44MovePanel : public SnakeMovePanel {
 // Steps a panel in its dialog's frame while it is on the stage; nothing once it is gone.
 class ChainFrameHook : public ui::IUIUpdate {
  public:
+  // The panel's Frame() among the dialog's per-frame children.
+  template <class Dialog, class Panel>
+  static void Attach(Dialog& dialog, const std::shared_ptr<Panel>& panel) {
+    dialog.AddChild(std::make_shared<ChainFrameHook>([weak = std::weak_ptr<Panel>(panel)] {
+      if (auto p = weak.lock()) p->Frame();
+    }, panel));
+  }
+
   explicit ChainFrameHook(std::function<void()> step, std::weak_ptr<platform::GObject> panel)
       : step_(std::move(step)), panel_(std::move(panel)) {}
   void Update() override;

@@ -48,11 +48,7 @@ void MiniGame44Dialog::InitComponent() {
 void MiniGame44Dialog::Assign(std::int32_t gameID, std::int32_t level) {
   AssignBase(gameID, level, _level);
   MiniGame44Helper& h = MiniGame44Helper::Get();
-  h.Close();
-  h.resRoot = _resRoot;
-  h.resultPanel = _resultPanel;
-  h.changeVfx = _changeVfx;
-  h.BeginLevel(gameID, miniGameAward(), level);
+  h.Start(*this, _resRoot);
   auto panel = std::dynamic_pointer_cast<Snake44MovePanel>(platform::UIPackage::CreateObject("MiniGame44", "SnakeMovePanel"));
   if (!panel || !_resRoot) {
     core::Log::Error("[MiniGame44] no chain panel: the level is not started");
@@ -61,9 +57,7 @@ void MiniGame44Dialog::Assign(std::int32_t gameID, std::int32_t level) {
   }
   h.snakeMovePanel = panel;
   _resRoot->AddChild(panel);
-  AddChild(std::make_shared<ChainFrameHook>([weak = std::weak_ptr<Snake44MovePanel>(panel)] {
-    if (auto p = weak.lock()) p->Frame();
-  }, panel));
+  ChainFrameHook::Attach(*this, panel);
 }
 
 void MiniGame44Dialog::OnUpdate() {

@@ -449,9 +449,7 @@ void MiniGame72Dialog::Assign(std::int32_t gameID, std::int32_t level) {
   H::enemyMovePanel = panel;
   if (panel && _resRoot) {
     _resRoot->AddChild(panel);
-    AddChild(std::make_shared<ChainFrameHook>([weak = std::weak_ptr<MiniGame72EnemyMovePanel>(panel)] {
-      if (auto p = weak.lock()) p->Frame();
-    }, panel));
+    ChainFrameHook::Attach(*this, panel);
   } else {
     core::Log::Error("[MiniGame72] no enemy panel: the level is not started");
     H::isGaming = false;

@@ -39,6 +39,7 @@ class MiniGame72DialogTest : public ::testing::Test {
   void TearDown() override {
     H::maxTowerCount = 3;
     H::attackCD = 2.0f;
+    H::enemyData1.size = H::enemyData2.size = 30;
   }
   std::shared_ptr<MiniGame72Dialog> Start(std::int32_t level = 0) {
     auto game = gamekit::WaitForGame<MiniGame72Dialog>(bed_, "MiniGame72Dialog", 72, level);
@@ -138,6 +139,18 @@ TEST_F(MiniGame72DialogTest, SixtyEnemiesDownWinAndReportLevelPlusOne) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].ID, 572);
   EXPECT_EQ(sent[0].Level, 5);
+}
+
+TEST_F(MiniGame72DialogTest, TheWinIsTestedBeforeTheLoss) {
+  // Paths that release nothing: everything released, no enemy left, and the end flag raised.
+  H::enemyData1.size = H::enemyData2.size = 0;
+  auto game = Start();
+  ASSERT_TRUE(game);
+  H::enemyMovePanel->_gameOver = true;
+  Frame(bed_, 0.05);
+  EXPECT_FALSE(H::isGaming);
+  EXPECT_TRUE(game->_resultPanel->_iconWin->Visible());
+  EXPECT_FALSE(game->_resultPanel->_iconLose->Visible());
 }
 
 TEST_F(MiniGame72DialogTest, AnEnemyAtTheEndLosesWithoutAReport) {

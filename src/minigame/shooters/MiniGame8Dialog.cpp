@@ -138,11 +138,7 @@ void MiniGame8Dialog::InitComponent() {
 void MiniGame8Dialog::Assign(std::int32_t gameID, std::int32_t level) {
   AssignBase(gameID, level, _level);
   MiniGame8Helper& h = MiniGame8Helper::Get();
-  h.Close();
-  h.resRoot = _resRoot;
-  h.resultPanel = _resultPanel;
-  h.changeVfx = _changeVfx;
-  h.BeginLevel(gameID, miniGameAward(), level);
+  h.Start(*this, _resRoot);
   const auto rows = config::MiniGame8LevelTable::Instance().Get(level + 1);
   if (rows.empty() || !rows.front()) {
     core::Log::Error("[MiniGame8] no MiniGame8Level row " + std::to_string(level + 1) + ": the level is not started");
@@ -166,9 +162,7 @@ void MiniGame8Dialog::Assign(std::int32_t gameID, std::int32_t level) {
   }
   h.snakeMovePanel = panel;
   _resRoot->AddChild(panel);
-  AddChild(std::make_shared<ChainFrameHook>([weak = std::weak_ptr<SnakeMovePanel8>(panel)] {
-    if (auto p = weak.lock()) p->Frame();
-  }, panel));
+  ChainFrameHook::Attach(*this, panel);
 }
 
 void MiniGame8Dialog::OnUpdate() {
