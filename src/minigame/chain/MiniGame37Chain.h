@@ -35,6 +35,8 @@ enum class BulletType { None = 0, Ice = 1, Fire = 2 };
 class BulletAddBuff;
 class BulletChangeBuff;
 class Snake37Treasure;
+// The group label of mini-game 37 ("ui://MiniGame37/SnakeHp"): the number only, shown not below 0.
+using Snake37Hp = SnakeHp;
 
 // The heroes, bullets, towers and dialog of mini-game 37 as its chain and gates call them.
 class IMiniGame37Hero : public platform::GComponent {
