@@ -4,6 +4,7 @@
 
 #include "core/AgentModule.h"
 #include "core/Log.h"
+#include "game/ChainGamesWiring.h"
 #include "game/DialogRegistry.h"
 #include "minigame/MiniGameModule.h"
 #include "minigame/boards/BoardGames.h"
@@ -123,6 +124,8 @@ void InstallMiniGame() {
 
   // The connection puzzle.
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame67Dialog>("MiniGame67Dialog"));
+
+  InstallChainGames();  // the chain and shooter games
 }
 
 }  // namespace game
