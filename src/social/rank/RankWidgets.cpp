@@ -87,22 +87,47 @@ void RankEntryWidget::HookProfile(platform::GObject* control) {
   control->OnClick().Add([this](platform::EventContext&) { OpenProfile(); });
 }
 
-// ---- PlayRankCamp ----
+// ---- RankCampWidget ----
 
-void PlayRankCamp::Register(const std::string& url) { RwRegisterAt<PlayRankCamp>(url); }
-
-void PlayRankCamp::DescribeFields(ui::BindFieldList& f) {
+void RankCampWidget::DescribeCampFields(ui::BindFieldList& f) {
   f.Controller("_isEmpty", _isEmpty);
   f.Controller("_type", _type);
   f.Controller("_isSelf", _isSelf);
   f.Controller("_redDot", _redDot);
   f.Controller("_state", _state);
-  f.Controller("_temple", _temple);
   f.Control("_name", _name, "GTextField");
   f.Control("_name2", _name2, "GTextField");
   f.Control("_name3", _name3, "GTextField");
   f.Control("_num", _num, "GTextField");
   f.Control("_serviceName", _serviceName, "GTextField");
+}
+
+void RankCampWidget::Assign(const pbproto::RankTopInfo& top) { Assign(top.Top.get(), top.RankType); }
+
+void RankCampWidget::Assign(const pbproto::RankInfo* info, pbproto::RankType type) {
+  Keep(info, type);
+  Show();
+}
+
+void RankCampWidget::ShowSelf(bool isSelf) { RwSetPage(_isSelf, isSelf ? 1 : 0); }
+void RankCampWidget::ShowEmpty() { RwSetPage(_isEmpty, _info ? 0 : 1); }
+
+void RankCampWidget::ShowNames() {
+  if (!_info) return;
+  RwSetPage(_state, _info->Rank - 1);
+  for (platform::GTextField* name : {_name, _name2, _name3}) {
+    if (name) name->SetText(_info->PlayerName);
+  }
+  ShowServer(_serviceName);
+}
+
+// ---- PlayRankCamp ----
+
+void PlayRankCamp::Register(const std::string& url) { RwRegisterAt<PlayRankCamp>(url); }
+
+void PlayRankCamp::DescribeFields(ui::BindFieldList& f) {
+  DescribeCampFields(f);
+  f.Controller("_temple", _temple);
   f.Control("_player", _player, "UnitHead");
 }
 
@@ -110,16 +135,6 @@ void PlayRankCamp::ConstructFromResource() {
   RankEntryWidget::ConstructFromResource();
   HookProfile(_player);
 }
-
-void PlayRankCamp::Assign(const pbproto::RankTopInfo& top) { Assign(top.Top.get(), top.RankType); }
-
-void PlayRankCamp::Assign(const pbproto::RankInfo* info, pbproto::RankType type) {
-  Keep(info, type);
-  Show();
-}
-
-void PlayRankCamp::ShowSelf(bool isSelf) { RwSetPage(_isSelf, isSelf ? 1 : 0); }
-void PlayRankCamp::ShowEmpty() { RwSetPage(_isEmpty, _info ? 0 : 1); }
 
 void PlayRankCamp::Show() {
   const RankSetting* setting = nullptr;
@@ -130,12 +145,8 @@ void PlayRankCamp::Show() {
   } else {
     RwSetPage(_type, 0);
   }
+  ShowNames();
   if (_info) {
-    RwSetPage(_state, _info->Rank - 1);
-    for (platform::GTextField* name : {_name, _name2, _name3}) {
-      if (name) name->SetText(_info->PlayerName);
-    }
-    ShowServer(_serviceName);
     ShowValue(_num, _info->Value);
     if (_player) _player->Assign(_info->Decoration, true, false);
   }
@@ -154,19 +165,10 @@ void PlayRankCamp::Show() {
 void RaceRankCamp::Register(const std::string& url) { RwRegisterAt<RaceRankCamp>(url); }
 
 void RaceRankCamp::DescribeFields(ui::BindFieldList& f) {
-  f.Controller("_isEmpty", _isEmpty);
-  f.Controller("_type", _type);
-  f.Controller("_isSelf", _isSelf);
-  f.Controller("_redDot", _redDot);
-  f.Controller("_state", _state);
+  DescribeCampFields(f);
   f.Control("_roleIcon", _roleIcon, "GLoader");
   f.Control("_modelLoader", _modelLoader, "GLoader3D");
-  f.Control("_serviceName", _serviceName, "GTextField");
-  f.Control("_name", _name, "GTextField");
-  f.Control("_name2", _name2, "GTextField");
-  f.Control("_name3", _name3, "GTextField");
   f.Control("_heroName", _heroName, "GTextField");
-  f.Control("_num", _num, "GTextField");
   f.Control("_infoBtn", _infoBtn);
 }
 
@@ -174,16 +176,6 @@ void RaceRankCamp::ConstructFromResource() {
   RankEntryWidget::ConstructFromResource();
   HookProfile(_infoBtn);
 }
-
-void RaceRankCamp::Assign(const pbproto::RankTopInfo& top) { Assign(top.Top.get(), top.RankType); }
-
-void RaceRankCamp::Assign(const pbproto::RankInfo* info, pbproto::RankType type) {
-  Keep(info, type);
-  Show();
-}
-
-void RaceRankCamp::ShowSelf(bool isSelf) { RwSetPage(_isSelf, isSelf ? 1 : 0); }
-void RaceRankCamp::ShowEmpty() { RwSetPage(_isEmpty, _info ? 0 : 1); }
 
 void RaceRankCamp::Show() {
   using RT = pbproto::RankType;
@@ -195,12 +187,8 @@ void RaceRankCamp::Show() {
     case RT::RankRaceDark: RwSetPage(_type, 4); break;
     default: break;
   }
+  ShowNames();
   if (_info) {
-    RwSetPage(_state, _info->Rank - 1);
-    for (platform::GTextField* name : {_name, _name2, _name3}) {
-      if (name) name->SetText(_info->PlayerName);
-    }
-    ShowServer(_serviceName);
     if (const config::Hero* hero = config::HeroTable::Instance().Get(_info->Param1())) {
       if (_roleIcon) _roleIcon->SetUrl(hero->Icon2);
       if (_heroName) _heroName->SetText(hero->Name);

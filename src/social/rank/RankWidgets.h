@@ -54,59 +54,55 @@ class RankEntryWidget : public platform::GComponent, public ui::IBindable {
   void HookProfile(platform::GObject* control);
 };
 
-class PlayRankCamp : public RankEntryWidget {
+// What the two podium widgets share: the entry from an overview record or a list, the own and
+// empty looks, and the names step (medal page, the three name texts, the server text).
+class RankCampWidget : public RankEntryWidget {
+ public:
+  void Assign(const pbproto::RankTopInfo& top);
+  void Assign(const pbproto::RankInfo* info, pbproto::RankType type);
+  void ShowSelf(bool isSelf);
+  void ShowEmpty();
+  virtual void Show() = 0;
+
+  platform::Controller* _isEmpty = nullptr;
+  platform::Controller* _type = nullptr;
+  platform::Controller* _isSelf = nullptr;
+  platform::Controller* _redDot = nullptr;
+  platform::Controller* _state = nullptr;
+  platform::GTextField* _name = nullptr;
+  platform::GTextField* _name2 = nullptr;
+  platform::GTextField* _name3 = nullptr;
+  platform::GTextField* _num = nullptr;
+  platform::GTextField* _serviceName = nullptr;
+
+ protected:
+  void DescribeCampFields(ui::BindFieldList& f);
+  void ShowNames();
+};
+
+class PlayRankCamp : public RankCampWidget {
  public:
   static void Register(const std::string& url);
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "PlayRankCamp"; }
   void ConstructFromResource() override;
+  void Show() override;
 
-  void Assign(const pbproto::RankTopInfo& top);
-  void Assign(const pbproto::RankInfo* info, pbproto::RankType type);
-  void ShowSelf(bool isSelf);
-  void ShowEmpty();
-  void Show();
-
-  platform::Controller* _isEmpty = nullptr;
-  platform::Controller* _type = nullptr;
-  platform::Controller* _isSelf = nullptr;
-  platform::Controller* _redDot = nullptr;
-  platform::Controller* _state = nullptr;
   platform::Controller* _temple = nullptr;
-  platform::GTextField* _name = nullptr;
-  platform::GTextField* _name2 = nullptr;
-  platform::GTextField* _name3 = nullptr;
-  platform::GTextField* _num = nullptr;
-  platform::GTextField* _serviceName = nullptr;
   UnitHead* _player = nullptr;
 };
 
-class RaceRankCamp : public RankEntryWidget {
+class RaceRankCamp : public RankCampWidget {
  public:
   static void Register(const std::string& url);
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "RaceRankCamp"; }
   void ConstructFromResource() override;
+  void Show() override;
 
-  void Assign(const pbproto::RankTopInfo& top);
-  void Assign(const pbproto::RankInfo* info, pbproto::RankType type);
-  void ShowSelf(bool isSelf);
-  void ShowEmpty();
-  void Show();
-
-  platform::Controller* _isEmpty = nullptr;
-  platform::Controller* _type = nullptr;
-  platform::Controller* _isSelf = nullptr;
-  platform::Controller* _redDot = nullptr;
-  platform::Controller* _state = nullptr;
   platform::GLoader* _roleIcon = nullptr;
   platform::GLoader3D* _modelLoader = nullptr;
-  platform::GTextField* _serviceName = nullptr;
-  platform::GTextField* _name = nullptr;
-  platform::GTextField* _name2 = nullptr;
-  platform::GTextField* _name3 = nullptr;
   platform::GTextField* _heroName = nullptr;
-  platform::GTextField* _num = nullptr;
   platform::GObject* _infoBtn = nullptr;
 };
 
