@@ -28,6 +28,7 @@
 #include "game/ActivityWiring.h"
 #include "game/MiniGameWiring.h"
 #include "game/BabelTowerWiring.h"
+#include "game/RankBuildingWiring.h"
 #include "game/ReplayWiring.h"
 #include "game/ReplayScreensWiring.h"
 #include "game/MapFightsWiring.h"
@@ -195,6 +196,7 @@ void GameStartup::Install() {
   CampWiring::Install();       // the camp nodes, and the opening and camp facts the home screens and world map read
   CampSceneWiring::Install();  // the camp rules' base-scene effects
   CampScreensWiring::Install();  // the camp building screens and the speed-up tip
+  RankBuildingWiring::Install();  // the rank and building screens
   view::SceneSwitchHooks::clearFeatureEntries = [] { unlock::SysFuncHelper::ClearALL(); };
   detail_GameStartup::FillTableServices();
   sdk::SessionBridge::Install();

@@ -85,6 +85,9 @@
 #include "worldmap/world/ModelHelper.h"
 #include "worldmap/world/hud/SlgHud.h"
 #include "clan/UnionData.h"
+#include "home/building/BuffSelectDialog.h"
+#include "home/building/BuildingDetailDialog.h"
+#include "social/rank/RankScreenServices.h"
 
 namespace game {
 
@@ -972,6 +975,23 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("social::FriendInviteQuests", s, questsChanged);
     SLOT("social::FriendInviteQuests", s, assignQuestCell);
   }
+  // ---- the rank and building screens: quests, temples, pets, flags and the research screen ----
+  {
+    auto& s = social::RankScreenServices::Get();
+    SLOT("social::RankScreenServices", s, regionQuestInfo);
+    SLOT("social::RankScreenServices", s, claimRegionQuest);
+    SLOT("social::RankScreenServices", s, regionQuestsChanged);
+    SLOT("social::RankScreenServices", s, todayTempleRank);
+    SLOT("social::RankScreenServices", s, petShowModel);
+    SLOT("social::RankScreenServices", s, showPetInCell);
+    SLOT("social::RankScreenServices", s, assignFlagAttr);
+  }
+  {
+    auto& s = home::BuffSelectServices::Get();
+    SLOT("home::BuffSelectServices", s, openStudySuccess);
+    SLOT("home::BuffSelectServices", s, openOneKeyStudy);
+  }
+  HOOK("home::BuildingViewHelper::openBuffSelect", home::BuildingViewHelper::openBuffSelect);
   return out;
 }
 

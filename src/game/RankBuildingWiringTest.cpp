@@ -1,0 +1,71 @@
+#include "game/RankBuildingWiring.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
+#include "game/DialogRegistry.h"
+#include "game/testing/BootTestBed.h"
+#include "home/HomeServices.h"
+#include "home/building/BuildingDetailDialog.h"
+#include "item/ItemWrapInfo.h"
+#include "modes/ModeServices.h"
+#include "net/messages/quest.pb.h"
+#include "platform/uitk/GList.h"
+#include "quest/model/QuestServices.h"
+#include "quest/model/RegionQuestData.h"
+#include "social/rank/RankScreenServices.h"
+
+namespace game {
+namespace {
+
+// Through the real start-up: the rank and building screens open by their row names, the rank
+// screens read the region milestones of the quest node, and the quest bar's reward bubble draws
+// one cell per reward.
+TEST(RankBuildingWiringTest, TheScreensAndTheirSlotsAreWired) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  for (const char* name : {"RankEntryDialog", "RankListDialog", "RankAwardDialog", "RankAwardMorePlayerDialog",
+                           "BuildConfirmDialog", "BuildingDetailDialog", "BuffDetailDialog", "BuffSelectDialog",
+                           "BuildingHeroExchangeDialog", "BuildingHelpDialog", "BuildingVIPBuyDialog"}) {
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  }
+  EXPECT_TRUE(modes::ModeServices::Get().openRankList);
+  EXPECT_TRUE(home::HomeServices::Get().growth.todayTempleRank);
+  EXPECT_TRUE(home::BuildingViewHelper::openBuffSelect);
+
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  auto& rank = social::RankScreenServices::Get();
+  ASSERT_TRUE(rank.regionQuestInfo && rank.regionQuestsChanged && rank.claimRegionQuest);
+  EXPECT_EQ(rank.regionQuestInfo(101), nullptr);
+  pbproto::RegionQuestNotify notify;
+  notify.isInit = true;
+  pbproto::RegionQuestInfo info;
+  info.QuestID = 101;
+  info.IsFinished = true;
+  notify.infoList.push_back(info);
+  agent->Get<quest::RegionQuestData>().OnRegionQuestNotify(notify);
+  const pbproto::RegionQuestInfo* seen = rank.regionQuestInfo(101);
+  ASSERT_NE(seen, nullptr);
+  EXPECT_TRUE(seen->IsFinished);
+  EXPECT_TRUE(rank.regionQuestsChanged());
+
+  const auto& gift = quest::QuestServices::Get().showGiftItems;
+  ASSERT_TRUE(gift);
+  platform::GComponent bubble;
+  auto list = std::make_shared<platform::GList>();
+  list->SetName("list");
+  bubble.AddChild(list);
+  gift(bubble, {item::ItemWrapInfo(7, 1, 0, 0), item::ItemWrapInfo(8, 2, 0, 0)});
+  EXPECT_EQ(list->NumItems(), 2);
+  gift(bubble, {item::ItemWrapInfo(7, 1, 0, 0)});
+  EXPECT_EQ(list->NumItems(), 1);
+}
+
+}  // namespace
+}  // namespace game
