@@ -121,8 +121,13 @@ void SeasonTargetDialog::OnCreate(const Args& args) {
 }
 
 platform::Task<bool> SeasonTargetDialog::WaitReady() {
-  co_await data::TableHelper::LoadTable<config::QuestTable, config::ActivitySeasonTable>();
-  if (const config::ActivitySeason* season = stdlg::Season(_seasonId)) {
+  // A table loaded already is kept (a reload would replace the season rows and their nested tables).
+  if (!config::QuestTable::Instance().IsLoaded() || !config::ActivitySeasonTable::Instance().IsLoaded()) {
+    co_await data::TableHelper::LoadTable<config::QuestTable, config::ActivitySeasonTable>();
+  }
+  // Nested tables already held (the season's quests) are not read again.
+  const config::ActivitySeason* season = stdlg::Season(_seasonId);
+  if (season && !(season->ActivityQuestTable() && season->ActivityQuestTable()->IsLoaded())) {
     co_await data::TableHelper::LoadNests(const_cast<config::ActivitySeason*>(season), false);
   }
   co_return true;

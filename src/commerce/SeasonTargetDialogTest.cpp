@@ -99,6 +99,7 @@ class SeasonTargetDialogTest : public ::testing::Test {
     ASSERT_TRUE(Agent().Get<player::PlayerData>().HasProfile());
     Agent().Get<player::PlayerData>().info.seasonID = 3;
     saved_ = {config::ClientParameterTable::SlgSeasonTargetShow, config::ClientParameterTable::BeautySeasonTargetShow};
+    savedPages_ = config::ClientParameterTable::SeasonRewardMaxPage;
     config::ClientParameterTable::SlgSeasonTargetShow = 4;
     config::ClientParameterTable::BeautySeasonTargetShow = 8;
     item::LoadFixtureTables();
@@ -142,6 +143,7 @@ class SeasonTargetDialogTest : public ::testing::Test {
     item::UnloadFixtureTables();
     config::ClientParameterTable::SlgSeasonTargetShow = saved_.first;
     config::ClientParameterTable::BeautySeasonTargetShow = saved_.second;
+    config::ClientParameterTable::SeasonRewardMaxPage = savedPages_;
   }
   core::GameAgent& Agent() { return bed_.Agent(); }
   config::ActivitySeason& Season() {
@@ -178,6 +180,7 @@ class SeasonTargetDialogTest : public ::testing::Test {
   std::vector<std::vector<std::int32_t>> claims_;
   bool questsChanged_ = false;
   std::pair<std::int32_t, std::int32_t> saved_;
+  std::int32_t savedPages_ = 0;
 };
 
 TEST_F(SeasonTargetDialogTest, ItOpensOnThePageOfTheDoneQuests) {
@@ -270,12 +273,10 @@ TEST_F(SeasonTargetDialogTest, ABoxClaimsItsQuestAndOnceClaimedUnfolds) {
 
 TEST_F(SeasonTargetDialogTest, APageReachingPastTheListDrawsAndClaimsNothingPastIt) {
   // Three pages of eight: the last page (4) starts past the 25 quests, page 3 holds one.
-  const std::int32_t savedPages = config::ClientParameterTable::SeasonRewardMaxPage;
   config::ClientParameterTable::SeasonRewardMaxPage = 3;
   Liveness(25);
   SetLiveness(20000);
   auto dialog = Open();
-  config::ClientParameterTable::SeasonRewardMaxPage = savedPages;
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->livenessIndex, 4);
   EXPECT_EQ(dialog->nPageTabCount, 8);

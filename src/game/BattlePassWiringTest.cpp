@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "activity/ActivityServices.h"
 #include "activity/ActivityTemplateData.h"
 #include "activity/testing/ActivityTestBed.h"
@@ -11,6 +14,7 @@
 #include "commerce/SeasonTargetDialog.h"
 #include "config/ClientParameterTable.h"
 #include "config/QuestTable.h"
+#include "config/TableServices.h"
 #include "config/ActivityQuestTable.h"
 #include "config/BattlePassTable.h"
 #include "core/GameAgent.h"
@@ -26,6 +30,7 @@
 #include "modes/chapter/ChapterData.h"
 #include "net/messages/quest.pb.h"
 #include "platform/uitk/UIPackage.h"
+#include "quest/model/QuestHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
 
@@ -97,6 +102,8 @@ TEST(BattlePassWiringTest, TheTargetScreenClaimsALivenessBoxAtTheLocalServer) {
   InstallQuest();
   InstallCommerce();
   InstallBattlePass();
+  // The quest table answers this bed's player records (the start-up reads the game agent).
+  config::TableServices::Get().questInfo = [&bed](std::int32_t id) { return quest::QuestHelper::GetInfo(bed.Agent(), id); };
   const std::int32_t savedSlg = config::ClientParameterTable::SlgSeasonTargetShow;
   config::ClientParameterTable::SlgSeasonTargetShow = 9;  // the five-page layout
   player::LoadCsvText(config::QuestTable::Instance(), "ID\nint32\nid\n\n1\n");  // the screen loads it
@@ -104,12 +111,6 @@ TEST(BattlePassWiringTest, TheTargetScreenClaimsALivenessBoxAtTheLocalServer) {
   std::string quests = "ID,ShowType,SubType,CheckTarget,Award\nint32,int32,QuestSubType,int64,List<int32>\na,b,c,d,e\n,,,,\n";
   for (int i = 1; i <= 10; ++i) quests += std::to_string(i) + ",2,7," + std::to_string(i * 100) + ",\"1,5\"\n";
   bed.Nested(11, &config::ActivitySeason::ActivityQuestTable, quests);
-  auto common = platform::UIPackage::GetByName("Common");
-  if (!common) common = platform::UIPackage::AddPackage("Common");
-  platform::ObjectDesc box;
-  box.controllers = {{"state", {"0", "1", "2"}}, {"showAward", {"0", "1"}}};
-  common->AddComponentDesc("Btn_CommonRewardBox", box);
-  common->AddComponentDesc("Btn_CommonRewardBox3", box);
   bed.Home().UseDialogs({ui::MakeDialogType<commerce::SeasonTargetDialog>(commerce::SeasonTargetDialog::kName)});
   ui::UITemplateRow& row = bed.Home().Row(commerce::SeasonTargetDialog::kName);
   row.Package = {"SeasonTarget"};
@@ -119,8 +120,10 @@ TEST(BattlePassWiringTest, TheTargetScreenClaimsALivenessBoxAtTheLocalServer) {
   activity::ActivityTemplateData::ActivitySeasonId = 11;
   ASSERT_TRUE(bed.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "playerName": "Ann", "seasonID": 3,
                        "SeasonLiveness": 350}})"));
-  // Quests 1 and 2 claimed, 3 complete: the screen opens on page 1 (quests 3 and 4).
-  ASSERT_TRUE(bed.PushQuests({{1, 4, 100}, {2, 4, 200}, {3, 3, 300}, {4, 2, 350}}));
+  // Quests 1 and 2 claimed, 3 complete, the rest running: the screen opens on page 1 (quests 3 and 4).
+  std::vector<std::tuple<int, int, long long>> records = {{1, 4, 100}, {2, 4, 200}, {3, 3, 300}};
+  for (int id = 4; id <= 10; ++id) records.emplace_back(id, 2, 350);
+  ASSERT_TRUE(bed.PushQuests(records));
   auto opening = ui::UIHelper::OpenDialog<commerce::SeasonTargetDialog>(commerce::SeasonTargetDialog::kName, std::any(std::int32_t{11}));
   ASSERT_TRUE(bed.Loop().StepUntil([&] { return opening.IsCompleted(); }));
   std::shared_ptr<commerce::SeasonTargetDialog> screen = opening.Result();
@@ -129,18 +132,19 @@ TEST(BattlePassWiringTest, TheTargetScreenClaimsALivenessBoxAtTheLocalServer) {
   ASSERT_TRUE(screen->_rewardCamp);
   ASSERT_EQ(screen->_rewardCamp->_list->NumItems(), 3);
   EXPECT_EQ(screen->_rewardCamp->BoxState(1), 1);
-  platform::EventContext tap;
-  screen->_rewardCamp->_list->GetChildAt(1)->OnClick().Call(tap);
+  screen->_rewardCamp->OnClickBox(1);  // the box's tap
   bed.Loop().Settle();
   const auto sent = bed.Sent<pbproto::QuestRequest>("QuestRequest");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].questIDList, std::vector<std::int32_t>{3});
   // The claim's quest push: the box shows claimed.
-  ASSERT_TRUE(bed.PushQuests({{1, 4, 100}, {2, 4, 200}, {3, 4, 300}, {4, 2, 350}}));
+  records[2] = {3, 4, 300};
+  ASSERT_TRUE(bed.PushQuests(records));
   bed.Loop().StepFrames(1);
   EXPECT_EQ(screen->_rewardCamp->BoxState(1), 2);
   config::ClientParameterTable::SlgSeasonTargetShow = savedSlg;
   config::QuestTable::Instance().Unload();
+  config::TableServices::Get().questInfo = {};
   activity::ActivityTemplateData::ActivitySeasonId = -1;
   activity::ActivityServices::Reset();
   commerce::BattlePassServices::Reset();

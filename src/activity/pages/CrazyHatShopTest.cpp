@@ -167,8 +167,9 @@ TEST_F(CrazyHatShopTest, SlotsShowTheirGoodsAndASlotIsBoughtOnce) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].reqType, pbproto::AcRandomShopReqType::AcRandomShopReqBuy);
   EXPECT_EQ(sent[0].ID, 1);
-  // The server's record: slot 1 bought, the cell sold and a tap opens nothing.
-  first = Cell(shop->_list, 0);
+  // The server's record: slot 1 bought (listed after the unbought slot), sold, a tap opens nothing.
+  first = Cell(shop->_list, 1);
+  EXPECT_EQ(first->_index, 1);
   EXPECT_EQ(first->_numL->Text(), "0");
   EXPECT_EQ(first->_state->SelectedIndex(), 1);
   Tap(first->_btnBuy);

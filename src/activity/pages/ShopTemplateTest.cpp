@@ -16,6 +16,7 @@
 #include "commerce/BuyCommonDialogs.h"
 #include "config/ActivityShopLevelTable.h"
 #include "config/ActivityShopTable.h"
+#include "config/ActivitySystemUnlockTable.h"
 #include "config/ClientParameterTable.h"
 #include "config/ItemTable.h"
 #include "item/testing/ItemTestBed.h"
@@ -43,13 +44,16 @@ class ShopTemplateTest : public ::testing::Test {
   void SetUp() override {
     RegisterSeasonPageComponents();
     player::PlayerTestBed::LoadTexts(
-        "ShopTemplate1Desc,spent {0} for level {1}\nShopTemplate1UnLockDesc,level open\nShopTemplate1LockDesc,level locked\n"
-        "NotResources,short\nNotMoney,short\n");
+        "ShopTemplate1Desc,spent {0} for level {1}\nNotResources,short\nNotMoney,short\n");
     player::LoadCsvText(config::ItemTable::Instance(),
                         "ID,Type,GroupType,@Name,Icon\nint32,int32,int32,string,string\na,b,c,d,e\n,,,,\n"
                         "501,1,1,Coin,icon/coin\n28,1,0,Cake,icon/cake\n");
     // Season 11 of activity 100, turn 1: the login's shop record has goods 1 bought twice.
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n11,100,1\n");
+    // The season's entry rows (held, the page loads no nested table of its own).
+    bed_.Nested(11, &config::ActivitySeason::ActivitySystemUnlockTable,
+                "Name,SubID,ExtraID,SysTag,Dialog\nstring,int32,int32,List<ActivitySysTag>,string\na,b,c,d,e\n,,,,\n"
+                "TemplateShop,1,0,SubMain,ShopTemplate\nTemplateShopLevel,0,0,SubMain,ShopTemplate1\n");
     std::vector<ui::DialogType> types = SeasonPageTypes();
     types.push_back(ui::MakeDialogType<commerce::BuyCommonDialog>("BuyCommonDialog"));
     types.push_back(ui::MakeDialogType<commerce::BuyCommonMoreDialog>("BuyCommonMoreDialog"));
@@ -255,14 +259,14 @@ TEST_F(LevelledShopTest, ItOpensOnTheLastUnlockedLevelAndTipsWhenTheNextOpens) {
   TemplateShopItem* locked = Cell(page->_list, 0);
   EXPECT_EQ(locked->_unlock->SelectedIndex(), 1);
   Tap(locked->_btnBuy);
-  EXPECT_EQ(Tips(), std::vector<std::string>{"level locked"});
+  EXPECT_EQ(Tips(), std::vector<std::string>{"ShopTemplate1LockDesc"});
   EXPECT_FALSE(ui::UIHelper::IsDialogVisible<commerce::BuyCommonMoreDialog>());
 
   // The server's record reaching 300 spent: the tip, the level shown kept, level 3's goods open.
   Tap(page->_stateList->GetChildAt(1));
   item::RecordingTipDialog::Texts().clear();
   PushShop(R"({"ID": 1, "Num": 4})", 4);
-  EXPECT_EQ(Tips(), std::vector<std::string>{"level open"});
+  EXPECT_EQ(Tips(), std::vector<std::string>{"ShopTemplate1UnLockDesc"});
   EXPECT_EQ(page->curLevel, 2);
   EXPECT_EQ(page->_desc->Text(), "");  // every level open
   Tap(page->_stateList->GetChildAt(2));

@@ -71,8 +71,7 @@ class TemplateHeroGiftItemTest : public ::testing::Test {
     Agent().Get<ActivityTemplateData>();
     Agent().Get<commerce::MonthCardData>();
     bed_.LogIn();
-    player::PlayerTestBed::LoadTexts("GiftLockDesc,reach the stars first\nXStar,{0} stars\nDailyoffer_1,{0}/{1}\n"
-                                     "NoEnoughBuyNum,none left\n");
+    player::PlayerTestBed::LoadTexts("GiftLockDesc,reach the stars first\nXStar,{0} stars\nDailyoffer_1,{0}/{1}\n");
     player::LoadCsvText(config::ActivitySeasonTable::Instance(),
                         "ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n11,100,1\n");
     player::LoadCsvText(*Season().ActivityHeroGiftTable(),
@@ -168,6 +167,7 @@ TEST_F(TemplateHeroGiftItemTest, AtTheLevelTheFreeGiftIsClaimedThroughItsGoods) 
   // Nothing shows as taken before the pay push; then the cell shows itself again.
   EXPECT_EQ(cell_->_item1->_state->SelectedIndex(), 1);
   Pays(R"({"GoodsID": "901", "Count": 1, "ADCount": 0})");
+  Agent().Get<commerce::PayInfoData>().SetDirty();  // the frame of the push, as the owner steps the cell
   cell_->Update();
   EXPECT_EQ(cell_->_item1->_state->SelectedIndex(), 2);
 }
@@ -181,7 +181,7 @@ TEST_F(TemplateHeroGiftItemTest, APaidGiftSoldOutTellsNoneLeftOrTakesAnAdvertWit
   EXPECT_EQ(ListItem(cell_->_giftlist, 0)->GetController("state")->SelectedIndex(), 2);
   item::RecordingTipDialog::Texts().clear();
   Tap(cell_->_buyBtn->Content());
-  EXPECT_EQ(Tips(), std::vector<std::string>{"none left"});
+  EXPECT_EQ(Tips(), std::vector<std::string>{"NoEnoughBuyNum"});
   EXPECT_TRUE(Starts().empty());
   // With an advert allowance of 2 (1 used) and the advert-free month card: bought at once.
   Goods(2, "ad-1");
