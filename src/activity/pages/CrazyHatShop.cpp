@@ -7,6 +7,7 @@
 #include "activity/ActivitySpringMonsterData.h"
 #include "activity/ActivityTabData.h"
 #include "activity/ActivityTemplateHelper.h"
+#include "activity/pages/PageParts.h"
 #include "commerce/BuyCommonDialogs.h"
 #include "config/ActivityRandomShopItemTable.h"
 #include "config/ActivityRandomShopTable.h"
@@ -36,32 +37,17 @@ namespace activity {
 
 namespace detail_CrazyHatShop {
 
-core::GameAgent* Agent() { return core::GameAgent::Default(); }
+using page_parts::Agent;
+using page_parts::At;
+using page_parts::Held;
+using page_parts::SetPage;
 
-const config::ActivitySeason* Season(std::int32_t seasonId) {
-  const config::ActivitySeasonTable& table = config::ActivitySeasonTable::Instance();
-  return table.IsLoaded() ? table.Get(seasonId) : nullptr;
-}
+const config::ActivitySeason* Season(std::int32_t seasonId) { return ActivityTemplateHelper::GetSeasonConfig(seasonId); }
 
 // The season's random shop table with at least one row; null otherwise.
 const config::ActivityRandomShopTable* Shops(const config::ActivitySeason* season) {
   const config::ActivityRandomShopTable* shops = season ? season->ActivityRandomShopTable() : nullptr;
   return shops && shops->IsLoaded() && !shops->RawData().empty() ? shops : nullptr;
-}
-
-std::int32_t At(const std::vector<std::int32_t>& list, std::size_t i) { return i < list.size() ? list[i] : 0; }
-
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
-std::int64_t Held(std::int32_t itemId) {
-  core::GameAgent* agent = Agent();
-  return agent ? item::BuyHelper::GetMoneyNum(*agent, itemId) : 0;
-}
-
-void OpenSource(std::int32_t itemId) {
-  if (core::GameAgent* agent = Agent()) item::SystemJumpHelper::OpenItemSourceDialog(*agent, itemId, 0).Forget();
 }
 
 }  // namespace detail_CrazyHatShop
@@ -213,7 +199,7 @@ platform::Task<> UICHShopItem::ShowBuyItem() {
   if (!row || Left() <= 0) co_return;
   const std::int32_t costId = dchs::At(row->Cost, 0), costNum = dchs::At(row->Cost, 1);
   if (Held() < costNum) {
-    dchs::OpenSource(costId);
+    page_parts::OpenItemSource(costId);
     co_return;
   }
   const std::int32_t slot = _index, activityId = _activityId, turn = _turn;
@@ -343,7 +329,7 @@ void CrazyHatShopDialog::Refresh() {
   if (!shop) return;
   const std::array<std::int32_t, 2> price = shop->GetCost(ActivityRandomShopHelper::RefreshTime(activityId, turn));
   if (dchs::Held(price[0]) < price[1]) {
-    dchs::OpenSource(price[0]);
+    page_parts::OpenItemSource(price[0]);
     return;
   }
   CrazyHatShopViewHelper::ReqRandomShopRefresh(activityId, turn, false);

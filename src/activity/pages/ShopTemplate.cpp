@@ -10,6 +10,7 @@
 #include "activity/ActParam.h"
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
+#include "activity/pages/PageParts.h"
 #include "commerce/BuyCommonDialogs.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
@@ -39,12 +40,11 @@ namespace activity {
 
 namespace detail_ShopTemplate {
 
-core::GameAgent* Agent() { return core::GameAgent::Default(); }
+using page_parts::Agent;
+using page_parts::At;
+using page_parts::SetPage;
 
-const config::ActivitySeason* Season(std::int32_t seasonId) {
-  const config::ActivitySeasonTable& table = config::ActivitySeasonTable::Instance();
-  return table.IsLoaded() ? table.Get(seasonId) : nullptr;
-}
+const config::ActivitySeason* Season(std::int32_t seasonId) { return ActivityTemplateHelper::GetSeasonConfig(seasonId); }
 
 const config::ActivityShopTable* ShopTable(const config::ActivitySeason* season) {
   const config::ActivityShopTable* shops = season ? season->ActivityShopTable() : nullptr;
@@ -55,12 +55,6 @@ const config::Item* ItemRow(std::int32_t id) {
   const config::ItemTable& items = config::ItemTable::Instance();
   return items.IsLoaded() ? items.Get(id) : nullptr;
 }
-
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
-std::int32_t At(const std::vector<std::int32_t>& list, std::size_t i) { return i < list.size() ? list[i] : 0; }
 
 // The season model, the currencies or the items changed this frame.
 bool PurchaseStateChanged() {
@@ -162,10 +156,7 @@ std::int32_t TemplateShopItem::Remaining() const {
   return _shopItem->Count < 0 ? kUnlimitedLeft : _shopItem->Count - _buyCount;
 }
 
-std::int64_t TemplateShopItem::Held() const {
-  core::GameAgent* agent = dst::Agent();
-  return agent && _shopItem ? item::BuyHelper::GetMoneyNum(*agent, dst::At(_shopItem->Cost, 0)) : 0;
-}
+std::int64_t TemplateShopItem::Held() const { return _shopItem ? page_parts::Held(dst::At(_shopItem->Cost, 0)) : 0; }
 
 void TemplateShopItem::ShowItem() {
   item::ItemUIHelper::SetGLoaderInfo(_item, item::ItemWrapInfo(dst::At(_shopItem->Award, 0), dst::At(_shopItem->Award, 1)),
@@ -233,7 +224,7 @@ platform::Task<> TemplateShopItem::ShowBuyItem() {
   const std::int32_t costId = dst::At(row->Cost, 0), costNum = dst::At(row->Cost, 1);
   if (!agent) co_return;
   if (Held() < costNum) {
-    item::SystemJumpHelper::OpenItemSourceDialog(*agent, costId, 0).Forget();
+    page_parts::OpenItemSource(costId);
     co_return;
   }
   const config::ActivitySeason* season = dst::Season(SeasonId);
@@ -257,7 +248,7 @@ platform::Task<> TemplateShopItem::ShowBuyItemMore() {
   if (!agent) co_return;
   const std::int64_t held = Held();
   if (held < costNum) {
-    item::SystemJumpHelper::OpenItemSourceDialog(*agent, costId, 0).Forget();
+    page_parts::OpenItemSource(costId);
     co_return;
   }
   const config::ActivitySeason* season = dst::Season(SeasonId);

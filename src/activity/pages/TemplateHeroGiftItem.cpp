@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activity/ActivityTemplateHelper.h"
+#include "activity/pages/PageParts.h"
 #include "commerce/BattlePassItem.h"
 #include "commerce/PayInfoData.h"
 #include "commerce/UnitHuntBox.h"
@@ -25,9 +26,7 @@ namespace activity {
 
 namespace detail_TemplateHeroGiftItem {
 
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
+using page_parts::SetPage;
 
 void ShowTip(std::int32_t itemId) {
   if (core::GameAgentBase* agent = core::GameAgentBase::Default()) item::ItemHelper::ShowAwardTip(*agent, itemId);
