@@ -6,12 +6,13 @@
 #include "activity/QuestTemplateClan.h"
 #include "activity/RankTemplate.h"
 #include "activity/TemplateRankItem.h"
+#include "activity/pages/SeasonPages.h"
 #include "ui/UIDialogManager.h"
 
 namespace activity {
 
 std::vector<ui::DialogType> ActivityPageTypes() {
-  return {ui::MakeDialogType<ActivityTemplateTabWidget>("ActivityTemplateTabWidget"),
+  std::vector<ui::DialogType> types{ui::MakeDialogType<ActivityTemplateTabWidget>("ActivityTemplateTabWidget"),
           ui::MakeDialogType<ActivityEntranceDialog>("ActivityEntranceDialog"),
           ui::MakeDialogType<QuestTemplate>("QuestTemplate"),
           ui::MakeDialogType<Quest2Template>("Quest2Template"),
@@ -19,6 +20,8 @@ std::vector<ui::DialogType> ActivityPageTypes() {
           ui::MakeDialogType<QuestTemplateClan>("QuestTemplateClan"),
           ui::MakeDialogType<RankTemplate>("RankTemplate"),
           ui::MakeDialogType<RankTemplate2>("RankTemplate2")};
+  for (ui::DialogType& type : SeasonPageTypes()) types.push_back(std::move(type));
+  return types;
 }
 
 void RegisterPageComponents() {
@@ -27,6 +30,7 @@ void RegisterPageComponents() {
   TemplateQuestItem::Register("ui://ActivityCommon/Unit_Quest");
   TemplateRankItem::Register("ui://ActivityCommon/Unit_RankItem");
   TemplateRankAward::Register("ui://ActivityCommon/Unit_RankAward");
+  RegisterSeasonPageComponents();
 }
 
 }  // namespace activity

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "config/BattlePass.h"
+#include "net/messages/battlepass.pb.h"
 #include "net/messages/enums.pb.h"
 #include "ui/UIDialog.h"
 

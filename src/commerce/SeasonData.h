@@ -53,6 +53,20 @@ struct SeasonServices {
   std::function<void(std::int32_t showType, std::int32_t subType, std::int32_t groupId)> claimGroupQuest;
   // ActivityTemplateHelper.JumpTo: the quest's screen jump. Empty: nothing.
   std::function<void(std::int32_t questId)> jumpTo;
+  // QuestTemplateViewHelper.GetQuestListByType(type, seasonId, needSort, subId): the player's
+  // quests of a show type in the season's quest table. Empty: none.
+  std::function<std::vector<pbproto::QuestInfo>(std::int32_t type, std::int32_t seasonId, bool needSort,
+                                                std::int32_t subId)>
+      questListByType;
+  // QuestTemplateViewHelper.GetQuestListByTypeAndGroup with every argument. Empty: none.
+  std::function<std::vector<pbproto::QuestInfo>(std::int32_t type, std::int32_t seasonId, bool needSort,
+                                                std::int32_t subId, std::int32_t questSub, bool includePreQuest,
+                                                bool showLess)>
+      questListByGroup;
+  // ActivityTemplateHelper.SendSeasonListQuestRequest: claims the listed quests. Empty: nothing.
+  std::function<void(const std::vector<std::int32_t>& questIds)> claimQuestList;
+  // The player's quests changed this frame. Empty: false.
+  std::function<bool()> questsChanged;
 
   static SeasonServices& Get();
   static void Reset() { Get() = SeasonServices{}; }

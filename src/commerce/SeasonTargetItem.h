@@ -11,6 +11,7 @@
 #include <string>
 
 #include "net/messages/quest.pb.h"
+#include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
 #include "ui/UIObjectWrap.h"
 

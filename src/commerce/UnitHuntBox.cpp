@@ -107,29 +107,37 @@ void UnitHuntBox::ShowBtn() {
 }
 
 void UnitHuntBox::ClickBuyPayStore() {
+  if (_store) BuyGiftGoods(*_store);
+}
+
+void BuyGiftGoods(const config::PayStore& store) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
-  if (!agent || !_store) return;
-  const std::string goods = _store->GoodsID;
-  if (_store->LimitTimes >= 1) {
-    if (Count() < _store->LimitTimes) {
+  if (!agent) return;
+  const PayInfoData& pays = agent->Get<PayInfoData>();
+  const std::string goods = store.GoodsID;
+  const std::int32_t count = pays.GetCount(goods);
+  if (store.LimitTimes >= 1) {
+    if (count < store.LimitTimes) {
       PayHelper::MakePay(*agent, goods, pbproto::PayType::PayDefault, "");
       return;
     }
-    if (_store->AdCount <= 0) {
+    if (store.AdCount <= 0) {
       ui::UIHelper::ShowTipWithKey(config::SystemTipID::NoEnoughBuyNum);
       return;
     }
-  } else if (_store->LimitTimes == 0) {
+  } else if (store.LimitTimes == 0) {
     PayHelper::MakePay(*agent, goods, pbproto::PayType::PayDefault, "");
     return;
   }
-  if (AdCount() >= Allowance() || _store->AdCount < 1 || _store->WxAdUid.empty()) return;
+  const double extra = player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionADExtra, 0);
+  const std::int32_t allowance = store.AdCount + static_cast<std::int32_t>(extra);
+  if (pays.GetADCount(goods) >= allowance || store.AdCount < 1 || store.WxAdUid.empty()) return;
   if (MonthCardHelper::InActiveBuyMonthCard(*agent)) {
     PayHelper::MakePay(*agent, goods, pbproto::PayType::PayAd, "");
     return;
   }
   core::GameAgentBase* held = agent;
-  sdk::VideoAdUtils::ShowAsync(sdk::AdSDK::Instance().videoAd, _store->WxAdUid,
+  sdk::VideoAdUtils::ShowAsync(sdk::AdSDK::Instance().videoAd, store.WxAdUid,
                                [held, goods] { PayHelper::MakePay(*held, goods, pbproto::PayType::PayAd, ""); }, {})
       .Forget();
 }

@@ -24,6 +24,12 @@ class IdNumItemBoxList;
 
 namespace commerce {
 
+// Buys or takes one gift's goods: paid while purchases are left (always when LimitTimes is 0),
+// the tip "NoEnoughBuyNum" when sold out without an advert allowance, otherwise taken by a
+// rewarded advert (at once for a holder of the advert-free month card) while the allowance
+// lasts. The gift cells share it.
+void BuyGiftGoods(const config::PayStore& store);
+
 class UnitHuntBox : public ui::UIObjectWrap<platform::GComponent> {
  public:
   static constexpr const char* kUrls[] = {"ui://ActivityCommon/Unit_HuntBox2",

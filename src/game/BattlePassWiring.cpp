@@ -16,6 +16,7 @@
 #include "commerce/BuyBpTemplateDialog.h"
 #include "commerce/SeasonBuyBP.h"
 #include "commerce/SeasonData.h"
+#include "commerce/SeasonTargetDialog.h"
 #include "config/BattlePassTable.h"
 #include "core/GameAgentBase.h"
 #include "core/NodeIns.h"
@@ -27,6 +28,7 @@
 #include "login/LoginServices.h"
 #include "modes/ModeServices.h"
 #include "modes/tower/TowerData.h"
+#include "quest/model/QuestData.h"
 #include "ui/UIHelper.h"
 
 namespace game {
@@ -71,6 +73,7 @@ void InstallBattlePass() {
   DialogRegistry::Add(ui::MakeDialogType<commerce::BuyBPDialog>("BuyBPDialog"));
   DialogRegistry::Add(ui::MakeDialogType<commerce::SeasonBuyBPDialog>("SeasonBuyBPDialog"));
   DialogRegistry::Add(ui::MakeDialogType<commerce::BuyBpTemplateDialog>("BuyBpTemplateDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<commerce::SeasonTargetDialog>(commerce::SeasonTargetDialog::kName));
   commerce::BattlePassItem::RegisterItems();  // the pass level items of the pass screens
 
   // What the pass and season rules read of the season framework and the buildings.
@@ -107,6 +110,19 @@ void InstallBattlePass() {
     activity::ActivityTemplateHelper::SendSeasonQuestRequest(showType, static_cast<pbproto::QuestSubType>(subType), groupId);
   };
   season.jumpTo = [](std::int32_t questId) { activity::ActivityTemplateHelper::JumpTo(questId); };
+  // The season target screen's quest lists, its liveness claims and its refresh.
+  season.questListByType = [](std::int32_t type, std::int32_t seasonId, bool needSort, std::int32_t subId) {
+    return activity::QuestTemplateViewHelper::GetQuestListByType(type, seasonId, needSort, subId);
+  };
+  season.questListByGroup = [](std::int32_t type, std::int32_t seasonId, bool needSort, std::int32_t subId,
+                               std::int32_t questSub, bool includePreQuest, bool showLess) {
+    return activity::QuestTemplateViewHelper::GetQuestListByTypeAndGroup(type, seasonId, needSort, subId, questSub,
+                                                                         includePreQuest, showLess);
+  };
+  season.claimQuestList = [](const std::vector<std::int32_t>& questIds) {
+    activity::ActivityTemplateHelper::SendSeasonListQuestRequest(questIds);
+  };
+  season.questsChanged = [] { return Changed<quest::QuestData>(); };
 
   // The pass answers of the lower libraries.
   item::RedDotSources::Get().passRewardState = [](std::int32_t id, std::int32_t index, std::int32_t value,

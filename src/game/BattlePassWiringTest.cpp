@@ -2,13 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "activity/ActivityServices.h"
+#include "activity/ActivityTemplateData.h"
+#include "activity/testing/ActivityTestBed.h"
 #include "commerce/BattlePassData.h"
 #include "commerce/SeasonData.h"
+#include "commerce/SeasonRewardCamp.h"
+#include "commerce/SeasonTargetDialog.h"
+#include "config/ClientParameterTable.h"
+#include "config/QuestTable.h"
+#include "config/TableServices.h"
+#include "config/ActivityQuestTable.h"
 #include "config/BattlePassTable.h"
 #include "core/GameAgent.h"
 #include "game/CommerceWiring.h"
 #include "game/DialogRegistry.h"
+#include "game/QuestWiring.h"
 #include "game/testing/BootTestBed.h"
 #include "hero/testing/HeroTestBed.h"
 #include "home/HomeServices.h"
@@ -16,7 +28,11 @@
 #include "login/LoginServices.h"
 #include "modes/ModeServices.h"
 #include "modes/chapter/ChapterData.h"
+#include "net/messages/quest.pb.h"
+#include "platform/uitk/UIPackage.h"
+#include "quest/model/QuestHelper.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/UIHelper.h"
 
 namespace game {
 namespace {
@@ -30,6 +46,9 @@ TEST(BattlePassWiringTest, TheStartUpFillsThePassAndSeasonSlots) {
   EXPECT_TRUE(season.questList && season.loopInfo && season.startTime && season.isDuringActivity && season.parseSeasonId);
   EXPECT_EQ(season.parseSeasonId(std::any(std::int32_t{31})), 31);
   EXPECT_TRUE(season.barNumRichText && season.claimGroupQuest && season.jumpTo);
+  EXPECT_TRUE(season.questListByType && season.questListByGroup && season.claimQuestList && season.questsChanged);
+  EXPECT_TRUE(season.questListByType(2, 999999, false, -1).empty());  // no such season
+  EXPECT_TRUE(DialogRegistry::Has("SeasonTargetDialog"));
   EXPECT_EQ(season.barNumRichText(999999), "");  // no running season's quest
   EXPECT_TRUE(item::RedDotSources::Get().passRewardState && login::LoginServices::Get().battlePassRewardState);
   const home::HomeServices& home = home::HomeServices::Get();
@@ -72,6 +91,62 @@ TEST(BattlePassWiringTest, ThePushedRecordsAnswerTheLowerLibraries) {
   activity::ActivityServices::Reset();
   item::RedDotSources::Reset();
   login::LoginServices::Reset();
+  commerce::BattlePassServices::Reset();
+  commerce::SeasonServices::Reset();
+}
+
+// The season target screen over the real slots: the liveness quests of the season the local
+// server runs, and a tap on a claimable box that reaches the server as a quest claim.
+TEST(BattlePassWiringTest, TheTargetScreenClaimsALivenessBoxAtTheLocalServer) {
+  activity::ActivityTestBed bed;
+  InstallQuest();
+  InstallCommerce();
+  InstallBattlePass();
+  // The quest table answers this bed's player records (the start-up reads the game agent).
+  config::TableServices::Get().questInfo = [&bed](std::int32_t id) { return quest::QuestHelper::GetInfo(bed.Agent(), id); };
+  const std::int32_t savedSlg = config::ClientParameterTable::SlgSeasonTargetShow;
+  config::ClientParameterTable::SlgSeasonTargetShow = 9;  // the five-page layout
+  player::LoadCsvText(config::QuestTable::Instance(), "ID\nint32\nid\n\n1\n");  // the screen loads it
+  bed.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n11,100,1\n");
+  std::string quests = "ID,ShowType,SubType,CheckTarget,Award\nint32,int32,QuestSubType,int64,List<int32>\na,b,c,d,e\n,,,,\n";
+  for (int i = 1; i <= 10; ++i) quests += std::to_string(i) + ",2,7," + std::to_string(i * 100) + ",\"1,5\"\n";
+  bed.Nested(11, &config::ActivitySeason::ActivityQuestTable, quests);
+  bed.Home().UseDialogs({ui::MakeDialogType<commerce::SeasonTargetDialog>(commerce::SeasonTargetDialog::kName)});
+  ui::UITemplateRow& row = bed.Home().Row(commerce::SeasonTargetDialog::kName);
+  row.Package = {"SeasonTarget"};
+  row.Component = commerce::SeasonTargetDialog::kName;
+  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/SeasonTarget.json"));
+  ASSERT_TRUE(bed.LogIn());  // season 11 of activity 100 runs
+  activity::ActivityTemplateData::ActivitySeasonId = 11;
+  ASSERT_TRUE(bed.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "playerName": "Ann", "seasonID": 3,
+                       "SeasonLiveness": 350}})"));
+  // Quests 1 and 2 claimed, 3 complete, the rest running: the screen opens on page 1 (quests 3 and 4).
+  std::vector<std::tuple<int, int, long long>> records = {{1, 4, 100}, {2, 4, 200}, {3, 3, 300}};
+  for (int id = 4; id <= 10; ++id) records.emplace_back(id, 2, 350);
+  ASSERT_TRUE(bed.PushQuests(records));
+  auto opening = ui::UIHelper::OpenDialog<commerce::SeasonTargetDialog>(commerce::SeasonTargetDialog::kName, std::any(std::int32_t{11}));
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return opening.IsCompleted(); }));
+  std::shared_ptr<commerce::SeasonTargetDialog> screen = opening.Result();
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->livenessIndex, 1);
+  ASSERT_TRUE(screen->_rewardCamp);
+  ASSERT_EQ(screen->_rewardCamp->_list->NumItems(), 3);
+  EXPECT_EQ(screen->_rewardCamp->BoxState(1), 1);
+  screen->_rewardCamp->OnClickBox(1);  // the box's tap
+  bed.Loop().Settle();
+  const auto sent = bed.Sent<pbproto::QuestRequest>("QuestRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].questIDList, std::vector<std::int32_t>{3});
+  // The claim's quest push: the box shows claimed.
+  records[2] = {3, 4, 300};
+  ASSERT_TRUE(bed.PushQuests(records));
+  bed.Loop().StepFrames(1);
+  EXPECT_EQ(screen->_rewardCamp->BoxState(1), 2);
+  config::ClientParameterTable::SlgSeasonTargetShow = savedSlg;
+  config::QuestTable::Instance().Unload();
+  config::TableServices::Get().questInfo = {};
+  activity::ActivityTemplateData::ActivitySeasonId = -1;
+  activity::ActivityServices::Reset();
   commerce::BattlePassServices::Reset();
   commerce::SeasonServices::Reset();
 }

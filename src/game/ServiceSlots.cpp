@@ -963,6 +963,10 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("commerce::SeasonServices", s, barNumRichText);
     SLOT("commerce::SeasonServices", s, claimGroupQuest);
     SLOT("commerce::SeasonServices", s, jumpTo);
+    SLOT("commerce::SeasonServices", s, questListByType);
+    SLOT("commerce::SeasonServices", s, questListByGroup);
+    SLOT("commerce::SeasonServices", s, claimQuestList);
+    SLOT("commerce::SeasonServices", s, questsChanged);
   }
   // ---- the invite screen: the player's quests and the quest cell ----
   {

@@ -88,6 +88,19 @@ void GGraph::DrawRect(float width, float height, int lineSize, UIColor lineColor
   lineColor_ = lineColor;
   fillColor_ = fillColor;
   isRect_ = true;
+  sides_ = 0;
+}
+
+void GGraph::DrawRegularPolygon(int sides, int lineSize, UIColor centerColor, UIColor lineColor, UIColor fillColor,
+                                float rotation, std::vector<float> distances) {
+  lineSize_ = lineSize;
+  centerColor_ = centerColor;
+  lineColor_ = lineColor;
+  fillColor_ = fillColor;
+  rotation_ = rotation;
+  sides_ = sides;
+  distances_ = std::move(distances);
+  isRect_ = false;
 }
 
 GLoader::~GLoader() = default;

@@ -145,12 +145,24 @@ class GGraph : public GObject {
   const UIColor& FillColor() const { return fillColor_; }
   const UIColor& LineColor() const { return lineColor_; }
   void SetFillAlpha(float a) { fillColor_.a = a; }
+  // A regular polygon of `sides` corners over the graph's size, each corner at its share
+  // (0 to 1) of the radius in `distances` (a missing share is 1), turned by `rotation` degrees.
+  void DrawRegularPolygon(int sides, int lineSize, UIColor centerColor, UIColor lineColor, UIColor fillColor,
+                          float rotation, std::vector<float> distances);
+  bool IsPolygon() const { return sides_ > 0; }
+  int Sides() const { return sides_; }
+  float Rotation() const { return rotation_; }
+  const UIColor& CenterColor() const { return centerColor_; }
+  const std::vector<float>& Distances() const { return distances_; }
   const char* TypeName() const override { return "GGraph"; }
 
  private:
-  UIColor lineColor_, fillColor_;
+  UIColor lineColor_, fillColor_, centerColor_;
   int lineSize_ = 0;
   bool isRect_ = false;
+  int sides_ = 0;
+  float rotation_ = 0;
+  std::vector<float> distances_;
 };
 
 // An image or component loader. A "ui://" address of a component item makes

@@ -1,0 +1,33 @@
+// Small reads shared by the season shop pages' source files (not a public interface): the game
+// agent, a controller page set only when the controller has it, a list entry or 0, the holding
+// of a price item and its source dialog.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/GameAgent.h"
+#include "item/BuyHelper.h"
+#include "item/SystemJumpHelper.h"
+#include "platform/uitk/Controller.h"
+
+namespace activity::page_parts {
+
+inline core::GameAgent* Agent() { return core::GameAgent::Default(); }
+
+inline void SetPage(platform::Controller* c, int page) {
+  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
+}
+
+inline std::int32_t At(const std::vector<std::int32_t>& list, std::size_t i) { return i < list.size() ? list[i] : 0; }
+
+inline std::int64_t Held(std::int32_t itemId) {
+  core::GameAgent* agent = Agent();
+  return agent ? item::BuyHelper::GetMoneyNum(*agent, itemId) : 0;
+}
+
+inline void OpenItemSource(std::int32_t itemId) {
+  if (core::GameAgent* agent = Agent()) item::SystemJumpHelper::OpenItemSourceDialog(*agent, itemId, 0).Forget();
+}
+
+}  // namespace activity::page_parts

@@ -1,0 +1,21 @@
+#include "activity/pages/SeasonPages.h"
+
+#include "activity/pages/CrazyHatShop.h"
+#include "activity/pages/ShopTemplate.h"
+#include "ui/UIDialogManager.h"
+
+namespace activity {
+
+std::vector<ui::DialogType> SeasonPageTypes() {
+  return {ui::MakeDialogType<ShopTemplate>("ShopTemplate"), ui::MakeDialogType<ShopTemplate1>("ShopTemplate1"),
+          ui::MakeDialogType<CrazyHatShopDialog>("CrazyHatShopDialog"),
+          ui::MakeDialogType<CrazyHatShopListDialog>("CrazyHatShopListDialog")};
+}
+
+void RegisterSeasonPageComponents() {
+  TemplateShopItem::Register("ui://SeasonPages/Unit_ShopItem");
+  UICHShopItem::Register("ui://SeasonPages/Unit_CHShopItem");
+  UICHShopItemList::Register("ui://SeasonPages/Unit_CHShopItemList");
+}
+
+}  // namespace activity
