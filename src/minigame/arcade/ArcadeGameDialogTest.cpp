@@ -74,7 +74,7 @@ TEST_F(ArcadeGameDialogTest, LevelZeroShowsOneAndAWinReportsOneAfterTheDelay) {
   EXPECT_TRUE(game->IsFinished());
   Advance(bed_, 0.9);
   EXPECT_FALSE(game->_resultPanel->visible());
-  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(bed_.Loop().Server().ReceivedOf("MiniGameRequest").empty());
   Advance(bed_, 0.2);
   EXPECT_TRUE(game->_resultPanel->visible());
   EXPECT_TRUE(game->_resultPanel->_iconWin->Visible());

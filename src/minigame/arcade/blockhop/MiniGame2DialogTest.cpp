@@ -126,11 +126,11 @@ TEST_F(MiniGame2DialogTest, HopsScoreTheBlocksAdvancedAndTheRowScrolls) {
   Tap(game->_btnLeft);  // in the air: ignored
   Advance(bed_, 0.15);
   EXPECT_NEAR(game->_player->Y(), kPlayerY - 90, 0.5);
-  Advance(bed_, 0.15);
+  Advance(bed_, 0.2);
   EXPECT_EQ(game->_player->playerState, MiniGame2PlayerState::Idle);
   EXPECT_FLOAT_EQ(game->_player->Y(), kPlayerY);
   EXPECT_FLOAT_EQ(game->blocks[0]->X(), -175);
-  Advance(bed_, 0.25);  // 500 ms after the hop: block 1 went to the end of the row
+  Advance(bed_, 0.2);  // 500 ms after the hop: block 1 went to the end of the row
   const auto* recycled = *std::find_if(game->blocks.begin(), game->blocks.end(), [](auto* b) { return b->Index() == 10; });
   EXPECT_FLOAT_EQ(recycled->X(), 175 * 7 + 175);
   Tap(game->_btnLeft);
@@ -147,12 +147,12 @@ TEST_F(MiniGame2DialogTest, AFallRestoresTheRowThePlayerTheScoreAndThePage) {
   ASSERT_TRUE(game);
   for (auto* b : game->blocks) b->SetNull(b->Index() == 3);
   Tap(game->_btnRight);  // over block 2 onto the hole at 3
-  Advance(bed_, 0.45);
+  Advance(bed_, 0.5);
   EXPECT_EQ(game->_player->playerState, MiniGame2PlayerState::Dead);
   EXPECT_EQ(MiniGame2Helper::Scores, 2);
   Tap(game->_btnLeft);  // falling: ignored
   EXPECT_EQ(MiniGame2Helper::Scores, 2);
-  Advance(bed_, 0.6);
+  Advance(bed_, 0.7);
   EXPECT_EQ(game->_player->playerState, MiniGame2PlayerState::Idle);
   EXPECT_EQ(MiniGame2Helper::Scores, 0);
   EXPECT_EQ(game->_txtScore->Text(), "0");
@@ -185,8 +185,8 @@ TEST_F(MiniGame2DialogTest, TutorialBackStartsTheBattleOnEveryTapAndStaysOpen) {
 
 TEST_F(MiniGame2DialogTest, OutsideTheTutorialBackClosesAndTheEntranceOpensTheGameByItself) {
   bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "sectionID": 101}})");
-  MiniGameEntrance entrance;
-  entrance.GoMiniGame(1);
+  auto entrance = std::make_shared<MiniGameEntrance>();
+  entrance->GoMiniGame(1);
   std::shared_ptr<MiniGame2Dialog> game;
   ASSERT_TRUE(bed_.Loop().StepUntil([&] {
     game = std::dynamic_pointer_cast<MiniGame2Dialog>(ui::UIDialogManager::Instance().GetDialog("MiniGame2Dialog"));

@@ -288,6 +288,7 @@ TEST_F(MiniGame68DialogTest, ATrappedSnakeLosesAndSendsNothing) {
   EXPECT_TRUE(gamekit::SentRequests(bed_).empty());
   // Closing drops the screen's subscriptions to the shared logic and its drawing.
   game->Close();
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return !ui::UIDialogManager::Instance().GetDialog("MiniGame68Dialog"); }));
   EXPECT_EQ(MiniGame68Logic::Instance().OnGameComplete.Count(), subscribers - 1);
   EXPECT_FALSE(game->MapRenderer()->IsInitialized());
   EXPECT_FALSE(game->SnakeRenderer()->IsInitialized());
