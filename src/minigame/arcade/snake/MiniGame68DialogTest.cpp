@@ -294,5 +294,21 @@ TEST_F(MiniGame68DialogTest, ATrappedSnakeLosesAndSendsNothing) {
   EXPECT_FALSE(game->SnakeRenderer()->IsInitialized());
 }
 
+
+TEST_F(MiniGame68DialogTest, ThePushesOfASilentReloginLeaveTheGameRunning) {
+  auto game = Open(0);
+  ASSERT_TRUE(game);
+  SwipeBy(*game, 60, 0);
+  Advance(bed_, 0.35);
+  // What the login answer pushes again: the player record and the whole progress record.
+  bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "playerName": "Ann"}})");
+  bed_.Push("MiniGameNotify", R"({"isInit": true, "infoList": [{"ID": 500, "Level": 2, "DrawLevel": 1}]})");
+  Advance(bed_, 0.1);
+  EXPECT_TRUE(game->IsGameActive());
+  EXPECT_FALSE(game->IsClosed());
+  SwipeBy(*game, 60, 0);
+  EXPECT_EQ(HeadCell(), GridPos(4, 1));
+}
+
 }  // namespace test_mg68_dialog
 }  // namespace minigame::mg68
