@@ -27,6 +27,7 @@
 #include "game/ActivityRoadWiring.h"
 #include "game/ActivityWiring.h"
 #include "game/MiniGameWiring.h"
+#include "game/ArcadeGamesWiring.h"
 #include "game/BabelTowerWiring.h"
 #include "game/RankBuildingWiring.h"
 #include "game/ReplayWiring.h"
@@ -232,6 +233,7 @@ void GameStartup::Install() {
   InstallActivityRoad();  // the activity entry handlers: season rows and the main screen's season entry
   InstallSummonShop();   // summoning, shops, sign-in, pop-up gifts and the purchase dialogs
   InstallMiniGame();     // the mini-game progress node, its events, level choice and the tutorial-game entry
+  InstallArcadeGames();  // the block hop game and the gravity snake's dialogs and item classes
   InstallCashStore();    // month cards, the cash store's red dots and the daily offers
   InstallBattlePass();   // the pass and season rules' slots, and the pass answers of the red dots and feature entries
   detail_GameStartup::RowCache().clear();

@@ -88,8 +88,13 @@ void MiniGameEntrance::RenderItem(int index, platform::GObject* item) {
 }
 
 void MiniGameEntrance::GoMiniGame(std::int32_t miniGameId) {
-  // The grid room mode (65) and the arcade game of id 1 have no client here yet.
-  if (miniGameId == 65 || miniGameId == 1) {
+  // The block hop game (id 1) opens by itself: no level choice and no Assign.
+  if (miniGameId == 1) {
+    ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("MiniGame2Dialog")).Forget();
+    return;
+  }
+  // The grid room mode (65) has no client here yet.
+  if (miniGameId == 65) {
     core::Log::Warn("[MiniGame] GoMiniGame " + std::to_string(miniGameId) + ": its mode is not available, nothing opened");
     return;
   }

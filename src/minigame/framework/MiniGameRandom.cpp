@@ -21,4 +21,9 @@ int MiniGameRandom::Range(int min, int max) {
   return pick(detail_MiniGameRandom::Generator());
 }
 
+double MiniGameRandom::Value() {
+  std::uniform_real_distribution<double> pick(0.0, 1.0);
+  return pick(detail_MiniGameRandom::Generator());
+}
+
 }  // namespace minigame

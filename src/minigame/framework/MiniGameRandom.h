@@ -16,6 +16,8 @@ class MiniGameRandom {
   static void Seed(std::uint32_t seed);
   // A uniform whole number from `min` (included) to `max` (excluded); `min` when the range is empty.
   static int Range(int min, int max);
+  // A uniform fraction in [0, 1).
+  static double Value();
 };
 
 }  // namespace minigame

@@ -54,6 +54,8 @@ class MiniGameTestBed {
   // Clicks a button of the dialog's component by child path; false when absent or not clickable.
   static bool Click(ui::UIDialog& dialog, std::string_view path);
 
+  // The analytics recorder and the other platform stand-ins of the SDK.
+  sdk::SdkTestBed& Sdk() { return sdk_; }
   // The "mini_game" events as "game_id,level,state".
   std::vector<std::string> MiniGameEvents() const;
 

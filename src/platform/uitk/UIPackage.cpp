@@ -13,6 +13,7 @@
 #include "platform/uitk/GSlider.h"
 #include "platform/uitk/GComboBox.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/GMovieClip.h"
 #include "platform/uitk/Transition.h"
 #include "platform/uitk/UIObjectFactory.h"
 
@@ -125,6 +126,7 @@ std::shared_ptr<GObject> MakeObjectOfType(const std::string& type) {
   if (type == "progress") return std::make_shared<GProgressBar>();
   if (type == "slider") return std::make_shared<GSlider>();
   if (type == "graph") return std::make_shared<GGraph>();
+  if (type == "movieclip") return std::make_shared<GMovieClip>();
   if (type == "loader") return std::make_shared<GLoader>();
   if (type == "loader3d") return std::make_shared<GLoader3D>();
   if (type == "list") return std::make_shared<GList>();
@@ -266,7 +268,8 @@ const PackageItem& UIPackage::AddComponentDesc(std::string resName, ObjectDesc d
   item->desc = std::move(desc);
   item->isComponent = item->desc.type != "object" && item->desc.type != "image" && item->desc.type != "text" &&
                       item->desc.type != "richtext" && item->desc.type != "input" && item->desc.type != "graph" &&
-                      item->desc.type != "loader" && item->desc.type != "loader3d";
+                      item->desc.type != "loader" && item->desc.type != "loader3d" &&
+                      item->desc.type != "movieclip";
   const PackageItem& ref = *item;
   items_.insert_or_assign(std::move(resName), std::move(item));
   return ref;

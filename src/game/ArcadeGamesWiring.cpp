@@ -1,0 +1,17 @@
+#include "game/ArcadeGamesWiring.h"
+
+#include "game/DialogRegistry.h"
+#include "minigame/arcade/blockhop/MiniGame2Dialog.h"
+#include "minigame/arcade/snake/MiniGame68Dialog.h"
+#include "ui/UIDialogManager.h"
+
+namespace game {
+
+void InstallArcadeGames() {
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame2Dialog>("MiniGame2Dialog"));
+  minigame::MiniGame2Dialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg68::MiniGame68Dialog>("MiniGame68Dialog"));
+  minigame::mg68::RegisterMiniGame68Items();
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+// The real start-up registers the arcade games' dialogs by class name and builds their package
+// items as the games' own classes.
+#include "game/ArcadeGamesWiring.h"
+
+#include <gtest/gtest.h>
+
+#include "game/DialogRegistry.h"
+#include "game/testing/BootTestBed.h"
+#include "minigame/arcade/blockhop/MiniGame2Dialog.h"
+#include "minigame/arcade/snake/MiniGame68Renderers.h"
+#include "platform/uitk/UIObjectFactory.h"
+
+namespace game {
+namespace {
+
+template <class T>
+bool MakesClass(const std::string& url) {
+  const auto make = platform::UIObjectFactory::GetPackageItemExtension(url);
+  return make && std::dynamic_pointer_cast<T>(make()) != nullptr;
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheArcadeGamesAndTheirItemClasses) {
+  BootTestBed bed;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame2Dialog"));
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame68Dialog"));
+  EXPECT_TRUE(MakesClass<minigame::MiniGame2Block>(minigame::MiniGame2Block::kUrl));
+  EXPECT_TRUE(MakesClass<minigame::MiniGame2Player>(minigame::MiniGame2Player::kUrl));
+  using namespace minigame::mg68;
+  EXPECT_TRUE(MakesClass<MiniGame68TerrainBlock>(MiniGame68TerrainBlock::kUrl));
+  EXPECT_TRUE(MakesClass<MiniGame68Apple>(MiniGame68Apple::kUrl));
+  EXPECT_TRUE(MakesClass<MiniGame68SnakeHead>(MiniGame68SnakeHead::kUrl));
+  EXPECT_TRUE(MakesClass<MiniGame68SnakeBody>(MiniGame68SnakeBody::kUrl));
+  EXPECT_TRUE(MakesClass<MiniGame68SnakeTail>(MiniGame68SnakeTail::kUrl));
+}
+
+}  // namespace
+}  // namespace game

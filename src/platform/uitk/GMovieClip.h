@@ -1,0 +1,33 @@
+// A frame animation of a package: the frame shown and whether it plays. Nothing is drawn;
+// tests read the frame and the playing flag.
+//
+//   clip->SetFrame(0);   // restarts from the first frame
+#pragma once
+
+#include "platform/uitk/GObject.h"
+
+namespace platform {
+
+class GMovieClip : public GObject {
+ public:
+  using GObject::GObject;
+  int Frame() const { return frame_; }
+  // Shows that frame and plays on from it.
+  void SetFrame(int frame) {
+    frame_ = frame;
+    playing_ = true;
+    ++restarts_;
+  }
+  bool Playing() const { return playing_; }
+  void SetPlaying(bool on) { playing_ = on; }
+  // How many times SetFrame ran.
+  int Restarts() const { return restarts_; }
+  const char* TypeName() const override { return "GMovieClip"; }
+
+ private:
+  int frame_ = 0;
+  int restarts_ = 0;
+  bool playing_ = true;
+};
+
+}  // namespace platform
