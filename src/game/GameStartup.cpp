@@ -26,6 +26,7 @@
 #include "data/TableManager.h"
 #include "game/ActivityRoadWiring.h"
 #include "game/ActivityWiring.h"
+#include "game/GridRoomWiring.h"
 #include "game/MiniGameWiring.h"
 #include "game/BabelTowerWiring.h"
 #include "game/ReplayWiring.h"
@@ -230,6 +231,7 @@ void GameStartup::Install() {
   InstallActivityRoad();  // the activity entry handlers: season rows and the main screen's season entry
   InstallSummonShop();   // summoning, shops, sign-in, pop-up gifts and the purchase dialogs
   InstallMiniGame();     // the mini-game progress node, its events, level choice and the tutorial-game entry
+  InstallGridRoom();     // mini-game 9 and the grid room's battle setting state
   InstallCashStore();    // month cards, the cash store's red dots and the daily offers
   InstallBattlePass();   // the pass and season rules' slots, and the pass answers of the red dots and feature entries
   detail_GameStartup::RowCache().clear();

@@ -972,6 +972,14 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("social::FriendInviteQuests", s, questsChanged);
     SLOT("social::FriendInviteQuests", s, assignQuestCell);
   }
+  // ---- the grid room: the battle setting's view of the mode ----
+  {
+    auto& s = modes::ModeServices::Get();
+    SLOT("modes::ModeServices", s, evilGameId);
+    SLOT("modes::ModeServices", s, evilCurLevel);
+    SLOT("modes::ModeServices", s, evilHeroInfos);
+    SLOT("modes::ModeServices", s, openEvilMainDialog);
+  }
   return out;
 }
 

@@ -56,6 +56,8 @@ class MiniGameTestBed {
 
   // The "mini_game" events as "game_id,level,state".
   std::vector<std::string> MiniGameEvents() const;
+  // The "mini_game_evil" events as their operate_state values, in order.
+  std::vector<int> EvilStates() const;
 
   template <class T>
   std::vector<T> Sent(std::string_view name) {

@@ -1,0 +1,56 @@
+#include "game/GridRoomWiring.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/modes/BattleSetting.h"
+#include "battle/modes/BattleSettingServices.h"
+#include "core/GameAgent.h"
+#include "game/DialogRegistry.h"
+#include "game/testing/BootTestBed.h"
+#include "minigame/gridroom/EvilMainHelper.h"
+#include "minigame/turrets/MiniGame9Dialog.h"
+#include "modes/ModeServices.h"
+#include "modes/ModesModule.h"
+#include "net/messages/enums.pb.h"
+#include "platform/uitk/UIObjectFactory.h"
+
+namespace game {
+namespace {
+
+// Through the real start-up: mini-game 9 is registered with its package items, and the grid
+// room's battle setting (type 9) sees the mode's game id, level and line-up.
+TEST(GridRoomWiringTest, TheStartUpRegistersMiniGameNineAndFeedsTheGridRoomsBattleSetting) {
+  BootTestBed bed;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame9Dialog"));
+  const auto makeMonster = platform::UIObjectFactory::GetPackageItemExtension(minigame::MiniGame9Monster::kUrl);
+  ASSERT_TRUE(makeMonster);
+  EXPECT_TRUE(std::dynamic_pointer_cast<minigame::MiniGame9Monster>(makeMonster()));
+  const modes::ModeServices& m = modes::ModeServices::Get();
+  EXPECT_TRUE(m.evilGameId && m.evilCurLevel && m.evilHeroInfos);
+
+  modes::InstallModeSlots();
+  InstallGridRoom();
+  bed.LogIn("t-ann");
+  minigame::EvilMainHelper::GameId = 65;
+  minigame::EvilMainHelper::CurLevel = 3;
+  pbproto::HeroInfo hero;
+  hero.HeroUid = "h1";
+  hero.HeroID = 101;
+  minigame::EvilMainHelper::SetHeroInfo({hero, pbproto::HeroInfo{}});
+  battle::BattleSettingServices& services = battle::BattleSettingServices::Current();
+  EXPECT_EQ(services.GetEvilGameId(), 65);
+  EXPECT_EQ(services.GetEvilCurLevel(), 3);
+  ASSERT_EQ(services.GetEvilHeroInfos(), &minigame::EvilMainHelper::heroInfos);
+  battle::BattleSetting& setting = battle::BattleSetting::GetSetting(pbproto::BattleType::BattleEvil);
+  const auto seated = setting.GetSeatedHeroes(core::GameAgent::Default(), 0);
+  ASSERT_EQ(seated.size(), 2u);
+  EXPECT_EQ(seated[0]->HeroUid, "h1");
+
+  minigame::EvilMainHelper::GameId = 0;
+  minigame::EvilMainHelper::CurLevel = 0;
+  minigame::EvilMainHelper::SetHeroInfo({});
+  battle::BattleSettingServices::Install(nullptr);
+}
+
+}  // namespace
+}  // namespace game
