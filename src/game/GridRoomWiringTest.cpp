@@ -21,7 +21,8 @@ namespace {
 // room's battle setting (type 9) sees the mode's game id, level and line-up.
 TEST(GridRoomWiringTest, TheStartUpRegistersMiniGameNineAndFeedsTheGridRoomsBattleSetting) {
   BootTestBed bed;
-  EXPECT_TRUE(DialogRegistry::Has("MiniGame9Dialog"));
+  for (const char* name : {"MiniGame9Dialog", "MiniGame64Dialog", "MiniGame64StartDialog"})
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   const auto makeMonster = platform::UIObjectFactory::GetPackageItemExtension(minigame::MiniGame9Monster::kUrl);
   ASSERT_TRUE(makeMonster);
   EXPECT_TRUE(std::dynamic_pointer_cast<minigame::MiniGame9Monster>(makeMonster()));
