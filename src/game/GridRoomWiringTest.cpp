@@ -11,7 +11,8 @@
 #include "minigame/turrets/MiniGame9Dialog.h"
 #include "modes/ModeServices.h"
 #include "modes/ModesModule.h"
-#include "net/messages/enums.pb.h"
+#include "net/messages/battle.pb.h"
+#include "net/messages/hero.pb.h"
 #include "platform/uitk/UIObjectFactory.h"
 
 namespace game {

@@ -99,7 +99,9 @@ TEST_F(EvilCameraTest, AFreeFlingLosesFifteenPercentPerSixtiethAndStopsBelowAHun
     const float before = Cam().velocity.Magnitude();
     input_->ReductionVelocity(1.0f / 60);
     ++frames;
-    if (Cam().velocity.SqrMagnitude() > 0) EXPECT_GE(Cam().velocity.Magnitude(), 0.01f);
+    if (Cam().velocity.SqrMagnitude() > 0) {
+      EXPECT_GE(Cam().velocity.Magnitude(), 0.01f);
+    }
     EXPECT_LT(Cam().velocity.Magnitude(), before);
   }
   EXPECT_LT(frames, 1000);
@@ -203,12 +205,16 @@ TEST_F(EvilCameraTest, ModelsAreBuiltOnlyWhenDirtyAndKeptForTheSameResource) {
   ASSERT_TRUE(room.Obj);
   const auto first = room.Obj;
   EXPECT_FALSE(room.IsDirty(ActorDirtyFlag::Res));
+  const std::int32_t firstId = first->ID();
   room.SetRes(room.Res, "default");
   match_->Frame();
   EXPECT_EQ(room.Obj, first);
+  EXPECT_EQ(room.Obj->ID(), firstId);
+  EXPECT_EQ(room.Obj->Res()->rawRes, "evil_room");
   room.SetRes("evil_other", "default");
   match_->Frame();
-  EXPECT_NE(room.Obj, first);
+  ASSERT_TRUE(room.Obj);
+  EXPECT_EQ(room.Obj->Res()->rawRes, "evil_other");
   ASSERT_TRUE(w.player().actor.Obj);
   EXPECT_TRUE(w.boss.actor.Obj);
 

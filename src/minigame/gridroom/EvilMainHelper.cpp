@@ -20,6 +20,7 @@
 #include "minigame/framework/MiniGameHelper.h"
 #include "modes/battle/BattleData.h"
 #include "modes/lineup/GroupHelper.h"
+#include "net/messages/battle.pb.h"
 #include "net/messages/enums.pb.h"
 #include "view/scene/SceneHelper.h"
 

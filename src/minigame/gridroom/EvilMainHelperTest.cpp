@@ -15,6 +15,7 @@
 #include "hero/testing/HeroTestBed.h"
 #include "minigame/testing/MiniGameTestBed.h"
 #include "hero/data/HeroData.h"
+#include "hero/data/HeroPlanData.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/plan.pb.h"
 #include "player/testing/PlayerTestBed.h"
@@ -54,7 +55,7 @@ class EvilMainHelperTest : public ::testing::Test {
                         "0,7001,icon,\"5,10,6,2,5,1\",Map,Boss,,3\n");
     player::LoadCsvText(config::GroupAdditionTable::Instance(),
                         "ID,Races,RaceNum,Attributes\nint32,list<int32>,int32,list<int32>\ni,r,n,a\n,,,\n"
-                        "1,\"4\",1,\"60\"\n");
+                        "1,\"4\",2,\"60\"\n");  // two race-4 heroes seated
     player::LoadCsvText(config::AttribTable::Instance(),
                         "RefType,RefID,Type1,Value1,Type2,Value2\n"
                         "BattleRefType,int32,AttributeType,double,AttributeType,double\na,b,c,d,e,f\n,,,,,\n"
@@ -62,6 +63,9 @@ class EvilMainHelperTest : public ::testing::Test {
     battle::BattleSettingServices::Install(std::make_shared<EvilServices>());
     EvilMainHelper::GameId = 65;
     EvilMainHelper::CurLevel = 0;
+    // The nodes the pushes below fill, attached before the login.
+    bed_.Agent().Get<hero::HeroData>();
+    bed_.Agent().Get<hero::HeroPlanData>();
     bed_.LogIn();
     bed_.Push("HeroNotify", "{\"isInit\": true, \"infoList\": [" +
                                 HT::Hero("a", 101, 5, 1, 900,

@@ -93,7 +93,9 @@ void MiniGame64Turret::Step(float deltaTime) {
 // ---- MiniGame64Helper ----
 
 core::ObjectPool<std::shared_ptr<MiniGame64Bullet>>& MiniGame64Helper::BulletPool() {
-  static core::ObjectPool<std::shared_ptr<MiniGame64Bullet>> pool(
+  // Made once and kept for the process: the pool registry outlives no static, so the pool is
+  // never destroyed at exit.
+  static auto* pool = new core::ObjectPool<std::shared_ptr<MiniGame64Bullet>>(
       "createMini64BulletPool",
       [] {
         auto made = std::dynamic_pointer_cast<MiniGame64Bullet>(platform::UIPackage::CreateObjectFromURL(MiniGame64Bullet::kUrl));
@@ -105,7 +107,7 @@ core::ObjectPool<std::shared_ptr<MiniGame64Bullet>>& MiniGame64Helper::BulletPoo
         b->SetVisible(false);
       },
       [](std::shared_ptr<MiniGame64Bullet>& b) { b->Dispose(); });
-  return pool;
+  return *pool;
 }
 
 void MiniGame64Helper::SpawnEnemy(platform::Vector2 initPos) {

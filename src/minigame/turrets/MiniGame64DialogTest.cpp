@@ -80,6 +80,7 @@ TEST_F(MiniGame64DialogTest, FromTheStartQueueToTheTurretsWin) {
   EXPECT_TRUE(MiniGame64Helper::IsGameStart);
   EXPECT_GE(waited, 1.5);
   EXPECT_LE(waited, 3.55);
+  Run(0.1);
   EXPECT_FALSE(StartDialog());
   EXPECT_EQ(game->_needMoney, 5);
 

@@ -96,10 +96,10 @@ void MiniGame9Helper::DestroyBullet(MiniGame9Bullet* bullet) {
 
 void MiniGame9Hero::ConstructFromResource() {
   SetDraggable(true);
-  OnDragMove().Add([this](platform::EventContext&) { OnDragMove(); });
+  OnDragMove().Add([this](platform::EventContext&) { FollowDrag(); });
 }
 
-void MiniGame9Hero::OnDragMove() {
+void MiniGame9Hero::FollowDrag() {
   if (!Draggable()) return;
   SetXY(std::clamp(X(), _minX, std::max(_minX, _maxX)), originalY);
 }
@@ -236,10 +236,10 @@ void MiniGame9Dialog::RegisterItems() {
 }
 
 platform::Task<bool> MiniGame9Dialog::WaitReady() {
-  if (!config::MiniGameAwardTable::Instance().IsLoaded() || !config::MiniGame9LevelTable::Instance().IsLoaded() ||
-      !config::MiniGame9BuffTable::Instance().IsLoaded()) {
-    co_await data::TableHelper::LoadTable<config::MiniGameAwardTable, config::MiniGame9LevelTable, config::MiniGame9BuffTable>();
-  }
+  // Each table only when it is not there yet: a loaded one keeps its records (the game holds them).
+  if (!config::MiniGameAwardTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::MiniGameAwardTable>();
+  if (!config::MiniGame9LevelTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::MiniGame9LevelTable>();
+  if (!config::MiniGame9BuffTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::MiniGame9BuffTable>();
   co_return true;
 }
 
@@ -324,6 +324,13 @@ void MiniGame9Dialog::OnHeroDragMove() {
 void MiniGame9Dialog::OnUpdate() {
   MiniGameTemplateDialog::OnUpdate();
   if (!MiniGame9Helper::gameStarted || !_levelTable) return;
+  if (!config::MiniGame9LevelTable::Instance().IsLoaded()) {
+    // The level's records went with their table: the game stops rather than read them.
+    core::Log::Error("[MiniGame9] the level table was unloaded during the game: it stops");
+    MiniGame9Helper::gameStarted = false;
+    _levelTable = nullptr;
+    return;
+  }
   _timer += platform::Time::DeltaTime();
   CheckHeroDie();
   if (_timer >= kTimeOffset && _waveNum < _levelTable->MonsterWaves) {

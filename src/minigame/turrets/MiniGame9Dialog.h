@@ -46,7 +46,8 @@ class MiniGame9Hero final : public platform::GComponent {
   float CoolDown() const;
   // A volley once the cool-down has passed (real time).
   void ContinueAttake();
-  void OnDragMove();
+  // Keeps the dragged hero within its limits, on its own line.
+  void FollowDrag();
 
   float _lastAttackTime = 0;
   float _minX = 0;

@@ -61,6 +61,9 @@ class MiniGame9DialogTest : public ::testing::Test {
     bed_.LogIn();
   }
   void TearDown() override {
+    // The game goes before the records it reads.
+    if (auto game = ui::UIDialogManager::Instance().GetDialog("MiniGame9Dialog")) game->Close();
+    bed_.Loop().StepFrames(2);
     config::MiniGame9LevelTable::Instance().Unload();
     config::MiniGame9BuffTable::Instance().Unload();
   }
