@@ -14,13 +14,14 @@
 #include "net/messages/battle.pb.h"
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/UIObjectFactory.h"
+#include "player/testing/PlayerTestBed.h"
 
 namespace game {
 namespace {
 
-// Through the real start-up: mini-game 9 is registered with its package items, and the grid
-// room's battle setting (type 9) sees the mode's game id, level and line-up.
-TEST(GridRoomWiringTest, TheStartUpRegistersMiniGameNineAndFeedsTheGridRoomsBattleSetting) {
+// Through the real start-up: the games are registered with their package items, and the grid
+// room's slots are filled.
+TEST(GridRoomWiringTest, TheStartUpRegistersTheTurretGamesAndFillsTheGridRoomSlots) {
   BootTestBed bed;
   for (const char* name : {"MiniGame9Dialog", "MiniGame64Dialog", "MiniGame64StartDialog"})
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
@@ -29,7 +30,12 @@ TEST(GridRoomWiringTest, TheStartUpRegistersMiniGameNineAndFeedsTheGridRoomsBatt
   EXPECT_TRUE(std::dynamic_pointer_cast<minigame::MiniGame9Monster>(makeMonster()));
   const modes::ModeServices& m = modes::ModeServices::Get();
   EXPECT_TRUE(m.evilGameId && m.evilCurLevel && m.evilHeroInfos);
+}
 
+// The grid room's battle setting (type 9) sees the mode's game id, level and line-up through
+// the battle settings the modes install, with a logged-in player of the local server.
+TEST(GridRoomWiringTest, TheGridRoomsBattleSettingReadsTheModesState) {
+  player::PlayerTestBed bed({"testdata/server/minigame.json"});
   modes::InstallModeSlots();
   InstallGridRoom();
   bed.LogIn("t-ann");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/bullet/MathHelper.h"
+#include "battle/units/CameraSystem.h"
 #include "camp/scene/ClickableObjectMgr.h"
 #include "camp/scene/ModelHelper.h"
 #include "config/ClientParameterTable.h"
@@ -343,8 +344,8 @@ void EvilInputSystem::UpdateCameraMoveSmooth(float deltaTime) {
   if (!_smoothCamera) return;
   Vector3 target;
   EvilHelper::ClampPositionToBounds(camera, me.Position, camera.GetExt(), target);
-  const float x = EvilHelper::SmoothDamp(camera.position.x, target.x, _velocityX, kSmoothTime, deltaTime);
-  const float y = EvilHelper::SmoothDamp(camera.position.y, target.y, _velocityY, kSmoothTime, deltaTime);
+  const float x = battle::CameraHelper::SmoothDamp(camera.position.x, target.x, _velocityX, kSmoothTime, deltaTime);
+  const float y = battle::CameraHelper::SmoothDamp(camera.position.y, target.y, _velocityY, kSmoothTime, deltaTime);
   const float dx = x - target.x;
   const float dy = y - target.y;
   if (dx * dx + dy * dy + target.z * target.z >= 0.1f) {

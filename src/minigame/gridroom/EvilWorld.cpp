@@ -116,23 +116,6 @@ platform::Vector2 EvilHelper::Param2(const std::vector<float>& values, platform:
   return values.size() >= 2 ? platform::Vector2(values[0], values[1]) : fallback;
 }
 
-float EvilHelper::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * deltaTime;
-  const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float change = current - target;
-  const float temp = (velocity + omega * change) * deltaTime;
-  velocity = (velocity - omega * temp) * exp;
-  float output = target + (change + temp) * exp;
-  // No overshoot past the target.
-  if ((target - current > 0.0f) == (output > target)) {
-    output = target;
-    velocity = deltaTime > 0 ? (output - target) / deltaTime : 0.0f;
-  }
-  return output;
-}
-
 EvilWorld::EvilWorld(std::int32_t id)
     : worldID(id), sceneObjs(500, [](Actor& a) { a.Reset(); }), agents(kMaxAgents, [](AgentEntity& a) { a.Reset(); }) {
   loadBattleTables = [] { data::TableHelper::LoadTables(config::ClientParameterTable::BattleTables).Forget(); };

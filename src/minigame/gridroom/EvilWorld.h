@@ -86,8 +86,6 @@ struct EvilHelper {
   static bool IsCatalogueRes(const std::string& res);
   // The client parameter's first two values, or the fallback when it has fewer.
   static platform::Vector2 Param2(const std::vector<float>& values, platform::Vector2 fallback);
-  // A critically damped approach to `target` over about `smoothTime` seconds.
-  static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 };
 
 class Joystick;
