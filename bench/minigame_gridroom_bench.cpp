@@ -16,6 +16,9 @@
 #include "gridlib/Grid.h"
 #include "minigame/gridroom/EvilSystems.h"
 #include "minigame/gridroom/EvilWorld.h"
+#include "platform/engine/DeviceClock.h"
+#include "platform/engine/KeyValueStore.h"
+#include "platform/engine/Player.h"
 
 namespace {
 
@@ -75,6 +78,11 @@ void Rewind(minigame::EvilWorld& world, minigame::Actor& actor) {
 
 void BM_GridRoomFrame(benchmark::State& state) {
   const bool battlePrepare = state.range(0) == 1;
+  // The engine on a manual clock (the analytics of the mode's events run on its task loop).
+  platform::PlayerOptions options;
+  options.clock = std::make_unique<platform::ManualDeviceClock>();
+  options.store = platform::MakeMemoryKeyValueStore();
+  platform::Player player(std::move(options));
   minigame::EvilWorld world(0);
   world.loadBattleTables = [] {};
   world.enterBattle = [](std::int32_t) {};
