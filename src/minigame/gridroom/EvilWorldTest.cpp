@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "minigame/gridroom/GridRoomTestKit.h"
+#include "platform/engine/GameObject.h"
 
 namespace minigame {
 namespace test_evilworld {
@@ -265,6 +266,38 @@ TEST_F(EvilWorldTest, UnusableFilesAndContentAreLoggedAndTheWorldStaysSound) {
     match.RunUntil(14);
     EXPECT_FLOAT_EQ(match.Agent(2).Position.x, start.x);
   }
+}
+
+TEST_F(EvilWorldTest, TheManagerBuildsSystemsPerWorldAndStartsThemOnce) {
+  gridroomkit::EnsureModelManager();
+  EvilManager* mgr = EvilManager::CreateInScene();
+  auto world = std::make_shared<EvilWorld>(0);
+  ASSERT_TRUE(world->LoadGrid(RoomMap::Row(2).File()));
+  world->Init({"y", "b"});
+  mgr->SetWorld(world);
+  EvilSystem* first = mgr->systems();
+  ASSERT_TRUE(first);
+  mgr->SetWorld(world);
+  EXPECT_EQ(mgr->systems(), first);  // the same world keeps its systems
+
+  mgr->SetEnable(true);
+  EXPECT_TRUE(mgr->show());
+  EXPECT_TRUE(mgr->GetGameObject().ActiveSelf());
+  bed_.Loop().StepFrames(2);
+  Actor& room = world->sceneObjs.Ref(0);
+  EXPECT_TRUE(room.Obj);
+  EXPECT_FALSE(room.IsDirty(ActorDirtyFlag::Res));
+  mgr->SetEnable(true);  // shown already: no second start (it would mark every actor again)
+  EXPECT_FALSE(room.IsDirty(ActorDirtyFlag::Res));
+
+  mgr->SetEnable(false);
+  EXPECT_FALSE(mgr->show());
+  EXPECT_FALSE(room.Obj);
+  EXPECT_EQ(world->Stage, EvilGameStage::None);
+
+  mgr->SetWorld(std::make_shared<EvilWorld>(1));
+  EXPECT_NE(mgr->world(), world);
+  platform::Object::Destroy(&mgr->GetGameObject());
 }
 
 TEST(EvilHelperTest, CatalogueResourcesOnly) {
