@@ -26,6 +26,7 @@
 #include "data/TableManager.h"
 #include "game/ActivityRoadWiring.h"
 #include "game/ActivityWiring.h"
+#include "game/GridRoomWiring.h"
 #include "game/MiniGameWiring.h"
 #include "game/ArcadeGamesWiring.h"
 #include "game/BabelTowerWiring.h"
@@ -234,6 +235,7 @@ void GameStartup::Install() {
   InstallSummonShop();   // summoning, shops, sign-in, pop-up gifts and the purchase dialogs
   InstallMiniGame();     // the mini-game progress node, its events, level choice and the tutorial-game entry
   InstallArcadeGames();  // the block hop game and the gravity snake's dialogs and item classes
+  InstallGridRoom();     // mini-game 9 and the grid room's battle setting state
   InstallCashStore();    // month cards, the cash store's red dots and the daily offers
   InstallBattlePass();   // the pass and season rules' slots, and the pass answers of the red dots and feature entries
   detail_GameStartup::RowCache().clear();

@@ -996,6 +996,14 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("home::BuffSelectServices", s, openOneKeyStudy);
   }
   HOOK("home::BuildingViewHelper::openBuffSelect", home::BuildingViewHelper::openBuffSelect);
+  // ---- the grid room: the battle setting's view of the mode ----
+  {
+    auto& s = modes::ModeServices::Get();
+    SLOT("modes::ModeServices", s, evilGameId);
+    SLOT("modes::ModeServices", s, evilCurLevel);
+    SLOT("modes::ModeServices", s, evilHeroInfos);
+    SLOT("modes::ModeServices", s, openEvilMainDialog);
+  }
   return out;
 }
 

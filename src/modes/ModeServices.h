@@ -152,6 +152,14 @@ struct ModeServices {
   // settings' InGuideGameMode. Empty: false.
   std::function<bool()> inGuideGameMode;
 
+  // ---- The grid room ----
+  // EvilMainHelper's GameId, CurLevel and heroInfos (the final battle's heroes; none when absent),
+  // and the opening of EvilMainDialog. Empty: 0, 0, none, nothing opens.
+  std::function<std::int32_t()> evilGameId;
+  std::function<std::int32_t()> evilCurLevel;
+  std::function<const std::vector<pbproto::HeroInfo>*()> evilHeroInfos;
+  std::function<void()> openEvilMainDialog;
+
   static ModeServices& Get();
   // Empties every slot (tests).
   static void Reset() { Get() = ModeServices{}; }

@@ -107,6 +107,21 @@ class ModeBattleSettingServices final : public battle::BattleSettingServices {
     const auto& inGuide = ModeServices::Get().inGuideGameMode;
     return inGuide && inGuide();
   }
+  std::int32_t GetEvilGameId() override {
+    const auto& get = ModeServices::Get().evilGameId;
+    return get ? get() : 0;
+  }
+  std::int32_t GetEvilCurLevel() override {
+    const auto& get = ModeServices::Get().evilCurLevel;
+    return get ? get() : 0;
+  }
+  const std::vector<pbproto::HeroInfo>* GetEvilHeroInfos() override {
+    const auto& get = ModeServices::Get().evilHeroInfos;
+    return get ? get() : nullptr;
+  }
+  void OpenEvilMainDialog() override {
+    if (const auto& open = ModeServices::Get().openEvilMainDialog) open();
+  }
   void SendHeroRequest(const pbproto::HeroSeatSetRequest& request) override {
     if (core::GameAgentBase* a = core::GameAgentBase::Default()) a->Get<hero::HeroData>().SendReq(request);
   }

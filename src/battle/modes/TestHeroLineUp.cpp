@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "config/ActivityHero.h"
+#include "config/EvilHero.h"
 #include "config/MiniGame74Hero.h"
 #include "core/Log.h"
 #include "net/messages/hero.pb.h"
@@ -63,6 +64,9 @@ pbproto::HeroInfo TestHeroLineUp::GetTestHeroInfo(const config::MiniGame74Hero& 
   return detail_TestHeroLineUp::HeroOf(row);
 }
 pbproto::HeroInfo TestHeroLineUp::GetTestHeroInfo(const config::ActivityHero& row) {
+  return detail_TestHeroLineUp::HeroOf(row);
+}
+pbproto::HeroInfo TestHeroLineUp::GetTestHeroInfo(const config::EvilHero& row) {
   return detail_TestHeroLineUp::HeroOf(row);
 }
 

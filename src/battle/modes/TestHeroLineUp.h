@@ -19,6 +19,7 @@ class HeroInfo;
 
 namespace config {
 class ActivityHero;
+class EvilHero;
 class MiniGame74Hero;
 }  // namespace config
 
@@ -29,6 +30,7 @@ struct TestHeroLineUp {
   // one attribute entry per attribute the row's columns carry, by attribute id.
   static pbproto::HeroInfo GetTestHeroInfo(const config::MiniGame74Hero& row);
   static pbproto::HeroInfo GetTestHeroInfo(const config::ActivityHero& row);
+  static pbproto::HeroInfo GetTestHeroInfo(const config::EvilHero& row);
   // The row of the `seat`-th MainHero row (seats count from 1), or none.
   static const config::MiniGame74Hero* MainHeroAtSeat(const std::vector<const config::MiniGame74Hero*>& rows,
                                                       std::int32_t seat);

@@ -98,4 +98,13 @@ std::vector<std::string> MiniGameTestBed::MiniGameEvents() const {
   return out;
 }
 
+std::vector<int> MiniGameTestBed::EvilStates() const {
+  std::vector<int> out;
+  for (const auto& e : sdk_.tracking->EventsNamed("mini_game_evil")) {
+    const auto it = e.properties.find("operate_state");
+    out.push_back(it != e.properties.end() && it->is_number() ? it->get<int>() : -1);
+  }
+  return out;
+}
+
 }  // namespace minigame

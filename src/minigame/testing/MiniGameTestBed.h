@@ -58,6 +58,8 @@ class MiniGameTestBed {
   sdk::SdkTestBed& Sdk() { return sdk_; }
   // The "mini_game" events as "game_id,level,state".
   std::vector<std::string> MiniGameEvents() const;
+  // The "mini_game_evil" events as their operate_state values, in order.
+  std::vector<int> EvilStates() const;
 
   template <class T>
   std::vector<T> Sent(std::string_view name) {

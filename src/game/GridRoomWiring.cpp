@@ -1,0 +1,27 @@
+#include "game/GridRoomWiring.h"
+
+#include "game/DialogRegistry.h"
+#include "minigame/gridroom/EvilMainHelper.h"
+#include "minigame/turrets/MiniGame64Dialog.h"
+#include "minigame/turrets/MiniGame9Dialog.h"
+#include "modes/ModeServices.h"
+#include "ui/UIDialogManager.h"
+
+namespace game {
+
+void InstallGridRoom() {
+  using minigame::EvilMainHelper;
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame9Dialog>("MiniGame9Dialog"));
+  minigame::MiniGame9Dialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame64Dialog>("MiniGame64Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame64StartDialog>("MiniGame64StartDialog"));
+  minigame::MiniGame64Dialog::RegisterItems();
+
+  // The grid room's battle setting (type 9) reads the mode's state through these.
+  modes::ModeServices& m = modes::ModeServices::Get();
+  m.evilGameId = [] { return EvilMainHelper::GameId; };
+  m.evilCurLevel = [] { return EvilMainHelper::CurLevel; };
+  m.evilHeroInfos = [] { return &EvilMainHelper::heroInfos; };
+}
+
+}  // namespace game

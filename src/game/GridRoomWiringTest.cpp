@@ -1,0 +1,64 @@
+#include "game/GridRoomWiring.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/modes/BattleSetting.h"
+#include "battle/modes/BattleSettingServices.h"
+#include "core/GameAgent.h"
+#include "game/DialogRegistry.h"
+#include "game/testing/BootTestBed.h"
+#include "minigame/gridroom/EvilMainHelper.h"
+#include "minigame/turrets/MiniGame9Dialog.h"
+#include "modes/ModeServices.h"
+#include "modes/ModesModule.h"
+#include "net/messages/battle.pb.h"
+#include "net/messages/hero.pb.h"
+#include "platform/uitk/UIObjectFactory.h"
+#include "player/testing/PlayerTestBed.h"
+
+namespace game {
+namespace {
+
+// Through the real start-up: the games are registered with their package items, and the grid
+// room's slots are filled.
+TEST(GridRoomWiringTest, TheStartUpRegistersTheTurretGamesAndFillsTheGridRoomSlots) {
+  BootTestBed bed;
+  for (const char* name : {"MiniGame9Dialog", "MiniGame64Dialog", "MiniGame64StartDialog"})
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  const auto makeMonster = platform::UIObjectFactory::GetPackageItemExtension(minigame::MiniGame9Monster::kUrl);
+  ASSERT_TRUE(makeMonster);
+  EXPECT_TRUE(std::dynamic_pointer_cast<minigame::MiniGame9Monster>(makeMonster()));
+  const modes::ModeServices& m = modes::ModeServices::Get();
+  EXPECT_TRUE(m.evilGameId && m.evilCurLevel && m.evilHeroInfos);
+}
+
+// The grid room's battle setting (type 9) sees the mode's game id, level and line-up through
+// the battle settings the modes install, with a logged-in player of the local server.
+TEST(GridRoomWiringTest, TheGridRoomsBattleSettingReadsTheModesState) {
+  player::PlayerTestBed bed({"testdata/server/minigame.json"});
+  modes::InstallModeSlots();
+  InstallGridRoom();
+  bed.LogIn("t-ann");
+  minigame::EvilMainHelper::GameId = 65;
+  minigame::EvilMainHelper::CurLevel = 3;
+  pbproto::HeroInfo hero;
+  hero.HeroUid = "h1";
+  hero.HeroID = 101;
+  minigame::EvilMainHelper::SetHeroInfo({hero, pbproto::HeroInfo{}});
+  battle::BattleSettingServices& services = battle::BattleSettingServices::Current();
+  EXPECT_EQ(services.GetEvilGameId(), 65);
+  EXPECT_EQ(services.GetEvilCurLevel(), 3);
+  ASSERT_EQ(services.GetEvilHeroInfos(), &minigame::EvilMainHelper::heroInfos);
+  battle::BattleSetting& setting = battle::BattleSetting::GetSetting(pbproto::BattleType::BattleEvil);
+  const auto seated = setting.GetSeatedHeroes(core::GameAgent::Default(), 0);
+  ASSERT_EQ(seated.size(), 2u);
+  EXPECT_EQ(seated[0]->HeroUid, "h1");
+
+  minigame::EvilMainHelper::GameId = 0;
+  minigame::EvilMainHelper::CurLevel = 0;
+  minigame::EvilMainHelper::SetHeroInfo({});
+  battle::BattleSettingServices::Install(nullptr);
+}
+
+}  // namespace
+}  // namespace game

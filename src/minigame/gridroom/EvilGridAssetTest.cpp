@@ -1,0 +1,82 @@
+// The grid room's map file through the asset catalogue: failures retried with a doubling wait,
+// a bounded number of times, then nothing and a tip.
+#include "minigame/gridroom/EvilGridAsset.h"
+
+#include <gtest/gtest.h>
+
+#include "minigame/gridroom/GridRoomTestKit.h"
+#include "platform/assets/AssetManager.h"
+
+namespace minigame {
+namespace test_evilgridasset {
+
+// The load's answer and its end, written by a task that outlives no local.
+platform::Task<> LoadInto(std::optional<std::vector<std::uint8_t>>* out, bool* done, platform::CancellationToken token) {
+  *out = co_await EvilGridAsset::Load(token);
+  *done = true;
+}
+
+class EvilGridAssetTest : public ::testing::Test {
+ protected:
+  void SetUp() override { bytes_ = gridroomkit::RoomMap::Row(2).File(); }
+  void Register() {
+    platform::AssetManager::Current().RegisterRawFile(EvilGridAsset::kAddress, std::string(bytes_.begin(), bytes_.end()));
+  }
+  // Runs the load to its end, the file appearing in the catalogue after `appearsAt` seconds
+  // (never when negative); the seconds it took.
+  double Run(std::optional<std::vector<std::uint8_t>>& out, double appearsAt = -1, platform::CancellationToken token = {}) {
+    bool done = false;
+    LoadInto(&out, &done, token).Forget();
+    double t = 0;
+    while (!done && t < 30) {
+      if (appearsAt >= 0 && t >= appearsAt - 1e-9 && t < appearsAt + 0.05 - 1e-9) Register();
+      bed_.Loop().Player().Step(0.05);
+      t += 0.05;
+    }
+    EXPECT_TRUE(done);
+    return t;
+  }
+  MiniGameTestBed bed_;
+  std::vector<std::uint8_t> bytes_;
+};
+
+TEST_F(EvilGridAssetTest, FailuresAreRetriedWithADoublingWaitThenGivenUp) {
+  struct Case {
+    const char* what;
+    double appearsAt;
+    bool loaded;
+    double minSeconds, maxSeconds;
+  };
+  const Case cases[] = {
+      {"never there: four waits, then nothing", -1, false, 7.45, 7.8},
+      {"there after 1.2 s: found after the waits of 0.5 s and 1 s", 1.2, true, 1.45, 1.7},
+      {"there: the first load", -1, true, 0, 0.1},
+  };
+  for (const Case& c : cases) {
+    std::optional<std::vector<std::uint8_t>> out;
+    const double took = Run(out, c.appearsAt);
+    EXPECT_EQ(out.has_value(), c.loaded) << c.what;
+    if (out) {
+      EXPECT_EQ(*out, bytes_) << c.what;
+    }
+    EXPECT_GE(took, c.minSeconds) << c.what;
+    EXPECT_LE(took, c.maxSeconds) << c.what;
+  }
+  // The loaded bytes are a map the world reads.
+  std::optional<std::vector<std::uint8_t>> out;
+  Run(out);
+  ASSERT_TRUE(out);
+  EvilWorld world(0);
+  EXPECT_TRUE(world.LoadGrid(*out));
+}
+
+TEST_F(EvilGridAssetTest, ACancelledLoadEndsWithNothing) {
+  platform::CancellationTokenSource source;
+  source.Cancel();
+  std::optional<std::vector<std::uint8_t>> out;
+  Run(out, 0.5, source.Token());
+  EXPECT_FALSE(out);
+}
+
+}  // namespace test_evilgridasset
+}  // namespace minigame
