@@ -39,6 +39,7 @@
 #include "game/BattleExperienceWiring.h"
 #include "game/ModeScreensWiring.h"
 #include "game/CampSceneWiring.h"
+#include "game/CampMarchWiring.h"
 #include "game/CampScreensWiring.h"
 #include "game/CampWiring.h"
 #include "game/CommerceWiring.h"
@@ -195,6 +196,7 @@ void GameStartup::Install() {
   CampWiring::Install();       // the camp nodes, and the opening and camp facts the home screens and world map read
   CampSceneWiring::Install();  // the camp rules' base-scene effects
   CampScreensWiring::Install();  // the camp building screens and the speed-up tip
+  CampMarchWiring::Install();  // the main city, queue, hospital and soldier list screens
   view::SceneSwitchHooks::clearFeatureEntries = [] { unlock::SysFuncHelper::ClearALL(); };
   detail_GameStartup::FillTableServices();
   sdk::SessionBridge::Install();
