@@ -13,6 +13,7 @@
 #include "camp/testing/CampTestBed.h"
 #include "config/CampHospitalLevelTable.h"
 #include "config/CampSoldierLevelTable.h"
+#include "core/GameAgentBase.h"
 #include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"

@@ -101,6 +101,10 @@ platform::Task<bool> SlgBMsgBoardDialog::WaitReady() {
 
 void SlgBMsgBoardDialog::OnCreate(const Args& args) {
   UIDialog::OnCreate(args);
+  ResetToOwnBoard();
+}
+
+void SlgBMsgBoardDialog::ResetToOwnBoard() {
   core::GameAgentBase* agent = ScreenAgent();
   _uid = agent ? agent->Get<player::PlayerData>().GetPlayerUID() : std::string();
   _otherClanUid.clear();
@@ -111,6 +115,8 @@ void SlgBMsgBoardDialog::ReOpen(const Args&) { RefreshAnnouncement(); }
 
 void SlgBMsgBoardDialog::InitComponent() {
   UIDialog::InitComponent();
+  // Opened without an argument the screen shows the player's own board.
+  if (_uid.empty()) ResetToOwnBoard();
   if (_list) {
     _list->SetItemRenderer([this](int index, platform::GObject* row) {
       core::GameAgentBase* agent = ScreenAgent();

@@ -91,6 +91,7 @@ class SlgBMsgBoardDialog : public ui::UIDialog {
   std::int32_t _type = 1;
 
  private:
+  void ResetToOwnBoard();
   void OpenWriteDialog();
   std::map<platform::GObject*, std::shared_ptr<FriendMessage>> rows_;
 };

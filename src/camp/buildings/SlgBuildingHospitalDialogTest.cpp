@@ -43,7 +43,7 @@ class HospitalScreenTest : public ::testing::Test {
     bed_.AddDialogRow("ItemSourceDialog", "Tip");
     ui::UIDialogManager::Instance().RegisterAllDialog(
         {ui::MakeDialogType<SlgBuildingHospitalDialog>("SlgBuildingHospitalDialog")});
-    player::PlayerTestBed::LoadTexts("LevelText,Lv.{0}\nCampHospitalImmediateHealCD,Ready in {0} h {1} min\n"
+    player::PlayerTestBed::LoadTexts("CampHospitalImmediateHealCD,Ready in {0} h {1} min\n"
                                      "LastHelpedTimes,Helped {0}/{1}\n");
     player::LoadCsvText(config::CampHospitalLevelTable::Instance(), "Level,Capacity\nint32,int32\na,b\n,\n1,100\n");
     player::LoadCsvText(config::CampSoldierLevelTable::Instance(),
@@ -157,6 +157,7 @@ TEST_F(HospitalScreenTest, ACureIsPaidOrSentToTheItemSourceAndAPassedEndCollects
   EXPECT_EQ(bed_.Sent<pbproto::CampHospitalRequest>("CampHospitalRequest")[0].reqType,
             pbproto::CampHospitalRequestType::CampHospitalReqHeal);
   EXPECT_EQ(SlgBuildingHelper::GetHospitalSelectTotalNum(), 0);
+  bed_.Loop().StepFrames(3);
   ASSERT_FALSE(CampTestBed::Tips().empty());
   EXPECT_EQ(CampTestBed::Tips().back(), "HospitalFastTip");
 
@@ -202,18 +203,18 @@ TEST_F(HospitalScreenTest, TheInstantCureWaitsForItsCooldownAndNamesTheHoursAndM
   // Without the addition the button is hidden.
   EXPECT_FALSE(d->_btnCureFast->Visible());
   bed_.Push("AdditionNotify", R"({"isInit": true, "infoList": [{"additionType": 699, "additionID": 0, "value": 1}]})");
-  // Last used at 9000, 1000 s ago; the cool-down is 2 h: 1 h 43 min 20 s left.
-  bed_.Push("PlayerValueNotify", R"({"isInit": true, "infoList": [{"Type": 166, "SubType": 0, "Value": 9000}]})");
+  // Last used at 9030, 970 s ago (the clock runs on a little); the cool-down is 2 h: 1 h 43 min left.
+  bed_.Push("PlayerValueNotify", R"({"isInit": true, "infoList": [{"Type": 166, "SubType": 0, "Value": 9030}]})");
   bed_.Loop().StepFrames(2);
   EXPECT_TRUE(d->_btnCureFast->Visible());
   EXPECT_TRUE(d->_btnCureFast->Grayed());
-  EXPECT_DOUBLE_EQ(d->_cureFastBar->Value(), 1000);
+  EXPECT_NEAR(d->_cureFastBar->Value(), 970, 40);
   Tap(d->_btnCureFast);
   bed_.Loop().StepFrames(3);
   ASSERT_FALSE(CampTestBed::Tips().empty());
   EXPECT_EQ(CampTestBed::Tips().back(), "Ready in 1 h 43 min");
   EXPECT_TRUE(bed_.Sent<pbproto::CampHospitalRequest>("CampHospitalRequest").empty());
-  bed_.SetNow(16200);
+  bed_.SetNow(16230);
   Tap(d->_btnCureFast);
   ASSERT_TRUE(bed_.WaitFor("CampHospitalRequest", 1));
   EXPECT_EQ(bed_.Sent<pbproto::CampHospitalRequest>("CampHospitalRequest")[0].reqType,

@@ -216,6 +216,8 @@ void SlgMainCityDialog::OnUpdate() {
 }
 
 void SlgMainCityDialog::Show() {
+  // Opened without an argument (or with one below 1): the main city.
+  if (_campId < 1) _campId = data::ClientParameterFields::SlgMainCityId;
   core::GameAgentBase* agent = ScreenAgent();
   if (!agent) return;
   const std::int32_t level = SlgBuildingHelper::GetCampLevel(_campId);

@@ -60,7 +60,8 @@ class MainCityTest : public ::testing::Test {
          ui::MakeDialogType<CampTestUpgradeTip>("SlgUpgradeDialog"),
          ui::MakeDialogType<RecordingLearningDialog>("SlgBuildingWarCollegeLearningDialog")});
     player::PlayerTestBed::LoadTexts(
-        "LevelText,Lv.{0}\nBuyMainCityUnlockTip,Unlock for {0}\nBuyCommonTitle,Buy\n"
+        "SlgMainCitySeasonUnlock,Opens in season {0}\nSlgMainCityPayUnlock,Buy for {0}\n"
+        "SlgMainCityStudyUnlock,Needs research\nBuyMainCityUnlockTip,Unlock for {0}\nBuyCommonTitle,Buy\n"
         "SlgQueueLevelUpTip,Building {0}\nSlgQueueLockTip,Research {0} to {1}\nSlgWaitQueueLevelUpTip,Waiting {0}\n");
     player::LoadCsvText(config::CampAcademySkillTable::Instance(),
                         "ID,Level,Name,Label,Icon\nint32,int32,string,AcademySkillLabelType,string\na,b,c,d,e\n,,,,\n"

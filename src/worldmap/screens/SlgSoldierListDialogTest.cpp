@@ -47,8 +47,7 @@ class SoldierListTest : public ::testing::Test {
     ui::UIDialogManager::Instance().RegisterAllDialog(
         {ui::MakeDialogType<SlgSoldierListDialog>("SlgSoldierListDialog"),
          ui::MakeDialogType<SlgOtherSoldierListDialog>("SlgOtherSoldierListDialog")});
-    player::PlayerTestBed::LoadTexts("LevelText,Lv.{0}\n");
-    player::LoadCsvText(config::CampSoldierLevelTable::Instance(),
+        player::LoadCsvText(config::CampSoldierLevelTable::Instance(),
                         "Level,Name,QuaId,Icon\nint32,string,int32,string\na,b,c,d\n,,,\n"
                         "1,Pup,0,ui://b/1\n2,Wolf,1,ui://b/2\n3,Bear,2,ui://b/3\n4,Drake,3,ui://b/4\n");
   }
