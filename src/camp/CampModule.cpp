@@ -7,6 +7,7 @@
 #include "camp/buildings/SlgBHospitalData.h"
 #include "camp/buildings/SlgBLevelData.h"
 #include "camp/buildings/SlgBMainCityData.h"
+#include "camp/buildings/SlgBMsgBoardData.h"
 #include "camp/buildings/SlgBPartData.h"
 #include "camp/buildings/SlgBSumData.h"
 #include "camp/buildings/SlgBTownGateData.h"
@@ -34,7 +35,8 @@ void RegisterCampModule(core::AgentModule& module) {
       .AddNode<SlgBTownGateData>()
       .AddNode<SlgBWarCollegeData>()
       .AddNode<SlgCampSkinData>()
-      .AddNode<SlgBBuffData>();
+      .AddNode<SlgBBuffData>()
+      .AddNode<SlgBMsgBoardData>();
 }
 
 }  // namespace camp

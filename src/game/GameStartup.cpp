@@ -42,6 +42,7 @@
 #include "game/BattleExperienceWiring.h"
 #include "game/ModeScreensWiring.h"
 #include "game/CampSceneWiring.h"
+#include "game/CampMarchWiring.h"
 #include "game/CampScreensWiring.h"
 #include "game/CampWiring.h"
 #include "game/CommerceWiring.h"
@@ -199,6 +200,7 @@ void GameStartup::Install() {
   CampSceneWiring::Install();  // the camp rules' base-scene effects
   CampScreensWiring::Install();  // the camp building screens and the speed-up tip
   RankBuildingWiring::Install();  // the rank and building screens
+  CampMarchWiring::Install();  // the main city, queue, hospital and soldier list screens
   view::SceneSwitchHooks::clearFeatureEntries = [] { unlock::SysFuncHelper::ClearALL(); };
   detail_GameStartup::FillTableServices();
   sdk::SessionBridge::Install();

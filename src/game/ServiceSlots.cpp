@@ -1004,6 +1004,15 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("modes::ModeServices", s, evilHeroInfos);
     SLOT("modes::ModeServices", s, openEvilMainDialog);
   }
+  // ---- the camp screens: the queue purchase and the hospital's event-feed mark ----
+  {
+    auto& s = camp::CampServices::Get();
+    SLOT("camp::CampServices", s, makePay);
+    SLOT("camp::CampServices", s, viewHospitalFeed);
+    SLOT("camp::CampServices", s, isFriend);
+    SLOT("camp::CampServices", s, assignDecorationHead);
+    SLOT("camp::CampServices", s, assignCoachTips);
+  }
   return out;
 }
 

@@ -79,6 +79,23 @@ struct CampServices {
   std::function<void(platform::GObject& ticker)> showLobbyChat;
   std::function<void()> checkPopGift;
 
+  // Starts the cash purchase of a pay store's goods (PayHelper.MakePay with PayDefault); the
+  // purchases live above the camp. Empty: nothing is bought.
+  std::function<void(const std::string& goodsId)> makePay;
+
+  // Marks the event feed's hospital entry read (InfoFlowHelper.ViewHospital). Empty: nothing marked.
+  std::function<void()> viewHospitalFeed;
+
+  // The player's friends (FriendsData.IsFriend); empty: nobody is a friend.
+  std::function<bool(const std::string& uid)> isFriend;
+  // Shows a player's head from its decoration value in a head control (UnitHead.Assign(decoration,
+  // true)). Empty: the head stays as it is.
+  std::function<void(platform::GObject* head, const std::string& decoration)> assignDecorationHead;
+
+  // The march team's detail tip of the base scene (SlgBuildingCoachTips.Assign(campId)) in its
+  // control. Empty: the tip stays as it is.
+  std::function<void(platform::GObject* tips, std::int32_t campId)> assignCoachTips;
+
   static CampServices& Get();
   // Empties every slot (tests).
   static void Reset() { Get() = CampServices{}; }

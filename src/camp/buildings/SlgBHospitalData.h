@@ -39,6 +39,10 @@ class SlgBHospitalData : public core::GameDataNode, public core::IPreloadNode {
   // Every wounded level selected in full.
   void SelectAll();
 
+  // Empties the healing list until the next push: the screen collecting a finished cure shows
+  // nothing in cure meanwhile.
+  void ClearHealing() { _soldiersHealing.clear(); }
+
   void OnCampHospitalNotify(const pbproto::CampHospitalNotify& msg);
   void OnReset() override;
 

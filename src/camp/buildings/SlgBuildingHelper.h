@@ -340,6 +340,8 @@ class SlgBuildingHelper {
   static std::pair<std::int32_t, std::int64_t> GetHealItem();
   static std::int64_t GetHealTotalMilliseconds();
   static bool CanHospitalHelp();
+  // The helps a cure may receive: the help addition 4 (whole) plus HelpTreatTimes.
+  static std::int32_t GetTreatHelpedTimes();
   static std::int32_t GetHospitalState();
   static std::int32_t GetHospitalBuildingState();
   static std::int32_t GetHospitalBubbleState(std::int32_t& bubbleType);

@@ -186,9 +186,13 @@ bool SlgBuildingHelper::CanHospitalHelp() {
   if (!services.hadFriendOrClan || !services.hadFriendOrClan()) return false;
   if (!config::CampHospitalLevelTable::Instance().Get(GetCampLevel(GetHospitalId()))) return false;
   const std::int32_t helped = services.helpedTimes ? services.helpedTimes(pbproto::HelpType::HelpHospital) : 0;
-  const std::int32_t max = static_cast<std::int32_t>(HospitalAddition(pbproto::AdditionType::AdditionSlgHelp, 4)) +
-                           config::ParameterTable::HelpTreatTimes;
+  const std::int32_t max = GetTreatHelpedTimes();
   return max > 0 && helped < max;
+}
+
+std::int32_t SlgBuildingHelper::GetTreatHelpedTimes() {
+  return static_cast<std::int32_t>(HospitalAddition(pbproto::AdditionType::AdditionSlgHelp, 4)) +
+         config::ParameterTable::HelpTreatTimes;
 }
 
 std::int32_t SlgBuildingHelper::GetHospitalState() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "camp/CampModule.h"
@@ -204,6 +205,12 @@ void CampTestBed::AddUpgradeScreenPackage() {
   tipWidget.children = {sub("mainItem", "UpHead"), list("attrList")};
   tip.children = {tipWidget};
   pkg->AddComponentDesc("UpTip", tip);
+}
+
+void CampTestBed::AddPackageFile(const std::string& file) {
+  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
+  const auto pkg = platform::UIPackage::AddPackageFromFile(std::string(dir ? dir : ".") + "/testdata/ui/" + file);
+  ASSERT_NE(pkg, nullptr) << file;
 }
 
 ui::UITemplateRow& CampTestBed::AddDialogRow(const std::string& name, const std::string& component,

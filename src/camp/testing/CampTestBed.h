@@ -58,6 +58,21 @@ class CampTestMsgBox : public ui::UIDialog, public ui::IMsgDialog {
   static inline std::function<void()> onOk;
 };
 
+// The notice box as the camp screens' tests press it: its title, text and OK action.
+class CampTestNoticeBox : public ui::UIDialog, public ui::INoticeDialog {
+ public:
+  std::string BindClassName() const override { return "NoticeDialog"; }
+  void Setup(const std::string& title, const std::string& content, bool, std::function<void()> ok,
+             std::function<void()>, std::function<void(bool)>) override {
+    titles.push_back(title);
+    contents.push_back(content);
+    onOk = std::move(ok);
+  }
+  static inline std::vector<std::string> titles;
+  static inline std::vector<std::string> contents;
+  static inline std::function<void()> onOk;
+};
+
 class CampTestBed {
  public:
   explicit CampTestBed(std::vector<std::string> scripts = {"testdata/server/camp.json"});
@@ -98,6 +113,8 @@ class CampTestBed {
   // attrList, costList), "UpPanel" (widget with mainItem and attrList, widget2 with limit) and
   // "UpTip" (controller wait; widget with mainItem and attrList).
   static void AddUpgradeScreenPackage();
+  // Loads a package description of testdata/ui/ (for example "Slb_MainCity.json").
+  static void AddPackageFile(const std::string& file);
   // A UITemplate row for a dialog of the "CampTest" package (its component is added by the caller).
   ui::UITemplateRow& AddDialogRow(const std::string& name, const std::string& component,
                     ui::DialogLayer layer = ui::DialogLayer::Popop);

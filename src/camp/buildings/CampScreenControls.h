@@ -1,0 +1,34 @@
+// Small control helpers the camp and map screens share: a controller page chosen only when the
+// controller exists and has it, the agent the screens act for, and the wrapper of a list cell made
+// on its first drawing and kept with the screen.
+//
+//   camp::SelectPage(_state, locked ? 3 : 0);
+//   camp::CellWrapper(cells_, item).Assign(...);
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "core/GameAgentBase.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GObject.h"
+
+namespace camp {
+
+inline void SelectPage(platform::Controller* c, int page) {
+  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
+}
+
+inline core::GameAgentBase* ScreenAgent() { return core::GameAgentBase::Default(); }
+
+template <class W>
+W& CellWrapper(std::map<platform::GObject*, std::shared_ptr<W>>& cells, platform::GObject* cell) {
+  auto& slot = cells[cell];
+  if (!slot) {
+    slot = std::make_shared<W>();
+    slot->SetPayload(cell);
+  }
+  return *slot;
+}
+
+}  // namespace camp

@@ -1,0 +1,97 @@
+#include "game/CampMarchWiring.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "camp/buildings/BeastItem.h"
+#include "camp/buildings/CampDialogs.h"
+#include "camp/buildings/CampServices.h"
+#include "camp/buildings/SlgBMsgBoardData.h"
+#include "camp/buildings/SlgBuildingHospitalDialog.h"
+#include "camp/buildings/UnitSlgLimitItem.h"
+#include "camp/testing/CampTestBed.h"
+#include "config/CampHospitalLevelTable.h"
+#include "config/CampSoldierLevelTable.h"
+#include "core/GameAgentBase.h"
+#include "core/testing/LogCapture.h"
+#include "game/DialogRegistry.h"
+#include "game/testing/BootTestBed.h"
+#include "modes/lineup/TeamScreenServices.h"
+#include "net/messages/camphospital.pb.h"
+#include "platform/uitk/UIPackage.h"
+#include "player/PlayerDetailData.h"
+#include "player/testing/PlayerTestBed.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+
+namespace game {
+namespace {
+
+// Through the real start-up: the screens open by their row names, the purchase and feed slots are
+// filled and the team screens draw their soldier cells as beast cells.
+TEST(CampMarchWiringTest, TheScreensAndTheirSlotsAreWired) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  for (const char* name : {"SlgMainCityDialog", "SlgQueueDialog", "SlgWaitQueueDialog", "SlgBuildingHospitalDialog",
+                           "SlgSoldierListDialog", "SlgOtherSoldierListDialog", "SlgBMsgBoardDialog",
+                           "SlgBWriteMsgDialog", "SlgSupplyDialog", "SlgBuildingBeastCampDialog"}) {
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  }
+  EXPECT_TRUE(camp::CampServices::Get().makePay);
+  EXPECT_TRUE(camp::CampServices::Get().viewHospitalFeed);
+  // The player details merged by the player-detail node reach the board's like counts.
+  ASSERT_TRUE(player::PlayerDetailData::CachePlayerInfo);
+  pbproto::PlayerDetailInfo bob;
+  bob.PlayerUid = "1002";
+  bob.popularity = 12;
+  player::PlayerDetailData::CachePlayerInfo(bob);
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  ASSERT_NE(agent, nullptr);
+  EXPECT_EQ(camp::SlgBMsgBoardHelper::GetPlayerLocalPopNumber(*agent, "1002"), 12u);
+  const auto& draw = modes::TeamScreenServices::Get().drawBeastItem;
+  ASSERT_TRUE(draw);
+  player::LoadCsvText(config::CampSoldierLevelTable::Instance(),
+                      "Level,Name,QuaId\nint32,string,int32\na,b,c\n,,\n2,Wolf,1\n");
+  platform::GComponent cell;
+  auto name = std::make_shared<platform::GTextField>();
+  name->SetName("nameTxt");
+  cell.AddChild(name);
+  draw(cell, 2, 30);
+  EXPECT_EQ(name->Text(), "Wolf");
+  config::CampSoldierLevelTable::Instance().Unload();
+}
+
+// The hospital screen registered at start-up collects a finished cure from the local server's camp.
+TEST(CampMarchWiringTest, TheRegisteredHospitalScreenCollectsAFinishedCure) {
+  camp::CampTestBed bed;
+  bed.LogIn("t-ann");
+  bed.SetNow(10000);
+  CampMarchWiring::Install();
+  ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
+  camp::CampTestBed::AddPackageFile("Slb_Hospital.json");
+  camp::UnitSlgCostTime::Register("ui://Slb_Hospital/Unit_CostTime");
+  bed.AddDialogRow("SlgBuildingHospitalDialog", "SlgBuildingHospitalDialog").Package = {"Slb_Hospital"};
+  player::LoadCsvText(config::CampHospitalLevelTable::Instance(), "Level,Capacity\nint32,int32\na,b\n,\n1,100\n");
+  bool feedMarked = false;
+  camp::CampServices::Get().viewHospitalFeed = [&] { feedMarked = true; };
+  bed.Push("CampNotify", R"({"isInit": false, "infos": [{"CampId": 10601, "Level": 1, "StartTime": 0, "EndTime": 0,
+      "Skin": 0, "OpenCampAttr": 0}]})");
+  bed.Push("CampHospitalNotify", R"({"isInit": true, "Soldier": [], "HealingSoldier": [{"Lv": 1, "Count": 3}],
+      "StartTime": 9000, "LastHealTime": 9000, "EndTime": 9500, "SpeedUpSecond": 0})");
+  auto task = camp::CampDialogs::Open("SlgBuildingHospitalDialog", 10601);
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return task.IsCompleted(); }));
+  ASSERT_NE(dynamic_cast<camp::SlgBuildingHospitalDialog*>(task.Result().get()), nullptr);
+  EXPECT_TRUE(feedMarked);
+  ASSERT_TRUE(bed.WaitFor("CampHospitalRequest", 1));
+  EXPECT_EQ(bed.Sent<pbproto::CampHospitalRequest>("CampHospitalRequest")[0].reqType,
+            pbproto::CampHospitalRequestType::CampHospitalReqReceive);
+  ui::UIHelper::CloseDialog("SlgBuildingHospitalDialog", true);
+  bed.Loop().StepFrames(2);
+  config::CampHospitalLevelTable::Instance().Unload();
+}
+
+}  // namespace
+}  // namespace game
