@@ -1,6 +1,7 @@
 #include "activity/events/WelfareModule.h"
 
 #include "activity/events/BonusTabWidget.h"
+#include "activity/events/DailyOfferDialog.h"
 #include "activity/events/DiamondReturnData.h"
 #include "activity/events/MonthSignInDialog.h"
 #include "activity/events/OnlineRewardsDialog.h"
@@ -25,7 +26,9 @@ std::vector<ui::DialogType> WelfarePageTypes() {
           ui::MakeDialogType<TotalPriceDialog>("TotalPriceDialog"),
           ui::MakeDialogType<TotalPriceSeasonDialog>("TotalPriceSeasonDialog"),
           ui::MakeDialogType<OnlineRewardsDialog>("OnlineRewardsDialog"),
-          ui::MakeDialogType<PopGiftDialog>("PopGiftDialog")};
+          ui::MakeDialogType<PopGiftDialog>("PopGiftDialog"),
+          ui::MakeDialogType<DailyOfferDialog>("DailyOfferDialog"),
+          ui::MakeDialogType<DailyOfferChooseDialog>("DailyOfferChooseDialog")};
 }
 
 void RegisterWelfareComponents() {
@@ -37,6 +40,8 @@ void RegisterWelfareComponents() {
   UnitItemKiloRaked::Register("ui://Bonus/Unit_ItemKiloRaked");
   OnlineRewardsItem::Register("ui://Bonus/Unit_ItemOnlineRewards");
   for (const char* url : {"ui://Bonus/Unit_Top-upitem", "ui://Tower/Unit_Top-upitem2"}) UnitTopupitem::Register(url);
+  Dailyitem::Register("ui://Bonus/Unit_ItemDailyDialog");
+  DailyChooseItem::Register("ui://Bonus/Unit_HeroChooseItem");
 }
 
 }  // namespace activity

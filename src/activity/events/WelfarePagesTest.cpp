@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "activity/events/BonusTabWidget.h"
+#include "activity/events/DailyOfferDialog.h"
 #include "activity/events/MonthSignInDialog.h"
 #include "activity/events/OnlineRewardsDialog.h"
 #include "activity/events/PopGiftDialog.h"
@@ -21,12 +22,15 @@
 #include "config/PopGiftTable.h"
 #include "config/TimeGiftTable.h"
 #include "net/messages/pay.pb.h"
+#include "net/messages/dailyoffer.pb.h"
 #include "config/SignInTable.h"
 #include "config/SystemTipTable.h"
 #include "config/SystemUnlockTable.h"
 #include "config/TotalPayTable.h"
 #include "core/testing/LogCapture.h"
 #include "commerce/BattlePassData.h"
+#include "commerce/DailyOfferData.h"
+#include "commerce/PayInfoData.h"
 #include "commerce/SignInData.h"
 #include "commerce/TimeGiftData.h"
 #include "commerce/TotalPayData.h"
@@ -70,6 +74,7 @@ class WelfarePagesTest : public ::testing::Test {
     bed_.Agent().Get<commerce::TotalPaySeasonData>();
     bed_.Agent().Get<commerce::BattlePassData>();
     bed_.Agent().Get<commerce::TimeGiftData>();
+    bed_.Agent().Get<commerce::DailyOfferData>();
     ASSERT_TRUE(bed_.LogIn());
   }
   void TearDown() override {
@@ -82,6 +87,7 @@ class WelfarePagesTest : public ::testing::Test {
     config::SystemUnlockTable::Instance().Unload();
     config::PopGiftTable::Instance().Unload();
     config::TimeGiftTable::Instance().Unload();
+    commerce::DailyOfferHelper::ResetLinks();
   }
 
   template <class T>
@@ -403,6 +409,56 @@ TEST_F(PopGiftTest, SaveGiftsKeepTheOneEndingFirstAndTheShownGiftsEndCloses) {
   bed_.SetNow(kMidnight + 100);
   bed_.Loop().StepFrames(2);
   EXPECT_FALSE(ui::UIHelper::GetDialog<PopGiftDialog>()) << "the shown gift's end closes the dialog";
+}
+
+// ---- daily offers ----
+
+TEST_F(WelfarePagesTest, DailyOffersFollowTheCountersAndTheHeroChoiceSendsTheSeason) {
+  // The old-season set 712 .. 716 (no hero chosen): 712 free, 713 and 714 packs, 716 the bundle of both.
+  player::LoadCsvText(config::PayStoreTable::Instance(),
+                      "GoodsID,Name,Price,LimitTimes,PayAward,ParamList\nstring,string,int32,int32,List<int32>,List<int32>\n"
+                      "a,b,c,d,e,f\n,,,,,\n"
+                      "701,Free box,0,1,\"1,5\",\n707,Free box,0,1,\"1,5\",\n712,Free box,0,1,\"1,5\",\n713,Pack,600,1,\"1,50\",\n"
+                      "714,Pack 2,1200,1,\"1,120\",\n715,Pack 3,1800,1,\"1,200\",\n716,Bundle,2400,1,,\"713,714,715,999\"\n");
+  player::LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nn,c\n,\nPrice,{0}\n");
+  bed_.SetNow(kMidnight);
+  auto shop = Open<DailyOfferDialog>("DailyOfferDialog");
+  ASSERT_TRUE(shop);
+  ASSERT_EQ(shop->_ids.front(), "712");
+  auto cell = [&](int i) { return dynamic_cast<Dailyitem*>(shop->_list->GetChildAt(i)); };
+  ASSERT_EQ(shop->_list->NumChildren(), 4);
+  EXPECT_EQ(cell(0)->_freeContent->Text(), "Free box") << "a free goods shows its name";
+  EXPECT_TRUE(shop->_red->Visible());
+  EXPECT_EQ(shop->_discount->Text(), "36") << "the parts that exist";
+
+  // "701" taken counts for the free gift of every set; the switch still opens.
+  ASSERT_TRUE(bed_.Push("PayNotify", R"({"isInit": true, "infoList": [{"GoodsID": "701", "Count": 1, "ADCount": 0}]})"));
+  EXPECT_EQ(cell(0)->_state->SelectedIndex(), 1);
+  EXPECT_FALSE(shop->_red->Visible());
+  EXPECT_EQ(shop->_state->SelectedIndex(), 0) << "the bundle is still offered";
+
+  // One pack bought: the bundle goes and the hero cannot be changed.
+  ASSERT_TRUE(bed_.Push("PayNotify", R"({"isInit": false, "infoList": [{"GoodsID": "713", "Count": 1, "ADCount": 0}]})"));
+  EXPECT_EQ(shop->_state->SelectedIndex(), 1);
+  shop->_btnSwitch->FireClick();
+  bed_.Loop().StepFrames(3);
+  EXPECT_FALSE(ui::UIHelper::GetDialog<DailyOfferChooseDialog>());
+
+  // Without pack purchases the choice opens; "no hero" sends 0.
+  ASSERT_TRUE(bed_.Push("PayNotify", R"({"isInit": true, "infoList": []})"));
+  shop->_btnSwitch->FireClick();
+  bed_.Loop().StepUntil([] { return ui::UIHelper::IsDialogVisible<DailyOfferChooseDialog>(); });
+  auto choose = ui::UIHelper::GetDialog<DailyOfferChooseDialog>();
+  ASSERT_TRUE(choose);
+  EXPECT_EQ(choose->_seasons.front(), 0);
+  EXPECT_EQ(choose->_selectIndex, 0);
+  choose->_okBtn->FireClick();
+  bed_.Loop().StepUntil([&] { return !bed_.Sent<pbproto::DailyOfferSelectRequest>("DailyOfferSelectRequest").empty(); });
+  const auto sent = bed_.Sent<pbproto::DailyOfferSelectRequest>("DailyOfferSelectRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Id, 0);
+  EXPECT_EQ(shop->_giftName->Text(), "DailyOfferDefaultName");
+  EXPECT_TRUE(shop->_box->Visible());
 }
 
 // ---- the host ----
