@@ -8,7 +8,9 @@
 
 #include "activity/events/DiamondReturnData.h"
 #include "activity/events/EventDays.h"
+#include "activity/events/ParadiseCollectionDialog.h"
 #include "activity/events/ParadiseData.h"
+#include "activity/events/WelfareModule.h"
 #include "activity/events/RechargeData.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityCollectCharTable.h"
@@ -19,6 +21,12 @@
 #include "net/messages/diamond.pb.h"
 #include "net/messages/nationalday.pb.h"
 #include "net/messages/turntable.pb.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/UIPackage.h"
+#include "ui/UIHelper.h"
+#include "widget/ButtonWithRedDot.h"
 
 namespace activity {
 namespace event_models_test {
@@ -247,6 +255,57 @@ TEST_F(EventModelsTest, CollectionSignInDotFollowsTheBegunDaysUntilTheEnd) {
   EXPECT_TRUE(ParadiseHelper::GetSignInRedPointState(73));
   bed_.SetNow(kMidnight + 5 * 86400);
   EXPECT_FALSE(ParadiseHelper::GetSignInRedPointState(73)) << "off from EndTime";
+}
+
+TEST_F(EventModelsTest, CollectionPageOrdersRowsAndPlansEachExchange) {
+  RegisterWelfareComponents();
+  bed_.Home().UseDialogs(WelfarePageTypes());
+  ui::UITemplateRow& row = bed_.Home().Row("ParadiseCollectionDialog");
+  row.Package = {"Bonus"};
+  row.Component = "ParadiseCollectionDialog";
+  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Bonus.json"));
+  Seasons(kMidnight, kMidnight + 7 * 86400);
+  bed_.SetNow(kMidnight + 10);
+  // Row 1 used up, row 2 of Count 0, rows 3 and 4 open; 501 x 3 owned of row 1's 2 x 501 + 3 x 502.
+  Items({{501, 3}});
+  ASSERT_TRUE(bed_.Deliver("ActivityCollectCharInfoNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": [{"ID": 1, "Num": 5, "UseRedPoint": true}]})"));
+  auto task = ui::UIHelper::OpenDialog<ParadiseCollectionDialog>("ParadiseCollectionDialog", std::any(std::int32_t{73}));
+  bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
+  ASSERT_TRUE(task.IsCompleted() && task.Result());
+  auto page = task.Result();
+  std::vector<std::int32_t> order;
+  for (const auto* r : page->_collTableList) order.push_back(r->ID);
+  EXPECT_EQ(order, (std::vector<std::int32_t>{2, 3, 4, 1})) << "used-up rows last";
+  auto cell = [&](int i) { return dynamic_cast<CollectionListItem*>(page->_list->GetChildAt(i)); };
+  EXPECT_EQ(cell(0)->_state->SelectedIndex(), 1) << "Count 0 is sold out";
+  EXPECT_EQ(cell(3)->_state->SelectedIndex(), 1);
+  EXPECT_EQ(cell(3)->PlanExchange(), CollectionListItem::Exchange::Source) << "502 is short";
+
+  // Row 1 open again with 3 of 5 owned of a cost: grayed, no dot, the item source.
+  ASSERT_TRUE(bed_.Push("ActivityCollectCharInfoNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": []})"));
+  order.clear();
+  for (const auto* r : page->_collTableList) order.push_back(r->ID);
+  ASSERT_EQ(order, (std::vector<std::int32_t>{1, 2, 3, 4}));
+  CollectionListItem* one = cell(0);
+  EXPECT_FALSE(one->_enough);
+  EXPECT_TRUE(one->_buyBtn->Content()->Grayed());
+  EXPECT_EQ(one->_buyBtn->redDot->SelectedIndex(), 0);
+  auto* box = dynamic_cast<UnitBox*>(one->_list->GetChildAt(0));
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->_num->Text(), "3/2");
+
+  // Enough for one exchange: a confirmation; for two: the redeem box, whose count goes as Num.
+  Items({{501, 3}, {502, 3}});
+  EXPECT_EQ(one->PlanExchange(), CollectionListItem::Exchange::Confirm);
+  Items({{501, 4}, {502, 9}});
+  EXPECT_EQ(one->PlanExchange(), CollectionListItem::Exchange::Redeem);
+  one->SendExchange(2);
+  bed_.Loop().StepUntil([&] { return !bed_.Sent<pbproto::ActivityExchangeCharRequest>("ActivityExchangeCharRequest").empty(); });
+  const auto sent = bed_.Sent<pbproto::ActivityExchangeCharRequest>("ActivityExchangeCharRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].ActivityID, 1017);
+  EXPECT_EQ(sent[0].ID, 1);
+  EXPECT_EQ(sent[0].Num(), 2);
 }
 
 }  // namespace event_models_test

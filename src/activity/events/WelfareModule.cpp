@@ -5,11 +5,13 @@
 #include "activity/events/DiamondReturnData.h"
 #include "activity/events/MonthSignInDialog.h"
 #include "activity/events/OnlineRewardsDialog.h"
+#include "activity/events/ParadiseCollectionDialog.h"
 #include "activity/events/ParadiseData.h"
 #include "activity/events/PopGiftDialog.h"
 #include "activity/events/RechargeData.h"
 #include "activity/events/WelfarePages.h"
 #include "core/AgentModule.h"
+#include "item/UnitItem.h"
 #include "ui/UIDialogManager.h"
 
 namespace activity {
@@ -28,7 +30,8 @@ std::vector<ui::DialogType> WelfarePageTypes() {
           ui::MakeDialogType<OnlineRewardsDialog>("OnlineRewardsDialog"),
           ui::MakeDialogType<PopGiftDialog>("PopGiftDialog"),
           ui::MakeDialogType<DailyOfferDialog>("DailyOfferDialog"),
-          ui::MakeDialogType<DailyOfferChooseDialog>("DailyOfferChooseDialog")};
+          ui::MakeDialogType<DailyOfferChooseDialog>("DailyOfferChooseDialog"),
+          ui::MakeDialogType<ParadiseCollectionDialog>("ParadiseCollectionDialog")};
 }
 
 void RegisterWelfareComponents() {
@@ -42,6 +45,9 @@ void RegisterWelfareComponents() {
   for (const char* url : {"ui://Bonus/Unit_Top-upitem", "ui://Tower/Unit_Top-upitem2"}) UnitTopupitem::Register(url);
   Dailyitem::Register("ui://Bonus/Unit_ItemDailyDialog");
   DailyChooseItem::Register("ui://Bonus/Unit_HeroChooseItem");
+  UnitBox::Register("ui://Bonus/Unit_CollectionBox");
+  CollectionListItem::Register("ui://Bonus/Unit_CollectionItem");
+  item::UnitItem::Register("ui://Bonus/Unit_Item");
 }
 
 }  // namespace activity
