@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activity/events/EventCellParts.h"
 #include "activity/ActivitySend.h"
 #include "activity/events/OnlineRewardsDialog.h"
 #include "commerce/DailyOfferData.h"
@@ -38,10 +39,6 @@
 namespace activity {
 
 namespace detail_DailyOfferDialog {
-
-void SelectPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 const config::PayStore* Goods(const std::string& id) {
   return config::PayStoreTable::Instance().IsLoaded() ? config::PayStoreTable::Instance().Get(id) : nullptr;
@@ -97,8 +94,7 @@ void Dailyitem::Assign(const config::PayStore* config, const pbproto::PayInfo*, 
       rewards = dailyOffer->PayStoreUnselectedRewards;
     }
   }
-  _itemWrapInfos.clear();
-  for (std::size_t k = 0; 2 * k + 1 < rewards.size(); ++k) _itemWrapInfos.emplace_back(rewards[2 * k], rewards[2 * k + 1]);
+  _itemWrapInfos = detail_EventCellParts::Pairs(rewards);
   if (_list) {
     _list->SetItemRenderer([this](int index, platform::GObject* obj) {
       auto* cell = dynamic_cast<UnitTopupitem*>(obj);
@@ -109,7 +105,7 @@ void Dailyitem::Assign(const config::PayStore* config, const pbproto::PayInfo*, 
     _list->SetNumItems(static_cast<int>(_itemWrapInfos.size()));
   }
   _buyState = commerce::DailyOfferHelper::HadBuy(*agent, config);
-  detail_DailyOfferDialog::SelectPage(_state, _buyState ? 1 : 0);
+  detail_EventCellParts::SelectPage(_state, _buyState ? 1 : 0);
   if (_costNum) {
     _costNum->SetText(player::UITextHelper::GetStr("Dailyoffer_1",
                                                    static_cast<std::int64_t>(config->LimitTimes - commerce::DailyOfferHelper::BuyNum(*agent, config)),
@@ -220,8 +216,8 @@ void DailyOfferDialog::Show() {
   }
   ShowSwitchRedDot();
   if (_list) _list->SetNumItems(std::max(static_cast<int>(_ids.size()) - 1, 0));
-  detail_DailyOfferDialog::SelectPage(_page, _curSeason >= config::ParameterTable::DailyOfferBeginSeason ? 1 : 0);
-  detail_DailyOfferDialog::SelectPage(_state, _canOneKeyBug ? 0 : 1);
+  detail_EventCellParts::SelectPage(_page, _curSeason >= config::ParameterTable::DailyOfferBeginSeason ? 1 : 0);
+  detail_EventCellParts::SelectPage(_state, _canOneKeyBug ? 0 : 1);
   if (_red && !_ids.empty()) _red->SetVisible(!commerce::DailyOfferHelper::HadBuy(*agent, detail_DailyOfferDialog::Goods(_ids.front())));
   if (_ids.empty()) return;
   const config::PayStore* bundle = detail_DailyOfferDialog::Goods(_ids.back());
@@ -237,7 +233,7 @@ void DailyOfferDialog::Show() {
 void DailyOfferDialog::ShowSwitchRedDot() {
   const bool red = _curSeason >= config::ParameterTable::DailyOfferBeginSeason &&
                    player::UserLocalStorageHelper::GetInt(config::ClientParameterTable::DailyFirstSeason, 0) < 1;
-  detail_DailyOfferDialog::SelectPage(_switchRedDot, red ? 1 : 0);
+  detail_EventCellParts::SelectPage(_switchRedDot, red ? 1 : 0);
 }
 
 void DailyOfferDialog::RenderItem(int index, platform::GObject* obj) {
@@ -278,15 +274,15 @@ void DailyChooseItem::DescribeFields(ui::BindFieldList& f) {
 
 void DailyChooseItem::SetItem(const item::ItemWrapInfo& info, bool isSelect, bool showNum) {
   item::ItemUIHelper::SetGLoaderInfo(item, info, showNum, false);
-  detail_DailyOfferDialog::SelectPage(state, isSelect ? 1 : 0);
+  detail_EventCellParts::SelectPage(state, isSelect ? 1 : 0);
 }
 
 void DailyChooseItem::SetHeroIcon(const std::string& icon, bool isSelect) {
   if (item) item->SetUrl(icon);
-  detail_DailyOfferDialog::SelectPage(state, isSelect ? 1 : 0);
+  detail_EventCellParts::SelectPage(state, isSelect ? 1 : 0);
 }
 
-void DailyChooseItem::SetNewHero(bool isNew) { detail_DailyOfferDialog::SelectPage(newHero, isNew ? 1 : 0); }
+void DailyChooseItem::SetNewHero(bool isNew) { detail_EventCellParts::SelectPage(newHero, isNew ? 1 : 0); }
 
 void DailyOfferChooseDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_item", _item, "GLoader");

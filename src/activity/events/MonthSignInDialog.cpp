@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activity/events/EventCellParts.h"
 #include "activity/events/EventDays.h"
 #include "commerce/PayHelper.h"
 #include "commerce/PayInfoData.h"
@@ -29,10 +30,6 @@
 namespace activity {
 
 namespace detail_MonthSignInDialog {
-
-void SelectPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 bool Contains(const std::vector<std::int32_t>& list, std::int32_t v) { return std::ranges::find(list, v) != list.end(); }
 
@@ -74,12 +71,12 @@ void UnitMonthSignInItem::Assign(const config::SignIn* r, std::int32_t s, pbprot
     target->OnClick().Clear();
     target->OnClick().Add([this](platform::EventContext&) { ClickDay(); });
   }
-  detail_MonthSignInDialog::SelectPage(_state, state);
+  detail_EventCellParts::SelectPage(_state, state);
 }
 
 void UnitMonthSignInItem::ShowVFX(std::int32_t show) {
-  detail_MonthSignInDialog::SelectPage(_showvfx, 0);
-  detail_MonthSignInDialog::SelectPage(_showvfx, show);
+  detail_EventCellParts::SelectPage(_showvfx, 0);
+  detail_EventCellParts::SelectPage(_showvfx, show);
 }
 
 void UnitMonthSignInItem::ClickDay() {
@@ -101,8 +98,8 @@ void UnitMonthSignInTab::DescribeFields(ui::BindFieldList& f) {
   f.Control("_titleDown", _titleDown, "GTextField");
 }
 
-void UnitMonthSignInTab::SetState(std::int32_t state) { detail_MonthSignInDialog::SelectPage(_color, state); }
-void UnitMonthSignInTab::SetRedDot(std::int32_t value) { detail_MonthSignInDialog::SelectPage(_redDot, value); }
+void UnitMonthSignInTab::SetState(std::int32_t state) { detail_EventCellParts::SelectPage(_color, state); }
+void UnitMonthSignInTab::SetRedDot(std::int32_t value) { detail_EventCellParts::SelectPage(_redDot, value); }
 
 void UnitMonthSignInTab::SetTabText(const std::string& text) {
   SetTitle(text);
@@ -180,7 +177,7 @@ void MonthSignInDialog::Refresh() {
 }
 
 void MonthSignInDialog::ClickIndex() {
-  detail_MonthSignInDialog::SelectPage(_page, _pageMenu);
+  detail_EventCellParts::SelectPage(_page, _pageMenu);
   Assign(static_cast<pbproto::SignInAwardType>(_pageMenu + 2));
 }
 
@@ -255,8 +252,8 @@ void MonthSignInDialog::ShowBtn() {
   if (!_keyLst) return;
   const config::PayStore* goods = detail_MonthSignInDialog::Goods(TrackGoods());
   if (_pay && _pay->Content() && goods) _pay->Content()->SetTitle(widget::CashPriceText(goods->Price));
-  detail_MonthSignInDialog::SelectPage(_buy, _buyState ? 0 : 1);
-  if (static_cast<std::int32_t>(_type) > 1) detail_MonthSignInDialog::SelectPage(_page, static_cast<int>(_type) - 2);
+  detail_EventCellParts::SelectPage(_buy, _buyState ? 0 : 1);
+  if (static_cast<std::int32_t>(_type) > 1) detail_EventCellParts::SelectPage(_page, static_cast<int>(_type) - 2);
 }
 
 void MonthSignInDialog::ShowText() {
@@ -293,7 +290,7 @@ void MonthSignInDialog::ShowRedDot() {
 void MonthSignInDialog::ShowVfxState() {
   if (!_keyLst || _keyLst->empty()) return;
   player::UserLocalStorageHelper::SetInt(HighlightKey(_keyLst->front()), 1, core::DataValidityType::Permanent);
-  if (_tag) detail_MonthSignInDialog::SelectPage(_tag, player::UserLocalStorageHelper::GetInt(HighlightKey(_signSeason), 0) == 1 ? 1 : 0);
+  if (_tag) detail_EventCellParts::SelectPage(_tag, player::UserLocalStorageHelper::GetInt(HighlightKey(_signSeason), 0) == 1 ? 1 : 0);
 }
 
 void MonthSignInDialog::ClickGet() {

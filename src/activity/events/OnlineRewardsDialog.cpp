@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activity/events/EventCellParts.h"
 #include "config/ClientParameterTable.h"
 #include "config/OnlineAwardTable.h"
 #include "core/GameAgent.h"
@@ -22,10 +23,6 @@
 namespace activity {
 
 namespace detail_OnlineRewardsDialog {
-
-void SelectPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 std::uint64_t Value(pbproto::PlayerValueType type, std::int32_t sub) {
   core::GameAgent* agent = core::GameAgent::Default();
@@ -49,7 +46,7 @@ void UnitTopupitem::SetItem(const item::ItemWrapInfo& info, bool showNum, bool c
   item::ItemUIHelper::SetGLoaderInfo(_item, info, showNum, canClick);
 }
 
-void UnitTopupitem::SetState(int index) { detail_OnlineRewardsDialog::SelectPage(_state, index); }
+void UnitTopupitem::SetState(int index) { detail_EventCellParts::SelectPage(_state, index); }
 
 // ---- the online row ----
 
@@ -100,7 +97,7 @@ void OnlineRewardsItem::Assign(const config::OnlineAward* row, std::int64_t star
     _item->OnClick().Clear();
     _item->OnClick().Add([this](platform::EventContext&) { ClickGet(); });
   }
-  detail_OnlineRewardsDialog::SelectPage(_state, state);
+  detail_EventCellParts::SelectPage(_state, state);
 }
 
 void OnlineRewardsItem::ClickGet() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activity/events/EventCellParts.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/events/ParadiseData.h"
 #include "commerce/PayInfoData.h"
@@ -29,15 +30,6 @@ namespace activity {
 
 namespace detail_ParadiseCollectionDialog {
 
-void SelectPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
-std::int64_t Owned(std::int32_t itemId) {
-  core::GameAgent* agent = core::GameAgent::Default();
-  return agent ? item::ItemHelper::GetItemNumByID(*agent, itemId) : 0;
-}
-
 // A row whose uses are all taken (a row of Count 0 never counts as used up).
 bool UsedUp(const config::ActivityCollectChar& row) {
   return row.Count != 0 && ParadiseHelper::GetCollBuyNum(row.ID) >= row.Count;
@@ -64,7 +56,7 @@ void UnitBox::SetInfo(const item::ItemWrapInfo& info, const std::string& num, bo
     _item->SetClickDefault(true);
   }
   if (_num) _num->SetText(num);
-  detail_ParadiseCollectionDialog::SelectPage(_state, enough ? 1 : 0);
+  detail_EventCellParts::SelectPage(_state, enough ? 1 : 0);
 }
 
 // ---- the exchange row ----
@@ -84,7 +76,7 @@ void CollectionListItem::ConstructFromResource() {
       const auto pairs = ParadiseHelper::CostPairs(*_coll);
       if (index < 0 || static_cast<std::size_t>(index) >= pairs.size()) return;
       const auto [itemId, need] = pairs[static_cast<std::size_t>(index)];
-      const std::int64_t owned = detail_ParadiseCollectionDialog::Owned(itemId);
+      const std::int64_t owned = detail_EventCellParts::Owned(itemId);
       itemWarp = item::ItemWrapInfo(itemId, need);
       if (owned < need) _enough = false;
       box->SetInfo(itemWarp, std::to_string(owned) + "/" + std::to_string(need), owned >= need);
@@ -112,10 +104,10 @@ void CollectionListItem::Assign(const config::ActivityCollectChar* data, std::in
 void CollectionListItem::Refresh() {
   if (!_coll) return;
   const auto pairs = ParadiseHelper::CostPairs(*_coll);
-  detail_ParadiseCollectionDialog::SelectPage(_type, _coll->Combination.size() > 9 ? 1 : 0);
+  detail_EventCellParts::SelectPage(_type, _coll->Combination.size() > 9 ? 1 : 0);
   _enough = true;
   for (const auto& [itemId, need] : pairs) {
-    if (detail_ParadiseCollectionDialog::Owned(itemId) < need) _enough = false;
+    if (detail_EventCellParts::Owned(itemId) < need) _enough = false;
   }
   if (_list) _list->SetNumItems(static_cast<int>(pairs.size()));
   const std::int32_t left = _coll->Count - ParadiseHelper::GetCollBuyNum(_coll->ID);
@@ -125,7 +117,7 @@ void CollectionListItem::Refresh() {
     _buyBtn->SetMode(reminder && _enough ? widget::ButtonWithRedDot::RedDotType::Notice : widget::ButtonWithRedDot::RedDotType::None, 0);
     _buyBtn->SetGrayed(!_enough);
   }
-  detail_ParadiseCollectionDialog::SelectPage(_state, left < 1 ? 1 : 0);
+  detail_EventCellParts::SelectPage(_state, left < 1 ? 1 : 0);
   if (_coll->Rewards.size() >= 2) {
     awardWarp = item::ItemWrapInfo(_coll->Rewards[0], _coll->Rewards[1]);
     if (_award) {
@@ -142,7 +134,7 @@ CollectionListItem::Exchange CollectionListItem::PlanExchange() const {
   if (max > 1) return Exchange::Redeem;
   if (max == 1) return Exchange::Confirm;
   for (const auto& [itemId, need] : ParadiseHelper::CostPairs(*_coll)) {
-    if (detail_ParadiseCollectionDialog::Owned(itemId) < need) return Exchange::Source;
+    if (detail_EventCellParts::Owned(itemId) < need) return Exchange::Source;
   }
   return Exchange::None;
 }
@@ -154,7 +146,7 @@ void CollectionListItem::ClickBuy() {
   switch (PlanExchange()) {
     case Exchange::Source:
       for (const auto& [itemId, need] : ParadiseHelper::CostPairs(*_coll)) {
-        if (detail_ParadiseCollectionDialog::Owned(itemId) < need) {
+        if (detail_EventCellParts::Owned(itemId) < need) {
           item::SystemJumpHelper::OpenItemSourceDialog(*agent, itemId, 0).Forget();
           break;
         }
@@ -288,7 +280,7 @@ void ParadiseCollectionDialog::ClickTab(int page) {
     ui::UIHelper::ShowTipWithKey("ActivityTimeOut");
     page = 0;
   }
-  detail_ParadiseCollectionDialog::SelectPage(_page, page);
+  detail_EventCellParts::SelectPage(_page, page);
   Refresh();
 }
 

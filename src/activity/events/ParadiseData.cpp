@@ -4,6 +4,7 @@
 
 #include "activity/ActivitySend.h"
 #include "activity/ActivityTemplateHelper.h"
+#include "activity/events/EventCellParts.h"
 #include "activity/events/EventDays.h"
 #include "config/ActivityCollectCharTable.h"
 #include "config/ActivitySeason.h"
@@ -82,11 +83,6 @@ const pbproto::CollectCharData* Record(std::int32_t id) {
   return nullptr;
 }
 
-std::int64_t Owned(std::int32_t itemId) {
-  core::GameAgent* agent = core::GameAgent::Default();
-  return agent ? item::ItemHelper::GetItemNumByID(*agent, itemId) : 0;
-}
-
 }  // namespace detail_ParadiseData
 
 std::int32_t ParadiseHelper::GetCollBuyNum(std::int32_t id) {
@@ -108,7 +104,7 @@ std::vector<std::pair<std::int32_t, std::int32_t>> ParadiseHelper::CostPairs(con
 bool ParadiseHelper::CheckEnoughColl(const config::ActivityCollectChar& row) {
   if (GetCollBuyNum(row.ID) >= row.Count) return false;
   for (const auto& [itemId, count] : CostPairs(row)) {
-    if (detail_ParadiseData::Owned(itemId) < count) return false;
+    if (detail_EventCellParts::Owned(itemId) < count) return false;
   }
   return true;
 }
@@ -122,7 +118,7 @@ std::int32_t ParadiseHelper::CheckCollNum(const config::ActivityCollectChar& row
   std::int64_t result = row.Count - done;
   for (const auto& [itemId, count] : pairs) {
     if (count <= 0) return 0;
-    const std::int64_t owned = detail_ParadiseData::Owned(itemId);
+    const std::int64_t owned = detail_EventCellParts::Owned(itemId);
     if (owned < count) return 0;
     result = std::min(result, owned / count);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "activity/events/EventCellParts.h"
 #include "activity/events/OnlineRewardsDialog.h"
 #include "commerce/PayHelper.h"
 #include "config/ClientParameterTable.h"
@@ -21,10 +22,6 @@
 namespace activity {
 
 namespace detail_PopGiftDialog {
-
-void SelectPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 const config::PopGift* GiftRow(std::int32_t id) {
   return config::PopGiftTable::Instance().IsLoaded() ? config::PopGiftTable::Instance().Get(id) : nullptr;
@@ -59,7 +56,7 @@ void CountDownButton::Assign(std::int64_t endTime, std::function<void()> callbac
   if (_title) _title->SetEndTime(endTime, std::move(callback));
 }
 
-void CountDownButton::SetUnlock(int value) { detail_PopGiftDialog::SelectPage(_unlock, value); }
+void CountDownButton::SetUnlock(int value) { detail_EventCellParts::SelectPage(_unlock, value); }
 
 void CountDownButton::Update() {
   UIObjectWrap<platform::GButton>::Update();
@@ -233,10 +230,10 @@ void PopGiftDialog::Deduplicate() {
 }
 
 void PopGiftDialog::SetController() {
-  detail_PopGiftDialog::SelectPage(_arrow, _showInfos.size() < 2 ? 1 : 0);
-  detail_PopGiftDialog::SelectPage(_tab, _curInfos.size() < 2 ? 1 : 0);
+  detail_EventCellParts::SelectPage(_arrow, _showInfos.size() < 2 ? 1 : 0);
+  detail_EventCellParts::SelectPage(_tab, _curInfos.size() < 2 ? 1 : 0);
   _curMenu = std::clamp(_curMenu, 0, static_cast<int>(_curInfos.size()) - 1);
-  detail_PopGiftDialog::SelectPage(_state, _curInfos[static_cast<std::size_t>(_curMenu)].Count < 1 ? 1 : 0);
+  detail_EventCellParts::SelectPage(_state, _curInfos[static_cast<std::size_t>(_curMenu)].Count < 1 ? 1 : 0);
 }
 
 void PopGiftDialog::ShowList() {
@@ -252,12 +249,7 @@ void PopGiftDialog::ShowList() {
   const config::PopGift* row = detail_PopGiftDialog::GiftRow(selected.popID);
   _goodConfigs = detail_PopGiftDialog::GoodsOf(selected.popID);
   if (row && _style && row->Style >= 0 && row->Style < _style->PageCount()) _style->SetSelectedIndex(row->Style);
-  _itemWrapInfos.clear();
-  if (_goodConfigs) {
-    for (std::size_t k = 0; 2 * k + 1 < _goodConfigs->PayAward.size(); ++k) {
-      _itemWrapInfos.emplace_back(_goodConfigs->PayAward[2 * k], _goodConfigs->PayAward[2 * k + 1]);
-    }
-  }
+  _itemWrapInfos = _goodConfigs ? detail_EventCellParts::Pairs(_goodConfigs->PayAward) : std::vector<item::ItemWrapInfo>{};
   if (row && selected.Param1 > 0) _itemWrapInfos.emplace_back(selected.Param1, row->ExtraItemNum);
   for (platform::GList* list : {_list, _list2}) {
     if (list && list->Visible()) list->SetNumItems(static_cast<int>(_itemWrapInfos.size()));

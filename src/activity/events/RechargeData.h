@@ -63,9 +63,9 @@ class RechargeHelper {
   static bool CheckShowResignText(std::int32_t allDay, std::int32_t seasonId);
   // Some day 1 .. DiamondReturnDays is claimable or claimable by make-up.
   static bool CheckChargeRedDot(std::int32_t seasonId);
-  // The stored day of the month under RechargeSpecialRedDot is not today's.
+  // The day of the month stored under the daily dot key (a client parameter) is not today's.
   static bool CheckTodayLoginRedDot();
-  // Stores today's day of the month under RechargeSpecialRedDot, for today only (the entry's tap).
+  // Stores today's day of the month under that key, for today only (the entry's tap).
   static void MarkTodayLoginSeen();
   static bool CheckTodayIsCharge(std::int32_t seasonId);
 

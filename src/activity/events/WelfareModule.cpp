@@ -1,6 +1,7 @@
 #include "activity/events/WelfareModule.h"
 
 #include "activity/events/BonusTabWidget.h"
+#include "activity/events/CongratulatoryGiftDialog.h"
 #include "activity/events/DailyOfferDialog.h"
 #include "activity/events/DiamondReturnData.h"
 #include "activity/events/MonthSignInDialog.h"
@@ -31,7 +32,8 @@ std::vector<ui::DialogType> WelfarePageTypes() {
           ui::MakeDialogType<PopGiftDialog>("PopGiftDialog"),
           ui::MakeDialogType<DailyOfferDialog>("DailyOfferDialog"),
           ui::MakeDialogType<DailyOfferChooseDialog>("DailyOfferChooseDialog"),
-          ui::MakeDialogType<ParadiseCollectionDialog>("ParadiseCollectionDialog")};
+          ui::MakeDialogType<ParadiseCollectionDialog>("ParadiseCollectionDialog"),
+          ui::MakeDialogType<AliceCongratulatoryGiftDialog>("AliceCongratulatoryGiftDialog")};
 }
 
 void RegisterWelfareComponents() {
@@ -48,6 +50,7 @@ void RegisterWelfareComponents() {
   UnitBox::Register("ui://Bonus/Unit_CollectionBox");
   CollectionListItem::Register("ui://Bonus/Unit_CollectionItem");
   item::UnitItem::Register("ui://Bonus/Unit_Item");
+  CongratulatoryGiftItem::Register("ui://Bonus/Unit_CongratulatoryGiftItem");
 }
 
 }  // namespace activity

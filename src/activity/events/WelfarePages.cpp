@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activity/events/EventCellParts.h"
 #include "commerce/BattlePassData.h"
 #include "commerce/BattlePassHelper.h"
 #include "commerce/PayHelper.h"
@@ -28,10 +29,6 @@
 namespace activity {
 
 namespace detail_WelfarePages {
-
-void SelectPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 bool PlayerValueIs1(pbproto::PlayerValueType type, std::int32_t id) {
   core::GameAgent* agent = core::GameAgent::Default();
@@ -76,13 +73,12 @@ void UnitItemBonus::Assign(const config::TotalPay* row, std::int32_t state) {
     _title->SetText(player::UITextHelper::GetStr(row->Type == pbproto::PayTotalType::PayTotalDay ? "CumuRechargeDay" : "CumuRechargeCount",
                                                  static_cast<std::int64_t>(row->Value)));
   }
-  _itemWrapInfos.clear();
-  for (std::size_t k = 0; 2 * k + 1 < row->Award1.size(); ++k) _itemWrapInfos.emplace_back(row->Award1[2 * k], row->Award1[2 * k + 1]);
+  _itemWrapInfos = detail_EventCellParts::Pairs(row->Award1);
   if (_list) {
     _list->Update(_itemWrapInfos, true);
     _list->ResizeToFit();
   }
-  detail_WelfarePages::SelectPage(_state, state);
+  detail_EventCellParts::SelectPage(_state, state);
 }
 
 void UnitItemBonus::ClickGet() {
@@ -181,7 +177,7 @@ void TotalPriceDialog::DescribeFields(ui::BindFieldList& f) {
 
 void TotalPriceDialog::InitComponent() {
   TotalPayPageBase::InitComponent();
-  detail_WelfarePages::SelectPage(_priceType, 0);
+  detail_EventCellParts::SelectPage(_priceType, 0);
 }
 
 bool TotalPriceDialog::Claimed(std::int32_t id) const {
@@ -271,7 +267,7 @@ void UnitItemKiloRaked::Assign(const config::BattlePass* row, std::int32_t state
   if (!row) return;
   if (_title) _title->SetText(row->Title);
   if (_item && row->Award1.size() >= 2) item::GiftSelectItem(_item).SetInfo(item::ItemWrapInfo(row->Award1[0], row->Award1[1]), false, true, false);
-  detail_WelfarePages::SelectPage(_state, state == 3 ? 0 : state);
+  detail_EventCellParts::SelectPage(_state, state == 3 ? 0 : state);
 }
 
 void KiloRakedDialog::DescribeFields(ui::BindFieldList& f) {

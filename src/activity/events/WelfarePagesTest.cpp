@@ -45,6 +45,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
+#include "widget/TimeFields.h"
 
 namespace activity {
 namespace welfare_pages_test {
