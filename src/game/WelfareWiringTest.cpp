@@ -37,7 +37,8 @@ namespace {
 TEST(WelfareWiringTest, TheStartUpRegistersTheWelfarePagesAndTheCollectionDot) {
   BootTestBed bed;  // GameStartup::Install
   for (const char* name : {"BonusTabWidget", "MonthSignInDialog", "KiloRakedDialog", "DayPriceDialog", "TotalPriceDialog",
-                           "TotalPriceSeasonDialog", "OnlineRewardsDialog", "PopGiftDialog"}) {
+                           "TotalPriceSeasonDialog", "OnlineRewardsDialog", "PopGiftDialog", "DailyOfferDialog", "DailyOfferChooseDialog",
+                           "ParadiseCollectionDialog", "AliceCongratulatoryGiftDialog", "SpringSignInDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   for (const char* url : {"ui://Bonus/Unit_MonthSignInItem", "ui://Bonus/Unit_MonthSignInTab", "ui://Common/Unit_ItemSignInTab",

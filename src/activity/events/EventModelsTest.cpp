@@ -12,6 +12,7 @@
 #include "activity/events/ParadiseData.h"
 #include "activity/events/WelfareModule.h"
 #include "activity/events/RechargeData.h"
+#include "activity/events/SpringSignInDialog.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityCollectCharTable.h"
 #include "config/ActivityParameterTable.h"
@@ -20,6 +21,7 @@
 #include "net/messages/collectchar.pb.h"
 #include "net/messages/diamond.pb.h"
 #include "net/messages/nationalday.pb.h"
+#include "net/ServerTimeHelper.h"
 #include "net/messages/turntable.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -306,6 +308,43 @@ TEST_F(EventModelsTest, CollectionPageOrdersRowsAndPlansEachExchange) {
   EXPECT_EQ(sent[0].ActivityID, 1017);
   EXPECT_EQ(sent[0].ID, 1);
   EXPECT_EQ(sent[0].Num(), 2);
+}
+
+TEST_F(EventModelsTest, SpringSignInOpensOnTodayAndClaimsOnlyBegunDays) {
+  RegisterWelfareComponents();
+  bed_.Home().UseDialogs(WelfarePageTypes());
+  ui::UITemplateRow& row = bed_.Home().Row("SpringSignInDialog");
+  row.Package = {"Bonus"};
+  row.Component = "SpringSignInDialog";
+  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Bonus.json"));
+  Seasons(kMidnight - 3600, kMidnight + 9 * 86400);  // started 23:00 yesterday
+  bed_.SetNow(kMidnight + 60);
+  const int zone = net::ServerTimeHelper::SerTzong;
+  net::ServerTimeHelper::SerTzong = 28800;  // the season's day count is the server zone's
+  auto task = ui::UIHelper::OpenDialog<SpringSignInDialog>("SpringSignInDialog", std::any(std::int32_t{73}));
+  bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
+  ASSERT_TRUE(task.IsCompleted() && task.Result());
+  auto page = task.Result();
+  net::ServerTimeHelper::SerTzong = zone;
+  EXPECT_EQ(page->_totalDay, 3);
+  EXPECT_EQ(page->_today, 2);
+  auto day = [&](int i) { return dynamic_cast<SpringSignInItem*>(page->_dayList->GetChildAt(i)); };
+  EXPECT_EQ(day(0)->_stateValue, 1);
+  EXPECT_EQ(day(1)->_stateValue, 1);
+  EXPECT_EQ(day(2)->_stateValue, 2);
+  EXPECT_EQ(day(2)->_special->SelectedIndex(), 1);
+  ASSERT_EQ(page->_reward.size(), 1u);
+  EXPECT_EQ(page->_reward[0].Num(), 6);
+
+  day(2)->OnClick();  // a day ahead is shown
+  EXPECT_EQ(page->_today, 3);
+  day(1)->OnClick();  // a claimable day is claimed; the selection stays
+  bed_.Loop().StepUntil([&] { return day(1)->_stateValue == 0; });
+  EXPECT_EQ(page->_today, 3);
+  EXPECT_EQ(day(0)->_stateValue, 0);
+  const auto sent = bed_.Sent<pbproto::ActivityNationalDaySignInRequest>("ActivityNationalDaySignInRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].DayID, 2);
 }
 
 }  // namespace event_models_test

@@ -10,6 +10,7 @@
 #include "activity/events/ParadiseData.h"
 #include "activity/events/PopGiftDialog.h"
 #include "activity/events/RechargeData.h"
+#include "activity/events/SpringSignInDialog.h"
 #include "activity/events/WelfarePages.h"
 #include "core/AgentModule.h"
 #include "item/UnitItem.h"
@@ -33,7 +34,8 @@ std::vector<ui::DialogType> WelfarePageTypes() {
           ui::MakeDialogType<DailyOfferDialog>("DailyOfferDialog"),
           ui::MakeDialogType<DailyOfferChooseDialog>("DailyOfferChooseDialog"),
           ui::MakeDialogType<ParadiseCollectionDialog>("ParadiseCollectionDialog"),
-          ui::MakeDialogType<AliceCongratulatoryGiftDialog>("AliceCongratulatoryGiftDialog")};
+          ui::MakeDialogType<AliceCongratulatoryGiftDialog>("AliceCongratulatoryGiftDialog"),
+          ui::MakeDialogType<SpringSignInDialog>("SpringSignInDialog")};
 }
 
 void RegisterWelfareComponents() {
@@ -51,6 +53,7 @@ void RegisterWelfareComponents() {
   CollectionListItem::Register("ui://Bonus/Unit_CollectionItem");
   item::UnitItem::Register("ui://Bonus/Unit_Item");
   CongratulatoryGiftItem::Register("ui://Bonus/Unit_CongratulatoryGiftItem");
+  for (const char* url : {"ui://Activity1017_SignIn/Unit_ParaItemSignIn", "ui://Bonus/Unit_ParaItemSignIn"}) SpringSignInItem::Register(url);
 }
 
 }  // namespace activity
