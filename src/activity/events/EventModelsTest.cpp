@@ -332,7 +332,7 @@ TEST_F(EventModelsTest, SpringSignInOpensOnTodayAndClaimsOnlyBegunDays) {
   EXPECT_EQ(day(0)->_stateValue, 1);
   EXPECT_EQ(day(1)->_stateValue, 1);
   EXPECT_EQ(day(2)->_stateValue, 2);
-  EXPECT_EQ(day(2)->_special->SelectedIndex(), 1);
+  EXPECT_EQ(day(2)->_lastDay->SelectedIndex(), 1);
   ASSERT_EQ(page->_reward.size(), 1u);
   EXPECT_EQ(page->_reward[0].Num(), 6);
 

@@ -44,7 +44,7 @@ void SpringSignInItem::ConstructFromResource() {
 void SpringSignInItem::DescribeFields(ui::BindFieldList& f) {
   f.Controller("_state", _state);
   f.Controller("_select", _select);
-  f.Controller("_special", _special);
+  f.Controller("_lastDay", _lastDay);
   f.Control("_title", _title, "GTextField");
 }
 
@@ -54,7 +54,7 @@ void SpringSignInItem::Assign(std::int32_t season, std::int32_t day, std::int32_
   _stateValue = state;
   detail_EventCellParts::SelectPage(_state, state);
   detail_EventCellParts::SelectPage(_select, day == today ? 1 : 0);
-  detail_EventCellParts::SelectPage(_special, day == totalDay ? 1 : 0);
+  detail_EventCellParts::SelectPage(_lastDay, day == totalDay ? 1 : 0);
 }
 
 void SpringSignInItem::OnClick() {
