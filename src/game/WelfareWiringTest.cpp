@@ -38,7 +38,8 @@ TEST(WelfareWiringTest, TheStartUpRegistersTheWelfarePagesAndTheCollectionDot) {
   BootTestBed bed;  // GameStartup::Install
   for (const char* name : {"BonusTabWidget", "MonthSignInDialog", "KiloRakedDialog", "DayPriceDialog", "TotalPriceDialog",
                            "TotalPriceSeasonDialog", "OnlineRewardsDialog", "PopGiftDialog", "DailyOfferDialog", "DailyOfferChooseDialog",
-                           "ParadiseCollectionDialog", "AliceCongratulatoryGiftDialog", "SpringSignInDialog"}) {
+                           "ParadiseCollectionDialog", "AliceCongratulatoryGiftDialog", "SpringSignInDialog",
+                           "ParadiseSignInDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   for (const char* url : {"ui://Bonus/Unit_MonthSignInItem", "ui://Bonus/Unit_MonthSignInTab", "ui://Common/Unit_ItemSignInTab",

@@ -10,6 +10,7 @@
 #include "activity/events/EventDays.h"
 #include "activity/events/ParadiseCollectionDialog.h"
 #include "activity/events/ParadiseData.h"
+#include "activity/events/ParadiseSignInDialog.h"
 #include "activity/events/WelfareModule.h"
 #include "activity/events/RechargeData.h"
 #include "activity/events/SpringSignInDialog.h"
@@ -345,6 +346,39 @@ TEST_F(EventModelsTest, SpringSignInOpensOnTodayAndClaimsOnlyBegunDays) {
   const auto sent = bed_.Sent<pbproto::ActivityNationalDaySignInRequest>("ActivityNationalDaySignInRequest");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].DayID, 2);
+}
+
+TEST_F(EventModelsTest, CollectionSignInCellsAndTheFinalCellFollowTheClaimedDays) {
+  RegisterWelfareComponents();
+  bed_.Home().UseDialogs(WelfarePageTypes());
+  ui::UITemplateRow& row = bed_.Home().Row("ParadiseSignInDialog");
+  row.Package = {"Bonus"};
+  row.Component = "ParadiseSignInDialog";
+  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Bonus.json"));
+  Seasons(kMidnight, kMidnight + 9 * 86400);
+  bed_.SetNow(kMidnight + 86400 + 60);  // the second day
+  ASSERT_TRUE(bed_.Deliver("ActivityNationalDaySignInNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "DayList": [1]})"));
+  auto task = ui::UIHelper::OpenDialog<ParadiseSignInDialog>("ParadiseSignInDialog", std::any(std::int32_t{73}));
+  bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
+  ASSERT_TRUE(task.IsCompleted() && task.Result());
+  auto page = task.Result();
+  ASSERT_EQ(page->_award->NumChildren(), 2) << "three rows, the last one in the final cell";
+  auto cell = [&](int i) { return dynamic_cast<ParaItemSignIn*>(page->_award->GetChildAt(i)); };
+  EXPECT_EQ(cell(0)->_stateInt, 1);
+  EXPECT_EQ(cell(1)->_stateInt, 2);
+  EXPECT_EQ(page->_finaward->_stateInt, 0) << "the final cell opens on the seventh day";
+  EXPECT_EQ(page->_finaward->_index, 3);
+  EXPECT_TRUE(page->_vfx->Visible());
+
+  cell(0)->ClickReward(0);  // claimed: the item's tip, nothing sent
+  cell(1)->ClickReward(-1);
+  bed_.Loop().StepUntil([&] { return cell(1)->_stateInt == 1; });
+  const auto sent = bed_.Sent<pbproto::ActivityNationalDaySignInRequest>("ActivityNationalDaySignInRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].DayID, 2);
+  bed_.SetNow(kMidnight + 6 * 86400 + 1);
+  page->Refresh();
+  EXPECT_EQ(page->_finaward->_stateInt, 2);
 }
 
 }  // namespace event_models_test

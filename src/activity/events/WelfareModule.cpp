@@ -8,6 +8,7 @@
 #include "activity/events/OnlineRewardsDialog.h"
 #include "activity/events/ParadiseCollectionDialog.h"
 #include "activity/events/ParadiseData.h"
+#include "activity/events/ParadiseSignInDialog.h"
 #include "activity/events/PopGiftDialog.h"
 #include "activity/events/RechargeData.h"
 #include "activity/events/SpringSignInDialog.h"
@@ -35,7 +36,8 @@ std::vector<ui::DialogType> WelfarePageTypes() {
           ui::MakeDialogType<DailyOfferChooseDialog>("DailyOfferChooseDialog"),
           ui::MakeDialogType<ParadiseCollectionDialog>("ParadiseCollectionDialog"),
           ui::MakeDialogType<AliceCongratulatoryGiftDialog>("AliceCongratulatoryGiftDialog"),
-          ui::MakeDialogType<SpringSignInDialog>("SpringSignInDialog")};
+          ui::MakeDialogType<SpringSignInDialog>("SpringSignInDialog"),
+          ui::MakeDialogType<ParadiseSignInDialog>("ParadiseSignInDialog")};
 }
 
 void RegisterWelfareComponents() {
@@ -54,6 +56,7 @@ void RegisterWelfareComponents() {
   item::UnitItem::Register("ui://Bonus/Unit_Item");
   CongratulatoryGiftItem::Register("ui://Bonus/Unit_CongratulatoryGiftItem");
   for (const char* url : {"ui://Activity1017_SignIn/Unit_ParaItemSignIn", "ui://Bonus/Unit_ParaItemSignIn"}) SpringSignInItem::Register(url);
+  ParaItemSignIn::Register("ui://Bonus/Unit_ParaSignInDay");
 }
 
 }  // namespace activity
