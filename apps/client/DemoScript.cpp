@@ -8,6 +8,9 @@
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/ActivityTemplateTabWidget.h"
 #include "activity/QuestTemplate.h"
+#include "activity/events/BonusTabWidget.h"
+#include "activity/events/MonthSignInDialog.h"
+#include "commerce/SignInData.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/TimeHelper.h"
 #include "battle/ui/BattleDialog.h"
@@ -266,6 +269,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await Summon();
   if (ok) ok = co_await PlayMiniGame();
   if (ok) ok = co_await OpenSeason();
+  if (ok) ok = co_await ClaimSignIn();
   if (!ok) {
     platform::Application::Quit();
     co_return;
@@ -732,6 +736,48 @@ platform::Task<bool> DemoScript::OpenSeason() {
   };
   if (!co_await WaitFor(home, "the main screen after the season's page")) co_return false;
   core::Log::Info("[Demo] back home from the season's page; dialog stack:" + DialogStack());
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::ClaimSignIn() {
+  using namespace detail_DemoScript;
+  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
+  core::Log::Info("[Demo] opening the welfare screen");
+  ui::UIHelper::OpenDialog<activity::BonusTabWidget>("BonusTabWidget").Forget();
+  std::shared_ptr<activity::BonusTabWidget> host;
+  auto hostShown = [&] {
+    host = Visible<activity::BonusTabWidget>("BonusTabWidget");
+    return host != nullptr;
+  };
+  if (!co_await WaitFor(hostShown, "the welfare screen")) co_return false;
+  if (host->SelectedTab() != 1) {
+    host->SelectTab(1);
+    host->ClickIndex();
+  }
+  std::shared_ptr<activity::MonthSignInDialog> page;
+  auto signIn = [&] {
+    page = Visible<activity::MonthSignInDialog>("MonthSignInDialog");
+    return page && page->_keyLst && !page->_canGetDay.empty();
+  };
+  if (!co_await WaitFor(signIn, "the month sign-in page with a claimable day")) co_return false;
+  core::Log::Info("[Demo] the month sign-in shows " + std::to_string(page->_keyLst->size()) + " days, " +
+                  std::to_string(page->_canGetDay.size()) + " claimable; claiming them");
+  if (!Click(page->_get, "the sign-in claim button")) co_return false;
+  auto claimed = [&] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    const pbproto::SignInInfo* track = agent ? agent->Get<commerce::SignInData>().GetValue(2) : nullptr;
+    return track && !track->DrawList.empty() && page->_canGetDay.empty();
+  };
+  if (!co_await WaitFor(claimed, "the server's sign-in push")) co_return false;
+  core::Log::Info("[Demo] the server took day 1 of the month sign-in; dialog stack:" + DialogStack());
+  page.reset();
+  host->DoClose();
+  host.reset();
+  auto home = [&] {
+    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("BonusTabWidget") && !dialogs.GetDialog("MonthSignInDialog");
+  };
+  if (!co_await WaitFor(home, "the main screen after the welfare screen")) co_return false;
+  core::Log::Info("[Demo] back home from the welfare screen; dialog stack:" + DialogStack());
   co_return true;
 }
 

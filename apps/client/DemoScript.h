@@ -8,7 +8,8 @@
 // the widget the tutorial overlay points at (FollowGuide), opens the summoning screen, draws once
 // and skips through the draw results (Summon), opens the mini-game entrance and plays game 13 at
 // level 1 (PlayMiniGame), asks the server for the demo activity's season, taps its main-screen
-// entry and logs the season's page under its tab bar (OpenSeason), and ends the program.
+// entry and logs the season's page under its tab bar (OpenSeason), opens the welfare screen and
+// claims a month sign-in day (ClaimSignIn), and ends the program.
 //
 //   client::DemoScript::Start();   // before the boot scene loads
 #pragma once
@@ -60,6 +61,9 @@ class DemoScript {
   // the main screen to unlock, taps it, logs the dialog stack with the season's main page and its
   // tab bar, closes them and goes back home.
   static platform::Task<bool> OpenSeason();
+  // At home: opens the welfare screen on its month sign-in page, claims the claimable days with
+  // the claim button, waits for the server's sign-in push, logs the dialog stack and closes it.
+  static platform::Task<bool> ClaimSignIn();
 };
 
 }  // namespace client

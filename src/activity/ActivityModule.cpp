@@ -4,6 +4,7 @@
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivitySpringMonsterData.h"
 #include "activity/ActivityTemplateRankData.h"
+#include "activity/events/WelfareModule.h"
 #include "core/AgentModule.h"
 
 namespace activity {
@@ -13,6 +14,7 @@ void RegisterActivityModule(core::AgentModule& module) {
       .AddNode<ActivitySpringMonsterData>()
       .AddNode<ActivityDropsData>()
       .AddNode<ActivityRandomShopData>();
+  RegisterWelfareNodes(module);
 }
 
 }  // namespace activity

@@ -48,6 +48,7 @@
 #include "game/CommerceWiring.h"
 #include "game/SummonShopWiring.h"
 #include "game/CashStoreWiring.h"
+#include "game/WelfareWiring.h"
 #include "game/BattlePassWiring.h"
 #include "game/DialogRegistry.h"
 #include "game/GameEntry.h"
@@ -240,6 +241,7 @@ void GameStartup::Install() {
   InstallGridRoom();     // mini-game 9 and the grid room's battle setting state
   InstallCashStore();    // month cards, the cash store's red dots and the daily offers
   InstallBattlePass();   // the pass and season rules' slots, and the pass answers of the red dots and feature entries
+  InstallWelfare();      // the welfare screen's pages, the online rewards and the collection dot of the season entry
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

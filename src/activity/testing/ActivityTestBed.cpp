@@ -7,6 +7,9 @@
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivitySpringMonsterData.h"
 #include "activity/ActivityTemplateRankData.h"
+#include "activity/events/DiamondReturnData.h"
+#include "activity/events/ParadiseData.h"
+#include "activity/events/RechargeData.h"
 #include "config/ActivitySeasonTable.h"
 #include "commerce/PayInfoData.h"
 #include "core/GameAgent.h"
@@ -23,6 +26,10 @@ ActivityTestBed::ActivityTestBed(std::vector<std::string> scripts) : home_(std::
   Agent().Get<ActivitySpringMonsterData>();
   Agent().Get<ActivityDropsData>();
   Agent().Get<ActivityRandomShopData>();
+  Agent().Get<RechargeData>();
+  Agent().Get<DiamondReturnData>();
+  Agent().Get<ParadiseData>();
+  Agent().Get<ParadiseSignInData>();
   Agent().Get<quest::QuestData>();
   Agent().Get<commerce::PayInfoData>();
 }

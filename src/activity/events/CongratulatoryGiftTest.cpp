@@ -1,0 +1,121 @@
+// The congratulatory gift page on the activity test bed against the local game server: the day
+// cells with the final cell apart, today's progress, the make-up hint only on the last day, and
+// the claim the server answers.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "activity/ActParam.h"
+#include "activity/events/CongratulatoryGiftDialog.h"
+#include "activity/events/RechargeData.h"
+#include "activity/events/WelfareModule.h"
+#include "activity/testing/ActivityTestBed.h"
+#include "config/ActivityParameterTable.h"
+#include "config/ActivityTotalPayTable.h"
+#include "config/SystemTipTable.h"
+#include "net/messages/turntable.pb.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/UIPackage.h"
+#include "player/testing/PlayerTestBed.h"
+#include "ui/UIHelper.h"
+
+namespace activity {
+namespace congratulatory_gift_test {
+
+constexpr std::int64_t kMidnight = 1750003200;
+
+class CongratulatoryGiftTest : public ::testing::Test {
+ protected:
+  CongratulatoryGiftTest() : bed_({"testdata/server/activity.json", "testdata/server/welfare.json"}) {}
+  void SetUp() override {
+    RegisterWelfareComponents();
+    bed_.Home().UseDialogs(WelfarePageTypes());
+    ui::UITemplateRow& row = bed_.Home().Row("AliceCongratulatoryGiftDialog");
+    row.Package = {"Bonus"};
+    row.Component = "AliceCongratulatoryGiftDialog";
+    ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Bonus.json"));
+    bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n71,1007,1\n");
+    bed_.Nested(71, &config::ActivitySeason::ActivityParameterTable,
+                "sName,sValue\nstring,string\na,b\n,\nRechargeGetCost,100\nRechargeResignCost,60\n");
+    std::string days = "ID,Type,Award1\nint32,PayTotalType,List<int32>\na,b,c\n,,\n";
+    for (int d = 1; d <= 7; ++d) days += std::to_string(d) + ",1,\"1," + std::to_string(d) + ",2," + std::to_string(d) + "\"\n";
+    bed_.Nested(71, &config::ActivitySeason::ActivityTotalPayTable, days);
+    player::LoadCsvText(config::SystemTipTable::Instance(),
+                        "Name,Content\nstring,string\nn,c\n,\nCongratulatoryGiftRechargeNumTip,{0}/{1}\nCongratulatoryGiftTip,{0} {1} {2} {3}\n");
+    ASSERT_TRUE(bed_.LogIn());
+  }
+  void TearDown() override { config::SystemTipTable::Instance().Unload(); }
+  void Season(std::int64_t end) {
+    ASSERT_TRUE(bed_.PushSeasons({{.ID = 71, .ActivityID = 1007, .StartTime = static_cast<std::uint32_t>(end - 7 * 86400),
+                                   .EndTime = static_cast<std::uint32_t>(end), .ClosedTime = static_cast<std::uint32_t>(end + 86400)}},
+                                 true));
+  }
+  void Recharge(int payToday, int day, int drawDay) {
+    ASSERT_TRUE(bed_.Push("TurntablePayNotify", R"({"TotalPay": 0, "TotalDrawID": 0, "PayToday": )" + std::to_string(payToday) +
+                                                    R"(, "Day": )" + std::to_string(day) + R"(, "DrawDay": )" + std::to_string(drawDay) +
+                                                    R"(, "activityID": 1007, "turn": 1, "ReSignTimes": 1})"));
+  }
+  std::shared_ptr<AliceCongratulatoryGiftDialog> Open() {
+    auto task = ui::UIHelper::OpenDialog<AliceCongratulatoryGiftDialog>("AliceCongratulatoryGiftDialog", std::any(std::int32_t{71}));
+    bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
+    return task.IsCompleted() ? task.Result() : nullptr;
+  }
+  static std::vector<std::int32_t> States(const AliceCongratulatoryGiftDialog& d) {
+    std::vector<std::int32_t> out;
+    for (int i = 0; i < d._list->NumChildren(); ++i) out.push_back(dynamic_cast<CongratulatoryGiftItem*>(d._list->GetChildAt(i))->btnState);
+    return out;
+  }
+
+  ActivityTestBed bed_;
+};
+
+TEST_F(CongratulatoryGiftTest, DaysProgressAndTheClaimTheServerAnswers) {
+  bed_.SetNow(kMidnight);
+  Season(kMidnight + 3 * 86400);
+  Recharge(50, 3, 1);
+  auto page = Open();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(States(*page), (std::vector<std::int32_t>{2, 1, 1, 0, 0, 0})) << "six cells and the final cell apart";
+  EXPECT_EQ(page->_finalDay->btnState, 0);
+  EXPECT_EQ(page->_finalDay->_finally->SelectedIndex(), 1);
+  EXPECT_EQ(page->_chargeText->Text(), "50/100");
+  EXPECT_EQ(page->_text->SelectedIndex(), 0);
+  EXPECT_EQ(page->_state->SelectedIndex(), 0) << "not the last day: no make-up hint";
+  auto* day1 = dynamic_cast<CongratulatoryGiftItem*>(page->_list->GetChildAt(0));
+  EXPECT_FALSE(day1->_click->Visible()) << "a claimed day has no touch area";
+  EXPECT_EQ(day1->_item1->GetController("state")->SelectedIndex(), 1);
+
+  auto* day2 = dynamic_cast<CongratulatoryGiftItem*>(page->_list->GetChildAt(1));
+  platform::EventContext ctx;
+  day2->_click->OnClick().Call(ctx);
+  EXPECT_EQ(States(*page)[1], 1) << "nothing moves before the push";
+  bed_.Loop().StepUntil([&] { return States(*page)[1] == 2; });
+  EXPECT_EQ(States(*page), (std::vector<std::int32_t>{2, 2, 2, 0, 0, 0}));
+  EXPECT_EQ(page->_chargeText->Text(), "100/100");
+  EXPECT_EQ(page->_text->SelectedIndex(), 1);
+}
+
+TEST_F(CongratulatoryGiftTest, TheLastDayOffersMakeUps) {
+  bed_.SetNow(kMidnight);
+  Season(kMidnight + 86399);
+  Recharge(250, 3, 3);
+  auto page = Open();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(States(*page), (std::vector<std::int32_t>{2, 2, 2, 3, 3, 0}));
+  EXPECT_EQ(page->_state->SelectedIndex(), 1);
+  EXPECT_EQ(page->_contentDesc->Text(), "60 150 60 1");
+  auto* day4 = dynamic_cast<CongratulatoryGiftItem*>(page->_list->GetChildAt(3));
+  EXPECT_TRUE(day4->_click->Visible());
+  day4->OnGetClick();
+  bed_.Loop().StepUntil([&] { return !bed_.Sent<pbproto::ActivityDayAwardRequest>("ActivityDayAwardRequest").empty(); });
+  const auto sent = bed_.Sent<pbproto::ActivityDayAwardRequest>("ActivityDayAwardRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].reqType, pbproto::ActivityPayReqType::ActivityPayReqReSign);
+}
+
+}  // namespace congratulatory_gift_test
+}  // namespace activity

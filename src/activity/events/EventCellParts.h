@@ -1,0 +1,31 @@
+// Small steps the event pages share: a controller page set only when the controller has it, a
+// reward list of (item id, count) pairs as item values, and the count of an item the player holds.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/GameAgent.h"
+#include "item/ItemHelper.h"
+#include "item/ItemWrapInfo.h"
+#include "platform/uitk/Controller.h"
+
+namespace activity::detail_EventCellParts {
+
+inline void SelectPage(platform::Controller* c, int page) {
+  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
+}
+
+// A trailing odd number is ignored.
+inline std::vector<item::ItemWrapInfo> Pairs(const std::vector<std::int32_t>& list) {
+  std::vector<item::ItemWrapInfo> out;
+  for (std::size_t k = 0; 2 * k + 1 < list.size(); ++k) out.emplace_back(list[2 * k], list[2 * k + 1]);
+  return out;
+}
+
+inline std::int64_t Owned(std::int32_t itemId) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  return agent ? item::ItemHelper::GetItemNumByID(*agent, itemId) : 0;
+}
+
+}  // namespace activity::detail_EventCellParts

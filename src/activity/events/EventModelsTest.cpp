@@ -1,0 +1,385 @@
+// The timed events' day rule and models on the activity test bed against the local game server:
+// the UTC+8 days, the cumulative recharge days, the diamond rebate sums and days, the character
+// collection's exchange rules and sign-in dot, and what the login reset clears.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "activity/events/DiamondReturnData.h"
+#include "activity/events/EventDays.h"
+#include "activity/events/ParadiseCollectionDialog.h"
+#include "activity/events/ParadiseData.h"
+#include "activity/events/ParadiseSignInDialog.h"
+#include "activity/events/WelfareModule.h"
+#include "activity/events/RechargeData.h"
+#include "activity/events/SpringSignInDialog.h"
+#include "activity/testing/ActivityTestBed.h"
+#include "config/ActivityCollectCharTable.h"
+#include "config/ActivityParameterTable.h"
+#include "config/ActivitySignInTable.h"
+#include "config/ActivityTotalPayTable.h"
+#include "net/messages/collectchar.pb.h"
+#include "net/messages/diamond.pb.h"
+#include "net/messages/nationalday.pb.h"
+#include "net/ServerTimeHelper.h"
+#include "net/messages/turntable.pb.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/UIPackage.h"
+#include "ui/UIHelper.h"
+#include "widget/ButtonWithRedDot.h"
+
+namespace activity {
+namespace event_models_test {
+
+// 2025-06-16 00:00 UTC+8.
+constexpr std::int64_t kMidnight = 1750003200;
+
+TEST(EventDaysTest, DaysStartAtMidnightUtcPlusEight) {
+  struct Case {
+    std::int64_t t, start;
+  };
+  for (const Case& c : std::vector<Case>{{kMidnight, kMidnight}, {kMidnight - 1, kMidnight - 86400}, {kMidnight + 86399, kMidnight},
+                                         {0, -28800}, {-1, -28800}, {-28801, -28800 - 86400}}) {
+    EXPECT_EQ(EventDays::DayStart(c.t), c.start) << c.t;
+  }
+  // A track started 23:59 yesterday: at 00:01 days 1 and 2 have begun, day 3 has not.
+  const std::int64_t start = kMidnight - 60;
+  const std::int64_t now = kMidnight + 60;
+  EXPECT_TRUE(EventDays::DayBegun(start, 1, now));
+  EXPECT_TRUE(EventDays::DayBegun(start, 2, now));
+  EXPECT_FALSE(EventDays::DayBegun(start, 3, now));
+  EXPECT_FALSE(EventDays::DayBegun(start, 2, kMidnight)) << "strictly after the midnight";
+  EXPECT_EQ(EventDays::DaysBegun(start, 7, now), 2);
+  struct Span {
+    std::int64_t seconds;
+    std::int32_t days;
+  };
+  for (const Span& s : std::vector<Span>{{-5, 0}, {0, 0}, {1, 1}, {86400, 1}, {86401, 2}, {7 * 86400, 7}, {7 * 86400 + 1, 8}}) {
+    EXPECT_EQ(EventDays::CeilDays(s.seconds), s.days) << s.seconds;
+  }
+}
+
+class EventModelsTest : public ::testing::Test {
+ protected:
+  EventModelsTest() : bed_({"testdata/server/activity.json", "testdata/server/welfare.json"}) {}
+  void SetUp() override {
+    bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n71,1007,1\n72,1009,1\n73,1017,1\n");
+    bed_.Nested(71, &config::ActivitySeason::ActivityParameterTable,
+                "sName,sValue\nstring,string\na,b\n,\nRechargeGetCost,100\nRechargeResignCost,60\n");
+    bed_.Nested(71, &config::ActivitySeason::ActivityTotalPayTable,
+                "ID,Type,Award1\nint32,PayTotalType,List<int32>\na,b,c\n,,\n"
+                "1,1,\"1,10,2,20\"\n2,1,\"1,11,2,21\"\n3,1,\"1,12,2,22\"\n4,1,\"1,13,2,23\"\n5,1,\"1,14,2,24\"\n6,1,\"1,15,2,25\"\n7,1,\"1,16,2,26\"\n8,2,\"9,9\"\n");
+    bed_.Nested(73, &config::ActivitySeason::ActivitySignInTable,
+                "Day,Award\nint32,List<int32>\na,b\n,\n1,\"1,5\"\n2,\"1,6\"\n3,\"1,7\"\n");
+    bed_.Nested(73, &config::ActivitySeason::ActivityCollectCharTable,
+                "ID,Rewards,Combination,Count\nint32,List<int32>,List<int32>,int32\na,b,c,d\n,,,\n"
+                "1,\"900,1\",\"501,2,502,3\",5\n2,\"900,1\",\"501,1\",0\n3,\"900,1\",,5\n4,\"900,1\",\"501,0\",5\n");
+    ASSERT_TRUE(bed_.LogIn());
+  }
+  void Seasons(std::int64_t start, std::int64_t end) {
+    ASSERT_TRUE(bed_.PushSeasons({{.ID = 71, .ActivityID = 1007, .StartTime = static_cast<std::uint32_t>(start),
+                                   .EndTime = static_cast<std::uint32_t>(end), .ClosedTime = static_cast<std::uint32_t>(end + 86400)},
+                                  {.ID = 72, .ActivityID = 1009, .StartTime = static_cast<std::uint32_t>(start),
+                                   .EndTime = static_cast<std::uint32_t>(end), .ClosedTime = static_cast<std::uint32_t>(end + 86400)},
+                                  {.ID = 73, .ActivityID = 1017, .StartTime = static_cast<std::uint32_t>(start),
+                                   .EndTime = static_cast<std::uint32_t>(end), .ClosedTime = static_cast<std::uint32_t>(end + 86400)}},
+                                 true));
+  }
+  void Recharge(int payToday, int day, int drawDay) {
+    ASSERT_TRUE(bed_.Deliver("TurntablePayNotify", R"({"TotalPay": 0, "TotalDrawID": 0, "PayToday": )" + std::to_string(payToday) +
+                                                       R"(, "Day": )" + std::to_string(day) + R"(, "DrawDay": )" +
+                                                       std::to_string(drawDay) + R"(, "activityID": 1007, "turn": 1})"));
+  }
+  std::vector<std::int32_t> States(int days) {
+    std::vector<std::int32_t> out;
+    for (int d = 1; d <= days; ++d) out.push_back(RechargeHelper::GetButtonState(d, 71));
+    return out;
+  }
+  // The bag: (item id, count) records.
+  void Items(const std::vector<std::pair<int, int>>& items) {
+    std::string list;
+    for (const auto& [id, num] : items) {
+      if (!list.empty()) list += ",";
+      list += R"({"ItemUid": "u)" + std::to_string(id) + R"(", "ItemID": )" + std::to_string(id) + R"(, "Num": )" + std::to_string(num) +
+              R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0})";
+    }
+    ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [)" + list + "]}"));
+  }
+  const config::ActivityCollectChar& Row(int id) { return *bed_.Season(73).ActivityCollectCharTable()->Get(id); }
+
+  ActivityTestBed bed_;
+};
+
+TEST_F(EventModelsTest, RechargeDaysClaimableAndMadeUpOnTheLastDay) {
+  const std::int64_t now = kMidnight + 3600;
+  Seasons(now - 3 * 86400, now + 5 * 86400);
+  bed_.SetNow(now);
+  Recharge(50, 3, 1);
+  EXPECT_EQ(States(5), (std::vector<std::int32_t>{2, 1, 1, 0, 0}));
+  EXPECT_TRUE(RechargeHelper::CheckChargeRedDot(71));
+  EXPECT_FALSE(RechargeHelper::CheckTodayIsCharge(71));
+
+  // The last day with 250 paid today: (250 - 100) / 60 = 2 make-ups.
+  Recharge(250, 3, 3);
+  bed_.SetNow(now + 5 * 86400 - 86399);
+  EXPECT_TRUE(RechargeHelper::CheckIsLastDay(71));
+  EXPECT_EQ(RechargeHelper::GetCanResignTimes(71), 2);
+  EXPECT_EQ(States(6), (std::vector<std::int32_t>{2, 2, 2, 3, 3, 0}));
+  EXPECT_TRUE(RechargeHelper::CheckChargeRedDot(71)) << "make-up days alone light the dot";
+  EXPECT_TRUE(RechargeHelper::CheckTodayIsCharge(71));
+  bed_.SetNow(now + 5 * 86400 - 86400);
+  EXPECT_FALSE(RechargeHelper::CheckIsLastDay(71));
+  EXPECT_EQ(States(6), (std::vector<std::int32_t>{2, 2, 2, 0, 0, 0}));
+
+  Recharge(0, 6, 3);
+  EXPECT_FALSE(RechargeHelper::CheckShowResignText(7, 71)) << "one day missing";
+  Recharge(0, 4, 3);
+  EXPECT_TRUE(RechargeHelper::CheckShowResignText(7, 71));
+
+  EXPECT_EQ(RechargeHelper::GetPayDayCount(&bed_.Season(71)), 7);
+  EXPECT_EQ(RechargeHelper::GetRewardList(&bed_.Season(71), 2), (std::vector<std::int32_t>{1, 12, 2, 22}));
+  EXPECT_TRUE(RechargeHelper::GetRewardList(&bed_.Season(71), 8).empty());
+  EXPECT_EQ(RechargeHelper::GetCanResignTimes(72), 0) << "no costs set: no make-up";
+}
+
+TEST_F(EventModelsTest, RechargeClaimIsTheServersAndALoginResetForgetsTheAccount) {
+  const std::int64_t now = kMidnight + 3600;
+  Seasons(now - 3 * 86400, now + 5 * 86400);
+  bed_.SetNow(now);
+  Recharge(120, 3, 1);
+  RechargeHelper::RequestRecharge(1007, 1);
+  EXPECT_EQ(bed_.Agent().Get<RechargeData>().getDay, 1) << "nothing moves before the push";
+  bed_.Loop().StepUntil([&] { return bed_.Agent().Get<RechargeData>().getDay == 3; });
+  const auto sent = bed_.Sent<pbproto::ActivityDayAwardRequest>("ActivityDayAwardRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].reqType, pbproto::ActivityPayReqType::ActivityPayReqPay);
+  EXPECT_EQ(bed_.Agent().Get<RechargeData>().getDay, 3);
+
+  ASSERT_TRUE(bed_.Deliver("ActivityDiamondRebateDataInfoNotify",
+                           R"({"ActivityID": 1009, "Turn": 1, "isInit": true, "InfoList": [{"DayId": 1, "CostNum": 5, "RebateNum": 1, "IsReceived": false}]})"));
+  ASSERT_TRUE(bed_.Deliver("ActivityCollectCharInfoNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": [{"ID": 1, "Num": 2, "UseRedPoint": false}]})"));
+  ASSERT_TRUE(bed_.Deliver("ActivityNationalDaySignInNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "DayList": [1]})"));
+  bed_.Home().ResetForLogin();
+  EXPECT_EQ(bed_.Agent().Get<RechargeData>().chargeDay, 0);
+  EXPECT_TRUE(bed_.Agent().Get<DiamondReturnData>().infoList.empty());
+  EXPECT_TRUE(bed_.Agent().Get<ParadiseData>().CollectCharInfos.empty());
+  EXPECT_TRUE(bed_.Agent().Get<ParadiseSignInData>().Infos.empty());
+}
+
+TEST_F(EventModelsTest, RebateDaysSumsAndTheClaimOfItAll) {
+  const std::int64_t start = kMidnight;
+  Seasons(start, start + 7 * 86400);
+  struct Case {
+    std::int64_t at;
+    std::int32_t day;
+  };
+  for (const Case& c : std::vector<Case>{{start + 1, 1}, {start + 86400, 1}, {start + 86401, 2}}) {
+    bed_.SetNow(c.at);
+    EXPECT_EQ(DiamondReturnHelper::GetDiamondNowDay(72), c.day) << c.at - start;
+  }
+  EXPECT_EQ(DiamondReturnHelper::GetActivityDays(72), 7);
+  ASSERT_TRUE(bed_.Deliver("ActivityDiamondRebateDataInfoNotify",
+                           R"({"ActivityID": 1009, "Turn": 1, "isInit": true, "InfoList": [
+                               {"DayId": 1, "CostNum": 100, "RebateNum": 10, "IsReceived": false},
+                               {"DayId": 2, "CostNum": 50, "RebateNum": 5, "IsReceived": false},
+                               {"DayId": 5, "CostNum": 30, "RebateNum": 3, "IsReceived": true}]})"));
+  EXPECT_EQ(DiamondReturnHelper::GetAllCostDiamond(), 180);
+  EXPECT_EQ(DiamondReturnHelper::GetAllReturnDiamond(), 18);
+  EXPECT_EQ(DiamondReturnHelper::GetTodayCostDiamond(2), 50);
+  EXPECT_EQ(DiamondReturnHelper::GetTodayReturnDiamond(3), 0);
+  EXPECT_EQ(DiamondReturnHelper::GetCostDiamondDays(72), 3);
+  EXPECT_FALSE(DiamondReturnHelper::CheckDiamondReturnIsGetted()) << "the first record decides";
+  EXPECT_FALSE(DiamondReturnHelper::CheckDiamondReturnRedDot(72)) << "still playing";
+  bed_.SetNow(start + 7 * 86400 + 1);
+  EXPECT_TRUE(DiamondReturnHelper::CheckDiamondReturnRedDot(72));
+
+  DiamondReturnHelper::RequestDiamondReturn(1009, 1, {1, 2, 3, 4, 5, 6, 7});
+  EXPECT_TRUE(DiamondReturnHelper::CheckDiamondReturnRedDot(72)) << "nothing moves before the push";
+  bed_.Loop().StepUntil([] { return DiamondReturnHelper::CheckDiamondReturnIsGetted(); });
+  EXPECT_TRUE(DiamondReturnHelper::CheckDiamondReturnIsGetted()) << "a first record received marks it all claimed";
+  EXPECT_FALSE(DiamondReturnHelper::CheckDiamondReturnRedDot(72));
+  const auto sent = bed_.Sent<pbproto::ActivityDiamondRebateReceiveRequest>("ActivityDiamondRebateReceiveRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].DayList, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST_F(EventModelsTest, CollectionExchangesCountWhatIsOwnedAndWhatIsLeft) {
+  Seasons(kMidnight, kMidnight + 7 * 86400);
+  bed_.SetNow(kMidnight + 10);
+  Items({{501, 7}, {502, 9}});
+  struct Case {
+    int id;
+    int done;
+    bool enough;
+    std::int32_t num;
+  };
+  // Row 1 costs 2 x 501 and 3 x 502, five uses: min(7/2, 9/3, 5 - done).
+  for (const Case& c : std::vector<Case>{{1, 0, true, 3}, {1, 3, true, 2}, {1, 5, false, 0}, {2, 0, false, 0}, {3, 0, true, 0}, {4, 0, true, 0}}) {
+    ASSERT_TRUE(bed_.Deliver("ActivityCollectCharInfoNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": [{"ID": )" +
+                                                                  std::to_string(c.id) + R"(, "Num": )" + std::to_string(c.done) +
+                                                                  R"(, "UseRedPoint": true}]})"));
+    EXPECT_EQ(ParadiseHelper::CheckEnoughColl(Row(c.id)), c.enough) << c.id << "/" << c.done;
+    EXPECT_EQ(ParadiseHelper::CheckCollNum(Row(c.id)), c.num) << c.id << "/" << c.done;
+  }
+  // The dot needs an exchangeable row with its reminder on; no record counts as on.
+  ASSERT_TRUE(bed_.Deliver("ActivityCollectCharInfoNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": [
+                               {"ID": 1, "Num": 0, "UseRedPoint": false}, {"ID": 3, "Num": 5, "UseRedPoint": true}, {"ID": 4, "Num": 5, "UseRedPoint": true}]})"));
+  EXPECT_FALSE(ParadiseHelper::GetCollRedPointState(73));
+  EXPECT_TRUE(ParadiseHelper::GetUseRedPointState(99));
+  Items({{501, 1}});
+  EXPECT_FALSE(ParadiseHelper::CheckEnoughColl(Row(1)));
+  EXPECT_FALSE(ParadiseHelper::GetCollRedPointState(0));
+
+  ParadiseHelper::SendExchangeCharRequest(1017, 1, 1, 2);
+  ParadiseHelper::SendRedPointState(1017, 1, 1, true);
+  bed_.Loop().StepUntil([&] { return bed_.Sent<pbproto::ActivityExchangeCharRedPointOperationRequest>("ActivityExchangeCharRedPointOperationRequest").size() == 1; });
+  const auto sent = bed_.Sent<pbproto::ActivityExchangeCharRequest>("ActivityExchangeCharRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Num(), 2);
+  EXPECT_EQ(sent[0].ID, 1);
+}
+
+TEST_F(EventModelsTest, CollectionSignInDotFollowsTheBegunDaysUntilTheEnd) {
+  const std::int64_t start = kMidnight - 3600;  // 23:00 the day before
+  Seasons(start, kMidnight + 5 * 86400);
+  bed_.SetNow(kMidnight + 60);
+  EXPECT_TRUE(ParadiseHelper::GetSignInRedPointState(73));
+  ASSERT_TRUE(bed_.Deliver("ActivityNationalDaySignInNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "DayList": [1]})"));
+  EXPECT_TRUE(ParadiseHelper::GetSignInRedPointState(73)) << "day 2 began at midnight; a missed day stays claimable";
+  ParadiseHelper::SendSignInRequest(1017, 2, 1);
+  bed_.Loop().StepUntil([&] { return bed_.Agent().Get<ParadiseSignInData>().Infos.size() == 2; });
+  EXPECT_FALSE(ParadiseHelper::GetSignInRedPointState(73));
+  ASSERT_TRUE(bed_.Deliver("ActivityNationalDaySignInNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": false})"));
+  EXPECT_EQ(bed_.Agent().Get<ParadiseSignInData>().Infos, (std::vector<std::int32_t>{1, 2})) << "an empty list keeps the days";
+  bed_.SetNow(kMidnight + 86400 + 1);
+  EXPECT_TRUE(ParadiseHelper::GetSignInRedPointState(73));
+  bed_.SetNow(kMidnight + 5 * 86400);
+  EXPECT_FALSE(ParadiseHelper::GetSignInRedPointState(73)) << "off from EndTime";
+}
+
+TEST_F(EventModelsTest, CollectionPageOrdersRowsAndPlansEachExchange) {
+  RegisterWelfareComponents();
+  bed_.Home().UseDialogs(WelfarePageTypes());
+  ui::UITemplateRow& row = bed_.Home().Row("ParadiseCollectionDialog");
+  row.Package = {"Bonus"};
+  row.Component = "ParadiseCollectionDialog";
+  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Bonus.json"));
+  Seasons(kMidnight, kMidnight + 7 * 86400);
+  bed_.SetNow(kMidnight + 10);
+  // Row 1 used up, row 2 of Count 0, rows 3 and 4 open; 501 x 3 owned of row 1's 2 x 501 + 3 x 502.
+  Items({{501, 3}});
+  ASSERT_TRUE(bed_.Deliver("ActivityCollectCharInfoNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": [{"ID": 1, "Num": 5, "UseRedPoint": true}]})"));
+  auto task = ui::UIHelper::OpenDialog<ParadiseCollectionDialog>("ParadiseCollectionDialog", std::any(std::int32_t{73}));
+  bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
+  ASSERT_TRUE(task.IsCompleted() && task.Result());
+  auto page = task.Result();
+  std::vector<std::int32_t> order;
+  for (const auto* r : page->_collTableList) order.push_back(r->ID);
+  EXPECT_EQ(order, (std::vector<std::int32_t>{2, 3, 4, 1})) << "used-up rows last";
+  auto cell = [&](int i) { return dynamic_cast<CollectionListItem*>(page->_list->GetChildAt(i)); };
+  EXPECT_EQ(cell(0)->_state->SelectedIndex(), 1) << "Count 0 is sold out";
+  EXPECT_EQ(cell(3)->_state->SelectedIndex(), 1);
+  EXPECT_EQ(cell(3)->PlanExchange(), CollectionListItem::Exchange::Source) << "502 is short";
+
+  // Row 1 open again with 3 of 5 owned of a cost: grayed, no dot, the item source.
+  ASSERT_TRUE(bed_.Push("ActivityCollectCharInfoNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": []})"));
+  order.clear();
+  for (const auto* r : page->_collTableList) order.push_back(r->ID);
+  ASSERT_EQ(order, (std::vector<std::int32_t>{1, 2, 3, 4}));
+  CollectionListItem* one = cell(0);
+  EXPECT_FALSE(one->_enough);
+  EXPECT_TRUE(one->_buyBtn->Content()->Grayed());
+  EXPECT_EQ(one->_buyBtn->redDot->SelectedIndex(), 0);
+  auto* box = dynamic_cast<UnitBox*>(one->_list->GetChildAt(0));
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->_num->Text(), "3/2");
+
+  // Enough for one exchange: a confirmation; for two: the redeem box, whose count goes as Num.
+  Items({{501, 3}, {502, 3}});
+  EXPECT_EQ(one->PlanExchange(), CollectionListItem::Exchange::Confirm);
+  Items({{501, 4}, {502, 9}});
+  EXPECT_EQ(one->PlanExchange(), CollectionListItem::Exchange::Redeem);
+  one->SendExchange(2);
+  bed_.Loop().StepUntil([&] { return !bed_.Sent<pbproto::ActivityExchangeCharRequest>("ActivityExchangeCharRequest").empty(); });
+  const auto sent = bed_.Sent<pbproto::ActivityExchangeCharRequest>("ActivityExchangeCharRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].ActivityID, 1017);
+  EXPECT_EQ(sent[0].ID, 1);
+  EXPECT_EQ(sent[0].Num(), 2);
+}
+
+TEST_F(EventModelsTest, SpringSignInOpensOnTodayAndClaimsOnlyBegunDays) {
+  RegisterWelfareComponents();
+  bed_.Home().UseDialogs(WelfarePageTypes());
+  ui::UITemplateRow& row = bed_.Home().Row("SpringSignInDialog");
+  row.Package = {"Bonus"};
+  row.Component = "SpringSignInDialog";
+  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Bonus.json"));
+  Seasons(kMidnight - 3600, kMidnight + 9 * 86400);  // started 23:00 yesterday
+  bed_.SetNow(kMidnight + 60);
+  const int zone = net::ServerTimeHelper::SerTzong;
+  net::ServerTimeHelper::SerTzong = 28800;  // the season's day count is the server zone's
+  auto task = ui::UIHelper::OpenDialog<SpringSignInDialog>("SpringSignInDialog", std::any(std::int32_t{73}));
+  bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
+  ASSERT_TRUE(task.IsCompleted() && task.Result());
+  auto page = task.Result();
+  net::ServerTimeHelper::SerTzong = zone;
+  EXPECT_EQ(page->_totalDay, 3);
+  EXPECT_EQ(page->_today, 2);
+  auto day = [&](int i) { return dynamic_cast<SpringSignInItem*>(page->_dayList->GetChildAt(i)); };
+  EXPECT_EQ(day(0)->_stateValue, 1);
+  EXPECT_EQ(day(1)->_stateValue, 1);
+  EXPECT_EQ(day(2)->_stateValue, 2);
+  EXPECT_EQ(day(2)->_lastDay->SelectedIndex(), 1);
+  ASSERT_EQ(page->_reward.size(), 1u);
+  EXPECT_EQ(page->_reward[0].Num(), 6);
+
+  day(2)->OnClick();  // a day ahead is shown
+  EXPECT_EQ(page->_today, 3);
+  day(1)->OnClick();  // a claimable day is claimed; the selection stays
+  bed_.Loop().StepUntil([&] { return day(1)->_stateValue == 0; });
+  EXPECT_EQ(page->_today, 3);
+  EXPECT_EQ(day(0)->_stateValue, 0);
+  const auto sent = bed_.Sent<pbproto::ActivityNationalDaySignInRequest>("ActivityNationalDaySignInRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].DayID, 2);
+}
+
+TEST_F(EventModelsTest, CollectionSignInCellsAndTheFinalCellFollowTheClaimedDays) {
+  RegisterWelfareComponents();
+  bed_.Home().UseDialogs(WelfarePageTypes());
+  ui::UITemplateRow& row = bed_.Home().Row("ParadiseSignInDialog");
+  row.Package = {"Bonus"};
+  row.Component = "ParadiseSignInDialog";
+  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Bonus.json"));
+  Seasons(kMidnight, kMidnight + 9 * 86400);
+  bed_.SetNow(kMidnight + 86400 + 60);  // the second day
+  ASSERT_TRUE(bed_.Deliver("ActivityNationalDaySignInNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "DayList": [1]})"));
+  auto task = ui::UIHelper::OpenDialog<ParadiseSignInDialog>("ParadiseSignInDialog", std::any(std::int32_t{73}));
+  bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
+  ASSERT_TRUE(task.IsCompleted() && task.Result());
+  auto page = task.Result();
+  ASSERT_EQ(page->_award->NumChildren(), 2) << "three rows, the last one in the final cell";
+  auto cell = [&](int i) { return dynamic_cast<ParaItemSignIn*>(page->_award->GetChildAt(i)); };
+  EXPECT_EQ(cell(0)->_stateInt, 1);
+  EXPECT_EQ(cell(1)->_stateInt, 2);
+  EXPECT_EQ(page->_finaward->_stateInt, 0) << "the final cell opens on the seventh day";
+  EXPECT_EQ(page->_finaward->_index, 3);
+  EXPECT_TRUE(page->_vfx->Visible());
+
+  cell(0)->ClickReward(0);  // claimed: the item's tip, nothing sent
+  cell(1)->ClickReward(-1);
+  bed_.Loop().StepUntil([&] { return cell(1)->_stateInt == 1; });
+  const auto sent = bed_.Sent<pbproto::ActivityNationalDaySignInRequest>("ActivityNationalDaySignInRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].DayID, 2);
+  bed_.SetNow(kMidnight + 6 * 86400 + 1);
+  page->Refresh();
+  EXPECT_EQ(page->_finaward->_stateInt, 2);
+}
+
+}  // namespace event_models_test
+}  // namespace activity

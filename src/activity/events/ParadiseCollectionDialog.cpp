@@ -1,0 +1,293 @@
+#include "activity/events/ParadiseCollectionDialog.h"
+
+#include <algorithm>
+
+#include "activity/events/EventCellParts.h"
+#include "activity/ActivityTemplateHelper.h"
+#include "activity/events/ParadiseData.h"
+#include "commerce/PayInfoData.h"
+#include "config/ActivityCollectCharTable.h"
+#include "config/ActivitySeason.h"
+#include "config/ActivitySeasonTable.h"
+#include "config/ClientParameterTable.h"
+#include "core/GameAgent.h"
+#include "data/TableHelper.h"
+#include "item/ItemHelper.h"
+#include "item/ItemUIHelper.h"
+#include "item/SystemJumpHelper.h"
+#include "item/UnitItem.h"
+#include "net/ServerTimeHelper.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/UIObjectFactory.h"
+#include "player/UITextHelper.h"
+#include "ui/UIHelper.h"
+#include "widget/ButtonWithRedDot.h"
+#include "widget/TimeFields.h"
+
+namespace activity {
+
+namespace detail_ParadiseCollectionDialog {
+
+// A row whose uses are all taken (a row of Count 0 never counts as used up).
+bool UsedUp(const config::ActivityCollectChar& row) {
+  return row.Count != 0 && ParadiseHelper::GetCollBuyNum(row.ID) >= row.Count;
+}
+
+}  // namespace detail_ParadiseCollectionDialog
+
+// ---- the cost box ----
+
+void UnitBox::Register(const std::string& url) {
+  platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<UnitBox>(); });
+}
+
+void UnitBox::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_item", _item, "UnitItem");
+  f.Control("_num", _num, "GTextField");
+  f.Controller("_state", _state);
+}
+
+void UnitBox::SetInfo(const item::ItemWrapInfo& info, const std::string& num, bool enough) {
+  if (info.ID() == 0) return;
+  if (_item) {
+    _item->SetInfo(info);
+    _item->SetClickDefault(true);
+  }
+  if (_num) _num->SetText(num);
+  detail_EventCellParts::SelectPage(_state, enough ? 1 : 0);
+}
+
+// ---- the exchange row ----
+
+void CollectionListItem::Register(const std::string& url) {
+  platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<CollectionListItem>(); });
+}
+
+void CollectionListItem::ConstructFromResource() {
+  ui::UIControlBinding::BindFields(this, this);
+  if (_buyBtn && _buyBtn->Content()) _buyBtn->Content()->OnClick().Add([this](platform::EventContext&) { ClickBuy(); });
+  if (_selectBtn) _selectBtn->OnClick().Add([this](platform::EventContext&) { ClickSelect(); });
+  if (_list) {
+    _list->SetItemRenderer([this](int index, platform::GObject* obj) {
+      auto* box = dynamic_cast<UnitBox*>(obj);
+      if (!box || !_coll) return;
+      const auto pairs = ParadiseHelper::CostPairs(*_coll);
+      if (index < 0 || static_cast<std::size_t>(index) >= pairs.size()) return;
+      const auto [itemId, need] = pairs[static_cast<std::size_t>(index)];
+      const std::int64_t owned = detail_EventCellParts::Owned(itemId);
+      itemWarp = item::ItemWrapInfo(itemId, need);
+      if (owned < need) _enough = false;
+      box->SetInfo(itemWarp, std::to_string(owned) + "/" + std::to_string(need), owned >= need);
+    });
+  }
+}
+
+void CollectionListItem::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_list", _list, "GList");
+  f.Control("_costNum", _costNum, "GTextField");
+  f.Controller("_state", _state);
+  f.Controller("_type", _type);
+  f.Control("_selectBtn", _selectBtn, "GButton");
+  f.Wrap("_buyBtn", _buyBtn);
+  f.Control("_award", _award, "UnitItem");
+}
+
+void CollectionListItem::Assign(const config::ActivityCollectChar* data, std::int32_t seasonId) {
+  if (!data) return;
+  _coll = data;
+  _seasonId = seasonId;
+  Refresh();
+}
+
+void CollectionListItem::Refresh() {
+  if (!_coll) return;
+  const auto pairs = ParadiseHelper::CostPairs(*_coll);
+  detail_EventCellParts::SelectPage(_type, _coll->Combination.size() > 9 ? 1 : 0);
+  _enough = true;
+  for (const auto& [itemId, need] : pairs) {
+    if (detail_EventCellParts::Owned(itemId) < need) _enough = false;
+  }
+  if (_list) _list->SetNumItems(static_cast<int>(pairs.size()));
+  const std::int32_t left = _coll->Count - ParadiseHelper::GetCollBuyNum(_coll->ID);
+  if (_costNum) _costNum->SetText(player::UITextHelper::GetStr("Dailyoffer_1", static_cast<std::int64_t>(left), static_cast<std::int64_t>(_coll->Count)));
+  const bool reminder = ParadiseHelper::GetUseRedPointState(_coll->ID);
+  if (_buyBtn) {
+    _buyBtn->SetMode(reminder && _enough ? widget::ButtonWithRedDot::RedDotType::Notice : widget::ButtonWithRedDot::RedDotType::None, 0);
+    _buyBtn->SetGrayed(!_enough);
+  }
+  detail_EventCellParts::SelectPage(_state, left < 1 ? 1 : 0);
+  if (_coll->Rewards.size() >= 2) {
+    awardWarp = item::ItemWrapInfo(_coll->Rewards[0], _coll->Rewards[1]);
+    if (_award) {
+      _award->SetInfo(awardWarp);
+      _award->SetClickDefault(true);
+    }
+  }
+  if (_selectBtn) _selectBtn->SetSelected(reminder);
+}
+
+CollectionListItem::Exchange CollectionListItem::PlanExchange() const {
+  if (!_coll) return Exchange::None;
+  const std::int32_t max = ParadiseHelper::CheckCollNum(*_coll);
+  if (max > 1) return Exchange::Redeem;
+  if (max == 1) return Exchange::Confirm;
+  for (const auto& [itemId, need] : ParadiseHelper::CostPairs(*_coll)) {
+    if (detail_EventCellParts::Owned(itemId) < need) return Exchange::Source;
+  }
+  return Exchange::None;
+}
+
+void CollectionListItem::ClickBuy() {
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!_coll || !agent) return;
+  const std::string title = player::UITextHelper::GetStr("BuyCommonTitle");
+  switch (PlanExchange()) {
+    case Exchange::Source:
+      for (const auto& [itemId, need] : ParadiseHelper::CostPairs(*_coll)) {
+        if (detail_EventCellParts::Owned(itemId) < need) {
+          item::SystemJumpHelper::OpenItemSourceDialog(*agent, itemId, 0).Forget();
+          break;
+        }
+      }
+      break;
+    case Exchange::Redeem:
+      if (_coll->Rewards.size() >= 2) {
+        item::ItemUIHelper::ShowRedeemDialog(_coll->Rewards[0], _coll->Rewards[1], title, [this](std::int32_t n) { SendExchange(n); },
+                                             ParadiseHelper::CheckCollNum(*_coll))
+            .Forget();
+      }
+      break;
+    case Exchange::Confirm:
+      // The confirmation lists what the exchange costs.
+      ui::UIHelper::ShowCostItemsMsgDialog(title, "ConfirmExchange", std::vector<int>(_coll->Combination.begin(), _coll->Combination.end()),
+                                           [this] { SendExchange(1); });
+      break;
+    case Exchange::None:
+      break;
+  }
+}
+
+void CollectionListItem::SendExchange(std::int32_t n) const {
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_seasonId);
+  if (!season || !_coll) return;
+  ParadiseHelper::SendExchangeCharRequest(season->ActivityID, _coll->ID, season->Turn, n);
+}
+
+void CollectionListItem::ClickSelect() {
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_seasonId);
+  if (!season || !_coll || !_selectBtn) return;
+  ParadiseHelper::SendRedPointState(season->ActivityID, _coll->ID, season->Turn, _selectBtn->Selected());
+}
+
+// ---- the screen ----
+
+platform::Task<bool> ParadiseCollectionDialog::WaitReady() {
+  if (!config::ActivitySeasonTable::Instance().IsLoaded()) {
+    platform::Task<> table = data::TableHelper::LoadTable<config::ActivitySeasonTable>();
+    co_await std::move(table);
+  }
+  auto* season = const_cast<config::ActivitySeason*>(config::ActivitySeasonTable::Instance().Get(_actParam.seasonID));
+  if (season && !(season->ActivityCollectCharTable() && season->ActivityCollectCharTable()->IsLoaded())) {
+    platform::Task<> nests = data::TableHelper::LoadNests(season, false);
+    co_await std::move(nests);
+  }
+  platform::Task<bool> base = UIDialog::WaitReady();
+  co_return co_await std::move(base);
+}
+
+void ParadiseCollectionDialog::OnCreate(const Args& args) {
+  UIDialog::OnCreate(args);
+  _actParam = ActParam::Parse(args);
+}
+
+void ParadiseCollectionDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_widget", _widget, "GComponent");
+  f.Control("_close", _close, "GButton");
+  f.Wrap("_tab3", _tab3);
+  f.Control("_tab4", _tab4, "GButton");
+  f.Controller("_page", _page);
+  f.Control("_list", _list, "GList");
+  f.Control("_list2", _list2, "GList");
+  f.Wrap("_time", _time);
+  f.Control("_timeDoc", _timeDoc, "GTextField");
+  UIDialog::DescribeFields(f);
+}
+
+void ParadiseCollectionDialog::InitComponent() {
+  if (_widget) ui::UIControlBinding::BindFields(this, _widget);
+  if (_close) _close->OnClick().Add([this](platform::EventContext&) { Close(); });
+  if (_tab3 && _tab3->Content()) _tab3->Content()->OnClick().Add([this](platform::EventContext&) { ClickTab(0); });
+  if (_tab4) _tab4->OnClick().Add([this](platform::EventContext&) { ClickTab(1); });
+  if (_time) {
+    _time->SetBaseFormat(config::ClientParameterTable::FormatTimeDayHourMinute);
+    _time->SetFormat(widget::TimeType::Hour, config::ClientParameterTable::FormatTimeHourMinuteSecond, "");
+  }
+  if (_list) {
+    _list->SetItemRenderer([this](int index, platform::GObject* obj) {
+      auto* cell = dynamic_cast<CollectionListItem*>(obj);
+      if (cell && index >= 0 && static_cast<std::size_t>(index) < _collTableList.size()) {
+        cell->Assign(_collTableList[static_cast<std::size_t>(index)], _actParam.seasonID);
+      }
+    });
+  }
+  _collTableList.clear();
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_actParam.seasonID);
+  if (season && season->ActivityCollectCharTable()) {
+    for (const config::ActivityCollectChar& row : season->ActivityCollectCharTable()->RawData()) _collTableList.push_back(&row);
+  }
+}
+
+void ParadiseCollectionDialog::OnOpen() {
+  UIDialog::OnOpen();
+  if (_tab3) _tab3->SetMode(ParadiseHelper::GetCollRedPointState(_actParam.seasonID));
+  std::weak_ptr<ui::UIDialog> self = weak_from_this();
+  if (_time) {
+    _time->SetEndTime(ActivityTemplateHelper::GetEndTime(_actParam.seasonID), [self] {
+      if (auto d = std::dynamic_pointer_cast<ParadiseCollectionDialog>(self.lock())) d->TimeOut();
+    });
+  }
+  Refresh();
+}
+
+void ParadiseCollectionDialog::OnUpdate() {
+  UIDialog::OnUpdate();
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (agent && (agent->Get<ParadiseData>().IsDirty() || agent->Get<commerce::PayInfoData>().IsDirty())) {
+    Refresh();
+    if (_tab3) _tab3->SetMode(ParadiseHelper::GetCollRedPointState(_actParam.seasonID));
+  }
+}
+
+void ParadiseCollectionDialog::SortRows() {
+  std::ranges::stable_sort(_collTableList, [](const config::ActivityCollectChar* x, const config::ActivityCollectChar* y) {
+    const bool ux = detail_ParadiseCollectionDialog::UsedUp(*x);
+    const bool uy = detail_ParadiseCollectionDialog::UsedUp(*y);
+    if (ux != uy) return !ux;
+    return x->ID < y->ID;
+  });
+}
+
+void ParadiseCollectionDialog::Refresh() {
+  SortRows();
+  const int page = _page ? _page->SelectedIndex() : 0;
+  if (page <= 0 && _list) _list->SetNumItems(static_cast<int>(_collTableList.size()));
+}
+
+void ParadiseCollectionDialog::ClickTab(int page) {
+  if (page == 1 && ActivityTemplateHelper::GetEndTime(_actParam.seasonID) < net::ServerTimeHelper::unixTime()) {
+    ui::UIHelper::ShowTipWithKey("ActivityTimeOut");
+    page = 0;
+  }
+  detail_EventCellParts::SelectPage(_page, page);
+  Refresh();
+}
+
+void ParadiseCollectionDialog::TimeOut() {
+  if (state == ui::State::Close) return;
+  if (_timeDoc) _timeDoc->SetText(player::UITextHelper::GetStr("ActivityShowTime"));
+  if (_time) _time->SetEndTime(ActivityTemplateHelper::GetCurrentTime(_actParam.seasonID), {});
+}
+
+}  // namespace activity

@@ -1,0 +1,120 @@
+// The character-collection event's exchange page: one row per exchange of the season, rows that
+// can still be used first, each with its cost boxes (owned / needed), uses left, reminder switch
+// and exchange button. An exchange of one asks for confirmation over its cost, more than one
+// opens the redeem box for the count; a short cost opens the item source of the first short item.
+//
+//   ui::UIHelper::OpenDialog<activity::ParadiseCollectionDialog>("ParadiseCollectionDialog", std::any(ActParam(seasonId))).Forget();
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activity/ActParam.h"
+#include "item/ItemWrapInfo.h"
+#include "platform/uitk/GObject.h"
+#include "ui/UIDialog.h"
+
+namespace config {
+class ActivityCollectChar;
+}
+
+namespace platform {
+class Controller;
+class GButton;
+class GList;
+class GTextField;
+}  // namespace platform
+
+namespace item {
+class UnitItem;
+}
+
+namespace widget {
+class ButtonWithRedDot;
+class TimeFieldCountDown;
+}  // namespace widget
+
+namespace activity {
+
+// One cost of an exchange: the item, owned / needed, 0 short or 1 enough.
+class UnitBox : public platform::GComponent, public ui::IBindable {
+ public:
+  static void Register(const std::string& url);
+  void ConstructFromResource() override { ui::UIControlBinding::BindFields(this, this); }
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "UnitBox"; }
+  const char* TypeName() const override { return "UnitBox"; }
+  void SetInfo(const item::ItemWrapInfo& info, const std::string& num, bool enough);
+
+  item::UnitItem* _item = nullptr;
+  platform::GTextField* _num = nullptr;
+  platform::Controller* _state = nullptr;
+};
+
+class CollectionListItem : public platform::GComponent, public ui::IBindable {
+ public:
+  // What the exchange button does now.
+  enum class Exchange { None, Source, Confirm, Redeem };
+
+  static void Register(const std::string& url);
+  void ConstructFromResource() override;
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "CollectionListItem"; }
+  const char* TypeName() const override { return "CollectionListItem"; }
+
+  void Assign(const config::ActivityCollectChar* data, std::int32_t seasonId);
+  void Refresh();
+  Exchange PlanExchange() const;
+  void ClickBuy();
+  void ClickSelect();
+  // The exchange request of n exchanges, with the season's ids; nothing without the season row.
+  void SendExchange(std::int32_t n) const;
+
+  platform::GList* _list = nullptr;
+  platform::GTextField* _costNum = nullptr;
+  platform::Controller* _state = nullptr;
+  platform::Controller* _type = nullptr;
+  platform::GButton* _selectBtn = nullptr;
+  std::shared_ptr<widget::ButtonWithRedDot> _buyBtn;
+  item::UnitItem* _award = nullptr;
+  const config::ActivityCollectChar* _coll = nullptr;
+  std::int32_t _seasonId = 0;
+  bool _enough = true;
+  item::ItemWrapInfo itemWarp;
+  item::ItemWrapInfo awardWarp;
+};
+
+class ParadiseCollectionDialog : public ui::UIDialog {
+ public:
+  platform::Task<bool> WaitReady() override;
+  void OnCreate(const Args& args) override;
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "ParadiseCollectionDialog"; }
+  void InitComponent() override;
+  void OnOpen() override;
+  void OnUpdate() override;
+  void OnClickMask() override { Close(); }
+
+  void Refresh();
+  void ClickTab(int page);
+
+  platform::GComponent* _widget = nullptr;
+  platform::GButton* _close = nullptr;
+  std::shared_ptr<widget::ButtonWithRedDot> _tab3;
+  platform::GButton* _tab4 = nullptr;
+  platform::Controller* _page = nullptr;
+  platform::GList* _list = nullptr;
+  platform::GList* _list2 = nullptr;
+  std::shared_ptr<widget::TimeFieldCountDown> _time;
+  platform::GTextField* _timeDoc = nullptr;
+  ActParam _actParam;
+  std::vector<const config::ActivityCollectChar*> _collTableList;
+
+ private:
+  void SortRows();
+  void TimeOut();
+};
+
+}  // namespace activity

@@ -1,0 +1,180 @@
+#include "activity/events/ParadiseSignInDialog.h"
+
+#include <algorithm>
+
+#include "activity/ActivityTemplateHelper.h"
+#include "activity/events/EventCellParts.h"
+#include "activity/events/EventDays.h"
+#include "activity/events/ParadiseData.h"
+#include "config/ActivitySeason.h"
+#include "config/ActivitySignInTable.h"
+#include "core/GameAgent.h"
+#include "data/TableHelper.h"
+#include "item/ItemHelper.h"
+#include "item/UnitItem.h"
+#include "net/ServerTimeHelper.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/UIObjectFactory.h"
+#include "player/UITextHelper.h"
+
+namespace activity {
+
+// ---- the day cell ----
+
+void ParaItemSignIn::Register(const std::string& url) {
+  platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<ParaItemSignIn>(); });
+}
+
+void ParaItemSignIn::ConstructFromResource() {
+  ui::UIControlBinding::BindFields(this, this);
+  // The reward slots: "item1" .. "item3", each holding an item cell in its loader "item".
+  for (int k = 1; k <= _loopTime; ++k) {
+    auto* slot = dynamic_cast<platform::GComponent*>(GetChild("item" + std::to_string(k)));
+    auto* cell = slot ? dynamic_cast<item::UnitItem*>(slot->GetChild("item")) : nullptr;
+    _list.push_back(cell);
+  }
+}
+
+void ParaItemSignIn::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_title", _title, "GTextField");
+  f.Control("_title2", _title2, "GTextField");
+  f.Controller("_state", _state);
+  f.Controller("_finally", _finally);
+  f.Controller("_showtype", _showtype);
+  f.Control("_click", _click);
+  f.Control("_clickitem", _clickitem);
+  f.Control("_clickitem2", _clickitem2);
+  f.Control("_clickitem3", _clickitem3);
+}
+
+void ParaItemSignIn::Assign(std::int32_t seasonId, const config::ActivitySignIn* awardInfo, std::int32_t index) {
+  _seasonId = seasonId;
+  _award = awardInfo;
+  _index = index;
+  if (awardInfo) {
+    const auto rewards = detail_EventCellParts::Pairs(awardInfo->Award);
+    for (std::size_t k = 0; k < _list.size(); ++k) {
+      if (!_list[k]) continue;
+      _list[k]->SetVisible(k < rewards.size());
+      if (k < rewards.size()) _list[k]->SetInfo(rewards[k]);
+    }
+    detail_EventCellParts::SelectPage(_showtype, awardInfo->ShowType);
+    if (awardInfo->Award.size() >= 6 && _finally && _finally->PageCount() > 2) _finally->SetSelectedIndex(2);
+  }
+  const std::string title = player::UITextHelper::GetStr("DayIndex", static_cast<std::int64_t>(_index));
+  for (platform::GTextField* t : {_title, _title2}) {
+    if (t) t->SetText(title);
+  }
+  detail_EventCellParts::SelectPage(_state, _stateInt);
+  const std::pair<platform::GObject*, int> areas[] = {{_clickitem, 0}, {_clickitem2, 1}, {_clickitem3, 2}, {_click, -1}};
+  for (const auto& [area, k] : areas) {
+    if (!area) continue;
+    area->OnClick().Clear();
+    area->OnClick().Add([this, k = k](platform::EventContext&) { ClickReward(k); });
+  }
+}
+
+void ParaItemSignIn::SetFinallyType(int index) {
+  if (_award && _award->Award.size() >= 6) index = 2;
+  detail_EventCellParts::SelectPage(_finally, index);
+}
+
+void ParaItemSignIn::ClickReward(int k) {
+  if (_stateInt == 2) {
+    const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_seasonId);
+    if (season) ParadiseHelper::SendSignInRequest(season->ActivityID, _index, season->Turn);
+    return;
+  }
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (k < 0 || !agent || !_award || 2 * static_cast<std::size_t>(k) + 1 >= _award->Award.size()) return;
+  item::ItemHelper::ShowAwardTip(*agent, _award->Award[2 * static_cast<std::size_t>(k)]);
+}
+
+// ---- the screen ----
+
+platform::Task<bool> ParadiseSignInDialog::WaitReady() {
+  auto* season = const_cast<config::ActivitySeason*>(ActivityTemplateHelper::GetSeasonConfig(_actParam.seasonID));
+  if (season && !(season->ActivitySignInTable() && season->ActivitySignInTable()->IsLoaded())) {
+    platform::Task<> nests = data::TableHelper::LoadNests(season, false);
+    co_await std::move(nests);
+  }
+  platform::Task<bool> base = UIDialog::WaitReady();
+  co_return co_await std::move(base);
+}
+
+void ParadiseSignInDialog::OnCreate(const Args& args) {
+  UIDialog::OnCreate(args);
+  _actParam = ActParam::Parse(args);
+}
+
+void ParadiseSignInDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_widget", _widget, "GComponent");
+  f.Control("_award", _award, "GList");
+  f.Control("_close", _close, "GButton");
+  f.Control("_finaward", _finaward, "ParaItemSignIn");
+  f.Control("_vfx", _vfx);
+  UIDialog::DescribeFields(f);
+}
+
+void ParadiseSignInDialog::InitComponent() {
+  if (_widget) ui::UIControlBinding::BindFields(this, _widget);
+  if (_close) _close->OnClick().Add([this](platform::EventContext&) { Close(); });
+  _table.clear();
+  _keyList.clear();
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_actParam.seasonID);
+  if (season && season->ActivitySignInTable()) {
+    for (const config::ActivitySignIn& row : season->ActivitySignInTable()->RawData()) {
+      _table.push_back(&row);
+      _keyList.push_back(row.Day);
+    }
+  }
+  if (_award) _award->SetItemRenderer([this](int index, platform::GObject* cell) { RenderDay(index, cell); });
+}
+
+void ParadiseSignInDialog::OnOpen() {
+  UIDialog::OnOpen();
+  Refresh();
+}
+
+void ParadiseSignInDialog::OnUpdate() {
+  UIDialog::OnUpdate();
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (agent && agent->Get<ParadiseSignInData>().IsDirty()) Refresh();
+}
+
+std::int32_t ParadiseSignInDialog::StateOf(std::int64_t dayStart, std::int32_t day) const {
+  if (std::ranges::find(_hadGetAward, day) != _hadGetAward.end()) return 1;
+  return dayStart < net::ServerTimeHelper::unixTime() ? 2 : 0;
+}
+
+void ParadiseSignInDialog::Refresh() {
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) {
+    Close();
+    return;
+  }
+  _creatTime = ActivityTemplateHelper::GetStartTime(_actParam.seasonID);
+  _hadGetAward = agent->Get<ParadiseSignInData>().Infos;
+  const int rows = static_cast<int>(_table.size());
+  if (_award) _award->SetNumItems(std::max(rows - (_finaward ? 1 : 0), 0));
+  if (_table.empty()) return;
+  const bool finalClaimed = std::ranges::find(_hadGetAward, _table.back()->Day) != _hadGetAward.end();
+  if (_vfx) _vfx->SetVisible(!finalClaimed);
+  if (!_finaward) return;
+  const std::int64_t finalStart = EventDays::DayStart(_creatTime + 518400);
+  _finaward->SetState(finalClaimed ? 1 : finalStart < net::ServerTimeHelper::unixTime() ? 2 : 0);
+  _finaward->SetFinallyType(1);
+  _finaward->Assign(_actParam.seasonID, _table.back(), rows);
+}
+
+void ParadiseSignInDialog::RenderDay(int index, platform::GObject* obj) {
+  auto* cell = dynamic_cast<ParaItemSignIn*>(obj);
+  if (!cell || index < 0 || static_cast<std::size_t>(index) >= _table.size()) return;
+  const std::int32_t day = index + 1;
+  cell->SetState(StateOf(EventDays::DayStart(_creatTime + static_cast<std::int64_t>(index) * EventDays::kDay), day));
+  cell->Assign(_actParam.seasonID, _table[static_cast<std::size_t>(index)], day);
+  if (index == 0 && !_finaward) cell->SetFinallyType(1);
+}
+
+}  // namespace activity

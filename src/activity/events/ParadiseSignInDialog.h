@@ -1,0 +1,96 @@
+// The character-collection event's daily sign-in: one cell per day of the season, plus a final-day
+// cell where the layout has one. A day is claimable from its 00:00 UTC+8 and stays so; a cell
+// claims its day, a reward of a cell not claimable shows the item's tip. Claims are the server's.
+//
+//   ui::UIHelper::OpenDialog<activity::ParadiseSignInDialog>("ParadiseSignInDialog", std::any(ActParam(id))).Forget();
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activity/ActParam.h"
+#include "platform/uitk/GObject.h"
+#include "ui/UIDialog.h"
+
+namespace config {
+class ActivitySignIn;
+}
+
+namespace platform {
+class Controller;
+class GButton;
+class GList;
+class GTextField;
+}  // namespace platform
+
+namespace item {
+class UnitItem;
+}
+
+namespace activity {
+
+// One day: its rewards (three slots), titles, 0 locked / 1 claimed / 2 claimable, the final look.
+class ParaItemSignIn : public platform::GComponent, public ui::IBindable {
+ public:
+  static constexpr int _loopTime = 3;
+
+  static void Register(const std::string& url);
+  void ConstructFromResource() override;
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "ParaItemSignIn"; }
+  const char* TypeName() const override { return "ParaItemSignIn"; }
+
+  void Assign(std::int32_t seasonId, const config::ActivitySignIn* awardInfo, std::int32_t index);
+  void SetState(std::int32_t stateIndex) { _stateInt = stateIndex; }
+  void SetFinallyType(int index);
+  // A click on reward k (or -1 for the whole cell).
+  void ClickReward(int k);
+
+  platform::GTextField* _title = nullptr;
+  platform::GTextField* _title2 = nullptr;
+  platform::Controller* _state = nullptr;
+  platform::Controller* _finally = nullptr;
+  platform::Controller* _showtype = nullptr;
+  platform::GObject* _click = nullptr;
+  platform::GObject* _clickitem = nullptr;
+  platform::GObject* _clickitem2 = nullptr;
+  platform::GObject* _clickitem3 = nullptr;
+  const config::ActivitySignIn* _award = nullptr;
+  std::int32_t _stateInt = 0;
+  std::int32_t _index = 0;
+  std::int32_t _seasonId = 0;
+  std::vector<item::UnitItem*> _list;
+};
+
+class ParadiseSignInDialog : public ui::UIDialog {
+ public:
+  platform::Task<bool> WaitReady() override;
+  void OnCreate(const Args& args) override;
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "ParadiseSignInDialog"; }
+  void InitComponent() override;
+  void OnOpen() override;
+  void OnUpdate() override;
+  void OnClickMask() override { Close(); }
+
+  void Refresh();
+
+  platform::GComponent* _widget = nullptr;
+  platform::GList* _award = nullptr;
+  platform::GButton* _close = nullptr;
+  ParaItemSignIn* _finaward = nullptr;
+  platform::GObject* _vfx = nullptr;
+  ActParam _actParam;
+  std::int64_t _creatTime = 0;
+  std::vector<const config::ActivitySignIn*> _table;
+  std::vector<std::int32_t> _keyList;
+  std::vector<std::int32_t> _hadGetAward;
+
+ private:
+  void RenderDay(int index, platform::GObject* cell);
+  std::int32_t StateOf(std::int64_t dayStart, std::int32_t day) const;
+};
+
+}  // namespace activity

@@ -1,0 +1,106 @@
+#include "game/WelfareWiring.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "activity/ActivityServices.h"
+#include "activity/events/BonusTabWidget.h"
+#include "activity/events/MonthSignInDialog.h"
+#include "activity/events/WelfareModule.h"
+#include "activity/testing/ActivityTestBed.h"
+#include "commerce/PayInfoData.h"
+#include "commerce/SignInData.h"
+#include "config/PayStoreTable.h"
+#include "config/SignInTable.h"
+#include "config/SystemUnlockTable.h"
+#include "config/TableServices.h"
+#include "game/CommerceWiring.h"
+#include "game/DialogRegistry.h"
+#include "game/SummonShopWiring.h"
+#include "game/testing/BootTestBed.h"
+#include "home/HomeServices.h"
+#include "item/RedDotHelper.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/UIObjectFactory.h"
+#include "platform/uitk/UIPackage.h"
+#include "player/testing/PlayerTestBed.h"
+#include "sdk/SdkHooks.h"
+#include "ui/UIHelper.h"
+#include "widget/ButtonWithRedDot.h"
+
+namespace game {
+namespace {
+
+// After the real start-up the welfare pages open by their row names, their cells are made as their
+// classes and the season entry's collection dot is answered.
+TEST(WelfareWiringTest, TheStartUpRegistersTheWelfarePagesAndTheCollectionDot) {
+  BootTestBed bed;  // GameStartup::Install
+  for (const char* name : {"BonusTabWidget", "MonthSignInDialog", "KiloRakedDialog", "DayPriceDialog", "TotalPriceDialog",
+                           "TotalPriceSeasonDialog", "OnlineRewardsDialog", "PopGiftDialog", "DailyOfferDialog", "DailyOfferChooseDialog",
+                           "ParadiseCollectionDialog", "AliceCongratulatoryGiftDialog", "SpringSignInDialog",
+                           "ParadiseSignInDialog"}) {
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  }
+  for (const char* url : {"ui://Bonus/Unit_MonthSignInItem", "ui://Bonus/Unit_MonthSignInTab", "ui://Common/Unit_ItemSignInTab",
+                          "ui://Bonus/Unity_BonusDialog", "ui://Bonus/Unit_ItemKiloRaked", "ui://Bonus/Unit_ItemOnlineRewards",
+                          "ui://Bonus/Unit_Top-upitem", "ui://Tower/Unit_Top-upitem2"}) {
+    EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(url)) << url;
+  }
+  ASSERT_TRUE(activity::ActivityServices::Get().entry.collRedPoint);
+  EXPECT_FALSE(activity::ActivityServices::Get().entry.collRedPoint(0));
+}
+
+// The welfare screen over the sign-in and purchase slots the start-up fills: a purchase push
+// turns the sign-in tab's dot off in its own frame.
+TEST(WelfareWiringTest, APurchasePushUpdatesTheTabDotsInItsFrame) {
+  activity::ActivityTestBed bed;
+  InstallCommerce();
+  InstallSummonShop();
+  InstallWelfare();
+  bed.Agent().Get<commerce::SignInData>();
+  bed.Home().UseDialogs(activity::WelfarePageTypes());
+  for (const ui::DialogType& t : activity::WelfarePageTypes()) {
+    ui::UITemplateRow& row = bed.Home().Row(t.name);
+    row.Package = {"Bonus"};
+    row.Component = t.name;
+  }
+  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Bonus.json"));
+  player::LoadCsvText(config::SystemUnlockTable::Instance(),
+                      "Name,Section,PlatformTags,@Desc\nstring,int32,List<PlatformFlag>,string\nname,section,platformtags,desc\n,,,\n"
+                      "FreeSignIn,0,All,\n");
+  player::LoadCsvText(config::SignInTable::Instance(),
+                      "ID,AwardType,NeedTimes,Award,SeasonRange\nint32,SignInAwardType,int32,List<int32>,List<int32>\na,b,c,d,e\n,,,,\n"
+                      "101,2,1,\"1,10\",\"0,99\"\n301,3,1,\"1,10\",\"0,99\"\n");
+  ASSERT_TRUE(bed.LogIn());
+  bed.SetNow(1750003200 + 60);
+  // Every free day taken; the paid tracks' daily gifts not bought yet.
+  ASSERT_TRUE(bed.Deliver("SignInNotify", R"({"isInit": true, "infoList": [
+      {"SignID": 2, "StartTime": 1750003140, "ExpireTime": 0, "IsUnlock": true, "DrawList": [1, 2]}]})"));
+  auto task = ui::UIHelper::OpenDialog<activity::BonusTabWidget>("BonusTabWidget");
+  bed.Loop().StepUntil([&] { return task.IsCompleted(); });
+  ASSERT_TRUE(task.IsCompleted() && task.Result());
+  auto host = task.Result();
+  widget::ButtonWithRedDot* sign = host->Tab(1);
+  ASSERT_TRUE(sign && sign->redDot);
+  EXPECT_EQ(sign->redDot->SelectedIndex(), 1);
+  int offInPushFrame = -1;
+  bed.Home().WatchFrames([&] {
+    if (offInPushFrame < 0 && bed.Agent().Get<commerce::PayInfoData>().IsDirty()) offInPushFrame = sign->redDot->SelectedIndex();
+  });
+  ASSERT_TRUE(bed.Push("PayNotify", R"({"isInit": true, "infoList": [{"GoodsID": "110", "Count": 1, "ADCount": 0},
+                                                                      {"GoodsID": "120", "Count": 1, "ADCount": 0}]})"));
+  EXPECT_EQ(offInPushFrame, 0);
+  EXPECT_TRUE(ui::UIHelper::GetDialog<activity::MonthSignInDialog>());
+
+  config::SignInTable::Instance().Unload();
+  config::SystemUnlockTable::Instance().Unload();
+  item::RedDotSources::Reset();
+  activity::ActivityServices::Reset();
+  home::HomeServices::Reset();
+  config::TableServices::Get().totalRecharge = nullptr;
+  sdk::SdkHooks::SetGame(nullptr);
+}
+
+}  // namespace
+}  // namespace game
