@@ -56,6 +56,8 @@
 #include "sdk/GravityEngineHelper.h"
 #include "sdk/SdkHooks.h"
 #include "social/chat/ChatData.h"
+#include "social/chat/ChatLines.h"
+#include "clan/ClanHelper.h"
 #include "social/friends/FriendsDialog.h"
 #include "social/friends/FriendInviteDialog.h"
 #include "social/mail/MailModel.h"
@@ -972,6 +974,13 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("social::FriendInviteQuests", s, questsChanged);
     SLOT("social::FriendInviteQuests", s, assignQuestCell);
   }
+  // ---- the chat lines: the home base's research help; the clan's red packet screen ----
+  HOOK("social::ChatListHelper::canHelp", social::ChatListHelper::canHelp);
+  HOOK("social::ChatListHelper::talentName", social::ChatListHelper::talentName);
+  HOOK("social::ChatListHelper::reqTalentHelp", social::ChatListHelper::reqTalentHelp);
+  HOOK("social::ChatListHelper::researchChanged", social::ChatListHelper::researchChanged);
+  HOOK("social::ChatListHelper::techHelpRaised", social::ChatListHelper::techHelpRaised);
+  HOOK("clan::ClanHelper::openRedPacket", clan::ClanHelper::openRedPacket);
   return out;
 }
 
