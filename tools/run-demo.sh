@@ -13,7 +13,9 @@
 # tip's quest has started its tutorial group and the demo taps the widget the overlay points at, opens
 # the summoning screen, draws once and skips through the draw results, opens the mini-game entrance
 # and plays game 13 at level 1 up to the server's progress push, asks the server for the demo
-# activity's season, taps its main-screen entry and logs the season's page under its tab bar;
+# activity's season, taps its main-screen entry and logs the season's page under its tab bar, then
+# types a Lobby line in the chat screen, waits for its echo on the main screen's ticker and opens the
+# mailbox (the two mails of the login), logging the ticker rows, the mails and the dialog stack;
 # logged in as the test account. A failed login, an Error line, a screen showing nothing or a crash fails the run.
 set -euo pipefail
 build=${1:-build/dev}

@@ -60,6 +60,10 @@ class DemoScript {
   // the main screen to unlock, taps it, logs the dialog stack with the season's main page and its
   // tab bar, closes them and goes back home.
   static platform::Task<bool> OpenSeason();
+  // At home: opens the chat screen, types and sends a Lobby line, waits for the server's echo on
+  // the main screen's ticker, logs the ticker rows and the dialog stack, opens the mailbox over the
+  // chat screen, logs its mails and the stack, closes both and goes back home.
+  static platform::Task<bool> ChatAndMail();
 };
 
 }  // namespace client

@@ -114,7 +114,7 @@ bool ClanHelper::RedPacketRed() {
   });
 }
 
-void ClanHelper::GoRedPacket() { ui::UIHelper::OpenDialog<ui::UIDialog>("ClanRedPacketListDialog").Forget(); }
+void ClanHelper::GoRedPacket() { ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig("ClanRedPacketListDialog"), ui::UIDialog::Args{}).Forget(); }
 
 void ClanHelper::OpenRedPacket(const std::string& packetUid) {
   if (openRedPacket) openRedPacket(packetUid);

@@ -16,6 +16,7 @@
 #include "social/chat/ChatLines.h"
 #include "social/chat/ChatSettingDialog.h"
 #include "social/chat/ChatShowWarp.h"
+#include "social/mail/MailScreens.h"
 #include "config/Talent.h"
 #include "ui/UIDialogManager.h"
 
@@ -74,6 +75,9 @@ void InstallChatMail() {
   using namespace detail_ChatMailWiring;
   DialogRegistry::Add(ui::MakeDialogType<social::ChatDialog>(social::ChatHelper::ChatDialogName));
   DialogRegistry::Add(ui::MakeDialogType<social::ChatSettingDialog>(social::ChatSettingDialog::DialogName));
+  DialogRegistry::Add(ui::MakeDialogType<social::MailListDialog>(social::MailListDialog::DialogName));
+  DialogRegistry::Add(ui::MakeDialogType<social::MailContentDialog>(social::MailContentDialog::DialogName));
+  social::MailItem2::Register();
   social::ChatEmojiComp::Register();
   social::ChatPlayerItem::Register();
   social::RegisterChatLineParts();

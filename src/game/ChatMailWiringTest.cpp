@@ -19,7 +19,7 @@ namespace {
 
 TEST(ChatMailWiringTest, TheStartUpRegistersTheChatScreensAndFillsTheTickersAndResearchFacts) {
   BootTestBed bed;
-  for (const char* name : {"ChatDialog", "ChatSettingDialog"}) EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  for (const char* name : {"ChatDialog", "ChatSettingDialog", "MailListDialog", "MailContentDialog"}) EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   EXPECT_TRUE(home::HomeServices::Get().panels.showLobbyChat);
   EXPECT_TRUE(camp::CampServices::Get().showLobbyChat);
   EXPECT_TRUE(social::ChatListHelper::canHelp && social::ChatListHelper::talentName &&

@@ -57,6 +57,7 @@
 #include "sdk/SdkHooks.h"
 #include "social/chat/ChatData.h"
 #include "social/chat/ChatLines.h"
+#include "social/mail/MailScreens.h"
 #include "clan/ClanHelper.h"
 #include "social/friends/FriendsDialog.h"
 #include "social/friends/FriendInviteDialog.h"
@@ -981,6 +982,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   HOOK("social::ChatListHelper::researchChanged", social::ChatListHelper::researchChanged);
   HOOK("social::ChatListHelper::techHelpRaised", social::ChatListHelper::techHelpRaised);
   HOOK("clan::ClanHelper::openRedPacket", clan::ClanHelper::openRedPacket);
+  HOOK("social::MailContentDialog::assignRewardCell", social::MailContentDialog::assignRewardCell);
   return out;
 }
 

@@ -205,7 +205,7 @@ void ChatDialog::InitComponent() {
   const bool haveUnion = agent && agent->Get<clan::UnionData>().HaveUnion();
   if (!haveUnion) {
     for (int i = 5; i < 7; ++i) {
-      if (auto* tab = _tabList->GetChild("tab" + std::to_string(i + 1))) _tabList->RemoveChild(tab, false);
+      if (auto* tab = _tabList->GetChild("tab" + std::to_string(i + 1))) _removedTabs.push_back(_tabList->RemoveChild(tab, false));
     }
   }
 }
@@ -593,7 +593,7 @@ void ChatDialog::JoinClan() {
   }
   if (!unlock::SystemUnlockHelper::CheckUnlock(ChatAgent(), config::SystemUnlockID::Tribe, true)) return;
   Close();
-  ui::UIHelper::OpenDialog<ui::UIDialog>("ClanListDialog").Forget();
+  ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig("ClanListDialog"), ui::UIDialog::Args{}).Forget();
   login::HomeTabHelper::SetHomeTab(config::SystemUnlockID::Tribe);
 }
 

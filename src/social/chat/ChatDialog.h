@@ -137,6 +137,8 @@ class ChatDialog : public ui::UIDialog, public IChatDialog, public IJumpIndexDia
   platform::GButton* _backBtn = nullptr;
 
   std::vector<platform::GButton*> _btnList;
+  // The tabs taken out of _tabList (no alliance), kept alive for _btnList.
+  std::vector<std::shared_ptr<platform::GObject>> _removedTabs;
   pbproto::ChatChannelType _type = static_cast<pbproto::ChatChannelType>(0);
   ChatListPtr<pbproto::ChatPlayer> _chatPlayers;
   ChatListPtr<ChatDataItem> _chatDataItems;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "clan/ClanHelper.h"
+#include "clan/ClanRedPacketData.h"
 #include "clan/UnionData.h"
 #include "net/ServerTimeHelper.h"
 #include "core/GameAgent.h"
@@ -108,7 +109,7 @@ TEST_F(ChatDialogTest, TheSendIntervalRefusesAnEarlySendUntilAPageChangeAndLongI
   EXPECT_EQ(dialog->_input->Text(), "");
   dialog->_input->Type("again");
   Tap(dialog->_btnAdd);
-  EXPECT_TRUE(TipShows("Too fast"));
+  EXPECT_TRUE(TipShows("ChatTimeTip"));
   EXPECT_EQ(Sent(), 1u);
   dialog->SetIndex(1);
   dialog->SetIndex(0);
@@ -118,7 +119,7 @@ TEST_F(ChatDialogTest, TheSendIntervalRefusesAnEarlySendUntilAPageChangeAndLongI
   TipRecorder::texts.clear();
   dialog->_input->Type(std::string(50, 'a') + "\xC3\xA9");  // 51 characters
   EXPECT_EQ(dialog->_input->Text(), std::string(50, 'a'));
-  EXPECT_TRUE(TipShows("Too long"));
+  EXPECT_TRUE(TipShows("ChatMaxTip"));
 }
 
 TEST_F(ChatDialogTest, ThePrivatePageWithoutPartnersHidesInputSendAndEmojis) {
@@ -191,7 +192,9 @@ TEST_F(ChatDialogTest, WithoutAllianceTheUnionAndWorldTabsGoYetTheWorldChannelSt
   EXPECT_EQ(dialog->_tabList->GetChild("tab6"), nullptr);
   EXPECT_EQ(dialog->_page->SelectedIndex(), 6);
   EXPECT_EQ(dialog->_chatList->NumItems(), 2);
-  EXPECT_EQ(dialog->_tabList->SelectedIndex(), 0);  // its tab is gone: the first one
+  // Its tab is gone: the first one is selected.
+  EXPECT_TRUE(dynamic_cast<platform::GButton*>(dialog->_tabList->GetChildAt(0))->Selected());
+  EXPECT_FALSE(dynamic_cast<platform::GButton*>(dialog->_tabList->GetChildAt(1))->Selected());
   EXPECT_EQ(dialog->_unlock->SelectedIndex(), 0);
 }
 
@@ -237,8 +240,8 @@ TEST_F(ChatDialogTest, EachLineTakesTheComponentOfItsSenderAndKindAndTheSystemPa
   ASSERT_NE(dialog, nullptr);
   for (int i = 0; i < static_cast<int>(std::size(rows)); ++i) EXPECT_EQ(dialog->ItemProvider(i), rows[i].lobby) << i;
   EXPECT_EQ(dialog->ItemProvider(99), ChatDialog::_itemLeftComp);
-  EXPECT_EQ(ChatListHelper::GetChatComp(pbproto::ChatSpecType::ChatSpecRedPacket, true), ChatListHelper::ItemRedRightComp);
-  EXPECT_EQ(ChatListHelper::GetChatComp(pbproto::ChatSpecType::ChatSpecSlgShare, false), ChatListHelper::ItemLeftComp);
+  EXPECT_STREQ(ChatListHelper::GetChatComp(pbproto::ChatSpecType::ChatSpecRedPacket, true), ChatListHelper::ItemRedRightComp);
+  EXPECT_STREQ(ChatListHelper::GetChatComp(pbproto::ChatSpecType::ChatSpecSlgShare, false), ChatListHelper::ItemLeftComp);
   dialog->Assign(C::ChatChannelSystem, "");
   for (int i = 0; i < static_cast<int>(std::size(rows)); ++i) EXPECT_EQ(dialog->ItemProvider(i), ChatDialog::_itemChatNotic) << i;
 }
@@ -283,23 +286,23 @@ TEST_F(ChatDialogTest, ALongTextWrapsAtTheLimitOfItsPage) {
 }
 
 TEST_F(ChatDialogTest, RedPacketLinesShowExpiredTakenOrOpenAndATakenOneAnswersWithTheTip) {
-  const auto now = net::ServerTimeHelper::unixTime();
+  const std::string later = "4000000000";  // far beyond the server clock
   bed_.Bed().Push("ClanRedPacketNotify",
                   R"({"infoList": [
         {"PacketUid": "old", "PacketID": 1, "PlayerUid": "2001", "PlayerName": "Cid", "Decoration": "",
          "InfoList": [{"playerUid": "1001", "PlayerName": "Ann", "Decoration": "", "num": 5}], "ExpireTime": 10},
         {"PacketUid": "got", "PacketID": 1, "PlayerUid": "2001", "PlayerName": "Cid", "Decoration": "",
-         "InfoList": [{"playerUid": "1001", "PlayerName": "Ann", "Decoration": "", "num": 5}], "ExpireTime": )" +
-                      std::to_string(now + 600) + R"(},
+         "InfoList": [{"playerUid": "1001", "PlayerName": "Ann", "Decoration": "", "num": 5}], "ExpireTime": )" + later + R"(},
         {"PacketUid": "new", "PacketID": 1, "PlayerUid": "2001", "PlayerName": "Cid", "Decoration": "",
-         "ExpireTime": )" + std::to_string(now + 600) + "}]}");
+         "ExpireTime": )" + later + "}]}");
+  ASSERT_EQ(bed_.Agent().Get<clan::ClanRedPacketData>().RedPackets.size(), 3u);
   for (const char* uid : {"old", "got", "new"}) bed_.Line("ChatChannelClan", "", "2001", "Cid", uid, "ChatSpecRedPacket");
   auto dialog = OpenOn(C::ChatChannelClan);
   ASSERT_NE(dialog, nullptr);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Item(*dialog, i)->GetController("state")->SelectedIndex(), 2 - i) << i;
   EXPECT_TRUE(clan::ClanHelper::RedPacketRed());
   Tap(Item(*dialog, 1)->GetChild("btnRed"));
-  EXPECT_TRUE(TipShows("Taken"));
+  EXPECT_TRUE(TipShows("RedGotTip"));
 }
 
 TEST_F(ChatDialogTest, AResearchHelpLineReadsIdAndLevelAndHelpsOthersOnly) {
@@ -331,7 +334,7 @@ TEST_F(ChatDialogTest, AResearchHelpLineReadsIdAndLevelAndHelpsOthersOnly) {
   Tap(Item(*dialog, 0)->GetChild("btnHelp"));
   EXPECT_EQ(helped, std::vector<std::string>{"2001"});
   Tap(Item(*dialog, 1)->GetChild("btnHelp"));
-  EXPECT_TRUE(TipShows("Own request"));
+  EXPECT_TRUE(TipShows("ChatHelpTip"));
   EXPECT_EQ(helped.size(), 1u);
 }
 

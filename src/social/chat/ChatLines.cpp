@@ -347,7 +347,7 @@ void ChatDialog::OnClickLink() {
     ui::UIHelper::ShowTipWithKey("ChatJumpTip");
     return;
   }
-  ui::UIHelper::OpenDialog<ui::UIDialog>("SlgAssembleDialog").Forget();
+  ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig("SlgAssembleDialog"), ui::UIDialog::Args{}).Forget();
 }
 
 }  // namespace social

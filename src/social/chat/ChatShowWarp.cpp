@@ -24,8 +24,8 @@ std::string TickerIcon(const std::string& src) { return "<img src='" + src + "' 
 std::string TickerContent(const ChatDataItem& item, const pbproto::ChatPlayer& sender) {
   if (item.type == pbproto::ChatSpecType::ChatSpecTechHelp) return TickerIcon(data::ClientParameterFields::TechHelpIcon);
   if (item.type == pbproto::ChatSpecType::ChatSpecRedPacket) return TickerIcon(data::ClientParameterFields::RedPacketIcon);
-  std::string text = EmojiNameParser::inst.Parse(item.data);
-  return sender.playerUid.empty() ? text : platform::EscapeRichText(text);
+  // Escaping leaves the emojis' code points alone; their names are the table's own text.
+  return EmojiNameParser::inst.Parse(sender.playerUid.empty() ? item.data : platform::EscapeRichText(item.data));
 }
 
 }  // namespace detail_ChatShowWarp

@@ -104,6 +104,11 @@ void MailListDialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 void MailListDialog::InitComponent() {
+  // The controllers belong to the body.
+  if (_widget) {
+    if (!_state) _state = _widget->GetController("state");
+    if (!_state2) _state2 = _widget->GetController("state2");
+  }
   MailWhenClicked(_backBtn, [this] { Close(); });
   MailWhenClicked(_okBtn, [this] { OnClaimAll(); });
   MailWhenClicked(_cancelBtn, [this] { OnDeleteAll(); });
@@ -209,7 +214,7 @@ void MailListDialog::OnClickMail(const std::shared_ptr<MailModel>& mail) {
     core::Log::Error(std::string("未知的邮件类型:") + typeid(*mail).name());
     return;
   }
-  ui::UIHelper::OpenDialog<ui::UIDialog>(screen, args).Forget();
+  ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig(screen), args).Forget();
 }
 
 void MailListDialog::OnClaimAll() {

@@ -36,7 +36,7 @@ class MailScreensTest : public ::testing::Test {
     ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<MailListDialog>("MailListDialog"),
                                                       ui::MakeDialogType<MailContentDialog>("MailContentDialog"),
                                                       ui::MakeDialogType<TipRecorder>("SystemTipDialog")});
-    player::LoadCsvText(config::ItemTable::Instance(), "ID,Type\nint32,ItemType\nid,type\n,\n9001,ItemHero\n9002,ItemMoney\n");
+    player::LoadCsvText(config::ItemTable::Instance(), "ID,Type\nint32,int32\nid,type\n,\n9001,101\n9002,1\n");
     item::ItemServices::Get().heroCount = [this] { return heroes_; };
     config::ParameterTable::HeroCountMax = 10;
     bed_.Agent().Get<MailData2>();
@@ -103,13 +103,20 @@ TEST_F(MailScreensTest, UnreadMailsComeFirstThenTheNewestAndCellsShowTheirState)
 TEST_F(MailScreensTest, AnUnreadTextMailSendsTheReadRequestOpensItsTextAndTurnsReadOnThePush) {
   auto dialog = Open();
   ASSERT_NE(dialog, nullptr);
-  Tap(dialog->_list->GetItemAt(0));  // "gift": attachments, no read request
-  Tap(dialog->_list->GetItemAt(1));  // "old"
   std::shared_ptr<MailContentDialog> content;
-  ASSERT_TRUE(bed_.Loop().StepUntil([&] {
-    content = ui::UIHelper::GetDialog<MailContentDialog>();
-    return content && content->_mail && content->_mail->MailUid() == "old";
-  }));
+  auto shows = [&](const char* uid) {
+    return bed_.Loop().StepUntil([&] {
+      content = ui::UIHelper::GetDialog<MailContentDialog>();
+      return content && content->state == ui::State::Visible && content->_mail && content->_mail->MailUid() == uid;
+    });
+  };
+  Tap(dialog->_list->GetItemAt(0));  // "gift": attachments, no read request
+  ASSERT_TRUE(shows("gift"));
+  EXPECT_EQ(content->_state->SelectedIndex(), 1);
+  EXPECT_EQ(Requests(pbproto::MailRequestType::MailReqRead), 0u);
+  Tap(dialog->_list->GetItemAt(1));  // "old": the request in the same tap, the screen shows its text
+  EXPECT_EQ(Requests(pbproto::MailRequestType::MailReqRead), 0u);  // not yet on the wire
+  ASSERT_TRUE(shows("old"));
   EXPECT_EQ(Requests(pbproto::MailRequestType::MailReqRead), 1u);
   EXPECT_EQ(content->_text->Text(), "Body");
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Order(*dialog).back() == "old"; }));
