@@ -10,13 +10,17 @@
 #include "home/building/BuildingHelper.h"
 #include "home/building/BuildingTalentData.h"
 #include "home/building/TalentHelper.h"
-#include "platform/uitk/Timers.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "social/chat/ChatDialog.h"
 #include "social/chat/ChatEmoji.h"
 #include "social/chat/ChatLines.h"
 #include "social/chat/ChatSettingDialog.h"
 #include "social/chat/ChatShowWarp.h"
 #include "social/mail/MailScreens.h"
+#include "social/redpacket/RedPacketScreens.h"
+#include "social/redpacket/RegionRedPacketData.h"
 #include "config/Talent.h"
 #include "ui/UIDialogManager.h"
 
@@ -24,48 +28,84 @@ namespace game {
 
 namespace detail_ChatMailWiring {
 
-// The tickers shown on the main and base screens, stepped every frame while their host lives.
-struct Ticker {
+// The widgets the home screens show (the chat tickers, the red-packet widget), stepped every
+// frame while their host lives.
+struct Stepped {
   std::weak_ptr<platform::GObject> host;
-  std::shared_ptr<social::ChatShowWarp> warp;
+  std::shared_ptr<social::ChatShowWarp> ticker;  // null for the red-packet widget
 };
 
-std::vector<Ticker>& Tickers() {
-  static std::vector<Ticker> tickers;
-  return tickers;
+std::vector<Stepped>& SteppedWidgets() {
+  static std::vector<Stepped> widgets;
+  return widgets;
 }
 
-bool& Stepping() {
-  static bool stepping = false;
-  return stepping;
-}
-
-void StepTickers() {
-  auto& tickers = Tickers();
-  std::erase_if(tickers, [](const Ticker& t) {
+void StepWidgets() {
+  auto& widgets = SteppedWidgets();
+  std::erase_if(widgets, [](const Stepped& t) {
     auto host = t.host.lock();
     return !host || host->IsDisposed();
   });
-  const std::vector<Ticker> now = tickers;
-  for (const Ticker& t : now) t.warp->Update();
-  Stepping() = !tickers.empty();
-  if (Stepping()) platform::Timers::CallLater(0, StepTickers, true);
+  const std::vector<Stepped> now = widgets;
+  for (const Stepped& t : now) {
+    if (t.ticker) {
+      t.ticker->Update();
+    } else if (auto host = t.host.lock()) {
+      if (auto* show = dynamic_cast<social::Unit_RegionRedPacketShow*>(host.get())) show->Step();
+    }
+  }
+}
+
+// Steps the widgets in the late step of every frame: after the frame's pushes are handled and
+// before the nodes forget that they changed.
+class WidgetStepper : public platform::Component {
+ public:
+  void LateUpdate() override { StepWidgets(); }
+};
+
+platform::Ref<WidgetStepper>& Stepper() {
+  static platform::Ref<WidgetStepper> stepper;
+  return stepper;
+}
+
+Stepped* FindStepped(platform::GObject& host) {
+  for (Stepped& t : SteppedWidgets()) {
+    if (t.host.lock().get() == &host) return &t;
+  }
+  return nullptr;
+}
+
+void KeepStepped(Stepped widget) {
+  SteppedWidgets().push_back(std::move(widget));
+  if (!Stepper()) {
+    auto* go = platform::GameObject::Create("ChatMailWidgets");
+    platform::Object::DontDestroyOnLoad(go);
+    Stepper() = go->AddComponent<WidgetStepper>();
+  }
 }
 
 void ShowLobbyTicker(platform::GObject& host) {
-  auto& tickers = Tickers();
-  std::shared_ptr<social::ChatShowWarp> warp;
-  for (const Ticker& t : tickers) {
-    if (t.host.lock().get() == &host) warp = t.warp;
+  Stepped* held = FindStepped(host);
+  std::shared_ptr<social::ChatShowWarp> ticker = held ? held->ticker : nullptr;
+  if (!ticker) {
+    ticker = ui::UIObjectWrap<platform::GComponent>::Create<social::ChatShowWarp>(&host);
+    KeepStepped({host.weak_from_this(), ticker});
   }
-  if (!warp) {
-    warp = ui::UIObjectWrap<platform::GComponent>::Create<social::ChatShowWarp>(&host);
-    tickers.push_back({host.weak_from_this(), warp});
-  }
-  warp->Show(pbproto::ChatChannelType::ChatChannelLobby);
-  if (!Stepping()) {
-    Stepping() = true;
-    platform::Timers::CallLater(0, StepTickers, true);
+  ticker->Show(pbproto::ChatChannelType::ChatChannelLobby);
+}
+
+// The red-packet entry of the main screen: the widget shows the first grabbable packet and their
+// number; a plain button shows the number as its title.
+void ShowRedPacket(platform::GObject& entry, int count) {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (!agent) return;
+  if (auto* show = dynamic_cast<social::Unit_RegionRedPacketShow*>(&entry)) {
+    const auto packets = social::RegionRedPacketHelper::GetHandleRegionRedPacketInfo(*agent);
+    if (packets.empty()) return;
+    show->SetInfo(packets.front(), count);
+    if (!FindStepped(entry)) KeepStepped({entry.weak_from_this(), nullptr});
+  } else if (auto* button = dynamic_cast<platform::GButton*>(&entry)) {
+    button->SetTitle(std::to_string(count));
   }
 }
 
@@ -78,11 +118,17 @@ void InstallChatMail() {
   DialogRegistry::Add(ui::MakeDialogType<social::MailListDialog>(social::MailListDialog::DialogName));
   DialogRegistry::Add(ui::MakeDialogType<social::MailContentDialog>(social::MailContentDialog::DialogName));
   social::MailItem2::Register();
+  DialogRegistry::Add(ui::MakeDialogType<social::RegionRedPacketDownDialog>(social::RegionRedPacketDownDialog::DialogName));
+  DialogRegistry::Add(ui::MakeDialogType<social::RegionGetRedPacketDialog>(social::RegionGetRedPacketDialog::DialogName));
+  DialogRegistry::Add(ui::MakeDialogType<social::RegionRedPacketListDialog>(social::RegionRedPacketListDialog::DialogName));
+  DialogRegistry::Add(ui::MakeDialogType<social::RegionSendRedPacketDialog>(social::RegionSendRedPacketDialog::DialogName));
+  social::RegisterRedPacketParts();
   social::ChatEmojiComp::Register();
   social::ChatPlayerItem::Register();
   social::RegisterChatLineParts();
 
   home::HomeServices::Get().panels.showLobbyChat = ShowLobbyTicker;
+  home::HomeServices::Get().panels.showRedPacket = ShowRedPacket;
   camp::CampServices::Get().showLobbyChat = ShowLobbyTicker;
 
   // The research-help lines read the home base's research.

@@ -13,6 +13,7 @@
 #include "platform/uitk/UIPackage.h"
 #include "social/chat/ChatData.h"
 #include "social/chat/ChatLines.h"
+#include "player/testing/PlayerTestBed.h"
 
 namespace game {
 namespace {
@@ -22,6 +23,11 @@ TEST(ChatMailWiringTest, TheStartUpRegistersTheChatScreensAndFillsTheTickersAndR
   for (const char* name : {"ChatDialog", "ChatSettingDialog", "MailListDialog", "MailContentDialog"}) EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   EXPECT_TRUE(home::HomeServices::Get().panels.showLobbyChat);
   EXPECT_TRUE(camp::CampServices::Get().showLobbyChat);
+  EXPECT_TRUE(home::HomeServices::Get().panels.showRedPacket);
+  for (const char* name : {"RegionRedPacketDownDialog", "RegionGetRedPacketDialog", "RegionRedPacketListDialog",
+                           "RegionSendRedPacketDialog"}) {
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  }
   EXPECT_TRUE(social::ChatListHelper::canHelp && social::ChatListHelper::talentName &&
               social::ChatListHelper::reqTalentHelp && social::ChatListHelper::researchChanged &&
               social::ChatListHelper::techHelpRaised);
@@ -34,6 +40,7 @@ TEST(ChatMailWiringTest, TheHomeTickerShowsTheLobbyLinesTheServerSends) {
   hero::HeroTestBed bed;
   bed.Agent().Get<social::ChatData>();
   bed.LogIn();
+  player::PlayerTestBed::LoadTexts("ChatCommonTip,{0} {1}: {2}\nChatChannelLobby,Lobby\n");
   platform::UIPackage::RemovePackage("Common");
   ASSERT_NE(platform::UIPackage::AddPackageFromFile("testdata/ui/Common.json"), nullptr);
   auto main = platform::UIPackage::CreateObject("Common", "MainDialog");

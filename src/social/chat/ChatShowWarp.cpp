@@ -66,12 +66,23 @@ void ChatShowWarp::SetListData() {
 void ChatShowWarp::Update() {
   UIObjectWrap::Update();
   core::GameAgentBase* agent = core::GameAgentBase::Default();
-  if (!agent || !agent->Get<ChatData>().IsDirty()) return;
+  if (!agent || (!agent->Get<ChatData>().IsDirty() && !ListChanged())) return;
   SetListData();
   RefreshList();
 }
 
+bool ChatShowWarp::ListChanged() const {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (!agent) return false;
+  const std::vector<ChatDataItem>& lines = ChatHelper::GetChatList(*agent);
+  if (lines.size() != _seenCount) return true;
+  return !lines.empty() && (lines.back().time != _seenTime || lines.back().data != _seenData);
+}
+
 void ChatShowWarp::RefreshList() {
+  _seenCount = _chatDataItems ? _chatDataItems->size() : 0;
+  _seenTime = _seenCount ? _chatDataItems->back().time : 0;
+  _seenData = _seenCount ? _chatDataItems->back().data : std::string();
   if (_list) {
     _list->SetNumItems(_chatCount);
     _list->ScrollToView(_chatCount - 1, true, true);

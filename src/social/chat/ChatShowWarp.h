@@ -47,6 +47,14 @@ class ChatShowWarp : public ui::UIObjectWrap<platform::GComponent> {
   const std::vector<pbproto::ChatChannelType>* _types = nullptr;
   pbproto::ChatChannelType _openType = static_cast<pbproto::ChatChannelType>(0);
   std::int32_t _chatCount = 3;
+
+ private:
+  // Whether the ticker list holds other lines than at the last refresh (a host whose step runs
+  // after the node's end of frame still sees the change).
+  bool ListChanged() const;
+  std::size_t _seenCount = 0;
+  std::int64_t _seenTime = 0;
+  std::string _seenData;
 };
 
 }  // namespace social
