@@ -62,4 +62,4 @@ if [ "$status" -ne 0 ]; then
   echo "run-demo: the client failed (exit $status)"
   exit 1
 fi
-echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens, played a section battle, replayed the test fight, opened the base screen from the Building tab, drew once on the summoning screen, played mini-game 13 at level 1, opened the demo season's page from its entry and exited cleanly"
+echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens, played a section battle, replayed the test fight, opened the base screen from the Building tab, drew once on the summoning screen, played mini-game 13 at level 1, opened the demo season's page from its entry, sent a Lobby line from the chat screen, opened the mailbox and exited cleanly"

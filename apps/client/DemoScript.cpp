@@ -763,10 +763,22 @@ platform::Task<bool> DemoScript::ChatAndMail() {
   const std::string line = "Hello from the demo";
   chat->_input->Type(line);
   if (!Click(chat->_btnAdd, "the chat screen's send button")) co_return false;
-  auto echoed = [&] { return tickerRows().find(line) != std::string::npos && chat->_refreshListCount > 0; };
+  // The server's echo lands in the chat node's ticker list and on the chat screen's page; the
+  // ticker rows show it through the "ChatCommonTip" text (its key where the table has no row).
+  auto echoed = [&] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    if (!agent || chat->_refreshListCount == 0) return false;
+    const auto& lines = social::ChatHelper::GetChatList(*agent);
+    return !lines.empty() && lines.back().data == line && tickerRows().find("row 0: \"\"") == std::string::npos;
+  };
   if (!co_await WaitFor(echoed, "the Lobby line's echo on the ticker")) co_return false;
-  core::Log::Info("[Demo] the chat screen shows " + std::to_string(chat->_refreshListCount) +
-                  " Lobby lines; the main screen's ticker rows:" + tickerRows());
+  {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    const auto& senders = social::ChatHelper::GetChatPlayer(*agent);
+    core::Log::Info("[Demo] the server echoed the Lobby line \"" + line + "\" from " +
+                    (senders.empty() ? std::string("nobody") : senders.back().playerName) + "; the chat screen shows " +
+                    std::to_string(chat->_refreshListCount) + " Lobby lines; the main screen's ticker rows:" + tickerRows());
+  }
   core::Log::Info("[Demo] dialog stack with the chat screen:" + DialogStack());
 
   ui::UIHelper::OpenDialog<social::MailListDialog>(social::MailListDialog::DialogName).Forget();

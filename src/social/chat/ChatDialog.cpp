@@ -452,7 +452,7 @@ void ChatDialog::ScrollToLast(bool animated) {
   _minIndex = _chatList->NumItems() - _chatList->NumChildren();
 }
 
-bool ChatDialog::SpecialFlagRaised() const {
+bool ChatDialog::PacketOrHelpFlagRaised() const {
   core::GameAgentBase* agent = ChatAgent();
   if (agent && agent->Get<clan::ClanData>().IsDirty(clan::ClanEnumFlag::RedPacket)) return true;
   return ChatListHelper::techHelpRaised && ChatListHelper::techHelpRaised();
@@ -494,7 +494,7 @@ bool ChatDialog::OnNodesChanged(core::GameAgentBase& agentRef, std::int64_t now)
         if (isPrivate) ChatHelper::SetMessageRead(*agent, key, key);
       }
     }
-    const bool special = SpecialFlagRaised();
+    const bool flagged = PacketOrHelpFlagRaised();
     const bool mine = _chatPlayers && !_chatPlayers->empty() && _chatPlayers->back().playerUid == _selfUid;
     if (mine) {
       AllListRefresh();
@@ -508,13 +508,13 @@ bool ChatDialog::OnNodesChanged(core::GameAgentBase& agentRef, std::int64_t now)
       return false;
     } else {
       _refreshListLastTime = now + data::ClientParameterFields::ChatTimeWait;
-      if (special)
+      if (flagged)
         _needResetCount = false;
       else
         AddOneListRefresh();
     }
     Show();
-    if (!special) ScrollToLast(false);
+    if (!flagged) ScrollToLast(false);
     return true;
   }
 }

@@ -168,7 +168,7 @@ class ChatDialog : public ui::UIDialog, public IChatDialog, public IJumpIndexDia
   void FetchLists(const std::string& key, bool markRead);
   std::string CurrentKey() const;
   std::int32_t MessageCount() const;
-  bool SpecialFlagRaised() const;
+  bool PacketOrHelpFlagRaised() const;
   // Step 2 of the per-frame refresh; false when the reveal of step 3 is still to run.
   bool OnNodesChanged(core::GameAgentBase& agent, std::int64_t now);
   // The line parts (ChatLines.cpp).

@@ -218,7 +218,7 @@ TEST_F(ChatDialogTest, AJumpByValueNameOrNumberShowsTheClanPageAndAnythingElseNo
 TEST_F(ChatDialogTest, EachLineTakesTheComponentOfItsSenderAndKindAndTheSystemPageOnlyNotices) {
   struct Row {
     const char* uid;
-    const char* spec;
+    const char* kind;
     const char* lobby;
   } rows[] = {
       {"2001", "ChatSpecNone", ChatDialog::_itemLeftComp},
@@ -233,8 +233,8 @@ TEST_F(ChatDialogTest, EachLineTakesTheComponentOfItsSenderAndKindAndTheSystemPa
       {"2001", "ChatSpecMobilize", ChatDialog::_itemLeftComp},
   };
   for (const Row& r : rows) {
-    bed_.Line("ChatChannelLobby", "x", r.uid, "P", "", r.spec);
-    bed_.Line("ChatChannelSystem", "x", r.uid, "P", "", r.spec);
+    bed_.Line("ChatChannelLobby", "x", r.uid, "P", "", r.kind);
+    bed_.Line("ChatChannelSystem", "x", r.uid, "P", "", r.kind);
   }
   auto dialog = OpenOn(C::ChatChannelLobby);
   ASSERT_NE(dialog, nullptr);

@@ -138,7 +138,7 @@ TEST_F(ChatTickerTest, OneLineFillsTheFirstRowFiveShowTheNewestThreeOldestFirst)
   EXPECT_EQ(Rows(), (std::vector<std::string>{"[Lobby] Cid: three", "[Lobby] Cid: four", "[Lobby] Cid: five"}));
 }
 
-TEST_F(ChatTickerTest, SpecialLinesShowIconsEmojisTheirNamesAndPlayerMarkupAsTyped) {
+TEST_F(ChatTickerTest, IconLinesEmojiNamesAndPlayerMarkupAsTyped) {
   ticker_->Show(pbproto::ChatChannelType::ChatChannelLobby);
   bed_.Line("ChatChannelClan", "packet", "2001", "Cid", "p1", "ChatSpecRedPacket");
   bed_.Line("ChatChannelLobby", "hi " + Utf8(chat_kit::kGrin), "2001", "Cid");

@@ -85,9 +85,12 @@ void MailItem2::Assign(const MailModel& mail) {
 MailListDialog::MailListDialog() : _data(MailNode()) {}
 
 platform::Task<bool> MailListDialog::WaitReady() {
+  // Without the world map's tables of the current version there are no world-map reports to
+  // read: the report table is then left alone (the mailbox still shows every mail it holds).
   platform::Task<bool> world = worldmap::SlgTableHelper::LoaTables();
-  co_await std::move(world);
-  if (!config::SlgMailTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::SlgMailTable>();
+  const bool worldLoaded = co_await std::move(world);
+  if (worldLoaded && !config::SlgMailTable::Instance().IsLoaded())
+    co_await data::TableHelper::LoadTable<config::SlgMailTable>();
   co_return true;
 }
 

@@ -100,9 +100,9 @@ std::shared_ptr<ChatDialog> ChatBed::OpenChat() {
 namespace detail_ChatScreenKit {
 
 std::string LineJson(const std::string& channel, const std::string& data, const std::string& uid,
-                     const std::string& name, const std::string& extra, const std::string& spec,
+                     const std::string& name, const std::string& extra, const std::string& kind,
                      const std::string& target) {
-  nlohmann::json info = {{"channel", channel}, {"data", data}, {"time", 100}, {"SpecType", spec}};
+  nlohmann::json info = {{"channel", channel}, {"data", data}, {"time", 100}, {"SpecType", kind}};
   if (!extra.empty()) info["extraMessage"] = extra;
   nlohmann::json line = {{"info", info}, {"sender", {{"playerUid", uid}, {"playerName", name}, {"Decoration", ""}}}};
   if (!target.empty()) line["target"] = target;
@@ -112,9 +112,9 @@ std::string LineJson(const std::string& channel, const std::string& data, const 
 }  // namespace detail_ChatScreenKit
 
 void ChatBed::Line(const std::string& channel, const std::string& data, const std::string& uid,
-                   const std::string& name, const std::string& extra, const std::string& spec,
+                   const std::string& name, const std::string& extra, const std::string& kind,
                    const std::string& target) {
-  bed_.Push("ChatNotify", detail_ChatScreenKit::LineJson(channel, data, uid, name, extra, spec, target));
+  bed_.Push("ChatNotify", detail_ChatScreenKit::LineJson(channel, data, uid, name, extra, kind, target));
 }
 
 void ChatBed::SendLine(const std::string& channel, const std::string& data, const std::string& uid,

@@ -32,7 +32,7 @@ class ChatBed {
   std::shared_ptr<ChatDialog> OpenChat();
   // A ChatNotify pushed to Ann's session.
   void Line(const std::string& channel, const std::string& data, const std::string& uid, const std::string& name,
-            const std::string& extra = {}, const std::string& spec = "ChatSpecNone", const std::string& target = {});
+            const std::string& extra = {}, const std::string& kind = "ChatSpecNone", const std::string& target = {});
   // The same without waiting for it to land.
   void SendLine(const std::string& channel, const std::string& data, const std::string& uid, const std::string& name);
   // Steps frames of the stepped clock for that many milliseconds.
