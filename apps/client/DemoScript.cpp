@@ -53,6 +53,8 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/GameObject.h"
 #include "home/HomeTabWidget.h"
+#include "social/chat/ChatDialog.h"
+#include "social/mail/MailScreens.h"
 #include "home/MainDialog.h"
 #include "home/idle/IdleNode.h"
 #include "login/LoginDialog.h"
@@ -270,6 +272,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayMiniGame();
   if (ok) ok = co_await OpenSeason();
   if (ok) ok = co_await ClaimSignIn();
+  if (ok) ok = co_await ChatAndMail();
   if (!ok) {
     platform::Application::Quit();
     co_return;
@@ -778,6 +781,73 @@ platform::Task<bool> DemoScript::ClaimSignIn() {
   };
   if (!co_await WaitFor(home, "the main screen after the welfare screen")) co_return false;
   core::Log::Info("[Demo] back home from the welfare screen; dialog stack:" + DialogStack());
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::ChatAndMail() {
+  using namespace detail_DemoScript;
+  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
+  std::shared_ptr<home::MainDialog> main = Visible<home::MainDialog>("MainDialog");
+  if (!Shows(main && main->_chatItem && main->_chatItem->AsCom(), "the main screen's chat ticker")) co_return false;
+  auto* rows = dynamic_cast<platform::GList*>(main->_chatItem->AsCom()->GetChild("list"));
+  auto tickerRows = [rows] {
+    std::string out;
+    for (int i = 0; rows && i < rows->NumChildren(); ++i) {
+      auto* text = rows->GetChildAt(i)->AsCom() ? dynamic_cast<platform::GTextField*>(rows->GetChildAt(i)->AsCom()->GetChild("text"))
+                                                 : nullptr;
+      out += "\n  row " + std::to_string(i) + ": \"" + Text(text) + "\"";
+    }
+    return out;
+  };
+  social::ChatViewHelper::OpenChatDialog(pbproto::ChatChannelType::ChatChannelLobby);
+  std::shared_ptr<social::ChatDialog> chat;
+  auto chatOpen = [&] {
+    chat = Visible<social::ChatDialog>(social::ChatHelper::ChatDialogName);
+    return chat && chat->_type == pbproto::ChatChannelType::ChatChannelLobby && chat->_input;
+  };
+  if (!co_await WaitFor(chatOpen, "the chat screen")) co_return false;
+  const std::string line = "Hello from the demo";
+  chat->_input->Type(line);
+  if (!Click(chat->_btnAdd, "the chat screen's send button")) co_return false;
+  // The server's echo lands in the chat node's ticker list and on the chat screen's page; the
+  // ticker rows show it through the "ChatCommonTip" text (its key where the table has no row).
+  auto echoed = [&] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    if (!agent || chat->_refreshListCount == 0) return false;
+    const auto& lines = social::ChatHelper::GetChatList(*agent);
+    return !lines.empty() && lines.back().data == line && tickerRows().find("row 0: \"\"") == std::string::npos;
+  };
+  if (!co_await WaitFor(echoed, "the Lobby line's echo on the ticker")) co_return false;
+  {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    const auto& senders = social::ChatHelper::GetChatPlayer(*agent);
+    core::Log::Info("[Demo] the server echoed the Lobby line \"" + line + "\" from " +
+                    (senders.empty() ? std::string("nobody") : senders.back().playerName) + "; the chat screen shows " +
+                    std::to_string(chat->_refreshListCount) + " Lobby lines; the main screen's ticker rows:" + tickerRows());
+  }
+  core::Log::Info("[Demo] dialog stack with the chat screen:" + DialogStack());
+
+  ui::UIHelper::OpenDialog<social::MailListDialog>(social::MailListDialog::DialogName).Forget();
+  std::shared_ptr<social::MailListDialog> mailbox;
+  auto mailOpen = [&] {
+    mailbox = Visible<social::MailListDialog>(social::MailListDialog::DialogName);
+    return mailbox && !mailbox->_mails.empty();
+  };
+  if (!co_await WaitFor(mailOpen, "the mailbox")) co_return false;
+  std::string mails;
+  for (const auto& m : mailbox->_mails) mails += "\n  " + m->MailUid() + " \"" + m->GetTitle() + "\"" + (m->IsRead() ? " read" : " unread");
+  core::Log::Info("[Demo] the mailbox shows " + std::to_string(mailbox->_mails.size()) + " mails:" + mails);
+  core::Log::Info("[Demo] dialog stack with the mailbox:" + DialogStack());
+  mailbox->Close();
+  mailbox.reset();
+  chat->Close();
+  chat.reset();
+  auto home = [&] {
+    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog(social::ChatHelper::ChatDialogName) &&
+           !dialogs.GetDialog(social::MailListDialog::DialogName);
+  };
+  if (!co_await WaitFor(home, "the main screen after the chat screen and the mailbox")) co_return false;
+  core::Log::Info("[Demo] back home from the chat screen and the mailbox; dialog stack:" + DialogStack());
   co_return true;
 }
 

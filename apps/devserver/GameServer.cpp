@@ -10,6 +10,7 @@
 #include "net/messages/Codec.h"
 #include "net/messages/MessageRegistry.h"
 #include "net/messages/battle.pb.h"
+#include "net/messages/chat.pb.h"
 #include "net/messages/player.pb.h"
 #include "platform/net/NetService.h"
 #include "platform/net/WebSocketServer.h"
@@ -186,12 +187,46 @@ struct GameServer::Impl {
       beat.timestamp = Now();
       Answer(id, {{detail_GameServer::Frame(beat)}});
       return;
+    } else if (&d == &pbproto::ChatRequest::kDescriptor && answer == nullptr) {
+      RelayChat(session, fields);
+      return;
     }
     if (session.loggedIn && &d != &pbproto::GameLoginRequest::kDescriptor && AnswerFromFeed(id, d, fields, session)) {
       return;
     }
     if (answer == nullptr) return;
     Answer(id, Build(*answer, session, fields));
+  }
+
+  // A chat line goes to every logged-in session as ChatNotify from the sending session's player;
+  // a private one only to the two partners, each with the other as target.
+  void RelayChat(const Session& from, const nlohmann::json& fields) {
+    if (!from.player) return;
+    std::string why;
+    auto body = MessageJson::Encode(pbproto::ChatRequest::kDescriptor, fields, {}, &why);
+    pbproto::ChatRequest request;
+    if (!body || pbproto::Decode(*body, request).status != pbproto::DecodeStatus::kOk) {
+      core::Log::Warn("[GameServer] ChatRequest cannot be read: " + why);
+      return;
+    }
+    pbproto::ChatNotify line;
+    auto& info = line.info.mutable_value();
+    info.channel = request.channel;
+    info.data = request.data;
+    info.time = Now() / 1000000000;
+    auto& sender = line.sender.mutable_value();
+    sender.playerUid = from.player->uid;
+    sender.playerName = from.player->name;
+    const bool isPrivate = request.channel == pbproto::ChatChannelType::ChatChannelPrivate;
+    for (auto& [otherId, other] : sessions) {
+      if (!other.loggedIn || !other.player) continue;
+      if (isPrivate) {
+        const bool isSender = other.player->uid == from.player->uid;
+        if (!isSender && other.player->uid != request.target()) continue;
+        line.Settarget(isSender ? request.target() : from.player->uid);
+      }
+      Answer(otherId, {{detail_GameServer::Frame(line)}});
+    }
   }
 
   bool AnswerFromFeed(GameSessionId id, const pbproto::MessageDescriptor& d, const nlohmann::json& fields,

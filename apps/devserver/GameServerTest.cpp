@@ -6,6 +6,7 @@
 
 #include "net/PacketHelper.h"
 #include "net/messages/Codec.h"
+#include "net/messages/chat.pb.h"
 #include "net/messages/player.pb.h"
 #include "platform/engine/LogStream.h"
 #include "platform/net/NetService.h"
@@ -160,6 +161,39 @@ TEST_F(GameServerTest, HeartbeatAndScriptedRequestsAreAnsweredAfterLogin) {
   EXPECT_EQ(peer->At<pbproto::HeartbeatNotify>(0).timestamp, 1700000000123456789LL);
   EXPECT_EQ(peer->At<pbproto::GamePingNotify>(1).regionID, 1);
   EXPECT_EQ(peer->At<pbproto::SystemTipNotify>(2).content, "Name changed");
+}
+
+TEST_F(GameServerTest, AnUnscriptedChatLineGoesToEverySessionAndAPrivateOneToBothPartners) {
+  server_.AddPlayer({"t-cid", "1003", "Cid"});
+  auto ann = LogIn("t-ann");
+  auto bob = LogIn("t-bob");
+  auto cid = LogIn("t-cid");
+  for (auto* p : {ann.get(), bob.get(), cid.get()}) p->frames.clear();
+  pbproto::ChatRequest lobby;
+  lobby.channel = pbproto::ChatChannelType::ChatChannelLobby;
+  lobby.data = "<b>hi</b>";
+  bob->Send(lobby);
+  ASSERT_TRUE(Until([&] { return ann->frames.size() == 1 && bob->frames.size() == 1 && cid->frames.size() == 1; }));
+  const auto seen = ann->At<pbproto::ChatNotify>(0);
+  ASSERT_TRUE(seen.info && seen.sender);
+  EXPECT_EQ(seen.info->channel, pbproto::ChatChannelType::ChatChannelLobby);
+  EXPECT_EQ(seen.info->data, "<b>hi</b>");
+  EXPECT_EQ(seen.info->time, 1700000000);
+  EXPECT_EQ(seen.sender->playerUid, "1002");
+  EXPECT_EQ(seen.sender->playerName, "Bob");
+
+  for (auto* p : {ann.get(), bob.get(), cid.get()}) p->frames.clear();
+  pbproto::ChatRequest whisper;
+  whisper.channel = pbproto::ChatChannelType::ChatChannelPrivate;
+  whisper.data = "psst";
+  whisper.Settarget("1001");
+  bob->Send(whisper);
+  ASSERT_TRUE(Until([&] { return ann->frames.size() == 1 && bob->frames.size() == 1; }));
+  Settle();
+  EXPECT_TRUE(cid->frames.empty());
+  EXPECT_EQ(ann->At<pbproto::ChatNotify>(0).target(), "1002");
+  EXPECT_EQ(bob->At<pbproto::ChatNotify>(0).target(), "1001");
+  EXPECT_EQ(ann->At<pbproto::ChatNotify>(0).sender->playerUid, "1002");
 }
 
 TEST_F(GameServerTest, EveryReceivedFrameIsRecordedByteForByte) {

@@ -8,6 +8,7 @@
 //   std::string uid = info ? info->Uid : std::string();
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@
 #include "core/GameDataNode.h"
 
 namespace clan {
+
+// The ClanData change flags: RedPacket is raised when the clan's red packets changed.
+enum class ClanEnumFlag : std::int32_t { None = 0, RedPacket = 1 };
 
 class ClanData : public core::GameDataNode, public core::IPreloadNode {
  public:

@@ -1,9 +1,15 @@
 #include "clan/ClanHelper.h"
 
+#include <algorithm>
+
 #include "clan/ClanBattleData.h"
 #include "clan/ClanBossData.h"
 #include "clan/ClanData.h"
 #include "clan/ClanMemberData.h"
+#include "clan/ClanRedPacketData.h"
+#include "config/ClanRedPacketTable.h"
+#include "net/ServerTimeHelper.h"
+#include "ui/UIHelper.h"
 #include "clan/UnionData.h"
 #include "core/AgentModule.h"
 #include "core/GameAgentBase.h"
@@ -62,10 +68,62 @@ void ClanHelper::ClanReqClanReqClanChargeMemberName(core::GameAgentBase& agent, 
   net::NetProtoBridge::Send(agent.Get<net::NetClientNode>().mainConn, req);
 }
 
+namespace detail_ClanHelper {
+
+const pbproto::RedPacketInfo* FindRedPacket(const std::string& packetUid) {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  return agent ? agent->Get<ClanRedPacketData>().Find(packetUid) : nullptr;
+}
+
+bool RedPacketTaken(const pbproto::RedPacketInfo& packet, const std::string& myUid) {
+  const config::ClanRedPacket* row = config::ClanRedPacketTable::Instance().Get(packet.PacketID);
+  if (row && row->Num > 0 && static_cast<std::int64_t>(packet.InfoList.size()) >= row->Num) return true;
+  return std::ranges::any_of(packet.InfoList, [&](const pbproto::RedPacketDrawInfo& d) { return d.playerUid == myUid; });
+}
+
+std::string MyUid() {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  return agent ? agent->Get<player::PlayerData>().GetPlayerUID() : std::string();
+}
+
+}  // namespace detail_ClanHelper
+
+std::string ClanHelper::GetRedPacketName(const std::string& packetUid) {
+  const pbproto::RedPacketInfo* packet = detail_ClanHelper::FindRedPacket(packetUid);
+  const config::ClanRedPacket* row = packet ? config::ClanRedPacketTable::Instance().Get(packet->PacketID) : nullptr;
+  return row ? row->Desc : std::string();
+}
+
+bool ClanHelper::IsGetRedPacket(const std::string& packetUid) {
+  const pbproto::RedPacketInfo* packet = detail_ClanHelper::FindRedPacket(packetUid);
+  return !packet || detail_ClanHelper::RedPacketTaken(*packet, detail_ClanHelper::MyUid());
+}
+
+bool ClanHelper::RedPacketExpire(const std::string& packetUid) {
+  const pbproto::RedPacketInfo* packet = detail_ClanHelper::FindRedPacket(packetUid);
+  return !packet || static_cast<std::int64_t>(packet->ExpireTime) < net::ServerTimeHelper::unixTime();
+}
+
+bool ClanHelper::RedPacketRed() {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (!agent) return false;
+  const std::string me = detail_ClanHelper::MyUid();
+  const std::int64_t now = net::ServerTimeHelper::unixTime();
+  return std::ranges::any_of(agent->Get<ClanRedPacketData>().RedPackets, [&](const pbproto::RedPacketInfo& p) {
+    return static_cast<std::int64_t>(p.ExpireTime) >= now && !detail_ClanHelper::RedPacketTaken(p, me);
+  });
+}
+
+void ClanHelper::GoRedPacket() { ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig("ClanRedPacketListDialog"), ui::UIDialog::Args{}).Forget(); }
+
+void ClanHelper::OpenRedPacket(const std::string& packetUid) {
+  if (openRedPacket) openRedPacket(packetUid);
+}
+
 void RegisterClanModule() { RegisterClanModule(core::AgentModule::Game()); }
 
 void RegisterClanModule(core::AgentModule& module) {
-  module.AddNode<ClanBossData>().AddNode<UnionData>().AddNode<ClanMemberData>().AddNode<ClanBattleData>().AddNode<ClanData>();
+  module.AddNode<ClanBossData>().AddNode<UnionData>().AddNode<ClanMemberData>().AddNode<ClanBattleData>().AddNode<ClanData>().AddNode<ClanRedPacketData>();
 }
 
 }  // namespace clan

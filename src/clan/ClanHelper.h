@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,21 @@ class ClanHelper {
   // ClanReqClanPay with param3 -1 on the main connection; ClanPayNotify answers. A list without
   // both values sends nothing.
   static void ClanReqClanReqClanChargeMemberName(core::GameAgentBase& agent, const std::vector<std::int32_t>& param);
+
+  // ---- the clan's red packets (ClanRedPacketData) ----
+  // The Desc of the packet's ClanRedPacket row; empty for an unknown packet or row.
+  static std::string GetRedPacketName(const std::string& packetUid);
+  // The packet is not listed, fully taken, or the player has taken from it.
+  static bool IsGetRedPacket(const std::string& packetUid);
+  // The packet is not listed or its expiry time has passed.
+  static bool RedPacketExpire(const std::string& packetUid);
+  // A listed packet the player can still take (the red dot).
+  static bool RedPacketRed();
+  // Opens the clan red-packet list (row "ClanRedPacketListDialog"); not awaited.
+  static void GoRedPacket();
+  // Opens the red packet with that uid (openRedPacket, filled where its screen lives).
+  static void OpenRedPacket(const std::string& packetUid);
+  static inline std::function<void(const std::string& packetUid)> openRedPacket;
 };
 
 void RegisterClanModule();

@@ -56,6 +56,9 @@
 #include "sdk/GravityEngineHelper.h"
 #include "sdk/SdkHooks.h"
 #include "social/chat/ChatData.h"
+#include "social/chat/ChatLines.h"
+#include "social/mail/MailScreens.h"
+#include "clan/ClanHelper.h"
 #include "social/friends/FriendsDialog.h"
 #include "social/friends/FriendInviteDialog.h"
 #include "social/mail/MailModel.h"
@@ -1013,6 +1016,14 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("camp::CampServices", s, assignDecorationHead);
     SLOT("camp::CampServices", s, assignCoachTips);
   }
+  // ---- the chat lines: the home base's research help; the clan's red packet screen ----
+  HOOK("social::ChatListHelper::canHelp", social::ChatListHelper::canHelp);
+  HOOK("social::ChatListHelper::talentName", social::ChatListHelper::talentName);
+  HOOK("social::ChatListHelper::reqTalentHelp", social::ChatListHelper::reqTalentHelp);
+  HOOK("social::ChatListHelper::researchChanged", social::ChatListHelper::researchChanged);
+  HOOK("social::ChatListHelper::techHelpRaised", social::ChatListHelper::techHelpRaised);
+  HOOK("clan::ClanHelper::openRedPacket", clan::ClanHelper::openRedPacket);
+  HOOK("social::MailContentDialog::assignRewardCell", social::MailContentDialog::assignRewardCell);
   return out;
 }
 

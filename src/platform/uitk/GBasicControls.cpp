@@ -52,6 +52,47 @@ std::vector<std::string> GRichTextField::ImageSources() const {
   return out;
 }
 
+std::vector<std::string> GRichTextField::EmojiImages() const {
+  std::vector<std::string> out;
+  if (!emojies_ || emojies_->empty()) return out;
+  const std::string& t = Text();
+  for (std::size_t pos = 0; pos < t.size();) {
+    std::uint32_t cp = 0;
+    const std::size_t n = DecodeUtf8At(t, pos, cp);
+    if (n == 0) {
+      ++pos;
+      continue;
+    }
+    if (auto it = emojies_->find(cp); it != emojies_->end()) out.push_back(it->second);
+    pos += n;
+  }
+  return out;
+}
+
+std::vector<std::string> GRichTextField::Links() const {
+  std::vector<std::string> out;
+  const std::string& t = Text();
+  std::size_t pos = 0;
+  while ((pos = t.find("[url=", pos)) != std::string::npos) {
+    const std::size_t end = t.find(']', pos);
+    if (end == std::string::npos) break;
+    out.push_back(t.substr(pos + 5, end - pos - 5));
+    pos = end;
+  }
+  return out;
+}
+
+bool GRichTextField::ClickLink(const std::string& data) {
+  const std::vector<std::string> links = Links();
+  if (std::find(links.begin(), links.end(), data) == links.end()) return false;
+  EventContext ctx;
+  ctx.sender = this;
+  ctx.initiator = this;
+  ctx.data = data;
+  onClickLink_.Call(ctx);
+  return true;
+}
+
 void GTextInput::Type(std::string text) {
   if (maxLength_ > 0) {
     // Cut at a code point boundary: count lead bytes only.
@@ -228,6 +269,50 @@ void GLoader3D::SetAnimationActive(bool on) {
 void GLoader3D::SetUrl(std::string url) {
   url_ = std::move(url);
   state_ = url_.empty() ? LoadState::None : LoadState::Loading;
+}
+
+std::size_t DecodeUtf8At(std::string_view text, std::size_t pos, std::uint32_t& codePoint) {
+  if (pos >= text.size()) return 0;
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(pos);
+  std::size_t len = 0;
+  std::uint32_t cp = 0;
+  if (lead < 0x80) return codePoint = lead, 1;
+  if ((lead & 0xE0) == 0xC0) len = 2, cp = lead & 0x1F;
+  else if ((lead & 0xF0) == 0xE0) len = 3, cp = lead & 0x0F;
+  else if ((lead & 0xF8) == 0xF0) len = 4, cp = lead & 0x07;
+  else return 0;
+  if (pos + len > text.size()) return 0;
+  for (std::size_t i = 1; i < len; ++i) {
+    if ((byte(pos + i) & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (byte(pos + i) & 0x3F);
+  }
+  // Overlong forms, surrogates and values above U+10FFFF are not code points.
+  static constexpr std::uint32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  codePoint = cp;
+  return len;
+}
+
+std::string EncodeUtf8(std::uint32_t cp) {
+  std::string out;
+  if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return out;
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  return out;
 }
 
 std::string EscapeRichText(std::string_view text) {

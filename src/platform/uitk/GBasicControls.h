@@ -10,7 +10,9 @@
 
 #include <functional>
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -71,23 +73,45 @@ class GButton : public GComponent {
 
 class GTextField : public GObject {
  public:
+  // How the field follows its text: not at all, in width and height, in height only.
+  enum class AutoSize { None, Both, Height };
   using GObject::GObject;
   const std::string& Text() const { return text_; }
   virtual void SetText(std::string text) { text_ = std::move(text); }
+  AutoSize GetAutoSize() const { return autoSize_; }
+  void SetAutoSize(AutoSize a) { autoSize_ = a; }
   const char* TypeName() const override { return "GTextField"; }
 
  private:
   std::string text_;
+  AutoSize autoSize_ = AutoSize::None;
 };
 
 // Rich text: UBB-like markup with <img src='...'/> tags. Player-written text
 // must go through EscapeRichText (RichText.h) before it is put in.
+// Links are written [url=data]label[/url]; a tap on one raises OnClickLink with its data
+// (a std::string) in the context. Emojis of the text that the emoji map names are drawn as
+// that map's images.
 class GRichTextField : public GTextField {
  public:
+  using EmojiMap = std::unordered_map<std::uint32_t, std::string>;
   using GTextField::GTextField;
   // The src of every <img> tag of the text, in order.
   std::vector<std::string> ImageSources() const;
+  // The images the emoji map gives to the code points of the text, in order.
+  std::vector<std::string> EmojiImages() const;
+  void SetEmojies(std::shared_ptr<const EmojiMap> emojies) { emojies_ = std::move(emojies); }
+  const std::shared_ptr<const EmojiMap>& Emojies() const { return emojies_; }
+  // The data of every link of the text, in order.
+  std::vector<std::string> Links() const;
+  // A tap on the link with that data: raises OnClickLink; false when the text has no such link.
+  bool ClickLink(const std::string& data);
+  EventListener& OnClickLink() { return onClickLink_; }
   const char* TypeName() const override { return "GRichTextField"; }
+
+ private:
+  std::shared_ptr<const EmojiMap> emojies_;
+  EventListener onClickLink_;
 };
 
 class GTextInput : public GTextField {

@@ -22,16 +22,27 @@ void GList::SetNumItems(int n) {
   Render();
 }
 
-void GList::ScrollToView(int index) {
+void GList::ScrollToView(int index, bool animated, bool setFirst) {
   if (!IsVirtual() || index < 0 || index >= numItems_) return;
+  lastScrollAnimated_ = animated;
   const int window = WindowSize();
-  if (index < first_)
-    first_ = index;
+  if (setFirst)
+    SetFirstIndex(index);
+  else if (index < first_)
+    SetFirstIndex(index);
   else if (index >= first_ + window)
-    first_ = index - window + 1;
-  else
-    return;
+    SetFirstIndex(index - window + 1);
+}
+
+void GList::SetFirstIndex(int index) {
+  const int first = std::clamp(index, 0, std::max(numItems_ - WindowSize(), 0));
+  if (first == first_) return;
+  first_ = first;
   Render();
+  EventContext ctx;
+  ctx.sender = this;
+  ctx.initiator = this;
+  onScroll_.Call(ctx);
 }
 
 int GList::ChildIndexToItemIndex(int childIndex) const {

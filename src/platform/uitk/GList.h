@@ -38,8 +38,16 @@ class GList : public GComponent {
   void RefreshVirtualList() { Render(); }
   // The index of the first item shown (0 for a plain list).
   int FirstIndex() const { return first_; }
-  // Scrolls a virtual list so that the item is in the window.
-  void ScrollToView(int index);
+  // Scrolls a virtual list so that the item is in the window (with `setFirst`, the first
+  // item of the window). Headless: an animated scroll lands at once and is only recorded.
+  // A scroll that moves the window raises OnScroll.
+  void ScrollToView(int index) { ScrollToView(index, false, false); }
+  void ScrollToView(int index, bool animated, bool setFirst = false);
+  // The player drags the list so that `index` is the first item shown; raises OnScroll.
+  void SetFirstIndex(int index);
+  // Whether the last scroll asked for an animation.
+  bool LastScrollAnimated() const { return lastScrollAnimated_; }
+  EventListener& OnScroll() { return onScroll_; }
   // The item index a child shows, or -1.
   int ChildIndexToItemIndex(int childIndex) const;
   // The shown item of an index, or null when it is outside the window.
@@ -62,6 +70,8 @@ class GList : public GComponent {
   ItemRenderer renderer_;
   ItemProvider provider_;
   EventListener onClickItem_;
+  EventListener onScroll_;
+  bool lastScrollAnimated_ = false;
   float itemHeight_ = 0;
   int numItems_ = 0;
   int first_ = 0;

@@ -24,6 +24,11 @@
 #include "core/AgentModule.h"
 #include "core/GameDataNode.h"
 #include "net/messages/chat.pb.h"
+#include "social/chat/ChatSettingDialog.h"
+
+namespace platform {
+class GObject;
+}
 
 namespace social {
 
@@ -54,15 +59,6 @@ struct PrivatePlay {
 };
 
 enum class ChatDataFlag : std::int32_t { None = 0, Btn = 1 };
-
-// The channels that feed the ticker and whether screens show a chat button instead;
-// loaded at login from the player's settings, edited by the settings screen.
-struct ChatSettingDialog {
-  enum SetType : std::int32_t { None = 0, Lobby = 1, System = 2, Clan = 4, Zone = 8 };
-  enum BtnType : std::int32_t { Hide = 0, Show = 1 };
-  static inline std::int32_t ChatSetType = Lobby | System | Clan | Zone;
-  static inline std::int32_t ChatBtnType = Hide;
-};
 
 template <class T>
 using ChatListPtr = std::shared_ptr<std::vector<T>>;
@@ -140,13 +136,21 @@ class ChatData : public core::GameDataNode {
   std::vector<pbproto::ChatChannelType> _chatType;
 };
 
-// Whether zone chat is open: closed while the player's season is 1 and the arena's
-// turn is 0 or 1.
+// The chat's static openers and rules: whether zone chat is open (closed while the player's
+// season is 1 and the arena's turn is 0 or 1), the chat screen on a channel, the chat button
+// of other screens and the number of ticker switches the settings screen offers.
 class ChatViewHelper {
  public:
   // The arena's current turn (filled by the arena); empty: 0, the turn of a new player.
   static inline std::function<std::int32_t()> arenaTurn;
   static bool ZoneUnlock();
+  // Opens the chat screen (row "ChatDialog") and shows that channel once it is ready.
+  static void OpenChatDialog(pbproto::ChatChannelType type);
+  // Shows the button when `simulate` is set or the unlock Chat is reached; a tap opens Lobby.
+  static void InitChatBtn(platform::GObject* chatBtn, bool simulate);
+  static void OnChatClick();
+  // ChatSettingCount, less the Zone switch while zone chat is closed.
+  static std::int32_t ChatSettingCount();
 };
 
 void RegisterChatNodes(core::AgentModule& module);

@@ -4,6 +4,7 @@
 
 #include "core/GameAgentBase.h"
 #include "core/LocalStorage.h"
+#include "config/EmojisTable.h"
 #include "data/ClientParameterFields.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
@@ -176,6 +177,17 @@ void ChatHelper::ChatSettingInit() {
       player::UserLocalStorageHelper::GetInt(data::ClientParameterFields::ChatSettingKey, -1);
   ChatSettingDialog::ChatSetType = set < 0 ? 15 : set;
   ChatSettingDialog::ChatBtnType = player::UserLocalStorageHelper::GetInt(data::ClientParameterFields::ChatBtnSettingKey, 0);
+}
+
+std::shared_ptr<const std::unordered_map<std::uint32_t, std::string>> ChatHelper::Emojis() {
+  auto map = std::make_shared<std::unordered_map<std::uint32_t, std::string>>();
+  for (const auto& [code, image] : config::EmojisTable::Instance().Emojis()) {
+    std::string tag = "<img src='" + image.src + "'";
+    if (image.width && image.height)
+      tag += " width='" + std::to_string(*image.width) + "' height='" + std::to_string(*image.height) + "'";
+    map->emplace(code, tag + "/>");
+  }
+  return map;
 }
 
 void ChatHelper::TriggerData(core::GameAgentBase& agent) { Node(agent).SetDirty(ChatDataFlag::Btn); }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/tasks/Task.h"
@@ -28,6 +29,8 @@ class IChatDialog {
   virtual ~IChatDialog() = default;
   // Shows the conversation with that partner.
   virtual void PrivateChatOpen(const std::string& playerUid) = 0;
+  // Shows a channel (a private one with that partner).
+  virtual void Assign(pbproto::ChatChannelType type, const std::string& playerUid) = 0;
 };
 
 class ChatHelper {
@@ -80,10 +83,11 @@ class ChatHelper {
 
   // Loads the ticker settings of the logged-in player (15 and 0 without stored ones).
   static void ChatSettingInit();
+  // The Emojis table as inline images for rich text (code point -> <img> markup).
+  static std::shared_ptr<const std::unordered_map<std::uint32_t, std::string>> Emojis();
   // Raises the node's Btn flag: screens re-decide between chat button and ticker.
   static void TriggerData(core::GameAgentBase& agent);
-
- private:
+  // The open chat screen, or the one opened now once it is ready; null without its row.
   static platform::Task<std::shared_ptr<IChatDialog>> TakeOrOpenChatDialog();
 };
 

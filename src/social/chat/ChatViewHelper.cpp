@@ -1,0 +1,37 @@
+#include "config/SystemUnlockID.h"
+#include "core/GameAgentBase.h"
+#include "data/ClientParameterFields.h"
+#include "platform/tasks/Task.h"
+#include "platform/uitk/GObject.h"
+#include "social/chat/ChatData.h"
+#include "social/chat/ChatHelper.h"
+#include "unlock/SystemUnlockHelper.h"
+
+namespace social {
+
+namespace detail_ChatViewHelper {
+
+platform::Task<> OpenAndAssign(pbproto::ChatChannelType type) {
+  auto dialog = co_await ChatHelper::TakeOrOpenChatDialog();
+  if (dialog) dialog->Assign(type, "");
+}
+
+}  // namespace detail_ChatViewHelper
+
+void ChatViewHelper::OpenChatDialog(pbproto::ChatChannelType type) { detail_ChatViewHelper::OpenAndAssign(type).Forget(); }
+
+void ChatViewHelper::InitChatBtn(platform::GObject* chatBtn, bool simulate) {
+  if (!chatBtn) return;
+  chatBtn->SetVisible(simulate ||
+                      unlock::SystemUnlockHelper::CheckUnlock(core::GameAgentBase::Default(), config::SystemUnlockID::Chat, false));
+  chatBtn->OnClick().Clear();
+  chatBtn->OnClick().Add([](platform::EventContext&) { OnChatClick(); });
+}
+
+void ChatViewHelper::OnChatClick() { OpenChatDialog(pbproto::ChatChannelType::ChatChannelLobby); }
+
+std::int32_t ChatViewHelper::ChatSettingCount() {
+  return data::ClientParameterFields::ChatSettingCount - (ZoneUnlock() ? 0 : 1);
+}
+
+}  // namespace social
