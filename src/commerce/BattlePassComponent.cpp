@@ -30,6 +30,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "player/UITextHelper.h"
+#include "sdk/GravityEngineHelper.h"
 #include "sdk/TrackHelper.h"
 #include "ui/UIHelper.h"
 #include "unlock/SystemUnlockHelper.h"
@@ -140,7 +141,10 @@ void BattlePassComponent::InitComponent() {
   }
 }
 
-void BattlePassComponent::OnOpen() { Assign(pbproto::BattlePassType::BattlePassMain); }
+void BattlePassComponent::OnOpen() {
+  sdk::GravityEngineHelper::TrackMPOpenShop(std::string_view(dialogName));
+  Assign(pbproto::BattlePassType::BattlePassMain);
+}
 
 void BattlePassComponent::OnUpdate() {
   core::GameAgentBase* agent = bpcd::Agent();

@@ -34,10 +34,6 @@ namespace commerce {
 
 namespace detail_BuyBPDialog {
 
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
 core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
 
 }  // namespace detail_BuyBPDialog
@@ -45,36 +41,13 @@ core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
 namespace bbd = detail_BuyBPDialog;
 
 void BuyBPDialog::DescribeFields(ui::BindFieldList& f) {
-  f.Control("_title", _title);
   f.Control("_maxtitle", _maxtitle);
   f.Control("_maxdesc", _maxdesc);
-  f.Control("_num", _num);
-  f.Wrap("_buyBtn", _buyBtn);
-  f.Control("_backBtn", _backBtn);
-  f.Control("_list1", _list1);
-  f.Control("_list2", _list2);
-  f.Wrap("_time", _time);
-  f.Controller("_state", _state);
-  f.Controller("_hasTime", _hasTime);
-  UIDialog::DescribeFields(f);
-}
-
-platform::Task<bool> BuyBPDialog::WaitReady() {
-  co_await data::TableHelper::LoadTable<config::MonthCardTable, config::MonthCardAdditionTable, config::PayStoreTable>();
-  co_return true;
-}
-
-void BuyBPDialog::InitComponent() {
-  if (_buyBtn && _buyBtn->Content()) _buyBtn->Content()->OnClick().Add([this](platform::EventContext&) { OnClick(); });
-  if (_time) _time->SetFormat(config::ClientParameterTable::FormatTimeDayHour, "");
-  if (_list1) _list1->SetItemRenderer([this](int i, platform::GObject* cell) { RenderPassRewardCell(_items1, i, cell); });
-  if (_list2) _list2->SetItemRenderer([this](int i, platform::GObject* cell) { RenderPassRewardCell(_items2, i, cell); });
-  if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
+  PassPurchaseDialog::DescribeFields(f);
 }
 
 void BuyBPDialog::OnUpdate() {
-  core::GameAgentBase* agent = bbd::Agent();
-  if (agent && (agent->Get<PayInfoData>().IsDirty() || agent->Get<MonthCardData>().IsDirty())) Refresh();
+  if (PayStateChanged()) Refresh();
 }
 
 void BuyBPDialog::Assign(std::int32_t type) {
@@ -106,28 +79,6 @@ void BuyBPDialog::Assign(std::int32_t type) {
   Refresh();
 }
 
-std::int32_t PassPointsOf(const config::PayStore& goods) {
-  const std::vector<std::int32_t>& award = goods.PayAward;
-  for (std::size_t i = 0; i + 1 < award.size(); i += 2) {
-    if (award[i] == BuyBPDialog::kPassPointItem) return award[i + 1];
-  }
-  return 0;
-}
-
-std::string FirstPassGoods(std::int32_t storeType, std::int32_t param1) {
-  const config::PayStoreTable& table = config::PayStoreTable::Instance();
-  if (!table.IsLoaded()) return {};
-  for (const config::PayStore& row : table.RawData()) {
-    if (static_cast<std::int32_t>(row.StoreType) == storeType && row.Param1 == param1) return row.GoodsID;
-  }
-  return {};
-}
-
-void RenderPassRewardCell(const std::vector<item::ItemWrapInfo>& items, int index, platform::GObject* cell) {
-  if (index < 0 || static_cast<std::size_t>(index) >= items.size()) return;
-  if (auto* itemCell = dynamic_cast<item::IItemCell*>(cell)) itemCell->SetInfo(items[index]);
-}
-
 std::string BuyBPDialog::GetGoodID() const {
   return FirstPassGoods(static_cast<std::int32_t>(pbproto::PayStoreType::PayStoreBattlePass), _id);
 }
@@ -140,44 +91,15 @@ bool BuyBPDialog::IsPassItem(const config::BattlePass& row) const {
 }
 
 void BuyBPDialog::Refresh() {
-  const config::PayStoreTable& table = config::PayStoreTable::Instance();
-  _payStoreCfg = table.IsLoaded() && !_goodID.empty() ? table.Get(_goodID) : nullptr;
-  if (!_payStoreCfg || _battlePasses.empty()) {
-    Close();
-    return;
-  }
+  if (!FindShownGoods(!_battlePasses.empty())) return;
   const std::string& desc = _payStoreCfg->Desc;
   if (_title) _title->SetText(player::UITextHelper::GetStr("BP_TITLE_Common", desc));
   if (_maxtitle) _maxtitle->SetText(player::UITextHelper::GetStr("BP_TITLE_Preview", desc));
   if (_maxdesc) _maxdesc->SetText(player::UITextHelper::GetStr("BP_TITLE_PreviewDesc", desc));
   SetTime();
-  if (_buyBtn) _buyBtn->Show(_payStoreCfg->Price);
-
-  std::int32_t limit = -1;
-  bool reached = false;
-  for (const config::BattlePass* row : _battlePasses) {
-    if (row && IsPassItem(*row)) {
-      limit = reached ? std::max(limit, row->Index) : row->Index;
-      reached = true;
-    }
-  }
-  if (!reached) {
-    bbd::SetPage(_state, 0);
-  } else {
-    const std::int32_t score = PassPointsOf(*_payStoreCfg);
-    const std::int32_t added = GetCanLevelUp(score, limit);
-    limit += added;
-    bbd::SetPage(_state, score > 0 ? 1 : 0);
-    if (_num) _num->SetText(player::UITextHelper::GetStr("BpBuyAwardLevel", added));
-  }
-  std::vector<const config::BattlePass*> now;
-  for (const config::BattlePass* row : _battlePasses) {
-    if (row && row->Index <= limit) now.push_back(row);
-  }
-  _items1 = GetItemList(now);
-  _items2 = GetItemList(_battlePasses);
-  if (_list1) _list1->SetNumItems(static_cast<int>(_items1.size()));
-  if (_list2) _list2->SetNumItems(static_cast<int>(_items2.size()));
+  ShowPrice();
+  FillPreviews(_battlePasses, [this](const config::BattlePass& row) { return IsPassItem(row); },
+               [this](const std::vector<const config::BattlePass*>& rows) { return GetItemList(rows); });
 }
 
 std::int32_t BuyBPDialog::GetCanLevelUp(std::int32_t score, std::int32_t index) const {
@@ -201,32 +123,16 @@ std::vector<item::ItemWrapInfo> BuyBPDialog::GetItemList(const std::vector<const
 }
 
 void BuyBPDialog::SetTime() {
-  bbd::SetPage(_hasTime, 0);
-  if (_type != static_cast<std::int32_t>(pbproto::BattlePassType::BattlePassLiveness)) return;
+  // Only a liveness pass shows its time left.
   core::GameAgentBase* agent = bbd::Agent();
-  const pbproto::BattlePassInfo* info = agent ? BattlePassHelper::GetInfo(*agent, _id) : nullptr;
-  if (!info) return;
-  bbd::SetPage(_hasTime, 1);
-  if (!_time) return;
-  const std::int64_t left = static_cast<std::int64_t>(info->ExpireTime) - net::ServerTimeHelper::unixTime();
-  _time->SetFormat(left < 86400 ? config::ClientParameterTable::FormatTimeHourMinuteSecond
-                                : config::ClientParameterTable::FormatTimeDayHour,
-                   "");
-  _time->SetEndTime(info->ExpireTime, nullptr);
+  const bool timed = _type == static_cast<std::int32_t>(pbproto::BattlePassType::BattlePassLiveness);
+  ShowExpiry(timed && agent ? BattlePassHelper::GetInfo(*agent, _id) : nullptr);
 }
 
 void BuyBPDialog::OnClick() {
   // The goods bought are those the dialog shows (GetGoodID), so the price on the button is the
   // price paid.
-  const std::string goodsId = _goodID;
-  platform::AnalyticsProps props = platform::AnalyticsProps::object();
-  props["change_reason"] = "3";
-  props["ui_name"] = std::string(pbproto::EnumName(static_cast<pbproto::BattlePassType>(_type)));
-  props["good_id"] = goodsId;
-  sdk::TrackHelper::TrackEvent("click", std::move(props));
-  if (goodsId.empty()) return;
-  if (core::GameAgentBase* agent = bbd::Agent()) PayHelper::MakePay(*agent, goodsId, pbproto::PayType::PayDefault, "");
-  Close();
+  Pay(_goodID);
 }
 
 }  // namespace commerce

@@ -38,10 +38,6 @@ constexpr std::int32_t kUnlock2 = 1;
 constexpr std::int32_t kUnlockAll = 3;
 constexpr std::int32_t kNothingReached = 3;
 
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
 core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
 
 std::int32_t RewardState(const config::ActivityBattlePass& row, bool isRight, std::int32_t type) {
@@ -66,35 +62,8 @@ std::vector<item::ItemWrapInfo> ToItems(const item::ItemHelper::NeedItems& sums)
 
 namespace bbt = detail_BuyBpTemplateDialog;
 
-void BuyBpTemplateDialog::DescribeFields(ui::BindFieldList& f) {
-  f.Control("_title", _title);
-  f.Control("_num", _num);
-  f.Wrap("_buyBtn", _buyBtn);
-  f.Control("_backBtn", _backBtn);
-  f.Control("_list1", _list1);
-  f.Control("_list2", _list2);
-  f.Wrap("_time", _time);
-  f.Controller("_state", _state);
-  f.Controller("_hasTime", _hasTime);
-  UIDialog::DescribeFields(f);
-}
-
-platform::Task<bool> BuyBpTemplateDialog::WaitReady() {
-  co_await data::TableHelper::LoadTable<config::MonthCardTable, config::MonthCardAdditionTable, config::PayStoreTable>();
-  co_return true;
-}
-
-void BuyBpTemplateDialog::InitComponent() {
-  if (_buyBtn && _buyBtn->Content()) _buyBtn->Content()->OnClick().Add([this](platform::EventContext&) { OnClick(); });
-  if (_time) _time->SetFormat(config::ClientParameterTable::FormatTimeDayHour, "");
-  if (_list1) _list1->SetItemRenderer([this](int i, platform::GObject* cell) { RenderPassRewardCell(_items1, i, cell); });
-  if (_list2) _list2->SetItemRenderer([this](int i, platform::GObject* cell) { RenderPassRewardCell(_items2, i, cell); });
-  if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
-}
-
 void BuyBpTemplateDialog::OnUpdate() {
-  core::GameAgentBase* agent = bbt::Agent();
-  if (!agent || !(agent->Get<PayInfoData>().IsDirty() || agent->Get<MonthCardData>().IsDirty())) return;
+  if (!PayStateChanged()) return;
   // A dialog opened on one line of a multi-line pass keeps previewing that line.
   if (_multi) {
     RefreshMulti();
@@ -145,41 +114,11 @@ bool BuyBpTemplateDialog::IsMultiPassItem(const config::ActivityBattlePass& row,
 
 template <class Reached, class Items>
 void BuyBpTemplateDialog::Fill(Reached reached, Items items) {
-  const config::PayStoreTable& table = config::PayStoreTable::Instance();
-  _payStoreCfg = table.IsLoaded() && !_goodID.empty() ? table.Get(_goodID) : nullptr;
-  if (!_payStoreCfg || _battlePasses.empty()) {
-    Close();
-    return;
-  }
+  if (!FindShownGoods(!_battlePasses.empty())) return;
   if (_title) _title->SetText(_unlockCfg ? _unlockCfg->BtnName : std::string());
   SetTime();
-  if (_buyBtn) _buyBtn->Show(_payStoreCfg->Price);
-
-  std::int32_t limit = -1;
-  bool any = false;
-  for (const config::ActivityBattlePass* row : _battlePasses) {
-    if (row && reached(*row)) {
-      limit = any ? std::max(limit, row->Index) : row->Index;
-      any = true;
-    }
-  }
-  if (!any) {
-    bbt::SetPage(_state, 0);
-  } else {
-    const std::int32_t score = PassPointsOf(*_payStoreCfg);
-    const std::int32_t added = GetCanLevelUp(score, limit);
-    limit += added;
-    bbt::SetPage(_state, score > 0 ? 1 : 0);
-    if (_num) _num->SetText(player::UITextHelper::GetStr("BpBuyAwardLevel", added));
-  }
-  std::vector<const config::ActivityBattlePass*> now;
-  for (const config::ActivityBattlePass* row : _battlePasses) {
-    if (row && row->Index <= limit) now.push_back(row);
-  }
-  _items1 = items(now);
-  _items2 = items(_battlePasses);
-  if (_list1) _list1->SetNumItems(static_cast<int>(_items1.size()));
-  if (_list2) _list2->SetNumItems(static_cast<int>(_items2.size()));
+  ShowPrice();
+  FillPreviews(_battlePasses, reached, items);
 }
 
 void BuyBpTemplateDialog::Refresh() {
@@ -226,17 +165,8 @@ std::vector<item::ItemWrapInfo> BuyBpTemplateDialog::GetMultiItemList(
 }
 
 void BuyBpTemplateDialog::SetTime() {
-  bbt::SetPage(_hasTime, 0);
   core::GameAgentBase* agent = bbt::Agent();
-  const pbproto::BattlePassInfo* info = agent ? BattlePassHelper::GetInfo(*agent, _id) : nullptr;
-  if (!info) return;
-  bbt::SetPage(_hasTime, 1);
-  if (!_time) return;
-  const std::int64_t left = static_cast<std::int64_t>(info->ExpireTime) - net::ServerTimeHelper::unixTime();
-  _time->SetFormat(left < 86400 ? config::ClientParameterTable::FormatTimeHourMinuteSecond
-                                : config::ClientParameterTable::FormatTimeDayHour,
-                   "");
-  _time->SetEndTime(info->ExpireTime, nullptr);
+  ShowExpiry(agent ? BattlePassHelper::GetInfo(*agent, _id) : nullptr);
 }
 
 void BuyBpTemplateDialog::ResetBuyBtnClick() {
@@ -253,17 +183,6 @@ void BuyBpTemplateDialog::OnClick() {
 void BuyBpTemplateDialog::OnClickMulti() {
   // The line's goods are those the opener named and the dialog shows (price and added levels).
   Pay(_goodID);
-}
-
-void BuyBpTemplateDialog::Pay(const std::string& goodsId) {
-  platform::AnalyticsProps props = platform::AnalyticsProps::object();
-  props["change_reason"] = "3";
-  props["ui_name"] = std::string(pbproto::EnumName(static_cast<pbproto::BattlePassType>(_type)));
-  props["good_id"] = goodsId;
-  sdk::TrackHelper::TrackEvent("click", std::move(props));
-  if (goodsId.empty()) return;
-  if (core::GameAgentBase* agent = bbt::Agent()) PayHelper::MakePay(*agent, goodsId, pbproto::PayType::PayDefault, "");
-  Close();
 }
 
 }  // namespace commerce

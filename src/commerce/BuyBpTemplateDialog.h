@@ -13,33 +13,20 @@
 #include <string>
 #include <vector>
 
+#include "commerce/PassPurchaseDialog.h"
 #include "config/ActivityBattlePass.h"
 #include "item/ItemWrapInfo.h"
-#include "ui/UIDialog.h"
 
 namespace config {
 class ActivitySystemUnlock;
-class PayStore;
 }  // namespace config
-namespace platform {
-class GList;
-class GTextField;
-}  // namespace platform
-namespace widget {
-class CommonCashBuyBtn;
-class TimeFieldCountDown;
-}  // namespace widget
 
 namespace commerce {
 
-class BuyBpTemplateDialog : public ui::UIDialog {
+class BuyBpTemplateDialog : public PassPurchaseDialog {
  public:
   std::string BindClassName() const override { return "BuyBpTemplateDialog"; }
-  void DescribeFields(ui::BindFieldList& f) override;
-  platform::Task<bool> WaitReady() override;
-  void InitComponent() override;
   void OnUpdate() override;
-  void OnClickMask() override { Close(); }
 
   void Assign(std::int32_t type, std::int32_t id, const config::ActivitySystemUnlock* unlockCfg,
               std::vector<const config::ActivityBattlePass*> battlePasses);
@@ -58,34 +45,18 @@ class BuyBpTemplateDialog : public ui::UIDialog {
   bool IsMultiPassItem(const config::ActivityBattlePass& row, std::int32_t awardType) const;
   // A buy tap now pays the line of `_awardType` (OnClickMulti).
   void ResetBuyBtnClick();
-  void OnClick();
+  void OnClick() override;
   void OnClickMulti();
 
-  std::int32_t _type = 0;
-  std::int32_t _id = 0;
   std::vector<const config::ActivityBattlePass*> _battlePasses;
   const config::ActivitySystemUnlock* _unlockCfg = nullptr;
   std::int32_t _awardType = 0;
   bool _multi = false;
-  std::string _goodID;
-  const config::PayStore* _payStoreCfg = nullptr;
-  std::vector<item::ItemWrapInfo> _items1, _items2;
-
-  platform::GTextField* _title = nullptr;
-  platform::GTextField* _num = nullptr;
-  std::shared_ptr<widget::CommonCashBuyBtn> _buyBtn;
-  platform::GObject* _backBtn = nullptr;
-  platform::GList* _list1 = nullptr;
-  platform::GList* _list2 = nullptr;
-  std::shared_ptr<widget::TimeFieldCountDown> _time;
-  platform::Controller* _state = nullptr;
-  platform::Controller* _hasTime = nullptr;
 
  private:
   // Refresh and RefreshMulti: the reached rows by `reached`, the previews by `items`.
   template <class Reached, class Items>
   void Fill(Reached reached, Items items);
-  void Pay(const std::string& goodsId);
 };
 
 }  // namespace commerce

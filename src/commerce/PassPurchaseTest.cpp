@@ -27,6 +27,7 @@
 #include "core/GameAgent.h"
 #include "item/UnitItem.h"
 #include "item/testing/ItemTestBed.h"
+#include "platform/analytics/RecordingAttribution.h"
 #include "platform/analytics/RecordingEventTracking.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -390,6 +391,9 @@ class PassScreenTest : public PassPurchaseTest {
     AddScreenComponents();
     bed_.Items().AddRow("BattlePassComponent", "PassScreen");
     bed_.Items().AddDialogTypes({ui::MakeDialogType<BattlePassComponent>("BattlePassComponent")});
+    savedAttribution_ = platform::AttributionService::Current();
+    attribution_ = std::make_shared<platform::RecordingAttribution>();
+    platform::AttributionService::Install(attribution_);
     // Main passes 1 and 2, liveness passes 40 to 42, a season pass row for season 31.
     player::LoadCsvText(config::BattlePassTable::Instance(),
                         "ID,Type,Index,Value,PhaseAward,Award1,Award2\n"
@@ -405,6 +409,10 @@ class PassScreenTest : public PassPurchaseTest {
                         "bp40,7,Pass 40,First pass,1000,40,All\nbp41,7,Pass 41,Second pass,2000,41,All\n"
                         "bp42,7,Pass 42,Third pass,3000,42,All\n");
   }
+  void TearDown() override {
+    platform::AttributionService::Install(savedAttribution_);
+    PassPurchaseTest::TearDown();
+  }
   std::shared_ptr<BattlePassComponent> OpenScreen() { return bed_.Items().Open<BattlePassComponent>(); }
   static std::string Text(platform::GTextField* field) { return field ? field->Text() : "<none>"; }
   void Passes(const std::string& infos) { bed_.Push("BattlePassNotify", R"({"isInit": true, "info": [)" + infos + "]}"); }
@@ -412,7 +420,23 @@ class PassScreenTest : public PassPurchaseTest {
     return R"({"Id": )" + std::to_string(id) + R"(, "Index": 1, "Value": 0, "DrawLevel": [], "DrawLevel2": [], "Level2Unlock": )" +
            (bought ? "true" : "false") + R"(, "ExpireTime": )" + std::to_string(expire) + "}";
   }
+  std::shared_ptr<platform::AttributionService> savedAttribution_;
+  std::shared_ptr<platform::RecordingAttribution> attribution_;
 };
+
+// Opening reports the screen as an opened shop by its dialog name, then the main pass's click.
+TEST_F(PassScreenTest, OpeningReportsTheShopOpeningByDialogName) {
+  auto screen = OpenScreen();
+  ASSERT_TRUE(screen);
+  const auto tracks = attribution_->CallsOf("Track");
+  ASSERT_EQ(tracks.size(), 1u);
+  EXPECT_EQ(tracks[0].args.dump(), R"({"event":"$OpenShop","properties":{"$shop_id":"BattlePassComponent"}})");
+  EXPECT_EQ(attribution_->CallsOf("Flush").size(), 1u);
+  const auto clicks = tracking_->EventsNamed("click");
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(clicks[0].properties["change_reason"], "1");
+  EXPECT_EQ(clicks[0].properties["ui_name"], "BattlePassMain");
+}
 
 TEST_F(PassScreenTest, AKindWithoutAShownPassKeepsTheMainPass) {
   auto screen = OpenScreen();

@@ -178,8 +178,9 @@ TEST_F(AnalyticsServicesTest, StandardAttributionEventsAreFlushedAndIgnoreTheSwi
   GravityEngineHelper::TrackMPDraw(5, 10);
   GravityEngineHelper::TrackMPOpenShop(9);
   GravityEngineHelper::TrackMPCompleteSection(1, 4);
+  GravityEngineHelper::TrackMPOpenShop(std::string_view("BattlePassComponent"));
   const auto tracks = bed_.attribution->CallsOf("Track");
-  ASSERT_EQ(tracks.size(), 6u);
+  ASSERT_EQ(tracks.size(), 7u);
   EXPECT_EQ(tracks[0].args.dump(),
             R"({"event":"$Quest","properties":{"$quest_type":"0","quest_value":0,"$quest_id":"1001","quest_name":"Daily"}})");
   EXPECT_EQ(tracks[1].args.dump(),
@@ -190,7 +191,8 @@ TEST_F(AnalyticsServicesTest, StandardAttributionEventsAreFlushedAndIgnoreTheSwi
   EXPECT_EQ(tracks[3].args.dump(), R"({"event":"DrawCard","properties":{"gacha_pool_id":5,"card_draw_count":10}})");
   EXPECT_EQ(tracks[4].args.dump(), R"({"event":"$OpenShop","properties":{"$shop_id":"9"}})");
   EXPECT_EQ(tracks[5].args.dump(), R"({"event":"$CompleteSection","properties":{"$section_type":"1","$main_section_no":4}})");
-  EXPECT_EQ(bed_.attribution->CallsOf("Flush").size(), 6u);
+  EXPECT_EQ(tracks[6].args.dump(), R"({"event":"$OpenShop","properties":{"$shop_id":"BattlePassComponent"}})");
+  EXPECT_EQ(bed_.attribution->CallsOf("Flush").size(), 7u);
 }
 
 }  // namespace

@@ -102,6 +102,10 @@ void GravityEngineHelper::TrackMPOpenShop(std::int32_t shopId) {
   TrackAndFlush("$OpenShop", {{"$shop_id", std::to_string(shopId)}});
 }
 
+void GravityEngineHelper::TrackMPOpenShop(std::string_view dialogName) {
+  TrackAndFlush("$OpenShop", {{"$shop_id", dialogName}});
+}
+
 void GravityEngineHelper::TrackMPCompleteBattle(std::int32_t type, std::int32_t index, std::string_view name,
                                                 std::int32_t id, std::int32_t totalFinish, std::int32_t keypoint) {
   TrackAndFlush("$CompleteSection", {{"$section_type", std::to_string(type)},

@@ -42,6 +42,8 @@ class GravityEngineHelper {
   static void TrackMPQuest(std::int32_t quest_type, std::string_view quest_id, std::string_view quest_name,
                            std::int32_t quest_value);
   static void TrackMPOpenShop(std::int32_t shopId);
+  // A shop-like screen reports its dialog name as the shop id.
+  static void TrackMPOpenShop(std::string_view dialogName);
   static void TrackMPCompleteBattle(std::int32_t type, std::int32_t index, std::string_view name, std::int32_t id,
                                     std::int32_t totalFinish, std::int32_t keypoint);
   static void TrackMPUpLevel(std::int32_t lv, std::int32_t item_type, std::int32_t id, std::int32_t level_value);
