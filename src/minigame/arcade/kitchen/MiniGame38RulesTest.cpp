@@ -7,24 +7,18 @@
 
 #include <map>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "config/MiniGame38Level.h"
 #include "config/MiniGame38_FoodTable.h"
 #include "config/MiniGame38_OrderTable.h"
 #include "core/testing/LogCapture.h"
-#include "data/ReadStream.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/uitk/UIPackage.h"
+#include "player/testing/PlayerTestBed.h"
 
 namespace minigame::mg38 {
 namespace test_mg38_rules {
-
-template <class Table>
-void LoadCsv(Table& table, std::string_view csv) {
-  table.LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(csv.begin(), csv.end())));
-}
 
 DishesMaterial Mat(const std::string& name, float wash = 1.0f, float cut = 1.0f, float heatRate = 100.0f) {
   DishesMaterial m;
@@ -74,10 +68,10 @@ void Cook(PotCooking& pot, float seconds, const std::vector<Dishes>& dishes = {}
 
 TEST(MiniGame38Rules, TheTablesMakeIngredientsAndDishesFromKeyZeroUpwards) {
   core::LogCapture log;
-  LoadCsv(config::MiniGame38_FoodTable::Instance(),
+  player::LoadCsvText(config::MiniGame38_FoodTable::Instance(),
           "ID,FoodName,Operation,FoodOnPlate,HeatRate\nint32,string,list<float>,string,int32\nid,n,o,p,h\n,,,,\n"
           "0,tomato,\"1,0.5,0,1\",tomato_cut,20\n1,meat,\"0,1,1,0.6\",meat_cut,10\n3,fish,\"0,1,0,1\",fish_cut,5\n");
-  LoadCsv(config::MiniGame38_OrderTable::Instance(),
+  player::LoadCsvText(config::MiniGame38_OrderTable::Instance(),
           "ID,OrderName,Food,Spices,Score,Time,FoodScore,FoodRadio\n"
           "int32,string,list<int32>,list<float>,int32,int32,list<float>,list<float>\nid,n,f,s,sc,t,fs,fr\n,,,,,,,\n"
           "0,stew,\"0,1,1,2\",\"0.5,1\",80,30,\"0.6,0.1,0.4,0.1\",\"0.3,0.7\"\n"
