@@ -383,4 +383,44 @@ void PotCooking::ClearByDispose() {
   _isDishesBurned = false;
 }
 
+void TicketState::update(float dt, const std::vector<PotCooking*>& pots) {
+  if (_waitResult || !_started || _finished) return;
+  _timeRemain -= dt;
+  if (_timeRemain <= 0.0f) {
+    _finished = true;  // leaves with the score it has: 0
+    _dishesInWhichPots = -1;
+    return;
+  }
+  _dishesInWhichPots = -1;
+  for (std::size_t i = 0; i < pots.size(); ++i) {
+    if (!pots[i] || !pots[i]->Matchable()) continue;
+    if (MatchesDish(_dishes, pots[i]->_materialsInPots)) {
+      _dishesInWhichPots = static_cast<int>(i);
+      return;
+    }
+  }
+}
+
+bool TicketState::Serving(const std::vector<PotCooking*>& pots) {
+  if (_waitResult || _finished || _dishesInWhichPots < 0 || static_cast<std::size_t>(_dishesInWhichPots) >= pots.size()) {
+    return false;
+  }
+  PotCooking* pot = pots[static_cast<std::size_t>(_dishesInWhichPots)];
+  if (!pot || !pot->Matchable()) return false;
+  pot->ReserveForServing();
+  _servedPot = _dishesInWhichPots;
+  _rowsRight = AssessRows(_dishes, pot->_materialsInPots);
+  _finalScore += CalcFinalScore(_dishes, pot->_materialsInPots, _rowsRight, pot->_addOil, pot->_addSalt);
+  _waitResult = true;
+  return true;
+}
+
+void TicketState::ServingDone(const std::vector<PotCooking*>& pots) {
+  if (!_waitResult || _finished) return;
+  if (_servedPot >= 0 && static_cast<std::size_t>(_servedPot) < pots.size() && pots[static_cast<std::size_t>(_servedPot)]) {
+    pots[static_cast<std::size_t>(_servedPot)]->ClearByServing();
+  }
+  _finished = true;
+}
+
 }  // namespace minigame::mg38

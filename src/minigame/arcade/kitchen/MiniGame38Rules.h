@@ -188,4 +188,33 @@ class PotCooking {
   float _gasRecoverRate = 0.0f;
 };
 
+// An order ticket's countdown, matching and serving, once it has reached its place.
+class TicketState {
+ public:
+  explicit TicketState(Dishes dishes) : _dishes(std::move(dishes)) { _timeRemain = static_cast<float>(_dishes.Time); }
+
+  // The ticket has reached its place: its countdown and matching run from now on.
+  void Start() { _started = true; }
+  // One frame: the countdown (a ticket whose time runs out finishes with a score of 0), then the
+  // pot that matches (−1 for none), skipping burnt, uncooked and reserved pots.
+  void update(float dt, const std::vector<PotCooking*>& pots);
+  // Serves the matched pot: reserves it, rates the rows and adds the score. False without a match.
+  bool Serving(const std::vector<PotCooking*>& pots);
+  // The rows have played: the served pot is cleared and the ticket is finished.
+  void ServingDone(const std::vector<PotCooking*>& pots);
+
+  const Dishes& Dish() const { return _dishes; }
+  float _timeRemain = 0.0f;
+  bool _started = false;
+  bool _waitResult = false;
+  bool _finished = false;
+  int _dishesInWhichPots = -1;
+  float _finalScore = 0.0f;
+  std::vector<bool> _rowsRight;
+
+ private:
+  Dishes _dishes;
+  int _servedPot = -1;
+};
+
 }  // namespace minigame::mg38

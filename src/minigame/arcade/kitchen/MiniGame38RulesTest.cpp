@@ -308,6 +308,54 @@ TEST(MiniGame38Rules, APotBeingServedIsReservedUntilItIsCleared) {
   EXPECT_TRUE(pot.AddDishesMaterialToPot(Mat("A")));
 }
 
+TEST(MiniGame38Rules, TicketsCountDownMatchAndServeOnePotOnce) {
+  std::vector<Dishes> dishes = {Dish("ab", {{"A", 1}, {"B", 1}})};
+  dishes[0].Time = 10;
+  PotCooking pot;
+  pot.Init(Level(1000.0f, 0.0f));
+  pot._curTemperature = 50.0f;
+  pot.AddDishesMaterialToPot(Mat("A", 1.0f, 1.0f, 1000.0f));
+  pot.AddDishesMaterialToPot(Mat("B", 1.0f, 1.0f, 1000.0f));
+  pot.AddOil();
+  pot.AddSalt();
+  const std::vector<PotCooking*> pots = {&pot};
+
+  TicketState first(dishes[0]), second(dishes[0]), late(dishes[0]);
+  first.update(20.0f, pots);  // not yet in its place: no countdown
+  EXPECT_FALSE(first._finished);
+  EXPECT_FLOAT_EQ(first._timeRemain, 10.0f);
+  first.Start();
+  second.Start();
+  late.Start();
+  first.update(0.25f, pots);
+  EXPECT_EQ(first._dishesInWhichPots, -1);  // not cooked yet
+  Cook(pot, 0.25f, dishes);
+  ASSERT_TRUE(pot._isDishesFinish);
+  first.update(0.25f, pots);
+  second.update(0.25f, pots);
+  EXPECT_EQ(first._dishesInWhichPots, 0);
+  EXPECT_EQ(second._dishesInWhichPots, 0);
+
+  ASSERT_TRUE(first.Serving(pots));
+  EXPECT_FLOAT_EQ(first._finalScore, 100.0f);
+  EXPECT_EQ(first._rowsRight, (std::vector<bool>{true, true}));
+  // The pot is held for the first ticket: the second neither matches nor serves it.
+  EXPECT_FALSE(second.Serving(pots));
+  second.update(0.25f, pots);
+  EXPECT_EQ(second._dishesInWhichPots, -1);
+  first.ServingDone(pots);
+  EXPECT_TRUE(first._finished);
+  EXPECT_TRUE(pot._materialsInPots.empty());
+
+  // Running out of time: finished with 0.
+  late.update(9.0f, pots);
+  EXPECT_FALSE(late._finished);
+  late.update(1.0f, pots);
+  EXPECT_TRUE(late._finished);
+  EXPECT_FLOAT_EQ(late._finalScore, 0.0f);
+  EXPECT_FALSE(late.Serving(pots));
+}
+
 TEST(MiniGame38Rules, PictureNamesFromTheTablesArePlainItemsOfTheLoadedPackage) {
   auto pkg = platform::UIPackage::AddPackage("MiniGame38");
   pkg->AddComponent("tomato");
