@@ -17,7 +17,7 @@ namespace detail_MiniGame38Rules {
 
 int Whole(float v) { return static_cast<int>(std::trunc(v)); }
 
-// The mean CutPoint × WashPoint of the pot's pieces named like `name`, 0 without any.
+// The mean CutPoint × WashPoint of the pot's portions named like `name`, 0 without any.
 float MeanQuality(const std::vector<DishesMaterial>& inPot, const std::string& name) {
   float sum = 0.0f;
   int n = 0;
@@ -202,13 +202,13 @@ int InferenceDishes(const std::vector<Dishes>& dishes, const std::vector<DishesM
   float bestRatio = -1.0f;
   for (std::size_t i = 0; i < dishes.size(); ++i) {
     const Dishes& d = dishes[i];
-    int pieces = 0;
-    for (const auto& row : d.Materials) pieces += row.second;
+    int portions = 0;
+    for (const auto& row : d.Materials) portions += row.second;
     const bool holdsAll = std::all_of(inPot.begin(), inPot.end(), [&d](const DishesMaterial& m) {
       return std::any_of(d.Materials.begin(), d.Materials.end(), [&m](const auto& row) { return row.first == m; });
     });
-    if (!holdsAll || pieces <= 0) continue;
-    const float ratio = static_cast<float>(inPot.size()) / static_cast<float>(pieces);
+    if (!holdsAll || portions <= 0) continue;
+    const float ratio = static_cast<float>(inPot.size()) / static_cast<float>(portions);
     if (ratio >= bestRatio) {
       bestRatio = ratio;
       best = static_cast<int>(i);

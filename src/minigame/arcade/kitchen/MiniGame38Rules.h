@@ -105,16 +105,16 @@ class KitchenClock {
 };
 
 // Whether the pot's contents, in the order added, complete every row's count of the dish (an
-// ingredient the dish lacks ends the walk; pieces after the rows are complete do not matter).
+// ingredient the dish lacks ends the walk; portions after the rows are complete do not matter).
 bool MatchesDish(const Dishes& dish, const std::vector<DishesMaterial>& inPot);
 // Per row, right (true) when the rows were filled in the dish's order and counts.
 std::vector<bool> AssessRows(const Dishes& dish, const std::vector<DishesMaterial>& inPot);
 // The sum over the rows of the row's share × base score × the mean CutPoint × WashPoint of the
-// pot's pieces of that ingredient, times NeedOil without oil and NeedSalt without salt.
+// pot's portions of that ingredient, times NeedOil without oil and NeedSalt without salt.
 float CalcFinalScore(const Dishes& dish, const std::vector<DishesMaterial>& inPot, const std::vector<bool>& rowsRight,
                      bool addOil, bool addSalt);
 // The dish the contents are taken to be: among the dishes holding every ingredient of the pot
-// (by name), the largest pieces / pieces-of-the-dish, the later one on a tie; −1 when none.
+// (by name), the largest portions / portions-of-the-dish, the later one on a tie; −1 when none.
 int InferenceDishes(const std::vector<Dishes>& dishes, const std::vector<DishesMaterial>& inPot);
 // "perfect", "normal" or "No" for a cooked dish's score.
 std::string RatingName(float score, int defualtScore);

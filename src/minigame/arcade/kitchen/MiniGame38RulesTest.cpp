@@ -174,7 +174,7 @@ TEST(MiniGame38Rules, APotMatchesAndRatesRowsByOrderAndCount) {
   }
 }
 
-TEST(MiniGame38Rules, TheScoreWeighsRowsPiecesAndSpices) {
+TEST(MiniGame38Rules, TheScoreWeighsRowsPortionsAndSpices) {
   Dishes ab = Dish("ab", {{"A", 1}, {"B", 1}});
   ab.NeedOil = 0.5f;
   EXPECT_FLOAT_EQ(CalcFinalScore(ab, Pot("AB"), {true, true}, true, true), 100.0f);
@@ -267,7 +267,7 @@ TEST(MiniGame38Rules, APotCompletesAtOneHundredOrMoreAndRefusesAFullOrCookedLoad
   PotCooking pot;
   pot.Init(Level(1000.0f, 0.0f));
   pot._curTemperature = 50.0f;
-  // Two pieces for a dish of one: each cooks to the full share, so the sum passes 100 at once.
+  // Two portions for a dish of one: each cooks to the full share, so the sum passes 100 at once.
   ASSERT_TRUE(pot.AddDishesMaterialToPot(Mat("A", 1.0f, 1.0f, 300.0f)));
   ASSERT_TRUE(pot.AddDishesMaterialToPot(Mat("A", 1.0f, 1.0f, 300.0f)));
   Cook(pot, 0.125f, dishes);
