@@ -507,7 +507,7 @@ void SlgBuildingBeastTrainingDialog::InitComponent() {
   if (_helpBtn) _helpBtn->OnClick().Add([this](platform::EventContext&) { ui::UIHelper::ShowHelp(*this); });
   if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { DoClose(); });
   if (_page) {
-    _page->SetSelectedIndex(0);
+    _page->SetSelectedIndexSilently(0);
     _page->OnChanged().Add([this](platform::EventContext&) { RefreshPage(); });
   }
   if (_mask) _mask->OnClick().Add([this](platform::EventContext&) { OnCliskTipMask(); });

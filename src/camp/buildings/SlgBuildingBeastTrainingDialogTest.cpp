@@ -16,6 +16,7 @@
 #include "config/CampTrainerLevelTable.h"
 #include "config/ItemTable.h"
 #include "net/messages/camptrainer.pb.h"
+#include "net/ServerTimeHelper.h"
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
@@ -151,6 +152,8 @@ TEST_F(BeastTrainScreenTest, RefusedChoicesNameTheirReasonAndSendNothing) {
       {S::traning, 5, 2, "SlgIsTraining"},      // an upgrade while a training is followed
       {S::levelUp, 4, 2, "SlgIsOtherLevelUp"},  // an upgrade of another level
       {S::levelUp, 2, 5, "SlgIsLevelUp"},       // a training while an upgrade is followed
+      {S::levelUp, 1, 1, "SlgTrainingMax"},     // the followed level's batch limit is used up
+      {S::none, 0, 1, ""},                      // an upgrade without idle beasts: nothing
   };
   for (const Case& c : cases) {
     p.traingState = c.state;
@@ -186,12 +189,17 @@ TEST_F(BeastTrainScreenTest, FinishedUnitsAreReceivedOnEntryAndASecondAfterTheBa
   ASSERT_NE(d, nullptr);
   ASSERT_TRUE(bed_.WaitFor("CampTrainerRequest", 1));
   EXPECT_EQ(bed_.Sent<Req>("CampTrainerRequest")[0].reqType, pbproto::CampTrainerRequestType::CampTrainerReqReceive);
+  bed_.Loop().StepFrames(3);
+  // Once per entry.
+  EXPECT_EQ(bed_.Sent<Req>("CampTrainerRequest").size(), 1u);
 
-  // The followed batch ends at 10002; the dialog closes during the wait, the receive still goes out.
-  Batch(5, 2, 10002, false, 0);
+  // The followed batch ends 60 s from now (the bed's clock runs on with the frames); once it has
+  // ended, the dialog closes during the one-second wait and the receive still goes out.
+  const std::int64_t batchEnd = net::ServerTimeHelper::unixTime() + 60;
+  Batch(5, 2, batchEnd, false, 0);
   bed_.Loop().StepFrames(2);
   EXPECT_EQ(bed_.Sent<Req>("CampTrainerRequest").size(), 1u);
-  bed_.SetNow(10003);
+  bed_.SetNow(batchEnd);
   bed_.Loop().StepFrames(2);
   ui::UIHelper::CloseDialog("SlgBuildingBeastTrainingDialog", true);
   d.reset();
