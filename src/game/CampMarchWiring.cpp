@@ -5,6 +5,7 @@
 #include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgBMsgBoardData.h"
 #include "camp/buildings/SlgBMsgBoardDialog.h"
+#include "camp/buildings/SlgBuildingBeastTrainingDialog.h"
 #include "camp/buildings/SlgBuildingHospitalDialog.h"
 #include "camp/buildings/SlgMainCityDialog.h"
 #include "camp/buildings/SlgQueueDialog.h"
@@ -35,10 +36,14 @@ void CampMarchWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<camp::SlgBWriteMsgDialog>("SlgBWriteMsgDialog"));
   DialogRegistry::Add(ui::MakeDialogType<camp::SlgSupplyDialog>("SlgSupplyDialog"));
   DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingBeastCampDialog>("SlgBuildingBeastCampDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingBeastTrainingDialog>("SlgBuildingBeastTrainingDialog"));
   camp::SlgBuildingUnlockItem::Register();
   camp::HospitalItem::Register();
   camp::HospitalPopUp::Register();
   camp::ResBar::Register();
+  camp::BeastForceInfoItem::Register();
+  camp::BeastLevelInfoList::Register();
+  camp::BeastLevelInfoItem::Register();
 
   auto& camp = camp::CampServices::Get();
   // A locked build queue is bought through the cash purchase.

@@ -8,17 +8,20 @@
 #include "camp/buildings/CampDialogs.h"
 #include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgBMsgBoardData.h"
+#include "camp/buildings/SlgBuildingBeastTrainingDialog.h"
 #include "camp/buildings/SlgBuildingHospitalDialog.h"
 #include "camp/buildings/UnitSlgLimitItem.h"
 #include "camp/testing/CampTestBed.h"
 #include "config/CampHospitalLevelTable.h"
 #include "config/CampSoldierLevelTable.h"
+#include "config/CampTrainerLevelTable.h"
 #include "core/GameAgentBase.h"
 #include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "modes/lineup/TeamScreenServices.h"
 #include "net/messages/camphospital.pb.h"
+#include "net/messages/camptrainer.pb.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/PlayerDetailData.h"
 #include "player/testing/PlayerTestBed.h"
@@ -37,7 +40,8 @@ TEST(CampMarchWiringTest, TheScreensAndTheirSlotsAreWired) {
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
   for (const char* name : {"SlgMainCityDialog", "SlgQueueDialog", "SlgWaitQueueDialog", "SlgBuildingHospitalDialog",
                            "SlgSoldierListDialog", "SlgOtherSoldierListDialog", "SlgBMsgBoardDialog",
-                           "SlgBWriteMsgDialog", "SlgSupplyDialog", "SlgBuildingBeastCampDialog"}) {
+                           "SlgBWriteMsgDialog", "SlgSupplyDialog", "SlgBuildingBeastCampDialog",
+                           "SlgBuildingBeastTrainingDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   EXPECT_TRUE(camp::CampServices::Get().makePay);
@@ -91,6 +95,48 @@ TEST(CampMarchWiringTest, TheRegisteredHospitalScreenCollectsAFinishedCure) {
   ui::UIHelper::CloseDialog("SlgBuildingHospitalDialog", true);
   bed.Loop().StepFrames(2);
   config::CampHospitalLevelTable::Instance().Unload();
+}
+
+// The trainer screen registered at start-up receives finished units on entry and shows where the
+// beasts are through the force cells registered with it.
+TEST(CampMarchWiringTest, TheRegisteredTrainerScreenReceivesAndShowsTheForces) {
+  camp::CampTestBed bed;
+  bed.LogIn("t-ann");
+  bed.SetNow(10000);
+  CampMarchWiring::Install();
+  ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
+  camp::CampTestBed::AddPackageFile("Slb_BeastTrain.json");
+  camp::UnitSlgCostTime::Register("ui://Slb_BeastTrain/Unit_CostTime");
+  bed.AddDialogRow("SlgBuildingBeastTrainingDialog", "SlgBuildingBeastTrainingDialog").Package = {"Slb_BeastTrain"};
+  player::LoadCsvText(config::CampTrainerLevelTable::Instance(),
+                      "Level,MaxSoldierLv,EachMaxSoldier,EachMaxUpgradeSoldier,MaxSoldier\n"
+                      "int32,int32,int32,int32,int32\na,b,c,d,e\n,,,,\n1,2,5,5,100\n");
+  player::LoadCsvText(config::CampSoldierLevelTable::Instance(),
+                      "Level,Name,TrainCostSec\nint32,string,int32\na,b,c\n,,\n1,Pup,10\n2,Wolf,20\n");
+  bed.Push("CampNotify", R"({"isInit": false, "infos": [{"CampId": 10501, "Level": 1, "StartTime": 0, "EndTime": 0,
+      "Skin": 0, "OpenCampAttr": 0}]})");
+  bed.Push("CampTrainerNotify", R"({"isInit": true, "info": {"TrainingEfficient": 1, "RealTrainingCost": 10,
+      "SoldierList": [{"Lv": 2, "Count": 7}], "AllSoldierList": [{"Lv": 2, "Count": 7}]}})");
+  bed.Push("CampTrainerTrainingNotify", R"({"TrainingSoldier": {"Lv": 2, "Count": 0}, "TrainedSoldier": {"Lv": 2,
+      "Count": 3}, "StartTime": 9000, "EndTime": 9500, "IsUp": false, "UpgradingSoldierLv": 0,
+      "NextTrainPassedTime": 0, "IsHelped": false, "SpeedUpSecond": 0})");
+  auto task = camp::CampDialogs::Open("SlgBuildingBeastTrainingDialog", 10501);
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return task.IsCompleted(); }));
+  auto* dialog = dynamic_cast<camp::SlgBuildingBeastTrainingDialog*>(task.Result().get());
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(bed.WaitFor("CampTrainerRequest", 1));
+  EXPECT_EQ(bed.Sent<pbproto::CampTrainerRequest>("CampTrainerRequest")[0].reqType,
+            pbproto::CampTrainerRequestType::CampTrainerReqReceive);
+  dialog->ShowForceInfo();
+  ASSERT_NE(dialog->_forceInfoList, nullptr);
+  ASSERT_GE(dialog->_forceInfoList->NumChildren(), 1);
+  auto* cell = dynamic_cast<camp::BeastForceInfoItem*>(dialog->_forceInfoList->GetChildAt(0));
+  ASSERT_NE(cell, nullptr);
+  EXPECT_TRUE(dialog->_forceInfoPanel->Visible());
+  ui::UIHelper::CloseDialog("SlgBuildingBeastTrainingDialog", true);
+  bed.Loop().StepFrames(2);
+  config::CampTrainerLevelTable::Instance().Unload();
+  config::CampSoldierLevelTable::Instance().Unload();
 }
 
 }  // namespace

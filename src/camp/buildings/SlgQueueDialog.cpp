@@ -13,6 +13,7 @@
 #include "config/CampTable.h"
 #include "data/TableHelper.h"
 #include "net/messages/camp.pb.h"
+#include "net/messages/campcity.pb.h"
 #include "platform/uitk/GBasicControls.h"
 #include "player/UITextHelper.h"
 #include "ui/UIDialogManager.h"
