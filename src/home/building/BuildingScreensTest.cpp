@@ -336,13 +336,20 @@ TEST_F(BuildingScreensTest, ARowTapSendsOneRequestHoweverOftenTheListRedrew) {
 
 // ---- the building card ----
 
-TEST_F(BuildingScreensTest, ACardGoodsIdWithoutItsStoreRowLeavesTheOfferEmpty) {
-  player::LoadCsvText(config::PayStoreTable::Instance(), "ID,Param1\nstring,int32\na,b\n,\n506,5\n");
+TEST_F(BuildingScreensTest, ACardGoodsIdWithoutItsStoreRowLeavesTheOfferEmptyAndWithItOffersTheCard) {
+  player::LoadCsvText(config::PayStoreTable::Instance(), "GoodsID,Param1\nstring,int32\na,b\n,\n506,5\n");
   auto d = Open<BuildingVIPBuyDialog>("BuildingVIPBuyDialog");
   ASSERT_TRUE(d && d->_widget);
   EXPECT_EQ(d->_widget->_id, 0);
   d->Close();
   EXPECT_TRUE(bed_.Loop().StepUntil([] { return !ui::UIHelper::GetDialog<BuildingVIPBuyDialog>(); }));
+  // With the building card's row the cell offers its card.
+  config::PayStoreTable::Instance().Unload();
+  player::LoadCsvText(config::PayStoreTable::Instance(), "GoodsID,Param1\nstring,int32\na,b\n,\n505,8\n506,5\n");
+  d = Open<BuildingVIPBuyDialog>("BuildingVIPBuyDialog");
+  ASSERT_TRUE(d && d->_widget);
+  EXPECT_EQ(d->_widget->_id, 8);
+  EXPECT_EQ(d->_widget->_goodId, "505");
 }
 
 // ---- the building detail ----
