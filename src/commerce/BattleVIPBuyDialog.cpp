@@ -1,5 +1,7 @@
 #include "commerce/BattleVIPBuyDialog.h"
 
+#include <utility>
+
 #include "commerce/MonthCardData.h"
 #include "commerce/PayInfoData.h"
 #include "config/ClientParameterTable.h"
@@ -11,6 +13,11 @@
 #include "data/TableHelper.h"
 
 namespace commerce {
+
+BattleVIPBuyDialog::BattleVIPBuyDialog()
+    : BattleVIPBuyDialog([] { return config::ClientParameterTable::MonthBattleCardGoodId; }) {}
+
+BattleVIPBuyDialog::BattleVIPBuyDialog(std::function<std::string()> goodsId) : goodsId_(std::move(goodsId)) {}
 
 void BattleVIPBuyDialog::DescribeFields(ui::BindFieldList& f) {
   f.Wrap("_widget", _widget);
@@ -28,7 +35,7 @@ void BattleVIPBuyDialog::OnUpdate() {
 }
 
 void BattleVIPBuyDialog::Refresh() {
-  const std::string& goodsId = config::ClientParameterTable::MonthBattleCardGoodId;
+  const std::string goodsId = goodsId_ ? goodsId_() : std::string();
   const config::PayStore* row = config::PayStoreTable::Instance().Get(goodsId);
   if (row && _widget) _widget->Assign(row->Param1, goodsId);
 }

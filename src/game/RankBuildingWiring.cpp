@@ -27,6 +27,7 @@
 #include "social/rank/RankScreenServices.h"
 #include "social/rank/RankScreens.h"
 #include "ui/UIHelper.h"
+#include "widget/SysFuncButton.h"
 
 namespace game {
 
@@ -114,6 +115,7 @@ void RankBuildingWiring::Install() {
   home::BuildingExchangeRole::Register();
   home::HelpListItem::Register();
   home::BuffItem::Register();
+  widget::SysFuncButton::Register(home::BuildingDetailDialog::VipCardBtnUrl);
   ComponentClass<home::BuffListItem>(home::BuffListItem::Url);
   ComponentClass<home::BuffLineItem>(home::BuffLineItem::Url);
   ComponentClass<home::BuffSelectItem>(home::BuffSelectItem::Url);

@@ -6,6 +6,7 @@
 #include "config/BuildingLevelTable.h"
 #include "config/BuildingTable.h"
 #include "config/ItemTable.h"
+#include "config/ParameterTable.h"
 #include "config/PopGiftTable.h"
 #include "config/TalentTable.h"
 #include "data/ClientParameterFields.h"
@@ -157,6 +158,32 @@ TEST_F(BuffSelectDialogTest, SelectingRedrawsThePanelOnceAndItsStatesFollowTheRe
   bed_.SetNow(2000);
   bed_.Loop().StepFrames(2);
   EXPECT_EQ(Page(panel._state), 4);
+}
+
+TEST_F(BuffSelectDialogTest, WithClanMatesAndHelpsLeftTheRunningResearchCanStillAskForHelp) {
+  struct Restore {
+    std::int32_t saved = config::ParameterTable::TechHelpedTimes;
+    ~Restore() { config::ParameterTable::TechHelpedTimes = saved; }
+  } restore;
+  config::ParameterTable::TechHelpedTimes = 2;
+  // Ann joins clan c-1 with Bob.
+  bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "playerName": "Ann", "ClanUid": "c-1", "seasonID": 1}})");
+  bed_.Push("ClanMemberNotify", R"({"isInit": true, "infoList": [{"PlayerUid": "1001"}, {"PlayerUid": "1002"}]})");
+  auto d = Open();
+  ASSERT_TRUE(d && d->_buffCamp);
+  d->Assign(2, 22);
+  Research(22, 2000);
+  BuffSelectBottomComp& panel = *d->_buffCamp;
+  EXPECT_EQ(Page(panel._state), 2);
+  // Ann alone in her clan, without friends: nobody to ask.
+  bed_.Push("ClanMemberNotify", R"({"isInit": true, "infoList": [{"PlayerUid": "1001"}]})");
+  panel.ShowState();
+  EXPECT_EQ(Page(panel._state), 3);
+  // With mates again but every help of the research received: nothing more to ask.
+  bed_.Push("ClanMemberNotify", R"({"isInit": true, "infoList": [{"PlayerUid": "1001"}, {"PlayerUid": "1002"}]})");
+  config::ParameterTable::TechHelpedTimes = 0;
+  panel.ShowState();
+  EXPECT_EQ(Page(panel._state), 3);
 }
 
 TEST_F(BuffSelectDialogTest, WhileAnotherTalentResearchesGoStillSendsAndOneKeyTips) {

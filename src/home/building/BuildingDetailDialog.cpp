@@ -29,6 +29,7 @@
 #include "widget/ButtonWithRedDot.h"
 #include "widget/DurationFormat.h"
 #include "widget/MoneyResWidget.h"
+#include "widget/SysFuncButton.h"
 #include "widget/TimeFields.h"
 #include "widget/UnitConsumeAsset.h"
 
@@ -202,7 +203,7 @@ void BuildingDetailDialog::DescribeFields(ui::BindFieldList& f) {
   f.Wrap("_buildTip", _buildTip);
   f.Control("_top", _top);
   f.Control("_bottom", _bottom);
-  f.Control("_vipCardBtn", _vipCardBtn, "GButton");
+  f.Control("_vipCardBtn", _vipCardBtn, "SysFuncButton");
   UIDialog::DescribeFields(f);
 }
 
@@ -229,6 +230,7 @@ void BuildingDetailDialog::InitComponent() {
   if (_detailBtn) _detailBtn->OnClick().Add([this](platform::EventContext&) { ClickDetail(); });
   if (_upGradeBtn) _upGradeBtn->OnClick().Add([this](platform::EventContext&) { ClickUpgrade(); });
   if (_helpBtn) _helpBtn->OnClick().Add([this](platform::EventContext&) { ui::UIHelper::ShowHelp(*this); });
+  if (_vipCardBtn) _vipCardBtn->Assign(config::SystemUnlockID::BuildingVIPCard);
   if (_infoBtn) {
     // The press holds the storage breakdown open; lifting the finger closes it.
     _infoBtn->OnTouchBegin().Add([this](platform::EventContext&) { BddSetPage(_tip, 1); });
@@ -261,6 +263,7 @@ void BuildingDetailDialog::OnUpdate() {
   if (agent->Get<BuildingData>().IsDirty()) Show();
   if (_study) _study->Update();
   if (_storage) _storage->Update();
+  if (_vipCardBtn) _vipCardBtn->UpdateFromDialog();
 }
 
 void BuildingDetailDialog::Assign(std::int32_t id, const std::vector<std::int32_t>& array) {
@@ -374,6 +377,8 @@ void BuildingDetailDialog::Step(int delta) {
   _selectIndex = index;
   _buildingId = _buildings[static_cast<std::size_t>(index)];
   Show();
+  // The base screen, when open, hears of each browse step, with the flag false as it takes browse notices.
+  if (auto base = ui::UIHelper::GetDialog<camp::SLBDialog>()) base->JumpToDialog(_buildingId, false);
 }
 
 void BuildingDetailDialog::ClickDetail() {

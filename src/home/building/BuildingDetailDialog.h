@@ -29,6 +29,7 @@ class GTweener;
 namespace widget {
 class ButtonWithRedDot;
 class MoneyResWidget;
+class SysFuncButton;
 class TimeField;
 class TimeFieldCountDown;
 class UnitConsumeAsset;
@@ -98,6 +99,8 @@ class BuildingDetailDialog : public ui::UIDialog, public camp::IBuildingDetailDi
  public:
   BuildingDetailDialog();
   ~BuildingDetailDialog() override;
+  // The package item of the building card's feature button, made a feature button at start-up.
+  static constexpr const char* VipCardBtnUrl = "ui://Slb_Building/Btn_VipCard";
   std::string BindClassName() const override { return "BuildingDetailDialog"; }
   void DescribeFields(ui::BindFieldList& f) override;
   platform::Task<bool> WaitReady() override;
@@ -158,7 +161,8 @@ class BuildingDetailDialog : public ui::UIDialog, public camp::IBuildingDetailDi
   std::shared_ptr<BuildingDetailTip> _buildTip;
   platform::GObject* _top = nullptr;
   platform::GObject* _bottom = nullptr;
-  platform::GButton* _vipCardBtn = nullptr;
+  // The building card's feature button: its red dot and what a tap opens come from its handler.
+  widget::SysFuncButton* _vipCardBtn = nullptr;
 
  private:
   void Step(int delta);

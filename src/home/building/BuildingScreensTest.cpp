@@ -31,8 +31,10 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
+#include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
+#include "widget/SysFuncButton.h"
 #include "widget/TimeFields.h"
 #include "widget/UnitConsumeAsset.h"
 
@@ -44,6 +46,14 @@ class TipRecorder : public ui::UIDialog, public ui::ISystemTipDialog {
   void SetText(const std::string& text) override { texts.push_back(text); }
   std::string BindClassName() const override { return "TipRecorder"; }
   static inline std::vector<std::string> texts;
+};
+
+// The base screen as far as its routing goes: opened without its scene and map, it routes on
+// its tables and the player's records alone.
+class BaseScreen : public camp::SLBDialog {
+ public:
+  platform::Task<bool> WaitReady() override { co_return true; }
+  void OnOpen() override { ui::UIDialog::OnOpen(); }
 };
 
 int Page(platform::Controller* c) { return c ? c->SelectedIndex() : -1; }
@@ -102,7 +112,8 @@ class BuildingScreensTest : public ::testing::Test {
                      ui::MakeDialogType<BuildingDetailDialog>("BuildingDetailDialog"),
                      ui::MakeDialogType<BuildingVIPBuyDialog>("BuildingVIPBuyDialog"),
                      ui::MakeDialogType<TipRecorder>("SystemTipDialog"),
-                     ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog")});
+                     ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog"),
+                     ui::MakeDialogType<BaseScreen>("SLBDialog")});
     for (const char* name : {"BuffDetailDialog", "BuildConfirmDialog", "BuildingHeroExchangeDialog", "BuildingDetailDialog",
                              "BuildingVIPBuyDialog"}) {
       ui::UITemplateRow& row = bed_.Row(name);
@@ -113,6 +124,7 @@ class BuildingScreensTest : public ::testing::Test {
     Condition::Register();
     BuildingExchangeRole::Register();
     camp::UnitBuildingRole::Register("ui://Slb_Building/Unit_RoleSlot");
+    widget::SysFuncButton::Register(BuildingDetailDialog::VipCardBtnUrl);
     ASSERT_TRUE(bed_.LogIn("t-ann"));
     bed_.Agent().Get<commerce::MonthCardData>();
   }
@@ -122,7 +134,7 @@ class BuildingScreensTest : public ::testing::Test {
              &config::ItemTable::Instance(), &config::SystemUnlockTable::Instance(), &config::HeroTable::Instance(),
              &config::VipAdditionTable::Instance(), &config::MonthCardTable::Instance(),
              &config::MonthCardAdditionTable::Instance(), &config::PayStoreTable::Instance(),
-             &config::PopGiftTable::Instance()}) {
+             &config::PopGiftTable::Instance(), &config::CampTable::Instance()}) {
       t->Unload();
     }
   }
@@ -324,13 +336,20 @@ TEST_F(BuildingScreensTest, ARowTapSendsOneRequestHoweverOftenTheListRedrew) {
 
 // ---- the building card ----
 
-TEST_F(BuildingScreensTest, ACardGoodsIdWithoutItsStoreRowLeavesTheOfferEmpty) {
-  player::LoadCsvText(config::PayStoreTable::Instance(), "ID,Param1\nstring,int32\na,b\n,\n506,5\n");
+TEST_F(BuildingScreensTest, ACardGoodsIdWithoutItsStoreRowLeavesTheOfferEmptyAndWithItOffersTheCard) {
+  player::LoadCsvText(config::PayStoreTable::Instance(), "GoodsID,Param1\nstring,int32\na,b\n,\n506,5\n");
   auto d = Open<BuildingVIPBuyDialog>("BuildingVIPBuyDialog");
   ASSERT_TRUE(d && d->_widget);
   EXPECT_EQ(d->_widget->_id, 0);
   d->Close();
   EXPECT_TRUE(bed_.Loop().StepUntil([] { return !ui::UIHelper::GetDialog<BuildingVIPBuyDialog>(); }));
+  // With the building card's row the cell offers its card.
+  config::PayStoreTable::Instance().Unload();
+  player::LoadCsvText(config::PayStoreTable::Instance(), "GoodsID,Param1\nstring,int32\na,b\n,\n505,8\n506,5\n");
+  d = Open<BuildingVIPBuyDialog>("BuildingVIPBuyDialog");
+  ASSERT_TRUE(d && d->_widget);
+  EXPECT_EQ(d->_widget->_id, 8);
+  EXPECT_EQ(d->_widget->_goodId, "505");
 }
 
 // ---- the building detail ----
@@ -354,6 +373,63 @@ TEST_F(BuildingScreensTest, BrowsingWrapsAndAnIdOutsideTheListStartsFromMinusOne
   d->Assign(5, {1, 2, 3});
   d->ClickLeft();
   EXPECT_EQ(d->_buildingId, 2);
+}
+
+TEST_F(BuildingScreensTest, EachBrowseStepTellsTheOpenBaseScreenOfTheBuildingNowShown) {
+  // Camp 3 shares the lab's id and Ann has not built it: the base screen, told of building 3
+  // with the camp flag, opens the camp's build confirmation; building 2 has no camp row.
+  player::LoadCsvText(config::CampTable::Instance(), "ID,Type,Name\nint32,CampType,string\na,b,c\n,,\n3,2,Twin camp\n");
+  auto d = Open<BuildingDetailDialog>("BuildingDetailDialog");
+  ASSERT_TRUE(d);
+  d->Assign(2, {1, 2, 3});
+  d->ClickRight();  // no base screen open: nobody to tell
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(ui::UIHelper::GetDialog<BuildConfirmDialog>(), nullptr);
+
+  ASSERT_TRUE(Open<BaseScreen>("SLBDialog"));
+  d->ClickLeft();  // building 2: the base screen has no camp of that id
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(ui::UIHelper::GetDialog<BuildConfirmDialog>(), nullptr);
+  d->ClickRight();
+  EXPECT_EQ(d->_buildingId, 3);
+  std::shared_ptr<BuildConfirmDialog> confirm;
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return (confirm = ui::UIHelper::GetDialog<BuildConfirmDialog>()) != nullptr; }));
+  EXPECT_EQ(confirm->_buildID, 3);
+  EXPECT_FALSE(confirm->_isBuilding);
+}
+
+TEST_F(BuildingScreensTest, TheCardButtonIsTheBuildingCardsFeatureButton) {
+  // Unlocked, a tap opens what the feature's row names; locked, the row's lock text shows.
+  player::SystemTipHelper::ShowTip = [](const std::string& text) { TipRecorder::texts.push_back(text); };
+  for (const char* section : {"0", "999"}) {
+    SCOPED_TRACE(section);
+    TipRecorder::texts.clear();
+    player::LoadCsvText(config::SystemUnlockTable::Instance(),
+                        std::string("Name,Desc,Section,Dialog,PlatformTags\n"
+                                    "string,string,int32,string,list<PlatformFlag>\na,b,c,d,e\n,,,,\n"
+                                    "SlbNoOpenCamp,Opens later,999,,All\nBuildingVIPCard,Card locked,") +
+                            section + ",BuildingVIPBuyDialog,All\n");
+    auto d = Open<BuildingDetailDialog>("BuildingDetailDialog");
+    ASSERT_TRUE(d && d->_vipCardBtn);
+    EXPECT_EQ(d->_vipCardBtn->SysID, config::SystemUnlockID::BuildingVIPCard);
+    ASSERT_TRUE(d->_vipCardBtn->Impl());
+    EXPECT_EQ(d->_vipCardBtn->Impl()->GetBtn().get(), static_cast<unlock::ISystemFuncBtn*>(d->_vipCardBtn));
+    d->Assign(2, {1, 2, 3});
+    bed_.Loop().StepFrames(2);
+    Tap(d->_vipCardBtn);
+    if (std::string(section) == "0") {
+      EXPECT_TRUE(bed_.Loop().StepUntil([] { return ui::UIHelper::GetDialog<BuildingVIPBuyDialog>() != nullptr; }));
+      EXPECT_TRUE(TipRecorder::texts.empty());
+      ui::UIHelper::CloseDialog("BuildingVIPBuyDialog", true);
+    } else {
+      ASSERT_TRUE(bed_.Loop().StepUntil([] { return !TipRecorder::texts.empty(); }));
+      EXPECT_EQ(TipRecorder::texts.back(), "Card locked");
+      EXPECT_EQ(ui::UIHelper::GetDialog<BuildingVIPBuyDialog>(), nullptr);
+    }
+    d->Close();
+    ASSERT_TRUE(bed_.Loop().StepUntil([] { return !ui::UIHelper::GetDialog<BuildingDetailDialog>(); }));
+  }
+  player::SystemTipHelper::ShowTip = nullptr;
 }
 
 TEST_F(BuildingScreensTest, TheOutputEffectReplaysOnlyWhenTheFigureChangesAndTheStorageShowsItsFullTime) {
