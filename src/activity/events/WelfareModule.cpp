@@ -11,6 +11,7 @@
 #include "activity/events/ParadiseSignInDialog.h"
 #include "activity/events/PopGiftDialog.h"
 #include "activity/events/RechargeData.h"
+#include "activity/events/RechargeDialog.h"
 #include "activity/events/SpringSignInDialog.h"
 #include "activity/events/WelfarePages.h"
 #include "core/AgentModule.h"
@@ -37,7 +38,8 @@ std::vector<ui::DialogType> WelfarePageTypes() {
           ui::MakeDialogType<ParadiseCollectionDialog>("ParadiseCollectionDialog"),
           ui::MakeDialogType<AliceCongratulatoryGiftDialog>("AliceCongratulatoryGiftDialog"),
           ui::MakeDialogType<SpringSignInDialog>("SpringSignInDialog"),
-          ui::MakeDialogType<ParadiseSignInDialog>("ParadiseSignInDialog")};
+          ui::MakeDialogType<ParadiseSignInDialog>("ParadiseSignInDialog"),
+          ui::MakeDialogType<RechargeDialog>("RechargeDialog")};
 }
 
 void RegisterWelfareComponents() {
@@ -57,6 +59,7 @@ void RegisterWelfareComponents() {
   CongratulatoryGiftItem::Register("ui://Bonus/Unit_CongratulatoryGiftItem");
   for (const char* url : {"ui://Activity1017_SignIn/Unit_ParaItemSignIn", "ui://Bonus/Unit_ParaItemSignIn"}) SpringSignInItem::Register(url);
   ParaItemSignIn::Register("ui://Bonus/Unit_ParaSignInDay");
+  for (const char* url : {"ui://Activity1007_Recharge/Unit_RechargeItem", "ui://Bonus/Unit_RechargeItem"}) RechargeItem::Register(url);
 }
 
 }  // namespace activity
