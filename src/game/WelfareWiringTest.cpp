@@ -39,7 +39,8 @@ TEST(WelfareWiringTest, TheStartUpRegistersTheWelfarePagesAndTheCollectionDot) {
   for (const char* name : {"BonusTabWidget", "MonthSignInDialog", "KiloRakedDialog", "DayPriceDialog", "TotalPriceDialog",
                            "TotalPriceSeasonDialog", "OnlineRewardsDialog", "PopGiftDialog", "DailyOfferDialog", "DailyOfferChooseDialog",
                            "ParadiseCollectionDialog", "AliceCongratulatoryGiftDialog", "SpringSignInDialog",
-                           "ParadiseSignInDialog", "RechargeDialog"}) {
+                           "ParadiseSignInDialog", "RechargeDialog", "DiamondReturnDialog",
+                           "AliceDiamondReturnDialog", "DiamondBuyRecordDialog", "AliceDiamondBuyRecordDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   for (const char* url : {"ui://Bonus/Unit_MonthSignInItem", "ui://Bonus/Unit_MonthSignInTab", "ui://Common/Unit_ItemSignInTab",

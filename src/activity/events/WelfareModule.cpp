@@ -4,6 +4,7 @@
 #include "activity/events/CongratulatoryGiftDialog.h"
 #include "activity/events/DailyOfferDialog.h"
 #include "activity/events/DiamondReturnData.h"
+#include "activity/events/DiamondReturnDialog.h"
 #include "activity/events/MonthSignInDialog.h"
 #include "activity/events/OnlineRewardsDialog.h"
 #include "activity/events/ParadiseCollectionDialog.h"
@@ -39,7 +40,11 @@ std::vector<ui::DialogType> WelfarePageTypes() {
           ui::MakeDialogType<AliceCongratulatoryGiftDialog>("AliceCongratulatoryGiftDialog"),
           ui::MakeDialogType<SpringSignInDialog>("SpringSignInDialog"),
           ui::MakeDialogType<ParadiseSignInDialog>("ParadiseSignInDialog"),
-          ui::MakeDialogType<RechargeDialog>("RechargeDialog")};
+          ui::MakeDialogType<RechargeDialog>("RechargeDialog"),
+          ui::MakeDialogType<DiamondReturnDialog>("DiamondReturnDialog"),
+          ui::MakeDialogType<AliceDiamondReturnDialog>("AliceDiamondReturnDialog"),
+          ui::MakeDialogType<DiamondBuyRecordDialog>("DiamondBuyRecordDialog"),
+          ui::MakeDialogType<AliceDiamondBuyRecordDialog>("AliceDiamondBuyRecordDialog")};
 }
 
 void RegisterWelfareComponents() {
@@ -60,6 +65,7 @@ void RegisterWelfareComponents() {
   for (const char* url : {"ui://Activity1017_SignIn/Unit_ParaItemSignIn", "ui://Bonus/Unit_ParaItemSignIn"}) SpringSignInItem::Register(url);
   ParaItemSignIn::Register("ui://Bonus/Unit_ParaSignInDay");
   for (const char* url : {"ui://Activity1007_Recharge/Unit_RechargeItem", "ui://Bonus/Unit_RechargeItem"}) RechargeItem::Register(url);
+  DiamondBuyRecordItem::Register("ui://Bonus/Unit_DiamondBuyRecordItem");
 }
 
 }  // namespace activity
