@@ -40,7 +40,8 @@ TEST(WelfareWiringTest, TheStartUpRegistersTheWelfarePagesAndTheCollectionDot) {
                            "TotalPriceSeasonDialog", "OnlineRewardsDialog", "PopGiftDialog", "DailyOfferDialog", "DailyOfferChooseDialog",
                            "ParadiseCollectionDialog", "AliceCongratulatoryGiftDialog", "SpringSignInDialog",
                            "ParadiseSignInDialog", "RechargeDialog", "DiamondReturnDialog",
-                           "AliceDiamondReturnDialog", "DiamondBuyRecordDialog", "AliceDiamondBuyRecordDialog"}) {
+                           "AliceDiamondReturnDialog", "DiamondBuyRecordDialog", "AliceDiamondBuyRecordDialog",
+                           "NewYearCongratulatoryGiftDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   for (const char* url : {"ui://Bonus/Unit_MonthSignInItem", "ui://Bonus/Unit_MonthSignInTab", "ui://Common/Unit_ItemSignInTab",

@@ -40,6 +40,9 @@ class CongratulatoryGiftTest : public ::testing::Test {
     ui::UITemplateRow& row = bed_.Home().Row("AliceCongratulatoryGiftDialog");
     row.Package = {"Bonus"};
     row.Component = "AliceCongratulatoryGiftDialog";
+    ui::UITemplateRow& newYear = bed_.Home().Row("NewYearCongratulatoryGiftDialog");
+    newYear.Package = {"Bonus"};
+    newYear.Component = "NewYearCongratulatoryGiftDialog";
     ui::UITemplateRow& recharge = bed_.Home().Row("RechargeDialog");
     recharge.Package = {"Bonus"};
     recharge.Component = "RechargeDialog";
@@ -131,6 +134,23 @@ TEST_F(CongratulatoryGiftTest, TheLastDayOffersMakeUps) {
   const auto sent = bed_.Sent<pbproto::ActivityDayAwardRequest>("ActivityDayAwardRequest");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].reqType, pbproto::ActivityPayReqType::ActivityPayReqReSign);
+}
+
+// One missed day of seven on the last day: the gift page offers no make-up hint (one day missing),
+// the new-year page shows it while day 10 is not reached.
+TEST_F(CongratulatoryGiftTest, TheNewYearPageShowsTheMakeUpHintWhileDayTenIsOpen) {
+  bed_.SetNow(kMidnight);
+  Season(kMidnight + 86399);
+  Recharge(100, 6, 6);
+  auto alice = Open();
+  ASSERT_TRUE(alice);
+  EXPECT_EQ(alice->_state->SelectedIndex(), 0);
+  auto task = ui::UIHelper::OpenDialog<NewYearCongratulatoryGiftDialog>("NewYearCongratulatoryGiftDialog", std::any(std::int32_t{71}));
+  bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
+  ASSERT_TRUE(task.IsCompleted() && task.Result());
+  auto newYear = task.Result();
+  EXPECT_EQ(newYear->_state->SelectedIndex(), 1);
+  EXPECT_EQ(States(*newYear), (std::vector<std::int32_t>{2, 2, 2, 2, 2, 2})) << "filled when it opens";
 }
 
 // The recharge screen: seven cells with their rewards, titles, button pages and dots (the dot only on

@@ -44,7 +44,8 @@ std::vector<ui::DialogType> WelfarePageTypes() {
           ui::MakeDialogType<DiamondReturnDialog>("DiamondReturnDialog"),
           ui::MakeDialogType<AliceDiamondReturnDialog>("AliceDiamondReturnDialog"),
           ui::MakeDialogType<DiamondBuyRecordDialog>("DiamondBuyRecordDialog"),
-          ui::MakeDialogType<AliceDiamondBuyRecordDialog>("AliceDiamondBuyRecordDialog")};
+          ui::MakeDialogType<AliceDiamondBuyRecordDialog>("AliceDiamondBuyRecordDialog"),
+          ui::MakeDialogType<NewYearCongratulatoryGiftDialog>("NewYearCongratulatoryGiftDialog")};
 }
 
 void RegisterWelfareComponents() {
