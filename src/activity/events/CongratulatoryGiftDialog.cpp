@@ -95,15 +95,8 @@ void CongratulatoryGiftItem::OnGetClick() {
 // ---- the page ----
 
 platform::Task<bool> AliceCongratulatoryGiftDialog::WaitReady() {
-  if (!config::ActivitySeasonTable::Instance().IsLoaded()) {
-    platform::Task<> t = data::TableHelper::LoadTable<config::ActivitySeasonTable>();
-    co_await std::move(t);
-  }
-  auto* season = const_cast<config::ActivitySeason*>(config::ActivitySeasonTable::Instance().Get(_seasonId));
-  if (season && !(season->ActivityTotalPayTable() && season->ActivityTotalPayTable()->IsLoaded())) {
-    platform::Task<> nests = data::TableHelper::LoadNests(season, false);
-    co_await std::move(nests);
-  }
+  platform::Task<> tables = detail_EventCellParts::LoadSeasonTables(_seasonId);
+  co_await std::move(tables);
   platform::Task<bool> base = UIDialog::WaitReady();
   co_return co_await std::move(base);
 }

@@ -4,6 +4,7 @@
 
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/events/DiamondReturnData.h"
+#include "activity/events/EventCellParts.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"
 #include "config/ClientParameterTable.h"
@@ -38,24 +39,13 @@ void SetNumber(platform::GTextField* text, std::int64_t value) {
   if (text) text->SetText(std::to_string(value));
 }
 
-platform::Task<> LoadSeasons() {
-  if (!config::ActivitySeasonTable::Instance().IsLoaded()) {
-    platform::Task<> t = data::TableHelper::LoadTable<config::ActivitySeasonTable>();
-    co_await std::move(t);
-  }
-}
-
 }  // namespace detail_DiamondReturnDialog
 
 // ---- the rebate page ----
 
 platform::Task<bool> DiamondReturnDialog::WaitReady() {
-  platform::Task<> seasons = detail_DiamondReturnDialog::LoadSeasons();
-  co_await std::move(seasons);
-  if (auto* season = const_cast<config::ActivitySeason*>(config::ActivitySeasonTable::Instance().Get(_seasonId))) {
-    platform::Task<> nests = data::TableHelper::LoadNests(season, false);
-    co_await std::move(nests);
-  }
+  platform::Task<> tables = detail_EventCellParts::LoadSeasonTables(_seasonId);
+  co_await std::move(tables);
   platform::Task<bool> base = UIDialog::WaitReady();
   co_return co_await std::move(base);
 }
@@ -241,8 +231,8 @@ void DiamondBuyRecordItem::Assign(std::int32_t index, std::int32_t curDay, std::
 }
 
 platform::Task<bool> DiamondBuyRecordDialog::WaitReady() {
-  platform::Task<> seasons = detail_DiamondReturnDialog::LoadSeasons();
-  co_await std::move(seasons);
+  platform::Task<> tables = detail_EventCellParts::LoadSeasonTables(0);
+  co_await std::move(tables);
   platform::Task<bool> base = UIDialog::WaitReady();
   co_return co_await std::move(base);
 }

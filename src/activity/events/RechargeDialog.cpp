@@ -4,6 +4,7 @@
 
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/events/DiamondReturnData.h"
+#include "activity/events/EventCellParts.h"
 #include "activity/events/RechargeData.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"
@@ -73,15 +74,8 @@ void RechargeItem::OnBtnClick() {
 // ---- the screen ----
 
 platform::Task<bool> RechargeDialog::WaitReady() {
-  if (!config::ActivitySeasonTable::Instance().IsLoaded()) {
-    platform::Task<> t = data::TableHelper::LoadTable<config::ActivitySeasonTable>();
-    co_await std::move(t);
-  }
-  auto* season = const_cast<config::ActivitySeason*>(config::ActivitySeasonTable::Instance().Get(_seasonId));
-  if (season && !(season->ActivityTotalPayTable() && season->ActivityTotalPayTable()->IsLoaded())) {
-    platform::Task<> nests = data::TableHelper::LoadNests(season, false);
-    co_await std::move(nests);
-  }
+  platform::Task<> tables = detail_EventCellParts::LoadSeasonTables(_seasonId);
+  co_await std::move(tables);
   platform::Task<bool> base = UIDialog::WaitReady();
   co_return co_await std::move(base);
 }
