@@ -41,7 +41,7 @@ TEST(WelfareWiringTest, TheStartUpRegistersTheWelfarePagesAndTheCollectionDot) {
                            "ParadiseCollectionDialog", "AliceCongratulatoryGiftDialog", "SpringSignInDialog",
                            "ParadiseSignInDialog", "RechargeDialog", "DiamondReturnDialog",
                            "AliceDiamondReturnDialog", "DiamondBuyRecordDialog", "AliceDiamondBuyRecordDialog",
-                           "NewYearCongratulatoryGiftDialog"}) {
+                           "NewYearCongratulatoryGiftDialog", "AliceParadiseSignInDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   for (const char* url : {"ui://Bonus/Unit_MonthSignInItem", "ui://Bonus/Unit_MonthSignInTab", "ui://Common/Unit_ItemSignInTab",

@@ -45,7 +45,8 @@ std::vector<ui::DialogType> WelfarePageTypes() {
           ui::MakeDialogType<AliceDiamondReturnDialog>("AliceDiamondReturnDialog"),
           ui::MakeDialogType<DiamondBuyRecordDialog>("DiamondBuyRecordDialog"),
           ui::MakeDialogType<AliceDiamondBuyRecordDialog>("AliceDiamondBuyRecordDialog"),
-          ui::MakeDialogType<NewYearCongratulatoryGiftDialog>("NewYearCongratulatoryGiftDialog")};
+          ui::MakeDialogType<NewYearCongratulatoryGiftDialog>("NewYearCongratulatoryGiftDialog"),
+          ui::MakeDialogType<AliceParadiseSignInDialog>("AliceParadiseSignInDialog")};
 }
 
 void RegisterWelfareComponents() {
@@ -65,6 +66,7 @@ void RegisterWelfareComponents() {
   CongratulatoryGiftItem::Register("ui://Bonus/Unit_CongratulatoryGiftItem");
   for (const char* url : {"ui://Activity1017_SignIn/Unit_ParaItemSignIn", "ui://Bonus/Unit_ParaItemSignIn"}) SpringSignInItem::Register(url);
   ParaItemSignIn::Register("ui://Bonus/Unit_ParaSignInDay");
+  AliceParaItemSignIn::Register("ui://Bonus/Unit_AliceParaSignInDay");
   for (const char* url : {"ui://Activity1007_Recharge/Unit_RechargeItem", "ui://Bonus/Unit_RechargeItem"}) RechargeItem::Register(url);
   DiamondBuyRecordItem::Register("ui://Bonus/Unit_DiamondBuyRecordItem");
 }
