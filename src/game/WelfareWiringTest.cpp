@@ -39,12 +39,15 @@ TEST(WelfareWiringTest, TheStartUpRegistersTheWelfarePagesAndTheCollectionDot) {
   for (const char* name : {"BonusTabWidget", "MonthSignInDialog", "KiloRakedDialog", "DayPriceDialog", "TotalPriceDialog",
                            "TotalPriceSeasonDialog", "OnlineRewardsDialog", "PopGiftDialog", "DailyOfferDialog", "DailyOfferChooseDialog",
                            "ParadiseCollectionDialog", "AliceCongratulatoryGiftDialog", "SpringSignInDialog",
-                           "ParadiseSignInDialog"}) {
+                           "ParadiseSignInDialog", "RechargeDialog", "DiamondReturnDialog",
+                           "AliceDiamondReturnDialog", "DiamondBuyRecordDialog", "AliceDiamondBuyRecordDialog",
+                           "NewYearCongratulatoryGiftDialog", "AliceParadiseSignInDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   for (const char* url : {"ui://Bonus/Unit_MonthSignInItem", "ui://Bonus/Unit_MonthSignInTab", "ui://Common/Unit_ItemSignInTab",
                           "ui://Bonus/Unity_BonusDialog", "ui://Bonus/Unit_ItemKiloRaked", "ui://Bonus/Unit_ItemOnlineRewards",
-                          "ui://Bonus/Unit_Top-upitem", "ui://Tower/Unit_Top-upitem2"}) {
+                          "ui://Bonus/Unit_Top-upitem", "ui://Tower/Unit_Top-upitem2",
+                          "ui://Activity1007_Recharge/Unit_RechargeItem"}) {
     EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(url)) << url;
   }
   ASSERT_TRUE(activity::ActivityServices::Get().entry.collRedPoint);

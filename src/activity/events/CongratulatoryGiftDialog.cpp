@@ -95,15 +95,8 @@ void CongratulatoryGiftItem::OnGetClick() {
 // ---- the page ----
 
 platform::Task<bool> AliceCongratulatoryGiftDialog::WaitReady() {
-  if (!config::ActivitySeasonTable::Instance().IsLoaded()) {
-    platform::Task<> t = data::TableHelper::LoadTable<config::ActivitySeasonTable>();
-    co_await std::move(t);
-  }
-  auto* season = const_cast<config::ActivitySeason*>(config::ActivitySeasonTable::Instance().Get(_seasonId));
-  if (season && !(season->ActivityTotalPayTable() && season->ActivityTotalPayTable()->IsLoaded())) {
-    platform::Task<> nests = data::TableHelper::LoadNests(season, false);
-    co_await std::move(nests);
-  }
+  platform::Task<> tables = detail_EventCellParts::LoadSeasonTables(_seasonId);
+  co_await std::move(tables);
   platform::Task<bool> base = UIDialog::WaitReady();
   co_return co_await std::move(base);
 }
@@ -197,7 +190,7 @@ void AliceCongratulatoryGiftDialog::RenderDay(int index, platform::GObject* obj)
 void AliceCongratulatoryGiftDialog::RefreshSignInShow() {
   const RechargeData* data = RechargeHelper::Data();
   const std::int64_t left = ActivityTemplateHelper::GetEndTime(_seasonId) - net::ServerTimeHelper::unixTime();
-  if (data && left < 86400 && RechargeHelper::CheckShowResignText(RechargeHelper::GetPayDayCount(table), _seasonId)) {
+  if (data && left < 86400 && ShowsMakeUpHint()) {
     detail_EventCellParts::SelectPage(_state, 1);
     const std::int64_t resign = RechargeHelper::ResignCost(_seasonId);
     const std::int64_t beyond = std::max(data->payToday - RechargeHelper::GetCost(_seasonId), 0);
@@ -207,6 +200,10 @@ void AliceCongratulatoryGiftDialog::RefreshSignInShow() {
   } else {
     detail_EventCellParts::SelectPage(_state, 0);
   }
+}
+
+bool AliceCongratulatoryGiftDialog::ShowsMakeUpHint() const {
+  return RechargeHelper::CheckShowResignText(RechargeHelper::GetPayDayCount(table), _seasonId);
 }
 
 void AliceCongratulatoryGiftDialog::RefreshTextShow() {
@@ -227,6 +224,20 @@ void AliceCongratulatoryGiftDialog::RefreshRechargeShow() {
 
 void AliceCongratulatoryGiftDialog::OnBtnCharge() {
   ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig("MoneyGiftComponent"), ui::UIDialog::Args{}).Forget();
+}
+
+// ---- the new-year skin ----
+
+void NewYearCongratulatoryGiftDialog::OnOpen() {
+  UIDialog::OnOpen();
+  Assgin();
+}
+
+void NewYearCongratulatoryGiftDialog::OnShow() { UIDialog::OnShow(); }
+
+bool NewYearCongratulatoryGiftDialog::ShowsMakeUpHint() const {
+  const std::int32_t day10 = RechargeHelper::GetButtonState(10, _seasonId);
+  return day10 == RechargeHelper::kLocked || day10 == RechargeHelper::kClaimable;
 }
 
 }  // namespace activity

@@ -1,7 +1,8 @@
 // The congratulatory gift: a recharge sign-in page of a season on the cumulative recharge state
 // (RechargeData, RechargeHelper): one day cell per day of the event (the last one apart when the
 // layout has a final cell), today's progress toward the daily amount, the make-up hint on the
-// season's last day and the countdown to its end. Claims and make-ups are the server's.
+// season's last day and the countdown to its end. Claims and make-ups are the server's. The
+// new-year screen is a second skin of the same page.
 //
 //   ui::UIHelper::OpenDialog<activity::AliceCongratulatoryGiftDialog>("AliceCongratulatoryGiftDialog", std::any(ActParam(id))).Forget();
 #pragma once
@@ -92,9 +93,25 @@ class AliceCongratulatoryGiftDialog : public ui::UIDialog {
   std::int32_t _seasonId = 0;
   const config::ActivitySeason* table = nullptr;
 
+ protected:
+  // Whether the last day's make-up hint shows (the last-day check is the caller's).
+  virtual bool ShowsMakeUpHint() const;
+
  private:
   void RenderDay(int index, platform::GObject* cell);
   void FillDay(CongratulatoryGiftItem& cell, std::int32_t day, bool final);
+};
+
+// The new-year skin: filled once when it opens, not at every showing, and its make-up hint shows
+// while day 10 is still locked or claimable.
+class NewYearCongratulatoryGiftDialog : public AliceCongratulatoryGiftDialog {
+ public:
+  std::string BindClassName() const override { return "NewYearCongratulatoryGiftDialog"; }
+  void OnOpen() override;
+  void OnShow() override;
+
+ protected:
+  bool ShowsMakeUpHint() const override;
 };
 
 }  // namespace activity

@@ -1,6 +1,6 @@
-// The congratulatory gift page on the activity test bed against the local game server: the day
-// cells with the final cell apart, today's progress, the make-up hint only on the last day, and
-// the claim the server answers.
+// The congratulatory gift page and the cumulative recharge screen on the activity test bed against
+// the local game server: the day cells (the gift page's final cell apart), today's progress, the
+// make-up hint only on the last day, and the claims the server answers.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -9,12 +9,15 @@
 
 #include "activity/ActParam.h"
 #include "activity/events/CongratulatoryGiftDialog.h"
+#include "activity/events/DiamondReturnData.h"
 #include "activity/events/RechargeData.h"
+#include "activity/events/RechargeDialog.h"
 #include "activity/events/WelfareModule.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ActivityTotalPayTable.h"
 #include "config/SystemTipTable.h"
+#include "item/UnitItem.h"
 #include "net/messages/turntable.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -37,6 +40,12 @@ class CongratulatoryGiftTest : public ::testing::Test {
     ui::UITemplateRow& row = bed_.Home().Row("AliceCongratulatoryGiftDialog");
     row.Package = {"Bonus"};
     row.Component = "AliceCongratulatoryGiftDialog";
+    ui::UITemplateRow& newYear = bed_.Home().Row("NewYearCongratulatoryGiftDialog");
+    newYear.Package = {"Bonus"};
+    newYear.Component = "NewYearCongratulatoryGiftDialog";
+    ui::UITemplateRow& recharge = bed_.Home().Row("RechargeDialog");
+    recharge.Package = {"Bonus"};
+    recharge.Component = "RechargeDialog";
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Bonus.json"));
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n71,1007,1\n");
     bed_.Nested(71, &config::ActivitySeason::ActivityParameterTable,
@@ -45,7 +54,7 @@ class CongratulatoryGiftTest : public ::testing::Test {
     for (int d = 1; d <= 7; ++d) days += std::to_string(d) + ",1,\"1," + std::to_string(d) + ",2," + std::to_string(d) + "\"\n";
     bed_.Nested(71, &config::ActivitySeason::ActivityTotalPayTable, days);
     player::LoadCsvText(config::SystemTipTable::Instance(),
-                        "Name,Content\nstring,string\nn,c\n,\nCongratulatoryGiftRechargeNumTip,{0}/{1}\nCongratulatoryGiftTip,{0} {1} {2} {3}\n");
+                        "Name,Content\nstring,string\nn,c\n,\nCongratulatoryGiftRechargeNumTip,{0}/{1}\nCongratulatoryGiftTip,{0} {1} {2} {3}\nTexDay,days {0}\nDayIndex,day {0}\n");
     ASSERT_TRUE(bed_.LogIn());
   }
   void TearDown() override { config::SystemTipTable::Instance().Unload(); }
@@ -63,6 +72,16 @@ class CongratulatoryGiftTest : public ::testing::Test {
     auto task = ui::UIHelper::OpenDialog<AliceCongratulatoryGiftDialog>("AliceCongratulatoryGiftDialog", std::any(std::int32_t{71}));
     bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
     return task.IsCompleted() ? task.Result() : nullptr;
+  }
+  std::shared_ptr<RechargeDialog> OpenRecharge() {
+    auto task = ui::UIHelper::OpenDialog<RechargeDialog>("RechargeDialog", std::any(std::int32_t{71}));
+    bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
+    return task.IsCompleted() ? task.Result() : nullptr;
+  }
+  static std::vector<std::int32_t> States(const RechargeDialog& d) {
+    std::vector<std::int32_t> out;
+    for (const RechargeItem* cell : d.rechargeItems) out.push_back(cell ? cell->btnState : -1);
+    return out;
   }
   static std::vector<std::int32_t> States(const AliceCongratulatoryGiftDialog& d) {
     std::vector<std::int32_t> out;
@@ -115,6 +134,71 @@ TEST_F(CongratulatoryGiftTest, TheLastDayOffersMakeUps) {
   const auto sent = bed_.Sent<pbproto::ActivityDayAwardRequest>("ActivityDayAwardRequest");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].reqType, pbproto::ActivityPayReqType::ActivityPayReqReSign);
+}
+
+// One missed day of seven on the last day: the gift page offers no make-up hint (one day missing),
+// the new-year page shows it while day 10 is not reached.
+TEST_F(CongratulatoryGiftTest, TheNewYearPageShowsTheMakeUpHintWhileDayTenIsOpen) {
+  bed_.SetNow(kMidnight);
+  Season(kMidnight + 86399);
+  Recharge(100, 6, 6);
+  auto alice = Open();
+  ASSERT_TRUE(alice);
+  EXPECT_EQ(alice->_state->SelectedIndex(), 0);
+  auto task = ui::UIHelper::OpenDialog<NewYearCongratulatoryGiftDialog>("NewYearCongratulatoryGiftDialog", std::any(std::int32_t{71}));
+  bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
+  ASSERT_TRUE(task.IsCompleted() && task.Result());
+  auto newYear = task.Result();
+  EXPECT_EQ(newYear->_state->SelectedIndex(), 1);
+  EXPECT_EQ(States(*newYear), (std::vector<std::int32_t>{2, 2, 2, 2, 2, 2})) << "filled when it opens";
+}
+
+// The recharge screen: seven cells with their rewards, titles, button pages and dots (the dot only on
+// a claimable day); a claim moves nothing before the server's push, which refreshes the cells.
+TEST_F(CongratulatoryGiftTest, TheRechargeScreenClaimsTheDaysTheServerCounts) {
+  bed_.SetNow(kMidnight);
+  Season(kMidnight + 3 * 86400);
+  Recharge(50, 3, 1);
+  auto page = OpenRecharge();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(States(*page), (std::vector<std::int32_t>{2, 1, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(page->_time->Text(), "days 3");
+  RechargeItem& day2 = *page->rechargeItems[1];
+  EXPECT_EQ(day2._day_text->Text(), "day 2");
+  EXPECT_EQ(day2._item1->itemId, 1);
+  EXPECT_EQ(day2._item2->itemId, 2);
+  EXPECT_EQ(day2._item2->num->Text(), "2");
+  for (int d = 0; d < RechargeDialog::kDays; ++d) {
+    const RechargeItem& cell = *page->rechargeItems[static_cast<std::size_t>(d)];
+    EXPECT_EQ(cell._btn->_state->SelectedIndex(), cell.btnState) << "day " << d + 1;
+    EXPECT_EQ(cell._btn->_redDot->SelectedIndex(), cell.btnState == 1 ? 1 : 0) << "day " << d + 1;
+  }
+
+  platform::EventContext ctx;
+  day2._btn->Content()->OnClick().Call(ctx);
+  EXPECT_EQ(States(*page)[1], 1) << "nothing moves before the push";
+  bed_.Loop().StepUntil([&] { return States(*page)[1] == 2; });
+  EXPECT_EQ(States(*page), (std::vector<std::int32_t>{2, 2, 2, 0, 0, 0, 0}));
+  const auto sent = bed_.Sent<pbproto::ActivityDayAwardRequest>("ActivityDayAwardRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].reqType, pbproto::ActivityPayReqType::ActivityPayReqPay);
+  EXPECT_EQ(sent[0].activityID, 1007);
+}
+
+// On the last day the recharge screen shows the make-up days, but takes no make-up itself: those
+// are the congratulatory gift screens'.
+TEST_F(CongratulatoryGiftTest, TheRechargeScreenShowsMakeUpsWithoutTakingThem) {
+  bed_.SetNow(kMidnight);
+  Season(kMidnight + 86399);
+  Recharge(250, 3, 3);
+  auto page = OpenRecharge();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(States(*page), (std::vector<std::int32_t>{2, 2, 2, 3, 3, 0, 0}));
+  EXPECT_EQ(page->rechargeItems[3]->_btn->_redDot->SelectedIndex(), 0);
+  page->rechargeItems[3]->OnBtnClick();
+  page->rechargeItems[0]->OnBtnClick();
+  bed_.Loop().StepFrames(5);
+  EXPECT_TRUE(bed_.Sent<pbproto::ActivityDayAwardRequest>("ActivityDayAwardRequest").empty());
 }
 
 }  // namespace congratulatory_gift_test

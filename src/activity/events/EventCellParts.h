@@ -1,5 +1,6 @@
 // Small steps the event pages share: a controller page set only when the controller has it, a
-// reward list of (item id, count) pairs as item values, and the count of an item the player holds.
+// reward list of (item id, count) pairs as item values, the count of an item the player holds, and
+// the loading of the season table with a season row's nested tables.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include "core/GameAgent.h"
 #include "item/ItemHelper.h"
 #include "item/ItemWrapInfo.h"
+#include "platform/tasks/Task.h"
 #include "platform/uitk/Controller.h"
 
 namespace activity::detail_EventCellParts {
@@ -27,5 +29,9 @@ inline std::int64_t Owned(std::int32_t itemId) {
   core::GameAgent* agent = core::GameAgent::Default();
   return agent ? item::ItemHelper::GetItemNumByID(*agent, itemId) : 0;
 }
+
+// Loads the ActivitySeason table when it is not loaded, then the nested tables of the row of
+// `seasonId` when it has one (none for 0).
+platform::Task<> LoadSeasonTables(std::int32_t seasonId);
 
 }  // namespace activity::detail_EventCellParts

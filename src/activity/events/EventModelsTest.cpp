@@ -381,5 +381,41 @@ TEST_F(EventModelsTest, CollectionSignInCellsAndTheFinalCellFollowTheClaimedDays
   EXPECT_EQ(page->_finaward->_stateInt, 2);
 }
 
+// The second skin: the days left, the fixed day cells filled like list cells, the claim naming the
+// last push's activity and turn, and the final cell opening on the last row's day.
+TEST_F(EventModelsTest, TheSecondCollectionSignInSkinFillsItsFixedCellsAndOpensTheFinalOnTheLastDay) {
+  RegisterWelfareComponents();
+  bed_.Home().UseDialogs(WelfarePageTypes());
+  ui::UITemplateRow& row = bed_.Home().Row("AliceParadiseSignInDialog");
+  row.Package = {"Bonus"};
+  row.Component = "AliceParadiseSignInDialog";
+  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Bonus.json"));
+  Seasons(kMidnight, kMidnight + 9 * 86400);
+  bed_.SetNow(kMidnight + 86400 + 60);  // the second day
+  ASSERT_TRUE(bed_.Deliver("ActivityNationalDaySignInNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "DayList": [1]})"));
+  auto task = ui::UIHelper::OpenDialog<AliceParadiseSignInDialog>("AliceParadiseSignInDialog", std::any(std::int32_t{73}));
+  bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
+  ASSERT_TRUE(task.IsCompleted() && task.Result());
+  auto page = task.Result();
+  EXPECT_EQ(page->actSeasonId, 73);
+  EXPECT_EQ(page->_dayTime->Text(), "8");
+  ASSERT_EQ(page->_awardItemsLst.size(), 2u);
+  EXPECT_EQ(page->_awardItemsLst[0]->_stateInt, 1);
+  EXPECT_EQ(page->_awardItemsLst[1]->_stateInt, 2);
+  EXPECT_EQ(page->_awardItemsLst[1]->_index, 2);
+  EXPECT_EQ(page->_finaward->_stateInt, 0) << "the final cell opens on the third day";
+
+  page->_awardItemsLst[1]->ClickReward(-1);
+  bed_.Loop().StepUntil([&] { return page->_awardItemsLst[1]->_stateInt == 1; });
+  EXPECT_EQ(page->_awardItemsLst[1]->_stateInt, 1);
+  const auto sent = bed_.Sent<pbproto::ActivityNationalDaySignInRequest>("ActivityNationalDaySignInRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].ActivityID, 1017);
+  EXPECT_EQ(sent[0].DayID, 2);
+  bed_.SetNow(kMidnight + 2 * 86400 + 1);
+  page->Refresh();
+  EXPECT_EQ(page->_finaward->_stateInt, 2);
+}
+
 }  // namespace event_models_test
 }  // namespace activity

@@ -56,11 +56,11 @@ void ParaItemSignIn::Assign(std::int32_t seasonId, const config::ActivitySignIn*
     const auto rewards = detail_EventCellParts::Pairs(awardInfo->Award);
     for (std::size_t k = 0; k < _list.size(); ++k) {
       if (!_list[k]) continue;
-      _list[k]->SetVisible(k < rewards.size());
+      if (HidesSpareSlots()) _list[k]->SetVisible(k < rewards.size());
       if (k < rewards.size()) _list[k]->SetInfo(rewards[k]);
     }
     detail_EventCellParts::SelectPage(_showtype, awardInfo->ShowType);
-    if (awardInfo->Award.size() >= 6 && _finally && _finally->PageCount() > 2) _finally->SetSelectedIndex(2);
+    if (HasThreeRewardPage() && awardInfo->Award.size() >= 6 && _finally && _finally->PageCount() > 2) _finally->SetSelectedIndex(2);
   }
   const std::string title = player::UITextHelper::GetStr("DayIndex", static_cast<std::int64_t>(_index));
   for (platform::GTextField* t : {_title, _title2}) {
@@ -76,19 +76,34 @@ void ParaItemSignIn::Assign(std::int32_t seasonId, const config::ActivitySignIn*
 }
 
 void ParaItemSignIn::SetFinallyType(int index) {
-  if (_award && _award->Award.size() >= 6) index = 2;
+  if (HasThreeRewardPage() && _award && _award->Award.size() >= 6) index = 2;
   detail_EventCellParts::SelectPage(_finally, index);
 }
 
 void ParaItemSignIn::ClickReward(int k) {
   if (_stateInt == 2) {
-    const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_seasonId);
-    if (season) ParadiseHelper::SendSignInRequest(season->ActivityID, _index, season->Turn);
+    SendClaim();
     return;
   }
   core::GameAgent* agent = core::GameAgent::Default();
   if (k < 0 || !agent || !_award || 2 * static_cast<std::size_t>(k) + 1 >= _award->Award.size()) return;
   item::ItemHelper::ShowAwardTip(*agent, _award->Award[2 * static_cast<std::size_t>(k)]);
+}
+
+void ParaItemSignIn::SendClaim() {
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_seasonId);
+  if (season) ParadiseHelper::SendSignInRequest(season->ActivityID, _index, season->Turn);
+}
+
+void AliceParaItemSignIn::Register(const std::string& url) {
+  platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<AliceParaItemSignIn>(); });
+}
+
+void AliceParaItemSignIn::SendClaim() {
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) return;
+  const ParadiseSignInData& data = agent->Get<ParadiseSignInData>();
+  ParadiseHelper::SendSignInRequest(data.GetActivityId(), _index, data.GetTurn());
 }
 
 // ---- the screen ----
@@ -161,8 +176,9 @@ void ParadiseSignInDialog::Refresh() {
   if (_table.empty()) return;
   const bool finalClaimed = std::ranges::find(_hadGetAward, _table.back()->Day) != _hadGetAward.end();
   if (_vfx) _vfx->SetVisible(!finalClaimed);
+  AfterRefresh();
   if (!_finaward) return;
-  const std::int64_t finalStart = EventDays::DayStart(_creatTime + 518400);
+  const std::int64_t finalStart = EventDays::DayStart(_creatTime + FinalUnlockOffset(rows));
   _finaward->SetState(finalClaimed ? 1 : finalStart < net::ServerTimeHelper::unixTime() ? 2 : 0);
   _finaward->SetFinallyType(1);
   _finaward->Assign(_actParam.seasonID, _table.back(), rows);
@@ -172,9 +188,48 @@ void ParadiseSignInDialog::RenderDay(int index, platform::GObject* obj) {
   auto* cell = dynamic_cast<ParaItemSignIn*>(obj);
   if (!cell || index < 0 || static_cast<std::size_t>(index) >= _table.size()) return;
   const std::int32_t day = index + 1;
-  cell->SetState(StateOf(EventDays::DayStart(_creatTime + static_cast<std::int64_t>(index) * EventDays::kDay), day));
+  cell->SetState(StateOf(DayStartOf(index), day));
   cell->Assign(_actParam.seasonID, _table[static_cast<std::size_t>(index)], day);
   if (index == 0 && !_finaward) cell->SetFinallyType(1);
+}
+
+std::int64_t ParadiseSignInDialog::DayStartOf(int index) const {
+  return EventDays::DayStart(_creatTime + static_cast<std::int64_t>(index) * EventDays::kDay);
+}
+
+// The seventh day's start.
+std::int64_t ParadiseSignInDialog::FinalUnlockOffset(int) const { return 6 * EventDays::kDay; }
+
+// ---- the second skin ----
+
+void AliceParadiseSignInDialog::OnCreate(const Args& args) {
+  ParadiseSignInDialog::OnCreate(args);
+  actSeasonId = _actParam.seasonID;
+}
+
+void AliceParadiseSignInDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_dayTime", _dayTime, "GTextField");
+  ParadiseSignInDialog::DescribeFields(f);
+}
+
+void AliceParadiseSignInDialog::InitComponent() {
+  ParadiseSignInDialog::InitComponent();
+  _awardItemsLst.clear();
+  platform::GComponent* root = _widget ? _widget : Content.get();
+  for (std::size_t n = 1; root && n <= _table.size(); ++n) {
+    if (auto* cell = dynamic_cast<AliceParaItemSignIn*>(root->GetChild("awardItem" + std::to_string(n)))) _awardItemsLst.push_back(cell);
+  }
+}
+
+std::int64_t AliceParadiseSignInDialog::FinalUnlockOffset(int rows) const { return static_cast<std::int64_t>(std::max(rows - 1, 0)) * EventDays::kDay; }
+
+void AliceParadiseSignInDialog::AfterRefresh() {
+  if (_dayTime) _dayTime->SetText(std::to_string(ActivityTemplateHelper::GetActivityTimeLeftTime(actSeasonId)));
+  for (std::size_t i = 0; i < _awardItemsLst.size() && i < _table.size(); ++i) {
+    const int index = static_cast<int>(i);
+    _awardItemsLst[i]->SetState(StateOf(DayStartOf(index), index + 1));
+    _awardItemsLst[i]->Assign(_table[i], index + 1);
+  }
 }
 
 }  // namespace activity

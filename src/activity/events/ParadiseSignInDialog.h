@@ -62,6 +62,28 @@ class ParaItemSignIn : public platform::GComponent, public ui::IBindable {
   std::int32_t _index = 0;
   std::int32_t _seasonId = 0;
   std::vector<item::UnitItem*> _list;
+
+ protected:
+  // The skin's steps: reward slots beyond the row's rewards hidden, the page of a row of three
+  // rewards or more, and the claim of this cell's day.
+  virtual bool HidesSpareSlots() const { return true; }
+  virtual bool HasThreeRewardPage() const { return true; }
+  virtual void SendClaim();
+};
+
+// The second skin's day cell: slots beyond the row's rewards left as they are, no page of its own
+// for three rewards, and the claim naming the activity and turn of the last sign-in push.
+class AliceParaItemSignIn : public ParaItemSignIn {
+ public:
+  static void Register(const std::string& url);
+  std::string BindClassName() const override { return "AliceParaItemSignIn"; }
+  const char* TypeName() const override { return "AliceParaItemSignIn"; }
+  void Assign(const config::ActivitySignIn* awardInfo, std::int32_t index) { ParaItemSignIn::Assign(0, awardInfo, index); }
+
+ protected:
+  bool HidesSpareSlots() const override { return false; }
+  bool HasThreeRewardPage() const override { return false; }
+  void SendClaim() override;
 };
 
 class ParadiseSignInDialog : public ui::UIDialog {
@@ -88,9 +110,33 @@ class ParadiseSignInDialog : public ui::UIDialog {
   std::vector<std::int32_t> _keyList;
   std::vector<std::int32_t> _hadGetAward;
 
+ protected:
+  // Seconds from the season's start to the day whose start unlocks the final cell.
+  virtual std::int64_t FinalUnlockOffset(int rows) const;
+  virtual void AfterRefresh() {}
+  std::int32_t StateOf(std::int64_t dayStart, std::int32_t day) const;
+  std::int64_t DayStartOf(int index) const;
+
  private:
   void RenderDay(int index, platform::GObject* cell);
-  std::int32_t StateOf(std::int64_t dayStart, std::int32_t day) const;
+};
+
+// The second skin: the days left as a number, fixed day cells "awardItem1".."awardItemN" filled
+// like list cells, and the final cell unlocked on the season's last row day.
+class AliceParadiseSignInDialog : public ParadiseSignInDialog {
+ public:
+  std::string BindClassName() const override { return "AliceParadiseSignInDialog"; }
+  void OnCreate(const Args& args) override;
+  void DescribeFields(ui::BindFieldList& f) override;
+  void InitComponent() override;
+
+  platform::GTextField* _dayTime = nullptr;
+  std::vector<AliceParaItemSignIn*> _awardItemsLst;
+  std::int32_t actSeasonId = 0;
+
+ protected:
+  std::int64_t FinalUnlockOffset(int rows) const override;
+  void AfterRefresh() override;
 };
 
 }  // namespace activity

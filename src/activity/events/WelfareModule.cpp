@@ -4,6 +4,7 @@
 #include "activity/events/CongratulatoryGiftDialog.h"
 #include "activity/events/DailyOfferDialog.h"
 #include "activity/events/DiamondReturnData.h"
+#include "activity/events/DiamondReturnDialog.h"
 #include "activity/events/MonthSignInDialog.h"
 #include "activity/events/OnlineRewardsDialog.h"
 #include "activity/events/ParadiseCollectionDialog.h"
@@ -11,6 +12,7 @@
 #include "activity/events/ParadiseSignInDialog.h"
 #include "activity/events/PopGiftDialog.h"
 #include "activity/events/RechargeData.h"
+#include "activity/events/RechargeDialog.h"
 #include "activity/events/SpringSignInDialog.h"
 #include "activity/events/WelfarePages.h"
 #include "core/AgentModule.h"
@@ -37,7 +39,14 @@ std::vector<ui::DialogType> WelfarePageTypes() {
           ui::MakeDialogType<ParadiseCollectionDialog>("ParadiseCollectionDialog"),
           ui::MakeDialogType<AliceCongratulatoryGiftDialog>("AliceCongratulatoryGiftDialog"),
           ui::MakeDialogType<SpringSignInDialog>("SpringSignInDialog"),
-          ui::MakeDialogType<ParadiseSignInDialog>("ParadiseSignInDialog")};
+          ui::MakeDialogType<ParadiseSignInDialog>("ParadiseSignInDialog"),
+          ui::MakeDialogType<RechargeDialog>("RechargeDialog"),
+          ui::MakeDialogType<DiamondReturnDialog>("DiamondReturnDialog"),
+          ui::MakeDialogType<AliceDiamondReturnDialog>("AliceDiamondReturnDialog"),
+          ui::MakeDialogType<DiamondBuyRecordDialog>("DiamondBuyRecordDialog"),
+          ui::MakeDialogType<AliceDiamondBuyRecordDialog>("AliceDiamondBuyRecordDialog"),
+          ui::MakeDialogType<NewYearCongratulatoryGiftDialog>("NewYearCongratulatoryGiftDialog"),
+          ui::MakeDialogType<AliceParadiseSignInDialog>("AliceParadiseSignInDialog")};
 }
 
 void RegisterWelfareComponents() {
@@ -57,6 +66,9 @@ void RegisterWelfareComponents() {
   CongratulatoryGiftItem::Register("ui://Bonus/Unit_CongratulatoryGiftItem");
   for (const char* url : {"ui://Activity1017_SignIn/Unit_ParaItemSignIn", "ui://Bonus/Unit_ParaItemSignIn"}) SpringSignInItem::Register(url);
   ParaItemSignIn::Register("ui://Bonus/Unit_ParaSignInDay");
+  AliceParaItemSignIn::Register("ui://Bonus/Unit_AliceParaSignInDay");
+  for (const char* url : {"ui://Activity1007_Recharge/Unit_RechargeItem", "ui://Bonus/Unit_RechargeItem"}) RechargeItem::Register(url);
+  DiamondBuyRecordItem::Register("ui://Bonus/Unit_DiamondBuyRecordItem");
 }
 
 }  // namespace activity
