@@ -8,6 +8,8 @@
 #include "data/TableHelper.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/framework/MiniGameTemplateDialog.h"
+#include "minigame/gridroom/EvilMainHelper.h"
+#include "minigame/gridroom/EvilScreens.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -88,8 +90,12 @@ void MiniGameEntrance::RenderItem(int index, platform::GObject* item) {
 }
 
 void MiniGameEntrance::GoMiniGame(std::int32_t miniGameId) {
-  // The grid room mode (65) and the arcade game of id 1 have no client here yet.
-  if (miniGameId == 65 || miniGameId == 1) {
+  if (miniGameId == 65) {
+    OpenEvilMode().Forget();
+    return;
+  }
+  // The arcade game of id 1 has no client here yet.
+  if (miniGameId == 1) {
     core::Log::Warn("[MiniGame] GoMiniGame " + std::to_string(miniGameId) + ": its mode is not available, nothing opened");
     return;
   }
@@ -105,6 +111,13 @@ void MiniGameEntrance::GoMiniGame(std::int32_t miniGameId) {
     MiniGameHelper::MixedGameId = 0;
     GotoGame(miniGameId);
   }
+}
+
+platform::Task<> MiniGameEntrance::OpenEvilMode() {
+  EvilMainHelper::GameId = 65;
+  EvilMainHelper::CurLevel = MiniGameHelper::GetInt(pbproto::MiniGameReqType::MiniGameReqPass, 65);
+  const std::shared_ptr<EvilMainDialog> main = co_await ui::UIHelper::OpenDialog<EvilMainDialog>("EvilMainDialog");
+  if (main) MiniGameHelper::TrackEvilEvent(EvilMainHelper::CurLevel, EvilState::Join, 0);
 }
 
 void MiniGameEntrance::GotoGame(std::int32_t miniGameId) {
