@@ -23,6 +23,7 @@ namespace platform {
 class Controller;
 class GButton;
 class GList;
+class GLoader;
 class GLoader3D;
 class GTextField;
 }  // namespace platform
