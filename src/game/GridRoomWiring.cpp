@@ -2,10 +2,12 @@
 
 #include "game/DialogRegistry.h"
 #include "minigame/gridroom/EvilMainHelper.h"
+#include "minigame/gridroom/EvilScreens.h"
 #include "minigame/turrets/MiniGame64Dialog.h"
 #include "minigame/turrets/MiniGame9Dialog.h"
 #include "modes/ModeServices.h"
 #include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 
 namespace game {
 
@@ -16,12 +18,17 @@ void InstallGridRoom() {
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame64Dialog>("MiniGame64Dialog"));
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame64StartDialog>("MiniGame64StartDialog"));
   minigame::MiniGame64Dialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::EvilMainDialog>("EvilMainDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::EvilGroupDialog>("EvilGroupDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::EvilMatchDialog>("EvilMatchDialog"));
+  minigame::EvilScreens::RegisterItems();
 
   // The grid room's battle setting (type 9) reads the mode's state through these.
   modes::ModeServices& m = modes::ModeServices::Get();
   m.evilGameId = [] { return EvilMainHelper::GameId; };
   m.evilCurLevel = [] { return EvilMainHelper::CurLevel; };
   m.evilHeroInfos = [] { return &EvilMainHelper::heroInfos; };
+  m.openEvilMainDialog = [] { ui::UIHelper::OpenDialog<minigame::EvilMainDialog>("EvilMainDialog").Forget(); };
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "minigame/gridroom/EvilMainHelper.h"
+#include "minigame/gridroom/EvilScreens.h"
 #include "minigame/turrets/MiniGame9Dialog.h"
 #include "modes/ModeServices.h"
 #include "modes/ModesModule.h"
@@ -23,13 +24,15 @@ namespace {
 // room's slots are filled.
 TEST(GridRoomWiringTest, TheStartUpRegistersTheTurretGamesAndFillsTheGridRoomSlots) {
   BootTestBed bed;
-  for (const char* name : {"MiniGame9Dialog", "MiniGame64Dialog", "MiniGame64StartDialog"})
+  for (const char* name : {"MiniGame9Dialog", "MiniGame64Dialog", "MiniGame64StartDialog", "EvilMainDialog",
+                           "EvilGroupDialog", "EvilMatchDialog"})
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   const auto makeMonster = platform::UIObjectFactory::GetPackageItemExtension(minigame::MiniGame9Monster::kUrl);
   ASSERT_TRUE(makeMonster);
   EXPECT_TRUE(std::dynamic_pointer_cast<minigame::MiniGame9Monster>(makeMonster()));
   const modes::ModeServices& m = modes::ModeServices::Get();
-  EXPECT_TRUE(m.evilGameId && m.evilCurLevel && m.evilHeroInfos);
+  EXPECT_TRUE(m.evilGameId && m.evilCurLevel && m.evilHeroInfos && m.openEvilMainDialog);
+  EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(minigame::EvilGroupCardComponent::kUrl));
 }
 
 // The grid room's battle setting (type 9) sees the mode's game id, level and line-up through

@@ -1,0 +1,494 @@
+#include "minigame/gridroom/EvilScreens.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "config/ClientParameterTable.h"
+#include "config/EvilHeroTable.h"
+#include "config/EvilTable.h"
+#include "config/HeroTable.h"
+#include "core/GameAgent.h"
+#include "core/ISceneHelper.h"
+#include "core/Log.h"
+#include "data/TableHelper.h"
+#include "hero/data/HomeHeroHelper.h"
+#include "minigame/framework/MiniGameHelper.h"
+#include "minigame/framework/MiniGameRandom.h"
+#include "minigame/gridroom/EvilMainHelper.h"
+#include "modes/ModeServices.h"
+#include "modes/battle/BattleHelper.h"
+#include "platform/engine/Time.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/UIObjectFactory.h"
+#include "player/PlayerData.h"
+#include "player/UITextHelper.h"
+#include "quest/guide/GuideUIHelper.h"
+#include "ui/UIHelper.h"
+#include "view/audio/AudioHelper.h"
+
+namespace minigame {
+namespace detail_EvilScreens {
+
+core::GameAgent& Agent() { return *core::GameAgent::Default(); }
+
+platform::Task<> LoadEvilTables(bool withHeroes) {
+  if (!config::EvilTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::EvilTable>();
+  if (withHeroes && !config::EvilHeroTable::Instance().IsLoaded()) {
+    co_await data::TableHelper::LoadTable<config::EvilHeroTable>();
+  }
+}
+
+std::int32_t StoredLevel() {
+  return MiniGameHelper::GetInt(pbproto::MiniGameReqType::MiniGameReqPass, EvilMainHelper::GameId);
+}
+
+void SetText(platform::GTextField* field, const std::string& text) {
+  if (field) field->SetText(text);
+}
+
+void SetPage(platform::Controller* c, int page) {
+  if (c && c->PageCount() > page) c->SetSelectedIndex(page);
+}
+
+// A random wait of 0.3 to 1 s.
+float NextWait() { return static_cast<float>(MiniGameRandom::Range(300, 1001)) / 1000.0F; }
+
+// Loads a model resource into a loader playing `action`; the skin, when given, once it has loaded.
+void LoadModel(platform::GLoader3D* loader, const std::string& res, const std::string& action, float scale,
+               const std::string& skin = {}) {
+  if (!loader || res.empty()) return;
+  ui::UIHelper::LoadSpineModel(
+      loader, res, scale,
+      [loader, skin] {
+        if (!skin.empty() && loader->Animation()) loader->Animation()->skeleton().SetSkin(skin);
+      },
+      {action})
+      .Forget();
+}
+
+const std::string& FirstSkin() {
+  static const std::string none;
+  const auto& skins = config::ClientParameterTable::EvilUserSkinNamesArray;
+  return skins.empty() ? none : skins.front();
+}
+
+modes::HeroRef RecordOf(const hero::HeroWrapInfo& wrap) {
+  return std::const_pointer_cast<pbproto::HeroInfo>(std::dynamic_pointer_cast<const pbproto::HeroInfo>(wrap.InfoPtr()));
+}
+
+}  // namespace detail_EvilScreens
+
+namespace des = detail_EvilScreens;
+
+void EvilScreens::RegisterItems() {
+  platform::UIObjectFactory::SetPackageItemExtension(EvilGroupHeroComponent::kUrl,
+                                                     [] { return std::make_shared<EvilGroupHeroComponent>(); });
+  platform::UIObjectFactory::SetPackageItemExtension(EvilGroupCardComponent::kUrl,
+                                                     [] { return std::make_shared<EvilGroupCardComponent>(); });
+  platform::UIObjectFactory::SetPackageItemExtension(EvilMatchUserComponent::kUrl,
+                                                     [] { return std::make_shared<EvilMatchUserComponent>(); });
+}
+
+// ---- Main screen ----
+
+platform::Task<bool> EvilMainDialog::WaitReady() {
+  co_await des::LoadEvilTables(false);
+  co_return true;
+}
+
+void EvilMainDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_startBtn", _startBtn, "GButton");
+  f.Control("_backBtn", _backBtn, "GButton");
+  f.Control("_levelTex", _levelTex, "GTextField");
+  f.Control("_levelNameTex", _levelNameTex, "GTextField");
+  f.Control("_totalLevel", _totalLevel, "GTextField");
+  f.Control("_powerLevel", _powerLevel, "GTextField");
+  f.Control("_head", _head, "GComponent");
+  f.Control("_player", _player, "GLoader3D");
+  f.Control("_door", _door, "GLoader3D");
+  f.Control("_boss", _boss, "GLoader3D");
+  UIDialog::DescribeFields(f);
+}
+
+void EvilMainDialog::InitComponent() {
+  UIDialog::InitComponent();
+  if (_head) _headIcon = dynamic_cast<platform::GLoader3D*>(_head->GetChild("icon"));
+  if (_startBtn) {
+    _startBtn->OnClick().Add([](platform::EventContext&) { ui::UIHelper::OpenDialog<EvilGroupDialog>().Forget(); });
+  }
+  if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { OnClickBack().Forget(); });
+}
+
+void EvilMainDialog::OnShow() {
+  UIDialog::OnShow();
+  view::AudioHelper::SwitchBGM(config::ClientParameterTable::EvilBgm, "");
+  Refresh();
+}
+
+void EvilMainDialog::Refresh() {
+  using CP = config::ClientParameterTable;
+  if (!CP::EvilUserSkinNamesArray.empty()) {
+    des::LoadModel(_headIcon, CP::EvilMatchHeroRes, CP::EvilHeroIdleAction, 1, des::FirstSkin());
+    des::LoadModel(_player, CP::EvilMatchHeroRes, "relax", 1, des::FirstSkin());
+  }
+  if (_door && !_door->Resource().empty()) ui::UIHelper::PlayAction(_door, {"idle"});
+  if (_boss && !_boss->Resource().empty()) ui::UIHelper::PlayAction(_boss, {CP::EvilBossMoveAction});
+  const config::Evil* row = config::EvilTable::Instance().Get(EvilMainHelper::CurLevel);
+  des::SetText(_levelTex, player::UITextHelper::GetStr("EvilLevelTitle", EvilMainHelper::CurLevel + 1));
+  if (row) des::SetText(_levelNameTex, row->MapName);
+  des::SetText(_totalLevel, player::UITextHelper::GetStr("LevelText", EvilMainHelper::GetHeroLevel(des::Agent())));
+  des::SetText(_powerLevel, player::UITextHelper::GetStr("LevelText", EvilMainHelper::GetPowerLevel(des::Agent())));
+}
+
+platform::Task<> EvilMainDialog::OnClickBack() {
+  MiniGameHelper::TrackEvilEvent(EvilMainHelper::CurLevel, EvilState::Exit, 0);
+  if (quest::GuideHelper::InGuideGameMode()) {
+    modes::BattleHelper::StartGuideBattle();
+    co_return;
+  }
+  std::shared_ptr<ui::UIDialog> keep = shared_from_this();
+  core::ISceneHelper& scenes = core::ISceneHelper::Current();
+  if (scenes.GetCurSceneType() != core::SceneType::Home) co_await scenes.EnterHomeScene();
+  Close();
+  view::AudioHelper::SwitchBGM(config::ClientParameterTable::HomeBgm, "");
+}
+
+// ---- Line-up screen ----
+
+void EvilGroupHeroComponent::ConstructFromResource() {
+  _state = GetController("state");
+  _modelLoader = dynamic_cast<platform::GLoader3D*>(GetChild("modelLoader"));
+  _name = dynamic_cast<platform::GTextField*>(GetChild("name"));
+  _level = dynamic_cast<platform::GTextField*>(GetChild("level"));
+}
+
+void EvilGroupHeroComponent::SetInfo(const hero::HeroWrapInfo* info, std::int32_t powerLevel,
+                                     std::function<void()> clickEvent) {
+  if (_modelLoader) _modelLoader->OnClick().Clear();
+  if (!info || !info->HasHero()) {
+    des::SetPage(_state, 1);
+    SetTouchable(false);
+    return;
+  }
+  SetTouchable(true);
+  if (_modelLoader) {
+    _modelLoader->OnClick().Add([clickEvent](platform::EventContext&) {
+      if (clickEvent) clickEvent();
+    });
+  }
+  des::SetPage(_state, 0);
+  if (const config::Hero* row = config::HeroTable::Instance().Get(info->ID())) {
+    if (_modelLoader && !row->Model.empty()) {
+      _modelLoader->SetVisible(false);
+      platform::GLoader3D* loader = _modelLoader;
+      ui::UIHelper::LoadModelObject(loader, row->Model, 0.5F,
+                                    [loader](const std::shared_ptr<ui::IUIModelObject>&) { loader->SetVisible(true); });
+    }
+    des::SetText(_name, row->Name);
+    des::SetText(_level, std::to_string(powerLevel));
+  }
+}
+
+void EvilGroupCardComponent::ConstructFromResource() {
+  _state = GetController("state");
+  _icon = dynamic_cast<platform::GLoader*>(GetChild("icon"));
+  _name = dynamic_cast<platform::GTextField*>(GetChild("name"));
+  _level = dynamic_cast<platform::GTextField*>(GetChild("level"));
+}
+
+void EvilGroupCardComponent::Assign(const hero::HeroWrapInfo& info, bool selected) {
+  _info = info;
+  if (const config::Hero* row = config::HeroTable::Instance().Get(info.ID())) {
+    des::SetText(_name, row->Name);
+    if (_icon) _icon->SetUrl(row->Icon);
+  }
+  des::SetText(_level, std::to_string(info.Level()));
+  SetSelected(selected);
+}
+
+void EvilGroupCardComponent::SetSelected(bool selected) {
+  _isSelected = selected;
+  des::SetPage(_state, selected ? 1 : 0);
+}
+
+platform::Task<bool> EvilGroupDialog::WaitReady() {
+  co_await des::LoadEvilTables(true);
+  co_return true;
+}
+
+void EvilGroupDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_backBtn", _backBtn, "GButton");
+  f.Control("_matchBtn", _matchBtn, "GButton");
+  f.Control("_levelNameTex", _levelNameTex, "GTextField");
+  f.Control("_bossNameTex", _bossNameTex, "GTextField");
+  f.Control("_list", _list, "GList");
+  UIDialog::DescribeFields(f);
+}
+
+void EvilGroupDialog::InitComponent() {
+  UIDialog::InitComponent();
+  _heros.clear();
+  _enemies.clear();
+  if (Content) {
+    for (int i = 1; i <= 5; ++i) {
+      if (auto* seat = dynamic_cast<EvilGroupHeroComponent*>(Content->GetChild("hero" + std::to_string(i)))) {
+        _heros.push_back(seat);
+      }
+      if (auto* enemy = dynamic_cast<platform::GLoader3D*>(Content->GetChild("enemy" + std::to_string(i)))) {
+        _enemies.push_back(enemy);
+      }
+    }
+  }
+  _data = std::make_shared<EvilGroupOperateData>(des::Agent());
+  if (_list) {
+    _list->SetItemRenderer([this](int index, platform::GObject* item) {
+      auto* card = dynamic_cast<EvilGroupCardComponent*>(item);
+      if (!card || index < 0 || static_cast<std::size_t>(index) >= _wrapInfos.size()) return;
+      const hero::HeroWrapInfo& wrap = _wrapInfos[static_cast<std::size_t>(index)];
+      card->Assign(wrap, _data->GetSeateID(wrap.UID()) >= 1 && !wrap.Must);
+      card->OnClick().Clear();
+      card->OnClick().Add([this, index](platform::EventContext&) { OnClickCard(index); });
+    });
+  }
+  if (_matchBtn) _matchBtn->OnClick().Add([this](platform::EventContext&) { OnClickMatch(); });
+  if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
+}
+
+void EvilGroupDialog::OnShow() {
+  UIDialog::OnShow();
+  RefreshLevel();
+  RefreshSeats();
+  RefreshList();
+  MiniGameHelper::TrackEvilEvent(EvilMainHelper::CurLevel, EvilState::Group, 0);
+}
+
+void EvilGroupDialog::OnUpdate() {
+  UIDialog::OnUpdate();
+  if (_data && _data->UpdateIsDirty()) {
+    RefreshSeats();
+    RefreshList();
+  }
+}
+
+void EvilGroupDialog::RefreshLevel() {
+  _info = config::EvilTable::Instance().Get(des::StoredLevel());
+  if (!_info) {
+    core::Log::Error("[Evil] EvilGroupDialog: no Evil row " + std::to_string(des::StoredLevel()));
+    return;
+  }
+  des::SetText(_levelNameTex, _info->MapName);
+  des::SetText(_bossNameTex, _info->BossName);
+  for (std::size_t i = 0; i < _enemies.size(); ++i) {
+    if (2 * i + 1 >= _info->EnemySpineList.size()) break;
+    des::LoadModel(_enemies[i], _info->EnemySpineList[2 * i], _info->EnemySpineList[2 * i + 1], 1);
+  }
+}
+
+void EvilGroupDialog::RefreshSeats() {
+  const std::int32_t power = EvilMainHelper::GetPowerLevel(des::Agent());
+  for (std::size_t i = 0; i < _heros.size(); ++i) {
+    const std::int32_t seatID = static_cast<std::int32_t>(i) + 1;
+    const modes::HeroRef hero = _data->GetHeroBySeatID(&des::Agent(), seatID);
+    if (!hero) {
+      _heros[i]->SetInfo(nullptr, power, {});
+      continue;
+    }
+    const hero::HeroWrapInfo wrap(std::static_pointer_cast<const pbproto::IHeroInfo>(hero));
+    _heros[i]->SetInfo(&wrap, power, [this, seatID] { TakeOff(seatID); });
+  }
+}
+
+void EvilGroupDialog::TakeOff(std::int32_t seatID) {
+  const modes::HeroRef hero = _data->GetHeroBySeatID(&des::Agent(), seatID);
+  if (!hero) return;
+  const auto it = std::find_if(_wrapInfos.begin(), _wrapInfos.end(),
+                               [&](const hero::HeroWrapInfo& w) { return w.UID() == hero->HeroUid; });
+  if (it != _wrapInfos.end() && it->Must) return;
+  _data->RemoveSeat(seatID);
+}
+
+void EvilGroupDialog::RefreshList() {
+  _wrapInfos = EvilMainHelper::GetHeroList(des::Agent());
+  const hero::IGroupOperateData* data = _data.get();
+  std::stable_sort(_wrapInfos.begin(), _wrapInfos.end(), [data](const hero::HeroWrapInfo& x, const hero::HeroWrapInfo& y) {
+    return hero::HomeHeroHelper::OtherBattleSort(data, x, y) < 0;
+  });
+  if (_list) _list->SetNumItems(static_cast<int>(_wrapInfos.size()));
+}
+
+void EvilGroupDialog::OnClickCard(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= _wrapInfos.size() || !_data) return;
+  const hero::HeroWrapInfo wrap = _wrapInfos[static_cast<std::size_t>(index)];
+  const bool selected = _data->GetSeateID(wrap.UID()) >= 1 && !wrap.Must;
+  if (!selected) {
+    const std::int32_t empty = _data->GetEmptySeatID();
+    if (empty < 1) {
+      modes::ModeServices::ShowTip("SeatedFull");
+      return;
+    }
+    if (_data->GetSeateID(wrap.ID()) != 0) {
+      modes::ModeServices::ShowTip("CannotSeatSameHero");
+      return;
+    }
+    if (const modes::HeroRef record = des::RecordOf(wrap)) _data->DoSeatChange(record, empty, true);
+    return;
+  }
+  const std::int32_t seat = _data->GetSeateID(wrap.ID());
+  if (seat >= 1) _data->RemoveSeat(seat);
+}
+
+void EvilGroupDialog::OnClickMatch() {
+  const std::int32_t limit = _info ? _info->HeroGroupLimit : 0;
+  const std::size_t seated = _data ? _data->GetSortedInfos().size() : 0;
+  if (static_cast<std::int64_t>(seated) < limit) {
+    modes::ModeServices::ShowTip("EvilGroupLack", {std::to_string(limit)});
+    return;
+  }
+  ui::UIHelper::OpenDialog<EvilMatchDialog>("EvilMatchDialog", EvilMatchParam(false, _data)).Forget();
+}
+
+// ---- Matchmaking screen ----
+
+void EvilMatchUserComponent::ConstructFromResource() {
+  _state = GetController("state");
+  _ready = GetController("ready");
+  _name = dynamic_cast<platform::GTextField*>(GetChild("name"));
+  _icon = dynamic_cast<platform::GLoader3D*>(GetChild("icon"));
+}
+
+void EvilMatchUserComponent::Assign(const std::string& name, const std::string& skin) {
+  des::SetText(_name, name);
+  using CP = config::ClientParameterTable;
+  des::LoadModel(_icon, CP::EvilMatchHeroRes, CP::EvilHeroIdleAction, 1, skin);
+}
+
+void EvilMatchUserComponent::SetShow() { des::SetPage(_state, 1); }
+void EvilMatchUserComponent::SetReady() { des::SetPage(_ready, 1); }
+bool EvilMatchUserComponent::Shown() const { return _state && _state->SelectedIndex() == 1; }
+
+platform::Task<bool> EvilMatchDialog::WaitReady() {
+  co_await des::LoadEvilTables(true);
+  co_return true;
+}
+
+void EvilMatchDialog::OnCreate(const Args& args) {
+  if (const auto* param = std::any_cast<EvilMatchParam>(&args)) {
+    _isTestMode = param->IsTestMode;
+    _data = param->GroupData;
+  }
+}
+
+void EvilMatchDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_btnBack", _btnBack, "GButton");
+  f.Control("_levelNameTex", _levelNameTex, "GTextField");
+  f.Control("_bossNameTex", _bossNameTex, "GTextField");
+  f.Control("_time", _time, "GTextField");
+  f.Control("_bossIcon", _bossIcon, "GLoader3D");
+  UIDialog::DescribeFields(f);
+}
+
+void EvilMatchDialog::InitComponent() {
+  UIDialog::InitComponent();
+  _users.clear();
+  if (Content) {
+    for (int i = 1; i <= 6; ++i) {
+      if (auto* user = dynamic_cast<EvilMatchUserComponent*>(Content->GetChild("user" + std::to_string(i)))) {
+        _users.push_back(user);
+      }
+    }
+  }
+  if (_btnBack) _btnBack->OnClick().Add([this](platform::EventContext&) { Close(); });
+}
+
+void EvilMatchDialog::OnShow() {
+  UIDialog::OnShow();
+  Init();
+  if (_isTestMode) {
+    view::AudioHelper::SwitchBGM(config::ClientParameterTable::EvilBgm, "");
+    MiniGameHelper::TrackEvilEvent(_curLevel, EvilState::AdJoin, 0);
+  }
+  MiniGameHelper::TrackEvilEvent(_curLevel, EvilState::Match, 0);
+}
+
+void EvilMatchDialog::Init() {
+  using CP = config::ClientParameterTable;
+  _curLevel = des::StoredLevel();
+  _countdown = 0;
+  _createIndex = 1;
+  _tempTime = _users.size() > 1 ? des::NextWait() : 0.5F;
+  _isGoto = false;
+  _userSkinNames.clear();
+  if (!_data) _data = std::make_shared<EvilGroupOperateData>(des::Agent());
+  EvilMainHelper::SetHeroInfo(EvilMainHelper::Copies(_data->GetSortedInfos()));
+
+  if (const config::Evil* row = config::EvilTable::Instance().Get(_curLevel)) {
+    des::SetText(_levelNameTex, row->MapName);
+    des::SetText(_bossNameTex, row->BossName);
+  } else {
+    core::Log::Error("[Evil] EvilMatchDialog: no Evil row " + std::to_string(_curLevel));
+  }
+  if (_btnBack) _btnBack->SetVisible(!_isTestMode);
+  des::LoadModel(_bossIcon, CP::EvilMatchBossRes, CP::EvilBossIdleAction, 1);
+
+  const auto& skins = CP::EvilUserSkinNamesArray;
+  for (std::size_t i = 0; i < _users.size(); ++i) {
+    std::string skin;
+    if (!skins.empty()) {
+      skin = i == 0 ? skins.front()
+                    : skins[static_cast<std::size_t>(MiniGameRandom::Range(0, static_cast<int>(skins.size())))];
+      _userSkinNames.push_back(skin);
+    }
+    if (i == 0) {
+      _users[i]->SetShow();
+      _users[i]->Assign(des::Agent().Get<player::PlayerData>().info.playerName, skin);
+    } else {
+      _users[i]->Assign(std::to_string(i), skin);
+    }
+  }
+}
+
+void EvilMatchDialog::OnUpdate() {
+  UIDialog::OnUpdate();
+  const float dt = platform::Time::DeltaTime();
+  _countdown += dt;
+  des::SetText(_time, std::to_string(static_cast<long long>(std::lround(_countdown))) + "s");
+  if (_isGoto) return;
+  _tempTime -= dt;
+  if (_tempTime > 0) return;
+  if (_createIndex >= _users.size()) {
+    _isGoto = true;
+    GotoGame();
+    return;
+  }
+  _users[_createIndex]->SetShow();
+  _tempTime = des::NextWait();
+  ++_createIndex;
+}
+
+void EvilMatchDialog::Finish() {
+  _isGoto = true;
+  GotoGame();
+}
+
+void EvilMatchDialog::GotoGame() { GotoGameAsync().Forget(); }
+
+platform::Task<> EvilMatchDialog::GotoGameAsync() {
+  std::shared_ptr<ui::UIDialog> keep = shared_from_this();
+  const std::int32_t level = _curLevel;
+  const config::Evil* row = config::EvilTable::Instance().Get(level);
+  if (!row) {
+    core::Log::Error("[Evil] EvilMatchDialog: no Evil row " + std::to_string(level) + ", the match does not open");
+    co_return;
+  }
+  const std::int32_t id = row->ID;
+  std::vector<std::string> skins = _userSkinNames;
+  co_await core::ISceneHelper::Current().SwitchScene(core::SceneType::Evil);
+  ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("EvilDialog"), EvilParam(id, std::move(skins))).Forget();
+  EvilMainHelper::CurLevel = level;
+  MiniGameHelper::TrackEvilEvent(level, EvilState::FindRoomStart, 0);
+}
+
+}  // namespace minigame
