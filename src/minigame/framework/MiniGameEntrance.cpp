@@ -8,8 +8,6 @@
 #include "data/TableHelper.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/framework/MiniGameTemplateDialog.h"
-#include "minigame/gridroom/EvilMainHelper.h"
-#include "minigame/gridroom/EvilScreens.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -96,7 +94,7 @@ void MiniGameEntrance::GoMiniGame(std::int32_t miniGameId) {
     return;
   }
   // The grid room mode (65) stays closed until its in-game screen lands: its matchmaking ends by
-  // opening that screen (OpenEvilMode opens the rest).
+  // opening that screen.
   if (miniGameId == 65) {
     core::Log::Warn("[MiniGame] GoMiniGame " + std::to_string(miniGameId) + ": its mode is not available, nothing opened");
     return;
@@ -113,13 +111,6 @@ void MiniGameEntrance::GoMiniGame(std::int32_t miniGameId) {
     MiniGameHelper::MixedGameId = 0;
     GotoGame(miniGameId);
   }
-}
-
-platform::Task<> MiniGameEntrance::OpenEvilMode() {
-  EvilMainHelper::GameId = 65;
-  EvilMainHelper::CurLevel = MiniGameHelper::GetInt(pbproto::MiniGameReqType::MiniGameReqPass, 65);
-  const std::shared_ptr<EvilMainDialog> main = co_await ui::UIHelper::OpenDialog<EvilMainDialog>("EvilMainDialog");
-  if (main) MiniGameHelper::TrackEvilEvent(EvilMainHelper::CurLevel, EvilState::Join, 0);
 }
 
 void MiniGameEntrance::GotoGame(std::int32_t miniGameId) {

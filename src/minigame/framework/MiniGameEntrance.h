@@ -44,8 +44,6 @@ class MiniGameEntrance : public ui::UIDialog {
   void GoMiniGame(std::int32_t miniGameId);
   // The level choice of the game, then the game (MiniGameTemplateDialog::GotoGame's flow).
   static void GotoGame(std::int32_t miniGameId);
-  // The grid room mode (65): its state from the stored pass level, then its main screen.
-  static platform::Task<> OpenEvilMode();
 
   platform::GList* _list = nullptr;
   platform::GButton* _backBtn = nullptr;
