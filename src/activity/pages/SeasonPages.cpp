@@ -1,5 +1,7 @@
 #include "activity/pages/SeasonPages.h"
 
+#include "activity/events/MonthSignInDialog.h"
+#include "activity/pages/ActivitySignIn.h"
 #include "activity/pages/CrazyHatShop.h"
 #include "activity/pages/ShopTemplate.h"
 #include "ui/UIDialogManager.h"
@@ -9,13 +11,16 @@ namespace activity {
 std::vector<ui::DialogType> SeasonPageTypes() {
   return {ui::MakeDialogType<ShopTemplate>("ShopTemplate"), ui::MakeDialogType<ShopTemplate1>("ShopTemplate1"),
           ui::MakeDialogType<CrazyHatShopDialog>("CrazyHatShopDialog"),
-          ui::MakeDialogType<CrazyHatShopListDialog>("CrazyHatShopListDialog")};
+          ui::MakeDialogType<CrazyHatShopListDialog>("CrazyHatShopListDialog"),
+          ui::MakeDialogType<ActivitySignInDialog>("ActivitySignInDialog")};
 }
 
 void RegisterSeasonPageComponents() {
   TemplateShopItem::Register("ui://SeasonPages/Unit_ShopItem");
   UICHShopItem::Register("ui://SeasonPages/Unit_CHShopItem");
   UICHShopItemList::Register("ui://SeasonPages/Unit_CHShopItemList");
+  ActivityMonthSignInItem::Register("ui://SeasonSignIn/Unit_DaySignInItem");
+  UnitMonthSignInTab::Register("ui://SeasonSignIn/Unit_MonthSignInTab");
 }
 
 }  // namespace activity
