@@ -7,12 +7,15 @@
 namespace game {
 namespace {
 
-// After the real start-up the season day sign-in page opens by its dialog name and the day
-// cell and line tab of its package are made as their classes.
-TEST(SeasonSignInWiring, TheStartUpRegistersTheSignInPageAndItsCells) {
+// After the real start-up the season day sign-in and pass pages open by their dialog names and
+// the cells of their packages are made as their classes.
+TEST(SeasonSignInWiring, TheStartUpRegistersTheSignInAndPassPagesAndTheirCells) {
   BootTestBed bed;  // GameStartup::Install
-  EXPECT_TRUE(DialogRegistry::Has("ActivitySignInDialog"));
-  for (const char* url : {"ui://SeasonSignIn/Unit_DaySignInItem", "ui://SeasonSignIn/Unit_MonthSignInTab"}) {
+  for (const char* name : {"ActivitySignInDialog", "BattlePassTemplate", "HalloweenBPDialog"}) {
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  }
+  for (const char* url : {"ui://SeasonSignIn/Unit_DaySignInItem", "ui://SeasonSignIn/Unit_MonthSignInTab",
+                          "ui://SeasonPass/Unit_BattlePassItem", "ui://SeasonPass/Unit_Item"}) {
     EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(url)) << url;
   }
 }

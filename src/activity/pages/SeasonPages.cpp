@@ -2,8 +2,10 @@
 
 #include "activity/events/MonthSignInDialog.h"
 #include "activity/pages/ActivitySignIn.h"
+#include "activity/pages/BattlePassTemplate.h"
 #include "activity/pages/CrazyHatShop.h"
 #include "activity/pages/ShopTemplate.h"
+#include "item/UnitItem.h"
 #include "ui/UIDialogManager.h"
 
 namespace activity {
@@ -12,7 +14,9 @@ std::vector<ui::DialogType> SeasonPageTypes() {
   return {ui::MakeDialogType<ShopTemplate>("ShopTemplate"), ui::MakeDialogType<ShopTemplate1>("ShopTemplate1"),
           ui::MakeDialogType<CrazyHatShopDialog>("CrazyHatShopDialog"),
           ui::MakeDialogType<CrazyHatShopListDialog>("CrazyHatShopListDialog"),
-          ui::MakeDialogType<ActivitySignInDialog>("ActivitySignInDialog")};
+          ui::MakeDialogType<ActivitySignInDialog>("ActivitySignInDialog"),
+          ui::MakeDialogType<BattlePassTemplate>("BattlePassTemplate"),
+          ui::MakeDialogType<HalloweenBPDialog>("HalloweenBPDialog")};
 }
 
 void RegisterSeasonPageComponents() {
@@ -21,6 +25,8 @@ void RegisterSeasonPageComponents() {
   UICHShopItemList::Register("ui://SeasonPages/Unit_CHShopItemList");
   ActivityMonthSignInItem::Register("ui://SeasonSignIn/Unit_DaySignInItem");
   UnitMonthSignInTab::Register("ui://SeasonSignIn/Unit_MonthSignInTab");
+  TemplateBattlePassItem::Register("ui://SeasonPass/Unit_BattlePassItem");
+  item::UnitItem::Register("ui://SeasonPass/Unit_Item");
 }
 
 }  // namespace activity
