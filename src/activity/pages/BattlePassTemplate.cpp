@@ -304,11 +304,7 @@ void HalloweenBPDialog::InitComponent() {
   BattlePassTemplate::InitComponent();
 }
 
-void HalloweenBPDialog::ShowSpine(TemplateBgItem& bgItem) {
-  platform::GComponent* content = bgItem.Content();
-  _modelLoader = content ? dynamic_cast<platform::GLoader3D*>(content->GetChild("modelLoader")) : nullptr;
-  if (_modelLoader && _modelLoader->Animation()) _modelLoader->Animation()->state().SetAnimation(0, "idle", true);
-}
+void HalloweenBPDialog::ShowSpine(TemplateBgItem& bgItem) { _modelLoader = pass_parts::ShowModel(bgItem); }
 
 void HalloweenBPDialog::OnClickMask() {
   BattlePassTemplate::OnClickMask();
@@ -322,24 +318,37 @@ void HalloweenBPDialog::OnUpdate() {
     return;
   }
   core::GameAgent* agent = page_parts::Agent();
-  if (agent && agent->Get<commerce::PayInfoData>().IsDirty()) CheckVipLevelUp();
-  if (_modelLoader && _modelLoader->Animation() && core::GameTime::UnixTimeSeconds() >= _nextRelax) Relax();
+  if (agent && agent->Get<commerce::PayInfoData>().IsDirty()) pass_parts::CheckVipLevelUp();
+  if (_modelLoader && _modelLoader->Animation() && core::GameTime::UnixTimeSeconds() >= _nextRelax) {
+    _nextRelax = pass_parts::PlayRelax(*_modelLoader);
+  }
 }
 
-void HalloweenBPDialog::CheckVipLevelUp() {
+// ---- pass_parts ----
+
+platform::GLoader3D* pass_parts::ShowModel(TemplateBgItem& bgItem) {
+  platform::GComponent* content = bgItem.Content();
+  auto* model = content ? dynamic_cast<platform::GLoader3D*>(content->GetChild("modelLoader")) : nullptr;
+  if (model && model->Animation()) model->Animation()->state().SetAnimation(0, "idle", true);
+  return model;
+}
+
+std::int64_t pass_parts::PlayRelax(platform::GLoader3D& model) {
+  const std::int64_t now = core::GameTime::UnixTimeSeconds();
+  if (!model.Animation()) return now;
+  platform::AnimationState& state = model.Animation()->state();
+  platform::TrackEntry* relax = state.SetAnimation(0, "relax", false);
+  const float length = relax && relax->animation ? relax->animation->duration : 0;
+  state.AddAnimation(0, "idle", true, 0);
+  return now + static_cast<std::int64_t>(std::floor(length + dbpt::RelaxWait()));
+}
+
+void pass_parts::CheckVipLevelUp() {
   core::GameAgent* agent = page_parts::Agent();
   if (!agent) return;
   player::PlayerData& me = agent->Get<player::PlayerData>();
   if (me.info.vipLevel != me._curVipLv) dbpt::OpenVipLevelUp(me._curVipLv, me.info.vipLevel).Forget();
   me._curVipLv = me.info.vipLevel;
-}
-
-void HalloweenBPDialog::Relax() {
-  platform::AnimationState& state = _modelLoader->Animation()->state();
-  platform::TrackEntry* relax = state.SetAnimation(0, "relax", false);
-  const float length = relax && relax->animation ? relax->animation->duration : 0;
-  state.AddAnimation(0, "idle", true, 0);
-  _nextRelax = core::GameTime::UnixTimeSeconds() + static_cast<std::int64_t>(std::floor(length + dbpt::RelaxWait()));
 }
 
 }  // namespace activity

@@ -102,6 +102,17 @@ class BattlePassTemplate : public TemplateDialog {
   void RenderPassItem(int index, platform::GObject* cell);
 };
 
+// The model and VIP steps the pass pages' pop-up forms share.
+namespace pass_parts {
+// The background's child "modelLoader" when it is a model loader, set to "idle" looping; or null.
+platform::GLoader3D* ShowModel(TemplateBgItem& bgItem);
+// Plays "relax" once with "idle" looping behind; the device second of the next break (the whole
+// part of the animation's length and a random wait between the idle parameters after now).
+std::int64_t PlayRelax(platform::GLoader3D& model);
+// A VIP level above the one last acknowledged opens VIPLevelUpDialog; the level is acknowledged.
+void CheckVipLevelUp();
+}  // namespace pass_parts
+
 class HalloweenBPDialog : public BattlePassTemplate {
  public:
   std::string BindClassName() const override { return "HalloweenBPDialog"; }
@@ -116,9 +127,6 @@ class HalloweenBPDialog : public BattlePassTemplate {
   ActParam _actParam;
   std::int64_t _nextRelax = 0;
 
- private:
-  void CheckVipLevelUp();
-  void Relax();
 };
 
 }  // namespace activity

@@ -2,6 +2,7 @@
 
 #include "activity/events/MonthSignInDialog.h"
 #include "activity/pages/ActivitySignIn.h"
+#include "activity/pages/BattlePassMultiTemplate.h"
 #include "activity/pages/BattlePassTemplate.h"
 #include "activity/pages/CrazyHatShop.h"
 #include "activity/pages/ShopTemplate.h"
@@ -16,7 +17,9 @@ std::vector<ui::DialogType> SeasonPageTypes() {
           ui::MakeDialogType<CrazyHatShopListDialog>("CrazyHatShopListDialog"),
           ui::MakeDialogType<ActivitySignInDialog>("ActivitySignInDialog"),
           ui::MakeDialogType<BattlePassTemplate>("BattlePassTemplate"),
-          ui::MakeDialogType<HalloweenBPDialog>("HalloweenBPDialog")};
+          ui::MakeDialogType<HalloweenBPDialog>("HalloweenBPDialog"),
+          ui::MakeDialogType<BattlePassMultiTemplate>("BattlePassMultiTemplate"),
+          ui::MakeDialogType<MultiBattlePassDialog>("MultiBattlePassDialog")};
 }
 
 void RegisterSeasonPageComponents() {
@@ -27,6 +30,7 @@ void RegisterSeasonPageComponents() {
   UnitMonthSignInTab::Register("ui://SeasonSignIn/Unit_MonthSignInTab");
   TemplateBattlePassItem::Register("ui://SeasonPass/Unit_BattlePassItem");
   item::UnitItem::Register("ui://SeasonPass/Unit_Item");
+  TemplateBattlePassMultiItem::Register("ui://SeasonPass/Unit_BattlePassMultiItem");
 }
 
 }  // namespace activity
