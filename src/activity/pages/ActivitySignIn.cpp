@@ -208,18 +208,10 @@ void ActivitySignInDialog::InitComponent() {
   if (_gift) {
     if (platform::EventListener* click = _gift->onClick()) click->Add([this](platform::EventContext&) { DailyGift(); });
   }
-  if (!_menu) return;
-  _menu->SetSelectedIndex(0);
-  for (int i = 0; i < _menu->NumChildren(); ++i) {
-    auto* tab = dynamic_cast<UnitMonthSignInTab*>(_menu->GetChildAt(i));
-    if (!tab) continue;
-    tab->SetCustomData(std::to_string(i));
-    tab->SetState(i);
-    tab->OnClick().Add([this, i](platform::EventContext&) {
-      _pageMenu = i;
-      ClickIndex();
-    });
-  }
+  UnitMonthSignInTab::BindTabs(_menu, [this](int i) {
+    _pageMenu = i;
+    ClickIndex();
+  });
 }
 
 void ActivitySignInDialog::OnOpen() {

@@ -55,16 +55,6 @@ void TemplateBattlePassMultiItem::Register(const std::string& url) {
   platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<TemplateBattlePassMultiItem>(); });
 }
 
-void TemplateBattlePassMultiItem::DescribeFields(ui::BindFieldList& f) {
-  f.Controller("_state", _state);
-  f.Wrap("_item1", _item1);
-  f.Wrap("_item2", _item2);
-  f.Wrap("_item3", _item3);
-  f.Wrap("_pro1", _pro1);
-  f.Wrap("_pro2", _pro2);
-  f.Wrap("_pro3", _pro3);
-}
-
 void TemplateBattlePassMultiItem::Assign(const config::ActivityBattlePass& row, std::int32_t index, std::int32_t colorState) {
   _pass = &row;
   _index = index;
@@ -79,9 +69,7 @@ std::int32_t TemplateBattlePassMultiItem::State(BattlePassRewardType line) const
 }
 
 void TemplateBattlePassMultiItem::Init() {
-  _pros[0] = _pro1;
-  _pros[1] = _pro2;
-  _pros[2] = _pro3;
+  InitPros();
   const std::pair<std::shared_ptr<commerce::BpUnitItem>*, BattlePassRewardType> cells[] = {
       {&_item1, BattlePassRewardType::Free}, {&_item2, BattlePassRewardType::Unlock2}, {&_item3, BattlePassRewardType::Unlock3}};
   for (const auto& [cell, line] : cells) {
@@ -106,9 +94,7 @@ void TemplateBattlePassMultiItem::Show() {
   ShowCell(_item1, _pass->Award1, BattlePassRewardType::Free, 0);
   ShowCell(_item2, _pass->Award2, BattlePassRewardType::Unlock2, 1);
   ShowCell(_item3, _pass->Award3, BattlePassRewardType::Unlock3, 2);
-  if (_pro2) {
-    _pro2->ShowText(std::to_string(_pass->Type == pbproto::BattlePassType::BattlePassLiveness ? _pass->Index : _pass->Value));
-  }
+  ShowPro2();
   ShowProList();
 }
 
@@ -126,27 +112,18 @@ void TemplateBattlePassMultiItem::ShowCell(const std::shared_ptr<commerce::BpUni
 }
 
 void TemplateBattlePassMultiItem::ShowProList() {
-  core::GameAgent* agent = page_parts::Agent();
-  const std::int32_t free = agent ? commerce::BattlePassHelper::GetRewardState(*agent, _pass->ID, _pass->Index, _pass->Value, false,
-                                                                               static_cast<std::int32_t>(_pass->Type))
-                                  : dbpm::kLock;
+  const std::int32_t free = GeneralFreeState();
   for (const auto& pro : _pros) {
     if (pro) pro->ShowState(free == dbpm::kLock ? 0 : _colorState);
   }
   if (_pro1 && _pro1->Content()) _pro1->Content()->SetVisible(_index != 0);
 }
 
-void TemplateBattlePassMultiItem::ClickFree() {
-  if (_pass) ActivityTemplateHelper::ReqBattlePass(pbproto::BattlePassReqType::BattlePassLevel1, _pass->ID, _pass->Type);
-}
+void TemplateBattlePassMultiItem::ClickFree() { Claim(pbproto::BattlePassReqType::BattlePassLevel1); }
 
-void TemplateBattlePassMultiItem::ClickAward1() {
-  if (_pass) ActivityTemplateHelper::ReqBattlePass(pbproto::BattlePassReqType::BattlePassLevel2, _pass->ID, _pass->Type);
-}
+void TemplateBattlePassMultiItem::ClickAward1() { Claim(pbproto::BattlePassReqType::BattlePassLevel2); }
 
-void TemplateBattlePassMultiItem::ClickAward2() {
-  if (_pass) ActivityTemplateHelper::ReqBattlePass(pbproto::BattlePassReqType::BattlePassLevel3, _pass->ID, _pass->Type);
-}
+void TemplateBattlePassMultiItem::ClickAward2() { Claim(pbproto::BattlePassReqType::BattlePassLevel3); }
 
 // ---- BattlePassMultiTemplate ----
 

@@ -15,6 +15,7 @@
 
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/TemplateDialog.h"
+#include "activity/pages/BattlePassTemplate.h"
 #include "net/messages/enums.pb.h"
 #include "ui/UIControlBinding.h"
 
@@ -28,18 +29,13 @@ class GList;
 class GLoader3D;
 class GTextField;
 }  // namespace platform
-namespace commerce {
-class BpProgress;
-class BpUnitItem;
-}  // namespace commerce
 
 namespace activity {
 
-class TemplateBattlePassMultiItem : public platform::GComponent, public ui::IBindable {
+// The row cell of TemplateBattlePassItem with the third line in the third cell.
+class TemplateBattlePassMultiItem : public TemplateBattlePassItem {
  public:
   static void Register(const std::string& url);
-  void ConstructFromResource() override { ui::UIControlBinding::BindFields(this, this); }
-  void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "TemplateBattlePassMultiItem"; }
   const char* TypeName() const override { return "TemplateBattlePassMultiItem"; }
 
@@ -51,11 +47,6 @@ class TemplateBattlePassMultiItem : public platform::GComponent, public ui::IBin
   void ClickAward1();
   void ClickAward2();
 
-  platform::Controller* _state = nullptr;
-  std::shared_ptr<commerce::BpUnitItem> _item1, _item2, _item3;
-  std::shared_ptr<commerce::BpProgress> _pro1, _pro2, _pro3;
-  std::shared_ptr<commerce::BpProgress> _pros[3];
-  const config::ActivityBattlePass* _pass = nullptr;
   std::int32_t _colorState = 1;
   std::int32_t _index = 0;
 

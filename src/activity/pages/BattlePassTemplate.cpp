@@ -89,10 +89,14 @@ std::int32_t TemplateBattlePassItem::State(bool isRight) const {
   return _pass ? ActivityTemplateHelper::GetRewardState(_pass->ID, _pass->Index, _pass->Value, isRight, _pass->Type) : dbpt::kLock;
 }
 
-void TemplateBattlePassItem::Init() {
+void TemplateBattlePassItem::InitPros() {
   _pros[0] = _pro1;
   _pros[1] = _pro2;
   _pros[2] = _pro3;
+}
+
+void TemplateBattlePassItem::Init() {
+  InitPros();
   const bool left = State(false) == dbpt::kCanGet;
   const bool right = State(true) == dbpt::kCanGet;
   for (const auto& cell : {_item1, _item2, _item3}) {
@@ -153,23 +157,27 @@ void TemplateBattlePassItem::ShowPro2() {
   if (_pro2) _pro2->ShowText(std::to_string(_pass->Type == pbproto::BattlePassType::BattlePassLiveness ? _pass->Index : _pass->Value));
 }
 
-void TemplateBattlePassItem::ShowProList() {
+std::int32_t TemplateBattlePassItem::GeneralFreeState() const {
   core::GameAgent* agent = page_parts::Agent();
-  const std::int32_t free = agent ? commerce::BattlePassHelper::GetRewardState(*agent, _pass->ID, _pass->Index, _pass->Value, false,
-                                                                               static_cast<std::int32_t>(_pass->Type))
-                                  : dbpt::kLock;
+  if (!agent || !_pass) return dbpt::kLock;
+  return commerce::BattlePassHelper::GetRewardState(*agent, _pass->ID, _pass->Index, _pass->Value, false,
+                                                    static_cast<std::int32_t>(_pass->Type));
+}
+
+void TemplateBattlePassItem::ShowProList() {
+  const std::int32_t free = GeneralFreeState();
   for (const auto& pro : _pros) {
     if (pro) pro->ShowState(free == dbpt::kLock ? 0 : 1);
   }
 }
 
-void TemplateBattlePassItem::ClickLeft() {
-  if (_pass) ActivityTemplateHelper::ReqBattlePass(pbproto::BattlePassReqType::BattlePassLevel1, _pass->ID, _pass->Type);
+void TemplateBattlePassItem::Claim(pbproto::BattlePassReqType line) const {
+  if (_pass) ActivityTemplateHelper::ReqBattlePass(line, _pass->ID, _pass->Type);
 }
 
-void TemplateBattlePassItem::ClickRight() {
-  if (_pass) ActivityTemplateHelper::ReqBattlePass(pbproto::BattlePassReqType::BattlePassLevel2, _pass->ID, _pass->Type);
-}
+void TemplateBattlePassItem::ClickLeft() { Claim(pbproto::BattlePassReqType::BattlePassLevel1); }
+
+void TemplateBattlePassItem::ClickRight() { Claim(pbproto::BattlePassReqType::BattlePassLevel2); }
 
 // ---- BattlePassTemplate ----
 

@@ -58,11 +58,19 @@ class TemplateBattlePassItem : public platform::GComponent, public ui::IBindable
   std::shared_ptr<commerce::BpProgress> _pros[3];
   const config::ActivityBattlePass* _pass = nullptr;
 
+ protected:
+  // The row's free-line state by the general pass rule (2 claimed, else 3 for the activity kinds).
+  std::int32_t GeneralFreeState() const;
+  // _pros from the three segments; _pro2 shows the row's level threshold.
+  void InitPros();
+  void ShowPro2();
+  // Claim every reached, unclaimed level of a line of the row's pass.
+  void Claim(pbproto::BattlePassReqType line) const;
+
  private:
   std::int32_t State(bool isRight) const;
   void ShowItem();
   void ShowItem2();
-  void ShowPro2();
   void ShowProList();
 };
 
