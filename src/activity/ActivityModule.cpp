@@ -5,6 +5,7 @@
 #include "activity/ActivitySpringMonsterData.h"
 #include "activity/ActivityTemplateRankData.h"
 #include "activity/events/WelfareModule.h"
+#include "activity/pages/ActivitySignIn.h"
 #include "core/AgentModule.h"
 
 namespace activity {
@@ -13,7 +14,8 @@ void RegisterActivityModule(core::AgentModule& module) {
   module.AddNode<ActivityTemplateData>().AddNode<ActivityTabData>().AddNode<ActivityTemplateRankData>()
       .AddNode<ActivitySpringMonsterData>()
       .AddNode<ActivityDropsData>()
-      .AddNode<ActivityRandomShopData>();
+      .AddNode<ActivityRandomShopData>()
+      .AddNode<ActivitySignData>();
   RegisterWelfareNodes(module);
 }
 

@@ -101,6 +101,18 @@ void UnitMonthSignInTab::DescribeFields(ui::BindFieldList& f) {
 void UnitMonthSignInTab::SetState(std::int32_t state) { detail_EventCellParts::SelectPage(_color, state); }
 void UnitMonthSignInTab::SetRedDot(std::int32_t value) { detail_EventCellParts::SelectPage(_redDot, value); }
 
+void UnitMonthSignInTab::BindTabs(platform::GList* menu, const std::function<void(int)>& onTab) {
+  if (!menu) return;
+  menu->SetSelectedIndex(0);
+  for (int i = 0; i < menu->NumChildren(); ++i) {
+    auto* tab = dynamic_cast<UnitMonthSignInTab*>(menu->GetChildAt(i));
+    if (!tab) continue;
+    tab->SetCustomData(std::to_string(i));
+    tab->SetState(i);
+    tab->OnClick().Add([onTab, i](platform::EventContext&) { onTab(i); });
+  }
+}
+
 void UnitMonthSignInTab::SetTabText(const std::string& text) {
   SetTitle(text);
   if (_titleUp) _titleUp->SetText(text);
@@ -136,19 +148,10 @@ void MonthSignInDialog::InitComponent() {
   if (_pay && _pay->Content()) _pay->Content()->OnClick().Add([this](platform::EventContext&) { ClickPay(); });
   if (_rule) _rule->OnClick().Add([this](platform::EventContext&) { ClickRule(); });
   if (_gift) _gift->OnClick().Add([this](platform::EventContext&) { DailyGift(); });
-  if (_menu) {
-    _menu->SetSelectedIndex(0);
-    for (int i = 0; i < _menu->NumChildren(); ++i) {
-      auto* tab = dynamic_cast<UnitMonthSignInTab*>(_menu->GetChildAt(i));
-      if (!tab) continue;
-      tab->SetCustomData(std::to_string(i));
-      tab->SetState(i);
-      tab->OnClick().Add([this, i](platform::EventContext&) {
-        _pageMenu = i;
-        ClickIndex();
-      });
-    }
-  }
+  UnitMonthSignInTab::BindTabs(_menu, [this](int i) {
+    _pageMenu = i;
+    ClickIndex();
+  });
 }
 
 void MonthSignInDialog::OnUpdate() {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +78,9 @@ class UnitMonthSignInTab : public platform::GButton, public ui::IBindable {
   void SetRedDot(std::int32_t value);
   // The button title and both text fields.
   void SetTabText(const std::string& text);
+  // Selects the first tab of `menu`; each tab i gets i as its data, colour state i and a click
+  // that calls onTab(i).
+  static void BindTabs(platform::GList* menu, const std::function<void(int)>& onTab);
 
   platform::Controller* _color = nullptr;
   platform::Controller* _redDot = nullptr;

@@ -1,0 +1,347 @@
+#include "activity/pages/ActivitySignIn.h"
+
+#include <algorithm>
+
+#include "activity/ActivitySend.h"
+#include "activity/ActivityTemplateHelper.h"
+#include "activity/events/EventDays.h"
+#include "activity/events/MonthSignInDialog.h"
+#include "activity/pages/PageParts.h"
+#include "commerce/PayHelper.h"
+#include "commerce/PayInfoData.h"
+#include "config/ActivityDaySignInTable.h"
+#include "config/ActivitySeason.h"
+#include "config/PayStoreTable.h"
+#include "config/SystemTipID.h"
+#include "core/GameAgent.h"
+#include "core/GameDataNodeHelper.h"
+#include "item/ItemUIHelper.h"
+#include "item/ItemWrapInfo.h"
+#include "net/ProtoEvent.h"
+#include "net/ServerTimeHelper.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/UIObjectFactory.h"
+#include "player/PlayerValueData.h"
+#include "player/UITextHelper.h"
+#include "widget/ButtonWithRedDot.h"
+#include "widget/UnitConsumeAsset.h"
+
+namespace activity {
+
+namespace detail_ActivitySignIn {
+
+bool Contains(const std::vector<std::int32_t>& list, std::int32_t v) { return std::ranges::find(list, v) != list.end(); }
+
+const config::ActivityDaySignInTable* Table(const config::ActivitySeason* season) {
+  const config::ActivityDaySignInTable* table = season ? season->ActivityDaySignInTable() : nullptr;
+  return table && table->IsLoaded() ? table : nullptr;
+}
+
+const ActivitySignData* Data() {
+  core::GameAgent* agent = page_parts::Agent();
+  return agent ? &agent->Get<ActivitySignData>() : nullptr;
+}
+
+// The state key of a season, from its row's activity id and turn; none without the row.
+std::optional<std::int32_t> Key(std::int32_t seasonId) {
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(seasonId);
+  if (!season) return std::nullopt;
+  return ActivitySignInHelper::ActivityIdTurnKey(season->ActivityID, season->Turn);
+}
+
+// Day `index + 1` of a line started at `start` (server seconds, 0: no season record) has begun.
+bool Reached(std::uint32_t start, std::size_t index) {
+  return start != 0 && EventDays::DayBegun(start, static_cast<std::int32_t>(index) + 1, net::ServerTimeHelper::unixTime());
+}
+
+}  // namespace detail_ActivitySignIn
+
+namespace dasi = detail_ActivitySignIn;
+
+// ---- ActivitySignData ----
+
+void ActivitySignData::OnActivityDaySignInNotify(const pbproto::ActivityDaySignInNotify& notify) {
+  const std::int32_t key = ActivitySignInHelper::ActivityIdTurnKey(notify.ActivityID, notify.Turn);
+  if (auto it = DaySignInInfos.find(key); it != DaySignInInfos.end()) {
+    core::GameDataNodeHelper::AddOrUpdate(
+        it->second, notify.DayList, notify.isInit,
+        [](const pbproto::ActivityDaySignInInfo& held, const pbproto::ActivityDaySignInInfo& in) { return held.PayID == in.PayID; });
+  } else {
+    DaySignInInfos.emplace(key, notify.DayList);
+  }
+  if (auto it = DaySignInInfosUnlock.find(key); it != DaySignInInfosUnlock.end()) {
+    core::GameDataNodeHelper::AddOrUpdate(it->second, notify.Unlock, notify.isInit,
+                                          [](const std::string& held, const std::string& in) { return held == in; });
+  } else {
+    DaySignInInfosUnlock.emplace(key, notify.Unlock);
+  }
+  SetDirty();
+}
+
+void ActivitySignData::OnReset() {
+  GameDataNode::OnReset();
+  DaySignInInfos.clear();
+  DaySignInInfosUnlock.clear();
+}
+
+// ---- ActivitySignInHelper ----
+
+void ActivitySignInHelper::SendSignInRequest(std::int32_t seasonId, std::int32_t day, const std::string& payId) {
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(seasonId);
+  if (!season) return;
+  pbproto::ActivityDaySignInRequest req;
+  req.ActivityID = season->ActivityID;
+  req.Turn = season->Turn;
+  req.DayID = day;
+  req.PayID = payId;
+  SendOnMain(req);
+}
+
+const pbproto::ActivityDaySignInInfo* ActivitySignInHelper::GetActivityDaySignInInfo(std::int32_t seasonId,
+                                                                                      const std::string& payId) {
+  const ActivitySignData* data = dasi::Data();
+  const std::optional<std::int32_t> key = dasi::Key(seasonId);
+  if (!data || !key) return nullptr;
+  auto it = data->DaySignInInfos.find(*key);
+  if (it == data->DaySignInInfos.end()) return nullptr;
+  auto record = std::ranges::find(it->second, payId, &pbproto::ActivityDaySignInInfo::PayID);
+  return record == it->second.end() ? nullptr : &*record;
+}
+
+bool ActivitySignInHelper::IsActivitySignInUnlock(std::int32_t seasonId, const std::string& goodId) {
+  const ActivitySignData* data = dasi::Data();
+  const std::optional<std::int32_t> key = dasi::Key(seasonId);
+  if (!data || !key) return false;
+  auto it = data->DaySignInInfosUnlock.find(*key);
+  return it != data->DaySignInInfosUnlock.end() && std::ranges::find(it->second, goodId) != it->second.end();
+}
+
+bool ActivitySignInHelper::CheckSignHighInRedDot(std::int32_t seasonId, std::span<const std::string> payIds) {
+  const config::ActivityDaySignInTable* table = dasi::Table(ActivityTemplateHelper::GetSeasonConfig(seasonId));
+  // Without the season's sign-in rows there is no line to claim from.
+  if (!table) return false;
+  const pbproto::ActivityLoopInfo* loop = ActivityTemplateHelper::GetLoopInfo(seasonId);
+  for (const std::string& p : payIds) {
+    const pbproto::ActivityDaySignInInfo* info = GetActivityDaySignInInfo(seasonId, p);
+    const std::vector<std::int32_t> claimed = info ? info->DayID : std::vector<std::int32_t>{};
+    // A paid line's gift not yet taken.
+    if (p != "0" && !dasi::Contains(claimed, -1)) return true;
+    if (!loop || (p != "0" && !IsActivitySignInUnlock(seasonId, p))) continue;
+    const std::vector<std::int32_t>* rows = table->GetIdsByPayId(p);
+    const std::size_t days = rows ? rows->size() : 0;
+    for (std::size_t j = 0; j < days; ++j) {
+      if (!dasi::Contains(claimed, static_cast<std::int32_t>(j) + 1) && dasi::Reached(loop->StartTime, j)) return true;
+    }
+  }
+  return false;
+}
+
+// ---- ActivityMonthSignInItem ----
+
+void ActivityMonthSignInItem::Register(const std::string& url) {
+  platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<ActivityMonthSignInItem>(); });
+}
+
+void ActivityMonthSignInItem::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_item", _item, "GLoader");
+  f.Controller("_state", _state);
+  f.Controller("_c1", _c1);
+  f.Control("_title", _title, "GTextField");
+  f.Control("_click", _click);
+  f.Control("_box", _box);
+}
+
+void ActivityMonthSignInItem::Assign(const config::ActivityDaySignIn* info, std::int32_t state, std::int32_t seasonId,
+                                     const std::string& goodId, bool buyState) {
+  if (!info) return;
+  _info = info;
+  _stateValue = state;
+  _seasonId = seasonId;
+  _goodId = goodId;
+  if (_title) _title->SetText(player::UITextHelper::GetStr("DayIndex", info->Day));
+  if (_item) {
+    // The item's own tip answers the tap unless the day is claimable on a usable line.
+    item::ItemUIHelper::SetGLoaderInfo(_item, item::ItemWrapInfo(page_parts::At(info->Award, 0), page_parts::At(info->Award, 1)),
+                                       true, buyState || state != 1);
+  }
+  for (platform::GObject* target : {static_cast<platform::GObject*>(_item), _click}) {
+    if (!target) continue;
+    target->OnClick().Clear();
+    target->OnClick().Add([this](platform::EventContext&) { ClickDay(); });
+  }
+  page_parts::SetPage(_state, state);
+  page_parts::SetPage(_c1, info->ShowType);
+}
+
+void ActivityMonthSignInItem::ClickDay() {
+  // A locked line's reached day is still sent: the server decides.
+  if (_info && _stateValue == 1) ActivitySignInHelper::SendSignInRequest(_seasonId, _info->Day, _goodId);
+}
+
+// ---- ActivitySignInDialog ----
+
+void ActivitySignInDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_widget", _widget, "GComponent");
+  f.Control("_list", _list, "GList");
+  f.Control("_menu", _menu, "GList");
+  f.Wrap("_pay", _pay);
+  f.Control("_get", _get);
+  f.Control("_backBtn", _backBtn);
+  f.Controller("_page", _page);
+  f.Controller("_buy", _buy);
+  f.Wrap("_gift", _gift);
+  f.Wrap("_freeBtn", _freeBtn);
+  f.Wrap("_payBtn", _payBtn);
+  f.Wrap("_payhighBtn", _payhighBtn);
+  TemplateDialog::DescribeFields(f);
+}
+
+void ActivitySignInDialog::InitComponent() {
+  TemplateDialog::InitComponent();
+  if (_widget) ui::UIControlBinding::BindFields(this, _widget);
+  if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
+  if (_list) _list->SetItemRenderer([this](int index, platform::GObject* cell) { RenderPassItem(index, cell); });
+  if (_get) _get->OnClick().Add([this](platform::EventContext&) { ClickGet(); });
+  if (_pay && _pay->Content()) _pay->Content()->OnClick().Add([this](platform::EventContext&) { ClickPay(); });
+  if (_gift) {
+    if (platform::EventListener* click = _gift->onClick()) click->Add([this](platform::EventContext&) { DailyGift(); });
+  }
+  UnitMonthSignInTab::BindTabs(_menu, [this](int i) {
+    _pageMenu = i;
+    ClickIndex();
+  });
+}
+
+void ActivitySignInDialog::OnOpen() {
+  TemplateDialog::OnOpen();
+  _activitySeason = ActivityTemplateHelper::GetSeasonConfig(SeasonID());
+  const config::ActivityDaySignInTable* table = dasi::Table(_activitySeason);
+  _type.reset();
+  if (table) _type = table->PayIds();
+  Assign(_pageMenu);
+}
+
+void ActivitySignInDialog::OnUpdate() {
+  TemplateDialog::OnUpdate();
+  core::GameAgent* agent = page_parts::Agent();
+  if (!agent) return;
+  if (agent->Get<ActivitySignData>().IsDirty() || agent->Get<commerce::PayInfoData>().IsDirty() ||
+      agent->Get<player::PlayerValueData>().IsDirty()) {
+    Refresh();
+  }
+}
+
+void ActivitySignInDialog::Assign(std::int32_t index) {
+  if (_menu) _menu->SetSelectedIndex(index);
+  Refresh();
+}
+
+void ActivitySignInDialog::Refresh() {
+  SetData();
+  ShowList();
+  ShowBtn();
+  ShowRedDot();
+}
+
+void ActivitySignInDialog::ClickIndex() {
+  page_parts::SetPage(_page, _pageMenu);
+  Assign(_pageMenu);
+}
+
+std::string ActivitySignInDialog::CurrentLine() const {
+  if (!_type || _pageMenu < 0 || static_cast<std::size_t>(_pageMenu) >= _type->size()) return std::string();
+  return (*_type)[static_cast<std::size_t>(_pageMenu)];
+}
+
+void ActivitySignInDialog::SetData() {
+  const std::string p = CurrentLine();
+  const std::int32_t season = SeasonID();
+  _getAwardDay.clear();
+  _keyLst.reset();
+  if (const pbproto::ActivityLoopInfo* loop = ActivityTemplateHelper::GetLoopInfo(season)) {
+    _creatTime = loop->StartTime;
+    // Also the free line: it is usable only once the server lists it as unlocked.
+    _buyState = !ActivitySignInHelper::IsActivitySignInUnlock(season, p);
+    if (const pbproto::ActivityDaySignInInfo* info = ActivitySignInHelper::GetActivityDaySignInInfo(season, p)) {
+      _getAwardDay = info->DayID;
+    }
+  } else {
+    _buyState = false;
+    _creatTime = 0;
+  }
+  const config::ActivityDaySignInTable* table = dasi::Table(_activitySeason);
+  const std::vector<std::int32_t>* ids = table && _type ? table->GetIdsByPayId(p) : nullptr;
+  if (ids) _keyLst = *ids;
+}
+
+void ActivitySignInDialog::ShowList() {
+  if (!_keyLst) return;
+  _canGetDay.clear();
+  if (_list) _list->SetNumItems(static_cast<int>(_keyLst->size()));
+}
+
+void ActivitySignInDialog::RenderPassItem(int index, platform::GObject* obj) {
+  auto* cell = dynamic_cast<ActivityMonthSignInItem*>(obj);
+  const config::ActivityDaySignInTable* table = dasi::Table(_activitySeason);
+  if (!cell || !table || !_keyLst || index < 0 || static_cast<std::size_t>(index) >= _keyLst->size()) return;
+  const auto i = static_cast<std::size_t>(index);
+  const std::int32_t day = index + 1;
+  const bool reached = dasi::Reached(_creatTime, i);
+  const bool claimed = dasi::Contains(_getAwardDay, day);
+  if (reached && !claimed && !dasi::Contains(_canGetDay, day)) _canGetDay.push_back(day);
+  if (cell->_box) cell->_box->SetVisible(reached && !_buyState);
+  cell->Assign(table->Get((*_keyLst)[i]), claimed ? 2 : (reached ? 1 : 0), SeasonID(), CurrentLine(), _buyState);
+}
+
+void ActivitySignInDialog::ShowBtn() {
+  if (!_keyLst) return;
+  const std::string p = CurrentLine();
+  if (p != "0") {
+    const config::PayStoreTable& store = config::PayStoreTable::Instance();
+    const config::PayStore* goods = store.IsLoaded() ? store.Get(p) : nullptr;
+    if (_pay && _pay->Content() && goods) {
+      // Whole money units: the price is held in hundredths.
+      _pay->Content()->SetTitle(player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::Price),
+                                                             goods->Price / 100));
+    }
+  }
+  page_parts::SetPage(_buy, _buyState ? 0 : 1);
+  page_parts::SetPage(_page, _pageMenu);
+}
+
+void ActivitySignInDialog::ShowRedDot() {
+  const std::int32_t season = SeasonID();
+  const std::shared_ptr<widget::ButtonWithRedDot>* tabs[] = {&_freeBtn, &_payBtn, &_payhighBtn};
+  for (std::size_t i = 0; i < std::size(tabs); ++i) {
+    if (!*tabs[i]) continue;
+    const bool has = _type && i < _type->size();
+    (*tabs[i])->SetMode(has && ActivitySignInHelper::CheckSignHighInRedDot(season, std::span(&(*_type)[i], 1)));
+  }
+  if (_gift) _gift->SetMode(!dasi::Contains(_getAwardDay, -1));
+}
+
+void ActivitySignInDialog::ClickGet() {
+  if (!_keyLst) return;
+  if (_canGetDay.empty()) {
+    player::SystemTipHelper::Show(config::SystemTipID::ThousandNoAward);
+    return;
+  }
+  ActivitySignInHelper::SendSignInRequest(SeasonID(), 0, CurrentLine());
+}
+
+void ActivitySignInDialog::ClickPay() {
+  core::GameAgent* agent = page_parts::Agent();
+  // The line's id is the goods id that unlocks it.
+  if (_keyLst && agent) commerce::PayHelper::MakePay(*agent, CurrentLine(), pbproto::PayType::PayDefault, "");
+}
+
+void ActivitySignInDialog::DailyGift() {
+  if (dasi::Contains(_getAwardDay, -1)) return;
+  ActivitySignInHelper::SendSignInRequest(SeasonID(), -1, CurrentLine());
+}
+
+}  // namespace activity
+
+NET_PROTO_EVENTS(activity::ActivitySignData, &activity::ActivitySignData::OnActivityDaySignInNotify)

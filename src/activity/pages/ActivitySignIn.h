@@ -1,0 +1,146 @@
+// The day sign-in of a season: a free line ("0") and paid lines (each named by the goods id
+// that unlocks it), each a ladder of days with one reward a day and a gift of the line. Day k
+// of a line is claimable from the start (00:00 UTC+8) of the k-th calendar day of the season.
+// ActivitySignData holds the claimed days and the unlocked lines per season (key
+// activity * 1000 + turn) as the server pushes them; ActivitySignInHelper sends the claims and
+// answers the lookups and the red dot; ActivitySignInDialog is the page with its day cell
+// ActivityMonthSignInItem. The page never marks anything claimed itself: it redraws from the
+// sign-in, pay and player-value pushes in their frame.
+//
+//   activity::ActivitySignInHelper::SendSignInRequest(seasonId, 0, "0");   // every claimable day
+//   bool dot = activity::ActivitySignInHelper::CheckSignHighInRedDot(seasonId, {"0", "p1"});
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "activity/TemplateDialog.h"
+#include "core/GameDataNode.h"
+#include "net/messages/daysignin.pb.h"
+#include "ui/UIControlBinding.h"
+
+namespace config {
+class ActivityDaySignIn;
+class ActivitySeason;
+}  // namespace config
+namespace platform {
+class Controller;
+class GList;
+class GLoader;
+class GTextField;
+}  // namespace platform
+namespace widget {
+class ButtonWithRedDot;
+class CommonCashBuyBtn;
+}  // namespace widget
+
+namespace activity {
+
+class ActivitySignData : public core::GameDataNode, public core::IPreloadNode {
+ public:
+  // Key -> the line records of that season.
+  std::map<std::int32_t, std::vector<pbproto::ActivityDaySignInInfo>> DaySignInInfos;
+  // Key -> the line ids the player may use.
+  std::map<std::int32_t, std::vector<std::string>> DaySignInInfosUnlock;
+
+  // isInit replaces both lists of the season's key; otherwise a line's record replaces the one
+  // with the same PayID and new lines (and unlock ids) are added.
+  void OnActivityDaySignInNotify(const pbproto::ActivityDaySignInNotify& notify);
+  // Before a game login: state 0 and both maps emptied (the records belong to the last account).
+  void OnReset() override;
+};
+
+class ActivitySignInHelper {
+ public:
+  static std::int32_t ActivityIdTurnKey(std::int32_t activityId, std::int32_t turn) { return turn + activityId * 1000; }
+  // day: a day number (from 1), 0 every claimable day of the line, -1 the line's gift. Nothing
+  // is sent without the season row.
+  static void SendSignInRequest(std::int32_t seasonId, std::int32_t day, const std::string& payId);
+  // The season's record of the line; null without season row, list or record.
+  static const pbproto::ActivityDaySignInInfo* GetActivityDaySignInInfo(std::int32_t seasonId, const std::string& payId);
+  static bool IsActivitySignInUnlock(std::int32_t seasonId, const std::string& goodId);
+  // A paid line whose gift is not taken, or a usable line with a reached, unclaimed day.
+  static bool CheckSignHighInRedDot(std::int32_t seasonId, std::span<const std::string> payIds);
+};
+
+// One day of a line: _state 0 not yet, 1 claimable, 2 claimed; _c1 the row's look.
+class ActivityMonthSignInItem : public platform::GComponent, public ui::IBindable {
+ public:
+  static void Register(const std::string& url);
+  void ConstructFromResource() override { ui::UIControlBinding::BindFields(this, this); }
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "ActivityMonthSignInItem"; }
+  const char* TypeName() const override { return "ActivityMonthSignInItem"; }
+
+  void Assign(const config::ActivityDaySignIn* info, std::int32_t state, std::int32_t seasonId, const std::string& goodId,
+              bool buyState);
+  // The claim of the loader and the touch area: the row's day, only when claimable.
+  void ClickDay();
+
+  platform::GLoader* _item = nullptr;
+  platform::Controller* _state = nullptr;
+  platform::Controller* _c1 = nullptr;
+  platform::GTextField* _title = nullptr;
+  platform::GObject* _click = nullptr;
+  platform::GObject* _box = nullptr;
+
+  const config::ActivityDaySignIn* _info = nullptr;
+  std::int32_t _stateValue = 0;
+  std::int32_t _seasonId = 0;
+  std::string _goodId;
+};
+
+class ActivitySignInDialog : public TemplateDialog {
+ public:
+  std::string BindClassName() const override { return "ActivitySignInDialog"; }
+  void DescribeFields(ui::BindFieldList& f) override;
+  void OnOpen() override;
+  void OnUpdate() override;
+  void InitComponent() override;
+
+  // Selects line `index` of the season's lines and redraws.
+  void Assign(std::int32_t index);
+  void Refresh();
+  void ClickIndex();
+  void ClickGet();
+  void ClickPay();
+  void DailyGift();
+  // The line shown: _type[_pageMenu], empty when the season has no such line.
+  std::string CurrentLine() const;
+
+  platform::GComponent* _widget = nullptr;
+  platform::GList* _list = nullptr;
+  platform::GList* _menu = nullptr;
+  std::shared_ptr<widget::CommonCashBuyBtn> _pay;
+  platform::GObject* _get = nullptr;
+  platform::GObject* _backBtn = nullptr;
+  platform::Controller* _page = nullptr;
+  platform::Controller* _buy = nullptr;
+  std::shared_ptr<widget::ButtonWithRedDot> _gift;
+  std::shared_ptr<widget::ButtonWithRedDot> _freeBtn;
+  std::shared_ptr<widget::ButtonWithRedDot> _payBtn;
+  std::shared_ptr<widget::ButtonWithRedDot> _payhighBtn;
+
+  std::optional<std::vector<std::int32_t>> _keyLst;
+  std::optional<std::vector<std::string>> _type;
+  std::uint32_t _creatTime = 0;
+  bool _buyState = false;
+  std::vector<std::int32_t> _getAwardDay;
+  std::vector<std::int32_t> _canGetDay;
+  std::int32_t _pageMenu = 0;
+  const config::ActivitySeason* _activitySeason = nullptr;
+
+ private:
+  void SetData();
+  void ShowList();
+  void ShowBtn();
+  void ShowRedDot();
+  void RenderPassItem(int index, platform::GObject* cell);
+};
+
+}  // namespace activity
