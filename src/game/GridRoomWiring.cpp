@@ -1,6 +1,7 @@
 #include "game/GridRoomWiring.h"
 
 #include "game/DialogRegistry.h"
+#include "minigame/framework/MiniGameHelper.h"
 #include "minigame/gridroom/EvilMainHelper.h"
 #include "minigame/gridroom/EvilScreens.h"
 #include "minigame/turrets/MiniGame64Dialog.h"
@@ -21,7 +22,13 @@ void InstallGridRoom() {
   DialogRegistry::Add(ui::MakeDialogType<minigame::EvilMainDialog>("EvilMainDialog"));
   DialogRegistry::Add(ui::MakeDialogType<minigame::EvilGroupDialog>("EvilGroupDialog"));
   DialogRegistry::Add(ui::MakeDialogType<minigame::EvilMatchDialog>("EvilMatchDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::EvilDialog>("EvilDialog"));
   minigame::EvilScreens::RegisterItems();
+  minigame::EvilScreens::RegisterScene();
+  // Game 65 is the grid room mode: the entrance opens its main screen, the launch by id at login
+  // its matchmaking in test mode.
+  minigame::MiniGameHelper::ModeOpenings[65] = {[] { minigame::EvilScreens::OpenFromEntrance().Forget(); },
+                                                [] { minigame::EvilScreens::OpenTestMatch(); }};
 
   // The grid room's battle setting (type 9) reads the mode's state through these.
   modes::ModeServices& m = modes::ModeServices::Get();
