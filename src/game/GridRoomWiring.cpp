@@ -4,6 +4,7 @@
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/gridroom/EvilMainHelper.h"
 #include "minigame/gridroom/EvilScreens.h"
+#include "minigame/merge/MiniGame1Dialog.h"
 #include "minigame/turrets/MiniGame64Dialog.h"
 #include "minigame/turrets/MiniGame9Dialog.h"
 #include "modes/ModeServices.h"
@@ -14,6 +15,8 @@ namespace game {
 
 void InstallGridRoom() {
   using minigame::EvilMainHelper;
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame1Dialog>("MiniGame1Dialog"));
+  minigame::MiniGame1Dialog::RegisterItems();
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame9Dialog>("MiniGame9Dialog"));
   minigame::MiniGame9Dialog::RegisterItems();
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame64Dialog>("MiniGame64Dialog"));

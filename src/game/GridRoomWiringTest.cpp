@@ -25,7 +25,7 @@ namespace {
 // room's slots are filled.
 TEST(GridRoomWiringTest, TheStartUpRegistersTheTurretGamesAndFillsTheGridRoomSlots) {
   BootTestBed bed;
-  for (const char* name : {"MiniGame9Dialog", "MiniGame64Dialog", "MiniGame64StartDialog", "EvilMainDialog",
+  for (const char* name : {"MiniGame1Dialog", "MiniGame9Dialog", "MiniGame64Dialog", "MiniGame64StartDialog", "EvilMainDialog",
                            "EvilGroupDialog", "EvilMatchDialog", "EvilDialog"})
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   const auto makeMonster = platform::UIObjectFactory::GetPackageItemExtension(minigame::MiniGame9Monster::kUrl);
@@ -35,6 +35,7 @@ TEST(GridRoomWiringTest, TheStartUpRegistersTheTurretGamesAndFillsTheGridRoomSlo
   EXPECT_TRUE(m.evilGameId && m.evilCurLevel && m.evilHeroInfos && m.openEvilMainDialog);
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(minigame::EvilGroupCardComponent::kUrl));
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://Evil_Entrance/EvilHudPanel"));
+  EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://MiniGame1/td_role"));
   // Game 65 opens through the grid room's own opening, from the entrance and at login.
   const auto mode = minigame::MiniGameHelper::ModeOpenings.find(65);
   ASSERT_NE(mode, minigame::MiniGameHelper::ModeOpenings.end());
