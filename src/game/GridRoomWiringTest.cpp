@@ -7,6 +7,7 @@
 #include "core/GameAgent.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "minigame/framework/MiniGameHelper.h"
 #include "minigame/gridroom/EvilMainHelper.h"
 #include "minigame/gridroom/EvilScreens.h"
 #include "minigame/turrets/MiniGame9Dialog.h"
@@ -24,8 +25,8 @@ namespace {
 // room's slots are filled.
 TEST(GridRoomWiringTest, TheStartUpRegistersTheTurretGamesAndFillsTheGridRoomSlots) {
   BootTestBed bed;
-  for (const char* name : {"MiniGame9Dialog", "MiniGame64Dialog", "MiniGame64StartDialog", "EvilMainDialog",
-                           "EvilGroupDialog", "EvilMatchDialog"})
+  for (const char* name : {"MiniGame1Dialog", "MiniGame9Dialog", "MiniGame64Dialog", "MiniGame64StartDialog", "EvilMainDialog",
+                           "EvilGroupDialog", "EvilMatchDialog", "EvilDialog"})
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   const auto makeMonster = platform::UIObjectFactory::GetPackageItemExtension(minigame::MiniGame9Monster::kUrl);
   ASSERT_TRUE(makeMonster);
@@ -33,6 +34,12 @@ TEST(GridRoomWiringTest, TheStartUpRegistersTheTurretGamesAndFillsTheGridRoomSlo
   const modes::ModeServices& m = modes::ModeServices::Get();
   EXPECT_TRUE(m.evilGameId && m.evilCurLevel && m.evilHeroInfos && m.openEvilMainDialog);
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(minigame::EvilGroupCardComponent::kUrl));
+  EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://Evil_Entrance/EvilHudPanel"));
+  EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://MiniGame1/td_role"));
+  // Game 65 opens through the grid room's own opening, from the entrance and at login.
+  const auto mode = minigame::MiniGameHelper::ModeOpenings.find(65);
+  ASSERT_NE(mode, minigame::MiniGameHelper::ModeOpenings.end());
+  EXPECT_TRUE(mode->second.fromEntrance && mode->second.atLogin);
 }
 
 // The grid room's battle setting (type 9) sees the mode's game id, level and line-up through

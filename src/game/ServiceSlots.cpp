@@ -18,6 +18,7 @@
 #include "gear/pets/ui/PetCells.h"
 #include "modes/babel/BabelTowerServices.h"
 #include "replay/CombatProviders.h"
+#include "minigame/framework/MiniGameHelper.h"
 #include "modes/ModeServices.h"
 #include "quest/model/QuestServices.h"
 #include "modes/lineup/TeamScreenServices.h"
@@ -1024,6 +1025,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   HOOK("social::ChatListHelper::techHelpRaised", social::ChatListHelper::techHelpRaised);
   HOOK("clan::ClanHelper::openRedPacket", clan::ClanHelper::openRedPacket);
   HOOK("social::MailContentDialog::assignRewardCell", social::MailContentDialog::assignRewardCell);
+  // ---- the grid room mode's opening (game 65) from the entrance and at login ----
+  HOOK("minigame::MiniGameHelper::ModeOpenings", minigame::MiniGameHelper::ModeOpenings.contains(65));
   return out;
 }
 

@@ -93,8 +93,12 @@ void MiniGameEntrance::GoMiniGame(std::int32_t miniGameId) {
     ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("MiniGame2Dialog")).Forget();
     return;
   }
-  // The grid room mode (65) stays closed until its in-game screen lands: its matchmaking ends by
-  // opening that screen.
+  // A mode with screens of its own (the grid room, 65) opens through its mode's opening.
+  if (auto mode = MiniGameHelper::ModeOpenings.find(miniGameId);
+      mode != MiniGameHelper::ModeOpenings.end() && mode->second.fromEntrance) {
+    mode->second.fromEntrance();
+    return;
+  }
   if (miniGameId == 65) {
     core::Log::Warn("[MiniGame] GoMiniGame " + std::to_string(miniGameId) + ": its mode is not available, nothing opened");
     return;

@@ -100,7 +100,12 @@ void MiniGameHelper::BaseCallSer(pbproto::MiniGameReqType reqType, std::int32_t 
 void MiniGameHelper::InMiniGame(std::int32_t id, std::int32_t level) { InMiniGameAsync(id, level).Forget(); }
 
 platform::Task<> MiniGameHelper::InMiniGameAsync(std::int32_t id, std::int32_t level) {
-  // The grid room mode (65, 75) and the scene of game 1 have no client here yet.
+  if (auto mode = ModeOpenings.find(id); mode != ModeOpenings.end() && mode->second.atLogin) {
+    mode->second.atLogin();
+    co_return;
+  }
+  // Game 75 and the scene of game 1 have no client here yet; the grid room (65) opens only
+  // through its mode's opening.
   if (id == 1 || id == 65 || id == 75) {
     core::Log::Warn("[MiniGame] InMiniGame " + std::to_string(id) + ": its mode is not available, nothing opened");
     co_return;

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 
 #include "net/messages/minigame.pb.h"
 #include "platform/tasks/Cancellation.h"
@@ -45,6 +47,14 @@ class MiniGameHelper {
   // launch flows (level choice, the tutorial back button, InMiniGame); never cleared at a
   // sequence's end.
   static inline std::int32_t MixedGameId = 0;
+
+  // A game that is a mode with screens of its own (the grid room, 65) opens through these
+  // instead of its dialog row: filled by the mode at start-up; a game without them is refused.
+  struct ModeOpening {
+    std::function<void()> fromEntrance;  // MiniGameEntrance::GoMiniGame
+    std::function<void()> atLogin;       // InMiniGame (the tutorial's launch by id)
+  };
+  static inline std::map<std::int32_t, ModeOpening> ModeOpenings;
 
   // AdMiniGameId(true) and AdMiniGameId(false).
   static std::int32_t MiniGameId() { return AdMiniGameId(true); }

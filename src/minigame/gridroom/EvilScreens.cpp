@@ -14,20 +14,31 @@
 #include "hero/data/HomeHeroHelper.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/framework/MiniGameRandom.h"
+#include "camp/buildings/SlgBuildingHelper.h"
+#include "minigame/gridroom/EvilGridAsset.h"
+#include "minigame/gridroom/EvilHudPanel.h"
 #include "minigame/gridroom/EvilMainHelper.h"
+#include "minigame/gridroom/EvilSystems.h"
+#include "minigame/gridroom/Joystick.h"
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleHelper.h"
+#include "platform/engine/GameObject.h"
+#include "platform/assets/AssetManager.h"
 #include "platform/engine/Time.h"
+#include "platform/tasks/Delay.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/GTween.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
 #include "quest/guide/GuideUIHelper.h"
 #include "ui/UIHelper.h"
 #include "view/audio/AudioHelper.h"
+#include "view/model/ModelObjectManager.h"
+#include "widget/TimeFields.h"
 
 namespace minigame {
 namespace detail_EvilScreens {
@@ -90,6 +101,29 @@ void EvilScreens::RegisterItems() {
                                                      [] { return std::make_shared<EvilGroupCardComponent>(); });
   platform::UIObjectFactory::SetPackageItemExtension(EvilMatchUserComponent::kUrl,
                                                      [] { return std::make_shared<EvilMatchUserComponent>(); });
+  EvilHudPanel::RegisterItem();
+}
+
+void EvilScreens::RegisterScene() {
+  platform::AssetManager::Current().RegisterScene(std::string(core::SceneTypeName(core::SceneType::Evil)), [](platform::Scene) {
+    // The scene shows display objects: it carries the model-object manager that makes them.
+    if (!view::ModelObjectManager::Live()) {
+      platform::GameObject::Create("ModelObjectManager")->AddComponent<view::ModelObjectManager>();
+    }
+    EvilManager::CreateInScene();
+  });
+}
+
+platform::Task<> EvilScreens::OpenFromEntrance() {
+  EvilMainHelper::GameId = 65;
+  EvilMainHelper::CurLevel = MiniGameHelper::GetInt(pbproto::MiniGameReqType::MiniGameReqPass, 65);
+  const std::shared_ptr<EvilMainDialog> main = co_await ui::UIHelper::OpenDialog<EvilMainDialog>("EvilMainDialog");
+  if (main) MiniGameHelper::TrackEvilEvent(EvilMainHelper::CurLevel, EvilState::Join, 0);
+}
+
+void EvilScreens::OpenTestMatch() {
+  EvilMainHelper::GameId = 65;
+  ui::UIHelper::OpenDialog<EvilMatchDialog>("EvilMatchDialog", EvilMatchParam(true, nullptr)).Forget();
 }
 
 // ---- Main screen ----
@@ -116,6 +150,12 @@ void EvilMainDialog::DescribeFields(ui::BindFieldList& f) {
 void EvilMainDialog::InitComponent() {
   UIDialog::InitComponent();
   if (_head) _headIcon = dynamic_cast<platform::GLoader3D*>(_head->GetChild("icon"));
+  _moveList.clear();
+  if (Content) {
+    for (int i = 1; i <= 5; ++i) {
+      if (platform::GObject* point = Content->GetChild("move" + std::to_string(i))) _moveList.push_back(point);
+    }
+  }
   if (_startBtn) {
     _startBtn->OnClick().Add([](platform::EventContext&) { ui::UIHelper::OpenDialog<EvilGroupDialog>().Forget(); });
   }
@@ -126,6 +166,63 @@ void EvilMainDialog::OnShow() {
   UIDialog::OnShow();
   view::AudioHelper::SwitchBGM(config::ClientParameterTable::EvilBgm, "");
   Refresh();
+  SetBossMoveAnimation();
+}
+
+void EvilMainDialog::OnHide() {
+  StopBossAnimation();
+  UIDialog::OnHide();
+}
+
+void EvilMainDialog::OnClose() {
+  StopBossAnimation();
+  UIDialog::OnClose();
+}
+
+void EvilMainDialog::StopBossAnimation() {
+  if (_bossTween) _bossTween->Kill();
+  if (_doorCall) _doorCall->Kill();
+  _bossTween.reset();
+  _doorCall.reset();
+}
+
+void EvilMainDialog::MoveBoss(platform::Vector2 from, platform::Vector2 to, double delay, std::function<void()> onArrive) {
+  platform::GLoader3D* boss = _boss;
+  _bossTween = platform::GTween::To(from, to, 5.0);
+  _bossTween->SetDelay(delay).OnUpdate([boss](platform::Vector2 p) { boss->SetXY(p.x, p.y); }).OnComplete(std::move(onArrive));
+}
+
+void EvilMainDialog::SetBossMoveAnimation() {
+  StopBossAnimation();
+  const std::size_t n = _moveList.size();
+  if (!_boss || n < 2) return;
+  const bool back = _direction == 1;
+  const auto at = [this](std::size_t i) { return platform::Vector2(_moveList[i]->X(), _moveList[i]->Y()); };
+  const platform::Vector2 from = at(back ? n - 1 : 0);
+  const platform::Vector2 next = at(back ? n - 2 : 1);
+  const platform::Vector2 end = at(back ? 0 : n - 1);
+  _boss->platform::GObject::SetScale(back ? -1.0F : 1.0F, _boss->ScaleY());
+  _boss->SetXY(from.x, from.y);
+  std::weak_ptr<ui::UIDialog> weak = shared_from_this();
+  MoveBoss(from, next, 0, [this, weak, end] {
+    if (weak.lock()) OnBossArrived(end);
+  });
+  _direction = back ? 0 : 1;
+}
+
+void EvilMainDialog::OnBossArrived(platform::Vector2 end) {
+  using CP = config::ClientParameterTable;
+  ui::UIHelper::PlayAction(_boss, {CP::EvilBossAttackAction, CP::EvilBossMoveAction});
+  std::weak_ptr<ui::UIDialog> weak = shared_from_this();
+  _doorCall = platform::GTween::DelayedCall(0.4, [this, weak] {
+    if (!weak.lock()) return;
+    _doorCall.reset();
+    if (state == ui::State::Visible && _door) ui::UIHelper::PlayAction(_door, {"hit", "idle"});
+  });
+  const platform::Vector2 from(_boss->X(), _boss->Y());
+  MoveBoss(from, end, 2.0, [this, weak] {
+    if (weak.lock()) SetBossMoveAnimation();
+  });
 }
 
 void EvilMainDialog::Refresh() {
@@ -489,6 +586,152 @@ platform::Task<> EvilMatchDialog::GotoGameAsync() {
   ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("EvilDialog"), EvilParam(id, std::move(skins))).Forget();
   EvilMainHelper::CurLevel = level;
   MiniGameHelper::TrackEvilEvent(level, EvilState::FindRoomStart, 0);
+}
+
+// ---- In-game screen ----
+
+EvilDialog::EvilDialog() = default;
+EvilDialog::~EvilDialog() = default;
+
+platform::Task<bool> EvilDialog::WaitReady() {
+  co_await platform::WaitUntil([] { return core::ISceneHelper::Current().InScene(core::SceneType::Evil); });
+  // A map file that does not load after the bounded retries has already shown its tip: the screen
+  // does not open, rather than waiting for ever.
+  std::optional<std::vector<std::uint8_t>> bytes = co_await EvilGridAsset::Load();
+  if (!bytes) co_return false;
+  _gridBytes = std::move(*bytes);
+  co_await des::LoadEvilTables(false);
+  co_return true;
+}
+
+void EvilDialog::OnCreate(const Args& args) {
+  if (const auto* param = std::any_cast<EvilParam>(&args)) {
+    _curLevel = param->ID;
+    _skins = param->Skins;
+  }
+}
+
+void EvilDialog::ReOpen(const Args&) {
+  if (_world) SetCamera(true);
+}
+
+void EvilDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_c1", _c1);
+  f.Control("_bar", _bar, "GProgressBar");
+  f.Control("_head", _head, "GComponent");
+  f.Wrap("_joystick", _joystick);
+  f.Wrap("_cd", _cd);
+  UIDialog::DescribeFields(f);
+}
+
+void EvilDialog::InitComponent() {
+  UIDialog::InitComponent();
+  if (_head) _headIcon = dynamic_cast<platform::GLoader3D*>(_head->GetChild("icon"));
+  if (_cd) {
+    _cd->SetCustomRender([this](platform::GTextField* field, std::int64_t remaining) { RenderCountdown(field, remaining); });
+  }
+}
+
+void EvilDialog::OnOpen() {
+  UIDialog::OnOpen();
+  BuildWorld();
+  camp::SlgBuildingHelper::CheckWait(false);
+}
+
+void EvilDialog::BuildWorld() {
+  EvilManager* mgr = EvilManager::Find();
+  _mgr = mgr;
+  if (!mgr) {
+    core::Log::Error("[Evil] EvilDialog: the scene has no EvilManager, no match");
+    return;
+  }
+  _world = std::make_shared<EvilWorld>(0);
+  mgr->GetGameObject().GetTransform().SetPosition(EvilHelper::GetViewPos(platform::Vector3::Zero()));
+  mgr->SetWorld(_world);
+  SetCamera(true);
+  using CP = config::ClientParameterTable;
+  _world->cameraEntity.boundMin = EvilHelper::Param2(CP::EvilMapBoundMin, {-25.0F, -42.0F});
+  _world->cameraEntity.boundMax = EvilHelper::Param2(CP::EvilMapBoundMax, {28.0F, 18.0F});
+  _world->cameraEntity.SyncPosition(false);
+  _world->LoadGrid(_gridBytes);
+  _world->Init(_skins);
+  _world->EvilID = _curLevel;
+  if (_joystick) _world->BindJoystick(*_joystick);
+  _panel = EvilHudPanel::Create(*mgr, _world.get());
+}
+
+void EvilDialog::SetCamera(bool initPos) {
+  using CP = config::ClientParameterTable;
+  const platform::Vector2 pos = EvilHelper::Param2(CP::EvilDefaultPos, {-0.5F, 4.0F});
+  EvilManager* mgr = _mgr.Get();
+  _world->SetCamera(mgr ? mgr->cam : nullptr, CP::EvilCameraSize, {pos.x, pos.y, 0.0F}, initPos);
+}
+
+void EvilDialog::OnShow() {
+  UIDialog::OnShow();
+  EvilManager* mgr = _mgr.Get();
+  if (_world && mgr) {
+    mgr->SetWorld(_world);
+    if (_panel) _panel->SetWorld(_world.get());
+    mgr->SetEnable(true);
+    SetCamera(false);
+  }
+  using CP = config::ClientParameterTable;
+  if (!CP::EvilUserSkinNamesArray.empty()) {
+    des::LoadModel(_headIcon, CP::EvilMatchHeroRes, CP::EvilHeroIdleAction, 1, des::FirstSkin());
+  }
+}
+
+void EvilDialog::OnHide() {
+  if (_panel) _panel->Reset();
+  if (EvilManager* mgr = _mgr.Get()) mgr->SetEnable(false);
+  UIDialog::OnHide();
+}
+
+void EvilDialog::OnClose() {
+  if (EvilManager* mgr = _mgr.Get()) mgr->SetEnable(false);
+  UIDialog::OnClose();
+}
+
+void EvilDialog::ShowStage(EvilGameStage stage) {
+  _stage = stage;
+  const bool countdown = stage == EvilGameStage::PreWork || stage == EvilGameStage::FindRoom;
+  switch (stage) {
+    case EvilGameStage::PreWork:
+      des::SetPage(_c1, 2);
+      if (_cd) _cd->SetEndTime(_world->config.stageTime.PrepareTimeDuring(), {});
+      break;
+    case EvilGameStage::FindRoom:
+      des::SetPage(_c1, 3);
+      if (_cd) _cd->SetEndTime(_world->config.stageTime.FindRoomTimeDuring(), {});
+      break;
+    case EvilGameStage::BattlePrepare:
+      des::SetPage(_c1, 1);
+      break;
+    default:
+      des::SetPage(_c1, 0);
+      break;
+  }
+  if (!countdown && _cd && _cd->Content()) _cd->Content()->SetText("");
+  if (_joystick) _joystick->SetVisible(stage == EvilGameStage::FindRoom);
+}
+
+void EvilDialog::OnUpdate() {
+  UIDialog::OnUpdate();
+  if (!_world) return;
+  if (_world->Stage != _stage) ShowStage(_world->Stage);
+  if (_joystick && _world->HasPlayer() && _world->player().actor.CampID != 0) _joystick->SetVisible(false);
+  if (_bar) {
+    _bar->SetMax(_world->config.stageTime.battlePrepare[1]);
+    _bar->SetValue(_world->GameTime);
+  }
+  if (_cd && _cd->Content() && _cd->Content()->Visible()) _cd->Refresh(false);
+}
+
+void EvilDialog::RenderCountdown(platform::GTextField* field, std::int64_t remaining) {
+  if (!field || !_world || remaining < 0) return;
+  if (_world->Stage != EvilGameStage::PreWork && _world->Stage != EvilGameStage::FindRoom) return;
+  field->SetText(std::to_string(remaining) + "秒");
 }
 
 }  // namespace minigame

@@ -1,7 +1,9 @@
-// The grid room mode's screens before the match: the main screen (level, power, the start and
-// back buttons), the line-up screen (five seats filled from the offered heroes, the match button
-// checking the level's smallest line-up) and the matchmaking screen, which pretends to gather
-// five more players one by one (0.3 to 1 s each) and then opens the match.
+// The grid room mode's screens: the main screen (level, power, the boss pacing between its
+// patrol points, the start and back buttons), the line-up screen (five seats filled from the
+// offered heroes, the match button checking the level's smallest line-up), the matchmaking
+// screen, which pretends to gather five more players one by one (0.3 to 1 s each) and then opens
+// the match, and the in-game screen, which owns the match world and shows its stage, countdown,
+// time bar and the joystick (only while the rooms are searched).
 //
 //   minigame::EvilScreens::RegisterItems();
 //   co_await ui::UIHelper::OpenDialog<minigame::EvilMainDialog>();
@@ -15,6 +17,8 @@
 #include <vector>
 
 #include "hero/data/HeroWrapInfo.h"
+#include "minigame/gridroom/EvilWorld.h"
+#include "platform/engine/Object.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/GObject.h"
 #include "ui/UIDialog.h"
@@ -25,8 +29,14 @@ class GButton;
 class GList;
 class GLoader;
 class GLoader3D;
+class GProgressBar;
 class GTextField;
+class GTweener;
 }  // namespace platform
+
+namespace widget {
+class TimeFieldCountDown;
+}
 
 namespace config {
 class Evil;
@@ -35,6 +45,9 @@ class Evil;
 namespace minigame {
 
 class EvilGroupOperateData;
+class EvilHudPanel;
+class EvilManager;
+class Joystick;
 
 // The matchmaking screen's argument: test mode (launched by id at login, no way back) and the
 // line-up, or none (a fresh one is made).
@@ -54,8 +67,15 @@ struct EvilParam {
 
 struct EvilScreens {
   static constexpr const char* kPackage = "Evil_Entrance";
-  // Binds the seat, card and slot classes to their package items.
+  // Binds the seat, card, slot and HUD classes to their package items.
   static void RegisterItems();
+  // The mode's scene "Evil": its setup makes the mode's manager (and the model-object manager).
+  static void RegisterScene();
+  // The entrance's opening of the mode: its state from the stored pass level, then the main
+  // screen; Join reported once it has opened.
+  static platform::Task<> OpenFromEntrance();
+  // The launch by id at login (tutorial mode): matchmaking at once, in test mode.
+  static void OpenTestMatch();
 };
 
 class EvilMainDialog final : public ui::UIDialog {
@@ -64,9 +84,15 @@ class EvilMainDialog final : public ui::UIDialog {
   void DescribeFields(ui::BindFieldList& f) override;
   void InitComponent() override;
   void OnShow() override;
+  void OnHide() override;
+  void OnClose() override;
   std::string BindClassName() const override { return "EvilMainDialog"; }
   void Refresh();
   platform::Task<> OnClickBack();
+  // One patrol of the boss between the first and last point, the direction toggled for the next.
+  void SetBossMoveAnimation();
+  void StopBossAnimation();
+  bool BossPatrolling() const { return _bossTween != nullptr; }
 
   platform::GButton* _startBtn = nullptr;
   platform::GButton* _backBtn = nullptr;
@@ -79,6 +105,14 @@ class EvilMainDialog final : public ui::UIDialog {
   platform::GLoader3D* _player = nullptr;
   platform::GLoader3D* _door = nullptr;
   platform::GLoader3D* _boss = nullptr;
+  std::vector<platform::GObject*> _moveList;
+  int _direction = 0;
+
+ private:
+  void OnBossArrived(platform::Vector2 end);
+  void MoveBoss(platform::Vector2 from, platform::Vector2 to, double delay, std::function<void()> onArrive);
+  std::shared_ptr<platform::GTweener> _bossTween;
+  std::shared_ptr<platform::GTweener> _doorCall;
 };
 
 // A seat of the line-up screen: page 0 occupied, 1 empty.
@@ -190,6 +224,47 @@ class EvilMatchDialog final : public ui::UIDialog {
   void Init();
   void GotoGame();
   platform::Task<> GotoGameAsync();
+};
+
+// The in-game screen: builds the match world on the scene's manager when it opens, runs the
+// systems while it shows and stops them when hidden.
+class EvilDialog final : public ui::UIDialog {
+ public:
+  EvilDialog();
+  ~EvilDialog() override;
+  platform::Task<bool> WaitReady() override;
+  void OnCreate(const Args& args) override;
+  void ReOpen(const Args& args) override;
+  void DescribeFields(ui::BindFieldList& f) override;
+  void InitComponent() override;
+  void OnOpen() override;
+  void OnShow() override;
+  void OnHide() override;
+  void OnClose() override;
+  void OnUpdate() override;
+  std::string BindClassName() const override { return "EvilDialog"; }
+  const std::shared_ptr<EvilWorld>& World() const { return _world; }
+  EvilGameStage DisplayedStage() const { return _stage; }
+
+  platform::Controller* _c1 = nullptr;
+  platform::GProgressBar* _bar = nullptr;
+  platform::GComponent* _head = nullptr;
+  platform::GLoader3D* _headIcon = nullptr;
+  std::shared_ptr<Joystick> _joystick;
+  std::shared_ptr<widget::TimeFieldCountDown> _cd;
+  platform::Ref<EvilManager> _mgr;
+  std::shared_ptr<EvilHudPanel> _panel;
+  std::shared_ptr<EvilWorld> _world;
+  EvilGameStage _stage = EvilGameStage::None;
+  std::vector<std::uint8_t> _gridBytes;
+  std::int32_t _curLevel = 0;
+  std::vector<std::string> _skins;
+
+ private:
+  void BuildWorld();
+  void SetCamera(bool initPos);
+  void ShowStage(EvilGameStage stage);
+  void RenderCountdown(platform::GTextField* field, std::int64_t remaining);
 };
 
 }  // namespace minigame

@@ -15,6 +15,8 @@
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Screen.h"
+#include "view/scene/CameraExtensions.h"
 
 namespace minigame {
 
@@ -82,6 +84,13 @@ platform::Vector3 EvilHelper::GetViewPos(platform::Vector3 pos) {
 platform::Vector3 EvilHelper::GetLogicPos(platform::Vector3 pos) {
   const platform::Vector3 c = WorldCenter();
   return {pos.x - c.x, pos.y - c.y, pos.z};
+}
+
+platform::Vector2 EvilHelper::GetUIGlobal(const EvilWorld& world, platform::Vector3 position) {
+  const platform::Camera* camera = world.cameraEntity.mainCamera.Get();
+  if (!camera) return {position.x, position.y};
+  const platform::Vector3 screen = view::CameraExtensions::WorldToScreenPointRT(camera, position);
+  return {screen.x, static_cast<float>(platform::Screen::Height()) - screen.y};
 }
 
 bool EvilHelper::ClampPositionToBounds(const CameraEntity& e, platform::Vector3 pos, platform::Vector2 ext,

@@ -75,10 +75,15 @@ struct EvilGridHelper {
   static EvilConfig PackEvilConfig(gridlib::Grid& grid);
 };
 
+class EvilWorld;
+
 struct EvilHelper {
   static platform::Vector3 WorldCenter() { return platform::Vector3::Zero(); }
   static platform::Vector3 GetViewPos(platform::Vector3 pos);
   static platform::Vector3 GetLogicPos(platform::Vector3 pos);
+  // The screen point of a world position under the world's camera, y counted from the top of
+  // the screen; the position's x and y without a camera.
+  static platform::Vector2 GetUIGlobal(const EvilWorld& world, platform::Vector3 position);
   // `result` = pos clamped to the camera's bounds widened by `ext`; true when pos lay outside.
   static bool ClampPositionToBounds(const CameraEntity& e, platform::Vector3 pos, platform::Vector2 ext,
                                     platform::Vector3& result);
