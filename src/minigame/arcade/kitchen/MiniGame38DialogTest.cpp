@@ -103,10 +103,11 @@ class MiniGame38DialogTest : public ::testing::Test {
       Advance(bed_, 0.7);
     }
   }
-  // A stew in pot 0 from fresh blocks: tomato then meat, both prepared, with oil; then cooked.
-  void CookStew(MiniGame38Dialog& game, bool withOil = true) {
-    TapMenu(game, "tomato");
-    TapMenu(game, "meat");
+  // A stew in pot 0 from fresh blocks: tomato then meat (or the other way round), both
+  // prepared, with oil or without; then cooked.
+  void CookStew(MiniGame38Dialog& game, bool withOil = true, bool reversed = false) {
+    TapMenu(game, reversed ? "meat" : "tomato");
+    TapMenu(game, reversed ? "tomato" : "meat");
     Prepare(game, 0);
     Prepare(game, 1);
     MiniGame38Pot* pot = game.Pots()[0];
@@ -259,6 +260,34 @@ TEST_F(MiniGame38DialogTest, APotBeingServedIsReservedSoASecondTicketCannotScore
   EXPECT_FLOAT_EQ(second->FinalScore(), 0);
 }
 
+TEST_F(MiniGame38DialogTest, ADumpedPotLosesItsTicketAndTheWrongOrderMatchesWithWrongRows) {
+  auto game = Open(1);
+  ASSERT_TRUE(game);
+  MiniGame38Pot* pot = game->Pots()[0];
+  platform::GObject* can = Child<platform::GObject>(*game, "garbageCan");
+  CookStew(*game, /*withOil=*/false);
+  ASSERT_TRUE(AdvanceUntil(3, [&] { return !game->Tickets().empty() && game->Tickets()[0]->ServingButtonAppear(); }));
+  const auto ticket = game->Tickets()[0];
+  // The cooked, unserved pot dumped: the ticket's match goes in the next frame, then its button.
+  platform::Stage::Inst().SetTouchPosition(0, can->X() + 5, can->Y() + 5);
+  pot->_materialInPot->TouchBegin(0);
+  pot->_materialInPot->TouchEnd(0);
+  EXPECT_TRUE(pot->MaterialsInPots().empty());
+  EXPECT_FALSE(pot->Cooking()._isDishesFinish);
+  Advance(bed_, 0.05);
+  EXPECT_EQ(ticket->DishesInWhichPots(), -1);
+  Advance(bed_, 0.3);
+  EXPECT_FALSE(ticket->ServingButtonAppear());
+
+  // Meat before tomato still matches, but both rows count their wrong share: 2 x 0.1 x 100,
+  // halved without oil.
+  CookStew(*game, /*withOil=*/false, /*reversed=*/true);
+  ASSERT_TRUE(AdvanceUntil(3, [&] { return ticket->ServingButtonAppear(); }));
+  Tap(ticket->_servingButton);
+  EXPECT_FLOAT_EQ(ticket->FinalScore(), 10);
+  for (platform::Controller* c : ticket->MaterialsTypeControllers()) EXPECT_EQ(c->SelectedIndex(), 2);
+}
+
 TEST_F(MiniGame38DialogTest, ThePotsFireGasCookingRangeBurningAndDumping) {
   auto game = Open(1);
   ASSERT_TRUE(game);
@@ -347,6 +376,19 @@ TEST_F(MiniGame38DialogTest, TheMenuBlocksKnifeAndBottles) {
   EXPECT_EQ(blocks[2]->_dishesMaterial._name, "rice");
   game->DistributeMaterialBlock("caviar");
   EXPECT_TRUE(log.Contains("unknow name caviar"));
+  // Picture names come from the tables: only plain item names of the package are shown.
+  for (const char* name : {"../tomato", "ui://Other/x", "onion"}) {
+    DishesMaterial odd;
+    odd._name = name;
+    auto probe = std::make_shared<MiniGame38DishesMaterial>();
+    auto icon = std::make_shared<platform::GLoader>();
+    icon->SetUrl("ui://MiniGame38/rice");
+    probe->_icon = icon.get();
+    probe->AssignMaterial(odd);
+    EXPECT_EQ(icon->Url(), "") << name;
+  }
+  EXPECT_TRUE(log.Contains("refused picture name \"../tomato\""));
+  EXPECT_TRUE(log.Contains("no item ui://MiniGame38/onion"));
 
   // The bucket washes once; a second drop only sends the block back.
   platform::GObject* bucket = Child<platform::GObject>(*game, "bucket");
@@ -413,6 +455,16 @@ TEST_F(MiniGame38DialogTest, TheMenuBlocksKnifeAndBottles) {
   EXPECT_TRUE(blocks[0]->_empty);
   EXPECT_EQ(pot1->MaterialsInPots().size(), 6u);
   EXPECT_EQ(pot1->_materialIconList->NumChildren(), 7);  // six ingredients and the salt
+}
+
+TEST_F(MiniGame38DialogTest, AnOrderDrawWithoutWeightsLogsAndSkipsTheArrival) {
+  core::LogCapture log;
+  auto game = Open(3);  // the only order weighs 0
+  ASSERT_TRUE(game);
+  Advance(bed_, 2.2);
+  EXPECT_TRUE(game->Tickets().empty());
+  EXPECT_GE(log.Count(core::LogLevel::Error, "Wrong index generated"), 2u);
+  EXPECT_TRUE(game->Playing());
 }
 
 TEST_F(MiniGame38DialogTest, AMissingLevelRowStartsNothingAndBackStillLeaves) {
