@@ -236,24 +236,25 @@ bool MiniGame38Pot::AddOil() {
   return true;
 }
 
-void MiniGame38Pot::PlayRagMove(platform::GObject* rag) {
-  std::weak_ptr<platform::GObject> dragged = rag ? rag->weak_from_this() : std::weak_ptr<platform::GObject>();
-  if (_rag) _rag->SetVisible(true);
-  if (rag) rag->SetVisible(false);
-  PlayThen(_ragMove, [this, dragged] {
-    if (_rag) _rag->SetVisible(false);
-    if (auto r = dragged.lock()) r->SetVisible(true);
-    detail_MiniGame38Pot::SelectPage(_stainController, 0);
+void MiniGame38Pot::PlayToolMove(platform::GObject* dragged, platform::GObject* own, platform::Transition* move,
+                                 std::function<void()> then) {
+  // The pot's own picture of the tool works while the dragged one is hidden, then they swap back.
+  std::weak_ptr<platform::GObject> tool = dragged ? dragged->weak_from_this() : std::weak_ptr<platform::GObject>();
+  if (dragged) dragged->SetVisible(false);
+  if (own) own->SetVisible(true);
+  PlayThen(move, [own, tool, then = std::move(then)] {
+    if (own) own->SetVisible(false);
+    if (auto t = tool.lock()) t->SetVisible(true);
+    then();
   });
 }
 
+void MiniGame38Pot::PlayRagMove(platform::GObject* rag) {
+  PlayToolMove(rag, _rag, _ragMove, [this] { detail_MiniGame38Pot::SelectPage(_stainController, 0); });
+}
+
 void MiniGame38Pot::PlayShovelMove(platform::GObject* shovel) {
-  std::weak_ptr<platform::GObject> dragged = shovel ? shovel->weak_from_this() : std::weak_ptr<platform::GObject>();
-  if (shovel) shovel->SetVisible(false);
-  if (_shovel) _shovel->SetVisible(true);
-  PlayThen(_shovelMove, [this, dragged] {
-    if (_shovel) _shovel->SetVisible(false);
-    if (auto s = dragged.lock()) s->SetVisible(true);
+  PlayToolMove(shovel, _shovel, _shovelMove, [this] {
     cooking_.ShovelUsed();
     detail_MiniGame38Pot::SetBar(_temperature, cooking_._curTemperature);
   });

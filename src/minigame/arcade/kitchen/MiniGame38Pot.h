@@ -8,6 +8,7 @@
 //   pot->AddDishesMaterialToPot(copy);    // a block dropped on the pot
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -103,6 +104,8 @@ class MiniGame38Pot : public platform::GComponent, public ui::IBindable {
   void ClearDishesInPots();
   void AddMaterialIcon(const std::string& url);
   void PlayCook(const char* animation, bool loop);
+  void PlayToolMove(platform::GObject* dragged, platform::GObject* own, platform::Transition* move,
+                    std::function<void()> then);
 
   PotCooking cooking_;
   const std::vector<Dishes>* _dishesList = nullptr;

@@ -200,26 +200,19 @@ void MiniGame38Seasoning::CheckOperator(int) {
   });
 }
 
-void MiniGame38Rag::Init(const PotList* pots) {
+void MiniGame38PotTool::Init(const PotList* pots) {
   _pots = pots;
   TakePlace();
 }
 
-void MiniGame38Rag::CheckOperator(int touchId) {
+void MiniGame38PotTool::CheckOperator(int touchId) {
   const auto [x, y] = TouchPoint(touchId);
-  if (MiniGame38Pot* pot = PotAt(x, y)) pot->PlayRagMove(this);
+  if (MiniGame38Pot* pot = PotAt(x, y)) ActOn(*pot);
   BackToInitPosition();
 }
 
-void MiniGame38Shovel::Init(const PotList* pots) {
-  _pots = pots;
-  TakePlace();
-}
+void MiniGame38Rag::ActOn(MiniGame38Pot& pot) { pot.PlayRagMove(this); }
 
-void MiniGame38Shovel::CheckOperator(int touchId) {
-  const auto [x, y] = TouchPoint(touchId);
-  if (MiniGame38Pot* pot = PotAt(x, y)) pot->PlayShovelMove(this);
-  BackToInitPosition();
-}
+void MiniGame38Shovel::ActOn(MiniGame38Pot& pot) { pot.PlayShovelMove(this); }
 
 }  // namespace minigame::mg38

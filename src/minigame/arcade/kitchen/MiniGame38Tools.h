@@ -122,28 +122,36 @@ class MiniGame38Seasoning : public MiniGame38DraggedTool {
   void CheckOperator(int touchId) override;
 };
 
+// A tool that acts on the pot under the finger where it is dropped, then returns at once.
+class MiniGame38PotTool : public MiniGame38DraggedTool {
+ public:
+  void Init(const PotList* pots);
+
+ protected:
+  void CheckOperator(int touchId) override;
+  virtual void ActOn(MiniGame38Pot& pot) = 0;
+};
+
 // The rag ("ui://MiniGame38/rag"): cleans the stain of the pot it is dropped on.
-class MiniGame38Rag : public MiniGame38DraggedTool {
+class MiniGame38Rag : public MiniGame38PotTool {
  public:
   static constexpr const char* kUrl = "ui://MiniGame38/rag";
   std::string BindClassName() const override { return "MiniGame38Rag"; }
   const char* TypeName() const override { return "MiniGame38Rag"; }
-  void Init(const PotList* pots);
 
  protected:
-  void CheckOperator(int touchId) override;
+  void ActOn(MiniGame38Pot& pot) override;
 };
 
 // The shovel ("ui://MiniGame38/shovel"): lowers the temperature of the pot it is dropped on once.
-class MiniGame38Shovel : public MiniGame38DraggedTool {
+class MiniGame38Shovel : public MiniGame38PotTool {
  public:
   static constexpr const char* kUrl = "ui://MiniGame38/shovel";
   std::string BindClassName() const override { return "MiniGame38Shovel"; }
   const char* TypeName() const override { return "MiniGame38Shovel"; }
-  void Init(const PotList* pots);
 
  protected:
-  void CheckOperator(int touchId) override;
+  void ActOn(MiniGame38Pot& pot) override;
 };
 
 }  // namespace minigame::mg38
