@@ -231,6 +231,24 @@ TEST_F(MiniGame38DialogTest, AStewPreparedInOrderWithOilIsServedForAWinThatRepor
   EXPECT_EQ(sent[0].Level, 1);
 }
 
+TEST_F(MiniGame38DialogTest, TheTargetReachedInTheFrameTheClockRunsOutShowsTheWin) {
+  auto game = Open(0);
+  ASSERT_TRUE(game);
+  CookStew(*game);
+  ASSERT_TRUE(AdvanceUntil(5, [&] { return !game->Tickets().empty() && game->Tickets()[0]->ServingButtonAppear(); }));
+  const auto ticket = game->Tickets()[0];
+  Tap(ticket->_servingButton);
+  ASSERT_TRUE(AdvanceUntil(3, [&] { return ticket->_out->Playing(); }));
+  // One long frame: the ticket leaves, its score reaches the target, and the clock runs out.
+  bed_.Loop().Player().Step(100);
+  EXPECT_LT(game->TimeLeft(), 0);
+  EXPECT_TRUE(game->IsFinished());
+  EXPECT_TRUE(game->IsWon());
+  Advance(bed_, 1.1);
+  EXPECT_TRUE(game->_resultPanel->_iconWin->Visible());
+  EXPECT_FALSE(game->_resultPanel->_iconLose->Visible());
+}
+
 TEST_F(MiniGame38DialogTest, APotBeingServedIsReservedSoASecondTicketCannotScoreTheSameDish) {
   auto game = Open(1);  // one pot, a stew ticket every second, a target out of reach
   ASSERT_TRUE(game);
