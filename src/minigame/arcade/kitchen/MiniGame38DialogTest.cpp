@@ -201,6 +201,9 @@ TEST_F(MiniGame38DialogTest, AStewPreparedInOrderWithOilIsServedForAWinThatRepor
   CookStew(*game);
   MiniGame38Pot* pot = game->Pots()[0];
   EXPECT_EQ(pot->InferenceDishesName(), "stew");
+  EXPECT_TRUE(pot->_dishes->GetChild("stew")->Visible());  // the bar's label
+  EXPECT_FALSE(pot->_dishes->GetChild("salad")->Visible());
+  EXPECT_GE(pot->_dishes->Value(), 100);
   Advance(bed_, 0.9);  // the flash, then the dish and its rating
   EXPECT_EQ(pot->_materialInPot->GetController("stateController")->SelectedIndex(), 1);
   EXPECT_TRUE(pot->_materialInPot->GetChild("stew")->Visible());

@@ -110,16 +110,6 @@ void MiniGame38Pot::Init(const config::MiniGame38Level& level, const std::vector
     }
     ChangeDishesMaterialState(0);
   }
-  if (_dishes) {
-    for (int i = 0; i < _dishes->NumChildren(); ++i) {
-      platform::GObject* child = _dishes->GetChildAt(i);
-      if (dishes) {
-        for (const Dishes& d : *dishes) {
-          if (d.Name == child->Name()) child->SetVisible(false);
-        }
-      }
-    }
-  }
   _inferenceDishesName.clear();
   completeShown_ = false;
   ShowFire();
