@@ -7,6 +7,8 @@
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "minigame/arcade/blockhop/MiniGame2Dialog.h"
+#include "minigame/arcade/kitchen/MiniGame38Dialog.h"
+#include "minigame/arcade/kitchen/MiniGame38Pot.h"
 #include "minigame/arcade/snake/MiniGame68Renderers.h"
 #include "platform/uitk/UIObjectFactory.h"
 
@@ -31,6 +33,19 @@ TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheArcadeGamesAndTheirItemClasses
   EXPECT_TRUE(MakesClass<MiniGame68SnakeHead>(MiniGame68SnakeHead::kUrl));
   EXPECT_TRUE(MakesClass<MiniGame68SnakeBody>(MiniGame68SnakeBody::kUrl));
   EXPECT_TRUE(MakesClass<MiniGame68SnakeTail>(MiniGame68SnakeTail::kUrl));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheKitchenGameAndItsItemClasses) {
+  BootTestBed bed;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame38Dialog"));
+  using namespace minigame::mg38;
+  EXPECT_TRUE(MakesClass<MiniGame38DishesTable>(MiniGame38DishesTable::kUrl));
+  EXPECT_TRUE(MakesClass<MiniGame38Pot>(MiniGame38Pot::kUrl));
+  EXPECT_TRUE(MakesClass<MiniGame38DishesMaterial>(MiniGame38DishesMaterial::kUrl));
+  EXPECT_TRUE(MakesClass<MiniGame38Seasoning>(MiniGame38Seasoning::kUrl));
+  EXPECT_TRUE(MakesClass<MiniGame38Knife>(MiniGame38Knife::kUrl));
+  EXPECT_TRUE(MakesClass<MiniGame38Rag>(MiniGame38Rag::kUrl));
+  EXPECT_TRUE(MakesClass<MiniGame38Shovel>(MiniGame38Shovel::kUrl));
 }
 
 }  // namespace
