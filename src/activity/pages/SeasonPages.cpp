@@ -1,6 +1,7 @@
 #include "activity/pages/SeasonPages.h"
 
 #include "activity/pages/CrazyHatShop.h"
+#include "activity/pages/MoneyGiftTemple.h"
 #include "activity/pages/ShopTemplate.h"
 #include "ui/UIDialogManager.h"
 
@@ -9,13 +10,15 @@ namespace activity {
 std::vector<ui::DialogType> SeasonPageTypes() {
   return {ui::MakeDialogType<ShopTemplate>("ShopTemplate"), ui::MakeDialogType<ShopTemplate1>("ShopTemplate1"),
           ui::MakeDialogType<CrazyHatShopDialog>("CrazyHatShopDialog"),
-          ui::MakeDialogType<CrazyHatShopListDialog>("CrazyHatShopListDialog")};
+          ui::MakeDialogType<CrazyHatShopListDialog>("CrazyHatShopListDialog"),
+          ui::MakeDialogType<MoneyGiftTemple>("MoneyGiftTemple")};
 }
 
 void RegisterSeasonPageComponents() {
   TemplateShopItem::Register("ui://SeasonPages/Unit_ShopItem");
   UICHShopItem::Register("ui://SeasonPages/Unit_CHShopItem");
   UICHShopItemList::Register("ui://SeasonPages/Unit_CHShopItemList");
+  MoneyGiftTemplateItem::Register("ui://SeasonPages/Unit_GiftItem");
 }
 
 }  // namespace activity
