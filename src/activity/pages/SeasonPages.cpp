@@ -1,5 +1,6 @@
 #include "activity/pages/SeasonPages.h"
 
+#include "activity/pages/CollectionGiftTemplate.h"
 #include "activity/pages/CrazyHatShop.h"
 #include "activity/pages/MoneyGiftTemple.h"
 #include "activity/pages/ShopTemplate.h"
@@ -11,7 +12,9 @@ std::vector<ui::DialogType> SeasonPageTypes() {
   return {ui::MakeDialogType<ShopTemplate>("ShopTemplate"), ui::MakeDialogType<ShopTemplate1>("ShopTemplate1"),
           ui::MakeDialogType<CrazyHatShopDialog>("CrazyHatShopDialog"),
           ui::MakeDialogType<CrazyHatShopListDialog>("CrazyHatShopListDialog"),
-          ui::MakeDialogType<MoneyGiftTemple>("MoneyGiftTemple")};
+          ui::MakeDialogType<MoneyGiftTemple>("MoneyGiftTemple"),
+          ui::MakeDialogType<CollectionGiftTemplate>("CollectionGiftTemplate"),
+          ui::MakeDialogType<TemplateCollectionGiftDialog>("TemplateCollectionGiftDialog")};
 }
 
 void RegisterSeasonPageComponents() {
