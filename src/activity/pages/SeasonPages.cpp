@@ -2,6 +2,7 @@
 
 #include "activity/pages/CollectionGiftTemplate.h"
 #include "activity/pages/CrazyHatShop.h"
+#include "activity/pages/HuntingTemplate.h"
 #include "activity/pages/MoneyGiftTemple.h"
 #include "activity/pages/ShopTemplate.h"
 #include "ui/UIDialogManager.h"
@@ -14,7 +15,10 @@ std::vector<ui::DialogType> SeasonPageTypes() {
           ui::MakeDialogType<CrazyHatShopListDialog>("CrazyHatShopListDialog"),
           ui::MakeDialogType<MoneyGiftTemple>("MoneyGiftTemple"),
           ui::MakeDialogType<CollectionGiftTemplate>("CollectionGiftTemplate"),
-          ui::MakeDialogType<TemplateCollectionGiftDialog>("TemplateCollectionGiftDialog")};
+          ui::MakeDialogType<TemplateCollectionGiftDialog>("TemplateCollectionGiftDialog"),
+          ui::MakeDialogType<HuntingTemplate>("HuntingTemplate"),
+          ui::MakeDialogType<HuntingShopTemplate>("HuntingShopTemplate"),
+          ui::MakeDialogType<HuntingGiftTemplate>("HuntingGiftTemplate")};
 }
 
 void RegisterSeasonPageComponents() {
