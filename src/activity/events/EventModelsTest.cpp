@@ -113,6 +113,21 @@ class EventModelsTest : public ::testing::Test {
     ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [)" + list + "]}"));
   }
   const config::ActivityCollectChar& Row(int id) { return *bed_.Season(73).ActivityCollectCharTable()->Get(id); }
+  // The collection screen's dialog, row and package.
+  void UseCollectionScreen() {
+    RegisterWelfareComponents();
+    bed_.Home().UseDialogs(WelfarePageTypes());
+    ui::UITemplateRow& row = bed_.Home().Row("ParadiseCollectionDialog");
+    row.Package = {"Bonus"};
+    row.Component = "ParadiseCollectionDialog";
+    ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Bonus.json"));
+  }
+  // The collection screen of season 73; null when it did not open.
+  std::shared_ptr<ParadiseCollectionDialog> OpenCollection() {
+    auto task = ui::UIHelper::OpenDialog<ParadiseCollectionDialog>("ParadiseCollectionDialog", std::any(std::int32_t{73}));
+    bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
+    return task.IsCompleted() ? task.Result() : nullptr;
+  }
 
   ActivityTestBed bed_;
 };
@@ -265,21 +280,14 @@ TEST_F(EventModelsTest, CollectionSignInDotFollowsTheBegunDaysUntilTheEnd) {
 }
 
 TEST_F(EventModelsTest, CollectionPageOrdersRowsAndPlansEachExchange) {
-  RegisterWelfareComponents();
-  bed_.Home().UseDialogs(WelfarePageTypes());
-  ui::UITemplateRow& row = bed_.Home().Row("ParadiseCollectionDialog");
-  row.Package = {"Bonus"};
-  row.Component = "ParadiseCollectionDialog";
-  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Bonus.json"));
+  UseCollectionScreen();
   Seasons(kMidnight, kMidnight + 7 * 86400);
   bed_.SetNow(kMidnight + 10);
   // Row 1 used up, row 2 of Count 0, rows 3 and 4 open; 501 x 3 owned of row 1's 2 x 501 + 3 x 502.
   Items({{501, 3}});
   ASSERT_TRUE(bed_.Deliver("ActivityCollectCharInfoNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": [{"ID": 1, "Num": 5, "UseRedPoint": true}]})"));
-  auto task = ui::UIHelper::OpenDialog<ParadiseCollectionDialog>("ParadiseCollectionDialog", std::any(std::int32_t{73}));
-  bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
-  ASSERT_TRUE(task.IsCompleted() && task.Result());
-  auto page = task.Result();
+  auto page = OpenCollection();
+  ASSERT_TRUE(page);
   std::vector<std::int32_t> order;
   for (const auto* r : page->_collTableList) order.push_back(r->ID);
   EXPECT_EQ(order, (std::vector<std::int32_t>{2, 3, 4, 1})) << "used-up rows last";
@@ -316,12 +324,7 @@ TEST_F(EventModelsTest, CollectionPageOrdersRowsAndPlansEachExchange) {
 }
 
 TEST_F(EventModelsTest, CollectionGiftTabListsThePacksAsPayGiftBoxes) {
-  RegisterWelfareComponents();
-  bed_.Home().UseDialogs(WelfarePageTypes());
-  ui::UITemplateRow& row = bed_.Home().Row("ParadiseCollectionDialog");
-  row.Package = {"Bonus"};
-  row.Component = "ParadiseCollectionDialog";
-  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Bonus.json"));
+  UseCollectionScreen();
   player::LoadCsvText(config::PayStoreTable::Instance(),
                       "GoodsID,StoreType,@Name,Price,AdCount,LimitTimes,WxAdUid,PlatformTags\n"
                       "string,PayStoreType,string,int32,int32,int32,string,List<PlatformFlag>\n"
@@ -334,10 +337,8 @@ TEST_F(EventModelsTest, CollectionGiftTabListsThePacksAsPayGiftBoxes) {
   ASSERT_TRUE(bed_.Push("PayNotify", R"({"isInit": true, "infoList": [{"GoodsID": "81", "Count": 1, "ADCount": 0}]})"));
   Seasons(kMidnight, kMidnight + 7 * 86400);
   bed_.SetNow(kMidnight + 10);
-  auto task = ui::UIHelper::OpenDialog<ParadiseCollectionDialog>("ParadiseCollectionDialog", std::any(std::int32_t{73}));
-  bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
-  ASSERT_TRUE(task.IsCompleted() && task.Result());
-  auto page = task.Result();
+  auto page = OpenCollection();
+  ASSERT_TRUE(page);
   page->ClickTab(1);
   ASSERT_EQ(page->_page->SelectedIndex(), 1);
   std::vector<std::int32_t> order;
