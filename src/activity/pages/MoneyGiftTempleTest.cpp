@@ -19,6 +19,7 @@
 #include "commerce/MonthCardData.h"
 #include "commerce/PayInfoData.h"
 #include "config/ActivityGiftTable.h"
+#include "config/ActivityParameterTable.h"
 #include "config/ActivitySystemUnlockTable.h"
 #include "config/ItemTable.h"
 #include "config/PayStoreTable.h"
@@ -33,6 +34,7 @@
 #include "sdk/ADSDKHelper.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
+#include "widget/TimeFields.h"
 #include "widget/UnitConsumeAsset.h"
 
 namespace activity {
@@ -306,6 +308,31 @@ TEST_F(MoneyGiftTempleTest, AnItemPackIsConfirmedThenBoughtByTheGiftRequestUntil
   Tap(Cell(*page, 5));
   EXPECT_EQ(Tips(), std::vector<std::string>{"NoEnoughBuyNum"});
   EXPECT_FALSE(OkMsgDialog::Last().ok);
+}
+
+TEST_F(MoneyGiftTempleTest, A2048GiftRowCountsDownToItsDaysAfterTheStartOnlyWithTheSubMainTag) {
+  ASSERT_TRUE(bed_.PushSeasons({{.ID = 11, .ActivityID = 100, .Turn = 1, .StartTime = 1000, .EndTime = 900000, .ClosedTime = 990000}},
+                               true));
+  bed_.Nested(11, &config::ActivitySeason::ActivityParameterTable, "sName,sValue\nstring,string\na,b\n,\nGame2048Day,\"0,3\"\n");
+  constexpr std::int64_t kLeft = 1000 + 3 * 86400 - 2000;  // three days from the start, at 2000
+  struct Case {
+    const char* tag;
+    bool counts;
+  };
+  for (const Case& c : {Case{"SubMain", true}, Case{"Main", false}}) {
+    bed_.Nested(11, &config::ActivitySeason::ActivitySystemUnlockTable,
+                "Name,SubID,ExtraID,SysTag,Dialog,BgItem\nstring,int32,int32,List<ActivitySysTag>,string,string\n"
+                "a,b,c,d,e,f\n,,,,,\nActivity2048D2,1,0," + std::string(c.tag) + ",MoneyGiftTemple,SeasonPages|Bg_CollGift\n");
+    auto page = Open(ActParam(11, 1));
+    ASSERT_TRUE(page && page->BgItem() && page->BgItem()->_time) << c.tag;
+    std::int64_t left = -1;
+    page->BgItem()->_time->SetCustomRender([&left](platform::GTextField*, std::int64_t seconds) { left = seconds; });
+    page->RefreshTime();
+    page->BgItem()->_time->Refresh(true);
+    EXPECT_EQ(left == kLeft, c.counts) << c.tag << " " << left;
+    page->Close();
+    bed_.Loop().StepFrames(3);
+  }
 }
 
 }  // namespace money_gift_test
