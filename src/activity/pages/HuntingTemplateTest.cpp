@@ -24,9 +24,20 @@
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
+#include "ui/UIServiceDialogs.h"
 
 namespace activity {
 namespace hunting_test {
+
+// The help box, recording the help text it was given.
+class RecordingTextDialog : public ui::UIDialog, public ui::ITextDialog {
+ public:
+  void Assign(const std::string&, const std::string& content, const std::string&) override { Contents().push_back(content); }
+  static std::vector<std::string>& Contents() {
+    static std::vector<std::string> contents;
+    return contents;
+  }
+};
 
 // Season 31 of activity 7, turn 3: drops of items 501 (20 a day) and 502 (5 a day); its three
 // hunting pages are its entry rows.
@@ -50,12 +61,16 @@ class HuntingTemplateTest : public ::testing::Test {
     bed_.Nested(31, &config::ActivitySeason::ActivityDropsTable,
                 "ID,Drops,DropLimitPerDay\nint32,List<int32>,int32\na,b,c\n,,\n1,501,20\n2,502,5\n");
     bed_.Nested(31, &config::ActivitySeason::ActivityParameterTable, "sName,sValue\nstring,string\na,b\n,\nJumpId,0\n");
-    bed_.Home().UseDialogs(SeasonPageTypes());
+    std::vector<ui::DialogType> types = SeasonPageTypes();
+    types.push_back(ui::MakeDialogType<RecordingTextDialog>("TextDialog"));
+    bed_.Home().UseDialogs(types);
+    RecordingTextDialog::Contents().clear();
     for (const char* name : {"HuntingTemplate", "HuntingShopTemplate", "HuntingGiftTemplate"}) {
       ui::UITemplateRow& row = bed_.Home().Row(name);
       row.Package = {kSeasonPagesPackage};
       row.Component = name;
     }
+    bed_.Home().Row("HuntingTemplate").HelpKey = "Hunt";
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/SeasonPages.json"));
     ASSERT_TRUE(bed_.LogIn());
     ASSERT_TRUE(bed_.PushSeasons({{.ID = 31, .ActivityID = 7, .Turn = 3, .StartTime = 1000, .EndTime = 5000, .ClosedTime = 9000}},
@@ -129,6 +144,16 @@ TEST_F(HuntingTemplateTest, AMaskTapOrTheGoButtonClosesEveryPageOfTheSeason) {
   ASSERT_TRUE(main && Open<HuntingGiftTemplate>("HuntingGiftTemplate", ActParam(31, 3)));
   main->_goBtn->FireClick();
   EXPECT_TRUE(AllClosed());
+}
+
+TEST_F(HuntingTemplateTest, TheShopAndGiftPagesRuleButtonShowsOnlyTheHuntingHelp) {
+  auto gift = Open<HuntingGiftTemplate>("HuntingGiftTemplate", ActParam(31, 3));
+  ASSERT_TRUE(gift && gift->BgItem() && gift->BgItem()->_rule);
+  gift->BgItem()->_rule->FireClick();
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return !RecordingTextDialog::Contents().empty(); }));
+  bed_.Loop().StepFrames(3);
+  // One help, of the "HuntingTemplate" row's key (the text is the key while no text row has it).
+  EXPECT_EQ(RecordingTextDialog::Contents(), std::vector<std::string>{"Hunt_Help"});
 }
 
 }  // namespace hunting_test
