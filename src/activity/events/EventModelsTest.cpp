@@ -16,9 +16,12 @@
 #include "activity/events/SpringSignInDialog.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityCollectCharTable.h"
+#include "config/ActivityGiftTable.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySignInTable.h"
 #include "config/ActivityTotalPayTable.h"
+#include "config/PayStoreTable.h"
+#include "net/messages/pay.pb.h"
 #include "net/messages/collectchar.pb.h"
 #include "net/messages/diamond.pb.h"
 #include "net/messages/nationalday.pb.h"
@@ -28,6 +31,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
+#include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
 
@@ -109,6 +113,21 @@ class EventModelsTest : public ::testing::Test {
     ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [)" + list + "]}"));
   }
   const config::ActivityCollectChar& Row(int id) { return *bed_.Season(73).ActivityCollectCharTable()->Get(id); }
+  // The collection screen's dialog, row and package.
+  void UseCollectionScreen() {
+    RegisterWelfareComponents();
+    bed_.Home().UseDialogs(WelfarePageTypes());
+    ui::UITemplateRow& row = bed_.Home().Row("ParadiseCollectionDialog");
+    row.Package = {"Bonus"};
+    row.Component = "ParadiseCollectionDialog";
+    ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Bonus.json"));
+  }
+  // The collection screen of season 73; null when it did not open.
+  std::shared_ptr<ParadiseCollectionDialog> OpenCollection() {
+    auto task = ui::UIHelper::OpenDialog<ParadiseCollectionDialog>("ParadiseCollectionDialog", std::any(std::int32_t{73}));
+    bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
+    return task.IsCompleted() ? task.Result() : nullptr;
+  }
 
   ActivityTestBed bed_;
 };
@@ -261,21 +280,14 @@ TEST_F(EventModelsTest, CollectionSignInDotFollowsTheBegunDaysUntilTheEnd) {
 }
 
 TEST_F(EventModelsTest, CollectionPageOrdersRowsAndPlansEachExchange) {
-  RegisterWelfareComponents();
-  bed_.Home().UseDialogs(WelfarePageTypes());
-  ui::UITemplateRow& row = bed_.Home().Row("ParadiseCollectionDialog");
-  row.Package = {"Bonus"};
-  row.Component = "ParadiseCollectionDialog";
-  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Bonus.json"));
+  UseCollectionScreen();
   Seasons(kMidnight, kMidnight + 7 * 86400);
   bed_.SetNow(kMidnight + 10);
   // Row 1 used up, row 2 of Count 0, rows 3 and 4 open; 501 x 3 owned of row 1's 2 x 501 + 3 x 502.
   Items({{501, 3}});
   ASSERT_TRUE(bed_.Deliver("ActivityCollectCharInfoNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": [{"ID": 1, "Num": 5, "UseRedPoint": true}]})"));
-  auto task = ui::UIHelper::OpenDialog<ParadiseCollectionDialog>("ParadiseCollectionDialog", std::any(std::int32_t{73}));
-  bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
-  ASSERT_TRUE(task.IsCompleted() && task.Result());
-  auto page = task.Result();
+  auto page = OpenCollection();
+  ASSERT_TRUE(page);
   std::vector<std::int32_t> order;
   for (const auto* r : page->_collTableList) order.push_back(r->ID);
   EXPECT_EQ(order, (std::vector<std::int32_t>{2, 3, 4, 1})) << "used-up rows last";
@@ -309,6 +321,57 @@ TEST_F(EventModelsTest, CollectionPageOrdersRowsAndPlansEachExchange) {
   EXPECT_EQ(sent[0].ActivityID, 1017);
   EXPECT_EQ(sent[0].ID, 1);
   EXPECT_EQ(sent[0].Num(), 2);
+}
+
+TEST_F(EventModelsTest, CollectionGiftTabListsThePacksAsPayGiftBoxes) {
+  UseCollectionScreen();
+  player::LoadCsvText(config::PayStoreTable::Instance(),
+                      "GoodsID,StoreType,@Name,Price,AdCount,LimitTimes,WxAdUid,PlatformTags\n"
+                      "string,PayStoreType,string,int32,int32,int32,string,List<PlatformFlag>\n"
+                      "a,b,c,d,e,f,g,h\n,,,,,,,\n81,1,First pack,600,0,1,,All\n82,1,Second pack,300,0,2,,All\n");
+  // Pack 81 bought up, 82 open, 83 without a store row.
+  bed_.Nested(73, &config::ActivitySeason::ActivityGiftTable,
+              "ID,Name,Type,Cost,Award,Count,SubId,DayRefresh\n"
+              "int32,string,int32,List<int32>,List<int32>,int32,List<int32>,int32\n"
+              "a,b,c,d,e,f,g,h\n,,,,,,,\n81,,2,,\"900,1\",0,,0\n82,,2,,\"900,2\",0,,0\n83,,2,,\"900,3\",0,,0\n");
+  ASSERT_TRUE(bed_.Push("PayNotify", R"({"isInit": true, "infoList": [{"GoodsID": "81", "Count": 1, "ADCount": 0}]})"));
+  Seasons(kMidnight, kMidnight + 7 * 86400);
+  bed_.SetNow(kMidnight + 10);
+  auto page = OpenCollection();
+  ASSERT_TRUE(page);
+  page->ClickTab(1);
+  ASSERT_EQ(page->_page->SelectedIndex(), 1);
+  std::vector<std::int32_t> order;
+  for (const auto* g : page->_giftTable) order.push_back(g->ID);
+  EXPECT_EQ(order, (std::vector<std::int32_t>{82, 81, 83})) << "packs with a purchase left first";
+  ASSERT_EQ(page->_list2->NumItems(), 3);
+  auto box = [&](int i) { return page->_list2->GetChildAt(i)->AsCom(); };
+  auto title = [&](int i) { return dynamic_cast<platform::GTextField*>(box(i)->GetChild("title"))->Text(); };
+  EXPECT_EQ(title(0), "Second pack");
+  EXPECT_EQ(title(1), "First pack");
+  EXPECT_EQ(box(1)->GetController("sold")->SelectedIndex(), 1);
+  EXPECT_EQ(title(2), "") << "no store row: the cell stays as it is";
+
+  // The box's buy button pays the pack; its count comes back with the pay push.
+  dynamic_cast<platform::GButton*>(box(0)->GetChild("btnBuy"))->FireClick();
+  bed_.Loop().StepUntil([&] { return !bed_.Sent<pbproto::PayStartRequest>("PayStartRequest").empty(); });
+  const auto sent = bed_.Sent<pbproto::PayStartRequest>("PayStartRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].goodsID, "82");
+  EXPECT_EQ(box(0)->GetController("sold")->SelectedIndex(), 0);
+  ASSERT_TRUE(bed_.Push("PayNotify", R"({"isInit": true, "infoList": [{"GoodsID": "81", "Count": 1, "ADCount": 0},
+      {"GoodsID": "82", "Count": 2, "ADCount": 0}]})"));
+  order.clear();
+  for (const auto* g : page->_giftTable) order.push_back(g->ID);
+  EXPECT_EQ(order, (std::vector<std::int32_t>{81, 82, 83}));
+  EXPECT_EQ(box(1)->GetController("sold")->SelectedIndex(), 1);
+
+  // After the play end the gift tab is refused.
+  page->ClickTab(0);
+  bed_.SetNow(kMidnight + 7 * 86400 + 1);
+  page->ClickTab(1);
+  EXPECT_EQ(page->_page->SelectedIndex(), 0);
+  config::PayStoreTable::Instance().Unload();
 }
 
 TEST_F(EventModelsTest, SpringSignInOpensOnTodayAndClaimsOnlyBegunDays) {

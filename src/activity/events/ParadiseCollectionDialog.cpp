@@ -5,11 +5,15 @@
 #include "activity/events/EventCellParts.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/events/ParadiseData.h"
+#include "activity/pages/ShopTemplate.h"
 #include "commerce/PayInfoData.h"
+#include "commerce/UnitHuntBox.h"
 #include "config/ActivityCollectCharTable.h"
+#include "config/ActivityGift.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"
 #include "config/ClientParameterTable.h"
+#include "config/PayStoreTable.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
 #include "item/ItemHelper.h"
@@ -183,7 +187,20 @@ void CollectionListItem::ClickSelect() {
 
 // ---- the screen ----
 
+void GiftBoxCells::Render(platform::GObject* cell, const config::ActivityGift& gift) {
+  if (!cell) return;
+  std::shared_ptr<commerce::UnitHuntBox>& box = _boxes[cell];
+  if (!box) box = ui::UIObjectWrap<platform::GComponent>::Create<commerce::UnitHuntBox>(cell);
+  const config::PayStoreTable& stores = config::PayStoreTable::Instance();
+  box->Assign(stores.IsLoaded() ? stores.Get(std::to_string(gift.ID)) : nullptr, &gift, false);
+}
+
 platform::Task<bool> ParadiseCollectionDialog::WaitReady() {
+  // The gift page's cells read the store rows of their packs.
+  if (!config::PayStoreTable::Instance().IsLoaded()) {
+    platform::Task<> stores = data::TableHelper::LoadTable<config::PayStoreTable>();
+    co_await std::move(stores);
+  }
   if (!config::ActivitySeasonTable::Instance().IsLoaded()) {
     platform::Task<> table = data::TableHelper::LoadTable<config::ActivitySeasonTable>();
     co_await std::move(table);
@@ -232,6 +249,13 @@ void ParadiseCollectionDialog::InitComponent() {
       }
     });
   }
+  if (_list2) {
+    _list2->SetItemRenderer([this](int index, platform::GObject* obj) {
+      if (index >= 0 && static_cast<std::size_t>(index) < _giftTable.size()) {
+        _giftCells.Render(obj, *_giftTable[static_cast<std::size_t>(index)]);
+      }
+    });
+  }
   _collTableList.clear();
   const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_actParam.seasonID);
   if (season && season->ActivityCollectCharTable()) {
@@ -271,8 +295,10 @@ void ParadiseCollectionDialog::SortRows() {
 
 void ParadiseCollectionDialog::Refresh() {
   SortRows();
+  _giftTable = ShopTemplateViewHelper::GetGiftList(_actParam.seasonID, _actParam.subID);
   const int page = _page ? _page->SelectedIndex() : 0;
   if (page <= 0 && _list) _list->SetNumItems(static_cast<int>(_collTableList.size()));
+  if (page == 1 && _list2) _list2->SetNumItems(static_cast<int>(_giftTable.size()));
 }
 
 void ParadiseCollectionDialog::ClickTab(int page) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@
 
 namespace config {
 class ActivityCollectChar;
+class ActivityGift;
+}  // namespace config
+
+namespace commerce {
+class UnitHuntBox;
 }
 
 namespace platform {
@@ -86,6 +92,18 @@ class CollectionListItem : public platform::GComponent, public ui::IBindable {
   item::ItemWrapInfo awardWarp;
 };
 
+// The gift cells of a list as pay-gift boxes: one UnitHuntBox per cell object, made on its first
+// rendering, assigned the gift's PayStore row (the gift's ID in decimal; a missing row leaves the
+// cell as it is).
+class GiftBoxCells {
+ public:
+  void Render(platform::GObject* cell, const config::ActivityGift& gift);
+  void Clear() { _boxes.clear(); }
+
+ private:
+  std::map<platform::GObject*, std::shared_ptr<commerce::UnitHuntBox>> _boxes;
+};
+
 class ParadiseCollectionDialog : public ui::UIDialog {
  public:
   platform::Task<bool> WaitReady() override;
@@ -111,6 +129,8 @@ class ParadiseCollectionDialog : public ui::UIDialog {
   platform::GTextField* _timeDoc = nullptr;
   ActParam _actParam;
   std::vector<const config::ActivityCollectChar*> _collTableList;
+  std::vector<const config::ActivityGift*> _giftTable;
+  GiftBoxCells _giftCells;
 
  private:
   void SortRows();

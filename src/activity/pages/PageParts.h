@@ -6,10 +6,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "commerce/PayInfoData.h"
+#include "config/PayStore.h"
 #include "core/GameAgent.h"
 #include "item/BuyHelper.h"
 #include "item/SystemJumpHelper.h"
 #include "platform/uitk/Controller.h"
+#include "player/AdditionData.h"
 
 namespace activity::page_parts {
 
@@ -28,6 +31,26 @@ inline std::int64_t Held(std::int32_t itemId) {
 
 inline void OpenItemSource(std::int32_t itemId) {
   if (core::GameAgent* agent = Agent()) item::SystemJumpHelper::OpenItemSourceDialog(*agent, itemId, 0).Forget();
+}
+
+// A store pack's purchases and advert redemptions (the first pay record of its goods) and the
+// player's extra advert redemptions.
+struct StoreCounts {
+  std::int32_t count = 0;
+  std::int32_t adCount = 0;
+  std::int32_t extra = 0;
+};
+
+inline StoreCounts CountsOf(const config::PayStore& store) {
+  StoreCounts c;
+  core::GameAgent* agent = Agent();
+  if (!agent) return c;
+  const commerce::PayInfoData& pays = agent->Get<commerce::PayInfoData>();
+  c.count = pays.GetCount(store.GoodsID);
+  c.adCount = pays.GetADCount(store.GoodsID);
+  c.extra = static_cast<std::int32_t>(
+      player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionADExtra, 0));
+  return c;
 }
 
 }  // namespace activity::page_parts

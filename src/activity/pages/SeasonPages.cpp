@@ -4,7 +4,10 @@
 #include "activity/pages/ActivitySignIn.h"
 #include "activity/pages/BattlePassMultiTemplate.h"
 #include "activity/pages/BattlePassTemplate.h"
+#include "activity/pages/CollectionGiftTemplate.h"
 #include "activity/pages/CrazyHatShop.h"
+#include "activity/pages/HuntingTemplate.h"
+#include "activity/pages/MoneyGiftTemple.h"
 #include "activity/pages/ShopTemplate.h"
 #include "item/UnitItem.h"
 #include "ui/UIDialogManager.h"
@@ -19,7 +22,13 @@ std::vector<ui::DialogType> SeasonPageTypes() {
           ui::MakeDialogType<BattlePassTemplate>("BattlePassTemplate"),
           ui::MakeDialogType<HalloweenBPDialog>("HalloweenBPDialog"),
           ui::MakeDialogType<BattlePassMultiTemplate>("BattlePassMultiTemplate"),
-          ui::MakeDialogType<MultiBattlePassDialog>("MultiBattlePassDialog")};
+          ui::MakeDialogType<MultiBattlePassDialog>("MultiBattlePassDialog"),
+          ui::MakeDialogType<MoneyGiftTemple>("MoneyGiftTemple"),
+          ui::MakeDialogType<CollectionGiftTemplate>("CollectionGiftTemplate"),
+          ui::MakeDialogType<TemplateCollectionGiftDialog>("TemplateCollectionGiftDialog"),
+          ui::MakeDialogType<HuntingTemplate>("HuntingTemplate"),
+          ui::MakeDialogType<HuntingShopTemplate>("HuntingShopTemplate"),
+          ui::MakeDialogType<HuntingGiftTemplate>("HuntingGiftTemplate")};
 }
 
 void RegisterSeasonPageComponents() {
@@ -31,6 +40,7 @@ void RegisterSeasonPageComponents() {
   TemplateBattlePassItem::Register("ui://SeasonPass/Unit_BattlePassItem");
   item::UnitItem::Register("ui://SeasonPass/Unit_Item");
   TemplateBattlePassMultiItem::Register("ui://SeasonPass/Unit_BattlePassMultiItem");
+  MoneyGiftTemplateItem::Register("ui://SeasonPages/Unit_GiftItem");
 }
 
 }  // namespace activity

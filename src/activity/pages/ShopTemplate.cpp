@@ -12,6 +12,7 @@
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/pages/PageParts.h"
 #include "commerce/BuyCommonDialogs.h"
+#include "config/ActivityGiftTable.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"
@@ -20,6 +21,7 @@
 #include "config/ActivitySystemUnlockTable.h"
 #include "config/ClientParameterTable.h"
 #include "config/ItemTable.h"
+#include "config/PayStoreTable.h"
 #include "core/GameAgent.h"
 #include "item/BuyHelper.h"
 #include "item/ItemData.h"
@@ -99,6 +101,35 @@ std::vector<const config::ActivityShop*> ShopTemplateViewHelper::GetShopList(std
 bool ShopTemplateViewHelper::NoBuyNum(std::int32_t seasonID, const config::ActivityShop& item) {
   if (item.Count < 0) return false;
   return static_cast<std::int64_t>(item.Count) - ActivityTemplateHelper::GetBuyCount(seasonID, item.ID) < 1;
+}
+
+std::vector<const config::ActivityGift*> ShopTemplateViewHelper::GetGiftList(std::int32_t seasonId, std::int32_t subId) {
+  std::vector<const config::ActivityGift*> rows;
+  const config::ActivitySeason* season = dst::Season(seasonId);
+  const config::ActivityGiftTable* gifts = season ? season->ActivityGiftTable() : nullptr;
+  if (!gifts || !gifts->IsLoaded()) return rows;
+  for (const config::ActivityGift& row : gifts->RawData()) {
+    if (subId > 0 && std::find(row.SubId.begin(), row.SubId.end(), subId) == row.SubId.end()) continue;
+    rows.push_back(&row);
+  }
+  std::stable_sort(rows.begin(), rows.end(), [seasonId](const config::ActivityGift* a, const config::ActivityGift* b) {
+    return !NoBuyNum(seasonId, *a) && NoBuyNum(seasonId, *b);
+  });
+  return rows;
+}
+
+bool ShopTemplateViewHelper::NoBuyNum(std::int32_t seasonId, const config::ActivityGift& gift) {
+  if (gift.Type == 2) {
+    const config::PayStoreTable& stores = config::PayStoreTable::Instance();
+    const config::PayStore* store = stores.IsLoaded() ? stores.Get(std::to_string(gift.ID)) : nullptr;
+    if (!store) return true;
+    if (store->LimitTimes == 0) return false;
+    const page_parts::StoreCounts counts = page_parts::CountsOf(*store);
+    if (counts.count < store->LimitTimes) return false;
+    return store->AdCount < 1 || counts.adCount >= store->AdCount + counts.extra;
+  }
+  if (gift.Count == 0) return false;
+  return ActivityTemplateHelper::GetGiftBuyNum(seasonId, gift.ID) >= gift.Count;
 }
 
 // ---- TemplateShopItem ----
@@ -338,17 +369,23 @@ void ShopTemplate::RefreshTime() {
   if (!rows || !rows->IsLoaded()) return;
   for (const config::ActivitySystemUnlock& row : rows->RawData()) {
     if (row.SubID != _subId || row.Name != "ActivityTreasureBowlShop") continue;
-    const std::int64_t end = ActivityTemplateHelper::GetEndTime(_seasonId);
-    const config::ActivityParameterTable* params = season->ActivityParameterTable();
-    const std::string d = params && params->IsLoaded() ? params->GetValue("TreasurePotDuration") : std::string();
-    char* stop = nullptr;
-    errno = 0;
-    const long long duration = d.empty() ? 0 : std::strtoll(d.c_str(), &stop, 10);
-    const bool whole = !d.empty() && stop && *stop == '\0' && errno == 0 &&
-                       duration >= std::numeric_limits<std::int32_t>::min() &&
-                       duration <= std::numeric_limits<std::int32_t>::max();
-    if (whole && BgItem()) BgItem()->SetEndTime(0, end - duration);
+    const std::optional<std::int64_t> end = TreasureBowlEnd(_seasonId);
+    if (end && BgItem()) BgItem()->SetEndTime(0, *end);
   }
+}
+
+std::optional<std::int64_t> ShopTemplate::TreasureBowlEnd(std::int32_t seasonId) {
+  const config::ActivitySeason* season = dst::Season(seasonId);
+  const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr;
+  const std::string d = params && params->IsLoaded() ? params->GetValue("TreasurePotDuration") : std::string();
+  char* stop = nullptr;
+  errno = 0;
+  const long long duration = d.empty() ? 0 : std::strtoll(d.c_str(), &stop, 10);
+  const bool whole = !d.empty() && stop && *stop == '\0' && errno == 0 &&
+                     duration >= std::numeric_limits<std::int32_t>::min() &&
+                     duration <= std::numeric_limits<std::int32_t>::max();
+  if (!whole) return std::nullopt;
+  return ActivityTemplateHelper::GetEndTime(seasonId) - duration;
 }
 
 void ShopTemplate::OnUpdate() {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "ui/UIControlBinding.h"
 
 namespace config {
+class ActivityGift;
 class ActivityShop;
 class ActivitySeason;
 class Item;
@@ -41,6 +43,12 @@ class ShopTemplateViewHelper {
   static std::vector<const config::ActivityShop*> GetShopList(std::int32_t seasonId, std::int32_t subId);
   // A limited row (Count 0 or more) with less than one left; a row without limit never is.
   static bool NoBuyNum(std::int32_t seasonID, const config::ActivityShop& item);
+  // The gifts of page subId (every gift for 0 or less) in table order, those with a purchase left
+  // first. Empty without the season row or its gift table.
+  static std::vector<const config::ActivityGift*> GetGiftList(std::int32_t seasonId, std::int32_t subId);
+  // No purchase left: a store pack (Type 2) without its PayStore row, or with its purchases and
+  // advert redemptions used up; another pack with a Count reached by what was bought.
+  static bool NoBuyNum(std::int32_t seasonId, const config::ActivityGift& gift);
 };
 
 // One goods row, bound by control name.
@@ -121,6 +129,9 @@ class ShopTemplate : public TemplateDialog {
   // before the season's play ends.
   void RefreshTime();
   void Refresh(bool force);
+  // The end of a treasure-bowl countdown: the season's play end less its "TreasurePotDuration";
+  // nullopt when that parameter is not a whole number.
+  static std::optional<std::int64_t> TreasureBowlEnd(std::int32_t seasonId);
   void Reset() {
     _seasonId = -1;
     _subId = -1;
