@@ -22,11 +22,20 @@
 #include "modes/lineup/TeamScreenServices.h"
 #include "net/messages/camphospital.pb.h"
 #include "net/messages/camptrainer.pb.h"
+#include "net/messages/slgcoach.pb.h"
+#include "net/messages/slgworld.pb.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/PlayerDetailData.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/UITemplate.h"
+#include "worldmap/model/SlgCoachModel.h"
+#include "worldmap/model/SlgData.h"
+#include "worldmap/screens/SlgCoachOperationDialog.h"
+#include "worldmap/testing/WorldViewTestBed.h"
+#include "worldmap/world/TilePosHelper.h"
+#include "worldmap/world/hud/SlgViewHelper.h"
 
 namespace game {
 namespace {
@@ -41,7 +50,7 @@ TEST(CampMarchWiringTest, TheScreensAndTheirSlotsAreWired) {
   for (const char* name : {"SlgMainCityDialog", "SlgQueueDialog", "SlgWaitQueueDialog", "SlgBuildingHospitalDialog",
                            "SlgSoldierListDialog", "SlgOtherSoldierListDialog", "SlgBMsgBoardDialog",
                            "SlgBWriteMsgDialog", "SlgSupplyDialog", "SlgBuildingBeastCampDialog",
-                           "SlgBuildingBeastTrainingDialog"}) {
+                           "SlgBuildingBeastTrainingDialog", "SlgCoachOperationDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   EXPECT_TRUE(camp::CampServices::Get().makePay);
@@ -137,6 +146,42 @@ TEST(CampMarchWiringTest, TheRegisteredTrainerScreenReceivesAndShowsTheForces) {
   bed.Loop().StepFrames(2);
   config::CampTrainerLevelTable::Instance().Unload();
   config::CampSoldierLevelTable::Instance().Unload();
+}
+
+// The order sheet registered at start-up opens through the world map's opener and asks the local
+// server for the cost of the opener's behaviour.
+TEST(CampMarchWiringTest, TheRegisteredOrderSheetOpensFromTheMapAndAsksForTheCost) {
+  worldmap::WorldViewTestBed view;
+  worldmap::WorldMapTestBed& bed = view.Bed();
+  CampMarchWiring::Install();
+  camp::CampTestBed::AddPackageFile("SlgCoachOperation.json");
+  ui::UITemplateRow row;
+  row.Name = "SlgCoachOperationDialog";
+  row.Package = {"SlgCoachOperation"};
+  row.Component = "SlgCoachOperationDialog";
+  row.Layer = ui::DialogLayer::Popop;
+  row.Tag = {"SlgOperation"};
+  ui::UITemplateSource::SetLookup([&](std::string_view n) -> const ui::UITemplateRow* {
+    return n == row.Name ? &row : nullptr;
+  });
+  ui::UIHelper::InstallHooks();
+  ui::UIDialogManager::Instance().Init(DialogRegistry::Types(), {});
+  ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
+  view.Rest(0.5f);
+  auto monster = std::make_shared<pbproto::SlgMonsterDetailNotify>();
+  monster->TileIndex = worldmap::TilePosHelper::TileToIndex(3, 4);
+  pbproto::CoachCostParam cost;
+  cost.Type = pbproto::CoachBehaviorCostType::CoachBehaviorCostAttackSnake;
+  worldmap::SlgViewHelper::OpenCoachOperation(view.World(), worldmap::SlgCoachOperationType::Conquer, monster, cost);
+  ASSERT_TRUE(bed.WaitFor("SlgCoachBehaviorCostRequest", 1));
+  EXPECT_EQ(bed.Sent<pbproto::SlgCoachBehaviorCostRequest>("SlgCoachBehaviorCostRequest")[0].Behavior(),
+            pbproto::CoachBehaviorCostType::CoachBehaviorCostAttackSnake);
+  auto sheet = ui::UIHelper::GetDialog<mapscreens::SlgCoachOperationDialog>();
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->CoachModel()->Index, 2);  // team 2 on 3:3 is the nearest free one
+  ui::UIHelper::CloseDialog("SlgCoachOperationDialog", true);
+  bed.Loop().StepFrames(2);
+  ui::UITemplateSource::SetLookup(nullptr);
 }
 
 }  // namespace
