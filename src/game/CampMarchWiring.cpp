@@ -20,6 +20,7 @@
 #include "social/friends/FriendsData.h"
 #include "social/profile/UnitHead.h"
 #include "ui/UIDialogManager.h"
+#include "worldmap/screens/SlgAssitantDialog.h"
 #include "worldmap/screens/SlgCoachOperationDialog.h"
 #include "worldmap/screens/SlgSoldierListDialog.h"
 
@@ -40,6 +41,7 @@ void CampMarchWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingBeastTrainingDialog>("SlgBuildingBeastTrainingDialog"));
   // The world map's march orders open the order sheet through its view (ISlgCoachOperationView).
   DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgCoachOperationDialog>("SlgCoachOperationDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgAssitantDialog>("SlgAssitantDialog"));
   camp::SlgBuildingUnlockItem::Register();
   camp::HospitalItem::Register();
   camp::HospitalPopUp::Register();

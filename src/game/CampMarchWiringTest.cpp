@@ -34,6 +34,7 @@
 #include "worldmap/model/SlgData.h"
 #include "worldmap/screens/SlgCoachOperationDialog.h"
 #include "worldmap/testing/WorldViewTestBed.h"
+#include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/TilePosHelper.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
 
@@ -50,7 +51,7 @@ TEST(CampMarchWiringTest, TheScreensAndTheirSlotsAreWired) {
   for (const char* name : {"SlgMainCityDialog", "SlgQueueDialog", "SlgWaitQueueDialog", "SlgBuildingHospitalDialog",
                            "SlgSoldierListDialog", "SlgOtherSoldierListDialog", "SlgBMsgBoardDialog",
                            "SlgBWriteMsgDialog", "SlgSupplyDialog", "SlgBuildingBeastCampDialog",
-                           "SlgBuildingBeastTrainingDialog", "SlgCoachOperationDialog"}) {
+                           "SlgBuildingBeastTrainingDialog", "SlgCoachOperationDialog", "SlgAssitantDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   EXPECT_TRUE(camp::CampServices::Get().makePay);

@@ -127,7 +127,7 @@ platform::Vector2 LinePoint(std::int32_t tileIndex) {
 
 }  // namespace detail_SlgCoachOperationDialog
 
-using namespace detail_SlgCoachOperationDialog;
+namespace opsheet = detail_SlgCoachOperationDialog;
 
 // ---- UnitCoachCost ----
 
@@ -137,14 +137,14 @@ void UnitCoachCost::DescribeFields(ui::BindFieldList& f) {
 }
 
 void UnitCoachCost::Show(const worldmap::SlgCoachModel& model, double cost) {
-  SetText(_ownedValue, player::UITextHelper::GetMoney(model.Stamina()));
-  SetText(_deltaValue, "-" + player::UITextHelper::GetMoney(cost, false));
+  opsheet::SetText(_ownedValue, player::UITextHelper::GetMoney(model.Stamina()));
+  opsheet::SetText(_deltaValue, "-" + player::UITextHelper::GetMoney(cost, false));
 }
 
 void UnitCoachCost::Assign(worldmap::SlgCoachModel& model, const pbproto::SlgCoachBehaviorCostNotify& cost,
                            std::int32_t times) {
-  SetText(_ownedValue, player::UITextHelper::GetMoney(model.Stamina()));
-  SetText(_deltaValue, "-" + player::UITextHelper::GetMoney(cost.Stamina() * times));
+  opsheet::SetText(_ownedValue, player::UITextHelper::GetMoney(model.Stamina()));
+  opsheet::SetText(_deltaValue, "-" + player::UITextHelper::GetMoney(cost.Stamina() * times));
 }
 
 void UnitCoachCost::Assign(worldmap::SlgCoachModel& model, std::int32_t times) {
@@ -178,9 +178,9 @@ void SlgCoachOperationDialog::UnitCoachItem::Assign(std::shared_ptr<worldmap::Sl
 
 void SlgCoachOperationDialog::UnitCoachItem::Refresh() {
   if (!_model) return;
-  Select(_lock, _model->IsUnLock() ? 0 : 1);
+  opsheet::Select(_lock, _model->IsUnLock() ? 0 : 1);
   if (_coachIcon) _coachIcon->SetUrl(worldmap::SlgViewHelper::GetCoachStateIcon(_model->State()).value_or(std::string()));
-  SetText(_name, std::to_string(_model->Index));
+  opsheet::SetText(_name, std::to_string(_model->Index));
 }
 
 void SlgCoachOperationDialog::UnitCoachItem::Update() {
@@ -195,7 +195,7 @@ void SlgCoachOperationDialog::UnitCoachItem::Dispose() {
 // ---- SlgCoachOperationDialog ----
 
 SlgCoachOperationDialog::SlgCoachOperationDialog() {
-  if (core::GameAgentBase* agent = Agent()) {
+  if (core::GameAgentBase* agent = opsheet::Agent()) {
     _slgData = &agent->Get<worldmap::SlgData>();
     _heroPlanData = &agent->Get<hero::HeroPlanData>();
   }
@@ -248,13 +248,13 @@ void SlgCoachOperationDialog::InitComponent() {
   }
   if (_heroList) _heroList->SetItemRenderer([this](int i, platform::GObject* cell) { OnHeroItemRender(i, cell); });
   if (_slider) _slider->OnChanged().Add([this](platform::EventContext&) { OnSliderChange(); });
-  OnTap(_btnAdd, [this] { OnAddClick(); });
-  OnTap(_btnMinus, [this] { OnMinusClick(); });
-  OnTap(_btnBack, [this] { Close(); });
-  OnTap(_btnSoldiers, [this] { OnClickSoldiers(); });
-  OnTap(_btnHeroGroup, [this] { OnClickHeroGroup(); });
-  OnTap(_btnReplenish, [this] { OnClickReplenish(); });
-  OnTap(_btnConfirm, [this] { OnClickConfirm(); });
+  opsheet::OnTap(_btnAdd, [this] { OnAddClick(); });
+  opsheet::OnTap(_btnMinus, [this] { OnMinusClick(); });
+  opsheet::OnTap(_btnBack, [this] { Close(); });
+  opsheet::OnTap(_btnSoldiers, [this] { OnClickSoldiers(); });
+  opsheet::OnTap(_btnHeroGroup, [this] { OnClickHeroGroup(); });
+  opsheet::OnTap(_btnReplenish, [this] { OnClickReplenish(); });
+  opsheet::OnTap(_btnConfirm, [this] { OnClickConfirm(); });
 }
 
 void SlgCoachOperationDialog::OnOpen() {
@@ -281,7 +281,7 @@ void SlgCoachOperationDialog::Assign(worldmap::ISlgWorld& world, worldmap::SlgCo
     _slider->SetMax(data::ClientParameterFields::SlgMaxSweepTimes);
     _slider->SetValue(1);
   }
-  Select(_state, static_cast<int>(type));
+  opsheet::Select(_state, static_cast<int>(type));
   if (_coachList) _coachList->SetNumItems(worldmap::SlgCoachStore::CoachCount);
   const std::int32_t destination = _info ? _info->DestinationTileIndex() : 0;
   const int typeValue = static_cast<int>(type);
@@ -308,7 +308,7 @@ void SlgCoachOperationDialog::OnUpdate() {
 void SlgCoachOperationDialog::Refresh() {
   if (!_coachModel) return;
   worldmap::SlgCoachModel& team = *_coachModel;
-  SetText(_soldiers, std::to_string(team.GetSoldiersCount()) + "/" + std::to_string(team.SoldierLimit()));
+  opsheet::SetText(_soldiers, std::to_string(team.GetSoldiersCount()) + "/" + std::to_string(team.SoldierLimit()));
   RefreshHeroes();
   switch (_operationType) {
     case worldmap::SlgCoachOperationType::Conquer: ShowTargetPower(); break;
@@ -318,28 +318,28 @@ void SlgCoachOperationDialog::Refresh() {
       break;
     case worldmap::SlgCoachOperationType::Collect: ShowLoad(); break;
     default:
-      SetText(_selfValue, player::UITextHelper::GetFight(team.GetDestructionValue()));
-      SetText(_targetValue, player::UITextHelper::GetFight(team.Power()));
+      opsheet::SetText(_selfValue, player::UITextHelper::GetFight(team.GetDestructionValue()));
+      opsheet::SetText(_targetValue, player::UITextHelper::GetFight(team.Power()));
       break;
   }
   const pbproto::SlgCoachState state = team.State();
-  if (IsFreeState(state)) {
-    Select(_coachState, 0);
+  if (opsheet::IsFreeState(state)) {
+    opsheet::Select(_coachState, 0);
     SetDuration();
     SetCoachCost();
     if (_info) SetLine(team.TileIndex(), _info->DestinationTileIndex());
     return;
   }
-  if (const char* page = StatePage(state)) SelectNamed(_coachState, page);
+  if (const char* page = opsheet::StatePage(state)) opsheet::SelectNamed(_coachState, page);
   if (state == pbproto::SlgCoachState::SlgCoachStateMoving) {
-    SetText(_stateTips, worldmap::SlgViewHelper::FormatPos(team.TileIndex()));
+    opsheet::SetText(_stateTips, worldmap::SlgViewHelper::FormatPos(team.TileIndex()));
   }
   RemoveLine();
 }
 
 void SlgCoachOperationDialog::RefreshHeroes() {
   _heroes.clear();
-  core::GameAgentBase* agent = Agent();
+  core::GameAgentBase* agent = opsheet::Agent();
   if (agent && _coachModel) {
     const auto& heroData = agent->Get<hero::HeroData>();
     for (const std::string& uid : _coachModel->GetHeroes().value_or(std::vector<std::string>{})) {
@@ -352,35 +352,35 @@ void SlgCoachOperationDialog::RefreshHeroes() {
 void SlgCoachOperationDialog::ShowTargetPower() {
   if (!_coachModel) return;
   const std::int64_t own = _coachModel->Power();
-  SetText(_selfValue, player::UITextHelper::GetFight(own));
+  opsheet::SetText(_selfValue, player::UITextHelper::GetFight(own));
   if (const auto* power = dynamic_cast<const pbproto::ISlgHasPowerDetailInfo*>(_info.get())) {
     const std::int64_t target = power->GetPower();
-    SetText(_targetValue, player::UITextHelper::GetFight(target));
-    Select(_warring, own < target ? 1 : 0);
+    opsheet::SetText(_targetValue, player::UITextHelper::GetFight(target));
+    opsheet::Select(_warring, own < target ? 1 : 0);
   } else {
-    Select(_warring, 0);
+    opsheet::Select(_warring, 0);
   }
 }
 
 void SlgCoachOperationDialog::ShowLoad() {
   const auto* resource = dynamic_cast<const pbproto::SlgResourceDetailNotify*>(_info.get());
   if (!resource || !_coachModel) return;
-  const config::SlgUnitResource* row = ResourceRow(resource->UnitId);
+  const config::SlgUnitResource* row = opsheet::ResourceRow(resource->UnitId);
   if (!row) return;
   const std::int64_t capacity = row->Capacity.size() >= 2 ? row->Capacity[1] : 0;
   const std::int64_t left = std::max<std::int64_t>(capacity - resource->CollectedNum, 0);
-  SetText(_selfValue, worldmap::SlgViewHelper::FormatBurden(static_cast<double>(std::min(left, _coachModel->Burden()))));
-  SetText(_targetValue, worldmap::SlgViewHelper::FormatCollectSpeed(resource->SpeedSecond * 60));
+  opsheet::SetText(_selfValue, worldmap::SlgViewHelper::FormatBurden(static_cast<double>(std::min(left, _coachModel->Burden()))));
+  opsheet::SetText(_targetValue, worldmap::SlgViewHelper::FormatCollectSpeed(resource->SpeedSecond * 60));
 }
 
 void SlgCoachOperationDialog::SetSweepTimes(std::int32_t times) {
-  SetText(_sweepTimes, std::to_string(times) + "/" + std::to_string(data::ClientParameterFields::SlgMaxSweepTimes));
+  opsheet::SetText(_sweepTimes, std::to_string(times) + "/" + std::to_string(data::ClientParameterFields::SlgMaxSweepTimes));
 }
 
 void SlgCoachOperationDialog::SetDuration() {
   if (!_coachModel) return;
   const double seconds = _coachModel->GetArriveDuration(GetCoachTaskType(), _info ? _info->DestinationTileIndex() : 0);
-  SetText(_time, worldmap::SlgViewHelper::FormatDuration(seconds));
+  opsheet::SetText(_time, worldmap::SlgViewHelper::FormatDuration(seconds));
 }
 
 void SlgCoachOperationDialog::SetCoachCost() {
@@ -395,13 +395,13 @@ void SlgCoachOperationDialog::RefreshCost() {
   if (!_slgData || !_slgData->CoachBehaviorCost || !_coachModel) return;
   const pbproto::SlgCoachBehaviorCostNotify& cost = *_slgData->CoachBehaviorCost;
   if (!cost.Item.empty()) {
-    Select(_costState, 1);
+    opsheet::Select(_costState, 1);
     const pbproto::SlgItemInfo& first = cost.Item.front();
-    core::GameAgentBase* agent = Agent();
+    core::GameAgentBase* agent = opsheet::Agent();
     if (_itemCost) _itemCost->SetItem(first.ItemId, first.Num, agent ? item::BuyHelper::GetMoneyNum(*agent, first.ItemId) : 0, false);
     return;
   }
-  Select(_costState, 0);
+  opsheet::Select(_costState, 0);
   if (_coachCost) _coachCost->Assign(*_coachModel, cost, _attackTimes);
 }
 
@@ -436,21 +436,21 @@ void SlgCoachOperationDialog::OnMinusClick() {
 
 void SlgCoachOperationDialog::SetLine(std::int32_t startTile, std::int32_t endTile) {
   if (!_world) return;
-  worldmap::LineEntity* line = _world->LinesIndex().GetEntity(kPreviewLineId);
+  worldmap::LineEntity* line = _world->LinesIndex().GetEntity(opsheet::kPreviewLineId);
   if (!line) {
     line = _world->Context().CreateEntity<worldmap::LineEntity>();
-    line->Init(kPreviewLineId);
+    line->Init(opsheet::kPreviewLineId);
     line->Alignment().Value = worldmap::EnumAlignment::Self;
     line->SetDirty();
   }
-  line->Line().Start = LinePoint(startTile);
-  line->Line().End = LinePoint(endTile);
+  line->Line().Start = opsheet::LinePoint(startTile);
+  line->Line().End = opsheet::LinePoint(endTile);
   line->Line().SetDirty();
 }
 
 void SlgCoachOperationDialog::RemoveLine() {
   if (!_world) return;
-  if (worldmap::LineEntity* line = _world->LinesIndex().GetEntity(kPreviewLineId)) line->Destroy();
+  if (worldmap::LineEntity* line = _world->LinesIndex().GetEntity(opsheet::kPreviewLineId)) line->Destroy();
 }
 
 // ---- Cells ----
@@ -497,7 +497,7 @@ void SlgCoachOperationDialog::OnClickHeroGroup() {
 
 void SlgCoachOperationDialog::OnClickReplenish() {
   if (!_coachModel) return;
-  if (core::GameAgentBase* agent = Agent()) {
+  if (core::GameAgentBase* agent = opsheet::Agent()) {
     hero::HeroPlanHelper::FillHeroesIfEmpty(*agent, _coachModel->GetPlanDefine(), data::ClientParameterFields::SlgGroupMenu);
   }
   worldmap::SlgViewHelper::Replenish(_coachModel->CampId());
@@ -527,7 +527,7 @@ bool SlgCoachOperationDialog::CheckInvincible() const {
 bool SlgCoachOperationDialog::CheckCoachWithTips() const {
   if (!_coachModel || !_slgData) return false;
   const auto& cost = _slgData->CoachBehaviorCost;
-  core::GameAgentBase* agent = Agent();
+  core::GameAgentBase* agent = opsheet::Agent();
   if (cost && _isAttackCastle && !cost->Item.empty()) {
     const pbproto::SlgItemInfo& first = cost->Item.front();
     if (agent && item::BuyHelper::GetMoneyNum(*agent, first.ItemId) < first.Num) {
@@ -643,7 +643,7 @@ pbproto::CoachBehaviorCostType SlgCoachOperationDialog::GetCoachBehaviour() cons
   const pbproto::ISlgCoachOperationInfo* info = _info.get();
   if (task == 3) {
     if (const auto* monster = dynamic_cast<const pbproto::SlgMonsterDetailNotify*>(info)) {
-      const std::int32_t tag = MonsterTagOf(*monster);
+      const std::int32_t tag = opsheet::MonsterTagOf(*monster);
       if (tag == data::ClientParameterFields::MonsterTagRhino) return static_cast<Cost>(1);
       if (tag == data::ClientParameterFields::MonsterTagSnake) return static_cast<Cost>(4);
     }
@@ -656,10 +656,10 @@ pbproto::CoachBehaviorCostType SlgCoachOperationDialog::GetCoachBehaviour() cons
   }
   if (const auto* assemble = dynamic_cast<const worldmap::SlgAssembleInfo*>(info)) {
     const auto* monster = dynamic_cast<const pbproto::SlgMonsterDetailNotify*>(assemble->DetailInfo.get());
-    return ByRallyTarget(assemble->TargetType, monster ? MonsterTagOf(*monster) : 0);
+    return opsheet::ByRallyTarget(assemble->TargetType, monster ? opsheet::MonsterTagOf(*monster) : 0);
   }
   if (const auto* join = dynamic_cast<const worldmap::SlgJoinAssembleInfo*>(info)) {
-    return ByRallyTarget(join->TargetType, join->MonsterTag());
+    return opsheet::ByRallyTarget(join->TargetType, join->MonsterTag());
   }
   if (task == 20) return static_cast<Cost>(dynamic_cast<const pbproto::SlgCastleUnitDetailNotify*>(info) ? 7 : 6);
   if (_operationType == worldmap::SlgCoachOperationType::Collect) return static_cast<Cost>(5);
