@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "camp/testing/CampTestBed.h"
 #include "config/SlgCastleTable.h"
 #include "config/SlgVersion.h"
 #include "data/ReadStream.h"
@@ -17,13 +16,9 @@
 #include "net/messages/slgcoach.pb.h"
 #include "net/messages/slgworld.pb.h"
 #include "platform/uitk/Controller.h"
-#include "platform/uitk/UIPackage.h"
 #include "player/UITextHelper.h"
-#include "ui/UIDialogManager.h"
-#include "ui/UIHelper.h"
-#include "ui/UITemplate.h"
 #include "worldmap/screens/SlgCoachOperationDialog.h"
-#include "worldmap/testing/WorldViewTestBed.h"
+#include "worldmap/screens/MapScreenTestBed.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/TilePosHelper.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
@@ -31,41 +26,13 @@
 namespace mapscreens {
 namespace assistant_test {
 
-class AssistantTest : public ::testing::Test {
+class AssistantTest : public MapScreenTest {
  protected:
   void SetUp() override {
-    camp::CampTestMsgBox::contents.clear();
-    camp::CampTestMsgBox::onOk = nullptr;
-    camp::CampTestBed::AddPackageFile("SlgAssemble.json");
-    camp::CampTestBed::AddPackageFile("SlgCoachOperation.json");
-    platform::UIPackage::AddPackage("AssistantTest")->AddComponentDesc("Box", platform::ObjectDesc{});
-    AddRow("SlgAssitantDialog", "SlgAssemble", "SlgAssitantDialog");
-    AddRow("SlgCoachOperationDialog", "SlgCoachOperation", "SlgCoachOperationDialog").Tag = {"SlgOperation"};
-    AddRow("MsgDialog", "AssistantTest", "Box");
-    ui::UITemplateSource::SetLookup([this](std::string_view n) -> const ui::UITemplateRow* {
-      auto it = rows_.find(n);
-      return it == rows_.end() ? nullptr : &it->second;
-    });
-    ui::UIHelper::InstallHooks();
-    std::vector<ui::DialogType> types = {ui::MakeDialogType<SlgAssitantDialog>("SlgAssitantDialog"),
-                                         ui::MakeDialogType<SlgCoachOperationDialog>("SlgCoachOperationDialog"),
-                                         ui::MakeDialogType<camp::CampTestMsgBox>("MsgDialog")};
-    ui::UIDialogManager::Instance().Init(types, {});
-    ui::UIDialogManager::Instance().RegisterAllDialog(types);
-    view_.Rest(0.5f);
-  }
-  void TearDown() override {
-    for (const char* name : {"SlgAssitantDialog", "SlgCoachOperationDialog"}) ui::UIHelper::CloseDialog(name, true);
-    bed_.Loop().StepFrames(2);
-    ui::UITemplateSource::SetLookup(nullptr);
-  }
-  ui::UITemplateRow& AddRow(const std::string& name, const std::string& package, const std::string& component) {
-    ui::UITemplateRow& row = rows_[name];
-    row.Name = name;
-    row.Package = {package};
-    row.Component = component;
-    row.Layer = ui::DialogLayer::Popop;
-    return row;
+    Install({{"SlgAssitantDialog", "SlgAssemble", "SlgAssitantDialog"},
+             {"SlgCoachOperationDialog", "SlgCoachOperation", "SlgCoachOperationDialog", true}},
+            {ui::MakeDialogType<SlgAssitantDialog>("SlgAssitantDialog"),
+             ui::MakeDialogType<SlgCoachOperationDialog>("SlgCoachOperationDialog")});
   }
   // Opens the screen on a camp tile as the camp panel does; the detail request reaches the server.
   std::shared_ptr<SlgAssitantDialog> Open() {
@@ -92,25 +59,14 @@ class AssistantTest : public ::testing::Test {
                   Member("1001", 3, "Ann", 1) + "]}");
     bed_.Loop().StepFrames(2);
   }
-  static int ButtonPage(const SlgAssitantDialog& d, int i) {
-    auto* row = dynamic_cast<platform::GComponent*>(d._list->GetChildAt(i));
-    return row->GetController("c1")->SelectedIndex();
-  }
+  static int ButtonPage(const SlgAssitantDialog& d, int i) { return Page(d._list, i, "c1"); }
   static std::string Info(const SlgAssitantDialog& d, int i) {
     auto* row = dynamic_cast<platform::GComponent*>(d._list->GetChildAt(i));
     return dynamic_cast<platform::GTextField*>(row->GetChild("txtInfo"))->Text();
   }
-  static void Tap(platform::GButton* b) {
-    ASSERT_NE(b, nullptr);
-    platform::EventContext tap;
-    b->OnClick().Call(tap);
-  }
 
   static constexpr std::int32_t kTile = 327685;  // 5:5
   std::shared_ptr<pbproto::SlgCampDetailNotify> target_;
-  std::map<std::string, ui::UITemplateRow, std::less<>> rows_;
-  worldmap::WorldViewTestBed view_;
-  worldmap::WorldMapTestBed& bed_ = view_.Bed();
 };
 
 TEST_F(AssistantTest, TheCampOwnerExpelsOthersAndWithdrawsOwnTeamsOnlyOnceArrived) {

@@ -10,11 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "camp/testing/CampTestBed.h"
 #include "config/SlgUnitMonsterTable.h"
 #include "config/SlgVersion.h"
 #include "data/ReadStream.h"
-#include "item/testing/ItemTestBed.h"
 #include "net/messages/slgcoach.pb.h"
 #include "net/messages/slgorder.pb.h"
 #include "net/messages/slgcamp.pb.h"
@@ -22,13 +20,9 @@
 #include "player/UITextHelper.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GSlider.h"
-#include "platform/uitk/UIPackage.h"
-#include "ui/UIDialogManager.h"
-#include "ui/UIHelper.h"
-#include "ui/UITemplate.h"
 #include "worldmap/model/SlgCoachModel.h"
 #include "worldmap/model/SlgData.h"
-#include "worldmap/testing/WorldViewTestBed.h"
+#include "worldmap/screens/MapScreenTestBed.h"
 #include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/TilePosHelper.h"
@@ -42,43 +36,15 @@ using worldmap::SlgCoachOperationType;
 // The stamina supply as the sheet opens it.
 class SupplyStub : public ui::UIDialog {};
 
-class CoachOperationTest : public ::testing::Test {
+class CoachOperationTest : public MapScreenTest {
  protected:
   void SetUp() override {
-    item::RecordingTipDialog::Texts().clear();
-    camp::CampTestMsgBox::contents.clear();
-    camp::CampTestMsgBox::onOk = nullptr;
-    camp::CampTestBed::AddPackageFile("SlgCoachOperation.json");
-    platform::UIPackage::AddPackage("CoachOperationTest")->AddComponentDesc("Box", platform::ObjectDesc{});
-    AddRow("SlgCoachOperationDialog", "SlgCoachOperation", "SlgCoachOperationDialog").Tag = {"SlgOperation"};
-    for (const char* name : {"SystemTipDialog", "MsgDialog", "SlgSupplyDialog"}) AddRow(name, "CoachOperationTest", "Box");
-    ui::UITemplateSource::SetLookup([this](std::string_view n) -> const ui::UITemplateRow* {
-      auto it = rows_.find(n);
-      return it == rows_.end() ? nullptr : &it->second;
-    });
-    ui::UIHelper::InstallHooks();
-    std::vector<ui::DialogType> types = {ui::MakeDialogType<SlgCoachOperationDialog>("SlgCoachOperationDialog"),
-                                         ui::MakeDialogType<item::RecordingTipDialog>("SystemTipDialog"),
-                                         ui::MakeDialogType<camp::CampTestMsgBox>("MsgDialog"),
-                                         ui::MakeDialogType<SupplyStub>("SlgSupplyDialog")};
-    ui::UIDialogManager::Instance().Init(types, {});
-    ui::UIDialogManager::Instance().RegisterAllDialog(types);
-    view_.Rest(0.5f);
+    AddRow("SlgSupplyDialog", "MapScreenTest", "Box");
+    Install({{"SlgCoachOperationDialog", "SlgCoachOperation", "SlgCoachOperationDialog", true}},
+            {ui::MakeDialogType<SlgCoachOperationDialog>("SlgCoachOperationDialog"),
+             ui::MakeDialogType<SupplyStub>("SlgSupplyDialog")});
     // Team 1's march of the world snapshot would keep it fighting: it is at home here.
     bed_.Slg().CoachStore.GetElement(1)->SetData(std::shared_ptr<pbproto::SlgCoachInfoNotify>());
-  }
-  void TearDown() override {
-    ui::UIHelper::CloseDialog("SlgCoachOperationDialog", true);
-    bed_.Loop().StepFrames(2);
-    ui::UITemplateSource::SetLookup(nullptr);
-  }
-  ui::UITemplateRow& AddRow(const std::string& name, const std::string& package, const std::string& component) {
-    ui::UITemplateRow& row = rows_[name];
-    row.Name = name;
-    row.Package = {package};
-    row.Component = component;
-    row.Layer = ui::DialogLayer::Popop;
-    return row;
   }
   // Opens the sheet as a tile panel does and returns it once assigned.
   std::shared_ptr<SlgCoachOperationDialog> Open(SlgCoachOperationType type,
@@ -116,27 +82,8 @@ class CoachOperationTest : public ::testing::Test {
                                               R"(, "State": ")" + state + R"(", "SkinId": 0})");
     if (index == 1) bed_.Slg().CoachStore.GetElement(1)->SetData(std::shared_ptr<pbproto::SlgCoachInfoNotify>());
   }
-  // The next tip shown (the recorded tips are cleared first).
-  std::string NextTip(const std::function<void()>& action) {
-    item::RecordingTipDialog::Texts().clear();
-    action();
-    return LastTip();
-  }
-  std::string LastTip() {
-    bed_.Loop().StepUntil([] { return !item::RecordingTipDialog::Texts().empty(); }, std::chrono::milliseconds(500));
-    return item::RecordingTipDialog::Texts().empty() ? std::string() : item::RecordingTipDialog::Texts().back();
-  }
-  static void Tap(platform::GButton* b) {
-    ASSERT_NE(b, nullptr);
-    platform::EventContext tap;
-    b->OnClick().Call(tap);
-  }
-  std::size_t Received(std::string_view name) { return bed_.Loop().Server().ReceivedOf(name).size(); }
   bool SheetOpen() { return ui::UIHelper::IsDialogVisible("SlgCoachOperationDialog"); }
 
-  std::map<std::string, ui::UITemplateRow, std::less<>> rows_;
-  worldmap::WorldViewTestBed view_;
-  worldmap::WorldMapTestBed& bed_ = view_.Bed();
 };
 
 TEST_F(CoachOperationTest, TheNearestFreeTeamIsShownAndItsCostAskedWithTheOpenersParameter) {
