@@ -10,6 +10,7 @@
 #include "camp/buildings/SlgBMsgBoardData.h"
 #include "camp/buildings/SlgBuildingBeastTrainingDialog.h"
 #include "camp/buildings/SlgBuildingHospitalDialog.h"
+#include "camp/buildings/SlgSupplyDialog.h"
 #include "camp/buildings/UnitSlgLimitItem.h"
 #include "camp/testing/CampTestBed.h"
 #include "config/CampHospitalLevelTable.h"
@@ -24,6 +25,7 @@
 #include "net/messages/camptrainer.pb.h"
 #include "net/messages/slgcoach.pb.h"
 #include "net/messages/slgworld.pb.h"
+#include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/PlayerDetailData.h"
 #include "player/testing/PlayerTestBed.h"
@@ -51,11 +53,19 @@ TEST(CampMarchWiringTest, TheScreensAndTheirSlotsAreWired) {
   for (const char* name : {"SlgMainCityDialog", "SlgQueueDialog", "SlgWaitQueueDialog", "SlgBuildingHospitalDialog",
                            "SlgSoldierListDialog", "SlgOtherSoldierListDialog", "SlgBMsgBoardDialog",
                            "SlgBWriteMsgDialog", "SlgSupplyDialog", "SlgBuildingBeastCampDialog",
-                           "SlgBuildingBeastTrainingDialog", "SlgCoachOperationDialog", "SlgAssitantDialog"}) {
+                           "SlgBuildingBeastTrainingDialog", "SlgCoachOperationDialog", "SlgAssitantDialog", "SlgAssembleTimeDialog",
+                           "SlgAssembleDialog", "SlgAssembleTeamDetailDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   EXPECT_TRUE(camp::CampServices::Get().makePay);
   EXPECT_TRUE(camp::CampServices::Get().viewHospitalFeed);
+  // The barracks level tip and the share popup are built for their package items.
+  for (const char* url : {"ui://Slb_BeastCamp/Unit_CampTip", "ui://SlgAssemble/Unit_ShareTip"}) {
+    ASSERT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(url)) << url;
+  }
+  EXPECT_NE(dynamic_cast<camp::SlgBeastCampTip*>(
+                platform::UIObjectFactory::GetPackageItemExtension("ui://Slb_BeastCamp/Unit_CampTip")().get()),
+            nullptr);
   // The player details merged by the player-detail node reach the board's like counts.
   ASSERT_TRUE(player::PlayerDetailData::CachePlayerInfo);
   pbproto::PlayerDetailInfo bob;

@@ -6,6 +6,7 @@
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/RichText.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 #include "widget/TimeFields.h"
@@ -38,8 +39,11 @@ void TemplateText::Set(platform::GTextField* field, const std::vector<std::pair<
     // A field without a pattern shows the values one after another.
     for (const auto& [name, value] : vars) text += (text.empty() ? "" : " ") + ("{" + name + "}");
   }
-  for (const auto& [name, value] : vars) {
+  // Values are players' texts: a field that renders markup gets them escaped.
+  const bool markup = dynamic_cast<platform::GRichTextField*>(field) != nullptr;
+  for (const auto& [name, raw] : vars) {
     const std::string key = "{" + name + "}";
+    const std::string value = markup ? platform::EscapeRichText(raw) : raw;
     for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
       text.replace(at, key.size(), value);
     }

@@ -34,7 +34,8 @@ class SlgAssembleData;
 
 namespace mapscreens {
 
-// Fills the "{name}" variables of a text pattern; the pattern is kept as the field's first text.
+// Fills the "{name}" variables of a text pattern; the pattern is kept as the field's first text,
+// and values are escaped in a field that renders markup.
 class TemplateText {
  public:
   void Set(platform::GTextField* field, const std::vector<std::pair<std::string, std::string>>& vars);
