@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "camp/buildings/CampScreenControls.h"
 #include "config/SlgCastle.h"
@@ -667,7 +666,9 @@ pbproto::CoachBehaviorCostType SlgCoachOperationDialog::GetCoachBehaviour() cons
   if (task == 4 && dynamic_cast<const pbproto::SlgCampDetailNotify*>(info)) return static_cast<Cost>(12);
   if (task == 19 && dynamic_cast<const pbproto::SlgTempCampDetailNotify*>(info)) return static_cast<Cost>(13);
   if (task == 15) return static_cast<Cost>(11);
-  throw std::logic_error("无法找到对应的出征行为类型");
+  // No behaviour fits: logged, and no behaviour (0) rather than ending the client.
+  platform::Debug::LogError("[SlgCoachOperationDialog] 无法找到对应的出征行为类型");
+  return static_cast<Cost>(0);
 }
 
 double SlgCoachOperationDialog::GetCollectSpeed(const config::SlgUnitResource& config, bool occupied) const {

@@ -244,5 +244,35 @@ TEST_F(CoachOperationTest, ACollectUnderProtectionGoesWithoutAQuestion) {
   EXPECT_EQ(sent[0].CoachIndex, 1);
 }
 
+// The task type (travel time) and the target's own cost behaviour by order and target class.
+TEST_F(CoachOperationTest, TaskTypesAndBehavioursFollowTheOrderAndTheTarget) {
+  using Task = pbproto::SlgCoachTaskType;
+  using Cost = pbproto::CoachBehaviorCostType;
+  auto resource = std::make_shared<pbproto::SlgResourceDetailNotify>();
+  auto guarded = std::make_shared<pbproto::SlgResourceDetailNotify>();
+  guarded->IsProtecting = true;
+  struct Case {
+    SlgCoachOperationType type;
+    std::shared_ptr<const pbproto::ISlgCoachOperationInfo> info;
+    Task task;
+    Cost cost;
+  };
+  const std::vector<Case> cases = {
+      {SlgCoachOperationType::Attack, Camp(7), Task::CoachTaskTypeAttackCamp, Cost::CoachBehaviorCostAttackCamp},
+      {SlgCoachOperationType::Attack, resource, Task::CoachTaskTypeAttackResource, Cost::CoachBehaviorCostAttackResource},
+      {SlgCoachOperationType::Attack, guarded, Task::CoachTaskTypeAttackResource,
+       Cost::CoachBehaviorCostAttackProtectedResource},
+      {SlgCoachOperationType::Collect, resource, Task::CoachTaskTypeGoCollect, Cost::CoachBehaviorCostCollectResource},
+      {SlgCoachOperationType::Stationed, Camp(7), Task::CoachTaskTypeMigrateStronghold, Cost::CoachBehaviorCostBuildStronghold},
+      {SlgCoachOperationType::Assistant, Camp(7), Task::CoachTaskTypeAssist, Cost::CoachBehaviorCostAssist},
+  };
+  for (const Case& c : cases) {
+    SlgCoachOperationDialog sheet;
+    sheet.Assign(view_.World(), c.type, c.info, {});
+    EXPECT_EQ(sheet.GetCoachTaskType(), c.task) << static_cast<int>(c.type);
+    EXPECT_EQ(sheet.GetCoachBehaviour(), c.cost) << static_cast<int>(c.type);
+  }
+}
+
 }  // namespace coach_operation_test
 }  // namespace mapscreens
