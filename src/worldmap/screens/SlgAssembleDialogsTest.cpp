@@ -199,6 +199,18 @@ TEST_F(RallyTest, TheIgnoredTabPairsItsLabelAndAsksForTheIgnoredList) {
   const auto ignore = bed_.Sent<pbproto::SlgMobilizeIgnoreRequest>("SlgMobilizeIgnoreRequest");
   EXPECT_EQ(ignore[0].Id, "bob");
   EXPECT_TRUE(ignore[0].Cancel);
+  // The block toggle asks to block rally messages; a side's position link closes the list.
+  d->_selectBtn->SetSelected(true);
+  Tap(d->_selectBtn);
+  ASSERT_TRUE(bed_.WaitFor("SlgMobilizeBlockRequest", 1));
+  EXPECT_FALSE(bed_.Sent<pbproto::SlgMobilizeBlockRequest>("SlgMobilizeBlockRequest")[0].Cancel);
+  auto* side = dynamic_cast<platform::GComponent*>(Child(d->_listTeams, 0, "playerR"));
+  ASSERT_NE(side, nullptr);
+  auto* link = dynamic_cast<platform::GRichTextField*>(side->GetChild("txtPos"));
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->Links(), std::vector<std::string>{"assemble"});
+  EXPECT_TRUE(link->ClickLink("assemble"));
+  EXPECT_TRUE(bed_.Loop().StepUntil([] { return !ui::UIHelper::IsDialogVisible("SlgAssembleDialog"); }));
 }
 
 TEST_F(RallyTest, InTheDetailTheLeadersOwnCellHasNoButtonAndOthersCanBeKickedOut) {

@@ -228,6 +228,20 @@ TEST_F(CoachOperationTest, TheConfirmChecksSoldiersPeaceAndTheCampsProtectionInO
   EXPECT_TRUE(bed_.Loop().StepUntil([&] { return !SheetOpen(); }));
 }
 
+// A protected camp on the target's centre tile refuses the order before any other check.
+TEST_F(CoachOperationTest, AProtectedTargetIsRefusedWithItsTip) {
+  const std::int32_t tile = worldmap::TilePosHelper::TileToIndex(3, 4);
+  bed_.Push("SlgAoiCampUnitInfoNotify", R"({"TileIndex": )" + std::to_string(tile) +
+                                            R"(, "PlayerUid": "1002", "ClanUid": "", "PlayerName": "Bob", "ClanName": "",
+                                               "SkinId": 0, "GateLevel": 1, "BornInvincible": true})");
+  auto sheet = Open(SlgCoachOperationType::Attack, Camp(tile));
+  ASSERT_NE(sheet, nullptr);
+  Cost(1);
+  EXPECT_EQ(NextTip([&] { Tap(sheet->_btnConfirm); }), "SlgUnitInvincible");
+  bed_.Loop().Settle();
+  EXPECT_EQ(Received("SlgAttackRequest"), 0u);
+}
+
 // Orders of types 0 to 3 never ask about the camp's protection.
 TEST_F(CoachOperationTest, ACollectUnderProtectionGoesWithoutAQuestion) {
   bed_.Slg().BornInvincible = true;
