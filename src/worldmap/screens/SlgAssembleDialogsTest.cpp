@@ -242,6 +242,42 @@ TEST_F(RallyTest, InTheDetailTheLeadersOwnCellHasNoButtonAndOthersCanBeKickedOut
   EXPECT_EQ(kick[0].PlayerId, "1002");
 }
 
+// A member on the way counts down and shows as arrived once its time has passed; the player's own
+// cell in another's rally offers quit.
+TEST_F(RallyTest, AMemberOnTheWayArrivesAndTheOwnCellInAnothersRallyQuits) {
+  std::int64_t now = 1000;
+  widget::TimeFieldClock::Set([&now] { return now; });
+  pbproto::SlgMobilizeInfo rally;
+  rally.Id = "bob";
+  pbproto::SlgMobilizePlayerInfo leader;
+  leader.Id = "1002";
+  rally.Attacker = leader;
+  rally.MemberList = {"1002", "1001"};
+  worldmap::SlgViewHelper::OpenAssembleTeamDetail(&rally, false);
+  ASSERT_TRUE(bed_.WaitFor("SlgMobilizeMemberDetailsRequest", 1));
+  auto d = ui::UIHelper::GetDialog<SlgAssembleTeamDetailDialog>();
+  ASSERT_NE(d, nullptr);
+  bed_.Push("SlgMobilizeMemberDetailNotify", R"({"MobilizationId": "bob", "PlayerId": "1002", "Name": "Bob",
+      "Decoration": "h", "ArriveTime": 1, "Order": 0, "Heroes": []})");
+  bed_.Push("SlgMobilizeMemberDetailNotify", R"({"MobilizationId": "bob", "PlayerId": "1001", "Name": "Ann",
+      "Decoration": "h", "ArriveTime": 1100, "Order": 1, "Heroes": [{"HeroID": 11, "Soldiers": [{"Level": 1, "Num": 7}]}]})");
+  bed_.Loop().StepFrames(2);
+  ASSERT_EQ(d->_listCoach->NumItems(), 2);
+  EXPECT_EQ(Page(d->_listCoach, 0, "c1"), 0);  // the leader's cell, seen by a member
+  EXPECT_EQ(Page(d->_listCoach, 1, "c1"), 2);  // the own cell: quit
+  EXPECT_EQ(Page(d->_listCoach, 1, "c2"), 0);
+  EXPECT_EQ(Child<platform::GTextField>(d->_listCoach, 1, "txtInfo")->Text(),
+            "Ann (" + player::UITextHelper::GetFight(std::int64_t{7}) + ")");
+  now = 1101;
+  bed_.Loop().StepFrames(2);
+  EXPECT_EQ(Page(d->_listCoach, 1, "c2"), 1);
+  EXPECT_EQ(NextQuestion([&] { Tap(Child(d->_listCoach, 1, "btn")); }), "SlgQuitTip");
+  camp::CampTestMsgBox::onOk();
+  ASSERT_TRUE(bed_.WaitFor("SlgMobilizeQuitRequest", 1));
+  EXPECT_EQ(bed_.Sent<pbproto::SlgMobilizeQuitRequest>("SlgMobilizeQuitRequest")[0].Id, "bob");
+  widget::TimeFieldClock::Set([] { return std::int64_t{1000}; });
+}
+
 TEST_F(RallyTest, SharingGoesToTheLobbyOrTheClanAndNeedsAClanForTheClan) {
   UnitShareTip::Register();
   auto made = platform::UIPackage::CreateObjectFromURL(UnitShareTip::Url);
