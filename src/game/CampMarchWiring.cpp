@@ -20,7 +20,11 @@
 #include "social/friends/FriendsData.h"
 #include "social/profile/UnitHead.h"
 #include "ui/UIDialogManager.h"
+#include "worldmap/screens/SlgAssembleDialogs.h"
+#include "worldmap/screens/SlgAssitantDialog.h"
+#include "worldmap/screens/SlgCoachOperationDialog.h"
 #include "worldmap/screens/SlgSoldierListDialog.h"
+#include "worldmap/screens/UnitShareTip.h"
 
 namespace game {
 
@@ -37,6 +41,12 @@ void CampMarchWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<camp::SlgSupplyDialog>("SlgSupplyDialog"));
   DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingBeastCampDialog>("SlgBuildingBeastCampDialog"));
   DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingBeastTrainingDialog>("SlgBuildingBeastTrainingDialog"));
+  // The world map's march orders open the order sheet through its view (ISlgCoachOperationView).
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgCoachOperationDialog>("SlgCoachOperationDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgAssitantDialog>("SlgAssitantDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgAssembleTimeDialog>("SlgAssembleTimeDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgAssembleDialog>("SlgAssembleDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgAssembleTeamDetailDialog>("SlgAssembleTeamDetailDialog"));
   camp::SlgBuildingUnlockItem::Register();
   camp::HospitalItem::Register();
   camp::HospitalPopUp::Register();
@@ -44,6 +54,9 @@ void CampMarchWiring::Install() {
   camp::BeastForceInfoItem::Register();
   camp::BeastLevelInfoList::Register();
   camp::BeastLevelInfoItem::Register();
+  // The barracks level tip is the beast camp package's tip item.
+  camp::SlgBeastCampTip::Register("ui://Slb_BeastCamp/Unit_CampTip");
+  mapscreens::UnitShareTip::Register();
 
   auto& camp = camp::CampServices::Get();
   // A locked build queue is bought through the cash purchase.

@@ -10,6 +10,7 @@
 #include "camp/buildings/SlgBMsgBoardData.h"
 #include "camp/buildings/SlgBuildingBeastTrainingDialog.h"
 #include "camp/buildings/SlgBuildingHospitalDialog.h"
+#include "camp/buildings/SlgSupplyDialog.h"
 #include "camp/buildings/UnitSlgLimitItem.h"
 #include "camp/testing/CampTestBed.h"
 #include "config/CampHospitalLevelTable.h"
@@ -22,11 +23,22 @@
 #include "modes/lineup/TeamScreenServices.h"
 #include "net/messages/camphospital.pb.h"
 #include "net/messages/camptrainer.pb.h"
+#include "net/messages/slgcoach.pb.h"
+#include "net/messages/slgworld.pb.h"
+#include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/PlayerDetailData.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/UITemplate.h"
+#include "worldmap/model/SlgCoachModel.h"
+#include "worldmap/model/SlgData.h"
+#include "worldmap/screens/SlgCoachOperationDialog.h"
+#include "worldmap/testing/WorldViewTestBed.h"
+#include "worldmap/world/SlgWorld.h"
+#include "worldmap/world/TilePosHelper.h"
+#include "worldmap/world/hud/SlgViewHelper.h"
 
 namespace game {
 namespace {
@@ -41,11 +53,19 @@ TEST(CampMarchWiringTest, TheScreensAndTheirSlotsAreWired) {
   for (const char* name : {"SlgMainCityDialog", "SlgQueueDialog", "SlgWaitQueueDialog", "SlgBuildingHospitalDialog",
                            "SlgSoldierListDialog", "SlgOtherSoldierListDialog", "SlgBMsgBoardDialog",
                            "SlgBWriteMsgDialog", "SlgSupplyDialog", "SlgBuildingBeastCampDialog",
-                           "SlgBuildingBeastTrainingDialog"}) {
+                           "SlgBuildingBeastTrainingDialog", "SlgCoachOperationDialog", "SlgAssitantDialog", "SlgAssembleTimeDialog",
+                           "SlgAssembleDialog", "SlgAssembleTeamDetailDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   EXPECT_TRUE(camp::CampServices::Get().makePay);
   EXPECT_TRUE(camp::CampServices::Get().viewHospitalFeed);
+  // The barracks level tip and the share popup are built for their package items.
+  for (const char* url : {"ui://Slb_BeastCamp/Unit_CampTip", "ui://SlgAssemble/Unit_ShareTip"}) {
+    ASSERT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(url)) << url;
+  }
+  EXPECT_NE(dynamic_cast<camp::SlgBeastCampTip*>(
+                platform::UIObjectFactory::GetPackageItemExtension("ui://Slb_BeastCamp/Unit_CampTip")().get()),
+            nullptr);
   // The player details merged by the player-detail node reach the board's like counts.
   ASSERT_TRUE(player::PlayerDetailData::CachePlayerInfo);
   pbproto::PlayerDetailInfo bob;
@@ -137,6 +157,42 @@ TEST(CampMarchWiringTest, TheRegisteredTrainerScreenReceivesAndShowsTheForces) {
   bed.Loop().StepFrames(2);
   config::CampTrainerLevelTable::Instance().Unload();
   config::CampSoldierLevelTable::Instance().Unload();
+}
+
+// The order sheet registered at start-up opens through the world map's opener and asks the local
+// server for the cost of the opener's behaviour.
+TEST(CampMarchWiringTest, TheRegisteredOrderSheetOpensFromTheMapAndAsksForTheCost) {
+  worldmap::WorldViewTestBed view;
+  worldmap::WorldMapTestBed& bed = view.Bed();
+  CampMarchWiring::Install();
+  camp::CampTestBed::AddPackageFile("SlgCoachOperation.json");
+  ui::UITemplateRow row;
+  row.Name = "SlgCoachOperationDialog";
+  row.Package = {"SlgCoachOperation"};
+  row.Component = "SlgCoachOperationDialog";
+  row.Layer = ui::DialogLayer::Popop;
+  row.Tag = {"SlgOperation"};
+  ui::UITemplateSource::SetLookup([&](std::string_view n) -> const ui::UITemplateRow* {
+    return n == row.Name ? &row : nullptr;
+  });
+  ui::UIHelper::InstallHooks();
+  ui::UIDialogManager::Instance().Init(DialogRegistry::Types(), {});
+  ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
+  view.Rest(0.5f);
+  auto monster = std::make_shared<pbproto::SlgMonsterDetailNotify>();
+  monster->TileIndex = worldmap::TilePosHelper::TileToIndex(3, 4);
+  pbproto::CoachCostParam cost;
+  cost.Type = pbproto::CoachBehaviorCostType::CoachBehaviorCostAttackSnake;
+  worldmap::SlgViewHelper::OpenCoachOperation(view.World(), worldmap::SlgCoachOperationType::Conquer, monster, cost);
+  ASSERT_TRUE(bed.WaitFor("SlgCoachBehaviorCostRequest", 1));
+  EXPECT_EQ(bed.Sent<pbproto::SlgCoachBehaviorCostRequest>("SlgCoachBehaviorCostRequest")[0].Behavior(),
+            pbproto::CoachBehaviorCostType::CoachBehaviorCostAttackSnake);
+  auto sheet = ui::UIHelper::GetDialog<mapscreens::SlgCoachOperationDialog>();
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->CoachModel()->Index, 2);  // team 2 on 3:3 is the nearest free one
+  ui::UIHelper::CloseDialog("SlgCoachOperationDialog", true);
+  bed.Loop().StepFrames(2);
+  ui::UITemplateSource::SetLookup(nullptr);
 }
 
 }  // namespace

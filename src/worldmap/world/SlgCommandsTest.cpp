@@ -68,10 +68,11 @@ class SheetBox : public ui::UIDialog,
   }
   void Assign(worldmap::ISlgWorld&) override { Calls().push_back("migrate"); }
   void Assign(worldmap::ISlgWorld&, worldmap::SlgCoachOperationType type,
-              const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>& info,
+              const std::shared_ptr<const pbproto::ISlgCoachOperationInfo>& info,
               const pbproto::CoachCostParam& cost) override {
+    const auto* unit = dynamic_cast<const pbproto::ISlgUnitDetailInfo*>(info.get());
     Calls().push_back("order " + std::to_string(static_cast<int>(type)) + " at " +
-                      std::to_string(info->CenterTitleIndex()) + " cost " + std::to_string(static_cast<int>(cost.Type)) +
+                      std::to_string(unit ? unit->CenterTitleIndex() : -1) + " cost " + std::to_string(static_cast<int>(cost.Type)) +
                       "/" + std::to_string(cost.DestTileIndex));
   }
   void Assign(const std::shared_ptr<const pbproto::SlgCastleUnitDetailNotify>& castle) override {

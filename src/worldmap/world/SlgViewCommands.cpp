@@ -157,7 +157,7 @@ void SlgViewHelper::OpenMigrateList(ISlgWorld& world, const ISlgTileDetailPanel*
 }
 
 void SlgViewHelper::OpenCoachOperation(ISlgWorld& world, SlgCoachOperationType type,
-                                       std::shared_ptr<const pbproto::ISlgUnitDetailInfo> info,
+                                       std::shared_ptr<const pbproto::ISlgCoachOperationInfo> info,
                                        const pbproto::CoachCostParam& param) {
   if (!info) return;
   detail_SlgViewCommands::OpenAndAssign<ISlgCoachOperationView>(

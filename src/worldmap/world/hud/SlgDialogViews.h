@@ -9,6 +9,7 @@
 #include <memory>
 
 namespace pbproto {
+class ISlgCoachOperationInfo;
 class ISlgUnitDetailInfo;
 class SlgCastleUnitDetailNotify;
 class SlgMobilizeInfo;
@@ -67,8 +68,9 @@ class ISlgMigrateListView {
 class ISlgCoachOperationView {
  public:
   virtual ~ISlgCoachOperationView() = default;
+  // The target: a unit's detail, or a rally start or join (SlgAssembleInfo, SlgJoinAssembleInfo).
   virtual void Assign(ISlgWorld& world, SlgCoachOperationType type,
-                      const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>& info,
+                      const std::shared_ptr<const pbproto::ISlgCoachOperationInfo>& info,
                       const pbproto::CoachCostParam& costParam) = 0;
 };
 

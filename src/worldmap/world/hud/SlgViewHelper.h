@@ -26,6 +26,7 @@ class SlgUnitMonster;
 }
 
 namespace pbproto {
+class ISlgCoachOperationInfo;
 class ISlgPlayerUnitInfo;
 class ISlgUnitDetailInfo;
 class SlgCastleUnitDetailNotify;
@@ -79,7 +80,7 @@ class SlgViewHelper {
   static void OpenMigrateList(ISlgWorld& world, const ISlgTileDetailPanel* panel,
                               std::shared_ptr<const pbproto::ISlgUnitDetailInfo> info);
   static void OpenCoachOperation(ISlgWorld& world, SlgCoachOperationType type,
-                                 std::shared_ptr<const pbproto::ISlgUnitDetailInfo> info,
+                                 std::shared_ptr<const pbproto::ISlgCoachOperationInfo> info,
                                  const pbproto::CoachCostParam& param);
   // Opens the repair screen (also without info), then closes the operation dialogs.
   static void OpenCastleRepairDialog(std::shared_ptr<const pbproto::SlgCastleUnitDetailNotify> castleInfo);

@@ -1,0 +1,111 @@
+// The world-map screens' test fixture: the entered world over the local server's world-map login
+// (the player is Ann, 1001), the screens' packages of testdata/ui, their UITemplate rows, the
+// message box that the tests press (camp::CampTestMsgBox) and the tip box that records
+// (item::RecordingTipDialog). Only the screens' tests include it.
+//
+//   class RallyTest : public mapscreens::MapScreenTest {
+//     void SetUp() override { Install({ui::MakeDialogType<SlgAssembleDialog>("SlgAssembleDialog")}); }
+//   };
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "camp/testing/CampTestBed.h"
+#include "item/testing/ItemTestBed.h"
+#include "platform/uitk/UIPackage.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+#include "ui/UITemplate.h"
+#include "worldmap/testing/WorldViewTestBed.h"
+#include "worldmap/world/SlgWorld.h"
+
+namespace mapscreens {
+
+class MapScreenTest : public ::testing::Test {
+ protected:
+  // Rows for the given screens (name, package, component; tagged "SlgOperation" when asked), the
+  // tip and message boxes, then the dialog types; the world settles.
+  struct Screen {
+    std::string name, package, component;
+    bool operation = false;
+  };
+  void Install(const std::vector<Screen>& screens, std::vector<ui::DialogType> types) {
+    item::RecordingTipDialog::Texts().clear();
+    camp::CampTestMsgBox::contents.clear();
+    camp::CampTestMsgBox::onOk = nullptr;
+    for (const char* file : {"SlgAssemble.json", "SlgCoachOperation.json"}) camp::CampTestBed::AddPackageFile(file);
+    platform::UIPackage::AddPackage("MapScreenTest")->AddComponentDesc("Box", platform::ObjectDesc{});
+    for (const Screen& s : screens) {
+      AddRow(s.name, s.package, s.component).Tag = s.operation ? std::vector<std::string>{"SlgOperation"}
+                                                                : std::vector<std::string>{};
+      shown_.push_back(s.name);
+    }
+    for (const char* name : {"SystemTipDialog", "MsgDialog"}) AddRow(name, "MapScreenTest", "Box");
+    ui::UITemplateSource::SetLookup([this](std::string_view n) -> const ui::UITemplateRow* {
+      auto it = rows_.find(n);
+      return it == rows_.end() ? nullptr : &it->second;
+    });
+    ui::UIHelper::InstallHooks();
+    types.push_back(ui::MakeDialogType<item::RecordingTipDialog>("SystemTipDialog"));
+    types.push_back(ui::MakeDialogType<camp::CampTestMsgBox>("MsgDialog"));
+    ui::UIDialogManager::Instance().Init(types, {});
+    ui::UIDialogManager::Instance().RegisterAllDialog(types);
+    view_.Rest(0.5f);
+  }
+  void TearDown() override {
+    for (const std::string& name : shown_) ui::UIHelper::CloseDialog(name, true);
+    bed_.Loop().StepFrames(2);
+    ui::UITemplateSource::SetLookup(nullptr);
+  }
+  ui::UITemplateRow& AddRow(const std::string& name, const std::string& package, const std::string& component) {
+    ui::UITemplateRow& row = rows_[name];
+    row.Name = name;
+    row.Package = {package};
+    row.Component = component;
+    row.Layer = ui::DialogLayer::Popop;
+    return row;
+  }
+  // The next tip shown after the action (the recorded tips are cleared first); empty without one.
+  std::string NextTip(const std::function<void()>& action) {
+    item::RecordingTipDialog::Texts().clear();
+    action();
+    bed_.Loop().StepUntil([] { return !item::RecordingTipDialog::Texts().empty(); }, std::chrono::milliseconds(500));
+    return item::RecordingTipDialog::Texts().empty() ? std::string() : item::RecordingTipDialog::Texts().back();
+  }
+  // The question the action asks in the message box (the recorded ones are cleared first).
+  std::string NextQuestion(const std::function<void()>& action) {
+    camp::CampTestMsgBox::contents.clear();
+    action();
+    bed_.Loop().StepUntil([] { return !camp::CampTestMsgBox::contents.empty(); }, std::chrono::milliseconds(500));
+    return camp::CampTestMsgBox::contents.empty() ? std::string() : camp::CampTestMsgBox::contents.back();
+  }
+  static void Tap(platform::GObject* b) {
+    ASSERT_NE(b, nullptr);
+    platform::EventContext tap;
+    b->OnClick().Call(tap);
+  }
+  // A child of a list row, by name.
+  template <class T = platform::GObject>
+  static T* Child(platform::GList* list, int row, const char* name) {
+    auto* com = list ? dynamic_cast<platform::GComponent*>(list->GetChildAt(row)) : nullptr;
+    return com ? dynamic_cast<T*>(com->GetChild(name)) : nullptr;
+  }
+  static int Page(platform::GList* list, int row, const char* controller) {
+    auto* com = list ? dynamic_cast<platform::GComponent*>(list->GetChildAt(row)) : nullptr;
+    return com && com->GetController(controller) ? com->GetController(controller)->SelectedIndex() : -1;
+  }
+  std::size_t Received(std::string_view name) { return bed_.Loop().Server().ReceivedOf(name).size(); }
+
+  std::map<std::string, ui::UITemplateRow, std::less<>> rows_;
+  std::vector<std::string> shown_;
+  worldmap::WorldViewTestBed view_;
+  worldmap::WorldMapTestBed& bed_ = view_.Bed();
+};
+
+}  // namespace mapscreens
