@@ -26,6 +26,48 @@ bool IsLevelKind(pbproto::BattlePassType type) {
 
 namespace bpi = detail_BattlePassItem;
 
+// ---- the shared pass row steps ----
+
+void BindPassRowClaims(const std::shared_ptr<BpUnitItem>& freeCell, const std::shared_ptr<BpUnitItem>& paidCell,
+                       const std::shared_ptr<BpUnitItem>& paidCell2, bool freeClaimable, bool paidClaimable,
+                       std::function<void()> onLeft, std::function<void()> onRight) {
+  const auto bind = [](const std::shared_ptr<BpUnitItem>& cell, bool claimable, const std::function<void()>& onTap) {
+    if (!cell) return;
+    if (cell->Content()) {
+      cell->Content()->OnClick().Clear();
+      if (claimable && onTap) cell->Content()->OnClick().Add([onTap](platform::EventContext&) { onTap(); });
+    }
+    cell->SetEnableClick(!claimable);
+  };
+  bind(freeCell, freeClaimable, onLeft);
+  bind(paidCell, paidClaimable, onRight);
+  bind(paidCell2, paidClaimable, onRight);
+}
+
+void ShowPassFreeReward(BpUnitItem* cell, const std::vector<std::int32_t>& award, std::int32_t state) {
+  if (!cell || award.size() < 2) return;
+  cell->SetItem(item::ItemWrapInfo(award[0], award[1]));
+  cell->ShowState(state);
+  cell->ShowLock(false);
+}
+
+void ShowPassPaidRewards(BpUnitItem* cell, BpUnitItem* cell2, const std::vector<std::int32_t>& award,
+                         std::int32_t state, bool locked) {
+  if (award.size() < 2) return;
+  if (cell) {
+    cell->SetItem(item::ItemWrapInfo(award[0], award[1]));
+    cell->ShowState(state);
+    cell->ShowLock(locked);
+  }
+  if (!cell2) return;
+  cell2->SetVisible(award.size() >= 4);
+  if (award.size() >= 4) {
+    cell2->SetItem(item::ItemWrapInfo(award[2], award[3]));
+    cell2->ShowState(state);
+    cell2->ShowLock(locked);
+  }
+}
+
 // ---- BpUnitItem ----
 
 void BpUnitItem::DescribeFields(ui::BindFieldList& f) {
@@ -135,20 +177,10 @@ void BattlePassItem::Init() {
   _pros[0] = _pro1;
   _pros[1] = _pro2;
   _pros[2] = _pro3;
-  for (const auto& cell : {_item1, _item2, _item3}) {
-    if (cell && cell->Content()) cell->Content()->OnClick().Clear();
-  }
   const bool freeClaimable = FreeState() == static_cast<std::int32_t>(BattlePassAward::CanGet);
   const bool paidClaimable = PaidState() == static_cast<std::int32_t>(BattlePassAward::CanGet);
-  if (_item1) {
-    if (freeClaimable && _item1->Content()) _item1->Content()->OnClick().Add([this](platform::EventContext&) { ClickLeft(); });
-    _item1->SetEnableClick(!freeClaimable);
-  }
-  for (const auto& cell : {_item2, _item3}) {
-    if (!cell) continue;
-    if (paidClaimable && cell->Content()) cell->Content()->OnClick().Add([this](platform::EventContext&) { ClickRight(); });
-    cell->SetEnableClick(!paidClaimable);
-  }
+  BindPassRowClaims(_item1, _item2, _item3, freeClaimable, paidClaimable, [this] { ClickLeft(); },
+                    [this] { ClickRight(); });
 }
 
 void BattlePassItem::Show() {
@@ -163,11 +195,7 @@ void BattlePassItem::ShowItem() {
   const std::vector<std::int32_t>& award = _pass->Award1;
   if (award.size() < 2) return;
   const std::int32_t state = FreeState();
-  if (_item1) {
-    _item1->SetItem(item::ItemWrapInfo(award[0], award[1]));
-    _item1->ShowState(state);
-    _item1->ShowLock(false);
-  }
+  ShowPassFreeReward(_item1.get(), award, state);
   bpi::SetPage(_state, state == static_cast<std::int32_t>(BattlePassAward::Lock) ? 1 : 0);
 }
 
@@ -177,20 +205,7 @@ void BattlePassItem::ShowItem2() {
   const std::int32_t state = PaidState();
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   const bool locked = !agent || !BattlePassHelper::IsUnlockRight(*agent, _pass->ID);
-  if (_item2) {
-    _item2->SetItem(item::ItemWrapInfo(award[0], award[1]));
-    _item2->ShowState(state);
-    _item2->ShowLock(locked);
-  }
-  if (!_item3) return;
-  if (award.size() >= 4) {
-    _item3->SetVisible(true);
-    _item3->SetItem(item::ItemWrapInfo(award[2], award[3]));
-    _item3->ShowState(state);
-    _item3->ShowLock(locked);
-  } else {
-    _item3->SetVisible(false);
-  }
+  ShowPassPaidRewards(_item2.get(), _item3.get(), award, state, locked);
 }
 
 void BattlePassItem::ShowPro2() {

@@ -8,9 +8,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "config/BattlePass.h"
 #include "item/ItemWrapInfo.h"
@@ -69,6 +71,25 @@ class SeasonRankBpProgress : public ui::UIObjectWrap<platform::GComponent> {
   platform::GTextField* _text2 = nullptr;
   platform::GTextField* _text3 = nullptr;
 };
+
+// The steps every pass row cell shares, whatever table its row comes from: the claim taps of the
+// free and paid lines and the display of their rewards (an award is item id, count pairs).
+//
+//   commerce::BindPassRowClaims(_item1, _item2, _item3, freeCanGet, paidCanGet, [this] { ClickLeft(); },
+//                               [this] { ClickRight(); });
+//   commerce::ShowPassFreeReward(_item1.get(), _pass->Award1, freeState);
+//   commerce::ShowPassPaidRewards(_item2.get(), _item3.get(), _pass->Award2, paidState, locked);
+//
+// A claimable line's cells claim on tap instead of showing their item tip.
+void BindPassRowClaims(const std::shared_ptr<BpUnitItem>& freeCell, const std::shared_ptr<BpUnitItem>& paidCell,
+                       const std::shared_ptr<BpUnitItem>& paidCell2, bool freeClaimable, bool paidClaimable,
+                       std::function<void()> onLeft, std::function<void()> onRight);
+// The free reward (the first pair) in its state, never locked; nothing without a pair.
+void ShowPassFreeReward(BpUnitItem* cell, const std::vector<std::int32_t>& award, std::int32_t state);
+// The paid rewards: the first pair in `cell`, the second in `cell2`, which hides without a second
+// pair; nothing without a first pair.
+void ShowPassPaidRewards(BpUnitItem* cell, BpUnitItem* cell2, const std::vector<std::int32_t>& award,
+                         std::int32_t state, bool locked);
 
 class BattlePassItem : public platform::GComponent, public ui::IBindable {
  public:

@@ -99,18 +99,7 @@ void TemplateBattlePassItem::Init() {
   InitPros();
   const bool left = State(false) == dbpt::kCanGet;
   const bool right = State(true) == dbpt::kCanGet;
-  for (const auto& cell : {_item1, _item2, _item3}) {
-    if (cell && cell->Content()) cell->Content()->OnClick().Clear();
-  }
-  if (_item1) {
-    if (left && _item1->Content()) _item1->Content()->OnClick().Add([this](platform::EventContext&) { ClickLeft(); });
-    _item1->SetEnableClick(!left);
-  }
-  for (const auto& cell : {_item2, _item3}) {
-    if (!cell) continue;
-    if (right && cell->Content()) cell->Content()->OnClick().Add([this](platform::EventContext&) { ClickRight(); });
-    cell->SetEnableClick(!right);
-  }
+  commerce::BindPassRowClaims(_item1, _item2, _item3, left, right, [this] { ClickLeft(); }, [this] { ClickRight(); });
 }
 
 void TemplateBattlePassItem::Show() {
@@ -125,11 +114,7 @@ void TemplateBattlePassItem::ShowItem() {
   const std::vector<std::int32_t>& award = _pass->Award1;
   if (award.size() < 2) return;
   const std::int32_t state = State(false);
-  if (_item1) {
-    _item1->SetItem(item::ItemWrapInfo(award[0], award[1]));
-    _item1->ShowState(state);
-    _item1->ShowLock(false);
-  }
+  commerce::ShowPassFreeReward(_item1.get(), award, state);
   page_parts::SetPage(_state, state == dbpt::kLock ? 1 : 0);
 }
 
@@ -139,18 +124,7 @@ void TemplateBattlePassItem::ShowItem2() {
   const std::int32_t state = State(true);
   core::GameAgent* agent = page_parts::Agent();
   const bool locked = !agent || !commerce::BattlePassHelper::IsUnlockRight(*agent, _pass->ID);
-  if (_item2) {
-    _item2->SetItem(item::ItemWrapInfo(award[0], award[1]));
-    _item2->ShowState(state);
-    _item2->ShowLock(locked);
-  }
-  if (!_item3 || !_item3->Content()) return;
-  _item3->Content()->SetVisible(award.size() > 3);
-  if (award.size() > 3) {
-    _item3->SetItem(item::ItemWrapInfo(award[2], award[3]));
-    _item3->ShowState(state);
-    _item3->ShowLock(locked);
-  }
+  commerce::ShowPassPaidRewards(_item2.get(), _item3.get(), award, state, locked);
 }
 
 void TemplateBattlePassItem::ShowPro2() {
