@@ -58,6 +58,7 @@
 #include "social/chat/ChatData.h"
 #include "social/chat/ChatLines.h"
 #include "social/mail/MailScreens.h"
+#include "social/mail/SlgMailBattleScreens.h"
 #include "clan/ClanHelper.h"
 #include "social/friends/FriendsDialog.h"
 #include "social/friends/FriendInviteDialog.h"
@@ -1024,6 +1025,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   HOOK("social::ChatListHelper::techHelpRaised", social::ChatListHelper::techHelpRaised);
   HOOK("clan::ClanHelper::openRedPacket", clan::ClanHelper::openRedPacket);
   HOOK("social::MailContentDialog::assignRewardCell", social::MailContentDialog::assignRewardCell);
+  HOOK("social::MailReportScreens::openOtherSoldierList", social::MailReportScreens::openOtherSoldierList);
+  HOOK("social::MailReportScreens::assignRewardCell", social::MailReportScreens::assignRewardCell);
   return out;
 }
 
