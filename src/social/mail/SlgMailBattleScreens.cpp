@@ -14,6 +14,7 @@
 #include "replay/CombatData.h"
 #include "replay/CombatProviders.h"
 #include "replay/ui/CombatStatDialog.h"
+#include "social/mail/MailControls.h"
 #include "social/mail/MailData2.h"
 #include "social/mail/MailScreens.h"
 #include "social/profile/UnitHead.h"
@@ -26,25 +27,6 @@ namespace social {
 namespace detail_SlgMailBattleScreens {
 
 constexpr const char* kLinkColor = "#2CB43C";
-
-void BattlePage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
-void BattleText(platform::GTextField* t, std::string text) {
-  if (t) t->SetText(std::move(text));
-}
-
-void BattleClick(platform::GObject* o, std::function<void()> action) {
-  if (!o) return;
-  o->OnClick().Clear();
-  o->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
-}
-
-MailData2* BattleMailNode() {
-  core::GameAgentBase* agent = core::GameAgentBase::Default();
-  return agent ? &agent->Get<MailData2>() : nullptr;
-}
 
 std::string PlayerUid() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
@@ -91,6 +73,21 @@ void MailReportScreens::RenderReward(platform::GObject* cell, const std::vector<
     assignRewardCell(cell, items[i].ItemID, items[i].Num, read);
 }
 
+MailData2* MailReportScreens::Node() {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  return agent ? &agent->Get<MailData2>() : nullptr;
+}
+
+void MailReportScreens::Send(MailData2* data, const MailModel* mail, pbproto::MailRequestType type) {
+  IMailChannel* channel = data && mail ? data->GetChannel(mail->GetChannelKey()) : nullptr;
+  if (channel) channel->Request(type, mail->MailUid());
+}
+
+void MailReportScreens::Claim(MailData2* data, const MailModel* mail) {
+  if (mail && item::ItemHelper::CheckMailItemBoxHeroMax(mail->GetAttachments()))
+    Send(data, mail, pbproto::MailRequestType::MailReqTake);
+}
+
 void CloseMailScreensForMove(std::string_view screen) {
   ui::UIHelper::CloseDialog(MailListDialog::DialogName);
   ui::UIHelper::CloseDialog(screen);
@@ -113,9 +110,9 @@ void SlgMailBattlePlayerItem::DescribeFields(ui::BindFieldList& f) {
 
 void SlgMailBattlePlayerItem::Assign(const pbproto::SlgMailCombatLogPlayerInfo* info, const std::string& winner) {
   _heroes = info ? info->Heroes : std::vector<pbproto::SlgMailCombatLogHeroInfo>{};
-  BattlePage(_results, info && info->Pid == winner ? 0 : 1);
-  BattleText(_name, info ? info->PlayerName : std::string());
-  BattleText(_force, info ? player::UITextHelper::GetFight(info->Force) : std::string());
+  mail_controls::Page(_results, info && info->Pid == winner ? 0 : 1);
+  mail_controls::Text(_name, info ? info->PlayerName : std::string());
+  mail_controls::Text(_force, info ? player::UITextHelper::GetFight(info->Force) : std::string());
   if (_heroList) _heroList->SetNumItems(static_cast<int>(_heroes.size()));
 }
 
@@ -137,9 +134,9 @@ void SlgMailBattleRoundItem::DescribeFields(ui::BindFieldList& f) {
 void SlgMailBattleRoundItem::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
   _titleText.Bind(_title);
-  BattleClick(_btnReplay, [this] { OnReplay(); });
-  BattleClick(_btnStat, [this] { OnStat(); });
-  BattleClick(_btnAttr, [this] { OnAttr(); });
+  mail_controls::Tap(_btnReplay, [this] { OnReplay(); });
+  mail_controls::Tap(_btnStat, [this] { OnStat(); });
+  mail_controls::Tap(_btnAttr, [this] { OnAttr(); });
 }
 
 void SlgMailBattleRoundItem::Assign(const pbproto::SlgMailCombatLogRoundInfo* info, bool isAttack) {
@@ -200,14 +197,14 @@ void SlgMailBattleItem::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
   _teamText.Bind(_team);
   if (_pos) _pos->OnClickLink().Add([this](platform::EventContext&) { OnClickPos(); });
-  BattleClick(_btnInfo, [this] { OnInfo(); });
+  mail_controls::Tap(_btnInfo, [this] { OnInfo(); });
   if (_list) {
     _list->SetItemRenderer([this](int i, platform::GObject* cell) {
       auto* comp = dynamic_cast<platform::GComponent*>(cell);
       if (!comp || i < 0 || i >= static_cast<int>(_attrs.size())) return;
       if (auto* num = dynamic_cast<platform::GTextField*>(comp->GetChild("attrNum")))
         num->SetText(player::UITextHelper::GetFight(static_cast<std::int64_t>(_attrs[i])));
-      BattlePage(comp->GetController("state"), _isSelf ? 0 : 1);
+      mail_controls::Page(comp->GetController("state"), _isSelf ? 0 : 1);
     });
   }
 }
@@ -231,9 +228,9 @@ void SlgMailBattleItem::Assign(const std::vector<pbproto::SlgMailCombatLogRoundI
     _player->AssignMonsterOrPlayer(info->Decoration, true);
     _player->SetDefaultClick(info->Pid, info->RegionID);
   }
-  BattleText(_playerName, info->Name);
-  BattleText(_fight, player::UITextHelper::GetFight(static_cast<std::int64_t>(info->Soldier())));
-  BattlePage(_state, _isSelf ? 0 : 1);
+  mail_controls::Text(_playerName, info->Name);
+  mail_controls::Text(_fight, player::UITextHelper::GetFight(static_cast<std::int64_t>(info->Soldier())));
+  mail_controls::Page(_state, _isSelf ? 0 : 1);
   tileIndex = tileIndex_;
   const std::string pos = MailWorldFacts::formatPos ? MailWorldFacts::formatPos(tileIndex) : std::string();
   if (_pos) _pos->SetText(player::UITextHelper::GetRichTextClickString(pos, kLinkColor));
@@ -248,7 +245,7 @@ void SlgMailBattleItem::Assign(const std::vector<pbproto::SlgMailCombatLogRoundI
   }
 }
 
-void SlgMailBattleItem::SetIsWin(bool isWin) { BattlePage(_win, isWin ? 0 : 1); }
+void SlgMailBattleItem::SetIsWin(bool isWin) { mail_controls::Page(_win, isWin ? 0 : 1); }
 
 void SlgMailBattleItem::OnClickPos() {
   if (tileIndex < 1) return;
@@ -264,8 +261,6 @@ void SlgMailBattleItem::OnInfo() {
 }
 
 // ---- SlgMailBattleReportDialog ----
-
-SlgMailBattleReportDialog::SlgMailBattleReportDialog() : _mailData(BattleMailNode()) {}
 
 void SlgMailBattleReportDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_widget", _widget, "GComponent");
@@ -289,9 +284,9 @@ void SlgMailBattleReportDialog::InitComponent() {
   if (_time) _time->SetBaseFormat("");
   if (_rounds) _defaultRoundsHeight = _rounds->Height();
   if (_roundsList) _defaultRoundsListHeight = _roundsList->Height();
-  BattleClick(_backBtn, [this] { Close(); });
-  BattleClick(_okBtn, [this] { OnClaim(); });
-  BattleClick(_deleteBtn, [this] { OnDelete(); });
+  mail_controls::Tap(_backBtn, [this] { Close(); });
+  mail_controls::Tap(_okBtn, [this] { OnClaim(); });
+  mail_controls::Tap(_deleteBtn, [this] { OnDelete(); });
   if (_awardList) {
     _awardList->SetItemRenderer([this](int i, platform::GObject* cell) {
       MailReportScreens::RenderReward(cell, _items, i, _mail && _mail->IsRead());
@@ -308,10 +303,6 @@ void SlgMailBattleReportDialog::InitComponent() {
   }
 }
 
-void SlgMailBattleReportDialog::OnCreate(const Args& args) {
-  if (const auto* mail = std::any_cast<std::shared_ptr<MailModel>>(&args)) SetMail(*mail);
-}
-
 void SlgMailBattleReportDialog::ReOpen(const Args& args) {
   OnCreate(args);
   OnOpen();
@@ -322,18 +313,12 @@ void SlgMailBattleReportDialog::OnOpen() {
   RequestDetail();
 }
 
-void SlgMailBattleReportDialog::SetMail(std::shared_ptr<MailModel> mail) {
-  if (_mail) _binder.Unbind(_mail.get());
-  _mail = std::dynamic_pointer_cast<SlgMailBattleModel>(mail);
-  if (_mail) _binder.Bind(_mail.get(), core::Observer::Bind<&SlgMailBattleReportDialog::Refresh>(this));
-}
-
 void SlgMailBattleReportDialog::Refresh() {
   if (!_mail) return;
   if (_time) _time->SetEndTime(_mail->ExpiredTime(), {});
-  BattlePage(_isReward, _mail->IsRead() ? 1 : 0);
+  mail_controls::Page(_isReward, _mail->IsRead() ? 1 : 0);
   _items = _mail->GetAttachments();
-  BattlePage(_state, _items.empty() ? 0 : 1);
+  mail_controls::Page(_state, _items.empty() ? 0 : 1);
   if (_awardList) _awardList->SetNumItems(static_cast<int>(_items.size()));
 }
 
@@ -358,25 +343,11 @@ void SlgMailBattleReportDialog::ShowDetail(const SlgMailBattleReportInfo& info) 
   const bool won = r.WinPid == r.SelfInfo.Pid;
   if (_left) _left->SetIsWin(won);
   if (_right) _right->SetIsWin(!won);
-  BattlePage(_results, (won ? 0 : 1) + (r.IsAttacker ? 0 : 2));
+  mail_controls::Page(_results, (won ? 0 : 1) + (r.IsAttacker ? 0 : 2));
   const float scale = r.RoundList.size() >= 2 ? 1.25f : 1.0f;
   if (_rounds) _rounds->SetSize(_rounds->Width(), _defaultRoundsHeight * scale);
   if (_roundsList) _roundsList->SetSize(_roundsList->Width(), _defaultRoundsListHeight * scale);
   if (_roundsList) _roundsList->SetNumItems(static_cast<int>(r.RoundList.size()));
-}
-
-void SlgMailBattleReportDialog::OnClaim() {
-  if (!_mail || !_mailData || !item::ItemHelper::CheckMailItemBoxHeroMax(_mail->GetAttachments())) return;
-  if (auto* channel = _mailData->GetChannel(_mail->GetChannelKey()))
-    channel->Request(pbproto::MailRequestType::MailReqTake, _mail->MailUid());
-}
-
-void SlgMailBattleReportDialog::OnDelete() {
-  if (_mail && _mailData) {
-    if (auto* channel = _mailData->GetChannel(_mail->GetChannelKey()))
-      channel->Request(pbproto::MailRequestType::MailReqDelete, _mail->MailUid());
-  }
-  Close();
 }
 
 // ---- SlgMailAttributeDialog ----
@@ -390,9 +361,9 @@ void SlgMailAttributeDialog::HeroItem::DescribeFields(ui::BindFieldList& f) {
 
 void SlgMailAttributeDialog::HeroItem::Show(const pbproto::SlgMailCombatLogPlayerInfo* player,
                                             const pbproto::SlgMailCombatLogHeroInfo* hero) {
-  BattleText(_playerName, player ? player->PlayerName : std::string());
+  mail_controls::Text(_playerName, player ? player->PlayerName : std::string());
   const config::Hero* row = hero ? config::HeroTable::Instance().Get(hero->HeroID) : nullptr;
-  BattleText(_heroName, row ? row->Name : std::string());
+  mail_controls::Text(_heroName, row ? row->Name : std::string());
 }
 
 void SlgMailAttributeDialog::SwitchPanel::Register() {
@@ -433,8 +404,8 @@ void SlgMailAttributeDialog::DescribeFields(ui::BindFieldList& f) {
 
 void SlgMailAttributeDialog::InitComponent() {
   if (_widget) _tip = _widget->GetController("Tip");
-  if (_selfHero) BattleClick(_selfHero->btnReplace, [this] { OpenSwitch(true); });
-  if (_oppoHero) BattleClick(_oppoHero->btnReplace, [this] { OpenSwitch(false); });
+  if (_selfHero) mail_controls::Tap(_selfHero->btnReplace, [this] { OpenSwitch(true); });
+  if (_oppoHero) mail_controls::Tap(_oppoHero->btnReplace, [this] { OpenSwitch(false); });
   if (_attrComp) _attrList = dynamic_cast<platform::GList*>(_attrComp->GetChild("list"));
   if (_addAttrComp) _addAttrList = dynamic_cast<platform::GList*>(_addAttrComp->GetChild("list"));
   if (_switchPanel) _switchPanel->SetVisible(false);

@@ -50,6 +50,44 @@ struct MailReportScreens {
   // Shows the reward cell i of the items (claimed while `read`).
   static void RenderReward(platform::GObject* cell, const std::vector<pbproto::MailAttachmentInfo>& items, int i,
                            bool read);
+  // The default agent's mail node; null without an agent.
+  static MailData2* Node();
+  // The mail's request through its own channel.
+  static void Send(MailData2* data, const MailModel* mail, pbproto::MailRequestType type);
+  // Claims the attachments when the hero bag takes them.
+  static void Claim(MailData2* data, const MailModel* mail);
+};
+
+// A report screen opened with its mail: the model (of kind Model), bound with Refresh as its
+// observer, the mail node, and the delete that closes the screen.
+template <class Model>
+class SlgMailModelDialog : public ui::UIDialog {
+ public:
+  SlgMailModelDialog() : _mailData(MailReportScreens::Node()) {}
+  void OnCreate(const Args& args) override {
+    if (const auto* mail = std::any_cast<std::shared_ptr<MailModel>>(&args)) SetMail(*mail);
+  }
+  void OnClose() override { _binder.Clear(); }
+  void OnClickMask() override { Close(); }
+  virtual void Refresh() = 0;
+
+  void SetMail(std::shared_ptr<MailModel> mail) {
+    if (_mail) _binder.Unbind(_mail.get());
+    _mail = std::dynamic_pointer_cast<Model>(mail);
+    if (_mail) _binder.Bind(_mail.get(), core::Observer::Bind<&SlgMailModelDialog::OnModelChanged>(this));
+  }
+  void OnClaim() { MailReportScreens::Claim(_mailData, _mail.get()); }
+  void OnDelete() {
+    MailReportScreens::Send(_mailData, _mail.get(), pbproto::MailRequestType::MailReqDelete);
+    Close();
+  }
+
+  MailData2* _mailData = nullptr;
+  std::shared_ptr<Model> _mail;
+  core::ObservableBinder _binder;
+
+ private:
+  void OnModelChanged() { Refresh(); }
 };
 
 // The mail screens a move of the world map leaves: the mailbox and the screen named.
@@ -138,26 +176,19 @@ class SlgMailBattleItem : public platform::GComponent, public ui::IBindable {
   MailTemplateText _teamText;
 };
 
-class SlgMailBattleReportDialog : public ui::UIDialog {
+class SlgMailBattleReportDialog : public SlgMailModelDialog<SlgMailBattleModel> {
  public:
   static constexpr const char* DialogName = "SlgMailBattleReportDialog";
 
-  SlgMailBattleReportDialog();
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return DialogName; }
   void InitComponent() override;
-  void OnCreate(const Args& args) override;
   void ReOpen(const Args& args) override;
   void OnOpen() override;
-  void OnClose() override { _binder.Clear(); }
-  void OnClickMask() override { Close(); }
 
-  void SetMail(std::shared_ptr<MailModel> mail);
-  void Refresh();
+  void Refresh() override;
   void RequestDetail();
   void ShowDetail(const SlgMailBattleReportInfo& info);
-  void OnClaim();
-  void OnDelete();
 
   platform::GComponent* _widget = nullptr;
   std::shared_ptr<widget::TimeFieldCountDown> _time;
@@ -174,9 +205,6 @@ class SlgMailBattleReportDialog : public ui::UIDialog {
   platform::GList* _roundsList = nullptr;
   float _defaultRoundsHeight = 0;
   float _defaultRoundsListHeight = 0;
-  MailData2* _mailData = nullptr;
-  std::shared_ptr<SlgMailBattleModel> _mail;
-  core::ObservableBinder _binder;
   std::vector<pbproto::MailAttachmentInfo> _items;
   std::optional<SlgMailBattleReportInfo> _info;
 };

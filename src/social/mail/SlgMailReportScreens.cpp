@@ -13,6 +13,7 @@
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 #include "social/mail/MailChannel.h"
+#include "social/mail/MailControls.h"
 #include "social/mail/MailData2.h"
 #include "social/mail/MailScreens.h"
 #include "social/mail/SlgMailBattleScreens.h"
@@ -31,27 +32,8 @@ namespace detail_SlgMailReportScreens {
 
 constexpr const char* kPosColor = "#2CB43C";
 
-void ReportPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
-void ReportText(platform::GTextField* t, std::string text) {
-  if (t) t->SetText(std::move(text));
-}
-
-void ReportClick(platform::GObject* o, std::function<void()> action) {
-  if (!o) return;
-  o->OnClick().Clear();
-  o->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
-}
-
 void ReportLink(platform::GRichTextField* t, std::function<void()> action) {
   if (t) t->OnClickLink().Add([action = std::move(action)](platform::EventContext&) { action(); });
-}
-
-MailData2* ReportMailNode() {
-  core::GameAgentBase* agent = core::GameAgentBase::Default();
-  return agent ? &agent->Get<MailData2>() : nullptr;
 }
 
 SlgMailChannel* ReportChannel(MailData2* data) { return data ? data->GetChannel<SlgMailChannel>() : nullptr; }
@@ -61,15 +43,10 @@ std::shared_ptr<worldmap::SlgCastleModel> FindCastle(std::int32_t castleId) {
   return agent ? agent->Get<worldmap::SlgData>().CastleStore.FindElement(castleId) : nullptr;
 }
 
-void SendMailOp(MailData2* data, const MailModel* mail, pbproto::MailRequestType type) {
-  IMailChannel* channel = data && mail ? data->GetChannel(mail->GetChannelKey()) : nullptr;
-  if (channel) channel->Request(type, mail->MailUid());
-}
-
 void WriteDayAndTime(platform::GTextField* day, platform::GTextField* time, std::int64_t unixSeconds) {
   const auto at = core::GameTime::FromUnixTimeSeconds(unixSeconds);
-  ReportText(day, core::CompositeFormat::FormatDate(at, config::ClientParameterTable::FormatYearMonthDay));
-  ReportText(time, core::CompositeFormat::FormatDate(at, config::ClientParameterTable::FormatDateHourMinuteSecond));
+  mail_controls::Text(day, core::CompositeFormat::FormatDate(at, config::ClientParameterTable::FormatYearMonthDay));
+  mail_controls::Text(time, core::CompositeFormat::FormatDate(at, config::ClientParameterTable::FormatDateHourMinuteSecond));
 }
 
 // The list link of a collection or castle-combat cell: with a tile, both mail screens close
@@ -122,7 +99,7 @@ void SlgMailScoutDialog::RobLimitItem::Assign(const pbproto::SlgRobLimitInfo& in
   const config::Item* row = config::ItemTable::Instance().Get(info.ItemID);
   _nameText.Set("name", row ? row->Name : std::string());
   _nameText.Rebuild();
-  ReportText(_value, player::UITextHelper::GetMoney(info.Count));
+  mail_controls::Text(_value, player::UITextHelper::GetMoney(info.Count));
   if (_itemIcon) _itemIcon->SetUrl(row ? row->Icon : std::string());
 }
 
@@ -141,23 +118,21 @@ void SlgMailScoutDialog::MemberItem::DescribeFields(ui::BindFieldList& f) {
 void SlgMailScoutDialog::MemberItem::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
   _soliderNumText.Bind(_soliderNum);
-  ReportClick(_btnInfo, [this] {
+  mail_controls::Tap(_btnInfo, [this] {
     if (_info && MailReportScreens::openOtherSoldierList) MailReportScreens::openOtherSoldierList({&*_info});
   });
 }
 
 void SlgMailScoutDialog::MemberItem::Assign(const pbproto::SLGScoutMember& info) {
   _info = info;
-  ReportText(_playerName, info.PlayerName);
+  mail_controls::Text(_playerName, info.PlayerName);
   _soliderNumText.Set("num", player::UITextHelper::GetFight(pbproto::SoldierListExtension::GetTotalSoldierNum(*_info)));
   _soliderNumText.Rebuild();
-  ReportText(_power, player::UITextHelper::GetFight(info.Power));
+  mail_controls::Text(_power, player::UITextHelper::GetFight(info.Power));
   if (_heroList) _heroList->SetNumItems(static_cast<int>(info.Heroes.size()));
 }
 
 // ---- SlgMailScoutDialog ----
-
-SlgMailScoutDialog::SlgMailScoutDialog() : _mailData(ReportMailNode()) {}
 
 platform::Task<bool> SlgMailScoutDialog::WaitReady() {
   if (!config::ItemTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::ItemTable>();
@@ -184,9 +159,9 @@ void SlgMailScoutDialog::InitComponent() {
     _robLimitState = _widget->GetController("robLimitState");
   }
   if (_time) _time->SetBaseFormatEx("");
-  ReportClick(_backBtn, [this] { Close(); });
-  ReportClick(_btnDelete, [this] { OnDelete(); });
-  ReportClick(_pos, [this] { OnClickPos(); });
+  mail_controls::Tap(_backBtn, [this] { Close(); });
+  mail_controls::Tap(_btnDelete, [this] { OnDelete(); });
+  mail_controls::Tap(_pos, [this] { OnClickPos(); });
   if (_robLimitList) {
     _robLimitList->SetDefaultItem(RobLimitItem::ComponentUrl);
     _robLimitList->SetItemRenderer([this](int i, platform::GObject* cell) {
@@ -201,10 +176,6 @@ void SlgMailScoutDialog::InitComponent() {
       if (item && _info && i >= 0 && i < static_cast<int>(_info->Members.size())) item->Assign(_info->Members[i]);
     });
   }
-}
-
-void SlgMailScoutDialog::OnCreate(const Args& args) {
-  if (const auto* mail = std::any_cast<std::shared_ptr<MailModel>>(&args)) SetMail(*mail);
 }
 
 void SlgMailScoutDialog::ReOpen(const Args& args) {
@@ -225,12 +196,6 @@ void SlgMailScoutDialog::OnOpen() {
       self);
 }
 
-void SlgMailScoutDialog::SetMail(std::shared_ptr<MailModel> mail) {
-  if (_mail) _binder.Unbind(_mail.get());
-  _mail = std::dynamic_pointer_cast<SlgMailScoutModel>(mail);
-  if (_mail) _binder.Bind(_mail.get(), core::Observer::Bind<&SlgMailScoutDialog::Refresh>(this));
-}
-
 void SlgMailScoutDialog::Refresh() {
   if (_mail && _time) _time->SetEndTime(_mail->ExpiredTime(), {});
 }
@@ -239,23 +204,23 @@ void SlgMailScoutDialog::ShowDetail(const pbproto::SlgMailScoutNotify& info) {
   if (state == ui::State::Close) return;
   _info = info;
   if (info.CastleId() < 1) {
-    ReportText(_playerName, info.Name());
+    mail_controls::Text(_playerName, info.Name());
     if (_playerHead) _playerHead->Assign(info.Decoration(), true);
     if (_state && _state->PageCount() > 1) _state->SetSelectedIndex(1);
   } else {
     const auto castle = FindCastle(info.CastleId());
-    ReportText(_playerName, castle ? castle->GetFullName() : std::string());
-    ReportPage(_state, 0);
+    mail_controls::Text(_playerName, castle ? castle->GetFullName() : std::string());
+    mail_controls::Page(_state, 0);
     const std::optional<std::string> res = castle ? castle->GetModelRes() : std::nullopt;
     if (_castleLoader && res) ui::UIHelper::LoadModelObject(_castleLoader, *res);
   }
-  ReportText(_pos, worldmap::SlgViewHelper::FormatPos(info.TileIndex));
+  mail_controls::Text(_pos, worldmap::SlgViewHelper::FormatPos(info.TileIndex));
   const int robs = static_cast<int>(info.RobLimitList.size());
   if (_robLimitList) _robLimitList->SetNumItems(robs);
-  ReportPage(_robLimitState, robs == 0 ? 1 : 0);
+  mail_controls::Page(_robLimitState, robs == 0 ? 1 : 0);
   const int members = static_cast<int>(info.Members.size());
   if (_membersList) _membersList->SetNumItems(members);
-  ReportPage(_membersState, members == 0 ? 1 : 0);
+  mail_controls::Page(_membersState, members == 0 ? 1 : 0);
 }
 
 void SlgMailScoutDialog::OnClickPos() {
@@ -263,11 +228,6 @@ void SlgMailScoutDialog::OnClickPos() {
   MoveWorldTo(_info->TileIndex);
   Close();
   ui::UIHelper::CloseDialog(MailListDialog::DialogName);
-}
-
-void SlgMailScoutDialog::OnDelete() {
-  SendMailOp(_mailData, _mail.get(), pbproto::MailRequestType::MailReqDelete);
-  Close();
 }
 
 // ---- the list screens ----
@@ -292,9 +252,9 @@ void SlgMailCollectItem::ConstructFromResource() {
 
 void SlgMailCollectItem::Assign(const SlgMailCollectModel& mail) {
   tileIndex = mail.GetTileIndex();
-  ReportText(_name, mail.GetResName());
-  ReportText(_resNum, mail.GetResNum());
-  ReportText(_pos, player::UITextHelper::GetRichTextClickString(mail.GetPos(), kPosColor));
+  mail_controls::Text(_name, mail.GetResName());
+  mail_controls::Text(_resNum, mail.GetResNum());
+  mail_controls::Text(_pos, player::UITextHelper::GetRichTextClickString(mail.GetPos(), kPosColor));
   if (_resIcon) _resIcon->SetUrl(ItemIcon(mail.GetItemId()));
   WriteDayAndTime(_day, _time, mail.CreateTime());
 }
@@ -321,17 +281,17 @@ void SlgMailAttackListItem::ConstructFromResource() {
 
 void SlgMailAttackListItem::Assign(const SlgMailCastleCombatModel& mail) {
   tileIndex = mail.GetTileIndex();
-  ReportText(_name, mail.GetCoachName());
-  ReportText(_value, mail.GetDmg());
-  ReportText(_title, mail.GetCampName());
-  ReportText(_pos, player::UITextHelper::GetRichTextClickString(mail.GetPos(), kPosColor));
+  mail_controls::Text(_name, mail.GetCoachName());
+  mail_controls::Text(_value, mail.GetDmg());
+  mail_controls::Text(_title, mail.GetCampName());
+  mail_controls::Text(_pos, player::UITextHelper::GetRichTextClickString(mail.GetPos(), kPosColor));
   WriteDayAndTime(_day, _time, mail.GetTime());
 }
 
 void SlgMailAttackListItem::OnClickPos() { MoveFromList(tileIndex, SlgMailAttackListDialog::DialogName); }
 
 template <class Model, class Item>
-SlgMailKindListDialog<Model, Item>::SlgMailKindListDialog() : _mailData(ReportMailNode()) {}
+SlgMailKindListDialog<Model, Item>::SlgMailKindListDialog() : _mailData(MailReportScreens::Node()) {}
 
 template <class Model, class Item>
 void SlgMailKindListDialog<Model, Item>::DescribeFields(ui::BindFieldList& f) {
@@ -342,7 +302,7 @@ void SlgMailKindListDialog<Model, Item>::DescribeFields(ui::BindFieldList& f) {
 
 template <class Model, class Item>
 void SlgMailKindListDialog<Model, Item>::InitComponent() {
-  ReportClick(_backBtn, [this] { Close(); });
+  mail_controls::Tap(_backBtn, [this] { Close(); });
   if (!_list) return;
   _list->SetDefaultItem(Item::ComponentUrl);
   _list->SetItemRenderer([this](int i, platform::GObject* cell) {
@@ -384,7 +344,7 @@ void SlgMailFirstOccupyDialog::UnitRankList::ConstructFromResource() {
     auto* comp = dynamic_cast<platform::GComponent*>(cell);
     if (!comp || i < 0 || i >= static_cast<int>(_infos.size())) return;
     auto text = [comp](const char* child, std::string value) {
-      ReportText(dynamic_cast<platform::GTextField*>(comp->GetChild(child)), std::move(value));
+      mail_controls::Text(dynamic_cast<platform::GTextField*>(comp->GetChild(child)), std::move(value));
     };
     text("rank", std::to_string(i + 1) + ".");
     text("playerName", _infos[i].Name);
@@ -400,8 +360,6 @@ void SlgMailFirstOccupyDialog::UnitRankList::Assign(std::vector<pbproto::SlgMail
   _infos = infos;
   if (_list) _list->SetNumItems(static_cast<int>(_infos.size()));
 }
-
-SlgMailFirstOccupyDialog::SlgMailFirstOccupyDialog() : _mailData(ReportMailNode()) {}
 
 void SlgMailFirstOccupyDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_widget", _widget, "GComponent");
@@ -429,19 +387,15 @@ void SlgMailFirstOccupyDialog::InitComponent() {
   _mySoldierRankText.Bind(_mySoldierRank);
   _myDefenseRankText.Bind(_myDefenseRank);
   if (_time) _time->SetBaseFormat("");
-  ReportClick(_backBtn, [this] { Close(); });
-  ReportClick(_okBtn, [this] { OnClaim(); });
-  ReportClick(_deleteBtn, [this] { OnDelete(); });
-  ReportClick(_pos, [this] { OnClickPos(); });
+  mail_controls::Tap(_backBtn, [this] { Close(); });
+  mail_controls::Tap(_okBtn, [this] { OnClaim(); });
+  mail_controls::Tap(_deleteBtn, [this] { OnDelete(); });
+  mail_controls::Tap(_pos, [this] { OnClickPos(); });
   if (_awardList) {
     _awardList->SetItemRenderer([this](int i, platform::GObject* cell) {
       MailReportScreens::RenderReward(cell, _items, i, _mail && _mail->IsRead());
     });
   }
-}
-
-void SlgMailFirstOccupyDialog::OnCreate(const Args& args) {
-  if (const auto* mail = std::any_cast<std::shared_ptr<MailModel>>(&args)) SetMail(*mail);
 }
 
 void SlgMailFirstOccupyDialog::ReOpen(const Args& args) {
@@ -452,24 +406,18 @@ void SlgMailFirstOccupyDialog::ReOpen(const Args& args) {
 
 void SlgMailFirstOccupyDialog::OnOpen() {
   // The season's alliance look is taken on the first opening only.
-  if (!_opened) ReportPage(_c1, worldmap::SlgSeasonStageHelper::UseUnion() ? 1 : 0);
+  if (!_opened) mail_controls::Page(_c1, worldmap::SlgSeasonStageHelper::UseUnion() ? 1 : 0);
   _opened = true;
   Refresh();
   RequestDetail();
 }
 
-void SlgMailFirstOccupyDialog::SetMail(std::shared_ptr<MailModel> mail) {
-  if (_mail) _binder.Unbind(_mail.get());
-  _mail = std::dynamic_pointer_cast<SlgMailFirstOccupyModel>(mail);
-  if (_mail) _binder.Bind(_mail.get(), core::Observer::Bind<&SlgMailFirstOccupyDialog::Refresh>(this));
-}
-
 void SlgMailFirstOccupyDialog::Refresh() {
   if (!_mail) return;
   if (_time) _time->SetEndTime(_mail->ExpiredTime(), {});
-  ReportPage(_isReward, _mail->IsRead() ? 1 : 0);
+  mail_controls::Page(_isReward, _mail->IsRead() ? 1 : 0);
   _items = _mail->GetAttachments();
-  ReportPage(_state, _items.empty() ? 1 : 0);
+  mail_controls::Page(_state, _items.empty() ? 1 : 0);
   if (_awardList) _awardList->SetNumItems(static_cast<int>(_items.size()));
 }
 
@@ -491,7 +439,7 @@ void SlgMailFirstOccupyDialog::ShowDetail(const pbproto::SlgMailFirstOccupyRankN
   if (_soldierRankList) _soldierRankList->Assign(_info->SoldierRankList);
   if (_defenseRankList) _defenseRankList->Assign(_info->CastleDefenseRankList);
   auto ownRank = [](platform::Controller* page, MailTemplateText& text, std::int32_t rank, std::int64_t value) {
-    ReportPage(page, rank < 1 ? 1 : 0);
+    mail_controls::Page(page, rank < 1 ? 1 : 0);
     text.Clear();
     if (rank >= 1) text.Set("rank", std::to_string(rank));
     text.Set("value", player::UITextHelper::GetFight(value));
@@ -500,10 +448,10 @@ void SlgMailFirstOccupyDialog::ShowDetail(const pbproto::SlgMailFirstOccupyRankN
   ownRank(_mySoldierRankState, _mySoldierRankText, info.MyAttackSoldierRank, info.MyAttackSoldierNum);
   ownRank(_myDefenseRankState, _myDefenseRankText, info.MyAttackCastleRank, info.MyAttackCastleValue);
   _castleModel = FindCastle(info.CastleId);
-  ReportText(_castleName, _castleModel ? _castleModel->GetFullName() : std::string());
+  mail_controls::Text(_castleName, _castleModel ? _castleModel->GetFullName() : std::string());
   if (_castleModel) {
     const std::vector<std::int32_t> tile = _castleModel->TilePos();
-    ReportText(_pos, worldmap::SlgViewHelper::FormatPos(worldmap::SlgTilePos{tile[0], tile[1]}));
+    mail_controls::Text(_pos, worldmap::SlgViewHelper::FormatPos(worldmap::SlgTilePos{tile[0], tile[1]}));
   }
 }
 
@@ -513,16 +461,6 @@ void SlgMailFirstOccupyDialog::OnClickPos() {
   worldmap::SlgWorldHelper::MoveTo(worldmap::SlgTilePos{tile[0], tile[1]}).Forget();
   Close();
   ui::UIHelper::CloseDialog(MailListDialog::DialogName);
-}
-
-void SlgMailFirstOccupyDialog::OnClaim() {
-  if (!_mail || !item::ItemHelper::CheckMailItemBoxHeroMax(_mail->GetAttachments())) return;
-  SendMailOp(_mailData, _mail.get(), pbproto::MailRequestType::MailReqTake);
-}
-
-void SlgMailFirstOccupyDialog::OnDelete() {
-  SendMailOp(_mailData, _mail.get(), pbproto::MailRequestType::MailReqDelete);
-  Close();
 }
 
 }  // namespace social

@@ -20,6 +20,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "social/mail/MailModel.h"
+#include "social/mail/SlgMailBattleScreens.h"
 #include "social/mail/MailTemplateText.h"
 #include "ui/UIDialog.h"
 #include "ui/UIObjectWrap.h"
@@ -39,7 +40,7 @@ class UnitHead;
 // Registers the component classes of every report screen's cells.
 void RegisterMailReportParts();
 
-class SlgMailScoutDialog : public ui::UIDialog {
+class SlgMailScoutDialog : public SlgMailModelDialog<SlgMailScoutModel> {
  public:
   static constexpr const char* DialogName = "SlgMailScoutDialog";
 
@@ -80,22 +81,16 @@ class SlgMailScoutDialog : public ui::UIDialog {
     MailTemplateText _soliderNumText;
   };
 
-  SlgMailScoutDialog();
   platform::Task<bool> WaitReady() override;
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return DialogName; }
   void InitComponent() override;
-  void OnCreate(const Args& args) override;
   void ReOpen(const Args& args) override;
   void OnOpen() override;
-  void OnClose() override { _binder.Clear(); }
-  void OnClickMask() override { Close(); }
 
-  void SetMail(std::shared_ptr<MailModel> mail);
-  void Refresh();
+  void Refresh() override;
   void ShowDetail(const pbproto::SlgMailScoutNotify& info);
   void OnClickPos();
-  void OnDelete();
 
   platform::GComponent* _widget = nullptr;
   std::shared_ptr<widget::TimeFieldCountDown> _time;
@@ -110,9 +105,6 @@ class SlgMailScoutDialog : public ui::UIDialog {
   platform::Controller* _robLimitState = nullptr;
   platform::GButton* _btnDelete = nullptr;
   platform::GButton* _backBtn = nullptr;
-  std::shared_ptr<SlgMailScoutModel> _mail;
-  MailData2* _mailData = nullptr;
-  core::ObservableBinder _binder;
   std::optional<pbproto::SlgMailScoutNotify> _info;
 };
 
@@ -189,7 +181,7 @@ class SlgMailAttackListDialog : public SlgMailKindListDialog<SlgMailCastleCombat
   std::string BindClassName() const override { return DialogName; }
 };
 
-class SlgMailFirstOccupyDialog : public ui::UIDialog {
+class SlgMailFirstOccupyDialog : public SlgMailModelDialog<SlgMailFirstOccupyModel> {
  public:
   static constexpr const char* DialogName = "SlgMailFirstOccupyDialog";
 
@@ -209,23 +201,16 @@ class SlgMailFirstOccupyDialog : public ui::UIDialog {
     std::vector<pbproto::SlgMailFirstOccupyRankUnitInfo> _infos;
   };
 
-  SlgMailFirstOccupyDialog();
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return DialogName; }
   void InitComponent() override;
-  void OnCreate(const Args& args) override;
   void ReOpen(const Args& args) override;
   void OnOpen() override;
-  void OnClose() override { _binder.Clear(); }
-  void OnClickMask() override { Close(); }
 
-  void SetMail(std::shared_ptr<MailModel> mail);
-  void Refresh();
+  void Refresh() override;
   void RequestDetail();
   void ShowDetail(const pbproto::SlgMailFirstOccupyRankNotify& info);
   void OnClickPos();
-  void OnClaim();
-  void OnDelete();
 
   platform::GComponent* _widget = nullptr;
   std::shared_ptr<widget::TimeFieldCountDown> _time;
@@ -246,9 +231,6 @@ class SlgMailFirstOccupyDialog : public ui::UIDialog {
   platform::GTextField* _castleName = nullptr;
   MailTemplateText _mySoldierRankText;
   MailTemplateText _myDefenseRankText;
-  std::shared_ptr<SlgMailFirstOccupyModel> _mail;
-  MailData2* _mailData = nullptr;
-  core::ObservableBinder _binder;
   std::optional<pbproto::SlgMailFirstOccupyRankNotify> _info;
   std::shared_ptr<worldmap::SlgCastleModel> _castleModel;
   std::vector<pbproto::MailAttachmentInfo> _items;
