@@ -59,6 +59,7 @@
 #include "social/chat/ChatData.h"
 #include "social/chat/ChatLines.h"
 #include "social/mail/MailScreens.h"
+#include "social/mail/SlgMailBattleScreens.h"
 #include "clan/ClanHelper.h"
 #include "social/friends/FriendsDialog.h"
 #include "social/friends/FriendInviteDialog.h"
@@ -1027,6 +1028,9 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   HOOK("social::MailContentDialog::assignRewardCell", social::MailContentDialog::assignRewardCell);
   // ---- the grid room mode's opening (game 65) from the entrance and at login ----
   HOOK("minigame::MiniGameHelper::ModeOpenings", minigame::MiniGameHelper::ModeOpenings.contains(65));
+  // ---- the world-map report screens ----
+  HOOK("social::MailReportScreens::openOtherSoldierList", social::MailReportScreens::openOtherSoldierList);
+  HOOK("social::MailReportScreens::assignRewardCell", social::MailReportScreens::assignRewardCell);
   return out;
 }
 

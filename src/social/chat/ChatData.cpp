@@ -21,19 +21,17 @@ constexpr std::size_t kPrivateRecordsKept = 30;
 // Shown when the client parameter names no welcome line.
 constexpr const char* kDefaultWelcome = "Welcome to the chat.";
 
-template <class T>
-void AddToDictionary(std::map<std::string, ChatListPtr<T>>& map, const std::string& key, T item) {
-  auto& list = map[key];
-  if (!list) list = std::make_shared<std::vector<T>>();
-  list->push_back(std::move(item));
-}
-
-template <class T>
-void ResizeList(std::map<std::string, ChatListPtr<T>>& map, const std::string& key, std::int32_t maxNum) {
-  const auto it = map.find(key);
-  if (it == map.end() || !it->second || maxNum < 0) return;
-  auto& list = *it->second;
-  if (list.size() > static_cast<std::size_t>(maxNum)) list.erase(list.begin(), list.end() - maxNum);
+// Keeps the newest `maxNum` lines of the store and the newest `minNum` of its short tail; a
+// negative count leaves that list as it is.
+void TrimStore(ChatLineStore& store, std::int32_t minNum, std::int32_t maxNum) {
+  std::size_t shortLen = store.lines.size() - store.shortFrom;
+  if (minNum >= 0) shortLen = std::min(shortLen, static_cast<std::size_t>(minNum));
+  if (maxNum >= 0) {
+    while (store.lines.size() > static_cast<std::size_t>(maxNum)) store.lines.pop_front();
+  }
+  // The short list is a tail of the long one.
+  shortLen = std::min(shortLen, store.lines.size());
+  store.shortFrom = store.lines.size() - shortLen;
 }
 
 template <class T>
@@ -80,19 +78,22 @@ std::vector<const pbproto::ChatHistoryInfo*> ByTime(const std::vector<pbproto::C
 
 using namespace detail_ChatData;
 
-std::string ChatData::ChannelKey(pbproto::ChatChannelType channel) {
+const std::string& ChatData::ChannelKey(pbproto::ChatChannelType channel) {
   using C = pbproto::ChatChannelType;
+  static const std::string system = "ChatChannelSystem", privateKey = "ChatChannelPrivate", lobby = "ChatChannelLobby",
+                           clan = "ChatChannelClan", champ = "ChatChannelChamp", zone = "ChatChannelZone",
+                           slgUnion = "ChatChannelSlgUnion", slgWorld = "ChatChannelSlgWorld", none;
   switch (channel) {
-    case C::ChatChannelSystem: return "ChatChannelSystem";
-    case C::ChatChannelPrivate: return "ChatChannelPrivate";
-    case C::ChatChannelLobby: return "ChatChannelLobby";
-    case C::ChatChannelClan: return "ChatChannelClan";
-    case C::ChatChannelChamp: return "ChatChannelChamp";
-    case C::ChatChannelZone: return "ChatChannelZone";
-    case C::ChatChannelSlgUnion: return "ChatChannelSlgUnion";
-    case C::ChatChannelSlgWorld: return "ChatChannelSlgWorld";
+    case C::ChatChannelSystem: return system;
+    case C::ChatChannelPrivate: return privateKey;
+    case C::ChatChannelLobby: return lobby;
+    case C::ChatChannelClan: return clan;
+    case C::ChatChannelChamp: return champ;
+    case C::ChatChannelZone: return zone;
+    case C::ChatChannelSlgUnion: return slgUnion;
+    case C::ChatChannelSlgWorld: return slgWorld;
   }
-  return {};
+  return none;
 }
 
 std::string ChatData::MyUid() const { return agent ? agent->Get<player::PlayerData>().GetPlayerUID() : std::string(); }
@@ -104,55 +105,49 @@ bool ChatData::Blocked(const std::string& uid) const {
   return agent->Get<FriendsData>().InBlackList(uid);
 }
 
-void ChatData::Append(const std::string& key, ChatDataItem item, const pbproto::ChatPlayer& sender) {
-  AddToDictionary(_chatMinDic, key, item);
-  AddToDictionary(_chatDic, key, std::move(item));
-  const pbproto::ChatPlayer copy = CopySender(sender);
-  AddToDictionary(_playInfoMinDic, key, copy);
-  AddToDictionary(_playInfoDic, key, copy);
+std::shared_ptr<const ChatLine> ChatData::Append(const std::string& key, ChatDataItem item,
+                                                const pbproto::ChatPlayer& sender) {
+  auto line = std::make_shared<ChatLine>();
+  line->item = std::move(item);
+  line->sender = CopySender(sender);
+  auto& store = _lines[key];
+  if (!store) store = std::make_shared<ChatLineStore>();
+  store->lines.push_back(line);
+  return line;
 }
 
-void ChatData::OfferToTicker(pbproto::ChatChannelType channel, const ChatDataItem& item,
-                             const pbproto::ChatPlayer& sender) {
+bool ChatData::TickerTakes(pbproto::ChatChannelType channel) const {
   using C = pbproto::ChatChannelType;
   const std::int32_t set = ChatSettingDialog::ChatSetType;
   switch (channel) {
-    case C::ChatChannelChamp: return;
-    case C::ChatChannelLobby:
-      if (!(set & ChatSettingDialog::Lobby)) return;
-      break;
-    case C::ChatChannelClan:
-      if (!(set & ChatSettingDialog::Clan)) return;
-      break;
-    case C::ChatChannelZone:
-      if (!(set & ChatSettingDialog::Zone) || !ChatViewHelper::ZoneUnlock()) return;
-      break;
-    case C::ChatChannelSystem:
-      if (!(set & ChatSettingDialog::System)) return;
-      break;
-    default: break;
+    case C::ChatChannelChamp: return false;
+    case C::ChatChannelLobby: return (set & ChatSettingDialog::Lobby) != 0;
+    case C::ChatChannelClan: return (set & ChatSettingDialog::Clan) != 0;
+    case C::ChatChannelZone: return (set & ChatSettingDialog::Zone) && ChatViewHelper::ZoneUnlock();
+    case C::ChatChannelSystem: return (set & ChatSettingDialog::System) != 0;
+    default: return true;
   }
+}
+
+void ChatData::OfferToTicker(pbproto::ChatChannelType channel, std::shared_ptr<const ChatLine> line) {
+  if (!TickerTakes(channel)) return;
   PushCapped(_chatType, channel);
-  PushCapped(_chatAll, item);
-  PushCapped(_playInfoAll, CopySender(sender));
+  if (_ticker->lines.size() >= static_cast<std::size_t>(MaxNum)) _ticker->lines.pop_front();
+  _ticker->lines.push_back(std::move(line));
 }
 
 void ChatData::StorePublic(const std::string& key, pbproto::ChatChannelType channel, const pbproto::ChatInfo& info,
-                           const pbproto::ChatPlayer& sender, const std::string& target, bool live) {
-  if (live && Blocked(sender.playerUid)) return;
+                           const pbproto::ChatPlayer& sender, const std::string& target) {
   using C = pbproto::ChatChannelType;
   const bool bySender = channel == C::ChatChannelLobby || channel == C::ChatChannelClan;
-  ChatDataItem item = MakeItem(info, bySender ? sender.playerUid : target, sender.regionID());
-  OfferToTicker(channel, item, sender);
-  Append(key, std::move(item), sender);
+  OfferToTicker(channel, Append(key, MakeItem(info, bySender ? sender.playerUid : target, sender.regionID()), sender));
 }
 
 void ChatData::StorePrivate(const pbproto::ChatInfo& info, const pbproto::ChatPlayer& sender,
                             const std::string& target, Intake intake) {
   InitPrivateChatListFromLocal(target);
-  ChatDataItem item = MakeItem(info, target, sender.regionID());
-  if (intake == Intake::Live) OfferToTicker(pbproto::ChatChannelType::ChatChannelPrivate, item, sender);
-  Append(target, std::move(item), sender);
+  auto line = Append(target, MakeItem(info, target, sender.regionID()), sender);
+  if (intake == Intake::Live) OfferToTicker(pbproto::ChatChannelType::ChatChannelPrivate, std::move(line));
   if (const auto it = ChatJsonDic.find(target); it != ChatJsonDic.end()) {
     it->second.push_back(ChatDataItemMin{info.data, sender.playerUid, sender.regionID(), false});
   }
@@ -185,7 +180,7 @@ void ChatData::HandleEvent(const pbproto::ChatNotify& msg) {
   const pbproto::ChatInfo& info = *msg.info;
   const pbproto::ChatPlayer& sender = *msg.sender;
   const pbproto::ChatChannelType channel = info.channel;
-  const std::string key = ChannelKey(channel);
+  const std::string& key = ChannelKey(channel);
   if (key.empty()) {
     core::Log::Error([&] { return "ChatNotify: unknown channel " + std::to_string(static_cast<int>(channel)); });
     return;
@@ -203,7 +198,7 @@ void ChatData::HandleEvent(const pbproto::ChatNotify& msg) {
     StorePrivate(info, sender, msg.target(), Intake::Live);
     RegisterPartner(sender, msg.target());
   } else {
-    StorePublic(key, channel, info, sender, msg.target(), true);
+    StorePublic(key, channel, info, sender, msg.target());
   }
   CountUnread(key, sender);
   SetDirty();
@@ -215,7 +210,7 @@ void ChatData::StoreBatchEntry(const pbproto::ChatHistoryInfo& entry) {
     StorePrivate(*entry.info, *entry.sender, entry.target(), Intake::Batch);
     RegisterPartner(*entry.sender, entry.target());
   } else {
-    StorePublic(ChannelKey(channel), channel, *entry.info, *entry.sender, entry.target(), false);
+    StorePublic(ChannelKey(channel), channel, *entry.info, *entry.sender, entry.target());
   }
 }
 
@@ -247,11 +242,8 @@ void ChatData::HandleEvent(const pbproto::ChatHistoryNotify& msg) {
     for (std::int32_t c = 1; c <= 8; ++c) {
       const auto channel = static_cast<pbproto::ChatChannelType>(c);
       if (channel == pbproto::ChatChannelType::ChatChannelPrivate) continue;
-      const std::string key = ChannelKey(channel);
-      _chatDic.erase(key);
-      _chatMinDic.erase(key);
-      _playInfoDic.erase(key);
-      _playInfoMinDic.erase(key);
+      const std::string& key = ChannelKey(channel);
+      _lines.erase(key);
       _newInfos.erase(key);
     }
   }
@@ -274,24 +266,23 @@ void ChatData::HandleEvent(const pbproto::ChatListNotify& msg) {
 }
 
 ChatListPtr<ChatDataItem> ChatData::ChatList(const std::string& key, std::int32_t count) const {
-  const auto& map = count > data::ClientParameterFields::ChatMinNum ? _chatDic : _chatMinDic;
-  const auto it = map.find(key);
-  return it == map.end() ? nullptr : it->second;
+  const auto it = _lines.find(key);
+  if (it == _lines.end()) return nullptr;
+  return std::make_shared<const ChatLineList<ChatDataItem>>(it->second, count <= data::ClientParameterFields::ChatMinNum);
 }
 
 ChatListPtr<pbproto::ChatPlayer> ChatData::PlayInfoList(const std::string& key, std::int32_t count) const {
-  const auto& map = count > data::ClientParameterFields::ChatMinNum ? _playInfoDic : _playInfoMinDic;
-  const auto it = map.find(key);
-  return it == map.end() ? nullptr : it->second;
+  const auto it = _lines.find(key);
+  if (it == _lines.end()) return nullptr;
+  return std::make_shared<const ChatLineList<pbproto::ChatPlayer>>(it->second,
+                                                                   count <= data::ClientParameterFields::ChatMinNum);
 }
 
 void ChatData::ResizeData(const std::string& key) {
+  const auto it = _lines.find(key);
+  if (it == _lines.end()) return;
   const std::int32_t minNum = data::ClientParameterFields::ChatMinNum;
-  const std::int32_t maxNum = data::ClientParameterFields::ChatMaxNum + minNum;
-  ResizeList(_chatDic, key, maxNum);
-  ResizeList(_playInfoDic, key, maxNum);
-  ResizeList(_chatMinDic, key, minNum);
-  ResizeList(_playInfoMinDic, key, minNum);
+  TrimStore(*it->second, minNum, data::ClientParameterFields::ChatMaxNum + minNum);
 }
 
 bool ChatData::HadNewMessage(const std::string& key) const { return NewMessageCount(key) > 0; }
@@ -309,13 +300,13 @@ void ChatData::ResetNewMessage(const std::string& key) {
 }
 
 bool ChatData::HadSysMessage(std::string_view text) const {
-  const auto it = _chatDic.find("ChatChannelSystem");
-  if (it == _chatDic.end() || !it->second) return false;
-  return std::any_of(it->second->begin(), it->second->end(), [&](const ChatDataItem& i) { return i.data == text; });
+  const auto it = _lines.find(ChannelKey(pbproto::ChatChannelType::ChatChannelSystem));
+  if (it == _lines.end() || !it->second) return false;
+  return std::any_of(it->second->lines.begin(), it->second->lines.end(), [&](const auto& l) { return l->item.data == text; });
 }
 
 void ChatData::SendSysMessage(const std::string& text, bool hasRedDot) {
-  const std::string key = "ChatChannelSystem";
+  const std::string& key = ChannelKey(pbproto::ChatChannelType::ChatChannelSystem);
   ChatDataItem item;
   item.data = text;
   pbproto::ChatPlayer sender;
@@ -345,10 +336,7 @@ void ChatData::SetPrivatePlayer(const std::string& uid, const std::string& name,
 }
 
 void ChatData::RemovePrivateChat(const std::string& uid) {
-  _chatDic.erase(uid);
-  _chatMinDic.erase(uid);
-  _playInfoDic.erase(uid);
-  _playInfoMinDic.erase(uid);
+  _lines.erase(uid);
   SetDirty();
 }
 
@@ -413,12 +401,9 @@ void ChatData::SavePrivateChatList(const std::string& playerUid) {
 
 void ChatData::OnReset() {
   core::GameDataNode::OnReset();
-  _chatDic.clear();
-  _chatMinDic.clear();
-  _playInfoDic.clear();
-  _playInfoMinDic.clear();
-  _chatAll.clear();
-  _playInfoAll.clear();
+  _lines.clear();
+  _ticker->lines.clear();
+  _ticker->shortFrom = 0;
   _chatType.clear();
   _newInfos.clear();
   PlayerList.clear();

@@ -9,16 +9,22 @@
 //   auto lines = chat.ChatList("ChatChannelLobby", 15);    // the short list, or null
 //   if (chat.HadNewMessage("ChatChannelClan")) ...
 //
-// Lists are handed out as shared pointers: a holder keeps its list (and sees later
-// appends to it) even after the node removed or reset it.
+// Each message is stored once (ChatLine: the line and its sender); the long and short
+// lists of a key, their sender lists and the ticker's list are views of those stored lines
+// (ChatLineList), read like vectors. Lists are handed out as shared pointers: a holder
+// keeps its list (and sees later appends to it) even after the node removed or reset it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <iterator>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/AgentModule.h"
@@ -43,6 +49,77 @@ struct ChatDataItem {
   pbproto::ChatSpecType type = pbproto::ChatSpecType::ChatSpecNone;
 };
 
+// One stored message: the line and its sender, held once and shared by every list showing it.
+struct ChatLine {
+  ChatDataItem item;
+  pbproto::ChatPlayer sender;
+};
+
+// The stored lines of one key (or of the ticker), oldest first; the short list is the tail
+// that begins at `shortFrom`, the long list is all of them.
+struct ChatLineStore {
+  std::deque<std::shared_ptr<const ChatLine>> lines;
+  std::size_t shortFrom = 0;
+};
+
+template <class T>
+const T& ChatLinePart(const ChatLine& line);
+template <>
+inline const ChatDataItem& ChatLinePart<ChatDataItem>(const ChatLine& line) {
+  return line.item;
+}
+template <>
+inline const pbproto::ChatPlayer& ChatLinePart<pbproto::ChatPlayer>(const ChatLine& line) {
+  return line.sender;
+}
+
+// A list of stored lines read as one of their parts (the lines, ChatDataItem, or their
+// senders, pbproto::ChatPlayer), indexed and iterated like a vector. It reads its store
+// each time, so later appends and trims of the store show.
+template <class T>
+class ChatLineList {
+ public:
+  class const_iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = T;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const T*;
+    using reference = const T&;
+    const_iterator(const ChatLineList* list, std::size_t i) : list_(list), i_(i) {}
+    const T& operator*() const { return (*list_)[i_]; }
+    const T* operator->() const { return &(*list_)[i_]; }
+    const_iterator& operator++() {
+      ++i_;
+      return *this;
+    }
+    bool operator==(const const_iterator& o) const { return i_ == o.i_; }
+    bool operator!=(const const_iterator& o) const { return i_ != o.i_; }
+
+   private:
+    const ChatLineList* list_;
+    std::size_t i_;
+  };
+
+  ChatLineList() = default;
+  ChatLineList(std::shared_ptr<const ChatLineStore> store, bool shortList)
+      : store_(std::move(store)), shortList_(shortList) {}
+
+  std::size_t size() const { return store_ ? store_->lines.size() - From() : 0; }
+  bool empty() const { return size() == 0; }
+  const T& operator[](std::size_t i) const { return ChatLinePart<T>(*store_->lines[From() + i]); }
+  const T& front() const { return (*this)[0]; }
+  const T& back() const { return (*this)[size() - 1]; }
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, size()}; }
+
+ private:
+  std::size_t From() const { return shortList_ ? store_->shortFrom : 0; }
+
+  std::shared_ptr<const ChatLineStore> store_;
+  bool shortList_ = false;
+};
+
 // One record of a private conversation, in the file store's form.
 struct ChatDataItemMin {
   std::string data;
@@ -58,10 +135,21 @@ struct PrivatePlay {
   std::string decoration;
 };
 
+// The hash of the node's keys (channel names and uids): their length and last eight bytes,
+// where those keys differ; a clash costs a comparison, never a wrong list.
+struct ChatKeyHash {
+  std::size_t operator()(const std::string& key) const noexcept {
+    std::uint64_t tail = 0;
+    const std::size_t n = key.size() < sizeof(tail) ? key.size() : sizeof(tail);
+    for (std::size_t i = 0; i < n; ++i) tail = (tail << 8) | static_cast<unsigned char>(key[key.size() - n + i]);
+    return static_cast<std::size_t>((tail ^ (key.size() * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull);
+  }
+};
+
 enum class ChatDataFlag : std::int32_t { None = 0, Btn = 1 };
 
 template <class T>
-using ChatListPtr = std::shared_ptr<std::vector<T>>;
+using ChatListPtr = std::shared_ptr<const ChatLineList<T>>;
 
 class ChatData : public core::GameDataNode {
  public:
@@ -71,7 +159,7 @@ class ChatData : public core::GameDataNode {
 
   // The key of a channel's lists: the exact name of its ChatChannelType value
   // ("ChatChannelLobby"); empty for a value outside the list.
-  static std::string ChannelKey(pbproto::ChatChannelType channel);
+  static const std::string& ChannelKey(pbproto::ChatChannelType channel);
 
   void HandleEvent(const pbproto::ChatNotify& msg);
   void HandleEvent(const pbproto::ChatHistoryNotify& msg);
@@ -80,8 +168,9 @@ class ChatData : public core::GameDataNode {
   // The long list when count is above ChatMinNum, otherwise the short one; null without one.
   ChatListPtr<ChatDataItem> ChatList(const std::string& key, std::int32_t count) const;
   ChatListPtr<pbproto::ChatPlayer> PlayInfoList(const std::string& key, std::int32_t count) const;
-  const std::vector<ChatDataItem>& ChatList() const { return _chatAll; }
-  const std::vector<pbproto::ChatPlayer>& PlayInfoList() const { return _playInfoAll; }
+  // The ticker's lines and senders: the newest MaxNum lines offered to it.
+  const ChatLineList<ChatDataItem>& ChatList() const { return _chatAll; }
+  const ChatLineList<pbproto::ChatPlayer>& PlayInfoList() const { return _playInfoAll; }
   const std::vector<pbproto::ChatChannelType>& TypeList() const { return _chatType; }
 
   // Keeps the newest ChatMaxNum + ChatMinNum (long) and ChatMinNum (short) entries of a key.
@@ -114,25 +203,26 @@ class ChatData : public core::GameDataNode {
  private:
   enum class Intake { Live, Batch };
   void StorePublic(const std::string& key, pbproto::ChatChannelType channel, const pbproto::ChatInfo& info,
-                   const pbproto::ChatPlayer& sender, const std::string& target, bool live);
+                   const pbproto::ChatPlayer& sender, const std::string& target);
   void StorePrivate(const pbproto::ChatInfo& info, const pbproto::ChatPlayer& sender, const std::string& target,
                     Intake intake);
   void StoreBatchEntry(const pbproto::ChatHistoryInfo& entry);
   void RegisterPartner(const pbproto::ChatPlayer& sender, const std::string& target);
   void CountUnread(const std::string& key, const pbproto::ChatPlayer& sender);
   bool Blocked(const std::string& uid) const;
-  void Append(const std::string& key, ChatDataItem item, const pbproto::ChatPlayer& sender);
-  void OfferToTicker(pbproto::ChatChannelType channel, const ChatDataItem& item, const pbproto::ChatPlayer& sender);
+  // Stores the line once under the key; returns it for the ticker.
+  std::shared_ptr<const ChatLine> Append(const std::string& key, ChatDataItem item, const pbproto::ChatPlayer& sender);
+  bool TickerTakes(pbproto::ChatChannelType channel) const;
+  void OfferToTicker(pbproto::ChatChannelType channel, std::shared_ptr<const ChatLine> line);
   std::string MyUid() const;
   std::string FileName(const std::string& prefix) const;
 
-  std::map<std::string, ChatListPtr<ChatDataItem>> _chatDic;
-  std::map<std::string, ChatListPtr<pbproto::ChatPlayer>> _playInfoDic;
-  std::map<std::string, ChatListPtr<ChatDataItem>> _chatMinDic;
-  std::map<std::string, ChatListPtr<pbproto::ChatPlayer>> _playInfoMinDic;
-  std::map<std::string, std::int32_t> _newInfos;
-  std::vector<ChatDataItem> _chatAll;
-  std::vector<pbproto::ChatPlayer> _playInfoAll;
+  std::unordered_map<std::string, std::shared_ptr<ChatLineStore>, ChatKeyHash> _lines;
+  std::unordered_map<std::string, std::int32_t, ChatKeyHash> _newInfos;
+  // The ticker's lines (the newest MaxNum offered) and their channels.
+  std::shared_ptr<ChatLineStore> _ticker = std::make_shared<ChatLineStore>();
+  ChatLineList<ChatDataItem> _chatAll{_ticker, false};
+  ChatLineList<pbproto::ChatPlayer> _playInfoAll{_ticker, false};
   std::vector<pbproto::ChatChannelType> _chatType;
 };
 

@@ -229,6 +229,31 @@ TEST_F(ChatDataTest, ShortAndLongListsAndTheirCut) {
   EXPECT_FALSE(Chat().InitPrivateList);
 }
 
+// Both lists show one stored line: lines added after a cut reach both, and the next cut keeps
+// the newest of each with the senders in step.
+TEST_F(ChatDataTest, ListsCutAgainAfterLaterLinesKeepTheNewestOfEach) {
+  for (int i = 0; i < 70; ++i) Line(C::ChatChannelSlgUnion, std::to_string(i), "20" + std::to_string(i % 10));
+  Chat().ResizeData("ChatChannelSlgUnion");
+  auto shortList = Chat().ChatList("ChatChannelSlgUnion", 15);
+  auto longList = Chat().ChatList("ChatChannelSlgUnion", 45);
+  auto shortSenders = Chat().PlayInfoList("ChatChannelSlgUnion", 15);
+  for (int i = 70; i < 75; ++i) Line(C::ChatChannelSlgUnion, std::to_string(i), "20" + std::to_string(i % 10));
+  EXPECT_EQ(shortList->size(), 20u);
+  EXPECT_EQ(longList->size(), 65u);
+  Chat().ResizeData("ChatChannelSlgUnion");
+  ASSERT_EQ(shortList->size(), 15u);
+  ASSERT_EQ(longList->size(), 60u);
+  EXPECT_EQ(shortList->front().data, "60");
+  EXPECT_EQ(shortList->back().data, "74");
+  EXPECT_EQ(longList->front().data, "15");
+  EXPECT_EQ(shortSenders->front().playerUid, "200");
+  EXPECT_EQ(shortSenders->back().playerUid, "204");
+  std::vector<std::string> tail;
+  for (const ChatDataItem& item : *shortList) tail.push_back(item.data);
+  EXPECT_EQ(tail.front(), "60");
+  EXPECT_EQ(tail.size(), 15u);
+}
+
 TEST_F(ChatDataTest, PrivateChatsRegisterPartnersAndKeepThirtyRecords) {
   // The player's own line to a new partner: listed with an empty name.
   Line(C::ChatChannelPrivate, "hello", "1001", "Ann", "2007");

@@ -51,10 +51,10 @@ bool ChatHelper::HadAllNewMessage(core::GameAgentBase& agent) {
   return false;
 }
 
-const std::vector<pbproto::ChatPlayer>& ChatHelper::GetChatPlayer(core::GameAgentBase& agent) {
+const ChatLineList<pbproto::ChatPlayer>& ChatHelper::GetChatPlayer(core::GameAgentBase& agent) {
   return Node(agent).PlayInfoList();
 }
-const std::vector<ChatDataItem>& ChatHelper::GetChatList(core::GameAgentBase& agent) { return Node(agent).ChatList(); }
+const ChatLineList<ChatDataItem>& ChatHelper::GetChatList(core::GameAgentBase& agent) { return Node(agent).ChatList(); }
 const std::vector<pbproto::ChatChannelType>& ChatHelper::GetTypeList(core::GameAgentBase& agent) {
   return Node(agent).TypeList();
 }

@@ -48,8 +48,8 @@ class ChatHelper {
   // False while the chat screen shows; else any unread Private, Lobby, Clan, System or Zone line.
   static bool HadAllNewMessage(core::GameAgentBase& agent);
 
-  static const std::vector<pbproto::ChatPlayer>& GetChatPlayer(core::GameAgentBase& agent);
-  static const std::vector<ChatDataItem>& GetChatList(core::GameAgentBase& agent);
+  static const ChatLineList<pbproto::ChatPlayer>& GetChatPlayer(core::GameAgentBase& agent);
+  static const ChatLineList<ChatDataItem>& GetChatList(core::GameAgentBase& agent);
   static const std::vector<pbproto::ChatChannelType>& GetTypeList(core::GameAgentBase& agent);
   static ChatListPtr<pbproto::ChatPlayer> GetChatPlayer(core::GameAgentBase& agent, const std::string& key,
                                                        std::int32_t count);

@@ -74,7 +74,7 @@ void ChatShowWarp::Update() {
 bool ChatShowWarp::ListChanged() const {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return false;
-  const std::vector<ChatDataItem>& lines = ChatHelper::GetChatList(*agent);
+  const auto& lines = ChatHelper::GetChatList(*agent);
   if (lines.size() != _seenCount) return true;
   return !lines.empty() && (lines.back().time != _seenTime || lines.back().data != _seenData);
 }

@@ -42,8 +42,8 @@ class ChatShowWarp : public ui::UIObjectWrap<platform::GComponent> {
   widget::SysFuncButton* _chatBtn = nullptr;
   platform::Controller* _onlyBtn = nullptr;
   platform::GObject* _clickArea = nullptr;
-  const std::vector<pbproto::ChatPlayer>* _chatPlayers = nullptr;
-  const std::vector<ChatDataItem>* _chatDataItems = nullptr;
+  const ChatLineList<pbproto::ChatPlayer>* _chatPlayers = nullptr;
+  const ChatLineList<ChatDataItem>* _chatDataItems = nullptr;
   const std::vector<pbproto::ChatChannelType>* _types = nullptr;
   pbproto::ChatChannelType _openType = static_cast<pbproto::ChatChannelType>(0);
   std::int32_t _chatCount = 3;

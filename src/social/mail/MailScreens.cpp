@@ -14,6 +14,7 @@
 #include "net/messages/IDirtyInfo.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "social/mail/MailChannel.h"
+#include "social/mail/MailControls.h"
 #include "social/mail/MailData2.h"
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
@@ -22,14 +23,6 @@
 namespace social {
 
 namespace detail_MailScreens {
-
-void MailSetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
-void MailSetText(platform::GTextField* t, std::string text) {
-  if (t) t->SetText(std::move(text));
-}
 
 void MailWhenClicked(platform::GObject* o, std::function<void()> action) {
   if (o) o->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
@@ -70,14 +63,14 @@ void MailItem2::DescribeFields(ui::BindFieldList& f) {
 }
 
 void MailItem2::Assign(const MailModel& mail) {
-  MailSetPage(_type, static_cast<int>(mail.GetStyle()));
-  MailSetPage(_state, mail.IsRead() ? 1 : 0);
+  mail_controls::Page(_type, static_cast<int>(mail.GetStyle()));
+  mail_controls::Page(_state, mail.IsRead() ? 1 : 0);
   const bool battleWithItems = dynamic_cast<const SlgMailBattleModel*>(&mail) && mail.HasAttachments();
-  MailSetPage(_battleState, battleWithItems ? 1 : 0);
-  MailSetText(_title, mail.GetTitle());
-  MailSetText(_desc, mail.GetSubTitle());
-  MailSetText(_time, mail.GetDate());
-  MailSetText(_expiredTime, mail.GetExpiredTime());
+  mail_controls::Page(_battleState, battleWithItems ? 1 : 0);
+  mail_controls::Text(_title, mail.GetTitle());
+  mail_controls::Text(_desc, mail.GetSubTitle());
+  mail_controls::Text(_time, mail.GetDate());
+  mail_controls::Text(_expiredTime, mail.GetExpiredTime());
 }
 
 // ---- MailListDialog ----
@@ -180,10 +173,10 @@ void MailListDialog::RefreshList() {
     if (a->GetOrder() != b->GetOrder()) return a->GetOrder() < b->GetOrder();
     return a->CreateTime() > b->CreateTime();
   });
-  MailSetPage(_state, _mails.empty() ? 1 : 0);
+  mail_controls::Page(_state, _mails.empty() ? 1 : 0);
   if (_list) _list->SetNumItems(static_cast<int>(_mails.size()));
   if (_channel && _data && _channel == _data->GetChannel(MailChannelKey::Slg)) {
-    MailSetText(_num, std::to_string(_mails.size()) + "/" + std::to_string(config::ParameterTable::SlgMailMaxCount));
+    mail_controls::Text(_num, std::to_string(_mails.size()) + "/" + std::to_string(config::ParameterTable::SlgMailMaxCount));
   }
 }
 
@@ -297,13 +290,13 @@ void MailContentDialog::SetMail(std::shared_ptr<MailModel> mail) {
 void MailContentDialog::Refresh() {
   if (!_mail) return;
   if (auto* content = dynamic_cast<IContentMail*>(_mail.get())) {
-    MailSetText(_mailTitle, content->GetContentTitle());
-    MailSetText(_text, content->GetContent());
+    mail_controls::Text(_mailTitle, content->GetContentTitle());
+    mail_controls::Text(_text, content->GetContent());
   }
-  MailSetText(_time, _mail->GetExpiredTime());
-  MailSetPage(_isReward, _mail->IsRead() ? 1 : 0);
+  mail_controls::Text(_time, _mail->GetExpiredTime());
+  mail_controls::Page(_isReward, _mail->IsRead() ? 1 : 0);
   _items = _mail->GetAttachments();
-  MailSetPage(_state, _items.empty() ? 0 : 1);
+  mail_controls::Page(_state, _items.empty() ? 0 : 1);
   if (_list) _list->SetNumItems(static_cast<int>(_items.size()));
 }
 
