@@ -113,7 +113,11 @@ void SlgMailBattlePlayerItem::Assign(const pbproto::SlgMailCombatLogPlayerInfo* 
   mail_controls::Page(_results, info && info->Pid == winner ? 0 : 1);
   mail_controls::Text(_name, info ? info->PlayerName : std::string());
   mail_controls::Text(_force, info ? player::UITextHelper::GetFight(info->Force) : std::string());
-  if (_heroList) _heroList->SetNumItems(static_cast<int>(_heroes.size()));
+  if (!_heroList) return;
+  _heroList->SetItemRenderer([this](int i, platform::GObject* cell) {
+    if (i >= 0 && i < static_cast<int>(_heroes.size())) mail_controls::Hero(cell, mail_controls::Borrowed(_heroes[i]));
+  });
+  _heroList->SetNumItems(static_cast<int>(_heroes.size()));
 }
 
 // ---- SlgMailBattleRoundItem ----
@@ -364,6 +368,7 @@ void SlgMailAttributeDialog::HeroItem::Show(const pbproto::SlgMailCombatLogPlaye
   mail_controls::Text(_playerName, player ? player->PlayerName : std::string());
   const config::Hero* row = hero ? config::HeroTable::Instance().Get(hero->HeroID) : nullptr;
   mail_controls::Text(_heroName, row ? row->Name : std::string());
+  if (hero) mail_controls::Hero(_heroHead, mail_controls::Borrowed(*hero));
 }
 
 void SlgMailAttributeDialog::SwitchPanel::Register() {
@@ -375,6 +380,10 @@ void SlgMailAttributeDialog::SwitchPanel::DescribeFields(ui::BindFieldList& f) {
 void SlgMailAttributeDialog::SwitchPanel::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
   if (_heroList) {
+    _heroList->SetItemRenderer([this](int i, platform::GObject* cell) {
+      if (_playerInfo && i >= 0 && i < static_cast<int>(_playerInfo->Heroes.size()))
+        mail_controls::Hero(cell, mail_controls::Borrowed(_playerInfo->Heroes[i]));
+    });
     _heroList->OnClickItem().Add([this](platform::EventContext& ctx) {
       if (const int* index = std::any_cast<int>(&ctx.data)) Pick(*index);
     });

@@ -129,7 +129,12 @@ void SlgMailScoutDialog::MemberItem::Assign(const pbproto::SLGScoutMember& info)
   _soliderNumText.Set("num", player::UITextHelper::GetFight(pbproto::SoldierListExtension::GetTotalSoldierNum(*_info)));
   _soliderNumText.Rebuild();
   mail_controls::Text(_power, player::UITextHelper::GetFight(info.Power));
-  if (_heroList) _heroList->SetNumItems(static_cast<int>(info.Heroes.size()));
+  if (!_heroList) return;
+  _heroList->SetItemRenderer([this](int i, platform::GObject* cell) {
+    if (_info && i >= 0 && i < static_cast<int>(_info->Heroes.size()))
+      mail_controls::Hero(cell, hero::HeroWrapInfo(_info->Heroes[i]));
+  });
+  _heroList->SetNumItems(static_cast<int>(info.Heroes.size()));
 }
 
 // ---- SlgMailScoutDialog ----

@@ -2,6 +2,7 @@
 
 #include "config/AttributeTextTable.h"
 #include "config/SlgMailTable.h"
+#include "hero/ui/UnitRole.h"
 #include "net/messages/Codec.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
@@ -30,6 +31,11 @@ class SlgMailReportScreensTest : public ::testing::Test {
     ASSERT_NE(pkg, nullptr);
     pkg->AddComponentDesc("Empty", platform::ObjectDesc{});
     screen_kit::AddHeadPackage();
+    // The hero lists and heads are the real hero cells of the common package.
+    if (!platform::UIPackage::GetByName("Common")) {
+      ASSERT_NE(platform::UIPackage::AddPackageFromFile("testdata/ui/Common.json"), nullptr);
+    }
+    hero::UnitRole::RegisterAll();
     MailItem2::Register();
     RegisterMailReportParts();
     screen_kit::AddDialogRows(bed_, "Mail",
@@ -220,11 +226,17 @@ TEST_F(SlgMailReportScreensTest, TheAttributeComparisonListsEveryTypeOfBothHeroe
   theirs.Attributes[0].Value = 12;
   theirs.Attributes[1].Type = 2;
   theirs.Attributes[1].Value = 40;
+  mine.Level = 12;
+  second.Level = 31;
   self.Heroes = {mine};
   oppo.Heroes = {theirs, second};
   dialog->Assign(&self, &oppo);
   EXPECT_EQ(dialog->_attrs, (std::vector<std::int32_t>{1, 2}));
   EXPECT_EQ(dialog->_selfHero->_playerName->Text(), "Ann");
+  auto* head = dynamic_cast<hero::UnitRole*>(dialog->_selfHero->_heroHead);
+  ASSERT_NE(head, nullptr);
+  ASSERT_NE(head->level, nullptr);
+  EXPECT_EQ(head->level->Text(), player::UITextHelper::GetLevel(12, false));
   EXPECT_EQ(CellText(dialog->_attrList, 0, "attrName"), "Attack");
   EXPECT_EQ(CellText(dialog->_attrList, 0, "selfValue"), player::UITextHelper::GetAttrValue(1, 0.0));
   EXPECT_EQ(CellText(dialog->_attrList, 0, "oppoValue"), player::UITextHelper::GetAttrValue(1, 12.0));
@@ -233,6 +245,9 @@ TEST_F(SlgMailReportScreensTest, TheAttributeComparisonListsEveryTypeOfBothHeroe
   EXPECT_EQ(dialog->_tip->SelectedIndex(), 1);
   ASSERT_TRUE(dialog->_switchPanel->Visible());
   EXPECT_EQ(dialog->_switchPanel->_heroList->NumItems(), 2);
+  auto* secondCell = dynamic_cast<hero::UnitRole*>(dialog->_switchPanel->_heroList->GetChildAt(1));
+  ASSERT_NE(secondCell, nullptr);
+  EXPECT_EQ(secondCell->level->Text(), player::UITextHelper::GetLevel(31, false));
   dialog->_switchPanel->Pick(1);
   EXPECT_FALSE(dialog->_switchPanel->Visible());
   EXPECT_EQ(dialog->_attrs, (std::vector<std::int32_t>{2}));
