@@ -18,8 +18,6 @@
 
 #include "battle/core/Attribute.h"
 #include "config/LootType.h"
-#include "config/MapStyle.h"
-#include "config/WallSkin.h"
 
 namespace battle {
 
@@ -263,42 +261,6 @@ class MapWaveTable {
   std::map<std::int32_t, float> waveStart_;
 };
 
-struct BattleLevelRow {
-  std::int32_t ID = 0;
-  std::int32_t UpgradeExp = 0;
-};
-
-struct HeroRow {
-  std::int32_t ID = 0;
-  std::string Name;
-  std::int32_t Race = 0;
-  std::int32_t Career = 0;
-  std::string Icon2;
-};
-
-struct SkinRow {
-  std::int32_t ID = 0;
-  std::string CardIcon;
-  std::string BattlePattern;
-};
-
-// The display of an item (a map drop shows it on the ground).
-struct ItemRow {
-  std::int32_t ID = 0;
-  std::string Model;
-  // The model of a drop that came with a style (Loot row Style not 0).
-  std::string Model2;
-};
-
-// One battle speech bubble (several rows per MemeType).
-struct MemeRow {
-  std::int32_t ID = 0;
-  std::int32_t Type = 0;
-  std::int32_t Display = 0;
-  std::string Icon;
-  std::string Text;
-};
-
 // The parameter rows of one map (name → value text) with the typed values the battle reads.
 class MapParameterTable {
  public:
@@ -339,10 +301,6 @@ struct MapRow {
   // The map's own parameter table; none when the map has no parameter rows.
   std::shared_ptr<const MapParameterTable> ParameterTable;
 };
-
-// The map style and wall skin rows are the tables' own records.
-using MapStyleRow = config::MapStyle;
-using WallSkinRow = config::WallSkin;
 
 struct SkillBuildRow {
   std::int32_t ID = 0;

@@ -183,7 +183,7 @@ void BattleWorld::InitMap(const BattleInitData& initData) {
     core::Log::Error("[Battle] InitMap(" + std::to_string(map.mapId) + ") not found");
   } else {
     // 3.
-    const MapStyleRow* style = Tables().GetMapStyle(row->MapStyle);
+    const config::MapStyle* style = Tables().GetMapStyle(row->MapStyle);
     if (!style) {
       core::Log::Error("[Battle] InitMap(" + std::to_string(map.mapId) + ") map style " +
                        std::to_string(row->MapStyle) + " not found");
@@ -305,7 +305,7 @@ std::vector<std::int32_t> BattleWorld::InitSkillCards(const BattleInitData& init
 }
 
 std::string BattleWorld::GetWallRes(std::int32_t wallSkinID) const {
-  const WallSkinRow* skin = Tables().GetWallSkin(wallSkinID);
+  const config::WallSkin* skin = Tables().GetWallSkin(wallSkinID);
   if (skin && !skin->Model.empty()) return skin->Model;
   return map.wallRes;
 }
@@ -313,7 +313,7 @@ std::string BattleWorld::GetWallRes(std::int32_t wallSkinID) const {
 void BattleWorld::RefreshMapStyle(const BattleInitData& initData) {
   const MapRow* row = Tables().GetMap(battleParam1);
   if (!row) return;
-  const MapStyleRow* style = Tables().GetMapStyle(row->MapStyle);
+  const config::MapStyle* style = Tables().GetMapStyle(row->MapStyle);
   map.wallRes = row->WallRes;
   if (style) {
     map.chestModel = style->ChestModel;
@@ -330,9 +330,9 @@ void BattleWorld::RefreshMapStyle(const BattleInitData& initData) {
 
 void BattleWorld::MapReAssignFromWallSkin(std::int32_t wallSkinID) {
   if (wallSkinID == 0) return;
-  const WallSkinRow* skin = Tables().GetWallSkin(wallSkinID);
+  const config::WallSkin* skin = Tables().GetWallSkin(wallSkinID);
   if (!skin) return;
-  const MapStyleRow* style = Tables().GetMapStyle(skin->MapStyle);
+  const config::MapStyle* style = Tables().GetMapStyle(skin->MapStyle);
   if (!style) return;
   map.mapNpcs = style->MapNpc;
   if (!style->ReplaceBG.empty()) map.TileRes = style->ReplaceBG;

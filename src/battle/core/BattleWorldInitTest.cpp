@@ -21,9 +21,9 @@ namespace {
 using testkit::BattleHarness;
 using testkit::BattleWorldBuilder;
 
-MapStyleRow StyleForInitTest(std::int32_t id, std::vector<float> size, std::vector<std::int32_t> npcs, std::string bgm,
+config::MapStyle StyleForInitTest(std::int32_t id, std::vector<float> size, std::vector<std::int32_t> npcs, std::string bgm,
                              std::string replaceBG) {
-  MapStyleRow style;
+  config::MapStyle style;
   style.ID = id;
   style.MapSize = std::move(size);
   style.MapNpc = std::move(npcs);
@@ -49,7 +49,7 @@ TEST(BattleWorldInitTest, TheMapComesFromItsRowsAndTheStartData) {
   map.ParameterTable = std::make_shared<MapParameterTable>(
       std::map<std::string, std::string, std::less<>>{{"BattleStartActTime", "2.5"}});
   builder.Tables().Add(map);
-  MapStyleRow style;
+  config::MapStyle style;
   style.ID = 3;
   style.MapSize = {24, 48};
   style.WallPos = {0, -20};
@@ -263,7 +263,7 @@ TEST(BattleWorldInitTest, MapStyleNpcsAndMusicFollowTheWallSkin) {
   BattleWorldBuilder builder;
   builder.Tables().Add(StyleForInitTest(1, {20, 40}, {0, 801}, "bgm_1", ""));
   builder.Tables().Add(StyleForInitTest(2, {}, {802, 803}, "", "bg_skin"));
-  WallSkinRow skin;
+  config::WallSkin skin;
   skin.ID = 60;
   skin.Model = "wall_skin60";
   skin.MapStyle = 2;

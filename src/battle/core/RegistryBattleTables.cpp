@@ -288,31 +288,6 @@ LootRow ToLoot(const config::Loot& l) {
   return r;
 }
 
-SkinRow ToSkin(const config::Skin& s) {
-  SkinRow r;
-  r.ID = s.ID;
-  r.CardIcon = s.CardIcon;
-  // The battle row holds one pattern text; the table's list keeps one per skin.
-  if (!s.BattlePattern.empty()) r.BattlePattern = s.BattlePattern.front();
-  if (s.BattlePattern.size() > 1) {
-    core::Log::Error([&] {
-      return "[Battle] Skin " + std::to_string(s.ID) + " BattlePattern lists " +
-             std::to_string(s.BattlePattern.size()) + " patterns; the battle keeps the first";
-    });
-  }
-  return r;
-}
-
-HeroRow ToHero(const config::Hero& h) {
-  HeroRow r;
-  r.ID = h.ID;
-  r.Name = h.Name;
-  r.Race = static_cast<std::int32_t>(h.Race);
-  r.Career = static_cast<std::int32_t>(h.Career);
-  r.Icon2 = h.Icon2;
-  return r;
-}
-
 // The battle rows of the table rows linked to a skill, in table order, looked up once per skill.
 template <class Cache, class LinkedOf, class Lookup>
 const typename Cache::mapped_type& LinkedRows(Cache& cache, std::int32_t skillId, LinkedOf linkedOf, Lookup lookup) {
@@ -363,23 +338,16 @@ struct RegistryBattleTables::Rows {
   std::unordered_map<const config::MapWaveTable*, std::shared_ptr<const MapWaveTable>> waves;
   std::unordered_map<const config::MapParameterTable*, std::shared_ptr<const MapParameterTable>> parameters;
 
-  Cache<std::int32_t, MapStyleRow> styles;
   Cache<std::int32_t, SkillRow> skills;
   Cache<std::int32_t, BuffRow> buffs;
   Cache<std::int32_t, BulletRow> bullets;
   Cache<std::int32_t, NpcRow> npcs;
-  Cache<std::int32_t, WallSkinRow> wallSkins;
-  Cache<std::int32_t, BattleLevelRow> battleLevels;
-  Cache<std::int32_t, HeroRow> heroes;
-  Cache<std::int32_t, SkinRow> skins;
   Cache<std::pair<std::int32_t, std::int32_t>, Attribute> attribs;
   std::map<std::int32_t, std::vector<const SkillRow*>> heroSkills;
   std::map<std::int32_t, std::vector<const BuffRow*>> linkBuffs;
   std::map<std::int32_t, std::vector<const BulletRow*>> linkBullets;
   std::map<std::pair<std::int32_t, std::int32_t>, std::optional<std::vector<float>>> shootPoints;
   std::map<std::int64_t, std::vector<LootRow>> loots;
-  Cache<std::int32_t, ItemRow> items;
-  std::map<std::int32_t, std::vector<MemeRow>> memes;
   std::map<std::string, std::optional<std::string>, std::less<>> systemTips;
   std::optional<std::vector<SkillBuildRow>> skillBuilds;
   std::map<std::int32_t, std::size_t> skillBuildIndex;
@@ -457,10 +425,8 @@ const MapRow* RegistryBattleTables::GetMap(std::int32_t id) const {
   return it->second.row.get();
 }
 
-const MapStyleRow* RegistryBattleTables::GetMapStyle(std::int32_t id) const {
-  return rows_->styles.Get(
-      id, [](std::int32_t k) { return config::MapStyleTable::Instance().Get(k); },
-      [](const config::MapStyle& s) { return s; });
+const config::MapStyle* RegistryBattleTables::GetMapStyle(std::int32_t id) const {
+  return config::MapStyleTable::Instance().Get(id);
 }
 
 const SkillRow* RegistryBattleTables::GetSkill(std::int32_t id) const {
@@ -522,10 +488,8 @@ const NpcRow* RegistryBattleTables::GetNpc(std::int32_t id) const {
       id, [](std::int32_t k) { return config::NpcTable::Instance().Get(k); }, detail_RegistryBattleTables::ToNpc);
 }
 
-const WallSkinRow* RegistryBattleTables::GetWallSkin(std::int32_t id) const {
-  return rows_->wallSkins.Get(
-      id, [](std::int32_t k) { return config::WallSkinTable::Instance().Get(k); },
-      [](const config::WallSkin& s) { return s; });
+const config::WallSkin* RegistryBattleTables::GetWallSkin(std::int32_t id) const {
+  return config::WallSkinTable::Instance().Get(id);
 }
 
 const Attribute* RegistryBattleTables::GetAttrib(std::int32_t refType, std::int32_t id) const {
@@ -545,25 +509,16 @@ const Attribute* RegistryBattleTables::GetAttrib(std::int32_t refType, std::int3
   return it->second.get();
 }
 
-const BattleLevelRow* RegistryBattleTables::GetBattleLevel(std::int32_t level) const {
-  return rows_->battleLevels.Get(
-      level, [](std::int32_t k) { return config::BattleLevelTable::Instance().Get(k); },
-      [](const config::BattleLevel& l) {
-        BattleLevelRow r;
-        r.ID = l.Level;
-        r.UpgradeExp = l.UpgradeExp;
-        return r;
-      });
+const config::BattleLevel* RegistryBattleTables::GetBattleLevel(std::int32_t level) const {
+  return config::BattleLevelTable::Instance().Get(level);
 }
 
-const HeroRow* RegistryBattleTables::GetHero(std::int32_t id) const {
-  return rows_->heroes.Get(
-      id, [](std::int32_t k) { return config::HeroTable::Instance().Get(k); }, detail_RegistryBattleTables::ToHero);
+const config::Hero* RegistryBattleTables::GetHero(std::int32_t id) const {
+  return config::HeroTable::Instance().Get(id);
 }
 
-const SkinRow* RegistryBattleTables::GetSkin(std::int32_t id) const {
-  return rows_->skins.Get(
-      id, [](std::int32_t k) { return config::SkinTable::Instance().Get(k); }, detail_RegistryBattleTables::ToSkin);
+const config::Skin* RegistryBattleTables::GetSkin(std::int32_t id) const {
+  return config::SkinTable::Instance().Get(id);
 }
 
 const std::vector<float>* RegistryBattleTables::GetSkinShootPoint(std::int32_t skin, std::int32_t skillId) const {
@@ -604,37 +559,15 @@ std::vector<const LootRow*> RegistryBattleTables::GetLoot(std::int64_t id) const
   return rows;
 }
 
-const ItemRow* RegistryBattleTables::GetItem(std::int32_t id) const {
-  return rows_->items.Get(
-      id, [](std::int32_t k) { return config::ItemTable::Instance().Get(k); },
-      [](const config::Item& i) {
-        ItemRow r;
-        r.ID = i.ID;
-        r.Model = i.Model;
-        r.Model2 = i.Model2;
-        return r;
-      });
+const config::Item* RegistryBattleTables::GetItem(std::int32_t id) const {
+  return config::ItemTable::Instance().Get(id);
 }
 
-std::vector<const MemeRow*> RegistryBattleTables::GetMemes(std::int32_t type) const {
-  auto it = rows_->memes.find(type);
-  if (it == rows_->memes.end()) {
-    std::vector<MemeRow> rows;
-    for (const config::Meme* m : config::MemeTable::Instance().Get(static_cast<config::MemeType>(type))) {
-      if (!m) continue;
-      MemeRow r;
-      r.ID = m->ID;
-      r.Type = static_cast<std::int32_t>(m->Type);
-      r.Display = m->Display;
-      r.Icon = m->Icon;
-      r.Text = m->Text;
-      rows.push_back(std::move(r));
-    }
-    it = rows_->memes.emplace(type, std::move(rows)).first;
+std::vector<const config::Meme*> RegistryBattleTables::GetMemes(std::int32_t type) const {
+  std::vector<const config::Meme*> rows;
+  for (const config::Meme* m : config::MemeTable::Instance().Get(static_cast<config::MemeType>(type))) {
+    if (m) rows.push_back(m);
   }
-  std::vector<const MemeRow*> rows;
-  rows.reserve(it->second.size());
-  for (const MemeRow& row : it->second) rows.push_back(&row);
   return rows;
 }
 

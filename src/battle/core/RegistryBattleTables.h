@@ -38,25 +38,25 @@ class RegistryBattleTables final : public IBattleTables {
   bool IsCurrent() const;
 
   const MapRow* GetMap(std::int32_t id) const override;
-  const MapStyleRow* GetMapStyle(std::int32_t id) const override;
+  const config::MapStyle* GetMapStyle(std::int32_t id) const override;
   const SkillRow* GetSkill(std::int32_t id) const override;
   std::vector<const SkillRow*> GetHeroSkills(std::int32_t heroId) const override;
   const SkillBuildRow* GetSkillBuild(std::int32_t id) const override;
   const BuffRow* GetBuff(std::int32_t id) const override;
   const BulletRow* GetBullet(std::int32_t id) const override;
   const NpcRow* GetNpc(std::int32_t id) const override;
-  const WallSkinRow* GetWallSkin(std::int32_t id) const override;
+  const config::WallSkin* GetWallSkin(std::int32_t id) const override;
   const Attribute* GetAttrib(std::int32_t refType, std::int32_t id) const override;
-  const BattleLevelRow* GetBattleLevel(std::int32_t level) const override;
-  const HeroRow* GetHero(std::int32_t id) const override;
-  const SkinRow* GetSkin(std::int32_t id) const override;
+  const config::BattleLevel* GetBattleLevel(std::int32_t level) const override;
+  const config::Hero* GetHero(std::int32_t id) const override;
+  const config::Skin* GetSkin(std::int32_t id) const override;
   std::vector<const SkillBuildRow*> GetSkillBuildRows() const override;
   const std::vector<float>* GetSkinShootPoint(std::int32_t skin, std::int32_t skillId) const override;
   std::vector<const BuffRow*> GetSkillLinkBuffs(std::int32_t skillId) const override;
   std::vector<const BulletRow*> GetSkillLinkBullets(std::int32_t skillId) const override;
   std::vector<const LootRow*> GetLoot(std::int64_t id) const override;
-  const ItemRow* GetItem(std::int32_t id) const override;
-  std::vector<const MemeRow*> GetMemes(std::int32_t type) const override;
+  const config::Item* GetItem(std::int32_t id) const override;
+  std::vector<const config::Meme*> GetMemes(std::int32_t type) const override;
   const std::string* GetSystemTip(const std::string& key) const override;
 
  private:

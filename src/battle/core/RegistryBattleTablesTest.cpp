@@ -21,6 +21,11 @@
 #include "battle/testing/RecordingSystems.h"
 #include "config/AttribTable.h"
 #include "config/BattleLevelTable.h"
+#include "config/BattleLevel.h"
+#include "config/Meme.h"
+#include "config/Skin.h"
+#include "config/Item.h"
+#include "config/Hero.h"
 #include "config/BuffTable.h"
 #include "config/BulletTable.h"
 #include "config/HeroTable.h"
@@ -199,7 +204,7 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
   EXPECT_EQ(t.GetMap(103)->WaveTable, forest->WaveTable) << "maps of one folder share their waves";
   EXPECT_EQ(t.GetMap(102)->ParameterTable, nullptr) << "the desert has no parameter rows";
 
-  const MapStyleRow* style = t.GetMapStyle(1);
+  const config::MapStyle* style = t.GetMapStyle(1);
   ASSERT_NE(style, nullptr);
   EXPECT_EQ(style->MapSize, (std::vector<float>{20, 40}));
   EXPECT_EQ(style->MapNpc, std::vector<std::int32_t>{101});
@@ -207,14 +212,14 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
   ASSERT_NE(t.GetWallSkin(1), nullptr);
   EXPECT_EQ(t.GetWallSkin(1)->Model, "wall_stone");
   ASSERT_NE(t.GetBattleLevel(2), nullptr);
-  EXPECT_EQ(t.GetBattleLevel(2)->ID, 2);
+  EXPECT_EQ(t.GetBattleLevel(2)->Level, 2);
   EXPECT_EQ(t.GetBattleLevel(2)->UpgradeExp, 25);
   ASSERT_NE(t.GetHero(7), nullptr);
-  EXPECT_EQ(t.GetHero(7)->Race, 2);
+  EXPECT_EQ(static_cast<std::int32_t>(t.GetHero(7)->Race), 2);
   EXPECT_EQ(t.GetHero(7)->Icon2, "hero7_icon");
   ASSERT_NE(t.GetSkin(701), nullptr);
   EXPECT_EQ(t.GetSkin(701)->CardIcon, "card701");
-  EXPECT_EQ(t.GetSkin(701)->BattlePattern, "SP:hero07");
+  EXPECT_EQ(t.GetSkin(701)->BattlePattern, std::vector<std::string>{"SP:hero07"});
   const SkillBuildRow* build = t.GetSkillBuild(1002);
   ASSERT_NE(build, nullptr);
   EXPECT_EQ(build->Cond, 2);  // NoMapID
@@ -229,7 +234,7 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
     EXPECT_DOUBLE_EQ(npcBase->values[static_cast<std::size_t>(i)], tableBlock.GetValue(i)) << "slot " << i;
   }
 
-  const std::vector<const MemeRow*> kills = t.GetMemes(1);  // OnKill
+  const std::vector<const config::Meme*> kills = t.GetMemes(1);  // OnKill
   ASSERT_EQ(kills.size(), 2u);
   EXPECT_EQ(kills[0]->ID, 1);
   EXPECT_EQ(kills[0]->Icon, "meme_cheer");
@@ -356,11 +361,10 @@ TEST_F(RegistryTablesFixture, AColumnThatDoesNotFitIsLoggedAndTheRowKeptNeutral)
   EXPECT_EQ(rows[1]->Type, LootType::Gold);
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "[Battle] Loot 7 Type 42 is no loot type"));
 
-  // A skin with two battle patterns: the battle row holds one text.
-  const SkinRow* skin = current->GetSkin(702);
+  // A skin with two battle patterns: the battle reads the table's record, which keeps both.
+  const config::Skin* skin = current->GetSkin(702);
   ASSERT_NE(skin, nullptr);
-  EXPECT_EQ(skin->BattlePattern, "SP:hero07a");
-  EXPECT_TRUE(log.Contains(platform::LogType::Error, "[Battle] Skin 702 BattlePattern lists 2 patterns"));
+  EXPECT_EQ(skin->BattlePattern, (std::vector<std::string>{"SP:hero07a", "SP:hero07b"}));
 }
 
 TEST_F(RegistryTablesFixture, ABattleTheClientStartsFindsItsMapHeroSkillsAndBullets) {

@@ -12,6 +12,7 @@
 #include "battle/units/ModelHelper.h"
 #include "battle/units/NpcHelper.h"
 #include "battle/units/PlayerHelper.h"
+#include "config/Item.h"
 
 namespace battle {
 
@@ -45,7 +46,7 @@ void ItemCollect2Process::OnStart(NpcEntity& npc) {
   const ItemCollectData* cfg = dynamic_cast<const ItemCollectData*>(npc.processConfig.get());
   if (!cfg || cfg->itemID == 0) return;
   BattleWorld& world = GetWorld();
-  const ItemRow* row = world.Tables().GetItem(cfg->itemID);
+  const config::Item* row = world.Tables().GetItem(cfg->itemID);
   if (!row) return;
   Model& model = npc.actor.model;
   // The item's model replaces the one the unit was made with.

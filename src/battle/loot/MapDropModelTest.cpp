@@ -10,6 +10,7 @@
 #include "battle/loot/ItemProcesses.h"
 #include "battle/testing/BattleWorldBuilder.h"
 #include "battle/units/NpcHelper.h"
+#include "config/Item.h"
 
 namespace battle {
 namespace {
@@ -34,7 +35,11 @@ TEST(MapDropModelTest, TheConfiguredItemsModelReplacesTheUnitsOwnAndIsGrantedAtP
   box.TagList = {FlagValue(UnitTag::Collection)};
   box.Canvas = "ItemCollect2Process";
   box.Model = "drop_box";
-  builder.Tables().Add(box).Add(ItemRow{5005, "item_5005", "item_5005_glow"});
+  config::Item item;
+  item.ID = 5005;
+  item.Model = "item_5005";
+  item.Model2 = "item_5005_glow";
+  builder.Tables().Add(box).Add(item);
   builder.Processes(ProcessRegistry::Installed());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -15,9 +15,9 @@ namespace {
 
 TEST(MemeHelperTest, ABubbleIsQueuedOnItsChanceFromTheRowsOfItsKindUntilTheSlotsAreFull) {
   testkit::BattleWorldBuilder builder;
-  builder.Tables().Add(MemeRow{1, 1, 0, "icon_a", "Take that!"});
-  builder.Tables().Add(MemeRow{2, 1, 0, "icon_b", "Next!"});
-  builder.Tables().Add(MemeRow{3, 3, 0, "icon_c", "Ouch"});
+  builder.Tables().Add(testkit::MemeRowOf(1, 1, 0, "icon_a", "Take that!"));
+  builder.Tables().Add(testkit::MemeRowOf(2, 1, 0, "icon_b", "Next!"));
+  builder.Tables().Add(testkit::MemeRowOf(3, 3, 0, "icon_c", "Ouch"));
   testkit::BattleHarness h = builder.Build();
   BattleWorld& w = *h.world;
   Actor speaker;

@@ -33,7 +33,7 @@ TEST(SkillRulesInstalledTest, SetUpAssemblesHeroSkillsStartsThemAndBuildsTheCard
         build.MaxLevel = 2;
         build.HeroLevel = 1;  // offered, not given at set-up
         t.Add(build);
-        HeroRow row;
+        config::Hero row;
         row.ID = 7;
         t.Add(row);
       },

@@ -12,6 +12,8 @@
 #include "battle/units/ModelHelper.h"
 #include "battle/units/UnitServices.h"
 #include "core/Log.h"
+#include "config/Skin.h"
+#include "config/Hero.h"
 
 namespace battle {
 
@@ -47,7 +49,7 @@ void HeroHelper::CreateHero(BattleWorld& world, std::int32_t index, const Battle
   hero.force = 0;
   hero.actor.Reset();
   hero.uid = UID(IDType::Hero, 0, world.GetIns(IDType::Hero), index);
-  const HeroRow* row = world.Tables().GetHero(initInfo.heroId);
+  const config::Hero* row = world.Tables().GetHero(initInfo.heroId);
   if (!row) {
     core::Log::Error("[Battle] CreateHero(" + std::to_string(initInfo.heroId) + ") Hero not found");
     return;
@@ -57,8 +59,8 @@ void HeroHelper::CreateHero(BattleWorld& world, std::int32_t index, const Battle
   hero.index = index;
   hero.seatID = index + 1;
   hero.name = row->Name;
-  hero.race = row->Race;
-  hero.career = row->Career;
+  hero.race = static_cast<std::int32_t>(row->Race);
+  hero.career = static_cast<std::int32_t>(row->Career);
   hero.star = initInfo.star;
   hero.subStar = initInfo.subStar;
   hero.level = initInfo.level;
@@ -202,10 +204,10 @@ std::int32_t HeroHelper::GetHeroSkinID(BattleWorld& world, std::int32_t heroID) 
 std::string HeroHelper::GetHeroSkinCardIcon(BattleWorld& world, std::int32_t heroID) {
   const std::int32_t skin = GetHeroSkinID(world, heroID);
   if (skin > 0) {
-    if (const SkinRow* row = world.Tables().GetSkin(skin)) return row->CardIcon;
+    if (const config::Skin* row = world.Tables().GetSkin(skin)) return row->CardIcon;
   }
   // No skin, or a skin without its row: the hero's own icon.
-  const HeroRow* hero = world.Tables().GetHero(heroID);
+  const config::Hero* hero = world.Tables().GetHero(heroID);
   return hero ? hero->Icon2 : std::string();
 }
 

@@ -9,6 +9,8 @@
 #include "battle/core/Processes.h"
 #include "battle/core/ShieldHelper.h"
 #include "battle/units/ModelHelper.h"
+#include "config/Hero.h"
+#include "config/BattleLevel.h"
 
 namespace battle {
 
@@ -34,7 +36,7 @@ bool PlayerHelper::CreatePlayer(BattleWorld& world, PlayerEntity& player, platfo
   actor.move.SetStop();
   player.level = 1;
   player.exp = 0;
-  const BattleLevelRow* level = world.Tables().GetBattleLevel(1);
+  const config::BattleLevel* level = world.Tables().GetBattleLevel(1);
   player.upgradeExp = level ? level->UpgradeExp : -1;
   player.skillBuildCount = 0;
   player.skillRefresh = false;
@@ -100,7 +102,7 @@ void PlayerHelper::UpdatePlayerAttack(BattleWorld& world) {
 }
 
 std::string PlayerHelper::GetWallRes(BattleWorld& world, std::int32_t skinId) {
-  const WallSkinRow* skin = world.Tables().GetWallSkin(skinId);
+  const config::WallSkin* skin = world.Tables().GetWallSkin(skinId);
   if (skin && !skin->Model.empty()) return skin->Model;
   return world.map.wallRes;
 }

@@ -12,6 +12,7 @@
 #include "battle/units/MoveHelper.h"
 #include "battle/units/UnitRules.h"
 #include "battle/units/UnitServices.h"
+#include "config/BattleLevel.h"
 
 namespace battle {
 
@@ -87,7 +88,7 @@ void PlayerLevelUpSystem::OnUpdate(float) {
     wall.exp -= static_cast<float>(wall.upgradeExp);
     wall.level += 1;
     wall.skillBuildCount += 1;
-    const BattleLevelRow* row = world.Tables().GetBattleLevel(wall.level);
+    const config::BattleLevel* row = world.Tables().GetBattleLevel(wall.level);
     wall.upgradeExp = row ? row->UpgradeExp : -1;
   }
 }

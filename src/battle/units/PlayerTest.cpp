@@ -25,13 +25,13 @@ class PlayerTest : public ::testing::Test {
  protected:
   PlayerTest() {
     for (int id : {1001, 1002, 1003}) {
-      HeroRow hero;
+      config::Hero hero;
       hero.ID = id;
       hero.Name = "hero" + std::to_string(id);
       hero.Icon2 = "icon" + std::to_string(id);
       builder_.Tables().Add(hero);
     }
-    builder_.Tables().Add(BattleLevelRow{1, 100}).Add(BattleLevelRow{2, 100}).Add(BattleLevelRow{3, 200});
+    builder_.Tables().Add(testkit::LevelRow(1, 100)).Add(testkit::LevelRow(2, 100)).Add(testkit::LevelRow(3, 200));
   }
 
   void Heroes(std::vector<BattleHeroInfo> heroes) {
@@ -54,7 +54,7 @@ TEST_F(PlayerTest, HeroesTakeTheirSeatsAndEmptyEntriesKeepTheirPlace) {
   BattleHeroInfo none;
   Heroes({Hero(1001, 3, 10, 0), none, Hero(1003, 5, 10, 0)});
   builder_.Tables().Add([] {
-    MapStyleRow style;
+    config::MapStyle style;
     style.ID = 1;
     style.MapSize = {20, 40};
     style.WallPos = {0, -15};

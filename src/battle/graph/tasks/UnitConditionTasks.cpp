@@ -11,6 +11,7 @@
 #include "battle/graph/TaskFields.h"
 #include "battle/graph/tasks/GraphTasks.h"
 #include "battle/graph/tasks/TaskFrame.h"
+#include "config/Hero.h"
 
 namespace battle::tasks {
 
@@ -22,7 +23,7 @@ inline bool StatusSet(const Actor& actor, std::int32_t status) {
 
 // The hero table row of a hero id's entity; null for a missing unit, an id of
 // another kind or a hero id without a row.
-inline const HeroRow* HeroRowOf(BattleWorld& world, std::int32_t uid) {
+inline const config::Hero* HeroRowOf(BattleWorld& world, std::int32_t uid) {
   const UID id(uid);
   if (!TaskActor(world, uid) || id.GetIDType() != IDType::Hero) return nullptr;
   return world.Tables().GetHero(world.GetEntity<HeroEntity>(id).heroId);
@@ -126,8 +127,8 @@ class CheckHeroRace final : public graph::ConditionTask {
 
  protected:
   bool OnCheck() override {
-    const HeroRow* row = detail_UnitConditionTasks::HeroRowOf(TaskWorld(*this), inHeroUID.value());
-    return row && row->Race == inHeroRace.value();
+    const config::Hero* row = detail_UnitConditionTasks::HeroRowOf(TaskWorld(*this), inHeroUID.value());
+    return row && static_cast<std::int32_t>(row->Race) == inHeroRace.value();
   }
 };
 
@@ -139,8 +140,8 @@ class CheckHeroCareer final : public graph::ConditionTask {
 
  protected:
   bool OnCheck() override {
-    const HeroRow* row = detail_UnitConditionTasks::HeroRowOf(TaskWorld(*this), inHeroUID.value());
-    return row && row->Career == inHeroCareer.value();
+    const config::Hero* row = detail_UnitConditionTasks::HeroRowOf(TaskWorld(*this), inHeroUID.value());
+    return row && static_cast<std::int32_t>(row->Career) == inHeroCareer.value();
   }
 };
 

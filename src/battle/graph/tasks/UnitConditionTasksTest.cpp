@@ -7,6 +7,7 @@
 #include "battle/graph/tasks/testing/TaskGraphs.h"
 #include "battle/testing/ScriptedRandom.h"
 #include "battle/testing/TestUnits.h"
+#include "config/Hero.h"
 
 namespace battle {
 namespace {
@@ -117,10 +118,10 @@ TEST(UnitConditionTasksTest, LifeEnergyAndHPShare) {
 
 TEST(UnitConditionTasksTest, HeroRaceAndCareerReadTheHeroTable) {
   BattleWorldBuilder builder;
-  HeroRow row;
+  config::Hero row;
   row.ID = 101;
-  row.Race = 2;
-  row.Career = 4;
+  row.Race = static_cast<pbproto::HeroRaceType>(2);
+  row.Career = static_cast<pbproto::HeroCareerType>(4);
   builder.Tables().Add(row);
   BattleHarness harness = builder.Build();
   BattleWorld& w = *harness.world;

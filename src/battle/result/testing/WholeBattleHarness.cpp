@@ -182,17 +182,17 @@ void AddStageRows(BattleWorldBuilder& builder) {
   t.Add(Row(500, LootType::Item, 3001, 1, 1, 5));
   t.Add(Row(520, LootType::Exp, 0, 4, 4, 1));
   // Wall levels: each one brings a card offer.
-  for (std::int32_t level = 1; level <= 12; ++level) t.Add(BattleLevelRow{level, 10 + 6 * level});
+  for (std::int32_t level = 1; level <= 12; ++level) t.Add(testkit::LevelRow(level, 10 + 6 * level));
 
   // Heroes and their skills.
-  HeroRow archer;
+  config::Hero archer;
   archer.ID = kArcher;
   archer.Name = "archer";
-  archer.Race = 1;
-  HeroRow mage = archer;
+  archer.Race = static_cast<pbproto::HeroRaceType>(1);
+  config::Hero mage = archer;
   mage.ID = kMage;
   mage.Name = "mage";
-  mage.Race = 2;
+  mage.Race = static_cast<pbproto::HeroRaceType>(2);
   t.Add(archer).Add(mage);
 
   t.Add(Skill(kArrow, kArcher, kActive, "SkillShootProcess", 0.5f, 30, {kArrowBullet}));
