@@ -302,23 +302,6 @@ struct MapRow {
   std::shared_ptr<const MapParameterTable> ParameterTable;
 };
 
-struct SkillBuildRow {
-  std::int32_t ID = 0;
-  std::int32_t OutsideOnly = 0;
-  std::int32_t Src1 = 0;
-  std::int32_t HeroLevel = 0;
-  std::int32_t MaxLevel = 0;
-  // The hero id of the hero that may take the card.
-  std::int32_t SlotID = 0;
-  std::int32_t ReplaceID = 0;
-  std::int32_t Lv1 = 0;
-  std::int32_t Src2 = 0;
-  std::int32_t Lv2 = 0;
-  // BuildCondition: None 0, FriendAwakeEnergy 1, NoMapID 2.
-  std::int32_t Cond = 0;
-  std::int32_t CondValue = 0;
-};
-
 // What a loot row yields.
 using LootType = config::LootType;
 

@@ -1,5 +1,5 @@
 // Where the battle reads its table rows: lookups by id that answer null for a
-// missing row. Map styles, wall skins, battle levels, heroes, skins, items and memes
+// missing row. Map styles, wall skins, battle levels, heroes, skins, items, memes and skill cards (SkillBuild)
 // are the tables' own records. The release build reads the table registry; tests hand a world
 // rows in memory (battle/testing/InMemoryBattleTables.h), so that each world
 // sees exactly the rows its test gives.
@@ -22,6 +22,7 @@ class Hero;
 class Item;
 class Meme;
 class Skin;
+class SkillBuild;
 }  // namespace config
 
 namespace battle {
@@ -34,7 +35,7 @@ class IBattleTables {
   virtual const SkillRow* GetSkill(std::int32_t id) const = 0;
   // The skill rows of a hero, in table order.
   virtual std::vector<const SkillRow*> GetHeroSkills(std::int32_t heroId) const = 0;
-  virtual const SkillBuildRow* GetSkillBuild(std::int32_t id) const = 0;
+  virtual const config::SkillBuild* GetSkillBuild(std::int32_t id) const = 0;
   virtual const BuffRow* GetBuff(std::int32_t id) const = 0;
   virtual const BulletRow* GetBullet(std::int32_t id) const = 0;
   virtual const NpcRow* GetNpc(std::int32_t id) const = 0;
@@ -50,7 +51,7 @@ class IBattleTables {
   virtual const config::Hero* GetHero(std::int32_t) const { return nullptr; }
   virtual const config::Skin* GetSkin(std::int32_t) const { return nullptr; }
   // Every SkillBuild row in table order (the card offers walk them); tables without them answer none.
-  virtual std::vector<const SkillBuildRow*> GetSkillBuildRows() const { return {}; }
+  virtual std::vector<const config::SkillBuild*> GetSkillBuildRows() const { return {}; }
   // The muzzle point the skin sets for a skill (x, y, z), or none.
   virtual const std::vector<float>* GetSkinShootPoint(std::int32_t skin, std::int32_t skillId) const {
     (void)skin;
@@ -77,7 +78,7 @@ class EmptyBattleTables final : public IBattleTables {
   const config::MapStyle* GetMapStyle(std::int32_t) const override { return nullptr; }
   const SkillRow* GetSkill(std::int32_t) const override { return nullptr; }
   std::vector<const SkillRow*> GetHeroSkills(std::int32_t) const override { return {}; }
-  const SkillBuildRow* GetSkillBuild(std::int32_t) const override { return nullptr; }
+  const config::SkillBuild* GetSkillBuild(std::int32_t) const override { return nullptr; }
   const BuffRow* GetBuff(std::int32_t) const override { return nullptr; }
   const BulletRow* GetBullet(std::int32_t) const override { return nullptr; }
   const NpcRow* GetNpc(std::int32_t) const override { return nullptr; }

@@ -157,7 +157,11 @@ TEST(BattleWorldInitTest, SetUpCallsThePartsStepsInOrder) {
     s.UnlockGrade = grade;
     s.UnlockStar = star;
     builder.Tables().Add(s);
-    if (id != 504) builder.Tables().Add(SkillBuildRow{id});
+    if (id != 504) {
+      config::SkillBuild card;
+      card.ID = id;
+      builder.Tables().Add(card);
+    }
   }
   builder.Init([](BattleInitData& d) {
     d.skillList = {401, 402, 0};

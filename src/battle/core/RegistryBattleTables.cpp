@@ -250,23 +250,6 @@ MapRow ToMap(const config::Map& m) {
   return r;
 }
 
-SkillBuildRow ToSkillBuild(const config::SkillBuild& b) {
-  SkillBuildRow r;
-  r.ID = b.ID;
-  r.OutsideOnly = b.OutsideOnly;
-  r.Src1 = b.Src1;
-  r.HeroLevel = b.HeroLevel;
-  r.MaxLevel = b.MaxLevel;
-  r.SlotID = b.SlotID;
-  r.ReplaceID = b.ReplaceID;
-  r.Lv1 = b.Lv1;
-  r.Src2 = b.Src2;
-  r.Lv2 = b.Lv2;
-  r.Cond = static_cast<std::int32_t>(b.Cond);
-  r.CondValue = b.CondValue;
-  return r;
-}
-
 LootRow ToLoot(const config::Loot& l) {
   LootRow r;
   r.Style = l.Style;
@@ -349,8 +332,6 @@ struct RegistryBattleTables::Rows {
   std::map<std::pair<std::int32_t, std::int32_t>, std::optional<std::vector<float>>> shootPoints;
   std::map<std::int64_t, std::vector<LootRow>> loots;
   std::map<std::string, std::optional<std::string>, std::less<>> systemTips;
-  std::optional<std::vector<SkillBuildRow>> skillBuilds;
-  std::map<std::int32_t, std::size_t> skillBuildIndex;
 };
 
 std::shared_ptr<const RegistryBattleTables> RegistryBattleTables::Current() {
@@ -448,27 +429,13 @@ std::vector<const SkillRow*> RegistryBattleTables::GetHeroSkills(std::int32_t he
   return it->second;
 }
 
-const std::vector<SkillBuildRow>& RegistryBattleTables::SkillBuilds() const {
-  if (!rows_->skillBuilds) {
-    std::vector<SkillBuildRow> rows;
-    for (const config::SkillBuild& b : config::SkillBuildTable::Instance().RawData()) {
-      rows_->skillBuildIndex.try_emplace(b.ID, rows.size());
-      rows.push_back(detail_RegistryBattleTables::ToSkillBuild(b));
-    }
-    rows_->skillBuilds = std::move(rows);
-  }
-  return *rows_->skillBuilds;
+const config::SkillBuild* RegistryBattleTables::GetSkillBuild(std::int32_t id) const {
+  return config::SkillBuildTable::Instance().Get(id);
 }
 
-const SkillBuildRow* RegistryBattleTables::GetSkillBuild(std::int32_t id) const {
-  const std::vector<SkillBuildRow>& rows = SkillBuilds();
-  const auto it = rows_->skillBuildIndex.find(id);
-  return it == rows_->skillBuildIndex.end() ? nullptr : &rows[it->second];
-}
-
-std::vector<const SkillBuildRow*> RegistryBattleTables::GetSkillBuildRows() const {
-  std::vector<const SkillBuildRow*> rows;
-  for (const SkillBuildRow& row : SkillBuilds()) rows.push_back(&row);
+std::vector<const config::SkillBuild*> RegistryBattleTables::GetSkillBuildRows() const {
+  std::vector<const config::SkillBuild*> rows;
+  for (const config::SkillBuild& row : config::SkillBuildTable::Instance().RawData()) rows.push_back(&row);
   return rows;
 }
 

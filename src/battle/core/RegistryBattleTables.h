@@ -41,7 +41,7 @@ class RegistryBattleTables final : public IBattleTables {
   const config::MapStyle* GetMapStyle(std::int32_t id) const override;
   const SkillRow* GetSkill(std::int32_t id) const override;
   std::vector<const SkillRow*> GetHeroSkills(std::int32_t heroId) const override;
-  const SkillBuildRow* GetSkillBuild(std::int32_t id) const override;
+  const config::SkillBuild* GetSkillBuild(std::int32_t id) const override;
   const BuffRow* GetBuff(std::int32_t id) const override;
   const BulletRow* GetBullet(std::int32_t id) const override;
   const NpcRow* GetNpc(std::int32_t id) const override;
@@ -50,7 +50,7 @@ class RegistryBattleTables final : public IBattleTables {
   const config::BattleLevel* GetBattleLevel(std::int32_t level) const override;
   const config::Hero* GetHero(std::int32_t id) const override;
   const config::Skin* GetSkin(std::int32_t id) const override;
-  std::vector<const SkillBuildRow*> GetSkillBuildRows() const override;
+  std::vector<const config::SkillBuild*> GetSkillBuildRows() const override;
   const std::vector<float>* GetSkinShootPoint(std::int32_t skin, std::int32_t skillId) const override;
   std::vector<const BuffRow*> GetSkillLinkBuffs(std::int32_t skillId) const override;
   std::vector<const BulletRow*> GetSkillLinkBullets(std::int32_t skillId) const override;
@@ -63,8 +63,6 @@ class RegistryBattleTables final : public IBattleTables {
   struct Rows;
   // Whether each source table was loaded, and the serial of its load, when this object was made.
   static std::vector<std::pair<bool, std::uint64_t>> Stamp();
-  // The SkillBuild rows in table order, converted on first use.
-  const std::vector<SkillBuildRow>& SkillBuilds() const;
 
   std::vector<std::pair<bool, std::uint64_t>> stamp_;
   std::unique_ptr<Rows> rows_;

@@ -53,6 +53,7 @@
 #include "platform/engine/GameObject.h"
 #include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
+#include "config/SkillBuild.h"
 
 namespace battle {
 namespace {
@@ -220,9 +221,9 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
   ASSERT_NE(t.GetSkin(701), nullptr);
   EXPECT_EQ(t.GetSkin(701)->CardIcon, "card701");
   EXPECT_EQ(t.GetSkin(701)->BattlePattern, std::vector<std::string>{"SP:hero07"});
-  const SkillBuildRow* build = t.GetSkillBuild(1002);
+  const config::SkillBuild* build = t.GetSkillBuild(1002);
   ASSERT_NE(build, nullptr);
-  EXPECT_EQ(build->Cond, 2);  // NoMapID
+  EXPECT_EQ(static_cast<std::int32_t>(build->Cond), 2);  // NoMapID
   EXPECT_EQ(build->CondValue, 101);
   EXPECT_EQ(build->Src1, 1001);
 

@@ -10,6 +10,7 @@
 #include "battle/core/SkillData.h"
 #include "battle/skill/SkillBuildHelper.h"
 #include "core/Log.h"
+#include "config/SkillBuild.h"
 
 namespace battle {
 
@@ -56,7 +57,7 @@ std::int32_t SkillBuildData::GetSlotIndex(std::int32_t slotID) {
 std::int32_t SkillBuildData::GetSlotCount() { return static_cast<std::int32_t>(_heroSlots.size()); }
 
 std::int32_t SkillBuildData::GetSkillSlotIndex(std::int32_t skillID) {
-  const SkillBuildRow* row = world->Tables().GetSkillBuild(skillID);
+  const config::SkillBuild* row = world->Tables().GetSkillBuild(skillID);
   if (!row) {
     // A card whose row is gone (a stale id from data): no slot, instead of reading a missing row.
     core::Log::Error("[SkillBuildData] GetSkillSlotIndex: no SkillBuild row " + std::to_string(skillID));

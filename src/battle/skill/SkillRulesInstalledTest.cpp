@@ -27,7 +27,7 @@ TEST(SkillRulesInstalledTest, SetUpAssemblesHeroSkillsStartsThemAndBuildsTheCard
         SkillRow card = testkit::SkillRowOf(1002, 1, "RecordingSkill");
         card.HeroID = 7;
         t.Add(card);
-        SkillBuildRow build;
+        config::SkillBuild build;
         build.ID = 1002;
         build.SlotID = 7;
         build.MaxLevel = 2;

@@ -21,6 +21,7 @@
 #include "config/Item.h"
 #include "config/Meme.h"
 #include "config/Skin.h"
+#include "config/SkillBuild.h"
 
 namespace battle::testkit {
 
@@ -51,7 +52,7 @@ class InMemoryBattleTables final : public IBattleTables {
   InMemoryBattleTables& Add(config::MapStyle row) { return Put(styles_, std::move(row)); }
   InMemoryBattleTables& Add(SkillRow row);
   // SkillBuild rows keep the order they were first added in (the table's order).
-  InMemoryBattleTables& Add(SkillBuildRow row);
+  InMemoryBattleTables& Add(config::SkillBuild row);
   InMemoryBattleTables& AddSkinShootPoint(std::int32_t skin, std::int32_t skillId, std::vector<float> point) {
     skinShootPoints_.insert_or_assign(std::make_pair(skin, skillId), std::move(point));
     return *this;
@@ -90,7 +91,7 @@ class InMemoryBattleTables final : public IBattleTables {
   const config::MapStyle* GetMapStyle(std::int32_t id) const override { return Find(styles_, id); }
   const SkillRow* GetSkill(std::int32_t id) const override { return Find(skills_, id); }
   std::vector<const SkillRow*> GetHeroSkills(std::int32_t heroId) const override;
-  const SkillBuildRow* GetSkillBuild(std::int32_t id) const override { return Find(skillBuilds_, id); }
+  const config::SkillBuild* GetSkillBuild(std::int32_t id) const override { return Find(skillBuilds_, id); }
   const BuffRow* GetBuff(std::int32_t id) const override { return Find(buffs_, id); }
   const BulletRow* GetBullet(std::int32_t id) const override { return Find(bullets_, id); }
   std::vector<const BuffRow*> GetSkillLinkBuffs(std::int32_t skillId) const override { return Linked(buffs_, skillId); }
@@ -126,7 +127,7 @@ class InMemoryBattleTables final : public IBattleTables {
     }
     return rows;
   }
-  std::vector<const SkillBuildRow*> GetSkillBuildRows() const override;
+  std::vector<const config::SkillBuild*> GetSkillBuildRows() const override;
   const std::vector<float>* GetSkinShootPoint(std::int32_t skin, std::int32_t skillId) const override {
     const auto it = skinShootPoints_.find(std::make_pair(skin, skillId));
     return it == skinShootPoints_.end() ? nullptr : &it->second;
@@ -175,7 +176,7 @@ class InMemoryBattleTables final : public IBattleTables {
   std::map<std::int32_t, config::MapStyle> styles_;
   std::map<std::int32_t, SkillRow> skills_;
   std::vector<std::int32_t> skillOrder_;
-  std::map<std::int32_t, SkillBuildRow> skillBuilds_;
+  std::map<std::int32_t, config::SkillBuild> skillBuilds_;
   std::vector<std::int32_t> skillBuildOrder_;
   std::map<std::pair<std::int32_t, std::int32_t>, std::vector<float>> skinShootPoints_;
   std::map<std::int32_t, BuffRow> buffs_;

@@ -14,6 +14,7 @@
 #include "core/Log.h"
 #include "config/Skin.h"
 #include "config/Hero.h"
+#include "config/SkillBuild.h"
 
 namespace battle {
 
@@ -118,7 +119,7 @@ void HeroHelper::InitHeroSkills(BattleWorld& world, std::int32_t heroID, const s
     if (HasFlag(tags, SkillTag::Pet)) continue;
     seen.push_back(row->ID);
     if (HasFlag(tags, SkillTag::Extra)) continue;
-    const SkillBuildRow* build = world.Tables().GetSkillBuild(row->ID);
+    const config::SkillBuild* build = world.Tables().GetSkillBuild(row->ID);
     if (build && build->OutsideOnly != 0) continue;
     HeroEntity& h = world.GetEntity<HeroEntity>(heroUid);
     if (row->UnlockStar > 0) {

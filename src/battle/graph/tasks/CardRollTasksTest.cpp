@@ -20,8 +20,8 @@ using namespace battle::testkit;
 
 constexpr std::int32_t kRandom = 0, kMin = 1, kMax = 2;
 
-SkillBuildRow CardRow(std::int32_t id, std::int32_t hero) {
-  SkillBuildRow r;
+config::SkillBuild CardRow(std::int32_t id, std::int32_t hero) {
+  config::SkillBuild r;
   r.ID = id;
   r.SlotID = hero;
   r.MaxLevel = 3;

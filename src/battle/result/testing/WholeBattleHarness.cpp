@@ -104,8 +104,8 @@ BuffRow Buff(std::int32_t id, const char* canvas, std::int32_t tags, float durat
   return r;
 }
 
-SkillBuildRow Card(std::int32_t id, std::int32_t hero, std::int32_t maxLevel, std::int32_t replace = 0) {
-  SkillBuildRow r;
+config::SkillBuild Card(std::int32_t id, std::int32_t hero, std::int32_t maxLevel, std::int32_t replace = 0) {
+  config::SkillBuild r;
   r.ID = id;
   r.SlotID = hero;
   r.MaxLevel = maxLevel;
