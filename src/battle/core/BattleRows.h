@@ -305,16 +305,4 @@ struct MapRow {
 // What a loot row yields.
 using LootType = config::LootType;
 
-// One row of a loot group (several rows share one ID).
-struct LootRow {
-  std::int32_t Style = 0;
-  std::int64_t newLootId = 0;
-  std::int64_t ID = 0;
-  LootType Type = LootType::None;
-  std::int32_t ProduceID = 0;
-  std::int32_t Min = 0;
-  std::int32_t Max = 0;
-  std::int32_t Weight = 0;
-};
-
 }  // namespace battle

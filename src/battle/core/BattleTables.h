@@ -1,5 +1,5 @@
 // Where the battle reads its table rows: lookups by id that answer null for a
-// missing row. Map styles, wall skins, battle levels, heroes, skins, items, memes and skill cards (SkillBuild)
+// missing row. Map styles, wall skins, battle levels, heroes, skins, items, memes, skill cards (SkillBuild) and loot
 // are the tables' own records. The release build reads the table registry; tests hand a world
 // rows in memory (battle/testing/InMemoryBattleTables.h), so that each world
 // sees exactly the rows its test gives.
@@ -23,6 +23,7 @@ class Item;
 class Meme;
 class Skin;
 class SkillBuild;
+class Loot;
 }  // namespace config
 
 namespace battle {
@@ -62,7 +63,7 @@ class IBattleTables {
   virtual std::vector<const BuffRow*> GetSkillLinkBuffs(std::int32_t) const { return {}; }
   virtual std::vector<const BulletRow*> GetSkillLinkBullets(std::int32_t) const { return {}; }
   // The rows of loot group `id`, in table order; none for an unknown group.
-  virtual std::vector<const LootRow*> GetLoot(std::int64_t) const { return {}; }
+  virtual std::vector<const config::Loot*> GetLoot(std::int64_t) const { return {}; }
   // Item, speech-bubble and text rows of the item and guide processes; tables without them answer none.
   virtual const config::Item* GetItem(std::int32_t) const { return nullptr; }
   // The Meme rows of one MemeType, in table order.

@@ -250,26 +250,6 @@ MapRow ToMap(const config::Map& m) {
   return r;
 }
 
-LootRow ToLoot(const config::Loot& l) {
-  LootRow r;
-  r.Style = l.Style;
-  r.newLootId = l.newLootId;
-  r.ID = l.ID;
-  const auto type = static_cast<std::int32_t>(l.Type);
-  if (type >= static_cast<std::int32_t>(LootType::None) && type <= static_cast<std::int32_t>(LootType::MapDrop)) {
-    r.Type = static_cast<LootType>(type);
-  } else {
-    core::Log::Error([&] {
-      return "[Battle] Loot " + std::to_string(l.ID) + " Type " + std::to_string(type) +
-             " is no loot type; the row yields nothing";
-    });
-  }
-  r.ProduceID = l.ProduceID;
-  r.Min = l.Min;
-  r.Max = l.Max;
-  r.Weight = l.Weight;
-  return r;
-}
 
 // The battle rows of the table rows linked to a skill, in table order, looked up once per skill.
 template <class Cache, class LinkedOf, class Lookup>
@@ -330,7 +310,6 @@ struct RegistryBattleTables::Rows {
   std::map<std::int32_t, std::vector<const BuffRow*>> linkBuffs;
   std::map<std::int32_t, std::vector<const BulletRow*>> linkBullets;
   std::map<std::pair<std::int32_t, std::int32_t>, std::optional<std::vector<float>>> shootPoints;
-  std::map<std::int64_t, std::vector<LootRow>> loots;
   std::map<std::string, std::optional<std::string>, std::less<>> systemTips;
 };
 
@@ -511,18 +490,11 @@ std::vector<const BulletRow*> RegistryBattleTables::GetSkillLinkBullets(std::int
       [this](std::int32_t id) { return GetBullet(id); });
 }
 
-std::vector<const LootRow*> RegistryBattleTables::GetLoot(std::int64_t id) const {
-  auto it = rows_->loots.find(id);
-  if (it == rows_->loots.end()) {
-    std::vector<LootRow> rows;
-    for (const config::Loot* l : config::LootTable::Instance().Get(id)) {
-      if (l) rows.push_back(detail_RegistryBattleTables::ToLoot(*l));
-    }
-    it = rows_->loots.emplace(id, std::move(rows)).first;
+std::vector<const config::Loot*> RegistryBattleTables::GetLoot(std::int64_t id) const {
+  std::vector<const config::Loot*> rows;
+  for (const config::Loot* l : config::LootTable::Instance().Get(id)) {
+    if (l) rows.push_back(l);
   }
-  std::vector<const LootRow*> rows;
-  rows.reserve(it->second.size());
-  for (const LootRow& row : it->second) rows.push_back(&row);
   return rows;
 }
 

@@ -54,7 +54,7 @@ class RegistryBattleTables final : public IBattleTables {
   const std::vector<float>* GetSkinShootPoint(std::int32_t skin, std::int32_t skillId) const override;
   std::vector<const BuffRow*> GetSkillLinkBuffs(std::int32_t skillId) const override;
   std::vector<const BulletRow*> GetSkillLinkBullets(std::int32_t skillId) const override;
-  std::vector<const LootRow*> GetLoot(std::int64_t id) const override;
+  std::vector<const config::Loot*> GetLoot(std::int64_t id) const override;
   const config::Item* GetItem(std::int32_t id) const override;
   std::vector<const config::Meme*> GetMemes(std::int32_t type) const override;
   const std::string* GetSystemTip(const std::string& key) const override;

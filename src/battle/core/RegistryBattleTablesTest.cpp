@@ -16,44 +16,46 @@
 #include "battle/core/BattleSystems.h"
 #include "battle/core/HeroEntity.h"
 #include "battle/core/SkillData.h"
+#include "battle/core/TSRandom.h"
 #include "battle/core/TimeSystem.h"
+#include "battle/loot/LootHelper.h"
 #include "battle/testing/BattleWorldBuilder.h"
 #include "battle/testing/RecordingSystems.h"
 #include "config/AttribTable.h"
-#include "config/BattleLevelTable.h"
 #include "config/BattleLevel.h"
-#include "config/Meme.h"
-#include "config/Skin.h"
-#include "config/Item.h"
-#include "config/Hero.h"
+#include "config/BattleLevelTable.h"
 #include "config/BuffTable.h"
 #include "config/BulletTable.h"
+#include "config/Hero.h"
 #include "config/HeroTable.h"
+#include "config/Item.h"
+#include "config/ItemTable.h"
 #include "config/LootTable.h"
 #include "config/MapStyleTable.h"
-#include "config/ItemTable.h"
 #include "config/MapTable.h"
+#include "config/Meme.h"
 #include "config/MemeTable.h"
 #include "config/NpcTable.h"
+#include "config/SkillBuild.h"
 #include "config/SkillBuildTable.h"
 #include "config/SkillTable.h"
+#include "config/Skin.h"
 #include "config/SkinTable.h"
 #include "config/SystemTipTable.h"
 #include "config/Tables.h"
 #include "config/WallSkinTable.h"
 #include "config/testing/PackedTables.h"
-#include "data/Table.h"
 #include "core/BinaryWriter.h"
+#include "core/testing/LogCapture.h"
 #include "data/BinaryBundle.h"
 #include "data/BundleBuilder.h"
 #include "data/BundleFilesManager.h"
 #include "data/LZ4Helper.h"
 #include "data/ReadStream.h"
+#include "data/Table.h"
 #include "data/TableManager.h"
 #include "platform/engine/GameObject.h"
-#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
-#include "config/SkillBuild.h"
 
 namespace battle {
 namespace {
@@ -244,7 +246,7 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
   ASSERT_NE(t.GetSystemTip("A"), nullptr);
   EXPECT_EQ(*t.GetSystemTip("A"), "Alpha");
 
-  const std::vector<const LootRow*> gold = t.GetLoot(9000000000LL);
+  const std::vector<const config::Loot*> gold = t.GetLoot(9000000000LL);
   ASSERT_EQ(gold.size(), 2u);
   EXPECT_EQ(gold[0]->Type, LootType::Gold);
   EXPECT_EQ(gold[0]->Max, 5);
@@ -355,9 +357,10 @@ TEST_F(RegistryTablesFixture, AColumnThatDoesNotFitIsLoggedAndTheRowKeptNeutral)
                                      const_cast<config::Loot&>(t.RawData()[0]).Type = static_cast<config::LootType>(42);
                                    });
   const auto current = RegistryBattleTables::Current();
-  const std::vector<const LootRow*> rows = current->GetLoot(7);
+  const std::vector<const config::Loot*> rows = current->GetLoot(7);
   ASSERT_EQ(rows.size(), 2u) << "the row stays in its group";
-  EXPECT_EQ(rows[0]->Type, LootType::None);
+  TSRandom random(1);
+  EXPECT_EQ(LootHelper::GenProduce(*rows[0], random).lootType, LootType::None);
   EXPECT_EQ(rows[0]->Min, 3);
   EXPECT_EQ(rows[1]->Type, LootType::Gold);
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "[Battle] Loot 7 Type 42 is no loot type"));

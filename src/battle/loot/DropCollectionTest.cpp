@@ -23,9 +23,9 @@ class DropCollectionTest : public ::testing::Test {
     NpcRow box = orb;
     box.ID = 100;
     builder_.Tables().Add(orb).Add(box);
-    builder_.Tables().Add(LootRow{2, 0, 902, LootType::Item, 5005, 3, 3, 1});
-    builder_.Tables().Add(LootRow{0, 0, 950, LootType::Exp, 0, 2, 5, 1});
-    builder_.Tables().Add(LootRow{0, 0, 950, LootType::Item, 3001, 1, 1, 1});
+    builder_.Tables().Add(LootHelper::MakeRow(2, 0, 902, LootType::Item, 5005, 3, 3, 1));
+    builder_.Tables().Add(LootHelper::MakeRow(0, 0, 950, LootType::Exp, 0, 2, 5, 1));
+    builder_.Tables().Add(LootHelper::MakeRow(0, 0, 950, LootType::Item, 3001, 1, 1, 1));
     builder_.Parameters([](BattleClientParameters& p) {
       p.DropCollectionID = 100;
       p.CollectionPopVSpeed = 4;

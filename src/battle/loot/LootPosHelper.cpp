@@ -45,7 +45,7 @@ void LootPosHelper::MakeLoot(BattleWorld& world, NpcEntity& npc, std::vector<pbp
   LootHelper::UnpackLoots(world, npc.lootList, world.tsRandom, [&](const LootProduce& p) {
     if (p.num < 1 && p.newLootID == 0) return;
     if (p.newLootID >= 1) {
-      if (const LootRow* follow = LootHelper::GetFirsetLoot(world, p.newLootID)) {
+      if (const config::Loot* follow = LootHelper::GetFirsetLoot(world, p.newLootID)) {
         if (dropItemList) {
           dropItemList->push_back(
               detail_LootPosHelper::Report(static_cast<std::int32_t>(follow->Type), follow->ProduceID, follow->Min));
@@ -66,7 +66,7 @@ void LootPosHelper::MakeLoot(BattleWorld& world, NpcEntity& npc, std::vector<pbp
       case LootType::Npc:
         if (p.id >= 1 && p.num >= 1) {
           const NpcRow* row = world.Tables().GetNpc(p.id);
-          const LootRow* first = row && !row->LootList.empty() && row->LootList.front() >= 1
+          const config::Loot* first = row && !row->LootList.empty() && row->LootList.front() >= 1
                                      ? LootHelper::GetFirsetLoot(world, row->LootList.front())
                                      : nullptr;
           for (std::int32_t n = 0; n < p.num; ++n) {

@@ -47,9 +47,9 @@ class LootTestLog final : public core::ILogTarget {
   std::vector<std::string> lines_;
 };
 
-LootRow LootTestRow(std::int64_t id, LootType type, std::int32_t produce, std::int32_t min, std::int32_t max,
+config::Loot LootTestRow(std::int64_t id, LootType type, std::int32_t produce, std::int32_t min, std::int32_t max,
                     std::int32_t weight, std::int64_t next = 0, std::int32_t style = 0) {
-  return LootRow{style, next, id, type, produce, min, max, weight};
+  return LootHelper::MakeRow(style, next, id, type, produce, min, max, weight);
 }
 
 pbproto::BattleDropRule LootTestRule(std::int32_t id, std::int32_t weight, std::int32_t num, std::int32_t style,
@@ -182,11 +182,11 @@ TEST_F(LootTest, MapDropRulesBecomeOneGroupPerChanceKeptWithTheBattle) {
   ASSERT_EQ(sure.size(), 3u);
   for (std::size_t k = 0; k < sure.size(); ++k) {
     EXPECT_EQ(w.loot->ServerKey(sure[k]), 12 * 100000 + 10000 + static_cast<std::int64_t>(k));
-    const std::vector<const LootRow*> rows = LootHelper::GetRows(w, sure[k]);
+    const std::vector<const config::Loot*> rows = LootHelper::GetRows(w, sure[k]);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]->Type, LootType::MapDrop);
     EXPECT_EQ(rows[0]->ProduceID, 4001);
-    const LootRow* item = LootHelper::GetFirsetLoot(w, rows[0]->newLootId);
+    const config::Loot* item = LootHelper::GetFirsetLoot(w, rows[0]->newLootId);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(w.loot->ServerKey(rows[0]->newLootId), w.loot->ServerKey(sure[k]) + 1000);
     EXPECT_EQ(std::tie(item->Type, item->ProduceID, item->Min, item->Style, item->Weight),
@@ -194,7 +194,7 @@ TEST_F(LootTest, MapDropRulesBecomeOneGroupPerChanceKeptWithTheBattle) {
   }
 
   const std::vector<std::int64_t> chance = LootHelper::ParseMapDropStr(w, {LootTestRule(4002, 2500, 1, 0, 1)}, 12, 2);
-  const std::vector<const LootRow*> rows = LootHelper::GetRows(w, chance.at(0));
+  const std::vector<const config::Loot*> rows = LootHelper::GetRows(w, chance.at(0));
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0]->Weight, 2500);
   EXPECT_EQ(rows[1]->Weight, 7500);

@@ -19,6 +19,7 @@
 #include "config/BattleLevel.h"
 #include "config/Hero.h"
 #include "config/Item.h"
+#include "config/Loot.h"
 #include "config/Meme.h"
 #include "config/Skin.h"
 #include "config/SkillBuild.h"
@@ -70,7 +71,7 @@ class InMemoryBattleTables final : public IBattleTables {
   InMemoryBattleTables& Add(config::Hero row) { return Put(heroes_, std::move(row)); }
   InMemoryBattleTables& Add(config::Skin row) { return Put(skins_, std::move(row)); }
   // Appends a row to its loot group (groups keep the order rows were added in).
-  InMemoryBattleTables& Add(LootRow row) {
+  InMemoryBattleTables& Add(config::Loot row) {
     loots_[row.ID].push_back(row);
     return *this;
   }
@@ -119,11 +120,11 @@ class InMemoryBattleTables final : public IBattleTables {
     const auto it = systemTips_.find(key);
     return it == systemTips_.end() ? nullptr : &it->second;
   }
-  std::vector<const LootRow*> GetLoot(std::int64_t id) const override {
-    std::vector<const LootRow*> rows;
+  std::vector<const config::Loot*> GetLoot(std::int64_t id) const override {
+    std::vector<const config::Loot*> rows;
     const auto it = loots_.find(id);
     if (it != loots_.end()) {
-      for (const LootRow& row : it->second) rows.push_back(&row);
+      for (const config::Loot& row : it->second) rows.push_back(&row);
     }
     return rows;
   }
@@ -187,7 +188,7 @@ class InMemoryBattleTables final : public IBattleTables {
   std::map<std::int32_t, config::BattleLevel> battleLevels_;
   std::map<std::int32_t, config::Hero> heroes_;
   std::map<std::int32_t, config::Skin> skins_;
-  std::map<std::int64_t, std::vector<LootRow>> loots_;
+  std::map<std::int64_t, std::vector<config::Loot>> loots_;
 };
 
 }  // namespace battle::testkit

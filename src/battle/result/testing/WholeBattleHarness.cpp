@@ -12,6 +12,7 @@
 #include "battle/core/SkillData.h"
 #include "battle/graph/FSMBundleHelper.h"
 #include "battle/graph/testing/GraphDocs.h"
+#include "battle/loot/LootHelper.h"
 #include "battle/result/BattleResultServices.h"
 #include "battle/result/BattleVerifier.h"
 #include "battle/result/CheckGameResultSystem.h"
@@ -58,9 +59,9 @@ constexpr std::int32_t kAcid = 5901;       // burning on the wall, cast by the e
 
 constexpr std::int32_t kPet = 8001;
 
-LootRow Row(std::int64_t id, LootType type, std::int32_t produce, std::int32_t min, std::int32_t max,
+config::Loot Row(std::int64_t id, LootType type, std::int32_t produce, std::int32_t min, std::int32_t max,
             std::int32_t weight) {
-  return LootRow{0, 0, id, type, produce, min, max, weight};
+  return LootHelper::MakeRow(0, 0, id, type, produce, min, max, weight);
 }
 
 SkillRow Skill(std::int32_t id, std::int32_t hero, std::int32_t tags, const char* canvas, float cd, float range,
