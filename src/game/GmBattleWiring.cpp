@@ -125,7 +125,7 @@ bool RunningGmBattle::CheckCondition(std::int32_t slot, std::int32_t skillId, st
 bool RunningGmBattle::CheckOtherCondition(std::int32_t slot, std::int32_t cond, std::int32_t value) {
   // The other conditions belong to the full card rules; the base card state has none.
   auto* data = dynamic_cast<battle::SkillBuildData*>(detail_GmBattleWiring::CardState(World()));
-  return data && data->CheckOtherCondition(slot, static_cast<battle::BuildCondition>(cond), value);
+  return data && data->CheckOtherCondition(slot, static_cast<config::BuildCondition>(cond), value);
 }
 
 void RunningGmBattle::ApplyCard(const GmSkillCard& card) {

@@ -96,7 +96,7 @@ struct BuffRow {
   std::string Canvas;
   std::string CanvasParam;
   std::vector<std::int32_t> TagList;
-  // StatusTag indexes raised per layer.
+  // config::StatusTag indexes raised per layer.
   std::vector<std::int32_t> StatusList;
   float Delay = 0;
   float Duration = 0;
@@ -128,7 +128,7 @@ struct BulletRow {
   std::string Blueprint;
   std::vector<std::string> Canvas;
   std::string CanvasParam;
-  // BulletTag and AttackType bits; Tags and AtkType are their ORs, which the
+  // config::BulletTag and AttackType bits; Tags and AtkType are their ORs, which the
   // battle's cached copies keep (mods only ever add tags).
   std::vector<std::int32_t> TagList;
   std::vector<std::int32_t> AtkTypeList;
@@ -181,7 +181,7 @@ struct NpcRow {
   std::string CanvasParam;
   std::vector<std::int32_t> SkillList;
   std::string Model;
-  // StatusTag values given from birth.
+  // config::StatusTag values given from birth.
   std::vector<std::int32_t> StatusList;
   double Attack = 0;
   double HPMax = 0;
@@ -301,8 +301,5 @@ struct MapRow {
   // The map's own parameter table; none when the map has no parameter rows.
   std::shared_ptr<const MapParameterTable> ParameterTable;
 };
-
-// What a loot row yields.
-using LootType = config::LootType;
 
 }  // namespace battle

@@ -62,7 +62,7 @@ TEST(BattleWorldInitTest, TheMapComesFromItsRowsAndTheStartData) {
   builder.Tables().Add(style);
   BuffRow enemyBuff;
   enemyBuff.ID = 31;
-  enemyBuff.TagList = {FlagValue(BuffTag::Enemy)};
+  enemyBuff.TagList = {FlagValue(config::BuffTag::Enemy)};
   builder.Tables().Add(enemyBuff);
   BuffRow heroBuff;
   heroBuff.ID = 32;
@@ -137,14 +137,14 @@ TEST(BattleWorldInitTest, SetUpCallsThePartsStepsInOrder) {
   BattleWorldBuilder builder;
   SkillRow wallSkill;
   wallSkill.ID = 401;
-  wallSkill.TagList = {FlagValue(SkillTag::Wall)};
+  wallSkill.TagList = {FlagValue(config::SkillTag::Wall)};
   builder.Tables().Add(wallSkill);
   SkillRow heroSkill;
   heroSkill.ID = 402;
   builder.Tables().Add(heroSkill);
   BuffRow wallBuff;
   wallBuff.ID = 41;
-  wallBuff.TagList = {FlagValue(BuffTag::PlayerOnly)};
+  wallBuff.TagList = {FlagValue(config::BuffTag::PlayerOnly)};
   builder.Tables().Add(wallBuff);
   BuffRow otherBuff;
   otherBuff.ID = 42;
@@ -296,7 +296,7 @@ TEST(BattleWorldInitTest, MapStyleNpcsAndMusicFollowTheWallSkin) {
   w.ApplyMapStyle();
   EXPECT_TRUE(w.GetActor(first).status.IsDead());
   EXPECT_EQ(w.mapNpcUIDs.size(), 2u);
-  EXPECT_EQ(w.emptyActor.status.Get(StatusTag::Dead), 0);
+  EXPECT_EQ(w.emptyActor.status.Get(config::StatusTag::Dead), 0);
 }
 
 TEST(BattleWorldInitTest, GameSpeedAtOrBelowZeroBecomesOne) {

@@ -1,8 +1,10 @@
-// The battle's rows read from the loaded table registry: each row is converted into its battle
-// row struct on its first lookup and kept for as long as this object lives, and one object
-// stands for one load of the registry. Current() hands out the object of the registry's present
-// load and a fresh one once a source table has been loaded again; a row first looked up after
-// such a reload, through an object of the earlier load, comes from the new load.
+// The battle's rows read from the loaded table registry, and one object stands for one load of
+// the registry. Map, skill, buff, bullet and NPC rows are converted into their battle row struct
+// on their first lookup and kept for as long as this object lives; every other lookup answers the
+// table's own record, valid until that table is loaded again (IsCurrent() then answers false).
+// Current() hands out the object of the registry's present load and a fresh one once a source
+// table has been loaded again; a row first looked up after such a reload, through an object of
+// the earlier load, comes from the new load.
 //
 //   if (battle::RegistryBattleTables::IsRegistryLoaded()) services.tables = battle::RegistryBattleTables::Current();
 //   const battle::SkillRow* skill = services.tables->GetSkill(1001);   // null for a missing row

@@ -248,10 +248,10 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
 
   const std::vector<const config::Loot*> gold = t.GetLoot(9000000000LL);
   ASSERT_EQ(gold.size(), 2u);
-  EXPECT_EQ(gold[0]->Type, LootType::Gold);
+  EXPECT_EQ(gold[0]->Type, config::LootType::Gold);
   EXPECT_EQ(gold[0]->Max, 5);
   EXPECT_EQ(gold[0]->Weight, 10);
-  EXPECT_EQ(gold[1]->Type, LootType::Item);
+  EXPECT_EQ(gold[1]->Type, config::LootType::Item);
   EXPECT_EQ(gold[1]->ProduceID, 1001);
 }
 
@@ -360,9 +360,9 @@ TEST_F(RegistryTablesFixture, AColumnThatDoesNotFitIsLoggedAndTheRowKeptNeutral)
   const std::vector<const config::Loot*> rows = current->GetLoot(7);
   ASSERT_EQ(rows.size(), 2u) << "the row stays in its group";
   TSRandom random(1);
-  EXPECT_EQ(LootHelper::GenProduce(*rows[0], random).lootType, LootType::None);
+  EXPECT_EQ(LootHelper::GenProduce(*rows[0], random).lootType, config::LootType::None);
   EXPECT_EQ(rows[0]->Min, 3);
-  EXPECT_EQ(rows[1]->Type, LootType::Gold);
+  EXPECT_EQ(rows[1]->Type, config::LootType::Gold);
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "[Battle] Loot 7 Type 42 is no loot type"));
 
   // A skin with two battle patterns: the battle reads the table's record, which keeps both.

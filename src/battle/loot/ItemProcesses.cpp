@@ -19,7 +19,7 @@ namespace battle {
 void ItemCollectProcess::OnDestroy(NpcEntity& npc) {
   BattleWorld& world = GetWorld();
   LootHelper::UnpackLoots(world, npc.lootList, world.tsRandomFake, [&](const LootProduce& p) {
-    if (p.lootType == LootType::Item && p.id >= 1 && p.num > 0)
+    if (p.lootType == config::LootType::Item && p.id >= 1 && p.num > 0)
       PlayerHelper::CollectItem(world.player(), p.id, p.num, true);
   });
 }
@@ -28,7 +28,7 @@ void ItemExpProcess::OnDestroy(NpcEntity& npc) {
   BattleWorld& world = GetWorld();
   double exp = 0;
   LootHelper::UnpackLoots(world, npc.lootList, world.tsRandomFake, [&](const LootProduce& p) {
-    if (p.lootType == LootType::Exp) exp += p.num;
+    if (p.lootType == config::LootType::Exp) exp += p.num;
   });
   world.player().exp += static_cast<float>(exp);
 }
@@ -37,7 +37,7 @@ void ItemGoldProcess::OnDestroy(NpcEntity& npc) {
   BattleWorld& world = GetWorld();
   double gold = 0;
   LootHelper::UnpackLoots(world, npc.lootList, world.tsRandomFake, [&](const LootProduce& p) {
-    if (p.lootType == LootType::Gold) gold += p.num;
+    if (p.lootType == config::LootType::Gold) gold += p.num;
   });
   world.player().gold += static_cast<float>(gold);
 }

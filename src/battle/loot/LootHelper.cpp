@@ -101,10 +101,10 @@ std::vector<std::int64_t> LootHelper::ParseMapDropStr(BattleWorld& world,
       bool itemMade = false;
       const std::int64_t item = store.GroupHandle(mapID, type, ruleNo, k, true, serverKey + 1000, itemMade);
       std::vector<config::Loot>& dropRows = *store.Rows(drop);
-      dropRows.push_back(LootHelper::MakeRow(0, item, drop, LootType::MapDrop, rule.ID, 0, 0, rule.Weight));
-      if (rule.Weight <= 9999) dropRows.push_back(LootHelper::MakeRow(0, 0, drop, LootType::MapDrop, 0, 0, 0, 10000 - rule.Weight));
+      dropRows.push_back(LootHelper::MakeRow(0, item, drop, config::LootType::MapDrop, rule.ID, 0, 0, rule.Weight));
+      if (rule.Weight <= 9999) dropRows.push_back(LootHelper::MakeRow(0, 0, drop, config::LootType::MapDrop, 0, 0, 0, 10000 - rule.Weight));
       if (itemMade) {
-        store.Rows(item)->push_back(LootHelper::MakeRow(rule.Style, 0, item, LootType::Item, rule.ID, rule.Num, 0, 10000));
+        store.Rows(item)->push_back(LootHelper::MakeRow(rule.Style, 0, item, config::LootType::Item, rule.ID, rule.Num, 0, 10000));
       }
     }
   }
@@ -182,7 +182,7 @@ void LootHelper::UnpackLoot(BattleWorld& world, std::int64_t lootID, TSRandom& r
 
 void LootHelper::HandleConfig(BattleWorld& world, const config::Loot& config, TSRandom& random, const Sink& sink,
                               int depth) {
-  if (config.Type == LootType::NestLoot || config.Type == LootType::NestPickOut) {
+  if (config.Type == config::LootType::NestLoot || config.Type == config::LootType::NestPickOut) {
     if (depth >= kMaxNestDepth) {
       core::Log::Error("[LootHelper] loot " + std::to_string(config.ID) + " nests deeper than " +
                        std::to_string(kMaxNestDepth) + " groups (nested group " + std::to_string(config.ProduceID) +
@@ -190,7 +190,7 @@ void LootHelper::HandleConfig(BattleWorld& world, const config::Loot& config, TS
       return;
     }
     // The nested group is the one the row's ProduceID names.
-    if (config.Type == LootType::NestLoot) {
+    if (config.Type == config::LootType::NestLoot) {
       for (std::int32_t n = 0; n < config.Min; ++n) UnpackLoot(world, config.ProduceID, random, 1, sink, depth + 1);
     } else {
       UnpackLoot(world, config.ProduceID, random, std::max(1, config.Min), sink, depth + 1);
@@ -203,19 +203,19 @@ void LootHelper::HandleConfig(BattleWorld& world, const config::Loot& config, TS
 LootProduce LootHelper::GenProduce(const config::Loot& config, TSRandom& random) {
   std::int32_t count = config.Min;
   if (config.Min < config.Max) count = random.Next(config.Min, config.Max + 1);
-  LootType type = config.Type;
+  config::LootType type = config.Type;
   const auto raw = static_cast<std::int32_t>(type);
-  if (raw < static_cast<std::int32_t>(LootType::None) || raw > static_cast<std::int32_t>(LootType::MapDrop)) {
+  if (raw < static_cast<std::int32_t>(config::LootType::None) || raw > static_cast<std::int32_t>(config::LootType::MapDrop)) {
     core::Log::Error([&] {
       return "[Battle] Loot " + std::to_string(config.ID) + " Type " + std::to_string(raw) +
              " is no loot type; the row yields nothing";
     });
-    type = LootType::None;
+    type = config::LootType::None;
   }
   return LootProduce{type, config.ProduceID, count, config.newLootId};
 }
 
-config::Loot LootHelper::MakeRow(std::int32_t style, std::int64_t newLootId, std::int64_t id, LootType type,
+config::Loot LootHelper::MakeRow(std::int32_t style, std::int64_t newLootId, std::int64_t id, config::LootType type,
                                  std::int32_t produceId, std::int32_t min, std::int32_t max, std::int32_t weight) {
   config::Loot row;
   row.Style = style;

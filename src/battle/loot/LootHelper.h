@@ -31,7 +31,7 @@ class TSRandom;
 
 // The unit of every loot sequence.
 struct LootProduce {
-  LootType lootType = LootType::None;
+  config::LootType lootType = config::LootType::None;
   std::int32_t id = 0;
   std::int32_t num = 0;
   std::int64_t newLootID = 0;
@@ -100,7 +100,7 @@ class LootHelper {
   // A row's produce; a row whose Type is no loot type is logged and yields a produce of type None.
   static LootProduce GenProduce(const config::Loot& config, TSRandom& random);
   // A loot row made at run time (synthetic groups and tests).
-  static config::Loot MakeRow(std::int32_t style, std::int64_t newLootId, std::int64_t id, LootType type,
+  static config::Loot MakeRow(std::int32_t style, std::int64_t newLootId, std::int64_t id, config::LootType type,
                               std::int32_t produceId, std::int32_t min, std::int32_t max, std::int32_t weight);
 
   // The rows of a group (table or synthetic), in order.

@@ -32,7 +32,7 @@ TEST(MapDropModelTest, TheConfiguredItemsModelReplacesTheUnitsOwnAndIsGrantedAtP
   testkit::BattleWorldBuilder builder;
   NpcRow box;
   box.ID = 100;
-  box.TagList = {FlagValue(UnitTag::Collection)};
+  box.TagList = {FlagValue(config::UnitTag::Collection)};
   box.Canvas = "ItemCollect2Process";
   box.Model = "drop_box";
   config::Item item;

@@ -21,7 +21,7 @@ TEST(MemeHelperTest, ABubbleIsQueuedOnItsChanceFromTheRowsOfItsKindUntilTheSlots
   testkit::BattleHarness h = builder.Build();
   BattleWorld& w = *h.world;
   Actor speaker;
-  speaker.tags = FlagValue(UnitTag::Enemy);
+  speaker.tags = FlagValue(config::UnitTag::Enemy);
   speaker.body.pos = {1, 10, 0};
   speaker.body.radius = 0.75f;
 
@@ -43,7 +43,7 @@ TEST(MemeHelperTest, ABubbleIsQueuedOnItsChanceFromTheRowsOfItsKindUntilTheSlots
   EXPECT_EQ(first.text, "Next!") << "0.6 of two rows picks the second";
   EXPECT_EQ(first.icon, "icon_b");
   EXPECT_EQ(first.type, MemeType::OnKill);
-  EXPECT_EQ(first.tags, FlagValue(UnitTag::Enemy));
+  EXPECT_EQ(first.tags, FlagValue(config::UnitTag::Enemy));
   EXPECT_EQ(first.worldPos, platform::Vector3(1, 10.75f, 0)) << "raised by the body radius";
   EXPECT_EQ(w.meme->showList[1].text, "Ouch");
 }

@@ -95,11 +95,11 @@ bool SkillBuildData::CheckCondition(std::int32_t slotIndex, std::int32_t skillID
   return GetSkillLevel(slotIndex, skillID) >= level;
 }
 
-bool SkillBuildData::CheckOtherCondition(std::int32_t, BuildCondition cond, std::int32_t value) {
+bool SkillBuildData::CheckOtherCondition(std::int32_t, config::BuildCondition cond, std::int32_t value) {
   switch (cond) {
-    case BuildCondition::None: return true;
-    case BuildCondition::NoMapID: return value != world->map.mapId;
-    case BuildCondition::FriendAwakeEnergy:
+    case config::BuildCondition::None: return true;
+    case config::BuildCondition::NoMapID: return value != world->map.mapId;
+    case config::BuildCondition::FriendAwakeEnergy:
       for (int i = 0; i < world->heroList.Count(); ++i) {
         const HeroEntity& hero = world->heroList.Ref(i);
         if (hero.heroId > 0 && hero.actor.energy.max > 0) return true;

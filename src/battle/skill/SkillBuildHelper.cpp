@@ -74,7 +74,7 @@ void SkillBuildHelper::BuildSlotCards(SkillBuildDataBase& data, std::int32_t slo
     if (upCount < row->HeroLevel) continue;
     if (row->Src1 != 0 && !data.CheckCondition(slotIndex, row->Src1, row->Lv1)) continue;
     if (row->Src2 != 0 && !data.CheckCondition(slotIndex, row->Src2, row->Lv2)) continue;
-    if (row->Cond != BuildCondition::None) {
+    if (row->Cond != config::BuildCondition::None) {
       auto* full = dynamic_cast<SkillBuildData*>(&data);
       if (!full || !full->CheckOtherCondition(slotIndex, row->Cond, row->CondValue)) {
         continue;
@@ -123,7 +123,7 @@ void SkillBuildHelper::BuildHeroUpCard(SkillBuildDataBase& data, std::int32_t he
     if (ultimateUpOnly) {
       const SkillRow* skill = data.world ? data.world->Tables().GetSkill(c.ID) : nullptr;
       const std::int32_t tags = skill ? skill->Tags() : 0;
-      if (!HasFlag(tags, SkillTag::Ultimate) || HasFlag(tags, SkillTag::Active)) return true;
+      if (!HasFlag(tags, config::SkillTag::Ultimate) || HasFlag(tags, config::SkillTag::Active)) return true;
     }
     return visit(c);
   });

@@ -68,7 +68,7 @@ TEST(SkillCardRulesTest, WhichCardsAHeroMayTake) {
     needs.Lv1 = 3;
     t.Add(needs);
     config::SkillBuild notHere = CardRow(107, 7);
-    notHere.Cond = BuildCondition::NoMapID;
+    notHere.Cond = config::BuildCondition::NoMapID;
     notHere.CondValue = 1;  // the standard map's id
     t.Add(notHere);
     t.Add(CardRow(201, 8));
@@ -96,7 +96,7 @@ TEST(SkillCardRulesTest, UltimateOnlyQuestionsAndTheEnergyCondition) {
     t.Add(testkit::SkillRowOf(302, 4 | 1, "RecordingSkill"));  // Ultimate and Active: not "ultimate only"
     t.Add(CardRow(302, 7));
     config::SkillBuild energy = CardRow(301, 7);
-    energy.Cond = BuildCondition::FriendAwakeEnergy;
+    energy.Cond = config::BuildCondition::FriendAwakeEnergy;
     t.Add(energy);
   });
   EXPECT_FALSE(SkillBuildHelper::CanHeroUpCard(*b.data, 7, true, true)) << "no hero has energy yet";

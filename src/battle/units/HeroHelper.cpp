@@ -70,7 +70,7 @@ void HeroHelper::CreateHero(BattleWorld& world, std::int32_t index, const Battle
   hero.skin = initInfo.skin;
   hero.awake = initInfo.awake;
   Actor& actor = hero.actor;
-  actor.tags = FlagValue(UnitTag::Player);
+  actor.tags = FlagValue(config::UnitTag::Player);
   actor.configId = row->ID;
   actor.uid = hero.uid;
   if (!actor.attribute) actor.attribute = AttributeHelper::Alloc();
@@ -100,7 +100,7 @@ void HeroHelper::InitHeroBuffs(BattleWorld& world, Actor& actor, const std::vect
     const BuffRow* row = world.Tables().GetBuff(id);
     if (!row) continue;
     const std::int32_t tags = row->Tags();
-    if (HasFlag(tags, BuffTag::PlayerOnly) || HasFlag(tags, BuffTag::AllEnemy)) continue;
+    if (HasFlag(tags, config::BuffTag::PlayerOnly) || HasFlag(tags, config::BuffTag::AllEnemy)) continue;
     add(world, actor.uid.value, actor.attribute, actor, *row, 0, 0, 0);
   }
 }
@@ -116,15 +116,15 @@ void HeroHelper::InitHeroSkills(BattleWorld& world, std::int32_t heroID, const s
   for (const SkillRow* row : world.Tables().GetHeroSkills(heroID)) {
     if (!row) continue;
     const std::int32_t tags = row->Tags();
-    if (HasFlag(tags, SkillTag::Pet)) continue;
+    if (HasFlag(tags, config::SkillTag::Pet)) continue;
     seen.push_back(row->ID);
-    if (HasFlag(tags, SkillTag::Extra)) continue;
+    if (HasFlag(tags, config::SkillTag::Extra)) continue;
     const config::SkillBuild* build = world.Tables().GetSkillBuild(row->ID);
     if (build && build->OutsideOnly != 0) continue;
     HeroEntity& h = world.GetEntity<HeroEntity>(heroUid);
     if (row->UnlockStar > 0) {
       const bool reached = h.star > row->UnlockStar || (h.star == row->UnlockStar && h.subStar >= row->UnlockSubStar);
-      if (!HasFlag(tags, SkillTag::Passive) || !reached) continue;
+      if (!HasFlag(tags, config::SkillTag::Passive) || !reached) continue;
     } else {
       if (h.grade < row->UnlockGrade) continue;
       if (build && (build->Src1 > 0 || build->HeroLevel > 0)) continue;
@@ -225,7 +225,7 @@ std::vector<GameOverDamageEntry> HeroHelper::GetGameOverDamage(BattleWorld& worl
   if (wall.skilList) {
     for (int i = 0; i < wall.skilList->Count(); ++i) {
       const SkillData& skill = wall.skilList->Ref(i);
-      if (!HasFlag(skill.tags, SkillTag::Wall)) continue;
+      if (!HasFlag(skill.tags, config::SkillTag::Wall)) continue;
       GameOverDamageEntry e;
       SetData(e.key, skill.id);
       if (byKey.try_emplace(skill.id, rows.size()).second) rows.push_back(std::move(e));
@@ -234,7 +234,7 @@ std::vector<GameOverDamageEntry> HeroHelper::GetGameOverDamage(BattleWorld& worl
   const auto& source = UnitServices::Installed().SkillDamages;
   if (source) {
     for (const SkillDamageItem& item : source(world)) {
-      if (!HasFlag(item.TargetTag, UnitTag::Enemy)) continue;
+      if (!HasFlag(item.TargetTag, config::UnitTag::Enemy)) continue;
       const SkillRow* row = world.Tables().GetSkill(item.skillId);
       if (!row) {
         core::Log::Trace("skillDamages存在错误ID," + std::to_string(item.skillId));
@@ -242,7 +242,7 @@ std::vector<GameOverDamageEntry> HeroHelper::GetGameOverDamage(BattleWorld& worl
       }
       std::int32_t key = row->HeroID;
       if (key == 0) {
-        if (!HasFlag(row->Tags(), SkillTag::Wall)) {
+        if (!HasFlag(row->Tags(), config::SkillTag::Wall)) {
           core::Log::Trace("skillDamages存在错误ID," + std::to_string(item.skillId));
           continue;
         }

@@ -19,7 +19,7 @@ bool PlayerHelper::CreatePlayer(BattleWorld& world, PlayerEntity& player, platfo
   player.uid = UID(IDType::Player, 0, 0, 0);
   Actor& actor = player.actor;
   actor.uid = player.uid;
-  actor.tags = FlagValue(UnitTag::Player);
+  actor.tags = FlagValue(config::UnitTag::Player);
   if (actor.attribute) {
     actor.attribute->Clear();
   } else {
@@ -57,7 +57,7 @@ void PlayerHelper::InitWallSkill(PlayerEntity& player) {
   if (!player.actor.skilList) return;
   auto& skills = *player.actor.skilList;
   for (int i = 0; i < skills.Count(); ++i) {
-    if (HasFlag(skills.Ref(i).tags, SkillTag::Wall)) {
+    if (HasFlag(skills.Ref(i).tags, config::SkillTag::Wall)) {
       player.wallSkillIdx = i;
       player.wallSkillCastCount = skills.Ref(i).castCount;
       return;
@@ -114,7 +114,7 @@ std::vector<std::string> PlayerHelper::GetWallSkills(BattleWorld& world) {
   if (wall.skilList) {
     for (int i = 0; i < wall.skilList->Count(); ++i) {
       const SkillData& skill = wall.skilList->Ref(i);
-      if (HasFlag(skill.tags, SkillTag::Wall)) return {std::to_string(skill.id)};
+      if (HasFlag(skill.tags, config::SkillTag::Wall)) return {std::to_string(skill.id)};
     }
   }
   return {};
@@ -125,7 +125,7 @@ void PlayerHelper::Revive(BattleWorld& world) {
   Actor& actor = wall.actor;
   actor.hp.val = 0;
   ActorHelper::SetHPChange(actor, actor.hp.max * wall.hpPct);
-  actor.status.Remove(StatusTag::Dead, 1);
+  actor.status.Remove(config::StatusTag::Dead, 1);
   if (actor.buffList) {
     for (int i = actor.buffList->Count() - 1; i >= 0; --i) {
       if (i >= actor.buffList->Count()) continue;

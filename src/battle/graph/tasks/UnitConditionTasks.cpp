@@ -18,7 +18,7 @@ namespace battle::tasks {
 namespace detail_UnitConditionTasks {
 
 inline bool StatusSet(const Actor& actor, std::int32_t status) {
-  return actor.status.hasValues && actor.status.Has(static_cast<StatusTag>(status));
+  return actor.status.hasValues && actor.status.Has(static_cast<config::StatusTag>(status));
 }
 
 // The hero table row of a hero id's entity; null for a missing unit, an id of
@@ -35,7 +35,7 @@ inline const config::Hero* HeroRowOf(BattleWorld& world, std::int32_t uid) {
 class CheckActorUnitTag final : public graph::ConditionTask {
  public:
   graph::BBParameter<std::int32_t> inUID;
-  graph::BBParameter<std::int32_t> inTag;  // UnitTag bits
+  graph::BBParameter<std::int32_t> inTag;  // config::UnitTag bits
   graph::BBParameter<bool> inAnylogic = false;
   void Fields(graph::TaskFields& f) override { f("inUID", inUID), f("inTag", inTag), f("inAnylogic", inAnylogic); }
 
@@ -53,7 +53,7 @@ class CheckActorUnitTag final : public graph::ConditionTask {
 class CheckAllStatus final : public graph::ConditionTask {
  public:
   graph::BBParameter<std::int32_t> inUID;
-  graph::BBParameter<graph::IntList> inTag;  // StatusTag values
+  graph::BBParameter<graph::IntList> inTag;  // config::StatusTag values
   graph::BBParameter<bool> inNullAsDeath;
   void Fields(graph::TaskFields& f) override { f("inUID", inUID), f("inTag", inTag), f("inNullAsDeath", inNullAsDeath); }
 
@@ -63,7 +63,7 @@ class CheckAllStatus final : public graph::ConditionTask {
     if (!list) return false;
     const Actor* a = TaskActor(TaskWorld(*this), inUID.value());
     if (!a) {
-      return inNullAsDeath.value() && list->size() == 1 && (*list)[0] == static_cast<std::int32_t>(StatusTag::Dead);
+      return inNullAsDeath.value() && list->size() == 1 && (*list)[0] == static_cast<std::int32_t>(config::StatusTag::Dead);
     }
     for (std::int32_t s : *list) {
       if (!detail_UnitConditionTasks::StatusSet(*a, s)) return false;
@@ -76,7 +76,7 @@ class CheckAllStatus final : public graph::ConditionTask {
 class CheckAnyStatus final : public graph::ConditionTask {
  public:
   graph::BBParameter<std::int32_t> inUID;
-  graph::BBParameter<graph::IntList> inTag;  // StatusTag values
+  graph::BBParameter<graph::IntList> inTag;  // config::StatusTag values
   graph::BBParameter<bool> inNullAsDeath = true;
   void Fields(graph::TaskFields& f) override { f("inUID", inUID), f("inTag", inTag), f("inNullAsDeath", inNullAsDeath); }
 
@@ -154,7 +154,7 @@ class CheckLive final : public graph::ConditionTask {
  protected:
   bool OnCheck() override {
     const Actor* a = TaskActor(TaskWorld(*this), inUID.value());
-    return a && !detail_UnitConditionTasks::StatusSet(*a, static_cast<std::int32_t>(StatusTag::Dead));
+    return a && !detail_UnitConditionTasks::StatusSet(*a, static_cast<std::int32_t>(config::StatusTag::Dead));
   }
 };
 
