@@ -47,8 +47,8 @@ class LootTestLog final : public core::ILogTarget {
   std::vector<std::string> lines_;
 };
 
-config::Loot LootTestRow(std::int64_t id, config::LootType type, std::int32_t produce, std::int32_t min, std::int32_t max,
-                    std::int32_t weight, std::int64_t next = 0, std::int32_t style = 0) {
+config::Loot LootTestRow(std::int64_t id, config::LootType type, std::int32_t produce, std::int32_t min,
+                         std::int32_t max, std::int32_t weight, std::int64_t next = 0, std::int32_t style = 0) {
   return LootHelper::MakeRow(style, next, id, type, produce, min, max, weight);
 }
 
