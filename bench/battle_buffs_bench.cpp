@@ -24,7 +24,7 @@ namespace {
 void AddBuffBenchRows(battle::testkit::InMemoryBattleTables& tables) {
   using battle::testkit::BuffRowOf;
   battle::BuffRow rows[] = {BuffRowOf(1, "StaticBuffProcess", 0, -1, 0, 3),
-                            BuffRowOf(2, "BuffDamageOnInterval", battle::FlagValue(battle::BuffTag::CasterAttr), -1,
+                            BuffRowOf(2, "BuffDamageOnInterval", battle::FlagValue(config::BuffTag::CasterAttr), -1,
                                       0.5f, 3),
                             BuffRowOf(3, "Buff6006", 0, -1, 0, 3), BuffRowOf(4, "StaticBuffProcess", 0, -1, 1.0f, 3),
                             BuffRowOf(5, "", 0, -1, 0.25f, 3)};

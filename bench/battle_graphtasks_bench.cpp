@@ -86,7 +86,7 @@ void BM_IterCircleEnemyBareLoop(benchmark::State& state) {
     const platform::Vector3 c = w.GetActor(b.hero).body.pos;
     for (int i = 0; i < w.enemyList.Count(); ++i) {
       const battle::Actor& a = w.enemyList.Ref(i).actor;
-      if (a.status.IsDead() || !(a.hp.val > 0) || a.status.Get(battle::StatusTag::NpcOnly) > 0 || a.IsAir()) continue;
+      if (a.status.IsDead() || !(a.hp.val > 0) || a.status.Get(config::StatusTag::NpcOnly) > 0 || a.IsAir()) continue;
       const float dx = a.body.pos.x - c.x, dy = a.body.pos.y - c.y, dz = a.body.pos.z - c.z;
       const float reach = kRange + a.body.radius;
       if (dx * dx + dy * dy + dz * dz <= reach * reach) {

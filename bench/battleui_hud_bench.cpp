@@ -68,12 +68,12 @@ struct HudBench {
     for (int i = 0; i < 50; ++i) {
       battle::NpcEntity& npc = w.enemyList.AddRef();
       npc.uid = npc.actor.uid = 0x10000800 + i;
-      npc.actor.tags = static_cast<std::int32_t>(battle::UnitTag::Enemy) | static_cast<std::int32_t>(battle::UnitTag::Elite);
+      npc.actor.tags = static_cast<std::int32_t>(config::UnitTag::Enemy) | static_cast<std::int32_t>(config::UnitTag::Elite);
       npc.actor.hp.val = 50 + i;
       npc.actor.hp.max = 200;
     }
     for (int i = 0; i < 200; ++i) {
-      hits.push_back(battle::ShowDamageInfo{static_cast<std::int32_t>(battle::UnitTag::Enemy), 100 + i,
+      hits.push_back(battle::ShowDamageInfo{static_cast<std::int32_t>(config::UnitTag::Enemy), 100 + i,
                                             battle::DamageDisplay::Damage0, {static_cast<float>(i % 20), 1, 0}});
     }
     for (int i = 0; i < 50; ++i) {
@@ -103,7 +103,7 @@ struct HudBench {
     w.damage->showHealCount = static_cast<std::int32_t>(heals.size());
     for (int i = 0; i < 20; ++i) {
       w.meme->showList[static_cast<std::size_t>(i)] =
-          battle::ShowMemeInfo{static_cast<std::int32_t>(battle::UnitTag::Enemy), battle::MemeType::OnKill, "", "Got you",
+          battle::ShowMemeInfo{static_cast<std::int32_t>(config::UnitTag::Enemy), battle::MemeType::OnKill, "", "Got you",
                                {static_cast<float>(i), 2, 0}};
     }
     w.meme->showCount = 20;

@@ -12,11 +12,12 @@
 #include "battle/skill/SkillBuildHelper.h"
 #include "battle/skill/SkillCard.h"
 #include "platform/engine/Object.h"
+#include "config/SkillBuild.h"
 
 namespace game {
 
 namespace detail_GmBattleWiring {
-GmSkillBuild ToGm(const battle::SkillBuildRow& row) {
+GmSkillBuild ToGm(const config::SkillBuild& row) {
   GmSkillBuild b;
   b.ID = row.ID;
   b.MaxLevel = row.MaxLevel;
@@ -27,7 +28,7 @@ GmSkillBuild ToGm(const battle::SkillBuildRow& row) {
   b.Lv1 = row.Lv1;
   b.Src2 = row.Src2;
   b.Lv2 = row.Lv2;
-  b.Cond = row.Cond;
+  b.Cond = static_cast<std::int32_t>(row.Cond);
   b.CondValue = row.CondValue;
   b.OutsideOnly = row.OutsideOnly;
   return b;
@@ -71,7 +72,7 @@ std::vector<GmSkillBuild> RunningGmBattle::SkillBuildsOf(std::int32_t heroId) {
   std::vector<GmSkillBuild> builds;
   battle::BattleWorld* world = World();
   if (!world) return builds;
-  for (const battle::SkillBuildRow* row : battle::SkillBuildHelper::GetSkillBuildConfigList(*world, heroId)) {
+  for (const config::SkillBuild* row : battle::SkillBuildHelper::GetSkillBuildConfigList(*world, heroId)) {
     builds.push_back(detail_GmBattleWiring::ToGm(*row));
   }
   return builds;
@@ -80,7 +81,7 @@ std::vector<GmSkillBuild> RunningGmBattle::SkillBuildsOf(std::int32_t heroId) {
 std::optional<GmSkillBuild> RunningGmBattle::SkillBuild(std::int32_t id) {
   battle::BattleWorld* world = World();
   if (!world) return std::nullopt;
-  const battle::SkillBuildRow* row = battle::SkillBuildHelper::GetSkillBuildConfig(*world, id);
+  const config::SkillBuild* row = battle::SkillBuildHelper::GetSkillBuildConfig(*world, id);
   if (!row) return std::nullopt;
   return detail_GmBattleWiring::ToGm(*row);
 }
@@ -124,7 +125,7 @@ bool RunningGmBattle::CheckCondition(std::int32_t slot, std::int32_t skillId, st
 bool RunningGmBattle::CheckOtherCondition(std::int32_t slot, std::int32_t cond, std::int32_t value) {
   // The other conditions belong to the full card rules; the base card state has none.
   auto* data = dynamic_cast<battle::SkillBuildData*>(detail_GmBattleWiring::CardState(World()));
-  return data && data->CheckOtherCondition(slot, static_cast<battle::BuildCondition>(cond), value);
+  return data && data->CheckOtherCondition(slot, static_cast<config::BuildCondition>(cond), value);
 }
 
 void RunningGmBattle::ApplyCard(const GmSkillCard& card) {

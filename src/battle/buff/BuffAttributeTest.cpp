@@ -35,7 +35,7 @@ BuffRow StatusRow(std::int32_t id, std::vector<std::int32_t> statuses, std::int3
 
 TEST(BuffAttributeTest, LayersAddTheBlockAndTheEndTakesItAllBack) {
   BuffTestBed bed([](auto& t) {
-    t.Add(StatusRow(1, {static_cast<int>(StatusTag::ForbidMove)}));
+    t.Add(StatusRow(1, {static_cast<int>(config::StatusTag::ForbidMove)}));
     t.AddAttrib(kAttribBuff, 1, AttackBlock(10, 100));
   });
   BattleWorld& w = bed.World();
@@ -46,11 +46,11 @@ TEST(BuffAttributeTest, LayersAddTheBlockAndTheEndTakesItAllBack) {
   EXPECT_EQ((*enemy.attribute)[AttributeType::Attack], 70);
   EXPECT_EQ(enemy.hp.max, 1200);  // recomputed from HPMax, keeping the HP share
   EXPECT_EQ(enemy.hp.val, 1200);
-  EXPECT_EQ(enemy.status.Get(StatusTag::ForbidMove), 2);
+  EXPECT_EQ(enemy.status.Get(config::StatusTag::ForbidMove), 2);
   BuffHelper::RemoveBuff(w, enemy, 1);
   EXPECT_EQ((*enemy.attribute)[AttributeType::Attack], 50);
   EXPECT_EQ(enemy.hp.max, 1000);
-  EXPECT_EQ(enemy.status.Get(StatusTag::ForbidMove), 0);
+  EXPECT_EQ(enemy.status.Get(config::StatusTag::ForbidMove), 0);
 }
 
 TEST(BuffAttributeTest, AModArrivingAfterTheStartDoesNotChangeWhatTheEndTakesBack) {
@@ -82,10 +82,10 @@ TEST(BuffAttributeTest, StatusesNestAcrossBuffsAndBadEntriesAreLogged) {
   core::LogCapture log;
   BuffHelper::AddBuff(w, 0, nullptr, enemy, 1, -1);
   BuffHelper::AddBuff(w, 0, nullptr, enemy, 2, -1);
-  EXPECT_EQ(enemy.status.Get(StatusTag::ForbidMove), 2);
+  EXPECT_EQ(enemy.status.Get(config::StatusTag::ForbidMove), 2);
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "lists status 40"));
   BuffHelper::RemoveBuff(w, enemy, 1);
-  EXPECT_EQ(enemy.status.Get(StatusTag::ForbidMove), 1);
+  EXPECT_EQ(enemy.status.Get(config::StatusTag::ForbidMove), 1);
   EXPECT_FALSE(enemy.status.CanMove());
   // Nothing on a unit that never had counters.
   Actor& fresh = bed.AddEnemy();
@@ -105,20 +105,20 @@ TEST(BuffAttributeTest, ABuffRemovedBeforeItStartsTakesNothingBack) {
   BuffHelper::AddBuff(bed.World(), 0, nullptr, enemy, 1, -1);
   BuffHelper::RemoveBuff(bed.World(), enemy, 1);
   EXPECT_EQ((*enemy.attribute)[AttributeType::Attack], 0);
-  EXPECT_EQ(enemy.status.Get(StatusTag::ForbidMove), 0);
+  EXPECT_EQ(enemy.status.Get(config::StatusTag::ForbidMove), 0);
 }
 
 TEST(BuffAttributeTest, TempAddLayersStayForGood) {
   BuffTestBed bed([](auto& t) {
     BuffRow row = StatusRow(1, {11});
-    row.TagList = {FlagValue(BuffTag::TempAdd)};
+    row.TagList = {FlagValue(config::BuffTag::TempAdd)};
     t.Add(row);
     t.AddAttrib(kAttribBuff, 1, AttackBlock(2));
   });
   Actor& enemy = bed.AddEnemy();
   BuffHelper::AddBuff(bed.World(), 0, nullptr, enemy, 1, -1);
   EXPECT_EQ((*enemy.attribute)[AttributeType::Attack], 6);
-  EXPECT_EQ(enemy.status.Get(StatusTag::ForbidMove), 3);
+  EXPECT_EQ(enemy.status.Get(config::StatusTag::ForbidMove), 3);
   EXPECT_FALSE(BuffHelper::HasBuff(enemy, 1, false));
 }
 
@@ -199,7 +199,7 @@ TEST(BuffAttributeTest, DistanceScaledBuffsKeepOneCurrentContribution) {
 TEST(BuffAttributeTest, Buff6005MovesBuff3005sFinalDamageWithTheDistance) {
   BuffTestBed bed([](auto& t) {
     t.Add(BuffRowOf(6005, "Buff6005"));
-    t.Add(BuffRowOf(3005, "", FlagValue(BuffTag::CasterAttr)));
+    t.Add(BuffRowOf(3005, "", FlagValue(config::BuffTag::CasterAttr)));
   });
   BattleWorld& w = bed.World();
   w.skillConfigCache[6107] = std::make_shared<SkillRow>();
@@ -250,7 +250,7 @@ class AttributeTestGeneric final : public BuffProcessOf<AttributeTestConfig, Att
 };
 
 TEST(BuffAttributeTest, AGenericProcessParsesItsRowOncePerBattleAndGivesEachRecordABoard) {
-  BuffRow good = BuffRowOf(1, "AttributeTestGeneric", FlagValue(BuffTag::ForceAdd));
+  BuffRow good = BuffRowOf(1, "AttributeTestGeneric", FlagValue(config::BuffTag::ForceAdd));
   good.CanvasParam = R"({"power": 7})";
   BuffRow bad = BuffRowOf(2, "AttributeTestGeneric");
   bad.CanvasParam = "{oops";

@@ -22,7 +22,7 @@ namespace {
 using testkit::BuffRowOf;
 using testkit::BuffTestBed;
 
-std::int32_t ClassTag(BuffTag t) { return FlagValue(t); }
+std::int32_t ClassTag(config::BuffTag t) { return FlagValue(t); }
 
 // What the damage rules were asked, and fixed answers.
 struct ClassesDamageLog {
@@ -62,7 +62,7 @@ std::shared_ptr<Attribute> ClassesSnapshot(double attack, std::int32_t srcSkill 
 
 BuffRow DamageRow(std::int32_t id, const char* canvas, float ratio, std::vector<std::int32_t> atk = {},
                   std::int32_t maxCount = 5) {
-  BuffRow row = BuffRowOf(id, canvas, ClassTag(BuffTag::CasterAttr), -1, 1, maxCount);
+  BuffRow row = BuffRowOf(id, canvas, ClassTag(config::BuffTag::CasterAttr), -1, 1, maxCount);
   row.DamageRatio = ratio;
   row.AtkTypeList = std::move(atk);
   row.DamageDisplay = 2;
@@ -145,7 +145,7 @@ TEST(BuffClassesTest, MaxHPShareDamageIgnoresTheFormula) {
 TEST(BuffClassesTest, ShieldGrantsScaleByTheCasterAndFillToTheCap) {
   BuffRow shield = BuffRowOf(1, "BuffAddShield", 0, 0.25f, 0.125f, 3);
   shield.ExtendId = {2};
-  shield.StatusList = {static_cast<int>(StatusTag::NoPush)};
+  shield.StatusList = {static_cast<int>(config::StatusTag::NoPush)};
   BuffTestBed bed([&](auto& t) {
     t.Add(shield);
     t.Add(BuffRowOf(2, "RecordingBuff", 0, -1));
@@ -161,11 +161,11 @@ TEST(BuffClassesTest, ShieldGrantsScaleByTheCasterAndFillToTheCap) {
   EXPECT_TRUE(BuffHelper::HasBuff(owner, 2, false));
   BuffHelper::AddBuff(w, caster.uid, nullptr, owner, 1, -1);
   EXPECT_EQ(owner.hp.shields[0].value, 500);
-  EXPECT_EQ(owner.status.Get(StatusTag::NoPush), 2);
+  EXPECT_EQ(owner.status.Get(config::StatusTag::NoPush), 2);
   // The end removes the shield and takes back the statuses.
   BuffHelper::RemoveBuff(w, owner, 1);
   EXPECT_TRUE(owner.hp.shields[0].Has(ShieldFlag::Remove));
-  EXPECT_EQ(owner.status.Get(StatusTag::NoPush), 0);
+  EXPECT_EQ(owner.status.Get(config::StatusTag::NoPush), 0);
 }
 
 TEST(BuffClassesTest, ShieldGrantsStopUnderForbidShieldAndGiveNoExtraForZero) {
@@ -179,7 +179,7 @@ TEST(BuffClassesTest, ShieldGrantsStopUnderForbidShieldAndGiveNoExtraForZero) {
   BuffHelper::AddBuff(bed.World(), 0, nullptr, owner, 1, -1);
   EXPECT_FALSE(BuffHelper::HasBuff(owner, 2, false));
   Actor& blocked = bed.AddEnemy(2000);
-  blocked.status.Add(StatusTag::ForbidShield, 1);
+  blocked.status.Add(config::StatusTag::ForbidShield, 1);
   BuffHelper::AddBuff(bed.World(), 0, nullptr, blocked, 1, -1);
   EXPECT_TRUE(blocked.hp.shields.empty());
 }
@@ -198,7 +198,7 @@ TEST(BuffClassesTest, ShieldMonitorEndsWhenNoShieldIsLeft) {
 }
 
 TEST(BuffClassesTest, BorrowedAttackIsReturnedExactly) {
-  BuffRow row = BuffRowOf(1, "Buff24008", ClassTag(BuffTag::CasterAttr), -1, 0, 3);
+  BuffRow row = BuffRowOf(1, "Buff24008", ClassTag(config::BuffTag::CasterAttr), -1, 0, 3);
   row.DamageRatio = 0.5f;
   BuffTestBed bed([&](auto& t) { t.Add(row); });
   Actor& owner = bed.AddEnemy();
@@ -222,7 +222,7 @@ TEST(BuffClassesTest, SlowDeepensPerLayerAndIsCappedAtTicks) {
   ScopedBuffServices scoped(s);
   BuffTestBed bed([](auto& t) {
     t.Add(BuffRowOf(1, "Buff91000", 0, -1, 1, 9));
-    t.Add(BuffRowOf(91111, "RecordingBuff", ClassTag(BuffTag::ForceAdd), 3));
+    t.Add(BuffRowOf(91111, "RecordingBuff", ClassTag(config::BuffTag::ForceAdd), 3));
   });
   BattleWorld& w = bed.World();
   Actor& hero = bed.AddHero(1);
@@ -304,7 +304,7 @@ TEST(BuffClassesTest, ChangeOnMaxCountTurnsIntoItsExtendBuffsAtFullLayers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    BuffRow row = BuffRowOf(1, "BuffChangeOnMaxCount", ClassTag(BuffTag::CasterAttr), -1, 0, c.maxCount);
+    BuffRow row = BuffRowOf(1, "BuffChangeOnMaxCount", ClassTag(config::BuffTag::CasterAttr), -1, 0, c.maxCount);
     row.DamageRatio = c.ratio;
     row.ExtendId = {2};
     BuffTestBed bed([&](auto& t) {
@@ -343,7 +343,7 @@ TEST(BuffClassesTest, ChangeOnDeadAddsItsExtendBuffsWheneverItEnds) {
 
 TEST(BuffClassesTest, Buff2108LengthensBuff101ByHalfASecondPerStack) {
   BuffTestBed bed([](auto& t) {
-    t.Add(BuffRowOf(2108, "Buff2108", ClassTag(BuffTag::ForceAdd), -1));
+    t.Add(BuffRowOf(2108, "Buff2108", ClassTag(config::BuffTag::ForceAdd), -1));
     t.Add(BuffRowOf(3005, "", 0, -1, 0, 9));
     t.Add(BuffRowOf(101, "", 0, 3));
   });
@@ -362,7 +362,7 @@ TEST(BuffClassesTest, HPThresholdsFireOncePerBuff) {
   BuffTestBed bed([](auto& t) {
     t.Add(BuffRowOf(1, "Buff16102", 0, -1));
     t.Add(BuffRowOf(2, "Buff16135", 0, -1));
-    t.Add(BuffRowOf(16009, "RecordingBuff", ClassTag(BuffTag::ForceAdd), -1));
+    t.Add(BuffRowOf(16009, "RecordingBuff", ClassTag(config::BuffTag::ForceAdd), -1));
   });
   BattleWorld& w = bed.World();
   Actor& a = bed.AddEnemy(100);
@@ -402,7 +402,7 @@ TEST(BuffClassesTest, CooldownRushRunsForASecondAfterEachHurt) {
     return false;
   };
   ScopedBuffServices scoped(s);
-  BuffTestBed bed([](auto& t) { t.Add(BuffRowOf(1, "Buff16110", ClassTag(BuffTag::PostHurt), 100)); });
+  BuffTestBed bed([](auto& t) { t.Add(BuffRowOf(1, "Buff16110", ClassTag(config::BuffTag::PostHurt), 100)); });
   BattleWorld& w = bed.World();
   Actor& hero = bed.AddHero(16);
   testkit::AddSkills(hero, 1, 16009);
@@ -420,7 +420,7 @@ TEST(BuffClassesTest, CooldownRushRunsForASecondAfterEachHurt) {
 }
 
 TEST(BuffClassesTest, SunflowerPassesItsBuffFromAListedPetToTheSkillsHero) {
-  BuffRow row = BuffRowOf(700, "BuffXSunflower", ClassTag(BuffTag::CasterAttr), -1);
+  BuffRow row = BuffRowOf(700, "BuffXSunflower", ClassTag(config::BuffTag::CasterAttr), -1);
   row.ExtendId = {55};
   row.DamageDisplay = 2;
   BuffTestBed bed([&](auto& t) {
@@ -459,7 +459,7 @@ TEST(BuffClassesTest, BulletsDropOntoTheOwnerAtFullLayers) {
     return static_cast<std::int32_t>(launched.size());
   };
   ScopedBuffServices scoped(s);
-  BuffRow cast = BuffRowOf(1, "BuffCastBulletOnMaxCount", ClassTag(BuffTag::CasterAttr), -1, 0, 2);
+  BuffRow cast = BuffRowOf(1, "BuffCastBulletOnMaxCount", ClassTag(config::BuffTag::CasterAttr), -1, 0, 2);
   cast.ExtendId = {0, 3001, 3002};
   BuffTestBed bed([&](auto& t) { t.Add(cast); });
   Actor& enemy = bed.AddEnemy(100, {1, 3, 0});
@@ -496,7 +496,7 @@ TEST(BuffClassesTest, Buff22004FiresASecondVolleyByChance) {
       return 1;
     };
     ScopedBuffServices scoped(s);
-    BuffRow row = BuffRowOf(1, "Buff22004", ClassTag(BuffTag::CasterAttr), -1, 0, 1);
+    BuffRow row = BuffRowOf(1, "Buff22004", ClassTag(config::BuffTag::CasterAttr), -1, 0, 1);
     row.ExtendId = {5};
     row.DamageRatio = c.ratio;
     BuffTestBed bed([&](auto& t) { t.Add(row); });
@@ -536,7 +536,7 @@ TEST(BuffClassesTest, DamageTakenIsSummedByTheBattlesSkillRows) {
       {{14109}, 0, 100}, {{14109}, 32, 0}, {{14105}, 0, 50}, {{14105}, 32, 0}, {{}, 0, 0}, {{14109, 14105}, 0, 100},
   };
   for (const Case& c : cases) {
-    BuffTestBed bed([](auto& t) { t.Add(BuffRowOf(1, "Buff13002", ClassTag(BuffTag::PostHurt), -1)); });
+    BuffTestBed bed([](auto& t) { t.Add(BuffRowOf(1, "Buff13002", ClassTag(config::BuffTag::PostHurt), -1)); });
     for (std::int32_t id : c.skills) bed.World().skillConfigCache[id] = std::make_shared<SkillRow>();
     Actor& enemy = bed.AddEnemy();
     BuffHelper::AddBuff(bed.World(), 0, nullptr, enemy, 1, -1);

@@ -125,27 +125,27 @@ bool BuffHelper::AddBuff(BattleWorld& world, std::int32_t casterUID, const std::
   const BuffRow* config = GetCachedConfig(world, buffId);
   if (!config || config->BaseID >= 1) return false;
   const std::int32_t tags = config->Tags();
-  if (HasFlag(tags, BuffTag::Fullscreen))
+  if (HasFlag(tags, config::BuffTag::Fullscreen))
     return AddBuffImpl(world, casterUID, casterAttribute, world.dummyActor, *config, duration);
-  if (HasFlag(tags, BuffTag::PlayerOnly))
+  if (HasFlag(tags, config::BuffTag::PlayerOnly))
     return AddBuffImpl(world, casterUID, casterAttribute, world.player().actor, *config, duration);
-  if (HasFlag(tags, BuffTag::AllEnemy)) {
+  if (HasFlag(tags, config::BuffTag::AllEnemy)) {
     for (int i = 0; i < world.enemyList.Count(); ++i)
       AddBuffImpl(world, casterUID, casterAttribute, world.enemyList.Ref(i).actor, *config, duration);
     return true;
   }
-  const bool allHero = HasFlag(tags, BuffTag::AllHero);
+  const bool allHero = HasFlag(tags, config::BuffTag::AllHero);
   if (allHero) {
     for (int i = 0; i < world.heroList.Count(); ++i)
       AddBuffImpl(world, casterUID, casterAttribute, detail_BuffHelper::ActorOfHero(world.heroList.Ref(i)), *config,
                   duration);
   }
   bool raced = false;
-  raced |= AddHeroBuff(world, casterUID, BuffTag::FireHero, 2, *config, casterAttribute, duration);
-  raced |= AddHeroBuff(world, casterUID, BuffTag::WaterHero, 1, *config, casterAttribute, duration);
-  raced |= AddHeroBuff(world, casterUID, BuffTag::WoodHero, 3, *config, casterAttribute, duration);
-  raced |= AddHeroBuff(world, casterUID, BuffTag::LightHero, 4, *config, casterAttribute, duration);
-  raced |= AddHeroBuff(world, casterUID, BuffTag::DarkHero, 5, *config, casterAttribute, duration);
+  raced |= AddHeroBuff(world, casterUID, config::BuffTag::FireHero, 2, *config, casterAttribute, duration);
+  raced |= AddHeroBuff(world, casterUID, config::BuffTag::WaterHero, 1, *config, casterAttribute, duration);
+  raced |= AddHeroBuff(world, casterUID, config::BuffTag::WoodHero, 3, *config, casterAttribute, duration);
+  raced |= AddHeroBuff(world, casterUID, config::BuffTag::LightHero, 4, *config, casterAttribute, duration);
+  raced |= AddHeroBuff(world, casterUID, config::BuffTag::DarkHero, 5, *config, casterAttribute, duration);
   if (allHero || raced) return true;
   return AddBuffImpl(world, casterUID, casterAttribute, owner, *config, duration);
 }
@@ -159,7 +159,7 @@ void BuffHelper::AddBuff(BattleWorld& world, Actor& owner, const std::vector<std
     AddBuff(world, casterUID, casterAttribute, owner, (*buffList)[k], duration);
 }
 
-bool BuffHelper::AddHeroBuff(BattleWorld& world, std::int32_t casterUID, BuffTag raceTag, std::int32_t raceType,
+bool BuffHelper::AddHeroBuff(BattleWorld& world, std::int32_t casterUID, config::BuffTag raceTag, std::int32_t raceType,
                              const BuffRow& config, const std::shared_ptr<Attribute>& casterAttribute, float duration) {
   if (!HasFlag(config.Tags(), raceTag)) return false;
   for (int i = 0; i < world.heroList.Count(); ++i) {
@@ -173,7 +173,7 @@ bool BuffHelper::AddHeroBuff(BattleWorld& world, std::int32_t casterUID, BuffTag
 bool BuffHelper::AddBuffImpl(BattleWorld& world, std::int32_t casterUID,
                              const std::shared_ptr<Attribute>& casterAttribute, Actor& owner, const BuffRow& config,
                              float duration) {
-  if (HasFlag(config.Tags(), BuffTag::AllPet)) {
+  if (HasFlag(config.Tags(), config::BuffTag::AllPet)) {
     auto& pets = world.petBuffList;
     if (std::find(pets.begin(), pets.end(), config.ID) == pets.end()) pets.push_back(config.ID);
     if (!owner.IsPet()) return false;
@@ -189,7 +189,7 @@ bool BuffHelper::AddBuffX(BattleWorld& world, std::int32_t casterUID, const std:
   const std::int32_t tags = config.Tags();
   BuffProcess* process = detail_BuffHelper::ProcessOf(world, config);
 
-  if (HasFlag(tags, BuffTag::TempAdd)) {
+  if (HasFlag(tags, config::BuffTag::TempAdd)) {
     BuffData temp;
     temp.id = config.ID;
     temp.count = temp.maxCount = std::max(config.MaxCount, 1);
@@ -213,7 +213,7 @@ bool BuffHelper::AddBuffX(BattleWorld& world, std::int32_t casterUID, const std:
       ++i;
       continue;
     }
-    if (HasFlag(tags, BuffTag::ExtendTime)) {
+    if (HasFlag(tags, config::BuffTag::ExtendTime)) {
       if (record.duration - record.time < duration) {
         record.time = 0;
         record.duration = duration;
@@ -222,12 +222,12 @@ bool BuffHelper::AddBuffX(BattleWorld& world, std::int32_t casterUID, const std:
       makeNew = false;
       break;
     }
-    if (HasFlag(tags, BuffTag::Replace)) {
+    if (HasFlag(tags, config::BuffTag::Replace)) {
       if (record.process) record.process->OnDestroy(record, owner);
       list.RemoveAt(i);
       continue;
     }
-    if (HasFlag(tags, BuffTag::ForceAdd)) break;
+    if (HasFlag(tags, config::BuffTag::ForceAdd)) break;
     layerIndex = i;
     makeNew = false;
     break;
@@ -235,7 +235,7 @@ bool BuffHelper::AddBuffX(BattleWorld& world, std::int32_t casterUID, const std:
 
   if (!makeNew) {
     BuffData& record = list.Ref(layerIndex);
-    if (HasFlag(tags, BuffTag::CasterAttr) && casterAttribute &&
+    if (HasFlag(tags, config::BuffTag::CasterAttr) && casterAttribute &&
         (!record.attribute || (*casterAttribute)[AttributeType::Attack] > (*record.attribute)[AttributeType::Attack]))
       SetBuffAttr(record, config, casterAttribute);
     record.casterUID = casterUID;
@@ -297,7 +297,7 @@ bool BuffHelper::AddBuffX(BattleWorld& world, std::int32_t casterUID, const std:
 
 bool BuffHelper::RollLanding(BattleWorld& world, std::int32_t tags, const Attribute* caster, const Attribute* receiver,
                              double baseRate) {
-  const bool control = HasFlag(tags, BuffTag::Control);
+  const bool control = HasFlag(tags, config::BuffTag::Control);
   const AttributeType give = control ? AttributeType::Control : AttributeType::Negative;
   const AttributeType resist = control ? AttributeType::AntiControl : AttributeType::AntiNegative;
   const double limit = control ? world.Params().ControlLimit : world.Params().NegativeLimit;
@@ -313,7 +313,7 @@ bool BuffHelper::CastBuffX(BattleWorld& world, std::int32_t casterUID,
                            float duration, float delay, std::int32_t inMidCaster) {
   if (!config) return false;
   const std::int32_t tags = config->Tags();
-  if (HasFlag(tags, BuffTag::Control) || HasFlag(tags, BuffTag::Negative)) {
+  if (HasFlag(tags, config::BuffTag::Control) || HasFlag(tags, config::BuffTag::Negative)) {
     if (!RollLanding(world, tags, casterAttribute.get(), owner.attribute.get(), 1.0)) return false;
     AddBuffX(world, casterUID, casterAttribute, owner, *config, duration, delay, inMidCaster);
     return true;
@@ -329,7 +329,7 @@ bool BuffHelper::CastDeBuff(BattleWorld& world, Actor& caster, Actor& target, st
   const std::int32_t tags = row->Tags();
   const std::shared_ptr<Attribute> casterAttribute = caster.attribute;
   const std::int32_t casterUid = caster.uid;
-  if (HasFlag(tags, BuffTag::Control) || HasFlag(tags, BuffTag::Negative)) {
+  if (HasFlag(tags, config::BuffTag::Control) || HasFlag(tags, config::BuffTag::Negative)) {
     if (baseRate <= 0) return false;
     if (!RollLanding(world, tags, casterAttribute.get(), target.attribute.get(), baseRate)) return false;
     AddBuff(world, casterUid, casterAttribute, target, buffId, -1);
@@ -341,7 +341,7 @@ bool BuffHelper::CastDeBuff(BattleWorld& world, Actor& caster, Actor& target, st
 
 void BuffHelper::SetBuffAttr(BuffData& newBuff, const BuffRow& config,
                              const std::shared_ptr<Attribute>& casterAttribute) {
-  if (!HasFlag(config.Tags(), BuffTag::CasterAttr)) return;
+  if (!HasFlag(config.Tags(), config::BuffTag::CasterAttr)) return;
   AttributeHelper::Release(newBuff.attribute);
   newBuff.attribute = AttributeHelper::Alloc();
   Attribute& snap = *newBuff.attribute;
@@ -385,7 +385,7 @@ void BuffHelper::RemoveBuff(BattleWorld& world, Actor& owner, std::int32_t buffI
 }
 
 void BuffHelper::RemoveBuffOnDead(BattleWorld& world, Actor& owner) {
-  if (!owner.buffList || !owner.status.hasValues || owner.status.Get(StatusTag::Dead) < 1) return;
+  if (!owner.buffList || !owner.status.hasValues || owner.status.Get(config::StatusTag::Dead) < 1) return;
   const std::shared_ptr<detail_BuffHelper::BuffList> list = owner.buffList;
   for (int i = 0; i < list->Count();) {
     if (list->Ref(i).keepOnDead) {
@@ -423,7 +423,7 @@ void BuffHelper::ProcessBuffUpdate(BattleWorld& world, Actor& owner, float delta
       return true;
     };
     if (buff->vfx) detail_BuffHelper::SetActive(*buff->vfx, !vfxLord);
-    if (timeLord && !HasFlag(buff->tags, BuffTag::RealTime)) {
+    if (timeLord && !HasFlag(buff->tags, config::BuffTag::RealTime)) {
       ++i;
       continue;
     }
@@ -512,13 +512,13 @@ void BuffHelper::ProcessBuffKill(Actor& owner, Actor& other) {
 
 void BuffHelper::ProcessBuffHurt(Actor& owner, std::int32_t atkType, double damage) {
   detail_BuffHelper::WalkDown(
-      owner, [](const BuffData& b) { return HasFlag(b.tags, BuffTag::PostHurt); },
+      owner, [](const BuffData& b) { return HasFlag(b.tags, config::BuffTag::PostHurt); },
       [&](BuffData& b) { b.process->OnHurt(b, owner, atkType, damage); });
 }
 
 void BuffHelper::ProcessBuffPush(Actor& owner) {
   detail_BuffHelper::WalkDown(
-      owner, [](const BuffData& b) { return HasFlag(b.tags, BuffTag::PostPush); },
+      owner, [](const BuffData& b) { return HasFlag(b.tags, config::BuffTag::PostPush); },
       [&](BuffData& b) { b.process->OnPostPush(b, owner); });
 }
 
@@ -529,7 +529,7 @@ void BuffHelper::ProcessBuffRevive(Actor& owner) {
 
 void BuffHelper::ProcessOnShield(Actor& owner) {
   detail_BuffHelper::WalkDown(
-      owner, [](const BuffData& b) { return HasFlag(b.tags, BuffTag::PostShield); },
+      owner, [](const BuffData& b) { return HasFlag(b.tags, config::BuffTag::PostShield); },
       [&](BuffData& b) { b.process->OnPostShield(b, owner); });
 }
 
@@ -545,9 +545,9 @@ void BuffHelper::ProcessBuffOnCasterAtk(BattleWorld& world, UID uid, Actor& targ
   // The hooks work on a copy of the attacker's record: its plain values do not
   // reach the unit, while its lists, attributes and buffs (shared) do.
   Actor attacker = found;
-  if (attacker.status.Get(StatusTag::PostAtk) < 1 || !attacker.buffList) return;
+  if (attacker.status.Get(config::StatusTag::PostAtk) < 1 || !attacker.buffList) return;
   detail_BuffHelper::WalkDown(
-      attacker, [](const BuffData& b) { return HasFlag(b.tags, BuffTag::PostCasterAtk); },
+      attacker, [](const BuffData& b) { return HasFlag(b.tags, config::BuffTag::PostCasterAtk); },
       [&](BuffData& b) { b.process->OnCasterAtk(b, attacker, target); });
 }
 
@@ -651,7 +651,7 @@ void BuffHelper::AddStatus(BattleWorld& world, Actor& owner, std::int32_t buffId
                        ", outside the counters; passed over");
       continue;
     }
-    owner.status.Add(static_cast<StatusTag>(entry), count);
+    owner.status.Add(static_cast<config::StatusTag>(entry), count);
   }
 }
 
@@ -661,7 +661,7 @@ void BuffHelper::RemoveStatus(BattleWorld& world, Actor& owner, std::int32_t buf
   if (!row) return;
   for (std::int32_t entry : row->StatusList) {
     if (entry < 0 || entry >= Status::Count) continue;  // logged when it was added
-    owner.status.Remove(static_cast<StatusTag>(entry), count);
+    owner.status.Remove(static_cast<config::StatusTag>(entry), count);
   }
 }
 

@@ -44,7 +44,7 @@ class BuffHelper {
                       std::int32_t casterUID, const std::shared_ptr<Attribute>& casterAttribute, float duration);
   static bool AddBuffImpl(BattleWorld& world, std::int32_t casterUID, const std::shared_ptr<Attribute>& casterAttribute,
                           Actor& owner, const BuffRow& config, float duration);
-  static bool AddHeroBuff(BattleWorld& world, std::int32_t casterUID, BuffTag raceTag, std::int32_t raceType,
+  static bool AddHeroBuff(BattleWorld& world, std::int32_t casterUID, config::BuffTag raceTag, std::int32_t raceType,
                           const BuffRow& config, const std::shared_ptr<Attribute>& casterAttribute, float duration);
   // The stacking rule on the given row; false only when the layer limit stopped a repeated add.
   static bool AddBuffX(BattleWorld& world, std::int32_t casterUID, const std::shared_ptr<Attribute>& casterAttribute,

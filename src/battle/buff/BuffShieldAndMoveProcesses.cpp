@@ -35,7 +35,7 @@ void BuffAddShield::OnDestroy(BuffData& buff, Actor& owner) {
 
 void BuffAddShield::AddShield(Actor& owner, std::int32_t casterUID, std::int32_t shieldID, float percent,
                               float percentMax, const std::vector<std::int32_t>* extraBuffId) {
-  if (owner.status.Get(StatusTag::ForbidShield) > 0) return;
+  if (owner.status.Get(config::StatusTag::ForbidShield) > 0) return;
   BattleWorld& world = GetWorld();
   double amount = owner.hp.max * percent;
   Actor& caster = world.GetActor(casterUID);

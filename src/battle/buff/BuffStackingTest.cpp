@@ -16,7 +16,7 @@ using testkit::BuffRowOf;
 using testkit::BuffTestBed;
 constexpr std::int32_t kRec = 0;  // no extra tags
 
-std::int32_t Tag(BuffTag t) { return FlagValue(t); }
+std::int32_t Tag(config::BuffTag t) { return FlagValue(t); }
 
 TEST(BuffStackingTest, RepeatedAddsFollowTheRowsStackingRule) {
   struct Case {
@@ -34,8 +34,8 @@ TEST(BuffStackingTest, RepeatedAddsFollowTheRowsStackingRule) {
        {"OnStart 1 x1", "OnAddCount 1 x2 +1", "OnAddCount 1 x3 +1"}},
       {"MaxCount 1", kRec, 1, 2, {true, false}, 1, 1, {"OnStart 1 x1"}},
       {"MaxCount 0", kRec, 0, 2, {true, false}, 1, 1, {"OnStart 1 x1"}},
-      {"Replace", Tag(BuffTag::Replace), 3, 2, {true, true}, 1, 1, {"OnStart 1 x1", "OnDestroy 1 x1", "OnStart 1 x1"}},
-      {"ForceAdd ignores MaxCount", Tag(BuffTag::ForceAdd), 1, 3, {true, true, true}, 3, 1,
+      {"Replace", Tag(config::BuffTag::Replace), 3, 2, {true, true}, 1, 1, {"OnStart 1 x1", "OnDestroy 1 x1", "OnStart 1 x1"}},
+      {"ForceAdd ignores MaxCount", Tag(config::BuffTag::ForceAdd), 1, 3, {true, true, true}, 3, 1,
        {"OnStart 1 x1", "OnStart 1 x1", "OnStart 1 x1"}},
   };
   for (const Case& c : cases) {
@@ -53,7 +53,7 @@ TEST(BuffStackingTest, RepeatedAddsFollowTheRowsStackingRule) {
 }
 
 TEST(BuffStackingTest, ALayerAtTheLimitStillTakesTheNewCasterAndTheStrongerSnapshot) {
-  BuffTestBed bed([](auto& t) { t.Add(BuffRowOf(1, "RecordingBuff", Tag(BuffTag::CasterAttr), 10, 0, 1)); });
+  BuffTestBed bed([](auto& t) { t.Add(BuffRowOf(1, "RecordingBuff", Tag(config::BuffTag::CasterAttr), 10, 0, 1)); });
   Actor& enemy = bed.AddEnemy();
   auto weak = AttributeHelper::Alloc();
   (*weak)[AttributeType::Attack] = 10;
@@ -72,7 +72,7 @@ TEST(BuffStackingTest, ALayerAtTheLimitStillTakesTheNewCasterAndTheStrongerSnaps
 }
 
 TEST(BuffStackingTest, ExtendTimeRefreshesOnlyALongerRemainder) {
-  BuffTestBed bed([](auto& t) { t.Add(BuffRowOf(1, "RecordingBuff", Tag(BuffTag::ExtendTime), 10, 0, 1)); });
+  BuffTestBed bed([](auto& t) { t.Add(BuffRowOf(1, "RecordingBuff", Tag(config::BuffTag::ExtendTime), 10, 0, 1)); });
   Actor& enemy = bed.AddEnemy();
   BuffHelper::AddBuff(bed.World(), 0, nullptr, enemy, 1, 10);
   BuffHelper::GetBuff(enemy, 1).time = 4;  // 6 s left
@@ -100,13 +100,13 @@ TEST(BuffStackingTest, ALayerGivenWhileTheBuffWaitsIsCountedOnceByItsStart) {
 
 TEST(BuffStackingTest, OwnerRedirectionByTheRowsTags) {
   BuffTestBed bed([](auto& t) {
-    t.Add(BuffRowOf(1, "RecordingBuff", Tag(BuffTag::Fullscreen)));
-    t.Add(BuffRowOf(2, "RecordingBuff", Tag(BuffTag::PlayerOnly)));
-    t.Add(BuffRowOf(3, "RecordingBuff", Tag(BuffTag::AllEnemy)));
-    t.Add(BuffRowOf(4, "RecordingBuff", Tag(BuffTag::AllHero)));
-    t.Add(BuffRowOf(5, "RecordingBuff", Tag(BuffTag::WaterHero)));
-    t.Add(BuffRowOf(6, "RecordingBuff", Tag(BuffTag::AllPet)));
-    t.Add(BuffRowOf(7, "RecordingBuff", Tag(BuffTag::FireHero)));
+    t.Add(BuffRowOf(1, "RecordingBuff", Tag(config::BuffTag::Fullscreen)));
+    t.Add(BuffRowOf(2, "RecordingBuff", Tag(config::BuffTag::PlayerOnly)));
+    t.Add(BuffRowOf(3, "RecordingBuff", Tag(config::BuffTag::AllEnemy)));
+    t.Add(BuffRowOf(4, "RecordingBuff", Tag(config::BuffTag::AllHero)));
+    t.Add(BuffRowOf(5, "RecordingBuff", Tag(config::BuffTag::WaterHero)));
+    t.Add(BuffRowOf(6, "RecordingBuff", Tag(config::BuffTag::AllPet)));
+    t.Add(BuffRowOf(7, "RecordingBuff", Tag(config::BuffTag::FireHero)));
   });
   BattleWorld& w = bed.World();
   Actor& fireHero = bed.AddHero(1, 2);
@@ -155,7 +155,7 @@ TEST(BuffStackingTest, AllEnemyWithNoEnemiesIsTrueAndBadIdsAreFalse) {
   BuffRow mod = BuffRowOf(9, "RecordingBuff");
   mod.BaseID = 3;
   BuffTestBed bed([&](auto& t) {
-    t.Add(BuffRowOf(3, "RecordingBuff", Tag(BuffTag::AllEnemy)));
+    t.Add(BuffRowOf(3, "RecordingBuff", Tag(config::BuffTag::AllEnemy)));
     t.Add(mod);
   });
   Actor& hero = bed.AddHero(1);
@@ -167,7 +167,7 @@ TEST(BuffStackingTest, AllEnemyWithNoEnemiesIsTrueAndBadIdsAreFalse) {
 }
 
 TEST(BuffStackingTest, TempAddStartsATemporaryRecordAndStoresNothing) {
-  BuffRow row = BuffRowOf(1, "RecordingBuff", Tag(BuffTag::TempAdd), 10, 0, 3);
+  BuffRow row = BuffRowOf(1, "RecordingBuff", Tag(config::BuffTag::TempAdd), 10, 0, 3);
   row.Delay = 5;
   BuffTestBed bed([&](auto& t) { t.Add(row); });
   Actor& enemy = bed.AddEnemy();
@@ -177,7 +177,7 @@ TEST(BuffStackingTest, TempAddStartsATemporaryRecordAndStoresNothing) {
 }
 
 TEST(BuffStackingTest, ANewRecordCopiesTheRowAndCountsTheCastersStatistic) {
-  BuffRow row = BuffRowOf(1, "RecordingBuff", Tag(BuffTag::CasterAttr), 7, 0.5f, 4);
+  BuffRow row = BuffRowOf(1, "RecordingBuff", Tag(config::BuffTag::CasterAttr), 7, 0.5f, 4);
   row.ExtendId = {100, 200};
   row.EndVFX = "fx_end";
   row.DamageRatio = 0.75f;
@@ -212,7 +212,7 @@ TEST(BuffStackingTest, ANewRecordCopiesTheRowAndCountsTheCastersStatistic) {
 }
 
 TEST(BuffStackingTest, BuffsGivenDuringInitialisationWaitForTheFirstPass) {
-  BuffRow row = BuffRowOf(2, "RecordingBuff", Tag(BuffTag::PlayerOnly), 10);
+  BuffRow row = BuffRowOf(2, "RecordingBuff", Tag(config::BuffTag::PlayerOnly), 10);
   row.Delay = 3;
   BuffTestBed bed([&](auto& t) { t.Add(row); },
                   [](testkit::BattleWorldBuilder& b) {
@@ -230,17 +230,17 @@ TEST(BuffStackingTest, BuffsGivenDuringInitialisationWaitForTheFirstPass) {
 TEST(BuffStackingTest, ControlAndNegativeRollsClampTheChance) {
   struct Case {
     const char* name;
-    BuffTag tag;
+    config::BuffTag tag;
     double give, resist, draw, baseRate;
     bool lands;
   };
   const std::vector<Case> cases = {
-      {"control 0.5 vs 0.2 always lands", BuffTag::Control, 0.5, 0.2, 0.999, 1, true},
-      {"control 0 vs 1.5 lands on 0 only", BuffTag::Control, 0, 1.5, 0.0, 1, true},
-      {"control 0 vs 1.5 misses above 0", BuffTag::Control, 0, 1.5, 0.001, 1, false},
-      {"clamped 1.0 times rate 0.5 at 0.5", BuffTag::Control, 0, 0, 0.5, 0.5, true},
-      {"clamped 1.0 times rate 0.5 above", BuffTag::Control, 0, 0, 0.51, 0.5, false},
-      {"negative uses its own pair", BuffTag::Negative, 0, 0.6, 0.41, 1, false},
+      {"control 0.5 vs 0.2 always lands", config::BuffTag::Control, 0.5, 0.2, 0.999, 1, true},
+      {"control 0 vs 1.5 lands on 0 only", config::BuffTag::Control, 0, 1.5, 0.0, 1, true},
+      {"control 0 vs 1.5 misses above 0", config::BuffTag::Control, 0, 1.5, 0.001, 1, false},
+      {"clamped 1.0 times rate 0.5 at 0.5", config::BuffTag::Control, 0, 0, 0.5, 0.5, true},
+      {"clamped 1.0 times rate 0.5 above", config::BuffTag::Control, 0, 0, 0.51, 0.5, false},
+      {"negative uses its own pair", config::BuffTag::Negative, 0, 0.6, 0.41, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -248,8 +248,8 @@ TEST(BuffStackingTest, ControlAndNegativeRollsClampTheChance) {
     bed.Script({c.draw});
     Attribute caster;
     Attribute receiver;
-    caster[c.tag == BuffTag::Control ? AttributeType::Control : AttributeType::Negative] = c.give;
-    receiver[c.tag == BuffTag::Control ? AttributeType::AntiControl : AttributeType::AntiNegative] = c.resist;
+    caster[c.tag == config::BuffTag::Control ? AttributeType::Control : AttributeType::Negative] = c.give;
+    receiver[c.tag == config::BuffTag::Control ? AttributeType::AntiControl : AttributeType::AntiNegative] = c.resist;
     EXPECT_EQ(BuffHelper::RollLanding(bed.World(), FlagValue(c.tag), &caster, &receiver, c.baseRate), c.lands);
   }
 }
@@ -257,7 +257,7 @@ TEST(BuffStackingTest, ControlAndNegativeRollsClampTheChance) {
 TEST(BuffStackingTest, CastBuffXAndCastDeBuffAnswerOnlyForRolledBuffs) {
   BuffTestBed bed([](auto& t) {
     t.Add(BuffRowOf(1, "RecordingBuff"));
-    t.Add(BuffRowOf(2, "RecordingBuff", Tag(BuffTag::Control), 5));
+    t.Add(BuffRowOf(2, "RecordingBuff", Tag(config::BuffTag::Control), 5));
   });
   Actor& hero = bed.AddHero(1);
   Actor& enemy = bed.AddEnemy();
@@ -279,7 +279,7 @@ TEST(BuffStackingTest, APlainDebuffUsesTheTableRowWithoutModsOrRedirection) {
   mod.BaseID = 1;
   mod.Duration = 4;
   BuffTestBed bed([&](auto& t) {
-    t.Add(BuffRowOf(1, "RecordingBuff", FlagValue(BuffTag::PlayerOnly), 2));
+    t.Add(BuffRowOf(1, "RecordingBuff", FlagValue(config::BuffTag::PlayerOnly), 2));
     t.Add(mod);
   });
   BattleWorld& w = bed.World();
@@ -298,7 +298,7 @@ TEST(BuffStackingTest, RemovalByIdAndAtDeath) {
   end.EndVFX = "fx_pop";
   BuffTestBed bed([&](auto& t) {
     t.Add(end);
-    t.Add(BuffRowOf(2, "RecordingBuff", Tag(BuffTag::ForceAdd)));
+    t.Add(BuffRowOf(2, "RecordingBuff", Tag(config::BuffTag::ForceAdd)));
     t.Add(BuffRowOf(3, "RecordingBuff"));
   });
   BattleWorld& w = bed.World();
@@ -315,7 +315,7 @@ TEST(BuffStackingTest, RemovalByIdAndAtDeath) {
   EXPECT_EQ(enemy.buffList->Count(), 3);
 
   const std::size_t made = bed.harness.display->created.size();
-  enemy.status.Add(StatusTag::Dead, 1);
+  enemy.status.Add(config::StatusTag::Dead, 1);
   BuffHelper::RemoveBuffOnDead(w, enemy);
   ASSERT_EQ(enemy.buffList->Count(), 1);
   EXPECT_EQ(enemy.buffList->Ref(0).id, 3);
@@ -325,11 +325,11 @@ TEST(BuffStackingTest, RemovalByIdAndAtDeath) {
 }
 
 TEST(BuffStackingTest, LookupsTreatWaitingBuffsAsAbsentOnRequest) {
-  BuffRow late = BuffRowOf(1, "RecordingBuff", Tag(BuffTag::PostHurt));
+  BuffRow late = BuffRowOf(1, "RecordingBuff", Tag(config::BuffTag::PostHurt));
   late.Delay = 2;
   BuffTestBed bed([&](auto& t) {
     t.Add(late);
-    t.Add(BuffRowOf(2, "", Tag(BuffTag::PostHurt) | Tag(BuffTag::PostPush)));
+    t.Add(BuffRowOf(2, "", Tag(config::BuffTag::PostHurt) | Tag(config::BuffTag::PostPush)));
   });
   Actor& enemy = bed.AddEnemy();
   BuffHelper::AddBuff(bed.World(), 0, nullptr, enemy, 1, -1);
@@ -339,9 +339,9 @@ TEST(BuffStackingTest, LookupsTreatWaitingBuffsAsAbsentOnRequest) {
   EXPECT_TRUE(BuffHelper::HasBuffs(enemy, {7, 1}, false));
   EXPECT_FALSE(BuffHelper::HasBuffs(enemy, {7, 1}, true));
   EXPECT_FALSE(BuffHelper::HasBuffs(enemy, {}, false));
-  EXPECT_TRUE(BuffHelper::HasTagBuff(enemy, Tag(BuffTag::PostHurt) | Tag(BuffTag::PostPush), true));
+  EXPECT_TRUE(BuffHelper::HasTagBuff(enemy, Tag(config::BuffTag::PostHurt) | Tag(config::BuffTag::PostPush), true));
   EXPECT_TRUE(BuffHelper::HasTagBuff(enemy, 0, false));
-  EXPECT_FALSE(BuffHelper::HasTagBuff(enemy, Tag(BuffTag::RealTime), false));
+  EXPECT_FALSE(BuffHelper::HasTagBuff(enemy, Tag(config::BuffTag::RealTime), false));
   // A miss returns the shared empty record; writing through it leaves its id at 0.
   BuffHelper::GetBuff(enemy, 99).SetDead();
   EXPECT_EQ(BuffHelper::GetBuff(enemy, 99).id, 0);

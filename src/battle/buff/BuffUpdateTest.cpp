@@ -14,7 +14,7 @@ namespace {
 using testkit::BuffRowOf;
 using testkit::BuffTestBed;
 
-std::int32_t UpdateTag(BuffTag t) { return FlagValue(t); }
+std::int32_t UpdateTag(config::BuffTag t) { return FlagValue(t); }
 
 int Count(const std::vector<std::string>& calls, const std::string& prefix) {
   int n = 0;
@@ -105,7 +105,7 @@ TEST(BuffUpdateTest, EndingTheMiddleBuffStillUpdatesTheOthersInThePass) {
 TEST(BuffUpdateTest, ATimeStopFreezesAllButRealTimeBuffsAndTheHoldersOwn) {
   BuffTestBed bed([](auto& t) {
     t.Add(BuffRowOf(1, "RecordingBuff", 0, 2));
-    t.Add(BuffRowOf(2, "RecordingBuff", UpdateTag(BuffTag::RealTime), 2));
+    t.Add(BuffRowOf(2, "RecordingBuff", UpdateTag(config::BuffTag::RealTime), 2));
   });
   BattleWorld& w = bed.World();
   Actor& holder = bed.AddHero(1);
@@ -186,7 +186,7 @@ TEST(BuffUpdateTest, AnIntervalHookThatNeverLetsTheLoopPassIsCutOff) {
 TEST(BuffUpdateTest, AHookThatAddsBuffsToItsOwnerKeepsTheWalkSound) {
   BuffTestBed bed([](auto& t) {
     t.Add(BuffRowOf(1, "RecordingBuff", 0, -1));
-    t.Add(BuffRowOf(2, "RecordingBuff", UpdateTag(BuffTag::ForceAdd), -1));
+    t.Add(BuffRowOf(2, "RecordingBuff", UpdateTag(config::BuffTag::ForceAdd), -1));
   });
   Actor& enemy = bed.AddEnemy();
   BuffHelper::AddBuff(bed.World(), 0, nullptr, enemy, 1, -1);
@@ -204,9 +204,9 @@ TEST(BuffUpdateTest, AHookThatAddsBuffsToItsOwnerKeepsTheWalkSound) {
 
 TEST(BuffUpdateTest, EventHooksWalkTheirRecordsInOrderAndHonourTheirTags) {
   BuffTestBed bed([](auto& t) {
-    t.Add(BuffRowOf(1, "RecordingBuff", UpdateTag(BuffTag::PostHurt) | UpdateTag(BuffTag::PostShield)));
-    t.Add(BuffRowOf(2, "RecordingBuff", UpdateTag(BuffTag::PostPush)));
-    t.Add(BuffRowOf(3, "RecordingBuff", UpdateTag(BuffTag::PostHurt) | UpdateTag(BuffTag::PostCasterAtk)));
+    t.Add(BuffRowOf(1, "RecordingBuff", UpdateTag(config::BuffTag::PostHurt) | UpdateTag(config::BuffTag::PostShield)));
+    t.Add(BuffRowOf(2, "RecordingBuff", UpdateTag(config::BuffTag::PostPush)));
+    t.Add(BuffRowOf(3, "RecordingBuff", UpdateTag(config::BuffTag::PostHurt) | UpdateTag(config::BuffTag::PostCasterAtk)));
   });
   BattleWorld& w = bed.World();
   Actor& hero = bed.AddHero(1);
@@ -228,7 +228,7 @@ TEST(BuffUpdateTest, EventHooksWalkTheirRecordsInOrderAndHonourTheirTags) {
   EXPECT_EQ(run([&] { BuffHelper::ProcessBuffCollect(hero, enemy); }),
             (V{"OnCollect 3 x1", "OnCollect 2 x1", "OnCollect 1 x1"}));
   EXPECT_EQ(run([&] { BuffHelper::ProcessBuffOnCasterAtk(w, hero.uid, enemy); }), V{});  // PostAtk 0
-  hero.status.Add(StatusTag::PostAtk, 1);
+  hero.status.Add(config::StatusTag::PostAtk, 1);
   EXPECT_EQ(run([&] { BuffHelper::ProcessBuffOnCasterAtk(w, hero.uid, enemy); }), (V{"OnCasterAtk 3 x1"}));
   EXPECT_EQ(run([&] { BuffHelper::ProcessBuffOnCasterAtk(w, enemy.uid, hero); }), V{});  // not a hero
 }

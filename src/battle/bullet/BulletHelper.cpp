@@ -88,7 +88,7 @@ void BulletHelper::ApplyMod(BulletRow* b, const BulletRow* m) {
   MergeIdList(b->ExtraBullets, m->ExtraBullets);
   MergeIdList(b->HitDebuffList, m->HitDebuffList);
   b->Tags |= CombineTags(m->TagList);
-  const bool duplicate = (m->Tags & static_cast<std::int32_t>(BulletTag::DuplicateCanvas)) != 0;
+  const bool duplicate = (m->Tags & static_cast<std::int32_t>(config::BulletTag::DuplicateCanvas)) != 0;
   for (const std::string& name : m->Canvas) {
     if (!name.empty() && name[0] == '-') {
       auto it = std::find(b->Canvas.begin(), b->Canvas.end(), name.substr(1));
@@ -139,7 +139,7 @@ std::int32_t BulletHelper::CreateBulletF(BulletList& list, BattleWorld& world, I
   SkillStatsHelper::AddValue(world, caster, SkillStats::Bullets, config->ID, 1);
 
   BulletEntity& b = list.AddRef();
-  b.actor.tags = static_cast<std::int32_t>(UnitTag::Bullet);
+  b.actor.tags = static_cast<std::int32_t>(config::UnitTag::Bullet);
   b.oldStyle = oldStyle;
   b.createFrame = world.frame;
   b.caster = caster;
@@ -370,7 +370,7 @@ void BulletHelper::CreateModel(BattleWorld& world, BulletEntity& bullet, const B
 
 // ---- removal and small changes --------------------------------------------------
 
-void BulletHelper::Kill(BulletEntity& bullet) { bullet.actor.status.Add(StatusTag::Dead, 1); }
+void BulletHelper::Kill(BulletEntity& bullet) { bullet.actor.status.Add(config::StatusTag::Dead, 1); }
 
 void BulletHelper::DestroyBullet(BulletList& list, const std::vector<std::int32_t>& ids) {
   for (int i = 0; i < list.Count(); ++i) {
@@ -415,10 +415,10 @@ void BulletHelper::SetSkipInterval(const BattleWorld& world, BulletList* list, s
 namespace detail_BulletHelper {
 // Steps 1 to 4 of both tests; answers 0 false, 1 true, -1 undecided.
 int TagTest(BulletEntity& bullet, Actor& target) {
-  if (HasFlag(bullet.tags, BulletTag::NoHit)) return 0;
-  if (HasFlag(bullet.tags, BulletTag::HitAll)) return 1;
-  if (!HasFlag(bullet.tags, BulletTag::Air) && HasFlag(target.tags, UnitTag::Air)) return 0;
-  if (HasFlag(bullet.tags, BulletTag::CustomHit) && !bullet.processList.empty()) {
+  if (HasFlag(bullet.tags, config::BulletTag::NoHit)) return 0;
+  if (HasFlag(bullet.tags, config::BulletTag::HitAll)) return 1;
+  if (!HasFlag(bullet.tags, config::BulletTag::Air) && HasFlag(target.tags, config::UnitTag::Air)) return 0;
+  if (HasFlag(bullet.tags, config::BulletTag::CustomHit) && !bullet.processList.empty()) {
     for (std::size_t i = 0; i < bullet.processList.size(); ++i) {
       if (auto* custom = dynamic_cast<IBulletCustomHit*>(bullet.processList[i])) {
         if (custom->CheckHit(bullet, target)) return 1;

@@ -70,11 +70,11 @@ TEST(BulletConfigTest, ModsLandOnTheRootOfTheChainAndAreSharedByEveryUser) {
     BulletRow root = BulletRowOf(10, {"RecordingBulletA", "RecordingBulletB"});
     root.HitDebuffList = {7, 8, 7};
     t.Add(root);
-    BulletRow middle = BulletRowOf(11, {}, static_cast<std::int32_t>(BulletTag::Air));
+    BulletRow middle = BulletRowOf(11, {}, static_cast<std::int32_t>(config::BulletTag::Air));
     middle.BaseID = 10;
     t.Add(middle);
     BulletRow mod = BulletRowOf(12, {"-RecordingBulletA", "RecordingBulletB"},
-                                static_cast<std::int32_t>(BulletTag::DuplicateCanvas));
+                                static_cast<std::int32_t>(config::BulletTag::DuplicateCanvas));
     mod.BaseID = 11;
     mod.HitDebuffList = {-7, 0, 9};
     mod.HitMax = 2;
@@ -98,7 +98,7 @@ TEST(BulletConfigTest, ModsLandOnTheRootOfTheChainAndAreSharedByEveryUser) {
   EXPECT_EQ(root->HitDebuffList, (std::vector<std::int32_t>{8, 7, 9}));
   EXPECT_EQ(root->Canvas, (std::vector<std::string>{"RecordingBulletB", "RecordingBulletB"}));
   EXPECT_EQ(root->Model, "m2");
-  EXPECT_TRUE(HasFlag(root->Tags, BulletTag::DuplicateCanvas));
+  EXPECT_TRUE(HasFlag(root->Tags, config::BulletTag::DuplicateCanvas));
   EXPECT_EQ(BulletHelper::GetCachedConfig(w, 11)->HitMax, 0);  // the middle row is untouched
   EXPECT_EQ(w.Tables().GetBullet(10)->HitMax, 0);              // and so is the table
 
@@ -163,7 +163,7 @@ TEST(BulletCreateTest, AttributesComeFromTheCasterAndTheRow) {
     EXPECT_DOUBLE_EQ(ba[T::EffectRangePct], 0.5);
     EXPECT_FLOAT_EQ(b.effectRange, 3);
     EXPECT_FLOAT_EQ(b.duration, 3);
-    EXPECT_EQ(b.actor.tags, static_cast<std::int32_t>(UnitTag::Bullet));
+    EXPECT_EQ(b.actor.tags, static_cast<std::int32_t>(config::UnitTag::Bullet));
     EXPECT_EQ(b.atkType, 129);
     EXPECT_EQ(b.hitMax, 3);
     EXPECT_FLOAT_EQ(b.interval, 0.25f);
@@ -229,7 +229,7 @@ TEST(BulletHitTest, CirclesBoxesAndTags) {
     float unitHalf;
     bool hit;
   };
-  const std::int32_t air = static_cast<std::int32_t>(UnitTag::Air);
+  const std::int32_t air = static_cast<std::int32_t>(config::UnitTag::Air);
   const Case cases[] = {
       {"touching circles", 0, 0, {0, 0, 0}, 0, {1.5f, 0, 9}, 0, true},
       {"apart circles", 0, 0, {0, 0, 0}, 0, {1.51f, 0, 0}, 0, false},
@@ -239,11 +239,11 @@ TEST(BulletHitTest, CirclesBoxesAndTags) {
       {"box above", 0, 0, {0, 0, 0}, 0.25f, {0, 1.3f, 0}, 1.0f, false},
       {"box just reaching", 0, 0, {0, 0, 0}, 0.25f, {0, 1.25f, 0}, 1.0f, true},
       {"negative half height uses radius", 0, 0, {0, 0, 0}, -1, {0, 1.5f, 0}, 0, true},
-      {"no hit", static_cast<std::int32_t>(BulletTag::NoHit) | static_cast<std::int32_t>(BulletTag::HitAll), 0,
+      {"no hit", static_cast<std::int32_t>(config::BulletTag::NoHit) | static_cast<std::int32_t>(config::BulletTag::HitAll), 0,
        {0, 0, 0}, 0, {0, 0, 0}, 0, false},
-      {"hit all", static_cast<std::int32_t>(BulletTag::HitAll), air, {0, 0, 0}, 0, {50, 0, 0}, 0, true},
+      {"hit all", static_cast<std::int32_t>(config::BulletTag::HitAll), air, {0, 0, 0}, 0, {50, 0, 0}, 0, true},
       {"air skipped", 0, air, {0, 0, 0}, 0, {0, 0, 0}, 0, false},
-      {"air bullet", static_cast<std::int32_t>(BulletTag::Air), air, {0, 0, 0}, 0, {0, 0, 0}, 0, true},
+      {"air bullet", static_cast<std::int32_t>(config::BulletTag::Air), air, {0, 0, 0}, 0, {0, 0, 0}, 0, true},
   };
   for (const Case& c : cases) {
     BulletEntity b;
@@ -263,7 +263,7 @@ TEST(BulletHitTest, CirclesBoxesAndTags) {
 TEST(BulletHitTest, CustomHitAsksTheProcessesAndTheWallTestUsesTheOffset) {
   BulletTestBed bed(
       [](auto& t) {
-        const std::int32_t custom = static_cast<std::int32_t>(BulletTag::CustomHit);
+        const std::int32_t custom = static_cast<std::int32_t>(config::BulletTag::CustomHit);
         t.Add(BulletRowOf(40, {"CustomHitNo", "RecordingBulletA", "CustomHitYes"}, custom));
         t.Add(BulletRowOf(41, {"CustomHitNo"}, custom));
         t.Add(BulletRowOf(42));
@@ -377,8 +377,8 @@ TEST(BulletDestroyTest, KillsByConfigIdThroughTheDeadCounter) {
   EXPECT_TRUE(w.heroBulletList.Ref(0).actor.status.IsDead());
   EXPECT_FALSE(w.heroBulletList.Ref(1).actor.status.IsDead());
   BulletHelper::DestroyAllBullets(w.heroBulletList);
-  EXPECT_EQ(w.heroBulletList.Ref(1).actor.status.Get(StatusTag::Dead), 1);
-  EXPECT_EQ(w.heroBulletList.Ref(0).actor.status.Get(StatusTag::Dead), 2);
+  EXPECT_EQ(w.heroBulletList.Ref(1).actor.status.Get(config::StatusTag::Dead), 1);
+  EXPECT_EQ(w.heroBulletList.Ref(0).actor.status.Get(config::StatusTag::Dead), 2);
 }
 
 }  // namespace

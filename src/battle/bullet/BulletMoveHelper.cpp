@@ -47,7 +47,7 @@ void BulletMoveHelper::CheckArriveDead(BulletEntity& bullet, Arc& arc, platform:
   const platform::Vector3 pos = bullet.actor.body.pos;
   const float d = detail_BulletMoveHelper::Length({targetPos.x - pos.x, targetPos.y - pos.y, targetPos.z - pos.z});
   if (d < 0.2f) {
-    bullet.actor.status.Add(StatusTag::Dead, 1);
+    bullet.actor.status.Add(config::StatusTag::Dead, 1);
     arc.Reset();
   }
 }

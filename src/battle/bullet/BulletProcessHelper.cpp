@@ -54,10 +54,10 @@ std::int32_t BulletSkill(const BulletEntity& bullet) {
 }
 
 bool Eligible(const BulletEntity& bullet, Actor& enemy, const BulletProcessHelper::EnemyFilter& filter) {
-  if (enemy.status.Get(StatusTag::Dead) > 0 || enemy.hp.val <= 0 || enemy.status.Get(StatusTag::NpcOnly) > 0) {
+  if (enemy.status.Get(config::StatusTag::Dead) > 0 || enemy.hp.val <= 0 || enemy.status.Get(config::StatusTag::NpcOnly) > 0) {
     return false;
   }
-  if (HasFlag(enemy.tags, UnitTag::Air) && !HasFlag(bullet.tags, BulletTag::Air)) return false;
+  if (HasFlag(enemy.tags, config::UnitTag::Air) && !HasFlag(bullet.tags, config::BulletTag::Air)) return false;
   return !filter || filter(enemy);
 }
 
@@ -138,7 +138,7 @@ void BulletProcessHelper::DoHitImpl(BattleWorld& world, BulletEntity& bullet, Ac
                                     Attribute& casterAttribute, DoHitFlag flag) {
   BulletServices& s = BulletServices::Installed();
   if (s.OnBulletCalcDamage) s.OnBulletCalcDamage(world, bullet, target, casterAttribute);
-  const std::int32_t damageFlag = HasFlag(bullet.tags, BulletTag::Stat) ? 1 : 0;
+  const std::int32_t damageFlag = HasFlag(bullet.tags, config::BulletTag::Stat) ? 1 : 0;
   if (s.DoDamage) {
     s.DoDamage(world, casterAttribute, target, bullet.atkType, bullet.skillId, damageFlag, bullet.damageDisplay);
   }
@@ -289,9 +289,9 @@ void BulletProcessHelper::SplitChild(BattleWorld& world, BulletEntity& bullet, A
   const float lift = bullet.actor.body.halfHeight > 0 ? bullet.actor.body.halfHeight : bullet.actor.body.radius;
   const float minY = lift + parent.origin.y + params.SkillBulletSplitMinDistance;
   const std::int32_t targetUid = target.uid;
-  const bool markTarget = !HasFlag(target.tags, UnitTag::Bullet);
+  const bool markTarget = !HasFlag(target.tags, config::UnitTag::Bullet);
   // Nobody aims at the unit just hit while the children are made.
-  if (markTarget) target.status.Add(StatusTag::NoAimed, 1);
+  if (markTarget) target.status.Add(config::StatusTag::NoAimed, 1);
   for (std::size_t i = 0; i < ids.size(); ++i) {
     if (ids[i] < 1) continue;
     const BulletRow* config = BulletHelper::GetCachedConfig(world, ids[i]);
@@ -301,7 +301,7 @@ void BulletProcessHelper::SplitChild(BattleWorld& world, BulletEntity& bullet, A
     bool aimed = false;
     if (i == 0 && BulletServices::Installed().FindEnemy) {
       const std::int32_t index = BulletServices::Installed().FindEnemy(
-          world, aim, parent.origin, params.SkillBulletSplitRange, HasFlag(config->Tags, BulletTag::Air), minY);
+          world, aim, parent.origin, params.SkillBulletSplitRange, HasFlag(config->Tags, config::BulletTag::Air), minY);
       if (index >= 0 && index < world.enemyList.Count()) {
         const Actor& enemy = world.enemyList.Ref(index).actor;
         const platform::Vector3 v{enemy.body.pos.x - parent.origin.x, enemy.body.pos.y - parent.origin.y,
@@ -328,7 +328,7 @@ void BulletProcessHelper::SplitChild(BattleWorld& world, BulletEntity& bullet, A
   if (markTarget) {
     Actor& again = world.GetActor(targetUid);
     Actor& t = again.uid == targetUid && targetUid != 0 ? again : target;
-    t.status.Remove(StatusTag::NoAimed, 1);
+    t.status.Remove(config::StatusTag::NoAimed, 1);
   }
 }
 

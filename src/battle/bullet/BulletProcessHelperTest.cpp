@@ -68,7 +68,7 @@ BulletEntity& MakeHitBullet(BulletTestBed& bed, std::int32_t id, Actor& caster) 
 
 TEST(BulletDoHitTest, StepsRunInOrderAndLaterHooksSeeTheEnclosingContext) {
   BulletTestBed bed([](auto& t) {
-    BulletRow row = BulletRowOf(70, {}, static_cast<std::int32_t>(BulletTag::Stat));
+    BulletRow row = BulletRowOf(70, {}, static_cast<std::int32_t>(config::BulletTag::Stat));
     row.HitVFX = "fx_hit";
     row.DamageFinal = 0.5f;
     row.HitDebuffRate = 1;
@@ -210,8 +210,8 @@ TEST(BulletRangeHitTest, HitsEveryEligibleEnemyTouchingTheCircleAndPlaysOneEffec
   for (const Case& c : cases) {
     Actor& e = bed.AddEnemy(100, c.pos);
     e.body.radius = 0.5f;
-    if (c.air) e.tags |= static_cast<std::int32_t>(UnitTag::Air);
-    if (c.dead) e.status.Add(StatusTag::Dead, 1);
+    if (c.air) e.tags |= static_cast<std::int32_t>(config::UnitTag::Air);
+    if (c.dead) e.status.Add(config::StatusTag::Dead, 1);
   }
   BulletEntity& bullet = MakeHitBullet(bed, 72, hero);
   bullet.effectRange = 2.5f;
@@ -244,7 +244,7 @@ TEST(BulletLineHitTest, HitsEnemiesInsideTheRectangleWithoutBonusesOrEffects) {
     bed.AddEnemy(100, pos);
   }
   Actor& air = bed.AddEnemy(100, {0, 2, 0});
-  air.tags |= static_cast<std::int32_t>(UnitTag::Air);
+  air.tags |= static_cast<std::int32_t>(config::UnitTag::Air);
   BulletEntity& bullet = MakeHitBullet(bed, 79, hero);
   // A strip 2 wide from (0, 0) to (0, 10).
   const LineCollision c = BodyHelper::GenLineCollision({0, 0, 0}, {0, 10, 0}, 2, 0);
@@ -323,7 +323,7 @@ TEST(BulletPushTest, PushAndPullLimits) {
     }
   }
   Actor& immune = bed.AddEnemy(100, {0, 1, 0});
-  immune.status.Add(StatusTag::NoPush2, 1);
+  immune.status.Add(config::StatusTag::NoPush2, 1);
   BulletProcessHelper::DoPull(bed.World(), bullet, immune);
   EXPECT_FLOAT_EQ(immune.push.speed, 0);
 }

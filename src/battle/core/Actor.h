@@ -37,7 +37,7 @@ struct Actor {
   // kilobyte apart in the world's lists, and a frame walks them all several
   // times, so the fewer cache lines an enemy's hot fields span, the faster.
   UID uid;
-  // UnitTag bits.
+  // config::UnitTag bits.
   std::int32_t tags = 0;
   std::int32_t configId = 0;
   Status status;
@@ -66,17 +66,17 @@ struct Actor {
   std::int32_t skillLevelUp = 0;
   // Idle animation name override (empty: none).
   std::string idleAnim;
-  std::map<AniActionType, std::string> SpcAnim;
+  std::map<config::AniActionType, std::string> SpcAnim;
   bool stopAnim = false;
 
-  bool IsPlayer() const { return HasFlag(tags, UnitTag::Player); }
-  bool IsEnemy() const { return HasFlag(tags, UnitTag::Enemy); }
-  bool IsElite() const { return HasFlag(tags, UnitTag::Elite); }
-  bool IsBoss() const { return HasFlag(tags, UnitTag::Boss); }
-  bool IsObstacle() const { return HasFlag(tags, UnitTag::Obstacle); }
-  bool IsBullet() const { return HasFlag(tags, UnitTag::Bullet); }
-  bool IsPet() const { return HasFlag(tags, UnitTag::Pet); }
-  bool IsAir() const { return HasFlag(tags, UnitTag::Air); }
+  bool IsPlayer() const { return HasFlag(tags, config::UnitTag::Player); }
+  bool IsEnemy() const { return HasFlag(tags, config::UnitTag::Enemy); }
+  bool IsElite() const { return HasFlag(tags, config::UnitTag::Elite); }
+  bool IsBoss() const { return HasFlag(tags, config::UnitTag::Boss); }
+  bool IsObstacle() const { return HasFlag(tags, config::UnitTag::Obstacle); }
+  bool IsBullet() const { return HasFlag(tags, config::UnitTag::Bullet); }
+  bool IsPet() const { return HasFlag(tags, config::UnitTag::Pet); }
+  bool IsAir() const { return HasFlag(tags, config::UnitTag::Air); }
 
   // Back to an empty record: ids and tags 0, counters 0 (kept made), the
   // attribute object back to its pool, body, HP, energy and movement records

@@ -74,7 +74,7 @@ void ActorHelper::SetAttr(const BattleWorld& world, Actor& actor, std::int32_t a
 }
 
 bool ActorHelper::AddHPChange(Actor& actor, double value, bool isTrue) {
-  if (value <= 0 && actor.status.hasValues && actor.status.Get(StatusTag::Unbeat) > 0) return false;
+  if (value <= 0 && actor.status.hasValues && actor.status.Get(config::StatusTag::Unbeat) > 0) return false;
   if (isTrue) {
     actor.hp.val += value;
   } else {

@@ -109,7 +109,7 @@ struct Follow {
 
 struct FollowStatus {
   std::int32_t targetUID = 0;
-  // Bit t for StatusTag t.
+  // Bit t for config::StatusTag t.
   std::int32_t status = 0;
 };
 

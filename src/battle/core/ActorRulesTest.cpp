@@ -53,10 +53,10 @@ TEST(ActorRulesTest, LethalityCountsEveryShieldAndSticksForTheFrame) {
   {
     // An unbeatable unit takes no loss; a true change goes to HP at once.
     Actor a = ActorRulesUnit(10, 100);
-    a.status.Add(StatusTag::Unbeat, 1);
+    a.status.Add(config::StatusTag::Unbeat, 1);
     EXPECT_FALSE(ActorHelper::AddHPChange(a, -1000, false));
     EXPECT_EQ(a.hp.change, 0);
-    a.status.Remove(StatusTag::Unbeat, 1);
+    a.status.Remove(config::StatusTag::Unbeat, 1);
     EXPECT_TRUE(ActorHelper::AddHPChange(a, -15, true));
     EXPECT_EQ(a.hp.val, -5);
     EXPECT_EQ(a.hp.change, 0);
@@ -133,7 +133,7 @@ TEST(ActorRulesTest, TheAnnouncementTellsWatchingSkillsAndBuffsAndDropsRemovedSh
   ShieldWatchBuffForRulesTest buffProcess(*h.world);
   Actor& wall = h.world->player().actor;
   wall.skilList = std::make_shared<core::RefStructList<SkillData>>(4);
-  for (int tags : {FlagValue(SkillTag::PostShield), 0}) {
+  for (int tags : {FlagValue(config::SkillTag::PostShield), 0}) {
     SkillData& s = wall.skilList->AddRef();
     s.tags = tags;
     s.process = &skillProcess;
@@ -142,7 +142,7 @@ TEST(ActorRulesTest, TheAnnouncementTellsWatchingSkillsAndBuffsAndDropsRemovedSh
   for (int id : {1, 2, 3}) {
     BuffData& b = wall.buffList->AddRef();
     b.id = id;
-    b.tags = id == 2 ? 0 : FlagValue(BuffTag::PostShield);
+    b.tags = id == 2 ? 0 : FlagValue(config::BuffTag::PostShield);
     b.process = &buffProcess;
   }
   ShieldHelper::AddShiled(wall.hp, 10, 5, 0, 0);
@@ -227,30 +227,30 @@ TEST(ActorRulesTest, StatusCountersNestAndPredicatesReadThem) {
   EXPECT_TRUE(s.CanMove());
   EXPECT_TRUE(s.CanPush());
   EXPECT_FALSE(s.IsDead());
-  s.Remove(StatusTag::Dead, 1);  // no counters yet: nothing
-  EXPECT_EQ(s.Get(StatusTag::Dead), 0);
-  s.Add(StatusTag::ForbidMove, 2);
-  s.Add(StatusTag::ForbidSkill, 1);
-  s.Add(StatusTag::Hide, 0);  // makes the counters, adds nothing
-  s.Add(StatusTag::None, 3);  // outside the counters
+  s.Remove(config::StatusTag::Dead, 1);  // no counters yet: nothing
+  EXPECT_EQ(s.Get(config::StatusTag::Dead), 0);
+  s.Add(config::StatusTag::ForbidMove, 2);
+  s.Add(config::StatusTag::ForbidSkill, 1);
+  s.Add(config::StatusTag::Hide, 0);  // makes the counters, adds nothing
+  s.Add(config::StatusTag::None, 3);  // outside the counters
   EXPECT_TRUE(s.IsUnderControl());
-  s.Remove(StatusTag::ForbidMove, 1);
+  s.Remove(config::StatusTag::ForbidMove, 1);
   EXPECT_FALSE(s.CanMove());
-  s.Remove(StatusTag::ForbidMove, 2);  // below 0 reads as off
+  s.Remove(config::StatusTag::ForbidMove, 2);  // below 0 reads as off
   EXPECT_TRUE(s.CanMove());
-  EXPECT_EQ(s.Get(StatusTag::ForbidMove), -1);
-  s.Add(StatusTag::NoAimed2, 1);
+  EXPECT_EQ(s.Get(config::StatusTag::ForbidMove), -1);
+  s.Add(config::StatusTag::NoAimed2, 1);
   EXPECT_TRUE(s.IsNoAimed());
 
   Status p;
-  p.Add(StatusTag::NoPush2, 1);
+  p.Add(config::StatusTag::NoPush2, 1);
   EXPECT_FALSE(p.CanPush());
   EXPECT_TRUE(p.CanPush_LEqual(NoPushLevel::Level1));
   EXPECT_FALSE(p.CanPush_LEqual(NoPushLevel::Level2));
   EXPECT_FALSE(p.CanPush_Greater(NoPushLevel::Level1)) << "tests NoPush2 only";
   EXPECT_TRUE(p.CanPush_Greater(NoPushLevel::Level2));
   Status q;
-  q.Add(StatusTag::NoPush, 1);
+  q.Add(config::StatusTag::NoPush, 1);
   EXPECT_TRUE(q.CanPush_Greater(NoPushLevel::Level1));
   EXPECT_FALSE(q.CanPush_LEqual(NoPushLevel::All));
 }
@@ -352,9 +352,9 @@ TEST(ActorRulesTest, MapBoundsClampBounceAndDrawPositions) {
 
 TEST(ActorRulesTest, ResetEmptiesTheRecordAndKeepsWhatItsRulesKeep) {
   Actor a = ActorRulesUnit(10, 20);
-  a.tags = FlagValue(UnitTag::Boss);
+  a.tags = FlagValue(config::UnitTag::Boss);
   a.attribute = AttributeHelper::Alloc();
-  a.status.Add(StatusTag::Dead, 1);
+  a.status.Add(config::StatusTag::Dead, 1);
   a.energy = {1, 2, 3, 4, 0.5f};
   a.move.speed = 3;
   a.move.dir = {1, 0, 0};
@@ -363,13 +363,13 @@ TEST(ActorRulesTest, ResetEmptiesTheRecordAndKeepsWhatItsRulesKeep) {
   a.hp.change = -4;
   a.skilList = std::make_shared<core::RefStructList<SkillData>>(2);
   a.skilList->AddRef().id = 9;
-  a.SpcAnim[AniActionType::Die] = "die2";
+  a.SpcAnim[config::AniActionType::Die] = "die2";
   a.Reset();
   EXPECT_EQ(a.uid.value, 0);
   EXPECT_EQ(a.tags, 0);
   EXPECT_FALSE(a.attribute);
   EXPECT_TRUE(a.status.hasValues) << "the counters stay made";
-  EXPECT_EQ(a.status.Get(StatusTag::Dead), 0);
+  EXPECT_EQ(a.status.Get(config::StatusTag::Dead), 0);
   EXPECT_EQ(a.energy.speedPct, 0.5f);
   EXPECT_EQ(a.energy.val, 0);
   EXPECT_EQ(a.move.speed, 3);

@@ -107,10 +107,10 @@ TEST(BattleDeterminismTest, TheDigestSeesUnitStateAndListOrder) {
   const UID a = testkit::AddUnit(w, IDType::Enemy, 1);
   testkit::AddUnit(w, IDType::Enemy, 2);
   const std::uint64_t before = w.ComputeDigest();
-  w.GetActor(a).status.Add(StatusTag::Hide, 1);
+  w.GetActor(a).status.Add(config::StatusTag::Hide, 1);
   const std::uint64_t hidden = w.ComputeDigest();
   EXPECT_NE(before, hidden);
-  w.GetActor(a).status.Remove(StatusTag::Hide, 1);
+  w.GetActor(a).status.Remove(config::StatusTag::Hide, 1);
   // Counters made but back at 0 are not the same state as never made.
   EXPECT_NE(w.ComputeDigest(), before);
   EXPECT_EQ(w.ComputeDigest(), w.ComputeDigest());

@@ -1,10 +1,11 @@
-// The enumerations that the battle core reads: the tables' unit, status,
-// skill, buff and bullet tags and animation kinds (the generated config
-// enumerations, named here), and the battle's own small kind lists of the unit
-// records. Tag sets are plain int bit sets in the records; `HasFlag` tests one flag.
+// The battle's own small kind lists of the unit records and graph events, and
+// the flag helpers for the tables' tag enumerations (config::UnitTag,
+// config::StatusTag, config::SkillTag, config::BuffTag, config::BulletTag and
+// config::AniActionType, included here). Tag sets are plain int bit sets in the
+// records; `HasFlag` tests one flag.
 //
-//   if (battle::HasFlag(actor.tags, battle::UnitTag::Boss)) ...
-//   actor.status.Add(battle::StatusTag::Dead, 1);
+//   if (battle::HasFlag(actor.tags, config::UnitTag::Boss)) ...
+//   actor.status.Add(config::StatusTag::Dead, 1);
 #pragma once
 
 #include <cstdint>
@@ -17,14 +18,6 @@
 #include "config/UnitTag.h"
 
 namespace battle {
-
-using UnitTag = config::UnitTag;
-// Index of a status counter; 9 and 17-19 are unused.
-using StatusTag = config::StatusTag;
-using SkillTag = config::SkillTag;
-using BuffTag = config::BuffTag;
-using BulletTag = config::BulletTag;
-using AniActionType = config::AniActionType;
 
 enum class MoveToMethod : std::int32_t { None = 0, Target = 1, Pos = 2 };
 

@@ -18,8 +18,6 @@
 
 #include "battle/core/Attribute.h"
 #include "config/LootType.h"
-#include "config/MapStyle.h"
-#include "config/WallSkin.h"
 
 namespace battle {
 
@@ -98,7 +96,7 @@ struct BuffRow {
   std::string Canvas;
   std::string CanvasParam;
   std::vector<std::int32_t> TagList;
-  // StatusTag indexes raised per layer.
+  // config::StatusTag indexes raised per layer.
   std::vector<std::int32_t> StatusList;
   float Delay = 0;
   float Duration = 0;
@@ -130,7 +128,7 @@ struct BulletRow {
   std::string Blueprint;
   std::vector<std::string> Canvas;
   std::string CanvasParam;
-  // BulletTag and AttackType bits; Tags and AtkType are their ORs, which the
+  // config::BulletTag and AttackType bits; Tags and AtkType are their ORs, which the
   // battle's cached copies keep (mods only ever add tags).
   std::vector<std::int32_t> TagList;
   std::vector<std::int32_t> AtkTypeList;
@@ -183,7 +181,7 @@ struct NpcRow {
   std::string CanvasParam;
   std::vector<std::int32_t> SkillList;
   std::string Model;
-  // StatusTag values given from birth.
+  // config::StatusTag values given from birth.
   std::vector<std::int32_t> StatusList;
   double Attack = 0;
   double HPMax = 0;
@@ -263,42 +261,6 @@ class MapWaveTable {
   std::map<std::int32_t, float> waveStart_;
 };
 
-struct BattleLevelRow {
-  std::int32_t ID = 0;
-  std::int32_t UpgradeExp = 0;
-};
-
-struct HeroRow {
-  std::int32_t ID = 0;
-  std::string Name;
-  std::int32_t Race = 0;
-  std::int32_t Career = 0;
-  std::string Icon2;
-};
-
-struct SkinRow {
-  std::int32_t ID = 0;
-  std::string CardIcon;
-  std::string BattlePattern;
-};
-
-// The display of an item (a map drop shows it on the ground).
-struct ItemRow {
-  std::int32_t ID = 0;
-  std::string Model;
-  // The model of a drop that came with a style (Loot row Style not 0).
-  std::string Model2;
-};
-
-// One battle speech bubble (several rows per MemeType).
-struct MemeRow {
-  std::int32_t ID = 0;
-  std::int32_t Type = 0;
-  std::int32_t Display = 0;
-  std::string Icon;
-  std::string Text;
-};
-
 // The parameter rows of one map (name → value text) with the typed values the battle reads.
 class MapParameterTable {
  public:
@@ -338,42 +300,6 @@ struct MapRow {
   std::shared_ptr<const MapWaveTable> WaveTable;
   // The map's own parameter table; none when the map has no parameter rows.
   std::shared_ptr<const MapParameterTable> ParameterTable;
-};
-
-// The map style and wall skin rows are the tables' own records.
-using MapStyleRow = config::MapStyle;
-using WallSkinRow = config::WallSkin;
-
-struct SkillBuildRow {
-  std::int32_t ID = 0;
-  std::int32_t OutsideOnly = 0;
-  std::int32_t Src1 = 0;
-  std::int32_t HeroLevel = 0;
-  std::int32_t MaxLevel = 0;
-  // The hero id of the hero that may take the card.
-  std::int32_t SlotID = 0;
-  std::int32_t ReplaceID = 0;
-  std::int32_t Lv1 = 0;
-  std::int32_t Src2 = 0;
-  std::int32_t Lv2 = 0;
-  // BuildCondition: None 0, FriendAwakeEnergy 1, NoMapID 2.
-  std::int32_t Cond = 0;
-  std::int32_t CondValue = 0;
-};
-
-// What a loot row yields.
-using LootType = config::LootType;
-
-// One row of a loot group (several rows share one ID).
-struct LootRow {
-  std::int32_t Style = 0;
-  std::int64_t newLootId = 0;
-  std::int64_t ID = 0;
-  LootType Type = LootType::None;
-  std::int32_t ProduceID = 0;
-  std::int32_t Min = 0;
-  std::int32_t Max = 0;
-  std::int32_t Weight = 0;
 };
 
 }  // namespace battle

@@ -1,5 +1,6 @@
 // Where the battle reads its table rows: lookups by id that answer null for a
-// missing row. The release build reads the table registry; tests hand a world
+// missing row. Map styles, wall skins, battle levels, heroes, skins, items, memes, skill cards (SkillBuild) and loot
+// are the tables' own records. The release build reads the table registry; tests hand a world
 // rows in memory (battle/testing/InMemoryBattleTables.h), so that each world
 // sees exactly the rows its test gives.
 //
@@ -12,6 +13,18 @@
 #include <vector>
 
 #include "battle/core/BattleRows.h"
+#include "config/MapStyle.h"
+#include "config/WallSkin.h"
+
+namespace config {
+class BattleLevel;
+class Hero;
+class Item;
+class Meme;
+class Skin;
+class SkillBuild;
+class Loot;
+}  // namespace config
 
 namespace battle {
 
@@ -19,15 +32,15 @@ class IBattleTables {
  public:
   virtual ~IBattleTables() = default;
   virtual const MapRow* GetMap(std::int32_t id) const = 0;
-  virtual const MapStyleRow* GetMapStyle(std::int32_t id) const = 0;
+  virtual const config::MapStyle* GetMapStyle(std::int32_t id) const = 0;
   virtual const SkillRow* GetSkill(std::int32_t id) const = 0;
   // The skill rows of a hero, in table order.
   virtual std::vector<const SkillRow*> GetHeroSkills(std::int32_t heroId) const = 0;
-  virtual const SkillBuildRow* GetSkillBuild(std::int32_t id) const = 0;
+  virtual const config::SkillBuild* GetSkillBuild(std::int32_t id) const = 0;
   virtual const BuffRow* GetBuff(std::int32_t id) const = 0;
   virtual const BulletRow* GetBullet(std::int32_t id) const = 0;
   virtual const NpcRow* GetNpc(std::int32_t id) const = 0;
-  virtual const WallSkinRow* GetWallSkin(std::int32_t id) const = 0;
+  virtual const config::WallSkin* GetWallSkin(std::int32_t id) const = 0;
   // The attribute block of the Attrib row of (reference type, id), or null.
   virtual const Attribute* GetAttrib(std::int32_t refType, std::int32_t id) const {
     (void)refType;
@@ -35,11 +48,11 @@ class IBattleTables {
     return nullptr;
   }
   // Rows of the unit rules; tables without them answer none.
-  virtual const BattleLevelRow* GetBattleLevel(std::int32_t) const { return nullptr; }
-  virtual const HeroRow* GetHero(std::int32_t) const { return nullptr; }
-  virtual const SkinRow* GetSkin(std::int32_t) const { return nullptr; }
+  virtual const config::BattleLevel* GetBattleLevel(std::int32_t) const { return nullptr; }
+  virtual const config::Hero* GetHero(std::int32_t) const { return nullptr; }
+  virtual const config::Skin* GetSkin(std::int32_t) const { return nullptr; }
   // Every SkillBuild row in table order (the card offers walk them); tables without them answer none.
-  virtual std::vector<const SkillBuildRow*> GetSkillBuildRows() const { return {}; }
+  virtual std::vector<const config::SkillBuild*> GetSkillBuildRows() const { return {}; }
   // The muzzle point the skin sets for a skill (x, y, z), or none.
   virtual const std::vector<float>* GetSkinShootPoint(std::int32_t skin, std::int32_t skillId) const {
     (void)skin;
@@ -50,11 +63,11 @@ class IBattleTables {
   virtual std::vector<const BuffRow*> GetSkillLinkBuffs(std::int32_t) const { return {}; }
   virtual std::vector<const BulletRow*> GetSkillLinkBullets(std::int32_t) const { return {}; }
   // The rows of loot group `id`, in table order; none for an unknown group.
-  virtual std::vector<const LootRow*> GetLoot(std::int64_t) const { return {}; }
+  virtual std::vector<const config::Loot*> GetLoot(std::int64_t) const { return {}; }
   // Item, speech-bubble and text rows of the item and guide processes; tables without them answer none.
-  virtual const ItemRow* GetItem(std::int32_t) const { return nullptr; }
+  virtual const config::Item* GetItem(std::int32_t) const { return nullptr; }
   // The Meme rows of one MemeType, in table order.
-  virtual std::vector<const MemeRow*> GetMemes(std::int32_t) const { return {}; }
+  virtual std::vector<const config::Meme*> GetMemes(std::int32_t) const { return {}; }
   // The Content of the SystemTip row of `key`, or none when there is no such row.
   virtual const std::string* GetSystemTip(const std::string&) const { return nullptr; }
 };
@@ -63,14 +76,14 @@ class IBattleTables {
 class EmptyBattleTables final : public IBattleTables {
  public:
   const MapRow* GetMap(std::int32_t) const override { return nullptr; }
-  const MapStyleRow* GetMapStyle(std::int32_t) const override { return nullptr; }
+  const config::MapStyle* GetMapStyle(std::int32_t) const override { return nullptr; }
   const SkillRow* GetSkill(std::int32_t) const override { return nullptr; }
   std::vector<const SkillRow*> GetHeroSkills(std::int32_t) const override { return {}; }
-  const SkillBuildRow* GetSkillBuild(std::int32_t) const override { return nullptr; }
+  const config::SkillBuild* GetSkillBuild(std::int32_t) const override { return nullptr; }
   const BuffRow* GetBuff(std::int32_t) const override { return nullptr; }
   const BulletRow* GetBullet(std::int32_t) const override { return nullptr; }
   const NpcRow* GetNpc(std::int32_t) const override { return nullptr; }
-  const WallSkinRow* GetWallSkin(std::int32_t) const override { return nullptr; }
+  const config::WallSkin* GetWallSkin(std::int32_t) const override { return nullptr; }
 };
 
 }  // namespace battle

@@ -183,7 +183,7 @@ void BattleWorld::InitMap(const BattleInitData& initData) {
     core::Log::Error("[Battle] InitMap(" + std::to_string(map.mapId) + ") not found");
   } else {
     // 3.
-    const MapStyleRow* style = Tables().GetMapStyle(row->MapStyle);
+    const config::MapStyle* style = Tables().GetMapStyle(row->MapStyle);
     if (!style) {
       core::Log::Error("[Battle] InitMap(" + std::to_string(map.mapId) + ") map style " +
                        std::to_string(row->MapStyle) + " not found");
@@ -219,7 +219,7 @@ void BattleWorld::InitMap(const BattleInitData& initData) {
   for (std::int32_t id : initData.msgBuffList) {
     const BuffRow* buff = Tables().GetBuff(id);
     if (!buff) continue;
-    if (HasFlag(buff->Tags(), BuffTag::Enemy)) {
+    if (HasFlag(buff->Tags(), config::BuffTag::Enemy)) {
       map.enemyBuffList.push_back(id);
     } else {
       map.heroBuffList.push_back(id);
@@ -259,7 +259,7 @@ void BattleWorld::InitPlayerSkills(const std::vector<std::int32_t>& ids) {
     const SkillRow* row = Tables().GetSkill(id);
     if (!row) continue;
     const std::int32_t tags = row->Tags();
-    if (!HasFlag(tags, SkillTag::Player) && !HasFlag(tags, SkillTag::Wall)) continue;
+    if (!HasFlag(tags, config::SkillTag::Player) && !HasFlag(tags, config::SkillTag::Wall)) continue;
     if (hooks.AddOrUpgradeSkill) hooks.AddOrUpgradeSkill(*this, player().actor, id, 1, false);
   }
   if (hooks.InitWallSkill) hooks.InitWallSkill(*this, player());
@@ -271,7 +271,7 @@ void BattleWorld::InitPlayerBuffs(const std::vector<std::int32_t>& ids) {
   for (std::int32_t id : ids) {
     if (id <= 0) continue;
     const BuffRow* row = Tables().GetBuff(id);
-    if (!row || !HasFlag(row->Tags(), BuffTag::PlayerOnly)) continue;
+    if (!row || !HasFlag(row->Tags(), config::BuffTag::PlayerOnly)) continue;
     PlayerEntity& wall = player();
     hooks.AddBuffX(*this, wall.uid, wall.actor.attribute, wall.actor, *row, 0, 0, 0);
   }
@@ -305,7 +305,7 @@ std::vector<std::int32_t> BattleWorld::InitSkillCards(const BattleInitData& init
 }
 
 std::string BattleWorld::GetWallRes(std::int32_t wallSkinID) const {
-  const WallSkinRow* skin = Tables().GetWallSkin(wallSkinID);
+  const config::WallSkin* skin = Tables().GetWallSkin(wallSkinID);
   if (skin && !skin->Model.empty()) return skin->Model;
   return map.wallRes;
 }
@@ -313,7 +313,7 @@ std::string BattleWorld::GetWallRes(std::int32_t wallSkinID) const {
 void BattleWorld::RefreshMapStyle(const BattleInitData& initData) {
   const MapRow* row = Tables().GetMap(battleParam1);
   if (!row) return;
-  const MapStyleRow* style = Tables().GetMapStyle(row->MapStyle);
+  const config::MapStyle* style = Tables().GetMapStyle(row->MapStyle);
   map.wallRes = row->WallRes;
   if (style) {
     map.chestModel = style->ChestModel;
@@ -330,9 +330,9 @@ void BattleWorld::RefreshMapStyle(const BattleInitData& initData) {
 
 void BattleWorld::MapReAssignFromWallSkin(std::int32_t wallSkinID) {
   if (wallSkinID == 0) return;
-  const WallSkinRow* skin = Tables().GetWallSkin(wallSkinID);
+  const config::WallSkin* skin = Tables().GetWallSkin(wallSkinID);
   if (!skin) return;
-  const MapStyleRow* style = Tables().GetMapStyle(skin->MapStyle);
+  const config::MapStyle* style = Tables().GetMapStyle(skin->MapStyle);
   if (!style) return;
   map.mapNpcs = style->MapNpc;
   if (!style->ReplaceBG.empty()) map.TileRes = style->ReplaceBG;
@@ -351,7 +351,7 @@ void BattleWorld::ResetMapNpcs() {
   for (UID uid : mapNpcUIDs) {
     Actor& actor = GetActor(uid);
     // A unit already gone resolves to the empty actor, which must stay empty.
-    if (!ActorHelper::IsNull(actor)) actor.status.Add(StatusTag::Dead, 1);
+    if (!ActorHelper::IsNull(actor)) actor.status.Add(config::StatusTag::Dead, 1);
   }
   mapNpcUIDs.clear();
 }

@@ -21,9 +21,9 @@ namespace {
 using testkit::BattleHarness;
 using testkit::BattleWorldBuilder;
 
-MapStyleRow StyleForInitTest(std::int32_t id, std::vector<float> size, std::vector<std::int32_t> npcs, std::string bgm,
+config::MapStyle StyleForInitTest(std::int32_t id, std::vector<float> size, std::vector<std::int32_t> npcs, std::string bgm,
                              std::string replaceBG) {
-  MapStyleRow style;
+  config::MapStyle style;
   style.ID = id;
   style.MapSize = std::move(size);
   style.MapNpc = std::move(npcs);
@@ -49,7 +49,7 @@ TEST(BattleWorldInitTest, TheMapComesFromItsRowsAndTheStartData) {
   map.ParameterTable = std::make_shared<MapParameterTable>(
       std::map<std::string, std::string, std::less<>>{{"BattleStartActTime", "2.5"}});
   builder.Tables().Add(map);
-  MapStyleRow style;
+  config::MapStyle style;
   style.ID = 3;
   style.MapSize = {24, 48};
   style.WallPos = {0, -20};
@@ -62,7 +62,7 @@ TEST(BattleWorldInitTest, TheMapComesFromItsRowsAndTheStartData) {
   builder.Tables().Add(style);
   BuffRow enemyBuff;
   enemyBuff.ID = 31;
-  enemyBuff.TagList = {FlagValue(BuffTag::Enemy)};
+  enemyBuff.TagList = {FlagValue(config::BuffTag::Enemy)};
   builder.Tables().Add(enemyBuff);
   BuffRow heroBuff;
   heroBuff.ID = 32;
@@ -137,14 +137,14 @@ TEST(BattleWorldInitTest, SetUpCallsThePartsStepsInOrder) {
   BattleWorldBuilder builder;
   SkillRow wallSkill;
   wallSkill.ID = 401;
-  wallSkill.TagList = {FlagValue(SkillTag::Wall)};
+  wallSkill.TagList = {FlagValue(config::SkillTag::Wall)};
   builder.Tables().Add(wallSkill);
   SkillRow heroSkill;
   heroSkill.ID = 402;
   builder.Tables().Add(heroSkill);
   BuffRow wallBuff;
   wallBuff.ID = 41;
-  wallBuff.TagList = {FlagValue(BuffTag::PlayerOnly)};
+  wallBuff.TagList = {FlagValue(config::BuffTag::PlayerOnly)};
   builder.Tables().Add(wallBuff);
   BuffRow otherBuff;
   otherBuff.ID = 42;
@@ -157,7 +157,11 @@ TEST(BattleWorldInitTest, SetUpCallsThePartsStepsInOrder) {
     s.UnlockGrade = grade;
     s.UnlockStar = star;
     builder.Tables().Add(s);
-    if (id != 504) builder.Tables().Add(SkillBuildRow{id});
+    if (id != 504) {
+      config::SkillBuild card;
+      card.ID = id;
+      builder.Tables().Add(card);
+    }
   }
   builder.Init([](BattleInitData& d) {
     d.skillList = {401, 402, 0};
@@ -263,7 +267,7 @@ TEST(BattleWorldInitTest, MapStyleNpcsAndMusicFollowTheWallSkin) {
   BattleWorldBuilder builder;
   builder.Tables().Add(StyleForInitTest(1, {20, 40}, {0, 801}, "bgm_1", ""));
   builder.Tables().Add(StyleForInitTest(2, {}, {802, 803}, "", "bg_skin"));
-  WallSkinRow skin;
+  config::WallSkin skin;
   skin.ID = 60;
   skin.Model = "wall_skin60";
   skin.MapStyle = 2;
@@ -292,7 +296,7 @@ TEST(BattleWorldInitTest, MapStyleNpcsAndMusicFollowTheWallSkin) {
   w.ApplyMapStyle();
   EXPECT_TRUE(w.GetActor(first).status.IsDead());
   EXPECT_EQ(w.mapNpcUIDs.size(), 2u);
-  EXPECT_EQ(w.emptyActor.status.Get(StatusTag::Dead), 0);
+  EXPECT_EQ(w.emptyActor.status.Get(config::StatusTag::Dead), 0);
 }
 
 TEST(BattleWorldInitTest, GameSpeedAtOrBelowZeroBecomesOne) {

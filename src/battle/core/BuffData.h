@@ -47,7 +47,7 @@ struct BuffData {
   // While waiting: the time waited; after the start: the time lived.
   float time = 0;
   float timeInterval = 0;
-  // BuffTag bits.
+  // config::BuffTag bits.
   std::int32_t tags = 0;
   // The ExtendId list of the row the buff was made from, shared with that row
   // (the battle's cached copy or the table row; both outlive the record).

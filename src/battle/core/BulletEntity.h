@@ -41,7 +41,7 @@ struct BulletEntity {
   Boomerang boomerang;
   Arc arc;
   Trace trace;
-  // AttackType bits and BulletTag bits.
+  // AttackType bits and config::BulletTag bits.
   std::int32_t atkType = 0;
   std::int32_t tags = 0;
   // Seconds: lifetime, start delay, time waited (before the start) or flown.

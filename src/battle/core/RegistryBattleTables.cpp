@@ -250,68 +250,6 @@ MapRow ToMap(const config::Map& m) {
   return r;
 }
 
-SkillBuildRow ToSkillBuild(const config::SkillBuild& b) {
-  SkillBuildRow r;
-  r.ID = b.ID;
-  r.OutsideOnly = b.OutsideOnly;
-  r.Src1 = b.Src1;
-  r.HeroLevel = b.HeroLevel;
-  r.MaxLevel = b.MaxLevel;
-  r.SlotID = b.SlotID;
-  r.ReplaceID = b.ReplaceID;
-  r.Lv1 = b.Lv1;
-  r.Src2 = b.Src2;
-  r.Lv2 = b.Lv2;
-  r.Cond = static_cast<std::int32_t>(b.Cond);
-  r.CondValue = b.CondValue;
-  return r;
-}
-
-LootRow ToLoot(const config::Loot& l) {
-  LootRow r;
-  r.Style = l.Style;
-  r.newLootId = l.newLootId;
-  r.ID = l.ID;
-  const auto type = static_cast<std::int32_t>(l.Type);
-  if (type >= static_cast<std::int32_t>(LootType::None) && type <= static_cast<std::int32_t>(LootType::MapDrop)) {
-    r.Type = static_cast<LootType>(type);
-  } else {
-    core::Log::Error([&] {
-      return "[Battle] Loot " + std::to_string(l.ID) + " Type " + std::to_string(type) +
-             " is no loot type; the row yields nothing";
-    });
-  }
-  r.ProduceID = l.ProduceID;
-  r.Min = l.Min;
-  r.Max = l.Max;
-  r.Weight = l.Weight;
-  return r;
-}
-
-SkinRow ToSkin(const config::Skin& s) {
-  SkinRow r;
-  r.ID = s.ID;
-  r.CardIcon = s.CardIcon;
-  // The battle row holds one pattern text; the table's list keeps one per skin.
-  if (!s.BattlePattern.empty()) r.BattlePattern = s.BattlePattern.front();
-  if (s.BattlePattern.size() > 1) {
-    core::Log::Error([&] {
-      return "[Battle] Skin " + std::to_string(s.ID) + " BattlePattern lists " +
-             std::to_string(s.BattlePattern.size()) + " patterns; the battle keeps the first";
-    });
-  }
-  return r;
-}
-
-HeroRow ToHero(const config::Hero& h) {
-  HeroRow r;
-  r.ID = h.ID;
-  r.Name = h.Name;
-  r.Race = static_cast<std::int32_t>(h.Race);
-  r.Career = static_cast<std::int32_t>(h.Career);
-  r.Icon2 = h.Icon2;
-  return r;
-}
 
 // The battle rows of the table rows linked to a skill, in table order, looked up once per skill.
 template <class Cache, class LinkedOf, class Lookup>
@@ -363,26 +301,16 @@ struct RegistryBattleTables::Rows {
   std::unordered_map<const config::MapWaveTable*, std::shared_ptr<const MapWaveTable>> waves;
   std::unordered_map<const config::MapParameterTable*, std::shared_ptr<const MapParameterTable>> parameters;
 
-  Cache<std::int32_t, MapStyleRow> styles;
   Cache<std::int32_t, SkillRow> skills;
   Cache<std::int32_t, BuffRow> buffs;
   Cache<std::int32_t, BulletRow> bullets;
   Cache<std::int32_t, NpcRow> npcs;
-  Cache<std::int32_t, WallSkinRow> wallSkins;
-  Cache<std::int32_t, BattleLevelRow> battleLevels;
-  Cache<std::int32_t, HeroRow> heroes;
-  Cache<std::int32_t, SkinRow> skins;
   Cache<std::pair<std::int32_t, std::int32_t>, Attribute> attribs;
   std::map<std::int32_t, std::vector<const SkillRow*>> heroSkills;
   std::map<std::int32_t, std::vector<const BuffRow*>> linkBuffs;
   std::map<std::int32_t, std::vector<const BulletRow*>> linkBullets;
   std::map<std::pair<std::int32_t, std::int32_t>, std::optional<std::vector<float>>> shootPoints;
-  std::map<std::int64_t, std::vector<LootRow>> loots;
-  Cache<std::int32_t, ItemRow> items;
-  std::map<std::int32_t, std::vector<MemeRow>> memes;
   std::map<std::string, std::optional<std::string>, std::less<>> systemTips;
-  std::optional<std::vector<SkillBuildRow>> skillBuilds;
-  std::map<std::int32_t, std::size_t> skillBuildIndex;
 };
 
 std::shared_ptr<const RegistryBattleTables> RegistryBattleTables::Current() {
@@ -457,10 +385,8 @@ const MapRow* RegistryBattleTables::GetMap(std::int32_t id) const {
   return it->second.row.get();
 }
 
-const MapStyleRow* RegistryBattleTables::GetMapStyle(std::int32_t id) const {
-  return rows_->styles.Get(
-      id, [](std::int32_t k) { return config::MapStyleTable::Instance().Get(k); },
-      [](const config::MapStyle& s) { return s; });
+const config::MapStyle* RegistryBattleTables::GetMapStyle(std::int32_t id) const {
+  return config::MapStyleTable::Instance().Get(id);
 }
 
 const SkillRow* RegistryBattleTables::GetSkill(std::int32_t id) const {
@@ -482,27 +408,13 @@ std::vector<const SkillRow*> RegistryBattleTables::GetHeroSkills(std::int32_t he
   return it->second;
 }
 
-const std::vector<SkillBuildRow>& RegistryBattleTables::SkillBuilds() const {
-  if (!rows_->skillBuilds) {
-    std::vector<SkillBuildRow> rows;
-    for (const config::SkillBuild& b : config::SkillBuildTable::Instance().RawData()) {
-      rows_->skillBuildIndex.try_emplace(b.ID, rows.size());
-      rows.push_back(detail_RegistryBattleTables::ToSkillBuild(b));
-    }
-    rows_->skillBuilds = std::move(rows);
-  }
-  return *rows_->skillBuilds;
+const config::SkillBuild* RegistryBattleTables::GetSkillBuild(std::int32_t id) const {
+  return config::SkillBuildTable::Instance().Get(id);
 }
 
-const SkillBuildRow* RegistryBattleTables::GetSkillBuild(std::int32_t id) const {
-  const std::vector<SkillBuildRow>& rows = SkillBuilds();
-  const auto it = rows_->skillBuildIndex.find(id);
-  return it == rows_->skillBuildIndex.end() ? nullptr : &rows[it->second];
-}
-
-std::vector<const SkillBuildRow*> RegistryBattleTables::GetSkillBuildRows() const {
-  std::vector<const SkillBuildRow*> rows;
-  for (const SkillBuildRow& row : SkillBuilds()) rows.push_back(&row);
+std::vector<const config::SkillBuild*> RegistryBattleTables::GetSkillBuildRows() const {
+  std::vector<const config::SkillBuild*> rows;
+  for (const config::SkillBuild& row : config::SkillBuildTable::Instance().RawData()) rows.push_back(&row);
   return rows;
 }
 
@@ -522,10 +434,8 @@ const NpcRow* RegistryBattleTables::GetNpc(std::int32_t id) const {
       id, [](std::int32_t k) { return config::NpcTable::Instance().Get(k); }, detail_RegistryBattleTables::ToNpc);
 }
 
-const WallSkinRow* RegistryBattleTables::GetWallSkin(std::int32_t id) const {
-  return rows_->wallSkins.Get(
-      id, [](std::int32_t k) { return config::WallSkinTable::Instance().Get(k); },
-      [](const config::WallSkin& s) { return s; });
+const config::WallSkin* RegistryBattleTables::GetWallSkin(std::int32_t id) const {
+  return config::WallSkinTable::Instance().Get(id);
 }
 
 const Attribute* RegistryBattleTables::GetAttrib(std::int32_t refType, std::int32_t id) const {
@@ -545,25 +455,16 @@ const Attribute* RegistryBattleTables::GetAttrib(std::int32_t refType, std::int3
   return it->second.get();
 }
 
-const BattleLevelRow* RegistryBattleTables::GetBattleLevel(std::int32_t level) const {
-  return rows_->battleLevels.Get(
-      level, [](std::int32_t k) { return config::BattleLevelTable::Instance().Get(k); },
-      [](const config::BattleLevel& l) {
-        BattleLevelRow r;
-        r.ID = l.Level;
-        r.UpgradeExp = l.UpgradeExp;
-        return r;
-      });
+const config::BattleLevel* RegistryBattleTables::GetBattleLevel(std::int32_t level) const {
+  return config::BattleLevelTable::Instance().Get(level);
 }
 
-const HeroRow* RegistryBattleTables::GetHero(std::int32_t id) const {
-  return rows_->heroes.Get(
-      id, [](std::int32_t k) { return config::HeroTable::Instance().Get(k); }, detail_RegistryBattleTables::ToHero);
+const config::Hero* RegistryBattleTables::GetHero(std::int32_t id) const {
+  return config::HeroTable::Instance().Get(id);
 }
 
-const SkinRow* RegistryBattleTables::GetSkin(std::int32_t id) const {
-  return rows_->skins.Get(
-      id, [](std::int32_t k) { return config::SkinTable::Instance().Get(k); }, detail_RegistryBattleTables::ToSkin);
+const config::Skin* RegistryBattleTables::GetSkin(std::int32_t id) const {
+  return config::SkinTable::Instance().Get(id);
 }
 
 const std::vector<float>* RegistryBattleTables::GetSkinShootPoint(std::int32_t skin, std::int32_t skillId) const {
@@ -589,52 +490,23 @@ std::vector<const BulletRow*> RegistryBattleTables::GetSkillLinkBullets(std::int
       [this](std::int32_t id) { return GetBullet(id); });
 }
 
-std::vector<const LootRow*> RegistryBattleTables::GetLoot(std::int64_t id) const {
-  auto it = rows_->loots.find(id);
-  if (it == rows_->loots.end()) {
-    std::vector<LootRow> rows;
-    for (const config::Loot* l : config::LootTable::Instance().Get(id)) {
-      if (l) rows.push_back(detail_RegistryBattleTables::ToLoot(*l));
-    }
-    it = rows_->loots.emplace(id, std::move(rows)).first;
+std::vector<const config::Loot*> RegistryBattleTables::GetLoot(std::int64_t id) const {
+  std::vector<const config::Loot*> rows;
+  for (const config::Loot* l : config::LootTable::Instance().Get(id)) {
+    if (l) rows.push_back(l);
   }
-  std::vector<const LootRow*> rows;
-  rows.reserve(it->second.size());
-  for (const LootRow& row : it->second) rows.push_back(&row);
   return rows;
 }
 
-const ItemRow* RegistryBattleTables::GetItem(std::int32_t id) const {
-  return rows_->items.Get(
-      id, [](std::int32_t k) { return config::ItemTable::Instance().Get(k); },
-      [](const config::Item& i) {
-        ItemRow r;
-        r.ID = i.ID;
-        r.Model = i.Model;
-        r.Model2 = i.Model2;
-        return r;
-      });
+const config::Item* RegistryBattleTables::GetItem(std::int32_t id) const {
+  return config::ItemTable::Instance().Get(id);
 }
 
-std::vector<const MemeRow*> RegistryBattleTables::GetMemes(std::int32_t type) const {
-  auto it = rows_->memes.find(type);
-  if (it == rows_->memes.end()) {
-    std::vector<MemeRow> rows;
-    for (const config::Meme* m : config::MemeTable::Instance().Get(static_cast<config::MemeType>(type))) {
-      if (!m) continue;
-      MemeRow r;
-      r.ID = m->ID;
-      r.Type = static_cast<std::int32_t>(m->Type);
-      r.Display = m->Display;
-      r.Icon = m->Icon;
-      r.Text = m->Text;
-      rows.push_back(std::move(r));
-    }
-    it = rows_->memes.emplace(type, std::move(rows)).first;
+std::vector<const config::Meme*> RegistryBattleTables::GetMemes(std::int32_t type) const {
+  std::vector<const config::Meme*> rows;
+  for (const config::Meme* m : config::MemeTable::Instance().Get(static_cast<config::MemeType>(type))) {
+    if (m) rows.push_back(m);
   }
-  std::vector<const MemeRow*> rows;
-  rows.reserve(it->second.size());
-  for (const MemeRow& row : it->second) rows.push_back(&row);
   return rows;
 }
 

@@ -1,8 +1,10 @@
-// The battle's rows read from the loaded table registry: each row is converted into its battle
-// row struct on its first lookup and kept for as long as this object lives, and one object
-// stands for one load of the registry. Current() hands out the object of the registry's present
-// load and a fresh one once a source table has been loaded again; a row first looked up after
-// such a reload, through an object of the earlier load, comes from the new load.
+// The battle's rows read from the loaded table registry, and one object stands for one load of
+// the registry. Map, skill, buff, bullet and NPC rows are converted into their battle row struct
+// on their first lookup and kept for as long as this object lives; every other lookup answers the
+// table's own record, valid until that table is loaded again (IsCurrent() then answers false).
+// Current() hands out the object of the registry's present load and a fresh one once a source
+// table has been loaded again; a row first looked up after such a reload, through an object of
+// the earlier load, comes from the new load.
 //
 //   if (battle::RegistryBattleTables::IsRegistryLoaded()) services.tables = battle::RegistryBattleTables::Current();
 //   const battle::SkillRow* skill = services.tables->GetSkill(1001);   // null for a missing row
@@ -38,33 +40,31 @@ class RegistryBattleTables final : public IBattleTables {
   bool IsCurrent() const;
 
   const MapRow* GetMap(std::int32_t id) const override;
-  const MapStyleRow* GetMapStyle(std::int32_t id) const override;
+  const config::MapStyle* GetMapStyle(std::int32_t id) const override;
   const SkillRow* GetSkill(std::int32_t id) const override;
   std::vector<const SkillRow*> GetHeroSkills(std::int32_t heroId) const override;
-  const SkillBuildRow* GetSkillBuild(std::int32_t id) const override;
+  const config::SkillBuild* GetSkillBuild(std::int32_t id) const override;
   const BuffRow* GetBuff(std::int32_t id) const override;
   const BulletRow* GetBullet(std::int32_t id) const override;
   const NpcRow* GetNpc(std::int32_t id) const override;
-  const WallSkinRow* GetWallSkin(std::int32_t id) const override;
+  const config::WallSkin* GetWallSkin(std::int32_t id) const override;
   const Attribute* GetAttrib(std::int32_t refType, std::int32_t id) const override;
-  const BattleLevelRow* GetBattleLevel(std::int32_t level) const override;
-  const HeroRow* GetHero(std::int32_t id) const override;
-  const SkinRow* GetSkin(std::int32_t id) const override;
-  std::vector<const SkillBuildRow*> GetSkillBuildRows() const override;
+  const config::BattleLevel* GetBattleLevel(std::int32_t level) const override;
+  const config::Hero* GetHero(std::int32_t id) const override;
+  const config::Skin* GetSkin(std::int32_t id) const override;
+  std::vector<const config::SkillBuild*> GetSkillBuildRows() const override;
   const std::vector<float>* GetSkinShootPoint(std::int32_t skin, std::int32_t skillId) const override;
   std::vector<const BuffRow*> GetSkillLinkBuffs(std::int32_t skillId) const override;
   std::vector<const BulletRow*> GetSkillLinkBullets(std::int32_t skillId) const override;
-  std::vector<const LootRow*> GetLoot(std::int64_t id) const override;
-  const ItemRow* GetItem(std::int32_t id) const override;
-  std::vector<const MemeRow*> GetMemes(std::int32_t type) const override;
+  std::vector<const config::Loot*> GetLoot(std::int64_t id) const override;
+  const config::Item* GetItem(std::int32_t id) const override;
+  std::vector<const config::Meme*> GetMemes(std::int32_t type) const override;
   const std::string* GetSystemTip(const std::string& key) const override;
 
  private:
   struct Rows;
   // Whether each source table was loaded, and the serial of its load, when this object was made.
   static std::vector<std::pair<bool, std::uint64_t>> Stamp();
-  // The SkillBuild rows in table order, converted on first use.
-  const std::vector<SkillBuildRow>& SkillBuilds() const;
 
   std::vector<std::pair<bool, std::uint64_t>> stamp_;
   std::unique_ptr<Rows> rows_;

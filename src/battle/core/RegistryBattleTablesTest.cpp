@@ -16,37 +16,45 @@
 #include "battle/core/BattleSystems.h"
 #include "battle/core/HeroEntity.h"
 #include "battle/core/SkillData.h"
+#include "battle/core/TSRandom.h"
 #include "battle/core/TimeSystem.h"
+#include "battle/loot/LootHelper.h"
 #include "battle/testing/BattleWorldBuilder.h"
 #include "battle/testing/RecordingSystems.h"
 #include "config/AttribTable.h"
+#include "config/BattleLevel.h"
 #include "config/BattleLevelTable.h"
 #include "config/BuffTable.h"
 #include "config/BulletTable.h"
+#include "config/Hero.h"
 #include "config/HeroTable.h"
+#include "config/Item.h"
+#include "config/ItemTable.h"
 #include "config/LootTable.h"
 #include "config/MapStyleTable.h"
-#include "config/ItemTable.h"
 #include "config/MapTable.h"
+#include "config/Meme.h"
 #include "config/MemeTable.h"
 #include "config/NpcTable.h"
+#include "config/SkillBuild.h"
 #include "config/SkillBuildTable.h"
 #include "config/SkillTable.h"
+#include "config/Skin.h"
 #include "config/SkinTable.h"
 #include "config/SystemTipTable.h"
 #include "config/Tables.h"
 #include "config/WallSkinTable.h"
 #include "config/testing/PackedTables.h"
-#include "data/Table.h"
 #include "core/BinaryWriter.h"
+#include "core/testing/LogCapture.h"
 #include "data/BinaryBundle.h"
 #include "data/BundleBuilder.h"
 #include "data/BundleFilesManager.h"
 #include "data/LZ4Helper.h"
 #include "data/ReadStream.h"
+#include "data/Table.h"
 #include "data/TableManager.h"
 #include "platform/engine/GameObject.h"
-#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace battle {
@@ -199,7 +207,7 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
   EXPECT_EQ(t.GetMap(103)->WaveTable, forest->WaveTable) << "maps of one folder share their waves";
   EXPECT_EQ(t.GetMap(102)->ParameterTable, nullptr) << "the desert has no parameter rows";
 
-  const MapStyleRow* style = t.GetMapStyle(1);
+  const config::MapStyle* style = t.GetMapStyle(1);
   ASSERT_NE(style, nullptr);
   EXPECT_EQ(style->MapSize, (std::vector<float>{20, 40}));
   EXPECT_EQ(style->MapNpc, std::vector<std::int32_t>{101});
@@ -207,17 +215,17 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
   ASSERT_NE(t.GetWallSkin(1), nullptr);
   EXPECT_EQ(t.GetWallSkin(1)->Model, "wall_stone");
   ASSERT_NE(t.GetBattleLevel(2), nullptr);
-  EXPECT_EQ(t.GetBattleLevel(2)->ID, 2);
+  EXPECT_EQ(t.GetBattleLevel(2)->Level, 2);
   EXPECT_EQ(t.GetBattleLevel(2)->UpgradeExp, 25);
   ASSERT_NE(t.GetHero(7), nullptr);
-  EXPECT_EQ(t.GetHero(7)->Race, 2);
+  EXPECT_EQ(static_cast<std::int32_t>(t.GetHero(7)->Race), 2);
   EXPECT_EQ(t.GetHero(7)->Icon2, "hero7_icon");
   ASSERT_NE(t.GetSkin(701), nullptr);
   EXPECT_EQ(t.GetSkin(701)->CardIcon, "card701");
-  EXPECT_EQ(t.GetSkin(701)->BattlePattern, "SP:hero07");
-  const SkillBuildRow* build = t.GetSkillBuild(1002);
+  EXPECT_EQ(t.GetSkin(701)->BattlePattern, std::vector<std::string>{"SP:hero07"});
+  const config::SkillBuild* build = t.GetSkillBuild(1002);
   ASSERT_NE(build, nullptr);
-  EXPECT_EQ(build->Cond, 2);  // NoMapID
+  EXPECT_EQ(static_cast<std::int32_t>(build->Cond), 2);  // NoMapID
   EXPECT_EQ(build->CondValue, 101);
   EXPECT_EQ(build->Src1, 1001);
 
@@ -229,7 +237,7 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
     EXPECT_DOUBLE_EQ(npcBase->values[static_cast<std::size_t>(i)], tableBlock.GetValue(i)) << "slot " << i;
   }
 
-  const std::vector<const MemeRow*> kills = t.GetMemes(1);  // OnKill
+  const std::vector<const config::Meme*> kills = t.GetMemes(1);  // OnKill
   ASSERT_EQ(kills.size(), 2u);
   EXPECT_EQ(kills[0]->ID, 1);
   EXPECT_EQ(kills[0]->Icon, "meme_cheer");
@@ -238,12 +246,12 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
   ASSERT_NE(t.GetSystemTip("A"), nullptr);
   EXPECT_EQ(*t.GetSystemTip("A"), "Alpha");
 
-  const std::vector<const LootRow*> gold = t.GetLoot(9000000000LL);
+  const std::vector<const config::Loot*> gold = t.GetLoot(9000000000LL);
   ASSERT_EQ(gold.size(), 2u);
-  EXPECT_EQ(gold[0]->Type, LootType::Gold);
+  EXPECT_EQ(gold[0]->Type, config::LootType::Gold);
   EXPECT_EQ(gold[0]->Max, 5);
   EXPECT_EQ(gold[0]->Weight, 10);
-  EXPECT_EQ(gold[1]->Type, LootType::Item);
+  EXPECT_EQ(gold[1]->Type, config::LootType::Item);
   EXPECT_EQ(gold[1]->ProduceID, 1001);
 }
 
@@ -349,18 +357,18 @@ TEST_F(RegistryTablesFixture, AColumnThatDoesNotFitIsLoggedAndTheRowKeptNeutral)
                                      const_cast<config::Loot&>(t.RawData()[0]).Type = static_cast<config::LootType>(42);
                                    });
   const auto current = RegistryBattleTables::Current();
-  const std::vector<const LootRow*> rows = current->GetLoot(7);
+  const std::vector<const config::Loot*> rows = current->GetLoot(7);
   ASSERT_EQ(rows.size(), 2u) << "the row stays in its group";
-  EXPECT_EQ(rows[0]->Type, LootType::None);
+  TSRandom random(1);
+  EXPECT_EQ(LootHelper::GenProduce(*rows[0], random).lootType, config::LootType::None);
   EXPECT_EQ(rows[0]->Min, 3);
-  EXPECT_EQ(rows[1]->Type, LootType::Gold);
+  EXPECT_EQ(rows[1]->Type, config::LootType::Gold);
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "[Battle] Loot 7 Type 42 is no loot type"));
 
-  // A skin with two battle patterns: the battle row holds one text.
-  const SkinRow* skin = current->GetSkin(702);
+  // A skin with two battle patterns: the battle reads the table's record, which keeps both.
+  const config::Skin* skin = current->GetSkin(702);
   ASSERT_NE(skin, nullptr);
-  EXPECT_EQ(skin->BattlePattern, "SP:hero07a");
-  EXPECT_TRUE(log.Contains(platform::LogType::Error, "[Battle] Skin 702 BattlePattern lists 2 patterns"));
+  EXPECT_EQ(skin->BattlePattern, (std::vector<std::string>{"SP:hero07a", "SP:hero07b"}));
 }
 
 TEST_F(RegistryTablesFixture, ABattleTheClientStartsFindsItsMapHeroSkillsAndBullets) {

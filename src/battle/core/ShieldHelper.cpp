@@ -27,7 +27,7 @@ void AnnounceToSkills(Actor& actor) {
   auto& skills = *actor.skilList;
   for (int i = 0; i < skills.Count(); ++i) {
     SkillData& skill = skills.Ref(i);
-    if (skill.process && HasFlag(skill.tags, SkillTag::PostShield)) skill.process->OnShield(skill, actor);
+    if (skill.process && HasFlag(skill.tags, config::SkillTag::PostShield)) skill.process->OnShield(skill, actor);
   }
 }
 
@@ -37,7 +37,7 @@ void AnnounceToBuffs(Actor& actor) {
   for (int i = buffs.Count() - 1; i >= 0; --i) {
     if (i >= buffs.Count()) continue;
     BuffData& buff = buffs.Ref(i);
-    if (buff.process && HasFlag(buff.tags, BuffTag::PostShield)) buff.process->OnPostShield(buff, actor);
+    if (buff.process && HasFlag(buff.tags, config::BuffTag::PostShield)) buff.process->OnPostShield(buff, actor);
   }
 }
 }  // namespace detail_ShieldHelper

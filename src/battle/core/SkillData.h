@@ -34,7 +34,7 @@ struct SkillData {
   UID uid;
   // The skill row's id; 0 for an empty record.
   std::int32_t id = 0;
-  // SkillTag bits.
+  // config::SkillTag bits.
   std::int32_t tags = 0;
   // Seconds of cooldown left; casts so far; a disabled skill may not cast.
   float cdRemain = 0;

@@ -5,19 +5,19 @@
 namespace battle {
 
 namespace detail_Status {
-inline bool InRange(StatusTag tag) {
+inline bool InRange(config::StatusTag tag) {
   const auto i = static_cast<std::int32_t>(tag);
   return i >= 0 && i < Status::Count;
 }
 }  // namespace detail_Status
 
-void Status::Add(StatusTag tag, std::int32_t count) {
+void Status::Add(config::StatusTag tag, std::int32_t count) {
   hasValues = true;
   if (count <= 0 || !detail_Status::InRange(tag)) return;
   values[static_cast<std::size_t>(tag)] += count;
 }
 
-void Status::Remove(StatusTag tag, std::int32_t count) {
+void Status::Remove(config::StatusTag tag, std::int32_t count) {
   if (count < 1 || !hasValues || !detail_Status::InRange(tag)) return;
   values[static_cast<std::size_t>(tag)] -= count;
 }

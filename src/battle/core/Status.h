@@ -2,9 +2,9 @@
 // counter is above 0; Add and Remove count sources (buffs, graph tasks) so that
 // overlapping sources nest. The counters exist only from the first Add.
 //
-//   actor.status.Add(battle::StatusTag::ForbidMove, 1);
+//   actor.status.Add(config::StatusTag::ForbidMove, 1);
 //   if (!actor.status.CanMove()) ...
-//   actor.status.Remove(battle::StatusTag::ForbidMove, 1);
+//   actor.status.Remove(config::StatusTag::ForbidMove, 1);
 #pragma once
 
 #include <array>
@@ -17,9 +17,9 @@ namespace battle {
 class StateDigest;
 
 struct Status {
-  static constexpr int Count = static_cast<int>(StatusTag::Max);
+  static constexpr int Count = static_cast<int>(config::StatusTag::Max);
   // The push-immunity levels, lowest first.
-  static constexpr std::array<StatusTag, 2> NoPushLevels = {StatusTag::NoPush, StatusTag::NoPush2};
+  static constexpr std::array<config::StatusTag, 2> NoPushLevels = {config::StatusTag::NoPush, config::StatusTag::NoPush2};
 
   // The counters have been made (the first Add); until then Remove does nothing.
   // Ahead of the counters, so that a lookup reads one cache line.
@@ -28,12 +28,12 @@ struct Status {
 
   // Makes the counters when missing; adds only a count above 0. A tag outside
   // the counters (None) changes nothing.
-  void Add(StatusTag tag, std::int32_t count);
+  void Add(config::StatusTag tag, std::int32_t count);
   // Nothing for a count below 1 or before the first Add; no clamp at 0.
-  void Remove(StatusTag tag, std::int32_t count);
-  bool Has(StatusTag tag) const { return Get(tag) > 0; }
+  void Remove(config::StatusTag tag, std::int32_t count);
+  bool Has(config::StatusTag tag) const { return Get(tag) > 0; }
   // The counter, 0 before the first Add and for a tag outside the counters.
-  std::int32_t Get(StatusTag tag) const {
+  std::int32_t Get(config::StatusTag tag) const {
     const auto i = static_cast<std::int32_t>(tag);
     if (!hasValues || i < 0 || i >= Count) return 0;
     return values[static_cast<std::size_t>(i)];
@@ -41,22 +41,22 @@ struct Status {
   // Every counter to 0; the counters stay made.
   void Reset() { values.fill(0); }
 
-  bool IsDead() const { return Get(StatusTag::Dead) > 0; }
-  bool CanMove() const { return Get(StatusTag::Dead) < 1 && Get(StatusTag::ForbidMove) < 1; }
-  bool CanCastSkill() const { return Get(StatusTag::Dead) < 1 && Get(StatusTag::ForbidSkill) < 1; }
-  bool CanCastActSkill() const { return Get(StatusTag::Dead) < 1 && Get(StatusTag::ForbidActSkill) < 1; }
-  bool CanSteering() const { return Get(StatusTag::NoSteering) < 1; }
-  bool CanPush() const { return Get(StatusTag::NoPush) < 1 && Get(StatusTag::NoPush2) < 1; }
-  bool ForbidHeal() const { return Get(StatusTag::ForbidHeal) > 0; }
-  bool ForbidShield() const { return Get(StatusTag::ForbidShield) > 0; }
-  bool IsUnderControl() const { return Get(StatusTag::ForbidSkill) > 0 && Get(StatusTag::ForbidMove) > 0; }
-  bool IsUnderTaunt() const { return Get(StatusTag::Taunt) > 0; }
-  bool IsPostAtk() const { return Get(StatusTag::PostAtk) > 0; }
-  bool IsUnbeat() const { return Get(StatusTag::Unbeat) > 0; }
-  bool IsNoAimed() const { return Get(StatusTag::NoAimed) >= 1 || Get(StatusTag::NoAimed2) > 0; }
-  bool IsNpcOnly() const { return Get(StatusTag::NpcOnly) > 0; }
-  bool IsPlacement() const { return Get(StatusTag::PlacementObj) > 0; }
-  bool IsHide() const { return Get(StatusTag::Hide) > 0; }
+  bool IsDead() const { return Get(config::StatusTag::Dead) > 0; }
+  bool CanMove() const { return Get(config::StatusTag::Dead) < 1 && Get(config::StatusTag::ForbidMove) < 1; }
+  bool CanCastSkill() const { return Get(config::StatusTag::Dead) < 1 && Get(config::StatusTag::ForbidSkill) < 1; }
+  bool CanCastActSkill() const { return Get(config::StatusTag::Dead) < 1 && Get(config::StatusTag::ForbidActSkill) < 1; }
+  bool CanSteering() const { return Get(config::StatusTag::NoSteering) < 1; }
+  bool CanPush() const { return Get(config::StatusTag::NoPush) < 1 && Get(config::StatusTag::NoPush2) < 1; }
+  bool ForbidHeal() const { return Get(config::StatusTag::ForbidHeal) > 0; }
+  bool ForbidShield() const { return Get(config::StatusTag::ForbidShield) > 0; }
+  bool IsUnderControl() const { return Get(config::StatusTag::ForbidSkill) > 0 && Get(config::StatusTag::ForbidMove) > 0; }
+  bool IsUnderTaunt() const { return Get(config::StatusTag::Taunt) > 0; }
+  bool IsPostAtk() const { return Get(config::StatusTag::PostAtk) > 0; }
+  bool IsUnbeat() const { return Get(config::StatusTag::Unbeat) > 0; }
+  bool IsNoAimed() const { return Get(config::StatusTag::NoAimed) >= 1 || Get(config::StatusTag::NoAimed2) > 0; }
+  bool IsNpcOnly() const { return Get(config::StatusTag::NpcOnly) > 0; }
+  bool IsPlacement() const { return Get(config::StatusTag::PlacementObj) > 0; }
+  bool IsHide() const { return Get(config::StatusTag::Hide) > 0; }
 
   // All: as CanPush. Otherwise false when any level up to `level` is on.
   bool CanPush_LEqual(NoPushLevel level) const;

@@ -255,8 +255,8 @@ constexpr std::int32_t kFinish = static_cast<std::int32_t>(RockState::Finish);
 bool OwnerHeldBack(const SkillData& skill, const Actor& owner) {
   const Status& st = owner.status;
   if (!st.hasValues) return false;
-  return st.Get(StatusTag::Dead) >= 1 || st.Get(StatusTag::ForbidSkill) >= 1 ||
-         (st.Get(StatusTag::ForbidActSkill) >= 1 && !skill.IsBasicAttack());
+  return st.Get(config::StatusTag::Dead) >= 1 || st.Get(config::StatusTag::ForbidSkill) >= 1 ||
+         (st.Get(config::StatusTag::ForbidActSkill) >= 1 && !skill.IsBasicAttack());
 }
 
 // A graph event may change the owner's skill list: the record still there.
@@ -267,7 +267,7 @@ bool ActiveBefore(const Actor& owner, const SkillData& skill) {
   if (!owner.skilList) return false;
   const std::int32_t place = skill.uid.Sub();
   for (int i = 0; i < owner.skilList->Count() && i < place; ++i) {
-    if (HasFlag(owner.skilList->GetRawBuffer()[i].tags, SkillTag::Active)) return true;
+    if (HasFlag(owner.skilList->GetRawBuffer()[i].tags, config::SkillTag::Active)) return true;
   }
   return false;
 }

@@ -44,7 +44,7 @@ void DropCollectionSystem::OnUpdate(float deltaTime) {
 }
 
 void DropCollectionSystem::SetDropConfig(BattleWorld& world, NpcEntity& e, std::int64_t lootID) {
-  const LootRow* row = LootHelper::GetFirsetLoot(world, lootID);
+  const config::Loot* row = LootHelper::GetFirsetLoot(world, lootID);
   if (!row || !e.process) return;
   e.process->SetConfig(e, std::make_shared<ItemCollectData>(row->ProduceID, row->Min, row->Style));
 }

@@ -19,13 +19,13 @@ class DropCollectionTest : public ::testing::Test {
   DropCollectionTest() {
     NpcRow orb;
     orb.ID = 7001;
-    orb.TagList = {FlagValue(UnitTag::Collection), FlagValue(UnitTag::Exp)};
+    orb.TagList = {FlagValue(config::UnitTag::Collection), FlagValue(config::UnitTag::Exp)};
     NpcRow box = orb;
     box.ID = 100;
     builder_.Tables().Add(orb).Add(box);
-    builder_.Tables().Add(LootRow{2, 0, 902, LootType::Item, 5005, 3, 3, 1});
-    builder_.Tables().Add(LootRow{0, 0, 950, LootType::Exp, 0, 2, 5, 1});
-    builder_.Tables().Add(LootRow{0, 0, 950, LootType::Item, 3001, 1, 1, 1});
+    builder_.Tables().Add(LootHelper::MakeRow(2, 0, 902, config::LootType::Item, 5005, 3, 3, 1));
+    builder_.Tables().Add(LootHelper::MakeRow(0, 0, 950, config::LootType::Exp, 0, 2, 5, 1));
+    builder_.Tables().Add(LootHelper::MakeRow(0, 0, 950, config::LootType::Item, 3001, 1, 1, 1));
     builder_.Parameters([](BattleClientParameters& p) {
       p.DropCollectionID = 100;
       p.CollectionPopVSpeed = 4;
@@ -110,8 +110,8 @@ TEST_F(DropCollectionTest, PickUpsDrawWithTheSecondGeneratorAndCreditWhatTheyRes
   double exp = 0;
   std::int32_t items = 0;
   for (const LootProduce& p : expected) {
-    if (p.lootType == LootType::Exp) exp += p.num;
-    if (p.lootType == LootType::Item) items += p.num;
+    if (p.lootType == config::LootType::Exp) exp += p.num;
+    if (p.lootType == config::LootType::Item) items += p.num;
   }
   const float exp0 = w.player().exp;
   TSRandom before = w.tsRandomFake;

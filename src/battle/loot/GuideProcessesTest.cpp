@@ -66,7 +66,7 @@ class GuideProcessesTest : public ::testing::Test {
     view::SortLayerHelper::ClearCache();
     NpcRow pet;
     pet.ID = kOtherPet;
-    pet.TagList = {FlagValue(UnitTag::Pet)};
+    pet.TagList = {FlagValue(config::UnitTag::Pet)};
     NpcRow guide = pet;
     guide.ID = kGuideNpc;
     guide.Name = "Archer";

@@ -120,7 +120,7 @@ platform::Task<> ItemChestProcess::Open(std::int32_t uid, Model model, std::shar
 void ItemChestProcess::Close(std::int32_t uid) {
   NpcEntity& chest = GetWorld().GetEntity<NpcEntity>(UID(uid));
   if (chest.uid.value == 0) return;
-  chest.actor.status.Add(StatusTag::Dead, 1);
+  chest.actor.status.Add(config::StatusTag::Dead, 1);
 }
 
 void ItemChestProcess::CreateCollection(const SkillCard& card, platform::Vector3 pos) {

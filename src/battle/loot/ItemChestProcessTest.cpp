@@ -93,13 +93,13 @@ class ItemChestProcessTest : public ::testing::Test {
   ItemChestProcessTest() {
     NpcRow chest;
     chest.ID = kChestNpc;
-    chest.TagList = {FlagValue(UnitTag::Collection), FlagValue(UnitTag::Chest)};
+    chest.TagList = {FlagValue(config::UnitTag::Collection), FlagValue(config::UnitTag::Chest)};
     chest.Canvas = "ItemChestProcess";
     chest.CanvasParam = R"({"delay": 0.5, "interval": 0.2, "closeDelay": 0.3})";
     chest.Mass = 2.9995f;
     NpcRow card;
     card.ID = kCardNpc;
-    card.TagList = {FlagValue(UnitTag::Collection), FlagValue(UnitTag::SkillCard)};
+    card.TagList = {FlagValue(config::UnitTag::Collection), FlagValue(config::UnitTag::SkillCard)};
     card.Canvas = "ItemSkillCardProcess";
     builder_.Tables().Add(chest).Add(card);
     builder_.Processes(ProcessRegistry::Installed());

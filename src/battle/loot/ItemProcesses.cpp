@@ -12,13 +12,14 @@
 #include "battle/units/ModelHelper.h"
 #include "battle/units/NpcHelper.h"
 #include "battle/units/PlayerHelper.h"
+#include "config/Item.h"
 
 namespace battle {
 
 void ItemCollectProcess::OnDestroy(NpcEntity& npc) {
   BattleWorld& world = GetWorld();
   LootHelper::UnpackLoots(world, npc.lootList, world.tsRandomFake, [&](const LootProduce& p) {
-    if (p.lootType == LootType::Item && p.id >= 1 && p.num > 0)
+    if (p.lootType == config::LootType::Item && p.id >= 1 && p.num > 0)
       PlayerHelper::CollectItem(world.player(), p.id, p.num, true);
   });
 }
@@ -27,7 +28,7 @@ void ItemExpProcess::OnDestroy(NpcEntity& npc) {
   BattleWorld& world = GetWorld();
   double exp = 0;
   LootHelper::UnpackLoots(world, npc.lootList, world.tsRandomFake, [&](const LootProduce& p) {
-    if (p.lootType == LootType::Exp) exp += p.num;
+    if (p.lootType == config::LootType::Exp) exp += p.num;
   });
   world.player().exp += static_cast<float>(exp);
 }
@@ -36,7 +37,7 @@ void ItemGoldProcess::OnDestroy(NpcEntity& npc) {
   BattleWorld& world = GetWorld();
   double gold = 0;
   LootHelper::UnpackLoots(world, npc.lootList, world.tsRandomFake, [&](const LootProduce& p) {
-    if (p.lootType == LootType::Gold) gold += p.num;
+    if (p.lootType == config::LootType::Gold) gold += p.num;
   });
   world.player().gold += static_cast<float>(gold);
 }
@@ -45,7 +46,7 @@ void ItemCollect2Process::OnStart(NpcEntity& npc) {
   const ItemCollectData* cfg = dynamic_cast<const ItemCollectData*>(npc.processConfig.get());
   if (!cfg || cfg->itemID == 0) return;
   BattleWorld& world = GetWorld();
-  const ItemRow* row = world.Tables().GetItem(cfg->itemID);
+  const config::Item* row = world.Tables().GetItem(cfg->itemID);
   if (!row) return;
   Model& model = npc.actor.model;
   // The item's model replaces the one the unit was made with.

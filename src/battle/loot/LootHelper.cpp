@@ -69,7 +69,7 @@ std::int64_t BattleLootData::GroupHandle(std::int32_t mapID, std::int32_t type, 
   return handle;
 }
 
-std::vector<LootRow>* BattleLootData::Rows(std::int64_t handle) {
+std::vector<config::Loot>* BattleLootData::Rows(std::int64_t handle) {
   if (handle < kSyntheticLootBase) return nullptr;
   const std::int64_t index = handle - kSyntheticLootBase;
   if (index >= static_cast<std::int64_t>(groups_.size())) return nullptr;
@@ -100,23 +100,23 @@ std::vector<std::int64_t> LootHelper::ParseMapDropStr(BattleWorld& world,
       if (!made) continue;
       bool itemMade = false;
       const std::int64_t item = store.GroupHandle(mapID, type, ruleNo, k, true, serverKey + 1000, itemMade);
-      std::vector<LootRow>& dropRows = *store.Rows(drop);
-      dropRows.push_back(LootRow{0, item, drop, LootType::MapDrop, rule.ID, 0, 0, rule.Weight});
-      if (rule.Weight <= 9999) dropRows.push_back(LootRow{0, 0, drop, LootType::MapDrop, 0, 0, 0, 10000 - rule.Weight});
+      std::vector<config::Loot>& dropRows = *store.Rows(drop);
+      dropRows.push_back(LootHelper::MakeRow(0, item, drop, config::LootType::MapDrop, rule.ID, 0, 0, rule.Weight));
+      if (rule.Weight <= 9999) dropRows.push_back(LootHelper::MakeRow(0, 0, drop, config::LootType::MapDrop, 0, 0, 0, 10000 - rule.Weight));
       if (itemMade) {
-        store.Rows(item)->push_back(LootRow{rule.Style, 0, item, LootType::Item, rule.ID, rule.Num, 0, 10000});
+        store.Rows(item)->push_back(LootHelper::MakeRow(rule.Style, 0, item, config::LootType::Item, rule.ID, rule.Num, 0, 10000));
       }
     }
   }
   return keys;
 }
 
-std::vector<const LootRow*> LootHelper::GetRows(BattleWorld& world, std::int64_t lootID) {
+std::vector<const config::Loot*> LootHelper::GetRows(BattleWorld& world, std::int64_t lootID) {
   if (lootID >= BattleLootData::kSyntheticLootBase) {
-    std::vector<const LootRow*> rows;
+    std::vector<const config::Loot*> rows;
     if (world.loot) {
-      if (const std::vector<LootRow>* own = world.loot->Rows(lootID)) {
-        for (const LootRow& row : *own) rows.push_back(&row);
+      if (const std::vector<config::Loot>* own = world.loot->Rows(lootID)) {
+        for (const config::Loot& row : *own) rows.push_back(&row);
       }
     }
     return rows;
@@ -124,8 +124,8 @@ std::vector<const LootRow*> LootHelper::GetRows(BattleWorld& world, std::int64_t
   return world.Tables().GetLoot(lootID);
 }
 
-const LootRow* LootHelper::GetFirsetLoot(BattleWorld& world, std::int64_t lootID) {
-  const std::vector<const LootRow*> rows = GetRows(world, lootID);
+const config::Loot* LootHelper::GetFirsetLoot(BattleWorld& world, std::int64_t lootID) {
+  const std::vector<const config::Loot*> rows = GetRows(world, lootID);
   return rows.empty() ? nullptr : rows.front();
 }
 
@@ -145,7 +145,7 @@ void LootHelper::UnpackLoot(BattleWorld& world, std::int64_t lootID, TSRandom& r
                             const Sink& sink, int depth) {
   // Each draw has its own candidate list: a nested draw inside HandleConfig
   // never disturbs the candidates of the draw around it.
-  std::vector<const LootRow*> candidates = GetRows(world, lootID);
+  std::vector<const config::Loot*> candidates = GetRows(world, lootID);
   if (candidates.empty()) return;
   if (candidates.size() == 1) {
     HandleConfig(world, *candidates.front(), random, sink, depth);
@@ -154,7 +154,7 @@ void LootHelper::UnpackLoot(BattleWorld& world, std::int64_t lootID, TSRandom& r
   std::int32_t picks = 0;
   do {
     std::int32_t total = 0;
-    for (const LootRow* row : candidates) total += row->Weight;
+    for (const config::Loot* row : candidates) total += row->Weight;
     // The server's simulation draws before it looks at the total, so the draw
     // is made either way and the generators stay in step.
     const std::int32_t r = random.Next(0, total);
@@ -174,15 +174,15 @@ void LootHelper::UnpackLoot(BattleWorld& world, std::int64_t lootID, TSRandom& r
     }
     if (picked == candidates.size()) return;
     ++picks;
-    const LootRow* row = candidates[picked];
+    const config::Loot* row = candidates[picked];
     candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(picked));
     HandleConfig(world, *row, random, sink, depth);
   } while (picks < selectOut && !candidates.empty());
 }
 
-void LootHelper::HandleConfig(BattleWorld& world, const LootRow& config, TSRandom& random, const Sink& sink,
+void LootHelper::HandleConfig(BattleWorld& world, const config::Loot& config, TSRandom& random, const Sink& sink,
                               int depth) {
-  if (config.Type == LootType::NestLoot || config.Type == LootType::NestPickOut) {
+  if (config.Type == config::LootType::NestLoot || config.Type == config::LootType::NestPickOut) {
     if (depth >= kMaxNestDepth) {
       core::Log::Error("[LootHelper] loot " + std::to_string(config.ID) + " nests deeper than " +
                        std::to_string(kMaxNestDepth) + " groups (nested group " + std::to_string(config.ProduceID) +
@@ -190,7 +190,7 @@ void LootHelper::HandleConfig(BattleWorld& world, const LootRow& config, TSRando
       return;
     }
     // The nested group is the one the row's ProduceID names.
-    if (config.Type == LootType::NestLoot) {
+    if (config.Type == config::LootType::NestLoot) {
       for (std::int32_t n = 0; n < config.Min; ++n) UnpackLoot(world, config.ProduceID, random, 1, sink, depth + 1);
     } else {
       UnpackLoot(world, config.ProduceID, random, std::max(1, config.Min), sink, depth + 1);
@@ -200,10 +200,33 @@ void LootHelper::HandleConfig(BattleWorld& world, const LootRow& config, TSRando
   sink(GenProduce(config, random));
 }
 
-LootProduce LootHelper::GenProduce(const LootRow& config, TSRandom& random) {
+LootProduce LootHelper::GenProduce(const config::Loot& config, TSRandom& random) {
   std::int32_t count = config.Min;
   if (config.Min < config.Max) count = random.Next(config.Min, config.Max + 1);
-  return LootProduce{config.Type, config.ProduceID, count, config.newLootId};
+  config::LootType type = config.Type;
+  const auto raw = static_cast<std::int32_t>(type);
+  if (raw < static_cast<std::int32_t>(config::LootType::None) || raw > static_cast<std::int32_t>(config::LootType::MapDrop)) {
+    core::Log::Error([&] {
+      return "[Battle] Loot " + std::to_string(config.ID) + " Type " + std::to_string(raw) +
+             " is no loot type; the row yields nothing";
+    });
+    type = config::LootType::None;
+  }
+  return LootProduce{type, config.ProduceID, count, config.newLootId};
+}
+
+config::Loot LootHelper::MakeRow(std::int32_t style, std::int64_t newLootId, std::int64_t id, config::LootType type,
+                                 std::int32_t produceId, std::int32_t min, std::int32_t max, std::int32_t weight) {
+  config::Loot row;
+  row.Style = style;
+  row.newLootId = newLootId;
+  row.ID = id;
+  row.Type = type;
+  row.ProduceID = produceId;
+  row.Min = min;
+  row.Max = max;
+  row.Weight = weight;
+  return row;
 }
 
 std::vector<std::int32_t> LootHelper::ParseBoosDropStr(std::string_view str) {

@@ -18,6 +18,7 @@
 
 #include "battle/core/BattleRows.h"
 #include "battle/loot/DropItem.h"
+#include "config/Loot.h"
 
 namespace pbproto {
 class BattleDropRule;
@@ -30,7 +31,7 @@ class TSRandom;
 
 // The unit of every loot sequence.
 struct LootProduce {
-  LootType lootType = LootType::None;
+  config::LootType lootType = config::LootType::None;
   std::int32_t id = 0;
   std::int32_t num = 0;
   std::int64_t newLootID = 0;
@@ -53,7 +54,7 @@ class BattleLootData {
   // (map, type, rule, chance); `made` tells whether it was made by this call.
   std::int64_t GroupHandle(std::int32_t mapID, std::int32_t type, std::int32_t rule, std::int32_t chance,
                            bool itemGroup, std::int64_t serverKey, bool& made);
-  std::vector<LootRow>* Rows(std::int64_t handle);
+  std::vector<config::Loot>* Rows(std::int64_t handle);
   // The key the server knows for a handle; other keys are their own.
   std::int64_t ServerKey(std::int64_t key) const;
   std::size_t GroupCount() const { return groups_.size(); }
@@ -66,7 +67,7 @@ class BattleLootData {
  private:
   struct Group {
     std::int64_t serverKey = 0;
-    std::vector<LootRow> rows;
+    std::vector<config::Loot> rows;
   };
   std::vector<Group> groups_;
   std::map<std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t, bool>, std::int64_t> byRule_;
@@ -94,14 +95,18 @@ class LootHelper {
   // Up to `selectOut` different rows of one group (at least one pick).
   static void UnpackLoot(BattleWorld& world, std::int64_t lootID, TSRandom& random, std::int32_t selectOut,
                          const Sink& sink, int depth = 0);
-  static void HandleConfig(BattleWorld& world, const LootRow& config, TSRandom& random, const Sink& sink,
+  static void HandleConfig(BattleWorld& world, const config::Loot& config, TSRandom& random, const Sink& sink,
                            int depth = 0);
-  static LootProduce GenProduce(const LootRow& config, TSRandom& random);
+  // A row's produce; a row whose Type is no loot type is logged and yields a produce of type None.
+  static LootProduce GenProduce(const config::Loot& config, TSRandom& random);
+  // A loot row made at run time (synthetic groups and tests).
+  static config::Loot MakeRow(std::int32_t style, std::int64_t newLootId, std::int64_t id, config::LootType type,
+                              std::int32_t produceId, std::int32_t min, std::int32_t max, std::int32_t weight);
 
   // The rows of a group (table or synthetic), in order.
-  static std::vector<const LootRow*> GetRows(BattleWorld& world, std::int64_t lootID);
+  static std::vector<const config::Loot*> GetRows(BattleWorld& world, std::int64_t lootID);
   // The first row of a group, or null.
-  static const LootRow* GetFirsetLoot(BattleWorld& world, std::int64_t lootID);
+  static const config::Loot* GetFirsetLoot(BattleWorld& world, std::int64_t lootID);
 
   // The item ids and counts of a map's drop texts, alternately; first entry of
   // an id wins.

@@ -45,7 +45,7 @@ void LootPosHelper::MakeLoot(BattleWorld& world, NpcEntity& npc, std::vector<pbp
   LootHelper::UnpackLoots(world, npc.lootList, world.tsRandom, [&](const LootProduce& p) {
     if (p.num < 1 && p.newLootID == 0) return;
     if (p.newLootID >= 1) {
-      if (const LootRow* follow = LootHelper::GetFirsetLoot(world, p.newLootID)) {
+      if (const config::Loot* follow = LootHelper::GetFirsetLoot(world, p.newLootID)) {
         if (dropItemList) {
           dropItemList->push_back(
               detail_LootPosHelper::Report(static_cast<std::int32_t>(follow->Type), follow->ProduceID, follow->Min));
@@ -56,17 +56,17 @@ void LootPosHelper::MakeLoot(BattleWorld& world, NpcEntity& npc, std::vector<pbp
       dropItemList->push_back(detail_LootPosHelper::Report(static_cast<std::int32_t>(p.lootType), p.id, p.num));
     }
     switch (p.lootType) {
-      case LootType::None:
+      case config::LootType::None:
         core::Log::Info("Error : " + std::to_string(npc.npcId) + " 配了一个不存在的东西！");
         break;
-      case LootType::NestLoot:
-      case LootType::NestPickOut:
-      case LootType::Skill:
+      case config::LootType::NestLoot:
+      case config::LootType::NestPickOut:
+      case config::LootType::Skill:
         break;
-      case LootType::Npc:
+      case config::LootType::Npc:
         if (p.id >= 1 && p.num >= 1) {
           const NpcRow* row = world.Tables().GetNpc(p.id);
-          const LootRow* first = row && !row->LootList.empty() && row->LootList.front() >= 1
+          const config::Loot* first = row && !row->LootList.empty() && row->LootList.front() >= 1
                                      ? LootHelper::GetFirsetLoot(world, row->LootList.front())
                                      : nullptr;
           for (std::int32_t n = 0; n < p.num; ++n) {
@@ -78,16 +78,16 @@ void LootPosHelper::MakeLoot(BattleWorld& world, NpcEntity& npc, std::vector<pbp
           }
         }
         break;
-      case LootType::Gold:
+      case config::LootType::Gold:
         gold += p.num;
         break;
-      case LootType::Exp:
+      case config::LootType::Exp:
         exp += p.num;
         break;
-      case LootType::Item:
+      case config::LootType::Item:
         world.itemDropList.Add(ItemLootInfo{p.id, p.num, pos});
         break;
-      case LootType::MapDrop:
+      case config::LootType::MapDrop:
         if (p.id >= 1) {
           DropItem drop;
           drop.id = p.id;
@@ -110,7 +110,7 @@ void LootPosHelper::PlaceDrops(BattleWorld& world, NpcEntity& npc) {
   BattleLootData& store = BattleLootData::Of(world);
   if (store.cacheDrops.empty()) return;
   const Actor& actor = npc.actor;
-  if (HasFlag(actor.tags, UnitTag::Elite) || HasFlag(actor.tags, UnitTag::Boss)) {
+  if (HasFlag(actor.tags, config::UnitTag::Elite) || HasFlag(actor.tags, config::UnitTag::Boss)) {
     const BattleClientParameters& p = world.Params();
     const auto n = static_cast<std::int32_t>(store.cacheDrops.size());
     const std::int32_t extra = ExtraGroups(n);

@@ -47,9 +47,9 @@ class LootTestLog final : public core::ILogTarget {
   std::vector<std::string> lines_;
 };
 
-LootRow LootTestRow(std::int64_t id, LootType type, std::int32_t produce, std::int32_t min, std::int32_t max,
-                    std::int32_t weight, std::int64_t next = 0, std::int32_t style = 0) {
-  return LootRow{style, next, id, type, produce, min, max, weight};
+config::Loot LootTestRow(std::int64_t id, config::LootType type, std::int32_t produce, std::int32_t min,
+                         std::int32_t max, std::int32_t weight, std::int64_t next = 0, std::int32_t style = 0) {
+  return LootHelper::MakeRow(style, next, id, type, produce, min, max, weight);
 }
 
 pbproto::BattleDropRule LootTestRule(std::int32_t id, std::int32_t weight, std::int32_t num, std::int32_t style,
@@ -86,10 +86,10 @@ struct LootReference {
 
 TEST_F(LootTest, AKillListDrawsLikeTheStandardMt19937OnTheSameSeed) {
   auto& t = builder_.Tables();
-  t.Add(LootTestRow(500, LootType::Gold, 0, 5, 9, 10));
-  t.Add(LootTestRow(500, LootType::Item, 3001, 1, 1, 20));
-  t.Add(LootTestRow(500, LootType::Exp, 0, 2, 4, 30));
-  t.Add(LootTestRow(600, LootType::Exp, 0, 1, 3, 1));
+  t.Add(LootTestRow(500, config::LootType::Gold, 0, 5, 9, 10));
+  t.Add(LootTestRow(500, config::LootType::Item, 3001, 1, 1, 20));
+  t.Add(LootTestRow(500, config::LootType::Exp, 0, 2, 4, 30));
+  t.Add(LootTestRow(600, config::LootType::Exp, 0, 1, 3, 1));
   const std::vector<std::int64_t> kills = {500, 600, 500, 999, 500, 600};
   for (std::int32_t seed : {1, 42, 20240101, -7}) {
     testkit::BattleHarness h = Build(seed);
@@ -97,11 +97,11 @@ TEST_F(LootTest, AKillListDrawsLikeTheStandardMt19937OnTheSameSeed) {
 
     LootReference ref(static_cast<std::uint32_t>(seed));
     std::vector<LootProduce> want;
-    const LootType types[] = {LootType::Gold, LootType::Item, LootType::Exp};
+    const config::LootType types[] = {config::LootType::Gold, config::LootType::Item, config::LootType::Exp};
     const std::int32_t weights[] = {10, 20, 30}, mins[] = {5, 1, 2}, maxs[] = {9, 1, 4}, ids[] = {0, 3001, 0};
     for (std::int64_t key : kills) {
       if (key == 600) {
-        want.push_back({LootType::Exp, 0, ref.Next(1, 4), 0});
+        want.push_back({config::LootType::Exp, 0, ref.Next(1, 4), 0});
       } else if (key == 500) {
         const std::int32_t r = ref.Next(0, 60);
         int pick = 0;
@@ -119,11 +119,11 @@ TEST_F(LootTest, AKillListDrawsLikeTheStandardMt19937OnTheSameSeed) {
 
 TEST_F(LootTest, GroupDrawsPickWithoutReplacementAndCountEveryDraw) {
   auto& t = builder_.Tables();
-  for (int i = 0; i < 3; ++i) t.Add(LootTestRow(700, LootType::Item, 100 + i, 1, 1, 10));
-  t.Add(LootTestRow(710, LootType::Gold, 0, 2, 2, 0));
-  t.Add(LootTestRow(710, LootType::Gold, 0, 3, 3, 0));
-  t.Add(LootTestRow(720, LootType::Gold, 0, 2, 2, 1));
-  t.Add(LootTestRow(730, LootType::Gold, 0, 1, 3, 1));
+  for (int i = 0; i < 3; ++i) t.Add(LootTestRow(700, config::LootType::Item, 100 + i, 1, 1, 10));
+  t.Add(LootTestRow(710, config::LootType::Gold, 0, 2, 2, 0));
+  t.Add(LootTestRow(710, config::LootType::Gold, 0, 3, 3, 0));
+  t.Add(LootTestRow(720, config::LootType::Gold, 0, 2, 2, 1));
+  t.Add(LootTestRow(730, config::LootType::Gold, 0, 1, 3, 1));
   testkit::BattleHarness h = Build(9);
   BattleWorld& w = *h.world;
 
@@ -154,16 +154,16 @@ TEST_F(LootTest, GroupDrawsPickWithoutReplacementAndCountEveryDraw) {
 
 TEST_F(LootTest, NestedGroupsDrawFromTheGroupTheirProduceIdNamesAndSelfNestingEnds) {
   auto& t = builder_.Tables();
-  t.Add(LootTestRow(800, LootType::NestLoot, 810, 3, 0, 1));
-  t.Add(LootTestRow(810, LootType::Gold, 0, 4, 4, 1));
-  t.Add(LootTestRow(820, LootType::NestPickOut, 830, 2, 0, 1));
-  for (int i = 0; i < 3; ++i) t.Add(LootTestRow(830, LootType::Item, 200 + i, 1, 1, 5));
-  t.Add(LootTestRow(840, LootType::NestLoot, 840, 1, 0, 1));
+  t.Add(LootTestRow(800, config::LootType::NestLoot, 810, 3, 0, 1));
+  t.Add(LootTestRow(810, config::LootType::Gold, 0, 4, 4, 1));
+  t.Add(LootTestRow(820, config::LootType::NestPickOut, 830, 2, 0, 1));
+  for (int i = 0; i < 3; ++i) t.Add(LootTestRow(830, config::LootType::Item, 200 + i, 1, 1, 5));
+  t.Add(LootTestRow(840, config::LootType::NestLoot, 840, 1, 0, 1));
   testkit::BattleHarness h = Build();
   BattleWorld& w = *h.world;
 
   const std::vector<LootProduce> repeated = LootHelper::UnpackLoots(w, {800}, w.tsRandom);
-  EXPECT_EQ(repeated, std::vector<LootProduce>(3, LootProduce{LootType::Gold, 0, 4, 0}));
+  EXPECT_EQ(repeated, std::vector<LootProduce>(3, LootProduce{config::LootType::Gold, 0, 4, 0}));
   const std::vector<LootProduce> picked = LootHelper::UnpackLoots(w, {820}, w.tsRandom);
   ASSERT_EQ(picked.size(), 2u);
   EXPECT_NE(picked[0].id, picked[1].id);
@@ -182,19 +182,19 @@ TEST_F(LootTest, MapDropRulesBecomeOneGroupPerChanceKeptWithTheBattle) {
   ASSERT_EQ(sure.size(), 3u);
   for (std::size_t k = 0; k < sure.size(); ++k) {
     EXPECT_EQ(w.loot->ServerKey(sure[k]), 12 * 100000 + 10000 + static_cast<std::int64_t>(k));
-    const std::vector<const LootRow*> rows = LootHelper::GetRows(w, sure[k]);
+    const std::vector<const config::Loot*> rows = LootHelper::GetRows(w, sure[k]);
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0]->Type, LootType::MapDrop);
+    EXPECT_EQ(rows[0]->Type, config::LootType::MapDrop);
     EXPECT_EQ(rows[0]->ProduceID, 4001);
-    const LootRow* item = LootHelper::GetFirsetLoot(w, rows[0]->newLootId);
+    const config::Loot* item = LootHelper::GetFirsetLoot(w, rows[0]->newLootId);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(w.loot->ServerKey(rows[0]->newLootId), w.loot->ServerKey(sure[k]) + 1000);
     EXPECT_EQ(std::tie(item->Type, item->ProduceID, item->Min, item->Style, item->Weight),
-              std::make_tuple(LootType::Item, 4001, 2, 1, 10000));
+              std::make_tuple(config::LootType::Item, 4001, 2, 1, 10000));
   }
 
   const std::vector<std::int64_t> chance = LootHelper::ParseMapDropStr(w, {LootTestRule(4002, 2500, 1, 0, 1)}, 12, 2);
-  const std::vector<const LootRow*> rows = LootHelper::GetRows(w, chance.at(0));
+  const std::vector<const config::Loot*> rows = LootHelper::GetRows(w, chance.at(0));
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0]->Weight, 2500);
   EXPECT_EQ(rows[1]->Weight, 7500);
@@ -250,20 +250,20 @@ class LootKillTest : public LootTest {
     builder_.Tables().Add(testkit::EnemyRow(9001, 100, 1));
     NpcRow drop;
     drop.ID = 7001;
-    drop.TagList = {FlagValue(UnitTag::Collection), FlagValue(UnitTag::Exp)};
+    drop.TagList = {FlagValue(config::UnitTag::Collection), FlagValue(config::UnitTag::Exp)};
     drop.LootList = {950};
     builder_.Tables().Add(drop);
     auto& t = builder_.Tables();
-    t.Add(LootTestRow(900, LootType::Gold, 0, 0, 0, 1));
-    t.Add(LootTestRow(901, LootType::MapDrop, 0, 0, 0, 1, 902));
-    t.Add(LootTestRow(902, LootType::Item, 5005, 2, 2, 1));
-    t.Add(LootTestRow(903, LootType::Exp, 0, 7, 7, 1));
-    t.Add(LootTestRow(904, LootType::Gold, 0, 11, 11, 1));
-    t.Add(LootTestRow(905, LootType::Item, 3001, 4, 4, 1));
-    t.Add(LootTestRow(906, LootType::None, 0, 1, 1, 1));
-    t.Add(LootTestRow(907, LootType::Npc, 7001, 2, 2, 1));
-    t.Add(LootTestRow(908, LootType::MapDrop, 6006, 0, 0, 1, 902));
-    t.Add(LootTestRow(950, LootType::Exp, 0, 3, 3, 1));
+    t.Add(LootTestRow(900, config::LootType::Gold, 0, 0, 0, 1));
+    t.Add(LootTestRow(901, config::LootType::MapDrop, 0, 0, 0, 1, 902));
+    t.Add(LootTestRow(902, config::LootType::Item, 5005, 2, 2, 1));
+    t.Add(LootTestRow(903, config::LootType::Exp, 0, 7, 7, 1));
+    t.Add(LootTestRow(904, config::LootType::Gold, 0, 11, 11, 1));
+    t.Add(LootTestRow(905, config::LootType::Item, 3001, 4, 4, 1));
+    t.Add(LootTestRow(906, config::LootType::None, 0, 1, 1, 1));
+    t.Add(LootTestRow(907, config::LootType::Npc, 7001, 2, 2, 1));
+    t.Add(LootTestRow(908, config::LootType::MapDrop, 6006, 0, 0, 1, 902));
+    t.Add(LootTestRow(950, config::LootType::Exp, 0, 3, 3, 1));
   }
 };
 
@@ -322,7 +322,7 @@ TEST_F(LootKillTest, MapDropsAreClampedIntoTheMapAndCreditedAtTheKill) {
 }
 
 TEST_F(LootKillTest, ABossScattersItsDropsOverADiscAboveTheWall) {
-  builder_.Tables().Add(LootTestRow(960, LootType::Npc, 7001, 25, 25, 1));
+  builder_.Tables().Add(LootTestRow(960, config::LootType::Npc, 7001, 25, 25, 1));
   for (std::int32_t open : {1, 0}) {
     builder_.Parameters([open](BattleClientParameters& p) {
       p.DropDelayOpen = open;
@@ -335,7 +335,7 @@ TEST_F(LootKillTest, ABossScattersItsDropsOverADiscAboveTheWall) {
     testkit::BattleHarness h = Build();
     BattleWorld& w = *h.world;
     const platform::Vector3 center{0, -5, 0};
-    LootPosHelper::MakeLoot(w, Enemy(w, {960}, center, FlagValue(UnitTag::Boss)), nullptr);
+    LootPosHelper::MakeLoot(w, Enemy(w, {960}, center, FlagValue(config::UnitTag::Boss)), nullptr);
     ASSERT_EQ(w.loot->dropItems.size(), 25u);
     // c = 3 - 2 x 0.5 = 2: radius 20 x 0.5 / 2 = 5; delays below 1 + 2 x 0.5.
     const float floorY = w.player().actor.body.pos.y + 6;

@@ -10,6 +10,7 @@
 #include "battle/loot/ItemProcesses.h"
 #include "battle/testing/BattleWorldBuilder.h"
 #include "battle/units/NpcHelper.h"
+#include "config/Item.h"
 
 namespace battle {
 namespace {
@@ -31,10 +32,14 @@ TEST(MapDropModelTest, TheConfiguredItemsModelReplacesTheUnitsOwnAndIsGrantedAtP
   testkit::BattleWorldBuilder builder;
   NpcRow box;
   box.ID = 100;
-  box.TagList = {FlagValue(UnitTag::Collection)};
+  box.TagList = {FlagValue(config::UnitTag::Collection)};
   box.Canvas = "ItemCollect2Process";
   box.Model = "drop_box";
-  builder.Tables().Add(box).Add(ItemRow{5005, "item_5005", "item_5005_glow"});
+  config::Item item;
+  item.ID = 5005;
+  item.Model = "item_5005";
+  item.Model2 = "item_5005_glow";
+  builder.Tables().Add(box).Add(item);
   builder.Processes(ProcessRegistry::Installed());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -19,6 +19,7 @@
 #include "net/messages/battle.pb.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/plan.pb.h"
+#include "config/BattleLevel.h"
 
 namespace battle {
 
@@ -277,7 +278,7 @@ void BattleGlacierSetting::InitWorld(BattleWorld& world, const BattleInitData&) 
     PlayerEntity& wall = world.player();
     wall.level = info.PlayerLevel;
     wall.exp = info.PlayerExp;
-    const BattleLevelRow* level = world.Tables().GetBattleLevel(info.PlayerLevel);
+    const config::BattleLevel* level = world.Tables().GetBattleLevel(info.PlayerLevel);
     wall.upgradeExp = level ? level->UpgradeExp : -1;
   }
 }

@@ -22,6 +22,7 @@
 #include "data/ReadStream.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/hero.pb.h"
+#include "config/BattleLevel.h"
 
 namespace battle {
 namespace {
@@ -273,8 +274,8 @@ TEST_F(ModeLineUpsTest, TheGlacierKeepsTheWallsLevelAndTheSeasonsEnemies) {
     services_->glacier.PlayerLevel = c.playerLevel;
     services_->glacier.PlayerExp = 120;
     testkit::BattleWorldBuilder builder;
-    BattleLevelRow row;
-    row.ID = 4;
+    config::BattleLevel row;
+    row.Level = 4;
     row.UpgradeExp = 900;
     builder.Type(pbproto::BattleType::BattleGlacier).Tables().Add(row);
     testkit::BattleHarness h = builder.Build();

@@ -124,7 +124,7 @@ void SnakeSyncStatusSystem::OnUpdate(float) {
   for (std::int32_t i = 0; i < w.enemyList.Count(); ++i) {
     Actor& actor = w.enemyList.Ref(i).actor;
     if (actor.status.IsPlacement()) continue;
-    if (actor.status.Get(StatusTag::ForbidMove) >= 1) chain.status.Add(StatusTag::ForbidMove, 1);
+    if (actor.status.Get(config::StatusTag::ForbidMove) >= 1) chain.status.Add(config::StatusTag::ForbidMove, 1);
     if (actor.push.speed > 0 && mayPush) {
       const float immediate =
           SnakeChainRules::StartChainPush(chain.push, params.SnakePushDistance, params.SnakePushTime);

@@ -231,11 +231,11 @@ TEST(SnakeSystemsTest, StopsWhenAnElementMayNotMoveAtTheWallOrUnderATimeLord) {
     bool moves;
   } cases[] = {
       {"free", [](SnakeBattle&) {}, true},
-      {"body forbidden to move", [](SnakeBattle& s) { s.Element(1).status.Add(StatusTag::ForbidMove, 1); }, false},
+      {"body forbidden to move", [](SnakeBattle& s) { s.Element(1).status.Add(config::StatusTag::ForbidMove, 1); }, false},
       {"a placement object's stop is not the chain's",
        [](SnakeBattle& s) {
-         s.Element(1).status.Add(StatusTag::ForbidMove, 1);
-         s.Element(1).status.Add(StatusTag::PlacementObj, 1);
+         s.Element(1).status.Add(config::StatusTag::ForbidMove, 1);
+         s.Element(1).status.Add(config::StatusTag::PlacementObj, 1);
        },
        true},
       {"time lord", [](SnakeBattle& s) { s.World().timeLord.uid = s.Element(0).uid; }, false},
@@ -324,7 +324,7 @@ TEST(SnakeSystemsTest, ElementsFaceAlongThePathAndPlacementsLeaveTheChain) {
   s.Frames(3);
   // The first row runs to the right: heading +x is rotation 90.
   EXPECT_NEAR(s.Element(0).body.rotation, 90.0f, 0.5f);
-  s.Element(1).status.Add(StatusTag::PlacementObj, 1);
+  s.Element(1).status.Add(config::StatusTag::PlacementObj, 1);
   const platform::Vector3 placed = s.Element(1).body.pos;
   s.Frames(2);
   EXPECT_EQ(s.Element(1).body.pos, placed);
@@ -368,7 +368,7 @@ TEST(SnakeSystemsTest, EachSpawnDrawsTheHeadAboveTheBody) {
     views.push_back(std::make_shared<SnakeSortView>());
     s.Element(i).model.obj = views.back();
   }
-  s.Element(1).status.Add(StatusTag::PlacementObj, 1);
+  s.Element(1).status.Add(config::StatusTag::PlacementObj, 1);
   while (s.World().enemyList.Count() < 4) s.Frames(1);
   // Walked from the new tail: 101, then 102 for slot 2, the placement skipped, 103 for the head.
   EXPECT_EQ(views[2]->sortOrder, 102);

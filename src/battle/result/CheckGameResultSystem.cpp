@@ -61,7 +61,7 @@ void CheckGameResultSystem::OnUpdate(float) {
         world.result = 1;
       }
       world.Pause();
-    } else if (world.player().actor.status.Get(StatusTag::Dead) >= 1) {
+    } else if (world.player().actor.status.Get(config::StatusTag::Dead) >= 1) {
       core::Log::Info("游戏失败！");
       world.result = -1;
       world.Pause();
@@ -121,7 +121,7 @@ bool CheckGameResultSystem::CheckEnemyAllDeath(BattleWorld& world) {
   if (world.enemyList.Count() > world.Params().CheckResultEnemyTagCount) return false;
   for (int i = 0; i < world.enemyList.Count(); ++i) {
     const Status& status = world.enemyList.Ref(i).actor.status;
-    if (!status.hasValues || status.Get(StatusTag::PlacementObj) < 1) return false;
+    if (!status.hasValues || status.Get(config::StatusTag::PlacementObj) < 1) return false;
   }
   return true;
 }

@@ -106,7 +106,7 @@ TEST_F(GameResultTest, ATimeOutIsAWinUnlessTheMapStyleFaultsAndComesBeforeTheWal
     CheckGameResultSystem s(w);
     RunAt(w, s, {100, 179.9f});
     EXPECT_EQ(w.result, 0) << c.what;
-    if (c.wallDies) w.player().actor.status.Add(StatusTag::Dead, 1);
+    if (c.wallDies) w.player().actor.status.Add(config::StatusTag::Dead, 1);
     RunAt(w, s, {180.01f});
     EXPECT_EQ(w.result, c.result) << c.what;
     EXPECT_TRUE(w.IsPause()) << c.what;
@@ -133,7 +133,7 @@ TEST_F(GameResultTest, TheWallsDeathLosesAndAClearFieldWinsAfterTheLastWave) {
     BattleWorld& w = *h.world;
     NpcHelper::CreateNpc(w, 9001, {0, 10, 0}, {}, 0);
     CheckGameResultSystem s(w);
-    w.player().actor.status.Add(StatusTag::Dead, 1);
+    w.player().actor.status.Add(config::StatusTag::Dead, 1);
     RunAt(w, s, {30});
     EXPECT_EQ(w.result, -1);
   }
@@ -149,7 +149,7 @@ TEST_F(GameResultTest, TheWallsDeathLosesAndAClearFieldWinsAfterTheLastWave) {
     w.npcSpawnBuildData->cacheWaveTable = std::make_shared<MapWaveTable>(std::vector<MapWaveRow>{wave});
     for (int i = 0; i < 2; ++i) {
       NpcHelper::CreateNpc(w, 9001, {0, 10, 0}, {}, 0);
-      w.enemyList.Ref(i).actor.status.Add(StatusTag::PlacementObj, 1);
+      w.enemyList.Ref(i).actor.status.Add(config::StatusTag::PlacementObj, 1);
     }
     CheckGameResultSystem s(w);
     RunAt(w, s, {59, 60});
@@ -181,7 +181,7 @@ TEST_F(GameResultTest, NothingIsDecidedInTheFirstSecondsExceptOnTheTutorialMap) 
   {
     testkit::BattleHarness h = Build();
     BattleWorld& w = *h.world;
-    w.player().actor.status.Add(StatusTag::Dead, 1);
+    w.player().actor.status.Add(config::StatusTag::Dead, 1);
     CheckGameResultSystem s(w);
     RunAt(w, s, {0.1f, 2, 4.99f});
     EXPECT_EQ(w.result, 0);
@@ -199,7 +199,7 @@ TEST_F(GameResultTest, NothingIsDecidedInTheFirstSecondsExceptOnTheTutorialMap) 
     BattleWorld& w = *h.world;
     w.map.mapId = kResultGuideMap;
     w.battleParam1 = kResultGuideMap;
-    w.player().actor.status.Add(StatusTag::Dead, 1);
+    w.player().actor.status.Add(config::StatusTag::Dead, 1);
     CheckGameResultSystem s(w);
     RunAt(w, s, {0.5f});
     EXPECT_EQ(w.result, -1);
@@ -222,7 +222,7 @@ TEST_F(GameResultTest, AnAbandonSendsItsOneEndRequestEvenInTheFirstSeconds) {
   // Resumed and run on (a screen that resumes too early), it still sends nothing more.
   while (w.IsPause()) w.Resume();
   w.abandon = false;
-  w.player().actor.status.Add(StatusTag::Dead, 1);
+  w.player().actor.status.Add(config::StatusTag::Dead, 1);
   RunAt(w, s, {10, 200, 300});
   EXPECT_EQ(Ends().size(), 1u);
   EXPECT_EQ(w.result, -1);

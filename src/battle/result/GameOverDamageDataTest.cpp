@@ -28,7 +28,7 @@ TEST(GameOverDamageDataTest, TheSummaryOfHeroesAndWallSkillsEncodesAndReadsBackA
   hero.skin = 8101;
   hero.awake = 1;
   testkit::AddSkills(w.player().actor, 1, 501);
-  w.player().actor.skilList->Ref(0).tags = FlagValue(SkillTag::Wall);
+  w.player().actor.skilList->Ref(0).tags = FlagValue(config::SkillTag::Wall);
 
   const std::vector<GameOverDamageEntry> summary = HeroHelper::GetGameOverDamage(w);
   ASSERT_EQ(summary.size(), 2u);

@@ -4,6 +4,7 @@
 #include "battle/core/BattleRandom.h"
 #include "battle/core/BattleTables.h"
 #include "battle/core/BattleWorld.h"
+#include "config/Meme.h"
 
 namespace battle {
 
@@ -12,9 +13,9 @@ void MemeHelper::Add(BattleWorld& world, MemeType type, const Actor& target, dou
   MemeData& data = *world.meme;
   if (data.showCount < 0 || data.showCount >= static_cast<std::int32_t>(data.showList.size())) return;
   if (world.random->NextDouble() > probability) return;
-  const std::vector<const MemeRow*> rows = world.Tables().GetMemes(static_cast<std::int32_t>(type));
+  const std::vector<const config::Meme*> rows = world.Tables().GetMemes(static_cast<std::int32_t>(type));
   if (rows.empty()) return;
-  const MemeRow* row = rows[static_cast<std::size_t>(world.random->Next(static_cast<std::int32_t>(rows.size())))];
+  const config::Meme* row = rows[static_cast<std::size_t>(world.random->Next(static_cast<std::int32_t>(rows.size())))];
   ShowMemeInfo& info = data.showList[static_cast<std::size_t>(data.showCount)];
   info.tags = target.tags;
   info.type = static_cast<MemeType>(row->Type);

@@ -23,7 +23,7 @@ struct Actor;
 using MemeType = config::MemeType;
 
 struct ShowMemeInfo {
-  // UnitTag bits of the unit that speaks.
+  // config::UnitTag bits of the unit that speaks.
   std::int32_t tags = 0;
   MemeType type = MemeType::None;
   std::string icon;

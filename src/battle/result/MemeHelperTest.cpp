@@ -15,13 +15,13 @@ namespace {
 
 TEST(MemeHelperTest, ABubbleIsQueuedOnItsChanceFromTheRowsOfItsKindUntilTheSlotsAreFull) {
   testkit::BattleWorldBuilder builder;
-  builder.Tables().Add(MemeRow{1, 1, 0, "icon_a", "Take that!"});
-  builder.Tables().Add(MemeRow{2, 1, 0, "icon_b", "Next!"});
-  builder.Tables().Add(MemeRow{3, 3, 0, "icon_c", "Ouch"});
+  builder.Tables().Add(testkit::MemeRowOf(1, 1, 0, "icon_a", "Take that!"));
+  builder.Tables().Add(testkit::MemeRowOf(2, 1, 0, "icon_b", "Next!"));
+  builder.Tables().Add(testkit::MemeRowOf(3, 3, 0, "icon_c", "Ouch"));
   testkit::BattleHarness h = builder.Build();
   BattleWorld& w = *h.world;
   Actor speaker;
-  speaker.tags = FlagValue(UnitTag::Enemy);
+  speaker.tags = FlagValue(config::UnitTag::Enemy);
   speaker.body.pos = {1, 10, 0};
   speaker.body.radius = 0.75f;
 
@@ -43,7 +43,7 @@ TEST(MemeHelperTest, ABubbleIsQueuedOnItsChanceFromTheRowsOfItsKindUntilTheSlots
   EXPECT_EQ(first.text, "Next!") << "0.6 of two rows picks the second";
   EXPECT_EQ(first.icon, "icon_b");
   EXPECT_EQ(first.type, MemeType::OnKill);
-  EXPECT_EQ(first.tags, FlagValue(UnitTag::Enemy));
+  EXPECT_EQ(first.tags, FlagValue(config::UnitTag::Enemy));
   EXPECT_EQ(first.worldPos, platform::Vector3(1, 10.75f, 0)) << "raised by the body radius";
   EXPECT_EQ(w.meme->showList[1].text, "Ouch");
 }

@@ -57,7 +57,7 @@ void PlayerCheatHelper::ClearUltimateCD(BattleWorld& world, float cd) {
     if (!skills) continue;
     for (int s = 0; s < skills->Count(); ++s) {
       SkillData& skill = skills->Ref(s);
-      if (!HasFlag(skill.tags, SkillTag::Active) || !HasFlag(skill.tags, SkillTag::Ultimate)) continue;
+      if (!HasFlag(skill.tags, config::SkillTag::Active) || !HasFlag(skill.tags, config::SkillTag::Ultimate)) continue;
       skill.cdRemain = 0;
       skill.cdRunTime = 0;
       skill.cd = cd;

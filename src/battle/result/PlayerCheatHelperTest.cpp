@@ -21,8 +21,8 @@ TEST(PlayerCheatTest, UltimateCooldownsAloneAreShortenedAndModelsComeBackWithEve
   testkit::AddSkills(hero, 2, 8100);
   SkillData& ultimate = hero.skilList->Ref(0);
   SkillData& plain = hero.skilList->Ref(1);
-  ultimate.tags = FlagValue(SkillTag::Active) | FlagValue(SkillTag::Ultimate);
-  plain.tags = FlagValue(SkillTag::Active);
+  ultimate.tags = FlagValue(config::SkillTag::Active) | FlagValue(config::SkillTag::Ultimate);
+  plain.tags = FlagValue(config::SkillTag::Active);
   for (SkillData* s : {&ultimate, &plain}) {
     s->cdRemain = 9;
     s->cd = 10;

@@ -131,7 +131,7 @@ TEST(WholeBattleTest, HeroesThePetAndTheWallFightEnemiesThatFightBack) {
       skills.insert(d.skillID);
       EXPECT_GT(d.damage, 0);
       EXPECT_EQ(d.targetUid & 0x7ff, 0) << "targets are reported without their slot";
-      wallHit = wallHit || (d.targetType & FlagValue(UnitTag::Player)) != 0;
+      wallHit = wallHit || (d.targetType & FlagValue(config::UnitTag::Player)) != 0;
     }
   }
   EXPECT_TRUE(skills.count(kWholeBattleArrow));

@@ -48,16 +48,16 @@ bool WindowSpan(float c, float r, int gridLo, int gridHi, int& lo, int& hi) {
 
 bool AimHelper::IsAimable(const Actor& a, bool air) {
   const Status& st = a.status;
-  if (st.Get(StatusTag::Dead) >= 1) return false;
+  if (st.Get(config::StatusTag::Dead) >= 1) return false;
   if (!(a.hp.val > 0)) return false;
-  if (st.Get(StatusTag::NoAimed) >= 1 || st.Get(StatusTag::NoAimed2) >= 1 || st.Get(StatusTag::NpcOnly) >= 1) {
+  if (st.Get(config::StatusTag::NoAimed) >= 1 || st.Get(config::StatusTag::NoAimed2) >= 1 || st.Get(config::StatusTag::NpcOnly) >= 1) {
     return false;
   }
-  return air || !HasFlag(a.tags, UnitTag::Air);
+  return air || !HasFlag(a.tags, config::UnitTag::Air);
 }
 
 bool AimHelper::IsUnderControl(Actor& actor) {
-  return actor.status.Get(StatusTag::ForbidSkill) > 0 && actor.status.Get(StatusTag::ForbidMove) > 0;
+  return actor.status.Get(config::StatusTag::ForbidSkill) > 0 && actor.status.Get(config::StatusTag::ForbidMove) > 0;
 }
 
 bool AimHelper::HasEnemyInRange(std::int32_t aim, NpcList& npcList, platform::Vector3 pos, float range, bool air) {

@@ -53,12 +53,12 @@ TEST(AimSearchTest, RangeTolerancesAndTies) {
 TEST(AimSearchTest, WhoIsAimable) {
   AimBed b;
   Actor& dead = b.Enemy(0, 1);
-  dead.status.Add(StatusTag::Dead, 1);
+  dead.status.Add(config::StatusTag::Dead, 1);
   b.Enemy(0, 2).hp.val = 0;
-  b.Enemy(0, 3).status.Add(StatusTag::NoAimed2, 1);
-  b.Enemy(0, 4).status.Add(StatusTag::NpcOnly, 1);
+  b.Enemy(0, 3).status.Add(config::StatusTag::NoAimed2, 1);
+  b.Enemy(0, 4).status.Add(config::StatusTag::NpcOnly, 1);
   Actor& flyer = b.Enemy(0, 5);
-  flyer.tags |= FlagValue(UnitTag::Air);
+  flyer.tags |= FlagValue(config::UnitTag::Air);
   b.Enemy(0, 6);
   const platform::Vector3 o{0, 0, 0};
   EXPECT_EQ(AimHelper::FindNearestEnemy(b.List(), o, 10, false), 5);
@@ -76,8 +76,8 @@ TEST(AimSearchTest, ModesTable) {
   b.Enemy(1, 4, 300);   // 1: near, strongest
   b.Enemy(0, 8, 100);   // 2: far up
   Actor& held = b.Enemy(2, 6, 100);  // 3: under control
-  held.status.Add(StatusTag::ForbidSkill, 1);
-  held.status.Add(StatusTag::ForbidMove, 1);
+  held.status.Add(config::StatusTag::ForbidSkill, 1);
+  held.status.Add(config::StatusTag::ForbidMove, 1);
   struct Case {
     AimMode mode;
     float range;
@@ -106,7 +106,7 @@ TEST(AimSearchTest, ModesTable) {
             0);
 
   // No controlled enemy: the control modes fall back to the plain search, without the caller's filter.
-  held.status.Remove(StatusTag::ForbidMove, 1);
+  held.status.Remove(config::StatusTag::ForbidMove, 1);
   const AimHelper::EnemyFilter none = [](Actor&) { return false; };
   EXPECT_EQ(AimHelper::FindEnemy(static_cast<int>(AimMode::ControlNearest), b.List(), {0, 0, 0}, 10, false, script,
                                  AimHelper::kNoMinY, none),

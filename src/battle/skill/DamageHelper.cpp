@@ -147,8 +147,8 @@ DamageData& DamageHelper::Data(BattleWorld& world) {
 }
 
 double DamageHelper::GetUnitTagDamagePct(std::int32_t unitTag, const Attribute& a) {
-  if (HasFlag(unitTag, UnitTag::Boss)) return a[AttributeType::DamageBoss];
-  if (HasFlag(unitTag, UnitTag::Elite)) return a[AttributeType::DamageElite];
+  if (HasFlag(unitTag, config::UnitTag::Boss)) return a[AttributeType::DamageBoss];
+  if (HasFlag(unitTag, config::UnitTag::Elite)) return a[AttributeType::DamageElite];
   return a[AttributeType::DamageLitMonster];
 }
 

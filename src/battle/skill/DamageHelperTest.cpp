@@ -23,7 +23,7 @@ using AT = AttributeType;
 
 struct DamageBed {
   testkit::SkillTestBed bed{[](testkit::InMemoryBattleTables& t) {
-    t.Add(testkit::BuffRowOf(40, "RecordingBuff", static_cast<std::int32_t>(BuffTag::PostHurt)));
+    t.Add(testkit::BuffRowOf(40, "RecordingBuff", static_cast<std::int32_t>(config::BuffTag::PostHurt)));
   }};
   Attribute caster;
   Actor& enemy = bed.AddEnemy(1000);
@@ -31,7 +31,7 @@ struct DamageBed {
   DamageBed() {
     caster[AT::Attack] = 100;
     caster[AT::DamageRatio] = 1;
-    enemy.tags |= FlagValue(UnitTag::Enemy);
+    enemy.tags |= FlagValue(config::UnitTag::Enemy);
     enemy.hp.max = 1000;
   }
   BattleWorld& W() { return bed.World(); }
@@ -178,7 +178,7 @@ TEST(DamageHitTest, EveryCountedHitIsOfferedToTheVerifier) {
   BattleWorld& w = bed.World();
   bed.AddEnemy(1000);
   Actor& enemy = bed.AddEnemy(1000);  // slot 1: its uid carries slot bits
-  enemy.tags |= FlagValue(UnitTag::Enemy);
+  enemy.tags |= FlagValue(config::UnitTag::Enemy);
   enemy.hp.max = 1000;
   Attribute caster;
   caster[AT::Attack] = 100;
@@ -228,7 +228,7 @@ TEST(DamageHitTest, ZeroRatioWallHitsAndBrokenAttributes) {
 
   // The wall's numbers are negative and shown with the HUD off.
   Actor& wall = d.bed.Wall();
-  wall.tags |= FlagValue(UnitTag::Player);
+  wall.tags |= FlagValue(config::UnitTag::Player);
   d.caster[AT::DamageRatio] = 1;
   d.bed.Script({0.1, 0.99});
   DamageHelper::DoDamage(d.W(), d.caster, wall, 0, 9, DamageFlag::None, DamageDisplay::Damage0);
@@ -250,7 +250,7 @@ TEST(DamageHitTest, AnUnbeatableTargetKeepsItsHPButCountsTheHit) {
   BuffHelper::AddBuff(d.W(), 0, nullptr, d.enemy, 40, -1);
   d.bed.Recorder().calls.clear();
   d.W().showDamageHud = true;
-  d.enemy.status.Add(StatusTag::Unbeat, 1);
+  d.enemy.status.Add(config::StatusTag::Unbeat, 1);
   d.bed.Script({0.1, 0.99});
   DamageHelper::DoDamage(d.W(), d.caster, d.enemy, 0, 9, DamageFlag::None, DamageDisplay::Damage0);
   EXPECT_DOUBLE_EQ(d.enemy.hp.change, 0);

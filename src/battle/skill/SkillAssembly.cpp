@@ -27,7 +27,7 @@ namespace detail_SkillAssembly {
 // Longest BaseID chain followed before the data counts as looping.
 constexpr int kMaxBaseChain = 64;
 
-bool Has(std::int32_t tags, SkillTag tag) { return HasFlag(tags, tag); }
+bool Has(std::int32_t tags, config::SkillTag tag) { return HasFlag(tags, tag); }
 
 void ApplyGlobals(BattleWorld& world, const std::vector<std::string>& names) {
   const auto& apply = SkillServices::Installed().ApplyGlobalProcess;
@@ -122,7 +122,7 @@ void SkillHelper::ApplyMod(SkillRow* baseConfig, const SkillRow* modConfig, bool
 // ---- modifiers --------------------------------------------------------------------
 
 void SkillHelper::ApplyPassive(SkillList* list, BattleWorld& world, const SkillRow* skillConfig, std::int32_t level) {
-  if (!list || !skillConfig || !detail_SkillAssembly::Has(skillConfig->Tags(), SkillTag::Passive)) return;
+  if (!list || !skillConfig || !detail_SkillAssembly::Has(skillConfig->Tags(), config::SkillTag::Passive)) return;
   if (skillConfig->BaseID < 1 || skillConfig->BaseID == skillConfig->ID) {
     detail_SkillAssembly::ApplyGlobals(world, skillConfig->GlobalCanvas);
     return;
@@ -162,7 +162,7 @@ bool SkillHelper::AddToExistSkill(SkillList* list, BattleWorld& world, const Ski
     s.parallelRate += m.ParallelRate;
     s.atkRange += m.AtkRange;
     for (std::int32_t t : m.TagList) {
-      if (t > static_cast<std::int32_t>(SkillTag::Extra)) s.tags |= t;
+      if (t > static_cast<std::int32_t>(config::SkillTag::Extra)) s.tags |= t;
     }
     if (m.Aim >= 1) s.aim = m.Aim;
     if (m.AimCharge >= 1) s.aimCharge = m.AimCharge;
@@ -185,7 +185,7 @@ bool SkillHelper::AddToExistSkill(SkillList* list, BattleWorld& world, const Ski
 // ---- lists of a new record ----------------------------------------------------------
 
 void SkillHelper::InitBulletList(SkillData& skill, BattleWorld& world, const SkillRow* skillConfig) {
-  if (!skillConfig || skillConfig->Bullets.empty() || detail_SkillAssembly::Has(skillConfig->Tags(), SkillTag::Passive)) {
+  if (!skillConfig || skillConfig->Bullets.empty() || detail_SkillAssembly::Has(skillConfig->Tags(), config::SkillTag::Passive)) {
     return;
   }
   skill.bulletList.clear();
@@ -288,7 +288,7 @@ void SkillHelper::ApplyCoSkills(BattleWorld& world, const std::vector<std::int32
   for (std::int32_t coId : ids) {
     if (coId < 1) continue;
     SkillRow* co = GetCachedConfig(world, coId);
-    if (!co || !Has(co->Tags(), SkillTag::Passive)) continue;
+    if (!co || !Has(co->Tags(), config::SkillTag::Passive)) continue;
     if (co->BaseID > 0 && GetCachedConfig(world, co->BaseID)) ApplyMod(world, co, false);
     const std::vector<std::int32_t> coBullets = co->Bullets;
     for (std::int32_t b : coBullets) {
@@ -310,7 +310,7 @@ void SkillHelper::AddOrUpgradeSkill(SkillList* list, BattleWorld& world, Actor& 
   // A copy of the row as it stands now: global processes and merges below may change the working copy.
   const SkillRow R = *row;
   const std::int32_t T = R.Tags();
-  const bool isMod = Has(T, SkillTag::Passive);
+  const bool isMod = Has(T, config::SkillTag::Passive);
 
   if (R.UnlockStar >= 1) {
     if (!isMod) return;
@@ -319,7 +319,7 @@ void SkillHelper::AddOrUpgradeSkill(SkillList* list, BattleWorld& world, Actor& 
     return;
   }
 
-  if (!Has(T, SkillTag::Aura) && !Has(T, SkillTag::Extra)) {
+  if (!Has(T, config::SkillTag::Aura) && !Has(T, config::SkillTag::Extra)) {
     owner.skillLevelUp += 1;
     const std::string& vfx = world.Params().HeroLevelUpVFX;
     if (owner.skillLevelUp >= 2 && owner.uid.GetIDType() == IDType::Hero && !init && !vfx.empty()) {
@@ -357,7 +357,7 @@ void SkillHelper::AddOrUpgradeSkill(SkillList* list, BattleWorld& world, Actor& 
     return;
   }
 
-  if (Has(T, SkillTag::Extra) && isMod && R.BaseID == 0 && R.Blueprint.empty() && R.Canvas.empty()) return;
+  if (Has(T, config::SkillTag::Extra) && isMod && R.BaseID == 0 && R.Blueprint.empty() && R.Canvas.empty()) return;
 
   SkillData& fresh = list->AddRef();
   const int index = list->Count() - 1;

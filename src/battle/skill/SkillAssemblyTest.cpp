@@ -368,7 +368,7 @@ TEST(SkillCooldownTest, SeriesAndCooldownTable) {
   SkillData s;
   s.cd = 5;
   s.chargeMax = 2;
-  owner.status.Add(StatusTag::ForbidSkill, 1);
+  owner.status.Add(config::StatusTag::ForbidSkill, 1);
   SkillHelper::ProcessPostFire(s, owner, 1);
   EXPECT_EQ(s.charge, 0);
   EXPECT_EQ(s.castCount, 0);

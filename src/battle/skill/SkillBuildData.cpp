@@ -10,6 +10,7 @@
 #include "battle/core/SkillData.h"
 #include "battle/skill/SkillBuildHelper.h"
 #include "core/Log.h"
+#include "config/SkillBuild.h"
 
 namespace battle {
 
@@ -56,7 +57,7 @@ std::int32_t SkillBuildData::GetSlotIndex(std::int32_t slotID) {
 std::int32_t SkillBuildData::GetSlotCount() { return static_cast<std::int32_t>(_heroSlots.size()); }
 
 std::int32_t SkillBuildData::GetSkillSlotIndex(std::int32_t skillID) {
-  const SkillBuildRow* row = world->Tables().GetSkillBuild(skillID);
+  const config::SkillBuild* row = world->Tables().GetSkillBuild(skillID);
   if (!row) {
     // A card whose row is gone (a stale id from data): no slot, instead of reading a missing row.
     core::Log::Error("[SkillBuildData] GetSkillSlotIndex: no SkillBuild row " + std::to_string(skillID));
@@ -94,11 +95,11 @@ bool SkillBuildData::CheckCondition(std::int32_t slotIndex, std::int32_t skillID
   return GetSkillLevel(slotIndex, skillID) >= level;
 }
 
-bool SkillBuildData::CheckOtherCondition(std::int32_t, BuildCondition cond, std::int32_t value) {
+bool SkillBuildData::CheckOtherCondition(std::int32_t, config::BuildCondition cond, std::int32_t value) {
   switch (cond) {
-    case BuildCondition::None: return true;
-    case BuildCondition::NoMapID: return value != world->map.mapId;
-    case BuildCondition::FriendAwakeEnergy:
+    case config::BuildCondition::None: return true;
+    case config::BuildCondition::NoMapID: return value != world->map.mapId;
+    case config::BuildCondition::FriendAwakeEnergy:
       for (int i = 0; i < world->heroList.Count(); ++i) {
         const HeroEntity& hero = world->heroList.Ref(i);
         if (hero.heroId > 0 && hero.actor.energy.max > 0) return true;

@@ -25,8 +25,6 @@ namespace battle {
 
 class ProcessManager;
 
-// BuildCondition of a SkillBuild row.
-using BuildCondition = config::BuildCondition;
 
 class SkillBuildData : public SkillBuildDataBase {
  public:
@@ -41,7 +39,7 @@ class SkillBuildData : public SkillBuildDataBase {
   std::int32_t GetSkillLevel(std::int32_t slotIndex, std::int32_t skillID) override;
   std::int32_t GetSlotUpCount(std::int32_t slotIndex) override;
   bool CheckCondition(std::int32_t slotIndex, std::int32_t skillID, std::int32_t level) override;
-  virtual bool CheckOtherCondition(std::int32_t slotIndex, BuildCondition cond, std::int32_t value);
+  virtual bool CheckOtherCondition(std::int32_t slotIndex, config::BuildCondition cond, std::int32_t value);
   void ApplyCard(BattleWorld& world, const SkillCard& card) override;
 
   // The skill list of the hero at that index of the world's hero list; none outside it.

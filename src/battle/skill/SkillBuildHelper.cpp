@@ -15,6 +15,7 @@
 #include "battle/result/BattleVerifier.h"
 #include "battle/units/PlayerHelper.h"
 #include "core/Log.h"
+#include "config/SkillBuild.h"
 
 namespace battle {
 
@@ -38,26 +39,26 @@ std::shared_ptr<SkillBuildDataBase> SkillBuildHelper::GenerateBuildData(BattleWo
 
 // ---- the rows of a hero ------------------------------------------------------------
 
-std::vector<const SkillBuildRow*> SkillBuildHelper::GetSkillBuildConfigList(BattleWorld& world, std::int32_t slotID) {
-  std::vector<const SkillBuildRow*> rows;
-  for (const SkillBuildRow* row : world.Tables().GetSkillBuildRows()) {
+std::vector<const config::SkillBuild*> SkillBuildHelper::GetSkillBuildConfigList(BattleWorld& world, std::int32_t slotID) {
+  std::vector<const config::SkillBuild*> rows;
+  for (const config::SkillBuild* row : world.Tables().GetSkillBuildRows()) {
     if (row && row->SlotID == slotID) rows.push_back(row);
   }
   return rows;
 }
 
-std::vector<const SkillBuildRow*> SkillBuildHelper::IterConfig(SkillBuildDataBase& data, std::int32_t slotID) {
-  std::vector<const SkillBuildRow*> rows;
+std::vector<const config::SkillBuild*> SkillBuildHelper::IterConfig(SkillBuildDataBase& data, std::int32_t slotID) {
+  std::vector<const config::SkillBuild*> rows;
   if (!data.world) return rows;
-  for (const SkillBuildRow* row : GetSkillBuildConfigList(*data.world, slotID)) {
+  for (const config::SkillBuild* row : GetSkillBuildConfigList(*data.world, slotID)) {
     if (data.intputIDs && !detail_SkillBuildHelper::Contains(*data.intputIDs, row->ID)) continue;
     rows.push_back(row);
   }
   return rows;
 }
 
-const SkillBuildRow* SkillBuildHelper::GetSkillBuildConfig(BattleWorld& world, std::int32_t id) {
-  const SkillBuildRow* row = world.Tables().GetSkillBuild(id);
+const config::SkillBuild* SkillBuildHelper::GetSkillBuildConfig(BattleWorld& world, std::int32_t id) {
+  const config::SkillBuild* row = world.Tables().GetSkillBuild(id);
   if (!row) core::Log::Error("[SkillBuildHelper] Not Found SkillBuild Config " + std::to_string(id));
   return row;
 }
@@ -67,15 +68,15 @@ const SkillBuildRow* SkillBuildHelper::GetSkillBuildConfig(BattleWorld& world, s
 void SkillBuildHelper::BuildSlotCards(SkillBuildDataBase& data, std::int32_t slotIndex, bool allowNew,
                                       const CardVisitor& visit) {
   const std::int32_t slotID = data.GetSlotID(slotIndex);
-  for (const SkillBuildRow* row : IterConfig(data, slotID)) {
+  for (const config::SkillBuild* row : IterConfig(data, slotID)) {
     if (row->OutsideOnly != 0 || detail_SkillBuildHelper::Contains(data.obsoletes, row->ID)) continue;
     const std::int32_t upCount = data.GetSlotUpCount(slotIndex);
     if (upCount < row->HeroLevel) continue;
     if (row->Src1 != 0 && !data.CheckCondition(slotIndex, row->Src1, row->Lv1)) continue;
     if (row->Src2 != 0 && !data.CheckCondition(slotIndex, row->Src2, row->Lv2)) continue;
-    if (row->Cond != 0) {
+    if (row->Cond != config::BuildCondition::None) {
       auto* full = dynamic_cast<SkillBuildData*>(&data);
-      if (!full || !full->CheckOtherCondition(slotIndex, static_cast<BuildCondition>(row->Cond), row->CondValue)) {
+      if (!full || !full->CheckOtherCondition(slotIndex, row->Cond, row->CondValue)) {
         continue;
       }
     }
@@ -122,7 +123,7 @@ void SkillBuildHelper::BuildHeroUpCard(SkillBuildDataBase& data, std::int32_t he
     if (ultimateUpOnly) {
       const SkillRow* skill = data.world ? data.world->Tables().GetSkill(c.ID) : nullptr;
       const std::int32_t tags = skill ? skill->Tags() : 0;
-      if (!HasFlag(tags, SkillTag::Ultimate) || HasFlag(tags, SkillTag::Active)) return true;
+      if (!HasFlag(tags, config::SkillTag::Ultimate) || HasFlag(tags, config::SkillTag::Active)) return true;
     }
     return visit(c);
   });

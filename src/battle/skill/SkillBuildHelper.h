@@ -17,7 +17,13 @@
 
 namespace battle {
 
-struct SkillBuildRow;
+}  // namespace battle
+
+namespace config {
+class SkillBuild;
+}  // namespace config
+
+namespace battle {
 
 class SkillBuildHelper {
  public:
@@ -47,10 +53,10 @@ class SkillBuildHelper {
   static SkillData GetSkill(SkillHelper::SkillList* skills, std::int32_t id);
 
   // The rows of a hero id (with the build data's intputIDs filter), and without it.
-  static std::vector<const SkillBuildRow*> IterConfig(SkillBuildDataBase& data, std::int32_t slotID);
-  static std::vector<const SkillBuildRow*> GetSkillBuildConfigList(BattleWorld& world, std::int32_t slotID);
+  static std::vector<const config::SkillBuild*> IterConfig(SkillBuildDataBase& data, std::int32_t slotID);
+  static std::vector<const config::SkillBuild*> GetSkillBuildConfigList(BattleWorld& world, std::int32_t slotID);
   // Logged at error level when missing.
-  static const SkillBuildRow* GetSkillBuildConfig(BattleWorld& world, std::int32_t id);
+  static const config::SkillBuild* GetSkillBuildConfig(BattleWorld& world, std::int32_t id);
 
   static std::vector<SkillCard>& Cache();
 };

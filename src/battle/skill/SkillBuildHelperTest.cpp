@@ -10,8 +10,8 @@
 namespace battle {
 namespace {
 
-SkillBuildRow CardRow(std::int32_t id, std::int32_t hero, std::int32_t maxLevel = 3) {
-  SkillBuildRow r;
+config::SkillBuild CardRow(std::int32_t id, std::int32_t hero, std::int32_t maxLevel = 3) {
+  config::SkillBuild r;
   r.ID = id;
   r.SlotID = hero;
   r.MaxLevel = maxLevel;
@@ -53,22 +53,22 @@ struct CardBed {
 TEST(SkillCardRulesTest, WhichCardsAHeroMayTake) {
   CardBed b([](testkit::InMemoryBattleTables& t) {
     t.Add(CardRow(101, 7));                  // owned at its max: nothing; below: LvUp
-    SkillBuildRow replace = CardRow(102, 7);
+    config::SkillBuild replace = CardRow(102, 7);
     replace.ReplaceID = 101;
     t.Add(replace);
-    SkillBuildRow high = CardRow(103, 7);
+    config::SkillBuild high = CardRow(103, 7);
     high.HeroLevel = 3;
     t.Add(high);
     t.Add(CardRow(104, 7));                  // new
-    SkillBuildRow outside = CardRow(105, 7);
+    config::SkillBuild outside = CardRow(105, 7);
     outside.OutsideOnly = 1;
     t.Add(outside);
-    SkillBuildRow needs = CardRow(106, 7);
+    config::SkillBuild needs = CardRow(106, 7);
     needs.Src1 = 101;
     needs.Lv1 = 3;
     t.Add(needs);
-    SkillBuildRow notHere = CardRow(107, 7);
-    notHere.Cond = 2;
+    config::SkillBuild notHere = CardRow(107, 7);
+    notHere.Cond = config::BuildCondition::NoMapID;
     notHere.CondValue = 1;  // the standard map's id
     t.Add(notHere);
     t.Add(CardRow(201, 8));
@@ -95,8 +95,8 @@ TEST(SkillCardRulesTest, UltimateOnlyQuestionsAndTheEnergyCondition) {
     t.Add(testkit::SkillRowOf(301, 4, "RecordingSkill"));      // Ultimate
     t.Add(testkit::SkillRowOf(302, 4 | 1, "RecordingSkill"));  // Ultimate and Active: not "ultimate only"
     t.Add(CardRow(302, 7));
-    SkillBuildRow energy = CardRow(301, 7);
-    energy.Cond = 1;  // FriendAwakeEnergy
+    config::SkillBuild energy = CardRow(301, 7);
+    energy.Cond = config::BuildCondition::FriendAwakeEnergy;
     t.Add(energy);
   });
   EXPECT_FALSE(SkillBuildHelper::CanHeroUpCard(*b.data, 7, true, true)) << "no hero has energy yet";
@@ -176,7 +176,7 @@ TEST(SkillCardDrawTest, TheSameSkillForTwoSlotsIsOfferedOnceAndAShortPoolGivesWh
 TEST(SkillCardApplyTest, AddLevelUpAndReplace) {
   CardBed b([](testkit::InMemoryBattleTables& t) {
     t.Add(CardRow(101, 7));
-    SkillBuildRow replace = CardRow(102, 7);
+    config::SkillBuild replace = CardRow(102, 7);
     replace.ReplaceID = 101;
     t.Add(replace);
   });
@@ -206,7 +206,7 @@ TEST(SkillCardApplyTest, AddLevelUpAndReplace) {
 TEST(SkillCardApplyTest, TheSimulationPlansWithoutTouchingTheUnits) {
   CardBed b([](testkit::InMemoryBattleTables& t) {
     t.Add(CardRow(101, 7));
-    SkillBuildRow later = CardRow(102, 7);
+    config::SkillBuild later = CardRow(102, 7);
     later.HeroLevel = 1;
     t.Add(later);
   });

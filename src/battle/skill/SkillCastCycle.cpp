@@ -18,8 +18,8 @@ constexpr std::int32_t kFinish = static_cast<std::int32_t>(RockState::Finish);
 
 bool HeldBack(const SkillData& skill, const Actor& owner) {
   const Status& st = owner.status;
-  return st.Get(StatusTag::Dead) >= 1 || st.Get(StatusTag::ForbidSkill) >= 1 ||
-         (st.Get(StatusTag::ForbidActSkill) >= 1 && !skill.IsBasicAttack());
+  return st.Get(config::StatusTag::Dead) >= 1 || st.Get(config::StatusTag::ForbidSkill) >= 1 ||
+         (st.Get(config::StatusTag::ForbidActSkill) >= 1 && !skill.IsBasicAttack());
 }
 }  // namespace detail_SkillCastCycle
 

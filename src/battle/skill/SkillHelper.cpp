@@ -84,7 +84,7 @@ void SkillHelper::ProcessOnRevive(SkillList* list, Actor& owner) {
 
 void SkillHelper::ProcessOnShield(SkillList* list, Actor& owner) {
   detail_SkillHelper::Forward(list, [&](SkillData& s) {
-    if (HasFlag(s.tags, SkillTag::PostShield)) s.process->OnShield(s, owner);
+    if (HasFlag(s.tags, config::SkillTag::PostShield)) s.process->OnShield(s, owner);
   });
 }
 
@@ -144,7 +144,7 @@ float SkillHelper::GetCDTiming(const SkillData& skill, const Actor& owner) {
 
 float SkillHelper::GetCastingTotal(const SkillData& skill, const Actor& owner) {
   if (skill.castTime <= 0) return 0;
-  if (HasFlag(skill.tags, SkillTag::ConstCasting)) return skill.castTime;
+  if (HasFlag(skill.tags, config::SkillTag::ConstCasting)) return skill.castTime;
   return (detail_SkillHelper::Attr(owner, AttributeType::CastingPct) + 1.0f) *
          (skill.castTime + detail_SkillHelper::Attr(owner, AttributeType::Casting));
 }
@@ -153,7 +153,7 @@ float SkillHelper::GetCastingTimingPct(const Actor& owner) {
   if (!owner.skilList) return 0;
   for (int i = owner.skilList->Count() - 1; i >= 0; --i) {
     const SkillData& s = owner.skilList->GetRawBuffer()[i];
-    if (!HasFlag(s.tags, SkillTag::Ultimate) || s.rockState != 2) continue;
+    if (!HasFlag(s.tags, config::SkillTag::Ultimate) || s.rockState != 2) continue;
     const float total = GetCastingTotal(s, owner);
     // A cast without length has nothing left to run: a neutral 0, not a division by zero.
     if (total <= 0) return 0;
@@ -239,7 +239,7 @@ bool SkillHelper::HasSkillInHero(BattleWorld& world, std::int32_t skillId) {
   return false;
 }
 
-bool SkillHelper::HasTagSkill(BattleWorld& world, Actor& actor, SkillTag skillTag) {
+bool SkillHelper::HasTagSkill(BattleWorld& world, Actor& actor, config::SkillTag skillTag) {
   if (!actor.skilList) return false;
   const std::int32_t want = static_cast<std::int32_t>(skillTag);
   for (int i = 0; i < actor.skilList->Count(); ++i) {
@@ -262,7 +262,7 @@ bool SkillHelper::HasSkillX(BattleWorld& world, UID uid, std::int32_t skillID, s
   }
   if (row->UnlockStar > 0) return HasCachedConfig(world, skillID);
   const std::int32_t tags = row->Tags();
-  if (row->BaseID == 0 && HasFlag(tags, SkillTag::Passive) && HasFlag(tags, SkillTag::Extra) &&
+  if (row->BaseID == 0 && HasFlag(tags, config::SkillTag::Passive) && HasFlag(tags, config::SkillTag::Extra) &&
       row->Blueprint.empty()) {
     return HasCachedConfig(world, skillID);
   }

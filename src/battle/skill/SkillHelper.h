@@ -79,7 +79,7 @@ class SkillHelper {
   static std::int32_t GetSkillLevel(SkillList* list, std::int32_t skillId);
   static std::int32_t GetSkillTags(SkillList* list, std::int32_t skillId);
   static bool HasSkillInHero(BattleWorld& world, std::int32_t skillId);
-  static bool HasTagSkill(BattleWorld& world, Actor& actor, SkillTag skillTag);
+  static bool HasTagSkill(BattleWorld& world, Actor& actor, config::SkillTag skillTag);
   // The skill is in force for that unit; false (logged) for a skill without a row.
   static bool HasSkillX(BattleWorld& world, UID uid, std::int32_t skillID, std::int32_t level);
   static void RemoveSkill(SkillList* list, Actor& owner, std::int32_t skillId);

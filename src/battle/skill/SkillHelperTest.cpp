@@ -91,7 +91,7 @@ TEST(SkillDispatchTest, ForwardWalksReachAppendedSkillsAndFilterTheirHooks) {
             (std::vector<std::string>{"update 1", "update 2", "update 3", "update 4", "update 9"}));
 
   t.recorder.calls.clear();
-  t.owner.skilList->Ref(1).tags = static_cast<std::int32_t>(SkillTag::PostShield);
+  t.owner.skilList->Ref(1).tags = static_cast<std::int32_t>(config::SkillTag::PostShield);
   t.owner.skilList->Ref(2).process = nullptr;  // skipped everywhere
   SkillHelper::ProcessOnShield(t.owner.skilList.get(), t.owner);
   SkillHelper::ProcessOnDead(t.owner.skilList.get(), t.owner);
@@ -138,7 +138,7 @@ TEST(SkillFiguresTest, CooldownCastingEnergyAndCharge) {
   EXPECT_FLOAT_EQ(SkillHelper::GetCostEnergyTotal(s, owner), 132);
   s.castTime = 1;
   EXPECT_FLOAT_EQ(SkillHelper::GetCastingTotal(s, owner), 3);
-  s.tags = static_cast<std::int32_t>(SkillTag::ConstCasting);
+  s.tags = static_cast<std::int32_t>(config::SkillTag::ConstCasting);
   EXPECT_FLOAT_EQ(SkillHelper::GetCastingTotal(s, owner), 1);
   s.chargeMax = 3;
   s.chargePct = 0.5f;
@@ -155,7 +155,7 @@ TEST(SkillFiguresTest, CooldownCastingEnergyAndCharge) {
   // The casting ultimate's share still to run; a cast of length 0 gives 0, not a division by zero.
   testkit::AddSkills(owner, 2, 1);
   SkillData& ult = owner.skilList->Ref(1);
-  ult.tags = static_cast<std::int32_t>(SkillTag::Ultimate) | static_cast<std::int32_t>(SkillTag::ConstCasting);
+  ult.tags = static_cast<std::int32_t>(config::SkillTag::Ultimate) | static_cast<std::int32_t>(config::SkillTag::ConstCasting);
   ult.rockState = 2;
   ult.castTime = 4;
   ult.cdRunTime = 1;
@@ -173,11 +173,11 @@ TEST(SkillLookupTest, MissesGiveAFreshBlankAndHasSkillXAnswersFalseWithoutARow) 
     t.Add(star);
     SkillRow plain;
     plain.ID = 101;
-    plain.TagList = {static_cast<std::int32_t>(SkillTag::Ultimate)};
+    plain.TagList = {static_cast<std::int32_t>(config::SkillTag::Ultimate)};
     t.Add(plain);
     SkillRow extra;
     extra.ID = 102;
-    extra.TagList = {static_cast<std::int32_t>(SkillTag::Passive), static_cast<std::int32_t>(SkillTag::Extra)};
+    extra.TagList = {static_cast<std::int32_t>(config::SkillTag::Passive), static_cast<std::int32_t>(config::SkillTag::Extra)};
     t.Add(extra);
   });
   BattleWorld& w = bed.World();
@@ -197,7 +197,7 @@ TEST(SkillLookupTest, MissesGiveAFreshBlankAndHasSkillXAnswersFalseWithoutARow) 
   EXPECT_FALSE(SkillHelper::HasSkill(hero.skilList.get(), 101, 3));
   EXPECT_EQ(SkillHelper::GetSkillLevel(hero.skilList.get(), 101), 2);
   EXPECT_TRUE(SkillHelper::HasSkillInHero(w, 101));
-  EXPECT_FALSE(SkillHelper::HasTagSkill(w, hero, SkillTag::Ultimate));  // stopped by the id 0 record
+  EXPECT_FALSE(SkillHelper::HasTagSkill(w, hero, config::SkillTag::Ultimate));  // stopped by the id 0 record
 
   struct Case {
     std::int32_t skill;

@@ -27,13 +27,13 @@ TEST(SkillRulesInstalledTest, SetUpAssemblesHeroSkillsStartsThemAndBuildsTheCard
         SkillRow card = testkit::SkillRowOf(1002, 1, "RecordingSkill");
         card.HeroID = 7;
         t.Add(card);
-        SkillBuildRow build;
+        config::SkillBuild build;
         build.ID = 1002;
         build.SlotID = 7;
         build.MaxLevel = 2;
         build.HeroLevel = 1;  // offered, not given at set-up
         t.Add(build);
-        HeroRow row;
+        config::Hero row;
         row.ID = 7;
         t.Add(row);
       },

@@ -34,8 +34,8 @@ void Face(BattleWorld& world, SkillData& skill, Actor& owner) {
 bool HeldBack(const SkillData& skill, const Actor& owner) {
   const Status& st = owner.status;
   if (!st.hasValues) return false;
-  return st.Get(StatusTag::Dead) >= 1 || st.Get(StatusTag::ForbidSkill) >= 1 ||
-         (st.Get(StatusTag::ForbidActSkill) >= 1 && !HasFlag(skill.tags, SkillTag::BasicAttack));
+  return st.Get(config::StatusTag::Dead) >= 1 || st.Get(config::StatusTag::ForbidSkill) >= 1 ||
+         (st.Get(config::StatusTag::ForbidActSkill) >= 1 && !HasFlag(skill.tags, config::SkillTag::BasicAttack));
 }
 
 constexpr std::int32_t kAimPlayer = 17;
@@ -80,8 +80,8 @@ void SkillProcess::SetFacing(SkillData& skill, Actor& owner) {
 // ---- the shooting rules ----------------------------------------------------------
 
 bool SkillShootRules::ShouldFace(const SkillData& skill) {
-  return (HasFlag(skill.tags, SkillTag::Active) || HasFlag(skill.tags, SkillTag::Extra)) &&
-         !HasFlag(skill.tags, SkillTag::NoFace);
+  return (HasFlag(skill.tags, config::SkillTag::Active) || HasFlag(skill.tags, config::SkillTag::Extra)) &&
+         !HasFlag(skill.tags, config::SkillTag::NoFace);
 }
 
 bool SkillShootRules::ProcessCD(SkillData& skill, Actor&, float deltaTime) {
@@ -114,11 +114,11 @@ bool SkillShootRules::BeforeShot(BattleWorld& world, SkillData& skill, Actor& ow
   if (!ProcessCD(skill, owner, deltaTime)) return false;
   if (skill.charge == 0) {
     if (skill.rock > 0 && skill.rockState == static_cast<std::int32_t>(RockState::None)) {
-      if (skill.aim != kAimPlayer && !HasFlag(skill.tags, SkillTag::DryShoot)) {
+      if (skill.aim != kAimPlayer && !HasFlag(skill.tags, config::SkillTag::DryShoot)) {
         const auto& find = SkillServices::Installed().FindEnemy;
         const float pct = owner.attribute ? static_cast<float>((*owner.attribute)[AttributeType::AtkRangePct]) : 0.0f;
         const std::int32_t index =
-            find ? find(world, skill.aim, skill.atkRange * (1 + pct), HasFlag(skill.tags, SkillTag::Air), owner) : -1;
+            find ? find(world, skill.aim, skill.atkRange * (1 + pct), HasFlag(skill.tags, config::SkillTag::Air), owner) : -1;
         if (index < 0 || index >= world.enemyList.Count()) return false;
         const platform::Vector3 p = world.enemyList.Ref(index).actor.body.pos;
         const platform::Vector3 s0 = BulletHelper::CalShootPos(owner, skill.shootPoint, 0);
@@ -149,7 +149,7 @@ void SkillShootRules::AfterShot(BattleWorld& world, SkillData& skill, Actor& own
 }
 
 std::int32_t SkillShootRules::ShotsOnDeath(const SkillData& skill) {
-  if (!HasFlag(skill.tags, SkillTag::TriggerOnDead)) return 0;
+  if (!HasFlag(skill.tags, config::SkillTag::TriggerOnDead)) return 0;
   return std::max(SkillHelper::GetChargeTotal(skill) - skill.charge, 1);
 }
 

@@ -52,7 +52,7 @@ struct RockBed {
       s.atkRange = 6;
       s.cd = 2;
       s.action = "cast";
-      s.tags = static_cast<std::int32_t>(SkillTag::Active);
+      s.tags = static_cast<std::int32_t>(config::SkillTag::Active);
     }
     return owner.skilList->Ref(0);
   }
@@ -100,11 +100,11 @@ TEST(SkillRockTest, PlayerAimSkipsTheSearchAndForbiddenSkillsWaitAtFinish) {
   EXPECT_EQ(t.searches, 0);
   EXPECT_FLOAT_EQ(s.aimDir.y, 1);
 
-  t.owner.status.Add(StatusTag::ForbidActSkill, 1);
+  t.owner.status.Add(config::StatusTag::ForbidActSkill, 1);
   s.process->OnUpdate(s, t.owner, 0.6f);
   EXPECT_EQ(s.rockState, static_cast<std::int32_t>(RockState::Finish));
   EXPECT_EQ(t.shooter.shots, 0);
-  s.tags |= static_cast<std::int32_t>(SkillTag::BasicAttack);
+  s.tags |= static_cast<std::int32_t>(config::SkillTag::BasicAttack);
   s.process->OnUpdate(s, t.owner, 0.1f);
   EXPECT_EQ(t.shooter.shots, 1);
 }
@@ -126,7 +126,7 @@ TEST(SkillRockTest, ABurstFollowsAtItsIntervalAndDeathFiresTheRest) {
     std::int32_t charge;
     int shots;
   };
-  const std::int32_t onDead = static_cast<std::int32_t>(SkillTag::TriggerOnDead);
+  const std::int32_t onDead = static_cast<std::int32_t>(config::SkillTag::TriggerOnDead);
   for (const DeathCase& c : {DeathCase{onDead, 1, 2}, DeathCase{onDead, 3, 1}, DeathCase{0, 0, 0}}) {
     t.shooter.shots = 0;
     s.tags = c.tags;

@@ -28,7 +28,7 @@ void AddStandardMap(InMemoryBattleTables& tables) {
   map.WallRes = "wall_default";
   map.TileRes = "tile_default";
   tables.Add(map);
-  MapStyleRow style;
+  config::MapStyle style;
   style.ID = 1;
   style.MapSize = {20, 40};
   style.WallPos = {0, -15};

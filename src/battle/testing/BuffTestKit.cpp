@@ -84,7 +84,7 @@ Attribute& EnsureAttribute(Actor& actor) {
 Actor& BuffTestBed::AddEnemy(double hp, platform::Vector3 pos) {
   const UID uid = AddUnit(World(), IDType::Enemy, 9000);
   Actor& actor = World().GetActor(uid);
-  actor.tags |= FlagValue(UnitTag::Enemy);
+  actor.tags |= FlagValue(config::UnitTag::Enemy);
   Attribute& a = EnsureAttribute(actor);
   a[AttributeType::HPMax] = hp;
   actor.hp.max = actor.hp.val = hp;
@@ -107,7 +107,7 @@ Actor& BuffTestBed::AddHero(std::int32_t heroId, std::int32_t race) {
 Actor& BuffTestBed::AddPet(std::int32_t configId) {
   const UID uid = AddUnit(World(), IDType::Pet, configId);
   Actor& actor = World().GetActor(uid);
-  actor.tags |= FlagValue(UnitTag::Pet);
+  actor.tags |= FlagValue(config::UnitTag::Pet);
   actor.configId = configId;
   EnsureAttribute(actor);
   return actor;

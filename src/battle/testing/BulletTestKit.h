@@ -49,7 +49,7 @@ class BulletCustomHitRecorder final : public BulletHookRecorder, public IBulletC
   bool answer = false;
 };
 
-// A bullet row: id, process names, BulletTag bits, and the common figures.
+// A bullet row: id, process names, config::BulletTag bits, and the common figures.
 BulletRow BulletRowOf(std::int32_t id, std::vector<std::string> canvas = {}, std::int32_t tags = 0);
 
 // Made before the bed's world, whose process factories share the log.

@@ -19,17 +19,17 @@ std::vector<const SkillRow*> InMemoryBattleTables::GetHeroSkills(std::int32_t he
   return rows;
 }
 
-InMemoryBattleTables& InMemoryBattleTables::Add(SkillBuildRow row) {
+InMemoryBattleTables& InMemoryBattleTables::Add(config::SkillBuild row) {
   if (std::find(skillBuildOrder_.begin(), skillBuildOrder_.end(), row.ID) == skillBuildOrder_.end()) {
     skillBuildOrder_.push_back(row.ID);
   }
   return Put(skillBuilds_, std::move(row));
 }
 
-std::vector<const SkillBuildRow*> InMemoryBattleTables::GetSkillBuildRows() const {
-  std::vector<const SkillBuildRow*> rows;
+std::vector<const config::SkillBuild*> InMemoryBattleTables::GetSkillBuildRows() const {
+  std::vector<const config::SkillBuild*> rows;
   for (std::int32_t id : skillBuildOrder_) {
-    if (const SkillBuildRow* row = Find(skillBuilds_, id)) rows.push_back(row);
+    if (const config::SkillBuild* row = Find(skillBuilds_, id)) rows.push_back(row);
   }
   return rows;
 }

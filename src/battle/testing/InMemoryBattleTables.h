@@ -16,17 +16,44 @@
 
 #include "battle/core/Attribute.h"
 #include "battle/core/BattleTables.h"
+#include "config/BattleLevel.h"
+#include "config/Hero.h"
+#include "config/Item.h"
+#include "config/Loot.h"
+#include "config/Meme.h"
+#include "config/Skin.h"
+#include "config/SkillBuild.h"
 
 namespace battle::testkit {
+
+// A BattleLevel record in one expression.
+inline config::BattleLevel LevelRow(std::int32_t level, std::int32_t upgradeExp) {
+  config::BattleLevel row;
+  row.Level = level;
+  row.UpgradeExp = upgradeExp;
+  return row;
+}
+
+// A Meme record in one expression (type is a MemeType value).
+inline config::Meme MemeRowOf(std::int32_t id, std::int32_t type, std::int32_t display, std::string icon,
+                              std::string text) {
+  config::Meme row;
+  row.ID = id;
+  row.Type = static_cast<config::MemeType>(type);
+  row.Display = display;
+  row.Icon = std::move(icon);
+  row.Text = std::move(text);
+  return row;
+}
 
 class InMemoryBattleTables final : public IBattleTables {
  public:
   // A row with an id already held replaces it.
   InMemoryBattleTables& Add(MapRow row) { return Put(maps_, std::move(row)); }
-  InMemoryBattleTables& Add(MapStyleRow row) { return Put(styles_, std::move(row)); }
+  InMemoryBattleTables& Add(config::MapStyle row) { return Put(styles_, std::move(row)); }
   InMemoryBattleTables& Add(SkillRow row);
   // SkillBuild rows keep the order they were first added in (the table's order).
-  InMemoryBattleTables& Add(SkillBuildRow row);
+  InMemoryBattleTables& Add(config::SkillBuild row);
   InMemoryBattleTables& AddSkinShootPoint(std::int32_t skin, std::int32_t skillId, std::vector<float> point) {
     skinShootPoints_.insert_or_assign(std::make_pair(skin, skillId), std::move(point));
     return *this;
@@ -34,24 +61,24 @@ class InMemoryBattleTables final : public IBattleTables {
   InMemoryBattleTables& Add(BuffRow row) { return Put(buffs_, std::move(row)); }
   InMemoryBattleTables& Add(BulletRow row) { return Put(bullets_, std::move(row)); }
   InMemoryBattleTables& Add(NpcRow row) { return Put(npcs_, std::move(row)); }
-  InMemoryBattleTables& Add(WallSkinRow row) { return Put(wallSkins_, std::move(row)); }
+  InMemoryBattleTables& Add(config::WallSkin row) { return Put(wallSkins_, std::move(row)); }
   // The attribute block of (reference type, id); 5 is the buffs' reference type.
   InMemoryBattleTables& AddAttrib(std::int32_t refType, std::int32_t id, const Attribute& block) {
     attribs_.insert_or_assign(std::make_pair(refType, id), block);
     return *this;
   }
-  InMemoryBattleTables& Add(BattleLevelRow row) { return Put(battleLevels_, std::move(row)); }
-  InMemoryBattleTables& Add(HeroRow row) { return Put(heroes_, std::move(row)); }
-  InMemoryBattleTables& Add(SkinRow row) { return Put(skins_, std::move(row)); }
+  InMemoryBattleTables& Add(config::BattleLevel row) { return Put(battleLevels_, std::move(row)); }
+  InMemoryBattleTables& Add(config::Hero row) { return Put(heroes_, std::move(row)); }
+  InMemoryBattleTables& Add(config::Skin row) { return Put(skins_, std::move(row)); }
   // Appends a row to its loot group (groups keep the order rows were added in).
-  InMemoryBattleTables& Add(LootRow row) {
+  InMemoryBattleTables& Add(config::Loot row) {
     loots_[row.ID].push_back(row);
     return *this;
   }
-  InMemoryBattleTables& Add(ItemRow row) { return Put(items_, std::move(row)); }
+  InMemoryBattleTables& Add(config::Item row) { return Put(items_, std::move(row)); }
   // Meme rows keep the order they were added in within their type.
-  InMemoryBattleTables& Add(MemeRow row) {
-    memes_[row.Type].push_back(std::move(row));
+  InMemoryBattleTables& Add(config::Meme row) {
+    memes_[static_cast<std::int32_t>(row.Type)].push_back(std::move(row));
     return *this;
   }
   InMemoryBattleTables& AddSystemTip(std::string key, std::string content) {
@@ -62,10 +89,10 @@ class InMemoryBattleTables final : public IBattleTables {
   InMemoryBattleTables& SetWaves(std::int32_t mapId, std::vector<MapWaveRow> rows);
 
   const MapRow* GetMap(std::int32_t id) const override { return Find(maps_, id); }
-  const MapStyleRow* GetMapStyle(std::int32_t id) const override { return Find(styles_, id); }
+  const config::MapStyle* GetMapStyle(std::int32_t id) const override { return Find(styles_, id); }
   const SkillRow* GetSkill(std::int32_t id) const override { return Find(skills_, id); }
   std::vector<const SkillRow*> GetHeroSkills(std::int32_t heroId) const override;
-  const SkillBuildRow* GetSkillBuild(std::int32_t id) const override { return Find(skillBuilds_, id); }
+  const config::SkillBuild* GetSkillBuild(std::int32_t id) const override { return Find(skillBuilds_, id); }
   const BuffRow* GetBuff(std::int32_t id) const override { return Find(buffs_, id); }
   const BulletRow* GetBullet(std::int32_t id) const override { return Find(bullets_, id); }
   std::vector<const BuffRow*> GetSkillLinkBuffs(std::int32_t skillId) const override { return Linked(buffs_, skillId); }
@@ -73,19 +100,19 @@ class InMemoryBattleTables final : public IBattleTables {
     return Linked(bullets_, skillId);
   }
   const NpcRow* GetNpc(std::int32_t id) const override { return Find(npcs_, id); }
-  const WallSkinRow* GetWallSkin(std::int32_t id) const override { return Find(wallSkins_, id); }
+  const config::WallSkin* GetWallSkin(std::int32_t id) const override { return Find(wallSkins_, id); }
   const Attribute* GetAttrib(std::int32_t refType, std::int32_t id) const override {
     const auto it = attribs_.find(std::make_pair(refType, id));
     return it == attribs_.end() ? nullptr : &it->second;
   }
-  const BattleLevelRow* GetBattleLevel(std::int32_t id) const override { return Find(battleLevels_, id); }
-  const HeroRow* GetHero(std::int32_t id) const override { return Find(heroes_, id); }
-  const SkinRow* GetSkin(std::int32_t id) const override { return Find(skins_, id); }
-  const ItemRow* GetItem(std::int32_t id) const override { return Find(items_, id); }
-  std::vector<const MemeRow*> GetMemes(std::int32_t type) const override {
-    std::vector<const MemeRow*> rows;
+  const config::BattleLevel* GetBattleLevel(std::int32_t id) const override { return Find(battleLevels_, id); }
+  const config::Hero* GetHero(std::int32_t id) const override { return Find(heroes_, id); }
+  const config::Skin* GetSkin(std::int32_t id) const override { return Find(skins_, id); }
+  const config::Item* GetItem(std::int32_t id) const override { return Find(items_, id); }
+  std::vector<const config::Meme*> GetMemes(std::int32_t type) const override {
+    std::vector<const config::Meme*> rows;
     if (const auto it = memes_.find(type); it != memes_.end()) {
-      for (const MemeRow& row : it->second) rows.push_back(&row);
+      for (const config::Meme& row : it->second) rows.push_back(&row);
     }
     return rows;
   }
@@ -93,15 +120,15 @@ class InMemoryBattleTables final : public IBattleTables {
     const auto it = systemTips_.find(key);
     return it == systemTips_.end() ? nullptr : &it->second;
   }
-  std::vector<const LootRow*> GetLoot(std::int64_t id) const override {
-    std::vector<const LootRow*> rows;
+  std::vector<const config::Loot*> GetLoot(std::int64_t id) const override {
+    std::vector<const config::Loot*> rows;
     const auto it = loots_.find(id);
     if (it != loots_.end()) {
-      for (const LootRow& row : it->second) rows.push_back(&row);
+      for (const config::Loot& row : it->second) rows.push_back(&row);
     }
     return rows;
   }
-  std::vector<const SkillBuildRow*> GetSkillBuildRows() const override;
+  std::vector<const config::SkillBuild*> GetSkillBuildRows() const override;
   const std::vector<float>* GetSkinShootPoint(std::int32_t skin, std::int32_t skillId) const override {
     const auto it = skinShootPoints_.find(std::make_pair(skin, skillId));
     return it == skinShootPoints_.end() ? nullptr : &it->second;
@@ -115,7 +142,12 @@ class InMemoryBattleTables final : public IBattleTables {
  private:
   template <class Row>
   InMemoryBattleTables& Put(std::map<std::int32_t, Row>& rows, Row row) {
-    const std::int32_t id = row.ID;
+    std::int32_t id = 0;
+    if constexpr (requires { row.GetKey(); }) {
+      id = row.GetKey();
+    } else {
+      id = row.ID;
+    }
     rows.insert_or_assign(id, std::move(row));
     return *this;
   }
@@ -139,24 +171,24 @@ class InMemoryBattleTables final : public IBattleTables {
   }
 
   std::map<std::int32_t, MapRow> maps_;
-  std::map<std::int32_t, ItemRow> items_;
-  std::map<std::int32_t, std::vector<MemeRow>> memes_;
+  std::map<std::int32_t, config::Item> items_;
+  std::map<std::int32_t, std::vector<config::Meme>> memes_;
   std::map<std::string, std::string> systemTips_;
-  std::map<std::int32_t, MapStyleRow> styles_;
+  std::map<std::int32_t, config::MapStyle> styles_;
   std::map<std::int32_t, SkillRow> skills_;
   std::vector<std::int32_t> skillOrder_;
-  std::map<std::int32_t, SkillBuildRow> skillBuilds_;
+  std::map<std::int32_t, config::SkillBuild> skillBuilds_;
   std::vector<std::int32_t> skillBuildOrder_;
   std::map<std::pair<std::int32_t, std::int32_t>, std::vector<float>> skinShootPoints_;
   std::map<std::int32_t, BuffRow> buffs_;
   std::map<std::int32_t, BulletRow> bullets_;
   std::map<std::int32_t, NpcRow> npcs_;
-  std::map<std::int32_t, WallSkinRow> wallSkins_;
+  std::map<std::int32_t, config::WallSkin> wallSkins_;
   std::map<std::pair<std::int32_t, std::int32_t>, Attribute> attribs_;
-  std::map<std::int32_t, BattleLevelRow> battleLevels_;
-  std::map<std::int32_t, HeroRow> heroes_;
-  std::map<std::int32_t, SkinRow> skins_;
-  std::map<std::int64_t, std::vector<LootRow>> loots_;
+  std::map<std::int32_t, config::BattleLevel> battleLevels_;
+  std::map<std::int32_t, config::Hero> heroes_;
+  std::map<std::int32_t, config::Skin> skins_;
+  std::map<std::int64_t, std::vector<config::Loot>> loots_;
 };
 
 }  // namespace battle::testkit

@@ -36,7 +36,7 @@ class SkillHookRecorder final : public SkillProcess {
   std::shared_ptr<std::vector<std::string>> log_;
 };
 
-// A Skill row: id, SkillTag bits (as one tag list entry), process class name.
+// A Skill row: id, config::SkillTag bits (as one tag list entry), process class name.
 SkillRow SkillRowOf(std::int32_t id, std::int32_t tags = 1, std::string canvas = {});
 
 struct SkillLogHolder {

@@ -54,7 +54,7 @@ UID AddUnit(BattleWorld& world, IDType kind, std::int32_t configId, std::int32_t
 Actor& AddEnemyAt(BattleWorld& world, platform::Vector3 pos, double hp) {
   AddUnit(world, IDType::Enemy);
   Actor& actor = world.enemyList.Ref(world.enemyList.Count() - 1).actor;
-  actor.tags |= FlagValue(UnitTag::Enemy);
+  actor.tags |= FlagValue(config::UnitTag::Enemy);
   actor.hp.max = actor.hp.val = hp;
   actor.body.pos = pos;
   return actor;

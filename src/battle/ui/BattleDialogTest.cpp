@@ -245,7 +245,7 @@ TEST_F(BattleDialogTest, AHeldSkillShowsItsRangeStripFromTheBottomEdgeToItsReach
     hero.skilList->Ref(i).atkRange = 4;
     hero.skilList->Ref(i).aim = aims[i];
   }
-  hero.skilList->Ref(4).tags = static_cast<std::int32_t>(SkillTag::Passive);
+  hero.skilList->Ref(4).tags = static_cast<std::int32_t>(config::SkillTag::Passive);
   auto dialog = bed_.OpenBattleDialog(world);
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(dialog->_range1 && dialog->_range2);

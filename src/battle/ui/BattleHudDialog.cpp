@@ -59,7 +59,7 @@ platform::Vector3 RandomShift(platform::Vector3 pos, const std::vector<float>& o
   return pos;
 }
 
-bool HasTag(std::int32_t tags, UnitTag tag) { return (tags & static_cast<std::int32_t>(tag)) != 0; }
+bool HasTag(std::int32_t tags, config::UnitTag tag) { return (tags & static_cast<std::int32_t>(tag)) != 0; }
 
 // The top of a body: raised by its half height, or its radius for a circle.
 platform::Vector3 HeadOf(const Body& body, float factor) {
@@ -148,7 +148,7 @@ std::shared_ptr<HeroHudItem> HeroHudItem::Create() {
 }
 
 void HeroHudItem::Update(const HeroEntity& hero) {
-  SetVisible(!hero.actor.status.Has(StatusTag::Hide));
+  SetVisible(!hero.actor.status.Has(config::StatusTag::Hide));
   if (hero.actor.skillLevelUp != _level) {
     _level = hero.actor.skillLevelUp;
     if (num) num->SetText(std::to_string(_level));
@@ -315,7 +315,7 @@ void BattleHudDialog::OnUpdate() {
 }
 
 void BattleHudDialog::DoAddDamage(const ShowDamageInfo& info) {
-  const bool onPlayer = hud::HasTag(info.tags, UnitTag::Player);
+  const bool onPlayer = hud::HasTag(info.tags, config::UnitTag::Player);
   HudPopItemCircularList<DamageItem>* ring = onPlayer ? _damageOnPlayerList.get() : _damageList.get();
   if (!ring) return;
   std::shared_ptr<DamageItem> item = ring->GetOrAdd(&DamageItem::Create, true);
@@ -339,7 +339,7 @@ void BattleHudDialog::DoAddDamage(const ShowDamageInfo& info) {
 }
 
 void BattleHudDialog::DoAddMeme(const ShowMemeInfo& info) {
-  const bool onPlayer = hud::HasTag(info.tags, UnitTag::Player);
+  const bool onPlayer = hud::HasTag(info.tags, config::UnitTag::Player);
   std::shared_ptr<MemeItem> item = onPlayer ? _memeOnPlayer : (_memeList ? _memeList->GetOrAdd(&MemeItem::Create, false) : nullptr);
   if (!item || item->time > 0) return;
   if (item->text) item->text->SetText(info.text);
@@ -406,7 +406,7 @@ void BattleHudDialog::UpdateEnemyList(bool) {
   for (int i = 0; i < _world->enemyList.Count(); ++i) {
     const NpcEntity& enemy = _world->enemyList.Ref(i);
     const Actor& actor = enemy.actor;
-    if (actor.uid.value <= 0 || !actor.IsElite() || actor.hp.val <= 0 || actor.status.Has(StatusTag::Dead)) continue;
+    if (actor.uid.value <= 0 || !actor.IsElite() || actor.hp.val <= 0 || actor.status.Has(config::StatusTag::Dead)) continue;
     std::int32_t style = 0;
     if (actor.model.obj && !actor.model.obj->Res().empty()) style = view::ModelResHelper::ParseRes(actor.model.obj->Res())->hpStyle;
     EnemyHudItem* bar = GetOrAddEnemyHud(actor.uid.value, style);

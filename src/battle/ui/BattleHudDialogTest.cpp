@@ -95,7 +95,7 @@ class BattleHudDialogTest : public ::testing::Test {
     NpcEntity& npc = world().enemyList.AddRef();
     npc.uid = uid;
     npc.actor.uid = uid;
-    npc.actor.tags = static_cast<std::int32_t>(UnitTag::Enemy) | (elite ? static_cast<std::int32_t>(UnitTag::Elite) : 0);
+    npc.actor.tags = static_cast<std::int32_t>(config::UnitTag::Enemy) | (elite ? static_cast<std::int32_t>(config::UnitTag::Elite) : 0);
     npc.actor.hp.val = hp;
     npc.actor.hp.max = maxHp;
     return npc;
@@ -144,7 +144,7 @@ TEST_F(BattleHudDialogTest, WallNumbersFanOutAroundTheWallAndAMissReadsMiss) {
   ASSERT_NE(hud, nullptr);
   EndFrame();
   bed_.Step(1);
-  const std::int32_t wall = static_cast<std::int32_t>(UnitTag::Player);
+  const std::int32_t wall = static_cast<std::int32_t>(config::UnitTag::Player);
   std::vector<float> xs;
   for (int i = 0; i < 4; ++i) {
     Hits({ShowDamageInfo{wall, 10, DamageDisplay::Damage1, {10, 0, 0}}});
@@ -203,7 +203,7 @@ TEST_F(BattleHudDialogTest, AnEliteBarIsMadeFilledFreedAtDeathAndReusedRestyled)
   ModelHelper::SetEnemyHpStyle(0x10000899, 1);
   EXPECT_EQ(bar->style->SelectedIndex(), 2);
 
-  elite.actor.status.Add(StatusTag::Dead, 1);
+  elite.actor.status.Add(config::StatusTag::Dead, 1);
   bed_.Step(1);
   EXPECT_EQ(bar->uid, 0);
   EXPECT_FALSE(bar->visible());

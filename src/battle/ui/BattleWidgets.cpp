@@ -267,7 +267,7 @@ void DamageStats::HandleData() {
   if (_world->damage) {
     const auto& skills = config::SkillTable::Instance();
     for (const auto& [skillId, item] : _world->damage->skillDamages) {
-      if ((item.TargetTag & static_cast<std::int32_t>(UnitTag::Enemy)) == 0) continue;
+      if ((item.TargetTag & static_cast<std::int32_t>(config::UnitTag::Enemy)) == 0) continue;
       const config::Skill* row = skills.IsLoaded() ? skills.Get(skillId) : nullptr;
       if (!row || row->HeroID == 0) continue;
       auto found = index.find(row->HeroID);

@@ -127,7 +127,7 @@ TEST_F(BattleWidgetsTest, DamageStatsCountEnemyDamageByHeroAtMostEveryThreeSecon
   for (std::int32_t id : {1201, 1202}) world().heroList.AddRef().heroId = id;
   DamageStats* stats = dialog_->_damageStats;
   ASSERT_NE(stats, nullptr);
-  const std::int32_t enemy = static_cast<std::int32_t>(UnitTag::Enemy);
+  const std::int32_t enemy = static_cast<std::int32_t>(config::UnitTag::Enemy);
 
   // No damage yet: every hero at 0 with shares of 0.
   bed_.Agent().Get<net::ServerTime>().unixTime = 1000;

@@ -34,8 +34,8 @@ namespace {
 
 using BT = pbproto::BattleType;
 using CP = config::ClientParameterTable;
-constexpr std::int32_t kWall = static_cast<std::int32_t>(SkillTag::Wall);
-constexpr std::int32_t kEnemy = static_cast<std::int32_t>(UnitTag::Enemy);
+constexpr std::int32_t kWall = static_cast<std::int32_t>(config::SkillTag::Wall);
+constexpr std::int32_t kEnemy = static_cast<std::int32_t>(config::UnitTag::Enemy);
 
 // Five heroes (1201..1205, skills 11..15) and a wall skill 21 that out-damages them all.
 class GameOverDamageDialogTest : public ::testing::Test {

@@ -236,7 +236,7 @@ void SkillInfoPanel::Refresh() {
   if (auto* desc = dynamic_cast<platform::GTextField*>(_widget->GetChild("desc"))) desc->SetText(row->Desc);
   const config::SkillShow* show = sl::SkillShowRow(skill.id);
   if (show) modes::SetPage(_widget->GetController("ultimate"), show->Tag);
-  modes::SetPage(_widget->GetController("type"), (skill.tags & static_cast<std::int32_t>(SkillTag::Passive)) ? 1 : 0);
+  modes::SetPage(_widget->GetController("type"), (skill.tags & static_cast<std::int32_t>(config::SkillTag::Passive)) ? 1 : 0);
   modes::SetPage(_widget->GetController("target"), show ? show->SkyType : 0);
 }
 
@@ -347,7 +347,7 @@ void SkillListPanel::RefreshSkills() {
   const HeroEntity& hero = _world->heroList.Ref(_selectedHeroIndex);
   if (hero.actor.skilList) {
     for (int i = 0; i < hero.actor.skilList->Count(); ++i) {
-      if ((hero.actor.skilList->Ref(i).tags & static_cast<std::int32_t>(SkillTag::HideInUI)) == 0) {
+      if ((hero.actor.skilList->Ref(i).tags & static_cast<std::int32_t>(config::SkillTag::HideInUI)) == 0) {
         _heroSkillIndexs.push_back(i);
       }
     }

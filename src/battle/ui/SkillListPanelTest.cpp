@@ -56,11 +56,11 @@ class SkillListPanelTest : public ::testing::Test {
     hero1_ = testkit::AddHero(world(), 1, 1202);
     testkit::AddSkills(world().heroList.Ref(0).actor, 4, 11);  // 11, 12, 13, 14
     testkit::AddSkills(world().heroList.Ref(1).actor, 2, 11);
-    for (int i = 0; i < 2; ++i) world().heroList.Ref(1).actor.skilList->Ref(i).tags = static_cast<std::int32_t>(SkillTag::HideInUI);
+    for (int i = 0; i < 2; ++i) world().heroList.Ref(1).actor.skilList->Ref(i).tags = static_cast<std::int32_t>(config::SkillTag::HideInUI);
     auto& skills = *world().heroList.Ref(0).actor.skilList;
     skills.Ref(0).level = 3;
     skills.Ref(1).level = 1;
-    skills.Ref(3).tags = static_cast<std::int32_t>(SkillTag::HideInUI);
+    skills.Ref(3).tags = static_cast<std::int32_t>(config::SkillTag::HideInUI);
     dialog_ = bed_.OpenBattleDialog(world());
     ASSERT_NE(dialog_, nullptr);
     ASSERT_NE(dialog_->_skillListPanel, nullptr);
@@ -173,7 +173,7 @@ TEST_F(SkillListPanelTest, TheSkillDetailShowsOneHeroSkillAndATapClosesIt) {
   SkillInfoPanel& info = *panel_->_infoPanel;
   ASSERT_NE(info._widget, nullptr);
   EXPECT_FALSE(info.visible());
-  world().heroList.Ref(0).actor.skilList->Ref(0).tags = static_cast<std::int32_t>(SkillTag::Passive);
+  world().heroList.Ref(0).actor.skilList->Ref(0).tags = static_cast<std::int32_t>(config::SkillTag::Passive);
   info.DoOpen(0, 0);
   ASSERT_TRUE(info.visible());
   auto* name = dynamic_cast<platform::GTextField*>(info._widget->GetChild("name"));

@@ -35,6 +35,7 @@
 #include "ui/UIHelper.h"
 #include "ui/VFXOneShot.h"
 #include "view/audio/AudioHelper.h"
+#include "config/BattleLevel.h"
 
 namespace battle {
 
@@ -316,7 +317,7 @@ void TowerSkillBuildPanel::ConfirmCard() {
 void TowerSkillBuildPanel::UpgradePlayerLevel() {
   PlayerEntity& wall = _world->player();
   wall.level += 1;
-  const BattleLevelRow* row = _world->Tables().GetBattleLevel(wall.level);
+  const config::BattleLevel* row = _world->Tables().GetBattleLevel(wall.level);
   wall.upgradeExp = row ? row->UpgradeExp : -1;
 }
 

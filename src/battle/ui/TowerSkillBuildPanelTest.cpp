@@ -58,7 +58,7 @@ class TowerSkillBuildPanelTest : public ::testing::Test {
           p.DailyDungeonBaseNum = 2;
           p.AutoBattleSeconds = {0.0f, 1000.0f};
         });
-    builder.Tables().Add(BattleLevelRow{2, 40}).Add(BattleLevelRow{3, 60});
+    builder.Tables().Add(testkit::LevelRow(2, 40)).Add(testkit::LevelRow(3, 60));
     h_ = builder.Build();
     world().map.mapId = 101;
     world().skillCardResult = std::make_shared<SkillCardResult>();

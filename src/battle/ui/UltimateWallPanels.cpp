@@ -30,7 +30,7 @@ const config::Skill* SkillRow(std::int32_t id) {
   return table.IsLoaded() ? table.Get(id) : nullptr;
 }
 
-bool Has(std::int32_t tags, SkillTag tag) { return (tags & static_cast<std::int32_t>(tag)) != 0; }
+bool Has(std::int32_t tags, config::SkillTag tag) { return (tags & static_cast<std::int32_t>(tag)) != 0; }
 
 // The wall's first skill of that id; null when it has none.
 SkillData* WallSkillOf(PlayerEntity& wall, std::int32_t id) {
@@ -124,7 +124,7 @@ void UltimateListPanel::Refresh() {
     if (hero.heroId <= 0 || !hero.actor.skilList) continue;
     for (int i = 0; i < hero.actor.skilList->Count(); ++i) {
       const SkillData& skill = hero.actor.skilList->Ref(i);
-      if (!uw::Has(skill.tags, SkillTag::Ultimate) || uw::Has(skill.tags, SkillTag::Passive)) continue;
+      if (!uw::Has(skill.tags, config::SkillTag::Ultimate) || uw::Has(skill.tags, config::SkillTag::Passive)) continue;
       const config::Skill* row = uw::SkillRow(skill.id);
       AddCache(skill.uid, {}, row ? row->Icon : std::string(), row ? row->ShowCdStyle : 0);
     }
@@ -210,7 +210,7 @@ void WallSkillPanel::SetWorld(BattleWorld* world) {
   if (wall.actor.skilList) {
     for (int s = 0; s < wall.actor.skilList->Count(); ++s) {
       const SkillData& skill = wall.actor.skilList->Ref(s);
-      if (!uw::Has(skill.tags, SkillTag::Wall)) continue;
+      if (!uw::Has(skill.tags, config::SkillTag::Wall)) continue;
       auto cell = std::dynamic_pointer_cast<WallSkill>(platform::UIPackage::CreateObject("Battle", "Btn_WallSkill"));
       if (!cell) break;
       Content()->AddChild(cell);
@@ -245,7 +245,7 @@ void WallSkillPanel::Refresh() {
   std::int32_t front = -1;
   for (const auto& cell : _skills) {
     SkillData* skill = uw::WallSkillOf(wall, cell->skillID);
-    if (!skill || !uw::Has(skill->tags, SkillTag::Wall)) continue;
+    if (!skill || !uw::Has(skill->tags, config::SkillTag::Wall)) continue;
     const bool select = wall.wallSkillIdx == skill->uid.Sub();
     cell->UpdateState(select, wall.actor.energy.val, SkillHelper::GetCostEnergyTotal(*skill, wall.actor),
                       1 - SkillHelper::GetCDTiming(*skill, wall.actor));

@@ -20,9 +20,9 @@ namespace battle {
 namespace {
 
 using CP = config::ClientParameterTable;
-constexpr std::int32_t kWall = static_cast<std::int32_t>(SkillTag::Wall);
-constexpr std::int32_t kUltimate = static_cast<std::int32_t>(SkillTag::Ultimate);
-constexpr std::int32_t kPassive = static_cast<std::int32_t>(SkillTag::Passive);
+constexpr std::int32_t kWall = static_cast<std::int32_t>(config::SkillTag::Wall);
+constexpr std::int32_t kUltimate = static_cast<std::int32_t>(config::SkillTag::Ultimate);
+constexpr std::int32_t kPassive = static_cast<std::int32_t>(config::SkillTag::Passive);
 
 int Page(platform::Controller* c) { return c ? c->SelectedIndex() : -1; }
 

@@ -31,7 +31,7 @@ class BuffPassTest : public ::testing::Test {
     for (auto [id, realTime] : buffs) {
       BuffData& b = actor.buffList->AddRef();
       b.id = id;
-      if (realTime) b.tags = FlagValue(BuffTag::RealTime);
+      if (realTime) b.tags = FlagValue(config::BuffTag::RealTime);
     }
   }
 

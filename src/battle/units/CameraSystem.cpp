@@ -119,7 +119,7 @@ void MapSystem::OnStart() {
   offset_ = platform::Vector2::Zero();
   // A missing Map row is treated like a missing style: a background of zero tile size.
   const MapRow* map = world_->Tables().GetMap(world_->map.mapId);
-  const MapStyleRow* style = map ? world_->Tables().GetMapStyle(map->MapStyle) : nullptr;
+  const config::MapStyle* style = map ? world_->Tables().GetMapStyle(map->MapStyle) : nullptr;
   if (style) {
     const auto& t = style->TileSize;
     tileSize_ = platform::Vector2(t.size() > 0 ? t[0] : 0.0f, t.size() > 1 ? t[1] : 0.0f);

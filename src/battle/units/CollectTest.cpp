@@ -20,10 +20,10 @@ class CollectTest : public ::testing::Test {
     });
     NpcRow drop;
     drop.ID = 7001;
-    drop.TagList = {FlagValue(UnitTag::Collection), FlagValue(UnitTag::Exp)};
+    drop.TagList = {FlagValue(config::UnitTag::Collection), FlagValue(config::UnitTag::Exp)};
     NpcRow card = drop;
     card.ID = 7002;
-    card.TagList = {FlagValue(UnitTag::Collection), FlagValue(UnitTag::SkillCard)};
+    card.TagList = {FlagValue(config::UnitTag::Collection), FlagValue(config::UnitTag::SkillCard)};
     builder_.Tables().Add(drop).Add(card);
     h_ = builder_.Build();
     process_ = std::make_unique<testkit::CountingNpcProcess>(*h_.world);

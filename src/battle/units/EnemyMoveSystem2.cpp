@@ -116,13 +116,13 @@ void EnemyMoveSystem2::MoveEnemy(NpcEntity& enemy, float dt, float halfW) {
   const float halfHeight = world_->Params().DefaultPlayerHalfHeight;
   float s = dt;
 
-  if (actor.hp.val > 0 && move.speed != 0 && UnitRules::StatusOf(actor, StatusTag::Dead) == 0 &&
-      UnitRules::StatusOf(actor, StatusTag::ForbidMove) == 0) {
+  if (actor.hp.val > 0 && move.speed != 0 && UnitRules::StatusOf(actor, config::StatusTag::Dead) == 0 &&
+      UnitRules::StatusOf(actor, config::StatusTag::ForbidMove) == 0) {
     const float N = wallY - actor.body.pos.y + halfHeight;
     if (N >= 0) {
       move.SetStop();
     } else {
-      if (UnitRules::StatusOf(actor, StatusTag::Taunt) <= 0) {
+      if (UnitRules::StatusOf(actor, config::StatusTag::Taunt) <= 0) {
         if (enemy.moveDir == platform::Vector3::Zero()) {
           move.SetDirection(platform::Vector3(0, -1, 0), -N);
         } else {
@@ -131,7 +131,7 @@ void EnemyMoveSystem2::MoveEnemy(NpcEntity& enemy, float dt, float halfW) {
           move.SetDirection(enemy.moveDir, kNoLimit);
         }
       }
-      if (UnitRules::StatusOf(actor, StatusTag::CanOverObs) <= 0) {
+      if (UnitRules::StatusOf(actor, config::StatusTag::CanOverObs) <= 0) {
         std::int32_t uid = 0;
         if (!_obstacles.empty() && CheckMoveCollision(actor, move.dir, move.speed, dt, halfW, wallY, uid)) {
           SumbitObstacle(actor, uid);
@@ -208,9 +208,9 @@ void EnemyMoveSystem2::OnFixedUpdate(float dt) {
   auto& bullets = world_->heroBulletList;
   for (int k = 0; k < bullets.Count(); ++k) {
     const std::int32_t tags = bullets.Ref(k).tags;
-    if (HasFlag(tags, BulletTag::Obstacle)) {
+    if (HasFlag(tags, config::BulletTag::Obstacle)) {
       _obstacles.push_back(k);
-    } else if (HasFlag(tags, BulletTag::ObstacleCircle)) {
+    } else if (HasFlag(tags, config::BulletTag::ObstacleCircle)) {
       _circleObs.push_back(k);
     }
   }
@@ -252,7 +252,7 @@ void EnemyMoveSystem2::UpdateDeath(float deltaTime) {
     if (len < 0.1f) {
       to.arrive = true;
       if (to.arriveDead) {
-        actor.status.Add(StatusTag::Dead, 1);
+        actor.status.Add(config::StatusTag::Dead, 1);
       } else if (to.arriveFollow) {
         actor.follow.targetUID = to.target;
         actor.follow.followDeath = false;

@@ -188,13 +188,13 @@ void EnemyBulletSystem::OnUpdate(float deltaTime) {
     Actor& target = wall.actor;
     if (ready && !bullet.actor.status.IsDead()) {
       bool hit = false;
-      if (HasFlag(bullet.tags, BulletTag::NoHit)) {
+      if (HasFlag(bullet.tags, config::BulletTag::NoHit)) {
         hit = false;
-      } else if (HasFlag(bullet.tags, BulletTag::HitAll)) {
+      } else if (HasFlag(bullet.tags, config::BulletTag::HitAll)) {
         hit = true;
-      } else if (!HasFlag(bullet.tags, BulletTag::Air) && target.IsAir()) {
+      } else if (!HasFlag(bullet.tags, config::BulletTag::Air) && target.IsAir()) {
         hit = false;
-      } else if (HasFlag(bullet.tags, BulletTag::CustomHit) && !bullet.processList.empty()) {
+      } else if (HasFlag(bullet.tags, config::BulletTag::CustomHit) && !bullet.processList.empty()) {
         for (BulletProcess* p : bullet.processList) {
           auto* custom = dynamic_cast<IBulletCustomHit*>(p);
           if (custom && custom->CheckHit(bullet, target)) {
@@ -206,7 +206,7 @@ void EnemyBulletSystem::OnUpdate(float deltaTime) {
         hit = bullet.actor.body.pos.y < target.body.pos.y + world.Params().EnemyBulletHitPlayerOffset;
       }
       if (hit) {
-        if (target.status.Get(StatusTag::NoBulletHit) <= 0) bullet.hitCount += 1;
+        if (target.status.Get(config::StatusTag::NoBulletHit) <= 0) bullet.hitCount += 1;
         for (BulletProcess* p : bullet.processList) {
           if (p) p->OnHit(bullet, target);
         }

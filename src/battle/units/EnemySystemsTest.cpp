@@ -115,14 +115,14 @@ TEST_F(EnemySystemsTest, OldAgeKillsWithoutRewardAndAgainWhileTheDeathPlays) {
   processes.OnUpdate(0.1f);
   processes.OnUpdate(0.1f);
   EXPECT_EQ(second["OnDead"], 2);
-  EXPECT_EQ(killed.actor.status.Get(StatusTag::Dead), 2);
+  EXPECT_EQ(killed.actor.status.Get(config::StatusTag::Dead), 2);
   EXPECT_EQ(world.player().killCount, 1);
 }
 
 TEST_F(EnemySystemsTest, DeadEnemiesLeaveAfterTheirDeathTimeAndTakeTheirAlertCount) {
   builder_.Tables().Add([] {
     NpcRow row = testkit::EnemyRow(9005, 10, 0);
-    row.TagList.push_back(FlagValue(UnitTag::AlertEnemy));
+    row.TagList.push_back(FlagValue(config::UnitTag::AlertEnemy));
     row.DeathTime = 0.8f;
     return row;
   }());
@@ -150,7 +150,7 @@ TEST_F(EnemySystemsTest, DeadEnemiesLeaveAfterTheirDeathTimeAndTakeTheirAlertCou
 TEST_F(EnemySystemsTest, BossBarShowsTheLastLivingBoss) {
   for (int id : {9101, 9102}) {
     NpcRow row = testkit::EnemyRow(id, 100, 0);
-    row.TagList.push_back(FlagValue(UnitTag::Boss));
+    row.TagList.push_back(FlagValue(config::UnitTag::Boss));
     builder_.Tables().Add(row);
   }
   h_ = builder_.Build();
@@ -271,9 +271,9 @@ TEST_F(EnemySystemsTest, WaveAndMapScaling) {
 
 TEST_F(EnemySystemsTest, CreationByTagsAndMissingRows) {
   NpcRow both = testkit::EnemyRow(9301, 10, 0);
-  both.TagList.push_back(FlagValue(UnitTag::Pet));
+  both.TagList.push_back(FlagValue(config::UnitTag::Pet));
   NpcRow drop = testkit::EnemyRow(9302, 10, 0);
-  drop.TagList.push_back(FlagValue(UnitTag::Collection));
+  drop.TagList.push_back(FlagValue(config::UnitTag::Collection));
   NpcRow none = testkit::EnemyRow(9303, 10, 0);
   none.TagList = {};
   builder_.Tables().Add(both).Add(drop).Add(none);

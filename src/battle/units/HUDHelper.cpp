@@ -77,7 +77,7 @@ void HUDSystem::OnUpdate(float) {
 void HUDSystem::DoAddDamage(const ShowDamageInfo& info) {
   if (!renderer_) return;
   const auto value = static_cast<double>(info.value);
-  if (!HasFlag(info.tags, UnitTag::Player)) {
+  if (!HasFlag(info.tags, config::UnitTag::Player)) {
     HUDHelper::ShowDamageByDisplay(*renderer_, info.display, info.worldPos, value);
     return;
   }

@@ -31,7 +31,7 @@ enum class DamageDisplay : std::int32_t {
 
 // One number to show, as the damage rules record it.
 struct ShowDamageInfo {
-  // UnitTag of the unit hit; Player marks the wall.
+  // config::UnitTag of the unit hit; Player marks the wall.
   std::int32_t tags = 0;
   std::int64_t value = 0;
   DamageDisplay display = DamageDisplay::Damage0;

@@ -54,11 +54,11 @@ TEST(HUDHelperTest, WallNumbersSpreadSidewaysAndCycleTheirSlots) {
   auto h = builder.Build();
   HudRecorder renderer;
   std::vector<ShowDamageInfo> damage;
-  for (int i = 0; i < 4; ++i) damage.push_back({FlagValue(UnitTag::Player), 10 + i, DamageDisplay::Damage0, {}});
-  damage.push_back({FlagValue(UnitTag::Player), 5, DamageDisplay::Shield, {}});
-  damage.push_back({FlagValue(UnitTag::Enemy), 5, DamageDisplay::Shield, {}});
-  damage.push_back({FlagValue(UnitTag::Enemy), 0, DamageDisplay::Miss, {}});
-  damage.push_back({FlagValue(UnitTag::Enemy), 7, DamageDisplay::Critical, {}});
+  for (int i = 0; i < 4; ++i) damage.push_back({FlagValue(config::UnitTag::Player), 10 + i, DamageDisplay::Damage0, {}});
+  damage.push_back({FlagValue(config::UnitTag::Player), 5, DamageDisplay::Shield, {}});
+  damage.push_back({FlagValue(config::UnitTag::Enemy), 5, DamageDisplay::Shield, {}});
+  damage.push_back({FlagValue(config::UnitTag::Enemy), 0, DamageDisplay::Miss, {}});
+  damage.push_back({FlagValue(config::UnitTag::Enemy), 7, DamageDisplay::Critical, {}});
   ScopedUnitServices services;
   services->FindHudNumberRenderer = [&](BattleWorld&) -> IHudNumberRenderer* { return &renderer; };
   services->HudFrameOf = [&](BattleWorld&) {

@@ -12,6 +12,9 @@
 #include "battle/units/ModelHelper.h"
 #include "battle/units/UnitServices.h"
 #include "core/Log.h"
+#include "config/Skin.h"
+#include "config/Hero.h"
+#include "config/SkillBuild.h"
 
 namespace battle {
 
@@ -47,7 +50,7 @@ void HeroHelper::CreateHero(BattleWorld& world, std::int32_t index, const Battle
   hero.force = 0;
   hero.actor.Reset();
   hero.uid = UID(IDType::Hero, 0, world.GetIns(IDType::Hero), index);
-  const HeroRow* row = world.Tables().GetHero(initInfo.heroId);
+  const config::Hero* row = world.Tables().GetHero(initInfo.heroId);
   if (!row) {
     core::Log::Error("[Battle] CreateHero(" + std::to_string(initInfo.heroId) + ") Hero not found");
     return;
@@ -57,8 +60,8 @@ void HeroHelper::CreateHero(BattleWorld& world, std::int32_t index, const Battle
   hero.index = index;
   hero.seatID = index + 1;
   hero.name = row->Name;
-  hero.race = row->Race;
-  hero.career = row->Career;
+  hero.race = static_cast<std::int32_t>(row->Race);
+  hero.career = static_cast<std::int32_t>(row->Career);
   hero.star = initInfo.star;
   hero.subStar = initInfo.subStar;
   hero.level = initInfo.level;
@@ -67,7 +70,7 @@ void HeroHelper::CreateHero(BattleWorld& world, std::int32_t index, const Battle
   hero.skin = initInfo.skin;
   hero.awake = initInfo.awake;
   Actor& actor = hero.actor;
-  actor.tags = FlagValue(UnitTag::Player);
+  actor.tags = FlagValue(config::UnitTag::Player);
   actor.configId = row->ID;
   actor.uid = hero.uid;
   if (!actor.attribute) actor.attribute = AttributeHelper::Alloc();
@@ -97,7 +100,7 @@ void HeroHelper::InitHeroBuffs(BattleWorld& world, Actor& actor, const std::vect
     const BuffRow* row = world.Tables().GetBuff(id);
     if (!row) continue;
     const std::int32_t tags = row->Tags();
-    if (HasFlag(tags, BuffTag::PlayerOnly) || HasFlag(tags, BuffTag::AllEnemy)) continue;
+    if (HasFlag(tags, config::BuffTag::PlayerOnly) || HasFlag(tags, config::BuffTag::AllEnemy)) continue;
     add(world, actor.uid.value, actor.attribute, actor, *row, 0, 0, 0);
   }
 }
@@ -113,15 +116,15 @@ void HeroHelper::InitHeroSkills(BattleWorld& world, std::int32_t heroID, const s
   for (const SkillRow* row : world.Tables().GetHeroSkills(heroID)) {
     if (!row) continue;
     const std::int32_t tags = row->Tags();
-    if (HasFlag(tags, SkillTag::Pet)) continue;
+    if (HasFlag(tags, config::SkillTag::Pet)) continue;
     seen.push_back(row->ID);
-    if (HasFlag(tags, SkillTag::Extra)) continue;
-    const SkillBuildRow* build = world.Tables().GetSkillBuild(row->ID);
+    if (HasFlag(tags, config::SkillTag::Extra)) continue;
+    const config::SkillBuild* build = world.Tables().GetSkillBuild(row->ID);
     if (build && build->OutsideOnly != 0) continue;
     HeroEntity& h = world.GetEntity<HeroEntity>(heroUid);
     if (row->UnlockStar > 0) {
       const bool reached = h.star > row->UnlockStar || (h.star == row->UnlockStar && h.subStar >= row->UnlockSubStar);
-      if (!HasFlag(tags, SkillTag::Passive) || !reached) continue;
+      if (!HasFlag(tags, config::SkillTag::Passive) || !reached) continue;
     } else {
       if (h.grade < row->UnlockGrade) continue;
       if (build && (build->Src1 > 0 || build->HeroLevel > 0)) continue;
@@ -202,10 +205,10 @@ std::int32_t HeroHelper::GetHeroSkinID(BattleWorld& world, std::int32_t heroID) 
 std::string HeroHelper::GetHeroSkinCardIcon(BattleWorld& world, std::int32_t heroID) {
   const std::int32_t skin = GetHeroSkinID(world, heroID);
   if (skin > 0) {
-    if (const SkinRow* row = world.Tables().GetSkin(skin)) return row->CardIcon;
+    if (const config::Skin* row = world.Tables().GetSkin(skin)) return row->CardIcon;
   }
   // No skin, or a skin without its row: the hero's own icon.
-  const HeroRow* hero = world.Tables().GetHero(heroID);
+  const config::Hero* hero = world.Tables().GetHero(heroID);
   return hero ? hero->Icon2 : std::string();
 }
 
@@ -222,7 +225,7 @@ std::vector<GameOverDamageEntry> HeroHelper::GetGameOverDamage(BattleWorld& worl
   if (wall.skilList) {
     for (int i = 0; i < wall.skilList->Count(); ++i) {
       const SkillData& skill = wall.skilList->Ref(i);
-      if (!HasFlag(skill.tags, SkillTag::Wall)) continue;
+      if (!HasFlag(skill.tags, config::SkillTag::Wall)) continue;
       GameOverDamageEntry e;
       SetData(e.key, skill.id);
       if (byKey.try_emplace(skill.id, rows.size()).second) rows.push_back(std::move(e));
@@ -231,7 +234,7 @@ std::vector<GameOverDamageEntry> HeroHelper::GetGameOverDamage(BattleWorld& worl
   const auto& source = UnitServices::Installed().SkillDamages;
   if (source) {
     for (const SkillDamageItem& item : source(world)) {
-      if (!HasFlag(item.TargetTag, UnitTag::Enemy)) continue;
+      if (!HasFlag(item.TargetTag, config::UnitTag::Enemy)) continue;
       const SkillRow* row = world.Tables().GetSkill(item.skillId);
       if (!row) {
         core::Log::Trace("skillDamages存在错误ID," + std::to_string(item.skillId));
@@ -239,7 +242,7 @@ std::vector<GameOverDamageEntry> HeroHelper::GetGameOverDamage(BattleWorld& worl
       }
       std::int32_t key = row->HeroID;
       if (key == 0) {
-        if (!HasFlag(row->Tags(), SkillTag::Wall)) {
+        if (!HasFlag(row->Tags(), config::SkillTag::Wall)) {
           core::Log::Trace("skillDamages存在错误ID," + std::to_string(item.skillId));
           continue;
         }

@@ -25,7 +25,7 @@ platform::Vector3 ScaleVector(const Body& body) {
   return {sx * s, sy * s, s};
 }
 
-std::string_view AnimName(const Actor& actor, AniActionType kind, const char* standard) {
+std::string_view AnimName(const Actor& actor, config::AniActionType kind, const char* standard) {
   const auto it = actor.SpcAnim.find(kind);
   return it != actor.SpcAnim.end() && !it->second.empty() ? std::string_view(it->second) : std::string_view(standard);
 }
@@ -63,10 +63,10 @@ void ModelHelper::Sync(BattleWorld& world, Actor& actor, bool syncRotation) {
   view->SetPosition(actor.body.pos);
   view->SetScale(ScaleVector(actor.body));
   if (syncRotation) view->SetRotationZ(actor.body.rotation);
-  view->SetVisible(actor.status.Get(StatusTag::Hide) >= 1 ? false : !actor.model.hide);
+  view->SetVisible(actor.status.Get(config::StatusTag::Hide) >= 1 ? false : !actor.model.hide);
   if (!view->HasSpriteBody() || actor.stopAnim) return;
   if (actor.status.IsDead()) {
-    const std::string_view die = AnimName(actor, AniActionType::Die, AnimDefine::Die);
+    const std::string_view die = AnimName(actor, config::AniActionType::Die, AnimDefine::Die);
     if (view->HasAction(die)) {
       view->PlayAnim(die, false, AniMode::Atomic);
       return;
@@ -85,7 +85,7 @@ void ModelHelper::Sync(BattleWorld& world, Actor& actor, bool syncRotation) {
                               ? std::string_view(AnimDefine::Run)
                               : std::string_view(AnimDefine::Idle);
   if (!actor.idleAnim.empty()) name = actor.idleAnim;
-  const auto idle = actor.SpcAnim.find(AniActionType::Idle);
+  const auto idle = actor.SpcAnim.find(config::AniActionType::Idle);
   if (idle != actor.SpcAnim.end() && !idle->second.empty()) name = idle->second;
   view->PlayAnim(name, true, AniMode::None);
   view->SetFlipX(actor.body.facing < 0);
@@ -120,7 +120,7 @@ void ModelHelper::PlayHitVFX(BattleWorld& world, Actor& actor, std::int32_t styl
     }
   }
   if (IUnitModelView* view = detail_ModelHelper::ViewOf(actor.model); view && view->HasSpriteBody()) {
-    view->PlayHit(style, detail_ModelHelper::AnimName(actor, AniActionType::Hit, AnimDefine::Hit));
+    view->PlayHit(style, detail_ModelHelper::AnimName(actor, config::AniActionType::Hit, AnimDefine::Hit));
   }
 }
 

@@ -147,12 +147,12 @@ TEST_F(ModelHelperTest, NothingIsMadeWithoutAFactoryOrAResource) {
 
 TEST_F(ModelHelperTest, DeathWithoutADieActionPlaysTheDeathEffectOnceAndDropsTheObject) {
   auto world = MakeWorld(factory_);
-  Actor& ordinary = Unit(*world, FlagValue(UnitTag::Enemy));
-  Actor& boss = Unit(*world, FlagValue(UnitTag::Enemy) | FlagValue(UnitTag::Boss));
-  Actor& slow = Unit(*world, FlagValue(UnitTag::Enemy));
-  Actor& actsOut = Unit(*world, FlagValue(UnitTag::Enemy));
+  Actor& ordinary = Unit(*world, FlagValue(config::UnitTag::Enemy));
+  Actor& boss = Unit(*world, FlagValue(config::UnitTag::Enemy) | FlagValue(config::UnitTag::Boss));
+  Actor& slow = Unit(*world, FlagValue(config::UnitTag::Enemy));
+  Actor& actsOut = Unit(*world, FlagValue(config::UnitTag::Enemy));
   View(actsOut).actions.insert("die");
-  for (Actor* a : {&ordinary, &boss, &slow, &actsOut}) a->status.Add(StatusTag::Dead, 1);
+  for (Actor* a : {&ordinary, &boss, &slow, &actsOut}) a->status.Add(config::StatusTag::Dead, 1);
 
   ModelHelper::Sync(*world, ordinary, false);
   ModelHelper::Sync(*world, ordinary, false);
@@ -171,11 +171,11 @@ TEST_F(ModelHelperTest, DeathWithoutADieActionPlaysTheDeathEffectOnceAndDropsThe
 
 TEST_F(ModelHelperTest, SpecialIdleWinsOverWalkAndIdleOverride) {
   auto world = MakeWorld(factory_);
-  Actor& a = Unit(*world, FlagValue(UnitTag::Enemy));
+  Actor& a = Unit(*world, FlagValue(config::UnitTag::Enemy));
   a.idleAnim = "stand";
   ModelHelper::Sync(*world, a, false);
   EXPECT_EQ(View(a).anims.back(), "stand");
-  a.SpcAnim[AniActionType::Idle] = "float";
+  a.SpcAnim[config::AniActionType::Idle] = "float";
   a.move.speed = 2;
   a.move.dir = {0, -1, 0};
   ModelHelper::Sync(*world, a, false);
@@ -200,7 +200,7 @@ TEST_F(ModelHelperTest, WallStagesAndOneHitEffectAtATime) {
   EXPECT_EQ(ModelHelper::WallStage(0, 5), 5);
   EXPECT_EQ(ModelHelper::WallStage(1, 5), 1);
 
-  Actor& a = Unit(*world, FlagValue(UnitTag::Enemy));
+  Actor& a = Unit(*world, FlagValue(config::UnitTag::Enemy));
   ModelHelper::PlayHitVFX(*world, a, 1);
   ModelHelper::PlayHitVFX(*world, a, 1);
   EXPECT_EQ(factory_->Count("fx_hit"), 1u);

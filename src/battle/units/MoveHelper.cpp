@@ -15,7 +15,7 @@ namespace detail_MoveHelper {
 constexpr float kRad2Deg = 57.29578f;
 constexpr float kDeg2Rad = 0.017453292f;
 
-void Kill(Actor& actor) { actor.status.Add(StatusTag::Dead, 1); }
+void Kill(Actor& actor) { actor.status.Add(config::StatusTag::Dead, 1); }
 }  // namespace detail_MoveHelper
 
 void MoveHelper::Forward(float deltaTime, Body& body, const Move& move) {
@@ -96,7 +96,7 @@ bool MoveHelper::UpdatePush(BattleWorld& world, float deltaTime, Actor& actor) {
       for (int i = actor.buffList->Count() - 1; i >= 0; --i) {
         if (i >= actor.buffList->Count()) continue;
         BuffData& buff = actor.buffList->Ref(i);
-        if (HasFlag(buff.tags, BuffTag::PostPush) && buff.process) buff.process->OnPostPush(buff, actor);
+        if (HasFlag(buff.tags, config::BuffTag::PostPush) && buff.process) buff.process->OnPostPush(buff, actor);
       }
     }
     p.needHandle = false;
@@ -262,9 +262,9 @@ bool MoveHelper::SetBulletTrace(BattleWorld& world, BulletEntity& bullet, Trace&
   bullet.actor.move.distLimit = dist;
   if (comp.skipHit) {
     if (dist > bullet.actor.body.radius) {
-      bullet.tags |= FlagValue(BulletTag::NoHit);
+      bullet.tags |= FlagValue(config::BulletTag::NoHit);
     } else {
-      bullet.tags &= ~FlagValue(BulletTag::NoHit);
+      bullet.tags &= ~FlagValue(config::BulletTag::NoHit);
       bullet.timeIntv = 0;
     }
   }

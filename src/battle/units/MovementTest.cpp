@@ -24,7 +24,7 @@ class MovementTest : public ::testing::Test {
     return h_.world->enemyList.Ref(slot.value);
   }
 
-  BulletEntity& Obstacle(platform::Vector3 pos, float radius, std::int32_t tags = FlagValue(BulletTag::Obstacle)) {
+  BulletEntity& Obstacle(platform::Vector3 pos, float radius, std::int32_t tags = FlagValue(config::BulletTag::Obstacle)) {
     const UID uid = testkit::AddUnit(*h_.world, IDType::HeroBullet, 1);
     BulletEntity& b = h_.world->GetBullet(uid);
     b.tags = tags;
@@ -93,7 +93,7 @@ TEST_F(MovementTest, BlockedEnemySideStepsTowardTheMiddleKeepsItsSideFlipsAndSto
 TEST_F(MovementTest, ObstacleRulesForFlyersAndObstaclesBehind) {
   builder_.Tables().Add([] {
     NpcRow row = testkit::EnemyRow(9003, 100, 2);
-    row.TagList.push_back(FlagValue(UnitTag::Air));
+    row.TagList.push_back(FlagValue(config::UnitTag::Air));
     return row;
   }());
   h_ = builder_.Build();
@@ -110,8 +110,8 @@ TEST_F(MovementTest, ObstacleRulesForFlyersAndObstaclesBehind) {
   EXPECT_LT(walker.actor.body.pos.y, 0.0f);
 
   // A flying obstacle blocks the flyer.
-  Obstacle({3, -1.0f, 0}, 0.5f, FlagValue(BulletTag::Obstacle));
-  h_.world->heroBulletList.Ref(h_.world->heroBulletList.Count() - 1).actor.tags = FlagValue(UnitTag::Air);
+  Obstacle({3, -1.0f, 0}, 0.5f, FlagValue(config::BulletTag::Obstacle));
+  h_.world->heroBulletList.Ref(h_.world->heroBulletList.Count() - 1).actor.tags = FlagValue(config::UnitTag::Air);
   Steps(system, 1);
   EXPECT_NE(flyer.actor.body.avoidObsOfHorizontal, 0);
 }
@@ -221,11 +221,11 @@ TEST_F(MovementTest, MoveToArrivesWithoutMovingAndHomingBulletsSkipHits) {
   bullet.trace.skipHit = true;
   bullet.timeIntv = 0.3f;
   EXPECT_TRUE(MoveHelper::SetBulletTrace(*h_.world, bullet, bullet.trace));
-  EXPECT_TRUE(HasFlag(bullet.tags, BulletTag::NoHit));
+  EXPECT_TRUE(HasFlag(bullet.tags, config::BulletTag::NoHit));
   EXPECT_NEAR(bullet.actor.move.dir.y, -1.0f, 1e-6);
   bullet.actor.body.pos = {0, 0.5f, 0};
   EXPECT_TRUE(MoveHelper::SetBulletTrace(*h_.world, bullet, bullet.trace));
-  EXPECT_FALSE(HasFlag(bullet.tags, BulletTag::NoHit));
+  EXPECT_FALSE(HasFlag(bullet.tags, config::BulletTag::NoHit));
   EXPECT_EQ(bullet.timeIntv, 0);
 }
 

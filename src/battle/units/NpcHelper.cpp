@@ -46,18 +46,18 @@ UID NpcHelper::CreateNpc(BattleWorld& world, std::int32_t npcId, platform::Vecto
     return -1;
   }
   const std::int32_t tags = row->Tags();
-  if (HasFlag(tags, UnitTag::Collection)) {
+  if (HasFlag(tags, config::UnitTag::Collection)) {
     const platform::Vector2 size = world.map.mapSize;
     if (size.x >= 0) pos.x = std::min(std::max(pos.x, -size.x / 2), size.x / 2);
     if (size.y >= 0) pos.y = std::min(std::max(pos.y, -size.y / 2), size.y / 2);
     CreateCollection(world.collectionList, world, npcId, pos);
     return -1;
   }
-  if (HasFlag(tags, UnitTag::Pet) || HasFlag(tags, UnitTag::MapNpc)) {
+  if (HasFlag(tags, config::UnitTag::Pet) || HasFlag(tags, config::UnitTag::MapNpc)) {
     CreateNpc(world.petList, world, IDType::Pet, npcId, 0, pos, platform::Vector3::Zero(), 0, false, 0);
     return -1;
   }
-  if (HasFlag(tags, UnitTag::Enemy)) {
+  if (HasFlag(tags, config::UnitTag::Enemy)) {
     const UID uid = CreateNpc(world.enemyList, world, IDType::Enemy, npcId, 0, pos, dir, 0, false, 0);
     if (uid.value < 0) return -1;
     ApplyMapWaveAttr(world, uid, waveID, true);
@@ -87,7 +87,7 @@ UID NpcHelper::CreateNpc(core::RefStructList<NpcEntity>& list, BattleWorld& worl
   actor.configId = row->ID;
   npc.caster = casterUID;
   npc.target = targetUID;
-  npc.name = HasFlag(actor.tags, UnitTag::Boss) ? row->Name : std::string();
+  npc.name = HasFlag(actor.tags, config::UnitTag::Boss) ? row->Name : std::string();
 
   npc.process = world.processManager ? world.processManager->Get<NpcProcess>(row->Canvas) : nullptr;
   npc.deathActTime = row->DeathTime;
@@ -153,10 +153,10 @@ UID NpcHelper::CreateNpc(core::RefStructList<NpcEntity>& list, BattleWorld& worl
   }
   npc.moveDir = dir;
 
-  actor.status.Add(StatusTag::Dead, 0);
+  actor.status.Add(config::StatusTag::Dead, 0);
   actor.status.hasValues = true;
   actor.status.Reset();
-  for (std::int32_t s : row->StatusList) actor.status.Add(static_cast<StatusTag>(s), 1);
+  for (std::int32_t s : row->StatusList) actor.status.Add(static_cast<config::StatusTag>(s), 1);
 
   if (!row->SkillList.empty()) {
     if (!actor.skilList) {
@@ -299,19 +299,19 @@ std::int32_t NpcHelper::GetEnemyWaveID(BattleWorld& world, const Actor& actor) {
 
 bool NpcHelper::IsCollection(const BattleWorld& world, std::int32_t npcID) {
   const NpcRow* row = world.Tables().GetNpc(npcID);
-  return row && HasFlag(row->Tags(), UnitTag::Collection);
+  return row && HasFlag(row->Tags(), config::UnitTag::Collection);
 }
 
 void NpcHelper::ProcessAlertNpc(BattleWorld& world, NpcEntity& npc, bool alive) {
   const std::int32_t step = alive ? 1 : -1;
-  const bool alertEnemy = HasFlag(npc.actor.tags, UnitTag::AlertEnemy);
-  const bool alertBoss = HasFlag(npc.actor.tags, UnitTag::AlertBoss);
+  const bool alertEnemy = HasFlag(npc.actor.tags, config::UnitTag::AlertEnemy);
+  const bool alertBoss = HasFlag(npc.actor.tags, config::UnitTag::AlertBoss);
   if (alertEnemy) world.alertEnemy += step;
   if (alertBoss) world.alertBoss += step;
   if (alive && (alertEnemy || alertBoss)) {
     // A warning marker: dead from the start, so that nothing targets it.
     npc.actor.hp.val = 0;
-    npc.actor.status.Add(StatusTag::Dead, 1);
+    npc.actor.status.Add(config::StatusTag::Dead, 1);
   }
 }
 

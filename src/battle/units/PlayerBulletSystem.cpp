@@ -40,13 +40,13 @@ bool PlayerBulletSystem::ProcessCheckHitCD(BulletEntity& bullet, float deltaTime
 
 bool PlayerBulletSystem::TryHit(BulletEntity& bullet, core::RefStructList<NpcEntity>& enemyList, int i, bool& any) {
   Actor& enemy = enemyList.GetRawBuffer()[i].actor;
-  if (UnitRules::StatusOf(enemy, StatusTag::Dead) > 0 || UnitRules::StatusOf(enemy, StatusTag::NpcOnly) > 0 ||
+  if (UnitRules::StatusOf(enemy, config::StatusTag::Dead) > 0 || UnitRules::StatusOf(enemy, config::StatusTag::NpcOnly) > 0 ||
       enemy.hp.val <= 0) {
     return false;
   }
-  if (!HasFlag(bullet.tags, BulletTag::HitAll)) {
-    if (!HasFlag(bullet.tags, BulletTag::Air) && enemy.IsAir()) return false;
-    if (HasFlag(bullet.tags, BulletTag::CustomHit) && !bullet.processList.empty()) {
+  if (!HasFlag(bullet.tags, config::BulletTag::HitAll)) {
+    if (!HasFlag(bullet.tags, config::BulletTag::Air) && enemy.IsAir()) return false;
+    if (HasFlag(bullet.tags, config::BulletTag::CustomHit) && !bullet.processList.empty()) {
       bool hit = false;
       for (BulletProcess* p : bullet.processList) {
         auto* custom = dynamic_cast<IBulletCustomHit*>(p);
@@ -56,19 +56,19 @@ bool PlayerBulletSystem::TryHit(BulletEntity& bullet, core::RefStructList<NpcEnt
         }
       }
       if (!hit) return false;
-    } else if (HasFlag(bullet.tags, BulletTag::CustomHit)) {
+    } else if (HasFlag(bullet.tags, config::BulletTag::CustomHit)) {
       return false;
     } else if (!detail_PlayerBulletSystem::Touches(bullet.actor, enemy)) {
       return false;
     }
   }
   any = true;
-  if (enemy.status.Get(StatusTag::NoBulletHit) <= 0) bullet.hitCount += 1;
+  if (enemy.status.Get(config::StatusTag::NoBulletHit) <= 0) bullet.hitCount += 1;
   for (BulletProcess* p : bullet.processList) {
     if (p && i < enemyList.Count()) p->OnHit(bullet, enemyList.Ref(i).actor);
   }
   UnitRules::PlaySound(*world_, bullet.hitSfx);
-  if (!HasFlag(bullet.tags, BulletTag::MultiHit)) return true;
+  if (!HasFlag(bullet.tags, config::BulletTag::MultiHit)) return true;
   return bullet.hitMax > 0 && bullet.hitCount >= bullet.hitMax;
 }
 
@@ -152,12 +152,12 @@ void PlayerBulletSystem::GridCandidates(float x, float y, float halfWidth, float
 }
 
 bool PlayerBulletSystem::CheckHit(BulletEntity& bullet, core::RefStructList<NpcEntity>& enemyList) {
-  const bool noHit = HasFlag(bullet.tags, BulletTag::NoHit);
+  const bool noHit = HasFlag(bullet.tags, config::BulletTag::NoHit);
   bool any = false;
   if (!noHit) {
     // Shape-tested bullets against the world's enemies look only at the enemies
     // whose grid cell can touch them, still in list order.
-    const bool shapeTest = !HasFlag(bullet.tags, BulletTag::HitAll) && !HasFlag(bullet.tags, BulletTag::CustomHit);
+    const bool shapeTest = !HasFlag(bullet.tags, config::BulletTag::HitAll) && !HasFlag(bullet.tags, config::BulletTag::CustomHit);
     if (shapeTest && &enemyList == &world_->enemyList && gridCount_ == enemyList.Count()) {
       const Body& b = bullet.actor.body;
       if (gridCount_ > 0) {
@@ -210,7 +210,7 @@ bool PlayerBulletSystem::StepBullet(int index, float dt) {
     bullet.time = 0;
     UnitRules::StartBullet(world, bullet, true);
   }
-  if (bullet.duration >= 0 && !HasFlag(bullet.tags, BulletTag::StopTime)) {
+  if (bullet.duration >= 0 && !HasFlag(bullet.tags, config::BulletTag::StopTime)) {
     bullet.time += d;
     if (bullet.duration <= bullet.time) UnitRules::MarkDead(actor);
   }
@@ -221,18 +221,18 @@ bool PlayerBulletSystem::StepBullet(int index, float dt) {
   }
   if (!actor.status.IsDead()) {
     const bool ready = ProcessCheckHitCD(bullet, d);
-    if (ready && bullet.interval > 0 && HasFlag(bullet.tags, BulletTag::Interval)) {
+    if (ready && bullet.interval > 0 && HasFlag(bullet.tags, config::BulletTag::Interval)) {
       for (BulletProcess* p : bullet.processList) {
         if (p) p->OnInterval(bullet);
       }
       bullet.timeIntv += bullet.interval;
-    } else if (ready && !HasFlag(bullet.tags, BulletTag::NoHit)) {
+    } else if (ready && !HasFlag(bullet.tags, config::BulletTag::NoHit)) {
       CheckHit(bullet, world.enemyList);
     }
-    if (HasFlag(bullet.tags, BulletTag::Block)) CheckBlock(bullet, world.enemyBulletList);
+    if (HasFlag(bullet.tags, config::BulletTag::Block)) CheckBlock(bullet, world.enemyBulletList);
   }
   if (actor.status.IsDead()) {
-    if (bullet.interval > 0 && HasFlag(bullet.tags, BulletTag::Interval) && ProcessCheckHitCD(bullet, d)) {
+    if (bullet.interval > 0 && HasFlag(bullet.tags, config::BulletTag::Interval) && ProcessCheckHitCD(bullet, d)) {
       for (BulletProcess* p : bullet.processList) {
         if (p) p->OnInterval(bullet);
       }

@@ -54,7 +54,7 @@ TEST_F(PlayerBulletTest, MultiHitStopsAtItsLimitInListOrderAndDies) {
   std::vector<std::int32_t> uids;
   for (int i = 0; i < 5; ++i) uids.push_back(Enemy({0.1f * i, 0, 0}).uid.value);
   BulletEntity& b = Bullet({0.2f, 0, 0}, 1);
-  b.tags = FlagValue(BulletTag::MultiHit);
+  b.tags = FlagValue(config::BulletTag::MultiHit);
   b.hitMax = 3;
   PlayerBulletSystem(*h_.world).OnFixedUpdate(0.02f);
   EXPECT_EQ(process_->hits, (std::vector<std::int32_t>{uids[0], uids[1], uids[2]}));
@@ -108,18 +108,18 @@ TEST_F(PlayerBulletTest, ShapeTestsAndSkippedEnemies) {
   // Dead, NpcOnly and flying enemies (for a bullet not tagged Air) are skipped.
   h_ = builder_.Build();
   process_ = std::make_unique<testkit::RecordingBulletProcess>(*h_.world);
-  Enemy({0, 0, 0}).actor.status.Add(StatusTag::Dead, 1);
-  Enemy({0, 0, 0}).actor.status.Add(StatusTag::NpcOnly, 1);
-  Enemy({0, 0, 0}).actor.tags |= FlagValue(UnitTag::Air);
+  Enemy({0, 0, 0}).actor.status.Add(config::StatusTag::Dead, 1);
+  Enemy({0, 0, 0}).actor.status.Add(config::StatusTag::NpcOnly, 1);
+  Enemy({0, 0, 0}).actor.tags |= FlagValue(config::UnitTag::Air);
   BulletEntity& b = Bullet({0, 0, 0}, 1);
-  b.tags = FlagValue(BulletTag::MultiHit);
+  b.tags = FlagValue(config::BulletTag::MultiHit);
   PlayerBulletSystem(*h_.world).OnFixedUpdate(0.02f);
   EXPECT_TRUE(process_->hits.empty());
 }
 
 TEST_F(PlayerBulletTest, BlockStopsOnlyLighterEnemyBullets) {
   BulletEntity& shield = Bullet({0, 0, 0}, 1);
-  shield.tags = FlagValue(BulletTag::Block) | FlagValue(BulletTag::NoHit);
+  shield.tags = FlagValue(config::BulletTag::Block) | FlagValue(config::BulletTag::NoHit);
   shield.actor.body.mass = 5;
   std::vector<UID> enemyBullets;
   for (float mass : {5.0f, 4.0f}) {

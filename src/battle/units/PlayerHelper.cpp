@@ -9,6 +9,8 @@
 #include "battle/core/Processes.h"
 #include "battle/core/ShieldHelper.h"
 #include "battle/units/ModelHelper.h"
+#include "config/Hero.h"
+#include "config/BattleLevel.h"
 
 namespace battle {
 
@@ -17,7 +19,7 @@ bool PlayerHelper::CreatePlayer(BattleWorld& world, PlayerEntity& player, platfo
   player.uid = UID(IDType::Player, 0, 0, 0);
   Actor& actor = player.actor;
   actor.uid = player.uid;
-  actor.tags = FlagValue(UnitTag::Player);
+  actor.tags = FlagValue(config::UnitTag::Player);
   if (actor.attribute) {
     actor.attribute->Clear();
   } else {
@@ -34,7 +36,7 @@ bool PlayerHelper::CreatePlayer(BattleWorld& world, PlayerEntity& player, platfo
   actor.move.SetStop();
   player.level = 1;
   player.exp = 0;
-  const BattleLevelRow* level = world.Tables().GetBattleLevel(1);
+  const config::BattleLevel* level = world.Tables().GetBattleLevel(1);
   player.upgradeExp = level ? level->UpgradeExp : -1;
   player.skillBuildCount = 0;
   player.skillRefresh = false;
@@ -55,7 +57,7 @@ void PlayerHelper::InitWallSkill(PlayerEntity& player) {
   if (!player.actor.skilList) return;
   auto& skills = *player.actor.skilList;
   for (int i = 0; i < skills.Count(); ++i) {
-    if (HasFlag(skills.Ref(i).tags, SkillTag::Wall)) {
+    if (HasFlag(skills.Ref(i).tags, config::SkillTag::Wall)) {
       player.wallSkillIdx = i;
       player.wallSkillCastCount = skills.Ref(i).castCount;
       return;
@@ -100,7 +102,7 @@ void PlayerHelper::UpdatePlayerAttack(BattleWorld& world) {
 }
 
 std::string PlayerHelper::GetWallRes(BattleWorld& world, std::int32_t skinId) {
-  const WallSkinRow* skin = world.Tables().GetWallSkin(skinId);
+  const config::WallSkin* skin = world.Tables().GetWallSkin(skinId);
   if (skin && !skin->Model.empty()) return skin->Model;
   return world.map.wallRes;
 }
@@ -112,7 +114,7 @@ std::vector<std::string> PlayerHelper::GetWallSkills(BattleWorld& world) {
   if (wall.skilList) {
     for (int i = 0; i < wall.skilList->Count(); ++i) {
       const SkillData& skill = wall.skilList->Ref(i);
-      if (HasFlag(skill.tags, SkillTag::Wall)) return {std::to_string(skill.id)};
+      if (HasFlag(skill.tags, config::SkillTag::Wall)) return {std::to_string(skill.id)};
     }
   }
   return {};
@@ -123,7 +125,7 @@ void PlayerHelper::Revive(BattleWorld& world) {
   Actor& actor = wall.actor;
   actor.hp.val = 0;
   ActorHelper::SetHPChange(actor, actor.hp.max * wall.hpPct);
-  actor.status.Remove(StatusTag::Dead, 1);
+  actor.status.Remove(config::StatusTag::Dead, 1);
   if (actor.buffList) {
     for (int i = actor.buffList->Count() - 1; i >= 0; --i) {
       if (i >= actor.buffList->Count()) continue;

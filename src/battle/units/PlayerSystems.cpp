@@ -12,6 +12,7 @@
 #include "battle/units/MoveHelper.h"
 #include "battle/units/UnitRules.h"
 #include "battle/units/UnitServices.h"
+#include "config/BattleLevel.h"
 
 namespace battle {
 
@@ -21,7 +22,7 @@ void EachWallSkill(Actor& wall, F&& f) {
   if (!wall.skilList) return;
   for (int i = 0; i < wall.skilList->Count(); ++i) {
     SkillData& skill = wall.skilList->Ref(i);
-    if (HasFlag(skill.tags, SkillTag::Wall) && skill.process) f(skill);
+    if (HasFlag(skill.tags, config::SkillTag::Wall) && skill.process) f(skill);
   }
 }
 
@@ -62,7 +63,7 @@ void PlayerHPChangeSystem::OnUpdate(float) {
 
   UnitRules::MarkDead(actor);
   EachWallSkill(actor, [&](SkillData& s) { s.process->OnDead(s, actor); });
-  if (actor.status.Get(StatusTag::Dead) <= 0) return;
+  if (actor.status.Get(config::StatusTag::Dead) <= 0) return;
 
   const bool canRevive = services.CanRevive ? services.CanRevive(world, wall.reviveAdNum, wall.reviveItemNum)
                                             : (wall.reviveAdNum > 0 || wall.reviveItemNum > 0);
@@ -87,7 +88,7 @@ void PlayerLevelUpSystem::OnUpdate(float) {
     wall.exp -= static_cast<float>(wall.upgradeExp);
     wall.level += 1;
     wall.skillBuildCount += 1;
-    const BattleLevelRow* row = world.Tables().GetBattleLevel(wall.level);
+    const config::BattleLevel* row = world.Tables().GetBattleLevel(wall.level);
     wall.upgradeExp = row ? row->UpgradeExp : -1;
   }
 }
@@ -127,12 +128,12 @@ void PlayerCollectSystem::OnUpdate(float dt) {
   for (int i = 0; i < drops.Count();) {
     NpcEntity& drop = drops.Ref(i);
     Actor& actor = drop.actor;
-    if (actor.status.Get(StatusTag::Dead) >= 1) {
+    if (actor.status.Get(config::StatusTag::Dead) >= 1) {
       if (drop.process) drop.process->OnDestroy(drop);
       drops.RemoveAt(i);
       continue;
     }
-    const bool skillCard = HasFlag(actor.tags, UnitTag::SkillCard);
+    const bool skillCard = HasFlag(actor.tags, config::UnitTag::SkillCard);
     platform::Vector3 target = point;
     if (skillCard) {
       for (int h = 0; h < world.heroList.Count(); ++h) {
@@ -204,7 +205,7 @@ void PlayerCollectSystem::OnUpdate(float dt) {
         break;
       }
       default: {
-        if (HasFlag(actor.tags, UnitTag::Chest)) {
+        if (HasFlag(actor.tags, config::UnitTag::Chest)) {
           if (services.SetChestOnGround) services.SetChestOnGround(world, drop);
           if (drop.process) drop.process->OnUpdate(drop, dt);
           synced = false;
@@ -242,7 +243,7 @@ void RoleSkillSystem::UpdateWallSkillIndex(PlayerEntity& e) {
   if (current.id < 1 || current.cdRemain <= 0 || current.castCount <= e.wallSkillCastCount) return;
   for (int step = 1; step < count; ++step) {
     const int k = (e.wallSkillIdx + step) % count;
-    if (HasFlag(skills.Ref(k).tags, SkillTag::Wall)) {
+    if (HasFlag(skills.Ref(k).tags, config::SkillTag::Wall)) {
       e.wallSkillIdx = k;
       e.wallSkillCastCount = skills.Ref(k).castCount;
       return;
@@ -257,11 +258,11 @@ void RoleSkillSystem::UpdatePlayerSkill(PlayerEntity& e, float deltaTime) {
   auto& skills = *e.actor.skilList;
   for (int k = 0; k < skills.Count(); ++k) {
     SkillData& skill = skills.Ref(k);
-    if (HasFlag(skill.tags, SkillTag::Wall)) skill.disable = k != e.wallSkillIdx;
+    if (HasFlag(skill.tags, config::SkillTag::Wall)) skill.disable = k != e.wallSkillIdx;
   }
   for (int k = 0; k < skills.Count(); ++k) {
     SkillData& skill = skills.Ref(k);
-    if (HasFlag(skill.tags, SkillTag::Wall) && skill.process) skill.process->OnUpdate(skill, e.actor, deltaTime);
+    if (HasFlag(skill.tags, config::SkillTag::Wall) && skill.process) skill.process->OnUpdate(skill, e.actor, deltaTime);
   }
 }
 

@@ -25,13 +25,13 @@ class PlayerTest : public ::testing::Test {
  protected:
   PlayerTest() {
     for (int id : {1001, 1002, 1003}) {
-      HeroRow hero;
+      config::Hero hero;
       hero.ID = id;
       hero.Name = "hero" + std::to_string(id);
       hero.Icon2 = "icon" + std::to_string(id);
       builder_.Tables().Add(hero);
     }
-    builder_.Tables().Add(BattleLevelRow{1, 100}).Add(BattleLevelRow{2, 100}).Add(BattleLevelRow{3, 200});
+    builder_.Tables().Add(testkit::LevelRow(1, 100)).Add(testkit::LevelRow(2, 100)).Add(testkit::LevelRow(3, 200));
   }
 
   void Heroes(std::vector<BattleHeroInfo> heroes) {
@@ -54,7 +54,7 @@ TEST_F(PlayerTest, HeroesTakeTheirSeatsAndEmptyEntriesKeepTheirPlace) {
   BattleHeroInfo none;
   Heroes({Hero(1001, 3, 10, 0), none, Hero(1003, 5, 10, 0)});
   builder_.Tables().Add([] {
-    MapStyleRow style;
+    config::MapStyle style;
     style.ID = 1;
     style.MapSize = {20, 40};
     style.WallPos = {0, -15};
@@ -118,7 +118,7 @@ TEST_F(PlayerTest, DeathWithAReviveLeftPausesAndReviveRestoresTheStartingShare) 
   testkit::CountingSkillProcess skill(world);
   testkit::CountingBuffProcess buff(world);
   testkit::AddSkills(wall.actor, 1, 501);
-  wall.actor.skilList->Ref(0).tags = FlagValue(SkillTag::Wall);
+  wall.actor.skilList->Ref(0).tags = FlagValue(config::SkillTag::Wall);
   wall.actor.skilList->Ref(0).process = &skill;
   wall.actor.buffList->AddRef().process = &buff;
 
@@ -207,7 +207,7 @@ TEST_F(PlayerTest, WallSkillsTakeTurns) {
   PlayerEntity& wall = h_.world->player();
   wall.actor.skilList->Clear();
   testkit::AddSkills(wall.actor, 3, 501);
-  for (int k = 0; k < 3; ++k) wall.actor.skilList->Ref(k).tags = FlagValue(SkillTag::Wall);
+  for (int k = 0; k < 3; ++k) wall.actor.skilList->Ref(k).tags = FlagValue(config::SkillTag::Wall);
   PlayerHelper::InitWallSkill(wall);
   EXPECT_EQ(wall.wallSkillIdx, 0);
   EXPECT_EQ(PlayerHelper::GetWallSkills(*h_.world), std::vector<std::string>{"501"});
@@ -239,7 +239,7 @@ TEST_F(PlayerTest, TimeLordLetsOnlyItsHeroCastWhileEveryoneGainsEnergy) {
   }
   testkit::AddSkills(world.player().actor, 1, 501);
   SkillData& wallSkill = world.player().actor.skilList->Ref(0);
-  wallSkill.tags = FlagValue(SkillTag::Wall);
+  wallSkill.tags = FlagValue(config::SkillTag::Wall);
   wallSkill.process = &w;
   PlayerHelper::InitWallSkill(world.player());
   world.timeLord.uid = world.heroList.Ref(0).uid;
@@ -277,7 +277,7 @@ TEST_F(PlayerTest, StartSkillsFollowStarsAndGrades) {
     row.HeroID = 1001;
     row.UnlockStar = star;
     row.UnlockSubStar = subStar;
-    if (passive) row.TagList = {FlagValue(SkillTag::Passive)};
+    if (passive) row.TagList = {FlagValue(config::SkillTag::Passive)};
     return row;
   };
   builder_.Tables().Add(skill(11, 0, 0, false)).Add(skill(12, 5, 2, true)).Add(skill(13, 5, 2, false));
@@ -301,20 +301,20 @@ TEST_F(PlayerTest, DamageSummaryPerHeroAndWallSkillHighestFirst) {
     SkillRow row;
     row.ID = id;
     row.HeroID = heroId;
-    if (wall) row.TagList = {FlagValue(SkillTag::Wall)};
+    if (wall) row.TagList = {FlagValue(config::SkillTag::Wall)};
     return row;
   };
   builder_.Tables().Add(skill(11, 1001, false)).Add(skill(12, 1002, false)).Add(skill(13, 1003, false));
   builder_.Tables().Add(skill(501, 0, true)).Add(skill(502, 0, false));
   services->SkillDamages = [](BattleWorld&) {
-    const std::int32_t enemy = FlagValue(UnitTag::Enemy);
-    return std::vector<SkillDamageItem>{{11, enemy, 10}, {12, enemy, 40}, {12, FlagValue(UnitTag::Player), 900},
+    const std::int32_t enemy = FlagValue(config::UnitTag::Enemy);
+    return std::vector<SkillDamageItem>{{11, enemy, 10}, {12, enemy, 40}, {12, FlagValue(config::UnitTag::Player), 900},
                                         {13, enemy, 70}, {501, enemy, 25}, {502, enemy, 5}, {999, enemy, 5}};
   };
   Heroes({Hero(1001, 1, 10, 0), Hero(1002, 1, 10, 0)});
   h_ = builder_.Build();
   testkit::AddSkills(h_.world->player().actor, 1, 501);
-  h_.world->player().actor.skilList->Ref(0).tags = FlagValue(SkillTag::Wall);
+  h_.world->player().actor.skilList->Ref(0).tags = FlagValue(config::SkillTag::Wall);
   const auto summary = HeroHelper::GetGameOverDamage(*h_.world);
   ASSERT_EQ(summary.size(), 3u) << "the hero of skill 13 is not on the wall: left out";
   EXPECT_EQ(summary[0].key.heroId, 1002);

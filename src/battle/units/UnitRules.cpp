@@ -56,7 +56,7 @@ void UnitRules::TickBuffs(BattleWorld& world, Actor& owner, float deltaTime, boo
   for (int i = 0; i < buffs.Count();) {
     BuffData& buff = buffs.Ref(i);
     if (services.SetBuffVfxVisible) services.SetBuffVfxVisible(buff, showVfx);
-    if (!runAll && !HasFlag(buff.tags, BuffTag::RealTime)) {
+    if (!runAll && !HasFlag(buff.tags, config::BuffTag::RealTime)) {
       ++i;
       continue;
     }
@@ -108,7 +108,7 @@ void UnitRules::StartBullet(BattleWorld& world, BulletEntity& bullet, bool dryRu
   }
 }
 
-void UnitRules::MarkDead(Actor& actor) { actor.status.Add(StatusTag::Dead, 1); }
+void UnitRules::MarkDead(Actor& actor) { actor.status.Add(config::StatusTag::Dead, 1); }
 
 bool UnitRules::LordBlocks(const BattleWorld& world, int uid) {
   return !TimeLordHelper::IsNull(world.timeLord) && world.timeLord.uid.value != uid;

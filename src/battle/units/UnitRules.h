@@ -24,7 +24,7 @@ class UnitRules {
  public:
   // A status counter read in place (the counters are all 0 until the first
   // Add, so this equals Status::Get for every tag of the array); for hot loops.
-  static std::int32_t StatusOf(const Actor& actor, StatusTag tag) {
+  static std::int32_t StatusOf(const Actor& actor, config::StatusTag tag) {
     return actor.status.values[static_cast<std::size_t>(tag)];
   }
   // Steps the owner's buffs in list order. `runAll`: every buff steps; else

@@ -51,7 +51,7 @@ struct WaveNpcReport {
 // One entry of the battle's per-skill damage totals.
 struct SkillDamageItem {
   std::int32_t skillId = 0;
-  // UnitTag bits of the units the damage went to.
+  // config::UnitTag bits of the units the damage went to.
   std::int32_t TargetTag = 0;
   double damage = 0;
 };

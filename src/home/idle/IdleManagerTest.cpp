@@ -56,7 +56,7 @@ class IdleManagerTest : public ::testing::Test {
       tables->Add(map);
     }
     for (std::int32_t id : {11, 12, 13}) {
-      battle::HeroRow hero;
+      config::Hero hero;
       hero.ID = id;
       hero.Name = "H" + std::to_string(id);
       tables->Add(hero);

@@ -45,7 +45,7 @@ void HitWithBonus(BattleWorld& world, BulletEntity& bullet, Actor& target, float
 
 void Bullet15102::HitControlled(BulletEntity& bullet, Actor& target, float bonus) {
   const bool controlled =
-      target.status.Get(StatusTag::ForbidSkill) >= 1 && target.status.Get(StatusTag::ForbidMove) >= 1;
+      target.status.Get(config::StatusTag::ForbidSkill) >= 1 && target.status.Get(config::StatusTag::ForbidMove) >= 1;
   detail_BulletNumberedProcesses::HitWithBonus(GetWorld(), bullet, target, controlled ? bonus : 0.0f);
 }
 
@@ -105,8 +105,8 @@ void Bullet3006::SplitChild3006(BulletEntity& bullet, Actor& target, float hitDe
   const auto attribute = bullet.actor.attribute;
   const std::int32_t skillId = bullet.skillId;
   const std::int32_t targetUid = target.uid.value;
-  const bool mark = !HasFlag(target.tags, UnitTag::Bullet);
-  if (mark) target.status.Add(StatusTag::NoAimed, 1);
+  const bool mark = !HasFlag(target.tags, config::UnitTag::Bullet);
+  if (mark) target.status.Add(config::StatusTag::NoAimed, 1);
   for (std::size_t i = 0; i < ids.size(); ++i) {
     if (ids[i] < 1) continue;
     const BulletRow* row = BulletHelper::GetCachedConfig(world, ids[i]);
@@ -117,7 +117,7 @@ void Bullet3006::SplitChild3006(BulletEntity& bullet, Actor& target, float hitDe
     if (i == 0) {
       const auto& find = ProcessServices::Installed().FindEnemy;
       const std::int32_t index =
-          find ? find(world, aim, start, params.SkillBulletSplitRange, HasFlag(row->Tags, BulletTag::Air), minY) : -1;
+          find ? find(world, aim, start, params.SkillBulletSplitRange, HasFlag(row->Tags, config::BulletTag::Air), minY) : -1;
       if (index >= 0 && index < world.enemyList.Count()) {
         const Actor& enemy = world.enemyList.Ref(index).actor;
         const platform::Vector3 d = enemy.body.pos - start;
@@ -146,7 +146,7 @@ void Bullet3006::SplitChild3006(BulletEntity& bullet, Actor& target, float hitDe
   if (mark) {
     // The children went to the bullet list: look the target up again in case it was a moved record.
     Actor& again = world.GetActor(targetUid);
-    (again.uid.value == targetUid && targetUid != 0 ? again : target).status.Remove(StatusTag::NoAimed, 1);
+    (again.uid.value == targetUid && targetUid != 0 ? again : target).status.Remove(config::StatusTag::NoAimed, 1);
   }
 }
 
@@ -180,7 +180,7 @@ void BulletSummonPet::OnStart(BulletEntity& bullet) {
     if (id > 0) Summon(bullet, id);
   }
   BulletEntity& b = GetWorld().GetBullet(self);
-  (b.uid == self ? b : bullet).actor.status.Add(StatusTag::Dead, 1);
+  (b.uid == self ? b : bullet).actor.status.Add(config::StatusTag::Dead, 1);
 }
 
 void BulletSummonPetRandom::OnStart(BulletEntity& bullet) {
@@ -194,7 +194,7 @@ void BulletSummonPetRandom::OnStart(BulletEntity& bullet) {
     }
   }
   BulletEntity& b = world.GetBullet(self);
-  (b.uid == self ? b : bullet).actor.status.Add(StatusTag::Dead, 1);
+  (b.uid == self ? b : bullet).actor.status.Add(config::StatusTag::Dead, 1);
 }
 
 core::RefStructList<SkillData>* BulletSummonPetWithSkills::FindHeroSkillList(std::int32_t skillId) {
@@ -227,14 +227,14 @@ void BulletSummonPetWithSkills::OnStart(BulletEntity& bullet) {
     }
     for (int k = 0; k < skills->Count(); ++k) {
       const SkillData& source = skills->Ref(k);
-      if (HasFlag(source.tags, SkillTag::Passive) || HasFlag(source.tags, SkillTag::Ultimate)) continue;
+      if (HasFlag(source.tags, config::SkillTag::Passive) || HasFlag(source.tags, config::SkillTag::Ultimate)) continue;
       // A value copy: the lists are the pet's own.
       SkillData copy = source;
       actor.skilList->AddRef() = std::move(copy);
     }
   }
   BulletEntity& b = world.GetBullet(self);
-  (b.uid == self ? b : bullet).actor.status.Add(StatusTag::Dead, 1);
+  (b.uid == self ? b : bullet).actor.status.Add(config::StatusTag::Dead, 1);
 }
 
 }  // namespace battle

@@ -144,13 +144,13 @@ void BulletBounceOnEdgeWithCount::OnUpdate(BulletEntity& bullet, float) {
 void BulletBounceOnHit::OnHit(BulletEntity& bullet, Actor& target) {
   using namespace detail_BulletProcesses;
   BattleWorld& world = GetWorld();
-  if (HasFlag(target.tags, UnitTag::Player) || bullet.bounceMax < 1 || bullet.bounceCount >= bullet.bounceMax) return;
+  if (HasFlag(target.tags, config::UnitTag::Player) || bullet.bounceMax < 1 || bullet.bounceCount >= bullet.bounceMax) return;
   bullet.bounceCount += 1;
-  target.status.Add(StatusTag::NoAimed, 1);
+  target.status.Add(config::StatusTag::NoAimed, 1);
   const BattleClientParameters& params = world.Params();
   const auto& nearest = ProcessServices::Installed().FindNearestEnemy;
   const std::int32_t index =
-      nearest ? nearest(world, bullet.actor.body.pos, params.SkillBulletSplitRange, HasFlag(bullet.tags, BulletTag::Air),
+      nearest ? nearest(world, bullet.actor.body.pos, params.SkillBulletSplitRange, HasFlag(bullet.tags, config::BulletTag::Air),
                         target.body.pos.y)
               : -1;
   if (index >= 0 && index < world.enemyList.Count()) {
@@ -164,7 +164,7 @@ void BulletBounceOnHit::OnHit(BulletEntity& bullet, Actor& target) {
   const float speed = bullet.actor.move.speed;
   const float t = speed > 0 ? 2 * (bullet.actor.body.radius + target.body.radius) / speed : 0.0f;
   SpaceHits(world, bullet, t, bullet.interval);
-  target.status.Remove(StatusTag::NoAimed, 1);
+  target.status.Remove(config::StatusTag::NoAimed, 1);
 }
 
 float BulletFollowTarget::Follow(BulletEntity& bullet) {
@@ -323,7 +323,7 @@ void BulletXBubble::OnHit(BulletEntity& bullet, Actor& target) {
     bullet.actor.move.dir = platform::Vector3::Zero();
     bullet.actor.move.distLimit = 0;
     bullet.actor.model.Reset();
-    bullet.actor.status.Add(StatusTag::Dead, 1);
+    bullet.actor.status.Add(config::StatusTag::Dead, 1);
     return;
   }
   if (bullet.hitCount >= bullet.hitMax) return;

@@ -127,7 +127,7 @@ TEST(BulletProcBounceTest, BounceOnHitTurnsToTheNextEnemyUpToBounceMax) {
   EXPECT_EQ(b.bounceCount, 1);
   EXPECT_NEAR(b.actor.move.dir.x, 0.6f, 1e-5);
   EXPECT_NEAR(b.actor.move.dir.y, 0.8f, 1e-5);
-  EXPECT_EQ(hit.status.Get(StatusTag::NoAimed), 0);
+  EXPECT_EQ(hit.status.Get(config::StatusTag::NoAimed), 0);
   EXPECT_GE(b.timeIntv, t.World().Params().SkillBulletMinInterval);
   // No enemy above: the bullet turns by the second split angle.
   Actor& top = t.World().enemyList.Ref(1).actor;
@@ -149,7 +149,7 @@ TEST(BulletProcBounceTest, ABulletHittingTheWallDoesNotBounce) {
     row.BounceMax = 2;
     tables.Add(row);
   });
-  t.Wall().tags |= FlagValue(UnitTag::Player);
+  t.Wall().tags |= FlagValue(config::UnitTag::Player);
   BulletEntity& b = BulletProcFly(t, 3001, {0, 5, 0}, {0, 1, 0});
   BulletProcOf<BulletBounceOnHit>(t, "BulletBounceOnHit").OnHit(b, t.Wall());
   EXPECT_EQ(b.bounceCount, 0);
@@ -286,7 +286,7 @@ TEST(BulletProcBubbleTest, ABubbleWithoutALandedDebuffTurnsOffUntilItsHitsAreUse
     bubble.OnHit(b, enemy);
     const float want = c.dirX == 0 ? c.heading : before + 45;
     EXPECT_NEAR(ProcessTestBed::Heading(b), c.hitCount >= 3 ? before : want, 1e-3) << c.hitCount << " " << c.dirX;
-    EXPECT_EQ(b.actor.status.Get(StatusTag::Dead), 0);
+    EXPECT_EQ(b.actor.status.Get(config::StatusTag::Dead), 0);
   }
 }
 
@@ -352,7 +352,7 @@ TEST(BulletProcSummonTest, SummonPetMakesAPetPerIdAndTheBulletDiesAtOnce) {
     for (std::int32_t id : {101, 102}) {
       NpcRow npc;
       npc.ID = id;
-      npc.TagList = {static_cast<std::int32_t>(UnitTag::Pet)};
+      npc.TagList = {static_cast<std::int32_t>(config::UnitTag::Pet)};
       tables.Add(npc);
     }
   });
@@ -361,7 +361,7 @@ TEST(BulletProcSummonTest, SummonPetMakesAPetPerIdAndTheBulletDiesAtOnce) {
   ASSERT_EQ(t.World().petList.Count(), 2);
   EXPECT_EQ(t.World().petList.Ref(0).npcId, 101);
   EXPECT_EQ(t.World().petList.Ref(1).npcId, 102);
-  EXPECT_EQ(t.World().heroBulletList.Ref(0).actor.status.Get(StatusTag::Dead), 1);
+  EXPECT_EQ(t.World().heroBulletList.Ref(0).actor.status.Get(config::StatusTag::Dead), 1);
 }
 
 TEST(BulletProcSummonTest, PetsWithSkillsGetOnlyTheHerosActiveSkills) {
@@ -371,13 +371,13 @@ TEST(BulletProcSummonTest, PetsWithSkillsGetOnlyTheHerosActiveSkills) {
     tables.Add(row);
     NpcRow npc;
     npc.ID = 101;
-    npc.TagList = {static_cast<std::int32_t>(UnitTag::Pet)};
+    npc.TagList = {static_cast<std::int32_t>(config::UnitTag::Pet)};
     tables.Add(npc);
   });
   Actor& hero = t.AddHero(30);
-  t.AddSkill(hero, "SkillShootProcess", {}, 3001).tags = FlagValue(SkillTag::BasicAttack);
-  t.AddSkill(hero, "SkillShootProcess", {}, 3002).tags = FlagValue(SkillTag::Passive);
-  t.AddSkill(hero, "SkillShootProcess", {}, 3003).tags = FlagValue(SkillTag::Ultimate);
+  t.AddSkill(hero, "SkillShootProcess", {}, 3001).tags = FlagValue(config::SkillTag::BasicAttack);
+  t.AddSkill(hero, "SkillShootProcess", {}, 3002).tags = FlagValue(config::SkillTag::Passive);
+  t.AddSkill(hero, "SkillShootProcess", {}, 3003).tags = FlagValue(config::SkillTag::Ultimate);
   BattleWorld& w = t.World();
   BulletHelper::CreateBulletF(w.heroBulletList, w, IDType::HeroBullet, true, BulletHelper::GetCachedConfig(w, 3001),
                               hero.uid, nullptr, 3002, {0, 0, 0}, {0, 1, 0}, 0, 0);

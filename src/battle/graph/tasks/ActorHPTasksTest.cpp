@@ -96,7 +96,7 @@ TEST(ActorHPTasksTest, HpChangesGoToThePendingChange) {
     Actor& t = w.GetActor(target);
     t.hp.val = 1000;
     t.hp.max = c.max;
-    if (c.unbeat > 0) t.status.Add(StatusTag::Unbeat, c.unbeat);
+    if (c.unbeat > 0) t.status.Add(config::StatusTag::Unbeat, c.unbeat);
     run->Set<int>("c", c.casterMissing ? -1 : static_cast<int>(caster));
     run->Set<int>("u", target);
     run->Start(1);

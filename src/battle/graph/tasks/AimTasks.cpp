@@ -121,7 +121,7 @@ class FindEnemy final : public graph::ActionTask {
 class FindTagEnemy final : public graph::ActionTask {
  public:
   graph::BBParameter<std::int32_t> inCasterUID;
-  graph::BBParameter<std::int32_t> inTag;  // UnitTag bits
+  graph::BBParameter<std::int32_t> inTag;  // config::UnitTag bits
   graph::BBParameter<bool> inAir;
   graph::BBParameter<std::int32_t> inAimMode = 0;  // AimMode2
   graph::BBParameter<float> inCustomRange = -1.0f;
@@ -207,7 +207,7 @@ class DontPick final : public graph::ActionTask {
   void OnExecute() override {
     const std::int32_t uid = inUID.value();
     if (Actor* unit = TaskActor(TaskWorld(*this), uid)) {
-      unit->status.Add(noAimed2 ? StatusTag::NoAimed2 : StatusTag::NoAimed, 1);
+      unit->status.Add(noAimed2 ? config::StatusTag::NoAimed2 : config::StatusTag::NoAimed, 1);
       if (const graph::IntList list = refList.value()) list->push_back(uid);
     }
     EndAction();
@@ -227,8 +227,8 @@ class ClearDontPick final : public graph::ActionTask {
       BattleWorld& world = TaskWorld(*this);
       for (const std::int32_t uid : *list) {
         if (Actor* unit = TaskActor(world, uid)) {
-          unit->status.Remove(StatusTag::NoAimed, 1);
-          unit->status.Remove(StatusTag::NoAimed2, 1);
+          unit->status.Remove(config::StatusTag::NoAimed, 1);
+          unit->status.Remove(config::StatusTag::NoAimed2, 1);
         }
       }
       list->clear();

@@ -128,8 +128,8 @@ TEST(AimTasksTest, TagSearchAimInfoAndShootPosition) {
   AimBed a;
   a.bed.AddEnemy(100, {0, 1, 0});
   Actor& elite = a.bed.AddEnemy(100, {0, 30, 0});
-  elite.tags |= FlagValue(UnitTag::Elite);
-  WorldGraph tag(a.World(), GameTask("FindTagEnemy", {{"inCasterUID", a.skillUid}, {"inTag", FlagValue(UnitTag::Elite) | FlagValue(UnitTag::Boss)},
+  elite.tags |= FlagValue(config::UnitTag::Elite);
+  WorldGraph tag(a.World(), GameTask("FindTagEnemy", {{"inCasterUID", a.skillUid}, {"inTag", FlagValue(config::UnitTag::Elite) | FlagValue(config::UnitTag::Boss)},
                                                       {"outUID", Var("uid")}}),
                  {{"uid", VarDecl("int", 99)}});
   ASSERT_TRUE(tag.Read()) << tag.error;
@@ -172,7 +172,7 @@ TEST(AimTasksTest, DontPickMarksAndClearDontPickTakesThemOff) {
   pick.Set<graph::IntList>("l", list);
   pick.Start(1);
   pick.Start(1);
-  EXPECT_EQ(e.status.Get(StatusTag::NoAimed), 2);
+  EXPECT_EQ(e.status.Get(config::StatusTag::NoAimed), 2);
   EXPECT_EQ(*list, (std::vector<std::int32_t>{e.uid.value, e.uid.value}));
   a.Find(kNearest);
   EXPECT_EQ(a.uid, 0) << "a marked enemy is not aimed at";
@@ -181,8 +181,8 @@ TEST(AimTasksTest, DontPickMarksAndClearDontPickTakesThemOff) {
   ASSERT_TRUE(clear.Read()) << clear.error;
   clear.Set<graph::IntList>("l", list);
   clear.Start(1);
-  EXPECT_EQ(e.status.Get(StatusTag::NoAimed), 0);
-  EXPECT_EQ(e.status.Get(StatusTag::NoAimed2), -2) << "kept as graphs expect: both counters lowered, below 0";
+  EXPECT_EQ(e.status.Get(config::StatusTag::NoAimed), 0);
+  EXPECT_EQ(e.status.Get(config::StatusTag::NoAimed2), -2) << "kept as graphs expect: both counters lowered, below 0";
   EXPECT_TRUE(list->empty());
   a.Find(kNearest);
   EXPECT_EQ(a.uid, e.uid.value) << "a negative counter never excludes";

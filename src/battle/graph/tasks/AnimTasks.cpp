@@ -55,7 +55,7 @@ class SetAnim final : public graph::ActionTask {
  protected:
   void OnExecute() override {
     if (Actor* unit = TaskActor(TaskWorld(*this), inUID.value())) {
-      unit->SpcAnim[static_cast<AniActionType>(inActionType.value())] = inAnim.value();
+      unit->SpcAnim[static_cast<config::AniActionType>(inActionType.value())] = inAnim.value();
     }
     EndAction();
   }

@@ -47,7 +47,7 @@ class CheckHasBuffs final : public graph::ConditionTask {
 class HasTagBuff final : public graph::ConditionTask {
  public:
   graph::BBParameter<std::int32_t> inUID;
-  graph::BBParameter<std::int32_t> inTag;  // BuffTag bits
+  graph::BBParameter<std::int32_t> inTag;  // config::BuffTag bits
   graph::BBParameter<bool> inInDelayAsNull = false;
   void Fields(graph::TaskFields& f) override { f("inUID", inUID), f("inTag", inTag), f("inInDelayAsNull", inInDelayAsNull); }
 

@@ -64,7 +64,7 @@ TEST(BuffConditionTasksTest, ADelayedBuffCountsOnlyWithTheSwitchOffUntilItStarts
 }
 
 TEST(BuffConditionTasksTest, IdListsAndTagsOfTheUnitsBuffs) {
-  const std::int32_t negative = FlagValue(BuffTag::Negative), control = FlagValue(BuffTag::Control);
+  const std::int32_t negative = FlagValue(config::BuffTag::Negative), control = FlagValue(config::BuffTag::Control);
   BuffTestBed bed([&](auto& t) {
     t.Add(BuffRowOf(3005, "RecordingBuff", negative));
     t.Add(BuffRowOf(3006, "RecordingBuff", control));

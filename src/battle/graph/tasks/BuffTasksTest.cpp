@@ -174,7 +174,7 @@ TEST(BuffTasksTest, EndUpBuffSettlesDamageTicksOnlyIntoABoundOutput) {
     return 10.0;
   };
   ScopedBuffServices scoped(services);
-  const std::int32_t casterAttr = FlagValue(BuffTag::CasterAttr);
+  const std::int32_t casterAttr = FlagValue(config::BuffTag::CasterAttr);
   for (bool bound : {true, false}) {
     SCOPED_TRACE(bound ? "bound" : "literal");
     calcs = 0;

@@ -144,12 +144,12 @@ TEST(BulletSteeringTasksTest, TrackStepsAtOnceAndDiesWithADeadTarget) {
   EXPECT_TRUE(b.trace.skipHit);
   EXPECT_EQ(b.actor.move.dir, platform::Vector3(0, 1, 0));
   EXPECT_FLOAT_EQ(b.actor.move.distLimit, 3);
-  EXPECT_NE(b.tags & FlagValue(BulletTag::NoHit), 0) << "passes through units on the way";
+  EXPECT_NE(b.tags & FlagValue(config::BulletTag::NoHit), 0) << "passes through units on the way";
 
-  w.GetActor(enemy).status.Add(StatusTag::Dead, 1);
+  w.GetActor(enemy).status.Add(config::StatusTag::Dead, 1);
   SteeringRun(*run, uid);
   EXPECT_EQ(b.trace.target, 0);
-  EXPECT_GE(b.actor.status.Get(StatusTag::Dead), 1) << "dies with its target";
+  EXPECT_GE(b.actor.status.Get(config::StatusTag::Dead), 1) << "dies with its target";
 }
 
 TEST(BulletSteeringTasksTest, AnotherIdKindOrAStaleSlotChangesNothing) {

@@ -113,7 +113,7 @@ class SetBulletDuration final : public graph::ActionTask {
     if (BulletEntity* b = TaskBullet(TaskWorld(*this), inBulletUID.value())) {
       b->duration = inAbs.value() ? inValue.value() : std::max(b->duration + inValue.value(), 0.01f);
       b->time = 0;
-      if (inRemoveDeathTag.value() && b->actor.status.Get(StatusTag::Dead) >= 1) b->actor.status.Remove(StatusTag::Dead, 1);
+      if (inRemoveDeathTag.value() && b->actor.status.Get(config::StatusTag::Dead) >= 1) b->actor.status.Remove(config::StatusTag::Dead, 1);
     }
     EndAction();
   }
@@ -175,7 +175,7 @@ class SetBulletSpeed final : public SetOrAddNumber<BulletTarget, float, &detail_
 class SetBulletTag final : public graph::ActionTask {
  public:
   graph::BBParameter<std::int32_t> inBulletUID;
-  graph::BBParameter<std::int32_t> inTag;  // BulletTag bits
+  graph::BBParameter<std::int32_t> inTag;  // config::BulletTag bits
   graph::BBParameter<bool> inAddOrRm;
   void Fields(graph::TaskFields& f) override { f("inBulletUID", inBulletUID), f("inTag", inTag), f("inAddOrRm", inAddOrRm); }
 

@@ -94,10 +94,10 @@ TEST(BulletValueTasksTest, SetAndAddFormsOfTheBulletValues) {
        [](BulletEntity& b) { b.duration = 2; b.time = 1.5f; },
        [](const BulletEntity& b) { EXPECT_FLOAT_EQ(b.duration, 0.01f); EXPECT_EQ(b.time, 0); }},
       {"duration set, one Dead reason removed", {{"inValue", 4.0f}, {"inAbs", true}, {"inRemoveDeathTag", true}},
-       [](BulletEntity& b) { b.actor.status.Add(StatusTag::Dead, 2); },
-       [](const BulletEntity& b) { EXPECT_FLOAT_EQ(b.duration, 4); EXPECT_EQ(b.actor.status.Get(StatusTag::Dead), 1); }},
+       [](BulletEntity& b) { b.actor.status.Add(config::StatusTag::Dead, 2); },
+       [](const BulletEntity& b) { EXPECT_FLOAT_EQ(b.duration, 4); EXPECT_EQ(b.actor.status.Get(config::StatusTag::Dead), 1); }},
       {"duration with no Dead reason", {{"inValue", 4.0f}, {"inAbs", true}, {"inRemoveDeathTag", true}},
-       [](BulletEntity&) {}, [](const BulletEntity& b) { EXPECT_EQ(b.actor.status.Get(StatusTag::Dead), 0); }},
+       [](BulletEntity&) {}, [](const BulletEntity& b) { EXPECT_EQ(b.actor.status.Get(config::StatusTag::Dead), 0); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -95,7 +95,7 @@ class GetCanRollHero final : public graph::ActionTask {
     auto& heroes = world.heroList;
     auto eligible = [&](const HeroEntity& h) {
       if (but >= 1 && h.uid.RealUid() == but) return false;
-      if (h.actor.status.Get(StatusTag::NoAimed) > 0 || h.actor.status.Get(StatusTag::NoAimed2) > 0) return false;
+      if (h.actor.status.Get(config::StatusTag::NoAimed) > 0 || h.actor.status.Get(config::StatusTag::NoAimed2) > 0) return false;
       return SkillBuildHelper::CanHeroUpCard(data, h.heroId, true, ultimateOnly);
     };
     std::vector<bool> ok(static_cast<std::size_t>(heroes.Count()));

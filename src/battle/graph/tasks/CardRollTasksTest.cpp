@@ -20,8 +20,8 @@ using namespace battle::testkit;
 
 constexpr std::int32_t kRandom = 0, kMin = 1, kMax = 2;
 
-SkillBuildRow CardRow(std::int32_t id, std::int32_t hero) {
-  SkillBuildRow r;
+config::SkillBuild CardRow(std::int32_t id, std::int32_t hero) {
+  config::SkillBuild r;
   r.ID = id;
   r.SlotID = hero;
   r.MaxLevel = 3;
@@ -72,7 +72,7 @@ struct RollBed {
 TEST(CardRollTasksTest, GetCanRollHeroPicksAmongTheEligibleHeroesByRollLevel) {
   RollBed r;
   r.a->skillLevelUp = 2, r.b->skillLevelUp = 1, r.c->skillLevelUp = 1;
-  r.c->status.Add(StatusTag::NoAimed, 1);
+  r.c->status.Add(config::StatusTag::NoAimed, 1);
   const UID a = r.a->uid, b = r.b->uid;
   struct Case {
     const char* what;
@@ -97,12 +97,12 @@ TEST(CardRollTasksTest, GetCanRollHeroPicksAmongTheEligibleHeroesByRollLevel) {
   }
 
   // A tie is one uniform draw among every tied hero.
-  r.c->status.Remove(StatusTag::NoAimed, 1);
+  r.c->status.Remove(config::StatusTag::NoAimed, 1);
   ScriptedRandom& tie = r.bed.Script({0.99});
   EXPECT_EQ(r.Pick(kMin, 0), r.c->uid.value);
   ASSERT_EQ(tie.draws.size(), 1u);
   EXPECT_EQ(tie.draws[0].b, 2) << "B and C tie";
-  r.c->status.Add(StatusTag::NoAimed2, 1);
+  r.c->status.Add(config::StatusTag::NoAimed2, 1);
   r.bed.Script({0.99});
   EXPECT_EQ(r.Pick(kMin, 0), b.value) << "NoAimed2 marks C as well";
 }
@@ -113,7 +113,7 @@ TEST(CardRollTasksTest, GetCanRollHeroWritesZeroWithoutCandidatesAndNothingForAn
   EXPECT_EQ(r.Pick(kRandom, 0, true), 0) << "no hero has an ultimate card";
   EXPECT_EQ(r.Pick(kMin, 0, true), 0);
   EXPECT_EQ(r.Pick(kMax, 0, true), 0);
-  r.a->status.Add(StatusTag::NoAimed, 1), r.b->status.Add(StatusTag::NoAimed, 1);
+  r.a->status.Add(config::StatusTag::NoAimed, 1), r.b->status.Add(config::StatusTag::NoAimed, 1);
   EXPECT_EQ(r.Pick(kMin, r.c->uid), 0) << "A and B untargetable, C left out";
   EXPECT_TRUE(script.draws.empty());
   EXPECT_EQ(r.Pick(3, 0), 99) << "an unknown method writes nothing";

@@ -238,7 +238,7 @@ TEST(DamageTasksTest, HealsBookTheirAmountAndShowPositiveOnes) {
     Actor& target = d.bed.AddHero(2);
     target.body.pos = {1, 2, 0};
     EnsureAttribute(target)[AttributeType::BeHealedEffect] = c.beHealed;
-    if (c.forbid) target.status.Add(StatusTag::ForbidHeal, c.forbid);
+    if (c.forbid) target.status.Add(config::StatusTag::ForbidHeal, c.forbid);
     d.Graph({GameTask("DoHeal", {{"inCaster", c.casterMissing ? -1 : caster.uid.value}, {"inTarget", target.uid.value},
                                  {"inValue", c.value}})})
         ->Start(1);

@@ -316,7 +316,7 @@ class IterTagEnemy final : public UnitIterator {
  public:
   graph::BBParameter<std::int32_t> outPickedUID = 0;
   graph::BBParameter<bool> inAir;     // stored with the node; not read
-  graph::BBParameter<std::int32_t> inTag;  // UnitTag bits
+  graph::BBParameter<std::int32_t> inTag;  // config::UnitTag bits
   void Fields(graph::TaskFields& f) override { f("outPickedUID", outPickedUID), f("inAir", inAir), f("inTag", inTag); }
 
  protected:

@@ -34,7 +34,7 @@ TEST(EnemyIteratorTasksTest, OnePickPerTickThenMinusOneAndTheEnd) {
   EXPECT_EQ(empty.endTick, 1);
 
   Actor& dead = AddEnemyAt(w, {}, 100);
-  dead.status.Add(StatusTag::Dead, 1);
+  dead.status.Add(config::StatusTag::Dead, 1);
   Pass none = RunPass(run);
   EXPECT_EQ(none.values, (std::vector<int>{-1, -1})) << "no pick: -1 and running, then -1 and the end";
   EXPECT_EQ(none.endTick, 2);
@@ -58,13 +58,13 @@ TEST(EnemyIteratorTasksTest, TheEnemyFilterAndAirTakenAtEntry) {
   BattleWorld& w = run.world();
   const std::int32_t plain = Uid(AddEnemyAt(w, {}, 100));
   AddEnemyAt(w, {}, 0);  // HP exactly 0
-  AddEnemyAt(w, {}, 100).status.Add(StatusTag::Dead, 1);
-  AddEnemyAt(w, {}, 100).status.Add(StatusTag::NpcOnly, 1);
+  AddEnemyAt(w, {}, 100).status.Add(config::StatusTag::Dead, 1);
+  AddEnemyAt(w, {}, 100).status.Add(config::StatusTag::NpcOnly, 1);
   Actor& noAim = AddEnemyAt(w, {}, 100);
-  noAim.status.Add(StatusTag::NoAimed, 1);
-  noAim.status.Add(StatusTag::NoAimed2, 1);
+  noAim.status.Add(config::StatusTag::NoAimed, 1);
+  noAim.status.Add(config::StatusTag::NoAimed2, 1);
   Actor& air = AddEnemyAt(w, {}, 100);
-  air.tags |= FlagValue(UnitTag::Air);
+  air.tags |= FlagValue(config::UnitTag::Air);
   const std::int32_t airUid = Uid(air);
 
   // inAir turned on after the entry tick does not let the air enemy through.
@@ -168,7 +168,7 @@ TEST(EnemyIteratorTasksTest, BuffIdAndTagTests) {
   withBuff(AddEnemyAt(w, {}, 100), 0.5f);
   Actor& deadWithBuff = AddEnemyAt(w, {}, 100);
   withBuff(deadWithBuff, 0);
-  deadWithBuff.status.Add(StatusTag::Dead, 1);
+  deadWithBuff.status.Add(config::StatusTag::Dead, 1);
   AddEnemyAt(w, {}, 100);
   EXPECT_EQ(RunPass(buffs).values, (std::vector<int>{Uid(started), -1, -1}));
 
@@ -176,13 +176,13 @@ TEST(EnemyIteratorTasksTest, BuffIdAndTagTests) {
   ASSERT_TRUE(tags.Read()) << tags.error;
   BattleWorld& tw = tags.world();
   Actor& elite = AddEnemyAt(tw, {}, 100);
-  elite.tags |= FlagValue(UnitTag::Elite);
+  elite.tags |= FlagValue(config::UnitTag::Elite);
   Actor& boss = AddEnemyAt(tw, {}, 100);
-  boss.tags |= FlagValue(UnitTag::Elite) | FlagValue(UnitTag::Boss) | FlagValue(UnitTag::Air);
-  boss.status.Add(StatusTag::NpcOnly, 1);
+  boss.tags |= FlagValue(config::UnitTag::Elite) | FlagValue(config::UnitTag::Boss) | FlagValue(config::UnitTag::Air);
+  boss.status.Add(config::StatusTag::NpcOnly, 1);
   AddEnemyAt(tw, {}, 0);
   EXPECT_EQ(RunPass(tags).values, (std::vector<int>{Uid(elite), Uid(boss), -1, -1})) << "None: every live enemy";
-  tags.Set<int>("t", FlagValue(UnitTag::Elite) | FlagValue(UnitTag::Boss));
+  tags.Set<int>("t", FlagValue(config::UnitTag::Elite) | FlagValue(config::UnitTag::Boss));
   EXPECT_EQ(RunPass(tags).values, (std::vector<int>{Uid(boss), -1, -1})) << "both bits required; air and NpcOnly pass";
 
   GraphRunner ids = Iterator("IterIDEnemy", {{"inNpcID", 5}});

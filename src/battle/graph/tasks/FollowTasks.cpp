@@ -26,7 +26,7 @@ class SetActorFollow final : public graph::ActionTask {
     if (Actor* follower = TaskActor(world, inUID.value())) {
       Actor* target = TaskActor(world, inTarget.value());
       if (!target) {
-        if (inSyncDeath.value()) follower->status.Add(StatusTag::Dead, 1);
+        if (inSyncDeath.value()) follower->status.Add(config::StatusTag::Dead, 1);
       } else {
         follower->follow.targetUID = inTarget.value();
         follower->follow.followDeath = inSyncDeath.value();
@@ -43,7 +43,7 @@ class SetFollowStatus final : public graph::ActionTask {
  public:
   graph::BBParameter<std::int32_t> inUID;
   graph::BBParameter<std::int32_t> inTarget;
-  graph::BBParameter<std::int32_t> inStatus = static_cast<std::int32_t>(StatusTag::None);  // StatusTag
+  graph::BBParameter<std::int32_t> inStatus = static_cast<std::int32_t>(config::StatusTag::None);  // config::StatusTag
   void Fields(graph::TaskFields& f) override { f("inUID", inUID), f("inTarget", inTarget), f("inStatus", inStatus); }
 
  protected:

@@ -38,7 +38,7 @@ TEST(FollowTasksTest, FollowPutsTheFollowerOnItsTargetOrKillsIt) {
 
     run->Set<int>("t", -1);
     run->Start(1);
-    EXPECT_EQ(f.status.Get(StatusTag::Dead), syncDeath ? 1 : 0) << syncDeath;
+    EXPECT_EQ(f.status.Get(config::StatusTag::Dead), syncDeath ? 1 : 0) << syncDeath;
     EXPECT_EQ(f.follow.targetUID, static_cast<int>(t)) << "a missing target changes the record not";
   }
 }

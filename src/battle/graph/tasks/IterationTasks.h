@@ -57,7 +57,7 @@ class UnitIterator : public graph::ActionTask {
 // The enemy iterators' filter: not dead, HP above 0 (exactly 0 fails), not
 // NpcOnly, and on the ground unless air units are let through.
 inline bool PassesEnemyFilter(const Actor& a, bool air) {
-  return !a.status.IsDead() && a.hp.val > 0 && a.status.Get(StatusTag::NpcOnly) <= 0 && (air || !a.IsAir());
+  return !a.status.IsDead() && a.hp.val > 0 && a.status.Get(config::StatusTag::NpcOnly) <= 0 && (air || !a.IsAir());
 }
 
 }  // namespace battle::tasks

@@ -102,7 +102,7 @@ TEST(NpcTasksTest, AnEnemyMadeByAnEnemyOfAWaveGetsThatWaveAndTheBirthBuffs) {
 }
 
 TEST(NpcTasksTest, RoleSkillsAreCopiedLevelByLevelAndRemoveSkillTakesTheFirstOfTwo) {
-  const std::int32_t passive = FlagValue(SkillTag::Passive), active = FlagValue(SkillTag::Active);
+  const std::int32_t passive = FlagValue(config::SkillTag::Passive), active = FlagValue(config::SkillTag::Active);
   SkillTestBed bed([&](InMemoryBattleTables& t) {
     t.Add(SkillRowOf(100, passive, "RecordingSkill"));
     SkillRow upgrade = SkillRowOf(10010, passive, "RecordingSkill");

@@ -39,7 +39,7 @@ TEST(ObstacleTasksTest, ABlockedEnemyReportsTwiceTheObstaclesHalfHeight) {
   const std::int32_t e = w.enemyList.Ref(slot.value).uid;
   const UID obsUid = AddUnit(w, IDType::HeroBullet, 1);
   BulletEntity& obs = w.GetBullet(obsUid);
-  obs.tags = FlagValue(BulletTag::Obstacle);
+  obs.tags = FlagValue(config::BulletTag::Obstacle);
   obs.actor.body.pos = {3, -1, 0};
   obs.actor.body.radius = 0.5f;
   obs.actor.body.halfHeight = 0.75f;

@@ -34,7 +34,7 @@ struct PushFields {
   graph::BBParameter<float> inTime;
   graph::BBParameter<float> inDist;
   graph::BBParameter<std::int32_t> inFlag = 0;          // PushFlag bits
-  graph::BBParameter<std::int32_t> inIgnoreNoPush = 0;  // UnitTag bits
+  graph::BBParameter<std::int32_t> inIgnoreNoPush = 0;  // config::UnitTag bits
   graph::BBParameter<std::int32_t> inIgnoreLevel = 0;   // NoPushLevel
   graph::BBParameter<std::int32_t> inPriority = 0;
 };

@@ -67,12 +67,12 @@ TEST(PushTasksTest, NoPushLevelsAndTheTagsThatIgnoreThem) {
       {0, true, false, true},  {1, false, true, true}, {1, true, false, false},
   };
   for (const Case& c : cases) {
-    for (StatusTag tag : {StatusTag::NoPush, StatusTag::NoPush2}) {
+    for (config::StatusTag tag : {config::StatusTag::NoPush, config::StatusTag::NoPush2}) {
       PushBed b;
       b.e().status.Add(tag, 1);
-      const std::int32_t ignore = c.tagsMeet ? FlagValue(UnitTag::Enemy) : FlagValue(UnitTag::Player);
+      const std::int32_t ignore = c.tagsMeet ? FlagValue(config::UnitTag::Enemy) : FlagValue(config::UnitTag::Player);
       b.Run("DoPush", b.Push({{"inIgnoreLevel", c.level}, {"inIgnoreNoPush", ignore}}));
-      const bool blocks = tag == StatusTag::NoPush ? c.noPushBlocks : c.noPush2Blocks;
+      const bool blocks = tag == config::StatusTag::NoPush ? c.noPushBlocks : c.noPush2Blocks;
       EXPECT_EQ(b.e().push.speed == 0, blocks) << "level " << c.level << " tags " << c.tagsMeet << " status "
                                                << static_cast<int>(tag);
     }
@@ -182,7 +182,7 @@ TEST(PushTasksTest, AnEnemyPushedUnderPostHitObsEventOnlyReportsEachHitOnce) {
   b.e().body.pos = {halfW - 3, 0, 0};
   const UID obsUid = AddUnit(b.w(), IDType::HeroBullet, 1);
   BulletEntity& obs = b.w().GetBullet(obsUid);
-  obs.tags = FlagValue(BulletTag::Obstacle);
+  obs.tags = FlagValue(config::BulletTag::Obstacle);
   obs.actor.body.pos = {halfW - 1.5f, 0, 0};
   obs.actor.body.radius = 0.5f;
   obs.actor.body.scale = 1;

@@ -46,7 +46,7 @@ float GameTimeOf(BattleWorld& w) { return w.time; }
 float MapIdOf(BattleWorld& w) { return static_cast<float>(w.map.mapId); }
 std::int32_t WallUidOf(BattleWorld& w) { return w.player().uid.value; }
 std::int32_t WallSkinQualityOf(BattleWorld& w) {
-  const WallSkinRow* row = w.Tables().GetWallSkin(w.player().wallSkinID);
+  const config::WallSkin* row = w.Tables().GetWallSkin(w.player().wallSkinID);
   return row ? row->Quality : 1;
 }
 

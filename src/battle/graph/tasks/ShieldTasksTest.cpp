@@ -69,10 +69,10 @@ TEST(ShieldTasksTest, AddShieldScalesMergesAndHonoursForbidShield) {
     EXPECT_EQ(a.hp.shields[0].flag, 0) << "a top-up is not announced again";
 
     a.hp.shields.clear();
-    a.status.Add(StatusTag::ForbidShield, 1);
+    a.status.Add(config::StatusTag::ForbidShield, 1);
     run->Start(1);
     EXPECT_TRUE(a.hp.shields.empty());
-    a.status.Remove(StatusTag::ForbidShield, 1);
+    a.status.Remove(config::StatusTag::ForbidShield, 1);
     run->Start(1);
     EXPECT_EQ(a.hp.shields.size(), 1u);
   }

@@ -86,10 +86,10 @@ struct ShotRoadBed : ShotRoadGraphs {
               shot.CanvasParam = "{}";
               t.Add(shot);
               t.Add(BulletRowOf(8));
-              BuffRow atk = BuffRowOf(20, "FSMBuff", FlagValue(BuffTag::PostCasterAtk));
+              BuffRow atk = BuffRowOf(20, "FSMBuff", FlagValue(config::BuffTag::PostCasterAtk));
               atk.Blueprint = "Common/Atk";
               t.Add(atk);
-              BuffRow hurt = BuffRowOf(21, "FSMBuff", FlagValue(BuffTag::PostHurt));
+              BuffRow hurt = BuffRowOf(21, "FSMBuff", FlagValue(config::BuffTag::PostHurt));
               hurt.Blueprint = "Common/Hurt";
               t.Add(hurt);
             },
@@ -112,7 +112,7 @@ struct ShotRoadBed : ShotRoadGraphs {
     Attribute& a = EnsureAttribute(h);
     a[AttributeType::Attack] = 100;
     a[AttributeType::Hit] = 10;
-    h.status.Add(StatusTag::PostAtk, 1);
+    h.status.Add(config::StatusTag::PostAtk, 1);
     AddSkills(h, 1, 300);
     SkillData& skill = h.skilList->Ref(0);
     skill.process = &shooter;

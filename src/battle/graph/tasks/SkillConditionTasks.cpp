@@ -156,7 +156,7 @@ class CheckSkillRockState final : public graph::ConditionTask {
 class CheckSkillIDTag final : public graph::ConditionTask {
  public:
   graph::BBParameter<std::int32_t> inSkillID;
-  graph::BBParameter<std::int32_t> inTag;  // SkillTag bits
+  graph::BBParameter<std::int32_t> inTag;  // config::SkillTag bits
   void Fields(graph::TaskFields& f) override { f("inSkillID", inSkillID), f("inTag", inTag); }
 
  protected:
@@ -170,14 +170,14 @@ class CheckSkillIDTag final : public graph::ConditionTask {
 class CheckHasTagSkill final : public graph::ConditionTask {
  public:
   graph::BBParameter<std::int32_t> inUID;
-  graph::BBParameter<std::int32_t> inTag;  // SkillTag bits
+  graph::BBParameter<std::int32_t> inTag;  // config::SkillTag bits
   void Fields(graph::TaskFields& f) override { f("inUID", inUID), f("inTag", inTag); }
 
  protected:
   bool OnCheck() override {
     BattleWorld& world = TaskWorld(*this);
     Actor* a = TaskActor(world, inUID.value());
-    return a && SkillHelper::HasTagSkill(world, *a, static_cast<SkillTag>(inTag.value()));
+    return a && SkillHelper::HasTagSkill(world, *a, static_cast<config::SkillTag>(inTag.value()));
   }
 };
 

@@ -36,7 +36,7 @@ bool SkillCondPasses(BattleWorld& world, const std::string& name, Json fields) {
 class SkillConditionTasksTest : public ::testing::Test {
  protected:
   SkillConditionTasksTest() {
-    const std::int32_t active = FlagValue(SkillTag::Active), passive = FlagValue(SkillTag::Passive);
+    const std::int32_t active = FlagValue(config::SkillTag::Active), passive = FlagValue(config::SkillTag::Passive);
     builder.Tables().Add(SkillCondRow(500, {passive}));
     builder.Tables().Add(SkillCondRow(501, {active}));
     builder.Tables().Add(SkillCondRow(502, {}, 1));
@@ -110,13 +110,13 @@ TEST_F(SkillConditionTasksTest, SkillInForceByUnitAndByHeroId) {
 
 TEST_F(SkillConditionTasksTest, TagsInitialSkillsAndTheSkillAnIdNames) {
   const std::int32_t u = unit;
-  const std::int32_t activeOrPassive = FlagValue(SkillTag::Active) | FlagValue(SkillTag::Passive);
+  const std::int32_t activeOrPassive = FlagValue(config::SkillTag::Active) | FlagValue(config::SkillTag::Passive);
   EXPECT_TRUE(Check("CheckSkillIDTag", {{"inSkillID", 500}, {"inTag", activeOrPassive}})) << "one bit suffices";
   EXPECT_FALSE(Check("CheckSkillIDTag", {{"inSkillID", 502}, {"inTag", activeOrPassive}}));
   EXPECT_FALSE(Check("CheckSkillIDTag", {{"inSkillID", 4242}, {"inTag", activeOrPassive}}));
   EXPECT_FALSE(Check("CheckHasTagSkill", {{"inUID", u}, {"inTag", activeOrPassive}})) << "every bit on one skill";
-  EXPECT_TRUE(Check("CheckHasTagSkill", {{"inUID", u}, {"inTag", FlagValue(SkillTag::Passive)}}));
-  EXPECT_FALSE(Check("CheckHasTagSkill", {{"inUID", -1}, {"inTag", FlagValue(SkillTag::Passive)}}));
+  EXPECT_TRUE(Check("CheckHasTagSkill", {{"inUID", u}, {"inTag", FlagValue(config::SkillTag::Passive)}}));
+  EXPECT_FALSE(Check("CheckHasTagSkill", {{"inUID", -1}, {"inTag", FlagValue(config::SkillTag::Passive)}}));
 
   EXPECT_TRUE(Check("CheckIsInitSkill", {{"inSkillID", 777}}));
   EXPECT_FALSE(Check("CheckIsInitSkill", {{"inSkillID", 500}}));

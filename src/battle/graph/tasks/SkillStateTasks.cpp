@@ -153,9 +153,9 @@ class SetActorSkillsEnable final : public graph::ActionTask {
   void OnExecute() override {
     if (Actor* unit = TaskActor(TaskWorld(*this), inUID.value())) {
       if (inEnable.value()) {
-        unit->status.Remove(StatusTag::ForbidSkill, 1);
+        unit->status.Remove(config::StatusTag::ForbidSkill, 1);
       } else {
-        unit->status.Add(StatusTag::ForbidSkill, 1);
+        unit->status.Add(config::StatusTag::ForbidSkill, 1);
       }
     }
     EndAction();

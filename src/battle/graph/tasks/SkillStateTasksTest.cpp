@@ -106,7 +106,7 @@ TEST(SkillStateTasksTest, ReadsBySkillUid) {
   const std::int32_t skill = s.First().uid.value;
   s.Run("GetSkillCasting", {{"inUID", skill}, {"outValue", Var("f")}}, {{"f", VarDecl("float", -1.0f)}});
   EXPECT_FLOAT_EQ(s.last, 3.125f);
-  s.First().tags |= static_cast<std::int32_t>(SkillTag::ConstCasting);
+  s.First().tags |= static_cast<std::int32_t>(config::SkillTag::ConstCasting);
   s.Run("GetSkillCasting", {{"inUID", skill}, {"outValue", Var("f")}}, {{"f", VarDecl("float", -1.0f)}});
   EXPECT_FLOAT_EQ(s.last, 2);
   s.First().castTime = -1;
@@ -136,17 +136,17 @@ TEST(SkillStateTasksTest, SwitchingManualReleaseAndCooldownAtOnce) {
   s.Run("SetActorSkillsEnable", {{"inUID", s.uid}, {"inEnable", false}});
   s.Run("SetActorSkillsEnable", {{"inUID", s.uid}, {"inEnable", false}});
   s.Run("SetActorSkillsEnable", {{"inUID", s.uid}, {"inEnable", true}});
-  EXPECT_EQ(s.hero->status.Get(StatusTag::ForbidSkill), 1);
+  EXPECT_EQ(s.hero->status.Get(config::StatusTag::ForbidSkill), 1);
   s.Run("SetActorSkillsEnable", {{"inUID", s.uid}, {"inEnable", true}});
   s.Run("SetActorSkillsEnable", {{"inUID", s.uid}, {"inEnable", true}});
-  EXPECT_EQ(s.hero->status.Get(StatusTag::ForbidSkill), -1);
+  EXPECT_EQ(s.hero->status.Get(config::StatusTag::ForbidSkill), -1);
 
   // The other skills of an ultimate skill off and on; a skill that is no ultimate changes nothing.
   s.Second().id = 301;
   s.First().disable = false;
   s.Run("SetOtherSkillEnable", {{"inUID", s.Second().uid.value}, {"inEnable", false}});
   EXPECT_FALSE(s.First().disable);
-  s.Second().tags |= static_cast<std::int32_t>(SkillTag::Ultimate);
+  s.Second().tags |= static_cast<std::int32_t>(config::SkillTag::Ultimate);
   s.Run("SetOtherSkillEnable", {{"inUID", s.Second().uid.value}, {"inEnable", false}});
   EXPECT_TRUE(s.First().disable);
   EXPECT_FALSE(s.Second().disable);

@@ -14,7 +14,7 @@ namespace battle::tasks {
 class SetActorStatus final : public graph::ActionTask {
  public:
   graph::BBParameter<std::int32_t> inUID;
-  graph::BBParameter<std::int32_t> inStatus;  // StatusTag
+  graph::BBParameter<std::int32_t> inStatus;  // config::StatusTag
   graph::BBParameter<bool> inAddOrRemove;
   void Fields(graph::TaskFields& f) override { f("inUID", inUID), f("inStatus", inStatus), f("inAddOrRemove", inAddOrRemove); }
 
@@ -28,13 +28,13 @@ class SetActorStatus final : public graph::ActionTask {
   void Apply(Actor& unit) const {
     const bool add = inAddOrRemove.value();
     const std::int32_t t = inStatus.value();
-    const auto tag = static_cast<StatusTag>(t);
+    const auto tag = static_cast<config::StatusTag>(t);
     if (t < 0 || t >= Status::Count) {
       core::Log::Error([&] { return "[SetActorStatus] status " + std::to_string(t) + " is outside the counters; ignored"; });
       return;
     }
     if (add) {
-      if (tag == StatusTag::Dead && unit.uid.GetIDType() == IDType::Hero) return;
+      if (tag == config::StatusTag::Dead && unit.uid.GetIDType() == IDType::Hero) return;
       unit.status.Add(tag, 1);
     } else if (unit.status.hasValues && unit.status.Get(tag) > 0) {
       unit.status.Remove(tag, 1);

@@ -23,18 +23,18 @@ TEST(StatusTasksTest, CountersAreCountedAndNeverNegative) {
   struct Case {
     const char* what;
     bool hero;
-    StatusTag tag;
+    config::StatusTag tag;
     std::vector<bool> steps;  // true adds, false removes
     std::int32_t want;
     bool wantArray;
   };
   const Case cases[] = {
-      {"add Hide makes the counters", false, StatusTag::Hide, {true}, 1, true},
-      {"remove without counters makes none", false, StatusTag::Hide, {false}, 0, false},
-      {"remove at 0 stays 0", false, StatusTag::Hide, {true, false, false}, 0, true},
-      {"two adds, one remove", false, StatusTag::Unbeat, {true, true, false}, 1, true},
-      {"Dead on an enemy", false, StatusTag::Dead, {true}, 1, true},
-      {"Dead never added to a hero", true, StatusTag::Dead, {true}, 0, false},
+      {"add Hide makes the counters", false, config::StatusTag::Hide, {true}, 1, true},
+      {"remove without counters makes none", false, config::StatusTag::Hide, {false}, 0, false},
+      {"remove at 0 stays 0", false, config::StatusTag::Hide, {true, false, false}, 0, true},
+      {"two adds, one remove", false, config::StatusTag::Unbeat, {true, true, false}, 1, true},
+      {"Dead on an enemy", false, config::StatusTag::Dead, {true}, 1, true},
+      {"Dead never added to a hero", true, config::StatusTag::Dead, {true}, 0, false},
   };
   for (const Case& c : cases) {
     auto run = StatusGraph(static_cast<int>(c.tag));
@@ -61,10 +61,10 @@ TEST(StatusTasksTest, HeroDeadCanBeRemovedAndOutOfRangeStatusIsLogged) {
   ASSERT_TRUE(graph->Read()) << graph->error;
   BattleWorld& w = graph->world();
   const UID hero = AddHero(w, 0, 100);
-  w.GetActor(hero).status.Add(StatusTag::Dead, 1);
+  w.GetActor(hero).status.Add(config::StatusTag::Dead, 1);
   graph->Set<int>("u", hero);
   graph->Start(1);
-  EXPECT_EQ(w.GetActor(hero).status.Get(StatusTag::Dead), 0);
+  EXPECT_EQ(w.GetActor(hero).status.Get(config::StatusTag::Dead), 0);
 
   for (int bad : {-1, 23}) {
     core::LogCapture log;

@@ -11,18 +11,19 @@
 #include "battle/graph/TaskFields.h"
 #include "battle/graph/tasks/GraphTasks.h"
 #include "battle/graph/tasks/TaskFrame.h"
+#include "config/Hero.h"
 
 namespace battle::tasks {
 
 namespace detail_UnitConditionTasks {
 
 inline bool StatusSet(const Actor& actor, std::int32_t status) {
-  return actor.status.hasValues && actor.status.Has(static_cast<StatusTag>(status));
+  return actor.status.hasValues && actor.status.Has(static_cast<config::StatusTag>(status));
 }
 
 // The hero table row of a hero id's entity; null for a missing unit, an id of
 // another kind or a hero id without a row.
-inline const HeroRow* HeroRowOf(BattleWorld& world, std::int32_t uid) {
+inline const config::Hero* HeroRowOf(BattleWorld& world, std::int32_t uid) {
   const UID id(uid);
   if (!TaskActor(world, uid) || id.GetIDType() != IDType::Hero) return nullptr;
   return world.Tables().GetHero(world.GetEntity<HeroEntity>(id).heroId);
@@ -34,7 +35,7 @@ inline const HeroRow* HeroRowOf(BattleWorld& world, std::int32_t uid) {
 class CheckActorUnitTag final : public graph::ConditionTask {
  public:
   graph::BBParameter<std::int32_t> inUID;
-  graph::BBParameter<std::int32_t> inTag;  // UnitTag bits
+  graph::BBParameter<std::int32_t> inTag;  // config::UnitTag bits
   graph::BBParameter<bool> inAnylogic = false;
   void Fields(graph::TaskFields& f) override { f("inUID", inUID), f("inTag", inTag), f("inAnylogic", inAnylogic); }
 
@@ -52,7 +53,7 @@ class CheckActorUnitTag final : public graph::ConditionTask {
 class CheckAllStatus final : public graph::ConditionTask {
  public:
   graph::BBParameter<std::int32_t> inUID;
-  graph::BBParameter<graph::IntList> inTag;  // StatusTag values
+  graph::BBParameter<graph::IntList> inTag;  // config::StatusTag values
   graph::BBParameter<bool> inNullAsDeath;
   void Fields(graph::TaskFields& f) override { f("inUID", inUID), f("inTag", inTag), f("inNullAsDeath", inNullAsDeath); }
 
@@ -62,7 +63,7 @@ class CheckAllStatus final : public graph::ConditionTask {
     if (!list) return false;
     const Actor* a = TaskActor(TaskWorld(*this), inUID.value());
     if (!a) {
-      return inNullAsDeath.value() && list->size() == 1 && (*list)[0] == static_cast<std::int32_t>(StatusTag::Dead);
+      return inNullAsDeath.value() && list->size() == 1 && (*list)[0] == static_cast<std::int32_t>(config::StatusTag::Dead);
     }
     for (std::int32_t s : *list) {
       if (!detail_UnitConditionTasks::StatusSet(*a, s)) return false;
@@ -75,7 +76,7 @@ class CheckAllStatus final : public graph::ConditionTask {
 class CheckAnyStatus final : public graph::ConditionTask {
  public:
   graph::BBParameter<std::int32_t> inUID;
-  graph::BBParameter<graph::IntList> inTag;  // StatusTag values
+  graph::BBParameter<graph::IntList> inTag;  // config::StatusTag values
   graph::BBParameter<bool> inNullAsDeath = true;
   void Fields(graph::TaskFields& f) override { f("inUID", inUID), f("inTag", inTag), f("inNullAsDeath", inNullAsDeath); }
 
@@ -126,8 +127,8 @@ class CheckHeroRace final : public graph::ConditionTask {
 
  protected:
   bool OnCheck() override {
-    const HeroRow* row = detail_UnitConditionTasks::HeroRowOf(TaskWorld(*this), inHeroUID.value());
-    return row && row->Race == inHeroRace.value();
+    const config::Hero* row = detail_UnitConditionTasks::HeroRowOf(TaskWorld(*this), inHeroUID.value());
+    return row && static_cast<std::int32_t>(row->Race) == inHeroRace.value();
   }
 };
 
@@ -139,8 +140,8 @@ class CheckHeroCareer final : public graph::ConditionTask {
 
  protected:
   bool OnCheck() override {
-    const HeroRow* row = detail_UnitConditionTasks::HeroRowOf(TaskWorld(*this), inHeroUID.value());
-    return row && row->Career == inHeroCareer.value();
+    const config::Hero* row = detail_UnitConditionTasks::HeroRowOf(TaskWorld(*this), inHeroUID.value());
+    return row && static_cast<std::int32_t>(row->Career) == inHeroCareer.value();
   }
 };
 
@@ -153,7 +154,7 @@ class CheckLive final : public graph::ConditionTask {
  protected:
   bool OnCheck() override {
     const Actor* a = TaskActor(TaskWorld(*this), inUID.value());
-    return a && !detail_UnitConditionTasks::StatusSet(*a, static_cast<std::int32_t>(StatusTag::Dead));
+    return a && !detail_UnitConditionTasks::StatusSet(*a, static_cast<std::int32_t>(config::StatusTag::Dead));
   }
 };
 

@@ -7,6 +7,7 @@
 #include "battle/graph/tasks/testing/TaskGraphs.h"
 #include "battle/testing/ScriptedRandom.h"
 #include "battle/testing/TestUnits.h"
+#include "config/Hero.h"
 
 namespace battle {
 namespace {
@@ -24,12 +25,12 @@ bool UnitConditionAnswer(GraphRunner& run, std::int32_t uid) {
   return ConditionPasses(run);
 }
 
-std::int32_t UnitCondTag(UnitTag t) { return FlagValue(t); }
-std::int32_t UnitCondStatus(StatusTag t) { return static_cast<std::int32_t>(t); }
+std::int32_t UnitCondTag(config::UnitTag t) { return FlagValue(t); }
+std::int32_t UnitCondStatus(config::StatusTag t) { return static_cast<std::int32_t>(t); }
 
 TEST(UnitConditionTasksTest, UnitTagTakesAllOrAnyBits) {
-  const std::int32_t eliteBoss = UnitCondTag(UnitTag::Elite) | UnitCondTag(UnitTag::Boss);
-  const std::int32_t bossPet = UnitCondTag(UnitTag::Boss) | UnitCondTag(UnitTag::Pet);
+  const std::int32_t eliteBoss = UnitCondTag(config::UnitTag::Elite) | UnitCondTag(config::UnitTag::Boss);
+  const std::int32_t bossPet = UnitCondTag(config::UnitTag::Boss) | UnitCondTag(config::UnitTag::Pet);
   struct Case {
     std::int32_t tag;
     bool any, expected;
@@ -41,16 +42,16 @@ TEST(UnitConditionTasksTest, UnitTagTakesAllOrAnyBits) {
     ASSERT_TRUE(run->Read()) << run->error;
     const UID u = AddUnit(run->world(), IDType::Enemy, 1);
     Actor& a = run->world().GetActor(u);
-    a.tags = UnitCondTag(UnitTag::Enemy) | eliteBoss;
+    a.tags = UnitCondTag(config::UnitTag::Enemy) | eliteBoss;
     EXPECT_EQ(UnitConditionAnswer(*run, u), c.expected) << c.tag << " any " << c.any;
     EXPECT_FALSE(UnitConditionAnswer(*run, -1));
   }
 }
 
 TEST(UnitConditionTasksTest, StatusListsOnPresentMissingAndStatuslessUnits) {
-  const std::int32_t dead = UnitCondStatus(StatusTag::Dead);
-  const std::int32_t hide = UnitCondStatus(StatusTag::Hide);
-  const std::int32_t unbeat = UnitCondStatus(StatusTag::Unbeat);
+  const std::int32_t dead = UnitCondStatus(config::StatusTag::Dead);
+  const std::int32_t hide = UnitCondStatus(config::StatusTag::Hide);
+  const std::int32_t unbeat = UnitCondStatus(config::StatusTag::Unbeat);
   enum class Unit { Missing, Statusless, DeadAndHidden };
   struct Case {
     const char* name;
@@ -78,8 +79,8 @@ TEST(UnitConditionTasksTest, StatusListsOnPresentMissingAndStatuslessUnits) {
       UID u(-1);
       if (c.unit != Unit::Missing) u = AddUnit(run->world(), IDType::Enemy, 1);
       if (c.unit == Unit::DeadAndHidden) {
-        run->world().GetActor(u).status.Add(StatusTag::Dead, 1);
-        run->world().GetActor(u).status.Add(StatusTag::Hide, 1);
+        run->world().GetActor(u).status.Add(config::StatusTag::Dead, 1);
+        run->world().GetActor(u).status.Add(config::StatusTag::Hide, 1);
       }
       EXPECT_EQ(UnitConditionAnswer(*run, u), std::string(name) == "CheckAllStatus" ? c.all : c.any) << name;
     }
@@ -91,12 +92,12 @@ TEST(UnitConditionTasksTest, LifeEnergyAndHPShare) {
   const UID u = AddUnit(live->world(), IDType::Enemy, 1);
   Actor& a = live->world().GetActor(u);
   EXPECT_TRUE(UnitConditionAnswer(*live, u)) << "a unit that never had a status is alive";
-  a.status.Add(StatusTag::Dead, 1);
-  a.status.Add(StatusTag::Dead, 1);
+  a.status.Add(config::StatusTag::Dead, 1);
+  a.status.Add(config::StatusTag::Dead, 1);
   EXPECT_FALSE(UnitConditionAnswer(*live, u));
-  a.status.Remove(StatusTag::Dead, 1);
+  a.status.Remove(config::StatusTag::Dead, 1);
   EXPECT_FALSE(UnitConditionAnswer(*live, u)) << "one reason is left";
-  a.status.Remove(StatusTag::Dead, 1);
+  a.status.Remove(config::StatusTag::Dead, 1);
   EXPECT_TRUE(UnitConditionAnswer(*live, u));
   EXPECT_FALSE(UnitConditionAnswer(*live, -1));
 
@@ -117,10 +118,10 @@ TEST(UnitConditionTasksTest, LifeEnergyAndHPShare) {
 
 TEST(UnitConditionTasksTest, HeroRaceAndCareerReadTheHeroTable) {
   BattleWorldBuilder builder;
-  HeroRow row;
+  config::Hero row;
   row.ID = 101;
-  row.Race = 2;
-  row.Career = 4;
+  row.Race = static_cast<pbproto::HeroRaceType>(2);
+  row.Career = static_cast<pbproto::HeroCareerType>(4);
   builder.Tables().Add(row);
   BattleHarness harness = builder.Build();
   BattleWorld& w = *harness.world;

@@ -25,8 +25,8 @@ using platform::Vector3;
 
 namespace detail_UnitIteratorTasks {
 
-constexpr std::int32_t kBulletTagObstacle = static_cast<std::int32_t>(BulletTag::Obstacle);
-constexpr std::int32_t kUnitTagPet = static_cast<std::int32_t>(UnitTag::Pet);
+constexpr std::int32_t kBulletTagObstacle = static_cast<std::int32_t>(config::BulletTag::Obstacle);
+constexpr std::int32_t kUnitTagPet = static_cast<std::int32_t>(config::UnitTag::Pet);
 
 inline std::int32_t OwnUid(const BulletEntity& b) { return b.uid.value; }
 inline std::int32_t ActorUid(const BulletEntity& b) { return b.actor.uid.value; }
@@ -289,7 +289,7 @@ class IterSkills final : public UnitIterator {
  public:
   graph::BBParameter<std::int32_t> outSkillID = 0;
   graph::BBParameter<std::int32_t> inUID;
-  graph::BBParameter<std::int32_t> inSkillTag;  // SkillTag bits
+  graph::BBParameter<std::int32_t> inSkillTag;  // config::SkillTag bits
   void Fields(graph::TaskFields& f) override { f("outSkillID", outSkillID), f("inUID", inUID), f("inSkillTag", inSkillTag); }
 
  protected:

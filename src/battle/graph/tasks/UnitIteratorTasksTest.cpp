@@ -40,12 +40,12 @@ TEST(UnitIteratorTasksTest, HeroesPetsAndBulletsInListOrder) {
   ASSERT_TRUE(pets.Read()) << pets.error;
   BattleWorld& w = pets.world();
   const UID p1 = AddUnit(w, IDType::Pet, 4);
-  w.petList.Ref(0).actor.tags |= FlagValue(UnitTag::Pet);
+  w.petList.Ref(0).actor.tags |= FlagValue(config::UnitTag::Pet);
   w.petList.Ref(0).npcId = 4;
   AddUnit(w, IDType::Pet, 4);  // no Pet tag: never picked
   w.petList.Ref(1).npcId = 4;
   const UID p3 = AddUnit(w, IDType::Pet, 5);
-  w.petList.Ref(2).actor.tags |= FlagValue(UnitTag::Pet);
+  w.petList.Ref(2).actor.tags |= FlagValue(config::UnitTag::Pet);
   w.petList.Ref(2).npcId = 5;
   EXPECT_EQ(RunPass(pets).values, (std::vector<int>{p1.value, p3.value, -1}));
   pets.Set<int>("id", 5);
@@ -68,7 +68,7 @@ TEST(UnitIteratorTasksTest, HeroesPetsAndBulletsInListOrder) {
   LastBullet(cw.heroBulletList).actor.body.pos = {3.6f, 0, 0};
   LastBullet(cw.heroBulletList).actor.body.radius = 0.5f;
   const UID deadOne = AddUnit(cw, IDType::HeroBullet, 1);
-  LastBullet(cw.heroBulletList).actor.status.Add(StatusTag::Dead, 1);
+  LastBullet(cw.heroBulletList).actor.status.Add(config::StatusTag::Dead, 1);
   EXPECT_EQ(RunPass(circle).values, (std::vector<int>{touching.value, deadOne.value, -1})) << "no alive test";
 }
 
@@ -81,12 +81,12 @@ TEST(UnitIteratorTasksTest, PolygonBulletsAndObstacles) {
   w.heroList.Ref(0).actor.body.pos = {5, 5, 0};
   obstacles.Set<int>("c", centre.value);
   const UID inside = AddUnit(w, IDType::HeroBullet, 1);
-  LastBullet(w.heroBulletList).tags = FlagValue(BulletTag::Obstacle);
+  LastBullet(w.heroBulletList).tags = FlagValue(config::BulletTag::Obstacle);
   LastBullet(w.heroBulletList).actor.body.pos = {5.5f, 4.5f, 0};
   AddUnit(w, IDType::HeroBullet, 1);  // inside, but no Obstacle tag
   LastBullet(w.heroBulletList).actor.body.pos = {5.5f, 4.5f, 0};
   AddUnit(w, IDType::HeroBullet, 1);  // an obstacle outside
-  LastBullet(w.heroBulletList).tags = FlagValue(BulletTag::Obstacle);
+  LastBullet(w.heroBulletList).tags = FlagValue(config::BulletTag::Obstacle);
   LastBullet(w.heroBulletList).actor.body.pos = {7, 5, 0};
   EXPECT_EQ(RunPass(obstacles).values, (std::vector<int>{inside.value, -1, -1}));
 

@@ -95,7 +95,7 @@ TEST(VectorTasksTest, LineCollisionLogsTheLiveEnemiesOnTheLine) {
   const std::int32_t outside = AddEnemyAt(w, {0.6f, 5, 0}, 10).uid.value;
   const std::int32_t past = AddEnemyAt(w, {0, 10.5f, 0}, 10).uid.value;
   Actor& dead = AddEnemyAt(w, {0, 5, 0}, 10);
-  dead.status.Add(StatusTag::Dead, 1);
+  dead.status.Add(config::StatusTag::Dead, 1);
   Actor& noHp = AddEnemyAt(w, {0, 6, 0}, 10);
   noHp.hp.val = 0;
   run->Set<int>("a", aUid);

@@ -12,6 +12,7 @@
 #include "battle/core/SkillData.h"
 #include "battle/graph/FSMBundleHelper.h"
 #include "battle/graph/testing/GraphDocs.h"
+#include "battle/loot/LootHelper.h"
 #include "battle/result/BattleResultServices.h"
 #include "battle/result/BattleVerifier.h"
 #include "battle/result/CheckGameResultSystem.h"
@@ -58,9 +59,9 @@ constexpr std::int32_t kAcid = 5901;       // burning on the wall, cast by the e
 
 constexpr std::int32_t kPet = 8001;
 
-LootRow Row(std::int64_t id, LootType type, std::int32_t produce, std::int32_t min, std::int32_t max,
+config::Loot Row(std::int64_t id, config::LootType type, std::int32_t produce, std::int32_t min, std::int32_t max,
             std::int32_t weight) {
-  return LootRow{0, 0, id, type, produce, min, max, weight};
+  return LootHelper::MakeRow(0, 0, id, type, produce, min, max, weight);
 }
 
 SkillRow Skill(std::int32_t id, std::int32_t hero, std::int32_t tags, const char* canvas, float cd, float range,
@@ -104,8 +105,8 @@ BuffRow Buff(std::int32_t id, const char* canvas, std::int32_t tags, float durat
   return r;
 }
 
-SkillBuildRow Card(std::int32_t id, std::int32_t hero, std::int32_t maxLevel, std::int32_t replace = 0) {
-  SkillBuildRow r;
+config::SkillBuild Card(std::int32_t id, std::int32_t hero, std::int32_t maxLevel, std::int32_t replace = 0) {
+  config::SkillBuild r;
   r.ID = id;
   r.SlotID = hero;
   r.MaxLevel = maxLevel;
@@ -151,7 +152,7 @@ void AddGraphs(GraphBundles& bundles, std::int32_t wallUid) {
 
 void AddStageRows(BattleWorldBuilder& builder) {
   InMemoryBattleTables& t = builder.Tables();
-  constexpr std::int32_t kActive = FlagValue(SkillTag::Active);
+  constexpr std::int32_t kActive = FlagValue(config::SkillTag::Active);
 
   // Enemies: a quick one, and a big one that spits acid at the wall from 12 units.
   NpcRow quick = EnemyRow(9001, 120, 1.5f);
@@ -164,35 +165,35 @@ void AddStageRows(BattleWorldBuilder& builder) {
   spit.Blueprint = "Common/EnemySpit";
   spit.Rock = 0.4f;
   t.Add(spit);
-  t.Add(Buff(kAcid, "BuffDamageOnInterval", FlagValue(BuffTag::CasterAttr), 3, 1, 0.5f));
+  t.Add(Buff(kAcid, "BuffDamageOnInterval", FlagValue(config::BuffTag::CasterAttr), 3, 1, 0.5f));
 
   // Experience orbs and the map drops' box.
   NpcRow exp;
   exp.ID = 7001;
-  exp.TagList = {FlagValue(UnitTag::Collection), FlagValue(UnitTag::Exp)};
+  exp.TagList = {FlagValue(config::UnitTag::Collection), FlagValue(config::UnitTag::Exp)};
   exp.LootList = {520};
   NpcRow box = exp;
   box.ID = 100;
-  box.TagList = {FlagValue(UnitTag::Collection), FlagValue(UnitTag::Item)};
+  box.TagList = {FlagValue(config::UnitTag::Collection), FlagValue(config::UnitTag::Item)};
   box.LootList = {};
   t.Add(exp).Add(box);
-  t.Add(Row(500, LootType::Gold, 0, 2, 6, 40));
-  t.Add(Row(500, LootType::Exp, 0, 1, 3, 35));
-  t.Add(Row(500, LootType::Npc, 7001, 1, 2, 20));
-  t.Add(Row(500, LootType::Item, 3001, 1, 1, 5));
-  t.Add(Row(520, LootType::Exp, 0, 4, 4, 1));
+  t.Add(Row(500, config::LootType::Gold, 0, 2, 6, 40));
+  t.Add(Row(500, config::LootType::Exp, 0, 1, 3, 35));
+  t.Add(Row(500, config::LootType::Npc, 7001, 1, 2, 20));
+  t.Add(Row(500, config::LootType::Item, 3001, 1, 1, 5));
+  t.Add(Row(520, config::LootType::Exp, 0, 4, 4, 1));
   // Wall levels: each one brings a card offer.
-  for (std::int32_t level = 1; level <= 12; ++level) t.Add(BattleLevelRow{level, 10 + 6 * level});
+  for (std::int32_t level = 1; level <= 12; ++level) t.Add(testkit::LevelRow(level, 10 + 6 * level));
 
   // Heroes and their skills.
-  HeroRow archer;
+  config::Hero archer;
   archer.ID = kArcher;
   archer.Name = "archer";
-  archer.Race = 1;
-  HeroRow mage = archer;
+  archer.Race = static_cast<pbproto::HeroRaceType>(1);
+  config::Hero mage = archer;
   mage.ID = kMage;
   mage.Name = "mage";
-  mage.Race = 2;
+  mage.Race = static_cast<pbproto::HeroRaceType>(2);
   t.Add(archer).Add(mage);
 
   t.Add(Skill(kArrow, kArcher, kActive, "SkillShootProcess", 0.5f, 30, {kArrowBullet}));
@@ -210,7 +211,7 @@ void AddStageRows(BattleWorldBuilder& builder) {
   t.Add(warCry);
   t.Add(Skill(kSummon, kMage, kActive, "SkillShootProcess", 12, 30, {kSummonBullet}));
   t.Add(Skill(kPetBite, 0, kActive, "SkillShootProcess", 0.7f, 30, {kBiteBullet}));
-  SkillRow cannon = Skill(kWallCannon, 0, FlagValue(SkillTag::Wall) | kActive, "SkillShootProcess", 2, 30,
+  SkillRow cannon = Skill(kWallCannon, 0, FlagValue(config::SkillTag::Wall) | kActive, "SkillShootProcess", 2, 30,
                           {kCannonBullet});
   cannon.Aim = static_cast<std::int32_t>(AimMode::Random);
   t.Add(cannon);
@@ -237,8 +238,8 @@ void AddStageRows(BattleWorldBuilder& builder) {
   shell.EffectRange = 1.5f;
   t.Add(shell);
 
-  t.Add(Buff(kBurn, "BuffBurning", FlagValue(BuffTag::Negative) | FlagValue(BuffTag::CasterAttr), 2, 0.5f, 0.2f));
-  BuffRow chill = Buff(kChill, "StaticBuffProcess", FlagValue(BuffTag::Negative), 1.5f, 0, 0);
+  t.Add(Buff(kBurn, "BuffBurning", FlagValue(config::BuffTag::Negative) | FlagValue(config::BuffTag::CasterAttr), 2, 0.5f, 0.2f));
+  BuffRow chill = Buff(kChill, "StaticBuffProcess", FlagValue(config::BuffTag::Negative), 1.5f, 0, 0);
   t.Add(chill);
   Attribute slow;
   slow[AttributeType::SpeedPct] = -0.3;

@@ -71,8 +71,8 @@ TEST(ProcessInstallTest, AHookRegisteredTwiceAddsItsBonusToABulletHitOnce) {
   GlobalProcessHelper::Apply(w, &canvas);
   Actor& free = t.AddEnemy(100, {0, 5, 0});
   Actor& frozen = t.AddEnemy(100, {1, 5, 0});
-  frozen.status.Add(StatusTag::ForbidSkill, 1);
-  frozen.status.Add(StatusTag::ForbidMove, 1);
+  frozen.status.Add(config::StatusTag::ForbidSkill, 1);
+  frozen.status.Add(config::StatusTag::ForbidMove, 1);
   const std::int32_t uid = BulletHelper::CreateBulletF(w.heroBulletList, w, IDType::HeroBullet, false,
                                                        BulletHelper::GetCachedConfig(w, 3001), 0, nullptr, 0,
                                                        {0, 5, 0}, {0, 1, 0}, 0, 0);

@@ -14,10 +14,10 @@ namespace battle {
 namespace detail_GlobalProcesses {
 constexpr std::int32_t kAttackTypeMagic = 32;
 
-bool IsEnemy(const Actor& target) { return HasFlag(target.tags, UnitTag::Enemy); }
+bool IsEnemy(const Actor& target) { return HasFlag(target.tags, config::UnitTag::Enemy); }
 bool IsMagic(const BulletEntity& bullet) { return (bullet.atkType & kAttackTypeMagic) != 0; }
 bool Controlled(const Actor& a) {
-  return a.status.Get(StatusTag::ForbidSkill) > 0 && a.status.Get(StatusTag::ForbidMove) > 0;
+  return a.status.Get(config::StatusTag::ForbidSkill) > 0 && a.status.Get(config::StatusTag::ForbidMove) > 0;
 }
 double Draw(BattleWorld& world) { return world.random ? world.random->NextDouble() : 1.0; }
 }  // namespace detail_GlobalProcesses

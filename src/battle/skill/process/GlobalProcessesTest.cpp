@@ -74,8 +74,8 @@ TEST(GlobalProcessRelayTest, BulletDamageBonusesReachTheHitsCopyInListOrder) {
     Actor& enemy = t.AddEnemy(1000, {0, 5, 0});
     enemy.hp.val = 1000 * c.hpPct;
     if (c.controlled) {
-      enemy.status.Add(StatusTag::ForbidSkill, 1);
-      enemy.status.Add(StatusTag::ForbidMove, 1);
+      enemy.status.Add(config::StatusTag::ForbidSkill, 1);
+      enemy.status.Add(config::StatusTag::ForbidMove, 1);
     }
     BulletEntity bullet;
     bullet.id = 3001;

@@ -34,9 +34,9 @@ bool SkillCastChannel::DoShootImpl(SkillData& skill, Actor& owner, float range, 
   };
   for (int i = 0; i < world.heroBulletList.Count(); ++i) {
     BulletEntity& beam = world.heroBulletList.Ref(i);
-    if (beam.id != beamId || beam.actor.status.Get(StatusTag::Dead) > 0) continue;
+    if (beam.id != beamId || beam.actor.status.Get(config::StatusTag::Dead) > 0) continue;
     const std::int32_t held = NpcHelper::FindIndex(&world.enemyList, beam.target);
-    if (held >= 0 && world.enemyList.Ref(held).actor.status.Get(StatusTag::Dead) <= 0) {
+    if (held >= 0 && world.enemyList.Ref(held).actor.status.Get(config::StatusTag::Dead) <= 0) {
       beam.time = 0;
       beam.timeIntv = 0;
       take(held);
@@ -49,7 +49,7 @@ bool SkillCastChannel::DoShootImpl(SkillData& skill, Actor& owner, float range, 
       beam.target = world.enemyList.Ref(index).actor.uid.value;
       take(index);
     } else {
-      beam.actor.status.Add(StatusTag::Dead, 1);
+      beam.actor.status.Add(config::StatusTag::Dead, 1);
     }
   }
   while (static_cast<std::int32_t>(_targetList.size()) < count) {
@@ -140,7 +140,7 @@ bool SkillCastInstant::DoShoot(SkillData& skill, Actor& owner, std::int32_t) {
 void SkillCastInstantOnBuffDestroy::OnBuffDestroy(SkillData& skill, Actor& owner, Actor& target, BuffData& buff) {
   using U = SkillProcessUtils;
   BattleWorld& world = GetWorld();
-  if (skill.extraParam <= 0 || target.status.Get(StatusTag::Dead) > 0) return;
+  if (skill.extraParam <= 0 || target.status.Get(config::StatusTag::Dead) > 0) return;
   if (buff.id != static_cast<std::int32_t>(std::floor(skill.extraParam + 0.001f))) return;
   const std::int32_t uid = U::InstantBullet(world, skill, owner);
   if (!U::FindInstant(world, uid)) return;

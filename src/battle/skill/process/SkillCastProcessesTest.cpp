@@ -28,7 +28,7 @@ ProcessTestBed CastBed() {
 std::vector<std::int32_t> CastLiveBeamTargets(ProcessTestBed& t) {
   std::vector<std::int32_t> out;
   for (BulletEntity* b : t.HeroBullets()) {
-    if (b->actor.status.Get(StatusTag::Dead) <= 0) out.push_back(b->target);
+    if (b->actor.status.Get(config::StatusTag::Dead) <= 0) out.push_back(b->target);
   }
   return out;
 }
@@ -49,8 +49,8 @@ TEST(SkillCastChannelTest, BeamsAreRefreshedKeptOnTheirEnemyAndAddedUpToParallel
   ASSERT_TRUE(channel->DoShoot(s, hero, 1));
   EXPECT_EQ(CastLiveBeamTargets(t), (std::vector<std::int32_t>{first.uid.value, second.uid.value}));
   EXPECT_EQ(t.HeroBullets()[0]->time, 0);
-  EXPECT_EQ(first.status.Get(StatusTag::NoAimed), 0);
-  EXPECT_EQ(second.status.Get(StatusTag::NoAimed), 0);
+  EXPECT_EQ(first.status.Get(config::StatusTag::NoAimed), 0);
+  EXPECT_EQ(second.status.Get(config::StatusTag::NoAimed), 0);
 }
 
 TEST(SkillCastChannelTest, ABeamWhoseEnemyDiedMovesOnOrEnds) {
@@ -63,12 +63,12 @@ TEST(SkillCastChannelTest, ABeamWhoseEnemyDiedMovesOnOrEnds) {
   s.parallel = 1;
   auto* channel = static_cast<SkillCastChannel*>(s.process);
   ASSERT_TRUE(channel->DoShoot(s, hero, 1));
-  first.status.Add(StatusTag::Dead, 1);
+  first.status.Add(config::StatusTag::Dead, 1);
   Actor& next = t.AddEnemy(100, {1, 6, 0});
   ASSERT_TRUE(channel->DoShoot(s, hero, 1));
   EXPECT_EQ(CastLiveBeamTargets(t), std::vector<std::int32_t>{next.uid.value});
   EXPECT_EQ(t.HeroBullets().size(), 1u);
-  next.status.Add(StatusTag::Dead, 1);
+  next.status.Add(config::StatusTag::Dead, 1);
   EXPECT_TRUE(channel->DoShoot(s, hero, 1));
   EXPECT_TRUE(CastLiveBeamTargets(t).empty());
   // Without a first row there is nothing to channel: the cycle retries.
@@ -159,7 +159,7 @@ TEST(SkillCastInstantTest, OnBuffDestroyHitsParallelTimesTheSeriesForItsBuffOnly
   EXPECT_EQ(t.BulletHooks("A.OnHit"), 6);
   EXPECT_EQ(t.BulletHooks("A.OnDead"), 1);
   EXPECT_TRUE(t.HeroBullets().empty());
-  enemy.status.Add(StatusTag::Dead, 1);
+  enemy.status.Add(config::StatusTag::Dead, 1);
   handler->OnBuffDestroy(s, hero, enemy, mark);
   EXPECT_EQ(t.BulletHooks("A.OnHit"), 6);
 }

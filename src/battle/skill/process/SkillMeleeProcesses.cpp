@@ -26,8 +26,8 @@ constexpr std::int32_t kDisplayShield = 7;
 
 bool StrikeHeldBack(const SkillData& skill, const Actor& owner) {
   const Status& st = owner.status;
-  if (st.Get(StatusTag::Dead) > 0 || st.Get(StatusTag::ForbidSkill) > 0) return true;
-  if (st.Get(StatusTag::ForbidActSkill) > 0 && !HasFlag(skill.tags, SkillTag::BasicAttack)) return true;
+  if (st.Get(config::StatusTag::Dead) > 0 || st.Get(config::StatusTag::ForbidSkill) > 0) return true;
+  if (st.Get(config::StatusTag::ForbidActSkill) > 0 && !HasFlag(skill.tags, config::SkillTag::BasicAttack)) return true;
   return owner.push.speed > 0;
 }
 }  // namespace detail_SkillMeleeProcesses
@@ -80,7 +80,7 @@ void SkillTopDownMeleeEnemyProcess::OnUpdate(SkillData& skill, Actor& owner, flo
       add(world, key, d > 0 ? d : 0.0, kind == 2, wall, d > 0 ? display : kDisplayMiss);
     }
     PlayCastFX(skill, owner, 0);
-    if (!HasFlag(owner.tags, UnitTag::Boss) && (owner.body.pos.x > maxX || owner.body.pos.x < minX)) {
+    if (!HasFlag(owner.tags, config::UnitTag::Boss) && (owner.body.pos.x > maxX || owner.body.pos.x < minX)) {
       ActorHelper::AddHPChange(owner, -d * params.BattleOutMapRangeDamageRatio, isTrue);
     }
   }
@@ -143,7 +143,7 @@ bool SkillSummonNpcProcess::DoShoot(SkillData& skill, Actor& owner, std::int32_t
       for (std::int32_t n = 0; n < cell.count; ++n) {
         platform::Vector3 point;
         if (!SkillProcessUtils::PointByMode(world, skill, *self, skill.aim, point)) {
-          if (!HasFlag(skill.tags, SkillTag::DryShoot)) return false;
+          if (!HasFlag(skill.tags, config::SkillTag::DryShoot)) return false;
           CastBuff(skill, *self);
           PlayCastFX(skill, *self, 0);
           return true;

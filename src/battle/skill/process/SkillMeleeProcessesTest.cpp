@@ -64,7 +64,7 @@ TEST(SkillMeleeTest, AttackersBeyondTheMapSidesHurtThemselvesUnlessBoss) {
     MeleeBed m("SkillPercentageDamageCollisionProcess", 600);
     const float maxX = m.t.World().map.mapSize.x / 2 + 2.5f;
     m.enemy.body.pos.x = maxX + c.xBeyond;
-    if (c.boss) m.enemy.tags |= FlagValue(UnitTag::Boss);
+    if (c.boss) m.enemy.tags |= FlagValue(config::UnitTag::Boss);
     m.skill.process->OnUpdate(m.skill, m.enemy, 0.1f);
     EXPECT_NEAR(m.WallLoss(), 30, 1e-4);
     EXPECT_NEAR(-m.enemy.hp.change, c.selfLoss, 1e-3) << c.xBeyond << " " << c.boss;
@@ -80,10 +80,10 @@ TEST(SkillMeleeTest, AMissStillCostsTheMinimumAndTheStrikeWaitsForStatus) {
     return 0.0;
   };
   ScopedBuffServices scoped(services);
-  m.enemy.status.Add(StatusTag::ForbidSkill, 1);
+  m.enemy.status.Add(config::StatusTag::ForbidSkill, 1);
   m.skill.process->OnUpdate(m.skill, m.enemy, 0.1f);
   EXPECT_DOUBLE_EQ(m.WallLoss(), 0);
-  m.enemy.status.Remove(StatusTag::ForbidSkill, 1);
+  m.enemy.status.Remove(config::StatusTag::ForbidSkill, 1);
   m.enemy.push.speed = 1;
   m.skill.process->OnUpdate(m.skill, m.enemy, 0.1f);
   EXPECT_DOUBLE_EQ(m.WallLoss(), 0);
@@ -126,7 +126,7 @@ TEST(SkillSummonTest, EachCellSummonsItsCountAtSeparatelyDrawnEnemies) {
     for (std::int32_t id : {9001, 9002}) {
       NpcRow npc;
       npc.ID = id;
-      npc.TagList = {static_cast<std::int32_t>(UnitTag::Pet)};
+      npc.TagList = {static_cast<std::int32_t>(config::UnitTag::Pet)};
       tables.Add(npc);
     }
   });
@@ -151,9 +151,9 @@ TEST(SkillSummonTest, EachCellSummonsItsCountAtSeparatelyDrawnEnemies) {
     EXPECT_TRUE(std::any_of(spots.begin(), spots.end(), [&](const platform::Vector3& p) { return p == at; }));
   }
   // No enemy: the summon fails (DryShoot aside) and the cycle retries.
-  for (int i = 0; i < w.enemyList.Count(); ++i) w.enemyList.Ref(i).actor.status.Add(StatusTag::Dead, 1);
+  for (int i = 0; i < w.enemyList.Count(); ++i) w.enemyList.Ref(i).actor.status.Add(config::StatusTag::Dead, 1);
   EXPECT_FALSE(summon->DoShoot(s, hero, 1));
-  s.tags = FlagValue(SkillTag::DryShoot);
+  s.tags = FlagValue(config::SkillTag::DryShoot);
   EXPECT_TRUE(summon->DoShoot(s, hero, 1));
   // A configuration without cells summons nothing and still answers true.
   SkillRow empty;

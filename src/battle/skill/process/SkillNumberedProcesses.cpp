@@ -211,7 +211,7 @@ void Skill5000::CheckHit(SkillData& skill, Actor& owner) {
   BattleWorld& world = GetWorld();
   for (int i = 0; i < world.enemyList.Count(); ++i) {
     Actor& enemy = world.enemyList.Ref(i).actor;
-    if (enemy.status.Get(StatusTag::Dead) > 0 || enemy.hp.val <= 0) continue;
+    if (enemy.status.Get(config::StatusTag::Dead) > 0 || enemy.hp.val <= 0) continue;
     if (std::find(skill.bbList.begin(), skill.bbList.end(), i) != skill.bbList.end()) continue;
     if (!detail_SkillNumberedProcesses::Touch(owner, enemy)) continue;
     DoHit(skill, owner, enemy);
@@ -224,7 +224,7 @@ void Skill5000::OnUpdate(SkillData& skill, Actor& owner, float deltaTime) {
   const float left = skill.bbValue2;
   if (skill.bbValue2 > 0) skill.bbValue2 -= deltaTime;
   if (skill.bbValue1 != 0) {
-    if (left <= 0) owner.status.Add(StatusTag::Dead, 1);
+    if (left <= 0) owner.status.Add(config::StatusTag::Dead, 1);
     return;
   }
   SkillShootBase::OnUpdate(skill, owner, deltaTime);
@@ -274,11 +274,11 @@ std::int32_t Skill5001::FindTarget(SkillData& skill, Actor& owner, float range) 
   for (int i = 0; i < world.enemyList.Count(); ++i) {
     const Actor& a = world.enemyList.Ref(i).actor;
     const Status& st = a.status;
-    if (st.Get(StatusTag::Dead) > 0 || a.hp.val <= 0 || st.Get(StatusTag::NoAimed) > 0 ||
-        st.Get(StatusTag::NoAimed2) > 0 || st.Get(StatusTag::NpcOnly) > 0) {
+    if (st.Get(config::StatusTag::Dead) > 0 || a.hp.val <= 0 || st.Get(config::StatusTag::NoAimed) > 0 ||
+        st.Get(config::StatusTag::NoAimed2) > 0 || st.Get(config::StatusTag::NpcOnly) > 0) {
       continue;
     }
-    if (!air && HasFlag(a.tags, UnitTag::Air)) continue;
+    if (!air && HasFlag(a.tags, config::UnitTag::Air)) continue;
     if ((a.body.pos - owner.body.pos).SqrMagnitude() > range * range) continue;
     if ((a.body.pos - heroPos).SqrMagnitude() > heroRange * heroRange) continue;
     const double hp = a.attribute ? (*a.attribute)[AttributeType::HPMax] : a.hp.max;
@@ -318,7 +318,7 @@ void Skill5001::DoHit(SkillData& skill, Actor& actor, Actor& target) {
 
 void Skill12004::OnBuffDestroy(SkillData& skill, Actor& owner, Actor& target, BuffData& buff) {
   BattleWorld& world = GetWorld();
-  if (skill.extraParam <= 0 || target.status.Get(StatusTag::Dead) >= 1) return;
+  if (skill.extraParam <= 0 || target.status.Get(config::StatusTag::Dead) >= 1) return;
   const bool reacts = buff.id == 12000 || buff.id == 12106 ||
                       (buff.id == 12007 && SkillHelper::HasCachedConfig(world, 12108));
   if (reacts) detail_SkillNumberedProcesses::RepeatHits(world, skill, owner, target, buff.bbValue2);

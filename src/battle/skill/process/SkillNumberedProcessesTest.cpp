@@ -58,7 +58,7 @@ struct DashBed {
   }
   SkillShootBase& Process() { return *static_cast<SkillShootBase*>(skill.process); }
   void RunUntilDead(int frames) {
-    for (int f = 0; f < frames && unit.status.Get(StatusTag::Dead) == 0; ++f) skill.process->OnUpdate(skill, unit, 0.1f);
+    for (int f = 0; f < frames && unit.status.Get(config::StatusTag::Dead) == 0; ++f) skill.process->OnUpdate(skill, unit, 0.1f);
   }
 };
 
@@ -102,7 +102,7 @@ TEST(SkillDashTest, WithNothingLeftTheUnitFadesThenDies) {
     EXPECT_EQ(d.skill.bbValue1, 1);
     EXPECT_NEAR(d.skill.bbValue2, c.fadeTime, 1e-6);
     int frames = 0;
-    while (d.unit.status.Get(StatusTag::Dead) == 0 && frames < 20) {
+    while (d.unit.status.Get(config::StatusTag::Dead) == 0 && frames < 20) {
       d.skill.process->OnUpdate(d.skill, d.unit, 0.25f);
       ++frames;
     }
@@ -130,7 +130,7 @@ TEST(SkillDashTest, Skill5001WithoutAUsableExtraParamHidesInsteadOfFailing) {
     EXPECT_EQ(d.skill.bbValue1, 1);
     EXPECT_NEAR(d.skill.bbValue2, c.fade, 1e-6);
     d.RunUntilDead(10);
-    EXPECT_EQ(d.unit.status.Get(StatusTag::Dead), 1);
+    EXPECT_EQ(d.unit.status.Get(config::StatusTag::Dead), 1);
     EXPECT_TRUE(d.damage.hits.empty());
   }
 }

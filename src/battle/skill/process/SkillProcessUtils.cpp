@@ -29,7 +29,7 @@ float SkillProcessUtils::Range(const SkillData& skill, const Actor& owner) {
   return skill.atkRange * (1 + pct);
 }
 
-bool SkillProcessUtils::Air(const SkillData& skill) { return HasFlag(skill.tags, SkillTag::Air); }
+bool SkillProcessUtils::Air(const SkillData& skill) { return HasFlag(skill.tags, config::SkillTag::Air); }
 
 float SkillProcessUtils::ResScale(const Actor&) { return 1.0f; }
 
@@ -147,11 +147,11 @@ bool SkillProcessUtils::PointByMode(BattleWorld& world, SkillData& skill, Actor&
   }
 }
 
-void SkillProcessUtils::MarkAimed(Actor& enemy) { enemy.status.Add(StatusTag::NoAimed, 1); }
+void SkillProcessUtils::MarkAimed(Actor& enemy) { enemy.status.Add(config::StatusTag::NoAimed, 1); }
 
 void SkillProcessUtils::UnmarkAimed(BattleWorld& world, std::vector<std::int32_t>& enemyIndexes) {
   for (std::int32_t index : enemyIndexes) {
-    if (index >= 0 && index < world.enemyList.Count()) world.enemyList.Ref(index).actor.status.Remove(StatusTag::NoAimed, 1);
+    if (index >= 0 && index < world.enemyList.Count()) world.enemyList.Ref(index).actor.status.Remove(config::StatusTag::NoAimed, 1);
   }
   enemyIndexes.clear();
 }

@@ -63,7 +63,7 @@ bool SkillShootProcess::DoShoot(SkillData& skill, Actor& owner, std::int32_t) {
   const bool air = U::Air(skill);
   const std::int32_t first = U::Find(world, mode, owner.body.pos, range, air);
   if (first < 0) {
-    if (!HasFlag(skill.tags, SkillTag::DryShoot)) return false;
+    if (!HasFlag(skill.tags, config::SkillTag::DryShoot)) return false;
     CastBuff(skill, owner);
     PlayCastFX(skill, owner, 0);
     return true;
@@ -172,7 +172,7 @@ bool SkillShootAt2::ShootPoints(SkillData& skill, Actor& owner, std::int32_t cou
     }
     platform::Vector3 point;
     if (!U::PointByMode(world, skill, owner, mode, point)) {
-      if (!HasFlag(skill.tags, SkillTag::DryShoot)) return false;
+      if (!HasFlag(skill.tags, config::SkillTag::DryShoot)) return false;
       CastBuff(skill, owner);
       PlayCastFX(skill, owner, 0);
       return true;

@@ -82,7 +82,7 @@ TEST(SkillShootParallelTest, SearchedParallelShotsPickDifferentEnemiesAndRestore
     std::sort(targets.begin(), targets.end());
     EXPECT_EQ(std::unique(targets.begin(), targets.end()), targets.end());
     for (int i = 0; i < t.World().enemyList.Count(); ++i) {
-      EXPECT_EQ(t.World().enemyList.Ref(i).actor.status.Get(StatusTag::NoAimed), 0);
+      EXPECT_EQ(t.World().enemyList.Ref(i).actor.status.Get(config::StatusTag::NoAimed), 0);
     }
   }
 }
@@ -168,7 +168,7 @@ TEST(SkillShootSeriesTest, DryShootCountsACastWithoutBullets) {
   Actor& hero = t.AddHero(30);
   SkillData& s = t.AddSkill(hero, "SkillShootProcess", {3001});
   s.aim = aim_mode::Nearest;
-  s.tags = FlagValue(SkillTag::DryShoot);
+  s.tags = FlagValue(config::SkillTag::DryShoot);
   s.cd = 4;
   s.process->OnUpdate(s, hero, 0.25f);
   EXPECT_TRUE(t.HeroBullets().empty());
@@ -183,7 +183,7 @@ TEST(SkillShootSeriesTest, DeathVolleyFiresTheRestOfTheSeriesAtLeastOnce) {
     SkillData& s = t.AddSkill(hero, "SkillShootProcess", {3001});
     s.aim = aim_mode::Nearest;
     s.atkRange = 10;
-    s.tags = FlagValue(SkillTag::TriggerOnDead);
+    s.tags = FlagValue(config::SkillTag::TriggerOnDead);
     s.chargeMax = 3;
     s.charge = charge;
     s.process->OnDead(s, hero);
@@ -196,11 +196,11 @@ TEST(SkillShootSeriesTest, ForbidActSkillStopsAllButBasicAttacks) {
     ProcessTestBed t = ShootBed();
     Actor& hero = t.AddHero(30);
     t.AddEnemy(100, {0, 5, 0});
-    hero.status.Add(StatusTag::ForbidActSkill, 1);
+    hero.status.Add(config::StatusTag::ForbidActSkill, 1);
     SkillData& s = t.AddSkill(hero, "SkillShootProcess", {3001});
     s.aim = aim_mode::Nearest;
     s.atkRange = 10;
-    if (basic) s.tags = FlagValue(SkillTag::BasicAttack);
+    if (basic) s.tags = FlagValue(config::SkillTag::BasicAttack);
     s.process->OnUpdate(s, hero, 0.25f);
     EXPECT_EQ(t.HeroBullets().size(), basic ? 1u : 0u);
   }

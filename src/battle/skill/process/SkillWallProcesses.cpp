@@ -18,7 +18,7 @@ constexpr std::int32_t kCastFXAll = 0;
 }  // namespace detail_SkillWallProcesses
 
 void SkillAddGoldProcess::OnStart(SkillData& skill, Actor& owner) {
-  if (!HasFlag(owner.tags, UnitTag::Player)) return;
+  if (!HasFlag(owner.tags, config::UnitTag::Player)) return;
   if (!std::isfinite(skill.extraParam)) {
     core::Log::Error("[SkillAddGoldProcess] skill " + std::to_string(skill.id) + ": extraParam is not a number");
     return;
@@ -35,7 +35,7 @@ void SkillAddHpPctProcess::OnStart(SkillData& skill, Actor& owner) {
                      std::to_string(owner.hp.max) + " x " + std::to_string(skill.extraParam) + " is not a number");
     return;
   }
-  if (HasFlag(owner.tags, UnitTag::Player) && !owner.status.ForbidHeal() && heal > 0) {
+  if (HasFlag(owner.tags, config::UnitTag::Player) && !owner.status.ForbidHeal() && heal > 0) {
     DamageHelper::AddHeal(DamageHelper::Data(world), heal, owner);
   }
   ActorHelper::AddHPChange(owner, heal, (skill.atkType & detail_SkillWallProcesses::kAttackTypeTrue) != 0);

@@ -16,7 +16,7 @@ using testkit::ProcessTestBed;
 TEST(SkillWallProcessesTest, AddGoldGivesTheWallItsExtraParamAndNobodyElse) {
   ProcessTestBed t;
   Actor& wall = t.Wall();
-  wall.tags = FlagValue(UnitTag::Player);  // the bed's wall is not made by the wall rules
+  wall.tags = FlagValue(config::UnitTag::Player);  // the bed's wall is not made by the wall rules
   Actor& enemy = t.AddEnemy(600);
   t.World().player().gold = 10;
   SkillData& onWall = t.AddSkill(wall, "SkillAddGoldProcess", {}, 2001);
@@ -61,12 +61,12 @@ TEST(SkillWallProcessesTest, AddHpPctHealsAShareOfTheMaximumAndOnlyTheWallShowsT
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ProcessTestBed t;
-    t.Wall().tags = FlagValue(UnitTag::Player);
+    t.Wall().tags = FlagValue(config::UnitTag::Player);
     Actor& owner = c.wall ? t.Wall() : t.AddEnemy(1000);
     owner.hp.max = 1000;
     owner.hp.val = 400;
     owner.hp.change = 0;
-    if (c.forbidHeal) owner.status.Add(StatusTag::ForbidHeal, 1);
+    if (c.forbidHeal) owner.status.Add(config::StatusTag::ForbidHeal, 1);
     SkillData& skill = t.AddSkill(owner, "SkillAddHpPctProcess", {}, 2003);
     skill.extraParam = c.extraParam;
     skill.atkType = c.atkType;

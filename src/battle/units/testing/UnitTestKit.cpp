@@ -14,7 +14,7 @@ NpcRow EnemyRow(std::int32_t id, double hpMax, float speed) {
   NpcRow row;
   row.ID = id;
   row.Name = "enemy" + std::to_string(id);
-  row.TagList = {FlagValue(UnitTag::Enemy)};
+  row.TagList = {FlagValue(config::UnitTag::Enemy)};
   row.HPMax = hpMax;
   row.Speed = speed;
   row.Radius = 0.5f;
@@ -25,7 +25,7 @@ NpcRow PetRow(std::int32_t id, double hpMax) {
   NpcRow row;
   row.ID = id;
   row.Name = "pet" + std::to_string(id);
-  row.TagList = {FlagValue(UnitTag::Pet)};
+  row.TagList = {FlagValue(config::UnitTag::Pet)};
   row.HPMax = hpMax;
   row.Radius = 0.5f;
   return row;
