@@ -1,0 +1,12 @@
+#include "companion/CompanionModule.h"
+
+#include "companion/beauty/BeautyData.h"
+#include "core/AgentModule.h"
+
+namespace companion {
+
+void RegisterCompanionModule() { RegisterCompanionModule(core::AgentModule::Game()); }
+
+void RegisterCompanionModule(core::AgentModule& module) { module.AddNode<BeautyData>(); }
+
+}  // namespace companion
