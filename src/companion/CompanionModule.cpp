@@ -1,12 +1,13 @@
 #include "companion/CompanionModule.h"
 
 #include "companion/beauty/BeautyData.h"
+#include "companion/travel/TravelData.h"
 #include "core/AgentModule.h"
 
 namespace companion {
 
 void RegisterCompanionModule() { RegisterCompanionModule(core::AgentModule::Game()); }
 
-void RegisterCompanionModule(core::AgentModule& module) { module.AddNode<BeautyData>(); }
+void RegisterCompanionModule(core::AgentModule& module) { module.AddNode<BeautyData>().AddNode<TravelData>(); }
 
 }  // namespace companion

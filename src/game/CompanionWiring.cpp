@@ -1,6 +1,8 @@
 #include "game/CompanionWiring.h"
 
+#include "activity/ActivityTemplateData.h"
 #include "companion/CompanionModule.h"
+#include "companion/CompanionServices.h"
 #include "companion/beauty/BeautyData.h"
 #include "companion/beauty/BeautyHelper.h"
 #include "core/GameAgentBase.h"
@@ -10,6 +12,7 @@ namespace game {
 
 void CompanionWiring::Install() {
   companion::RegisterCompanionModule();
+  companion::CompanionServices::Get().activitySeasonId = [] { return activity::ActivityTemplateData::ActivitySeasonId; };
   home::HomeServices& home = home::HomeServices::Get();
   home.companions.beautyRedDot = [] {
     core::GameAgentBase* agent = core::GameAgentBase::Default();

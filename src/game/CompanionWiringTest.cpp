@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "activity/ActivityTemplateData.h"
 #include "companion/beauty/BeautyData.h"
+#include "companion/travel/TravelHelper.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
@@ -41,6 +43,12 @@ TEST(CompanionWiringTest, TheCompanionEntryReadsTheCompanionNode) {
   EXPECT_TRUE(companions.beautyRedDot());  // a record with the server's red point
   data.ClearDirty();
   EXPECT_FALSE(companions.beautyChanged());
+
+  // The travel board's season is the activity season.
+  const std::int32_t savedSeason = activity::ActivityTemplateData::ActivitySeasonId;
+  activity::ActivityTemplateData::ActivitySeasonId = 31;
+  EXPECT_EQ(companion::TravelHelper::SeasonID(), 31);
+  activity::ActivityTemplateData::ActivitySeasonId = savedSeason;
 }
 
 }  // namespace

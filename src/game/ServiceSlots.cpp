@@ -8,6 +8,7 @@
 #include "camp/buildings/CampServices.h"
 #include "commerce/BattlePassData.h"
 #include "commerce/SeasonData.h"
+#include "companion/CompanionServices.h"
 #include "gear/artifacts/ArtifactContractHelper.h"
 #include "gear/artifacts/ui/ArtifactContractDialog.h"
 #include "ui/ArtifContItemDragDropManager.h"
@@ -1024,6 +1025,11 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   HOOK("social::ChatListHelper::techHelpRaised", social::ChatListHelper::techHelpRaised);
   HOOK("clan::ClanHelper::openRedPacket", clan::ClanHelper::openRedPacket);
   HOOK("social::MailContentDialog::assignRewardCell", social::MailContentDialog::assignRewardCell);
+  // ---- the companions: the travel board's activity season ----
+  {
+    auto& s = companion::CompanionServices::Get();
+    SLOT("companion::CompanionServices", s, activitySeasonId);
+  }
   return out;
 }
 

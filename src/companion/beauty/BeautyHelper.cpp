@@ -9,6 +9,7 @@
 #include "commerce/SeasonData.h"
 #include "companion/beauty/BeautyData.h"
 #include "companion/beauty/BeautyScreens.h"
+#include "companion/travel/TravelData.h"
 #include "config/BeautyAptitudeQualityTable.h"
 #include "config/BeautyGoodAdditionTable.h"
 #include "config/BeautyGoodLevelTable.h"
@@ -42,12 +43,12 @@ bool& SkipTipValue() {
   return value;
 }
 
-const BeautyData& Data(core::GameAgentBase& agent) { return agent.Get<BeautyData>(); }
+const BeautyData& BeautyNode(core::GameAgentBase& agent) { return agent.Get<BeautyData>(); }
 
 // What the display order reads of one companion.
 struct SortKey {
   SortKey(core::GameAgentBase& agent, const config::Beauty& row) : id(row.ID) {
-    const pbproto::BeautyInfo* info = Data(agent).Find(row.ID);
+    const pbproto::BeautyInfo* info = BeautyNode(agent).Find(row.ID);
     obtained = info != nullptr && info->Unlock;
     quality = BeautyHelper::GetBeautyQualityByBeautyId(agent, row.ID);
     if (info != nullptr) {
@@ -152,7 +153,7 @@ void BeautyHelper::DoBeautyRequest(core::GameAgentBase& agent, pbproto::BeautyRe
 
 const pbproto::BeautyInfo* BeautyHelper::GetBeautyInfo(core::GameAgentBase& agent, std::int32_t beautyId) {
   if (beautyId < 1) return nullptr;
-  return Data(agent).Find(beautyId);
+  return BeautyNode(agent).Find(beautyId);
 }
 
 bool BeautyHelper::CheckBeautyIsUnlock(core::GameAgentBase& agent, std::int32_t beautyId) {
@@ -163,7 +164,7 @@ bool BeautyHelper::CheckBeautyIsUnlock(core::GameAgentBase& agent, std::int32_t 
 std::vector<const pbproto::BeautySkill*> BeautyHelper::GetBeautySkillsList(core::GameAgentBase& agent,
                                                                            std::int32_t beautyId) {
   std::vector<const pbproto::BeautySkill*> out;
-  for (const pbproto::BeautySkill& skill : Data(agent).beautySkills) {
+  for (const pbproto::BeautySkill& skill : BeautyNode(agent).beautySkills) {
     if (skill.BeautyId == beautyId) out.push_back(&skill);
   }
   std::stable_sort(out.begin(), out.end(), [](const auto* a, const auto* b) { return a->ID < b->ID; });
@@ -172,13 +173,13 @@ std::vector<const pbproto::BeautySkill*> BeautyHelper::GetBeautySkillsList(core:
 
 std::int32_t BeautyHelper::GetAllUnlockBeautyCount(core::GameAgentBase& agent) {
   std::int32_t count = 0;
-  for (const pbproto::BeautyInfo& info : Data(agent).beautyInfos) count += info.Unlock ? 1 : 0;
+  for (const pbproto::BeautyInfo& info : BeautyNode(agent).beautyInfos) count += info.Unlock ? 1 : 0;
   return count;
 }
 
 std::int64_t BeautyHelper::GetAllKnowledgeCount(core::GameAgentBase& agent) {
   std::int64_t sum = 0;
-  for (const pbproto::BeautyInfo& info : Data(agent).beautyInfos) {
+  for (const pbproto::BeautyInfo& info : BeautyNode(agent).beautyInfos) {
     if (info.Unlock && info.Knowledge > 0) sum += info.Knowledge;
   }
   return sum;
@@ -186,7 +187,7 @@ std::int64_t BeautyHelper::GetAllKnowledgeCount(core::GameAgentBase& agent) {
 
 std::int64_t BeautyHelper::GetAllIntimacyCount(core::GameAgentBase& agent) {
   std::int64_t sum = 0;
-  for (const pbproto::BeautyInfo& info : Data(agent).beautyInfos) {
+  for (const pbproto::BeautyInfo& info : BeautyNode(agent).beautyInfos) {
     if (info.Unlock && info.Intimacy > 0) sum += info.Intimacy;
   }
   return sum;
@@ -194,7 +195,7 @@ std::int64_t BeautyHelper::GetAllIntimacyCount(core::GameAgentBase& agent) {
 
 std::vector<const pbproto::BeautyInfo*> BeautyHelper::GetAllUnlockBeautyList(core::GameAgentBase& agent, bool sort) {
   std::vector<const pbproto::BeautyInfo*> out;
-  for (const pbproto::BeautyInfo& info : Data(agent).beautyInfos) {
+  for (const pbproto::BeautyInfo& info : BeautyNode(agent).beautyInfos) {
     if (info.Unlock) out.push_back(&info);
   }
   if (!sort) return out;
@@ -219,14 +220,14 @@ std::vector<const pbproto::BeautyInfo*> BeautyHelper::GetAllUnlockBeautyList(cor
 std::vector<const pbproto::BeautyInfo*> BeautyHelper::GetBeautyGoodLevelList(core::GameAgentBase& agent,
                                                                              std::int32_t goodLevel) {
   std::vector<const pbproto::BeautyInfo*> out;
-  for (const pbproto::BeautyInfo& info : Data(agent).beautyInfos) {
+  for (const pbproto::BeautyInfo& info : BeautyNode(agent).beautyInfos) {
     if (info.GoodLevel == goodLevel) out.push_back(&info);
   }
   return out;
 }
 
 std::int32_t BeautyHelper::GetAllSkillCount(core::GameAgentBase& agent) {
-  return static_cast<std::int32_t>(Data(agent).beautySkills.size());
+  return static_cast<std::int32_t>(BeautyNode(agent).beautySkills.size());
 }
 
 std::vector<pbproto::AttributeInfo> BeautyHelper::GetSkillAdditionInfos(
@@ -251,9 +252,19 @@ std::vector<pbproto::AttributeInfo> BeautyHelper::GetSkillAdditionInfos(
 
 std::vector<pbproto::AttributeInfo> BeautyHelper::GetAllSkillAdditionInfos(core::GameAgentBase& agent) {
   std::vector<const pbproto::BeautySkill*> all;
-  for (const pbproto::BeautySkill& skill : Data(agent).beautySkills) all.push_back(&skill);
+  for (const pbproto::BeautySkill& skill : BeautyNode(agent).beautySkills) all.push_back(&skill);
   return GetSkillAdditionInfos(all);
 }
+
+std::int64_t BeautyHelper::GetMoonElderCount(core::GameAgentBase& agent) {
+  std::int64_t sum = 0;
+  if (const auto* moonElder = agent.Get<TravelData>().MoonElder()) {
+    for (const pbproto::TravelMoonElderInfo& entry : *moonElder) sum += entry.Count;
+  }
+  return sum;
+}
+
+std::int32_t BeautyHelper::GetKannonCount(core::GameAgentBase& agent) { return agent.Get<TravelData>().Kannon(); }
 
 std::int32_t BeautyHelper::GetBeautyAptitude(core::GameAgentBase& agent, std::int32_t beautyId) {
   const config::Beauty* row = GetBeautyConfig(beautyId);
@@ -358,7 +369,7 @@ bool BeautyHelper::CheckTravelEnergyIsFull(core::GameAgentBase& agent) {
 }
 
 bool BeautyHelper::CheckBeautySkillRedDDot(core::GameAgentBase& agent, std::int32_t beautyId, std::int32_t skillId) {
-  for (const pbproto::BeautySkill& skill : Data(agent).beautySkills) {
+  for (const pbproto::BeautySkill& skill : BeautyNode(agent).beautySkills) {
     if (skill.BeautyId != beautyId) continue;
     if (skillId == 0) {
       if (skill.RedPoint) return true;
@@ -393,7 +404,7 @@ bool BeautyHelper::CheckBeautyListItemRedDot(core::GameAgentBase& agent, std::in
 
 bool BeautyHelper::CheckShowBeautyRedDot(core::GameAgentBase& agent) {
   if (CheckTalkEnergyRedPoint(agent) || CheckTravelEnergyIsFull(agent)) return true;
-  for (const pbproto::BeautyInfo& info : Data(agent).beautyInfos) {
+  for (const pbproto::BeautyInfo& info : BeautyNode(agent).beautyInfos) {
     if (info.RedPoint || CheckBeautySkillRedDDot(agent, info.ID, 0) || CheckBeautyGoodNameRedPoint(agent, info.ID)) {
       return true;
     }

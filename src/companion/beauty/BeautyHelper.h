@@ -65,6 +65,9 @@ class BeautyHelper {
   static std::vector<pbproto::AttributeInfo> GetSkillAdditionInfos(
       const std::vector<const pbproto::BeautySkill*>& skills);
   static std::vector<pbproto::AttributeInfo> GetAllSkillAdditionInfos(core::GameAgentBase& agent);
+  // The travel board's moon-elder counts summed over the companions, and its Kannon count.
+  static std::int64_t GetMoonElderCount(core::GameAgentBase& agent);
+  static std::int32_t GetKannonCount(core::GameAgentBase& agent);
 
   // ---- Tables ----
   // Beauty.Aptitude plus the record's ExAptitude; a companion without its row answers 0 (logged).
