@@ -1,5 +1,6 @@
-// The companions' part of the start-up: their state nodes, and the feature entry's
-// red dot and change mark that the home screens read of them.
+// The companions' part of the start-up: their state nodes, the feature entries' red dots and
+// change marks that the home screens read of the companions and the trade road, and the
+// activity season and quests the travel board and the trade road read.
 //
 //   game::CompanionWiring::Install();   // from GameStartup::Install
 #pragma once

@@ -4,6 +4,7 @@
 
 #include "activity/ActivityTemplateData.h"
 #include "companion/beauty/BeautyData.h"
+#include "companion/trade/TradeData.h"
 #include "companion/travel/TravelHelper.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
@@ -49,6 +50,32 @@ TEST(CompanionWiringTest, TheCompanionEntryReadsTheCompanionNode) {
   activity::ActivityTemplateData::ActivitySeasonId = 31;
   EXPECT_EQ(companion::TravelHelper::SeasonID(), 31);
   activity::ActivityTemplateData::ActivitySeasonId = savedSeason;
+}
+
+// Through the real start-up: the trade entry's slots read the trade node.
+TEST(CompanionWiringTest, TheTradeEntryReadsTheTradeNode) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  const auto& trade = home::HomeServices::Get().trade;
+  ASSERT_TRUE(trade.taskRedDot);
+  ASSERT_TRUE(trade.payAwardCount);
+  ASSERT_TRUE(trade.changed);
+  auto& data = agent->Get<companion::TradeData>();
+  data.ClearDirty();
+  EXPECT_EQ(trade.payAwardCount(), std::nullopt);
+  EXPECT_FALSE(trade.changed());
+  EXPECT_FALSE(trade.taskRedDot());  // no trade season quests
+  pbproto::DiamondShipNotify push;
+  pbproto::DiamondShipInfo info;
+  info.PayAwardCount = 2;
+  push.info = info;
+  data.OnDiamondShipNotify(push);
+  EXPECT_TRUE(trade.changed());
+  EXPECT_EQ(trade.payAwardCount(), std::optional<std::int32_t>(2));
 }
 
 }  // namespace

@@ -1029,6 +1029,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   {
     auto& s = companion::CompanionServices::Get();
     SLOT("companion::CompanionServices", s, activitySeasonId);
+    SLOT("companion::CompanionServices", s, seasonQuests);
   }
   return out;
 }
