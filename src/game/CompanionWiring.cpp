@@ -8,6 +8,8 @@
 #include "companion/CompanionServices.h"
 #include "companion/beauty/BeautyData.h"
 #include "companion/beauty/BeautyHelper.h"
+#include "companion/student/StudentData.h"
+#include "companion/student/StudentHelper.h"
 #include "companion/trade/TradeData.h"
 #include "companion/trade/TradeHelper.h"
 #include "core/GameAgentBase.h"
@@ -22,6 +24,18 @@ void CompanionWiring::Install() {
     return activity::QuestTemplateViewHelper::GetQuestListByType(type, seasonId, true, -1);
   };
   home::HomeServices& home = home::HomeServices::Get();
+  home.companions.studentRedDot = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent && companion::StudentHelper::ShowStudentRed(*agent);
+  };
+  home.companions.marryRedDot = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent && companion::StudentHelper::ShowMarryStudent(*agent);
+  };
+  home.companions.studentChanged = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent && agent->Get<companion::StudentData>().IsDirty();
+  };
   home.trade.taskRedDot = [] { return companion::TradeHelper::GetTaskRedDot(); };
   home.trade.payAwardCount = []() -> std::optional<std::int32_t> {
     core::GameAgentBase* agent = core::GameAgentBase::Default();

@@ -4,6 +4,7 @@
 
 #include "activity/ActivityTemplateData.h"
 #include "companion/beauty/BeautyData.h"
+#include "companion/student/StudentData.h"
 #include "companion/trade/TradeData.h"
 #include "companion/travel/TravelHelper.h"
 #include "config/ParameterTable.h"
@@ -50,6 +51,35 @@ TEST(CompanionWiringTest, TheCompanionEntryReadsTheCompanionNode) {
   activity::ActivityTemplateData::ActivitySeasonId = 31;
   EXPECT_EQ(companion::TravelHelper::SeasonID(), 31);
   activity::ActivityTemplateData::ActivitySeasonId = savedSeason;
+}
+
+// Through the real start-up: the student and marriage entries read the student node.
+TEST(CompanionWiringTest, TheStudentEntriesReadTheStudentNode) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  const auto& companions = home::HomeServices::Get().companions;
+  ASSERT_TRUE(companions.studentRedDot);
+  ASSERT_TRUE(companions.marryRedDot);
+  ASSERT_TRUE(companions.studentChanged);
+  auto& data = agent->Get<companion::StudentData>();
+  data.ClearDirty();
+  EXPECT_FALSE(companions.studentChanged());
+  EXPECT_FALSE(companions.marryRedDot());
+  EXPECT_FALSE(companions.studentRedDot());
+  pbproto::StudentMarryAskNotify asks;
+  asks.AskType = pbproto::StudentMarryAskType::StudentMarryAskPlayer;
+  asks.IsInit = true;
+  pbproto::StudentMarryAskInfo ask;
+  ask.Uid = "a1";
+  asks.InfoList.push_back(ask);
+  data.StudentMarryListEvent(asks);
+  EXPECT_TRUE(companions.studentChanged());
+  EXPECT_TRUE(companions.marryRedDot());
+  data.OnReset();
 }
 
 // Through the real start-up: the trade entry's slots read the trade node.

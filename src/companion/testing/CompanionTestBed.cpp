@@ -3,6 +3,7 @@
 #include <string>
 
 #include "companion/beauty/BeautyData.h"
+#include "companion/student/StudentData.h"
 #include "config/BeautyAptitudeQualityTable.h"
 #include "config/BeautyGoodAdditionTable.h"
 #include "config/BeautyGoodLevelTable.h"
@@ -53,10 +54,19 @@ std::vector<std::string>& RecordingBeautyScreen::Assigned() {
   return assigned;
 }
 
+std::vector<std::string>& RecordingOpenedScreen::Opened() {
+  static std::vector<std::string> opened;
+  return opened;
+}
+
+std::vector<std::string>& CompanionTestBed::Tips() { return item::RecordingTipDialog::Texts(); }
+
 CompanionTestBed::CompanionTestBed()
     : energyRecover_(config::ParameterTable::BeautyEnergyRecover),
       staminaRecover_(config::ParameterTable::TravelStaminaRecover) {
-  Agent().Get<BeautyData>();  // made before the login so that its handlers see the first push
+  // Made before the login so that their handlers see the first pushes.
+  Agent().Get<BeautyData>();
+  Agent().Get<StudentData>();
   RecordingBeautyScreen::Assigned().clear();
   // The bag's items with the two companion currencies.
   player::LoadCsvText(config::ItemTable::Instance(),
@@ -68,7 +78,12 @@ CompanionTestBed::CompanionTestBed()
     items_.AddRow(name);
     types.push_back(ui::MakeDialogType<RecordingBeautyScreen>(name));
   }
+  for (const char* name : {"NewStudentDialog", "ConnectedSuccessDialog"}) {
+    items_.AddRow(name);
+    types.push_back(ui::MakeDialogType<RecordingOpenedScreen>(name));
+  }
   items_.AddDialogTypes(types);
+  RecordingOpenedScreen::Opened().clear();
   config::ParameterTable::BeautyEnergyRecover = {1, 60, 5};
   config::ParameterTable::TravelStaminaRecover = {1, 60, 10};
 }
@@ -79,7 +94,7 @@ CompanionTestBed::~CompanionTestBed() {
   UnloadTables();
 }
 
-void CompanionTestBed::Settle() { items_.Loop().StepFrames(5); }
+void CompanionTestBed::Settle() { items_.Loop().StepFrames(30); }
 
 void CompanionTestBed::LoadBeauties(std::string_view rows) {
   player::LoadCsvText(config::BeautyTable::Instance(),

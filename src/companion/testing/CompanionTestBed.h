@@ -39,6 +39,14 @@ class RecordingBeautyScreen : public ui::UIDialog,
   void Note(const std::string& what);
 };
 
+// The student announcement screens: each opening notes its row name.
+class RecordingOpenedScreen : public ui::UIDialog {
+ public:
+  void OnOpen() override { Opened().push_back(dialogName); }
+  void ReOpen(const Args&) override { Opened().push_back(dialogName); }
+  static std::vector<std::string>& Opened();
+};
+
 class CompanionTestBed {
  public:
   CompanionTestBed();
@@ -56,6 +64,9 @@ class CompanionTestBed {
     return items_.Sent<M>(requestName);
   }
   bool WaitSent(std::string_view requestName, std::size_t count) { return items_.WaitSent(requestName, count); }
+
+  // The texts of the short tips shown since the bed was made.
+  static std::vector<std::string>& Tips();
 
   // Beauty rows "ID,SeasonLimit,Quality,Aptitude,GoodLevel,UnlockType,UnlockValue" (one per line).
   static void LoadBeauties(std::string_view rows);
