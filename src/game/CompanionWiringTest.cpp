@@ -17,15 +17,24 @@
 namespace game {
 namespace {
 
+// The real start-up, up to the end of the boot scene, with the default agent.
+class CompanionWiringTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bed_.EnterBootScene();
+    ASSERT_TRUE(bed_.StepUntil([&] { return log_.Contains(platform::LogType::Log, "Boot End!"); }));
+    agent = core::GameAgent::Default();
+    ASSERT_NE(agent, nullptr);
+  }
+
+  core::LogCapture log_;
+  BootTestBed bed_;
+  core::GameAgent* agent = nullptr;
+};
+
 // Through the real start-up: the companion entry's change mark and red dot read the default
 // agent's companion node.
-TEST(CompanionWiringTest, TheCompanionEntryReadsTheCompanionNode) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
-  core::GameAgent* agent = core::GameAgent::Default();
-  ASSERT_NE(agent, nullptr);
+TEST_F(CompanionWiringTest, TheCompanionEntryReadsTheCompanionNode) {
   const auto& companions = home::HomeServices::Get().companions;
   ASSERT_TRUE(companions.beautyRedDot);
   ASSERT_TRUE(companions.beautyChanged);
@@ -54,13 +63,7 @@ TEST(CompanionWiringTest, TheCompanionEntryReadsTheCompanionNode) {
 }
 
 // Through the real start-up: the student and marriage entries read the student node.
-TEST(CompanionWiringTest, TheStudentEntriesReadTheStudentNode) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
-  core::GameAgent* agent = core::GameAgent::Default();
-  ASSERT_NE(agent, nullptr);
+TEST_F(CompanionWiringTest, TheStudentEntriesReadTheStudentNode) {
   const auto& companions = home::HomeServices::Get().companions;
   ASSERT_TRUE(companions.studentRedDot);
   ASSERT_TRUE(companions.marryRedDot);
@@ -83,13 +86,7 @@ TEST(CompanionWiringTest, TheStudentEntriesReadTheStudentNode) {
 }
 
 // Through the real start-up: the trade entry's slots read the trade node.
-TEST(CompanionWiringTest, TheTradeEntryReadsTheTradeNode) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
-  core::GameAgent* agent = core::GameAgent::Default();
-  ASSERT_NE(agent, nullptr);
+TEST_F(CompanionWiringTest, TheTradeEntryReadsTheTradeNode) {
   const auto& trade = home::HomeServices::Get().trade;
   ASSERT_TRUE(trade.taskRedDot);
   ASSERT_TRUE(trade.payAwardCount);
