@@ -45,6 +45,7 @@
 #include "game/CampMarchWiring.h"
 #include "game/CampScreensWiring.h"
 #include "game/CampWiring.h"
+#include "game/CompanionWiring.h"
 #include "game/CommerceWiring.h"
 #include "game/SummonShopWiring.h"
 #include "game/CashStoreWiring.h"
@@ -204,6 +205,7 @@ void GameStartup::Install() {
   CampScreensWiring::Install();  // the camp building screens and the speed-up tip
   RankBuildingWiring::Install();  // the rank and building screens
   CampMarchWiring::Install();  // the main city, queue, hospital and soldier list screens
+  CompanionWiring::Install();  // the companion nodes, and the companion entry's red dot and change mark
   view::SceneSwitchHooks::clearFeatureEntries = [] { unlock::SysFuncHelper::ClearALL(); };
   detail_GameStartup::FillTableServices();
   sdk::SessionBridge::Install();

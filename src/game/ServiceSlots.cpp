@@ -8,6 +8,7 @@
 #include "camp/buildings/CampServices.h"
 #include "commerce/BattlePassData.h"
 #include "commerce/SeasonData.h"
+#include "companion/CompanionServices.h"
 #include "gear/artifacts/ArtifactContractHelper.h"
 #include "gear/artifacts/ui/ArtifactContractDialog.h"
 #include "ui/ArtifContItemDragDropManager.h"
@@ -1031,6 +1032,12 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   // ---- the world-map report screens ----
   HOOK("social::MailReportScreens::openOtherSoldierList", social::MailReportScreens::openOtherSoldierList);
   HOOK("social::MailReportScreens::assignRewardCell", social::MailReportScreens::assignRewardCell);
+  // ---- the companions: the travel board's activity season ----
+  {
+    auto& s = companion::CompanionServices::Get();
+    SLOT("companion::CompanionServices", s, activitySeasonId);
+    SLOT("companion::CompanionServices", s, seasonQuests);
+  }
   return out;
 }
 

@@ -1,0 +1,130 @@
+#include "companion/testing/CompanionTestBed.h"
+
+#include <string>
+
+#include "companion/beauty/BeautyData.h"
+#include "companion/student/StudentData.h"
+#include "config/BeautyAptitudeQualityTable.h"
+#include "config/BeautyGoodAdditionTable.h"
+#include "config/BeautyGoodLevelTable.h"
+#include "config/BeautyTable.h"
+#include "config/ItemTable.h"
+#include "config/ParameterTable.h"
+#include "core/GameAgent.h"
+#include "player/testing/PlayerTestBed.h"
+
+namespace companion {
+
+namespace detail_CompanionTestBed {
+
+std::string Join(const std::vector<std::int32_t>& values) {
+  std::string out;
+  for (std::int32_t v : values) out += (out.empty() ? "" : ",") + std::to_string(v);
+  return out;
+}
+
+}  // namespace detail_CompanionTestBed
+
+void RecordingBeautyScreen::Note(const std::string& what) { Assigned().push_back(dialogName + "|" + what); }
+
+void RecordingBeautyScreen::Assign(const std::vector<pbproto::BeautyConspireResult>& list) {
+  std::vector<std::int32_t> ids;
+  for (const auto& r : list) ids.push_back(r.ID);
+  Note(detail_CompanionTestBed::Join(ids));
+}
+
+void RecordingBeautyScreen::Assign(std::int32_t beautyID, const pbproto::BeautySkill& skill) {
+  Note(std::to_string(beautyID) + "," + std::to_string(skill.ID));
+}
+
+void RecordingBeautyScreen::Assign(std::int32_t beautyID) { Note(std::to_string(beautyID)); }
+
+void RecordingBeautyScreen::Assign(const std::vector<pbproto::BeautyGivingGiftResult>& results) {
+  std::vector<std::int32_t> values;
+  for (const auto& r : results) values.push_back(r.Value);
+  Note(detail_CompanionTestBed::Join(values));
+}
+
+void RecordingBeautyScreen::Assign(std::int32_t beautyId, std::int32_t lastValue, std::int32_t currentValue) {
+  Note(detail_CompanionTestBed::Join({beautyId, lastValue, currentValue}));
+}
+
+std::vector<std::string>& RecordingBeautyScreen::Assigned() {
+  static std::vector<std::string> assigned;
+  return assigned;
+}
+
+std::vector<std::string>& RecordingOpenedScreen::Opened() {
+  static std::vector<std::string> opened;
+  return opened;
+}
+
+std::vector<std::string>& CompanionTestBed::Tips() { return item::RecordingTipDialog::Texts(); }
+
+CompanionTestBed::CompanionTestBed()
+    : energyRecover_(config::ParameterTable::BeautyEnergyRecover),
+      staminaRecover_(config::ParameterTable::TravelStaminaRecover) {
+  // Made before the login so that their handlers see the first pushes.
+  Agent().Get<BeautyData>();
+  Agent().Get<StudentData>();
+  RecordingBeautyScreen::Assigned().clear();
+  // The bag's items with the two companion currencies.
+  player::LoadCsvText(config::ItemTable::Instance(),
+                      "ID,@Name,Type,Quality\nint32,string,ItemType,int32\nid,name,type,quality\n,,,\n"
+                      "1,Diamond,100,5\n8714,Stamina,100,1\n8715,Energy,100,1\n");
+  std::vector<ui::DialogType> types;
+  for (const char* name : {"BeautyConfideDialog", "BeautyRevealDialog", "BeautySkillUnlockingDialog",
+                           "BeautyGetDialog", "BeautyPromoteDialog", "BeautyQualityImprovementDialog"}) {
+    items_.AddRow(name);
+    types.push_back(ui::MakeDialogType<RecordingBeautyScreen>(name));
+  }
+  for (const char* name : {"NewStudentDialog", "ConnectedSuccessDialog"}) {
+    items_.AddRow(name);
+    types.push_back(ui::MakeDialogType<RecordingOpenedScreen>(name));
+  }
+  items_.AddDialogTypes(types);
+  RecordingOpenedScreen::Opened().clear();
+  config::ParameterTable::BeautyEnergyRecover = {1, 60, 5};
+  config::ParameterTable::TravelStaminaRecover = {1, 60, 10};
+}
+
+CompanionTestBed::~CompanionTestBed() {
+  config::ParameterTable::BeautyEnergyRecover = energyRecover_;
+  config::ParameterTable::TravelStaminaRecover = staminaRecover_;
+  UnloadTables();
+}
+
+void CompanionTestBed::Settle() { items_.Loop().StepFrames(30); }
+
+void CompanionTestBed::LoadBeauties(std::string_view rows) {
+  player::LoadCsvText(config::BeautyTable::Instance(),
+                      "ID,SeasonLimit,Quality,Aptitude,GoodLevel,UnlockType,UnlockValue\n"
+                      "int32,int32,int32,int32,int32,BeautyUnlockType,int32\na,b,c,d,e,f,g\n,,,,,,\n" +
+                          std::string(rows));
+}
+
+void CompanionTestBed::LoadAptitudeQualities(std::string_view rows) {
+  player::LoadCsvText(config::BeautyAptitudeQualityTable::Instance(),
+                      "Aptitude,Quality\nint32,int32\na,b\n,\n" + std::string(rows));
+}
+
+void CompanionTestBed::LoadGoodLevels(std::string_view rows) {
+  player::LoadCsvText(config::BeautyGoodLevelTable::Instance(),
+                      "ID,Knowledge,Intimacy,NeedUnlockBeauty,ProgressNum\nint32,int32,int32,int32,int32\n"
+                      "a,b,c,d,e\n,,,,\n" +
+                          std::string(rows));
+}
+
+void CompanionTestBed::LoadGoodAdditions(std::string_view rows) {
+  player::LoadCsvText(config::BeautyGoodAdditionTable::Instance(),
+                      "ID,Level,AdditionValue\nint32,int32,double\na,b,c\n,,\n" + std::string(rows));
+}
+
+void CompanionTestBed::UnloadTables() {
+  config::BeautyTable::Instance().Unload();
+  config::BeautyAptitudeQualityTable::Instance().Unload();
+  config::BeautyGoodLevelTable::Instance().Unload();
+  config::BeautyGoodAdditionTable::Instance().Unload();
+}
+
+}  // namespace companion

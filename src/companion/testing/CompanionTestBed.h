@@ -1,0 +1,87 @@
+// A test bed for the companions: the item test bed (the local game server on loopback,
+// the player, money and bag nodes, the item tables) with the companion tables loaded
+// from small CSV texts, the talk-energy and travel-stamina currencies, and recording
+// stand-ins for the companion result screens, which note what they were assigned.
+//
+//   companion::CompanionTestBed bed;
+//   bed.LogIn("t-ann");
+//   bed.Push("BeautyNotify", R"({"isInit": true, "infoList": [...]})");
+//   bed.Settle();                                          // lets the opened screens show
+//   EXPECT_EQ(companion::RecordingBeautyScreen::Assigned(), (std::vector<std::string>{"...|12,0,5"}));
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "companion/beauty/BeautyScreens.h"
+#include "item/testing/ItemTestBed.h"
+#include "ui/UIDialog.h"
+
+namespace companion {
+
+// Every companion result screen at once: each Assign notes "<row name>|<arguments>".
+class RecordingBeautyScreen : public ui::UIDialog,
+                              public IBeautyConspireView,
+                              public IBeautySkillUnlockingView,
+                              public IBeautyGetView,
+                              public IBeautyPromoteView,
+                              public IBeautyQualityImprovementView {
+ public:
+  void Assign(const std::vector<pbproto::BeautyConspireResult>& list) override;
+  void Assign(std::int32_t beautyID, const pbproto::BeautySkill& skill) override;
+  void Assign(std::int32_t beautyID) override;
+  void Assign(const std::vector<pbproto::BeautyGivingGiftResult>& results) override;
+  void Assign(std::int32_t beautyId, std::int32_t lastValue, std::int32_t currentValue) override;
+  static std::vector<std::string>& Assigned();
+
+ private:
+  void Note(const std::string& what);
+};
+
+// The student announcement screens: each opening notes its row name.
+class RecordingOpenedScreen : public ui::UIDialog {
+ public:
+  void OnOpen() override { Opened().push_back(dialogName); }
+  void ReOpen(const Args&) override { Opened().push_back(dialogName); }
+  static std::vector<std::string>& Opened();
+};
+
+class CompanionTestBed {
+ public:
+  CompanionTestBed();
+  ~CompanionTestBed();
+
+  item::ItemTestBed& Items() { return items_; }
+  core::GameAgent& Agent() { return items_.Agent(); }
+  void LogIn(const std::string& token) { items_.LogIn(token); }
+  void Push(std::string_view message, std::string_view fieldsJson) { items_.Push(message, fieldsJson); }
+  // Steps a few frames, so that screens opened by a push are shown and assigned.
+  void Settle();
+  // The requests of one class the server received, decoded, in order.
+  template <class M>
+  std::vector<M> Sent(std::string_view requestName) {
+    return items_.Sent<M>(requestName);
+  }
+  bool WaitSent(std::string_view requestName, std::size_t count) { return items_.WaitSent(requestName, count); }
+
+  // The texts of the short tips shown since the bed was made.
+  static std::vector<std::string>& Tips();
+
+  // Beauty rows "ID,SeasonLimit,Quality,Aptitude,GoodLevel,UnlockType,UnlockValue" (one per line).
+  static void LoadBeauties(std::string_view rows);
+  // BeautyAptitudeQuality rows "Aptitude,Quality".
+  static void LoadAptitudeQualities(std::string_view rows);
+  // BeautyGoodLevel rows "ID,Knowledge,Intimacy,NeedUnlockBeauty,ProgressNum".
+  static void LoadGoodLevels(std::string_view rows);
+  // BeautyGoodAddition rows "ID,Level,AdditionValue".
+  static void LoadGoodAdditions(std::string_view rows);
+  static void UnloadTables();
+
+ private:
+  item::ItemTestBed items_;
+  std::vector<std::int32_t> energyRecover_;
+  std::vector<std::int32_t> staminaRecover_;
+};
+
+}  // namespace companion

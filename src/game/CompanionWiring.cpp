@@ -1,0 +1,62 @@
+#include "game/CompanionWiring.h"
+
+#include <optional>
+
+#include "activity/ActivityTemplateData.h"
+#include "activity/QuestTemplate.h"
+#include "companion/CompanionModule.h"
+#include "companion/CompanionServices.h"
+#include "companion/beauty/BeautyData.h"
+#include "companion/beauty/BeautyHelper.h"
+#include "companion/student/StudentData.h"
+#include "companion/student/StudentHelper.h"
+#include "companion/trade/TradeData.h"
+#include "companion/trade/TradeHelper.h"
+#include "core/GameAgentBase.h"
+#include "home/HomeServices.h"
+
+namespace game {
+
+void CompanionWiring::Install() {
+  companion::RegisterCompanionModule();
+  companion::CompanionServices::Get().activitySeasonId = [] { return activity::ActivityTemplateData::ActivitySeasonId; };
+  companion::CompanionServices::Get().seasonQuests = [](std::int32_t type, std::int32_t seasonId) {
+    return activity::QuestTemplateViewHelper::GetQuestListByType(type, seasonId, true, -1);
+  };
+  home::HomeServices& home = home::HomeServices::Get();
+  home.companions.studentRedDot = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent && companion::StudentHelper::ShowStudentRed(*agent);
+  };
+  home.companions.marryRedDot = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent && companion::StudentHelper::ShowMarryStudent(*agent);
+  };
+  home.companions.studentChanged = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent && agent->Get<companion::StudentData>().IsDirty();
+  };
+  home.trade.taskRedDot = [] { return companion::TradeHelper::GetTaskRedDot(); };
+  home.trade.payAwardCount = []() -> std::optional<std::int32_t> {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    const pbproto::DiamondShipInfo* info = agent ? agent->Get<companion::TradeData>().Info() : nullptr;
+    if (info == nullptr) return std::nullopt;
+    return info->PayAwardCount;
+  };
+  home.trade.changed = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent && agent->Get<companion::TradeData>().IsDirty();
+  };
+  home.companions.beautyRedDot = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent && companion::BeautyHelper::CheckShowBeautyRedDot(*agent);
+  };
+  home.companions.beautyChanged = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    if (!agent) return false;
+    const auto& data = agent->Get<companion::BeautyData>();
+    return data.IsDirty(companion::BeautyFlag::Info) || data.IsDirty(companion::BeautyFlag::Skill);
+  };
+}
+
+}  // namespace game
