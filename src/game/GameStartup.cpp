@@ -36,6 +36,7 @@
 #include "game/MapFightsWiring.h"
 #include "game/BattleDisplayWiring.h"
 #include "game/BattleRoadWiring.h"
+#include "game/BuildingHudWiring.h"
 #include "game/BattleScreensWiring2.h"
 #include "game/DailyModesWiring.h"
 #include "game/TeamScreensWiring.h"
@@ -203,6 +204,7 @@ void GameStartup::Install() {
   CampScreensWiring::Install();  // the camp building screens and the speed-up tip
   RankBuildingWiring::Install();  // the rank and building screens
   CampMarchWiring::Install();  // the main city, queue, hospital and soldier list screens
+  BuildingHudWiring::Install();  // the base scene's building HUDs and work queues
   view::SceneSwitchHooks::clearFeatureEntries = [] { unlock::SysFuncHelper::ClearALL(); };
   detail_GameStartup::FillTableServices();
   sdk::SessionBridge::Install();

@@ -1,0 +1,15 @@
+#include "game/BuildingHudWiring.h"
+
+#include "camp/base/SLBHudBuilding.h"
+#include "camp/base/SlgOpWorkItems.h"
+
+namespace game {
+
+void BuildingHudWiring::Install() {
+  camp::RegisterHomeHud();
+  camp::SlgOpWorkItem::Register();
+  camp::SlgOpWaitWorkItem::Register();
+  camp::SlgOpTraingItem::Register();
+}
+
+}  // namespace game

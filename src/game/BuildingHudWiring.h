@@ -1,0 +1,13 @@
+// The base scene's building HUDs and work queues in the start-up: the component URLs of the home
+// building HUD items, the visit items and the work-area rows.
+//
+//   game::BuildingHudWiring::Install();   // from GameStartup::Install, after CampScreensWiring
+#pragma once
+
+namespace game {
+
+struct BuildingHudWiring {
+  static void Install();
+};
+
+}  // namespace game
