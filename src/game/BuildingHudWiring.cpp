@@ -1,12 +1,14 @@
 #include "game/BuildingHudWiring.h"
 
 #include "camp/base/SLBHudBuilding.h"
+#include "camp/base/SlgCampHuds.h"
 #include "camp/base/SlgOpWorkItems.h"
 
 namespace game {
 
 void BuildingHudWiring::Install() {
   camp::RegisterHomeHud();
+  camp::RegisterCampHud();
   camp::SlgOpWorkItem::Register();
   camp::SlgOpWaitWorkItem::Register();
   camp::SlgOpTraingItem::Register();

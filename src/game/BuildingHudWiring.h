@@ -1,5 +1,5 @@
 // The base scene's building HUDs and work queues in the start-up: the component URLs of the home
-// building HUD items, the visit items and the work-area rows.
+// and camp building HUD items, the visit items and the work-area rows.
 //
 //   game::BuildingHudWiring::Install();   // from GameStartup::Install, after CampScreensWiring
 #pragma once

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "camp/base/SLBHudBuilding.h"
+#include "camp/base/SlgCampHuds.h"
 #include "camp/base/SlgOpWorkItems.h"
 #include "config/Building.h"
 #include "config/ParameterTable.h"
@@ -36,10 +37,12 @@ TEST(BuildingHudWiringTest, TheItemAndRowUrlsAreRegistered) {
   auto pkg = platform::UIPackage::AddPackage("Slb_Entrance");
   pkg->AddComponentDesc("Unit_Hud_Building", {});
   pkg->AddComponentDesc("Unit_Hud_Main2", {});
+  pkg->AddComponentDesc("Unit_Hud_WarCollege", {});
   auto common = platform::UIPackage::AddPackage("Slb_Common");
   common->AddComponentDesc("bar_Slg_Work", {});
   EXPECT_TRUE(std::dynamic_pointer_cast<camp::SLBHudBuidlingRes>(platform::UIPackage::CreateObject("Slb_Entrance", "Unit_Hud_Building")));
   EXPECT_TRUE(std::dynamic_pointer_cast<camp::SLBHudVisit>(platform::UIPackage::CreateObject("Slb_Entrance", "Unit_Hud_Main2")));
+  EXPECT_TRUE(std::dynamic_pointer_cast<camp::SlgWarCollegeHud>(platform::UIPackage::CreateObject("Slb_Entrance", "Unit_Hud_WarCollege")));
   EXPECT_TRUE(std::dynamic_pointer_cast<camp::SlgOpWorkItem>(platform::UIPackage::CreateObject("Slb_Common", "bar_Slg_Work")));
 }
 

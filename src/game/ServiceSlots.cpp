@@ -1024,6 +1024,12 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   HOOK("social::ChatListHelper::techHelpRaised", social::ChatListHelper::techHelpRaised);
   HOOK("clan::ClanHelper::openRedPacket", clan::ClanHelper::openRedPacket);
   HOOK("social::MailContentDialog::assignRewardCell", social::MailContentDialog::assignRewardCell);
+  // ---- the camp building HUDs: the flag slot screens and the war college's research result ----
+  {
+    auto& s = camp::CampServices::Get();
+    SLOT("camp::CampServices", s, assignFlagSlot);
+    SLOT("camp::CampServices", s, assignStudySuccess);
+  }
   return out;
 }
 

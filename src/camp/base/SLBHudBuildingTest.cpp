@@ -14,6 +14,7 @@
 #include "config/BuildingTable.h"
 #include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
+#include "core/LocalStorage.h"
 #include "net/messages/building.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/Transition.h"
@@ -237,7 +238,7 @@ TEST_F(HomeHudTest, ACollectAsksTheSubscriptionStoresTodaysMarkAndSendsTheReques
   Record(1, 9940);
   auto item = Item<SLBHudBuidlingRes>("Unit_Hud_Building", 1);
   const std::string key = config::ClientParameterTable::SubMessageKey_1;
-  EXPECT_EQ(player::UserLocalStorageHelper::GetInt(key, 0), 0);
+  player::UserLocalStorageHelper::SetInt(key, 0, core::DataValidityType::Today);  // other tests share the store
   item->_promptBubble->FireClick();
   EXPECT_EQ(rules_->log, std::vector<std::string>{"collect 1"});
   EXPECT_EQ(sdk_->asked.size(), 1u);
