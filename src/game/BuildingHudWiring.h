@@ -1,5 +1,6 @@
 // The base scene's building HUDs and work queues in the start-up: the component URLs of the home
-// and camp building HUD items, the visit items and the work-area rows.
+// and camp building HUD items, the visit items, the work-area rows and bars, and the chapter panel
+// the main screen shows.
 //
 //   game::BuildingHudWiring::Install();   // from GameStartup::Install, after CampScreensWiring
 #pragma once

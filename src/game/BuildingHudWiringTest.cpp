@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "camp/base/SLBDialogOpArea.h"
 #include "camp/base/SLBHudBuilding.h"
 #include "camp/base/SlgCampHuds.h"
 #include "camp/base/SlgOpWorkItems.h"
@@ -11,12 +12,15 @@
 #include "config/ParameterTable.h"
 #include "core/testing/LogCapture.h"
 #include "game/CampScreensWiring.h"
+#include "config/SlgChapterTable.h"
 #include "game/testing/BootTestBed.h"
+#include "home/HomeServices.h"
 #include "home/testing/HomeStateTestBed.h"
 #include "net/messages/building.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
+#include "player/testing/PlayerTestBed.h"
 
 namespace game {
 namespace {
@@ -44,6 +48,30 @@ TEST(BuildingHudWiringTest, TheItemAndRowUrlsAreRegistered) {
   EXPECT_TRUE(std::dynamic_pointer_cast<camp::SLBHudVisit>(platform::UIPackage::CreateObject("Slb_Entrance", "Unit_Hud_Main2")));
   EXPECT_TRUE(std::dynamic_pointer_cast<camp::SlgWarCollegeHud>(platform::UIPackage::CreateObject("Slb_Entrance", "Unit_Hud_WarCollege")));
   EXPECT_TRUE(std::dynamic_pointer_cast<camp::SlgOpWorkItem>(platform::UIPackage::CreateObject("Slb_Common", "bar_Slg_Work")));
+}
+
+// Through the real start-up: the main screen's chapter panel slot shows the chapter in a chapter panel.
+TEST(BuildingHudWiringTest, TheMainScreensChapterPanelIsFilled) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  const auto& assign = home::HomeServices::Get().panels.assignSlgChapter;
+  ASSERT_TRUE(assign);
+  player::LoadCsvText(config::SlgChapterTable::Instance(),
+                      "ID,Name,QuestList\nint32,string,list<int32>\na,b,c\n,,\n4,Frontier,\n");
+  auto common = platform::UIPackage::AddPackage("Slb_Common");
+  platform::ObjectDesc panel;
+  panel.children = {BhwNode("text", "text"), BhwNode("num", "text")};
+  common->AddComponentDesc("SlgChapterPanel", panel);
+  auto chapter = std::dynamic_pointer_cast<camp::SlgChapterPanel>(platform::UIPackage::CreateObject("Slb_Common", "SlgChapterPanel"));
+  ASSERT_TRUE(chapter);
+  assign(*chapter, 4);
+  EXPECT_EQ(chapter->_text->Text(), "Frontier");
+  EXPECT_EQ(chapter->_num->Text(), "0%");
+  platform::GObject plain;
+  assign(plain, 4);  // another class: left alone
+  config::SlgChapterTable::Instance().Unload();
 }
 
 // A producing building's item on the real home rules collects from the local server's base.
