@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "camp/base/SLBDialogOpArea.h"
+#include "camp/base/SlgBuildingCoachDialog.h"
+#include "camp/buildings/CampServices.h"
 #include "camp/base/SLBHudBuilding.h"
 #include "camp/base/SlgCampHuds.h"
 #include "camp/base/SlgOpWorkItems.h"
@@ -12,6 +14,7 @@
 #include "config/ParameterTable.h"
 #include "core/testing/LogCapture.h"
 #include "game/CampScreensWiring.h"
+#include "game/DialogRegistry.h"
 #include "config/SlgChapterTable.h"
 #include "game/testing/BootTestBed.h"
 #include "home/HomeServices.h"
@@ -72,6 +75,24 @@ TEST(BuildingHudWiringTest, TheMainScreensChapterPanelIsFilled) {
   platform::GObject plain;
   assign(plain, 4);  // another class: left alone
   config::SlgChapterTable::Instance().Unload();
+}
+
+// Through the real start-up: the barracks and residence screens open by row name and the
+// march-team tip slot fills a tip of its class.
+TEST(BuildingHudWiringTest, TheBarracksScreensAndTheCoachTipAreWired) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  EXPECT_TRUE(DialogRegistry::Has("SlgBuildingCoachDialog"));
+  EXPECT_TRUE(DialogRegistry::Has("SlgBuildingCivilianResidenceTipsDialog"));
+  const auto& assign = camp::CampServices::Get().assignCoachTips;
+  ASSERT_TRUE(assign);
+  camp::SlgBuildingCoachTips tips;
+  assign(&tips, 501);
+  EXPECT_EQ(tips._campId, 501);
+  platform::GObject plain;
+  assign(&plain, 501);  // another class: left alone
 }
 
 // A producing building's item on the real home rules collects from the local server's base.

@@ -1029,6 +1029,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     auto& s = camp::CampServices::Get();
     SLOT("camp::CampServices", s, assignFlagSlot);
     SLOT("camp::CampServices", s, assignStudySuccess);
+    SLOT("camp::CampServices", s, assignPartPanel);
   }
   return out;
 }

@@ -144,28 +144,38 @@ void SLBHudBuidlingRes::OnTick() {
   CheckAward();
 }
 
-void SLBHudBuidlingRes::CheckAward() {
+const pbproto::ItemShowInfo* FindProductAward(std::int32_t itemId, const std::int32_t* campId) {
   core::GameAgentBase* agent = ScreenAgent();
-  if (!agent) return;
+  if (!agent) return nullptr;
   const auto& shown = agent->Get<item::ItemShowData>();
-  if (!shown.IsDirty()) return;
+  if (!shown.IsDirty()) return nullptr;
   if (shown.ShowType != pbproto::ItemShowType::ItemShowBuilding &&
       shown.ShowType != pbproto::ItemShowType::ItemShowCampFactoryChild) {
-    return;
+    return nullptr;
   }
-  const std::int32_t itemId = ProduceItemID();
   auto entry = std::find_if(shown.ShowInfosCaches.begin(), shown.ShowInfosCaches.end(),
-                            [itemId](const pbproto::ItemShowInfo& info) { return info.ItemID == itemId; });
-  if (entry == shown.ShowInfosCaches.end()) return;
-  if (_rewardTip) {
-    if (auto* icon = dynamic_cast<platform::GLoader*>(_rewardTip->GetChild("icon"))) {
-      icon->SetUrl(item::ItemHelper::GetIcon(itemId).value_or(std::string()));
-    }
-    if (auto* num = dynamic_cast<platform::GTextField*>(_rewardTip->GetChild("num"))) {
-      num->SetText(player::UITextHelper::GetItemNum(itemId, entry->Num));
-    }
-    _rewardTip->SetVisible(true);
+                            [&](const pbproto::ItemShowInfo& info) {
+                              return info.ItemID == itemId && (!campId || info.Param1() == *campId);
+                            });
+  return entry == shown.ShowInfosCaches.end() ? nullptr : &*entry;
+}
+
+void ShowAwardTip(platform::GComponent* tip, std::int32_t itemId, std::int64_t num) {
+  if (!tip) return;
+  if (auto* icon = dynamic_cast<platform::GLoader*>(tip->GetChild("icon"))) {
+    icon->SetUrl(item::ItemHelper::GetIcon(itemId).value_or(std::string()));
   }
+  if (auto* text = dynamic_cast<platform::GTextField*>(tip->GetChild("num"))) {
+    text->SetText(player::UITextHelper::GetItemNum(itemId, num));
+  }
+  tip->SetVisible(true);
+}
+
+void SLBHudBuidlingRes::CheckAward() {
+  const std::int32_t itemId = ProduceItemID();
+  const pbproto::ItemShowInfo* entry = FindProductAward(itemId, nullptr);
+  if (!entry) return;
+  ShowAwardTip(_rewardTip, itemId, entry->Num);
   if (_showTip) _showTip->Play();
   if (_onGetAward) _onGetAward(this);
 }

@@ -19,7 +19,8 @@ class Building;
 }
 namespace pbproto {
 class BuildingInfo;
-}
+class ItemShowInfo;
+}  // namespace pbproto
 namespace platform {
 class GLoader;
 class GProgressBar;
@@ -126,6 +127,12 @@ class SLBHudVisit : public SLBHUDBaseItem {
   std::string BindClassName() const override { return "SLBHudVisit"; }
   void Refresh() override;
 };
+
+// The award of a building's products in this frame's reward push (a building or child-factory
+// reward): the first entry of the item, and of the camp too when `campId` is set; null without one.
+const pbproto::ItemShowInfo* FindProductAward(std::int32_t itemId, const std::int32_t* campId);
+// Shows an award tip (children "icon" and "num") for the item and amount.
+void ShowAwardTip(platform::GComponent* tip, std::int32_t itemId, std::int64_t num);
 
 // Registers the component URLs of the home building items and of the visit item.
 void RegisterHomeHud();

@@ -74,15 +74,6 @@ bool ChFreeFinish(core::GameAgentBase& agent, std::int32_t campId) {
 
 std::string ChItemIcon(std::int32_t itemId) { return item::ItemHelper::GetIcon(itemId).value_or(std::string()); }
 
-void ChShowTip(platform::GComponent* tip, std::int32_t itemId, std::int64_t num) {
-  if (!tip) return;
-  if (auto* icon = dynamic_cast<platform::GLoader*>(tip->GetChild("icon"))) icon->SetUrl(ChItemIcon(itemId));
-  if (auto* text = dynamic_cast<platform::GTextField*>(tip->GetChild("num"))) {
-    text->SetText(player::UITextHelper::GetItemNum(itemId, num));
-  }
-  tip->SetVisible(true);
-}
-
 // The upgrade widget's state for the building: help or speed-up page 1, finish page 2, else 0.
 void ChUpgradeBar(bool locked, platform::Controller* work, SlgUIBuildingWorkingItemBuild* bar, std::int32_t building) {
   if (locked) {
@@ -298,21 +289,12 @@ void SLBHudCampRes::OnTick() {
 }
 
 void SLBHudCampRes::CheckAward() {
-  core::GameAgentBase* agent = ScreenAgent();
-  if (!agent) return;
-  const auto& shown = agent->Get<item::ItemShowData>();
-  if (!shown.IsDirty()) return;
-  if (shown.ShowType != pbproto::ItemShowType::ItemShowBuilding &&
-      shown.ShowType != pbproto::ItemShowType::ItemShowCampFactoryChild) {
-    return;
-  }
   const std::int32_t itemId = ProduceItemID();
   const std::int32_t campId = ID();
   // Item and camp together: a second factory of the same item in one push finds its own entry.
-  auto entry = std::find_if(shown.ShowInfosCaches.begin(), shown.ShowInfosCaches.end(),
-                            [&](const pbproto::ItemShowInfo& info) { return info.ItemID == itemId && info.Param1() == campId; });
-  if (entry == shown.ShowInfosCaches.end()) return;
-  ChShowTip(_rewardTip, itemId, entry->Num);
+  const pbproto::ItemShowInfo* entry = FindProductAward(itemId, &campId);
+  if (!entry) return;
+  ShowAwardTip(_rewardTip, itemId, entry->Num);
   if (_showTip) _showTip->Play();
   if (_onGetAward) _onGetAward(this);
 }
@@ -679,7 +661,7 @@ void SlgMainCivilianResidenceiHud::OnRefresh() {
   people = _cityHouseInfo->People;
   const std::int64_t total = H::GetAllHousePeople();
   DisplayTownRatingToast(total - delta, total).Forget();
-  ChShowTip(_rewardTip, data::ClientParameterFields::SlgHumanId, delta);
+  ShowAwardTip(_rewardTip, data::ClientParameterFields::SlgHumanId, delta);
   if (_showTip) {
     _showTip->Stop(false);
     _showTip->Play();

@@ -2,7 +2,7 @@
 // answers the lock, unlock, red-dot, level-up and wait-queue questions of the item template; one
 // subclass per camp kind adds its work display and taps: the town gate, main city, civilian
 // residence, march-team barracks, resource and sub-resource buildings, first aid, war college and
-// the town gate's flag slots (and the flag of a visited base). Each shows at most one piece of work;
+// the town gate's flag slots (and the flag of a visited base). Each shows at most one job at a time;
 // requests are fire-and-forget and an item changes only when the pushed camp data triggers it.
 //
 //   camp::RegisterCampHud();      // the component URLs of these classes

@@ -108,6 +108,13 @@ struct CampServices {
   // shows the talent in the open dialog (its Assign(talentId, true)). Empty: nothing shown.
   std::function<void(ui::UIDialog& dialog, std::int32_t talentId)> assignStudySuccess;
 
+  // The parts panel of the barracks screen (SlgPart.Assign(campId, first, changeBtnDone)): shows
+  // the camp's parts in the panel control; `changeBtnDone` gets the camp the panel switches to.
+  // Empty: the panel stays as it is.
+  std::function<void(platform::GObject& part, std::int32_t campId, bool first,
+                     std::function<void(std::int32_t buildingId)> changeBtnDone)>
+      assignPartPanel;
+
   static CampServices& Get();
   // Empties every slot (tests).
   static void Reset() { Get() = CampServices{}; }
