@@ -14,6 +14,7 @@
 #include "core/GameAgentBase.h"
 #include "game/DialogRegistry.h"
 #include "home/building/BuildingData.h"
+#include "home/building/BuildingDetailDialog.h"
 #include "home/building/BuildingHelper.h"
 #include "home/building/BuildingTalentData.h"
 #include "home/building/HelpData.h"
@@ -102,6 +103,46 @@ class GameHomeBuildingRules : public camp::HomeBuildingRules {
   std::int32_t FirstLockSlot(std::int32_t id, std::int32_t index) override {
     return WithAgent(-1, [&](auto& a) { return BH::IsFirstLockSlot(a, id, index); });
   }
+  const pbproto::BuildingInfo* Info(std::int32_t id) override {
+    return WithAgent(static_cast<const pbproto::BuildingInfo*>(nullptr),
+                     [&](auto& a) { return BH::GetBuildingInfo(a, id); });
+  }
+  bool CanLevelUpAndPay(std::int32_t id) override {
+    return WithAgent(false, [&](auto& a) { return BH::CheckCanLevelUp(a, id); });
+  }
+  bool CanUnlock(std::int32_t id) override { return WithAgent(false, [&](auto& a) { return BH::CanUnlock(a, id); }); }
+  bool HasEmptySlot(std::int32_t id) override {
+    return WithAgent(false, [&](auto& a) { return BH::HasEmptySlot(a, id); });
+  }
+  bool InfoDirty(std::int32_t id) override {
+    return WithAgent(false, [&](auto& a) { return BH::IsInfoDirty(a.template Get<home::BuildingData>(), id); });
+  }
+  bool BuildingTalentOrHelpChanged() override {
+    return WithAgent(false, [](auto& a) {
+      return a.template Get<home::BuildingData>().IsDirty() || a.template Get<home::BuildingTalentData>().IsDirty() ||
+             a.template Get<home::HelpData>().IsDirty();
+    });
+  }
+  bool TalentChanged() override {
+    return WithAgent(false, [](auto& a) { return a.template Get<home::BuildingTalentData>().IsDirty(); });
+  }
+  std::int32_t ProduceNum(std::int32_t id) override {
+    return WithAgent(0, [&](auto& a) { return BH::GetProduceNum(a, id); });
+  }
+  void ReqGetProduct(std::int32_t id) override {
+    WithAgent(false, [&](auto& a) {
+      BH::ReqGetProduct(a, id);
+      return true;
+    });
+  }
+  void ReqTalentHelp() override {
+    WithAgent(false, [](auto& a) {
+      BH::ReqTalent(a, pbproto::TalentRequestType::TalentRequestHelp, std::string());
+      return true;
+    });
+  }
+  void ClickBuffSelect() override { home::BuildingViewHelper::ClickBuffSelect(); }
+  bool HasResearch() override { return WithAgent(false, [](auto& a) { return TH::HasResearch(a); }); }
 
  private:
   // The rule on the default agent, or the neutral answer without one.

@@ -36,6 +36,7 @@
 #include "game/MapFightsWiring.h"
 #include "game/BattleDisplayWiring.h"
 #include "game/BattleRoadWiring.h"
+#include "game/BuildingHudWiring.h"
 #include "game/BattleScreensWiring2.h"
 #include "game/DailyModesWiring.h"
 #include "game/TeamScreensWiring.h"
@@ -206,6 +207,7 @@ void GameStartup::Install() {
   RankBuildingWiring::Install();  // the rank and building screens
   CampMarchWiring::Install();  // the main city, queue, hospital and soldier list screens
   CompanionWiring::Install();  // the companion nodes, and the companion entry's red dot and change mark
+  BuildingHudWiring::Install();  // the base scene's building HUDs and work queues
   view::SceneSwitchHooks::clearFeatureEntries = [] { unlock::SysFuncHelper::ClearALL(); };
   detail_GameStartup::FillTableServices();
   sdk::SessionBridge::Install();

@@ -1038,6 +1038,13 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("companion::CompanionServices", s, activitySeasonId);
     SLOT("companion::CompanionServices", s, seasonQuests);
   }
+  // ---- the camp building HUDs: the flag slot screens and the war college's research result ----
+  {
+    auto& s = camp::CampServices::Get();
+    SLOT("camp::CampServices", s, assignFlagSlot);
+    SLOT("camp::CampServices", s, assignStudySuccess);
+    SLOT("camp::CampServices", s, assignPartPanel);
+  }
   return out;
 }
 

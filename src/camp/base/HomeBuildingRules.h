@@ -12,6 +12,10 @@
 #include <memory>
 #include <string>
 
+namespace pbproto {
+class BuildingInfo;
+}
+
 namespace camp {
 
 class HomeBuildingRules {
@@ -65,6 +69,32 @@ class HomeBuildingRules {
   virtual double CalcHeroAddRate(const std::string& /*heroUid*/) { return 0.0; }
   // BuildingHelper.IsFirstLockSlot: the building's first locked slot, -1 for none.
   virtual std::int32_t FirstLockSlot(std::int32_t /*buildingId*/, std::int32_t /*index*/) { return -1; }
+
+  // For the home buildings' HUD items on the base scene.
+  // BuildingHelper.GetBuildingInfo: the building's record, null while it is locked.
+  virtual const pbproto::BuildingInfo* Info(std::int32_t /*buildingId*/) { return nullptr; }
+  // BuildingHelper.CheckCanLevelUp(id): the conditions are met and the player holds the price.
+  virtual bool CanLevelUpAndPay(std::int32_t /*buildingId*/) { return false; }
+  // BuildingHelper.CanUnlock: the building can be unlocked now.
+  virtual bool CanUnlock(std::int32_t /*buildingId*/) { return false; }
+  // BuildingHelper.HasEmptySlot: an open hero slot is empty.
+  virtual bool HasEmptySlot(std::int32_t /*buildingId*/) { return false; }
+  // BuildingHelper.IsInfoDirty: the building's record is marked dirty.
+  virtual bool InfoDirty(std::int32_t /*buildingId*/) { return false; }
+  // The building node, the research node or the help node changed in this frame.
+  virtual bool BuildingTalentOrHelpChanged() { return false; }
+  // The research node (BuildingTalentData) changed in this frame.
+  virtual bool TalentChanged() { return false; }
+  // BuildingHelper.GetProduceNum: the amount produced per minute.
+  virtual std::int32_t ProduceNum(std::int32_t /*buildingId*/) { return 0; }
+  // BuildingHelper.ReqGetProduct: collects the building's products.
+  virtual void ReqGetProduct(std::int32_t /*buildingId*/) {}
+  // BuildingHelper.ReqTalent(TalentRequestHelp, ""): helps the friends' research.
+  virtual void ReqTalentHelp() {}
+  // BuildingViewHelper.ClickBuffSelect: opens the research choice.
+  virtual void ClickBuffSelect() {}
+  // TalentHelper.HasResearch: a finished research waits, or one can be started.
+  virtual bool HasResearch() { return false; }
 };
 
 }  // namespace camp

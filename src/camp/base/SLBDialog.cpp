@@ -4,6 +4,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "camp/base/SLBDialogOpArea.h"
 #include "camp/base/SLBHUDItem.h"
 #include "camp/base/SLBHudPanel.h"
 #include "camp/buildings/CampDialogs.h"
@@ -199,6 +200,8 @@ platform::Task<bool> SLBDialog::WaitGrid() {
 void SLBDialog::InitComponent() {
   UIDialog::InitComponent();
   if (_widget) ui::UIControlBinding::BindFields(this, _widget);
+  _opArea = std::make_unique<SLBDialogOpArea>();
+  _opArea->InitComponent(Content.get());
 }
 
 void SLBDialog::OnOpen() {
@@ -323,6 +326,7 @@ void SLBDialog::ShowMoneyList(bool slg) {
 
 void SLBDialog::OnShow() {
   UIDialog::OnShow();
+  if (_opArea) _opArea->OnShow();
   if (!_mgr || !_world) return;
   _mgr->SetWorld(_world);
   if (_panel) _panel->SetWorld(_world);
@@ -433,6 +437,7 @@ void SLBDialog::Update() {
   UIDialog::Update();
   if (state != ui::State::Visible || !_world) return;
   if (_panel) _panel->Update();
+  if (_opArea) _opArea->Update();
   const auto top = ui::UIDialogManager::Instance().GetUIStack().GetActiveStackTopDialog();
   if (top.get() == this && CampServices::Get().checkPopGift) CampServices::Get().checkPopGift();
   // Only while the screen is really on display.

@@ -39,6 +39,7 @@ namespace camp {
 class SLBManager;
 class SlgPlayerWidget;
 class SLBHudPanel;
+class SLBDialogOpArea;
 class SLBHUDBaseItem;
 class SLBHUDItem;
 
@@ -65,6 +66,8 @@ class SLBDialog : public ui::UIDialog, public item::IJumpIndexDialog {
 
   SLBManager* _mgr = nullptr;
   std::shared_ptr<SLBHudPanel> _panel;
+  // The work column over the map: queues, research lines, training, march teams.
+  std::unique_ptr<SLBDialogOpArea> _opArea;
   std::shared_ptr<SLBWorld> _world;
   platform::GComponent* _widget = nullptr;
   std::shared_ptr<widget::MoneyResWidget> _money;

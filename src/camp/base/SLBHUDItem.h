@@ -53,6 +53,8 @@ class SLBHUDBaseItem : public platform::GButton, public ui::IBindable, public co
 
   void SetClickCallback(ClickAction clickAction);
   void OnClick();
+  // The panel's award subscribers, for the producing kinds (home and camp factories); others drop it.
+  virtual void SetAwardCallback(ClickAction /*action*/) {}
 
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "SLBHUDBaseItem"; }

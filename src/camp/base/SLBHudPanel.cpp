@@ -57,6 +57,7 @@ SLBHUDBaseItem* SLBHudPanel::GetOrCreate(std::int32_t id, BuildingEntity& entity
   if (!item) return nullptr;
   item->Init(entity.Config, entity.Info);
   item->SetClickCallback(OnClick());
+  item->SetAwardCallback(OnGetAward());
   item->Refresh();
   return item.get();
 }

@@ -14,10 +14,14 @@
 
 namespace pbproto {
 class AccelerateItem;
+class CampFlagSlotInfo;
 enum class HelpType : std::int32_t;
 }
 namespace platform {
 class GObject;
+}
+namespace ui {
+class UIDialog;
 }
 
 namespace camp {
@@ -95,6 +99,21 @@ struct CampServices {
   // The march team's detail tip of the base scene (SlgBuildingCoachTips.Assign(campId)) in its
   // control. Empty: the tip stays as it is.
   std::function<void(platform::GObject* tips, std::int32_t campId)> assignCoachTips;
+
+  // The flag screens of a town-gate slot, opened by row name ("SlgPlantFlagDialog",
+  // "SlgFlagInfoDialog"): shows the slot in the open dialog (its Assign(slot)). Empty: the dialog
+  // shows nothing of it.
+  std::function<void(ui::UIDialog& dialog, const pbproto::CampFlagSlotInfo& slot)> assignFlagSlot;
+  // The war college's research result, opened by row name "SlgBuildingWarCollegeSuccessDialog":
+  // shows the talent in the open dialog (its Assign(talentId, true)). Empty: nothing shown.
+  std::function<void(ui::UIDialog& dialog, std::int32_t talentId)> assignStudySuccess;
+
+  // The parts panel of the barracks screen (SlgPart.Assign(campId, first, changeBtnDone)): shows
+  // the camp's parts in the panel control; `changeBtnDone` gets the camp the panel switches to.
+  // Empty: the panel stays as it is.
+  std::function<void(platform::GObject& part, std::int32_t campId, bool first,
+                     std::function<void(std::int32_t buildingId)> changeBtnDone)>
+      assignPartPanel;
 
   static CampServices& Get();
   // Empties every slot (tests).

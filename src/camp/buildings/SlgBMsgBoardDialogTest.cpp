@@ -11,6 +11,7 @@
 #include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgBMsgBoardData.h"
 #include "camp/testing/CampTestBed.h"
+#include "core/GameAgent.h"
 #include "net/messages/msgboard.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/InputFocus.h"

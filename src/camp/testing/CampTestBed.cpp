@@ -21,6 +21,7 @@
 #include "core/GameAgentBase.h"
 #include "core/GameHomeContext.h"
 #include "hero/data/HeroData.h"
+#include "item/ItemShowData.h"
 #include "item/ItemData.h"
 #include "item/RedDotHelper.h"
 #include "item/testing/ItemTestBed.h"
@@ -58,6 +59,7 @@ CampTestBed::CampTestBed(std::vector<std::string> scripts) : loop_(std::move(scr
       .AddNode<player::AdditionData>()
       .AddNode<player::MoneyData>()
       .AddNode<item::ItemData>()
+      .AddNode<item::ItemShowData>()
       .AddNode<hero::HeroData>();
   RegisterCampModule(module_);
   core::GameAgentBase::DestroyAll();

@@ -1,0 +1,166 @@
+#include "camp/base/SlgBuildingCoachDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "camp/testing/CampTestBed.h"
+#include "config/CampCityHouseLevelTable.h"
+#include "config/CampTable.h"
+#include "core/testing/LogCapture.h"
+#include "data/ClientParameterFields.h"
+#include "net/messages/hero.pb.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/UIPackage.h"
+#include "player/testing/PlayerTestBed.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+
+namespace camp {
+namespace coach_view_test {
+
+platform::ObjectDesc CvNode(std::string name, std::string type = "component") {
+  platform::ObjectDesc d;
+  d.name = std::move(name);
+  d.type = std::move(type);
+  return d;
+}
+
+std::string CvTeam(std::int32_t campId, std::int32_t index, const std::string& slots) {
+  return "{\"CampId\": " + std::to_string(campId) + ", \"Index\": " + std::to_string(index) +
+         ", \"Power\": 7000, \"Stamina\": 5, \"Destruction\": 300, \"Burden\": 1, \"Speed\": 1, \"SoldierLimit\": 5000, "
+         "\"StaminaLimit\": 10, \"LastStaminaRecoverTime\": 0, \"CollectEfficient\": 1, \"CampCoachSlots\": [" +
+         slots + "]}";
+}
+
+// Barracks 501, 502 and 503 (type 9) built; the player is in season 4.
+class CoachViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bed_.LogIn("t-ann");
+    player::LoadCsvText(config::CampTable::Instance(),
+                        "ID,Type,Name\nint32,CampType,string\na,b,c\n,,\n10101,1,City\n10201,2,House A\n"
+                        "501,9,Team 1\n502,9,Team 2\n503,9,Team 3\n");
+    bed_.Push("CampNotify", R"({"isInit": false, "infos": [
+        {"CampId": 501, "Level": 1, "StartTime": 0, "EndTime": 0, "Skin": 0, "OpenCampAttr": 1},
+        {"CampId": 502, "Level": 1, "StartTime": 0, "EndTime": 0, "Skin": 0, "OpenCampAttr": 1},
+        {"CampId": 503, "Level": 1, "StartTime": 0, "EndTime": 0, "Skin": 0, "OpenCampAttr": 1}]})");
+    player::PlayerTestBed::LoadTexts("SlgCivilianResidenceTips,{0} of {1} people\n");
+    auto pkg = platform::UIPackage::GetByName("CampTest");
+    platform::ObjectDesc tips;
+    platform::ObjectDesc list = CvNode("heroLst", "list");
+    list.url = "ui://CampTest/HeroCell";
+    tips.children = {CvNode("num", "text"), CvNode("destruction", "text"), CvNode("power", "text"),
+                     CvNode("showdetail", "button"), list};
+    pkg->AddComponentDesc("HeroCell", {});
+    pkg->AddComponentDesc("CoachTips", tips);
+    SlgBuildingCoachTips::Register("ui://CampTest/CoachTips");
+    platform::ObjectDesc residence;
+    platform::ObjectDesc widget = CvNode("widget");
+    widget.controllers = {{"state", {"0", "1"}}};
+    widget.children = {CvNode("name", "text"), CvNode("level", "text"), CvNode("people", "text"),
+                       CvNode("levelUpTex", "text")};
+    residence.children = {widget};
+    pkg->AddComponentDesc("ResidenceTips", residence);
+    bed_.AddDialogRow("SlgBuildingCivilianResidenceTipsDialog", "ResidenceTips");
+    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<SlgBuildingCivilianResidenceTipsDialog>(
+        "SlgBuildingCivilianResidenceTipsDialog")});
+  }
+  void TearDown() override {
+    ui::UIHelper::CloseDialog("SlgBuildingCivilianResidenceTipsDialog", true);
+    bed_.Loop().StepFrames(2);
+  }
+
+  CampTestBed bed_;
+};
+
+TEST_F(CoachViewTest, ArrowsWrapOverThreeBarracksAndOneBarracksStaysPut) {
+  SlgBuildingCoachDialog screen;
+  screen._campID = 501;
+  screen.UpdateInfo();
+  ASSERT_EQ(screen._campArray, (std::vector<std::int32_t>{501, 502, 503}));
+  screen.OnLeftClick();
+  EXPECT_EQ(screen._campID, 503);
+  screen.OnRightClick();
+  screen.OnRightClick();
+  EXPECT_EQ(screen._campID, 502);
+
+  SlgBuildingCoachDialog single;
+  single._campArray = {501};
+  single._campID = 501;
+  single.OnRightClick();
+  EXPECT_EQ(single._campID, 501);
+}
+
+TEST_F(CoachViewTest, ThePartsTabWaitsForSeasonFive) {
+  SlgBuildingCoachDialog screen;
+  screen._campID = 501;
+  auto tabs = std::make_shared<platform::GList>();
+  for (const char* name : {"info", "part"}) {
+    auto button = std::make_shared<platform::GButton>();
+    button->SetName(name);
+    tabs->AddChild(button);
+  }
+  screen._tabLst = tabs.get();
+  screen.Refresh();
+  EXPECT_EQ(tabs->NumChildren(), 1);
+  EXPECT_EQ(tabs->GetChild("part"), nullptr);
+  screen._tabLst = nullptr;
+}
+
+TEST_F(CoachViewTest, CoachTipsShowSoldiersAgainstTheLimitAndAsManyHeroCellsAsHeroes) {
+  bed_.Push("CampCoachListNotify", "{\"isInit\": true, \"info\": [" +
+                                       CvTeam(501, 1, R"({"Idx": 1, "HeroUid": "h1", "Soldiers": [{"Lv": 2, "Count": 1200}]})") +
+                                       "," + CvTeam(502, 9, "") + "]}");
+  auto tips = std::dynamic_pointer_cast<SlgBuildingCoachTips>(platform::UIPackage::CreateObject("CampTest", "CoachTips"));
+  ASSERT_TRUE(tips);
+  tips->Assign(501);
+  EXPECT_EQ(tips->_num->Text(), "1200/ 5000");
+  EXPECT_EQ(tips->_destruction->Text(), "300");
+  EXPECT_EQ(tips->_power->Text(), "7000");
+  // Three heroes of the plan: three of the five cells show.
+  tips->heroInfos = {std::make_shared<pbproto::HeroInfo>(), std::make_shared<pbproto::HeroInfo>(),
+                     std::make_shared<pbproto::HeroInfo>()};
+  tips->heroLst->SetNumItems(0);
+  tips->heroLst->SetNumItems(5);
+  int shown = 0;
+  for (int i = 0; i < 5; ++i) shown += tips->heroLst->GetItemAt(i)->Visible() ? 1 : 0;
+  EXPECT_EQ(shown, 3);
+
+  // Team 9 lies beyond SlgGroupMenu: no heroes, and the fault is logged.
+  core::LogCapture log;
+  tips->Assign(502);
+  EXPECT_TRUE(tips->heroInfos.empty());
+  EXPECT_TRUE(log.Contains("[SlgBuildingCoachTips] march team 9 of camp 502 has no plan in SlgGroupMenu"));
+}
+
+TEST_F(CoachViewTest, ResidenceTipsAtTheTopLevelShowTheLastPage) {
+  // House 10201 holds 25 people; the house level table has three rows, so level 3 is the top.
+  struct Case {
+    std::int32_t level;
+    int state;
+    const char* count;
+  };
+  for (const Case& c : {Case{1, 0, "40"}, Case{3, 1, ""}}) {
+    bed_.Push("CampNotify", "{\"isInit\": false, \"infos\": [{\"CampId\": 10201, \"Level\": " + std::to_string(c.level) +
+                                ", \"StartTime\": 0, \"EndTime\": 0, \"Skin\": 0, \"OpenCampAttr\": 1}]}");
+    player::LoadCsvText(config::CampCityHouseLevelTable::Instance(),
+                        "ID,Level,TempMaxPeople,UpgradeNeedPeople\nint32,int32,int32,int32\na,b,c,d\n,,,\n"
+                        "10201,1,50,0\n10201,2,80,40\n10201,3,90,60\n");
+    auto task = ui::UIHelper::OpenDialog<SlgBuildingCivilianResidenceTipsDialog>(
+        "SlgBuildingCivilianResidenceTipsDialog", std::any(std::int32_t{10201}));
+    ASSERT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
+    auto d = task.Result();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->_state->SelectedIndex(), c.state) << c.level;
+    EXPECT_EQ(d->levelUpCount, c.count) << c.level;
+    EXPECT_EQ(d->_name->Text(), "House A");
+    ui::UIHelper::CloseDialog("SlgBuildingCivilianResidenceTipsDialog", true);
+    bed_.Loop().StepFrames(2);
+  }
+}
+
+}  // namespace coach_view_test
+}  // namespace camp

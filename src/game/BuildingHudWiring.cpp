@@ -1,0 +1,38 @@
+#include "game/BuildingHudWiring.h"
+
+#include "camp/base/SLBDialogOpArea.h"
+#include "camp/base/SlgBuildingCoachDialog.h"
+#include "camp/base/SLBHudBuilding.h"
+#include "camp/base/SlgCampHuds.h"
+#include "camp/base/SlgOpWorkItems.h"
+#include "camp/base/SlgServiceHuds.h"
+#include "camp/buildings/CampServices.h"
+#include "game/DialogRegistry.h"
+#include "home/HomeServices.h"
+
+namespace game {
+
+void BuildingHudWiring::Install() {
+  camp::RegisterHomeHud();
+  camp::RegisterCampHud();
+  camp::RegisterServiceHud();
+  camp::SlgOpWorkItem::Register();
+  camp::SlgOpWaitWorkItem::Register();
+  camp::SlgOpTraingItem::Register();
+  camp::UnitSlgBarTechItem::Register();
+  camp::SlgChapterPanel::Register();
+  camp::SlgBuildingCoachTips::Register();
+  DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingCoachDialog>("SlgBuildingCoachDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingCivilianResidenceTipsDialog>(
+      "SlgBuildingCivilianResidenceTipsDialog"));
+  // The beast-camp and supply screens' march-team tip; a control of another class is left as it is.
+  camp::CampServices::Get().assignCoachTips = [](platform::GObject* tips, std::int32_t campId) {
+    if (auto* coach = dynamic_cast<camp::SlgBuildingCoachTips*>(tips)) coach->Assign(campId);
+  };
+  // The main screen's chapter panel: a panel of another class is left as it is.
+  home::HomeServices::Get().panels.assignSlgChapter = [](platform::GObject& panel, std::int32_t chapterId) {
+    if (auto* chapter = dynamic_cast<camp::SlgChapterPanel*>(&panel)) chapter->Assign(chapterId);
+  };
+}
+
+}  // namespace game
