@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -68,6 +69,9 @@ class ButterflyDreamHelper {
   // Whether position `Index` of quality `Qua` is taken on the board the server pushed last.
   static bool HadItem(std::int32_t ActId, std::int32_t TurnId, std::int32_t Qua, std::int32_t Index);
   static ButterflyDreamData* Data();
+  // The butterfly skin's draw animation over the last draw's slots; `callback` refreshes the
+  // screen when it ends. Nothing without drawn slots.
+  static platform::Task<> ShowDreamTreeEffect(std::function<void()> callback);
 
   // The five-draw choice of the fish, archer and space-travel skins; kept across screens.
   static inline bool IsFive = false;

@@ -1,5 +1,6 @@
 #include "activity/draws/DrawsModule.h"
 
+#include "activity/draws/ActivityButterflyDreamTreeDialog.h"
 #include "activity/draws/ButterflyDreamData.h"
 #include "activity/draws/GachaAwardDialog.h"
 #include "activity/draws/TreeProbabilityDialog.h"
@@ -13,7 +14,8 @@ void RegisterDrawNodes(core::AgentModule& module) { module.AddNode<ButterflyDrea
 std::vector<ui::DialogType> DrawPageTypes() {
   return {ui::MakeDialogType<GachaAwardDialog>("GachaAwardDialog"),
           ui::MakeDialogType<AliceGetRewardDialog>("AliceGetRewardDialog"),
-          ui::MakeDialogType<TreeProbabilityDialog>("TreeProbabilityDialog")};
+          ui::MakeDialogType<TreeProbabilityDialog>("TreeProbabilityDialog"),
+          ui::MakeDialogType<ActivityButterflyDreamTreeDialog>("ActivityButterflyDreamTreeDialog")};
 }
 
 void RegisterDrawComponents() { TreeUnitInfo::Register(TreeUnitInfo::kUrl); }

@@ -3,6 +3,7 @@
 #include "activity/draws/ButterflyDreamData.h"
 #include "activity/draws/DrawsModule.h"
 #include "config/ActivityButterflyTable.h"
+#include "config/ActivityParameterTable.h"
 #include "config/ItemTable.h"
 #include "item/UnitItem.h"
 #include "player/testing/PlayerTestBed.h"
@@ -19,8 +20,11 @@ constexpr const char* kPackage = "Activity1015_AliceButterflyDreamTree";
 }
 
 DreamTreeTestBed::DreamTreeTestBed() : bed_({"testdata/server/activity.json", "testdata/server/draws.json"}) {
-  bed_.Home().UseDialogs(DrawPageTypes());
-  for (const char* name : {"AliceGetRewardDialog", "GachaAwardDialog", "TreeProbabilityDialog"}) {
+  std::vector<ui::DialogType> types = DrawPageTypes();
+  types.push_back(ui::MakeDialogType<DreamTreeTipBox>("SystemTipDialog"));
+  bed_.Home().UseDialogs(std::move(types));
+  DreamTreeTipBox::texts.clear();
+  for (const char* name : {"AliceGetRewardDialog", "GachaAwardDialog", "TreeProbabilityDialog", "ActivityButterflyDreamTreeDialog"}) {
     ui::UITemplateRow& row = bed_.Home().Row(name);
     row.Package = {detail_DreamTreeTestBed::kPackage};
     row.Component = std::string(name) == "GachaAwardDialog" ? "AliceGetRewardDialog" : name;
@@ -53,6 +57,9 @@ void DreamTreeTestBed::LoadSeason(std::string_view tierRows) {
                           "int32,string,List<int32>,int32,int32,string,string,string,string\n"
                           "a,b,c,d,e,f,g,h,i\n,,,,,,,,\n") +
                   std::string(tierRows));
+  // A draw costs one of item 501.
+  bed_.Nested(15, &config::ActivitySeason::ActivityParameterTable,
+              "sName,sValue\nstring,string\na,b\n,\nButterflyDrawCost,\"501,1\"\nCollectionDrawTitle,Draw \n");
 }
 
 bool DreamTreeTestBed::Playing(const std::string& sound) {

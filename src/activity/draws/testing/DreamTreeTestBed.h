@@ -11,11 +11,22 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "activity/testing/ActivityTestBed.h"
 #include "ui/UIDialogManager.h"
+#include "ui/UIDialog.h"
+#include "ui/UIServiceDialogs.h"
 
 namespace activity {
+
+// The tip box: records the texts it is given.
+class DreamTreeTipBox : public ui::UIDialog, public ui::ISystemTipDialog {
+ public:
+  void SetText(const std::string& text) override { texts.push_back(text); }
+  std::string BindClassName() const override { return "DreamTreeTipBox"; }
+  static inline std::vector<std::string> texts;
+};
 
 class DreamTreeTestBed {
  public:
