@@ -58,6 +58,8 @@ void Dispose(Star& item, float startX, float startY) {
 platform::Task<> DieItem(std::shared_ptr<Star> item, float startX, float startY, std::string bursteffect, int waitTime) {
   Play(item->loader, "idle", true);
   co_await platform::Delay(waitTime / 1000.0);
+  // The slot's controls go with the screen: a closed screen is left alone.
+  if (!OpenScreen()) co_return;
   SetVisible(item->vfx, false);
   SetVisible(item->baovfx, false);
   if (item->baovfx) {
@@ -66,7 +68,7 @@ platform::Task<> DieItem(std::shared_ptr<Star> item, float startX, float startY,
     SetVisible(item->loader, false);
   }
   co_await platform::Delay(0.8);
-  Dispose(*item, startX, startY);
+  if (OpenScreen()) Dispose(*item, startX, startY);
 }
 
 platform::Task<> ShowDropItem(std::shared_ptr<Star> item, std::int32_t Qua, bool needDie, std::string spineAni, float time,
@@ -78,7 +80,7 @@ platform::Task<> ShowDropItem(std::shared_ptr<Star> item, std::int32_t Qua, bool
     Play(item->loader, needDie ? spineAni + "_vfx" : spineAni, true);
   }
   co_await platform::Delay(time);
-  if (!needDie) co_return;
+  if (!needDie || !OpenScreen()) co_return;
   std::string burst;
   auto screen = OpenScreen();
   const config::ActivitySeason* season = screen ? screen->table : nullptr;
@@ -311,12 +313,14 @@ platform::Task<> ButterflyDreamHelper::ShowDreamTreeEffect(std::function<void()>
     const std::string spineAni = row ? row->SpineAni : std::string();
     DreamTreeParts::SetPage(dialog->_drain, 1);
     co_await platform::Delay(0.85);
-    if (dialog->_vfx) {
+    // The screen's controls go with it: once it has closed only the timing runs on.
+    const auto alive = [&dialog] { return dialog->Content && dialog->state != ui::State::Close; };
+    if (alive() && dialog->_vfx) {
       const std::string effect = row ? row->DrawEffect : std::string();
       dialog->_vfx->SetVisible(!effect.empty());
       ui::UIHelper::LoadVFX(dialog->_vfx, effect);
     }
-    d::PlayThenIdle(dialog->_tree, spineAni);
+    if (alive()) d::PlayThenIdle(dialog->_tree, spineAni);
     const float reveal = shown < 3 ? 1.6f : 0.8f;
     std::mt19937 random(ActivityButterflyDreamTreeDialog::Random()());
     std::uniform_int_distribution<int> extra(400, 799);
@@ -324,7 +328,7 @@ platform::Task<> ButterflyDreamHelper::ShowDreamTreeEffect(std::function<void()>
     dialog->animated.clear();
     dialog->burst.clear();
     for (const auto& [quality, slots] : dialog->Post) {
-      for (std::size_t i = 0; i < slots.size(); ++i) {
+      for (std::size_t i = 0; i < slots.size() && alive(); ++i) {
         const std::shared_ptr<Star>& star = slots[i];
         if (!star || !star->Content() || !star->Content()->Visible()) continue;
         const auto pos = static_cast<std::int32_t>(i);
@@ -338,14 +342,16 @@ platform::Task<> ButterflyDreamHelper::ShowDreamTreeEffect(std::function<void()>
         d::ShowDropItem(star, quality, drawn, spineAni, reveal, wait).Forget();
       }
     }
-    DreamTreeParts::SetPage(dialog->_drain, 0);
-    d::SetVisible(dialog->_vfx, true);
+    if (alive()) {
+      DreamTreeParts::SetPage(dialog->_drain, 0);
+      d::SetVisible(dialog->_vfx, true);
+    }
     co_await platform::Delay(reveal);
-    d::SetVisible(dialog->_vfx, false);
+    if (alive()) d::SetVisible(dialog->_vfx, false);
     co_await platform::Delay((longest + 800) / 1000.0);
-    if (callback) callback();
+    if (callback && alive()) callback();
   }
-  data->OpenRewardDialog().Forget();
+  if (ButterflyDreamData* now = Data()) now->OpenRewardDialog().Forget();
   ui::UIHelper::SetDisableInput(false, 10);
 }
 

@@ -187,6 +187,21 @@ TEST_F(ButterflyDreamTreeDialogTest, TheBestQualitySetsTheRevealAndOnlyPositionZ
   }
 }
 
+// Closing the screen mid-draw leaves its controls alone; the lock still lifts and the reward
+// still opens when the draw's time is up.
+TEST_F(ButterflyDreamTreeDialogTest, ClosingTheScreenMidDrawStillEndsTheDraw) {
+  Hold(10);
+  auto d = Open();
+  ASSERT_TRUE(d);
+  d->_get->Content()->FireClick();
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return !platform::Stage::Inst().Touchable(); }));
+  bed_.Loop().StepFrames(60);
+  d->Close();
+  d.reset();
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return DreamTreeTestBed::IsOpen("AliceGetRewardDialog"); }));
+  EXPECT_TRUE(platform::Stage::Inst().Touchable());
+}
+
 // More taken positions than a tier's slots show 0 free, not a negative number.
 TEST_F(ButterflyDreamTreeDialogTest, ThePrizeListShowsTheFreeSlotsOfEachTierNotBelowZero) {
   player::LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nn,c\n,\nSkillBuildBoxTitle,{0} left\n");
