@@ -4,6 +4,7 @@
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivitySpringMonsterData.h"
 #include "activity/ActivityTemplateRankData.h"
+#include "activity/draws/DrawsModule.h"
 #include "activity/events/WelfareModule.h"
 #include "activity/pages/ActivitySignIn.h"
 #include "core/AgentModule.h"
@@ -17,6 +18,7 @@ void RegisterActivityModule(core::AgentModule& module) {
       .AddNode<ActivityRandomShopData>()
       .AddNode<ActivitySignData>();
   RegisterWelfareNodes(module);
+  RegisterDrawNodes(module);
 }
 
 }  // namespace activity

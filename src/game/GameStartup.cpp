@@ -24,6 +24,7 @@
 #include "data/BundleFilesManager.h"
 #include "data/TableHelper.h"
 #include "data/TableManager.h"
+#include "game/ActivityDrawsWiring.h"
 #include "game/ActivityRoadWiring.h"
 #include "game/ActivityWiring.h"
 #include "game/GridRoomWiring.h"
@@ -250,6 +251,7 @@ void GameStartup::Install() {
   InstallCashStore();    // month cards, the cash store's red dots and the daily offers
   InstallBattlePass();   // the pass and season rules' slots, and the pass answers of the red dots and feature entries
   InstallWelfare();      // the welfare screen's pages, the online rewards and the collection dot of the season entry
+  ActivityDrawsWiring::Install();  // the draw activities' reveal and odds dialogs and their cells
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

@@ -62,6 +62,15 @@ class GList : public GComponent {
   EventListener& OnClickItem() { return onClickItem_; }
   const char* TypeName() const override { return "GList"; }
 
+  // How the items sit in the list's width and height (kept as values; headless lists lay out
+  // nothing).
+  enum class Align { Left, Center, Right };
+  enum class VertAlign { Top, Middle, Bottom };
+  void SetAlign(Align a) { align_ = a; }
+  Align GetAlign() const { return align_; }
+  void SetVerticalAlign(VertAlign a) { verticalAlign_ = a; }
+  VertAlign GetVerticalAlign() const { return verticalAlign_; }
+
  private:
   int WindowSize() const;
   void Render();
@@ -76,6 +85,8 @@ class GList : public GComponent {
   int numItems_ = 0;
   int first_ = 0;
   int selectedIndex_ = -1;
+  Align align_ = Align::Left;
+  VertAlign verticalAlign_ = VertAlign::Top;
 };
 
 }  // namespace platform

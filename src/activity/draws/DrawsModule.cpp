@@ -1,0 +1,23 @@
+#include "activity/draws/DrawsModule.h"
+
+#include "activity/draws/ActivityButterflyDreamTreeDialog.h"
+#include "activity/draws/ButterflyDreamData.h"
+#include "activity/draws/GachaAwardDialog.h"
+#include "activity/draws/TreeProbabilityDialog.h"
+#include "core/AgentModule.h"
+#include "ui/UIDialogManager.h"
+
+namespace activity {
+
+void RegisterDrawNodes(core::AgentModule& module) { module.AddNode<ButterflyDreamData>(); }
+
+std::vector<ui::DialogType> DrawPageTypes() {
+  return {ui::MakeDialogType<GachaAwardDialog>("GachaAwardDialog"),
+          ui::MakeDialogType<AliceGetRewardDialog>("AliceGetRewardDialog"),
+          ui::MakeDialogType<TreeProbabilityDialog>("TreeProbabilityDialog"),
+          ui::MakeDialogType<ActivityButterflyDreamTreeDialog>("ActivityButterflyDreamTreeDialog")};
+}
+
+void RegisterDrawComponents() { TreeUnitInfo::Register(TreeUnitInfo::kUrl); }
+
+}  // namespace activity

@@ -1,0 +1,74 @@
+#include "activity/draws/testing/DreamTreeTestBed.h"
+
+#include "activity/draws/ButterflyDreamData.h"
+#include "activity/draws/DrawsModule.h"
+#include "config/ActivityButterflyTable.h"
+#include "config/ActivityParameterTable.h"
+#include "config/ItemTable.h"
+#include "item/UnitItem.h"
+#include "player/testing/PlayerTestBed.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/uitk/UIPackage.h"
+#include "view/audio/AudioHelper.h"
+#include "view/audio/EngineAudioPlayer.h"
+
+namespace activity {
+
+namespace detail_DreamTreeTestBed {
+constexpr const char* kPackage = "Activity1015_AliceButterflyDreamTree";
+}
+
+DreamTreeTestBed::DreamTreeTestBed() : bed_({"testdata/server/activity.json", "testdata/server/draws.json"}) {
+  std::vector<ui::DialogType> types = DrawPageTypes();
+  types.push_back(ui::MakeDialogType<DreamTreeTipBox>("SystemTipDialog"));
+  bed_.Home().UseDialogs(std::move(types));
+  DreamTreeTipBox::texts.clear();
+  for (const char* name : {"AliceGetRewardDialog", "GachaAwardDialog", "TreeProbabilityDialog", "ActivityButterflyDreamTreeDialog"}) {
+    ui::UITemplateRow& row = bed_.Home().Row(name);
+    row.Package = {detail_DreamTreeTestBed::kPackage};
+    row.Component = std::string(name) == "GachaAwardDialog" ? "AliceGetRewardDialog" : name;
+  }
+  RegisterDrawComponents();
+  item::UnitItem::Register(std::string("ui://") + detail_DreamTreeTestBed::kPackage + "/Unit_Item");
+  platform::UIPackage::AddPackageFromFile(std::string("testdata/ui/") + detail_DreamTreeTestBed::kPackage + ".json");
+  auto& assets = platform::AssetManager::Current();
+  for (const char* key : {"uisnd_danchou", "uisnd_shilian"}) {
+    assets.RegisterAsset(key, std::make_shared<platform::AudioClip>(key, 5.0f));
+  }
+  view::AudioHelper::Reset();
+  view::AudioHelper::Init();
+  // The draw cost 501 and the prizes 2001 (a bag item) and 2002 (currency).
+  player::LoadCsvText(config::ItemTable::Instance(),
+                      "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n501,1,ui://Icons/ticket\n2001,1,ui://Icons/gem\n2002,100,ui://Icons/gold\n");
+  Agent().Get<ButterflyDreamData>();
+}
+
+DreamTreeTestBed::~DreamTreeTestBed() {
+  view::AudioHelper::Reset();
+  config::ItemTable::Instance().Unload();
+  platform::UIPackage::RemovePackage(detail_DreamTreeTestBed::kPackage);
+}
+
+void DreamTreeTestBed::LoadSeason(std::string_view tierRows) {
+  bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n15,1015,1\n");
+  bed_.Nested(15, &config::ActivitySeason::ActivityButterflyTable,
+              std::string("QualifyID,Name,Drops,GridNum,Probability,Model,DieEffect,DrawEffect,SpineAni\n"
+                          "int32,string,List<int32>,int32,int32,string,string,string,string\n"
+                          "a,b,c,d,e,f,g,h,i\n,,,,,,,,\n") +
+                  std::string(tierRows));
+  // A draw costs one of item 501.
+  bed_.Nested(15, &config::ActivitySeason::ActivityParameterTable,
+              "sName,sValue\nstring,string\na,b\n,\nButterflyDrawCost,\"501,1\"\nCollectionDrawTitle,Draw \n");
+}
+
+bool DreamTreeTestBed::Playing(const std::string& sound) {
+  return view::EngineAudioPlayer::Instance().GetPlayingAudioSource(view::AudioType::Sound, sound) != nullptr;
+}
+
+bool DreamTreeTestBed::IsOpen(const std::string& name) {
+  auto d = ui::UIDialogManager::Instance().GetDialog(name);
+  return d && d->state == ui::State::Visible;
+}
+
+}  // namespace activity
