@@ -4,6 +4,7 @@
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivitySpringMonsterData.h"
 #include "activity/ActivityTemplateRankData.h"
+#include "activity/adventure/team/BambooSwordData.h"
 #include "activity/events/WelfareModule.h"
 #include "core/AgentModule.h"
 
@@ -15,6 +16,7 @@ void RegisterActivityModule(core::AgentModule& module) {
       .AddNode<ActivityDropsData>()
       .AddNode<ActivityRandomShopData>();
   RegisterWelfareNodes(module);
+  module.AddNode<BambooSwordData>();
 }
 
 }  // namespace activity
