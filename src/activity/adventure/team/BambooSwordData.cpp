@@ -8,10 +8,8 @@
 #include "config/ActivityTeamAdvEventTable.h"
 #include "config/DecorationTable.h"
 #include "core/LocalStorage.h"
-#include "core/GameAgent.h"
 #include "core/GameDataNodeHelper.h"
 #include "net/ProtoEvent.h"
-#include "player/PlayerData.h"
 #include "player/UserLocalStorageHelper.h"
 #include "social/profile/DecorationHelper.h"
 
@@ -38,12 +36,6 @@ bool Contains(const std::vector<std::string>& list, const std::string& value) {
 const std::string& Uid(const pbproto::Ref<pbproto::PlayerBriefShowInfo>& info) {
   static const std::string kNone;
   return info.has_value() ? info->PlayerUid : kNone;
-}
-
-const std::string& OwnUid() {
-  static const std::string kNone;
-  core::GameAgent* agent = core::GameAgent::Default();
-  return agent ? agent->Get<player::PlayerData>().GetPlayerUID() : kNone;
 }
 
 }  // namespace detail_BambooSwordData
@@ -134,13 +126,13 @@ BambooSwordMarkWrapInfo::BambooSwordMarkWrapInfo(const pbproto::TeamAdvMarkInfo&
   Player = detail_BambooSwordData::Copy(m.Player);
 }
 
-bool BambooSwordMarkWrapInfo::Self() const { return !MarkPid.empty() && MarkPid == detail_BambooSwordData::OwnUid(); }
+bool BambooSwordMarkWrapInfo::Self() const { return !MarkPid.empty() && MarkPid == BambooSwordHelper::OwnUid(); }
 
 BambooSwordTeamWrapInfo::BambooSwordTeamWrapInfo(const pbproto::TeamAdvPlayerTeamNotify& n)
     : ID(n.ID), Name(n.Name()), LeaderId(n.LeaderId()), Members(n.Members) {}
 
 std::vector<pbproto::TeamAdvTeamMember> BambooSwordTeamWrapInfo::SortMembers() const {
-  const std::string& own = detail_BambooSwordData::OwnUid();
+  const std::string& own = BambooSwordHelper::OwnUid();
   auto weight = [&](const pbproto::TeamAdvTeamMember& m) {
     return (detail_BambooSwordData::Uid(m.PlayerInfo) == LeaderId ? 100 : 0) + (!own.empty() && detail_BambooSwordData::Uid(m.PlayerInfo) == own ? 10 : 0);
   };
@@ -163,7 +155,7 @@ std::int32_t BambooSwordTeamWrapInfo::LeaderRegionID() const {
 }
 
 const pbproto::TeamAdvTeamMember* BambooSwordTeamWrapInfo::Self() const {
-  const std::string& own = detail_BambooSwordData::OwnUid();
+  const std::string& own = BambooSwordHelper::OwnUid();
   for (const auto& m : Members) {
     if (!own.empty() && detail_BambooSwordData::Uid(m.PlayerInfo) == own) return &m;
   }

@@ -45,14 +45,8 @@ const config::ActivityTeamAdvLayer* Layer(std::int32_t seasonId, std::int32_t la
   return table ? table->Get(layer) : nullptr;
 }
 
-const std::string& OwnUid() {
-  static const std::string kNone;
-  core::GameAgent* agent = core::GameAgent::Default();
-  return agent ? agent->Get<player::PlayerData>().GetPlayerUID() : kNone;
-}
-
 bool IsLeader(const BambooSwordData& d) {
-  const std::string& own = OwnUid();
+  const std::string& own = BambooSwordHelper::OwnUid();
   return !own.empty() && d.Team().LeaderId == own;
 }
 
@@ -156,6 +150,12 @@ std::int32_t BambooSwordHelper::GetExploerStrengthCost(std::int32_t seasonId) {
   return row ? row->Stamina : 0;
 }
 
+const std::string& BambooSwordHelper::OwnUid() {
+  static const std::string kNone;
+  core::GameAgent* agent = core::GameAgent::Default();
+  return agent ? agent->Get<player::PlayerData>().GetPlayerUID() : kNone;
+}
+
 bool BambooSwordHelper::HasTeam() {
   BambooSwordData* d = detail_BambooSwordHelper::Data();
   return d && (d->TeamId >= 1 || d->Team().ID > 0);
@@ -169,7 +169,7 @@ bool BambooSwordHelper::HasExploreEvent() {
 bool BambooSwordHelper::HasSelfMarkEvent(std::int32_t seasonId) {
   BambooSwordData* d = detail_BambooSwordHelper::Data();
   if (!d || !IsOpen(seasonId)) return false;
-  const std::string& own = detail_BambooSwordHelper::OwnUid();
+  const std::string& own = OwnUid();
   return !own.empty() && std::any_of(d->Marks.begin(), d->Marks.end(), [&](const auto& m) { return m.MarkPid == own; });
 }
 
@@ -436,7 +436,7 @@ void BambooSwordHelper::SendGetEevetReward(bool isMark, std::int32_t seasonId) {
     return;
   }
   if (isMark) {
-    const std::string& own = detail_BambooSwordHelper::OwnUid();
+    const std::string& own = OwnUid();
     auto mine = std::find_if(d->Marks.begin(), d->Marks.end(), [&](const auto& m) { return !own.empty() && m.MarkPid == own; });
     if (mine == d->Marks.end() || mine->KillerPid.empty()) return;
   } else if (!HasExploreEvent() || !d->Event().Complete) {

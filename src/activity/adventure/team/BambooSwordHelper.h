@@ -30,6 +30,8 @@ class BambooSwordHelper {
   static std::uint32_t GetNextRestoreTime(std::int32_t seasonId);
   // The strength cost of one step in the player's layer; 0 without the layer row.
   static std::int32_t GetExploerStrengthCost(std::int32_t seasonId);
+  // The player's own uid; empty without an agent.
+  static const std::string& OwnUid();
   static bool HasTeam();
   static bool HasExploreEvent();
   static bool HasSelfMarkEvent(std::int32_t seasonId);
