@@ -5,6 +5,7 @@
 #include "activity/ActivitySpringMonsterData.h"
 #include "activity/ActivityTemplateRankData.h"
 #include "activity/draws/DrawsModule.h"
+#include "activity/adventure/team/BambooSwordData.h"
 #include "activity/events/WelfareModule.h"
 #include "activity/pages/ActivitySignIn.h"
 #include "core/AgentModule.h"
@@ -19,6 +20,7 @@ void RegisterActivityModule(core::AgentModule& module) {
       .AddNode<ActivitySignData>();
   RegisterWelfareNodes(module);
   RegisterDrawNodes(module);
+  module.AddNode<BambooSwordData>();
 }
 
 }  // namespace activity

@@ -1,0 +1,14 @@
+#include "game/TeamAdventureWiring.h"
+
+#include "activity/ActivityServices.h"
+#include "activity/adventure/team/BambooSwordHelper.h"
+
+namespace game {
+
+void InstallTeamAdventure() {
+  activity::ActivityServices::Get().rank.teamAdventureState = [](std::int32_t seasonId) {
+    return static_cast<std::int32_t>(activity::BambooSwordHelper::GetState(seasonId));
+  };
+}
+
+}  // namespace game
