@@ -2,6 +2,7 @@
 
 #include "game/DialogRegistry.h"
 #include "minigame/arcade/blockhop/MiniGame2Dialog.h"
+#include "minigame/arcade/cardduel/MiniGame19Dialog.h"
 #include "minigame/arcade/kitchen/MiniGame38Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Dialog.h"
 #include "ui/UIDialogManager.h"
@@ -15,6 +16,8 @@ void InstallArcadeGames() {
   minigame::mg68::RegisterMiniGame68Items();
   DialogRegistry::Add(ui::MakeDialogType<minigame::mg38::MiniGame38Dialog>("MiniGame38Dialog"));
   minigame::mg38::RegisterMiniGame38Items();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg19::MiniGame19Dialog>("MiniGame19Dialog"));
+  minigame::mg19::RegisterMiniGame19Items();
 }
 
 }  // namespace game
