@@ -11,6 +11,7 @@
 #include "minigame/arcade/kitchen/MiniGame38Dialog.h"
 #include "minigame/arcade/kitchen/MiniGame38Pot.h"
 #include "minigame/arcade/snake/MiniGame68Renderers.h"
+#include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
 #include "platform/uitk/UIObjectFactory.h"
 
 namespace game {
@@ -54,6 +55,20 @@ TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheCardDuelAndItsCards) {
   EXPECT_TRUE(DialogRegistry::Has("MiniGame19Dialog"));
   using minigame::mg19::MiniGame19Dialog;
   EXPECT_TRUE(MakesClass<MiniGame19Dialog::CardItem>(MiniGame19Dialog::CardItem::kUrl));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheStoneBreakerAndItsStones) {
+  BootTestBed bed;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame79Dialog"));
+  using minigame::mg79::MiniGame79Stone;
+  EXPECT_TRUE(MakesClass<MiniGame79Stone>(MiniGame79Stone::kUrl));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheTypingRaceTheRingBounceAndTheBeeLine) {
+  BootTestBed bed;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame73Dialog"));
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame33Dialog"));
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame34Dialog"));
 }
 
 }  // namespace
