@@ -9,13 +9,13 @@
 
 #include "minigame/arcade/ArcadeGameDialog.h"
 #include "platform/engine/Vector.h"
+#include "platform/uitk/SwipeGesture.h"
 
 namespace platform {
 class Controller;
 class GameObject;
 class GTextField;
 class LineRenderer;
-class SwipeGesture;
 class Transition;
 }  // namespace platform
 

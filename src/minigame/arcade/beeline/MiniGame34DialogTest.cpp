@@ -48,12 +48,7 @@ TEST(MiniGame34GeometryTest, SegmentsMeetWithTouchingIncluded) {
 class MiniGame34DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/MiniGame34.json"));
-    ui::UITemplateRow& row = bed_.Player().Rows()["MiniGame34Dialog"];
-    row.Name = "MiniGame34Dialog";
-    row.Package = {"MiniGame34"};
-    row.Component = "MiniGame34Dialog";
-    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<MiniGame34Dialog>("MiniGame34Dialog")});
+    AddPackageDialog<MiniGame34Dialog>(bed_, "MiniGame34", "MiniGame34Dialog");
     bed_.Games("34,340,MiniGame34Dialog,0,\n");
     bed_.LogIn();
   }

@@ -27,13 +27,6 @@ using Card = MiniGame19Dialog::CardItem;
 constexpr std::int32_t kGameId = 19;
 constexpr std::int32_t kAward = 190;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 TEST(MiniGame19HelperTest, DamageEmptiesTheShieldFirst) {
   struct Case {
     int hp, shield, damage, hpAfter, shieldAfter;
@@ -85,13 +78,8 @@ class MiniGame19DialogTest : public ::testing::Test {
   void SetUp() override {
     RegisterMiniGame19Items();
     MiniGameRandom::Seed(19);
-    ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/MiniGame19.json"));
-    ui::UITemplateRow& row = bed_.Player().Rows()["MiniGame19Dialog"];
-    row.Name = "MiniGame19Dialog";
-    row.Package = {"MiniGame19"};
-    row.Component = "MiniGame19Dialog";
-    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<MiniGame19Dialog>("MiniGame19Dialog")});
-    player::LoadCsvText(config::MiniGame19LevelTable::Instance(), ReadFile("testdata/tables/MiniGame19Level.csv"));
+    AddPackageDialog<MiniGame19Dialog>(bed_, "MiniGame19", "MiniGame19Dialog");
+    LoadSampleRows(config::MiniGame19LevelTable::Instance(), "MiniGame19Level");
     bed_.Games("19,190,MiniGame19Dialog,0,\n");
     bed_.LogIn();
   }

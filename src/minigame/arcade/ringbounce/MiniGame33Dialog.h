@@ -12,10 +12,10 @@
 
 #include "minigame/arcade/ArcadeGameDialog.h"
 #include "platform/engine/Vector.h"
+#include "platform/uitk/SwipeGesture.h"
 
 namespace platform {
 class GTextField;
-class SwipeGesture;
 class Transition;
 }  // namespace platform
 

@@ -27,13 +27,6 @@ using Range = MiniGame33Dialog::Range;
 constexpr std::int32_t kGameId = 33;
 constexpr std::int32_t kAward = 330;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 TEST(MiniGame33GeometryTest, WindowsAndArcRangesMeetAcrossZero) {
   const Range w = MiniGame33Dialog::Window(2);
   EXPECT_FLOAT_EQ(w.First, 357);
@@ -61,13 +54,8 @@ class MiniGame33DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     MiniGameRandom::Seed(33);
-    ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/MiniGame33.json"));
-    ui::UITemplateRow& row = bed_.Player().Rows()["MiniGame33Dialog"];
-    row.Name = "MiniGame33Dialog";
-    row.Package = {"MiniGame33"};
-    row.Component = "MiniGame33Dialog";
-    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<MiniGame33Dialog>("MiniGame33Dialog")});
-    player::LoadCsvText(config::MiniGame33LevelTable::Instance(), ReadFile("testdata/tables/MiniGame33Level.csv"));
+    AddPackageDialog<MiniGame33Dialog>(bed_, "MiniGame33", "MiniGame33Dialog");
+    LoadSampleRows(config::MiniGame33LevelTable::Instance(), "MiniGame33Level");
     bed_.Games("33,330,MiniGame33Dialog,0,\n");
     bed_.LogIn();
   }

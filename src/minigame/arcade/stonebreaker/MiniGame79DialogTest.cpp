@@ -24,12 +24,7 @@ class MiniGame79DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterMiniGame79Items();
-    ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/MiniGame79.json"));
-    ui::UITemplateRow& row = bed_.Player().Rows()["MiniGame79Dialog"];
-    row.Name = "MiniGame79Dialog";
-    row.Package = {"MiniGame79"};
-    row.Component = "MiniGame79Dialog";
-    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<MiniGame79Dialog>("MiniGame79Dialog")});
+    AddPackageDialog<MiniGame79Dialog>(bed_, "MiniGame79", "MiniGame79Dialog");
     bed_.Games("79,790,MiniGame79Dialog,0,\n");
     bed_.LogIn();
   }

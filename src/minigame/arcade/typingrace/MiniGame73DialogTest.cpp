@@ -41,12 +41,7 @@ class MiniGame73DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     MiniGameRandom::Seed(73);
-    ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/MiniGame73.json"));
-    ui::UITemplateRow& row = bed_.Player().Rows()["MiniGame73Dialog"];
-    row.Name = "MiniGame73Dialog";
-    row.Package = {"MiniGame73"};
-    row.Component = "MiniGame73Dialog";
-    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<MiniGame73Dialog>("MiniGame73Dialog")});
+    AddPackageDialog<MiniGame73Dialog>(bed_, "MiniGame73", "MiniGame73Dialog");
     bed_.Games("73,730,MiniGame73Dialog,0,\n");
     bed_.LogIn();
   }
