@@ -1,9 +1,14 @@
 #include "game/ArcadeGamesWiring.h"
 
 #include "game/DialogRegistry.h"
+#include "minigame/arcade/beeline/MiniGame34Dialog.h"
 #include "minigame/arcade/blockhop/MiniGame2Dialog.h"
+#include "minigame/arcade/cardduel/MiniGame19Dialog.h"
 #include "minigame/arcade/kitchen/MiniGame38Dialog.h"
+#include "minigame/arcade/ringbounce/MiniGame33Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Dialog.h"
+#include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
+#include "minigame/arcade/typingrace/MiniGame73Dialog.h"
 #include "ui/UIDialogManager.h"
 
 namespace game {
@@ -15,6 +20,13 @@ void InstallArcadeGames() {
   minigame::mg68::RegisterMiniGame68Items();
   DialogRegistry::Add(ui::MakeDialogType<minigame::mg38::MiniGame38Dialog>("MiniGame38Dialog"));
   minigame::mg38::RegisterMiniGame38Items();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg19::MiniGame19Dialog>("MiniGame19Dialog"));
+  minigame::mg19::RegisterMiniGame19Items();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg79::MiniGame79Dialog>("MiniGame79Dialog"));
+  minigame::mg79::RegisterMiniGame79Items();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg73::MiniGame73Dialog>("MiniGame73Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg33::MiniGame33Dialog>("MiniGame33Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg34::MiniGame34Dialog>("MiniGame34Dialog"));
 }
 
 }  // namespace game

@@ -7,9 +7,11 @@
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "minigame/arcade/blockhop/MiniGame2Dialog.h"
+#include "minigame/arcade/cardduel/MiniGame19Dialog.h"
 #include "minigame/arcade/kitchen/MiniGame38Dialog.h"
 #include "minigame/arcade/kitchen/MiniGame38Pot.h"
 #include "minigame/arcade/snake/MiniGame68Renderers.h"
+#include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
 #include "platform/uitk/UIObjectFactory.h"
 
 namespace game {
@@ -46,6 +48,27 @@ TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheKitchenGameAndItsItemClasses) 
   EXPECT_TRUE(MakesClass<MiniGame38Knife>(MiniGame38Knife::kUrl));
   EXPECT_TRUE(MakesClass<MiniGame38Rag>(MiniGame38Rag::kUrl));
   EXPECT_TRUE(MakesClass<MiniGame38Shovel>(MiniGame38Shovel::kUrl));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheCardDuelAndItsCards) {
+  BootTestBed bed;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame19Dialog"));
+  using minigame::mg19::MiniGame19Dialog;
+  EXPECT_TRUE(MakesClass<MiniGame19Dialog::CardItem>(MiniGame19Dialog::CardItem::kUrl));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheStoneBreakerAndItsStones) {
+  BootTestBed bed;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame79Dialog"));
+  using minigame::mg79::MiniGame79Stone;
+  EXPECT_TRUE(MakesClass<MiniGame79Stone>(MiniGame79Stone::kUrl));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheTypingRaceTheRingBounceAndTheBeeLine) {
+  BootTestBed bed;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame73Dialog"));
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame33Dialog"));
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame34Dialog"));
 }
 
 }  // namespace

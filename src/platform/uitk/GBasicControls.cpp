@@ -333,4 +333,50 @@ std::string EscapeRichText(std::string_view text) {
   return out;
 }
 
+void GTextField::FlushVars() {
+  if (!hasTemplate_) {
+    template_ = text_;
+    hasTemplate_ = true;
+  }
+  std::string out;
+  std::size_t i = 0;
+  while (i < template_.size()) {
+    const std::size_t open = template_.find('{', i);
+    const std::size_t close = open == std::string::npos ? std::string::npos : template_.find('}', open);
+    if (close == std::string::npos) {
+      out.append(template_, i, std::string::npos);
+      break;
+    }
+    out.append(template_, i, open - i);
+    const std::string inner = template_.substr(open + 1, close - open - 1);
+    const std::size_t eq = inner.find('=');
+    const std::string name = inner.substr(0, eq);
+    if (auto it = vars_.find(name); it != vars_.end()) {
+      out += it->second;
+    } else if (eq != std::string::npos) {
+      out += inner.substr(eq + 1);
+    } else {
+      out.append(template_, open, close - open + 1);
+    }
+    i = close + 1;
+  }
+  text_ = std::move(out);
+}
+
+void GTextInput::FocusIn() {
+  if (!focusable_ || focused_ || IsDisposed()) return;
+  focused_ = true;
+  EventContext ctx;
+  ctx.sender = ctx.initiator = this;
+  onFocusIn_.Call(ctx);
+}
+
+void GTextInput::FocusOut() {
+  if (!focused_) return;
+  focused_ = false;
+  EventContext ctx;
+  ctx.sender = ctx.initiator = this;
+  onFocusOut_.Call(ctx);
+}
+
 }  // namespace platform

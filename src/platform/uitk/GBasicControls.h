@@ -77,13 +77,23 @@ class GTextField : public GObject {
   enum class AutoSize { None, Both, Height };
   using GObject::GObject;
   const std::string& Text() const { return text_; }
-  virtual void SetText(std::string text) { text_ = std::move(text); }
+  virtual void SetText(std::string text) {
+    text_ = std::move(text);
+    hasTemplate_ = false;
+  }
   AutoSize GetAutoSize() const { return autoSize_; }
   void SetAutoSize(AutoSize a) { autoSize_ = a; }
+  // Template variables: the text as set holds "{name}" or "{name=default}"; FlushVars shows it
+  // with every variable set by SetVar in place (an unset one shows its default, or stays).
+  void SetVar(const std::string& name, std::string value) { vars_[name] = std::move(value); }
+  void FlushVars();
   const char* TypeName() const override { return "GTextField"; }
 
  private:
   std::string text_;
+  std::string template_;
+  bool hasTemplate_ = false;
+  std::unordered_map<std::string, std::string> vars_;
   AutoSize autoSize_ = AutoSize::None;
 };
 
@@ -130,11 +140,22 @@ class GTextInput : public GTextField {
   bool Submit();
   EventListener& OnChanged() { return onChanged_; }
   EventListener& OnSubmit() { return onSubmit_; }
+  // Focus: the player taps into a focusable input (FocusIn) or leaves it (FocusOut); each
+  // change raises its event.
+  bool Focusable() const { return focusable_; }
+  void SetFocusable(bool on) { focusable_ = on; }
+  bool Focused() const { return focused_; }
+  void FocusIn();
+  void FocusOut();
+  EventListener& OnFocusIn() { return onFocusIn_; }
+  EventListener& OnFocusOut() { return onFocusOut_; }
   const char* TypeName() const override { return "GTextInput"; }
 
  private:
   std::function<bool(const std::string&)> validator_;
-  EventListener onChanged_, onSubmit_;
+  EventListener onChanged_, onSubmit_, onFocusIn_, onFocusOut_;
+  bool focusable_ = true;
+  bool focused_ = false;
   int maxLength_ = 0;
 };
 

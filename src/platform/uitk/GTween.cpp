@@ -56,6 +56,7 @@ void GTweener::Step(double dt) {
   }
   float u = static_cast<float>(elapsed_ / duration_);
   if (ease_ == EaseType::QuadOut) u = 1 - (1 - u) * (1 - u);
+  if (ease_ == EaseType::QuadIn) u = u * u;
   value_ = path_.PointAt(u);
   if (onUpdate_) onUpdate_(value_);
   if (onUpdateTweener_) onUpdateTweener_(*this);

@@ -70,6 +70,10 @@ TEST(GTweenTest, OneFloatTweenEasesOutAndIsFoundByItsTarget) {
   auto linear = GTween::To(0.0f, 1.0f, 1.0);
   player.StepFrames(2, 0.25);
   EXPECT_NEAR(linear->Value().x, 0.5f, 1e-5) << "the other tweens stay linear";
+  auto easedIn = GTween::To(0.0f, 1.0f, 1.0);
+  easedIn->SetEase(EaseType::QuadIn);
+  player.StepFrames(1, 0.25);
+  EXPECT_NEAR(easedIn->Value().x, 0.0625f, 1e-5) << "an eased-in tween moves by the square of the share";
 }
 
 TEST(GTweenTest, DropsBubbleToParentsUntilStopped) {

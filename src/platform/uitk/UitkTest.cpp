@@ -319,5 +319,34 @@ TEST_F(UitkTest, PackageAssetsUnloadAndReloadOnce) {
   EXPECT_NE(MakePanel(), nullptr);
 }
 
+TEST(GTextFieldTest, TemplateVariablesFillTheTextAsSet) {
+  GTextField text;
+  text.SetText("{time=5.0} s, {count=0} hits, {other}");
+  text.SetVar("time", "4.2");
+  text.FlushVars();
+  EXPECT_EQ(text.Text(), "4.2 s, 0 hits, {other}");
+  text.SetVar("count", "3");
+  text.FlushVars();  // the template stays what was set
+  EXPECT_EQ(text.Text(), "4.2 s, 3 hits, {other}");
+  text.SetText("plain");
+  text.FlushVars();
+  EXPECT_EQ(text.Text(), "plain");
+}
+
+TEST(GTextInputTest, FocusChangesRaiseTheirEventsOnceAndOnlyWhenFocusable) {
+  GTextInput input;
+  std::vector<std::string> heard;
+  input.OnFocusIn().Add([&](EventContext&) { heard.push_back("in"); });
+  input.OnFocusOut().Add([&](EventContext&) { heard.push_back("out"); });
+  input.FocusIn();
+  input.FocusIn();
+  EXPECT_TRUE(input.Focused());
+  input.FocusOut();
+  input.FocusOut();
+  input.SetFocusable(false);
+  input.FocusIn();
+  EXPECT_EQ(heard, (std::vector<std::string>{"in", "out"}));
+}
+
 }  // namespace
 }  // namespace platform

@@ -31,13 +31,6 @@ using namespace minigame::arcadetest;
 constexpr std::int32_t kGameId = 38;
 constexpr std::int32_t kAward = 380;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // The finger goes down on `obj`, carries it to (x, y) and lifts there.
 void DropAt(platform::GObject* obj, float x, float y) {
   ASSERT_TRUE(obj);
@@ -57,15 +50,10 @@ class MiniGame38DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterMiniGame38Items();
-    ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/MiniGame38.json"));
-    ui::UITemplateRow& row = bed_.Player().Rows()["MiniGame38Dialog"];
-    row.Name = "MiniGame38Dialog";
-    row.Package = {"MiniGame38"};
-    row.Component = "MiniGame38Dialog";
-    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<MiniGame38Dialog>("MiniGame38Dialog")});
-    player::LoadCsvText(config::MiniGame38LevelTable::Instance(), ReadFile("testdata/tables/MiniGame38Level.csv"));
-    player::LoadCsvText(config::MiniGame38_FoodTable::Instance(), ReadFile("testdata/tables/MiniGame38_Food.csv"));
-    player::LoadCsvText(config::MiniGame38_OrderTable::Instance(), ReadFile("testdata/tables/MiniGame38_Order.csv"));
+    AddPackageDialog<MiniGame38Dialog>(bed_, "MiniGame38", "MiniGame38Dialog");
+    LoadSampleRows(config::MiniGame38LevelTable::Instance(), "MiniGame38Level");
+    LoadSampleRows(config::MiniGame38_FoodTable::Instance(), "MiniGame38_Food");
+    LoadSampleRows(config::MiniGame38_OrderTable::Instance(), "MiniGame38_Order");
     bed_.Games("38,380,MiniGame38Dialog,0,\n");
     bed_.LogIn();
   }
