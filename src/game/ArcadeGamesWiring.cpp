@@ -2,6 +2,7 @@
 
 #include "game/DialogRegistry.h"
 #include "minigame/arcade/blockhop/MiniGame2Dialog.h"
+#include "minigame/arcade/knives/MiniGame32Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Dialog.h"
 #include "ui/UIDialogManager.h"
 
@@ -12,6 +13,8 @@ void InstallArcadeGames() {
   minigame::MiniGame2Dialog::RegisterItems();
   DialogRegistry::Add(ui::MakeDialogType<minigame::mg68::MiniGame68Dialog>("MiniGame68Dialog"));
   minigame::mg68::RegisterMiniGame68Items();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg32::MiniGame32Dialog>("MiniGame32Dialog"));
+  minigame::mg32::MiniGame32Dialog::RegisterItems();
 }
 
 }  // namespace game

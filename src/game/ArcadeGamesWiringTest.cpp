@@ -7,6 +7,7 @@
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "minigame/arcade/blockhop/MiniGame2Dialog.h"
+#include "minigame/arcade/knives/MiniGame32Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Renderers.h"
 #include "platform/uitk/UIObjectFactory.h"
 
@@ -31,6 +32,16 @@ TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheArcadeGamesAndTheirItemClasses
   EXPECT_TRUE(MakesClass<MiniGame68SnakeHead>(MiniGame68SnakeHead::kUrl));
   EXPECT_TRUE(MakesClass<MiniGame68SnakeBody>(MiniGame68SnakeBody::kUrl));
   EXPECT_TRUE(MakesClass<MiniGame68SnakeTail>(MiniGame68SnakeTail::kUrl));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheKnivesGame) {
+  BootTestBed bed;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame32Dialog"));
+  using namespace minigame::mg32;
+  EXPECT_TRUE(MakesClass<MG32Player>(MG32Player::kUrl));
+  EXPECT_TRUE(MakesClass<MG32Player>(MG32Player::kNpcUrl));
+  EXPECT_TRUE(MakesClass<MG32Knief>(MG32Knief::kUrl));
+  EXPECT_TRUE(MakesClass<MG32Monster>(MG32Monster::kUrl));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class GTweener;
 
 namespace minigame {
 
-class Joystick final : public ui::UIObjectWrap<platform::GComponent> {
+class Joystick : public ui::UIObjectWrap<platform::GComponent> {
  public:
   static constexpr float kReturnSeconds = 0.3f;
 
