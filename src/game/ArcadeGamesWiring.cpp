@@ -2,6 +2,7 @@
 
 #include "game/DialogRegistry.h"
 #include "minigame/arcade/blockhop/MiniGame2Dialog.h"
+#include "minigame/arcade/eaters/MiniGame26Dialog.h"
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Dialog.h"
 #include "ui/UIDialogManager.h"
@@ -15,6 +16,8 @@ void InstallArcadeGames() {
   minigame::mg68::RegisterMiniGame68Items();
   DialogRegistry::Add(ui::MakeDialogType<minigame::mg32::MiniGame32Dialog>("MiniGame32Dialog"));
   minigame::mg32::MiniGame32Dialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::eaters::MiniGame26Dialog>("MiniGame26Dialog"));
+  minigame::eaters::MiniGame26Dialog::RegisterItems();
 }
 
 }  // namespace game

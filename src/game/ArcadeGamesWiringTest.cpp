@@ -7,6 +7,7 @@
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "minigame/arcade/blockhop/MiniGame2Dialog.h"
+#include "minigame/arcade/eaters/MiniGame26Dialog.h"
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Renderers.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -42,6 +43,14 @@ TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheKnivesGame) {
   EXPECT_TRUE(MakesClass<MG32Player>(MG32Player::kNpcUrl));
   EXPECT_TRUE(MakesClass<MG32Knief>(MG32Knief::kUrl));
   EXPECT_TRUE(MakesClass<MG32Monster>(MG32Monster::kUrl));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheEaterGames) {
+  BootTestBed bed;
+  using namespace minigame::eaters;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame26Dialog"));
+  EXPECT_TRUE(MakesClass<MiniGame26FishNpc>(MiniGame26FishNpc::kUrl));
+  EXPECT_TRUE(MakesClass<MiniGame26Bubble>(MiniGame26Bubble::kUrl));
 }
 
 }  // namespace
