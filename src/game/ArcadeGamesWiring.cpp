@@ -2,6 +2,7 @@
 
 #include "game/DialogRegistry.h"
 #include "minigame/arcade/blockhop/MiniGame2Dialog.h"
+#include "minigame/arcade/eaters/MiniGame18Dialog.h"
 #include "minigame/arcade/eaters/MiniGame26Dialog.h"
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Dialog.h"
@@ -18,6 +19,8 @@ void InstallArcadeGames() {
   minigame::mg32::MiniGame32Dialog::RegisterItems();
   DialogRegistry::Add(ui::MakeDialogType<minigame::eaters::MiniGame26Dialog>("MiniGame26Dialog"));
   minigame::eaters::MiniGame26Dialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::eaters::MiniGame18Dialog>("MiniGame18Dialog"));
+  minigame::eaters::MiniGame18Dialog::RegisterItems();
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "minigame/arcade/blockhop/MiniGame2Dialog.h"
+#include "minigame/arcade/eaters/MiniGame18Dialog.h"
 #include "minigame/arcade/eaters/MiniGame26Dialog.h"
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Renderers.h"
@@ -51,6 +52,8 @@ TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheEaterGames) {
   EXPECT_TRUE(DialogRegistry::Has("MiniGame26Dialog"));
   EXPECT_TRUE(MakesClass<MiniGame26FishNpc>(MiniGame26FishNpc::kUrl));
   EXPECT_TRUE(MakesClass<MiniGame26Bubble>(MiniGame26Bubble::kUrl));
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame18Dialog"));
+  EXPECT_TRUE(MakesClass<PlanetItem>(PlanetItem::kUrl));
 }
 
 }  // namespace
