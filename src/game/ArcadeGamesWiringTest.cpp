@@ -7,6 +7,7 @@
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "minigame/arcade/blockhop/MiniGame2Dialog.h"
+#include "minigame/arcade/bricks/MiniGame41Dialog.h"
 #include "minigame/arcade/eaters/MiniGame18Dialog.h"
 #include "minigame/arcade/eaters/MiniGame26Dialog.h"
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
@@ -54,6 +55,15 @@ TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheEaterGames) {
   EXPECT_TRUE(MakesClass<MiniGame26Bubble>(MiniGame26Bubble::kUrl));
   EXPECT_TRUE(DialogRegistry::Has("MiniGame18Dialog"));
   EXPECT_TRUE(MakesClass<PlanetItem>(PlanetItem::kUrl));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheBrickBreaker) {
+  BootTestBed bed;
+  using namespace minigame::mg41;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame41Dialog"));
+  EXPECT_TRUE(MakesClass<MiniGame41Bullet>(MiniGame41Bullet::kUrl));
+  EXPECT_TRUE(MakesClass<MiniGame41Block>(MiniGame41Block::kUrl));
+  EXPECT_TRUE(MakesClass<MiniGame41Buff>(MiniGame41Buff::kUrl));
 }
 
 }  // namespace
