@@ -39,6 +39,9 @@ class Joystick : public ui::UIObjectWrap<platform::GComponent> {
   void OnTouchMove(int touchId, platform::Vector2 stagePos);
   void OnTouchEnd(int touchId);
 
+  // The unit vector of a stick angle in degrees (zero when too short to normalise).
+  static platform::Vector2 DirectionOf(float degrees);
+
   std::function<void()> onBegin;
   std::function<void(float degrees)> onMove;
   std::function<void()> onEnd;

@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "minigame/framework/MiniGameRandom.h"
+#include "minigame/gridroom/Joystick.h"
+#include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
+#include "widget/TimeFields.h"
 
 namespace minigame::eaters {
 
@@ -107,6 +110,33 @@ std::vector<int> MiniGame26Helper::DrawKinds(std::size_t count, const std::vecto
 
 MoveBoundary MiniGame26Helper::BoundaryAround(platform::Vector2 p, platform::Vector2 mapSize) {
   return {p.x - mapSize.x / 2 - 500, p.y - mapSize.y / 2 - 500, p.x + mapSize.x / 2 + 500, p.y + mapSize.y / 2 + 500};
+}
+
+void MiniGame26Helper::Scroll(platform::GObject* root, platform::Vector2 direction, float speed, float deltaTime,
+                              const MoveBoundary& bounds) {
+  if (!root) return;
+  const float x = std::clamp(root->X() + direction.x * -speed * deltaTime, bounds.minX, bounds.maxX);
+  const float y = std::clamp(root->Y() + direction.y * -speed * deltaTime, bounds.minY, bounds.maxY);
+  root->SetXY(x, y);
+}
+
+std::shared_ptr<widget::TimeFieldCountDown> MiniGame26Helper::MakeTimer(platform::GComponent* widget) {
+  auto* field = widget ? dynamic_cast<platform::GTextField*>(widget->GetChild("timer")) : nullptr;
+  if (!field) return nullptr;
+  auto timer = std::make_shared<widget::TimeFieldCountDown>(field);
+  timer->SetBaseFormat("");
+  return timer;
+}
+
+std::shared_ptr<Joystick> MiniGame26Helper::AttachJoystick(platform::GComponent* widget, std::function<void()> onBegin,
+                                                           std::function<void(float)> onMove, std::function<void()> onEnd) {
+  platform::GObject* stick = widget ? widget->GetChild("joystick") : nullptr;
+  if (!stick) return nullptr;
+  auto joystick = ui::UIObjectWrap<platform::GComponent>::Create<Joystick>(stick);
+  joystick->onBegin = std::move(onBegin);
+  joystick->onMove = std::move(onMove);
+  joystick->onEnd = std::move(onEnd);
+  return joystick;
 }
 
 std::string MiniGame26Helper::CheckLevel(const std::vector<int>& objectSize, const std::vector<int>& objectScore,

@@ -8,13 +8,24 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Vector.h"
 
 namespace platform {
+class GComponent;
 class GObject;
+}  // namespace platform
+
+namespace widget {
+class TimeFieldCountDown;
+}
+
+namespace minigame {
+class Joystick;
 }
 
 namespace minigame::eaters {
@@ -50,6 +61,14 @@ struct MiniGame26Helper {
   static std::vector<int> DrawKinds(std::size_t count, const std::vector<int>& weights);
   // The map root may go half the map and 500 beyond each side of where it started.
   static MoveBoundary BoundaryAround(platform::Vector2 start, platform::Vector2 mapSize);
+  // The map root moved against the stick's direction at `speed` units a second, within the bounds.
+  static void Scroll(platform::GObject* root, platform::Vector2 direction, float speed, float deltaTime,
+                     const MoveBoundary& bounds);
+  // The playfield's countdown "timer" (no base format) and its joystick "joystick" with the
+  // three handlers; null for a missing child.
+  static std::shared_ptr<widget::TimeFieldCountDown> MakeTimer(platform::GComponent* widget);
+  static std::shared_ptr<Joystick> AttachJoystick(platform::GComponent* widget, std::function<void()> onBegin,
+                                                  std::function<void(float)> onMove, std::function<void()> onEnd);
   // The level row's lists checked before a map is made: an empty reason when playable.
   static std::string CheckLevel(const std::vector<int>& objectSize, const std::vector<int>& objectScore,
                                 const std::vector<int>& advanceScore, std::size_t maxThresholds);

@@ -85,16 +85,10 @@ void MiniGame18Dialog::InitComponent() {
   if (!_widget) return;
   ui::UIControlBinding::BindFields(this, _widget);
   _floating = _widget->GetTransition("floating");
-  if (auto* field = dynamic_cast<platform::GTextField*>(_widget->GetChild("timer"))) {
-    _timer = std::make_shared<widget::TimeFieldCountDown>(field);
-    _timer->SetBaseFormat("");
-  }
-  if (platform::GObject* stick = _widget->GetChild("joystick")) {
-    _joystick = ui::UIObjectWrap<platform::GComponent>::Create<Joystick>(stick);
-    _joystick->onBegin = [this] { OnJoystickBegin(); };
-    _joystick->onMove = [this](float degrees) { OnJoystickMove(degrees); };
-    _joystick->onEnd = [this] { OnJoystickEnd(); };
-  }
+  _timer = MiniGame26Helper::MakeTimer(_widget);
+  _joystick = MiniGame26Helper::AttachJoystick(
+      _widget, [this] { OnJoystickBegin(); }, [this](float degrees) { OnJoystickMove(degrees); },
+      [this] { OnJoystickEnd(); });
 }
 
 void MiniGame18Dialog::Assign(std::int32_t gameId, std::int32_t level) {
@@ -151,10 +145,7 @@ void MiniGame18Dialog::RefreshUI() {
 }
 
 void MiniGame18Dialog::OnJoystickMove(float degrees) {
-  const float a = degrees * 0.017453292f;
-  const platform::Vector2 d(std::cos(a), std::sin(a));
-  const float length = std::sqrt(d.x * d.x + d.y * d.y);
-  _direction = length < 0.00001f ? platform::Vector2() : platform::Vector2(d.x / length, d.y / length);
+  _direction = Joystick::DirectionOf(degrees);
 }
 
 void MiniGame18Dialog::OnUpdate() {
@@ -169,9 +160,7 @@ void MiniGame18Dialog::OnUpdate() {
   }
   if (_timer) _timer->Update();
   if (!_isTouching) return;
-  const float x = std::clamp(_resRoot->X() + _direction.x * -Speed * dt, _moveBoundary.minX, _moveBoundary.maxX);
-  const float y = std::clamp(_resRoot->Y() + _direction.y * -Speed * dt, _moveBoundary.minY, _moveBoundary.maxY);
-  _resRoot->SetXY(x, y);
+  MiniGame26Helper::Scroll(_resRoot, _direction, Speed, dt, _moveBoundary);
   EatPlant();
 }
 

@@ -142,16 +142,10 @@ void MiniGame26Dialog::InitComponent() {
   if (!_widget) return;
   ui::UIControlBinding::BindFields(this, _widget);
   _floating = _widget->GetTransition("floating");
-  if (auto* field = dynamic_cast<platform::GTextField*>(_widget->GetChild("timer"))) {
-    _timer = std::make_shared<widget::TimeFieldCountDown>(field);
-    _timer->SetBaseFormat("");
-  }
-  if (platform::GObject* stick = _widget->GetChild("joystick")) {
-    _joystick = ui::UIObjectWrap<platform::GComponent>::Create<Joystick>(stick);
-    _joystick->onBegin = [this] { OnJoystickBegin(); };
-    _joystick->onMove = [this](float degrees) { OnJoystickMove(degrees); };
-    _joystick->onEnd = [this] { OnJoystickEnd(); };
-  }
+  _timer = MiniGame26Helper::MakeTimer(_widget);
+  _joystick = MiniGame26Helper::AttachJoystick(
+      _widget, [this] { OnJoystickBegin(); }, [this](float degrees) { OnJoystickMove(degrees); },
+      [this] { OnJoystickEnd(); });
   if (_player) {
     _playerState = _player->GetController("state");
     _playerSize = _player->GetController("size");
@@ -249,10 +243,7 @@ void MiniGame26Dialog::OnJoystickBegin() {
 
 void MiniGame26Dialog::OnJoystickMove(float degrees) {
   if (MiniGame26Helper::IsGameOver) return;
-  const float a = degrees * 0.017453292f;
-  const platform::Vector2 d(std::cos(a), std::sin(a));
-  const float length = std::sqrt(d.x * d.x + d.y * d.y);
-  _direction = length < 0.00001f ? platform::Vector2() : platform::Vector2(d.x / length, d.y / length);
+  _direction = Joystick::DirectionOf(degrees);
   const auto [x, y] = platform::Stage::Inst().TouchPosition(_joystick ? _joystick->touchId : 0);
   playerRotation_ = MiniGame26Helper::GetRotation(platform::Vector2(x - _lastPos.x, y - _lastPos.y)) - 90;
   if (_player) _player->SetScale(_player->ScaleX(), playerRotation_ >= -270 && playerRotation_ <= -90 ? -1.0f : 1.0f);
@@ -273,9 +264,7 @@ void MiniGame26Dialog::OnUpdate() {
   }
   if (_timer) _timer->Update();
   if (_isTouching) {
-    const float x = std::clamp(_resRoot->X() + _direction.x * -Speed * dt, _moveBoundary.minX, _moveBoundary.maxX);
-    const float y = std::clamp(_resRoot->Y() + _direction.y * -Speed * dt, _moveBoundary.minY, _moveBoundary.maxY);
-    _resRoot->SetXY(x, y);
+    MiniGame26Helper::Scroll(_resRoot, _direction, Speed, dt, _moveBoundary);
   }
   CheckCollision();
 }

@@ -216,10 +216,7 @@ void MiniGame32Dialog::OnJoystickBegin() {
 }
 
 void MiniGame32Dialog::OnJoystickMove(float degrees) {
-  const float a = degrees * 0.017453292f;
-  const platform::Vector3 d(std::cos(a), std::sin(a));
-  const float length = std::sqrt(d.x * d.x + d.y * d.y);
-  _direction = length < 0.00001f ? platform::Vector3() : platform::Vector3(d.x / length, d.y / length);
+  _direction = platform::Vector3(Joystick::DirectionOf(degrees));
 }
 
 void MiniGame32Dialog::OnJoystickEnd() {
