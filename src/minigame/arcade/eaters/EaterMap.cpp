@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "config/SystemTipTable.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "minigame/gridroom/Joystick.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
+#include "platform/uitk/Transition.h"
 #include "widget/TimeFields.h"
 
 namespace minigame::eaters {
@@ -137,6 +139,44 @@ std::shared_ptr<Joystick> MiniGame26Helper::AttachJoystick(platform::GComponent*
   joystick->onMove = std::move(onMove);
   joystick->onEnd = std::move(onEnd);
   return joystick;
+}
+
+void MiniGame26Helper::ShowScore(platform::GTextField* label, platform::GProgressBar* bar, std::int32_t score,
+                                 std::int32_t target) {
+  if (label) label->SetText(config::SystemTipTable::Instance().Get("ScoreDesc", std::vector<int>{score, target}));
+  if (bar) {
+    bar->SetMax(target);
+    bar->SetValue(score);
+  }
+}
+
+bool MiniGame26Helper::RaiseStage(std::int32_t score, std::int32_t& stage, std::int32_t& stageTarget,
+                                  const std::vector<int>& thresholds) {
+  const auto count = static_cast<std::int32_t>(thresholds.size());
+  if (score < stageTarget || stage >= count) return false;
+  ++stage;
+  stageTarget = thresholds[static_cast<std::size_t>(std::min(stage, count - 1))];
+  return true;
+}
+
+void MiniGame26Helper::FloatScore(platform::GTextField* label, platform::Transition* floating, std::int32_t score) {
+  if (!label) return;
+  label->SetText("+" + std::to_string(score));
+  label->SetAlpha(1);
+  if (floating) floating->Play([label] { label->SetAlpha(0); });
+}
+
+void MiniGame26Helper::PlayThenDispose(const std::shared_ptr<platform::GComponent>& unit, platform::Transition* look) {
+  if (!unit) return;
+  auto gone = [unit] {
+    unit->RemoveFromParent();
+    unit->Dispose();
+  };
+  if (look) {
+    look->Play(gone);
+  } else {
+    gone();
+  }
 }
 
 std::string MiniGame26Helper::CheckLevel(const std::vector<int>& objectSize, const std::vector<int>& objectScore,

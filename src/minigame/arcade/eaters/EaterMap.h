@@ -18,6 +18,9 @@
 namespace platform {
 class GComponent;
 class GObject;
+class GProgressBar;
+class GTextField;
+class Transition;
 }  // namespace platform
 
 namespace widget {
@@ -69,6 +72,16 @@ struct MiniGame26Helper {
   static std::shared_ptr<widget::TimeFieldCountDown> MakeTimer(platform::GComponent* widget);
   static std::shared_ptr<Joystick> AttachJoystick(platform::GComponent* widget, std::function<void()> onBegin,
                                                   std::function<void(float)> onMove, std::function<void()> onEnd);
+  // "ScoreDesc" with the score and the target on the label, the bar at score of target.
+  static void ShowScore(platform::GTextField* label, platform::GProgressBar* bar, std::int32_t score, std::int32_t target);
+  // One stage up when the score has reached the stage's target and stages are left; the next
+  // target is the next threshold (the last past the end). True when the stage rose.
+  static bool RaiseStage(std::int32_t score, std::int32_t& stage, std::int32_t& stageTarget,
+                         const std::vector<int>& thresholds);
+  // "+score" on the label while `floating` plays; the label fades to 0 at its end.
+  static void FloatScore(platform::GTextField* label, platform::Transition* floating, std::int32_t score);
+  // `unit`'s transition `look` (when there is one), then the unit out of its parent and disposed.
+  static void PlayThenDispose(const std::shared_ptr<platform::GComponent>& unit, platform::Transition* look);
   // The level row's lists checked before a map is made: an empty reason when playable.
   static std::string CheckLevel(const std::vector<int>& objectSize, const std::vector<int>& objectScore,
                                 const std::vector<int>& advanceScore, std::size_t maxThresholds);

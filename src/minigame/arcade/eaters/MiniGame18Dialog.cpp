@@ -36,16 +36,7 @@ void PlanetItem::Assign(std::int32_t planetId, std::int32_t score) {
 }
 
 void PlanetItem::Dead() {
-  auto self = std::static_pointer_cast<PlanetItem>(shared_from_this());
-  auto gone = [self] {
-    self->RemoveFromParent();
-    self->Dispose();
-  };
-  if (_ani) {
-    _ani->Play(gone);
-  } else {
-    gone();
-  }
+  MiniGame26Helper::PlayThenDispose(std::static_pointer_cast<platform::GComponent>(shared_from_this()), _ani);
 }
 
 // ---- MiniGame18Dialog ----
@@ -180,16 +171,8 @@ void MiniGame18Dialog::EatPlant() {
 }
 
 void MiniGame18Dialog::RefreshScore() {
-  if (_scoreLabel) _scoreLabel->SetText(config::SystemTipTable::Instance().Get("ScoreDesc", std::vector<int>{_score, _target}));
-  if (_scoreBar) {
-    _scoreBar->SetMax(_target);
-    _scoreBar->SetValue(_score);
-  }
-  const auto thresholds = static_cast<std::int32_t>(_holeStageTarget.size());
-  if (_score >= _holeTarget && _holeStage < thresholds) {
-    ++_holeStage;
-    _holeTarget = _holeStageTarget[static_cast<std::size_t>(std::min(_holeStage, thresholds - 1))];
-  }
+  MiniGame26Helper::ShowScore(_scoreLabel, _scoreBar, _score, _target);
+  MiniGame26Helper::RaiseStage(_score, _holeStage, _holeTarget, _holeStageTarget);  // one stage a call
   const float s = _holeStageScale[static_cast<std::size_t>(std::clamp(_holeStage, 0, 3))];
   if (_blackHole) {
     _blackHole->SetMax(_holeTarget);
@@ -201,11 +184,7 @@ void MiniGame18Dialog::RefreshScore() {
 }
 
 void MiniGame18Dialog::PlayFloatingScoreAni(std::int32_t score) {
-  if (!_floatingScoreLabel) return;
-  _floatingScoreLabel->SetText("+" + std::to_string(score));
-  _floatingScoreLabel->SetAlpha(1);
-  platform::GTextField* label = _floatingScoreLabel;
-  if (_floating) _floating->Play([label] { label->SetAlpha(0); });
+  MiniGame26Helper::FloatScore(_floatingScoreLabel, _floating, score);  // a gain of 0 shows too
 }
 
 void MiniGame18Dialog::ClearMap() {

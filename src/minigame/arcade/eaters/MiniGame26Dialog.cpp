@@ -83,16 +83,7 @@ void MiniGame26FishNpc::PlayEatAnim(platform::Vector2 targetPos) {
 
 void MiniGame26FishNpc::Dead() {
   StopTween();
-  auto self = std::static_pointer_cast<MiniGame26FishNpc>(shared_from_this());
-  auto gone = [self] {
-    self->RemoveFromParent();
-    self->Dispose();
-  };
-  if (_anim) {
-    _anim->Play(gone);
-  } else {
-    gone();
-  }
+  MiniGame26Helper::PlayThenDispose(std::static_pointer_cast<platform::GComponent>(shared_from_this()), _anim);
 }
 
 void MiniGame26FishNpc::Dispose() {
@@ -303,27 +294,14 @@ void MiniGame26Dialog::CheckCollision() {
 }
 
 void MiniGame26Dialog::RefreshScore() {
-  if (_scoreLabel) _scoreLabel->SetText(config::SystemTipTable::Instance().Get("ScoreDesc", std::vector<int>{_score, _target}));
-  if (_scoreBar) {
-    _scoreBar->SetMax(_target);
-    _scoreBar->SetValue(_score);
-  }
-  const auto thresholds = static_cast<std::int32_t>(_playerStageTarget.size());
-  while (_score >= _playerTarget && _playerStage < thresholds) {
-    ++_playerStage;
-    _playerTarget = _playerStageTarget[static_cast<std::size_t>(std::min(_playerStage, thresholds - 1))];
+  MiniGame26Helper::ShowScore(_scoreLabel, _scoreBar, _score, _target);
+  // One meal can raise several stages.
+  while (MiniGame26Helper::RaiseStage(_score, _playerStage, _playerTarget, _playerStageTarget))
     detail_MiniGame26Dialog::ShowPage(_playerSize, _playerStage);
-  }
 }
 
 void MiniGame26Dialog::PlayFloatingScoreAnim(std::int32_t score) {
-  if (score < 1 || !_floatingScoreLabel) return;
-  _floatingScoreLabel->SetText("+" + std::to_string(score));
-  _floatingScoreLabel->SetAlpha(1);
-  platform::GTextField* label = _floatingScoreLabel;
-  if (_floating) {
-    _floating->Play([label] { label->SetAlpha(0); });
-  }
+  if (score >= 1) MiniGame26Helper::FloatScore(_floatingScoreLabel, _floating, score);
 }
 
 void MiniGame26Dialog::PlayPlayerAnim() {
