@@ -1,5 +1,6 @@
 // The arcade games' per-frame and set-up work: one frame of the brick breaker's balls with 300
-// balls and 200 blocks (every ball tries every block: none is hit), and the fish map's point
+// balls and 200 blocks (every ball tries every block: none is hit), one frame of the
+// drop-and-multiply game's 1,000 falling balls past two gates and a platform, and the fish map's point
 // generation on its 4000 x 4000 map; each at its sizes and at ten times them. The goals are
 // 1/80 of a 120 Hz frame (0.104 ms) at the game's sizes and 1/8 (1.04 ms) at ten times them.
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "minigame/arcade/bricks/MiniGame41Dialog.h"
+#include "minigame/arcade/droplike/DropLikeDialog.h"
 #include "minigame/arcade/eaters/EaterMap.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/engine/testing/TestPlayer.h"
@@ -59,6 +61,35 @@ void BrickFrame(benchmark::State& state) {
   MiniGame41Helper::Board = nullptr;
 }
 BENCHMARK(BrickFrame)->Args({300, 200})->Args({3000, 2000})->Unit(benchmark::kMicrosecond);
+
+// `balls` falling balls that every gate and the platform are tried against (none is met).
+void DropFrame(benchmark::State& state) {
+  platform::TestPlayer player;
+  using minigame::droplike::Bullet;
+  using minigame::droplike::DropLikeHelper;
+  auto gateA = std::make_shared<minigame::droplike::BulletBuilder>();
+  auto gateB = std::make_shared<minigame::droplike::BulletBuilder>();
+  auto plat = std::make_shared<platform::GComponent>();
+  for (const auto& o : {std::static_pointer_cast<platform::GObject>(gateA), std::static_pointer_cast<platform::GObject>(gateB),
+                        std::static_pointer_cast<platform::GObject>(plat)}) {
+    o->SetSize(200, 40);
+    o->SetXY(-1e6f, -1e6f);
+  }
+  DropLikeHelper::builderList = {gateA.get(), gateB.get()};
+  DropLikeHelper::platList = {plat.get()};
+  DropLikeHelper::hero = nullptr;
+  DropLikeHelper::resRoot = nullptr;
+  DropLikeHelper::ClearAllBullets();
+  for (int i = 0; i < state.range(0); ++i) Bullet::SpawnBullet({static_cast<float>(i % 1000), 0});
+  for (auto _ : state) {
+    for (const auto& b : DropLikeHelper::bulletList) b->Update();
+    benchmark::DoNotOptimize(DropLikeHelper::bulletList.front()->Y());
+  }
+  DropLikeHelper::ClearAllBullets();
+  DropLikeHelper::builderList.clear();
+  DropLikeHelper::platList.clear();
+}
+BENCHMARK(DropFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The fish map (about 180 points), and a map holding ten times the points.
 void FishMapPoints(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #include "game/DialogRegistry.h"
 #include "minigame/arcade/blockhop/MiniGame2Dialog.h"
 #include "minigame/arcade/bricks/MiniGame41Dialog.h"
+#include "minigame/arcade/droplike/DropLikeDialog.h"
 #include "minigame/arcade/eaters/MiniGame18Dialog.h"
 #include "minigame/arcade/eaters/MiniGame26Dialog.h"
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
@@ -24,6 +25,8 @@ void InstallArcadeGames() {
   minigame::eaters::MiniGame18Dialog::RegisterItems();
   DialogRegistry::Add(ui::MakeDialogType<minigame::mg41::MiniGame41Dialog>("MiniGame41Dialog"));
   minigame::mg41::MiniGame41Dialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::droplike::DropLikeDialog>("DropLikeDialog"));
+  minigame::droplike::DropLikeDialog::RegisterItems();
 }
 
 }  // namespace game

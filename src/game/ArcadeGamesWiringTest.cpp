@@ -8,6 +8,7 @@
 #include "game/testing/BootTestBed.h"
 #include "minigame/arcade/blockhop/MiniGame2Dialog.h"
 #include "minigame/arcade/bricks/MiniGame41Dialog.h"
+#include "minigame/arcade/droplike/DropLikeDialog.h"
 #include "minigame/arcade/eaters/MiniGame18Dialog.h"
 #include "minigame/arcade/eaters/MiniGame26Dialog.h"
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
@@ -64,6 +65,16 @@ TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheBrickBreaker) {
   EXPECT_TRUE(MakesClass<MiniGame41Bullet>(MiniGame41Bullet::kUrl));
   EXPECT_TRUE(MakesClass<MiniGame41Block>(MiniGame41Block::kUrl));
   EXPECT_TRUE(MakesClass<MiniGame41Buff>(MiniGame41Buff::kUrl));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheDropAndMultiplyGame) {
+  BootTestBed bed;
+  using namespace minigame::droplike;
+  EXPECT_TRUE(DialogRegistry::Has("DropLikeDialog"));
+  EXPECT_TRUE(MakesClass<Bullet>(Bullet::kUrl));
+  EXPECT_TRUE(MakesClass<BulletBuilder>(BulletBuilder::kUrl));
+  EXPECT_TRUE(MakesClass<Monstar>(Monstar::kUrl));
+  EXPECT_TRUE(MakesClass<Hero>(Hero::kUrl));
 }
 
 }  // namespace
