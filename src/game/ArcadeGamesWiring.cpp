@@ -6,6 +6,7 @@
 #include "minigame/arcade/droplike/DropLikeDialog.h"
 #include "minigame/arcade/eaters/MiniGame18Dialog.h"
 #include "minigame/arcade/eaters/MiniGame26Dialog.h"
+#include "minigame/arcade/gaterunner/MiniGame29Dialog.h"
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Dialog.h"
 #include "ui/UIDialogManager.h"
@@ -27,6 +28,8 @@ void InstallArcadeGames() {
   minigame::mg41::MiniGame41Dialog::RegisterItems();
   DialogRegistry::Add(ui::MakeDialogType<minigame::droplike::DropLikeDialog>("DropLikeDialog"));
   minigame::droplike::DropLikeDialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg29::MiniGame29Dialog>("MiniGame29Dialog"));
+  minigame::mg29::MiniGame29Dialog::RegisterItems();
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "minigame/arcade/droplike/DropLikeDialog.h"
 #include "minigame/arcade/eaters/MiniGame18Dialog.h"
 #include "minigame/arcade/eaters/MiniGame26Dialog.h"
+#include "minigame/arcade/gaterunner/MiniGame29Dialog.h"
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Renderers.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -75,6 +76,17 @@ TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheDropAndMultiplyGame) {
   EXPECT_TRUE(MakesClass<BulletBuilder>(BulletBuilder::kUrl));
   EXPECT_TRUE(MakesClass<Monstar>(Monstar::kUrl));
   EXPECT_TRUE(MakesClass<Hero>(Hero::kUrl));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheGateRunner) {
+  BootTestBed bed;
+  using namespace minigame::mg29;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame29Dialog"));
+  EXPECT_TRUE(MakesClass<MG29Monster>(MG29Monster::kPiggyUrl));
+  EXPECT_TRUE(MakesClass<MG29Monster>(MG29Monster::kBossUrl));
+  EXPECT_TRUE(MakesClass<MG29Bullet>(MG29Bullet::kUrl));
+  EXPECT_TRUE(MakesClass<MG29Gate2>(MG29Gate2::kUrl));
+  EXPECT_TRUE(MakesClass<MG29Gate3>(MG29Gate3::kUrl));
 }
 
 }  // namespace

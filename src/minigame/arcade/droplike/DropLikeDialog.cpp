@@ -134,7 +134,7 @@ void DropLikeHelper::ClearAllMonstar() {
 
 void DropLikeHelper::SetResult(bool isWin) {
   gameState = isWin ? GameState::Win : GameState::Lose;
-  if (onResult) onResult(isWin);
+  if (dialog) dialog->Decide(isWin);
 }
 
 // ---- Bullet ----
@@ -284,10 +284,10 @@ void DropLikeDialog::RegisterItems() {
 }
 
 DropLikeDialog::~DropLikeDialog() {
-  if (DropLikeHelper::resRoot == _resRoot) {
+  if (DropLikeHelper::dialog == this) {
     DropLikeHelper::resRoot = nullptr;
     DropLikeHelper::hero = nullptr;
-    DropLikeHelper::onResult = nullptr;
+    DropLikeHelper::dialog = nullptr;
   }
 }
 
@@ -315,7 +315,7 @@ void DropLikeDialog::InitComponent() {
   DropLikeHelper::resRoot = _resRoot;
   DropLikeHelper::hero = _hero;
   DropLikeHelper::gameState = GameState::Gaming;
-  DropLikeHelper::onResult = [this](bool isWin) { Finish(isWin, ResultDelay::None()); };
+  DropLikeHelper::dialog = this;
   FindBuilders();
   DropLikeHelper::platList.clear();
   if (auto* plat = _widget ? dynamic_cast<platform::GComponent*>(_widget->GetChild("plat1")) : nullptr)
@@ -411,10 +411,10 @@ void DropLikeDialog::OnClose() {
   DropLikeHelper::ClearAllMonstar();
   DropLikeHelper::builderList.clear();
   DropLikeHelper::platList.clear();
-  if (DropLikeHelper::resRoot == _resRoot) {
+  if (DropLikeHelper::dialog == this) {
     DropLikeHelper::resRoot = nullptr;
     DropLikeHelper::hero = nullptr;
-    DropLikeHelper::onResult = nullptr;
+    DropLikeHelper::dialog = nullptr;
   }
 }
 

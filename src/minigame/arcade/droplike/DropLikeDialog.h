@@ -9,7 +9,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +23,8 @@ class GTextField;
 }  // namespace platform
 
 namespace minigame::droplike {
+
+class DropLikeDialog;
 
 enum class GameState { Win = 0, Lose = 1, Gaming = 2 };
 
@@ -125,8 +126,8 @@ struct DropLikeHelper {
   static inline float monstaCurSpawnSpeed = 1;
   static inline float attackCD = 0.5f;
   static inline float minAttakeCD = 0;
-  // Decides the game's end: the dialog shows the panel and reports a win.
-  static inline std::function<void(bool)> onResult;
+  // The playing dialog: it shows the result and reports a win.
+  static inline DropLikeDialog* dialog = nullptr;
 
   // Boxes with touching edges colliding.
   static bool CheckCollision(const platform::GObject* a, const platform::GObject* b);
@@ -160,6 +161,8 @@ class DropLikeDialog final : public ArcadeGameDialog {
   std::string BindClassName() const override { return "DropLikeDialog"; }
   void InitGame();
   bool Refused() const { return refused_; }
+  // The end decided: the result at once, a win reported (the first decision stays).
+  void Decide(bool isWin) { Finish(isWin, ResultDelay::None()); }
 
   platform::GComponent* _widget = nullptr;
   platform::GComponent* _resRoot = nullptr;
