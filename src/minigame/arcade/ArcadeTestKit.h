@@ -5,6 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/testing/LogCapture.h"
+
 #include "minigame/boards/BoardTestKit.h"
 #include "platform/uitk/Stage.h"
 
@@ -25,6 +32,25 @@ inline void Swipe(platform::GObject* target, float x0, float y0, float x1, float
   target->TouchBegin(0);
   platform::Stage::Inst().SetTouchPosition(0, x1, y1);
   target->TouchEnd(0);
+}
+
+// Game `id` opened at `level` must refuse it: one error line holding `line`, nothing decided
+// in two seconds of frames (`check` may look at the game then), and the back button leaves.
+template <class T>
+void ExpectRefusedAndLeave(MiniGameTestBed& bed, const std::string& name, std::int32_t id, std::int32_t level,
+                           const std::string& line, const std::function<void(T&)>& check = {}) {
+  core::LogCapture log;
+  std::shared_ptr<T> game = Start<T>(bed, name, id, level);
+  ASSERT_TRUE(game);
+  EXPECT_EQ(log.ErrorCount(), 1u);
+  EXPECT_EQ(log.Count(core::LogLevel::Error, line), 1u);
+  gamekit::StepFrames(bed, 40, 0.05);
+  if (check) check(*game);
+  EXPECT_FALSE(game->IsFinished());
+  Tap(game->_btnBack);
+  gamekit::StepFrames(bed, 2, 0.05);
+  EXPECT_TRUE(game->IsClosed());
+  EXPECT_TRUE(gamekit::SentRequests(bed).empty());
 }
 
 }  // namespace minigame::arcadetest

@@ -9,7 +9,6 @@
 #include <cmath>
 
 #include "config/DropLikeLevelTable.h"
-#include "core/testing/LogCapture.h"
 #include "minigame/arcade/ArcadeTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/uitk/GBasicControls.h"
@@ -251,17 +250,8 @@ TEST_F(DropLikeDialogTest, ShortMagnitudesAndAMissingRowAreRefusedWithOneLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     Levels(c.row);
-    core::LogCapture log;
-    auto game = Open();
-    ASSERT_TRUE(game);
-    EXPECT_EQ(log.ErrorCount(), 1u);
-    EXPECT_EQ(log.Count(core::LogLevel::Error, c.line), 1u);
-    Frames(40);
-    EXPECT_TRUE(DropLikeHelper::bulletList.empty());
-    EXPECT_FALSE(game->IsFinished());
-    Tap(game->_btnBack);
-    Frames(2);
-    EXPECT_TRUE(game->IsClosed());
+    ExpectRefusedAndLeave<DropLikeDialog>(bed_, "DropLikeDialog", 52, 0, c.line,
+                                          [](DropLikeDialog&) { EXPECT_TRUE(DropLikeHelper::bulletList.empty()); });
   }
 }
 

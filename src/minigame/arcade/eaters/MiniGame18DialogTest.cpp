@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "config/MiniGame18LevelTable.h"
-#include "core/testing/LogCapture.h"
 #include "minigame/arcade/ArcadeTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "minigame/gridroom/Joystick.h"
@@ -185,19 +184,9 @@ TEST_F(MiniGame18DialogTest, LevelsThatCannotBePlayedAreRefusedWithOneLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Levels(c.row);
-    core::LogCapture log;
-    auto game = Start<MiniGame18Dialog>(bed_, "MiniGame18Dialog", 18, 0);
-    ASSERT_TRUE(game);
-    EXPECT_EQ(log.ErrorCount(), 1u);
-    EXPECT_EQ(log.Count(core::LogLevel::Error, c.line), 1u);
-    EXPECT_TRUE(game->Planets().empty());
-    Frames(40);
-    EXPECT_FALSE(game->IsFinished());
-    Tap(game->_btnBack);
-    Frames(2);
-    EXPECT_TRUE(game->IsClosed());
+    ExpectRefusedAndLeave<MiniGame18Dialog>(bed_, "MiniGame18Dialog", 18, 0, c.line,
+                                            [](MiniGame18Dialog& game) { EXPECT_TRUE(game.Planets().empty()); });
   }
-  EXPECT_TRUE(gamekit::SentRequests(bed_).empty());
 }
 
 }  // namespace test_mg18

@@ -9,7 +9,6 @@
 #include <cmath>
 
 #include "config/MiniGame25LevelTable.h"
-#include "core/testing/LogCapture.h"
 #include "minigame/arcade/ArcadeTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "minigame/gridroom/Joystick.h"
@@ -288,20 +287,11 @@ TEST_F(MiniGame26DialogTest, LevelsThatCannotBePlayedAreRefusedWithOneLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Levels(c.row);
-    core::LogCapture log;
-    auto game = Start<MiniGame26Dialog>(bed_, "MiniGame26Dialog", 26, 0);
-    ASSERT_TRUE(game);
-    EXPECT_EQ(log.ErrorCount(), 1u);
-    EXPECT_EQ(log.Count(core::LogLevel::Error, c.line), 1u);
-    EXPECT_TRUE(game->Fish().empty());
-    EXPECT_TRUE(game->Bubbles().empty());
-    Frames(40);
-    EXPECT_FALSE(game->IsFinished());
-    Tap(game->_btnBack);
-    Frames(2);
-    EXPECT_TRUE(game->IsClosed());
+    ExpectRefusedAndLeave<MiniGame26Dialog>(bed_, "MiniGame26Dialog", 26, 0, c.line, [](MiniGame26Dialog& game) {
+      EXPECT_TRUE(game.Fish().empty());
+      EXPECT_TRUE(game.Bubbles().empty());
+    });
   }
-  EXPECT_TRUE(gamekit::SentRequests(bed_).empty());
 }
 
 }  // namespace test_mg26

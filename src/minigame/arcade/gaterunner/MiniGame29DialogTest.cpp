@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "config/MiniGame29LevelTable.h"
-#include "core/testing/LogCapture.h"
 #include "minigame/arcade/ArcadeTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/uitk/GBasicControls.h"
@@ -224,16 +223,7 @@ TEST_F(MiniGame29DialogTest, MalformedWavesAndAMissingRowAreRefusedWithOneLine) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     Levels(c.row);
-    core::LogCapture log;
-    auto game = Open();
-    ASSERT_TRUE(game);
-    EXPECT_EQ(log.ErrorCount(), 1u);
-    EXPECT_EQ(log.Count(core::LogLevel::Error, c.line), 1u);
-    Frames(40);
-    EXPECT_FALSE(game->IsFinished());
-    Tap(game->_btnBack);
-    Frames(2);
-    EXPECT_TRUE(game->IsClosed());
+    ExpectRefusedAndLeave<MiniGame29Dialog>(bed_, "MiniGame29Dialog", 29, 0, c.line);
   }
 }
 

@@ -9,7 +9,6 @@
 #include <cmath>
 
 #include "config/MiniGame32LevelTable.h"
-#include "core/testing/LogCapture.h"
 #include "minigame/arcade/ArcadeTestKit.h"
 #include "minigame/arcade/knives/MG32Joystick.h"
 #include "minigame/framework/MiniGameRandom.h"
@@ -270,19 +269,12 @@ TEST_F(MiniGame32DialogTest, TheJoystickSteersTheHeroFiveUnitsAFrameWithinItsBou
 
 TEST_F(MiniGame32DialogTest, AMissingLevelRowStartsNothingAndTheBackButtonLeaves) {
   Levels("1,0,1,0,3,0,1\n");
-  core::LogCapture log;
-  auto game = Open(4);
-  ASSERT_TRUE(game);
-  EXPECT_TRUE(game->LevelMissing());
-  EXPECT_EQ(log.Count(core::LogLevel::Error, "no MiniGame32Level row for level 5"), 1u);
-  Frames(40);
-  EXPECT_TRUE(game->Npcs().empty());
-  EXPECT_TRUE(game->Monsters().empty());
-  EXPECT_FALSE(game->IsFinished());
-  Tap(game->_btnBack);
-  Frames(2);
-  EXPECT_TRUE(game->IsClosed());
-  EXPECT_TRUE(gamekit::SentRequests(bed_).empty());
+  ExpectRefusedAndLeave<MiniGame32Dialog>(bed_, "MiniGame32Dialog", 32, 4, "no MiniGame32Level row for level 5",
+                                          [](MiniGame32Dialog& game) {
+                                            EXPECT_TRUE(game.LevelMissing());
+                                            EXPECT_TRUE(game.Npcs().empty());
+                                            EXPECT_TRUE(game.Monsters().empty());
+                                          });
 }
 
 }  // namespace test_mg32
