@@ -3,8 +3,14 @@
 #include "game/DialogRegistry.h"
 #include "minigame/arcade/beeline/MiniGame34Dialog.h"
 #include "minigame/arcade/blockhop/MiniGame2Dialog.h"
+#include "minigame/arcade/bricks/MiniGame41Dialog.h"
 #include "minigame/arcade/cardduel/MiniGame19Dialog.h"
+#include "minigame/arcade/droplike/DropLikeDialog.h"
+#include "minigame/arcade/eaters/MiniGame18Dialog.h"
+#include "minigame/arcade/eaters/MiniGame26Dialog.h"
+#include "minigame/arcade/gaterunner/MiniGame29Dialog.h"
 #include "minigame/arcade/kitchen/MiniGame38Dialog.h"
+#include "minigame/arcade/knives/MiniGame32Dialog.h"
 #include "minigame/arcade/ringbounce/MiniGame33Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Dialog.h"
 #include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
@@ -27,6 +33,18 @@ void InstallArcadeGames() {
   DialogRegistry::Add(ui::MakeDialogType<minigame::mg73::MiniGame73Dialog>("MiniGame73Dialog"));
   DialogRegistry::Add(ui::MakeDialogType<minigame::mg33::MiniGame33Dialog>("MiniGame33Dialog"));
   DialogRegistry::Add(ui::MakeDialogType<minigame::mg34::MiniGame34Dialog>("MiniGame34Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg32::MiniGame32Dialog>("MiniGame32Dialog"));
+  minigame::mg32::MiniGame32Dialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::eaters::MiniGame26Dialog>("MiniGame26Dialog"));
+  minigame::eaters::MiniGame26Dialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::eaters::MiniGame18Dialog>("MiniGame18Dialog"));
+  minigame::eaters::MiniGame18Dialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg41::MiniGame41Dialog>("MiniGame41Dialog"));
+  minigame::mg41::MiniGame41Dialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::droplike::DropLikeDialog>("DropLikeDialog"));
+  minigame::droplike::DropLikeDialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg29::MiniGame29Dialog>("MiniGame29Dialog"));
+  minigame::mg29::MiniGame29Dialog::RegisterItems();
 }
 
 }  // namespace game

@@ -10,6 +10,12 @@
 #include "minigame/arcade/cardduel/MiniGame19Dialog.h"
 #include "minigame/arcade/kitchen/MiniGame38Dialog.h"
 #include "minigame/arcade/kitchen/MiniGame38Pot.h"
+#include "minigame/arcade/bricks/MiniGame41Dialog.h"
+#include "minigame/arcade/droplike/DropLikeDialog.h"
+#include "minigame/arcade/eaters/MiniGame18Dialog.h"
+#include "minigame/arcade/eaters/MiniGame26Dialog.h"
+#include "minigame/arcade/gaterunner/MiniGame29Dialog.h"
+#include "minigame/arcade/knives/MiniGame32Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Renderers.h"
 #include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -69,6 +75,54 @@ TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheTypingRaceTheRingBounceAndTheB
   EXPECT_TRUE(DialogRegistry::Has("MiniGame73Dialog"));
   EXPECT_TRUE(DialogRegistry::Has("MiniGame33Dialog"));
   EXPECT_TRUE(DialogRegistry::Has("MiniGame34Dialog"));
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheKnivesGame) {
+  BootTestBed bed;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame32Dialog"));
+  using namespace minigame::mg32;
+  EXPECT_TRUE(MakesClass<MG32Player>(MG32Player::kUrl));
+  EXPECT_TRUE(MakesClass<MG32Player>(MG32Player::kNpcUrl));
+  EXPECT_TRUE(MakesClass<MG32Knief>(MG32Knief::kUrl));
+  EXPECT_TRUE(MakesClass<MG32Monster>(MG32Monster::kUrl));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheEaterGames) {
+  BootTestBed bed;
+  using namespace minigame::eaters;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame26Dialog"));
+  EXPECT_TRUE(MakesClass<MiniGame26FishNpc>(MiniGame26FishNpc::kUrl));
+  EXPECT_TRUE(MakesClass<MiniGame26Bubble>(MiniGame26Bubble::kUrl));
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame18Dialog"));
+  EXPECT_TRUE(MakesClass<PlanetItem>(PlanetItem::kUrl));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheBrickBreaker) {
+  BootTestBed bed;
+  using namespace minigame::mg41;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame41Dialog"));
+  EXPECT_TRUE(MakesClass<MiniGame41Bullet>(MiniGame41Bullet::kUrl));
+  EXPECT_TRUE(MakesClass<MiniGame41Block>(MiniGame41Block::kUrl));
+  EXPECT_TRUE(MakesClass<MiniGame41Buff>(MiniGame41Buff::kUrl));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheDropAndMultiplyGame) {
+  BootTestBed bed;
+  using namespace minigame::droplike;
+  EXPECT_TRUE(DialogRegistry::Has("DropLikeDialog"));
+  EXPECT_TRUE(MakesClass<Bullet>(Bullet::kUrl));
+  EXPECT_TRUE(MakesClass<BulletBuilder>(BulletBuilder::kUrl));
+  EXPECT_TRUE(MakesClass<Monstar>(Monstar::kUrl));
+  EXPECT_TRUE(MakesClass<Hero>(Hero::kUrl));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheGateRunner) {
+  BootTestBed bed;
+  using namespace minigame::mg29;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame29Dialog"));
+  EXPECT_TRUE(MakesClass<MG29Monster>(MG29Monster::kPiggyUrl));
+  EXPECT_TRUE(MakesClass<MG29Monster>(MG29Monster::kBossUrl));
+  EXPECT_TRUE(MakesClass<MG29Bullet>(MG29Bullet::kUrl));
+  EXPECT_TRUE(MakesClass<MG29Gate2>(MG29Gate2::kUrl));
+  EXPECT_TRUE(MakesClass<MG29Gate3>(MG29Gate3::kUrl));
 }
 
 }  // namespace

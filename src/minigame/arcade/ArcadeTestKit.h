@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 
+#include "core/testing/LogCapture.h"
 #include "minigame/boards/BoardTestKit.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/UIPackage.h"
@@ -52,6 +56,25 @@ void LoadSampleRows(Table& table, const std::string& name) {
   std::stringstream s;
   s << in.rdbuf();
   player::LoadCsvText(table, s.str());
+}
+
+// Game `id` opened at `level` must refuse it: one error line holding `line`, nothing decided
+// in two seconds of frames (`check` may look at the game then), and the back button leaves.
+template <class T>
+void ExpectRefusedAndLeave(MiniGameTestBed& bed, const std::string& name, std::int32_t id, std::int32_t level,
+                           const std::string& line, const std::function<void(T&)>& check = {}) {
+  core::LogCapture log;
+  std::shared_ptr<T> game = Start<T>(bed, name, id, level);
+  ASSERT_TRUE(game);
+  EXPECT_EQ(log.ErrorCount(), 1u);
+  EXPECT_EQ(log.Count(core::LogLevel::Error, line), 1u);
+  gamekit::StepFrames(bed, 40, 0.05);
+  if (check) check(*game);
+  EXPECT_FALSE(game->IsFinished());
+  Tap(game->_btnBack);
+  gamekit::StepFrames(bed, 2, 0.05);
+  EXPECT_TRUE(game->IsClosed());
+  EXPECT_TRUE(gamekit::SentRequests(bed).empty());
 }
 
 }  // namespace minigame::arcadetest

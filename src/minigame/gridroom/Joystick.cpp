@@ -59,6 +59,13 @@ void Joystick::Dispose() {
   ui::UIObjectWrap<platform::GComponent>::Dispose();
 }
 
+platform::Vector2 Joystick::DirectionOf(float degrees) {
+  const float a = degrees * 0.017453292f;
+  const float x = std::cos(a), y = std::sin(a);
+  const float length = std::sqrt(x * x + y * y);
+  return length < 0.00001f ? platform::Vector2() : platform::Vector2(x / length, y / length);
+}
+
 void Joystick::Trigger(int id) { OnTouchBegin(id, detail_Joystick::StagePos(id)); }
 
 platform::Vector2 Joystick::KnobCentre() const {

@@ -23,7 +23,7 @@ class GTweener;
 
 namespace minigame {
 
-class Joystick final : public ui::UIObjectWrap<platform::GComponent> {
+class Joystick : public ui::UIObjectWrap<platform::GComponent> {
  public:
   static constexpr float kReturnSeconds = 0.3f;
 
@@ -38,6 +38,9 @@ class Joystick final : public ui::UIObjectWrap<platform::GComponent> {
   void OnTouchBegin(int touchId, platform::Vector2 stagePos);
   void OnTouchMove(int touchId, platform::Vector2 stagePos);
   void OnTouchEnd(int touchId);
+
+  // The unit vector of a stick angle in degrees (zero when too short to normalise).
+  static platform::Vector2 DirectionOf(float degrees);
 
   std::function<void()> onBegin;
   std::function<void(float degrees)> onMove;

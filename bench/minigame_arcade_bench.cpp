@@ -1,0 +1,105 @@
+// The arcade games' per-frame and set-up work: one frame of the brick breaker's balls with 300
+// balls and 200 blocks (every ball tries every block: none is hit), one frame of the
+// drop-and-multiply game's 1,000 falling balls past two gates and a platform, and the fish map's point
+// generation on its 4000 x 4000 map; each at its sizes and at ten times them. The goals are
+// 1/80 of a 120 Hz frame (0.104 ms) at the game's sizes and 1/8 (1.04 ms) at ten times them.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "minigame/arcade/bricks/MiniGame41Dialog.h"
+#include "minigame/arcade/droplike/DropLikeDialog.h"
+#include "minigame/arcade/eaters/EaterMap.h"
+#include "minigame/framework/MiniGameRandom.h"
+#include "platform/engine/testing/TestPlayer.h"
+
+namespace {
+
+using minigame::mg41::MiniGame41Block;
+using minigame::mg41::MiniGame41Bullet;
+using minigame::mg41::MiniGame41Helper;
+
+// `balls` moving balls in the lower half and `blocks` blocks in rows at the top, out of reach.
+void BrickFrame(benchmark::State& state) {
+  platform::TestPlayer player;
+  const int balls = static_cast<int>(state.range(0));
+  const int blocks = static_cast<int>(state.range(1));
+  MiniGame41Helper::WidgetOffset = 0;
+  MiniGame41Helper::WidgetWidth = 1000;
+  MiniGame41Helper::WidgetHeight = 1e9f;
+  MiniGame41Helper::IsGameOver = false;
+  auto board = std::make_shared<platform::GObject>();
+  board->SetSize(200, 30);
+  board->SetXY(400, 1e8f);
+  MiniGame41Helper::Board = board.get();
+  std::vector<std::shared_ptr<MiniGame41Block>> cells;
+  MiniGame41Helper::BlockList.clear();
+  for (int i = 0; i < blocks; ++i) {
+    auto block = std::make_shared<MiniGame41Block>();
+    block->SetSize(100, 50);
+    block->SetXY(static_cast<float>(i % 10) * 100, -1e6f - static_cast<float>(i / 10) * 50);
+    MiniGame41Helper::BlockList.push_back(block.get());
+    cells.push_back(std::move(block));
+  }
+  MiniGame41Helper::BulletList.clear();
+  for (int i = 0; i < balls; ++i) {
+    auto ball = std::make_shared<MiniGame41Bullet>();
+    ball->SetSize(20, 20);
+    ball->SetXY(static_cast<float>(100 + i % 800), 1000);
+    ball->moveDirection = {0.6f, 0.8f};
+    ball->isMove = true;
+    MiniGame41Helper::BulletList.push_back(std::move(ball));
+  }
+  for (auto _ : state) {
+    for (const auto& ball : MiniGame41Helper::BulletList) ball->Update();
+    benchmark::DoNotOptimize(MiniGame41Helper::BulletList.front()->X());
+  }
+  MiniGame41Helper::BulletList.clear();
+  MiniGame41Helper::BlockList.clear();
+  MiniGame41Helper::Board = nullptr;
+}
+BENCHMARK(BrickFrame)->Args({300, 200})->Args({3000, 2000})->Unit(benchmark::kMicrosecond);
+
+// `balls` falling balls that every gate and the platform are tried against (none is met).
+void DropFrame(benchmark::State& state) {
+  platform::TestPlayer player;
+  using minigame::droplike::Bullet;
+  using minigame::droplike::DropLikeHelper;
+  auto gateA = std::make_shared<minigame::droplike::BulletBuilder>();
+  auto gateB = std::make_shared<minigame::droplike::BulletBuilder>();
+  auto plat = std::make_shared<platform::GComponent>();
+  for (const auto& o : {std::static_pointer_cast<platform::GObject>(gateA), std::static_pointer_cast<platform::GObject>(gateB),
+                        std::static_pointer_cast<platform::GObject>(plat)}) {
+    o->SetSize(200, 40);
+    o->SetXY(-1e6f, -1e6f);
+  }
+  DropLikeHelper::builderList = {gateA.get(), gateB.get()};
+  DropLikeHelper::platList = {plat.get()};
+  DropLikeHelper::hero = nullptr;
+  DropLikeHelper::resRoot = nullptr;
+  DropLikeHelper::ClearAllBullets();
+  for (int i = 0; i < state.range(0); ++i) Bullet::SpawnBullet({static_cast<float>(i % 1000), 0});
+  for (auto _ : state) {
+    for (const auto& b : DropLikeHelper::bulletList) b->Update();
+    benchmark::DoNotOptimize(DropLikeHelper::bulletList.front()->Y());
+  }
+  DropLikeHelper::ClearAllBullets();
+  DropLikeHelper::builderList.clear();
+  DropLikeHelper::platList.clear();
+}
+BENCHMARK(DropFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The fish map (about 180 points), and a map holding ten times the points.
+void FishMapPoints(benchmark::State& state) {
+  const float side = 4000.0f * std::sqrt(static_cast<float>(state.range(0)));
+  minigame::MiniGameRandom::Seed(26);
+  for (auto _ : state) {
+    auto points = minigame::eaters::MiniGame26Helper::GeneratePoints(250, {side, side}, 15);
+    benchmark::DoNotOptimize(points.data());
+  }
+}
+BENCHMARK(FishMapPoints)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

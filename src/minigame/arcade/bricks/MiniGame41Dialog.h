@@ -1,0 +1,158 @@
+// Mini-game 41, the brick breaker: a drag anywhere moves the paddle along the bottom, the first
+// release launches the ball resting on it. Balls bounce off the side and top walls, the paddle
+// and the blocks (never twice in a row off the same one, a little randomness each time);
+// breakable blocks vanish and now and then drop a power-up (three balls from the paddle, or two
+// more for each of up to ten balls). No breakable block left wins; the last ball out at the
+// bottom loses; the result a second later. Balls and power-ups are pooled.
+//
+//   minigame::mg41::MiniGame41Dialog::RegisterItems();
+//   dialog->Assign(41, 0);          // MiniGame41Level row 1
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ObjectPool.h"
+#include "minigame/arcade/ArcadeGameDialog.h"
+#include "platform/engine/Vector.h"
+#include "platform/uitk/GObject.h"
+
+namespace platform {
+class Controller;
+class GList;
+class GTextField;
+}  // namespace platform
+
+namespace minigame::mg41 {
+
+class MiniGame41Bullet final : public platform::GComponent {
+ public:
+  static constexpr const char* kUrl = "ui://MiniGame41/Unit_ball";
+  static constexpr float kRandomness = 0.1f;
+  void Update();
+  // Out of the ball list, stopped and hidden (the pool's release).
+  void DestroyBullet();
+  // direction - 2 (direction . normal) normal, with randomness, at length 1.
+  static platform::Vector2 Reflect(platform::Vector2 direction, platform::Vector2 normal, float randomness);
+  static platform::Vector2 AddRandomnessToReflection(platform::Vector2 reflectedDirection, float randomness);
+  // 0, 1: the vertical part flips; 2, 3: the horizontal part.
+  void CollisionDirectionState(int direction);
+
+  float moveSpeed = 500;
+  platform::Vector2 moveDirection{-1, -1};
+  bool isMove = false;
+  std::string lastCollisionObj;
+
+ private:
+  void CheckMoveToTarget();
+  // False when the ball left at the bottom.
+  bool CheckCollisionWall();
+  void CheckCollisionBlock();
+  void CheckCollisionBoard();
+};
+
+class MiniGame41Block final : public platform::GComponent {
+ public:
+  static constexpr const char* kUrl = "ui://MiniGame41/Unit_Square";
+  void ConstructFromResource() override;
+  void Assign(std::int32_t state, std::int32_t index);
+  std::int32_t GetState() const;
+  std::string GetKey() const { return "Block" + std::to_string(_index); }
+
+ private:
+  platform::Controller* _state = nullptr;
+  std::int32_t _index = 0;
+};
+
+class MiniGame41Buff final : public platform::GComponent {
+ public:
+  static constexpr const char* kUrl = "ui://MiniGame41/Unit_buff";
+  void ConstructFromResource() override;
+  void Update();
+  void DestroyBuff();
+  std::int32_t State() const;
+  void SetState(std::int32_t state);
+
+ private:
+  void GetBuff();
+  platform::Controller* _state = nullptr;
+};
+
+struct MiniGame41Helper {
+  static inline std::int32_t CurLevel = -1;
+  static inline std::int32_t MiniGameAward = 0;
+  static inline float WidgetOffset = 0;
+  static inline float WidgetWidth = 0;
+  static inline float WidgetHeight = 0;
+  static inline float BuffSpeed = 100;
+  static inline bool IsStartGame = false;
+  static inline bool IsGameOver = false;
+  static inline std::vector<std::int32_t> BlockData;
+  static inline std::vector<std::shared_ptr<MiniGame41Bullet>> BulletList;
+  static inline std::vector<std::shared_ptr<MiniGame41Buff>> BuffList;
+  static inline std::vector<MiniGame41Block*> BlockList;
+  static inline platform::GObject* Board = nullptr;
+  static inline platform::GObject* BoardLeft = nullptr;
+  static inline platform::GObject* BoardMid = nullptr;
+  static inline platform::GObject* BoardRight = nullptr;
+  static inline platform::GComponent* ResRoot = nullptr;
+  static inline platform::Vector2 BlockOffset;
+
+  static core::ObjectPool<std::shared_ptr<MiniGame41Bullet>>& BulletPool();
+  static core::ObjectPool<std::shared_ptr<MiniGame41Buff>>& BuffPool();
+  static MiniGame41Bullet* SpawnBullet(platform::Vector2 initPos, platform::Vector2 initDirection, bool move);
+  static MiniGame41Buff* SpawnBuff(platform::Vector2 initPos, std::int32_t state);
+  static void ReleaseBullet(MiniGame41Bullet* bullet);
+  static void ReleaseBuff(MiniGame41Buff* buff);
+  // Strict overlap of the pivot-corrected boxes, `b` taken at `bPos`.
+  static bool CheckCollision(const platform::GObject* a, const platform::GObject* b, platform::Vector2 bPos);
+  // 3 / 2 for a side hit (b right / left of a), else 0 / 1 (b below / above).
+  static int GetCollisionDirection(platform::Vector2 centerA, platform::Vector2 centerB);
+  static void CheckCreateBuff(platform::Vector2 pos);
+  // No block of state 0 left.
+  static bool CheckDestroyAllBlock();
+  static void ClearAllObjects();
+};
+
+class MiniGame41Dialog final : public ArcadeGameDialog {
+ public:
+  static void RegisterItems();
+
+  ~MiniGame41Dialog() override;
+  platform::Task<bool> WaitReady() override;
+  void DescribeFields(ui::BindFieldList& f) override;
+  void InitComponent() override;
+  void Assign(std::int32_t gameId, std::int32_t level) override;
+  void OnUpdate() override;
+  void OnClose() override;
+  std::string BindClassName() const override { return "MiniGame41Dialog"; }
+
+  void OnTouchBegin(platform::Vector2 pos);
+  void OnTouchMove(platform::Vector2 pos);
+  void OnTouchEnd();
+  MiniGame41Bullet* InitBullet() const { return _initBullet; }
+
+  platform::GComponent* _widget = nullptr;
+  platform::GTextField* _levelLabel = nullptr;
+  platform::GComponent* _resRoot = nullptr;
+  platform::GComponent* _board = nullptr;
+  platform::GList* _list = nullptr;
+
+ private:
+  void CreateInitBullet();
+  void CreateBlocks();
+  void RendererItem(int index, platform::GObject* item);
+  void CheckIsGameOver();
+  void SetGameResult(bool isWin);
+  void Unsubscribe();
+
+  std::int32_t _curLevel = 0;
+  platform::Vector2 _lastPos;
+  bool _isDragging = false;
+  MiniGame41Bullet* _initBullet = nullptr;
+  int touchBegin_ = 0, touchMove_ = 0, touchEnd_ = 0;
+};
+
+}  // namespace minigame::mg41

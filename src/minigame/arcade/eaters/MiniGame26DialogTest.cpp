@@ -1,0 +1,298 @@
+// The fish game played through the launch path against the local server, on the manual clock
+// and the seeded random source, and the map rules it shares with the planet eater: points,
+// kinds by weight, headings; bubbles, meals, stages and reach, a deadly larger fish, the
+// target, the time, the scrolled map and the levels that cannot be played.
+#include "minigame/arcade/eaters/MiniGame26Dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "config/MiniGame25LevelTable.h"
+#include "minigame/arcade/ArcadeTestKit.h"
+#include "minigame/framework/MiniGameRandom.h"
+#include "minigame/gridroom/Joystick.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/Stage.h"
+#include "platform/uitk/UIPackage.h"
+#include "player/testing/PlayerTestBed.h"
+
+namespace minigame::eaters {
+namespace test_mg26 {
+
+using namespace arcadetest;
+
+TEST(EaterMapTest, KindsByWeightHeadingsAndBounds) {
+  struct Case {
+    std::vector<int> sums;
+    int target, index;
+  };
+  const Case cases[] = {{{5, 8, 10}, 0, 0},  {{5, 8, 10}, 4, 0}, {{5, 8, 10}, 5, 1},  {{5, 8, 10}, 7, 1},
+                        {{5, 8, 10}, 8, 2},  {{5, 8, 10}, 9, 2}, {{5, 8, 10}, 10, 2}, {{7}, 3, 0},
+                        {{0, 4, 4}, 0, 1},   {{0, 4, 4}, 3, 1}};
+  for (const Case& c : cases) EXPECT_EQ(MiniGame26Helper::FindIntervalLinear(c.sums, c.target), c.index) << c.target;
+  // A weight of 0 is never drawn while the total is above 0.
+  MiniGameRandom::Seed(3);
+  for (const int kind : MiniGame26Helper::DrawKinds(200, {0, 3, 0, 1})) EXPECT_TRUE(kind == 1 || kind == 3);
+  for (const int kind : MiniGame26Helper::DrawKinds(5, {0, 0})) EXPECT_EQ(kind, 1);  // total 0: the draw is 0
+  EXPECT_FLOAT_EQ(MiniGame26Helper::GetRotation({0, 1}), 0);
+  EXPECT_FLOAT_EQ(MiniGame26Helper::GetRotation({1, 0}), -90);
+  EXPECT_FLOAT_EQ(MiniGame26Helper::GetRotation({-1, 0}), 90);
+  EXPECT_NEAR(MiniGame26Helper::GetRotation({0, -1}), -180, 1e-3);
+  EXPECT_FLOAT_EQ(MiniGame26Helper::GetRotation({0, 0}), 0);
+  const MoveBoundary b = MiniGame26Helper::BoundaryAround({540, 960}, {4000, 4000});
+  EXPECT_FLOAT_EQ(b.minX, -1960);
+  EXPECT_FLOAT_EQ(b.maxY, 3460);
+}
+
+TEST(EaterMapTest, PointsKeepTheirDistanceAndTheFishMapItsEmptyCross) {
+  for (const bool cross : {true, false}) {
+    SCOPED_TRACE(cross);
+    MiniGameRandom::Seed(26);
+    const auto points = MiniGame26Helper::GeneratePoints(250, {4000, 4000}, 15, cross);
+    ASSERT_GT(points.size(), 100u);
+    bool inCross = false;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const auto p = points[i];
+      EXPECT_TRUE(p.x >= 0 && p.x < 4000 && p.y >= 0 && p.y < 4000);
+      inCross = inCross || std::fabs(p.x - 2000) < 200 || std::fabs(p.y - 2000) < 200;
+      for (std::size_t j = i + 1; j < points.size(); ++j) {
+        const float dx = p.x - points[j].x, dy = p.y - points[j].y;
+        ASSERT_GE(dx * dx + dy * dy, 250.0f * 250.0f);
+      }
+    }
+    EXPECT_EQ(inCross, !cross);
+  }
+  EXPECT_TRUE(MiniGame26Helper::GeneratePoints(250, {4000, 4000}, 0).empty());
+}
+
+class MiniGame26DialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MiniGame26Dialog::RegisterItems();
+    auto items = platform::UIPackage::AddPackage("MiniGame26");
+    platform::ObjectDesc fish = Desc("f", "component", 0, 0, 80, 80);
+    fish.controllers = {{"icon", {"0", "1", "2"}}};
+    fish.transitions = {{"anim", 0.3}};
+    items->AddComponentDesc("Unit_fishnpc", fish);
+    platform::ObjectDesc bubble = Desc("b", "component", 0, 0, 60, 60);
+    bubble.children = {Desc("multipleLabel", "text")};
+    items->AddComponentDesc("Unit_bubble", bubble);
+
+    platform::ObjectDesc stick = Desc("joystick", "component", 0, 0, 1080, 1920);
+    stick.children = {Desc("touchArea", "component", 0, 0, 1080, 1920), Desc("center", "component", 50, 1450, 300, 300),
+                      Desc("thumb"), Desc("button", "button", 150, 1550, 100, 100)};
+    platform::ObjectDesc me = Desc("player", "component", 540, 960, 100, 100);
+    me.controllers = {{"state", {"normal", "eat"}}, {"size", {"0", "1", "2", "3"}}};
+    platform::ObjectDesc widget = Desc("widget", "component", 0, 0, 1080, 1920);
+    widget.children = {Desc("resRoot", "component", 540, 960), me, Desc("level", "text"), Desc("scoreLabel", "text"),
+                       Desc("scoreBar", "progress"), Desc("floatingScoreLabel", "text"), Desc("timer", "text"), stick};
+    widget.transitions = {{"floating", 0.5}};
+    AddDialog<MiniGame26Dialog>(bed_, "MiniGame26Dialog", widget);
+    bed_.Games("26,526,MiniGame26Dialog,0,\n");
+    player::PlayerTestBed::LoadTexts("BagLevelText,Level {0}\nScoreDesc,{0}/{1}\n");
+    MiniGameRandom::Seed(26);
+    bed_.LogIn();
+  }
+  void TearDown() override {
+    if (auto game = ui::UIDialogManager::Instance().GetDialog("MiniGame26Dialog")) game->Close();
+    bed_.Loop().StepFrames(2);
+    config::MiniGame25LevelTable::Instance().Unload();
+  }
+  // ID, ObjectSize, AdvanceScore, ObjectScore, TargetScore, Time, ScoreX2Number, ScoreX3Number
+  void Levels(const std::string& rows) {
+    player::LoadCsvText(config::MiniGame25LevelTable::Instance(),
+                        "ID,ObjectSize,AdvanceScore,ObjectScore,TargetScore,Time,ScoreX2Number,ScoreX3Number\n"
+                        "int32,list<int32>,list<int32>,list<int32>,int32,int32,int32,int32\na,b,c,d,e,f,g,h\n,,,,,,,\n" +
+                            rows);
+  }
+  std::shared_ptr<MiniGame26Dialog> Open(std::int32_t level = 0) {
+    auto game = Start<MiniGame26Dialog>(bed_, "MiniGame26Dialog", 26, level);
+    if (game) Park(*game);
+    return game;
+  }
+  // Every fish and bubble far away from the player, so that a test brings in only its own.
+  static void Park(MiniGame26Dialog& game) {
+    for (const auto& f : game.Fish()) f->SetXY(20000, 20000);
+    for (const auto& b : game.Bubbles()) b->SetXY(20000, 20000);
+  }
+  // Puts `obj` at `distance` to the right of the player's place on the map.
+  static void Beside(MiniGame26Dialog& game, platform::GObject* obj, float distance = 0) {
+    obj->SetXY(game._player->X() - game._resRoot->X() + distance, game._player->Y() - game._resRoot->Y());
+  }
+  MiniGame26Bubble* BubbleOf(MiniGame26Dialog& game, int multiple) {
+    for (const auto& b : game.Bubbles()) {
+      if (b->Multiple() == multiple && b->X() == 20000) return b.get();
+    }
+    return nullptr;
+  }
+  std::shared_ptr<MiniGame26FishNpc> FishOf(MiniGame26Dialog& game, int size) {
+    for (const auto& f : game.Fish()) {
+      if (f->FishId() == size && f->X() > 10000) return f;
+    }
+    return nullptr;
+  }
+  void Frames(int n) { gamekit::StepFrames(bed_, n, 0.05); }
+  MiniGameTestBed bed_;
+};
+
+TEST_F(MiniGame26DialogTest, BubblesMultiplyTheScoreAndMealsRaiseTheStages) {
+  // Sizes 0 and 1 alike; meals of 40 and 120; thresholds 100, 150, 300.
+  Levels("1,\"1,1\",\"100,150,300\",\"40,120\",10000,100,1,1\n");
+  auto game = Open();
+  ASSERT_TRUE(game);
+  EXPECT_EQ(game->_level->Text(), "Level 1");
+  EXPECT_EQ(game->_scoreLabel->Text(), "0/10000");
+  EXPECT_EQ(game->Bubbles().size(), 2u);
+  EXPECT_GT(game->Fish().size(), 100u);
+  struct Step {
+    const char* what;
+    int bubble, fishSize;
+    int score, stage;
+    const char* floating;
+  };
+  const Step steps[] = {
+      {"x2 at 0 stays 0, nothing floats", 2, -1, 0, 0, ""},
+      {"a small fish", 0, 0, 40, 0, "+40"},
+      {"x3 at 40 gives 120 and floats 80", 3, -1, 120, 1, "+80"},
+      {"a meal of 120 crosses 150 and 300: two stages", 0, 1, 240, 2, "+120"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    game->_floatingScoreLabel->SetText("");
+    if (s.bubble) {
+      MiniGame26Bubble* b = BubbleOf(*game, s.bubble);
+      ASSERT_TRUE(b);
+      Beside(*game, b, 50);
+    } else {
+      std::shared_ptr<MiniGame26FishNpc> f = FishOf(*game, s.fishSize);
+      ASSERT_TRUE(f);
+      Beside(*game, f.get(), 50);
+    }
+    Frames(1);
+    EXPECT_EQ(game->Score(), s.score);
+    EXPECT_EQ(game->PlayerStage(), s.stage);
+    EXPECT_EQ(game->_floatingScoreLabel->Text(), s.floating);
+  }
+  EXPECT_EQ(game->_player->GetController("size")->SelectedIndex(), 2);
+  EXPECT_EQ(game->_player->GetController("state")->SelectedIndex(), 1);
+  Frames(6);
+  EXPECT_EQ(game->_player->GetController("state")->SelectedIndex(), 0);
+  EXPECT_EQ(game->_scoreBar->Value(), 240);
+  EXPECT_FALSE(game->IsFinished());
+}
+
+TEST_F(MiniGame26DialogTest, TheReachGrowsFiftyAStageAndALargerFishIsDeadly) {
+  Levels("1,\"1,1\",\"100\",\"100,5\",10000,100,0,0\n");
+  auto game = Open();
+  ASSERT_TRUE(game);
+  EXPECT_FLOAT_EQ(game->Reach(), 100);
+  std::shared_ptr<MiniGame26FishNpc> small = FishOf(*game, 0);
+  ASSERT_TRUE(small);
+  Beside(*game, small.get(), 104);  // out of reach (it wanders 2 a frame)
+  Frames(1);
+  EXPECT_EQ(game->Score(), 0);
+  Beside(*game, small.get(), 96);
+  Frames(1);
+  EXPECT_EQ(game->Score(), 100);
+  EXPECT_EQ(game->PlayerStage(), 1);
+  EXPECT_FLOAT_EQ(game->Reach(), 150);
+  // A size-1 fish at stage 1 is a meal; a size-1 fish at stage 0 would have been deadly (below).
+  std::shared_ptr<MiniGame26FishNpc> middle = FishOf(*game, 1);
+  ASSERT_TRUE(middle);
+  Beside(*game, middle.get(), 140);
+  Frames(1);
+  EXPECT_EQ(game->Score(), 105);
+  Frames(10);  // the eaten fish leave the map after their look
+  EXPECT_TRUE(small->IsDisposed());
+  game->Close();
+  Frames(2);
+
+  Levels("1,\"0,1\",\"100\",\"1,5\",10000,100,0,0\n");
+  game = Open();
+  ASSERT_TRUE(game);
+  std::shared_ptr<MiniGame26FishNpc> big = FishOf(*game, 1);
+  ASSERT_TRUE(big);
+  Beside(*game, big.get(), 90);
+  Frames(1);
+  EXPECT_TRUE(game->IsFinished());
+  EXPECT_FALSE(game->IsWon());
+  EXPECT_FLOAT_EQ(game->_player->Alpha(), 0);
+  EXPECT_FALSE(big->Wandering());
+  Frames(21);
+  EXPECT_TRUE(game->_resultPanel->_iconLose->Visible());
+  EXPECT_TRUE(gamekit::SentRequests(bed_).empty());
+}
+
+TEST_F(MiniGame26DialogTest, TheTargetWinsInTheNextFrameAndTheTimeLoses) {
+  Levels("1,\"1\",\"1000\",\"50\",50,100,0,0\n2,\"1\",\"1000\",\"50\",50,2,0,0\n");
+  auto game = Open();
+  ASSERT_TRUE(game);
+  Beside(*game, FishOf(*game, 0).get());
+  Frames(1);
+  EXPECT_EQ(game->Score(), 50);
+  EXPECT_FALSE(game->IsFinished());  // the end test runs before the contacts
+  Frames(1);
+  EXPECT_TRUE(game->IsFinished() && game->IsWon());
+  Frames(21);
+  ASSERT_TRUE(game->_resultPanel->_iconWin->Visible());
+  auto sent = gamekit::SentRequests(bed_);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].ID, 526);
+  EXPECT_EQ(sent[0].Level, 1);
+  game->Close();
+  Frames(2);
+
+  game = Open(1);
+  ASSERT_TRUE(game);
+  Frames(50);  // two seconds
+  EXPECT_TRUE(game->IsFinished());
+  EXPECT_FALSE(game->IsWon());
+}
+
+TEST_F(MiniGame26DialogTest, TheJoystickScrollsTheMapAgainstItsDirectionWithinItsBounds) {
+  Levels("1,\"1\",\"1000\",\"1\",10000,1000,0,0\n");
+  auto game = Open();
+  ASSERT_TRUE(game && game->_joystick);
+  platform::GObject* area = game->_joystick->_touchArea;
+  platform::Stage::Inst().SetTouchPosition(1, 500, 500);
+  area->TouchBegin(1);
+  platform::Stage::Inst().SetTouchPosition(1, 700, 500);
+  area->TouchMove(1);  // to the right: the map goes left 400 a second
+  EXPECT_FLOAT_EQ(game->PlayerRotation(), -180);
+  EXPECT_FLOAT_EQ(game->_player->ScaleY(), -1);
+  const float x0 = game->_resRoot->X();
+  Frames(10);
+  EXPECT_NEAR(game->_resRoot->X(), x0 - 200, 1e-2);
+  Frames(400);
+  EXPECT_FLOAT_EQ(game->_resRoot->X(), game->Boundary().minX);
+  EXPECT_FLOAT_EQ(game->Boundary().minX, 540 - 2000 - 500);
+  area->TouchEnd(1);
+  Frames(2);
+  EXPECT_FLOAT_EQ(game->_resRoot->X(), game->Boundary().minX);
+}
+
+TEST_F(MiniGame26DialogTest, LevelsThatCannotBePlayedAreRefusedWithOneLine) {
+  struct Case {
+    const char* what;
+    const char* row;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"no thresholds", "1,\"1\",\"\",\"1\",10,100,0,0\n", "AdvanceScore is empty"},
+      {"more bubbles than points", "1,\"1\",\"10\",\"1\",10,100,500,500\n", "1000 bubbles for"},
+      {"a kind without points", "1,\"1,1\",\"10\",\"1\",10,100,0,0\n", "ObjectScore has 1 entries for 2 kinds"},
+      {"no row", "2,\"1\",\"10\",\"1\",10,100,0,0\n", "no MiniGame25Level row for level 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Levels(c.row);
+    ExpectRefusedAndLeave<MiniGame26Dialog>(bed_, "MiniGame26Dialog", 26, 0, c.line, [](MiniGame26Dialog& game) {
+      EXPECT_TRUE(game.Fish().empty());
+      EXPECT_TRUE(game.Bubbles().empty());
+    });
+  }
+}
+
+}  // namespace test_mg26
+}  // namespace minigame::eaters
