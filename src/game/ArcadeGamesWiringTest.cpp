@@ -7,14 +7,14 @@
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "minigame/arcade/blockhop/MiniGame2Dialog.h"
-#include "minigame/arcade/cardduel/MiniGame19Dialog.h"
-#include "minigame/arcade/kitchen/MiniGame38Dialog.h"
-#include "minigame/arcade/kitchen/MiniGame38Pot.h"
 #include "minigame/arcade/bricks/MiniGame41Dialog.h"
+#include "minigame/arcade/cardduel/MiniGame19Dialog.h"
 #include "minigame/arcade/droplike/DropLikeDialog.h"
 #include "minigame/arcade/eaters/MiniGame18Dialog.h"
 #include "minigame/arcade/eaters/MiniGame26Dialog.h"
 #include "minigame/arcade/gaterunner/MiniGame29Dialog.h"
+#include "minigame/arcade/kitchen/MiniGame38Dialog.h"
+#include "minigame/arcade/kitchen/MiniGame38Pot.h"
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Renderers.h"
 #include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
@@ -75,6 +75,8 @@ TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheTypingRaceTheRingBounceAndTheB
   EXPECT_TRUE(DialogRegistry::Has("MiniGame73Dialog"));
   EXPECT_TRUE(DialogRegistry::Has("MiniGame33Dialog"));
   EXPECT_TRUE(DialogRegistry::Has("MiniGame34Dialog"));
+}
+
 TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheKnivesGame) {
   BootTestBed bed;
   EXPECT_TRUE(DialogRegistry::Has("MiniGame32Dialog"));
