@@ -8,6 +8,7 @@
 #include "camp/base/SlgBuildingCoachDialog.h"
 #include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgBuildingScoreDialog.h"
+#include "camp/buildings/SlgBuildingTownGateDialog.h"
 #include "camp/base/SLBHudBuilding.h"
 #include "camp/base/SlgCampHuds.h"
 #include "camp/base/SlgOpWorkItems.h"
@@ -89,6 +90,9 @@ TEST(BuildingHudWiringTest, TheBarracksScreensAndTheCoachTipAreWired) {
   EXPECT_TRUE(DialogRegistry::Has("SlgBuildingCivilianResidenceTipsDialog"));
   EXPECT_TRUE(DialogRegistry::Has("SlgBuildingScoreDialog"));
   EXPECT_TRUE(DialogRegistry::Has("SlgBuildingScoreTipsDialog"));
+  EXPECT_TRUE(DialogRegistry::Has("SlgBuildingTownGateDialog"));
+  platform::UIPackage::AddPackage("Slb_TownGate")->AddComponentDesc("GateTip", {});
+  EXPECT_TRUE(std::dynamic_pointer_cast<camp::GateTip>(platform::UIPackage::CreateObject("Slb_TownGate", "GateTip")));
   platform::UIPackage::AddPackage("Slb_Common")->AddComponentDesc("UnitScoreListItem", {});
   EXPECT_TRUE(std::dynamic_pointer_cast<camp::UnitScoreListItem>(
       platform::UIPackage::CreateObject("Slb_Common", "UnitScoreListItem")));
