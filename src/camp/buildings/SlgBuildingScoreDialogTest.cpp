@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -64,6 +65,18 @@ class ScoreViewTest : public ::testing::Test {
     return std::dynamic_pointer_cast<UnitScoreListItem>(platform::UIPackage::CreateObject("CampTest", "ScoreRow"));
   }
 
+  // The three power texts of the march-team tips after they are shown.
+  std::array<std::shared_ptr<platform::GTextField>, 3> TipsTexts() {
+    std::array<std::shared_ptr<platform::GTextField>, 3> texts;
+    for (auto& t : texts) t = std::make_shared<platform::GTextField>();
+    SlgBuildingScoreTipsDialog tips;
+    tips._score1 = texts[0].get();
+    tips._score2 = texts[1].get();
+    tips._score3 = texts[2].get();
+    tips.ShowScore();
+    return texts;
+  }
+
   CampTestBed bed_;
   data::CpIntIntDict savedPlans_;
   data::CpStringArray savedScores_;
@@ -106,14 +119,7 @@ TEST_F(ScoreViewTest, WithoutMarchTeamsThePowerAndTeamRowsShowZero) {
   }
   dialog._score = nullptr;
 
-  SlgBuildingScoreTipsDialog tips;
-  auto s1 = std::make_shared<platform::GTextField>();
-  auto s2 = std::make_shared<platform::GTextField>();
-  auto s3 = std::make_shared<platform::GTextField>();
-  tips._score1 = s1.get();
-  tips._score2 = s2.get();
-  tips._score3 = s3.get();
-  tips.ShowScore();
+  auto [s1, s2, s3] = TipsTexts();
   for (auto* field : {s1.get(), s2.get(), s3.get()}) EXPECT_EQ(field->Text(), player::UITextHelper::GetFight(std::int64_t{0}));
 }
 
@@ -130,14 +136,7 @@ TEST_F(ScoreViewTest, TeamPowerSumsThePlannedTeamsAndTheTipsShowTheFirstThreeBar
   EXPECT_EQ(power->_score->Text(), player::UITextHelper::GetFight(std::int64_t{130}));
   EXPECT_EQ(teams->_score->Text(), player::UITextHelper::GetFight(std::int64_t{3}));
 
-  SlgBuildingScoreTipsDialog tips;
-  auto s1 = std::make_shared<platform::GTextField>();
-  auto s2 = std::make_shared<platform::GTextField>();
-  auto s3 = std::make_shared<platform::GTextField>();
-  tips._score1 = s1.get();
-  tips._score2 = s2.get();
-  tips._score3 = s3.get();
-  tips.ShowScore();
+  auto [s1, s2, s3] = TipsTexts();
   EXPECT_EQ(s1->Text(), player::UITextHelper::GetFight(std::int64_t{100}));
   EXPECT_EQ(s2->Text(), player::UITextHelper::GetFight(std::int64_t{0}));
   EXPECT_EQ(s3->Text(), player::UITextHelper::GetFight(std::int64_t{30}));
