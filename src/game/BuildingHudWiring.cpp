@@ -7,6 +7,8 @@
 #include "camp/base/SlgOpWorkItems.h"
 #include "camp/base/SlgServiceHuds.h"
 #include "camp/buildings/CampServices.h"
+#include "camp/buildings/SlgBuildingScoreDialog.h"
+#include "camp/buildings/SlgBuildingTownGateDialog.h"
 #include "game/DialogRegistry.h"
 #include "home/HomeServices.h"
 
@@ -25,6 +27,11 @@ void BuildingHudWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingCoachDialog>("SlgBuildingCoachDialog"));
   DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingCivilianResidenceTipsDialog>(
       "SlgBuildingCivilianResidenceTipsDialog"));
+  camp::UnitScoreListItem::Register();
+  DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingScoreDialog>("SlgBuildingScoreDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingScoreTipsDialog>("SlgBuildingScoreTipsDialog"));
+  camp::GateTip::Register();
+  DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingTownGateDialog>("SlgBuildingTownGateDialog"));
   // The beast-camp and supply screens' march-team tip; a control of another class is left as it is.
   camp::CampServices::Get().assignCoachTips = [](platform::GObject* tips, std::int32_t campId) {
     if (auto* coach = dynamic_cast<camp::SlgBuildingCoachTips*>(tips)) coach->Assign(campId);

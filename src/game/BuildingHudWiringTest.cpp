@@ -7,6 +7,8 @@
 #include "camp/base/SLBDialogOpArea.h"
 #include "camp/base/SlgBuildingCoachDialog.h"
 #include "camp/buildings/CampServices.h"
+#include "camp/buildings/SlgBuildingScoreDialog.h"
+#include "camp/buildings/SlgBuildingTownGateDialog.h"
 #include "camp/base/SLBHudBuilding.h"
 #include "camp/base/SlgCampHuds.h"
 #include "camp/base/SlgOpWorkItems.h"
@@ -86,6 +88,14 @@ TEST(BuildingHudWiringTest, TheBarracksScreensAndTheCoachTipAreWired) {
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
   EXPECT_TRUE(DialogRegistry::Has("SlgBuildingCoachDialog"));
   EXPECT_TRUE(DialogRegistry::Has("SlgBuildingCivilianResidenceTipsDialog"));
+  EXPECT_TRUE(DialogRegistry::Has("SlgBuildingScoreDialog"));
+  EXPECT_TRUE(DialogRegistry::Has("SlgBuildingScoreTipsDialog"));
+  EXPECT_TRUE(DialogRegistry::Has("SlgBuildingTownGateDialog"));
+  platform::UIPackage::AddPackage("Slb_TownGate")->AddComponentDesc("GateTip", {});
+  EXPECT_TRUE(std::dynamic_pointer_cast<camp::GateTip>(platform::UIPackage::CreateObject("Slb_TownGate", "GateTip")));
+  platform::UIPackage::AddPackage("Slb_Common")->AddComponentDesc("UnitScoreListItem", {});
+  EXPECT_TRUE(std::dynamic_pointer_cast<camp::UnitScoreListItem>(
+      platform::UIPackage::CreateObject("Slb_Common", "UnitScoreListItem")));
   const auto& assign = camp::CampServices::Get().assignCoachTips;
   ASSERT_TRUE(assign);
   camp::SlgBuildingCoachTips tips;

@@ -1044,6 +1044,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("camp::CampServices", s, assignFlagSlot);
     SLOT("camp::CampServices", s, assignStudySuccess);
     SLOT("camp::CampServices", s, assignPartPanel);
+    SLOT("camp::CampServices", s, assignGateFlags);
+    SLOT("camp::CampServices", s, assignFlagOverview);
   }
   return out;
 }

@@ -115,6 +115,12 @@ struct CampServices {
                      std::function<void(std::int32_t buildingId)> changeBtnDone)>
       assignPartPanel;
 
+  // The town gate's flag slots panel (SlgTownGateFlag.Assign(curPeek, preSelectFlagId, none)).
+  // Empty: the panel stays as it is.
+  std::function<void(platform::GObject& flags, std::int32_t curPeek, std::int32_t preSelectFlagId)> assignGateFlags;
+  // The town gate's flag overview popup (SlgFlagOverviewPopup.Assign()). Empty: it stays as it is.
+  std::function<void(platform::GObject& popup)> assignFlagOverview;
+
   static CampServices& Get();
   // Empties every slot (tests).
   static void Reset() { Get() = CampServices{}; }
