@@ -176,7 +176,7 @@ TEST_F(ProcessManagerTest, EmptyParametersGiveSkillsADefaultConfigAndBadJsonIsLo
   burning->GenConfigBlackboard(e, empty);
   EXPECT_FALSE(e.processConfig);
 
-  BulletRow bullet;
+  config::Bullet bullet;
   bullet.ID = 11;
   bullet.CanvasParam = "[1, 2";
   BulletEntity be;

@@ -14,7 +14,7 @@ void LogBuffConfigError(const BuffRow& row, const std::string& error) {
                    row.Name + "  ErrorJson :" + row.CanvasParam + " ex:" + error);
 }
 
-void LogBulletConfigError(const BulletRow& row, const std::string& error) {
+void LogBulletConfigError(const config::Bullet& row, const std::string& error) {
   core::Log::Error("[BulletProcess] GenConfigBlackboard fail Buff表CanvasParam错误：" + std::to_string(row.ID) +
                    "  ErrorJson :" + row.CanvasParam + " ex:" + error);
 }

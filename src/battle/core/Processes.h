@@ -13,6 +13,10 @@
 
 #include "battle/core/ProcessBase.h"
 
+namespace config {
+class Bullet;
+}  // namespace config
+
 namespace battle {
 
 struct Actor;
@@ -22,7 +26,6 @@ struct NpcEntity;
 struct SkillData;
 struct SkillRow;
 struct BuffRow;
-struct BulletRow;
 struct NpcRow;
 
 class BuffProcess : public ProcessBase {
@@ -46,7 +49,7 @@ class BuffProcess : public ProcessBase {
 class BulletProcess : public ProcessBase {
  public:
   using ProcessBase::ProcessBase;
-  virtual void GenConfigBlackboard(BulletEntity& bullet, const BulletRow& config) {}
+  virtual void GenConfigBlackboard(BulletEntity& bullet, const config::Bullet& config) {}
   virtual void OnStart(BulletEntity& bullet) {}
   virtual void OnUpdate(BulletEntity& bullet, float deltaTime) {}
   virtual void OnDead(BulletEntity& bullet) {}

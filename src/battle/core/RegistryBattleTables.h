@@ -45,7 +45,7 @@ class RegistryBattleTables final : public IBattleTables {
   std::vector<const SkillRow*> GetHeroSkills(std::int32_t heroId) const override;
   const config::SkillBuild* GetSkillBuild(std::int32_t id) const override;
   const BuffRow* GetBuff(std::int32_t id) const override;
-  const BulletRow* GetBullet(std::int32_t id) const override;
+  const config::Bullet* GetBullet(std::int32_t id) const override;
   const NpcRow* GetNpc(std::int32_t id) const override;
   const config::WallSkin* GetWallSkin(std::int32_t id) const override;
   const Attribute* GetAttrib(std::int32_t refType, std::int32_t id) const override;
@@ -55,7 +55,7 @@ class RegistryBattleTables final : public IBattleTables {
   std::vector<const config::SkillBuild*> GetSkillBuildRows() const override;
   const std::vector<float>* GetSkinShootPoint(std::int32_t skin, std::int32_t skillId) const override;
   std::vector<const BuffRow*> GetSkillLinkBuffs(std::int32_t skillId) const override;
-  std::vector<const BulletRow*> GetSkillLinkBullets(std::int32_t skillId) const override;
+  std::vector<const config::Bullet*> GetSkillLinkBullets(std::int32_t skillId) const override;
   std::vector<const config::Loot*> GetLoot(std::int64_t id) const override;
   const config::Item* GetItem(std::int32_t id) const override;
   std::vector<const config::Meme*> GetMemes(std::int32_t type) const override;

@@ -173,10 +173,10 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
   EXPECT_EQ(burn->MaxCount, 5);
   EXPECT_EQ(burn->cachedAttribute, nullptr);
 
-  const BulletRow* shot = t.GetBullet(5001);
+  const config::Bullet* shot = t.GetBullet(5001);
   ASSERT_NE(shot, nullptr);
-  EXPECT_EQ(shot->Tags, 1 | 2);  // Air | Block, combined at conversion
-  EXPECT_EQ(shot->AtkType, 1 | 32);
+  EXPECT_EQ(static_cast<std::int32_t>(shot->Tags()), 1 | 2);  // Air | Block
+  EXPECT_EQ(static_cast<std::int32_t>(shot->AtkType()), 1 | 32);
   EXPECT_EQ(shot->Canvas, (std::vector<std::string>{"BulletLine", "BulletTrail"}));
   EXPECT_EQ(shot->ExtraBullets, std::vector<std::int32_t>{5002});
   EXPECT_EQ(shot->HitDebuffList, std::vector<std::int32_t>{3001});

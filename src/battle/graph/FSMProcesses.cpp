@@ -132,7 +132,7 @@ void FSMBuff::OnPostShield(BuffData& buff, Actor&) {
 
 // ---- FSMBullet ---------------------------------------------------------------
 
-void FSMBullet::GenConfigBlackboard(BulletEntity& bullet, const BulletRow& row) {
+void FSMBullet::GenConfigBlackboard(BulletEntity& bullet, const config::Bullet& row) {
   BulletProcessOf::GenConfigBlackboard(bullet, row);
   if (!row.Blueprint.empty()) bullet.graphOwner = detail_FSMProcesses::OwnerFor(GetWorld(), row.Blueprint);
 }

@@ -74,7 +74,7 @@ class FSMBuff final : public BuffProcess {
 class FSMBullet final : public BulletProcessOf<FSMBulletData> {
  public:
   using BulletProcessOf::BulletProcessOf;
-  void GenConfigBlackboard(BulletEntity& bullet, const BulletRow& config) override;
+  void GenConfigBlackboard(BulletEntity& bullet, const config::Bullet& config) override;
   void OnStart(BulletEntity& bullet) override;
   void OnUpdate(BulletEntity& bullet, float deltaTime) override;
   void OnDead(BulletEntity& bullet) override;

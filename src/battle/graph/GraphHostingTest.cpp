@@ -220,7 +220,7 @@ TEST(GraphHostingTest, ProcessesRaiseTheirEvents) {
   EXPECT_EQ(buff.mapping->GetValue<int>("last"), 202);
 
   FSMBullet bulletProcess(*h.world);
-  BulletRow bulletRow;
+  config::Bullet bulletRow;
   bulletRow.Blueprint = "Common/All";
   bulletRow.CanvasParam = R"({"OnUpdate": true, "Frame": 3})";
   BulletEntity bullet;
@@ -243,7 +243,7 @@ TEST(GraphHostingTest, ProcessesRaiseTheirEvents) {
   EXPECT_EQ(bullet.mapping->GetValue<int>("target"), 4242);
   EXPECT_EQ(bullet.mapping->GetValue<int>("last"), 300);
 
-  BulletRow onlyFirst = bulletRow;
+  config::Bullet onlyFirst = bulletRow;
   onlyFirst.CanvasParam = R"({"OnUpdate": true, "Frame": 0})";
   onlyFirst.ConfigIns.reset();
   BulletEntity b0;

@@ -127,7 +127,7 @@ TEST(SkillAssemblyTest, AModifierBeforeItsBaseChangesTheWorkingCopyTheBaseStarts
 TEST(SkillAssemblyTest, AModifierOfAnExistingRecordMergesItsBulletsAndBuffsIntoTheirRoots) {
   testkit::SkillTestBed bed([](testkit::InMemoryBattleTables& t) {
     AssemblyRows(t);
-    BulletRow child = testkit::BulletRowOf(3005);
+    config::Bullet child = testkit::BulletRowOf(3005);
     child.BaseID = 3001;
     child.DamageRatio = 0.5f;
     t.Add(child);
@@ -155,7 +155,7 @@ TEST(SkillAssemblyTest, AModifierOfAnExistingRecordMergesItsBulletsAndBuffsIntoT
 TEST(SkillAssemblyTest, CoSkillsAndStarSkills) {
   testkit::SkillTestBed bed([](testkit::InMemoryBattleTables& t) {
     AssemblyRows(t);
-    BulletRow child = testkit::BulletRowOf(3006);
+    config::Bullet child = testkit::BulletRowOf(3006);
     child.BaseID = 3001;
     child.Speed = 5;
     t.Add(child);
@@ -391,7 +391,7 @@ TEST(SkillAssemblyTest, ApplyCoSkillsMergesOnlyPassiveCoSkills) {
     SCOPED_TRACE(::testing::PrintToString(c.ids));
     testkit::SkillTestBed bed([](testkit::InMemoryBattleTables& t) {
       AssemblyRows(t);
-      BulletRow child = testkit::BulletRowOf(3006);
+      config::Bullet child = testkit::BulletRowOf(3006);
       child.BaseID = 3001;
       child.Speed = 5;
       t.Add(child);

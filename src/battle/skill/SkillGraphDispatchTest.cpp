@@ -79,11 +79,11 @@ TEST(SkillGraphDispatchTest, PreloadingPoolsTheLinkedBuffAndBulletGraphsOnce) {
   BuffRow noBlueprint;
   noBlueprint.ID = 11;
   noBlueprint.LinkSkills = {5};
-  BulletRow linkedBullet;
+  config::Bullet linkedBullet;
   linkedBullet.ID = 20;
   linkedBullet.Blueprint = "Common/B";
   linkedBullet.LinkSkills = {6, 5};
-  BulletRow otherSkill;
+  config::Bullet otherSkill;
   otherSkill.ID = 21;
   otherSkill.Blueprint = "Common/C";
   otherSkill.LinkSkills = {6};

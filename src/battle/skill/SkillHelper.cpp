@@ -113,7 +113,7 @@ void SkillHelper::PreloadBulletAndBuffBySkillGraphToPool(BattleWorld& world, con
   for (const BuffRow* buff : tables.GetSkillLinkBuffs(skillConfig->ID)) {
     if (buff && !buff->Blueprint.empty()) FSMHelper::PreloadGraphToPool(buff->Blueprint, true);
   }
-  for (const BulletRow* bullet : tables.GetSkillLinkBullets(skillConfig->ID)) {
+  for (const config::Bullet* bullet : tables.GetSkillLinkBullets(skillConfig->ID)) {
     if (bullet && !bullet->Blueprint.empty()) FSMHelper::PreloadGraphToPool(bullet->Blueprint, true);
   }
 }

@@ -59,7 +59,7 @@ class InMemoryBattleTables final : public IBattleTables {
     return *this;
   }
   InMemoryBattleTables& Add(BuffRow row) { return Put(buffs_, std::move(row)); }
-  InMemoryBattleTables& Add(BulletRow row) { return Put(bullets_, std::move(row)); }
+  InMemoryBattleTables& Add(config::Bullet row) { return Put(bullets_, std::move(row)); }
   InMemoryBattleTables& Add(NpcRow row) { return Put(npcs_, std::move(row)); }
   InMemoryBattleTables& Add(config::WallSkin row) { return Put(wallSkins_, std::move(row)); }
   // The attribute block of (reference type, id); 5 is the buffs' reference type.
@@ -94,9 +94,9 @@ class InMemoryBattleTables final : public IBattleTables {
   std::vector<const SkillRow*> GetHeroSkills(std::int32_t heroId) const override;
   const config::SkillBuild* GetSkillBuild(std::int32_t id) const override { return Find(skillBuilds_, id); }
   const BuffRow* GetBuff(std::int32_t id) const override { return Find(buffs_, id); }
-  const BulletRow* GetBullet(std::int32_t id) const override { return Find(bullets_, id); }
+  const config::Bullet* GetBullet(std::int32_t id) const override { return Find(bullets_, id); }
   std::vector<const BuffRow*> GetSkillLinkBuffs(std::int32_t skillId) const override { return Linked(buffs_, skillId); }
-  std::vector<const BulletRow*> GetSkillLinkBullets(std::int32_t skillId) const override {
+  std::vector<const config::Bullet*> GetSkillLinkBullets(std::int32_t skillId) const override {
     return Linked(bullets_, skillId);
   }
   const NpcRow* GetNpc(std::int32_t id) const override { return Find(npcs_, id); }
@@ -181,7 +181,7 @@ class InMemoryBattleTables final : public IBattleTables {
   std::vector<std::int32_t> skillBuildOrder_;
   std::map<std::pair<std::int32_t, std::int32_t>, std::vector<float>> skinShootPoints_;
   std::map<std::int32_t, BuffRow> buffs_;
-  std::map<std::int32_t, BulletRow> bullets_;
+  std::map<std::int32_t, config::Bullet> bullets_;
   std::map<std::int32_t, NpcRow> npcs_;
   std::map<std::int32_t, config::WallSkin> wallSkins_;
   std::map<std::pair<std::int32_t, std::int32_t>, Attribute> attribs_;

@@ -444,7 +444,7 @@ void PreloadCardGraphs(BattleWorld& world, const SkillCard& card) {
   for (const BuffRow* buff : world.Tables().GetSkillLinkBuffs(card.ID)) {
     if (buff && !buff->Blueprint.empty()) FSMHelper::PreloadGraphToPool(buff->Blueprint, true);
   }
-  for (const BulletRow* bullet : world.Tables().GetSkillLinkBullets(card.ID)) {
+  for (const config::Bullet* bullet : world.Tables().GetSkillLinkBullets(card.ID)) {
     if (bullet && !bullet->Blueprint.empty()) FSMHelper::PreloadGraphToPool(bullet->Blueprint, true);
   }
 }

@@ -81,7 +81,7 @@ struct ShotRoadBed : ShotRoadGraphs {
   ShotRoadBed()
       : bed(
             [](InMemoryBattleTables& t) {
-              BulletRow shot = BulletRowOf(7, {"FSMBullet"});
+              config::Bullet shot = BulletRowOf(7, {"FSMBullet"});
               shot.Blueprint = "Common/Bullet";
               shot.CanvasParam = "{}";
               t.Add(shot);
