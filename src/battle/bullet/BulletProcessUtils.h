@@ -11,6 +11,7 @@
 #include "battle/core/Processes.h"
 
 namespace config {
+class Buff;
 class Bullet;
 }  // namespace config
 

@@ -154,7 +154,7 @@ TEST_F(ProcessManagerTest, EmptyParametersGiveSkillsADefaultConfigAndBadJsonIsLo
   ASSERT_TRUE(s.processConfig);
   EXPECT_FLOAT_EQ(SkillShootForProcessTest::Config(s)->rate, 1);
 
-  BuffRow buff;
+  config::Buff buff;
   buff.ID = 9;
   buff.Name = "burn";
   buff.CanvasParam = "{rate: oops";
@@ -170,7 +170,7 @@ TEST_F(ProcessManagerTest, EmptyParametersGiveSkillsADefaultConfigAndBadJsonIsLo
   burning->GenConfigBlackboard(d, buff);
   ASSERT_TRUE(d.processConfig);
   EXPECT_EQ(BuffBurningForProcessTest::Config(d)->ticks, 8);
-  BuffRow empty;
+  config::Buff empty;
   empty.ID = 10;
   BuffData e;
   burning->GenConfigBlackboard(e, empty);

@@ -31,7 +31,7 @@ inline void from_json(const nlohmann::json&, EmptyProcessConfig&) {}
 namespace detail_ProcessOf {
 // Logs the family's error line and gives none when the text cannot be read.
 void LogSkillConfigError(const SkillRow& row, const std::string& error);
-void LogBuffConfigError(const BuffRow& row, const std::string& error);
+void LogBuffConfigError(const config::Buff& row, const std::string& error);
 void LogBulletConfigError(const config::Bullet& row, const std::string& error);
 void LogNpcConfigError(const NpcRow& row, const std::string& error);
 
@@ -78,8 +78,8 @@ template <class C, class B = EmptyBlackBoard>
 class BuffProcessOf : public BuffProcess {
  public:
   using BuffProcess::BuffProcess;
-  void GenConfigBlackboard(BuffData& buff, const BuffRow& row) override {
-    detail_ProcessOf::Gen<BuffData, BuffRow, C, B>(buff, row, false, &detail_ProcessOf::LogBuffConfigError);
+  void GenConfigBlackboard(BuffData& buff, const config::Buff& row) override {
+    detail_ProcessOf::Gen<BuffData, config::Buff, C, B>(buff, row, false, &detail_ProcessOf::LogBuffConfigError);
   }
   static const C* Config(const BuffData& buff) { return static_cast<const C*>(buff.processConfig.get()); }
   static B* Blackboard(const BuffData& buff) { return static_cast<B*>(buff.processBlackboard.get()); }

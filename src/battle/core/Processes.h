@@ -14,6 +14,7 @@
 #include "battle/core/ProcessBase.h"
 
 namespace config {
+class Buff;
 class Bullet;
 }  // namespace config
 
@@ -25,13 +26,12 @@ struct BulletEntity;
 struct NpcEntity;
 struct SkillData;
 struct SkillRow;
-struct BuffRow;
 struct NpcRow;
 
 class BuffProcess : public ProcessBase {
  public:
   using ProcessBase::ProcessBase;
-  virtual void GenConfigBlackboard(BuffData& buff, const BuffRow& config) {}
+  virtual void GenConfigBlackboard(BuffData& buff, const config::Buff& config) {}
   virtual void OnStart(BuffData& buff, Actor& owner) {}
   virtual void OnAddCount(BuffData& buff, Actor& owner, std::int32_t addCount) {}
   virtual void OnDestroy(BuffData& buff, Actor& owner) {}

@@ -90,31 +90,6 @@ SkillRow ToSkill(const config::Skill& s) {
   return r;
 }
 
-BuffRow ToBuff(const config::Buff& b) {
-  BuffRow r;
-  r.ID = b.ID;
-  r.BaseID = b.BaseID;
-  r.Name = b.Name;
-  r.Blueprint = b.Blueprint;
-  r.Canvas = b.Canvas;
-  r.CanvasParam = b.CanvasParam;
-  r.TagList = Ints(b.TagList);
-  r.StatusList = Ints(b.StatusList);
-  r.Delay = b.Delay;
-  r.Duration = b.Duration;
-  r.Interval = b.Interval;
-  r.MaxCount = b.MaxCount;
-  r.ExtendId = b.ExtendId;
-  r.AtkTypeList = Ints(b.AtkTypeList);
-  r.DamageRatio = b.DamageRatio;
-  r.DamageDisplay = b.DamageDisplay;
-  r.VFX = b.VFX;
-  r.VFXParams = b.VFXParams;
-  r.EndVFX = b.EndVFX;
-  r.LinkSkills = b.LinkSkills;
-  return r;
-}
-
 NpcRow ToNpc(const config::Npc& n) {
   NpcRow r;
   r.ID = n.ID;
@@ -261,11 +236,10 @@ struct RegistryBattleTables::Rows {
   std::unordered_map<const config::MapParameterTable*, std::shared_ptr<const MapParameterTable>> parameters;
 
   Cache<std::int32_t, SkillRow> skills;
-  Cache<std::int32_t, BuffRow> buffs;
   Cache<std::int32_t, NpcRow> npcs;
   Cache<std::pair<std::int32_t, std::int32_t>, Attribute> attribs;
   std::map<std::int32_t, std::vector<const SkillRow*>> heroSkills;
-  std::map<std::int32_t, std::vector<const BuffRow*>> linkBuffs;
+  std::map<std::int32_t, std::vector<const config::Buff*>> linkBuffs;
   std::map<std::int32_t, std::vector<const config::Bullet*>> linkBullets;
   std::map<std::pair<std::int32_t, std::int32_t>, std::optional<std::vector<float>>> shootPoints;
   std::map<std::string, std::optional<std::string>, std::less<>> systemTips;
@@ -376,9 +350,8 @@ std::vector<const config::SkillBuild*> RegistryBattleTables::GetSkillBuildRows()
   return rows;
 }
 
-const BuffRow* RegistryBattleTables::GetBuff(std::int32_t id) const {
-  return rows_->buffs.Get(
-      id, [](std::int32_t k) { return config::BuffTable::Instance().Get(k); }, detail_RegistryBattleTables::ToBuff);
+const config::Buff* RegistryBattleTables::GetBuff(std::int32_t id) const {
+  return config::BuffTable::Instance().Get(id);
 }
 
 const config::Bullet* RegistryBattleTables::GetBullet(std::int32_t id) const {
@@ -434,7 +407,7 @@ const std::vector<float>* RegistryBattleTables::GetSkinShootPoint(std::int32_t s
   return it->second ? &*it->second : nullptr;
 }
 
-std::vector<const BuffRow*> RegistryBattleTables::GetSkillLinkBuffs(std::int32_t skillId) const {
+std::vector<const config::Buff*> RegistryBattleTables::GetSkillLinkBuffs(std::int32_t skillId) const {
   return detail_RegistryBattleTables::LinkedRows(
       rows_->linkBuffs, skillId, [](std::int32_t k) { return config::BuffTable::Instance().GetSkillLink(k); },
       [this](std::int32_t id) { return GetBuff(id); });

@@ -44,7 +44,7 @@ class RegistryBattleTables final : public IBattleTables {
   const SkillRow* GetSkill(std::int32_t id) const override;
   std::vector<const SkillRow*> GetHeroSkills(std::int32_t heroId) const override;
   const config::SkillBuild* GetSkillBuild(std::int32_t id) const override;
-  const BuffRow* GetBuff(std::int32_t id) const override;
+  const config::Buff* GetBuff(std::int32_t id) const override;
   const config::Bullet* GetBullet(std::int32_t id) const override;
   const NpcRow* GetNpc(std::int32_t id) const override;
   const config::WallSkin* GetWallSkin(std::int32_t id) const override;
@@ -54,7 +54,7 @@ class RegistryBattleTables final : public IBattleTables {
   const config::Skin* GetSkin(std::int32_t id) const override;
   std::vector<const config::SkillBuild*> GetSkillBuildRows() const override;
   const std::vector<float>* GetSkinShootPoint(std::int32_t skin, std::int32_t skillId) const override;
-  std::vector<const BuffRow*> GetSkillLinkBuffs(std::int32_t skillId) const override;
+  std::vector<const config::Buff*> GetSkillLinkBuffs(std::int32_t skillId) const override;
   std::vector<const config::Bullet*> GetSkillLinkBullets(std::int32_t skillId) const override;
   std::vector<const config::Loot*> GetLoot(std::int64_t id) const override;
   const config::Item* GetItem(std::int32_t id) const override;

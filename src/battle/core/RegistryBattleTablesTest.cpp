@@ -165,10 +165,10 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
   EXPECT_EQ(second->GlobalCanvas, std::vector<std::string>{"GlobalA"});
   EXPECT_EQ(t.GetSkill(1001), arrow) << "a row is converted once";
 
-  const BuffRow* burn = t.GetBuff(3001);
+  const config::Buff* burn = t.GetBuff(3001);
   ASSERT_NE(burn, nullptr);
-  EXPECT_EQ(burn->Tags(), 2 | 4);         // Negative | Control
-  EXPECT_EQ(burn->AtkType(), 1 | 32);     // Water | Magic
+  EXPECT_EQ(FlagValue(burn->Tags()), 2 | 4);      // Negative | Control
+  EXPECT_EQ(FlagValue(burn->AtkType()), 1 | 32);  // Water | Magic
   EXPECT_EQ(burn->VFXParams, (std::vector<float>{0.5f, 1.0f}));
   EXPECT_EQ(burn->MaxCount, 5);
   EXPECT_EQ(burn->cachedAttribute, nullptr);

@@ -17,6 +17,7 @@
 #include "platform/engine/Vector.h"
 
 namespace config {
+class Buff;
 class Bullet;
 }  // namespace config
 

@@ -61,7 +61,7 @@ void TakeBullet(SkillData& skill, BattleWorld& world, std::int32_t bulletId) {
 }
 
 void MergeBuffIntoRoot(BattleWorld& world, std::int32_t buffId) {
-  BuffRow* buff = BuffHelper::GetCachedConfig(world, buffId);
+  config::Buff* buff = BuffHelper::GetCachedConfig(world, buffId);
   if (!buff || buff->BaseID <= 0) return;
   // BuffHelper walks the chain to its root, refusing a missing link or a loop.
   BuffHelper::ApplyMod(world, buff);

@@ -132,7 +132,7 @@ TEST(SkillAssemblyTest, AModifierOfAnExistingRecordMergesItsBulletsAndBuffsIntoT
     child.DamageRatio = 0.5f;
     t.Add(child);
     t.Add(testkit::BuffRowOf(55, "RecordingBuff", 0, 4));
-    BuffRow buffMod = testkit::BuffRowOf(56, "", 0, 1);
+    config::Buff buffMod = testkit::BuffRowOf(56, "", 0, 1);
     buffMod.BaseID = 55;
     t.Add(buffMod);
     SkillRow mod = AssemblyMod(2004, 2001);

@@ -72,11 +72,11 @@ TEST(SkillGraphDispatchTest, PreloadingPoolsTheLinkedBuffAndBulletGraphsOnce) {
   BattleWorldBuilder builder;
   SkillRow skill;
   skill.ID = 5;
-  BuffRow linkedBuff;
+  config::Buff linkedBuff;
   linkedBuff.ID = 10;
   linkedBuff.Blueprint = "Common/A";
   linkedBuff.LinkSkills = {5};
-  BuffRow noBlueprint;
+  config::Buff noBlueprint;
   noBlueprint.ID = 11;
   noBlueprint.LinkSkills = {5};
   config::Bullet linkedBullet;

@@ -110,7 +110,7 @@ void SkillHelper::PostEvent(SkillData& skill, GameSkillEvent event) {
 void SkillHelper::PreloadBulletAndBuffBySkillGraphToPool(BattleWorld& world, const SkillRow* skillConfig) {
   if (!skillConfig) return;
   const IBattleTables& tables = world.Tables();
-  for (const BuffRow* buff : tables.GetSkillLinkBuffs(skillConfig->ID)) {
+  for (const config::Buff* buff : tables.GetSkillLinkBuffs(skillConfig->ID)) {
     if (buff && !buff->Blueprint.empty()) FSMHelper::PreloadGraphToPool(buff->Blueprint, true);
   }
   for (const config::Bullet* bullet : tables.GetSkillLinkBullets(skillConfig->ID)) {

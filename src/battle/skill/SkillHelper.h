@@ -19,6 +19,7 @@
 #include "platform/engine/Vector.h"
 
 namespace config {
+class Buff;
 class Bullet;
 }  // namespace config
 

@@ -441,7 +441,7 @@ void PreloadCardGraphs(BattleWorld& world, const SkillCard& card) {
   const SkillRow* row = world.Tables().GetSkill(card.ID);
   if (!row) return;
   if (!row->Blueprint.empty()) FSMHelper::PreloadGraphToPool(row->Blueprint, true);
-  for (const BuffRow* buff : world.Tables().GetSkillLinkBuffs(card.ID)) {
+  for (const config::Buff* buff : world.Tables().GetSkillLinkBuffs(card.ID)) {
     if (buff && !buff->Blueprint.empty()) FSMHelper::PreloadGraphToPool(buff->Blueprint, true);
   }
   for (const config::Bullet* bullet : world.Tables().GetSkillLinkBullets(card.ID)) {

@@ -14,6 +14,7 @@
 #include "battle/core/Actor.h"
 
 namespace config {
+class Buff;
 class Bullet;
 }  // namespace config
 

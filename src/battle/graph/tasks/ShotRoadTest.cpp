@@ -86,10 +86,10 @@ struct ShotRoadBed : ShotRoadGraphs {
               shot.CanvasParam = "{}";
               t.Add(shot);
               t.Add(BulletRowOf(8));
-              BuffRow atk = BuffRowOf(20, "FSMBuff", FlagValue(config::BuffTag::PostCasterAtk));
+              config::Buff atk = BuffRowOf(20, "FSMBuff", FlagValue(config::BuffTag::PostCasterAtk));
               atk.Blueprint = "Common/Atk";
               t.Add(atk);
-              BuffRow hurt = BuffRowOf(21, "FSMBuff", FlagValue(config::BuffTag::PostHurt));
+              config::Buff hurt = BuffRowOf(21, "FSMBuff", FlagValue(config::BuffTag::PostHurt));
               hurt.Blueprint = "Common/Hurt";
               t.Add(hurt);
             },

@@ -92,11 +92,11 @@ config::Bullet Bullet(std::int32_t id, std::vector<std::string> canvas, float ra
   return r;
 }
 
-BuffRow Buff(std::int32_t id, const char* canvas, std::int32_t tags, float duration, float interval, float ratio) {
-  BuffRow r;
+config::Buff Buff(std::int32_t id, const char* canvas, std::int32_t tags, float duration, float interval, float ratio) {
+  config::Buff r;
   r.ID = id;
   r.Canvas = canvas;
-  r.TagList = {tags};
+  r.TagList = {static_cast<config::BuffTag>(tags)};
   r.Duration = duration;
   r.Interval = interval;
   r.MaxCount = 1;
@@ -238,7 +238,7 @@ void AddStageRows(BattleWorldBuilder& builder) {
   t.Add(shell);
 
   t.Add(Buff(kBurn, "BuffBurning", FlagValue(config::BuffTag::Negative) | FlagValue(config::BuffTag::CasterAttr), 2, 0.5f, 0.2f));
-  BuffRow chill = Buff(kChill, "StaticBuffProcess", FlagValue(config::BuffTag::Negative), 1.5f, 0, 0);
+  config::Buff chill = Buff(kChill, "StaticBuffProcess", FlagValue(config::BuffTag::Negative), 1.5f, 0, 0);
   t.Add(chill);
   Attribute slow;
   slow[AttributeType::SpeedPct] = -0.3;
