@@ -1,5 +1,5 @@
 // The battle's rows read from the loaded table registry, and one object stands for one load of
-// the registry. Map, skill, buff, bullet and NPC rows are converted into their battle row struct
+// the registry. Map, skill and NPC rows are converted into their battle row struct
 // on their first lookup and kept for as long as this object lives; every other lookup answers the
 // table's own record, valid until that table is loaded again (IsCurrent() then answers false).
 // Current() hands out the object of the registry's present load and a fresh one once a source
