@@ -28,8 +28,8 @@ void AddBuffBenchRows(battle::testkit::InMemoryBattleTables& tables) {
                                       0.5f, 3),
                             BuffRowOf(3, "Buff6006", 0, -1, 0, 3), BuffRowOf(4, "StaticBuffProcess", 0, -1, 1.0f, 3),
                             BuffRowOf(5, "", 0, -1, 0.25f, 3)};
-  rows[0].StatusList = {11};
-  rows[3].StatusList = {2};
+  rows[0].StatusList = {static_cast<config::StatusTag>(11)};
+  rows[3].StatusList = {static_cast<config::StatusTag>(2)};
   for (config::Buff& row : rows) tables.Add(std::move(row));
   battle::Attribute block;
   block[battle::AttributeType::Attack] = 5;
