@@ -49,7 +49,7 @@ inline battle::Actor& AddGridEnemy(battle::BattleWorld& world, int i) {
 
 // `count` hero bullets of `row` flying up, from 40 x 7 places half a unit
 // apart (x from -10, y from -5).
-inline void AddBulletField(battle::BattleWorld& world, const battle::BulletRow* row, int count,
+inline void AddBulletField(battle::BattleWorld& world, const config::Bullet* row, int count,
                            const battle::Attribute& caster) {
   for (int i = 0; i < count; ++i) {
     battle::BulletHelper::CreateBulletF(world.heroBulletList, world, battle::IDType::HeroBullet, true, row, 0,

@@ -23,14 +23,14 @@ namespace {
 // the distance-scaled buff (3) and a graphless plain buff (5), up to 3 layers each.
 void AddBuffBenchRows(battle::testkit::InMemoryBattleTables& tables) {
   using battle::testkit::BuffRowOf;
-  battle::BuffRow rows[] = {BuffRowOf(1, "StaticBuffProcess", 0, -1, 0, 3),
+  config::Buff rows[] = {BuffRowOf(1, "StaticBuffProcess", 0, -1, 0, 3),
                             BuffRowOf(2, "BuffDamageOnInterval", battle::FlagValue(config::BuffTag::CasterAttr), -1,
                                       0.5f, 3),
                             BuffRowOf(3, "Buff6006", 0, -1, 0, 3), BuffRowOf(4, "StaticBuffProcess", 0, -1, 1.0f, 3),
                             BuffRowOf(5, "", 0, -1, 0.25f, 3)};
-  rows[0].StatusList = {11};
-  rows[3].StatusList = {2};
-  for (battle::BuffRow& row : rows) tables.Add(std::move(row));
+  rows[0].StatusList = {static_cast<config::StatusTag>(11)};
+  rows[3].StatusList = {static_cast<config::StatusTag>(2)};
+  for (config::Buff& row : rows) tables.Add(std::move(row));
   battle::Attribute block;
   block[battle::AttributeType::Attack] = 5;
   tables.AddAttrib(5, 1, block);

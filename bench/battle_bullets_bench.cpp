@@ -25,10 +25,10 @@ namespace {
 // Bullet 1 flies plain; bullet 2 is a graph bullet raising its graph's Update
 // event every frame.
 void AddBulletBenchRows(battle::testkit::InMemoryBattleTables& tables) {
-  battle::BulletRow plain = battle::testkit::BulletRowOf(1);
+  config::Bullet plain = battle::testkit::BulletRowOf(1);
   plain.Duration = 5;
   plain.Radius = 0.2f;
-  battle::BulletRow graph = plain;
+  config::Bullet graph = plain;
   graph.ID = 2;
   graph.Canvas = {"FSMBullet"};
   graph.CanvasParam = R"({"OnUpdate": true, "Frame": -1})";
@@ -77,7 +77,7 @@ BENCHMARK(BM_BulletsAgainstEnemies)->Args({2000, 500});
 void BM_BulletBirthsAndDeaths(benchmark::State& state) {
   battle::testkit::BattleHarness h = MakeBulletWorld(0, 2000);
   battle::BattleWorld* world = h.world.get();
-  const battle::BulletRow* row = battle::BulletHelper::GetCachedConfig(*world, 1);
+  const config::Bullet* row = battle::BulletHelper::GetCachedConfig(*world, 1);
   battle::Attribute caster;
   for (auto _ : state) {
     for (int i = 0; i < 100; ++i) {

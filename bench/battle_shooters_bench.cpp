@@ -44,8 +44,8 @@ battle::testkit::Json ShooterGraphDoc(std::vector<std::pair<std::int32_t, std::s
 }
 
 // A graph bullet that stays where it is born.
-battle::BulletRow ShooterBulletRow() {
-  battle::BulletRow row = battle::testkit::BulletRowOf(2, {"FSMBullet"});
+config::Bullet ShooterBulletRow() {
+  config::Bullet row = battle::testkit::BulletRowOf(2, {"FSMBullet"});
   row.Duration = 1000;
   row.Speed = 0;
   row.Radius = 0.2f;

@@ -27,9 +27,9 @@ Attribute AttackBlock(double attack, double hpMax = 0) {
   return a;
 }
 
-BuffRow StatusRow(std::int32_t id, std::vector<std::int32_t> statuses, std::int32_t maxCount = 3, float duration = 10) {
-  BuffRow row = BuffRowOf(id, "StaticBuffProcess", 0, duration, 0, maxCount);
-  row.StatusList = std::move(statuses);
+config::Buff StatusRow(std::int32_t id, std::vector<std::int32_t> statuses, std::int32_t maxCount = 3, float duration = 10) {
+  config::Buff row = BuffRowOf(id, "StaticBuffProcess", 0, duration, 0, maxCount);
+  row.StatusList = testkit::EnumsOf<config::StatusTag>(statuses);
   return row;
 }
 
@@ -54,7 +54,7 @@ TEST(BuffAttributeTest, LayersAddTheBlockAndTheEndTakesItAllBack) {
 }
 
 TEST(BuffAttributeTest, AModArrivingAfterTheStartDoesNotChangeWhatTheEndTakesBack) {
-  BuffRow mod = BuffRowOf(2, "");
+  config::Buff mod = BuffRowOf(2, "");
   mod.BaseID = 1;
   BuffTestBed bed([&](auto& t) {
     t.Add(StatusRow(1, {}));
@@ -95,7 +95,7 @@ TEST(BuffAttributeTest, StatusesNestAcrossBuffsAndBadEntriesAreLogged) {
 }
 
 TEST(BuffAttributeTest, ABuffRemovedBeforeItStartsTakesNothingBack) {
-  BuffRow row = StatusRow(1, {11});
+  config::Buff row = StatusRow(1, {11});
   row.Delay = 5;
   BuffTestBed bed([&](auto& t) {
     t.Add(row);
@@ -110,8 +110,8 @@ TEST(BuffAttributeTest, ABuffRemovedBeforeItStartsTakesNothingBack) {
 
 TEST(BuffAttributeTest, TempAddLayersStayForGood) {
   BuffTestBed bed([](auto& t) {
-    BuffRow row = StatusRow(1, {11});
-    row.TagList = {FlagValue(config::BuffTag::TempAdd)};
+    config::Buff row = StatusRow(1, {11});
+    row.TagList = {config::BuffTag::TempAdd};
     t.Add(row);
     t.AddAttrib(kAttribBuff, 1, AttackBlock(2));
   });
@@ -250,9 +250,9 @@ class AttributeTestGeneric final : public BuffProcessOf<AttributeTestConfig, Att
 };
 
 TEST(BuffAttributeTest, AGenericProcessParsesItsRowOncePerBattleAndGivesEachRecordABoard) {
-  BuffRow good = BuffRowOf(1, "AttributeTestGeneric", FlagValue(config::BuffTag::ForceAdd));
+  config::Buff good = BuffRowOf(1, "AttributeTestGeneric", FlagValue(config::BuffTag::ForceAdd));
   good.CanvasParam = R"({"power": 7})";
-  BuffRow bad = BuffRowOf(2, "AttributeTestGeneric");
+  config::Buff bad = BuffRowOf(2, "AttributeTestGeneric");
   bad.CanvasParam = "{oops";
   BuffTestBed bed([&](auto& t) {
     t.Add(good);
@@ -293,7 +293,7 @@ TEST(BuffConfigCacheTest, CopiesAreMadeOnceAndNeverTouchTheTable) {
   EXPECT_EQ(BuffHelper::GetCachedConfig(w, 404), nullptr);
   EXPECT_EQ(w.buffConfigCache.count(404), 0u);
   EXPECT_EQ(BuffHelper::GetCachedConfig(w, 0), nullptr);
-  BuffRow* copy = BuffHelper::GetCachedConfig(w, 1);
+  config::Buff* copy = BuffHelper::GetCachedConfig(w, 1);
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy, BuffHelper::GetCachedConfig(w, 1));
   ASSERT_TRUE(copy->cachedAttribute);
@@ -303,13 +303,13 @@ TEST(BuffConfigCacheTest, CopiesAreMadeOnceAndNeverTouchTheTable) {
 }
 
 TEST(BuffConfigCacheTest, ModsAddIntoTheRootOfTheirChain) {
-  BuffRow root = BuffRowOf(1, "", 0, 5, 1, 2);
+  config::Buff root = BuffRowOf(1, "", 0, 5, 1, 2);
   root.ExtendId = {7, 8, 7};
   root.VFX = "fx_root";
   root.VFXParams = {1, 1};
-  BuffRow middle = BuffRowOf(2, "");
+  config::Buff middle = BuffRowOf(2, "");
   middle.BaseID = 1;
-  BuffRow mod = BuffRowOf(3, "", 0, 2, 0.5f, 1);
+  config::Buff mod = BuffRowOf(3, "", 0, 2, 0.5f, 1);
   mod.BaseID = 2;
   mod.ExtendId = {-7, 9, 0};
   mod.VFXParams = {4, 4};
@@ -326,7 +326,7 @@ TEST(BuffConfigCacheTest, ModsAddIntoTheRootOfTheirChain) {
   BuffHelper::AddBuff(w, 0, nullptr, enemy, 1, -1);
   BuffHelper::ApplyMod(w, 3);
   BuffHelper::ApplyMod(w, 3);
-  const BuffRow& r = *BuffHelper::GetCachedConfig(w, 1);
+  const config::Buff& r = *BuffHelper::GetCachedConfig(w, 1);
   EXPECT_EQ(r.Duration, 9);
   EXPECT_EQ(r.Interval, 2);
   EXPECT_EQ(r.MaxCount, 4);
@@ -343,11 +343,11 @@ TEST(BuffConfigCacheTest, ModsAddIntoTheRootOfTheirChain) {
 }
 
 TEST(BuffConfigCacheTest, ABaseIdCycleAppliesNothingAndIsLoggedOnce) {
-  BuffRow a = BuffRowOf(1, "", 0, 5);
+  config::Buff a = BuffRowOf(1, "", 0, 5);
   a.BaseID = 2;
-  BuffRow b = BuffRowOf(2, "", 0, 5);
+  config::Buff b = BuffRowOf(2, "", 0, 5);
   b.BaseID = 1;
-  BuffRow mod = BuffRowOf(3, "", 0, 1);
+  config::Buff mod = BuffRowOf(3, "", 0, 1);
   mod.BaseID = 1;
   BuffTestBed bed([&](auto& t) {
     t.Add(a);
@@ -360,7 +360,7 @@ TEST(BuffConfigCacheTest, ABaseIdCycleAppliesNothingAndIsLoggedOnce) {
   EXPECT_EQ(BuffHelper::GetCachedConfig(bed.World(), 1)->Duration, 5);
   EXPECT_EQ(BuffHelper::GetCachedConfig(bed.World(), 2)->Duration, 5);
   // A chain ending at a missing row applies nothing either.
-  BuffRow orphan = BuffRowOf(4, "", 0, 1);
+  config::Buff orphan = BuffRowOf(4, "", 0, 1);
   orphan.BaseID = 404;
   BuffHelper::ApplyMod(bed.World(), &orphan);
 }

@@ -60,11 +60,11 @@ std::shared_ptr<Attribute> ClassesSnapshot(double attack, std::int32_t srcSkill 
   return a;
 }
 
-BuffRow DamageRow(std::int32_t id, const char* canvas, float ratio, std::vector<std::int32_t> atk = {},
+config::Buff DamageRow(std::int32_t id, const char* canvas, float ratio, std::vector<std::int32_t> atk = {},
                   std::int32_t maxCount = 5) {
-  BuffRow row = BuffRowOf(id, canvas, ClassTag(config::BuffTag::CasterAttr), -1, 1, maxCount);
+  config::Buff row = BuffRowOf(id, canvas, ClassTag(config::BuffTag::CasterAttr), -1, 1, maxCount);
   row.DamageRatio = ratio;
-  row.AtkTypeList = std::move(atk);
+  row.AtkTypeList = testkit::EnumsOf<config::AttackType>(atk);
   row.DamageDisplay = 2;
   return row;
 }
@@ -91,8 +91,8 @@ TEST(BuffClassesTest, DamageOverTimeMultipliesEachFlooredTickByTheLayers) {
 TEST(BuffClassesTest, DamageWithoutTheTrueBitIsPendingAndAMissingSnapshotDealsNothing) {
   ClassesDamageLog log;
   ScopedBuffServices scoped(ClassesServices(log));
-  BuffRow plain = DamageRow(1, "BuffDamageOnInterval", 1);
-  BuffRow noSnap = BuffRowOf(2, "BuffDamageOnInterval", 0, -1, 1);
+  config::Buff plain = DamageRow(1, "BuffDamageOnInterval", 1);
+  config::Buff noSnap = BuffRowOf(2, "BuffDamageOnInterval", 0, -1, 1);
   BuffTestBed bed([&](auto& t) {
     t.Add(plain);
     t.Add(noSnap);
@@ -143,9 +143,9 @@ TEST(BuffClassesTest, MaxHPShareDamageIgnoresTheFormula) {
 }
 
 TEST(BuffClassesTest, ShieldGrantsScaleByTheCasterAndFillToTheCap) {
-  BuffRow shield = BuffRowOf(1, "BuffAddShield", 0, 0.25f, 0.125f, 3);
+  config::Buff shield = BuffRowOf(1, "BuffAddShield", 0, 0.25f, 0.125f, 3);
   shield.ExtendId = {2};
-  shield.StatusList = {static_cast<int>(config::StatusTag::NoPush)};
+  shield.StatusList = {config::StatusTag::NoPush};
   BuffTestBed bed([&](auto& t) {
     t.Add(shield);
     t.Add(BuffRowOf(2, "RecordingBuff", 0, -1));
@@ -169,7 +169,7 @@ TEST(BuffClassesTest, ShieldGrantsScaleByTheCasterAndFillToTheCap) {
 }
 
 TEST(BuffClassesTest, ShieldGrantsStopUnderForbidShieldAndGiveNoExtraForZero) {
-  BuffRow zero = BuffRowOf(1, "BuffAddShield", 0, 0.25f, 0, 3);
+  config::Buff zero = BuffRowOf(1, "BuffAddShield", 0, 0.25f, 0, 3);
   zero.ExtendId = {2};
   BuffTestBed bed([&](auto& t) {
     t.Add(zero);
@@ -198,7 +198,7 @@ TEST(BuffClassesTest, ShieldMonitorEndsWhenNoShieldIsLeft) {
 }
 
 TEST(BuffClassesTest, BorrowedAttackIsReturnedExactly) {
-  BuffRow row = BuffRowOf(1, "Buff24008", ClassTag(config::BuffTag::CasterAttr), -1, 0, 3);
+  config::Buff row = BuffRowOf(1, "Buff24008", ClassTag(config::BuffTag::CasterAttr), -1, 0, 3);
   row.DamageRatio = 0.5f;
   BuffTestBed bed([&](auto& t) { t.Add(row); });
   Actor& owner = bed.AddEnemy();
@@ -267,7 +267,7 @@ TEST(BuffClassesTest, SlowStartsDeeperWithTheCastersSkill) {
 }
 
 TEST(BuffClassesTest, TauntFollowsTheFirstMatchingHeroBullet) {
-  BuffRow row = BuffRowOf(1, "BuffTauntByBullet", 0, -1);
+  config::Buff row = BuffRowOf(1, "BuffTauntByBullet", 0, -1);
   row.ExtendId = {300};
   BuffTestBed bed([&](auto& t) { t.Add(row); });
   BattleWorld& w = bed.World();
@@ -304,7 +304,7 @@ TEST(BuffClassesTest, ChangeOnMaxCountTurnsIntoItsExtendBuffsAtFullLayers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    BuffRow row = BuffRowOf(1, "BuffChangeOnMaxCount", ClassTag(config::BuffTag::CasterAttr), -1, 0, c.maxCount);
+    config::Buff row = BuffRowOf(1, "BuffChangeOnMaxCount", ClassTag(config::BuffTag::CasterAttr), -1, 0, c.maxCount);
     row.DamageRatio = c.ratio;
     row.ExtendId = {2};
     BuffTestBed bed([&](auto& t) {
@@ -326,7 +326,7 @@ TEST(BuffClassesTest, ChangeOnMaxCountTurnsIntoItsExtendBuffsAtFullLayers) {
 }
 
 TEST(BuffClassesTest, ChangeOnDeadAddsItsExtendBuffsWheneverItEnds) {
-  BuffRow row = BuffRowOf(1, "BuffChangeOnDead", 0, 0.5f);
+  config::Buff row = BuffRowOf(1, "BuffChangeOnDead", 0, 0.5f);
   row.ExtendId = {2, 3};
   BuffTestBed bed([&](auto& t) {
     t.Add(row);
@@ -420,7 +420,7 @@ TEST(BuffClassesTest, CooldownRushRunsForASecondAfterEachHurt) {
 }
 
 TEST(BuffClassesTest, SunflowerPassesItsBuffFromAListedPetToTheSkillsHero) {
-  BuffRow row = BuffRowOf(700, "BuffXSunflower", ClassTag(config::BuffTag::CasterAttr), -1);
+  config::Buff row = BuffRowOf(700, "BuffXSunflower", ClassTag(config::BuffTag::CasterAttr), -1);
   row.ExtendId = {55};
   row.DamageDisplay = 2;
   BuffTestBed bed([&](auto& t) {
@@ -459,7 +459,7 @@ TEST(BuffClassesTest, BulletsDropOntoTheOwnerAtFullLayers) {
     return static_cast<std::int32_t>(launched.size());
   };
   ScopedBuffServices scoped(s);
-  BuffRow cast = BuffRowOf(1, "BuffCastBulletOnMaxCount", ClassTag(config::BuffTag::CasterAttr), -1, 0, 2);
+  config::Buff cast = BuffRowOf(1, "BuffCastBulletOnMaxCount", ClassTag(config::BuffTag::CasterAttr), -1, 0, 2);
   cast.ExtendId = {0, 3001, 3002};
   BuffTestBed bed([&](auto& t) { t.Add(cast); });
   Actor& enemy = bed.AddEnemy(100, {1, 3, 0});
@@ -496,7 +496,7 @@ TEST(BuffClassesTest, Buff22004FiresASecondVolleyByChance) {
       return 1;
     };
     ScopedBuffServices scoped(s);
-    BuffRow row = BuffRowOf(1, "Buff22004", ClassTag(config::BuffTag::CasterAttr), -1, 0, 1);
+    config::Buff row = BuffRowOf(1, "Buff22004", ClassTag(config::BuffTag::CasterAttr), -1, 0, 1);
     row.ExtendId = {5};
     row.DamageRatio = c.ratio;
     BuffTestBed bed([&](auto& t) { t.Add(row); });
@@ -517,7 +517,7 @@ TEST(BuffClassesTest, ShootAgainFiresOnlyTheListedSkills) {
   BuffServices s;
   s.ShootOnce = [&](BattleWorld&, SkillData& skill, Actor&) { shot.push_back(skill.id); };
   ScopedBuffServices scoped(s);
-  BuffRow row = BuffRowOf(1, "BuffXShootAgain", 0, -1);
+  config::Buff row = BuffRowOf(1, "BuffXShootAgain", 0, -1);
   row.ExtendId = {12, 10};
   BuffTestBed bed([&](auto& t) { t.Add(row); });
   Actor& hero = bed.AddHero(1);
@@ -556,7 +556,7 @@ TEST(BuffClassesTest, TheBubbleBurstsWhenHurtAndSendsItsBulletOnUpAndInward) {
   };
   s.ResumeBullet = [&](BattleWorld&, UID uid, std::int32_t hits, float time) { resumed.emplace_back(uid, hits, time); };
   ScopedBuffServices scoped(s);
-  BuffRow row = BuffRowOf(1, "BuffXBubble", 0, 5);
+  config::Buff row = BuffRowOf(1, "BuffXBubble", 0, 5);
   row.ExtendId = {80};
   BuffTestBed bed([&](auto& t) { t.Add(row); });
   BattleWorld& w = bed.World();

@@ -31,7 +31,7 @@ using BuffList = core::RefStructList<BuffData>;
 
 bool Started(const BuffData& b, bool delayAsNull) { return !delayAsNull || b.delay <= 0; }
 
-BuffProcess* ProcessOf(BattleWorld& world, const BuffRow& config) {
+BuffProcess* ProcessOf(BattleWorld& world, const config::Buff& config) {
   if (config.Canvas.empty() || !world.processManager) return nullptr;
   return world.processManager->Get<BuffProcess>(config.Canvas);
 }
@@ -122,9 +122,9 @@ bool BuffHelper::HasTagBuff(const Actor& owner, std::int32_t tag, bool delayAsNu
 bool BuffHelper::AddBuff(BattleWorld& world, std::int32_t casterUID, const std::shared_ptr<Attribute>& casterAttribute,
                          Actor& owner, std::int32_t buffId, float duration) {
   if (buffId <= 0) return false;
-  const BuffRow* config = GetCachedConfig(world, buffId);
+  const config::Buff* config = GetCachedConfig(world, buffId);
   if (!config || config->BaseID >= 1) return false;
-  const std::int32_t tags = config->Tags();
+  const std::int32_t tags = FlagValue(config->Tags());
   if (HasFlag(tags, config::BuffTag::Fullscreen))
     return AddBuffImpl(world, casterUID, casterAttribute, world.dummyActor, *config, duration);
   if (HasFlag(tags, config::BuffTag::PlayerOnly))
@@ -160,7 +160,7 @@ void BuffHelper::AddBuff(BattleWorld& world, Actor& owner, const std::vector<std
 }
 
 bool BuffHelper::AddHeroBuff(BattleWorld& world, std::int32_t casterUID, config::BuffTag raceTag, std::int32_t raceType,
-                             const BuffRow& config, const std::shared_ptr<Attribute>& casterAttribute, float duration) {
+                             const config::Buff& config, const std::shared_ptr<Attribute>& casterAttribute, float duration) {
   if (!HasFlag(config.Tags(), raceTag)) return false;
   for (int i = 0; i < world.heroList.Count(); ++i) {
     HeroEntity& hero = world.heroList.Ref(i);
@@ -171,7 +171,7 @@ bool BuffHelper::AddHeroBuff(BattleWorld& world, std::int32_t casterUID, config:
 }
 
 bool BuffHelper::AddBuffImpl(BattleWorld& world, std::int32_t casterUID,
-                             const std::shared_ptr<Attribute>& casterAttribute, Actor& owner, const BuffRow& config,
+                             const std::shared_ptr<Attribute>& casterAttribute, Actor& owner, const config::Buff& config,
                              float duration) {
   if (HasFlag(config.Tags(), config::BuffTag::AllPet)) {
     auto& pets = world.petBuffList;
@@ -182,11 +182,11 @@ bool BuffHelper::AddBuffImpl(BattleWorld& world, std::int32_t casterUID,
 }
 
 bool BuffHelper::AddBuffX(BattleWorld& world, std::int32_t casterUID, const std::shared_ptr<Attribute>& casterAttribute,
-                          Actor& owner, const BuffRow& config, float duration, float delay,
+                          Actor& owner, const config::Buff& config, float duration, float delay,
                           std::int32_t inMidCaster) {
   if (duration <= 0) duration = config.Duration;
   if (delay <= 0) delay = config.Delay;
-  const std::int32_t tags = config.Tags();
+  const std::int32_t tags = FlagValue(config.Tags());
   BuffProcess* process = detail_BuffHelper::ProcessOf(world, config);
 
   if (HasFlag(tags, config::BuffTag::TempAdd)) {
@@ -309,10 +309,10 @@ bool BuffHelper::RollLanding(BattleWorld& world, std::int32_t tags, const Attrib
 }
 
 bool BuffHelper::CastBuffX(BattleWorld& world, std::int32_t casterUID,
-                           const std::shared_ptr<Attribute>& casterAttribute, Actor& owner, const BuffRow* config,
+                           const std::shared_ptr<Attribute>& casterAttribute, Actor& owner, const config::Buff* config,
                            float duration, float delay, std::int32_t inMidCaster) {
   if (!config) return false;
-  const std::int32_t tags = config->Tags();
+  const std::int32_t tags = FlagValue(config->Tags());
   if (HasFlag(tags, config::BuffTag::Control) || HasFlag(tags, config::BuffTag::Negative)) {
     if (!RollLanding(world, tags, casterAttribute.get(), owner.attribute.get(), 1.0)) return false;
     AddBuffX(world, casterUID, casterAttribute, owner, *config, duration, delay, inMidCaster);
@@ -324,9 +324,9 @@ bool BuffHelper::CastBuffX(BattleWorld& world, std::int32_t casterUID,
 
 bool BuffHelper::CastDeBuff(BattleWorld& world, Actor& caster, Actor& target, std::int32_t buffId, float baseRate) {
   if (buffId < 1 && baseRate <= 0) return false;
-  const BuffRow* row = world.Tables().GetBuff(buffId);
+  const config::Buff* row = world.Tables().GetBuff(buffId);
   if (!row) return false;
-  const std::int32_t tags = row->Tags();
+  const std::int32_t tags = FlagValue(row->Tags());
   const std::shared_ptr<Attribute> casterAttribute = caster.attribute;
   const std::int32_t casterUid = caster.uid;
   if (HasFlag(tags, config::BuffTag::Control) || HasFlag(tags, config::BuffTag::Negative)) {
@@ -339,7 +339,7 @@ bool BuffHelper::CastDeBuff(BattleWorld& world, Actor& caster, Actor& target, st
   return false;
 }
 
-void BuffHelper::SetBuffAttr(BuffData& newBuff, const BuffRow& config,
+void BuffHelper::SetBuffAttr(BuffData& newBuff, const config::Buff& config,
                              const std::shared_ptr<Attribute>& casterAttribute) {
   if (!HasFlag(config.Tags(), config::BuffTag::CasterAttr)) return;
   AttributeHelper::Release(newBuff.attribute);
@@ -360,7 +360,7 @@ void BuffHelper::SetBuffAttr(BuffData& newBuff, const BuffRow& config,
     snap.WaveID = src.WaveID;
   }
   snap[AttributeType::DamageRatio] = static_cast<double>(config.DamageRatio);
-  newBuff.atkType = config.AtkType();
+  newBuff.atkType = FlagValue(config.AtkType());
   newBuff.damageDisplay = config.DamageDisplay;
 }
 
@@ -565,35 +565,35 @@ void BuffHelper::PostEvent(BattleWorld& world, Actor& owner, GameBuffEvent event
 
 // ---- rows and mods --------------------------------------------------------------
 
-BuffRow* BuffHelper::GetCachedConfig(BattleWorld& world, std::int32_t buffId) {
+config::Buff* BuffHelper::GetCachedConfig(BattleWorld& world, std::int32_t buffId) {
   if (buffId <= 0) return nullptr;
   auto& cache = world.buffConfigCache;
   const auto it = cache.find(buffId);
   if (it != cache.end()) return it->second.get();
-  const BuffRow* row = world.Tables().GetBuff(buffId);
+  const config::Buff* row = world.Tables().GetBuff(buffId);
   if (!row) return nullptr;
-  auto copy = std::make_shared<BuffRow>(*row);
+  auto copy = std::make_shared<config::Buff>(*row);
   copy->ConfigIns.reset();
   copy->cachedAttribute.reset();
   if (const Attribute* block = world.Tables().GetAttrib(detail_BuffHelper::kBuffAttribRefType, row->ID)) {
     copy->cachedAttribute = std::make_shared<Attribute>();
     copy->cachedAttribute->values = block->values;
   }
-  BuffRow* raw = copy.get();
+  config::Buff* raw = copy.get();
   cache.emplace(buffId, std::move(copy));
   return raw;
 }
 
 void BuffHelper::ApplyMod(BattleWorld& world, std::int32_t buffId) {
   if (buffId < 1) return;
-  const BuffRow* mod = GetCachedConfig(world, buffId);
+  const config::Buff* mod = GetCachedConfig(world, buffId);
   if (!mod || mod->BaseID <= 0) return;
   ApplyMod(world, mod);
 }
 
-void BuffHelper::ApplyMod(BattleWorld& world, const BuffRow* modConfig) {
+void BuffHelper::ApplyMod(BattleWorld& world, const config::Buff* modConfig) {
   if (!modConfig || modConfig->BaseID <= 0) return;
-  BuffRow* base = GetCachedConfig(world, modConfig->BaseID);
+  config::Buff* base = GetCachedConfig(world, modConfig->BaseID);
   int steps = 0;
   while (base && base->BaseID > 0) {
     if (++steps > detail_BuffHelper::kMaxBaseChain) {
@@ -607,10 +607,10 @@ void BuffHelper::ApplyMod(BattleWorld& world, const BuffRow* modConfig) {
   ApplyMod(base, modConfig);
 }
 
-void BuffHelper::ApplyMod(BuffRow* baseConfig, const BuffRow* modConfig) {
+void BuffHelper::ApplyMod(config::Buff* baseConfig, const config::Buff* modConfig) {
   if (!baseConfig || !modConfig) return;
-  BuffRow& base = *baseConfig;
-  const BuffRow& mod = *modConfig;
+  config::Buff& base = *baseConfig;
+  const config::Buff& mod = *modConfig;
   base.Duration += mod.Duration;
   base.Interval += mod.Interval;
   base.MaxCount += mod.MaxCount;
@@ -643,9 +643,10 @@ void BuffHelper::ApplyMod(BuffRow* baseConfig, const BuffRow* modConfig) {
 
 void BuffHelper::AddStatus(BattleWorld& world, Actor& owner, std::int32_t buffId, std::int32_t count) {
   if (buffId < 1 || count < 1) return;
-  const BuffRow* row = world.Tables().GetBuff(buffId);
+  const config::Buff* row = world.Tables().GetBuff(buffId);
   if (!row) return;
-  for (std::int32_t entry : row->StatusList) {
+  for (config::StatusTag tag : row->StatusList) {
+    const std::int32_t entry = FlagValue(tag);
     if (entry < 0 || entry >= Status::Count) {
       core::Log::Error("[BuffHelper] buff " + std::to_string(buffId) + " lists status " + std::to_string(entry) +
                        ", outside the counters; passed over");
@@ -657,9 +658,10 @@ void BuffHelper::AddStatus(BattleWorld& world, Actor& owner, std::int32_t buffId
 
 void BuffHelper::RemoveStatus(BattleWorld& world, Actor& owner, std::int32_t buffId, std::int32_t count) {
   if (buffId < 1 || count < 1 || !owner.status.hasValues) return;
-  const BuffRow* row = world.Tables().GetBuff(buffId);
+  const config::Buff* row = world.Tables().GetBuff(buffId);
   if (!row) return;
-  for (std::int32_t entry : row->StatusList) {
+  for (config::StatusTag tag : row->StatusList) {
+    const std::int32_t entry = FlagValue(tag);
     if (entry < 0 || entry >= Status::Count) continue;  // logged when it was added
     owner.status.Remove(static_cast<config::StatusTag>(entry), count);
   }
@@ -667,7 +669,7 @@ void BuffHelper::RemoveStatus(BattleWorld& world, Actor& owner, std::int32_t buf
 
 void BuffHelper::AddAttributes(BattleWorld& world, Actor& owner, std::int32_t buffId, std::int32_t count) {
   if (buffId < 1) return;
-  const BuffRow* config = GetCachedConfig(world, buffId);
+  const config::Buff* config = GetCachedConfig(world, buffId);
   if (!config || !config->cachedAttribute) return;
   if (owner.attribute) {
     for (int n = 0; n < count; ++n) {
@@ -680,7 +682,7 @@ void BuffHelper::AddAttributes(BattleWorld& world, Actor& owner, std::int32_t bu
 
 void BuffHelper::RemoveAttributes(BattleWorld& world, Actor& owner, std::int32_t buffId, std::int32_t count) {
   if (buffId < 1) return;
-  const BuffRow* config = GetCachedConfig(world, buffId);
+  const config::Buff* config = GetCachedConfig(world, buffId);
   if (!config || !config->cachedAttribute) return;
   if (owner.attribute) {
     for (int n = 0; n < count; ++n) {

@@ -18,11 +18,14 @@
 #include "battle/core/BattleEnums.h"
 #include "battle/core/BuffData.h"
 
+namespace config {
+class Buff;
+}  // namespace config
+
 namespace battle {
 
 class BattleWorld;
 struct Actor;
-struct BuffRow;
 
 class BuffHelper {
  public:
@@ -43,20 +46,20 @@ class BuffHelper {
   static void AddBuff(BattleWorld& world, Actor& owner, const std::vector<std::int32_t>* buffList,
                       std::int32_t casterUID, const std::shared_ptr<Attribute>& casterAttribute, float duration);
   static bool AddBuffImpl(BattleWorld& world, std::int32_t casterUID, const std::shared_ptr<Attribute>& casterAttribute,
-                          Actor& owner, const BuffRow& config, float duration);
+                          Actor& owner, const config::Buff& config, float duration);
   static bool AddHeroBuff(BattleWorld& world, std::int32_t casterUID, config::BuffTag raceTag, std::int32_t raceType,
-                          const BuffRow& config, const std::shared_ptr<Attribute>& casterAttribute, float duration);
+                          const config::Buff& config, const std::shared_ptr<Attribute>& casterAttribute, float duration);
   // The stacking rule on the given row; false only when the layer limit stopped a repeated add.
   static bool AddBuffX(BattleWorld& world, std::int32_t casterUID, const std::shared_ptr<Attribute>& casterAttribute,
-                       Actor& owner, const BuffRow& config, float duration, float delay, std::int32_t inMidCaster);
+                       Actor& owner, const config::Buff& config, float duration, float delay, std::int32_t inMidCaster);
   // True only when a Control or Negative roll landed the buff; a plain buff is added and gives false.
   static bool CastBuffX(BattleWorld& world, std::int32_t casterUID, const std::shared_ptr<Attribute>& casterAttribute,
-                        Actor& owner, const BuffRow* config, float duration, float delay, std::int32_t inMidCaster);
+                        Actor& owner, const config::Buff* config, float duration, float delay, std::int32_t inMidCaster);
   static bool CastDeBuff(BattleWorld& world, Actor& caster, Actor& target, std::int32_t buffId, float baseRate);
   // The landing roll of Control (or else Negative) buffs, times baseRate.
   static bool RollLanding(BattleWorld& world, std::int32_t tags, const Attribute* caster, const Attribute* receiver,
                           double baseRate);
-  static void SetBuffAttr(BuffData& newBuff, const BuffRow& config, const std::shared_ptr<Attribute>& casterAttribute);
+  static void SetBuffAttr(BuffData& newBuff, const config::Buff& config, const std::shared_ptr<Attribute>& casterAttribute);
 
   // ---- removal -----------------------------------------------------------------
   // The first record of that id: end effect, OnDestroy, removal.
@@ -84,10 +87,10 @@ class BuffHelper {
 
   // ---- the battle's rows and mods ------------------------------------------------
   // The battle's copy of the row (made on first use); none for ids below 1 and missing rows.
-  static BuffRow* GetCachedConfig(BattleWorld& world, std::int32_t buffId);
+  static config::Buff* GetCachedConfig(BattleWorld& world, std::int32_t buffId);
   static void ApplyMod(BattleWorld& world, std::int32_t buffId);
-  static void ApplyMod(BattleWorld& world, const BuffRow* modConfig);
-  static void ApplyMod(BuffRow* baseConfig, const BuffRow* modConfig);
+  static void ApplyMod(BattleWorld& world, const config::Buff* modConfig);
+  static void ApplyMod(config::Buff* baseConfig, const config::Buff* modConfig);
 
   // ---- status and attribute arithmetic ------------------------------------------
   static void AddStatus(BattleWorld& world, Actor& owner, std::int32_t buffId, std::int32_t count);

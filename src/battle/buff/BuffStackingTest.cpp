@@ -86,7 +86,7 @@ TEST(BuffStackingTest, ExtendTimeRefreshesOnlyALongerRemainder) {
 }
 
 TEST(BuffStackingTest, ALayerGivenWhileTheBuffWaitsIsCountedOnceByItsStart) {
-  BuffRow row = BuffRowOf(1, "RecordingBuff", 0, 10, 0, 3);
+  config::Buff row = BuffRowOf(1, "RecordingBuff", 0, 10, 0, 3);
   row.Delay = 0.5f;
   BuffTestBed bed([&](auto& t) { t.Add(row); });
   Actor& enemy = bed.AddEnemy();
@@ -152,7 +152,7 @@ TEST(BuffStackingTest, OwnerRedirectionByTheRowsTags) {
 }
 
 TEST(BuffStackingTest, AllEnemyWithNoEnemiesIsTrueAndBadIdsAreFalse) {
-  BuffRow mod = BuffRowOf(9, "RecordingBuff");
+  config::Buff mod = BuffRowOf(9, "RecordingBuff");
   mod.BaseID = 3;
   BuffTestBed bed([&](auto& t) {
     t.Add(BuffRowOf(3, "RecordingBuff", Tag(config::BuffTag::AllEnemy)));
@@ -167,7 +167,7 @@ TEST(BuffStackingTest, AllEnemyWithNoEnemiesIsTrueAndBadIdsAreFalse) {
 }
 
 TEST(BuffStackingTest, TempAddStartsATemporaryRecordAndStoresNothing) {
-  BuffRow row = BuffRowOf(1, "RecordingBuff", Tag(config::BuffTag::TempAdd), 10, 0, 3);
+  config::Buff row = BuffRowOf(1, "RecordingBuff", Tag(config::BuffTag::TempAdd), 10, 0, 3);
   row.Delay = 5;
   BuffTestBed bed([&](auto& t) { t.Add(row); });
   Actor& enemy = bed.AddEnemy();
@@ -177,11 +177,11 @@ TEST(BuffStackingTest, TempAddStartsATemporaryRecordAndStoresNothing) {
 }
 
 TEST(BuffStackingTest, ANewRecordCopiesTheRowAndCountsTheCastersStatistic) {
-  BuffRow row = BuffRowOf(1, "RecordingBuff", Tag(config::BuffTag::CasterAttr), 7, 0.5f, 4);
+  config::Buff row = BuffRowOf(1, "RecordingBuff", Tag(config::BuffTag::CasterAttr), 7, 0.5f, 4);
   row.ExtendId = {100, 200};
   row.EndVFX = "fx_end";
   row.DamageRatio = 0.75f;
-  row.AtkTypeList = {32, 1};
+  row.AtkTypeList = testkit::EnumsOf<config::AttackType>({32, 1});
   row.DamageDisplay = 3;
   BuffTestBed bed([&](auto& t) { t.Add(row); });
   Actor& hero = bed.AddHero(1);
@@ -212,7 +212,7 @@ TEST(BuffStackingTest, ANewRecordCopiesTheRowAndCountsTheCastersStatistic) {
 }
 
 TEST(BuffStackingTest, BuffsGivenDuringInitialisationWaitForTheFirstPass) {
-  BuffRow row = BuffRowOf(2, "RecordingBuff", Tag(config::BuffTag::PlayerOnly), 10);
+  config::Buff row = BuffRowOf(2, "RecordingBuff", Tag(config::BuffTag::PlayerOnly), 10);
   row.Delay = 3;
   BuffTestBed bed([&](auto& t) { t.Add(row); },
                   [](testkit::BattleWorldBuilder& b) {
@@ -275,7 +275,7 @@ TEST(BuffStackingTest, CastBuffXAndCastDeBuffAnswerOnlyForRolledBuffs) {
 }
 
 TEST(BuffStackingTest, APlainDebuffUsesTheTableRowWithoutModsOrRedirection) {
-  BuffRow mod = BuffRowOf(9, "");
+  config::Buff mod = BuffRowOf(9, "");
   mod.BaseID = 1;
   mod.Duration = 4;
   BuffTestBed bed([&](auto& t) {
@@ -294,7 +294,7 @@ TEST(BuffStackingTest, APlainDebuffUsesTheTableRowWithoutModsOrRedirection) {
 }
 
 TEST(BuffStackingTest, RemovalByIdAndAtDeath) {
-  BuffRow end = BuffRowOf(1, "RecordingBuff");
+  config::Buff end = BuffRowOf(1, "RecordingBuff");
   end.EndVFX = "fx_pop";
   BuffTestBed bed([&](auto& t) {
     t.Add(end);
@@ -325,7 +325,7 @@ TEST(BuffStackingTest, RemovalByIdAndAtDeath) {
 }
 
 TEST(BuffStackingTest, LookupsTreatWaitingBuffsAsAbsentOnRequest) {
-  BuffRow late = BuffRowOf(1, "RecordingBuff", Tag(config::BuffTag::PostHurt));
+  config::Buff late = BuffRowOf(1, "RecordingBuff", Tag(config::BuffTag::PostHurt));
   late.Delay = 2;
   BuffTestBed bed([&](auto& t) {
     t.Add(late);

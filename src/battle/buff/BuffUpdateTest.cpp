@@ -23,7 +23,7 @@ int Count(const std::vector<std::string>& calls, const std::string& prefix) {
 }
 
 TEST(BuffUpdateTest, ADelayedBuffStartsOnceItsWaitIsPastAndCountsTheStartFrame) {
-  BuffRow row = BuffRowOf(1, "RecordingBuff", 0, 5);
+  config::Buff row = BuffRowOf(1, "RecordingBuff", 0, 5);
   row.Delay = 0.5f;
   BuffTestBed bed([&](auto& t) { t.Add(row); });
   Actor& enemy = bed.AddEnemy();
@@ -131,7 +131,7 @@ TEST(BuffUpdateTest, ATimeStopFreezesAllButRealTimeBuffsAndTheHoldersOwn) {
 }
 
 TEST(BuffUpdateTest, HiddenEffectsFollowTheEffectHolder) {
-  BuffRow row = BuffRowOf(1, "", 0, -1);
+  config::Buff row = BuffRowOf(1, "", 0, -1);
   row.VFX = "fx_loop";
   row.VFXParams = {0.5f, 2.0f};
   std::vector<std::pair<std::string, bool>> shown;

@@ -15,7 +15,7 @@ namespace battle {
 void BuffWithAttributeProcess::ApplyLayers(BuffData& buff, Actor& owner, std::int32_t layers) {
   BattleWorld& world = GetWorld();
   if (buff.id < 1 || layers < 1) return;
-  const BuffRow* config = BuffHelper::GetCachedConfig(world, buff.id);
+  const config::Buff* config = BuffHelper::GetCachedConfig(world, buff.id);
   if (config && config->cachedAttribute) {
     if (!buff.appliedAttribute) buff.appliedAttribute = AttributeHelper::Alloc();
     for (int t = 0; t < Attribute::FieldCount; ++t) {

@@ -20,7 +20,7 @@ void InstallBulletServices() {
     return SkillHelper::HasSkillX(world, uid, skillId, level);
   };
   buffs.GetBulletConfig = [](BattleWorld& world, std::int32_t bulletId, BuffBulletRowInfo& info) {
-    const BulletRow* row = BulletHelper::GetCachedConfig(world, bulletId);
+    const config::Bullet* row = BulletHelper::GetCachedConfig(world, bulletId);
     if (!row) return false;
     info.Duration = row->Duration;
     info.Speed = row->Speed;

@@ -38,24 +38,24 @@ void CopyList(std::vector<std::int32_t>& dest, const std::vector<std::int32_t>& 
 
 // ---- config cache and mods ------------------------------------------------------
 
-BulletRow* BulletHelper::GetCachedConfig(BattleWorld& world, std::int32_t id) {
+config::Bullet* BulletHelper::GetCachedConfig(BattleWorld& world, std::int32_t id) {
   if (id <= 0) return nullptr;
   auto it = world.bulletConfigCache.find(id);
   if (it != world.bulletConfigCache.end()) return it->second.get();
-  const BulletRow* row = world.Tables().GetBullet(id);
+  const config::Bullet* row = world.Tables().GetBullet(id);
   if (!row) return nullptr;
   // A member-wise copy: the lists are the copy's own, so mods never reach the table.
-  auto copy = std::make_shared<BulletRow>(*row);
-  BulletRow* raw = copy.get();
+  auto copy = std::make_shared<config::Bullet>(row->Clone());
+  config::Bullet* raw = copy.get();
   world.bulletConfigCache.emplace(id, std::move(copy));
   return raw;
 }
 
 void BulletHelper::ApplyMod(BattleWorld& world, std::int32_t id) { ApplyMod(world, GetCachedConfig(world, id)); }
 
-void BulletHelper::ApplyMod(BattleWorld& world, const BulletRow* modConfig) {
+void BulletHelper::ApplyMod(BattleWorld& world, const config::Bullet* modConfig) {
   if (!modConfig || modConfig->BaseID < 1) return;
-  BulletRow* base = GetCachedConfig(world, modConfig->BaseID);
+  config::Bullet* base = GetCachedConfig(world, modConfig->BaseID);
   // Bounded walk: a chain that loops back is dropped like a broken one.
   for (int depth = 0; base && base->BaseID >= 1; ++depth) {
     if (depth > 64) return;
@@ -65,7 +65,7 @@ void BulletHelper::ApplyMod(BattleWorld& world, const BulletRow* modConfig) {
   ApplyMod(base, modConfig);
 }
 
-void BulletHelper::ApplyMod(BulletRow* b, const BulletRow* m) {
+void BulletHelper::ApplyMod(config::Bullet* b, const config::Bullet* m) {
   if (!b || !m) return;
   b->DamageRatio += m->DamageRatio;
   b->DamageFinal += m->DamageFinal;
@@ -87,8 +87,8 @@ void BulletHelper::ApplyMod(BulletRow* b, const BulletRow* m) {
   MergeIdList(b->PushDebuffList, m->PushDebuffList);
   MergeIdList(b->ExtraBullets, m->ExtraBullets);
   MergeIdList(b->HitDebuffList, m->HitDebuffList);
-  b->Tags |= CombineTags(m->TagList);
-  const bool duplicate = (m->Tags & static_cast<std::int32_t>(config::BulletTag::DuplicateCanvas)) != 0;
+  b->MergeTagList(m->TagList);
+  const bool duplicate = HasFlag(m->Tags(), config::BulletTag::DuplicateCanvas);
   for (const std::string& name : m->Canvas) {
     if (!name.empty() && name[0] == '-') {
       auto it = std::find(b->Canvas.begin(), b->Canvas.end(), name.substr(1));
@@ -130,7 +130,7 @@ void BulletHelper::CopyAttackSide(Attribute& dest, const Attribute& src) {
 }
 
 std::int32_t BulletHelper::CreateBulletF(BulletList& list, BattleWorld& world, IDType idType, bool oldStyle,
-                                         const BulletRow* config, std::int32_t caster,
+                                         const config::Bullet* config, std::int32_t caster,
                                          const Attribute* casterAttribute, std::int32_t skillId,
                                          platform::Vector3 pos, platform::Vector3 dir, std::int32_t target,
                                          float delay) {
@@ -149,8 +149,8 @@ std::int32_t BulletHelper::CreateBulletF(BulletList& list, BattleWorld& world, I
   b.skillId = skillId;
   b.id = config->ID;
   b.baseId = config->BaseID;
-  b.atkType = config->AtkType;
-  b.tags = config->Tags;
+  b.atkType = static_cast<std::int32_t>(config->AtkType());
+  b.tags = static_cast<std::int32_t>(config->Tags());
   b.hitCount = 0;
   b.hitMax = config->HitMax;
   b.bounceCount = 0;
@@ -242,14 +242,14 @@ std::int32_t BulletHelper::CreateBulletX(BulletList& list, BattleWorld& world, I
                                          std::int32_t bulletId, std::int32_t caster,
                                          const Attribute* casterAttribute, platform::Vector3 pos,
                                          platform::Vector3 dir, std::int32_t target, float delay) {
-  const BulletRow* row = world.Tables().GetBullet(bulletId);
+  const config::Bullet* row = world.Tables().GetBullet(bulletId);
   if (!row) return -1;
   const std::int32_t skillId = world.GetBelongSkillID(caster);
   return CreateBulletF(list, world, idType, false, row, caster, casterAttribute, skillId, pos, dir, target, delay);
 }
 
 std::int32_t BulletHelper::CreateBulletOutIndex(BulletList& list, BattleWorld& world, IDType idType,
-                                                const BulletRow* config, Actor& caster, std::int32_t skillId,
+                                                const config::Bullet* config, Actor& caster, std::int32_t skillId,
                                                 platform::Vector3 pos, platform::Vector3 dir, std::int32_t target,
                                                 float precast) {
   const std::int32_t uid = CreateBulletF(list, world, idType, true, config, caster.uid, caster.attribute.get(),
@@ -272,7 +272,7 @@ namespace detail_BulletHelper {
 void FireSkillBullets(BulletList& list, BattleWorld& world, IDType idType, Actor& caster, SkillData& skill,
                       platform::Vector3 pos, std::int32_t target) {
   // By index over a copy of the pointers: a start hook may change the skill's list.
-  const std::vector<std::shared_ptr<BulletRow>> rows = skill.bulletList;
+  const std::vector<std::shared_ptr<config::Bullet>> rows = skill.bulletList;
   const std::int32_t casterUid = caster.uid;
   const std::shared_ptr<Attribute> attribute = caster.attribute;
   for (const auto& row : rows) {
@@ -314,7 +314,7 @@ void BulletHelper::Shoot(BulletList& list, BattleWorld& world, IDType idType, Ac
 
 void BulletHelper::ShootAt(BulletList& list, BattleWorld& world, IDType idType, Actor& caster, SkillData& skill,
                            Actor& target, float radius) {
-  const std::vector<std::shared_ptr<BulletRow>> rows = skill.bulletList;
+  const std::vector<std::shared_ptr<config::Bullet>> rows = skill.bulletList;
   const std::size_t n = rows.size();
   if (n == 0) return;
   const std::int32_t casterUid = caster.uid;
@@ -361,7 +361,7 @@ void BulletHelper::CreateFrom(std::vector<std::int32_t>& list, const std::vector
   list.assign(source.begin(), source.end());
 }
 
-void BulletHelper::CreateModel(BattleWorld& world, BulletEntity& bullet, const BulletRow* config) {
+void BulletHelper::CreateModel(BattleWorld& world, BulletEntity& bullet, const config::Bullet* config) {
   if (!config || bullet.id <= 0 || bullet.actor.model.obj) return;
   IModelObjectFactory* display = world.Display();
   if (!display || config->Model.empty()) return;

@@ -2,7 +2,7 @@
 // bullet rows with their mods, and the two hit tests (a unit, the wall).
 // Bullets are born only in CreateBulletF; the other creators end there.
 //
-//   const battle::BulletRow* row = battle::BulletHelper::GetCachedConfig(world, 3001);
+//   const config::Bullet* row = battle::BulletHelper::GetCachedConfig(world, 3001);
 //   battle::UID b = battle::BulletHelper::CreateBulletF(world.heroBulletList, world, battle::IDType::HeroBullet,
 //       true, row, hero.uid, hero.attribute.get(), skill.id, pos, dir, 0, 0.0f);
 //   if (battle::BulletHelper::CheckHit(bullet, enemy.actor)) ...
@@ -33,20 +33,20 @@ class BulletHelper {
  public:
   // ---- the battle's copies of the rows ----------------------------------------
   // The copy of the row, made on first use; none for id <= 0 or a missing row.
-  static BulletRow* GetCachedConfig(BattleWorld& world, std::int32_t id);
+  static config::Bullet* GetCachedConfig(BattleWorld& world, std::int32_t id);
   // Applies the cached row of `id` as a mod (nothing for a missing or root row).
   static void ApplyMod(BattleWorld& world, std::int32_t id);
   // Adds a mod into the root of its BaseID chain; dropped when a link is missing.
-  static void ApplyMod(BattleWorld& world, const BulletRow* modConfig);
+  static void ApplyMod(BattleWorld& world, const config::Bullet* modConfig);
   // Adds a mod's values, lists, tags, process names and names into `baseConfig`.
-  static void ApplyMod(BulletRow* baseConfig, const BulletRow* modConfig);
+  static void ApplyMod(config::Bullet* baseConfig, const config::Bullet* modConfig);
   // Negative ids remove their first occurrence, positive ones are appended, 0 is skipped.
   static void MergeIdList(std::vector<std::int32_t>& list, const std::vector<std::int32_t>& modList);
 
   // ---- creation and shooting -----------------------------------------------
   // The new bullet's uid, or -1 without a config.
   static std::int32_t CreateBulletF(BulletList& list, BattleWorld& world, IDType idType, bool oldStyle,
-                                    const BulletRow* config, std::int32_t caster, const Attribute* casterAttribute,
+                                    const config::Bullet* config, std::int32_t caster, const Attribute* casterAttribute,
                                     std::int32_t skillId, platform::Vector3 pos, platform::Vector3 dir,
                                     std::int32_t target, float delay);
   // From the plain table row (mods ignored), not old-style; -1 for a missing row.
@@ -55,7 +55,7 @@ class BulletHelper {
                                     platform::Vector3 dir, std::int32_t target, float delay);
   // The new bullet's slot index, or -1.
   static std::int32_t CreateBulletOutIndex(BulletList& list, BattleWorld& world, IDType idType,
-                                           const BulletRow* config, Actor& caster, std::int32_t skillId,
+                                           const config::Bullet* config, Actor& caster, std::int32_t skillId,
                                            platform::Vector3 pos, platform::Vector3 dir, std::int32_t target,
                                            float precast);
   // Into the caster's side, flying at `angle` degrees from +x.
@@ -76,7 +76,7 @@ class BulletHelper {
   static platform::Vector3 GetVecByAngel(float distance, float angle);
   static void CreateFrom(std::vector<std::int32_t>& list, const std::vector<std::int32_t>& source);
   // The display object from the row's Model, when the bullet has none.
-  static void CreateModel(BattleWorld& world, BulletEntity& bullet, const BulletRow* config);
+  static void CreateModel(BattleWorld& world, BulletEntity& bullet, const config::Bullet* config);
 
   // ---- removal and small changes -------------------------------------------
   // Raises the Dead counter of every bullet with one of the config ids.

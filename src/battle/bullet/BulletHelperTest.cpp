@@ -67,26 +67,26 @@ TEST(BulletRecordTest, ResetEmptiesListsAndGivesStatsBack) {
 
 TEST(BulletConfigTest, ModsLandOnTheRootOfTheChainAndAreSharedByEveryUser) {
   BulletTestBed bed([](auto& t) {
-    BulletRow root = BulletRowOf(10, {"RecordingBulletA", "RecordingBulletB"});
+    config::Bullet root = BulletRowOf(10, {"RecordingBulletA", "RecordingBulletB"});
     root.HitDebuffList = {7, 8, 7};
     t.Add(root);
-    BulletRow middle = BulletRowOf(11, {}, static_cast<std::int32_t>(config::BulletTag::Air));
+    config::Bullet middle = BulletRowOf(11, {}, static_cast<std::int32_t>(config::BulletTag::Air));
     middle.BaseID = 10;
     t.Add(middle);
-    BulletRow mod = BulletRowOf(12, {"-RecordingBulletA", "RecordingBulletB"},
+    config::Bullet mod = BulletRowOf(12, {"-RecordingBulletA", "RecordingBulletB"},
                                 static_cast<std::int32_t>(config::BulletTag::DuplicateCanvas));
     mod.BaseID = 11;
     mod.HitDebuffList = {-7, 0, 9};
     mod.HitMax = 2;
     mod.Model = "m2";
     t.Add(mod);
-    BulletRow broken = BulletRowOf(13);
+    config::Bullet broken = BulletRowOf(13);
     broken.BaseID = 99;
     broken.DamageRatio = 5;
     t.Add(broken);
   });
   BattleWorld& w = bed.World();
-  BulletRow* root = BulletHelper::GetCachedConfig(w, 10);
+  config::Bullet* root = BulletHelper::GetCachedConfig(w, 10);
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(BulletHelper::GetCachedConfig(w, 10), root);
   EXPECT_EQ(BulletHelper::GetCachedConfig(w, 0), nullptr);
@@ -98,7 +98,7 @@ TEST(BulletConfigTest, ModsLandOnTheRootOfTheChainAndAreSharedByEveryUser) {
   EXPECT_EQ(root->HitDebuffList, (std::vector<std::int32_t>{8, 7, 9}));
   EXPECT_EQ(root->Canvas, (std::vector<std::string>{"RecordingBulletB", "RecordingBulletB"}));
   EXPECT_EQ(root->Model, "m2");
-  EXPECT_TRUE(HasFlag(root->Tags, config::BulletTag::DuplicateCanvas));
+  EXPECT_TRUE(HasFlag(root->Tags(), config::BulletTag::DuplicateCanvas));
   EXPECT_EQ(BulletHelper::GetCachedConfig(w, 11)->HitMax, 0);  // the middle row is untouched
   EXPECT_EQ(w.Tables().GetBullet(10)->HitMax, 0);              // and so is the table
 
@@ -115,15 +115,14 @@ TEST(BulletConfigTest, ModsLandOnTheRootOfTheChainAndAreSharedByEveryUser) {
 
 TEST(BulletCreateTest, AttributesComeFromTheCasterAndTheRow) {
   BulletTestBed bed([](auto& t) {
-    BulletRow row = BulletRowOf(20);
+    config::Bullet row = BulletRowOf(20);
     row.EffectRange = 2;
     row.DamageRatio = 1.5f;
     row.HitMax = 3;
     row.Interval = 0.25f;
     row.ExtraBullets = {21, 22};
     row.HitDebuffList = {5};
-    row.AtkTypeList = {1, 128};
-    row.CombineLists();
+    row.AtkTypeList = {static_cast<config::AttackType>(1), static_cast<config::AttackType>(128)};
     t.Add(row);
   });
   BattleWorld& w = bed.World();
@@ -395,7 +394,7 @@ struct ScopedUnitServicesForBullets {
 
 TEST(BulletServicesTest, InstallFillsTheBuffRulesBulletSlots) {
   testkit::BulletTestBed bed([](auto& t) {
-    BulletRow row = testkit::BulletRowOf(90);
+    config::Bullet row = testkit::BulletRowOf(90);
     row.Interval = -0.3f;
     t.Add(row);
   });

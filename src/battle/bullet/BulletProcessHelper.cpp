@@ -92,7 +92,7 @@ struct Parent {
   platform::Vector3 origin;
 };
 
-std::int32_t Child(BattleWorld& world, const Parent& p, const BulletRow* config, platform::Vector3 dir,
+std::int32_t Child(BattleWorld& world, const Parent& p, const config::Bullet* config, platform::Vector3 dir,
                    std::int32_t target) {
   return BulletHelper::CreateBulletF(world.heroBulletList, world, IDType::HeroBullet, true, config, p.uid,
                                      p.attribute.get(), p.skillId, p.origin, dir, target, 0);
@@ -294,14 +294,15 @@ void BulletProcessHelper::SplitChild(BattleWorld& world, BulletEntity& bullet, A
   if (markTarget) target.status.Add(config::StatusTag::NoAimed, 1);
   for (std::size_t i = 0; i < ids.size(); ++i) {
     if (ids[i] < 1) continue;
-    const BulletRow* config = BulletHelper::GetCachedConfig(world, ids[i]);
+    const config::Bullet* config = BulletHelper::GetCachedConfig(world, ids[i]);
     if (!config) continue;
     platform::Vector3 dir;
     std::int32_t childTarget = 0;
     bool aimed = false;
     if (i == 0 && BulletServices::Installed().FindEnemy) {
-      const std::int32_t index = BulletServices::Installed().FindEnemy(
-          world, aim, parent.origin, params.SkillBulletSplitRange, HasFlag(config->Tags, config::BulletTag::Air), minY);
+      const bool air = HasFlag(config->Tags(), config::BulletTag::Air);
+      const std::int32_t index = BulletServices::Installed().FindEnemy(world, aim, parent.origin,
+                                                                       params.SkillBulletSplitRange, air, minY);
       if (index >= 0 && index < world.enemyList.Count()) {
         const Actor& enemy = world.enemyList.Ref(index).actor;
         const platform::Vector3 v{enemy.body.pos.x - parent.origin.x, enemy.body.pos.y - parent.origin.y,
@@ -341,7 +342,7 @@ void BulletProcessHelper::SplitChild360(BattleWorld& world, BulletEntity& bullet
   const float step = 360.0f / static_cast<float>(ids.size());
   for (std::size_t i = 0; i < ids.size(); ++i) {
     if (ids[i] < 1) continue;
-    const BulletRow* config = BulletHelper::GetCachedConfig(world, ids[i]);
+    const config::Bullet* config = BulletHelper::GetCachedConfig(world, ids[i]);
     if (!config) continue;
     const float a = (yaw + static_cast<float>(i) * step) * kDeg2Rad;
     Child(world, parent, config, {std::cos(a), std::sin(a), 0}, 0);
@@ -355,7 +356,7 @@ void BulletProcessHelper::ApplyModOnce(BattleWorld& world, BulletEntity& bullet)
 
 void BulletProcessHelper::ApplyModOnce(BattleWorld& world, BulletEntity& bullet, std::int32_t modBulletId) {
   if (bullet.id < 1 || modBulletId < 1) return;
-  const BulletRow* config = BulletHelper::GetCachedConfig(world, modBulletId);
+  const config::Bullet* config = BulletHelper::GetCachedConfig(world, modBulletId);
   if (!config || config->BaseID != bullet.id || !bullet.actor.attribute) return;
   (*bullet.actor.attribute)[AttributeType::DamageRatio] += config->DamageRatio;
   bullet.damageFinal += config->DamageFinal;

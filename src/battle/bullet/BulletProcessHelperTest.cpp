@@ -68,7 +68,7 @@ BulletEntity& MakeHitBullet(BulletTestBed& bed, std::int32_t id, Actor& caster) 
 
 TEST(BulletDoHitTest, StepsRunInOrderAndLaterHooksSeeTheEnclosingContext) {
   BulletTestBed bed([](auto& t) {
-    BulletRow row = BulletRowOf(70, {}, static_cast<std::int32_t>(config::BulletTag::Stat));
+    config::Bullet row = BulletRowOf(70, {}, static_cast<std::int32_t>(config::BulletTag::Stat));
     row.HitVFX = "fx_hit";
     row.DamageFinal = 0.5f;
     row.HitDebuffRate = 1;
@@ -188,7 +188,7 @@ TEST(LastDamageTest, PrepareDamageRefillsTheAttackSideAndKeepsTheCastersAttackUn
 
 TEST(BulletRangeHitTest, HitsEveryEligibleEnemyTouchingTheCircleAndPlaysOneEffect) {
   BulletTestBed bed([](auto& t) {
-    BulletRow row = BulletRowOf(72);
+    config::Bullet row = BulletRowOf(72);
     row.EffectRange = 2;
     row.HitVFX = "fx_boom";
     t.Add(row);
@@ -232,7 +232,7 @@ TEST(BulletRangeHitTest, HitsEveryEligibleEnemyTouchingTheCircleAndPlaysOneEffec
 
 TEST(BulletLineHitTest, HitsEnemiesInsideTheRectangleWithoutBonusesOrEffects) {
   BulletTestBed bed([](auto& t) {
-    BulletRow row = BulletRowOf(79);
+    config::Bullet row = BulletRowOf(79);
     row.DamageFinal = 0.5f;
     row.HitVFX = "fx_line";
     t.Add(row);
@@ -391,12 +391,12 @@ TEST(BulletSplitTest, ChildrenAimFanOutAndWaitTheirFirstInterval) {
 TEST(BulletBounceTest, CornersAndModsOnce) {
   BulletTestBed bed([](auto& t) {
     t.Add(BulletRowOf(76));
-    BulletRow mod = BulletRowOf(77);
+    config::Bullet mod = BulletRowOf(77);
     mod.BaseID = 76;
     mod.DamageRatio = 0.5f;
     mod.HitFinal = 0.25f;
     t.Add(mod);
-    BulletRow stranger = BulletRowOf(78);
+    config::Bullet stranger = BulletRowOf(78);
     stranger.BaseID = 1;
     t.Add(stranger);
   });

@@ -15,7 +15,7 @@ void Each(const BulletProcessUtils::List* list, F&& f) {
 }
 }  // namespace detail_BulletProcessUtils
 
-void BulletProcessUtils::OnStart(const List* list, BulletEntity& bullet, const BulletRow& config) {
+void BulletProcessUtils::OnStart(const List* list, BulletEntity& bullet, const config::Bullet& config) {
   detail_BulletProcessUtils::Each(list, [&](BulletProcess& p) {
     p.GenConfigBlackboard(bullet, config);
     p.OnStart(bullet);

@@ -10,12 +10,16 @@
 
 #include "battle/core/Processes.h"
 
+namespace config {
+class Buff;
+class Bullet;
+}  // namespace config
+
 namespace battle {
 
 class BulletProcess;
 struct Actor;
 struct BulletEntity;
-struct BulletRow;
 
 
 class BulletProcessUtils {
@@ -23,13 +27,13 @@ class BulletProcessUtils {
   using List = std::vector<BulletProcess*>;
   // GenConfigBlackboard then OnStart, process by process. The list is walked
   // by index, so a hook that refills the bullet's list (its slot reused) is safe.
-  static void OnStart(const List* list, BulletEntity& bullet, const BulletRow& config);
+  static void OnStart(const List* list, BulletEntity& bullet, const config::Bullet& config);
   static void OnUpdate(const List* list, BulletEntity& bullet, float deltaTime);
   static void OnDead(const List* list, BulletEntity& bullet);
   static void OnHit(const List* list, BulletEntity& bullet, Actor& target);
   static void OnInterval(const List* list, BulletEntity& bullet);
 
-  static void OnStart(const List& list, BulletEntity& bullet, const BulletRow& config) {
+  static void OnStart(const List& list, BulletEntity& bullet, const config::Bullet& config) {
     OnStart(&list, bullet, config);
   }
   static void OnUpdate(const List& list, BulletEntity& bullet, float deltaTime) { OnUpdate(&list, bullet, deltaTime); }

@@ -69,6 +69,12 @@ constexpr bool HasFlag(std::int32_t set, E flag) {
   return (set & static_cast<std::int32_t>(flag)) != 0;
 }
 
+// The same test on a set held as the enumeration (the table records' combined tags).
+template <class E>
+constexpr bool HasFlag(E set, E flag) {
+  return (static_cast<std::int32_t>(set) & static_cast<std::int32_t>(flag)) != 0;
+}
+
 template <class E>
 constexpr std::int32_t FlagValue(E flag) {
   return static_cast<std::int32_t>(flag);

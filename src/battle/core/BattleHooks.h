@@ -24,6 +24,10 @@ namespace pbproto {
 class BattleDropRule;
 }
 
+namespace config {
+class Buff;
+}  // namespace config
+
 namespace battle {
 
 class BattleWorld;
@@ -32,7 +36,6 @@ class SkillBuildDataBase;
 struct Actor;
 struct PlayerEntity;
 struct BattleHeroInfo;
-struct BuffRow;
 struct BuffData;
 
 struct BattleHooks {
@@ -59,7 +62,7 @@ struct BattleHooks {
       AddOrUpgradeSkill;
   std::function<void(BattleWorld&, PlayerEntity&)> InitWallSkill;
   std::function<bool(BattleWorld&, std::int32_t casterUID, const std::shared_ptr<Attribute>& casterAttribute,
-                     Actor& owner, const BuffRow& config, float duration, float delay, std::int32_t inMidCaster)>
+                     Actor& owner, const config::Buff& config, float duration, float delay, std::int32_t inMidCaster)>
       AddBuffX;
   // Creates the hero of start-data position `index`.
   std::function<void(BattleWorld&, std::int32_t index, const BattleHeroInfo& info)> CreateHero;

@@ -2,7 +2,8 @@
 // uses (named as the tables name them), and the map's parameter table. Rows
 // keep the process configuration parsed from their CanvasParam in ConfigIns,
 // so that every record made from a row shares one config object for as long
-// as the row lives.
+// as the row lives. Buffs and bullets are the tables' own records (config::Buff,
+// config::Bullet), whose ConfigIns slot holds the same parsed config.
 //
 //   const battle::MapRow* map = world.Tables().GetMap(world.battleParam1);
 //   if (map && map->ParameterTable) float t = map->ParameterTable->BattleStartActTime;
@@ -17,6 +18,8 @@
 #include <vector>
 
 #include "battle/core/Attribute.h"
+#include "config/Buff.h"
+#include "config/Bullet.h"
 #include "config/LootType.h"
 
 namespace battle {
@@ -86,90 +89,6 @@ struct SkillRow {
       if (t > 16) TagList.push_back(t);
     }
   }
-};
-
-struct BuffRow {
-  std::int32_t ID = 0;
-  std::int32_t BaseID = 0;
-  std::string Name;
-  std::string Blueprint;
-  std::string Canvas;
-  std::string CanvasParam;
-  std::vector<std::int32_t> TagList;
-  // config::StatusTag indexes raised per layer.
-  std::vector<std::int32_t> StatusList;
-  float Delay = 0;
-  float Duration = 0;
-  float Interval = 0;
-  std::int32_t MaxCount = 0;
-  std::vector<std::int32_t> ExtendId;
-  // AttackType bits, ORed into AtkType().
-  std::vector<std::int32_t> AtkTypeList;
-  float DamageRatio = 0;
-  std::int32_t DamageDisplay = 0;
-  std::string VFX;
-  // Offset height factor, scale factor (both times the owner's radius).
-  std::vector<float> VFXParams;
-  std::string EndVFX;
-  mutable std::shared_ptr<const IProcessConfig> ConfigIns;
-  // The row's attribute block (the Attrib row of reference type Buff); set on
-  // the battle's cached copies, which mods change.
-  std::shared_ptr<Attribute> cachedAttribute;
-
-  std::int32_t Tags() const { return CombineTags(TagList); }
-  std::int32_t AtkType() const { return CombineTags(AtkTypeList); }
-  // The skills whose graphs run this row's graph (their preloading walks these links).
-  std::vector<std::int32_t> LinkSkills;
-};
-
-struct BulletRow {
-  std::int32_t ID = 0;
-  std::int32_t BaseID = 0;
-  std::string Blueprint;
-  std::vector<std::string> Canvas;
-  std::string CanvasParam;
-  // config::BulletTag and AttackType bits; Tags and AtkType are their ORs, which the
-  // battle's cached copies keep (mods only ever add tags).
-  std::vector<std::int32_t> TagList;
-  std::vector<std::int32_t> AtkTypeList;
-  std::int32_t Tags = 0;
-  std::int32_t AtkType = 0;
-  float DamageRatio = 0;
-  float DamageFinal = 0;
-  float Duration = 0;
-  float Speed = 0;
-  float Radius = 0;
-  float HalfHeight = 0;
-  float Interval = 0;
-  std::int32_t HitMax = 0;
-  std::int32_t BounceMax = 0;
-  float EffectRange = 0;
-  float HitFinal = 0;
-  float CriticalFinal = 0;
-  std::vector<std::int32_t> ExtraBullets;
-  float PushRate = 0;
-  float PushRange = 0;
-  float PushDamageRatio = 0;
-  float PushDebuffRate = 0;
-  std::vector<std::int32_t> PushDebuffList;
-  float HitDebuffRate = 0;
-  std::vector<std::int32_t> HitDebuffList;
-  float Mass = 0;
-  std::string Model;
-  std::string AttachModel;
-  float Rotation = 0;
-  std::string HitVFX;
-  std::string HitSFX;
-  std::int32_t DamageDisplay = 0;
-  mutable std::shared_ptr<const IProcessConfig> ConfigIns;
-
-  // Sets Tags and AtkType from the lists (a row is built, then combined once).
-  void CombineLists() {
-    Tags = CombineTags(TagList);
-    AtkType = CombineTags(AtkTypeList);
-  }
-  // The skills whose graphs run this row's graph (their preloading walks these links).
-  std::vector<std::int32_t> LinkSkills;
 };
 
 struct NpcRow {

@@ -1,7 +1,7 @@
 // Where the battle reads its table rows: lookups by id that answer null for a
-// missing row. Map styles, wall skins, battle levels, heroes, skins, items, memes, skill cards (SkillBuild) and loot
-// are the tables' own records. The release build reads the table registry; tests hand a world
-// rows in memory (battle/testing/InMemoryBattleTables.h), so that each world
+// missing row. Map styles, wall skins, battle levels, heroes, skins, items, memes, skill cards
+// (SkillBuild), loot, buffs and bullets are the tables' own records. The release build reads the
+// table registry; tests hand a world rows in memory (battle/testing/InMemoryBattleTables.h), so that each world
 // sees exactly the rows its test gives.
 //
 //   const battle::SkillRow* row = tables.GetSkill(1001);
@@ -37,8 +37,8 @@ class IBattleTables {
   // The skill rows of a hero, in table order.
   virtual std::vector<const SkillRow*> GetHeroSkills(std::int32_t heroId) const = 0;
   virtual const config::SkillBuild* GetSkillBuild(std::int32_t id) const = 0;
-  virtual const BuffRow* GetBuff(std::int32_t id) const = 0;
-  virtual const BulletRow* GetBullet(std::int32_t id) const = 0;
+  virtual const config::Buff* GetBuff(std::int32_t id) const = 0;
+  virtual const config::Bullet* GetBullet(std::int32_t id) const = 0;
   virtual const NpcRow* GetNpc(std::int32_t id) const = 0;
   virtual const config::WallSkin* GetWallSkin(std::int32_t id) const = 0;
   // The attribute block of the Attrib row of (reference type, id), or null.
@@ -60,8 +60,8 @@ class IBattleTables {
     return nullptr;
   }
   // The buff and bullet rows linked to a skill (their LinkSkills), in table order.
-  virtual std::vector<const BuffRow*> GetSkillLinkBuffs(std::int32_t) const { return {}; }
-  virtual std::vector<const BulletRow*> GetSkillLinkBullets(std::int32_t) const { return {}; }
+  virtual std::vector<const config::Buff*> GetSkillLinkBuffs(std::int32_t) const { return {}; }
+  virtual std::vector<const config::Bullet*> GetSkillLinkBullets(std::int32_t) const { return {}; }
   // The rows of loot group `id`, in table order; none for an unknown group.
   virtual std::vector<const config::Loot*> GetLoot(std::int64_t) const { return {}; }
   // Item, speech-bubble and text rows of the item and guide processes; tables without them answer none.
@@ -80,8 +80,8 @@ class EmptyBattleTables final : public IBattleTables {
   const SkillRow* GetSkill(std::int32_t) const override { return nullptr; }
   std::vector<const SkillRow*> GetHeroSkills(std::int32_t) const override { return {}; }
   const config::SkillBuild* GetSkillBuild(std::int32_t) const override { return nullptr; }
-  const BuffRow* GetBuff(std::int32_t) const override { return nullptr; }
-  const BulletRow* GetBullet(std::int32_t) const override { return nullptr; }
+  const config::Buff* GetBuff(std::int32_t) const override { return nullptr; }
+  const config::Bullet* GetBullet(std::int32_t) const override { return nullptr; }
   const NpcRow* GetNpc(std::int32_t) const override { return nullptr; }
   const config::WallSkin* GetWallSkin(std::int32_t) const override { return nullptr; }
 };

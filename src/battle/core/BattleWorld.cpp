@@ -217,7 +217,7 @@ void BattleWorld::InitMap(const BattleInitData& initData) {
   map.heroBuffList.insert(map.heroBuffList.end(), initData.buffList.begin(), initData.buffList.end());
   map.enemyBuffList.insert(map.enemyBuffList.end(), initData.enemyBuffList.begin(), initData.enemyBuffList.end());
   for (std::int32_t id : initData.msgBuffList) {
-    const BuffRow* buff = Tables().GetBuff(id);
+    const config::Buff* buff = Tables().GetBuff(id);
     if (!buff) continue;
     if (HasFlag(buff->Tags(), config::BuffTag::Enemy)) {
       map.enemyBuffList.push_back(id);
@@ -270,7 +270,7 @@ void BattleWorld::InitPlayerBuffs(const std::vector<std::int32_t>& ids) {
   if (!hooks.AddBuffX) return;
   for (std::int32_t id : ids) {
     if (id <= 0) continue;
-    const BuffRow* row = Tables().GetBuff(id);
+    const config::Buff* row = Tables().GetBuff(id);
     if (!row || !HasFlag(row->Tags(), config::BuffTag::PlayerOnly)) continue;
     PlayerEntity& wall = player();
     hooks.AddBuffX(*this, wall.uid, wall.actor.attribute, wall.actor, *row, 0, 0, 0);

@@ -41,6 +41,10 @@ namespace platform {
 class DeviceClock;
 }
 
+namespace config {
+class Buff;
+}  // namespace config
+
 namespace battle {
 
 class IBattleTables;
@@ -52,8 +56,6 @@ class ProcessRegistry;
 struct BattleInitData;
 struct BattleHooks;
 struct SkillRow;
-struct BuffRow;
-struct BulletRow;
 
 // Graph manager, verifier and the other objects of later parts, held by the world.
 class FSMManager;
@@ -178,8 +180,8 @@ class BattleWorld {
 
   // ---- per-battle working copies of rows (the skill and buff rules fill them)
   std::map<std::int32_t, std::shared_ptr<SkillRow>> skillConfigCache;
-  std::map<std::int32_t, std::shared_ptr<BuffRow>> buffConfigCache;
-  std::map<std::int32_t, std::shared_ptr<BulletRow>> bulletConfigCache;
+  std::map<std::int32_t, std::shared_ptr<config::Buff>> buffConfigCache;
+  std::map<std::int32_t, std::shared_ptr<config::Bullet>> bulletConfigCache;
 
   // ---- state of later parts ----------------------------------------------
   EnemySpawnEntity enemySpawn;

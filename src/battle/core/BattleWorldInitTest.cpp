@@ -60,11 +60,11 @@ TEST(BattleWorldInitTest, TheMapComesFromItsRowsAndTheStartData) {
   style.BGM = "bgm_3";
   style.ReplaceBG = "bg_3";
   builder.Tables().Add(style);
-  BuffRow enemyBuff;
+  config::Buff enemyBuff;
   enemyBuff.ID = 31;
-  enemyBuff.TagList = {FlagValue(config::BuffTag::Enemy)};
+  enemyBuff.TagList = {config::BuffTag::Enemy};
   builder.Tables().Add(enemyBuff);
-  BuffRow heroBuff;
+  config::Buff heroBuff;
   heroBuff.ID = 32;
   builder.Tables().Add(heroBuff);
   builder.Init([](BattleInitData& d) {
@@ -142,11 +142,11 @@ TEST(BattleWorldInitTest, SetUpCallsThePartsStepsInOrder) {
   SkillRow heroSkill;
   heroSkill.ID = 402;
   builder.Tables().Add(heroSkill);
-  BuffRow wallBuff;
+  config::Buff wallBuff;
   wallBuff.ID = 41;
-  wallBuff.TagList = {FlagValue(config::BuffTag::PlayerOnly)};
+  wallBuff.TagList = {config::BuffTag::PlayerOnly};
   builder.Tables().Add(wallBuff);
-  BuffRow otherBuff;
+  config::Buff otherBuff;
   otherBuff.ID = 42;
   builder.Tables().Add(otherBuff);
   // Hero 1001's card skills: grade and star gates, and a SkillBuild row each.
@@ -197,7 +197,7 @@ TEST(BattleWorldInitTest, SetUpCallsThePartsStepsInOrder) {
       calls.push_back("AddOrUpgradeSkill " + std::to_string(id));
     };
     k.InitWallSkill = [&](BattleWorld&, PlayerEntity&) { calls.push_back("InitWallSkill"); };
-    k.AddBuffX = [&](BattleWorld&, std::int32_t caster, const auto&, Actor&, const BuffRow& row, float, float,
+    k.AddBuffX = [&](BattleWorld&, std::int32_t caster, const auto&, Actor&, const config::Buff& row, float, float,
                      std::int32_t) {
       calls.push_back("AddBuffX " + std::to_string(row.ID));
       return true;

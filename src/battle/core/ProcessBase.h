@@ -11,13 +11,15 @@
 //   };
 #pragma once
 
+#include "config/IProcessConfig.h"
+
 namespace battle {
 
 class BattleWorld;
 
 // A process's parameter object, parsed once per table row and shared by every
-// record made from that row.
-class IProcessConfig {
+// record made from that row. The table records keep it in their ConfigIns slot.
+class IProcessConfig : public config::IProcessConfig {
  public:
   virtual ~IProcessConfig() = default;
 };

@@ -154,7 +154,7 @@ TEST_F(ProcessManagerTest, EmptyParametersGiveSkillsADefaultConfigAndBadJsonIsLo
   ASSERT_TRUE(s.processConfig);
   EXPECT_FLOAT_EQ(SkillShootForProcessTest::Config(s)->rate, 1);
 
-  BuffRow buff;
+  config::Buff buff;
   buff.ID = 9;
   buff.Name = "burn";
   buff.CanvasParam = "{rate: oops";
@@ -170,13 +170,13 @@ TEST_F(ProcessManagerTest, EmptyParametersGiveSkillsADefaultConfigAndBadJsonIsLo
   burning->GenConfigBlackboard(d, buff);
   ASSERT_TRUE(d.processConfig);
   EXPECT_EQ(BuffBurningForProcessTest::Config(d)->ticks, 8);
-  BuffRow empty;
+  config::Buff empty;
   empty.ID = 10;
   BuffData e;
   burning->GenConfigBlackboard(e, empty);
   EXPECT_FALSE(e.processConfig);
 
-  BulletRow bullet;
+  config::Bullet bullet;
   bullet.ID = 11;
   bullet.CanvasParam = "[1, 2";
   BulletEntity be;

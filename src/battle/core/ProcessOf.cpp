@@ -9,12 +9,12 @@ void LogSkillConfigError(const SkillRow& row, const std::string& error) {
                    row.Name + " ErrorJson :" + row.CanvasParam + " ex:" + error);
 }
 
-void LogBuffConfigError(const BuffRow& row, const std::string& error) {
+void LogBuffConfigError(const config::Buff& row, const std::string& error) {
   core::Log::Error("[BuffProcess] GenConfigBlackboard fail Buff表CanvasParam错误：" + std::to_string(row.ID) + " " +
                    row.Name + "  ErrorJson :" + row.CanvasParam + " ex:" + error);
 }
 
-void LogBulletConfigError(const BulletRow& row, const std::string& error) {
+void LogBulletConfigError(const config::Bullet& row, const std::string& error) {
   core::Log::Error("[BulletProcess] GenConfigBlackboard fail Buff表CanvasParam错误：" + std::to_string(row.ID) +
                    "  ErrorJson :" + row.CanvasParam + " ex:" + error);
 }

@@ -31,12 +31,12 @@ inline void from_json(const nlohmann::json&, EmptyProcessConfig&) {}
 namespace detail_ProcessOf {
 // Logs the family's error line and gives none when the text cannot be read.
 void LogSkillConfigError(const SkillRow& row, const std::string& error);
-void LogBuffConfigError(const BuffRow& row, const std::string& error);
-void LogBulletConfigError(const BulletRow& row, const std::string& error);
+void LogBuffConfigError(const config::Buff& row, const std::string& error);
+void LogBulletConfigError(const config::Bullet& row, const std::string& error);
 void LogNpcConfigError(const NpcRow& row, const std::string& error);
 
 template <class C>
-std::shared_ptr<const IProcessConfig> Read(const std::string& text, bool emptyIsDefault, std::string& error) {
+std::shared_ptr<C> Read(const std::string& text, bool emptyIsDefault, std::string& error) {
   static_assert(std::is_base_of_v<IProcessConfig, C> && std::is_default_constructible_v<C>,
                 "a process config is a default-constructible IProcessConfig");
   if (emptyIsDefault && text.empty()) return std::make_shared<C>();
@@ -51,6 +51,15 @@ std::shared_ptr<const IProcessConfig> Read(const std::string& text, bool emptyIs
   }
 }
 
+// The config a row's slot holds: the battle's own rows keep the battle type, the table
+// records the tables' base (which only the battle fills).
+inline std::shared_ptr<const IProcessConfig> AsBattleConfig(const std::shared_ptr<const IProcessConfig>& slot) {
+  return slot;
+}
+inline std::shared_ptr<const IProcessConfig> AsBattleConfig(const config::ProcessConfigSlot& slot) {
+  return std::dynamic_pointer_cast<const IProcessConfig>(slot);
+}
+
 template <class Record, class Row, class C, class B>
 void Gen(Record& record, const Row& row, bool emptyIsDefault, void (*logError)(const Row&, const std::string&)) {
   static_assert(std::is_base_of_v<IProcessBlackboard, B> && std::is_default_constructible_v<B>,
@@ -60,7 +69,7 @@ void Gen(Record& record, const Row& row, bool emptyIsDefault, void (*logError)(c
     row.ConfigIns = Read<C>(row.CanvasParam, emptyIsDefault, error);
     if (!row.ConfigIns) logError(row, error);
   }
-  record.processConfig = row.ConfigIns;
+  record.processConfig = AsBattleConfig(row.ConfigIns);
   record.processBlackboard = std::make_shared<B>();
 }
 }  // namespace detail_ProcessOf
@@ -69,8 +78,8 @@ template <class C, class B = EmptyBlackBoard>
 class BuffProcessOf : public BuffProcess {
  public:
   using BuffProcess::BuffProcess;
-  void GenConfigBlackboard(BuffData& buff, const BuffRow& row) override {
-    detail_ProcessOf::Gen<BuffData, BuffRow, C, B>(buff, row, false, &detail_ProcessOf::LogBuffConfigError);
+  void GenConfigBlackboard(BuffData& buff, const config::Buff& row) override {
+    detail_ProcessOf::Gen<BuffData, config::Buff, C, B>(buff, row, false, &detail_ProcessOf::LogBuffConfigError);
   }
   static const C* Config(const BuffData& buff) { return static_cast<const C*>(buff.processConfig.get()); }
   static B* Blackboard(const BuffData& buff) { return static_cast<B*>(buff.processBlackboard.get()); }
@@ -80,8 +89,8 @@ template <class C, class B = EmptyBlackBoard>
 class BulletProcessOf : public BulletProcess {
  public:
   using BulletProcess::BulletProcess;
-  void GenConfigBlackboard(BulletEntity& bullet, const BulletRow& row) override {
-    detail_ProcessOf::Gen<BulletEntity, BulletRow, C, B>(bullet, row, false,
+  void GenConfigBlackboard(BulletEntity& bullet, const config::Bullet& row) override {
+    detail_ProcessOf::Gen<BulletEntity, config::Bullet, C, B>(bullet, row, false,
                                                          &detail_ProcessOf::LogBulletConfigError);
   }
   static const C* Config(const BulletEntity& b) { return static_cast<const C*>(b.processConfig.get()); }

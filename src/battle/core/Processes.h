@@ -13,6 +13,11 @@
 
 #include "battle/core/ProcessBase.h"
 
+namespace config {
+class Buff;
+class Bullet;
+}  // namespace config
+
 namespace battle {
 
 struct Actor;
@@ -21,14 +26,12 @@ struct BulletEntity;
 struct NpcEntity;
 struct SkillData;
 struct SkillRow;
-struct BuffRow;
-struct BulletRow;
 struct NpcRow;
 
 class BuffProcess : public ProcessBase {
  public:
   using ProcessBase::ProcessBase;
-  virtual void GenConfigBlackboard(BuffData& buff, const BuffRow& config) {}
+  virtual void GenConfigBlackboard(BuffData& buff, const config::Buff& config) {}
   virtual void OnStart(BuffData& buff, Actor& owner) {}
   virtual void OnAddCount(BuffData& buff, Actor& owner, std::int32_t addCount) {}
   virtual void OnDestroy(BuffData& buff, Actor& owner) {}
@@ -46,7 +49,7 @@ class BuffProcess : public ProcessBase {
 class BulletProcess : public ProcessBase {
  public:
   using ProcessBase::ProcessBase;
-  virtual void GenConfigBlackboard(BulletEntity& bullet, const BulletRow& config) {}
+  virtual void GenConfigBlackboard(BulletEntity& bullet, const config::Bullet& config) {}
   virtual void OnStart(BulletEntity& bullet) {}
   virtual void OnUpdate(BulletEntity& bullet, float deltaTime) {}
   virtual void OnDead(BulletEntity& bullet) {}

@@ -90,72 +90,6 @@ SkillRow ToSkill(const config::Skill& s) {
   return r;
 }
 
-BuffRow ToBuff(const config::Buff& b) {
-  BuffRow r;
-  r.ID = b.ID;
-  r.BaseID = b.BaseID;
-  r.Name = b.Name;
-  r.Blueprint = b.Blueprint;
-  r.Canvas = b.Canvas;
-  r.CanvasParam = b.CanvasParam;
-  r.TagList = Ints(b.TagList);
-  r.StatusList = Ints(b.StatusList);
-  r.Delay = b.Delay;
-  r.Duration = b.Duration;
-  r.Interval = b.Interval;
-  r.MaxCount = b.MaxCount;
-  r.ExtendId = b.ExtendId;
-  r.AtkTypeList = Ints(b.AtkTypeList);
-  r.DamageRatio = b.DamageRatio;
-  r.DamageDisplay = b.DamageDisplay;
-  r.VFX = b.VFX;
-  r.VFXParams = b.VFXParams;
-  r.EndVFX = b.EndVFX;
-  r.LinkSkills = b.LinkSkills;
-  return r;
-}
-
-BulletRow ToBullet(const config::Bullet& b) {
-  BulletRow r;
-  r.ID = b.ID;
-  r.BaseID = b.BaseID;
-  r.Blueprint = b.Blueprint;
-  r.Canvas = b.Canvas;
-  r.CanvasParam = b.CanvasParam;
-  r.TagList = Ints(b.TagList);
-  r.AtkTypeList = Ints(b.AtkTypeList);
-  r.DamageRatio = b.DamageRatio;
-  r.DamageFinal = b.DamageFinal;
-  r.Duration = b.Duration;
-  r.Speed = b.Speed;
-  r.Radius = b.Radius;
-  r.HalfHeight = b.HalfHeight;
-  r.Interval = b.Interval;
-  r.HitMax = b.HitMax;
-  r.BounceMax = b.BounceMax;
-  r.EffectRange = b.EffectRange;
-  r.HitFinal = b.HitFinal;
-  r.CriticalFinal = b.CriticalFinal;
-  r.ExtraBullets = b.ExtraBullets;
-  r.PushRate = b.PushRate;
-  r.PushRange = b.PushRange;
-  r.PushDamageRatio = b.PushDamageRatio;
-  r.PushDebuffRate = b.PushDebuffRate;
-  r.PushDebuffList = b.PushDebuffList;
-  r.HitDebuffRate = b.HitDebuffRate;
-  r.HitDebuffList = b.HitDebuffList;
-  r.Mass = b.Mass;
-  r.Model = b.Model;
-  r.AttachModel = b.AttachModel;
-  r.Rotation = b.Rotation;
-  r.HitVFX = b.HitVFX;
-  r.HitSFX = b.HitSFX;
-  r.DamageDisplay = b.DamageDisplay;
-  r.LinkSkills = b.LinkSkills;
-  r.CombineLists();
-  return r;
-}
-
 NpcRow ToNpc(const config::Npc& n) {
   NpcRow r;
   r.ID = n.ID;
@@ -302,13 +236,11 @@ struct RegistryBattleTables::Rows {
   std::unordered_map<const config::MapParameterTable*, std::shared_ptr<const MapParameterTable>> parameters;
 
   Cache<std::int32_t, SkillRow> skills;
-  Cache<std::int32_t, BuffRow> buffs;
-  Cache<std::int32_t, BulletRow> bullets;
   Cache<std::int32_t, NpcRow> npcs;
   Cache<std::pair<std::int32_t, std::int32_t>, Attribute> attribs;
   std::map<std::int32_t, std::vector<const SkillRow*>> heroSkills;
-  std::map<std::int32_t, std::vector<const BuffRow*>> linkBuffs;
-  std::map<std::int32_t, std::vector<const BulletRow*>> linkBullets;
+  std::map<std::int32_t, std::vector<const config::Buff*>> linkBuffs;
+  std::map<std::int32_t, std::vector<const config::Bullet*>> linkBullets;
   std::map<std::pair<std::int32_t, std::int32_t>, std::optional<std::vector<float>>> shootPoints;
   std::map<std::string, std::optional<std::string>, std::less<>> systemTips;
 };
@@ -418,15 +350,12 @@ std::vector<const config::SkillBuild*> RegistryBattleTables::GetSkillBuildRows()
   return rows;
 }
 
-const BuffRow* RegistryBattleTables::GetBuff(std::int32_t id) const {
-  return rows_->buffs.Get(
-      id, [](std::int32_t k) { return config::BuffTable::Instance().Get(k); }, detail_RegistryBattleTables::ToBuff);
+const config::Buff* RegistryBattleTables::GetBuff(std::int32_t id) const {
+  return config::BuffTable::Instance().Get(id);
 }
 
-const BulletRow* RegistryBattleTables::GetBullet(std::int32_t id) const {
-  return rows_->bullets.Get(
-      id, [](std::int32_t k) { return config::BulletTable::Instance().Get(k); },
-      detail_RegistryBattleTables::ToBullet);
+const config::Bullet* RegistryBattleTables::GetBullet(std::int32_t id) const {
+  return config::BulletTable::Instance().Get(id);
 }
 
 const NpcRow* RegistryBattleTables::GetNpc(std::int32_t id) const {
@@ -478,13 +407,13 @@ const std::vector<float>* RegistryBattleTables::GetSkinShootPoint(std::int32_t s
   return it->second ? &*it->second : nullptr;
 }
 
-std::vector<const BuffRow*> RegistryBattleTables::GetSkillLinkBuffs(std::int32_t skillId) const {
+std::vector<const config::Buff*> RegistryBattleTables::GetSkillLinkBuffs(std::int32_t skillId) const {
   return detail_RegistryBattleTables::LinkedRows(
       rows_->linkBuffs, skillId, [](std::int32_t k) { return config::BuffTable::Instance().GetSkillLink(k); },
       [this](std::int32_t id) { return GetBuff(id); });
 }
 
-std::vector<const BulletRow*> RegistryBattleTables::GetSkillLinkBullets(std::int32_t skillId) const {
+std::vector<const config::Bullet*> RegistryBattleTables::GetSkillLinkBullets(std::int32_t skillId) const {
   return detail_RegistryBattleTables::LinkedRows(
       rows_->linkBullets, skillId, [](std::int32_t k) { return config::BulletTable::Instance().GetSkillLink(k); },
       [this](std::int32_t id) { return GetBullet(id); });

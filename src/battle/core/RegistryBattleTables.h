@@ -1,5 +1,5 @@
 // The battle's rows read from the loaded table registry, and one object stands for one load of
-// the registry. Map, skill, buff, bullet and NPC rows are converted into their battle row struct
+// the registry. Map, skill and NPC rows are converted into their battle row struct
 // on their first lookup and kept for as long as this object lives; every other lookup answers the
 // table's own record, valid until that table is loaded again (IsCurrent() then answers false).
 // Current() hands out the object of the registry's present load and a fresh one once a source
@@ -44,8 +44,8 @@ class RegistryBattleTables final : public IBattleTables {
   const SkillRow* GetSkill(std::int32_t id) const override;
   std::vector<const SkillRow*> GetHeroSkills(std::int32_t heroId) const override;
   const config::SkillBuild* GetSkillBuild(std::int32_t id) const override;
-  const BuffRow* GetBuff(std::int32_t id) const override;
-  const BulletRow* GetBullet(std::int32_t id) const override;
+  const config::Buff* GetBuff(std::int32_t id) const override;
+  const config::Bullet* GetBullet(std::int32_t id) const override;
   const NpcRow* GetNpc(std::int32_t id) const override;
   const config::WallSkin* GetWallSkin(std::int32_t id) const override;
   const Attribute* GetAttrib(std::int32_t refType, std::int32_t id) const override;
@@ -54,8 +54,8 @@ class RegistryBattleTables final : public IBattleTables {
   const config::Skin* GetSkin(std::int32_t id) const override;
   std::vector<const config::SkillBuild*> GetSkillBuildRows() const override;
   const std::vector<float>* GetSkinShootPoint(std::int32_t skin, std::int32_t skillId) const override;
-  std::vector<const BuffRow*> GetSkillLinkBuffs(std::int32_t skillId) const override;
-  std::vector<const BulletRow*> GetSkillLinkBullets(std::int32_t skillId) const override;
+  std::vector<const config::Buff*> GetSkillLinkBuffs(std::int32_t skillId) const override;
+  std::vector<const config::Bullet*> GetSkillLinkBullets(std::int32_t skillId) const override;
   std::vector<const config::Loot*> GetLoot(std::int64_t id) const override;
   const config::Item* GetItem(std::int32_t id) const override;
   std::vector<const config::Meme*> GetMemes(std::int32_t type) const override;

@@ -165,18 +165,18 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
   EXPECT_EQ(second->GlobalCanvas, std::vector<std::string>{"GlobalA"});
   EXPECT_EQ(t.GetSkill(1001), arrow) << "a row is converted once";
 
-  const BuffRow* burn = t.GetBuff(3001);
+  const config::Buff* burn = t.GetBuff(3001);
   ASSERT_NE(burn, nullptr);
-  EXPECT_EQ(burn->Tags(), 2 | 4);         // Negative | Control
-  EXPECT_EQ(burn->AtkType(), 1 | 32);     // Water | Magic
+  EXPECT_EQ(FlagValue(burn->Tags()), 2 | 4);      // Negative | Control
+  EXPECT_EQ(FlagValue(burn->AtkType()), 1 | 32);  // Water | Magic
   EXPECT_EQ(burn->VFXParams, (std::vector<float>{0.5f, 1.0f}));
   EXPECT_EQ(burn->MaxCount, 5);
   EXPECT_EQ(burn->cachedAttribute, nullptr);
 
-  const BulletRow* shot = t.GetBullet(5001);
+  const config::Bullet* shot = t.GetBullet(5001);
   ASSERT_NE(shot, nullptr);
-  EXPECT_EQ(shot->Tags, 1 | 2);  // Air | Block, combined at conversion
-  EXPECT_EQ(shot->AtkType, 1 | 32);
+  EXPECT_EQ(static_cast<std::int32_t>(shot->Tags()), 1 | 2);  // Air | Block
+  EXPECT_EQ(static_cast<std::int32_t>(shot->AtkType()), 1 | 32);
   EXPECT_EQ(shot->Canvas, (std::vector<std::string>{"BulletLine", "BulletTrail"}));
   EXPECT_EQ(shot->ExtraBullets, std::vector<std::int32_t>{5002});
   EXPECT_EQ(shot->HitDebuffList, std::vector<std::int32_t>{3001});

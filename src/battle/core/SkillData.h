@@ -16,6 +16,11 @@
 #include "battle/core/UID.h"
 #include "platform/engine/Vector.h"
 
+namespace config {
+class Buff;
+class Bullet;
+}  // namespace config
+
 namespace battle {
 
 class SkillProcess;
@@ -25,7 +30,6 @@ class IProcessConfig;
 class IProcessBlackboard;
 class StateDigest;
 class SkillStats;
-struct BulletRow;
 
 // How a skill waits for a manual trigger: automatic, held until triggered, triggered.
 enum class ManualFlag : std::int32_t { None = 0, Wait = 1, Run = 2 };
@@ -42,7 +46,7 @@ struct SkillData {
   bool disable = false;
   SkillProcess* process = nullptr;
   // The bullets a shot fires: the battle's cached rows, so mods reach every later shot.
-  std::vector<std::shared_ptr<BulletRow>> bulletList;
+  std::vector<std::shared_ptr<config::Bullet>> bulletList;
   // Shot side (0: not chosen yet), muzzle offset, aim direction, start delay of its bullets.
   float flipX = 0;
   platform::Vector2 shootPoint;

@@ -41,7 +41,7 @@ void FSMBundleHelper::CollectSkillBundles(std::vector<std::string>& list, const 
 void FSMBundleHelper::CollectBuffBundles(std::vector<std::string>& list, const std::vector<std::int32_t>& buffIds,
                                          const IBattleTables& tables) {
   for (std::int32_t id : buffIds)
-    if (const BuffRow* row = tables.GetBuff(id)) detail_FSMBundleHelper::AddOnce(list, BundleOfBlueprint(row->Blueprint));
+    if (const config::Buff* row = tables.GetBuff(id)) detail_FSMBundleHelper::AddOnce(list, BundleOfBlueprint(row->Blueprint));
 }
 
 std::vector<std::string> FSMBundleHelper::CollectBundles(const BattleInitData& initData, const IBattleTables& tables) {

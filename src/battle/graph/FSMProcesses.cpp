@@ -96,7 +96,7 @@ void from_json(const nlohmann::json& j, FSMSkillPassiveData& d) {
 
 // ---- FSMBuff -----------------------------------------------------------------
 
-void FSMBuff::GenConfigBlackboard(BuffData& buff, const BuffRow& row) {
+void FSMBuff::GenConfigBlackboard(BuffData& buff, const config::Buff& row) {
   if (!row.Blueprint.empty()) buff.graphOwner = detail_FSMProcesses::OwnerFor(GetWorld(), row.Blueprint);
   if (!buff.graphOwner)
     core::Log::Error("[FSMBuff] " + std::to_string(row.ID) + " not found " + row.Blueprint);
@@ -132,7 +132,7 @@ void FSMBuff::OnPostShield(BuffData& buff, Actor&) {
 
 // ---- FSMBullet ---------------------------------------------------------------
 
-void FSMBullet::GenConfigBlackboard(BulletEntity& bullet, const BulletRow& row) {
+void FSMBullet::GenConfigBlackboard(BulletEntity& bullet, const config::Bullet& row) {
   BulletProcessOf::GenConfigBlackboard(bullet, row);
   if (!row.Blueprint.empty()) bullet.graphOwner = detail_FSMProcesses::OwnerFor(GetWorld(), row.Blueprint);
 }

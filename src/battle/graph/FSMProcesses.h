@@ -59,7 +59,7 @@ void from_json(const nlohmann::json& j, FSMSkillPassiveData& d);
 class FSMBuff final : public BuffProcess {
  public:
   using BuffProcess::BuffProcess;
-  void GenConfigBlackboard(BuffData& buff, const BuffRow& config) override;
+  void GenConfigBlackboard(BuffData& buff, const config::Buff& config) override;
   void OnStart(BuffData& buff, Actor& owner) override;
   void OnAddCount(BuffData& buff, Actor& owner, std::int32_t addCount) override;
   void OnDestroy(BuffData& buff, Actor& owner) override;
@@ -74,7 +74,7 @@ class FSMBuff final : public BuffProcess {
 class FSMBullet final : public BulletProcessOf<FSMBulletData> {
  public:
   using BulletProcessOf::BulletProcessOf;
-  void GenConfigBlackboard(BulletEntity& bullet, const BulletRow& config) override;
+  void GenConfigBlackboard(BulletEntity& bullet, const config::Bullet& config) override;
   void OnStart(BulletEntity& bullet) override;
   void OnUpdate(BulletEntity& bullet, float deltaTime) override;
   void OnDead(BulletEntity& bullet) override;

@@ -50,10 +50,10 @@ TEST(GraphHostingTest, BundleNamesOfABattle) {
   SkillRow s3 = s1;
   s3.ID = 3;
   s3.Blueprint = "NoDirectory";
-  BuffRow b1;
+  config::Buff b1;
   b1.ID = 10;
   b1.Blueprint = "BuffIce/Freeze";
-  BuffRow b2 = b1;
+  config::Buff b2 = b1;
   b2.ID = 11;
   b2.Blueprint = "Common/Stun";
   tables.Add(s1).Add(s2).Add(s3).Add(b1).Add(b2);
@@ -179,7 +179,7 @@ TEST(GraphHostingTest, AMissingGraphRunsAsAnEmptyOneAndItsBuffIsLogged) {
   EXPECT_TRUE(inMissingBundle->graph()->nodes.empty());
 
   FSMBuff process(*h.world);
-  BuffRow row;
+  config::Buff row;
   row.ID = 31;
   BuffData buff;
   process.GenConfigBlackboard(buff, row);
@@ -205,7 +205,7 @@ TEST(GraphHostingTest, ProcessesRaiseTheirEvents) {
   BattleHarness h = HostingWorld();
 
   FSMBuff buffProcess(*h.world);
-  BuffRow buffRow;
+  config::Buff buffRow;
   buffRow.Blueprint = "Common/All";
   BuffData buff;
   Actor owner;
@@ -220,7 +220,7 @@ TEST(GraphHostingTest, ProcessesRaiseTheirEvents) {
   EXPECT_EQ(buff.mapping->GetValue<int>("last"), 202);
 
   FSMBullet bulletProcess(*h.world);
-  BulletRow bulletRow;
+  config::Bullet bulletRow;
   bulletRow.Blueprint = "Common/All";
   bulletRow.CanvasParam = R"({"OnUpdate": true, "Frame": 3})";
   BulletEntity bullet;
@@ -243,7 +243,7 @@ TEST(GraphHostingTest, ProcessesRaiseTheirEvents) {
   EXPECT_EQ(bullet.mapping->GetValue<int>("target"), 4242);
   EXPECT_EQ(bullet.mapping->GetValue<int>("last"), 300);
 
-  BulletRow onlyFirst = bulletRow;
+  config::Bullet onlyFirst = bulletRow;
   onlyFirst.CanvasParam = R"({"OnUpdate": true, "Frame": 0})";
   onlyFirst.ConfigIns.reset();
   BulletEntity b0;

@@ -50,7 +50,7 @@ void AddSigned(std::vector<std::int32_t>& list, const std::vector<std::int32_t>&
 
 // A bullet working copy: merged into its base bullet when it has one, else kept on the record.
 void TakeBullet(SkillData& skill, BattleWorld& world, std::int32_t bulletId) {
-  BulletRow* config = BulletHelper::GetCachedConfig(world, bulletId);
+  config::Bullet* config = BulletHelper::GetCachedConfig(world, bulletId);
   if (!config) return;
   if (config->BaseID != 0) {
     BulletHelper::ApplyMod(world, config);
@@ -61,7 +61,7 @@ void TakeBullet(SkillData& skill, BattleWorld& world, std::int32_t bulletId) {
 }
 
 void MergeBuffIntoRoot(BattleWorld& world, std::int32_t buffId) {
-  BuffRow* buff = BuffHelper::GetCachedConfig(world, buffId);
+  config::Buff* buff = BuffHelper::GetCachedConfig(world, buffId);
   if (!buff || buff->BaseID <= 0) return;
   // BuffHelper walks the chain to its root, refusing a missing link or a loop.
   BuffHelper::ApplyMod(world, buff);
@@ -206,7 +206,7 @@ void SkillHelper::InitBuffList(SkillData& skill, BattleWorld& world) {
   }
 }
 
-void SkillHelper::AddBullet(SkillData& skill, const std::shared_ptr<BulletRow>& cachedBulletConfig) {
+void SkillHelper::AddBullet(SkillData& skill, const std::shared_ptr<config::Bullet>& cachedBulletConfig) {
   if (!cachedBulletConfig) return;
   skill.bulletList.push_back(cachedBulletConfig);
 }
@@ -214,7 +214,7 @@ void SkillHelper::AddBullet(SkillData& skill, const std::shared_ptr<BulletRow>& 
 void SkillHelper::RemoveBullet(SkillData& skill, std::int32_t bulletId) {
   if (bulletId < 1) return;
   auto it = std::find_if(skill.bulletList.begin(), skill.bulletList.end(),
-                         [&](const std::shared_ptr<BulletRow>& b) { return b && b->ID == bulletId; });
+                         [&](const std::shared_ptr<config::Bullet>& b) { return b && b->ID == bulletId; });
   if (it != skill.bulletList.end()) skill.bulletList.erase(it);
 }
 

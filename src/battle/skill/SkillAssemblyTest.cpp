@@ -127,12 +127,12 @@ TEST(SkillAssemblyTest, AModifierBeforeItsBaseChangesTheWorkingCopyTheBaseStarts
 TEST(SkillAssemblyTest, AModifierOfAnExistingRecordMergesItsBulletsAndBuffsIntoTheirRoots) {
   testkit::SkillTestBed bed([](testkit::InMemoryBattleTables& t) {
     AssemblyRows(t);
-    BulletRow child = testkit::BulletRowOf(3005);
+    config::Bullet child = testkit::BulletRowOf(3005);
     child.BaseID = 3001;
     child.DamageRatio = 0.5f;
     t.Add(child);
     t.Add(testkit::BuffRowOf(55, "RecordingBuff", 0, 4));
-    BuffRow buffMod = testkit::BuffRowOf(56, "", 0, 1);
+    config::Buff buffMod = testkit::BuffRowOf(56, "", 0, 1);
     buffMod.BaseID = 55;
     t.Add(buffMod);
     SkillRow mod = AssemblyMod(2004, 2001);
@@ -155,7 +155,7 @@ TEST(SkillAssemblyTest, AModifierOfAnExistingRecordMergesItsBulletsAndBuffsIntoT
 TEST(SkillAssemblyTest, CoSkillsAndStarSkills) {
   testkit::SkillTestBed bed([](testkit::InMemoryBattleTables& t) {
     AssemblyRows(t);
-    BulletRow child = testkit::BulletRowOf(3006);
+    config::Bullet child = testkit::BulletRowOf(3006);
     child.BaseID = 3001;
     child.Speed = 5;
     t.Add(child);
@@ -391,7 +391,7 @@ TEST(SkillAssemblyTest, ApplyCoSkillsMergesOnlyPassiveCoSkills) {
     SCOPED_TRACE(::testing::PrintToString(c.ids));
     testkit::SkillTestBed bed([](testkit::InMemoryBattleTables& t) {
       AssemblyRows(t);
-      BulletRow child = testkit::BulletRowOf(3006);
+      config::Bullet child = testkit::BulletRowOf(3006);
       child.BaseID = 3001;
       child.Speed = 5;
       t.Add(child);

@@ -110,10 +110,10 @@ void SkillHelper::PostEvent(SkillData& skill, GameSkillEvent event) {
 void SkillHelper::PreloadBulletAndBuffBySkillGraphToPool(BattleWorld& world, const SkillRow* skillConfig) {
   if (!skillConfig) return;
   const IBattleTables& tables = world.Tables();
-  for (const BuffRow* buff : tables.GetSkillLinkBuffs(skillConfig->ID)) {
+  for (const config::Buff* buff : tables.GetSkillLinkBuffs(skillConfig->ID)) {
     if (buff && !buff->Blueprint.empty()) FSMHelper::PreloadGraphToPool(buff->Blueprint, true);
   }
-  for (const BulletRow* bullet : tables.GetSkillLinkBullets(skillConfig->ID)) {
+  for (const config::Bullet* bullet : tables.GetSkillLinkBullets(skillConfig->ID)) {
     if (bullet && !bullet->Blueprint.empty()) FSMHelper::PreloadGraphToPool(bullet->Blueprint, true);
   }
 }

@@ -18,6 +18,11 @@
 #include "core/RefStructList.h"
 #include "platform/engine/Vector.h"
 
+namespace config {
+class Buff;
+class Bullet;
+}  // namespace config
+
 namespace battle {
 
 class BattleWorld;
@@ -25,7 +30,6 @@ struct Actor;
 struct BulletEntity;
 struct SkillData;
 struct SkillRow;
-struct BulletRow;
 struct HeroEntity;
 
 // A skill process that hears of every bullet hit of the battle.
@@ -113,7 +117,7 @@ class SkillHelper {
   static void ApplyMod(SkillRow* baseConfig, const SkillRow* modConfig, bool mergeBulletList);
   static void InitBulletList(SkillData& skill, BattleWorld& world, const SkillRow* skillConfig);
   static void InitBuffList(SkillData& skill, BattleWorld& world);
-  static void AddBullet(SkillData& skill, const std::shared_ptr<BulletRow>& cachedBulletConfig);
+  static void AddBullet(SkillData& skill, const std::shared_ptr<config::Bullet>& cachedBulletConfig);
   static void RemoveBullet(SkillData& skill, std::int32_t bulletId);
   // The row's parameters into the record (not its uid, process or graph).
   static void Assign(BattleWorld& world, SkillData& skill, const SkillRow& skillConfig, const HeroEntity* heroEntity);

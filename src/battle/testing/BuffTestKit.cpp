@@ -42,14 +42,14 @@ ProcessRegistry BuffTestRegistry() {
   return registry;
 }
 
-BuffRow BuffRowOf(std::int32_t id, std::string canvas, std::int32_t tags, float duration, float interval,
+config::Buff BuffRowOf(std::int32_t id, std::string canvas, std::int32_t tags, float duration, float interval,
                   std::int32_t maxCount) {
-  BuffRow row;
+  config::Buff row;
   row.ID = id;
   row.Name = "buff " + std::to_string(id);
   row.Canvas = std::move(canvas);
   for (std::int32_t bit = 1; bit != 0 && bit <= tags; bit <<= 1) {
-    if ((tags & bit) != 0) row.TagList.push_back(bit);
+    if ((tags & bit) != 0) row.TagList.push_back(static_cast<config::BuffTag>(bit));
   }
   row.Duration = duration;
   row.Interval = interval;

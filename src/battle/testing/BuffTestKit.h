@@ -55,7 +55,7 @@ class RecordingBuffProcess final : public BuffProcess {
 ProcessRegistry BuffTestRegistry();
 
 // A buff row: id, process class, tags (config::BuffTag bits), duration, interval, max count.
-BuffRow BuffRowOf(std::int32_t id, std::string canvas, std::int32_t tags = 0, float duration = -1, float interval = 0,
+config::Buff BuffRowOf(std::int32_t id, std::string canvas, std::int32_t tags = 0, float duration = -1, float interval = 0,
                   std::int32_t maxCount = 1);
 
 class BuffTestBed {

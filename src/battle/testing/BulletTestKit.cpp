@@ -8,7 +8,7 @@ void BulletHookRecorder::Note(const char* hook, const BulletEntity& bullet) {
   log_->push_back(name_ + "." + hook + " " + std::to_string(bullet.id));
 }
 
-void BulletHookRecorder::GenConfigBlackboard(BulletEntity& b, const BulletRow&) { Note("GenConfigBlackboard", b); }
+void BulletHookRecorder::GenConfigBlackboard(BulletEntity& b, const config::Bullet&) { Note("GenConfigBlackboard", b); }
 void BulletHookRecorder::OnStart(BulletEntity& b) { Note("OnStart", b); }
 void BulletHookRecorder::OnUpdate(BulletEntity& b, float) { Note("OnUpdate", b); }
 void BulletHookRecorder::OnDead(BulletEntity& b) { Note("OnDead", b); }
@@ -20,18 +20,17 @@ bool BulletCustomHitRecorder::CheckHit(BulletEntity& b, Actor&) {
   return answer;
 }
 
-BulletRow BulletRowOf(std::int32_t id, std::vector<std::string> canvas, std::int32_t tags) {
-  BulletRow row;
+config::Bullet BulletRowOf(std::int32_t id, std::vector<std::string> canvas, std::int32_t tags) {
+  config::Bullet row;
   row.ID = id;
   row.Canvas = std::move(canvas);
   for (std::uint32_t bit = 1; bit != 0; bit <<= 1) {
-    if ((static_cast<std::uint32_t>(tags) & bit) != 0) row.TagList.push_back(static_cast<std::int32_t>(bit));
+    if ((static_cast<std::uint32_t>(tags) & bit) != 0) row.TagList.push_back(static_cast<config::BulletTag>(bit));
   }
   row.DamageRatio = 1;
   row.Duration = 2;
   row.Speed = 10;
   row.Radius = 0.5f;
-  row.CombineLists();
   return row;
 }
 

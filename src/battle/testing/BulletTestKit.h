@@ -26,7 +26,7 @@ class BulletHookRecorder : public BulletProcess {
  public:
   BulletHookRecorder(BattleWorld& world, std::string name, std::shared_ptr<std::vector<std::string>> log)
       : BulletProcess(world), name_(std::move(name)), log_(std::move(log)) {}
-  void GenConfigBlackboard(BulletEntity& bullet, const BulletRow& config) override;
+  void GenConfigBlackboard(BulletEntity& bullet, const config::Bullet& config) override;
   void OnStart(BulletEntity& bullet) override;
   void OnUpdate(BulletEntity& bullet, float deltaTime) override;
   void OnDead(BulletEntity& bullet) override;
@@ -50,7 +50,7 @@ class BulletCustomHitRecorder final : public BulletHookRecorder, public IBulletC
 };
 
 // A bullet row: id, process names, config::BulletTag bits, and the common figures.
-BulletRow BulletRowOf(std::int32_t id, std::vector<std::string> canvas = {}, std::int32_t tags = 0);
+config::Bullet BulletRowOf(std::int32_t id, std::vector<std::string> canvas = {}, std::int32_t tags = 0);
 
 // Made before the bed's world, whose process factories share the log.
 struct BulletLogHolder {

@@ -26,6 +26,15 @@
 
 namespace battle::testkit {
 
+// A record's enumeration list from the values' numbers (tag, status and attack-type lists).
+template <class E>
+std::vector<E> EnumsOf(const std::vector<std::int32_t>& values) {
+  std::vector<E> out;
+  out.reserve(values.size());
+  for (std::int32_t v : values) out.push_back(static_cast<E>(v));
+  return out;
+}
+
 // A BattleLevel record in one expression.
 inline config::BattleLevel LevelRow(std::int32_t level, std::int32_t upgradeExp) {
   config::BattleLevel row;
@@ -58,8 +67,8 @@ class InMemoryBattleTables final : public IBattleTables {
     skinShootPoints_.insert_or_assign(std::make_pair(skin, skillId), std::move(point));
     return *this;
   }
-  InMemoryBattleTables& Add(BuffRow row) { return Put(buffs_, std::move(row)); }
-  InMemoryBattleTables& Add(BulletRow row) { return Put(bullets_, std::move(row)); }
+  InMemoryBattleTables& Add(config::Buff row) { return Put(buffs_, std::move(row)); }
+  InMemoryBattleTables& Add(config::Bullet row) { return Put(bullets_, std::move(row)); }
   InMemoryBattleTables& Add(NpcRow row) { return Put(npcs_, std::move(row)); }
   InMemoryBattleTables& Add(config::WallSkin row) { return Put(wallSkins_, std::move(row)); }
   // The attribute block of (reference type, id); 5 is the buffs' reference type.
@@ -93,10 +102,10 @@ class InMemoryBattleTables final : public IBattleTables {
   const SkillRow* GetSkill(std::int32_t id) const override { return Find(skills_, id); }
   std::vector<const SkillRow*> GetHeroSkills(std::int32_t heroId) const override;
   const config::SkillBuild* GetSkillBuild(std::int32_t id) const override { return Find(skillBuilds_, id); }
-  const BuffRow* GetBuff(std::int32_t id) const override { return Find(buffs_, id); }
-  const BulletRow* GetBullet(std::int32_t id) const override { return Find(bullets_, id); }
-  std::vector<const BuffRow*> GetSkillLinkBuffs(std::int32_t skillId) const override { return Linked(buffs_, skillId); }
-  std::vector<const BulletRow*> GetSkillLinkBullets(std::int32_t skillId) const override {
+  const config::Buff* GetBuff(std::int32_t id) const override { return Find(buffs_, id); }
+  const config::Bullet* GetBullet(std::int32_t id) const override { return Find(bullets_, id); }
+  std::vector<const config::Buff*> GetSkillLinkBuffs(std::int32_t skillId) const override { return Linked(buffs_, skillId); }
+  std::vector<const config::Bullet*> GetSkillLinkBullets(std::int32_t skillId) const override {
     return Linked(bullets_, skillId);
   }
   const NpcRow* GetNpc(std::int32_t id) const override { return Find(npcs_, id); }
@@ -180,8 +189,8 @@ class InMemoryBattleTables final : public IBattleTables {
   std::map<std::int32_t, config::SkillBuild> skillBuilds_;
   std::vector<std::int32_t> skillBuildOrder_;
   std::map<std::pair<std::int32_t, std::int32_t>, std::vector<float>> skinShootPoints_;
-  std::map<std::int32_t, BuffRow> buffs_;
-  std::map<std::int32_t, BulletRow> bullets_;
+  std::map<std::int32_t, config::Buff> buffs_;
+  std::map<std::int32_t, config::Bullet> bullets_;
   std::map<std::int32_t, NpcRow> npcs_;
   std::map<std::int32_t, config::WallSkin> wallSkins_;
   std::map<std::pair<std::int32_t, std::int32_t>, Attribute> attribs_;

@@ -83,7 +83,7 @@ SkillData& ProcessTestBed::AddSkill(Actor& owner, const std::string& process,
   skill.uid = owner.uid.WithSub(owner.skilList->Count() - 1);
   skill.process = World().processManager->Get<SkillProcess>(process);
   for (std::int32_t id : bulletIds) {
-    BulletRow* row = BulletHelper::GetCachedConfig(World(), id);
+    config::Bullet* row = BulletHelper::GetCachedConfig(World(), id);
     if (!row) continue;
     auto it = World().bulletConfigCache.find(id);
     skill.bulletList.push_back(it->second);

@@ -441,10 +441,10 @@ void PreloadCardGraphs(BattleWorld& world, const SkillCard& card) {
   const SkillRow* row = world.Tables().GetSkill(card.ID);
   if (!row) return;
   if (!row->Blueprint.empty()) FSMHelper::PreloadGraphToPool(row->Blueprint, true);
-  for (const BuffRow* buff : world.Tables().GetSkillLinkBuffs(card.ID)) {
+  for (const config::Buff* buff : world.Tables().GetSkillLinkBuffs(card.ID)) {
     if (buff && !buff->Blueprint.empty()) FSMHelper::PreloadGraphToPool(buff->Blueprint, true);
   }
-  for (const BulletRow* bullet : world.Tables().GetSkillLinkBullets(card.ID)) {
+  for (const config::Bullet* bullet : world.Tables().GetSkillLinkBullets(card.ID)) {
     if (bullet && !bullet->Blueprint.empty()) FSMHelper::PreloadGraphToPool(bullet->Blueprint, true);
   }
 }

@@ -97,9 +97,9 @@ void HeroHelper::InitHeroBuffs(BattleWorld& world, Actor& actor, const std::vect
   if (!add) return;
   for (std::int32_t id : buffIds) {
     if (id <= 0) continue;
-    const BuffRow* row = world.Tables().GetBuff(id);
+    const config::Buff* row = world.Tables().GetBuff(id);
     if (!row) continue;
-    const std::int32_t tags = row->Tags();
+    const std::int32_t tags = FlagValue(row->Tags());
     if (HasFlag(tags, config::BuffTag::PlayerOnly) || HasFlag(tags, config::BuffTag::AllEnemy)) continue;
     add(world, actor.uid.value, actor.attribute, actor, *row, 0, 0, 0);
   }

@@ -77,21 +77,21 @@ void UnitRules::PlayRandomSound(BattleWorld& world, const std::vector<std::strin
   if (k >= 0 && k < static_cast<std::int32_t>(sounds.size())) PlaySound(world, sounds[static_cast<std::size_t>(k)]);
 }
 
-const BulletRow* UnitRules::BulletConfig(BattleWorld& world, int id) {
+const config::Bullet* UnitRules::BulletConfig(BattleWorld& world, int id) {
   if (id < 1) return nullptr;
   auto it = world.bulletConfigCache.find(id);
   if (it != world.bulletConfigCache.end()) return it->second.get();
-  const BulletRow* row = world.Tables().GetBullet(id);
+  const config::Bullet* row = world.Tables().GetBullet(id);
   if (!row) return nullptr;
   // A copy of the row (lists included), so that changes made during the battle never reach the table.
-  auto copy = std::make_shared<BulletRow>(*row);
-  const BulletRow* raw = copy.get();
+  auto copy = std::make_shared<config::Bullet>(row->Clone());
+  const config::Bullet* raw = copy.get();
   world.bulletConfigCache.emplace(id, std::move(copy));
   return raw;
 }
 
 void UnitRules::StartBullet(BattleWorld& world, BulletEntity& bullet, bool dryRunModels) {
-  const BulletRow* row = BulletConfig(world, bullet.id);
+  const config::Bullet* row = BulletConfig(world, bullet.id);
   for (std::size_t k = 0; k < bullet.processList.size(); ++k) {
     BulletProcess* p = bullet.processList[k];
     if (!p) continue;

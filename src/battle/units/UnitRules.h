@@ -13,11 +13,15 @@
 
 #include "battle/core/Actor.h"
 
+namespace config {
+class Buff;
+class Bullet;
+}  // namespace config
+
 namespace battle {
 
 class BattleWorld;
 struct BulletEntity;
-struct BulletRow;
 struct SkillData;
 
 class UnitRules {
@@ -35,7 +39,7 @@ class UnitRules {
   static void PlayRandomSound(BattleWorld& world, const std::vector<std::string>& sounds);
   static void PlaySound(BattleWorld& world, const std::string& sound);
   // The battle's working copy of a bullet row, made on first use; none for a missing row.
-  static const BulletRow* BulletConfig(BattleWorld& world, int id);
+  static const config::Bullet* BulletConfig(BattleWorld& world, int id);
   // A bullet comes into play: its row, its processes' set-up and start, its model.
   static void StartBullet(BattleWorld& world, BulletEntity& bullet, bool dryRunModels);
   // Raises the Dead counter (making the counters when missing).

@@ -109,15 +109,15 @@ void Bullet3006::SplitChild3006(BulletEntity& bullet, Actor& target, float hitDe
   if (mark) target.status.Add(config::StatusTag::NoAimed, 1);
   for (std::size_t i = 0; i < ids.size(); ++i) {
     if (ids[i] < 1) continue;
-    const BulletRow* row = BulletHelper::GetCachedConfig(world, ids[i]);
+    const config::Bullet* row = BulletHelper::GetCachedConfig(world, ids[i]);
     if (!row) continue;
     platform::Vector3 dir;
     std::int32_t childTarget = 0;
     bool aimed = false;
     if (i == 0) {
       const auto& find = ProcessServices::Installed().FindEnemy;
-      const std::int32_t index =
-          find ? find(world, aim, start, params.SkillBulletSplitRange, HasFlag(row->Tags, config::BulletTag::Air), minY) : -1;
+      const bool air = HasFlag(row->Tags(), config::BulletTag::Air);
+      const std::int32_t index = find ? find(world, aim, start, params.SkillBulletSplitRange, air, minY) : -1;
       if (index >= 0 && index < world.enemyList.Count()) {
         const Actor& enemy = world.enemyList.Ref(index).actor;
         const platform::Vector3 d = enemy.body.pos - start;

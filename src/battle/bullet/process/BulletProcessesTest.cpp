@@ -40,7 +40,7 @@ P& BulletProcOf(ProcessTestBed& t, const char* name) {
 
 TEST(BulletProcBoomerangTest, StopsAtHalfLifeTurnsRoundAndSplitsOnceAtTheTurn) {
   ProcessTestBed t([](testkit::InMemoryBattleTables& tables) {
-    BulletRow row = BulletRowOf(3001, {"BulletBoomerang"});
+    config::Bullet row = BulletRowOf(3001, {"BulletBoomerang"});
     row.Speed = 10;
     row.Duration = 2;
     row.ExtraBullets = {3002};
@@ -74,7 +74,7 @@ TEST(BulletProcBoomerangTest, StopsAtHalfLifeTurnsRoundAndSplitsOnceAtTheTurn) {
 
 TEST(BulletProcBoomerangTest, NoDurationKeepsTheBulletFlyingStraight) {
   ProcessTestBed t([](testkit::InMemoryBattleTables& tables) {
-    BulletRow row = BulletRowOf(3001, {"BulletBoomerang"});
+    config::Bullet row = BulletRowOf(3001, {"BulletBoomerang"});
     row.Duration = 0;
     tables.Add(row);
   });
@@ -114,7 +114,7 @@ TEST(BulletProcBounceTest, EdgeBounceFlipsTheComponentsAtTheMapEdges) {
 
 TEST(BulletProcBounceTest, BounceOnHitTurnsToTheNextEnemyUpToBounceMax) {
   ProcessTestBed t([](testkit::InMemoryBattleTables& tables) {
-    BulletRow row = BulletRowOf(3001, {"BulletBounceOnHit"});
+    config::Bullet row = BulletRowOf(3001, {"BulletBounceOnHit"});
     row.BounceMax = 2;
     tables.Add(row);
   });
@@ -145,7 +145,7 @@ TEST(BulletProcBounceTest, BounceOnHitTurnsToTheNextEnemyUpToBounceMax) {
 
 TEST(BulletProcBounceTest, ABulletHittingTheWallDoesNotBounce) {
   ProcessTestBed t([](testkit::InMemoryBattleTables& tables) {
-    BulletRow row = BulletRowOf(3001, {"BulletBounceOnHit"});
+    config::Bullet row = BulletRowOf(3001, {"BulletBounceOnHit"});
     row.BounceMax = 2;
     tables.Add(row);
   });
@@ -158,10 +158,10 @@ TEST(BulletProcBounceTest, ABulletHittingTheWallDoesNotBounce) {
 TEST(BulletProcSplitTest, Split3006WithoutAnEnemyFliesAtTheSplitAngles) {
   for (bool upgraded : {false, true}) {
     ProcessTestBed t([](testkit::InMemoryBattleTables& tables) {
-      BulletRow row = BulletRowOf(3006, {"Bullet3006"});
+      config::Bullet row = BulletRowOf(3006, {"Bullet3006"});
       row.ExtraBullets = {3007, 3007, 3007};
       tables.Add(row);
-      BulletRow child = BulletRowOf(3007);
+      config::Bullet child = BulletRowOf(3007);
       child.HitDebuffRate = 0.5f;
       tables.Add(child);
       SkillRow skill;
@@ -188,7 +188,7 @@ TEST(BulletProcSplitTest, Split3006WithoutAnEnemyFliesAtTheSplitAngles) {
 
 TEST(BulletProcSplitTest, SplitOnFirstHitOnlyOnTheFirstHit) {
   ProcessTestBed t([](testkit::InMemoryBattleTables& tables) {
-    BulletRow row = BulletRowOf(3001, {"BulletSplitChildOnFirstHit360"});
+    config::Bullet row = BulletRowOf(3001, {"BulletSplitChildOnFirstHit360"});
     row.ExtraBullets = {3002, 3002};
     tables.Add(row);
     tables.Add(BulletRowOf(3002));
@@ -273,7 +273,7 @@ TEST(BulletProcBubbleTest, ABubbleWithoutALandedDebuffTurnsOffUntilItsHitsAreUse
   const Case cases[] = {{0, 0, 45}, {0, -0.6f, 0}, {3, 0, 90}};
   for (const Case& c : cases) {
     ProcessTestBed t([](testkit::InMemoryBattleTables& tables) {
-      BulletRow row = BulletRowOf(3001, {"BulletXBubble"});
+      config::Bullet row = BulletRowOf(3001, {"BulletXBubble"});
       row.HitMax = 3;
       tables.Add(row);
     });
@@ -346,7 +346,7 @@ TEST(BulletProcNumberedTest, Bullet15108TakesTwoPercentCappedAtTwiceTheAttack) {
 
 TEST(BulletProcSummonTest, SummonPetMakesAPetPerIdAndTheBulletDiesAtOnce) {
   ProcessTestBed t([](testkit::InMemoryBattleTables& tables) {
-    BulletRow row = BulletRowOf(3001, {"BulletSummonPet"});
+    config::Bullet row = BulletRowOf(3001, {"BulletSummonPet"});
     row.ExtraBullets = {101, 0, 102, 777};
     tables.Add(row);
     for (std::int32_t id : {101, 102}) {
@@ -366,7 +366,7 @@ TEST(BulletProcSummonTest, SummonPetMakesAPetPerIdAndTheBulletDiesAtOnce) {
 
 TEST(BulletProcSummonTest, PetsWithSkillsGetOnlyTheHerosActiveSkills) {
   ProcessTestBed t([](testkit::InMemoryBattleTables& tables) {
-    BulletRow row = BulletRowOf(3001, {"BulletSummonPetWithSkills"});
+    config::Bullet row = BulletRowOf(3001, {"BulletSummonPetWithSkills"});
     row.ExtraBullets = {101};
     tables.Add(row);
     NpcRow npc;

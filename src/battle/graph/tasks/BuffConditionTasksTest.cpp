@@ -33,7 +33,7 @@ std::int32_t BuffCondCount(BattleWorld& world, std::int32_t uid, std::int32_t bu
 }
 
 TEST(BuffConditionTasksTest, ADelayedBuffCountsOnlyWithTheSwitchOffUntilItStarts) {
-  BuffRow row = BuffRowOf(10, "RecordingBuff", 0, -1, 0, 5);
+  config::Buff row = BuffRowOf(10, "RecordingBuff", 0, -1, 0, 5);
   row.Delay = 0.5f;
   BuffTestBed bed([&](auto& t) { t.Add(row); });
   Actor& enemy = bed.AddEnemy();

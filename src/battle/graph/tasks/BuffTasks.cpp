@@ -66,7 +66,7 @@ class CastBuff final : public graph::ActionTask {
  protected:
   void OnExecute() override {
     BattleWorld& world = TaskWorld(*this);
-    const BuffRow* row = world.Tables().GetBuff(inBuffID.value());
+    const config::Buff* row = world.Tables().GetBuff(inBuffID.value());
     Actor* caster = row ? TaskActor(world, inCaster.value()) : nullptr;
     Actor* target = caster ? TaskActor(world, inTarget.value()) : nullptr;
     if (target) {
@@ -93,7 +93,7 @@ class CancelBuff final : public graph::ActionTask {
  protected:
   void OnExecute() override {
     BattleWorld& world = TaskWorld(*this);
-    const BuffRow* row = world.Tables().GetBuff(inBuffID.value());
+    const config::Buff* row = world.Tables().GetBuff(inBuffID.value());
     Actor* caster = row ? TaskActor(world, inCaster.value()) : nullptr;
     Actor* target = caster ? TaskActor(world, inTarget.value()) : nullptr;
     if (BuffData* buff = target ? detail_BuffTasks::FindBuff(*target, inBuffID.value()) : nullptr) {

@@ -107,7 +107,7 @@ class ShootAt final : public graph::ActionTask {
     if (!caster) return EndAction();
     const std::shared_ptr<Attribute> attribute = caster->attribute;
     const float beta = inAngleOffset.value() + 90.0f;
-    const BulletRow* row = world.Tables().GetBullet(inBulletID.value());
+    const config::Bullet* row = world.Tables().GetBullet(inBulletID.value());
     if (!row) return EndAction();
     const float d = inConsiderSpeed.value() ? row->Duration * row->Speed : 0.0f;
     const Vector3 p = inTargetPos.value();

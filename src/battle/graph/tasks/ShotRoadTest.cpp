@@ -81,15 +81,15 @@ struct ShotRoadBed : ShotRoadGraphs {
   ShotRoadBed()
       : bed(
             [](InMemoryBattleTables& t) {
-              BulletRow shot = BulletRowOf(7, {"FSMBullet"});
+              config::Bullet shot = BulletRowOf(7, {"FSMBullet"});
               shot.Blueprint = "Common/Bullet";
               shot.CanvasParam = "{}";
               t.Add(shot);
               t.Add(BulletRowOf(8));
-              BuffRow atk = BuffRowOf(20, "FSMBuff", FlagValue(config::BuffTag::PostCasterAtk));
+              config::Buff atk = BuffRowOf(20, "FSMBuff", FlagValue(config::BuffTag::PostCasterAtk));
               atk.Blueprint = "Common/Atk";
               t.Add(atk);
-              BuffRow hurt = BuffRowOf(21, "FSMBuff", FlagValue(config::BuffTag::PostHurt));
+              config::Buff hurt = BuffRowOf(21, "FSMBuff", FlagValue(config::BuffTag::PostHurt));
               hurt.Blueprint = "Common/Hurt";
               t.Add(hurt);
             },

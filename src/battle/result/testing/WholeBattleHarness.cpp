@@ -79,9 +79,9 @@ SkillRow Skill(std::int32_t id, std::int32_t hero, std::int32_t tags, const char
   return r;
 }
 
-BulletRow Bullet(std::int32_t id, std::vector<std::string> canvas, float ratio, float speed, float radius,
-                 float duration) {
-  BulletRow r;
+config::Bullet Bullet(std::int32_t id, std::vector<std::string> canvas, float ratio, float speed, float radius,
+                      float duration) {
+  config::Bullet r;
   r.ID = id;
   r.Canvas = std::move(canvas);
   r.DamageRatio = ratio;
@@ -89,15 +89,14 @@ BulletRow Bullet(std::int32_t id, std::vector<std::string> canvas, float ratio, 
   r.Radius = radius;
   r.Duration = duration;
   r.HitMax = 1;
-  r.CombineLists();
   return r;
 }
 
-BuffRow Buff(std::int32_t id, const char* canvas, std::int32_t tags, float duration, float interval, float ratio) {
-  BuffRow r;
+config::Buff Buff(std::int32_t id, const char* canvas, std::int32_t tags, float duration, float interval, float ratio) {
+  config::Buff r;
   r.ID = id;
   r.Canvas = canvas;
-  r.TagList = {tags};
+  r.TagList = {static_cast<config::BuffTag>(tags)};
   r.Duration = duration;
   r.Interval = interval;
   r.MaxCount = 1;
@@ -218,28 +217,28 @@ void AddStageRows(BattleWorldBuilder& builder) {
   // Cards: the volley (three levels), the piercing shot replacing it, the summon.
   t.Add(Card(kVolley, kArcher, 3)).Add(Card(kPierce, kArcher, 2, kVolley)).Add(Card(kSummon, kMage, 2));
 
-  BulletRow arrow = Bullet(kArrowBullet, {"BulletDamageOnHit", "FSMBullet"}, 1, 22, 0.3f, 2);
+  config::Bullet arrow = Bullet(kArrowBullet, {"BulletDamageOnHit", "FSMBullet"}, 1, 22, 0.3f, 2);
   arrow.Blueprint = "Common/ArrowBurn";
   arrow.CanvasParam = "{}";
   t.Add(arrow);
   t.Add(Bullet(kVolleyBullet, {"BulletDamageOnHit"}, 0.6f, 20, 0.3f, 2));
-  BulletRow pierce = Bullet(kPierceBullet, {"BulletDamageOnHit"}, 1.4f, 26, 0.4f, 2);
+  config::Bullet pierce = Bullet(kPierceBullet, {"BulletDamageOnHit"}, 1.4f, 26, 0.4f, 2);
   pierce.HitMax = 4;
   t.Add(pierce);
-  BulletRow frostBullet = Bullet(kFrostBullet, {"BulletDamageOnHit"}, 1.2f, 16, 0.4f, 3);
+  config::Bullet frostBullet = Bullet(kFrostBullet, {"BulletDamageOnHit"}, 1.2f, 16, 0.4f, 3);
   frostBullet.HitDebuffRate = 1;
   frostBullet.HitDebuffList = {kChill};
   t.Add(frostBullet);
-  BulletRow summon = Bullet(kSummonBullet, {"BulletSummonPet"}, 0, 0, 0.1f, 8);
+  config::Bullet summon = Bullet(kSummonBullet, {"BulletSummonPet"}, 0, 0, 0.1f, 8);
   summon.ExtraBullets = {kPet};
   t.Add(summon);
   t.Add(Bullet(kBiteBullet, {"BulletDamageOnHit"}, 0.5f, 18, 0.3f, 2));
-  BulletRow shell = Bullet(kCannonBullet, {"BulletDamageOnHit"}, 1.5f, 14, 0.6f, 3);
+  config::Bullet shell = Bullet(kCannonBullet, {"BulletDamageOnHit"}, 1.5f, 14, 0.6f, 3);
   shell.EffectRange = 1.5f;
   t.Add(shell);
 
   t.Add(Buff(kBurn, "BuffBurning", FlagValue(config::BuffTag::Negative) | FlagValue(config::BuffTag::CasterAttr), 2, 0.5f, 0.2f));
-  BuffRow chill = Buff(kChill, "StaticBuffProcess", FlagValue(config::BuffTag::Negative), 1.5f, 0, 0);
+  config::Buff chill = Buff(kChill, "StaticBuffProcess", FlagValue(config::BuffTag::Negative), 1.5f, 0, 0);
   t.Add(chill);
   Attribute slow;
   slow[AttributeType::SpeedPct] = -0.3;

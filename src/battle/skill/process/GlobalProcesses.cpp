@@ -77,7 +77,7 @@ void Global3012::OnHit(BulletEntity& bullet, Actor& target) {
   GlobalProcessHelper::EndUp(target, 3005);
   GlobalProcessHelper::EndUp(target, 3015);
   if (!SkillHelper::HasCachedConfig(world, 3110) || target.hp.val + target.hp.change > 0) return;
-  const BulletRow* row = BulletHelper::GetCachedConfig(world, 3110);
+  const config::Bullet* row = BulletHelper::GetCachedConfig(world, 3110);
   if (!row) return;
   BulletHelper::CreateBulletF(world.heroBulletList, world, IDType::HeroBullet, true, row, bullet.uid,
                               bullet.actor.attribute.get(), 3110, target.body.pos, platform::Vector3::Up(), 0, 0);

@@ -20,7 +20,7 @@ using testkit::ProcessTestBed;
 ProcessTestBed ShootBed() {
   return ProcessTestBed([](testkit::InMemoryBattleTables& t) {
     t.Add(BulletRowOf(3001));
-    BulletRow drop = BulletRowOf(3002);
+    config::Bullet drop = BulletRowOf(3002);
     drop.Duration = 2;
     drop.Speed = 5;
     t.Add(drop);
