@@ -1,4 +1,5 @@
 #include "battle/units/UnitRules.h"
+#include "battle/bullet/BulletHelper.h"
 
 #include "battle/buff/BuffHelper.h"
 #include "battle/core/BattleTables.h"
@@ -77,18 +78,9 @@ void UnitRules::PlayRandomSound(BattleWorld& world, const std::vector<std::strin
   if (k >= 0 && k < static_cast<std::int32_t>(sounds.size())) PlaySound(world, sounds[static_cast<std::size_t>(k)]);
 }
 
-const config::Bullet* UnitRules::BulletConfig(BattleWorld& world, int id) {
-  if (id < 1) return nullptr;
-  auto it = world.bulletConfigCache.find(id);
-  if (it != world.bulletConfigCache.end()) return it->second.get();
-  const config::Bullet* row = world.Tables().GetBullet(id);
-  if (!row) return nullptr;
-  // A copy of the row (lists included), so that changes made during the battle never reach the table.
-  auto copy = std::make_shared<config::Bullet>(row->Clone());
-  const config::Bullet* raw = copy.get();
-  world.bulletConfigCache.emplace(id, std::move(copy));
-  return raw;
-}
+// The world's own copy of the row (the bullet helper's cache), so that changes made during the battle
+// never reach the table.
+const config::Bullet* UnitRules::BulletConfig(BattleWorld& world, int id) { return BulletHelper::GetCachedConfig(world, id); }
 
 void UnitRules::StartBullet(BattleWorld& world, BulletEntity& bullet, bool dryRunModels) {
   const config::Bullet* row = BulletConfig(world, bullet.id);
