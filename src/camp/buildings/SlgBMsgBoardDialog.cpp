@@ -10,7 +10,6 @@
 #include "data/ClientParameterFields.h"
 #include "data/TableHelper.h"
 #include "platform/engine/Debug.h"
-#include "platform/uitk/InputFocus.h"
 #include "platform/uitk/RichText.h"
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
@@ -128,7 +127,7 @@ void SlgBMsgBoardDialog::InitComponent() {
   if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
   if (_limitBtn) _limitBtn->OnClick().Add([this](platform::EventContext&) { OnLimit(); });
   if (_input) {
-    platform::InputFocus::OnFocusOut(*_input).Add([this](platform::EventContext&) { OnInputFocusOut(); });
+    _input->OnFocusOut().Add([this](platform::EventContext&) { OnInputFocusOut(); });
     _input->OnChanged().Add([this](platform::EventContext&) { OnInputChanged(); });
   }
   if (_likeBtn) _likeBtn->OnClick().Add([this](platform::EventContext&) { OnLike(); });
@@ -144,10 +143,6 @@ void SlgBMsgBoardDialog::OnShow() {
   platform::Debug::Log("current uid = " + _uid);
 }
 
-void SlgBMsgBoardDialog::OnClose() {
-  if (_input) platform::InputFocus::Forget(*_input);
-  UIDialog::OnClose();
-}
 
 void SlgBMsgBoardDialog::OnUpdate() {
   UIDialog::OnUpdate();

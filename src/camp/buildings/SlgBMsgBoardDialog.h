@@ -58,7 +58,6 @@ class SlgBMsgBoardDialog : public ui::UIDialog {
   void InitComponent() override;
   void OnShow() override;
   void OnUpdate() override;
-  void OnClose() override;
   void OnClickMask() override { Close(); }
 
   void Assign(const std::string& uid, const std::string& clanUid);

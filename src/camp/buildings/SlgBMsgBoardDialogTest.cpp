@@ -14,7 +14,6 @@
 #include "core/GameAgent.h"
 #include "net/messages/msgboard.pb.h"
 #include "platform/uitk/Controller.h"
-#include "platform/uitk/InputFocus.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
@@ -142,7 +141,8 @@ TEST_F(BoardScreenTest, TheInlineEditorCutsLongTextsAndSendsOneRequestPerAccepte
             std::vector<std::string>({"MsgBoardAnnouncementReachLimit", "MsgBoardAnnouncementEmptyText"}));
   // Leaving the input shows the announcement text again.
   d->_text->SetSelectedIndex(1);
-  platform::InputFocus::Leave(*d->_input);
+  d->_input->FocusIn();
+  d->_input->FocusOut();
   EXPECT_EQ(d->_text->SelectedIndex(), 0);
 }
 
