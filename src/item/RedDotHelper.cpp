@@ -19,6 +19,7 @@
 #include "core/Log.h"
 #include "item/ItemHelper.h"
 #include "net/ServerTimeHelper.h"
+#include "net/TimeHelper.h"
 #include "player/PlayerData.h"
 #include "player/PlayerValueData.h"
 #include "player/UserLocalStorageHelper.h"
@@ -63,11 +64,7 @@ RedDotSources& RedDotSources::Get() {
   return sources;
 }
 
-std::int64_t RedDotHelper::DayStart(std::int64_t t) {
-  const std::int64_t shifted = t + 28800;
-  const std::int64_t days = shifted >= 0 ? shifted / kDay : -((-shifted + kDay - 1) / kDay);
-  return days * kDay - 28800;
-}
+std::int64_t RedDotHelper::DayStart(std::int64_t t) { return net::TimeHelper::FixedZoneDayStart(t); }
 
 bool RedDotHelper::CheckFirstBonusRedDot(core::GameAgentBase& agent, const std::vector<std::string>& GoodIds) {
   const std::int64_t now = net::ServerTimeHelper::unixTime();

@@ -74,6 +74,10 @@ std::int64_t TimeHelper::GetStartOfDayTimestamp(std::int64_t timestamp) {
   return (timestamp + 28800) / 86400 * 86400 - 28800;
 }
 
+std::int64_t TimeHelper::FixedZoneDayStart(std::int64_t t) {
+  return detail_TimeHelper::FloorDiv(t + 28800, detail_TimeHelper::Day) * detail_TimeHelper::Day - 28800;
+}
+
 std::int64_t TimeHelper::BJZeroTimeCurrentDay(std::int64_t startTime) {
   return detail_TimeHelper::ServerMidnight(detail_TimeHelper::ServerDay(startTime));
 }

@@ -23,6 +23,9 @@ class TimeHelper {
   static core::DateTimeOffset GetDateTime(std::int64_t time);
   // The start of the day in the fixed UTC+8 (integer division truncating toward zero).
   static std::int64_t GetStartOfDayTimestamp(std::int64_t timestamp);
+  // 00:00 UTC+8 of the day holding t, floored (also right before 1970): the day rule of the
+  // timed events and their red dots.
+  static std::int64_t FixedZoneDayStart(std::int64_t t);
 
   static std::int64_t BJZeroTimeCurrentDay(std::int64_t startTime);
   static std::int64_t BJZeroTimeNextDay();

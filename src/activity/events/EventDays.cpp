@@ -1,12 +1,10 @@
 #include "activity/events/EventDays.h"
 
+#include "net/TimeHelper.h"
+
 namespace activity {
 
-std::int64_t EventDays::DayStart(std::int64_t t) {
-  const std::int64_t shifted = t + kZoneOffset;
-  const std::int64_t days = shifted >= 0 ? shifted / kDay : -((-shifted + kDay - 1) / kDay);
-  return days * kDay - kZoneOffset;
-}
+std::int64_t EventDays::DayStart(std::int64_t t) { return net::TimeHelper::FixedZoneDayStart(t); }
 
 bool EventDays::DayBegun(std::int64_t start, std::int32_t day, std::int64_t now) {
   return DayStart(start + (static_cast<std::int64_t>(day) - 1) * kDay) < now;
