@@ -1,6 +1,5 @@
 #include "game/CampMarchWiring.h"
 
-#include "camp/buildings/BeastItem.h"
 #include "camp/buildings/CampBubbles.h"
 #include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgBMsgBoardData.h"
@@ -85,8 +84,7 @@ void CampMarchWiring::Install() {
   // The team screens' soldier cells are the camp's beast cells.
   modes::TeamScreenServices::Get().drawBeastItem = [](platform::GComponent& item, std::int32_t level,
                                                       std::int64_t count) {
-    auto cell = ui::UIObjectWrap<platform::GComponent>::Create<camp::BeastItem>(&item);
-    cell->SetInfo(level, count);
+    mapscreens::FillSoldierCell(&item, level, count);
   };
 }
 
