@@ -57,18 +57,19 @@ const std::vector<std::string>& IdleSystems::RunningOrder() {
 IdleSystems::IdleSystems(battle::BattleWorld& world) : world_(&world) {
   const battle::BattleSystemRegistry& registry = battle::BattleSystemRegistry::Installed();
   for (const std::string& name : RunningOrder()) {
-    std::shared_ptr<core::ISystem> system;
     if (name == "TrainingDropSystem") {
-      system = std::make_shared<TrainingDropSystem>(world);
+      Add<TrainingDropSystem>();
     } else if (name == "TrainingCollectSystem") {
-      system = std::make_shared<TrainingCollectSystem>(world);
+      Add<TrainingCollectSystem>();
     } else if (const battle::BattleSystemRegistry::Factory* make = registry.Find(name)) {
-      system = (*make)(world);
+      std::shared_ptr<core::ISystem> system = (*make)(world);
+      // A system of the battle core not built yet is left out, as in every battle.
+      if (!system) continue;
+      core::SystemManager::Add(std::move(system));
+    } else {
+      continue;
     }
-    // A system of the battle core not built yet is left out, as in every battle.
-    if (!system) continue;
     names_.push_back(name);
-    Add(std::move(system));
   }
 }
 

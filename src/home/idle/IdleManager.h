@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "core/SystemManager.h"
 #include "platform/engine/Component.h"
@@ -32,6 +33,15 @@ namespace home {
 class IdleSystems : public core::SystemManager {
  public:
   explicit IdleSystems(battle::BattleWorld& world);
+  // Makes a T of the idle world and appends it to the phase lists it implements, after the
+  // systems added before it; a T that is no system registers nothing. Adding a type twice
+  // runs two of it. Chains: systems.Add<A>().Add<B>().
+  template <class T>
+  IdleSystems& Add() {
+    auto made = std::make_shared<T>(*world_);
+    if constexpr (std::is_base_of_v<core::ISystem, T>) core::SystemManager::Add(std::move(made));
+    return *this;
+  }
   // The class names of the running order.
   static const std::vector<std::string>& RunningOrder();
   // The late systems, then the pause of the next frame from the world.

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/core/BattleInitData.h"
 #include "battle/core/BattleManager.h"
@@ -15,6 +16,7 @@
 #include "battle/testing/TestUnits.h"
 #include "config/ClientParameterTable.h"
 #include "config/MapTable.h"
+#include "core/ISystem.h"
 #include "core/LocalStorage.h"
 #include "hero/data/HeroData.h"
 #include "home/idle/IdleHelper.h"
@@ -282,6 +284,44 @@ TEST_F(IdleManagerTest, AMissingMapRowEndsTheStartWithItsErrorAndTheSceneEndRese
   EXPECT_EQ(IdleManager::Current(), nullptr);
   // The remembered type survives the reset.
   EXPECT_EQ(Node().GetBattleType(false), 2);
+}
+
+// Systems that write their phase into one log, as the idle battle's systems run.
+std::vector<std::string>& PhaseLog() {
+  static std::vector<std::string> log;
+  return log;
+}
+struct FrameAndLateSystem : core::IUpdateSystem, core::ILateUpdateSystem {
+  explicit FrameAndLateSystem(battle::BattleWorld&) : index(++made) {}
+  void OnUpdate(float) override { PhaseLog().push_back("update " + std::to_string(index)); }
+  void OnLateUpdate(float) override { PhaseLog().push_back("late " + std::to_string(index)); }
+  static inline int made = 0;
+  int index;
+};
+struct FrameSystem : core::IUpdateSystem {
+  explicit FrameSystem(battle::BattleWorld&) {}
+  void OnUpdate(float) override { PhaseLog().push_back("frame only"); }
+};
+struct NotASystem {
+  explicit NotASystem(battle::BattleWorld&) { ++made; }
+  static inline int made = 0;
+};
+
+TEST(IdleSystemsTest, AddRegistersEachMadeSystemInItsPhasesInOrderAndATypeTwiceRunsTwice) {
+  battle::testkit::BattleWorldBuilder builder;
+  battle::testkit::BattleHarness h = builder.Headless().Build();
+  IdleSystems systems(*h.world);
+  const std::size_t before = systems.Count();
+  FrameAndLateSystem::made = 0;
+  NotASystem::made = 0;
+  systems.Add<FrameAndLateSystem>().Add<FrameSystem>().Add<NotASystem>().Add<FrameAndLateSystem>();
+  EXPECT_EQ(systems.Count(), before + 3);  // the non-system was made, not registered
+  EXPECT_EQ(NotASystem::made, 1);
+
+  PhaseLog().clear();
+  systems.OnUpdate(0.02f);
+  systems.OnLateUpdate(0.02f);
+  EXPECT_EQ(PhaseLog(), (std::vector<std::string>{"update 1", "frame only", "update 2", "late 1", "late 2"}));
 }
 
 }  // namespace
