@@ -94,7 +94,7 @@ struct UnitBench {
     harness = bench::BattleBenchWorld([](battle::testkit::BattleWorldBuilder& b) {
       b.Hooks([](battle::BattleHooks& hooks) { battle::InstallUnitHooks(hooks); });
       b.Tables().EditMap(1)->Duration = 100000;
-      battle::NpcRow enemy = battle::testkit::EnemyRow(9001, 1e12, 0.3f);
+      config::Npc enemy = battle::testkit::EnemyRow(9001, 1e12, 0.3f);
       enemy.Radius = 0.4f;
       b.Tables().Add(enemy);
       b.Init([](battle::BattleInitData& init) {

@@ -91,43 +91,6 @@ struct SkillRow {
   }
 };
 
-struct NpcRow {
-  std::int32_t ID = 0;
-  std::string Name;
-  std::vector<std::int32_t> TagList;
-  std::string Blueprint;
-  std::string Canvas;
-  std::string CanvasParam;
-  std::vector<std::int32_t> SkillList;
-  std::string Model;
-  // config::StatusTag values given from birth.
-  std::vector<std::int32_t> StatusList;
-  double Attack = 0;
-  double HPMax = 0;
-  float AttackRatio = 0;
-  float HPMaxRatio = 0;
-  float Speed = 0;
-  double AntiNegative = 0;
-  double AntiControl = 0;
-  double CDPct = 0;
-  float Radius = 0;
-  float HalfHeight = 0;
-  float Duration = 0;
-  std::vector<std::int32_t> LootList;
-  std::string BirthAction;
-  std::string AttachModel;
-  float DeathTime = 0;
-  float Mass = 0;
-  std::string HitSFX;
-  float HitHardTime = 0;
-  std::vector<std::string> DeadSFX;
-  std::string ParamSFX;
-  std::vector<float> Param;
-  mutable std::shared_ptr<const IProcessConfig> ConfigIns;
-
-  std::int32_t Tags() const { return CombineTags(TagList); }
-};
-
 // One spawner of a map's wave table.
 struct MapWaveRow {
   std::int32_t ID = 0;

@@ -1,6 +1,6 @@
 // Where the battle reads its table rows: lookups by id that answer null for a
 // missing row. Map styles, wall skins, battle levels, heroes, skins, items, memes, skill cards
-// (SkillBuild), loot, buffs and bullets are the tables' own records. The release build reads the
+// (SkillBuild), loot, buffs, bullets and NPCs are the tables' own records. The release build reads the
 // table registry; tests hand a world rows in memory (battle/testing/InMemoryBattleTables.h), so that each world
 // sees exactly the rows its test gives.
 //
@@ -24,6 +24,7 @@ class Meme;
 class Skin;
 class SkillBuild;
 class Loot;
+class Npc;
 }  // namespace config
 
 namespace battle {
@@ -39,7 +40,7 @@ class IBattleTables {
   virtual const config::SkillBuild* GetSkillBuild(std::int32_t id) const = 0;
   virtual const config::Buff* GetBuff(std::int32_t id) const = 0;
   virtual const config::Bullet* GetBullet(std::int32_t id) const = 0;
-  virtual const NpcRow* GetNpc(std::int32_t id) const = 0;
+  virtual const config::Npc* GetNpc(std::int32_t id) const = 0;
   virtual const config::WallSkin* GetWallSkin(std::int32_t id) const = 0;
   // The attribute block of the Attrib row of (reference type, id), or null.
   virtual const Attribute* GetAttrib(std::int32_t refType, std::int32_t id) const {
@@ -82,7 +83,7 @@ class EmptyBattleTables final : public IBattleTables {
   const config::SkillBuild* GetSkillBuild(std::int32_t) const override { return nullptr; }
   const config::Buff* GetBuff(std::int32_t) const override { return nullptr; }
   const config::Bullet* GetBullet(std::int32_t) const override { return nullptr; }
-  const NpcRow* GetNpc(std::int32_t) const override { return nullptr; }
+  const config::Npc* GetNpc(std::int32_t) const override { return nullptr; }
   const config::WallSkin* GetWallSkin(std::int32_t) const override { return nullptr; }
 };
 

@@ -120,7 +120,7 @@ TEST_F(ProcessManagerTest, ABulletsProcessListKeepsAnEntryPerName) {
 }
 
 TEST_F(ProcessManagerTest, RecordsOfOneRowShareItsConfigAndHaveTheirOwnBlackboards) {
-  NpcRow row;
+  config::Npc row;
   row.ID = 42;
   row.Name = "coin";
   row.CanvasParam = R"({"rate": 2.5})";

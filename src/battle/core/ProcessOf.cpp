@@ -19,7 +19,7 @@ void LogBulletConfigError(const config::Bullet& row, const std::string& error) {
                    "  ErrorJson :" + row.CanvasParam + " ex:" + error);
 }
 
-void LogNpcConfigError(const NpcRow& row, const std::string& error) {
+void LogNpcConfigError(const config::Npc& row, const std::string& error) {
   core::Log::Error("[NpcProcess] GenConfigBlackboard fail Npc表CanvasParam错误：" + std::to_string(row.ID) + " " +
                    row.Name + " ErrorJson :" + row.CanvasParam + " ex:" + error);
 }

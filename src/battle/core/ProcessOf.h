@@ -23,6 +23,7 @@
 #include "battle/core/NpcEntity.h"
 #include "battle/core/Processes.h"
 #include "battle/core/SkillData.h"
+#include "config/Npc.h"
 
 namespace battle {
 
@@ -33,7 +34,7 @@ namespace detail_ProcessOf {
 void LogSkillConfigError(const SkillRow& row, const std::string& error);
 void LogBuffConfigError(const config::Buff& row, const std::string& error);
 void LogBulletConfigError(const config::Bullet& row, const std::string& error);
-void LogNpcConfigError(const NpcRow& row, const std::string& error);
+void LogNpcConfigError(const config::Npc& row, const std::string& error);
 
 template <class C>
 std::shared_ptr<C> Read(const std::string& text, bool emptyIsDefault, std::string& error) {
@@ -52,12 +53,12 @@ std::shared_ptr<C> Read(const std::string& text, bool emptyIsDefault, std::strin
 }
 
 // The config a row's slot holds: the battle's own rows keep the battle type, the table
-// records the tables' base (which only the battle fills).
+// records the tables' base, which only the battle fills, and always with a battle config.
 inline std::shared_ptr<const IProcessConfig> AsBattleConfig(const std::shared_ptr<const IProcessConfig>& slot) {
   return slot;
 }
 inline std::shared_ptr<const IProcessConfig> AsBattleConfig(const config::ProcessConfigSlot& slot) {
-  return std::dynamic_pointer_cast<const IProcessConfig>(slot);
+  return std::static_pointer_cast<const IProcessConfig>(slot);
 }
 
 template <class Record, class Row, class C, class B>
@@ -112,8 +113,8 @@ template <class C, class B = EmptyBlackBoard>
 class NpcProcessOf : public NpcProcess {
  public:
   using NpcProcess::NpcProcess;
-  void GenConfigBlackboard(NpcEntity& npc, const NpcRow& row) override {
-    detail_ProcessOf::Gen<NpcEntity, NpcRow, C, B>(npc, row, true, &detail_ProcessOf::LogNpcConfigError);
+  void GenConfigBlackboard(NpcEntity& npc, const config::Npc& row) override {
+    detail_ProcessOf::Gen<NpcEntity, config::Npc, C, B>(npc, row, true, &detail_ProcessOf::LogNpcConfigError);
   }
   // Replaces the configuration and starts the NPC's process again.
   void SetConfig(NpcEntity& npc, std::shared_ptr<const IProcessConfig> config) override {

@@ -16,6 +16,7 @@
 namespace config {
 class Buff;
 class Bullet;
+class Npc;
 }  // namespace config
 
 namespace battle {
@@ -26,7 +27,6 @@ struct BulletEntity;
 struct NpcEntity;
 struct SkillData;
 struct SkillRow;
-struct NpcRow;
 
 class BuffProcess : public ProcessBase {
  public:
@@ -92,7 +92,7 @@ class NpcProcess : public ProcessBase {
   virtual void OnUpdate(NpcEntity& npc, float deltaTime) {}
   virtual void OnDestroy(NpcEntity& npc) {}
   virtual void OnDead(NpcEntity& npc) {}
-  virtual void GenConfigBlackboard(NpcEntity& npc, const NpcRow& config) {}
+  virtual void GenConfigBlackboard(NpcEntity& npc, const config::Npc& config) {}
   virtual void SetConfig(NpcEntity& npc, std::shared_ptr<const IProcessConfig> config) {}
 };
 

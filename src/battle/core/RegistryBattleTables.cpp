@@ -90,42 +90,6 @@ SkillRow ToSkill(const config::Skill& s) {
   return r;
 }
 
-NpcRow ToNpc(const config::Npc& n) {
-  NpcRow r;
-  r.ID = n.ID;
-  r.Name = n.Name;
-  r.TagList = Ints(n.TagList);
-  r.Blueprint = n.Blueprint;
-  r.Canvas = n.Canvas;
-  r.CanvasParam = n.CanvasParam;
-  r.SkillList = n.SkillList;
-  r.Model = n.Model;
-  r.StatusList = Ints(n.StatusList);
-  r.Attack = n.Attack;
-  r.HPMax = n.HPMax;
-  r.AttackRatio = n.AttackRatio;
-  r.HPMaxRatio = n.HPMaxRatio;
-  r.Speed = n.Speed;
-  // Single-precision table columns widen exactly.
-  r.AntiNegative = static_cast<double>(n.AntiNegative);
-  r.AntiControl = static_cast<double>(n.AntiControl);
-  r.CDPct = static_cast<double>(n.CDPct);
-  r.Radius = n.Radius;
-  r.HalfHeight = n.HalfHeight;
-  r.Duration = n.Duration;
-  r.LootList = n.LootList;
-  r.BirthAction = n.BirthAction;
-  r.AttachModel = n.AttachModel;
-  r.DeathTime = n.DeathTime;
-  r.Mass = n.Mass;
-  r.HitSFX = n.HitSFX;
-  r.HitHardTime = n.HitHardTime;
-  r.DeadSFX = n.DeadSFX;
-  r.ParamSFX = n.ParamSFX;
-  r.Param = n.Param;
-  return r;
-}
-
 MapWaveRow ToMapWave(const config::MapWave& w) {
   MapWaveRow r;
   r.ID = w.ID;
@@ -236,7 +200,6 @@ struct RegistryBattleTables::Rows {
   std::unordered_map<const config::MapParameterTable*, std::shared_ptr<const MapParameterTable>> parameters;
 
   Cache<std::int32_t, SkillRow> skills;
-  Cache<std::int32_t, NpcRow> npcs;
   Cache<std::pair<std::int32_t, std::int32_t>, Attribute> attribs;
   std::map<std::int32_t, std::vector<const SkillRow*>> heroSkills;
   std::map<std::int32_t, std::vector<const config::Buff*>> linkBuffs;
@@ -358,10 +321,7 @@ const config::Bullet* RegistryBattleTables::GetBullet(std::int32_t id) const {
   return config::BulletTable::Instance().Get(id);
 }
 
-const NpcRow* RegistryBattleTables::GetNpc(std::int32_t id) const {
-  return rows_->npcs.Get(
-      id, [](std::int32_t k) { return config::NpcTable::Instance().Get(k); }, detail_RegistryBattleTables::ToNpc);
-}
+const config::Npc* RegistryBattleTables::GetNpc(std::int32_t id) const { return config::NpcTable::Instance().Get(id); }
 
 const config::WallSkin* RegistryBattleTables::GetWallSkin(std::int32_t id) const {
   return config::WallSkinTable::Instance().Get(id);

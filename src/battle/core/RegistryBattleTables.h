@@ -1,5 +1,5 @@
 // The battle's rows read from the loaded table registry, and one object stands for one load of
-// the registry. Map, skill and NPC rows are converted into their battle row struct
+// the registry. Map and skill rows are converted into their battle row struct
 // on their first lookup and kept for as long as this object lives; every other lookup answers the
 // table's own record, valid until that table is loaded again (IsCurrent() then answers false).
 // Current() hands out the object of the registry's present load and a fresh one once a source
@@ -46,7 +46,7 @@ class RegistryBattleTables final : public IBattleTables {
   const config::SkillBuild* GetSkillBuild(std::int32_t id) const override;
   const config::Buff* GetBuff(std::int32_t id) const override;
   const config::Bullet* GetBullet(std::int32_t id) const override;
-  const NpcRow* GetNpc(std::int32_t id) const override;
+  const config::Npc* GetNpc(std::int32_t id) const override;
   const config::WallSkin* GetWallSkin(std::int32_t id) const override;
   const Attribute* GetAttrib(std::int32_t refType, std::int32_t id) const override;
   const config::BattleLevel* GetBattleLevel(std::int32_t level) const override;

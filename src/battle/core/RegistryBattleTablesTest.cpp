@@ -183,11 +183,11 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
   EXPECT_EQ(shot->Model, "arrow");
   EXPECT_EQ(shot->AttachModel, "arrow_fx");
 
-  const NpcRow* slime = t.GetNpc(101);
+  const config::Npc* slime = t.GetNpc(101);
   ASSERT_NE(slime, nullptr);
-  EXPECT_EQ(slime->Tags(), 4 | 8);  // Enemy | Elite
-  EXPECT_DOUBLE_EQ(slime->AntiNegative, 0.25);
-  EXPECT_DOUBLE_EQ(slime->CDPct, static_cast<double>(0.1f)) << "the float column widens exactly";
+  EXPECT_EQ(static_cast<std::int32_t>(slime->Tags()), 4 | 8);  // Enemy | Elite
+  EXPECT_FLOAT_EQ(slime->AntiNegative, 0.25f);
+  EXPECT_FLOAT_EQ(slime->CDPct, 0.1f);
   EXPECT_EQ(slime->DeadSFX, (std::vector<std::string>{"die1", "die2"}));
   EXPECT_EQ(slime->LootList, std::vector<std::int32_t>{7});
 

@@ -19,6 +19,7 @@
 #include "battle/skill/SkillHelper.h"
 #include "battle/skill/SkillServices.h"
 #include "battle/skill/SkillShootBase.h"
+#include "config/Npc.h"
 #include "core/Log.h"
 #include "data/ClientParameterFields.h"
 
@@ -166,7 +167,7 @@ void FSMBullet::OnInterval(BulletEntity& bullet) {
 
 // ---- FSMNpc ------------------------------------------------------------------
 
-void FSMNpc::GenConfigBlackboard(NpcEntity& npc, const NpcRow& row) {
+void FSMNpc::GenConfigBlackboard(NpcEntity& npc, const config::Npc& row) {
   NpcProcessOf::GenConfigBlackboard(npc, row);
   if (!row.Blueprint.empty()) npc.graphOwner = detail_FSMProcesses::OwnerFor(GetWorld(), row.Blueprint);
 }

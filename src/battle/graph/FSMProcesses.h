@@ -85,7 +85,7 @@ class FSMBullet final : public BulletProcessOf<FSMBulletData> {
 class FSMNpc final : public NpcProcessOf<FSMNpcData> {
  public:
   using NpcProcessOf::NpcProcessOf;
-  void GenConfigBlackboard(NpcEntity& npc, const NpcRow& config) override;
+  void GenConfigBlackboard(NpcEntity& npc, const config::Npc& config) override;
   void OnStart(NpcEntity& npc) override;
   void OnUpdate(NpcEntity& npc, float deltaTime) override;
   void OnDead(NpcEntity& npc) override;

@@ -258,7 +258,7 @@ TEST(GraphHostingTest, ProcessesRaiseTheirEvents) {
   EXPECT_EQ(raised, 1) << "Frame 0 raises only on the creation frame";
 
   FSMNpc npcProcess(*h.world);
-  NpcRow npcRow;
+  config::Npc npcRow;
   npcRow.Blueprint = "Common/All";
   NpcEntity npc;
   npcProcess.GenConfigBlackboard(npc, npcRow);

@@ -17,10 +17,10 @@ namespace {
 class DropCollectionTest : public ::testing::Test {
  protected:
   DropCollectionTest() {
-    NpcRow orb;
+    config::Npc orb;
     orb.ID = 7001;
-    orb.TagList = {FlagValue(config::UnitTag::Collection), FlagValue(config::UnitTag::Exp)};
-    NpcRow box = orb;
+    orb.TagList = {config::UnitTag::Collection, config::UnitTag::Exp};
+    config::Npc box = orb;
     box.ID = 100;
     builder_.Tables().Add(orb).Add(box);
     builder_.Tables().Add(LootHelper::MakeRow(2, 0, 902, config::LootType::Item, 5005, 3, 3, 1));

@@ -5,6 +5,7 @@
 #include "battle/loot/ProcessScreenServices.h"
 #include "battle/units/HeroHelper.h"
 #include "battle/units/ModelHelper.h"
+#include "config/Npc.h"
 #include "core/Log.h"
 #include "platform/uitk/GTween.h"
 
@@ -95,7 +96,7 @@ void GuideHeroAppearMsg::Appear(BattleWorld& world, NpcEntity& npc) {
 void GuideHeroAppear::OnStart(NpcEntity& npc) {
   NpcProcessOf::OnStart(npc);
   BattleWorld& world = GetWorld();
-  const NpcRow* row = world.Tables().GetNpc(npc.npcId);
+  const config::Npc* row = world.Tables().GetNpc(npc.npcId);
   if (!row) return;
   const auto* cfg = dynamic_cast<const GuideHeroAppearCfg*>(npc.processConfig.get());
   if (!cfg) {

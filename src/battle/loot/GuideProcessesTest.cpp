@@ -64,10 +64,10 @@ class GuideProcessesTest : public ::testing::Test {
   GuideProcessesTest() {
     platform::SortingLayer::SetLayers({{"Default", 0}, {"EffectTop", kEffectTopLayer}});
     view::SortLayerHelper::ClearCache();
-    NpcRow pet;
+    config::Npc pet;
     pet.ID = kOtherPet;
-    pet.TagList = {FlagValue(config::UnitTag::Pet)};
-    NpcRow guide = pet;
+    pet.TagList = {config::UnitTag::Pet};
+    config::Npc guide = pet;
     guide.ID = kGuideNpc;
     guide.Name = "Archer";
     builder_.Tables().Add(pet).Add(guide);
@@ -91,7 +91,7 @@ class GuideProcessesTest : public ::testing::Test {
   NpcEntity& AddGuide(std::int32_t npcId, const std::string& process, const std::string& param) {
     NpcHelper::CreateNpc(World(), npcId, {0, 0, 0}, {0, -1, 0}, 0);
     NpcEntity& npc = World().petList.Ref(World().petList.Count() - 1);
-    NpcRow row = *World().Tables().GetNpc(npcId);
+    config::Npc row = *World().Tables().GetNpc(npcId);
     row.CanvasParam = param;
     npc.process = World().processManager->Get<NpcProcess>(process);
     npc.process->GenConfigBlackboard(npc, row);

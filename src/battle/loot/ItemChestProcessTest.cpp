@@ -91,15 +91,15 @@ SkillCard ChestTestCard(std::int32_t id, std::int32_t heroId) {
 class ItemChestProcessTest : public ::testing::Test {
  protected:
   ItemChestProcessTest() {
-    NpcRow chest;
+    config::Npc chest;
     chest.ID = kChestNpc;
-    chest.TagList = {FlagValue(config::UnitTag::Collection), FlagValue(config::UnitTag::Chest)};
+    chest.TagList = {config::UnitTag::Collection, config::UnitTag::Chest};
     chest.Canvas = "ItemChestProcess";
     chest.CanvasParam = R"({"delay": 0.5, "interval": 0.2, "closeDelay": 0.3})";
     chest.Mass = 2.9995f;
-    NpcRow card;
+    config::Npc card;
     card.ID = kCardNpc;
-    card.TagList = {FlagValue(config::UnitTag::Collection), FlagValue(config::UnitTag::SkillCard)};
+    card.TagList = {config::UnitTag::Collection, config::UnitTag::SkillCard};
     card.Canvas = "ItemSkillCardProcess";
     builder_.Tables().Add(chest).Add(card);
     builder_.Processes(ProcessRegistry::Installed());

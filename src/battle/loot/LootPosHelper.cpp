@@ -11,6 +11,7 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/loot/LootHelper.h"
 #include "battle/units/PlayerHelper.h"
+#include "config/Npc.h"
 #include "core/Log.h"
 #include "net/messages/battle.pb.h"
 
@@ -65,7 +66,7 @@ void LootPosHelper::MakeLoot(BattleWorld& world, NpcEntity& npc, std::vector<pbp
         break;
       case config::LootType::Npc:
         if (p.id >= 1 && p.num >= 1) {
-          const NpcRow* row = world.Tables().GetNpc(p.id);
+          const config::Npc* row = world.Tables().GetNpc(p.id);
           const config::Loot* first = row && !row->LootList.empty() && row->LootList.front() >= 1
                                      ? LootHelper::GetFirsetLoot(world, row->LootList.front())
                                      : nullptr;

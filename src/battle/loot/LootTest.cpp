@@ -248,9 +248,9 @@ class LootKillTest : public LootTest {
   void SetUp() override {
     LootTest::SetUp();
     builder_.Tables().Add(testkit::EnemyRow(9001, 100, 1));
-    NpcRow drop;
+    config::Npc drop;
     drop.ID = 7001;
-    drop.TagList = {FlagValue(config::UnitTag::Collection), FlagValue(config::UnitTag::Exp)};
+    drop.TagList = {config::UnitTag::Collection, config::UnitTag::Exp};
     drop.LootList = {950};
     builder_.Tables().Add(drop);
     auto& t = builder_.Tables();

@@ -30,9 +30,9 @@ TEST(MapDropModelTest, TheConfiguredItemsModelReplacesTheUnitsOwnAndIsGrantedAtP
       {"no item", 0, 0, "", 0},
   };
   testkit::BattleWorldBuilder builder;
-  NpcRow box;
+  config::Npc box;
   box.ID = 100;
-  box.TagList = {FlagValue(config::UnitTag::Collection)};
+  box.TagList = {config::UnitTag::Collection};
   box.Canvas = "ItemCollect2Process";
   box.Model = "drop_box";
   config::Item item;

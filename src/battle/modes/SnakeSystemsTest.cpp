@@ -53,7 +53,7 @@ struct SnakeBattle {
       p.DefaultPlayerHalfHeight = o.halfHeight;
     });
     for (std::int32_t id : {kSnakeHead, kSnakeBody}) {
-      NpcRow row = testkit::EnemyRow(id, 1000, 0);
+      config::Npc row = testkit::EnemyRow(id, 1000, 0);
       row.Model = "snake_" + std::to_string(id);
       builder.Tables().Add(row);
     }

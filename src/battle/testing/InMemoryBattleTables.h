@@ -21,6 +21,7 @@
 #include "config/Item.h"
 #include "config/Loot.h"
 #include "config/Meme.h"
+#include "config/Npc.h"
 #include "config/Skin.h"
 #include "config/SkillBuild.h"
 
@@ -69,7 +70,7 @@ class InMemoryBattleTables final : public IBattleTables {
   }
   InMemoryBattleTables& Add(config::Buff row) { return Put(buffs_, std::move(row)); }
   InMemoryBattleTables& Add(config::Bullet row) { return Put(bullets_, std::move(row)); }
-  InMemoryBattleTables& Add(NpcRow row) { return Put(npcs_, std::move(row)); }
+  InMemoryBattleTables& Add(config::Npc row) { return Put(npcs_, std::move(row)); }
   InMemoryBattleTables& Add(config::WallSkin row) { return Put(wallSkins_, std::move(row)); }
   // The attribute block of (reference type, id); 5 is the buffs' reference type.
   InMemoryBattleTables& AddAttrib(std::int32_t refType, std::int32_t id, const Attribute& block) {
@@ -108,7 +109,7 @@ class InMemoryBattleTables final : public IBattleTables {
   std::vector<const config::Bullet*> GetSkillLinkBullets(std::int32_t skillId) const override {
     return Linked(bullets_, skillId);
   }
-  const NpcRow* GetNpc(std::int32_t id) const override { return Find(npcs_, id); }
+  const config::Npc* GetNpc(std::int32_t id) const override { return Find(npcs_, id); }
   const config::WallSkin* GetWallSkin(std::int32_t id) const override { return Find(wallSkins_, id); }
   const Attribute* GetAttrib(std::int32_t refType, std::int32_t id) const override {
     const auto it = attribs_.find(std::make_pair(refType, id));
@@ -191,7 +192,7 @@ class InMemoryBattleTables final : public IBattleTables {
   std::map<std::pair<std::int32_t, std::int32_t>, std::vector<float>> skinShootPoints_;
   std::map<std::int32_t, config::Buff> buffs_;
   std::map<std::int32_t, config::Bullet> bullets_;
-  std::map<std::int32_t, NpcRow> npcs_;
+  std::map<std::int32_t, config::Npc> npcs_;
   std::map<std::int32_t, config::WallSkin> wallSkins_;
   std::map<std::pair<std::int32_t, std::int32_t>, Attribute> attribs_;
   std::map<std::int32_t, config::BattleLevel> battleLevels_;

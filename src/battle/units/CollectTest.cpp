@@ -18,12 +18,12 @@ class CollectTest : public ::testing::Test {
       p.DropDelayOpen = 1;
       p.DropDelayWaitTime = 0.2f;
     });
-    NpcRow drop;
+    config::Npc drop;
     drop.ID = 7001;
-    drop.TagList = {FlagValue(config::UnitTag::Collection), FlagValue(config::UnitTag::Exp)};
-    NpcRow card = drop;
+    drop.TagList = {config::UnitTag::Collection, config::UnitTag::Exp};
+    config::Npc card = drop;
     card.ID = 7002;
-    card.TagList = {FlagValue(config::UnitTag::Collection), FlagValue(config::UnitTag::SkillCard)};
+    card.TagList = {config::UnitTag::Collection, config::UnitTag::SkillCard};
     builder_.Tables().Add(drop).Add(card);
     h_ = builder_.Build();
     process_ = std::make_unique<testkit::CountingNpcProcess>(*h_.world);

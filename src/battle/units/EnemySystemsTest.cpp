@@ -121,8 +121,8 @@ TEST_F(EnemySystemsTest, OldAgeKillsWithoutRewardAndAgainWhileTheDeathPlays) {
 
 TEST_F(EnemySystemsTest, DeadEnemiesLeaveAfterTheirDeathTimeAndTakeTheirAlertCount) {
   builder_.Tables().Add([] {
-    NpcRow row = testkit::EnemyRow(9005, 10, 0);
-    row.TagList.push_back(FlagValue(config::UnitTag::AlertEnemy));
+    config::Npc row = testkit::EnemyRow(9005, 10, 0);
+    row.TagList.push_back(config::UnitTag::AlertEnemy);
     row.DeathTime = 0.8f;
     return row;
   }());
@@ -149,8 +149,8 @@ TEST_F(EnemySystemsTest, DeadEnemiesLeaveAfterTheirDeathTimeAndTakeTheirAlertCou
 
 TEST_F(EnemySystemsTest, BossBarShowsTheLastLivingBoss) {
   for (int id : {9101, 9102}) {
-    NpcRow row = testkit::EnemyRow(id, 100, 0);
-    row.TagList.push_back(FlagValue(config::UnitTag::Boss));
+    config::Npc row = testkit::EnemyRow(id, 100, 0);
+    row.TagList.push_back(config::UnitTag::Boss);
     builder_.Tables().Add(row);
   }
   h_ = builder_.Build();
@@ -245,7 +245,7 @@ TEST_F(EnemySystemsTest, PetHPLockHoldsBackTheLaterPetsChange) {
 }
 
 TEST_F(EnemySystemsTest, WaveAndMapScaling) {
-  NpcRow row = testkit::EnemyRow(9201, 1000, 0);
+  config::Npc row = testkit::EnemyRow(9201, 1000, 0);
   row.Attack = 100;
   row.AttackRatio = 1.5f;
   builder_.Tables().Add(row);
@@ -270,11 +270,11 @@ TEST_F(EnemySystemsTest, WaveAndMapScaling) {
 }
 
 TEST_F(EnemySystemsTest, CreationByTagsAndMissingRows) {
-  NpcRow both = testkit::EnemyRow(9301, 10, 0);
-  both.TagList.push_back(FlagValue(config::UnitTag::Pet));
-  NpcRow drop = testkit::EnemyRow(9302, 10, 0);
-  drop.TagList.push_back(FlagValue(config::UnitTag::Collection));
-  NpcRow none = testkit::EnemyRow(9303, 10, 0);
+  config::Npc both = testkit::EnemyRow(9301, 10, 0);
+  both.TagList.push_back(config::UnitTag::Pet);
+  config::Npc drop = testkit::EnemyRow(9302, 10, 0);
+  drop.TagList.push_back(config::UnitTag::Collection);
+  config::Npc none = testkit::EnemyRow(9303, 10, 0);
   none.TagList = {};
   builder_.Tables().Add(both).Add(drop).Add(none);
   h_ = builder_.Build();

@@ -92,8 +92,8 @@ TEST_F(MovementTest, BlockedEnemySideStepsTowardTheMiddleKeepsItsSideFlipsAndSto
 
 TEST_F(MovementTest, ObstacleRulesForFlyersAndObstaclesBehind) {
   builder_.Tables().Add([] {
-    NpcRow row = testkit::EnemyRow(9003, 100, 2);
-    row.TagList.push_back(FlagValue(config::UnitTag::Air));
+    config::Npc row = testkit::EnemyRow(9003, 100, 2);
+    row.TagList.push_back(config::UnitTag::Air);
     return row;
   }());
   h_ = builder_.Build();

@@ -13,6 +13,7 @@
 #include "battle/units/ModelHelper.h"
 #include "battle/units/NpcSpawnHelper.h"
 #include "battle/units/UnitServices.h"
+#include "config/Npc.h"
 #include "core/Log.h"
 
 namespace battle {
@@ -40,12 +41,12 @@ void ClearBody(Body& body, float mass, platform::Vector3 pos) {
 
 UID NpcHelper::CreateNpc(BattleWorld& world, std::int32_t npcId, platform::Vector3 pos, platform::Vector3 dir,
                          std::int32_t waveID) {
-  const NpcRow* row = world.Tables().GetNpc(npcId);
+  const config::Npc* row = world.Tables().GetNpc(npcId);
   if (!row) {
     core::Log::Error("[Battle] CreateNpc(" + std::to_string(npcId) + " Npc not found");
     return -1;
   }
-  const std::int32_t tags = row->Tags();
+  const std::int32_t tags = FlagValue(row->Tags());
   if (HasFlag(tags, config::UnitTag::Collection)) {
     const platform::Vector2 size = world.map.mapSize;
     if (size.x >= 0) pos.x = std::min(std::max(pos.x, -size.x / 2), size.x / 2);
@@ -70,7 +71,7 @@ UID NpcHelper::CreateNpc(BattleWorld& world, std::int32_t npcId, platform::Vecto
 UID NpcHelper::CreateNpc(core::RefStructList<NpcEntity>& list, BattleWorld& world, IDType idType, std::int32_t npcId,
                          float customDura, platform::Vector3 pos, platform::Vector3 dir, std::int32_t casterUID,
                          bool inheritAttr, std::int32_t targetUID) {
-  const NpcRow* row = world.Tables().GetNpc(npcId);
+  const config::Npc* row = world.Tables().GetNpc(npcId);
   if (!row) {
     core::Log::Error("[Battle] CreateNpc(" + std::to_string(npcId) + " Npc not found");
     return -1;
@@ -82,7 +83,7 @@ UID NpcHelper::CreateNpc(core::RefStructList<NpcEntity>& list, BattleWorld& worl
   Actor& actor = npc.actor;
   npc.uid = uid;
   actor.uid = uid;
-  actor.tags = row->Tags();
+  actor.tags = FlagValue(row->Tags());
   npc.npcId = npcId;
   actor.configId = row->ID;
   npc.caster = casterUID;
@@ -156,7 +157,7 @@ UID NpcHelper::CreateNpc(core::RefStructList<NpcEntity>& list, BattleWorld& worl
   actor.status.Add(config::StatusTag::Dead, 0);
   actor.status.hasValues = true;
   actor.status.Reset();
-  for (std::int32_t s : row->StatusList) actor.status.Add(static_cast<config::StatusTag>(s), 1);
+  for (config::StatusTag s : row->StatusList) actor.status.Add(s, 1);
 
   if (!row->SkillList.empty()) {
     if (!actor.skilList) {
@@ -186,7 +187,7 @@ UID NpcHelper::CreateNpc(core::RefStructList<NpcEntity>& list, BattleWorld& worl
 
 UID NpcHelper::CreateCollection(core::RefStructList<NpcEntity>& list, BattleWorld& world, std::int32_t npcId,
                                 platform::Vector3 pos) {
-  const NpcRow* row = world.Tables().GetNpc(npcId);
+  const config::Npc* row = world.Tables().GetNpc(npcId);
   if (!row) {
     core::Log::Error("[Battle] CreateCollection(" + std::to_string(npcId) + " Npc not found");
     return -1;
@@ -203,7 +204,7 @@ UID NpcHelper::CreateCollection(core::RefStructList<NpcEntity>& list, BattleWorl
   npc.lootList.assign(row->LootList.begin(), row->LootList.end());
   Actor& actor = npc.actor;
   actor.uid = uid;
-  actor.tags = row->Tags();
+  actor.tags = FlagValue(row->Tags());
   actor.configId = row->ID;
   detail_NpcHelper::ClearBody(actor.body, row->Mass, pos);
   actor.body.radius = row->Radius;
@@ -298,7 +299,7 @@ std::int32_t NpcHelper::GetEnemyWaveID(BattleWorld& world, const Actor& actor) {
 }
 
 bool NpcHelper::IsCollection(const BattleWorld& world, std::int32_t npcID) {
-  const NpcRow* row = world.Tables().GetNpc(npcID);
+  const config::Npc* row = world.Tables().GetNpc(npcID);
   return row && HasFlag(row->Tags(), config::UnitTag::Collection);
 }
 

@@ -26,7 +26,7 @@ class TrainingSystemsTest : public ::testing::Test {
   void SetUp() override {
     player::LoadCsvText(config::ItemTable::Instance(),
                         "ID,Type,LootNpcID\nint32,ItemType,int32\na,b,c\n,,\n2,1,7001\n5,1,7001\n6,1,0\n");
-    battle::NpcRow drop;
+    config::Npc drop;
     drop.ID = 7001;
     builder_.Tables().Add(drop);
     ASSERT_TRUE(bed_.LogIn("t-ann"));

@@ -350,9 +350,9 @@ TEST(BulletProcSummonTest, SummonPetMakesAPetPerIdAndTheBulletDiesAtOnce) {
     row.ExtraBullets = {101, 0, 102, 777};
     tables.Add(row);
     for (std::int32_t id : {101, 102}) {
-      NpcRow npc;
+      config::Npc npc;
       npc.ID = id;
-      npc.TagList = {static_cast<std::int32_t>(config::UnitTag::Pet)};
+      npc.TagList = {config::UnitTag::Pet};
       tables.Add(npc);
     }
   });
@@ -369,9 +369,9 @@ TEST(BulletProcSummonTest, PetsWithSkillsGetOnlyTheHerosActiveSkills) {
     config::Bullet row = BulletRowOf(3001, {"BulletSummonPetWithSkills"});
     row.ExtraBullets = {101};
     tables.Add(row);
-    NpcRow npc;
+    config::Npc npc;
     npc.ID = 101;
-    npc.TagList = {static_cast<std::int32_t>(config::UnitTag::Pet)};
+    npc.TagList = {config::UnitTag::Pet};
     tables.Add(npc);
   });
   Actor& hero = t.AddHero(30);

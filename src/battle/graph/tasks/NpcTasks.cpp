@@ -16,6 +16,7 @@
 #include "battle/skill/SkillHelper.h"
 #include "battle/units/HeroHelper.h"
 #include "battle/units/NpcHelper.h"
+#include "config/Npc.h"
 #include "core/Log.h"
 
 namespace battle::tasks {
@@ -69,7 +70,7 @@ class CreateNpcAt final : public graph::ActionTask {
     const UID made = NpcHelper::CreateNpc(world.GetEntityList<NpcEntity>(kind), world, kind, npcId, 0, inPos.value(),
                                           inDir.value(), casterUid, inInheritAttr.value(), inTarget.value());
     if (TaskActor(world, made.value)) {
-      if (const NpcRow* row = world.Tables().GetNpc(npcId)) {
+      if (const config::Npc* row = world.Tables().GetNpc(npcId)) {
         if (IModelObjectFactory* factory = world.Display()) factory->SetPoolCapacity(row->Model, world.Params().ModelNpcMaxSize);
       }
       if (inApplyMapWave.value()) ApplyWave(world, made, casterUid);

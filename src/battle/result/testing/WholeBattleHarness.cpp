@@ -154,9 +154,9 @@ void AddStageRows(BattleWorldBuilder& builder) {
   constexpr std::int32_t kActive = FlagValue(config::SkillTag::Active);
 
   // Enemies: a quick one, and a big one that spits acid at the wall from 12 units.
-  NpcRow quick = EnemyRow(9001, 120, 1.5f);
+  config::Npc quick = EnemyRow(9001, 120, 1.5f);
   quick.Attack = 10;
-  NpcRow big = EnemyRow(9002, 420, 0.8f);
+  config::Npc big = EnemyRow(9002, 420, 0.8f);
   big.Attack = 12;
   big.SkillList = {kEnemySpit};
   t.Add(quick).Add(big);
@@ -167,13 +167,13 @@ void AddStageRows(BattleWorldBuilder& builder) {
   t.Add(Buff(kAcid, "BuffDamageOnInterval", FlagValue(config::BuffTag::CasterAttr), 3, 1, 0.5f));
 
   // Experience orbs and the map drops' box.
-  NpcRow exp;
+  config::Npc exp;
   exp.ID = 7001;
-  exp.TagList = {FlagValue(config::UnitTag::Collection), FlagValue(config::UnitTag::Exp)};
+  exp.TagList = {config::UnitTag::Collection, config::UnitTag::Exp};
   exp.LootList = {520};
-  NpcRow box = exp;
+  config::Npc box = exp;
   box.ID = 100;
-  box.TagList = {FlagValue(config::UnitTag::Collection), FlagValue(config::UnitTag::Item)};
+  box.TagList = {config::UnitTag::Collection, config::UnitTag::Item};
   box.LootList = {};
   t.Add(exp).Add(box);
   t.Add(Row(500, config::LootType::Gold, 0, 2, 6, 40));
@@ -248,7 +248,7 @@ void AddStageRows(BattleWorldBuilder& builder) {
   bonus[AttributeType::AttackPct] = 0.25;
   t.AddAttrib(5, kWarCryBuff, bonus);
 
-  NpcRow pet = PetRow(kPet, 500);
+  config::Npc pet = PetRow(kPet, 500);
   pet.Duration = 10;
   pet.SkillList = {kPetBite};
   t.Add(pet);

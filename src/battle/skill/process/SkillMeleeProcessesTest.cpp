@@ -124,9 +124,9 @@ TEST(SkillPassiveTest, BuffsComeWithTheSkillAndGoWithIt) {
 TEST(SkillSummonTest, EachCellSummonsItsCountAtSeparatelyDrawnEnemies) {
   ProcessTestBed t([](testkit::InMemoryBattleTables& tables) {
     for (std::int32_t id : {9001, 9002}) {
-      NpcRow npc;
+      config::Npc npc;
       npc.ID = id;
-      npc.TagList = {static_cast<std::int32_t>(config::UnitTag::Pet)};
+      npc.TagList = {config::UnitTag::Pet};
       tables.Add(npc);
     }
   });

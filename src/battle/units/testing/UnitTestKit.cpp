@@ -10,22 +10,22 @@ BattleWorldBuilder UnitBuilder() {
   return builder;
 }
 
-NpcRow EnemyRow(std::int32_t id, double hpMax, float speed) {
-  NpcRow row;
+config::Npc EnemyRow(std::int32_t id, double hpMax, float speed) {
+  config::Npc row;
   row.ID = id;
   row.Name = "enemy" + std::to_string(id);
-  row.TagList = {FlagValue(config::UnitTag::Enemy)};
+  row.TagList = {config::UnitTag::Enemy};
   row.HPMax = hpMax;
   row.Speed = speed;
   row.Radius = 0.5f;
   return row;
 }
 
-NpcRow PetRow(std::int32_t id, double hpMax) {
-  NpcRow row;
+config::Npc PetRow(std::int32_t id, double hpMax) {
+  config::Npc row;
   row.ID = id;
   row.Name = "pet" + std::to_string(id);
-  row.TagList = {FlagValue(config::UnitTag::Pet)};
+  row.TagList = {config::UnitTag::Pet};
   row.HPMax = hpMax;
   row.Radius = 0.5f;
   return row;

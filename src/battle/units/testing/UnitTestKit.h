@@ -15,6 +15,7 @@
 
 #include "battle/core/Processes.h"
 #include "battle/testing/BattleWorldBuilder.h"
+#include "config/Npc.h"
 
 namespace battle::testkit {
 
@@ -22,9 +23,9 @@ namespace battle::testkit {
 BattleWorldBuilder UnitBuilder();
 
 // An Npc row tagged Enemy with that HP and speed (radius 0.5).
-NpcRow EnemyRow(std::int32_t id, double hpMax, float speed);
+config::Npc EnemyRow(std::int32_t id, double hpMax, float speed);
 // An Npc row tagged Pet with that HP.
-NpcRow PetRow(std::int32_t id, double hpMax);
+config::Npc PetRow(std::int32_t id, double hpMax);
 
 // Counts every call by name ("OnDead", ...).
 struct CallCounts {
