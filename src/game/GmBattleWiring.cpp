@@ -88,7 +88,7 @@ std::optional<GmSkillBuild> RunningGmBattle::SkillBuild(std::int32_t id) {
 
 std::string RunningGmBattle::SkillName(std::int32_t id) {
   battle::BattleWorld* world = World();
-  const battle::SkillRow* row = world ? world->Tables().GetSkill(id) : nullptr;
+  const config::Skill* row = world ? world->Tables().GetSkill(id) : nullptr;
   return row ? row->Name : std::string();
 }
 

@@ -177,8 +177,8 @@ TEST(BuffAttributeTest, DistanceScaledBuffsKeepOneCurrentContribution) {
     t.Add(BuffRowOf(6006, "Buff6006"));
   });
   BattleWorld& w = bed.World();
-  w.skillConfigCache[6101] = std::make_shared<SkillRow>();
-  w.skillConfigCache[6104] = std::make_shared<SkillRow>();
+  w.skillConfigCache[6101] = std::make_shared<config::Skill>();
+  w.skillConfigCache[6104] = std::make_shared<config::Skill>();
   const float wallY = w.player().actor.body.pos.y;
   Actor& enemy = bed.AddEnemy(1000, {0, wallY + 9.5f, 0});
   BuffHelper::AddBuff(w, 0, nullptr, enemy, 6005, -1);
@@ -202,7 +202,7 @@ TEST(BuffAttributeTest, Buff6005MovesBuff3005sFinalDamageWithTheDistance) {
     t.Add(BuffRowOf(3005, "", FlagValue(config::BuffTag::CasterAttr)));
   });
   BattleWorld& w = bed.World();
-  w.skillConfigCache[6107] = std::make_shared<SkillRow>();
+  w.skillConfigCache[6107] = std::make_shared<config::Skill>();
   const float wallY = w.player().actor.body.pos.y;
   Actor& enemy = bed.AddEnemy(1000, {0, wallY + 9.5f, 0});
   BuffHelper::AddBuff(w, 0, nullptr, enemy, 3005, -1);

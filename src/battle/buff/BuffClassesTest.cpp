@@ -537,7 +537,7 @@ TEST(BuffClassesTest, DamageTakenIsSummedByTheBattlesSkillRows) {
   };
   for (const Case& c : cases) {
     BuffTestBed bed([](auto& t) { t.Add(BuffRowOf(1, "Buff13002", ClassTag(config::BuffTag::PostHurt), -1)); });
-    for (std::int32_t id : c.skills) bed.World().skillConfigCache[id] = std::make_shared<SkillRow>();
+    for (std::int32_t id : c.skills) bed.World().skillConfigCache[id] = std::make_shared<config::Skill>();
     Actor& enemy = bed.AddEnemy();
     BuffHelper::AddBuff(bed.World(), 0, nullptr, enemy, 1, -1);
     BuffHelper::ProcessBuffHurt(enemy, c.atkType, 100);
@@ -578,7 +578,7 @@ TEST(BuffClassesTest, TheBubbleBurstsWhenHurtAndSendsItsBulletOnUpAndInward) {
   EXPECT_EQ(resumed, (std::vector<std::tuple<std::int32_t, std::int32_t, float>>{{42, 3, 0.75f}}));
 
   // At x = 2 it heads at 135 degrees; with skill row 12100 the bubble does not burst.
-  w.skillConfigCache[12100] = std::make_shared<SkillRow>();
+  w.skillConfigCache[12100] = std::make_shared<config::Skill>();
   Actor& right = bed.AddEnemy(100, {2, 0, 0});
   BuffHelper::AddBuff(w, 0, nullptr, right, 1, -1);
   BuffHelper::GetBuff(right, 1).bbValue0 = 1;

@@ -2,8 +2,8 @@
 // uses (named as the tables name them), and the map's parameter table. Rows
 // keep the process configuration parsed from their CanvasParam in ConfigIns,
 // so that every record made from a row shares one config object for as long
-// as the row lives. Buffs and bullets are the tables' own records (config::Buff,
-// config::Bullet), whose ConfigIns slot holds the same parsed config.
+// as the row lives. Skills, buffs and bullets are the tables' own records (config::Skill,
+// config::Buff, config::Bullet), whose ConfigIns slot holds the same parsed config.
 //
 //   const battle::MapRow* map = world.Tables().GetMap(world.battleParam1);
 //   if (map && map->ParameterTable) float t = map->ParameterTable->BattleStartActTime;
@@ -21,6 +21,7 @@
 #include "config/Buff.h"
 #include "config/Bullet.h"
 #include "config/LootType.h"
+#include "config/Skill.h"
 
 namespace battle {
 
@@ -28,68 +29,6 @@ class IProcessConfig;
 
 // Combines a row's tag list into one bit set.
 std::int32_t CombineTags(const std::vector<std::int32_t>& tagList);
-
-struct SkillRow {
-  std::int32_t ID = 0;
-  std::int32_t BaseID = 0;
-  std::string Name;
-  std::int32_t HeroID = 0;
-  std::int32_t UnlockStar = 0;
-  std::int32_t UnlockGrade = 0;
-  std::int32_t UnlockSubStar = 0;
-  std::vector<std::int32_t> TagList;
-  std::string Blueprint;
-  std::string Canvas;
-  std::string CanvasParam;
-  std::vector<std::string> GlobalCanvas;
-  mutable std::shared_ptr<const IProcessConfig> ConfigIns;
-  // Modifier skills applied with this one.
-  std::vector<std::int32_t> CoSkillID;
-  float CostEnergy = 0;
-  float InitCD = 0;
-  float AtkRange = 0;
-  float Rock = 0;
-  float Casting = 0;
-  float CD = 0;
-  float CDPct = 0;
-  float CDFinal = 0;
-  float Interval = 0;
-  std::int32_t ChargeMax = 0;
-  float ChargePct = 0;
-  std::int32_t Parallel = 0;
-  std::int32_t ParallelMax = 0;
-  std::int32_t Aim = 0;
-  std::int32_t AimCharge = 0;
-  std::int32_t AimParallel = 0;
-  float ChargeRate = 0;
-  float ParallelRate = 0;
-  float ExtraParam = 0;
-  // Signed id lists: a negative id removes that id from the list being built.
-  std::vector<std::int32_t> Bullets;
-  std::vector<std::int32_t> BuffList;
-  float Precast = 0;
-  std::vector<float> ShootPoint;
-  std::string VFX;
-  std::string SFX;
-  std::string Action;
-  std::string Action2;
-  std::int32_t ShakeID = 0;
-  std::string WeaponModel;
-  // World units added to the attack range in the battle screen's range preview.
-  float ShowAddRange = 0;
-  // AttackType bits of the skill's direct hits.
-  std::int32_t AtkType = 0;
-  std::int32_t Quality = 0;
-
-  std::int32_t Tags() const { return CombineTags(TagList); }
-  // Widens the combined tags with every tag of `tagList` above Extra (16): the
-  // kind tags Active, Passive, Ultimate, Aura and Extra never pass.
-  void MergeTagList(const std::vector<std::int32_t>& tagList) {
-    for (std::int32_t t : tagList) {
-      if (t > 16) TagList.push_back(t);
-    }
-  }
-};
 
 // One spawner of a map's wave table.
 struct MapWaveRow {

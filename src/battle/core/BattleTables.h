@@ -1,11 +1,11 @@
 // Where the battle reads its table rows: lookups by id that answer null for a
 // missing row. Map styles, wall skins, battle levels, heroes, skins, items, memes, skill cards
-// (SkillBuild), loot, buffs, bullets and NPCs are the tables' own records. The release build reads the
+// (SkillBuild), loot, skills, buffs, bullets and NPCs are the tables' own records. The release build reads the
 // table registry; tests hand a world rows in memory (battle/testing/InMemoryBattleTables.h), so that each world
 // sees exactly the rows its test gives.
 //
-//   const battle::SkillRow* row = tables.GetSkill(1001);
-//   for (const battle::SkillRow* s : tables.GetHeroSkills(heroId)) ...
+//   const config::Skill* row = tables.GetSkill(1001);
+//   for (const config::Skill* s : tables.GetHeroSkills(heroId)) ...
 #pragma once
 
 #include <cstdint>
@@ -34,9 +34,9 @@ class IBattleTables {
   virtual ~IBattleTables() = default;
   virtual const MapRow* GetMap(std::int32_t id) const = 0;
   virtual const config::MapStyle* GetMapStyle(std::int32_t id) const = 0;
-  virtual const SkillRow* GetSkill(std::int32_t id) const = 0;
+  virtual const config::Skill* GetSkill(std::int32_t id) const = 0;
   // The skill rows of a hero, in table order.
-  virtual std::vector<const SkillRow*> GetHeroSkills(std::int32_t heroId) const = 0;
+  virtual std::vector<const config::Skill*> GetHeroSkills(std::int32_t heroId) const = 0;
   virtual const config::SkillBuild* GetSkillBuild(std::int32_t id) const = 0;
   virtual const config::Buff* GetBuff(std::int32_t id) const = 0;
   virtual const config::Bullet* GetBullet(std::int32_t id) const = 0;
@@ -78,8 +78,8 @@ class EmptyBattleTables final : public IBattleTables {
  public:
   const MapRow* GetMap(std::int32_t) const override { return nullptr; }
   const config::MapStyle* GetMapStyle(std::int32_t) const override { return nullptr; }
-  const SkillRow* GetSkill(std::int32_t) const override { return nullptr; }
-  std::vector<const SkillRow*> GetHeroSkills(std::int32_t) const override { return {}; }
+  const config::Skill* GetSkill(std::int32_t) const override { return nullptr; }
+  std::vector<const config::Skill*> GetHeroSkills(std::int32_t) const override { return {}; }
   const config::SkillBuild* GetSkillBuild(std::int32_t) const override { return nullptr; }
   const config::Buff* GetBuff(std::int32_t) const override { return nullptr; }
   const config::Bullet* GetBullet(std::int32_t) const override { return nullptr; }

@@ -256,9 +256,9 @@ void BattleWorld::InitPlayerSkills(const std::vector<std::int32_t>& ids) {
   const BattleHooks& hooks = Hooks();
   for (std::int32_t id : ids) {
     if (id <= 0) continue;
-    const SkillRow* row = Tables().GetSkill(id);
+    const config::Skill* row = Tables().GetSkill(id);
     if (!row) continue;
-    const std::int32_t tags = row->Tags();
+    const std::int32_t tags = FlagValue(row->Tags());
     if (!HasFlag(tags, config::SkillTag::Player) && !HasFlag(tags, config::SkillTag::Wall)) continue;
     if (hooks.AddOrUpgradeSkill) hooks.AddOrUpgradeSkill(*this, player().actor, id, 1, false);
   }
@@ -295,7 +295,7 @@ void BattleWorld::InitHero(const BattleInitData& initData) {
 std::vector<std::int32_t> BattleWorld::InitSkillCards(const BattleInitData& initData) const {
   std::vector<std::int32_t> ids;
   for (const BattleHeroInfo& hero : initData.heroList) {
-    for (const SkillRow* skill : Tables().GetHeroSkills(hero.heroId)) {
+    for (const config::Skill* skill : Tables().GetHeroSkills(hero.heroId)) {
       if (!skill || skill->UnlockGrade > hero.grade || skill->UnlockStar != 0) continue;
       if (!Tables().GetSkillBuild(skill->ID)) continue;
       ids.push_back(skill->ID);

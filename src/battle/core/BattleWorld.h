@@ -43,6 +43,7 @@ class DeviceClock;
 
 namespace config {
 class Buff;
+class Skill;
 }  // namespace config
 
 namespace battle {
@@ -55,7 +56,6 @@ class ProcessManager;
 class ProcessRegistry;
 struct BattleInitData;
 struct BattleHooks;
-struct SkillRow;
 
 // Graph manager, verifier and the other objects of later parts, held by the world.
 class FSMManager;
@@ -179,7 +179,7 @@ class BattleWorld {
   std::map<std::int32_t, std::string> heroDict;
 
   // ---- per-battle working copies of rows (the skill and buff rules fill them)
-  std::map<std::int32_t, std::shared_ptr<SkillRow>> skillConfigCache;
+  std::map<std::int32_t, std::shared_ptr<config::Skill>> skillConfigCache;
   std::map<std::int32_t, std::shared_ptr<config::Buff>> buffConfigCache;
   std::map<std::int32_t, std::shared_ptr<config::Bullet>> bulletConfigCache;
 

@@ -135,11 +135,11 @@ TEST(BattleWorldInitTest, AZeroRatioStaysZero) {
 TEST(BattleWorldInitTest, SetUpCallsThePartsStepsInOrder) {
   std::vector<std::string> calls;
   BattleWorldBuilder builder;
-  SkillRow wallSkill;
+  config::Skill wallSkill;
   wallSkill.ID = 401;
-  wallSkill.TagList = {FlagValue(config::SkillTag::Wall)};
+  wallSkill.TagList = {config::SkillTag::Wall};
   builder.Tables().Add(wallSkill);
-  SkillRow heroSkill;
+  config::Skill heroSkill;
   heroSkill.ID = 402;
   builder.Tables().Add(heroSkill);
   config::Buff wallBuff;
@@ -151,7 +151,7 @@ TEST(BattleWorldInitTest, SetUpCallsThePartsStepsInOrder) {
   builder.Tables().Add(otherBuff);
   // Hero 1001's card skills: grade and star gates, and a SkillBuild row each.
   for (auto [id, grade, star] : {std::tuple{501, 1, 0}, std::tuple{502, 9, 0}, std::tuple{503, 0, 3}, std::tuple{504, 0, 0}}) {
-    SkillRow s;
+    config::Skill s;
     s.ID = id;
     s.HeroID = 1001;
     s.UnlockGrade = grade;

@@ -147,7 +147,7 @@ TEST_F(ProcessManagerTest, RecordsOfOneRowShareItsConfigAndHaveTheirOwnBlackboar
 
 TEST_F(ProcessManagerTest, EmptyParametersGiveSkillsADefaultConfigAndBadJsonIsLogged) {
   core::LogCapture log;
-  SkillRow skill;
+  config::Skill skill;
   skill.ID = 7;
   SkillData s;
   pm_.Get<SkillProcess>("SkillShootProcess")->GenConfigBlackboard(s, skill);

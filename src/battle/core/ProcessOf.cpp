@@ -4,7 +4,7 @@
 
 namespace battle::detail_ProcessOf {
 
-void LogSkillConfigError(const SkillRow& row, const std::string& error) {
+void LogSkillConfigError(const config::Skill& row, const std::string& error) {
   core::Log::Error("[SkillProcess] GenConfigBlackboard fail Skill表CanvasParam错误：" + std::to_string(row.ID) + " " +
                    row.Name + " ErrorJson :" + row.CanvasParam + " ex:" + error);
 }

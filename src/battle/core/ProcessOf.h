@@ -31,7 +31,7 @@ inline void from_json(const nlohmann::json&, EmptyProcessConfig&) {}
 
 namespace detail_ProcessOf {
 // Logs the family's error line and gives none when the text cannot be read.
-void LogSkillConfigError(const SkillRow& row, const std::string& error);
+void LogSkillConfigError(const config::Skill& row, const std::string& error);
 void LogBuffConfigError(const config::Buff& row, const std::string& error);
 void LogBulletConfigError(const config::Bullet& row, const std::string& error);
 void LogNpcConfigError(const config::Npc& row, const std::string& error);
@@ -102,8 +102,8 @@ template <class C, class B = EmptyBlackBoard>
 class SkillProcessOf : public SkillProcess {
  public:
   using SkillProcess::SkillProcess;
-  void GenConfigBlackboard(SkillData& skill, const SkillRow& row) override {
-    detail_ProcessOf::Gen<SkillData, SkillRow, C, B>(skill, row, true, &detail_ProcessOf::LogSkillConfigError);
+  void GenConfigBlackboard(SkillData& skill, const config::Skill& row) override {
+    detail_ProcessOf::Gen<SkillData, config::Skill, C, B>(skill, row, true, &detail_ProcessOf::LogSkillConfigError);
   }
   static const C* Config(const SkillData& s) { return static_cast<const C*>(s.processConfig.get()); }
   static B* Blackboard(const SkillData& s) { return static_cast<B*>(s.processBlackboard.get()); }

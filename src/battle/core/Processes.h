@@ -17,6 +17,7 @@ namespace config {
 class Buff;
 class Bullet;
 class Npc;
+class Skill;
 }  // namespace config
 
 namespace battle {
@@ -26,7 +27,6 @@ struct BuffData;
 struct BulletEntity;
 struct NpcEntity;
 struct SkillData;
-struct SkillRow;
 
 class BuffProcess : public ProcessBase {
  public:
@@ -67,7 +67,7 @@ class IBulletCustomHit {
 class SkillProcess : public ProcessBase {
  public:
   using ProcessBase::ProcessBase;
-  virtual void GenConfigBlackboard(SkillData& skill, const SkillRow& config) {}
+  virtual void GenConfigBlackboard(SkillData& skill, const config::Skill& config) {}
   virtual void OnStart(SkillData& skill, Actor& owner) {}
   virtual void OnUpdate(SkillData& skill, Actor& owner, float deltaTime) {}
   virtual void OnDestroy(SkillData& skill, Actor& owner) {}

@@ -31,65 +31,6 @@ namespace battle {
 
 namespace detail_RegistryBattleTables {
 
-template <class E>
-std::vector<std::int32_t> Ints(const std::vector<E>& values) {
-  std::vector<std::int32_t> out;
-  out.reserve(values.size());
-  for (E v : values) out.push_back(static_cast<std::int32_t>(v));
-  return out;
-}
-
-
-SkillRow ToSkill(const config::Skill& s) {
-  SkillRow r;
-  r.ID = s.ID;
-  r.BaseID = s.BaseID;
-  r.Name = s.Name;
-  r.HeroID = s.HeroID;
-  r.UnlockStar = s.UnlockStar;
-  r.UnlockGrade = s.UnlockGrade;
-  r.UnlockSubStar = s.UnlockSubStar;
-  r.TagList = Ints(s.TagList);
-  r.Blueprint = s.Blueprint;
-  r.Canvas = s.Canvas;
-  r.CanvasParam = s.CanvasParam;
-  r.GlobalCanvas = s.GlobalCanvas;
-  r.CoSkillID = s.CoSkillID;
-  r.CostEnergy = s.CostEnergy;
-  r.InitCD = s.InitCD;
-  r.AtkRange = s.AtkRange;
-  r.Rock = s.Rock;
-  r.Casting = s.Casting;
-  r.CD = s.CD;
-  r.CDPct = s.CDPct;
-  r.CDFinal = s.CDFinal;
-  r.Interval = s.Interval;
-  r.ChargeMax = s.ChargeMax;
-  r.ChargePct = s.ChargePct;
-  r.Parallel = s.Parallel;
-  r.ParallelMax = s.ParallelMax;
-  r.Aim = static_cast<std::int32_t>(s.Aim);
-  r.AimCharge = static_cast<std::int32_t>(s.AimCharge);
-  r.AimParallel = static_cast<std::int32_t>(s.AimParallel);
-  r.ChargeRate = s.ChargeRate;
-  r.ParallelRate = s.ParallelRate;
-  r.ExtraParam = s.ExtraParam;
-  r.Bullets = s.Bullets;
-  r.BuffList = s.BuffList;
-  r.Precast = s.Precast;
-  r.ShootPoint = s.ShootPoint;
-  r.VFX = s.VFX;
-  r.SFX = s.SFX;
-  r.Action = s.Action;
-  r.Action2 = s.Action2;
-  r.ShakeID = s.ShakeID;
-  r.WeaponModel = s.WeaponModel;
-  r.ShowAddRange = s.ShowAddRange;
-  r.AtkType = static_cast<std::int32_t>(s.AtkType);
-  r.Quality = s.Quality;
-  return r;
-}
-
 MapWaveRow ToMapWave(const config::MapWave& w) {
   MapWaveRow r;
   r.ID = w.ID;
@@ -199,9 +140,8 @@ struct RegistryBattleTables::Rows {
   std::unordered_map<const config::MapWaveTable*, std::shared_ptr<const MapWaveTable>> waves;
   std::unordered_map<const config::MapParameterTable*, std::shared_ptr<const MapParameterTable>> parameters;
 
-  Cache<std::int32_t, SkillRow> skills;
   Cache<std::pair<std::int32_t, std::int32_t>, Attribute> attribs;
-  std::map<std::int32_t, std::vector<const SkillRow*>> heroSkills;
+  std::map<std::int32_t, std::vector<const config::Skill*>> heroSkills;
   std::map<std::int32_t, std::vector<const config::Buff*>> linkBuffs;
   std::map<std::int32_t, std::vector<const config::Bullet*>> linkBullets;
   std::map<std::pair<std::int32_t, std::int32_t>, std::optional<std::vector<float>>> shootPoints;
@@ -284,18 +224,15 @@ const config::MapStyle* RegistryBattleTables::GetMapStyle(std::int32_t id) const
   return config::MapStyleTable::Instance().Get(id);
 }
 
-const SkillRow* RegistryBattleTables::GetSkill(std::int32_t id) const {
-  return rows_->skills.Get(
-      id, [](std::int32_t k) { return config::SkillTable::Instance().Get(k); }, detail_RegistryBattleTables::ToSkill);
-}
+const config::Skill* RegistryBattleTables::GetSkill(std::int32_t id) const { return config::SkillTable::Instance().Get(id); }
 
-std::vector<const SkillRow*> RegistryBattleTables::GetHeroSkills(std::int32_t heroId) const {
+std::vector<const config::Skill*> RegistryBattleTables::GetHeroSkills(std::int32_t heroId) const {
   auto it = rows_->heroSkills.find(heroId);
   if (it == rows_->heroSkills.end()) {
-    std::vector<const SkillRow*> rows;
+    std::vector<const config::Skill*> rows;
     if (const auto skills = config::SkillTable::Instance().GetHeroSkills(heroId)) {
       for (const config::Skill* s : *skills) {
-        if (const SkillRow* row = s ? GetSkill(s->ID) : nullptr) rows.push_back(row);
+        if (s) rows.push_back(s);
       }
     }
     it = rows_->heroSkills.emplace(heroId, std::move(rows)).first;

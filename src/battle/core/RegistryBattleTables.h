@@ -1,5 +1,5 @@
 // The battle's rows read from the loaded table registry, and one object stands for one load of
-// the registry. Map and skill rows are converted into their battle row struct
+// the registry. Map rows are converted into their battle row struct
 // on their first lookup and kept for as long as this object lives; every other lookup answers the
 // table's own record, valid until that table is loaded again (IsCurrent() then answers false).
 // Current() hands out the object of the registry's present load and a fresh one once a source
@@ -7,7 +7,7 @@
 // the earlier load, comes from the new load.
 //
 //   if (battle::RegistryBattleTables::IsRegistryLoaded()) services.tables = battle::RegistryBattleTables::Current();
-//   const battle::SkillRow* skill = services.tables->GetSkill(1001);   // null for a missing row
+//   const config::Skill* skill = services.tables->GetSkill(1001);   // null for a missing row
 #pragma once
 
 #include <cstdint>
@@ -41,8 +41,8 @@ class RegistryBattleTables final : public IBattleTables {
 
   const MapRow* GetMap(std::int32_t id) const override;
   const config::MapStyle* GetMapStyle(std::int32_t id) const override;
-  const SkillRow* GetSkill(std::int32_t id) const override;
-  std::vector<const SkillRow*> GetHeroSkills(std::int32_t heroId) const override;
+  const config::Skill* GetSkill(std::int32_t id) const override;
+  std::vector<const config::Skill*> GetHeroSkills(std::int32_t heroId) const override;
   const config::SkillBuild* GetSkillBuild(std::int32_t id) const override;
   const config::Buff* GetBuff(std::int32_t id) const override;
   const config::Bullet* GetBullet(std::int32_t id) const override;

@@ -142,19 +142,19 @@ struct RegistryTablesFixture : testing::Test {
 TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
   const IBattleTables& t = *tables;
 
-  const SkillRow* arrow = t.GetSkill(1001);
+  const config::Skill* arrow = t.GetSkill(1001);
   ASSERT_NE(arrow, nullptr);
   EXPECT_EQ(arrow->HeroID, 7);
-  EXPECT_EQ(arrow->Tags(), 1 | 16384);  // Active | Air
-  EXPECT_EQ(arrow->AtkType, 32);        // Magic
-  EXPECT_EQ(arrow->Aim, 2);             // Nearest
+  EXPECT_EQ(static_cast<std::int32_t>(arrow->Tags()), 1 | 16384);  // Active | Air
+  EXPECT_EQ(static_cast<std::int32_t>(arrow->AtkType), 32);        // Magic
+  EXPECT_EQ(static_cast<std::int32_t>(arrow->Aim), 2);             // Nearest
   EXPECT_FLOAT_EQ(arrow->CD, 1.5f);
   EXPECT_EQ(arrow->Bullets, std::vector<std::int32_t>{5001});
   EXPECT_EQ(arrow->BuffList, std::vector<std::int32_t>{3001});
   EXPECT_EQ(arrow->ShootPoint, (std::vector<float>{0.2f, 0.4f, 0.0f}));
   EXPECT_FLOAT_EQ(arrow->ShowAddRange, 0.5f);
   EXPECT_EQ(arrow->ConfigIns, nullptr) << "the battle parses CanvasParam on first use";
-  const SkillRow* second = t.GetSkill(1002);
+  const config::Skill* second = t.GetSkill(1002);
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->Bullets, std::vector<std::int32_t>{5002});
   EXPECT_EQ(t.GetSkill(1003)->Bullets, (std::vector<std::int32_t>{5002, -5001})) << "signed ids kept";
@@ -300,8 +300,12 @@ TEST_F(RegistryTablesFixture, AMissingIdAnswersNull) {
 
 TEST_F(RegistryTablesFixture, AReloadGivesNewTablesWithoutTheDroppedRowsAndWithTheAddedOnes) {
   EXPECT_EQ(RegistryBattleTables::Current(), tables) << "nothing loaded since";
-  const SkillRow* before = tables->GetSkill(1001);
+  const config::Skill* before = tables->GetSkill(1001);
   ASSERT_NE(before, nullptr);
+  EXPECT_FLOAT_EQ(before->CD, 1.5f);
+  // Rows are the table's own records: those of the earlier load are gone with the reload, and a
+  // world keeps only its own copies of them (SkillHelper::GetCachedConfig).
+  before = nullptr;
 
   packed.Reload<config::SkillTable>("ID,HeroID,CD,Bullets\n\n\n\n1001,7,4,5002\n1005,7,1,\n");
   EXPECT_FALSE(tables->IsCurrent());
@@ -314,7 +318,6 @@ TEST_F(RegistryTablesFixture, AReloadGivesNewTablesWithoutTheDroppedRowsAndWithT
   EXPECT_FLOAT_EQ(after->GetSkill(1001)->CD, 4.0f);
   EXPECT_EQ(after->GetSkill(1001)->Bullets, std::vector<std::int32_t>{5002});
   EXPECT_EQ(RegistryTablesIds(after->GetHeroSkills(7)), (std::vector<std::int32_t>{1001, 1005}));
-  EXPECT_FLOAT_EQ(before->CD, 1.5f) << "a world's rows of the earlier load stay as they were";
 
   // The item rows of the drops: the sample Item file has no models, other rows do.
   packed.Reload<config::ItemTable>("ID,Model,Model2\n\n\n\n1001,coin,coin_big\n");

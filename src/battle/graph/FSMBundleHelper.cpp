@@ -35,7 +35,7 @@ std::string FSMBundleHelper::BundleOfBlueprint(std::string_view blueprint) {
 void FSMBundleHelper::CollectSkillBundles(std::vector<std::string>& list, const std::vector<std::int32_t>& skillIds,
                                           const IBattleTables& tables) {
   for (std::int32_t id : skillIds)
-    if (const SkillRow* row = tables.GetSkill(id)) detail_FSMBundleHelper::AddOnce(list, BundleOfBlueprint(row->Blueprint));
+    if (const config::Skill* row = tables.GetSkill(id)) detail_FSMBundleHelper::AddOnce(list, BundleOfBlueprint(row->Blueprint));
 }
 
 void FSMBundleHelper::CollectBuffBundles(std::vector<std::string>& list, const std::vector<std::int32_t>& buffIds,

@@ -187,7 +187,7 @@ void FSMNpc::OnDead(NpcEntity& npc) {
 
 // ---- FSMSkillShoot -----------------------------------------------------------
 
-void FSMSkillShoot::GenConfigBlackboard(SkillData& skill, const SkillRow& row) {
+void FSMSkillShoot::GenConfigBlackboard(SkillData& skill, const config::Skill& row) {
   SkillProcessOf::GenConfigBlackboard(skill, row);
   if (!row.Blueprint.empty()) skill.graphOwner = detail_FSMProcesses::OwnerFor(GetWorld(), row.Blueprint);
 }
@@ -461,7 +461,7 @@ void FSMSkillAura::SearchPhase(SkillData& skill, Actor& owner) {
 // ---- FSMSkillPassive ---------------------------------------------------------
 
 void FSMSkillPassive::OnStart(SkillData& skill, Actor& owner) {
-  const SkillRow* row = GetWorld().Tables().GetSkill(skill.id);
+  const config::Skill* row = GetWorld().Tables().GetSkill(skill.id);
   const FSMSkillPassiveData* config = Config(skill);
   if (!row || !config) return;
   if (owner.attribute) {

@@ -97,7 +97,7 @@ class FSMNpc final : public NpcProcessOf<FSMNpcData> {
 class FSMSkillShoot : public SkillProcessOf<FSMShootData, FSMShootBoard> {
  public:
   using SkillProcessOf::SkillProcessOf;
-  void GenConfigBlackboard(SkillData& skill, const SkillRow& config) override;
+  void GenConfigBlackboard(SkillData& skill, const config::Skill& config) override;
   void OnStart(SkillData& skill, Actor& owner) override;
   // The cast cycle, one frame.
   void OnUpdate(SkillData& skill, Actor& owner, float deltaTime) override;

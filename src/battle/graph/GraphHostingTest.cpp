@@ -41,13 +41,13 @@ BattleHarness HostingWorld() {
 
 TEST(GraphHostingTest, BundleNamesOfABattle) {
   InMemoryBattleTables tables;
-  SkillRow s1;
+  config::Skill s1;
   s1.ID = 1;
   s1.Blueprint = "SkillFire/Fireball";
-  SkillRow s2 = s1;
+  config::Skill s2 = s1;
   s2.ID = 2;
   s2.Blueprint = "SkillFire/FireWall";
-  SkillRow s3 = s1;
+  config::Skill s3 = s1;
   s3.ID = 3;
   s3.Blueprint = "NoDirectory";
   config::Buff b1;
@@ -270,7 +270,7 @@ TEST(GraphHostingTest, ProcessesRaiseTheirEvents) {
 
   // A card change before the skill's graph ever started waits for the first frame after its start.
   FSMSkillShoot shoot(*h.world);
-  SkillRow skillRow;
+  config::Skill skillRow;
   skillRow.Blueprint = "Common/All";
   FSMBundleHelper::LoadBundle("Common", bundles.files(), bundles);
   auto fresh = std::make_shared<GraphOwner>();
@@ -329,7 +329,7 @@ TEST(GraphHostingTest, TaskClocksAndPerFrameGraphsRunInTheLoopSystemBetweenStart
 
 TEST(GraphHostingTest, APassiveSkillRaisesAttributesAndFeedsItsBaseSkillsStore) {
   BattleWorldBuilder builder;
-  SkillRow passive;
+  config::Skill passive;
   passive.ID = 2;
   passive.BaseID = 1;
   passive.CanvasParam =

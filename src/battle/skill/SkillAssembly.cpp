@@ -28,6 +28,7 @@ namespace detail_SkillAssembly {
 constexpr int kMaxBaseChain = 64;
 
 bool Has(std::int32_t tags, config::SkillTag tag) { return HasFlag(tags, tag); }
+bool Has(config::SkillTag tags, config::SkillTag tag) { return HasFlag(FlagValue(tags), tag); }
 
 void ApplyGlobals(BattleWorld& world, const std::vector<std::string>& names) {
   const auto& apply = SkillServices::Installed().ApplyGlobalProcess;
@@ -80,17 +81,17 @@ void SkillHelper::ProcessPostFire(SkillData& skill, Actor& owner, std::int32_t c
 
 // ---- merging rows -----------------------------------------------------------------
 
-void SkillHelper::ApplyMod(BattleWorld& world, const SkillRow* modConfig, bool mergeBulletList) {
+void SkillHelper::ApplyMod(BattleWorld& world, const config::Skill* modConfig, bool mergeBulletList) {
   if (!modConfig || modConfig->BaseID <= 0) return;
-  SkillRow* base = GetCachedConfig(world, modConfig->BaseID);
+  config::Skill* base = GetCachedConfig(world, modConfig->BaseID);
   if (!base || base == modConfig) return;
   ApplyMod(base, modConfig, mergeBulletList);
 }
 
-void SkillHelper::ApplyMod(SkillRow* baseConfig, const SkillRow* modConfig, bool mergeBulletList) {
+void SkillHelper::ApplyMod(config::Skill* baseConfig, const config::Skill* modConfig, bool mergeBulletList) {
   if (!baseConfig || !modConfig) return;
-  SkillRow& b = *baseConfig;
-  const SkillRow& m = *modConfig;
+  config::Skill& b = *baseConfig;
+  const config::Skill& m = *modConfig;
   b.AtkRange += m.AtkRange;
   b.Rock += m.Rock;
   b.Casting += m.Casting;
@@ -105,15 +106,16 @@ void SkillHelper::ApplyMod(SkillRow* baseConfig, const SkillRow* modConfig, bool
   b.ChargeRate += m.ChargeRate;
   b.ParallelRate += m.ParallelRate;
   // Copied first: the modifier may be the base row itself.
-  const std::vector<std::int32_t> tags = m.TagList;
+  // The modifier's tags above the kind tags, those merged into it before included.
+  const config::SkillTag tags = static_cast<config::SkillTag>(config::Skill::MergeTagList(0, m));
   const std::vector<std::int32_t> bullets = m.Bullets;
   const std::vector<std::int32_t> buffs = m.BuffList;
   const std::vector<std::string> globals = m.GlobalCanvas;
-  const std::int32_t aim = m.Aim, aimCharge = m.AimCharge, aimParallel = m.AimParallel;
-  b.MergeTagList(tags);
-  if (aim >= 1) b.Aim = aim;
-  if (aimCharge >= 1) b.AimCharge = aimCharge;
-  if (aimParallel >= 1) b.AimParallel = aimParallel;
+  const config::AimMode aim = m.Aim, aimCharge = m.AimCharge, aimParallel = m.AimParallel;
+  b.MergeTagList({tags});
+  if (FlagValue(aim) >= 1) b.Aim = aim;
+  if (FlagValue(aimCharge) >= 1) b.AimCharge = aimCharge;
+  if (FlagValue(aimParallel) >= 1) b.AimParallel = aimParallel;
   if (mergeBulletList) detail_SkillAssembly::AddSigned(b.Bullets, bullets);
   detail_SkillAssembly::AddSigned(b.BuffList, buffs);
   b.GlobalCanvas.insert(b.GlobalCanvas.end(), globals.begin(), globals.end());
@@ -121,7 +123,7 @@ void SkillHelper::ApplyMod(SkillRow* baseConfig, const SkillRow* modConfig, bool
 
 // ---- modifiers --------------------------------------------------------------------
 
-void SkillHelper::ApplyPassive(SkillList* list, BattleWorld& world, const SkillRow* skillConfig, std::int32_t level) {
+void SkillHelper::ApplyPassive(SkillList* list, BattleWorld& world, const config::Skill* skillConfig, std::int32_t level) {
   if (!list || !skillConfig || !detail_SkillAssembly::Has(skillConfig->Tags(), config::SkillTag::Passive)) return;
   if (skillConfig->BaseID < 1 || skillConfig->BaseID == skillConfig->ID) {
     detail_SkillAssembly::ApplyGlobals(world, skillConfig->GlobalCanvas);
@@ -131,7 +133,7 @@ void SkillHelper::ApplyPassive(SkillList* list, BattleWorld& world, const SkillR
   for (std::int32_t i = 0; i < level; ++i) ApplyMod(world, skillConfig, true);
 }
 
-bool SkillHelper::AddToExistSkill(SkillList* list, BattleWorld& world, const SkillRow* skillConfig,
+bool SkillHelper::AddToExistSkill(SkillList* list, BattleWorld& world, const config::Skill* skillConfig,
                                   std::int32_t level) {
   if (!list || !skillConfig) return false;
   int index = -1;
@@ -143,7 +145,7 @@ bool SkillHelper::AddToExistSkill(SkillList* list, BattleWorld& world, const Ski
   }
   if (index < 0) return false;
   if (level <= 0) return true;
-  const SkillRow m = *skillConfig;  // the row may be a working copy that a global process changes
+  const config::Skill m = *skillConfig;  // the row may be a working copy that a global process changes
   for (std::int32_t n = 0; n < level; ++n) {
     if (index >= list->Count()) break;
     SkillData& s = list->GetRawBuffer()[index];
@@ -161,12 +163,10 @@ bool SkillHelper::AddToExistSkill(SkillList* list, BattleWorld& world, const Ski
     s.chargeRate += m.ChargeRate;
     s.parallelRate += m.ParallelRate;
     s.atkRange += m.AtkRange;
-    for (std::int32_t t : m.TagList) {
-      if (t > static_cast<std::int32_t>(config::SkillTag::Extra)) s.tags |= t;
-    }
-    if (m.Aim >= 1) s.aim = m.Aim;
-    if (m.AimCharge >= 1) s.aimCharge = m.AimCharge;
-    if (m.AimParallel >= 1) s.aimParallel = m.AimParallel;
+    s.tags = config::Skill::MergeTagList(s.tags, m);
+    if (FlagValue(m.Aim) >= 1) s.aim = FlagValue(m.Aim);
+    if (FlagValue(m.AimCharge) >= 1) s.aimCharge = FlagValue(m.AimCharge);
+    if (FlagValue(m.AimParallel) >= 1) s.aimParallel = FlagValue(m.AimParallel);
     for (std::int32_t entry : m.Bullets) {
       if (entry < 0) {
         RemoveBullet(s, -entry);
@@ -184,7 +184,7 @@ bool SkillHelper::AddToExistSkill(SkillList* list, BattleWorld& world, const Ski
 
 // ---- lists of a new record ----------------------------------------------------------
 
-void SkillHelper::InitBulletList(SkillData& skill, BattleWorld& world, const SkillRow* skillConfig) {
+void SkillHelper::InitBulletList(SkillData& skill, BattleWorld& world, const config::Skill* skillConfig) {
   if (!skillConfig || skillConfig->Bullets.empty() || detail_SkillAssembly::Has(skillConfig->Tags(), config::SkillTag::Passive)) {
     return;
   }
@@ -220,7 +220,7 @@ void SkillHelper::RemoveBullet(SkillData& skill, std::int32_t bulletId) {
 
 // ---- assigning a row ---------------------------------------------------------------
 
-platform::Vector2 SkillHelper::GetSkinShootPoint(BattleWorld& world, const SkillRow& skillConfig,
+platform::Vector2 SkillHelper::GetSkinShootPoint(BattleWorld& world, const config::Skill& skillConfig,
                                                  const HeroEntity* heroEntity) {
   const std::vector<float>* point = nullptr;
   if (heroEntity && heroEntity->heroId >= 1 && heroEntity->skin >= 1) {
@@ -233,11 +233,11 @@ platform::Vector2 SkillHelper::GetSkinShootPoint(BattleWorld& world, const Skill
   return {x, y};
 }
 
-void SkillHelper::Assign(BattleWorld& world, SkillData& s, const SkillRow& r, const HeroEntity* heroEntity) {
+void SkillHelper::Assign(BattleWorld& world, SkillData& s, const config::Skill& r, const HeroEntity* heroEntity) {
   s.id = r.ID;
   s.level = 1;
-  s.tags = r.Tags();
-  s.atkType = r.AtkType;
+  s.tags = FlagValue(r.Tags());
+  s.atkType = FlagValue(r.AtkType);
   s.costEnergy = r.CostEnergy;
   s.castTime = r.Casting;
   s.rock = r.Rock;
@@ -252,9 +252,9 @@ void SkillHelper::Assign(BattleWorld& world, SkillData& s, const SkillRow& r, co
   s.chargeRate = r.ChargeRate;
   s.parallelRate = r.ParallelRate;
   s.atkRange = r.AtkRange;
-  s.aim = r.Aim;
-  s.aimCharge = r.AimCharge;
-  s.aimParallel = r.AimParallel;
+  s.aim = FlagValue(r.Aim);
+  s.aimCharge = FlagValue(r.AimCharge);
+  s.aimParallel = FlagValue(r.AimParallel);
   s.extraParam = r.ExtraParam;
   s.precast = r.Precast;
   s.weaponModel = r.WeaponModel;
@@ -287,7 +287,7 @@ void SkillHelper::ApplyCoSkills(BattleWorld& world, const std::vector<std::int32
   const std::vector<std::int32_t> ids = coSkillIds;
   for (std::int32_t coId : ids) {
     if (coId < 1) continue;
-    SkillRow* co = GetCachedConfig(world, coId);
+    config::Skill* co = GetCachedConfig(world, coId);
     if (!co || !Has(co->Tags(), config::SkillTag::Passive)) continue;
     if (co->BaseID > 0 && GetCachedConfig(world, co->BaseID)) ApplyMod(world, co, false);
     const std::vector<std::int32_t> coBullets = co->Bullets;
@@ -301,15 +301,15 @@ void SkillHelper::AddOrUpgradeSkill(SkillList* list, BattleWorld& world, Actor& 
                                     std::int32_t level, bool init) {
   using detail_SkillAssembly::Has;
   if (!list || skillId < 1) return;
-  SkillRow* row = GetCachedConfig(world, skillId);
+  config::Skill* row = GetCachedConfig(world, skillId);
   if (!row) return;
 
   // Co-skills: passive ones change their base rows and their bullets' bases.
   ApplyCoSkills(world, row->CoSkillID);
 
   // A copy of the row as it stands now: global processes and merges below may change the working copy.
-  const SkillRow R = *row;
-  const std::int32_t T = R.Tags();
+  const config::Skill R = *row;
+  const std::int32_t T = FlagValue(R.Tags());
   const bool isMod = Has(T, config::SkillTag::Passive);
 
   if (R.UnlockStar >= 1) {
@@ -405,7 +405,7 @@ void SkillHelper::AddOrUpgradeSkill(SkillList* list, BattleWorld& world, Actor& 
 bool SkillHelper::BelongBaseID(BattleWorld& world, std::int32_t skillId, std::int32_t baseId) {
   std::int32_t id = skillId;
   for (int steps = 0; steps <= detail_SkillAssembly::kMaxBaseChain; ++steps) {
-    const SkillRow* row = world.Tables().GetSkill(id);
+    const config::Skill* row = world.Tables().GetSkill(id);
     if (!row) return false;
     if (row->ID == baseId) return true;
     if (row->BaseID == 0 || row->BaseID == row->ID) return false;

@@ -18,25 +18,25 @@ constexpr std::int32_t kAssemblyActive = 1;
 constexpr std::int32_t kAssemblyPassive = 2;
 constexpr std::int32_t kAssemblyExtra = 16;
 
-SkillRow AssemblyBase() {
-  SkillRow r = testkit::SkillRowOf(2001, kAssemblyActive, "RecordingSkill");
+config::Skill AssemblyBase() {
+  config::Skill r = testkit::SkillRowOf(2001, kAssemblyActive, "RecordingSkill");
   r.CD = 5;
   r.InitCD = 1.5f;
   r.ChargeMax = 1;
-  r.Aim = 2;
+  r.Aim = static_cast<config::AimMode>(2);
   r.Bullets = {3001};
   r.ShootPoint = {0.5f, 1.5f, 9};
   return r;
 }
 
-SkillRow AssemblyMod(std::int32_t id, std::int32_t baseId) {
-  SkillRow r = testkit::SkillRowOf(id, kAssemblyPassive);
-  r.TagList.push_back(4);      // Ultimate: a kind tag, never merged
-  r.TagList.push_back(32768);  // DryShoot: merged
+config::Skill AssemblyMod(std::int32_t id, std::int32_t baseId) {
+  config::Skill r = testkit::SkillRowOf(id, kAssemblyPassive);
+  r.TagList.push_back(config::SkillTag::Ultimate);  // a kind tag, never merged
+  r.TagList.push_back(config::SkillTag::DryShoot);  // merged
   r.BaseID = baseId;
   r.CD = 1;
   r.ChargeMax = 1;
-  r.AimCharge = 4;
+  r.AimCharge = static_cast<config::AimMode>(4);
   return r;
 }
 
@@ -104,7 +104,7 @@ TEST(SkillAssemblyTest, ModifiersChangeTheirBaseRecordPerLevelAndWidenOnlyHighTa
 TEST(SkillAssemblyTest, AModifierBeforeItsBaseChangesTheWorkingCopyTheBaseStartsFrom) {
   testkit::SkillTestBed bed([](testkit::InMemoryBattleTables& t) {
     AssemblyRows(t);
-    SkillRow mod = AssemblyMod(2003, 2001);
+    config::Skill mod = AssemblyMod(2003, 2001);
     mod.Bullets = {-3001, 3002};
     mod.BuffList = {0, 55};
     t.Add(mod);
@@ -135,7 +135,7 @@ TEST(SkillAssemblyTest, AModifierOfAnExistingRecordMergesItsBulletsAndBuffsIntoT
     config::Buff buffMod = testkit::BuffRowOf(56, "", 0, 1);
     buffMod.BaseID = 55;
     t.Add(buffMod);
-    SkillRow mod = AssemblyMod(2004, 2001);
+    config::Skill mod = AssemblyMod(2004, 2001);
     mod.Bullets = {3005, 3002, -3001};
     mod.BuffList = {56, -9, 0};
     t.Add(mod);
@@ -159,16 +159,16 @@ TEST(SkillAssemblyTest, CoSkillsAndStarSkills) {
     child.BaseID = 3001;
     child.Speed = 5;
     t.Add(child);
-    SkillRow co = AssemblyMod(2040, 2001);
+    config::Skill co = AssemblyMod(2040, 2001);
     co.Bullets = {3006, 3002};  // bullets reach their own bases; the base skill's bullet list is not merged
     t.Add(co);
-    SkillRow active = testkit::SkillRowOf(2041, kAssemblyActive);
+    config::Skill active = testkit::SkillRowOf(2041, kAssemblyActive);
     active.CD = 100;
     t.Add(active);
-    SkillRow owner = testkit::SkillRowOf(2042, kAssemblyActive, "RecordingSkill");
+    config::Skill owner = testkit::SkillRowOf(2042, kAssemblyActive, "RecordingSkill");
     owner.CoSkillID = {2040, 2041, 777};
     t.Add(owner);
-    SkillRow star = AssemblyMod(2043, 2001);
+    config::Skill star = AssemblyMod(2043, 2001);
     star.UnlockStar = 2;
     t.Add(star);
   });
@@ -197,7 +197,7 @@ TEST(SkillAssemblyTest, SignedBuffListsAndRowsThatAreNeverAdded) {
   };
   for (const Case& c : {Case{{5, -5, 7}, {7}}, Case{{-5, 5}, {5}}, Case{{0, 4, 4}, {4, 4}}}) {
     testkit::SkillTestBed bed([&](testkit::InMemoryBattleTables& t) {
-      SkillRow r = testkit::SkillRowOf(2010, kAssemblyActive);
+      config::Skill r = testkit::SkillRowOf(2010, kAssemblyActive);
       r.BuffList = c.buffs;
       t.Add(r);
     });
@@ -208,7 +208,7 @@ TEST(SkillAssemblyTest, SignedBuffListsAndRowsThatAreNeverAdded) {
 
   testkit::SkillTestBed bed([](testkit::InMemoryBattleTables& t) {
     t.Add(testkit::SkillRowOf(2020, kAssemblyExtra | kAssemblyPassive));  // no base, graph or process
-    SkillRow star = testkit::SkillRowOf(2021, kAssemblyActive, "RecordingSkill");
+    config::Skill star = testkit::SkillRowOf(2021, kAssemblyActive, "RecordingSkill");
     star.UnlockStar = 3;
     t.Add(star);
     t.Add(testkit::SkillRowOf(2022, kAssemblyActive, "NoSuchProcess"));
@@ -259,16 +259,16 @@ TEST(SkillAssemblyTest, TheSecondSkillOutsideSetUpShowsTheLevelUpEffect) {
 
 TEST(SkillAssemblyTest, BaseChainsEndAtTheirRootAndALoopBelongsToNothing) {
   testkit::SkillTestBed bed([](testkit::InMemoryBattleTables& t) {
-    SkillRow a = testkit::SkillRowOf(1);
-    SkillRow b = testkit::SkillRowOf(2);
+    config::Skill a = testkit::SkillRowOf(1);
+    config::Skill b = testkit::SkillRowOf(2);
     b.BaseID = 1;
-    SkillRow c = testkit::SkillRowOf(3);
+    config::Skill c = testkit::SkillRowOf(3);
     c.BaseID = 2;
-    SkillRow x = testkit::SkillRowOf(10);
+    config::Skill x = testkit::SkillRowOf(10);
     x.BaseID = 11;
-    SkillRow y = testkit::SkillRowOf(11);
+    config::Skill y = testkit::SkillRowOf(11);
     y.BaseID = 10;
-    for (const SkillRow& r : {a, b, c, x, y}) t.Add(r);
+    for (const config::Skill& r : {a, b, c, x, y}) t.Add(r);
   });
   BattleWorld& w = bed.World();
   EXPECT_TRUE(SkillHelper::BelongBaseID(w, 3, 1));
@@ -395,18 +395,18 @@ TEST(SkillAssemblyTest, ApplyCoSkillsMergesOnlyPassiveCoSkills) {
       child.BaseID = 3001;
       child.Speed = 5;
       t.Add(child);
-      SkillRow co = AssemblyMod(2040, 2001);
+      config::Skill co = AssemblyMod(2040, 2001);
       co.Bullets = {3006};
       t.Add(co);
-      SkillRow active = testkit::SkillRowOf(2041, kAssemblyActive);  // not passive: passed over entirely
+      config::Skill active = testkit::SkillRowOf(2041, kAssemblyActive);  // not passive: passed over entirely
       active.BaseID = 2001;
       active.CD = 1;
       active.Bullets = {3006};
       t.Add(active);
-      SkillRow noBase = AssemblyMod(2044, 0);  // its bullets still reach their bases
+      config::Skill noBase = AssemblyMod(2044, 0);  // its bullets still reach their bases
       noBase.Bullets = {3006};
       t.Add(noBase);
-      SkillRow missingBase = AssemblyMod(2045, 999);
+      config::Skill missingBase = AssemblyMod(2045, 999);
       missingBase.Bullets = {3006};
       t.Add(missingBase);
     });

@@ -121,8 +121,8 @@ void SkillBuildHelper::BuildHeroUpCard(SkillBuildDataBase& data, std::int32_t he
   const std::int32_t slot = data.GetSlotIndex(heroID);
   BuildSlotCards(data, slot, allowNew, [&](const SkillCard& c) {
     if (ultimateUpOnly) {
-      const SkillRow* skill = data.world ? data.world->Tables().GetSkill(c.ID) : nullptr;
-      const std::int32_t tags = skill ? skill->Tags() : 0;
+      const config::Skill* skill = data.world ? data.world->Tables().GetSkill(c.ID) : nullptr;
+      const std::int32_t tags = skill ? FlagValue(skill->Tags()) : 0;
       if (!HasFlag(tags, config::SkillTag::Ultimate) || HasFlag(tags, config::SkillTag::Active)) return true;
     }
     return visit(c);

@@ -70,7 +70,7 @@ TEST(SkillGraphDispatchTest, PreloadingPoolsTheLinkedBuffAndBulletGraphsOnce) {
   for (const char* name : {"A", "B", "C"}) bundles.Add("Common", name, SkillGraphDispatchDoc(), false);
   ASSERT_TRUE(FSMBundleHelper::LoadBundle("Common", bundles.files(), bundles));
   BattleWorldBuilder builder;
-  SkillRow skill;
+  config::Skill skill;
   skill.ID = 5;
   config::Buff linkedBuff;
   linkedBuff.ID = 10;

@@ -107,7 +107,7 @@ void SkillHelper::PostEvent(SkillData& skill, GameSkillEvent event) {
   FSMBatHelper::Start(skill.graphOwner.get(), GraphEventOf(event), skill);
 }
 
-void SkillHelper::PreloadBulletAndBuffBySkillGraphToPool(BattleWorld& world, const SkillRow* skillConfig) {
+void SkillHelper::PreloadBulletAndBuffBySkillGraphToPool(BattleWorld& world, const config::Skill* skillConfig) {
   if (!skillConfig) return;
   const IBattleTables& tables = world.Tables();
   for (const config::Buff* buff : tables.GetSkillLinkBuffs(skillConfig->ID)) {
@@ -245,15 +245,15 @@ bool SkillHelper::HasTagSkill(BattleWorld& world, Actor& actor, config::SkillTag
   for (int i = 0; i < actor.skilList->Count(); ++i) {
     const std::int32_t id = actor.skilList->GetRawBuffer()[i].id;
     if (id < 1) return false;
-    const SkillRow* config = GetCachedConfig(world, id);
+    const config::Skill* config = GetCachedConfig(world, id);
     if (!config) return false;
-    if ((config->Tags() & want) == want) return true;
+    if ((FlagValue(config->Tags()) & want) == want) return true;
   }
   return false;
 }
 
 bool SkillHelper::HasSkillX(BattleWorld& world, UID uid, std::int32_t skillID, std::int32_t level) {
-  const SkillRow* row = world.Tables().GetSkill(skillID);
+  const config::Skill* row = world.Tables().GetSkill(skillID);
   if (!row) {
     // Data without the row: logged, and the skill counts as absent instead of
     // ending the frame with an exception.
@@ -261,7 +261,7 @@ bool SkillHelper::HasSkillX(BattleWorld& world, UID uid, std::int32_t skillID, s
     return false;
   }
   if (row->UnlockStar > 0) return HasCachedConfig(world, skillID);
-  const std::int32_t tags = row->Tags();
+  const std::int32_t tags = FlagValue(row->Tags());
   if (row->BaseID == 0 && HasFlag(tags, config::SkillTag::Passive) && HasFlag(tags, config::SkillTag::Extra) &&
       row->Blueprint.empty()) {
     return HasCachedConfig(world, skillID);
@@ -287,14 +287,14 @@ void SkillHelper::RemoveSkill(SkillList* list, Actor& owner, std::int32_t skillI
   }
 }
 
-SkillRow* SkillHelper::GetCachedConfig(BattleWorld& world, std::int32_t skillId) {
+config::Skill* SkillHelper::GetCachedConfig(BattleWorld& world, std::int32_t skillId) {
   if (skillId <= 0) return nullptr;
   auto it = world.skillConfigCache.find(skillId);
   if (it != world.skillConfigCache.end()) return it->second.get();
-  const SkillRow* row = world.Tables().GetSkill(skillId);
+  const config::Skill* row = world.Tables().GetSkill(skillId);
   if (!row) return nullptr;
-  auto copy = std::make_shared<SkillRow>(*row);
-  SkillRow* raw = copy.get();
+  auto copy = std::make_shared<config::Skill>(row->Clone());
+  config::Skill* raw = copy.get();
   world.skillConfigCache.emplace(skillId, std::move(copy));
   return raw;
 }

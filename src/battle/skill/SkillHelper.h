@@ -21,6 +21,7 @@
 namespace config {
 class Buff;
 class Bullet;
+class Skill;
 }  // namespace config
 
 namespace battle {
@@ -29,7 +30,6 @@ class BattleWorld;
 struct Actor;
 struct BulletEntity;
 struct SkillData;
-struct SkillRow;
 struct HeroEntity;
 
 // A skill process that hears of every bullet hit of the battle.
@@ -61,7 +61,7 @@ class SkillHelper {
   static void PostEvent(SkillData& skill, GameSkillEvent event);
   // Puts one instance of each graph the skill's linked buffs and bullets run
   // into the graph pool (buffs first, then bullets), unless the pool has one.
-  static void PreloadBulletAndBuffBySkillGraphToPool(BattleWorld& world, const SkillRow* skillConfig);
+  static void PreloadBulletAndBuffBySkillGraphToPool(BattleWorld& world, const config::Skill* skillConfig);
   // Every hero in list order, with its own skills.
   static void HeroesOnBulletHit(BattleWorld& world, BulletEntity& bullet, Actor& target);
 
@@ -93,7 +93,7 @@ class SkillHelper {
   static void ApplyCoSkills(BattleWorld& world, const std::vector<std::int32_t>& coSkillIds);
 
   // The battle's copy of the skill row, made on first use; none for id <= 0 or a missing row.
-  static SkillRow* GetCachedConfig(BattleWorld& world, std::int32_t skillId);
+  static config::Skill* GetCachedConfig(BattleWorld& world, std::int32_t skillId);
   static bool HasCachedConfig(const BattleWorld& world, std::int32_t skillId);
 
   // ---- cooldown (SkillAssembly.cpp) -------------------------------------------
@@ -110,18 +110,18 @@ class SkillHelper {
   // The hook form: the owner's own list, made (32 records) when it has none.
   static void AddOrUpgradeSkillOf(BattleWorld& world, Actor& owner, std::int32_t skillId, std::int32_t level,
                                   bool init);
-  static void ApplyPassive(SkillList* list, BattleWorld& world, const SkillRow* skillConfig, std::int32_t level);
-  static bool AddToExistSkill(SkillList* list, BattleWorld& world, const SkillRow* skillConfig, std::int32_t level);
+  static void ApplyPassive(SkillList* list, BattleWorld& world, const config::Skill* skillConfig, std::int32_t level);
+  static bool AddToExistSkill(SkillList* list, BattleWorld& world, const config::Skill* skillConfig, std::int32_t level);
   // Merges a modifier row into the working copy of its BaseID (first form) or into `baseConfig`.
-  static void ApplyMod(BattleWorld& world, const SkillRow* modConfig, bool mergeBulletList);
-  static void ApplyMod(SkillRow* baseConfig, const SkillRow* modConfig, bool mergeBulletList);
-  static void InitBulletList(SkillData& skill, BattleWorld& world, const SkillRow* skillConfig);
+  static void ApplyMod(BattleWorld& world, const config::Skill* modConfig, bool mergeBulletList);
+  static void ApplyMod(config::Skill* baseConfig, const config::Skill* modConfig, bool mergeBulletList);
+  static void InitBulletList(SkillData& skill, BattleWorld& world, const config::Skill* skillConfig);
   static void InitBuffList(SkillData& skill, BattleWorld& world);
   static void AddBullet(SkillData& skill, const std::shared_ptr<config::Bullet>& cachedBulletConfig);
   static void RemoveBullet(SkillData& skill, std::int32_t bulletId);
   // The row's parameters into the record (not its uid, process or graph).
-  static void Assign(BattleWorld& world, SkillData& skill, const SkillRow& skillConfig, const HeroEntity* heroEntity);
-  static platform::Vector2 GetSkinShootPoint(BattleWorld& world, const SkillRow& skillConfig,
+  static void Assign(BattleWorld& world, SkillData& skill, const config::Skill& skillConfig, const HeroEntity* heroEntity);
+  static platform::Vector2 GetSkinShootPoint(BattleWorld& world, const config::Skill& skillConfig,
                                              const HeroEntity* heroEntity);
   // Whether `baseId` is on the BaseID chain of `skillId` (table rows); false for a
   // missing row or a chain that loops.

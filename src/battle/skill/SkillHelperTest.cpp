@@ -167,17 +167,17 @@ TEST(SkillFiguresTest, CooldownCastingEnergyAndCharge) {
 
 TEST(SkillLookupTest, MissesGiveAFreshBlankAndHasSkillXAnswersFalseWithoutARow) {
   testkit::BulletTestBed bed([](auto& t) {
-    SkillRow star;
+    config::Skill star;
     star.ID = 100;
     star.UnlockStar = 2;
     t.Add(star);
-    SkillRow plain;
+    config::Skill plain;
     plain.ID = 101;
-    plain.TagList = {static_cast<std::int32_t>(config::SkillTag::Ultimate)};
+    plain.TagList = {config::SkillTag::Ultimate};
     t.Add(plain);
-    SkillRow extra;
+    config::Skill extra;
     extra.ID = 102;
-    extra.TagList = {static_cast<std::int32_t>(config::SkillTag::Passive), static_cast<std::int32_t>(config::SkillTag::Extra)};
+    extra.TagList = {config::SkillTag::Passive, config::SkillTag::Extra};
     t.Add(extra);
   });
   BattleWorld& w = bed.World();

@@ -20,11 +20,11 @@ namespace {
 TEST(SkillRulesInstalledTest, SetUpAssemblesHeroSkillsStartsThemAndBuildsTheCardState) {
   testkit::SkillTestBed bed(
       [](testkit::InMemoryBattleTables& t) {
-        SkillRow basic = testkit::SkillRowOf(1001, 1, "RecordingSkill");
+        config::Skill basic = testkit::SkillRowOf(1001, 1, "RecordingSkill");
         basic.HeroID = 7;
         basic.CD = 2;
         t.Add(basic);
-        SkillRow card = testkit::SkillRowOf(1002, 1, "RecordingSkill");
+        config::Skill card = testkit::SkillRowOf(1002, 1, "RecordingSkill");
         card.HeroID = 7;
         t.Add(card);
         config::SkillBuild build;

@@ -5,15 +5,15 @@
 
 namespace battle::testkit {
 
-InMemoryBattleTables& InMemoryBattleTables::Add(SkillRow row) {
+InMemoryBattleTables& InMemoryBattleTables::Add(config::Skill row) {
   if (std::find(skillOrder_.begin(), skillOrder_.end(), row.ID) == skillOrder_.end()) skillOrder_.push_back(row.ID);
   return Put(skills_, std::move(row));
 }
 
-std::vector<const SkillRow*> InMemoryBattleTables::GetHeroSkills(std::int32_t heroId) const {
-  std::vector<const SkillRow*> rows;
+std::vector<const config::Skill*> InMemoryBattleTables::GetHeroSkills(std::int32_t heroId) const {
+  std::vector<const config::Skill*> rows;
   for (std::int32_t id : skillOrder_) {
-    const SkillRow* row = Find(skills_, id);
+    const config::Skill* row = Find(skills_, id);
     if (row && row->HeroID == heroId) rows.push_back(row);
   }
   return rows;

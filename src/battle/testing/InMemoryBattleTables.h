@@ -61,7 +61,7 @@ class InMemoryBattleTables final : public IBattleTables {
   // A row with an id already held replaces it.
   InMemoryBattleTables& Add(MapRow row) { return Put(maps_, std::move(row)); }
   InMemoryBattleTables& Add(config::MapStyle row) { return Put(styles_, std::move(row)); }
-  InMemoryBattleTables& Add(SkillRow row);
+  InMemoryBattleTables& Add(config::Skill row);
   // SkillBuild rows keep the order they were first added in (the table's order).
   InMemoryBattleTables& Add(config::SkillBuild row);
   InMemoryBattleTables& AddSkinShootPoint(std::int32_t skin, std::int32_t skillId, std::vector<float> point) {
@@ -100,8 +100,8 @@ class InMemoryBattleTables final : public IBattleTables {
 
   const MapRow* GetMap(std::int32_t id) const override { return Find(maps_, id); }
   const config::MapStyle* GetMapStyle(std::int32_t id) const override { return Find(styles_, id); }
-  const SkillRow* GetSkill(std::int32_t id) const override { return Find(skills_, id); }
-  std::vector<const SkillRow*> GetHeroSkills(std::int32_t heroId) const override;
+  const config::Skill* GetSkill(std::int32_t id) const override { return Find(skills_, id); }
+  std::vector<const config::Skill*> GetHeroSkills(std::int32_t heroId) const override;
   const config::SkillBuild* GetSkillBuild(std::int32_t id) const override { return Find(skillBuilds_, id); }
   const config::Buff* GetBuff(std::int32_t id) const override { return Find(buffs_, id); }
   const config::Bullet* GetBullet(std::int32_t id) const override { return Find(bullets_, id); }
@@ -185,7 +185,7 @@ class InMemoryBattleTables final : public IBattleTables {
   std::map<std::int32_t, std::vector<config::Meme>> memes_;
   std::map<std::string, std::string> systemTips_;
   std::map<std::int32_t, config::MapStyle> styles_;
-  std::map<std::int32_t, SkillRow> skills_;
+  std::map<std::int32_t, config::Skill> skills_;
   std::vector<std::int32_t> skillOrder_;
   std::map<std::int32_t, config::SkillBuild> skillBuilds_;
   std::vector<std::int32_t> skillBuildOrder_;

@@ -10,15 +10,15 @@ namespace battle::testkit {
 void SkillHookRecorder::Note(const char* hook, const SkillData& skill) {
   log_->push_back(name_ + "." + hook + " " + std::to_string(skill.id));
 }
-void SkillHookRecorder::GenConfigBlackboard(SkillData& skill, const SkillRow&) { Note("GenConfigBlackboard", skill); }
+void SkillHookRecorder::GenConfigBlackboard(SkillData& skill, const config::Skill&) { Note("GenConfigBlackboard", skill); }
 void SkillHookRecorder::OnStart(SkillData& skill, Actor&) { Note("OnStart", skill); }
 void SkillHookRecorder::OnDestroy(SkillData& skill, Actor&) { Note("OnDestroy", skill); }
 void SkillHookRecorder::OnCardChange(SkillData& skill, Actor&) { Note("OnCardChange", skill); }
 
-SkillRow SkillRowOf(std::int32_t id, std::int32_t tags, std::string canvas) {
-  SkillRow row;
+config::Skill SkillRowOf(std::int32_t id, std::int32_t tags, std::string canvas) {
+  config::Skill row;
   row.ID = id;
-  if (tags != 0) row.TagList = {tags};
+  if (tags != 0) row.TagList = {static_cast<config::SkillTag>(tags)};
   row.Canvas = std::move(canvas);
   return row;
 }

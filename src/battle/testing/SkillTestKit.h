@@ -25,7 +25,7 @@ class SkillHookRecorder final : public SkillProcess {
  public:
   SkillHookRecorder(BattleWorld& world, std::string name, std::shared_ptr<std::vector<std::string>> log)
       : SkillProcess(world), name_(std::move(name)), log_(std::move(log)) {}
-  void GenConfigBlackboard(SkillData& skill, const SkillRow& config) override;
+  void GenConfigBlackboard(SkillData& skill, const config::Skill& config) override;
   void OnStart(SkillData& skill, Actor& owner) override;
   void OnDestroy(SkillData& skill, Actor& owner) override;
   void OnCardChange(SkillData& skill, Actor& owner) override;
@@ -37,7 +37,7 @@ class SkillHookRecorder final : public SkillProcess {
 };
 
 // A Skill row: id, config::SkillTag bits (as one tag list entry), process class name.
-SkillRow SkillRowOf(std::int32_t id, std::int32_t tags = 1, std::string canvas = {});
+config::Skill SkillRowOf(std::int32_t id, std::int32_t tags = 1, std::string canvas = {});
 
 struct SkillLogHolder {
   std::shared_ptr<std::vector<std::string>> skillLog_ = std::make_shared<std::vector<std::string>>();

@@ -251,7 +251,7 @@ void BattleDialog::UpdateSkillRange() {
     return;
   }
   const Actor& unit = _world->GetActor(uid);
-  const SkillRow* row = skill.id != 0 ? _world->Tables().GetSkill(skill.id) : nullptr;
+  const config::Skill* row = skill.id != 0 ? _world->Tables().GetSkill(skill.id) : nullptr;
   const float range = (row ? row->ShowAddRange : 0.0f) + SkillProcessUtils::Range(skill, unit);
   const bool flat = skill.aim == aim_mode::MinY || skill.aim == aim_mode::RandomPos || skill.aim == aim_mode::RandomX;
   ShowSkillRange(unit.body.pos, range, flat);

@@ -224,7 +224,7 @@ TEST_F(BattleDialogTest, TheBossBarFollowsTheBossAndTheLevelBarFillsWhileAnOffer
 TEST_F(BattleDialogTest, AHeldSkillShowsItsRangeStripFromTheBottomEdgeToItsReach) {
   constexpr std::int32_t kNearest = 2, kMinY = 4, kRandomPos = 6, kRandomX = 7;
   auto h = bed_.World(BT::BattleSection, 101, [](testkit::InMemoryBattleTables& tables) {
-    SkillRow arrow;
+    config::Skill arrow;
     arrow.ID = 31;
     arrow.ShowAddRange = 0.5f;
     tables.Add(arrow);

@@ -48,14 +48,14 @@ class GameOverDamageDialogTest : public ::testing::Test {
       d.battleUid = "b-77";
     });
     for (std::int32_t i = 0; i < 5; ++i) {
-      SkillRow row;
+      config::Skill row;
       row.ID = 11 + i;
       row.HeroID = 1201 + i;
       builder.Tables().Add(row);
     }
-    SkillRow wallRow;
+    config::Skill wallRow;
     wallRow.ID = 21;
-    wallRow.TagList = {kWall};
+    wallRow.TagList = {config::SkillTag::Wall};
     builder.Tables().Add(wallRow);
     h_ = builder.Build();
     world().map.mapId = 103;

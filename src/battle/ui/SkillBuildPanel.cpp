@@ -278,8 +278,8 @@ std::int32_t SkillBuildPanel::CalRecommendCard(bool powerPrior) {
 }
 
 bool IsFirstUltimateCard(BattleWorld& world, const SkillCard& card) {
-  const SkillRow* row = world.Tables().GetSkill(card.ID);
-  return row && (row->Tags() & detail_SkillBuildPanel::kUltimateTag) != 0 && row->BaseID == 0;
+  const config::Skill* row = world.Tables().GetSkill(card.ID);
+  return row && (FlagValue(row->Tags()) & detail_SkillBuildPanel::kUltimateTag) != 0 && row->BaseID == 0;
 }
 
 std::int32_t SkillBuildScore(std::int32_t id) {
@@ -438,7 +438,7 @@ void SkillBuildPanel::RefreshADBtn() {
 }
 
 void PreloadCardGraphs(BattleWorld& world, const SkillCard& card) {
-  const SkillRow* row = world.Tables().GetSkill(card.ID);
+  const config::Skill* row = world.Tables().GetSkill(card.ID);
   if (!row) return;
   if (!row->Blueprint.empty()) FSMHelper::PreloadGraphToPool(row->Blueprint, true);
   for (const config::Buff* buff : world.Tables().GetSkillLinkBuffs(card.ID)) {

@@ -113,9 +113,9 @@ void HeroHelper::InitHeroSkills(BattleWorld& world, std::int32_t heroID, const s
   const UID heroUid = hero.uid;
   const auto& add = world.Hooks().AddOrUpgradeSkill;
   std::vector<std::int32_t> seen;
-  for (const SkillRow* row : world.Tables().GetHeroSkills(heroID)) {
+  for (const config::Skill* row : world.Tables().GetHeroSkills(heroID)) {
     if (!row) continue;
-    const std::int32_t tags = row->Tags();
+    const std::int32_t tags = FlagValue(row->Tags());
     if (HasFlag(tags, config::SkillTag::Pet)) continue;
     seen.push_back(row->ID);
     if (HasFlag(tags, config::SkillTag::Extra)) continue;
@@ -235,7 +235,7 @@ std::vector<GameOverDamageEntry> HeroHelper::GetGameOverDamage(BattleWorld& worl
   if (source) {
     for (const SkillDamageItem& item : source(world)) {
       if (!HasFlag(item.TargetTag, config::UnitTag::Enemy)) continue;
-      const SkillRow* row = world.Tables().GetSkill(item.skillId);
+      const config::Skill* row = world.Tables().GetSkill(item.skillId);
       if (!row) {
         core::Log::Trace("skillDamages存在错误ID," + std::to_string(item.skillId));
         continue;

@@ -272,12 +272,12 @@ TEST_F(PlayerTest, StartSkillsFollowStarsAndGrades) {
     };
   });
   auto skill = [](std::int32_t id, std::int32_t star, std::int32_t subStar, bool passive) {
-    SkillRow row;
+    config::Skill row;
     row.ID = id;
     row.HeroID = 1001;
     row.UnlockStar = star;
     row.UnlockSubStar = subStar;
-    if (passive) row.TagList = {FlagValue(config::SkillTag::Passive)};
+    if (passive) row.TagList = {config::SkillTag::Passive};
     return row;
   };
   builder_.Tables().Add(skill(11, 0, 0, false)).Add(skill(12, 5, 2, true)).Add(skill(13, 5, 2, false));
@@ -298,10 +298,10 @@ TEST_F(PlayerTest, StartSkillsFollowStarsAndGrades) {
 TEST_F(PlayerTest, DamageSummaryPerHeroAndWallSkillHighestFirst) {
   ScopedUnitServices services;
   auto skill = [](std::int32_t id, std::int32_t heroId, bool wall) {
-    SkillRow row;
+    config::Skill row;
     row.ID = id;
     row.HeroID = heroId;
-    if (wall) row.TagList = {FlagValue(config::SkillTag::Wall)};
+    if (wall) row.TagList = {config::SkillTag::Wall};
     return row;
   };
   builder_.Tables().Add(skill(11, 1001, false)).Add(skill(12, 1002, false)).Add(skill(13, 1003, false));

@@ -164,7 +164,7 @@ TEST(BulletProcSplitTest, Split3006WithoutAnEnemyFliesAtTheSplitAngles) {
       config::Bullet child = BulletRowOf(3007);
       child.HitDebuffRate = 0.5f;
       tables.Add(child);
-      SkillRow skill;
+      config::Skill skill;
       skill.ID = 3105;
       tables.Add(skill);
     });

@@ -28,7 +28,7 @@ constexpr std::int32_t kBuff = 40;
 struct AttrBed {
   AttrBed()
       : bed([](InMemoryBattleTables& t) {
-              SkillRow row;
+              config::Skill row;
               row.ID = kSkill;
               t.Add(row);
               t.Add(BuffRowOf(kBuff, "RecordingBuff"));

@@ -29,7 +29,7 @@ constexpr std::int32_t kBuff = 41;
 struct ValueBed {
   ValueBed()
       : bed([](InMemoryBattleTables& t) {
-          SkillRow row;
+          config::Skill row;
           row.ID = kSkill;
           t.Add(row);
           row.ID = kRogue;

@@ -105,7 +105,7 @@ TEST(NpcTasksTest, RoleSkillsAreCopiedLevelByLevelAndRemoveSkillTakesTheFirstOfT
   const std::int32_t passive = FlagValue(config::SkillTag::Passive), active = FlagValue(config::SkillTag::Active);
   SkillTestBed bed([&](InMemoryBattleTables& t) {
     t.Add(SkillRowOf(100, passive, "RecordingSkill"));
-    SkillRow upgrade = SkillRowOf(10010, passive, "RecordingSkill");
+    config::Skill upgrade = SkillRowOf(10010, passive, "RecordingSkill");
     upgrade.BaseID = 100;
     t.Add(upgrade);
     t.Add(SkillRowOf(200, active, "RecordingSkill"));

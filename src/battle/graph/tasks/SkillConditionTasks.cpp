@@ -105,7 +105,7 @@ class CheckSkillEnableOLD final : public graph::ConditionTask {
   bool OnCheck() override {
     BattleWorld& world = TaskWorld(*this);
     const std::int32_t skillId = inSkillID.value();
-    const SkillRow* row = world.Tables().GetSkill(skillId);
+    const config::Skill* row = world.Tables().GetSkill(skillId);
     if (!row) return false;
     if (row->UnlockStar >= 1) return skillId > 0 && SkillHelper::HasCachedConfig(world, skillId);
     const HeroEntity& hero = HeroHelper::GetHeroEntityByID(world, inHeroID.value());
@@ -161,8 +161,8 @@ class CheckSkillIDTag final : public graph::ConditionTask {
 
  protected:
   bool OnCheck() override {
-    const SkillRow* row = TaskWorld(*this).Tables().GetSkill(inSkillID.value());
-    return row && (row->Tags() & inTag.value()) != 0;
+    const config::Skill* row = TaskWorld(*this).Tables().GetSkill(inSkillID.value());
+    return row && (FlagValue(row->Tags()) & inTag.value()) != 0;
   }
 };
 

@@ -14,10 +14,10 @@ namespace {
 
 using namespace battle::testkit;
 
-SkillRow SkillCondRow(std::int32_t id, std::vector<std::int32_t> tags, std::int32_t unlockStar = 0) {
-  SkillRow row;
+config::Skill SkillCondRow(std::int32_t id, std::vector<std::int32_t> tags, std::int32_t unlockStar = 0) {
+  config::Skill row;
   row.ID = id;
-  row.TagList = std::move(tags);
+  row.TagList = testkit::EnumsOf<config::SkillTag>(tags);
   row.UnlockStar = unlockStar;
   return row;
 }

@@ -91,7 +91,7 @@ class GetSkillQuality final : public graph::ActionTask {
 
  protected:
   void OnExecute() override {
-    if (const SkillRow* row = TaskWorld(*this).Tables().GetSkill(inSkillID.value())) outQuality.SetValue(row->Quality);
+    if (const config::Skill* row = TaskWorld(*this).Tables().GetSkill(inSkillID.value())) outQuality.SetValue(row->Quality);
     EndAction();
   }
 };

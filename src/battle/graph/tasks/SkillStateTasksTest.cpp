@@ -22,7 +22,7 @@ using namespace battle::testkit;
 
 struct SkillBed {
   SkillBed() : bed([](auto& t) {
-    SkillRow row = SkillRowOf(300);
+    config::Skill row = SkillRowOf(300);
     row.Quality = 4;
     t.Add(row);
   }) {

@@ -119,7 +119,7 @@ class PlayUIBondAni final : public graph::ActionTask {
     const int slot = uid.Index();
     const std::string heroUId = slot >= 0 && slot < world.heroList.Count() ? world.heroList.Ref(slot).heroUId : std::string();
     // A skill without row shows the tip without a name.
-    const SkillRow* row = world.Tables().GetSkill(inSkillID.value());
+    const config::Skill* row = world.Tables().GetSkill(inSkillID.value());
     if (!row) core::Log::Error([&] { return "[PlayUIBondAni] skill " + std::to_string(inSkillID.value()) + " has no row"; });
     if (const auto& open = BattleUIAniServices::Installed().OpenBondAniDialog) {
       open(heroUId, world.simulate, row ? row->Name : std::string(), inAction.value());

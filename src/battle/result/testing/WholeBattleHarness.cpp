@@ -64,17 +64,17 @@ config::Loot Row(std::int64_t id, config::LootType type, std::int32_t produce, s
   return LootHelper::MakeRow(0, 0, id, type, produce, min, max, weight);
 }
 
-SkillRow Skill(std::int32_t id, std::int32_t hero, std::int32_t tags, const char* canvas, float cd, float range,
+config::Skill Skill(std::int32_t id, std::int32_t hero, std::int32_t tags, const char* canvas, float cd, float range,
                std::vector<std::int32_t> bullets) {
-  SkillRow r;
+  config::Skill r;
   r.ID = id;
   r.HeroID = hero;
-  r.TagList = {tags};
+  r.TagList = {static_cast<config::SkillTag>(tags)};
   r.Canvas = canvas;
   r.CD = cd;
   r.AtkRange = range;
   r.ChargeMax = 1;
-  r.Aim = static_cast<std::int32_t>(AimMode::Nearest);
+  r.Aim = AimMode::Nearest;
   r.Bullets = std::move(bullets);
   return r;
 }
@@ -160,7 +160,7 @@ void AddStageRows(BattleWorldBuilder& builder) {
   big.Attack = 12;
   big.SkillList = {kEnemySpit};
   t.Add(quick).Add(big);
-  SkillRow spit = Skill(kEnemySpit, 0, kActive, "FSMEnemySkill", 3, 12, {});
+  config::Skill spit = Skill(kEnemySpit, 0, kActive, "FSMEnemySkill", 3, 12, {});
   spit.Blueprint = "Common/EnemySpit";
   spit.Rock = 0.4f;
   t.Add(spit);
@@ -196,23 +196,23 @@ void AddStageRows(BattleWorldBuilder& builder) {
   t.Add(archer).Add(mage);
 
   t.Add(Skill(kArrow, kArcher, kActive, "SkillShootProcess", 0.5f, 30, {kArrowBullet}));
-  SkillRow volley = Skill(kVolley, kArcher, kActive, "SkillShootProcess", 1.5f, 30, {kVolleyBullet});
+  config::Skill volley = Skill(kVolley, kArcher, kActive, "SkillShootProcess", 1.5f, 30, {kVolleyBullet});
   volley.Parallel = 3;
-  volley.AimParallel = static_cast<std::int32_t>(AimMode::SideBySide);
+  volley.AimParallel = AimMode::SideBySide;
   t.Add(volley);
   t.Add(Skill(kPierce, kArcher, kActive, "SkillShootProcess", 1.2f, 30, {kPierceBullet}));
-  SkillRow frost = Skill(kFrostBolt, kMage, kActive, "SkillShootProcess", 0.8f, 30, {kFrostBullet});
-  frost.Aim = static_cast<std::int32_t>(AimMode::HPMax);
+  config::Skill frost = Skill(kFrostBolt, kMage, kActive, "SkillShootProcess", 0.8f, 30, {kFrostBullet});
+  frost.Aim = AimMode::HPMax;
   t.Add(frost);
-  SkillRow warCry = Skill(kWarCry, kMage, kActive, "FSMSkillAura", 6, 0, {});
+  config::Skill warCry = Skill(kWarCry, kMage, kActive, "FSMSkillAura", 6, 0, {});
   warCry.Blueprint = "Common/WarCry";
   warCry.Casting = 0.5f;
   t.Add(warCry);
   t.Add(Skill(kSummon, kMage, kActive, "SkillShootProcess", 12, 30, {kSummonBullet}));
   t.Add(Skill(kPetBite, 0, kActive, "SkillShootProcess", 0.7f, 30, {kBiteBullet}));
-  SkillRow cannon = Skill(kWallCannon, 0, FlagValue(config::SkillTag::Wall) | kActive, "SkillShootProcess", 2, 30,
+  config::Skill cannon = Skill(kWallCannon, 0, FlagValue(config::SkillTag::Wall) | kActive, "SkillShootProcess", 2, 30,
                           {kCannonBullet});
-  cannon.Aim = static_cast<std::int32_t>(AimMode::Random);
+  cannon.Aim = AimMode::Random;
   t.Add(cannon);
   // Cards: the volley (three levels), the piercing shot replacing it, the summon.
   t.Add(Card(kVolley, kArcher, 3)).Add(Card(kPierce, kArcher, 2, kVolley)).Add(Card(kSummon, kMage, 2));

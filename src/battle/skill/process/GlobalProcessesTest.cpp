@@ -58,7 +58,7 @@ TEST(GlobalProcessRelayTest, BulletDamageBonusesReachTheHitsCopyInListOrder) {
     ProcessTestBed t([](testkit::InMemoryBattleTables& tables) {
       tables.Add(testkit::BulletRowOf(3001));
       for (std::int32_t id : {16103, 16107}) {
-        SkillRow row;
+        config::Skill row;
         row.ID = id;
         tables.Add(row);
       }

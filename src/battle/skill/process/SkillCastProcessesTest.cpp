@@ -19,7 +19,7 @@ ProcessTestBed CastBed() {
   return ProcessTestBed([](testkit::InMemoryBattleTables& t) {
     t.Add(BulletRowOf(6001));
     t.Add(BulletRowOf(6002, {"RecordingBulletA"}));
-    SkillRow upgrade;
+    config::Skill upgrade;
     upgrade.ID = 6100;
     t.Add(upgrade);
   });

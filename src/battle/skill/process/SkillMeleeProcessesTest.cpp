@@ -136,7 +136,7 @@ TEST(SkillSummonTest, EachCellSummonsItsCountAtSeparatelyDrawnEnemies) {
   SkillData& s = t.AddSkill(hero, "SkillSummonNpcProcess", {});
   s.aim = aim_mode::Random;
   s.atkRange = 20;
-  SkillRow row;
+  config::Skill row;
   row.ID = s.id;
   row.CanvasParam = R"({"array":[{"id":9001,"count":2},{"id":9002,"count":1}]})";
   s.process->GenConfigBlackboard(s, row);
@@ -156,7 +156,7 @@ TEST(SkillSummonTest, EachCellSummonsItsCountAtSeparatelyDrawnEnemies) {
   s.tags = FlagValue(config::SkillTag::DryShoot);
   EXPECT_TRUE(summon->DoShoot(s, hero, 1));
   // A configuration without cells summons nothing and still answers true.
-  SkillRow empty;
+  config::Skill empty;
   empty.CanvasParam = "{}";
   s.process->GenConfigBlackboard(s, empty);
   EXPECT_TRUE(summon->DoShoot(s, hero, 1));

@@ -257,7 +257,7 @@ bool Skill5001::HideWithoutHeroSkill(SkillData& skill, Actor& owner) {
 std::int32_t Skill5001::FindTarget(SkillData& skill, Actor& owner, float range) {
   BattleWorld& world = GetWorld();
   const std::int32_t heroSkillId = static_cast<std::int32_t>(std::floor(skill.extraParam));
-  const SkillRow* row = SkillHelper::GetCachedConfig(world, heroSkillId);
+  const config::Skill* row = SkillHelper::GetCachedConfig(world, heroSkillId);
   if (!row) {
     // The dash serves a hero skill that extraParam names; without its row there is nothing to aim near.
     core::Log::Error("[Skill5001] skill " + std::to_string(skill.id) + ": extraParam " +

@@ -33,7 +33,7 @@ struct DashBed {
   ProcessTestBed t{[](testkit::InMemoryBattleTables& tables) {
     tables.Add(testkit::BuffRowOf(3005, "RecordingBuff", 0, 10));
     for (std::int32_t id : {1201, 5105}) {
-      SkillRow row;
+      config::Skill row;
       row.ID = id;
       row.HeroID = 12;
       tables.Add(row);
