@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "camp/flags/CampFlags.h"
+#include "camp/flags/SlgFlagWidgets.h"
 #include "config/AdditionAttrTypeTable.h"
 #include "config/CampFlagSlotTable.h"
 #include "config/CampFlagStarTable.h"
@@ -28,6 +29,7 @@ FlagScreenBed::FlagScreenBed() {
   types.push_back(ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog"));
   ui::UIDialogManager::Instance().RegisterAllDialog(types);
   CampTestMsgBox::contents.clear();
+  FlagStarUpWatch::Clear();
   CampTestMsgBox::onOk = nullptr;
   CampTestBed::Tips().clear();
   player::PlayerTestBed::LoadTexts(
