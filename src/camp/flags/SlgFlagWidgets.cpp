@@ -236,9 +236,9 @@ FlagStep SlgFlagStepCost::Compute(const pbproto::CampFlagInfo& flag, const confi
   if (view.costIcon) view.costIcon->SetUrl(item::ItemHelper::GetIcon(step.costItem).value_or(""));
   step.isEnough = have >= step.need;
   if (flag.Active && have < step.need) {
-    // Only a raise of an active flag may make up missing pieces with universal flag items.
-    if (const config::Item* piece = config::ItemTable::Instance().Get(step.costItem)) {
-      const std::int64_t universal = static_cast<std::int64_t>(piece->Value2) * (step.need - have);
+    // Only a raise of an active flag may make up missing cost items with universal flag items.
+    if (const config::Item* costRow = config::ItemTable::Instance().Get(step.costItem)) {
+      const std::int64_t universal = static_cast<std::int64_t>(costRow->Value2) * (step.need - have);
       if (Stock(config::ParameterTable::CampFlagUniversalItem) >= universal) {
         step.isEnough = true;
         step.flagUniversalItemCount =

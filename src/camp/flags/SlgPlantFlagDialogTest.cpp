@@ -17,23 +17,7 @@
 namespace camp {
 namespace plant_flag_test {
 
-std::string Flag(std::int32_t id, std::int32_t star, bool active = true) {
-  return "{\"Id\": " + std::to_string(id) + ", \"Star\": " + std::to_string(star) +
-         ", \"Active\": " + (active ? "true" : "false") + "}";
-}
-
-std::string Slot(std::int32_t id, std::int32_t flagId, bool unlock = true) {
-  return "{\"Id\": " + std::to_string(id) + ", \"FlagId\": " + std::to_string(flagId) +
-         ", \"Unlock\": " + (unlock ? "true" : "false") + "}";
-}
-
-pbproto::CampFlagSlotInfo SlotInfo(std::int32_t id, std::int32_t flagId) {
-  pbproto::CampFlagSlotInfo s;
-  s.Id = id;
-  s.FlagId = flagId;
-  s.Unlock = true;
-  return s;
-}
+using namespace flag_fixture;
 
 class PlantFlagTest : public ::testing::Test {
  protected:

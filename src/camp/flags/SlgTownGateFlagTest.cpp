@@ -14,15 +14,7 @@
 namespace camp {
 namespace town_gate_flag_test {
 
-std::string Flag(std::int32_t id, std::int32_t star, bool active = true) {
-  return "{\"Id\": " + std::to_string(id) + ", \"Star\": " + std::to_string(star) +
-         ", \"Active\": " + (active ? "true" : "false") + "}";
-}
-
-std::string Slot(std::int32_t id, std::int32_t flagId, bool unlock = true) {
-  return "{\"Id\": " + std::to_string(id) + ", \"FlagId\": " + std::to_string(flagId) +
-         ", \"Unlock\": " + (unlock ? "true" : "false") + "}";
-}
+using namespace flag_fixture;
 
 class TownGateFlagTest : public ::testing::Test {
  protected:

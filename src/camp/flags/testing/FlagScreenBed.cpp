@@ -114,4 +114,26 @@ void FlagScreenBed::Tap(platform::GObject* target) {
   target->OnClick().Call(tap);
 }
 
+namespace flag_fixture {
+
+std::string Flag(std::int32_t id, std::int32_t star, bool active) {
+  return "{\"Id\": " + std::to_string(id) + ", \"Star\": " + std::to_string(star) +
+         ", \"Active\": " + (active ? "true" : "false") + "}";
+}
+
+std::string Slot(std::int32_t id, std::int32_t flagId, bool unlock) {
+  return "{\"Id\": " + std::to_string(id) + ", \"FlagId\": " + std::to_string(flagId) +
+         ", \"Unlock\": " + (unlock ? "true" : "false") + "}";
+}
+
+pbproto::CampFlagSlotInfo SlotInfo(std::int32_t id, std::int32_t flagId) {
+  pbproto::CampFlagSlotInfo s;
+  s.Id = id;
+  s.FlagId = flagId;
+  s.Unlock = true;
+  return s;
+}
+
+}  // namespace flag_fixture
+
 }  // namespace camp

@@ -26,6 +26,13 @@
 
 namespace camp {
 
+namespace flag_fixture {
+// A flag and a slot as the flag push's JSON objects, and an unlocked slot's record.
+std::string Flag(std::int32_t id, std::int32_t star, bool active = true);
+std::string Slot(std::int32_t id, std::int32_t flagId, bool unlock = true);
+pbproto::CampFlagSlotInfo SlotInfo(std::int32_t id, std::int32_t flagId);
+}  // namespace flag_fixture
+
 class FlagScreenBed {
  public:
   FlagScreenBed();
