@@ -17,10 +17,12 @@ namespace game {
 
 namespace detail_CampFlagsWiring {
 
-// The slot rows made for the town-gate screens' panels, each kept while its panel lives (its
-// list draws through the row).
+// The slot rows made for the town-gate screens' panels, one per panel, each kept while its panel
+// lives (its list and star button call the row); a panel no shared pointer owns keeps its row.
 struct GateRow {
+  platform::GObject* raw = nullptr;
   std::weak_ptr<platform::GObject> panel;
+  bool tracked = false;
   std::shared_ptr<camp::SlgTownGateFlag> row;
 };
 
@@ -31,13 +33,17 @@ std::vector<GateRow>& GateRows() {
 
 camp::SlgTownGateFlag& RowFor(platform::GObject& panel) {
   auto& rows = GateRows();
-  std::erase_if(rows, [](const GateRow& r) { return r.panel.expired(); });
+  std::erase_if(rows, [](const GateRow& r) { return r.tracked && r.panel.expired(); });
   for (GateRow& r : rows) {
-    if (r.panel.lock().get() == &panel) return *r.row;
+    if (r.raw == &panel) return *r.row;
   }
-  auto row = ui::UIObjectWrap<platform::GComponent>::Create<camp::SlgTownGateFlag>(&panel);
-  rows.push_back({panel.weak_from_this(), row});
-  return *row;
+  GateRow entry;
+  entry.raw = &panel;
+  entry.panel = panel.weak_from_this();
+  entry.tracked = !entry.panel.expired();
+  entry.row = ui::UIObjectWrap<platform::GComponent>::Create<camp::SlgTownGateFlag>(&panel);
+  rows.push_back(entry);
+  return *rows.back().row;
 }
 
 }  // namespace detail_CampFlagsWiring

@@ -191,6 +191,11 @@ TEST_F(PlantFlagTest, TheUpgradePageActivatesFromTheCardAndRaisesAfterThePush) {
   EXPECT_EQ(sent[0].FlagId, 304);
   EXPECT_EQ(sent[0].SlotId, 0);
   EXPECT_FALSE(FlagStarUpWatch::Pending());
+  // The activation's push opens no star-up screen.
+  bed_.Flags(Flag(301, 0) + "," + Flag(302, 0) + "," + Flag(304, 0), Slot(1, 301));
+  bed_.Camp().Loop().StepFrames(3);
+  EXPECT_FALSE(bed_.IsOpen("SlgFlagUpgradeDialog"));
+  bed_.Flags(Flag(301, 0) + "," + Flag(302, 0) + "," + Flag(304, 0, false), Slot(1, 301));
 
   SlgFlagItem* eagle = Card(d->_upgradeList, 1);
   EXPECT_EQ(eagle->_title->Text(), "Raise");
