@@ -44,6 +44,7 @@
 #include "game/BattleExperienceWiring.h"
 #include "game/ModeScreensWiring.h"
 #include "game/CampSceneWiring.h"
+#include "game/CampFlagsWiring.h"
 #include "game/CampMarchWiring.h"
 #include "game/CampScreensWiring.h"
 #include "game/CampWiring.h"
@@ -210,6 +211,7 @@ void GameStartup::Install() {
   CampMarchWiring::Install();  // the main city, queue, hospital and soldier list screens
   CompanionWiring::Install();  // the companion nodes, and the companion entry's red dot and change mark
   BuildingHudWiring::Install();  // the base scene's building HUDs and work queues
+  CampFlagsWiring::Install();  // the town gate's flag screens and the flag views of the camp and rank screens
   view::SceneSwitchHooks::clearFeatureEntries = [] { unlock::SysFuncHelper::ClearALL(); };
   detail_GameStartup::FillTableServices();
   sdk::SessionBridge::Install();

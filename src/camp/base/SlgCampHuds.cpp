@@ -757,7 +757,8 @@ void SlgFlagHud::OnEntityClick() {
   if (slot && slot->Unlock) {
     const char* name = slot->FlagId < 1 ? "SlgPlantFlagDialog" : "SlgFlagInfoDialog";
     [](std::string dialogName, pbproto::CampFlagSlotInfo record) -> platform::Task<> {
-      auto dialog = co_await ui::UIHelper::OpenDialog<ui::UIDialog>(dialogName);
+      // By row name as the class registered for it, so that the flag screens can take the slot.
+      auto dialog = co_await CampDialogs::Open(dialogName, record.Id);
       if (dialog && CampServices::Get().assignFlagSlot) CampServices::Get().assignFlagSlot(*dialog, record);
     }(name, *slot).Forget();
     return;

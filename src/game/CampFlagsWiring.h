@@ -1,0 +1,15 @@
+// The camp flag screens in the start-up: the flag info, star-up and planting screens by their
+// row names, the flag cells for their package items, and the views the town-gate screen, the
+// flag-slot HUD and the rank titles declare for them (CampServices.assignFlagSlot and
+// assignGateFlags, RankScreenServices.assignFlagAttr).
+//
+//   game::CampFlagsWiring::Install();   // from GameStartup::Install
+#pragma once
+
+namespace game {
+
+struct CampFlagsWiring {
+  static void Install();
+};
+
+}  // namespace game
