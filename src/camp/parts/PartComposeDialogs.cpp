@@ -61,9 +61,12 @@ bool AllConsumed(const std::vector<std::string>& consumed) {
 
 platform::Task<> WaitAndOpen(std::vector<std::string> consumed, std::function<void(PartInheritResultDialog&)> fill) {
   const double deadline = platform::Time::UnscaledTimeAsDouble() + PartComposeResult::kWaitSeconds;
-  co_await platform::WaitUntil([consumed, deadline] {
+  // A named condition: a temporary built inside the co_await would be destroyed twice (GCC 12).
+  std::function<bool()> done = [&consumed, deadline] {
     return AllConsumed(consumed) || platform::Time::UnscaledTimeAsDouble() >= deadline;
-  });
+  };
+  platform::Task<> wait = platform::WaitUntil(std::move(done));
+  co_await std::move(wait);
   if (!AllConsumed(consumed)) {
     core::Log::Warn("[Part] the compose was not confirmed by the server; no result shown");
     co_return;
