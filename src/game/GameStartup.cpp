@@ -45,6 +45,7 @@
 #include "game/ModeScreensWiring.h"
 #include "game/CampSceneWiring.h"
 #include "game/CampMarchWiring.h"
+#include "game/CampPartsWiring.h"
 #include "game/CampScreensWiring.h"
 #include "game/CampWiring.h"
 #include "game/CompanionWiring.h"
@@ -208,6 +209,7 @@ void GameStartup::Install() {
   CampScreensWiring::Install();  // the camp building screens and the speed-up tip
   RankBuildingWiring::Install();  // the rank and building screens
   CampMarchWiring::Install();  // the main city, queue, hospital and soldier list screens
+  CampPartsWiring::Install();  // the part tab, detail, compose and workshop screens
   CompanionWiring::Install();  // the companion nodes, and the companion entry's red dot and change mark
   BuildingHudWiring::Install();  // the base scene's building HUDs and work queues
   view::SceneSwitchHooks::clearFeatureEntries = [] { unlock::SysFuncHelper::ClearALL(); };
