@@ -226,13 +226,15 @@ void SlgPart::ShowModel() {
 }
 
 void SlgPart::FillCandidates() {
-  _candidates.clear();
+  // Each part's Score is looked up once, then the parts are ordered by it.
+  std::vector<std::pair<std::int32_t, const pbproto::AccessoryInfo*>> scored;
   for (const pbproto::AccessoryInfo* part : SlgBuildingHelper::GetNoWearAccessoryInfo(_curChooseAccessoryType)) {
-    _candidates.push_back(*part);
+    scored.emplace_back(detail_SlgPart::ScoreOf(*part), part);
   }
-  std::stable_sort(_candidates.begin(), _candidates.end(), [](const auto& a, const auto& b) {
-    return detail_SlgPart::ScoreOf(a) > detail_SlgPart::ScoreOf(b);
-  });
+  std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  _candidates.clear();
+  _candidates.reserve(scored.size());
+  for (const auto& [score, part] : scored) _candidates.push_back(*part);
   if (_partList) _partList->SetNumItems(static_cast<int>(_candidates.size()));
   SelectPage(_stateTips, _candidates.empty() ? 1 : 0);
 }
