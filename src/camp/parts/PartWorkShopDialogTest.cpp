@@ -126,10 +126,15 @@ TEST_F(PartWorkShopTest, TheOneStepPlanKeepsToItsQualityAndSortsByIt) {
   EXPECT_EQ(low->_hasChooseIdIdx, (std::vector<std::int32_t>{0, 1, 2}));
   low->Close();
   Step(3);
+  Change(Spares("d", 4101, 3), {});
+  auto two = Open<PartOneStepSynthesisDialog>(std::int32_t{2});
+  ASSERT_NE(two, nullptr);
+  EXPECT_EQ(two->_rows, (std::vector<std::int32_t>{1102, 1101, 2101, 2101}));  // quality 3 is left out
+  two->Close();
+  Step(3);
   auto all = Open<PartOneStepSynthesisDialog>(std::int32_t{-1});
   ASSERT_NE(all, nullptr);
-  EXPECT_EQ(all->_rows.front(), 1102);  // quality 2 first
-  EXPECT_EQ(all->_rows.size(), 4u);
+  EXPECT_EQ(all->_rows, (std::vector<std::int32_t>{4101, 1102, 1101, 2101, 2101}));  // higher quality first
   EXPECT_EQ(all->_hasItem->SelectedIndex(), 0);
 }
 

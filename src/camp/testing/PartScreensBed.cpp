@@ -21,7 +21,7 @@ void PartScreensBed::SetUp() {
               "ID,Type,Quality,NextID,Score,BaseShowDesc,AdvanceShowDesc\n"
               "int32,AccessoryType,int32,int32,int32,list<double>,list<float>\na,b,c,d,e,f,g\n,,,,,,\n"
               "1101,1,1,1102,10,\"1,10,0,5\",\n1102,1,2,1103,20,\"1,20,0,8\",\"6,0.5\"\n1103,1,3,0,30,\"1,30\",\"6,1.5\"\n"
-              "2101,2,1,2102,15,\"0,7\",\n2102,2,2,2103,25,\"0,9\",\n3101,3,1,0,5,\"2,1\",\n");
+              "2101,2,1,2102,15,\"0,7\",\n2102,2,2,2103,25,\"0,9\",\n3101,3,1,0,5,\"2,1\",\n4101,4,3,4102,40,\"1,40\",\n");
   LoadCsvText(config::ItemTable::Instance(),
               "ID,Name,Desc,Type,Quality,SysJump\nint32,string,string,ItemType,int32,int32\na,b,c,d,e,f\n,,,,,\n"
               "1101,Cannon I,Fires,111,1,7\n1102,Cannon II,Fires more,111,2,7\n1103,Cannon III,Fires most,111,3,7\n"

@@ -28,6 +28,7 @@ class PartScreensBed : public ::testing::Test {
   //   1101 cannon q1 -> 1102, 10, base (1: 10, 0: 5)        1102 cannon q2 -> 1103, 20, base (1: 20, 0: 8), adv (6: 0.5)
   //   1103 cannon q3 top, 30, base (1: 30), adv (6: 1.5)     2101 crossbow q1 -> 2102, 15, base (0: 7)
   //   2102 crossbow q2 -> 2103, 25, base (0: 9)              3101 shield q1 top, 5, base (2: 1)
+  //   4101 armour q3 -> 4102, 40, base (1: 40)
   // Camps 501 to 503 are coach camps (all built), 10801 the town gate.
   void SetUp() override;
   void TearDown() override;
