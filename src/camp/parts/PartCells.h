@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/uitk/GBasicControls.h"
@@ -55,5 +56,10 @@ class PartAttr : public platform::GComponent, public ui::IBindable {
   platform::GTextField* _name = nullptr;
   platform::GTextField* _value = nullptr;
 };
+
+// Adds a tap handler that runs `action` (nothing for a missing control).
+inline void AddPartTap(platform::GObject* o, std::function<void()> action) {
+  if (o) o->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
+}
 
 }  // namespace camp

@@ -18,10 +18,6 @@ const config::Accessory* RowOf(const std::optional<pbproto::AccessoryInfo>& part
   return part ? config::AccessoryTable::Instance().Get(part->AccessoryID) : nullptr;
 }
 
-void OnTap(platform::GObject* o, std::function<void()> action) {
-  if (o) o->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
-}
-
 platform::Task<> OpenChooser(std::weak_ptr<bool> alive, PartCompose* self, int which, std::int32_t itemId,
                              std::vector<pbproto::AccessoryInfo> chosen, std::optional<pbproto::AccessoryInfo> current) {
   auto dialog = co_await ui::UIHelper::OpenDialog<PartItemChooseDialog>();
@@ -82,14 +78,13 @@ void PartCompose::Register(const std::string& url) {
 
 void PartCompose::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
-  using detail_PartCompose::OnTap;
-  OnTap(_btnOneKeyAdd, [this] { OnOneKeyAdd(); });
-  OnTap(_btnStrong, [this] { OnStrong(); });
-  OnTap(_click1, [this] { ChooseMaterial(1); });
-  OnTap(_chooseItem1, [this] { ChooseMaterial(1); });
-  OnTap(_click2, [this] { ChooseMaterial(2); });
-  OnTap(_chooseItem2, [this] { ChooseMaterial(2); });
-  OnTap(_showCaseBtn, [this] { OnShowCase(); });
+  AddPartTap(_btnOneKeyAdd, [this] { OnOneKeyAdd(); });
+  AddPartTap(_btnStrong, [this] { OnStrong(); });
+  AddPartTap(_click1, [this] { ChooseMaterial(1); });
+  AddPartTap(_chooseItem1, [this] { ChooseMaterial(1); });
+  AddPartTap(_click2, [this] { ChooseMaterial(2); });
+  AddPartTap(_chooseItem2, [this] { ChooseMaterial(2); });
+  AddPartTap(_showCaseBtn, [this] { OnShowCase(); });
   if (_preView) _preView->OnClickLink().Add([this](platform::EventContext&) { OnPreview(); });
 }
 

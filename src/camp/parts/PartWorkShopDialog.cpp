@@ -51,10 +51,6 @@ bool TakeSet(std::vector<pbproto::AccessoryInfo>& parts, std::vector<pbproto::Ac
   return true;
 }
 
-void OnTap(platform::GObject* o, std::function<void()> action) {
-  if (o) o->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
-}
-
 }  // namespace detail_PartWorkShopDialog
 
 PartComposePlan MakePartComposePlan(std::int32_t quality) {
@@ -91,15 +87,14 @@ platform::Task<bool> PartWorkShopDialog::WaitReady() {
 }
 
 void PartWorkShopDialog::InitComponent() {
-  using detail_PartWorkShopDialog::OnTap;
-  OnTap(_composeBtn, [this] { OnCompose(); });
-  OnTap(_backBtn, [this] { Close(); });
-  OnTap(_onKeyCompose, [this] {
+  AddPartTap(_composeBtn, [this] { OnCompose(); });
+  AddPartTap(_backBtn, [this] { Close(); });
+  AddPartTap(_onKeyCompose, [this] {
     ui::UIHelper::OpenDialog<PartOneStepSynthesisDialog>(std::int32_t{_curChooseQuailty}, false).Forget();
   });
   if (_slider) {
-    OnTap(_slider->GetChild("addBtn"), [this] { OnAdd(); });
-    OnTap(_slider->GetChild("minusBtn"), [this] { OnMinus(); });
+    AddPartTap(_slider->GetChild("addBtn"), [this] { OnAdd(); });
+    AddPartTap(_slider->GetChild("minusBtn"), [this] { OnMinus(); });
   }
   if (platform::GSlider* bar = Bar()) bar->OnChanged().Add([this](platform::EventContext&) { OnDrag(); });
   if (_dropList) _dropList->OnChanged().Add([this](platform::EventContext&) { OnDropChanged(); });
@@ -310,9 +305,8 @@ platform::Task<bool> PartOneStepSynthesisDialog::WaitReady() {
 }
 
 void PartOneStepSynthesisDialog::InitComponent() {
-  using detail_PartWorkShopDialog::OnTap;
-  OnTap(_okBtn, [this] { OnOk(); });
-  OnTap(_backBtn, [this] { Close(); });
+  AddPartTap(_okBtn, [this] { OnOk(); });
+  AddPartTap(_backBtn, [this] { Close(); });
   if (_list) {
     _list->SetItemRenderer([this](int index, platform::GObject* cell) {
       auto* row = dynamic_cast<SynthesisListItem*>(cell);

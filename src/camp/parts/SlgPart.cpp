@@ -35,10 +35,6 @@ std::int32_t ScoreOf(const pbproto::AccessoryInfo& part) {
   return row ? row->Score : 0;
 }
 
-void OnTap(platform::GObject* o, std::function<void()> action) {
-  if (o) o->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
-}
-
 bool PageIs(platform::Controller* c, int page) { return c && c->SelectedIndex() == page; }
 
 // Opens the detail; its Assign runs once the dialog is ready, while the tab still lives.
@@ -50,8 +46,6 @@ platform::Task<> OpenDetail(std::weak_ptr<bool> alive, pbproto::AccessoryInfo pa
 }
 
 }  // namespace detail_SlgPart
-
-using detail_SlgPart::OnTap;
 
 // ---- PartSlotItem ----
 
@@ -125,15 +119,15 @@ void SlgPart::Register(const std::string& url) {
 
 void SlgPart::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
-  OnTap(_composeTab, [this] {
+  AddPartTap(_composeTab, [this] {
     if (_curChooseInfo && _compose) _compose->Assign(0, *_curChooseInfo);
   });
-  OnTap(_oneKeyPutOn, [this] { OnOneKey(); });
-  OnTap(_onExtend, [this] { OnExtend(); });
-  OnTap(_allAttrsBtn, [this] { OnAllAttrs(); });
-  OnTap(_leftBtn, [this] { StepCamp(-1); });
-  OnTap(_rightBtn, [this] { StepCamp(1); });
-  OnTap(_shop, [] {
+  AddPartTap(_oneKeyPutOn, [this] { OnOneKey(); });
+  AddPartTap(_onExtend, [this] { OnExtend(); });
+  AddPartTap(_allAttrsBtn, [this] { OnAllAttrs(); });
+  AddPartTap(_leftBtn, [this] { StepCamp(-1); });
+  AddPartTap(_rightBtn, [this] { StepCamp(1); });
+  AddPartTap(_shop, [] {
     if (core::GameAgentBase* agent = ScreenAgent()) item::SystemJumpHelper::Jump(*agent, kShopJump).Forget();
   });
   if (_partList) _partList->SetItemRenderer([this](int i, platform::GObject* cell) { RenderCandidate(i, cell); });
