@@ -5,10 +5,33 @@
 #include "camp/buildings/CampScreenControls.h"
 #include "item/ItemWrapInfo.h"
 #include "item/UnitItem.h"
+#include "platform/tasks/Delay.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
+#include "widget/PopupWindow.h"
 
 namespace camp {
+
+namespace detail_PartCells {
+
+platform::Task<> StepPopup(std::weak_ptr<platform::GObject> weak) {
+  while (true) {
+    co_await platform::Yield();
+    auto object = weak.lock();
+    auto* popup = dynamic_cast<widget::PopupWindow*>(object.get());
+    if (!popup) co_return;
+    // The step after it has hidden disarms it (and runs its removal step).
+    const bool shown = popup->Visible() && !popup->IsDisposed();
+    popup->Update();
+    if (!shown) co_return;
+  }
+}
+
+}  // namespace detail_PartCells
+
+void StepPopupWhileShown(widget::PopupWindow& popup) {
+  detail_PartCells::StepPopup(popup.weak_from_this()).Forget();
+}
 
 // ---- PartItemComp ----
 

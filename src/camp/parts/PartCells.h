@@ -16,6 +16,9 @@
 namespace item {
 class UnitItem;
 }
+namespace widget {
+class PopupWindow;
+}
 
 namespace camp {
 
@@ -56,6 +59,10 @@ class PartAttr : public platform::GComponent, public ui::IBindable {
   platform::GTextField* _name = nullptr;
   platform::GTextField* _value = nullptr;
 };
+
+// Steps an in-screen popup of a part widget each frame from now until it has hidden again: the
+// widget sits inside its host's screen, which steps only its own bound popups.
+void StepPopupWhileShown(widget::PopupWindow& popup);
 
 // Adds a tap handler that runs `action` (nothing for a missing control).
 inline void AddPartTap(platform::GObject* o, std::function<void()> action) {

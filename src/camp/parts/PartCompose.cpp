@@ -223,6 +223,7 @@ void PartCompose::OnShowCase() {
   SelectPage(_showCase, 1);
   if (!_composeCase) return;
   _composeCase->SetVisible(true);
+  StepPopupWhileShown(*_composeCase);
   _composeCase->Assign(*_curChooseAccessoryinfo);
   _composeCase->SetRemoveEvent([this, alive = std::weak_ptr<bool>(alive_)] {
     if (!alive.expired()) SelectPage(_showCase, 0);

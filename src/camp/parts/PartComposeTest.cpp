@@ -181,7 +181,12 @@ TEST_F(PartComposeTest, ThePreviewAndTheRecipeSendNothing) {
   EXPECT_TRUE(panel->_composeCase->Visible());
   EXPECT_EQ(panel->_composeCase->_item3->shownId, 1101);
   EXPECT_EQ(panel->_composeCase->_item4->shownId, 1102);
-  panel->_composeCase->Close();
+  // The popup listens for outside taps from the next frame on; hiding it ends the recipe page.
+  Step(2);
+  EXPECT_TRUE(panel->_composeCase->_hasEvent);
+  panel->_composeCase->SetVisible(false);
+  Step(2);
+  EXPECT_FALSE(panel->_composeCase->_hasEvent);
   EXPECT_EQ(panel->_showCase->SelectedIndex(), 0);
   EXPECT_TRUE(Requests().empty());
 }

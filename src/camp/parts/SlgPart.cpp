@@ -346,6 +346,7 @@ void SlgPart::OnExtend() {
 void SlgPart::OnAllAttrs() {
   if (!_allPartAttr) return;
   _allPartAttr->SetVisible(true);
+  StepPopupWhileShown(*_allPartAttr);
   _allPartAttr->Assign(_campId);
 }
 
