@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "camp/base/SlgBuildingCoachDialog.h"
 #include "camp/buildings/CampServices.h"
 #include "camp/parts/PartDetailDialog.h"
 #include "camp/parts/SlgPart.h"
@@ -70,6 +71,35 @@ TEST_F(CampPartsWiringBedTest, ThePartPanelSlotShowsTheTabAndItsRequestsReachThe
   platform::GComponent other;
   camp::CampServices::Get().assignPartPanel(other, 501, false, {});
   EXPECT_TRUE(log.Contains("no part tab"));
+}
+
+// The barracks screen's part tab button shows the tab through the slot, and the tab's arrows
+// move the screen to the next barracks.
+TEST_F(CampPartsWiringBedTest, TheBarracksScreensPartTabFollowsItsCamp) {
+  Season(5);
+  Parts({Part("w", 1101, 502)});
+  auto tab = Make<camp::SlgPart>("Unit_Part");
+  ASSERT_NE(tab, nullptr);
+  camp::SlgBuildingCoachDialog screen;
+  screen._campID = 501;
+  screen._part = tab.get();
+  auto tabs = std::make_shared<platform::GList>();
+  for (const char* name : {"info", "part"}) {
+    auto button = std::make_shared<platform::GButton>();
+    button->SetName(name);
+    tabs->AddChild(button);
+  }
+  screen._tabLst = tabs.get();
+  screen.Refresh();
+  ASSERT_NE(tabs->GetChild("part"), nullptr);
+  Tap(tabs->GetChild("part"));
+  EXPECT_EQ(tab->_campId, 501);
+  EXPECT_EQ(tab->_stateButton->SelectedIndex(), 0);  // a bare unit
+  Tap(tab->_rightBtn);
+  EXPECT_EQ(screen._campID, 502);
+  EXPECT_EQ(tab->Slot(1)->_hasEquip->SelectedIndex(), 2);
+  screen._tabLst = nullptr;
+  screen._part = nullptr;
 }
 
 // The item tip of a part opens the detail for viewing only.
