@@ -29,10 +29,11 @@ using Ids = std::vector<std::int32_t>;
 TEST(GearTablesTest, AccessoryAttributesAreSummedByType) {
   auto t = config::CsvPacked<config::AccessoryTable>(
       "ID,BaseShowDesc,AdvanceShowDesc\n\n\n\n1,\"1,100,0,20,1,50\",\"3,1.5,3,2.5\"\n2,\"4,7,4\",\n");
-  EXPECT_EQ(t->Get(1)->GetAttrBaseMaps(), (std::map<double, double>{{1, 150}, {0, 20}}));
-  EXPECT_EQ(t->Get(1)->GetAttrAdvanceMaps(), (std::map<double, double>{{3, 4}}));
+  // Types keep the order of their first pair.
+  EXPECT_EQ(t->Get(1)->GetAttrBaseMaps(), (config::Accessory::AttrPairs{{1, 150}, {0, 20}}));
+  EXPECT_EQ(t->Get(1)->GetAttrAdvanceMaps(), (config::Accessory::AttrPairs{{3, 4}}));
   core::LogCapture log;
-  EXPECT_EQ(t->Get(2)->GetAttrBaseMaps(), (std::map<double, double>{{4, 7}}));  // the odd last entry is dropped
+  EXPECT_EQ(t->Get(2)->GetAttrBaseMaps(), (config::Accessory::AttrPairs{{4, 7}}));  // the odd last entry is dropped
   EXPECT_TRUE(log.Contains("odd number of entries"));
   EXPECT_TRUE(t->Get(2)->GetAttrAdvanceMaps().empty());
 }

@@ -46,6 +46,7 @@
 #include "game/CampSceneWiring.h"
 #include "game/CampFlagsWiring.h"
 #include "game/CampMarchWiring.h"
+#include "game/CampPartsWiring.h"
 #include "game/CampScreensWiring.h"
 #include "game/CampWiring.h"
 #include "game/CompanionWiring.h"
@@ -209,6 +210,7 @@ void GameStartup::Install() {
   CampScreensWiring::Install();  // the camp building screens and the speed-up tip
   RankBuildingWiring::Install();  // the rank and building screens
   CampMarchWiring::Install();  // the main city, queue, hospital and soldier list screens
+  CampPartsWiring::Install();  // the part tab, detail, compose and workshop screens
   CompanionWiring::Install();  // the companion nodes, and the companion entry's red dot and change mark
   BuildingHudWiring::Install();  // the base scene's building HUDs and work queues
   CampFlagsWiring::Install();  // the town gate's flag screens and the flag views of the camp and rank screens

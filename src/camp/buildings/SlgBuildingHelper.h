@@ -438,7 +438,9 @@ class SlgBuildingHelper {
   // Result part id to the unworn parts that compose into it (groups of 3 or more), in the
   // order the groups were first met.
   static std::vector<std::pair<std::int32_t, PartList>> GetOnKeyCanComposeMap(std::int32_t quaility);
-  static std::map<double, double> GetAccessoryInfoAllAttrByID(std::int32_t campId, std::int32_t type);
+  // Attribute type to the sum over the worn parts (type 0 base, else advanced attributes), types
+  // in order of first appearance.
+  static std::vector<std::pair<double, double>> GetAccessoryInfoAllAttrByID(std::int32_t campId, std::int32_t type);
   static PartList GetAccessoryInfoCanLvUp(const pbproto::AccessoryInfo& info);
   static bool IsPartDataDirty();
   static void RequestCellWearPart(std::int32_t campID, const std::vector<std::string>& uids);

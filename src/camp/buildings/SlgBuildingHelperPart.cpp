@@ -188,12 +188,15 @@ std::vector<std::pair<std::int32_t, SlgBuildingHelper::PartList>> SlgBuildingHel
   return groups;
 }
 
-std::map<double, double> SlgBuildingHelper::GetAccessoryInfoAllAttrByID(std::int32_t campId, std::int32_t type) {
-  std::map<double, double> sums;
+std::vector<std::pair<double, double>> SlgBuildingHelper::GetAccessoryInfoAllAttrByID(std::int32_t campId,
+                                                                                     std::int32_t type) {
+  config::Accessory::AttrPairs sums;
   for (const pbproto::AccessoryInfo* part : GetAccessoryInfoByOnwer(campId)) {
     const config::Accessory* row = Row(*part);
     if (!row) continue;
-    for (const auto& [id, value] : type == 0 ? row->GetAttrBaseMaps() : row->GetAttrAdvanceMaps()) sums[id] += value;
+    for (const auto& [id, value] : type == 0 ? row->GetAttrBaseMaps() : row->GetAttrAdvanceMaps()) {
+      config::Accessory::AddAttr(sums, id, value);
+    }
   }
   return sums;
 }

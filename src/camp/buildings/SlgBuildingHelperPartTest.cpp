@@ -123,8 +123,8 @@ TEST_F(PartRulesTest, LookupsSumsAndRequests) {
   EXPECT_EQ(H::GetAccessoryInfoByOnwerAndType(10901, 3)->AccessoryUid, "v");
   EXPECT_EQ(H::GetAccessoryInfoByOnwerAndType(10901, 5), nullptr);
   EXPECT_FALSE(H::CheckPartIsAllWear(10901));
-  EXPECT_EQ(H::GetAccessoryInfoAllAttrByID(10901, 0), (std::map<double, double>{{1, 15}, {3, 1}}));
-  EXPECT_EQ(H::GetAccessoryInfoAllAttrByID(10901, 1), (std::map<double, double>{{2, 1}}));
+  EXPECT_EQ(H::GetAccessoryInfoAllAttrByID(10901, 0), (config::Accessory::AttrPairs{{1, 15}, {3, 1}}));
+  EXPECT_EQ(H::GetAccessoryInfoAllAttrByID(10901, 1), (config::Accessory::AttrPairs{{2, 1}}));
   H::RequestCellWearPart(10901, {"u"});
   pbproto::AccessoryCompoundParam param;
   param.targetUid = "u";
