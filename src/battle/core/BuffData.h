@@ -49,8 +49,9 @@ struct BuffData {
   float timeInterval = 0;
   // config::BuffTag bits.
   std::int32_t tags = 0;
-  // The ExtendId list of the row the buff was made from, shared with that row
-  // (the battle's cached copy or the table row; both outlive the record).
+  // The ExtendId list of the row the buff was made from, shared with that row: the battle's
+  // cached copy, which lives as long as the world, or the table's own record, which lives until
+  // the Buff table is loaded again (the client loads tables again only outside battles).
   const std::vector<std::int32_t>* extendId = nullptr;
   BuffProcess* process = nullptr;
   std::shared_ptr<const IProcessConfig> processConfig;
