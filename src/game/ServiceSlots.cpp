@@ -1055,6 +1055,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("mapscreens::WorldScreenServices", s, rankList);
     SLOT("mapscreens::WorldScreenServices", s, rankChanged);
     SLOT("mapscreens::WorldScreenServices", s, questChanged);
+    SLOT("mapscreens::WorldScreenServices", s, openMarkEditor);
   }
   return out;
 }

@@ -11,6 +11,7 @@
 #include "social/rank/RankData.h"
 #include "ui/UIHelper.h"
 #include "worldmap/model/SlgData.h"
+#include "worldmap/screens/SlgTileDetailDialog.h"
 #include "worldmap/screens/SlgWorldDialog.h"
 #include "worldmap/screens/UnitCoachIcon.h"
 #include "worldmap/screens/WorldScreenServices.h"
@@ -52,6 +53,9 @@ void DrawCoachIcon(platform::GComponent& item, std::int32_t coachIndex) {
 void WorldScreenWiring::Install() {
   namespace wiring = detail_WorldScreenWiring;
   DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgWorldDialog>("SlgWorldDialog"));
+  // The world's tile selection opens and fills it through its view (ISlgTileDetailView).
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgTileDetailDialog>("SlgTileDetailDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgInstructionsDialog>("SlgInstructionsDialog"));
   mapscreens::UnitCoachIcon::Register();
   mapscreens::UnitTownGateIcon::Register();
   modes::TeamScreenServices::Get().drawCoachIcon = wiring::DrawCoachIcon;

@@ -1,5 +1,5 @@
 // What the world screen reads of the later libraries, filled at start-up (the rankings of the
-// social library, the quest node's changes). Every slot answers neutrally while empty.
+// social library, the quest node's changes, the mark editor of the map tools). Every slot answers neutrally while empty.
 //
 //   mapscreens::WorldScreenServices::Get().requestRank = [](std::int32_t type) { ... };
 #pragma once
@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "net/messages/rank.pb.h"
+#include "worldmap/model/SlgMarkData.h"
+#include "worldmap/world/TilePosHelper.h"
 
 namespace mapscreens {
 
@@ -21,6 +23,11 @@ struct WorldScreenServices {
   std::function<bool()> rankChanged;
   // QuestData changed in this frame (the chapter panel follows the chapter quests). Empty: false.
   std::function<bool()> questChanged;
+  // Opens the mark editor (row "SlgMarkDialog") on the tile with the save callback and the kind
+  // shown (-1: the player chooses; 0 personal; 1 shared). Empty: nothing opens.
+  std::function<void(worldmap::SlgTilePos pos, std::function<void(const worldmap::MarkData&)> onSave,
+                     std::int32_t showState)>
+      openMarkEditor;
 
   static WorldScreenServices& Get();
   static void Reset() { Get() = WorldScreenServices{}; }
