@@ -137,11 +137,11 @@ platform::Vector2 TilePoint(std::int32_t tileIndex) {
   return platform::Vector2(c.x + (tx - ty) * 1.3125f, c.y + (tx + ty) * 0.875f + 0.875f);
 }
 
-// An orthographic camera's viewport point (0..1 each way) of a world point.
-platform::Vector2 WorldToViewport(const platform::Camera& camera, platform::Vector2 point) {
-  const platform::Vector3 pos = camera.GetTransform().Position();
-  const float height = 2 * std::max(camera.orthographicSize, 1e-6f);
-  const float width = height * std::max(camera.aspect, 1e-6f);
+// The world camera's viewport point (0..1 each way) of a world point: its orthographic view.
+platform::Vector2 WorldToViewport(worldmap::CameraEntity& camera, platform::Vector2 point) {
+  const platform::Vector2 pos = camera.Transform().WorldPos;
+  const float height = std::max(camera.Size().Height(), 1e-6f);
+  const float width = std::max(camera.Size().Width(), 1e-6f);
   return platform::Vector2((point.x - pos.x) / width + 0.5f, (point.y - pos.y) / height + 0.5f);
 }
 
@@ -347,7 +347,7 @@ void SlgWorldDialog::UnitIndicator::Refresh() {
     return;
   }
   // World point -> world camera's viewport -> the UI camera's screen (y turned over) -> the parent.
-  const platform::Vector2 viewport = worldui::WorldToViewport(*worldCamera, point);
+  const platform::Vector2 viewport = worldui::WorldToViewport(*camera, point);
   const auto screenW = static_cast<float>(platform::Screen::Width());
   const auto screenH = static_cast<float>(platform::Screen::Height());
   const platform::Vector2 screen(viewport.x * screenW, screenH - viewport.y * screenH);
