@@ -27,6 +27,7 @@
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/TileHelper.h"
 #include "worldmap/world/TilePosHelper.h"
+#include "worldmap/world/hud/SlgHud.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
 
 namespace mapscreens {
@@ -37,10 +38,6 @@ using Movable = std::shared_ptr<pbproto::ISlgMovableUnitInfo>;
 using MovableChanged = core::CollectionChanged<Movable>;
 
 core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
-
-void Select(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 void OnTap(platform::GObject* button, std::function<void()> action) {
   if (button) button->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
@@ -67,7 +64,7 @@ void UnitDefenceBar::Assign(std::int64_t maxValue, std::int64_t defValue) {
   if (!bar) return;
   bar->SetMax(static_cast<double>(maxValue));
   bar->SetValue(static_cast<double>(defValue));
-  tiledetail::Select(bar->GetController("defState"), defValue >= maxValue ? 1 : 0);
+  worldmap::SelectPage(bar->GetController("defState"), defValue >= maxValue ? 1 : 0);
   if (auto* text = dynamic_cast<platform::GTextField*>(bar->GetChild("defValue"))) {
     text->SetVar("value", std::to_string(defValue));
     text->FlushVars();
@@ -123,8 +120,8 @@ void UnitTileDetailTitle::DescribeFields(ui::BindFieldList& f) {
 }
 
 void UnitTileDetailTitle::InitComponent() {
-  tiledetail::Select(_hasBar, 0);
-  tiledetail::Select(_hasDecorate, 0);
+  worldmap::SelectPage(_hasBar, 0);
+  worldmap::SelectPage(_hasDecorate, 0);
   if (_shareTip) _shareTip->SetVisible(false);
   if (core::GameAgentBase* agent = tiledetail::Agent()) _markData = &agent->Get<worldmap::SlgMarkData>();
   _subscribed = core::EventManager::Subscribe(
@@ -155,22 +152,22 @@ void UnitTileDetailTitle::Assign(std::shared_ptr<const pbproto::ISlgUnitDetailIn
   if (_txtPos) _txtPos->SetText(worldmap::SlgViewHelper::FormatPos(_info->CenterTitleIndex()));
   if (_btnHelp) _btnHelp->SetVisible(!helpKey.empty());
   RefreshMark();
-  tiledetail::Select(_c1, 0);
+  worldmap::SelectPage(_c1, 0);
 }
 
-void UnitTileDetailTitle::AssignGround() { tiledetail::Select(_c1, 1); }
+void UnitTileDetailTitle::AssignGround() { worldmap::SelectPage(_c1, 1); }
 
-void UnitTileDetailTitle::SetDecorate(bool flag) { tiledetail::Select(_hasDecorate, flag ? 1 : 0); }
+void UnitTileDetailTitle::SetDecorate(bool flag) { worldmap::SelectPage(_hasDecorate, flag ? 1 : 0); }
 
 void UnitTileDetailTitle::SetDefence(const pbproto::ISlgDefenseInfo* info) {
   _defenseInfo = info;
   if (!info) return;
-  tiledetail::Select(_hasBar, 1);
+  worldmap::SelectPage(_hasBar, 1);
   if (_defenceBar) _defenceBar->Assign(info->DefenseMax(), pbproto::SlgInfoExtension::GetCurrentDefenseValue(*info));
 }
 
 void UnitTileDetailTitle::RefreshMark() {
-  if (_info) tiledetail::Select(_mark, tiledetail::MarkPage(_markData, _info->CenterTitleIndex()));
+  if (_info) worldmap::SelectPage(_mark, tiledetail::MarkPage(_markData, _info->CenterTitleIndex()));
 }
 
 void UnitTileDetailTitle::OnMarkNotify(const worldmap::SlgMarkNotifyEvent&) { RefreshMark(); }
@@ -371,7 +368,7 @@ void SlgInstructionsDialog::InitComponent() {
   UIDialog::InitComponent();
   tiledetail::OnTap(_backBtn, [this] { ui::UIDialogManager::Instance().Close(shared_from_this()); });
   tiledetail::OnTap(_btnQuestion, [this] { ui::UIHelper::ShowHelp(*this); });
-  if (worldmap::SlgSeasonStageHelper::UseUnion()) tiledetail::Select(_state, 1);
+  if (worldmap::SlgSeasonStageHelper::UseUnion()) worldmap::SelectPage(_state, 1);
 }
 
 void SlgInstructionsDialog::OnClickMask() { ui::UIDialogManager::Instance().Close(shared_from_this()); }

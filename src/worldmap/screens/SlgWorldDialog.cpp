@@ -70,6 +70,7 @@
 #include "worldmap/world/SlgWorldHelper.h"
 #include "worldmap/world/TileHelper.h"
 #include "worldmap/world/TilePosHelper.h"
+#include "worldmap/world/hud/SlgHud.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
 
 namespace mapscreens {
@@ -79,10 +80,6 @@ namespace detail_SlgWorldDialog {
 using data::ClientParameterFields;
 
 core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
-
-void Select(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 int PageOf(const platform::Controller* c) { return c ? c->SelectedIndex() : -1; }
 
@@ -168,11 +165,11 @@ void SlgWorldLocation::DescribeFields(ui::BindFieldList& f) {
 
 void SlgWorldLocation::Refresh(const worldmap::SlgCastleModel* castle) {
   if (!castle) {
-    worldui::Select(_c1, 1);
+    worldmap::SelectPage(_c1, 1);
     worldui::SetText(_name2, player::UITextHelper::GetStr(std::string_view("SlgLocationGround")));
     return;
   }
-  worldui::Select(_c1, 0);
+  worldmap::SelectPage(_c1, 0);
   const std::string label = worldui::Plain(_name, castle->OverviewLabel().value_or(std::string()));
   if (_name && _name->Text() != label) _name->SetText(label);
   const config::SlgCastle* row = castle->Config();
@@ -205,12 +202,12 @@ void UnitRankComp::DescribeFields(ui::BindFieldList& f) {
 }
 
 void UnitRankComp::InitComponent() {
-  worldui::OnTap(_clanRankBtn, [this] { worldui::Select(_showAll, worldui::PageOf(_showAll) == 1 ? 0 : 1); });
+  worldui::OnTap(_clanRankBtn, [this] { worldmap::SelectPage(_showAll, worldui::PageOf(_showAll) == 1 ? 0 : 1); });
   if (_clanRankList) _clanRankList->SetItemRenderer([this](int i, platform::GObject* item) { OnRender(i, item); });
 }
 
 void UnitRankComp::Assign() {
-  worldui::Select(_showAll, 0);
+  worldmap::SelectPage(_showAll, 0);
   _rankList.clear();
   if (_clanRankList) _clanRankList->SetNumItems(0);
   _assigned = true;
@@ -399,7 +396,7 @@ void SlgWorldDialog::UnitCombatBanner::DescribeFields(ui::BindFieldList& f) {
 }
 
 void SlgWorldDialog::UnitCombatBanner::Assign(const pbproto::SlgCombatResultNotify& notify) {
-  worldui::Select(_state, notify.IsWin ? 0 : 1);
+  worldmap::SelectPage(_state, notify.IsWin ? 0 : 1);
   for (platform::Transition* t : {_victory, _defeat}) {
     if (t) t->Stop(false);
   }
@@ -620,7 +617,7 @@ void SlgWorldDialog::UpdateRank() {
     if (_rankComp && worldui::PageOf(_showRank) == 0) _rankComp->Assign();
     if (_showRank && _showRank->PageCount() >= 2) _showRank->SetSelectedIndex(1);
   } else {
-    worldui::Select(_showRank, 0);
+    worldmap::SelectPage(_showRank, 0);
   }
 }
 
@@ -647,7 +644,7 @@ void SlgWorldDialog::UpdateLocation() {
       if (auto a = alive.lock(); !a || !*a || !_transitionOut) return;
       _transitionOut->Stop(false);
       _transitionOut->Play([this, alive] {
-        if (auto a2 = alive.lock(); a2 && *a2) worldui::Select(_c2, 0);
+        if (auto a2 = alive.lock(); a2 && *a2) worldmap::SelectPage(_c2, 0);
       });
     });
   }
@@ -667,15 +664,15 @@ void SlgWorldDialog::RefreshWarning() {
   const bool shown = _warningData && _warningData->HasAnyWarning() &&
                      camp::SlgBuildingHelper::GetCampLevel(data::ClientParameterFields::SlgWarningUnlockCampId) >=
                          data::ClientParameterFields::SlgWarningUnlockLevel;
-  worldui::Select(_warningState, shown ? 1 : 0);
+  worldmap::SelectPage(_warningState, shown ? 1 : 0);
 }
 
-void SlgWorldDialog::RefreshPeace() { worldui::Select(_c1, _slgData && _slgData->ModData.IsPeace() ? 1 : 0); }
+void SlgWorldDialog::RefreshPeace() { worldmap::SelectPage(_c1, _slgData && _slgData->ModData.IsPeace() ? 1 : 0); }
 
 void SlgWorldDialog::RefreshMarkRedDot() {
   core::GameAgentBase* agent = worldui::Agent();
   if (!agent || !_btnPos) return;
-  worldui::Select(_btnPos->GetController("redDot"), agent->Get<worldmap::SlgMarkData>().HaveRedDot ? 1 : 0);
+  worldmap::SelectPage(_btnPos->GetController("redDot"), agent->Get<worldmap::SlgMarkData>().HaveRedDot ? 1 : 0);
 }
 
 void SlgWorldDialog::OnCoachItemRender(int index, platform::GObject* item) {

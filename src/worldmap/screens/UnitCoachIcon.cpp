@@ -14,6 +14,7 @@
 #include "worldmap/model/SlgCoachModel.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/SlgWorldHelper.h"
+#include "worldmap/world/hud/SlgHud.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
 
 namespace mapscreens {
@@ -31,10 +32,6 @@ constexpr const char* kStatePages[] = {
 const char* StatePage(SlgCoachState state) {
   const auto i = static_cast<std::int32_t>(state);
   return i >= 0 && i < static_cast<std::int32_t>(std::size(kStatePages)) ? kStatePages[i] : nullptr;
-}
-
-void SelectIndex(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
 }
 
 void SetBar(platform::GProgressBar* bar, double max, double value) {
@@ -94,14 +91,14 @@ void UnitCoachIcon::Refresh() {
   worldmap::SlgCoachModel& model = *_coachModel;
   const pbproto::SlgCoachState state = model.State();
   const bool unlocked = model.IsUnLock();
-  coachicon::SelectIndex(_lock, unlocked ? 0 : 1);
+  worldmap::SelectPage(_lock, unlocked ? 0 : 1);
   if (const char* page = coachicon::StatePage(state); _state && page && _state->PageIndex(page) >= 0) {
     _state->SetSelectedPage(page);
   }
   if (_iconState) _iconState->SetUrl(worldmap::SlgViewHelper::GetCoachStateIcon(state).value_or(std::string()));
   _time.reset();
   if (!unlocked) {
-    coachicon::SelectIndex(_state, 0);
+    worldmap::SelectPage(_state, 0);
     return;
   }
   switch (state) {
