@@ -14,6 +14,7 @@
 #include "net/messages/slgmark.pb.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/RichText.h"
 #include "platform/uitk/UIPackage.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -147,8 +148,11 @@ void UnitTileDetailTitle::Assign(std::shared_ptr<const pbproto::ISlgUnitDetailIn
   _info = std::move(info);
   _helpKey = helpKey;
   if (!_info) return;
-  // The unit's name is shown as plain text.
-  if (_txtName) _txtName->SetText(_info->GetFullName().value_or(std::string()));
+  // The unit's name holds player and clan names: a markup field gets it escaped.
+  const std::string name = _info->GetFullName().value_or(std::string());
+  if (_txtName) {
+    _txtName->SetText(dynamic_cast<platform::GRichTextField*>(_txtName) ? platform::EscapeRichText(name) : name);
+  }
   if (_txtPos) _txtPos->SetText(worldmap::SlgViewHelper::FormatPos(_info->CenterTitleIndex()));
   if (_btnHelp) _btnHelp->SetVisible(!helpKey.empty());
   RefreshMark();

@@ -190,6 +190,17 @@ TEST_F(TileDetailTest, MarchLeavingTheCastleFromAnotherTileRefreshesOnTheNextLoo
   data::ClientParameterFields::SlgDetailRequestDelay = savedDelay;
 }
 
+TEST_F(TileDetailTest, TitleHidesTheHelpButtonForAnEmptyHelpKey) {
+  Select(I(-2, -2));
+  PushCastleDetail(I(-2, -2));
+  ASSERT_NE(Panel(), nullptr);
+  EXPECT_TRUE(Panel()->UnitTitle->_btnHelp->Visible());
+  Panel()->helpKey.clear();
+  PushCastleDetail(I(-2, -2));
+  EXPECT_FALSE(Panel()->UnitTitle->_btnHelp->Visible());
+  EXPECT_EQ(Panel()->UnitTitle->_mark->SelectedIndex(), 0) << "no mark on the centre tile";
+}
+
 TEST_F(TileDetailTest, ClosingDropsTheSelection) {
   Select(I(-2, -2));
   PushCastleDetail(I(-2, -2));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "camp/buildings/SlgPlayerWidget.h"
 #include "config/SlgCastleTable.h"
 #include "config/SlgCastlesMapTable.h"
 #include "config/SlgDistrictsMapTable.h"
@@ -284,6 +285,23 @@ TEST_F(WorldDialogTest, WarningsStayHiddenBelowTheUnlockLevel) {
   view_.Step(0.05f);
   ASSERT_TRUE(bed_.Agent().Get<worldmap::SlgWarningData>().HasAnyWarning());
   EXPECT_EQ(Page(dialog_->_warningState), 0) << "the camp building is below its level";
+}
+
+}  // namespace world_dialog_test
+}  // namespace mapscreens
+
+namespace mapscreens {
+namespace world_dialog_test {
+
+TEST_F(WorldDialogTest, BuffDetailTogglesWithTheCampWidgetsBuffs) {
+  ASSERT_NE(dialog_->_c3, nullptr);
+  EXPECT_EQ(Page(dialog_->_c3), 0);
+  Tap(dialog_->_clickClose);
+  EXPECT_EQ(Page(dialog_->_c3), 1);
+  ASSERT_NE(dialog_->_buffDetail, nullptr);
+  EXPECT_EQ(dialog_->_buffDetail->_list->NumItems(), static_cast<int>(dialog_->_player->BuffList().size()));
+  Tap(dialog_->_clickClose);
+  EXPECT_EQ(Page(dialog_->_c3), 0);
 }
 
 }  // namespace world_dialog_test
