@@ -278,6 +278,15 @@ TEST_F(WorldDialogTest, WidgetHidesUnderAnOperationDialog) {
   bed_.Loop().StepFrames(3);
   view_.Step(0.05f);
   EXPECT_TRUE(dialog_->_widget->Visible());
+  // The movable tag hides it too.
+  rows_["SlgCoachOperationDialog"].Tag = {"SlgMovableOperation"};
+  ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("SlgCoachOperationDialog"), {}).Forget();
+  ASSERT_TRUE(bed_.Loop().StepUntil([] {
+    auto d = ui::UIDialogManager::Instance().GetDialog("SlgCoachOperationDialog");
+    return d && d->state == ui::State::Visible;
+  }));
+  view_.Step(0.05f);
+  EXPECT_FALSE(dialog_->_widget->Visible());
 }
 
 TEST_F(WorldDialogTest, WarningsStayHiddenBelowTheUnlockLevel) {
@@ -285,6 +294,17 @@ TEST_F(WorldDialogTest, WarningsStayHiddenBelowTheUnlockLevel) {
   view_.Step(0.05f);
   ASSERT_TRUE(bed_.Agent().Get<worldmap::SlgWarningData>().HasAnyWarning());
   EXPECT_EQ(Page(dialog_->_warningState), 0) << "the camp building is below its level";
+  const auto camp = [](int level) {
+    return R"({"isInit": false, "infos": [{"CampId": )" + std::to_string(data::ClientParameterFields::SlgWarningUnlockCampId) +
+           R"(, "Level": )" + std::to_string(level) + R"(, "StartTime": 0, "EndTime": 0, "Skin": 0, "OpenCampAttr": 0}]})";
+  };
+  const int unlock = data::ClientParameterFields::SlgWarningUnlockLevel;
+  bed_.Push("CampNotify", camp(unlock - 1));
+  view_.Step(0.05f);
+  EXPECT_EQ(Page(dialog_->_warningState), 0) << "one level below";
+  bed_.Push("CampNotify", camp(unlock));
+  view_.Step(0.05f);
+  EXPECT_EQ(Page(dialog_->_warningState), 1) << "at the level";
 }
 
 }  // namespace world_dialog_test
