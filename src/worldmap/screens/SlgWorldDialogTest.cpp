@@ -29,6 +29,7 @@
 #include "ui/UIServiceDialogs.h"
 #include "view/scene/CameraManager.h"
 #include "worldmap/model/SlgData.h"
+#include "worldmap/model/SlgMarkData.h"
 #include "worldmap/model/SlgWarningData.h"
 #include "worldmap/screens/MapScreenTestBed.h"
 #include "worldmap/screens/WorldScreenServices.h"
@@ -322,6 +323,29 @@ TEST_F(WorldDialogTest, BuffDetailTogglesWithTheCampWidgetsBuffs) {
   EXPECT_EQ(dialog_->_buffDetail->_list->NumItems(), static_cast<int>(dialog_->_player->BuffList().size()));
   Tap(dialog_->_clickClose);
   EXPECT_EQ(Page(dialog_->_c3), 0);
+}
+
+}  // namespace world_dialog_test
+}  // namespace mapscreens
+
+namespace mapscreens {
+namespace world_dialog_test {
+
+TEST_F(WorldDialogTest, PeaceModeAndTheMarkRedDotFollowTheirNodes) {
+  EXPECT_EQ(Page(dialog_->_c1), 0);
+  bed_.Slg().ModData.SetModeType(pbproto::SlgGameModeType::SlgGameModePeace);
+  view_.Step(0.05f);
+  EXPECT_EQ(Page(dialog_->_c1), 1);
+  auto& marks = bed_.Agent().Get<worldmap::SlgMarkData>();
+  platform::Controller* redDot = dialog_->_btnPos->GetController("redDot");
+  EXPECT_EQ(Page(redDot), 0);
+  marks.HaveRedDot = true;
+  marks.SetDirty(worldmap::SlgMarkData::SlgMarkDataDirty::RedDot);
+  view_.Step(0.05f);
+  EXPECT_EQ(Page(redDot), 1);
+  marks.HaveRedDot = false;
+  view_.Step(0.05f);
+  EXPECT_EQ(Page(redDot), 1) << "read only when its flag is raised";
 }
 
 }  // namespace world_dialog_test
