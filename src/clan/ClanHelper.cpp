@@ -7,6 +7,8 @@
 #include "clan/ClanData.h"
 #include "clan/ClanMemberData.h"
 #include "clan/ClanRedPacketData.h"
+#include "config/ClanPermission.h"
+#include "config/ClanPermissionTable.h"
 #include "config/ClanRedPacketTable.h"
 #include "net/ServerTimeHelper.h"
 #include "ui/UIHelper.h"
@@ -53,6 +55,15 @@ pbproto::ClanTitleType ClanHelper::GetTitle(core::GameAgentBase& agent, const st
   if (!members) return pbproto::ClanTitleType::ClanTitleMember;
   auto it = members->find(playUid);
   return it == members->end() ? pbproto::ClanTitleType::ClanTitleMember : it->second.titile;
+}
+
+bool ClanHelper::MeHadPermission(core::GameAgentBase& agent, pbproto::ClanPermissionType permission) {
+  if (!HadClan(agent)) return false;
+  const pbproto::ClanTitleType title = GetTitle(agent, agent.Get<player::PlayerData>().GetPlayerUID());
+  for (const config::ClanPermission* row : config::ClanPermissionTable::Instance().Get(title)) {
+    if (row && row->Permission == permission) return true;
+  }
+  return false;
 }
 
 void ClanHelper::ClanReqClanReqClanChargeMemberName(core::GameAgentBase& agent, const std::vector<std::int32_t>& param) {

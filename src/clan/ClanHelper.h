@@ -32,6 +32,8 @@ class ClanHelper {
   static std::vector<pbproto::ClanMemberInfo> GetMemberList(core::GameAgentBase& agent);
   // The member's title in the player's clan; ClanTitleMember when the uid is not listed.
   static pbproto::ClanTitleType GetTitle(core::GameAgentBase& agent, const std::string& playUid);
+  // The player is in a clan and the ClanPermission rows of the player's own title grant the permission.
+  static bool MeHadPermission(core::GameAgentBase& agent, pbproto::ClanPermissionType permission);
   // Asks for the members' payment totals of a pay activity ({activityId, turn}): ClanRequest
   // ClanReqClanPay with param3 -1 on the main connection; ClanPayNotify answers. A list without
   // both values sends nothing.

@@ -14,8 +14,11 @@ void UnionData::OnSlgUnionPlayerBriefNotify(const pbproto::SlgUnionPlayerBriefNo
   const bool inUnion = notify.ShouldSerializeBriefInfo() && !notify.BriefInfo->UnionId().empty();
   if (inUnion) {
     UnionID = notify.BriefInfo->UnionId();
+    MyTitle = notify.BriefInfo->ShouldSerializeMine() ? notify.BriefInfo->Mine->Title()
+                                                      : pbproto::UnionTitleType::UnionTitleMember;
   } else {
     UnionID.reset();
+    MyTitle = pbproto::UnionTitleType::UnionTitleMember;
   }
   if (auto& initCastleList = UnionServices::Get().initCastleList) {
     static const std::vector<pbproto::SlgUnionCastleUnitDetailInfo> none;
@@ -35,6 +38,7 @@ void UnionData::OnSlgUnionDetailNotify(const pbproto::SlgUnionDetailNotify& noti
 void UnionData::OnReset() {
   GameDataNode::OnReset();
   UnionID.reset();
+  MyTitle = pbproto::UnionTitleType::UnionTitleMember;
 }
 
 }  // namespace clan

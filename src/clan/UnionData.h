@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/GameDataNode.h"
+#include "net/messages/enums.pb.h"
 
 namespace pbproto {
 class SlgUnionCastleUnitDetailInfo;
@@ -37,6 +38,8 @@ struct UnionServices {
 class UnionData : public core::GameDataNode, public core::IPreloadNode {
  public:
   std::optional<std::string> UnionID;
+  // The player's own title in the alliance, from the brief (member while none came).
+  pbproto::UnionTitleType MyTitle = pbproto::UnionTitleType::UnionTitleMember;
 
   bool HaveUnion() const { return UnionID.has_value(); }
   // An empty id, or a brief without its record, means no alliance.

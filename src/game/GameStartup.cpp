@@ -75,6 +75,7 @@
 #include "game/TeamAdventureWiring.h"
 #include "game/WorldMapWiring.h"
 #include "game/ViewWiring.h"
+#include "game/WorldScreenWiring.h"
 #include "item/ItemDetailTipDialog.h"
 #include "item/ItemSourceDialog.h"
 #include "item/ItemUIRules.h"
@@ -214,6 +215,7 @@ void GameStartup::Install() {
   CompanionWiring::Install();  // the companion nodes, and the companion entry's red dot and change mark
   BuildingHudWiring::Install();  // the base scene's building HUDs and work queues
   CampFlagsWiring::Install();  // the town gate's flag screens and the flag views of the camp and rank screens
+  WorldScreenWiring::Install();  // the world screen, the march-team icons and the clan permissions
   view::SceneSwitchHooks::clearFeatureEntries = [] { unlock::SysFuncHelper::ClearALL(); };
   detail_GameStartup::FillTableServices();
   sdk::SessionBridge::Install();

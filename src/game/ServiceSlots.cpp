@@ -87,6 +87,7 @@
 #include "view/scene/SceneSwitchHooks.h"
 #include "widget/SharedCells.h"
 #include "replay/ui/CombatGameOverDialog.h"
+#include "worldmap/screens/WorldScreenServices.h"
 #include "worldmap/model/SlgBuildingHelper.h"
 #include "worldmap/world/ModelHelper.h"
 #include "worldmap/world/hud/SlgHud.h"
@@ -1046,6 +1047,15 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("camp::CampServices", s, assignPartPanel);
     SLOT("camp::CampServices", s, assignGateFlags);
     SLOT("camp::CampServices", s, assignFlagOverview);
+  }
+  // ---- the world screen: the rankings and quest changes it reads ----
+  {
+    auto& s = mapscreens::WorldScreenServices::Get();
+    SLOT("mapscreens::WorldScreenServices", s, requestRank);
+    SLOT("mapscreens::WorldScreenServices", s, rankList);
+    SLOT("mapscreens::WorldScreenServices", s, rankChanged);
+    SLOT("mapscreens::WorldScreenServices", s, questChanged);
+    SLOT("mapscreens::WorldScreenServices", s, openMarkEditor);
   }
   return out;
 }

@@ -1,0 +1,100 @@
+// The player's clan and alliance permissions and the alliance request, on a logged-in player
+// (Ann, 1001) of the local server.
+#include <gtest/gtest.h>
+
+#include "clan/ClanFlag.h"
+#include "clan/ClanHelper.h"
+#include "clan/ClanMemberData.h"
+#include "core/AgentModule.h"
+#include "clan/UnionData.h"
+#include "clan/UnionHelper.h"
+#include "config/ClanPermissionTable.h"
+#include "config/SlgUnionPermissionTable.h"
+#include "config/SlgVersion.h"
+#include "net/PacketHelper.h"
+#include "net/messages/Codec.h"
+#include "net/messages/slgunion.pb.h"
+#include "platform/uitk/GBasicControls.h"
+#include "player/testing/PlayerTestBed.h"
+
+namespace clan {
+namespace clan_permission_test {
+
+using pbproto::ClanPermissionType;
+using pbproto::UnionPermissionType;
+
+class ClanPermissionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterClanModule(module_);
+    bed_.Agent().Get<ClanMemberData>();
+    bed_.Agent().Get<UnionData>();
+    bed_.LogIn("t-ann");
+    // Leaders (1) may share map marks (11) and change the decoration (5); members (0) may not.
+    player::LoadCsvText(config::ClanPermissionTable::Instance(),
+                        "Title,Permission\nClanTitleType,ClanPermissionType\na,b\n,\n1,11\n1,5\n0,3\n");
+  }
+  void TearDown() override { config::ClanPermissionTable::Instance().Unload(); }
+  core::GameAgentBase& Agent() { return bed_.Agent(); }
+  core::AgentModule module_{"ClanPermissionTest"};
+  player::PlayerTestBed bed_;
+};
+
+TEST_F(ClanPermissionTest, ClanPermissionsFollowTheOwnTitleAndNeedAClan) {
+  const auto mark = ClanPermissionType::ClanPermissionSetSlgMark;
+  EXPECT_FALSE(ClanHelper::MeHadPermission(Agent(), mark)) << "no clan";
+  bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "ClanUid": "c-9"}})");
+  bed_.Push("ClanMemberNotify", R"({"isInit": true, "infoList": [{"PlayerUid": "1001", "titile": 0}]})");
+  EXPECT_FALSE(ClanHelper::MeHadPermission(Agent(), mark)) << "a member";
+  EXPECT_TRUE(ClanHelper::MeHadPermission(Agent(), static_cast<ClanPermissionType>(3)));
+  bed_.Push("ClanMemberNotify", R"({"isInit": true, "infoList": [{"PlayerUid": "1001", "titile": 1}]})");
+  EXPECT_TRUE(ClanHelper::MeHadPermission(Agent(), mark)) << "the leader";
+  EXPECT_FALSE(ClanHelper::MeHadPermission(Agent(), static_cast<ClanPermissionType>(3)));
+}
+
+TEST_F(ClanPermissionTest, AlliancePermissionsReadTheVersionsRowsOfTheTitleInTheBrief) {
+  config::SlgVersion version;
+  player::LoadCsvText(*version.SlgUnionPermissionTable(),
+                      "Title,Permission\nUnionTitleType,UnionPermissionType\na,b\n,\n1,7\n");
+  const auto mark = UnionPermissionType::UnionPermissionSetSlgMark;
+  EXPECT_FALSE(UnionHelper::MeHadPermission(Agent(), mark, &version)) << "no alliance";
+  bed_.Push("SlgUnionPlayerBriefNotify", R"({"BriefInfo": {"UnionId": "u-1", "Mine": {"PlayerUid": "1001", "Title": 1}}})");
+  EXPECT_TRUE(UnionHelper::MeHadPermission(Agent(), mark, &version));
+  EXPECT_FALSE(UnionHelper::MeHadPermission(Agent(), mark, nullptr)) << "no version";
+  bed_.Push("SlgUnionPlayerBriefNotify", R"({"BriefInfo": {"UnionId": "u-1", "Mine": {"PlayerUid": "1001", "Title": 0}}})");
+  EXPECT_FALSE(UnionHelper::MeHadPermission(Agent(), mark, &version)) << "a member";
+  bed_.Push("SlgUnionPlayerBriefNotify", R"({"BriefInfo": {"UnionId": ""}})");
+  EXPECT_FALSE(Agent().Get<UnionData>().HaveUnion());
+}
+
+TEST_F(ClanPermissionTest, FullAllianceRequestAsksForTheStateThenTheMembers) {
+  UnionHelper::RequestFullUnion(Agent());
+  bed_.Loop().StepFrames(5);
+  std::vector<pbproto::SlgUnionOperationType> sent;
+  for (const devserver::ReceivedFrame* frame : bed_.Loop().Server().ReceivedOf("SlgUnionTerritoryRequest")) {
+    const net::Packet packet =
+        net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame->bytes.begin(), frame->bytes.end()));
+    pbproto::SlgUnionTerritoryRequest req;
+    ASSERT_TRUE(packet.IsValid() && static_cast<bool>(pbproto::Decode(packet.Body(), req)));
+    sent.push_back(req.OperationType());
+  }
+  EXPECT_EQ(sent, (std::vector<pbproto::SlgUnionOperationType>{
+                      pbproto::SlgUnionOperationType::SlgUnionOperationType_UnionInfo,
+                      pbproto::SlgUnionOperationType::SlgUnionOperationType_MemberList}));
+}
+
+TEST(ClanFlagTest, ShowsAnAddressAndClearsAnythingElse) {
+  platform::GComponent flag;
+  auto icon = std::make_shared<platform::GLoader>();
+  icon->SetName("icon");
+  flag.AddChild(icon);
+  auto wrap = ui::UIObjectWrap<platform::GComponent>::Create<ClanFlag>(&flag);
+  wrap->Assign("ui://Clan/flag_3");
+  EXPECT_EQ(icon->Url(), "ui://Clan/flag_3");
+  wrap->Assign("3;7");
+  EXPECT_EQ(icon->Url(), "");
+  EXPECT_EQ(wrap->Decoration(), "3;7");
+}
+
+}  // namespace clan_permission_test
+}  // namespace clan

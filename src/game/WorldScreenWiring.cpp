@@ -1,0 +1,98 @@
+#include "game/WorldScreenWiring.h"
+
+#include "clan/ClanHelper.h"
+#include "clan/UnionHelper.h"
+#include "core/GameAgentBase.h"
+#include "game/DialogRegistry.h"
+#include "home/HomeServices.h"
+#include "modes/lineup/TeamScreenServices.h"
+#include "platform/uitk/GBasicControls.h"
+#include "quest/model/QuestData.h"
+#include "social/rank/RankData.h"
+#include "ui/UIHelper.h"
+#include "worldmap/model/SlgData.h"
+#include "worldmap/screens/SlgTileDetailDialog.h"
+#include "worldmap/screens/SlgWorldDialog.h"
+#include "worldmap/screens/UnitCoachIcon.h"
+#include "worldmap/screens/WorldScreenServices.h"
+#include "worldmap/world/SlgTableHelper.h"
+#include "worldmap/world/hud/SlgHud.h"
+
+namespace game {
+
+namespace detail_WorldScreenWiring {
+
+core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
+
+// The icon of a team cell: the cell itself, or its "icon" child (a loader shows the icon's item).
+platform::GObject* IconOf(platform::GComponent& item, bool gate) {
+  if (dynamic_cast<mapscreens::UnitCoachIcon*>(&item) || dynamic_cast<mapscreens::UnitTownGateIcon*>(&item)) return &item;
+  platform::GObject* child = item.GetChild("icon");
+  if (auto* loader = dynamic_cast<platform::GLoader*>(child)) {
+    loader->SetUrl(gate ? mapscreens::UnitTownGateIcon::Url : mapscreens::UnitCoachIcon::Url);
+    return loader->Component();
+  }
+  return child;
+}
+
+void DrawCoachIcon(platform::GComponent& item, std::int32_t coachIndex) {
+  platform::GObject* icon = IconOf(item, coachIndex == 0);
+  if (auto* gate = dynamic_cast<mapscreens::UnitTownGateIcon*>(icon)) {
+    gate->GateRefresh();
+    return;
+  }
+  auto* coach = dynamic_cast<mapscreens::UnitCoachIcon*>(icon);
+  core::GameAgentBase* agent = Agent();
+  if (coach && agent && coachIndex >= 1) {
+    coach->Assign(agent->Get<worldmap::SlgData>().CoachStore.GetElement(coachIndex), nullptr, nullptr);
+  }
+}
+
+}  // namespace detail_WorldScreenWiring
+
+void WorldScreenWiring::Install() {
+  namespace wiring = detail_WorldScreenWiring;
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgWorldDialog>("SlgWorldDialog"));
+  // The world's tile selection opens and fills it through its view (ISlgTileDetailView).
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgTileDetailDialog>("SlgTileDetailDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgInstructionsDialog>("SlgInstructionsDialog"));
+  mapscreens::UnitCoachIcon::Register();
+  mapscreens::UnitTownGateIcon::Register();
+  modes::TeamScreenServices::Get().drawCoachIcon = wiring::DrawCoachIcon;
+  worldmap::SlgHudServices::Get().worldDialogUpdate = [] {
+    if (auto screen = ui::UIHelper::GetDialog<mapscreens::SlgWorldDialog>()) screen->OnWorldUpdate();
+  };
+
+  auto& screen = mapscreens::WorldScreenServices::Get();
+  screen.requestRank = [](std::int32_t rankType) {
+    if (core::GameAgentBase* agent = wiring::Agent()) {
+      social::RankHelper::ReqList(*agent, static_cast<pbproto::RankType>(rankType));
+    }
+  };
+  screen.rankList = [](std::int32_t rankType) {
+    core::GameAgentBase* agent = wiring::Agent();
+    auto list = agent ? social::RankHelper::GetRankList(*agent, static_cast<pbproto::RankType>(rankType)) : nullptr;
+    return list ? *list : std::vector<pbproto::RankInfo>{};
+  };
+  screen.rankChanged = [] {
+    core::GameAgentBase* agent = wiring::Agent();
+    return agent && agent->Get<social::RankData>().IsDirty();
+  };
+  screen.questChanged = [] {
+    core::GameAgentBase* agent = wiring::Agent();
+    return agent && agent->Get<quest::QuestData>().IsDirty();
+  };
+
+  auto& clan = home::HomeServices::Get().clan;
+  clan.meHadPermission = [](std::int32_t permission) {
+    core::GameAgentBase* agent = wiring::Agent();
+    return agent && clan::ClanHelper::MeHadPermission(*agent, static_cast<pbproto::ClanPermissionType>(permission));
+  };
+  clan.unionMeHadPermission = [](std::int32_t permission) {
+    core::GameAgentBase* agent = wiring::Agent();
+    return agent && clan::UnionHelper::MeHadPermission(*agent, static_cast<pbproto::UnionPermissionType>(permission),
+                                                       worldmap::SlgTableHelper::Version());
+  };
+}
+
+}  // namespace game

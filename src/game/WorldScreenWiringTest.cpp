@@ -1,0 +1,67 @@
+// The world screen's start-up wiring: the slots the real start-up fills, and the team-cell drawer
+// and the clan permission answers over the local server's world-map login (Ann, 1001: teams 1 and
+// 2 unlocked, team 3 locked).
+#include "game/WorldScreenWiring.h"
+
+#include <gtest/gtest.h>
+
+#include "clan/ClanMemberData.h"
+#include "config/ClanPermissionTable.h"
+#include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
+#include "game/testing/BootTestBed.h"
+#include "home/HomeServices.h"
+#include "modes/lineup/TeamScreenServices.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/UIPackage.h"
+#include "player/testing/PlayerTestBed.h"
+#include "ui/UIDialogManager.h"
+#include "worldmap/screens/UnitCoachIcon.h"
+#include "worldmap/screens/WorldScreenServices.h"
+#include "worldmap/testing/WorldMapTestBed.h"
+#include "worldmap/world/hud/SlgHud.h"
+
+namespace game {
+namespace {
+
+TEST(WorldScreenWiringTest, TheStartUpFillsTheWorldScreensSlots) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  const auto& screen = mapscreens::WorldScreenServices::Get();
+  EXPECT_TRUE(screen.requestRank && screen.rankList && screen.rankChanged && screen.questChanged);
+  EXPECT_TRUE(worldmap::SlgHudServices::Get().worldDialogUpdate);
+  EXPECT_TRUE(modes::TeamScreenServices::Get().drawCoachIcon);
+  EXPECT_TRUE(home::HomeServices::Get().clan.meHadPermission);
+  EXPECT_TRUE(home::HomeServices::Get().clan.unionMeHadPermission);
+}
+
+TEST(WorldScreenWiringTest, TeamCellsShowTheLoggedInTeamsAndPermissionsFollowTheOwnTitle) {
+  worldmap::WorldMapTestBed bed;
+  WorldScreenWiring::Install();
+  bed.LogIn("t-ann");
+  if (!platform::UIPackage::GetByName("SlgHud")) platform::UIPackage::AddPackageFromFile("testdata/ui/SlgHud.json");
+  auto team3 = platform::UIPackage::CreateObject("SlgHud", "UnitCoachIcon");
+  auto* icon = dynamic_cast<mapscreens::UnitCoachIcon*>(team3.get());
+  ASSERT_NE(icon, nullptr);
+  modes::TeamScreenServices::Get().drawCoachIcon(*icon, 3);
+  EXPECT_EQ(icon->_lock->SelectedIndex(), 1) << "team 3 is locked";
+  modes::TeamScreenServices::Get().drawCoachIcon(*icon, 1);
+  EXPECT_EQ(icon->_lock->SelectedIndex(), 0);
+  EXPECT_EQ(icon->Model()->Index, 1);
+
+  player::LoadCsvText(config::ClanPermissionTable::Instance(),
+                      "Title,Permission\nClanTitleType,ClanPermissionType\na,b\n,\n1,11\n");
+  const auto& allowed = home::HomeServices::Get().clan.meHadPermission;
+  EXPECT_FALSE(allowed(11));
+  bed.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "ClanUid": "c-9"}})");
+  bed.Push("ClanMemberNotify", R"({"isInit": true, "infoList": [{"PlayerUid": "1001", "titile": 1}]})");
+  EXPECT_TRUE(allowed(11));
+  EXPECT_FALSE(home::HomeServices::Get().clan.unionMeHadPermission(7)) << "no alliance";
+  config::ClanPermissionTable::Instance().Unload();
+  mapscreens::WorldScreenServices::Reset();
+}
+
+}  // namespace
+}  // namespace game

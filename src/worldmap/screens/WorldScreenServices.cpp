@@ -1,0 +1,10 @@
+#include "worldmap/screens/WorldScreenServices.h"
+
+namespace mapscreens {
+
+WorldScreenServices& WorldScreenServices::Get() {
+  static WorldScreenServices services;
+  return services;
+}
+
+}  // namespace mapscreens
