@@ -16,6 +16,7 @@
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
+#include "worldmap/model/SlgCoachModel.h"
 #include "worldmap/screens/UnitCoachIcon.h"
 #include "worldmap/screens/WorldScreenServices.h"
 #include "worldmap/testing/WorldMapTestBed.h"
