@@ -1,6 +1,7 @@
 #include "activity/draws/DrawsModule.h"
 
 #include "activity/draws/ActivityButterflyDreamTreeDialog.h"
+#include "activity/draws/ActivityGalaxyButterflyDreamTreeDialog.h"
 #include "activity/draws/ButterflyDreamData.h"
 #include "activity/draws/GachaAwardDialog.h"
 #include "activity/draws/TreeProbabilityDialog.h"
@@ -15,7 +16,8 @@ std::vector<ui::DialogType> DrawPageTypes() {
   return {ui::MakeDialogType<GachaAwardDialog>("GachaAwardDialog"),
           ui::MakeDialogType<AliceGetRewardDialog>("AliceGetRewardDialog"),
           ui::MakeDialogType<TreeProbabilityDialog>("TreeProbabilityDialog"),
-          ui::MakeDialogType<ActivityButterflyDreamTreeDialog>("ActivityButterflyDreamTreeDialog")};
+          ui::MakeDialogType<ActivityButterflyDreamTreeDialog>("ActivityButterflyDreamTreeDialog"),
+          ui::MakeDialogType<ActivityGalaxyButterflyDreamTreeDialog>("ActivityGalaxyButterflyDreamTreeDialog")};
 }
 
 void RegisterDrawComponents() { TreeUnitInfo::Register(TreeUnitInfo::kUrl); }

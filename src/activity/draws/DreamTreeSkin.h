@@ -1,0 +1,169 @@
+// What the galaxy, fish, archer and space-travel skins of the dream-tree screen share: the
+// controls bound from the child component "widget" (prize list, draw button, toggle, countdown,
+// help, odds, the draw button's click effect and the "state" / "money" controllers), the season
+// row and cost, the slot cards "Card_{tier}_{index}", the spawn points, the click gate of
+// DrawClickTime, and the effect loaders, tweens and screen shake of their draw animations.
+//
+//   class ActivityFishDreamTreeDialog : public DreamTreeSkin { ... };
+//   auto* fx = _effects.Create(x, y);  ui::UIHelper::LoadVFX(fx, _normalHitEffRes);
+//   _tweens.Add(fx, platform::GTween::DelayedCall(0.8, [this, fx] { _effects.Free(fx); }));
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "activity/ActParam.h"
+#include "activity/draws/GachaAwardDialog.h"
+#include "platform/engine/Vector.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/GTween.h"
+#include "ui/UIDialog.h"
+
+namespace commerce {
+class DrawBtn;
+}
+namespace config {
+class ActivityButterflyTable;
+class ActivityParameterTable;
+class ActivitySeason;
+}  // namespace config
+namespace platform {
+class Controller;
+}
+namespace widget {
+class TimeFieldCountDown;
+}
+
+namespace activity {
+
+// Tweens and delayed calls kept by the object they move, so that one object's or all of them
+// can be stopped without completing.
+class DreamTreeTweens {
+ public:
+  std::shared_ptr<platform::GTweener> Add(const void* owner, std::shared_ptr<platform::GTweener> tween);
+  void Kill(const void* owner);
+  void KillAll();
+  std::size_t Running() const;
+
+ private:
+  std::vector<std::pair<const void*, std::weak_ptr<platform::GTweener>>> tweens_;
+};
+
+// A pool of 3D loaders under one parent: Create takes an idle one (or makes one), Free stops its
+// tweens, hides it and returns it; the pool keeps its loaders until Release.
+class DreamTreeLoaderPool {
+ public:
+  DreamTreeLoaderPool(DreamTreeTweens& tweens, bool pivotAnchor) : tweens_(tweens), pivotAnchor_(pivotAnchor) {}
+  void SetParent(platform::GComponent* parent) { parent_ = parent; }
+  // A shown loader at (x, y), counted as in use; null without a parent.
+  platform::GLoader3D* Create(float x, float y);
+  void Free(platform::GLoader3D* loader);
+  // Every loader in use goes back to the pool.
+  void Clear();
+  // Every loader, in use or idle, leaves its parent and is disposed.
+  void Release();
+  const std::vector<platform::GLoader3D*>& Active() const { return active_; }
+  std::size_t Idle() const { return pool_.size(); }
+
+ private:
+  DreamTreeTweens& tweens_;
+  bool pivotAnchor_ = false;
+  platform::GComponent* parent_ = nullptr;
+  std::vector<platform::GLoader3D*> active_;
+  std::vector<platform::GLoader3D*> pool_;
+};
+
+// Shakes a set of controls around their positions for a second: a new offset of up to
+// `amplitude` per axis every 0.01 to 0.05 s, then every control goes back.
+class DreamTreeShake {
+ public:
+  std::vector<platform::GObject*> list;
+  float amplitude = 10;
+  float frequencyMin = 0.01f, frequencyMax = 0.05f;
+  // Nothing while a shake runs.
+  void Play();
+  void Update(float dt);
+  bool Running() const { return running_; }
+
+ private:
+  bool running_ = false;
+  float delta_ = 0, duration_ = 0;
+  std::map<platform::GObject*, platform::Vector2> cache_;
+};
+
+class DreamTreeSkin : public ui::UIDialog {
+ public:
+  void DescribeFields(ui::BindFieldList& f) override;
+  void OnCreate(const Args& args) override;
+  void InitComponent() override;
+
+  // The random source of every skin's animations (tests seed it).
+  static std::mt19937& Random();
+  static int RandomInt(int from, int toExcluded);
+  static float RandomFloat(float from, float to);
+
+  // The season row and its cost; false without a row or without tier rows.
+  bool InitData();
+  const config::ActivityButterflyTable* Tiers() const;
+  const config::ActivityParameterTable* Params() const;
+  // Every card "Card_{tier}_{index}" of the widget, tiers in table order; a missing card is null
+  // (it keeps its place).
+  void ForEachCard(const std::function<void(std::int32_t, std::int32_t, platform::GComponent*)>& visit) const;
+  // The children "spawn1" to "spawn10" of the widget; a missing one is null when `keepMissing`,
+  // else skipped.
+  std::vector<platform::GObject*> SpawnPoints(bool keepMissing) const;
+  // A spawn point's position: entry `index`, or the widget's centre when there is none.
+  platform::Vector2 SpawnPosition(const std::vector<platform::GObject*>& spawns, int index) const;
+  platform::Vector2 WidgetCentre() const;
+  bool Taken(std::int32_t quality, std::int32_t pos) const;
+  // 5 when the toggle is selected, else 1.
+  virtual std::int32_t DrawCount() const;
+  // The draw button for `count`, with "money" page 1 when it is not affordable.
+  void RefreshDrawBtn(commerce::DrawBtn* btn, std::int32_t count);
+  void ShowList();
+  void RenderListItem(int index, platform::GObject* item);
+  void UpdateTime();
+  // DrawClickTime in whole seconds; 1 when it is no whole number.
+  float ClickTime() const;
+  // The reward dialog's cell filler and summary, and `drawAgain` as its draw button's setter.
+  void InstallRewardCallbacks(ShowGachaDrawBtn drawAgain);
+  // The draw-again setter that shows the button for the current count and, with `bindClick`,
+  // makes it draw again through this screen's click.
+  ShowGachaDrawBtn DrawAgainSetter(bool bindClick, std::int32_t count = 0);
+  // Moves the click effect onto the draw button and restarts it.
+  void RestartButtonEffect();
+  // The season is over: the tip, and true.
+  bool SeasonOver() const;
+  bool Showing() const { return state == ui::State::UIReady || state == ui::State::Visible; }
+  platform::Vector2 PositionOf(const platform::GObject* o) const;
+
+  virtual void OnClickBtnGet() = 0;
+  virtual void OnClickBtnIsFive() = 0;
+  void OnClickBtnInfo();
+  void OnClickBtnHelp();
+
+  platform::GComponent* _widget = nullptr;
+  platform::GList* _list = nullptr;
+  platform::GButton* _info = nullptr;
+  platform::GButton* _help = nullptr;
+  std::shared_ptr<commerce::DrawBtn> _get;
+  std::shared_ptr<widget::TimeFieldCountDown> _time;
+  platform::GButton* _isfive = nullptr;
+  platform::GLoader3D* _buttonClickEffect = nullptr;
+  platform::Controller* _state = nullptr;
+  platform::Controller* _money = nullptr;
+  const config::ActivitySeason* _activitySeasonTable = nullptr;
+  std::vector<std::int32_t> _cost;
+  float _clickGetTimer = 0;
+  bool _isPlaying = false;
+  ActParam _actParam;
+};
+
+}  // namespace activity
