@@ -1,6 +1,7 @@
 #include "activity/draws/DrawsModule.h"
 
 #include "activity/draws/ActivityButterflyDreamTreeDialog.h"
+#include "activity/draws/ActivityFishDreamTreeDialog.h"
 #include "activity/draws/ActivityGalaxyButterflyDreamTreeDialog.h"
 #include "activity/draws/ButterflyDreamData.h"
 #include "activity/draws/GachaAwardDialog.h"
@@ -17,7 +18,8 @@ std::vector<ui::DialogType> DrawPageTypes() {
           ui::MakeDialogType<AliceGetRewardDialog>("AliceGetRewardDialog"),
           ui::MakeDialogType<TreeProbabilityDialog>("TreeProbabilityDialog"),
           ui::MakeDialogType<ActivityButterflyDreamTreeDialog>("ActivityButterflyDreamTreeDialog"),
-          ui::MakeDialogType<ActivityGalaxyButterflyDreamTreeDialog>("ActivityGalaxyButterflyDreamTreeDialog")};
+          ui::MakeDialogType<ActivityGalaxyButterflyDreamTreeDialog>("ActivityGalaxyButterflyDreamTreeDialog"),
+          ui::MakeDialogType<ActivityFishDreamTreeDialog>("ActivityFishDreamTreeDialog")};
 }
 
 void RegisterDrawComponents() { TreeUnitInfo::Register(TreeUnitInfo::kUrl); }

@@ -13,6 +13,8 @@
 #include "config/ActivitySeason.h"
 #include "config/SystemTipID.h"
 #include "core/Log.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonData.h"
 #include "platform/uitk/Controller.h"
 #include "ui/UIHelper.h"
 #include "widget/TimeFields.h"
@@ -114,20 +116,55 @@ void DreamTreeShake::Play() {
   }
 }
 
+void DreamTreeShake::Stop() {
+  if (!running_) return;
+  running_ = false;
+  for (auto& [o, p] : cache_) o->SetXY(p.x, p.y);
+}
+
 void DreamTreeShake::Update(float dt) {
   if (!running_) return;
   duration_ -= dt;
   delta_ -= dt;
   if (delta_ > 0) return;
   if (duration_ <= 0) {
-    running_ = false;
-    for (auto& [o, p] : cache_) o->SetXY(p.x, p.y);
+    Stop();
     return;
   }
   delta_ = DreamTreeSkin::RandomFloat(frequencyMin, frequencyMax);
   const float ox = DreamTreeSkin::RandomFloat(-amplitude, amplitude);
   const float oy = DreamTreeSkin::RandomFloat(-amplitude, amplitude);
   for (auto& [o, p] : cache_) o->SetXY(p.x + ox, p.y + oy);
+}
+
+// ---- DreamTreeModel ----
+
+void DreamTreeModel::Play(platform::GLoader3D* loader, const std::string& name, bool loop) {
+  if (loader && loader->Animation() && !name.empty()) loader->Animation()->state().SetAnimation(0, name, loop);
+}
+
+void DreamTreeModel::SetSpeed(platform::GLoader3D* loader, float speed) {
+  if (loader && loader->Animation()) loader->Animation()->state().timeScale = speed;
+}
+
+float DreamTreeModel::Speed(const platform::GLoader3D* loader) {
+  return loader && loader->Animation() ? loader->Animation()->state().timeScale : 0.0f;
+}
+
+float DreamTreeModel::Length(const platform::GLoader3D* loader, const std::string& name) {
+  if (!loader || !loader->Animation() || !loader->Animation()->skeleton().Data()) return 0;
+  const platform::SkeletonAnimationData* a = loader->Animation()->skeleton().Data()->FindAnimation(name);
+  return a ? a->duration : 0.0f;
+}
+
+void DreamTreeModel::LoadTier(platform::GLoader3D* loader, const ActParam& actParam, std::int32_t qualityId) {
+  const config::ActivityButterflyTable* tiers = DreamTreeParts::Tiers(DreamTreeParts::Season(actParam.seasonID));
+  const config::ActivityButterfly* row = tiers ? tiers->Get(qualityId) : nullptr;
+  if (loader && row) ui::UIHelper::LoadSpineModel(loader, row->Model, 1).Forget();
+}
+
+platform::GLoader3D* DreamTreeModel::FirstLoader(platform::GComponent* card) {
+  return card && card->NumChildren() > 0 ? dynamic_cast<platform::GLoader3D*>(card->GetChildAt(0)) : nullptr;
 }
 
 // ---- DreamTreeSkin ----

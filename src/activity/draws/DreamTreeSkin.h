@@ -90,12 +90,30 @@ class DreamTreeShake {
   // Nothing while a shake runs.
   void Play();
   void Update(float dt);
+  // Ends a running shake with every control back in place.
+  void Stop();
   bool Running() const { return running_; }
 
  private:
   bool running_ = false;
   float delta_ = 0, duration_ = 0;
   std::map<platform::GObject*, platform::Vector2> cache_;
+};
+
+// The skeletal model of a slot: animations on its first track, its speed, an animation's length,
+// and loading the tier's model into it.
+class DreamTreeModel {
+ public:
+  static void Play(platform::GLoader3D* loader, const std::string& name, bool loop);
+  // Sets the skeleton's time scale; nothing without a loaded skeleton.
+  static void SetSpeed(platform::GLoader3D* loader, float speed);
+  static float Speed(const platform::GLoader3D* loader);
+  // The length in seconds of that animation; 0 when the model has none.
+  static float Length(const platform::GLoader3D* loader, const std::string& name);
+  // Starts loading the `Model` of the tier's row of the season into the loader (scale 1).
+  static void LoadTier(platform::GLoader3D* loader, const ActParam& actParam, std::int32_t qualityId);
+  // Child 0 of the card when it is a 3D loader.
+  static platform::GLoader3D* FirstLoader(platform::GComponent* card);
 };
 
 class DreamTreeSkin : public ui::UIDialog {
