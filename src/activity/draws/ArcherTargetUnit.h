@@ -22,8 +22,8 @@ enum class ArcherTargetUnitState : std::int32_t { Birth = 0, Standby = 1, Move =
 // A rectangle of UI units: its top-left corner and size.
 struct DreamTreeRect {
   float x = 0, y = 0, width = 0, height = 0;
-  DreamTreeRect() = default;
-  DreamTreeRect(float x_, float y_, float width_, float height_) : x(x_), y(y_), width(width_), height(height_) {}
+  constexpr DreamTreeRect() = default;
+  constexpr DreamTreeRect(float x_, float y_, float width_, float height_) : x(x_), y(y_), width(width_), height(height_) {}
 };
 
 class ArcherTargetUnit {

@@ -1,5 +1,6 @@
 #include "activity/draws/DrawsModule.h"
 
+#include "activity/draws/ActivityArcherDreamTreeDialog.h"
 #include "activity/draws/ActivityButterflyDreamTreeDialog.h"
 #include "activity/draws/ActivityFishDreamTreeDialog.h"
 #include "activity/draws/ActivityGalaxyButterflyDreamTreeDialog.h"
@@ -19,7 +20,8 @@ std::vector<ui::DialogType> DrawPageTypes() {
           ui::MakeDialogType<TreeProbabilityDialog>("TreeProbabilityDialog"),
           ui::MakeDialogType<ActivityButterflyDreamTreeDialog>("ActivityButterflyDreamTreeDialog"),
           ui::MakeDialogType<ActivityGalaxyButterflyDreamTreeDialog>("ActivityGalaxyButterflyDreamTreeDialog"),
-          ui::MakeDialogType<ActivityFishDreamTreeDialog>("ActivityFishDreamTreeDialog")};
+          ui::MakeDialogType<ActivityFishDreamTreeDialog>("ActivityFishDreamTreeDialog"),
+          ui::MakeDialogType<ActivityArcherDreamTreeDialog>("ActivityArcherDreamTreeDialog")};
 }
 
 void RegisterDrawComponents() { TreeUnitInfo::Register(TreeUnitInfo::kUrl); }
