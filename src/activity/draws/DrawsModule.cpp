@@ -4,6 +4,7 @@
 #include "activity/draws/ActivityButterflyDreamTreeDialog.h"
 #include "activity/draws/ActivityFishDreamTreeDialog.h"
 #include "activity/draws/ActivityGalaxyButterflyDreamTreeDialog.h"
+#include "activity/draws/ActivitySpaceTravelDreamTreeDialog.h"
 #include "activity/draws/ButterflyDreamData.h"
 #include "activity/draws/GachaAwardDialog.h"
 #include "activity/draws/TreeProbabilityDialog.h"
@@ -21,7 +22,8 @@ std::vector<ui::DialogType> DrawPageTypes() {
           ui::MakeDialogType<ActivityButterflyDreamTreeDialog>("ActivityButterflyDreamTreeDialog"),
           ui::MakeDialogType<ActivityGalaxyButterflyDreamTreeDialog>("ActivityGalaxyButterflyDreamTreeDialog"),
           ui::MakeDialogType<ActivityFishDreamTreeDialog>("ActivityFishDreamTreeDialog"),
-          ui::MakeDialogType<ActivityArcherDreamTreeDialog>("ActivityArcherDreamTreeDialog")};
+          ui::MakeDialogType<ActivityArcherDreamTreeDialog>("ActivityArcherDreamTreeDialog"),
+          ui::MakeDialogType<ActivitySpaceTravelDreamTreeDialog>("ActivitySpaceTravelDreamTreeDialog")};
 }
 
 void RegisterDrawComponents() { TreeUnitInfo::Register(TreeUnitInfo::kUrl); }
