@@ -20,16 +20,6 @@ namespace activity {
 
 namespace detail_ActivityArcherDreamTreeDialog {
 
-void MoveToward(platform::GObject* o, platform::Vector2 to, float step) {
-  const float dx = to.x - o->X(), dy = to.y - o->Y();
-  const float dist = std::sqrt(dx * dx + dy * dy);
-  if (dist <= step || dist <= 0) {
-    o->SetXY(to.x, to.y);
-  } else {
-    o->SetXY(o->X() + dx / dist * step, o->Y() + dy / dist * step);
-  }
-}
-
 void Cancel(std::shared_ptr<platform::TimerHandle>& timer) {
   if (timer) timer->Cancel();
   timer.reset();
@@ -94,10 +84,7 @@ void ActivityArcherDreamTreeDialog::OnShow() {
 }
 
 void ActivityArcherDreamTreeDialog::InitData() {
-  if (!DreamTreeSkin::InitData()) return;
-  InstallRewardCallbacks(DrawAgainSetter(false));
-  _clickGetTimer = 1;
-  _isPlaying = false;
+  if (!InitTimedData()) return;
   _shake.Stop();
   if (_isfive) _isfive->SetTouchable(true);
 }
@@ -113,10 +100,7 @@ void ActivityArcherDreamTreeDialog::InitUI() {
       }
     }
   }
-  DreamTreeParts::SetPage(_state, ButterflyDreamHelper::IsFive ? 1 : 0);
-  RefreshDrawBtn(_get.get(), DrawCount());
-  ShowList();
-  if (_buttonClickEffect) _buttonClickEffect->SetVisible(false);
+  RefreshControls();
   InitBow();
 }
 
@@ -135,13 +119,7 @@ void ActivityArcherDreamTreeDialog::OnClickBtnGet() {
     d_archer::Cancel(_relaxTimer);
     OnPlayRelaxComplete();
   }
-  const std::int32_t count = DrawCount();
-  if (!ActivityTemplateHelper::IsEnoughBuy(_cost, count)) return;
-  if (_clickGetTimer <= ClickTime() || _isPlaying) return;
-  _clickGetTimer = 0;
-  if (SeasonOver() || !_activitySeasonTable) return;
-  RestartButtonEffect();
-  ButterflyDreamHelper::ActivityDrawReq(_activitySeasonTable->ActivityID, _activitySeasonTable->Turn, count);
+  ClickDrawTimed();
 }
 
 void ActivityArcherDreamTreeDialog::OnClickBtnIsFive() {
@@ -239,11 +217,10 @@ void ActivityArcherDreamTreeDialog::PlayLock(ArcherTargetUnit* unit, float delay
   platform::GLoader3D* marker = CreateGloader3D(at.x, at.y);
   if (!marker) return;
   ui::UIHelper::LoadVFX(marker, _lockEffect1Str);
-  const float dx = unit->content()->X() - at.x, dy = unit->content()->Y() - at.y;
-  unit->lockSpeed = std::sqrt(dx * dx + dy * dy) / _lockTime * 1.5f;
+  unit->lockSpeed = Distance(PositionOf(unit->content()), at) / _lockTime * 1.5f;
   auto tween = platform::GTween::To(0.0f, 1.0f, _lockTime);
   tween->OnUpdate([marker, unit](platform::Vector2) {
-    d_archer::MoveToward(marker, {unit->content()->X(), unit->content()->Y()}, unit->lockSpeed * platform::Time::DeltaTime());
+    MoveToward(marker, {unit->content()->X(), unit->content()->Y()}, unit->lockSpeed * platform::Time::DeltaTime());
   });
   tween->OnComplete([this, marker, unit] {
     unit->ChangeState(ArcherTargetUnitState::Standby, true);

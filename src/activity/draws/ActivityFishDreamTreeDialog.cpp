@@ -15,21 +15,6 @@
 
 namespace activity {
 
-namespace detail_ActivityFishDreamTreeDialog {
-
-// Moves `loader` toward `to` by at most `step`, stopping on it.
-void MoveToward(platform::GObject* loader, platform::Vector2 to, float step) {
-  const float dx = to.x - loader->X(), dy = to.y - loader->Y();
-  const float dist = std::sqrt(dx * dx + dy * dy);
-  if (dist <= step || dist <= 0) {
-    loader->SetXY(to.x, to.y);
-  } else {
-    loader->SetXY(loader->X() + dx / dist * step, loader->Y() + dy / dist * step);
-  }
-}
-
-}  // namespace detail_ActivityFishDreamTreeDialog
-
 void ActivityFishDreamTreeDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_bg", _bg, "GLoader3D");
   f.Control("_fight", _fight, "GLoader3D");
@@ -71,11 +56,7 @@ void ActivityFishDreamTreeDialog::OnShow() {
 }
 
 void ActivityFishDreamTreeDialog::InitData() {
-  if (!DreamTreeSkin::InitData()) return;
-  InstallRewardCallbacks(DrawAgainSetter(false));
-  _isPlaying = false;
-  _clickGetTimer = 1;
-  _shake.Stop();
+  if (InitTimedData()) _shake.Stop();
 }
 
 void ActivityFishDreamTreeDialog::InitUI() {
@@ -89,26 +70,8 @@ void ActivityFishDreamTreeDialog::InitUI() {
       }
     }
   }
-  DreamTreeParts::SetPage(_state, ButterflyDreamHelper::IsFive ? 1 : 0);
-  RefreshDrawBtn(_get.get(), DrawCount());
-  ShowList();
-  if (_buttonClickEffect) _buttonClickEffect->SetVisible(false);
+  RefreshControls();
   if (_fight) _fight->SetVisible(false);
-}
-
-void ActivityFishDreamTreeDialog::OnClickBtnIsFive() {
-  ButterflyDreamHelper::IsFive = _isfive && _isfive->Selected();
-  RefreshDrawBtn(_get.get(), DrawCount());
-}
-
-void ActivityFishDreamTreeDialog::OnClickBtnGet() {
-  const std::int32_t count = DrawCount();
-  if (!ActivityTemplateHelper::IsEnoughBuy(_cost, count)) return;
-  if (_clickGetTimer <= ClickTime() || _isPlaying) return;
-  _clickGetTimer = 0;
-  if (SeasonOver() || !_activitySeasonTable) return;
-  RestartButtonEffect();
-  ButterflyDreamHelper::ActivityDrawReq(_activitySeasonTable->ActivityID, _activitySeasonTable->Turn, count);
 }
 
 void ActivityFishDreamTreeDialog::OnUpdate() {
@@ -151,11 +114,10 @@ void ActivityFishDreamTreeDialog::PlayLock() {
     platform::GLoader3D* marker = CreateGloader3D(at.x, at.y);
     if (!marker) continue;
     ui::UIHelper::LoadVFX(marker, _miaozhunEffect1Str);
-    const float dx = fish->content()->X() - at.x, dy = fish->content()->Y() - at.y;
-    fish->lockSpeed = std::sqrt(dx * dx + dy * dy) / _lockTime * 1.5f;
+    fish->lockSpeed = Distance(PositionOf(fish->content()), at) / _lockTime * 1.5f;
     auto tween = platform::GTween::To(0.0f, 1.0f, _lockTime);
     tween->OnUpdate([marker, fish](platform::Vector2) {
-      detail_ActivityFishDreamTreeDialog::MoveToward(marker, {fish->content()->X(), fish->content()->Y()},
+      MoveToward(marker, {fish->content()->X(), fish->content()->Y()},
                                                      fish->lockSpeed * platform::Time::DeltaTime());
     });
     tween->OnComplete([this, marker, fish] {

@@ -29,8 +29,6 @@ class ActivityFishDreamTreeDialog : public DreamTreeSkin {
 
   void InitData();
   void InitUI();
-  void OnClickBtnGet() override;
-  void OnClickBtnIsFive() override;
   void Fight();
   void PlayLock();
   void OnFight();

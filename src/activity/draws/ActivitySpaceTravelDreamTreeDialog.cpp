@@ -13,25 +13,6 @@
 
 namespace activity {
 
-namespace detail_ActivitySpaceTravelDreamTreeDialog {
-
-float Distance(platform::Vector2 a, platform::Vector2 b) {
-  return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
-}
-
-void MoveToward(platform::GObject* o, platform::Vector2 to, float step) {
-  const float dist = Distance({o->X(), o->Y()}, to);
-  if (dist <= step || dist <= 0) {
-    o->SetXY(to.x, to.y);
-  } else {
-    o->SetXY(o->X() + (to.x - o->X()) / dist * step, o->Y() + (to.y - o->Y()) / dist * step);
-  }
-}
-
-}  // namespace detail_ActivitySpaceTravelDreamTreeDialog
-
-namespace d_space = detail_ActivitySpaceTravelDreamTreeDialog;
-
 void ActivitySpaceTravelDreamTreeDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_fight", _fight, "GLoader3D");
   f.Control("_pao", _pao, "GObject");
@@ -52,7 +33,7 @@ void ActivitySpaceTravelDreamTreeDialog::InitComponent() {
     }
     // A missing card keeps its place (null), so the later planets keep their positions.
     _planets.back().second.push_back(
-        card ? std::make_unique<PlanetUnit>(card, quality, d_space::Distance(PositionOf(card), centre), centre, _actParam)
+        card ? std::make_unique<PlanetUnit>(card, quality, Distance(PositionOf(card), centre), centre, _actParam)
              : nullptr);
   });
   _spawnPos = SpawnPoints(false);
@@ -75,12 +56,7 @@ void ActivitySpaceTravelDreamTreeDialog::OnShow() {
   InitUI();
 }
 
-void ActivitySpaceTravelDreamTreeDialog::InitData() {
-  if (!DreamTreeSkin::InitData()) return;
-  InstallRewardCallbacks(DrawAgainSetter(false));
-  _clickGetTimer = 1;
-  _isPlaying = false;
-}
+void ActivitySpaceTravelDreamTreeDialog::InitData() { InitTimedData(); }
 
 void ActivitySpaceTravelDreamTreeDialog::InitUI() {
   for (auto& [quality, list] : _planets) {
@@ -89,26 +65,8 @@ void ActivitySpaceTravelDreamTreeDialog::InitUI() {
       list[i]->ChangeState(Taken(quality, static_cast<std::int32_t>(i)) ? PlanetUnitState::Hide : PlanetUnitState::Birth);
     }
   }
-  DreamTreeParts::SetPage(_state, ButterflyDreamHelper::IsFive ? 1 : 0);
-  RefreshDrawBtn(_get.get(), DrawCount());
-  ShowList();
-  if (_buttonClickEffect) _buttonClickEffect->SetVisible(false);
+  RefreshControls();
   if (_fight) _fight->SetVisible(false);
-}
-
-void ActivitySpaceTravelDreamTreeDialog::OnClickBtnGet() {
-  const std::int32_t count = DrawCount();
-  if (!ActivityTemplateHelper::IsEnoughBuy(_cost, count)) return;
-  if (_clickGetTimer <= ClickTime() || _isPlaying) return;
-  _clickGetTimer = 0;
-  if (SeasonOver() || !_activitySeasonTable) return;
-  RestartButtonEffect();
-  ButterflyDreamHelper::ActivityDrawReq(_activitySeasonTable->ActivityID, _activitySeasonTable->Turn, count);
-}
-
-void ActivitySpaceTravelDreamTreeDialog::OnClickBtnIsFive() {
-  ButterflyDreamHelper::IsFive = _isfive && _isfive->Selected();
-  RefreshDrawBtn(_get.get(), DrawCount());
 }
 
 void ActivitySpaceTravelDreamTreeDialog::OnUpdate() {
@@ -159,12 +117,12 @@ void ActivitySpaceTravelDreamTreeDialog::PlayLock(PlanetUnit* planet, std::int32
   saucer->SetScale(scale);
   ui::UIHelper::LoadSpineModel(saucer, top ? _miaozhunEffect2Str : _miaozhunEffect1Str, scale, {}, {"move"}).Forget();
   platform::GComponent* card = planet->content();
-  planet->lockSpeed = d_space::Distance(PositionOf(card), at) / _lockTime * 1.5f;
+  planet->lockSpeed = Distance(PositionOf(card), at) / _lockTime * 1.5f;
   const float above = top ? 170.0f : 110.0f;
   auto fly = platform::GTween::To(0.0f, 1.0f, _lockTime);
   fly->SetDelay(0.5);
   fly->OnUpdate([saucer, planet, card, above](platform::Vector2) {
-    d_space::MoveToward(saucer, {card->X(), card->Y() - above}, planet->lockSpeed * platform::Time::DeltaTime());
+    MoveToward(saucer, {card->X(), card->Y() - above}, planet->lockSpeed * platform::Time::DeltaTime());
   });
   fly->OnComplete([this, saucer, planet, top] {
     DreamTreeModel::Play(saucer, "idle", true);

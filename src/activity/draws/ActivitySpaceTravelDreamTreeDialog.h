@@ -32,8 +32,6 @@ class ActivitySpaceTravelDreamTreeDialog : public DreamTreeSkin {
 
   void InitData();
   void InitUI();
-  void OnClickBtnGet() override;
-  void OnClickBtnIsFive() override;
   void Fight();
   void PlayLock(PlanetUnit* planet, std::int32_t tier);
   void CheckPlayEnd();

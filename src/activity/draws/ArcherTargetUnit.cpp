@@ -22,12 +22,7 @@ ArcherTargetUnit::ArcherTargetUnit(platform::GComponent* view, std::int32_t qual
 }
 
 ArcherTargetUnitState ArcherTargetUnit::GetNextState() const {
-  int r = DreamTreeSkin::RandomInt(0, _totalWeight);
-  for (const auto& [state, weight] : _stateWeight) {
-    if (weight > r) return state;
-    r -= weight;
-  }
-  return ArcherTargetUnitState::Standby;
+  return DreamTreeModel::PickWeighted(_stateWeight, _totalWeight, ArcherTargetUnitState::Standby);
 }
 
 void ArcherTargetUnit::ChangeState(ArcherTargetUnitState state, bool isForce) {
@@ -114,14 +109,6 @@ void ArcherTargetUnit::OnUpdateMoveState(float dt) {
   if (_moveTimer < 0) ChangeState(ArcherTargetUnitState::Move, true);
 }
 
-void ArcherTargetUnit::Clear() {
-  if (!_loader3D) return;
-  if (platform::GComponent* parent = _loader3D->Parent()) {
-    parent->RemoveChild(_loader3D, true);
-  } else {
-    _loader3D->Dispose();
-  }
-  _loader3D = nullptr;
-}
+void ArcherTargetUnit::Clear() { DreamTreeModel::Dispose(_loader3D); }
 
 }  // namespace activity

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/draws/ButterflyDreamData.h"
@@ -163,6 +164,16 @@ void DreamTreeModel::LoadTier(platform::GLoader3D* loader, const ActParam& actPa
   if (loader && row) ui::UIHelper::LoadSpineModel(loader, row->Model, 1).Forget();
 }
 
+void DreamTreeModel::Dispose(platform::GLoader3D*& loader) {
+  if (!loader) return;
+  if (platform::GComponent* parent = loader->Parent()) {
+    parent->RemoveChild(loader, true);
+  } else {
+    loader->Dispose();
+  }
+  loader = nullptr;
+}
+
 platform::GLoader3D* DreamTreeModel::FirstLoader(platform::GComponent* card) {
   return card && card->NumChildren() > 0 ? dynamic_cast<platform::GLoader3D*>(card->GetChildAt(0)) : nullptr;
 }
@@ -182,6 +193,19 @@ int DreamTreeSkin::RandomInt(int from, int toExcluded) {
 float DreamTreeSkin::RandomFloat(float from, float to) {
   if (to <= from) return from;
   return std::uniform_real_distribution<float>(from, to)(Random());
+}
+
+float DreamTreeSkin::Distance(platform::Vector2 a, platform::Vector2 b) {
+  return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
+}
+
+void DreamTreeSkin::MoveToward(platform::GObject* o, platform::Vector2 to, float step) {
+  const float dist = Distance({o->X(), o->Y()}, to);
+  if (dist <= step || dist <= 0) {
+    o->SetXY(to.x, to.y);
+  } else {
+    o->SetXY(o->X() + (to.x - o->X()) / dist * step, o->Y() + (to.y - o->Y()) / dist * step);
+  }
 }
 
 void DreamTreeSkin::DescribeFields(ui::BindFieldList& f) {
@@ -285,12 +309,7 @@ void DreamTreeSkin::RenderListItem(int index, platform::GObject* item) {
   if (const config::ActivityButterflyTable* tiers = Tiers()) DreamTreeParts::RenderTierRow(*tiers, index, item);
 }
 
-void DreamTreeSkin::UpdateTime() {
-  if (!_time) return;
-  const std::int32_t seasonId = _actParam.seasonID, subId = _actParam.subID;
-  _time->SetEndTime(ActivityTemplateHelper::GetCurrentTime(seasonId),
-                    [seasonId, subId] { ActivityTemplateHelper::CloseAllDialog(seasonId, subId, false); });
-}
+void DreamTreeSkin::UpdateTime() { DreamTreeParts::ShowTime(_time.get(), _actParam); }
 
 float DreamTreeSkin::ClickTime() const {
   const config::ActivityParameterTable* params = Params();
@@ -339,6 +358,36 @@ bool DreamTreeSkin::SeasonOver() const {
   if (!ActivityTemplateHelper::IsOutTime(_actParam.seasonID)) return false;
   ui::UIHelper::ShowTipWithKey(config::SystemTipID::ActivityFinish);
   return true;
+}
+
+bool DreamTreeSkin::InitTimedData() {
+  if (!InitData()) return false;
+  InstallRewardCallbacks(DrawAgainSetter(false));
+  _clickGetTimer = 1;
+  _isPlaying = false;
+  return true;
+}
+
+void DreamTreeSkin::ClickDrawTimed() {
+  const std::int32_t count = DrawCount();
+  if (!ActivityTemplateHelper::IsEnoughBuy(_cost, count)) return;
+  if (_clickGetTimer <= ClickTime() || _isPlaying) return;
+  _clickGetTimer = 0;
+  if (SeasonOver() || !_activitySeasonTable) return;
+  RestartButtonEffect();
+  ButterflyDreamHelper::ActivityDrawReq(_activitySeasonTable->ActivityID, _activitySeasonTable->Turn, count);
+}
+
+void DreamTreeSkin::RefreshControls() {
+  DreamTreeParts::SetPage(_state, ButterflyDreamHelper::IsFive ? 1 : 0);
+  RefreshDrawBtn(_get.get(), DrawCount());
+  ShowList();
+  if (_buttonClickEffect) _buttonClickEffect->SetVisible(false);
+}
+
+void DreamTreeSkin::OnClickBtnIsFive() {
+  ButterflyDreamHelper::IsFive = _isfive && _isfive->Selected();
+  RefreshDrawBtn(_get.get(), DrawCount());
 }
 
 void DreamTreeSkin::OnClickBtnInfo() {

@@ -114,6 +114,12 @@ class DreamTreeModel {
   static void LoadTier(platform::GLoader3D* loader, const ActParam& actParam, std::int32_t qualityId);
   // Child 0 of the card when it is a 3D loader.
   static platform::GLoader3D* FirstLoader(platform::GComponent* card);
+  // Removes the loader from its parent and disposes it; the pointer becomes null.
+  static void Dispose(platform::GLoader3D*& loader);
+  // The first state whose weight is above a random draw below `total` (less the weights walked
+  // past); `fallback` when none is.
+  template <class S>
+  static S PickWeighted(const std::vector<std::pair<S, int>>& weights, int total, S fallback);
 };
 
 class DreamTreeSkin : public ui::UIDialog {
@@ -126,6 +132,9 @@ class DreamTreeSkin : public ui::UIDialog {
   static std::mt19937& Random();
   static int RandomInt(int from, int toExcluded);
   static float RandomFloat(float from, float to);
+  static float Distance(platform::Vector2 a, platform::Vector2 b);
+  // Moves `o` toward `to` by at most `step`, stopping on it.
+  static void MoveToward(platform::GObject* o, platform::Vector2 to, float step);
 
   // The season row and its cost; false without a row or without tier rows.
   bool InitData();
@@ -162,8 +171,21 @@ class DreamTreeSkin : public ui::UIDialog {
   bool Showing() const { return state == ui::State::UIReady || state == ui::State::Visible; }
   platform::Vector2 PositionOf(const platform::GObject* o) const;
 
-  virtual void OnClickBtnGet() = 0;
-  virtual void OnClickBtnIsFive() = 0;
+  // The season row, its cost and the reward callbacks (the draw-again setter shows the button for
+  // the toggle's count); the click timer at 1 and no draw playing. False without tier rows.
+  bool InitTimedData();
+  // A draw click of the fish, archer and space-travel skins: the cost, then the click timer
+  // above DrawClickTime with no draw playing, the season's end, the click effect and the request.
+  void ClickDrawTimed();
+
+  // The board refresh's common part: "state" from IsFive, the draw button, the prize list, the
+  // click effect hidden.
+  void RefreshControls();
+
+  // ClickDrawTimed unless the skin has its own.
+  virtual void OnClickBtnGet() { ClickDrawTimed(); }
+  // Remembers the toggle in ButterflyDreamHelper::IsFive and shows the button for it.
+  virtual void OnClickBtnIsFive();
   void OnClickBtnInfo();
   void OnClickBtnHelp();
 
@@ -183,5 +205,15 @@ class DreamTreeSkin : public ui::UIDialog {
   bool _isPlaying = false;
   ActParam _actParam;
 };
+
+template <class S>
+S DreamTreeModel::PickWeighted(const std::vector<std::pair<S, int>>& weights, int total, S fallback) {
+  int r = DreamTreeSkin::RandomInt(0, total);
+  for (const auto& [state, weight] : weights) {
+    if (weight > r) return state;
+    r -= weight;
+  }
+  return fallback;
+}
 
 }  // namespace activity

@@ -24,12 +24,7 @@ void FishUnit::Set_dir(float dir) {
 }
 
 FishUnitState FishUnit::NextState() const {
-  int r = DreamTreeSkin::RandomInt(0, _totalWeight);
-  for (const auto& [state, weight] : _stateWeight) {
-    if (weight > r) return state;
-    r -= weight;
-  }
-  return FishUnitState::Standby;
+  return DreamTreeModel::PickWeighted(_stateWeight, _totalWeight, FishUnitState::Standby);
 }
 
 void FishUnit::ChangeState(FishUnitState state, bool isForce) {
@@ -97,14 +92,6 @@ void FishUnit::Update(float dt) {
   }
 }
 
-void FishUnit::Clear() {
-  if (!_fishLoader) return;
-  if (platform::GComponent* parent = _fishLoader->Parent()) {
-    parent->RemoveChild(_fishLoader, true);
-  } else {
-    _fishLoader->Dispose();
-  }
-  _fishLoader = nullptr;
-}
+void FishUnit::Clear() { DreamTreeModel::Dispose(_fishLoader); }
 
 }  // namespace activity

@@ -87,14 +87,6 @@ void PlanetUnit::Update(float dt) {
   _content->SetXY(_center.x + _radius * std::cos(rad), _center.y + _radius * std::sin(rad));
 }
 
-void PlanetUnit::Clear() {
-  if (!_planetLoader) return;
-  if (platform::GComponent* parent = _planetLoader->Parent()) {
-    parent->RemoveChild(_planetLoader, true);
-  } else {
-    _planetLoader->Dispose();
-  }
-  _planetLoader = nullptr;
-}
+void PlanetUnit::Clear() { DreamTreeModel::Dispose(_planetLoader); }
 
 }  // namespace activity
