@@ -116,6 +116,9 @@ void ActivityGalaxyButterflyDreamTreeDialog::OnUpdate() {
   if (state != ui::State::Visible) return;
   ButterflyDreamData* data = ButterflyDreamHelper::Data();
   if (data && data->IsDirty(ButterflyDreamFlag::GalaxyDraw)) {
+    // The reward summary follows this draw's grand prize (a tier-1 slot).
+    ButterflyDreamHelper::isBig = std::any_of(data->drawInfos.begin(), data->drawInfos.end(),
+                                              [](const auto& b) { return b.QualityId == 1; });
     // The result's own count picks the animation: a result of several slots animated as a single
     // draw would flip only its first card and leave the screen waiting.
     if (data->drawInfos.size() == 1) {

@@ -91,6 +91,7 @@ TEST_F(GalaxyDreamTreeDialogTest, TheClickTimerGatesTheFirstFrameAndTheSingleDra
   EXPECT_EQ(FlippedCards(*d), 1);
   EXPECT_TRUE(d->drawTargetLst.empty());
   EXPECT_LT(d->_drawTimer, 0.1f) << "the reward restarts the click timer";
+  EXPECT_FALSE(ButterflyDreamHelper::isBig);
 }
 
 // The aim of a single draw never starts at the last spawn point.
@@ -137,6 +138,7 @@ TEST_F(GalaxyDreamTreeDialogTest, AGrandPrizeFiveSweepsEveryFreeCard) {
   bed_.Loop().StepFrames(30);
   EXPECT_EQ(flips->size(), 5u) << "the free cards of tier 2 flip too";
   EXPECT_FALSE(flips->count(d->Card(3, 2))) << "taken before";
+  EXPECT_TRUE(ButterflyDreamHelper::isBig) << "the summary follows the grand prize";
   EXPECT_TRUE(sawSmall);
 }
 
