@@ -14,7 +14,8 @@
 # the summoning screen, draws once and skips through the draw results, opens the mini-game entrance
 # and plays game 13 at level 1 up to the server's progress push, asks the server for the demo
 # activity's season, taps its main-screen entry and logs the season's page under its tab bar, opens the
-# welfare screen and claims the month sign-in's first day, then types a Lobby line in the chat screen,
+# welfare screen and claims the month sign-in's first day, opens the dream-tree season's butterfly screen and
+# draws once up to its reward dialog, then types a Lobby line in the chat screen,
 # waits for its echo on the main screen's ticker and opens the mailbox (the two mails of the login),
 # logging the ticker rows, the mails and the dialog stack;
 # logged in as the test account. A failed login, an Error line, a screen showing nothing or a crash fails the run.
@@ -30,6 +31,7 @@ tools/publish-package.py "$demo/host" main "$(date -u +%Y-%m-%d)-1" "data_data=$
 "$build/apps/devserver/devserver" --port 0 --script testdata/server/session.json --script testdata/server/combat.json \
   --script testdata/server/summon.json --script testdata/server/minigame-run.json \
   --script testdata/server/activity-run.json --script testdata/server/welfare-run.json \
+  --script testdata/server/draws.json \
   --world-map testdata/server/worldmap-area.json \
   --front testdata/server/front.json --front-port 0 \
   --asset-root "$demo/host" --asset-port 0 --log-port 0 >"$demo/devserver.log" 2>&1 &
@@ -63,4 +65,4 @@ if [ "$status" -ne 0 ]; then
   echo "run-demo: the client failed (exit $status)"
   exit 1
 fi
-echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens, played a section battle, replayed the test fight, opened the base screen from the Building tab, drew once on the summoning screen, played mini-game 13 at level 1, opened the demo season's page from its entry, claimed a month sign-in day on the welfare screen, sent a Lobby line from the chat screen, opened the mailbox and exited cleanly"
+echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens, played a section battle, replayed the test fight, opened the base screen from the Building tab, drew once on the summoning screen, played mini-game 13 at level 1, opened the demo season's page from its entry, claimed a month sign-in day on the welfare screen, drew once on the dream-tree screen, sent a Lobby line from the chat screen, opened the mailbox and exited cleanly"

@@ -8,6 +8,10 @@
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/ActivityTemplateTabWidget.h"
 #include "activity/QuestTemplate.h"
+#include "activity/draws/ActivityButterflyDreamTreeDialog.h"
+#include "activity/draws/GachaAwardDialog.h"
+#include "config/ActivitySeason.h"
+#include "data/TableHelper.h"
 #include "activity/events/BonusTabWidget.h"
 #include "activity/events/MonthSignInDialog.h"
 #include "commerce/SignInData.h"
@@ -272,6 +276,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayMiniGame();
   if (ok) ok = co_await OpenSeason();
   if (ok) ok = co_await ClaimSignIn();
+  if (ok) ok = co_await DrawDreamTree();
   if (ok) ok = co_await ChatAndMail();
   if (!ok) {
     platform::Application::Quit();
@@ -781,6 +786,47 @@ platform::Task<bool> DemoScript::ClaimSignIn() {
   };
   if (!co_await WaitFor(home, "the main screen after the welfare screen")) co_return false;
   core::Log::Info("[Demo] back home from the welfare screen; dialog stack:" + DialogStack());
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::DrawDreamTree() {
+  using namespace detail_DemoScript;
+  constexpr std::int32_t kActivity = 1015;
+  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
+  core::Log::Info("[Demo] asking the server for the seasons of the dream-tree activity " + std::to_string(kActivity));
+  activity::ActivityTemplateHelper::GetServerList(kActivity);
+  auto opened = [&] { return activity::ActivityTemplateHelper::FindSeasonId(kActivity) > 0; };
+  if (!co_await WaitFor(opened, "the dream-tree season")) co_return false;
+  const std::int32_t season = activity::ActivityTemplateHelper::FindSeasonId(kActivity);
+  // The season's tier and parameter tables load before its screen opens, as the activity pages do.
+  if (auto* row = const_cast<config::ActivitySeason*>(activity::ActivityTemplateHelper::GetSeasonConfig(season))) {
+    platform::Task<> nests = data::TableHelper::LoadNests(row, false);
+    co_await std::move(nests);
+  }
+  ui::UIHelper::OpenDialog<activity::ActivityButterflyDreamTreeDialog>("ActivityButterflyDreamTreeDialog",
+                                                                      std::any(activity::ActParam(season)))
+      .Forget();
+  std::shared_ptr<activity::ActivityButterflyDreamTreeDialog> tree;
+  auto shown = [&] {
+    tree = Visible<activity::ActivityButterflyDreamTreeDialog>("ActivityButterflyDreamTreeDialog");
+    return tree && tree->_get && tree->_get->Content();
+  };
+  if (!co_await WaitFor(shown, "the dream-tree screen")) co_return false;
+  core::Log::Info("[Demo] the dream-tree screen of season " + std::to_string(season) + " shows " +
+                  std::to_string(tree->Post.size()) + " tiers; drawing once");
+  if (!Click(tree->_get->Content(), "the dream-tree draw button")) co_return false;
+  auto reward = [&] { return Visible<activity::AliceGetRewardDialog>("AliceGetRewardDialog") != nullptr; };
+  if (!co_await WaitFor(reward, "the dream-tree reward dialog")) co_return false;
+  core::Log::Info("[Demo] the dream-tree draw ended in its reward dialog; dialog stack:" + DialogStack());
+  if (auto shownReward = Visible<activity::AliceGetRewardDialog>("AliceGetRewardDialog")) shownReward->Close();
+  tree->Close();
+  tree.reset();
+  auto home = [&] {
+    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("ActivityButterflyDreamTreeDialog") &&
+           !dialogs.GetDialog("AliceGetRewardDialog");
+  };
+  if (!co_await WaitFor(home, "the main screen after the dream-tree screen")) co_return false;
+  core::Log::Info("[Demo] back home from the dream-tree screen; dialog stack:" + DialogStack());
   co_return true;
 }
 

@@ -64,6 +64,9 @@ class DemoScript {
   // At home: opens the welfare screen on its month sign-in page, claims the claimable days with
   // the claim button, waits for the server's sign-in push, logs the dialog stack and closes it.
   static platform::Task<bool> ClaimSignIn();
+  // At home: asks the server for the dream-tree season, opens its butterfly screen, draws once,
+  // waits for the reward dialog at the end of the draw, logs the dialog stack and goes back home.
+  static platform::Task<bool> DrawDreamTree();
   // At home: opens the chat screen, types and sends a Lobby line, waits for the server's echo on
   // the main screen's ticker, logs the ticker rows and the dialog stack, opens the mailbox over the
   // chat screen, logs its mails and the stack, closes both and goes back home.

@@ -220,12 +220,7 @@ void ActivityButterflyDreamTreeDialog::OnRender(int index, platform::GObject* it
   }
 }
 
-void ActivityButterflyDreamTreeDialog::ShowTime() {
-  if (!_time) return;
-  const std::int32_t seasonId = _actParam.seasonID, subId = _actParam.subID;
-  _time->SetEndTime(ActivityTemplateHelper::GetCurrentTime(seasonId),
-                    [seasonId, subId] { ActivityTemplateHelper::CloseAllDialog(seasonId, subId, false); });
-}
+void ActivityButterflyDreamTreeDialog::ShowTime() { DreamTreeParts::ShowTime(_time.get(), _actParam); }
 
 void ActivityButterflyDreamTreeDialog::ClickDraw() {
   const std::int32_t count = DrawCount();

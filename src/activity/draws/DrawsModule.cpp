@@ -1,6 +1,10 @@
 #include "activity/draws/DrawsModule.h"
 
+#include "activity/draws/ActivityArcherDreamTreeDialog.h"
 #include "activity/draws/ActivityButterflyDreamTreeDialog.h"
+#include "activity/draws/ActivityFishDreamTreeDialog.h"
+#include "activity/draws/ActivityGalaxyButterflyDreamTreeDialog.h"
+#include "activity/draws/ActivitySpaceTravelDreamTreeDialog.h"
 #include "activity/draws/ButterflyDreamData.h"
 #include "activity/draws/GachaAwardDialog.h"
 #include "activity/draws/TreeProbabilityDialog.h"
@@ -15,7 +19,11 @@ std::vector<ui::DialogType> DrawPageTypes() {
   return {ui::MakeDialogType<GachaAwardDialog>("GachaAwardDialog"),
           ui::MakeDialogType<AliceGetRewardDialog>("AliceGetRewardDialog"),
           ui::MakeDialogType<TreeProbabilityDialog>("TreeProbabilityDialog"),
-          ui::MakeDialogType<ActivityButterflyDreamTreeDialog>("ActivityButterflyDreamTreeDialog")};
+          ui::MakeDialogType<ActivityButterflyDreamTreeDialog>("ActivityButterflyDreamTreeDialog"),
+          ui::MakeDialogType<ActivityGalaxyButterflyDreamTreeDialog>("ActivityGalaxyButterflyDreamTreeDialog"),
+          ui::MakeDialogType<ActivityFishDreamTreeDialog>("ActivityFishDreamTreeDialog"),
+          ui::MakeDialogType<ActivityArcherDreamTreeDialog>("ActivityArcherDreamTreeDialog"),
+          ui::MakeDialogType<ActivitySpaceTravelDreamTreeDialog>("ActivitySpaceTravelDreamTreeDialog")};
 }
 
 void RegisterDrawComponents() { TreeUnitInfo::Register(TreeUnitInfo::kUrl); }

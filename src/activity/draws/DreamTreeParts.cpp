@@ -15,6 +15,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "player/UITextHelper.h"
+#include "widget/TimeFields.h"
 
 namespace activity {
 
@@ -41,6 +42,13 @@ std::int32_t DreamTreeParts::FreeSlots(std::int32_t qualifyId, std::int32_t grid
     if (it != data->getItems.end()) taken = static_cast<std::int32_t>(it->second.size());
   }
   return std::max(0, gridNum - taken);
+}
+
+void DreamTreeParts::ShowTime(widget::TimeFieldCountDown* time, const ActParam& actParam) {
+  if (!time) return;
+  const std::int32_t seasonId = actParam.seasonID, subId = actParam.subID;
+  time->SetEndTime(ActivityTemplateHelper::GetCurrentTime(seasonId),
+                   [seasonId, subId] { ActivityTemplateHelper::CloseAllDialog(seasonId, subId, false); });
 }
 
 void DreamTreeParts::SetPage(platform::Controller* c, int page) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "activity/ActParam.h"
 #include "platform/uitk/GObject.h"
 
 namespace commerce {
@@ -23,6 +24,9 @@ class ActivitySeason;
 
 namespace platform {
 class Controller;
+}
+namespace widget {
+class TimeFieldCountDown;
 }
 
 namespace activity {
@@ -48,6 +52,9 @@ class DreamTreeParts {
   static void ShowLoader(commerce::TenGoodItem& item, std::int32_t index, std::int32_t id);
   // The reward dialog's summary: "state" page 1 after a grand-prize draw.
   static void ShowDesc(platform::GComponent* item, const std::vector<std::int32_t>& ids);
+  // The countdown to the season's end (its closing once past it); at zero the season's pages of
+  // the sub id close.
+  static void ShowTime(widget::TimeFieldCountDown* time, const ActParam& actParam);
   // Selects the page when the controller has it.
   static void SetPage(platform::Controller* c, int page);
 };

@@ -1,6 +1,9 @@
 #include "activity/draws/testing/DreamTreeTestBed.h"
 
+#include "activity/draws/ActivityButterflyDreamTreeDialog.h"
 #include "activity/draws/ButterflyDreamData.h"
+#include "activity/draws/DreamTreeSkin.h"
+#include "net/messages/butterfly.pb.h"
 #include "activity/draws/DrawsModule.h"
 #include "config/ActivityButterflyTable.h"
 #include "config/ActivityParameterTable.h"
@@ -24,7 +27,9 @@ DreamTreeTestBed::DreamTreeTestBed() : bed_({"testdata/server/activity.json", "t
   types.push_back(ui::MakeDialogType<DreamTreeTipBox>("SystemTipDialog"));
   bed_.Home().UseDialogs(std::move(types));
   DreamTreeTipBox::texts.clear();
-  for (const char* name : {"AliceGetRewardDialog", "GachaAwardDialog", "TreeProbabilityDialog", "ActivityButterflyDreamTreeDialog"}) {
+  for (const char* name : {"AliceGetRewardDialog", "GachaAwardDialog", "TreeProbabilityDialog", "ActivityButterflyDreamTreeDialog",
+                           "ActivityGalaxyButterflyDreamTreeDialog", "ActivityFishDreamTreeDialog",
+                           "ActivityArcherDreamTreeDialog", "ActivitySpaceTravelDreamTreeDialog"}) {
     ui::UITemplateRow& row = bed_.Home().Row(name);
     row.Package = {detail_DreamTreeTestBed::kPackage};
     row.Component = std::string(name) == "GachaAwardDialog" ? "AliceGetRewardDialog" : name;
@@ -50,7 +55,43 @@ DreamTreeTestBed::~DreamTreeTestBed() {
   platform::UIPackage::RemovePackage(detail_DreamTreeTestBed::kPackage);
 }
 
-void DreamTreeTestBed::LoadSeason(std::string_view tierRows) {
+bool DreamTreeTestBed::StartSeason(std::string_view tierRows, std::string_view parameterRows) {
+  LoadSeason(tierRows, parameterRows);
+  ActivityButterflyDreamTreeDialog::Random().seed(7);
+  DreamTreeSkin::Random().seed(7);
+  ButterflyDreamHelper::isBig = false;
+  ButterflyDreamHelper::IsFive = false;
+  if (!LogIn()) return false;
+  bed_.SetNow(kStart + 60);
+  return bed_.PushSeasons({{.ID = 15, .ActivityID = 1015, .StartTime = static_cast<std::uint32_t>(kStart),
+                            .EndTime = static_cast<std::uint32_t>(kEnd),
+                            .ClosedTime = static_cast<std::uint32_t>(kEnd + 86400)}},
+                          true);
+}
+
+bool DreamTreeTestBed::Hold(std::int64_t n) {
+  return bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "t", "ItemID": 501, "Num": )" +
+                                        std::to_string(n) + R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})");
+}
+
+bool DreamTreeTestBed::Board(const std::string& balls) {
+  return bed_.Deliver("ActivityButterflyInfoNotify",
+                      R"({"ActivityID": 1015, "Turn": 1, "isInit": true, "ReceivedBallList": [)" + balls + "]}");
+}
+
+bool DreamTreeTestBed::Result(const std::string& balls) {
+  return bed_.Deliver("ActivityButterflyDrawBallInfoNotify", R"({"ActivityID": 1015, "Turn": 1, "BallInfo": [)" + balls + "]}");
+}
+
+bool DreamTreeTestBed::Reward(const std::string& entries) {
+  return bed_.Deliver("ItemShowNotify", R"({"showType": "ItemShowButterfly", "infoList": [)" + entries + "]}");
+}
+
+std::size_t DreamTreeTestBed::Requests() {
+  return bed_.Sent<pbproto::ActivityButterflyDrawRequest>("ActivityButterflyDrawRequest").size();
+}
+
+void DreamTreeTestBed::LoadSeason(std::string_view tierRows, std::string_view parameterRows) {
   bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n15,1015,1\n");
   bed_.Nested(15, &config::ActivitySeason::ActivityButterflyTable,
               std::string("QualifyID,Name,Drops,GridNum,Probability,Model,DieEffect,DrawEffect,SpineAni\n"
@@ -59,7 +100,8 @@ void DreamTreeTestBed::LoadSeason(std::string_view tierRows) {
                   std::string(tierRows));
   // A draw costs one of item 501.
   bed_.Nested(15, &config::ActivitySeason::ActivityParameterTable,
-              "sName,sValue\nstring,string\na,b\n,\nButterflyDrawCost,\"501,1\"\nCollectionDrawTitle,Draw \n");
+              std::string("sName,sValue\nstring,string\na,b\n,\nButterflyDrawCost,\"501,1\"\nCollectionDrawTitle,Draw \n") +
+                  std::string(parameterRows));
 }
 
 bool DreamTreeTestBed::Playing(const std::string& sound) {
