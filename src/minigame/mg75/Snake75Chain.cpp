@@ -92,15 +92,20 @@ void Snake75Part::InitMonsterHp() {
   if (nGroup == 0) _curHp = MiniGame75Helper::Get().monsterHeadHp;
 }
 
-void Snake75Part::InitSnakeType() {
+std::string Snake75Part::SkinRes() const {
   const MiniGame75Helper& h = MiniGame75Helper::Get();
   const auto& list = isHead ? h.SnakeHeadSpine : h.SnakePartSpine;
   const std::int32_t index = h.SnakeIndex - 1;
-  if (!_part || index < 0 || index >= static_cast<std::int32_t>(list.size())) {
-    if (_part) core::Log::Warn("[MiniGame75] no chain skin " + std::to_string(h.SnakeIndex));
+  return index >= 0 && index < static_cast<std::int32_t>(list.size()) ? list[static_cast<std::size_t>(index)] : std::string();
+}
+
+void Snake75Part::InitSnakeType() {
+  const std::string res = SkinRes();
+  if (res.empty()) {
+    core::Log::Warn("[MiniGame75] no chain skin " + std::to_string(MiniGame75Helper::Get().SnakeIndex));
     return;
   }
-  ui::UIHelper::LoadSpineModel(_part, list[static_cast<std::size_t>(index)], 1.0f).Forget();
+  if (_part) ui::UIHelper::LoadSpineModel(_part, res, 1.0f).Forget();
 }
 
 platform::SkeletonAnimation* Snake75Part::Skeleton() const {

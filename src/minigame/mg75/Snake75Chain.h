@@ -88,6 +88,8 @@ class Snake75Part : public SnakePart {
   void InitMonsterHp() override;
   // The body or head model of the level's chain skin into `_part`.
   void InitSnakeType();
+  // The skeletal model of the level's skin for a head or a body; empty for a skin out of range.
+  std::string SkinRes() const;
   void Hurt(std::int32_t damage) override { Hurt(damage, 0); }
   void Hurt(std::int32_t damage, std::int32_t skillId);
   void RefreshBloodShow(std::int32_t group) override;
