@@ -76,6 +76,9 @@ class MiniGame75BulletBase : public platform::GComponent {
   std::map<std::int32_t, float> groupLastHitTime;
 };
 
+// The position of an object in its parent.
+inline platform::Vector2 PosOf(const platform::GObject& o) { return {o.X(), o.Y()}; }
+
 // The display rotation of a direction whose y points up: 0 straight up, positive clockwise.
 float MiniGame75Rotation(platform::Vector2 dir);
 

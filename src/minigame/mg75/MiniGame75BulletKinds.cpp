@@ -19,13 +19,12 @@ namespace detail_MiniGame75BulletKinds {
 
 constexpr float kDeg = 180.0f / 3.14159265358979f;
 
-platform::Vector2 Pos(const platform::GObject& o) { return {o.X(), o.Y()}; }
 platform::Vector2 Heading(float degrees) { return {std::sin(degrees / kDeg), std::cos(degrees / kDeg)}; }
 float HeadingOf(platform::Vector2 d) { return std::atan2(d.x, d.y) * kDeg; }
 
 // Ends by time or by leaving the field: true when the bullet was ended.
 bool EndedByTimeOrField(MiniGame75BulletBase& b) {
-  if (!b.ShouldDestroyByTime() && !b.IsOutside(Pos(b))) return false;
+  if (!b.ShouldDestroyByTime() && !b.IsOutside(PosOf(b))) return false;
   b.DestroyBullet();
   return true;
 }
@@ -34,13 +33,11 @@ bool EndedByTimeOrField(MiniGame75BulletBase& b) {
 std::vector<platform::Vector2> FieldSegments(const MiniGame75BulletBase& b) {
   std::vector<platform::Vector2> out;
   for (const auto& p : MiniGame75Helper::Get().monsterList)
-    if (p && !b.IsOutside(Pos(*p))) out.push_back(Pos(*p));
+    if (p && !b.IsOutside(PosOf(*p))) out.push_back(PosOf(*p));
   return out;
 }
 
 }  // namespace detail_MiniGame75BulletKinds
-
-using detail_MiniGame75BulletKinds::Pos;
 
 void MoveAlong(platform::GObject& bullet, platform::Vector2 dir, float distance) {
   bullet.SetXY(bullet.X() + dir.x * distance, bullet.Y() - dir.y * distance);
@@ -52,7 +49,7 @@ platform::Vector2 Normalize75(platform::Vector2 v) {
 }
 
 bool Reflect75(platform::GObject& bullet, platform::Vector2 o, platform::Vector2& direction) {
-  const platform::Vector2 p = Pos(bullet);
+  const platform::Vector2 p = PosOf(bullet);
   const platform::Vector2 d = p - o;
   float x = p.x, y = p.y;
   bool touched = false;
@@ -99,11 +96,11 @@ void MiniGame75Bullet1::UpdateBullet() {
   if (SpecialSkill == 0) {
     if (hit && ShouldDestroyByPenetration()) DestroyBullet();
   } else if ((SpecialSkill & 2) != 0) {
-    if (specialSkillAction2) specialSkillAction2(Pos(*this));
+    if (specialSkillAction2) specialSkillAction2(PosOf(*this));
     DestroyBullet();
   } else if ((SpecialSkill & 1) != 0 && hit) {
     lastHitGroupId = groupDict.back().first;
-    if (specialSkillAction1) specialSkillAction1(Pos(*this), lastHitGroupId);
+    if (specialSkillAction1) specialSkillAction1(PosOf(*this), lastHitGroupId);
     DestroyBullet();
   }
 }
@@ -119,14 +116,14 @@ void MiniGame75Bullet2::SetDirection(platform::Vector2 dir) {
 
 void MiniGame75Bullet2::UpdateBullet() {
   if (detail_MiniGame75BulletKinds::EndedByTimeOrField(*this)) return;
-  oldPos = Pos(*this);
+  oldPos = PosOf(*this);
   MoveAlong(*this, direction, Speed * platform::Time::DeltaTime());
   rotation = MiniGame75Rotation(direction);
   const bool hit = CheckCollision(*this, 0, lastHitGroupId);
   lastHitGroupId = -1;
   if (SpecialSkill != 0 && hit) {
     lastHitGroupId = groupDict.back().first;
-    if (specialSkillAction) specialSkillAction(Pos(*this), direction, lastHitGroupId);
+    if (specialSkillAction) specialSkillAction(PosOf(*this), direction, lastHitGroupId);
     DestroyBullet();
     return;
   }
@@ -187,7 +184,7 @@ void MiniGame75Bullet3::ChooseTurn() {
   const float x0 = X();
   int left = 0, right = 0;
   for (const auto& p : MiniGame75Helper::Get().monsterList) {
-    if (!p || IsOutside(Pos(*p))) continue;
+    if (!p || IsOutside(PosOf(*p))) continue;
     if (p->X() - x0 < -10) ++left;
     else if (p->X() - x0 > 10) ++right;
   }
@@ -260,9 +257,9 @@ void MiniGame75Bullet5::UpdateBullet() {
 void MiniGame75Bullet5::OnHitEnemy(const std::shared_ptr<Snake75Part>& monster, bool, float) {
   if (!monster) return;
   if (SpecialSkill == 0) {
-    TriggerLightningEffect(Pos(*monster));
+    TriggerLightningEffect(PosOf(*monster));
   } else if (specialSkillAction) {
-    specialSkillAction(Pos(*monster));
+    specialSkillAction(PosOf(*monster));
   }
 }
 
@@ -273,13 +270,13 @@ void MiniGame75Bullet5::TriggerLightningEffect(platform::Vector2 targetPos) {
   for (std::int32_t pass = 0; pass < ThunderTimes; ++pass) {
     const std::vector<std::shared_ptr<SnakePart>> parts = h.monsterList;
     for (const auto& p : parts) {
-      if (!p || (Pos(*p) - targetPos).SqrMagnitude() > ThunderRange * ThunderRange) continue;
+      if (!p || (PosOf(*p) - targetPos).SqrMagnitude() > ThunderRange * ThunderRange) continue;
       const bool critical = NextDouble() < static_cast<double>(CriticalHitRate);
       const auto damage = static_cast<std::int32_t>(critical ? ThunderDamage * CriticalHitDamage : ThunderDamage);
       static_cast<Snake75Part&>(*p).Hurt(damage, 0);
       if (MiniGame75SkillBase* skill = OwnerSkill()) skill->AddDamage(damage);
-      h.ShowDamageText(Pos(*p), damage, critical);
-      if (duration > 0) h.ShowHitVfx(Pos(*p), page, duration);
+      h.ShowDamageText(PosOf(*p), damage, critical);
+      if (duration > 0) h.ShowHitVfx(PosOf(*p), page, duration);
     }
   }
 }
@@ -303,7 +300,7 @@ void MiniGame75Bullet7::UpdateBullet() {
     hasCheckedSpecialSkill = true;
   }
   const float dt = platform::Time::DeltaTime();
-  oldPos = Pos(*this);
+  oldPos = PosOf(*this);
   MoveAlong(*this, direction, Speed * dt);
   rotation = MiniGame75Rotation(direction);
   Reflect75(*this, oldPos, direction);
@@ -359,14 +356,14 @@ void MiniGame75Bullet10::UpdateBullet() {
   if ((SpecialSkill & 4) != 0) {
     MoveAlong(*this, direction, Speed * platform::Time::DeltaTime());
     if (hit && ShouldDestroyByPenetration()) {
-      if ((SpecialSkill & 2) != 0 && specialSkillAction2) std::exchange(specialSkillAction2, nullptr)(Pos(*this));
+      if ((SpecialSkill & 2) != 0 && specialSkillAction2) std::exchange(specialSkillAction2, nullptr)(PosOf(*this));
       DestroyBullet();
     }
     return;
   }
   if (const MiniGame75Hero* hero = MiniGame75Helper::Get().Hero())
     SetXY(hero->X(), hero->Y() - static_cast<float>(static_cast<std::int32_t>(hero->Height() * 0.5f)));
-  if ((SpecialSkill & 1) != 0 && specialSkillAction) std::exchange(specialSkillAction, nullptr)(Pos(*this), direction);
+  if ((SpecialSkill & 1) != 0 && specialSkillAction) std::exchange(specialSkillAction, nullptr)(PosOf(*this), direction);
 }
 
 void RegisterMiniGame75Bullets() {

@@ -10,6 +10,7 @@
 #include "data/TableHelper.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "minigame/mg75/MiniGame75Helper.h"
+#include "minigame/mg75/MiniGame75Bullet6.h"
 #include "minigame/mg75/MiniGame75BulletKinds.h"
 #include "minigame/mg75/MiniGame75Hero.h"
 #include "minigame/mg75/Snake75Chain.h"
@@ -267,6 +268,7 @@ void RegisterMiniGame75Items() {
   using platform::UIObjectFactory;
   RegisterSnake75Items();
   RegisterMiniGame75Bullets();
+  RegisterMiniGame75Mines();
   UIObjectFactory::SetPackageItemExtension(MiniGame75Hero::kUrl, [] { return std::make_shared<MiniGame75Hero>(); });
   UIObjectFactory::SetPackageItemExtension("ui://MiniGame75/DamageText", [] { return std::make_shared<MiniGame75DamageText>(); });
   UIObjectFactory::SetPackageItemExtension("ui://MiniGame75/Unit_VFX", [] { return std::make_shared<MiniGame75HitVfx>(); });

@@ -7,6 +7,7 @@
 
 #include "config/MiniGame75CardProp.h"
 #include "minigame/framework/MiniGameRandom.h"
+#include "minigame/mg75/MiniGame75Skills.h"
 #include "minigame/mg75/Snake75Chain.h"
 #include "platform/engine/Time.h"
 #include "platform/skeleton/SkeletonAnimation.h"

@@ -118,6 +118,14 @@ inline void AddPackage(MiniGameTestBed& bed) {
   platform::ObjectDesc vfx = Desc("Unit_VFX");
   vfx.controllers = {{"state", {"none", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9", "p10"}}};
   pkg->AddComponentDesc("Unit_VFX", vfx);
+  platform::ObjectDesc mine = Desc("Unit_bullet6", "component", 0, 0, 40, 40);
+  mine.children = {Desc("port1", "loader3d", -20, 0), Desc("port2", "loader3d", 20, 0), Desc("port3", "loader3d", 0, -20),
+                   Desc("port4", "loader3d", 0, 20)};
+  mine.controllers = {{"color", {"plain", "red"}}};
+  pkg->AddComponentDesc("Unit_bullet6", mine);
+  platform::ObjectDesc beam = Desc("Unit_zidan6");
+  beam.children = {Desc("loader", "loader3d")};
+  pkg->AddComponentDesc("Unit_zidan6", beam);
   platform::ObjectDesc hero = Desc("Hero", "component", 0, 0, 80, 160);
   hero.children = {Desc("role", "loader3d")};
   hero.controllers = {{"state", {"stand", "move"}}};
