@@ -11,6 +11,7 @@
 #include "minigame/framework/MiniGameRandom.h"
 #include "minigame/mg75/MiniGame75Helper.h"
 #include "minigame/mg75/MiniGame75Bullet6.h"
+#include "minigame/mg75/MiniGame75Bullet8.h"
 #include "minigame/mg75/MiniGame75BulletKinds.h"
 #include "minigame/mg75/MiniGame75Hero.h"
 #include "minigame/mg75/Snake75Chain.h"
@@ -269,6 +270,7 @@ void RegisterMiniGame75Items() {
   RegisterSnake75Items();
   RegisterMiniGame75Bullets();
   RegisterMiniGame75Mines();
+  RegisterMiniGame75Sword();
   UIObjectFactory::SetPackageItemExtension(MiniGame75Hero::kUrl, [] { return std::make_shared<MiniGame75Hero>(); });
   UIObjectFactory::SetPackageItemExtension("ui://MiniGame75/DamageText", [] { return std::make_shared<MiniGame75DamageText>(); });
   UIObjectFactory::SetPackageItemExtension("ui://MiniGame75/Unit_VFX", [] { return std::make_shared<MiniGame75HitVfx>(); });
