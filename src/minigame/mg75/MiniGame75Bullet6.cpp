@@ -5,6 +5,7 @@
 
 #include "core/Log.h"
 #include "minigame/mg75/MiniGame75Helper.h"
+#include "minigame/mg75/MiniGame75Skills.h"
 #include "minigame/mg75/Snake75Chain.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Quaternion.h"

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "minigame/mg75/MiniGame75Bullet.h"
-#include "minigame/mg75/MiniGame75Hero.h"
 
 namespace platform {
 class Controller;
@@ -23,13 +22,7 @@ class GLoader3D;
 namespace minigame {
 
 class MiniGame75Bullet6;
-
-// The mine skill's state that its mines read (the skill's shots are with the other kinds).
-class MiniGame75Skill6 : public MiniGame75SkillBase {
- public:
-  bool isRed = false;
-  bool isExplosiveSkillActivated = false;
-};
+class MiniGame75Skill6;
 
 // A beam graphic: placed at its start, turned toward its end.
 class MiniGame75LaserLine : public platform::GComponent {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "config/MiniGame75CardProp.h"
+#include "minigame/mg75/MiniGame75Skills.h"
 #include "minigame/mg75/MiniGame75TestKit.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"

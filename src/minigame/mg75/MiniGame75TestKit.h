@@ -64,16 +64,16 @@ inline void LoadLevels(const std::vector<LevelRow>& rows) {
 
 // Card rows "ID,Quality,RougeTimes,IsDefault" and their property rows
 // "ID,AddType,SkillId,SkillCount,SkillOnceCount,SkillCd,Speed,Damage,ThroughCount,SkillRange,SpecialSkill,
-// NegativeBuffType,NegativeBuffDamage,NegativeBuffTime,NegativeBuffStackCount".
+// NegativeBuffType,NegativeBuffDamage,NegativeBuffTime,NegativeBuffStackCount,BulletAliveTime,BulletScale".
 inline void LoadCards(const std::string& cards, const std::string& props) {
   player::LoadCsvText(config::MiniGame75CardTable::Instance(),
                       "ID,Name,Desc,Quality,Icon,UnlockCondition,RougeTimes,IsDefault,SpecialSkill\n"
                       "int32,string,string,int32,string,int32,int32,int32,int32\na,b,c,d,e,f,g,h,i\n,,,,,,,,\n" + cards);
   player::LoadCsvText(config::MiniGame75CardPropTable::Instance(),
                       "ID,AddType,SkillId,SkillCount,SkillOnceCount,SkillCd,Speed,Damage,ThroughCount,SkillRange,"
-                      "SpecialSkill,NegativeBuffType,NegativeBuffDamage,NegativeBuffTime,NegativeBuffStackCount\n"
-                      "int32,int32,int32,int32,int32,float,float,float,int32,int32,int32,int32,float,float,int32\n"
-                      "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o\n,,,,,,,,,,,,,,\n" + props);
+                      "SpecialSkill,NegativeBuffType,NegativeBuffDamage,NegativeBuffTime,NegativeBuffStackCount,BulletAliveTime,BulletScale\n"
+                      "int32,int32,int32,int32,int32,float,float,float,int32,int32,int32,int32,float,float,int32,float,float\n"
+                      "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q\n,,,,,,,,,,,,,,,,\n" + props);
 }
 
 // A skeleton with the animations the game plays.
@@ -126,6 +126,15 @@ inline void AddPackage(MiniGameTestBed& bed) {
   platform::ObjectDesc beam = Desc("Unit_zidan6");
   beam.children = {Desc("loader", "loader3d")};
   pkg->AddComponentDesc("Unit_zidan6", beam);
+  for (const char* item : {"Unit_bullet", "Unit_bullet2", "Unit_bullet3", "Unit_bullet4", "Unit_bullet7", "Unit_bullet8",
+                           "Unit_bullet10"})
+    pkg->AddComponentDesc(item, Desc(item, "component", 0, 0, 20, 20));
+  platform::ObjectDesc orb = Desc("Unit_bullet5", "component", 0, 0, 20, 20);
+  orb.children = {Desc("icon", "loader")};
+  pkg->AddComponentDesc("Unit_bullet5", orb);
+  platform::ObjectDesc wave = Desc("Unit_bullet9", "component", 0, 0, 20, 20);
+  wave.children = {Desc("loader", "loader3d")};
+  pkg->AddComponentDesc("Unit_bullet9", wave);
   platform::ObjectDesc hero = Desc("Hero", "component", 0, 0, 80, 160);
   hero.children = {Desc("role", "loader3d")};
   hero.controllers = {{"state", {"stand", "move"}}};
