@@ -9,6 +9,7 @@
 #include "core/Log.h"
 #include "data/TableHelper.h"
 #include "minigame/framework/MiniGameRandom.h"
+#include "minigame/mg75/MiniGame75Cards.h"
 #include "minigame/mg75/MiniGame75Helper.h"
 #include "minigame/mg75/MiniGame75Bullet6.h"
 #include "minigame/mg75/MiniGame75Bullet8.h"
@@ -108,6 +109,7 @@ void MiniGame75Dialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_level", _level, "GTextField");
   f.Control("_chooseCard", _chooseCard, "GButton");
   f.Controller("_page", _page);
+  f.Wrap("_towerSkillBuildPanel", _towerSkillBuildPanel);
   MiniGameTemplateDialog::DescribeFields(f);
 }
 
@@ -116,6 +118,7 @@ void MiniGame75Dialog::InitComponent() {
   MiniGame75Helper& h = MiniGame75Helper::Get();
   h.resRoot = _resRoot;
   h.resultPanel = _resultPanel;
+  if (_towerSkillBuildPanel) _towerSkillBuildPanel->SetVisible(false);
 }
 
 void MiniGame75Dialog::Assign(std::int32_t gameID, std::int32_t level) {
@@ -257,7 +260,11 @@ platform::Task<> MiniGame75Dialog::InitSnakeSpeed(float duration, bool changeMod
 }
 
 void MiniGame75Dialog::OnTreasureSkillSelectionTriggered(std::int32_t buffType) {
-  (void)buffType;
+  if (!_towerSkillBuildPanel || !_towerSkillBuildPanel->Content()) {
+    core::Log::Error("[MiniGame75] the dialog has no card panel: no card is offered");
+    return;
+  }
+  _towerSkillBuildPanel->ShowSkillSelection(buffType);
 }
 
 void MiniGame75Dialog::OnClose() {
@@ -273,6 +280,7 @@ void RegisterMiniGame75Items() {
   RegisterMiniGame75Sword();
   UIObjectFactory::SetPackageItemExtension(MiniGame75Hero::kUrl, [] { return std::make_shared<MiniGame75Hero>(); });
   UIObjectFactory::SetPackageItemExtension("ui://MiniGame75/DamageText", [] { return std::make_shared<MiniGame75DamageText>(); });
+  UIObjectFactory::SetPackageItemExtension("ui://MiniGame75/SkillBuildItem", [] { return std::make_shared<MiniGame75SkillBuildItem>(); });
   UIObjectFactory::SetPackageItemExtension("ui://MiniGame75/Unit_VFX", [] { return std::make_shared<MiniGame75HitVfx>(); });
 }
 

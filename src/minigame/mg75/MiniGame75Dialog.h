@@ -59,6 +59,8 @@ class MiniGame75HitVfx : public platform::GComponent {
   Complete _onComplete;
 };
 
+class MiniGame75TowerSkillBuildDialog;
+
 class MiniGame75Dialog : public MiniGameTemplateDialog {
  public:
   platform::Task<bool> WaitReady() override;
@@ -80,6 +82,7 @@ class MiniGame75Dialog : public MiniGameTemplateDialog {
   platform::GTextField* _level = nullptr;
   platform::GButton* _chooseCard = nullptr;
   platform::Controller* _page = nullptr;
+  std::shared_ptr<MiniGame75TowerSkillBuildDialog> _towerSkillBuildPanel;
   std::vector<std::int32_t> _changeList;
 };
 

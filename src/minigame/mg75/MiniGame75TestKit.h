@@ -139,9 +139,19 @@ inline void AddPackage(MiniGameTestBed& bed) {
   hero.children = {Desc("role", "loader3d")};
   hero.controllers = {{"state", {"stand", "move"}}};
   pkg->AddComponentDesc("Hero", hero);
+  platform::ObjectDesc card = Desc("SkillBuildItem", "component", 0, 0, 200, 300);
+  card.children = {Desc("name", "text"), Desc("desc", "text"), Desc("icon", "loader")};
+  card.controllers = {{"state", {"normal", "chosen"}}, {"quality", {"q1", "q2", "q3"}}};
+  pkg->AddComponentDesc("SkillBuildItem", card);
+  platform::ObjectDesc list = Desc("list", "list");
+  list.url = "ui://MiniGame75/SkillBuildItem";
+  platform::ObjectDesc panel = Desc("towerSkillBuildPanel", "component", 0, 0, 886, 1920);
+  panel.children = {Desc("btnAuto", "button"), Desc("okBtn", "button"), list};
+  panel.transitions = {{"in", 0.3}, {"out", 0.3}};
   platform::ObjectDesc root = chaintest::GameRoot(
       {Desc("level", "text"), gamekit::Typed("hero", MiniGame75Hero::kUrl, 443, 1830, 80, 160),
        Desc("resRoot", "component", 0, 0, 886, 1920), Desc("chooseCard", "button")});
+  root.children.push_back(panel);
   root.controllers = {{"page", {"grass", "lava", "snow", "sand"}}};
   gamekit::RegisterDialog<MiniGame75Dialog>(bed, "MiniGame75Dialog", "MiniGame75Dialog", root);
   bed.Games("75,575,MiniGame75Dialog,0,\n21,800,GameA,0,\n30,900,Mixed,1,\"75,21\"\n");
