@@ -6,6 +6,7 @@
 
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "minigame/mg75/MiniGame75ChooseDialog.h"
 #include "minigame/mg75/MiniGame75Dialog.h"
 #include "minigame/mg75/MiniGame75Hero.h"
 #include "minigame/mg75/Snake75Chain.h"
@@ -25,6 +26,7 @@ bool MakesClass(const std::string& url) {
 TEST(MiniGame75WiringTest, TheStartUpRegistersTheChainShooterAndItsItemClasses) {
   BootTestBed bed;
   EXPECT_TRUE(DialogRegistry::Has("MiniGame75Dialog"));
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame75ChooseDialog"));
   using namespace minigame;
   using detail_MiniGame75WiringTest::MakesClass;
   EXPECT_TRUE(MakesClass<Snake75MovePanel>("ui://MiniGame75/SnakeMovePanel"));
@@ -36,6 +38,8 @@ TEST(MiniGame75WiringTest, TheStartUpRegistersTheChainShooterAndItsItemClasses) 
   EXPECT_TRUE(MakesClass<MiniGame75Hero>(MiniGame75Hero::kUrl));
   EXPECT_TRUE(MakesClass<MiniGame75DamageText>("ui://MiniGame75/DamageText"));
   EXPECT_TRUE(MakesClass<MiniGame75HitVfx>("ui://MiniGame75/Unit_VFX"));
+  EXPECT_TRUE(MakesClass<MiniGame75ChooseTemplateItem>(MiniGame75ChooseTemplateItem::kUrl));
+  EXPECT_TRUE(MakesClass<MiniGame75ChooseTemplateLevelItem>(MiniGame75ChooseTemplateLevelItem::kUrl));
 }
 
 }  // namespace game

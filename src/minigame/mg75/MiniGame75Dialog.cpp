@@ -10,6 +10,7 @@
 #include "data/TableHelper.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "minigame/mg75/MiniGame75Cards.h"
+#include "minigame/mg75/MiniGame75ChooseDialog.h"
 #include "minigame/mg75/MiniGame75Helper.h"
 #include "minigame/mg75/MiniGame75Bullet6.h"
 #include "minigame/mg75/MiniGame75Bullet8.h"
@@ -280,6 +281,9 @@ void RegisterMiniGame75Items() {
   RegisterMiniGame75Sword();
   UIObjectFactory::SetPackageItemExtension(MiniGame75Hero::kUrl, [] { return std::make_shared<MiniGame75Hero>(); });
   UIObjectFactory::SetPackageItemExtension("ui://MiniGame75/DamageText", [] { return std::make_shared<MiniGame75DamageText>(); });
+  UIObjectFactory::SetPackageItemExtension(MiniGame75ChooseTemplateItem::kUrl, [] { return std::make_shared<MiniGame75ChooseTemplateItem>(); });
+  UIObjectFactory::SetPackageItemExtension(MiniGame75ChooseTemplateLevelItem::kUrl,
+                                           [] { return std::make_shared<MiniGame75ChooseTemplateLevelItem>(); });
   UIObjectFactory::SetPackageItemExtension("ui://MiniGame75/SkillBuildItem", [] { return std::make_shared<MiniGame75SkillBuildItem>(); });
   UIObjectFactory::SetPackageItemExtension("ui://MiniGame75/Unit_VFX", [] { return std::make_shared<MiniGame75HitVfx>(); });
 }
