@@ -27,14 +27,15 @@ bool MiniGame75BulletBase::CheckCollision(const platform::GObject& bullet, std::
   const float now = platform::Time::RealtimeSinceStartup();
   groupDict.clear();
   if (lastHitGroupId != -1) groupLastHitTime[lastHitGroupId] = now;
-  // A hurt may end the level and empty the list: the test walks a copy.
-  const std::vector<std::shared_ptr<SnakePart>> parts = h.monsterList;
-  for (const auto& p : parts) {
+  // Collecting hurts nobody: the list is walked as it is.
+  for (const auto& p : h.monsterList) {
     if (!p || !MiniGame75Helper::CheckCollision(bullet, *p, type) || IsOutside({p->X(), p->Y()})) continue;
     const bool known = std::any_of(groupDict.begin(), groupDict.end(), [&](const auto& e) { return e.first == p->nGroup; });
     if (!known) groupDict.emplace_back(p->nGroup, std::static_pointer_cast<Snake75Part>(p));
   }
   bool hit = false;
+  if (groupDict.empty()) return false;
+  // The hurts below may run other steps: they walk this test's groups as collected.
   const auto groups = groupDict;
   for (const auto& [group, segment] : groups) {
     if (BulletTickTime > 0) {

@@ -271,11 +271,15 @@ void MiniGame75Bullet6::HurtPart(Snake75Part& part, std::int32_t damage, bool cr
 }
 
 void MiniGame75Bullet6::UpdateLaserDamage() {
-  const std::vector<std::shared_ptr<SnakePart>> parts = MiniGame75Helper::Get().monsterList;
-  for (const LaserConnection& c : std::vector(laserConnections)) {
+  // A hurt removes no segment at once (a dead group leaves 200 ms later): the list is walked by
+  // index, its length read anew each time.
+  const auto& parts = MiniGame75Helper::Get().monsterList;
+  for (std::size_t k = 0; k < laserConnections.size(); ++k) {
+    const LaserConnection c = laserConnections[k];
     const auto target = c.targetMine.lock();
     if (!target || target->IsDisposed()) continue;
-    for (const auto& p : parts) {
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      SnakePart* p = parts[i].get();
       if (!p || !CheckLaserCollision(c.startPort, c.endPort, *p) || !CanDamageTarget(*p)) continue;
       const bool critical = NextDouble() < static_cast<double>(CriticalHitRate);
       const float value = Attack * damageMultiplier * (critical ? CriticalHitDamage : 1.0f);
