@@ -14,13 +14,9 @@ using namespace mg75test;
 class MiniGame75BuffsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    AddPackage(bed_);
-    LoadLevels({LevelRow{}});
-    LoadCards("", "");
-    bed_.LogIn();
-    game_ = Start(bed_, 0);
+    game_ = StartStoppedChain(bed_, false);
     ASSERT_TRUE(game_);
-    ASSERT_TRUE(FramesUntil(bed_, 10, [&] { return H().Panel()->_group > H().MonsterLength; }));
+    H().GameState = MiniGame75State::Gaming;
     H().snakeMoveNormalSpeed = H().snakeMoveSpeed = 100;
     H().snakeMoveSlowSpeed = 30;
   }

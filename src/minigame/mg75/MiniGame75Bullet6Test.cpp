@@ -19,20 +19,9 @@ using namespace mg75test;
 class MiniGame75MineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    AddPackage(bed_);
-    LoadLevels({LevelRow{}});
-    LoadCards("", "");
-    bed_.LogIn();
-    game_ = Start(bed_, 0);
+    game_ = StartStoppedChain(bed_);
     ASSERT_TRUE(game_);
-    ASSERT_TRUE(FramesUntil(bed_, 10, [&] { return H().Panel()->_group > H().MonsterLength; }));
-    H().GameState = MiniGame75State::Stop;
-    for (std::size_t i = 0; i < H().monsterList.size(); ++i) H().PartAt(i)->SetXY(5000, 5000);
-    skill_ = std::make_shared<MiniGame75Skill6>();
-    config::MiniGame75CardProp card;
-    card.SkillId = 6;
-    skill_->Init(card);
-    H().Hero()->SkillMgr->AddSkill(skill_);
+    skill_ = CarriedSkill<MiniGame75Skill6>(6);
     MiniGame75BulletBase::Random().seed(6);
   }
   void TearDown() override { H().Close(); }

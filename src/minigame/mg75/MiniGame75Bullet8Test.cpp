@@ -17,21 +17,9 @@ using namespace mg75test;
 class MiniGame75SwordTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    AddPackage(bed_);
-    LoadLevels({LevelRow{}});
-    LoadCards("", "");
-    bed_.LogIn();
-    game_ = Start(bed_, 0);
+    game_ = StartStoppedChain(bed_);
     ASSERT_TRUE(game_);
-    ASSERT_TRUE(FramesUntil(bed_, 10, [&] { return H().Panel()->_group > H().MonsterLength; }));
-    H().GameState = MiniGame75State::Stop;
-    for (std::size_t i = 0; i < H().monsterList.size(); ++i) H().PartAt(i)->SetXY(5000, 5000);
-    auto skill = std::make_shared<MiniGame75SkillBase>();
-    config::MiniGame75CardProp card;
-    card.SkillId = 8;
-    skill->Init(card);
-    H().Hero()->SkillMgr->AddSkill(skill);
-    skill_ = skill;
+    skill_ = CarriedSkill<MiniGame75SkillBase>(8);
     sword_ = std::make_shared<MiniGame75Bullet8>();
     sword_->BaseSkillId = 8;
     sword_->Speed = 200;
@@ -40,7 +28,7 @@ class MiniGame75SwordTest : public ::testing::Test {
     sword_->BulletAliveTime = -1;
     sword_->SetXY(400, 1000);
     sword_->InitSword({0, 1});
-    skill->BulletList.push_back(sword_);
+    skill_->BulletList.push_back(sword_);
     MiniGame75BulletBase::Random().seed(8);
   }
   void TearDown() override { H().Close(); }

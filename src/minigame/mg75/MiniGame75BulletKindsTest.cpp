@@ -19,15 +19,8 @@ using namespace mg75test;
 class MiniGame75BulletKindsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    AddPackage(bed_);
-    LoadLevels({LevelRow{}});
-    LoadCards("", "");
-    bed_.LogIn();
-    game_ = Start(bed_, 0);
+    game_ = StartStoppedChain(bed_);
     ASSERT_TRUE(game_);
-    ASSERT_TRUE(FramesUntil(bed_, 10, [&] { return H().Panel()->_group > H().MonsterLength; }));
-    H().GameState = MiniGame75State::Stop;
-    Park();
     MiniGame75BulletBase::Random().seed(75);
   }
   void TearDown() override { H().Close(); }
@@ -39,13 +32,7 @@ class MiniGame75BulletKindsTest : public ::testing::Test {
   // A bullet of kind T listed by a skill of `skillId` at (x, y), flying at `speed`.
   template <class T>
   std::shared_ptr<T> Make(std::int32_t skillId, float x, float y, float speed = 100) {
-    if (!H().Hero()->SkillMgr->GetSkill(skillId)) {
-      auto skill = std::make_shared<MiniGame75SkillBase>();
-      config::MiniGame75CardProp card;
-      card.SkillId = skillId;
-      skill->Init(card);
-      H().Hero()->SkillMgr->AddSkill(skill);
-    }
+    if (!H().Hero()->SkillMgr->GetSkill(skillId)) CarriedSkill<MiniGame75SkillBase>(skillId);
     auto b = std::make_shared<T>();
     b->BaseSkillId = skillId;
     b->Speed = speed;

@@ -17,20 +17,9 @@ using namespace mg75test;
 class MiniGame75BulletTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    AddPackage(bed_);
-    LoadLevels({LevelRow{}});
-    LoadCards("", "");
-    bed_.LogIn();
-    game_ = Start(bed_, 0);
+    game_ = StartStoppedChain(bed_);  // the segments stay where they are put
     ASSERT_TRUE(game_);
-    ASSERT_TRUE(FramesUntil(bed_, 10, [&] { return H().Panel()->_group > H().MonsterLength; }));
-    H().GameState = MiniGame75State::Stop;  // nothing moves: the segments stay where they are put
-    for (std::size_t i = 0; i < H().monsterList.size(); ++i) H().PartAt(i)->SetXY(5000, 5000);
-    skill_ = std::make_shared<MiniGame75SkillBase>();
-    config::MiniGame75CardProp card;
-    card.SkillId = 2;
-    skill_->Init(card);
-    H().Hero()->SkillMgr->AddSkill(skill_);
+    skill_ = CarriedSkill<MiniGame75SkillBase>(2);
     bullet_ = std::make_shared<MiniGame75BulletBase>();
     bullet_->BaseSkillId = 2;
     bullet_->Attack = 10;

@@ -302,17 +302,24 @@ bool MiniGame75SkillBase::CheckRange() const {
   return d <= Range * Range;
 }
 
-platform::Task<> MiniGame75SkillBase::ExecuteBurstFire() {
-  const auto self = shared_from_this();
-  const platform::CancellationToken level = MiniGame75Helper::Get().Scope();
+platform::Task<bool> MiniGame75SkillBase::StartBurst(platform::CancellationToken level) {
   LastAttackTime = platform::Time::RealtimeSinceStartup();
-  if (!GetHero()) co_return;
+  if (!GetHero()) co_return false;
   const float w = GetHero()->GetAttackAnimationDelay();
   if (w > 0) {
     const double ms = std::nearbyint(static_cast<double>(w) * 1000.0);
     co_await platform::Delay(ms / 1000.0, level);
-    if (level.IsCancellationRequested() || !GetHero()) co_return;
+    if (level.IsCancellationRequested() || !GetHero()) co_return false;
   }
+  co_return true;
+}
+
+platform::Task<> MiniGame75SkillBase::ExecuteBurstFire() {
+  const auto self = shared_from_this();
+  const platform::CancellationToken level = MiniGame75Helper::Get().Scope();
+  platform::Task<bool> start = StartBurst(level);
+  const bool ready = co_await std::move(start);
+  if (!ready) co_return;
   for (std::int32_t shot = 0; shot < SkillOnceCount; ++shot) {
     ExecuteSingleBurst();
     MiniGame75Helper::PlaySound(MiniGame75Helper::Get().GetShootSound(SkillId));

@@ -172,6 +172,9 @@ class MiniGame75SkillBase : public std::enable_shared_from_this<MiniGame75SkillB
   bool refresh = false;
 
  protected:
+  // The start of a burst: its time, then the hero's wind-up; false when the hero is gone or the
+  // level ended meanwhile.
+  platform::Task<bool> StartBurst(platform::CancellationToken level);
   // The candidates of the target searches: segments on the field within Range² of the source.
   std::vector<platform::Vector2> Candidates(platform::Vector2 sourcePos) const;
 };

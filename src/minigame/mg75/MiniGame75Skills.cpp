@@ -343,13 +343,9 @@ void MiniGame75Skill8::ExecuteSingleBurst() {
 platform::Task<> MiniGame75Skill9::ExecuteBurstFire() {
   const auto self = shared_from_this();
   const platform::CancellationToken level = MiniGame75Helper::Get().Scope();
-  LastAttackTime = platform::Time::RealtimeSinceStartup();
-  if (!GetHero()) co_return;
-  const float w = GetHero()->GetAttackAnimationDelay();
-  if (w > 0) {
-    co_await platform::Delay(std::nearbyint(static_cast<double>(w) * 1000.0) / 1000.0, level);
-    if (level.IsCancellationRequested() || !GetHero()) co_return;
-  }
+  platform::Task<bool> start = StartBurst(level);
+  const bool ready = co_await std::move(start);
+  if (!ready) co_return;
   const platform::Vector2 p = detail_MiniGame75Skills::Muzzle();
   const auto dirs = GetSeparatedTwoDirections(p);
   for (std::int32_t shot = 0; shot < SkillOnceCount && shot < static_cast<std::int32_t>(dirs.size()); ++shot) {

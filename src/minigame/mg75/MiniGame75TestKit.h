@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "config/MiniGame75CardProp.h"
 #include "config/MiniGame75CardPropTable.h"
 #include "config/MiniGame75CardTable.h"
 #include "config/MiniGame75LevelTable.h"
@@ -181,6 +182,33 @@ inline std::vector<Snake75Part*> GroupParts(std::int32_t group) {
   for (std::size_t i = 0; i < h.monsterList.size(); ++i)
     if (h.PartAt(i)->nGroup == group) out.push_back(h.PartAt(i));
   return out;
+}
+
+// Unit tests' start: one plain level row, no cards, the login, level 1 with its chain grown and
+// stopped (nothing moves but what a test steps) and, with `park`, every segment off the field.
+inline std::shared_ptr<MiniGame75Dialog> StartStoppedChain(MiniGameTestBed& bed, bool park = true) {
+  AddPackage(bed);
+  LoadLevels({LevelRow{}});
+  LoadCards("", "");
+  bed.LogIn();
+  auto game = Start(bed, 0);
+  MiniGame75Helper& h = MiniGame75Helper::Get();
+  if (!game || !FramesUntil(bed, 10, [&] { return h.Panel() && h.Panel()->_group > h.MonsterLength; })) return nullptr;
+  h.GameState = MiniGame75State::Stop;
+  if (park)
+    for (std::size_t i = 0; i < h.monsterList.size(); ++i) h.PartAt(i)->SetXY(5000, 5000);
+  return game;
+}
+
+// A skill of `id` made from a card with only its id, carried by the hero.
+template <class T>
+std::shared_ptr<T> CarriedSkill(std::int32_t id) {
+  auto skill = std::make_shared<T>();
+  config::MiniGame75CardProp card;
+  card.SkillId = id;
+  skill->Init(card);
+  MiniGame75Helper::Get().Hero()->SkillMgr->AddSkill(skill);
+  return skill;
 }
 
 // Destroys the group at once (all its hit points as damage).
