@@ -39,7 +39,7 @@ class MiniGame75CardsTest : public ::testing::Test {
     ASSERT_TRUE(panel_ && panel_->Content());
   }
   void TearDown() override {
-    MiniGame75TowerSkillBuildDialog::SeedSource() = [] { return 1u; };
+    MiniGame75TowerSkillBuildDialog::SeedSource() = seeds_;
     H().Close();
   }
   MiniGame75Helper& H() { return MiniGame75Helper::Get(); }
@@ -47,6 +47,7 @@ class MiniGame75CardsTest : public ::testing::Test {
   MiniGameTestBed bed_;
   std::shared_ptr<MiniGame75Dialog> game_;
   MiniGame75TowerSkillBuildDialog* panel_ = nullptr;
+  std::function<std::uint32_t()> seeds_ = MiniGame75TowerSkillBuildDialog::SeedSource();
 };
 
 TEST_F(MiniGame75CardsTest, ADrawNeverOffersAWeightOfZeroAndStopsWhenOnlyZeroIsLeft) {
