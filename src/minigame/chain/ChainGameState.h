@@ -60,7 +60,7 @@ class ChainGameState {
   // The sum of (hit points - damage taken) over the listed segments of the group.
   virtual std::int32_t GetGroupBlood(std::int32_t group) const;
   // Takes every child off the play area.
-  void GameoverHandle();
+  virtual void GameoverHandle();
   // The end of the game, once: the game stops, the play area is emptied, then the win report or
   // the lose panel. False when the game had already ended.
   bool End(bool win);

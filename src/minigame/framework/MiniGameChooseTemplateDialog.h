@@ -37,7 +37,7 @@ class MiniGameChooseTemplateDialog : public ui::UIDialog, public quest::IMiniGam
 
   void Assign(std::int32_t id, std::int32_t awardID) override;
   void SetOnGoPack(std::function<void(std::int32_t gameId, std::int32_t level)> onGoPack) override;
-  void Refresh();
+  virtual void Refresh();
   void OnRenderItem(int index, platform::GObject* item);
   // In the tutorial-game mode the tutorial battle starts and the dialog stays; otherwise it closes.
   void CloseMiniGame();

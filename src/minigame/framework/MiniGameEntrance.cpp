@@ -119,7 +119,8 @@ void MiniGameEntrance::GoMiniGame(std::int32_t miniGameId) {
 
 void MiniGameEntrance::GotoGame(std::int32_t miniGameId) {
   if (miniGameId == 75) {
-    core::Log::Warn("[MiniGame] GotoGame 75: its level choice is not available, nothing opened");
+    // The roguelike chain shooter has a level choice of its own.
+    MiniGameTemplateDialog::GotoGameWithChoice(miniGameId, "MiniGame75ChooseDialog").Forget();
     return;
   }
   MiniGameTemplateDialog::GotoGame(miniGameId);

@@ -104,9 +104,9 @@ platform::Task<> MiniGameHelper::InMiniGameAsync(std::int32_t id, std::int32_t l
     mode->second.atLogin();
     co_return;
   }
-  // Game 75 and the scene of game 1 have no client here yet; the grid room (65) opens only
-  // through its mode's opening.
-  if (id == 1 || id == 65 || id == 75) {
+  // The scene of game 1 has no client here yet; the grid room (65) opens only through its mode's
+  // opening.
+  if (id == 1 || id == 65) {
     core::Log::Warn("[MiniGame] InMiniGame " + std::to_string(id) + ": its mode is not available, nothing opened");
     co_return;
   }

@@ -68,6 +68,10 @@ void MiniGameTemplateDialog::OnBtnBackClicked() {
 void MiniGameTemplateDialog::GotoGame(std::int32_t miniGameId) { GotoGameAsync(miniGameId).Forget(); }
 
 platform::Task<> MiniGameTemplateDialog::GotoGameAsync(std::int32_t miniGameId) {
+  return GotoGameWithChoice(miniGameId, "MiniGameChooseTemplateDialog");
+}
+
+platform::Task<> MiniGameTemplateDialog::GotoGameWithChoice(std::int32_t miniGameId, std::string chooseDialog) {
   const config::MiniGame* game = MiniGameHelper::Row(miniGameId);
   const config::MiniGame* row = MiniGameHelper::MixedGameId < 1 ? game : MiniGameHelper::Row(MiniGameHelper::MixedGameId);
   if (!game || !row) {
@@ -77,7 +81,7 @@ platform::Task<> MiniGameTemplateDialog::GotoGameAsync(std::int32_t miniGameId) 
   const std::string name = game->UIName;
   const std::int32_t rowId = row->ID;
   const std::int32_t awardId = row->AwardId;
-  auto dialog = co_await ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("MiniGameChooseTemplateDialog"));
+  auto dialog = co_await ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig(chooseDialog));
   auto* choose = dynamic_cast<quest::IMiniGameChooseTemplate*>(dialog.get());
   if (!choose) co_return;
   choose->SetOnGoPack([name, miniGameId](std::int32_t, std::int32_t level) {

@@ -50,6 +50,8 @@ class MiniGameTemplateDialog : public ui::UIDialog, public quest::IMiniGameIn {
   // at the chosen level, the game's dialog, then sends the "mini_game" join event. Fire and forget.
   static void GotoGame(std::int32_t miniGameId);
   static platform::Task<> GotoGameAsync(std::int32_t miniGameId);
+  // The same through the level-choice dialog of that name (a game with a choice of its own).
+  static platform::Task<> GotoGameWithChoice(std::int32_t miniGameId, std::string chooseDialog);
   // The level chosen in the level choice: opens the game's dialog by name, assigns it and sends
   // the join event (under MixedGameId while a mixed row runs).
   static platform::Task<> OpenChosenGame(std::string name, std::int32_t miniGameId, std::int32_t level);

@@ -1,0 +1,267 @@
+// Mini-game 75's frame and chain played headless on the manual clock against the local game
+// server: the level setup, the speed schedule, the weights, the chain's growth, labels, poison,
+// the win (reported once) and the loss.
+#include "minigame/mg75/MiniGame75Dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "minigame/mg75/MiniGame75TestKit.h"
+#include "platform/uitk/Controller.h"
+
+namespace minigame {
+namespace test_mg75 {
+
+using namespace mg75test;
+
+class MiniGame75DialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AddPackage(bed_);
+    LevelRow second;
+    second.id = 2;
+    second.map = 2;
+    second.type = 3;
+    second.treasures = "2,2";
+    second.speedChanges = "3,5,8,4";
+    LevelRow fast;  // the chain runs to its end within a few seconds
+    fast.id = 3;
+    fast.speed = 0.5f;
+    LevelRow odd;
+    odd.id = 4;
+    odd.speedChanges = "3,5,8";
+    LoadLevels({LevelRow{}, second, fast, odd});
+    LoadCards("", "");
+    bed_.LogIn();
+  }
+  void TearDown() override {
+    MiniGameHelper::MixedGameId = 0;
+    MiniGame75Helper::Get().Close();
+  }
+  MiniGame75Helper& H() { return MiniGame75Helper::Get(); }
+  // Frames until the chain is complete.
+  void GrowChain() {
+    ASSERT_TRUE(FramesUntil(bed_, 20, [&] { return H().Panel() && H().Panel()->_group > H().MonsterLength; }));
+  }
+
+  MiniGameTestBed bed_;
+};
+
+TEST_F(MiniGame75DialogTest, TheLevelRowSetsUpTheStateThePageAndTheChainSkin) {
+  auto game = Start(bed_, 1);
+  ASSERT_TRUE(game);
+  EXPECT_EQ(H().curLevel, 2);
+  EXPECT_EQ(H().miniGameAward, 575);
+  EXPECT_EQ(H().GameState, MiniGame75State::Gaming);
+  EXPECT_EQ(H().buffRefreshGroup, std::vector<std::int32_t>{2});
+  EXPECT_EQ(H().buffRefreshType, std::vector<std::int32_t>{2});
+  EXPECT_EQ(H().MonstetGroupMaxCount, 6);
+  ASSERT_TRUE(game->_page);
+  EXPECT_EQ(game->_page->SelectedIndex(), 1);  // MonsterMap 2
+  ASSERT_EQ(H().Heroes.size(), 1u);
+  ASSERT_TRUE(FramesUntil(bed_, 1, [&] { return !H().monsterList.empty(); }));
+  const auto& head = *std::static_pointer_cast<Snake75Part>(H().Panel()->Parts().front());
+  EXPECT_TRUE(head.isHead);
+  EXPECT_EQ(head.SkinRes(), "SP:minigame_snowyroundbosshead");
+  EXPECT_EQ(std::static_pointer_cast<Snake75Part>(H().Panel()->Parts()[1])->SkinRes(), "SP:minigame_snowygroundbossbody");
+}
+
+TEST_F(MiniGame75DialogTest, TheWeightListsArePairsOfQualityAndWeight) {
+  struct Case {
+    std::vector<std::int32_t> list;
+    std::int32_t quality, weight;
+  };
+  const Case cases[] = {{{1, 10, 2, 30}, 2, 30}, {{1, 10, 2, 30}, 3, 0}, {{1, 10, 2, 30}, 1, 10}, {{}, 1, 0}, {{5}, 5, 0}};
+  for (const Case& c : cases) EXPECT_EQ(MiniGame75Helper::WeightOf(c.list, c.quality), c.weight) << c.quality;
+}
+
+TEST_F(MiniGame75DialogTest, SpeedBurstsFollowTheGroupsAndNeverOverlap) {
+  auto game = Start(bed_, 1);
+  ASSERT_TRUE(game);
+  H().GameState = MiniGame75State::Stop;  // the schedule is driven by hand below
+  game->DoChangeSpeed(2);
+  EXPECT_FLOAT_EQ(H().snakeMoveSpeed, 0.06f);
+  game->DoChangeSpeed(3);
+  EXPECT_FLOAT_EQ(H().snakeMoveSpeed, 0.2f);
+  gamekit::StepFor(bed_, 3, 0.05);
+  game->DoChangeSpeed(8);  // the first burst still runs: the second entry waits
+  EXPECT_EQ(game->_changeList, std::vector<std::int32_t>{0});
+  gamekit::StepFor(bed_, 2.2, 0.05);
+  EXPECT_FLOAT_EQ(H().snakeMoveSpeed, 0.06f);
+  EXPECT_FALSE(H().InSnakeChangeMode);
+  game->DoChangeSpeed(9);
+  EXPECT_FLOAT_EQ(H().snakeMoveSpeed, 0.2f);
+  gamekit::StepFor(bed_, 4.2, 0.05);
+  EXPECT_FLOAT_EQ(H().snakeMoveSpeed, 0.06f);
+  EXPECT_TRUE(H().InSnakeChangeMode);  // after the last burst none starts again
+  game->DoChangeSpeed(12);
+  EXPECT_FLOAT_EQ(H().snakeMoveSpeed, 0.06f);
+  EXPECT_EQ(game->_changeList, (std::vector<std::int32_t>{0, 1}));
+}
+
+TEST_F(MiniGame75DialogTest, AnOddScheduleIgnoresItsLastElementAndAnEmptyOneNeverChanges) {
+  auto game = Start(bed_, 3);
+  ASSERT_TRUE(game);
+  H().GameState = MiniGame75State::Stop;
+  game->DoChangeSpeed(3);
+  EXPECT_FLOAT_EQ(H().snakeMoveSpeed, 0.2f);  // the one pair (3, 5) is the last entry
+  gamekit::StepFor(bed_, 5.2, 0.05);
+  game->DoChangeSpeed(8);
+  EXPECT_FLOAT_EQ(H().snakeMoveSpeed, 0.06f);
+  auto plain = Start(bed_, 0);
+  ASSERT_TRUE(plain);
+  H().GameState = MiniGame75State::Stop;
+  for (int g = 0; g < 10; ++g) plain->DoChangeSpeed(g);
+  EXPECT_FLOAT_EQ(H().snakeMoveSpeed, 0.06f);
+}
+
+TEST_F(MiniGame75DialogTest, ThreeGroupsOfSixMakeAHeadAndEighteenSegmentsWithLabelsOnTheMiddleOne) {
+  auto game = Start(bed_, 0);
+  ASSERT_TRUE(game);
+  GrowChain();
+  gamekit::StepFrames(bed_, 5, 0.02);
+  Snake75MovePanel& panel = *H().Panel();
+  EXPECT_EQ(panel.Parts().size(), 19u);
+  EXPECT_EQ(panel.Booms().size(), 19u);
+  EXPECT_EQ(H().monsterList.size(), 18u);
+  EXPECT_EQ(H().CurGroup, 4);
+  EXPECT_EQ(panel.DisplayHpPartIndex, 3);
+  for (std::int32_t g = 1; g <= 3; ++g) {
+    const auto parts = GroupParts(g);
+    ASSERT_EQ(parts.size(), 6u);
+    EXPECT_EQ(parts[0]->_curHp, 100);
+    EXPECT_EQ(parts[1]->_curHp, 0);
+    SnakeHp* label = panel.Label(g);
+    ASSERT_TRUE(label);
+    EXPECT_FLOAT_EQ(label->X(), parts[3]->X());
+    EXPECT_EQ(label->_blood->Text(), "100");
+  }
+  // Complete: the tail runs on without the cap of the growing chain.
+  const float tail = H().PartAt(17)->value;
+  Frame(bed_, 0.1);
+  EXPECT_NEAR(H().PartAt(17)->value, tail + 0.006f, 1e-4f);
+}
+
+TEST_F(MiniGame75DialogTest, ATreasureGroupShowsItsBoxAndAPlainGroupPageZero) {
+  auto game = Start(bed_, 1);
+  ASSERT_TRUE(game);
+  GrowChain();
+  Snake75MovePanel& panel = *H().Panel();
+  auto* treasure = static_cast<Snake75Hp*>(panel.Label(2));
+  auto* plain = static_cast<Snake75Hp*>(panel.Label(1));
+  ASSERT_TRUE(treasure && plain);
+  EXPECT_EQ(treasure->_showBox->SelectedIndex(), 2);
+  EXPECT_EQ(plain->_showBox->SelectedIndex(), 0);
+  EXPECT_EQ(GroupParts(2)[0]->buffType, 2);
+  EXPECT_EQ(GroupParts(1)[0]->buffType, 0);
+}
+
+TEST_F(MiniGame75DialogTest, PoisonTicksTwentyASecondOfRealTimeForThreeSecondsAndItsMarkerFollowsTheGroup) {
+  auto game = Start(bed_, 0);
+  ASSERT_TRUE(game);
+  GrowChain();
+  Snake75Part* part = GroupParts(1)[0];
+  part->ApplyPoison(20, 3);
+  ASSERT_EQ(H().groupDebuffDict.count(1), 1u);
+  std::vector<std::int32_t> damage;
+  for (int i = 0; i < 200; ++i) {
+    Frame(bed_, 0.05);
+    if (damage.empty() || damage.back() != part->hurtDamage) damage.push_back(part->hurtDamage);
+  }
+  EXPECT_EQ(damage, (std::vector<std::int32_t>{0, 20, 40, 60}));
+  EXPECT_FALSE(part->isPoisoned);
+  EXPECT_EQ(H().groupDebuffDict.count(1), 0u);  // the marker's poison ran out
+  EXPECT_EQ(std::stoi(H().Panel()->Label(1)->_blood->Text()), 40);
+  // A poisoned group that dies takes its marker with it.
+  GroupParts(2)[0]->ApplyPoison(20, 3);
+  ASSERT_EQ(H().groupDebuffDict.count(2), 1u);
+  Kill(2);
+  Frame(bed_);
+  EXPECT_EQ(H().groupDebuffDict.count(2), 0u);
+}
+
+TEST_F(MiniGame75DialogTest, DestroyingEveryGroupWinsOnceAndReportsTheLevelOnce) {
+  auto game = Start(bed_, 0);
+  ASSERT_TRUE(game);
+  GrowChain();
+  Kill(1);
+  Kill(2);
+  Frame(bed_);
+  EXPECT_TRUE(GroupParts(1)[0]->isDead);
+  gamekit::StepFor(bed_, 0.3, 0.02);
+  EXPECT_EQ(H().KillGroups, (std::vector<std::int32_t>{1, 2}));
+  EXPECT_EQ(H().GameState, MiniGame75State::Gaming);
+  Kill(3);
+  Frame(bed_);
+  gamekit::StepFor(bed_, 0.22, 0.02);  // the last group leaves while its markers still explode
+  EXPECT_EQ(H().GameState, MiniGame75State::Over);
+  EXPECT_TRUE(H().IsOverInit);
+  EXPECT_TRUE(game->_resultPanel->_iconWin->Visible());
+  EXPECT_EQ(game->_resRoot->NumChildren(), 0);
+  gamekit::StepFor(bed_, 1, 0.05);
+  const auto sent = gamekit::SentRequests(bed_);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].ID, 575);
+  EXPECT_EQ(sent[0].Level, 1);
+}
+
+TEST_F(MiniGame75DialogTest, AWinInsideAMixedRowHandsOverOnce) {
+  auto game = Start(bed_, 0);
+  ASSERT_TRUE(game);
+  MiniGameHelper::MixedGameId = 30;
+  GrowChain();
+  for (std::int32_t g = 1; g <= 3; ++g) Kill(g);
+  gamekit::StepFor(bed_, 0.3, 0.02);
+  EXPECT_EQ(H().GameState, MiniGame75State::Over);
+  EXPECT_FALSE(game->_resultPanel->visible());
+  std::shared_ptr<TwoTapsGame> next;
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return (next = bed_.Game("GameA")) && next->miniGameId == 21; }));
+  EXPECT_TRUE(gamekit::SentRequests(bed_).empty());
+}
+
+TEST_F(MiniGame75DialogTest, TheChainAtItsEndKillsTheHeroOnceAndLosesAboutASecondLater) {
+  auto game = Start(bed_, 2);
+  ASSERT_TRUE(game);
+  GiveSkeleton(H().Hero()->_role);
+  ASSERT_TRUE(FramesUntil(bed_, 10, [&] { return H().Panel()->_deathAnimPlayed; }));
+  EXPECT_TRUE(H().Hero()->IsDead());
+  EXPECT_EQ(H().Hero()->CurrentAnimation(), "dead");
+  EXPECT_EQ(H().GameState, MiniGame75State::Gaming);
+  gamekit::StepFor(bed_, 0.9, 0.02);
+  EXPECT_EQ(H().GameState, MiniGame75State::Gaming);
+  gamekit::StepFor(bed_, 0.2, 0.02);
+  EXPECT_EQ(H().GameState, MiniGame75State::Over);
+  EXPECT_TRUE(game->_resultPanel->_iconLose->Visible());
+  gamekit::StepFor(bed_, 1, 0.05);
+  EXPECT_TRUE(gamekit::SentRequests(bed_).empty());
+}
+
+TEST_F(MiniGame75DialogTest, TheMiddleSegmentOfAGroupAndTheCleanUpOnce) {
+  auto game = Start(bed_, 0);
+  ASSERT_TRUE(game);
+  GrowChain();
+  auto parts = GroupParts(1);
+  parts[5]->isDead = true;  // five living: the third
+  EXPECT_EQ(H().GetCenterPartOfGroup(1).get(), parts[2]);
+  parts[4]->isDead = true;  // four living: index 2, the third
+  EXPECT_EQ(H().GetCenterPartOfGroup(1).get(), parts[2]);
+  EXPECT_EQ(H().GetCenterPartOfGroup(0), nullptr);
+  H().GameoverHandle();
+  EXPECT_EQ(game->_resRoot->NumChildren(), 0);
+  game->_resRoot->AddChild(std::make_shared<platform::GComponent>());
+  H().GameoverHandle();
+  EXPECT_EQ(game->_resRoot->NumChildren(), 1);  // the second run does nothing
+}
+
+TEST_F(MiniGame75DialogTest, ALevelWithoutARowIsRefused) {
+  auto game = Start(bed_, 8);
+  ASSERT_TRUE(game);
+  EXPECT_EQ(H().GameState, MiniGame75State::Over);
+  EXPECT_FALSE(H().snakeMovePanel);
+  gamekit::StepFrames(bed_, 5, 0.05);
+  EXPECT_TRUE(H().monsterList.empty());
+}
+
+}  // namespace test_mg75
+}  // namespace minigame
