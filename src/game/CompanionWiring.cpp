@@ -8,17 +8,24 @@
 #include "companion/CompanionServices.h"
 #include "companion/beauty/BeautyData.h"
 #include "companion/beauty/BeautyHelper.h"
+#include "companion/beauty/BeautyMainDialog.h"
+#include "companion/beauty/BeautyWidgets.h"
 #include "companion/student/StudentData.h"
 #include "companion/student/StudentHelper.h"
 #include "companion/trade/TradeData.h"
 #include "companion/trade/TradeHelper.h"
 #include "core/GameAgentBase.h"
+#include "game/DialogRegistry.h"
 #include "home/HomeServices.h"
 
 namespace game {
 
 void CompanionWiring::Install() {
   companion::RegisterCompanionModule();
+  // The companion hub opens by its row name (the companion entry's dialog); its cells and
+  // pop-ups are built for their package items.
+  DialogRegistry::Add(ui::MakeDialogType<companion::BeautyMainDialog>("BeautyMainDialog"));
+  companion::RegisterBeautyWidgets();
   companion::CompanionServices::Get().activitySeasonId = [] { return activity::ActivityTemplateData::ActivitySeasonId; };
   companion::CompanionServices::Get().seasonQuests = [](std::int32_t type, std::int32_t seasonId) {
     return activity::QuestTemplateViewHelper::GetQuestListByType(type, seasonId, true, -1);
