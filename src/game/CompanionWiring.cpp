@@ -1,9 +1,11 @@
 #include "game/CompanionWiring.h"
 
+#include <memory>
 #include <optional>
 
 #include "activity/ActivityTemplateData.h"
 #include "activity/QuestTemplate.h"
+#include "activity/trade/UnitDicePlay.h"
 #include "companion/CompanionModule.h"
 #include "companion/CompanionServices.h"
 #include "companion/beauty/BeautyData.h"
@@ -17,6 +19,7 @@
 #include "core/GameAgentBase.h"
 #include "game/DialogRegistry.h"
 #include "home/HomeServices.h"
+#include "platform/uitk/UIObjectFactory.h"
 
 namespace game {
 
@@ -26,6 +29,9 @@ void CompanionWiring::Install() {
   // pop-ups are built for their package items.
   DialogRegistry::Add(ui::MakeDialogType<companion::BeautyMainDialog>("BeautyMainDialog"));
   companion::RegisterBeautyWidgets();
+  // The trade road's dice.
+  platform::UIObjectFactory::SetPackageItemExtension(activity::UnitDicePlay::kUrl,
+                                                     [] { return std::make_shared<activity::UnitDicePlay>(); });
   companion::CompanionServices::Get().activitySeasonId = [] { return activity::ActivityTemplateData::ActivitySeasonId; };
   companion::CompanionServices::Get().seasonQuests = [](std::int32_t type, std::int32_t seasonId) {
     return activity::QuestTemplateViewHelper::GetQuestListByType(type, seasonId, true, -1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "activity/ActivityTemplateData.h"
+#include "activity/trade/UnitDicePlay.h"
 #include "companion/beauty/BeautyData.h"
 #include "companion/beauty/BeautyMainDialog.h"
 #include "companion/beauty/BeautyWidgets.h"
@@ -118,7 +119,8 @@ TEST_F(CompanionWiringTest, TheTradeEntryReadsTheTradeNode) {
 TEST_F(CompanionWiringTest, TheCompanionHubAndItsCellsAreRegistered) {
   EXPECT_TRUE(DialogRegistry::Has("BeautyMainDialog"));
   for (const char* url : {companion::BeautyWidgetUrls::ShowItem, companion::BeautyWidgetUrls::TravelPlayItem,
-                          companion::BeautyWidgetUrls::AllSkillTip, companion::BeautyWidgetUrls::TalkEffect}) {
+                          companion::BeautyWidgetUrls::AllSkillTip, companion::BeautyWidgetUrls::TalkEffect,
+                          activity::UnitDicePlay::kUrl}) {
     EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(url)) << url;
   }
   EXPECT_NE(dynamic_cast<companion::UnitBeautyShowItem*>(
