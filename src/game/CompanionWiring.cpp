@@ -6,6 +6,7 @@
 #include "activity/ActivityTemplateData.h"
 #include "activity/QuestTemplate.h"
 #include "activity/trade/UnitDicePlay.h"
+#include "activity/travel/TravelEventDialogs.h"
 #include "companion/CompanionModule.h"
 #include "companion/CompanionServices.h"
 #include "companion/beauty/BeautyData.h"
@@ -29,6 +30,11 @@ void CompanionWiring::Install() {
   // pop-ups are built for their package items.
   DialogRegistry::Add(ui::MakeDialogType<companion::BeautyMainDialog>("BeautyMainDialog"));
   companion::RegisterBeautyWidgets();
+  // The travel board's event screens and its buff popup.
+  DialogRegistry::Add(ui::MakeDialogType<activity::TravelChatDialog>("TravelChatDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<activity::TravelDiceAniDialog>("TravelDiceAniDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<activity::TravelHouseDialog>("TravelHouseDialog"));
+  activity::RegisterTravelWidgets();
   // The trade road's dice.
   platform::UIObjectFactory::SetPackageItemExtension(activity::UnitDicePlay::kUrl,
                                                      [] { return std::make_shared<activity::UnitDicePlay>(); });

@@ -4,6 +4,7 @@
 
 #include "activity/ActivityTemplateData.h"
 #include "activity/trade/UnitDicePlay.h"
+#include "activity/travel/TravelEventDialogs.h"
 #include "companion/beauty/BeautyData.h"
 #include "companion/beauty/BeautyMainDialog.h"
 #include "companion/beauty/BeautyWidgets.h"
@@ -117,10 +118,12 @@ TEST_F(CompanionWiringTest, TheTradeEntryReadsTheTradeNode) {
 // Through the real start-up: the companion hub is registered by its row name and its cells and
 // pop-ups for their package items.
 TEST_F(CompanionWiringTest, TheCompanionHubAndItsCellsAreRegistered) {
-  EXPECT_TRUE(DialogRegistry::Has("BeautyMainDialog"));
+  for (const char* name : {"BeautyMainDialog", "TravelChatDialog", "TravelDiceAniDialog", "TravelHouseDialog"}) {
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  }
   for (const char* url : {companion::BeautyWidgetUrls::ShowItem, companion::BeautyWidgetUrls::TravelPlayItem,
                           companion::BeautyWidgetUrls::AllSkillTip, companion::BeautyWidgetUrls::TalkEffect,
-                          activity::UnitDicePlay::kUrl}) {
+                          activity::UnitDicePlay::kUrl, activity::TravelBuffTip::kUrl}) {
     EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(url)) << url;
   }
   EXPECT_NE(dynamic_cast<companion::UnitBeautyShowItem*>(
