@@ -6,6 +6,7 @@
 #include "activity/ActivityTemplateData.h"
 #include "activity/QuestTemplate.h"
 #include "activity/trade/UnitDicePlay.h"
+#include "activity/travel/TravelCompanionDialogs.h"
 #include "activity/travel/TravelEventDialogs.h"
 #include "companion/CompanionModule.h"
 #include "companion/CompanionServices.h"
@@ -35,6 +36,12 @@ void CompanionWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<activity::TravelDiceAniDialog>("TravelDiceAniDialog"));
   DialogRegistry::Add(ui::MakeDialogType<activity::TravelHouseDialog>("TravelHouseDialog"));
   activity::RegisterTravelWidgets();
+  DialogRegistry::Add(ui::MakeDialogType<activity::TravelSelectDialog>("TravelSelectDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<activity::TravelGirlsDialog>("TravelGirlsDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<activity::TravelGirlsSelectDialog>("TravelGirlsSelectDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<activity::TravelIntimacyDialog>("TravelIntimacyDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<activity::TravelBeautyGridInfoDialog>("TravelBeautyGridInfoDialog"));
+  activity::RegisterTravelCompanionItems();
   // The trade road's dice.
   platform::UIObjectFactory::SetPackageItemExtension(activity::UnitDicePlay::kUrl,
                                                      [] { return std::make_shared<activity::UnitDicePlay>(); });

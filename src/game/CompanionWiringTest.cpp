@@ -4,6 +4,7 @@
 
 #include "activity/ActivityTemplateData.h"
 #include "activity/trade/UnitDicePlay.h"
+#include "activity/travel/TravelCompanionDialogs.h"
 #include "activity/travel/TravelEventDialogs.h"
 #include "companion/beauty/BeautyData.h"
 #include "companion/beauty/BeautyMainDialog.h"
@@ -118,12 +119,15 @@ TEST_F(CompanionWiringTest, TheTradeEntryReadsTheTradeNode) {
 // Through the real start-up: the companion hub is registered by its row name and its cells and
 // pop-ups for their package items.
 TEST_F(CompanionWiringTest, TheCompanionHubAndItsCellsAreRegistered) {
-  for (const char* name : {"BeautyMainDialog", "TravelChatDialog", "TravelDiceAniDialog", "TravelHouseDialog"}) {
+  for (const char* name : {"BeautyMainDialog", "TravelChatDialog", "TravelDiceAniDialog", "TravelHouseDialog",
+                           "TravelSelectDialog", "TravelGirlsDialog", "TravelGirlsSelectDialog", "TravelIntimacyDialog",
+                           "TravelBeautyGridInfoDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   for (const char* url : {companion::BeautyWidgetUrls::ShowItem, companion::BeautyWidgetUrls::TravelPlayItem,
                           companion::BeautyWidgetUrls::AllSkillTip, companion::BeautyWidgetUrls::TalkEffect,
-                          activity::UnitDicePlay::kUrl, activity::TravelBuffTip::kUrl}) {
+                          activity::UnitDicePlay::kUrl, activity::TravelBuffTip::kUrl,
+                          activity::TravelGirlsDialog::kItemUrl}) {
     EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(url)) << url;
   }
   EXPECT_NE(dynamic_cast<companion::UnitBeautyShowItem*>(
