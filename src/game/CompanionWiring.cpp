@@ -21,7 +21,11 @@
 #include "core/GameAgentBase.h"
 #include "game/DialogRegistry.h"
 #include "home/HomeServices.h"
+#include "item/ItemWrapInfo.h"
+#include "item/UnitRewardItem.h"
 #include "platform/uitk/UIObjectFactory.h"
+#include "social/mail/MailScreens.h"
+#include "social/mail/SlgMailBattleScreens.h"
 
 namespace game {
 
@@ -42,6 +46,17 @@ void CompanionWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<activity::TravelIntimacyDialog>("TravelIntimacyDialog"));
   DialogRegistry::Add(ui::MakeDialogType<activity::TravelBeautyGridInfoDialog>("TravelBeautyGridInfoDialog"));
   activity::RegisterTravelCompanionItems();
+  // The reward cell of the companion screens, also behind the mail attachments and the
+  // world-map reports' reward rows.
+  item::UnitRewardItem::Register(item::UnitRewardItem::kUrl);
+  const auto assignReward = [](platform::GObject* cell, std::int32_t itemId, std::int64_t num, bool got) {
+    auto* reward = dynamic_cast<item::UnitRewardItem*>(cell);
+    if (reward == nullptr) return;
+    reward->Assign(item::ItemWrapInfo(itemId, num));
+    reward->SetGet(got);
+  };
+  social::MailContentDialog::assignRewardCell = assignReward;
+  social::MailReportScreens::assignRewardCell = assignReward;
   // The trade road's dice.
   platform::UIObjectFactory::SetPackageItemExtension(activity::UnitDicePlay::kUrl,
                                                      [] { return std::make_shared<activity::UnitDicePlay>(); });

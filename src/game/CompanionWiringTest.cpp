@@ -19,8 +19,12 @@
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "home/HomeServices.h"
+#include "item/UnitRewardItem.h"
 #include "net/messages/beauty.pb.h"
+#include "platform/uitk/Controller.h"
 #include "platform/uitk/UIObjectFactory.h"
+#include "social/mail/MailScreens.h"
+#include "social/mail/SlgMailBattleScreens.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
@@ -133,6 +137,23 @@ TEST_F(CompanionWiringTest, TheCompanionHubAndItsCellsAreRegistered) {
   EXPECT_NE(dynamic_cast<companion::UnitBeautyShowItem*>(
                 platform::UIObjectFactory::GetPackageItemExtension(companion::BeautyWidgetUrls::ShowItem)().get()),
             nullptr);
+}
+
+// Through the real start-up: the mail and report screens fill their reward cells with the reward
+// cell, which shows the item and the received look.
+TEST_F(CompanionWiringTest, TheMailAndReportRewardCellsAreTheRewardCell) {
+  ASSERT_TRUE(social::MailContentDialog::assignRewardCell);
+  ASSERT_TRUE(social::MailReportScreens::assignRewardCell);
+  EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(item::UnitRewardItem::kUrl));
+  auto cell = std::make_shared<item::UnitRewardItem>();
+  auto state = std::make_unique<platform::Controller>(cell.get(), "state", std::vector<std::string>{"open", "received"});
+  cell->_state = state.get();
+  social::MailReportScreens::assignRewardCell(cell.get(), 1, 5, true);
+  EXPECT_EQ(cell->_state->SelectedIndex(), 1);
+  social::MailContentDialog::assignRewardCell(cell.get(), 1, 5, false);
+  EXPECT_EQ(cell->_state->SelectedIndex(), 0);
+  platform::GComponent other;
+  social::MailContentDialog::assignRewardCell(&other, 1, 5, true);  // another cell stays as built
 }
 
 // The hub as the start-up registers it, opened by its row name, sends a talk to the local server.
