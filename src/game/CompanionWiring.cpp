@@ -5,6 +5,7 @@
 
 #include "activity/ActivityTemplateData.h"
 #include "activity/QuestTemplate.h"
+#include "activity/trade/TradeDialogs.h"
 #include "activity/trade/UnitDicePlay.h"
 #include "activity/travel/TravelCompanionDialogs.h"
 #include "activity/travel/TravelEventDialogs.h"
@@ -57,7 +58,9 @@ void CompanionWiring::Install() {
   };
   social::MailContentDialog::assignRewardCell = assignReward;
   social::MailReportScreens::assignRewardCell = assignReward;
-  // The trade road's dice.
+  // The trade road's sale and settlement pop-ups and its dice.
+  DialogRegistry::Add(ui::MakeDialogType<activity::TradeSellDialog>("TradeSellDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<activity::TradeSettlementDialog>("TradeSettlementDialog"));
   platform::UIObjectFactory::SetPackageItemExtension(activity::UnitDicePlay::kUrl,
                                                      [] { return std::make_shared<activity::UnitDicePlay>(); });
   companion::CompanionServices::Get().activitySeasonId = [] { return activity::ActivityTemplateData::ActivitySeasonId; };

@@ -125,7 +125,7 @@ TEST_F(CompanionWiringTest, TheTradeEntryReadsTheTradeNode) {
 TEST_F(CompanionWiringTest, TheCompanionHubAndItsCellsAreRegistered) {
   for (const char* name : {"BeautyMainDialog", "TravelChatDialog", "TravelDiceAniDialog", "TravelHouseDialog",
                            "TravelSelectDialog", "TravelGirlsDialog", "TravelGirlsSelectDialog", "TravelIntimacyDialog",
-                           "TravelBeautyGridInfoDialog"}) {
+                           "TravelBeautyGridInfoDialog", "TradeSellDialog", "TradeSettlementDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   for (const char* url : {companion::BeautyWidgetUrls::ShowItem, companion::BeautyWidgetUrls::TravelPlayItem,
