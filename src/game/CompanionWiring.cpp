@@ -1,12 +1,11 @@
 #include "game/CompanionWiring.h"
 
-#include <memory>
 #include <optional>
 
 #include "activity/ActivityTemplateData.h"
 #include "activity/QuestTemplate.h"
 #include "activity/trade/TradeDialogs.h"
-#include "activity/trade/UnitDicePlay.h"
+#include "activity/trade/TradeWidgets.h"
 #include "activity/travel/TravelCompanionDialogs.h"
 #include "activity/travel/TravelEventDialogs.h"
 #include "companion/CompanionModule.h"
@@ -24,7 +23,6 @@
 #include "home/HomeServices.h"
 #include "item/ItemWrapInfo.h"
 #include "item/UnitRewardItem.h"
-#include "platform/uitk/UIObjectFactory.h"
 #include "social/mail/MailScreens.h"
 #include "social/mail/SlgMailBattleScreens.h"
 
@@ -61,8 +59,7 @@ void CompanionWiring::Install() {
   // The trade road's sale and settlement pop-ups and its dice.
   DialogRegistry::Add(ui::MakeDialogType<activity::TradeSellDialog>("TradeSellDialog"));
   DialogRegistry::Add(ui::MakeDialogType<activity::TradeSettlementDialog>("TradeSettlementDialog"));
-  platform::UIObjectFactory::SetPackageItemExtension(activity::UnitDicePlay::kUrl,
-                                                     [] { return std::make_shared<activity::UnitDicePlay>(); });
+  activity::RegisterTradeWidgets();
   companion::CompanionServices::Get().activitySeasonId = [] { return activity::ActivityTemplateData::ActivitySeasonId; };
   companion::CompanionServices::Get().seasonQuests = [](std::int32_t type, std::int32_t seasonId) {
     return activity::QuestTemplateViewHelper::GetQuestListByType(type, seasonId, true, -1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "activity/ActivityTemplateData.h"
+#include "activity/trade/TradeWidgets.h"
 #include "activity/trade/UnitDicePlay.h"
 #include "activity/travel/TravelCompanionDialogs.h"
 #include "activity/travel/TravelEventDialogs.h"
@@ -131,7 +132,8 @@ TEST_F(CompanionWiringTest, TheCompanionHubAndItsCellsAreRegistered) {
   for (const char* url : {companion::BeautyWidgetUrls::ShowItem, companion::BeautyWidgetUrls::TravelPlayItem,
                           companion::BeautyWidgetUrls::AllSkillTip, companion::BeautyWidgetUrls::TalkEffect,
                           activity::UnitDicePlay::kUrl, activity::TravelBuffTip::kUrl,
-                          activity::TravelGirlsDialog::kItemUrl}) {
+                          activity::TravelGirlsDialog::kItemUrl, activity::UnitTradeSetting::kUrl,
+                          activity::UnitTradeProgress::kUrl}) {
     EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(url)) << url;
   }
   EXPECT_NE(dynamic_cast<companion::UnitBeautyShowItem*>(
