@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "activity/events/EventCellParts.h"
 #include "companion/trade/TradeData.h"
 #include "companion/trade/TradeHelper.h"
 #include "config/ClientParameterTable.h"
@@ -22,8 +23,7 @@ namespace detail_TradeDialogs {
 core::GameAgentBase* TradeAgent() { return core::GameAgentBase::Default(); }
 
 void SelectStatePage(platform::GComponent* com, int page) {
-  platform::Controller* state = com ? com->GetController("state") : nullptr;
-  if (state && page < state->PageCount()) state->SetSelectedIndex(page);
+  detail_EventCellParts::SelectPage(com ? com->GetController("state") : nullptr, page);
 }
 
 void ShowItemIcon(platform::GObject* object, std::int32_t itemId) {

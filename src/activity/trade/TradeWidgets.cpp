@@ -4,6 +4,7 @@
 #include <charconv>
 #include <memory>
 
+#include "activity/events/EventCellParts.h"
 #include "activity/trade/UnitDicePlay.h"
 #include "companion/trade/TradeData.h"
 #include "companion/trade/TradeHelper.h"
@@ -22,12 +23,8 @@ namespace detail_TradeWidgets {
 
 core::GameAgentBase* WidgetTradeAgent() { return core::GameAgentBase::Default(); }
 
-void SelectTradePage(platform::Controller* controller, int page) {
-  if (controller && page >= 0 && page < controller->PageCount()) controller->SetSelectedIndex(page);
-}
-
 void SelectBoxPage(platform::GComponent* box, int page) {
-  SelectTradePage(box ? box->GetController("state") : nullptr, page);
+  detail_EventCellParts::SelectPage(box ? box->GetController("state") : nullptr, page);
 }
 
 // A typed amount: a 32-bit integer, else 0.
@@ -135,21 +132,21 @@ void UnitTradeSetting::Assign(std::int64_t value) {
   const pbproto::DiamondShipInfo* info = agent ? agent->Get<companion::TradeData>().Info() : nullptr;
   IsDirty = true;
   if (info == nullptr || info->curIndex < 1) {
-    SelectTradePage(_state, 0);
+    detail_EventCellParts::SelectPage(_state, 0);
     const std::string text = std::to_string(_value);
     if (_txt2) _txt2->SetText(text);
     if (_input) _input->SetText(text);
     if (_icon) _icon->SetUrl(item::ItemHelper::GetIcon(companion::TradeHelper::GoodsMoneyId).value_or(""));
     return;
   }
-  SelectTradePage(_state, 2);
+  detail_EventCellParts::SelectPage(_state, 2);
   if (_txt) _txt->SetText(core::CompositeFormat::Format("{0}%", companion::TradeHelper::GetRate(*agent) * 100.0f));
 }
 
 void UnitTradeSetting::Assign(std::int64_t value, std::int64_t extra) {
   _value = value;
   _extra = extra;
-  SelectTradePage(_state, 1);
+  detail_EventCellParts::SelectPage(_state, 1);
   core::GameAgentBase* agent = WidgetTradeAgent();
   const float rate = agent ? companion::TradeHelper::GetRate(*agent) : 1.0f;
   const std::string text = std::to_string(_value);

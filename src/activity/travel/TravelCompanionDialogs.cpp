@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activity/events/EventCellParts.h"
 #include "commerce/SeasonData.h"
 #include "companion/beauty/BeautyHelper.h"
 #include "companion/travel/TravelData.h"
@@ -279,14 +280,14 @@ void TravelGirlsSelectDialog::Assign(std::int32_t beautyID) {
   if (_loader) _loader->SetIcon(!row->TravelChat.empty() ? row->TravelChat : row->WholeIcon);
   if (_title) _title->SetText(row->Name);
   _datas.clear();
-  std::string piece;
+  std::string option;
   for (char c : config::ParameterTable::WhorehouseCost + "|") {
     if (c != '|') {
-      piece += c;
+      option += c;
       continue;
     }
-    if (!piece.empty()) _datas.push_back(piece);
-    piece.clear();
+    if (!option.empty()) _datas.push_back(option);
+    option.clear();
   }
   if (_list) _list->SetNumItems(static_cast<int>(_datas.size()));
 }
@@ -294,9 +295,9 @@ void TravelGirlsSelectDialog::Assign(std::int32_t beautyID) {
 void TravelGirlsSelectDialog::OnItemRender(int index, platform::GObject* item) {
   auto* cell = dynamic_cast<Item*>(item);
   if (!cell || index < 0 || static_cast<std::size_t>(index) >= _datas.size()) return;
-  const std::string& piece = _datas[static_cast<std::size_t>(index)];
-  if (piece.empty()) return;
-  const auto values = core::StringConvert::To<std::vector<std::int32_t>>(piece);
+  const std::string& option = _datas[static_cast<std::size_t>(index)];
+  if (option.empty()) return;
+  const auto values = core::StringConvert::To<std::vector<std::int32_t>>(option);
   if (values.size() != 3) return;  // an option that does not read as three numbers has no action
   cell->Assign(values[0], values[1], values[2]);
   cell->OnClickAction = [this, index] {
@@ -356,7 +357,7 @@ void TravelBeautyGridInfoDialog::Item::Assign(const config::Beauty* cfg, std::fu
   if (cfg == nullptr || agent == nullptr) return;
   const pbproto::BeautyInfo* info = companion::BeautyHelper::GetBeautyInfo(*agent, cfg->ID);
   const int page = info && info->Unlock ? 0 : 1;
-  if (_state && page < _state->PageCount()) _state->SetSelectedIndex(page);
+  detail_EventCellParts::SelectPage(_state, page);
   ShowBeautyItem(_unitItem, cfg->ID, 0, 0);
   if (_unitName) _unitName->SetText(cfg->Name);
   if (_value) _value->SetText(player::UITextHelper::GetFight(static_cast<std::int64_t>(info ? info->Intimacy : 0)));

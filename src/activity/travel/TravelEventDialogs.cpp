@@ -1,5 +1,6 @@
 #include "activity/travel/TravelEventDialogs.h"
 
+#include "activity/events/EventCellParts.h"
 #include "activity/trade/UnitDicePlay.h"
 #include "companion/travel/TravelData.h"
 #include "companion/travel/TravelHelper.h"
@@ -30,11 +31,7 @@ namespace detail_TravelEventDialogs {
 
 core::GameAgentBase* TravelAgent() { return core::GameAgentBase::Default(); }
 
-void SetTravelPage(platform::Controller* controller, int page) {
-  if (controller != nullptr && page >= 0 && page < controller->PageCount()) controller->SetSelectedIndex(page);
-}
-
-// Splits at every "|", keeping empty pieces.
+// Splits at every "|", keeping empty parts.
 std::vector<std::string> SplitStyle(const std::string& style) {
   std::vector<std::string> out(1);
   for (char c : style) {
@@ -83,7 +80,7 @@ void TravelChatDialog::Assign(const std::string& title, const std::string& text,
   _param = std::move(param);
   if (!icon.empty() && _loader) _loader->SetIcon(icon);
   const bool twoButtons = static_cast<bool>(_param.OnCancelClicked);
-  SetTravelPage(_state, twoButtons ? 1 : 0);
+  detail_EventCellParts::SelectPage(_state, twoButtons ? 1 : 0);
   _hasCost = _param.cost.size() > 1;
   if (_asset && _asset->Content()) _asset->Content()->SetVisible(_hasCost);
   // The handlers of an earlier chat go: the dialog acts on the latest parameters only.
@@ -295,7 +292,7 @@ void TravelBuffTip::Assign() {
       if (!merged) _buffs.push_back(buff);  // a copy: the travel state is never changed
     }
   }
-  SetTravelPage(_state, _buffs.empty() ? 1 : 0);
+  detail_EventCellParts::SelectPage(_state, _buffs.empty() ? 1 : 0);
   if (_list) _list->SetNumItems(static_cast<int>(_buffs.size()));
   if (_bg == nullptr) return;
   if (_buffs.empty()) {
