@@ -5,6 +5,7 @@
 #include "activity/ActivityTemplateData.h"
 #include "activity/QuestTemplate.h"
 #include "activity/trade/TradeDialogs.h"
+#include "activity/trade/TradeRoadDialog.h"
 #include "activity/trade/TradeWidgets.h"
 #include "activity/travel/TravelCompanionDialogs.h"
 #include "activity/travel/TravelEventDialogs.h"
@@ -59,6 +60,7 @@ void CompanionWiring::Install() {
   // The trade road's sale and settlement pop-ups and its dice.
   DialogRegistry::Add(ui::MakeDialogType<activity::TradeSellDialog>("TradeSellDialog"));
   DialogRegistry::Add(ui::MakeDialogType<activity::TradeSettlementDialog>("TradeSettlementDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<activity::TradeRoadDialog>("TradeRoadDialog"));
   activity::RegisterTradeWidgets();
   companion::CompanionServices::Get().activitySeasonId = [] { return activity::ActivityTemplateData::ActivitySeasonId; };
   companion::CompanionServices::Get().seasonQuests = [](std::int32_t type, std::int32_t seasonId) {

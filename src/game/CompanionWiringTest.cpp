@@ -126,7 +126,8 @@ TEST_F(CompanionWiringTest, TheTradeEntryReadsTheTradeNode) {
 TEST_F(CompanionWiringTest, TheCompanionHubAndItsCellsAreRegistered) {
   for (const char* name : {"BeautyMainDialog", "TravelChatDialog", "TravelDiceAniDialog", "TravelHouseDialog",
                            "TravelSelectDialog", "TravelGirlsDialog", "TravelGirlsSelectDialog", "TravelIntimacyDialog",
-                           "TravelBeautyGridInfoDialog", "TradeSellDialog", "TradeSettlementDialog"}) {
+                           "TravelBeautyGridInfoDialog", "TradeSellDialog", "TradeSettlementDialog",
+                           "TradeRoadDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   for (const char* url : {companion::BeautyWidgetUrls::ShowItem, companion::BeautyWidgetUrls::TravelPlayItem,

@@ -2,9 +2,11 @@
 // sell request) and the settlement after a dice walk (the rate of the point where the ship
 // landed, the cargo's worth with it, and the captain of the current map). Prices are 64-bit.
 //
-//   ui::UIHelper::OpenDialog<activity::TradeSellDialog>("TradeSellDialog", std::int32_t{120}).Forget();
-//   ui::UIHelper::OpenDialog<activity::TradeSettlementDialog>("TradeSettlementDialog",
-//                                                            activity::TradeSettlement(30, 1000, 0)).Forget();
+// The argument goes in as ui::UIDialog::Args (a bare integer would pick the overload whose second
+// parameter is a bool):
+//   ui::UIHelper::OpenDialog<activity::TradeSellDialog>("TradeSellDialog", ui::UIDialog::Args(std::int32_t{120})).Forget();
+//   ui::UIHelper::OpenDialog<activity::TradeSettlementDialog>(
+//       "TradeSettlementDialog", ui::UIDialog::Args(activity::TradeSettlement(30, 1000, 0))).Forget();
 #pragma once
 
 #include <cstdint>
