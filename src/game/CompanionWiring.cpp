@@ -5,6 +5,7 @@
 #include "activity/ActivityTemplateData.h"
 #include "activity/QuestTemplate.h"
 #include "activity/trade/TradeDialogs.h"
+#include "activity/trade/TradeMainDialog.h"
 #include "activity/trade/TradeRoadDialog.h"
 #include "activity/trade/TradeWidgets.h"
 #include "activity/travel/TravelCompanionDialogs.h"
@@ -61,6 +62,8 @@ void CompanionWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<activity::TradeSellDialog>("TradeSellDialog"));
   DialogRegistry::Add(ui::MakeDialogType<activity::TradeSettlementDialog>("TradeSettlementDialog"));
   DialogRegistry::Add(ui::MakeDialogType<activity::TradeRoadDialog>("TradeRoadDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<activity::TradeMainDialog>("TradeMainDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<activity::TradeQuestDialog>("TradeQuestDialog"));
   activity::RegisterTradeWidgets();
   companion::CompanionServices::Get().activitySeasonId = [] { return activity::ActivityTemplateData::ActivitySeasonId; };
   companion::CompanionServices::Get().seasonQuests = [](std::int32_t type, std::int32_t seasonId) {

@@ -127,7 +127,7 @@ TEST_F(CompanionWiringTest, TheCompanionHubAndItsCellsAreRegistered) {
   for (const char* name : {"BeautyMainDialog", "TravelChatDialog", "TravelDiceAniDialog", "TravelHouseDialog",
                            "TravelSelectDialog", "TravelGirlsDialog", "TravelGirlsSelectDialog", "TravelIntimacyDialog",
                            "TravelBeautyGridInfoDialog", "TradeSellDialog", "TradeSettlementDialog",
-                           "TradeRoadDialog"}) {
+                           "TradeRoadDialog", "TradeMainDialog", "TradeQuestDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   for (const char* url : {companion::BeautyWidgetUrls::ShowItem, companion::BeautyWidgetUrls::TravelPlayItem,
