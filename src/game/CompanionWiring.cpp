@@ -4,21 +4,67 @@
 
 #include "activity/ActivityTemplateData.h"
 #include "activity/QuestTemplate.h"
+#include "activity/trade/TradeDialogs.h"
+#include "activity/trade/TradeMainDialog.h"
+#include "activity/trade/TradeRoadDialog.h"
+#include "activity/trade/TradeWidgets.h"
+#include "activity/travel/TravelCompanionDialogs.h"
+#include "activity/travel/TravelEventDialogs.h"
 #include "companion/CompanionModule.h"
 #include "companion/CompanionServices.h"
 #include "companion/beauty/BeautyData.h"
 #include "companion/beauty/BeautyHelper.h"
+#include "companion/beauty/BeautyMainDialog.h"
+#include "companion/beauty/BeautyWidgets.h"
 #include "companion/student/StudentData.h"
 #include "companion/student/StudentHelper.h"
 #include "companion/trade/TradeData.h"
 #include "companion/trade/TradeHelper.h"
 #include "core/GameAgentBase.h"
+#include "game/DialogRegistry.h"
 #include "home/HomeServices.h"
+#include "item/ItemWrapInfo.h"
+#include "item/UnitRewardItem.h"
+#include "social/mail/MailScreens.h"
+#include "social/mail/SlgMailBattleScreens.h"
 
 namespace game {
 
 void CompanionWiring::Install() {
   companion::RegisterCompanionModule();
+  // The companion hub opens by its row name (the companion entry's dialog); its cells and
+  // pop-ups are built for their package items.
+  DialogRegistry::Add(ui::MakeDialogType<companion::BeautyMainDialog>("BeautyMainDialog"));
+  companion::RegisterBeautyWidgets();
+  // The travel board's event screens and its buff popup.
+  DialogRegistry::Add(ui::MakeDialogType<activity::TravelChatDialog>("TravelChatDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<activity::TravelDiceAniDialog>("TravelDiceAniDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<activity::TravelHouseDialog>("TravelHouseDialog"));
+  activity::RegisterTravelWidgets();
+  DialogRegistry::Add(ui::MakeDialogType<activity::TravelSelectDialog>("TravelSelectDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<activity::TravelGirlsDialog>("TravelGirlsDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<activity::TravelGirlsSelectDialog>("TravelGirlsSelectDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<activity::TravelIntimacyDialog>("TravelIntimacyDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<activity::TravelBeautyGridInfoDialog>("TravelBeautyGridInfoDialog"));
+  activity::RegisterTravelCompanionItems();
+  // The reward cell of the companion screens, also behind the mail attachments and the
+  // world-map reports' reward rows.
+  item::UnitRewardItem::Register(item::UnitRewardItem::kUrl);
+  const auto assignReward = [](platform::GObject* cell, std::int32_t itemId, std::int64_t num, bool got) {
+    auto* reward = dynamic_cast<item::UnitRewardItem*>(cell);
+    if (reward == nullptr) return;
+    reward->Assign(item::ItemWrapInfo(itemId, num));
+    reward->SetGet(got);
+  };
+  social::MailContentDialog::assignRewardCell = assignReward;
+  social::MailReportScreens::assignRewardCell = assignReward;
+  // The trade road's sale and settlement pop-ups and its dice.
+  DialogRegistry::Add(ui::MakeDialogType<activity::TradeSellDialog>("TradeSellDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<activity::TradeSettlementDialog>("TradeSettlementDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<activity::TradeRoadDialog>("TradeRoadDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<activity::TradeMainDialog>("TradeMainDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<activity::TradeQuestDialog>("TradeQuestDialog"));
+  activity::RegisterTradeWidgets();
   companion::CompanionServices::Get().activitySeasonId = [] { return activity::ActivityTemplateData::ActivitySeasonId; };
   companion::CompanionServices::Get().seasonQuests = [](std::int32_t type, std::int32_t seasonId) {
     return activity::QuestTemplateViewHelper::GetQuestListByType(type, seasonId, true, -1);

@@ -3,16 +3,32 @@
 #include <gtest/gtest.h>
 
 #include "activity/ActivityTemplateData.h"
+#include "activity/trade/TradeWidgets.h"
+#include "activity/trade/UnitDicePlay.h"
+#include "activity/travel/TravelCompanionDialogs.h"
+#include "activity/travel/TravelEventDialogs.h"
 #include "companion/beauty/BeautyData.h"
+#include "companion/beauty/BeautyMainDialog.h"
+#include "companion/beauty/BeautyWidgets.h"
 #include "companion/student/StudentData.h"
 #include "companion/trade/TradeData.h"
+#include "companion/testing/CompanionTestBed.h"
 #include "companion/travel/TravelHelper.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
+#include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "home/HomeServices.h"
+#include "item/UnitRewardItem.h"
 #include "net/messages/beauty.pb.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/UIObjectFactory.h"
+#include "social/mail/MailScreens.h"
+#include "social/mail/SlgMailBattleScreens.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+#include "widget/ButtonWithRedDot.h"
 
 namespace game {
 namespace {
@@ -103,6 +119,71 @@ TEST_F(CompanionWiringTest, TheTradeEntryReadsTheTradeNode) {
   data.OnDiamondShipNotify(push);
   EXPECT_TRUE(trade.changed());
   EXPECT_EQ(trade.payAwardCount(), std::optional<std::int32_t>(2));
+}
+
+// Through the real start-up: the companion hub is registered by its row name and its cells and
+// pop-ups for their package items.
+TEST_F(CompanionWiringTest, TheCompanionHubAndItsCellsAreRegistered) {
+  for (const char* name : {"BeautyMainDialog", "TravelChatDialog", "TravelDiceAniDialog", "TravelHouseDialog",
+                           "TravelSelectDialog", "TravelGirlsDialog", "TravelGirlsSelectDialog", "TravelIntimacyDialog",
+                           "TravelBeautyGridInfoDialog", "TradeSellDialog", "TradeSettlementDialog",
+                           "TradeRoadDialog", "TradeMainDialog", "TradeQuestDialog"}) {
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  }
+  for (const char* url : {companion::BeautyWidgetUrls::ShowItem, companion::BeautyWidgetUrls::TravelPlayItem,
+                          companion::BeautyWidgetUrls::AllSkillTip, companion::BeautyWidgetUrls::TalkEffect,
+                          activity::UnitDicePlay::kUrl, activity::TravelBuffTip::kUrl,
+                          activity::TravelGirlsDialog::kItemUrl, activity::UnitTradeSetting::kUrl,
+                          activity::UnitTradeProgress::kUrl}) {
+    EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(url)) << url;
+  }
+  EXPECT_NE(dynamic_cast<companion::UnitBeautyShowItem*>(
+                platform::UIObjectFactory::GetPackageItemExtension(companion::BeautyWidgetUrls::ShowItem)().get()),
+            nullptr);
+}
+
+// Through the real start-up: the mail and report screens fill their reward cells with the reward
+// cell, which shows the item and the received look.
+TEST_F(CompanionWiringTest, TheMailAndReportRewardCellsAreTheRewardCell) {
+  ASSERT_TRUE(social::MailContentDialog::assignRewardCell);
+  ASSERT_TRUE(social::MailReportScreens::assignRewardCell);
+  EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(item::UnitRewardItem::kUrl));
+  auto cell = std::make_shared<item::UnitRewardItem>();
+  auto state = std::make_unique<platform::Controller>(cell.get(), "state", std::vector<std::string>{"open", "received"});
+  cell->_state = state.get();
+  social::MailReportScreens::assignRewardCell(cell.get(), 1, 5, true);
+  EXPECT_EQ(cell->_state->SelectedIndex(), 1);
+  social::MailContentDialog::assignRewardCell(cell.get(), 1, 5, false);
+  EXPECT_EQ(cell->_state->SelectedIndex(), 0);
+  platform::GComponent other;
+  social::MailContentDialog::assignRewardCell(&other, 1, 5, true);  // another cell stays as built
+}
+
+// The hub as the start-up registers it, opened by its row name, sends a talk to the local server.
+TEST(CompanionHubWiringTest, TheRegisteredHubTalksToTheLocalServer) {
+  companion::CompanionTestBed bed;
+  bed.AddBeautyScreens();
+  CompanionWiring::Install();
+  ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
+  bed.LogIn("t-ann");
+  companion::CompanionTestBed::LoadNamedBeauties("1,1,0,0,1,10,Ann,\n");
+  ui::UIConfig config = ui::UIHelper::GetConfig("BeautyMainDialog");
+  auto task = ui::UIDialogManager::Instance().Open(std::move(config), {});
+  ASSERT_TRUE(bed.Items().Loop().StepUntil([&] { return task.IsCompleted(); }));
+  auto hub = std::dynamic_pointer_cast<companion::BeautyMainDialog>(task.Result());
+  ASSERT_NE(hub, nullptr);
+  bed.Settle();
+  ASSERT_EQ(hub->_showList->NumChildren(), 1);
+  EXPECT_NE(dynamic_cast<companion::UnitBeautyShowItem*>(hub->_showList->GetChildAt(0)), nullptr);
+  platform::EventContext tap;
+  hub->_btnTalk->Content()->OnClick().Call(tap);  // no learning slots: every slot counts as taken
+  bed.Settle();
+  companion::RecordingNoticeDialog::LastOk()();
+  ASSERT_TRUE(bed.WaitSent("BeautyRequest", 1));
+  EXPECT_EQ(bed.Sent<pbproto::BeautyRequest>("BeautyRequest")[0].reqType, pbproto::BeautyRequestType::BeautyReqConspire);
+  ui::UIHelper::CloseDialog("BeautyMainDialog", true);
+  ui::UIHelper::CloseDialog("NoticeDialog", true);
+  bed.Settle();
 }
 
 }  // namespace

@@ -46,4 +46,11 @@ class IBeautyQualityImprovementView {
   virtual void Assign(std::int32_t beautyId, std::int32_t lastValue, std::int32_t currentValue) = 0;
 };
 
+// The cultivation screen: the companion the player tapped.
+class IBeautyCultivateView {
+ public:
+  virtual ~IBeautyCultivateView() = default;
+  virtual void Assign(std::int32_t beautyId) = 0;
+};
+
 }  // namespace companion

@@ -13,7 +13,10 @@
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
 #include "core/testing/LogCapture.h"
+#include "item/ItemUseDialog.h"
+#include "net/messages/item.pb.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/UIHelper.h"
 
 namespace companion {
 namespace {
@@ -210,6 +213,32 @@ TEST_F(StudentHelperTest, EnergyItemsFillTheMissingProgress) {
   Items(10);
   EXPECT_EQ(StudentHelper::NeedItem(A(), SlotOf("L2", 0)), 0);
   EXPECT_EQ(StudentHelper::NeedItem(A(), SlotOf("nothing", 0)), 0);
+}
+
+TEST_F(StudentHelperTest, TheEnergyRefillOpensTheSourcesOrUsesTheItemsOnTheSlot) {
+  bed_.Push("ItemNotify", R"({"isInit": true, "infoList": []})");
+  int used = -1;
+  StudentHelper::OnClickPsAdd(A(), 1, [&used](std::int32_t num) { used = num; });
+  bed_.Settle();
+  EXPECT_TRUE(ui::UIHelper::ContainsDialog("ItemSourceDialog"));
+  EXPECT_FALSE(ui::UIHelper::ContainsDialog("ItemUseDialog"));
+  ui::UIHelper::CloseDialog("ItemSourceDialog", true);
+
+  Items(7);
+  StudentHelper::OnClickPsAdd(A(), 1, [&used](std::int32_t num) { used = num; });
+  bed_.Settle();
+  auto use = ui::UIHelper::GetDialog<item::ItemUseDialog>();
+  ASSERT_NE(use, nullptr);
+  use->ClickGet();  // the dialog's count starts at 1
+  ASSERT_TRUE(bed_.WaitSent("ItemUseRequest", 1));
+  const auto sent = bed_.Sent<pbproto::ItemUseRequest>("ItemUseRequest");
+  ASSERT_EQ(sent[0].infoList.size(), 1u);
+  EXPECT_EQ(sent[0].infoList[0].ItemUid, "C");
+  EXPECT_EQ(sent[0].infoList[0].Num, 1);
+  EXPECT_EQ(sent[0].infoList[0].Param1(), 2);  // the second slot, counted from 1
+  EXPECT_EQ(used, 1);
+  ui::UIHelper::CloseDialog("ItemUseDialog", true);
+  bed_.Settle();
 }
 
 TEST_F(StudentHelperTest, TheCapAddsTheTruncatedBonus) {

@@ -11,6 +11,8 @@
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "item/ItemHelper.h"
+#include "item/ItemUseDialog.h"
+#include "item/SystemJumpHelper.h"
 #include "net/LoginHelper.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
@@ -136,6 +138,33 @@ void StudentHelper::AddPs(core::GameAgentBase& agent, const std::string& itemUid
   item.SetParam1(param);
   req.infoList.push_back(std::move(item));
   detail_StudentHelper::SendStudentRequest(agent, req);
+}
+
+namespace detail_StudentHelper {
+
+platform::Task<> RefillEnergy(core::GameAgentBase* agent, std::int32_t curIndex, std::function<void(std::int32_t)> callback) {
+  const std::int32_t itemId = config::ClientParameterTable::StudentsPsItem;
+  const pbproto::ItemInfo* owned = item::ItemHelper::GetInfo(*agent, itemId);
+  if (owned == nullptr || owned->Num <= 0) {
+    co_await item::SystemJumpHelper::OpenItemSourceDialog(*agent, itemId, 0);
+    co_return;
+  }
+  const std::string uid = owned->ItemUid;
+  const std::int64_t count = owned->Num;
+  std::shared_ptr<item::ItemUseDialog> use = co_await ui::UIHelper::OpenDialog<item::ItemUseDialog>();
+  if (!use) co_return;
+  use->Assign(uid, itemId, count, false,
+              [agent, curIndex, callback](const std::string& itemUid, std::int32_t, std::int32_t num, std::int32_t) {
+                StudentHelper::AddPs(*agent, itemUid, num, curIndex + 1);
+                if (callback) callback(num);
+              });
+}
+
+}  // namespace detail_StudentHelper
+
+void StudentHelper::OnClickPsAdd(core::GameAgentBase& agent, std::int32_t curIndex,
+                                 std::function<void(std::int32_t)> callback) {
+  detail_StudentHelper::RefillEnergy(&agent, curIndex, std::move(callback)).Forget();
 }
 
 std::vector<const pbproto::StudentInfo*> StudentHelper::GetOurStudentListData(core::GameAgentBase& agent,

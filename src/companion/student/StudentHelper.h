@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -65,6 +66,12 @@ class StudentHelper {
   static bool CheckNewStudent(core::GameAgentBase& agent);
   static bool ShowStudentRed(core::GameAgentBase& agent);
   static bool ShowMarryStudent(core::GameAgentBase& agent);
+
+  // ---- Energy refill, started without waiting ----
+  // With no StudentsPsItem owned, the item's source screen opens; otherwise the item use screen,
+  // whose confirmed count goes to AddPs for the slot at curIndex (0-based, ascending slot order)
+  // and then to callback (may be empty).
+  static void OnClickPsAdd(core::GameAgentBase& agent, std::int32_t curIndex, std::function<void(std::int32_t)> callback);
 
   // ---- Announcements, opened without waiting ----
   static void ShowNewStudent();

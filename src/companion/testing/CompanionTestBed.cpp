@@ -1,9 +1,13 @@
 #include "companion/testing/CompanionTestBed.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "companion/beauty/BeautyData.h"
+#include "companion/beauty/BeautyMainDialog.h"
+#include "companion/beauty/BeautyWidgets.h"
 #include "companion/student/StudentData.h"
+#include "companion/travel/TravelData.h"
 #include "config/BeautyAptitudeQualityTable.h"
 #include "config/BeautyGoodAdditionTable.h"
 #include "config/BeautyGoodLevelTable.h"
@@ -11,7 +15,9 @@
 #include "config/ItemTable.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
+#include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/UITemplate.h"
 
 namespace companion {
 
@@ -59,6 +65,28 @@ std::vector<std::string>& RecordingOpenedScreen::Opened() {
   return opened;
 }
 
+void RecordingNoticeDialog::Setup(const std::string&, const std::string& content, bool, std::function<void()> onOkAction,
+                                  std::function<void()>, std::function<void(bool)> selectAction) {
+  Contents().push_back(content);
+  LastOk() = std::move(onOkAction);
+  LastSelect() = std::move(selectAction);
+}
+
+std::vector<std::string>& RecordingNoticeDialog::Contents() {
+  static std::vector<std::string> contents;
+  return contents;
+}
+
+std::function<void()>& RecordingNoticeDialog::LastOk() {
+  static std::function<void()> ok;
+  return ok;
+}
+
+std::function<void(bool)>& RecordingNoticeDialog::LastSelect() {
+  static std::function<void(bool)> select;
+  return select;
+}
+
 std::vector<std::string>& CompanionTestBed::Tips() { return item::RecordingTipDialog::Texts(); }
 
 CompanionTestBed::CompanionTestBed()
@@ -67,6 +95,7 @@ CompanionTestBed::CompanionTestBed()
   // Made before the login so that their handlers see the first pushes.
   Agent().Get<BeautyData>();
   Agent().Get<StudentData>();
+  Agent().Get<TravelData>();
   RecordingBeautyScreen::Assigned().clear();
   // The bag's items with the two companion currencies.
   player::LoadCsvText(config::ItemTable::Instance(),
@@ -118,6 +147,34 @@ void CompanionTestBed::LoadGoodLevels(std::string_view rows) {
 void CompanionTestBed::LoadGoodAdditions(std::string_view rows) {
   player::LoadCsvText(config::BeautyGoodAdditionTable::Instance(),
                       "ID,Level,AdditionValue\nint32,int32,double\na,b,c\n,,\n" + std::string(rows));
+}
+
+void CompanionTestBed::LoadNamedBeauties(std::string_view rows) {
+  player::LoadCsvText(config::BeautyTable::Instance(),
+                      "ID,SeasonLimit,Season,Aptitude,UnlockType,UnlockValue,@Name,Icon\n"
+                      "int32,int32,int32,int32,BeautyUnlockType,int32,string,string\na,b,c,d,e,f,g,h\n,,,,,,,\n" +
+                          std::string(rows));
+}
+
+void CompanionTestBed::AddBeautyScreens() {
+  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
+  platform::UIPackage::AddPackageFromFile(std::string(dir ? dir : ".") + "/testdata/ui/Beauty.json");
+  RegisterBeautyWidgets();
+  ui::UITemplateRow& row = items_.Player().Rows()["BeautyMainDialog"];
+  row.Name = "BeautyMainDialog";
+  row.Package = {"Beauty"};
+  row.Component = "BeautyMainDialog";
+  items_.AddRow("BeautyCultivateDialog");
+  items_.AddRow("NoticeDialog");
+  for (const char* name : {"BeautyHandbookDialog", "TravelDialog"}) items_.AddRow(name);
+  items_.AddDialogTypes({ui::MakeDialogType<BeautyMainDialog>("BeautyMainDialog"),
+                         ui::MakeDialogType<RecordingBeautyScreen>("BeautyCultivateDialog"),
+                         ui::MakeDialogType<RecordingNoticeDialog>("NoticeDialog"),
+                         ui::MakeDialogType<RecordingOpenedScreen>("BeautyHandbookDialog"),
+                         ui::MakeDialogType<RecordingOpenedScreen>("TravelDialog")});
+  RecordingNoticeDialog::Contents().clear();
+  RecordingNoticeDialog::LastOk() = nullptr;
+  RecordingNoticeDialog::LastSelect() = nullptr;
 }
 
 void CompanionTestBed::UnloadTables() {

@@ -10,6 +10,7 @@
 //   EXPECT_EQ(companion::RecordingBeautyScreen::Assigned(), (std::vector<std::string>{"...|12,0,5"}));
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "companion/beauty/BeautyScreens.h"
 #include "item/testing/ItemTestBed.h"
 #include "ui/UIDialog.h"
+#include "ui/UIServiceDialogs.h"
 
 namespace companion {
 
@@ -26,7 +28,8 @@ class RecordingBeautyScreen : public ui::UIDialog,
                               public IBeautySkillUnlockingView,
                               public IBeautyGetView,
                               public IBeautyPromoteView,
-                              public IBeautyQualityImprovementView {
+                              public IBeautyQualityImprovementView,
+                              public IBeautyCultivateView {
  public:
   void Assign(const std::vector<pbproto::BeautyConspireResult>& list) override;
   void Assign(std::int32_t beautyID, const pbproto::BeautySkill& skill) override;
@@ -45,6 +48,16 @@ class RecordingOpenedScreen : public ui::UIDialog {
   void OnOpen() override { Opened().push_back(dialogName); }
   void ReOpen(const Args&) override { Opened().push_back(dialogName); }
   static std::vector<std::string>& Opened();
+};
+
+// The notice box with a tick box: keeps what it was given so that a test can tick and confirm.
+class RecordingNoticeDialog : public ui::UIDialog, public ui::INoticeDialog {
+ public:
+  void Setup(const std::string& title, const std::string& content, bool isSelect, std::function<void()> onOkAction,
+             std::function<void()> cancelAction, std::function<void(bool)> selectAction) override;
+  static std::vector<std::string>& Contents();
+  static std::function<void()>& LastOk();
+  static std::function<void(bool)>& LastSelect();
 };
 
 class CompanionTestBed {
@@ -76,7 +89,13 @@ class CompanionTestBed {
   static void LoadGoodLevels(std::string_view rows);
   // BeautyGoodAddition rows "ID,Level,AdditionValue".
   static void LoadGoodAdditions(std::string_view rows);
+  // Beauty rows "ID,SeasonLimit,Season,Aptitude,UnlockType,UnlockValue,Name,Icon" (one per line).
+  static void LoadNamedBeauties(std::string_view rows);
   static void UnloadTables();
+
+  // The companion package (testdata/ui/Beauty.json) with its widget classes, and the rows of the
+  // companion screens on it; the screens they open (cultivation, handbook, travel board) record.
+  void AddBeautyScreens();
 
  private:
   item::ItemTestBed items_;

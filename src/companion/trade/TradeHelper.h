@@ -25,7 +25,8 @@ namespace companion {
 
 class TradeHelper {
  public:
-  static constexpr std::int32_t ActSeasonID = 100100;
+  // The trade season; the trade hub sets it from its page argument.
+  static inline std::int32_t ActSeasonID = 100100;
   static constexpr std::int32_t GoodsMoneyId = 2525;
 
   // The ActivitySeason row of the trade season; null when missing.

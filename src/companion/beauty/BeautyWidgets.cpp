@@ -1,0 +1,291 @@
+#include "companion/beauty/BeautyWidgets.h"
+
+#include <algorithm>
+
+#include "companion/beauty/BeautyHelper.h"
+#include "companion/student/StudentHelper.h"
+#include "config/BeautyTable.h"
+#include "config/ParameterTable.h"
+#include "core/GameAgentBase.h"
+#include "core/Log.h"
+#include "item/BuyHelper.h"
+#include "item/SystemJumpHelper.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/UIObjectFactory.h"
+#include "player/PlayerValueData.h"
+#include "player/UITextHelper.h"
+#include "ui/UIHelper.h"
+#include "widget/UnitConsumeAsset.h"
+
+namespace companion {
+
+namespace detail_BeautyWidgets {
+
+core::GameAgentBase* WidgetAgent() { return core::GameAgentBase::Default(); }
+
+void SetFieldText(platform::GTextField* field, const std::string& text) {
+  if (field) field->SetText(text);
+}
+
+template <class T>
+void RegisterAt(const char* url) {
+  platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<T>(); });
+}
+
+// A quality selects page quality - 2; qualities below 2 change nothing.
+void SetQualityPage(platform::Controller* controller, std::int32_t quality) { SetBeautyPage(controller, quality - 2); }
+
+}  // namespace detail_BeautyWidgets
+
+using namespace detail_BeautyWidgets;
+
+void RegisterBeautyWidgets() {
+  RegisterAt<UnitBeautyShowItem>(BeautyWidgetUrls::ShowItem);
+  RegisterAt<UnitBeautyUnlockComponent>(BeautyWidgetUrls::UnlockComponent);
+  RegisterAt<UnitBeautySkillEffect>(BeautyWidgetUrls::SkillEffect);
+  RegisterAt<UnitBeautyAllValueItem>(BeautyWidgetUrls::AllValueItem);
+  RegisterAt<UnitBeautyTalkItem>(BeautyWidgetUrls::TalkItem);
+  RegisterAt<UnitBeautyAllSkillTip>(BeautyWidgetUrls::AllSkillTip);
+  RegisterAt<UnitBeautyTalkEffect>(BeautyWidgetUrls::TalkEffect);
+  RegisterAt<UnitBeautyTalkEffectItem>(BeautyWidgetUrls::TalkEffectItem);
+  RegisterAt<UnitBeautyTravelPlayItem>(BeautyWidgetUrls::TravelPlayItem);
+}
+
+void SetBeautyPage(platform::Controller* controller, int page) {
+  if (controller == nullptr || page < 0 || page >= controller->PageCount()) return;
+  controller->SetSelectedIndex(page);
+}
+
+// ---- UnitBeautyUnlockComponent ----
+
+void UnitBeautyUnlockComponent::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_state", _state);
+  f.Control("_getTimes", _getTimes, "GTextField");
+  f.Control("_bar", _bar, "GProgressBar");
+  f.Control("_barNum", _barNum, "GTextField");
+}
+
+void UnitBeautyUnlockComponent::Assign(std::int32_t beautyId) {
+  const config::Beauty* row = BeautyHelper::GetBeautyConfig(beautyId);
+  if (row == nullptr) {
+    core::Log::Warn("[Beauty] no Beauty row for the unlock progress of " + std::to_string(beautyId));
+    return;
+  }
+  const auto type = row->UnlockType;
+  const std::int32_t target = row->UnlockValue;
+  SetBeautyPage(_state, static_cast<int>(type) - 1);
+  core::GameAgentBase* agent = WidgetAgent();
+  const pbproto::BeautyInfo* info = agent ? BeautyHelper::GetBeautyInfo(*agent, beautyId) : nullptr;
+  std::int64_t progress = 0;
+  switch (type) {
+    case pbproto::BeautyUnlockType::BeautyUnlockEncounter:
+      progress = info ? info->EncounterValue : 0;
+      break;
+    case pbproto::BeautyUnlockType::BeautyUnlockIntimacy:
+      progress = info ? info->Intimacy : 0;
+      break;
+    case pbproto::BeautyUnlockType::BeautyUnlockTravelDiceCount: {
+      // Companions of every season (SeasonLimit 8) count the dice of sub-type 0.
+      const std::int32_t subType = row->SeasonLimit == 8 ? 0 : row->SeasonLimit;
+      progress = agent ? static_cast<std::int64_t>(agent->Get<player::PlayerValueData>().GetValue(
+                             pbproto::PlayerValueType::PlayerValueTravelDiceCount, subType))
+                       : 0;
+      break;
+    }
+    default:
+      return;
+  }
+  if (_bar) {
+    _bar->SetMax(target);
+    _bar->SetValue(static_cast<double>(progress));
+  }
+  SetFieldText(_getTimes, std::to_string(target));
+  SetFieldText(_barNum, std::to_string(progress) + "/" + std::to_string(target));
+}
+
+// ---- UnitBeautyShowItem ----
+
+void UnitBeautyShowItem::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_quality", _quality);
+  f.Controller("_unlock", _unlock);
+  f.Controller("_label", _label);
+  f.Controller("_redDot", _redDot);
+  f.Control("_beautyIcon", _beautyIcon, "GLoader");
+  f.Control("_beautyName", _beautyName, "GTextField");
+  f.Control("_loveCount", _loveCount, "GTextField");
+  f.Control("_flowerCount", _flowerCount, "GTextField");
+  f.Control("_seasonText", _seasonText, "GTextField");
+  f.Control("_aptitude", _aptitude, "GTextField");
+  f.Control("_unlockComponent", _unlockComponent, "UnitBeautyUnlockComponent");
+}
+
+void UnitBeautyShowItem::SetBeautyInfo(std::int32_t beautyId) {
+  core::GameAgentBase* agent = WidgetAgent();
+  if (agent == nullptr) return;
+  if (const pbproto::BeautyInfo* info = BeautyHelper::GetBeautyInfo(*agent, beautyId)) {
+    SetFieldText(_loveCount, std::to_string(info->Intimacy));
+    SetFieldText(_flowerCount, std::to_string(info->Knowledge));
+    SetBeautyPage(_unlock, info->Unlock ? 1 : 0);
+    SetBeautyPage(_redDot, BeautyHelper::CheckBeautyListItemRedDot(*agent, beautyId) ? 1 : 0);
+  } else {
+    SetBeautyPage(_unlock, 0);
+    SetBeautyPage(_redDot, 0);
+  }
+  SetQuality(BeautyHelper::GetBeautyQualityByBeautyId(*agent, beautyId));
+  SetAptitudeValue(BeautyHelper::GetBeautyAptitude(*agent, beautyId));
+  const config::Beauty* row = BeautyHelper::GetBeautyConfig(beautyId);
+  if (_beautyIcon) _beautyIcon->SetUrl(row ? row->Icon : std::string());
+  SetFieldText(_beautyName, player::UITextHelper::GetStr("BeautyNameColor", row ? row->Name : std::string()));
+  const std::int32_t season = row ? row->Season : 0;
+  SetBeautyPage(_label, season > 0 ? 1 : 0);
+  SetFieldText(_seasonText, player::UITextHelper::GetStr("BeautySeasonLimitText", season));
+}
+
+void UnitBeautyShowItem::SetQuality(std::int32_t quality) { SetQualityPage(_quality, quality); }
+
+void UnitBeautyShowItem::SetBeautyUnlockState(BeautyShowLockState showState) {
+  SetBeautyPage(_unlock, static_cast<int>(showState));
+}
+
+void UnitBeautyShowItem::SetShowRedDot(bool showRedDot) { SetBeautyPage(_redDot, showRedDot ? 1 : 0); }
+
+void UnitBeautyShowItem::SetKnowlwdgeCount(std::int64_t count) { SetFieldText(_flowerCount, std::to_string(count)); }
+
+void UnitBeautyShowItem::SetAptitudeValue(std::int32_t value) { SetFieldText(_aptitude, std::to_string(value)); }
+
+void UnitBeautyShowItem::SetUnlockInfo(std::int32_t beautyId) {
+  if (_unlockComponent) _unlockComponent->Assign(beautyId);
+}
+
+// ---- UnitBeautySkillEffect ----
+
+void UnitBeautySkillEffect::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_state", _state);
+  f.Control("_attrName", _attrName, "GTextField");
+  f.Control("_attrValue", _attrValue, "GTextField");
+  f.Control("_beautyName", _beautyName, "GTextField");
+}
+
+void UnitBeautySkillEffect::SetAttr(std::int32_t attrId, double attrValue) {
+  if (player::UITextHelper::IsMixedAttr(attrId)) {
+    SetMixedAttr(attrId, attrValue);
+    return;
+  }
+  SetFieldText(_attrName, player::UITextHelper::GetAttrName(attrId, true));
+  SetFieldText(_attrValue, player::UITextHelper::GetAttrValue(attrId, attrValue));
+}
+
+void UnitBeautySkillEffect::SetMixedAttr(std::int32_t attrId, double attrValue) {
+  SetFieldText(_attrName, player::UITextHelper::GetMixedAttrName(attrId, false));
+  SetFieldText(_attrValue, player::UITextHelper::GetMixedAttrValue(attrId, attrValue));
+}
+
+void UnitBeautySkillEffect::SetBeautyName(const std::string& name) { SetFieldText(_beautyName, name); }
+
+// ---- UnitBeautyAllValueItem ----
+
+void UnitBeautyAllValueItem::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_state", _state);
+  f.Control("_showCount", _showCount, "GTextField");
+}
+
+void UnitBeautyAllValueItem::SetBeautyValue(std::int32_t index) {
+  SetBeautyPage(_state, index);
+  core::GameAgentBase* agent = WidgetAgent();
+  std::int64_t count = 0;
+  if (agent) {
+    if (index == 0) count = BeautyHelper::GetAllUnlockBeautyCount(*agent);
+    if (index == 1) count = BeautyHelper::GetAllIntimacyCount(*agent);
+    if (index == 2) count = BeautyHelper::GetAllKnowledgeCount(*agent);
+  }
+  SetFieldText(_showCount, std::to_string(count));
+}
+
+// ---- UnitBeautyAllSkillTip and UnitBeautyTalkEffectItem ----
+
+void UnitBeautyAllSkillTip::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_list", _list, "GList");
+  f.Controller("_state", _state);
+  f.Control("_activeCount", _activeCount, "GTextField");
+}
+
+void UnitBeautyAllSkillTip::SetHaveCountShow(std::int32_t count) {
+  SetBeautyPage(_state, count > 0 ? 1 : 0);
+  SetFieldText(_activeCount, std::to_string(count));
+}
+
+void UnitBeautyTalkEffectItem::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_state", _state);
+  f.Control("_name", _name, "GTextField");
+}
+
+void UnitBeautyTalkEffectItem::SetName(const std::string& name) { SetFieldText(_name, name); }
+
+// ---- UnitBeautyTravelPlayItem ----
+
+void UnitBeautyTravelPlayItem::ConstructFromResource() {
+  ui::UIControlBinding::BindFields(this, this);
+  if (_btnGo) _btnGo->OnClick().Add([this](platform::EventContext&) { OnClickGo(); });
+}
+
+void UnitBeautyTravelPlayItem::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_state", _state);
+  f.Control("_btnGo", _btnGo, "GButton");
+  f.Control("_btnTips", _btnTips, "GButton");
+  f.Wrap("_cost", _cost);
+}
+
+void UnitBeautyTravelPlayItem::Assign(BeautyAmusementType type, std::int32_t beautyId_, std::int32_t count) {
+  curType = type;
+  beautyId = beautyId_;
+  SetBeautyPage(_state, static_cast<int>(type));
+  price = -1;
+  if (type != BeautyAmusementType::Travel) {
+    const auto& cost = config::ParameterTable::BeautyHaveBigFunCost;
+    itemId = cost.size() > 0 ? cost[0] : 0;
+    if (cost.size() > 1) price = cost[1];
+  } else {
+    itemId = 1;  // gems
+    const auto& prices = config::ParameterTable::BeautyHaveLittleFunCostSet;
+    const std::int64_t index = std::min<std::int64_t>(count, static_cast<std::int64_t>(prices.size()) - 1);
+    if (index >= 0) price = prices[static_cast<std::size_t>(index)];
+  }
+  core::GameAgentBase* agent = WidgetAgent();
+  const std::int64_t owned = agent ? item::BuyHelper::GetMoneyNum(*agent, itemId) : 0;
+  if (price < 0) {
+    // No price for this pastime: nothing is offered (an empty list would index -1).
+    core::Log::Error("[Beauty] no pastime price for kind " + std::to_string(static_cast<int>(type)));
+    isEnough = false;
+    return;
+  }
+  isEnough = owned >= price;
+  if (_cost) {
+    _cost->SetBaseColor(2);
+    _cost->SetItem(itemId, price, owned, false);
+  }
+}
+
+void UnitBeautyTravelPlayItem::OnClickGo() {
+  core::GameAgentBase* agent = WidgetAgent();
+  if (agent == nullptr || price < 0) return;
+  if (!isEnough) {
+    item::SystemJumpHelper::OpenItemSourceDialog(*agent, itemId, 0).Forget();
+    return;
+  }
+  const std::int32_t id = beautyId;
+  const bool building = curType != BeautyAmusementType::Travel;
+  auto send = [id, building] {
+    if (core::GameAgentBase* a = core::GameAgentBase::Default()) {
+      BeautyHelper::DoBeautyRequest(*a, pbproto::BeautyRequestType::BeautyReqHaveFun, id, 0, 0, building);
+    }
+  };
+  if (!StudentHelper::CheckStudentSlotFull(*agent)) {
+    send();
+    return;
+  }
+  ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("GlacierGroupConfirmTitle"),
+                              player::UITextHelper::GetStr("StudentHaveNoBodyToSitTips"), send, {})
+      .Forget();
+}
+
+}  // namespace companion

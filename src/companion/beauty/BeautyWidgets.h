@@ -1,0 +1,204 @@
+// The small cells and pop-ups of the companion screens, each built from its package item and
+// bound to its same-named children: the companion cell with its unlock progress, the attribute
+// line, the three totals, the talk-energy tap area, the skill-bonus and talk-effect pop-ups, and
+// the pastime cell that prices a pastime and sends it. Controllers take a page only when they
+// exist and hold it; a negative page, or a quality below 2, leaves them as they are.
+//
+//   companion::RegisterBeautyWidgets();                     // at start-up: the package items' classes
+//   if (auto* cell = dynamic_cast<companion::UnitBeautyShowItem*>(item)) cell->SetBeautyInfo(12);
+//   playItem->Assign(companion::BeautyAmusementType::Travel, 12, info->HaveFunCount);
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "ui/UIControlBinding.h"
+#include "widget/PopupWindow.h"
+
+namespace platform {
+class Controller;
+}
+namespace widget {
+class UnitConsumeAsset;
+}
+
+namespace companion {
+
+// The package items the widget classes are built for.
+namespace BeautyWidgetUrls {
+inline constexpr const char* ShowItem = "ui://Beauty/Unit_BeautyShowItem";
+inline constexpr const char* UnlockComponent = "ui://Beauty/Unit_BeautyUnlockComponent";
+inline constexpr const char* SkillEffect = "ui://Beauty/Unit_BeautySkillEffect";
+inline constexpr const char* AllValueItem = "ui://Beauty/Unit_BeautyAllValueItem";
+inline constexpr const char* TalkItem = "ui://Beauty/Unit_BeautyTalkItem";
+inline constexpr const char* AllSkillTip = "ui://Beauty/Unit_BeautyAllSkillTip";
+inline constexpr const char* TalkEffect = "ui://Beauty/Unit_BeautyTalkEffect";
+inline constexpr const char* TalkEffectItem = "ui://Beauty/Unit_BeautyTalkEffectItem";
+inline constexpr const char* TravelPlayItem = "ui://Beauty/Unit_BeautyTravelPlayItem";
+}  // namespace BeautyWidgetUrls
+
+// Registers every widget class below for its package item.
+void RegisterBeautyWidgets();
+
+// Selects the page when the controller exists and has it; a negative page changes nothing.
+void SetBeautyPage(platform::Controller* controller, int page);
+
+// Lock display of a companion cell's `unlock` controller.
+enum class BeautyShowLockState : std::int32_t { Locked = 0, ShowAll = 1, ShowIntimacy = 2, ShowKnowledge = 3, ShowKnowledgeExp = 4 };
+
+// The pastime kinds of the pastime cell.
+enum class BeautyAmusementType : std::int32_t { Travel = 0, Building = 1 };
+
+// A companion's unlock progress: the `state` page by unlock type, then for the encounter,
+// intimacy and travel-dice types the bar, the target and "progress/target".
+class UnitBeautyUnlockComponent : public platform::GComponent, public ui::IBindable {
+ public:
+  using GComponent::GComponent;
+  void ConstructFromResource() override { ui::UIControlBinding::BindFields(this, this); }
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "UnitBeautyUnlockComponent"; }
+  void Assign(std::int32_t beautyId);
+
+  platform::Controller* _state = nullptr;
+  platform::GTextField* _getTimes = nullptr;
+  platform::GProgressBar* _bar = nullptr;
+  platform::GTextField* _barNum = nullptr;
+};
+
+// The companion cell of the main list and the handbook.
+class UnitBeautyShowItem : public platform::GComponent, public ui::IBindable {
+ public:
+  using GComponent::GComponent;
+  void ConstructFromResource() override { ui::UIControlBinding::BindFields(this, this); }
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "UnitBeautyShowItem"; }
+
+  // Values of the record (none: locked, no dot), quality, aptitude, icon, name and season label.
+  void SetBeautyInfo(std::int32_t beautyId);
+  void SetQuality(std::int32_t quality);
+  void SetBeautyUnlockState(BeautyShowLockState showState);
+  void SetShowRedDot(bool showRedDot);
+  void SetKnowlwdgeCount(std::int64_t count);
+  void SetAptitudeValue(std::int32_t value);
+  void SetUnlockInfo(std::int32_t beautyId);
+
+  platform::Controller* _quality = nullptr;
+  platform::Controller* _unlock = nullptr;
+  platform::Controller* _label = nullptr;
+  platform::Controller* _redDot = nullptr;
+  platform::GLoader* _beautyIcon = nullptr;
+  platform::GTextField* _beautyName = nullptr;
+  platform::GTextField* _loveCount = nullptr;
+  platform::GTextField* _flowerCount = nullptr;
+  platform::GTextField* _seasonText = nullptr;
+  platform::GTextField* _aptitude = nullptr;
+  UnitBeautyUnlockComponent* _unlockComponent = nullptr;
+};
+
+// One attribute line: its name and value, mixed attributes in their own texts.
+class UnitBeautySkillEffect : public platform::GComponent, public ui::IBindable {
+ public:
+  using GComponent::GComponent;
+  void ConstructFromResource() override { ui::UIControlBinding::BindFields(this, this); }
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "UnitBeautySkillEffect"; }
+  void SetAttr(std::int32_t attrId, double attrValue);
+  void SetMixedAttr(std::int32_t attrId, double attrValue);
+  void SetState(std::int32_t state) { SetBeautyPage(_state, state); }
+  void SetIsActive(bool isActive) { SetBeautyPage(_state, isActive ? 1 : 0); }
+  void SetBeautyName(const std::string& name);
+
+  platform::Controller* _state = nullptr;
+  platform::GTextField* _attrName = nullptr;
+  platform::GTextField* _attrValue = nullptr;
+  platform::GTextField* _beautyName = nullptr;
+};
+
+// One of the three collection totals: 0 companions obtained, 1 intimacy, 2 knowledge.
+class UnitBeautyAllValueItem : public platform::GComponent, public ui::IBindable {
+ public:
+  using GComponent::GComponent;
+  void ConstructFromResource() override { ui::UIControlBinding::BindFields(this, this); }
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "UnitBeautyAllValueItem"; }
+  void SetBeautyValue(std::int32_t index);
+
+  platform::Controller* _state = nullptr;
+  platform::GTextField* _showCount = nullptr;
+};
+
+// The tap area that restores talk energy (no controls of its own).
+class UnitBeautyTalkItem : public platform::GComponent {
+ public:
+  using GComponent::GComponent;
+  const char* TypeName() const override { return "UnitBeautyTalkItem"; }
+};
+
+// The pop-up of the summed skill bonus.
+class UnitBeautyAllSkillTip : public widget::PopupWindow, public ui::IBindable {
+ public:
+  using PopupWindow::PopupWindow;
+  void ConstructFromResource() override { ui::UIControlBinding::BindFields(this, this); }
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "UnitBeautyAllSkillTip"; }
+  void SetHaveCountShow(std::int32_t count);
+
+  platform::GList* _list = nullptr;
+  platform::Controller* _state = nullptr;
+  platform::GTextField* _activeCount = nullptr;
+};
+
+// One line of the talk-effect pop-up.
+class UnitBeautyTalkEffectItem : public platform::GComponent, public ui::IBindable {
+ public:
+  using GComponent::GComponent;
+  void ConstructFromResource() override { ui::UIControlBinding::BindFields(this, this); }
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "UnitBeautyTalkEffectItem"; }
+  void SetName(const std::string& name);
+  void SetState(bool isActive) { SetBeautyPage(_state, isActive ? 1 : 0); }
+
+  platform::Controller* _state = nullptr;
+  platform::GTextField* _name = nullptr;
+};
+
+// The pop-up of the talk effects.
+class UnitBeautyTalkEffect : public widget::PopupWindow, public ui::IBindable {
+ public:
+  using PopupWindow::PopupWindow;
+  void ConstructFromResource() override { ui::UIControlBinding::BindFields(this, this); }
+  void DescribeFields(ui::BindFieldList& f) override { f.Control("_textList", _textList, "GList"); }
+  std::string BindClassName() const override { return "UnitBeautyTalkEffect"; }
+
+  platform::GList* _textList = nullptr;
+};
+
+// The pastime cell: a travel pastime paid in gems by the number already taken, or a building
+// pastime at its fixed cost; `btnGo` sends it (asking first when every learning slot is
+// taken) or, when the player cannot pay, opens the cost item's sources. A price list without
+// an entry for the pastime offers nothing.
+class UnitBeautyTravelPlayItem : public platform::GComponent, public ui::IBindable {
+ public:
+  using GComponent::GComponent;
+  void ConstructFromResource() override;
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "UnitBeautyTravelPlayItem"; }
+  // count: the companion's HaveFunCount.
+  void Assign(BeautyAmusementType type, std::int32_t beautyId, std::int32_t count);
+  void OnClickGo();
+
+  platform::Controller* _state = nullptr;
+  platform::GButton* _btnGo = nullptr;
+  platform::GButton* _btnTips = nullptr;
+  std::shared_ptr<widget::UnitConsumeAsset> _cost;
+  std::int32_t beautyId = 0;
+  std::int32_t itemId = 0;
+  std::int64_t price = -1;  // -1: no price, nothing offered
+  bool isEnough = false;
+  BeautyAmusementType curType = BeautyAmusementType::Travel;
+};
+
+}  // namespace companion
