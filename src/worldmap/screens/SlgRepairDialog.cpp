@@ -18,6 +18,7 @@
 #include "ui/UITemplate.h"
 #include "widget/MoneyResWidget.h"
 #include "worldmap/model/SlgCastleModel.h"
+#include "worldmap/screens/ListRows.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/model/SlgRepairData.h"
 #include "worldmap/world/SlgTableHelper.h"
@@ -161,7 +162,7 @@ void SlgRepairDialog::RefreshView() {
 }
 
 void SlgRepairDialog::RefreshList() {
-  if (_list) _list->SetNumItems(static_cast<int>(_listTask.size()));
+  ListRows::SetNumItems(_list, rows_, static_cast<int>(_listTask.size()));
 }
 
 void SlgRepairDialog::RefreshFigures() {

@@ -27,6 +27,7 @@
 #include "worldmap/model/SlgData.h"
 #include "worldmap/model/SlgDataHelper.h"
 #include "worldmap/model/SlgSearchData.h"
+#include "worldmap/screens/ListRows.h"
 #include "worldmap/world/SlgTableHelper.h"
 
 namespace mapscreens {
@@ -166,7 +167,7 @@ void SlgSearchDialog::OnOpen() {
       if (const auto* row = dynamic_cast<const config::SlgUnitSearch*>(&table->GetRecordAt(i))) _configs.push_back(row);
     }
   }
-  if (_list) _list->SetNumItems(static_cast<int>(_configs.size()));
+  ListRows::SetNumItems(_list, items_, static_cast<int>(_configs.size()));
   camp::SelectPage(_hasTimes, 0);
   camp::SelectPage(_seasonCardTips, HasSeasonCard() ? 0 : 1);
   // Without a kind there is nothing to select, show or send.

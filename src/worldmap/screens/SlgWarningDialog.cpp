@@ -13,6 +13,7 @@
 #include "ui/UIHelper.h"
 #include "widget/TimeFields.h"
 #include "worldmap/model/SlgWarningData.h"
+#include "worldmap/screens/ListRows.h"
 #include "worldmap/screens/MapToolsServices.h"
 #include "worldmap/screens/SlgSoldierListDialog.h"
 #include "worldmap/world/SlgWorldHelper.h"
@@ -176,7 +177,7 @@ void SlgWarningDialog::OnListNotify(const pbproto::SlgWarningListNotify& message
   // A late answer for another tab must not overwrite the one shown.
   if (message.PageType != _page) return;
   _datas = message.List;
-  if (_list) _list->SetNumItems(static_cast<int>(_datas.size()));
+  ListRows::SetNumItems(_list, rows_, static_cast<int>(_datas.size()));
 }
 
 void SlgWarningDialog::OnUpdate() {
