@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +14,9 @@
 #include "config/SlgUnitMonsterTable.h"
 #include "config/SlgUnitSearchTable.h"
 #include "config/SlgVersion.h"
+#include "core/DateTimeOffset.h"
 #include "core/GameTime.h"
+#include "core/RealTime.h"
 #include "data/ReadStream.h"
 #include "core/GameAgent.h"
 #include "net/messages/slgorder.pb.h"
@@ -51,14 +52,16 @@ class SearchTest : public MapScreenTest {
     bed_.Slg().Info.CurrentStage.SetValue(1);
     // The cool-down is shared by the whole process: each test starts without a past search.
     SlgSearchDialog::_lastSearchTime = 0;
+    offsetTicks_ = core::GameTime::UtcNow().UtcTicks() - core::RealTime::UtcTicks();
     base_ = core::GameTime::UnixTimeSeconds() + 1;
     At(base_);
   }
   void TearDown() override {
     ui::UIHelper::CloseDialog("SlgSearchDialog", true);
     bed_.Loop().StepFrames(2);
+    // Back to the login's correction.
     core::GameTime::CorrectionByUnixTimeNs(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+        (core::RealTime::UtcTicks() + offsetTicks_ - core::DateTimeOffset::UnixEpochTicks) * 100);
     MapScreenTest::TearDown();
   }
   void LoadKinds(const std::string& csv) { view_.Version().SlgUnitSearchTable()->LoadCsv(Csv(csv)); }
@@ -92,6 +95,7 @@ class SearchTest : public MapScreenTest {
     return bed_.Sent<pbproto::SlgSearchUnitRequest>("SlgSearchUnitRequest");
   }
   std::int64_t base_ = 0;
+  std::int64_t offsetTicks_ = 0;
 };
 
 TEST_F(SearchTest, TheStoredKindAndLevelAreClampedIntoTheList) {
