@@ -94,6 +94,7 @@
 #include "home/building/BuffSelectDialog.h"
 #include "home/building/BuildingDetailDialog.h"
 #include "social/rank/RankScreenServices.h"
+#include "worldmap/screens/MapToolsServices.h"
 
 namespace game {
 
@@ -1046,6 +1047,13 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("camp::CampServices", s, assignPartPanel);
     SLOT("camp::CampServices", s, assignGateFlags);
     SLOT("camp::CampServices", s, assignFlagOverview);
+  }
+  // ---- the world map's tool screens: the warnings' feed notices, the marks' permissions ----
+  {
+    auto& s = mapscreens::MapToolsServices::Get();
+    SLOT("mapscreens::MapToolsServices", s, viewWarning);
+    SLOT("mapscreens::MapToolsServices", s, clanMeHadPermission);
+    SLOT("mapscreens::MapToolsServices", s, unionMeHadPermission);
   }
   return out;
 }
