@@ -36,6 +36,7 @@
 #include "game/ReplayWiring.h"
 #include "game/ReplayScreensWiring.h"
 #include "game/MapFightsWiring.h"
+#include "game/MapToolsWiring.h"
 #include "game/BattleDisplayWiring.h"
 #include "game/BattleRoadWiring.h"
 #include "game/BuildingHudWiring.h"
@@ -262,6 +263,7 @@ void GameStartup::Install() {
   InstallBattlePass();   // the pass and season rules' slots, and the pass answers of the red dots and feature entries
   InstallWelfare();      // the welfare screen's pages, the online rewards and the collection dot of the season entry
   ActivityDrawsWiring::Install();  // the draw activities' reveal and odds dialogs and their cells
+  MapToolsWiring::Install();  // the world map's repair, warnings, search, marks and migration screens
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

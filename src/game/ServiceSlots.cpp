@@ -95,6 +95,7 @@
 #include "home/building/BuffSelectDialog.h"
 #include "home/building/BuildingDetailDialog.h"
 #include "social/rank/RankScreenServices.h"
+#include "worldmap/screens/MapToolsServices.h"
 
 namespace game {
 
@@ -1055,7 +1056,13 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("mapscreens::WorldScreenServices", s, rankList);
     SLOT("mapscreens::WorldScreenServices", s, rankChanged);
     SLOT("mapscreens::WorldScreenServices", s, questChanged);
-    SLOT("mapscreens::WorldScreenServices", s, openMarkEditor);
+  }
+  // ---- the world map's tool screens: the warnings' feed notices, the marks' permissions ----
+  {
+    auto& s = mapscreens::MapToolsServices::Get();
+    SLOT("mapscreens::MapToolsServices", s, viewWarning);
+    SLOT("mapscreens::MapToolsServices", s, clanMeHadPermission);
+    SLOT("mapscreens::MapToolsServices", s, unionMeHadPermission);
   }
   return out;
 }

@@ -50,6 +50,7 @@ ObjectDesc ReadDesc(const nlohmann::json& j) {
   d.src = j.value("src", std::string());
   d.text = j.value("text", std::string());
   d.url = j.value("url", std::string());
+  d.data = j.value("data", std::string());
   d.x = j.value("x", 0.0f);
   d.y = j.value("y", 0.0f);
   d.width = j.value("width", 0.0f);
@@ -98,6 +99,7 @@ void Apply(GObject& obj, const ObjectDesc& d) {
   obj.SetSize(d.width, d.height);
   obj.SetVisible(d.visible);
   obj.SetTouchable(d.touchable);
+  if (!d.data.empty()) obj.SetCustomData(d.data);
   if (auto* text = dynamic_cast<GTextField*>(&obj)) text->SetText(d.text);
   if (auto* button = dynamic_cast<GButton*>(&obj)) button->SetTitle(d.text);
   if (auto* loader = dynamic_cast<GLoader*>(&obj)) loader->SetUrl(d.url);

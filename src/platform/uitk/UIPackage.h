@@ -32,6 +32,7 @@ struct ObjectDesc {
   std::string src;
   std::string text;  // text, or a button's title
   std::string url;   // a loader's address, or a list's default item
+  std::string data;  // the designer's custom data text (GObject::CustomData)
   float x = 0, y = 0, width = 0, height = 0;
   bool visible = true;
   bool touchable = true;

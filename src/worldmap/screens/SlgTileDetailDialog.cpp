@@ -22,6 +22,7 @@
 #include "worldmap/model/SlgDataHelper.h"
 #include "worldmap/model/SlgMarkData.h"
 #include "worldmap/model/SlgSeasonStageHelper.h"
+#include "worldmap/screens/SlgMarkDialog.h"
 #include "worldmap/screens/UnitShareTip.h"
 #include "worldmap/screens/WorldScreenServices.h"
 #include "worldmap/world/SlgEntities.h"
@@ -48,6 +49,13 @@ void OnTap(platform::GObject* button, std::function<void()> action) {
 int MarkPage(const worldmap::SlgMarkData* marks, std::int32_t tileIndex) {
   const std::int32_t kind = marks ? marks->HadMark(tileIndex) : -1;
   return kind == 0 || kind == 1 ? 1 : 0;
+}
+
+// Opens the mark editor for `pos` and hands it the save action and the mark kind shown.
+platform::Task<void> OpenMarkEditor(worldmap::SlgTilePos pos, std::function<void(const worldmap::MarkData&)> onSave,
+                                    std::int32_t showState) {
+  auto editor = co_await ui::UIHelper::OpenDialog<SlgMarkDialog>("SlgMarkDialog");
+  if (editor) editor->Assign(pos, std::move(onSave), showState);
 }
 
 }  // namespace detail_SlgTileDetailDialog
@@ -194,9 +202,7 @@ void UnitTileDetailTitle::OnClickMark() {
   } else if (worldmap::SlgViewHelper::HaveClanOrUnion()) {
     showState = _markData ? _markData->HadMark(centre) : -1;
   }
-  const auto& open = WorldScreenServices::Get().openMarkEditor;
-  if (!open) return;
-  open(worldmap::TilePosHelper::IndexToTile(centre),
+  tiledetail::OpenMarkEditor(worldmap::TilePosHelper::IndexToTile(centre),
        [centre](const worldmap::MarkData& data) {
          core::GameAgentBase* agent = tiledetail::Agent();
          if (!agent) return;
@@ -207,7 +213,8 @@ void UnitTileDetailTitle::OnClickMark() {
            worldmap::SlgMarkData::EditSlgMarkCallSer(*agent, pbproto::MarkActionType::MarkActionEdit, centre, &copy);
          }
        },
-       showState);
+       showState)
+      .Forget();
 }
 
 // ---- TileDetailPanel ----

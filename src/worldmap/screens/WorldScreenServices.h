@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "net/messages/rank.pb.h"
-#include "worldmap/model/SlgMarkData.h"
-#include "worldmap/world/TilePosHelper.h"
 
 namespace mapscreens {
 
@@ -23,11 +21,6 @@ struct WorldScreenServices {
   std::function<bool()> rankChanged;
   // QuestData changed in this frame (the chapter panel follows the chapter quests). Empty: false.
   std::function<bool()> questChanged;
-  // Opens the mark editor (row "SlgMarkDialog") on the tile with the save callback and the kind
-  // shown (-1: the player chooses; 0 personal; 1 shared). Empty: nothing opens.
-  std::function<void(worldmap::SlgTilePos pos, std::function<void(const worldmap::MarkData&)> onSave,
-                     std::int32_t showState)>
-      openMarkEditor;
 
   static WorldScreenServices& Get();
   static void Reset() { Get() = WorldScreenServices{}; }

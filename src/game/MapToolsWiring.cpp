@@ -1,0 +1,46 @@
+#include "game/MapToolsWiring.h"
+
+#include "clan/ClanHelper.h"
+#include "clan/UnionHelper.h"
+#include "core/GameAgentBase.h"
+#include "game/DialogRegistry.h"
+#include "social/feed/InfoFlowData.h"
+#include "ui/UIDialogManager.h"
+#include "worldmap/screens/MapToolsServices.h"
+#include "worldmap/screens/SlgMarkDialog.h"
+#include "worldmap/screens/SlgMarkListDialog.h"
+#include "worldmap/screens/SlgMigrateDialogs.h"
+#include "worldmap/screens/SlgRepairDialog.h"
+#include "worldmap/screens/SlgSearchDialog.h"
+#include "worldmap/screens/SlgWarningDialog.h"
+#include "worldmap/world/SlgTableHelper.h"
+
+namespace game {
+
+void MapToolsWiring::Install() {
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgRepairDialog>("SlgRepairDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgWarningDialog>("SlgWarningDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgSearchDialog>("SlgSearchDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgMarkDialog>("SlgMarkDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgMarkListDialog>("SlgMarkListDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgMigrateListDialog>("SlgMigrateListDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgMigrateConfirmDialog>("SlgMigrateConfirmDialog"));
+  mapscreens::SlgMigrateListDialog::RegisterItems();
+
+  // Opening the warnings marks the pending scouting and attack notices read.
+  mapscreens::MapToolsServices::Get().viewWarning = [] {
+    if (core::GameAgentBase* agent = core::GameAgentBase::Default()) social::InfoFlowHelper::ViewWarning(*agent);
+  };
+  // The shared marks ask the player's own clan or alliance rights.
+  mapscreens::MapToolsServices::Get().clanMeHadPermission = [](std::int32_t permission) {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent && clan::ClanHelper::MeHadPermission(*agent, static_cast<pbproto::ClanPermissionType>(permission));
+  };
+  mapscreens::MapToolsServices::Get().unionMeHadPermission = [](std::int32_t permission) {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent && clan::UnionHelper::MeHadPermission(*agent, static_cast<pbproto::UnionPermissionType>(permission),
+                                                       worldmap::SlgTableHelper::Version());
+  };
+}
+
+}  // namespace game
