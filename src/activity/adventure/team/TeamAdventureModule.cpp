@@ -1,0 +1,28 @@
+#include "activity/adventure/team/TeamAdventureModule.h"
+
+#include "activity/adventure/team/BambooSwordDialog.h"
+#include "activity/adventure/team/BambooSwordTeamScreens.h"
+#include "ui/UIDialogManager.h"
+
+namespace activity {
+
+std::vector<ui::DialogType> TeamAdventurePageTypes() {
+  return {ui::MakeDialogType<BambooSwordDialog>("BambooSwordDialog"),
+          ui::MakeDialogType<BambooSwordTeamTipsDialog>("BambooSwordTeamTipsDialog"),
+          ui::MakeDialogType<BambooSwordTeamHallDialog>("BambooSwordTeamHallDialog"),
+          ui::MakeDialogType<BambooSwordTeamInquiryDialog>("BambooSwordTeamInquiryDialog"),
+          ui::MakeDialogType<BambooSwordTipsDialog>("BambooSwordTipsDialog"),
+          ui::MakeDialogType<BambooSwordBuildTeamDialog>("BambooSwordBuildTeamDialog"),
+          ui::MakeDialogType<BambooSwordCreatedSuccessfullyDialog>("BambooSwordCreatedSuccessfullyDialog"),
+          ui::MakeDialogType<BambooSwordMyTeamDialog>("BambooSwordMyTeamDialog"),
+          ui::MakeDialogType<BambooSwordApplicationListDialog>("BambooSwordApplicationListDialog"),
+          ui::MakeDialogType<BambooSwordTeamSettingDialog>("BambooSwordTeamSettingDialog")};
+}
+
+void RegisterTeamAdventureComponents() {
+  BambooSwordTeamHallItem::Register(BambooSwordTeamHallItem::kUrl);
+  BambooSwordTeamMemberItem::Register(BambooSwordTeamMemberItem::kUrl);
+  BambooSwordApplyPlayerItem::Register(BambooSwordApplyPlayerItem::kUrl);
+}
+
+}  // namespace activity
