@@ -16,12 +16,12 @@ namespace detail_TeamAdventureTestBed {
 constexpr const char* kPackage = "BambooSword";
 }
 
-TeamAdventureTestBed::TeamAdventureTestBed(std::vector<std::string> standIns)
+TeamAdventureTestBed::TeamAdventureTestBed(std::vector<std::string> standIns, std::vector<ui::DialogType> screens)
     : bed_({"testdata/server/activity.json", "testdata/server/teamadv.json"}) {
   bed_.Agent().Get<BambooSwordData>();  // joins the agent before the login, so that the pushes reach it
   BambooSwordHelper::ClickCreateTeam = false;
   BambooSwordHelper::PopGotoNextAreaTips = false;
-  std::vector<ui::DialogType> types = TeamAdventurePageTypes();
+  std::vector<ui::DialogType> types = screens.empty() ? TeamAdventurePageTypes() : std::move(screens);
   types.push_back(ui::MakeDialogType<item::RecordingTipDialog>("SystemTipDialog"));
   for (const std::string& name : standIns) types.push_back(ui::MakeDialogType<TeamAdventureStandIn>(name));
   std::vector<std::string> names;

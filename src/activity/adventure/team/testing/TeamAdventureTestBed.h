@@ -38,8 +38,9 @@ class TeamAdventureTestBed {
   static constexpr std::int64_t kNoon = kMidnight + 12 * 3600;
   static constexpr std::int32_t kSeason = 21;
 
-  // `standIns` are the names opened as TeamAdventureStandIn.
-  explicit TeamAdventureTestBed(std::vector<std::string> standIns = {});
+  // `standIns` are the names opened as TeamAdventureStandIn; `screens` the screen classes by
+  // name (the team adventure's own when empty).
+  explicit TeamAdventureTestBed(std::vector<std::string> standIns = {}, std::vector<ui::DialogType> screens = {});
   ~TeamAdventureTestBed();
 
   ActivityTestBed& Bed() { return bed_; }
