@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "activity/TemplateDialog.h"
+#include "net/messages/battlepass.pb.h"
 #include "net/messages/enums.pb.h"
 #include "ui/UIControlBinding.h"
 

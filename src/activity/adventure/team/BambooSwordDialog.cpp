@@ -5,6 +5,7 @@
 
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/adventure/team/BambooSwordHelper.h"
+#include "activity/adventure/team/BambooSwordViewParts.h"
 #include "activity/adventure/team/BambooSwordTeamScreens.h"
 #include "commerce/TimeGiftData.h"
 #include "config/ActivitySeason.h"
@@ -29,32 +30,10 @@ namespace activity {
 
 namespace detail_BambooSwordDialog {
 
-BambooSwordData* Data() {
-  core::GameAgent* agent = core::GameAgent::Default();
-  return agent ? &agent->Get<BambooSwordData>() : nullptr;
-}
-
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
+using namespace bamboo_sword_parts;
 
 void SetRed(const std::shared_ptr<widget::ButtonWithRedDot>& btn, bool red) {
   if (btn) btn->SetMode(red);
-}
-
-void OnTap(platform::GObject* o, std::function<void()> f) {
-  if (o) o->OnClick().Add([f = std::move(f)](platform::EventContext&) { f(); });
-}
-
-void OnTap(const std::shared_ptr<widget::ButtonWithRedDot>& btn, std::function<void()> f) {
-  if (btn && btn->onClick()) btn->onClick()->Add([f = std::move(f)](platform::EventContext&) { f(); });
-}
-
-// Every unit of the countdown in hours, minutes and seconds, inside `text`.
-void SetHourFormat(widget::TimeFieldCountDown& time, const std::string& text) {
-  for (widget::TimeType t : {widget::TimeType::Day, widget::TimeType::Hour, widget::TimeType::Min, widget::TimeType::Sec}) {
-    time.SetFormat(t, config::ClientParameterTable::FormatTimeHourMinuteSecond, text);
-  }
 }
 
 void StoreExploreTime() {
@@ -62,21 +41,17 @@ void StoreExploreTime() {
                                             core::DataValidityType::Permanent);
 }
 
-void Open(const char* name, const ActParam& param) {
-  ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig(name), std::any(param)).Forget();
-}
-
 platform::Task<> OpenNotice(ActParam param, std::int32_t kind) {
   auto dialog = co_await ui::UIHelper::OpenDialog<BambooSwordCreatedSuccessfullyDialog>("BambooSwordCreatedSuccessfullyDialog", std::any(param));
   if (dialog) dialog->Assign(kind);
 }
 
-platform::Task<> OpenMembers(ActParam param, std::int32_t teamId, platform::GObject* target) {
-  auto dialog = co_await ui::UIHelper::OpenDialog<BambooSwordTipsDialog>("BambooSwordTipsDialog", std::any(param));
-  if (dialog) dialog->Assign(teamId, target);
-}
-
 }  // namespace detail_BambooSwordDialog
+
+using namespace bamboo_sword_parts;
+using detail_BambooSwordDialog::OpenNotice;
+using detail_BambooSwordDialog::SetRed;
+using detail_BambooSwordDialog::StoreExploreTime;
 
 // ---- BambooSwordGiftPackItem ----
 
@@ -118,7 +93,6 @@ void BambooSwordDialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 void BambooSwordDialog::InitComponent() {
-  using namespace detail_BambooSwordDialog;
   TemplateDialog::InitComponent();
   if (_widget) {
     ui::UIControlBinding::BindFields(this, _widget);
@@ -149,9 +123,9 @@ void BambooSwordDialog::OnOpen() {
   ActivityTemplateHelper::OnClickRankTips = [this](const pbproto::RankInfo& info, platform::GObject* target) {
     OnClickRankItem(info, target);
   };
-  BambooSwordData* data = detail_BambooSwordDialog::Data();
+  BambooSwordData* data = Data();
   if (BambooSwordHelper::GetState(SeasonID()) == BambooSwordState::Team && !BambooSwordHelper::HasTeam()) {
-    detail_BambooSwordDialog::Open("BambooSwordTeamTipsDialog", actParam);
+    Open("BambooSwordTeamTipsDialog", actParam);
   }
   if (data && data->TeamId > 0 && data->TeamId != player::UserLocalStorageHelper::GetInt(BambooSwordHelper::kCreatedKey, 0)) {
     ShowTeamNotice(1);
@@ -176,27 +150,26 @@ void BambooSwordDialog::OnClose() {
 }
 
 void BambooSwordDialog::Refresh() {
-  using namespace detail_BambooSwordDialog;
   const std::int32_t season = actParam.seasonID;
   _actState = BambooSwordHelper::GetState(season);
   bool counting = true;
   switch (_actState) {
     case BambooSwordState::Team:
       SetPage(_state, 1);
-      if (_stateTime) SetHourFormat(*_stateTime, config::ClientParameterTable::BambooSwordTeamTimeFormat);
+      if (_stateTime) HourFormat(*_stateTime, config::ClientParameterTable::BambooSwordTeamTimeFormat);
       break;
     case BambooSwordState::Explore: {
       const bool open = BambooSwordHelper::IsOpen(season);
       SetPage(_state, open ? 0 : 2);
       if (_stateTime) {
-        SetHourFormat(*_stateTime, open ? config::ClientParameterTable::BambooSwordOpenTimeFormat
+        HourFormat(*_stateTime, open ? config::ClientParameterTable::BambooSwordOpenTimeFormat
                                         : config::ClientParameterTable::BambooSwordOpenTimeFormat2);
       }
       break;
     }
     case BambooSwordState::Show:
       SetPage(_state, 2);
-      if (_stateTime) SetHourFormat(*_stateTime, config::ClientParameterTable::BambooSwordShowTimeFormat);
+      if (_stateTime) HourFormat(*_stateTime, config::ClientParameterTable::BambooSwordShowTimeFormat);
       break;
     default:
       counting = false;
@@ -212,7 +185,6 @@ void BambooSwordDialog::Refresh() {
 }
 
 void BambooSwordDialog::RefreshRedDots() {
-  using namespace detail_BambooSwordDialog;
   const std::int32_t season = actParam.seasonID;
   SetRed(_refreshBtn, BambooSwordHelper::CheckExploreEnterRedNum(season));
   if (_rightBtns.size() > 0) SetRed(_rightBtns[0], BambooSwordHelper::CheckMarkRedNum(season));
@@ -221,7 +193,6 @@ void BambooSwordDialog::RefreshRedDots() {
 }
 
 void BambooSwordDialog::OnUpdate() {
-  using namespace detail_BambooSwordDialog;
   TemplateDialog::OnUpdate();
   if (!_shown) return;
   const std::int32_t season = actParam.seasonID;
@@ -275,7 +246,7 @@ void BambooSwordDialog::CheckActivityTime() {
 
 void BambooSwordDialog::OnActStateChanged() {
   Refresh();
-  BambooSwordData* data = detail_BambooSwordDialog::Data();
+  BambooSwordData* data = Data();
   if (!data) return;
   if (_actState == BambooSwordState::Explore && !BambooSwordHelper::IsOpen(actParam.seasonID)) data->ClearMarks();
   for (BambooSwordDataFlag f : {BambooSwordDataFlag::EnterRed, BambooSwordDataFlag::ExploreEnterRed, BambooSwordDataFlag::ExploreRed,
@@ -284,10 +255,9 @@ void BambooSwordDialog::OnActStateChanged() {
   }
 }
 
-void BambooSwordDialog::ShowTeamNotice(std::int32_t kind) { detail_BambooSwordDialog::OpenNotice(actParam, kind).Forget(); }
+void BambooSwordDialog::ShowTeamNotice(std::int32_t kind) { OpenNotice(actParam, kind).Forget(); }
 
 void BambooSwordDialog::OnClickExplore() {
-  using namespace detail_BambooSwordDialog;
   const BambooSwordState p = BambooSwordHelper::GetState(SeasonID());
   BambooSwordData* data = Data();
   switch (p) {
@@ -318,7 +288,7 @@ void BambooSwordDialog::OnClickHandbook() {
     player::SystemTipHelper::Show(config::SystemTipID::ActivityFinish);
     return;
   }
-  detail_BambooSwordDialog::Open("BambooSwordHandbookDialog", actParam);
+  Open("BambooSwordHandbookDialog", actParam);
 }
 
 void BambooSwordDialog::OnClickChest() {
@@ -328,7 +298,7 @@ void BambooSwordDialog::OnClickChest() {
     player::SystemTipHelper::Show(config::SystemTipID::ActivityFinish);
     return;
   }
-  detail_BambooSwordDialog::Open("BambooSwordTreasureChestDialog", actParam);
+  Open("BambooSwordTreasureChestDialog", actParam);
 }
 
 void BambooSwordDialog::OnClickTeam() {
@@ -338,7 +308,7 @@ void BambooSwordDialog::OnClickTeam() {
     player::SystemTipHelper::Show(config::SystemTipID::ActivityFinish);
     return;
   }
-  detail_BambooSwordDialog::Open(BambooSwordHelper::HasTeam() ? "BambooSwordMyTeamDialog" : "BambooSwordTeamTipsDialog", actParam);
+  Open(BambooSwordHelper::HasTeam() ? "BambooSwordMyTeamDialog" : "BambooSwordTeamTipsDialog", actParam);
 }
 
 void BambooSwordDialog::OnClickServers() {
@@ -351,12 +321,12 @@ void BambooSwordDialog::OnClickRankItem(const pbproto::RankInfo& info, platform:
   std::int32_t teamId = info.Param3();
   if (teamId < 1) {
     // The player's own row may lack the team: it is the player's current one.
-    BambooSwordData* data = detail_BambooSwordDialog::Data();
+    BambooSwordData* data = Data();
     const bool own = !BambooSwordHelper::OwnUid().empty() && info.PlayerUid == BambooSwordHelper::OwnUid();
     if (!own || !data || data->TeamId < 1) return;
     teamId = data->TeamId;
   }
-  detail_BambooSwordDialog::OpenMembers(actParam, teamId, target).Forget();
+  OpenMembers(actParam, teamId, target).Forget();
 }
 
 }  // namespace activity

@@ -6,6 +6,7 @@
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/adventure/team/BambooSwordHelper.h"
+#include "activity/adventure/team/BambooSwordViewParts.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
 #include "config/ItemTable.h"
@@ -29,38 +30,14 @@ namespace activity {
 
 namespace detail_BambooSwordTeamScreens {
 
-BambooSwordData* Data() {
-  core::GameAgent* agent = core::GameAgent::Default();
-  return agent ? &agent->Get<BambooSwordData>() : nullptr;
-}
-
-const config::ActivityParameterTable* Params(std::int32_t seasonId) {
-  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(seasonId);
-  return season ? season->ActivityParameterTable() : nullptr;
-}
+using namespace bamboo_sword_parts;
 
 std::int32_t SeasonOf(const ActParam& p) { return p.seasonID > 0 ? p.seasonID : ActivityTemplateData::ActivitySeasonId; }
-
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
-void SetText(platform::GTextField* t, const std::string& text) {
-  if (t) t->SetText(text);
-}
 
 void SetServer(platform::GTextField* t, std::int32_t region) {
   if (!t) return;
   t->SetVar("server", std::to_string(region));
   t->FlushVars();
-}
-
-void OnTap(platform::GObject* o, std::function<void()> f) {
-  if (o) o->OnClick().Add([f = std::move(f)](platform::EventContext&) { f(); });
-}
-
-void Open(const char* name, const ActParam& param) {
-  ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig(name), std::any(param)).Forget();
 }
 
 void OpenProfile(const std::string& uid, std::int32_t region) {
@@ -94,14 +71,19 @@ void RenderOutsideMember(platform::GObject* row, int index, const std::vector<pb
   SetText(dynamic_cast<platform::GTextField*>(c->GetChild("n217")), std::to_string(m.Tribute));
 }
 
-platform::Task<> OpenMembers(ActParam param, std::int32_t teamId, platform::GObject* target) {
+}  // namespace detail_BambooSwordTeamScreens
+
+platform::Task<> bamboo_sword_parts::OpenMembers(ActParam param, std::int32_t teamId, platform::GObject* target) {
   auto dialog = co_await ui::UIHelper::OpenDialog<BambooSwordTipsDialog>("BambooSwordTipsDialog", std::any(param));
   if (dialog) dialog->Assign(teamId, target);
 }
 
-}  // namespace detail_BambooSwordTeamScreens
-
-using namespace detail_BambooSwordTeamScreens;
+using namespace bamboo_sword_parts;
+using detail_BambooSwordTeamScreens::OpenProfile;
+using detail_BambooSwordTeamScreens::RenderOutsideMember;
+using detail_BambooSwordTeamScreens::SeasonOf;
+using detail_BambooSwordTeamScreens::SetServer;
+using detail_BambooSwordTeamScreens::TipText;
 
 // ---- BambooSwordTeamTipsDialog ----
 
@@ -393,7 +375,7 @@ void BambooSwordTipsDialog::OnUpdate() {
   BambooSwordDialogBase::OnUpdate();
   BambooSwordData* d = Data();
   if (!d || !d->IsDirty(BambooSwordDataFlag::RequestTeamMember)) return;
-  const config::ActivityParameterTable* p = detail_BambooSwordTeamScreens::Params(SeasonID());
+  const config::ActivityParameterTable* p = bamboo_sword_parts::Params(SeasonID());
   if (_list1 && p) {
     _list1->SetNumItems(p->TeamAdvTeamMemberLimit);
     _list1->RefreshVirtualList();
@@ -433,7 +415,7 @@ void BambooSwordBuildTeamDialog::InitComponent() {
 void BambooSwordBuildTeamDialog::OnOpen() {
   BambooSwordDialogBase::OnOpen();
   if (_input1) _input1->SetMaxLength(5);
-  const config::ActivityParameterTable* p = detail_BambooSwordTeamScreens::Params(SeasonID());
+  const config::ActivityParameterTable* p = bamboo_sword_parts::Params(SeasonID());
   BambooSwordData* d = Data();
   const std::int32_t freeTimes = p ? p->TeamAdvTeamCreateFreeTimes : 0;
   const bool free = d && d->Player().TeamCreateTimes < freeTimes;
@@ -630,7 +612,7 @@ void BambooSwordMyTeamDialog::RefreshTeam() {
   SetText(_teamName, d->TeamName);
   const std::string& own = BambooSwordHelper::OwnUid();
   SetPage(_captain, !own.empty() && own == d->Team().LeaderId ? 1 : 0);
-  const config::ActivityParameterTable* p = detail_BambooSwordTeamScreens::Params(SeasonID());
+  const config::ActivityParameterTable* p = bamboo_sword_parts::Params(SeasonID());
   if (_list && p) {
     _list->SetNumItems(p->TeamAdvTeamMemberLimit);
     _list->RefreshVirtualList();

@@ -1,6 +1,8 @@
 #include "activity/adventure/team/TeamAdventureModule.h"
 
 #include "activity/adventure/team/BambooSwordDialog.h"
+#include "activity/adventure/team/BambooSwordEventCells.h"
+#include "activity/adventure/team/BambooSwordExploreDialog.h"
 #include "activity/adventure/team/BambooSwordTeamScreens.h"
 #include "ui/UIDialogManager.h"
 
@@ -16,13 +18,18 @@ std::vector<ui::DialogType> TeamAdventurePageTypes() {
           ui::MakeDialogType<BambooSwordCreatedSuccessfullyDialog>("BambooSwordCreatedSuccessfullyDialog"),
           ui::MakeDialogType<BambooSwordMyTeamDialog>("BambooSwordMyTeamDialog"),
           ui::MakeDialogType<BambooSwordApplicationListDialog>("BambooSwordApplicationListDialog"),
-          ui::MakeDialogType<BambooSwordTeamSettingDialog>("BambooSwordTeamSettingDialog")};
+          ui::MakeDialogType<BambooSwordTeamSettingDialog>("BambooSwordTeamSettingDialog"),
+          ui::MakeDialogType<BambooSwordBuffTipsDialog>("BambooSwordBuffTipsDialog"),
+          ui::MakeDialogType<BambooSwordExploreDialog>("BambooSwordExploreDialog")};
 }
 
 void RegisterTeamAdventureComponents() {
   BambooSwordTeamHallItem::Register(BambooSwordTeamHallItem::kUrl);
   BambooSwordTeamMemberItem::Register(BambooSwordTeamMemberItem::kUrl);
   BambooSwordApplyPlayerItem::Register(BambooSwordApplyPlayerItem::kUrl);
+  BambooSwordEventItem::Register(BambooSwordEventItem::kUrl);
+  BamBooSwordEnemyItem::Register(BamBooSwordEnemyItem::kUrl);
+  BambooSwordAiXinItem::Register(BambooSwordAiXinItem::kUrl);
 }
 
 }  // namespace activity

@@ -3,6 +3,9 @@
 #include "activity/adventure/team/BambooSwordHelper.h"
 #include "activity/adventure/team/TeamAdventureModule.h"
 #include "config/ActivityParameterTable.h"
+#include "config/ActivityTeamAdvBuffTable.h"
+#include "config/ActivityTeamAdvEventTable.h"
+#include "config/ActivityTeamAdvLayerTable.h"
 #include "config/ItemTable.h"
 #include "item/testing/ItemTestBed.h"
 #include "platform/uitk/UIPackage.h"
@@ -23,7 +26,14 @@ TeamAdventureTestBed::TeamAdventureTestBed(std::vector<std::string> standIns, st
   BambooSwordHelper::PopGotoNextAreaTips = false;
   std::vector<ui::DialogType> types = screens.empty() ? TeamAdventurePageTypes() : std::move(screens);
   types.push_back(ui::MakeDialogType<item::RecordingTipDialog>("SystemTipDialog"));
-  for (const std::string& name : standIns) types.push_back(ui::MakeDialogType<TeamAdventureStandIn>(name));
+  types.push_back(ui::MakeDialogType<TeamAdventureMsgBox>("MsgDialog"));
+  standIns.push_back("MsgDialog");
+  TeamAdventureMsgBox::contents.clear();
+  TeamAdventureMsgBox::ok = nullptr;
+  TeamAdventureMsgBox::cancel = nullptr;
+  for (const std::string& name : standIns) {
+    if (name != "MsgDialog") types.push_back(ui::MakeDialogType<TeamAdventureStandIn>(name));
+  }
   std::vector<std::string> names;
   for (const ui::DialogType& t : TeamAdventurePageTypes()) names.push_back(t.name);
   bed_.Home().UseDialogs(std::move(types));
@@ -47,7 +57,22 @@ TeamAdventureTestBed::TeamAdventureTestBed(std::vector<std::string> standIns, st
   bed_.Nested(kSeason, &config::ActivitySeason::ActivityParameterTable,
               "sName,sValue\nstring,string\na,b\n,\nTeamAdvPeriod,\"3600,90000,500000\"\nTeamAdvExploreDayPeriod,\"8,22\"\n"
               "TeamAdvStaminaInit,10\nTeamAdvStaminaRestoreCD,600\nTeamAdvTeamMemberLimit,3\nTeamAdvTeamCreateFreeTimes,1\n"
-              "TeamAdvTeamCreateCost,\"601,2\"\nTeamAdvTributeId,2520\n");
+              "TeamAdvTeamCreateCost,\"601,2\"\nTeamAdvTributeId,2520\nTeamAdvStaminaItem,\"2519,2\"\n");
+  // Five strength a step; three wolves (event 3) or one key (item 601) lead to the next layer.
+  bed_.Nested(kSeason, &config::ActivitySeason::ActivityTeamAdvLayerTable,
+              "Layer,Stamina,PromoteMonster,PromoteItem,Name,TaskName1,TaskDesc1,TaskName2,TaskDesc2,Desc\n"
+              "int32,int32,List<int32>,List<int32>,string,string,string,string,string,string\na,b,c,d,e,f,g,h,i,j\n,,,,,,,,,\n"
+              "1,5,\"3,3\",\"601,1\",Meadow,Hunt,Defeat {0} {1}/{2},Pay,Pay {0} {1},Grass\n"
+              "2,5,\"3,3\",\"601,1\",Forest,Hunt,Defeat {0} {1}/{2},Pay,Pay {0} {1},Trees\n"
+              "3,5,\"3,3\",\"601,1\",Peak,Hunt,Defeat {0} {1}/{2},Pay,Pay {0} {1},Rocks\n");
+  bed_.Nested(kSeason, &config::ActivitySeason::ActivityTeamAdvEventTable,
+              "ID,Type,AwardId,AwardDropId,Icon,ShowModel,Name,Desc,Layer,Show,Title\n"
+              "int32,TeamAdvEventType,int32,int32,string,string,string,string,int32,int32,string\na,b,c,d,e,f,g,h,i,j,k\n,,,,,,,,,,\n"
+              "3,2,0,0,m.png,,Wolf,A wolf,1,1,Beast\n4,4,7,0,b.png,,Chest,A chest,1,1,Box\n5,3,0,0,,,Rival,A rival,2,1,Image\n"
+              "6,1,0,0,h.png,,Herbs,Herbs,1,0,Find\n");
+  bed_.Nested(kSeason, &config::ActivitySeason::ActivityTeamAdvBuffTable,
+              "ID,Power,Icon,Name,Desc\nint32,float,string,string,string\na,b,c,d,e\n,,,,\n"
+              "11,0.05,buff.png,Fury,Attack up by {0}\n12,0,buff2.png,Odd,Broken {1} text\n");
   bed_.LogIn();
   bed_.PushSeasons({{.ID = kSeason, .ActivityID = 1020, .StartTime = static_cast<std::uint32_t>(kStart),
                      .EndTime = static_cast<std::uint32_t>(kClose), .ClosedTime = static_cast<std::uint32_t>(kClose)}});
@@ -71,11 +96,24 @@ void TeamAdventureTestBed::Tap(platform::GObject* target) {
   target->OnClick().Call(tap);
 }
 
-void TeamAdventureTestBed::PlayerPush(int stamina, int assist, int teamCreateTimes) {
+void TeamAdventureTestBed::PlayerPush(int stamina, int assist, int teamCreateTimes, int layer, int progress) {
   Deliver("TeamAdvPlayerInfoNotify", R"({"Stamina": )" + std::to_string(stamina) + R"(, "NextRestoreTime": 0, "AssistTimes": )" +
-                                         std::to_string(assist) + R"(, "StaminaTotalCost": 0, "StaminaConvertedAssist": 0, "Layer": 1,
-                                         "LayerPromoteProgress": 0, "TeamCreateTimes": )" + std::to_string(teamCreateTimes) +
-                                         R"(, "Tribute": 0})");
+                                         std::to_string(assist) + R"(, "StaminaTotalCost": 0, "StaminaConvertedAssist": 0, "Layer": )" +
+                                         std::to_string(layer) + R"(, "LayerPromoteProgress": )" + std::to_string(progress) +
+                                         R"(, "TeamCreateTimes": )" + std::to_string(teamCreateTimes) + R"(, "Tribute": 9})");
+}
+
+void TeamAdventureTestBed::SetBag(std::int32_t itemId, std::int64_t num) {
+  Deliver("ItemNotify", R"({"isInit": false, "infoList": [{"ItemUid": "bag-)" + std::to_string(itemId) + R"(", "ItemID": )" +
+                            std::to_string(itemId) + R"(, "Num": )" + std::to_string(num) +
+                            R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})");
+}
+
+void TeamAdventureMsgBox::Setup(const std::string&, const std::string& content, std::function<void()> onOk,
+                                std::function<void()> onCancel) {
+  contents.push_back(content);
+  ok = std::move(onOk);
+  cancel = std::move(onCancel);
 }
 
 void TeamAdventureTestBed::Brief(int id, const std::vector<std::string>& members) {

@@ -11,6 +11,7 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,11 +23,26 @@
 #include "ui/UIDialog.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/UIServiceDialogs.h"
 
 namespace activity {
 
 // A screen under another screen's name: records that it opened.
 class TeamAdventureStandIn : public ui::UIDialog {};
+
+// The message box: keeps the last box's text and its two answers.
+class TeamAdventureMsgBox : public ui::UIDialog, public ui::IMsgDialog {
+ public:
+  void Setup(const std::string&, const std::string& content, std::function<void()> ok, std::function<void()> cancel) override;
+  void SetupWithHook(const std::string&, const std::string& content, const std::string&, std::function<void()> ok,
+                     std::function<void()> cancel, std::function<void(bool)>) override {
+    Setup({}, content, std::move(ok), std::move(cancel));
+  }
+  void SetSilenceCountDown(std::int64_t) override {}
+  static inline std::vector<std::string> contents;
+  static inline std::function<void()> ok;
+  static inline std::function<void()> cancel;
+};
 
 class TeamAdventureTestBed {
  public:
@@ -78,8 +94,10 @@ class TeamAdventureTestBed {
     return bed_.Sent<T>(name);
   }
 
-  // The player's values: layer 1, the given strength and helps.
-  void PlayerPush(int stamina, int assist = 1, int teamCreateTimes = 0);
+  // The player's values: the given strength, helps, creations and layer.
+  void PlayerPush(int stamina, int assist = 1, int teamCreateTimes = 0, int layer = 1, int progress = 0);
+  // The bag holds `num` of the item (uid "bag-<id>").
+  void SetBag(std::int32_t itemId, std::int64_t num);
   // The team brief and the full team of team `id` (the leader's uid, then the members' uids).
   void Team(int id, const std::string& leader, const std::vector<std::string>& members);
   void Brief(int id, const std::vector<std::string>& members);
