@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "activity/ActParam.h"
 #include "activity/ActivityTemplateHelper.h"
@@ -18,6 +19,7 @@
 #include "platform/tasks/Task.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/TimeFields.h"
@@ -68,6 +70,12 @@ inline void HourFormat(widget::TimeFieldCountDown& time, const std::string& text
 inline void Open(const char* name, const ActParam& param) {
   ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig(name), std::any(param)).Forget();
 }
+
+// The item tip of a reward cell: the player's holding, or the tribute held for the tribute item.
+void ShowRewardTip(std::int32_t itemId);
+// Item cells `cells` of a list show the flat pairs (item id, count), their own tap off and the
+// reward tip on a tap instead.
+void ShowRewardCells(platform::GList* list, const std::vector<std::int32_t>& pairs);
 
 // The member popup of a team beside `target` (BambooSwordTeamScreens.cpp).
 platform::Task<> OpenMembers(ActParam param, std::int32_t teamId, platform::GObject* target);

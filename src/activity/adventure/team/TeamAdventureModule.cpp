@@ -3,6 +3,8 @@
 #include "activity/adventure/team/BambooSwordDialog.h"
 #include "activity/adventure/team/BambooSwordEventCells.h"
 #include "activity/adventure/team/BambooSwordExploreDialog.h"
+#include "activity/adventure/team/BambooSwordResultDialogs.h"
+#include "item/UnitItem.h"
 #include "activity/adventure/team/BambooSwordTeamScreens.h"
 #include "ui/UIDialogManager.h"
 
@@ -20,7 +22,9 @@ std::vector<ui::DialogType> TeamAdventurePageTypes() {
           ui::MakeDialogType<BambooSwordApplicationListDialog>("BambooSwordApplicationListDialog"),
           ui::MakeDialogType<BambooSwordTeamSettingDialog>("BambooSwordTeamSettingDialog"),
           ui::MakeDialogType<BambooSwordBuffTipsDialog>("BambooSwordBuffTipsDialog"),
-          ui::MakeDialogType<BambooSwordExploreDialog>("BambooSwordExploreDialog")};
+          ui::MakeDialogType<BambooSwordExploreDialog>("BambooSwordExploreDialog"),
+          ui::MakeDialogType<BambooSwordCongratulationsDialog>("BambooSwordCongratulationsDialog"),
+          ui::MakeDialogType<BambooSwordSubstitutionMarkDialog>("BambooSwordSubstitutionMarkDialog")};
 }
 
 void RegisterTeamAdventureComponents() {
@@ -30,6 +34,8 @@ void RegisterTeamAdventureComponents() {
   BambooSwordEventItem::Register(BambooSwordEventItem::kUrl);
   BamBooSwordEnemyItem::Register(BamBooSwordEnemyItem::kUrl);
   BambooSwordAiXinItem::Register(BambooSwordAiXinItem::kUrl);
+  BambooSwordMarkReplaceItem::Register(BambooSwordMarkReplaceItem::kUrl);
+  item::UnitItem::Register("ui://BambooSword/ItemCell");
 }
 
 }  // namespace activity
