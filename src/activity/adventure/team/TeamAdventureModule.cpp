@@ -1,5 +1,6 @@
 #include "activity/adventure/team/TeamAdventureModule.h"
 
+#include "activity/adventure/team/BambooSwordChestScreens.h"
 #include "activity/adventure/team/BambooSwordDialog.h"
 #include "activity/adventure/team/BambooSwordEventCells.h"
 #include "activity/adventure/team/BambooSwordExploreDialog.h"
@@ -24,7 +25,9 @@ std::vector<ui::DialogType> TeamAdventurePageTypes() {
           ui::MakeDialogType<BambooSwordBuffTipsDialog>("BambooSwordBuffTipsDialog"),
           ui::MakeDialogType<BambooSwordExploreDialog>("BambooSwordExploreDialog"),
           ui::MakeDialogType<BambooSwordCongratulationsDialog>("BambooSwordCongratulationsDialog"),
-          ui::MakeDialogType<BambooSwordSubstitutionMarkDialog>("BambooSwordSubstitutionMarkDialog")};
+          ui::MakeDialogType<BambooSwordSubstitutionMarkDialog>("BambooSwordSubstitutionMarkDialog"),
+          ui::MakeDialogType<BambooSwordTreasureChestDialog>("BambooSwordTreasureChestDialog"),
+          ui::MakeDialogType<BambooSwordTurretBonusDialog>("BambooSwordTurretBonusDialog")};
 }
 
 void RegisterTeamAdventureComponents() {
@@ -35,6 +38,7 @@ void RegisterTeamAdventureComponents() {
   BamBooSwordEnemyItem::Register(BamBooSwordEnemyItem::kUrl);
   BambooSwordAiXinItem::Register(BambooSwordAiXinItem::kUrl);
   BambooSwordMarkReplaceItem::Register(BambooSwordMarkReplaceItem::kUrl);
+  BambooSwordTreasureBoxItem::Register(BambooSwordTreasureBoxItem::kUrl);
   item::UnitItem::Register("ui://BambooSword/ItemCell");
 }
 

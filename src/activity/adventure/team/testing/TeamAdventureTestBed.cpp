@@ -3,6 +3,7 @@
 #include "activity/adventure/team/BambooSwordHelper.h"
 #include "activity/adventure/team/TeamAdventureModule.h"
 #include "config/ActivityParameterTable.h"
+#include "config/ActivityTeamAdvBoxTable.h"
 #include "config/ActivityTeamAdvBuffTable.h"
 #include "config/ActivityTeamAdvEventTable.h"
 #include "config/ActivityTeamAdvLayerTable.h"
@@ -70,6 +71,10 @@ TeamAdventureTestBed::TeamAdventureTestBed(std::vector<std::string> standIns, st
               "int32,TeamAdvEventType,int32,int32,string,string,string,string,int32,int32,string\na,b,c,d,e,f,g,h,i,j,k\n,,,,,,,,,,\n"
               "3,2,0,0,m.png,,Wolf,A wolf,1,1,Beast\n4,4,7,0,b.png,,Chest,A chest,1,1,Box\n5,3,0,0,,,Rival,A rival,2,1,Image\n"
               "6,1,0,0,h.png,,Herbs,Herbs,1,0,Find\n");
+  // Two chest kinds priced in the same key (item 601).
+  bed_.Nested(kSeason, &config::ActivitySeason::ActivityTeamAdvBoxTable,
+              "ID,Cost,Award,Icon,Name\nint32,List<int32>,List<int32>,string,string\na,b,c,d,e\n,,,,\n"
+              "1,\"601,2\",\"2519,1\",box1.png,Small\n2,\"601,5\",\"2520,3\",box2.png,Big\n");
   bed_.Nested(kSeason, &config::ActivitySeason::ActivityTeamAdvBuffTable,
               "ID,Power,Icon,Name,Desc\nint32,float,string,string,string\na,b,c,d,e\n,,,,\n"
               "11,0.05,buff.png,Fury,Attack up by {0}\n12,0,buff2.png,Odd,Broken {1} text\n");
