@@ -1,5 +1,6 @@
 #include "activity/adventure/team/TeamAdventureModule.h"
 
+#include "activity/adventure/team/BambooSwordAreaScreens.h"
 #include "activity/adventure/team/BambooSwordChestScreens.h"
 #include "activity/adventure/team/BambooSwordDialog.h"
 #include "activity/adventure/team/BambooSwordEventCells.h"
@@ -27,7 +28,9 @@ std::vector<ui::DialogType> TeamAdventurePageTypes() {
           ui::MakeDialogType<BambooSwordCongratulationsDialog>("BambooSwordCongratulationsDialog"),
           ui::MakeDialogType<BambooSwordSubstitutionMarkDialog>("BambooSwordSubstitutionMarkDialog"),
           ui::MakeDialogType<BambooSwordTreasureChestDialog>("BambooSwordTreasureChestDialog"),
-          ui::MakeDialogType<BambooSwordTurretBonusDialog>("BambooSwordTurretBonusDialog")};
+          ui::MakeDialogType<BambooSwordTurretBonusDialog>("BambooSwordTurretBonusDialog"),
+          ui::MakeDialogType<BambooSwordRegionalMapDialog>("BambooSwordRegionalMapDialog"),
+          ui::MakeDialogType<BambooSwordNextAreaDialog>("BambooSwordNextAreaDialog")};
 }
 
 void RegisterTeamAdventureComponents() {
@@ -39,6 +42,8 @@ void RegisterTeamAdventureComponents() {
   BambooSwordAiXinItem::Register(BambooSwordAiXinItem::kUrl);
   BambooSwordMarkReplaceItem::Register(BambooSwordMarkReplaceItem::kUrl);
   BambooSwordTreasureBoxItem::Register(BambooSwordTreasureBoxItem::kUrl);
+  BambooSwordPlayerItem::Register(BambooSwordPlayerItem::kUrl);
+  BambooSwordAreaTaskItem::Register(BambooSwordAreaTaskItem::kUrl);
   item::UnitItem::Register("ui://BambooSword/ItemCell");
 }
 
