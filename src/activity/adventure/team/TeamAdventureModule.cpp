@@ -5,6 +5,7 @@
 #include "activity/adventure/team/BambooSwordDialog.h"
 #include "activity/adventure/team/BambooSwordEventCells.h"
 #include "activity/adventure/team/BambooSwordExploreDialog.h"
+#include "activity/adventure/team/BambooSwordHandbookDialog.h"
 #include "activity/adventure/team/BambooSwordResultDialogs.h"
 #include "item/UnitItem.h"
 #include "activity/adventure/team/BambooSwordTeamScreens.h"
@@ -30,7 +31,8 @@ std::vector<ui::DialogType> TeamAdventurePageTypes() {
           ui::MakeDialogType<BambooSwordTreasureChestDialog>("BambooSwordTreasureChestDialog"),
           ui::MakeDialogType<BambooSwordTurretBonusDialog>("BambooSwordTurretBonusDialog"),
           ui::MakeDialogType<BambooSwordRegionalMapDialog>("BambooSwordRegionalMapDialog"),
-          ui::MakeDialogType<BambooSwordNextAreaDialog>("BambooSwordNextAreaDialog")};
+          ui::MakeDialogType<BambooSwordNextAreaDialog>("BambooSwordNextAreaDialog"),
+          ui::MakeDialogType<BambooSwordHandbookDialog>("BambooSwordHandbookDialog")};
 }
 
 void RegisterTeamAdventureComponents() {
@@ -44,6 +46,8 @@ void RegisterTeamAdventureComponents() {
   BambooSwordTreasureBoxItem::Register(BambooSwordTreasureBoxItem::kUrl);
   BambooSwordPlayerItem::Register(BambooSwordPlayerItem::kUrl);
   BambooSwordAreaTaskItem::Register(BambooSwordAreaTaskItem::kUrl);
+  BambooSwordHandboolItem::Register(BambooSwordHandboolItem::kUrl);
+  BambooSwordHistoryItem::Register(BambooSwordHistoryItem::kUrl);
   item::UnitItem::Register("ui://BambooSword/ItemCell");
 }
 
