@@ -17,10 +17,14 @@
 namespace game {
 namespace team_adventure_wiring_test {
 
-constexpr const char* kScreens[] = {"BambooSwordDialog",        "BambooSwordTeamTipsDialog",           "BambooSwordTeamHallDialog",
-                                    "BambooSwordTeamInquiryDialog", "BambooSwordTipsDialog",           "BambooSwordBuildTeamDialog",
-                                    "BambooSwordCreatedSuccessfullyDialog", "BambooSwordMyTeamDialog", "BambooSwordApplicationListDialog",
-                                    "BambooSwordTeamSettingDialog"};
+constexpr const char* kScreens[] = {
+    "BambooSwordDialog",           "BambooSwordTeamTipsDialog",        "BambooSwordTeamHallDialog",
+    "BambooSwordTeamInquiryDialog", "BambooSwordTipsDialog",            "BambooSwordBuildTeamDialog",
+    "BambooSwordCreatedSuccessfullyDialog", "BambooSwordMyTeamDialog",  "BambooSwordApplicationListDialog",
+    "BambooSwordTeamSettingDialog", "BambooSwordBuffTipsDialog",        "BambooSwordExploreDialog",
+    "BambooSwordCongratulationsDialog", "BambooSwordSubstitutionMarkDialog", "BambooSwordTreasureChestDialog",
+    "BambooSwordTurretBonusDialog", "BambooSwordRegionalMapDialog",     "BambooSwordNextAreaDialog",
+    "BambooSwordHandbookDialog"};
 
 // Through the real start-up: the rank pages' phase, the screens by row name and the row classes,
 // and the main page opened by its row name from the start-up's rows and package index.
