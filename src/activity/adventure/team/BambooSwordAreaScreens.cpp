@@ -17,12 +17,6 @@ namespace activity {
 
 namespace detail_BambooSwordAreaScreens {
 
-const config::ActivityTeamAdvLayer* LayerOf(std::int32_t seasonId, std::int32_t layer) {
-  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(seasonId);
-  const config::ActivityTeamAdvLayerTable* table = season ? season->ActivityTeamAdvLayerTable() : nullptr;
-  return table ? table->Get(layer) : nullptr;
-}
-
 std::int32_t AreaNow() {
   BambooSwordData* d = bamboo_sword_parts::Data();
   return d ? d->Player().AreaId : 0;
@@ -150,7 +144,7 @@ void BambooSwordAreaTaskItem::ConstructFromResource() {
       ui::UIHelper::CloseDialog("BambooSwordRegionalMapDialog");
       return;
     }
-    if (const config::ActivityTeamAdvLayer* row = detail_BambooSwordAreaScreens::LayerOf(_seasonId, _areaId)) {
+    if (const config::ActivityTeamAdvLayer* row = LayerRow(_seasonId, _areaId)) {
       ActivityTemplateHelper::IsEnoughBuy(row->PromoteItem, 1);
     }
   });
@@ -177,7 +171,7 @@ void BambooSwordAreaTaskItem::Assign(std::int32_t seasonId, std::int32_t areaId,
 
 void BambooSwordAreaTaskItem::Refresh() {
   SetPage(state, _index);
-  const config::ActivityTeamAdvLayer* row = detail_BambooSwordAreaScreens::LayerOf(_seasonId, _areaId);
+  const config::ActivityTeamAdvLayer* row = LayerRow(_seasonId, _areaId);
   if (!row) return;
   if (_index == 0 && row->PromoteMonster.size() >= 2) {
     SetText(txtName, row->TaskName1);
@@ -232,14 +226,14 @@ void BambooSwordNextAreaDialog::OnOpen() {
 }
 
 void BambooSwordNextAreaDialog::Refresh() {
-  const config::ActivityTeamAdvLayer* row = detail_BambooSwordAreaScreens::LayerOf(SeasonID(), detail_BambooSwordAreaScreens::AreaNow());
+  const config::ActivityTeamAdvLayer* row = LayerRow(SeasonID(), detail_BambooSwordAreaScreens::AreaNow());
   if (!row || !_list) return;
   _list->SetNumItems((row->PromoteMonster.size() >= 2 ? 1 : 0) + (row->PromoteItem.size() >= 2 ? 1 : 0));
   _list->RefreshVirtualList();
 }
 
 void BambooSwordNextAreaDialog::RefreshMoney() {
-  const config::ActivityTeamAdvLayer* row = detail_BambooSwordAreaScreens::LayerOf(SeasonID(), detail_BambooSwordAreaScreens::AreaNow());
+  const config::ActivityTeamAdvLayer* row = LayerRow(SeasonID(), detail_BambooSwordAreaScreens::AreaNow());
   if (!_money) return;
   _money->SetShowList({row && !row->PromoteItem.empty() ? row->PromoteItem[0] : 0});
   _money->Refresh(true);

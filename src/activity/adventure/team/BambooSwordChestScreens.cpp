@@ -27,12 +27,6 @@ const config::ActivityTeamAdvBoxTable* Boxes(std::int32_t seasonId) {
   return season ? season->ActivityTeamAdvBoxTable() : nullptr;
 }
 
-const config::ActivityTeamAdvBuff* Buff(std::int32_t seasonId, std::int32_t id) {
-  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(seasonId);
-  const config::ActivityTeamAdvBuffTable* table = season ? season->ActivityTeamAdvBuffTable() : nullptr;
-  return table ? table->Get(id) : nullptr;
-}
-
 std::int64_t Owned(std::int32_t itemId) {
   core::GameAgent* agent = core::GameAgent::Default();
   return agent ? item::BuyHelper::GetMoneyNum(*agent, itemId) : 0;
@@ -183,7 +177,7 @@ void BambooSwordTurretBonusDialog::InitComponent() {
       auto* button = dynamic_cast<platform::GButton*>(cell);
       if (!button || i < 0 || static_cast<std::size_t>(i) >= _buffs.size()) return;
       const pbproto::TeamAdvPlayerBuff& buff = _buffs[static_cast<std::size_t>(i)];
-      const config::ActivityTeamAdvBuff* row = detail_BambooSwordChestScreens::Buff(SeasonID(), buff.ID);
+      const config::ActivityTeamAdvBuff* row = BuffRow(SeasonID(), buff.ID);
       button->SetIcon(row ? row->Icon : std::string());
       SetVar(dynamic_cast<platform::GTextField*>(button->GetChild("txtNum")), "num", std::to_string(buff.Count));
       button->SetCustomData(std::to_string(buff.ID));  // the button carries its buff
@@ -230,7 +224,7 @@ void BambooSwordTurretBonusDialog::Refresh() {
   _add = 0;
   for (const pbproto::TeamAdvPlayerBuff& b : all) {
     if (b.Count > 0) _buffs.push_back(b);
-    const config::ActivityTeamAdvBuff* row = detail_BambooSwordChestScreens::Buff(SeasonID(), b.ID);
+    const config::ActivityTeamAdvBuff* row = BuffRow(SeasonID(), b.ID);
     _addPct += static_cast<double>(row ? row->Power : 0.0f) * b.Count;
     _add += b.Value * b.Count;
   }

@@ -312,9 +312,7 @@ void BambooSwordBuffTipsDialog::DescribeFields(ui::BindFieldList& f) {
 void BambooSwordBuffTipsDialog::InitComponent() { _dialogType = BambooSwordDialogType::ExploreOrRest; }
 
 void BambooSwordBuffTipsDialog::Assign(std::int32_t buffId, platform::GObject* target, float distanceX, float distanceY) {
-  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(SeasonID());
-  const config::ActivityTeamAdvBuffTable* table = season ? season->ActivityTeamAdvBuffTable() : nullptr;
-  const config::ActivityTeamAdvBuff* row = table ? table->Get(buffId) : nullptr;
+  const config::ActivityTeamAdvBuff* row = BuffRow(SeasonID(), buffId);
   if (row) {
     SetText(_txtName, row->Name);
     std::int64_t value = 0;

@@ -25,12 +25,6 @@ namespace activity {
 
 namespace detail_BambooSwordExploreDialog {
 
-const config::ActivityTeamAdvLayer* LayerRow(std::int32_t seasonId, std::int32_t layer) {
-  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(seasonId);
-  const config::ActivityTeamAdvLayerTable* table = season ? season->ActivityTeamAdvLayerTable() : nullptr;
-  return table ? table->Get(layer) : nullptr;
-}
-
 void Replay(platform::GObject* effect, int& count) {
   if (!effect) return;
   effect->SetVisible(false);
@@ -170,7 +164,7 @@ void BambooSwordExploreDialog::RefreshEvent() {
   if (e && !_hasEvent) detail_BambooSwordExploreDialog::Replay(_eventShow, eventShowEffects);
   _hasEvent = e;
   if (_comEvent) _comEvent->Refresh(false);
-  if (const config::ActivityTeamAdvLayer* row = detail_BambooSwordExploreDialog::LayerRow(SeasonID(), d->Player().AreaId)) {
+  if (const config::ActivityTeamAdvLayer* row = LayerRow(SeasonID(), d->Player().AreaId)) {
     SetText(_txtArea, row->Name);
     SetText(_txtRate, std::to_string(d->Player().LayerPromoteProgress) + "/" +
                           std::to_string(row->PromoteMonster.size() >= 2 ? row->PromoteMonster[1] : 0));
@@ -394,7 +388,7 @@ std::pair<std::int32_t, std::int32_t> BambooSwordExploreDialog::ItemsNeeded() co
   BambooSwordData* d = Data();
   const std::int32_t cost = BambooSwordHelper::GetExploerStrengthCost(season);
   const std::int32_t strength = BambooSwordHelper::GetStrength(season);
-  if (item == 0 || per == 0 || !d || !detail_BambooSwordExploreDialog::LayerRow(season, d->Player().AreaId) || strength >= cost) {
+  if (item == 0 || per == 0 || !d || !LayerRow(season, d->Player().AreaId) || strength >= cost) {
     return {item, 0};
   }
   return {item, (cost - strength + per - 1) / per};
@@ -419,7 +413,7 @@ void BambooSwordExploreDialog::ContinueAfterItems() {
   if (_autoUseType == 0) return;
   const std::int32_t season = SeasonID();
   BambooSwordData* d = Data();
-  if (!d || !detail_BambooSwordExploreDialog::LayerRow(season, d->Player().AreaId)) return;
+  if (!d || !LayerRow(season, d->Player().AreaId)) return;
   if (BambooSwordHelper::GetStrength(season) < BambooSwordHelper::GetExploerStrengthCost(season)) return;
   const std::int32_t kind = _autoUseType;
   if (kind == 2) {

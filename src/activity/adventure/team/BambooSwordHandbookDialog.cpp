@@ -191,9 +191,7 @@ void BambooSwordHistoryItem::ConstructFromResource() {
     listReward2->SetItemRenderer([this](int, platform::GObject* cell) {
       auto* button = dynamic_cast<platform::GButton*>(cell);
       if (!button) return;
-      const config::ActivitySeason* season = detail_BambooSwordHandbookDialog::Season(_actParam.seasonID);
-      const config::ActivityTeamAdvBuffTable* buffs = season ? season->ActivityTeamAdvBuffTable() : nullptr;
-      const config::ActivityTeamAdvBuff* row = buffs ? buffs->Get(_info.Buff) : nullptr;
+      const config::ActivityTeamAdvBuff* row = BuffRow(_actParam.seasonID, _info.Buff);
       button->SetIcon(row ? row->Icon : std::string());
       SetText(dynamic_cast<platform::GTextField*>(button->GetChild("txtNum")), "1");
     });

@@ -7,6 +7,7 @@
 #include "activity/adventure/team/BambooSwordViewParts.h"
 #include "config/ActivityTeamAdvBoxTable.h"
 #include "config/ActivityTeamAdvBuffTable.h"
+#include "config/ActivityTeamAdvLayerTable.h"
 #include "config/SystemTipID.h"
 #include "core/CompositeFormat.h"
 #include "item/BuyHelper.h"
@@ -19,7 +20,19 @@
 
 namespace activity {
 
-// ---- shared reward cells ----
+// ---- shared table rows and reward cells ----
+
+const config::ActivityTeamAdvLayer* bamboo_sword_parts::LayerRow(std::int32_t seasonId, std::int32_t layer) {
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(seasonId);
+  const config::ActivityTeamAdvLayerTable* table = season ? season->ActivityTeamAdvLayerTable() : nullptr;
+  return table ? table->Get(layer) : nullptr;
+}
+
+const config::ActivityTeamAdvBuff* bamboo_sword_parts::BuffRow(std::int32_t seasonId, std::int32_t buffId) {
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(seasonId);
+  const config::ActivityTeamAdvBuffTable* table = season ? season->ActivityTeamAdvBuffTable() : nullptr;
+  return table ? table->Get(buffId) : nullptr;
+}
 
 void bamboo_sword_parts::ShowRewardTip(std::int32_t itemId) {
   core::GameAgent* agent = core::GameAgent::Default();
@@ -41,16 +54,6 @@ void bamboo_sword_parts::ShowRewardCells(platform::GList* list, const std::vecto
   });
   list->SetNumItems(static_cast<int>(pairs.size() / 2));
 }
-
-namespace detail_BambooSwordResultDialogs {
-
-const config::ActivityTeamAdvBuff* Buff(std::int32_t seasonId, std::int32_t id) {
-  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(seasonId);
-  const config::ActivityTeamAdvBuffTable* table = season ? season->ActivityTeamAdvBuffTable() : nullptr;
-  return table ? table->Get(id) : nullptr;
-}
-
-}  // namespace detail_BambooSwordResultDialogs
 
 using namespace bamboo_sword_parts;
 
@@ -133,7 +136,7 @@ void BambooSwordCongratulationsDialog::OnOpen() {
   }
   SetPage(_buff, r.Buff > 0 ? 1 : 0);
   if (r.Buff <= 0) return;
-  const config::ActivityTeamAdvBuff* buff = detail_BambooSwordResultDialogs::Buff(actParam.seasonID, r.Buff);
+  const config::ActivityTeamAdvBuff* buff = BuffRow(actParam.seasonID, r.Buff);
   SetText(_buffName, buff ? buff->Name : std::string());
   if (_btnBuff) {
     _btnBuff->SetIcon(buff ? buff->Icon : std::string());

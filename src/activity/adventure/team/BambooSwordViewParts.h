@@ -24,6 +24,11 @@
 #include "widget/ButtonWithRedDot.h"
 #include "widget/TimeFields.h"
 
+namespace config {
+class ActivityTeamAdvBuff;
+class ActivityTeamAdvLayer;
+}  // namespace config
+
 namespace activity::bamboo_sword_parts {
 
 inline BambooSwordData* Data() {
@@ -70,6 +75,10 @@ inline void HourFormat(widget::TimeFieldCountDown& time, const std::string& text
 inline void Open(const char* name, const ActParam& param) {
   ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig(name), std::any(param)).Forget();
 }
+
+// The season's rows of the team adventure's tables; null when missing.
+const config::ActivityTeamAdvLayer* LayerRow(std::int32_t seasonId, std::int32_t layer);
+const config::ActivityTeamAdvBuff* BuffRow(std::int32_t seasonId, std::int32_t buffId);
 
 // The item tip of a reward cell: the player's holding, or the tribute held for the tribute item.
 void ShowRewardTip(std::int32_t itemId);
