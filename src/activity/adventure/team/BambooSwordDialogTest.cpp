@@ -48,7 +48,7 @@ class BambooSwordDialogTest : public ::testing::Test {
       "Monster": {"HP": 5, "Power": 9, "NextAttackTime": 0}}], "DelList": []})"));
   }
 
-  Bed bed_{{"BambooSwordExploreDialog", "BambooSwordHandbookDialog", "BambooSwordTreasureChestDialog"}};
+  Bed bed_{{"BambooSwordExploreDialog", "BambooSwordHandbookDialog", "BambooSwordTreasureChestDialog", "PopGiftDialog"}};
   std::vector<std::string> saved_;
 };
 
@@ -284,6 +284,17 @@ TEST_F(BambooSwordDialogTest, TheFourRedDotsFollowThePushes) {
   bed_.Deliver("TeamAdvApplyUpdateNotify", R"({"Add": ["1003"]})");
   bed_.Loop().StepFrames(2);
   EXPECT_EQ(Red(page->_rightBtns[2]), 1);
+}
+
+TEST_F(BambooSwordDialogTest, TheGiftButtonOpensTheAdventuresPopUpGift) {
+  bed_.SetNow(Bed::kNoon);
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  bed_.Loop().StepFrames(2);
+  EXPECT_EQ(Page(page->_pack), 0) << "no offer";
+  ASSERT_TRUE(page->_btnGift);
+  bed_.Tap(page->_btnGift->Content());
+  EXPECT_TRUE(bed_.WaitDialog("PopGiftDialog"));
 }
 
 }  // namespace bamboo_sword_dialog_test
