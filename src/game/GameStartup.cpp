@@ -251,7 +251,7 @@ void GameStartup::Install() {
   InstallSocial();       // the chat node behind the home screens' system line
   InstallChatMail();     // the chat screens, the ticker of the main and base screens
   InstallMailReports();  // the world-map report screens of the mailbox
-  InstallTeamAdventure();  // the team adventure's phase for the rank pages
+  InstallTeamAdventure();  // the team adventure's phase for the rank pages, its screens and row classes
   InstallActivity();     // the season nodes, and the season facts the feature entries, home screens and hero test read
   InstallActivityRoad();  // the activity entry handlers: season rows and the main screen's season entry
   InstallSummonShop();   // summoning, shops, sign-in, pop-up gifts and the purchase dialogs

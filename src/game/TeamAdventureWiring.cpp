@@ -2,6 +2,8 @@
 
 #include "activity/ActivityServices.h"
 #include "activity/adventure/team/BambooSwordHelper.h"
+#include "activity/adventure/team/TeamAdventureModule.h"
+#include "game/DialogRegistry.h"
 
 namespace game {
 
@@ -9,6 +11,8 @@ void InstallTeamAdventure() {
   activity::ActivityServices::Get().rank.teamAdventureState = [](std::int32_t seasonId) {
     return static_cast<std::int32_t>(activity::BambooSwordHelper::GetState(seasonId));
   };
+  for (const ui::DialogType& t : activity::TeamAdventurePageTypes()) DialogRegistry::Add(t);
+  activity::RegisterTeamAdventureComponents();
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "activity/adventure/team/BambooSwordData.h"
 #include "activity/adventure/team/BambooSwordHelper.h"
 #include "activity/testing/ActivityTestBed.h"
+#include "config/ActivityParameterTable.h"
 #include "config/ActivityTeamAdvEventTable.h"
 #include "player/UserLocalStorageHelper.h"
 

@@ -22,6 +22,8 @@
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
+#include "platform/uitk/GObject.h"
+#include "platform/uitk/Stage.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
@@ -564,6 +566,34 @@ bool BambooSwordHelper::CheckGotoNextAreaRedNum(std::int32_t seasonId, std::int3
   if (areaId == player.AreaId && player.LayerPromoteProgress >= detail_BambooSwordHelper::At(row->PromoteMonster, 1)) return true;
   const std::int32_t itemId = detail_BambooSwordHelper::At(row->PromoteItem, 0);
   return itemId > 0 && detail_BambooSwordHelper::Owned(itemId) >= detail_BambooSwordHelper::At(row->PromoteItem, 1);
+}
+
+void BambooSwordHelper::FollowTarget(platform::GObject* o, platform::GObject* target, float distanceX, float distanceY,
+                                     float edgeDistance) {
+  if (!o || !target) return;
+  // The target's top-left corner in the root's coordinates.
+  float px = 0;
+  float py = 0;
+  platform::GComponent& root = platform::Stage::Inst().Root();
+  for (const platform::GObject* t = target; t && t != &root; t = t->Parent()) {
+    px += t->X() - (t->PivotAsAnchor() ? t->Width() * t->PivotX() : 0);
+    py += t->Y() - (t->PivotAsAnchor() ? t->Height() * t->PivotY() : 0);
+  }
+  float w = target->Width();
+  float f = 1;
+  if (target->PivotAsAnchor()) {
+    w = target->Width() * (1 - target->PivotX());
+    f = 1 - target->PivotY();
+  }
+  float x = px + w + distanceX;
+  float y = py + target->Height() * f + distanceY;
+  const float centre = root.Width() / 2;
+  const float half = root.Height() / 2.167043f / 2;
+  x = std::max(x, centre - half + edgeDistance);
+  x = std::min(x, centre + half - edgeDistance - o->Width());
+  y = std::max(y, edgeDistance);
+  y = std::min(y, root.Height() - edgeDistance - o->Height());
+  o->SetXY(x, y);
 }
 
 }  // namespace activity

@@ -15,6 +15,10 @@
 
 #include "activity/adventure/team/BambooSwordData.h"
 
+namespace platform {
+class GObject;
+}
+
 namespace activity {
 
 class BambooSwordHelper {
@@ -45,6 +49,9 @@ class BambooSwordHelper {
   // Keeps the team record's members in step with the member uids (asks the team again when
   // someone joined); only while the team or regional map screen is open.
   static void UpdateMyTempMember(std::int32_t seasonId);
+  // Places the popup `o` beside `target` (root coordinates), kept inside the screen's central
+  // band and `edgeDistance` from its edges; nothing when either is missing.
+  static void FollowTarget(platform::GObject* o, platform::GObject* target, float distanceX, float distanceY, float edgeDistance);
 
   // ---- requests ----
   static void SendCreateTeam(const std::string& teamName, std::int32_t seasonId);

@@ -1,0 +1,92 @@
+// The small steps the team adventure's screens share: the node, the season's settings, pages,
+// texts, taps, countdown formats and opening a screen by name with the page argument.
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activity/ActParam.h"
+#include "activity/ActivityTemplateHelper.h"
+#include "activity/adventure/team/BambooSwordData.h"
+#include "config/ActivityParameterTable.h"
+#include "config/ActivitySeason.h"
+#include "config/ClientParameterTable.h"
+#include "core/GameAgent.h"
+#include "platform/tasks/Task.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "ui/UIHelper.h"
+#include "widget/ButtonWithRedDot.h"
+#include "widget/TimeFields.h"
+
+namespace config {
+class ActivityTeamAdvBuff;
+class ActivityTeamAdvLayer;
+}  // namespace config
+
+namespace activity::bamboo_sword_parts {
+
+inline BambooSwordData* Data() {
+  core::GameAgent* agent = core::GameAgent::Default();
+  return agent ? &agent->Get<BambooSwordData>() : nullptr;
+}
+
+inline const config::ActivityParameterTable* Params(std::int32_t seasonId) {
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(seasonId);
+  return season ? season->ActivityParameterTable() : nullptr;
+}
+
+// A page only when the controller has it.
+inline void SetPage(platform::Controller* c, int page) {
+  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
+}
+
+inline void SetText(platform::GTextField* t, const std::string& text) {
+  if (t) t->SetText(text);
+}
+
+inline void SetVar(platform::GTextField* t, const char* name, const std::string& value) {
+  if (!t) return;
+  t->SetVar(name, value);
+  t->FlushVars();
+}
+
+inline void OnTap(platform::GObject* o, std::function<void()> f) {
+  if (o) o->OnClick().Add([f = std::move(f)](platform::EventContext&) { f(); });
+}
+
+inline void OnTap(const std::shared_ptr<widget::ButtonWithRedDot>& btn, std::function<void()> f) {
+  if (btn && btn->onClick()) btn->onClick()->Add([f = std::move(f)](platform::EventContext&) { f(); });
+}
+
+// Every unit of the countdown in hours, minutes and seconds, inside `text`.
+inline void HourFormat(widget::TimeFieldCountDown& time, const std::string& text) {
+  for (widget::TimeType t : {widget::TimeType::Day, widget::TimeType::Hour, widget::TimeType::Min, widget::TimeType::Sec}) {
+    time.SetFormat(t, config::ClientParameterTable::FormatTimeHourMinuteSecond, text);
+  }
+}
+
+// Opens the screen of that row name (its class as registered) with the page argument.
+inline void Open(const char* name, const ActParam& param) {
+  ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig(name), std::any(param)).Forget();
+}
+
+// The season's rows of the team adventure's tables; null when missing.
+const config::ActivityTeamAdvLayer* LayerRow(std::int32_t seasonId, std::int32_t layer);
+const config::ActivityTeamAdvBuff* BuffRow(std::int32_t seasonId, std::int32_t buffId);
+
+// The item tip of a reward cell: the player's holding, or the tribute held for the tribute item.
+void ShowRewardTip(std::int32_t itemId);
+// Item cells `cells` of a list show the flat pairs (item id, count), their own tap off and the
+// reward tip on a tap instead.
+void ShowRewardCells(platform::GList* list, const std::vector<std::int32_t>& pairs);
+
+// The member popup of a team beside `target` (BambooSwordTeamScreens.cpp).
+platform::Task<> OpenMembers(ActParam param, std::int32_t teamId, platform::GObject* target);
+
+}  // namespace activity::bamboo_sword_parts
