@@ -13,6 +13,7 @@
 #include "worldmap/model/SlgData.h"
 #include "worldmap/screens/SlgTileDetailDialog.h"
 #include "worldmap/screens/SlgWorldDialog.h"
+#include "worldmap/screens/TileDetailUnitPanels.h"
 #include "worldmap/screens/UnitCoachIcon.h"
 #include "worldmap/screens/WorldScreenServices.h"
 #include "worldmap/world/SlgTableHelper.h"
@@ -58,6 +59,8 @@ void WorldScreenWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgInstructionsDialog>("SlgInstructionsDialog"));
   mapscreens::UnitCoachIcon::Register();
   mapscreens::UnitTownGateIcon::Register();
+  // The resource, monster and empty-tile panels of the tile detail dialog.
+  mapscreens::TileDetailUnitPanels::Register();
   modes::TeamScreenServices::Get().drawCoachIcon = wiring::DrawCoachIcon;
   worldmap::SlgHudServices::Get().worldDialogUpdate = [] {
     if (auto screen = ui::UIHelper::GetDialog<mapscreens::SlgWorldDialog>()) screen->OnWorldUpdate();

@@ -281,6 +281,10 @@ void SlgTileDetailDialog::OnClose() {
 
 void SlgTileDetailDialog::OnClickMask() { ui::UIDialogManager::Instance().Close(shared_from_this()); }
 
+void SlgTileDetailDialog::OnUpdate() {
+  if (_panel) _panel->OnUpdate();
+}
+
 void SlgTileDetailDialog::Listen(bool on) {
   if (!_slgData || on == _listening) return;
   _listening = on;

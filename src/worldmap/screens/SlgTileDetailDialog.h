@@ -137,6 +137,8 @@ class TileDetailPanel : public platform::GComponent, public ui::IBindable, publi
   virtual void Assign(worldmap::ISlgWorld& world, const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>& info) = 0;
   // The plain-ground form (the empty panel fills itself); the base keeps the world.
   virtual void AssignGround(worldmap::ISlgWorld& world) { World = &world; }
+  // The dialog's per-frame step.
+  virtual void OnUpdate() {}
   virtual void OnCoachDepart() { RequestToRefresh(); }
   virtual void OnCoachArrive() { RequestToRefresh(); }
   // After SlgDetailRequestDelay milliseconds on the frame loop (a later turn even at 0), asks for
@@ -173,6 +175,7 @@ class SlgTileDetailDialog : public ui::UIDialog, public worldmap::ISlgTileDetail
   void OnOpen() override;
   void OnClose() override;
   void OnClickMask() override;
+  void OnUpdate() override;
 
   void Assign(worldmap::ISlgWorld& world, const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>& info) override;
   void Assign(worldmap::ISlgWorld& world) override;

@@ -1,7 +1,7 @@
 // The tile detail dialog over the entered world and the local server's world-map login, opened by
 // the world's own tile selection. Castle 12 (3 x 3 from (-2, -2)) owns district 2, (-8, -8) to
 // (8, 8); the area feed's monster stands on (1, 2). The panels are recording panels registered for
-// the package items of testdata/ui/SlgDetail.json (the resource panel's item is a plain component).
+// the package items of testdata/ui/SlgDetail.json (the resource panel's item makes a plain component).
 #include "worldmap/screens/SlgTileDetailDialog.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +213,8 @@ TEST_F(TileDetailTest, ClosingDropsTheSelection) {
 }
 
 TEST_F(TileDetailTest, WrongPanelComponentLeavesTheDialogEmpty) {
+  platform::UIObjectFactory::SetPackageItemExtension("ui://SlgDetail/TileDetailResUnitPanel",
+                                                     [] { return std::make_shared<platform::GComponent>(); });
   Select(I(-2, -2));
   PushCastleDetail(I(-2, -2));
   auto dialog = Dialog();
