@@ -1056,6 +1056,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("mapscreens::WorldScreenServices", s, rankChanged);
     SLOT("mapscreens::WorldScreenServices", s, questChanged);
     SLOT("mapscreens::WorldScreenServices", s, openMarkEditor);
+    SLOT("mapscreens::WorldScreenServices", s, assignHead);
+    SLOT("mapscreens::WorldScreenServices", s, card2Icon);
   }
   return out;
 }

@@ -153,10 +153,12 @@ class UnitPanelsTest : private DailyLimits, public MapScreenTest {
     return Show<TileDetailMonsterUnitPanel>(
         "SlgMonsterDetailNotify", R"("TileIndex": )" + T(3, 3) + R"(, "UnitId": )" + std::to_string(unitId) + R"(, "IsFirst": true)");
   }
-  // The game clock at `seconds` past the given Unix second (half a second in, so that the few
-  // milliseconds a test takes stay in that second).
-  static void ClockAt(std::int64_t unixSeconds) {
-    core::GameTime::CorrectionByUnixTimeNs(unixSeconds * 1000000000LL + 500000000LL);
+  // The server clock (heartbeats correct the game clock to it) and the game clock at half a second
+  // into the given Unix second, so that the few milliseconds a step takes stay in that second.
+  void ClockAt(std::int64_t unixSeconds) {
+    const std::int64_t ns = unixSeconds * 1000000000LL + 500000000LL;
+    bed_.Loop().Server().SetClock([ns] { return ns; });
+    core::GameTime::CorrectionByUnixTimeNs(ns);
   }
   static double Value(const std::shared_ptr<UnitResProgressBar>& bar) { return bar && bar->Content() ? bar->Content()->Value() : -1; }
   static double Max(const std::shared_ptr<UnitResProgressBar>& bar) { return bar && bar->Content() ? bar->Content()->Max() : -1; }
