@@ -230,6 +230,26 @@ void TileDetailPanel::Setup(worldmap::ISlgWorld& world, std::shared_ptr<const pb
   Assign(world, _info);
 }
 
+void TileDetailPanel::OnTap(platform::GObject* button, std::function<void()> action) {
+  tiledetail::OnTap(button, std::move(action));
+}
+
+worldmap::SlgData* TileDetailPanel::SlgDataNode() {
+  core::GameAgentBase* agent = tiledetail::Agent();
+  return agent ? &agent->Get<worldmap::SlgData>() : nullptr;
+}
+
+pbproto::CoachCostParam TileDetailPanel::CostOf(pbproto::CoachBehaviorCostType type) {
+  pbproto::CoachCostParam cost;
+  cost.Type = type;
+  cost.DestTileIndex = 0;
+  return cost;
+}
+
+void TileDetailPanel::CloseDetail() const {
+  if (auto dialog = Dialog()) dialog->Close();
+}
+
 void TileDetailPanel::RequestToRefresh() { RefreshLater().Forget(); }
 
 platform::Task<void> TileDetailPanel::RefreshLater() {

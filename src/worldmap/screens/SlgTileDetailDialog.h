@@ -14,9 +14,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "net/messages/SlgUnitViews.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -153,6 +155,13 @@ class TileDetailPanel : public platform::GComponent, public ui::IBindable, publi
   worldmap::ISlgWorld* World = nullptr;
 
  protected:
+  // Helpers of the panels: a tap action (nothing for a missing control), the world data node, a
+  // march cost of the kind on no tile, and closing the dialog that holds the panel.
+  static void OnTap(platform::GObject* button, std::function<void()> action);
+  static worldmap::SlgData* SlgDataNode();
+  static pbproto::CoachCostParam CostOf(pbproto::CoachBehaviorCostType type);
+  void CloseDetail() const;
+
   std::shared_ptr<const pbproto::ISlgUnitDetailInfo> _info;
 
  private:

@@ -82,15 +82,6 @@ class TileDetailTest : public MapScreenTest {
   }
   static std::string T(int x, int y) { return std::to_string(TilePosHelper::TileToIndex(x, y)); }
   static std::int32_t I(int x, int y) { return TilePosHelper::TileToIndex(x, y); }
-  // A tap's selection; the local server answers a castle's tile with its invalid detail at once.
-  void Select(std::int32_t tile) {
-    auto& group = view_.World().Context().GetGroup<worldmap::SelectedTileEntity>();
-    if (auto* old = group.GetSingleEntity()) old->Destroy();
-    auto* selected = view_.World().Context().CreateEntity<worldmap::SelectedTileEntity>();
-    selected->TileIndex = tile;
-    selected->SetDirty();
-    view_.Rest(0.5f);
-  }
   void PushCastleDetail(std::int32_t tile) {
     bed_.Push("SlgCastleUnitDetailNotify", R"({"TileIndex": )" + std::to_string(tile) + R"(, "CastleId": 12,
               "OccupyClanUid": "", "OccupyClanName": "", "CenterTitleIndex": )" + T(-1, -1) +

@@ -33,15 +33,6 @@ namespace mapscreens {
 
 namespace detail_TileDetailCampPanels {
 
-worldmap::SlgData* Slg() {
-  core::GameAgentBase* agent = core::GameAgentBase::Default();
-  return agent ? &agent->Get<worldmap::SlgData>() : nullptr;
-}
-
-void OnTap(platform::GObject* button, std::function<void()> action) {
-  if (button) button->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
-}
-
 void SetText(platform::GTextField* text, const std::string& value) {
   if (text) text->SetText(value);
 }
@@ -59,17 +50,6 @@ void ShowHead(platform::GComponent* head, const std::string& decoration, bool tw
 void ShowCard(platform::GLoader* card, const std::string& decoration) {
   const auto& icon = WorldScreenServices::Get().card2Icon;
   if (card) card->SetUrl(icon ? icon(decoration) : std::string());
-}
-
-void CloseDetail(const TileDetailPanel& panel) {
-  if (auto dialog = panel.Dialog()) dialog->Close();
-}
-
-pbproto::CoachCostParam Cost(pbproto::CoachBehaviorCostType type) {
-  pbproto::CoachCostParam cost;
-  cost.Type = type;
-  cost.DestTileIndex = 0;
-  return cost;
 }
 
 }  // namespace detail_TileDetailCampPanels
@@ -101,11 +81,11 @@ void TileDetailOwnerPanel::DescribeFields(ui::BindFieldList& f) {
 void TileDetailOwnerPanel::ConstructFromResource() {
   TileDetailPanel::ConstructFromResource();
   // Every detail panel shares the resource panel's help entry.
-  camppanels::OnTap(_btnHelp, [] { ui::UIHelper::ShowHelp("TileDetailResUnitPanel"); });
-  camppanels::OnTap(_btnPlayerInfo, [this] {
+  OnTap(_btnHelp, [] { ui::UIHelper::ShowHelp("TileDetailResUnitPanel"); });
+  OnTap(_btnPlayerInfo, [this] {
     if (_info) worldmap::SlgViewHelper::ShowPlayerInfo(_owner.playerUid, _owner.regionID);
   });
-  camppanels::OnTap(_btnClanInfo, [this] {
+  OnTap(_btnClanInfo, [this] {
     if (_info) worldmap::SlgViewHelper::ShowClanInfo(_owner.clanUid);
   });
 }
@@ -113,7 +93,7 @@ void TileDetailOwnerPanel::ConstructFromResource() {
 void TileDetailOwnerPanel::ShowOwner(const Owner& owner, widget::UnitConsumeAsset* scoutCost) {
   _owner = owner;
   worldmap::SelectPage(_c1, owner.bornProtect ? 1 : 0);
-  worldmap::SlgData* slg = camppanels::Slg();
+  worldmap::SlgData* slg = SlgDataNode();
   const worldmap::EnumAlignment relation =
       slg ? slg->GetAlignment(owner.playerUid, owner.clanUid) : worldmap::EnumAlignment::Neutral;
   if (relation == worldmap::EnumAlignment::Self) {
@@ -133,7 +113,7 @@ void TileDetailOwnerPanel::ShowOwner(const Owner& owner, widget::UnitConsumeAsse
 
 template <class U>
 void TileDetailOwnerPanel::FollowDefence(std::int32_t centerTile) {
-  worldmap::SlgData* slg = camppanels::Slg();
+  worldmap::SlgData* slg = SlgDataNode();
   std::shared_ptr<pbproto::ISlgAoiUnitInfo> unit = slg ? slg->AoiUnitsStore.Get(centerTile) : nullptr;
   // The unit is kept while the title bar shows its defence.
   _defenceUnit = std::dynamic_pointer_cast<U>(unit) ? unit : nullptr;
@@ -160,32 +140,32 @@ void TileDetailCampUnitPanel::DescribeFields(ui::BindFieldList& f) {
 
 void TileDetailCampUnitPanel::ConstructFromResource() {
   TileDetailOwnerPanel::ConstructFromResource();
-  camppanels::OnTap(_btnCopy, [this] {
+  OnTap(_btnCopy, [this] {
     if (!_campInfo) return;
     ui::ClipboardHelper::SetBuffer(_campInfo->PlayerName);
     ui::UIHelper::ShowTipWithKey("CopiedToClipboard");
   });
-  camppanels::OnTap(_btnMigrate, [this] {
+  OnTap(_btnMigrate, [this] {
     if (World && _campInfo) worldmap::SlgViewHelper::OpenMigrateList(*World, this, _campInfo);
   });
-  camppanels::OnTap(_btnAssistance, [this] {
+  OnTap(_btnAssistance, [this] {
     if (World) worldmap::SlgViewHelper::OpenAssistanceDialog(*World, _campInfo);
   });
-  camppanels::OnTap(_btnCamp, [this] {
+  OnTap(_btnCamp, [this] {
     if (!_campInfo) return;
     worldmap::SlgViewHelper::GoToCamp();
-    camppanels::CloseDetail(*this);
+    CloseDetail();
   });
-  camppanels::OnTap(_btnAssemble, [this] {
+  OnTap(_btnAssemble, [this] {
     if (World) worldmap::SlgViewHelper::OpenAssembleDialog(*World, _campInfo);
   });
-  camppanels::OnTap(_btnScout, [this] { worldmap::SlgViewHelper::Scout(_campInfo.get()); });
-  camppanels::OnTap(_btnAttack, [this] {
+  OnTap(_btnScout, [this] { worldmap::SlgViewHelper::Scout(_campInfo.get()); });
+  OnTap(_btnAttack, [this] {
     if (!World || !_campInfo) return;
     using Cost = pbproto::CoachBehaviorCostType;
     worldmap::SlgViewHelper::OpenCoachOperation(
         *World, worldmap::SlgCoachOperationType::Attack, _campInfo,
-        camppanels::Cost(_campInfo->BornProtect ? Cost::CoachBehaviorCostAttackCampBornProtect
+        CostOf(_campInfo->BornProtect ? Cost::CoachBehaviorCostAttackCampBornProtect
                                                 : Cost::CoachBehaviorCostAttackCamp));
   });
 }
@@ -196,7 +176,7 @@ void TileDetailCampUnitPanel::Assign(worldmap::ISlgWorld& world,
   _campInfo = std::dynamic_pointer_cast<const pbproto::SlgCampDetailNotify>(info);
   if (!_campInfo) return;
   const pbproto::SlgCampDetailNotify& camp = *_campInfo;
-  worldmap::SlgData* slg = camppanels::Slg();
+  worldmap::SlgData* slg = SlgDataNode();
   if (UnitTitle) {
     UnitTitle->Assign(info, data::ClientParameterFields::SlgCampDetailPanelHelpKey);
     // The decoration button is offered on the player's own camp only.
@@ -232,30 +212,30 @@ void TileDetailStrongholdUnitPanel::DescribeFields(ui::BindFieldList& f) {
 
 void TileDetailStrongholdUnitPanel::ConstructFromResource() {
   TileDetailOwnerPanel::ConstructFromResource();
-  camppanels::OnTap(_btnMigrate, [this] {
+  OnTap(_btnMigrate, [this] {
     if (World && _strongholdInfo) worldmap::SlgViewHelper::OpenMigrateList(*World, this, _strongholdInfo);
   });
-  camppanels::OnTap(_btnScout, [this] { worldmap::SlgViewHelper::Scout(_strongholdInfo.get()); });
-  camppanels::OnTap(_btnAttack, [this] {
+  OnTap(_btnScout, [this] { worldmap::SlgViewHelper::Scout(_strongholdInfo.get()); });
+  OnTap(_btnAttack, [this] {
     if (!World || !_strongholdInfo) return;
     using Cost = pbproto::CoachBehaviorCostType;
     worldmap::SlgViewHelper::OpenCoachOperation(
         *World, worldmap::SlgCoachOperationType::Attack, _strongholdInfo,
-        camppanels::Cost(_strongholdInfo->BornProtect ? Cost::CoachBehaviorCostAttackStrongholdBornProtect
+        CostOf(_strongholdInfo->BornProtect ? Cost::CoachBehaviorCostAttackStrongholdBornProtect
                                                       : Cost::CoachBehaviorCostAttackStronghold));
   });
-  camppanels::OnTap(_btnInfo, [this] {
+  OnTap(_btnInfo, [this] {
     if (!_strongholdInfo) return;
     const std::int32_t centre = _strongholdInfo->CenterTitleIndex();
-    camppanels::CloseDetail(*this);
-    worldmap::SlgData* slg = camppanels::Slg();
+    CloseDetail();
+    worldmap::SlgData* slg = SlgDataNode();
     auto team = slg ? slg->CoachStore.GetByTileIndex(centre) : nullptr;
     worldmap::SlgViewHelper::OpenCoachGroup(team ? team->Index : 1);
   });
-  camppanels::OnTap(_btnBack, [this] {
+  OnTap(_btnBack, [this] {
     if (!_strongholdInfo) return;
     const std::int32_t tile = _strongholdInfo->TileIndex;
-    camppanels::CloseDetail(*this);
+    CloseDetail();
     worldmap::SlgDataHelper::StrongholdBack(tile);
   });
 }
@@ -289,17 +269,17 @@ void TileDetailTempCampUnitPanel::DescribeFields(ui::BindFieldList& f) {
 
 void TileDetailTempCampUnitPanel::ConstructFromResource() {
   TileDetailOwnerPanel::ConstructFromResource();
-  camppanels::OnTap(_btnCancelMigrate, [this] { OnClickCancelMigrate(); });
-  camppanels::OnTap(_btnMigrate, [this] { OnClickMigrate(); });
-  camppanels::OnTap(_btnAssistance, [this] {
+  OnTap(_btnCancelMigrate, [this] { OnClickCancelMigrate(); });
+  OnTap(_btnMigrate, [this] { OnClickMigrate(); });
+  OnTap(_btnAssistance, [this] {
     if (World) worldmap::SlgViewHelper::OpenAssistanceDialog(*World, _tempCampInfo);
   });
-  camppanels::OnTap(_btnTeardown, [this] {
+  OnTap(_btnTeardown, [this] {
     if (!World || !_tempCampInfo) return;
     using Cost = pbproto::CoachBehaviorCostType;
     worldmap::SlgViewHelper::OpenCoachOperation(
         *World, worldmap::SlgCoachOperationType::Attack, _tempCampInfo,
-        camppanels::Cost(_tempCampInfo->BornProtect ? Cost::CoachBehaviorCostAttackTempCampBornProtect
+        CostOf(_tempCampInfo->BornProtect ? Cost::CoachBehaviorCostAttackTempCampBornProtect
                                                     : Cost::CoachBehaviorCostAttackTempCamp));
   });
 }
@@ -363,15 +343,15 @@ void TileDetailTempCampUnitPanel::OnClickMigrate() {
     ui::UIHelper::ShowTipWithKey("SlgTempCampNotBuildEnd");
     return;
   }
-  worldmap::SlgData* slg = camppanels::Slg();
+  worldmap::SlgData* slg = SlgDataNode();
   if (!slg || !worldmap::SlgViewHelper::CheckAnyCoachOutCamp(*slg)) return;
   ShowBuildingEffect();
   worldmap::SlgDataHelper::ConfirmMigrate(_tempCampInfo->TileIndex);
-  camppanels::CloseDetail(*this);
+  CloseDetail();
 }
 
 void TileDetailTempCampUnitPanel::ShowBuildingEffect() {
-  worldmap::SlgData* slg = camppanels::Slg();
+  worldmap::SlgData* slg = SlgDataNode();
   const auto& own = slg ? slg->SelfTempCampInfo.Value() : nullptr;
   if (!own) return;
   std::shared_ptr<view::IModelObject> effect =

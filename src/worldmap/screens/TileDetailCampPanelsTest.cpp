@@ -1,7 +1,7 @@
 // The camp, temporary camp and stronghold panels inside the tile detail dialog, over the entered
 // world and the local server's world-map login (Ann, 1001, in clan "c-own"). The details come as
 // server pushes for the selected tile (3, 3); the order sheet, the rally set-up, the reinforcement
-// and the line-up screen are one recording dialog.
+// and the line-up screen are the test bed's recording screens.
 #include "worldmap/screens/TileDetailCampPanels.h"
 
 #include <gtest/gtest.h>
@@ -37,37 +37,10 @@ namespace camp_panels_test {
 
 using worldmap::TilePosHelper;
 
-class ScreenRecorder : public ui::UIDialog,
-                       public worldmap::ISlgCoachOperationView,
-                       public worldmap::ISlgAssembleTimeView,
-                       public worldmap::ISlgAssitantView,
-                       public worldmap::ISlgGroupDialogView {
- public:
-  void Assign(worldmap::ISlgWorld&, worldmap::SlgCoachOperationType type,
-              const std::shared_ptr<const pbproto::ISlgCoachOperationInfo>&, const pbproto::CoachCostParam& cost) override {
-    Calls().push_back("order " + std::to_string(static_cast<int>(type)) + " cost " +
-                      std::to_string(static_cast<int>(cost.Type)) + "/" + std::to_string(cost.DestTileIndex));
-  }
-  void Assign(const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>&, worldmap::ISlgWorld&) override {
-    Calls().push_back("rally");
-  }
-  void Assign(worldmap::ISlgWorld&, const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>&) override {
-    Calls().push_back("reinforce");
-  }
-  void Show(std::int32_t curTeam, std::int32_t showTeam) override {
-    Calls().push_back("line-up " + std::to_string(curTeam) + " showing " + std::to_string(showTeam));
-  }
-  static std::vector<std::string>& Calls() {
-    static std::vector<std::string> calls;
-    return calls;
-  }
-};
-
 class CampPanelsTest : public MapScreenTest {
  protected:
   void SetUp() override {
     TileDetailCampPanels::Register();
-    ScreenRecorder::Calls().clear();
     camp::CampTestBed::AddPackageFile("SlgDetail.json");
     savedMenu_ = data::ClientParameterFields::SlgGroupAndGateMenu;
     data::ClientParameterFields::SlgGroupAndGateMenu = {
@@ -77,13 +50,7 @@ class CampPanelsTest : public MapScreenTest {
     savedDuration_ = config::ParameterTable::SlgTempCampBuildingDuration;
     config::ParameterTable::SlgCancelMigrateColdTime = 90;
     config::ParameterTable::SlgTempCampBuildingDuration = 100;
-    std::vector<Screen> screens{{"SlgTileDetailDialog", "SlgDetail", "SlgTileDetailDialog"}};
-    std::vector<ui::DialogType> types{ui::MakeDialogType<SlgTileDetailDialog>("SlgTileDetailDialog")};
-    for (const char* name : {"SlgCoachOperationDialog", "SlgAssembleTimeDialog", "SlgAssitantDialog", "SlgGroupDialog"}) {
-      screens.push_back({name, "MapScreenTest", "Box"});
-      types.push_back(ui::MakeDialogType<ScreenRecorder>(name));
-    }
-    Install(screens, types);
+    InstallTileDetail();
     bed_.Agent().Get<player::PlayerData>().info.ClanUid = "c-own";
     bed_.Agent().Get<clan::UnionData>().UnionID = "c-own";
     Select(TilePosHelper::TileToIndex(3, 3));
@@ -98,14 +65,6 @@ class CampPanelsTest : public MapScreenTest {
     WorldScreenServices::Reset();
     core::GameTime::CorrectionByUnixTimeNs(core::RealTime::unixTimeNS());
     MapScreenTest::TearDown();
-  }
-  void Select(std::int32_t tile) {
-    auto& group = view_.World().Context().GetGroup<worldmap::SelectedTileEntity>();
-    if (auto* old = group.GetSingleEntity()) old->Destroy();
-    auto* selected = view_.World().Context().CreateEntity<worldmap::SelectedTileEntity>();
-    selected->TileIndex = tile;
-    selected->SetDirty();
-    view_.Rest(0.5f);
   }
   // The detail of the tile, (3, 3) unless given; camps also name it their centre.
   template <class P>
@@ -143,8 +102,8 @@ class CampPanelsTest : public MapScreenTest {
   std::string Own() { return bed_.Agent().Get<player::PlayerData>().info.playerUid; }
   bool DetailOpen() { return ui::UIDialogManager::Instance().IsOpeningOrOpend("SlgTileDetailDialog"); }
   std::string LastCall() {
-    bed_.Loop().StepUntil([] { return !ScreenRecorder::Calls().empty(); }, std::chrono::milliseconds(500));
-    return ScreenRecorder::Calls().empty() ? std::string() : ScreenRecorder::Calls().back();
+    bed_.Loop().StepUntil([] { return !RecordingScreens::Calls().empty(); }, std::chrono::milliseconds(500));
+    return RecordingScreens::Calls().empty() ? std::string() : RecordingScreens::Calls().back();
   }
 
   data::CpPlanDefineList savedMenu_;
@@ -197,13 +156,13 @@ TEST_F(CampPanelsTest, CampButtonsAskTheAttackCostOfTheProtection) {
   EXPECT_EQ(LastCall(), "order 4 cost 17/0");
   EXPECT_EQ(static_cast<int>(Cost::CoachBehaviorCostAttackCampBornProtect), 17);
   panel = ShowCamp("p-3", "c-far", false);
-  ScreenRecorder::Calls().clear();
+  RecordingScreens::Calls().clear();
   Tap(panel->_btnAttack);
   EXPECT_EQ(LastCall(), "order 4 cost " + std::to_string(static_cast<int>(Cost::CoachBehaviorCostAttackCamp)) + "/0");
-  ScreenRecorder::Calls().clear();
+  RecordingScreens::Calls().clear();
   Tap(panel->_btnAssemble);
   EXPECT_EQ(LastCall(), "rally");
-  ScreenRecorder::Calls().clear();
+  RecordingScreens::Calls().clear();
   Tap(panel->_btnAssistance);
   EXPECT_EQ(LastCall(), "reinforce");
   EXPECT_EQ(NextTip([&] { Tap(panel->_btnCopy); }), "CopiedToClipboard");
@@ -224,7 +183,7 @@ TEST_F(CampPanelsTest, TheStrongholdLineUpFallsBackToTeamOneAndReturnSendsTheTea
   Tap(hold->_btnAttack);
   const auto protectedCost = static_cast<int>(pbproto::CoachBehaviorCostType::CoachBehaviorCostAttackStrongholdBornProtect);
   EXPECT_EQ(LastCall(), "order 4 cost " + std::to_string(protectedCost) + "/0");
-  ScreenRecorder::Calls().clear();
+  RecordingScreens::Calls().clear();
   Tap(hold->_btnInfo);
   EXPECT_EQ(LastCall(), "line-up 0 showing 1") << "team 2";
   EXPECT_TRUE(bed_.Loop().StepUntil([&] { return !DetailOpen(); }));
@@ -233,7 +192,7 @@ TEST_F(CampPanelsTest, TheStrongholdLineUpFallsBackToTeamOneAndReturnSendsTheTea
   Select(empty);
   hold = Show<TileDetailStrongholdUnitPanel>("SlgStrongholdDetailNotify", fields, false, empty);
   ASSERT_NE(hold, nullptr);
-  ScreenRecorder::Calls().clear();
+  RecordingScreens::Calls().clear();
   Tap(hold->_btnInfo);
   EXPECT_EQ(LastCall(), "line-up 0 showing 0") << "team 1";
   EXPECT_TRUE(bed_.Loop().StepUntil([&] { return !DetailOpen(); }));

@@ -43,15 +43,6 @@ namespace detail_TileDetailUnitPanels {
 
 core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
 
-worldmap::SlgData* Slg() {
-  core::GameAgentBase* agent = Agent();
-  return agent ? &agent->Get<worldmap::SlgData>() : nullptr;
-}
-
-void OnTap(platform::GObject* button, std::function<void()> action) {
-  if (button) button->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
-}
-
 void SetText(platform::GTextField* text, const std::string& value) {
   if (text) text->SetText(value);
 }
@@ -91,13 +82,6 @@ void ShowItems(platform::GList* list, const std::vector<config::ItemEntity>& ite
     itemCell->SetClickDefault(true);
   });
   list->SetNumItems(static_cast<int>(items.size()));
-}
-
-pbproto::CoachCostParam Cost(pbproto::CoachBehaviorCostType type) {
-  pbproto::CoachCostParam cost;
-  cost.Type = type;
-  cost.DestTileIndex = 0;
-  return cost;
 }
 
 }  // namespace detail_TileDetailUnitPanels
@@ -156,35 +140,35 @@ void TileDetailResUnitPanel::DescribeFields(ui::BindFieldList& f) {
 void TileDetailResUnitPanel::ConstructFromResource() {
   TileDetailPanel::ConstructFromResource();
   if (_boxTips) _boxTips->SetVisible(false);
-  unitpanels::OnTap(_btnPlayerInfo, [this] {
+  OnTap(_btnPlayerInfo, [this] {
     if (_resInfo) worldmap::SlgViewHelper::ShowPlayerInfo(_resInfo->PlayerUid, _resInfo->RegionID);
   });
-  unitpanels::OnTap(_btnScout, [this] { worldmap::SlgViewHelper::Scout(_resInfo.get()); });
-  unitpanels::OnTap(_btnAttack, [this] {
+  OnTap(_btnScout, [this] { worldmap::SlgViewHelper::Scout(_resInfo.get()); });
+  OnTap(_btnAttack, [this] {
     if (!_world || !_resInfo) return;
     pbproto::CoachCostParam cost;
     cost.DestTileIndex = _resInfo->TileIndex;
     worldmap::SlgViewHelper::OpenCoachOperation(*_world, worldmap::SlgCoachOperationType::Attack, _resInfo, cost);
   });
-  unitpanels::OnTap(_btnAssistance, [this] {
+  OnTap(_btnAssistance, [this] {
     if (_world) worldmap::SlgViewHelper::OpenAssistanceDialog(*_world, _resInfo);
   });
-  unitpanels::OnTap(_btnCancel, [this] {
+  OnTap(_btnCancel, [this] {
     if (!_resInfo) return;
     worldmap::SlgDataHelper::CancelCollect(_resInfo->TileIndex);
-    if (auto dialog = Dialog()) dialog->Close();
+    CloseDetail();
   });
-  unitpanels::OnTap(_btnCollect, [this] {
+  OnTap(_btnCollect, [this] {
     if (!_world || !_resInfo) return;
     worldmap::SlgViewHelper::OpenCoachOperation(
         *_world, worldmap::SlgCoachOperationType::Collect, _resInfo,
-        unitpanels::Cost(pbproto::CoachBehaviorCostType::CoachBehaviorCostCollectResource));
+        CostOf(pbproto::CoachBehaviorCostType::CoachBehaviorCostCollectResource));
   });
-  unitpanels::OnTap(_awardIcon, [this] {
+  OnTap(_awardIcon, [this] {
     if (_boxTips) _boxTips->SetVisible(true);
   });
   // Every detail panel shares the resource panel's help entry.
-  unitpanels::OnTap(_btnHelp, [] { ui::UIHelper::ShowHelp("TileDetailResUnitPanel"); });
+  OnTap(_btnHelp, [] { ui::UIHelper::ShowHelp("TileDetailResUnitPanel"); });
 }
 
 void TileDetailResUnitPanel::Assign(worldmap::ISlgWorld& world,
@@ -194,7 +178,7 @@ void TileDetailResUnitPanel::Assign(worldmap::ISlgWorld& world,
   _beginTime = core::GameTime::UnixTimeSeconds();
   _lastUpdateCollectingTime = 0;
   if (!_resInfo) return;
-  _slgData = unitpanels::Slg();
+  _slgData = SlgDataNode();
   const config::SlgVersion* version = worldmap::SlgTableHelper::Version();
   const config::SlgUnitResourceTable* table = version ? version->SlgUnitResourceTable() : nullptr;
   _config = table ? table->Get(_resInfo->UnitId) : nullptr;
@@ -292,8 +276,8 @@ void TileDetailMonsterUnitPanel::DescribeFields(ui::BindFieldList& f) {
 
 void TileDetailMonsterUnitPanel::ConstructFromResource() {
   TileDetailPanel::ConstructFromResource();
-  unitpanels::OnTap(_btnAssemble, [this] { OnClickAssemble(); });
-  unitpanels::OnTap(_btnAttack, [this] { OnClickAttack(); });
+  OnTap(_btnAssemble, [this] { OnClickAssemble(); });
+  OnTap(_btnAttack, [this] { OnClickAttack(); });
   if (_heroList) {
     _heroList->SetItemRenderer([this](int index, platform::GObject* cell) {
       auto* monster = dynamic_cast<widget::SlgMonsterItem*>(cell);
@@ -307,7 +291,7 @@ void TileDetailMonsterUnitPanel::Assign(worldmap::ISlgWorld& world,
   _world = &world;
   _monsterInfo = std::dynamic_pointer_cast<const pbproto::SlgMonsterDetailNotify>(info);
   if (!_monsterInfo) return;
-  _slgData = unitpanels::Slg();
+  _slgData = SlgDataNode();
   const config::SlgVersion* version = worldmap::SlgTableHelper::Version();
   const config::SlgUnitMonsterTable* table = version ? version->SlgUnitMonsterTable() : nullptr;
   _config = table ? table->Get(_monsterInfo->UnitId) : nullptr;
@@ -417,23 +401,23 @@ void TileDetailEmptyPanel::DescribeFields(ui::BindFieldList& f) {
 
 void TileDetailEmptyPanel::ConstructFromResource() {
   TileDetailPanel::ConstructFromResource();
-  unitpanels::OnTap(_btnMigrate, [this] {
+  OnTap(_btnMigrate, [this] {
     if (World && _info) worldmap::SlgViewHelper::OpenMigrateList(*World, this, _info);
   });
-  unitpanels::OnTap(_btnStationed, [this] {
+  OnTap(_btnStationed, [this] {
     if (!World || !_info) return;
     worldmap::SlgViewHelper::OpenCoachOperation(
         *World, worldmap::SlgCoachOperationType::Stationed, _info,
-        unitpanels::Cost(pbproto::CoachBehaviorCostType::CoachBehaviorCostBuildStronghold));
+        CostOf(pbproto::CoachBehaviorCostType::CoachBehaviorCostBuildStronghold));
   });
-  unitpanels::OnTap(_txtCastleName, [this] { OnClickCastleName(); });
+  OnTap(_txtCastleName, [this] { OnClickCastleName(); });
 }
 
 void TileDetailEmptyPanel::Assign(worldmap::ISlgWorld& world,
                                   const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>& info) {
   World = &world;
   _info = info;
-  _slgData = unitpanels::Slg();
+  _slgData = SlgDataNode();
   if (UnitTitle) UnitTitle->Assign(info, data::ClientParameterFields::SlgEmptyDetailPanelHelpKey);
   _castleModel = info ? unitpanels::DistrictCastle(_slgData, info->TileIndex()) : nullptr;
   unitpanels::SetRichName(_txtCastleName, unitpanels::CastleRowName(_castleModel.get()));
@@ -452,7 +436,7 @@ void TileDetailEmptyPanel::AssignGround(worldmap::ISlgWorld& world) {
 void TileDetailEmptyPanel::OnClickCastleName() {
   if (!World || !_castleModel) return;
   worldmap::CameraHelper::MoveTo(World->Camera(), _castleModel->WorldPos());
-  if (auto dialog = Dialog()) dialog->Close();
+  CloseDetail();
 }
 
 }  // namespace mapscreens

@@ -2,7 +2,7 @@
 // and the local server's world-map login. Castle 12 (3 x 3 from (-2, -2), prosperity maximum 100)
 // owns district 2, (-8, -8) to (8, 8); tile (3, 3) lies inside it, (20, 20) is ground. The details
 // come as server pushes for the selected tile; the order sheet, the rally set-up and the
-// reinforcement are one recording dialog.
+// reinforcement are the test bed's recording screens.
 #include "worldmap/screens/TileDetailUnitPanels.h"
 
 #include <gtest/gtest.h>
@@ -45,29 +45,6 @@ using worldmap::TilePosHelper;
 
 data::ReadStream Csv(const std::string& s) { return data::ReadStream::FromBytes(std::vector<std::uint8_t>(s.begin(), s.end())); }
 
-// The order sheet, the rally set-up and the reinforcement: each records what it was given.
-class SheetRecorder : public ui::UIDialog,
-                      public worldmap::ISlgCoachOperationView,
-                      public worldmap::ISlgAssembleTimeView,
-                      public worldmap::ISlgAssitantView {
- public:
-  void Assign(worldmap::ISlgWorld&, worldmap::SlgCoachOperationType type,
-              const std::shared_ptr<const pbproto::ISlgCoachOperationInfo>&, const pbproto::CoachCostParam& cost) override {
-    Calls().push_back("order " + std::to_string(static_cast<int>(type)) + " cost " +
-                      std::to_string(static_cast<int>(cost.Type)) + "/" + std::to_string(cost.DestTileIndex));
-  }
-  void Assign(const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>&, worldmap::ISlgWorld&) override {
-    Calls().push_back("rally");
-  }
-  void Assign(worldmap::ISlgWorld&, const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>&) override {
-    Calls().push_back("reinforce");
-  }
-  static std::vector<std::string>& Calls() {
-    static std::vector<std::string> calls;
-    return calls;
-  }
-};
-
 // Daily limits of the own-team monster tag 7 (2 a day) and the rally tag 5 (3 a day), read when
 // the world data is made: set before the test bed exists.
 struct DailyLimits {
@@ -90,7 +67,6 @@ class UnitPanelsTest : private DailyLimits, public MapScreenTest {
     TileDetailUnitPanels::Register();
     item::UnitItem::Register("ui://SlgDetail/Unit_Item");
     widget::SlgMonsterItem::Register("ui://SlgDetail/Unit_MonsterItem");
-    SheetRecorder::Calls().clear();
     camp::CampTestBed::AddPackageFile("SlgDetail.json");
     auto& version = view_.Version();
     version.SlgCastlesMapTable()->LoadCsv(
@@ -108,13 +84,7 @@ class UnitPanelsTest : private DailyLimits, public MapScreenTest {
             "72,2,8,1,900,Young bear,,\n"
             "50,1,5,1,900,Rally snake,,\n"));
     version.SlgCombatGroupTable()->LoadCsv(Csv("ID,Force,Team\n\n\n\n900,4321,\n"));
-    std::vector<Screen> screens{{"SlgTileDetailDialog", "SlgDetail", "SlgTileDetailDialog"}};
-    std::vector<ui::DialogType> types{ui::MakeDialogType<SlgTileDetailDialog>("SlgTileDetailDialog")};
-    for (const char* name : {"SlgCoachOperationDialog", "SlgAssembleTimeDialog", "SlgAssitantDialog"}) {
-      screens.push_back({name, "MapScreenTest", "Box"});
-      types.push_back(ui::MakeDialogType<SheetRecorder>(name));
-    }
-    Install(screens, types);
+    InstallTileDetail();
     CastleProsperity(100, "");
   }
   void TearDown() override {
@@ -128,14 +98,6 @@ class UnitPanelsTest : private DailyLimits, public MapScreenTest {
                                              clan + R"(", "OccupyClanName": "", "DefenseValue": 50, "ProsperityValue": )" +
                                              std::to_string(value) + "}");
     view_.Rest(0.3f);
-  }
-  void Select(std::int32_t tile) {
-    auto& group = view_.World().Context().GetGroup<worldmap::SelectedTileEntity>();
-    if (auto* old = group.GetSingleEntity()) old->Destroy();
-    auto* selected = view_.World().Context().CreateEntity<worldmap::SelectedTileEntity>();
-    selected->TileIndex = tile;
-    selected->SetDirty();
-    view_.Rest(0.5f);
   }
   // The detail as the server pushes it for the selected tile.
   template <class P>
@@ -269,12 +231,12 @@ TEST_F(UnitPanelsTest, TheResourceButtonsOpenTheOrderSheetAndCancelClosesTheDeta
   TileDetailResUnitPanel* panel = ShowResource(Fields(Own(), "", 0, 100, 0, 1));
   ASSERT_NE(panel, nullptr);
   Tap(panel->_btnCollect);
-  ASSERT_TRUE(bed_.Loop().StepUntil([] { return SheetRecorder::Calls().size() == 1; }));
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return RecordingScreens::Calls().size() == 1; }));
   Tap(panel->_btnAttack);
-  ASSERT_TRUE(bed_.Loop().StepUntil([] { return SheetRecorder::Calls().size() == 2; }));
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return RecordingScreens::Calls().size() == 2; }));
   const auto collect = static_cast<int>(pbproto::CoachBehaviorCostType::CoachBehaviorCostCollectResource);
-  EXPECT_EQ(SheetRecorder::Calls()[0], "order 2 cost " + std::to_string(collect) + "/0");
-  EXPECT_EQ(SheetRecorder::Calls()[1], "order 4 cost 0/" + T(3, 3));
+  EXPECT_EQ(RecordingScreens::Calls()[0], "order 2 cost " + std::to_string(collect) + "/0");
+  EXPECT_EQ(RecordingScreens::Calls()[1], "order 4 cost 0/" + T(3, 3));
 
   ASSERT_NE(panel->_boxTips, nullptr);
   EXPECT_FALSE(panel->_boxTips->Visible());
@@ -309,8 +271,8 @@ TEST_F(UnitPanelsTest, MonsterAttacksFollowTheChallengeRules) {
   EXPECT_EQ(NextTip([&] { Tap(daily->_btnAttack); }), "SlgMonsterAttackNotEnoughChallengeTimes");
   slg.PlayerInfo.SlgOneTeamDailyMonsterDefeatInfo.Set(7, 1);
   Tap(daily->_btnAttack);
-  ASSERT_TRUE(bed_.Loop().StepUntil([] { return SheetRecorder::Calls().size() == 1; }));
-  EXPECT_EQ(SheetRecorder::Calls()[0].rfind("order 0 ", 0), 0u) << "a conquest";
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return RecordingScreens::Calls().size() == 1; }));
+  EXPECT_EQ(RecordingScreens::Calls()[0].rfind("order 0 ", 0), 0u) << "a conquest";
 
   TileDetailMonsterUnitPanel* old = ShowMonster(71);
   ASSERT_NE(old, nullptr);
@@ -322,7 +284,7 @@ TEST_F(UnitPanelsTest, MonsterAttacksFollowTheChallengeRules) {
   TileDetailMonsterUnitPanel* young = ShowMonster(72);
   ASSERT_NE(young, nullptr);
   Tap(young->_btnAttack);
-  ASSERT_TRUE(bed_.Loop().StepUntil([] { return SheetRecorder::Calls().size() == 2; }));
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return RecordingScreens::Calls().size() == 2; }));
 
   TileDetailMonsterUnitPanel* rally = ShowMonster(50);
   ASSERT_NE(rally, nullptr);
@@ -331,10 +293,10 @@ TEST_F(UnitPanelsTest, MonsterAttacksFollowTheChallengeRules) {
   EXPECT_EQ(PageOf(rally->_unitTime->GetController("state")), 0);
   Tap(rally->_btnAttack);
   bed_.Loop().StepFrames(3);
-  EXPECT_EQ(SheetRecorder::Calls().size(), 2u) << "a rally monster's attack does nothing";
+  EXPECT_EQ(RecordingScreens::Calls().size(), 2u) << "a rally monster's attack does nothing";
   Tap(rally->_btnAssemble);
-  ASSERT_TRUE(bed_.Loop().StepUntil([] { return SheetRecorder::Calls().size() == 3; }));
-  EXPECT_EQ(SheetRecorder::Calls()[2], "rally");
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return RecordingScreens::Calls().size() == 3; }));
+  EXPECT_EQ(RecordingScreens::Calls()[2], "rally");
 }
 
 // An empty tile of a district names its castle, escaped for the rich text; its buttons send a
@@ -346,9 +308,9 @@ TEST_F(UnitPanelsTest, TheEmptyPanelNamesTheDistrictCastleAndDoesNothingOnGround
   EXPECT_EQ(PageOf(empty->_c1), 0);
   EXPECT_EQ(empty->_txtCastleName->Text(), platform::EscapeRichText("<b>South</b>"));
   Tap(empty->_btnStationed);
-  ASSERT_TRUE(bed_.Loop().StepUntil([] { return SheetRecorder::Calls().size() == 1; }));
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return RecordingScreens::Calls().size() == 1; }));
   const auto build = static_cast<int>(pbproto::CoachBehaviorCostType::CoachBehaviorCostBuildStronghold);
-  EXPECT_EQ(SheetRecorder::Calls()[0], "order 3 cost " + std::to_string(build) + "/0");
+  EXPECT_EQ(RecordingScreens::Calls()[0], "order 3 cost " + std::to_string(build) + "/0");
 
   auto dialog = ui::UIHelper::GetDialog<SlgTileDetailDialog>();
   ASSERT_NE(dialog, nullptr);
@@ -361,7 +323,7 @@ TEST_F(UnitPanelsTest, TheEmptyPanelNamesTheDistrictCastleAndDoesNothingOnGround
   Tap(empty->_btnMigrate);
   Tap(empty->_txtCastleName);
   bed_.Loop().StepFrames(3);
-  EXPECT_EQ(SheetRecorder::Calls().size(), 1u);
+  EXPECT_EQ(RecordingScreens::Calls().size(), 1u);
   EXPECT_TRUE(DetailOpen());
 
   auto again = std::make_shared<pbproto::SlgDetailInvalidNotify>();
