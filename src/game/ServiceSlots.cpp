@@ -1056,6 +1056,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("mapscreens::WorldScreenServices", s, rankList);
     SLOT("mapscreens::WorldScreenServices", s, rankChanged);
     SLOT("mapscreens::WorldScreenServices", s, questChanged);
+    SLOT("mapscreens::WorldScreenServices", s, assignHead);
+    SLOT("mapscreens::WorldScreenServices", s, card2Icon);
   }
   // ---- the world map's tool screens: the warnings' feed notices, the marks' permissions ----
   {

@@ -8,11 +8,15 @@
 #include "modes/lineup/TeamScreenServices.h"
 #include "platform/uitk/GBasicControls.h"
 #include "quest/model/QuestData.h"
+#include "social/profile/DecorationHelper.h"
+#include "social/profile/UnitHead.h"
 #include "social/rank/RankData.h"
 #include "ui/UIHelper.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/screens/SlgTileDetailDialog.h"
 #include "worldmap/screens/SlgWorldDialog.h"
+#include "worldmap/screens/TileDetailCampPanels.h"
+#include "worldmap/screens/TileDetailUnitPanels.h"
 #include "worldmap/screens/UnitCoachIcon.h"
 #include "worldmap/screens/WorldScreenServices.h"
 #include "worldmap/world/SlgTableHelper.h"
@@ -58,12 +62,19 @@ void WorldScreenWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgInstructionsDialog>("SlgInstructionsDialog"));
   mapscreens::UnitCoachIcon::Register();
   mapscreens::UnitTownGateIcon::Register();
+  // The resource, monster, empty-tile, camp, temporary camp and stronghold panels of the tile detail dialog.
+  mapscreens::TileDetailUnitPanels::Register();
+  mapscreens::TileDetailCampPanels::Register();
   modes::TeamScreenServices::Get().drawCoachIcon = wiring::DrawCoachIcon;
   worldmap::SlgHudServices::Get().worldDialogUpdate = [] {
     if (auto screen = ui::UIHelper::GetDialog<mapscreens::SlgWorldDialog>()) screen->OnWorldUpdate();
   };
 
   auto& screen = mapscreens::WorldScreenServices::Get();
+  screen.assignHead = [](platform::GComponent* head, const std::string& decoration, bool hasTitle, bool twoTitles) {
+    if (auto* cell = dynamic_cast<social::UnitHead*>(head)) cell->Assign(decoration, hasTitle, twoTitles);
+  };
+  screen.card2Icon = [](const std::string& decoration) { return social::DecorationHelper::GetCard2Icon(decoration); };
   screen.requestRank = [](std::int32_t rankType) {
     if (core::GameAgentBase* agent = wiring::Agent()) {
       social::RankHelper::ReqList(*agent, static_cast<pbproto::RankType>(rankType));

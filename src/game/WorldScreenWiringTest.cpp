@@ -13,10 +13,12 @@
 #include "home/HomeServices.h"
 #include "modes/lineup/TeamScreenServices.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "worldmap/model/SlgCoachModel.h"
+#include "worldmap/screens/SlgTileDetailDialog.h"
 #include "worldmap/screens/UnitCoachIcon.h"
 #include "worldmap/screens/WorldScreenServices.h"
 #include "worldmap/testing/WorldMapTestBed.h"
@@ -32,10 +34,18 @@ TEST(WorldScreenWiringTest, TheStartUpFillsTheWorldScreensSlots) {
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
   const auto& screen = mapscreens::WorldScreenServices::Get();
   EXPECT_TRUE(screen.requestRank && screen.rankList && screen.rankChanged && screen.questChanged);
+  EXPECT_TRUE(screen.assignHead && screen.card2Icon);
   EXPECT_TRUE(worldmap::SlgHudServices::Get().worldDialogUpdate);
   EXPECT_TRUE(modes::TeamScreenServices::Get().drawCoachIcon);
   EXPECT_TRUE(home::HomeServices::Get().clan.meHadPermission);
   EXPECT_TRUE(home::HomeServices::Get().clan.unionMeHadPermission);
+  // The tile detail dialog finds its panel classes by their package items.
+  for (const char* panel : {"TileDetailResUnitPanel", "TileDetailMonsterUnitPanel", "TileDetailEmptyPanel",
+                            "TileDetailCampUnitPanel", "TileDetailTempCampUnitPanel", "TileDetailStrongholdUnitPanel"}) {
+    const auto make = platform::UIObjectFactory::GetPackageItemExtension(std::string("ui://SlgDetail/") + panel);
+    ASSERT_TRUE(make) << panel;
+    EXPECT_NE(std::dynamic_pointer_cast<mapscreens::TileDetailPanel>(make()), nullptr) << panel;
+  }
 }
 
 TEST(WorldScreenWiringTest, TeamCellsShowTheLoggedInTeamsAndPermissionsFollowTheOwnTitle) {

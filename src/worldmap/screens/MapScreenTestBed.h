@@ -22,10 +22,45 @@
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UITemplate.h"
+#include "worldmap/screens/SlgTileDetailDialog.h"
 #include "worldmap/testing/WorldViewTestBed.h"
+#include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/SlgWorld.h"
+#include "worldmap/world/hud/SlgDialogViews.h"
+#include "worldmap/world/hud/SlgViewHelper.h"
 
 namespace mapscreens {
+
+// The order sheet, the rally set-up, the reinforcement and the line-up screen in one dialog that
+// records what each was given: "order <type> cost <cost type>/<tile>", "rally", "reinforce",
+// "line-up <current> showing <shown>".
+class RecordingScreens : public ui::UIDialog,
+                         public worldmap::ISlgCoachOperationView,
+                         public worldmap::ISlgAssembleTimeView,
+                         public worldmap::ISlgAssitantView,
+                         public worldmap::ISlgGroupDialogView {
+ public:
+  static constexpr const char* Rows[] = {"SlgCoachOperationDialog", "SlgAssembleTimeDialog", "SlgAssitantDialog",
+                                         "SlgGroupDialog"};
+  void Assign(worldmap::ISlgWorld&, worldmap::SlgCoachOperationType type,
+              const std::shared_ptr<const pbproto::ISlgCoachOperationInfo>&, const pbproto::CoachCostParam& cost) override {
+    Calls().push_back("order " + std::to_string(static_cast<int>(type)) + " cost " +
+                      std::to_string(static_cast<int>(cost.Type)) + "/" + std::to_string(cost.DestTileIndex));
+  }
+  void Assign(const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>&, worldmap::ISlgWorld&) override {
+    Calls().push_back("rally");
+  }
+  void Assign(worldmap::ISlgWorld&, const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>&) override {
+    Calls().push_back("reinforce");
+  }
+  void Show(std::int32_t curTeam, std::int32_t showTeam) override {
+    Calls().push_back("line-up " + std::to_string(curTeam) + " showing " + std::to_string(showTeam));
+  }
+  static std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+  }
+};
 
 class MapScreenTest : public ::testing::Test {
  protected:
@@ -99,6 +134,26 @@ class MapScreenTest : public ::testing::Test {
   static int Page(platform::GList* list, int row, const char* controller) {
     auto* com = list ? dynamic_cast<platform::GComponent*>(list->GetChildAt(row)) : nullptr;
     return com && com->GetController(controller) ? com->GetController(controller)->SelectedIndex() : -1;
+  }
+  // A tap's selection of the tile in the world (the local server answers with the tile's detail).
+  void Select(std::int32_t tile) {
+    auto& group = view_.World().Context().GetGroup<worldmap::SelectedTileEntity>();
+    if (auto* old = group.GetSingleEntity()) old->Destroy();
+    auto* selected = view_.World().Context().CreateEntity<worldmap::SelectedTileEntity>();
+    selected->TileIndex = tile;
+    selected->SetDirty();
+    view_.Rest(0.5f);
+  }
+  // The tile detail dialog's row and type, and the recording screens for their rows.
+  void InstallTileDetail() {
+    RecordingScreens::Calls().clear();
+    std::vector<Screen> screens{{"SlgTileDetailDialog", "SlgDetail", "SlgTileDetailDialog"}};
+    std::vector<ui::DialogType> types{ui::MakeDialogType<SlgTileDetailDialog>("SlgTileDetailDialog")};
+    for (const char* name : RecordingScreens::Rows) {
+      screens.push_back({name, "MapScreenTest", "Box"});
+      types.push_back(ui::MakeDialogType<RecordingScreens>(name));
+    }
+    Install(screens, types);
   }
   std::size_t Received(std::string_view name) { return bed_.Loop().Server().ReceivedOf(name).size(); }
 

@@ -237,6 +237,26 @@ void TileDetailPanel::Setup(worldmap::ISlgWorld& world, std::shared_ptr<const pb
   Assign(world, _info);
 }
 
+void TileDetailPanel::OnTap(platform::GObject* button, std::function<void()> action) {
+  tiledetail::OnTap(button, std::move(action));
+}
+
+worldmap::SlgData* TileDetailPanel::SlgDataNode() {
+  core::GameAgentBase* agent = tiledetail::Agent();
+  return agent ? &agent->Get<worldmap::SlgData>() : nullptr;
+}
+
+pbproto::CoachCostParam TileDetailPanel::CostOf(pbproto::CoachBehaviorCostType type) {
+  pbproto::CoachCostParam cost;
+  cost.Type = type;
+  cost.DestTileIndex = 0;
+  return cost;
+}
+
+void TileDetailPanel::CloseDetail() const {
+  if (auto dialog = Dialog()) dialog->Close();
+}
+
 void TileDetailPanel::RequestToRefresh() { RefreshLater().Forget(); }
 
 platform::Task<void> TileDetailPanel::RefreshLater() {
@@ -287,6 +307,10 @@ void SlgTileDetailDialog::OnClose() {
 }
 
 void SlgTileDetailDialog::OnClickMask() { ui::UIDialogManager::Instance().Close(shared_from_this()); }
+
+void SlgTileDetailDialog::OnUpdate() {
+  if (_panel) _panel->OnUpdate();
+}
 
 void SlgTileDetailDialog::Listen(bool on) {
   if (!_slgData || on == _listening) return;

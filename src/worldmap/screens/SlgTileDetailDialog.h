@@ -14,9 +14,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "net/messages/SlgUnitViews.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -137,6 +139,8 @@ class TileDetailPanel : public platform::GComponent, public ui::IBindable, publi
   virtual void Assign(worldmap::ISlgWorld& world, const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>& info) = 0;
   // The plain-ground form (the empty panel fills itself); the base keeps the world.
   virtual void AssignGround(worldmap::ISlgWorld& world) { World = &world; }
+  // The dialog's per-frame step.
+  virtual void OnUpdate() {}
   virtual void OnCoachDepart() { RequestToRefresh(); }
   virtual void OnCoachArrive() { RequestToRefresh(); }
   // After SlgDetailRequestDelay milliseconds on the frame loop (a later turn even at 0), asks for
@@ -151,6 +155,13 @@ class TileDetailPanel : public platform::GComponent, public ui::IBindable, publi
   worldmap::ISlgWorld* World = nullptr;
 
  protected:
+  // Helpers of the panels: a tap action (nothing for a missing control), the world data node, a
+  // march cost of the kind on no tile, and closing the dialog that holds the panel.
+  static void OnTap(platform::GObject* button, std::function<void()> action);
+  static worldmap::SlgData* SlgDataNode();
+  static pbproto::CoachCostParam CostOf(pbproto::CoachBehaviorCostType type);
+  void CloseDetail() const;
+
   std::shared_ptr<const pbproto::ISlgUnitDetailInfo> _info;
 
  private:
@@ -173,6 +184,7 @@ class SlgTileDetailDialog : public ui::UIDialog, public worldmap::ISlgTileDetail
   void OnOpen() override;
   void OnClose() override;
   void OnClickMask() override;
+  void OnUpdate() override;
 
   void Assign(worldmap::ISlgWorld& world, const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>& info) override;
   void Assign(worldmap::ISlgWorld& world) override;

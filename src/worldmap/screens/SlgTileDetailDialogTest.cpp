@@ -1,7 +1,7 @@
 // The tile detail dialog over the entered world and the local server's world-map login, opened by
 // the world's own tile selection. Castle 12 (3 x 3 from (-2, -2)) owns district 2, (-8, -8) to
 // (8, 8); the area feed's monster stands on (1, 2). The panels are recording panels registered for
-// the package items of testdata/ui/SlgDetail.json (the resource panel's item is a plain component).
+// the package items of testdata/ui/SlgDetail.json (the resource panel's item makes a plain component).
 #include "worldmap/screens/SlgTileDetailDialog.h"
 
 #include <gtest/gtest.h>
@@ -82,15 +82,6 @@ class TileDetailTest : public MapScreenTest {
   }
   static std::string T(int x, int y) { return std::to_string(TilePosHelper::TileToIndex(x, y)); }
   static std::int32_t I(int x, int y) { return TilePosHelper::TileToIndex(x, y); }
-  // A tap's selection; the local server answers a castle's tile with its invalid detail at once.
-  void Select(std::int32_t tile) {
-    auto& group = view_.World().Context().GetGroup<worldmap::SelectedTileEntity>();
-    if (auto* old = group.GetSingleEntity()) old->Destroy();
-    auto* selected = view_.World().Context().CreateEntity<worldmap::SelectedTileEntity>();
-    selected->TileIndex = tile;
-    selected->SetDirty();
-    view_.Rest(0.5f);
-  }
   void PushCastleDetail(std::int32_t tile) {
     bed_.Push("SlgCastleUnitDetailNotify", R"({"TileIndex": )" + std::to_string(tile) + R"(, "CastleId": 12,
               "OccupyClanUid": "", "OccupyClanName": "", "CenterTitleIndex": )" + T(-1, -1) +
@@ -213,6 +204,8 @@ TEST_F(TileDetailTest, ClosingDropsTheSelection) {
 }
 
 TEST_F(TileDetailTest, WrongPanelComponentLeavesTheDialogEmpty) {
+  platform::UIObjectFactory::SetPackageItemExtension("ui://SlgDetail/TileDetailResUnitPanel",
+                                                     [] { return std::make_shared<platform::GComponent>(); });
   Select(I(-2, -2));
   PushCastleDetail(I(-2, -2));
   auto dialog = Dialog();

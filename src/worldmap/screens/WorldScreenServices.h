@@ -1,14 +1,20 @@
-// What the world screen reads of the later libraries, filled at start-up (the rankings of the
-// social library, the quest node's changes, the mark editor of the map tools). Every slot answers neutrally while empty.
+// What the world screen and the tile panels read of the later libraries, filled at start-up (the
+// rankings of the social library, the quest node's changes, the
+// player head and card of the profile screens). Every slot answers neutrally while empty.
 //
 //   mapscreens::WorldScreenServices::Get().requestRank = [](std::int32_t type) { ... };
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "net/messages/rank.pb.h"
+
+namespace platform {
+class GComponent;
+}
 
 namespace mapscreens {
 
@@ -21,6 +27,12 @@ struct WorldScreenServices {
   std::function<bool()> rankChanged;
   // QuestData changed in this frame (the chapter panel follows the chapter quests). Empty: false.
   std::function<bool()> questChanged;
+  // The player head cell (UnitHead) shows a decoration value: its head, frame and one or two
+  // titles. Empty: the cell stays as it is.
+  std::function<void(platform::GComponent* head, const std::string& decoration, bool hasTitle, bool showTwoTitles)>
+      assignHead;
+  // DecorationHelper.GetCard2Icon: the card picture of a decoration value. Empty: none.
+  std::function<std::string(const std::string& decoration)> card2Icon;
 
   static WorldScreenServices& Get();
   static void Reset() { Get() = WorldScreenServices{}; }
