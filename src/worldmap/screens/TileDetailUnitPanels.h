@@ -20,6 +20,9 @@
 #include "widget/PopupWindow.h"
 #include "worldmap/screens/SlgTileDetailDialog.h"
 
+namespace platform {
+class GList;
+}  // namespace platform
 namespace config {
 class SlgCombatGroup;
 class SlgMonster;

@@ -20,6 +20,7 @@
 #include "config/SlgUnitMonsterTable.h"
 #include "config/SlgUnitResourceTable.h"
 #include "config/SlgVersion.h"
+#include "core/GameAgent.h"
 #include "core/GameTime.h"
 #include "core/RealTime.h"
 #include "data/ReadStream.h"
