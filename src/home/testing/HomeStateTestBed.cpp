@@ -137,7 +137,10 @@ void HomeStateTestBed::WatchFrames(std::function<void()> f) {
 void HomeStateTestBed::ResetForLogin() { core::GameAgentBase::ResetDatas(); }
 
 void HomeStateTestBed::SetNow(std::int64_t seconds) {
-  agent_->Get<net::ServerTime>().SetServerTime(seconds * 1000000000LL);
+  const std::int64_t ns = seconds * 1000000000LL;
+  // The game server's clock too: its heartbeat answers set the client's server time back to it.
+  loop_.Server().SetClock([ns] { return ns; });
+  agent_->Get<net::ServerTime>().SetServerTime(ns);
 }
 
 }  // namespace home

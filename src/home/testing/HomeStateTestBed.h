@@ -56,7 +56,7 @@ class HomeStateTestBed {
   // Runs `f` in the late step of every frame, after the frame's pushes and before the
   // nodes forget their change marks; the bed drops it when it goes.
   void WatchFrames(std::function<void()> f);
-  // Sets the server clock (Unix seconds).
+  // Sets the server clock (Unix seconds), the game server's and the client's view of it.
   void SetNow(std::int64_t seconds);
 
   // Every request of that name the server has received, decoded.
