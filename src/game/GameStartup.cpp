@@ -25,6 +25,7 @@
 #include "data/TableHelper.h"
 #include "data/TableManager.h"
 #include "game/ActivityDrawsWiring.h"
+#include "game/IdleRewardsWiring.h"
 #include "game/ActivityRoadWiring.h"
 #include "game/ActivityWiring.h"
 #include "game/GridRoomWiring.h"
@@ -254,6 +255,7 @@ void GameStartup::Install() {
   InstallBattlePass();   // the pass and season rules' slots, and the pass answers of the red dots and feature entries
   InstallWelfare();      // the welfare screen's pages, the online rewards and the collection dot of the season entry
   ActivityDrawsWiring::Install();  // the draw activities' reveal and odds dialogs and their cells
+  IdleRewardsWiring::Install();    // the idle reward screens, the main screen's chest and the rate notice
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

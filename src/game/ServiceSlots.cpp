@@ -92,6 +92,7 @@
 #include "worldmap/world/hud/SlgHud.h"
 #include "clan/UnionData.h"
 #include "home/building/BuffSelectDialog.h"
+#include "home/idle/TrainingQuickDialog.h"
 #include "home/building/BuildingDetailDialog.h"
 #include "social/rank/RankScreenServices.h"
 
@@ -1046,6 +1047,11 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("camp::CampServices", s, assignPartPanel);
     SLOT("camp::CampServices", s, assignGateFlags);
     SLOT("camp::CampServices", s, assignFlagOverview);
+  }
+  // ---- the idle rewards: the quick claim's advert button ----
+  {
+    auto& s = home::TrainingQuickServices::Get();
+    SLOT("home::TrainingQuickServices", s, assignAd);
   }
   return out;
 }
