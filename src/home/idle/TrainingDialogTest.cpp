@@ -62,15 +62,6 @@ class RecordingCell : public item::IItemCell {
   bool clickDefault = false;
 };
 
-// A subscription service that says yes and records the asked templates.
-class RecordingSubMsg : public sdk::ISubMsgSDK {
- public:
-  void Init() override {}
-  bool IsAlways(const std::vector<std::string>&) override { return false; }
-  void RequestSubscribeMessage(const std::vector<std::string>& ids) override { asked.push_back(ids); }
-  std::vector<std::vector<std::string>> asked;
-};
-
 class TipRecorder : public ui::UIDialog, public ui::ISystemTipDialog {
  public:
   void SetText(const std::string& text) override { texts.push_back(text); }
