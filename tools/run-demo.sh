@@ -31,7 +31,7 @@ tools/publish-package.py "$demo/host" main "$(date -u +%Y-%m-%d)-1" "data_data=$
 "$build/apps/devserver/devserver" --port 0 --script testdata/server/session.json --script testdata/server/combat.json \
   --script testdata/server/summon.json --script testdata/server/minigame-run.json \
   --script testdata/server/activity-run.json --script testdata/server/welfare-run.json \
-  --script testdata/server/draws.json \
+  --script testdata/server/draws.json --script testdata/server/idle-run.json \
   --world-map testdata/server/worldmap-area.json \
   --front testdata/server/front.json --front-port 0 \
   --asset-root "$demo/host" --asset-port 0 --log-port 0 >"$demo/devserver.log" 2>&1 &

@@ -60,6 +60,8 @@
 #include "social/chat/ChatDialog.h"
 #include "social/mail/MailScreens.h"
 #include "home/MainDialog.h"
+#include "home/idle/TrainingData.h"
+#include "home/idle/TrainingDialog.h"
 #include "home/idle/IdleNode.h"
 #include "login/LoginDialog.h"
 #include "login/SelectServerDialog.h"
@@ -277,6 +279,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await OpenSeason();
   if (ok) ok = co_await ClaimSignIn();
   if (ok) ok = co_await DrawDreamTree();
+  if (ok) ok = co_await ClaimIdle();
   if (ok) ok = co_await ChatAndMail();
   if (!ok) {
     platform::Application::Quit();
@@ -827,6 +830,34 @@ platform::Task<bool> DemoScript::DrawDreamTree() {
   };
   if (!co_await WaitFor(home, "the main screen after the dream-tree screen")) co_return false;
   core::Log::Info("[Demo] back home from the dream-tree screen; dialog stack:" + DialogStack());
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::ClaimIdle() {
+  using namespace detail_DemoScript;
+  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
+  std::shared_ptr<home::MainDialog> main = Visible<home::MainDialog>("MainDialog");
+  if (!main || !Click(main->_chest, "the idle chest")) co_return false;
+  std::shared_ptr<home::TrainingDialog> screen;
+  auto shown = [&] {
+    screen = Visible<home::TrainingDialog>("TrainingDialog");
+    return screen && screen->_getBtn;
+  };
+  if (!co_await WaitFor(shown, "the idle reward screen")) co_return false;
+  std::string drops;
+  for (const pbproto::TrainingDropInfo& drop : core::GameAgent::Default()->Get<home::TrainingData>().itemList) {
+    drops += (drops.empty() ? "" : ", ") + std::to_string(drop.itemID) + " x" + std::to_string(drop.num);
+  }
+  core::Log::Info("[Demo] the idle reward screen lists " + std::to_string(screen->_list ? screen->_list->NumItems() : 0) +
+                  " drops (" + (drops.empty() ? std::string("none") : drops) + "); dialog stack:" + DialogStack());
+  if (!Click(screen->_getBtn, "the idle claim button")) co_return false;
+  screen.reset();
+  auto claimed = [&] {
+    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("TrainingDialog") &&
+           core::GameAgent::Default()->Get<home::TrainingData>().itemList.empty();
+  };
+  if (!co_await WaitFor(claimed, "the main screen after the idle claim")) co_return false;
+  core::Log::Info("[Demo] the idle claim closed its screen and the server emptied the drops; dialog stack:" + DialogStack());
   co_return true;
 }
 

@@ -67,6 +67,9 @@ class DemoScript {
   // At home: asks the server for the dream-tree season, opens its butterfly screen, draws once,
   // waits for the reward dialog at the end of the draw, logs the dialog stack and goes back home.
   static platform::Task<bool> DrawDreamTree();
+  // At home: taps the idle chest, logs the reward screen's drops and the dialog stack, claims
+  // them, waits for the screen to close and for the server's emptied drops, and goes on home.
+  static platform::Task<bool> ClaimIdle();
   // At home: opens the chat screen, types and sends a Lobby line, waits for the server's echo on
   // the main screen's ticker, logs the ticker rows and the dialog stack, opens the mailbox over the
   // chat screen, logs its mails and the stack, closes both and goes back home.

@@ -25,6 +25,7 @@
 #include "data/TableHelper.h"
 #include "data/TableManager.h"
 #include "game/ActivityDrawsWiring.h"
+#include "game/IdleRewardsWiring.h"
 #include "game/ActivityRoadWiring.h"
 #include "game/ActivityWiring.h"
 #include "game/GridRoomWiring.h"
@@ -264,6 +265,7 @@ void GameStartup::Install() {
   InstallWelfare();      // the welfare screen's pages, the online rewards and the collection dot of the season entry
   ActivityDrawsWiring::Install();  // the draw activities' reveal and odds dialogs and their cells
   MapToolsWiring::Install();  // the world map's repair, warnings, search, marks and migration screens
+  IdleRewardsWiring::Install();    // the idle reward screens, the main screen's chest and the rate notice
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

@@ -93,6 +93,7 @@
 #include "worldmap/world/hud/SlgHud.h"
 #include "clan/UnionData.h"
 #include "home/building/BuffSelectDialog.h"
+#include "home/idle/TrainingQuickDialog.h"
 #include "home/building/BuildingDetailDialog.h"
 #include "social/rank/RankScreenServices.h"
 #include "worldmap/screens/MapToolsServices.h"
@@ -1065,6 +1066,11 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("mapscreens::MapToolsServices", s, viewWarning);
     SLOT("mapscreens::MapToolsServices", s, clanMeHadPermission);
     SLOT("mapscreens::MapToolsServices", s, unionMeHadPermission);
+  }
+  // ---- the idle rewards: the quick claim's advert button ----
+  {
+    auto& s = home::TrainingQuickServices::Get();
+    SLOT("home::TrainingQuickServices", s, assignAd);
   }
   return out;
 }

@@ -91,9 +91,10 @@ TEST(HomeDataTest, HandlerConfigurationsLoadOnePerFrameOnceTheIdleMapIsReady) {
   bed.StepFrames(2);
   const auto& handlers = unlock::SysFuncHelper::List();
   // One handler per SystemUnlock row (Mail, quest, Shop, NotAFeature, Main, StarHRise,
-  // QuickGroup, Building, the home tabs Hero, AssistNav, World, Tribe, SlgWorld and the season
-  // entry ActivityTemplate1); the ids without a row make none.
-  ASSERT_EQ(handlers.size(), 14u);
+  // QuickGroup, Building, the home tabs Hero, AssistNav, World, Tribe, SlgWorld, the season
+  // entry ActivityTemplate1 and the idle reward screen's BattleVipCard and BuildingVIPCard); the
+  // ids without a row make none.
+  ASSERT_EQ(handlers.size(), 16u);
   auto marked = [&] {
     std::size_t n = 0;
     for (const auto& h : handlers) n += h->bootTryLoadedCfg ? 1 : 0;

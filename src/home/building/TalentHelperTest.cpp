@@ -21,15 +21,6 @@
 namespace home {
 namespace {
 
-// A subscription service that writes down what it is asked.
-class RecordingSubMsg : public sdk::ISubMsgSDK {
- public:
-  void Init() override {}
-  bool IsAlways(const std::vector<std::string>&) override { return false; }
-  void RequestSubscribeMessage(const std::vector<std::string>& tmplIds) override { asked.push_back(tmplIds); }
-  std::vector<std::vector<std::string>> asked;
-};
-
 // The research script on the local server; the research building is 3, researching
 // talent 1 until second 5000; talent 1 is at level 1. Talents: 1 (levels 1 to 3), 2 after
 // 1 at level 2, 3 after 2 and 1 at level 3, 8 and 9 naming each other; speed-up items

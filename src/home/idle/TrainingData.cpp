@@ -8,6 +8,7 @@
 #include "core/GameAgentBase.h"
 #include "data/ClientParameterFields.h"
 #include "home/idle/IdleNode.h"
+#include "home/idle/TrainingUpDialog.h"
 #include "net/ProtoEvent.h"
 #include "net/ServerTimeHelper.h"
 #include "player/AdditionData.h"
@@ -57,9 +58,10 @@ void TrainingData::HandleEvent(const pbproto::TrainingNotify& msg) {
 }
 
 // Every game login starts from no idle rewards and no quick collections used, so that a
-// second account never sees the first one's counts.
+// second account never sees the first one's counts (nor the rate notice of its last section).
 void TrainingData::OnReset() {
   GameDataNode::OnReset();
+  TrainingUpHelper::Reset();
   startTime = 0;
   maxDuration = 0;
   itemList.clear();
