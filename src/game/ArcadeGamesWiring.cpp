@@ -14,6 +14,7 @@
 #include "minigame/arcade/ringbounce/MiniGame33Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Dialog.h"
 #include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
+#include "minigame/arcade/throwing/MiniGame25Dialog.h"
 #include "minigame/arcade/typingrace/MiniGame73Dialog.h"
 #include "ui/UIDialogManager.h"
 
@@ -45,6 +46,8 @@ void InstallArcadeGames() {
   minigame::droplike::DropLikeDialog::RegisterItems();
   DialogRegistry::Add(ui::MakeDialogType<minigame::mg29::MiniGame29Dialog>("MiniGame29Dialog"));
   minigame::mg29::MiniGame29Dialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg25::MiniGame25Dialog>("MiniGame25Dialog"));
+  minigame::mg25::MiniGame25Dialog::RegisterItems();
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Renderers.h"
 #include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
+#include "minigame/arcade/throwing/MiniGame25Dialog.h"
 #include "platform/uitk/UIObjectFactory.h"
 
 namespace game {
@@ -125,6 +126,13 @@ TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheGateRunner) {
   EXPECT_TRUE(MakesClass<MG29Bullet>(MG29Bullet::kUrl));
   EXPECT_TRUE(MakesClass<MG29Gate2>(MG29Gate2::kUrl));
   EXPECT_TRUE(MakesClass<MG29Gate3>(MG29Gate3::kUrl));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheParabolaThrow) {
+  BootTestBed bed;
+  using namespace minigame::mg25;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame25Dialog"));
+  EXPECT_TRUE(MakesClass<MiniGame25Bullet>(MiniGame25Bullet::kUrl));
 }
 
 }  // namespace
