@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "minigame/arcade/ArcadeTestKit.h"
+#include "minigame/framework/MiniGameHelper.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Stage.h"
@@ -213,6 +214,7 @@ TEST_F(MiniGame25DialogTest, ASecondWinInsideTheResultSecondReportsAgainAndTheCl
   auto game = Open();
   ASSERT_TRUE(game);
   game->_widget->GetChild("wall1")->SetXY(900, 200);
+  bed_.Loop().Server().StallAnswers(true);  // the server's push of the first report is still on its way
   ThrowAt({520, 770});
   ThrowAt({760, 760});
   Frames(1);
@@ -222,15 +224,11 @@ TEST_F(MiniGame25DialogTest, ASecondWinInsideTheResultSecondReportsAgainAndTheCl
   ThrowAt({905, 210});  // explodes on the wall: nothing left to fall, a win once more
   Frames(1);
   EXPECT_TRUE(MiniGame25Helper::BulletList.empty());
-  Frames(10);  // the first report is out; the local server's push raised the stored level at once
-  ASSERT_EQ(gamekit::SentRequests(bed_).size(), 1u);
-  // A push still on its way is played as a stored level below the won one: the repeat goes out.
-  bed_.Push("MiniGameNotify", R"({"isInit": false, "infoList": [{"ID": 525, "Level": 0, "DrawLevel": 0}]})");
-  bed_.Loop().Settle();
-  Frames(20);
-  const auto again = gamekit::SentRequests(bed_);
-  ASSERT_EQ(again.size(), 1u);
-  EXPECT_EQ(again[0].Level, 1);
+  Frames(30);
+  bed_.Loop().Server().StallAnswers(false);
+  const auto sent = gamekit::SentRequests(bed_);
+  ASSERT_EQ(sent.size(), 2u);
+  for (const auto& r : sent) EXPECT_EQ(r.Level, 1);
   EXPECT_TRUE(game->_resultPanel->visible());
   Tap(game->_btnBack);
   Frames(2);
