@@ -12,6 +12,7 @@
 #include "minigame/arcade/kitchen/MiniGame38Dialog.h"
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
 #include "minigame/arcade/ringbounce/MiniGame33Dialog.h"
+#include "minigame/arcade/scorerunner/MiniGame21Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Dialog.h"
 #include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
 #include "minigame/arcade/throwing/MiniGame25Dialog.h"
@@ -48,6 +49,8 @@ void InstallArcadeGames() {
   minigame::mg29::MiniGame29Dialog::RegisterItems();
   DialogRegistry::Add(ui::MakeDialogType<minigame::mg25::MiniGame25Dialog>("MiniGame25Dialog"));
   minigame::mg25::MiniGame25Dialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg21::MiniGame21Dialog>("MiniGame21Dialog"));
+  minigame::mg21::MiniGame21Dialog::RegisterItems();
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "minigame/arcade/kitchen/MiniGame38Dialog.h"
 #include "minigame/arcade/kitchen/MiniGame38Pot.h"
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
+#include "minigame/arcade/scorerunner/MiniGame21Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Renderers.h"
 #include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
 #include "minigame/arcade/throwing/MiniGame25Dialog.h"
@@ -133,6 +134,16 @@ TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheParabolaThrow) {
   using namespace minigame::mg25;
   EXPECT_TRUE(DialogRegistry::Has("MiniGame25Dialog"));
   EXPECT_TRUE(MakesClass<MiniGame25Bullet>(MiniGame25Bullet::kUrl));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheScoreRunner) {
+  BootTestBed bed;
+  using namespace minigame::mg21;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame21Dialog"));
+  EXPECT_TRUE(MakesClass<Player21>(Player21::kUrl));
+  EXPECT_TRUE(MakesClass<Score>(Score::kUrl));
+  EXPECT_TRUE(MakesClass<Wall>(Wall::kUrl));
+  EXPECT_TRUE(MakesClass<Trap>(Trap::kUrl));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "config/MiniGameAwardTable.h"
 #include "data/TableHelper.h"
+#include "minigame/arcade/contact/PivotBox.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -114,10 +115,7 @@ void MiniGame25Bullet::CheckAttackTarget() {
 // ---- MiniGame25Helper ----
 
 bool MiniGame25Helper::CheckCollision(const platform::GObject* a, const platform::GObject* b) {
-  if (!a || !b) return false;
-  const float la = a->X() - a->Width() * a->PivotX(), ta = a->Y() - a->Height() * a->PivotY();
-  const float lb = b->X() - b->Width() * b->PivotX(), tb = b->Y() - b->Height() * b->PivotY();
-  return la < lb + b->Width() && lb < la + a->Width() && ta < tb + b->Height() && tb < ta + a->Height();
+  return contact::PivotBoxesOverlap(a, b);
 }
 
 bool MiniGame25Helper::CheckDistance(platform::Vector2 a, platform::Vector2 b, float range) {
