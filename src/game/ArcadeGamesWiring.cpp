@@ -17,6 +17,7 @@
 #include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
 #include "minigame/arcade/throwing/MiniGame25Dialog.h"
 #include "minigame/arcade/typingrace/MiniGame73Dialog.h"
+#include "minigame/arcade/weightrunner/MiniGame22Dialog.h"
 #include "ui/UIDialogManager.h"
 
 namespace game {
@@ -51,6 +52,8 @@ void InstallArcadeGames() {
   minigame::mg25::MiniGame25Dialog::RegisterItems();
   DialogRegistry::Add(ui::MakeDialogType<minigame::mg21::MiniGame21Dialog>("MiniGame21Dialog"));
   minigame::mg21::MiniGame21Dialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg22::MiniGame22Dialog>("MiniGame22Dialog"));
+  minigame::mg22::MiniGame22Dialog::RegisterItems();
 }
 
 }  // namespace game

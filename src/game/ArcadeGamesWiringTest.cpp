@@ -20,6 +20,7 @@
 #include "minigame/arcade/snake/MiniGame68Renderers.h"
 #include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
 #include "minigame/arcade/throwing/MiniGame25Dialog.h"
+#include "minigame/arcade/weightrunner/MiniGame22Dialog.h"
 #include "platform/uitk/UIObjectFactory.h"
 
 namespace game {
@@ -144,6 +145,17 @@ TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheScoreRunner) {
   EXPECT_TRUE(MakesClass<Score>(Score::kUrl));
   EXPECT_TRUE(MakesClass<Wall>(Wall::kUrl));
   EXPECT_TRUE(MakesClass<Trap>(Trap::kUrl));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheWeightRunner) {
+  BootTestBed bed;
+  using namespace minigame::mg22;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame22Dialog"));
+  EXPECT_TRUE(MakesClass<Player22>(Player22::kUrl));
+  EXPECT_TRUE(MakesClass<MGCard>(MGCard::kUrl));
+  EXPECT_TRUE(MakesClass<MGBrick>(MGBrick::kUrl));
+  EXPECT_TRUE(MakesClass<MGIcecream>(MGIcecream::kUrl));
+  EXPECT_TRUE(MakesClass<MGBarbell>(MGBarbell::kUrl));
 }
 
 }  // namespace
