@@ -11,6 +11,7 @@
 #include "minigame/arcade/gaterunner/MiniGame29Dialog.h"
 #include "minigame/arcade/kitchen/MiniGame38Dialog.h"
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
+#include "minigame/arcade/ricochet/MiniGame69Dialog.h"
 #include "minigame/arcade/ringbounce/MiniGame33Dialog.h"
 #include "minigame/arcade/scorerunner/MiniGame21Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Dialog.h"
@@ -54,6 +55,8 @@ void InstallArcadeGames() {
   minigame::mg21::MiniGame21Dialog::RegisterItems();
   DialogRegistry::Add(ui::MakeDialogType<minigame::mg22::MiniGame22Dialog>("MiniGame22Dialog"));
   minigame::mg22::MiniGame22Dialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg69::MiniGame69Dialog>("MiniGame69Dialog"));
+  minigame::mg69::MiniGame69Dialog::RegisterItems();
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "minigame/arcade/kitchen/MiniGame38Dialog.h"
 #include "minigame/arcade/kitchen/MiniGame38Pot.h"
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
+#include "minigame/arcade/ricochet/MiniGame69Dialog.h"
 #include "minigame/arcade/scorerunner/MiniGame21Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Renderers.h"
 #include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
@@ -156,6 +157,13 @@ TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheWeightRunner) {
   EXPECT_TRUE(MakesClass<MGBrick>(MGBrick::kUrl));
   EXPECT_TRUE(MakesClass<MGIcecream>(MGIcecream::kUrl));
   EXPECT_TRUE(MakesClass<MGBarbell>(MGBarbell::kUrl));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheRicochetShot) {
+  BootTestBed bed;
+  using namespace minigame::mg69;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame69Dialog"));
+  EXPECT_TRUE(MakesClass<MG73Bullet>(MG73Bullet::kUrl));
 }
 
 }  // namespace
