@@ -4,6 +4,7 @@
 #include "minigame/arcade/beeline/MiniGame34Dialog.h"
 #include "minigame/arcade/blockhop/MiniGame2Dialog.h"
 #include "minigame/arcade/bricks/MiniGame41Dialog.h"
+#include "minigame/arcade/cannonduel/MiniGame30Dialog.h"
 #include "minigame/arcade/cardduel/MiniGame19Dialog.h"
 #include "minigame/arcade/droplike/DropLikeDialog.h"
 #include "minigame/arcade/eaters/MiniGame18Dialog.h"
@@ -57,6 +58,8 @@ void InstallArcadeGames() {
   minigame::mg22::MiniGame22Dialog::RegisterItems();
   DialogRegistry::Add(ui::MakeDialogType<minigame::mg69::MiniGame69Dialog>("MiniGame69Dialog"));
   minigame::mg69::MiniGame69Dialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg30::MiniGame30Dialog>("MiniGame30Dialog"));
+  minigame::mg30::MiniGame30Dialog::RegisterItems();
 }
 
 }  // namespace game

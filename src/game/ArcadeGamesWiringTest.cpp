@@ -8,6 +8,7 @@
 #include "game/testing/BootTestBed.h"
 #include "minigame/arcade/blockhop/MiniGame2Dialog.h"
 #include "minigame/arcade/bricks/MiniGame41Dialog.h"
+#include "minigame/arcade/cannonduel/MiniGame30Dialog.h"
 #include "minigame/arcade/cardduel/MiniGame19Dialog.h"
 #include "minigame/arcade/droplike/DropLikeDialog.h"
 #include "minigame/arcade/eaters/MiniGame18Dialog.h"
@@ -164,6 +165,15 @@ TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheRicochetShot) {
   using namespace minigame::mg69;
   EXPECT_TRUE(DialogRegistry::Has("MiniGame69Dialog"));
   EXPECT_TRUE(MakesClass<MG73Bullet>(MG73Bullet::kUrl));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheCannonDuel) {
+  BootTestBed bed;
+  using namespace minigame::mg30;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame30Dialog"));
+  EXPECT_TRUE(MakesClass<MiniGame30Turret>(MiniGame30Turret::kUrl));
+  EXPECT_TRUE(MakesClass<MiniGame30Bullet>(MiniGame30Bullet::kUrl));
+  EXPECT_TRUE(MakesClass<MiniGame30Block>(MiniGame30Block::kUrl));
 }
 
 }  // namespace
