@@ -13,6 +13,7 @@
 #include "minigame/arcade/kitchen/MiniGame38Dialog.h"
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
 #include "minigame/arcade/ricochet/MiniGame69Dialog.h"
+#include "minigame/arcade/roaddefence/MiniGame40Dialog.h"
 #include "minigame/arcade/ringbounce/MiniGame33Dialog.h"
 #include "minigame/arcade/scorerunner/MiniGame21Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Dialog.h"
@@ -60,6 +61,8 @@ void InstallArcadeGames() {
   minigame::mg69::MiniGame69Dialog::RegisterItems();
   DialogRegistry::Add(ui::MakeDialogType<minigame::mg30::MiniGame30Dialog>("MiniGame30Dialog"));
   minigame::mg30::MiniGame30Dialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg40::MiniGame40Dialog>("MiniGame40Dialog"));
+  minigame::mg40::MiniGame40Dialog::RegisterItems();
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "minigame/arcade/kitchen/MiniGame38Pot.h"
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
 #include "minigame/arcade/ricochet/MiniGame69Dialog.h"
+#include "minigame/arcade/roaddefence/MiniGame40Dialog.h"
 #include "minigame/arcade/scorerunner/MiniGame21Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Renderers.h"
 #include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
@@ -174,6 +175,15 @@ TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheCannonDuel) {
   EXPECT_TRUE(MakesClass<MiniGame30Turret>(MiniGame30Turret::kUrl));
   EXPECT_TRUE(MakesClass<MiniGame30Bullet>(MiniGame30Bullet::kUrl));
   EXPECT_TRUE(MakesClass<MiniGame30Block>(MiniGame30Block::kUrl));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheRoadDefence) {
+  BootTestBed bed;
+  using namespace minigame::mg40;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame40Dialog"));
+  EXPECT_TRUE(MakesClass<MiniGame40Unit>(MiniGame40Unit::kUrl));
+  EXPECT_TRUE(MakesClass<MiniGame40HouseUnit>(MiniGame40HouseUnit::kUrl));
+  EXPECT_TRUE(MakesClass<Minigame40Bullet>(Minigame40Bullet::kUrl));
 }
 
 }  // namespace
