@@ -12,7 +12,7 @@
 
 namespace minigame::roads {
 
-// Every piece between the separators, empty ones included.
+// Every part between the separators, empty ones included.
 inline std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
   std::size_t from = 0;

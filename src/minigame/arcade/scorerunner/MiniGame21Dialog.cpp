@@ -10,6 +10,7 @@
 #include "data/TableHelper.h"
 #include "minigame/arcade/contact/PivotBox.h"
 #include "minigame/arcade/roads/RoadText.h"
+#include "minigame/arcade/roads/RunnerDrag.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GTween.h"
@@ -161,14 +162,7 @@ void MiniGame21Dialog::Assign(std::int32_t gameId, std::int32_t level) {
   _started = true;
 }
 
-void MiniGame21Dialog::DragMove() {
-  if (!_player || !_widget) return;
-  const auto [x, y] = platform::Stage::Inst().TouchPosition(_player->DragTouchId());
-  const float half = _player->Width() / 2;
-  const float minX = _left ? _left->X() - half : x - _widget->X();
-  const float maxX = _right ? _right->X() + half : x - _widget->X();
-  _player->SetXY(std::clamp(x - _widget->X(), minX, std::max(minX, maxX)), _initY);
-}
+void MiniGame21Dialog::DragMove() { roads::DragAcross(_player, _widget, _left, _right, _initY); }
 
 void MiniGame21Dialog::OnUpdate() {
   ArcadeGameDialog::OnUpdate();

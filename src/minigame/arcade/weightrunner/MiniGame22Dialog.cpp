@@ -11,6 +11,7 @@
 #include "data/TableHelper.h"
 #include "minigame/arcade/contact/PivotBox.h"
 #include "minigame/arcade/roads/RoadText.h"
+#include "minigame/arcade/roads/RunnerDrag.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GTween.h"
@@ -251,14 +252,7 @@ bool MiniGame22Dialog::MayOverflow() const {
   }
 }
 
-void MiniGame22Dialog::OnDragMove() {
-  if (!_player || !_widget) return;
-  const auto [x, y] = platform::Stage::Inst().TouchPosition(_player->DragTouchId());
-  const float half = _player->Width() / 2;
-  const float minX = _left ? _left->X() - half : x - _widget->X();
-  const float maxX = _right ? _right->X() + half : x - _widget->X();
-  _player->SetXY(std::clamp(x - _widget->X(), minX, std::max(minX, maxX)), _initY);
-}
+void MiniGame22Dialog::OnDragMove() { roads::DragAcross(_player, _widget, _left, _right, _initY); }
 
 void MiniGame22Dialog::OnUpdate() {
   ArcadeGameDialog::OnUpdate();
