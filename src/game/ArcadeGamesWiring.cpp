@@ -4,6 +4,7 @@
 #include "minigame/arcade/beeline/MiniGame34Dialog.h"
 #include "minigame/arcade/blockhop/MiniGame2Dialog.h"
 #include "minigame/arcade/bricks/MiniGame41Dialog.h"
+#include "minigame/arcade/cannonduel/MiniGame30Dialog.h"
 #include "minigame/arcade/cardduel/MiniGame19Dialog.h"
 #include "minigame/arcade/droplike/DropLikeDialog.h"
 #include "minigame/arcade/eaters/MiniGame18Dialog.h"
@@ -11,10 +12,15 @@
 #include "minigame/arcade/gaterunner/MiniGame29Dialog.h"
 #include "minigame/arcade/kitchen/MiniGame38Dialog.h"
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
+#include "minigame/arcade/ricochet/MiniGame69Dialog.h"
+#include "minigame/arcade/roaddefence/MiniGame40Dialog.h"
 #include "minigame/arcade/ringbounce/MiniGame33Dialog.h"
+#include "minigame/arcade/scorerunner/MiniGame21Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Dialog.h"
 #include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
+#include "minigame/arcade/throwing/MiniGame25Dialog.h"
 #include "minigame/arcade/typingrace/MiniGame73Dialog.h"
+#include "minigame/arcade/weightrunner/MiniGame22Dialog.h"
 #include "ui/UIDialogManager.h"
 
 namespace game {
@@ -45,6 +51,18 @@ void InstallArcadeGames() {
   minigame::droplike::DropLikeDialog::RegisterItems();
   DialogRegistry::Add(ui::MakeDialogType<minigame::mg29::MiniGame29Dialog>("MiniGame29Dialog"));
   minigame::mg29::MiniGame29Dialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg25::MiniGame25Dialog>("MiniGame25Dialog"));
+  minigame::mg25::MiniGame25Dialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg21::MiniGame21Dialog>("MiniGame21Dialog"));
+  minigame::mg21::MiniGame21Dialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg22::MiniGame22Dialog>("MiniGame22Dialog"));
+  minigame::mg22::MiniGame22Dialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg69::MiniGame69Dialog>("MiniGame69Dialog"));
+  minigame::mg69::MiniGame69Dialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg30::MiniGame30Dialog>("MiniGame30Dialog"));
+  minigame::mg30::MiniGame30Dialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg40::MiniGame40Dialog>("MiniGame40Dialog"));
+  minigame::mg40::MiniGame40Dialog::RegisterItems();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/testing/BootTestBed.h"
 #include "minigame/arcade/blockhop/MiniGame2Dialog.h"
 #include "minigame/arcade/bricks/MiniGame41Dialog.h"
+#include "minigame/arcade/cannonduel/MiniGame30Dialog.h"
 #include "minigame/arcade/cardduel/MiniGame19Dialog.h"
 #include "minigame/arcade/droplike/DropLikeDialog.h"
 #include "minigame/arcade/eaters/MiniGame18Dialog.h"
@@ -16,8 +17,13 @@
 #include "minigame/arcade/kitchen/MiniGame38Dialog.h"
 #include "minigame/arcade/kitchen/MiniGame38Pot.h"
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
+#include "minigame/arcade/ricochet/MiniGame69Dialog.h"
+#include "minigame/arcade/roaddefence/MiniGame40Dialog.h"
+#include "minigame/arcade/scorerunner/MiniGame21Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Renderers.h"
 #include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
+#include "minigame/arcade/throwing/MiniGame25Dialog.h"
+#include "minigame/arcade/weightrunner/MiniGame22Dialog.h"
 #include "platform/uitk/UIObjectFactory.h"
 
 namespace game {
@@ -125,6 +131,59 @@ TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheGateRunner) {
   EXPECT_TRUE(MakesClass<MG29Bullet>(MG29Bullet::kUrl));
   EXPECT_TRUE(MakesClass<MG29Gate2>(MG29Gate2::kUrl));
   EXPECT_TRUE(MakesClass<MG29Gate3>(MG29Gate3::kUrl));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheParabolaThrow) {
+  BootTestBed bed;
+  using namespace minigame::mg25;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame25Dialog"));
+  EXPECT_TRUE(MakesClass<MiniGame25Bullet>(MiniGame25Bullet::kUrl));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheScoreRunner) {
+  BootTestBed bed;
+  using namespace minigame::mg21;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame21Dialog"));
+  EXPECT_TRUE(MakesClass<Player21>(Player21::kUrl));
+  EXPECT_TRUE(MakesClass<Score>(Score::kUrl));
+  EXPECT_TRUE(MakesClass<Wall>(Wall::kUrl));
+  EXPECT_TRUE(MakesClass<Trap>(Trap::kUrl));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheWeightRunner) {
+  BootTestBed bed;
+  using namespace minigame::mg22;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame22Dialog"));
+  EXPECT_TRUE(MakesClass<Player22>(Player22::kUrl));
+  EXPECT_TRUE(MakesClass<MGCard>(MGCard::kUrl));
+  EXPECT_TRUE(MakesClass<MGBrick>(MGBrick::kUrl));
+  EXPECT_TRUE(MakesClass<MGIcecream>(MGIcecream::kUrl));
+  EXPECT_TRUE(MakesClass<MGBarbell>(MGBarbell::kUrl));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheRicochetShot) {
+  BootTestBed bed;
+  using namespace minigame::mg69;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame69Dialog"));
+  EXPECT_TRUE(MakesClass<MG73Bullet>(MG73Bullet::kUrl));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheCannonDuel) {
+  BootTestBed bed;
+  using namespace minigame::mg30;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame30Dialog"));
+  EXPECT_TRUE(MakesClass<MiniGame30Turret>(MiniGame30Turret::kUrl));
+  EXPECT_TRUE(MakesClass<MiniGame30Bullet>(MiniGame30Bullet::kUrl));
+  EXPECT_TRUE(MakesClass<MiniGame30Block>(MiniGame30Block::kUrl));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheRoadDefence) {
+  BootTestBed bed;
+  using namespace minigame::mg40;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame40Dialog"));
+  EXPECT_TRUE(MakesClass<MiniGame40Unit>(MiniGame40Unit::kUrl));
+  EXPECT_TRUE(MakesClass<MiniGame40HouseUnit>(MiniGame40HouseUnit::kUrl));
+  EXPECT_TRUE(MakesClass<Minigame40Bullet>(Minigame40Bullet::kUrl));
 }
 
 }  // namespace
