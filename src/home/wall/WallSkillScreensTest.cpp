@@ -12,17 +12,13 @@
 #include "config/WallSkinStarTable.h"
 #include "config/WallSkinTable.h"
 #include "core/testing/LogCapture.h"
-#include "gear/artifacts/ui/ArtifactSkillWidgets.h"
-#include "hero/ui/UnitSkill.h"
-#include "home/testing/HomeStateTestBed.h"
+#include "home/testing/WallScreenBed.h"
 #include "home/wall/WallHelper.h"
 #include "home/wall/WallSkillDetailDialog.h"
 #include "home/wall/WallSkillSelectDialog.h"
 #include "modes/lineup/GroupOperateData.h"
 #include "net/messages/wall.pb.h"
 #include "platform/uitk/Controller.h"
-#include "platform/uitk/UIObjectFactory.h"
-#include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
 
@@ -69,19 +65,7 @@ class WallSkillScreensTest : public ::testing::Test {
                 "a,b,c,d,e,f,g\n,,,,,,\n9501,Blaze PvP,picon,pvp short,pvp long,1,0\n9502,Flare PvP,picon2,flare pvp,,0,0\n");
     player::PlayerTestBed::LoadTexts("LodeWallSkillTeamDesc,Team {0}\nSlgGateWallSkillEquip,Town gate\n"
                                      "SkillUnlockTitle,Star {0}\n");
-    bed_.UseDialogs({ui::MakeDialogType<WallSkillSelectDialog>("WallSkillSelectDialog"),
-                     ui::MakeDialogType<WallSkillDetailDialog>("WallSkillDetailDialog"),
-                     ui::MakeDialogType<WallSkillDialog>("WallSkillDialog")});
-    for (const char* name : {"WallSkillSelectDialog", "WallSkillDetailDialog", "WallSkillDialog"}) {
-      bed_.Row(name).Package = {"Wall"};
-      bed_.Row(name).Component = name;
-    }
-    ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Wall.json"));
-    RegisterWallSkillCells("ui://Wall/Unit_WallSkill");
-    platform::UIObjectFactory::SetPackageItemExtension("ui://Wall/Unit_SkillIcon",
-                                                       [] { return std::make_shared<gear::ArtifactSkillIcon>(); });
-    platform::UIObjectFactory::SetPackageItemExtension("ui://Wall/Unit_Skill", [] { return std::make_shared<hero::UnitSkill>(); });
-    ASSERT_TRUE(bed_.LogIn("t-ann"));
+    ASSERT_TRUE(bed_.LogIn());
   }
   void TearDown() override {
     for (auto* t : std::initializer_list<data::Table<>*>{
@@ -94,15 +78,15 @@ class WallSkillScreensTest : public ::testing::Test {
 
   template <class T>
   std::shared_ptr<T> Open(const char* name) {
-    auto task = ui::UIHelper::OpenDialog<T>(name);
-    EXPECT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); })) << name;
-    return task.IsCompleted() ? task.Result() : nullptr;
+    auto dialog = bed_.Open<T>(name);
+    EXPECT_NE(dialog, nullptr) << name;
+    return dialog;
   }
   static WallSkillItem* Cell(WallSkillSelectDialog& d, int index) {
     return dynamic_cast<WallSkillItem*>(d._list->GetItemAt(index));
   }
 
-  HomeStateTestBed bed_{{"testdata/server/wall.json"}};
+  WallScreenBed bed_;
 };
 
 TEST_F(WallSkillScreensTest, CandidatesAreFilteredAndListedByWallIdHighestFirst) {
@@ -186,8 +170,8 @@ TEST_F(WallSkillScreensTest, SlotsShowThePlayersWallAndAGetSendsTheSkinForTheSel
   ASSERT_EQ(dialog->_skillShowList.size(), 2u);
   ASSERT_EQ(dialog->_skillShowList[0].WallId, 8);
   Cell(*dialog, 0)->_btnGet->FireClick();
-  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return WallHelper::GetEquippedSkill(agent)[2] == 8; }));
-  const auto sent = bed_.Sent<pbproto::WallRequest>("WallRequest");
+  ASSERT_TRUE(bed_.StepUntil([&] { return WallHelper::GetEquippedSkill(agent)[2] == 8; }));
+  const auto sent = bed_.State().Sent<pbproto::WallRequest>("WallRequest");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].reqType, pbproto::WallRequestType::WallReqSelectSkill);
   EXPECT_EQ(sent[0].param1(), 3);
@@ -200,9 +184,9 @@ TEST_F(WallSkillScreensTest, SlotsShowThePlayersWallAndAGetSendsTheSkinForTheSel
   EXPECT_EQ(Page(Cell(*dialog, 0)->_state), 1);
   // The unload of that cell takes slot 3 out.
   Cell(*dialog, 0)->_btnUnload->FireClick();
-  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return bed_.Sent<pbproto::WallRequest>("WallRequest").size() == 2; }));
-  EXPECT_EQ(bed_.Sent<pbproto::WallRequest>("WallRequest")[1].param1(), 3);
-  EXPECT_FALSE(bed_.Sent<pbproto::WallRequest>("WallRequest")[1].ShouldSerializeparam2());
+  ASSERT_TRUE(bed_.StepUntil([&] { return bed_.State().Sent<pbproto::WallRequest>("WallRequest").size() == 2; }));
+  EXPECT_EQ(bed_.State().Sent<pbproto::WallRequest>("WallRequest")[1].param1(), 3);
+  EXPECT_FALSE(bed_.State().Sent<pbproto::WallRequest>("WallRequest")[1].ShouldSerializeparam2());
 }
 
 TEST_F(WallSkillScreensTest, ALineUpsOwnWallsFillOnlyTheSlotsItHas) {
@@ -275,7 +259,7 @@ TEST_F(WallSkillScreensTest, ASlotButtonsTapOpensTheDetailsOfItsSkin) {
   view->_skill1->SetDefaultClick(config::WallSkinTable::Instance().Get(9));
   view->_skill1->Content()->OnClick().Call(*std::make_unique<platform::EventContext>());
   std::shared_ptr<WallSkillDetailDialog> details;
-  ASSERT_TRUE(bed_.Loop().StepUntil([&] {
+  ASSERT_TRUE(bed_.StepUntil([&] {
     details = ui::UIHelper::GetDialog<WallSkillDetailDialog>();
     return details && !details->_starSkills.empty();
   }));

@@ -1,0 +1,38 @@
+// The wall screens' test bed: the home state test bed on the wall script
+// (testdata/server/wall.json: level 5, grade 2, skin 7 at star 4 worn and in slot 2, skin 8
+// at star 0, skin 9 with star -1), the wall package testdata/ui/Wall.json with its cells, and
+// the wall dialogs under their row names; Open steps until a dialog is up.
+//
+//   home::WallScreenBed bed;
+//   ASSERT_TRUE(bed.LogIn());
+//   auto dialog = bed.Open<home::WallSkillSelectDialog>("WallSkillSelectDialog");
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "home/testing/HomeStateTestBed.h"
+#include "ui/UIHelper.h"
+
+namespace home {
+
+class WallScreenBed {
+ public:
+  WallScreenBed();
+  bool LogIn() { return bed_.LogIn("t-ann"); }
+  HomeStateTestBed& State() { return bed_; }
+  core::GameAgent& Agent() { return bed_.Agent(); }
+  bool StepUntil(const std::function<bool()>& done) { return bed_.Loop().StepUntil(done); }
+
+  template <class T>
+  std::shared_ptr<T> Open(const char* name) {
+    auto task = ui::UIHelper::OpenDialog<T>(name);
+    if (!bed_.Loop().StepUntil([&] { return task.IsCompleted(); })) return nullptr;
+    return task.Result();
+  }
+
+ private:
+  HomeStateTestBed bed_{{"testdata/server/wall.json"}};
+};
+
+}  // namespace home
