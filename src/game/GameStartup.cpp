@@ -45,6 +45,7 @@
 #include "game/ModeScreensWiring.h"
 #include "game/CampSceneWiring.h"
 #include "game/CampFlagsWiring.h"
+#include "game/WallScreensWiring.h"
 #include "game/CampMarchWiring.h"
 #include "game/CampScreensWiring.h"
 #include "game/CampWiring.h"
@@ -212,6 +213,7 @@ void GameStartup::Install() {
   CompanionWiring::Install();  // the companion nodes, and the companion entry's red dot and change mark
   BuildingHudWiring::Install();  // the base scene's building HUDs and work queues
   CampFlagsWiring::Install();  // the town gate's flag screens and the flag views of the camp and rank screens
+  WallScreensWiring::Install();  // the wall screens and the line-ups' wall skill selection
   view::SceneSwitchHooks::clearFeatureEntries = [] { unlock::SysFuncHelper::ClearALL(); };
   detail_GameStartup::FillTableServices();
   sdk::SessionBridge::Install();

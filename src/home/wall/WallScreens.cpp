@@ -1,0 +1,38 @@
+#include "home/wall/WallScreens.h"
+
+#include <memory>
+
+#include "commerce/MonthCardAwardItem.h"
+#include "gear/artifacts/ui/ArtifactSkillWidgets.h"
+#include "hero/ui/UnitSkill.h"
+#include "home/wall/ItemSelectDialog.h"
+#include "home/wall/WallInfoDialogs.h"
+#include "home/wall/WallSkillDetailDialog.h"
+#include "home/wall/WallSkillSelectDialog.h"
+#include "item/UnitItem.h"
+#include "platform/uitk/UIObjectFactory.h"
+
+namespace home {
+
+void RegisterWallCells() {
+  RegisterWallSkillCells("ui://Wall/Unit_WallSkill");
+  commerce::MonthCardAwardItem::Register("ui://Wall/Unit_AwardItem");
+  item::UnitItem::Register("ui://Wall/Unit_ItemCell");
+  WallTotalAddItem::Register("ui://Wall/Unit_TotalAdd");
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Wall/Unit_SkillIcon",
+                                                     [] { return std::make_shared<gear::ArtifactSkillIcon>(); });
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Wall/Unit_Skill", [] { return std::make_shared<hero::UnitSkill>(); });
+}
+
+std::vector<ui::DialogType> WallDialogTypes() {
+  return {ui::MakeDialogType<WallSkillSelectDialog>("WallSkillSelectDialog"),
+          ui::MakeDialogType<WallSkillDetailDialog>("WallSkillDetailDialog"),
+          ui::MakeDialogType<WallSkillDialog>("WallSkillDialog"),
+          ui::MakeDialogType<ItemSelectDialog>("ItemSelectDialog"),
+          ui::MakeDialogType<WallDetailDialog>("WallDetailDialog"),
+          ui::MakeDialogType<WallTotalAddDialog>("WallTotalAddDialog"),
+          ui::MakeDialogType<WallGradeUpSuccessTip>("WallGradeUpSuccessTip"),
+          ui::MakeDialogType<WallTabWidget>("WallTabWidget")};
+}
+
+}  // namespace home
