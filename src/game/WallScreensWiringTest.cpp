@@ -14,7 +14,9 @@
 #include "game/testing/BootTestBed.h"
 #include "home/testing/WallScreenBed.h"
 #include "home/wall/WallHelper.h"
+#include "home/wall/WallInfoDialogs.h"
 #include "home/wall/WallSkillSelectDialog.h"
+#include "item/ItemServices.h"
 #include "modes/ModeServices.h"
 #include "modes/lineup/GroupOperateData.h"
 #include "net/messages/wall.pb.h"
@@ -34,13 +36,16 @@ TEST(WallScreensWiringTest, TheWallScreensCellsAndTheLineUpSelectionAreWired) {
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
-  for (const char* name : {"WallSkillSelectDialog", "WallSkillDetailDialog", "WallSkillDialog", "ItemSelectDialog"}) {
+  for (const char* name : {"WallSkillSelectDialog", "WallSkillDetailDialog", "WallSkillDialog", "ItemSelectDialog",
+                           "WallDetailDialog", "WallTotalAddDialog", "WallGradeUpSuccessTip", "WallTabWidget",
+                           "WallExtraGetDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
     const ui::UITemplateRow* row = ui::UITemplateSource::Find(name);
     ASSERT_NE(row, nullptr) << name;
     EXPECT_EQ(row->Package, std::vector<std::string>{"Wall"});
   }
   EXPECT_TRUE(modes::ModeServices::Get().openWallSkillSelect);
+  EXPECT_TRUE(item::ItemServices::Get().openTip);
   const auto& make = platform::UIObjectFactory::GetPackageItemExtension("ui://Wall/Unit_WallSkill");
   ASSERT_TRUE(make);
   EXPECT_NE(dynamic_cast<home::WallSkillItem*>(make().get()), nullptr);
@@ -92,6 +97,26 @@ TEST(WallScreensWiringTest, ALineUpOpensTheSelectionOnItsOwnWallSlots) {
   EXPECT_TRUE(bed.State().Sent<pbproto::WallRequest>("WallRequest").empty());
   config::WallSkinTable::Instance().Unload();
   config::SkillTable::Instance().Unload();
+}
+
+// The item tip of a wall skin item opens the skin detail through the wiring.
+TEST(WallScreensWiringTest, AWallSkinItemsTipIsTheSkinDetail) {
+  player::LoadCsvText(config::WallSkinTable::Instance(), "ID,Name\nint32,string\na,b\n,\n7,Gold\n");
+  home::WallScreenBed bed;
+  ASSERT_TRUE(bed.LogIn());
+  const item::ItemServices saved = item::ItemServices::Get();
+  item::ItemServices::Get().openTip = nullptr;
+  WallScreensWiring::Install();
+  ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
+  item::ItemServices::Get().openTip(item::ItemTipKind::WallSkin, 7);
+  std::shared_ptr<home::WallDetailDialog> detail;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    detail = ui::UIHelper::GetDialog<home::WallDetailDialog>();
+    return detail && detail->_wallId == 7;
+  }));
+  EXPECT_EQ(detail->_name->Text(), "Gold");
+  item::ItemServices::Get() = saved;
+  config::WallSkinTable::Instance().Unload();
 }
 
 }  // namespace

@@ -7,8 +7,11 @@
 namespace home {
 
 WallScreenBed::WallScreenBed() {
-  const std::vector<ui::DialogType> types = WallDialogTypes();
-  bed_.UseDialogs(types);
+  WallTestTip::texts.clear();
+  std::vector<ui::DialogType> types = WallDialogTypes();
+  std::vector<ui::DialogType> all = types;
+  all.push_back(ui::MakeDialogType<WallTestTip>("SystemTipDialog"));
+  bed_.UseDialogs(all);
   for (const ui::DialogType& type : types) {
     bed_.Row(type.name).Package = {"Wall"};
     bed_.Row(type.name).Component = type.name;

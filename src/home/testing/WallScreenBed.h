@@ -1,7 +1,7 @@
 // The wall screens' test bed: the home state test bed on the wall script
 // (testdata/server/wall.json: level 5, grade 2, skin 7 at star 4 worn and in slot 2, skin 8
 // at star 0, skin 9 with star -1), the wall package testdata/ui/Wall.json with its cells, and
-// the wall dialogs under their row names; Open steps until a dialog is up.
+// the wall dialogs under their row names, a recording tip; Open steps until a dialog is up.
 //
 //   home::WallScreenBed bed;
 //   ASSERT_TRUE(bed.LogIn());
@@ -13,8 +13,17 @@
 
 #include "home/testing/HomeStateTestBed.h"
 #include "ui/UIHelper.h"
+#include "ui/UIServiceDialogs.h"
 
 namespace home {
+
+// The floating tip, recording its texts.
+class WallTestTip : public ui::UIDialog, public ui::ISystemTipDialog {
+ public:
+  std::string BindClassName() const override { return "WallTestTip"; }
+  void SetText(const std::string& text) override { texts.push_back(text); }
+  static inline std::vector<std::string> texts;
+};
 
 class WallScreenBed {
  public:
@@ -23,6 +32,8 @@ class WallScreenBed {
   HomeStateTestBed& State() { return bed_; }
   core::GameAgent& Agent() { return bed_.Agent(); }
   bool StepUntil(const std::function<bool()>& done) { return bed_.Loop().StepUntil(done); }
+  // The tips shown since the bed was made (their SystemTip keys without text rows).
+  std::vector<std::string>& Tips() { return WallTestTip::texts; }
 
   template <class T>
   std::shared_ptr<T> Open(const char* name) {

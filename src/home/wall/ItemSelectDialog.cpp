@@ -32,7 +32,7 @@ void ItemSelectDialog::InitComponent() {
   if (_getBtn) _getBtn->OnClick().Add([this](platform::EventContext&) { ClickGet(); });
 }
 
-void ItemSelectDialog::Assign(const std::vector<std::int32_t>* itemList, std::function<void(std::int32_t)> okAction,
+void ItemSelectDialog::Assign(const std::vector<std::int32_t>& itemList, std::function<void(std::int32_t)> okAction,
                               std::int32_t itemForgeId, bool isReverse) {
   _itemForgeList = itemList;
   _okAction = std::move(okAction);
@@ -42,7 +42,7 @@ void ItemSelectDialog::Assign(const std::vector<std::int32_t>* itemList, std::fu
 }
 
 void ItemSelectDialog::Show() {
-  if (_list) _list->SetNumItems(_itemForgeList ? static_cast<int>(_itemForgeList->size()) : 0);
+  if (_list) _list->SetNumItems(static_cast<int>(_itemForgeList.size()));
 }
 
 void ItemSelectDialog::ClickGet() {
@@ -57,15 +57,15 @@ platform::LongPressGesture* ItemSelectDialog::PressOf(platform::GObject* cell) c
 
 void ItemSelectDialog::OnClickCell(platform::EventContext& context) {
   const int* index = std::any_cast<int>(&context.data);
-  if (!index || !_itemForgeList || *index < 0 || static_cast<std::size_t>(*index) >= _itemForgeList->size()) return;
-  _itemForgeId = (*_itemForgeList)[static_cast<std::size_t>(*index)];
+  if (!index || *index < 0 || static_cast<std::size_t>(*index) >= _itemForgeList.size()) return;
+  _itemForgeId = _itemForgeList[static_cast<std::size_t>(*index)];
   Show();
 }
 
 void ItemSelectDialog::RenderCell(int index, platform::GObject* object) {
   auto* cell = dynamic_cast<commerce::MonthCardAwardItem*>(object);
-  if (!cell || !_itemForgeList || index < 0 || static_cast<std::size_t>(index) >= _itemForgeList->size()) return;
-  const std::int32_t key = (*_itemForgeList)[static_cast<std::size_t>(index)];
+  if (!cell || index < 0 || static_cast<std::size_t>(index) >= _itemForgeList.size()) return;
+  const std::int32_t key = _itemForgeList[static_cast<std::size_t>(index)];
   const config::ItemForge* row = config::ItemForgeTable::Instance().Get(key);
   if (!row) return;
   const std::vector<std::int32_t>& items = isReverseItem ? row->ItemAwards : row->CostItems;

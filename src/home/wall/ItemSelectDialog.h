@@ -3,7 +3,7 @@
 // opens the item's tip, and the confirm hands the chosen recipe id back. Nothing is sent.
 //
 //   auto chooser = co_await ui::UIHelper::OpenDialog<home::ItemSelectDialog>("ItemSelectDialog");
-//   chooser->Assign(&recipes, [this](std::int32_t id) { Choose(id); }, current, false);
+//   chooser->Assign(recipes, [this](std::int32_t id) { Choose(id); }, current, false);
 #pragma once
 
 #include <cstdint>
@@ -16,11 +16,12 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/LongPressGesture.h"
+#include "gear/equipment/ui/EquipSmeltingDialog.h"
 #include "ui/UIDialog.h"
 
 namespace home {
 
-class ItemSelectDialog : public ui::UIDialog {
+class ItemSelectDialog : public ui::UIDialog, public gear::IItemSelectDialog {
  public:
   // The hold of a cell's long press repeats this often (seconds).
   static constexpr float PressInterval = 0.1f;
@@ -31,9 +32,10 @@ class ItemSelectDialog : public ui::UIDialog {
   void InitComponent() override;
   void OnClickMask() override { Close(); }
 
-  // The list stays the caller's; `itemForgeId` is the recipe selected at first.
-  void Assign(const std::vector<std::int32_t>* itemList, std::function<void(std::int32_t)> okAction,
-              std::int32_t itemForgeId, bool isReverse);
+  // `itemForgeId` is the recipe selected at first. The list is kept as given (openers may hand
+  // over a list they do not keep).
+  void Assign(const std::vector<std::int32_t>& itemList, std::function<void(std::int32_t)> okAction,
+              std::int32_t itemForgeId, bool isReverse) override;
   void Show();
   // The confirm: the callback with the selected recipe (also when none was tapped), then closes.
   void ClickGet();
@@ -43,7 +45,7 @@ class ItemSelectDialog : public ui::UIDialog {
   platform::GButton* _backBtn = nullptr;
   platform::GButton* _getBtn = nullptr;
   platform::GList* _list = nullptr;
-  const std::vector<std::int32_t>* _itemForgeList = nullptr;
+  std::vector<std::int32_t> _itemForgeList;
   std::int32_t _itemForgeId = 0;
   std::function<void(std::int32_t)> _okAction;
   bool isReverseItem = false;

@@ -60,7 +60,7 @@ class ItemSelectDialogTest : public ::testing::Test {
 TEST_F(ItemSelectDialogTest, ATapMovesTheSelectionAndTheConfirmReturnsTheRecipeId) {
   const std::vector<std::int32_t> recipes{11, 12, 13};
   std::vector<std::int32_t> returned;
-  dialog_->Assign(&recipes, [&](std::int32_t id) { returned.push_back(id); }, 12, false);
+  dialog_->Assign(recipes, [&](std::int32_t id) { returned.push_back(id); }, 12, false);
   EXPECT_EQ(Shown(), (std::vector<std::int32_t>{7, 9, 8}));  // the first cost items
   EXPECT_EQ(States(), (std::vector<int>{0, 1, 0}));
   platform::EventContext tap;
@@ -75,7 +75,7 @@ TEST_F(ItemSelectDialogTest, ATapMovesTheSelectionAndTheConfirmReturnsTheRecipeI
 TEST_F(ItemSelectDialogTest, ReverseModeShowsTheAwardsAndAnUnlistedChoiceComesBackUnchanged) {
   const std::vector<std::int32_t> recipes{11, 99, 13};
   std::vector<std::int32_t> returned;
-  dialog_->Assign(&recipes, [&](std::int32_t id) { returned.push_back(id); }, 12, true);
+  dialog_->Assign(recipes, [&](std::int32_t id) { returned.push_back(id); }, 12, true);
   // Recipe 99 has no row: its cell stays blank, the others show their first awards.
   EXPECT_EQ(Shown(), (std::vector<std::int32_t>{8, 0, 9}));
   EXPECT_EQ(States(), (std::vector<int>{0, 0, 0}));
@@ -86,12 +86,12 @@ TEST_F(ItemSelectDialogTest, ReverseModeShowsTheAwardsAndAnUnlistedChoiceComesBa
 TEST_F(ItemSelectDialogTest, ClosingWithoutTheConfirmNeverCallsBack) {
   const std::vector<std::int32_t> recipes{11};
   int calls = 0;
-  dialog_->Assign(&recipes, [&](std::int32_t) { ++calls; }, 11, false);
+  dialog_->Assign(recipes, [&](std::int32_t) { ++calls; }, 11, false);
   dialog_->_backBtn->FireClick();
   ASSERT_TRUE(bed_.StepUntil([&] { return dialog_->state == ui::State::Close || dialog_->state == ui::State::None; }));
   auto again = bed_.Open<ItemSelectDialog>("ItemSelectDialog");
   ASSERT_NE(again, nullptr);
-  again->Assign(&recipes, [&](std::int32_t) { ++calls; }, 11, false);
+  again->Assign(recipes, [&](std::int32_t) { ++calls; }, 11, false);
   again->OnClickMask();
   bed_.StepUntil([&] { return again->state == ui::State::Close || again->state == ui::State::None; });
   EXPECT_EQ(calls, 0);
@@ -99,10 +99,10 @@ TEST_F(ItemSelectDialogTest, ClosingWithoutTheConfirmNeverCallsBack) {
 
 TEST_F(ItemSelectDialogTest, ALongPressOpensTheTipOfTheItemTheCellShowsNow) {
   const std::vector<std::int32_t> recipes{13, 11};
-  dialog_->Assign(&recipes, nullptr, 0, false);
+  dialog_->Assign(recipes, nullptr, 0, false);
   // Redrawn in reverse mode, cell 0 shows recipe 13's award item 9; then cost mode again: item 8.
-  dialog_->Assign(&recipes, nullptr, 0, true);
-  dialog_->Assign(&recipes, nullptr, 0, false);
+  dialog_->Assign(recipes, nullptr, 0, true);
+  dialog_->Assign(recipes, nullptr, 0, false);
   ASSERT_NE(Cell(1), nullptr);
   Cell(1)->_item->OnTouchBegin().Call(*std::make_unique<platform::EventContext>());
   ASSERT_TRUE(bed_.StepUntil([&] { return !tips_.empty(); }));

@@ -7,10 +7,12 @@
 #include "hero/ui/UnitSkill.h"
 #include "home/wall/ItemSelectDialog.h"
 #include "home/wall/WallInfoDialogs.h"
+#include "home/wall/WallRefactor.h"
 #include "home/wall/WallSkillDetailDialog.h"
 #include "home/wall/WallSkillSelectDialog.h"
 #include "item/UnitItem.h"
 #include "platform/uitk/UIObjectFactory.h"
+#include "widget/MoneyResWidget.h"
 
 namespace home {
 
@@ -19,6 +21,7 @@ void RegisterWallCells() {
   commerce::MonthCardAwardItem::Register("ui://Wall/Unit_AwardItem");
   item::UnitItem::Register("ui://Wall/Unit_ItemCell");
   WallTotalAddItem::Register("ui://Wall/Unit_TotalAdd");
+  widget::MoneyResItem::Register("ui://Wall/Unit_MoneyItem");
   platform::UIObjectFactory::SetPackageItemExtension("ui://Wall/Unit_SkillIcon",
                                                      [] { return std::make_shared<gear::ArtifactSkillIcon>(); });
   platform::UIObjectFactory::SetPackageItemExtension("ui://Wall/Unit_Skill", [] { return std::make_shared<hero::UnitSkill>(); });
@@ -32,7 +35,8 @@ std::vector<ui::DialogType> WallDialogTypes() {
           ui::MakeDialogType<WallDetailDialog>("WallDetailDialog"),
           ui::MakeDialogType<WallTotalAddDialog>("WallTotalAddDialog"),
           ui::MakeDialogType<WallGradeUpSuccessTip>("WallGradeUpSuccessTip"),
-          ui::MakeDialogType<WallTabWidget>("WallTabWidget")};
+          ui::MakeDialogType<WallTabWidget>("WallTabWidget"),
+          ui::MakeDialogType<WallExtraGetDialog>("WallExtraGetDialog")};
 }
 
 }  // namespace home

@@ -28,7 +28,7 @@ void SelectText(platform::GTextField* field, std::string text) {
   if (field) field->SetText(std::move(text));
 }
 
-void OnTap(platform::GButton* button, std::function<void()> action) {
+void SkillTap(platform::GButton* button, std::function<void()> action) {
   if (button) button->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
 }
 
@@ -117,10 +117,10 @@ void WallSkillItem::DescribeFields(ui::BindFieldList& f) {
 
 void WallSkillItem::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
-  OnTap(_btnGet, [this] {
+  SkillTap(_btnGet, [this] {
     if (_getAction) _getAction();
   });
-  OnTap(_btnUnload, [this] {
+  SkillTap(_btnUnload, [this] {
     if (_unloadAction) _unloadAction();
   });
 }
