@@ -2,15 +2,20 @@
 
 #include "data/Record.h"
 #include "home/wall/WallScreens.h"
+#include "item/ItemSourceDialog.h"
 #include "platform/uitk/UIPackage.h"
 
 namespace home {
 
 WallScreenBed::WallScreenBed() {
   WallTestTip::texts.clear();
+  WallTestMsg::shown.clear();
+  WallTestMsg::onOk = nullptr;
   std::vector<ui::DialogType> types = WallDialogTypes();
   std::vector<ui::DialogType> all = types;
   all.push_back(ui::MakeDialogType<WallTestTip>("SystemTipDialog"));
+  all.push_back(ui::MakeDialogType<WallTestMsg>("MsgDialog"));
+  all.push_back(ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog"));
   bed_.UseDialogs(all);
   for (const ui::DialogType& type : types) {
     bed_.Row(type.name).Package = {"Wall"};

@@ -1,7 +1,8 @@
 // The wall screens' test bed: the home state test bed on the wall script
 // (testdata/server/wall.json: level 5, grade 2, skin 7 at star 4 worn and in slot 2, skin 8
 // at star 0, skin 9 with star -1), the wall package testdata/ui/Wall.json with its cells, and
-// the wall dialogs under their row names, a recording tip; Open steps until a dialog is up.
+// the wall dialogs under their row names, a recording tip and confirm box and the item source
+// dialog; Open steps until a dialog is up.
 //
 //   home::WallScreenBed bed;
 //   ASSERT_TRUE(bed.LogIn());
@@ -23,6 +24,23 @@ class WallTestTip : public ui::UIDialog, public ui::ISystemTipDialog {
   std::string BindClassName() const override { return "WallTestTip"; }
   void SetText(const std::string& text) override { texts.push_back(text); }
   static inline std::vector<std::string> texts;
+};
+
+// The confirm box, recording its title and text and keeping its OK action.
+class WallTestMsg : public ui::UIDialog, public ui::IMsgDialog {
+ public:
+  std::string BindClassName() const override { return "WallTestMsg"; }
+  void Setup(const std::string& title, const std::string& content, std::function<void()> ok, std::function<void()>) override {
+    shown.push_back({title, content});
+    onOk = std::move(ok);
+  }
+  void SetupWithHook(const std::string& title, const std::string& content, const std::string&, std::function<void()> ok,
+                     std::function<void()> cancel, std::function<void(bool)>) override {
+    Setup(title, content, std::move(ok), std::move(cancel));
+  }
+  void SetSilenceCountDown(std::int64_t) override {}
+  static inline std::vector<std::pair<std::string, std::string>> shown;
+  static inline std::function<void()> onOk;
 };
 
 class WallScreenBed {

@@ -15,6 +15,7 @@
 #include "hero/ui/UnitSkill.h"
 #include "home/wall/WallData.h"
 #include "home/wall/WallHelper.h"
+#include "item/BuyHelper.h"
 #include "item/ItemHelper.h"
 #include "item/ItemWrapInfo.h"
 #include "item/UnitItem.h"
@@ -73,6 +74,11 @@ void AddAttrPairs(const std::vector<double>& pairs, std::vector<player::AttriAdd
       it->AddititonVlaue = it->AddititonVlaue + value;
     }
   }
+}
+
+std::int64_t OwnedOnScreen(std::int32_t itemId) {
+  core::GameAgentBase* agent = ScreenAgent();
+  return agent ? item::BuyHelper::GetMoneyNum(*agent, itemId) : 0;
 }
 
 void ShowAttrCell(platform::GObject* cell, const player::AttriAdd& attr) {

@@ -56,6 +56,8 @@ struct StarUpData {
 // Adds each complete (id, value) pair of `pairs` to `totals`: a new id is appended, a known
 // one gains the value (in 32-bit float); an odd last value is ignored.
 void AddAttrPairs(const std::vector<double>& pairs, std::vector<player::AttriAdd>& totals);
+// What the player owns of an item (a currency's balance or the bag count), 0 without a player.
+std::int64_t OwnedOnScreen(std::int32_t itemId);
 // An attribute cell: child "attr" the attribute's name in "MasterAttrName", child "num" its value.
 void ShowAttrCell(platform::GObject* cell, const player::AttriAdd& attr);
 

@@ -13,6 +13,7 @@
 #include "home/wall/ItemSelectDialog.h"
 #include "home/wall/WallData.h"
 #include "home/wall/WallHelper.h"
+#include "home/wall/WallInfoDialogs.h"
 #include "item/BuyHelper.h"
 #include "item/ItemData.h"
 #include "item/SystemJumpHelper.h"
@@ -41,10 +42,6 @@ void RefactorText(platform::GTextField* field, std::string text) {
   if (field) field->SetText(std::move(text));
 }
 
-std::int64_t Owned(std::int32_t itemId) {
-  core::GameAgentBase* agent = ScreenAgent();
-  return agent ? item::BuyHelper::GetMoneyNum(*agent, itemId) : 0;
-}
 
 const config::Item* ItemRow(std::int32_t id) {
   const auto& table = config::ItemTable::Instance();
@@ -160,7 +157,7 @@ void WallExtraGetDialog::Refresh() {
   if (costItem == 0 && !_itemForge->CostItems.empty()) costItem = _itemForge->CostItems.front();
   _addInfo = item::ItemWrapInfo(costItem, 0);
   if (const std::optional<std::int64_t> need = PieceNeed(costItem)) {
-    const std::int64_t owned = Owned(costItem);
+    const std::int64_t owned = OwnedOnScreen(costItem);
     if (*need >= owned) {
       // No surplus left: the choice is dropped.
       _itemForgeId = 0;
@@ -185,7 +182,7 @@ void WallExtraGetDialog::Refresh() {
   RefactorText(_needNum, player::UITextHelper::GetMoney(static_cast<std::int64_t>(costCount)));
   RefactorText(_rewardNum, awards.size() > 1 ? player::UITextHelper::GetMoney(static_cast<std::int64_t>(awards[1])) : "");
   RefactorText(_times, player::UITextHelper::GetStr("WallRefactorTime", used, _itemForge->MaxTimes));
-  SelectPage(_enough, Owned(costItem) < costCount ? 1 : 0);
+  SelectPage(_enough, OwnedOnScreen(costItem) < costCount ? 1 : 0);
 }
 
 std::vector<std::int32_t> WallExtraGetDialog::GetRefactorIdList() const {
@@ -195,7 +192,7 @@ std::vector<std::int32_t> WallExtraGetDialog::GetRefactorIdList() const {
     if (row && !row->CostItems.empty()) {
       const std::int32_t first = row->CostItems.front();
       const std::optional<std::int64_t> need = PieceNeed(first);
-      if (need && *need >= Owned(first)) continue;
+      if (need && *need >= OwnedOnScreen(first)) continue;
     }
     out.push_back(id);
   }
@@ -224,7 +221,7 @@ void WallExtraGetDialog::OnOk() {
   const std::vector<std::int32_t>& costs = _itemForge->CostItems;
   const std::int32_t item = costs.empty() ? 0 : costs[0];
   const std::int32_t count = costs.size() > 1 ? costs[1] : 0;
-  if (Owned(item) >= count) {
+  if (OwnedOnScreen(item) >= count) {
     ReqItemForge();
     return;
   }

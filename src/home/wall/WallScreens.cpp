@@ -8,6 +8,8 @@
 #include "home/wall/ItemSelectDialog.h"
 #include "home/wall/WallInfoDialogs.h"
 #include "home/wall/WallRefactor.h"
+#include "home/wall/WallStarDialogs.h"
+#include "hero/ui/UnitStarQuality.h"
 #include "home/wall/WallSkillDetailDialog.h"
 #include "home/wall/WallSkillSelectDialog.h"
 #include "item/UnitItem.h"
@@ -22,6 +24,12 @@ void RegisterWallCells() {
   item::UnitItem::Register("ui://Wall/Unit_ItemCell");
   WallTotalAddItem::Register("ui://Wall/Unit_TotalAdd");
   widget::MoneyResItem::Register("ui://Wall/Unit_MoneyItem");
+  WallStarUpItem::Register("ui://Wall/Unit_GradeAttrUp2");
+  WallStarActiveItem::Register("ui://Wall/Unit_ActivatePreviewCell");
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Wall/Unit_StarQuality",
+                                                     [] { return std::make_shared<hero::UnitStarQuality>(); });
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Wall/Unit_QualityLabel",
+                                                     [] { return std::make_shared<hero::UnitQualityLabel>(); });
   platform::UIObjectFactory::SetPackageItemExtension("ui://Wall/Unit_SkillIcon",
                                                      [] { return std::make_shared<gear::ArtifactSkillIcon>(); });
   platform::UIObjectFactory::SetPackageItemExtension("ui://Wall/Unit_Skill", [] { return std::make_shared<hero::UnitSkill>(); });
@@ -36,7 +44,9 @@ std::vector<ui::DialogType> WallDialogTypes() {
           ui::MakeDialogType<WallTotalAddDialog>("WallTotalAddDialog"),
           ui::MakeDialogType<WallGradeUpSuccessTip>("WallGradeUpSuccessTip"),
           ui::MakeDialogType<WallTabWidget>("WallTabWidget"),
-          ui::MakeDialogType<WallExtraGetDialog>("WallExtraGetDialog")};
+          ui::MakeDialogType<WallExtraGetDialog>("WallExtraGetDialog"),
+          ui::MakeDialogType<WallStarUpDialog>("WallStarUpDialog"),
+          ui::MakeDialogType<WallStarActiveDialog>("WallStarActiveDialog")};
 }
 
 }  // namespace home
