@@ -8,6 +8,7 @@
 #include "home/wall/ItemSelectDialog.h"
 #include "home/wall/WallInfoDialogs.h"
 #include "home/wall/WallRefactor.h"
+#include "home/wall/WallSkinStarDialog.h"
 #include "home/wall/WallStarDialogs.h"
 #include "hero/ui/UnitStarQuality.h"
 #include "home/wall/WallSkillDetailDialog.h"
@@ -25,6 +26,7 @@ void RegisterWallCells() {
   WallTotalAddItem::Register("ui://Wall/Unit_TotalAdd");
   widget::MoneyResItem::Register("ui://Wall/Unit_MoneyItem");
   WallStarUpItem::Register("ui://Wall/Unit_GradeAttrUp2");
+  WallSkinItem::Register("ui://Wall/item_Wall");
   WallStarActiveItem::Register("ui://Wall/Unit_ActivatePreviewCell");
   platform::UIObjectFactory::SetPackageItemExtension("ui://Wall/Unit_StarQuality",
                                                      [] { return std::make_shared<hero::UnitStarQuality>(); });
@@ -46,7 +48,8 @@ std::vector<ui::DialogType> WallDialogTypes() {
           ui::MakeDialogType<WallTabWidget>("WallTabWidget"),
           ui::MakeDialogType<WallExtraGetDialog>("WallExtraGetDialog"),
           ui::MakeDialogType<WallStarUpDialog>("WallStarUpDialog"),
-          ui::MakeDialogType<WallStarActiveDialog>("WallStarActiveDialog")};
+          ui::MakeDialogType<WallStarActiveDialog>("WallStarActiveDialog"),
+          ui::MakeDialogType<WallSkinStarDialog>("WallSkinStarDialog")};
 }
 
 }  // namespace home
