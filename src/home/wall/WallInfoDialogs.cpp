@@ -86,6 +86,42 @@ void ShowAttrCell(platform::GObject* cell, const player::AttriAdd& attr) {
   InfoChildText(cell, "num", player::UITextHelper::GetAttrValue(attr.AdditionId, attr.AddititonVlaue));
 }
 
+void ShowGradeRow(int index, const StarUpData& row, platform::GObject* cell) {
+  const double before = row.AdditionValueBefore;
+  const double after = row.AdditionValueAfter;
+  std::string label;
+  if (index == 0) {
+    label = player::UITextHelper::GetStr("GradeUpName");
+  } else if (index == 1) {
+    label = player::UITextHelper::GetStr("LevelMaxLimit");
+  } else {
+    label = AttrLabel(row.AdditionId);
+  }
+  InfoChildText(cell, "attr", label + ":");
+  if (index < 2) {
+    InfoChildText(cell, "num1", PlainNumber(before));
+    InfoChildText(cell, "num2", PlainNumber(after - before));
+    InfoChildText(cell, "num3", PlainNumber(after));
+  } else {
+    InfoChildText(cell, "num1", player::UITextHelper::GetAttrValue(row.AdditionId, before));
+    InfoChildText(cell, "num2", player::UITextHelper::GetAttrValue(row.AdditionId, after - before));
+    InfoChildText(cell, "num3", player::UITextHelper::GetAttrValue(row.AdditionId, after));
+  }
+}
+
+void AddComparedPairs(const std::vector<double>& cur, const std::vector<double>& next, std::vector<StarUpData>& rows) {
+  const auto valueOf = [&cur](std::int32_t id) {
+    for (std::size_t k = 0; k < cur.size(); k += 2) {
+      if (static_cast<std::int32_t>(cur[k]) == id) return k + 1 < cur.size() ? cur[k + 1] : 0.0;
+    }
+    return 0.0;
+  };
+  for (std::size_t k = 0; k < next.size(); k += 2) {
+    const auto id = static_cast<std::int32_t>(next[k]);
+    rows.emplace_back(false, id, valueOf(id), k + 1 < next.size() ? next[k + 1] : 0.0);
+  }
+}
+
 // ---- WallLoader ----
 
 void WallLoader::SetUseScene(std::int32_t useScene) {
@@ -241,7 +277,12 @@ void WallGradeUpSuccessTip::DescribeFields(ui::BindFieldList& f) {
 
 void WallGradeUpSuccessTip::InitComponent() {
   OnBack(_backBtn, [this] { GoClose(); });
-  if (_list) _list->SetItemRenderer([this](int index, platform::GObject* cell) { RenderRow(index, cell); });
+  if (_list) {
+    _list->SetItemRenderer([this](int index, platform::GObject* cell) {
+      if (index >= 0 && static_cast<std::size_t>(index) < _attrDatas.size())
+        ShowGradeRow(index, _attrDatas[static_cast<std::size_t>(index)], cell);
+    });
+  }
 }
 
 void WallGradeUpSuccessTip::OnOpen() {
@@ -280,31 +321,6 @@ void WallGradeUpSuccessTip::OnOpen() {
     InfoText(_desc, "");
   }
   if (_wallLoader) _wallLoader->SetIcon(_curWallSkin ? _curWallSkin->ShowModel : std::string());
-}
-
-void WallGradeUpSuccessTip::RenderRow(int index, platform::GObject* cell) {
-  if (index < 0 || static_cast<std::size_t>(index) >= _attrDatas.size()) return;
-  const StarUpData& row = _attrDatas[static_cast<std::size_t>(index)];
-  const double before = row.AdditionValueBefore;
-  const double after = row.AdditionValueAfter;
-  std::string label;
-  if (index == 0) {
-    label = player::UITextHelper::GetStr("GradeUpName");
-  } else if (index == 1) {
-    label = player::UITextHelper::GetStr("LevelMaxLimit");
-  } else {
-    label = AttrLabel(row.AdditionId);
-  }
-  InfoChildText(cell, "attr", label + ":");
-  if (index < 2) {
-    InfoChildText(cell, "num1", PlainNumber(before));
-    InfoChildText(cell, "num2", PlainNumber(after - before));
-    InfoChildText(cell, "num3", PlainNumber(after));
-  } else {
-    InfoChildText(cell, "num1", player::UITextHelper::GetAttrValue(row.AdditionId, before));
-    InfoChildText(cell, "num2", player::UITextHelper::GetAttrValue(row.AdditionId, after - before));
-    InfoChildText(cell, "num3", player::UITextHelper::GetAttrValue(row.AdditionId, after));
-  }
 }
 
 void WallGradeUpSuccessTip::GoClose() {

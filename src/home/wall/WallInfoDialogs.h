@@ -56,6 +56,18 @@ struct StarUpData {
 // Adds each complete (id, value) pair of `pairs` to `totals`: a new id is appended, a known
 // one gains the value (in 32-bit float); an odd last value is ignored.
 void AddAttrPairs(const std::vector<double>& pairs, std::vector<player::AttriAdd>& totals);
+// For each id at an even position of `next`: a row (id, the value after the id's first even
+// position in `cur`, the value after it in `next`), each 0 when no value follows.
+void AddComparedPairs(const std::vector<double>& cur, const std::vector<double>& next, std::vector<StarUpData>& rows);
+// One grade comparison row, by its position: 0 the grade, 1 the level cap (plain numbers),
+// later ones an attribute; children "attr" (label and ":"), "num1" before, "num2" the rise,
+// "num3" after.
+void ShowGradeRow(int index, const StarUpData& row, platform::GObject* cell);
+// A client parameter list, or its built-in default when the parameters leave it empty.
+inline std::vector<std::int32_t> ParamOrDefault(const std::vector<std::int32_t>& configured,
+                                                std::vector<std::int32_t> fallback) {
+  return configured.empty() ? fallback : configured;
+}
 // What the player owns of an item (a currency's balance or the bag count), 0 without a player.
 std::int64_t OwnedOnScreen(std::int32_t itemId);
 // An attribute cell: child "attr" the attribute's name in "MasterAttrName", child "num" its value.
@@ -156,9 +168,6 @@ class WallGradeUpSuccessTip : public ui::UIDialog {
   const config::WallGrade* _nextGradeTable = nullptr;
   const config::WallGrade* _curGradeTable = nullptr;
   std::vector<StarUpData> _attrDatas;
-
- private:
-  void RenderRow(int index, platform::GObject* cell);
 };
 
 class WallTabWidget : public ui::UIDialog {

@@ -75,10 +75,6 @@ std::int32_t DeviceWeekday() {
   return static_cast<std::int32_t>(((days + 4) % 7 + 7) % 7);  // 1970-01-01 was a Thursday
 }
 
-// A client parameter list, or its built-in default when the parameters leave it empty.
-std::vector<std::int32_t> OrDefault(const std::vector<std::int32_t>& configured, std::vector<std::int32_t> fallback) {
-  return configured.empty() ? fallback : configured;
-}
 
 }  // namespace detail_WallRefactor
 
@@ -285,7 +281,7 @@ void WallRefactorBtn::OnClick() {
     std::shared_ptr<WallExtraGetDialog> exchange =
         co_await ui::UIHelper::OpenDialog<WallExtraGetDialog>("WallExtraGetDialog");
     if (exchange) exchange->Assign(static_cast<std::int32_t>(RefactorType::Wall), money, ids);
-  }(OrDefault(config::ClientParameterTable::WallRefactorMoney, {2, 1}), OrDefault(config::ClientParameterTable::WallRefactorId, {1, 2, 3}))
+  }(ParamOrDefault(config::ClientParameterTable::WallRefactorMoney, {2, 1}), ParamOrDefault(config::ClientParameterTable::WallRefactorId, {1, 2, 3}))
       .Forget();
 }
 

@@ -10,6 +10,7 @@
 #include "home/wall/WallRefactor.h"
 #include "home/wall/WallSkinStarDialog.h"
 #include "home/wall/WallStarDialogs.h"
+#include "home/wall/WallUpgradeDialogs.h"
 #include "hero/ui/UnitStarQuality.h"
 #include "home/wall/WallSkillDetailDialog.h"
 #include "home/wall/WallSkillSelectDialog.h"
@@ -27,6 +28,7 @@ void RegisterWallCells() {
   widget::MoneyResItem::Register("ui://Wall/Unit_MoneyItem");
   WallStarUpItem::Register("ui://Wall/Unit_GradeAttrUp2");
   WallSkinItem::Register("ui://Wall/item_Wall");
+  WallSkinUpItem::Register("ui://Wall/Unit_WallAttr");
   WallStarActiveItem::Register("ui://Wall/Unit_ActivatePreviewCell");
   platform::UIObjectFactory::SetPackageItemExtension("ui://Wall/Unit_StarQuality",
                                                      [] { return std::make_shared<hero::UnitStarQuality>(); });
@@ -49,7 +51,9 @@ std::vector<ui::DialogType> WallDialogTypes() {
           ui::MakeDialogType<WallExtraGetDialog>("WallExtraGetDialog"),
           ui::MakeDialogType<WallStarUpDialog>("WallStarUpDialog"),
           ui::MakeDialogType<WallStarActiveDialog>("WallStarActiveDialog"),
-          ui::MakeDialogType<WallSkinStarDialog>("WallSkinStarDialog")};
+          ui::MakeDialogType<WallSkinStarDialog>("WallSkinStarDialog"),
+          ui::MakeDialogType<WallSkinUpgradeDialog>("WallSkinUpgradeDialog"),
+          ui::MakeDialogType<WallSkinGradeUpTip>("WallSkinGradeUpTip")};
 }
 
 }  // namespace home

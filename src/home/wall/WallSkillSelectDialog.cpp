@@ -8,6 +8,7 @@
 #include "config/SkillTable.h"
 #include "config/WallSkinTable.h"
 #include "gear/artifacts/ui/ArtifactSkillWidgets.h"
+#include "home/wall/WallInfoDialogs.h"
 #include "home/wall/WallSkillDetailDialog.h"
 #include "modes/lineup/GroupOperateData.h"
 #include "platform/uitk/Controller.h"
@@ -34,8 +35,8 @@ void SkillTap(platform::GButton* button, std::function<void()> action) {
 
 // The filter value of tab `index` of a client parameter list; an unset list reads as its
 // default.
-std::int32_t FilterAt(const std::vector<std::int32_t>& configured, const std::vector<std::int32_t>& fallback, int index) {
-  const std::vector<std::int32_t>& values = configured.empty() ? fallback : configured;
+std::int32_t FilterAt(const std::vector<std::int32_t>& configured, std::vector<std::int32_t> fallback, int index) {
+  const std::vector<std::int32_t> values = ParamOrDefault(configured, std::move(fallback));
   if (index < 0 || static_cast<std::size_t>(index) >= values.size()) return 0;
   return values[static_cast<std::size_t>(index)];
 }

@@ -165,8 +165,7 @@ void WallSkinStarDialog::InitComponent() {
     });
   }
   if (_money) {
-    const auto& shown = config::ClientParameterTable::WallMoneyList2;
-    _money->SetShowList(shown.empty() ? std::vector<std::int32_t>{2, 1} : shown);
+    _money->SetShowList(ParamOrDefault(config::ClientParameterTable::WallMoneyList2, {2, 1}));
     _money->Refresh(true);
   }
 }

@@ -51,23 +51,6 @@ const config::WallSkinStar* StarRow(std::int32_t wallId, std::int32_t star) {
   return nullptr;
 }
 
-// The value after the first id at an even position of `pairs` equal to `id` (0 when none or when
-// the list ends there).
-double ValueOf(const std::vector<double>& pairs, std::int32_t id) {
-  for (std::size_t k = 0; k < pairs.size(); k += 2) {
-    if (static_cast<std::int32_t>(pairs[k]) == id) return k + 1 < pairs.size() ? pairs[k + 1] : 0;
-  }
-  return 0;
-}
-
-void AddCompared(const std::vector<double>& cur, const std::vector<double>& next, std::vector<StarUpData>& rows) {
-  for (std::size_t k = 0; k < next.size(); k += 2) {
-    const auto id = static_cast<std::int32_t>(next[k]);
-    rows.emplace_back(false, id, ValueOf(cur, id), k + 1 < next.size() ? next[k + 1] : 0);
-  }
-}
-
-
 std::string TipOrKey(const char* key) { return player::UITextHelper::GetStr(key); }
 
 }  // namespace detail_WallStarDialogs
@@ -174,8 +157,8 @@ void WallStarUpDialog::Show() {
   if (_curStar && _nextStar) {
     _attrDatas.clear();
     _attrDatas.emplace_back(true, 0, _curStar->Star, _nextStar->Star);
-    AddCompared(_curStar->AttrList, _nextStar->AttrList, _attrDatas);
-    AddCompared(_curStar->AttrBuff, _nextStar->AttrBuff, _attrDatas);
+    AddComparedPairs(_curStar->AttrList, _nextStar->AttrList, _attrDatas);
+    AddComparedPairs(_curStar->AttrBuff, _nextStar->AttrBuff, _attrDatas);
   }
   if (_list) _list->SetNumItems(static_cast<int>(_attrDatas.size()));
   for (auto [button, skill, desc] : {std::tuple{_skill.get(), _curSkillId, _skillDesc},
