@@ -11,6 +11,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "home/testing/HomeStateTestBed.h"
 #include "ui/UIHelper.h"
@@ -50,6 +52,8 @@ class WallScreenBed {
   HomeStateTestBed& State() { return bed_; }
   core::GameAgent& Agent() { return bed_.Agent(); }
   bool StepUntil(const std::function<bool()>& done) { return bed_.Loop().StepUntil(done); }
+  // A fresh bag of (item id, count) pairs pushed by the server; false when it never lands.
+  bool Bag(const std::vector<std::pair<int, int>>& items);
   // The tips shown since the bed was made (their SystemTip keys without text rows).
   std::vector<std::string>& Tips() { return WallTestTip::texts; }
 

@@ -20,6 +20,7 @@
 #include "item/ItemWrapInfo.h"
 #include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/Timers.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 #include "ui/UIDialogManager.h"
@@ -35,17 +36,9 @@ namespace detail_WallInfoDialogs {
 using camp::ScreenAgent;
 using camp::SelectPage;
 
-void InfoText(platform::GTextField* field, std::string text) {
-  if (field) field->SetText(std::move(text));
-}
-
 void InfoChildText(platform::GObject* cell, const char* name, std::string text) {
   platform::GComponent* com = cell ? cell->AsCom() : nullptr;
   if (auto* field = com ? dynamic_cast<platform::GTextField*>(com->GetChild(name)) : nullptr) field->SetText(std::move(text));
-}
-
-void OnBack(platform::GButton* button, std::function<void()> action) {
-  if (button) button->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
 }
 
 // A double in its shortest plain decimal form ("3", "0.5").
@@ -62,6 +55,28 @@ std::string AttrLabel(std::int32_t id) {
 }  // namespace detail_WallInfoDialogs
 
 using namespace detail_WallInfoDialogs;
+
+void WallText(platform::GTextField* field, std::string text) {
+  if (field) field->SetText(std::move(text));
+}
+
+void WallTap(platform::GButton* button, std::function<void()> action) {
+  if (button) button->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
+}
+
+const config::WallSkinStar* WallStarRow(std::int32_t wallId, std::int32_t star) {
+  for (const config::WallSkinStar* row : config::WallSkinStarTable::Instance().Get(wallId)) {
+    if (row && row->Star == star) return row;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<platform::TimerHandle> PlayEffectOnce(platform::GLoader3D* loader, double seconds) {
+  if (!loader) return nullptr;
+  ui::UIHelper::StartLoadVFX(loader, loader->CustomData().empty() ? loader->Url() : loader->CustomData());
+  loader->SetVisible(true);
+  return platform::Timers::CallLater(seconds, [loader] { loader->SetVisible(false); });
+}
 
 void AddAttrPairs(const std::vector<double>& pairs, std::vector<player::AttriAdd>& totals) {
   for (std::size_t k = 0; k + 1 < pairs.size(); k += 2) {
@@ -151,7 +166,7 @@ platform::Task<bool> WallDetailDialog::WaitReady() {
 }
 
 void WallDetailDialog::InitComponent() {
-  OnBack(_backBtn, [this] { Close(); });
+  WallTap(_backBtn, [this] { Close(); });
   if (_list) {
     _list->SetItemRenderer([this](int index, platform::GObject* cell) {
       if (index >= 0 && static_cast<std::size_t>(index) < _attrDataList.size())
@@ -179,15 +194,15 @@ void WallDetailDialog::Assign(std::int32_t wallId) {
 }
 
 void WallDetailDialog::Draw() {
-  InfoText(_name, _skin->Name);
+  WallText(_name, _skin->Name);
   if (_wallLoader) _wallLoader->SetIcon(_skin->ShowModel);
   if (_itemTable) {
     if (_item) _item->SetInfo(item::ItemWrapInfo(_itemTable->ID, 1));
     if (_rank) _rank->SetRank(item::ItemHelper::GetQualityToRank(_skin->Quality));
   }
   if (const config::Skill* skill = hero::SkillRowOf(_skillId)) {
-    InfoText(_skillName, skill->Name);
-    InfoText(_skillDesc, skill->LongDesc);
+    WallText(_skillName, skill->Name);
+    WallText(_skillDesc, skill->LongDesc);
     if (_skill) _skill->Assign(skill->ID, 1, "");
   }
   if (_list) {
@@ -276,7 +291,7 @@ void WallGradeUpSuccessTip::DescribeFields(ui::BindFieldList& f) {
 }
 
 void WallGradeUpSuccessTip::InitComponent() {
-  OnBack(_backBtn, [this] { GoClose(); });
+  WallTap(_backBtn, [this] { GoClose(); });
   if (_list) {
     _list->SetItemRenderer([this](int index, platform::GObject* cell) {
       if (index >= 0 && static_cast<std::size_t>(index) < _attrDatas.size())
@@ -315,10 +330,10 @@ void WallGradeUpSuccessTip::OnOpen() {
   if (_list) _list->SetNumItems(static_cast<int>(_attrDatas.size()));
   if (_nextGradeTable) {
     SelectPage(_noDesc, _nextGradeTable->Desc.empty() ? 1 : 0);
-    InfoText(_desc, _nextGradeTable->Desc);
+    WallText(_desc, _nextGradeTable->Desc);
   } else {
     SelectPage(_noDesc, 1);
-    InfoText(_desc, "");
+    WallText(_desc, "");
   }
   if (_wallLoader) _wallLoader->SetIcon(_curWallSkin ? _curWallSkin->ShowModel : std::string());
 }
@@ -336,7 +351,7 @@ void WallTabWidget::DescribeFields(ui::BindFieldList& f) {
 }
 
 void WallTabWidget::InitComponent() {
-  OnBack(_backBtn, [this] {
+  WallTap(_backBtn, [this] {
     ui::UIHelper::CloseALLPopop();
     Close();
   });
@@ -360,17 +375,8 @@ void WallTabWidget::Select(int index) {
 }
 
 void WallTabWidget::SelectOpenScreen() {
-  if (!_tabList) return;
-  const std::shared_ptr<ui::UIDialog> top = ui::UIDialogManager::Instance().GetUIStack().GetActiveStackTopDialog();
-  if (!top) return;
-  const auto& entries = _tabList->FinaList();
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const config::SystemUnlock* row = entries[i] ? entries[i]->Config() : nullptr;
-    if (row && row->Dialog == top->dialogName) {
-      Select(static_cast<int>(i));
-      return;
-    }
-  }
+  const int index = _tabList ? _tabList->IndexOfTopDialog() : -1;
+  if (index >= 0) Select(index);
 }
 
 }  // namespace home

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ class WallSkinStar;
 }  // namespace config
 namespace hero {
 class UnitSkill;
+}
+namespace platform {
+class TimerHandle;
 }
 namespace item {
 class UnitItem;
@@ -63,6 +67,13 @@ void AddComparedPairs(const std::vector<double>& cur, const std::vector<double>&
 // later ones an attribute; children "attr" (label and ":"), "num1" before, "num2" the rise,
 // "num3" after.
 void ShowGradeRow(int index, const StarUpData& row, platform::GObject* cell);
+// The small steps every wall screen takes: a text on a field that may be missing, a tap action
+// on a button that may be missing, the star row of a skin, and a 3D loader's effect shown once
+// for `seconds` (the returned timer hides it; keep it while the screen lives).
+void WallText(platform::GTextField* field, std::string text);
+void WallTap(platform::GButton* button, std::function<void()> action);
+const config::WallSkinStar* WallStarRow(std::int32_t wallId, std::int32_t star);
+std::shared_ptr<platform::TimerHandle> PlayEffectOnce(platform::GLoader3D* loader, double seconds);
 // A client parameter list, or its built-in default when the parameters leave it empty.
 inline std::vector<std::int32_t> ParamOrDefault(const std::vector<std::int32_t>& configured,
                                                 std::vector<std::int32_t> fallback) {

@@ -38,10 +38,6 @@ namespace detail_WallRefactor {
 using camp::ScreenAgent;
 using camp::SelectPage;
 
-void RefactorText(platform::GTextField* field, std::string text) {
-  if (field) field->SetText(std::move(text));
-}
-
 
 const config::Item* ItemRow(std::int32_t id) {
   const auto& table = config::ItemTable::Instance();
@@ -60,10 +56,6 @@ std::int32_t Used(std::int32_t forgeId) {
   core::GameAgentBase* agent = ScreenAgent();
   return agent ? agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueItemForge, forgeId)
                : 0;
-}
-
-void RefactorTap(platform::GButton* button, std::function<void()> action) {
-  if (button) button->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
 }
 
 // The device's local day of the week, Sunday 0 to Saturday 6.
@@ -107,9 +99,9 @@ platform::Task<bool> WallExtraGetDialog::WaitReady() {
 
 void WallExtraGetDialog::InitComponent() {
   if (_widget) ui::UIControlBinding::BindFields(this, _widget);
-  RefactorTap(_backBtn, [this] { Close(); });
-  RefactorTap(_btnChoose, [this] { OpenChoice(); });
-  RefactorTap(_getBtn, [this] { OnOk(); });
+  WallTap(_backBtn, [this] { Close(); });
+  WallTap(_btnChoose, [this] { OpenChoice(); });
+  WallTap(_getBtn, [this] { OnOk(); });
   if (_itemAdd) _itemAdd->SetClickEnable(true, [this](item::UnitItem&) { OpenChoice(); });
 }
 
@@ -175,9 +167,9 @@ void WallExtraGetDialog::Refresh() {
     _itemProduce->SetInfo(item::ItemWrapInfo(awards[0], 0));
     _itemProduce->SetClickDefault(true);
   }
-  RefactorText(_needNum, player::UITextHelper::GetMoney(static_cast<std::int64_t>(costCount)));
-  RefactorText(_rewardNum, awards.size() > 1 ? player::UITextHelper::GetMoney(static_cast<std::int64_t>(awards[1])) : "");
-  RefactorText(_times, player::UITextHelper::GetStr("WallRefactorTime", used, _itemForge->MaxTimes));
+  WallText(_needNum, player::UITextHelper::GetMoney(static_cast<std::int64_t>(costCount)));
+  WallText(_rewardNum, awards.size() > 1 ? player::UITextHelper::GetMoney(static_cast<std::int64_t>(awards[1])) : "");
+  WallText(_times, player::UITextHelper::GetStr("WallRefactorTime", used, _itemForge->MaxTimes));
   SelectPage(_enough, OwnedOnScreen(costItem) < costCount ? 1 : 0);
 }
 

@@ -54,11 +54,7 @@ class WallRefactorTest : public ::testing::Test {
                                                         "\"SubType\": " + std::to_string(recipe) + ", \"Value\": " +
                                                         std::to_string(times) + "}]}"));
   }
-  void Bag(int item, int num) {
-    ASSERT_TRUE(bed_.State().Push("ItemNotify", "{\"isInit\": true, \"infoList\": [{\"ItemUid\": \"b\", \"ItemID\": " +
-                                                    std::to_string(item) + ", \"Num\": " + std::to_string(num) +
-                                                    ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}]}"));
-  }
+  void Bag(int item, int num) { ASSERT_TRUE(bed_.Bag({{item, num}})); }
   void Choose(std::int32_t recipe) {
     dialog_->_itemForgeId = recipe;
     dialog_->Refresh();

@@ -20,10 +20,6 @@ namespace detail_WallSkillDetailDialog {
 
 using camp::SelectPage;
 
-void DetailText(platform::GTextField* field, std::string text) {
-  if (field) field->SetText(std::move(text));
-}
-
 void SetChildText(platform::GComponent& cell, const char* name, std::string text) {
   if (auto* field = dynamic_cast<platform::GTextField*>(cell.GetChild(name))) field->SetText(std::move(text));
 }
@@ -95,9 +91,9 @@ void WallSkillDetailDialog::Show() {
   const config::Skill* skill = hero::SkillRowOf(_skillId);
   const config::SkillShow* show = hero::SkillShowRowOf(_skillId);
   if (skill) {
-    DetailText(_skillName, skill->Name);
+    WallText(_skillName, skill->Name);
     SelectPage(_target, show ? show->SkyType : 0);
-    DetailText(_desc, skill->LongDesc);
+    WallText(_desc, skill->LongDesc);
   }
   if (show) SelectPage(_type, show->SkillType);
   if (_skill) {
@@ -111,9 +107,9 @@ void WallSkillDetailDialog::Show() {
 
 void WallSkillDetailDialog::ShowPvp() {
   if (_combatSkill) {
-    DetailText(_skillName, _combatSkill->Name);
+    WallText(_skillName, _combatSkill->Name);
     SelectPage(_target, _combatSkill->SkillType);
-    DetailText(_desc, _combatSkill->LongDesc);
+    WallText(_desc, _combatSkill->LongDesc);
     SelectPage(_type, _combatSkill->SkillType);
     if (_skill) {
       _skill->AssignPvp(_combatSkill, 1, "");

@@ -25,14 +25,6 @@ using camp::SelectPage;
 
 const config::WallSkin* Skin(std::int32_t wallId) { return config::WallSkinTable::Instance().Get(wallId); }
 
-void SelectText(platform::GTextField* field, std::string text) {
-  if (field) field->SetText(std::move(text));
-}
-
-void SkillTap(platform::GButton* button, std::function<void()> action) {
-  if (button) button->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
-}
-
 // The filter value of tab `index` of a client parameter list; an unset list reads as its
 // default.
 std::int32_t FilterAt(const std::vector<std::int32_t>& configured, std::vector<std::int32_t> fallback, int index) {
@@ -81,7 +73,7 @@ void SkillBtn::SetQuality(std::int32_t quality) { SelectPage(_rank, quality); }
 
 void SkillBtn::SetSlot(std::int32_t slot) {
   SelectPage(_slot, slot > 0 ? 1 : 0);
-  SelectText(_title, std::to_string(slot));
+  WallText(_title, std::to_string(slot));
 }
 
 void SkillBtn::SetEmpty(bool isEmpty) { SelectPage(_isEmpty, isEmpty ? 1 : 0); }
@@ -118,10 +110,10 @@ void WallSkillItem::DescribeFields(ui::BindFieldList& f) {
 
 void WallSkillItem::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
-  SkillTap(_btnGet, [this] {
+  WallTap(_btnGet, [this] {
     if (_getAction) _getAction();
   });
-  SkillTap(_btnUnload, [this] {
+  WallTap(_btnUnload, [this] {
     if (_unloadAction) _unloadAction();
   });
 }
@@ -143,10 +135,10 @@ void WallSkillItem::Assign(std::int32_t skillId, std::int32_t index, std::int32_
 }
 
 void WallSkillItem::Show() {
-  SelectText(_num, _index >= 1 ? std::to_string(_index) : std::string());
+  WallText(_num, _index >= 1 ? std::to_string(_index) : std::string());
   SelectPage(_tag, _index > 0 ? 1 : 0);
   SelectPage(_state, _stateId);
-  SelectText(_desc, _teamId == 3 ? player::UITextHelper::GetStr("SlgGateWallSkillEquip")
+  WallText(_desc, _teamId == 3 ? player::UITextHelper::GetStr("SlgGateWallSkillEquip")
                               : player::UITextHelper::GetStr("LodeWallSkillTeamDesc", _teamId + 1));
   std::string icon, name, desc;
   if (_isPvp && _combatSkill) {
@@ -155,8 +147,8 @@ void WallSkillItem::Show() {
     icon = _skill->Icon, name = _skill->Name, desc = _skill->LongDesc;
   }
   if (_icon) _icon->SetUrl(icon);
-  SelectText(_skillName, name);
-  SelectText(_skillDesc, desc);
+  WallText(_skillName, name);
+  WallText(_skillDesc, desc);
 }
 
 void WallSkillItem::SetQuality(std::int32_t quality) { SelectPage(_rank, quality); }

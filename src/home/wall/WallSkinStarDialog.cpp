@@ -35,22 +35,7 @@ namespace detail_WallSkinStarDialog {
 using camp::ScreenAgent;
 using camp::SelectPage;
 
-void SkinText(platform::GTextField* field, std::string text) {
-  if (field) field->SetText(std::move(text));
-}
-
-void SkinTap(platform::GButton* button, std::function<void()> action) {
-  if (button) button->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
-}
-
 bool IsDefault(const config::WallSkin& skin) { return skin.ID == config::ParameterTable::DefaultWallSkin; }
-
-const config::WallSkinStar* RowOf(std::int32_t wallId, std::int32_t star) {
-  for (const config::WallSkinStar* row : config::WallSkinStarTable::Instance().Get(wallId)) {
-    if (row && row->Star == star) return row;
-  }
-  return nullptr;
-}
 
 template <class D>
 platform::Task<> OpenAssigned(const char* name, std::int32_t wallId) {
@@ -83,7 +68,7 @@ void WallSkinItem::DescribeFields(ui::BindFieldList& f) {
 void WallSkinItem::Assign(const config::WallSkin* skin) {
   core::GameAgentBase* agent = ScreenAgent();
   if (!skin || !agent) return;
-  SkinText(_name, skin->Name);
+  WallText(_name, skin->Name);
   if (_icon) _icon->SetUrl(skin->Icon);
   if (_starQuality) _starQuality->SetStar(WallHelper::GetWallStar(*agent, skin->ID), 0, -1, 0, 0);
   SelectPage(_wear, WallHelper::IsWear(*agent, skin->ID) ? 1 : 0);
@@ -134,18 +119,18 @@ void WallSkinStarDialog::InitComponent() {
   if (_widget) ui::UIControlBinding::BindFields(this, _widget);
   if (_activeBtn && _activeBtn->Content()) _activeBtn->Content()->OnClick().Add([this](platform::EventContext&) { OnActive(); });
   if (_upBtn && _upBtn->Content()) _upBtn->Content()->OnClick().Add([this](platform::EventContext&) { OnStarUp(); });
-  SkinTap(_useBtn, [this] {
+  WallTap(_useBtn, [this] {
     core::GameAgentBase* agent = ScreenAgent();
     if (agent && _curWallSkin) WallHelper::WearWall(*agent, _curWallSkin->ID);
   });
-  SkinTap(_leftBtn, [this] {
+  WallTap(_leftBtn, [this] {
     if (_selectIndex >= 1) Select(_selectIndex - 1);
   });
-  SkinTap(_rightBtn, [this] {
+  WallTap(_rightBtn, [this] {
     if (_selectIndex < static_cast<int>(_wallSkins.size()) - 1) Select(_selectIndex + 1);
   });
-  SkinTap(_infoBtn, [] { ui::UIHelper::OpenDialog<WallTotalAddDialog>("WallTotalAddDialog").Forget(); });
-  SkinTap(_infoBtn2, [this] {
+  WallTap(_infoBtn, [] { ui::UIHelper::OpenDialog<WallTotalAddDialog>("WallTotalAddDialog").Forget(); });
+  WallTap(_infoBtn2, [this] {
     if (_curWallSkin) OpenAssigned<WallStarActiveDialog>("WallStarActiveDialog", _curWallSkin->ID).Forget();
   });
   if (_wallList) {
@@ -221,8 +206,8 @@ void WallSkinStarDialog::Show() {
   const config::WallSkin& skin = *_curWallSkin;
   _attrDataList.clear();
   _curStarLevel = WallHelper::GetWallStar(*agent, skin.ID);
-  const config::WallSkinStar* current = RowOf(skin.ID, _curStarLevel);
-  _star = RowOf(skin.ID, _curStarLevel + 1);
+  const config::WallSkinStar* current = WallStarRow(skin.ID, _curStarLevel);
+  _star = WallStarRow(skin.ID, _curStarLevel + 1);
   if (current) AddAttrPairs(current->AttrList, _attrDataList);
   const std::vector<std::int32_t>& skills = skin.SkillID;
   _skillId = skills.empty() ? 0
@@ -253,8 +238,8 @@ void WallSkinStarDialog::Show() {
     _skill->Assign(_skillId);
     _skill->SetDefaultClick(_curWallSkin);
   }
-  if (const config::Skill* row = hero::SkillRowOf(_skillId)) SkinText(_skillName, row->Name);
-  SkinText(_name, skin.Name);
+  if (const config::Skill* row = hero::SkillRowOf(_skillId)) WallText(_skillName, row->Name);
+  WallText(_name, skin.Name);
   if (_rank) _rank->SetQuality(skin.Quality);
   if (_stars) _stars->SetStar(_curStarLevel, 0, -1, 0, 0);
   if (_wallList) _wallList->RefreshVirtualList();
@@ -271,7 +256,7 @@ void WallSkinStarDialog::Show() {
   // The next star's tip.
   const bool tip = _star && !_star->BuffTip.empty();
   SelectPage(_nextTip, tip ? 1 : 0);
-  if (tip) SkinText(_desc, _star->BuffTip);
+  if (tip) WallText(_desc, _star->BuffTip);
   // Arrows.
   if (_leftBtn) _leftBtn->SetVisible(_selectIndex > 0);
   if (_rightBtn) _rightBtn->SetVisible(_selectIndex < static_cast<int>(_wallSkins.size()) - 1);
@@ -288,7 +273,7 @@ void WallSkinStarDialog::Show() {
 void WallSkinStarDialog::OnActive() {
   core::GameAgentBase* agent = ScreenAgent();
   if (!_curWallSkin || !agent) return;
-  const config::WallSkinStar* first = RowOf(_curWallSkin->ID, 0);
+  const config::WallSkinStar* first = WallStarRow(_curWallSkin->ID, 0);
   if (!first || first->NeedItems.size() < 2) return;
   const std::int32_t id = first->NeedItems[0];
   const std::int32_t need = first->NeedItems[1];
@@ -298,18 +283,13 @@ void WallSkinStarDialog::OnActive() {
   }
   WallHelper::ActiveWall(*agent, _curWallSkin->ID);
   ++activeEffects;
-  if (_active) {
-    ui::UIHelper::StartLoadVFX(_active, _active->CustomData().empty() ? _active->Url() : _active->CustomData());
-    _active->SetVisible(true);
-    platform::GLoader3D* active = _active;
-    _hideActive = platform::Timers::CallLater(EffectSeconds, [active] { active->SetVisible(false); });
-  }
+  _hideActive = PlayEffectOnce(_active, EffectSeconds);
 }
 
 void WallSkinStarDialog::OnStarUp() {
   core::GameAgentBase* agent = ScreenAgent();
   if (!_curWallSkin || !agent) return;
-  const config::WallSkinStar* next = RowOf(_curWallSkin->ID, _curStarLevel + 1);
+  const config::WallSkinStar* next = WallStarRow(_curWallSkin->ID, _curStarLevel + 1);
   if (!next || next->NeedItems.size() < 2) return;
   const std::int32_t id = next->NeedItems[0];
   const std::int32_t need = next->NeedItems[1];

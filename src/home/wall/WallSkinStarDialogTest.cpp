@@ -54,12 +54,7 @@ class WallSkinStarDialogTest : public ::testing::Test {
       t->Unload();
     }
   }
-  void Bag(int shards, int universal) {
-    ASSERT_TRUE(bed_.State().Push(
-        "ItemNotify", "{\"isInit\": true, \"infoList\": [{\"ItemUid\": \"s\", \"ItemID\": 40, \"Num\": " + std::to_string(shards) +
-                          ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}, {\"ItemUid\": \"u\", \"ItemID\": 41, "
-                          "\"Num\": " + std::to_string(universal) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}]}"));
-  }
+  void Bag(int shards, int universal) { ASSERT_TRUE(bed_.Bag({{40, shards}, {41, universal}})); }
   std::vector<std::int32_t> Order() const {
     std::vector<std::int32_t> out;
     for (const config::WallSkin* s : screen_->_wallSkins) out.push_back(s->ID);

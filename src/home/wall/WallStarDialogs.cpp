@@ -28,10 +28,6 @@ namespace detail_WallStarDialogs {
 using camp::ScreenAgent;
 using camp::SelectPage;
 
-void StarText(platform::GTextField* field, std::string text) {
-  if (field) field->SetText(std::move(text));
-}
-
 void ShowStars(hero::UnitStarQuality* stars, std::int32_t star) {
   if (stars) stars->SetStar(star, 0, -1, 0, 0);
 }
@@ -42,13 +38,6 @@ std::int32_t SkillAt(const config::WallSkin& skin, std::int32_t star) {
   if (skills.empty()) return 0;
   if (star < 0) return skills.front();
   return static_cast<std::size_t>(star) < skills.size() ? skills[static_cast<std::size_t>(star)] : skills.back();
-}
-
-const config::WallSkinStar* StarRow(std::int32_t wallId, std::int32_t star) {
-  for (const config::WallSkinStar* row : config::WallSkinStarTable::Instance().Get(wallId)) {
-    if (row && row->Star == star) return row;
-  }
-  return nullptr;
 }
 
 std::string TipOrKey(const char* key) { return player::UITextHelper::GetStr(key); }
@@ -77,29 +66,25 @@ void WallStarUpItem::Assign(const StarUpData& data, bool init) {
   SelectPage(_page, data.IsStar ? 0 : 1);
   bool changed = false;
   if (data.IsStar) {
-    StarText(_attr, player::UITextHelper::GetStr("StarText"));
+    WallText(_attr, player::UITextHelper::GetStr("StarText"));
     const auto before = static_cast<std::int32_t>(data.AdditionValueBefore);
     ShowStars(_stars, before);
     ShowStars(_stars2, static_cast<std::int32_t>(data.AdditionValueAfter));
     changed = before != oldStar;
     oldStar = before;
   } else {
-    StarText(_attr, player::UITextHelper::GetStr("MasterAttrName", player::UITextHelper::GetAttrName(data.AdditionId, false)));
+    WallText(_attr, player::UITextHelper::GetStr("MasterAttrName", player::UITextHelper::GetAttrName(data.AdditionId, false)));
     const std::string before = player::UITextHelper::GetAttrValue(data.AdditionId, data.AdditionValueBefore);
     changed = !_num1 || _num1->Text() != before;
-    StarText(_num1, before);
-    StarText(_num3, player::UITextHelper::GetAttrValue(data.AdditionId, data.AdditionValueAfter));
+    WallText(_num1, before);
+    WallText(_num3, player::UITextHelper::GetAttrValue(data.AdditionId, data.AdditionValueAfter));
   }
   if (changed && init) ShowEffect();
 }
 
 void WallStarUpItem::ShowEffect() {
   ++effectsPlayed;
-  if (!_up) return;
-  ui::UIHelper::StartLoadVFX(_up, _up->CustomData().empty() ? _up->Url() : _up->CustomData());
-  _up->SetVisible(true);
-  platform::GLoader3D* up = _up;
-  _hideUp = platform::Timers::CallLater(EffectSeconds, [up] { up->SetVisible(false); });
+  _hideUp = PlayEffectOnce(_up, EffectSeconds);
 }
 
 // ---- WallStarUpDialog ----
@@ -150,8 +135,8 @@ void WallStarUpDialog::Show() {
   core::GameAgentBase* agent = ScreenAgent();
   if (!_skin || !agent) return;
   const std::int32_t star = WallHelper::GetWallStar(*agent, _wallId);
-  _curStar = StarRow(_wallId, star);
-  _nextStar = StarRow(_wallId, star + 1);
+  _curStar = WallStarRow(_wallId, star);
+  _nextStar = WallStarRow(_wallId, star + 1);
   _curSkillId = SkillAt(*_skin, star);
   _nextSkillId = SkillAt(*_skin, star + 1);
   if (_curStar && _nextStar) {
@@ -167,9 +152,9 @@ void WallStarUpDialog::Show() {
       button->Assign(skill);
       button->SetDefaultClick(_skin);
     }
-    if (const config::Skill* row = hero::SkillRowOf(skill)) StarText(desc, row->LongDesc);
+    if (const config::Skill* row = hero::SkillRowOf(skill)) WallText(desc, row->LongDesc);
   }
-  StarText(_name, _skin->Name);
+  WallText(_name, _skin->Name);
   if (_rank) _rank->SetQuality(_skin->Quality);
   ShowStars(_stars, star);
   const bool hasCost = _nextStar && _nextStar->NeedItems.size() >= 2;
@@ -231,7 +216,7 @@ void WallStarActiveItem::Assign(const config::WallSkinStar* star, bool isActive)
   if (!star) return;
   SelectPage(_state, isActive ? 1 : 0);
   ShowStars(_star, star->Star);
-  StarText(_name2, star->BuffTip);
+  WallText(_name2, star->BuffTip);
 }
 
 // ---- WallStarActiveDialog ----

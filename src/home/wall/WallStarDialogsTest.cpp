@@ -51,12 +51,7 @@ class WallStarDialogsTest : public ::testing::Test {
       t->Unload();
     }
   }
-  void Bag(int shards, int universal) {
-    ASSERT_TRUE(bed_.State().Push(
-        "ItemNotify", "{\"isInit\": true, \"infoList\": [{\"ItemUid\": \"s\", \"ItemID\": 40, \"Num\": " + std::to_string(shards) +
-                          ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}, {\"ItemUid\": \"u\", \"ItemID\": 41, "
-                          "\"Num\": " + std::to_string(universal) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}]}"));
-  }
+  void Bag(int shards, int universal) { ASSERT_TRUE(bed_.Bag({{40, shards}, {41, universal}})); }
   std::shared_ptr<WallStarUpDialog> OpenStarUp() {
     auto dialog = bed_.Open<WallStarUpDialog>("WallStarUpDialog");
     EXPECT_TRUE(dialog && dialog->_list && dialog->_btnGet && dialog->_cost && dialog->_skill && dialog->_skill2);

@@ -32,22 +32,6 @@ namespace detail_WallUpgradeDialogs {
 using camp::ScreenAgent;
 using camp::SelectPage;
 
-void UpText(platform::GTextField* field, std::string text) {
-  if (field) field->SetText(std::move(text));
-}
-
-void UpTap(platform::GButton* button, std::function<void()> action) {
-  if (button) button->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
-}
-
-// Plays a 3D loader's effect once: shown for `seconds`, then hidden.
-std::shared_ptr<platform::TimerHandle> PlayOnce(platform::GLoader3D* loader, double seconds) {
-  if (!loader) return nullptr;
-  ui::UIHelper::StartLoadVFX(loader, loader->CustomData().empty() ? loader->Url() : loader->CustomData());
-  loader->SetVisible(true);
-  return platform::Timers::CallLater(seconds, [loader] { loader->SetVisible(false); });
-}
-
 // The cost list of a step: shown with its items when it has a pair, else hidden.
 void ShowCost(widget::CommonCostList* list, const std::vector<std::int32_t>* needs) {
   if (!list) return;
@@ -100,11 +84,11 @@ void WallSkinUpItem::Assign(const config::WallGrade& grade) {
   const std::int32_t current = agent ? WallHelper::CurWallGrade(*agent) : 0;
   if (current >= grade.Grade && _state && _state->SelectedIndex() == 1) {
     ++effectsPlayed;
-    _hideLight = PlayOnce(_light, kEffectSeconds);
+    _hideLight = PlayEffectOnce(_light, kEffectSeconds);
   }
   SelectPage(_state, current < grade.Grade ? 1 : 0);
-  UpText(_title, player::UITextHelper::GetStr("RelicLv", grade.Grade));
-  UpText(_desc, grade.Desc);
+  WallText(_title, player::UITextHelper::GetStr("RelicLv", grade.Grade));
+  WallText(_desc, grade.Desc);
 }
 
 // ---- WallSkinUpgradeDialog ----
@@ -144,7 +128,7 @@ void WallSkinUpgradeDialog::InitComponent() {
     const std::int32_t slot = static_cast<std::int32_t>(i) + 1;
     _skills[i]->Content()->OnClick().Add([this, slot](platform::EventContext&) { OnSkillSlot(slot); });
   }
-  UpTap(_helpBtn, [this] { ui::UIHelper::ShowHelp(*this); });
+  WallTap(_helpBtn, [this] { ui::UIHelper::ShowHelp(*this); });
   if (_upList) {
     _upList->SetItemRenderer([this](int index, platform::GObject* cell) {
       auto* item = dynamic_cast<WallSkinUpItem*>(cell);
@@ -219,10 +203,10 @@ void WallSkinUpgradeDialog::Show() {
   if (_curGradeTable) AddAttrPairs(_curGradeTable->AttrList, _attrDataList);
   _nextWallLevel = levelAt(_curLevel + 1);
   // Skin and level.
-  UpText(_name, _curWallSkin ? _curWallSkin->Name : std::string());
+  WallText(_name, _curWallSkin ? _curWallSkin->Name : std::string());
   if (_wallLoader) _wallLoader->SetIcon(_curWallSkin ? _curWallSkin->ShowModel : std::string());
   if (_rank) _rank->SetQuality(_curWallSkin ? _curWallSkin->Quality : 0);
-  UpText(_level, player::UITextHelper::GetStr("LevelText", _curLevel));
+  WallText(_level, player::UITextHelper::GetStr("LevelText", _curLevel));
   SelectPage(_max, !_wallLevels.empty() && _curLevel >= _wallLevels.back()->Level ? 1 : 0);
   if (_attrList) _attrList->SetNumItems(static_cast<int>(_attrDataList.size()));
   // The grade track: the grades reached and one ahead, at least three.
@@ -262,7 +246,7 @@ void WallSkinUpgradeDialog::OnUpgrade() {
   if (!PaysAll(*agent, _nextWallLevel->NeedItems)) return;
   WallHelper::LevelUpWall(*agent);
   ++levelUpEffects;
-  _hideLvup = PlayOnce(_lvup, kEffectSeconds);
+  _hideLvup = PlayEffectOnce(_lvup, kEffectSeconds);
 }
 
 void WallSkinUpgradeDialog::OnSkillSlot(std::int32_t slot) {
@@ -310,7 +294,7 @@ void WallSkinGradeUpTip::InitComponent() {
         ShowGradeRow(index, _attrDatas[static_cast<std::size_t>(index)], cell);
     });
   }
-  UpTap(_backBtn, [this] { Close(); });
+  WallTap(_backBtn, [this] { Close(); });
   if (_getBtn && _getBtn->Content()) _getBtn->Content()->OnClick().Add([this](platform::EventContext&) { OnGradeUp(); });
   if (_money) _money->SetShowList(ParamOrDefault(config::ClientParameterTable::WallMoneyList, {2, 1}));
 }
@@ -333,7 +317,7 @@ void WallSkinGradeUpTip::Show() {
   ShowCost(_costList.get(), _nextGradeTable ? &_nextGradeTable->NeedItems : nullptr);
   if (_list) _list->SetNumItems(static_cast<int>(_attrDatas.size()));
   SelectPage(_noDesc, _nextGradeTable && !_nextGradeTable->Desc.empty() ? 0 : 1);
-  UpText(_desc, _nextGradeTable ? _nextGradeTable->Desc : std::string());
+  WallText(_desc, _nextGradeTable ? _nextGradeTable->Desc : std::string());
   if (_getBtn) _getBtn->SetMode(WallHelper::CanUpgrade(*agent, false));
   if (_money) _money->Refresh(true);
   if (_refactorBtn) _refactorBtn->Refresh();

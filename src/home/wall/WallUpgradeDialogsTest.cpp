@@ -61,12 +61,7 @@ class WallUpgradeDialogsTest : public ::testing::Test {
       t->Unload();
     }
   }
-  void Bag(int stone, int mortar) {
-    ASSERT_TRUE(bed_.State().Push(
-        "ItemNotify", "{\"isInit\": true, \"infoList\": [{\"ItemUid\": \"s\", \"ItemID\": 40, \"Num\": " + std::to_string(stone) +
-                          ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}, {\"ItemUid\": \"m\", \"ItemID\": 41, "
-                          "\"Num\": " + std::to_string(mortar) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}]}"));
-  }
+  void Bag(int stone, int mortar) { ASSERT_TRUE(bed_.Bag({{40, stone}, {41, mortar}})); }
   std::vector<pbproto::WallRequest> Sent() { return bed_.State().Sent<pbproto::WallRequest>("WallRequest"); }
   bool SourceOpen() {
     return bed_.StepUntil([] { return ui::UIDialogManager::Instance().IsOpeningOrOpend("ItemSourceDialog"); });
