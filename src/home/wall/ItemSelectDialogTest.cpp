@@ -18,7 +18,7 @@ namespace home {
 namespace item_select_dialog_test {
 
 // Recipes 11 (costs item 7, gives item 8), 12 (costs 9, gives 7) and 13 (costs 8, gives 9);
-// item 7 is a wall skin piece, whose tip is the wall skin's.
+// item 7 is a wall skin fragment, whose tip is the wall skin's.
 class ItemSelectDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {

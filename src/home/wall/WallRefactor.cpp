@@ -44,8 +44,8 @@ const config::Item* ItemRow(std::int32_t id) {
   return table.IsLoaded() ? table.Get(id) : nullptr;
 }
 
-// For a wall skin piece: what the skin's remaining stars still need of it; none for any other item.
-std::optional<std::int64_t> PieceNeed(std::int32_t itemId) {
+// For a wall skin fragment: what the skin's remaining stars still need of it; none for any other item.
+std::optional<std::int64_t> FragmentNeed(std::int32_t itemId) {
   const config::Item* row = ItemRow(itemId);
   core::GameAgentBase* agent = ScreenAgent();
   if (!row || !agent || row->SubType != pbproto::ItemSubType::ItemSubWallSkinPiece) return std::nullopt;
@@ -144,7 +144,7 @@ void WallExtraGetDialog::Refresh() {
   SelectPage(_limit, costItem == 0 ? 1 : 0);
   if (costItem == 0 && !_itemForge->CostItems.empty()) costItem = _itemForge->CostItems.front();
   _addInfo = item::ItemWrapInfo(costItem, 0);
-  if (const std::optional<std::int64_t> need = PieceNeed(costItem)) {
+  if (const std::optional<std::int64_t> need = FragmentNeed(costItem)) {
     const std::int64_t owned = OwnedOnScreen(costItem);
     if (*need >= owned) {
       // No surplus left: the choice is dropped.
@@ -179,7 +179,7 @@ std::vector<std::int32_t> WallExtraGetDialog::GetRefactorIdList() const {
     const config::ItemForge* row = config::ItemForgeTable::Instance().Get(id);
     if (row && !row->CostItems.empty()) {
       const std::int32_t first = row->CostItems.front();
-      const std::optional<std::int64_t> need = PieceNeed(first);
+      const std::optional<std::int64_t> need = FragmentNeed(first);
       if (need && *need >= OwnedOnScreen(first)) continue;
     }
     out.push_back(id);

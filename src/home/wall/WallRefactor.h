@@ -1,4 +1,4 @@
-// The refactor exchange: surplus items (typically wall skin pieces beyond what the skin's
+// The refactor exchange: surplus items (typically wall skin fragments beyond what the skin's
 // remaining stars need) turned into others by item forge recipes, one recipe at a time, its cost
 // rising in tiers with the exchanges already made (WallExtraGetDialog); and the wall screens'
 // button that opens it, locked below WallLockLevel and marked once a week until tapped
@@ -49,7 +49,7 @@ class WallExtraGetDialog : public ui::UIDialog, public gear::IRefactorForgeDialo
   void Assign(std::int32_t type, const std::vector<std::int32_t>& showMoneyList,
               const std::vector<std::int32_t>& refactorList) override;
   void Refresh();
-  // The offered recipes less the wall piece recipes without surplus.
+  // The offered recipes less the wall fragment recipes without surplus.
   std::vector<std::int32_t> GetRefactorIdList() const;
   // Opens the recipe choice; the chosen recipe is shown.
   void OpenChoice();

@@ -25,7 +25,7 @@ namespace wall_refactor_test {
 int Page(platform::Controller* c) { return c ? c->SelectedIndex() : -1; }
 
 // Recipe 21 prices item 5 in tiers (10 for 2 exchanges, 20 for 3) and gives 3 of item 6; recipe
-// 22 spends item 60, a piece of skin 7 (star 4 in the wall script), whose star 5 still needs 30.
+// 22 spends item 60, a fragment of skin 7 (star 4 in the wall script), whose star 5 still needs 30.
 class WallRefactorTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -92,7 +92,7 @@ TEST_F(WallRefactorTest, TheCostRisesByTierAndEveryTierUsedShowsTheLimit) {
   EXPECT_EQ(Page(dialog_->_enough), 1);  // 20 needed, none owned
 }
 
-TEST_F(WallRefactorTest, OnlyTheSurplusOfWallPiecesIsOffered) {
+TEST_F(WallRefactorTest, OnlyTheSurplusOfWallFragmentsIsOffered) {
   Bag(60, 30);
   // 30 owned and 30 still needed: not offered, and dropped when chosen.
   EXPECT_EQ(dialog_->GetRefactorIdList(), (std::vector<std::int32_t>{21, 23}));
