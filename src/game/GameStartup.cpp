@@ -48,6 +48,7 @@
 #include "game/ModeScreensWiring.h"
 #include "game/CampSceneWiring.h"
 #include "game/CampFlagsWiring.h"
+#include "game/WallScreensWiring.h"
 #include "game/CampMarchWiring.h"
 #include "game/CampPartsWiring.h"
 #include "game/CampScreensWiring.h"
@@ -219,6 +220,7 @@ void GameStartup::Install() {
   BuildingHudWiring::Install();  // the base scene's building HUDs and work queues
   CampFlagsWiring::Install();  // the town gate's flag screens and the flag views of the camp and rank screens
   WorldScreenWiring::Install();  // the world screen, the march-team icons and the clan permissions
+  WallScreensWiring::Install();  // the wall screens and the line-ups' wall skill selection
   view::SceneSwitchHooks::clearFeatureEntries = [] { unlock::SysFuncHelper::ClearALL(); };
   detail_GameStartup::FillTableServices();
   sdk::SessionBridge::Install();

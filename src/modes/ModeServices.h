@@ -31,6 +31,8 @@ struct BattleInitData;
 
 namespace modes {
 
+class IGroupOperateData;
+
 struct ModeServices {
   // WallHelper.GetEquippedSkill: the wall's three equipped skill slots. Empty: none.
   std::function<std::vector<std::int32_t>()> wallEquippedSkills;
@@ -129,12 +131,14 @@ struct ModeServices {
   std::function<void(std::int32_t consumeId, std::int32_t count, std::int32_t made, std::int32_t allowed)> openBuyDialog;
   // The wall's skills for the team screens (WallHelper, WallData, WallSkillSelectDialog): whether
   // any wall skill is active, the skill id of a wall (0 for none), and the choice dialog for slot
-  // `slot` (1 to 3) given the skills the mode's other teams use, with its unload and equip actions.
-  // Empty: no active skill, skill 0, nothing opens.
+  // `slot` (1 to 3) given the skills the mode's other teams use, with its unload and equip actions;
+  // the dialog's slot buttons show the wall skills of `lineUp`. Empty: no active skill, skill 0,
+  // nothing opens.
   std::function<bool()> hasActiveWallSkill;
   std::function<std::int32_t(std::int32_t wallId)> wallSkillOf;
   std::function<void(std::int32_t slot, const std::map<std::int32_t, std::int32_t>& otherSkills, bool isPvp,
-                     std::function<void(std::int32_t slot)> unload, std::function<void(std::int32_t wallId, std::int32_t slot)> equip)>
+                     std::function<void(std::int32_t slot)> unload, std::function<void(std::int32_t wallId, std::int32_t slot)> equip,
+                     std::shared_ptr<IGroupOperateData> lineUp)>
       openWallSkillSelect;
   // GlacierHelper.RequestSelectCell(index) and RequestStartBattle(cell). Empty: nothing is sent.
   std::function<void(std::int32_t cellIndex)> glacierSelectCell;

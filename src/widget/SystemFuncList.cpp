@@ -1,5 +1,7 @@
 #include "widget/SystemFuncList.h"
 
+#include "ui/UIDialogManager.h"
+
 #include <algorithm>
 
 #include "config/SystemUnlock.h"
@@ -179,6 +181,16 @@ bool SysFuncList_MainLeft::HasRedPoint() const {
     if (ShowFunc[i]->RedPointValue()) return true;
   }
   return false;
+}
+
+int SystemFuncList::IndexOfTopDialog() const {
+  const std::shared_ptr<ui::UIDialog> top = ui::UIDialogManager::Instance().GetUIStack().GetActiveStackTopDialog();
+  if (!top) return -1;
+  for (std::size_t i = 0; i < _finals.size(); ++i) {
+    const config::SystemUnlock* row = _finals[i] ? _finals[i]->Config() : nullptr;
+    if (row && row->Dialog == top->dialogName) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 }  // namespace widget

@@ -42,6 +42,9 @@ class SystemFuncList : public ui::UIObjectWrap<platform::GList> {
   virtual bool HasRedPoint() const;
   void Update() override;
   SysFuncButton* GetButton(config::SystemUnlockID unlockID) const;
+  // The position of the first shown entry whose SystemUnlock row names the dialog on top of the
+  // active dialog stack; -1 when none does (or nothing is on top).
+  int IndexOfTopDialog() const;
   std::string BindClassName() const override { return "SystemFuncList"; }
 
   const std::vector<Handler>& FinaList() const { return _finals; }

@@ -418,7 +418,8 @@ void OtherHeroWallGroupDialog::OnClickSkill(std::int32_t slot) {
       },
       [weak](std::int32_t wallId, std::int32_t seat) {
         if (auto self = std::dynamic_pointer_cast<OtherHeroWallGroupDialog>(weak.lock())) self->EquipSkill(wallId, seat);
-      });
+      },
+      operateData);
 }
 
 }  // namespace modes

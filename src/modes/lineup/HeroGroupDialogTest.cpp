@@ -82,7 +82,9 @@ TEST_F(HeroGroupDialogTest, WallSkillSlotsOpenTheChoiceWithTheOtherTeamsSkills) 
   s.hasActiveWallSkill = [] { return true; };
   s.wallSkillOf = [](std::int32_t wallId) { return wallId == 0 ? 0 : wallId * 10; };
   s.openWallSkillSelect = [&](std::int32_t slot, const std::map<std::int32_t, std::int32_t>& other, bool,
-                              std::function<void(std::int32_t)>, std::function<void(std::int32_t, std::int32_t)> onEquip) {
+                              std::function<void(std::int32_t)>, std::function<void(std::int32_t, std::int32_t)> onEquip,
+                              std::shared_ptr<IGroupOperateData> lineUp) {
+    EXPECT_EQ(lineUp.get(), dialog->OperateData());
     slots.push_back(slot);
     given = other;
     equip = std::move(onEquip);

@@ -22,6 +22,19 @@ void SkeletonComponent::SetAnimationName(std::string_view name) {
   animation_.state().SetAnimation(0, name, loop);
 }
 
+void SkeletonComponent::Initialize(bool overwrite) {
+  if (!overwrite) return;
+  AnimationState& old = animation_.state();
+  SkeletonAnimation fresh(data_);
+  fresh.active = animation_.active;
+  fresh.state().OnStart = old.OnStart;
+  fresh.state().OnComplete = old.OnComplete;
+  fresh.state().OnEnd = old.OnEnd;
+  fresh.state().OnEvent = old.OnEvent;
+  fresh.state().timeScale = old.timeScale;
+  animation_ = std::move(fresh);
+}
+
 void SkeletonComponent::Advance(float delta) { animation_.state().Update(delta * timeScale); }
 
 Vector3 SkeletonComponent::BoneWorldPosition(std::string_view bone) const {

@@ -31,6 +31,10 @@ class SkeletonComponent : public Component {
   // Starts `name` on track 0 with `loop` (nothing, with the state's error line,
   // for an animation the data lacks); an empty name clears track 0.
   void SetAnimationName(std::string_view name);
+  // Re-initialises the animation from its data: with overwrite, the skeleton returns to its
+  // setup pose and default skin and every track is cleared (the state's callbacks stay);
+  // without, an animation already made is kept as it is.
+  void Initialize(bool overwrite);
   // Steps the state at once by `delta` seconds (scaled by timeScale).
   void Advance(float delta);
   // The world position of a bone through this object's transform; the object's

@@ -56,17 +56,8 @@ void AltarTabWidget::RefreshIndex(int index) {
 }
 
 void AltarTabWidget::SelectOpenScreen() {
-  if (!_tabList) return;
-  const std::shared_ptr<ui::UIDialog> top = ui::UIDialogManager::Instance().GetUIStack().GetActiveStackTopDialog();
-  if (!top) return;
-  const auto& entries = _tabList->FinaList();
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const config::SystemUnlock* row = entries[i] ? entries[i]->Config() : nullptr;
-    if (row && row->Dialog == top->dialogName) {
-      RefreshIndex(static_cast<int>(i));
-      return;
-    }
-  }
+  const int index = _tabList ? _tabList->IndexOfTopDialog() : -1;
+  if (index >= 0) RefreshIndex(index);
 }
 
 void AltarTabWidget::OnTabClick(int index) {

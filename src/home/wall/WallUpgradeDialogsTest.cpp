@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/ItemTable.h"
+#include "config/SkillTable.h"
+#include "config/WallGradeTable.h"
+#include "config/WallLevelTable.h"
+#include "config/WallSkinTable.h"
+#include "home/testing/WallScreenBed.h"
+#include "home/wall/WallData.h"
+#include "home/wall/WallInfoDialogs.h"
+#include "home/wall/WallSkillSelectDialog.h"
+#include "home/wall/WallUpgradeDialogs.h"
+#include "net/messages/wall.pb.h"
+#include "platform/uitk/Controller.h"
+#include "player/UITextHelper.h"
+#include "player/testing/PlayerTestBed.h"
+#include "ui/UIDialogManager.h"
+#include "widget/ButtonWithRedDot.h"
+#include "widget/CommonCostList.h"
+
+namespace home {
+namespace wall_upgrade_dialogs_test {
+
+int Page(platform::Controller* c) { return c ? c->SelectedIndex() : -1; }
+
+std::string Text(platform::GObject* cell, const char* child) {
+  auto* com = cell ? cell->AsCom() : nullptr;
+  auto* field = com ? dynamic_cast<platform::GTextField*>(com->GetChild(child)) : nullptr;
+  return field ? field->Text() : "<none>";
+}
+
+// The wall script: level 5, grade 2 (whose cap is level 5), skin 7 worn; the script's grade-up
+// answer raises the grade to 3.
+class WallUpgradeDialogsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    using player::LoadCsvText;
+    LoadCsvText(config::WallSkinTable::Instance(),
+                "ID,Name,Quality,SkillID,ShowModel\nint32,string,int32,list<int32>,string\na,b,c,d,e\n,,,,\n"
+                "7,Gold,5,\"70\",ui://Wall/ModelBox\n8,Ice,4,\"80\",\n10,Wood,2,\"100\",\n");
+    LoadCsvText(config::WallLevelTable::Instance(),
+                "Level,NeedItems,AttrList\nint32,list<int32>,list<double>\na,b,c\n,,\n"
+                "5,,\"0,10,1,20\"\n6,\"40,5,41,3\",\n7,\"40,5\",\n");
+    LoadCsvText(config::WallGradeTable::Instance(),
+                "Grade,MaxLevel,NeedItems,AttrList,Desc\nint32,int32,list<int32>,list<double>,string\na,b,c,d,e\n,,,,\n"
+                "2,5,\"40,10\",\"0,100\",G2\n3,10,\"40,50,41,5\",\"0,150,8,1\",G3\n4,20,,,G4\n5,30,,,G5\n6,40,,,\n");
+    LoadCsvText(config::ItemTable::Instance(),
+                "ID,Type,Name,Icon\nint32,ItemType,string,string\na,b,c,d\n,,,\n40,1,Stone,icon40\n41,1,Mortar,icon41\n");
+    LoadCsvText(config::SkillTable::Instance(), "ID,Name\nint32,string\na,b\n,\n70,Glint\n80,Frost\n100,Bark\n");
+    player::PlayerTestBed::LoadTexts("GradeUpName,Grade\nLevelMaxLimit,Level cap\nRelicLv,Grade {0}\n");
+    ASSERT_TRUE(bed_.LogIn());
+  }
+  void TearDown() override {
+    for (auto* t : std::initializer_list<data::Table<>*>{&config::WallSkinTable::Instance(), &config::WallLevelTable::Instance(),
+                                                         &config::WallGradeTable::Instance(), &config::ItemTable::Instance(),
+                                                         &config::SkillTable::Instance()}) {
+      t->Unload();
+    }
+  }
+  void Bag(int stone, int mortar) { ASSERT_TRUE(bed_.Bag({{40, stone}, {41, mortar}})); }
+  std::vector<pbproto::WallRequest> Sent() { return bed_.State().Sent<pbproto::WallRequest>("WallRequest"); }
+  bool SourceOpen() {
+    return bed_.StepUntil([] { return ui::UIDialogManager::Instance().IsOpeningOrOpend("ItemSourceDialog"); });
+  }
+
+  WallScreenBed bed_;
+};
+
+TEST_F(WallUpgradeDialogsTest, AtTheGradesCapTheNextGradeIsPricedAndConfirmedInTheTip) {
+  Bag(60, 0);
+  auto screen = bed_.Open<WallSkinUpgradeDialog>("WallSkinUpgradeDialog");
+  ASSERT_TRUE(screen && screen->_costList && screen->_upBtn && screen->_attrList && screen->_upList);
+  EXPECT_EQ(screen->_name->Text(), "Gold");
+  EXPECT_EQ(screen->_level->Text(), player::UITextHelper::GetStr("LevelText", 5));
+  // Attack, HP and their percents lead; attack sums the level's 10 and the grade's 100 once.
+  ASSERT_EQ(screen->_attrDataList.size(), 4u);
+  EXPECT_EQ(screen->_attrDataList[0].AdditionId, 0);
+  EXPECT_FLOAT_EQ(screen->_attrDataList[0].AddititonVlaue, 110);
+  EXPECT_FLOAT_EQ(screen->_attrDataList[1].AddititonVlaue, 20);
+  EXPECT_EQ(screen->_attrDataList[3].AdditionId, 7);
+  // One grade reached: three cells of the track, the grade ahead on page 1.
+  ASSERT_EQ(screen->_upList->NumItems(), 3);
+  auto* ahead = dynamic_cast<WallSkinUpItem*>(screen->_upList->GetItemAt(1));
+  ASSERT_NE(ahead, nullptr);
+  EXPECT_EQ(Page(ahead->_state), 1);
+  EXPECT_EQ(ahead->_title->Text(), "Grade 3");
+  // The cap: the next grade's cost, the grade page, and the tip instead of a request.
+  EXPECT_EQ(Page(screen->_isGrade), 1);
+  EXPECT_EQ(screen->_costList->_levelUpCost, &config::WallGradeTable::Instance().Get(3)->NeedItems);
+  EXPECT_EQ(screen->_costList->Content()->NumItems(), 2);
+  screen->OnUpgrade();
+  std::shared_ptr<WallSkinGradeUpTip> tip;
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    tip = ui::UIHelper::GetDialog<WallSkinGradeUpTip>();
+    return tip && tip->state == ui::State::Visible;
+  }));
+  EXPECT_TRUE(Sent().empty());
+  ASSERT_EQ(tip->_list->NumItems(), 4);
+  EXPECT_EQ(Text(tip->_list->GetItemAt(0), "attr"), "Grade:");
+  EXPECT_EQ(Text(tip->_list->GetItemAt(0), "num2"), "1");
+  EXPECT_EQ(Text(tip->_list->GetItemAt(1), "num1"), "5");
+  EXPECT_EQ(Text(tip->_list->GetItemAt(1), "num2"), "5");
+  EXPECT_EQ(Text(tip->_list->GetItemAt(1), "num3"), "10");
+  EXPECT_DOUBLE_EQ(tip->_attrDatas[3].AdditionValueBefore, 0);  // attribute 8 is new in grade 3
+  EXPECT_EQ(tip->_desc->Text(), "G3");
+
+  // 60 of 50 stones but no mortar: the mortar's source (the first lacking pair), nothing sent.
+  tip->OnGradeUp();
+  ASSERT_TRUE(SourceOpen());
+  EXPECT_TRUE(Sent().empty());
+  Bag(60, 5);
+  tip->_getBtn->Content()->FireClick();
+  ASSERT_TRUE(bed_.StepUntil([&] { return !Sent().empty(); }));
+  EXPECT_EQ(Sent()[0].reqType, pbproto::WallRequestType::WallReqGradeUp);
+
+  // The risen grade's notice pauses the screen; closing it lets the screen redraw at grade 3,
+  // where level 5 is below the cap and the next level is priced.
+  WallData& wall = bed_.Agent().Get<WallData>();
+  ASSERT_TRUE(bed_.StepUntil([&] { return wall.SuccessTipShow && wall.WallGrade == 3; }));
+  bed_.State().Loop().StepFrames(2);
+  EXPECT_EQ(screen->_curGrade, 2);
+  auto notice = ui::UIHelper::GetDialog<WallGradeUpSuccessTip>();
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    notice = ui::UIHelper::GetDialog<WallGradeUpSuccessTip>();
+    return notice && notice->state == ui::State::Visible;
+  }));
+  notice->GoClose();
+  ASSERT_TRUE(bed_.StepUntil([&] { return screen->_curGrade == 3; }));
+  EXPECT_EQ(Page(screen->_isGrade), 0);
+  EXPECT_EQ(screen->_costList->_levelUpCost, &config::WallLevelTable::Instance().RawData()[1].NeedItems);
+  EXPECT_EQ(Page(ahead->_state), 0);  // grade 3 is attained now
+  EXPECT_GE(ahead->effectsPlayed, 1);
+
+  // Below the cap with both items owned: the level-up request and its effect.
+  screen->_upBtn->Content()->FireClick();
+  ASSERT_TRUE(bed_.StepUntil([&] { return Sent().size() == 2; }));
+  EXPECT_EQ(Sent()[1].reqType, pbproto::WallRequestType::WallReqLevelUp);
+  EXPECT_EQ(screen->levelUpEffects, 1);
+}
+
+TEST_F(WallUpgradeDialogsTest, TheLastLevelShowsTheMaxPageAndItsButtonDoesNothing) {
+  ASSERT_TRUE(bed_.State().Push("WallBaseNotify",
+                                R"({"isInit": true, "Level": 7, "Grade": 3, "SetWallID": 7, "skillList": []})"));
+  auto screen = bed_.Open<WallSkinUpgradeDialog>("WallSkinUpgradeDialog");
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(Page(screen->_max), 1);
+  EXPECT_FALSE(screen->_costList->visible());
+  screen->OnUpgrade();
+  bed_.State().Loop().StepFrames(3);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_FALSE(ui::UIDialogManager::Instance().IsOpeningOrOpend("ItemSourceDialog"));
+}
+
+TEST_F(WallUpgradeDialogsTest, ASkillSlotOpensTheSelectionWhichFollowsTheWallPushes) {
+  auto screen = bed_.Open<WallSkinUpgradeDialog>("WallSkinUpgradeDialog");
+  ASSERT_TRUE(screen && screen->_skill2);
+  EXPECT_EQ(screen->_skill2->_skillId, 70);  // skin 7 in slot 2
+  screen->_skill1->Content()->OnClick().Call(*std::make_unique<platform::EventContext>());
+  std::shared_ptr<WallSkillSelectDialog> select;
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    select = ui::UIHelper::GetDialog<WallSkillSelectDialog>();
+    return select && select->state == ui::State::Visible && !select->_skillShowList.empty();
+  }));
+  EXPECT_EQ(select->_selectIndex, 1);
+  EXPECT_EQ(select->_skillShowList.size(), 2u);  // skins 7 and 8
+  ASSERT_TRUE(bed_.State().Push("WallSkinNotify", R"({"isInit": false, "infoList": [{"ID": 10, "Star": 0}]})"));
+  ASSERT_TRUE(bed_.StepUntil([&] { return select->_skillShowList.size() == 3; }));
+  // Its get equips through the wall request for the selected slot.
+  dynamic_cast<WallSkillItem*>(select->_list->GetItemAt(0))->_btnGet->FireClick();
+  ASSERT_TRUE(bed_.StepUntil([&] { return !Sent().empty(); }));
+  EXPECT_EQ(Sent()[0].reqType, pbproto::WallRequestType::WallReqSelectSkill);
+  EXPECT_EQ(Sent()[0].param1(), 1);
+  EXPECT_EQ(Sent()[0].param2(), 10);
+}
+
+TEST_F(WallUpgradeDialogsTest, WithoutAnyOwnedSkillASlotOnlyTips) {
+  ASSERT_TRUE(bed_.State().Push("WallSkinNotify", R"({"isInit": true, "infoList": []})"));
+  auto screen = bed_.Open<WallSkinUpgradeDialog>("WallSkinUpgradeDialog");
+  ASSERT_NE(screen, nullptr);
+  screen->OnSkillSlot(3);
+  ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Tips().empty(); }));
+  EXPECT_EQ(bed_.Tips().back(), "NoSkillTip");
+  bed_.State().Loop().StepFrames(3);
+  EXPECT_EQ(ui::UIHelper::GetDialog<WallSkillSelectDialog>(), nullptr);
+}
+
+}  // namespace wall_upgrade_dialogs_test
+}  // namespace home
