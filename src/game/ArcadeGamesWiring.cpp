@@ -11,6 +11,7 @@
 #include "minigame/arcade/gaterunner/MiniGame29Dialog.h"
 #include "minigame/arcade/kitchen/MiniGame38Dialog.h"
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
+#include "minigame/arcade/pathdefence/MiniGame23Dialog.h"
 #include "minigame/arcade/ringbounce/MiniGame33Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Dialog.h"
 #include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
@@ -45,6 +46,8 @@ void InstallArcadeGames() {
   minigame::droplike::DropLikeDialog::RegisterItems();
   DialogRegistry::Add(ui::MakeDialogType<minigame::mg29::MiniGame29Dialog>("MiniGame29Dialog"));
   minigame::mg29::MiniGame29Dialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg23::MiniGame23Dialog>("MiniGame23Dialog"));
+  minigame::mg23::MiniGame23Dialog::RegisterItems();
 }
 
 }  // namespace game

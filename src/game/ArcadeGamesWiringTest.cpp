@@ -16,6 +16,7 @@
 #include "minigame/arcade/kitchen/MiniGame38Dialog.h"
 #include "minigame/arcade/kitchen/MiniGame38Pot.h"
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
+#include "minigame/arcade/pathdefence/MiniGame23Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Renderers.h"
 #include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -125,6 +126,16 @@ TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheGateRunner) {
   EXPECT_TRUE(MakesClass<MG29Bullet>(MG29Bullet::kUrl));
   EXPECT_TRUE(MakesClass<MG29Gate2>(MG29Gate2::kUrl));
   EXPECT_TRUE(MakesClass<MG29Gate3>(MG29Gate3::kUrl));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersThePathDefence) {
+  BootTestBed bed;
+  using namespace minigame::mg23;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame23Dialog"));
+  EXPECT_TRUE(MakesClass<MiniGame23Monster>(MiniGame23Monster::kUrl));
+  EXPECT_TRUE(MakesClass<Minigame23Bullet>(Minigame23Bullet::kUrl));
+  EXPECT_TRUE(MakesClass<Minigame23Tower>(Minigame23Tower::kUrl));
+  EXPECT_TRUE(MakesClass<Minigame23Player>(Minigame23Player::kUrl));
 }
 
 }  // namespace
