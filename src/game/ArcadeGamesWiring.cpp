@@ -15,6 +15,7 @@
 #include "minigame/arcade/ringbounce/MiniGame33Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Dialog.h"
 #include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
+#include "minigame/arcade/tunnel/MiniGame70Dialog.h"
 #include "minigame/arcade/typingrace/MiniGame73Dialog.h"
 #include "ui/UIDialogManager.h"
 
@@ -48,6 +49,7 @@ void InstallArcadeGames() {
   minigame::mg29::MiniGame29Dialog::RegisterItems();
   DialogRegistry::Add(ui::MakeDialogType<minigame::mg23::MiniGame23Dialog>("MiniGame23Dialog"));
   minigame::mg23::MiniGame23Dialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg70::MiniGame70Dialog>("MiniGame70Dialog"));
 }
 
 }  // namespace game

@@ -138,5 +138,10 @@ TEST(ArcadeGamesWiringTest, TheStartUpRegistersThePathDefence) {
   EXPECT_TRUE(MakesClass<Minigame23Player>(Minigame23Player::kUrl));
 }
 
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheTunnelRunner) {
+  BootTestBed bed;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame70Dialog"));
+}
+
 }  // namespace
 }  // namespace game
