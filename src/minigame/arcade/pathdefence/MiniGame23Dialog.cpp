@@ -8,6 +8,7 @@
 #include "config/MiniGameAwardTable.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "minigame/arcade/gaterunner/MiniGame29Dialog.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/GBasicControls.h"
@@ -193,10 +194,8 @@ void MiniGame23Dialog::RegisterItems() {
 }
 
 bool MiniGame23Dialog::CheckCollision(const platform::GObject* gobj1, const platform::GObject* gobj2) {
-  if (!gobj1 || !gobj2) return false;
-  const float l1 = gobj1->X() - gobj1->Width() * gobj1->PivotX(), t1 = gobj1->Y() - gobj1->Height() * gobj1->PivotY();
-  const float l2 = gobj2->X() - gobj2->Width() * gobj2->PivotX(), t2 = gobj2->Y() - gobj2->Height() * gobj2->PivotY();
-  return l1 < l2 + gobj2->Width() && l2 < l1 + gobj1->Width() && t1 < t2 + gobj2->Height() && t2 < t1 + gobj1->Height();
+  // The gate runner's test is the same: a strict overlap of the pivot-corrected boxes.
+  return mg29::MiniGame29Dialog::CheckCollision(gobj1, gobj2);
 }
 
 std::shared_ptr<MiniGame23Monster> MiniGame23Dialog::FindNearestMonster(platform::Vector2 pos) {
