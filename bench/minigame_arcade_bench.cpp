@@ -1,7 +1,8 @@
 // The arcade games' per-frame and set-up work: one frame of the brick breaker's balls with 300
 // balls and 200 blocks (every ball tries every block: none is hit), one frame of the
 // drop-and-multiply game's 1,000 falling balls past two gates and a platform, and the fish map's point
-// generation on its 4000 x 4000 map; each at its sizes and at ten times them. The goals are
+// generation on its 4000 x 4000 map, and the tunnel runner's drawing of 30 platforms (eight
+// corners projected, two polygons filled each); each at its sizes and at ten times them. The goals are
 // 1/80 of a 120 Hz frame (0.104 ms) at the game's sizes and 1/8 (1.04 ms) at ten times them.
 #include <benchmark/benchmark.h>
 
@@ -12,8 +13,10 @@
 #include "minigame/arcade/bricks/MiniGame41Dialog.h"
 #include "minigame/arcade/droplike/DropLikeDialog.h"
 #include "minigame/arcade/eaters/EaterMap.h"
+#include "minigame/arcade/tunnel/MiniGame70Platforms.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/engine/testing/TestPlayer.h"
+#include "platform/uitk/GObject.h"
 
 namespace {
 
@@ -101,5 +104,30 @@ void FishMapPoints(benchmark::State& state) {
   }
 }
 BENCHMARK(FishMapPoints)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+// `n` tunnel platforms, all visible (the runner on the fifth from the end), projected and filled.
+void TunnelDraw(benchmark::State& state) {
+  platform::TestPlayer player;
+  using namespace minigame::mg70;
+  const int n = static_cast<int>(state.range(0));
+  PlatformList platforms;
+  for (int i = 0; i < n; ++i)
+    platforms.push_back(std::make_shared<PlatformData>(4.0f * static_cast<float>(i - n + 5), i % 6, 0.0f, 3.0f));
+  MiniGame70PlatformManager manager;
+  manager.Initialize();
+  manager.UpdatePlatforms(platforms);
+  manager.OnPlayerMovedToPlatform(n - 5);
+  platform::GComponent area;
+  area.SetSize(1080, 1600);
+  MiniGame70Renderer renderer;
+  renderer.Initialize(&area, &manager);
+  for (auto _ : state) {
+    renderer.Update(0.008f);
+    benchmark::DoNotOptimize(renderer.PlatformGraphics().back()->PolygonPoints().data());
+  }
+  renderer.Dispose();
+  manager.Dispose();
+}
+BENCHMARK(TunnelDraw)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -12,13 +12,15 @@
 #include "minigame/arcade/gaterunner/MiniGame29Dialog.h"
 #include "minigame/arcade/kitchen/MiniGame38Dialog.h"
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
+#include "minigame/arcade/pathdefence/MiniGame23Dialog.h"
 #include "minigame/arcade/ricochet/MiniGame69Dialog.h"
-#include "minigame/arcade/roaddefence/MiniGame40Dialog.h"
 #include "minigame/arcade/ringbounce/MiniGame33Dialog.h"
+#include "minigame/arcade/roaddefence/MiniGame40Dialog.h"
 #include "minigame/arcade/scorerunner/MiniGame21Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Dialog.h"
 #include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
 #include "minigame/arcade/throwing/MiniGame25Dialog.h"
+#include "minigame/arcade/tunnel/MiniGame70Dialog.h"
 #include "minigame/arcade/typingrace/MiniGame73Dialog.h"
 #include "minigame/arcade/weightrunner/MiniGame22Dialog.h"
 #include "ui/UIDialogManager.h"
@@ -63,6 +65,9 @@ void InstallArcadeGames() {
   minigame::mg30::MiniGame30Dialog::RegisterItems();
   DialogRegistry::Add(ui::MakeDialogType<minigame::mg40::MiniGame40Dialog>("MiniGame40Dialog"));
   minigame::mg40::MiniGame40Dialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg23::MiniGame23Dialog>("MiniGame23Dialog"));
+  minigame::mg23::MiniGame23Dialog::RegisterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg70::MiniGame70Dialog>("MiniGame70Dialog"));
 }
 
 }  // namespace game

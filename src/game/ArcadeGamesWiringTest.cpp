@@ -20,6 +20,7 @@
 #include "minigame/arcade/ricochet/MiniGame69Dialog.h"
 #include "minigame/arcade/roaddefence/MiniGame40Dialog.h"
 #include "minigame/arcade/scorerunner/MiniGame21Dialog.h"
+#include "minigame/arcade/pathdefence/MiniGame23Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Renderers.h"
 #include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
 #include "minigame/arcade/throwing/MiniGame25Dialog.h"
@@ -184,6 +185,19 @@ TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheRoadDefence) {
   EXPECT_TRUE(MakesClass<MiniGame40Unit>(MiniGame40Unit::kUrl));
   EXPECT_TRUE(MakesClass<MiniGame40HouseUnit>(MiniGame40HouseUnit::kUrl));
   EXPECT_TRUE(MakesClass<Minigame40Bullet>(Minigame40Bullet::kUrl));
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersThePathDefence) {
+  BootTestBed bed;
+  using namespace minigame::mg23;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame23Dialog"));
+  EXPECT_TRUE(MakesClass<MiniGame23Monster>(MiniGame23Monster::kUrl));
+  EXPECT_TRUE(MakesClass<Minigame23Bullet>(Minigame23Bullet::kUrl));
+  EXPECT_TRUE(MakesClass<Minigame23Tower>(Minigame23Tower::kUrl));
+  EXPECT_TRUE(MakesClass<Minigame23Player>(Minigame23Player::kUrl));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheTunnelRunner) {
+  BootTestBed bed;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame70Dialog"));
 }
 
 }  // namespace

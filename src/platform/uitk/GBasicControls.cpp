@@ -144,6 +144,19 @@ void GGraph::DrawRegularPolygon(int sides, int lineSize, UIColor centerColor, UI
   isRect_ = false;
 }
 
+void GGraph::Clear() {
+  isRect_ = false;
+  sides_ = 0;
+  polygon_.clear();
+}
+
+void GGraph::DrawPolygon(std::vector<Vector2> points, UIColor fillColor) {
+  Clear();
+  lineSize_ = 0;
+  fillColor_ = fillColor;
+  polygon_ = std::move(points);
+}
+
 GLoader::~GLoader() = default;
 
 void GLoader::SetUrl(std::string url) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/engine/Object.h"
+#include "platform/engine/Vector.h"
 #include "platform/uitk/GObject.h"
 #include "platform/uitk/Stage.h"
 
@@ -199,9 +200,16 @@ class GGraph : public GObject {
   float Rotation() const { return rotation_; }
   const UIColor& CenterColor() const { return centerColor_; }
   const std::vector<float>& Distances() const { return distances_; }
+  // Nothing drawn any more.
+  void Clear();
+  // One filled polygon of the given corners (the graph's coordinates) in one colour.
+  void DrawPolygon(std::vector<Vector2> points, UIColor fillColor);
+  bool IsFilledPolygon() const { return !polygon_.empty(); }
+  const std::vector<Vector2>& PolygonPoints() const { return polygon_; }
   const char* TypeName() const override { return "GGraph"; }
 
  private:
+  std::vector<Vector2> polygon_;
   UIColor lineColor_, fillColor_, centerColor_;
   int lineSize_ = 0;
   bool isRect_ = false;

@@ -300,6 +300,13 @@ TEST_F(UitkTest, TextInputsProgressAndLoaders) {
   graph.DrawRect(10, 20, 0, {}, {0, 0, 0, 0.8f});
   EXPECT_TRUE(graph.IsRect());
   EXPECT_EQ(graph.Height(), 20);
+  graph.DrawPolygon({{0, 0}, {4, 0}, {0, 3}}, {1, 0, 0, 1});
+  EXPECT_FALSE(graph.IsRect());
+  ASSERT_TRUE(graph.IsFilledPolygon());
+  EXPECT_EQ(graph.PolygonPoints().size(), 3u);
+  EXPECT_EQ(graph.FillColor(), (UIColor{1, 0, 0, 1}));
+  graph.Clear();
+  EXPECT_FALSE(graph.IsFilledPolygon());
 }
 
 TEST_F(UitkTest, PackageAssetsUnloadAndReloadOnce) {
