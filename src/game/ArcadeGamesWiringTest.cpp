@@ -17,10 +17,10 @@
 #include "minigame/arcade/kitchen/MiniGame38Dialog.h"
 #include "minigame/arcade/kitchen/MiniGame38Pot.h"
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
+#include "minigame/arcade/pathdefence/MiniGame23Dialog.h"
 #include "minigame/arcade/ricochet/MiniGame69Dialog.h"
 #include "minigame/arcade/roaddefence/MiniGame40Dialog.h"
 #include "minigame/arcade/scorerunner/MiniGame21Dialog.h"
-#include "minigame/arcade/pathdefence/MiniGame23Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Renderers.h"
 #include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
 #include "minigame/arcade/throwing/MiniGame25Dialog.h"
@@ -185,6 +185,8 @@ TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheRoadDefence) {
   EXPECT_TRUE(MakesClass<MiniGame40Unit>(MiniGame40Unit::kUrl));
   EXPECT_TRUE(MakesClass<MiniGame40HouseUnit>(MiniGame40HouseUnit::kUrl));
   EXPECT_TRUE(MakesClass<Minigame40Bullet>(Minigame40Bullet::kUrl));
+}
+
 TEST(ArcadeGamesWiringTest, TheStartUpRegistersThePathDefence) {
   BootTestBed bed;
   using namespace minigame::mg23;
