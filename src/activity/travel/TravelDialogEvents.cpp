@@ -24,19 +24,6 @@ core::GameAgentBase* EventAgent() { return core::GameAgentBase::Default(); }
 
 const config::TravelEvent* EventRow(std::int32_t eventID) { return config::TravelEventTable::Instance().Get(eventID); }
 
-// Splits at every "|", keeping empty pieces.
-std::vector<std::string> Pieces(const std::string& text) {
-  std::vector<std::string> out(1);
-  for (char c : text) {
-    if (c == '|') {
-      out.emplace_back();
-    } else {
-      out.back() += c;
-    }
-  }
-  return out;
-}
-
 // Runs a step of the board while it exists.
 std::function<void()> OnBoard(TravelDialog& dialog, std::function<void(TravelDialog&)> step) {
   std::weak_ptr<ui::UIDialog> weak = dialog.weak_from_this();
@@ -199,12 +186,12 @@ void TravelDialog::HandleEndChoice() {
   if (row == nullptr) return;
   const std::string& closing = travel.lastChoice ? row->ChatYes : row->ChatNo;
   if (closing.empty()) return;
-  const std::vector<std::string> pieces = Pieces(closing);
-  const auto last = static_cast<std::int32_t>(pieces.size()) - 1;
+  const std::vector<std::string> texts = SplitAtBars(closing);
+  const auto last = static_cast<std::int32_t>(texts.size()) - 1;
   const std::int32_t index = std::clamp(travel.ChoiceDicePoint() - 1, 0, last);
-  const std::string& piece = pieces[static_cast<std::size_t>(index)];
-  if (piece.empty()) return;
-  OpenChatDialog(row->Name, piece, row->WholeIcon, TravelChatDialog::Param::Create("", {}, {})).Forget();
+  const std::string& text = texts[static_cast<std::size_t>(index)];
+  if (text.empty()) return;
+  OpenChatDialog(row->Name, text, row->WholeIcon, TravelChatDialog::Param::Create("", {}, {})).Forget();
 }
 
 void TravelDialog::HandleBeautyInfo() {
