@@ -26,6 +26,7 @@
 #include "item/ItemHelper.h"
 #include "item/ItemUseDialog.h"
 #include "item/SystemJumpHelper.h"
+#include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/uitk/Controller.h"
@@ -80,23 +81,6 @@ const std::vector<std::int32_t>& DontNeedDone() {
 }
 
 float CentreX(const platform::GObject& obj) { return obj.X() + obj.Width() * 0.5f; }
-
-// Critically damped smoothing of `current` towards `target` (velocity kept in `velocity`), never past it.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * deltaTime;
-  const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float change = current - target;
-  const float temp = (velocity + omega * change) * deltaTime;
-  velocity = (velocity - omega * temp) * exp;
-  float output = target + (change + temp) * exp;
-  if ((target - current > 0.0f) == (output > target)) {
-    output = target;
-    velocity = deltaTime > 0 ? (output - target) / deltaTime : 0;
-  }
-  return output;
-}
 
 }  // namespace detail_TravelDialog
 
@@ -655,8 +639,8 @@ void TravelDialog::SetScrollPanel(bool ani) {
   float target = _hero->X() - width * 0.5f;
   const float current = scrollPane->PosX();
   if (ani) {
-    target = SmoothDamp(current, target, _Velocity, config::ClientParameterTable::TravelDampTime,
-                        platform::Time::DeltaTime());
+    target = platform::Mathf::SmoothDamp(current, target, _Velocity, config::ClientParameterTable::TravelDampTime,
+                                         platform::Time::DeltaTime());
   }
   if (target != current) {
     scrollPane->SetPosX(target, false);
