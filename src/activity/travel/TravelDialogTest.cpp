@@ -152,6 +152,11 @@ class TravelDialogTest : public ::testing::Test {
                                   (passBy ? "true" : "false") + ", \"TriggerByPassByEvent\": " +
                                   (trigger ? "true" : "false") + "}}");
   }
+  // A pending event of the type at the grid, and the hero's arrival there.
+  void ArriveAt(TravelDialog& board, int grid, int eventId, int type, bool final) {
+    State(grid, 0, eventId, type, false);
+    board.OnArrive(grid, final);
+  }
   void Money(int id, int count) {
     bed_.Push("MoneyNotify", "{\"isInit\": false, \"infoList\": [{\"MoneyID\": " + std::to_string(id) +
                                  ", \"Amount\": " + std::to_string(count) + "}]}");
@@ -165,6 +170,14 @@ class TravelDialogTest : public ::testing::Test {
     if (!bed_.Items().Loop().StepUntil([&] { return task.IsCompleted(); })) return nullptr;
     bed_.Settle();
     return task.Result();
+  }
+  // The board opened with the hero on `grid` (no event), `dice` travel dice and the skip setting on.
+  std::shared_ptr<TravelDialog> OpenSkipping(int grid, int dice) {
+    State(grid, 0, 0, 0, true);
+    Dice(dice);
+    companion::TravelHelper::SetSettingOnOfSkipAni(1);
+    bed_.Settle();
+    return Open();
   }
   template <class T>
   std::shared_ptr<T> Shown(const char* name) {
@@ -219,11 +232,7 @@ TEST_F(TravelDialogTest, TheBoardBuildsItsRingAndStandsTheHeroOnTheServerGrid) {
 }
 
 TEST_F(TravelDialogTest, ARollAcrossTheLastGridGoesOnAtGridOneWithItsPathLit) {
-  State(5, 0, 0, 0, true);
-  Dice(2);
-  companion::TravelHelper::SetSettingOnOfSkipAni(1);
-  bed_.Settle();
-  auto board = Open();
+  auto board = OpenSkipping(5, 2);
   ASSERT_NE(board, nullptr);
   EXPECT_TRUE(board->_skipBtn->Selected());
   Tap(board->_btnDice->Content());
@@ -321,11 +330,7 @@ TEST_F(TravelDialogTest, TheDiceButtonWaitsForAPendingEventAndWithoutDiceOffersT
 }
 
 TEST_F(TravelDialogTest, AWalkHaltedAtAPassByEventBlocksUntilTheServerLetsItGoOn) {
-  State(1, 0, 0, 0, true);
-  Dice(5);
-  companion::TravelHelper::SetSettingOnOfSkipAni(1);
-  bed_.Settle();
-  auto board = Open();
+  auto board = OpenSkipping(1, 5);
   ASSERT_NE(board, nullptr);
   State(2, 1, 0, 0, true, /*passBy=*/true);
   ASSERT_TRUE(bed_.Items().Loop().StepUntil([&] { return board->_hero->GridID == 2; }));
@@ -373,11 +378,7 @@ TEST_F(TravelDialogTest, TappingACompanionGridShowsItsCompanions) {
 // ---- Events ----
 
 TEST_F(TravelDialogTest, AScoreEventTipsTheFirstPendingRewardOnly) {
-  State(1, 0, 0, 0, true);
-  Dice(5);
-  companion::TravelHelper::SetSettingOnOfSkipAni(1);
-  bed_.Settle();
-  auto board = Open();
+  auto board = OpenSkipping(1, 5);
   ASSERT_NE(board, nullptr);
   Rewards(R"({"ItemID": 1, "Num": 30}, {"ItemID": 8714, "Num": 2})");
   State(2, 1, 11, 1, true);
@@ -406,9 +407,7 @@ TEST_F(TravelDialogTest, AHouseAtItsTopLevelDeclinesAfterTheRewardsAndAtOnceWith
   Rewards(R"({"ItemID": 1, "Num": 30})");
   bed_.Settle();
   board->OnArrive(3, true);  // house 3 has no level 2
-  State(3, 0, 12, 3, false);
-  bed_.Settle();
-  board->OnArrive(3, true);
+  ArriveAt(*board, 3, 12, 3, true);
   ASSERT_TRUE(bed_.Items().Loop().StepUntil([] { return !RecordingRewardDialog::Shown().empty(); }));
   bed_.Settle();
   EXPECT_TRUE(Requests().empty());  // waits for the reward box
@@ -434,9 +433,7 @@ TEST_F(TravelDialogTest, TheChoiceSendsItsAnswerAndItsClosingTextFollowsTheAnswe
   bed_.Settle();
   auto board = Open();
   ASSERT_NE(board, nullptr);
-  State(5, 0, 14, 8, false);
-  bed_.Settle();
-  board->OnArrive(5, true);
+  ArriveAt(*board, 5, 14, 8, true);
   auto chat = Shown<TravelChatDialog>("TravelChatDialog");
   ASSERT_NE(chat, nullptr);
   EXPECT_EQ(chat->_okBtn->Title(), "Left");
@@ -498,18 +495,14 @@ TEST_F(TravelDialogTest, TheMoonElderAndTheWhorehouseOpenTheirCompanionScreensAf
   bed_.Settle();
   auto board = Open();
   ASSERT_NE(board, nullptr);
-  State(1, 0, 15, 5, false);
-  bed_.Settle();
-  board->OnArrive(1, false);
+  ArriveAt(*board, 1, 15, 5, false);
   auto chat = Shown<TravelChatDialog>("TravelChatDialog");
   ASSERT_NE(chat, nullptr);
   Tap(chat->Content.get());
   EXPECT_NE(Shown<TravelSelectDialog>("TravelSelectDialog"), nullptr);
   EXPECT_FALSE(board->_grids[0]->goalArrived);  // not a final arrival
 
-  State(1, 0, 17, 7, false);
-  bed_.Settle();
-  board->OnArrive(1, true);
+  ArriveAt(*board, 1, 17, 7, true);
   chat = Shown<TravelChatDialog>("TravelChatDialog");
   ASSERT_NE(chat, nullptr);
   Tap(chat->Content.get());
