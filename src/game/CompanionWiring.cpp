@@ -9,6 +9,7 @@
 #include "activity/trade/TradeRoadDialog.h"
 #include "activity/trade/TradeWidgets.h"
 #include "activity/travel/TravelCompanionDialogs.h"
+#include "activity/travel/TravelDialog.h"
 #include "activity/travel/TravelEventDialogs.h"
 #include "companion/CompanionModule.h"
 #include "companion/CompanionServices.h"
@@ -47,6 +48,9 @@ void CompanionWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<activity::TravelIntimacyDialog>("TravelIntimacyDialog"));
   DialogRegistry::Add(ui::MakeDialogType<activity::TravelBeautyGridInfoDialog>("TravelBeautyGridInfoDialog"));
   activity::RegisterTravelCompanionItems();
+  // The travel board (the hub's travel button opens it by its row name) and its grids, hero and tips.
+  DialogRegistry::Add(ui::MakeDialogType<activity::TravelDialog>("TravelDialog"));
+  activity::RegisterTravelBoardWidgets();
   // The reward cell of the companion screens, also behind the mail attachments and the
   // world-map reports' reward rows.
   item::UnitRewardItem::Register(item::UnitRewardItem::kUrl);

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "activity/ActivityTemplateData.h"
 #include "activity/trade/TradeWidgets.h"
 #include "activity/trade/UnitDicePlay.h"
 #include "activity/travel/TravelCompanionDialogs.h"
+#include "activity/travel/BoardWidgets.h"
+#include "activity/travel/TravelDialog.h"
 #include "activity/travel/TravelEventDialogs.h"
 #include "companion/beauty/BeautyData.h"
 #include "companion/beauty/BeautyMainDialog.h"
@@ -15,6 +20,7 @@
 #include "companion/testing/CompanionTestBed.h"
 #include "companion/travel/TravelHelper.h"
 #include "config/ParameterTable.h"
+#include "config/TravelTable.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
@@ -22,8 +28,11 @@
 #include "home/HomeServices.h"
 #include "item/UnitRewardItem.h"
 #include "net/messages/beauty.pb.h"
+#include "net/messages/travel.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIObjectFactory.h"
+#include "platform/uitk/UIPackage.h"
+#include "player/testing/PlayerTestBed.h"
 #include "social/mail/MailScreens.h"
 #include "social/mail/SlgMailBattleScreens.h"
 #include "ui/UIDialogManager.h"
@@ -126,7 +135,7 @@ TEST_F(CompanionWiringTest, TheTradeEntryReadsTheTradeNode) {
 TEST_F(CompanionWiringTest, TheCompanionHubAndItsCellsAreRegistered) {
   for (const char* name : {"BeautyMainDialog", "TravelChatDialog", "TravelDiceAniDialog", "TravelHouseDialog",
                            "TravelSelectDialog", "TravelGirlsDialog", "TravelGirlsSelectDialog", "TravelIntimacyDialog",
-                           "TravelBeautyGridInfoDialog", "TradeSellDialog", "TradeSettlementDialog",
+                           "TravelBeautyGridInfoDialog", "TravelDialog", "TradeSellDialog", "TradeSettlementDialog",
                            "TradeRoadDialog", "TradeMainDialog", "TradeQuestDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
@@ -184,6 +193,40 @@ TEST(CompanionHubWiringTest, TheRegisteredHubTalksToTheLocalServer) {
   ui::UIHelper::CloseDialog("BeautyMainDialog", true);
   ui::UIHelper::CloseDialog("NoticeDialog", true);
   bed.Settle();
+}
+
+// The travel button's board as the start-up registers it, opened by its row name: its grids are
+// the registered grid class, and its dice button sends a walk to the local server.
+TEST(CompanionHubWiringTest, TheRegisteredTravelBoardSendsAWalkToTheLocalServer) {
+  companion::CompanionTestBed bed;
+  CompanionWiring::Install();
+  ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
+  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
+  platform::UIPackage::AddPackageFromFile(std::string(dir ? dir : ".") + "/testdata/ui/Travel.json");
+  ui::UITemplateRow& row = bed.Items().Player().Rows()["TravelDialog"];
+  row.Name = "TravelDialog";
+  row.Package = {"Travel"};
+  row.Component = "TravelDialog";
+  player::LoadCsvText(config::TravelTable::Instance(),
+                      "ID,Type\nint32,TravelType\na,b\n,\n1,0\n2,0\n");
+  bed.LogIn("t-ann");
+  bed.Push("MoneyNotify", R"({"isInit": false, "infoList": [{"MoneyID": 8714, "Amount": 2}]})");
+  bed.Settle();
+  ui::UIConfig config = ui::UIHelper::GetConfig("TravelDialog");
+  auto task = ui::UIDialogManager::Instance().Open(std::move(config), {});
+  ASSERT_TRUE(bed.Items().Loop().StepUntil([&] { return task.IsCompleted(); }));
+  auto board = std::dynamic_pointer_cast<activity::TravelDialog>(task.Result());
+  ASSERT_NE(board, nullptr);
+  bed.Settle();
+  ASSERT_EQ(board->_grids.size(), 2u);
+  EXPECT_NE(board->_grids[0], nullptr);
+  platform::EventContext tap;
+  board->_btnDice->Content()->OnClick().Call(tap);
+  ASSERT_TRUE(bed.WaitSent("TravelRequest", 1));
+  EXPECT_EQ(bed.Sent<pbproto::TravelRequest>("TravelRequest")[0].reqType, pbproto::TravelRequestType::TravelReqWalk);
+  ui::UIHelper::CloseDialog("TravelDialog", true);
+  bed.Settle();
+  config::TravelTable::Instance().Unload();
 }
 
 }  // namespace

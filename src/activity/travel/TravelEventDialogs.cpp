@@ -31,19 +31,6 @@ namespace detail_TravelEventDialogs {
 
 core::GameAgentBase* TravelAgent() { return core::GameAgentBase::Default(); }
 
-// Splits at every "|", keeping empty parts.
-std::vector<std::string> SplitStyle(const std::string& style) {
-  std::vector<std::string> out(1);
-  for (char c : style) {
-    if (c == '|') {
-      out.emplace_back();
-    } else {
-      out.back() += c;
-    }
-  }
-  return out;
-}
-
 void ShowCell(platform::GObject* cell, const item::ItemWrapInfo& info) {
   if (auto* itemCell = dynamic_cast<item::IItemCell*>(cell)) itemCell->SetInfo(info);
 }
@@ -53,6 +40,18 @@ void ShowCell(platform::GObject* cell, const item::ItemWrapInfo& info) {
 using namespace detail_TravelEventDialogs;
 
 // ---- TravelChatDialog ----
+
+std::vector<std::string> SplitAtBars(const std::string& text) {
+  std::vector<std::string> out(1);
+  for (char c : text) {
+    if (c == '|') {
+      out.emplace_back();
+    } else {
+      out.back() += c;
+    }
+  }
+  return out;
+}
 
 TravelChatDialog::Param TravelChatDialog::Param::Create(std::string style, std::function<void()> ok,
                                                         std::function<void()> cancel) {
@@ -88,7 +87,7 @@ void TravelChatDialog::Assign(const std::string& title, const std::string& text,
   if (_cancelBtn) _cancelBtn->OnClick().Clear();
   if (Content) Content->OnClick().Clear();
   if (twoButtons) {
-    const std::vector<std::string> labels = SplitStyle(_param.btnStyle);
+    const std::vector<std::string> labels = SplitAtBars(_param.btnStyle);
     if (labels.size() == 2) {
       if (_okBtn) _okBtn->SetTitle(labels[0]);
       if (_cancelBtn) _cancelBtn->SetTitle(labels[1]);

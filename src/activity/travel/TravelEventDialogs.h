@@ -38,6 +38,9 @@ class UnitConsumeAsset;
 
 namespace activity {
 
+// The texts between the "|" of a chat's button labels or closing texts, empty ones kept.
+std::vector<std::string> SplitAtBars(const std::string& text);
+
 class TravelChatDialog : public ui::UIDialog {
  public:
   struct Param {

@@ -6,6 +6,7 @@
 #include "battle/core/BattleTables.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/units/UnitServices.h"
+#include "platform/engine/Mathf.h"
 #include "view/model/ClientUnityParameter.h"
 
 namespace battle {
@@ -34,20 +35,7 @@ bool CameraHelper::IsInView(const BattleWorld& world, platform::Vector3 pos) {
 }
 
 float CameraHelper::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * deltaTime;
-  const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float change = current - target;
-  const float temp = (velocity + omega * change) * deltaTime;
-  velocity = (velocity - omega * temp) * exp;
-  float output = target + (change + temp) * exp;
-  // No overshoot past the target.
-  if ((target - current > 0.0f) == (output > target)) {
-    output = target;
-    velocity = deltaTime > 0 ? (output - target) / deltaTime : 0.0f;
-  }
-  return output;
+  return platform::Mathf::SmoothDamp(current, target, velocity, smoothTime, deltaTime);
 }
 
 namespace detail_CameraSystem {

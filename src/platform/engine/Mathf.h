@@ -58,6 +58,23 @@ struct Mathf {
 
   static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
   static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+  // Moves `current` towards `target` by critically damped smoothing over about `smoothTime`
+  // seconds, keeping the speed in `velocity` between calls; never past the target.
+  static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    smoothTime = Max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * exp;
+    float output = target + (change + temp) * exp;
+    if ((target - current > 0.0f) == (output > target)) {
+      output = target;
+      velocity = deltaTime > 0 ? (output - target) / deltaTime : 0.0f;
+    }
+    return output;
+  }
   // Where value lies between a and b, as 0..1; 0 when a equals b.
   static float InverseLerp(float a, float b, float value) {
     return a != b ? Clamp01((value - a) / (b - a)) : 0.0f;

@@ -13,6 +13,7 @@
 #include "platform/uitk/GSlider.h"
 #include "platform/uitk/GComboBox.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/GScrollComponent.h"
 #include "platform/uitk/GMovieClip.h"
 #include "platform/uitk/Transition.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -120,6 +121,7 @@ void Apply(GObject& obj, const ObjectDesc& d) {
 
 std::shared_ptr<GObject> MakeObjectOfType(const std::string& type) {
   if (type == "component") return std::make_shared<GComponent>();
+  if (type == "scroll") return std::make_shared<GScrollComponent>();
   if (type == "object" || type == "image") return std::make_shared<GObject>();
   if (type == "button") return std::make_shared<GButton>();
   if (type == "text") return std::make_shared<GTextField>();
