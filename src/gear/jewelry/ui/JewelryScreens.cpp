@@ -1,6 +1,7 @@
 #include "gear/jewelry/ui/JewelryScreens.h"
 
 #include "gear/jewelry/ui/JewelryComposeTip.h"
+#include "gear/jewelry/ui/JewelryDecomposeTip.h"
 #include "gear/jewelry/ui/JewelryTips.h"
 
 namespace gear {
@@ -13,6 +14,7 @@ std::vector<ui::DialogType> JewelryDialogTypes() {
       ui::MakeDialogType<JewelryOneSkillTip>("JewelryOneSkillTip"),
       ui::MakeDialogType<JewelrySkillTip>("JewelrySkillTip"),
       ui::MakeDialogType<JewelryComposeTip>("JewelryComposeTip"),
+      ui::MakeDialogType<JewelryDecomposeTip>("JewelryDecomposeTip"),
   };
 }
 
