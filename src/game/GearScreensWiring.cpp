@@ -8,6 +8,7 @@
 namespace game {
 
 void InstallGearScreens() {
+  gear::RegisterJewelryScreenWidgets();
   for (ui::DialogType& type : gear::JewelryDialogTypes()) DialogRegistry::Add(std::move(type));
   // The item tips' preview of a kind of jewelry; other kinds keep their opener.
   item::ItemServices& items = item::ItemServices::Get();

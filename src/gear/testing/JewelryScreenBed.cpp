@@ -19,9 +19,12 @@ std::string SourceDir() {
 }  // namespace detail_JewelryScreenBed
 
 JewelryScreenBed::JewelryScreenBed() {
+  RegisterJewelryScreenWidgets();
   platform::UIPackage::AddPackageFromFile(detail_JewelryScreenBed::SourceDir() + "/testdata/ui/Jewelry.json");
-  const std::vector<ui::DialogType> types = JewelryDialogTypes();
+  std::vector<ui::DialogType> types = JewelryDialogTypes();
   for (const ui::DialogType& type : types) AddRow(type.name, type.name);
+  equip_.AddRow("NoticeDialog", "Empty");
+  types.push_back(ui::MakeDialogType<JewelryTestNoticeBox>("NoticeDialog"));
   ui::UIDialogManager::Instance().RegisterAllDialog(types);
   Agent().Get<JewelryData>();
 }
@@ -30,6 +33,36 @@ JewelryScreenBed::~JewelryScreenBed() {
   ui::UIDialogManager::Instance().CloseAll(ui::UILayer::None);
   equip_.StepFrames(2);
   platform::UIPackage::RemovePackage("Jewelry");
+}
+
+void JewelryTestNoticeBox::Setup(const std::string& t, const std::string& c, bool isSelect, std::function<void()> ok,
+                                 std::function<void()> cancel, std::function<void(bool)> select) {
+  title = t;
+  content = c;
+  ticked = isSelect;
+  ok_ = std::move(ok);
+  cancel_ = std::move(cancel);
+  select_ = std::move(select);
+}
+
+void JewelryTestNoticeBox::ClickOk() {
+  if (auto ok = ok_) ok();
+  Close();
+}
+
+void JewelryTestNoticeBox::ClickCancel() {
+  if (auto cancel = cancel_) cancel();
+  Close();
+}
+
+void JewelryTestNoticeBox::Tick() {
+  ticked = !ticked;
+  if (select_) select_(ticked);
+}
+
+std::shared_ptr<JewelryTestNoticeBox> JewelryScreenBed::NoticeBox() const {
+  auto box = std::dynamic_pointer_cast<JewelryTestNoticeBox>(ui::UIDialogManager::Instance().GetDialog("NoticeDialog"));
+  return box && box->state == ui::State::Visible ? box : nullptr;
 }
 
 void JewelryScreenBed::AddRow(const std::string& name, const std::string& component) {

@@ -14,8 +14,28 @@
 #include <string_view>
 
 #include "gear/testing/EquipScreenBed.h"
+#include "ui/UIServiceDialogs.h"
 
 namespace gear {
+
+// The notice box as the jewelry screens' tests press it: its texts, OK, cancel and its tick box.
+class JewelryTestNoticeBox : public ui::UIDialog, public ui::INoticeDialog {
+ public:
+  std::string BindClassName() const override { return "NoticeDialog"; }
+  void Setup(const std::string& title, const std::string& content, bool isSelect, std::function<void()> ok,
+             std::function<void()> cancel, std::function<void(bool)> select) override;
+  void ClickOk();
+  void ClickCancel();
+  // A tap on the tick box: its state flips and is reported.
+  void Tick();
+
+  std::string title, content;
+  bool ticked = false;
+
+ private:
+  std::function<void()> ok_, cancel_;
+  std::function<void(bool)> select_;
+};
 
 class JewelryScreenBed {
  public:
@@ -47,6 +67,8 @@ class JewelryScreenBed {
   std::vector<M> Requests(std::string_view name) {
     return equip_.Requests<M>(name);
   }
+  // The open notice box, or null.
+  std::shared_ptr<JewelryTestNoticeBox> NoticeBox() const;
   // A UITemplate row for a component of the jewelry package.
   void AddRow(const std::string& name, const std::string& component);
 

@@ -2,7 +2,9 @@
 
 #include "gear/jewelry/ui/JewelryComposeTip.h"
 #include "gear/jewelry/ui/JewelryDecomposeTip.h"
+#include "gear/jewelry/ui/JewelryRemakeDialog.h"
 #include "gear/jewelry/ui/JewelryTips.h"
+#include "platform/uitk/UIObjectFactory.h"
 
 namespace gear {
 
@@ -15,7 +17,14 @@ std::vector<ui::DialogType> JewelryDialogTypes() {
       ui::MakeDialogType<JewelrySkillTip>("JewelrySkillTip"),
       ui::MakeDialogType<JewelryComposeTip>("JewelryComposeTip"),
       ui::MakeDialogType<JewelryDecomposeTip>("JewelryDecomposeTip"),
+      ui::MakeDialogType<JewelryRemakeDialog>("JewelryRemakeDialog"),
+      ui::MakeDialogType<JewelryRemakeDetailTip>("JewelryRemakeDetailTip"),
   };
+}
+
+void RegisterJewelryScreenWidgets() {
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Jewelry/RemakeDetailItem",
+                                                     [] { return std::make_shared<RemakeDetailItem>(); });
 }
 
 }  // namespace gear

@@ -1,7 +1,9 @@
-// The jewelry screens' dialog types (for the dialog manager); their cells are the gear cells
-// of the common package (RegisterGearCells).
+// The jewelry screens' dialog types (for the dialog manager) and the registration of their
+// widgets for their package items; the cells are the gear cells of the common package
+// (RegisterGearCells).
 //
 //   ui::UIDialogManager::Instance().RegisterAllDialog(gear::JewelryDialogTypes());
+//   gear::RegisterJewelryScreenWidgets();
 #pragma once
 
 #include <vector>
@@ -11,5 +13,6 @@
 namespace gear {
 
 std::vector<ui::DialogType> JewelryDialogTypes();
+void RegisterJewelryScreenWidgets();
 
 }  // namespace gear

@@ -37,12 +37,12 @@ std::shared_ptr<const pbproto::JewelryInfo> OwnJewel(const std::string& uid) {
   return info ? std::make_shared<const pbproto::JewelryInfo>(*info) : nullptr;
 }
 
-platform::GTextField* TextChild(platform::GObject* cell, std::string_view name) {
+}  // namespace detail_JewelryTips
+
+platform::GTextField* JewelryTextChild(platform::GObject* cell, std::string_view name) {
   platform::GComponent* com = cell ? cell->AsCom() : nullptr;
   return com ? dynamic_cast<platform::GTextField*>(com->GetChild(name)) : nullptr;
 }
-
-}  // namespace detail_JewelryTips
 
 void OnJewelryTap(platform::GObject* control, std::function<void()> action) {
   if (control) control->OnClick().Add([action = std::move(action)](auto&) { action(); });
@@ -56,10 +56,10 @@ int TappedJewelryIndex(platform::EventContext& ctx) {
 void DrawJewelryAttrRow(const std::vector<player::AttriAdd>& rows, int index, platform::GObject* cell) {
   if (index < 0 || index >= static_cast<int>(rows.size())) return;
   const player::AttriAdd& row = rows[static_cast<std::size_t>(index)];
-  if (platform::GTextField* attr = detail_JewelryTips::TextChild(cell, "attr")) {
+  if (platform::GTextField* attr = JewelryTextChild(cell, "attr")) {
     attr->SetText(player::UITextHelper::GetStr("MasterAttrName", player::UITextHelper::GetAttrName(row.AdditionId, false)));
   }
-  if (platform::GTextField* num = detail_JewelryTips::TextChild(cell, "num")) {
+  if (platform::GTextField* num = JewelryTextChild(cell, "num")) {
     num->SetText("+" + player::UITextHelper::GetAttrValue(row.AdditionId, row.AddititonVlaue));
   }
 }
@@ -268,18 +268,23 @@ void JewelryPreviewDetailTip::Assign(std::int32_t itemId) {
 }
 
 void JewelryPreviewDetailTip::DrawPoolRow(int index, platform::GObject* row) {
-  if (!_jewelry || index < 0) return;
-  const std::vector<std::int32_t>& pools = _jewelry->SkillPools;
-  const std::size_t at = static_cast<std::size_t>(index) * 3;
-  if (at + 2 >= pools.size()) return;
+  std::string shown;
+  std::int32_t percent = 0;
+  if (!_jewelry || !JewelryPoolText(_jewelry->SkillPools, index, shown, percent)) return;
+  if (platform::GTextField* text = JewelryTextChild(row, "text")) text->SetText(shown);
+}
+
+bool JewelryPoolText(const std::vector<std::int32_t>& pools, int row, std::string& text, std::int32_t& percent) {
+  if (row < 0) return false;
+  const std::size_t at = static_cast<std::size_t>(row) * 3;
+  if (at + 2 >= pools.size()) return false;
   const auto& table = config::JewelrySkillProbabilityTable::Instance();
   const config::JewelrySkillProbability* first = table.Get(pools[at]);
-  if (!first) return;
-  platform::GTextField* text = detail_JewelryTips::TextChild(row, "text");
-  if (!text) return;
-  std::string shown = first->Desc;
-  if (const config::JewelrySkillProbability* second = table.Get(pools[at + 1])) shown += " + " + second->Desc;
-  text->SetText(shown);
+  if (!first) return false;
+  text = first->Desc;
+  if (const config::JewelrySkillProbability* second = table.Get(pools[at + 1])) text += " + " + second->Desc;
+  percent = pools[at + 2];
+  return true;
 }
 
 // ---- One skill over a control ----

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hero/ui/HeroScreenCells.h"
@@ -44,6 +45,13 @@ class IJewelryInfoDialog {
 // list's item tap carries (-1 when none).
 void OnJewelryTap(platform::GObject* control, std::function<void()> action);
 int TappedJewelryIndex(platform::EventContext& ctx);
+// The child text field of that name of a row component, or null.
+platform::GTextField* JewelryTextChild(platform::GObject* cell, std::string_view name);
+
+// Row `row` of a SkillPools list (triples: pool id, second pool id, percent): the first pool's
+// Desc, " + " and the second's when it has a row, and the percent; false when the triple is
+// incomplete or its first pool has no row.
+bool JewelryPoolText(const std::vector<std::int32_t>& pools, int row, std::string& text, std::int32_t& percent);
 
 // Draws attribute row `index` of `rows` into a component with "attr" and "num" text children.
 void DrawJewelryAttrRow(const std::vector<player::AttriAdd>& rows, int index, platform::GObject* cell);
