@@ -6,6 +6,7 @@
 #include "config/ItemTable.h"
 #include "config/JewelryQualityTable.h"
 #include "config/ParameterTable.h"
+#include "core/GameAgent.h"
 #include "gear/jewelry/ui/UnitJewelry.h"
 #include "gear/testing/JewelryScreenBed.h"
 #include "net/messages/jewelry.pb.h"

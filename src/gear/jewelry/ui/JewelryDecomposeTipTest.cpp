@@ -4,6 +4,7 @@
 
 #include "config/ItemTable.h"
 #include "config/JewelryQualityTable.h"
+#include "core/GameAgent.h"
 #include "gear/testing/JewelryScreenBed.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
 #include "net/messages/jewelry.pb.h"

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "config/ClientParameterTable.h"
 #include "config/ItemTable.h"
+#include "core/GameAgent.h"
 #include "config/JewelryQualityTable.h"
 #include "config/JewelrySkillProbabilityTable.h"
 #include "gear/jewelry/JewelryHelper.h"

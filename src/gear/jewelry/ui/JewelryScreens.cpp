@@ -2,6 +2,7 @@
 
 #include "gear/jewelry/ui/JewelryComposeTip.h"
 #include "gear/jewelry/ui/JewelryDecomposeTip.h"
+#include "gear/jewelry/ui/JewelryExchangeDialog.h"
 #include "gear/jewelry/ui/JewelryRemakeDialog.h"
 #include "gear/jewelry/ui/JewelryTips.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -19,12 +20,15 @@ std::vector<ui::DialogType> JewelryDialogTypes() {
       ui::MakeDialogType<JewelryDecomposeTip>("JewelryDecomposeTip"),
       ui::MakeDialogType<JewelryRemakeDialog>("JewelryRemakeDialog"),
       ui::MakeDialogType<JewelryRemakeDetailTip>("JewelryRemakeDetailTip"),
+      ui::MakeDialogType<JewelryExchangeDialog>("JewelryExchangeDialog"),
   };
 }
 
 void RegisterJewelryScreenWidgets() {
   platform::UIObjectFactory::SetPackageItemExtension("ui://Jewelry/RemakeDetailItem",
                                                      [] { return std::make_shared<RemakeDetailItem>(); });
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Jewelry/UnitJewelryCamp",
+                                                     [] { return std::make_shared<UnitJewelryCamp>(); });
 }
 
 }  // namespace gear

@@ -7,6 +7,7 @@
 #include "config/JewelryQualityTable.h"
 #include "config/JewelrySkillProbabilityTable.h"
 #include "config/JewelrySkillQualityTable.h"
+#include "core/GameAgent.h"
 #include "gear/jewelry/JewelryHelper.h"
 #include "gear/jewelry/ui/UnitJewelry.h"
 #include "gear/testing/JewelryScreenBed.h"
