@@ -25,22 +25,12 @@ namespace detail_JewelryComposeTip {
 
 std::size_t SlotCount() { return static_cast<std::size_t>(std::max(0, config::ParameterTable::JewelryComposeNum)); }
 
-// Jewels that can go into a compose: unlocked, in the bag, of a kind that composes, of the tab's
-// quality (tab 0: every quality); by item id.
+// Jewels that can go into a compose: of a kind that composes, of the tab's quality (tab 0: every
+// quality).
 std::vector<pbproto::JewelryInfo> Candidates(std::int32_t tab) {
-  std::vector<pbproto::JewelryInfo> out;
-  core::GameAgent* agent = core::GameAgent::Default();
-  if (!agent) return out;
-  for (const pbproto::JewelryInfo& jewel : agent->Get<JewelryData>().InfoList) {
-    if (jewel.Locked || !jewel.HeroUid.empty()) continue;
-    const config::Item* row = config::ItemTable::Instance().Get(jewel.ItemID);
-    if (!row || row->Value1 <= 0) continue;
-    if (tab >= 1 && row->Quality != tab + config::ClientParameterTable::JewelryQualityOffset) continue;
-    out.push_back(jewel);
-  }
-  std::stable_sort(out.begin(), out.end(),
-                   [](const pbproto::JewelryInfo& a, const pbproto::JewelryInfo& b) { return a.ItemID < b.ItemID; });
-  return out;
+  return FreeBagJewels([tab](const config::Item& row) {
+    return row.Value1 > 0 && (tab < 1 || row.Quality == tab + config::ClientParameterTable::JewelryQualityOffset);
+  });
 }
 
 }  // namespace detail_JewelryComposeTip
@@ -65,13 +55,8 @@ void JewelryComposeTip::InitComponent() {
   if (_widget) ui::UIControlBinding::BindFields(this, _widget);
   if (_list) {
     _list->SetItemRenderer([this](int i, platform::GObject* obj) {
-      auto* cell = dynamic_cast<UnitJewelry*>(obj);
-      if (!cell || i < 0 || i >= static_cast<int>(_infosByQuality.size())) return;
-      const pbproto::JewelryInfo& jewel = _infosByQuality[static_cast<std::size_t>(i)];
-      cell->Assign(jewel.ItemID, jewel.JewelryUid);
-      cell->IsSelect(std::find(_infosByComposeList.begin(), _infosByComposeList.end(), jewel.JewelryUid) !=
-                     _infosByComposeList.end());
-      cell->SetSelectAction([this](const std::string& uid) { OnCandidateClicked(uid); });
+      DrawJewelryCandidate(_infosByQuality, _infosByComposeList, i, obj,
+                           [this](const std::string& uid) { OnCandidateClicked(uid); });
     });
   }
   if (_composeList) {

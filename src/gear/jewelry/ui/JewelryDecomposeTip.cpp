@@ -25,20 +25,10 @@ void Select(platform::Controller* c, bool on) {
   if (c && c->PageCount() > 1) c->SetSelectedIndex(on ? 1 : 0);
 }
 
-// Unlocked bag jewels with an Item row of the tab's quality (tab + JewelryQualityOffset), by item id.
+// Jewels of the tab's quality (tab + JewelryQualityOffset).
 std::vector<pbproto::JewelryInfo> Candidates(std::int32_t tab) {
-  std::vector<pbproto::JewelryInfo> out;
-  core::GameAgent* agent = core::GameAgent::Default();
-  if (!agent) return out;
-  for (const pbproto::JewelryInfo& jewel : agent->Get<JewelryData>().InfoList) {
-    if (jewel.Locked || !jewel.HeroUid.empty()) continue;
-    const config::Item* row = config::ItemTable::Instance().Get(jewel.ItemID);
-    if (!row || row->Quality != tab + config::ClientParameterTable::JewelryQualityOffset) continue;
-    out.push_back(jewel);
-  }
-  std::stable_sort(out.begin(), out.end(),
-                   [](const pbproto::JewelryInfo& a, const pbproto::JewelryInfo& b) { return a.ItemID < b.ItemID; });
-  return out;
+  return FreeBagJewels(
+      [tab](const config::Item& row) { return row.Quality == tab + config::ClientParameterTable::JewelryQualityOffset; });
 }
 
 }  // namespace detail_JewelryDecomposeTip
@@ -65,13 +55,7 @@ void JewelryDecomposeTip::InitComponent() {
   if (_widget) ui::UIControlBinding::BindFields(this, _widget);
   if (_list) {
     _list->SetItemRenderer([this](int i, platform::GObject* obj) {
-      auto* cell = dynamic_cast<UnitJewelry*>(obj);
-      if (!cell || i < 0 || i >= static_cast<int>(_infosByQuality.size())) return;
-      const pbproto::JewelryInfo& jewel = _infosByQuality[static_cast<std::size_t>(i)];
-      cell->Assign(jewel.ItemID, jewel.JewelryUid);
-      cell->IsSelect(std::find(_infosByDecomposeList.begin(), _infosByDecomposeList.end(), jewel.JewelryUid) !=
-                     _infosByDecomposeList.end());
-      cell->SetSelectAction([this](const std::string& uid) { Toggle(uid); });
+      DrawJewelryCandidate(_infosByQuality, _infosByDecomposeList, i, obj, [this](const std::string& uid) { Toggle(uid); });
     });
   }
   if (_itemList) {

@@ -1,5 +1,6 @@
 #include "gear/jewelry/ui/JewelryTips.h"
 
+#include <algorithm>
 #include <any>
 
 #include "config/ClientParameterTable.h"
@@ -51,6 +52,30 @@ void OnJewelryTap(platform::GObject* control, std::function<void()> action) {
 int TappedJewelryIndex(platform::EventContext& ctx) {
   const int* index = std::any_cast<int>(&ctx.data);
   return index ? *index : -1;
+}
+
+std::vector<pbproto::JewelryInfo> FreeBagJewels(const std::function<bool(const config::Item&)>& keep) {
+  std::vector<pbproto::JewelryInfo> out;
+  core::GameAgent* agent = detail_JewelryTips::Agent();
+  if (!agent) return out;
+  for (const pbproto::JewelryInfo& jewel : agent->Get<JewelryData>().InfoList) {
+    if (jewel.Locked || !jewel.HeroUid.empty()) continue;
+    const config::Item* row = config::ItemTable::Instance().Get(jewel.ItemID);
+    if (row && keep(*row)) out.push_back(jewel);
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const pbproto::JewelryInfo& a, const pbproto::JewelryInfo& b) { return a.ItemID < b.ItemID; });
+  return out;
+}
+
+void DrawJewelryCandidate(const std::vector<pbproto::JewelryInfo>& jewels, const std::vector<std::string>& chosen,
+                          int index, platform::GObject* obj, std::function<void(const std::string&)> tap) {
+  auto* cell = dynamic_cast<UnitJewelry*>(obj);
+  if (!cell || index < 0 || index >= static_cast<int>(jewels.size())) return;
+  const pbproto::JewelryInfo& jewel = jewels[static_cast<std::size_t>(index)];
+  cell->Assign(jewel.ItemID, jewel.JewelryUid);
+  cell->IsSelect(std::find(chosen.begin(), chosen.end(), jewel.JewelryUid) != chosen.end());
+  cell->SetSelectAction(std::move(tap));
 }
 
 void DrawJewelryAttrRow(const std::vector<player::AttriAdd>& rows, int index, platform::GObject* cell) {
