@@ -7,6 +7,7 @@
 #include "core/GameAgent.h"
 #include "config/JewelryQualityTable.h"
 #include "config/JewelrySkillProbabilityTable.h"
+#include "gear/jewelry/JewelryData.h"
 #include "gear/jewelry/JewelryHelper.h"
 #include "gear/jewelry/ui/UnitJewelry.h"
 #include "gear/testing/JewelryScreenBed.h"
@@ -146,8 +147,9 @@ TEST_F(JewelryRemakeDialogTest, TheExactCostRerollsAndOneLessOpensTheItemSource)
 }
 
 TEST_F(JewelryRemakeDialogTest, ABestPendingResultAsksUntilTheBoxIsTicked) {
-  bed_.Push("JewelryNotify", "{\"isInit\": true, \"isSpecialRemake\": true, \"infoList\": [" +
-                                 Bed::Jewel("j", 700, {}, 0, false, "\"RemakingSkillIdList\": [31, 32]") + "]}");
+  bed_.Jewels(Bed::Jewel("j", 700, {}, 0, false, "\"RemakingSkillIdList\": [31, 32]"));
+  // The last roll was a lucky one.
+  bed_.Agent().Get<JewelryData>().IsLuckey = true;
   auto d = OpenFor("j");
   ASSERT_TRUE(d);
   EXPECT_EQ(d->_hadSkill->SelectedIndex(), 1);
