@@ -64,6 +64,7 @@
 #include "game/GmBattleWiring.h"
 #include "game/GmServices.h"
 #include "game/GearWiring.h"
+#include "game/GearScreensWiring.h"
 #include "game/HeroGrowthPagesWiring.h"
 #include "game/HeroGrowthWiring.h"
 #include "game/HomeBuildingWiring.h"
@@ -298,6 +299,7 @@ void GameStartup::Install() {
   InstallHeroGrowth();
   InstallHeroGrowthPages();  // the skin screens' openers and the reward dialog's new-skin check
   InstallGear();
+  InstallGearScreens();  // the jewelry tips and the item tips' jewelry preview
   InstallQuest();  // the quest nodes and banners, and the quest slots of the lower libraries
   login::SessionScreens::Install();
   InstallGuide();  // the tutorial branch of the first entry, and the tutorial slots

@@ -9,6 +9,8 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "gear/jewelry/JewelryData.h"
+#include "gear/jewelry/ui/JewelryTips.h"
+#include "hero/ui/HeroScreenCells.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "gear/GearRequests.h"
 #include "net/messages/jewelry.pb.h"
@@ -158,6 +160,17 @@ std::vector<player::AttriAdd> JewelryHelper::GetAttrRows(const std::vector<doubl
     }
   }
   return rows;
+}
+
+void JewelryHelper::OpenDetail(std::int32_t itemId, const std::string& uid) {
+  hero::OpenDialogByName("JewelryBagDetailTip", [itemId, uid](ui::UIDialog& dialog) {
+    if (auto* tip = dynamic_cast<JewelryBagDetailTip*>(&dialog)) tip->Assign(itemId, uid);
+  }).Forget();
+}
+
+void JewelryHelper::OpenPreviewDialog(std::int32_t itemId) {
+  hero::OpenDialogAs<hero::IIdAssignDialog>("JewelryPreviewDetailTip",
+                                           [itemId](hero::IIdAssignDialog& tip) { tip.Assign(itemId); });
 }
 
 }  // namespace gear

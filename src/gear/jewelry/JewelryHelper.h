@@ -51,6 +51,12 @@ class JewelryHelper {
   static std::vector<player::AttriAdd> GetAttrRows(std::int32_t itemId);
   static std::vector<player::AttriAdd> GetAttrRows(const std::vector<double>& attrList);
 
+  // ---- Tips (fire-and-forget) ----
+  // The bag detail tip of a jewel, assigned once open.
+  static void OpenDetail(std::int32_t itemId, const std::string& uid);
+  // The preview of a kind of jewelry, assigned once open.
+  static void OpenPreviewDialog(std::int32_t itemId);
+
   static void SetSelect(bool isSelect) { SkipTip = isSelect; }
   static inline bool SkipTip = false;
 };

@@ -8,6 +8,7 @@
 
 #include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
+#include "platform/uitk/GRect.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/RichText.h"
@@ -155,6 +156,32 @@ TEST_F(UitkTest, GreyLookReachesChildrenOrTheGrayedController) {
   EXPECT_TRUE(loader->Component()->Grayed());
   panel->SetGrayed(false);
   EXPECT_FALSE(loader->Component()->Grayed());
+}
+
+TEST_F(UitkTest, RectanglesMoveBetweenObjectsThroughPositionAndScale) {
+  auto root = std::make_shared<GComponent>("root");
+  auto panel = std::make_shared<GComponent>("panel");
+  auto inner = std::make_shared<GComponent>("inner");
+  auto other = std::make_shared<GComponent>("other");
+  root->AddChild(panel);
+  panel->AddChild(inner);
+  root->AddChild(other);
+  panel->SetXY(100, 40);
+  panel->SetScale(2, 2);
+  inner->SetXY(10, 5);
+  other->SetXY(50, 20);
+  const Rect r = TransformRect(*inner, {1, 2, 30, 10}, other.get());
+  // Root: panel (100, 40) + 2 × (inner (10, 5) + (1, 2)) = (122, 54); the size doubles.
+  EXPECT_FLOAT_EQ(r.x, 72);
+  EXPECT_FLOAT_EQ(r.y, 34);
+  EXPECT_FLOAT_EQ(r.width, 60);
+  EXPECT_FLOAT_EQ(r.height, 20);
+  // Into a scaled target: its scale divides back out; no target gives the root's coordinates.
+  const Rect back = TransformRect(*other, r, inner.get());
+  EXPECT_FLOAT_EQ(back.x, 1);
+  EXPECT_FLOAT_EQ(back.y, 2);
+  EXPECT_FLOAT_EQ(back.width, 30);
+  EXPECT_FLOAT_EQ(TransformRect(*inner, {0, 0, 1, 1}, nullptr).x, 120);
 }
 
 TEST_F(UitkTest, TransitionsAndDelayedCallsFinishAfterTheirDuration) {

@@ -6,6 +6,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "gear/jewelry/JewelryHelper.h"
+#include "gear/jewelry/ui/JewelryTips.h"
 #include "item/ItemHelper.h"
 #include "net/messages/jewelry.pb.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -79,12 +80,12 @@ void UnitJewelry::OnClickIcon() {
 
 void UnitJewelry::OnClickSearch() {
   core::GameAgent* agent = core::GameAgent::Default();
-  const pbproto::JewelryInfo* piece = agent ? JewelryHelper::GetInfo(*agent, _uid) : nullptr;
-  if (!piece) return;
-  hero::OpenDialogAs<hero::IJewelryDetailTip>(
-      "JewelryDetailTip", [itemId = piece->ItemID, uid = piece->JewelryUid](hero::IJewelryDetailTip& tip) {
-        tip.Assign(itemId, uid);
-      });
+  const pbproto::JewelryInfo* jewel = agent ? JewelryHelper::GetInfo(*agent, _uid) : nullptr;
+  if (!jewel) return;
+  // The tip shows the record as the cell had it (page 1 of its state).
+  hero::OpenDialogByName("JewelryDetailTip", [record = *jewel](ui::UIDialog& dialog) {
+    if (auto* tip = dynamic_cast<JewelryDetailTip*>(&dialog)) tip->AssignFromDetail(record);
+  }).Forget();
 }
 
 // ---- JewelrySlot ----

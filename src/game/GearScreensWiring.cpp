@@ -1,0 +1,24 @@
+#include "game/GearScreensWiring.h"
+
+#include "game/DialogRegistry.h"
+#include "gear/jewelry/JewelryHelper.h"
+#include "gear/jewelry/ui/JewelryScreens.h"
+#include "item/ItemServices.h"
+
+namespace game {
+
+void InstallGearScreens() {
+  gear::RegisterJewelryScreenWidgets();
+  for (ui::DialogType& type : gear::JewelryDialogTypes()) DialogRegistry::Add(std::move(type));
+  // The item tips' preview of a kind of jewelry; other kinds keep their opener.
+  item::ItemServices& items = item::ItemServices::Get();
+  items.openTip = [previous = items.openTip](item::ItemTipKind kind, std::int32_t id) {
+    if (kind != item::ItemTipKind::Jewelry) {
+      if (previous) previous(kind, id);
+      return;
+    }
+    gear::JewelryHelper::OpenPreviewDialog(id);
+  };
+}
+
+}  // namespace game
