@@ -7,6 +7,22 @@ namespace widget {
 
 platform::GComponent* IconLoader::component() const { return Content() ? Content()->Component() : nullptr; }
 
+void IconLoader::Update() {
+  ui::UIObjectWrap<platform::GLoader>::Update();
+  platform::GLoader* loader = Content();
+  platform::GComponent* loaded = component();
+  if (!loader || !loaded) return;
+  const platform::UIColor& tint = loader->Color();
+  for (int i = 0; i < loaded->NumChildren(); ++i) {
+    platform::GObject* child = loaded->GetChildAt(i);
+    if (auto* text = dynamic_cast<platform::GTextField*>(child)) {
+      text->SetColor(tint);
+    } else if (auto* inner = dynamic_cast<platform::GLoader*>(child)) {
+      inner->SetColor(tint);
+    }
+  }
+}
+
 void IconLoader::SetIcon(const std::string& url) {
   platform::GLoader* loader = Content();
   if (url.rfind("ui://", 0) == 0) {

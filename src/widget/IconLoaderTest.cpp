@@ -27,6 +27,14 @@ class IconLoaderTest : public ::testing::Test {
     pkg->AddComponentDesc("Preset3D", preset());
     pkg->AddComponentDesc("BigPreset", preset());
     pkg->AddComponentDesc("NoLoader", platform::ObjectDesc{.name = "NoLoader"});
+    platform::ObjectDesc tinted{.name = "Tinted"};
+    tinted.children.push_back(platform::ObjectDesc{.name = "title", .type = "text"});
+    tinted.children.push_back(platform::ObjectDesc{.name = "icon", .type = "loader"});
+    tinted.children.push_back(platform::ObjectDesc{.name = "back", .type = "image"});
+    platform::ObjectDesc inner{.name = "inner"};
+    inner.children.push_back(platform::ObjectDesc{.name = "deep", .type = "text"});
+    tinted.children.push_back(inner);
+    pkg->AddComponentDesc("Tinted", tinted);
     savedPreset_ = config::ClientParameterTable::UIPreset3D;
     config::ClientParameterTable::UIPreset3D = "ui://HeadsForIcons/Preset3D";
     loader_ = std::make_shared<platform::GLoader>();
@@ -99,6 +107,29 @@ TEST_F(IconLoaderTest, WithoutALoaderNothingIsShownAndNothingBreaks) {
   bare->SetIcon("spine|Head/frame|1");
   EXPECT_EQ(bare->component(), nullptr);
   EXPECT_EQ(bare->Loader3D(), nullptr);
+}
+
+TEST_F(IconLoaderTest, EachFrameTheLoadedPresetsDirectTintableChildrenTakeTheLoadersColour) {
+  icon_->SetIcon("ui://HeadsForIcons/Tinted");
+  platform::GComponent* preset = icon_->component();
+  ASSERT_NE(preset, nullptr);
+  auto* title = dynamic_cast<platform::GTextField*>(preset->GetChild("title"));
+  auto* inner = dynamic_cast<platform::GLoader*>(preset->GetChild("icon"));
+  auto* inside = preset->GetChild("inner") ? preset->GetChild("inner")->AsCom() : nullptr;
+  ASSERT_TRUE(title && inner && inside);
+  auto* deep = dynamic_cast<platform::GTextField*>(inside->GetChild("deep"));
+  ASSERT_NE(deep, nullptr);
+  const platform::UIColor red{1, 0, 0, 1};
+  const platform::UIColor white{1, 1, 1, 1};
+  loader_->SetColor(red);
+  EXPECT_EQ(title->Color(), white) << "nothing before the frame";
+  icon_->Update();
+  EXPECT_EQ(title->Color(), red);
+  EXPECT_EQ(inner->Color(), red);
+  EXPECT_EQ(deep->Color(), white) << "only direct children";
+  loader_->SetColor(white);
+  icon_->Update();
+  EXPECT_EQ(title->Color(), white) << "the tint follows the loader every frame";
 }
 
 }  // namespace

@@ -72,11 +72,19 @@ class GButton : public GComponent {
   bool soundEnabled_ = true;
 };
 
+struct UIColor {
+  float r = 0, g = 0, b = 0, a = 1;
+  bool operator==(const UIColor&) const = default;
+};
+
 class GTextField : public GObject {
  public:
   // How the field follows its text: not at all, in width and height, in height only.
   enum class AutoSize { None, Both, Height };
   using GObject::GObject;
+  // The text's tint colour; white shows the text as designed.
+  const UIColor& Color() const { return color_; }
+  void SetColor(const UIColor& color) { color_ = color; }
   const std::string& Text() const { return text_; }
   virtual void SetText(std::string text) {
     text_ = std::move(text);
@@ -91,6 +99,7 @@ class GTextField : public GObject {
   const char* TypeName() const override { return "GTextField"; }
 
  private:
+  UIColor color_{1, 1, 1, 1};
   std::string text_;
   std::string template_;
   bool hasTemplate_ = false;
@@ -177,11 +186,6 @@ class GProgressBar : public GComponent {
   double min_ = 0, max_ = 100, value_ = 0;
 };
 
-struct UIColor {
-  float r = 0, g = 0, b = 0, a = 1;
-  bool operator==(const UIColor&) const = default;
-};
-
 class GGraph : public GObject {
  public:
   using GObject::GObject;
@@ -225,6 +229,9 @@ class GLoader : public GObject {
   enum class Fill { None, Scale, ScaleFree };
   using GObject::GObject;
   ~GLoader() override;
+  // The tint colour of what the loader shows; white shows it as designed.
+  const UIColor& Color() const { return color_; }
+  void SetColor(const UIColor& color) { color_ = color; }
   const std::string& Url() const { return url_; }
   void SetUrl(std::string url);
   GComponent* Component() const { return component_ ? component_->AsCom() : nullptr; }
@@ -243,6 +250,7 @@ class GLoader : public GObject {
   const char* TypeName() const override { return "GLoader"; }
 
  private:
+  UIColor color_{1, 1, 1, 1};
   std::string url_;
   std::shared_ptr<GObject> component_;
   std::shared_ptr<StageTexture> texture_;
