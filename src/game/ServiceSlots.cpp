@@ -1058,6 +1058,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("mapscreens::WorldScreenServices", s, openMarkEditor);
     SLOT("mapscreens::WorldScreenServices", s, assignHead);
     SLOT("mapscreens::WorldScreenServices", s, card2Icon);
+    SLOT("mapscreens::WorldScreenServices", s, openPlayerInfo);
+    SLOT("mapscreens::WorldScreenServices", s, headDefaultClick);
   }
   return out;
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "config/ItemEntity.h"
+#include "platform/uitk/GList.h"
 #include "widget/PopupWindow.h"
 #include "worldmap/screens/SlgTileDetailDialog.h"
 

@@ -18,6 +18,7 @@
 #include "config/SlgCombatGroupTable.h"
 #include "config/SlgDistrictsMapTable.h"
 #include "config/SlgUnitMonsterTable.h"
+#include "core/GameAgent.h"
 #include "config/SlgUnitResourceTable.h"
 #include "config/SlgVersion.h"
 #include "core/GameTime.h"
