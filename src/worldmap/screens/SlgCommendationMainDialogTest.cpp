@@ -20,6 +20,7 @@
 #include "widget/GTweenerTool.h"
 #include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/screens/MapScreenTestBed.h"
+#include "worldmap/screens/WorldScreenServices.h"
 
 namespace mapscreens {
 namespace commendation_test {
@@ -281,6 +282,35 @@ TEST_F(CommendationTest, SearchesSendTheTrimmedNameAndAClanShowsEveryGrade) {
   EXPECT_EQ(dialog_->_search->SelectedIndex(), 0);
   EXPECT_FALSE(Search().CentralCastleClanMemberNotifyList.has_value());
   EXPECT_FALSE(Search().ClanBriefInfoList.has_value());
+}
+
+TEST_F(CommendationTest, ASeatOpensItsHoldersProfileAndTheResetRedrawsOnlyWithUserData) {
+  std::vector<std::string> opened;
+  WorldScreenServices::Get().openPlayerInfo = [&](const std::string& uid, std::int32_t) { opened.push_back(uid); };
+  Tap(SeatCell(0, 1)->_btnAdd);
+  Tap(SeatCell(0, 1)->_head);
+  EXPECT_EQ(opened, (std::vector<std::string>{"p2", "p2"}));
+  // A search result has no seat: nothing opens.
+  bed_.Push("SlgCentralCastleSearchPlayerNotify",
+            R"({"List": [{"PlayerUid": "x", "PlayerName": "x", "decoration": "", "LastOnlineTime": 0, "Force": 1, "RegionID": 1, "RegionName": ""}]})");
+  Tap(dialog_->_btnSearchPlayer);
+  view_.Rest(0.25f);
+  Tap(dynamic_cast<UnitSlgCommendationPlayer*>(dialog_->SearchPanel->_listPlayer->GetChildAt(0))->_btnAdd);
+  EXPECT_EQ(opened.size(), 2u);
+  WorldScreenServices::Get().openPlayerInfo = nullptr;
+
+  // The seat changes in the node; the reset of a row without user data leaves the cell as it is.
+  bed_.Agent().Get<worldmap::SlgCommendationData>().RemovePerson(2, 2);
+  auto* row = dynamic_cast<UnitSlgNobilityItem*>(dialog_->_listNobilities->GetChildAt(0));
+  Tap(row->_btnReset);
+  EXPECT_EQ(SeatCell(0, 1)->_state->SelectedIndex(), 0);
+  row->SetCustomData("reset");
+  Tap(row->_btnReset);
+  EXPECT_EQ(SeatCell(0, 1)->_state->SelectedIndex(), 1);
+  // The lord cell keeps its player when title 1 has no holder.
+  bed_.Agent().Get<worldmap::SlgCommendationData>().RemovePerson(1, 1);
+  dialog_->RefreshUI();
+  EXPECT_EQ(dialog_->_king->_playerName->Text(), "lord");
 }
 
 }  // namespace commendation_test
