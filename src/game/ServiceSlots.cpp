@@ -1059,6 +1059,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("mapscreens::WorldScreenServices", s, questChanged);
     SLOT("mapscreens::WorldScreenServices", s, assignHead);
     SLOT("mapscreens::WorldScreenServices", s, card2Icon);
+    SLOT("mapscreens::WorldScreenServices", s, openPlayerInfo);
+    SLOT("mapscreens::WorldScreenServices", s, headDefaultClick);
   }
   // ---- the world map's tool screens: the warnings' feed notices, the marks' permissions ----
   {

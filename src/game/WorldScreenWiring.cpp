@@ -9,10 +9,12 @@
 #include "platform/uitk/GBasicControls.h"
 #include "quest/model/QuestData.h"
 #include "social/profile/DecorationHelper.h"
+#include "social/profile/PlayerInfoDialog.h"
 #include "social/profile/UnitHead.h"
 #include "social/rank/RankData.h"
 #include "ui/UIHelper.h"
 #include "worldmap/model/SlgData.h"
+#include "worldmap/screens/SlgCommendationMainDialog.h"
 #include "worldmap/screens/SlgTileDetailDialog.h"
 #include "worldmap/screens/SlgWorldDialog.h"
 #include "worldmap/screens/TileDetailCampPanels.h"
@@ -65,6 +67,9 @@ void WorldScreenWiring::Install() {
   // The resource, monster, empty-tile, camp, temporary camp and stronghold panels of the tile detail dialog.
   mapscreens::TileDetailUnitPanels::Register();
   mapscreens::TileDetailCampPanels::Register();
+  // The central castle's appointment screen and its cells.
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgCommendationMainDialog>("SlgCommendationMainDialog"));
+  mapscreens::SlgCommendationMainDialog::Register();
   modes::TeamScreenServices::Get().drawCoachIcon = wiring::DrawCoachIcon;
   worldmap::SlgHudServices::Get().worldDialogUpdate = [] {
     if (auto screen = ui::UIHelper::GetDialog<mapscreens::SlgWorldDialog>()) screen->OnWorldUpdate();
@@ -75,6 +80,13 @@ void WorldScreenWiring::Install() {
     if (auto* cell = dynamic_cast<social::UnitHead*>(head)) cell->Assign(decoration, hasTitle, twoTitles);
   };
   screen.card2Icon = [](const std::string& decoration) { return social::DecorationHelper::GetCard2Icon(decoration); };
+  screen.openPlayerInfo = [](const std::string& uid, std::int32_t regionID) {
+    social::PlayerInfoDialog::Open(uid, regionID, pbproto::PlanDefine::PlaneDefineBattle,
+                                   pbproto::SystemModuleType::SystemModuleSeason);
+  };
+  screen.headDefaultClick = [](platform::GComponent* head, const std::string& uid, std::int32_t regionID) {
+    if (auto* cell = dynamic_cast<social::UnitHead*>(head)) cell->SetDefaultClick(uid, regionID);
+  };
   screen.requestRank = [](std::int32_t rankType) {
     if (core::GameAgentBase* agent = wiring::Agent()) {
       social::RankHelper::ReqList(*agent, static_cast<pbproto::RankType>(rankType));

@@ -34,7 +34,8 @@ TEST(WorldScreenWiringTest, TheStartUpFillsTheWorldScreensSlots) {
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
   const auto& screen = mapscreens::WorldScreenServices::Get();
   EXPECT_TRUE(screen.requestRank && screen.rankList && screen.rankChanged && screen.questChanged);
-  EXPECT_TRUE(screen.assignHead && screen.card2Icon);
+  EXPECT_TRUE(screen.assignHead && screen.card2Icon && screen.openPlayerInfo && screen.headDefaultClick);
+  EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://SlgCommendation/UnitSlgCommendationPlayer"));
   EXPECT_TRUE(worldmap::SlgHudServices::Get().worldDialogUpdate);
   EXPECT_TRUE(modes::TeamScreenServices::Get().drawCoachIcon);
   EXPECT_TRUE(home::HomeServices::Get().clan.meHadPermission);

@@ -17,12 +17,10 @@
 #include <vector>
 
 #include "config/ItemEntity.h"
+#include "platform/uitk/GList.h"
 #include "widget/PopupWindow.h"
 #include "worldmap/screens/SlgTileDetailDialog.h"
 
-namespace platform {
-class GList;
-}  // namespace platform
 namespace config {
 class SlgCombatGroup;
 class SlgMonster;

@@ -33,6 +33,12 @@ struct WorldScreenServices {
       assignHead;
   // DecorationHelper.GetCard2Icon: the card picture of a decoration value. Empty: none.
   std::function<std::string(const std::string& decoration)> card2Icon;
+  // PlayerInfoDialog.Open(uid, regionID, PlaneDefineBattle, SystemModuleSeason): another player's
+  // profile, not awaited. Empty: nothing opens.
+  std::function<void(const std::string& uid, std::int32_t regionID)> openPlayerInfo;
+  // UnitHead.SetDefaultClick(uid, regionID): a tap on the head opens that player's profile.
+  // Empty: the head keeps its tap.
+  std::function<void(platform::GComponent* head, const std::string& uid, std::int32_t regionID)> headDefaultClick;
 
   static WorldScreenServices& Get();
   static void Reset() { Get() = WorldScreenServices{}; }
