@@ -15,6 +15,7 @@
 #include "clan/ClanFlag.h"
 #include "clan/UnionData.h"
 #include "config/ParameterTable.h"
+#include "core/GameAgent.h"
 #include "core/GameTime.h"
 #include "core/RealTime.h"
 #include "data/ClientParameterFields.h"
