@@ -1,0 +1,16 @@
+#include "game/ShooterGamesWiring.h"
+
+#include "game/DialogRegistry.h"
+#include "minigame/shooters/autoshooter/AutoShooterGames.h"
+#include "ui/UIDialogManager.h"
+
+namespace game {
+
+void InstallShooterGames() {
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame3Dialog>("MiniGame3Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame12Dialog>("MiniGame12Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame20Dialog>("MiniGame20Dialog"));
+  minigame::RegisterAutoShooterItems();
+}
+
+}  // namespace game

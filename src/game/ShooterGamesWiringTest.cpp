@@ -1,0 +1,38 @@
+// The real start-up registers the auto-shooter games' dialogs by class name and builds their
+// package items as each game's own classes.
+#include "game/ShooterGamesWiring.h"
+
+#include <gtest/gtest.h>
+
+#include "game/DialogRegistry.h"
+#include "game/testing/BootTestBed.h"
+#include "minigame/shooters/autoshooter/AutoShooterGames.h"
+#include "platform/uitk/UIObjectFactory.h"
+
+namespace game {
+namespace detail_ShooterGamesWiringTest {
+
+template <class T>
+bool MakesClass(const std::string& url) {
+  const auto make = platform::UIObjectFactory::GetPackageItemExtension(url);
+  return make && std::dynamic_pointer_cast<T>(make()) != nullptr;
+}
+
+}  // namespace detail_ShooterGamesWiringTest
+
+TEST(ShooterGamesWiringTest, TheStartUpRegistersTheAutoShootersAndTheirItemClasses) {
+  BootTestBed bed;
+  using namespace minigame;
+  using detail_ShooterGamesWiringTest::MakesClass;
+  for (const char* name : {"MiniGame3Dialog", "MiniGame12Dialog", "MiniGame20Dialog"}) EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  EXPECT_TRUE(MakesClass<Mini3Hero>("ui://MiniGame3/td_role"));
+  EXPECT_TRUE(MakesClass<Mini3Monster>("ui://MiniGame3/Monster_piggy"));
+  EXPECT_TRUE(MakesClass<Mini3Bullet>("ui://MiniGame3/Unit_Bullet"));
+  EXPECT_TRUE(MakesClass<AutoShooterUpComp>("ui://MiniGame3/Component"));
+  EXPECT_TRUE(MakesClass<MiniGame12Hero>("ui://MiniGame12/td_role"));
+  EXPECT_FALSE(MakesClass<Mini3Hero>("ui://MiniGame12/td_role"));
+  EXPECT_TRUE(MakesClass<MiniGame12Bullet>("ui://MiniGame12/Unit_Bullet"));
+  EXPECT_TRUE(MakesClass<MiniGame20Monster>("ui://MiniGame20/Monster_piggy"));
+}
+
+}  // namespace game
