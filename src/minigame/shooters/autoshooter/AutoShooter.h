@@ -79,6 +79,26 @@ struct AutoShooterLevel {
   }
 };
 
+// The monsters of one bullet pass sorted into square cells, so that a bullet tries only the
+// monsters of the cells its box covers: the answer is the same first listed monster that trying
+// every monster gives (touching edges count), at a cost that grows with the bullets and monsters
+// rather than with their product. A monster or bullet whose box is no finite number is tried
+// against everything.
+class AutoShooterMonsterCells {
+ public:
+  void Build(const std::vector<std::shared_ptr<AutoShooterMonster>>& monsters);
+  // The list index of the first monster the box touches; -1 for none.
+  int FirstHit(const platform::GObject& bullet) const;
+
+ private:
+  bool CellRange(const platform::GObject& o, int& x0, int& y0, int& x1, int& y1) const;
+  const std::vector<std::shared_ptr<AutoShooterMonster>>* monsters_ = nullptr;
+  std::vector<std::vector<int>> cells_;
+  std::vector<int> everywhere_;  // monsters without a finite box
+  float originX_ = 0, originY_ = 0, maxX_ = 0, maxY_ = 0, cell_ = 128;
+  int columns_ = 0, rows_ = 0;
+};
+
 // The run state of one game, shared by its dialog and units; it outlives the dialog.
 class AutoShooterHelper {
  public:
@@ -133,6 +153,7 @@ class AutoShooterHelper {
   std::string heroResUrl;
   std::string monsterResUrl;
   bool damageListReported = false;
+  AutoShooterMonsterCells monsterCells;  // the bullet pass's scratch
 
  private:
   AutoShooterRules rules_;

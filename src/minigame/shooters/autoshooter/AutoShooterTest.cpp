@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "config/MiniGame12LevelTable.h"
 #include "config/MiniGame20LevelTable.h"
 #include "config/MiniGame3LevelTable.h"
@@ -13,6 +15,7 @@
 #include "minigame/arcade/ArcadeTestKit.h"
 #include "minigame/chain/ChainTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
+#include "platform/engine/testing/TestPlayer.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "player/testing/PlayerTestBed.h"
@@ -351,6 +354,47 @@ TEST_F(AutoShooterTest, PictureAddressesOutsideTheLoadedPackagesAreRefused) {
   EXPECT_TRUE(h.bulletResUrl[0].empty());
   EXPECT_EQ(h.bulletResUrl[1], "ui://MiniGame3/b2");
   EXPECT_TRUE(h.isGaming);
+}
+
+// The cells answer what trying every monster in list order answers, also for touching edges, wide
+// spreads, boxes on cell borders and a monster that is no number.
+TEST(AutoShooterMonsterCellsTest, TheCellsFindTheSameFirstMonsterAsTryingEveryOne) {
+  platform::TestPlayer player;
+  AutoShooterHelper helper({"MiniGame3", "MiniGame3Level", 200, true, false});
+  std::vector<std::shared_ptr<AutoShooterMonster>> monsters;
+  const auto add = [&](float x, float y, float w, float h) {
+    auto m = std::make_shared<AutoShooterMonster>(helper);
+    m->SetXY(x, y);
+    m->SetSize(w, h);
+    monsters.push_back(m);
+  };
+  MiniGameRandom::Seed(11);
+  for (int i = 0; i < 300; ++i)
+    add(static_cast<float>(MiniGameRandom::Range(-2000, 20000)), static_cast<float>(MiniGameRandom::Range(-500, 3000)), 60, 60);
+  add(128, 128, 0, 0);      // a point on a cell corner
+  add(-5000, 40000, 60, 60);  // far out: wider cells
+  add(std::nanf(""), 10, 60, 60);
+  AutoShooterMonsterCells cells;
+  cells.Build(monsters);
+  platform::GObject bullet;
+  bullet.SetSize(20, 20);
+  const auto brute = [&] {
+    for (std::size_t i = 0; i < monsters.size(); ++i)
+      if (AutoShooterHelper::CheckCollision(bullet, *monsters[i])) return static_cast<int>(i);
+    return -1;
+  };
+  int hits = 0;
+  for (int i = 0; i < 3000; ++i) {
+    bullet.SetXY(static_cast<float>(MiniGameRandom::Range(-2100, 20100)), static_cast<float>(MiniGameRandom::Range(-600, 3100)));
+    const int expected = brute();
+    hits += expected >= 0;
+    ASSERT_EQ(cells.FirstHit(bullet), expected) << bullet.X() << "," << bullet.Y();
+  }
+  EXPECT_GT(hits, 0);
+  for (const platform::Vector2 p : {platform::Vector2{108, 108}, {128, 128}, {-5020, 40060}, {-5020, 40061}}) {
+    bullet.SetXY(p.x, p.y);
+    EXPECT_EQ(cells.FirstHit(bullet), brute()) << p.x << "," << p.y;
+  }
 }
 
 }  // namespace detail_AutoShooterTest
