@@ -1,6 +1,7 @@
 #include "game/ShooterGamesWiring.h"
 
 #include "game/DialogRegistry.h"
+#include "minigame/shooters/MiniGame37Dialog.h"
 #include "minigame/shooters/autoshooter/AutoShooterGames.h"
 #include "ui/UIDialogManager.h"
 
@@ -11,6 +12,8 @@ void InstallShooterGames() {
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame12Dialog>("MiniGame12Dialog"));
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame20Dialog>("MiniGame20Dialog"));
   minigame::RegisterAutoShooterItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame37Dialog>("MiniGame37Dialog"));
+  minigame::RegisterMiniGame37DialogItems();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "minigame/shooters/MiniGame37Dialog.h"
 #include "minigame/shooters/autoshooter/AutoShooterGames.h"
 #include "platform/uitk/UIObjectFactory.h"
 
@@ -33,6 +34,17 @@ TEST(ShooterGamesWiringTest, TheStartUpRegistersTheAutoShootersAndTheirItemClass
   EXPECT_FALSE(MakesClass<Mini3Hero>("ui://MiniGame12/td_role"));
   EXPECT_TRUE(MakesClass<MiniGame12Bullet>("ui://MiniGame12/Unit_Bullet"));
   EXPECT_TRUE(MakesClass<MiniGame20Monster>("ui://MiniGame20/Monster_piggy"));
+}
+
+TEST(ShooterGamesWiringTest, TheStartUpRegistersTheChainShooterWithHeroesAndTowers) {
+  BootTestBed bed;
+  using namespace minigame;
+  using detail_ShooterGamesWiringTest::MakesClass;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame37Dialog"));
+  EXPECT_TRUE(MakesClass<MiniGame37Hero>(MiniGame37Hero::kUrl));
+  EXPECT_TRUE(MakesClass<MiniGame37Tower>(MiniGame37Tower::kUrl));
+  EXPECT_TRUE(MakesClass<MiniGame37Bullet>(MiniGame37Bullet::kUrl));
+  EXPECT_TRUE(MakesClass<Snake37MovePanel>("ui://MiniGame37/SnakeMovePanel"));
 }
 
 }  // namespace game
