@@ -2,6 +2,7 @@
 
 #include "game/DialogRegistry.h"
 #include "minigame/shooters/MiniGame37Dialog.h"
+#include "minigame/shooters/MiniGame4Dialog.h"
 #include "minigame/shooters/autoshooter/AutoShooterGames.h"
 #include "ui/UIDialogManager.h"
 
@@ -14,6 +15,8 @@ void InstallShooterGames() {
   minigame::RegisterAutoShooterItems();
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame37Dialog>("MiniGame37Dialog"));
   minigame::RegisterMiniGame37DialogItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame4Dialog>("MiniGame4Dialog"));
+  minigame::RegisterMiniGame4DialogItems();
 }
 
 }  // namespace game

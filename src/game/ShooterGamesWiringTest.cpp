@@ -7,6 +7,7 @@
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "minigame/shooters/MiniGame37Dialog.h"
+#include "minigame/shooters/MiniGame4Dialog.h"
 #include "minigame/shooters/autoshooter/AutoShooterGames.h"
 #include "platform/uitk/UIObjectFactory.h"
 
@@ -45,6 +46,16 @@ TEST(ShooterGamesWiringTest, TheStartUpRegistersTheChainShooterWithHeroesAndTowe
   EXPECT_TRUE(MakesClass<MiniGame37Tower>(MiniGame37Tower::kUrl));
   EXPECT_TRUE(MakesClass<MiniGame37Bullet>(MiniGame37Bullet::kUrl));
   EXPECT_TRUE(MakesClass<Snake37MovePanel>("ui://MiniGame37/SnakeMovePanel"));
+}
+
+TEST(ShooterGamesWiringTest, TheStartUpRegistersTheSnowballChainShooter) {
+  BootTestBed bed;
+  using namespace minigame;
+  using detail_ShooterGamesWiringTest::MakesClass;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame4Dialog"));
+  EXPECT_TRUE(MakesClass<MiniGame4Hero>(MiniGame4Hero::kUrl));
+  EXPECT_TRUE(MakesClass<MiniGame4Bullet>(MiniGame4Bullet::kUrl));
+  EXPECT_TRUE(MakesClass<SnakeMovePanel>("ui://MiniGame4/SnakeMovePanel"));
 }
 
 }  // namespace game

@@ -23,16 +23,12 @@ namespace minigame {
 
 namespace detail_MiniGame37Dialog {
 
-MiniGame37Helper& H() { return MiniGame37Helper::Get(); }
-
 void SelectPage(platform::Controller* c, int page) {
   if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
 }
 
 }  // namespace detail_MiniGame37Dialog
 
-using detail_MiniGame37Dialog::H;
-using detail_MiniGame37Dialog::SelectPage;
 
 // ---- Hero ----
 
@@ -41,9 +37,9 @@ void MiniGame37Hero::ConstructFromResource() {
   _state = GetController("state");
   SetDraggable(true);
   SetXY(X(), originalY);
-  SelectPage(_state, 0);
-  OnDragStart().Add([this](platform::EventContext&) { SelectPage(_state, 1); });
-  OnDragEnd().Add([this](platform::EventContext&) { SelectPage(_state, 0); });
+  detail_MiniGame37Dialog::SelectPage(_state, 0);
+  OnDragStart().Add([this](platform::EventContext&) { detail_MiniGame37Dialog::SelectPage(_state, 1); });
+  OnDragEnd().Add([this](platform::EventContext&) { detail_MiniGame37Dialog::SelectPage(_state, 0); });
   // The toolkit's drag has put the hero at the touch point: only its x counts.
   OnDragMove().Add([this](platform::EventContext&) { FollowTouch(X()); });
 }
@@ -61,7 +57,7 @@ void MiniGame37Hero::PlayGetThingsVfx() {
 }
 
 void MiniGame37Hero::ContinueAttake() {
-  MiniGame37Helper& h = H();
+  MiniGame37Helper& h = MiniGame37Helper::Get();
   const float now = platform::Time::RealtimeSinceStartup();
   if (!(now > _lastAttackTime + h.attackTime)) return;
   const std::int32_t n = h.bulletCount;
@@ -80,7 +76,7 @@ void MiniGame37Hero::ContinueAttake() {
 
 void MiniGame37Tower::ConstructFromResource() {
   _state = GetController("state");
-  SelectPage(_state, 1);
+  detail_MiniGame37Dialog::SelectPage(_state, 1);
   SetXY(X(), originalY);
   SetVisible(canShow);
 }
@@ -88,12 +84,12 @@ void MiniGame37Tower::ConstructFromResource() {
 void MiniGame37Tower::SetCanShow(bool show) {
   curTime = 0;
   canShow = show;
-  H().towerExtraAddTime = 0;
+  MiniGame37Helper::Get().towerExtraAddTime = 0;
   SetVisible(canShow);
 }
 
 void MiniGame37Tower::Step() {
-  MiniGame37Helper& h = H();
+  MiniGame37Helper& h = MiniGame37Helper::Get();
   if (canShow) {
     curTime += platform::Time::DeltaTime();
     if (curTime <= h.towerLastTime + h.towerExtraAddTime) {
@@ -107,7 +103,7 @@ void MiniGame37Tower::Step() {
 }
 
 void MiniGame37Tower::ContinueAttake() {
-  MiniGame37Helper& h = H();
+  MiniGame37Helper& h = MiniGame37Helper::Get();
   const float now = platform::Time::RealtimeSinceStartup();
   if (!(now > _lastAttackTime + h.towerAttackCD)) return;
   const std::int32_t n = h.towerBulletCount;
@@ -132,7 +128,7 @@ void MiniGame37Bullet::ConstructFromResource() {
 }
 
 std::shared_ptr<MiniGame37Bullet> MiniGame37Bullet::SpawnBullet(float x, float y) {
-  MiniGame37Helper& h = H();
+  MiniGame37Helper& h = MiniGame37Helper::Get();
   auto bullet = std::dynamic_pointer_cast<MiniGame37Bullet>(platform::UIPackage::CreateObject("MiniGame37", "Unit_bullet"));
   if (!bullet) {
     core::Log::Error("[MiniGame37] no bullet item Unit_bullet");
@@ -158,12 +154,12 @@ std::shared_ptr<MiniGame37Bullet> MiniGame37Bullet::SpawnBullet(float x, float y
 void MiniGame37Bullet::DestroyBullet(const std::shared_ptr<MiniGame37Bullet>& bullet) {
   if (!bullet || bullet->destroyed_) return;
   bullet->destroyed_ = true;
-  std::erase(H().bulletList, bullet);
+  std::erase(MiniGame37Helper::Get().bulletList, bullet);
   bullet->Dispose();
 }
 
 void MiniGame37Bullet::ClearAllBullets() {
-  auto& list = H().bulletList;
+  auto& list = MiniGame37Helper::Get().bulletList;
   const auto bullets = std::move(list);
   list.clear();
   for (const auto& b : bullets)
@@ -171,7 +167,7 @@ void MiniGame37Bullet::ClearAllBullets() {
 }
 
 void MiniGame37Bullet::RefreshBulletDamage() {
-  const std::int32_t damage = H().damage;
+  const std::int32_t damage = MiniGame37Helper::Get().damage;
   _damage = damage;
   if (extraDamage > 0) _damage = static_cast<std::int32_t>(std::floor(extraDamage * static_cast<float>(damage)));
 }
@@ -183,7 +179,7 @@ void MiniGame37Bullet::ChangeBulletType(BulletType type) {
 }
 
 bool MiniGame37Bullet::Step() {
-  MiniGame37Helper& h = H();
+  MiniGame37Helper& h = MiniGame37Helper::Get();
   const auto self = std::static_pointer_cast<MiniGame37Bullet>(shared_from_this());
   const float dt = platform::Time::DeltaTime();
   if (h.isInSlowSpeedMode && !h.isInBigSkillMode) {
@@ -260,7 +256,7 @@ void MiniGame37Dialog::DescribeFields(ui::BindFieldList& f) {
 
 void MiniGame37Dialog::InitComponent() {
   ArcadeGameDialog::InitComponent();
-  MiniGame37Helper& h = H();
+  MiniGame37Helper& h = MiniGame37Helper::Get();
   h.resRoot = _resRoot;
   h.resultPanel = _resultPanel;
   if (_mySkill) _mySkill->OnClick().Add([this](platform::EventContext&) { OnMySkillClicked(); });
@@ -274,7 +270,7 @@ void MiniGame37Dialog::OnShow() {
 
 void MiniGame37Dialog::Assign(std::int32_t gameId, std::int32_t level) {
   AssignLevel(gameId, level, _level);
-  MiniGame37Helper& h = H();
+  MiniGame37Helper& h = MiniGame37Helper::Get();
   const auto rows = config::MiniGame37LevelTable::Instance().Get(level + 1);
   if (rows.empty() || !rows.front()) {
     h.isGaming = false;
@@ -348,7 +344,7 @@ void MiniGame37Dialog::Assign(std::int32_t gameId, std::int32_t level) {
 }
 
 void MiniGame37Dialog::InitHeroList() {
-  MiniGame37Helper& h = H();
+  MiniGame37Helper& h = MiniGame37Helper::Get();
   // The units stand on their own rows, wherever the layout put them.
   if (auto* hero = ChildAs<MiniGame37Hero>(_widget, "hero")) {
     hero->SetXY(hero->X(), hero->originalY);
@@ -364,7 +360,7 @@ void MiniGame37Dialog::InitHeroList() {
 
 void MiniGame37Dialog::OnUpdate() {
   ArcadeGameDialog::OnUpdate();
-  MiniGame37Helper& h = H();
+  MiniGame37Helper& h = MiniGame37Helper::Get();
   if (!h.isGaming) return;
   if (isInSlowBuff) {
     curTime += platform::Time::DeltaTime();
@@ -394,12 +390,12 @@ void MiniGame37Dialog::OnUpdate() {
 
 void MiniGame37Dialog::RefreshProgressBar() {
   if (!_progress) return;
-  _progress->SetMax(H().mySkillNeedCount);
-  _progress->SetValue(H().mySkillHaveCount);
+  _progress->SetMax(MiniGame37Helper::Get().mySkillNeedCount);
+  _progress->SetValue(MiniGame37Helper::Get().mySkillHaveCount);
 }
 
 void MiniGame37Dialog::OnMySkillClicked() {
-  MiniGame37Helper& h = H();
+  MiniGame37Helper& h = MiniGame37Helper::Get();
   if (h.mySkillHaveCount < h.mySkillNeedCount) {
     ui::UIHelper::ShowTipWithKey("MiniGame37SunNotEnoughTips");
     return;
@@ -424,7 +420,7 @@ void MiniGame37Dialog::ResetSkillPos() {
 }
 
 void MiniGame37Dialog::OnClose() {
-  MiniGame37Helper& h = H();
+  MiniGame37Helper& h = MiniGame37Helper::Get();
   MiniGame37Bullet::ClearAllBullets();
   h.Close();
   view::AudioHelper::SwitchBGM(config::ClientParameterTable::HomeBgm, "");
