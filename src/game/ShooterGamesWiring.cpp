@@ -3,6 +3,7 @@
 #include "game/DialogRegistry.h"
 #include "minigame/shooters/MiniGame37Dialog.h"
 #include "minigame/shooters/MiniGame4Dialog.h"
+#include "minigame/shooters/MiniGame77Dialog.h"
 #include "minigame/shooters/autoshooter/AutoShooterGames.h"
 #include "ui/UIDialogManager.h"
 
@@ -17,6 +18,7 @@ void InstallShooterGames() {
   minigame::RegisterMiniGame37DialogItems();
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame4Dialog>("MiniGame4Dialog"));
   minigame::RegisterMiniGame4DialogItems();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame77Dialog>("MiniGame77Dialog"));
 }
 
 }  // namespace game

@@ -53,6 +53,7 @@ TEST(ShooterGamesWiringTest, TheStartUpRegistersTheSnowballChainShooter) {
   using namespace minigame;
   using detail_ShooterGamesWiringTest::MakesClass;
   EXPECT_TRUE(DialogRegistry::Has("MiniGame4Dialog"));
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame77Dialog"));
   EXPECT_TRUE(MakesClass<MiniGame4Hero>(MiniGame4Hero::kUrl));
   EXPECT_TRUE(MakesClass<MiniGame4Bullet>(MiniGame4Bullet::kUrl));
   EXPECT_TRUE(MakesClass<SnakeMovePanel>("ui://MiniGame4/SnakeMovePanel"));
