@@ -1,6 +1,7 @@
 #include "game/ShooterGamesWiring.h"
 
 #include "game/DialogRegistry.h"
+#include "minigame/arcade/numberblocks/MiniGame52Dialog.h"
 #include "minigame/shooters/MiniGame37Dialog.h"
 #include "minigame/shooters/MiniGame4Dialog.h"
 #include "minigame/shooters/MiniGame77Dialog.h"
@@ -19,6 +20,8 @@ void InstallShooterGames() {
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame4Dialog>("MiniGame4Dialog"));
   minigame::RegisterMiniGame4DialogItems();
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame77Dialog>("MiniGame77Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame52Dialog>("MiniGame52Dialog"));
+  minigame::RegisterMiniGame52Items();
 }
 
 }  // namespace game

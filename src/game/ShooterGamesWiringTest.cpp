@@ -6,6 +6,7 @@
 
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "minigame/arcade/numberblocks/MiniGame52Dialog.h"
 #include "minigame/shooters/MiniGame37Dialog.h"
 #include "minigame/shooters/MiniGame4Dialog.h"
 #include "minigame/shooters/autoshooter/AutoShooterGames.h"
@@ -54,6 +55,9 @@ TEST(ShooterGamesWiringTest, TheStartUpRegistersTheSnowballChainShooter) {
   using detail_ShooterGamesWiringTest::MakesClass;
   EXPECT_TRUE(DialogRegistry::Has("MiniGame4Dialog"));
   EXPECT_TRUE(DialogRegistry::Has("MiniGame77Dialog"));
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame52Dialog"));
+  EXPECT_TRUE(MakesClass<MiniGame52Item>(MiniGame52Item::kUrl));
+  EXPECT_TRUE(MakesClass<MiniGame52DropItem>(MiniGame52DropItem::kUrl));
   EXPECT_TRUE(MakesClass<MiniGame4Hero>(MiniGame4Hero::kUrl));
   EXPECT_TRUE(MakesClass<MiniGame4Bullet>(MiniGame4Bullet::kUrl));
   EXPECT_TRUE(MakesClass<SnakeMovePanel>("ui://MiniGame4/SnakeMovePanel"));

@@ -64,9 +64,12 @@ TEST_F(MiniGame4DialogTest, DestroyingTheTargetsGroupsWinsAndReportsOnce) {
     std::int32_t level, kills;
   };
   std::size_t reports = 0;
+  const MiniGame4Dialog* before = nullptr;
   for (const Case c : {Case{0, 2}, Case{1, 1}}) {
     auto game = Start(c.level);
     ASSERT_TRUE(game);
+    ASSERT_NE(game.get(), before);  // a fresh dialog each time
+    before = game.get();
     MiniGame4Helper& h = MiniGame4Helper::Get();
     EXPECT_EQ(h.RowCount, c.level == 1 ? 10 : 6);
     EXPECT_EQ(game->bgLoader->Url(), c.level == 1 ? "ui://MiniGame4/BltzBg_2" : "ui://MiniGame4/BltzBg");
