@@ -1,6 +1,7 @@
 #include "game/ShooterGamesWiring.h"
 
 #include "game/DialogRegistry.h"
+#include "minigame/arcade/coincart/MiniGame6Dialog.h"
 #include "minigame/arcade/numberblocks/MiniGame52Dialog.h"
 #include "minigame/shooters/MiniGame37Dialog.h"
 #include "minigame/shooters/MiniGame4Dialog.h"
@@ -22,6 +23,8 @@ void InstallShooterGames() {
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame77Dialog>("MiniGame77Dialog"));
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame52Dialog>("MiniGame52Dialog"));
   minigame::RegisterMiniGame52Items();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame6Dialog>("MiniGame6Dialog"));
+  minigame::RegisterMiniGame6Items();
 }
 
 }  // namespace game

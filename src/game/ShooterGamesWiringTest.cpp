@@ -6,6 +6,7 @@
 
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "minigame/arcade/coincart/MiniGame6Dialog.h"
 #include "minigame/arcade/numberblocks/MiniGame52Dialog.h"
 #include "minigame/shooters/MiniGame37Dialog.h"
 #include "minigame/shooters/MiniGame4Dialog.h"
@@ -56,6 +57,8 @@ TEST(ShooterGamesWiringTest, TheStartUpRegistersTheSnowballChainShooter) {
   EXPECT_TRUE(DialogRegistry::Has("MiniGame4Dialog"));
   EXPECT_TRUE(DialogRegistry::Has("MiniGame77Dialog"));
   EXPECT_TRUE(DialogRegistry::Has("MiniGame52Dialog"));
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame6Dialog"));
+  EXPECT_TRUE(MakesClass<MiniGame6Car>(MiniGame6Car::kUrl));
   EXPECT_TRUE(MakesClass<MiniGame52Item>(MiniGame52Item::kUrl));
   EXPECT_TRUE(MakesClass<MiniGame52DropItem>(MiniGame52DropItem::kUrl));
   EXPECT_TRUE(MakesClass<MiniGame4Hero>(MiniGame4Hero::kUrl));

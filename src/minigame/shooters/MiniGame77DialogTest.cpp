@@ -11,6 +11,7 @@
 #include "minigame/arcade/ArcadeTestKit.h"
 #include "minigame/chain/ChainTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
+#include "platform/engine/Time.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 
