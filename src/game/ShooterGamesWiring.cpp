@@ -2,6 +2,7 @@
 
 #include "game/DialogRegistry.h"
 #include "minigame/arcade/coincart/MiniGame6Dialog.h"
+#include "minigame/arcade/holdout/MiniGame5Dialog.h"
 #include "minigame/arcade/numberblocks/MiniGame52Dialog.h"
 #include "minigame/shooters/MiniGame37Dialog.h"
 #include "minigame/shooters/MiniGame4Dialog.h"
@@ -25,6 +26,8 @@ void InstallShooterGames() {
   minigame::RegisterMiniGame52Items();
   DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame6Dialog>("MiniGame6Dialog"));
   minigame::RegisterMiniGame6Items();
+  DialogRegistry::Add(ui::MakeDialogType<minigame::MiniGame5Dialog>("MiniGame5Dialog"));
+  minigame::RegisterMiniGame5Items();
 }
 
 }  // namespace game

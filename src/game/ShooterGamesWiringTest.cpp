@@ -7,6 +7,7 @@
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "minigame/arcade/coincart/MiniGame6Dialog.h"
+#include "minigame/arcade/holdout/MiniGame5Dialog.h"
 #include "minigame/arcade/numberblocks/MiniGame52Dialog.h"
 #include "minigame/shooters/MiniGame37Dialog.h"
 #include "minigame/shooters/MiniGame4Dialog.h"
@@ -59,6 +60,8 @@ TEST(ShooterGamesWiringTest, TheStartUpRegistersTheSnowballChainShooter) {
   EXPECT_TRUE(DialogRegistry::Has("MiniGame52Dialog"));
   EXPECT_TRUE(DialogRegistry::Has("MiniGame6Dialog"));
   EXPECT_TRUE(MakesClass<MiniGame6Car>(MiniGame6Car::kUrl));
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame5Dialog"));
+  EXPECT_TRUE(MakesClass<MiniGame5Choose>(MiniGame5Choose::kUrl));
   EXPECT_TRUE(MakesClass<MiniGame52Item>(MiniGame52Item::kUrl));
   EXPECT_TRUE(MakesClass<MiniGame52DropItem>(MiniGame52DropItem::kUrl));
   EXPECT_TRUE(MakesClass<MiniGame4Hero>(MiniGame4Hero::kUrl));

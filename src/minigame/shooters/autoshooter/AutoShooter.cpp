@@ -36,12 +36,6 @@ void ShowUrl(platform::GLoader* loader, const std::string& url) {
 
 }  // namespace detail_AutoShooter
 
-std::string AutoShooterItemUrl(const std::string& url, const std::string& game) {
-  if (url.rfind("ui://", 0) == 0 && platform::UIPackage::GetItemByURL(url)) return url;
-  core::Log::Error("[" + game + "] refused picture \"" + url + "\": not an item of a loaded package");
-  return {};
-}
-
 // ---- Monster cells ----
 
 namespace detail_AutoShooter {
@@ -352,9 +346,9 @@ void AutoShooterDialog::Assign(std::int32_t gameId, std::int32_t level) {
   h.curKill = 0;
   h.curMoney = 0;
   h.bulletResUrl.clear();
-  for (const std::string& url : row.BulletUrl) h.bulletResUrl.push_back(AutoShooterItemUrl(url, game));
-  h.heroResUrl = row.HeroUrl.empty() ? std::string() : AutoShooterItemUrl(row.HeroUrl, game);
-  h.monsterResUrl = row.MonsterUrl.empty() ? std::string() : AutoShooterItemUrl(row.MonsterUrl, game);
+  for (const std::string& url : row.BulletUrl) h.bulletResUrl.push_back(LoadedItemUrl(url, game));
+  h.heroResUrl = row.HeroUrl.empty() ? std::string() : LoadedItemUrl(row.HeroUrl, game);
+  h.monsterResUrl = row.MonsterUrl.empty() ? std::string() : LoadedItemUrl(row.MonsterUrl, game);
   h.targetKill = row.Gold;
   h.bulletUpCost = row.BulletUpCost;
   h.bulletDamageInfo = row.BulletDamageInfo;

@@ -271,8 +271,4 @@ class AutoShooterDialog : public ArcadeGameDialog {
   AutoShooterHelper& helper_;
 };
 
-// A resolvable package item address from table text: "ui://<package>/<item>" of a loaded
-// package; anything else logs one error line and answers empty.
-std::string AutoShooterItemUrl(const std::string& url, const std::string& game);
-
 }  // namespace minigame
