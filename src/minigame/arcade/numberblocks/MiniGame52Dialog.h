@@ -1,6 +1,6 @@
 // Mini-game 52: groups of numbered blocks fall in waves (20 to 24, drawn when the level starts);
 // beams from a fixed origin each hold one block and count its number down by one every 0.15 s
-// until it breaks. A broken special block offers the choice panel, which pauses the game; its
+// until it breaks. A broken bonus block offers the choice panel, which pauses the game; its
 // "n221" adds one beam. A group below y 1180 loses; every wave come and broken wins. No table.
 #pragma once
 
@@ -24,7 +24,7 @@ namespace minigame {
 
 struct MiniGame52LevelItemInfo {
   std::int32_t Count = 0;
-  std::int32_t Type = 0;  // 1: special
+  std::int32_t Type = 0;  // 1: bonus
 };
 
 struct MiniGame52WaveData {

@@ -24,7 +24,7 @@ class MiniGame52DialogTest : public ::testing::Test {
     auto pkg = platform::UIPackage::AddPackage("MiniGame52");
     platform::ObjectDesc drop = Desc("Unit_drop", "component", 0, 0, 100, 100);
     drop.children = {Desc("num", "text")};
-    drop.controllers = {{"state", {"plain", "special"}}};
+    drop.controllers = {{"state", {"plain", "bonus"}}};
     pkg->AddComponentDesc("Unit_drop", drop);
     platform::ObjectDesc group = Desc("DropGroup", "component", 0, 0, 1000, 100);
     for (int i = 0; i < 5; ++i) group.children.push_back(Typed("n" + std::to_string(i), MiniGame52DropItem::kUrl, 100.0f * i, 0, 100, 100));
@@ -143,7 +143,7 @@ TEST_F(MiniGame52DialogTest, APauseHoldsTheFallBack) {
   EXPECT_FALSE(game->IsWon());
 }
 
-TEST_F(MiniGame52DialogTest, ASpecialBlockOffersAChoiceThatPausesAndAddsABeam) {
+TEST_F(MiniGame52DialogTest, ABonusBlockOffersAChoiceThatPausesAndAddsABeam) {
   auto game = Start();
   ASSERT_TRUE(game);
   for (int i = 0; i < 200 && game->_targets.empty(); ++i) Frame(0.05);
