@@ -32,6 +32,7 @@
 #include "game/MiniGameWiring.h"
 #include "game/ArcadeGamesWiring.h"
 #include "game/MiniGame75Wiring.h"
+#include "game/ShooterGamesWiring.h"
 #include "game/BabelTowerWiring.h"
 #include "game/RankBuildingWiring.h"
 #include "game/ReplayWiring.h"
@@ -262,6 +263,7 @@ void GameStartup::Install() {
   InstallMiniGame();     // the mini-game progress node, its events, level choice and the tutorial-game entry
   InstallArcadeGames();  // the block hop game and the gravity snake's dialogs and item classes
   InstallMiniGame75();   // the roguelike chain shooter's dialog and item classes
+  InstallShooterGames();  // the auto-shooters and the other shooter and small arcade games
   InstallGridRoom();     // mini-game 9 and the grid room's battle setting state
   InstallCashStore();    // month cards, the cash store's red dots and the daily offers
   InstallBattlePass();   // the pass and season rules' slots, and the pass answers of the red dots and feature entries

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Log.h"
+#include "platform/uitk/UIPackage.h"
 
 namespace minigame {
 
@@ -46,6 +47,12 @@ void ArcadeGameDialog::ShowResult(bool isWin) {
   } else {
     ShowLose();
   }
+}
+
+std::string LoadedItemUrl(const std::string& url, std::string_view game) {
+  if (url.rfind("ui://", 0) == 0 && platform::UIPackage::GetItemByURL(url)) return url;
+  core::Log::Error("[" + std::string(game) + "] refused picture \"" + url + "\": not an item of a loaded package");
+  return {};
 }
 
 }  // namespace minigame

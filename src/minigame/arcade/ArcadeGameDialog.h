@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "minigame/boards/BoardGameDialog.h"
@@ -72,5 +73,9 @@ class ArcadeGameDialog : public BoardGameDialog {
   bool won_ = false;
   bool levelMissing_ = false;
 };
+
+// A picture address from table text, used only when it is "ui://<package>/<item>" of a loaded
+// package; anything else logs one error line (under `game`) and answers empty.
+std::string LoadedItemUrl(const std::string& url, std::string_view game);
 
 }  // namespace minigame

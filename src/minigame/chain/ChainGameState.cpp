@@ -101,6 +101,10 @@ MiniGame8Helper& MiniGame8Helper::Get() {
   return state;
 }
 
+bool MiniGame4Helper::CheckCollision(const platform::GObject& a, const platform::GObject& b) {
+  return MiniGame8Helper::CheckCollision(a, b);  // the same reach
+}
+
 bool MiniGame8Helper::CheckCollision(const platform::GObject& a, const platform::GObject& b) {
   const float dx = a.X() - b.X(), dy = a.Y() - b.Y();
   return std::sqrt(dx * dx + dy * dy) <= 100.0f;

@@ -108,6 +108,9 @@ class MiniGame4Helper : public ChainGameState {
   float attackCDMin = 0;
   std::int32_t heroLevel = 1;
   std::int32_t heroLevelLimit = 1;
+  std::int32_t nResPath = 1;  // the snowball picture "AttackSnowball_<n>"
+  // Positions at most 100 apart (snowball against segment).
+  static bool CheckCollision(const platform::GObject& a, const platform::GObject& b);
 };
 
 // Mini-game 8: one dragged hero against a chain on the level's points.

@@ -79,6 +79,16 @@ void MiniGame37Helper::RefreshHeroAttackTime() {
   attackTime = attackCD / (attackCDSpeed + static_cast<float>(attackCDExtraSpeed) + 1);
 }
 
+bool MiniGame37Helper::CheckCollision(const platform::GObject& a, const platform::GObject& b) {
+  const float dx = a.X() - b.X(), dy = a.Y() - b.Y();
+  return std::sqrt(dx * dx + dy * dy) <= 100.0f;
+}
+
+bool MiniGame37Helper::CheckBffAttackCollision(const platform::GObject& a, const platform::GObject& b) {
+  const float dx = a.X() - b.X(), dy = a.Y() - b.Y();
+  return std::sqrt(dx * dx + dy * dy) <= 150.0f;
+}
+
 void MiniGame37Helper::PlaySound(const std::string& name) {
   if (!name.empty()) view::AudioHelper::PlaySound(name, 0.0f);
 }

@@ -101,6 +101,23 @@ class MiniGame37Helper : public ChainGameState {
   std::vector<std::int32_t> numberGateType, numberGateInit, numberGateMax;
   std::vector<float> effectGateBornTime, effectGateExistTime;
   std::string knifeHitSound, levelUpSound, getSunSound;
+
+  // What the game's hero, tower and bullets add (src/minigame/shooters/MiniGame37Dialog).
+  // Positions at most 100 apart (bullet against segment).
+  static bool CheckCollision(const platform::GObject& a, const platform::GObject& b);
+  // Positions at most 150 apart (bullet against number gate).
+  static bool CheckBffAttackCollision(const platform::GObject& a, const platform::GObject& b);
+  float extraDamage = 2;  // the fire multiplier
+  float bulletSpeed = 200;
+  float snakeMoveNormalSpeed = 0.06f;
+  float snakeMoveSlowSpeed = 0.03f;
+  float iceGateSlowSpeed = 0, iceGateSlowTime = 0;
+  float bigSkillLastTime = 0;
+  bool isInBigSkillMode = false;
+  bool isInSlowSpeedMode = false;
+  float towerAttackCD = 1;
+  std::int32_t towerBulletCount = 9;
+  std::string knifeShootSound = "uisnd_minigame37_knifeShoot";
 };
 
 // A number gate: drops on its timetable to just above the first hero, lies there until a hero

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "minigame/chain/SnakeMovePanel.h"
 #include "minigame/mg75/MiniGame75BulletKinds.h"
 #include "minigame/mg75/MiniGame75Helper.h"
 #include "platform/engine/Time.h"
