@@ -56,7 +56,7 @@ class RecordingRewardDialog : public ui::UIDialog, public ui::IGetRewardDialog {
   }
 };
 
-constexpr const char* kScreens[] = {"TravelDialog",       "TravelChatDialog",   "TravelDiceAniDialog",
+constexpr const char* kBoardScreens[] = {"TravelDialog",       "TravelChatDialog",   "TravelDiceAniDialog",
                                     "TravelHouseDialog",  "TravelSelectDialog", "TravelGirlsDialog",
                                     "TravelIntimacyDialog", "TravelBeautyGridInfoDialog", "GetRewardDialog"};
 
@@ -71,7 +71,7 @@ class TravelDialogTest : public ::testing::Test {
     RegisterTravelWidgets();
     RegisterTravelCompanionItems();
     RegisterTravelBoardWidgets();
-    for (const char* name : kScreens) {
+    for (const char* name : kBoardScreens) {
       ui::UITemplateRow& row = bed_.Items().Player().Rows()[name];
       row.Name = name;
       row.Package = {"Travel"};
@@ -126,7 +126,7 @@ class TravelDialogTest : public ::testing::Test {
     bed_.LogIn("t-ann");
   }
   void TearDown() override {
-    for (const char* name : kScreens) ui::UIHelper::CloseDialog(name, true);
+    for (const char* name : kBoardScreens) ui::UIHelper::CloseDialog(name, true);
     ui::UIHelper::CloseDialog("ItemSourceDialog", true);
     bed_.Settle();
     ui::ModelResSource::SetParser(nullptr);
