@@ -9,6 +9,7 @@
 #include "activity/draws/GachaAwardDialog.h"
 #include "activity/draws/TreeProbabilityDialog.h"
 #include "core/AgentModule.h"
+#include "item/UnitItem.h"
 #include "ui/UIDialogManager.h"
 
 namespace activity {
@@ -26,6 +27,10 @@ std::vector<ui::DialogType> DrawPageTypes() {
           ui::MakeDialogType<ActivitySpaceTravelDreamTreeDialog>("ActivitySpaceTravelDreamTreeDialog")};
 }
 
-void RegisterDrawComponents() { TreeUnitInfo::Register(TreeUnitInfo::kUrl); }
+void RegisterDrawComponents() {
+  TreeUnitInfo::Register(TreeUnitInfo::kUrl);
+  // The odds dialog's reward cells are the item cells of the dream tree's package.
+  item::UnitItem::Register("ui://Activity1015_AliceButterflyDreamTree/Unit_Item");
+}
 
 }  // namespace activity

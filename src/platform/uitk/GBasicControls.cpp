@@ -124,6 +124,7 @@ double GProgressBar::Percent() const {
 }
 
 void GGraph::DrawRect(float width, float height, int lineSize, UIColor lineColor, UIColor fillColor) {
+  Clear();
   SetSize(width, height);
   lineSize_ = lineSize;
   lineColor_ = lineColor;
@@ -134,6 +135,7 @@ void GGraph::DrawRect(float width, float height, int lineSize, UIColor lineColor
 
 void GGraph::DrawRegularPolygon(int sides, int lineSize, UIColor centerColor, UIColor lineColor, UIColor fillColor,
                                 float rotation, std::vector<float> distances) {
+  Clear();
   lineSize_ = lineSize;
   centerColor_ = centerColor;
   lineColor_ = lineColor;

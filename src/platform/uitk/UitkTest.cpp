@@ -334,6 +334,14 @@ TEST_F(UitkTest, TextInputsProgressAndLoaders) {
   EXPECT_EQ(graph.FillColor(), (UIColor{1, 0, 0, 1}));
   graph.Clear();
   EXPECT_FALSE(graph.IsFilledPolygon());
+  // Drawing another shape replaces the polygon.
+  graph.DrawPolygon({{0, 0}, {4, 0}, {0, 3}}, {1, 0, 0, 1});
+  graph.DrawRect(10, 20, 0, {}, {0, 0, 0, 1});
+  EXPECT_TRUE(graph.IsRect());
+  EXPECT_FALSE(graph.IsFilledPolygon());
+  graph.DrawPolygon({{0, 0}, {4, 0}, {0, 3}}, {1, 0, 0, 1});
+  graph.DrawRegularPolygon(5, 0, {}, {}, {0, 0, 0, 1}, 0, {});
+  EXPECT_FALSE(graph.IsFilledPolygon());
 }
 
 TEST_F(UitkTest, PackageAssetsUnloadAndReloadOnce) {

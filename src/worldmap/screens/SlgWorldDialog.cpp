@@ -60,6 +60,7 @@
 #include "worldmap/model/SlgSeasonStageHelper.h"
 #include "worldmap/model/SlgWarningData.h"
 #include "worldmap/model/SlgWorldEvents.h"
+#include "worldmap/screens/ListRows.h"
 #include "worldmap/screens/UnitCoachIcon.h"
 #include "worldmap/screens/WorldScreenServices.h"
 #include "worldmap/world/CameraHelper.h"
@@ -209,7 +210,7 @@ void UnitRankComp::InitComponent() {
 void UnitRankComp::Assign() {
   worldmap::SelectPage(_showAll, 0);
   _rankList.clear();
-  if (_clanRankList) _clanRankList->SetNumItems(0);
+  ListRows::SetNumItems(_clanRankList, _cells, 0);
   _assigned = true;
   if (const auto& request = WorldScreenServices::Get().requestRank) request(RankType);
 }
@@ -219,7 +220,7 @@ void UnitRankComp::Update() {
   const auto& services = WorldScreenServices::Get();
   if (!_assigned || !services.rankChanged || !services.rankChanged()) return;
   _rankList = services.rankList ? services.rankList(RankType) : std::vector<pbproto::RankInfo>{};
-  if (_clanRankList) _clanRankList->SetNumItems(static_cast<int>(_rankList.size()));
+  ListRows::SetNumItems(_clanRankList, _cells, static_cast<int>(_rankList.size()));
 }
 
 void UnitRankComp::OnRender(int index, platform::GObject* item) {
@@ -275,7 +276,8 @@ void UnitBuffDetail::InitComponent() {
 
 void UnitBuffDetail::Assign(std::vector<pbproto::SlgBuffInfo> buffList) {
   _buffList = std::move(buffList);
-  if (_list) _list->SetNumItems(static_cast<int>(_buffList.size()));
+  // A shorter list destroys its last rows: their wrappers go with them.
+  ListRows::SetNumItems(_list, _cells, static_cast<int>(_buffList.size()));
 }
 
 void UnitBuffDetail::Update() {

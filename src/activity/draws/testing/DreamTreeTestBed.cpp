@@ -8,7 +8,6 @@
 #include "config/ActivityButterflyTable.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ItemTable.h"
-#include "item/UnitItem.h"
 #include "player/testing/PlayerTestBed.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/AudioSource.h"
@@ -35,7 +34,6 @@ DreamTreeTestBed::DreamTreeTestBed() : bed_({"testdata/server/activity.json", "t
     row.Component = std::string(name) == "GachaAwardDialog" ? "AliceGetRewardDialog" : name;
   }
   RegisterDrawComponents();
-  item::UnitItem::Register(std::string("ui://") + detail_DreamTreeTestBed::kPackage + "/Unit_Item");
   platform::UIPackage::AddPackageFromFile(std::string("testdata/ui/") + detail_DreamTreeTestBed::kPackage + ".json");
   auto& assets = platform::AssetManager::Current();
   for (const char* key : {"uisnd_danchou", "uisnd_shilian"}) {

@@ -9,6 +9,7 @@
 #include "config/MiniGameAwardTable.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
+#include "minigame/arcade/contact/PivotBox.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/GBasicControls.h"
@@ -242,10 +243,7 @@ void MiniGame29Dialog::RegisterItems() {
 }
 
 bool MiniGame29Dialog::CheckCollision(const platform::GObject* a, const platform::GObject* b) {
-  if (!a || !b) return false;
-  const float la = a->X() - a->Width() * a->PivotX(), ta = a->Y() - a->Height() * a->PivotY();
-  const float lb = b->X() - b->Width() * b->PivotX(), tb = b->Y() - b->Height() * b->PivotY();
-  return la < lb + b->Width() && lb < la + a->Width() && ta < tb + b->Height() && tb < ta + a->Height();
+  return contact::PivotBoxesOverlap(a, b);
 }
 
 platform::Task<bool> MiniGame29Dialog::WaitReady() {

@@ -8,7 +8,7 @@
 #include "config/MiniGameAwardTable.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
-#include "minigame/arcade/gaterunner/MiniGame29Dialog.h"
+#include "minigame/arcade/contact/PivotBox.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/GBasicControls.h"
@@ -194,8 +194,7 @@ void MiniGame23Dialog::RegisterItems() {
 }
 
 bool MiniGame23Dialog::CheckCollision(const platform::GObject* gobj1, const platform::GObject* gobj2) {
-  // The gate runner's test is the same: a strict overlap of the pivot-corrected boxes.
-  return mg29::MiniGame29Dialog::CheckCollision(gobj1, gobj2);
+  return contact::PivotBoxesOverlap(gobj1, gobj2);
 }
 
 std::shared_ptr<MiniGame23Monster> MiniGame23Dialog::FindNearestMonster(platform::Vector2 pos) {
