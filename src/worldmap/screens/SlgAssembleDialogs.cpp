@@ -15,6 +15,7 @@
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 #include "widget/TimeFields.h"
+#include "worldmap/screens/ListRows.h"
 #include "worldmap/model/SlgCastleModel.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/world/SlgTableHelper.h"
@@ -108,7 +109,7 @@ void SlgAssembleTimeDialog::Assign(const std::shared_ptr<const pbproto::ISlgUnit
   core::GameAgentBase* agent = rallies::Agent();
   _times = agent ? agent->Get<worldmap::SlgAssembleData>().AssembleTimes : std::vector<std::int32_t>{};
   if (_list) {
-    _list->SetNumItems(static_cast<int>(_times.size()));
+    ListRows::SetNumItems(_list, cells_, static_cast<int>(_times.size()));
     _list->SetSelectedIndex(0);
   }
 }
@@ -387,7 +388,7 @@ void SlgAssembleDialog::ShowTab(int index) {
 void SlgAssembleDialog::Refresh() {
   if (!_dataAgent) return;
   _teamList = _curIdx == 1 ? &_dataAgent->IgnoreTeamList() : &_dataAgent->TeamList();
-  if (_listTeams) _listTeams->SetNumItems(ShownCount());
+  ListRows::SetNumItems(_listTeams, cells_, ShownCount());
   rallies::Page(_c1, ShownCount() == 0 ? 1 : 0);
   if (_block) _block->SetVisible(_curIdx == 0);
 }
@@ -449,7 +450,7 @@ void SlgAssembleTeamDetailDialog::OnUpdate() {
   if (_teamInfo && agent &&
       agent->Get<worldmap::SlgAssembleData>().IsDirty(worldmap::SlgAssembleData::SlgAssembleDataDirty::Normal)) {
     _roleIds = _teamInfo->MemberList;
-    if (_listCoach) _listCoach->SetNumItems(static_cast<int>(_roleIds.size()));
+    ListRows::SetNumItems(_listCoach, cells_, static_cast<int>(_roleIds.size()));
   }
   if (_teamItem) _teamItem->Update();
   for (auto& [cell, item] : cells_) item->Update();

@@ -11,6 +11,7 @@
 #include "worldmap/model/SlgAssembleData.h"
 #include "worldmap/model/SlgCastleModel.h"
 #include "worldmap/model/SlgData.h"
+#include "worldmap/screens/ListRows.h"
 #include "worldmap/screens/SlgAssembleCoachItem.h"
 #include "worldmap/world/SlgTableHelper.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
@@ -79,7 +80,7 @@ void SlgAssitantDialog::RefreshMembers() {
   onlyMyInfos = worldmap::SlgAssitantHelper::GetAssistantOnlyMyInfo();
   const bool camp = currentTargetInfo && currentTargetInfo->CampInfo.has_value();
   if (_state) _state->SetSelectedIndex(camp ? 0 : 1);
-  if (_list) _list->SetNumItems(static_cast<int>(allMemberInfos.size()));
+  ListRows::SetNumItems(_list, cells_, static_cast<int>(allMemberInfos.size()));
 }
 
 void SlgAssitantDialog::RefreshTarget() {
@@ -103,7 +104,7 @@ void SlgAssitantDialog::RefreshTarget() {
 }
 
 void SlgAssitantDialog::ShowList() {
-  if (_list) _list->SetNumItems(static_cast<int>((onlyShowSelf ? onlyMyInfos : allMemberInfos).size()));
+  ListRows::SetNumItems(_list, cells_, static_cast<int>((onlyShowSelf ? onlyMyInfos : allMemberInfos).size()));
 }
 
 void SlgAssitantDialog::OnClickBlock() {

@@ -74,9 +74,11 @@ namespace markeditor = detail_SlgMarkDialog;
 bool SlgMarkRules::HavePermission() {
   const MapToolsServices& s = MapToolsServices::Get();
   if (worldmap::SlgSeasonStageHelper::UseUnion()) {
-    return s.unionMeHadPermission && s.unionMeHadPermission(7);  // UnionPermissionSetSlgMark
+    return s.unionMeHadPermission &&
+           s.unionMeHadPermission(static_cast<std::int32_t>(pbproto::UnionPermissionType::UnionPermissionSetSlgMark));
   }
-  return s.clanMeHadPermission && s.clanMeHadPermission(11);  // ClanPermissionSetSlgMark
+  return s.clanMeHadPermission &&
+         s.clanMeHadPermission(static_cast<std::int32_t>(pbproto::ClanPermissionType::ClanPermissionSetSlgMark));
 }
 
 std::vector<const config::SlgMarkTag*> SlgMarkRules::TagGroup(std::int32_t group) {

@@ -18,6 +18,7 @@
 #include "core/GameTime.h"
 #include "data/ClientParameterFields.h"
 #include "net/TimeHelper.h"
+#include "net/messages/enums.pb.h"
 #include "net/messages/slgmark.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GComboBox.h"
@@ -45,8 +46,12 @@ class MarkTest : public MapScreenTest {
                         "ID,SubID,Title,Icon\n\n\n\n1,0,Home,ui://p0\n1,1,Farm,ui://p1\n2,0,Rally,ui://c0\n2,1,Keep,ui://c1\n");
     data::ClientParameterFields::SlgMarkTimeDay = {"Today", "Tomorrow", "In 2 days"};
     config::ParameterTable::SlgUnionSeason = 1000;
-    MapToolsServices::Get().clanMeHadPermission = [this](std::int32_t p) { return permitted_ && p == 11; };
-    MapToolsServices::Get().unionMeHadPermission = [this](std::int32_t p) { return permitted_ && p == 7; };
+    MapToolsServices::Get().clanMeHadPermission = [this](std::int32_t p) {
+      return permitted_ && p == static_cast<std::int32_t>(pbproto::ClanPermissionType::ClanPermissionSetSlgMark);
+    };
+    MapToolsServices::Get().unionMeHadPermission = [this](std::int32_t p) {
+      return permitted_ && p == static_cast<std::int32_t>(pbproto::UnionPermissionType::UnionPermissionSetSlgMark);
+    };
   }
   void TearDown() override {
     MapToolsServices::Reset();
