@@ -10,6 +10,7 @@
 #include "config/PayStoreTable.h"
 #include "core/GameAgentBase.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "player/UITextHelper.h"
@@ -19,10 +20,6 @@
 namespace commerce {
 
 namespace detail_BPCommonComp {
-
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 const pbproto::BattlePassInfo* Record(std::int32_t id) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
@@ -131,7 +128,7 @@ void BPCommonComp::RefreshBar() {
 void BPCommonComp::RefreshMaxState() {
   const pbproto::BattlePassInfo* info = bpc::Record(_id);
   const bool top = info && !_battlePasses.empty() && _battlePasses.back() && info->Index >= _battlePasses.back()->Index;
-  bpc::SetPage(_isMax, top ? 1 : 0);
+  platform::uitk::SelectPage(_isMax, top ? 1 : 0);
 }
 
 void BPCommonComp::RefreshBuyBtnText() {
@@ -146,7 +143,7 @@ void BPCommonComp::RefreshBuyBtnText() {
 
 void BPCommonComp::RefreshState() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
-  bpc::SetPage(_state, agent && BattlePassHelper::HadBuy(*agent, _id) ? 1 : 0);
+  platform::uitk::SelectPage(_state, agent && BattlePassHelper::HadBuy(*agent, _id) ? 1 : 0);
 }
 
 void BPCommonComp::RefreshLevelNum() {

@@ -27,6 +27,7 @@
 #include "net/ServerTimeHelper.h"
 #include "platform/analytics/EventTrackingService.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "player/UITextHelper.h"
@@ -40,10 +41,6 @@
 namespace commerce {
 
 namespace detail_BattlePassComponent {
-
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
 
@@ -60,7 +57,7 @@ void SetText(platform::GObject* item, const char* child, const std::string& text
 
 void SetRedDot(platform::GObject* item, bool on) {
   auto* component = dynamic_cast<platform::GComponent*>(item);
-  if (component) SetPage(component->GetController("redDot"), on ? 1 : 0);
+  if (component) platform::uitk::SelectPage(component->GetController("redDot"), on ? 1 : 0);
 }
 
 // The tab or list item's tap, replacing the one of its previous rendering.
@@ -198,7 +195,7 @@ void BattlePassComponent::Show() {
   const bool hasRows = !_battlePasses.empty();
   const config::BattlePass* first = hasRows ? &_battlePasses.front() : nullptr;
   // 1. The page of the first level's kind.
-  if (first) bpcd::SetPage(_page, bpcd::PageOfKind(first->Type));
+  if (first) platform::uitk::SelectPage(_page, bpcd::PageOfKind(first->Type));
   // 2. Tabs: the liveness tab stands for the season pass too.
   if (_tabList) {
     const std::int32_t shown = _type == 2 || _type == 9 ? 2 : _type;
@@ -286,7 +283,7 @@ void BattlePassComponent::Show() {
   if (_sTitle) _sTitle->SetText(seasonTitle);
   if (_sTitle2) _sTitle2->SetText(seasonTitle);
   // 13. Bought, or over.
-  bpcd::SetPage(_state, BattlePassHelper::HadBuy(*agent, _id) ? 1 : 0);
+  platform::uitk::SelectPage(_state, BattlePassHelper::HadBuy(*agent, _id) ? 1 : 0);
   if (first) {
     const bool expired = info && static_cast<std::int64_t>(info->ExpireTime) < net::ServerTimeHelper::unixTime();
     bool over = false;
@@ -296,7 +293,7 @@ void BattlePassComponent::Show() {
       over = BattlePassHelper::CheckBattlePassOver(*agent, seasonPass ? seasonPass() : 0);
     }
     if (over) {
-      if (expired) bpcd::SetPage(_state, 2);
+      if (expired) platform::uitk::SelectPage(_state, 2);
       OnEndTime();
     }
   }
@@ -362,15 +359,15 @@ void BattlePassComponent::ShowGoods() {
     if (_disShow && _disShow->PageCount() > 1) _disShow->SetSelectedIndex(1);
     if (_discount2) _discount2->SetText(tag->DiscountShow.front());
   } else if (tag) {
-    bpcd::SetPage(_disShow, 0);
+    platform::uitk::SelectPage(_disShow, 0);
   }
 }
 
 void BattlePassComponent::OnEndTime() {
-  bpcd::SetPage(_state, 2);
-  bpcd::SetPage(_disShow, 0);
-  bpcd::SetPage(_isFinish1, 1);
-  bpcd::SetPage(_isFinish2, 1);
+  platform::uitk::SelectPage(_state, 2);
+  platform::uitk::SelectPage(_disShow, 0);
+  platform::uitk::SelectPage(_isFinish1, 1);
+  platform::uitk::SelectPage(_isFinish2, 1);
 }
 
 void BattlePassComponent::RenderTab(int index, platform::GObject* item) {

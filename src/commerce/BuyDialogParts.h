@@ -8,13 +8,12 @@
 #include "item/BuyHelper.h"
 #include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GObject.h"
 
 namespace commerce::detail_BuyDialogParts {
 
-inline void SetPageIfAny(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
+inline void SetPageIfAny(platform::Controller* c, int page) { platform::uitk::SelectPage(c, page); }
 
 inline std::int64_t Owned(std::int32_t itemId) {
   core::GameAgent* agent = core::GameAgent::Default();

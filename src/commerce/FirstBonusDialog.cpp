@@ -21,6 +21,7 @@
 #include "item/RedDotHelper.h"
 #include "net/ServerTimeHelper.h"
 #include "net/messages/pay.pb.h"
+#include "platform/uitk/ControllerPage.h"
 #include "player/PlayerValueData.h"
 #include "player/UITextHelper.h"
 #include "sdk/TrackHelper.h"
@@ -32,10 +33,6 @@ namespace commerce {
 namespace detail_FirstBonusDialog {
 
 core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
-
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 const config::PayStore* Store(const std::string& goodsId) {
   return goodsId.empty() ? nullptr : config::PayStoreTable::Instance().Get(goodsId);
@@ -61,7 +58,7 @@ void BonusItem::SetItem(const item::ItemWrapInfo& info, bool ShowNum, bool canCl
   if (_item) item::ItemUIHelper::SetGLoaderInfo(_item, info, ShowNum, canClick);
 }
 
-void BonusItem::ShowState(int rewardState) { detail_FirstBonusDialog::SetPage(_state, rewardState); }
+void BonusItem::ShowState(int rewardState) { platform::uitk::SelectPage(_state, rewardState); }
 
 // ---- FirstBonusDialog ----
 
@@ -112,7 +109,7 @@ void FirstBonusDialog::OnOpen() {
                                          {"ui_name", std::string(detail_FirstBonusDialog::kUiName)},
                                          {"good_id", std::string()}});
   if (core::GameAgentBase* agent = detail_FirstBonusDialog::Agent()) _CurGoodIdIndex = FirstBonusHelper::GetCurGoodIdIndex(*agent);
-  detail_FirstBonusDialog::SetPage(_page, _CurGoodIdIndex);
+  platform::uitk::SelectPage(_page, _CurGoodIdIndex);
   Refresh();
   sdk::ReportHelper::ReportFirstPayNode();
 }
@@ -201,7 +198,7 @@ void FirstBonusDialog::CheckBtn(std::int32_t Day) {
   core::GameAgentBase* agent = detail_FirstBonusDialog::Agent();
   if (!agent) return;
   const bool bought = agent->Get<PayInfoData>().GetCount(_CurGoodId) > 0;
-  detail_FirstBonusDialog::SetPage(_state, bought ? 1 : 0);
+  platform::uitk::SelectPage(_state, bought ? 1 : 0);
   if (_red) _red->SetVisible(false);
   if (!bought) return;
   _canAward = FirstBonusHelper::GetCurDayAwardState(*agent, _CurGoodId, Day);
@@ -283,14 +280,14 @@ void FirstBonusDialog::RenderDrawItem(int index, platform::GObject* item) {
   const std::string goodsId = std::to_string(_GoodIds[static_cast<std::size_t>(index)]);
   item->SetVisible(FirstBonusHelper::HaveCurFirstBonus(*agent, goodsId));
   if (auto* tab = dynamic_cast<platform::GComponent*>(item)) {
-    detail_FirstBonusDialog::SetPage(tab->GetController("select"), index == _CurGoodIdIndex ? 1 : 0);
-    detail_FirstBonusDialog::SetPage(tab->GetController("redDot"),
+    platform::uitk::SelectPage(tab->GetController("select"), index == _CurGoodIdIndex ? 1 : 0);
+    platform::uitk::SelectPage(tab->GetController("redDot"),
                                      item::RedDotHelper::CheckFirstBonusRedDot(*agent, {goodsId}) ? 1 : 0);
   }
   item->OnClick().Clear();
   item->OnClick().Add([this, index](platform::EventContext&) {
     _CurGoodIdIndex = index;
-    detail_FirstBonusDialog::SetPage(_page, index);
+    platform::uitk::SelectPage(_page, index);
     Refresh();
   });
 }

@@ -23,6 +23,7 @@
 #include "item/ListTool.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/AdditionData.h"
 #include "player/MoneyData.h"
@@ -34,10 +35,6 @@
 namespace commerce {
 
 namespace detail_GachaScreens {
-
-void SetPageIfAny(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 core::GameAgent* Agent() { return core::GameAgent::Default(); }
 
@@ -115,15 +112,15 @@ void DrawBtn::Assign(std::int32_t num, const std::string& icon, const std::strin
     _icon->SetVisible(num > 0);
     _icon->SetUrl(icon);
   }
-  detail_GachaScreens::SetPageIfAny(_state, num > 1 ? 1 : 0);
+  platform::uitk::SelectPage(_state, num > 1 ? 1 : 0);
   if (_title) _title->SetText(player::UITextHelper::GetStr("JewelryCount", title + item::ListTool::NumberToChinese(num)));
 }
 
 void DrawBtn::NotEnough(bool notEnough, bool isFree) {
-  detail_GachaScreens::SetPageIfAny(_enough, isFree ? 2 : (notEnough ? 0 : 1));
+  platform::uitk::SelectPage(_enough, isFree ? 2 : (notEnough ? 0 : 1));
 }
 
-void DrawBtn::RedDotShow(bool isShow) { detail_GachaScreens::SetPageIfAny(_redDot, isShow ? 1 : 0); }
+void DrawBtn::RedDotShow(bool isShow) { platform::uitk::SelectPage(_redDot, isShow ? 1 : 0); }
 
 // ---- DrawExtraBtn ----
 
@@ -144,7 +141,7 @@ void DrawExtraBtn::Assign(const std::string& num, bool isRace, float progressVal
   if (_num2) _num2->SetText(num);
   if (_bar) _bar->SetValue(progressValue);
   if (_vfx) _vfx->SetVisible(progressValue >= 1);
-  detail_GachaScreens::SetPageIfAny(_state, isRace ? 1 : 0);
+  platform::uitk::SelectPage(_state, isRace ? 1 : 0);
 }
 
 // ---- DrawCardItem ----
@@ -260,8 +257,8 @@ void GachaComponent::Show() {
     const std::int64_t owned = Owned(row->Cost[0]);
     if (_oneBtn) _oneBtn->NotEnough(owned < single, DrawCardHelper::HadFreeNum(*agent, _drawPoolId));
     if (_tenBtn) {
-      SetPageIfAny(_tenBtn->_enough, owned >= ten ? 1 : 0);
-      SetPageIfAny(_tenBtn->_redDot, owned >= ten ? 1 : 0);
+      platform::uitk::SelectPage(_tenBtn->_enough, owned >= ten ? 1 : 0);
+      platform::uitk::SelectPage(_tenBtn->_redDot, owned >= ten ? 1 : 0);
     }
     if (_first && _drawPoolId == 1) {
       _first = false;
@@ -280,7 +277,7 @@ void GachaComponent::Show() {
   }
   isMax = had >= row->MaxNum;
   if (_titleBg) _titleBg->SetVisible(!row->Desc.empty());
-  SetPageIfAny(_state, _drawPoolId == 1 ? 1 : 0);
+  platform::uitk::SelectPage(_state, _drawPoolId == 1 ? 1 : 0);
   // Point button.
   if (_store && _store->Content()) {
     if (row->DefineId > 0) {
@@ -295,7 +292,7 @@ void GachaComponent::Show() {
       _store->Content()->SetVisible(false);
     }
   }
-  SetPageIfAny(_limit, had >= row->MaxNum ? 1 : 0);
+  platform::uitk::SelectPage(_limit, had >= row->MaxNum ? 1 : 0);
   // Advert.
   const std::int32_t adCount = DrawCardHelper::GetAdNum(*agent, _drawPoolId);
   GachaServices& services = GachaServices::Get();
@@ -414,10 +411,10 @@ void GachaRaceComponent::Show() {
       if (_oneBtn) _oneBtn->Assign(static_cast<std::int32_t>(single), costItem->Icon, Title(0));
       if (_tenBtn) _tenBtn->Assign(static_cast<std::int32_t>(ten), costItem->Icon, Title(0));
       const std::int64_t owned = Owned(row->Cost[0]);
-      if (_oneBtn) SetPageIfAny(_oneBtn->_enough, owned >= single ? 1 : 0);
+      if (_oneBtn) platform::uitk::SelectPage(_oneBtn->_enough, owned >= single ? 1 : 0);
       if (_tenBtn) {
-        SetPageIfAny(_tenBtn->_enough, owned >= ten ? 1 : 0);
-        SetPageIfAny(_tenBtn->_redDot, owned >= ten ? 1 : 0);
+        platform::uitk::SelectPage(_tenBtn->_enough, owned >= ten ? 1 : 0);
+        platform::uitk::SelectPage(_tenBtn->_redDot, owned >= ten ? 1 : 0);
       }
       if (_first) {
         _first = false;
@@ -441,7 +438,7 @@ void GachaRaceComponent::Show() {
     _list->RefreshVirtualList();
   }
   // State, race effects and icon.
-  SetPageIfAny(_state, _drawPoolId > 0 ? 1 : 0);
+  platform::uitk::SelectPage(_state, _drawPoolId > 0 ? 1 : 0);
   const int race = _drawPoolId > 0 ? (_drawPoolId / 100) % 10 : -1;
   for (std::size_t k = 0; k < _vfxs.size(); ++k) {
     if (_vfxs[k]) _vfxs[k]->SetVisible(static_cast<int>(k) == race);
@@ -540,13 +537,13 @@ void GachaCombineDialog::JumpIndex(const std::string& index) {
 
 void GachaCombineDialog::Show() {
   if (_drawPoolId >= 999) {
-    detail_GachaScreens::SetPageIfAny(_state, 1);
+    platform::uitk::SelectPage(_state, 1);
     if (_gachaRace) {
       _gachaRace->_drawPoolId = 0;
       _gachaRace->Show();
     }
   } else {
-    detail_GachaScreens::SetPageIfAny(_state, 0);
+    platform::uitk::SelectPage(_state, 0);
     if (_gacha) {
       _gacha->_drawPoolId = _drawPoolId;
       _gacha->Show();
@@ -577,7 +574,7 @@ void GachaCombineDialog::RenderTab(int index, platform::GObject* item) {
   const config::DrawPool* row = detail_GachaScreens::Pool(id);
   if (!row) return;
   platform::GComponent* tab = item->AsCom();
-  detail_GachaScreens::SetPageIfAny(tab->GetController("select"), id == _drawPoolId ? 1 : 0);
+  platform::uitk::SelectPage(tab->GetController("select"), id == _drawPoolId ? 1 : 0);
   if (auto* icon = dynamic_cast<platform::GLoader*>(tab->GetChild("icon"))) icon->SetUrl(row->Icon);
   bool dot = false;
   if (row->Cost.size() >= 2 && detail_GachaScreens::Owned(row->Cost[0]) >= 10LL * row->Cost[1]) {
@@ -586,7 +583,7 @@ void GachaCombineDialog::RenderTab(int index, platform::GObject* item) {
     core::GameAgent* agent = detail_GachaScreens::Agent();
     dot = agent && DrawCardHelper::HasRedDot(*agent, true);
   }
-  detail_GachaScreens::SetPageIfAny(tab->GetController("redDot"), dot ? 1 : 0);
+  platform::uitk::SelectPage(tab->GetController("redDot"), dot ? 1 : 0);
   tab->OnClick().Clear();
   tab->OnClick().Add([this, id](platform::EventContext&) {
     _drawPoolId = id;

@@ -15,6 +15,7 @@
 #include "item/ItemHelper.h"
 #include "item/ItemShowData.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "player/AdditionData.h"
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
@@ -24,10 +25,6 @@
 namespace commerce {
 
 namespace detail_PointDialogs {
-
-void SetPageIfAny(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 core::GameAgent* Agent() { return core::GameAgent::Default(); }
 
@@ -174,10 +171,10 @@ void PointStoreDialog::Show() {
     platform::GButton* button = _raceBtnList[i];
     const config::DrawPool* row = config::DrawPoolTable::Instance().Get(pools[i]);
     if (!button || !row) continue;
-    detail_PointDialogs::SetPageIfAny(button->GetController("select"), static_cast<int>(i) == chosen ? 1 : 0);
+    platform::uitk::SelectPage(button->GetController("select"), static_cast<int>(i) == chosen ? 1 : 0);
     if (row->Cost.size() >= 2) {
       const bool payable = detail_PointDialogs::RaceNeed(*row) <= static_cast<double>(Points(row->Cost[0]));
-      detail_PointDialogs::SetPageIfAny(button->GetController("state"), payable ? 1 : 0);
+      platform::uitk::SelectPage(button->GetController("state"), payable ? 1 : 0);
     }
   }
   const config::DrawPool* pool = config::DrawPoolTable::Instance().Get(_drawPoolId);

@@ -20,6 +20,7 @@
 #include "item/ItemHelper.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "player/PlayerData.h"
@@ -29,10 +30,6 @@
 namespace commerce {
 
 namespace detail_SeasonBuyBP {
-
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
 
@@ -160,9 +157,9 @@ void SeasonBuyBPContent::Refresh() {
       bought = SeasonHelper::IsPreverBuy(*agent) && during && during(_seasonId);
     }
   }
-  sbb::SetPage(_state2, bought ? 1 : 0);
+  platform::uitk::SelectPage(_state2, bought ? 1 : 0);
   if (_sTitle) _sTitle->SetText("s" + std::to_string(sbb::PlayerSeason() + (current ? 0 : 1)));
-  sbb::SetPage(_state, current ? 1 : 0);
+  platform::uitk::SelectPage(_state, current ? 1 : 0);
 }
 
 void SeasonBuyBPContent::RefreshTime() {

@@ -7,6 +7,7 @@
 #include "item/ItemCells.h"
 #include "item/ItemWrapInfo.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 
@@ -14,15 +15,11 @@ namespace commerce {
 
 namespace detail_SeasonRewardCamp {
 
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
 // A reward box's own controls: the threshold text, the state and unfolded pages, the rewards.
 void DrawBox(platform::GComponent& box, const config::IRewardCampData& data, int state, bool showAward) {
   if (auto* num = dynamic_cast<platform::GTextField*>(box.GetChild("num"))) num->SetText(std::to_string(data.RewardCampValue()));
-  SetPage(box.GetController("state"), state);
-  SetPage(box.GetController("showAward"), showAward ? 1 : 0);
+  platform::uitk::SelectPage(box.GetController("state"), state);
+  platform::uitk::SelectPage(box.GetController("showAward"), showAward ? 1 : 0);
   auto* rewards = dynamic_cast<platform::GList*>(box.GetChild("list"));
   if (!rewards) return;
   std::vector<config::ItemEntity> items = data.RewardItems();

@@ -20,6 +20,7 @@
 #include "core/GameAgentBase.h"
 #include "data/TableHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "ui/UIHelper.h"
@@ -34,10 +35,6 @@ core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
 const config::ActivitySeason* Season(std::int32_t seasonId) {
   const config::ActivitySeasonTable& table = config::ActivitySeasonTable::Instance();
   return table.IsLoaded() ? table.Get(seasonId) : nullptr;
-}
-
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
 }
 
 void SetRedDot(widget::ButtonWithRedDot* button, bool red) {
@@ -167,7 +164,7 @@ void SeasonTargetDialog::InitComponent() {
   stdlg::OnClick(_btnLeft.get(), [this] { OnBtnLeftClicked(); });
   stdlg::OnClick(_btnRight.get(), [this] { OnBtnRightClicked(); });
   stdlg::OnClick(_btnZhanLing.get(), [this] { OnBtnZhanLingClicked(); });
-  stdlg::SetPage(_Season4, IsMoreThanSlgSeason() ? 1 : 0);
+  platform::uitk::SelectPage(_Season4, IsMoreThanSlgSeason() ? 1 : 0);
   curSubTypeList = IsMoreThanBeautySeason() ? config::ClientParameterTable::SeasonS8TargetQuestSubType
                                             : config::ClientParameterTable::SeasonTargetQuestSubType;
   if (platform::GList* tabs = ChooseList()) {
@@ -212,7 +209,7 @@ void SeasonTargetDialog::RefreshIcon() {
   core::GameAgentBase* agent = stdlg::Agent();
   const std::string icon = agent ? SeasonHelper::GetShowSeasonLivenessIcon(*agent, _seasonId) : std::string();
   if (icon.empty()) {
-    stdlg::SetPage(_state, 0);
+    platform::uitk::SelectPage(_state, 0);
     return;
   }
   if (_state && _state->PageCount() > 1) _state->SetSelectedIndex(1);
@@ -345,7 +342,7 @@ void SeasonTargetDialog::RenderTask(int index, platform::GObject* item) {
 void SeasonTargetDialog::RefreshZhanLing() {
   core::GameAgentBase* agent = stdlg::Agent();
   stdlg::SetRedDot(_btnZhanLing.get(), agent && BattlePassHelper::HadFreeSeasonItem(*agent, _seasonId));
-  stdlg::SetPage(_zhanLingState, agent && SeasonHelper::IsBPOver(*agent) ? 0 : 1);
+  platform::uitk::SelectPage(_zhanLingState, agent && SeasonHelper::IsBPOver(*agent) ? 0 : 1);
 }
 
 void SeasonTargetDialog::OnBtnZhanLingClicked() {

@@ -9,6 +9,7 @@
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/ui/UnitRole.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "player/UITextHelper.h"
 
 namespace commerce {
@@ -16,10 +17,6 @@ namespace commerce {
 namespace detail_SummonPreviews {
 
 constexpr std::int32_t kHeroItemType = 101;
-
-void SetPageIfAny(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 }  // namespace detail_SummonPreviews
 
@@ -36,7 +33,7 @@ void ChanceCamp::Assign(std::int32_t poolId) {
   const config::DrawPool* row = config::DrawPoolTable::Instance().Get(poolId);
   if (!row) return;
   _pool = row;
-  detail_SummonPreviews::SetPageIfAny(_state, 0);
+  platform::uitk::SelectPage(_state, 0);
   if (_title) _title->SetText(row->Name);
   if (_list) {
     _list->SetItemRenderer([this](int i, platform::GObject* line) {
@@ -55,7 +52,7 @@ void ChanceCamp::Assign(std::int32_t poolId) {
 }
 
 void ChanceCamp::Assign(const std::string& title, const std::string& content) {
-  detail_SummonPreviews::SetPageIfAny(_state, 1);
+  platform::uitk::SelectPage(_state, 1);
   if (_title) _title->SetText(title);
   if (_content) _content->SetText(content);
   if (Content()) Content()->SetSize(814, (_content ? _content->Height() : 0) + 52);
@@ -149,8 +146,8 @@ void RolePreItem::RenderHero(int index, platform::GObject* cell) {
   role->SetHasLevelTag(false);
   role->SetIsCoreTag(0);
   role->SetRank(item->Quality);
-  detail_SummonPreviews::SetPageIfAny(role->GetController("hasRace"), 1);
-  detail_SummonPreviews::SetPageIfAny(role->GetController("hasStar"), 0);
+  platform::uitk::SelectPage(role->GetController("hasRace"), 1);
+  platform::uitk::SelectPage(role->GetController("hasStar"), 0);
 }
 
 // ---- RolePreviewDialog ----

@@ -9,10 +9,10 @@
 #include "config/ItemTable.h"
 #include "config/RelicStarTable.h"
 #include "config/RelicTable.h"
-#include "gear/relics/RelicData.h"
 #include "config/SystemTipID.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
+#include "gear/relics/RelicData.h"
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/PreviewDialog.h"
 #include "item/BuyHelper.h"
@@ -24,6 +24,7 @@
 #include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/Transition.h"
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
@@ -36,10 +37,6 @@ namespace detail_TenGoodsDialog {
 
 constexpr std::int32_t kHeroItemType = 101;
 constexpr std::int32_t kRelicItemType = 107;
-
-void SetPageIfAny(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 core::GameAgent* Agent() { return core::GameAgent::Default(); }
 
@@ -107,15 +104,15 @@ void TenGoodItem::SetItem(const item::ItemWrapInfo& info, bool ShowNum, bool fir
   // A hero cell marks a five-star hero.
   platform::GComponent* cell = _item ? _item->Component() : nullptr;
   if (cell && row && static_cast<std::int32_t>(row->Type) == detail_TenGoodsDialog::kHeroItemType) {
-    detail_TenGoodsDialog::SetPageIfAny(cell->GetController("isfive"), row->Value2 > 4 ? 1 : 0);
+    platform::uitk::SelectPage(cell->GetController("isfive"), row->Value2 > 4 ? 1 : 0);
   }
 }
 
 void TenGoodItem::SetController(std::int32_t type) {
-  if (type >= 0) detail_TenGoodsDialog::SetPageIfAny(_state, type);
+  if (type >= 0) platform::uitk::SelectPage(_state, type);
 }
 
-void TenGoodItem::IsNew(bool isNew) { detail_TenGoodsDialog::SetPageIfAny(_state, isNew ? 1 : 0); }
+void TenGoodItem::IsNew(bool isNew) { platform::uitk::SelectPage(_state, isNew ? 1 : 0); }
 
 // ---- TenGoodsDialog ----
 
@@ -325,9 +322,9 @@ void TenGoodsDialog::ShowMoreBtn() {
   _moreBtn->Assign(static_cast<std::int32_t>(cost), costItem->Icon,
                    detail_TenGoodsDialog::Title(row->Type == pbproto::DrawType::DrawRelic ? 1 : 0));
   const bool enough = detail_TenGoodsDialog::Owned(row->Cost[0]) >= cost;
-  detail_TenGoodsDialog::SetPageIfAny(_moreBtn->_enough, enough ? 1 : 0);
+  platform::uitk::SelectPage(_moreBtn->_enough, enough ? 1 : 0);
   const bool room = row->MaxNum >= DrawCardHelper::GetHadDrawNum(*agent, DrawCardHelper::CurrentPool) + _showNum2;
-  detail_TenGoodsDialog::SetPageIfAny(_moreBtn->_redDot, room && enough ? 1 : 0);
+  platform::uitk::SelectPage(_moreBtn->_redDot, room && enough ? 1 : 0);
 }
 
 void TenGoodsDialog::ShowDesc() {
@@ -338,12 +335,12 @@ void TenGoodsDialog::ShowDesc() {
     const bool autoHero = static_cast<std::int32_t>(row->Type) == 1 && static_cast<std::int32_t>(row->SubType) == 6002;
     const bool relicStyle = static_cast<std::int32_t>(row->Style) == 7;
     if (autoHero || relicStyle) {
-      detail_TenGoodsDialog::SetPageIfAny(_descShow, 1);
+      platform::uitk::SelectPage(_descShow, 1);
       if (relicStyle && _desc) _desc->SetText(player::UITextHelper::GetStr(config::SystemTipID::DrawExchangeTip));
       return;
     }
   }
-  detail_TenGoodsDialog::SetPageIfAny(_descShow, 0);
+  platform::uitk::SelectPage(_descShow, 0);
 }
 
 void TenGoodsDialog::ShowPoolType() {
@@ -351,9 +348,9 @@ void TenGoodsDialog::ShowPoolType() {
   const config::DrawPool* row = config::DrawPoolTable::Instance().Get(DrawCardHelper::CurrentPool);
   const bool point =
       row && (row->Type == pbproto::DrawType::DrawDefine || row->Type == pbproto::DrawType::DrawRelicDefine);
-  detail_TenGoodsDialog::SetPageIfAny(_poolType, point ? 1 : 0);
+  platform::uitk::SelectPage(_poolType, point ? 1 : 0);
   const bool short_ = point && agent && !DrawCardHelper::IsEnoughBuy(*agent, DrawCardHelper::CurrentPool, 1, false);
-  detail_TenGoodsDialog::SetPageIfAny(_poolEnough, short_ ? 1 : 0);
+  platform::uitk::SelectPage(_poolEnough, short_ ? 1 : 0);
 }
 
 }  // namespace commerce

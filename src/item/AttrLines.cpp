@@ -8,6 +8,7 @@
 #include "config/SkillTable.h"
 #include "core/CompositeFormat.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "player/UITextHelper.h"
 
@@ -20,9 +21,6 @@ platform::GTextField* Text(platform::GComponent* c, std::string_view name) {
 }
 platform::Controller* Ctrl(platform::GComponent* c, std::string_view name) {
   return c ? c->GetController(name) : nullptr;
-}
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
 }
 void Set(platform::GTextField* t, const std::string& text) {
   if (t) t->SetText(text);
@@ -53,13 +51,13 @@ UnitAttrLine::UnitAttrLine(platform::GComponent* c)
     : state(detail_AttrLines::Ctrl(c, "state")), style(detail_AttrLines::Ctrl(c, "style")), attr(detail_AttrLines::Text(c, "attr")), num(detail_AttrLines::Text(c, "num")) {}
 
 void UnitAttrLine::SetAttr(int index, const std::string& attrname, const AttrValue& value) {
-  detail_AttrLines::SetPage(state, index);
+  platform::uitk::SelectPage(state, index);
   detail_AttrLines::Set(attr, player::UITextHelper::GetAttrName(attrname, false));
   detail_AttrLines::Set(num, detail_AttrLines::ValueText(attrname, value));
 }
 
 void UnitAttrLine::SetAttr(int index, std::int32_t attrType, const AttrValue& value) {
-  detail_AttrLines::SetPage(state, index);
+  platform::uitk::SelectPage(state, index);
   detail_AttrLines::Set(attr, player::UITextHelper::GetAttrName(attrType, false));
   detail_AttrLines::Set(num, player::UITextHelper::GetAttrValue(attrType, detail_AttrLines::Arg(value)));
 }
@@ -81,7 +79,7 @@ void UnitAttrLine2::SetAttr(int index, std::int32_t attrType, const AttrValue& v
   }
   detail_AttrLines::Set(title, name);
   detail_AttrLines::Set(num, player::UITextHelper::GetAttrValue(attrType, detail_AttrLines::Arg(value)));
-  detail_AttrLines::SetPage(state, index);
+  platform::uitk::SelectPage(state, index);
 }
 
 UnitAttrLine3::UnitAttrLine3(platform::GComponent* c) : state(detail_AttrLines::Ctrl(c, "state")), attr(detail_AttrLines::Text(c, "attr")), num(detail_AttrLines::Text(c, "num")) {}
@@ -91,7 +89,7 @@ void UnitAttrLine3::SetAttr(const std::string& attrname, const AttrValue& value)
   detail_AttrLines::Set(num, detail_AttrLines::ValueText(attrname, value));
 }
 
-void UnitAttrLine3::SetState(int value) { detail_AttrLines::SetPage(state, value); }
+void UnitAttrLine3::SetState(int value) { platform::uitk::SelectPage(state, value); }
 
 UnitAttrUpLine::UnitAttrUpLine(platform::GComponent* c)
     : state(detail_AttrLines::Ctrl(c, "state")),
@@ -105,7 +103,7 @@ UnitAttrUpLine::UnitAttrUpLine(platform::GComponent* c)
 
 void UnitAttrUpLine::SetAttr(int index, const std::string& attrname, const AttrValue& value1, const AttrValue& value2,
                              const AttrValue& showValue) {
-  detail_AttrLines::SetPage(state, index + 1);
+  platform::uitk::SelectPage(state, index + 1);
   detail_AttrLines::Set(attr, player::UITextHelper::GetAttrName(attrname, false));
   detail_AttrLines::Set(num1, detail_AttrLines::ValueText(attrname, value1));
   detail_AttrLines::SetChange(num2, attrname, value1, value2, showValue, false);
@@ -114,28 +112,28 @@ void UnitAttrUpLine::SetAttr(int index, const std::string& attrname, const AttrV
 
 void UnitAttrUpLine::SetStar(std::int32_t s1, std::int32_t s2, std::int32_t PreLine, std::int32_t spcStar,
                              std::int32_t substar, std::int32_t awake) {
-  detail_AttrLines::SetPage(state, 0);
+  platform::uitk::SelectPage(state, 0);
   if (star1) star1->SetStar(s1, PreLine, spcStar, substar, awake);
   if (star2) star2->SetStar(s2, PreLine, spcStar, substar, awake);
 }
 
 void UnitAttrUpLine::SetAwake(std::int32_t s1, std::int32_t awake1, std::int32_t awake2, std::int32_t PreLine,
                               std::int32_t spcStar, std::int32_t substar) {
-  detail_AttrLines::SetPage(state, 6);
+  platform::uitk::SelectPage(state, 6);
   if (star1) star1->SetStar(s1, PreLine, spcStar, substar, awake1);
   if (star2) star2->SetStar(s1, PreLine, spcStar, substar, awake2);
 }
 
-void UnitAttrUpLine::SetLvState(int lvState) { detail_AttrLines::SetPage(lv, lvState); }
-void UnitAttrUpLine::SetStyle(int value) { detail_AttrLines::SetPage(style, value); }
-void UnitAttrUpLine::SetColor(int value) { detail_AttrLines::SetPage(color, value); }
+void UnitAttrUpLine::SetLvState(int lvState) { platform::uitk::SelectPage(lv, lvState); }
+void UnitAttrUpLine::SetStyle(int value) { platform::uitk::SelectPage(style, value); }
+void UnitAttrUpLine::SetColor(int value) { platform::uitk::SelectPage(color, value); }
 
 UnitAttrUpLine2::UnitAttrUpLine2(platform::GComponent* c)
     : state(detail_AttrLines::Ctrl(c, "state")), attr(detail_AttrLines::Text(c, "attr")), num1(detail_AttrLines::Text(c, "num1")), num2(detail_AttrLines::Text(c, "num2")), num3(detail_AttrLines::Text(c, "num3")) {}
 
 void UnitAttrUpLine2::SetAttr(int index, const std::string& attrname, const AttrValue& value1, const AttrValue& value2,
                               const AttrValue& showValue) {
-  detail_AttrLines::SetPage(state, index + 1);
+  platform::uitk::SelectPage(state, index + 1);
   detail_AttrLines::Set(attr, player::UITextHelper::GetAttrName(attrname, false));
   detail_AttrLines::Set(num1, detail_AttrLines::ValueText(attrname, value1));
   detail_AttrLines::SetChange(num2, attrname, value1, value2, showValue, true);

@@ -4,16 +4,11 @@
 #include "config/ItemTable.h"
 #include "core/CompositeFormat.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 
 namespace item {
-
-namespace detail_UnitPiece {
-void Select(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-}  // namespace detail_UnitPiece
 
 void UnitPiece::Register(const std::string& url) {
   platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<UnitPiece>(); });
@@ -63,11 +58,11 @@ void UnitPiece::SetProgress(std::int32_t value, std::int32_t max) {
     _bar->SetValue(value);
   }
   if (_barNum) _barNum->SetText(player::UITextHelper::GetMoney(value) + "/" + player::UITextHelper::GetMoney(max));
-  detail_UnitPiece::Select(_hasBar, 1);
-  detail_UnitPiece::Select(hasNum, 1);
+  platform::uitk::SelectPage(_hasBar, 1);
+  platform::uitk::SelectPage(hasNum, 1);
 }
 
-void UnitPiece::SetHasNumPiece(bool value) { detail_UnitPiece::Select(_hasNumPiece, value ? 0 : 1); }
+void UnitPiece::SetHasNumPiece(bool value) { platform::uitk::SelectPage(_hasNumPiece, value ? 0 : 1); }
 
 void UnitRoleChip::Register(const std::string& url) {
   platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<UnitRoleChip>(); });
@@ -79,7 +74,7 @@ void UnitRoleChip::DescribeFields(ui::BindFieldList& f) {
   f.Control("_customName", _customName, "GTextField");
 }
 
-void UnitRoleChip::SetHaveCount(std::int32_t n) { detail_UnitPiece::Select(_haveCount, n); }
+void UnitRoleChip::SetHaveCount(std::int32_t n) { platform::uitk::SelectPage(_haveCount, n); }
 
 void UnitRoleChip::SetCustomName(const std::string& text) {
   if (_customName) _customName->SetText(text);

@@ -1,17 +1,14 @@
 #include "item/GiftCells.h"
 
+#include "config/ItemTable.h"
 #include "item/ItemCells.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
-#include "config/ItemTable.h"
 
 namespace item {
 
 namespace detail_GiftCells {
-
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 ItemCellKind KindOfStyle(config::ItemStyle style) {
   switch (style) {
@@ -51,7 +48,7 @@ void GiftSelectItem::SetInfo(const ItemWrapInfo& info, bool isSelect, bool ShowN
     }
   }
   uid = info.UID();
-  detail_GiftCells::SetPage(state, isSelect ? 1 : 0);
+  platform::uitk::SelectPage(state, isSelect ? 1 : 0);
   if (_chance) _chance->SetText("");
 }
 
@@ -69,7 +66,7 @@ GiftDailyItem::GiftDailyItem(platform::GComponent* component) {
 void GiftDailyItem::SetInfo(const ItemWrapInfo& info, int dayState, const std::string& dayDesc) {
   if (IItemCell* cell = ItemCells::Get().CellOf(item)) cell->SetInfo(info);
   uid = info.UID();
-  detail_GiftCells::SetPage(state, dayState);
+  platform::uitk::SelectPage(state, dayState);
   if (days && info.ItemConfig()) days->SetText(dayDesc);
 }
 

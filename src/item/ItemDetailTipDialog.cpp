@@ -4,8 +4,8 @@
 #include "config/HeroTable.h"
 #include "config/ItemTable.h"
 #include "config/TimeGiftTable.h"
-#include "data/TableHelper.h"
 #include "core/GameAgent.h"
+#include "data/TableHelper.h"
 #include "item/AttrLines.h"
 #include "item/GiftCells.h"
 #include "item/ItemCells.h"
@@ -13,6 +13,7 @@
 #include "item/ItemServices.h"
 #include "item/ItemUIHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "player/UITextHelper.h"
@@ -20,12 +21,6 @@
 #include "ui/UIHelper.h"
 
 namespace item {
-
-namespace detail_ItemDetailTipDialog {
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-}  // namespace detail_ItemDetailTipDialog
 
 
 platform::Task<bool> ItemDetailTipDialog::WaitReady() {
@@ -98,7 +93,7 @@ void ItemDetailTipDialog::ShowItem() {
   if (_itemName) _itemName->SetText(row->Name);
   if (_desc) _desc->SetText(row->Desc);
   if (_equipType) _equipType->SetText(row->Desc);
-  detail_ItemDetailTipDialog::SetPage(_rank, ItemHelper::GetQualityToRank(row->Quality));
+  platform::uitk::SelectPage(_rank, ItemHelper::GetQualityToRank(row->Quality));
   const std::string countText = player::UITextHelper::GetItemNum(*row, _itemNum);
   int page = 0;
   switch (row->Type) {
@@ -145,7 +140,7 @@ void ItemDetailTipDialog::ShowItem() {
       break;
   }
   if (!_giftItemList.empty() && row->SubType != pbproto::ItemSubType::ItemSubHeroAutoToItem) page = 4;
-  detail_ItemDetailTipDialog::SetPage(_activeEffect, page);
+  platform::uitk::SelectPage(_activeEffect, page);
 }
 
 void ItemDetailTipDialog::ShowGiftList() {
@@ -154,7 +149,7 @@ void ItemDetailTipDialog::ShowGiftList() {
 
 void ItemDetailTipDialog::ShowTopContent() {
   const config::Item* row = _info.ItemConfig();
-  detail_ItemDetailTipDialog::SetPage(_topContent, row && static_cast<std::int32_t>(row->BoxType) > 0 ? 1 : 0);
+  platform::uitk::SelectPage(_topContent, row && static_cast<std::int32_t>(row->BoxType) > 0 ? 1 : 0);
   if (row && static_cast<std::int32_t>(row->BoxType) > 0 && ItemServices::Get().assignTreasureList && _widget) {
     ItemServices::Get().assignTreasureList(dynamic_cast<platform::GComponent*>(_widget->GetChild("treasureList")),
                                            _giftItemList, static_cast<std::int32_t>(row->BoxType));
@@ -185,7 +180,7 @@ void Unit_ItemTip::Assign(std::int32_t itemId, std::int32_t itemNum) {
   if (!row) return;
   if (_name) _name->SetText(row->Name);
   if (_desc) _desc->SetText(row->Desc);
-  detail_ItemDetailTipDialog::SetPage(_rank, ItemHelper::GetQualityToRank(row->Quality));
+  platform::uitk::SelectPage(_rank, ItemHelper::GetQualityToRank(row->Quality));
 }
 
 void ItemTipDialog::DescribeFields(ui::BindFieldList& f) {

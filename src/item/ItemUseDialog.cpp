@@ -7,9 +7,9 @@
 #include "config/DropTable.h"
 #include "config/ItemTable.h"
 #include "config/TimeGiftTable.h"
-#include "data/TableHelper.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "data/TableHelper.h"
 #include "item/GiftCells.h"
 #include "item/ItemCells.h"
 #include "item/ItemHelper.h"
@@ -19,6 +19,7 @@
 #include "net/ServerTimeHelper.h"
 #include "net/messages/item.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "player/UITextHelper.h"
@@ -29,10 +30,6 @@ namespace item {
 namespace detail_ItemUseDialog {
 
 constexpr std::int32_t kMaxCount = std::numeric_limits<std::int32_t>::max();
-
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 int SubOf(const config::Item& row) { return static_cast<int>(row.SubType); }
 
@@ -202,9 +199,9 @@ void ItemUseDialog::Assign(const std::string& itemUid, std::int32_t itemId, std:
 void ItemUseDialog::Show() {
   const config::Item* row = config::ItemTable::Instance().Get(_itemId);
   if (row) {
-    detail_ItemUseDialog::SetPage(_rank, ItemHelper::GetQualityToRank(row->Quality));
+    platform::uitk::SelectPage(_rank, ItemHelper::GetQualityToRank(row->Quality));
     const int sub = detail_ItemUseDialog::SubOf(*row);
-    detail_ItemUseDialog::SetPage(_state, detail_ItemUseDialog::StatePage(sub, _isPreview));
+    platform::uitk::SelectPage(_state, detail_ItemUseDialog::StatePage(sub, _isPreview));
     if (_state && _state->SelectedIndex() == 3 && _contenttitle) {
       const auto& drops = config::DropTable::Instance().Get(row->Value1);
       if (!drops.empty()) _contenttitle->SetText(drops.front()->Desc);
@@ -213,7 +210,7 @@ void ItemUseDialog::Show() {
       int page = 0;
       if (sub == 4005 || sub == 4006 || detail_ItemUseDialog::IsCompose(sub)) page = 1;
       if (sub == 7052) page = 2;
-      detail_ItemUseDialog::SetPage(_style, page);
+      platform::uitk::SelectPage(_style, page);
     }
     if (_composeBtn) _composeBtn->SetTouchable(detail_ItemUseDialog::OwnedInBag(_itemId) >= row->Compose);
     if (_name) _name->SetText(row->Name);
@@ -232,7 +229,7 @@ void ItemUseDialog::Show() {
     }
   }
   if (_craftText) _craftText->SetText(row->Desc);
-  detail_ItemUseDialog::SetPage(_topContent, static_cast<int>(row->BoxType) > 0 ? 1 : 0);
+  platform::uitk::SelectPage(_topContent, static_cast<int>(row->BoxType) > 0 ? 1 : 0);
   if (static_cast<int>(row->BoxType) > 0 && ItemServices::Get().assignTreasureList && Content) {
     ItemServices::Get().assignTreasureList(dynamic_cast<platform::GComponent*>(Content->GetChild("treasureList")),
                                            _giftItemList, static_cast<std::int32_t>(row->BoxType));
@@ -402,7 +399,7 @@ void ItemUseDialog::ClickCompose() {
     _itemNum = _itemTotalNum >= 1 ? 1 : static_cast<std::int32_t>(_itemTotalNum);
     if (_bar) _bar->SetMax(static_cast<double>(_itemTotalNum));
     Show();
-    detail_ItemUseDialog::SetPage(_style, 1);
+    platform::uitk::SelectPage(_style, 1);
     return;
   }
   if (GetComposeItem(_itemUid, _itemId, _itemNum, -1)) Close();

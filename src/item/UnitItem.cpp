@@ -10,6 +10,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "item/ItemHelper.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 
@@ -19,9 +20,6 @@ namespace detail_UnitItem {
 const config::Item* Row(std::int32_t id) {
   const auto& table = config::ItemTable::Instance();
   return table.IsLoaded() ? table.Get(id) : nullptr;
-}
-void Select(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
 }
 std::string NumText(const config::Item& row, std::int64_t count) {
   return player::UITextHelper::GetItemNum(row, count);
@@ -91,7 +89,7 @@ void UnitItem::SetInfo(std::int32_t id, std::int64_t count) {
   if (_prop && _prop->PageCount() > 1) _prop->SetSelectedIndex(row->Prop > 0 ? 1 : 0);
 }
 
-void UnitItem::SetHasNum(bool value) { detail_UnitItem::Select(hasNum, value ? 0 : 1); }
+void UnitItem::SetHasNum(bool value) { platform::uitk::SelectPage(hasNum, value ? 0 : 1); }
 
 void UnitItem::SetNum(const std::string& text) {
   if (!num) return;
@@ -109,20 +107,20 @@ void UnitItem::SetIcon(const std::string& url) {
 
 void UnitItem::SetRank(std::int32_t value) {
   if (bg) bg->SetUrl(core::CompositeFormat::Format(config::ClientParameterTable::ItemBgFormat, value + 2));
-  detail_UnitItem::Select(rank, value);
+  platform::uitk::SelectPage(rank, value);
   if (vfx) vfx->SetUrl(ItemHelper::GetRankVFX(value));
 }
 
-void UnitItem::SetSelected(std::int32_t value) { detail_UnitItem::Select(select, value); }
+void UnitItem::SetSelected(std::int32_t value) { platform::uitk::SelectPage(select, value); }
 
 void UnitItem::SetBlank(bool value) {
-  detail_UnitItem::Select(blank, value ? 0 : 1);
-  detail_UnitItem::Select(rank, 0);
+  platform::uitk::SelectPage(blank, value ? 0 : 1);
+  platform::uitk::SelectPage(rank, 0);
 }
 
-void UnitItem::SetRedPoint(std::int32_t value) { detail_UnitItem::Select(redDot, value); }
-void UnitItem::SetSpcRedPoint(std::int32_t value) { detail_UnitItem::Select(spcredDot, value); }
-void UnitItem::SetGemCanUpgrade(std::int32_t value) { detail_UnitItem::Select(upgrade, value); }
+void UnitItem::SetRedPoint(std::int32_t value) { platform::uitk::SelectPage(redDot, value); }
+void UnitItem::SetSpcRedPoint(std::int32_t value) { platform::uitk::SelectPage(spcredDot, value); }
+void UnitItem::SetGemCanUpgrade(std::int32_t value) { platform::uitk::SelectPage(upgrade, value); }
 
 void UnitItem::SetLimit() {
   const config::Item* row = detail_UnitItem::Row(itemId);
@@ -156,7 +154,7 @@ void UnitItem::SetStyle() {
   if (!row) return;
   auto quality = [this](std::int32_t value) {
     platform::Controller* c = _quality ? _quality->GetController("rank") : nullptr;
-    detail_UnitItem::Select(c, value);
+    platform::uitk::SelectPage(c, value);
   };
   int page = 0;
   switch (row->Style) {
@@ -192,7 +190,7 @@ void UnitItem::SetStyle() {
       break;
     case config::ItemStyle::Relic:
       if (row->Type == pbproto::ItemType::ItemRelicPiece) {
-        detail_UnitItem::Select(hasNum, 0);
+        platform::uitk::SelectPage(hasNum, 0);
         SetRaceIcon(0, false);
         page = 1;
       }

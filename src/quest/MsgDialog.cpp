@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "net/ServerTimeHelper.h"
+#include "platform/uitk/ControllerPage.h"
 
 namespace quest {
 
@@ -49,9 +50,7 @@ std::string ApplyTextVar(const std::string& text, std::string_view name, const s
   return out;
 }
 
-void SelectPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
+void SelectPage(platform::Controller* c, int page) { platform::uitk::SelectPage(c, page); }
 
 void MsgDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_title", _title, "GTextField");

@@ -6,6 +6,7 @@
 #include "item/ItemData.h"
 #include "item/ItemHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
 
@@ -13,17 +14,13 @@ namespace widget {
 
 namespace detail_ButtonWithCost {
 // Selects the page only when the controller has it.
-void SetPageIfAny(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
 void ShowIcon(platform::GLoader* loader, std::int32_t itemId) {
   if (loader) loader->SetUrl(item::ItemHelper::GetIcon(itemId).value_or(""));
 }
 
 void ShowCount(platform::GTextField* text, platform::Controller* look, std::int64_t count, bool notEnough) {
   if (text) text->SetText(core::CompositeFormat::Format(config::ClientParameterTable::FormatXNumber, count));
-  SetPageIfAny(look, notEnough ? 0 : 1);
+  platform::uitk::SelectPage(look, notEnough ? 0 : 1);
 }
 }  // namespace detail_ButtonWithCost
 
@@ -63,15 +60,15 @@ void ButtonWithCost::SetCostValue2(std::int64_t count, bool notEnough) {
 
 void ButtonWithCost::SetCostCount(int count) {
   switch (count) {
-    case 2: detail_ButtonWithCost::SetPageIfAny(itemNum, 1); break;
-    case 1: detail_ButtonWithCost::SetPageIfAny(itemNum, 0); break;
-    case 0: detail_ButtonWithCost::SetPageIfAny(itemNum, 2); break;
+    case 2: platform::uitk::SelectPage(itemNum, 1); break;
+    case 1: platform::uitk::SelectPage(itemNum, 0); break;
+    case 0: platform::uitk::SelectPage(itemNum, 2); break;
     default: break;
   }
 }
 
-void ButtonWithCost::SetFree() { detail_ButtonWithCost::SetPageIfAny(itemNum, 2); }
-void ButtonWithCost::SetGray(int val) { detail_ButtonWithCost::SetPageIfAny(grey, val); }
+void ButtonWithCost::SetFree() { platform::uitk::SelectPage(itemNum, 2); }
+void ButtonWithCost::SetGray(int val) { platform::uitk::SelectPage(grey, val); }
 
 // ---- CommonCostBtn ----
 

@@ -15,6 +15,7 @@
 #include "net/NetProtoBridge.h"
 #include "net/messages/quest.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 
@@ -22,9 +23,7 @@ namespace widget {
 
 namespace detail_SharedCells {
 
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
+void SetPage(platform::Controller* c, int page) { platform::uitk::SelectPage(c, page); }
 
 }  // namespace detail_SharedCells
 

@@ -3,14 +3,11 @@
 #include "config/SystemUnlock.h"
 #include "core/Log.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 
 namespace widget {
 
 namespace detail_SysFuncActButton {
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
 void LoadIfNamed(platform::GLoader3D* loader, const std::string& name) {
   if (loader && !name.empty()) loader->SetUrl(name);
 }
@@ -87,15 +84,15 @@ void SysFuncActButton::Refresh() {
 }
 
 void SysFuncActButton::SetLock(bool value) {
-  if (btn()) detail_SysFuncActButton::SetPage(unlock, value ? 0 : 1);
+  if (btn()) platform::uitk::SelectPage(unlock, value ? 0 : 1);
 }
 
 void SysFuncActButton::SetRedDot(bool value) {
-  if (btn()) detail_SysFuncActButton::SetPage(redDot, value ? 1 : 0);
+  if (btn()) platform::uitk::SelectPage(redDot, value ? 1 : 0);
 }
 
 void SysFuncActButton::SetSpcRedDot(bool value) {
-  if (btn()) detail_SysFuncActButton::SetPage(spcredDot, value ? 1 : 0);
+  if (btn()) platform::uitk::SelectPage(spcredDot, value ? 1 : 0);
 }
 
 void SysFuncActButton::SetName(const std::string& name) {

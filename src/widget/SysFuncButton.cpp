@@ -5,6 +5,7 @@
 #include "config/SystemUnlockTable.h"
 #include "core/Log.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "unlock/SysFuncHelper.h"
 
@@ -12,10 +13,6 @@ namespace widget {
 
 namespace detail_SysFuncButton {
 // Selects the page only when the controller exists and has it.
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
 class DialogUpdateHook : public ui::IUIUpdate {
  public:
   explicit DialogUpdateHook(std::weak_ptr<platform::GObject> button) : button_(std::move(button)) {}
@@ -94,7 +91,7 @@ void SysFuncButton::Bind(std::shared_ptr<unlock::DefaultSysFunc> impl) {
 void SysFuncButton::Assign(std::shared_ptr<unlock::DefaultSysFunc> impl) {
   impl_ = std::move(impl);
   SetActivityLastTime(impl_ ? impl_->Config() : nullptr);
-  if (!IsDisposed()) detail_SysFuncButton::SetPage(redDot_, 0);
+  if (!IsDisposed()) platform::uitk::SelectPage(redDot_, 0);
   Refresh();
   InitVfx();
 }
@@ -115,16 +112,16 @@ void SysFuncButton::Refresh() {
 
 void SysFuncButton::SetLock(bool value) {
   if (IsDisposed()) return;
-  detail_SysFuncButton::SetPage(unlock_, value ? 0 : 1);
-  detail_SysFuncButton::SetPage(unopen_, value && impl_ && impl_->IsUnopen() ? 1 : 0);
+  platform::uitk::SelectPage(unlock_, value ? 0 : 1);
+  platform::uitk::SelectPage(unopen_, value && impl_ && impl_->IsUnopen() ? 1 : 0);
 }
 
 void SysFuncButton::SetRedDot(bool value) {
-  if (!IsDisposed()) detail_SysFuncButton::SetPage(redDot_, value ? 1 : 0);
+  if (!IsDisposed()) platform::uitk::SelectPage(redDot_, value ? 1 : 0);
 }
 
 void SysFuncButton::SetSpcRedDot(bool value) {
-  if (!IsDisposed()) detail_SysFuncButton::SetPage(spcredDot_, value ? 1 : 0);
+  if (!IsDisposed()) platform::uitk::SelectPage(spcredDot_, value ? 1 : 0);
 }
 
 void SysFuncButton::SetName(const std::string& name) { SetTitle(name); }
@@ -135,12 +132,12 @@ void SysFuncButton::TimeRefresh() {
 
 void SysFuncButton::StopCountdown() {
   if (time_) time_->SetEndTime(0, nullptr);
-  detail_SysFuncButton::SetPage(timeController_, 0);
+  platform::uitk::SelectPage(timeController_, 0);
 }
 
 void SysFuncButton::SetActivityLastTime(const config::SystemUnlock* cfg) {
   if (!cfg || cfg->Param1.empty()) {
-    detail_SysFuncButton::SetPage(timeController_, 0);
+    platform::uitk::SelectPage(timeController_, 0);
     return;
   }
   if (time_) {
@@ -219,8 +216,8 @@ void MoreBtn::ConstructFromResource() {
   });
 }
 
-void MoreBtn::SetRedPoint(bool value) { detail_SysFuncButton::SetPage(redDot_, value ? 1 : 0); }
-void MoreBtn::SetGoShowAll(bool showAll) { detail_SysFuncButton::SetPage(showAll_, showAll ? 1 : 0); }
+void MoreBtn::SetRedPoint(bool value) { platform::uitk::SelectPage(redDot_, value ? 1 : 0); }
+void MoreBtn::SetGoShowAll(bool showAll) { platform::uitk::SelectPage(showAll_, showAll ? 1 : 0); }
 bool MoreBtn::RedPoint() const { return redDot_ && redDot_->SelectedIndex() == 1; }
 bool MoreBtn::GoShowAll() const { return showAll_ && showAll_->SelectedIndex() == 1; }
 

@@ -11,12 +11,11 @@
 #include "item/ItemWrapInfo.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 
 namespace activity::detail_EventCellParts {
 
-inline void SelectPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
+inline void SelectPage(platform::Controller* c, int page) { platform::uitk::SelectPage(c, page); }
 
 // A trailing odd number is ignored.
 inline std::vector<item::ItemWrapInfo> Pairs(const std::vector<std::int32_t>& list) {

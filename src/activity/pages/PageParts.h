@@ -12,15 +12,14 @@
 #include "item/BuyHelper.h"
 #include "item/SystemJumpHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "player/AdditionData.h"
 
 namespace activity::page_parts {
 
 inline core::GameAgent* Agent() { return core::GameAgent::Default(); }
 
-inline void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
+inline void SetPage(platform::Controller* c, int page) { platform::uitk::SelectPage(c, page); }
 
 inline std::int32_t At(const std::vector<std::int32_t>& list, std::size_t i) { return i < list.size() ? list[i] : 0; }
 

@@ -25,6 +25,7 @@
 #include "net/NetProtoBridge.h"
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -38,10 +39,6 @@ namespace detail_HeroBreakDialog {
 constexpr std::int32_t kHeroCardSubType = 6001;
 
 core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
-
-void Page(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 int Compare(const HeroBreakDialog::Data& x, const HeroBreakDialog::Data& y) {
   auto asc = [](auto a, auto b) { return a < b ? -1 : (b < a ? 1 : 0); };
@@ -77,7 +74,7 @@ void UnitHeroBreakSelect::SetInfo(const HeroWrapInfo& wrapInfo) {
   if (auto* role = CellOf<IUnitRole>(_role ? _role->Component() : nullptr)) role->SetInfo(wrapInfo);
 }
 
-void UnitHeroBreakSelect::SetStated(bool value) { detail_HeroBreakDialog::Page(_state, value ? 1 : 0); }
+void UnitHeroBreakSelect::SetStated(bool value) { platform::uitk::SelectPage(_state, value ? 1 : 0); }
 
 void UnitHeroBreakSelect::SetText(const std::string& desc) {
   if (_updesc) _updesc->SetText(desc);
@@ -87,7 +84,7 @@ void UnitHeroBreakSelect::SetItem(const item::ItemWrapInfo& info, bool showNum, 
   if (_role) item::ItemUIHelper::SetGLoaderInfo(_role, info, showNum, canClick);
 }
 
-void UnitHeroBreakSelect::SetSelected(bool value) { detail_HeroBreakDialog::Page(_choose, value ? 1 : 0); }
+void UnitHeroBreakSelect::SetSelected(bool value) { platform::uitk::SelectPage(_choose, value ? 1 : 0); }
 
 // ---- HeroBreakDialog ----
 
@@ -216,7 +213,7 @@ void HeroBreakDialog::SetData() {
   }
   std::stable_sort(_dataList.begin(), _dataList.end(),
                    [](const Data& a, const Data& b) { return detail_HeroBreakDialog::Compare(a, b) < 0; });
-  detail_HeroBreakDialog::Page(_state, _dataList.empty() ? 1 : 0);
+  platform::uitk::SelectPage(_state, _dataList.empty() ? 1 : 0);
 }
 
 void HeroBreakDialog::RefreshNums() {
@@ -249,7 +246,7 @@ void HeroBreakDialog::ShowReturn() {
     flat.insert(flat.end(), add.begin(), add.end());
   }
   _returnItems = item::ListTool::GetRemovalItemList(flat);
-  detail_HeroBreakDialog::Page(_itemcount, _returnItems.empty() ? 1 : 0);
+  platform::uitk::SelectPage(_itemcount, _returnItems.empty() ? 1 : 0);
   if (_listItem) _listItem->SetNumItems(static_cast<int>(_returnItems.size()));
 }
 

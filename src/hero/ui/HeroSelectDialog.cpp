@@ -16,15 +16,13 @@
 #include "hero/ui/UnitRole.h"
 #include "item/ItemHelper.h"
 #include "net/messages/item.pb.h"
+#include "platform/uitk/ControllerPage.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 
 namespace hero {
 
 namespace detail_HeroSelectDialog {
-void Select(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 const config::Hero* HeroRow(std::int32_t id) {
   const auto& table = config::HeroTable::Instance();
   return table.IsLoaded() ? table.Get(id) : nullptr;
@@ -276,7 +274,7 @@ void HeroSelectDialog::ChooseHero(int index) {
 
 void HeroSelectDialog::RefreshNums() {
   const auto picked = static_cast<std::int32_t>(_selectUIDs->size());
-  detail_HeroSelectDialog::Select(_enough, picked >= _needNum ? 1 : 0);
+  platform::uitk::SelectPage(_enough, picked >= _needNum ? 1 : 0);
   if (_num) _num->SetText(core::CompositeFormat::Format("{0}/{1}", picked, _needNum));
 }
 
@@ -378,7 +376,7 @@ void HeroSelectDialog2::Refresh() {
 
 void HeroSelectDialog2::RefreshNums() {
   const auto picked = static_cast<std::int32_t>(_selectUIDs->size());
-  detail_HeroSelectDialog::Select(_enough, _needNum >= 1 && picked >= _needNum ? 1 : 0);
+  platform::uitk::SelectPage(_enough, _needNum >= 1 && picked >= _needNum ? 1 : 0);
   if (_num) _num->SetText(core::CompositeFormat::Format("{0}/{1}", picked, _needNum));
   if (_list) _list->RefreshVirtualList();
 }

@@ -14,16 +14,13 @@
 #include "item/ItemData.h"
 #include "net/LoginHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/PlayerValueData.h"
 
 namespace hero {
 
 namespace detail_RecommendDialog {
-
-void Select(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 // Binding again replaces the earlier handler, so that a redrawn row never taps twice.
 void SetTap(platform::GObject* control, std::function<void()> action) {
@@ -162,7 +159,7 @@ void RecommendItem::ShowReward() {
   const bool claimed = IsClaimed();
   const bool complete = IsComplete();
   if (reddot) reddot->SetVisible(complete && !claimed);
-  detail_RecommendDialog::Select(rewardState, claimed ? 2 : complete ? 1 : 0);
+  platform::uitk::SelectPage(rewardState, claimed ? 2 : complete ? 1 : 0);
 }
 
 void RecommendItem::ShowTitle() {
@@ -170,7 +167,7 @@ void RecommendItem::ShowTitle() {
 }
 
 void RecommendItem::ShowState() {
-  detail_RecommendDialog::Select(state, _isExpend ? 1 : 0);
+  platform::uitk::SelectPage(state, _isExpend ? 1 : 0);
   if (_isExpend) {
     const float descHeight = desc ? desc->Height() : 0;
     SetSize(CollapsedWidth, descHeight - 42 + 419);

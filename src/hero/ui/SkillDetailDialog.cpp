@@ -9,6 +9,7 @@
 #include "data/TableHelper.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/UnitSkill.h"
+#include "platform/uitk/ControllerPage.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 
@@ -16,16 +17,13 @@ namespace hero {
 
 namespace detail_SkillDetailDialog {
 constexpr float kMaxDescHeight = 342;
-void Select(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 void RowText(platform::GObject* row, const char* child, const std::string& text) {
   auto* com = row ? row->AsCom() : nullptr;
   if (auto* t = com ? dynamic_cast<platform::GTextField*>(com->GetChild(child)) : nullptr) t->SetText(text);
 }
 void RowPage(platform::GObject* row, const char* controller, int page) {
   auto* com = row ? row->AsCom() : nullptr;
-  Select(com ? com->GetController(controller) : nullptr, page);
+  platform::uitk::SelectPage(com ? com->GetController(controller) : nullptr, page);
 }
 std::string UnlockStarText(std::int32_t star, std::int32_t subStar) {
   return subStar < 1 ? player::UITextHelper::GetStr("SkillUnlockTitle", star)
@@ -61,7 +59,7 @@ void SkillDetailBase::BindWidget() {
   if (widget) ui::UIControlBinding::BindFields(this, widget);
   if (infoBtn) {
     infoBtn->OnClick().Add([this](platform::EventContext&) {
-      if (state) detail_SkillDetailDialog::Select(state, state->SelectedIndex() == 0 ? 1 : 0);
+      if (state) platform::uitk::SelectPage(state, state->SelectedIndex() == 0 ? 1 : 0);
     });
   }
 }
@@ -109,20 +107,20 @@ void SkillDetailDialog::Assign(std::int32_t skillId, std::int32_t skillLevel, bo
   const config::SkillShow* show = SkillShowRowOf(skillId);
   if (row) {
     if (skillName) skillName->SetText(row->Name);
-    Select(target, show ? show->SkyType : 0);
+    platform::uitk::SelectPage(target, show ? show->SkyType : 0);
     ShowDescriptions(row->LongDesc);
     if (tip) {
       tip->SetText(row->UnlockStar < 1 ? player::UITextHelper::GetStr("PvpSkillDetailGradeTip", row->UnlockGrade)
                                        : player::UITextHelper::GetStr("PvpSkillDetailTip", row->UnlockStar));
     }
   }
-  if (show) Select(type, show->SkillType);
-  Select(unlock, IsUnlocked(skillId) ? 1 : 0);
+  if (show) platform::uitk::SelectPage(type, show->SkillType);
+  platform::uitk::SelectPage(unlock, IsUnlocked(skillId) ? 1 : 0);
   if (skill) {
     skill->Assign(skillId, skillLevel, "");
-    Select(skill->state, 2);
+    platform::uitk::SelectPage(skill->state, 2);
   }
-  if (show) Select(ultimate, show->Tag);
+  if (show) platform::uitk::SelectPage(ultimate, show->Tag);
   if (list) {
     list->SetNumItems(static_cast<int>(_starSkills.size()));
     list->RefreshVirtualList();
@@ -201,15 +199,15 @@ void PvpSkillDetailDialog::Assign(std::int32_t skillId, std::int32_t skillLevel,
     if (target && target->PageCount() > 0) target->SetSelectedIndex(0);
     ShowDescriptions(row->LongDesc);
     if (tip && row->UnlockStar > 0) tip->SetText(player::UITextHelper::GetStr("PvpSkillDetailTip", row->UnlockStar));
-    Select(type, row->SkillType);
+    platform::uitk::SelectPage(type, row->SkillType);
   }
-  Select(unlock, IsUnlocked(skillId) ? 1 : 0);
+  platform::uitk::SelectPage(unlock, IsUnlocked(skillId) ? 1 : 0);
   if (row) {
     if (skill) {
       skill->AssignPvp(row, 1, "");
-      Select(skill->state, 2);
+      platform::uitk::SelectPage(skill->state, 2);
     }
-    Select(ultimate, row->ShowTag);
+    platform::uitk::SelectPage(ultimate, row->ShowTag);
   }
   if (list) {
     list->SetNumItems(static_cast<int>(_starSkills.size()));
@@ -242,13 +240,13 @@ void SkillDetailLessDialog::Assign(std::int32_t skillId, std::int32_t skillLevel
   const config::SkillShow* show = SkillShowRowOf(skillId);
   if (skillName) skillName->SetText(row ? row->Name : std::string());
   ShowDescriptions(row ? row->LongDesc : std::string());
-  Select(type, show ? show->SkillType : 0);
+  platform::uitk::SelectPage(type, show ? show->SkillType : 0);
   if (skill) {
     skill->Assign(skillId, skillLevel, "");
-    Select(skill->state, 2);
+    platform::uitk::SelectPage(skill->state, 2);
   }
-  Select(ultimate, show ? show->Tag : 0);
-  Select(target, show ? show->SkyType : 0);
+  platform::uitk::SelectPage(ultimate, show ? show->Tag : 0);
+  platform::uitk::SelectPage(target, show ? show->SkyType : 0);
 }
 
 }  // namespace hero

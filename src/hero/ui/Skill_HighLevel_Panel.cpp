@@ -10,16 +10,11 @@
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/SkillDetailDialog.h"
 #include "hero/ui/UnitSkill.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "ui/UIHelper.h"
 
 namespace hero {
-
-namespace detail_Skill_HighLevel_Panel {
-void Select(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-}  // namespace detail_Skill_HighLevel_Panel
 
 std::string SkillTypeWord(std::int32_t type) {
   const auto& words = config::ClientParameterTable::SkillTypes;
@@ -49,14 +44,13 @@ bool Skill_HighLevel_Panel::ShowStep(std::int32_t baseID, const std::string& her
     if (_state && _state->PageCount() > 1) _state->SetSelectedIndex(1);
     return false;
   }
-  detail_Skill_HighLevel_Panel::Select(_state, 0);
+  platform::uitk::SelectPage(_state, 0);
   heroUid = heroUId;
   return true;
 }
 
 void Skill_HighLevel_Panel::SetSkill(std::int32_t heroID, std::int32_t baseID, std::int32_t star,
                                      std::int32_t subStar, const std::string& heroUId) {
-  using detail_Skill_HighLevel_Panel::Select;
   if (!ShowStep(baseID, heroUId)) return;
   const std::int32_t count = HomeHeroHelper::GetStarSkillUpCount(heroID, baseID, star, subStar);
   const auto& skills = config::SkillTable::Instance();
@@ -68,7 +62,7 @@ void Skill_HighLevel_Panel::SetSkill(std::int32_t heroID, std::int32_t baseID, s
     if (!show) {
       core::Log::Error("[SkillShowTable] not found config : " + std::to_string(baseID));
     } else {
-      Select(_style, show->Tag);
+      platform::uitk::SelectPage(_style, show->Tag);
       if (_type) _type->SetText(SkillTypeWord(show->SkillType));
     }
     if (row) {
@@ -86,7 +80,6 @@ void Skill_HighLevel_Panel::SetSkill(std::int32_t heroID, std::int32_t baseID, s
 
 void Skill_HighLevel_Panel::SetSkillPvp(std::int32_t heroID, std::int32_t baseID, std::int32_t star,
                                         std::int32_t subStar, const std::string& heroUId) {
-  using detail_Skill_HighLevel_Panel::Select;
   if (!ShowStep(baseID, heroUId)) return;
   const std::int32_t count = HomeHeroHelper::GetStarSkillUpCountByPvp(heroID, baseID, star, subStar);
   const auto& skills = config::CombatSkillTable::Instance();
@@ -94,7 +87,7 @@ void Skill_HighLevel_Panel::SetSkillPvp(std::int32_t heroID, std::int32_t baseID
   if (count >= 1 && static_cast<std::size_t>(count) <= starSkills.size()) {
     if (const config::CombatSkill* row = skills.Get(starSkills[static_cast<std::size_t>(count - 1)])) {
       if (_name) _name->SetText(row->Name);
-      Select(_style, row->ShowTag);
+      platform::uitk::SelectPage(_style, row->ShowTag);
       if (_type) _type->SetText(SkillTypeWord(row->SkillType));
       if (_desc) _desc->SetText(row->LongDesc);
     }

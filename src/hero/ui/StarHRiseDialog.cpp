@@ -27,6 +27,7 @@
 #include "item/ItemData.h"
 #include "net/messages/hero.pb.h"
 #include "platform/tasks/Delay.h"
+#include "platform/uitk/ControllerPage.h"
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
@@ -36,9 +37,6 @@
 namespace hero {
 
 namespace detail_StarHRiseDialog {
-void Select(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 void OnTap(platform::GObject* control, std::function<void()> action) {
   if (control) control->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
 }
@@ -193,7 +191,7 @@ void StarHRiseDialog::ShowEmpty() {
   if (_roleList) _roleList->SetNumItems(0);
   _cardList.clear();
   _cardInputs.clear();
-  detail_StarHRiseDialog::Select(_numItem, 0);
+  platform::uitk::SelectPage(_numItem, 0);
 }
 
 void StarHRiseDialog::ShowSelected() {
@@ -208,14 +206,14 @@ void StarHRiseDialog::ShowSelected() {
     _stars->SetStar(hero.Star(), 0, config::ClientParameterTable::StarUpSpcBgLevel, hero.SubStar(), hero.Awake());
   }
   if (_rank) _rank->SetStar(row ? row->InitStar : 0, row && row->IsRare != 0);
-  detail_StarHRiseDialog::Select(_seat, hero.Seat() > 0 ? 1 : 0);
+  platform::uitk::SelectPage(_seat, hero.Seat() > 0 ? 1 : 0);
   if (raceIcon) raceIcon->SetUrl(detail_StarHRiseDialog::RaceIcon(RaceOfHero(hero)));
   if (level) level->SetText(player::UITextHelper::GetLevel(hero.Level(), hero.HasAltar()));
   if (career && row) career->SetText(player::UITextHelper::GetCareerName(static_cast<std::int32_t>(row->Career)));
   _isMaxStar = hero.Star() >= HomeHeroHelper::GetMaxStar() || (row && hero.Star() >= row->MaxStar);
-  detail_StarHRiseDialog::Select(_isMax, _isMaxStar ? 1 : 0);
+  platform::uitk::SelectPage(_isMax, _isMaxStar ? 1 : 0);
   _checkItemsOK = agent && HomeHeroHelper::CalCanStarUpCount(*agent, hero.Star(), hero.SubStar(), _needItems) > 0;
-  detail_StarHRiseDialog::Select(_numItem, ShowStarRiseCost(_asset1.get(), _asset2.get(), _needItems));
+  platform::uitk::SelectPage(_numItem, ShowStarRiseCost(_asset1.get(), _asset2.get(), _needItems));
   // Every refresh rebuilds the cards: picks made in the material dialog are dropped.
   _heroInfos = CardStack::FreeHeroes(agent);
   _heroStarCfg = HomeHeroHelper::NextStarRow(hero.Star(), hero.SubStar());

@@ -19,6 +19,7 @@
 #include "item/ItemData.h"
 #include "item/UnitItem.h"
 #include "net/messages/hero.pb.h"
+#include "platform/uitk/ControllerPage.h"
 #include "player/PlayerValueData.h"
 #include "player/UITextHelper.h"
 #include "widget/UnitConsumeAsset.h"
@@ -26,9 +27,6 @@
 namespace hero {
 
 namespace detail_StarReturnDialog {
-void Select(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 void OnTap(platform::GObject* control, std::function<void()> action) {
   if (control) control->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
 }
@@ -110,7 +108,7 @@ void StarReturnDialog::Assign(const HeroWrapInfo& hero, bool levelOrStarPage) {
   _tabPage = levelOrStarPage ? Page::ReturnLevel : Page::ReturnStar;
   _wrapInfo = hero;
   // Selecting the page refreshes through its change event; refresh once more in case it did not change.
-  detail_StarReturnDialog::Select(_page, static_cast<int>(_tabPage));
+  platform::uitk::SelectPage(_page, static_cast<int>(_tabPage));
   Refresh();
 }
 
@@ -132,11 +130,10 @@ void StarReturnDialog::ShowStars(RoleCamp& camp, std::int32_t star, std::int32_t
                                  std::int32_t awake) {
   if (camp.stars) camp.stars->SetStar(star, 0, spcStar, subStar, awake);
   // The stars show in the wrapper's row, not in the cell.
-  if (camp.role) detail_StarReturnDialog::Select(camp.role->hasStar, 0);
+  if (camp.role) platform::uitk::SelectPage(camp.role->hasStar, 0);
 }
 
 void StarReturnDialog::Refresh() {
-  using detail_StarReturnDialog::Select;
   if (_page) _tabPage = _page->SelectedIndex() == 1 ? Page::ReturnStar : Page::ReturnLevel;
   if (!_wrapInfo.HasHero()) return;
   const bool starPage = _tabPage == Page::ReturnStar;
@@ -149,12 +146,12 @@ void StarReturnDialog::Refresh() {
     }
     if (_role1->roleLevel) _role1->roleLevel->SetText(player::UITextHelper::GetLevel(level, false));
     ShowStars(*_role1, _wrapInfo.Star(), spc, _wrapInfo.SubStar(), _wrapInfo.Awake());
-    Select(_role1->state, starPage ? 1 : 0);
+    platform::uitk::SelectPage(_role1->state, starPage ? 1 : 0);
   }
   if (_role2) {
     if (_role2->role) _role2->role->SetInfo(_wrapInfo);
     if (_role2->roleLevel) _role2->roleLevel->SetText(player::UITextHelper::GetLevel(level, false));
-    Select(_role2->state, starPage ? 1 : 0);
+    platform::uitk::SelectPage(_role2->state, starPage ? 1 : 0);
   }
   if (starPage) {
     const std::vector<pbproto::HeroResetReturnInfo>* list = _notify ? &_notify->starResetReturn : nullptr;
@@ -202,7 +199,7 @@ void StarReturnDialog::Refresh() {
     needItems[1] = cost;
     checkItemsOK = HeroServices::MoneyNum(1) >= cost;
   }
-  Select(_isLow, _canDo ? 0 : 1);
+  platform::uitk::SelectPage(_isLow, _canDo ? 0 : 1);
   if (_useBtn) _useBtn->SetGrayed(!_canDo);
   if (_list) _list->SetNumItems(static_cast<int>(_itemWrapInfos->size()));
   SetConsumeItems();
@@ -226,7 +223,7 @@ void StarReturnDialog::OnRenderItem(int index, platform::GObject* item) {
 }
 
 void StarReturnDialog::SetConsumeItems() {
-  detail_StarReturnDialog::Select(_numItem, ShowStarRiseCost(_asset1.get(), _asset2.get(), needItems));
+  platform::uitk::SelectPage(_numItem, ShowStarRiseCost(_asset1.get(), _asset2.get(), needItems));
 }
 
 void StarReturnDialog::OnClicked() {

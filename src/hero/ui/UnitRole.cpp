@@ -8,15 +8,13 @@
 #include "hero/ui/UnitStarQuality.h"
 #include "item/ItemHelper.h"
 #include "item/ItemUIHelper.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 
 namespace hero {
 
 namespace detail_UnitRole {
-void Select(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 template <class T>
 void RegisterAt(const char* url) {
   platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<T>(); });
@@ -73,15 +71,15 @@ void UnitRole::ConstructFromXML() { ui::UIControlBinding::BindFields(this, this)
 void UnitRole::SetRaceOf(std::int32_t race) { SetRaceIcon(detail_UnitRole::RaceIconUrl(race)); }
 
 void UnitRole::SetInfo(const HeroWrapInfo& w) {
-  detail_UnitRole::Select(geted, 1);
+  platform::uitk::SelectPage(geted, 1);
   SetIcon(w.Icon());
   const config::Hero* row = w.Config();
   SetRaceOf(row ? static_cast<std::int32_t>(row->Race) : 0);
   SetStar(w.Star(), w.SubStar(), w.Awake());
-  detail_UnitRole::Select(hasName, 0);
+  platform::uitk::SelectPage(hasName, 0);
   if (heroName) heroName->SetText(w.NameWithGrade());
-  detail_UnitRole::Select(islegend, row && row->IsRare == 1 ? 1 : 0);
-  detail_UnitRole::Select(hasLevel, row && row->InitStar > config::ClientParameterTable::HeroFakeStar ? 1 : 0);
+  platform::uitk::SelectPage(islegend, row && row->IsRare == 1 ? 1 : 0);
+  platform::uitk::SelectPage(hasLevel, row && row->InitStar > config::ClientParameterTable::HeroFakeStar ? 1 : 0);
   if (level) level->SetText(player::UITextHelper::GetLevel(w.Level(), w.HasAltar()));
 }
 
@@ -96,11 +94,11 @@ void UnitRole::OnSetInfo(const item::ItemWrapInfo& info) {
   const config::Hero* hero = detail_UnitRole::HeroRow(row->Value1);
   if (!hero) return;
   SetRaceOf(static_cast<std::int32_t>(hero->Race));
-  detail_UnitRole::Select(islegend, hero->IsRare == 1 ? 1 : 0);
+  platform::uitk::SelectPage(islegend, hero->IsRare == 1 ? 1 : 0);
 }
 
 void UnitRole::SetStar(std::int32_t star, std::int32_t subStar, std::int32_t awake) {
-  detail_UnitRole::Select(hasStar, star > 0 ? 1 : 0);
+  platform::uitk::SelectPage(hasStar, star > 0 ? 1 : 0);
   if (stars) stars->SetStar(star, 0, config::ClientParameterTable::StarUpSpcBgLevel, subStar, awake);
   if (awake < 1) {
     SetRank(item::ItemHelper::GetQualityToRank(item::ItemHelper::GetQualityFromStar(star)));
@@ -111,12 +109,12 @@ void UnitRole::SetStar(std::int32_t star, std::int32_t subStar, std::int32_t awa
 }
 
 void UnitRole::SetRaceIcon(const std::string& url) {
-  detail_UnitRole::Select(hasRace, url.empty() ? 0 : 1);
+  platform::uitk::SelectPage(hasRace, url.empty() ? 0 : 1);
   if (raceIcon) raceIcon->SetUrl(url);
 }
 
-void UnitRole::SetIslegend(bool isRare) { detail_UnitRole::Select(islegend, isRare ? 1 : 0); }
-void UnitRole::SetBeastcar(bool isBeastcar) { detail_UnitRole::Select(beastcar, isBeastcar ? 1 : 0); }
+void UnitRole::SetIslegend(bool isRare) { platform::uitk::SelectPage(islegend, isRare ? 1 : 0); }
+void UnitRole::SetBeastcar(bool isBeastcar) { platform::uitk::SelectPage(beastcar, isBeastcar ? 1 : 0); }
 void UnitRole::SetCoachName(const std::string& name) {
   if (_coachName) _coachName->SetText(name);
 }
@@ -124,33 +122,33 @@ void UnitRole::ShowLevel(bool value) {
   if (level) level->SetVisible(value);
 }
 void UnitRole::SetName(const std::string& name) {
-  detail_UnitRole::Select(hasName, 1);
+  platform::uitk::SelectPage(hasName, 1);
   if (heroName) heroName->SetText(name);
 }
 void UnitRole::SetNameText(const std::string& text) {
   if (heroName) heroName->SetText(text);
 }
-void UnitRole::SetHasName(bool value) { detail_UnitRole::Select(hasName, value ? 1 : 0); }
-void UnitRole::SetHasStar(std::int32_t value) { detail_UnitRole::Select(hasStar, value); }
-void UnitRole::SetHasLevelTag(bool value) { detail_UnitRole::Select(hasLevel, value ? 1 : 0); }
+void UnitRole::SetHasName(bool value) { platform::uitk::SelectPage(hasName, value ? 1 : 0); }
+void UnitRole::SetHasStar(std::int32_t value) { platform::uitk::SelectPage(hasStar, value); }
+void UnitRole::SetHasLevelTag(bool value) { platform::uitk::SelectPage(hasLevel, value ? 1 : 0); }
 void UnitRole::SetLevel(std::int32_t lv, bool heroAltar) {
   if (level) level->SetText(player::UITextHelper::GetLevel(lv, heroAltar));
 }
 
 void UnitRole::SetGetd(std::int32_t index) {
   const int page = index == 1 ? 1 : 0;
-  for (platform::Controller* c : {hasRace, hasStar, hasLevel, hasNum, hasName}) detail_UnitRole::Select(c, page);
-  detail_UnitRole::Select(geted, index);
+  for (platform::Controller* c : {hasRace, hasStar, hasLevel, hasNum, hasName}) platform::uitk::SelectPage(c, page);
+  platform::uitk::SelectPage(geted, index);
 }
 
 void UnitRole::SetGetedTag(std::int32_t value) {
-  detail_UnitRole::Select(geted, value);
+  platform::uitk::SelectPage(geted, value);
   const int page = value != 0 ? 1 : 0;
-  for (platform::Controller* c : {hasRace, hasStar, hasLevel, hasNum}) detail_UnitRole::Select(c, page);
+  for (platform::Controller* c : {hasRace, hasStar, hasLevel, hasNum}) platform::uitk::SelectPage(c, page);
 }
 
-void UnitRole::SetIsCoreTag(std::int32_t value) { detail_UnitRole::Select(isCore, value); }
-void UnitRole::SetIsBonds(bool isShow) { detail_UnitRole::Select(bonds, isShow ? 1 : 0); }
+void UnitRole::SetIsCoreTag(std::int32_t value) { platform::uitk::SelectPage(isCore, value); }
+void UnitRole::SetIsBonds(bool isShow) { platform::uitk::SelectPage(bonds, isShow ? 1 : 0); }
 
 void GreyRoleBackground(UnitRole* cell, bool value) {
   if (!cell) return;
@@ -183,7 +181,7 @@ void UnitRoleSelect::ConstructFromXML() {
   _barnumstate = _bar ? _bar->GetController("numstate") : nullptr;
 }
 
-void UnitRoleSelect::SetSelected(std::int32_t value) { detail_UnitRole::Select(_choose, value); }
+void UnitRoleSelect::SetSelected(std::int32_t value) { platform::uitk::SelectPage(_choose, value); }
 
 void UnitRoleSelect::SetNum(const std::string& text) {
   if (_itemnum) _itemnum->SetText(text);
@@ -191,7 +189,7 @@ void UnitRoleSelect::SetNum(const std::string& text) {
 
 void UnitRoleSelect::SetNum(std::int32_t value, std::int32_t max) {
   if (_itemnum) _itemnum->SetText(core::CompositeFormat::Format("{0}/{1}", value, max));
-  detail_UnitRole::Select(_numstate, value < max ? 1 : 2);
+  platform::uitk::SelectPage(_numstate, value < max ? 1 : 2);
 }
 
 void UnitRoleSelect::SetCustomName(const std::string& name) {
@@ -199,18 +197,18 @@ void UnitRoleSelect::SetCustomName(const std::string& name) {
 }
 
 void UnitRoleSelect::SetBar(std::int32_t value, std::int32_t max) {
-  detail_UnitRole::Select(_barnumstate, value < max ? 1 : 2);
-  detail_UnitRole::Select(_numstate, 0);
-  detail_UnitRole::Select(_hasBar, 1);
+  platform::uitk::SelectPage(_barnumstate, value < max ? 1 : 2);
+  platform::uitk::SelectPage(_numstate, 0);
+  platform::uitk::SelectPage(_hasBar, 1);
   if (_bar) {
     _bar->SetMax(max);
     _bar->SetValue(value);
   }
 }
 
-void UnitRoleSelect::SetHasBar(std::int32_t value) { detail_UnitRole::Select(_hasBar, value); }
-void UnitRoleSelect::SetDonotHaveState() { detail_UnitRole::Select(_numstate, 0); }
-void UnitRoleSelect::SetState(std::int32_t value) { detail_UnitRole::Select(_state, value); }
+void UnitRoleSelect::SetHasBar(std::int32_t value) { platform::uitk::SelectPage(_hasBar, value); }
+void UnitRoleSelect::SetDonotHaveState() { platform::uitk::SelectPage(_numstate, 0); }
+void UnitRoleSelect::SetState(std::int32_t value) { platform::uitk::SelectPage(_state, value); }
 
 void UnitRoleSelect::SetBgIconGray(bool value) {
   detail_UnitRole::GreyBg(_role, value);
@@ -252,7 +250,7 @@ void UnitItemSelect::SetHasName(bool value) {
   if (UnitRole* role = Role()) role->SetHasName(value);
 }
 
-void UnitItemSelect::SetSelected(std::int32_t value) { detail_UnitRole::Select(_choose, value); }
+void UnitItemSelect::SetSelected(std::int32_t value) { platform::uitk::SelectPage(_choose, value); }
 
 void UnitItemSelect::SetCustomName(const std::string& name) {
   if (_customName) _customName->SetText(name);
@@ -260,7 +258,7 @@ void UnitItemSelect::SetCustomName(const std::string& name) {
 
 void UnitItemSelect::SetNum(std::int32_t value, std::int32_t max, bool show) {
   if (_itemnum) _itemnum->SetText(show ? core::CompositeFormat::Format("{0}/{1}", value, max) : std::string());
-  detail_UnitRole::Select(_numstate, value < max ? 1 : 2);
+  platform::uitk::SelectPage(_numstate, value < max ? 1 : 2);
 }
 
 void UnitItemSelect::SetBgIconGray(bool value) { GreyRoleBackground(Role(), value); }

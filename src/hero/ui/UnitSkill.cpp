@@ -6,16 +6,11 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "hero/data/HomeHeroHelper.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 
 namespace hero {
-
-namespace detail_UnitSkill {
-void Select(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-}  // namespace detail_UnitSkill
 
 const config::Skill* SkillRowOf(std::int32_t id) {
   const auto& table = config::SkillTable::Instance();
@@ -58,7 +53,7 @@ bool UnitSkill::IsUnlockedPvp() const {
                                                    _heroUid.empty() ? std::nullopt : std::optional(_heroUid));
 }
 
-void UnitSkill::ShowState() { detail_UnitSkill::Select(state, IsUnlocked() ? 1 : 0); }
+void UnitSkill::ShowState() { platform::uitk::SelectPage(state, IsUnlocked() ? 1 : 0); }
 
 void UnitSkill::Assign(std::int32_t skillId, std::int32_t lv, const std::string& uid) {
   _skillId = skillId;
@@ -72,8 +67,8 @@ void UnitSkill::Assign(std::int32_t skillId, std::int32_t lv, const std::string&
     SetLevel(_skillLevel);
   }
   if (const config::SkillShow* show = SkillShowRowOf(skillId)) {
-    detail_UnitSkill::Select(type, show->SkillType);
-    detail_UnitSkill::Select(ultimate, show->Tag);
+    platform::uitk::SelectPage(type, show->SkillType);
+    platform::uitk::SelectPage(ultimate, show->Tag);
   }
 }
 
@@ -83,46 +78,46 @@ void UnitSkill::AssignPvp(const config::CombatSkill* skill, std::int32_t lv, con
   _skillLevel = lv;
   _heroUid = uid;
   ShowIconPvp();
-  detail_UnitSkill::Select(state, IsUnlockedPvp() ? 1 : 0);
+  platform::uitk::SelectPage(state, IsUnlockedPvp() ? 1 : 0);
   SetLevel(_skillLevel);
   ShowTypePvp();
   ShowUltimatePvp();
 }
 
 void UnitSkill::SetLevel(std::int32_t lv) {
-  detail_UnitSkill::Select(level, lv > 0 && IsUnlocked() ? 1 : 0);
+  platform::uitk::SelectPage(level, lv > 0 && IsUnlocked() ? 1 : 0);
   if (skillLevel) skillLevel->SetText(core::CompositeFormat::Format("Lv.{0}", lv));
 }
 
 void UnitSkill::SetLevelPvp(std::int32_t lv) {
-  detail_UnitSkill::Select(level, lv > 0 && IsUnlockedPvp() ? 1 : 0);
+  platform::uitk::SelectPage(level, lv > 0 && IsUnlockedPvp() ? 1 : 0);
   if (skillLevel) skillLevel->SetText(core::CompositeFormat::Format("Lv.{0}", lv));
 }
 
-void UnitSkill::ShowAsUnlock() { detail_UnitSkill::Select(state, 1); }
+void UnitSkill::ShowAsUnlock() { platform::uitk::SelectPage(state, 1); }
 
 void UnitSkill::ShowNotTag(bool notTag) {
-  if (notTag) detail_UnitSkill::Select(state, 2);
+  if (notTag) platform::uitk::SelectPage(state, 2);
 }
 
 void UnitSkill::ShowStateHover(bool isHover) {
   if (isHover) {
-    detail_UnitSkill::Select(state, 1);
+    platform::uitk::SelectPage(state, 1);
   } else if (SkillRowOf(_skillId)) {
     ShowState();
   }
 }
 
-void UnitSkill::SetShowBonds(bool isShow) { detail_UnitSkill::Select(bonds, isShow ? 1 : 0); }
+void UnitSkill::SetShowBonds(bool isShow) { platform::uitk::SelectPage(bonds, isShow ? 1 : 0); }
 
 void UnitSkill::ShowIconPvp() {
   if (_skill && icon) icon->SetUrl(_skill->Icon);
 }
 void UnitSkill::ShowTypePvp() {
-  if (_skill) detail_UnitSkill::Select(type, _skill->SkillType);
+  if (_skill) platform::uitk::SelectPage(type, _skill->SkillType);
 }
 void UnitSkill::ShowUltimatePvp() {
-  if (_skill) detail_UnitSkill::Select(ultimate, _skill->ShowTag);
+  if (_skill) platform::uitk::SelectPage(ultimate, _skill->ShowTag);
 }
 
 // ---- UnitSkillHoverComponent ----

@@ -3,22 +3,20 @@
 #include <algorithm>
 
 #include "config/ClientParameterTable.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "ui/UIHelper.h"
 
 namespace hero {
 
 namespace detail_UnitStarQuality {
-void SelectIfPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 template <class T>
 void RegisterAt(const char* url) {
   platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<T>(); });
 }
 }  // namespace detail_UnitStarQuality
 
-void UnitStar::SetStarStyle(std::int32_t style) { detail_UnitStarQuality::SelectIfPage(state, style); }
+void UnitStar::SetStarStyle(std::int32_t style) { platform::uitk::SelectPage(state, style); }
 
 void UnitStarQuality::RegisterAll() {
   using detail_UnitStarQuality::RegisterAt;
@@ -53,10 +51,10 @@ void UnitStarQuality::SetStar(std::int32_t star, std::int32_t preLine, std::int3
   if (rowLength <= 0) rowLength = 6;
   const std::int32_t row = (star - 1) / rowLength;
   _state = row;
-  if (row >= 0) detail_UnitStarQuality::SelectIfPage(state, row);
+  if (row >= 0) platform::uitk::SelectPage(state, row);
   if (list) list->SetNumItems(std::max((star - 1) % rowLength + 1, 0));
   const int special = spcStar >= 1 && star >= spcStar ? 1 : 0;
-  detail_UnitStarQuality::SelectIfPage(spc, special);
+  platform::uitk::SelectPage(spc, special);
   if (awake < 1) {
     if (special == 0) return;
     if (subStar) subStar->SetText(substar == 0 ? std::string() : std::to_string(substar));
@@ -93,6 +91,6 @@ void UnitQualityLabel::SetStar(std::int32_t star, bool isRare) {
   quality->SetSelectedIndex(page);
 }
 
-void UnitQualityLabel::SetQuality(std::int32_t num) { detail_UnitStarQuality::SelectIfPage(quality, num); }
+void UnitQualityLabel::SetQuality(std::int32_t num) { platform::uitk::SelectPage(quality, num); }
 
 }  // namespace hero

@@ -14,6 +14,7 @@
 #include "net/messages/hero.pb.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
@@ -113,9 +114,7 @@ std::int32_t HeroLevelState::FirstShortItem() const {
 
 std::int32_t HeroLevelState::NextNeedSumLevel() const { return HomeHeroHelper::GetNeedSumLevelForLVUp(level + 1); }
 
-void SelectHeroPage(platform::Controller* controller, int page) {
-  if (controller && page >= 0 && page < controller->PageCount()) controller->SetSelectedIndex(page);
-}
+void SelectHeroPage(platform::Controller* controller, int page) { platform::uitk::SelectPage(controller, page); }
 
 void OpenGradeUpResultNextFrame(const HeroWrapInfo& previous) { detail_UpgradePage::OpenResultLater(previous).Forget(); }
 

@@ -7,6 +7,7 @@
 #include "data/TableHelper.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GTween.h"
@@ -15,10 +16,6 @@
 namespace minigame {
 
 namespace detail_mg46 {
-
-void Select(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 int TopColour(const std::vector<int>& slots) {
   for (int c : slots) {
@@ -44,7 +41,7 @@ void Keep(std::shared_ptr<platform::GTweener> t) {
 
 }  // namespace detail_mg46
 
-void MiniGame46Color::Assign(int color) { detail_mg46::Select(_colour, color); }
+void MiniGame46Color::Assign(int color) { platform::uitk::SelectPage(_colour, color); }
 
 void MiniGame46Bottle::ConstructFromResource() {
   _state = GetController("state");
@@ -76,7 +73,7 @@ void MiniGame46Bottle::RefreshList() {
   CheckState();
 }
 
-void MiniGame46Bottle::SetState(int state) { detail_mg46::Select(_state, state); }
+void MiniGame46Bottle::SetState(int state) { platform::uitk::SelectPage(_state, state); }
 
 bool MiniGame46Bottle::CheckIsNull() const {
   return std::all_of(_colors->begin(), _colors->end(), [](int c) { return c == 0; });

@@ -5,6 +5,7 @@
 #include "data/TableHelper.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -12,10 +13,6 @@
 namespace minigame {
 
 namespace detail_mg47 {
-
-void Select(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 template <class T>
 T* Part(platform::GComponent* com, std::string_view name) {
@@ -46,13 +43,12 @@ void MiniGame47Item::Show(const config::MiniGame47Level& config) {
 }
 
 void MiniGame47Item::Choose(int chooseType) {
-  using detail_mg47::Select;
   if (!_config) return;
   _choose = true;
-  Select(_type, _config->Type - 1);
-  Select(_chooseType, _config->Type);
-  Select(_descState, _config->Desc.empty() ? 0 : 1);
-  Select(_chooseState, chooseType == _config->Type ? 1 : 2);
+  platform::uitk::SelectPage(_type, _config->Type - 1);
+  platform::uitk::SelectPage(_chooseType, _config->Type);
+  platform::uitk::SelectPage(_descState, _config->Desc.empty() ? 0 : 1);
+  platform::uitk::SelectPage(_chooseState, chooseType == _config->Type ? 1 : 2);
 }
 
 void MiniGame47Dialog::RegisterItems() {

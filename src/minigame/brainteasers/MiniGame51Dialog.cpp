@@ -9,29 +9,22 @@
 #include "minigame/framework/MiniGameHelper.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIObjectFactory.h"
 
 namespace minigame {
-
-namespace detail_mg51 {
-
-void Select(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
-}  // namespace detail_mg51
 
 void MiniGame51Stake::ConstructFromResource() {
   _state = GetController("state");
   OnClick().Add([this](platform::EventContext&) { MiniGame51Helper::SetCurrentSelectItem(this, _index); });
 }
 
-void MiniGame51Stake::SetState(int state) { detail_mg51::Select(_state, state); }
+void MiniGame51Stake::SetState(int state) { platform::uitk::SelectPage(_state, state); }
 
 void MiniGame51Rope::ConstructFromResource() { _state = GetController("state"); }
 
-void MiniGame51Rope::SetState(int state) { detail_mg51::Select(_state, state); }
+void MiniGame51Rope::SetState(int state) { platform::uitk::SelectPage(_state, state); }
 
 void MiniGame51Helper::Init() {
   _curStake = nullptr;

@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/engine/Time.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/Transition.h"
@@ -26,16 +27,11 @@ float Entry(const std::vector<float>& list, std::int32_t index) {
   return list[static_cast<std::size_t>(index)];
 }
 
-void SelectPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
 MiniGame37Helper& S() { return MiniGame37Helper::Get(); }
 
 }  // namespace detail_MiniGame37Chain
 
 using detail_MiniGame37Chain::S;
-using detail_MiniGame37Chain::SelectPage;
 
 // ---- Static state ----
 
@@ -225,7 +221,7 @@ void BulletAddBuff::SetBuffType(AddBulletBuffType type) {
   SetBuffController(static_cast<std::int32_t>(type));
 }
 
-void BulletAddBuff::SetBuffController(std::int32_t type) { SelectPage(_buff, type); }
+void BulletAddBuff::SetBuffController(std::int32_t type) { platform::uitk::SelectPage(_buff, type); }
 
 // ---- Effect gate ----
 
@@ -240,7 +236,7 @@ void BulletChangeBuff::SetBulletType(BulletType type) {
   SetBuffType(type);
 }
 
-void BulletChangeBuff::SetBuffType(BulletType type) { SelectPage(_state, static_cast<int>(type) - 1); }
+void BulletChangeBuff::SetBuffType(BulletType type) { platform::uitk::SelectPage(_state, static_cast<int>(type) - 1); }
 
 void BulletChangeBuff::Step() {
   const MiniGame37Helper& h = S();
@@ -319,9 +315,9 @@ void Snake37Part::RefreshBloodShow(std::int32_t group) {
   if (SnakeHp* label = h.snakeMovePanel->Label(group)) label->ShowBlood(std::max(h.GetGroupBlood(group), 0));
 }
 
-void Snake37Part::SetDiffColor(bool isRed) { SelectPage(_color, isRed ? 0 : 1); }
+void Snake37Part::SetDiffColor(bool isRed) { platform::uitk::SelectPage(_color, isRed ? 0 : 1); }
 
-void Snake37Part::InitPartTreasure() { SelectPage(_buff, static_cast<int>(addBuff) + 1); }
+void Snake37Part::InitPartTreasure() { platform::uitk::SelectPage(_buff, static_cast<int>(addBuff) + 1); }
 
 void Snake37Part::PlayHurtVfx() {
   if (_vfxHurt) ui::PlayVFXOneShot(_vfxHurt, 0.2f);
@@ -382,7 +378,7 @@ void Snake37Treasure::ConstructFromResource() { _buff = GetController("buff"); }
 void Snake37Treasure::SetTrasure(AddBulletBuffType type) {
   isTreasure = true;
   addType = type;
-  SelectPage(_buff, static_cast<int>(type));
+  platform::uitk::SelectPage(_buff, static_cast<int>(type));
 }
 
 void Snake37Treasure::DoDrop() {

@@ -9,6 +9,7 @@
 #include "core/Log.h"
 #include "data/TableHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "ui/UIHelper.h"
 
@@ -21,10 +22,6 @@ std::string Format(std::string format, std::int32_t id) {
   const auto at = format.find(key);
   if (at != std::string::npos) format.replace(at, key.size(), std::to_string(id));
   return format;
-}
-
-void SetPageIfExists(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
 }
 
 }  // namespace detail_mg16
@@ -108,8 +105,8 @@ void MiniGame16Dialog::InitButtons() {
   angry = picture ? picture->GetController("state") : nullptr;
   auto* chatCom = picture ? dynamic_cast<platform::GComponent*>(picture->GetChild("chat")) : nullptr;
   chat = chatCom ? chatCom->GetController("state") : nullptr;
-  detail_mg16::SetPageIfExists(angry, 0);
-  detail_mg16::SetPageIfExists(chat, 0);
+  platform::uitk::SelectPage(angry, 0);
+  platform::uitk::SelectPage(chat, 0);
 }
 
 void MiniGame16Dialog::Find(int index) {
@@ -118,8 +115,8 @@ void MiniGame16Dialog::Find(int index) {
   ALLScore -= config::ClientParameterTable::Mini16OneScore;
   if (curScore) curScore->SetText(std::to_string(ALLScore));
   ++Count;
-  detail_mg16::SetPageIfExists(chat, index + 1);
-  detail_mg16::SetPageIfExists(angry, Count);
+  platform::uitk::SelectPage(chat, index + 1);
+  platform::uitk::SelectPage(angry, Count);
 }
 
 void MiniGame16Dialog::Check() {

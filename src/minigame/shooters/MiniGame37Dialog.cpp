@@ -11,6 +11,7 @@
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -21,14 +22,6 @@
 
 namespace minigame {
 
-namespace detail_MiniGame37Dialog {
-
-void SelectPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
-}  // namespace detail_MiniGame37Dialog
-
 
 // ---- Hero ----
 
@@ -37,9 +30,9 @@ void MiniGame37Hero::ConstructFromResource() {
   _state = GetController("state");
   SetDraggable(true);
   SetXY(X(), originalY);
-  detail_MiniGame37Dialog::SelectPage(_state, 0);
-  OnDragStart().Add([this](platform::EventContext&) { detail_MiniGame37Dialog::SelectPage(_state, 1); });
-  OnDragEnd().Add([this](platform::EventContext&) { detail_MiniGame37Dialog::SelectPage(_state, 0); });
+  platform::uitk::SelectPage(_state, 0);
+  OnDragStart().Add([this](platform::EventContext&) { platform::uitk::SelectPage(_state, 1); });
+  OnDragEnd().Add([this](platform::EventContext&) { platform::uitk::SelectPage(_state, 0); });
   // The toolkit's drag has put the hero at the touch point: only its x counts.
   OnDragMove().Add([this](platform::EventContext&) { FollowTouch(X()); });
 }
@@ -76,7 +69,7 @@ void MiniGame37Hero::ContinueAttake() {
 
 void MiniGame37Tower::ConstructFromResource() {
   _state = GetController("state");
-  detail_MiniGame37Dialog::SelectPage(_state, 1);
+  platform::uitk::SelectPage(_state, 1);
   SetXY(X(), originalY);
   SetVisible(canShow);
 }

@@ -11,14 +11,13 @@
 #include "hero/data/HomeHeroHelper.h"
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "player/UITextHelper.h"
 
 namespace modes {
 
-void SetPage(platform::Controller* controller, int page) {
-  if (controller && page >= 0 && page < controller->PageCount()) controller->SetSelectedIndex(page);
-}
+void SetPage(platform::Controller* controller, int page) { platform::uitk::SelectPage(controller, page); }
 
 namespace detail_GroupWidgets {
 

@@ -8,6 +8,7 @@
 #include "data/TableManager.h"
 #include "hero/data/MasterData.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
@@ -18,10 +19,6 @@
 namespace quest {
 
 namespace detail_MasterDialog {
-
-void SetPage(platform::Controller* controller, int page) {
-  if (controller && page >= 0 && page < controller->PageCount()) controller->SetSelectedIndex(page);
-}
 
 std::string ValueText(const std::string& name, const player::AttrValue& value) {
   if (value.kind == player::AttrValue::Kind::Int) {
@@ -157,16 +154,16 @@ void MasterDialog::SetGrade(platform::GTextField* field, std::int32_t grade) {
 void MasterDialog::Refresh() {
   if (!_model) return;
   const auto state = static_cast<int>(_model->GetState());
-  detail_MasterDialog::SetPage(_state, state);
+  platform::uitk::SelectPage(_state, state);
   const pbproto::MasterType type = _model->Type;
   if (state == static_cast<int>(hero::MasterState::Max)) {
-    detail_MasterDialog::SetPage(_lock, 0);
+    platform::uitk::SelectPage(_lock, 0);
     SetGrade(_txtBeforeGrade, _model->Grade);
     if (_txtLevel) _txtLevel->SetText(_model->GetLevelProgressDesc(_model->Level));
     _attrs = AttrRows(type, _model->Grade - 1, _model->Grade);
   } else {
     const bool ok = _model->IsCanUpgrade();
-    detail_MasterDialog::SetPage(_lock, ok ? 0 : 1);
+    platform::uitk::SelectPage(_lock, ok ? 0 : 1);
     if (_btnUpgrade) _btnUpgrade->SetGrayed(!ok);
     if (!ok && _txtCondition) _txtCondition->SetText(_model->GetConditionDesc());
     if (state == static_cast<int>(hero::MasterState::Upgrade)) {
@@ -177,7 +174,7 @@ void MasterDialog::Refresh() {
     } else {
       _attrs = AttrRows(type, 0, 1);
     }
-    detail_MasterDialog::SetPage(_redDotUpgrade, ok ? 1 : 0);
+    platform::uitk::SelectPage(_redDotUpgrade, ok ? 1 : 0);
   }
   // Each row is drawn once per refresh, so a raised row flashes once.
   if (_listAttr && _listAttr->NumItems() == static_cast<int>(_attrs.size())) {
@@ -201,7 +198,7 @@ void MasterDialog::RefreshTabRedDots() {
   if (!_masterData) return;
   for (std::size_t i = 0; i < _redDotTabs.size(); ++i) {
     if (!_redDotTabs[i]) continue;
-    detail_MasterDialog::SetPage(_redDotTabs[i], _masterData->CheckCanUpgrade(_page2Type[i]) ? 1 : 0);
+    platform::uitk::SelectPage(_redDotTabs[i], _masterData->CheckCanUpgrade(_page2Type[i]) ? 1 : 0);
   }
 }
 

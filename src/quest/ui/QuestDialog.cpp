@@ -11,6 +11,7 @@
 #include "item/ItemWrapInfo.h"
 #include "platform/tasks/WhenAll.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/PlayerData.h"
 #include "player/PlayerValueData.h"
@@ -24,10 +25,6 @@ namespace detail_QuestDialog {
 
 constexpr std::int32_t kOldSeasonItem = 28;
 constexpr std::int32_t kNewSeasonItem = 99;
-
-void SetPage(platform::Controller* controller, int page) {
-  if (controller && page >= 0 && page < controller->PageCount()) controller->SetSelectedIndex(page);
-}
 
 const config::AchievementAwardTable* Awards() {
   const auto& table = config::AchievementAwardTable::Instance();
@@ -73,7 +70,7 @@ void QuestTopItem::ConstructFromResource() {
   OnClick().Add([this](platform::EventContext&) { OnTap(); });
   if (_button) {
     _button->OnChanged().Add([this](platform::EventContext&) {
-      if (_button->SelectedIndex() == 0) detail_QuestDialog::SetPage(_show, 0);
+      if (_button->SelectedIndex() == 0) platform::uitk::SelectPage(_show, 0);
     });
   }
 }
@@ -103,7 +100,7 @@ void QuestTopItem::Assign(const config::Quest* quest) {
     _list->RefreshVirtualList();
     _list->ResizeToFit();
   }
-  detail_QuestDialog::SetPage(_state, QuestHelper::GetStateById(quest->ID));
+  platform::uitk::SelectPage(_state, QuestHelper::GetStateById(quest->ID));
 }
 
 std::vector<std::int32_t> QuestTopItem::ShownAward() const {
@@ -133,11 +130,11 @@ void QuestTopItem::RenderReward(int index, platform::GObject* cell) {
 void QuestTopItem::OnTap() {
   if (!_item) return;
   if (QuestHelper::GetStateById(_item->ID) == 1) {
-    detail_QuestDialog::SetPage(_show, 0);
+    platform::uitk::SelectPage(_show, 0);
     QuestHelper::SendTopBarClick(_item->ID);
     return;
   }
-  if (_show) detail_QuestDialog::SetPage(_show, 1 - _show->SelectedIndex());
+  if (_show) platform::uitk::SelectPage(_show, 1 - _show->SelectedIndex());
 }
 
 // ---- QuestTop ----
@@ -171,7 +168,7 @@ void QuestTop::Assign(UIQuestType type) {
 }
 
 void QuestTop::Show() {
-  detail_QuestDialog::SetPage(_state, _type == UIQuestType::Daily ? 0 : 1);
+  platform::uitk::SelectPage(_state, _type == UIQuestType::Daily ? 0 : 1);
   if (_numText) _numText->SetText(std::to_string(QuestHelper::GetNumByQuestType(_type)));
   if (_bar) _bar->SetValue(QuestHelper::GetTopBarByType(_type));
   detail_QuestDialog::ShowList(_list, _data.size() >= 2 ? _data.size() : 0);
@@ -242,7 +239,7 @@ void AchievementTopBar::Assign(std::int32_t id) {
     if (_showBtn) {
       _showBtn->OnClick().Add([this](platform::EventContext&) {
         _bubbleShow = !_bubbleShow;
-        detail_QuestDialog::SetPage(_bubble, _bubbleShow ? 1 : 0);
+        platform::uitk::SelectPage(_bubble, _bubbleShow ? 1 : 0);
       });
     }
     if (_list) {
@@ -255,7 +252,7 @@ void AchievementTopBar::Assign(std::int32_t id) {
   }
   if (_bar) _bar->SetMax(1);
   Show();
-  detail_QuestDialog::SetPage(_bubble, 0);
+  platform::uitk::SelectPage(_bubble, 0);
   if (_list) detail_QuestDialog::ShowList(_list, drop_.size() / 2);
 }
 
@@ -269,7 +266,7 @@ void AchievementTopBar::Show() {
   if (_num) _num->SetText("Lv." + std::to_string(_id));
   if (_pointNum) _pointNum->SetText(std::to_string(std::max(0, t - p)));
   if (_bar) _bar->SetValue(t - c >= 1 ? static_cast<float>(p - c) / static_cast<float>(t - c) : 0.0f);
-  detail_QuestDialog::SetPage(_state, p >= t ? 1 : 0);
+  platform::uitk::SelectPage(_state, p >= t ? 1 : 0);
   const config::AchievementAward* shown = next ? next : current;
   drop_ = shown ? shown->Drop : std::vector<std::int32_t>{};
 }

@@ -11,6 +11,7 @@
 #include "item/ItemWrapInfo.h"
 #include "modes/chapter/ChapterHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "quest/model/QuestHelper.h"
 #include "ui/UIHelper.h"
@@ -24,10 +25,6 @@ namespace detail_QuestItem {
 const config::Quest* Row(std::int32_t id) {
   const auto& table = config::QuestTable::Instance();
   return table.IsLoaded() ? table.Get(id) : nullptr;
-}
-
-void SetPage(platform::Controller* controller, int page) {
-  if (controller && page >= 0 && page < controller->PageCount()) controller->SetSelectedIndex(page);
 }
 
 }  // namespace detail_QuestItem
@@ -91,7 +88,7 @@ void QuestItem::Show() {
     if (_title) _title->SetText(row->Name);
     OnTitle(QuestRowView{row->Type, row->SysJump});
   }
-  detail_QuestItem::SetPage(_state, QuestHelper::GetStateById(_id));
+  platform::uitk::SelectPage(_state, QuestHelper::GetStateById(_id));
   if (row) {
     if (_barNum) _barNum->SetText(QuestHelper::GetBarNumText(_id));
     if (_bar) {
@@ -167,7 +164,7 @@ void FriendQuest::DescribeFields(ui::BindFieldList& f) {
 }
 
 void FriendQuest::OnTitle(const QuestRowView& row) {
-  detail_QuestItem::SetPage(_hadBtn, row.sysJump > 0 ? 1 : 0);
+  platform::uitk::SelectPage(_hadBtn, row.sysJump > 0 ? 1 : 0);
   if (_goBtn) _goBtn->SetTitle(ui::UITextSource::GetStr(row.type == pbproto::QuestType::QuestInviteNew ? "InviteGo" : "Invite"));
 }
 

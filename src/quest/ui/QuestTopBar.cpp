@@ -9,16 +9,13 @@
 #include "item/ItemHelper.h"
 #include "item/ListTool.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "quest/model/QuestServices.h"
 
 namespace quest {
 
 namespace detail_QuestTopBar {
-
-void SetPage(platform::Controller* controller, int page) {
-  if (controller && page >= 0 && page < controller->PageCount()) controller->SetSelectedIndex(page);
-}
 
 int Page(const platform::Controller* controller) { return controller ? controller->SelectedIndex() : 0; }
 
@@ -35,7 +32,6 @@ const config::Quest* QuestRow(std::int32_t id) {
 }  // namespace detail_QuestTopBar
 
 using detail_QuestTopBar::Page;
-using detail_QuestTopBar::SetPage;
 
 void TopBarItem::Register(const std::string& url) {
   platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<TopBarItem>(); });
@@ -64,7 +60,7 @@ void TopBarItem::Assign(std::int32_t id, UIQuestType type) {
     OnClick().Add([this](platform::EventContext&) { OnNodeTap(); });
   }
   const bool sevenDay = type == UIQuestType::SevenDayQuest;
-  SetPage(_state, State());
+  platform::uitk::SelectPage(_state, State());
   if (!sevenDay) {
     const config::Quest* row = detail_QuestTopBar::QuestRow(id);
     if (row && row->Award.size() >= 2) {
@@ -87,13 +83,13 @@ void TopBarItem::Assign(std::int32_t id, UIQuestType type) {
     if (show) show(*_gift, wrapItem);
   }
   if (_role) {
-    SetPage(_type, 0);
+    platform::uitk::SelectPage(_type, 0);
     for (const item::ItemWrapInfo& reward : wrapItem) {
       const config::Item* row = reward.ItemConfig();
       if (!row || row->Type != pbproto::ItemType::ItemHero) continue;
       showItem = reward;
       if (item::IItemCell* cell = item::ItemCells::Get().CellOf(_role)) cell->SetInfo(reward);
-      if (_type && _type->PageCount() > 1) SetPage(_type, 1);
+      if (_type && _type->PageCount() > 1) platform::uitk::SelectPage(_type, 1);
     }
   }
 }
@@ -108,7 +104,7 @@ void TopBarItem::OnNodeTap() {
   const bool sevenDay = _uiQuestType == UIQuestType::SevenDayQuest;
   if (State() != 1) {
     if (sevenDay) {
-      SetPage(_button, Page(_button) == 0 ? 1 : 0);
+      platform::uitk::SelectPage(_button, Page(_button) == 0 ? 1 : 0);
     } else if (const config::Quest* row = detail_QuestTopBar::QuestRow(_id); row && row->Award.size() >= 2) {
       if (auto* agent = core::GameAgent::Default()) {
         const std::int32_t itemId = row->Award[0];
@@ -163,7 +159,7 @@ void QuestTopBar::Show() {
       _list->SetNumItems(count);
     }
   }
-  if (_uiQuestType != UIQuestType::SevenDayQuest) SetPage(_state, _uiQuestType == UIQuestType::Week ? 1 : 0);
+  if (_uiQuestType != UIQuestType::SevenDayQuest) platform::uitk::SelectPage(_state, _uiQuestType == UIQuestType::Week ? 1 : 0);
 }
 
 void QuestTopBar::Render(int index, platform::GObject* node) {
@@ -177,11 +173,11 @@ void QuestTopBar::SevenDayTap(TopBarItem& node) {
   if (node.State() != 1) {
     if (Page(node._button) == 0) {
       if (auto shown = std::dynamic_pointer_cast<TopBarItem>(_curShowItem.lock()); shown && shown.get() != &node) {
-        SetPage(shown->_button, 0);
+        platform::uitk::SelectPage(shown->_button, 0);
       }
       _curShowItem = node.shared_from_this();
     }
-    SetPage(node._button, Page(node._button) == 0 ? 1 : 0);
+    platform::uitk::SelectPage(node._button, Page(node._button) == 0 ? 1 : 0);
   }
   Day7QuestHelper::SendTopBarClick();
 }

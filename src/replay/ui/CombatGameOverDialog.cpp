@@ -21,6 +21,7 @@
 #include "net/messages/enums.pb.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/Transition.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -38,10 +39,6 @@ namespace detail_CombatGameOverDialog {
 
 using Params = config::ClientParameterTable;
 constexpr std::int32_t kAttack = static_cast<std::int32_t>(pbproto::CombatCampType::CombatCampAttack);
-
-void Select(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 double Term(double value, double total, double rate) { return total != 0 ? value / total * rate : 0; }
 
@@ -77,7 +74,7 @@ void UnitPvpGameOverPlayer::DescribeFields(ui::BindFieldList& f) {
 }
 
 void UnitPvpGameOverPlayer::Assign(std::int32_t type, bool win, const pbproto::CombatRecordPlayerInfo& playerInfo) {
-  Select(state, win ? 0 : 1);
+  platform::uitk::SelectPage(state, win ? 0 : 1);
   SetPlayerInfo(playerInfo);
   SetStyle(type);
 }
@@ -97,7 +94,7 @@ void UnitPvpGameOverPlayer::SetStyle(std::int32_t type) {
 void UnitPvpGameOverPlayer::SetStyle(const std::string& pageName) {
   if (!style || pageName.empty()) return;
   const int page = style->PageIndex(pageName);
-  Select(style, page);
+  platform::uitk::SelectPage(style, page);
 }
 
 // ---- UnitPvpGameOverReward ----
@@ -146,7 +143,7 @@ void PvpCombatGameOverDialog::Assign(const pbproto::CombatFrameInfo& info, const
   _info = info;
   _recordInfo = record;
   // Without the viewing player's own side the fight reads as lost.
-  Select(_state, IsWinner(CombatHelper::GetSelfInfoFromRecord(&_recordInfo), _recordInfo) ? 0 : 1);
+  platform::uitk::SelectPage(_state, IsWinner(CombatHelper::GetSelfInfoFromRecord(&_recordInfo), _recordInfo) ? 0 : 1);
   OnRenderPlayer(_leftPlayer, _recordInfo.AttackPlayerInfo ? &*_recordInfo.AttackPlayerInfo : nullptr);
   OnRenderPlayer(_rightPlayer, _recordInfo.DefensePlayerInfo ? &*_recordInfo.DefensePlayerInfo : nullptr);
   OnRenderReward(_unitReward, _recordInfo);
@@ -340,7 +337,7 @@ void BabelTowerGameOverDialog::OnClose() {
 }
 
 void BabelTowerGameOverDialog::CollectAndClose(std::function<void()> callback) {
-  Select(showBag, 1);
+  platform::uitk::SelectPage(showBag, 1);
   std::weak_ptr<ui::UIDialog> weak = weak_from_this();
   std::function<void()> finish = callback ? std::move(callback) : std::function<void()>([weak] {
     if (auto self = weak.lock()) self->Close();

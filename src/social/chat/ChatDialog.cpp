@@ -5,6 +5,7 @@
 
 #include "clan/ClanData.h"
 #include "clan/ClanHelper.h"
+#include "clan/ClanRedPacketData.h"
 #include "clan/UnionData.h"
 #include "config/ClanRedPacketSkinTable.h"
 #include "config/ClanRedPacketTable.h"
@@ -19,9 +20,9 @@
 #include "data/TableHelper.h"
 #include "login/HomeTabHelper.h"
 #include "net/ServerTimeHelper.h"
-#include "clan/ClanRedPacketData.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/Time.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/RichText.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/PlayerData.h"
@@ -53,10 +54,6 @@ int PageOf(C channel) {
 core::GameAgentBase* ChatAgent() { return core::GameAgentBase::Default(); }
 
 std::int64_t DeviceNowMs() { return platform::Time::Clock().UnixTimeNs() / 1000000; }
-
-void ChatSetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 void WhenClicked(platform::GObject* button, std::function<void()> action) {
   if (button) button->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
@@ -290,7 +287,7 @@ void ChatDialog::PageChange() {
     }
   }
   _preNum = 0;
-  ChatSetPage(_emojiState, 0);
+  platform::uitk::SelectPage(_emojiState, 0);
   Assign(channel, partner);
 }
 
@@ -333,7 +330,7 @@ void ChatDialog::ClickPlayerItem(int index) {
 void ChatDialog::Show() {
   core::GameAgentBase* agent = ChatAgent();
   if (agent) _privatePlayer = &ChatHelper::GetPrivatePlayer(*agent);
-  ChatSetPage(_page2, ChatViewHelper::ZoneUnlock() ? 1 : 0);
+  platform::uitk::SelectPage(_page2, ChatViewHelper::ZoneUnlock() ? 1 : 0);
   RefreshUnlock();
   RefreshList();
   RefreshRedDot();
@@ -362,7 +359,7 @@ void ChatDialog::RefreshUnlock() {
   bool open = canChat;
   if (_type == C::ChatChannelClan) open = clan::ClanHelper::HadClan(*agent);
   if (_type == C::ChatChannelSlgUnion || _type == C::ChatChannelSlgWorld) open = agent->Get<clan::UnionData>().HaveUnion();
-  ChatSetPage(_unlock, open ? 1 : 0);
+  platform::uitk::SelectPage(_unlock, open ? 1 : 0);
 }
 
 void ChatDialog::RefreshList() {
@@ -383,7 +380,7 @@ void ChatDialog::RefreshRedDot() {
   core::GameAgentBase* agent = ChatAgent();
   if (!agent) return;
   for (std::size_t i = 0; i < _btnList.size() && i < kPageChannels.size(); ++i) {
-    ChatSetPage(_btnList[i]->GetController("redot"),
+    platform::uitk::SelectPage(_btnList[i]->GetController("redot"),
                 ChatHelper::HadNewMessage(*agent, ChatData::ChannelKey(kPageChannels[i])) ? 1 : 0);
   }
 }
@@ -415,7 +412,7 @@ void ChatDialog::RefreshPrivateEmpty() {
   const bool isPrivate = _type == pbproto::ChatChannelType::ChatChannelPrivate;
   const bool hasPartner = _privatePlayer && !_privatePlayer->empty();
   const bool empty = isPrivate && !hasPartner;
-  ChatSetPage(_empty, empty ? 1 : 0);
+  platform::uitk::SelectPage(_empty, empty ? 1 : 0);
   for (platform::GObject* o : {static_cast<platform::GObject*>(_input), static_cast<platform::GObject*>(_btnAdd), _inputBg,
                                static_cast<platform::GObject*>(_emojiBtn)}) {
     ShowControl(o, !empty);
@@ -569,16 +566,16 @@ void ChatDialog::SizeChange() {
 
 void ChatDialog::ChatEmojiSend(std::uint32_t code) {
   if (core::GameAgentBase* agent = ChatAgent()) ChatHelper::SendChat(*agent, _type, CodePointText(code), _playerUid);
-  ChatSetPage(_emojiState, 0);
+  platform::uitk::SelectPage(_emojiState, 0);
 }
 
 void ChatDialog::EmojiShow() {
   if (!_emojiComp) return;
   if (!_emojiComp->Visible()) {
     _emojiComp->SetVisible(true);
-    ChatSetPage(_emojiState, 1);
+    platform::uitk::SelectPage(_emojiState, 1);
   } else if (_emojiState) {
-    ChatSetPage(_emojiState, _emojiState->SelectedIndex() == 1 ? 0 : 1);
+    platform::uitk::SelectPage(_emojiState, _emojiState->SelectedIndex() == 1 ? 0 : 1);
   }
 }
 

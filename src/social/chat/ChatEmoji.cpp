@@ -4,6 +4,7 @@
 #include "config/EmojisTable.h"
 #include "config/SystemTipID.h"
 #include "core/GameAgentBase.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/RichText.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -13,10 +14,6 @@
 namespace social {
 
 namespace detail_ChatEmoji {
-
-void EmojiSetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 int EmojiIndexOf(platform::EventContext& ctx) {
   const int* index = std::any_cast<int>(&ctx.data);
@@ -109,12 +106,12 @@ void ChatEmojiComp::RenderItem(int index, platform::GObject* cell) {
   auto* icon = platform::AsType<platform::GLoader>(com->GetChild("icon"));
   if (const config::Emojis* row = config::EmojisTable::Instance().Get(id)) {
     if (icon) icon->SetUrl(row->Icon);
-    if (row->Size.size() > 1) EmojiSetPage(com->GetController("state"), row->Size[0] > 120 ? 1 : 0);
+    if (row->Size.size() > 1) platform::uitk::SelectPage(com->GetController("state"), row->Size[0] > 120 ? 1 : 0);
   }
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   const int locked = agent && !EmojisHelper::IsUnlock(*agent, id) ? 1 : 0;
-  EmojiSetPage(com->GetController("lock"), locked);
-  if (icon && icon->Component()) EmojiSetPage(icon->Component()->GetController("lock"), locked);
+  platform::uitk::SelectPage(com->GetController("lock"), locked);
+  if (icon && icon->Component()) platform::uitk::SelectPage(icon->Component()->GetController("lock"), locked);
 }
 
 void ChatEmojiComp::OnEmoji(int index) {

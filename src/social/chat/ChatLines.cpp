@@ -8,6 +8,7 @@
 #include "config/SystemTipID.h"
 #include "core/GameAgentBase.h"
 #include "data/ClientParameterFields.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/RichText.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
@@ -27,10 +28,6 @@ namespace social {
 namespace detail_ChatLines {
 
 using S = pbproto::ChatSpecType;
-
-void LineSetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 template <class T>
 T* ChildAs(platform::GComponent& com, std::string_view path) {
@@ -95,9 +92,9 @@ void ChatItemHead::Assign(int index, const std::string& decoration, const std::s
                           std::int32_t regionId, const std::string& medalIcon) {
   _playerUid = playerUid;
   _regionId = regionId;
-  LineSetPage(_type, index);
+  platform::uitk::SelectPage(_type, index);
   if (!decoration.empty() && _playHead) _playHead->Assign(decoration, true, false);
-  LineSetPage(_badge, medalIcon.empty() ? 1 : 0);
+  platform::uitk::SelectPage(_badge, medalIcon.empty() ? 1 : 0);
   if (!medalIcon.empty() && _medal) _medal->SetUrl(medalIcon);
 }
 
@@ -120,16 +117,16 @@ void ChatItemTitle::DescribeFields(ui::BindFieldList& f) {
 
 void ChatItemTitle::Assign(int index, const std::string& name, const std::string& group, const std::string& medalIcon,
                            const std::string& decoration) {
-  LineSetPage(_type, index);
+  platform::uitk::SelectPage(_type, index);
   if (_playName) _playName->SetText(name);
   if (_groupName) _groupName->SetText(group);
   const std::string warfare = DecorationHelper::GetWarfareTitleIcon(decoration);
-  LineSetPage(_title, warfare.empty() ? 1 : 0);
+  platform::uitk::SelectPage(_title, warfare.empty() ? 1 : 0);
   if (!warfare.empty() && _frameTitleIcon) {
     _frameTitleIcon->SetUrl(warfare);
     ui::UIHelper::StartLoadAllVFXs(_frameTitleIcon->Component());
   }
-  LineSetPage(_badge, medalIcon.empty() ? 1 : 0);
+  platform::uitk::SelectPage(_badge, medalIcon.empty() ? 1 : 0);
   if (!medalIcon.empty() && _medal) _medal->SetUrl(medalIcon);
   if (_listMarks) _listMarks->SetNumItems(std::max(DecorationHelper::GetSeasonTopMarksCount(decoration), 0));
 }
@@ -265,7 +262,7 @@ void ChatDialog::RenderNormalLine(int, platform::GComponent& item, const ChatDat
     if (server) server->SetText(player::UITextHelper::GetStr("ServerName", sender->regionID()));
     if (serverBg) serverBg->SetVisible(true);
   }
-  LineSetPage(item.GetController("isEmpty"), medal.empty() ? 1 : 0);
+  platform::uitk::SelectPage(item.GetController("isEmpty"), medal.empty() ? 1 : 0);
   if (auto* title = ChildAs<ChatItemTitle>(item, "title")) {
     title->Assign(ClanTitleState(core::GameAgentBase::Default(), _type, sender), platform::EscapeRichText(sender->playerName),
                   "", medal, sender->Decoration);
@@ -277,7 +274,7 @@ void ChatDialog::RenderRedPacketLine(platform::GComponent& item, const ChatDataI
   RenderSender(item, sender);
   const std::string& packet = data.extraMessage;
   const bool taken = clan::ClanHelper::IsGetRedPacket(packet);
-  LineSetPage(item.GetController("state"), clan::ClanHelper::RedPacketExpire(packet) ? 2 : taken ? 1 : 0);
+  platform::uitk::SelectPage(item.GetController("state"), clan::ClanHelper::RedPacketExpire(packet) ? 2 : taken ? 1 : 0);
   ReplaceClick(item.GetChild("btnRed"), [packet, taken] {
     if (taken)
       ui::UIHelper::ShowTipWithKey(config::SystemTipID::RedGotTip);
@@ -301,7 +298,7 @@ void ChatDialog::RenderTechHelpLine(platform::GComponent& item, const ChatDataIt
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   const std::string senderUid = sender ? sender->playerUid : std::string();
   const bool canHelp = agent && ChatListHelper::canHelp && ChatListHelper::canHelp(*agent, senderUid, id, level);
-  LineSetPage(item.GetController("state"), self ? 2 : canHelp ? 0 : 1);
+  platform::uitk::SelectPage(item.GetController("state"), self ? 2 : canHelp ? 0 : 1);
   const std::optional<std::string> name = ChatListHelper::talentName ? ChatListHelper::talentName(id) : std::nullopt;
   if (!name) return;
   if (auto* content = ChildAs<platform::GTextField>(item, "content"))

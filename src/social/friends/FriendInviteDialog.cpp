@@ -3,6 +3,7 @@
 #include "config/QuestTable.h"
 #include "core/GameAgentBase.h"
 #include "data/TableManager.h"
+#include "platform/uitk/ControllerPage.h"
 #include "social/friends/FriendInviteData.h"
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
@@ -10,10 +11,6 @@
 namespace social {
 
 namespace detail_FriendInviteDialog {
-
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 void SetDot(const std::shared_ptr<widget::ButtonWithRedDot>& button, bool red) {
   if (button) button->SetMode(red);
@@ -79,7 +76,7 @@ void FriendInviteDialog::OnOpen() {
   }
   _type = _onlyOld ? pbproto::QuestType::QuestInviteOld : pbproto::QuestType::QuestInviteNew;
   _group = 0;
-  detail_FriendInviteDialog::SetPage(_state, _onlyOld ? 1 : 0);
+  platform::uitk::SelectPage(_state, _onlyOld ? 1 : 0);
   Show();
 }
 
@@ -121,7 +118,7 @@ void FriendInviteDialog::OnTabClicked(int index) {
   } else if (index == 0) {
     _type = pbproto::QuestType::QuestInviteNew;
     _group = 0;
-    detail_FriendInviteDialog::SetPage(_page, 0);
+    platform::uitk::SelectPage(_page, 0);
   }
   Show();
 }

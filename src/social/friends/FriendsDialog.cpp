@@ -6,6 +6,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "net/ServerTimeHelper.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
@@ -23,10 +24,6 @@ namespace detail_FriendsDialog {
 core::GameAgentBase* FriendsAgent() { return core::GameAgentBase::Default(); }
 
 void FriendsTip(std::string_view key) { ui::UIHelper::ShowTipWithKey(key); }
-
-void FriendsSetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 void FriendsWhenClicked(platform::GObject* button, std::function<void()> action) {
   if (!button) return;
@@ -66,11 +63,11 @@ void FriendHeartBtn::DescribeFields(ui::BindFieldList& f) {
 
 void FriendHeartBtn::SetType(std::int32_t type) {
   _type = type;
-  FriendsSetPage(_button, type);
+  platform::uitk::SelectPage(_button, type);
 }
 
 void FriendHeartBtn::SetState(bool isComplete) {
-  FriendsSetPage(_state, isComplete ? 1 : 0);
+  platform::uitk::SelectPage(_state, isComplete ? 1 : 0);
   SetTouchable(!isComplete);
   const char* key = _type == 1 ? (isComplete ? "FriendHeartBtnGive_Complete" : "FriendHeartBtnGive")
                                : (isComplete ? "FriendHeartBtnReceive_Complete" : "FriendHeartBtnReceive");
@@ -127,10 +124,10 @@ void FriendItem::SetBaseInfo(const pbproto::PlayerBriefInfo& brief) {
 
 void FriendItem::SetOnlineTime(std::uint32_t lastOnlineTime) {
   if (lastOnlineTime == 0) {
-    FriendsSetPage(_online, 0);
+    platform::uitk::SelectPage(_online, 0);
     return;
   }
-  FriendsSetPage(_online, 1);
+  platform::uitk::SelectPage(_online, 1);
   FriendsSetText(_lastOnlineTime, player::UITextHelper::GetTimeStamp(lastOnlineTime));
 }
 
@@ -141,8 +138,8 @@ void FriendItem::Assign(const pbproto::RelationInfo& info, FriendsPageType pageT
   _regionUID = brief.RegionID();
   SetBaseInfo(brief);
   SetOnlineTime(brief.LastOnlineTime);
-  FriendsSetPage(_page, static_cast<int>(pageType));
-  FriendsSetPage(_state, state == FriendsState::Friends ? 0 : 1);
+  platform::uitk::SelectPage(_page, static_cast<int>(pageType));
+  platform::uitk::SelectPage(_state, state == FriendsState::Friends ? 0 : 1);
   if (pageType != FriendsPageType::Friends) return;
   if (_btnReceive) {
     _btnReceive->SetVisible(info.isReceive());
@@ -156,7 +153,7 @@ void FriendItem::Assign(const pbproto::PlayerBriefInfo& brief) {
   _regionUID = brief.RegionID();
   SetBaseInfo(brief);
   SetOnlineTime(brief.LastOnlineTime);
-  FriendsSetPage(_page, static_cast<int>(FriendsPageType::Search));
+  platform::uitk::SelectPage(_page, static_cast<int>(FriendsPageType::Search));
   if (!_btnAdd) return;
   const bool applied = _friendsData && _friendsData->HasApplied(_uid);
   _btnAdd->SetTouchable(!applied);
@@ -358,14 +355,14 @@ void FriendsDialog::Refresh() {
       rows = static_cast<int>(_list.size());
       break;
   }
-  FriendsSetPage(_unlock, static_cast<int>(_state));
+  platform::uitk::SelectPage(_unlock, static_cast<int>(_state));
   FriendsSetText(_txtFriendsNum, core::CompositeFormat::Format("{0}/{1}", _friendsData->GetFriendsNum(),
                                                                config::ParameterTable::RelationFriendCount));
   FriendsSetText(_txtFriendlyPointDaily, core::CompositeFormat::Format("{0}/{1}", _friendsData->GetFriendlyPointToday(*agent),
                                                                        config::ParameterTable::RelationPointMax));
   FriendsSetText(_txtFriendlyPointTotal, core::CompositeFormat::Format("{0}", _friendsData->GetFriendlyPointTotal(*agent)));
-  FriendsSetPage(_redDotApplicants, _friendsData->HasNewApplicants() ? 1 : 0);
-  FriendsSetPage(_redDotFriendlyPoint, _friendsData->HasAnyFriendlyPointToReceiveOrGive(*agent) ? 1 : 0);
+  platform::uitk::SelectPage(_redDotApplicants, _friendsData->HasNewApplicants() ? 1 : 0);
+  platform::uitk::SelectPage(_redDotFriendlyPoint, _friendsData->HasAnyFriendlyPointToReceiveOrGive(*agent) ? 1 : 0);
   if (_friendList) _friendList->SetNumItems(rows);
 }
 
@@ -392,8 +389,8 @@ void FriendsDialog::OnUpdate() {
     }
     FriendsSetText(_heartNum, core::CompositeFormat::Format("+{0}", sum));
     // Page 0 then page 1 starts the effect again.
-    FriendsSetPage(_heart, 0);
-    FriendsSetPage(_heart, 1);
+    platform::uitk::SelectPage(_heart, 0);
+    platform::uitk::SelectPage(_heart, 1);
   }
   if (_regionData && _regionData->IsDirty()) UpdateServerRange();
 }
@@ -423,7 +420,7 @@ void FriendsDialog::SetRefreshBtn() {
 void FriendsDialog::UpdateServerRange() {
   if (!_regionData) return;
   const std::size_t n = _regionData->RegionList().size();
-  FriendsSetPage(_ctrlRegionList, n > 1 ? 1 : 0);
+  platform::uitk::SelectPage(_ctrlRegionList, n > 1 ? 1 : 0);
   if (!_txtRegionList) return;
   _txtRegionList->SetVisible(n > 0);
   if (n > 0) {

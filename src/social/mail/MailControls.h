@@ -13,13 +13,12 @@
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 
 namespace social::mail_controls {
 
-inline void Page(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
+inline void Page(platform::Controller* c, int page) { platform::uitk::SelectPage(c, page); }
 
 inline void Text(platform::GTextField* t, std::string text) {
   if (t) t->SetText(std::move(text));

@@ -6,12 +6,13 @@
 #include "config/DecorationTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "item/AttrLines.h"
 #include "net/LoginHelper.h"
 #include "net/ServerTimeHelper.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
-#include "item/AttrLines.h"
 #include "social/profile/DecorationData.h"
 #include "social/profile/DecorationHelper.h"
 #include "social/profile/UnitHead.h"
@@ -29,10 +30,6 @@ const config::Decoration* HeadBoxRow(std::int32_t id) {
 }
 
 std::string HeadBoxStillImage(const config::Decoration& row) { return row.IconSelected.empty() ? row.Icon : row.IconSelected; }
-
-void ShowPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 bool HeadBoxProfileChanged() {
   core::GameAgentBase* agent = HeadBoxAgent();
@@ -91,8 +88,8 @@ void HeadBoxInfo::RefreshInfo() {
     const std::string label = clanAndPlayerName ? clanAndPlayerName(me.ClanName, me.playerName) : me.playerName;
     _campLabel->Assign(level, label, DecorationHelper::GetCardFrame(me.decoration));
   }
-  ShowPage(_switchState, _type == pbproto::DecorationType::DecorationPresentationCard ? 0 : 1);
-  ShowPage(_state, 0);
+  platform::uitk::SelectPage(_switchState, _type == pbproto::DecorationType::DecorationPresentationCard ? 0 : 1);
+  platform::uitk::SelectPage(_state, 0);
 }
 
 void HeadBoxInfo::SetUrl(const config::Decoration& url, pbproto::DecorationType type) {
@@ -113,7 +110,7 @@ void HeadBoxInfo::SetUrl(const config::Decoration& url, pbproto::DecorationType 
 }
 
 void HeadBoxInfo::OnSwitchPreview() {
-  if (_state) ShowPage(_state, _state->SelectedIndex() == 0 ? 1 : 0);
+  if (_state) platform::uitk::SelectPage(_state, _state->SelectedIndex() == 0 ? 1 : 0);
 }
 
 void HeadBoxInfo::Update() {
@@ -146,18 +143,18 @@ void UnitHeadSelect::Assign(const config::Decoration* cfg, const pbproto::Decora
 
 void UnitHeadSelect::Refresh() {
   if (!_info) {
-    ShowPage(state, 0);
+    platform::uitk::SelectPage(state, 0);
   } else {
-    ShowPage(state, _config && _config->ID == _usedID ? 2 : 1);
+    platform::uitk::SelectPage(state, _config && _config->ID == _usedID ? 2 : 1);
   }
   const std::string image = _config ? HeadBoxStillImage(*_config) : std::string();
   if (_icon) _icon->SetIcon(image);
-  ShowPage(isEmpty, image.empty() ? 1 : 0);
+  platform::uitk::SelectPage(isEmpty, image.empty() ? 1 : 0);
   RefreshTime(false);
 }
 
 void UnitHeadSelect::SetSelect(bool value) {
-  ShowPage(select, value ? 1 : 0);
+  platform::uitk::SelectPage(select, value ? 1 : 0);
   if (value && _info && _info->IsNew) {
     if (core::GameAgentBase* agent = HeadBoxAgent()) DecorationHelper::ReqRead(*agent, _info->DecorationID);
   }
@@ -219,7 +216,7 @@ const config::Decoration* HeadPage::RefreshSelection(bool isSelect) {
   if (_name) _name->SetText(row->Name);
   if (_desc) _desc->SetText(DecorationHelper::GetDescription(_ID, true));
   const int state = !DecorationHelper::HadDecoration(*agent, _ID) ? 0 : (_ID == _UsedID ? 2 : 1);
-  ShowPage(_state, state);
+  platform::uitk::SelectPage(_state, state);
   if (_previewHead) _previewHead->SetUrl(*row, _dType);
   return row;
 }
@@ -326,7 +323,7 @@ void TitlePage::RefreshInsideTab() {
 void TitlePage::Refresh(bool isSelect) {
   if (_showState && _showState->PageCount() > 1) _showState->SetSelectedIndex(1);
   RefreshInsideTab();
-  ShowPage(_type, _dType == pbproto::DecorationType::DecorationWarfareTitle ? 1 : 0);
+  platform::uitk::SelectPage(_type, _dType == pbproto::DecorationType::DecorationWarfareTitle ? 1 : 0);
   if (const config::Decoration* row = RefreshSelection(isSelect)) {
     _stateCode = _state ? _state->SelectedIndex() : 0;
     _attrDatas = DecorationHelper::GetAttrs(_ID, true);
@@ -372,7 +369,7 @@ void TitlePage::RefreshTime() {
 void TitlePage::OnTabClicked() {
   _ID = 0;
   Refresh(true);
-  ShowPage(_showState, 0);
+  platform::uitk::SelectPage(_showState, 0);
 }
 
 void TitlePage::OnUpdate() {
@@ -459,9 +456,9 @@ void HeadBoxDialog::Refresh(std::int32_t index) {
     platform::Controller* dot = _tabReds[i];
     if (!dot) continue;
     const bool red = static_cast<std::int32_t>(i) != index && pages[i] && pages[i]->CheckRedPoint();
-    ShowPage(dot, red ? 1 : 0);
+    platform::uitk::SelectPage(dot, red ? 1 : 0);
   }
-  if (_page) ShowPage(_page, index);
+  if (_page) platform::uitk::SelectPage(_page, index);
 }
 
 void HeadBoxDialog::OnUpdate() {

@@ -11,12 +11,13 @@
 #include "config/WallSkinTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "core/Log.h"
 #include "data/TableHelper.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/HeroInfoDialog.h"
 #include "hero/ui/UnitStarQuality.h"
 #include "net/LoginHelper.h"
-#include "core/Log.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDetailData.h"
@@ -40,10 +41,6 @@ namespace detail_PlayerInfoDialog {
 core::GameAgentBase* InfoAgent() { return core::GameAgentBase::Default(); }
 
 void InfoTip(std::string_view key) { ui::UIHelper::ShowTipWithKey(key); }
-
-void InfoSetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 void InfoWhenClicked(platform::GObject* button, std::function<void()> action) {
   if (!button) return;
@@ -115,7 +112,7 @@ void RoleModel::DescribeFields(ui::BindFieldList& f) {
 
 void RoleModel::SetInfo(const pbproto::HeroDetailInfo* hero) {
   if (!hero) {
-    InfoSetPage(_hide, 1);
+    platform::uitk::SelectPage(_hide, 1);
     return;
   }
   _detailInfo = *hero;
@@ -124,11 +121,11 @@ void RoleModel::SetInfo(const pbproto::HeroDetailInfo* hero) {
   OnClick().Add([this](platform::EventContext&) {
     if (_detailInfo && OnClickHero) OnClickHero(*_detailInfo);
   });
-  InfoSetPage(_hide, 0);
+  platform::uitk::SelectPage(_hide, 0);
   const pbproto::IHeroInfo& view = *hero;
   if (_num) _num->SetText(player::UITextHelper::GetLevel(view.Level(), view.AltarCellID() != 0));
   if (_num2) _num2->SetText(player::UITextHelper::GetStr("GlobalHeroRank", hero->Rank));
-  InfoSetPage(_rank, hero->Rank >= 1 && hero->Rank <= 3 ? hero->Rank : 0);
+  platform::uitk::SelectPage(_rank, hero->Rank >= 1 && hero->Rank <= 3 ? hero->Rank : 0);
   if (_stars) _stars->SetStar(view.Star(), 0, config::ClientParameterTable::StarUpSpcBgLevel, hero->SubStar(), view.Awake());
   const auto& heroes = config::HeroTable::Instance();
   const config::Hero* row = heroes.IsLoaded() ? heroes.GetRecord(view.HeroID()) : nullptr;
@@ -240,8 +237,8 @@ void PlayerInfoPanel::Refresh() {
   RefreshBase(*agent);
   RefreshUnitInfo();
   const auto& friends = agent->Get<FriendsData>();
-  InfoSetPage(_blacklist, friends.InBlackList(_playerInfo->PlayerUid) ? 1 : 0);
-  InfoSetPage(_addState, friends.IsFriend(_playerInfo->PlayerUid) ? 1 : 0);
+  platform::uitk::SelectPage(_blacklist, friends.InBlackList(_playerInfo->PlayerUid) ? 1 : 0);
+  platform::uitk::SelectPage(_addState, friends.IsFriend(_playerInfo->PlayerUid) ? 1 : 0);
   RefreshHeroes();
   RefreshWallSkin();
   RefreshMedal();
@@ -297,7 +294,7 @@ void PlayerInfoPanel::RefreshHousekeeper(core::GameAgentBase& agent) {
   const bool shown = _playerInfo->HousekeeperUnlock &&
                      unlock::SystemUnlockHelper::CheckUnlock(&agent, config::SystemUnlockID::HouseKeeperEntrance, false) &&
                      worldmap::SlgDataHelper::IsUnlock();
-  InfoSetPage(_housekeeper, shown ? 1 : 0);
+  platform::uitk::SelectPage(_housekeeper, shown ? 1 : 0);
   if (shown && assignHousekeeper) assignHousekeeper(_housekeeperLoader, _playerInfo->HousekeeperSkinId);
 }
 

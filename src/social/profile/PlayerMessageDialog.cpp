@@ -7,10 +7,11 @@
 #include "config/SystemUnlockID.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
-#include "platform/engine/Debug.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/ui/UnitRole.h"
 #include "net/LoginHelper.h"
+#include "platform/engine/Debug.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDetailData.h"
@@ -30,10 +31,6 @@ namespace social {
 namespace detail_PlayerMessageDialog {
 
 core::GameAgentBase* OwnAgent() { return core::GameAgentBase::Default(); }
-
-void OwnSetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 void OwnWhenClicked(platform::GObject* button, std::function<void()> action) {
   if (!button) return;
@@ -122,11 +119,11 @@ void RoleRank::Assign(const pbproto::HeroDetailInfo& heroInfo, std::int32_t rank
 
 void RoleRank::SetRank(std::int32_t rank) {
   if (rank > 2) {
-    OwnSetPage(_rank, SpRank);
+    platform::uitk::SelectPage(_rank, SpRank);
     if (_rankText) _rankText->SetText(player::UITextHelper::GetStr("GlobalHeroRank", rank));
     return;
   }
-  OwnSetPage(_rank, std::max(rank, 0));
+  platform::uitk::SelectPage(_rank, std::max(rank, 0));
 }
 
 // ---- PlayerSeasonInformation ----
@@ -231,7 +228,7 @@ void InfoPage::Refresh() {
   if (_fight) _fight->SetText(player::UITextHelper::GetFight(me.force));
   if (_forceTips) _forceTips->Assign(me.force, me.force - me.ForceNoSeason());
   if (_player) _player->Assign(me.decoration, true, false);
-  OwnSetPage(_redDot, DecorationHelper::CheckRedPoint(*agent) ? 1 : 0);
+  platform::uitk::SelectPage(_redDot, DecorationHelper::CheckRedPoint(*agent) ? 1 : 0);
   if (_card) _card->SetIcon(DecorationHelper::GetCardIcon(me.decoration));
   if (_forceDetailBtn) {
     _forceDetailBtn->SetVisible(unlock::SystemUnlockHelper::CheckUnlock(agent, config::SystemUnlockID::ForceDetail, false));

@@ -7,6 +7,7 @@
 #include "item/ItemWrapInfo.h"
 #include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/PlayerValueData.h"
 #include "player/UITextHelper.h"
@@ -20,10 +21,6 @@
 namespace social {
 
 namespace detail_RankAwardDialog {
-
-void RaSetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 const pbproto::RegionQuestInfo* RaRegionInfo(std::int32_t questId) {
   const auto& get = RankScreenServices::Get().regionQuestInfo;
@@ -110,10 +107,10 @@ void RankAwardItem::Assign(std::int32_t questId, pbproto::RankType type) {
     _list->SetNumItems(static_cast<int>(_questAward.size() / 2));
     _list->RefreshVirtualList();
   }
-  RaSetPage(_state, static_cast<int>(GetMilestoneState(questId, type)));
+  platform::uitk::SelectPage(_state, static_cast<int>(GetMilestoneState(questId, type)));
   if (_questInfo && !_questInfo->FinishedPlayerList.empty()) {
     const auto& players = _questInfo->FinishedPlayerList;
-    RaSetPage(_more, players.size() > 1 ? 1 : 0);
+    platform::uitk::SelectPage(_more, players.size() > 1 ? 1 : 0);
     if (players.size() == 1) {
       const pbproto::RegionQuestPlayerInfo& p = players.front();
       if (_icon) _icon->SetUrl(DecorationHelper::GetHeadIcon(p.Decoration));
@@ -191,7 +188,7 @@ void RankAwardDialog::Show() {
     if (!_quests.empty()) _list->ScrollToView(target);
   }
   const auto& states = RankAwardStates();
-  if (auto it = states.find(_rankType); it != states.end()) RaSetPage(_state, it->second);
+  if (auto it = states.find(_rankType); it != states.end()) platform::uitk::SelectPage(_state, it->second);
 }
 
 // ---- RankAwardMorePlayerDialog ----
@@ -224,7 +221,7 @@ void RankAwardMorePlayerDialog::Item::Assign(const pbproto::RegionQuestPlayerInf
   if (serviceName) serviceName->SetText(player::UITextHelper::GetStr("ServerNameFormat", info.RegionID()));
   if (playerName) playerName->SetText(info.PlayerName);
   if (player) player->Assign(info.Decoration, true, false);
-  RaSetPage(hasSID, info.RegionID() > 0 ? 1 : 0);
+  platform::uitk::SelectPage(hasSID, info.RegionID() > 0 ? 1 : 0);
 }
 
 void RankAwardMorePlayerDialog::DescribeFields(ui::BindFieldList& f) {

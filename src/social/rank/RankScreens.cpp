@@ -10,6 +10,7 @@
 #include "hero/ui/HeroSkinLoader.h"
 #include "net/messages/Message.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "player/PlayerData.h"
 #include "player/PlayerValueData.h"
 #include "social/profile/DecorationHelper.h"
@@ -24,14 +25,10 @@ namespace social {
 
 namespace detail_RankScreens {
 
-void RsSetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
 // The "redDot" page of a button, when it has one.
 void RsSetRedDot(platform::GObject* button, bool on) {
   auto* com = dynamic_cast<platform::GComponent*>(button);
-  if (com) RsSetPage(com->GetController("redDot"), on ? 1 : 0);
+  if (com) platform::uitk::SelectPage(com->GetController("redDot"), on ? 1 : 0);
 }
 
 bool RsQuestHasAward(pbproto::RankType type) { return RankSetting::questHasAward && RankSetting::questHasAward(type); }
@@ -97,7 +94,7 @@ void RankEntryDialog::InitComponent() {
   if (_challengeBtn) _challengeBtn->OnClick().Add([this](platform::EventContext&) { ClickChallenge(); });
   if (_evolutionBtn) _evolutionBtn->OnClick().Add([this](platform::EventContext&) { ClickRace(); });
   if (_slgBtn) _slgBtn->OnClick().Add([this](platform::EventContext&) { ClickSlg(); });
-  RsSetPage(_state, worldmap::SlgSeasonStageHelper::UseUnion() ? 1 : 0);
+  platform::uitk::SelectPage(_state, worldmap::SlgSeasonStageHelper::UseUnion() ? 1 : 0);
 }
 
 void RankEntryDialog::RenderCard(int index, platform::GObject* cell) {
@@ -334,18 +331,18 @@ void RankListDialog::ShowPage() {
   const RankSetting* setting = nullptr;
   const bool has = RankSetting::TryGet(_rankType, setting);
   // The race page.
-  if (has && setting->PageType == RankPageType::RaceRank) RsSetPage(_race, setting->PageIndex);
+  if (has && setting->PageType == RankPageType::RaceRank) platform::uitk::SelectPage(_race, setting->PageIndex);
   // The page type.
   if (_rankType == pbproto::RankType::RankSlgUnionScore) {
-    RsSetPage(_state, 0);
+    platform::uitk::SelectPage(_state, 0);
   } else if (has) {
-    RsSetPage(_state, static_cast<int>(setting->PageType));
+    platform::uitk::SelectPage(_state, static_cast<int>(setting->PageType));
   }
   // The page.
   if (_rankType == pbproto::RankType::RankSlgUnionScore) {
-    RsSetPage(_page, 7);
+    platform::uitk::SelectPage(_page, 7);
   } else if (has && setting->PageType == RankPageType::ChallengeRank) {
-    RsSetPage(_page, setting->PageIndex);
+    platform::uitk::SelectPage(_page, setting->PageIndex);
   }
 }
 
@@ -408,7 +405,7 @@ void RankListDialog::ShowMyRank() {
     _myRaceRank->HadRankValue(mine.Rank);
     _myRaceRank->IsSelf(true);
   }
-  RsSetPage(_myRankState, 1);
+  platform::uitk::SelectPage(_myRankState, 1);
 }
 
 void RankListDialog::ShowRedDots() {
@@ -435,8 +432,8 @@ void RankListDialog::ShowFirstPlace() {
       DefaultDisplay();
       return;
     }
-    RsSetPage(_empty, 0);
-    RsSetPage(_skinType, 1);
+    platform::uitk::SelectPage(_empty, 0);
+    platform::uitk::SelectPage(_skinType, 1);
     if (_warframeIconTitle) _warframeIconTitle->SetUrl("");
     const auto& model = RankScreenServices::Get().petShowModel;
     if (_loader) _loader->AssignPet(model ? model(first.Param1()) : std::string());
@@ -448,8 +445,8 @@ void RankListDialog::ShowFirstPlace() {
     return;
   }
   const bool adult = hero::SkinHelper::SkinCanShowAdult(head->SkinId);
-  RsSetPage(_empty, 0);
-  RsSetPage(_skinType, adult ? 0 : 1);
+  platform::uitk::SelectPage(_empty, 0);
+  platform::uitk::SelectPage(_skinType, adult ? 0 : 1);
   if (_loader) {
     _loader->Assign(head->SkinId, adult ? hero::SkinStyle::Mature : hero::SkinStyle::Cute, head->HeroId,
                     hero::SkinUseScene::Rank);

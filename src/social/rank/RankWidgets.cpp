@@ -15,6 +15,7 @@
 #include "net/messages/Message.h"
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
@@ -36,10 +37,6 @@ RankScreenServices& RankScreenServices::Get() {
 namespace detail_RankWidgets {
 
 // Sets a page only when the controller has it.
-void RwSetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
 bool RwQuestHasAward(pbproto::RankType type) { return RankSetting::questHasAward && RankSetting::questHasAward(type); }
 
 template <class T>
@@ -109,12 +106,12 @@ void RankCampWidget::Assign(const pbproto::RankInfo* info, pbproto::RankType typ
   Show();
 }
 
-void RankCampWidget::ShowSelf(bool isSelf) { RwSetPage(_isSelf, isSelf ? 1 : 0); }
-void RankCampWidget::ShowEmpty() { RwSetPage(_isEmpty, _info ? 0 : 1); }
+void RankCampWidget::ShowSelf(bool isSelf) { platform::uitk::SelectPage(_isSelf, isSelf ? 1 : 0); }
+void RankCampWidget::ShowEmpty() { platform::uitk::SelectPage(_isEmpty, _info ? 0 : 1); }
 
 void RankCampWidget::ShowNames() {
   if (!_info) return;
-  RwSetPage(_state, _info->Rank - 1);
+  platform::uitk::SelectPage(_state, _info->Rank - 1);
   for (platform::GTextField* name : {_name, _name2, _name3}) {
     if (name) name->SetText(_info->PlayerName);
   }
@@ -140,10 +137,10 @@ void PlayRankCamp::Show() {
   const RankSetting* setting = nullptr;
   const bool hasSetting = RankSetting::TryGet(_rankType, setting);
   if (hasSetting) {
-    RwSetPage(_type, setting->PageIndex);
-    if (setting->GroupType == RankGroupType::Temple) RwSetPage(_temple, static_cast<int>(_rankType) - 40);
+    platform::uitk::SelectPage(_type, setting->PageIndex);
+    if (setting->GroupType == RankGroupType::Temple) platform::uitk::SelectPage(_temple, static_cast<int>(_rankType) - 40);
   } else {
-    RwSetPage(_type, 0);
+    platform::uitk::SelectPage(_type, 0);
   }
   ShowNames();
   if (_info) {
@@ -157,7 +154,7 @@ void PlayRankCamp::Show() {
               ? RankSetting::HasAwardInGroup(core::GameAgentBase::Default(), RankGroupType::Temple)
               : RwQuestHasAward(_rankType);
   }
-  RwSetPage(_redDot, red ? 1 : 0);
+  platform::uitk::SelectPage(_redDot, red ? 1 : 0);
 }
 
 // ---- RaceRankCamp ----
@@ -180,11 +177,11 @@ void RaceRankCamp::ConstructFromResource() {
 void RaceRankCamp::Show() {
   using RT = pbproto::RankType;
   switch (_rankType) {
-    case RT::RankRaceWater: RwSetPage(_type, 0); break;
-    case RT::RankRaceFire: RwSetPage(_type, 1); break;
-    case RT::RankRaceWood: RwSetPage(_type, 2); break;
-    case RT::RankRaceLight: RwSetPage(_type, 3); break;
-    case RT::RankRaceDark: RwSetPage(_type, 4); break;
+    case RT::RankRaceWater: platform::uitk::SelectPage(_type, 0); break;
+    case RT::RankRaceFire: platform::uitk::SelectPage(_type, 1); break;
+    case RT::RankRaceWood: platform::uitk::SelectPage(_type, 2); break;
+    case RT::RankRaceLight: platform::uitk::SelectPage(_type, 3); break;
+    case RT::RankRaceDark: platform::uitk::SelectPage(_type, 4); break;
     default: break;
   }
   ShowNames();
@@ -197,7 +194,7 @@ void RaceRankCamp::Show() {
   }
   ShowEmpty();
   ShowValue(_num, _info ? _info->Value : 0);
-  RwSetPage(_redDot, RwQuestHasAward(_rankType) ? 1 : 0);
+  platform::uitk::SelectPage(_redDot, RwQuestHasAward(_rankType) ? 1 : 0);
 }
 
 // ---- RankItem ----
@@ -225,10 +222,10 @@ void RankItem::Assign(const pbproto::RankInfo* info, pbproto::RankType rankType)
   Show();
 }
 
-void RankItem::IsSelf(bool isSelf) { RwSetPage(_isSelf, isSelf ? 1 : 0); }
+void RankItem::IsSelf(bool isSelf) { platform::uitk::SelectPage(_isSelf, isSelf ? 1 : 0); }
 
 void RankItem::HadRankValue(std::int32_t rank) {
-  RwSetPage(_state, rank > 0 ? 1 : 0);
+  platform::uitk::SelectPage(_state, rank > 0 ? 1 : 0);
   if (_rankNum) _rankNum->SetText(std::to_string(rank));
 }
 
@@ -236,16 +233,16 @@ void RankItem::Show() {
   using RT = pbproto::RankType;
   const int pages = _page ? _page->PageCount() : 0;
   switch (_rankType) {
-    case RT::RankForce: RwSetPage(_page, 0); break;
-    case RT::RankSection: RwSetPage(_page, 1); break;
-    case RT::RankTrial: RwSetPage(_page, 2); break;
-    case RT::RankBabelTower: RwSetPage(_page, 4); break;
+    case RT::RankForce: platform::uitk::SelectPage(_page, 0); break;
+    case RT::RankSection: platform::uitk::SelectPage(_page, 1); break;
+    case RT::RankTrial: platform::uitk::SelectPage(_page, 2); break;
+    case RT::RankBabelTower: platform::uitk::SelectPage(_page, 4); break;
     case RT::RankHardSection:
     case RT::RankStudent:
-      if (pages > 5) RwSetPage(_page, 5);
+      if (pages > 5) platform::uitk::SelectPage(_page, 5);
       break;
     case RT::RankPet:
-      if (pages > 6) RwSetPage(_page, 6);
+      if (pages > 6) platform::uitk::SelectPage(_page, 6);
       break;
     default: break;
   }
@@ -282,10 +279,10 @@ void RaceRankItem::Assign(const pbproto::RankInfo* info, pbproto::RankType rankT
   Show();
 }
 
-void RaceRankItem::IsSelf(bool isSelf) { RwSetPage(_isSelf, isSelf ? 1 : 0); }
+void RaceRankItem::IsSelf(bool isSelf) { platform::uitk::SelectPage(_isSelf, isSelf ? 1 : 0); }
 
 void RaceRankItem::HadRankValue(std::int32_t rank) {
-  RwSetPage(_state, rank > 0 ? 1 : 0);
+  platform::uitk::SelectPage(_state, rank > 0 ? 1 : 0);
   if (_rankNum) _rankNum->SetText(std::to_string(rank));
 }
 
@@ -306,7 +303,7 @@ void RaceRankItem::Show() {
 
 void RaceRankItem::ShowHero() {
   const std::int32_t id = _info->Param1();
-  if (_hero) RwSetPage(_hero->GetController("geted"), id > 0 ? 1 : 0);
+  if (_hero) platform::uitk::SelectPage(_hero->GetController("geted"), id > 0 ? 1 : 0);
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (_rankType != pbproto::RankType::RankPet) {
     if (id >= 1) {

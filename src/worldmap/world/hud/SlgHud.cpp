@@ -12,6 +12,7 @@
 #include "net/messages/slgworld.pb.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/UITextHelper.h"
@@ -53,9 +54,7 @@ SlgHudServices& SlgHudServices::Get() {
   return services;
 }
 
-void SelectPage(platform::Controller* controller, int page) {
-  if (controller && page >= 0 && page < controller->PageCount()) controller->SetSelectedIndex(page);
-}
+void SelectPage(platform::Controller* controller, int page) { platform::uitk::SelectPage(controller, page); }
 
 // ---- SlgHudRoot ----
 
