@@ -54,14 +54,6 @@ void CompanionWiring::Install() {
   // The reward cell of the companion screens, also behind the mail attachments and the
   // world-map reports' reward rows.
   item::UnitRewardItem::Register(item::UnitRewardItem::kUrl);
-  const auto assignReward = [](platform::GObject* cell, std::int32_t itemId, std::int64_t num, bool got) {
-    auto* reward = dynamic_cast<item::UnitRewardItem*>(cell);
-    if (reward == nullptr) return;
-    reward->Assign(item::ItemWrapInfo(itemId, num));
-    reward->SetGet(got);
-  };
-  social::MailContentDialog::assignRewardCell = assignReward;
-  social::MailReportScreens::assignRewardCell = assignReward;
   // The trade road's sale and settlement pop-ups and its dice.
   DialogRegistry::Add(ui::MakeDialogType<activity::TradeSellDialog>("TradeSellDialog"));
   DialogRegistry::Add(ui::MakeDialogType<activity::TradeSettlementDialog>("TradeSettlementDialog"));

@@ -151,21 +151,19 @@ TEST_F(CompanionWiringTest, TheCompanionHubAndItsCellsAreRegistered) {
             nullptr);
 }
 
-// Through the real start-up: the mail and report screens fill their reward cells with the reward
-// cell, which shows the item and the received look.
+// Through the real start-up: the reward cell that the mail and report screens' reward rows fill is
+// registered, and filling one shows the item and the received look.
 TEST_F(CompanionWiringTest, TheMailAndReportRewardCellsAreTheRewardCell) {
-  ASSERT_TRUE(social::MailContentDialog::assignRewardCell);
-  ASSERT_TRUE(social::MailReportScreens::assignRewardCell);
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(item::UnitRewardItem::kUrl));
   auto cell = std::make_shared<item::UnitRewardItem>();
   auto state = std::make_unique<platform::Controller>(cell.get(), "state", std::vector<std::string>{"open", "received"});
   cell->_state = state.get();
-  social::MailReportScreens::assignRewardCell(cell.get(), 1, 5, true);
+  item::UnitRewardItem::Fill(cell.get(), 1, 5, true);
   EXPECT_EQ(cell->_state->SelectedIndex(), 1);
-  social::MailContentDialog::assignRewardCell(cell.get(), 1, 5, false);
+  item::UnitRewardItem::Fill(cell.get(), 1, 5, false);
   EXPECT_EQ(cell->_state->SelectedIndex(), 0);
   platform::GComponent other;
-  social::MailContentDialog::assignRewardCell(&other, 1, 5, true);  // another cell stays as built
+  item::UnitRewardItem::Fill(&other, 1, 5, true);  // another cell stays as built
 }
 
 // The hub as the start-up registers it, opened by its row name, sends a talk to the local server.

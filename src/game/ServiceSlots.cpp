@@ -1029,12 +1029,10 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   HOOK("social::ChatListHelper::researchChanged", social::ChatListHelper::researchChanged);
   HOOK("social::ChatListHelper::techHelpRaised", social::ChatListHelper::techHelpRaised);
   HOOK("clan::ClanHelper::openRedPacket", clan::ClanHelper::openRedPacket);
-  HOOK("social::MailContentDialog::assignRewardCell", social::MailContentDialog::assignRewardCell);
   // ---- the grid room mode's opening (game 65) from the entrance and at login ----
   HOOK("minigame::MiniGameHelper::ModeOpenings", minigame::MiniGameHelper::ModeOpenings.contains(65));
   // ---- the world-map report screens ----
   HOOK("social::MailReportScreens::openOtherSoldierList", social::MailReportScreens::openOtherSoldierList);
-  HOOK("social::MailReportScreens::assignRewardCell", social::MailReportScreens::assignRewardCell);
   // ---- the companions: the travel board's activity season ----
   {
     auto& s = companion::CompanionServices::Get();

@@ -33,6 +33,13 @@ void UnitRewardItem::Assign(const ItemWrapInfo& info) {
   });
 }
 
+void UnitRewardItem::Fill(platform::GObject* cell, std::int32_t itemId, std::int64_t num, bool got) {
+  auto* reward = dynamic_cast<UnitRewardItem*>(cell);
+  if (reward == nullptr) return;
+  reward->Assign(ItemWrapInfo(itemId, num));
+  reward->SetGet(got);
+}
+
 void UnitRewardItem::SetGet(bool isGet) {
   const int page = isGet ? 1 : 0;
   if (_state && page < _state->PageCount()) _state->SetSelectedIndex(page);

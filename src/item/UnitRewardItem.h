@@ -5,8 +5,10 @@
 //   item::UnitRewardItem::Register(item::UnitRewardItem::kUrl);
 //   cell->Assign(item::ItemWrapInfo(1001, 5));
 //   cell->SetGet(claimed);
+//   item::UnitRewardItem::Fill(listCell, 1001, 5, claimed);   // any list cell; others stay as built
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "item/ItemWrapInfo.h"
@@ -31,6 +33,9 @@ class UnitRewardItem : public platform::GComponent, public ui::IBindable {
 
   // Shows the item and replaces every tap handler of the cell with the item's tip.
   void Assign(const ItemWrapInfo& info);
+  // Fills a reward row's cell: the item, its count and the received look. A cell built as
+  // something else (a package without the reward cell) stays as built.
+  static void Fill(platform::GObject* cell, std::int32_t itemId, std::int64_t num, bool got);
   // Page 1 of `state`: received.
   void SetGet(bool isGet);
   void HasNum(bool hasNum);

@@ -11,6 +11,7 @@
 #include "data/TableHelper.h"
 #include "item/ItemHelper.h"
 #include "item/ItemServices.h"
+#include "item/UnitRewardItem.h"
 #include "net/messages/IDirtyInfo.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "social/mail/MailChannel.h"
@@ -264,8 +265,8 @@ void MailContentDialog::InitComponent() {
   MailWhenClicked(_deleteBtn, [this] { OnDelete(); });
   if (_list) {
     _list->SetItemRenderer([this](int i, platform::GObject* cell) {
-      if (i < 0 || i >= static_cast<int>(_items.size()) || !assignRewardCell) return;
-      assignRewardCell(cell, _items[i].ItemID, _items[i].Num, _mail && _mail->IsRead());
+      if (i < 0 || i >= static_cast<int>(_items.size())) return;
+      item::UnitRewardItem::Fill(cell, _items[i].ItemID, _items[i].Num, _mail && _mail->IsRead());
     });
   }
 }

@@ -95,10 +95,6 @@ class MailListDialog : public ui::UIDialog {
 class MailContentDialog : public ui::UIDialog {
  public:
   static constexpr const char* DialogName = "MailContentDialog";
-  // Fills one attachment cell: the item, its count, and whether it is marked claimed
-  // (UnitRewardItem, filled where it lives). Empty: the cell stays as built.
-  static inline std::function<void(platform::GObject* cell, std::int32_t itemId, std::int64_t num, bool got)>
-      assignRewardCell;
 
   MailContentDialog();
   void OnCreate(const Args& args) override;

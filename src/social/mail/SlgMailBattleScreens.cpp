@@ -7,6 +7,7 @@
 #include "config/HeroTable.h"
 #include "core/GameAgentBase.h"
 #include "item/ItemHelper.h"
+#include "item/UnitRewardItem.h"
 #include "net/messages/DataExtensions.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/PlayerData.h"
@@ -69,8 +70,7 @@ using namespace detail_SlgMailBattleScreens;
 
 void MailReportScreens::RenderReward(platform::GObject* cell, const std::vector<pbproto::MailAttachmentInfo>& items,
                                      int i, bool read) {
-  if (assignRewardCell && i >= 0 && i < static_cast<int>(items.size()))
-    assignRewardCell(cell, items[i].ItemID, items[i].Num, read);
+  if (i >= 0 && i < static_cast<int>(items.size())) item::UnitRewardItem::Fill(cell, items[i].ItemID, items[i].Num, read);
 }
 
 MailData2* MailReportScreens::Node() {

@@ -43,10 +43,6 @@ struct MailReportScreens {
   // them; the players outlive the list's screen. Empty: nothing opens.
   static inline std::function<void(std::vector<const pbproto::ISlgSoldierListPlayerInfo*> players)>
       openOtherSoldierList;
-  // Fills one reward cell of a report: the item, its count and whether it is marked claimed
-  // (UnitRewardItem, filled where it lives). Empty: the cell stays as built.
-  static inline std::function<void(platform::GObject* cell, std::int32_t itemId, std::int64_t num, bool got)>
-      assignRewardCell;
   // Shows the reward cell i of the items (claimed while `read`).
   static void RenderReward(platform::GObject* cell, const std::vector<pbproto::MailAttachmentInfo>& items, int i,
                            bool read);
