@@ -112,7 +112,7 @@ class SnakeMovePanel : public platform::GComponent {
   // The per-frame step while the panel is on the stage: a new segment, then the moves.
   void Frame();
   void NextGroup();
-  void RemoveParts(std::int32_t group);
+  virtual void RemoveParts(std::int32_t group);
   void RebuildGroups() {}
   // The signed angle in degrees between (0, 1) and dir: negative for dir.x ≥ 0; 0 for a zero vector.
   static float GetRotation(platform::Vector2 dir);

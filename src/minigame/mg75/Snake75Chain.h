@@ -132,7 +132,7 @@ class Snake75MovePanel : public SnakeMovePanel {
   void NextGroup();
   // The treasure type of the group from the level's pairs; 0 for none.
   std::int32_t CheckGroupIsTreasure(std::int32_t group) const;
-  void RemoveParts(std::int32_t group);
+  void RemoveParts(std::int32_t group) override;
   // The group's markers explode one by one, 30 ms apart, then leave the panel.
   void RemoveBooms(std::int32_t group);
   // One second later the panel ends (_gameOver).

@@ -3,7 +3,6 @@
 #include <exception>
 #include <vector>
 
-#include "config/SystemTipTable.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
@@ -15,17 +14,15 @@
 
 namespace minigame {
 
-namespace {
-
-std::string LevelText(std::int32_t level) {
-  return config::SystemTipTable::Instance().Get("BagLevelText", std::vector<int>{level});
-}
+namespace detail_SceneDialogs {
 
 platform::GObject* Find(platform::GComponent* widget, std::string_view name) {
   return widget ? widget->GetChild(name) : nullptr;
 }
 
-}  // namespace
+}  // namespace detail_SceneDialogs
+
+using detail_SceneDialogs::Find;
 
 std::shared_ptr<platform::GTweener> SceneTweens::Add(std::shared_ptr<platform::GTweener> t) {
   tweens_.push_back(t);
