@@ -11,6 +11,7 @@
 #include "minigame/arcade/eaters/MiniGame26Dialog.h"
 #include "minigame/arcade/gaterunner/MiniGame29Dialog.h"
 #include "minigame/arcade/kitchen/MiniGame38Dialog.h"
+#include "minigame/arcade/knifetrap/MiniGame58Dialog.h"
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
 #include "minigame/arcade/pathdefence/MiniGame23Dialog.h"
 #include "minigame/arcade/ricochet/MiniGame69Dialog.h"
@@ -68,6 +69,7 @@ void InstallArcadeGames() {
   DialogRegistry::Add(ui::MakeDialogType<minigame::mg23::MiniGame23Dialog>("MiniGame23Dialog"));
   minigame::mg23::MiniGame23Dialog::RegisterItems();
   DialogRegistry::Add(ui::MakeDialogType<minigame::mg70::MiniGame70Dialog>("MiniGame70Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg58::MiniGame58Dialog>("MiniGame58Dialog"));
 }
 
 }  // namespace game

@@ -202,5 +202,10 @@ TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheTunnelRunner) {
   EXPECT_TRUE(DialogRegistry::Has("MiniGame70Dialog"));
 }
 
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheKnifeTrap) {
+  BootTestBed bed;
+  EXPECT_TRUE(DialogRegistry::Has("MiniGame58Dialog"));
+}
+
 }  // namespace
 }  // namespace game
