@@ -10,6 +10,8 @@
 #include "minigame/arcade/eaters/MiniGame18Dialog.h"
 #include "minigame/arcade/eaters/MiniGame26Dialog.h"
 #include "minigame/arcade/gaterunner/MiniGame29Dialog.h"
+#include "minigame/arcade/gestures/JumpKnifeDialog.h"
+#include "minigame/arcade/gestures/MiniGame11Dialog.h"
 #include "minigame/arcade/kitchen/MiniGame38Dialog.h"
 #include "minigame/arcade/knifetrap/MiniGame58Dialog.h"
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
@@ -70,6 +72,8 @@ void InstallArcadeGames() {
   minigame::mg23::MiniGame23Dialog::RegisterItems();
   DialogRegistry::Add(ui::MakeDialogType<minigame::mg70::MiniGame70Dialog>("MiniGame70Dialog"));
   DialogRegistry::Add(ui::MakeDialogType<minigame::mg58::MiniGame58Dialog>("MiniGame58Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::gestures::MiniGame11Dialog>("MiniGame11Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::gestures::JumpKnifeDialog>("JumpKnifeDialog"));
 }
 
 }  // namespace game

@@ -202,9 +202,9 @@ TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheTunnelRunner) {
   EXPECT_TRUE(DialogRegistry::Has("MiniGame70Dialog"));
 }
 
-TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheKnifeTrap) {
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheKnifeTrapAndTheOneGestureGames) {
   BootTestBed bed;
-  EXPECT_TRUE(DialogRegistry::Has("MiniGame58Dialog"));
+  for (const char* name : {"MiniGame58Dialog", "MiniGame11Dialog", "JumpKnifeDialog"}) EXPECT_TRUE(DialogRegistry::Has(name)) << name;
 }
 
 }  // namespace
