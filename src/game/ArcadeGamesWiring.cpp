@@ -26,6 +26,7 @@
 #include "minigame/arcade/tunnel/MiniGame70Dialog.h"
 #include "minigame/arcade/typingrace/MiniGame73Dialog.h"
 #include "minigame/arcade/weightrunner/MiniGame22Dialog.h"
+#include "minigame/arcade/woodcut/MiniGame35Dialog.h"
 #include "ui/UIDialogManager.h"
 
 namespace game {
@@ -74,6 +75,7 @@ void InstallArcadeGames() {
   DialogRegistry::Add(ui::MakeDialogType<minigame::mg58::MiniGame58Dialog>("MiniGame58Dialog"));
   DialogRegistry::Add(ui::MakeDialogType<minigame::gestures::MiniGame11Dialog>("MiniGame11Dialog"));
   DialogRegistry::Add(ui::MakeDialogType<minigame::gestures::JumpKnifeDialog>("JumpKnifeDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg35::MiniGame35Dialog>("MiniGame35Dialog"));
 }
 
 }  // namespace game

@@ -202,9 +202,9 @@ TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheTunnelRunner) {
   EXPECT_TRUE(DialogRegistry::Has("MiniGame70Dialog"));
 }
 
-TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheKnifeTrapAndTheOneGestureGames) {
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheKnifeTrapTheOneGestureGamesAndTheWoodCut) {
   BootTestBed bed;
-  for (const char* name : {"MiniGame58Dialog", "MiniGame11Dialog", "JumpKnifeDialog"}) EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  for (const char* name : {"MiniGame58Dialog", "MiniGame11Dialog", "JumpKnifeDialog", "MiniGame35Dialog"}) EXPECT_TRUE(DialogRegistry::Has(name)) << name;
 }
 
 }  // namespace
