@@ -4,6 +4,7 @@
 #include "minigame/arcade/beeline/MiniGame34Dialog.h"
 #include "minigame/arcade/blockhop/MiniGame2Dialog.h"
 #include "minigame/arcade/bricks/MiniGame41Dialog.h"
+#include "minigame/arcade/bridgetap/MiniGame53Dialog.h"
 #include "minigame/arcade/cannonduel/MiniGame30Dialog.h"
 #include "minigame/arcade/cardduel/MiniGame19Dialog.h"
 #include "minigame/arcade/droplike/DropLikeDialog.h"
@@ -76,6 +77,7 @@ void InstallArcadeGames() {
   DialogRegistry::Add(ui::MakeDialogType<minigame::gestures::MiniGame11Dialog>("MiniGame11Dialog"));
   DialogRegistry::Add(ui::MakeDialogType<minigame::gestures::JumpKnifeDialog>("JumpKnifeDialog"));
   DialogRegistry::Add(ui::MakeDialogType<minigame::mg35::MiniGame35Dialog>("MiniGame35Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg53::MiniGame53Dialog>("MiniGame53Dialog"));
 }
 
 }  // namespace game
