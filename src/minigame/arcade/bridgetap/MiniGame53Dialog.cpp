@@ -45,11 +45,11 @@ void MiniGame53Dialog::Assign(std::int32_t gameId, std::int32_t level) {
 }
 
 void MiniGame53Dialog::InitData() {
-  for (int i = 1; i <= kPieces; ++i) {
-    platform::GObject* piece = _widget ? _widget->GetChild("bridge" + std::to_string(i)) : nullptr;
-    if (!piece) continue;
-    piece->SetVisible(false);
-    MiniGame53Helper::Bridges.push_back(piece);
+  for (int i = 1; i <= kPlanks; ++i) {
+    platform::GObject* plank = _widget ? _widget->GetChild("bridge" + std::to_string(i)) : nullptr;
+    if (!plank) continue;
+    plank->SetVisible(false);
+    MiniGame53Helper::Bridges.push_back(plank);
   }
 }
 

@@ -1,6 +1,6 @@
-// Mini-game 53, the bridge tap: every tap on the playfield shows the next hidden piece of the
-// bridge; once the last piece is in place the car drives across and the level is won. No timer
-// and no way to lose; every level plays the pieces of the package. The run state lives in
+// Mini-game 53, the bridge tap: every tap on the playfield shows the next hidden plank of the
+// bridge; once the last plank is in place the car drives across and the level is won. No timer
+// and no way to lose; every level plays the planks of the package. The run state lives in
 // MiniGame53Helper.
 #pragma once
 
@@ -18,7 +18,7 @@ namespace minigame::mg53 {
 
 class MiniGame53Dialog : public ArcadeGameDialog {
  public:
-  static constexpr int kPieces = 8;
+  static constexpr int kPlanks = 8;
 
   ~MiniGame53Dialog() override;
   platform::Task<bool> WaitReady() override;
@@ -29,7 +29,7 @@ class MiniGame53Dialog : public ArcadeGameDialog {
   void OnClose() override;
   std::string BindClassName() const override { return "MiniGame53Dialog"; }
 
-  // The pieces "bridge1" .. "bridge8" that the package has, hidden, in number order.
+  // The planks "bridge1" .. "bridge8" that the package has, hidden, in number order.
   void InitData();
   void OnClickBg();
 

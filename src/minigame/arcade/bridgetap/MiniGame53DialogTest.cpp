@@ -1,6 +1,6 @@
 // Mini-game 53 played headless on the framework's clock against the local game server: on the
-// package description in testdata (eight pieces) and on layouts built here (some pieces missing,
-// none at all), one piece shown per tap, the car's drive and the win a second after the last piece.
+// package description in testdata (eight planks) and on layouts built here (some planks missing,
+// none at all), one plank shown per tap, the car's drive and the win a second after the last plank.
 #include "minigame/arcade/bridgetap/MiniGame53Dialog.h"
 
 #include <gtest/gtest.h>
@@ -22,23 +22,23 @@ class MiniGame53DialogTest : public ::testing::Test {
     bed_.Games("53,553,MiniGame53Dialog,0,\n");
     bed_.LogIn();
   }
-  // The eight-piece package of testdata.
+  // The eight-plank package of testdata.
   void UsePackage() { AddPackageDialog<MiniGame53Dialog>(bed_, "MiniGame53", "MiniGame53Dialog"); }
-  // A playfield with only the pieces numbered in `pieces`.
-  void UseLayout(const std::vector<int>& pieces) {
+  // A playfield with only the planks numbered in `planks`.
+  void UseLayout(const std::vector<int>& planks) {
     platform::ObjectDesc widget = Desc("widget", "component", 0, 0, 1080, 1920);
     widget.children = {Desc("levelLabel", "text"), Desc("click", "loader", 0, 0, 1080, 1920), Desc("car", "image", 100, 940, 120, 60)};
-    for (int i : pieces) widget.children.push_back(Desc("bridge" + std::to_string(i), "image", 200.0f + 80.0f * i, 1000, 80, 40));
+    for (int i : planks) widget.children.push_back(Desc("bridge" + std::to_string(i), "image", 200.0f + 80.0f * i, 1000, 80, 40));
     AddDialog<MiniGame53Dialog>(bed_, "MiniGame53Dialog", widget);
   }
   std::shared_ptr<MiniGame53Dialog> Open(std::int32_t level) {
     return Start<MiniGame53Dialog>(bed_, "MiniGame53Dialog", kGameId, level);
   }
-  platform::GObject* Piece(MiniGame53Dialog& game, int i) { return game._widget->GetChild("bridge" + std::to_string(i)); }
+  platform::GObject* Plank(MiniGame53Dialog& game, int i) { return game._widget->GetChild("bridge" + std::to_string(i)); }
   MiniGameTestBed bed_;
 };
 
-TEST_F(MiniGame53DialogTest, EachTapShowsTheNextPieceAndTheEighthSendsTheCarAcrossAndWins) {
+TEST_F(MiniGame53DialogTest, EachTapShowsTheNextPlankAndTheEighthSendsTheCarAcrossAndWins) {
   UsePackage();
   auto game = Open(2);
   ASSERT_TRUE(game);
@@ -46,11 +46,11 @@ TEST_F(MiniGame53DialogTest, EachTapShowsTheNextPieceAndTheEighthSendsTheCarAcro
   EXPECT_EQ(MiniGame53Helper::MiniGameAward, 553);
   EXPECT_EQ(MiniGame53Helper::Car, game->_car);
   EXPECT_TRUE(MiniGame53Helper::IsGameStart);
-  for (int i = 1; i <= 8; ++i) EXPECT_FALSE(Piece(*game, i)->Visible()) << i;
+  for (int i = 1; i <= 8; ++i) EXPECT_FALSE(Plank(*game, i)->Visible()) << i;
   for (int tap = 1; tap <= 7; ++tap) {
     Tap(game->_click);
     Advance(bed_, 0.05);
-    for (int i = 1; i <= 8; ++i) EXPECT_EQ(Piece(*game, i)->Visible(), i <= tap) << tap << " " << i;
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(Plank(*game, i)->Visible(), i <= tap) << tap << " " << i;
     EXPECT_FALSE(game->IsFinished());
   }
   Tap(game->_click);
@@ -74,25 +74,25 @@ TEST_F(MiniGame53DialogTest, EachTapShowsTheNextPieceAndTheEighthSendsTheCarAcro
   EXPECT_EQ(sent[0].Level, 3);
 }
 
-TEST_F(MiniGame53DialogTest, MissingPieceNumbersAreSkipped) {
+TEST_F(MiniGame53DialogTest, MissingPlankNumbersAreSkipped) {
   UseLayout({1, 2, 4, 5});
   auto game = Open(0);
   ASSERT_TRUE(game);
   ASSERT_EQ(MiniGame53Helper::Bridges.size(), 4u);
-  EXPECT_EQ(MiniGame53Helper::Bridges[2], Piece(*game, 4));
+  EXPECT_EQ(MiniGame53Helper::Bridges[2], Plank(*game, 4));
   for (int tap = 1; tap <= 3; ++tap) {
     Tap(game->_click);
     Advance(bed_, 0.05);
   }
-  EXPECT_TRUE(Piece(*game, 4)->Visible());
-  EXPECT_FALSE(Piece(*game, 5)->Visible());
+  EXPECT_TRUE(Plank(*game, 4)->Visible());
+  EXPECT_FALSE(Plank(*game, 5)->Visible());
   EXPECT_FALSE(game->IsFinished());
   Tap(game->_click);
   Advance(bed_, 0.05);
   EXPECT_TRUE(game->IsWon());
 }
 
-TEST_F(MiniGame53DialogTest, APlayfieldWithoutPiecesWinsInTheFirstFrame) {
+TEST_F(MiniGame53DialogTest, APlayfieldWithoutPlanksWinsInTheFirstFrame) {
   UseLayout({});
   auto game = Open(0);
   ASSERT_TRUE(game);

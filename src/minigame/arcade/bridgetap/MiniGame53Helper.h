@@ -1,9 +1,9 @@
 // The run state of mini-game 53, the bridge tap, shared by its screen and kept past it: the
-// pieces of the bridge still hidden, the car, the level and the flags of the run. Assign resets
+// planks of the bridge still hidden, the car, the level and the flags of the run. Assign resets
 // it; the screen's close clears what pointed into the screen.
 //
-//   MiniGame53Helper::ClickBridge();       // a tap shows the next piece
-//   MiniGame53Helper::CheckIsGameOver();   // per frame: the last piece laid sends the car off
+//   MiniGame53Helper::ClickBridge();       // a tap shows the next plank
+//   MiniGame53Helper::CheckIsGameOver();   // per frame: the last plank laid sends the car off
 #pragma once
 
 #include <cstdint>
@@ -31,7 +31,7 @@ class MiniGame53Helper {
   static inline std::int32_t MiniGameAward = 0;
   static inline bool IsGameStart = false;
   static inline bool IsGameOver = false;
-  // The pieces still hidden, in the order in which they appear.
+  // The planks still hidden, in the order in which they appear.
   static inline std::vector<platform::GObject*> Bridges;
   static inline platform::GObject* Car = nullptr;
   // The screen's decision of the result (its frame's end of a game); none without a screen.
@@ -40,9 +40,9 @@ class MiniGame53Helper {
   static inline std::shared_ptr<platform::GTweener> CarDrive;
 
   static void Init();
-  // Shows the next hidden piece.
+  // Shows the next hidden plank.
   static void ClickBridge();
-  // With every piece laid, the car drives off and the level is won.
+  // With every plank laid, the car drives off and the level is won.
   static void CheckIsGameOver();
   static void SetGameResult(bool isWin);
   // The screen closed: nothing of it is held or moved any more.
