@@ -20,6 +20,8 @@ class MiniGameResult;
 
 namespace minigame::mg53 {
 
+class MiniGame53Dialog;
+
 class MiniGame53Helper {
  public:
   static constexpr float kCarDrive = 886;
@@ -34,8 +36,6 @@ class MiniGame53Helper {
   // The planks still hidden, in the order in which they appear.
   static inline std::vector<platform::GObject*> Bridges;
   static inline platform::GObject* Car = nullptr;
-  // The screen's decision of the result (its frame's end of a game); none without a screen.
-  static inline std::function<void(bool)> Decide;
   // The car's drive across, while it runs.
   static inline std::shared_ptr<platform::GTweener> CarDrive;
 
@@ -47,6 +47,11 @@ class MiniGame53Helper {
   static void SetGameResult(bool isWin);
   // The screen closed: nothing of it is held or moved any more.
   static void Clear();
+
+ private:
+  friend class MiniGame53Dialog;
+  // The screen's decision of the result (its frame's end of a game); none without a screen.
+  static inline std::function<void(bool)> Decide;
 };
 
 }  // namespace minigame::mg53
