@@ -51,6 +51,9 @@ void MiniGame58Dialog::OnShow() {
   ArcadeGameDialog::OnShow();
   // The walk and the spawns start with the screen, before the level is assigned; parameters too
   // short to read start nothing (Assign reports them).
+  // A screen shown again (after a dialog above it closed) does not start a second chain.
+  if (_spawnStarted) return;
+  _spawnStarted = true;
   _usable = ParametersUsable();
   if (_usable) SpawnNext();
 }

@@ -63,6 +63,7 @@ class MiniGame58Dialog : public ArcadeGameDialog {
   std::vector<std::shared_ptr<platform::GObject>> _itemMove;
   bool _usable = false;
   bool _refused = false;
+  bool _spawnStarted = false;
 };
 
 }  // namespace minigame::mg58

@@ -74,6 +74,9 @@ TEST_F(MiniGame58DialogTest, MonstersSpawnAtTheStartOneAfterAnotherAndWalkTheirS
     ++frames;
   }
   EXPECT_EQ(frames, 10);  // the second comes 500 ms after the first
+  game->OnShow();          // shown again: no second chain
+  for (int i = 0; i < 12; ++i) Advance(bed_, 0.05);
+  EXPECT_EQ(game->_tot, 7);
   while (first->Y() < MiniGame58Dialog::kBottomY) Advance(bed_, 0.05);
   // The first passed y 1824: it left the walk and stays where it stopped.
   const float x = first->X(), y = first->Y();
