@@ -4,13 +4,17 @@
 #include "minigame/arcade/beeline/MiniGame34Dialog.h"
 #include "minigame/arcade/blockhop/MiniGame2Dialog.h"
 #include "minigame/arcade/bricks/MiniGame41Dialog.h"
+#include "minigame/arcade/bridgetap/MiniGame53Dialog.h"
 #include "minigame/arcade/cannonduel/MiniGame30Dialog.h"
 #include "minigame/arcade/cardduel/MiniGame19Dialog.h"
 #include "minigame/arcade/droplike/DropLikeDialog.h"
 #include "minigame/arcade/eaters/MiniGame18Dialog.h"
 #include "minigame/arcade/eaters/MiniGame26Dialog.h"
 #include "minigame/arcade/gaterunner/MiniGame29Dialog.h"
+#include "minigame/arcade/gestures/JumpKnifeDialog.h"
+#include "minigame/arcade/gestures/MiniGame11Dialog.h"
 #include "minigame/arcade/kitchen/MiniGame38Dialog.h"
+#include "minigame/arcade/knifetrap/MiniGame58Dialog.h"
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
 #include "minigame/arcade/pathdefence/MiniGame23Dialog.h"
 #include "minigame/arcade/ricochet/MiniGame69Dialog.h"
@@ -23,6 +27,7 @@
 #include "minigame/arcade/tunnel/MiniGame70Dialog.h"
 #include "minigame/arcade/typingrace/MiniGame73Dialog.h"
 #include "minigame/arcade/weightrunner/MiniGame22Dialog.h"
+#include "minigame/arcade/woodcut/MiniGame35Dialog.h"
 #include "ui/UIDialogManager.h"
 
 namespace game {
@@ -68,6 +73,11 @@ void InstallArcadeGames() {
   DialogRegistry::Add(ui::MakeDialogType<minigame::mg23::MiniGame23Dialog>("MiniGame23Dialog"));
   minigame::mg23::MiniGame23Dialog::RegisterItems();
   DialogRegistry::Add(ui::MakeDialogType<minigame::mg70::MiniGame70Dialog>("MiniGame70Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg58::MiniGame58Dialog>("MiniGame58Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::gestures::MiniGame11Dialog>("MiniGame11Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::gestures::JumpKnifeDialog>("JumpKnifeDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg35::MiniGame35Dialog>("MiniGame35Dialog"));
+  DialogRegistry::Add(ui::MakeDialogType<minigame::mg53::MiniGame53Dialog>("MiniGame53Dialog"));
 }
 
 }  // namespace game

@@ -25,7 +25,17 @@
 #include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
 #include "minigame/arcade/throwing/MiniGame25Dialog.h"
 #include "minigame/arcade/weightrunner/MiniGame22Dialog.h"
+#include "config/MiniGameAwardTable.h"
+#include "config/MiniGameTable.h"
+#include "core/testing/LogCapture.h"
+#include "minigame/arcade/bridgetap/MiniGame53Dialog.h"
+#include "minigame/framework/MiniGameHelper.h"
+#include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIObjectFactory.h"
+#include "platform/uitk/UIPackage.h"
+#include "player/testing/PlayerTestBed.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UITemplate.h"
 
 namespace game {
 namespace {
@@ -200,6 +210,47 @@ TEST(ArcadeGamesWiringTest, TheStartUpRegistersThePathDefence) {
 TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheTunnelRunner) {
   BootTestBed bed;
   EXPECT_TRUE(DialogRegistry::Has("MiniGame70Dialog"));
+}
+
+TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheKnifeTrapTheOneGestureGamesTheWoodCutAndTheBridgeTap) {
+  BootTestBed bed;
+  for (const char* name : {"MiniGame58Dialog", "MiniGame11Dialog", "JumpKnifeDialog", "MiniGame35Dialog", "MiniGame53Dialog"}) EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+}
+
+// The launcher opens the bridge tap by its MiniGame row's name among the dialogs the start-up
+// registered; eight taps lay the bridge and the win is reported.
+TEST(ArcadeGamesWiringTest, TheLauncherOpensTheRegisteredBridgeTapWhichIsPlayedToAWin) {
+  BootTestBed bed;
+  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/MiniGame53.json"));
+  ui::UITemplateRow row;
+  row.Name = "MiniGame53Dialog";
+  row.Package = {"MiniGame53"};
+  row.Component = "MiniGame53Dialog";
+  ui::UITemplateSource::SetLookup([&](std::string_view n) -> const ui::UITemplateRow* { return n == row.Name ? &row : nullptr; });
+  ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
+  player::LoadCsvText(config::MiniGameTable::Instance(),
+                      "ID,AwardId,UIName,IsMixed,MixGameIds\nint32,int32,string,int32,list<int32>\nid,award,ui,mixed,mix\n,,,,\n"
+                      "53,553,MiniGame53Dialog,0,\n");
+  player::LoadCsvText(config::MiniGameAwardTable::Instance(), "ID,Level\nint32,int32\nid,level\n,\n553,1\n");
+  core::LogCapture log;
+  minigame::MiniGameHelper::InMiniGame(53, 0);
+  std::shared_ptr<minigame::mg53::MiniGame53Dialog> game;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    game = std::dynamic_pointer_cast<minigame::mg53::MiniGame53Dialog>(ui::UIDialogManager::Instance().GetDialog("MiniGame53Dialog"));
+    return game && game->miniGameId == 53;
+  }));
+  for (int i = 0; i < 8; ++i) {
+    platform::EventContext ctx;
+    game->_click->OnClick().Call(ctx);
+  }
+  ASSERT_TRUE(bed.StepUntil([&] { return game->_resultPanel->visible(); }));
+  EXPECT_TRUE(game->IsWon());
+  EXPECT_EQ(log.Count(core::LogLevel::Info, "MiniGameRequest reqType 1 ID 553 Level 1"), 1u);
+  game->Close();
+  bed.StepUntil([] { return false; }, 3);
+  ui::UITemplateSource::SetLookup(nullptr);
+  config::MiniGameTable::Instance().Unload();
+  config::MiniGameAwardTable::Instance().Unload();
 }
 
 }  // namespace
