@@ -6,8 +6,10 @@
 #include "core/testing/LogCapture.h"
 #include "game/testing/BootTestBed.h"
 #include "gear/jewelry/ui/JewelryTips.h"
+#include "gear/pets/ui/PetDialog.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "item/ItemServices.h"
+#include "platform/uitk/Controller.h"
 #include "ui/UIHelper.h"
 
 namespace game {
@@ -39,6 +41,28 @@ TEST(GearScreensWiringTest, TheJewelryTipsOpenByTheirRowsAndFromTheItemTips) {
   EXPECT_TRUE(bed.StepUntil([&] {
     preview = ui::UIHelper::GetDialog<gear::JewelryPreviewDetailTip>();
     return preview && preview->_itemId == -1;
+  }));
+}
+
+// Through the real start-up: the pet entry's screen opens by its row name, and its handbook
+// button opens the handbook.
+TEST(GearScreensWiringTest, ThePetScreenOpensByItsRowAndLeadsToTheHandbook) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  hero::OpenDialogByName("PetDialog", {}).Forget();
+  std::shared_ptr<gear::PetDialog> pets;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    pets = ui::UIHelper::GetDialog<gear::PetDialog>();
+    return pets && pets->state == ui::State::Visible;
+  }));
+  ASSERT_TRUE(pets->_btnHandBook && pets->_empty);
+  EXPECT_EQ(pets->_empty->SelectedIndex(), 1);
+  pets->_btnHandBook->FireClick();
+  EXPECT_TRUE(bed.StepUntil([&] {
+    auto handbook = ui::UIHelper::GetDialog<gear::PetHandbookDialog>();
+    return handbook && handbook->state == ui::State::Visible && handbook->_pets.has_value();
   }));
 }
 
