@@ -2,6 +2,7 @@
 
 #include "game/DialogRegistry.h"
 #include "gear/jewelry/JewelryHelper.h"
+#include "gear/halidoms/ui/HalidomScreens.h"
 #include "gear/jewelry/ui/JewelryScreens.h"
 #include "gear/pets/ui/PetScreens.h"
 #include "item/ItemServices.h"
@@ -13,6 +14,8 @@ void InstallGearScreens() {
   for (ui::DialogType& type : gear::JewelryDialogTypes()) DialogRegistry::Add(std::move(type));
   gear::RegisterPetScreenWidgets();
   for (ui::DialogType& type : gear::PetDialogTypes()) DialogRegistry::Add(std::move(type));
+  gear::RegisterHalidomScreenWidgets();
+  for (ui::DialogType& type : gear::HalidomDialogTypes()) DialogRegistry::Add(std::move(type));
   // The item tips' preview of a kind of jewelry; other kinds keep their opener.
   item::ItemServices& items = item::ItemServices::Get();
   items.openTip = [previous = items.openTip](item::ItemTipKind kind, std::int32_t id) {
