@@ -28,6 +28,8 @@ HalidomScreenBed::HalidomScreenBed(const std::string& levelRows, const std::stri
   platform::UIPackage::AddPackageFromFile(detail_HalidomScreenBed::SourceDir() + "/testdata/ui/Halidom.json");
   std::vector<ui::DialogType> types = HalidomDialogTypes();
   for (const ui::DialogType& type : types) AddRow(type.name, type.name);
+  equip_.AddRow("NoticeDialog", "Empty");
+  types.push_back(ui::MakeDialogType<JewelryTestNoticeBox>("NoticeDialog"));
   ui::UIDialogManager::Instance().RegisterAllDialog(types);
   Agent().Get<HalidomData>();
   savedStarLevel_ = config::ParameterTable::HalidomStarLevel;
@@ -62,6 +64,11 @@ HalidomScreenBed::~HalidomScreenBed() {
 void HalidomScreenBed::AddRow(const std::string& name, const std::string& component) {
   equip_.AddRow(name, component);
   equip_.Hero().Player().Rows()[name].Package = {"Halidom", "Common"};
+}
+
+std::shared_ptr<JewelryTestNoticeBox> HalidomScreenBed::NoticeBox() const {
+  auto box = std::dynamic_pointer_cast<JewelryTestNoticeBox>(ui::UIDialogManager::Instance().GetDialog("NoticeDialog"));
+  return box && box->state == ui::State::Visible ? box : nullptr;
 }
 
 void HalidomScreenBed::Halidoms(const std::string& list, bool init, std::string_view extra) {

@@ -1,8 +1,8 @@
 // A test bed for the halidom screens: the equipment screen bed (the local game server, the item
-// source screen) with the halidom screens' package (testdata/ui/Halidom.json), their UITemplate
-// rows and dialog types, the halidom node and small halidom tables: halidoms 1 to 4 ("H1" to
-// "H4", image "img1" ...) unlocked with 900 x 3, items 900 to 903, and the level and star rows
-// each test gives.
+// source screen, the message box) with a notice box, the halidom screens' package
+// (testdata/ui/Halidom.json), their UITemplate rows and dialog types, the halidom node and small
+// halidom tables: halidoms 1 to 4 ("H1" to "H4", image "img1" ...) unlocked with 900 x 3, items
+// 900 to 903, and the level and star rows each test gives.
 //
 //   gear::HalidomScreenBed bed(levelRows, starRows, 10);
 //   bed.LogIn();
@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "gear/testing/EquipScreenBed.h"
+#include "gear/testing/JewelryScreenBed.h"
 
 namespace gear {
 
@@ -53,6 +54,9 @@ class HalidomScreenBed {
     return equip_.Requests<M>(name);
   }
   void AddRow(const std::string& name, const std::string& component);
+  // The open notice box (title, content, OK, cancel, tick) or message box, or null.
+  std::shared_ptr<JewelryTestNoticeBox> NoticeBox() const;
+  std::shared_ptr<hero::CollectionTestMsgBox> MsgBox() { return equip_.Screens().MsgBox(); }
 
  private:
   EquipScreenBed equip_;

@@ -15,7 +15,7 @@
 namespace gear {
 namespace {
 
-using Bed = PetScreenBed;
+using AwakeBed = PetScreenBed;
 
 // Kind 1 awakens three times; kind 2 never.
 constexpr const char* kAwakeRows =
@@ -36,16 +36,16 @@ class PetAwakeDialogTest : public ::testing::Test {
   }
   static std::string Extra(int n) {
     std::string s;
-    for (int i = 0; i < n; ++i) s += (i ? "," : "") + Bed::Skill(50 + i, 10);
+    for (int i = 0; i < n; ++i) s += (i ? "," : "") + AwakeBed::Skill(50 + i, 10);
     return s;
   }
 
-  Bed bed_{kAwakeRows, "1,\"6001,3,6002,1\"\n2,\"6001,5\"\n3,\"6001,9\"\n4,\"6001,1\"\n"};
+  AwakeBed bed_{kAwakeRows, "1,\"6001,3,6002,1\"\n2,\"6001,5\"\n3,\"6001,9\"\n4,\"6001,1\"\n"};
 };
 
 TEST_F(PetAwakeDialogTest, TheCostShowsTheFirstPairAndItsShortage) {
   bed_.Owned(6001, 2);
-  bed_.Pets(Bed::Pet("p", 1, 1, "", Bed::Skill(1, 10)));
+  bed_.Pets(AwakeBed::Pet("p", 1, 1, "", AwakeBed::Skill(1, 10)));
   auto d = OpenFor("p");
   ASSERT_TRUE(d && d->_awakeCost && d->_awakeCost->Content());
   EXPECT_EQ(d->_awakeState->SelectedIndex(), 0);
@@ -56,20 +56,20 @@ TEST_F(PetAwakeDialogTest, TheCostShowsTheFirstPairAndItsShortage) {
   EXPECT_EQ(d->_awakeCost->_state->SelectedIndex(), 1);
   EXPECT_EQ(d->_petAfter->_wrapInfo.Id(), "p");
   // Short: the awaken button opens where the stone is found and sends nothing.
-  Bed::Tap(d->_btnAwake);
+  AwakeBed::Tap(d->_btnAwake);
   ASSERT_TRUE(bed_.StepUntil([] { return ui::UIHelper::GetDialog<item::ItemSourceDialog>() != nullptr; }));
   EXPECT_EQ(bed_.RequestCount("PetSkillUnlockRequest"), 0u);
   // Enough once the bag fills: the cost turns and the awakening is sent.
   bed_.Owned(6001, 3);
   EXPECT_TRUE(bed_.StepUntil([&] { return d->_awakeCost->_state->SelectedIndex() == 0; }));
   bed_.Owned(6002, 1);
-  Bed::Tap(d->_btnAwake);
+  AwakeBed::Tap(d->_btnAwake);
   ASSERT_TRUE(bed_.WaitRequests("PetSkillUnlockRequest", 1));
   EXPECT_EQ(bed_.Requests<pbproto::PetSkillUnlockRequest>("PetSkillUnlockRequest")[0].PetID, "p");
 }
 
 TEST_F(PetAwakeDialogTest, AtTheHighestAwakeningNoCostOrNextCardShows) {
-  bed_.Pets(Bed::Pet("full", 1, 1, "", Bed::Skill(1, 10), Extra(3)) + "," + Bed::Pet("never", 2, 1, "", Bed::Skill(2, 10)));
+  bed_.Pets(AwakeBed::Pet("full", 1, 1, "", AwakeBed::Skill(1, 10), Extra(3)) + "," + AwakeBed::Pet("never", 2, 1, "", AwakeBed::Skill(2, 10)));
   for (const char* id : {"full", "never"}) {
     auto d = OpenFor(id);
     ASSERT_TRUE(d) << id;
@@ -82,16 +82,16 @@ TEST_F(PetAwakeDialogTest, AtTheHighestAwakeningNoCostOrNextCardShows) {
 }
 
 TEST_F(PetAwakeDialogTest, PushesRefreshOpenTheSuccessScreenOrClose) {
-  bed_.Pets(Bed::Pet("p", 1, 1, "", Bed::Skill(1, 10), Extra(1)));
+  bed_.Pets(AwakeBed::Pet("p", 1, 1, "", AwakeBed::Skill(1, 10), Extra(1)));
   auto d = OpenFor("p");
   ASSERT_TRUE(d);
   EXPECT_EQ(d->_petInfo.AwakeLevel(), 1);
   // A level-only push redraws the screen and keeps it.
-  bed_.Pets(Bed::Pet("p", 1, 4, "", Bed::Skill(1, 10), Extra(1)), false);
+  bed_.Pets(AwakeBed::Pet("p", 1, 4, "", AwakeBed::Skill(1, 10), Extra(1)), false);
   ASSERT_TRUE(bed_.StepUntil([&] { return d->_petInfo.Level() == 4; }));
   EXPECT_EQ(d->state, ui::State::Visible);
   // The awakening's push: the success screen with the new skill, this screen closed.
-  bed_.Pets(Bed::Pet("p", 1, 4, "", Bed::Skill(1, 10), Extra(2)), false);
+  bed_.Pets(AwakeBed::Pet("p", 1, 4, "", AwakeBed::Skill(1, 10), Extra(2)), false);
   std::shared_ptr<PetAwakeSuccessDialog> success;
   ASSERT_TRUE(bed_.StepUntil([&] {
     success = ui::UIHelper::GetDialog<PetAwakeSuccessDialog>();
@@ -108,7 +108,7 @@ TEST_F(PetAwakeDialogTest, PushesRefreshOpenTheSuccessScreenOrClose) {
   // The pet released while its screen is open closes it.
   auto again = OpenFor("p");
   ASSERT_TRUE(again);
-  bed_.Pets(Bed::Pet("q", 1, 1, "", Bed::Skill(1, 10)));
+  bed_.Pets(AwakeBed::Pet("q", 1, 1, "", AwakeBed::Skill(1, 10)));
   EXPECT_TRUE(bed_.StepUntil([&] { return again->state != ui::State::Visible; }));
 }
 

@@ -18,8 +18,8 @@
 namespace gear {
 namespace {
 
-using Bed = PetScreenBed;
-using HT = hero::HeroTestBed;
+using ChangeBed = PetScreenBed;
+using ChangeHeroes = hero::HeroTestBed;
 
 // Kind 1 of aptitude 500, kind 2 of aptitude 900.
 constexpr const char* kChangeRows =
@@ -33,12 +33,12 @@ class PetChangeDialogTest : public ::testing::Test {
     // Ann is of career 1 (skill group 10 suits her), Bob of career 2 (group 11).
     player::LoadCsvText(config::HeroTable::Instance(), "ID,Race,Career,Name,Icon\nint32,int32,int32,string,string\n"
                                                        "a,b,c,d,e\n,,,,\n101,1,1,Ann,ann_icon\n102,1,2,Bob,bob_icon\n");
-    bed_.Equip().Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("ann", 101, 5, 1) + "," +
-                                   HT::Hero("bob", 102, 5, 2) + "]}");
+    bed_.Equip().Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + ChangeHeroes::Hero("ann", 101, 5, 1) + "," +
+                                   ChangeHeroes::Hero("bob", 102, 5, 2) + "]}");
     // mine is Ann's; two suits her twice (on Bob); one once (free); none never (free, highest aptitude).
-    bed_.Pets(Bed::Pet("mine", 1, 1, "ann", Bed::Skill(1, 10)) + "," +
-              Bed::Pet("two", 1, 1, "bob", Bed::Skill(2, 10), Bed::Skill(3, 10)) + "," +
-              Bed::Pet("one", 1, 1, "", Bed::Skill(4, 10)) + "," + Bed::Pet("none", 2, 1, "", Bed::Skill(5, 11)));
+    bed_.Pets(ChangeBed::Pet("mine", 1, 1, "ann", ChangeBed::Skill(1, 10)) + "," +
+              ChangeBed::Pet("two", 1, 1, "bob", ChangeBed::Skill(2, 10), ChangeBed::Skill(3, 10)) + "," +
+              ChangeBed::Pet("one", 1, 1, "", ChangeBed::Skill(4, 10)) + "," + ChangeBed::Pet("none", 2, 1, "", ChangeBed::Skill(5, 11)));
   }
   void TearDown() override { config::HeroTable::Instance().Unload(); }
   std::shared_ptr<PetChangeDialog> OpenFor(const std::string& heroUid, const std::string& petId) {
@@ -60,7 +60,7 @@ class PetChangeDialogTest : public ::testing::Test {
     return ids;
   }
 
-  Bed bed_{kChangeRows};
+  ChangeBed bed_{kChangeRows};
 };
 
 TEST_F(PetChangeDialogTest, AHeroWithoutPetListsEveryPetFreeFirst) {
@@ -74,7 +74,7 @@ TEST_F(PetChangeDialogTest, AHeroWithoutPetListsEveryPetFreeFirst) {
   EXPECT_EQ(two->_use->SelectedIndex(), 1);
   EXPECT_EQ(two->_txtHeroName->Text(), "Bob");
   EXPECT_EQ(two->_txtSkillCount->Text(), "2/2");
-  Bed::Tap(two->_btnReplace);
+  ChangeBed::Tap(two->_btnReplace);
   ASSERT_TRUE(bed_.WaitRequests("PetEquipRequest", 1));
   auto sent = bed_.Requests<pbproto::PetEquipRequest>("PetEquipRequest");
   EXPECT_EQ(sent[0].HeroID, "ann");
@@ -99,7 +99,7 @@ TEST_F(PetChangeDialogTest, AHerosOwnPetIsShownAboveAndLeftOutOfTheList) {
   EXPECT_EQ(*TextVars::Var(none->_txtAdd2, "attr"), player::UITextHelper::GetAttrName(1, false));
   EXPECT_EQ(*TextVars::Var(Cell(*d, 1)->_txtAdd1, "value"), player::UITextHelper::GetAttrValue(0, 7.0));
   EXPECT_FALSE(Cell(*d, 1)->_txtAdd2->Visible());
-  Bed::Tap(Cell(*d, 1)->_btnUse);
+  ChangeBed::Tap(Cell(*d, 1)->_btnUse);
   ASSERT_TRUE(bed_.WaitRequests("PetEquipRequest", 1));
   EXPECT_EQ(bed_.Requests<pbproto::PetEquipRequest>("PetEquipRequest")[0].PetID, "one");
 }
@@ -108,7 +108,7 @@ TEST_F(PetChangeDialogTest, AnyPetPushClosesTheScreen) {
   auto d = OpenFor("ann", "mine");
   ASSERT_TRUE(d);
   // A push about another pet only.
-  bed_.Pets(Bed::Pet("one", 1, 2, "", Bed::Skill(4, 10)), false);
+  bed_.Pets(ChangeBed::Pet("one", 1, 2, "", ChangeBed::Skill(4, 10)), false);
   EXPECT_TRUE(bed_.StepUntil([&] { return d->state != ui::State::Visible; }));
 }
 

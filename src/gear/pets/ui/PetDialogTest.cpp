@@ -16,7 +16,7 @@
 namespace gear {
 namespace {
 
-using Bed = PetScreenBed;
+using ListBed = PetScreenBed;
 
 // Kinds: 1 and 2 of quality 3, 3 of quality 5 (season 2, no item), 4 of season 3.
 constexpr const char* kListRows =
@@ -35,7 +35,7 @@ class PetDialogTest : public ::testing::Test {
     return ids;
   }
 
-  Bed bed_{kListRows, "1,\"6001,3\"\n"};
+  ListBed bed_{kListRows, "1,\"6001,3\"\n"};
 };
 
 TEST_F(PetDialogTest, NoPetShowsTheEmptyPage) {
@@ -46,8 +46,8 @@ TEST_F(PetDialogTest, NoPetShowsTheEmptyPage) {
 }
 
 TEST_F(PetDialogTest, TheDropDownFiltersByQualityAndPushesResortTheCards) {
-  bed_.Pets(Bed::Pet("a", 1, 1, "", Bed::Skill(1, 10)) + "," + Bed::Pet("c", 3, 1, "", Bed::Skill(2, 10)) + "," +
-            Bed::Pet("b", 2, 1, "", Bed::Skill(3, 10)));
+  bed_.Pets(ListBed::Pet("a", 1, 1, "", ListBed::Skill(1, 10)) + "," + ListBed::Pet("c", 3, 1, "", ListBed::Skill(2, 10)) + "," +
+            ListBed::Pet("b", 2, 1, "", ListBed::Skill(3, 10)));
   auto d = bed_.Open<PetDialog>();
   ASSERT_TRUE(d && d->_comboBox);
   EXPECT_EQ(d->_comboBox->Items(), (std::vector<std::string>{"All", "Rare", "Epic"}));
@@ -59,7 +59,7 @@ TEST_F(PetDialogTest, TheDropDownFiltersByQualityAndPushesResortTheCards) {
   ASSERT_TRUE(d->_comboBox->Pick(1));
   EXPECT_EQ(Listed(*d), (std::vector<std::string>{"b", "a"}));
   // A new pet of that quality is listed in the frame of its push.
-  bed_.Pets(Bed::Pet("d", 1, 9, "", Bed::Skill(4, 10)), false);
+  bed_.Pets(ListBed::Pet("d", 1, 9, "", ListBed::Skill(4, 10)), false);
   ASSERT_TRUE(bed_.StepUntil([&] { return d->_list->NumItems() == 3; }));
   EXPECT_EQ(Listed(*d), (std::vector<std::string>{"b", "d", "a"}));
 }
@@ -67,8 +67,8 @@ TEST_F(PetDialogTest, TheDropDownFiltersByQualityAndPushesResortTheCards) {
 TEST_F(PetDialogTest, CardDotsPreferAnAffordableAwakening) {
   // b can awaken (kind 2 has one extra skill, the cost is 3 of 6001) and is new; a is only new.
   bed_.Owned(6001, 3);
-  bed_.Pets(Bed::Pet("a", 1, 1, "", Bed::Skill(1, 10), {}, true) + "," +
-            Bed::Pet("b", 2, 1, "", Bed::Skill(2, 10), {}, true) + "," + Bed::Pet("c", 3, 1, "", Bed::Skill(3, 10)));
+  bed_.Pets(ListBed::Pet("a", 1, 1, "", ListBed::Skill(1, 10), {}, true) + "," +
+            ListBed::Pet("b", 2, 1, "", ListBed::Skill(2, 10), {}, true) + "," + ListBed::Pet("c", 3, 1, "", ListBed::Skill(3, 10)));
   auto d = bed_.Open<PetDialog>();
   ASSERT_TRUE(d);
   ASSERT_EQ(Listed(*d), (std::vector<std::string>{"b", "c", "a"}));
@@ -84,7 +84,7 @@ TEST_F(PetDialogTest, CardDotsPreferAnAffordableAwakening) {
 TEST_F(PetDialogTest, TheHandbookButtonOpensTheHandbook) {
   auto d = bed_.Open<PetDialog>();
   ASSERT_TRUE(d);
-  Bed::Tap(d->_btnHandBook);
+  ListBed::Tap(d->_btnHandBook);
   EXPECT_TRUE(bed_.StepUntil([] { return ui::UIHelper::GetDialog<PetHandbookDialog>() != nullptr; }));
 }
 
@@ -93,7 +93,7 @@ TEST_F(PetDialogTest, TheHandbookListsTheSeasonsKindsAndWrapsAround) {
   net::SessionHooks::SetPlayer(std::make_shared<player::SessionPlayer>(bed_.Agent()));
   bed_.Push("PlayerInfoNotify", "{\"playerInfo\": {\"playerUid\": \"1001\", \"seasonID\": 2}}");
   bed_.StepFrames(1);
-  bed_.Pets(Bed::Pet("a", 1, 1, "", Bed::Skill(1, 10)));
+  bed_.Pets(ListBed::Pet("a", 1, 1, "", ListBed::Skill(1, 10)));
   auto d = bed_.Open<PetHandbookDialog>();
   ASSERT_TRUE(d && d->_pets && d->_list);
   // Seasons 0 to 2, highest aptitude first; kind 4 (season 3) is left out.
@@ -113,24 +113,24 @@ TEST_F(PetDialogTest, TheHandbookListsTheSeasonsKindsAndWrapsAround) {
   EXPECT_EQ(d->_comLevel->_txtCount->Text(), "-");
   EXPECT_TRUE(d->_btnGet->Visible());
   // Left from the first wraps to the last: kind 1, owned, so no get button.
-  Bed::Tap(d->_btnLeft);
+  ListBed::Tap(d->_btnLeft);
   EXPECT_EQ(d->_index, 2);
   EXPECT_EQ(d->_txtName->Text(), "Puff");
   EXPECT_FALSE(d->_btnGet->Visible());
   // Right from the last wraps to the first.
-  Bed::Tap(d->_btnRight);
+  ListBed::Tap(d->_btnRight);
   EXPECT_EQ(d->_index, 0);
   // A tap on entry 1: kind 3, not owned but without an item.
-  Bed::Tap(head(1));
+  ListBed::Tap(head(1));
   EXPECT_EQ(d->_index, 1);
   EXPECT_EQ(d->_txtName->Text(), "Wing");
   EXPECT_EQ(d->_comSkill->_txtCount->Text(), "2");
   EXPECT_FALSE(d->_btnGet->Visible());
   // The get button of kind 2 opens where its item is found.
-  Bed::Tap(d->_btnRight);
-  Bed::Tap(d->_btnRight);
+  ListBed::Tap(d->_btnRight);
+  ListBed::Tap(d->_btnRight);
   ASSERT_EQ(d->_index, 0);
-  Bed::Tap(d->_btnGet);
+  ListBed::Tap(d->_btnGet);
   EXPECT_TRUE(bed_.StepUntil([] { return ui::UIHelper::GetDialog<item::ItemSourceDialog>() != nullptr; }));
   net::SessionHooks::SetPlayer(nullptr);
 }
