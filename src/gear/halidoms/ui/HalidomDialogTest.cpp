@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/CompositeFormat.h"
+#include "gear/halidoms/ui/HalidomTabDialog.h"
+#include "gear/halidoms/ui/HalidomTotemDialog.h"
 #include "gear/halidoms/ui/HalidomWidgets.h"
 #include "gear/testing/HalidomScreenBed.h"
 #include "item/ItemSourceDialog.h"
@@ -81,6 +83,17 @@ TEST_F(HalidomDialogTest, TheLockButtonAsksToUnlock) {
   bed_.Halidoms(HBed::Halidom(3, 1));
   EXPECT_TRUE(bed_.StepUntil([&] { return d->halidom3->_state->SelectedIndex() == 0; }));
   EXPECT_EQ(d->halidom3->_title->Text(), "H3 Lv.1");
+  // An unlocked statue opens the tab host on its totem page.
+  HBed::Tap(d->halidom3->_halidom);
+  std::shared_ptr<HalidomTotemDialog> totem;
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    totem = ui::UIHelper::GetDialog<HalidomTotemDialog>();
+    return totem && totem->state == ui::State::Visible && totem->halidomId == 3;
+  }));
+  auto host = ui::UIHelper::GetDialog<HalidomTabDialog>();
+  ASSERT_TRUE(host);
+  EXPECT_EQ(host->halidomId, 3);
+  EXPECT_EQ(host->_page->SelectedIndex(), 0);
 }
 
 TEST_F(HalidomDialogTest, TheDetailsListEveryUnlockedHalidomsAttributes) {
