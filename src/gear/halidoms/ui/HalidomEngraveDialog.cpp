@@ -306,7 +306,6 @@ void HalidomEngraveDialog::InitComponent() {
   if (_attrList2) {
     _attrList2->SetItemRenderer([this, lines](int i, platform::GObject* obj) { lines(slgAttr, lastSlgAttr, true, i, obj); });
   }
-  if (_selectBtn) _selectBtn->SetMode(platform::GButton::Mode::Check);
   OnTap(_selectBtn, [this] { OnSelectClicked(); });
   OnTap(_btnSave, [this] { OnSaveClicked(); });
   OnTap(_btnGiveup, [this] { OnGiveupClicked(); });
@@ -506,8 +505,8 @@ bool HalidomEngraveDialog::CheckPropIsAllGood(const std::vector<pbproto::Attribu
 }
 
 void HalidomEngraveDialog::OnSelectClicked() {
-  isTenFold = !isTenFold;
-  if (_selectBtn) _selectBtn->SetSelected(isTenFold);
+  // The check box has flipped its own tick; the choice follows it.
+  isTenFold = _selectBtn ? _selectBtn->Selected() : !isTenFold;
   player::UserLocalStorageHelper::SetInt(config::ClientParameterTable::HalidomEngraveSelected, isTenFold ? 1 : 0,
                                          core::DataValidityType::Permanent);
   RefreshCosts();
