@@ -86,12 +86,6 @@ std::string HalidomScreenBed::Attr(std::int32_t type, double value) {
   return "{\"Type\": " + std::to_string(type) + ", \"Value\": " + std::to_string(value) + "}";
 }
 
-void HalidomScreenBed::Owned(std::int32_t itemId, std::int64_t count) {
-  const std::string uid = "o" + std::to_string(itemId);
-  Push("ItemNotify", "{\"isInit\": false, \"infoList\": [{\"ItemUid\": \"" + uid + "\", \"ItemID\": " +
-                         std::to_string(itemId) + ", \"Num\": " + std::to_string(count) +
-                         ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}]}");
-  StepFrames(1);
-}
+void HalidomScreenBed::Owned(std::int32_t itemId, std::int64_t count) { equip_.Owned(itemId, count); }
 
 }  // namespace gear

@@ -81,12 +81,6 @@ std::string PetScreenBed::Pet(std::string_view id, std::int32_t petId, std::int3
          (isNew ? "true" : "false") + "}";
 }
 
-void PetScreenBed::Owned(std::int32_t itemId, std::int64_t count) {
-  const std::string uid = "o" + std::to_string(itemId);
-  Push("ItemNotify", "{\"isInit\": false, \"infoList\": [{\"ItemUid\": \"" + uid + "\", \"ItemID\": " + std::to_string(itemId) +
-                         ", \"Num\": " + std::to_string(count) +
-                         ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}]}");
-  StepFrames(1);
-}
+void PetScreenBed::Owned(std::int32_t itemId, std::int64_t count) { equip_.Owned(itemId, count); }
 
 }  // namespace gear
