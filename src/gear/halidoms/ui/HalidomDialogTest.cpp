@@ -96,6 +96,26 @@ TEST_F(HalidomDialogTest, TheLockButtonAsksToUnlock) {
   EXPECT_EQ(host->_page->SelectedIndex(), 0);
 }
 
+TEST_F(HalidomDialogTest, TheTabHostsDotsAreThoseOfTheStatuesHalidom) {
+  // Halidom 1 at level 1 can pay its next level (901 x 1); its engraving has no star row.
+  bed_.Owned(901, 1);
+  bed_.Halidoms(HBed::Halidom(1, 1));
+  auto d = bed_.Open<HalidomDialog>();
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->halidom1->_redDot->SelectedIndex(), 1);
+  HBed::Tap(d->halidom1->_halidom);
+  std::shared_ptr<HalidomTabDialog> host;
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    host = ui::UIHelper::GetDialog<HalidomTabDialog>();
+    return host && host->state == ui::State::Visible && host->halidomId == 1;
+  }));
+  EXPECT_EQ(host->_btnSoul->redDot->SelectedIndex(), 1);
+  EXPECT_EQ(host->_btnDeep->redDot->SelectedIndex(), 0);
+  // Paid elsewhere: the dot follows the item push.
+  bed_.Owned(901, 0);
+  EXPECT_TRUE(bed_.StepUntil([&] { return host->_btnSoul->redDot->SelectedIndex() == 0; }));
+}
+
 TEST_F(HalidomDialogTest, TheDetailsListEveryUnlockedHalidomsAttributes) {
   auto d = bed_.Open<HalidomDialog>();
   ASSERT_TRUE(d && d->_allDetails);

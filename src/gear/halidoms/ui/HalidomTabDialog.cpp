@@ -50,6 +50,11 @@ void HalidomTabDialog::Assgin(std::int32_t id) {
   OpenTotemDialog();
 }
 
+void HalidomTabDialog::SetHalidomId(std::int32_t id) {
+  halidomId = id;
+  SetRedDot();
+}
+
 void HalidomTabDialog::DoClose() {
   ui::UIHelper::CloseDialog<HalidomTotemDialog>();
   ui::UIHelper::CloseDialog<HalidomEngraveDialog>();

@@ -30,7 +30,8 @@ class HalidomTabDialog : public ui::UIDialog, public IHalidomTabHost {
   void OpenTotemDialog() override;
   void OpenDeepDialog();
   void Assgin(std::int32_t id);
-  void SetHalidomId(std::int32_t id) override { halidomId = id; }
+  // Also sets the tabs' red dots for that halidom (the host is shown before it is told its halidom).
+  void SetHalidomId(std::int32_t id) override;
   // Closes both child screens, then the host.
   void DoClose();
   void SetRedDot();
