@@ -1,7 +1,5 @@
 #include "gear/testing/HalidomScreenBed.h"
 
-#include <cstdlib>
-
 #include "config/HalidomLevelTable.h"
 #include "config/HalidomStarTable.h"
 #include "config/HalidomUnlockTable.h"
@@ -10,27 +8,17 @@
 #include "core/GameAgent.h"
 #include "gear/halidoms/HalidomData.h"
 #include "gear/halidoms/ui/HalidomScreens.h"
-#include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 
 namespace gear {
 
-namespace detail_HalidomScreenBed {
-std::string SourceDir() {
-  const char* src = std::getenv("CLIENT_SOURCE_DIR");
-  return src ? src : ".";
-}
-}  // namespace detail_HalidomScreenBed
-
-HalidomScreenBed::HalidomScreenBed(const std::string& levelRows, const std::string& starRows, std::int32_t starLevel) {
+HalidomScreenBed::HalidomScreenBed(const std::string& levelRows, const std::string& starRows, std::int32_t starLevel)
+    : GearPackageBed("Halidom") {
   RegisterHalidomScreenWidgets();
-  platform::UIPackage::AddPackageFromFile(detail_HalidomScreenBed::SourceDir() + "/testdata/ui/Halidom.json");
-  std::vector<ui::DialogType> types = HalidomDialogTypes();
-  for (const ui::DialogType& type : types) AddRow(type.name, type.name);
+  AddScreens(HalidomDialogTypes());
   equip_.AddRow("NoticeDialog", "Empty");
-  types.push_back(ui::MakeDialogType<JewelryTestNoticeBox>("NoticeDialog"));
-  ui::UIDialogManager::Instance().RegisterAllDialog(types);
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<JewelryTestNoticeBox>("NoticeDialog")});
   Agent().Get<HalidomData>();
   savedStarLevel_ = config::ParameterTable::HalidomStarLevel;
   config::ParameterTable::HalidomStarLevel = starLevel;
@@ -50,20 +38,13 @@ HalidomScreenBed::HalidomScreenBed(const std::string& levelRows, const std::stri
 }
 
 HalidomScreenBed::~HalidomScreenBed() {
-  ui::UIDialogManager::Instance().CloseAll(ui::UILayer::None);
-  equip_.StepFrames(2);
-  platform::UIPackage::RemovePackage("Halidom");
+  CloseScreens();
   config::ParameterTable::HalidomStarLevel = savedStarLevel_;
   for (auto* t : std::initializer_list<data::Table<>*>{
            &config::ItemTable::Instance(), &config::HalidomUnlockTable::Instance(),
            &config::HalidomLevelTable::Instance(), &config::HalidomStarTable::Instance()}) {
     t->Unload();
   }
-}
-
-void HalidomScreenBed::AddRow(const std::string& name, const std::string& component) {
-  equip_.AddRow(name, component);
-  equip_.Hero().Player().Rows()[name].Package = {"Halidom", "Common"};
 }
 
 std::shared_ptr<JewelryTestNoticeBox> HalidomScreenBed::NoticeBox() const {
@@ -86,6 +67,5 @@ std::string HalidomScreenBed::Attr(std::int32_t type, double value) {
   return "{\"Type\": " + std::to_string(type) + ", \"Value\": " + std::to_string(value) + "}";
 }
 
-void HalidomScreenBed::Owned(std::int32_t itemId, std::int64_t count) { equip_.Owned(itemId, count); }
 
 }  // namespace gear

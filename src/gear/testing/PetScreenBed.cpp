@@ -1,7 +1,5 @@
 #include "gear/testing/PetScreenBed.h"
 
-#include <cstdlib>
-
 #include "config/ItemTable.h"
 #include "config/PetSkillAdditionTable.h"
 #include "config/PetSkillLevelTable.h"
@@ -11,26 +9,14 @@
 #include "gear/pets/PetData.h"
 #include "gear/pets/ui/PetCells.h"
 #include "gear/pets/ui/PetScreens.h"
-#include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
-#include "ui/UIDialogManager.h"
 
 namespace gear {
 
-namespace detail_PetScreenBed {
-std::string SourceDir() {
-  const char* src = std::getenv("CLIENT_SOURCE_DIR");
-  return src ? src : ".";
-}
-}  // namespace detail_PetScreenBed
-
-PetScreenBed::PetScreenBed(const std::string& petRows, const std::string& unlockRows) {
+PetScreenBed::PetScreenBed(const std::string& petRows, const std::string& unlockRows) : GearPackageBed("Pet") {
   RegisterPetCells();
   RegisterPetScreenWidgets();
-  platform::UIPackage::AddPackageFromFile(detail_PetScreenBed::SourceDir() + "/testdata/ui/Pet.json");
-  std::vector<ui::DialogType> types = PetDialogTypes();
-  for (const ui::DialogType& type : types) AddRow(type.name, type.name);
-  ui::UIDialogManager::Instance().RegisterAllDialog(types);
+  AddScreens(PetDialogTypes());
   Agent().Get<PetData>();
   player::LoadCsvText(config::PetTable::Instance(),
                       "ID,Quality,Season,QualityName,Aptitude,MaxLevel,BaseSkillCount,ExtraSkillCount,ItemId,Name,ShowModel\n"
@@ -40,27 +26,19 @@ PetScreenBed::PetScreenBed(const std::string& petRows, const std::string& unlock
   player::LoadCsvText(config::PetSkillAdditionTable::Instance(),
                       "ID,Addition\nint32,list<int32>\na,b\n,\n10,\"306,0,7\"\n11,\"307,1,3\"\n");
   player::LoadCsvText(config::PetSkillLevelTable::Instance(), "Level\nint32\na\n\n1\n2\n3\n4\n5\n");
-  player::LoadCsvText(config::PetSkillUnlockTable::Instance(),
-                      "Count,Cost\nint32,list<int32>\na,b\n,\n" + unlockRows);
+  player::LoadCsvText(config::PetSkillUnlockTable::Instance(), "Count,Cost\nint32,list<int32>\na,b\n,\n" + unlockRows);
   player::LoadCsvText(config::ItemTable::Instance(),
                       "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n6001,1,stone\n6002,1,dust\n7001,1,egg\n");
 }
 
 PetScreenBed::~PetScreenBed() {
-  ui::UIDialogManager::Instance().CloseAll(ui::UILayer::None);
-  equip_.StepFrames(2);
-  platform::UIPackage::RemovePackage("Pet");
+  CloseScreens();
   for (auto* t : std::initializer_list<data::Table<>*>{
            &config::PetTable::Instance(), &config::PetSkillAdditionTable::Instance(),
            &config::PetSkillLevelTable::Instance(), &config::PetSkillUnlockTable::Instance(),
            &config::ItemTable::Instance()}) {
     t->Unload();
   }
-}
-
-void PetScreenBed::AddRow(const std::string& name, const std::string& component) {
-  equip_.AddRow(name, component);
-  equip_.Hero().Player().Rows()[name].Package = {"Pet", "Common"};
 }
 
 void PetScreenBed::Pets(const std::string& list, bool init) {
@@ -80,7 +58,5 @@ std::string PetScreenBed::Pet(std::string_view id, std::int32_t petId, std::int3
          std::string(extra) + "], \"HeroUid\": \"" + std::string(hero) + "\", \"CreateTime\": 1, \"IsNew\": " +
          (isNew ? "true" : "false") + "}";
 }
-
-void PetScreenBed::Owned(std::int32_t itemId, std::int64_t count) { equip_.Owned(itemId, count); }
 
 }  // namespace gear

@@ -5,6 +5,7 @@
 #include "config/HalidomStarTable.h"
 #include "config/HalidomUnlockTable.h"
 #include "core/GameAgent.h"
+#include "gear/GearUi.h"
 #include "data/TableHelper.h"
 #include "gear/halidoms/HalidomData.h"
 #include "gear/halidoms/ui/HalidomWidgets.h"
@@ -17,9 +18,6 @@ namespace gear {
 
 namespace detail_HalidomDialog {
 
-void OnTap(platform::GObject* control, std::function<void()> action) {
-  if (control) control->OnClick().Add([action = std::move(action)](auto&) { action(); });
-}
 // The currencies of the bar: (163, 162, 161, 160) unless the parameter names others.
 std::vector<std::int32_t> MoneyList() {
   const std::vector<std::int32_t>& listed = config::ClientParameterTable::HalidomMainMoneyList;
@@ -48,10 +46,9 @@ void HalidomDialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 void HalidomDialog::InitComponent() {
-  using detail_HalidomDialog::OnTap;
-  OnTap(_backBtn, [this] { Close(); });
-  OnTap(_helpBtn, [this] { ui::UIHelper::ShowHelp(*this); });
-  OnTap(_btnAllTips, [this] { OnBtnAllTipsClicked(); });
+    OnGearTap(_backBtn, [this] { Close(); });
+  OnGearTap(_helpBtn, [this] { ui::UIHelper::ShowHelp(*this); });
+  OnGearTap(_btnAllTips, [this] { OnBtnAllTipsClicked(); });
   if (_money) {
     _money->SetShowList(detail_HalidomDialog::MoneyList());
     _money->Refresh(true);

@@ -9,6 +9,7 @@
 #include "config/ParameterTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
+#include "gear/GearUi.h"
 #include "gear/halidoms/HalidomData.h"
 #include "gear/halidoms/HalidomHelper.h"
 #include "gear/halidoms/ui/HalidomDialog.h"
@@ -33,12 +34,6 @@ namespace gear {
 
 namespace detail_HalidomEngraveDialog {
 
-void Select(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-void OnTap(platform::GObject* control, std::function<void()> action) {
-  if (control) control->OnClick().Add([action = std::move(action)](auto&) { action(); });
-}
 void SortByType(std::vector<pbproto::AttributeInfo>& list) {
   std::stable_sort(list.begin(), list.end(),
                    [](const pbproto::AttributeInfo& a, const pbproto::AttributeInfo& b) { return a.Type < b.Type; });
@@ -89,8 +84,8 @@ void UnitHalidomFrame::DescribeFields(ui::BindFieldList& f) {
   f.Control("_vfx", _vfx, "GLoader3D");
 }
 
-void UnitHalidomFrame::SetState(int n) { detail_HalidomEngraveDialog::Select(_state, n); }
-void UnitHalidomFrame::SetState2(int n) { detail_HalidomEngraveDialog::Select(_state2, n); }
+void UnitHalidomFrame::SetState(int n) { SelectGearPage(_state, n); }
+void UnitHalidomFrame::SetState2(int n) { SelectGearPage(_state2, n); }
 
 void UnitHalidomFrame::SetDiffSlider(double fill) {
   for (platform::GProgressBar* bar : {_barUp, _barDown}) {
@@ -137,8 +132,8 @@ void UnitHalidomEffect::SetMixedAttr(std::int32_t attrId, double value) {
   if (_attrValue) _attrValue->SetText(player::UITextHelper::GetMixedAttrValue(attrId, value));
 }
 
-void UnitHalidomEffect::SetState(int n) { detail_HalidomEngraveDialog::Select(_state, n); }
-void UnitHalidomEffect::SetStateStyle(int n) { detail_HalidomEngraveDialog::Select(_stateStyle, n); }
+void UnitHalidomEffect::SetState(int n) { SelectGearPage(_state, n); }
+void UnitHalidomEffect::SetStateStyle(int n) { SelectGearPage(_stateStyle, n); }
 
 void UnitHalidomEffect::SetScoreText(std::int64_t value) {
   if (_attrValue2) _attrValue2->SetText(player::UITextHelper::GetFight(value));
@@ -162,7 +157,7 @@ void UnitHalidomResult::DescribeFields(ui::BindFieldList& f) {
   f.Control("_list2", _list2, "GList");
 }
 
-void UnitHalidomResult::SetState(int n) { detail_HalidomEngraveDialog::Select(_state, n); }
+void UnitHalidomResult::SetState(int n) { SelectGearPage(_state, n); }
 
 void UnitHalidomResult::SetData(const std::vector<pbproto::AttributeInfo>& list) {
   infos = list;
@@ -248,7 +243,7 @@ void UnitHalidomDetails::SetData(std::vector<pbproto::AttributeInfo> list) {
   if (_list) _list->SetNumItems(static_cast<int>(infos.size()));
 }
 
-void UnitHalidomQualityDetails::SetState(int n) { detail_HalidomEngraveDialog::Select(_state, n); }
+void UnitHalidomQualityDetails::SetState(int n) { SelectGearPage(_state, n); }
 
 // ---- HalidomEngraveDialog ----
 
@@ -286,8 +281,7 @@ void HalidomEngraveDialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 void HalidomEngraveDialog::InitComponent() {
-  using detail_HalidomEngraveDialog::OnTap;
-  const auto lines = [](const std::vector<pbproto::AttributeInfo>& now, const std::vector<pbproto::AttributeInfo>& before,
+    const auto lines = [](const std::vector<pbproto::AttributeInfo>& now, const std::vector<pbproto::AttributeInfo>& before,
                         bool mixed, int i, platform::GObject* obj) {
     auto* line = dynamic_cast<UnitHalidomEffect*>(obj);
     if (!line || i < 0 || i >= static_cast<int>(now.size())) return;
@@ -306,21 +300,21 @@ void HalidomEngraveDialog::InitComponent() {
   if (_attrList2) {
     _attrList2->SetItemRenderer([this, lines](int i, platform::GObject* obj) { lines(slgAttr, lastSlgAttr, true, i, obj); });
   }
-  OnTap(_selectBtn, [this] { OnSelectClicked(); });
-  OnTap(_btnSave, [this] { OnSaveClicked(); });
-  OnTap(_btnGiveup, [this] { OnGiveupClicked(); });
-  if (_btnEngrave) OnTap(_btnEngrave->Content(), [this] { OnEngraveClicked(false); });
-  if (_btnHighEngrave) OnTap(_btnHighEngrave->Content(), [this] { OnEngraveClicked(true); });
-  OnTap(_btnStarTips, [this] {
+  OnGearTap(_selectBtn, [this] { OnSelectClicked(); });
+  OnGearTap(_btnSave, [this] { OnSaveClicked(); });
+  OnGearTap(_btnGiveup, [this] { OnGiveupClicked(); });
+  if (_btnEngrave) OnGearTap(_btnEngrave->Content(), [this] { OnEngraveClicked(false); });
+  if (_btnHighEngrave) OnGearTap(_btnHighEngrave->Content(), [this] { OnEngraveClicked(true); });
+  OnGearTap(_btnStarTips, [this] {
     if (_starDetails) _starDetails->SetVisible(true);
-    detail_HalidomEngraveDialog::Select(_tipsStar, 1);
+    SelectGearPage(_tipsStar, 1);
   });
-  OnTap(_btnQualityTips, [this] {
+  OnGearTap(_btnQualityTips, [this] {
     if (_qualityDetails) {
       _qualityDetails->SetVisible(true);
       _qualityDetails->SetState(GetQualityTipsState());
     }
-    detail_HalidomEngraveDialog::Select(_tipsQuality, 1);
+    SelectGearPage(_tipsQuality, 1);
   });
 }
 
@@ -372,7 +366,7 @@ void HalidomEngraveDialog::RefreshHalidomInfo() {
   RefreshCosts();
   RefreshResultInfo();
   RefreshAttrInfo();
-  detail_HalidomEngraveDialog::Select(_stateLevelMax, HalidomHelper::CheckHalidomEngraveMaxLevel(*agent, halidomId) ? 1 : 0);
+  SelectGearPage(_stateLevelMax, HalidomHelper::CheckHalidomEngraveMaxLevel(*agent, halidomId) ? 1 : 0);
   RefreshHalidomProgress();
   RefreshRedDots();
 }
@@ -394,11 +388,11 @@ void HalidomEngraveDialog::RefreshResultInfo() {
   core::GameAgent* agent = core::GameAgent::Default();
   const pbproto::HalidomInfo* info = agent ? HalidomHelper::GetHalidomInfo(*agent, halidomId) : nullptr;
   if (!info || info->UnSaveStamp.empty()) {
-    detail_HalidomEngraveDialog::Select(_state, 0);
+    SelectGearPage(_state, 0);
     isAllGoodProp = true;
     return;
   }
-  detail_HalidomEngraveDialog::Select(_state, 1);
+  SelectGearPage(_state, 1);
   std::vector<pbproto::AttributeInfo> current;
   for (const pbproto::AttributeInfo& pending : info->UnSaveStamp) {
     for (const pbproto::AttributeInfo& saved : info->StampAttributes) {
@@ -633,7 +627,7 @@ void HalidomEngraveDialog::OnFrameClicked(int k) {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent || !_details) return;
   _details->SetVisible(true);
-  detail_HalidomEngraveDialog::Select(_tips, k);
+  SelectGearPage(_tips, k);
   const auto caps = detail_HalidomEngraveDialog::Caps(HalidomHelper::GetHalidomStarConfig(halidomId, stars));
   if (k < 1 || k > static_cast<int>(caps.size())) return;
   const auto [attrId, cap] = caps[static_cast<std::size_t>(k - 1)];

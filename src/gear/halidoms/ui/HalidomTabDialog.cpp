@@ -1,6 +1,7 @@
 #include "gear/halidoms/ui/HalidomTabDialog.h"
 
 #include "core/GameAgent.h"
+#include "gear/GearUi.h"
 #include "gear/halidoms/HalidomData.h"
 #include "gear/halidoms/HalidomHelper.h"
 #include "gear/halidoms/ui/HalidomEngraveDialog.h"
@@ -13,12 +14,6 @@
 
 namespace gear {
 
-namespace detail_HalidomTabDialog {
-void OnTap(const std::shared_ptr<widget::ButtonWithRedDot>& button, std::function<void()> action) {
-  if (button && button->Content()) button->Content()->OnClick().Add([action = std::move(action)](auto&) { action(); });
-}
-}  // namespace detail_HalidomTabDialog
-
 void HalidomTabDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_backBtn", _backBtn, "GButton");
   f.Controller("_page", _page);
@@ -28,9 +23,9 @@ void HalidomTabDialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 void HalidomTabDialog::InitComponent() {
-  if (_backBtn) _backBtn->OnClick().Add([this](auto&) { DoClose(); });
-  detail_HalidomTabDialog::OnTap(_btnSoul, [this] { OpenTotemDialog(); });
-  detail_HalidomTabDialog::OnTap(_btnDeep, [this] { OpenDeepDialog(); });
+  OnGearTap(_backBtn, [this] { DoClose(); });
+  OnGearTap(_btnSoul, [this] { OpenTotemDialog(); });
+  OnGearTap(_btnDeep, [this] { OpenDeepDialog(); });
 }
 
 void HalidomTabDialog::OpenTotemDialog() {

@@ -9,6 +9,7 @@
 #include "config/ParameterTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
+#include "gear/GearUi.h"
 #include "gear/halidoms/HalidomData.h"
 #include "gear/halidoms/HalidomHelper.h"
 #include "gear/halidoms/ui/HalidomDialog.h"
@@ -27,12 +28,6 @@ namespace gear {
 
 namespace detail_HalidomTotemDialog {
 
-void Select(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-void OnTap(const std::shared_ptr<widget::ButtonWithRedDot>& button, std::function<void()> action) {
-  if (button && button->Content()) button->Content()->OnClick().Add([action = std::move(action)](auto&) { action(); });
-}
 // The AttrList of the halidom's level row; empty without the row.
 std::vector<double> AttrsAt(std::int32_t id, std::int32_t level) {
   const config::HalidomLevel* row = HalidomHelper::GetHalidomLevelConfig(id, level);
@@ -71,7 +66,7 @@ void UnitHalidomAttrLine::SetAttr(int index, std::int32_t attrId, double value1,
     if (_num3) _num3->SetText(Value(attrId, value2));
     return;
   }
-  detail_HalidomTotemDialog::Select(_stateLevelMax, isMaxLevel ? 1 : 0);
+  SelectGearPage(_stateLevelMax, isMaxLevel ? 1 : 0);
   if (_num2) _num2->SetText(Value(attrId, value1));
   if (_num3) _num3->SetText(Value(attrId, value2));
 }
@@ -93,7 +88,7 @@ void HalidomCostList::InitComponent() {
     }
     core::GameAgent* agent = core::GameAgent::Default();
     const bool shortOf = !agent || item::BuyHelper::GetMoneyNum(*agent, itemId) < count;
-    detail_HalidomTotemDialog::Select(item->GetController("state"), shortOf ? 1 : 0);
+    SelectGearPage(item->GetController("state"), shortOf ? 1 : 0);
   });
 }
 
@@ -186,8 +181,8 @@ void HalidomTotemDialog::InitComponent() {
       }
     });
   }
-  detail_HalidomTotemDialog::OnTap(_btnSoul, [this] { OnUpgradeClicked(); });
-  detail_HalidomTotemDialog::OnTap(_btnTupo, [this] { OnUpgradeClicked(); });
+  OnGearTap(_btnSoul, [this] { OnUpgradeClicked(); });
+  OnGearTap(_btnTupo, [this] { OnUpgradeClicked(); });
 }
 
 platform::Task<bool> HalidomTotemDialog::WaitReady() {
@@ -218,7 +213,7 @@ void HalidomTotemDialog::RefreshHalidomInfo() {
   const std::int32_t perStar = config::ParameterTable::HalidomStarLevel;
   // 1. The offer and its cost.
   canUpFiveTimes = HalidomHelper::CheckCanUpgradeFiveTimes(*agent, id);
-  Select(_stateFive, canUpFiveTimes ? 1 : 0);
+  SelectGearPage(_stateFive, canUpFiveTimes ? 1 : 0);
   if (canUpFiveTimes) {
     _levelUpCost = HalidomHelper::GetLevelUpFiveTimesCostList(*agent, id);
   } else {
@@ -233,7 +228,7 @@ void HalidomTotemDialog::RefreshHalidomInfo() {
   if (_attrList) _attrList->SetNumItems(static_cast<int>(curAttrList.size() / 2));
   // 3. Level, stars and the progress within the star.
   stars = HalidomHelper::GetHalidomStars(*agent, id);
-  Select(_levelMax, level >= maxLevel ? 1 : 0);
+  SelectGearPage(_levelMax, level >= maxLevel ? 1 : 0);
   if (_curLevel) _curLevel->SetText(LevelText(level));
   if (_nextLevel) _nextLevel->SetText(LevelText(target));
   if (_starList) _starList->SetStars(stars);
@@ -243,7 +238,7 @@ void HalidomTotemDialog::RefreshHalidomInfo() {
   }
   // 4. The breakthrough look.
   const config::HalidomLevel* following = HalidomHelper::GetHalidomLevelConfig(id, level + 1);
-  Select(_state, following && following->IsKeyPoint > 0 ? 1 : 0);
+  SelectGearPage(_state, following && following->IsKeyPoint > 0 ? 1 : 0);
   // 5. Red dots.
   const bool dot = HalidomHelper::CheckHalidomTotemRedDot(*agent, id);
   if (_btnSoul) _btnSoul->SetMode(dot);

@@ -6,6 +6,7 @@
 #include "config/HalidomUnlockTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
+#include "gear/GearUi.h"
 #include "gear/halidoms/HalidomHelper.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "item/ItemHelper.h"
@@ -20,9 +21,6 @@ namespace gear {
 
 namespace detail_HalidomWidgets {
 
-void Select(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 template <class T>
 void RegisterAt(const char* url) {
   platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<T>(); });
@@ -69,7 +67,7 @@ void UnitHalidomStars::SetStars(std::int32_t n) {
   for (int i = 0; i < shown; ++i) {
     platform::GObject* icon = list->GetItemAt(i);
     platform::GComponent* com = icon ? icon->AsCom() : nullptr;
-    detail_HalidomWidgets::Select(com ? com->GetController("state") : nullptr, starsStyle);
+    SelectGearPage(com ? com->GetController("state") : nullptr, starsStyle);
   }
 }
 
@@ -88,13 +86,12 @@ void UnitHalidomButton::DescribeFields(ui::BindFieldList& f) {
 }
 
 void UnitHalidomButton::Assgin(std::int32_t id, bool isChangeSize) {
-  using detail_HalidomWidgets::Select;
-  halidomId = id;
+    halidomId = id;
   core::GameAgent* agent = core::GameAgent::Default();
   isUnlocked = agent && HalidomHelper::IsHalidomUnlock(*agent, id);
-  Select(_state, isUnlocked ? 0 : 1);
-  Select(_totem, id);
-  Select(_measure, isChangeSize ? 1 : 0);
+  SelectGearPage(_state, isUnlocked ? 0 : 1);
+  SelectGearPage(_totem, id);
+  SelectGearPage(_measure, isChangeSize ? 1 : 0);
   SetHalidomClickEnable(!isChangeSize);
 }
 
@@ -154,7 +151,7 @@ void UnitHalidomPropData::Assign(const std::string& desc, std::int32_t attrId, d
 
 void UnitHalidomItem::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
-  if (_btnLock && _btnLock->Content()) _btnLock->Content()->OnClick().Add([this](auto&) { OnUnLockClicked(); });
+  OnGearTap(_btnLock, [this] { OnUnLockClicked(); });
 }
 
 void UnitHalidomItem::DescribeFields(ui::BindFieldList& f) {
@@ -180,8 +177,7 @@ void UnitHalidomItem::Assign(std::int32_t id) {
 }
 
 void UnitHalidomItem::RefreshUnlockInfo() {
-  using detail_HalidomWidgets::Select;
-  core::GameAgent* agent = core::GameAgent::Default();
+    core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
   const config::HalidomUnlock* row = config::HalidomUnlockTable::Instance().Get(halidomId);
   const std::string name = row ? row->Name : std::string();
@@ -190,15 +186,15 @@ void UnitHalidomItem::RefreshUnlockInfo() {
       _title->SetText(name + " " +
                       player::UITextHelper::GetStr("LevelText", HalidomHelper::GetHalidomTrueLevel(*agent, halidomId)));
     }
-    Select(_state, 0);
-    Select(_redDot, HalidomHelper::CheckHalidomFunctionRedDot(*agent, halidomId) ? 1 : 0);
+    SelectGearPage(_state, 0);
+    SelectGearPage(_redDot, HalidomHelper::CheckHalidomFunctionRedDot(*agent, halidomId) ? 1 : 0);
     return;
   }
   std::int32_t itemId = 0;
   std::int32_t need = 0;
   detail_HalidomWidgets::UnlockCost(halidomId, itemId, need);
   const std::int64_t owned = itemId ? item::ItemHelper::GetItemNumByID(*agent, itemId) : 0;
-  Select(_state, owned < need ? 1 : 2);
+  SelectGearPage(_state, owned < need ? 1 : 2);
   if (_title) _title->SetText(name);
   if (_bar) {
     _bar->SetMax(need);

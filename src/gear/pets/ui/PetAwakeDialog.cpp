@@ -3,6 +3,7 @@
 #include "config/ClientParameterTable.h"
 #include "config/PetSkillUnlock.h"
 #include "core/GameAgent.h"
+#include "gear/GearUi.h"
 #include "gear/pets/PetData.h"
 #include "gear/pets/PetHelper.h"
 #include "gear/pets/ui/PetCells.h"
@@ -21,12 +22,6 @@ namespace gear {
 
 namespace detail_PetAwakeDialog {
 
-void Select(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-void OnTap(platform::GObject* control, std::function<void()> action) {
-  if (control) control->OnClick().Add([action = std::move(action)](auto&) { action(); });
-}
 // The first (item, count) pair of the next awakening's cost; none at the top or without it.
 const config::PetSkillUnlock* NextCost(const PetWrapInfo& pet) {
   if (pet.IsMaxAwake()) return nullptr;
@@ -54,12 +49,11 @@ void PetAwakeDialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 void PetAwakeDialog::InitComponent() {
-  using detail_PetAwakeDialog::OnTap;
-  OnTap(_btnAwake, [this] {
+    OnGearTap(_btnAwake, [this] {
     if (core::GameAgent* agent = core::GameAgent::Default()) PetHelper::SendPetSkillUnlockRequest(*agent, _petId);
   });
-  OnTap(_btnBack, [this] { Close(); });
-  if (_awakeCost) OnTap(_awakeCost->Content(), [this] { OnClickCost(); });
+  OnGearTap(_btnBack, [this] { Close(); });
+  if (_awakeCost) OnGearTap(_awakeCost->Content(), [this] { OnClickCost(); });
 }
 
 platform::Task<bool> PetAwakeDialog::WaitReady() {
@@ -84,10 +78,10 @@ void PetAwakeDialog::UpdateAwakeInfo() {
   if (_petBefore) _petBefore->Assign(_petInfo, _petInfo.AwakeLevel());
   if (_txtMaxAwake) _txtMaxAwake->SetText(std::to_string(_petInfo.MaxAwakeLevel()));
   if (_petInfo.IsMaxAwake()) {
-    detail_PetAwakeDialog::Select(_awakeState, 1);
+    SelectGearPage(_awakeState, 1);
     return;
   }
-  detail_PetAwakeDialog::Select(_awakeState, 0);
+  SelectGearPage(_awakeState, 0);
   if (_petAfter) _petAfter->Assign(_petInfo, _petInfo.AwakeLevel() + 1);
   UpdateAwakeCost();
 }
@@ -150,7 +144,7 @@ void PetAwakeSuccessDialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 void PetAwakeSuccessDialog::InitComponent() {
-  detail_PetAwakeDialog::OnTap(_btnBack, [this] { Close(); });
+  OnGearTap(_btnBack, [this] { Close(); });
   if (_skillItem) _skillItem->SetTouchable(false);
 }
 
@@ -175,7 +169,7 @@ void PetAwakeSuccessDialog::UpdateDisplay() {
   if (_nextValue) _nextValue->SetText("+" + std::to_string(awake));
   if (_newSkillId > 0 && _skillItem) {
     _skillItem->Assign(_petInfo, _petInfo.SkillCount() - 1, false);
-    detail_PetAwakeDialog::Select(_skillItem->_state, 0);
+    SelectGearPage(_skillItem->_state, 0);
   }
 }
 

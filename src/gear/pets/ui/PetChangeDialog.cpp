@@ -4,6 +4,7 @@
 
 #include "config/HeroTable.h"
 #include "core/GameAgent.h"
+#include "gear/GearUi.h"
 #include "gear/GearTextVars.h"
 #include "gear/pets/PetData.h"
 #include "gear/pets/PetHelper.h"
@@ -21,12 +22,6 @@ namespace gear {
 
 namespace detail_PetChangeDialog {
 
-void Select(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-void OnTap(platform::GObject* control, std::function<void()> action) {
-  if (control) control->OnClick().Add([action = std::move(action)](auto&) { action(); });
-}
 // The name, with "+awakening" once the pet has awakened.
 std::string NameText(const PetWrapInfo& pet) {
   return pet.AwakeLevel() > 0 ? pet.Name() + "+" + std::to_string(pet.AwakeLevel()) : pet.Name();
@@ -51,8 +46,8 @@ std::int32_t HeroCareer(const std::string& heroUid) {
 
 void PetChangeListItem::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
-  detail_PetChangeDialog::OnTap(_btnUse, [this] { OnClickEquip(); });
-  detail_PetChangeDialog::OnTap(_btnReplace, [this] { OnClickEquip(); });
+  OnGearTap(_btnUse, [this] { OnClickEquip(); });
+  OnGearTap(_btnReplace, [this] { OnClickEquip(); });
 }
 
 void PetChangeListItem::DescribeFields(ui::BindFieldList& f) {
@@ -73,7 +68,7 @@ void PetChangeListItem::Assign(const PetWrapInfo& info, const std::string& heroU
   _info = info;
   _heroUid = heroUid;
   const bool onHero = !info.HeroUid().empty();
-  Select(_use, onHero ? 1 : 0);
+  SelectGearPage(_use, onHero ? 1 : 0);
   if (_head) _head->Assign(info);
   if (_txtName) _txtName->SetText(NameText(info));
   TextVars::Apply(_txtAptitude, {{"value", AptitudeText(info)}});
@@ -110,7 +105,7 @@ void PetChangeDialog::DescribeFields(ui::BindFieldList& f) {
 void PetChangeDialog::InitComponent() {
   if (_comboBox) _comboBox->OnChanged().Add([this](auto&) { UpdatePet(); });
   if (_list) _list->SetItemRenderer([this](int i, platform::GObject* item) { RenderListItem(i, item); });
-  detail_PetChangeDialog::OnTap(_backBtn, [this] { Close(); });
+  OnGearTap(_backBtn, [this] { Close(); });
 }
 
 platform::Task<bool> PetChangeDialog::WaitReady() {
@@ -130,7 +125,7 @@ void PetChangeDialog::UpdatePet() {
   using namespace detail_PetChangeDialog;
   core::GameAgent* agent = core::GameAgent::Default();
   if (!_petId.empty()) {
-    Select(_state, 0);
+    SelectGearPage(_state, 0);
     if (_headItem) _headItem->Assign(_wrapInfo);
     if (_txtName) _txtName->SetText(NameText(_wrapInfo));
     TextVars::Apply(_txtAptitude, {{"value", AptitudeText(_wrapInfo)}});
@@ -139,14 +134,14 @@ void PetChangeDialog::UpdatePet() {
                               _wrapInfo.GetCareer(), _txtAdd1, _txtAdd2);
     TextVars::Apply(_txtSkillCount, {{"count", SkillCountText(_wrapInfo, _heroUid)}});
   } else {
-    Select(_state, 1);
+    SelectGearPage(_state, 1);
   }
   const int entry = _comboBox ? std::max(_comboBox->SelectedIndex(), 0) : 0;
   const auto sortType = static_cast<PetSortType>(entry + 2);
   _petIds = agent ? agent->Get<PetData>().GetPetIds(-1, sortType, _heroUid) : std::vector<std::string>{};
   if (auto it = std::find(_petIds.begin(), _petIds.end(), _petId); it != _petIds.end()) _petIds.erase(it);
   if (_list) _list->SetNumItems(static_cast<int>(_petIds.size()));
-  Select(_empty, _petIds.empty() ? 1 : 0);
+  SelectGearPage(_empty, _petIds.empty() ? 1 : 0);
 }
 
 void PetChangeDialog::RenderListItem(int index, platform::GObject* item) {

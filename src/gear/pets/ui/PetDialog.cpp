@@ -9,6 +9,7 @@
 #include "config/PetSkillUnlockTable.h"
 #include "config/PetTable.h"
 #include "core/GameAgent.h"
+#include "gear/GearUi.h"
 #include "data/TableHelper.h"
 #include "gear/pets/PetData.h"
 #include "gear/pets/PetHelper.h"
@@ -29,12 +30,6 @@ namespace gear {
 
 namespace detail_PetDialog {
 
-void Select(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-void OnTap(platform::GObject* control, std::function<void()> action) {
-  if (control) control->OnClick().Add([action = std::move(action)](auto&) { action(); });
-}
 int TappedIndex(platform::EventContext& ctx) {
   const int* index = std::any_cast<int>(&ctx.data);
   return index ? *index : -1;
@@ -66,10 +61,10 @@ void PetDialog::InitComponent() {
   using namespace detail_PetDialog;
   if (_comboBox) _comboBox->OnChanged().Add([this](auto&) { UpdateList(); });
   if (_list) _list->SetItemRenderer([this](int i, platform::GObject* item) { RenderListItem(i, item); });
-  OnTap(_btnRelease, [] { hero::OpenDialogByName("PetReleaseDialog", {}).Forget(); });
-  OnTap(_btnHandBook, [] { hero::OpenDialogByName("PetHandbookDialog", {}).Forget(); });
-  OnTap(_btnHelp, [this] { ui::UIHelper::ShowHelp(*this); });
-  OnTap(_btnBack, [this] { Close(); });
+  OnGearTap(_btnRelease, [] { hero::OpenDialogByName("PetReleaseDialog", {}).Forget(); });
+  OnGearTap(_btnHandBook, [] { hero::OpenDialogByName("PetHandbookDialog", {}).Forget(); });
+  OnGearTap(_btnHelp, [this] { ui::UIHelper::ShowHelp(*this); });
+  OnGearTap(_btnBack, [this] { Close(); });
 }
 
 platform::Task<bool> PetDialog::WaitReady() {
@@ -125,7 +120,7 @@ void PetDialog::UpdateList() {
   }
   _petIds = agent ? agent->Get<PetData>().GetPetIds(quality, PetSortType::DefSort, "") : std::vector<std::string>{};
   if (_list) _list->SetNumItems(static_cast<int>(_petIds.size()));
-  detail_PetDialog::Select(_empty, _petIds.empty() ? 1 : 0);
+  SelectGearPage(_empty, _petIds.empty() ? 1 : 0);
 }
 
 void PetDialog::RenderListItem(int index, platform::GObject* item) {
@@ -137,7 +132,7 @@ void PetDialog::RenderListItem(int index, platform::GObject* item) {
   card->Assign(data.GetPetWrapByStrId(id), _petIds);
   const pbproto::PetInfo* pet = data.GetPetByStrId(id);
   const int dot = PetHelper::CheckAwakeRedDot(*agent, pet) ? 2 : PetHelper::CheckPetRedDot(*agent, pet) ? 1 : 0;
-  detail_PetDialog::Select(card->_redDot, dot);
+  SelectGearPage(card->_redDot, dot);
 }
 
 // ---- PetHandbookDialog ----
@@ -172,10 +167,10 @@ void PetHandbookDialog::InitComponent() {
       UpdateSelectPet();
     });
   }
-  OnTap(_btnGet, [this] { OnClickGet(); });
-  OnTap(_btnLeft, [this] { SelectEntry(_index - 1); });
-  OnTap(_btnRight, [this] { SelectEntry(_index + 1); });
-  OnTap(_btnBack, [this] { Close(); });
+  OnGearTap(_btnGet, [this] { OnClickGet(); });
+  OnGearTap(_btnLeft, [this] { SelectEntry(_index - 1); });
+  OnGearTap(_btnRight, [this] { SelectEntry(_index + 1); });
+  OnGearTap(_btnBack, [this] { Close(); });
 }
 
 platform::Task<bool> PetHandbookDialog::WaitReady() {
@@ -216,17 +211,16 @@ void PetHandbookDialog::RenderListItem(int index, platform::GObject* item) {
   const PetWrapInfo& entry = (*_pets)[static_cast<std::size_t>(index)];
   head->Assign(entry);
   const bool owned = agent && agent->Get<PetData>().GetPetById(entry.PetId()) != nullptr;
-  detail_PetDialog::Select(head->_unlock, owned ? 0 : 1);
+  SelectGearPage(head->_unlock, owned ? 0 : 1);
 }
 
 void PetHandbookDialog::UpdateSelectPet() {
-  using detail_PetDialog::Select;
-  _index = _list ? _list->SelectedIndex() : _index;
+    _index = _list ? _list->SelectedIndex() : _index;
   const bool inside = _pets && _index >= 0 && _index < static_cast<int>(_pets->size());
   _wrap = inside ? (*_pets)[static_cast<std::size_t>(_index)] : PetWrapInfo();
   const config::Pet* row = _wrap.PetTable();
   if (!row) return;
-  Select(_quality, row->Quality);
+  SelectGearPage(_quality, row->Quality);
   if (_loaderSpine) {
     const view::ModelResPtr parsed = view::ModelResHelper::ParseRes(row->ShowModel, 0);
     ui::UIHelper::LoadSpineModel(_loaderSpine, parsed ? parsed->res : row->ShowModel, parsed ? parsed->scale : 1.0f, {},
