@@ -1,8 +1,13 @@
 #include "game/GearScreensWiring.h"
 
+#include "camp/buildings/SlgBSumData.h"
+#include "core/GameAgent.h"
 #include "game/DialogRegistry.h"
 #include "gear/jewelry/JewelryHelper.h"
+#include "gear/halidoms/ui/HalidomEngraveDialog.h"
+#include "gear/halidoms/ui/HalidomScreens.h"
 #include "gear/jewelry/ui/JewelryScreens.h"
+#include "gear/pets/ui/PetScreens.h"
 #include "item/ItemServices.h"
 
 namespace game {
@@ -10,6 +15,15 @@ namespace game {
 void InstallGearScreens() {
   gear::RegisterJewelryScreenWidgets();
   for (ui::DialogType& type : gear::JewelryDialogTypes()) DialogRegistry::Add(std::move(type));
+  gear::RegisterPetScreenWidgets();
+  for (ui::DialogType& type : gear::PetDialogTypes()) DialogRegistry::Add(std::move(type));
+  gear::RegisterHalidomScreenWidgets();
+  for (ui::DialogType& type : gear::HalidomDialogTypes()) DialogRegistry::Add(std::move(type));
+  // The engraving screen's camp score: the camp node's total.
+  gear::HalidomScreenServices::Get().campTotalScore = []() -> std::int64_t {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return agent ? agent->Get<camp::SlgBSumData>().totalScore : 0;
+  };
   // The item tips' preview of a kind of jewelry; other kinds keep their opener.
   item::ItemServices& items = item::ItemServices::Get();
   items.openTip = [previous = items.openTip](item::ItemTipKind kind, std::int32_t id) {

@@ -1,6 +1,7 @@
-// The jewelry screens in the program: their dialog classes under their row names (the hero
-// screens' jewelry tip and slot exchange open them by name) and the item tips' jewelry preview
-// for jewelry items.
+// The jewelry, pet and halidom screens in the program: their dialog classes under their row
+// names (the hero screens' jewelry tip and slot exchange, the pet and halidom entries and the
+// pet rules open them by name), their widgets, and the item tips' jewelry preview for jewelry
+// items.
 //
 //   game::InstallGearScreens();   // once, from the start-up
 #pragma once

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "camp/buildings/SlgBSumData.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
 #include "game/testing/BootTestBed.h"
+#include "gear/halidoms/ui/HalidomDialog.h"
+#include "gear/halidoms/ui/HalidomEngraveDialog.h"
 #include "gear/jewelry/ui/JewelryTips.h"
+#include "gear/pets/ui/PetDialog.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "item/ItemServices.h"
+#include "platform/uitk/Controller.h"
 #include "ui/UIHelper.h"
 
 namespace game {
@@ -40,6 +45,48 @@ TEST(GearScreensWiringTest, TheJewelryTipsOpenByTheirRowsAndFromTheItemTips) {
     preview = ui::UIHelper::GetDialog<gear::JewelryPreviewDetailTip>();
     return preview && preview->_itemId == -1;
   }));
+}
+
+// Through the real start-up: the pet entry's screen opens by its row name, and its handbook
+// button opens the handbook.
+TEST(GearScreensWiringTest, ThePetScreenOpensByItsRowAndLeadsToTheHandbook) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  hero::OpenDialogByName("PetDialog", {}).Forget();
+  std::shared_ptr<gear::PetDialog> pets;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    pets = ui::UIHelper::GetDialog<gear::PetDialog>();
+    return pets && pets->state == ui::State::Visible;
+  }));
+  ASSERT_TRUE(pets->_btnHandBook && pets->_empty);
+  EXPECT_EQ(pets->_empty->SelectedIndex(), 1);
+  pets->_btnHandBook->FireClick();
+  EXPECT_TRUE(bed.StepUntil([&] {
+    auto handbook = ui::UIHelper::GetDialog<gear::PetHandbookDialog>();
+    return handbook && handbook->state == ui::State::Visible && handbook->_pets.has_value();
+  }));
+}
+
+// Through the real start-up: the halidom entry's screen opens by its row name and the engraving
+// screen reads the camp's total score from the camp node.
+TEST(GearScreensWiringTest, TheHalidomScreenOpensByItsRowAndTheCampScoreIsTheCampNodes) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  hero::OpenDialogByName("HalidomDialog", {}).Forget();
+  std::shared_ptr<gear::HalidomDialog> halidoms;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    halidoms = ui::UIHelper::GetDialog<gear::HalidomDialog>();
+    return halidoms && halidoms->state == ui::State::Visible;
+  }));
+  EXPECT_TRUE(halidoms->halidom1 && halidoms->halidom4);
+  const auto& score = gear::HalidomScreenServices::Get().campTotalScore;
+  ASSERT_TRUE(score);
+  core::GameAgent::Default()->Get<camp::SlgBSumData>().totalScore = 4321;
+  EXPECT_EQ(score(), 4321);
 }
 
 }  // namespace

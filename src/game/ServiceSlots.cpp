@@ -16,6 +16,7 @@
 #include "config/ISLBConfig.h"
 #include "gear/gems/GemData.h"
 #include "gear/relics/RelicHelper.h"
+#include "gear/halidoms/ui/HalidomEngraveDialog.h"
 #include "gear/pets/ui/PetCells.h"
 #include "modes/babel/BabelTowerServices.h"
 #include "replay/CombatProviders.h"
@@ -1071,6 +1072,11 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   {
     auto& s = home::TrainingQuickServices::Get();
     SLOT("home::TrainingQuickServices", s, assignAd);
+  }
+  // ---- the halidom engraving screen: the camp's total score ----
+  {
+    auto& s = gear::HalidomScreenServices::Get();
+    SLOT("gear::HalidomScreenServices", s, campTotalScore);
   }
   return out;
 }

@@ -84,6 +84,14 @@ std::string EquipScreenBed::Stack(std::string_view uid, std::int32_t id, std::in
   return s + "}";
 }
 
+void EquipScreenBed::Owned(std::int32_t itemId, std::int64_t count) {
+  const std::string uid = "o" + std::to_string(itemId);
+  Push("ItemNotify", "{\"isInit\": false, \"infoList\": [{\"ItemUid\": \"" + uid + "\", \"ItemID\": " +
+                         std::to_string(itemId) + ", \"Num\": " + std::to_string(count) +
+                         ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}]}");
+  StepFrames(1);
+}
+
 const pbproto::EquipInfo* EquipScreenBed::Record(const std::string& uid) {
   for (const auto& piece : Agent().Get<EquipData>().infolist) {
     if (piece.EquipUid == uid) return &piece;

@@ -46,6 +46,8 @@ class EquipScreenBed {
   static std::string Stack(std::string_view uid, std::int32_t id, std::int32_t num, std::string_view owner = {},
                            std::string_view extra = {});
   const pbproto::EquipInfo* Record(const std::string& uid);
+  // The player owns `count` of bag item `itemId` (an item push of one stack; other items are kept).
+  void Owned(std::int32_t itemId, std::int64_t count);
 
   template <class T>
   std::shared_ptr<T> Open() {

@@ -124,6 +124,12 @@ std::shared_ptr<GObject> MakeObjectOfType(const std::string& type) {
   if (type == "scroll") return std::make_shared<GScrollComponent>();
   if (type == "object" || type == "image") return std::make_shared<GObject>();
   if (type == "button") return std::make_shared<GButton>();
+  if (type == "checkbox") {
+    // A button whose tap flips its selected state.
+    auto box = std::make_shared<GButton>();
+    box->SetMode(GButton::Mode::Check);
+    return box;
+  }
   if (type == "text") return std::make_shared<GTextField>();
   if (type == "richtext") return std::make_shared<GRichTextField>();
   if (type == "input") return std::make_shared<GTextInput>();

@@ -246,6 +246,26 @@ TEST_F(UitkTest, ButtonClicksHonourTheInputSwitchVisibilityAndPlayTheClickSound)
   EXPECT_EQ(Stage::Inst().ClickSoundsPlayed(), 1);  // muted
 }
 
+TEST_F(UitkTest, ACheckBoxFlipsItsSelectionOnEachTap) {
+  auto pkg = UIPackage::AddPackageFromJson(
+      "{\"name\": \"Boxes\", \"components\": {\"Form\": {\"children\": "
+      "[{\"name\": \"tick\", \"type\": \"checkbox\"}, {\"name\": \"plain\", \"type\": \"button\"}]}}}");
+  ASSERT_NE(pkg, nullptr);
+  auto form = std::dynamic_pointer_cast<GComponent>(UIPackage::CreateObject("Boxes", "Form"));
+  ASSERT_NE(form, nullptr);
+  auto* tick = AsType<GButton>(form->GetChild("tick"));
+  auto* plain = AsType<GButton>(form->GetChild("plain"));
+  ASSERT_TRUE(tick && plain);
+  EXPECT_EQ(tick->GetMode(), GButton::Mode::Check);
+  EXPECT_EQ(plain->GetMode(), GButton::Mode::Common);
+  EXPECT_FALSE(tick->Selected());
+  EXPECT_TRUE(tick->FireClick());
+  EXPECT_TRUE(tick->Selected());
+  EXPECT_TRUE(tick->FireClick());
+  EXPECT_FALSE(tick->Selected());
+  UIPackage::RemovePackage("Boxes");
+}
+
 TEST_F(UitkTest, VirtualListRendersItsWindowAndReportsClickedItems) {
   UIObjectFactory::SetPackageItemExtension("ui://Common/Cell", [] { return std::make_shared<UitkTestCell>(); });
   auto panel = MakePanel();

@@ -9,6 +9,7 @@
 #include "gear/jewelry/ui/UnitJewelry.h"
 #include "gear/testing/JewelryScreenBed.h"
 #include "hero/testing/HeroTestBed.h"
+#include "hero/ui/HeroScreenCells.h"
 #include "net/messages/jewelry.pb.h"
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"

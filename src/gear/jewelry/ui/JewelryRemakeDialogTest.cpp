@@ -11,6 +11,7 @@
 #include "gear/jewelry/JewelryHelper.h"
 #include "gear/jewelry/ui/UnitJewelry.h"
 #include "gear/testing/JewelryScreenBed.h"
+#include "hero/ui/HeroScreenCells.h"
 #include "item/ItemSourceDialog.h"
 #include "net/messages/jewelry.pb.h"
 #include "platform/uitk/Controller.h"

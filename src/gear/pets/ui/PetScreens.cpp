@@ -1,0 +1,25 @@
+#include "gear/pets/ui/PetScreens.h"
+
+#include "gear/pets/ui/PetAwakeDialog.h"
+#include "gear/pets/ui/PetChangeDialog.h"
+#include "gear/pets/ui/PetDialog.h"
+#include "platform/uitk/UIObjectFactory.h"
+
+namespace gear {
+
+std::vector<ui::DialogType> PetDialogTypes() {
+  return {
+      ui::MakeDialogType<PetDialog>("PetDialog"),
+      ui::MakeDialogType<PetHandbookDialog>("PetHandbookDialog"),
+      ui::MakeDialogType<PetAwakeDialog>("PetAwakeDialog"),
+      ui::MakeDialogType<PetAwakeSuccessDialog>("PetAwakeSuccessDialog"),
+      ui::MakeDialogType<PetChangeDialog>("PetChangeDialog"),
+  };
+}
+
+void RegisterPetScreenWidgets() {
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Pet/PetChangeListItem",
+                                                     [] { return std::make_shared<PetChangeListItem>(); });
+}
+
+}  // namespace gear
