@@ -85,6 +85,9 @@
 #include "unlock/SysFuncHelper.h"
 #include "widget/SysFuncButton.h"
 #include "widget/SystemFuncList.h"
+#include "worldmap/screens/SlgWorldDialog.h"
+#include "worldmap/world/SlgWorld.h"
+#include "worldmap/world/SlgWorldDriver.h"
 
 namespace client {
 
@@ -273,6 +276,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlaySection();
   if (ok) ok = co_await PlayTestFight();
   if (ok) ok = co_await VisitBase();
+  if (ok) ok = co_await VisitWorld();
   if (ok) ok = co_await FollowGuide();
   if (ok) ok = co_await Summon();
   if (ok) ok = co_await PlayMiniGame();
@@ -545,6 +549,46 @@ platform::Task<bool> DemoScript::VisitBase() {
   auto home = [] { return Visible<home::MainDialog>("MainDialog") && !ui::UIDialogManager::Instance().GetDialog("SLBDialog"); };
   if (!co_await WaitFor(home, "the main screen after the base screen")) co_return false;
   core::Log::Info("[Demo] back home from the base screen; dialog stack:" + DialogStack());
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::VisitWorld() {
+  using namespace detail_DemoScript;
+  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
+  // The client carries no art: the world map's two ground layers and its march-line strip get
+  // plain stand-in textures.
+  platform::AssetManager& assets = platform::AssetManager::Current();
+  for (const std::string& texture : {data::ClientParameterFields::SlgDetailBackgroundRes,
+                                     data::ClientParameterFields::SlgOverviewBackgroundRes, std::string("mat_slgline")}) {
+    if (!texture.empty() && !assets.IsRegistered(texture)) {
+      assets.RegisterAsset(texture, std::make_shared<platform::Texture>(texture, 192, 64));
+    }
+  }
+  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (!Click(bar ? bar->slgWorldBtn : nullptr, "the world-map tab")) {
+    core::Log::Error("[Demo] the home tab bar has no world-map tab to tap");
+    co_return false;
+  }
+  std::shared_ptr<mapscreens::SlgWorldDialog> screen;
+  auto entered = [&] {
+    screen = Visible<mapscreens::SlgWorldDialog>("SlgWorldDialog");
+    core::GameAgent* agent = core::GameAgent::Default();
+    return screen && agent && agent->Get<worldmap::SlgWorldDriver>().IsEntered() && screen->LastPosLabel().has_value();
+  };
+  if (!co_await WaitFor(entered, "the world screen over the world map")) co_return false;
+  core::Log::Info("[Demo] the world screen shows the map at position " + Text(screen->_currentPos) +
+                  "; dialog stack:" + DialogStack());
+  screen->Close();
+  screen.reset();
+  bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (bar) Click(bar->mainBtn, "the main tab");
+  auto home = [&] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("SlgWorldDialog") && agent &&
+           !agent->Get<worldmap::SlgWorldDriver>().IsEntered();
+  };
+  if (!co_await WaitFor(home, "the main screen after the world screen")) co_return false;
+  core::Log::Info("[Demo] back home from the world screen; dialog stack:" + DialogStack());
   co_return true;
 }
 

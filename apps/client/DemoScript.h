@@ -67,6 +67,9 @@ class DemoScript {
   // At home: asks the server for the dream-tree season, opens its butterfly screen, draws once,
   // waits for the reward dialog at the end of the draw, logs the dialog stack and goes back home.
   static platform::Task<bool> DrawDreamTree();
+  // At home: taps the world-map tab, waits for the world screen over the entered world map,
+  // logs its position label and the dialog stack, closes it and taps the main tab.
+  static platform::Task<bool> VisitWorld();
   // At home: taps the idle chest, logs the reward screen's drops and the dialog stack, claims
   // them, waits for the screen to close and for the server's emptied drops, and goes on home.
   static platform::Task<bool> ClaimIdle();
