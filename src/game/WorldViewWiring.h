@@ -2,7 +2,7 @@
 // ("SlgView", its camera "SlgCamera" below it), whose SlgViewReference hands the camera to the
 // world-map driver. The driver keeps the object inactive until the world screen shows, then
 // enters the world over it; the view goes with its scene. The world's display objects come
-// from the scene's model-object manager (worldmap::ModelHelper::DefaultFactory).
+// from the model-object manager of the scene shown (worldmap::ModelHelper::DefaultFactory).
 //
 //   game::WorldViewWiring::Install();   // from GameStartup::Install
 #pragma once
