@@ -61,6 +61,10 @@ class DemoScript {
   // the main screen to unlock, taps it, logs the dialog stack with the season's main page and its
   // tab bar, closes them and goes back home.
   static platform::Task<bool> OpenSeason();
+  // At home: asks the server for the team-adventure season (in its exploration window), waits for
+  // its main-screen entry to unlock, taps it, logs the dialog stack with the adventure's main page,
+  // closes it and goes back home.
+  static platform::Task<bool> OpenTeamAdventure();
   // At home: opens the welfare screen on its month sign-in page, claims the claimable days with
   // the claim button, waits for the server's sign-in push, logs the dialog stack and closes it.
   static platform::Task<bool> ClaimSignIn();

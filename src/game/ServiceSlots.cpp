@@ -1074,6 +1074,12 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     auto& s = home::TrainingQuickServices::Get();
     SLOT("home::TrainingQuickServices", s, assignAd);
   }
+  // ---- the team adventure: its phase and entry dot, read by the adventure entry handlers ----
+  {
+    auto& s = activity::ActivityServices::Get();
+    SLOT("activity::ActivityServices", s, teamAdventure.getState);
+    SLOT("activity::ActivityServices", s, teamAdventure.checkBambooSwordRedNum);
+  }
   return out;
 }
 
