@@ -8,8 +8,10 @@
 // the widget the tutorial overlay points at (FollowGuide), opens the summoning screen, draws once
 // and skips through the draw results (Summon), opens the mini-game entrance and plays game 13 at
 // level 1 (PlayMiniGame), asks the server for the demo activity's season, taps its main-screen
-// entry and logs the season's page under its tab bar (OpenSeason), opens the welfare screen and
-// claims a month sign-in day (ClaimSignIn), and ends the program.
+// entry and logs the season's page under its tab bar (OpenSeason), opens the team adventure's main
+// page from its season entry (OpenTeamAdventure), opens the welfare screen and claims a month
+// sign-in day (ClaimSignIn), and ends the program. After the base screen it opens the world-map
+// tab's world screen over the entered world map and logs its position label (VisitWorld).
 //
 //   client::DemoScript::Start();   // before the boot scene loads
 #pragma once
