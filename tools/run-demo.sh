@@ -9,11 +9,14 @@
 # list, a hero's detail and level-up page, the star-up page, the altar, the hero bag and
 # an item's use dialog over what the server pushed at login (heroes, items, equipment,
 # the chapter), logging what each shows, goes back home, taps the Building tab to open the
-# base screen over its map (the package's "data_SlbMap") and goes back home again, where the main-task
+# base screen over its map (the package's "data_SlbMap") and goes back home again, taps the world-map tab
+# to open the world screen over the world map the server opened (the area feed of worldmap-area.json),
+# logs its position label and goes back home, where the main-task
 # tip's quest has started its tutorial group and the demo taps the widget the overlay points at, opens
 # the summoning screen, draws once and skips through the draw results, opens the mini-game entrance
 # and plays game 13 at level 1 up to the server's progress push, asks the server for the demo
-# activity's season, taps its main-screen entry and logs the season's page under its tab bar, opens the
+# activity's season, taps its main-screen entry and logs the season's page under its tab bar, asks for
+# the team adventure's season (in its exploration phase), taps its entry and logs its main page, opens the
 # welfare screen and claims the month sign-in's first day, opens the dream-tree season's butterfly screen and
 # draws once up to its reward dialog, then types a Lobby line in the chat screen,
 # waits for its echo on the main screen's ticker and opens the mailbox (the two mails of the login),
@@ -65,4 +68,4 @@ if [ "$status" -ne 0 ]; then
   echo "run-demo: the client failed (exit $status)"
   exit 1
 fi
-echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens, played a section battle, replayed the test fight, opened the base screen from the Building tab, drew once on the summoning screen, played mini-game 13 at level 1, opened the demo season's page from its entry, claimed a month sign-in day on the welfare screen, drew once on the dream-tree screen, sent a Lobby line from the chat screen, opened the mailbox and exited cleanly"
+echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens, played a section battle, replayed the test fight, opened the base screen from the Building tab, opened the world screen from the world-map tab, drew once on the summoning screen, played mini-game 13 at level 1, opened the demo season's page from its entry, opened the team adventure's main page from its entry, claimed a month sign-in day on the welfare screen, drew once on the dream-tree screen, sent a Lobby line from the chat screen, opened the mailbox and exited cleanly"

@@ -8,6 +8,8 @@
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/ActivityTemplateTabWidget.h"
 #include "activity/QuestTemplate.h"
+#include "activity/adventure/team/BambooSwordDialog.h"
+#include "activity/adventure/team/BambooSwordHelper.h"
 #include "activity/draws/ActivityButterflyDreamTreeDialog.h"
 #include "activity/draws/GachaAwardDialog.h"
 #include "config/ActivitySeason.h"
@@ -85,6 +87,9 @@
 #include "unlock/SysFuncHelper.h"
 #include "widget/SysFuncButton.h"
 #include "widget/SystemFuncList.h"
+#include "worldmap/screens/SlgWorldDialog.h"
+#include "worldmap/world/SlgWorld.h"
+#include "worldmap/world/SlgWorldDriver.h"
 
 namespace client {
 
@@ -273,10 +278,12 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlaySection();
   if (ok) ok = co_await PlayTestFight();
   if (ok) ok = co_await VisitBase();
+  if (ok) ok = co_await VisitWorld();
   if (ok) ok = co_await FollowGuide();
   if (ok) ok = co_await Summon();
   if (ok) ok = co_await PlayMiniGame();
   if (ok) ok = co_await OpenSeason();
+  if (ok) ok = co_await OpenTeamAdventure();
   if (ok) ok = co_await ClaimSignIn();
   if (ok) ok = co_await DrawDreamTree();
   if (ok) ok = co_await ClaimIdle();
@@ -548,6 +555,46 @@ platform::Task<bool> DemoScript::VisitBase() {
   co_return true;
 }
 
+platform::Task<bool> DemoScript::VisitWorld() {
+  using namespace detail_DemoScript;
+  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
+  // The client carries no art: the world map's two ground layers and its march-line strip get
+  // plain stand-in textures.
+  platform::AssetManager& assets = platform::AssetManager::Current();
+  for (const std::string& texture : {data::ClientParameterFields::SlgDetailBackgroundRes,
+                                     data::ClientParameterFields::SlgOverviewBackgroundRes, std::string("mat_slgline")}) {
+    if (!texture.empty() && !assets.IsRegistered(texture)) {
+      assets.RegisterAsset(texture, std::make_shared<platform::Texture>(texture, 192, 64));
+    }
+  }
+  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (!Click(bar ? bar->slgWorldBtn : nullptr, "the world-map tab")) {
+    core::Log::Error("[Demo] the home tab bar has no world-map tab to tap");
+    co_return false;
+  }
+  std::shared_ptr<mapscreens::SlgWorldDialog> screen;
+  auto entered = [&] {
+    screen = Visible<mapscreens::SlgWorldDialog>("SlgWorldDialog");
+    core::GameAgent* agent = core::GameAgent::Default();
+    return screen && agent && agent->Get<worldmap::SlgWorldDriver>().IsEntered() && screen->LastPosLabel().has_value();
+  };
+  if (!co_await WaitFor(entered, "the world screen over the world map")) co_return false;
+  core::Log::Info("[Demo] the world screen shows the map at position " + Text(screen->_currentPos) +
+                  "; dialog stack:" + DialogStack());
+  screen->Close();
+  screen.reset();
+  bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (bar) Click(bar->mainBtn, "the main tab");
+  auto home = [&] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("SlgWorldDialog") && agent &&
+           !agent->Get<worldmap::SlgWorldDriver>().IsEntered();
+  };
+  if (!co_await WaitFor(home, "the main screen after the world screen")) co_return false;
+  core::Log::Info("[Demo] back home from the world screen; dialog stack:" + DialogStack());
+  co_return true;
+}
+
 platform::Task<bool> DemoScript::Summon() {
   using detail_DemoScript::Click;
   using detail_DemoScript::Visible;
@@ -747,6 +794,49 @@ platform::Task<bool> DemoScript::OpenSeason() {
   };
   if (!co_await WaitFor(home, "the main screen after the season's page")) co_return false;
   core::Log::Info("[Demo] back home from the season's page; dialog stack:" + DialogStack());
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::OpenTeamAdventure() {
+  using namespace detail_DemoScript;
+  // The team adventure: its SystemUnlock row ActivityTemplate2 names it, its season row is 9.
+  constexpr std::int32_t kActivity = 1020;
+  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
+  core::Log::Info("[Demo] asking the server for the seasons of the team adventure " + std::to_string(kActivity));
+  activity::ActivityTemplateHelper::GetServerList(kActivity);
+  auto opened = [&] { return activity::ActivityTemplateHelper::FindSeasonId(kActivity) > 0; };
+  if (!co_await WaitFor(opened, "the team-adventure season")) co_return false;
+  const std::int32_t season = activity::ActivityTemplateHelper::FindSeasonId(kActivity);
+
+  std::shared_ptr<home::MainDialog> main;
+  widget::SysFuncButton* entry = nullptr;
+  auto unlocked = [&] {
+    main = Visible<home::MainDialog>("MainDialog");
+    entry = main && main->_list3 ? main->_list3->GetButton(config::SystemUnlockID::ActivityTemplate2) : nullptr;
+    return entry && entry->Impl() && entry->Impl()->IsUnlock() && entry->Impl()->Config();
+  };
+  if (!co_await WaitFor(unlocked, "the team-adventure entry on the main screen")) co_return false;
+  core::Log::Info("[Demo] the server opened team-adventure season " + std::to_string(season) + " in phase " +
+                  std::to_string(static_cast<int>(activity::BambooSwordHelper::GetState(season))) +
+                  (activity::BambooSwordHelper::IsOpen(season) ? ", its exploration window open" : "") +
+                  "; the main screen shows its entry \"" + entry->Impl()->Config()->BtnName + "\"");
+  if (!Click(entry, "the team-adventure entry")) co_return false;
+  entry = nullptr;
+
+  std::shared_ptr<activity::BambooSwordDialog> page;
+  auto shown = [&] {
+    page = Visible<activity::BambooSwordDialog>("BambooSwordDialog");
+    return page != nullptr;
+  };
+  if (!co_await WaitFor(shown, "the team adventure's main page")) co_return false;
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  core::Log::Info("[Demo] the team-adventure entry opened BambooSwordDialog of season " +
+                  std::to_string(page->actParam.seasonID) + "; dialog stack:" + DialogStack());
+  page.reset();
+  activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
+  auto home = [&] { return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("BambooSwordDialog"); };
+  if (!co_await WaitFor(home, "the main screen after the team adventure's page")) co_return false;
+  core::Log::Info("[Demo] back home from the team adventure; dialog stack:" + DialogStack());
   co_return true;
 }
 

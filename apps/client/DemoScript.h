@@ -8,8 +8,10 @@
 // the widget the tutorial overlay points at (FollowGuide), opens the summoning screen, draws once
 // and skips through the draw results (Summon), opens the mini-game entrance and plays game 13 at
 // level 1 (PlayMiniGame), asks the server for the demo activity's season, taps its main-screen
-// entry and logs the season's page under its tab bar (OpenSeason), opens the welfare screen and
-// claims a month sign-in day (ClaimSignIn), and ends the program.
+// entry and logs the season's page under its tab bar (OpenSeason), opens the team adventure's main
+// page from its season entry (OpenTeamAdventure), opens the welfare screen and claims a month
+// sign-in day (ClaimSignIn), and ends the program. After the base screen it opens the world-map
+// tab's world screen over the entered world map and logs its position label (VisitWorld).
 //
 //   client::DemoScript::Start();   // before the boot scene loads
 #pragma once
@@ -61,12 +63,19 @@ class DemoScript {
   // the main screen to unlock, taps it, logs the dialog stack with the season's main page and its
   // tab bar, closes them and goes back home.
   static platform::Task<bool> OpenSeason();
+  // At home: asks the server for the team-adventure season (in its exploration window), waits for
+  // its main-screen entry to unlock, taps it, logs the dialog stack with the adventure's main page,
+  // closes it and goes back home.
+  static platform::Task<bool> OpenTeamAdventure();
   // At home: opens the welfare screen on its month sign-in page, claims the claimable days with
   // the claim button, waits for the server's sign-in push, logs the dialog stack and closes it.
   static platform::Task<bool> ClaimSignIn();
   // At home: asks the server for the dream-tree season, opens its butterfly screen, draws once,
   // waits for the reward dialog at the end of the draw, logs the dialog stack and goes back home.
   static platform::Task<bool> DrawDreamTree();
+  // At home: taps the world-map tab, waits for the world screen over the entered world map,
+  // logs its position label and the dialog stack, closes it and taps the main tab.
+  static platform::Task<bool> VisitWorld();
   // At home: taps the idle chest, logs the reward screen's drops and the dialog stack, claims
   // them, waits for the screen to close and for the server's emptied drops, and goes on home.
   static platform::Task<bool> ClaimIdle();

@@ -49,13 +49,15 @@ const pbproto::MessageDescriptor* Message(const json& object, const char* key, c
 bool CheckFields(const pbproto::MessageDescriptor& d, const json& fields, const std::string& where,
                  std::string* error) {
   const ScriptPlayer sample{"", "0", "x"};
+  // A clock of today's order, so that a time before "now" ("$now.s-100000") fits an unsigned field.
+  constexpr std::int64_t kSampleNowNs = 1'700'000'000'000'000'000;
   // A request field is not known before the request comes: a text, a number and a flag
   // are tried in its place, and the first error is reported when none fits.
   std::string first;
   for (const json& field : {json(""), json(0), json(false)}) {
     const json request = json{{"*", field}};
     std::string why;
-    if (MessageJson::Encode(d, fields, ScriptPlaceholders(&sample, 0, &request), &why)) return true;
+    if (MessageJson::Encode(d, fields, ScriptPlaceholders(&sample, kSampleNowNs, &request), &why)) return true;
     if (first.empty()) first = why;
   }
   return Fail(error, where, first);

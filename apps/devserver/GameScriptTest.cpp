@@ -56,6 +56,16 @@ TEST(GameScriptTest, RequestFieldsStandInForPushValues) {
   EXPECT_FALSE(ScriptPlaceholders(nullptr, 0)("request.param"));
 }
 
+// A time before the server clock fits an unsigned field: the load check runs on a clock of today's order.
+TEST(GameScriptTest, ClockOffsetsIntoThePastLoadIntoUnsignedFields) {
+  std::string error;
+  EXPECT_TRUE(GameScript::Parse(R"({"answers": [{"request": "ActivityLoopRequest", "pushes": [
+      {"message": "ActivityLoopNotify", "fields": {"infoList": [{"StartTime": "$now.s-100000"}]}}]}]})", &error))
+      << error;
+  const auto resolve = ScriptPlaceholders(nullptr, 1'700'000'000'000'000'000);
+  EXPECT_EQ(resolve("now.s-100000"), nlohmann::json(1'700'000'000 - 100000));
+}
+
 TEST(GameScriptTest, BrokenScriptsAreRefusedWithTheirPlace) {
   const struct {
     const char* text;

@@ -167,7 +167,9 @@ void ActEnterSysFunc::UpdateRedPoint(bool force) {
 void RegisterEntryHandlers() {
   unlock::SysFuncImplAttribute::Register(unlock::SysFuncImplAttribute::kActivityDefault,
                                          [] { return std::make_shared<ActBaseSysFunc>(); });
-  unlock::SysFuncImplAttribute::Register<ActEnterSysFunc>({config::SystemUnlockID::ActivityTemplate1});
+  // The main screen's season entries; the second (ActivityTemplate2) adds nothing of its own.
+  unlock::SysFuncImplAttribute::Register<ActEnterSysFunc>(
+      {config::SystemUnlockID::ActivityTemplate1, config::SystemUnlockID::ActivityTemplate2});
   unlock::SysFuncImplAttribute::Register<TradeSysFunc>({config::SystemUnlockID::Trade});
 }
 

@@ -84,6 +84,14 @@ struct ActivityServices {
     // QuestHelper.SendQuestRequestShare: the share report after its delay. Empty: nothing sent.
     std::function<void()> sendShareReport;
   } quest;
+  // The team adventure (BambooSwordHelper), read by the adventure entry handlers.
+  struct TeamAdventure {
+    // BambooSwordHelper.GetState(seasonId): the phase (None 0, Team 1, Explore 2, Show 3, End 4).
+    // Empty: 0.
+    std::function<std::int32_t(std::int32_t seasonId)> getState;
+    // BambooSwordHelper.CheckBambooSwordRedNum(seasonId): the entry's red dot. Empty: false.
+    std::function<bool(std::int32_t seasonId)> checkBambooSwordRedNum;
+  } teamAdventure;
 
   static ActivityServices& Get();
   // Empties every slot (tests).

@@ -82,6 +82,7 @@
 #include "game/WorldMapWiring.h"
 #include "game/ViewWiring.h"
 #include "game/WorldScreenWiring.h"
+#include "game/WorldViewWiring.h"
 #include "item/ItemDetailTipDialog.h"
 #include "item/ItemSourceDialog.h"
 #include "item/ItemUIRules.h"
@@ -222,6 +223,7 @@ void GameStartup::Install() {
   BuildingHudWiring::Install();  // the base scene's building HUDs and work queues
   CampFlagsWiring::Install();  // the town gate's flag screens and the flag views of the camp and rank screens
   WorldScreenWiring::Install();  // the world screen, the march-team icons and the clan permissions
+  WorldViewWiring::Install();  // the world view object of every home scene, over which the world screen enters the world
   WallScreensWiring::Install();  // the wall screens and the line-ups' wall skill selection
   view::SceneSwitchHooks::clearFeatureEntries = [] { unlock::SysFuncHelper::ClearALL(); };
   detail_GameStartup::FillTableServices();

@@ -1078,6 +1078,12 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     auto& s = gear::HalidomScreenServices::Get();
     SLOT("gear::HalidomScreenServices", s, campTotalScore);
   }
+  // ---- the team adventure: its phase and entry dot, read by the adventure entry handlers ----
+  {
+    auto& s = activity::ActivityServices::Get();
+    SLOT("activity::ActivityServices", s, teamAdventure.getState);
+    SLOT("activity::ActivityServices", s, teamAdventure.checkBambooSwordRedNum);
+  }
   return out;
 }
 

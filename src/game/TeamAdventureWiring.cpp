@@ -11,6 +11,14 @@ void InstallTeamAdventure() {
   activity::ActivityServices::Get().rank.teamAdventureState = [](std::int32_t seasonId) {
     return static_cast<std::int32_t>(activity::BambooSwordHelper::GetState(seasonId));
   };
+  // The adventure entry handlers' phase and dot.
+  auto& team = activity::ActivityServices::Get().teamAdventure;
+  team.getState = [](std::int32_t seasonId) {
+    return static_cast<std::int32_t>(activity::BambooSwordHelper::GetState(seasonId));
+  };
+  team.checkBambooSwordRedNum = [](std::int32_t seasonId) {
+    return activity::BambooSwordHelper::CheckBambooSwordRedNum(seasonId);
+  };
   for (const ui::DialogType& t : activity::TeamAdventurePageTypes()) DialogRegistry::Add(t);
   activity::RegisterTeamAdventureComponents();
 }

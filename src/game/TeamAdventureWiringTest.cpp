@@ -4,6 +4,7 @@
 
 #include "activity/ActivityServices.h"
 #include "activity/adventure/team/BambooSwordDialog.h"
+#include "activity/adventure/team/BambooSwordData.h"
 #include "activity/adventure/team/BambooSwordTeamScreens.h"
 #include "activity/adventure/team/testing/TeamAdventureTestBed.h"
 #include "core/testing/LogCapture.h"
@@ -34,6 +35,11 @@ TEST(TeamAdventureWiringTest, TheStartUpOpensTheMainPageByItsRowName) {
   const auto& phase = activity::ActivityServices::Get().rank.teamAdventureState;
   ASSERT_TRUE(phase);
   EXPECT_EQ(phase(987654), 0) << "a season without a row has no phase";
+  const auto& team = activity::ActivityServices::Get().teamAdventure;
+  ASSERT_TRUE(team.getState);
+  ASSERT_TRUE(team.checkBambooSwordRedNum);
+  EXPECT_EQ(team.getState(987654), 0);
+  EXPECT_FALSE(team.checkBambooSwordRedNum(987654));
   for (const char* name : kScreens) EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   for (const char* url : {activity::BambooSwordTeamHallItem::kUrl, activity::BambooSwordTeamMemberItem::kUrl,
                           activity::BambooSwordApplyPlayerItem::kUrl}) {
@@ -76,6 +82,20 @@ TEST(TeamAdventureWiringTest, AMainPageByNameLeadsToACreatedTeamAtTheLocalServer
   EXPECT_EQ(notice->_state->SelectedIndex(), 0) << "created";
   EXPECT_EQ(notice->_teamName->Text(), "Reeds");
   EXPECT_FALSE(bed.IsOpen("BambooSwordBuildTeamDialog"));
+  activity::ActivityServices::Reset();
+}
+
+// The entry handlers' group over the local game server: the season in its exploration window
+// reads Explore; a player without a team sees the entry's dot (the team dot).
+TEST(TeamAdventureWiringTest, TheEntryGroupReadsThePhaseAndDotOfARunningSeason) {
+  InstallTeamAdventure();
+  activity::TeamAdventureTestBed bed({}, DialogRegistry::Types());
+  bed.SetNow(activity::TeamAdventureTestBed::kNoon);
+  bed.PlayerPush(4);
+  const auto& team = activity::ActivityServices::Get().teamAdventure;
+  constexpr std::int32_t season = activity::TeamAdventureTestBed::kSeason;
+  EXPECT_EQ(team.getState(season), static_cast<std::int32_t>(activity::BambooSwordState::Explore));
+  EXPECT_TRUE(team.checkBambooSwordRedNum(season));
   activity::ActivityServices::Reset();
 }
 

@@ -92,9 +92,9 @@ TEST(HomeDataTest, HandlerConfigurationsLoadOnePerFrameOnceTheIdleMapIsReady) {
   const auto& handlers = unlock::SysFuncHelper::List();
   // One handler per SystemUnlock row (Mail, quest, Shop, NotAFeature, Main, StarHRise,
   // QuickGroup, Building, the home tabs Hero, AssistNav, World, Tribe, SlgWorld, the season
-  // entry ActivityTemplate1 and the idle reward screen's BattleVipCard and BuildingVIPCard); the
-  // ids without a row make none.
-  ASSERT_EQ(handlers.size(), 16u);
+  // entries ActivityTemplate1 and ActivityTemplate2 and the idle reward screen's BattleVipCard and
+  // BuildingVIPCard); the ids without a row make none.
+  ASSERT_EQ(handlers.size(), 17u);
   auto marked = [&] {
     std::size_t n = 0;
     for (const auto& h : handlers) n += h->bootTryLoadedCfg ? 1 : 0;
@@ -108,7 +108,7 @@ TEST(HomeDataTest, HandlerConfigurationsLoadOnePerFrameOnceTheIdleMapIsReady) {
   std::size_t last = marked();
   EXPECT_GE(last, 1u);
   EXPECT_LT(last, handlers.size());
-  for (int frame = 0; frame < 15; ++frame) {
+  for (int frame = 0; frame < static_cast<int>(handlers.size()); ++frame) {
     bed.StepFrames(1);
     const std::size_t now = marked();
     EXPECT_LE(now, last + 1);

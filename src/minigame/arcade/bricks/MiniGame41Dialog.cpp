@@ -22,6 +22,18 @@ namespace minigame::mg41 {
 
 namespace detail_MiniGame41Dialog {
 
+// Whether any of the `n` boxes overlaps the ball's box (every comparison made, over plain
+// arrays, so that the compiler tests several boxes at a time).
+int AnyOverlap(const float* l, const float* t, const float* r, const float* b, std::size_t n, float left, float top,
+               float right, float bottom) {
+  int any = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    any |= static_cast<int>(left < r[k]) & static_cast<int>(l[k] < right) & static_cast<int>(top < b[k]) &
+           static_cast<int>(t[k] < bottom);
+  }
+  return any;
+}
+
 platform::Vector2 Normalized(platform::Vector2 v) {
   const float length = std::sqrt(v.x * v.x + v.y * v.y);
   return length > 0.00001f ? platform::Vector2(v.x / length, v.y / length) : platform::Vector2();
@@ -106,14 +118,25 @@ bool MiniGame41Bullet::CheckCollisionWall() {
 void MiniGame41Bullet::CheckCollisionBlock() {
   auto& blocks = MiniGame41Helper::BlockList;
   const platform::Vector2 offset = MiniGame41Helper::BlockOffset;
+  // MiniGame41Helper::CheckCollision's test, term by term, with the ball's box made once and the
+  // blocks' boxes once a frame. One pass over all boxes first (most frames meet no block); only
+  // when a box overlaps are the blocks tried one by one from the last, as before.
+  const float left = X() - Width() * PivotX(), top = Y() - Height() * PivotY();
+  const float right = left + Width(), bottom = top + Height();
+  const MiniGame41Helper::BlockBoxes& boxes = MiniGame41Helper::CurrentBlockBoxes();
+  const float* bl = boxes.left.data();
+  const float* bt = boxes.top.data();
+  const float* br = boxes.right.data();
+  const float* bb = boxes.bottom.data();
+  if (!detail_MiniGame41Dialog::AnyOverlap(bl, bt, br, bb, blocks.size(), left, top, right, bottom)) return;
   for (std::size_t i = blocks.size(); i-- > 0;) {
+    if (!(left < br[i] && bl[i] < right && top < bb[i] && bt[i] < bottom)) continue;
     MiniGame41Block* block = blocks[i];
-    const std::string key = block->GetKey();
+    const std::string& key = block->GetKey();
     if (key == lastCollisionObj) continue;
     const platform::Vector2 at(block->X() + offset.x, block->Y() + offset.y);
-    if (!MiniGame41Helper::CheckCollision(this, block, at)) continue;
     if (block->GetState() == 0) {
-      blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(i));
+      MiniGame41Helper::EraseBlock(i);
       block->SetAlpha(0);
       MiniGame41Helper::CheckCreateBuff(at);
     }
@@ -144,6 +167,7 @@ void MiniGame41Block::ConstructFromResource() { _state = GetController("state");
 
 void MiniGame41Block::Assign(std::int32_t state, std::int32_t index) {
   _index = index;
+  _key = "Block" + std::to_string(index);
   if (_state && state >= 0 && state < _state->PageCount()) _state->SetSelectedIndex(state);
   if (state <= 1) MiniGame41Helper::BlockList.push_back(this);
 }
@@ -257,6 +281,39 @@ void MiniGame41Helper::ReleaseBuff(MiniGame41Buff* buff) {
   }
 }
 
+const MiniGame41Helper::BlockBoxes& MiniGame41Helper::CurrentBlockBoxes() {
+  const int frame = platform::Time::FrameCount();
+  if (frame == boxedFrame_ && boxedOffset_.x == BlockOffset.x && boxedOffset_.y == BlockOffset.y &&
+      boxedBlocks_ == BlockList)
+    return boxes_;
+  boxedFrame_ = frame;
+  boxedOffset_ = BlockOffset;
+  boxedBlocks_ = BlockList;
+  for (auto* side : {&boxes_.left, &boxes_.top, &boxes_.right, &boxes_.bottom}) {
+    side->clear();
+    side->reserve(BlockList.size());
+  }
+  for (const MiniGame41Block* b : BlockList) {
+    const float left = (b->X() + BlockOffset.x) - b->Width() * b->PivotX();
+    const float top = (b->Y() + BlockOffset.y) - b->Height() * b->PivotY();
+    boxes_.left.push_back(left);
+    boxes_.top.push_back(top);
+    boxes_.right.push_back(left + b->Width());
+    boxes_.bottom.push_back(top + b->Height());
+  }
+  return boxes_;
+}
+
+void MiniGame41Helper::EraseBlock(std::size_t index) {
+  const bool boxed = boxedBlocks_ == BlockList;
+  BlockList.erase(BlockList.begin() + static_cast<std::ptrdiff_t>(index));
+  if (!boxed) return;
+  boxedBlocks_.erase(boxedBlocks_.begin() + static_cast<std::ptrdiff_t>(index));
+  for (auto* side : {&boxes_.left, &boxes_.top, &boxes_.right, &boxes_.bottom}) {
+    side->erase(side->begin() + static_cast<std::ptrdiff_t>(index));
+  }
+}
+
 bool MiniGame41Helper::CheckCollision(const platform::GObject* a, const platform::GObject* b, platform::Vector2 bPos) {
   if (!a || !b) return false;
   const float la = a->X() - a->Width() * a->PivotX(), ta = a->Y() - a->Height() * a->PivotY();
@@ -284,6 +341,10 @@ void MiniGame41Helper::ClearAllObjects() {
   BuffList.clear();
   BulletPool().Clear();
   BuffPool().Clear();
+  // The boxes of the blocks the game had (their blocks go with the board).
+  boxes_ = BlockBoxes{};
+  boxedBlocks_.clear();
+  boxedFrame_ = -1;
 }
 
 // ---- MiniGame41Dialog ----

@@ -59,11 +59,14 @@ class MiniGame41Block final : public platform::GComponent {
   void ConstructFromResource() override;
   void Assign(std::int32_t state, std::int32_t index);
   std::int32_t GetState() const;
-  std::string GetKey() const { return "Block" + std::to_string(_index); }
+  // "Block<index>", kept from the last Assign: the balls compare it with their last contact
+  // against every block each frame.
+  const std::string& GetKey() const { return _key; }
 
  private:
   platform::Controller* _state = nullptr;
   std::int32_t _index = 0;
+  std::string _key = "Block0";
 };
 
 class MiniGame41Buff final : public platform::GComponent {
@@ -99,6 +102,15 @@ struct MiniGame41Helper {
   static inline platform::GObject* BoardRight = nullptr;
   static inline platform::GComponent* ResRoot = nullptr;
   static inline platform::Vector2 BlockOffset;
+  // The blocks' boxes at BlockOffset (pivot-corrected: left, top, right, bottom) in BlockList
+  // order: every ball tests every block each frame, so they are made once a frame, by the first
+  // ball that asks, and again whenever the list or the offset is no longer the one they were made for.
+  struct BlockBoxes {
+    std::vector<float> left, top, right, bottom;
+  };
+  static const BlockBoxes& CurrentBlockBoxes();
+  // A hit block leaves the list at `index`: its box goes with it.
+  static void EraseBlock(std::size_t index);
 
   static core::ObjectPool<std::shared_ptr<MiniGame41Bullet>>& BulletPool();
   static core::ObjectPool<std::shared_ptr<MiniGame41Buff>>& BuffPool();
@@ -114,6 +126,12 @@ struct MiniGame41Helper {
   // No block of state 0 left.
   static bool CheckDestroyAllBlock();
   static void ClearAllObjects();
+
+ private:
+  static inline BlockBoxes boxes_;
+  static inline std::vector<MiniGame41Block*> boxedBlocks_;
+  static inline platform::Vector2 boxedOffset_;
+  static inline int boxedFrame_ = -1;
 };
 
 class MiniGame41Dialog final : public ArcadeGameDialog {

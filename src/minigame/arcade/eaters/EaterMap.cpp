@@ -57,15 +57,30 @@ bool MiniGame26Helper::IsValid(platform::Vector2 c, platform::Vector2 region, fl
     return false;
   const int rows = columns > 0 ? static_cast<int>(grid.size()) / columns : 0;
   const int cx = static_cast<int>(c.x / cellSize), cy = static_cast<int>(c.y / cellSize);
+  const float reach = radius * radius;
+  auto tooClose = [&](int x, int y) {
+    const int k = grid[static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(x)];
+    if (k == 0) return false;
+    const platform::Vector2 p = points[static_cast<std::size_t>(k - 1)];
+    const float dx = c.x - p.x, dy = c.y - p.y;
+    return dx * dx + dy * dy < reach;
+  };
+  // The same 5 x 5 cells, the inner 3 x 3 first: a point that near is the likelier conflict, and
+  // most candidates are refused.
+  const int ix0 = std::max(0, cx - 1), ix1 = std::min(columns - 1, cx + 1);
+  const int iy0 = std::max(0, cy - 1), iy1 = std::min(rows - 1, cy + 1);
+  for (int y = iy0; y <= iy1; ++y) {
+    for (int x = ix0; x <= ix1; ++x) {
+      if (tooClose(x, y)) return false;
+    }
+  }
   const int x0 = std::max(0, cx - 2), x1 = std::min(columns - 1, cx + 2);
   const int y0 = std::max(0, cy - 2), y1 = std::min(rows - 1, cy + 2);
   for (int y = y0; y <= y1; ++y) {
+    const bool innerRow = y >= iy0 && y <= iy1;
     for (int x = x0; x <= x1; ++x) {
-      const int k = grid[static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(x)];
-      if (k == 0) continue;
-      const platform::Vector2 p = points[static_cast<std::size_t>(k - 1)];
-      const float dx = c.x - p.x, dy = c.y - p.y;
-      if (dx * dx + dy * dy < radius * radius) return false;
+      if (innerRow && x >= ix0 && x <= ix1) continue;
+      if (tooClose(x, y)) return false;
     }
   }
   return true;

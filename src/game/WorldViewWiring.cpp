@@ -1,0 +1,85 @@
+#include "game/WorldViewWiring.h"
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "view/model/ModelObjectManager.h"
+#include "worldmap/world/ModelHelper.h"
+#include "worldmap/world/SlgWorldDriver.h"
+
+namespace game {
+
+namespace detail_WorldViewWiring {
+
+// The world's display objects go to the model-object manager of the scene shown now (each home
+// scene has its own; a scene without one makes nothing). Held for the program's life, so the
+// world never keeps a manager that went with its scene.
+class SceneModelFactory final : public view::IModelObjectFactory {
+ public:
+  std::shared_ptr<view::IModelObject> Create(const view::ModelResPtr& res, view::InitFlag flag) override {
+    auto* f = Live();
+    return f ? f->Create(res, flag) : nullptr;
+  }
+  void Destroy(const std::shared_ptr<view::IModelObject>& obj, bool tryClear) override {
+    if (auto* f = Live()) f->Destroy(obj, tryClear);
+  }
+  std::shared_ptr<view::IModelObject> GetOneShotObject(std::int32_t id) override {
+    auto* f = Live();
+    return f ? f->GetOneShotObject(id) : nullptr;
+  }
+  std::shared_ptr<view::IModelObject> GetOneShotObjectByRes(std::string_view modelRes) override {
+    auto* f = Live();
+    return f ? f->GetOneShotObjectByRes(modelRes) : nullptr;
+  }
+  void SetAsOneShot(const std::shared_ptr<view::IModelObject>& obj, float time) override {
+    if (auto* f = Live()) f->SetAsOneShot(obj, time);
+  }
+  std::shared_ptr<view::IModelObject> GetObject(std::int32_t id) override {
+    auto* f = Live();
+    return f ? f->GetObject(id) : nullptr;
+  }
+  void SetTimeScale(float timeScale) override {
+    if (auto* f = Live()) f->SetTimeScale(timeScale);
+  }
+  void SetObjectRender(std::int32_t tag, bool render) override {
+    if (auto* f = Live()) f->SetObjectRender(tag, render);
+  }
+  void SetPoolCapacity(const std::string& rawRes, int capacity) override {
+    if (auto* f = Live()) f->SetPoolCapacity(rawRes, capacity);
+  }
+
+ private:
+  static view::IModelObjectFactory* Live() { return view::ModelObjectManager::GetInstance(); }
+};
+
+}  // namespace detail_WorldViewWiring
+
+void WorldViewWiring::EnsureView() {
+  // The world's display objects are made by the scene's manager, as the base scene's are.
+  if (!view::ModelObjectManager::Live()) {
+    platform::GameObject::Create("ModelObjectManager")->AddComponent<view::ModelObjectManager>();
+  }
+  if (!platform::Object::FindObjectsOfType<worldmap::SlgViewReference>(true).empty()) return;
+  // Made inactive: the reference wakes (and tells the driver the view exists) only once its
+  // camera is set; the driver then keeps the object active while the world screen shows.
+  platform::GameObject* root = platform::GameObject::Create("SlgView");
+  root->SetActive(false);
+  platform::GameObject* cameraObject = platform::GameObject::Create("SlgCamera", root);
+  auto* camera = cameraObject->AddComponent<platform::Camera>();
+  camera->orthographic = true;
+  root->AddComponent<worldmap::SlgViewReference>()->mainCamera = camera;
+  root->SetActive(true);
+}
+
+void WorldViewWiring::Install() {
+  static detail_WorldViewWiring::SceneModelFactory models;
+  worldmap::ModelHelper::DefaultFactory() = &models;
+  // One hook however often the start-up runs (each test boot runs it again).
+  static int sceneHook = 0;
+  platform::SceneManager::SceneLoaded().Remove(sceneHook);
+  sceneHook = platform::SceneManager::SceneLoaded().Add([](platform::Scene scene, platform::LoadSceneMode) {
+    if (scene.Name() == "Home") EnsureView();
+  });
+}
+
+}  // namespace game

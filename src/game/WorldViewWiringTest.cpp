@@ -1,0 +1,64 @@
+// The world view through the real start-up: the home scene carries the world view object, the
+// world-map driver of the default agent knows it, and the world enters over it only while shown.
+#include "game/WorldViewWiring.h"
+
+#include <gtest/gtest.h>
+
+#include "core/GameAgentBase.h"
+#include "core/testing/LogCapture.h"
+#include "game/testing/BootTestBed.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "view/model/ModelObjectManager.h"
+#include "worldmap/world/ModelHelper.h"
+#include "worldmap/world/SlgWorld.h"
+#include "worldmap/world/SlgWorldDriver.h"
+
+namespace game {
+namespace {
+
+worldmap::SlgViewReference* FindView() {
+  const auto all = platform::Object::FindObjectsOfType<worldmap::SlgViewReference>(true);
+  return all.empty() ? nullptr : all.front();
+}
+
+TEST(WorldViewWiringTest, TheHomeSceneCarriesTheWorldViewTheDriverEntersWhileShown) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  ASSERT_NE(agent, nullptr);
+  if (!platform::SceneManager::GetSceneByName("Home").IsValid()) platform::SceneManager::LoadScene("Home");
+  bed.StepUntil([] { return FindView() != nullptr; });
+  worldmap::SlgViewReference* view = FindView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->mainCamera, nullptr);
+  EXPECT_TRUE(view->mainCamera->orthographic);
+  worldmap::SlgWorldDriver& driver = agent->Get<worldmap::SlgWorldDriver>();
+  EXPECT_EQ(view->Driver(), &driver);
+  // The world's display objects come from the scene's model-object manager.
+  EXPECT_NE(view::ModelObjectManager::Live(), nullptr);
+  view::IModelObjectFactory* models = worldmap::ModelHelper::DefaultFactory();
+  ASSERT_NE(models, nullptr);
+  EXPECT_EQ(models->GetObject(12345), nullptr);
+
+  // Hidden until the world screen shows; a second look at the scene makes no second view.
+  EXPECT_FALSE(view->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(driver.IsEntered());
+  WorldViewWiring::EnsureView();
+  EXPECT_EQ(platform::Object::FindObjectsOfType<worldmap::SlgViewReference>(true).size(), 1u);
+
+  driver.SetVisible(true);
+  EXPECT_TRUE(driver.IsEntered());
+  EXPECT_TRUE(view->GetGameObject().ActiveSelf());
+  EXPECT_NE(driver.GetWorld().Camera(), nullptr);
+  bed.StepUntil([] { return false; }, 3);  // a few world ticks over the view
+  driver.SetVisible(false);
+  EXPECT_FALSE(driver.IsEntered());
+  EXPECT_FALSE(view->GetGameObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace game
