@@ -15,6 +15,7 @@
 #include "ui/UIHelper.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/screens/SlgCommendationMainDialog.h"
+#include "worldmap/screens/SlgCommendationRewardDialogs.h"
 #include "worldmap/screens/SlgTileDetailDialog.h"
 #include "worldmap/screens/SlgWorldDialog.h"
 #include "worldmap/screens/TileDetailCampPanels.h"
@@ -70,6 +71,12 @@ void WorldScreenWiring::Install() {
   // The central castle's appointment screen and its cells.
   DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgCommendationMainDialog>("SlgCommendationMainDialog"));
   mapscreens::SlgCommendationMainDialog::Register();
+  // The central castle's rewards: the kinds, the lord's allocation, the member picker and the record.
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgCommendationAwardDialog>("SlgCommendationAwardDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgCommendationDistributeDialog>("SlgCommendationDistributeDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgCommendationOperateDialog>("SlgCommendationOperateDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgCommendationRecordDialog>("SlgCommendationRecordDialog"));
+  mapscreens::RegisterCommendationRewardCells();
   modes::TeamScreenServices::Get().drawCoachIcon = wiring::DrawCoachIcon;
   worldmap::SlgHudServices::Get().worldDialogUpdate = [] {
     if (auto screen = ui::UIHelper::GetDialog<mapscreens::SlgWorldDialog>()) screen->OnWorldUpdate();

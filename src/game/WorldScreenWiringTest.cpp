@@ -9,6 +9,7 @@
 #include "config/ClanPermissionTable.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
+#include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "home/HomeServices.h"
 #include "modes/lineup/TeamScreenServices.h"
@@ -36,6 +37,11 @@ TEST(WorldScreenWiringTest, TheStartUpFillsTheWorldScreensSlots) {
   EXPECT_TRUE(screen.requestRank && screen.rankList && screen.rankChanged && screen.questChanged);
   EXPECT_TRUE(screen.assignHead && screen.card2Icon && screen.openPlayerInfo && screen.headDefaultClick);
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://SlgCommendation/UnitSlgCommendationPlayer"));
+  for (const char* name : {"SlgCommendationAwardDialog", "SlgCommendationDistributeDialog", "SlgCommendationOperateDialog",
+                           "SlgCommendationRecordDialog"}) {
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  }
+  EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://SlgCommendation/SlgCommendationAwardItem"));
   EXPECT_TRUE(worldmap::SlgHudServices::Get().worldDialogUpdate);
   EXPECT_TRUE(modes::TeamScreenServices::Get().drawCoachIcon);
   EXPECT_TRUE(home::HomeServices::Get().clan.meHadPermission);
