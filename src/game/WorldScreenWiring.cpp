@@ -14,6 +14,7 @@
 #include "social/rank/RankData.h"
 #include "ui/UIHelper.h"
 #include "worldmap/model/SlgData.h"
+#include "worldmap/screens/SlgCentralCastleDialog.h"
 #include "worldmap/screens/SlgCommendationMainDialog.h"
 #include "worldmap/screens/SlgCommendationRewardDialogs.h"
 #include "worldmap/screens/SlgTileDetailDialog.h"
@@ -77,6 +78,11 @@ void WorldScreenWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgCommendationOperateDialog>("SlgCommendationOperateDialog"));
   DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgCommendationRecordDialog>("SlgCommendationRecordDialog"));
   mapscreens::RegisterCommendationRewardCells();
+  // The central castle's screen, its holders' history and the lord's announcement.
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgCentralCastleDialog>("SlgCentralCastleDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgCommendationOccupyRecordDialog>("SlgCommendationOccupyRecordDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgCommendationAdvertisementDialog>("SlgCommendationAdvertisementDialog"));
+  mapscreens::RegisterCentralCastleCells();
   modes::TeamScreenServices::Get().drawCoachIcon = wiring::DrawCoachIcon;
   worldmap::SlgHudServices::Get().worldDialogUpdate = [] {
     if (auto screen = ui::UIHelper::GetDialog<mapscreens::SlgWorldDialog>()) screen->OnWorldUpdate();
@@ -94,6 +100,8 @@ void WorldScreenWiring::Install() {
   screen.headDefaultClick = [](platform::GComponent* head, const std::string& uid, std::int32_t regionID) {
     if (auto* cell = dynamic_cast<social::UnitHead*>(head)) cell->SetDefaultClick(uid, regionID);
   };
+  screen.headIconId = [](const std::string& decoration) { return social::DecorationHelper::GetHeadIconID(decoration); };
+  screen.titleDescInfo = [](std::int32_t id) { return social::DecorationHelper::GetTitleDescInfo(id); };
   screen.requestRank = [](std::int32_t rankType) {
     if (core::GameAgentBase* agent = wiring::Agent()) {
       social::RankHelper::ReqList(*agent, static_cast<pbproto::RankType>(rankType));

@@ -36,9 +36,12 @@ TEST(WorldScreenWiringTest, TheStartUpFillsTheWorldScreensSlots) {
   const auto& screen = mapscreens::WorldScreenServices::Get();
   EXPECT_TRUE(screen.requestRank && screen.rankList && screen.rankChanged && screen.questChanged);
   EXPECT_TRUE(screen.assignHead && screen.card2Icon && screen.openPlayerInfo && screen.headDefaultClick);
+  EXPECT_TRUE(screen.headIconId && screen.titleDescInfo);
+  EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://SlgCommendation/UnitSlgPositionItem"));
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://SlgCommendation/UnitSlgCommendationPlayer"));
   for (const char* name : {"SlgCommendationAwardDialog", "SlgCommendationDistributeDialog", "SlgCommendationOperateDialog",
-                           "SlgCommendationRecordDialog"}) {
+                           "SlgCommendationRecordDialog", "SlgCentralCastleDialog", "SlgCommendationOccupyRecordDialog",
+                           "SlgCommendationAdvertisementDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://SlgCommendation/SlgCommendationAwardItem"));
