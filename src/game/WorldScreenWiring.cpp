@@ -20,6 +20,7 @@
 #include "worldmap/screens/SlgTileDetailDialog.h"
 #include "worldmap/screens/SlgWorldDialog.h"
 #include "worldmap/screens/TileDetailCampPanels.h"
+#include "worldmap/screens/TileDetailCastlePanel.h"
 #include "worldmap/screens/TileDetailUnitPanels.h"
 #include "worldmap/screens/UnitCoachIcon.h"
 #include "worldmap/screens/WorldScreenServices.h"
@@ -69,6 +70,7 @@ void WorldScreenWiring::Install() {
   // The resource, monster, empty-tile, camp, temporary camp and stronghold panels of the tile detail dialog.
   mapscreens::TileDetailUnitPanels::Register();
   mapscreens::TileDetailCampPanels::Register();
+  mapscreens::TileDetailCastlePanel::Register();
   // The central castle's appointment screen and its cells.
   DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgCommendationMainDialog>("SlgCommendationMainDialog"));
   mapscreens::SlgCommendationMainDialog::Register();

@@ -51,7 +51,8 @@ TEST(WorldScreenWiringTest, TheStartUpFillsTheWorldScreensSlots) {
   EXPECT_TRUE(home::HomeServices::Get().clan.unionMeHadPermission);
   // The tile detail dialog finds its panel classes by their package items.
   for (const char* panel : {"TileDetailResUnitPanel", "TileDetailMonsterUnitPanel", "TileDetailEmptyPanel",
-                            "TileDetailCampUnitPanel", "TileDetailTempCampUnitPanel", "TileDetailStrongholdUnitPanel"}) {
+                            "TileDetailCampUnitPanel", "TileDetailTempCampUnitPanel", "TileDetailStrongholdUnitPanel",
+                            "TileDetailCastlePanel"}) {
     const auto make = platform::UIObjectFactory::GetPackageItemExtension(std::string("ui://SlgDetail/") + panel);
     ASSERT_TRUE(make) << panel;
     EXPECT_NE(std::dynamic_pointer_cast<mapscreens::TileDetailPanel>(make()), nullptr) << panel;
