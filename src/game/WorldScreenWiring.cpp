@@ -17,6 +17,7 @@
 #include "worldmap/screens/SlgCentralCastleDialog.h"
 #include "worldmap/screens/SlgCommendationMainDialog.h"
 #include "worldmap/screens/SlgCommendationRewardDialogs.h"
+#include "worldmap/screens/SlgSeasonStageDialog.h"
 #include "worldmap/screens/SlgTileDetailDialog.h"
 #include "worldmap/screens/SlgWorldDialog.h"
 #include "worldmap/screens/TileDetailCampPanels.h"
@@ -85,6 +86,10 @@ void WorldScreenWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgCommendationOccupyRecordDialog>("SlgCommendationOccupyRecordDialog"));
   DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgCommendationAdvertisementDialog>("SlgCommendationAdvertisementDialog"));
   mapscreens::RegisterCentralCastleCells();
+  // The map season's tab host and stage screen.
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgSeasonTabDialog>("SlgSeasonTabDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgSeasonStageDialog>("SlgSeasonStageDialog"));
+  mapscreens::RegisterSeasonStageCells();
   modes::TeamScreenServices::Get().drawCoachIcon = wiring::DrawCoachIcon;
   worldmap::SlgHudServices::Get().worldDialogUpdate = [] {
     if (auto screen = ui::UIHelper::GetDialog<mapscreens::SlgWorldDialog>()) screen->OnWorldUpdate();

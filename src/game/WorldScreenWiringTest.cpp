@@ -38,10 +38,11 @@ TEST(WorldScreenWiringTest, TheStartUpFillsTheWorldScreensSlots) {
   EXPECT_TRUE(screen.assignHead && screen.card2Icon && screen.openPlayerInfo && screen.headDefaultClick);
   EXPECT_TRUE(screen.headIconId && screen.titleDescInfo);
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://SlgCommendation/UnitSlgPositionItem"));
+  EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://SlgSeason/SlgSeasonStageTaskItem"));
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://SlgCommendation/UnitSlgCommendationPlayer"));
   for (const char* name : {"SlgCommendationAwardDialog", "SlgCommendationDistributeDialog", "SlgCommendationOperateDialog",
                            "SlgCommendationRecordDialog", "SlgCentralCastleDialog", "SlgCommendationOccupyRecordDialog",
-                           "SlgCommendationAdvertisementDialog"}) {
+                           "SlgCommendationAdvertisementDialog", "SlgSeasonTabDialog", "SlgSeasonStageDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://SlgCommendation/SlgCommendationAwardItem"));

@@ -8,12 +8,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "config/ItemEntity.h"
 #include "core/ObservableBinder.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "ui/UIObjectWrap.h"
 #include "worldmap/screens/SlgTileDetailDialog.h"
 
 namespace clan {
