@@ -1060,6 +1060,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("mapscreens::WorldScreenServices", s, card2Icon);
     SLOT("mapscreens::WorldScreenServices", s, openPlayerInfo);
     SLOT("mapscreens::WorldScreenServices", s, headDefaultClick);
+    SLOT("mapscreens::WorldScreenServices", s, headIconId);
+    SLOT("mapscreens::WorldScreenServices", s, titleDescInfo);
   }
   // ---- the world map's tool screens: the warnings' feed notices, the marks' permissions ----
   {

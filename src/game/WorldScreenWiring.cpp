@@ -14,10 +14,14 @@
 #include "social/rank/RankData.h"
 #include "ui/UIHelper.h"
 #include "worldmap/model/SlgData.h"
+#include "worldmap/screens/SlgCentralCastleDialog.h"
 #include "worldmap/screens/SlgCommendationMainDialog.h"
+#include "worldmap/screens/SlgCommendationRewardDialogs.h"
+#include "worldmap/screens/SlgSeasonStageDialog.h"
 #include "worldmap/screens/SlgTileDetailDialog.h"
 #include "worldmap/screens/SlgWorldDialog.h"
 #include "worldmap/screens/TileDetailCampPanels.h"
+#include "worldmap/screens/TileDetailCastlePanel.h"
 #include "worldmap/screens/TileDetailUnitPanels.h"
 #include "worldmap/screens/UnitCoachIcon.h"
 #include "worldmap/screens/WorldScreenServices.h"
@@ -67,9 +71,25 @@ void WorldScreenWiring::Install() {
   // The resource, monster, empty-tile, camp, temporary camp and stronghold panels of the tile detail dialog.
   mapscreens::TileDetailUnitPanels::Register();
   mapscreens::TileDetailCampPanels::Register();
+  mapscreens::TileDetailCastlePanel::Register();
   // The central castle's appointment screen and its cells.
   DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgCommendationMainDialog>("SlgCommendationMainDialog"));
   mapscreens::SlgCommendationMainDialog::Register();
+  // The central castle's rewards: the kinds, the lord's allocation, the member picker and the record.
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgCommendationAwardDialog>("SlgCommendationAwardDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgCommendationDistributeDialog>("SlgCommendationDistributeDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgCommendationOperateDialog>("SlgCommendationOperateDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgCommendationRecordDialog>("SlgCommendationRecordDialog"));
+  mapscreens::RegisterCommendationRewardCells();
+  // The central castle's screen, its holders' history and the lord's announcement.
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgCentralCastleDialog>("SlgCentralCastleDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgCommendationOccupyRecordDialog>("SlgCommendationOccupyRecordDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgCommendationAdvertisementDialog>("SlgCommendationAdvertisementDialog"));
+  mapscreens::RegisterCentralCastleCells();
+  // The map season's tab host and stage screen.
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgSeasonTabDialog>("SlgSeasonTabDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgSeasonStageDialog>("SlgSeasonStageDialog"));
+  mapscreens::RegisterSeasonStageCells();
   modes::TeamScreenServices::Get().drawCoachIcon = wiring::DrawCoachIcon;
   worldmap::SlgHudServices::Get().worldDialogUpdate = [] {
     if (auto screen = ui::UIHelper::GetDialog<mapscreens::SlgWorldDialog>()) screen->OnWorldUpdate();
@@ -87,6 +107,8 @@ void WorldScreenWiring::Install() {
   screen.headDefaultClick = [](platform::GComponent* head, const std::string& uid, std::int32_t regionID) {
     if (auto* cell = dynamic_cast<social::UnitHead*>(head)) cell->SetDefaultClick(uid, regionID);
   };
+  screen.headIconId = [](const std::string& decoration) { return social::DecorationHelper::GetHeadIconID(decoration); };
+  screen.titleDescInfo = [](std::int32_t id) { return social::DecorationHelper::GetTitleDescInfo(id); };
   screen.requestRank = [](std::int32_t rankType) {
     if (core::GameAgentBase* agent = wiring::Agent()) {
       social::RankHelper::ReqList(*agent, static_cast<pbproto::RankType>(rankType));

@@ -9,6 +9,7 @@
 #include "config/ClanPermissionTable.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
+#include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "home/HomeServices.h"
 #include "modes/lineup/TeamScreenServices.h"
@@ -35,14 +36,24 @@ TEST(WorldScreenWiringTest, TheStartUpFillsTheWorldScreensSlots) {
   const auto& screen = mapscreens::WorldScreenServices::Get();
   EXPECT_TRUE(screen.requestRank && screen.rankList && screen.rankChanged && screen.questChanged);
   EXPECT_TRUE(screen.assignHead && screen.card2Icon && screen.openPlayerInfo && screen.headDefaultClick);
+  EXPECT_TRUE(screen.headIconId && screen.titleDescInfo);
+  EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://SlgCommendation/UnitSlgPositionItem"));
+  EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://SlgSeason/SlgSeasonStageTaskItem"));
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://SlgCommendation/UnitSlgCommendationPlayer"));
+  for (const char* name : {"SlgCommendationAwardDialog", "SlgCommendationDistributeDialog", "SlgCommendationOperateDialog",
+                           "SlgCommendationRecordDialog", "SlgCentralCastleDialog", "SlgCommendationOccupyRecordDialog",
+                           "SlgCommendationAdvertisementDialog", "SlgSeasonTabDialog", "SlgSeasonStageDialog"}) {
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  }
+  EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://SlgCommendation/SlgCommendationAwardItem"));
   EXPECT_TRUE(worldmap::SlgHudServices::Get().worldDialogUpdate);
   EXPECT_TRUE(modes::TeamScreenServices::Get().drawCoachIcon);
   EXPECT_TRUE(home::HomeServices::Get().clan.meHadPermission);
   EXPECT_TRUE(home::HomeServices::Get().clan.unionMeHadPermission);
   // The tile detail dialog finds its panel classes by their package items.
   for (const char* panel : {"TileDetailResUnitPanel", "TileDetailMonsterUnitPanel", "TileDetailEmptyPanel",
-                            "TileDetailCampUnitPanel", "TileDetailTempCampUnitPanel", "TileDetailStrongholdUnitPanel"}) {
+                            "TileDetailCampUnitPanel", "TileDetailTempCampUnitPanel", "TileDetailStrongholdUnitPanel",
+                            "TileDetailCastlePanel"}) {
     const auto make = platform::UIObjectFactory::GetPackageItemExtension(std::string("ui://SlgDetail/") + panel);
     ASSERT_TRUE(make) << panel;
     EXPECT_NE(std::dynamic_pointer_cast<mapscreens::TileDetailPanel>(make()), nullptr) << panel;

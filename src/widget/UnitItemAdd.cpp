@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/Record.h"
 #include "item/ItemWrapInfo.h"
 #include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"

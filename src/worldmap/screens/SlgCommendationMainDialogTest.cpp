@@ -13,6 +13,7 @@
 #include "config/ClanGradeTable.h"
 #include "config/ClanLevelTable.h"
 #include "config/SlgCentralCastleNobilityTable.h"
+#include "core/GameAgent.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/Stage.h"
 #include "player/PlayerData.h"

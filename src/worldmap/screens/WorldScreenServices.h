@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/messages/rank.pb.h"
@@ -39,6 +40,12 @@ struct WorldScreenServices {
   // UnitHead.SetDefaultClick(uid, regionID): a tap on the head opens that player's profile.
   // Empty: the head keeps its tap.
   std::function<void(platform::GComponent* head, const std::string& uid, std::int32_t regionID)> headDefaultClick;
+
+  // DecorationHelper.GetHeadIconID: the Decoration row id of a decoration value's head. Empty: 0.
+  std::function<std::int32_t(const std::string& decoration)> headIconId;
+  // DecorationHelper.GetTitleDescInfo(id): the decoration title's description text and icon.
+  // Empty: two empty texts.
+  std::function<std::pair<std::string, std::string>(std::int32_t id)> titleDescInfo;
 
   static WorldScreenServices& Get();
   static void Reset() { Get() = WorldScreenServices{}; }

@@ -1,0 +1,53 @@
+#include "widget/AdBaseDialog.h"
+
+#include "core/EnumTraits.h"
+#include "core/GameAgent.h"
+#include "item/SystemJumpHelper.h"
+#include "platform/uitk/GBasicControls.h"
+#include "player/UserLocalStorageHelper.h"
+#include "ui/UIHelper.h"
+#include "widget/TimeFields.h"
+
+namespace widget {
+
+void AdBaseDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Wrap("_time", _time);
+  f.Control("_goBtn", _goBtn, "GButton");
+  f.Control("_selectBtn", _selectBtn, "GButton");
+  f.Control("_close", _close, "GButton");
+  f.Controller("_state", _state);
+  f.Control("_widget", _widget, "GComponent");
+  UIDialog::DescribeFields(f);
+}
+
+void AdBaseDialog::InitComponent() {
+  UIDialog::InitComponent();
+  if (_goBtn) _goBtn->OnClick().Add([this](platform::EventContext&) { ClickGo(); });
+  if (_close) _close->OnClick().Add([this](platform::EventContext&) { GoClose(); });
+  if (_time) _time->SetBaseFormat("");
+}
+
+std::string AdBaseDialog::DailyRecordName() const { return std::string(core::EnumName(UnlockId()).value_or("")); }
+
+// The same per-user key that the automatic pop-ups mark when they open the dialog
+// (home::SysPopupHelper, a later library): deleting it lets the pop-up come again today.
+void AdBaseDialog::ResetDailyRecord() {
+  if (_selectBtn && _selectBtn->Selected()) return;
+  const std::string name = DailyRecordName();
+  if (!name.empty()) player::UserLocalStorageHelper::DeleteKey(name);
+}
+
+void AdBaseDialog::GoClose() {
+  ResetDailyRecord();
+  Close();
+}
+
+void AdBaseDialog::ClickGo() {
+  ResetDailyRecord();
+  if (const std::int32_t jump = JumpId(); jump != 0) {
+    if (core::GameAgent* agent = core::GameAgent::Default()) item::SystemJumpHelper::Jump(*agent, jump).Forget();
+  }
+  Close();
+}
+
+}  // namespace widget

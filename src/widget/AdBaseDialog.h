@@ -1,0 +1,60 @@
+// The base of the promotional pop-ups: a go button that jumps to the promoted feature, a close
+// button, a "do not show again today" check and a countdown field. Closing or going on resets
+// the pop-up's daily shown mark (named after its unlock id) unless the check is selected, so
+// that the automatic pop-ups offer it again the same day.
+//
+//   class LordAdDialog : public widget::AdBaseDialog {
+//     config::SystemUnlockID UnlockId() const override { return config::SystemUnlockID::SlgCommendationAdvertisementDialog; }
+//     std::int32_t JumpId() const override { return 116; }
+//   };
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "config/SystemUnlockID.h"
+#include "ui/UIDialog.h"
+
+namespace platform {
+class Controller;
+class GButton;
+}  // namespace platform
+
+namespace widget {
+
+class TimeFieldCountDown;
+
+class AdBaseDialog : public ui::UIDialog {
+ public:
+  // The feature the pop-up promotes; its enum name is the key of the daily shown mark.
+  virtual config::SystemUnlockID UnlockId() const { return config::SystemUnlockID::None; }
+  // Unix seconds at which the promotion ends (0: none); subclasses that count down use it.
+  virtual std::int64_t EndTime() const { return 0; }
+  // The SystemJump id that the go button jumps to; 0 jumps nowhere.
+  virtual std::int32_t JumpId() const { return 0; }
+
+  // Resets the daily mark unless "do not show again" is selected, then closes.
+  virtual void GoClose();
+  // The same reset, the jump (not awaited) when JumpId is not 0, then closes.
+  virtual void ClickGo();
+
+  void InitComponent() override;
+  void OnClickMask() override { GoClose(); }
+  void DescribeFields(ui::BindFieldList& f) override;
+
+  // The per-user storage key of the daily shown mark: the enum name of UnlockId.
+  std::string DailyRecordName() const;
+
+  std::shared_ptr<TimeFieldCountDown> _time;
+  platform::GButton* _goBtn = nullptr;
+  platform::GButton* _selectBtn = nullptr;
+  platform::GButton* _close = nullptr;
+  platform::Controller* _state = nullptr;
+  platform::GComponent* _widget = nullptr;
+
+ private:
+  void ResetDailyRecord();
+};
+
+}  // namespace widget

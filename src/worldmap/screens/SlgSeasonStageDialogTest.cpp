@@ -1,0 +1,133 @@
+// The season's stage screen over the entered world and the local server's world-map login (Ann):
+// the stage rows from the version's table, the quest rows from the stage-quest pushes, and the
+// claim request.
+#include "worldmap/screens/SlgSeasonStageDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/SlgSeasonStageTable.h"
+#include "config/SlgZoneQuestTable.h"
+#include "core/GameAgent.h"
+#include "item/UnitItem.h"
+#include "platform/uitk/Controller.h"
+#include "widget/TimeFields.h"
+#include "worldmap/model/SlgData.h"
+#include "worldmap/model/ZoneQuestData.h"
+#include "worldmap/screens/MapScreenTestBed.h"
+
+namespace mapscreens {
+namespace season_stage_test {
+
+class SeasonStageTest : public MapScreenTest {
+ protected:
+  void SetUp() override {
+    RegisterSeasonStageCells();
+    item::UnitItem::Register("ui://SlgSeason/Unit_Item");
+    camp::CampTestBed::AddPackageFile("SlgSeason.json");
+    Load(view_.Version().SlgSeasonStageTable(),
+         "ID,Name,Duration,QuestIdList,CastleLimit,TempCastleLimit\n\n\n\n1,Dawn,24,71|72,0,0\n2,Noon,48,73,0,0\n3,Dusk,24,,0,0\n");
+    Load(view_.Version().SlgZoneQuestTable(),
+         "ID,Name,Desc,FeatureDesc,CheckTarget,Award,Duration\n\n\n\n71,A,Take two,Feature A,2,101|3|102|1,12\n"
+         "72,B,Take five,Feature B,5,103|1,24\n73,C,Hold one,Feature C,1,104|1,30\n");
+    Install({{"SlgSeasonStageDialog", "SlgSeason", "SlgSeasonStageDialog"}},
+            {ui::MakeDialogType<SlgSeasonStageDialog>("SlgSeasonStageDialog")});
+    bed_.Push("SlgStageQuestInfoNotify", R"({"Init": true, "List": [{"QuestID": 71, "Progress": 3, "State": 2},
+        {"QuestID": 72, "Progress": 1, "State": 1}, {"QuestID": 73, "Progress": 0, "State": 1}]})");
+  }
+  template <class Table>
+  static void Load(Table* table, const std::string& csv) {
+    table->LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(csv.begin(), csv.end())));
+  }
+  void SetStage(std::int32_t stage, std::uint32_t start) {
+    auto& info = bed_.Agent().Get<worldmap::SlgData>().Info;
+    info.CurrentStage.SetValue(stage);
+    info.StageStartTime.SetValue(start);
+    info.SetIsDirty(true);
+  }
+  std::shared_ptr<SlgSeasonStageDialog> Open() {
+    auto task = ui::UIHelper::OpenDialog<SlgSeasonStageDialog>();
+    EXPECT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
+    view_.Rest(0.1f);
+    return task.IsCompleted() ? task.Result() : nullptr;
+  }
+  static SlgSeasonStageItem* StageRow(SlgSeasonStageDialog& d, int i) {
+    return dynamic_cast<SlgSeasonStageItem*>(d._stageList->GetChildAt(i));
+  }
+  static SlgSeasonStageTaskItem* Task(SlgSeasonStageDialog& d, int i) {
+    return dynamic_cast<SlgSeasonStageTaskItem*>(d._taskList->GetChildAt(i));
+  }
+};
+
+TEST_F(SeasonStageTest, StageZeroSelectsTheFirstRowAndOnlyTheCurrentStageCountsDown) {
+  SetStage(0, 0);
+  auto d = Open();
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(d->_stageList->NumItems(), 3);
+  EXPECT_EQ(d->_stageList->SelectedIndex(), 0);
+  ASSERT_NE(d->_curStage, nullptr);
+  EXPECT_EQ(d->_curStage->ID, 1);
+  EXPECT_EQ(d->_taskList->NumItems(), 2);
+  EXPECT_EQ(StageRow(*d, 0)->_state->SelectedIndex(), 2);  // stage 1 after stage 0: not started
+  EXPECT_EQ(Task(*d, 0)->_state->SelectedIndex(), 0);
+  EXPECT_EQ(Task(*d, 0)->_timeState->SelectedIndex(), 0);
+
+  ui::UIHelper::CloseDialog("SlgSeasonStageDialog", true);
+  view_.Rest(0.1f);
+  const std::uint32_t start = static_cast<std::uint32_t>(core::GameTime::UnixTimeSeconds()) - 3600;
+  SetStage(2, start);
+  d = Open();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->_stageList->SelectedIndex(), 1);
+  EXPECT_EQ(d->_curStage->ID, 2);
+  EXPECT_EQ(StageRow(*d, 0)->_state->SelectedIndex(), 0);
+  EXPECT_EQ(StageRow(*d, 1)->_state->SelectedIndex(), 1);
+  EXPECT_EQ(StageRow(*d, 2)->_state->SelectedIndex(), 2);
+  EXPECT_EQ(StageRow(*d, 2)->_progress->SelectedIndex(), 0);  // the last stage
+  EXPECT_EQ(StageRow(*d, 0)->_progress->SelectedIndex(), 1);
+  EXPECT_EQ(StageRow(*d, 0)->_redDot->SelectedIndex(), 1);    // quest 71 is claimable
+  EXPECT_EQ(StageRow(*d, 1)->_redDot->SelectedIndex(), 0);
+  EXPECT_FALSE(StageRow(*d, 1)->_time->Content()->Text().empty());  // counts down
+  EXPECT_TRUE(StageRow(*d, 0)->_time->Content()->Text().empty());
+  EXPECT_TRUE(StageRow(*d, 2)->_time->Content()->Text().empty());
+  // The current stage's quest: counting, unfinished.
+  EXPECT_EQ(Task(*d, 0)->_timeState->SelectedIndex(), 1);
+  EXPECT_EQ(Task(*d, 0)->_state->SelectedIndex(), 1);
+}
+
+TEST_F(SeasonStageTest, AfterItsStageAFinishedQuestStaysClaimableAndAnUnfinishedOneIsClosed) {
+  SetStage(2, static_cast<std::uint32_t>(core::GameTime::UnixTimeSeconds()));
+  auto d = Open();
+  ASSERT_NE(d, nullptr);
+  d->ShowStage(0);
+  ASSERT_EQ(d->_taskList->NumItems(), 2);
+  SlgSeasonStageTaskItem* done = Task(*d, 0);
+  SlgSeasonStageTaskItem* open = Task(*d, 1);
+  ASSERT_TRUE(done && open);
+  EXPECT_EQ(done->_state->SelectedIndex(), 2);
+  EXPECT_EQ(open->_state->SelectedIndex(), 4);
+  EXPECT_EQ(done->_taskProgress->Text(), "(3/2)");  // above the target, as it is
+  EXPECT_EQ(done->_complete->SelectedIndex(), 1);
+  EXPECT_EQ(open->_complete->SelectedIndex(), 0);
+  EXPECT_EQ(done->_taskDesc->Text(), "Take two");
+  EXPECT_EQ(done->_awardList->NumItems(), 2);
+  EXPECT_FLOAT_EQ(done->Height(), 140);  // the height of its "n76"
+
+  Tap(done->_btnGet);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Received("SlgStageQuestAwardReceiveRequest") == 1; }));
+  auto sent = bed_.Sent<pbproto::SlgStageQuestAwardReceiveRequest>("SlgStageQuestAwardReceiveRequest");
+  EXPECT_EQ(sent[0].QuestId, std::vector<std::int32_t>{71});
+  // The push that follows: received, page 3 is not for a finished stage (page 4).
+  bed_.Push("SlgStageQuestInfoNotify", R"({"Init": false, "List": [{"QuestID": 71, "Progress": 3, "State": 3}]})");
+  view_.Rest(0.1f);
+  EXPECT_EQ(Task(*d, 0)->_state->SelectedIndex(), 4);
+  // Tapping the stage shown changes nothing.
+  d->ShowStage(0);
+  EXPECT_EQ(d->_curStage->ID, 1);
+}
+
+}  // namespace season_stage_test
+}  // namespace mapscreens
