@@ -1,0 +1,81 @@
+#include "camp/college/testing/CollegeBed.h"
+
+#include <gtest/gtest.h>
+
+#include "camp/college/WarCollegeWidgets.h"
+#include "config/CampAcademyLevelTable.h"
+#include "config/CampAcademySkillTable.h"
+#include "config/ItemTable.h"
+#include "core/GameTime.h"
+#include "platform/uitk/UIPackage.h"
+#include "player/testing/PlayerTestBed.h"
+
+namespace camp {
+
+CollegeBed::CollegeBed() {
+  camp_.LogIn("t-ann");
+  CampTestBed::AddPackageFile("Slb_MilitaryInstitute.json");
+  RegisterWarCollegeWidgets();
+  CampTestBed::Tips().clear();
+  using player::LoadCsvText;
+  LoadCsvText(config::CampAcademySkillTable::Instance(),
+              "ID,Level,Name,Icon,Desc,PreCampLv,PreSkillLv,Group,Label,Line,Cost,CostTime,Score\n"
+              "int32,int32,string,string,string,list<int32>,list<int32>,int32,AcademySkillLabelType,int32,list<int64>,"
+              "int32,int64\na,b,c,d,e,f,g,h,i,j,k,l,m\n,,,,,,,,,,,,\n"
+              "101,1,Drill,ui://college/101,Drill 1,,,1,1,1,\"1,10\",100,10\n"
+              "101,2,Drill,ui://college/101,Drill 2,,,1,1,1,\"1,10\",200,20\n"
+              "101,3,Drill,ui://college/101,Drill 3,,,1,1,1,\"1,10\",300,30\n"
+              "102,1,March,ui://college/102,March 1,\"10101,3\",\"101,2\",1,1,2,\"1,5\",100,5\n"
+              "102,2,March,ui://college/102,March 2,,,1,1,2,\"1,5\",100,10\n"
+              "103,1,Guard,ui://college/103,Guard 1,,,1,1,2,,100,7\n");
+  LoadCsvText(config::CampAcademyLevelTable::Instance(), "Level,Efficient\nint32,float\na,b\n,\n0,2\n1,2\n");
+  LoadCsvText(config::ItemTable::Instance(),
+              "ID,Type,Name,Icon\nint32,ItemType,string,string\na,b,c,d\n,,,\n1,1,Coin,ui://item/1\n");
+  player::PlayerTestBed::LoadTexts("WarCollegeNoLevelText,Not learned\nSlgWarCollegeUpgradeSkillLevelTip,Level\n"
+                                   "SlgWarCollegeUpgradeStudyScoreTip,Score\n");
+  now_ = core::GameTime::UnixTimeSeconds();
+  camp_.SetNow(now_);
+}
+
+CollegeBed::~CollegeBed() {
+  camp_.Loop().StepFrames(2);
+  config::CampAcademySkillTable::Instance().Unload();
+  config::CampAcademyLevelTable::Instance().Unload();
+  config::ItemTable::Instance().Unload();
+}
+
+void CollegeBed::SetNow(std::int64_t unixSeconds) {
+  now_ = unixSeconds;
+  camp_.SetNow(unixSeconds);
+}
+
+void CollegeBed::Talents(const std::string& list) {
+  camp_.Push("CampAcademySkillNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}");
+}
+
+void CollegeBed::Research(std::int32_t skillId, std::int64_t end) {
+  camp_.Push("CampAcademyNotify", "{\"isInit\": true, \"info\": {\"LearningSkillId\": " + std::to_string(skillId) +
+                                      ", \"CompleteTime\": " + std::to_string(end) + "}}");
+}
+
+void CollegeBed::Bag(const std::vector<std::pair<std::int32_t, std::int64_t>>& items) {
+  std::string list;
+  for (const auto& [id, num] : items) {
+    if (!list.empty()) list += ",";
+    list += "{\"ItemUid\": \"i" + std::to_string(id) + "\", \"ItemID\": " + std::to_string(id) +
+            ", \"Num\": " + std::to_string(num) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
+  }
+  camp_.Push("ItemNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}");
+}
+
+std::shared_ptr<platform::GComponent> CollegeBed::Create(const std::string& item) {
+  return std::dynamic_pointer_cast<platform::GComponent>(platform::UIPackage::CreateObject("Slb_MilitaryInstitute", item));
+}
+
+void CollegeBed::Tap(platform::GObject* target) {
+  ASSERT_NE(target, nullptr);
+  platform::EventContext tap;
+  target->OnClick().Call(tap);
+}
+
+}  // namespace camp

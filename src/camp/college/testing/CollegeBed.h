@@ -1,0 +1,49 @@
+// The war-college screens on the camp test bed: the local game server with a logged-in player,
+// the package testdata/ui/Slb_MilitaryInstitute.json with the skill cells registered, and small
+// research tables:
+//   skill 101 "Drill" (label 1, floor 1, levels 1-3, CostTime 100/200/300, Cost item 1 x 10 per
+//   level, Score 10 per level); skill 102 "March" (label 1, floor 2, levels 1-2, level 1 needs the
+//   city 10101 at 3 and skill 101 at 2); skill 103 "Guard" (label 1, floor 2, level 1 only).
+//   The war college (11001) at level 1 studies at rate 2; item 1 "Coin" is a bag item.
+//
+//   camp::CollegeBed bed;
+//   bed.Talents(R"({"Id": 101, "Level": 1})");
+//   bed.Research(101, bed.Now() + 50);
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "camp/testing/CampTestBed.h"
+#include "platform/uitk/GObject.h"
+
+namespace camp {
+
+class CollegeBed {
+ public:
+  CollegeBed();
+  ~CollegeBed();
+
+  CampTestBed& Camp() { return camp_; }
+  std::int64_t Now() const { return now_; }
+  // Sets the server clock to the second (pushes step frames, which move it on: set it after them).
+  void SetNow(std::int64_t unixSeconds);
+  // A full skill push: the skills as JSON objects, comma-separated.
+  void Talents(const std::string& list);
+  // The research push: the skill in research (0 none) and its completion second.
+  void Research(std::int32_t skillId, std::int64_t end);
+  // The bag: (item id, count) entries.
+  void Bag(const std::vector<std::pair<std::int32_t, std::int64_t>>& items);
+  // A component of the package, built with its registered class.
+  std::shared_ptr<platform::GComponent> Create(const std::string& item);
+  static void Tap(platform::GObject* target);
+
+ private:
+  CampTestBed camp_;
+  std::int64_t now_ = 0;
+};
+
+}  // namespace camp
