@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "camp/college/WarCollegeWidgets.h"
+#include "camp/college/CampCollege.h"
+#include "camp/college/WarCollegeResearchDialogs.h"
+#include "camp/college/WarCollegeServices.h"
+#include "item/ItemSourceDialog.h"
 #include "config/CampAcademyLevelTable.h"
 #include "config/CampAcademySkillTable.h"
 #include "config/ItemTable.h"
@@ -15,7 +18,17 @@ namespace camp {
 CollegeBed::CollegeBed() {
   camp_.LogIn("t-ann");
   CampTestBed::AddPackageFile("Slb_MilitaryInstitute.json");
-  RegisterWarCollegeWidgets();
+  RegisterWarCollegeCells();
+  for (const char* name : DialogNames()) camp_.AddDialogRow(name, name).Package = {"Slb_MilitaryInstitute"};
+  camp_.AddDialogRow("MsgDialog", "Tip");
+  camp_.AddDialogRow("ItemSourceDialog", "Tip");
+  std::vector<ui::DialogType> types = WarCollegeDialogTypes();
+  types.push_back(ui::MakeDialogType<CampTestMsgBox>("MsgDialog"));
+  types.push_back(ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog"));
+  ui::UIDialogManager::Instance().RegisterAllDialog(types);
+  CampTestMsgBox::contents.clear();
+  CampTestMsgBox::onOk = nullptr;
+  WarCollegeResultWatch::Clear();
   CampTestBed::Tips().clear();
   using player::LoadCsvText;
   LoadCsvText(config::CampAcademySkillTable::Instance(),
@@ -38,10 +51,20 @@ CollegeBed::CollegeBed() {
 }
 
 CollegeBed::~CollegeBed() {
+  for (const char* name : DialogNames()) ui::UIHelper::CloseDialog(name, true);
+  ui::UIHelper::CloseDialog("MsgDialog", true);
+  ui::UIHelper::CloseDialog("ItemSourceDialog", true);
+  WarCollegeResultWatch::Clear();
+  WarCollegeServices::Reset();
+  CampTestMsgBox::onOk = nullptr;
   camp_.Loop().StepFrames(2);
   config::CampAcademySkillTable::Instance().Unload();
   config::CampAcademyLevelTable::Instance().Unload();
   config::ItemTable::Instance().Unload();
+}
+
+std::vector<const char*> CollegeBed::DialogNames() {
+  return {"SlgBuildingWarCollegeUpgradeDialog", "SlgBuildingWarCollegeSuccessDialog"};
 }
 
 void CollegeBed::SetNow(std::int64_t unixSeconds) {
@@ -70,6 +93,12 @@ void CollegeBed::Bag(const std::vector<std::pair<std::int32_t, std::int64_t>>& i
 
 std::shared_ptr<platform::GComponent> CollegeBed::Create(const std::string& item) {
   return std::dynamic_pointer_cast<platform::GComponent>(platform::UIPackage::CreateObject("Slb_MilitaryInstitute", item));
+}
+
+std::vector<pbproto::CampAcademyRequest> CollegeBed::Sent() {
+  camp_.Loop().StepFrames(3);
+  camp_.Loop().Settle();
+  return camp_.Sent<pbproto::CampAcademyRequest>("CampAcademyRequest");
 }
 
 void CollegeBed::Tap(platform::GObject* target) {

@@ -17,7 +17,12 @@
 #include <utility>
 #include <vector>
 
+#include <chrono>
+
 #include "camp/testing/CampTestBed.h"
+#include "net/messages/campacademy.pb.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 #include "platform/uitk/GObject.h"
 
 namespace camp {
@@ -40,6 +45,27 @@ class CollegeBed {
   // A component of the package, built with its registered class.
   std::shared_ptr<platform::GComponent> Create(const std::string& item);
   static void Tap(platform::GObject* target);
+  // Opens a dialog by its row name and lets it settle.
+  template <class T>
+  std::shared_ptr<T> Open(const std::string& name) {
+    auto task = ui::UIHelper::OpenDialog<T>(name);
+    camp_.Loop().StepUntil([&] { return task.IsCompleted(); });
+    camp_.Loop().StepFrames(1);
+    return task.IsCompleted() ? task.Result() : nullptr;
+  }
+  // The open dialog of the row, after waiting a little for it; null when none opens.
+  template <class T>
+  std::shared_ptr<T> Shown(const std::string& name) {
+    camp_.Loop().StepUntil([&] { return ui::UIDialogManager::Instance().GetDialog(name) != nullptr; },
+                           std::chrono::milliseconds(300));
+    camp_.Loop().StepFrames(2);
+    return std::dynamic_pointer_cast<T>(ui::UIDialogManager::Instance().GetDialog(name));
+  }
+  bool IsOpen(const std::string& name) { return ui::UIDialogManager::Instance().IsOpeningOrOpend(name); }
+  // The research requests received so far, after a few frames.
+  std::vector<pbproto::CampAcademyRequest> Sent();
+  // The names of the war-college dialogs the bed registers.
+  static std::vector<const char*> DialogNames();
 
  private:
   CampTestBed camp_;
