@@ -14,11 +14,15 @@
 #include "config/CampAcademyLevelTable.h"
 #include "config/CampAcademySkill.h"
 #include "config/CampAcademySkillTable.h"
+#include "config/Talent.h"
+#include "config/TalentTable.h"
 #include "core/Log.h"
 #include "data/ClientParameterFields.h"
 #include "data/TableHelper.h"
 #include "item/BuyHelper.h"
 #include "item/SystemJumpHelper.h"
+#include "net/ServerTimeHelper.h"
+#include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
@@ -30,14 +34,34 @@ namespace camp {
 
 namespace detail_WarCollegeResearchDialogs {
 
-struct Expected {
-  std::int32_t skillId = 0;
-  std::int32_t levelBefore = 0;
+struct WatchState {
+  int generation = 0;
+  bool pending = false;
 };
 
-std::optional<Expected>& Pending() {
-  static std::optional<Expected> pending;
-  return pending;
+WatchState& Watch() {
+  static WatchState state;
+  return state;
+}
+
+platform::Task<> AwaitResult(int generation, std::int64_t giveUpAt, std::function<bool()> arrived,
+                             std::function<void()> open) {
+  bool hit = false;
+  co_await platform::WaitUntil([&] {
+    if (Watch().generation != generation) return true;
+    if (arrived()) {
+      hit = true;
+      return true;
+    }
+    return net::ServerTimeHelper::unixTime() > giveUpAt;
+  });
+  if (Watch().generation != generation) co_return;
+  Watch().pending = false;
+  if (hit) {
+    open();
+  } else {
+    core::Log::Warn("[WarCollege] no push recorded the research in time: no result shown");
+  }
 }
 
 void OnTap(platform::GButton* button, std::function<void()> action) {
@@ -77,6 +101,13 @@ void RegisterWarCollegeResearchCells() {
                                                      [] { return std::make_shared<UnitWarCollegePromote>(); });
 }
 
+const config::Talent* HomeTalentRow(std::int32_t talentId, std::int32_t level) {
+  for (const config::Talent* row : config::TalentTable::Instance().Get(talentId)) {
+    if (row && row->Level == level) return row;
+  }
+  return nullptr;
+}
+
 std::vector<std::int32_t> WarCollegeMoneyList() {
   std::vector<std::int32_t> shown = data::ClientParameterFields::SlgBuildingWarCollegeMoneyList;
   if (shown.empty()) shown = {921, 920, 2};
@@ -99,8 +130,8 @@ void UnitWarCollegeEffect::Assign(std::int32_t id, std::int32_t level, bool isWa
   std::optional<std::string> text;
   if (isWarCollege) {
     if (const config::CampAcademySkill* row = SlgBuildingHelper::GetCampAcademySkillConfig(id, level)) text = row->Desc;
-  } else if (const auto& homeDesc = WarCollegeServices::Get().homeTalentDesc) {
-    text = homeDesc(id, level);
+  } else if (const config::Talent* row = HomeTalentRow(id, level)) {
+    text = row->Desc;
   }
   desc->SetText(text ? *text : player::UITextHelper::GetStr("WarCollegeNoLevelText"));
 }
@@ -290,23 +321,26 @@ void SlgBuildingWarCollegeSuccessDialog::OnUpdate() {
 // ---- result watch --------------------------------------------------------------------------------
 
 void WarCollegeResultWatch::CollectAndExpect(core::GameAgentBase& agent, std::int32_t skillId) {
-  wcrd::Pending() = wcrd::Expected{skillId, SlgBuildingHelper::GetTalentLevel(agent, skillId)};
+  const std::int32_t before = SlgBuildingHelper::GetTalentLevel(agent, skillId);
   SlgBuildingHelper::ReqTalent(agent, pbproto::CampAcademyRequestType::CampAcademyReqCompleteLearn, skillId, nullptr,
                                nullptr);
+  Expect([skillId, before] { return wcrd::Level(skillId) > before; },
+         [skillId, before] { wcrd::OpenResult(skillId, before).Forget(); });
 }
 
-void WarCollegeResultWatch::Check() {
-  auto& pending = wcrd::Pending();
-  core::GameAgentBase* agent = ScreenAgent();
-  if (!pending || !agent) return;
-  if (SlgBuildingHelper::GetTalentLevel(*agent, pending->skillId) <= pending->levelBefore) return;
-  const wcrd::Expected done = *pending;
-  pending.reset();
-  wcrd::OpenResult(done.skillId, done.levelBefore).Forget();
+void WarCollegeResultWatch::Expect(std::function<bool()> arrived, std::function<void()> open) {
+  wcrd::WatchState& watch = wcrd::Watch();
+  const int generation = ++watch.generation;
+  watch.pending = true;
+  wcrd::AwaitResult(generation, net::ServerTimeHelper::unixTime() + kWaitSeconds, std::move(arrived), std::move(open))
+      .Forget();
 }
 
-void WarCollegeResultWatch::Clear() { wcrd::Pending().reset(); }
+void WarCollegeResultWatch::Clear() {
+  ++wcrd::Watch().generation;
+  wcrd::Watch().pending = false;
+}
 
-bool WarCollegeResultWatch::Pending() { return wcrd::Pending().has_value(); }
+bool WarCollegeResultWatch::Pending() { return wcrd::Watch().pending; }
 
 }  // namespace camp

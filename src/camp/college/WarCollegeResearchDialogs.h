@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -23,6 +24,9 @@
 #include "ui/UIControlBinding.h"
 #include "ui/UIDialog.h"
 
+namespace config {
+class Talent;
+}
 namespace platform {
 class Controller;
 }
@@ -37,6 +41,8 @@ class WarCollegeBuffCamp;
 
 // Registers the effect and gain cells for their package items.
 void RegisterWarCollegeResearchCells();
+// The home talent's row of a level (the home research's table); null without one.
+const config::Talent* HomeTalentRow(std::int32_t talentId, std::int32_t level);
 // The currencies the war-college screens show (SlgBuildingWarCollegeMoneyList; 921, 920 and 2 when unset).
 std::vector<std::int32_t> WarCollegeMoneyList();
 
@@ -131,14 +137,17 @@ class SlgBuildingWarCollegeSuccessDialog : public ui::UIDialog {
   std::vector<std::pair<std::int64_t, std::int64_t>> gains_;
 };
 
-// Opens the research result from the push that records a collect, not as the request leaves.
+// Opens a research's result from the push that records it, not as the request leaves (a refused
+// request would otherwise show as a success). A newer expectation replaces an older one; one that
+// no push meets within kWaitSeconds of server time is given up.
 class WarCollegeResultWatch {
  public:
-  // Sends the collect of the finished research (reqType 2) and expects its result.
+  static constexpr std::int64_t kWaitSeconds = 60;
+  // Sends the collect of the finished research (reqType 2) and expects its result: the skill's
+  // level above the level it has now.
   static void CollectAndExpect(core::GameAgentBase& agent, std::int32_t skillId);
-  // In a frame in which the war-college node changed: once the expected skill's level rose above
-  // the level it had, opens the result with that level, and forgets it.
-  static void Check();
+  // Runs `open` in the first frame in which `arrived` holds.
+  static void Expect(std::function<bool()> arrived, std::function<void()> open);
   static void Clear();
   static bool Pending();
 };

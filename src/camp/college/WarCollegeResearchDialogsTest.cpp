@@ -6,7 +6,9 @@
 #include "camp/college/WarCollegeServices.h"
 #include "camp/college/WarCollegeWidgets.h"
 #include "camp/college/testing/CollegeBed.h"
+#include "config/TalentTable.h"
 #include "platform/uitk/Controller.h"
+#include "player/testing/PlayerTestBed.h"
 
 namespace camp {
 namespace {
@@ -92,13 +94,11 @@ TEST_F(WarCollegeResearchDialogsTest, TheResultOpensOnThePushAndKeepsTheLevelsBe
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].reqType, pbproto::CampAcademyRequestType::CampAcademyReqCompleteLearn);
   EXPECT_EQ(sent[0].skillId, 101);
-  WarCollegeResultWatch::Check();
   EXPECT_FALSE(bed_.Shown<Result>("SlgBuildingWarCollegeSuccessDialog"));
   EXPECT_TRUE(WarCollegeResultWatch::Pending());
 
   bed_.Research(0, 0);
   bed_.Talents(R"({"Id": 101, "Level": 2})");
-  WarCollegeResultWatch::Check();
   auto result = bed_.Shown<Result>("SlgBuildingWarCollegeSuccessDialog");
   ASSERT_TRUE(result);
   EXPECT_FALSE(WarCollegeResultWatch::Pending());
@@ -120,13 +120,24 @@ TEST_F(WarCollegeResearchDialogsTest, TheResultOpensOnThePushAndKeepsTheLevelsBe
   EXPECT_EQ(Cell(result->upList, 0, "value2"), "2");
 }
 
+TEST_F(WarCollegeResearchDialogsTest, ACollectNoPushRecordsIsGivenUpWithoutAResult) {
+  bed_.Talents(R"({"Id": 101, "Level": 1})");
+  bed_.Research(101, bed_.Now() - 1);
+  bed_.SetNow(bed_.Now());
+  WarCollegeResultWatch::CollectAndExpect(bed_.Camp().Agent(), 101);
+  bed_.Camp().Loop().StepFrames(2);
+  bed_.SetNow(bed_.Now() + WarCollegeResultWatch::kWaitSeconds + 1);
+  bed_.Camp().Loop().StepFrames(2);
+  EXPECT_FALSE(WarCollegeResultWatch::Pending());
+  bed_.Talents(R"({"Id": 101, "Level": 2})");  // a later rise from elsewhere
+  EXPECT_FALSE(bed_.Shown<Result>("SlgBuildingWarCollegeSuccessDialog"));
+}
+
 TEST_F(WarCollegeResearchDialogsTest, AHomeResearchResultHasOneGainRowAndTheHomeCell) {
   std::vector<std::int32_t> shownCells;
   WarCollegeServices::Get().assignHomeResearchCell = [&](platform::GObject*, std::int32_t id) { shownCells.push_back(id); };
-  WarCollegeServices::Get().homeTalentDesc = [](std::int32_t id, std::int32_t level) -> std::optional<std::string> {
-    if (id == 7 && level == 3) return "Farms +3%";
-    return std::nullopt;
-  };
+  player::LoadCsvText(config::TalentTable::Instance(),
+                      "ID,Level,Name,Desc\nint32,int32,string,string\na,b,c,d\n,,,\n7,3,Farms,Farms +3%\n");
   CampServices::Get().homeTalentLevel = [](std::int32_t) { return 2; };
   auto result = bed_.Open<Result>("SlgBuildingWarCollegeSuccessDialog");
   ASSERT_TRUE(result);

@@ -9,6 +9,7 @@
 #include "config/CampAcademyLevelTable.h"
 #include "config/CampAcademySkillTable.h"
 #include "config/ItemTable.h"
+#include "config/TalentTable.h"
 #include "core/GameTime.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
@@ -61,6 +62,7 @@ CollegeBed::~CollegeBed() {
   config::CampAcademySkillTable::Instance().Unload();
   config::CampAcademyLevelTable::Instance().Unload();
   config::ItemTable::Instance().Unload();
+  config::TalentTable::Instance().Unload();
 }
 
 std::vector<const char*> CollegeBed::DialogNames() {
