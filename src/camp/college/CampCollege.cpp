@@ -1,5 +1,6 @@
 #include "camp/college/CampCollege.h"
 
+#include "camp/college/OneClickResearch.h"
 #include "camp/college/WarCollegeResearchDialogs.h"
 #include "camp/college/WarCollegeWidgets.h"
 
@@ -8,11 +9,14 @@ namespace camp {
 void RegisterWarCollegeCells() {
   RegisterWarCollegeWidgets();
   RegisterWarCollegeResearchCells();
+  RegisterOneClickCells();
 }
 
 std::vector<ui::DialogType> WarCollegeDialogTypes() {
   return {ui::MakeDialogType<SlgBuildingWarCollegeUpgradeDialog>("SlgBuildingWarCollegeUpgradeDialog"),
-          ui::MakeDialogType<SlgBuildingWarCollegeSuccessDialog>("SlgBuildingWarCollegeSuccessDialog")};
+          ui::MakeDialogType<SlgBuildingWarCollegeSuccessDialog>("SlgBuildingWarCollegeSuccessDialog"),
+          ui::MakeDialogType<OneClickResearchDialog>("OneClickResearchDialog"),
+          ui::MakeDialogType<OneClickLearningSuccessDialog>("OneClickLearningSuccessDialog")};
 }
 
 }  // namespace camp

@@ -7,6 +7,7 @@
 #include "camp/college/WarCollegeWidgets.h"
 #include "camp/college/testing/CollegeBed.h"
 #include "config/TalentTable.h"
+#include "core/GameAgent.h"
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
 

@@ -33,20 +33,27 @@ CollegeBed::CollegeBed() {
   CampTestBed::Tips().clear();
   using player::LoadCsvText;
   LoadCsvText(config::CampAcademySkillTable::Instance(),
-              "ID,Level,Name,Icon,Desc,PreCampLv,PreSkillLv,Group,Label,Line,Cost,CostTime,Score\n"
+              "ID,Level,Name,Icon,Desc,PreCampLv,PreSkillLv,Group,Label,Line,Cost,CostTime,Score,OneQuickCost,"
+              "OneQuickCostTime\n"
               "int32,int32,string,string,string,list<int32>,list<int32>,int32,AcademySkillLabelType,int32,list<int64>,"
-              "int32,int64\na,b,c,d,e,f,g,h,i,j,k,l,m\n,,,,,,,,,,,,\n"
-              "101,1,Drill,ui://college/101,Drill 1,,,1,1,1,\"1,10\",100,10\n"
-              "101,2,Drill,ui://college/101,Drill 2,,,1,1,1,\"1,10\",200,20\n"
-              "101,3,Drill,ui://college/101,Drill 3,,,1,1,1,\"1,10\",300,30\n"
-              "102,1,March,ui://college/102,March 1,\"10101,3\",\"101,2\",1,1,2,\"1,5\",100,5\n"
-              "102,2,March,ui://college/102,March 2,,,1,1,2,\"1,5\",100,10\n"
-              "103,1,Guard,ui://college/103,Guard 1,,,1,1,2,,100,7\n");
+              "int32,int64,list<int64>,int32\na,b,c,d,e,f,g,h,i,j,k,l,m,n,o\n,,,,,,,,,,,,,,\n"
+              "101,1,Drill,ui://college/101,Drill 1,,,1,1,1,\"1,10\",100,10,\"1,10\",600\n"
+              "101,2,Drill,ui://college/101,Drill 2,,,1,1,1,\"1,10\",200,20,\"1,20\",1200\n"
+              "101,3,Drill,ui://college/101,Drill 3,,,1,1,1,\"1,10\",300,30,\"1,30\",1800\n"
+              "102,1,March,ui://college/102,March 1,\"10101,3\",\"101,2\",1,1,2,\"1,5\",100,5,\"1,5\",600\n"
+              "102,2,March,ui://college/102,March 2,,,1,1,2,\"1,5\",100,10,\"1,5\",600\n"
+              "103,1,Guard,ui://college/103,Guard 1,,,1,1,2,,100,7,,0\n"
+              "105,1,Scout,ui://college/105,Scout 1,,\"101,2\",1,2,1,,100,3,\"2,4\",600\n"
+              "104,1,Siege,ui://college/104,Siege 1,,\"101,1,105,1\",1,2,2,,100,3,\"1,1\",600\n"
+              "104,2,Siege,ui://college/104,Siege 2,\"10101,3\",,1,2,2,,100,3,\"1,2\",600\n");
   LoadCsvText(config::CampAcademyLevelTable::Instance(), "Level,Efficient\nint32,float\na,b\n,\n0,2\n1,2\n");
   LoadCsvText(config::ItemTable::Instance(),
-              "ID,Type,Name,Icon\nint32,ItemType,string,string\na,b,c,d\n,,,\n1,1,Coin,ui://item/1\n");
+              "ID,Type,SubType,Value1,Name,Icon\nint32,ItemType,ItemSubType,int32,string,string\na,b,c,d,e,f\n,,,,,\n"
+              "1,1,0,0,Coin,ui://item/1\n2,1,0,0,Gem,ui://item/2\n601,1,3002,5,Quill,ui://item/601\n"
+              "602,1,3002,30,Tome,ui://item/602\n");
   player::PlayerTestBed::LoadTexts("WarCollegeNoLevelText,Not learned\nSlgWarCollegeUpgradeSkillLevelTip,Level\n"
-                                   "SlgWarCollegeUpgradeStudyScoreTip,Score\n");
+                                   "SlgWarCollegeUpgradeStudyScoreTip,Score\nBuildingLevelNotEnough,{0} must reach {1}\n"
+                                   "OneClickResearchTipFront,Spend \nOneClickResearchTipEnd, now?\n");
   now_ = core::GameTime::UnixTimeSeconds();
   camp_.SetNow(now_);
 }
@@ -66,7 +73,8 @@ CollegeBed::~CollegeBed() {
 }
 
 std::vector<const char*> CollegeBed::DialogNames() {
-  return {"SlgBuildingWarCollegeUpgradeDialog", "SlgBuildingWarCollegeSuccessDialog"};
+  return {"SlgBuildingWarCollegeUpgradeDialog", "SlgBuildingWarCollegeSuccessDialog", "OneClickResearchDialog",
+          "OneClickLearningSuccessDialog"};
 }
 
 void CollegeBed::SetNow(std::int64_t unixSeconds) {

@@ -3,8 +3,12 @@
 // research tables:
 //   skill 101 "Drill" (label 1, floor 1, levels 1-3, CostTime 100/200/300, Cost item 1 x 10 per
 //   level, Score 10 per level); skill 102 "March" (label 1, floor 2, levels 1-2, level 1 needs the
-//   city 10101 at 3 and skill 101 at 2); skill 103 "Guard" (label 1, floor 2, level 1 only).
-//   The war college (11001) at level 1 studies at rate 2; item 1 "Coin" is a bag item.
+//   city 10101 at 3 and skill 101 at 2); skill 103 "Guard" (label 1, floor 2, level 1 only);
+//   label 2: skill 105 "Scout" (floor 1, needs 101 at 2) and 104 "Siege" (floor 2, level 1 needs
+//   101 at 1 and 105 at 1, level 2 the city at 3). One-click costs are item 1 (105: item 2) and
+//   600 s a level (101: 600/1200/1800 in all). The city stands at level 2; the war college
+//   (11001) studies at rate 2; items 1 "Coin" and 2 "Gem" are bag items, 601 "Quill" (5 min)
+//   and 602 "Tome" (30 min) the war college's speed-up items.
 //
 //   camp::CollegeBed bed;
 //   bed.Talents(R"({"Id": 101, "Level": 1})");
