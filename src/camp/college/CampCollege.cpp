@@ -1,6 +1,7 @@
 #include "camp/college/CampCollege.h"
 
 #include "camp/college/OneClickResearch.h"
+#include "camp/college/SlgWarCollegeSlectBottomComp.h"
 #include "camp/college/WarCollegeResearchDialogs.h"
 #include "camp/college/WarCollegeWidgets.h"
 
@@ -10,6 +11,7 @@ void RegisterWarCollegeCells() {
   RegisterWarCollegeWidgets();
   RegisterWarCollegeResearchCells();
   RegisterOneClickCells();
+  SlgWarCollegeSlectBottomComp::Register("ui://Slb_MilitaryInstitute/Unit_SelectBottom");
 }
 
 std::vector<ui::DialogType> WarCollegeDialogTypes() {

@@ -108,6 +108,16 @@ const config::Talent* HomeTalentRow(std::int32_t talentId, std::int32_t level) {
   return nullptr;
 }
 
+void OpenResearchTimeDetail(std::int32_t costTime, std::int32_t pos) {
+  [](std::int32_t costTime, std::int32_t pos) -> platform::Task<> {
+    auto dialog = co_await ui::UIHelper::OpenDialog<ui::UIDialog>("TimeEffectDialog");
+    if (auto* effect = dynamic_cast<ITimeEffectDialog*>(dialog.get())) {
+      effect->Assign(costTime, TimeEffectDialogState::WarCollegeResearch, pos);
+    }
+  }(costTime, pos)
+      .Forget();
+}
+
 std::vector<std::int32_t> WarCollegeMoneyList() {
   std::vector<std::int32_t> shown = data::ClientParameterFields::SlgBuildingWarCollegeMoneyList;
   if (shown.empty()) shown = {921, 920, 2};
@@ -245,13 +255,7 @@ void SlgBuildingWarCollegeUpgradeDialog::Detail() {
   const config::CampAcademySkill* next =
       SlgBuildingHelper::GetCampAcademySkillConfig(curLearningId, wcrd::Level(curLearningId) + 1);
   if (!next) return;
-  [](std::int32_t costTime) -> platform::Task<> {
-    auto dialog = co_await ui::UIHelper::OpenDialog<ui::UIDialog>("TimeEffectDialog");
-    if (auto* effect = dynamic_cast<ITimeEffectDialog*>(dialog.get())) {
-      effect->Assign(costTime, TimeEffectDialogState::WarCollegeResearch, 1);
-    }
-  }(next->CostTime)
-      .Forget();
+  OpenResearchTimeDetail(next->CostTime, 1);
 }
 
 // ---- result --------------------------------------------------------------------------------------

@@ -43,6 +43,9 @@ class WarCollegeBuffCamp;
 void RegisterWarCollegeResearchCells();
 // The home talent's row of a level (the home research's table); null without one.
 const config::Talent* HomeTalentRow(std::int32_t talentId, std::int32_t level);
+// Opens the time-effect dialog on a research time at study rate 1 (its `pos` 0 for the skill bar,
+// 1 for the confirmation).
+void OpenResearchTimeDetail(std::int32_t costTime, std::int32_t pos);
 // The currencies the war-college screens show (SlgBuildingWarCollegeMoneyList; 921, 920 and 2 when unset).
 std::vector<std::int32_t> WarCollegeMoneyList();
 

@@ -53,7 +53,7 @@ CollegeBed::CollegeBed() {
               "602,1,3002,30,Tome,ui://item/602\n");
   player::PlayerTestBed::LoadTexts("WarCollegeNoLevelText,Not learned\nSlgWarCollegeUpgradeSkillLevelTip,Level\n"
                                    "SlgWarCollegeUpgradeStudyScoreTip,Score\nBuildingLevelNotEnough,{0} must reach {1}\n"
-                                   "OneClickResearchTipFront,Spend \nOneClickResearchTipEnd, now?\n");
+                                   "OneClickResearchTipFront,Spend \nOneClickResearchTipEnd, now?\nBuildBuffDesc,{0} at {1}\n");
   now_ = core::GameTime::UnixTimeSeconds();
   camp_.SetNow(now_);
 }
