@@ -1,6 +1,8 @@
 #include "camp/college/CampCollege.h"
 
 #include "camp/college/OneClickResearch.h"
+#include "camp/college/SlgBuildingWarCollegeLearningDialog.h"
+#include "camp/college/SlgBuildingWarCollegeResearchDialog.h"
 #include "camp/college/SlgWarCollegeSlectBottomComp.h"
 #include "camp/college/WarCollegeResearchDialogs.h"
 #include "camp/college/WarCollegeWidgets.h"
@@ -12,13 +14,17 @@ void RegisterWarCollegeCells() {
   RegisterWarCollegeResearchCells();
   RegisterOneClickCells();
   SlgWarCollegeSlectBottomComp::Register("ui://Slb_MilitaryInstitute/Unit_SelectBottom");
+  RegisterWarCollegeTreeCells();
+  RegisterWarCollegeOverviewCells();
 }
 
 std::vector<ui::DialogType> WarCollegeDialogTypes() {
   return {ui::MakeDialogType<SlgBuildingWarCollegeUpgradeDialog>("SlgBuildingWarCollegeUpgradeDialog"),
           ui::MakeDialogType<SlgBuildingWarCollegeSuccessDialog>("SlgBuildingWarCollegeSuccessDialog"),
           ui::MakeDialogType<OneClickResearchDialog>("OneClickResearchDialog"),
-          ui::MakeDialogType<OneClickLearningSuccessDialog>("OneClickLearningSuccessDialog")};
+          ui::MakeDialogType<OneClickLearningSuccessDialog>("OneClickLearningSuccessDialog"),
+          ui::MakeDialogType<SlgBuildingWarCollegeLearningDialog>("SlgBuildingWarCollegeLearningDialog"),
+          ui::MakeDialogType<SlgBuildingWarCollegeResearchDialog>("SlgBuildingWarCollegeResearchDialog")};
 }
 
 }  // namespace camp

@@ -74,7 +74,7 @@ CollegeBed::~CollegeBed() {
 
 std::vector<const char*> CollegeBed::DialogNames() {
   return {"SlgBuildingWarCollegeUpgradeDialog", "SlgBuildingWarCollegeSuccessDialog", "OneClickResearchDialog",
-          "OneClickLearningSuccessDialog"};
+          "OneClickLearningSuccessDialog", "SlgBuildingWarCollegeLearningDialog", "SlgBuildingWarCollegeResearchDialog"};
 }
 
 void CollegeBed::SetNow(std::int64_t unixSeconds) {
