@@ -1,6 +1,7 @@
 #include "camp/college/CampCollege.h"
 
 #include "camp/college/OneClickResearch.h"
+#include "camp/college/SlgBuildingWarCollegeDialog.h"
 #include "camp/college/SlgBuildingWarCollegeLearningDialog.h"
 #include "camp/college/SlgBuildingWarCollegeResearchDialog.h"
 #include "camp/college/SlgWarCollegeSlectBottomComp.h"
@@ -16,6 +17,7 @@ void RegisterWarCollegeCells() {
   SlgWarCollegeSlectBottomComp::Register("ui://Slb_MilitaryInstitute/Unit_SelectBottom");
   RegisterWarCollegeTreeCells();
   RegisterWarCollegeOverviewCells();
+  UnitWarCollegeStudy::Register("ui://Slb_MilitaryInstitute/Unit_Study");
 }
 
 std::vector<ui::DialogType> WarCollegeDialogTypes() {
@@ -24,7 +26,8 @@ std::vector<ui::DialogType> WarCollegeDialogTypes() {
           ui::MakeDialogType<OneClickResearchDialog>("OneClickResearchDialog"),
           ui::MakeDialogType<OneClickLearningSuccessDialog>("OneClickLearningSuccessDialog"),
           ui::MakeDialogType<SlgBuildingWarCollegeLearningDialog>("SlgBuildingWarCollegeLearningDialog"),
-          ui::MakeDialogType<SlgBuildingWarCollegeResearchDialog>("SlgBuildingWarCollegeResearchDialog")};
+          ui::MakeDialogType<SlgBuildingWarCollegeResearchDialog>("SlgBuildingWarCollegeResearchDialog"),
+          ui::MakeDialogType<SlgBuildingWarCollegeDialog>("SlgBuildingWarCollegeDialog")};
 }
 
 }  // namespace camp

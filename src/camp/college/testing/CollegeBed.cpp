@@ -74,7 +74,8 @@ CollegeBed::~CollegeBed() {
 
 std::vector<const char*> CollegeBed::DialogNames() {
   return {"SlgBuildingWarCollegeUpgradeDialog", "SlgBuildingWarCollegeSuccessDialog", "OneClickResearchDialog",
-          "OneClickLearningSuccessDialog", "SlgBuildingWarCollegeLearningDialog", "SlgBuildingWarCollegeResearchDialog"};
+          "OneClickLearningSuccessDialog", "SlgBuildingWarCollegeLearningDialog", "SlgBuildingWarCollegeResearchDialog",
+          "SlgBuildingWarCollegeDialog"};
 }
 
 void CollegeBed::SetNow(std::int64_t unixSeconds) {
