@@ -19,7 +19,8 @@ FlagScreenBed::FlagScreenBed() {
   camp_.LogIn("t-ann");
   CampTestBed::AddPackageFile("Slb_TownGate.json");
   RegisterFlagCells();
-  for (const char* name : {"SlgFlagInfoDialog", "SlgFlagUpgradeDialog", "SlgPlantFlagDialog"}) {
+  for (const char* name : {"SlgFlagInfoDialog", "SlgFlagUpgradeDialog", "SlgPlantFlagDialog", "SlgFlagPreviewDialog",
+                           "SlgNewFlagDialog"}) {
     camp_.AddDialogRow(name, name).Package = {"Slb_TownGate"};
   }
   camp_.AddDialogRow("MsgDialog", "Tip");
@@ -70,8 +71,8 @@ FlagScreenBed::FlagScreenBed() {
 }
 
 FlagScreenBed::~FlagScreenBed() {
-  for (const char* name : {"SlgFlagInfoDialog", "SlgFlagUpgradeDialog", "SlgPlantFlagDialog", "MsgDialog",
-                           "ItemSourceDialog"}) {
+  for (const char* name : {"SlgFlagInfoDialog", "SlgFlagUpgradeDialog", "SlgPlantFlagDialog", "SlgFlagPreviewDialog",
+                           "SlgNewFlagDialog", "MsgDialog", "ItemSourceDialog"}) {
     ui::UIHelper::CloseDialog(name, true);
   }
   camp_.Loop().StepFrames(2);
