@@ -16,8 +16,6 @@
 #include "config/ItemTable.h"
 #include "config/Talent.h"
 #include "core/CompositeFormat.h"
-#include "item/BuyHelper.h"
-#include "item/SystemJumpHelper.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -305,13 +303,7 @@ bool OneClickResearchDialog::CheckBuildings(const std::vector<std::int32_t>& bui
 void OneClickResearchDialog::ClickOneKey() {
   core::GameAgentBase* agent = ScreenAgent();
   if (!agent) return;
-  for (std::size_t i = 0; i + 1 < upgradeCostListFinal.size(); i += 2) {
-    const auto item = static_cast<std::int32_t>(upgradeCostListFinal[i]);
-    if (item::BuyHelper::GetMoneyNum(*agent, item) < upgradeCostListFinal[i + 1]) {
-      item::SystemJumpHelper::OpenItemSourceDialog(*agent, item, upgradeCostListFinal[i + 1]).Forget();
-      return;
-    }
-  }
+  if (OpenSourceOfShortCost(*agent, upgradeCostListFinal)) return;
   if (itemCostTime < oneKeyNeedTime) {
     ui::UIHelper::ShowTipWithKey("ItemCostTimeNotEnough");
     return;

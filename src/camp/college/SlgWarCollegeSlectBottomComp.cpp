@@ -13,8 +13,6 @@
 #include "config/CampAcademySkill.h"
 #include "config/CampAcademySkillTable.h"
 #include "core/CompositeFormat.h"
-#include "item/BuyHelper.h"
-#include "item/SystemJumpHelper.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -218,13 +216,7 @@ void SlgWarCollegeSlectBottomComp::ClickLearn() {
   const config::CampAcademySkill* next =
       SlgBuildingHelper::GetCampAcademySkillConfig(_selectTalentId, wcsb::LevelOf(_selectTalentId) + 1);
   if (!next) return;
-  for (std::size_t i = 0; i + 1 < next->Cost.size(); i += 2) {
-    const auto item = static_cast<std::int32_t>(next->Cost[i]);
-    if (item::BuyHelper::GetMoneyNum(*agent, item) < next->Cost[i + 1]) {
-      item::SystemJumpHelper::OpenItemSourceDialog(*agent, item, next->Cost[i + 1]).Forget();
-      return;
-    }
-  }
+  if (OpenSourceOfShortCost(*agent, next->Cost)) return;
   if (SlgBuildingHelper::GetInResearchTalentId(*agent) == _selectTalentId) return;
   [](std::int32_t skill) -> platform::Task<> {
     auto up = co_await ui::UIHelper::OpenDialog<SlgBuildingWarCollegeUpgradeDialog>("SlgBuildingWarCollegeUpgradeDialog");

@@ -108,6 +108,17 @@ const config::Talent* HomeTalentRow(std::int32_t talentId, std::int32_t level) {
   return nullptr;
 }
 
+bool OpenSourceOfShortCost(core::GameAgentBase& agent, const std::vector<std::int64_t>& cost) {
+  for (std::size_t i = 0; i + 1 < cost.size(); i += 2) {
+    const auto item = static_cast<std::int32_t>(cost[i]);
+    if (item::BuyHelper::GetMoneyNum(agent, item) < cost[i + 1]) {
+      item::SystemJumpHelper::OpenItemSourceDialog(agent, item, cost[i + 1]).Forget();
+      return true;
+    }
+  }
+  return false;
+}
+
 void OpenResearchTimeDetail(std::int32_t costTime, std::int32_t pos) {
   [](std::int32_t costTime, std::int32_t pos) -> platform::Task<> {
     auto dialog = co_await ui::UIHelper::OpenDialog<ui::UIDialog>("TimeEffectDialog");
@@ -237,13 +248,7 @@ void SlgBuildingWarCollegeUpgradeDialog::Learn() {
   const config::CampAcademySkill* next =
       SlgBuildingHelper::GetCampAcademySkillConfig(curLearningId, wcrd::Level(curLearningId) + 1);
   if (!next) return;
-  for (std::size_t i = 0; i + 1 < next->Cost.size(); i += 2) {
-    const auto item = static_cast<std::int32_t>(next->Cost[i]);
-    if (item::BuyHelper::GetMoneyNum(*agent, item) < next->Cost[i + 1]) {
-      item::SystemJumpHelper::OpenItemSourceDialog(*agent, item, next->Cost[i + 1]).Forget();
-      return;
-    }
-  }
+  if (OpenSourceOfShortCost(*agent, next->Cost)) return;
   // The skill already in research is not started twice.
   if (SlgBuildingHelper::GetInResearchTalentId(*agent) == curLearningId) return;
   SlgBuildingHelper::ReqTalent(*agent, pbproto::CampAcademyRequestType::CampAcademyReqStartLearn, curLearningId, nullptr,

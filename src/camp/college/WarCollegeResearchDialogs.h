@@ -43,6 +43,9 @@ class WarCollegeBuffCamp;
 void RegisterWarCollegeResearchCells();
 // The home talent's row of a level (the home research's table); null without one.
 const config::Talent* HomeTalentRow(std::int32_t talentId, std::int32_t level);
+// At the first (item, count) pair the player owns fewer of, opens that item's source dialog and
+// answers true; false when every cost is covered.
+bool OpenSourceOfShortCost(core::GameAgentBase& agent, const std::vector<std::int64_t>& cost);
 // Opens the time-effect dialog on a research time at study rate 1 (its `pos` 0 for the skill bar,
 // 1 for the confirmation).
 void OpenResearchTimeDetail(std::int32_t costTime, std::int32_t pos);

@@ -92,16 +92,6 @@ void CollegeBed::Research(std::int32_t skillId, std::int64_t end) {
                                       ", \"CompleteTime\": " + std::to_string(end) + "}}");
 }
 
-void CollegeBed::Bag(const std::vector<std::pair<std::int32_t, std::int64_t>>& items) {
-  std::string list;
-  for (const auto& [id, num] : items) {
-    if (!list.empty()) list += ",";
-    list += "{\"ItemUid\": \"i" + std::to_string(id) + "\", \"ItemID\": " + std::to_string(id) +
-            ", \"Num\": " + std::to_string(num) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
-  }
-  camp_.Push("ItemNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}");
-}
-
 std::shared_ptr<platform::GComponent> CollegeBed::Create(const std::string& item) {
   return std::dynamic_pointer_cast<platform::GComponent>(platform::UIPackage::CreateObject("Slb_MilitaryInstitute", item));
 }

@@ -45,25 +45,19 @@ class CollegeBed {
   // The research push: the skill in research (0 none) and its completion second.
   void Research(std::int32_t skillId, std::int64_t end);
   // The bag: (item id, count) entries.
-  void Bag(const std::vector<std::pair<std::int32_t, std::int64_t>>& items);
+  void Bag(const std::vector<std::pair<std::int32_t, std::int64_t>>& items) { camp_.Bag(items); }
   // A component of the package, built with its registered class.
   std::shared_ptr<platform::GComponent> Create(const std::string& item);
   static void Tap(platform::GObject* target);
   // Opens a dialog by its row name and lets it settle.
   template <class T>
   std::shared_ptr<T> Open(const std::string& name) {
-    auto task = ui::UIHelper::OpenDialog<T>(name);
-    camp_.Loop().StepUntil([&] { return task.IsCompleted(); });
-    camp_.Loop().StepFrames(1);
-    return task.IsCompleted() ? task.Result() : nullptr;
+    return camp_.Open<T>(name);
   }
   // The open dialog of the row, after waiting a little for it; null when none opens.
   template <class T>
   std::shared_ptr<T> Shown(const std::string& name) {
-    camp_.Loop().StepUntil([&] { return ui::UIDialogManager::Instance().GetDialog(name) != nullptr; },
-                           std::chrono::milliseconds(300));
-    camp_.Loop().StepFrames(2);
-    return std::dynamic_pointer_cast<T>(ui::UIDialogManager::Instance().GetDialog(name));
+    return camp_.Shown<T>(name, std::chrono::milliseconds(300));
   }
   bool IsOpen(const std::string& name) { return ui::UIDialogManager::Instance().IsOpeningOrOpend(name); }
   // The research requests received so far, after a few frames.

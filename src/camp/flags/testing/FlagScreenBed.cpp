@@ -85,16 +85,6 @@ FlagScreenBed::~FlagScreenBed() {
   CampTestMsgBox::onOk = nullptr;
 }
 
-void FlagScreenBed::Bag(const std::vector<std::pair<std::int32_t, std::int64_t>>& items) {
-  std::string list;
-  for (const auto& [id, num] : items) {
-    if (!list.empty()) list += ",";
-    list += "{\"ItemUid\": \"i" + std::to_string(id) + "\", \"ItemID\": " + std::to_string(id) +
-            ", \"Num\": " + std::to_string(num) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
-  }
-  camp_.Push("ItemNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}");
-}
-
 void FlagScreenBed::Flags(const std::string& flags, const std::string& slots) {
   camp_.Push("CampFlagNotify", "{\"isInit\": true, \"flagList\": [" + flags + "], \"slotList\": [" + slots + "]}");
 }
