@@ -16,6 +16,7 @@
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "home/building/BuffSelectDialog.h"
+#include "net/messages/talent.pb.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UITemplate.h"
@@ -117,6 +118,24 @@ TEST(WarCollegeWiringTest, TheHomeOneKeyOpensTheHomeMode) {
   EXPECT_FALSE(dialog->isWarCollege);
   EXPECT_EQ(dialog->talentId, 7);
   EXPECT_EQ(dialog->state->SelectedIndex(), 1);
+
+  // Its confirmed research goes to the local server as the home research's quick learn.
+  pbproto::AccelerateItem item;
+  item.ItemId = 601;
+  item.Num = 2;
+  pbproto::TalentInfo level;
+  level.ID = 7;
+  level.Level = 1;
+  camp::WarCollegeServices::Get().reqHomeQuickLearn(7, {item}, {level});
+  ASSERT_TRUE(bed.Camp().WaitFor("TalentRequest", 1));
+  const auto sent = bed.Camp().Sent<pbproto::TalentRequest>("TalentRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].reqType, pbproto::TalentRequestType::TalentRequestQuickLearn);
+  EXPECT_EQ(sent[0].ID, 7);
+  ASSERT_EQ(sent[0].itemList.size(), 1u);
+  EXPECT_EQ(sent[0].itemList[0].Num, 2);
+  ASSERT_EQ(sent[0].QuickLearnList.size(), 1u);
+  EXPECT_EQ(sent[0].QuickLearnList[0].Level, 1);
 }
 
 }  // namespace
