@@ -6,10 +6,13 @@
 #include "camp/buildings/CampServices.h"
 #include "camp/flags/CampFlags.h"
 #include "camp/flags/SlgFlagInfoDialog.h"
+#include "camp/flags/SlgFlagScreens.h"
 #include "camp/flags/SlgFlagWidgets.h"
 #include "camp/flags/SlgPlantFlagDialog.h"
 #include "camp/flags/SlgTownGateFlag.h"
 #include "game/DialogRegistry.h"
+#include "item/ItemServices.h"
+#include "ui/UIHelper.h"
 #include "platform/uitk/GObject.h"
 #include "social/rank/RankScreenServices.h"
 
@@ -46,6 +49,11 @@ camp::SlgTownGateFlag& RowFor(platform::GObject& panel) {
   return *rows.back().row;
 }
 
+platform::Task<> OpenFlagPreview(std::int32_t flagId) {
+  auto tip = co_await ui::UIHelper::OpenDialog<camp::SlgFlagPreviewDialog>("SlgFlagPreviewDialog");
+  if (tip) tip->Assign(flagId);
+}
+
 }  // namespace detail_CampFlagsWiring
 
 void CampFlagsWiring::Install() {
@@ -63,6 +71,19 @@ void CampFlagsWiring::Install() {
   // The town-gate screen's flag panel is the slot row; its taps open the slot's screen.
   camp.assignGateFlags = [](platform::GObject& flags, std::int32_t curPeek, std::int32_t preSelectFlagId) {
     detail_CampFlagsWiring::RowFor(flags).Assign(curPeek, preSelectFlagId, {});
+  };
+  // The town-gate screen's overview popup is the flag overview.
+  camp.assignFlagOverview = [](platform::GObject& popup) {
+    if (auto* overview = dynamic_cast<camp::SlgFlagOverviewPopup*>(&popup)) overview->Assign();
+  };
+  // The item tips of flag items are the flag preview.
+  item::ItemServices& items = item::ItemServices::Get();
+  items.openTip = [previous = items.openTip](item::ItemTipKind kind, std::int32_t id) {
+    if (kind != item::ItemTipKind::SlgFlag) {
+      if (previous) previous(kind, id);
+      return;
+    }
+    detail_CampFlagsWiring::OpenFlagPreview(id).Forget();
   };
   // The rank titles' attribute cells are flag attribute lines.
   social::RankScreenServices::Get().assignFlagAttr = [](platform::GObject* cell, std::int32_t attrId, double value) {

@@ -8,6 +8,7 @@
 #include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "camp/flags/SlgFlagInfoDialog.h"
+#include "camp/flags/SlgFlagScreens.h"
 #include "camp/flags/SlgFlagWidgets.h"
 #include "camp/flags/SlgPlantFlagDialog.h"
 #include "camp/flags/SlgTownGateFlag.h"
@@ -16,6 +17,7 @@
 #include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "item/ItemServices.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 #include "social/rank/RankScreenServices.h"
@@ -49,6 +51,33 @@ TEST(CampFlagsWiringTest, TheFlagScreensCellsAndViewsAreWired) {
   EXPECT_NE(dynamic_cast<camp::SlgFlagItem*>(made("ui://Slb_TownGate/Unit_FlagUp").get()), nullptr);
   EXPECT_NE(dynamic_cast<camp::UnitFlagAttrItem*>(made("ui://RankList/Unit_attribute").get()), nullptr);
   EXPECT_NE(dynamic_cast<camp::SlgFlagStarPopup*>(made("ui://Slb_TownGate/Unit_StarInfoTip").get()), nullptr);
+  EXPECT_NE(dynamic_cast<camp::SlgFlagOverviewPopup*>(made("ui://Slb_TownGate/Unit_FlagTip").get()), nullptr);
+  for (const char* name : {"SlgFlagPreviewDialog", "SlgNewFlagDialog"}) {
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+    const ui::UITemplateRow* row = ui::UITemplateSource::Find(name);
+    ASSERT_NE(row, nullptr) << name;
+    EXPECT_EQ(row->Package, std::vector<std::string>{"Slb_TownGate"});
+  }
+  EXPECT_TRUE(camp::CampServices::Get().assignFlagOverview);
+}
+
+// The town gate's overview popup through its slot, and the item tip of a flag item.
+TEST(CampFlagsWiringTest, TheOverviewPopupAndTheFlagItemTipAreTheFlagViews) {
+  camp::FlagScreenBed bed;
+  CampFlagsWiring::Install();
+  ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
+  bed.Flags(R"({"Id": 301, "Star": 1, "Active": true})", R"({"Id": 1, "FlagId": 301, "Unlock": true})");
+  auto popup = std::dynamic_pointer_cast<camp::SlgFlagOverviewPopup>(
+      platform::UIPackage::CreateObject("Slb_TownGate", "Unit_FlagTip"));
+  ASSERT_NE(popup, nullptr);
+  camp::CampServices::Get().assignFlagOverview(*popup);
+  EXPECT_EQ(popup->_skillIds, std::vector<std::int32_t>{12});
+  ASSERT_TRUE(item::ItemServices::Get().openTip);
+  item::ItemServices::Get().openTip(item::ItemTipKind::SlgFlag, 301);
+  auto tip = bed.Shown<camp::SlgFlagPreviewDialog>("SlgFlagPreviewDialog");
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->_flagId, 301);
+  EXPECT_EQ(tip->_skillId, 13);  // its highest star, 2
 }
 
 // The town gate's panel through its slot: the row shows the slots, a tap on a planted slot

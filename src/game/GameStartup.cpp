@@ -49,6 +49,7 @@
 #include "game/ModeScreensWiring.h"
 #include "game/CampSceneWiring.h"
 #include "game/CampFlagsWiring.h"
+#include "game/WarCollegeWiring.h"
 #include "game/WallScreensWiring.h"
 #include "game/CampMarchWiring.h"
 #include "game/CampPartsWiring.h"
@@ -222,6 +223,7 @@ void GameStartup::Install() {
   CompanionWiring::Install();  // the companion nodes, and the companion entry's red dot and change mark
   BuildingHudWiring::Install();  // the base scene's building HUDs and work queues
   CampFlagsWiring::Install();  // the town gate's flag screens and the flag views of the camp and rank screens
+  WarCollegeWiring::Install();  // the war-college screens and the home research's result and one-key screens
   WorldScreenWiring::Install();  // the world screen, the march-team icons and the clan permissions
   WorldViewWiring::Install();  // the world view object of every home scene, over which the world screen enters the world
   WallScreensWiring::Install();  // the wall screens and the line-ups' wall skill selection

@@ -6,6 +6,7 @@
 #include "battle/units/HeroHelper.h"
 #include "camp/base/HomeBuildingRules.h"
 #include "camp/buildings/CampServices.h"
+#include "camp/college/WarCollegeServices.h"
 #include "commerce/BattlePassData.h"
 #include "commerce/SeasonData.h"
 #include "companion/CompanionServices.h"
@@ -1085,6 +1086,16 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     auto& s = activity::ActivityServices::Get();
     SLOT("activity::ActivityServices", s, teamAdventure.getState);
     SLOT("activity::ActivityServices", s, teamAdventure.checkBambooSwordRedNum);
+  }
+  // ---- the war college's home mode: the home research rules and cell ----
+  {
+    auto& s = camp::WarCollegeServices::Get();
+    SLOT("camp::WarCollegeServices", s, assignHomeResearchCell);
+    SLOT("camp::WarCollegeServices", s, homeFrontSkillConditions);
+    SLOT("camp::WarCollegeServices", s, homeFrontSkillCosts);
+    SLOT("camp::WarCollegeServices", s, homeOneClickSeconds);
+    SLOT("camp::WarCollegeServices", s, homeBuildingName);
+    SLOT("camp::WarCollegeServices", s, reqHomeQuickLearn);
   }
   return out;
 }

@@ -7,6 +7,7 @@
 #include "camp/buildings/CampDialogs.h"
 #include "camp/buildings/CampScreenControls.h"
 #include "camp/buildings/CampServices.h"
+#include "camp/college/WarCollegeResearchDialogs.h"
 #include "camp/buildings/SlgBLevelData.h"
 #include "camp/buildings/SlgBPartData.h"
 #include "camp/buildings/SlgBTownGateData.h"
@@ -531,16 +532,10 @@ void SlgWarCollegeHud::OnTick() {
 }
 
 void SlgWarCollegeHud::FinishAsync() {
-  []() -> platform::Task<> {
-    core::GameAgentBase* agent = ScreenAgent();
-    if (!agent) co_return;
-    const std::int32_t talent = H::GetInResearchTalentId(*agent);
-    auto dialog = co_await ui::UIHelper::OpenDialog<ui::UIDialog>("SlgBuildingWarCollegeSuccessDialog");
-    if (dialog && CampServices::Get().assignStudySuccess) CampServices::Get().assignStudySuccess(*dialog, talent);
-    if (core::GameAgentBase* now = ScreenAgent()) {
-      H::ReqTalent(*now, pbproto::CampAcademyRequestType::CampAcademyReqCompleteLearn, talent, nullptr, nullptr);
-    }
-  }().Forget();
+  // The collect; its result opens from the push that records it (a refused collect shows none).
+  if (core::GameAgentBase* agent = ScreenAgent()) {
+    WarCollegeResultWatch::CollectAndExpect(*agent, H::GetInResearchTalentId(*agent));
+  }
 }
 
 // ---- SlgMainCityHud ----

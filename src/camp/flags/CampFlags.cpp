@@ -1,6 +1,7 @@
 #include "camp/flags/CampFlags.h"
 
 #include "camp/flags/SlgFlagInfoDialog.h"
+#include "camp/flags/SlgFlagScreens.h"
 #include "camp/flags/SlgFlagWidgets.h"
 #include "camp/flags/SlgPlantFlagDialog.h"
 #include "camp/flags/SlgTownGateFlag.h"
@@ -11,12 +12,15 @@ void RegisterFlagCells() {
   RegisterFlagWidgets();
   SlgPlantFlagItem::Register();
   SlgFlagItem::Register();
+  RegisterFlagScreenCells();
 }
 
 std::vector<ui::DialogType> FlagDialogTypes() {
   return {ui::MakeDialogType<SlgFlagInfoDialog>("SlgFlagInfoDialog"),
           ui::MakeDialogType<SlgFlagUpgradeDialog>("SlgFlagUpgradeDialog"),
-          ui::MakeDialogType<SlgPlantFlagDialog>("SlgPlantFlagDialog")};
+          ui::MakeDialogType<SlgPlantFlagDialog>("SlgPlantFlagDialog"),
+          ui::MakeDialogType<SlgFlagPreviewDialog>("SlgFlagPreviewDialog"),
+          ui::MakeDialogType<SlgNewFlagDialog>("SlgNewFlagDialog")};
 }
 
 }  // namespace camp

@@ -12,7 +12,8 @@
 namespace camp {
 
 void RegisterFlagCells();
-// "SlgFlagInfoDialog", "SlgFlagUpgradeDialog" and "SlgPlantFlagDialog".
+// "SlgFlagInfoDialog", "SlgFlagUpgradeDialog", "SlgPlantFlagDialog", "SlgFlagPreviewDialog" and
+// "SlgNewFlagDialog".
 std::vector<ui::DialogType> FlagDialogTypes();
 
 }  // namespace camp

@@ -297,6 +297,16 @@ void CampTestBed::SetNow(std::int64_t unixSeconds) {
   agent_->Get<net::ServerTime>().SetServerTime(unixSeconds * 1000000000LL);
 }
 
+void CampTestBed::Bag(const std::vector<std::pair<std::int32_t, std::int64_t>>& items) {
+  std::string list;
+  for (const auto& [id, num] : items) {
+    if (!list.empty()) list += ",";
+    list += "{\"ItemUid\": \"i" + std::to_string(id) + "\", \"ItemID\": " + std::to_string(id) +
+            ", \"Num\": " + std::to_string(num) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
+  }
+  Push("ItemNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}");
+}
+
 bool CampTestBed::WaitFor(std::string_view requestName, std::size_t count) {
   return loop_.StepUntil([&] { return loop_.Server().ReceivedOf(requestName).size() >= count; });
 }

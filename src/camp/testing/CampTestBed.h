@@ -10,11 +10,14 @@
 #pragma once
 
 #include <any>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/AgentModule.h"
@@ -22,6 +25,8 @@
 #include "net/messages/Codec.h"
 #include "net/testing/NetTestLoop.h"
 #include "ui/UIDialog.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
 #include "ui/UITemplate.h"
 
@@ -102,6 +107,23 @@ class CampTestBed {
   }
   // The raw body bytes of the requests of one class, in order.
   std::vector<std::vector<std::uint8_t>> SentBodies(std::string_view requestName);
+  // A full bag push: (item id, count) entries, each with the uid "i" + id.
+  void Bag(const std::vector<std::pair<std::int32_t, std::int64_t>>& items);
+  // Opens a dialog by its row name and lets it settle; null when it does not open.
+  template <class T>
+  std::shared_ptr<T> Open(const std::string& name) {
+    auto task = ui::UIHelper::OpenDialog<T>(name);
+    loop_.StepUntil([&] { return task.IsCompleted(); });
+    loop_.StepFrames(1);
+    return task.IsCompleted() ? task.Result() : nullptr;
+  }
+  // The open dialog of the row, after waiting up to `wait` for it to open.
+  template <class T>
+  std::shared_ptr<T> Shown(const std::string& name, std::chrono::milliseconds wait = std::chrono::milliseconds(500)) {
+    loop_.StepUntil([&] { return ui::UIDialogManager::Instance().GetDialog(name) != nullptr; }, wait);
+    loop_.StepFrames(2);
+    return std::dynamic_pointer_cast<T>(ui::UIDialogManager::Instance().GetDialog(name));
+  }
 
   // The HUD package "Slb_Entrance": the panel "SLBHudPanel", the plain item "Unit_Hud" (controllers
   // state, point, canLvUp; the plate "name" with its redDot and "buildName"), and "NotAnItem".

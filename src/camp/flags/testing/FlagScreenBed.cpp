@@ -19,7 +19,8 @@ FlagScreenBed::FlagScreenBed() {
   camp_.LogIn("t-ann");
   CampTestBed::AddPackageFile("Slb_TownGate.json");
   RegisterFlagCells();
-  for (const char* name : {"SlgFlagInfoDialog", "SlgFlagUpgradeDialog", "SlgPlantFlagDialog"}) {
+  for (const char* name : {"SlgFlagInfoDialog", "SlgFlagUpgradeDialog", "SlgPlantFlagDialog", "SlgFlagPreviewDialog",
+                           "SlgNewFlagDialog"}) {
     camp_.AddDialogRow(name, name).Package = {"Slb_TownGate"};
   }
   camp_.AddDialogRow("MsgDialog", "Tip");
@@ -70,8 +71,8 @@ FlagScreenBed::FlagScreenBed() {
 }
 
 FlagScreenBed::~FlagScreenBed() {
-  for (const char* name : {"SlgFlagInfoDialog", "SlgFlagUpgradeDialog", "SlgPlantFlagDialog", "MsgDialog",
-                           "ItemSourceDialog"}) {
+  for (const char* name : {"SlgFlagInfoDialog", "SlgFlagUpgradeDialog", "SlgPlantFlagDialog", "SlgFlagPreviewDialog",
+                           "SlgNewFlagDialog", "MsgDialog", "ItemSourceDialog"}) {
     ui::UIHelper::CloseDialog(name, true);
   }
   camp_.Loop().StepFrames(2);
@@ -82,16 +83,6 @@ FlagScreenBed::~FlagScreenBed() {
   config::AdditionAttrTypeTable::Instance().Unload();
   config::ParameterTable::CampFlagUniversalItem = savedUniversal_;
   CampTestMsgBox::onOk = nullptr;
-}
-
-void FlagScreenBed::Bag(const std::vector<std::pair<std::int32_t, std::int64_t>>& items) {
-  std::string list;
-  for (const auto& [id, num] : items) {
-    if (!list.empty()) list += ",";
-    list += "{\"ItemUid\": \"i" + std::to_string(id) + "\", \"ItemID\": " + std::to_string(id) +
-            ", \"Num\": " + std::to_string(num) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
-  }
-  camp_.Push("ItemNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}");
 }
 
 void FlagScreenBed::Flags(const std::string& flags, const std::string& slots) {

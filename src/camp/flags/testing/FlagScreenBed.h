@@ -39,25 +39,19 @@ class FlagScreenBed {
   ~FlagScreenBed();
 
   CampTestBed& Camp() { return camp_; }
-  // The bag: comma-separated (item id, count) entries.
-  void Bag(const std::vector<std::pair<std::int32_t, std::int64_t>>& items);
+  // The bag: (item id, count) entries.
+  void Bag(const std::vector<std::pair<std::int32_t, std::int64_t>>& items) { camp_.Bag(items); }
   // A full flag push: the flags and the slots (JSON objects, comma-separated).
   void Flags(const std::string& flags, const std::string& slots);
   // Opens a dialog by its row name and lets it settle.
   template <class T>
   std::shared_ptr<T> Open(const std::string& name) {
-    auto task = ui::UIHelper::OpenDialog<T>(name);
-    camp_.Loop().StepUntil([&] { return task.IsCompleted(); });
-    camp_.Loop().StepFrames(1);
-    return task.IsCompleted() ? task.Result() : nullptr;
+    return camp_.Open<T>(name);
   }
   // The open dialog of the row, after waiting a little for it.
   template <class T>
   std::shared_ptr<T> Shown(const std::string& name) {
-    camp_.Loop().StepUntil([&] { return ui::UIDialogManager::Instance().GetDialog(name) != nullptr; },
-                           std::chrono::milliseconds(500));
-    camp_.Loop().StepFrames(2);
-    return std::dynamic_pointer_cast<T>(ui::UIDialogManager::Instance().GetDialog(name));
+    return camp_.Shown<T>(name);
   }
   bool IsOpen(const std::string& name) { return ui::UIDialogManager::Instance().IsOpeningOrOpend(name); }
   // The flag requests the server has received, after waiting for `count` of them.

@@ -1,0 +1,10 @@
+#include "camp/college/WarCollegeServices.h"
+
+namespace camp {
+
+WarCollegeServices& WarCollegeServices::Get() {
+  static WarCollegeServices services;
+  return services;
+}
+
+}  // namespace camp
