@@ -248,7 +248,8 @@ void EnemyHPChangeSystem::OnUpdate(float) {
       ModelHelper::PlayHitVFX(world, actor, hitStyle);
     }
     actor.hp.ApplyChange();
-    ShieldHelper::ApplyShiledTags(actor, false);
+    // Without shields there are no shield tags to settle.
+    if (!actor.hp.shields.empty()) ShieldHelper::ApplyShiledTags(actor, false);
     if (actor.IsBoss()) {
       world.bossHpPct = actor.hp.max > 0 ? static_cast<float>(actor.hp.val / actor.hp.max) : 0.0f;
       world.bossName = npc.name;
