@@ -93,18 +93,28 @@ void PlayerBulletSystem::BuildEnemyGrid() {
   cellStart_.assign(static_cast<std::size_t>(cells) + 1, 0);
   cellOf_.resize(static_cast<std::size_t>(n));
   const NpcEntity* raw = enemies.GetRawBuffer();
+  // The grid's figures in locals: the loop's stores to the cell counts would
+  // otherwise make the compiler read the members again for every enemy.
+  const float minX = gridMinX_;
+  const float minY = gridMinY_;
+  const int gridW = gridW_;
+  const int gridH = gridH_;
+  float maxExtent = 0;
+  int* cellOf = cellOf_.data();
+  int* counts = cellStart_.data() + 1;
   for (int i = 0; i < n; ++i) {
     // The records are a kilobyte apart: ask for the bodies a few records ahead.
     if (i + 4 < n) __builtin_prefetch(&raw[i + 4].actor.body);
     const Body& b = raw[i].actor.body;
-    maxExtent_ = std::max(maxExtent_, std::max(b.radius, b.GetHalfHeight()));
+    maxExtent = std::max(maxExtent, std::max(b.radius, b.GetHalfHeight()));
     // Truncation equals the floor here: every negative offset clamps to cell 0.
-    const int cx = std::clamp(static_cast<int>((b.pos.x - gridMinX_) * inv), 0, gridW_ - 1);
-    const int cy = std::clamp(static_cast<int>((b.pos.y - gridMinY_) * inv), 0, gridH_ - 1);
-    const int c = cy * gridW_ + cx;
-    cellOf_[static_cast<std::size_t>(i)] = c;
-    cellStart_[static_cast<std::size_t>(c) + 1] += 1;
+    const int cx = std::clamp(static_cast<int>((b.pos.x - minX) * inv), 0, gridW - 1);
+    const int cy = std::clamp(static_cast<int>((b.pos.y - minY) * inv), 0, gridH - 1);
+    const int c = cy * gridW + cx;
+    cellOf[i] = c;
+    counts[c] += 1;
   }
+  maxExtent_ = maxExtent;
   for (int c = 0; c < cells; ++c) cellStart_[static_cast<std::size_t>(c) + 1] += cellStart_[static_cast<std::size_t>(c)];
   cellItems_.resize(static_cast<std::size_t>(n));
   candidates_.assign(static_cast<std::size_t>(cells), 0);  // fill cursors
@@ -121,10 +131,12 @@ void PlayerBulletSystem::CellRange(float x, float y, float halfWidth, float half
   const float rx = halfWidth + maxExtent_;
   const float ry = halfHeight + maxExtent_;
   const float inv = 1.0f / gridCell_;
-  x0 = std::clamp(static_cast<int>(std::floor((x - rx - gridMinX_) * inv)), 0, gridW_ - 1);
-  x1 = std::clamp(static_cast<int>(std::floor((x + rx - gridMinX_) * inv)), 0, gridW_ - 1);
-  y0 = std::clamp(static_cast<int>(std::floor((y - ry - gridMinY_) * inv)), 0, gridH_ - 1);
-  y1 = std::clamp(static_cast<int>(std::floor((y + ry - gridMinY_) * inv)), 0, gridH_ - 1);
+  // Truncation equals the floor here, as in the build: a negative offset
+  // truncates to 0 or below and clamps to cell 0 either way.
+  x0 = std::clamp(static_cast<int>((x - rx - gridMinX_) * inv), 0, gridW_ - 1);
+  x1 = std::clamp(static_cast<int>((x + rx - gridMinX_) * inv), 0, gridW_ - 1);
+  y0 = std::clamp(static_cast<int>((y - ry - gridMinY_) * inv), 0, gridH_ - 1);
+  y1 = std::clamp(static_cast<int>((y + ry - gridMinY_) * inv), 0, gridH_ - 1);
 }
 
 void PlayerBulletSystem::GridCandidates(float x, float y, float halfWidth, float halfHeight) {
@@ -283,13 +295,17 @@ bool PlayerBulletSystem::StepBullet(int index, float dt) {
     }
     return true;
   }
-  MoveHelper::SetBulletTrace(world, bullet, bullet.trace);
-  MoveHelper::SetFollowStatus(world, actor, actor.followStatus);
-  const bool follows = MoveHelper::SetFollow(world, actor, actor.follow);
-  const bool redirected = MoveHelper::SetRedirect(world, actor, actor.redirect);
+  // Each movement record is handed to its rule only when it is set: unset,
+  // the rule does nothing (and most bullets fly straight, with none set).
+  if (bullet.trace.target > 0) MoveHelper::SetBulletTrace(world, bullet, bullet.trace);
+  if (actor.followStatus.targetUID > 0) MoveHelper::SetFollowStatus(world, actor, actor.followStatus);
+  const bool follows = actor.follow.targetUID >= 1 && MoveHelper::SetFollow(world, actor, actor.follow);
+  const bool redirected = actor.redirect.targetUID >= 1 && MoveHelper::SetRedirect(world, actor, actor.redirect);
   if (!follows && !redirected) {
-    MoveHelper::SetMoveAround(world, actor, actor.moveAround, dt);
-    MoveHelper::SetMoveTo(world, actor, actor.moveTo);
+    if (actor.moveAround.enable && actor.moveAround.target > 0) {
+      MoveHelper::SetMoveAround(world, actor, actor.moveAround, dt);
+    }
+    if (actor.moveTo.method != MoveToMethod::None && !actor.moveTo.arrive) MoveHelper::SetMoveTo(world, actor, actor.moveTo);
     MoveHelper::Forward(d, actor.body, actor.move);
     if (bullet.rotation != 0) {
       if (bullet.rotation < MoveHelper::kFaceMovement) {
@@ -300,7 +316,7 @@ bool PlayerBulletSystem::StepBullet(int index, float dt) {
     }
     MoveHelper::Accelerate(d, actor.move);
   }
-  ModelHelper::Sync(world, actor, true);
+  if (actor.model.obj) ModelHelper::Sync(world, actor, true);
   return true;
 }
 
