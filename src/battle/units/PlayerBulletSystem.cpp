@@ -117,6 +117,8 @@ void PlayerBulletSystem::BuildEnemyGrid() {
   maxExtent_ = maxExtent;
   for (int c = 0; c < cells; ++c) cellStart_[static_cast<std::size_t>(c) + 1] += cellStart_[static_cast<std::size_t>(c)];
   cellItems_.resize(static_cast<std::size_t>(n));
+  // A query touches at most every enemy: room for all, so that queries never allocate.
+  touching_.reserve(static_cast<std::size_t>(n));
   candidates_.assign(static_cast<std::size_t>(cells), 0);  // fill cursors
   for (int i = 0; i < n; ++i) {
     const auto c = static_cast<std::size_t>(cellOf_[static_cast<std::size_t>(i)]);
