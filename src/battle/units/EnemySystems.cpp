@@ -107,6 +107,9 @@ void EnemySkillSystem::OnUpdate(float deltaTime) {
   const UnitServices& services = UnitServices::Installed();
   for (int i = 0; i < world.enemyList.Count(); ++i) {
     Actor& actor = world.enemyList.Ref(i).actor;
+    // An enemy with no skill and no push result has nothing to do here, dead or
+    // alive: this is read first, as it lies on fewer cache lines than the status and HP.
+    if (actor.pushResult.id == 0 && (!actor.skilList || actor.skilList->Count() == 0)) continue;
     if (actor.status.IsDead() || actor.hp.val <= 0) continue;
     if (actor.skilList) {
       auto& skills = *actor.skilList;
@@ -135,7 +138,8 @@ void EnemyCheckObstacleSystem::OnUpdate(float) {
   const UnitServices& services = UnitServices::Installed();
   for (int i = 0; i < world.enemyList.Count(); ++i) {
     Actor& actor = world.enemyList.Ref(i).actor;
-    if (actor.status.IsDead() || actor.hp.val <= 0 || actor.checkObstacleResult.id == 0) continue;
+    // The result first: most enemies have none, and it saves reading their status and HP.
+    if (actor.checkObstacleResult.id == 0 || actor.status.IsDead() || actor.hp.val <= 0) continue;
     if (actor.buffList && services.StartBuffGraph) {
       for (int k = actor.buffList->Count() - 1; k >= 0; --k) {
         if (k >= actor.buffList->Count()) continue;
@@ -248,7 +252,8 @@ void EnemyHPChangeSystem::OnUpdate(float) {
       ModelHelper::PlayHitVFX(world, actor, hitStyle);
     }
     actor.hp.ApplyChange();
-    ShieldHelper::ApplyShiledTags(actor, false);
+    // Without shields there are no shield tags to settle.
+    if (!actor.hp.shields.empty()) ShieldHelper::ApplyShiledTags(actor, false);
     if (actor.IsBoss()) {
       world.bossHpPct = actor.hp.max > 0 ? static_cast<float>(actor.hp.val / actor.hp.max) : 0.0f;
       world.bossName = npc.name;

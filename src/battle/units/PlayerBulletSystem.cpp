@@ -13,7 +13,7 @@
 namespace battle {
 
 namespace detail_PlayerBulletSystem {
-bool Touches(const Actor& bullet, const Actor& enemy) {
+inline bool Touches(const Actor& bullet, const Actor& enemy) {
   const Body& b = bullet.body;
   const Body& e = enemy.body;
   if (b.halfHeight != 0 || e.halfHeight != 0) {
@@ -93,20 +93,32 @@ void PlayerBulletSystem::BuildEnemyGrid() {
   cellStart_.assign(static_cast<std::size_t>(cells) + 1, 0);
   cellOf_.resize(static_cast<std::size_t>(n));
   const NpcEntity* raw = enemies.GetRawBuffer();
+  // The grid's figures in locals: the loop's stores to the cell counts would
+  // otherwise make the compiler read the members again for every enemy.
+  const float minX = gridMinX_;
+  const float minY = gridMinY_;
+  const int gridW = gridW_;
+  const int gridH = gridH_;
+  float maxExtent = 0;
+  int* cellOf = cellOf_.data();
+  int* counts = cellStart_.data() + 1;
   for (int i = 0; i < n; ++i) {
     // The records are a kilobyte apart: ask for the bodies a few records ahead.
     if (i + 4 < n) __builtin_prefetch(&raw[i + 4].actor.body);
     const Body& b = raw[i].actor.body;
-    maxExtent_ = std::max(maxExtent_, std::max(b.radius, b.GetHalfHeight()));
+    maxExtent = std::max(maxExtent, std::max(b.radius, b.GetHalfHeight()));
     // Truncation equals the floor here: every negative offset clamps to cell 0.
-    const int cx = std::clamp(static_cast<int>((b.pos.x - gridMinX_) * inv), 0, gridW_ - 1);
-    const int cy = std::clamp(static_cast<int>((b.pos.y - gridMinY_) * inv), 0, gridH_ - 1);
-    const int c = cy * gridW_ + cx;
-    cellOf_[static_cast<std::size_t>(i)] = c;
-    cellStart_[static_cast<std::size_t>(c) + 1] += 1;
+    const int cx = std::clamp(static_cast<int>((b.pos.x - minX) * inv), 0, gridW - 1);
+    const int cy = std::clamp(static_cast<int>((b.pos.y - minY) * inv), 0, gridH - 1);
+    const int c = cy * gridW + cx;
+    cellOf[i] = c;
+    counts[c] += 1;
   }
+  maxExtent_ = maxExtent;
   for (int c = 0; c < cells; ++c) cellStart_[static_cast<std::size_t>(c) + 1] += cellStart_[static_cast<std::size_t>(c)];
   cellItems_.resize(static_cast<std::size_t>(n));
+  // A query touches at most every enemy: room for all, so that queries never allocate.
+  touching_.reserve(static_cast<std::size_t>(n));
   candidates_.assign(static_cast<std::size_t>(cells), 0);  // fill cursors
   for (int i = 0; i < n; ++i) {
     const auto c = static_cast<std::size_t>(cellOf_[static_cast<std::size_t>(i)]);
@@ -116,15 +128,23 @@ void PlayerBulletSystem::BuildEnemyGrid() {
   candidateBits_.assign((static_cast<std::size_t>(n) + 63) / 64, 0);
 }
 
-void PlayerBulletSystem::GridCandidates(float x, float y, float halfWidth, float halfHeight) {
-  candidates_.clear();
+void PlayerBulletSystem::CellRange(float x, float y, float halfWidth, float halfHeight, int& x0, int& x1, int& y0,
+                                   int& y1) const {
   const float rx = halfWidth + maxExtent_;
   const float ry = halfHeight + maxExtent_;
   const float inv = 1.0f / gridCell_;
-  const int x0 = std::clamp(static_cast<int>(std::floor((x - rx - gridMinX_) * inv)), 0, gridW_ - 1);
-  const int x1 = std::clamp(static_cast<int>(std::floor((x + rx - gridMinX_) * inv)), 0, gridW_ - 1);
-  const int y0 = std::clamp(static_cast<int>(std::floor((y - ry - gridMinY_) * inv)), 0, gridH_ - 1);
-  const int y1 = std::clamp(static_cast<int>(std::floor((y + ry - gridMinY_) * inv)), 0, gridH_ - 1);
+  // Truncation equals the floor here, as in the build: a negative offset
+  // truncates to 0 or below and clamps to cell 0 either way.
+  x0 = std::clamp(static_cast<int>((x - rx - gridMinX_) * inv), 0, gridW_ - 1);
+  x1 = std::clamp(static_cast<int>((x + rx - gridMinX_) * inv), 0, gridW_ - 1);
+  y0 = std::clamp(static_cast<int>((y - ry - gridMinY_) * inv), 0, gridH_ - 1);
+  y1 = std::clamp(static_cast<int>((y + ry - gridMinY_) * inv), 0, gridH_ - 1);
+}
+
+void PlayerBulletSystem::GridCandidates(float x, float y, float halfWidth, float halfHeight) {
+  candidates_.clear();
+  int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  CellRange(x, y, halfWidth, halfHeight, x0, x1, y0, y1);
   // The candidates are listed in enemy order: marked in a bit set, then read
   // back word by word (cheaper than sorting the cells' lists together).
   std::size_t lo = candidateBits_.size();
@@ -151,6 +171,45 @@ void PlayerBulletSystem::GridCandidates(float x, float y, float halfWidth, float
   }
 }
 
+void PlayerBulletSystem::HitFromGrid(BulletEntity& bullet, core::RefStructList<NpcEntity>& enemyList, bool& any) {
+  const Body& b = bullet.actor.body;
+  const float x = b.pos.x;
+  const float y = b.pos.y;
+  const float halfWidth = b.radius;
+  const float halfHeight = b.GetHalfHeight();
+  int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  CellRange(x, y, halfWidth, halfHeight, x0, x1, y0, y1);
+  // Until the first hit a try changes nothing, and an enemy the bullet does
+  // not touch is never hit: so the touching ones are found first (a plain
+  // shape test, no try), then tried in list order.
+  touching_.clear();
+  const NpcEntity* raw = enemyList.GetRawBuffer();
+  for (int cy = y0; cy <= y1; ++cy) {
+    for (int cx = x0; cx <= x1; ++cx) {
+      const auto c = static_cast<std::size_t>(cy * gridW_ + cx);
+      for (int k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
+        const int i = cellItems_[static_cast<std::size_t>(k)];
+        if (detail_PlayerBulletSystem::Touches(bullet.actor, raw[i].actor)) touching_.push_back(i);
+      }
+    }
+  }
+  if (touching_.empty()) return;
+  std::sort(touching_.begin(), touching_.end());
+  for (const int i : touching_) {
+    if (TryHit(bullet, enemyList, i, any)) return;
+    if (!any) continue;
+    // A hit ran the bullet's processes, which may have changed any enemy: the
+    // rest of the walk tries every candidate after this one, as it stands now.
+    GridCandidates(x, y, halfWidth, halfHeight);
+    for (const int j : candidates_) {
+      if (j <= i) continue;
+      if (j >= enemyList.Count()) break;
+      if (TryHit(bullet, enemyList, j, any)) break;
+    }
+    return;
+  }
+}
+
 bool PlayerBulletSystem::CheckHit(BulletEntity& bullet, core::RefStructList<NpcEntity>& enemyList) {
   const bool noHit = HasFlag(bullet.tags, config::BulletTag::NoHit);
   bool any = false;
@@ -159,15 +218,7 @@ bool PlayerBulletSystem::CheckHit(BulletEntity& bullet, core::RefStructList<NpcE
     // whose grid cell can touch them, still in list order.
     const bool shapeTest = !HasFlag(bullet.tags, config::BulletTag::HitAll) && !HasFlag(bullet.tags, config::BulletTag::CustomHit);
     if (shapeTest && &enemyList == &world_->enemyList && gridCount_ == enemyList.Count()) {
-      const Body& b = bullet.actor.body;
-      if (gridCount_ > 0) {
-        GridCandidates(b.pos.x, b.pos.y, b.radius, b.GetHalfHeight());
-        for (std::size_t k = 0; k < candidates_.size(); ++k) {
-          const int i = candidates_[k];
-          if (i >= enemyList.Count()) break;
-          if (TryHit(bullet, enemyList, i, any)) break;
-        }
-      }
+      if (gridCount_ > 0) HitFromGrid(bullet, enemyList, any);
     } else {
       for (int i = 0; i < enemyList.Count(); ++i) {
         if (TryHit(bullet, enemyList, i, any)) break;
@@ -246,13 +297,17 @@ bool PlayerBulletSystem::StepBullet(int index, float dt) {
     }
     return true;
   }
-  MoveHelper::SetBulletTrace(world, bullet, bullet.trace);
-  MoveHelper::SetFollowStatus(world, actor, actor.followStatus);
-  const bool follows = MoveHelper::SetFollow(world, actor, actor.follow);
-  const bool redirected = MoveHelper::SetRedirect(world, actor, actor.redirect);
+  // Each movement record is handed to its rule only when it is set: unset,
+  // the rule does nothing (and most bullets fly straight, with none set).
+  if (bullet.trace.target > 0) MoveHelper::SetBulletTrace(world, bullet, bullet.trace);
+  if (actor.followStatus.targetUID > 0) MoveHelper::SetFollowStatus(world, actor, actor.followStatus);
+  const bool follows = actor.follow.targetUID >= 1 && MoveHelper::SetFollow(world, actor, actor.follow);
+  const bool redirected = actor.redirect.targetUID >= 1 && MoveHelper::SetRedirect(world, actor, actor.redirect);
   if (!follows && !redirected) {
-    MoveHelper::SetMoveAround(world, actor, actor.moveAround, dt);
-    MoveHelper::SetMoveTo(world, actor, actor.moveTo);
+    if (actor.moveAround.enable && actor.moveAround.target > 0) {
+      MoveHelper::SetMoveAround(world, actor, actor.moveAround, dt);
+    }
+    if (actor.moveTo.method != MoveToMethod::None && !actor.moveTo.arrive) MoveHelper::SetMoveTo(world, actor, actor.moveTo);
     MoveHelper::Forward(d, actor.body, actor.move);
     if (bullet.rotation != 0) {
       if (bullet.rotation < MoveHelper::kFaceMovement) {
@@ -263,7 +318,7 @@ bool PlayerBulletSystem::StepBullet(int index, float dt) {
     }
     MoveHelper::Accelerate(d, actor.move);
   }
-  ModelHelper::Sync(world, actor, true);
+  if (actor.model.obj) ModelHelper::Sync(world, actor, true);
   return true;
 }
 

@@ -39,6 +39,10 @@ class PlayerBulletSystem final : public core::IFixedUpdateSystem {
   void BuildEnemyGrid();
   // Enemy indexes, ascending, whose cell may touch the box around (x, y).
   void GridCandidates(float x, float y, float halfWidth, float halfHeight);
+  // The grid cells (inclusive, clamped to the grid) that may touch the box around (x, y).
+  void CellRange(float x, float y, float halfWidth, float halfHeight, int& x0, int& x1, int& y0, int& y1) const;
+  // The shape test of a bullet against the grid's enemies, in list order.
+  void HitFromGrid(BulletEntity& bullet, core::RefStructList<NpcEntity>& enemyList, bool& any);
   // The hit test of one enemy; true when the test ends after it.
   bool TryHit(BulletEntity& bullet, core::RefStructList<NpcEntity>& enemyList, int index, bool& any);
 
@@ -50,6 +54,8 @@ class PlayerBulletSystem final : public core::IFixedUpdateSystem {
   std::vector<int> cellItems_;
   std::vector<int> cellOf_;
   std::vector<int> candidates_;
+  // The enemies of the candidate cells that the bullet touches, ascending.
+  std::vector<int> touching_;
   // One bit per enemy index: the candidates of one query before they are listed in order.
   std::vector<std::uint64_t> candidateBits_;
 };

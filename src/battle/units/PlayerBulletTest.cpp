@@ -62,6 +62,56 @@ TEST_F(PlayerBulletTest, MultiHitStopsAtItsLimitInListOrderAndDies) {
   EXPECT_EQ(h_.world->heroBulletList.Count(), 0);
 }
 
+// On its first hit, moves one enemy far out of the bullet's reach and another into it.
+class MovesEnemiesOnFirstHit final : public BulletProcess {
+ public:
+  MovesEnemiesOnFirstHit(BattleWorld& world, NpcEntity* away, NpcEntity* in)
+      : BulletProcess(world), away_(away), in_(in) {}
+  void OnHit(BulletEntity&, Actor&) override {
+    if (away_) away_->actor.body.pos = platform::Vector3(0, 500, 0);
+    if (in_) in_->actor.body.pos = platform::Vector3(0.1f, 0, 0);
+    away_ = in_ = nullptr;
+  }
+
+ private:
+  NpcEntity* away_;
+  NpcEntity* in_;
+};
+
+// The enemies lie in two grid cells (2 m cells, the line between them at x = 0)
+// in an order of their own; the hits still come in list order. After a hit the
+// walk sees the enemies as the hit left them: one moved away is not hit, one
+// moved into reach from a cell in range is.
+TEST_F(PlayerBulletTest, MultiHitGoesInListOrderAcrossCellsAndSeesWhatAHitChanged) {
+  const platform::Vector3 places[] = {{1.5f, 0, 0}, {-1.5f, 0, 0}, {-0.5f, 0, 0}, {0.5f, 0, 0}, {0, 3, 0}};
+  auto setUp = [&](std::vector<std::int32_t>& uids) {
+    h_ = builder_.Build();
+    process_ = std::make_unique<testkit::RecordingBulletProcess>(*h_.world);
+    h_.world->map.mapSize = {20, 40};
+    for (const platform::Vector3& p : places) {
+      NpcEntity& e = Enemy(p);
+      e.actor.body.radius = 0.5f;
+      e.actor.body.halfHeight = 0;
+      uids.push_back(e.uid.value);
+    }
+    BulletEntity& b = Bullet({0, 0, 0}, 2);
+    b.tags = FlagValue(config::BulletTag::MultiHit);
+    return &b;
+  };
+
+  std::vector<std::int32_t> uids;
+  setUp(uids);
+  PlayerBulletSystem(*h_.world).OnFixedUpdate(0.02f);
+  EXPECT_EQ(process_->hits, (std::vector<std::int32_t>{uids[0], uids[1], uids[2], uids[3]})) << "the last is 3 m off";
+
+  uids.clear();
+  BulletEntity* b = setUp(uids);
+  MovesEnemiesOnFirstHit mover(*h_.world, &h_.world->enemyList.Ref(2), &h_.world->enemyList.Ref(4));
+  b->processList = {process_.get(), &mover};
+  PlayerBulletSystem(*h_.world).OnFixedUpdate(0.02f);
+  EXPECT_EQ(process_->hits, (std::vector<std::int32_t>{uids[0], uids[1], uids[3], uids[4]}));
+}
+
 TEST_F(PlayerBulletTest, HitCooldownBlocksTestsForItsInterval) {
   Enemy({0, 0, 0});
   Enemy({0.1f, 0, 0});

@@ -47,7 +47,8 @@ UnitServices& UnitServices::Installed() {
 }
 
 void UnitRules::TickBuffs(BattleWorld& world, Actor& owner, float deltaTime, bool runAll, bool showVfx) {
-  if (!owner.buffList) return;
+  // No buffs, nothing to step (for either way of stepping them below).
+  if (!owner.buffList || owner.buffList->Count() == 0) return;
   const UnitServices& services = UnitServices::Installed();
   if (services.UpdateBuffs) {
     services.UpdateBuffs(world, owner, deltaTime, !runAll, !showVfx);
