@@ -26,6 +26,12 @@ std::shared_ptr<camp::SLBDialog> OpenBase() {
 }
 }  // namespace
 
+void CampSceneWiring::EnsureModelObjectManager() {
+  if (!view::ModelObjectManager::Live()) {
+    platform::GameObject::Create("ModelObjectManager")->AddComponent<view::ModelObjectManager>();
+  }
+}
+
 void CampSceneWiring::Install() {
   // The Building home tab's screen, and the base scene's objects in every home scene.
   DialogRegistry::Add(ui::MakeDialogType<camp::SLBDialog>("SLBDialog"));
@@ -35,11 +41,7 @@ void CampSceneWiring::Install() {
   platform::SceneManager::SceneLoaded().Remove(sceneHook);
   sceneHook = platform::SceneManager::SceneLoaded().Add([](platform::Scene scene, platform::LoadSceneMode) {
     if (scene.Name() != "Home") return;
-    // The home scene shows display objects (the base scene's buildings and effects): it
-    // carries the model-object manager that makes them, as every such scene does.
-    if (!view::ModelObjectManager::Live()) {
-      platform::GameObject::Create("ModelObjectManager")->AddComponent<view::ModelObjectManager>();
-    }
+    EnsureModelObjectManager();
     if (!camp::SLBManager::Find()) camp::SLBManager::CreateInScene();
   });
 

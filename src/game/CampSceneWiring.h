@@ -9,6 +9,9 @@ namespace game {
 
 struct CampSceneWiring {
   static void Install();
+  // A scene that shows display objects (the base scene's buildings, the world map's units)
+  // carries the model-object manager that makes them: made here unless one lives.
+  static void EnsureModelObjectManager();
 };
 
 }  // namespace game

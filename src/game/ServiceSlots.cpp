@@ -1045,7 +1045,6 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   {
     auto& s = camp::CampServices::Get();
     SLOT("camp::CampServices", s, assignFlagSlot);
-    SLOT("camp::CampServices", s, assignStudySuccess);
     SLOT("camp::CampServices", s, assignPartPanel);
     SLOT("camp::CampServices", s, assignGateFlags);
     SLOT("camp::CampServices", s, assignFlagOverview);

@@ -45,11 +45,6 @@ void WarCollegeWiring::Install() {
   for (const ui::DialogType& type : camp::WarCollegeDialogTypes()) DialogRegistry::Add(type);
   camp::RegisterWarCollegeCells();
 
-  // The war-college HUD opens the result by row name and hands it the finished skill.
-  camp::CampServices::Get().assignStudySuccess = [](ui::UIDialog& dialog, std::int32_t talentId) {
-    if (auto* result = dynamic_cast<camp::SlgBuildingWarCollegeSuccessDialog*>(&dialog)) result->Assign(talentId, true);
-  };
-
   // The home research's bar: its result opens from the push that raised the talent (the bar
   // sends the finish request right after), and its one-key button opens the home mode.
   auto& study = home::BuffSelectServices::Get();

@@ -46,7 +46,6 @@ TEST(WarCollegeWiringTest, TheScreensCellsAndSlotsAreWired) {
   EXPECT_NE(dynamic_cast<camp::WarCollegeBuffCamp*>(made("ui://Slb_MilitaryInstitute/Unit_BuffCamp").get()), nullptr);
   EXPECT_NE(dynamic_cast<camp::SlgWarCollegeSlectBottomComp*>(made("ui://Slb_MilitaryInstitute/Unit_SelectBottom").get()),
             nullptr);
-  EXPECT_TRUE(camp::CampServices::Get().assignStudySuccess);
   EXPECT_TRUE(home::BuffSelectServices::Get().openStudySuccess);
   EXPECT_TRUE(home::BuffSelectServices::Get().openOneKeyStudy);
   const auto& college = camp::WarCollegeServices::Get();
@@ -54,8 +53,8 @@ TEST(WarCollegeWiringTest, TheScreensCellsAndSlotsAreWired) {
               college.homeOneClickSeconds && college.homeBuildingName && college.reqHomeQuickLearn);
 }
 
-// The war-college HUD's result through its slot, and the building screen registered at start-up,
-// whose slot opens the skill tree of the finished research; its bar collects at the local server.
+// The research result and the building screen registered at start-up; the screen's slot opens the
+// skill tree of the finished research, whose bar collects at the local server.
 TEST(WarCollegeWiringTest, TheHudResultAndTheBuildingScreenReachTheResearch) {
   camp::CollegeBed bed;
   WarCollegeWiring::Install();
@@ -65,10 +64,10 @@ TEST(WarCollegeWiringTest, TheHudResultAndTheBuildingScreenReachTheResearch) {
   bed.Research(101, end);
   bed.SetNow(end + 1);
 
-  // A dialog opened by its row name is the registered class, which the HUD's slot fills.
+  // A dialog opened by its row name is the registered class, which shows the finished skill.
   auto result = bed.Open<camp::SlgBuildingWarCollegeSuccessDialog>("SlgBuildingWarCollegeSuccessDialog");
   ASSERT_TRUE(result);
-  camp::CampServices::Get().assignStudySuccess(*result, 101);
+  result->Assign(101, true);
   EXPECT_EQ(result->effect1->desc->Text(), "Drill 1");
   EXPECT_EQ(result->effect2->desc->Text(), "Drill 2");
   result->Close();
@@ -115,7 +114,7 @@ TEST(WarCollegeWiringTest, TheHomeOneKeyOpensTheHomeMode) {
   home::BuffSelectServices::Get().openOneKeyStudy(7);
   auto dialog = bed.Shown<camp::OneClickResearchDialog>("OneClickResearchDialog");
   ASSERT_TRUE(dialog);
-  EXPECT_FALSE(dialog->isWarCollege);
+  EXPECT_FALSE(dialog->IsWarCollege());
   EXPECT_EQ(dialog->talentId, 7);
   EXPECT_EQ(dialog->state->SelectedIndex(), 1);
 

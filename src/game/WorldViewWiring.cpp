@@ -1,5 +1,6 @@
 #include "game/WorldViewWiring.h"
 
+#include "game/CampSceneWiring.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -56,9 +57,7 @@ class SceneModelFactory final : public view::IModelObjectFactory {
 
 void WorldViewWiring::EnsureView() {
   // The world's display objects are made by the scene's manager, as the base scene's are.
-  if (!view::ModelObjectManager::Live()) {
-    platform::GameObject::Create("ModelObjectManager")->AddComponent<view::ModelObjectManager>();
-  }
+  CampSceneWiring::EnsureModelObjectManager();
   if (!platform::Object::FindObjectsOfType<worldmap::SlgViewReference>(true).empty()) return;
   // Made inactive: the reference wakes (and tells the driver the view exists) only once its
   // camera is set; the driver then keeps the object active while the world screen shows.

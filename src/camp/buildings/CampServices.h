@@ -104,9 +104,6 @@ struct CampServices {
   // "SlgFlagInfoDialog"): shows the slot in the open dialog (its Assign(slot)). Empty: the dialog
   // shows nothing of it.
   std::function<void(ui::UIDialog& dialog, const pbproto::CampFlagSlotInfo& slot)> assignFlagSlot;
-  // The war college's research result, opened by row name "SlgBuildingWarCollegeSuccessDialog":
-  // shows the talent in the open dialog (its Assign(talentId, true)). Empty: nothing shown.
-  std::function<void(ui::UIDialog& dialog, std::int32_t talentId)> assignStudySuccess;
 
   // The parts panel of the barracks screen (SlgPart.Assign(campId, first, changeBtnDone)): shows
   // the camp's parts in the panel control; `changeBtnDone` gets the camp the panel switches to.

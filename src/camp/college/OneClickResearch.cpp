@@ -215,9 +215,8 @@ void OneClickResearchDialog::OnUpdate() {
 void OneClickResearchDialog::Assign(std::int32_t id, OneKeyResearchType type) {
   talentId = id;
   curType = type;
-  isWarCollege = type == OneKeyResearchType::WarCollege;
-  SelectPage(state, isWarCollege ? 0 : 1);
-  curLevel = ocr::Tree{isWarCollege}.Level(id);
+  SelectPage(state, IsWarCollege() ? 0 : 1);
+  curLevel = ocr::Tree{IsWarCollege()}.Level(id);
   toLevel = curLevel;
   ShowLists();
   ShowTimeAndItems();
@@ -226,7 +225,7 @@ void OneClickResearchDialog::Assign(std::int32_t id, OneKeyResearchType type) {
 }
 
 void OneClickResearchDialog::ShowSlider() {
-  fixedMaxLevel = SlgBuildingHelper::GetCurCanUpToMaxLevel(talentId, isWarCollege);
+  fixedMaxLevel = SlgBuildingHelper::GetCurCanUpToMaxLevel(talentId, IsWarCollege());
   if (slider) {
     slider->SetMax(fixedMaxLevel - curLevel, 1);
     slider->SetNum(1);
@@ -237,14 +236,14 @@ void OneClickResearchDialog::ShowSlider() {
 
 void OneClickResearchDialog::OnSliderChange() {
   const std::int32_t v = slider ? slider->GetNum() : 1;
-  buildingList = ocr::Tree{isWarCollege}.BuildingConditions(talentId, curLevel + v);
+  buildingList = ocr::Tree{IsWarCollege()}.BuildingConditions(talentId, curLevel + v);
   if (buildingList.empty() || CheckBuildings(buildingList)) toLevel = curLevel + v;
   ShowLists();
   ShowTimeAndItems();
 }
 
 void OneClickResearchDialog::ShowLists() {
-  const ocr::Tree tree{isWarCollege};
+  const ocr::Tree tree{IsWarCollege()};
   notHandleSkillList = tree.SkillConditions(talentId, toLevel);
   upgradeCostList = tree.Costs(talentId, toLevel);
   skillList = SlgBuildingHelper::SelectDiffValueFromList(notHandleSkillList);
@@ -256,7 +255,7 @@ void OneClickResearchDialog::ShowLists() {
 }
 
 void OneClickResearchDialog::ShowTimeAndItems() {
-  const ocr::Tree tree{isWarCollege};
+  const ocr::Tree tree{IsWarCollege()};
   oneKeyNeedTime = tree.NeedSeconds(talentId, toLevel);
   accelerateItemList = tree.AutoSpeedUp(net::ServerTimeHelper::unixTime() + oneKeyNeedTime);
   ocr::SetText(needTime, TimeViewHelper::GetTimeTextSec(oneKeyNeedTime * TimeViewHelper::TicksPerSecond));
@@ -271,9 +270,9 @@ void OneClickResearchDialog::ShowLevels() {
 }
 
 void OneClickResearchDialog::ShowBaseInfo() {
-  const ocr::Tree tree{isWarCollege};
+  const ocr::Tree tree{IsWarCollege()};
   ocr::SetText(showName, tree.Name(talentId));
-  if (isWarCollege) {
+  if (IsWarCollege()) {
     if (warCollege) warCollege->Assign(talentId, false);
   } else if (study) {
     study->Assign(talentId, false);
@@ -288,7 +287,7 @@ void OneClickResearchDialog::ShowFastTip() {
 }
 
 bool OneClickResearchDialog::CheckBuildings(const std::vector<std::int32_t>& buildings) {
-  const ocr::Tree tree{isWarCollege};
+  const ocr::Tree tree{IsWarCollege()};
   for (std::size_t i = 0; i + 1 < buildings.size(); i += 2) {
     if (buildings[i + 1] > tree.BuildingLevel(buildings[i])) {
       ui::UIHelper::ShowTip(
@@ -318,13 +317,13 @@ void OneClickResearchDialog::ClickOneKey() {
   }
   text += player::UITextHelper::GetStr("OneClickResearchTipEnd");
 
-  const ocr::Tree tree{isWarCollege};
+  const ocr::Tree tree{IsWarCollege()};
   skillUpWarCollegeList.clear();
   skillUpStudyTechList.clear();
   for (std::size_t i = 0; i + 1 < notHandleSkillList.size(); i += 2) {
     const std::int32_t skill = notHandleSkillList[i];
     for (std::int32_t lv = tree.Level(skill) + 1; lv <= notHandleSkillList[i + 1]; ++lv) {
-      if (isWarCollege) {
+      if (IsWarCollege()) {
         const bool seen = std::any_of(skillUpWarCollegeList.begin(), skillUpWarCollegeList.end(),
                                       [&](const pbproto::CampAcademySkill& e) { return e.Id == skill && e.Level == lv; });
         if (seen) continue;
@@ -364,8 +363,8 @@ void OneClickResearchDialog::ClickOneKey() {
 void OneClickResearchDialog::Confirm() {
   core::GameAgentBase* agent = ScreenAgent();
   if (!agent) return;
-  const bool hasLevels = isWarCollege ? !skillUpWarCollegeList.empty() : !skillUpStudyTechList.empty();
-  if (isWarCollege) {
+  const bool hasLevels = IsWarCollege() ? !skillUpWarCollegeList.empty() : !skillUpStudyTechList.empty();
+  if (IsWarCollege()) {
     SlgBuildingHelper::ReqTalent(*agent, pbproto::CampAcademyRequestType::CampAcademyReqQuickLearn, talentId,
                                  &accelerateItemList, &skillUpWarCollegeList);
   } else if (const auto& req = WarCollegeServices::Get().reqHomeQuickLearn) {
@@ -373,7 +372,7 @@ void OneClickResearchDialog::Confirm() {
   }
   if (hasLevels && !skillList.empty() && !accelerateItemList.empty()) {
     // The result opens from the push that raised the chosen skill, not as the request leaves.
-    const ocr::Tree tree{isWarCollege};
+    const ocr::Tree tree{IsWarCollege()};
     const std::int32_t id = talentId;
     const std::int32_t before = curLevel;
     WarCollegeResultWatch::Expect([tree, id, before] { return tree.Level(id) > before; },

@@ -110,8 +110,8 @@ class OneClickResearchDialog : public ui::UIDialog {
   std::int32_t curLevel = 0;
   std::int32_t toLevel = 0;
   std::int32_t fixedMaxLevel = 0;
-  bool isWarCollege = true;
   OneKeyResearchType curType = OneKeyResearchType::WarCollege;
+  bool IsWarCollege() const { return curType == OneKeyResearchType::WarCollege; }
   std::vector<std::int32_t> notHandleSkillList;
   std::vector<std::int32_t> skillList;
   std::vector<std::int32_t> showSkillList;

@@ -246,8 +246,8 @@ void SlgWarCollegeSlectBottomComp::ClickState() {
         }(skill)
             .Forget();
       } else {
-        SlgBuildingHelper::ReqTalent(*agent, pbproto::CampAcademyRequestType::CampAcademyReqCompleteLearn, skill,
-                                     nullptr, nullptr);
+        // Finished meanwhile: a collect, whose result opens from its push.
+        WarCollegeResultWatch::CollectAndExpect(*agent, skill);
       }
       break;
     case Collect:

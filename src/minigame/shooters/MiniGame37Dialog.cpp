@@ -167,8 +167,7 @@ void MiniGame37Bullet::RefreshBulletDamage() {
 
 void MiniGame37Bullet::ChangeBulletType(BulletType type) {
   bulletType = type;
-  const int page = static_cast<int>(type);
-  if (_bulletState && page >= 0 && page < _bulletState->PageCount()) _bulletState->SetSelectedIndex(page);
+  platform::uitk::SelectPage(_bulletState, static_cast<int>(type));
 }
 
 bool MiniGame37Bullet::Step() {

@@ -36,7 +36,6 @@ RankScreenServices& RankScreenServices::Get() {
 
 namespace detail_RankWidgets {
 
-// Sets a page only when the controller has it.
 bool RwQuestHasAward(pbproto::RankType type) { return RankSetting::questHasAward && RankSetting::questHasAward(type); }
 
 template <class T>

@@ -6,6 +6,7 @@
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/RichText.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
@@ -21,10 +22,6 @@ namespace detail_SlgAssembleCoachItem {
 std::string SelfUid() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   return agent ? agent->Get<worldmap::SlgData>().GetSelfPlayerUid() : std::string();
-}
-
-void SelectPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
 }
 
 }  // namespace detail_SlgAssembleCoachItem
@@ -126,10 +123,10 @@ void SlgAssembleCoachItem::Show() {
   if (_listHero) _listHero->SetNumItems(static_cast<int>(detail.Heroes.size()));
   if (Arrived()) {
     _updateTime = false;
-    membercell::SelectPage(_c2, 1);
+    platform::uitk::SelectPage(_c2, 1);
   } else {
     _updateTime = true;
-    membercell::SelectPage(_c2, 0);
+    platform::uitk::SelectPage(_c2, 0);
     if (_txtCd) {
       _txtCd->SetEndTime(detail.ArriveTime, {});
       _txtCd->Refresh(true);
@@ -154,7 +151,7 @@ void SlgAssembleCoachItem::ShowButton() {
   }
   if (page == 1) key = "KickOut";
   if (page == 2) key = "Quit";
-  membercell::SelectPage(_c1, page);
+  platform::uitk::SelectPage(_c1, page);
   if (_btn && key) _btn->SetTitle(player::UITextHelper::GetStr(key));
 }
 

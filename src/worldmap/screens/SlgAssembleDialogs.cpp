@@ -12,12 +12,13 @@
 #include "core/GameAgentBase.h"
 #include "data/ClientParameterFields.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 #include "widget/TimeFields.h"
-#include "worldmap/screens/ListRows.h"
 #include "worldmap/model/SlgCastleModel.h"
 #include "worldmap/model/SlgData.h"
+#include "worldmap/screens/ListRows.h"
 #include "worldmap/world/SlgTableHelper.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/SlgWorldHelper.h"
@@ -33,10 +34,6 @@ core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
 std::string SelfUid() {
   core::GameAgentBase* agent = Agent();
   return agent ? agent->Get<worldmap::SlgData>().GetSelfPlayerUid() : std::string();
-}
-
-void Page(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
 }
 
 void Tapped(platform::GObject* button, std::function<void()> action) {
@@ -164,7 +161,7 @@ void UnitAssembleTeamPlayer::Assign(const worldmap::SlgAssembleTeamCamp& teamCam
   const config::SlgVersion* version = rallies::Version();
   const auto& head = camp::CampServices::Get().assignDecorationHead;
   if (teamCamp.IsMonster() && teamCamp.MonsterInfo) {
-    rallies::Page(_c1, 1);
+    platform::uitk::SelectPage(_c1, 1);
     ShowPosition(teamCamp.MonsterInfo->TileIndex);
     const config::SlgUnitMonster* row =
         version && version->SlgUnitMonsterTable() ? version->SlgUnitMonsterTable()->Get(teamCamp.MonsterInfo->Id) : nullptr;
@@ -173,7 +170,7 @@ void UnitAssembleTeamPlayer::Assign(const worldmap::SlgAssembleTeamCamp& teamCam
       if (head) head(_playerHead, std::to_string(row->Decoration));
     }
   } else if (teamCamp.IsCastle() && teamCamp.CastLeInfo) {
-    rallies::Page(_c1, 3);
+    platform::uitk::SelectPage(_c1, 3);
     ShowPosition(teamCamp.CastLeInfo->TileIndex);
     const config::SlgCastle* row =
         version && version->SlgCastleTable() ? version->SlgCastleTable()->Get(teamCamp.CastLeInfo->Id) : nullptr;
@@ -184,7 +181,7 @@ void UnitAssembleTeamPlayer::Assign(const worldmap::SlgAssembleTeamCamp& teamCam
     if (_spCastle) _spCastle->SetUrl(castle ? castle->GetModelRes().value_or(std::string()) : std::string());
   } else if (teamCamp.PlayerInfo) {
     const pbproto::SlgMobilizePlayerInfo& player = *teamCamp.PlayerInfo;
-    rallies::Page(_c1, player.ClanName.empty() ? 2 : 0);
+    platform::uitk::SelectPage(_c1, player.ClanName.empty() ? 2 : 0);
     if (_txtName) _txtName->SetText(player.Name);
     ShowPosition(player.TileIndex);
     if (head) head(_playerHead, player.Decoration);
@@ -247,9 +244,9 @@ void SlgAssembleTeamItem::Assign(const pbproto::SlgMobilizeInfo& info, bool isIg
   if (_playerR) _playerR->Assign(_defender);
   _totalTime = info.FinishTime - info.StartTime;
   if (_txtMember) _txtMember->SetText(std::to_string(info.MemberCount) + "/" + std::to_string(info.MemberLimit));
-  rallies::Page(_c4, info.IsAttacker ? 0 : 1);
-  rallies::Page(_c1, info.State == pbproto::SlgMobilizeState::Waiting ? 1 : 0);
-  rallies::Page(_c2, info.MemberCount >= info.MemberLimit ? 1 : 0);
+  platform::uitk::SelectPage(_c4, info.IsAttacker ? 0 : 1);
+  platform::uitk::SelectPage(_c1, info.State == pbproto::SlgMobilizeState::Waiting ? 1 : 0);
+  platform::uitk::SelectPage(_c2, info.MemberCount >= info.MemberLimit ? 1 : 0);
   if (_txtFullGo) _txtFullGo->SetVisible(info.DepartWhenFull);
   if (_txtCd) {
     _txtCd->SetEndTime(info.FinishTime, {});
@@ -263,7 +260,7 @@ void SlgAssembleTeamItem::Assign(const pbproto::SlgMobilizeInfo& info, bool isIg
       buttons = isIgnore ? 6 : 5;
     }
   }
-  rallies::Page(_c3, buttons);
+  platform::uitk::SelectPage(_c3, buttons);
   if (_txtIgnore) _txtIgnore->SetText(player::UITextHelper::GetStr(isIgnore ? "Ignore" : "CancelIgnore"));
   Update();
 }
@@ -389,7 +386,7 @@ void SlgAssembleDialog::Refresh() {
   if (!_dataAgent) return;
   _teamList = _curIdx == 1 ? &_dataAgent->IgnoreTeamList() : &_dataAgent->TeamList();
   ListRows::SetNumItems(_listTeams, cells_, ShownCount());
-  rallies::Page(_c1, ShownCount() == 0 ? 1 : 0);
+  platform::uitk::SelectPage(_c1, ShownCount() == 0 ? 1 : 0);
   if (_block) _block->SetVisible(_curIdx == 0);
 }
 

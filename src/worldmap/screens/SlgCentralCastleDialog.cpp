@@ -17,6 +17,7 @@
 #include "item/UnitItem.h"
 #include "net/ServerTime.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
@@ -38,10 +39,6 @@ namespace mapscreens {
 namespace detail_SlgCentralCastleDialog {
 
 core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
-
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 void SetVarText(platform::GTextField* text, const char* var, const std::string& value) {
   if (!text) return;
@@ -106,17 +103,17 @@ void UnitSlgPositionItem::DescribeFields(ui::BindFieldList& f) {
 void UnitSlgPositionItem::Assign(const pbproto::NobilityPlayer* playerData, std::int32_t nobilityId) {
   _playerData = playerData ? std::optional<pbproto::NobilityPlayer>(*playerData) : std::nullopt;
   _nobilityID = nobilityId;
-  if (nobilityId - 2 >= 0) castle::SetPage(_position, std::min(nobilityId - 2, 3));
+  if (nobilityId - 2 >= 0) platform::uitk::SelectPage(_position, std::min(nobilityId - 2, 3));
   const pbproto::NobilityPlayerInfo* holder = _playerData && _playerData->Player.get() ? _playerData->Player.get() : nullptr;
   if (_btnLike) _btnLike->SetTitle(holder ? std::to_string(holder->WorshipTimes) : "0");
   if (!holder) {
     core::GameAgentBase* agent = castle::Agent();
     const bool lord = agent && agent->Get<worldmap::SlgCommendationData>().IamKing();
-    castle::SetPage(_state, lord ? 1 : 2);
+    platform::uitk::SelectPage(_state, lord ? 1 : 2);
     return;
   }
-  castle::SetPage(_state, 0);
-  castle::SetPage(_position, std::max(_playerData->Nobility - 2, 0));
+  platform::uitk::SelectPage(_state, 0);
+  platform::uitk::SelectPage(_position, std::max(_playerData->Nobility - 2, 0));
   castle::SetVarText(_txtServer, "server", std::to_string(holder->regionID));
   if (_txtServer2) {
     _txtServer2->SetVisible(!holder->RegionName.empty());
@@ -164,7 +161,6 @@ void UnitCentralCastleContent::InitComponent() {
 }
 
 void UnitCentralCastleContent::BindExtraContent(platform::GComponent* unit) {
-  _unit = unit;
   _list4 = unit ? dynamic_cast<platform::GList*>(unit->GetChild("list4")) : nullptr;
   Bind(_list4, 4);
 }
@@ -253,8 +249,8 @@ void SlgCentralCastleDialog::InitComponent() {
     _btnRecord->OnClick().Add([](platform::EventContext&) { ui::UIHelper::OpenDialog<SlgCommendationOccupyRecordDialog>().Forget(); });
   }
   if (_btnBack) _btnBack->OnClick().Add([this](platform::EventContext&) { Close(); });
-  if (_btnRight) _btnRight->OnClick().Add([this](platform::EventContext&) { castle::SetPage(_state, 1); });
-  if (_btnLeft) _btnLeft->OnClick().Add([this](platform::EventContext&) { castle::SetPage(_state, 0); });
+  if (_btnRight) _btnRight->OnClick().Add([this](platform::EventContext&) { platform::uitk::SelectPage(_state, 1); });
+  if (_btnLeft) _btnLeft->OnClick().Add([this](platform::EventContext&) { platform::uitk::SelectPage(_state, 0); });
   if (_title) _title->OnClick().Add([this](platform::EventContext&) { HideTitle(); });
   if (_content) _content->BindExtraContent(_unitContent);
   if (_btnAdv) {
@@ -288,13 +284,13 @@ void SlgCentralCastleDialog::RefreshUI() {
 
 void SlgCentralCastleDialog::RefreshButtons() {
   if (!_data) return;
-  castle::SetPage(_state2, !_data->IamKing() ? 1 : _data->IsFull() ? 2 : 0);
+  platform::uitk::SelectPage(_state2, !_data->IamKing() ? 1 : _data->IsFull() ? 2 : 0);
 }
 
 void SlgCentralCastleDialog::RefreshRed() {
   core::GameAgentBase* agent = castle::Agent();
   if (!_btnAdv || !agent) return;
-  castle::SetPage(_btnAdv->GetController("redDot"), worldmap::UnionPolicyHelper::HavePolicyReward(*agent) ? 1 : 0);
+  platform::uitk::SelectPage(_btnAdv->GetController("redDot"), worldmap::UnionPolicyHelper::HavePolicyReward(*agent) ? 1 : 0);
 }
 
 void SlgCentralCastleDialog::ShowTitle(std::int32_t id) {
@@ -321,10 +317,10 @@ void SlgCommendationOccupyRecordItem::DescribeFields(ui::BindFieldList& f) {
 
 void SlgCommendationOccupyRecordItem::Assign(const pbproto::SlgCentralCastleHistoryInfo* data) {
   if (!data) {
-    castle::SetPage(_state, 0);
+    platform::uitk::SelectPage(_state, 0);
     return;
   }
-  castle::SetPage(_state, 1);
+  platform::uitk::SelectPage(_state, 1);
   const pbproto::SlgPlayerBriefInfo player = data->Player.get() ? *data->Player.get() : pbproto::SlgPlayerBriefInfo{};
   if (_txtName) _txtName->SetText(player.PlayerName);
   castle::SetVarText(_txtClanName, "name", data->ClanName());
@@ -371,7 +367,7 @@ void UnitPolicyReward::DescribeFields(ui::BindFieldList& f) {
 
 void UnitPolicyReward::Assign(const item::ItemWrapInfo& info, int v) {
   if (_item) _item->SetInfo(info);
-  castle::SetPage(_add, v);
+  platform::uitk::SelectPage(_add, v);
 }
 
 // ---- SlgCommendationAdvertisementDialog ----
@@ -436,7 +432,7 @@ void SlgCommendationAdvertisementDialog::OnUpdate() {
 
 void SlgCommendationAdvertisementDialog::RefreshReward() {
   if (!worldmap::SlgSeasonStageHelper::UseUnion()) {
-    castle::SetPage(_state, 4);
+    platform::uitk::SelectPage(_state, 4);
     return;
   }
   core::GameAgentBase* agent = castle::Agent();
@@ -446,11 +442,11 @@ void SlgCommendationAdvertisementDialog::RefreshReward() {
   _info = awards.front();
   const std::int64_t now = core::GameTime::UnixTimeSeconds();
   if (now >= _info->ResetAt) {
-    castle::SetPage(_state, 1);
+    platform::uitk::SelectPage(_state, 1);
   } else if (now >= _info->ExpireAt) {
-    castle::SetPage(_state, 3);
+    platform::uitk::SelectPage(_state, 3);
   } else {
-    castle::SetPage(_state, _info->AwardReceived() ? 2 : 0);
+    platform::uitk::SelectPage(_state, _info->AwardReceived() ? 2 : 0);
     if (_countDown) _countDown->SetEndTime(_info->ExpireAt, nullptr);
   }
   if (_hasAddItems) return;

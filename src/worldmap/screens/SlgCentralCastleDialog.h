@@ -77,7 +77,7 @@ class UnitCentralCastleContent : public ui::UIObjectWrap<platform::GComponent> {
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "UnitCentralCastleContent"; }
   void InitComponent() override;
-  // Binds `_list4` and `_unit` from the component that holds the fifth nobility's seats.
+  // Binds `_list4` from the component that holds the fifth nobility's seats.
   void BindExtraContent(platform::GComponent* unit);
   void Refresh();
 
@@ -86,7 +86,6 @@ class UnitCentralCastleContent : public ui::UIObjectWrap<platform::GComponent> {
   platform::GList* _list3 = nullptr;
   platform::GList* _list4 = nullptr;
   UnitSlgPositionItem* _king = nullptr;
-  platform::GComponent* _unit = nullptr;
   // The holders of nobilities 2 to 5.
   std::vector<pbproto::NobilityPlayer> _players1, _players2, _players3, _players4;
 
@@ -192,7 +191,6 @@ class SlgCommendationAdvertisementDialog : public widget::AdBaseDialog {
 
   SlgCommendationAdvertisementDialog();
   config::SystemUnlockID UnlockId() const override { return config::SystemUnlockID::SlgCommendationAdvertisementDialog; }
-  std::int64_t EndTime() const override { return _endTime; }
   std::int32_t JumpId() const override { return AdJumpId; }
 
   void DescribeFields(ui::BindFieldList& f) override;
@@ -200,7 +198,6 @@ class SlgCommendationAdvertisementDialog : public widget::AdBaseDialog {
   void InitComponent() override;
   void OnOpen() override;
   void OnUpdate() override;
-  void OnClickMask() override { GoClose(); }
   void RefreshReward();
   void Claim();
 
@@ -215,9 +212,6 @@ class SlgCommendationAdvertisementDialog : public widget::AdBaseDialog {
   std::vector<item::ItemWrapInfo> _items;
   std::shared_ptr<const pbproto::SlgCentraCastleLordPopupNotify> _data;
   bool _hasAddItems = false;
-
- private:
-  std::int64_t _endTime = 0;
 };
 
 // Binds the cells of these screens to the package items of "SlgCommendation".

@@ -26,6 +26,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/tasks/CompletionSource.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GSlider.h"
 #include "player/UITextHelper.h"
 #include "ui/UIDialogManager.h"
@@ -36,12 +37,12 @@
 #include "worldmap/model/SlgCoachModel.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/model/SlgDataHelper.h"
+#include "worldmap/screens/SlgSoldierListDialog.h"
 #include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/SlgTableHelper.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/TilePosHelper.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
-#include "worldmap/screens/SlgSoldierListDialog.h"
 
 namespace mapscreens {
 
@@ -50,10 +51,6 @@ namespace detail_SlgCoachOperationDialog {
 constexpr const char* kPreviewLineId = "CoachOperationPreviewLine";
 
 core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
-
-void Select(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 void SelectNamed(platform::Controller* c, const char* page) {
   if (c && c->PageIndex(page) >= 0) c->SetSelectedPage(page);
@@ -177,7 +174,7 @@ void SlgCoachOperationDialog::UnitCoachItem::Assign(std::shared_ptr<worldmap::Sl
 
 void SlgCoachOperationDialog::UnitCoachItem::Refresh() {
   if (!_model) return;
-  opsheet::Select(_lock, _model->IsUnLock() ? 0 : 1);
+  platform::uitk::SelectPage(_lock, _model->IsUnLock() ? 0 : 1);
   if (_coachIcon) _coachIcon->SetUrl(worldmap::SlgViewHelper::GetCoachStateIcon(_model->State()).value_or(std::string()));
   opsheet::SetText(_name, std::to_string(_model->Index));
 }
@@ -280,7 +277,7 @@ void SlgCoachOperationDialog::Assign(worldmap::ISlgWorld& world, worldmap::SlgCo
     _slider->SetMax(data::ClientParameterFields::SlgMaxSweepTimes);
     _slider->SetValue(1);
   }
-  opsheet::Select(_state, static_cast<int>(type));
+  platform::uitk::SelectPage(_state, static_cast<int>(type));
   if (_coachList) _coachList->SetNumItems(worldmap::SlgCoachStore::CoachCount);
   const std::int32_t destination = _info ? _info->DestinationTileIndex() : 0;
   const int typeValue = static_cast<int>(type);
@@ -323,7 +320,7 @@ void SlgCoachOperationDialog::Refresh() {
   }
   const pbproto::SlgCoachState state = team.State();
   if (opsheet::IsFreeState(state)) {
-    opsheet::Select(_coachState, 0);
+    platform::uitk::SelectPage(_coachState, 0);
     SetDuration();
     SetCoachCost();
     if (_info) SetLine(team.TileIndex(), _info->DestinationTileIndex());
@@ -355,9 +352,9 @@ void SlgCoachOperationDialog::ShowTargetPower() {
   if (const auto* power = dynamic_cast<const pbproto::ISlgHasPowerDetailInfo*>(_info.get())) {
     const std::int64_t target = power->GetPower();
     opsheet::SetText(_targetValue, player::UITextHelper::GetFight(target));
-    opsheet::Select(_warring, own < target ? 1 : 0);
+    platform::uitk::SelectPage(_warring, own < target ? 1 : 0);
   } else {
-    opsheet::Select(_warring, 0);
+    platform::uitk::SelectPage(_warring, 0);
   }
 }
 
@@ -394,13 +391,13 @@ void SlgCoachOperationDialog::RefreshCost() {
   if (!_slgData || !_slgData->CoachBehaviorCost || !_coachModel) return;
   const pbproto::SlgCoachBehaviorCostNotify& cost = *_slgData->CoachBehaviorCost;
   if (!cost.Item.empty()) {
-    opsheet::Select(_costState, 1);
+    platform::uitk::SelectPage(_costState, 1);
     const pbproto::SlgItemInfo& first = cost.Item.front();
     core::GameAgentBase* agent = opsheet::Agent();
     if (_itemCost) _itemCost->SetItem(first.ItemId, first.Num, agent ? item::BuyHelper::GetMoneyNum(*agent, first.ItemId) : 0, false);
     return;
   }
-  opsheet::Select(_costState, 0);
+  platform::uitk::SelectPage(_costState, 0);
   if (_coachCost) _coachCost->Assign(*_coachModel, cost, _attackTimes);
 }
 

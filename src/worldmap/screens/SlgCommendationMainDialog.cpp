@@ -15,6 +15,7 @@
 #include "data/TableHelper.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/PlayerData.h"
@@ -35,10 +36,6 @@ core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
 std::string SelfUid() {
   core::GameAgentBase* agent = Agent();
   return agent ? agent->Get<player::PlayerData>().info.playerUid : std::string();
-}
-
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
 }
 
 template <class T>
@@ -133,11 +130,11 @@ void UnitSlgCommendationPlayer::Assign(std::int32_t nobilityID, std::int32_t ind
 
 void UnitSlgCommendationPlayer::RefreshItem() {
   if (_data && _data->Player.get()) {
-    commendation::SetPage(_state, _data->Ennobled ? 2 : 0);
+    platform::uitk::SelectPage(_state, _data->Ennobled ? 2 : 0);
     const pbproto::NobilityPlayerInfo& info = *_data->Player.get();
     ShowPlayer(info.Name, info.power, info.Decoration);
   } else {
-    commendation::SetPage(_state, 1);
+    platform::uitk::SelectPage(_state, 1);
   }
 }
 
@@ -207,7 +204,7 @@ void SlgCommendationClanMemberItem::Assign(const pbproto::SlgClanMemberInfo& inf
   if (services.assignHead) services.assignHead(_playerHead, player.decoration, false, false);
   if (_name) _name->SetText(player.PlayerName);
   if (_force) _force->SetText(player::UITextHelper::GetFight(player.Force));
-  commendation::SetPage(_online, player.LastOnlineTime != 0 ? 1 : 0);
+  platform::uitk::SelectPage(_online, player.LastOnlineTime != 0 ? 1 : 0);
   _playerInfo = commendation::FromBrief(player);
 }
 
@@ -244,7 +241,7 @@ void UnitSlgNobilityItem::Assign(const config::SlgCentralCastleNobility& data) {
     _listMember->SetNumItems(std::max(0, data.Count));
     _listMember->ResizeToFit();
   }
-  commendation::SetPage(_position, data.Nobility - 2);
+  platform::uitk::SelectPage(_position, data.Nobility - 2);
 }
 
 void UnitSlgNobilityItem::Step(float dt) {
@@ -416,7 +413,7 @@ void UnitSlgCommendationSearchPanel::RefreshUI() {
     return;
   }
   const bool players = _type == pbproto::SlgCentralCastleEnnobleSearchType::EnnobleSearchPlayer;
-  commendation::SetPage(_state, static_cast<int>(_type) - 1);
+  platform::uitk::SelectPage(_state, static_cast<int>(_type) - 1);
   if (players && _data->PlayerBriefInfoList) {
     _players = *_data->PlayerBriefInfoList;
     if (_listPlayer) _listPlayer->SetNumItems(static_cast<int>(_players.size()));
@@ -437,13 +434,13 @@ void UnitSlgCommendationSearchPanel::Request() {
 
 void UnitSlgCommendationSearchPanel::OpenClan(const pbproto::SlgClanBriefInfo& clan) {
   _isInClan = true;
-  commendation::SetPage(_state, 2);
+  platform::uitk::SelectPage(_state, 2);
   worldmap::SlgCommendationHelper::RequestClanMemberList(clan.UID);
 }
 
 void UnitSlgCommendationSearchPanel::CloseUI() {
   if (_input) _input->SetText("");
-  commendation::SetPage(_search, 0);
+  platform::uitk::SelectPage(_search, 0);
   if (_data) {
     _data->PlayerBriefInfoList.reset();
     _data->ClanBriefInfoList.reset();
@@ -530,7 +527,7 @@ void SlgCommendationMainDialog::InitComponent() {
 }
 
 void SlgCommendationMainDialog::OpenSearch(pbproto::SlgCentralCastleEnnobleSearchType type) {
-  commendation::SetPage(_search, 1);
+  platform::uitk::SelectPage(_search, 1);
   if (SearchPanel) SearchPanel->Assign(type);
 }
 
@@ -543,7 +540,7 @@ void SlgCommendationMainDialog::OnOpen() {
     drag.SetDragItemUI(_touchPlayer->shared_from_this());
   }
   if (SearchPanel) SearchPanel->SetCtrl(_search);
-  commendation::SetPage(_search, 0);
+  platform::uitk::SelectPage(_search, 0);
   worldmap::SlgCommendationHelper::RequestSeatsInfo();
   _nobilities.clear();
   for (const config::SlgCentralCastleNobility* row : worldmap::SlgCommendationUtil::GetCommendationNobility()) {

@@ -15,6 +15,7 @@
 #include "item/UnitItem.h"
 #include "platform/engine/Debug.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
@@ -30,10 +31,6 @@ namespace mapscreens {
 namespace detail_SlgCommendationRewardDialogs {
 
 core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
-
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 template <class T>
 T* ChildAs(platform::GObject* parent, const char* name) {
@@ -90,8 +87,9 @@ std::vector<const config::SlgCentralCastleReward*> CommendationRewardRows() {
   return out;
 }
 
-const config::SlgCentralCastleReward* CommendationRewardAt(std::int32_t index) {
-  for (const config::SlgCentralCastleReward* row : CommendationRewardRows()) {
+const config::SlgCentralCastleReward* CommendationRewardAt(const std::vector<const config::SlgCentralCastleReward*>& rows,
+                                                           std::int32_t index) {
+  for (const config::SlgCentralCastleReward* row : rows) {
     if (row->ID == index + 1) return row;
   }
   return nullptr;
@@ -104,8 +102,7 @@ void ClanTitleUnitItem::ConstructFromResource() { ui::UIControlBinding::BindFiel
 void ClanTitleUnitItem::DescribeFields(ui::BindFieldList& f) { f.Controller("_state", _state); }
 
 void ClanTitleUnitItem::Assign(std::int32_t title) {
-  platform::Debug::Log("title:" + std::to_string(title));
-  reward::SetPage(_state, title);
+  platform::uitk::SelectPage(_state, title);
 }
 
 // ---- SlgCommendationAwardItem ----
@@ -127,13 +124,13 @@ void SlgCommendationAwardItem::DescribeFields(ui::BindFieldList& f) {
 
 void SlgCommendationAwardItem::Assign(const config::SlgCentralCastleReward& data) {
   _data = &data;
-  reward::SetPage(_state, data.ID - 1);
+  platform::uitk::SelectPage(_state, data.ID - 1);
   const std::int32_t given = reward::Given(data);
-  reward::SetPage(_remain, given >= data.Count ? 1 : 0);
+  platform::uitk::SelectPage(_remain, given >= data.Count ? 1 : 0);
   reward::SetText(_txtCount, std::to_string(data.Count - given) + "/" + std::to_string(data.Count));
   _awards = reward::Parse(data);
   reward::ShowItems(_rewardList, _awards);
-  if (_rewardName) reward::SetPage(_rewardName->GetController("state"), data.ID - 1);
+  if (_rewardName) platform::uitk::SelectPage(_rewardName->GetController("state"), data.ID - 1);
 }
 
 void SlgCommendationAwardItem::OpenDistribute() {
@@ -239,12 +236,12 @@ void SlgCommendationDistributeDialog::RefreshLst(std::int32_t idx) {
 }
 
 void SlgCommendationDistributeDialog::RefreshIdx(std::int32_t index) {
-  const config::SlgCentralCastleReward* row = CommendationRewardAt(index);
+  const config::SlgCentralCastleReward* row = CommendationRewardAt(_datas, index);
   if (!row) return;
   _curChooseRewardData = row;
   if (_list) _list->SetSelectedIndex(index);
-  reward::SetPage(_isKing, IsKing() ? 1 : 0);
-  reward::SetPage(_isAllGive, reward::Given(*row) >= row->Count ? 1 : 0);
+  platform::uitk::SelectPage(_isKing, IsKing() ? 1 : 0);
+  platform::uitk::SelectPage(_isAllGive, reward::Given(*row) >= row->Count ? 1 : 0);
   _awards = reward::Parse(*row);
   reward::ShowItems(_listReward, _awards);
   if (_rewardbg) _rewardbg->SetNumItems(static_cast<int>(_awards.size()));
@@ -258,7 +255,7 @@ void SlgCommendationDistributeDialog::RefreshMemberLst() {
   const std::size_t pickedCount = picked == _tempChooseMemberInfo.end() ? 0 : picked->second.size();
   const int rows = static_cast<int>(_memberDataList.size() + pickedCount);
   ListRows::SetNumItems(_memberList, _rows, rows);
-  reward::SetPage(_state, rows == 0 ? 1 : 0);
+  platform::uitk::SelectPage(_state, rows == 0 ? 1 : 0);
 }
 
 void SlgCommendationDistributeDialog::FillMemberRow(int i, platform::GObject* item) {
@@ -277,7 +274,7 @@ void SlgCommendationDistributeDialog::FillMemberRow(int i, platform::GObject* it
     *row = MemberRow{p.PlayerName, p.PlayerUid, m.Grade, p.RegionID, true, row->bound};
   }
   auto* com = dynamic_cast<platform::GComponent*>(item);
-  if (com) reward::SetPage(com->GetController("state"), row->picked ? 0 : 1);
+  if (com) platform::uitk::SelectPage(com->GetController("state"), row->picked ? 0 : 1);
   if (auto* name = reward::ChildAs<platform::GTextField>(item, "name")) {
     // Player names are escaped: the field's link markup is the package's, never the player's.
     name->SetVar("name", dynamic_cast<platform::GRichTextField*>(name) ? platform::EscapeRichText(row->name) : row->name);
@@ -295,7 +292,7 @@ void SlgCommendationDistributeDialog::FillMemberRow(int i, platform::GObject* it
   if (auto* badge = reward::ChildAs<ClanTitleUnitItem>(item, "title")) {
     badge->Assign(row->grade);
   } else if (auto* plain = reward::ChildAs<platform::GComponent>(item, "title")) {
-    reward::SetPage(plain->GetController("state"), row->grade);
+    platform::uitk::SelectPage(plain->GetController("state"), row->grade);
   }
 }
 
@@ -352,7 +349,7 @@ platform::Task<> SlgCommendationDistributeDialog::OpenOperate() {
 void SlgCommendationDistributeDialog::Send() {
   std::vector<pbproto::CentralCastleRewardTarget> targets;
   for (const auto& [rewardId, members] : _tempChooseMemberInfo) {
-    const config::SlgCentralCastleReward* row = CommendationRewardAt(rewardId - 1);
+    const config::SlgCentralCastleReward* row = CommendationRewardAt(_datas, rewardId - 1);
     if (!row) continue;
     for (const pbproto::SlgClanMemberInfo& m : members) {
       pbproto::CentralCastleRewardTarget t;
@@ -482,7 +479,7 @@ void SlgCommendationOperateGradeItem::RefreshTitle() {
     num->SetVar("num2", std::to_string(_owner->GradeMembers(_grade).size()));
     num->FlushVars();
   }
-  reward::SetPage(_memberTitle->GetController("state"), _owner->IsExpanded(_grade) ? 0 : 1);
+  platform::uitk::SelectPage(_memberTitle->GetController("state"), _owner->IsExpanded(_grade) ? 0 : 1);
 }
 
 void SlgCommendationOperateGradeItem::RefreshMembers() {
@@ -545,7 +542,7 @@ void SlgCommendationOperateDialog::Assign(const config::ISlgReward* data, Member
   _hasClicktitleIdx.clear();
   if (_memberInfoList) _memberInfoList->SetNumItems(static_cast<int>(_gradeLst.size()));
   if (!_gradeLst.empty()) ToggleGrade(_gradeLst.front());
-  reward::SetPage(_state, showInfo.empty() ? 1 : 0);
+  platform::uitk::SelectPage(_state, showInfo.empty() ? 1 : 0);
 }
 
 std::int32_t SlgCommendationOperateDialog::GetMaxChoose() const {
@@ -659,12 +656,12 @@ void SlgCommendationRecordItem::DescribeFields(ui::BindFieldList& f) {
 }
 
 void SlgCommendationRecordItem::Assign(const pbproto::CentralCastleRewardInfo& data, int index) {
-  reward::SetPage(_state, index % 2);
+  platform::uitk::SelectPage(_state, index % 2);
   reward::SetText(_txtName, data.Name);
   reward::SetText(_clanName, data.Name);
   const config::ClanGrade* grade = config::ClanGradeTable::Instance().Get(data.Grade);
   reward::SetText(_nobility, grade ? grade->Name : std::string());
-  if (_pos) reward::SetPage(_pos->GetController("state"), data.RewardId - 1);
+  if (_pos) platform::uitk::SelectPage(_pos->GetController("state"), data.RewardId - 1);
 }
 
 void SlgCommendationRecordDialog::DescribeFields(ui::BindFieldList& f) {

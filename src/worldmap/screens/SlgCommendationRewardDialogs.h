@@ -39,8 +39,10 @@ namespace mapscreens {
 // The reward kinds whose ID runs from 1 to the number of rows: the screens take ID - 1 as the
 // kind's list index and page. A row with any other ID is left out, with one error line per ID.
 std::vector<const config::SlgCentralCastleReward*> CommendationRewardRows();
-// The kind shown at list index `index` (its ID is index + 1); null when there is none.
-const config::SlgCentralCastleReward* CommendationRewardAt(std::int32_t index);
+// The kind of `rows` (from CommendationRewardRows) shown at list index `index` (its ID is index + 1);
+// null when there is none.
+const config::SlgCentralCastleReward* CommendationRewardAt(const std::vector<const config::SlgCentralCastleReward*>& rows,
+                                                           std::int32_t index);
 
 // The grade badge: page `title` of its controller "state".
 class ClanTitleUnitItem : public platform::GComponent, public ui::IBindable {

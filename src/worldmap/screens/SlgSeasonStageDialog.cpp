@@ -12,6 +12,7 @@
 #include "item/ItemWrapInfo.h"
 #include "item/UnitRewardItem.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "widget/SystemFuncList.h"
 #include "widget/TimeFields.h"
@@ -25,10 +26,6 @@ namespace mapscreens {
 namespace detail_SlgSeasonStageDialog {
 
 core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
-
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 void SetText(platform::GTextField* t, const std::string& v) {
   if (t) t->SetText(v);
@@ -64,9 +61,9 @@ void SlgSeasonStageItem::Assign(const config::SlgSeasonStage& row, bool last) {
   for (platform::GTextField* name : {_name1, _name2, _name3}) stage::SetText(name, row.Name);
   worldmap::SlgData* slg = stage::Slg();
   const auto state = slg ? slg->Info.GetStageState(row.ID) : worldmap::SeasonStageState::NotStarted;
-  stage::SetPage(_state, static_cast<int>(state));
-  stage::SetPage(_progress, last ? 0 : 1);
-  stage::SetPage(_redDot, worldmap::SlgSeasonStageHelper::HasStageQuestAward(&row) ? 1 : 0);
+  platform::uitk::SelectPage(_state, static_cast<int>(state));
+  platform::uitk::SelectPage(_progress, last ? 0 : 1);
+  platform::uitk::SelectPage(_redDot, worldmap::SlgSeasonStageHelper::HasStageQuestAward(&row) ? 1 : 0);
   if (_time) {
     const std::int64_t end = state == worldmap::SeasonStageState::Doing && slg
                                  ? static_cast<std::int64_t>(slg->Info.StageStartTime.Value()) + std::int64_t{row.Duration} * 3600
@@ -91,11 +88,9 @@ void SlgSeasonStageTaskItem::ConstructFromResource() {
   }
   if (_awardList) {
     _awardList->SetItemRenderer([this](int i, platform::GObject* cell) {
-      auto* reward = dynamic_cast<item::UnitRewardItem*>(cell);
-      if (!reward || i < 0 || static_cast<std::size_t>(i) >= _awards.size()) return;
+      if (i < 0 || static_cast<std::size_t>(i) >= _awards.size()) return;
       const config::ItemEntity& e = _awards[static_cast<std::size_t>(i)];
-      reward->Assign(item::ItemWrapInfo(e.id, e.count));
-      reward->SetGet(_model && _model->State() == pbproto::ZoneQuestState::AwardReceived);
+      item::UnitRewardItem::Fill(cell, e.id, e.count, _model && _model->State() == pbproto::ZoneQuestState::AwardReceived);
     });
   }
 }
@@ -132,7 +127,7 @@ void SlgSeasonStageTaskItem::Assign(std::int32_t questId, std::int32_t stageStat
   stage::SetText(_taskDesc, _model->GetDesc());
   const std::int64_t target = _model->GetTargetValue();
   stage::SetText(_taskProgress, "(" + std::to_string(_model->Progress()) + "/" + std::to_string(target) + ")");
-  stage::SetPage(_complete, _model->Progress() >= target ? 1 : 0);
+  platform::uitk::SelectPage(_complete, _model->Progress() >= target ? 1 : 0);
   const auto quest = _model->State();
   const auto state = static_cast<worldmap::SeasonStageState>(stageState);
   std::int64_t end = 0;
@@ -146,8 +141,8 @@ void SlgSeasonStageTaskItem::Assign(std::int32_t questId, std::int32_t stageStat
   } else if (state == worldmap::SeasonStageState::Finished) {
     page = quest == pbproto::ZoneQuestState::QuestFinished ? 2 : 4;
   }
-  stage::SetPage(_timeState, timePage);
-  stage::SetPage(_state, page);
+  platform::uitk::SelectPage(_timeState, timePage);
+  platform::uitk::SelectPage(_state, page);
   if (_time) _time->SetEndTime(end, nullptr);
   if (platform::GObject* n76 = GetChild("n76")) SetSize(Width(), n76->Height());
 }

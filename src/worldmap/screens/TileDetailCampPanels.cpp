@@ -13,9 +13,11 @@
 #include "net/messages/slgaoi.pb.h"
 #include "net/messages/slgworld.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
+#include "view/model/ModelObject.h"
 #include "widget/DurationFormat.h"
 #include "widget/TimeFields.h"
 #include "widget/UnitConsumeAsset.h"
@@ -23,7 +25,6 @@
 #include "worldmap/model/SlgDataHelper.h"
 #include "worldmap/model/SlgSeasonStageHelper.h"
 #include "worldmap/screens/WorldScreenServices.h"
-#include "view/model/ModelObject.h"
 #include "worldmap/world/ModelHelper.h"
 #include "worldmap/world/TilePosHelper.h"
 #include "worldmap/world/hud/SlgHud.h"
@@ -38,10 +39,6 @@ void SetText(platform::GTextField* text, const std::string& value) {
 }
 
 // A page set only when the controller has it.
-void SelectIfPresent(platform::Controller* controller, int page) {
-  if (controller && page >= 0 && page < controller->PageCount()) controller->SetSelectedIndex(page);
-}
-
 void ShowHead(platform::GComponent* head, const std::string& decoration, bool twoTitles) {
   const auto& assign = WorldScreenServices::Get().assignHead;
   if (head && assign) assign(head, decoration, true, twoTitles);
@@ -97,11 +94,11 @@ void TileDetailOwnerPanel::ShowOwner(const Owner& owner, widget::UnitConsumeAsse
   const worldmap::EnumAlignment relation =
       slg ? slg->GetAlignment(owner.playerUid, owner.clanUid) : worldmap::EnumAlignment::Neutral;
   if (relation == worldmap::EnumAlignment::Self) {
-    camppanels::SelectIfPresent(_state, 0);
+    platform::uitk::SelectPage(_state, 0);
   } else if (relation == worldmap::EnumAlignment::Ally) {
-    camppanels::SelectIfPresent(_state, 1);
+    platform::uitk::SelectPage(_state, 1);
   } else {
-    camppanels::SelectIfPresent(_state, 2);
+    platform::uitk::SelectPage(_state, 2);
     if (scoutCost) worldmap::SlgViewHelper::SetScoutCost(scoutCost);
   }
   worldmap::SelectPage(_hasUnion, worldmap::SlgSeasonStageHelper::UseUnion() ? 1 : 0);

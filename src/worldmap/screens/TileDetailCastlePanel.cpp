@@ -8,8 +8,8 @@
 #include "config/SlgSeasonStage.h"
 #include "config/SlgSeasonStageTable.h"
 #include "config/SlgVersion.h"
-#include "core/GameAgentBase.h"
 #include "core/CompositeFormat.h"
+#include "core/GameAgentBase.h"
 #include "core/GameTime.h"
 #include "core/StringHelper.h"
 #include "data/ClientParameterFields.h"
@@ -20,6 +20,7 @@
 #include "net/messages/SoldierListExtension.h"
 #include "net/messages/slgworld.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 #include "unlock/SystemUnlockHelper.h"
@@ -43,10 +44,6 @@ namespace detail_TileDetailCastlePanel {
 
 // 365 days and one second: a castle opening later shows no countdown.
 constexpr std::int64_t CountdownLimit = 31536001;
-
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 void SetVarText(platform::GTextField* text, const char* var, const std::string& value) {
   if (!text) return;
@@ -170,7 +167,7 @@ void TileDetailCastlePanel::ConstructFromResource() {
   castlepanel::BindItems(_awardList, _occupyRewards);
   castlepanel::BindItems(_awardList2, _firstOccupyRewards);
   OnTap(_btnExpand, [this] {
-    if (_expandState) castlepanel::SetPage(_expandState, _expandState->SelectedIndex() == 0 ? 1 : 0);
+    if (_expandState) platform::uitk::SelectPage(_expandState, _expandState->SelectedIndex() == 0 ? 1 : 0);
   });
   OnTap(_btnStar, [] { ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("ClanExploitsDialog"), ui::UIDialog::Args{}).Forget(); });
   OnTap(_btnScout, [this] { worldmap::SlgViewHelper::Scout(_castleInfo.get()); });
@@ -218,7 +215,7 @@ void TileDetailCastlePanel::Assign(worldmap::ISlgWorld& world, const std::shared
   const bool central = row && row->CentralCastle > 0;
   const bool enter = central && !_castleInfo->OccupyClanUid.empty() &&
                      core::GameTime::UnixTimeSeconds() < static_cast<std::int64_t>(_castleModel->UnlockTime());
-  castlepanel::SetPage(_enter, enter ? 1 : 0);
+  platform::uitk::SelectPage(_enter, enter ? 1 : 0);
   if (_btnReward) {
     const config::SlgVersion* v = worldmap::SlgTableHelper::Version();
     _btnReward->SetVisible(central && v && v->Season >= data::ClientParameterFields::SlgShenduShowBtnSeason);
@@ -255,37 +252,37 @@ void TileDetailCastlePanel::Refresh() {
   const bool own = !info.OccupyClanUid.empty() && info.OccupyClanUid == self;
   int attack = 0;
   if (worldmap::SlgViewHelper::HaveClanOrUnion()) attack = own || BordersTerritory() ? 2 : 1;
-  castlepanel::SetPage(_attackState, attack);
+  platform::uitk::SelectPage(_attackState, attack);
   const std::int64_t now = core::GameTime::UnixTimeSeconds();
   if (info.TempEndTime() != 0) {
-    castlepanel::SetPage(_state, 5);
-    castlepanel::SetPage(_attackState, 0);
+    platform::uitk::SelectPage(_state, 5);
+    platform::uitk::SelectPage(_attackState, 0);
     _tempEndTime = info.TempEndTime();
   } else {
     _tempEndTime = 0;
     if (!_castleModel->IsUnlock()) {
-      castlepanel::SetPage(_teamCtrl, 0);
+      platform::uitk::SelectPage(_teamCtrl, 0);
       ShowFirstRewards();
       const std::int64_t unlock = _castleModel->UnlockTime();
       if (unlock - now < castlepanel::CountdownLimit) {
-        castlepanel::SetPage(_state, 0);
+        platform::uitk::SelectPage(_state, 0);
         if (_unlockTime) _unlockTime->SetEndTime(unlock, nullptr);
       } else {
-        castlepanel::SetPage(_state, 6);
+        platform::uitk::SelectPage(_state, 6);
       }
     } else if (info.FirstOccupyTime() != 0) {
       if (own) {
-        castlepanel::SetPage(_state, _castleModel->IsRepairing() ? 3 : 4);
+        platform::uitk::SelectPage(_state, _castleModel->IsRepairing() ? 3 : 4);
       } else {
-        castlepanel::SetPage(_state, 2);
+        platform::uitk::SelectPage(_state, 2);
         worldmap::SlgViewHelper::SetScoutCost(_scoutCost.get());
       }
       ShowProsperity();
       if (_defeatedRankList) _defeatedRankList->SetText(RankText(info.DefeatedRankList));
       if (_wreckRankList) _wreckRankList->SetText(RankText(info.WreckRankList));
     } else {
-      castlepanel::SetPage(_state, 1);
-      castlepanel::SetPage(_teamCtrl, 0);
+      platform::uitk::SelectPage(_state, 1);
+      platform::uitk::SelectPage(_teamCtrl, 0);
       ShowFirstRewards();
       worldmap::SlgViewHelper::SetScoutCost(_scoutCost.get());
     }
@@ -331,15 +328,15 @@ void TileDetailCastlePanel::RefreshPlan() {
   worldmap::SlgData* slg = SlgDataNode();
   const auto& data = slg ? slg->CastlePlanData.Data : nullptr;
   if (!data || !data->DefenderPlanShowInfo.get()) {
-    castlepanel::SetPage(_teamCtrl, 0);
+    platform::uitk::SelectPage(_teamCtrl, 0);
     return;
   }
   if (_defenderList) _defenderList->Assign(*data->DefenderPlanShowInfo.get());
   if (data->AttackerPlanShowInfo.get()) {
     if (_attackerList) _attackerList->Assign(*data->AttackerPlanShowInfo.get());
-    castlepanel::SetPage(_teamCtrl, 2);
+    platform::uitk::SelectPage(_teamCtrl, 2);
   } else {
-    castlepanel::SetPage(_teamCtrl, 1);
+    platform::uitk::SelectPage(_teamCtrl, 1);
   }
 }
 
@@ -369,14 +366,10 @@ void TileDetailCastlePanel::CheckOccupy(std::function<void()> action) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   const config::SlgSeasonStage* stage = castlepanel::CurrentStage();
   std::vector<std::uint32_t> tempEnds;
-  std::size_t owned = 0;
   if (agent) {
-    for (const auto& c : agent->Get<worldmap::SlgRepairData>().CastleInfoList()) {
-      ++owned;
-      tempEnds.push_back(c.TempEndTime());
-    }
+    for (const auto& c : agent->Get<worldmap::SlgRepairData>().CastleInfoList()) tempEnds.push_back(c.TempEndTime());
   }
-  if (!clan::ClanPowerHelper::OccupyFull(owned, stage)) {
+  if (!clan::ClanPowerHelper::OccupyFull(tempEnds.size(), stage)) {
     action();
     return;
   }

@@ -14,6 +14,7 @@
 #include "net/ServerTimeHelper.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/Stage.h"
@@ -27,9 +28,6 @@ namespace minigame::eaters {
 
 namespace detail_MiniGame26Dialog {
 float Between(float min, float max) { return min + static_cast<float>(MiniGameRandom::Value()) * (max - min); }
-void ShowPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 }  // namespace detail_MiniGame26Dialog
 
 // ---- MiniGame26FishNpc ----
@@ -44,7 +42,7 @@ void MiniGame26FishNpc::ConstructFromResource() {
 void MiniGame26FishNpc::Assign(std::int32_t fishId, std::int32_t score) {
   fishId_ = std::min(fishId, 2);
   score_ = score;
-  if (fishId >= 0) detail_MiniGame26Dialog::ShowPage(_icon, fishId_);
+  if (fishId >= 0) platform::uitk::SelectPage(_icon, fishId_);
   Move();
 }
 
@@ -148,8 +146,8 @@ void MiniGame26Dialog::Assign(std::int32_t gameId, std::int32_t level) {
   playing_ = false;
   refused_ = false;
   _curLevel = level + 1;
-  detail_MiniGame26Dialog::ShowPage(_playerState, 0);
-  detail_MiniGame26Dialog::ShowPage(_playerSize, 0);
+  platform::uitk::SelectPage(_playerState, 0);
+  platform::uitk::SelectPage(_playerSize, 0);
   if (_player) _player->SetAlpha(1);
   if (_floatingScoreLabel) _floatingScoreLabel->SetAlpha(0);
   ClearMap();
@@ -297,7 +295,7 @@ void MiniGame26Dialog::RefreshScore() {
   MiniGame26Helper::ShowScore(_scoreLabel, _scoreBar, _score, _target);
   // One meal can raise several stages.
   while (MiniGame26Helper::RaiseStage(_score, _playerStage, _playerTarget, _playerStageTarget))
-    detail_MiniGame26Dialog::ShowPage(_playerSize, _playerStage);
+    platform::uitk::SelectPage(_playerSize, _playerStage);
 }
 
 void MiniGame26Dialog::PlayFloatingScoreAnim(std::int32_t score) {
@@ -309,7 +307,7 @@ void MiniGame26Dialog::PlayPlayerAnim() {
   _isPlayAnim = true;
   if (_playerState && _playerState->PageCount() > 1) _playerState->SetSelectedIndex(1);
   Later(0.25, [this] {
-    detail_MiniGame26Dialog::ShowPage(_playerState, 0);
+    platform::uitk::SelectPage(_playerState, 0);
     _isPlayAnim = false;
   });
 }

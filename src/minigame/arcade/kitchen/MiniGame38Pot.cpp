@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "config/MiniGame38Level.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
@@ -16,10 +17,6 @@ namespace detail_MiniGame38Pot {
 int TouchId(const platform::EventContext& ctx) {
   const int* id = std::any_cast<int>(&ctx.data);
   return id ? *id : 0;
-}
-
-void SelectPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
 }
 
 void SetBar(platform::GProgressBar* bar, double value) {
@@ -140,8 +137,8 @@ void MiniGame38Pot::update(float dt) {
 }
 
 void MiniGame38Pot::ShowFire() {
-  detail_MiniGame38Pot::SelectPage(_fireController, cooking_._onFire ? 1 : 0);
-  if (_fireButton) detail_MiniGame38Pot::SelectPage(_fireButton->GetController("type"), cooking_._onFire ? 0 : 1);
+  platform::uitk::SelectPage(_fireController, cooking_._onFire ? 1 : 0);
+  if (_fireButton) platform::uitk::SelectPage(_fireButton->GetController("type"), cooking_._onFire ? 0 : 1);
 }
 
 void MiniGame38Pot::ShowProgress() {
@@ -188,7 +185,7 @@ void MiniGame38Pot::AfterFlash() {
 }
 
 void MiniGame38Pot::DishesBurned() {
-  detail_MiniGame38Pot::SelectPage(_stainController, 1);
+  platform::uitk::SelectPage(_stainController, 1);
   for (const DishesMaterial& m : cooking_._materialsInPots) SetMaterialIconType(m._name, false);
   SetMaterialIconType("burnt", true);
 }
@@ -240,7 +237,7 @@ void MiniGame38Pot::PlayToolMove(platform::GObject* dragged, platform::GObject* 
 }
 
 void MiniGame38Pot::PlayRagMove(platform::GObject* rag) {
-  PlayToolMove(rag, _rag, _ragMove, [this] { detail_MiniGame38Pot::SelectPage(_stainController, 0); });
+  PlayToolMove(rag, _rag, _ragMove, [this] { platform::uitk::SelectPage(_stainController, 0); });
 }
 
 void MiniGame38Pot::PlayShovelMove(platform::GObject* shovel) {
@@ -301,7 +298,7 @@ void MiniGame38Pot::SetMaterialIconType(const std::string& name, bool visible) {
 }
 
 void MiniGame38Pot::ChangeDishesMaterialState(int page) {
-  if (_materialInPot) detail_MiniGame38Pot::SelectPage(_materialInPot->GetController("stateController"), page);
+  if (_materialInPot) platform::uitk::SelectPage(_materialInPot->GetController("stateController"), page);
 }
 
 }  // namespace minigame::mg38

@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIPackage.h"
 #include "ui/UIControlBinding.h"
@@ -117,9 +118,7 @@ void MiniGame58Dialog::KnifeTest() {
       ++i;
       continue;
     }
-    if (platform::GComponent* com = monster->AsCom())
-      if (platform::Controller* state = com->GetController("state"); state && state->PageCount() > 1)
-        state->SetSelectedIndex(1);
+    if (platform::GComponent* com = monster->AsCom()) platform::uitk::SelectPage(com->GetController("state"), 1);
     Later(1.0, [monster] { monster->SetVisible(false); });
     _itemMove.erase(_itemMove.begin() + static_cast<std::ptrdiff_t>(i));
   }
