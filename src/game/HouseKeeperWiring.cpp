@@ -1,0 +1,21 @@
+#include "game/HouseKeeperWiring.h"
+
+#include "game/DialogRegistry.h"
+#include "home/housekeeper/HouseKeeperBaseItem.h"
+#include "home/housekeeper/HouseKeeperOptionItems.h"
+#include "home/housekeeper/HouseKeeperReportDialog.h"
+#include "home/housekeeper/HouseKeeperShopCustomDialog.h"
+
+namespace game {
+
+void HouseKeeperWiring::Install() {
+  DialogRegistry::Add(ui::MakeDialogType<home::HouseKeeperShopCustomDialog>("HouseKeeperShopCustomDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<home::HouseKeeperReportDialog>("HouseKeeperReportDialog"));
+  home::HouseKeeperBaseItem::Register("ui://HouseKeeper/Unit_Mission");
+  home::HouseKeeperClanSignInItem::Register("ui://HouseKeeper/Unit_ClanSignIn");
+  home::HouseKeeperMonthCardItem::Register("ui://HouseKeeper/Unit_MonthCard");
+  home::HouseKeeperUnit_CompBabelTowerItem::Register("ui://HouseKeeper/Unit_BabelTower");
+  home::HouseKeeperShopChooseItem::Register("ui://HouseKeeper/Unit_ShopChoose");
+}
+
+}  // namespace game
