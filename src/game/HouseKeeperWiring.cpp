@@ -5,6 +5,7 @@
 #include "home/housekeeper/HouseKeeperOptionItems.h"
 #include "home/housekeeper/HouseKeeperReportDialog.h"
 #include "home/housekeeper/HouseKeeperShopCustomDialog.h"
+#include "home/housekeeper/HouseKeeperShopItem.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void HouseKeeperWiring::Install() {
   home::HouseKeeperMonthCardItem::Register("ui://HouseKeeper/Unit_MonthCard");
   home::HouseKeeperUnit_CompBabelTowerItem::Register("ui://HouseKeeper/Unit_BabelTower");
   home::HouseKeeperShopChooseItem::Register("ui://HouseKeeper/Unit_ShopChoose");
+  home::HouseKeeperShopItem::Register("ui://HouseKeeper/Unit_Shop");
 }
 
 }  // namespace game

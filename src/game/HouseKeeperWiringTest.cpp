@@ -13,6 +13,7 @@
 #include "home/housekeeper/HouseKeeperOptionItems.h"
 #include "home/housekeeper/HouseKeeperReportDialog.h"
 #include "home/housekeeper/HouseKeeperShopCustomDialog.h"
+#include "home/housekeeper/HouseKeeperShopItem.h"
 #include "home/testing/HomeTestBed.h"
 #include "platform/uitk/UIPackage.h"
 #include "ui/UIDialogManager.h"
@@ -36,6 +37,9 @@ TEST(HouseKeeperWiringTest, TheStartUpRegistersTheScreensAndBuildsTheMissionRows
   auto card = platform::UIPackage::CreateObject("HouseKeeper", "Unit_MonthCard");
   auto babel = platform::UIPackage::CreateObject("HouseKeeper", "Unit_BabelTower");
   auto good = platform::UIPackage::CreateObject("HouseKeeper", "Unit_ShopChoose");
+  auto shop = platform::UIPackage::CreateObject("HouseKeeper", "Unit_Shop");
+  EXPECT_NE(dynamic_cast<home::HouseKeeperShopItem*>(shop.get()), nullptr);
+  shop.reset();
   EXPECT_NE(dynamic_cast<home::HouseKeeperBaseItem*>(plain.get()), nullptr);
   EXPECT_NE(dynamic_cast<home::HouseKeeperClanSignInItem*>(clan.get()), nullptr);
   EXPECT_NE(dynamic_cast<home::HouseKeeperMonthCardItem*>(card.get()), nullptr);

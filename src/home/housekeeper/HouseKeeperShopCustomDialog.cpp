@@ -28,10 +28,6 @@ void ChoosePage(platform::Controller* c, int page) {
   if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
 }
 
-bool InRange(const std::vector<std::int32_t>& range, std::int32_t value) {
-  return range.size() >= 2 && range[0] <= value && value <= range[1];
-}
-
 }  // namespace detail_HouseKeeperShopCustomDialog
 
 // ---- HouseKeeperShopChooseItem ----
@@ -156,14 +152,31 @@ void HouseKeeperShopCustomDialog::RefreshDiscountInfo() {
   if (_discountTex) _discountTex->SetText(player::UITextHelper::GetStr("Discount", discountNum));
 }
 
-void HouseKeeperShopCustomDialog::RefreshList() {
-  using detail_HouseKeeperShopCustomDialog::InRange;
-  shopItems.clear();
-  std::int32_t shopId = 0;
+bool HouseKeeperShopCustomDialog::InRange(const std::vector<std::int32_t>& range, std::int32_t value) {
+  return range.size() >= 2 && range[0] <= value && value <= range[1];
+}
+
+std::int32_t HouseKeeperShopCustomDialog::DailyShopId() {
   auto& unlocks = config::SystemUnlockTable::Instance();
-  if (const config::SystemUnlock* row = unlocks.IsLoaded() ? unlocks.Get(config::SystemUnlockID::CoinDaily) : nullptr) {
-    if (!row->Param.empty()) shopId = row->Param[0];
+  const config::SystemUnlock* row = unlocks.IsLoaded() ? unlocks.Get(config::SystemUnlockID::CoinDaily) : nullptr;
+  return row && !row->Param.empty() ? row->Param[0] : 0;
+}
+
+std::vector<std::int32_t> HouseKeeperShopCustomDialog::DailyShopGroups(std::int32_t shopId) {
+  std::vector<std::int32_t> groups;
+  auto& slots = config::ShopSlotTable::Instance();
+  if (!slots.IsLoaded()) return groups;
+  for (const config::ShopSlot& slot : slots.RawData()) {
+    if (slot.ID != shopId) continue;
+    for (std::size_t i = 0; i < slot.RandomId.size(); i += 2) {
+      if (std::find(groups.begin(), groups.end(), slot.RandomId[i]) == groups.end()) groups.push_back(slot.RandomId[i]);
+    }
   }
+  return groups;
+}
+
+void HouseKeeperShopCustomDialog::RefreshList() {
+  shopItems.clear();
   std::int32_t chapter = 0;
   std::int32_t season = 0;
   if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
@@ -171,16 +184,7 @@ void HouseKeeperShopCustomDialog::RefreshList() {
     chapter = chapters.currentChapterId;
     season = chapters.seasonID;
   }
-  std::vector<std::int32_t> groups;
-  auto& slots = config::ShopSlotTable::Instance();
-  if (slots.IsLoaded()) {
-    for (const config::ShopSlot& slot : slots.RawData()) {
-      if (slot.ID != shopId) continue;
-      for (std::size_t i = 0; i < slot.RandomId.size(); i += 2) {
-        if (std::find(groups.begin(), groups.end(), slot.RandomId[i]) == groups.end()) groups.push_back(slot.RandomId[i]);
-      }
-    }
-  }
+  const std::vector<std::int32_t> groups = DailyShopGroups(DailyShopId());
   auto& goods = config::ShopItemTable::Instance();
   if (goods.IsLoaded()) {
     for (const config::ShopItem& good : goods.RawData()) {

@@ -67,6 +67,12 @@ class HouseKeeperShopCustomDialog : public ui::UIDialog {
   void Assign(SaveCallback saveCallback, std::shared_ptr<std::vector<std::int32_t>> items, std::int32_t seasonId,
               bool isShowNewTip);
   void Refresh();
+  // The daily shop's id (Param[0] of the "CoinDaily" unlock row, 0 without it) and the good
+  // groups its slots draw from (RandomId at even positions, without repeats).
+  static std::int32_t DailyShopId();
+  static std::vector<std::int32_t> DailyShopGroups(std::int32_t shopId);
+  // The chapter range holds the chapter (a range of fewer than two entries holds none).
+  static bool InRange(const std::vector<std::int32_t>& range, std::int32_t value);
   void RefreshDiscountInfo();
   void RefreshList();
   void OnChangeDiscount();
