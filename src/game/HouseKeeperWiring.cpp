@@ -6,12 +6,14 @@
 #include "home/housekeeper/HouseKeeperReportDialog.h"
 #include "home/housekeeper/HouseKeeperShopCustomDialog.h"
 #include "home/housekeeper/HouseKeeperShopItem.h"
+#include "home/housekeeper/ResultDialog.h"
 
 namespace game {
 
 void HouseKeeperWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<home::HouseKeeperShopCustomDialog>("HouseKeeperShopCustomDialog"));
   DialogRegistry::Add(ui::MakeDialogType<home::HouseKeeperReportDialog>("HouseKeeperReportDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<home::ResultDialog>("ResultDialog"));
   home::HouseKeeperBaseItem::Register("ui://HouseKeeper/Unit_Mission");
   home::HouseKeeperClanSignInItem::Register("ui://HouseKeeper/Unit_ClanSignIn");
   home::HouseKeeperMonthCardItem::Register("ui://HouseKeeper/Unit_MonthCard");

@@ -27,7 +27,7 @@ TEST(HouseKeeperWiringTest, TheStartUpRegistersTheScreensAndBuildsTheMissionRows
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
-  for (const char* name : {"HouseKeeperShopCustomDialog", "HouseKeeperReportDialog"}) {
+  for (const char* name : {"HouseKeeperShopCustomDialog", "HouseKeeperReportDialog", "ResultDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   platform::UIPackage::RemovePackage("HouseKeeper");

@@ -151,16 +151,24 @@ void HouseKeeperShopItem::InitState() {
   if (_discountTex) _discountTex->SetText(player::UITextHelper::GetStr("Discount", _discountNum));
 }
 
+std::int32_t HouseKeeperShopItem::FreeRefreshesLeft(core::GameAgentBase& agent, const config::Shop& shop) {
+  return std::max(0, commerce::ShopHelper::GetFreeMaxCount(agent, shop) - commerce::ShopHelper::GetFreeCount(agent, shop));
+}
+
+std::int32_t HouseKeeperShopItem::PaidRefreshesLeft(core::GameAgentBase& agent, const config::Shop& shop) {
+  const std::int32_t addition = static_cast<std::int32_t>(
+      player::AdditionHelper::GetAdditionValue(agent, pbproto::AdditionType::AdditionShopRefreshMax, shop.ID));
+  const std::int32_t used =
+      agent.Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueShopRefreshCount, shop.ID);
+  return std::max(0, shop.MaxRefresh + addition - used);
+}
+
 void HouseKeeperShopItem::RefreshShopTimes() {
   core::GameAgentBase* agent = Agent();
   const config::Shop* shop = DailyShop();
   if (!agent || !shop) return;
-  _freeTimes = std::max(0, commerce::ShopHelper::GetFreeMaxCount(*agent, *shop) - commerce::ShopHelper::GetFreeCount(*agent, *shop));
-  const std::int32_t addition = static_cast<std::int32_t>(
-      player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionShopRefreshMax, shop->ID));
-  const std::int32_t used =
-      agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueShopRefreshCount, shop->ID);
-  _maxTimes = std::max(0, shop->MaxRefresh + addition - used);
+  _freeTimes = FreeRefreshesLeft(*agent, *shop);
+  _maxTimes = PaidRefreshesLeft(*agent, *shop);
   _refreshTimes = std::min(_refreshTimes, _maxTimes);
   if (_bar) {
     _bar->SetMin(0);

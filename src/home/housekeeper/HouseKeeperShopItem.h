@@ -48,6 +48,10 @@ class HouseKeeperShopItem : public HouseKeeperBaseItem {
   void OnInit() override;
   std::shared_ptr<IHousekeeperData> GetHKData() override;
 
+  // Free refreshes left today, and paid ones still allowed (MaxRefresh with its addition, less
+  // those used), both at least 0.
+  static std::int32_t FreeRefreshesLeft(core::GameAgentBase& agent, const config::Shop& shop);
+  static std::int32_t PaidRefreshesLeft(core::GameAgentBase& agent, const config::Shop& shop);
   void InitState();
   void RefreshShopTimes();
   void SetRefreshText();
