@@ -2,6 +2,7 @@
 
 #include "game/DialogRegistry.h"
 #include "home/housekeeper/HouseKeeperBaseItem.h"
+#include "home/housekeeper/HouseKeeperCoachWidgets.h"
 #include "home/housekeeper/HouseKeeperOptionItems.h"
 #include "home/housekeeper/HouseKeeperReportDialog.h"
 #include "home/housekeeper/HouseKeeperShopCustomDialog.h"
@@ -20,6 +21,9 @@ void HouseKeeperWiring::Install() {
   home::HouseKeeperUnit_CompBabelTowerItem::Register("ui://HouseKeeper/Unit_BabelTower");
   home::HouseKeeperShopChooseItem::Register("ui://HouseKeeper/Unit_ShopChoose");
   home::HouseKeeperShopItem::Register("ui://HouseKeeper/Unit_Shop");
+  home::HouseKeeperCoachChoose::Register("ui://HouseKeeper/Unit_CoachChoose");
+  home::HouseKeeperCoachBar::Register("ui://HouseKeeper/Unit_CoachBar");
+  home::HouseKeeperUnitCoach::Register("ui://HouseKeeper/Unit_Coach");
 }
 
 }  // namespace game
