@@ -2,6 +2,7 @@
 
 #include "game/DialogRegistry.h"
 #include "home/housekeeper/HouseKeeperBaseItem.h"
+#include "home/housekeeper/HouseKeeperCoachItems.h"
 #include "home/housekeeper/HouseKeeperCoachWidgets.h"
 #include "home/housekeeper/HouseKeeperOptionItems.h"
 #include "home/housekeeper/HouseKeeperReportDialog.h"
@@ -24,6 +25,9 @@ void HouseKeeperWiring::Install() {
   home::HouseKeeperCoachChoose::Register("ui://HouseKeeper/Unit_CoachChoose");
   home::HouseKeeperCoachBar::Register("ui://HouseKeeper/Unit_CoachBar");
   home::HouseKeeperUnitCoach::Register("ui://HouseKeeper/Unit_Coach");
+  home::HouseKeeperRhinoItem::Register("ui://HouseKeeper/Unit_Rhino");
+  home::HouseKeeperSnakeItem::Register("ui://HouseKeeper/Unit_Snake");
+  home::HouseKeeperSnowMonsterItem::Register("ui://HouseKeeper/Unit_SnowMonster");
 }
 
 }  // namespace game

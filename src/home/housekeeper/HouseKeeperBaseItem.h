@@ -42,6 +42,8 @@ class HouseKeeperBaseItem : public platform::GComponent, public ui::IBindable {
   void Select();
   // The row's mission data object, made afresh, with an input when the mission is ticked.
   virtual std::shared_ptr<IHousekeeperData> GetHKData();
+  // The owning dialog's per-frame step, for rows that follow other rows' plans.
+  virtual void OnFrame() {}
   pbproto::HousekeeperMissionType missionType() const { return Config.Type; }
   // The setting key of the row.
   std::string Key() const { return HouseKeeperHelper::KeyOf(Config.Type); }

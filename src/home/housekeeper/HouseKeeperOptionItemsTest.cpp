@@ -10,6 +10,7 @@
 #include "config/ParameterTable.h"
 #include "config/PayStoreTable.h"
 #include "config/SystemTipTable.h"
+#include "home/housekeeper/HouseKeeperData.h"
 #include "home/testing/HomeStateTestBed.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"
