@@ -4,6 +4,7 @@
 #include "home/housekeeper/HouseKeeperBaseItem.h"
 #include "home/housekeeper/HouseKeeperCoachItems.h"
 #include "home/housekeeper/HouseKeeperCoachWidgets.h"
+#include "home/housekeeper/HouseKeeperDialog.h"
 #include "home/housekeeper/HouseKeeperOptionItems.h"
 #include "home/housekeeper/HouseKeeperReportDialog.h"
 #include "home/housekeeper/HouseKeeperShopCustomDialog.h"
@@ -13,6 +14,7 @@
 namespace game {
 
 void HouseKeeperWiring::Install() {
+  DialogRegistry::Add(ui::MakeDialogType<home::HouseKeeperDialog>("HouseKeeperDialog"));
   DialogRegistry::Add(ui::MakeDialogType<home::HouseKeeperShopCustomDialog>("HouseKeeperShopCustomDialog"));
   DialogRegistry::Add(ui::MakeDialogType<home::HouseKeeperReportDialog>("HouseKeeperReportDialog"));
   DialogRegistry::Add(ui::MakeDialogType<home::ResultDialog>("ResultDialog"));

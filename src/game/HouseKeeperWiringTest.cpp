@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <string>
 
+#include "commerce/MonthCardData.h"
 #include "core/testing/LogCapture.h"
 #include "devserver/GameScript.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "home/housekeeper/HouseKeeperBaseItem.h"
 #include "home/housekeeper/HouseKeeperData.h"
+#include "home/housekeeper/HouseKeeperDialog.h"
 #include "home/housekeeper/HouseKeeperOptionItems.h"
 #include "home/housekeeper/HouseKeeperReportDialog.h"
 #include "home/housekeeper/HouseKeeperShopCustomDialog.h"
@@ -27,7 +30,7 @@ TEST(HouseKeeperWiringTest, TheStartUpRegistersTheScreensAndBuildsTheMissionRows
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
-  for (const char* name : {"HouseKeeperShopCustomDialog", "HouseKeeperReportDialog", "ResultDialog"}) {
+  for (const char* name : {"HouseKeeperDialog", "HouseKeeperShopCustomDialog", "HouseKeeperReportDialog", "ResultDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   platform::UIPackage::RemovePackage("HouseKeeper");
@@ -65,6 +68,9 @@ TEST(HouseKeeperWiringTest, AMissionRowsTickAndRunReachTheServer) {
   row.Component = "HouseKeeperReportDialog";
   row.Layer = ui::DialogLayer::Popop;
   login::LoginTestBed::AddRow(row);
+  row.Name = "HouseKeeperDialog";
+  row.Component = "HouseKeeperDialog";
+  login::LoginTestBed::AddRow(row);
   std::string error;
   auto script = devserver::GameScript::LoadFile("testdata/server/housekeeper-missions.json", &error);
   ASSERT_TRUE(script) << error;
@@ -99,6 +105,27 @@ TEST(HouseKeeperWiringTest, AMissionRowsTickAndRunReachTheServer) {
   EXPECT_EQ(data->GeResultDesc(keeper.GetResult()[0]), "3 gifts");
 
   item.reset();
+
+  // The housekeeper dialog by row name with the first card's goods id: once the card is
+  // active its run goes to the server, which answers with an output push; nothing to show
+  // gives the tip.
+  pbproto::MonthCardInfo card;
+  card.ID = 11;  // the first card's month card without a goods row
+  card.ExpireDay = 30;
+  bed.Agent().Get<commerce::MonthCardData>().MonthCardInfos.push_back(card);
+  auto open = ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("HouseKeeperDialog"), std::any(std::string("511")));
+  ASSERT_TRUE(bed.StepUntil([&] { return open.IsCompleted(); }));
+  auto dialog = std::dynamic_pointer_cast<home::HouseKeeperDialog>(open.Result());
+  ASSERT_TRUE(dialog);
+  ASSERT_TRUE(bed.StepUntil([&] { return ui::UIHelper::IsDialogVisible("HouseKeeperDialog"); }));
+  EXPECT_EQ(dialog->MonthCardGoodId, "511");
+  ASSERT_TRUE(dialog->_okBtn);
+  const int before = bed.Received("HousekeeperRequest");
+  dialog->ClickGet();
+  EXPECT_TRUE(bed.StepUntil([&] { return bed.Received("HousekeeperRequest") == before + 1; }));
+  EXPECT_TRUE(bed.StepUntil([&] { return !bed.Agent().Get<home::HouseKeeperData>().GetResult().empty(); }));
+  ASSERT_TRUE(bed.StepUntil([] { return !home::HomeTestBed::Tips().empty(); }));
+  EXPECT_EQ(home::HomeTestBed::Tips().back(), "NoHouseKeeper");
 }
 
 }  // namespace
