@@ -107,17 +107,7 @@ platform::Task<bool> HouseKeeperShopCustomDialog::WaitReady() {
 
 void HouseKeeperShopCustomDialog::InitComponent() {
   UIDialog::InitComponent();
-  if (_discount) {
-    _discountTex = dynamic_cast<platform::GTextField*>(_discount->GetChild("title"));
-    if (_discount->Items().empty()) {
-      std::vector<std::string> names;
-      for (std::int32_t value : config::ClientParameterTable::HouseKeeperShopDiscount) {
-        names.push_back(player::UITextHelper::GetStr("Discount", value));
-      }
-      _discount->SetItems(std::move(names));
-    }
-    _discount->OnChanged().Add([this](platform::EventContext&) { OnChangeDiscount(); });
-  }
+  _discountTex = SetupDiscount(_discount, [this] { OnChangeDiscount(); });
   if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
   if (_list) {
     if (!_list->IsVirtual()) _list->SetVirtual(100);
@@ -144,12 +134,37 @@ void HouseKeeperShopCustomDialog::Refresh() {
   RefreshList();
 }
 
+platform::GTextField* HouseKeeperShopCustomDialog::SetupDiscount(platform::GComboBox* combo, std::function<void()> onChange) {
+  if (!combo) return nullptr;
+  if (combo->Items().empty()) {
+    std::vector<std::string> names;
+    for (std::int32_t value : config::ClientParameterTable::HouseKeeperShopDiscount) {
+      names.push_back(player::UITextHelper::GetStr("Discount", value));
+    }
+    combo->SetItems(std::move(names));
+  }
+  combo->OnChanged().Add([onChange = std::move(onChange)](platform::EventContext&) { onChange(); });
+  return dynamic_cast<platform::GTextField*>(combo->GetChild("title"));
+}
+
+void HouseKeeperShopCustomDialog::ShowDiscount(platform::GComboBox* combo, platform::GTextField* title, std::int32_t discount) {
+  const auto& values = config::ClientParameterTable::HouseKeeperShopDiscount;
+  const auto it = std::find(values.begin(), values.end(), discount);
+  if (combo) combo->SetSelectedIndex(it == values.end() ? -1 : static_cast<int>(it - values.begin()));
+  if (title) title->SetText(player::UITextHelper::GetStr("Discount", discount));
+}
+
+std::optional<std::int32_t> HouseKeeperShopCustomDialog::PickedDiscount(const platform::GComboBox* combo) {
+  if (!combo) return std::nullopt;
+  const int index = combo->SelectedIndex();
+  const auto& values = config::ClientParameterTable::HouseKeeperShopDiscount;
+  if (index < 0 || static_cast<std::size_t>(index) >= values.size()) return std::nullopt;
+  return values[static_cast<std::size_t>(index)];
+}
+
 void HouseKeeperShopCustomDialog::RefreshDiscountInfo() {
   discountNum = DefaultDiscountNum;
-  const auto& values = config::ClientParameterTable::HouseKeeperShopDiscount;
-  const auto it = std::find(values.begin(), values.end(), discountNum);
-  if (_discount) _discount->SetSelectedIndex(it == values.end() ? -1 : static_cast<int>(it - values.begin()));
-  if (_discountTex) _discountTex->SetText(player::UITextHelper::GetStr("Discount", discountNum));
+  ShowDiscount(_discount, _discountTex, discountNum);
 }
 
 bool HouseKeeperShopCustomDialog::InRange(const std::vector<std::int32_t>& range, std::int32_t value) {
@@ -197,11 +212,9 @@ void HouseKeeperShopCustomDialog::RefreshList() {
 }
 
 void HouseKeeperShopCustomDialog::OnChangeDiscount() {
-  if (!_discount) return;
-  const int index = _discount->SelectedIndex();
-  const auto& values = config::ClientParameterTable::HouseKeeperShopDiscount;
-  if (index < 0 || static_cast<std::size_t>(index) >= values.size()) return;
-  discountNum = values[static_cast<std::size_t>(index)];
+  const auto picked = PickedDiscount(_discount);
+  if (!picked) return;
+  discountNum = *picked;
   RefreshList();
 }
 

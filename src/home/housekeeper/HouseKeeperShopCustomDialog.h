@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,12 @@ class HouseKeeperShopCustomDialog : public ui::UIDialog {
   static std::vector<std::int32_t> DailyShopGroups(std::int32_t shopId);
   // The chapter range holds the chapter (a range of fewer than two entries holds none).
   static bool InRange(const std::vector<std::int32_t>& range, std::int32_t value);
+  // The discount combo shared with the shop card: its entries from HouseKeeperShopDiscount (when
+  // empty), its change handler, and its "title" text returned; the shown level; the level of
+  // the picked entry, none beyond the list.
+  static platform::GTextField* SetupDiscount(platform::GComboBox* combo, std::function<void()> onChange);
+  static void ShowDiscount(platform::GComboBox* combo, platform::GTextField* title, std::int32_t discount);
+  static std::optional<std::int32_t> PickedDiscount(const platform::GComboBox* combo);
   void RefreshDiscountInfo();
   void RefreshList();
   void OnChangeDiscount();

@@ -82,17 +82,7 @@ void HouseKeeperShopItem::ConstructFromResource() {
     _addBtn = dynamic_cast<platform::GButton*>(_slider->GetChild("addBtn"));
     _minusBtn = dynamic_cast<platform::GButton*>(_slider->GetChild("minusBtn"));
   }
-  if (_discount) {
-    _discountTex = dynamic_cast<platform::GTextField*>(_discount->GetChild("title"));
-    if (_discount->Items().empty()) {
-      std::vector<std::string> names;
-      for (std::int32_t value : config::ClientParameterTable::HouseKeeperShopDiscount) {
-        names.push_back(player::UITextHelper::GetStr("Discount", value));
-      }
-      _discount->SetItems(std::move(names));
-    }
-    _discount->OnChanged().Add([this](platform::EventContext&) { OnChangeDiscount(); });
-  }
+  _discountTex = HouseKeeperShopCustomDialog::SetupDiscount(_discount, [this] { OnChangeDiscount(); });
   ShopTap(selectBtn, [this] { OnClickSelect(); });
   ShopTap(_customSelectBtn, [this] { OnClickCustomSelect(); });
   ShopTap(_refreshBtn, [this] { OnClickRefresh(); });
@@ -145,10 +135,7 @@ void HouseKeeperShopItem::InitState() {
       }
     }
   }
-  const auto& values = config::ClientParameterTable::HouseKeeperShopDiscount;
-  const auto at = std::find(values.begin(), values.end(), _discountNum);
-  if (_discount) _discount->SetSelectedIndex(at == values.end() ? -1 : static_cast<int>(at - values.begin()));
-  if (_discountTex) _discountTex->SetText(player::UITextHelper::GetStr("Discount", _discountNum));
+  HouseKeeperShopCustomDialog::ShowDiscount(_discount, _discountTex, _discountNum);
 }
 
 std::int32_t HouseKeeperShopItem::FreeRefreshesLeft(core::GameAgentBase& agent, const config::Shop& shop) {
@@ -267,11 +254,9 @@ void HouseKeeperShopItem::SaveCustomSelectCallback(std::vector<std::int32_t>& it
 }
 
 void HouseKeeperShopItem::OnChangeDiscount() {
-  if (!_discount) return;
-  const int index = _discount->SelectedIndex();
-  const auto& values = config::ClientParameterTable::HouseKeeperShopDiscount;
-  if (index < 0 || static_cast<std::size_t>(index) >= values.size()) return;
-  _discountNum = values[static_cast<std::size_t>(index)];
+  const auto picked = HouseKeeperShopCustomDialog::PickedDiscount(_discount);
+  if (!picked) return;
+  _discountNum = *picked;
   settings[DISCOUNT_KEY] = std::to_string(_discountNum);
   SaveData();
 }
