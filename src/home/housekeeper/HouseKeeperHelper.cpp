@@ -54,14 +54,14 @@ std::string KeeperItemsText(const pbproto::HousekeeperOutput& output) {
   return agent ? item::ItemHelper::HouseKeeperCalCostItemRictText(*agent, output.itemShowList) : std::string();
 }
 
-// Each piece followed by the separator, the last character removed.
-std::string KeeperJoined(const std::vector<std::string>& pieces, std::string_view separator) {
+// Each segment followed by the separator, the last character removed.
+std::string KeeperJoined(const std::vector<std::string>& segments, std::string_view separator) {
   std::string out;
-  for (const std::string& piece : pieces) {
-    out += piece;
+  for (const std::string& segment : segments) {
+    out += segment;
     out += separator;
   }
-  if (!pieces.empty()) out.resize(out.size() - separator.size());
+  if (!segments.empty()) out.resize(out.size() - separator.size());
   return out;
 }
 
@@ -189,21 +189,21 @@ std::string SeasonMonthCardHKData::GeResultDesc(const pbproto::HousekeeperOutput
 
 std::string MonthSignInHKData::GeResultDesc(const pbproto::HousekeeperOutput& output) {
   if (!output.isSuccess()) return BaseFailure(output);
-  std::vector<std::string> pieces;
+  std::vector<std::string> segments;
   for (std::int32_t value : output.intParams) {
     const auto name = pbproto::EnumName(static_cast<pbproto::SignInAwardType>(value));
-    pieces.push_back(UITextHelper::GetStr(name.empty() ? std::to_string(value) : std::string(name)));
+    segments.push_back(UITextHelper::GetStr(name.empty() ? std::to_string(value) : std::string(name)));
   }
-  return core::CompositeFormat::Format(_config.ResultSuccess, KeeperJoined(pieces, "、"));
+  return core::CompositeFormat::Format(_config.ResultSuccess, KeeperJoined(segments, "、"));
 }
 
 std::string CampHospitalHKData::GeResultDesc(const pbproto::HousekeeperOutput& output) {
   if (!output.isSuccess()) return BaseFailure(output);
-  std::vector<std::string> pieces;
+  std::vector<std::string> segments;
   for (const pbproto::CampSoldier& soldier : output.soldierList) {
-    pieces.push_back(UITextHelper::GetStr("HouseKeeperCampHospital", soldier.Lv, soldier.Count));
+    segments.push_back(UITextHelper::GetStr("HouseKeeperCampHospital", soldier.Lv, soldier.Count));
   }
-  return core::CompositeFormat::Format(_config.ResultSuccess, KeeperJoined(pieces, "，"), KeeperItemsText(output));
+  return core::CompositeFormat::Format(_config.ResultSuccess, KeeperJoined(segments, "，"), KeeperItemsText(output));
 }
 
 std::string SlgHKData::GeResultDesc(const pbproto::HousekeeperOutput& output) {
@@ -212,11 +212,11 @@ std::string SlgHKData::GeResultDesc(const pbproto::HousekeeperOutput& output) {
   if (output.isSuccess()) {
     if (output.intParams.size() < 2) return {};
     const std::string& format = allianceVariant ? _config.ResultSuccess2 : _config.ResultSuccess;
-    std::vector<std::string> pieces;
+    std::vector<std::string> segments;
     for (std::size_t k = 0; 2 * k + 1 < output.intParams.size(); ++k) {
-      pieces.push_back(core::CompositeFormat::Format(format, output.intParams[2 * k], output.intParams[2 * k + 1]));
+      segments.push_back(core::CompositeFormat::Format(format, output.intParams[2 * k], output.intParams[2 * k + 1]));
     }
-    return KeeperJoined(pieces, ",");
+    return KeeperJoined(segments, ",");
   }
   std::string format;
   if (output.FailReason().empty()) {
