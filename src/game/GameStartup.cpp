@@ -25,6 +25,7 @@
 #include "data/TableHelper.h"
 #include "data/TableManager.h"
 #include "game/ActivityDrawsWiring.h"
+#include "game/HouseKeeperWiring.h"
 #include "game/IdleRewardsWiring.h"
 #include "game/ActivityRoadWiring.h"
 #include "game/ActivityWiring.h"
@@ -275,6 +276,7 @@ void GameStartup::Install() {
   ActivityDrawsWiring::Install();  // the draw activities' reveal and odds dialogs and their cells
   MapToolsWiring::Install();  // the world map's repair, warnings, search, marks and migration screens
   IdleRewardsWiring::Install();    // the idle reward screens, the main screen's chest and the rate notice
+  HouseKeeperWiring::Install();    // the housekeeper's mission rows, shop goods chooser and battle report
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

@@ -45,6 +45,11 @@ class SystemFuncList;
 
 namespace home {
 
+// Shared by the wall screens: a text set on a field that may be missing, a tap on a button
+// that may be missing.
+void WallText(platform::GTextField* field, std::string text);
+void WallTap(platform::GButton* button, std::function<void()> action);
+
 // One row of a before/after comparison: plain numbers (a star count, a grade, a level cap)
 // when IsStar, else an attribute.
 struct StarUpData {

@@ -10,6 +10,7 @@
 #include "data/TableHelper.h"
 #include "hero/ui/UnitSkill.h"
 #include "home/wall/WallHelper.h"
+#include "home/wall/WallInfoDialogs.h"
 #include "home/wall/WallSkillSelectDialog.h"
 #include "platform/uitk/Controller.h"
 #include "player/UITextHelper.h"

@@ -1,0 +1,132 @@
+#include "game/HouseKeeperWiring.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+
+#include "commerce/MonthCardData.h"
+#include "core/testing/LogCapture.h"
+#include "devserver/GameScript.h"
+#include "game/DialogRegistry.h"
+#include "game/testing/BootTestBed.h"
+#include "home/housekeeper/HouseKeeperBaseItem.h"
+#include "home/housekeeper/HouseKeeperData.h"
+#include "home/housekeeper/HouseKeeperDialog.h"
+#include "home/housekeeper/HouseKeeperOptionItems.h"
+#include "home/housekeeper/HouseKeeperReportDialog.h"
+#include "home/housekeeper/HouseKeeperShopCustomDialog.h"
+#include "home/housekeeper/HouseKeeperShopItem.h"
+#include "home/testing/HomeTestBed.h"
+#include "platform/uitk/UIPackage.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+
+namespace game {
+namespace {
+
+TEST(HouseKeeperWiringTest, TheStartUpRegistersTheScreensAndBuildsTheMissionRowsAsTheirClasses) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  for (const char* name : {"HouseKeeperDialog", "HouseKeeperShopCustomDialog", "HouseKeeperReportDialog", "ResultDialog"}) {
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  }
+  platform::UIPackage::RemovePackage("HouseKeeper");
+  ASSERT_NE(platform::UIPackage::AddPackageFromFile("testdata/ui/HouseKeeper.json"), nullptr);
+  auto plain = platform::UIPackage::CreateObject("HouseKeeper", "Unit_Mission");
+  auto clan = platform::UIPackage::CreateObject("HouseKeeper", "Unit_ClanSignIn");
+  auto card = platform::UIPackage::CreateObject("HouseKeeper", "Unit_MonthCard");
+  auto babel = platform::UIPackage::CreateObject("HouseKeeper", "Unit_BabelTower");
+  auto good = platform::UIPackage::CreateObject("HouseKeeper", "Unit_ShopChoose");
+  auto shop = platform::UIPackage::CreateObject("HouseKeeper", "Unit_Shop");
+  EXPECT_NE(dynamic_cast<home::HouseKeeperShopItem*>(shop.get()), nullptr);
+  shop.reset();
+  EXPECT_NE(dynamic_cast<home::HouseKeeperBaseItem*>(plain.get()), nullptr);
+  EXPECT_NE(dynamic_cast<home::HouseKeeperClanSignInItem*>(clan.get()), nullptr);
+  EXPECT_NE(dynamic_cast<home::HouseKeeperMonthCardItem*>(card.get()), nullptr);
+  EXPECT_NE(dynamic_cast<home::HouseKeeperUnit_CompBabelTowerItem*>(babel.get()), nullptr);
+  EXPECT_NE(dynamic_cast<home::HouseKeeperShopChooseItem*>(good.get()), nullptr);
+  plain.reset();
+  clan.reset();
+  card.reset();
+  babel.reset();
+  good.reset();
+  platform::UIPackage::RemovePackage("HouseKeeper");
+}
+
+// On the home screen with the local server: the report dialog opens by row name; a mission
+// row's tick is saved on the server, the run carries the ticked row and its output comes back.
+TEST(HouseKeeperWiringTest, AMissionRowsTickAndRunReachTheServer) {
+  home::HomeTestBed bed;
+  HouseKeeperWiring::Install();
+  ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
+  ui::UITemplateRow row;
+  row.Name = "HouseKeeperReportDialog";
+  row.Package = {"HouseKeeper"};
+  row.Component = "HouseKeeperReportDialog";
+  row.Layer = ui::DialogLayer::Popop;
+  login::LoginTestBed::AddRow(row);
+  row.Name = "HouseKeeperDialog";
+  row.Component = "HouseKeeperDialog";
+  login::LoginTestBed::AddRow(row);
+  std::string error;
+  auto script = devserver::GameScript::LoadFile("testdata/server/housekeeper-missions.json", &error);
+  ASSERT_TRUE(script) << error;
+  bed.Game().AddScript(*script);
+  ASSERT_TRUE(bed.LogInToHome());
+
+  // The report opens by row name, its package with it; without records it shows nothing.
+  auto report = std::dynamic_pointer_cast<home::HouseKeeperReportDialog>(bed.Login().Open("HouseKeeperReportDialog"));
+  ASSERT_TRUE(report && report->_desc);
+  EXPECT_TRUE(report->_desc->Text().empty());
+  report->OnClickMask();
+  bed.StepFrames(2);
+  EXPECT_FALSE(ui::UIHelper::IsDialogVisible("HouseKeeperReportDialog"));
+
+  auto item = std::dynamic_pointer_cast<home::HouseKeeperBaseItem>(platform::UIPackage::CreateObject("HouseKeeper", "Unit_Mission"));
+  ASSERT_TRUE(item && item->selectBtn);
+  config::Housekeeper mission;
+  mission.ID = 1;
+  mission.Type = pbproto::HousekeeperMissionType::HousekeeperMissionRelation;
+  mission.ClassName = "intParamsHKData";
+  mission.ResultSuccess = "{0} gifts";
+  item->Init(mission, 11);
+  EXPECT_TRUE(item->selectBtn->Selected());  // nothing stored yet
+  ASSERT_TRUE(item->selectBtn->FireClick());
+  ASSERT_TRUE(item->selectBtn->FireClick());
+  EXPECT_TRUE(bed.StepUntil([&] { return bed.Received("HousekeeperRequest") == 2; }));
+
+  auto data = item->GetHKData();
+  home::HouseKeeperHelper::HousekeeperReqDo(bed.Agent(), std::vector<std::shared_ptr<home::IHousekeeperData>>{data}, true);
+  auto& keeper = bed.Agent().Get<home::HouseKeeperData>();
+  ASSERT_TRUE(bed.StepUntil([&] { return !keeper.GetResult().empty(); }));
+  EXPECT_EQ(data->GeResultDesc(keeper.GetResult()[0]), "3 gifts");
+
+  item.reset();
+
+  // The housekeeper dialog by row name with the first card's goods id: once the card is
+  // active its run goes to the server, which answers with an output push; nothing to show
+  // gives the tip.
+  pbproto::MonthCardInfo card;
+  card.ID = 11;  // the first card's month card without a goods row
+  card.ExpireDay = 30;
+  bed.Agent().Get<commerce::MonthCardData>().MonthCardInfos.push_back(card);
+  auto open = ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("HouseKeeperDialog"), std::any(std::string("511")));
+  ASSERT_TRUE(bed.StepUntil([&] { return open.IsCompleted(); }));
+  auto dialog = std::dynamic_pointer_cast<home::HouseKeeperDialog>(open.Result());
+  ASSERT_TRUE(dialog);
+  ASSERT_TRUE(bed.StepUntil([&] { return ui::UIHelper::IsDialogVisible("HouseKeeperDialog"); }));
+  EXPECT_EQ(dialog->MonthCardGoodId, "511");
+  ASSERT_TRUE(dialog->_okBtn);
+  const int before = bed.Received("HousekeeperRequest");
+  dialog->ClickGet();
+  EXPECT_TRUE(bed.StepUntil([&] { return bed.Received("HousekeeperRequest") == before + 1; }));
+  EXPECT_TRUE(bed.StepUntil([&] { return !bed.Agent().Get<home::HouseKeeperData>().GetResult().empty(); }));
+  ASSERT_TRUE(bed.StepUntil([] { return !home::HomeTestBed::Tips().empty(); }));
+  EXPECT_EQ(home::HomeTestBed::Tips().back(), "NoHouseKeeper");
+}
+
+}  // namespace
+}  // namespace game
