@@ -10,6 +10,7 @@
 #include "home/housekeeper/HouseKeeperShopCustomDialog.h"
 #include "home/housekeeper/HouseKeeperShopItem.h"
 #include "home/housekeeper/ResultDialog.h"
+#include "ui/UIDialogManager.h"
 
 namespace game {
 
