@@ -1,6 +1,7 @@
 #include "game/GearScreensWiring.h"
 
 #include "camp/buildings/SlgBSumData.h"
+#include "commerce/RelicDialog.h"
 #include "core/GameAgent.h"
 #include "game/DialogRegistry.h"
 #include "gear/jewelry/JewelryHelper.h"
@@ -33,6 +34,8 @@ void InstallGearScreens() {
     }
     gear::JewelryHelper::OpenPreviewDialog(id);
   };
+  // The relic screens.
+  for (ui::DialogType& type : commerce::RelicDialogTypes()) DialogRegistry::Add(std::move(type));
 }
 
 }  // namespace game

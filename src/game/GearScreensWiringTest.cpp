@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "camp/buildings/SlgBSumData.h"
+#include "commerce/RelicDialog.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
 #include "game/testing/BootTestBed.h"
@@ -13,7 +14,9 @@
 #include "hero/ui/HeroScreenCells.h"
 #include "item/ItemServices.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GList.h"
 #include "ui/UIHelper.h"
+#include "widget/ButtonWithRedDot.h"
 
 namespace game {
 namespace {
@@ -87,6 +90,26 @@ TEST(GearScreensWiringTest, TheHalidomScreenOpensByItsRowAndTheCampScoreIsTheCam
   ASSERT_TRUE(score);
   core::GameAgent::Default()->Get<camp::SlgBSumData>().totalScore = 4321;
   EXPECT_EQ(score(), 4321);
+}
+
+// Through the real start-up: the relic entry's frame opens by its row name with its two tabs,
+// the information tab selected, and no relic dot for a player without relics.
+TEST(GearScreensWiringTest, TheRelicFrameOpensByItsRowWithItsTwoTabs) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  hero::OpenDialogByName("RelicDialog", {}).Forget();
+  std::shared_ptr<commerce::RelicDialog> relics;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    relics = ui::UIHelper::GetDialog<commerce::RelicDialog>();
+    return relics && relics->state == ui::State::Visible;
+  }));
+  ASSERT_TRUE(relics->_tabList && relics->_relic && relics->_relicdraw && relics->_relic->redDot);
+  EXPECT_EQ(relics->_tabList->SelectedIndex(), 0);
+  EXPECT_EQ(relics->_relic->redDot->SelectedIndex(), 0);
+  relics->DoClose();
+  EXPECT_TRUE(bed.StepUntil([&] { return !ui::UIHelper::GetDialog<commerce::RelicDialog>(); }));
 }
 
 }  // namespace
