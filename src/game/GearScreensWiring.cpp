@@ -9,6 +9,7 @@
 #include "gear/halidoms/ui/HalidomScreens.h"
 #include "gear/jewelry/ui/JewelryScreens.h"
 #include "gear/pets/ui/PetScreens.h"
+#include "gear/relics/ui/RelicScreens.h"
 #include "item/ItemServices.h"
 
 namespace game {
@@ -36,6 +37,8 @@ void InstallGearScreens() {
   };
   // The relic screens.
   for (ui::DialogType& type : commerce::RelicDialogTypes()) DialogRegistry::Add(std::move(type));
+  gear::RegisterRelicScreenWidgets();
+  for (ui::DialogType& type : gear::RelicScreenTypes()) DialogRegistry::Add(std::move(type));
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "gear/halidoms/ui/HalidomEngraveDialog.h"
 #include "gear/jewelry/ui/JewelryTips.h"
 #include "gear/pets/ui/PetDialog.h"
+#include "gear/relics/ui/RelicInfoDialog.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "item/ItemServices.h"
 #include "platform/uitk/Controller.h"
@@ -93,7 +94,8 @@ TEST(GearScreensWiringTest, TheHalidomScreenOpensByItsRowAndTheCampScoreIsTheCam
 }
 
 // Through the real start-up: the relic entry's frame opens by its row name with its two tabs,
-// the information tab selected, and no relic dot for a player without relics.
+// the information tab selected and no relic dot for a player without relics; its information
+// tab opens the relic collection, which the frame's back button closes with it.
 TEST(GearScreensWiringTest, TheRelicFrameOpensByItsRowWithItsTwoTabs) {
   core::LogCapture log;
   BootTestBed bed;
@@ -108,8 +110,19 @@ TEST(GearScreensWiringTest, TheRelicFrameOpensByItsRowWithItsTwoTabs) {
   ASSERT_TRUE(relics->_tabList && relics->_relic && relics->_relicdraw && relics->_relic->redDot);
   EXPECT_EQ(relics->_tabList->SelectedIndex(), 0);
   EXPECT_EQ(relics->_relic->redDot->SelectedIndex(), 0);
+  // The information tab opens the relic collection, empty for this player.
+  relics->JumpIndex("0");
+  std::shared_ptr<gear::RelicInfoDialog> info;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    info = ui::UIHelper::GetDialog<gear::RelicInfoDialog>();
+    return info && info->state == ui::State::Visible;
+  }));
+  ASSERT_TRUE(info->_state && info->_relic);
+  EXPECT_EQ(info->_state->SelectedIndex(), 1);
   relics->DoClose();
-  EXPECT_TRUE(bed.StepUntil([&] { return !ui::UIHelper::GetDialog<commerce::RelicDialog>(); }));
+  EXPECT_TRUE(bed.StepUntil([&] {
+    return !ui::UIHelper::GetDialog<commerce::RelicDialog>() && !ui::UIHelper::GetDialog<gear::RelicInfoDialog>();
+  }));
 }
 
 }  // namespace

@@ -7,21 +7,29 @@
 #include "config/RelicTable.h"
 #include "core/GameAgent.h"
 #include "gear/relics/RelicData.h"
+#include "gear/relics/ui/RelicInfoWidgets.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace gear {
 
-RelicScreenBed::RelicScreenBed(std::vector<ui::DialogType> types) : GearPackageBed("Treasure") {
+RelicScreenBed::RelicScreenBed(std::vector<ui::DialogType> types, const std::string& relicRows)
+    : GearPackageBed("Treasure") {
+  RegisterRelicInfoWidgets();
   AddScreens(std::move(types));
   Agent().Get<RelicData>();
   player::LoadCsvText(config::RelicTable::Instance(),
-                      "ID,@Name,Icon,Quality,RelicType,Season\nint32,string,string,int32,int32,int32\n"
-                      "a,b,c,d,e,f\n,,,,,\n1,Crown,icon/crown,3,1,0\n");
-  player::LoadCsvText(config::RelicStarTable::Instance(),
-                      "RelicID,Star,NeedPiece\nint32,int32,int32\na,b,c\n,,\n1,0,5\n1,1,8\n");
+                      "ID,@Name,Icon,Quality,Type,Season,Suit\nint32,string,string,int32,RelicType,int32,int32\n"
+                      "a,b,c,d,e,f,g\n,,,,,,\n" + relicRows);
+  std::string stars;
+  std::istringstream rows(relicRows);
+  for (std::string line; std::getline(rows, line);) {
+    const std::string id = line.substr(0, line.find(','));
+    if (!id.empty()) stars += id + ",0,5\n" + id + ",1,8\n";
+  }
+  player::LoadCsvText(config::RelicStarTable::Instance(), "RelicID,Star,NeedPiece\nint32,int32,int32\na,b,c\n,,\n" + stars);
   player::LoadCsvText(config::RelicLevelTable::Instance(),
                       "Quality,Level,NeedItems,NeedStar\nint32,int32,list<int32>,int32\na,b,c,d\n,,,\n"
-                      "3,0,,0\n3,1,,0\n3,2,,1\n");
+                      "3,0,,0\n3,1,,0\n3,2,,1\n4,0,,0\n4,1,,0\n4,2,,1\n");
   player::LoadCsvText(config::RelicSuitTable::Instance(), "ID,Star,SkillID\nint32,int32,int32\na,b,c\n,,\n");
   player::LoadCsvText(config::DrawPoolTable::Instance(), "ID,MaxNum\nint32,int32\na,b\n,\n71,5\n72,5\n73,5\n");
 }

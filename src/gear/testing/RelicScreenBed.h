@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,10 @@ namespace gear {
 
 class RelicScreenBed : public GearPackageBed {
  public:
-  // Relic 1 (quality 3, attack) with star rows needing 5 and 8 pieces; quality 3 has levels 0
-  // to 2, free of items, level 2 from star 1.
-  explicit RelicScreenBed(std::vector<ui::DialogType> types);
+  // Relic rows: csv body of ID,Name,Icon,Quality,Type,Season,Suit (by default relic 1, quality 3,
+  // attack, season 0, no suit); every relic has star rows needing 5 and 8 pieces. Qualities 3 and 4 have
+  // levels 0 to 2, free of items, level 2 from star 1.
+  explicit RelicScreenBed(std::vector<ui::DialogType> types, const std::string& relicRows = "1,Crown,icon/crown,3,1,0,0\n");
   ~RelicScreenBed();
 
   // A relic push of the relics (JSON objects joined by commas); `init` replaces every record.
