@@ -19,6 +19,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GComboBox.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/Stage.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
@@ -229,6 +230,34 @@ TEST_F(RelicInfoDialogTest, SuitTiersAreBrightOnlyWhenEveryRelicReachesTheirStar
     auto* t = s && s->_addlist ? dynamic_cast<RelicSuitText*>(s->_addlist->GetItemAt(1)) : nullptr;
     return t && t->_state->SelectedIndex() == 1;
   }));
+}
+
+TEST_F(RelicInfoDialogTest, TheAttributePopupOpensWithItsBlocksAndATapElsewhereClosesIt) {
+  const auto savedList = config::ClientParameterTable::RelicAttList;
+  const auto savedTitles = config::ClientParameterTable::RelicAllAttTitle;
+  config::ClientParameterTable::RelicAttList = {2, 1};
+  config::ClientParameterTable::RelicAllAttTitle = {"Base", "Other"};
+  auto d = OpenInfo();
+  ASSERT_TRUE(d && d->_addition && d->_infoBtn && d->_addlist);
+  bed_.Tap(d->_infoBtn);
+  EXPECT_EQ(d->_addition->SelectedIndex(), 1);
+  ASSERT_EQ(d->_addlist->NumItems(), 1);  // only the base block, its attributes at 0
+  auto* block = dynamic_cast<TipCell*>(d->_addlist->GetItemAt(0));
+  ASSERT_TRUE(block && block->_title && block->_list);
+  EXPECT_EQ(block->_title->Text(), "Base");
+  EXPECT_EQ(block->_list->NumItems(), 2);
+  // The tap of the same frame keeps it; a later tap on the stage closes it.
+  platform::Stage::Inst().Touch(nullptr);
+  EXPECT_EQ(d->_addition->SelectedIndex(), 1);
+  bed_.StepFrames(1);
+  platform::Stage::Inst().Touch(nullptr);
+  EXPECT_EQ(d->_addition->SelectedIndex(), 0);
+  // The button toggles.
+  bed_.Tap(d->_infoBtn);
+  bed_.Tap(d->_infoBtn);
+  EXPECT_EQ(d->_addition->SelectedIndex(), 0);
+  config::ClientParameterTable::RelicAttList = savedList;
+  config::ClientParameterTable::RelicAllAttTitle = savedTitles;
 }
 
 TEST(RelicInfoWidgetsTest, QualityListsGiveNothingOutsideThemselves) {
