@@ -9,6 +9,7 @@
 
 #include "config/ClientParameterTable.h"
 #include "config/RelicSuitTable.h"
+#include "gear/relics/ui/RelicDetailDialog.h"
 #include "gear/relics/ui/RelicInfoWidgets.h"
 #include "gear/relics/ui/RelicScreens.h"
 #include "gear/testing/RelicScreenBed.h"
@@ -29,16 +30,8 @@ namespace detail_RelicInfoDialogTest {
 
 using Bed = RelicScreenBed;
 
-// The relic detail, standing in: keeps what it was given.
-class DetailStandIn : public ui::UIDialog, public IRelicDetailView {
- public:
-  std::string BindClassName() const override { return "RelicDetailStandIn"; }
-  void Assgin(std::int32_t relicId, std::vector<RelicWrapInfo> list, bool isPrview) override {
-    id = relicId;
-    ids.clear();
-    for (const RelicWrapInfo& r : list) ids.push_back(r.ID());
-    preview = isPrview;
-  }
+// The relic detail as it shows what it was given.
+struct DetailSeen {
   std::int32_t id = 0;
   std::vector<std::int32_t> ids;
   bool preview = false;
@@ -51,8 +44,6 @@ constexpr const char* kRows =
 class RelicInfoDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    bed_.Equip().AddRow(RelicInfoDialog::kDetailDialog, "Empty");
-    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<DetailStandIn>(RelicInfoDialog::kDetailDialog)});
     bed_.LogIn();
   }
   std::shared_ptr<RelicInfoDialog> OpenInfo() {
@@ -79,8 +70,15 @@ class RelicInfoDialogTest : public ::testing::Test {
     auto* cells = dynamic_cast<RelicInfo3List*>(d._relic->GetItemAt(row));
     return cells && cells->_list ? dynamic_cast<RelicInfoCell*>(cells->_list->GetItemAt(i)) : nullptr;
   }
-  std::shared_ptr<DetailStandIn> Detail() {
-    return std::dynamic_pointer_cast<DetailStandIn>(ui::UIDialogManager::Instance().GetDialog(RelicInfoDialog::kDetailDialog));
+  // The open relic detail's relic, list and mode (id 0 while none is shown).
+  DetailSeen Detail() {
+    DetailSeen seen;
+    auto d = std::dynamic_pointer_cast<RelicDetailDialog>(ui::UIDialogManager::Instance().GetDialog(RelicInfoDialog::kDetailDialog));
+    if (!d || d->state != ui::State::Visible) return seen;
+    seen.id = d->_relicData.ID();
+    for (const RelicWrapInfo& r : d->_relicList) seen.ids.push_back(r.ID());
+    seen.preview = d->_isPrview;
+    return seen;
   }
 
   Bed bed_{RelicScreenTypes(), kRows};
@@ -165,20 +163,20 @@ TEST_F(RelicInfoDialogTest, TheHandbookOpensAPreviewAndChangesUnderTheDetailWait
   SelectPage(*d, 2);
   ASSERT_TRUE(Cell(*d, 3, 0));
   bed_.Tap(Cell(*d, 3, 0));  // relic 1, first of quality 3
-  std::shared_ptr<DetailStandIn> detail;
-  ASSERT_TRUE(bed_.StepUntil([&] { return (detail = Detail()) && detail->id != 0; }));
-  EXPECT_EQ(detail->id, 1);
-  EXPECT_TRUE(detail->preview);
-  EXPECT_EQ(detail->ids, (std::vector<std::int32_t>{5, 1, 2, 3, 4}));
+  DetailSeen detail;
+  ASSERT_TRUE(bed_.StepUntil([&] { return (detail = Detail()).id != 0; }));
+  EXPECT_EQ(detail.id, 1);
+  EXPECT_TRUE(detail.preview);
+  EXPECT_EQ(detail.ids, (std::vector<std::int32_t>{5, 1, 2, 3, 4}));
   ui::UIHelper::CloseDialog(RelicInfoDialog::kDetailDialog, true);
   bed_.StepFrames(2);
   // Page 0 opens it in normal mode.
   SelectPage(*d, 0);
   ASSERT_TRUE(Cell(*d, 1, 0));
   bed_.Tap(Cell(*d, 1, 0));
-  ASSERT_TRUE(bed_.StepUntil([&] { return (detail = Detail()) && detail->id != 0; }));
-  EXPECT_FALSE(detail->preview);
-  EXPECT_EQ(detail->ids, (std::vector<std::int32_t>{1}));
+  ASSERT_TRUE(bed_.StepUntil([&] { return (detail = Detail()).id != 0; }));
+  EXPECT_FALSE(detail.preview);
+  EXPECT_EQ(detail.ids, (std::vector<std::int32_t>{1}));
   // Under the detail a new relic only changes the dots.
   bed_.Relics(Bed::Relic(2, -1, 0, 5), false);
   ASSERT_TRUE(bed_.StepUntil([&] { return d->_risingstarBtn->redDot->SelectedIndex() == 1; }));
@@ -217,11 +215,11 @@ TEST_F(RelicInfoDialogTest, SuitTiersAreBrightOnlyWhenEveryRelicReachesTheirStar
   auto* cell = suit->_suitlist ? dynamic_cast<RelicInfoCell*>(suit->_suitlist->GetItemAt(1)) : nullptr;
   ASSERT_TRUE(cell);
   bed_.Tap(cell);
-  std::shared_ptr<DetailStandIn> detail;
-  ASSERT_TRUE(bed_.StepUntil([&] { return (detail = Detail()) && detail->id != 0; }));
-  EXPECT_EQ(detail->id, 3);
-  EXPECT_FALSE(detail->preview);
-  EXPECT_EQ(detail->ids, (std::vector<std::int32_t>{1, 3}));
+  DetailSeen detail;
+  ASSERT_TRUE(bed_.StepUntil([&] { return (detail = Detail()).id != 0; }));
+  EXPECT_EQ(detail.id, 3);
+  EXPECT_FALSE(detail.preview);
+  EXPECT_EQ(detail.ids, (std::vector<std::int32_t>{1, 3}));
   // Relic 3 reaches star 1: the second tier brightens.
   bed_.Relics(Bed::Relic(1, 1, 0, 0) + "," + Bed::Relic(3, 1, 0, 0));
   ui::UIHelper::CloseDialog(RelicInfoDialog::kDetailDialog, true);
