@@ -114,17 +114,17 @@ TEST_F(RelicDialogTest, TheLevelUpMarkShowsOnlyWhileNoRelicCanRiseAStar) {
   EXPECT_EQ(d->_relic->redDot->SelectedIndex(), 0);
   EXPECT_EQ(d->_relic->upgrade->SelectedIndex(), 0);
   struct Case {
-    std::int32_t star, level, piece;
+    std::int32_t star, level, fragments;
     int red, mark;
   };
-  // Pieces for the activation: the dot; a free level without the pieces of star 1: the mark;
+  // Fragments for the activation: the dot; a free level without the fragments of star 1: the mark;
   // both possible: the dot alone.
   for (const Case& c : {Case{-1, 0, 5, 1, 0}, Case{0, 0, 0, 0, 1}, Case{0, 0, 8, 1, 0}, Case{0, 1, 0, 0, 0}}) {
-    bed_.Relics(gear::RelicScreenBed::Relic(1, c.star, c.level, c.piece));
+    bed_.Relics(gear::RelicScreenBed::Relic(1, c.star, c.level, c.fragments));
     const bool seen = bed_.StepUntil([&] {
       return d->_relic->redDot->SelectedIndex() == c.red && d->_relic->upgrade->SelectedIndex() == c.mark;
     });
-    EXPECT_TRUE(seen) << c.star << "/" << c.level << "/" << c.piece << ": dot " << d->_relic->redDot->SelectedIndex()
+    EXPECT_TRUE(seen) << c.star << "/" << c.level << "/" << c.fragments << ": dot " << d->_relic->redDot->SelectedIndex()
                       << ", mark " << d->_relic->upgrade->SelectedIndex();
   }
 }

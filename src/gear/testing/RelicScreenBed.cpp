@@ -47,9 +47,9 @@ void RelicScreenBed::Relics(const std::string& list, bool init) {
   Push("RelicNotify", std::string("{\"isInit\": ") + (init ? "true" : "false") + ", \"infoList\": [" + list + "]}");
 }
 
-std::string RelicScreenBed::Relic(std::int32_t id, std::int32_t star, std::int32_t level, std::int32_t piece) {
+std::string RelicScreenBed::Relic(std::int32_t id, std::int32_t star, std::int32_t level, std::int32_t fragments) {
   return "{\"RelicID\": " + std::to_string(id) + ", \"Star\": " + std::to_string(star) + ", \"Level\": " +
-         std::to_string(level) + ", \"Piece\": " + std::to_string(piece) + ", \"Mul\": 0}";
+         std::to_string(level) + ", \"Piece\": " + std::to_string(fragments) + ", \"Mul\": 0}";
 }
 
 void RelicScreenBed::Season(std::int32_t season) {

@@ -140,7 +140,7 @@ void RelicDetailDialog::Assgin(std::int32_t relicId, std::vector<RelicWrapInfo> 
 void RelicDetailDialog::Refresh() {
   ShowItem();
   ShowBaseAdd();
-  ShowSpecialAdd();
+  ShowAdditionText();
   ShowState();
   ShowSuit();
 }
@@ -162,7 +162,7 @@ void RelicDetailDialog::ShowBaseAdd() {
   if (_addlist) _addlist->SetNumItems(static_cast<int>(_attData.size()));
 }
 
-void RelicDetailDialog::ShowSpecialAdd() {
+void RelicDetailDialog::ShowAdditionText() {
   const auto& stars = detail_RelicDetailDialog::StarRows(_relicData.ID());
   const bool max = ShownAsMax();
   const std::int32_t s = max ? static_cast<std::int32_t>(stars.size()) - 1 : _relicData.Star();
@@ -200,12 +200,12 @@ void RelicDetailDialog::ShowState() {
   if (star >= 0) page = level < maxLevel ? (star < maxStar ? 1 : 2) : (star < maxStar ? 3 : 4);
   SelectGearPage(_state, page);
   if (page == 0 && !stars.empty() && stars.front()) {
-    const std::int64_t pieces = _relicData.Piece();
+    const std::int64_t fragments = _relicData.Piece();
     if (_bar) {
       _bar->SetMax(static_cast<double>(stars.front()->NeedPiece));
-      _bar->SetValue(static_cast<double>(pieces));
+      _bar->SetValue(static_cast<double>(fragments));
     }
-    detail_RelicDetailDialog::SetText(_barNum, std::to_string(pieces) + "/" + std::to_string(stars.front()->NeedPiece));
+    detail_RelicDetailDialog::SetText(_barNum, std::to_string(fragments) + "/" + std::to_string(stars.front()->NeedPiece));
   }
   if (agent && record && level >= 0 && level < maxLevel && levels[static_cast<std::size_t>(level + 1)]) {
     bool checkOK = false, checkItemsOK = false;
@@ -221,11 +221,11 @@ void RelicDetailDialog::ShowState() {
     const config::RelicStar& next = *stars[static_cast<std::size_t>(star + 1)];
     item::ItemHelper::NeedItems needs;
     const bool itemsOk = item::ItemHelper::CalCanUp(*agent, next.NeedItems, &needs);
-    const bool piecesOk = _relicData.Piece() >= next.NeedPiece;
+    const bool fragmentsOk = _relicData.Piece() >= next.NeedPiece;
     const bool locked = curReason < next.NeedSeason;
     if (_starupBtn) {
-      _starupBtn->SetMode(piecesOk && itemsOk && !locked);
-      _starupBtn->SetGrayed(locked || !piecesOk || !itemsOk);
+      _starupBtn->SetMode(fragmentsOk && itemsOk && !locked);
+      _starupBtn->SetGrayed(locked || !fragmentsOk || !itemsOk);
     }
   }
 }

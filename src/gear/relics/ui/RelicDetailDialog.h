@@ -1,5 +1,5 @@
 // One relic in detail: its cell, name and description, its attributes at its level and star (at
-// the top level and star in preview mode or while it is not active), its special addition, its
+// the top level and star in preview mode or while it is not active), its star addition, its
 // suit, and the buttons to activate it, raise its star or level it (the last two open the relic
 // upgrades, "RelicUpgradeDialog", through IRelicUpgradeView). The arrows page through the list
 // it was opened with, wrapping at both ends.
@@ -92,7 +92,7 @@ class RelicDetailDialog : public ui::UIDialog, public IRelicDetailView {
   bool ShownAsMax() const { return _isPrview || _relicData.Star() < 0; }
   void ShowItem();
   void ShowBaseAdd();
-  void ShowSpecialAdd();
+  void ShowAdditionText();
   void ShowState();
   void ShowSuit();
   void OpenUpgrade(std::int32_t type);

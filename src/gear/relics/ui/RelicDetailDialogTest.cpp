@@ -80,7 +80,7 @@ TEST_F(RelicDetailDialogTest, StatePagesByLevelAndStar) {
   }
 }
 
-TEST_F(RelicDetailDialogTest, AnInactiveRelicWithItsPiecesIsActivatedAndAnActiveOneOpensTheStarTab) {
+TEST_F(RelicDetailDialogTest, AnInactiveRelicWithItsFragmentsIsActivatedAndAnActiveOneOpensTheStarTab) {
   bed_.Relics(Bed::Relic(1, -1, 0, 5) + "," + Bed::Relic(3, 0, 0, 8));
   auto d = Open(1, {1, 3}, false);
   ASSERT_TRUE(d);
@@ -127,7 +127,7 @@ TEST_F(RelicDetailDialogTest, AStarOfALaterSeasonGreysTheStarButton) {
   EXPECT_EQ(d->_state->SelectedIndex(), 3);
   EXPECT_TRUE(d->_starupBtn->Content()->Grayed());
   EXPECT_EQ(d->_starupBtn->redDot->SelectedIndex(), 0);
-  // Without the season lock the pieces suffice.
+  // Without the season lock the fragments suffice.
   config::RelicStarTable::Instance().Unload();
   player::LoadCsvText(config::RelicStarTable::Instance(),
                       "RelicID,Star,NeedPiece,NeedSeason\nint32,int32,int32,int32\na,b,c,d\n,,,\n2,0,5,0\n2,1,8,0\n");

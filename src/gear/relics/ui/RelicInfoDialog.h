@@ -1,7 +1,7 @@
 // The relic collection screen: five pages (the player's relics, the suits, the handbook of the
 // seasons reached, the relics that can rise a star, the relics that can level), filtered by
 // season through a combo box, with the relic count, the popup of the summed attributes and the
-// one-key activation of relics whose pieces are complete. A relic tap opens the relic detail
+// one-key activation of relics whose fragments are complete. A relic tap opens the relic detail
 // ("RelicDetailDialog", through IRelicDetailView) with every relic of the page; the handbook
 // opens it as a preview. While another dialog covers the screen, data changes only update its
 // red dots; the list follows once it is on top again.

@@ -119,7 +119,7 @@ TEST_F(RelicInfoDialogTest, AGroupOfFourGivesATitleAndRowsOfThreeAndOne) {
 }
 
 TEST_F(RelicInfoDialogTest, DotsOfTheCellsAndTheOneKeyActivationOfTheStarPage) {
-  // 5: pieces for the activation, not active; 1: can rise a star and level; 2: can only level.
+  // 5: fragments for the activation, not active; 1: can rise a star and level; 2: can only level.
   bed_.Relics(Bed::Relic(5, -1, 0, 5) + "," + Bed::Relic(1, 0, 0, 8) + "," + Bed::Relic(2, 0, 0, 0));
   auto d = OpenInfo();
   ASSERT_TRUE(d && d->_risingstarBtn && d->_upgradeBtn);

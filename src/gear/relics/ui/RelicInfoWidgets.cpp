@@ -92,13 +92,13 @@ void RelicInfoCell::Assgin(const RelicWrapInfo& info, std::int32_t showStar) {
   const pbproto::IRelicInfo* record = info.Info();
   if (showStar == -1 && record) showStar = record->Star();
   SelectGearPage(_state, record && showStar >= 0 ? 2 : 0);
-  const std::int64_t pieces = record ? record->Piece() : 0;
+  const std::int64_t fragments = record ? record->Piece() : 0;
   const std::int64_t need = stars.front()->NeedPiece;
   if (_bar) {
     _bar->SetMax(static_cast<double>(need));
-    _bar->SetValue(static_cast<double>(pieces));
+    _bar->SetValue(static_cast<double>(fragments));
   }
-  detail_RelicInfoWidgets::SetText(_barNum, detail_RelicInfoWidgets::Ratio(pieces, need, false));
+  detail_RelicInfoWidgets::SetText(_barNum, detail_RelicInfoWidgets::Ratio(fragments, need, false));
   if (showStar >= 0 && record) {
     if (auto* row = dynamic_cast<item::IStarQuality*>(_star)) row->SetStar(showStar, 0, -1, 0, 0);
   }

@@ -1,4 +1,4 @@
-// The widgets of the relic lists: the relic cell (icon, name, quality look and effects, pieces
+// The widgets of the relic lists: the relic cell (icon, name, quality look and effects, fragments
 // over the activation need, stars), the row of up to three cells, the group title, the attribute
 // block of the relic total, and the suit card with its tier lines.
 //
