@@ -1,6 +1,7 @@
 #include "game/GearScreensWiring.h"
 
 #include "camp/buildings/SlgBSumData.h"
+#include "commerce/RelicDialog.h"
 #include "core/GameAgent.h"
 #include "game/DialogRegistry.h"
 #include "gear/jewelry/JewelryHelper.h"
@@ -8,6 +9,7 @@
 #include "gear/halidoms/ui/HalidomScreens.h"
 #include "gear/jewelry/ui/JewelryScreens.h"
 #include "gear/pets/ui/PetScreens.h"
+#include "gear/relics/ui/RelicScreens.h"
 #include "item/ItemServices.h"
 
 namespace game {
@@ -33,6 +35,10 @@ void InstallGearScreens() {
     }
     gear::JewelryHelper::OpenPreviewDialog(id);
   };
+  // The relic screens.
+  for (ui::DialogType& type : commerce::RelicDialogTypes()) DialogRegistry::Add(std::move(type));
+  gear::RegisterRelicScreenWidgets();
+  for (ui::DialogType& type : gear::RelicScreenTypes()) DialogRegistry::Add(std::move(type));
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "camp/buildings/SlgBSumData.h"
+#include "commerce/RelicDialog.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
 #include "game/testing/BootTestBed.h"
@@ -10,10 +11,13 @@
 #include "gear/halidoms/ui/HalidomEngraveDialog.h"
 #include "gear/jewelry/ui/JewelryTips.h"
 #include "gear/pets/ui/PetDialog.h"
+#include "gear/relics/ui/RelicInfoDialog.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "item/ItemServices.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GList.h"
 #include "ui/UIHelper.h"
+#include "widget/ButtonWithRedDot.h"
 
 namespace game {
 namespace {
@@ -87,6 +91,38 @@ TEST(GearScreensWiringTest, TheHalidomScreenOpensByItsRowAndTheCampScoreIsTheCam
   ASSERT_TRUE(score);
   core::GameAgent::Default()->Get<camp::SlgBSumData>().totalScore = 4321;
   EXPECT_EQ(score(), 4321);
+}
+
+// Through the real start-up: the relic entry's frame opens by its row name with its two tabs,
+// the information tab selected and no relic dot for a player without relics; its information
+// tab opens the relic collection, which the frame's back button closes with it.
+TEST(GearScreensWiringTest, TheRelicFrameOpensByItsRowWithItsTwoTabs) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  hero::OpenDialogByName("RelicDialog", {}).Forget();
+  std::shared_ptr<commerce::RelicDialog> relics;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    relics = ui::UIHelper::GetDialog<commerce::RelicDialog>();
+    return relics && relics->state == ui::State::Visible;
+  }));
+  ASSERT_TRUE(relics->_tabList && relics->_relic && relics->_relicdraw && relics->_relic->redDot);
+  EXPECT_EQ(relics->_tabList->SelectedIndex(), 0);
+  EXPECT_EQ(relics->_relic->redDot->SelectedIndex(), 0);
+  // The information tab opens the relic collection, empty for this player.
+  relics->JumpIndex("0");
+  std::shared_ptr<gear::RelicInfoDialog> info;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    info = ui::UIHelper::GetDialog<gear::RelicInfoDialog>();
+    return info && info->state == ui::State::Visible;
+  }));
+  ASSERT_TRUE(info->_state && info->_relic);
+  EXPECT_EQ(info->_state->SelectedIndex(), 1);
+  relics->DoClose();
+  EXPECT_TRUE(bed.StepUntil([&] {
+    return !ui::UIHelper::GetDialog<commerce::RelicDialog>() && !ui::UIHelper::GetDialog<gear::RelicInfoDialog>();
+  }));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -119,6 +120,9 @@ class RelicHelper {
   static std::vector<std::int32_t> GetSuitSkill(core::GameAgentBase& agent);
   // 0 none, 1 a star-up can be paid, 2 a level-up can.
   static std::int32_t RelicRedCanUp(core::GameAgentBase& agent, bool checkStarUp, bool checkLevelUp);
+  // The relic draw pool of the player's season: RelicDrawId[0] below season 1, else
+  // RelicDrawId[min(season, count) - 1]; none while the list is empty.
+  static std::optional<std::int32_t> SeasonDrawPool(core::GameAgentBase& agent);
   static bool GetRelicDrawRed(core::GameAgentBase& agent);
   static bool GetRelicRed(core::GameAgentBase& agent);
 };

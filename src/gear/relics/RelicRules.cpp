@@ -268,12 +268,18 @@ std::int32_t RelicHelper::RelicRedCanUp(core::GameAgentBase& agent, bool checkSt
   return 0;
 }
 
-bool RelicHelper::GetRelicDrawRed(core::GameAgentBase& agent) {
+std::optional<std::int32_t> RelicHelper::SeasonDrawPool(core::GameAgentBase& agent) {
   const auto& pools = config::ClientParameterTable::RelicDrawId;
-  if (pools.empty()) return false;
+  if (pools.empty()) return std::nullopt;
   const std::int32_t season = RelicSeason(agent);
   const auto n = static_cast<std::int32_t>(pools.size());
-  const std::int32_t pool = pools[static_cast<std::size_t>(season < 1 ? 0 : std::min(season, n) - 1)];
+  return pools[static_cast<std::size_t>(season < 1 ? 0 : std::min(season, n) - 1)];
+}
+
+bool RelicHelper::GetRelicDrawRed(core::GameAgentBase& agent) {
+  const std::optional<std::int32_t> seasonPool = SeasonDrawPool(agent);
+  if (!seasonPool) return false;
+  const std::int32_t pool = *seasonPool;
   const auto& draws = config::DrawPoolTable::Instance();
   const config::DrawPool* row = draws.IsLoaded() ? draws.Get(pool) : nullptr;
   const std::int64_t had = HadDrawNum ? HadDrawNum(agent, pool) : 0;

@@ -1,0 +1,140 @@
+#include "gear/relics/ui/RelicDetailDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/RelicStarTable.h"
+#include "core/GameAgent.h"
+#include "gear/relics/ui/RelicScreens.h"
+#include "gear/testing/RelicScreenBed.h"
+#include "net/messages/relic.pb.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "player/testing/PlayerTestBed.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+#include "widget/ButtonWithRedDot.h"
+
+namespace gear {
+namespace detail_RelicDetailDialogTest {
+
+using Bed = RelicScreenBed;
+
+// The relic upgrades, standing in: keeps what it was given.
+class UpgradeStandIn : public ui::UIDialog, public IRelicUpgradeView {
+ public:
+  std::string BindClassName() const override { return "RelicUpgradeStandIn"; }
+  void Assgin(std::int32_t relicId, std::int32_t t) override {
+    id = relicId;
+    type = t;
+  }
+  std::int32_t id = 0, type = -1;
+};
+
+// Relics 1 and 3 of suit 2; 2 and 4 without a suit.
+constexpr const char* kRows = "1,Crown,icon/1,3,1,0,2\n2,Ring,icon/2,3,2,0,0\n3,Orb,icon/3,3,1,0,2\n4,Cup,icon/4,3,2,0,0\n";
+
+class RelicDetailDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bed_.Equip().AddRow(RelicDetailDialog::kUpgradeDialog, "Empty");
+    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<UpgradeStandIn>(RelicDetailDialog::kUpgradeDialog)});
+    bed_.LogIn();
+  }
+  std::shared_ptr<RelicDetailDialog> Open(std::int32_t id, std::vector<std::int32_t> ids, bool preview) {
+    auto d = bed_.Open<RelicDetailDialog>();
+    if (!d || !d->_state || !d->_starupBtn || !d->_lvupBtn || !d->_suit || !d->_suitlist) return nullptr;
+    std::vector<RelicWrapInfo> list;
+    for (std::int32_t i : ids) list.emplace_back(bed_.Agent(), i);
+    d->Assgin(id, std::move(list), preview);
+    return d;
+  }
+  std::shared_ptr<UpgradeStandIn> Upgrade() {
+    return std::dynamic_pointer_cast<UpgradeStandIn>(ui::UIDialogManager::Instance().GetDialog(RelicDetailDialog::kUpgradeDialog));
+  }
+
+  Bed bed_{RelicScreenTypes(), kRows};
+};
+
+TEST_F(RelicDetailDialogTest, StatePagesByLevelAndStar) {
+  struct Case {
+    std::int32_t star, level;
+    int page;
+  };
+  // Quality 3 has levels 0-2, every relic stars 0-1.
+  for (const Case& c : {Case{-1, 0, 0}, Case{0, 0, 1}, Case{1, 0, 2}, Case{0, 2, 3}, Case{1, 2, 4}}) {
+    bed_.Relics(Bed::Relic(2, c.star, c.level, 3));
+    auto d = Open(2, {2}, false);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->_state->SelectedIndex(), c.page) << c.star << "/" << c.level;
+    // A relic without a suit: suit page 0, no suit cells.
+    EXPECT_EQ(d->_suit->SelectedIndex(), 0);
+    EXPECT_EQ(d->_suitlist->NumItems(), 0);
+    if (c.page == 0) EXPECT_EQ(d->_barNum->Text(), "3/5");
+    d->Close();
+    bed_.StepFrames(2);
+  }
+}
+
+TEST_F(RelicDetailDialogTest, AnInactiveRelicWithItsFragmentsIsActivatedAndAnActiveOneOpensTheStarTab) {
+  bed_.Relics(Bed::Relic(1, -1, 0, 5) + "," + Bed::Relic(3, 0, 0, 8));
+  auto d = Open(1, {1, 3}, false);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->_state->SelectedIndex(), 0);
+  EXPECT_EQ(d->_suit->SelectedIndex(), 1);
+  EXPECT_EQ(d->_suitlist->NumItems(), 2);
+  bed_.Tap(d->_starupBtn->Content());
+  ASSERT_TRUE(bed_.WaitRequests("RelicRequest", 1));
+  auto sent = bed_.Requests<pbproto::RelicRequest>("RelicRequest");
+  EXPECT_EQ(sent[0].reqType, pbproto::RelicRequestType::RelicReqStarUp);
+  EXPECT_EQ(sent[0].relicID, 1);
+  // Right to relic 3 (active): its star button opens the upgrades on the star tab, its level button on the level tab.
+  bed_.Tap(d->_rightbtn);
+  EXPECT_EQ(d->_relicData.ID(), 3);
+  bed_.Tap(d->_starupBtn->Content());
+  std::shared_ptr<UpgradeStandIn> up;
+  ASSERT_TRUE(bed_.StepUntil([&] { return (up = Upgrade()) && up->id == 3; }));
+  EXPECT_EQ(up->type, 1);
+}
+
+TEST_F(RelicDetailDialogTest, PagingFromARelicOutsideTheListKeepsThePreview) {
+  auto d = Open(4, {1, 2, 3}, true);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->selectIndex, -1);
+  EXPECT_EQ(d->_state->SelectedIndex(), 5);
+  bed_.Tap(d->_leftbtn);
+  EXPECT_EQ(d->_relicData.ID(), 3);
+  EXPECT_EQ(d->_state->SelectedIndex(), 5);
+  bed_.Tap(d->_rightbtn);  // past the end: the first
+  EXPECT_EQ(d->_relicData.ID(), 1);
+  EXPECT_TRUE(d->_isPrview);
+  d->Assgin(4, d->_relicList, false);
+  bed_.Tap(d->_rightbtn);
+  EXPECT_EQ(d->_relicData.ID(), 1);
+}
+
+TEST_F(RelicDetailDialogTest, AStarOfALaterSeasonGreysTheStarButton) {
+  config::RelicStarTable::Instance().Unload();
+  player::LoadCsvText(config::RelicStarTable::Instance(),
+                      "RelicID,Star,NeedPiece,NeedSeason\nint32,int32,int32,int32\na,b,c,d\n,,,\n2,0,5,0\n2,1,8,9\n");
+  bed_.Relics(Bed::Relic(2, 0, 2, 8));
+  auto d = Open(2, {2}, false);
+  ASSERT_TRUE(d && d->_starupBtn->Content() && d->_starupBtn->redDot);
+  EXPECT_EQ(d->_state->SelectedIndex(), 3);
+  EXPECT_TRUE(d->_starupBtn->Content()->Grayed());
+  EXPECT_EQ(d->_starupBtn->redDot->SelectedIndex(), 0);
+  // Without the season lock the fragments suffice.
+  config::RelicStarTable::Instance().Unload();
+  player::LoadCsvText(config::RelicStarTable::Instance(),
+                      "RelicID,Star,NeedPiece,NeedSeason\nint32,int32,int32,int32\na,b,c,d\n,,,\n2,0,5,0\n2,1,8,0\n");
+  d->Assgin(2, d->_relicList, false);
+  EXPECT_FALSE(d->_starupBtn->Content()->Grayed());
+  EXPECT_EQ(d->_starupBtn->redDot->SelectedIndex(), 1);
+}
+
+}  // namespace detail_RelicDetailDialogTest
+}  // namespace gear
