@@ -49,6 +49,7 @@
 #include "game/ModeScreensWiring.h"
 #include "game/CampSceneWiring.h"
 #include "game/CampFlagsWiring.h"
+#include "game/CampSkinsWiring.h"
 #include "game/WallScreensWiring.h"
 #include "game/CampMarchWiring.h"
 #include "game/CampPartsWiring.h"
@@ -271,6 +272,7 @@ void GameStartup::Install() {
   ActivityDrawsWiring::Install();  // the draw activities' reveal and odds dialogs and their cells
   MapToolsWiring::Install();  // the world map's repair, warnings, search, marks and migration screens
   IdleRewardsWiring::Install();    // the idle reward screens, the main screen's chest and the rate notice
+  CampSkinsWiring::Install();  // the visits to other bases and the profile's visit button
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

@@ -96,6 +96,7 @@
 #include "home/idle/TrainingQuickDialog.h"
 #include "home/building/BuildingDetailDialog.h"
 #include "social/rank/RankScreenServices.h"
+#include "camp/base/SLBVisitorDialog.h"
 #include "worldmap/screens/MapToolsServices.h"
 
 namespace game {
@@ -1073,6 +1074,11 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   {
     auto& s = home::TrainingQuickServices::Get();
     SLOT("home::TrainingQuickServices", s, assignAd);
+  }
+  // ---- the visits to other players' bases: the season medal ----
+  {
+    auto& s = camp::CampVisitServices::Get();
+    SLOT("camp::CampVisitServices", s, seasonLivenessIcon);
   }
   return out;
 }
