@@ -2,8 +2,11 @@
 
 #include "activity/ActivityTemplateData.h"
 #include "camp/base/SLBVisitorDialog.h"
+#include "camp/buildings/CampDialogs.h"
+#include "camp/skins/CampSkinScreens.h"
 #include "commerce/SeasonData.h"
 #include "game/DialogRegistry.h"
+#include "item/ItemServices.h"
 #include "social/profile/PlayerInfoDialog.h"
 #include "ui/UIDialogManager.h"
 
@@ -11,6 +14,19 @@ namespace game {
 
 void CampSkinsWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<camp::SLBVisitorDialog>("SLBVisitorDialog"));
+  // The skin select screen is opened by the skin rules, which hand it its param once open.
+  DialogRegistry::Add(ui::MakeDialogType<camp::CampSkinSelectDialog>("CampSkinSelectDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<camp::CampSkinDetailDialog>("CampSkinDetailDialog"));
+  camp::RegisterCampSkinScreens();
+  // A camp skin item's tip is the skin's detail (the item id is the skin id).
+  item::ItemServices& items = item::ItemServices::Get();
+  items.openTip = [previous = items.openTip](item::ItemTipKind kind, std::int32_t id) {
+    if (kind != item::ItemTipKind::CampSkin) {
+      if (previous) previous(kind, id);
+      return;
+    }
+    camp::CampDialogs::Open("CampSkinDetailDialog", id).Forget();
+  };
   // The profile's visit button: the board is asked for, then the visit opens (not in a battle).
   social::PlayerInfoPanel::visitPlayer = [](const pbproto::PlayerDetailInfo& info) {
     camp::SLBVisitorDialog::Visit(info).Forget();

@@ -1,6 +1,7 @@
-// The visits and camp skins in the start-up: the visit to another player's base by its row name,
-// the profile panel's visit button (PlayerInfoPanel::visitPlayer) and the season medal the visit
-// shows (CampVisitServices.seasonLivenessIcon).
+// The visits and camp skins in the start-up: the visit to another player's base, the skin select
+// and skin detail screens by their row names with their cells, the profile panel's visit button
+// (PlayerInfoPanel::visitPlayer), the season medal the visit shows
+// (CampVisitServices.seasonLivenessIcon) and the camp skin items' tip (ItemServices.openTip).
 //
 //   game::CampSkinsWiring::Install();   // from GameStartup::Install
 #pragma once

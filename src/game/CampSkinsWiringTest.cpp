@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "camp/base/SLBVisitorDialog.h"
+#include "camp/skins/CampSkinScreens.h"
 #include "camp/testing/CampTestBed.h"
+#include "config/CampSkinTable.h"
 #include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "item/ItemServices.h"
 #include "net/messages/msgboard.pb.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/uitk/GBasicControls.h"
+#include "player/testing/PlayerTestBed.h"
 #include "social/profile/PlayerInfoDialog.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -23,7 +28,10 @@ TEST(CampSkinsWiringTest, TheVisitAndItsSlotsAreWired) {
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
-  EXPECT_TRUE(DialogRegistry::Has("SLBVisitorDialog"));
+  for (const char* name : {"SLBVisitorDialog", "CampSkinSelectDialog", "CampSkinDetailDialog"}) {
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  }
+  EXPECT_TRUE(item::ItemServices::Get().openTip);
   EXPECT_TRUE(social::PlayerInfoPanel::visitPlayer);
   ASSERT_TRUE(camp::CampVisitServices::Get().seasonLivenessIcon);
   // No season running: no medal for any value.
@@ -55,6 +63,30 @@ TEST(CampSkinsWiringTest, TheProfilesVisitAsksForTheBoardAndIsRefusedInABattle) 
   EXPECT_EQ(camp::CampTestBed::Tips().back(), "RejectVisit");
   social::PlayerInfoPanel::visitPlayer = nullptr;
   camp::CampVisitServices::Reset();
+}
+
+// The camp skin item's tip, as installed, opens the skin's detail with the item id.
+TEST(CampSkinsWiringTest, ACampSkinItemsTipOpensTheSkinDetail) {
+  camp::CampTestBed bed;
+  bed.LogIn("t-ann");
+  const auto saved = item::ItemServices::Get().openTip;
+  CampSkinsWiring::Install();
+  ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
+  camp::CampTestBed::AddPackageFile("SlbSkin.json");
+  bed.AddDialogRow("CampSkinDetailDialog", "CampSkinDetailDialog").Package = {"SlbSkin"};
+  player::LoadCsvText(config::CampSkinTable::Instance(),
+                      "ID,CollectID,CampSkinGroup,Name\nint32,int32,int32,string\na,b,c,d\n,,,\n301,1,1,Gold Hall\n");
+  item::ItemServices::Get().openTip(item::ItemTipKind::CampSkin, 301);
+  ASSERT_TRUE(bed.Loop().StepUntil([] { return ui::UIHelper::GetDialog<camp::CampSkinDetailDialog>() != nullptr; }));
+  bed.Loop().StepFrames(2);
+  auto dialog = ui::UIHelper::GetDialog<camp::CampSkinDetailDialog>();
+  EXPECT_EQ(dialog->_skinId, 301);
+  ASSERT_NE(dialog->_skinName, nullptr);
+  EXPECT_EQ(dialog->_skinName->Text(), "Gold Hall");
+  ui::UIHelper::CloseDialog("CampSkinDetailDialog", true);
+  bed.Loop().StepFrames(2);
+  config::CampSkinTable::Instance().Unload();
+  item::ItemServices::Get().openTip = saved;
 }
 
 }  // namespace

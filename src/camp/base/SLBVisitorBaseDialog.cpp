@@ -99,6 +99,11 @@ void SLBVisitorBaseDialog::InitWorld(SLBWorld& world) {
 }
 
 void SLBVisitorBaseDialog::InitHudPanel() {
+  // A screen built again (a second Assign) lets its earlier panel go.
+  if (_panel) {
+    _panel->Reset();
+    _panel->RemoveFromParent();
+  }
   const auto& names = ClientParameterFields::SLBHud;
   const std::string pkg = names.size() > 0 ? names[0] : std::string("Slb_Entrance");
   const std::string res = names.size() > 1 ? names[1] : std::string("SLBHudPanel");

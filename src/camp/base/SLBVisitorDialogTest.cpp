@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,10 +25,7 @@
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
 #include "data/ClientParameterFields.h"
-#include "gridlib/testing/GridFileWriter.h"
 #include "net/messages/msgboard.pb.h"
-#include "platform/assets/AssetPackageSystem.h"
-#include "platform/assets/PackageManifest.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -44,16 +39,9 @@
 namespace camp {
 namespace visitor_dialog_test {
 
-namespace fs = std::filesystem;
 using data::ClientParameterFields;
 using platform::Vector2;
 using player::LoadCsvText;
-
-void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                               static_cast<std::streamsize>(bytes.size()));
-}
 
 // Ann (uid 1001) visits Bob (uid 1002, clan "c9") over the home scene of the camp test bed: home
 // buildings 1 (a hall, named in the table) and 8 (the message board), camps 10101 (main city) and
@@ -62,7 +50,7 @@ class VisitorDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     bed_.LogIn("t-ann");
-    WriteGrid();
+    bed_.WriteBaseMap();
     platform::SceneManager::Register("Home");
     platform::SceneManager::LoadScene("Home", platform::LoadSceneMode::Additive);
     manager_ = SLBManager::CreateInScene();
@@ -110,29 +98,6 @@ class VisitorDialogTest : public ::testing::Test {
     config::BuildingTable::Instance().Unload();
     config::CampTable::Instance().Unload();
     config::ParameterTable::SlgSystemOpenSeason = savedOpenSeason_;
-  }
-
-  void WriteGrid() {
-    const std::vector<std::uint8_t> grid = gridlib::testing::WriteGridFile(*gridlib::testing::MakeSampleGrid());
-    const fs::path root = fs::path(bed_.Loop().Player().DataPath()) / "StreamingAssets";
-    fs::remove_all(root);
-    platform::PackageManifest manifest;
-    manifest.packageName = "main";
-    manifest.packageVersion = "1";
-    WriteFile(root / "main" / "data_SlbMap", grid);
-    manifest.files.push_back(platform::PackageManifest::Describe("data_SlbMap", "data_SlbMap", grid));
-    const std::string json = manifest.ToJson();
-    WriteFile(root / "main" / platform::PackageManifest::ManifestFileName("main", "1"),
-              std::vector<std::uint8_t>(json.begin(), json.end()));
-    WriteFile(root / "main" / "main.version", {'1'});
-    auto& system = platform::AssetPackageSystem::Current();
-    system.Initialize();
-    system.DestroyPackage("main");
-    auto package = system.CreatePackage("main");
-    ASSERT_NE(package, nullptr);
-    system.SetDefaultPackage(package);
-    auto init = package->InitializeAsync(platform::OfflinePlayModeParameters{root.string()});
-    ASSERT_TRUE(bed_.Loop().StepUntil([&] { return init->IsFinished(); }));
   }
 
   void OpenStrategyLayer() {
