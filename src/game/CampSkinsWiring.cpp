@@ -3,6 +3,7 @@
 #include "activity/ActivityTemplateData.h"
 #include "camp/base/SLBVisitorDialog.h"
 #include "camp/buildings/CampDialogs.h"
+#include "camp/skins/CampDecorateDialog.h"
 #include "camp/skins/CampSkinScreens.h"
 #include "commerce/SeasonData.h"
 #include "game/DialogRegistry.h"
@@ -17,7 +18,9 @@ void CampSkinsWiring::Install() {
   // The skin select screen is opened by the skin rules, which hand it its param once open.
   DialogRegistry::Add(ui::MakeDialogType<camp::CampSkinSelectDialog>("CampSkinSelectDialog"));
   DialogRegistry::Add(ui::MakeDialogType<camp::CampSkinDetailDialog>("CampSkinDetailDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<camp::CampDecorateDialog>("CampDecorateDialog"));
   camp::RegisterCampSkinScreens();
+  camp::RegisterCampDecorate();
   // A camp skin item's tip is the skin's detail (the item id is the skin id).
   item::ItemServices& items = item::ItemServices::Get();
   items.openTip = [previous = items.openTip](item::ItemTipKind kind, std::int32_t id) {

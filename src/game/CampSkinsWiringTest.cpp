@@ -28,7 +28,7 @@ TEST(CampSkinsWiringTest, TheVisitAndItsSlotsAreWired) {
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
-  for (const char* name : {"SLBVisitorDialog", "CampSkinSelectDialog", "CampSkinDetailDialog"}) {
+  for (const char* name : {"SLBVisitorDialog", "CampSkinSelectDialog", "CampSkinDetailDialog", "CampDecorateDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   EXPECT_TRUE(item::ItemServices::Get().openTip);

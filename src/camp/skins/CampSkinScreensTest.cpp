@@ -15,6 +15,7 @@
 #include "camp/scene/ModelHelper.h"
 #include "camp/scene/SLBManager.h"
 #include "camp/scene/SLBWorld.h"
+#include "camp/skins/CampDecorateDialog.h"
 #include "camp/skins/CampSkinHelper.h"
 #include "camp/skins/CampSkinServices.h"
 #include "camp/testing/CampTestBed.h"
@@ -41,7 +42,8 @@ namespace skin_screens_test {
 
 using player::LoadCsvText;
 
-// The decorate screen as the select screen reopens it: it counts its openings.
+// The decorate screen as the select screen reopens it in the select screen's tests: it counts its
+// openings.
 class DecorateRecorder : public ui::UIDialog {
  public:
   void OnOpen() override { ++opened; }
@@ -81,27 +83,33 @@ class SkinScreensTest : public ::testing::Test {
                 "303,1,10301,Gold Farm,2,0,,SP:i303,SP:s303,9003;1\n"
                 "304,1,2,Gold Tower,2,0,,SP:i304,SP:s304,9004;1\n"
                 "302,2,1,Red Hall,1,0,,SP:i302,SP:s302,9002;1\n"
-                "305,2,1,Blue Hall,1,0,,SP:i305,SP:s305,9005;1\n");
+                "305,2,1,Blue Hall,1,0,,SP:i305,SP:s305,9005;1\n"
+                "306,3,2,Ice Tower,1,0,,SP:i306,SP:s306,9006;1\n"
+                "307,4,10301,Sun Farm,1,0,,SP:i307,SP:s307,9007;1\n");
     LoadCsvText(config::CampSkinCollectTable::Instance(),
-                "ID,Name,ContainSkinNum\nint32,string,int32\na,b,c\n,,\n1,Spring,3\n2,Autumn,2\n");
+                "ID,Name,ContainSkinNum\nint32,string,int32\na,b,c\n,,\n1,Spring,3\n2,Autumn,2\n3,Winter,1\n4,Summer,1\n");
     LoadCsvText(config::ItemTable::Instance(),
                 "ID,Type,Icon\nint32,ItemType,string\na,b,c\n,,\n9001,1,\n301,1,ui://Icons/i301\n"
                 "303,1,ui://Icons/i303\n304,1,ui://Icons/i304\n");
-    LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nname,content\n,\nSkinNum,{0}/{1}\n");
+    LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nname,content\n,\nSkinNum,{0}/{1}\n"
+                "BuildingLock,{0} is not built\n");
     home_[1].ID = 1;
     home_[1].Level = 1;
     home_[2].ID = 2;
     home_[2].Level = 1;
     CampSkinServices::Get().homeBuildings = [this] { return &home_; };
     CampSkinServices::Get().homeBuildingsChanged = [this] { return homeChanged_; };
+    CampSkinServices::Get().homeBuildingUnlock = [this](std::int32_t id) { return home_.count(id) > 0; };
     bed_.Push("CampNotify", "{\"isInit\": true, \"infos\": [" + Camp(10101, 0) + "," + Camp(10301, 0) + "]}");
     bed_.Push("CampSkinNotify", R"({"isInit": true, "skins": [{"CampSkinId": 302, "IsActive": true},
-        {"CampSkinId": 303, "IsActive": true}, {"CampSkinId": 304, "IsActive": true}]})");
+        {"CampSkinId": 303, "IsActive": true}, {"CampSkinId": 304, "IsActive": true},
+        {"CampSkinId": 306, "IsActive": true}]})");
     bed_.Push("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "i9001", "ItemID": 9001, "Num": 1,
         "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})");
     CampTestBed::AddHudPackage();
     CampTestBed::AddPackageFile("SlbSkin.json");
     RegisterCampSkinScreens();
+    RegisterCampDecorate();
     ui::UITemplateRow& select = bed_.AddDialogRow("CampSkinSelectDialog", "CampSkinSelectDialog", ui::DialogLayer::Root);
     select.Package = {"SlbSkin"};
     select.MaskType = 3;
@@ -289,7 +297,7 @@ TEST_F(SkinScreensTest, SceneTapsAndClosing) {
   EXPECT_EQ(dialog->_skinParam, (CampSkinParam{1, 1}));
   tap(2);
   EXPECT_EQ(dialog->_skinParam, (CampSkinParam{2, 0}));
-  EXPECT_EQ(dialog->_skins, (std::vector<std::int32_t>{304}));
+  EXPECT_EQ(dialog->_skins, (std::vector<std::int32_t>{304, 306}));
   EXPECT_EQ(dialog->_desc->Text(), "Tower");
   ASSERT_NE(dialog->_backBtn, nullptr);
   platform::EventContext ctx;
@@ -337,6 +345,140 @@ TEST_F(SkinScreensTest, TheDetailShowsTheSetWithItsActiveSkins) {
   ASSERT_NE(withBonus, nullptr);
   EXPECT_EQ(withBonus->_attrs.size(), 1u);
   EXPECT_EQ(withBonus->_additionList->NumItems(), 1);
+}
+
+// The decorate screen, opened by its row name over the same fixture.
+class DecorateTest : public SkinScreensTest {
+ protected:
+  void SetUp() override {
+    SkinScreensTest::SetUp();
+    CampSkinHelper::LastSelectPage = 0;
+    ui::UITemplateRow& row = bed_.AddDialogRow("CampDecorateDialog", "CampDecorateDialog");
+    row.Package = {"SlbSkin"};
+    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<CampDecorateDialog>("CampDecorateDialog")});
+  }
+  void TearDown() override {
+    SkinScreensTest::TearDown();
+    CampSkinHelper::LastSelectPage = 0;
+  }
+  std::shared_ptr<CampDecorateDialog> OpenDecorate() {
+    auto task = ui::UIHelper::OpenDialog<CampDecorateDialog>("CampDecorateDialog");
+    EXPECT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
+    bed_.Loop().StepFrames(1);
+    return task.IsCompleted() ? task.Result() : nullptr;
+  }
+  void CloseDecorate() {
+    ui::UIHelper::CloseDialog("CampDecorateDialog", true);
+    bed_.Loop().StepFrames(2);
+  }
+  static std::vector<CampSkinSetItem*> Cells(CampDecorateDialog& dialog) {
+    std::vector<CampSkinSetItem*> out;
+    for (int i = 0; i < dialog._campDecorateOnShowList->NumChildren(); ++i) {
+      if (auto* cell = dynamic_cast<CampSkinSetItem*>(dialog._campDecorateOnShowList->GetChildAt(i))) out.push_back(cell);
+    }
+    return out;
+  }
+  static platform::Controller* TabDot(CampDecorateDialog& dialog) {
+    return dynamic_cast<platform::GComponent*>(dialog._tab->GetChild("normal"))->GetController("redDot");
+  }
+};
+
+// The owned-only toggle narrows the sets to those with an active skin and the buildings to the
+// built ones; a complete set shows its mark; a building not built is locked and ignores taps.
+TEST_F(DecorateTest, TheListsFollowTheToggleAndTheRecords) {
+  home_.erase(2);
+  auto dialog = OpenDecorate();
+  ASSERT_TRUE(dialog && dialog->_onlyBtn && dialog->_pageController);
+  EXPECT_EQ(dialog->_skinCollects, (std::vector<std::int32_t>{1, 2, 3, 4}));
+  dialog->_onlyBtn->SetSelected(true);
+  dialog->ClickOnly();
+  EXPECT_EQ(dialog->_skinCollects, (std::vector<std::int32_t>{1, 2, 3}));
+  auto cells = Cells(*dialog);
+  ASSERT_EQ(cells.size(), 3u);
+  EXPECT_EQ(cells[0]->_have->Text(), "2/3");
+  EXPECT_EQ(cells[0]->_activeController->SelectedIndex(), 0);
+  EXPECT_EQ(cells[2]->_have->Text(), "1/1");  // Winter, complete
+  EXPECT_EQ(cells[2]->_activeController->SelectedIndex(), 1);
+  // The home buildings: only the built hall, then both with the tower locked.
+  dialog->_pageController->SetSelectedIndex(1);
+  EXPECT_EQ(dialog->_skins, (std::vector<std::int32_t>{1}));
+  dialog->_onlyBtn->SetSelected(false);
+  dialog->ClickOnly();
+  EXPECT_EQ(dialog->_skins, (std::vector<std::int32_t>{1, 2}));
+  cells = Cells(*dialog);
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells[0]->_lockType->SelectedIndex(), 0);
+  EXPECT_EQ(cells[0]->_redDot->SelectedIndex(), 1);  // 301 can be activated
+  EXPECT_EQ(cells[0]->_have->Text(), "1/3");
+  EXPECT_TRUE(cells[1]->_isLock);
+  EXPECT_EQ(cells[1]->_lockType->SelectedIndex(), 1);
+  EXPECT_EQ(cells[1]->_lockText->Text(), "Tower is not built");
+  platform::EventContext ctx;
+  cells[1]->OnClick().Call(ctx);
+  bed_.Loop().StepFrames(4);
+  EXPECT_EQ(ui::UIHelper::GetDialog<CampSkinSelectDialog>(), nullptr);
+  EXPECT_NE(ui::UIHelper::GetDialog<CampDecorateDialog>(), nullptr);
+  // The camps page.
+  dialog->_pageController->SetSelectedIndex(2);
+  EXPECT_EQ(dialog->_skins, (std::vector<std::int32_t>{10301}));
+}
+
+// The home tab's dot follows a change in the frame it arrives in; the items wait for a Refresh.
+TEST_F(DecorateTest, TheHomeTabsDotFollowsAChangeAndTheItemsWaitForRefresh) {
+  auto dialog = OpenDecorate();
+  ASSERT_TRUE(dialog && dialog->_tab);
+  dialog->_pageController->SetSelectedIndex(1);
+  EXPECT_EQ(TabDot(*dialog)->SelectedIndex(), 1);
+  ASSERT_FALSE(Cells(*dialog).empty());
+  CampSkinSetItem* hall = Cells(*dialog)[0];
+  EXPECT_EQ(hall->_redDot->SelectedIndex(), 1);
+  bed_.Deliver("CampSkinNotify", R"({"isInit": false, "skins": [{"CampSkinId": 301, "IsActive": true}]})");
+  bed_.Loop().StepFrames(1);
+  EXPECT_EQ(TabDot(*dialog)->SelectedIndex(), 0);
+  EXPECT_EQ(hall->_redDot->SelectedIndex(), 1);
+  dialog->Refresh();
+  EXPECT_EQ(Cells(*dialog)[0]->_redDot->SelectedIndex(), 0);
+}
+
+// The page is kept between showings; the tips are empty on page 1 without bonuses and list the
+// bonuses of the active skins after the next showing.
+TEST_F(DecorateTest, ThePageIsKeptAndTheTipsFollowTheBonuses) {
+  auto dialog = OpenDecorate();
+  ASSERT_TRUE(dialog && dialog->_tips);
+  EXPECT_EQ(dialog->_tips->_tipsType->SelectedIndex(), 1);
+  EXPECT_EQ(dialog->_tips->_additionTips->Text(), "");
+  dialog->_pageController->SetSelectedIndex(2);
+  CloseDecorate();
+  EXPECT_EQ(CampSkinHelper::LastSelectPage, 2);
+  bed_.Push("CampSkinNotify", R"({"isInit": false, "skins": [{"CampSkinId": 301, "IsActive": true}]})");
+  dialog = OpenDecorate();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->_pageController->SelectedIndex(), 2);
+  EXPECT_EQ(dialog->_campDecoratePageType, CampDecoratePageType::CampBuilding);
+  EXPECT_EQ(dialog->_skins, (std::vector<std::int32_t>{10301}));
+  EXPECT_EQ(dialog->_tips->_tipsType->SelectedIndex(), 0);
+  EXPECT_FALSE(dialog->_tips->_additionTips->Text().empty());
+  dialog->ClickTips();
+  EXPECT_TRUE(dialog->_tips->Visible());
+}
+
+// A set item opens the select screen for its set and closes the decorate screen.
+TEST_F(DecorateTest, AnItemOpensTheSelectScreenAndClosesTheDecorateScreen) {
+  auto dialog = OpenDecorate();
+  ASSERT_TRUE(dialog);
+  auto cells = Cells(*dialog);
+  ASSERT_GE(cells.size(), 2u);
+  platform::EventContext ctx;
+  cells[1]->OnClick().Call(ctx);  // Autumn
+  bed_.Loop().StepFrames(6);
+  auto select = ui::UIHelper::GetDialog<CampSkinSelectDialog>();
+  ASSERT_NE(select, nullptr);
+  EXPECT_EQ(select->_skinParam, (CampSkinParam{1, 2}));
+  EXPECT_EQ(ui::UIHelper::GetDialog<CampDecorateDialog>(), nullptr);
+  // Closing the select screen brings the decorate screen back.
+  ui::UIHelper::CloseDialog("CampSkinSelectDialog");
+  bed_.Loop().StepFrames(6);
+  EXPECT_NE(ui::UIHelper::GetDialog<CampDecorateDialog>(), nullptr);
 }
 
 }  // namespace skin_screens_test
