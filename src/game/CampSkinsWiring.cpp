@@ -5,6 +5,7 @@
 #include "camp/buildings/CampDialogs.h"
 #include "camp/skins/CampDecorateDialog.h"
 #include "camp/skins/CampSkinScreens.h"
+#include "camp/skins/SlgCustomization.h"
 #include "commerce/SeasonData.h"
 #include "game/DialogRegistry.h"
 #include "item/ItemServices.h"
@@ -21,6 +22,9 @@ void CampSkinsWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<camp::CampDecorateDialog>("CampDecorateDialog"));
   camp::RegisterCampSkinScreens();
   camp::RegisterCampDecorate();
+  // The town and march-team skins: opened by the world map's own-camp tile.
+  DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingCustomizationDialog>("SlgBuildingCustomizationDialog"));
+  camp::RegisterSlgCustomization();
   // A camp skin item's tip is the skin's detail (the item id is the skin id).
   item::ItemServices& items = item::ItemServices::Get();
   items.openTip = [previous = items.openTip](item::ItemTipKind kind, std::int32_t id) {

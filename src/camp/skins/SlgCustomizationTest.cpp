@@ -1,0 +1,294 @@
+#include "camp/skins/SlgCustomization.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "camp/buildings/SlgBuildingHelper.h"
+#include "camp/testing/CampTestBed.h"
+#include "config/ItemTable.h"
+#include "config/SlgBuffTable.h"
+#include "config/SlgSkinStarTable.h"
+#include "config/SlgSkinTable.h"
+#include "config/TableServices.h"
+#include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
+#include "item/ItemHelper.h"
+#include "item/ItemSourceDialog.h"
+#include "net/messages/campcoach.pb.h"
+#include "net/messages/item.pb.h"
+#include "net/messages/slgskin.pb.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GList.h"
+#include "player/testing/PlayerTestBed.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+#include "worldmap/model/SlgData.h"
+
+namespace camp {
+namespace customization_test {
+
+using player::LoadCsvText;
+using Unit = pbproto::SlgSkinUnitID;
+
+std::string Skin(std::int32_t unit, std::int32_t skin, bool wear, std::int32_t star, std::int32_t type) {
+  return "{\"SlgSkinUnitID\": " + std::to_string(unit) + ", \"Skin\": " + std::to_string(skin) + ", \"IsWear\": " +
+         (wear ? "true" : "false") + ", \"IsDefault\": false, \"Star\": " + std::to_string(star) +
+         ", \"SlgSkinType\": " + std::to_string(type) + "}";
+}
+
+// The screens a button leads to, as they will be built: each writes down its argument.
+class OpenedRecorder : public ui::UIDialog {
+ public:
+  void OnCreate(const Args& args) override { arg_ = args; }
+  void OnOpen() override { opened.push_back({dialogName, arg_}); }
+  void ReOpen(const Args& args) override {
+    OnCreate(args);
+    OnOpen();
+  }
+  struct Opening {
+    std::string name;
+    std::any arg;
+  };
+  static inline std::vector<Opening> opened;
+
+ private:
+  std::any arg_;
+};
+
+// Town skins 701 (owned at star 0 and worn by the town, star 1 costs 2 of item 9701, 3 held) and
+// 702 (locked, no cost), 703 (needs a recharge of 500: never listed); march-team skins 711 (owned,
+// worn by the second team, active skill 811 and passive 812) and 712 (locked, 1 of item 9712 needed,
+// none held). The first march team is unlocked, the second not.
+class CustomizationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bed_.LogIn("t-ann");
+    LoadCsvText(config::SlgSkinStarTable::Instance(),
+                "ID,SlgSkinType,Star,NeedItems,SlgSkill,SlgActiveSkill,SkinId,ItemId,LimitMoney\n"
+                "int32,SlgSkinType,int32,list<int32>,list<int32>,list<int32>,int32,int32,int64\n"
+                "a,b,c,d,e,f,g,h,i\n,,,,,,,,\n"
+                "701,1,0,9701;1,801,,7010,9701,0\n701,1,1,9701;2,801,,7011,9701,0\n"
+                "702,1,0,,802,,7020,9702,0\n703,1,0,9703;1,801,,7030,9703,500\n"
+                "711,2,0,9711;1,812,811,7110,9711,0\n712,2,0,9712;1,812,811,7120,9712,0\n");
+    LoadCsvText(config::SlgSkinTable::Instance(),
+                "ID,Name,Desc,Quality,UIModelRes,UIShowModelRes\nint32,string,string,int32,string,string\n"
+                "a,b,c,d,e,f\n,,,,,\n7010,Stone Town,Grey,2,,\n7011,Stone Town+,Grey,2,,\n7020,Wood Town,Brown,1,,\n"
+                "7030,Gold Town,Gold,4,,\n7110,Iron Cart,Fast,3,,\n7120,Bone Cart,Slow,1,,\n");
+    LoadCsvText(config::SlgBuffTable::Instance(),
+                "ID,Name,Desc,Icon,Type\nint32,string,string,string,int32\na,b,c,d,e\n,,,,\n"
+                "801,Wall,Stronger walls,ui://Icons/b801,1\n802,Roof,Dry,ui://Icons/b802,1\n"
+                "811,Charge,Run,ui://Icons/b811,0\n812,Guard,Hold,ui://Icons/b812,1\n");
+    LoadCsvText(config::ItemTable::Instance(),
+                "ID,Type,Icon\nint32,ItemType,string\na,b,c\n,,\n9701,1,ui://Icons/i9701\n9712,1,ui://Icons/i9712\n");
+    auto& tables = config::TableServices::Get();
+    tables.ownedCampSkin = [this](std::int32_t id) { return SlgBuildingHelper::GetSlgUnitSkinInfoBySkinId(bed_.Agent(), id); };
+    tables.itemTotal = [this](std::int32_t id) { return item::ItemHelper::GetItemTotalNumByID(bed_.Agent(), id); };
+    bed_.Push("SlgSkinNotify", "{\"isInit\": true, \"skins\": [" + Skin(1, 701, true, 0, 1) + "," +
+                                   Skin(22, 711, true, 0, 2) + "], \"skills\": []}");
+    bed_.Push("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "i9701", "ItemID": 9701, "Num": 3,
+        "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})");
+    pbproto::CampCoachInfo team;
+    team.CampId = 10901;
+    team.Index = 1;
+    bed_.Agent().Get<worldmap::SlgData>().CoachStore.GetElement(1)->SetData(team);
+    CampTestBed::AddPackageFile("SlbSkin.json");
+    RegisterSlgCustomization();
+    bed_.AddDialogRow("SlgBuildingCustomizationDialog", "SlgBuildingCustomizationDialog").Package = {"SlbSkin"};
+    for (const char* name : {"SlgBuildingSkinNewGetDialog", "SlgBuildingCustomizationStarUpDialog", "ItemSourceDialog"}) {
+      bed_.AddDialogRow(name, "Tip");
+    }
+    ui::UIDialogManager::Instance().RegisterAllDialog(
+        {ui::MakeDialogType<SlgBuildingCustomizationDialog>("SlgBuildingCustomizationDialog"),
+         ui::MakeDialogType<OpenedRecorder>("SlgBuildingSkinNewGetDialog"),
+         ui::MakeDialogType<OpenedRecorder>("SlgBuildingCustomizationStarUpDialog")});
+    OpenedRecorder::opened.clear();
+    CampTestBed::Tips().clear();
+  }
+  void TearDown() override {
+    for (const char* name : {"SlgBuildingCustomizationDialog", "SlgBuildingSkinNewGetDialog",
+                             "SlgBuildingCustomizationStarUpDialog", "ItemSourceDialog"}) {
+      ui::UIHelper::CloseDialog(name, true);
+    }
+    bed_.Loop().StepFrames(2);
+    config::TableServices::Get().ownedCampSkin = nullptr;
+    config::TableServices::Get().itemTotal = nullptr;
+    config::SlgSkinStarTable::Instance().Unload();
+    config::SlgSkinTable::Instance().Unload();
+    config::SlgBuffTable::Instance().Unload();
+    config::ItemTable::Instance().Unload();
+  }
+
+  std::shared_ptr<SlgBuildingCustomizationDialog> Open() {
+    auto task = ui::UIHelper::OpenDialog<SlgBuildingCustomizationDialog>("SlgBuildingCustomizationDialog");
+    EXPECT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
+    bed_.Loop().StepFrames(1);
+    return task.IsCompleted() ? task.Result() : nullptr;
+  }
+  void Tap(platform::GObject* object) {
+    ASSERT_NE(object, nullptr);
+    platform::EventContext ctx;
+    object->OnClick().Call(ctx);
+  }
+  std::vector<pbproto::SlgSkinRequest> Wears() {
+    std::vector<pbproto::SlgSkinRequest> out;
+    for (auto& req : bed_.Sent<pbproto::SlgSkinRequest>("SlgSkinRequest")) {
+      if (req.reqType == pbproto::SlgSkinRequestType::SelectSkin) out.push_back(req);
+    }
+    return out;
+  }
+  SlgCustomSkinItem* Cell(platform::GList* list, int i) { return dynamic_cast<SlgCustomSkinItem*>(list->GetChildAt(i)); }
+
+  CampTestBed bed_;
+};
+
+// The screen opens on the town with the first town skin: its view, skill, state, red dot and cell.
+TEST_F(CustomizationTest, OpensOnTheTownWithItsFirstSkin) {
+  auto dialog = Open();
+  ASSERT_TRUE(dialog && dialog->_wallList && dialog->_mainBuilding && dialog->_skill && dialog->_state);
+  // 703 needs a recharge the player has not made: not listed, the handbook included.
+  ASSERT_EQ(dialog->_cityTypeSkinLst.size(), 2u);
+  EXPECT_EQ(dialog->_wallList->NumItems(), 2);
+  EXPECT_EQ(dialog->_wallList2->NumItems(), 2);
+  EXPECT_EQ(dialog->_coachTypeSkinLst.size(), 2u);
+  ASSERT_NE(dialog->_curSlgSkinStar, nullptr);
+  EXPECT_EQ(dialog->_curSlgSkinStar->ID, 701);
+  EXPECT_EQ(dialog->_curSlgSkinUnitID, Unit::SlgSkinUnitIDCity);
+  EXPECT_EQ(dialog->_state->SelectedIndex(), 2);  // worn by the town
+  EXPECT_EQ(dialog->_mainBuilding->_name->Text(), "Stone Town");
+  EXPECT_EQ(dialog->_skill->_name->Text(), "Wall");
+  EXPECT_EQ(dialog->_upgrade->GetController("redDot")->SelectedIndex(), 1);  // 3 held, star 1 needs 2
+  SlgCustomSkinItem* first = Cell(dialog->_wallList, 0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->_state->SelectedIndex(), 0);
+  EXPECT_EQ(first->_wear->SelectedIndex(), 1);
+  EXPECT_EQ(first->_selectCoach->Text(), "城镇");
+  EXPECT_EQ(first->_redDot->SelectedIndex(), 1);
+  EXPECT_EQ(dialog->_tabCity->GetController("redDot")->SelectedIndex(), 1);
+  // A locked skin without a cost: state 0, nothing sent, nothing opened.
+  dialog->SelectCitySkin(1);
+  EXPECT_EQ(dialog->_state->SelectedIndex(), 0);
+  EXPECT_EQ(Cell(dialog->_wallList, 1)->_selectCoach->Text(), "");
+  dialog->Wear();
+  bed_.Loop().StepFrames(2);
+  EXPECT_TRUE(OpenedRecorder::opened.empty());
+  EXPECT_TRUE(Wears().empty());
+}
+
+// Wearing sends the unit of the list: the town, then 21 right after entering the march teams; a
+// skin held by another team shows state 1 with that team's name.
+TEST_F(CustomizationTest, WearingSendsTheUnitOfTheList) {
+  auto dialog = Open();
+  ASSERT_TRUE(dialog);
+  dialog->Wear();
+  dialog->OnClickTab(1);
+  EXPECT_EQ(dialog->_curSlgSkinType, pbproto::SlgSkinType::SlgSkinCoach);
+  EXPECT_EQ(dialog->_curSlgSkinUnitID, Unit::SlgSkinUnitIDCoach1);
+  EXPECT_EQ(dialog->_page->SelectedIndex(), 1);
+  EXPECT_EQ(dialog->_curSlgSkinStar->ID, 711);
+  EXPECT_EQ(dialog->_state->SelectedIndex(), 1);  // worn, but by the second team
+  EXPECT_EQ(Cell(dialog->_wallList1, 0)->_selectCoach->Text(), "兽车二");
+  // The march-team skills: the active one first, then the passive one.
+  auto* skills = dynamic_cast<platform::GList*>(dialog->_coachSkillInfo->GetChild("skillLst"));
+  ASSERT_TRUE(skills && skills->NumChildren() == 2);
+  auto name = [&](int i) {
+    return dynamic_cast<platform::GTextField*>(dynamic_cast<platform::GComponent*>(skills->GetChildAt(i))->GetChild("name"))->Text();
+  };
+  EXPECT_EQ(name(0), "Charge");
+  EXPECT_EQ(name(1), "Guard");
+  // A tap on a skill icon shows its tip with the skin it comes from.
+  Tap(dynamic_cast<platform::GComponent*>(skills->GetChildAt(0))->GetChild("skillItem"));
+  ASSERT_NE(dialog->_skillTips, nullptr);
+  EXPECT_TRUE(dialog->_skillTips->Visible());
+  EXPECT_EQ(dialog->_skillTips->_name->Text(), "Charge");
+  EXPECT_EQ(dialog->_skillTips->_from->Text(), "from Iron Cart");
+  dialog->Wear();
+  ASSERT_TRUE(bed_.WaitFor("SlgSkinRequest", 2));
+  const auto wears = Wears();
+  ASSERT_EQ(wears.size(), 2u);
+  EXPECT_EQ(wears[0].SlgSkinUnitID, Unit::SlgSkinUnitIDCity);
+  EXPECT_EQ(wears[0].Skin, 701);
+  EXPECT_EQ(wears[1].SlgSkinUnitID, Unit::SlgSkinUnitIDCoach1);
+  EXPECT_EQ(wears[1].Skin, 711);
+}
+
+// A locked march team restores the tab with "SlgCoachUnlock"; an unlock short of items opens the
+// item's source instead of sending anything.
+TEST_F(CustomizationTest, LockedTeamsAndShortUnlocks) {
+  auto dialog = Open();
+  ASSERT_TRUE(dialog);
+  dialog->OnClickTab(1);
+  dialog->OnClickCoachTab(1);  // the second team is locked
+  EXPECT_EQ(dialog->_curSlgSkinUnitID, Unit::SlgSkinUnitIDCoach1);
+  EXPECT_EQ(dialog->_selectCoachTabBtnIdx, 0);
+  bed_.Loop().StepFrames(2);
+  ASSERT_FALSE(CampTestBed::Tips().empty());
+  EXPECT_EQ(CampTestBed::Tips().back(), "SlgCoachUnlock");
+  dialog->SelectCoachSkin(1);  // 712: locked, 0 of 1 held
+  auto* title = dynamic_cast<platform::GTextField*>(dialog->_asset1->GetChild("title"));
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->Text(), "0/1");
+  EXPECT_EQ(dialog->_asset1->GetController("state")->SelectedIndex(), 1);
+  dialog->Wear();
+  bed_.Loop().StepFrames(4);
+  EXPECT_NE(ui::UIHelper::GetDialog<item::ItemSourceDialog>(), nullptr);
+  EXPECT_TRUE(bed_.Sent<pbproto::ItemUseRequest>("ItemUseRequest").empty());
+  // Without the first team unlocked the march-team tab itself is refused and the page restored.
+  dialog->OnClickTab(0);
+  bed_.Agent().Get<worldmap::SlgData>().CoachStore.ClearElements();
+  CampTestBed::Tips().clear();
+  dialog->_page->SetSelectedIndexSilently(1);
+  dialog->OnClickTab(1);
+  bed_.Loop().StepFrames(2);
+  EXPECT_EQ(dialog->_page->SelectedIndex(), 0);
+  EXPECT_EQ(dialog->_curSlgSkinType, pbproto::SlgSkinType::SlgSkinCity);
+  ASSERT_FALSE(CampTestBed::Tips().empty());
+  EXPECT_EQ(CampTestBed::Tips().back(), "SlgCoachUnlock");
+}
+
+// A push raising the selected skin's star taps its cell again; the upgrade button opens the star
+// rise with the skin and the unit.
+TEST_F(CustomizationTest, AStarPushRetapsTheSelectedCell) {
+  auto dialog = Open();
+  ASSERT_TRUE(dialog);
+  dialog->Upgrade();
+  bed_.Loop().StepFrames(4);
+  ASSERT_EQ(OpenedRecorder::opened.size(), 1u);
+  EXPECT_EQ(OpenedRecorder::opened[0].name, "SlgBuildingCustomizationStarUpDialog");
+  const auto* args = std::any_cast<std::vector<std::any>>(&OpenedRecorder::opened[0].arg);
+  ASSERT_TRUE(args && args->size() == 2);
+  EXPECT_EQ(std::any_cast<std::int32_t>((*args)[0]), 701);
+  EXPECT_EQ(std::any_cast<Unit>((*args)[1]), Unit::SlgSkinUnitIDCity);
+  bed_.Push("SlgSkinNotify", "{\"isInit\": false, \"skins\": [" + Skin(1, 701, true, 1, 1) + "], \"skills\": []}");
+  bed_.Loop().StepFrames(1);
+  ASSERT_NE(dialog->_curSlgSkinStar, nullptr);
+  EXPECT_EQ(dialog->_curSlgSkinStar->Star, 1);
+  EXPECT_EQ(dialog->_mainBuilding->_name->Text(), "Stone Town+");
+  EXPECT_EQ(Cell(dialog->_wallList, 0)->_slgSkinStar->Star, 1);
+  EXPECT_EQ(dialog->_upgrade->GetController("redDot")->SelectedIndex(), 0);  // no star 2
+}
+
+// Unlocking a skin with its item opens the new-skin screen and uses one item.
+TEST_F(CustomizationTest, AnUnlockUsesTheItemAndOpensTheNewSkin) {
+  bed_.Push("ItemNotify", R"({"isInit": false, "infoList": [{"ItemUid": "i9712", "ItemID": 9712, "Num": 1,
+      "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})");
+  auto dialog = Open();
+  ASSERT_TRUE(dialog);
+  dialog->OnClickTab(1);
+  dialog->SelectCoachSkin(1);
+  dialog->Wear();
+  ASSERT_TRUE(bed_.WaitFor("ItemUseRequest", 1));
+  const auto used = bed_.Sent<pbproto::ItemUseRequest>("ItemUseRequest");
+  ASSERT_EQ(used[0].infoList.size(), 1u);
+  EXPECT_EQ(used[0].infoList[0].ItemUid, "i9712");
+  EXPECT_EQ(used[0].infoList[0].Num, 1);
+  bed_.Loop().StepFrames(2);
+  ASSERT_FALSE(OpenedRecorder::opened.empty());
+  EXPECT_EQ(OpenedRecorder::opened[0].name, "SlgBuildingSkinNewGetDialog");
+  EXPECT_EQ(std::any_cast<std::int32_t>(OpenedRecorder::opened[0].arg), 712);
+}
+
+}  // namespace customization_test
+}  // namespace camp
