@@ -6,6 +6,7 @@
 #include "camp/skins/CampDecorateDialog.h"
 #include "camp/skins/CampSkinScreens.h"
 #include "camp/skins/SlgCustomization.h"
+#include "camp/skins/SlgSkinStarUp.h"
 #include "commerce/SeasonData.h"
 #include "game/DialogRegistry.h"
 #include "item/ItemServices.h"
@@ -25,6 +26,9 @@ void CampSkinsWiring::Install() {
   // The town and march-team skins: opened by the world map's own-camp tile.
   DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingCustomizationDialog>("SlgBuildingCustomizationDialog"));
   camp::RegisterSlgCustomization();
+  DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingCustomizationStarUpDialog>("SlgBuildingCustomizationStarUpDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<camp::SlgSkinUpgradeDialog>("SlgSkinUpgradeDialog"));
+  camp::RegisterSlgSkinStarUp();
   // A camp skin item's tip is the skin's detail (the item id is the skin id).
   item::ItemServices& items = item::ItemServices::Get();
   items.openTip = [previous = items.openTip](item::ItemTipKind kind, std::int32_t id) {

@@ -29,7 +29,8 @@ TEST(CampSkinsWiringTest, TheVisitAndItsSlotsAreWired) {
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
   for (const char* name : {"SLBVisitorDialog", "CampSkinSelectDialog", "CampSkinDetailDialog", "CampDecorateDialog",
-                           "SlgBuildingCustomizationDialog"}) {
+                           "SlgBuildingCustomizationDialog",
+                           "SlgBuildingCustomizationStarUpDialog", "SlgSkinUpgradeDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   EXPECT_TRUE(item::ItemServices::Get().openTip);

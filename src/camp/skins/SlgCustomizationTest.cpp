@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "camp/buildings/SlgBuildingHelper.h"
+#include "camp/flags/SlgFlagWidgets.h"
+#include "camp/skins/SlgSkinStarUp.h"
 #include "camp/testing/CampTestBed.h"
 #include "config/ItemTable.h"
 #include "config/SlgBuffTable.h"
@@ -70,13 +72,15 @@ class CustomizationTest : public ::testing::Test {
                 "ID,SlgSkinType,Star,NeedItems,SlgSkill,SlgActiveSkill,SkinId,ItemId,LimitMoney\n"
                 "int32,SlgSkinType,int32,list<int32>,list<int32>,list<int32>,int32,int32,int64\n"
                 "a,b,c,d,e,f,g,h,i\n,,,,,,,,\n"
-                "701,1,0,9701;1,801,,7010,9701,0\n701,1,1,9701;2,801,,7011,9701,0\n"
+                "701,1,0,9701;1,801,,7010,9701,0\n701,1,1,9701;2,801;802,,7011,9701,0\n"
                 "702,1,0,,802,,7020,9702,0\n703,1,0,9703;1,801,,7030,9703,500\n"
-                "711,2,0,9711;1,812,811,7110,9711,0\n712,2,0,9712;1,812,811,7120,9712,0\n");
+                "711,2,0,9711;1,812,811,7110,9711,0\n711,2,1,9711;1,812,811,7111,9711,0\n"
+                "712,2,0,9712;1,812,811,7120,9712,0\n712,2,1,9712;1,812,811,7121,9712,0\n");
     LoadCsvText(config::SlgSkinTable::Instance(),
                 "ID,Name,Desc,Quality,UIModelRes,UIShowModelRes\nint32,string,string,int32,string,string\n"
                 "a,b,c,d,e,f\n,,,,,\n7010,Stone Town,Grey,2,,\n7011,Stone Town+,Grey,2,,\n7020,Wood Town,Brown,1,,\n"
-                "7030,Gold Town,Gold,4,,\n7110,Iron Cart,Fast,3,,\n7120,Bone Cart,Slow,1,,\n");
+                "7030,Gold Town,Gold,4,,\n7110,Iron Cart,Fast,3,,\n7111,Iron Cart+,Fast,3,,\n"
+                "7120,Bone Cart,Slow,1,,\n7121,Bone Cart+,Slow,1,,\n");
     LoadCsvText(config::SlgBuffTable::Instance(),
                 "ID,Name,Desc,Icon,Type\nint32,string,string,string,int32\na,b,c,d,e\n,,,,\n"
                 "801,Wall,Stronger walls,ui://Icons/b801,1\n802,Roof,Dry,ui://Icons/b802,1\n"
@@ -288,6 +292,110 @@ TEST_F(CustomizationTest, AnUnlockUsesTheItemAndOpensTheNewSkin) {
   ASSERT_FALSE(OpenedRecorder::opened.empty());
   EXPECT_EQ(OpenedRecorder::opened[0].name, "SlgBuildingSkinNewGetDialog");
   EXPECT_EQ(std::any_cast<std::int32_t>(OpenedRecorder::opened[0].arg), 712);
+}
+
+// The star rise over the same fixture, with its result screen.
+class StarUpTest : public CustomizationTest {
+ protected:
+  void SetUp() override {
+    CustomizationTest::SetUp();
+    RegisterSlgSkinStarUp();
+    bed_.AddDialogRow("SlgBuildingCustomizationStarUpDialog", "SlgBuildingCustomizationStarUpDialog").Package = {"SlbSkin"};
+    bed_.AddDialogRow("SlgSkinUpgradeDialog", "SlgSkinUpgradeDialog").Package = {"SlbSkin"};
+    ui::UIDialogManager::Instance().RegisterAllDialog(
+        {ui::MakeDialogType<SlgBuildingCustomizationStarUpDialog>("SlgBuildingCustomizationStarUpDialog"),
+         ui::MakeDialogType<SlgSkinUpgradeDialog>("SlgSkinUpgradeDialog")});
+  }
+  void TearDown() override {
+    ui::UIHelper::CloseDialog("SlgSkinUpgradeDialog", true);
+    CustomizationTest::TearDown();
+  }
+  std::shared_ptr<SlgBuildingCustomizationStarUpDialog> OpenStarUp(std::int32_t skin, Unit unit) {
+    auto task = ui::UIHelper::OpenDialog<SlgBuildingCustomizationStarUpDialog>(
+        "SlgBuildingCustomizationStarUpDialog", std::any(std::vector<std::any>{std::any(skin), std::any(unit)}));
+    EXPECT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
+    bed_.Loop().StepFrames(1);
+    return task.IsCompleted() ? task.Result() : nullptr;
+  }
+  std::vector<std::string> SkillNames(platform::GList* list) {
+    std::vector<std::string> out;
+    for (int i = 0; i < list->NumChildren(); ++i) {
+      if (auto* cell = dynamic_cast<SlgCustomSkillItem*>(list->GetChildAt(i))) out.push_back(cell->_name->Text());
+    }
+    return out;
+  }
+};
+
+// The tab of the next star, its cost and the star rise: the result screen opens with the push
+// that raises the star, not before; then the last tab shows state 1 and the button sends nothing.
+TEST_F(StarUpTest, TheResultOpensWithThePushThatRaisesTheStar) {
+  auto dialog = OpenStarUp(701, Unit::SlgSkinUnitIDCity);
+  ASSERT_TRUE(dialog && dialog->_starLst && dialog->_state);
+  EXPECT_EQ(dialog->_starLst->NumItems(), 1);
+  EXPECT_EQ(dialog->_curSelectIdx, 0);
+  EXPECT_EQ(dialog->_stateIdx, 0);
+  EXPECT_EQ(dialog->_state->SelectedIndex(), 0);
+  auto* cost = dynamic_cast<platform::GTextField*>(dialog->_consume->GetChild("title"));
+  EXPECT_EQ(cost->Text(), "3/2");
+  auto* tabTitle = dynamic_cast<platform::GTextField*>(
+      dynamic_cast<platform::GComponent*>(dialog->_starLst->GetChildAt(0))->GetChild("title"));
+  EXPECT_EQ(tabTitle->Text(), "Star 1");
+  EXPECT_EQ(SkillNames(dialog->_skillLst), (std::vector<std::string>{"Wall", "Roof"}));
+  dialog->BtnFun();
+  ASSERT_TRUE(bed_.WaitFor("SlgSkinRequest", 1));
+  const auto sent = bed_.Sent<pbproto::SlgSkinRequest>("SlgSkinRequest");
+  EXPECT_EQ(sent[0].reqType, pbproto::SlgSkinRequestType::UpgradeSkin);
+  EXPECT_EQ(sent[0].SlgSkinUnitID, Unit::SlgSkinUnitIDCity);
+  EXPECT_EQ(sent[0].Skin, 701);
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(ui::UIHelper::GetDialog<SlgSkinUpgradeDialog>(), nullptr);  // no answer yet
+  bed_.Push("SlgSkinNotify", "{\"isInit\": false, \"skins\": [" + Skin(1, 701, true, 1, 1) + "], \"skills\": []}");
+  bed_.Loop().StepFrames(4);
+  auto result = ui::UIHelper::GetDialog<SlgSkinUpgradeDialog>();
+  ASSERT_NE(result, nullptr);
+  ASSERT_TRUE(result->_topInfo && result->_topInfo->_starComp && result->_topInfo->_nextStarComp);
+  EXPECT_EQ(result->_topInfo->_nameLabel->Text(), "Stone Town+");
+  EXPECT_EQ(result->_topInfo->_starComp->_star, 0);
+  EXPECT_EQ(result->_topInfo->_nextStarComp->_star, 1);
+  // The old star had one skill fewer: that row's old cell stays empty.
+  ASSERT_EQ(result->_skillLst->NumChildren(), 2);
+  auto* row = dynamic_cast<platform::GComponent*>(result->_skillLst->GetChildAt(1));
+  EXPECT_FALSE(row->GetChild("skillItemOld")->Visible());
+  EXPECT_TRUE(row->GetChild("skillItemNew")->Visible());
+  // The highest star: the last tab, state 1; the button sends nothing more.
+  EXPECT_EQ(dialog->_curStar, 1);
+  EXPECT_EQ(dialog->_stateIdx, 1);
+  dialog->BtnFun();
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(bed_.Sent<pbproto::SlgSkinRequest>("SlgSkinRequest").size(), 1u);
+}
+
+// Passives first in the star rise, actives first in the result; a skin not owned is state 3 on
+// tab 0 and a skin of one row has no tabs; neither sends anything.
+TEST_F(StarUpTest, SkillOrdersAndScreensThatSendNothing) {
+  auto dialog = OpenStarUp(711, Unit::SlgSkinUnitIDCoach2);
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(SkillNames(dialog->_skillLst), (std::vector<std::string>{"Guard", "Charge"}));
+  auto task = ui::UIHelper::OpenDialog<SlgSkinUpgradeDialog>("SlgSkinUpgradeDialog");
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
+  task.Result()->Assign(711, 1);
+  EXPECT_EQ(task.Result()->_newSkills, (std::vector<std::int32_t>{811, 812}));
+  ui::UIHelper::CloseDialog("SlgSkinUpgradeDialog", true);
+  ui::UIHelper::CloseDialog("SlgBuildingCustomizationStarUpDialog", true);
+  bed_.Loop().StepFrames(2);
+  dialog = OpenStarUp(712, Unit::SlgSkinUnitIDCoach1);
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->_curSelectIdx, 0);
+  EXPECT_EQ(dialog->_stateIdx, 3);
+  dialog->BtnFun();
+  ui::UIHelper::CloseDialog("SlgBuildingCustomizationStarUpDialog", true);
+  bed_.Loop().StepFrames(2);
+  dialog = OpenStarUp(702, Unit::SlgSkinUnitIDCity);
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->_starLst->NumItems(), 0);
+  dialog->BtnFun();
+  bed_.Loop().StepFrames(3);
+  EXPECT_TRUE(bed_.Sent<pbproto::SlgSkinRequest>("SlgSkinRequest").empty());
 }
 
 }  // namespace customization_test
