@@ -6,12 +6,14 @@
 #include "camp/skins/CampDecorateDialog.h"
 #include "camp/skins/CampSkinScreens.h"
 #include "camp/skins/SlgCustomization.h"
+#include "camp/skins/SlgSkinChange.h"
 #include "camp/skins/SlgSkinStarUp.h"
 #include "commerce/SeasonData.h"
 #include "game/DialogRegistry.h"
 #include "item/ItemServices.h"
 #include "social/profile/PlayerInfoDialog.h"
 #include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 
 namespace game {
 
@@ -29,14 +31,25 @@ void CampSkinsWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingCustomizationStarUpDialog>("SlgBuildingCustomizationStarUpDialog"));
   DialogRegistry::Add(ui::MakeDialogType<camp::SlgSkinUpgradeDialog>("SlgSkinUpgradeDialog"));
   camp::RegisterSlgSkinStarUp();
+  DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingSkinChangeDialog>("SlgBuildingSkinChangeDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingSkinNewGetDialog>("SlgBuildingSkinNewGetDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<camp::SlgSkinPreviewDialog>("SlgSkinPreviewDialog"));
+  camp::RegisterSlgSkinChange();
   // A camp skin item's tip is the skin's detail (the item id is the skin id).
   item::ItemServices& items = item::ItemServices::Get();
   items.openTip = [previous = items.openTip](item::ItemTipKind kind, std::int32_t id) {
-    if (kind != item::ItemTipKind::CampSkin) {
-      if (previous) previous(kind, id);
-      return;
+    if (kind == item::ItemTipKind::CampSkin) {
+      camp::CampDialogs::Open("CampSkinDetailDialog", id).Forget();
+    } else if (kind == item::ItemTipKind::SlgSkin) {
+      // A town or march-team skin item: the skin at its highest star (the item id is the skin id).
+      [](std::int32_t skin) -> platform::Task<> {
+        auto preview = co_await ui::UIHelper::OpenDialog<camp::SlgSkinPreviewDialog>("SlgSkinPreviewDialog");
+        if (preview) preview->Assign(skin);
+      }(id)
+                                 .Forget();
+    } else if (previous) {
+      previous(kind, id);
     }
-    camp::CampDialogs::Open("CampSkinDetailDialog", id).Forget();
   };
   // The profile's visit button: the board is asked for, then the visit opens (not in a battle).
   social::PlayerInfoPanel::visitPlayer = [](const pbproto::PlayerDetailInfo& info) {

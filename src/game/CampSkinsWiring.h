@@ -1,7 +1,9 @@
 // The visits and camp skins in the start-up: the visit to another player's base, the skin select,
-// skin detail, decorate, customization, star-rise and result screens by their row names with their cells, the profile panel's visit button
+// skin detail, decorate, customization, star-rise, result, skin-change, new-skin and
+// preview screens by their row names with their cells, the profile panel's visit button
 // (PlayerInfoPanel::visitPlayer), the season medal the visit shows
-// (CampVisitServices.seasonLivenessIcon) and the camp skin items' tip (ItemServices.openTip).
+// (CampVisitServices.seasonLivenessIcon) and the tips of camp skin and town or march-team skin
+// items (ItemServices.openTip).
 //
 //   game::CampSkinsWiring::Install();   // from GameStartup::Install
 #pragma once

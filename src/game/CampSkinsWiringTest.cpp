@@ -30,7 +30,8 @@ TEST(CampSkinsWiringTest, TheVisitAndItsSlotsAreWired) {
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
   for (const char* name : {"SLBVisitorDialog", "CampSkinSelectDialog", "CampSkinDetailDialog", "CampDecorateDialog",
                            "SlgBuildingCustomizationDialog",
-                           "SlgBuildingCustomizationStarUpDialog", "SlgSkinUpgradeDialog"}) {
+                           "SlgBuildingCustomizationStarUpDialog", "SlgSkinUpgradeDialog",
+                           "SlgBuildingSkinChangeDialog", "SlgBuildingSkinNewGetDialog", "SlgSkinPreviewDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   EXPECT_TRUE(item::ItemServices::Get().openTip);

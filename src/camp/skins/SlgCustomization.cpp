@@ -475,7 +475,9 @@ void SlgBuildingCustomizationDialog::Wear() {
   }
   const pbproto::ItemInfo* record = item::ItemHelper::GetInfo(*agent, cost.id);
   if (!record) return;
-  detail_SlgCustomization::OpenByName("SlgBuildingSkinNewGetDialog", std::any(row->ID));
+  // The new-skin screen waits for the push that brings the skin's record: a refused unlock shows
+  // nothing new.
+  _pendingNewSkin = row->ID;
   item::ItemHelper::ClickGetItem(*agent, record->ItemUid, cost.id, 1, 0);
 }
 
@@ -502,6 +504,10 @@ void SlgBuildingCustomizationDialog::OnUpdate() {
   UIDialog::OnUpdate();
   core::GameAgentBase* agent = detail_SlgCustomization::CustomAgent();
   if (!agent || !agent->Get<SlgBCustomizationData>().IsDirty()) return;
+  if (_pendingNewSkin != 0 && SlgBuildingHelper::GetSlgUnitSkinInfoBySkinId(*agent, _pendingNewSkin)) {
+    detail_SlgCustomization::OpenByName("SlgBuildingSkinNewGetDialog", std::any(_pendingNewSkin));
+    _pendingNewSkin = 0;
+  }
   const bool coach = _curSlgSkinType == pbproto::SlgSkinType::SlgSkinCoach;
   auto& rows = coach ? _coachTypeSkinLst : _cityTypeSkinLst;
   platform::GList* list = coach ? _wallList1 : _wallList;

@@ -194,6 +194,8 @@ class SlgBuildingCustomizationDialog : public ui::UIDialog {
   std::vector<const config::SlgSkinStar*> _cityTypeSkinLst;
   std::vector<const config::SlgSkinStar*> _coachTypeSkinLst;
   std::vector<const config::SlgSkinStar*> _handBookSkinLst;
+  // A skin whose unlock item was used and whose record has not come yet; 0 for none.
+  std::int32_t _pendingNewSkin = 0;
 
  private:
   // Large view, state, red dot and cost of a selected row, then the cell again.

@@ -8,6 +8,7 @@
 
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "camp/flags/SlgFlagWidgets.h"
+#include "camp/skins/SlgSkinChange.h"
 #include "camp/skins/SlgSkinStarUp.h"
 #include "camp/testing/CampTestBed.h"
 #include "config/ItemTable.h"
@@ -86,7 +87,8 @@ class CustomizationTest : public ::testing::Test {
                 "801,Wall,Stronger walls,ui://Icons/b801,1\n802,Roof,Dry,ui://Icons/b802,1\n"
                 "811,Charge,Run,ui://Icons/b811,0\n812,Guard,Hold,ui://Icons/b812,1\n");
     LoadCsvText(config::ItemTable::Instance(),
-                "ID,Type,Icon\nint32,ItemType,string\na,b,c\n,,\n9701,1,ui://Icons/i9701\n9712,1,ui://Icons/i9712\n");
+                "ID,Name,Type,Quality,Icon\nint32,string,ItemType,int32,string\na,b,c,d,e\n,,,,\n"
+                "9701,Town Stone,1,1,ui://Icons/i9701\n9712,Bone,1,1,ui://Icons/i9712\n711,Iron Cart Pass,1,3,ui://Icons/i711\n");
     auto& tables = config::TableServices::Get();
     tables.ownedCampSkin = [this](std::int32_t id) { return SlgBuildingHelper::GetSlgUnitSkinInfoBySkinId(bed_.Agent(), id); };
     tables.itemTotal = [this](std::int32_t id) { return item::ItemHelper::GetItemTotalNumByID(bed_.Agent(), id); };
@@ -274,7 +276,7 @@ TEST_F(CustomizationTest, AStarPushRetapsTheSelectedCell) {
   EXPECT_EQ(dialog->_upgrade->GetController("redDot")->SelectedIndex(), 0);  // no star 2
 }
 
-// Unlocking a skin with its item opens the new-skin screen and uses one item.
+// Unlocking a skin uses one item; the new-skin screen opens with the push bringing its record.
 TEST_F(CustomizationTest, AnUnlockUsesTheItemAndOpensTheNewSkin) {
   bed_.Push("ItemNotify", R"({"isInit": false, "infoList": [{"ItemUid": "i9712", "ItemID": 9712, "Num": 1,
       "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})");
@@ -288,7 +290,10 @@ TEST_F(CustomizationTest, AnUnlockUsesTheItemAndOpensTheNewSkin) {
   ASSERT_EQ(used[0].infoList.size(), 1u);
   EXPECT_EQ(used[0].infoList[0].ItemUid, "i9712");
   EXPECT_EQ(used[0].infoList[0].Num, 1);
-  bed_.Loop().StepFrames(2);
+  bed_.Loop().StepFrames(3);
+  EXPECT_TRUE(OpenedRecorder::opened.empty());  // not before the server has given the skin
+  bed_.Push("SlgSkinNotify", "{\"isInit\": false, \"skins\": [" + Skin(21, 712, false, 0, 2) + "], \"skills\": []}");
+  bed_.Loop().StepFrames(3);
   ASSERT_FALSE(OpenedRecorder::opened.empty());
   EXPECT_EQ(OpenedRecorder::opened[0].name, "SlgBuildingSkinNewGetDialog");
   EXPECT_EQ(std::any_cast<std::int32_t>(OpenedRecorder::opened[0].arg), 712);
@@ -396,6 +401,110 @@ TEST_F(StarUpTest, SkillOrdersAndScreensThatSendNothing) {
   dialog->BtnFun();
   bed_.Loop().StepFrames(3);
   EXPECT_TRUE(bed_.Sent<pbproto::SlgSkinRequest>("SlgSkinRequest").empty());
+}
+
+// The skin change, new skin and preview dialogs over the same fixture.
+class SkinChangeTest : public CustomizationTest {
+ protected:
+  void SetUp() override {
+    CustomizationTest::SetUp();
+    RegisterSlgSkinChange();
+    for (const char* name : {"SlgBuildingSkinChangeDialog", "SlgBuildingSkinNewGetDialog", "SlgSkinPreviewDialog"}) {
+      bed_.AddDialogRow(name, name).Package = {"SlbSkin"};
+    }
+    ui::UIDialogManager::Instance().RegisterAllDialog(
+        {ui::MakeDialogType<SlgBuildingSkinChangeDialog>("SlgBuildingSkinChangeDialog"),
+         ui::MakeDialogType<SlgBuildingSkinNewGetDialog>("SlgBuildingSkinNewGetDialog"),
+         ui::MakeDialogType<SlgSkinPreviewDialog>("SlgSkinPreviewDialog")});
+  }
+  void TearDown() override {
+    for (const char* name : {"SlgBuildingSkinChangeDialog", "SlgBuildingSkinNewGetDialog", "SlgSkinPreviewDialog"}) {
+      ui::UIHelper::CloseDialog(name, true);
+    }
+    CustomizationTest::TearDown();
+  }
+  template <class T>
+  std::shared_ptr<T> OpenNamed(const char* name, std::any arg = {}) {
+    auto task = ui::UIHelper::OpenDialog<T>(name, std::move(arg));
+    EXPECT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
+    bed_.Loop().StepFrames(1);
+    return task.IsCompleted() ? task.Result() : nullptr;
+  }
+  static const config::SlgSkinStar* Row(std::int32_t id, std::int32_t star) {
+    return config::SlgSkinStarTable::Instance().GetSkinCfgBySkinIDAndLv(id, star);
+  }
+  static std::vector<std::string> Lines(platform::GList* list) {
+    std::vector<std::string> out;
+    for (int i = 0; i < list->NumChildren(); ++i) {
+      if (auto* line = dynamic_cast<SlgSkillLine*>(list->GetChildAt(i))) out.push_back(line->_title->Text());
+    }
+    return out;
+  }
+  worldmap::SlgData& Slg() { return bed_.Agent().Get<worldmap::SlgData>(); }
+};
+
+// A march team previews through the coach value, the town through the camp value; closing clears
+// both and brings the customization screen back. A row not in the list selects the first cell.
+TEST_F(SkinChangeTest, PreviewsFollowTheUnitAndEndWithTheDialog) {
+  auto dialog = OpenNamed<SlgBuildingSkinChangeDialog>("SlgBuildingSkinChangeDialog");
+  ASSERT_TRUE(dialog && dialog->_state);
+  dialog->Assign(Unit::SlgSkinUnitIDCoach1, Row(712, 1));  // star 1 of a locked skin: not a listed row
+  EXPECT_EQ(dialog->_curSelectBtnIdx, 0);
+  ASSERT_NE(dialog->_curSlgSkinStar, nullptr);
+  EXPECT_EQ(dialog->_curSlgSkinStar->ID, 711);
+  EXPECT_EQ(Slg().PreviewCoachSkinId.Value(), 7110);
+  EXPECT_EQ(Slg().PreviewCampSkinId.Value(), 0);
+  EXPECT_EQ(dialog->_desc->Text(), "Fast");
+  EXPECT_EQ(dialog->_state->SelectedIndex(), 1);  // held by the second team
+  dialog->Migrate();
+  ASSERT_TRUE(bed_.WaitFor("SlgSkinRequest", 1));
+  EXPECT_EQ(bed_.Sent<pbproto::SlgSkinRequest>("SlgSkinRequest")[0].SlgSkinUnitID, Unit::SlgSkinUnitIDCoach1);
+  dialog->SelectCell(1);  // 712, locked: its item's source
+  EXPECT_EQ(dialog->_state->SelectedIndex(), 0);
+  EXPECT_EQ(Slg().PreviewCoachSkinId.Value(), 7120);
+  dialog->Migrate();
+  bed_.Loop().StepFrames(3);
+  EXPECT_NE(ui::UIHelper::GetDialog<item::ItemSourceDialog>(), nullptr);
+  ui::UIHelper::CloseDialog("ItemSourceDialog", true);
+  dialog->Assign(Unit::SlgSkinUnitIDCity, Row(701, 0));
+  EXPECT_EQ(Slg().PreviewCampSkinId.Value(), 7010);
+  ui::UIHelper::CloseDialog("SlgBuildingSkinChangeDialog");
+  bed_.Loop().StepFrames(6);
+  EXPECT_EQ(Slg().PreviewCampSkinId.Value(), 0);
+  EXPECT_EQ(Slg().PreviewCoachSkinId.Value(), 0);
+  EXPECT_NE(ui::UIHelper::GetDialog<SlgBuildingCustomizationDialog>(), nullptr);
+}
+
+// A skin assigned to the unit but not worn is state 2 here.
+TEST_F(SkinChangeTest, AnAssignedSkinNotWornIsState2) {
+  bed_.Push("SlgSkinNotify", "{\"isInit\": false, \"skins\": [" + Skin(21, 712, false, 0, 2) + "], \"skills\": []}");
+  auto dialog = OpenNamed<SlgBuildingSkinChangeDialog>("SlgBuildingSkinChangeDialog");
+  ASSERT_TRUE(dialog);
+  dialog->Assign(Unit::SlgSkinUnitIDCoach1, Row(712, 0));
+  EXPECT_EQ(dialog->_curSelectBtnIdx, 1);
+  EXPECT_EQ(dialog->_state->SelectedIndex(), 2);
+  dialog->Migrate();
+  bed_.Loop().StepFrames(3);
+  EXPECT_TRUE(bed_.Sent<pbproto::SlgSkinRequest>("SlgSkinRequest").empty());
+}
+
+// The new skin shows its star-0 look with the active skills first; the preview shows the highest
+// star of a skin item.
+TEST_F(SkinChangeTest, TheNewSkinAndThePreview) {
+  auto fresh = OpenNamed<SlgBuildingSkinNewGetDialog>("SlgBuildingSkinNewGetDialog", std::any(std::int32_t{711}));
+  ASSERT_TRUE(fresh && fresh->_name && fresh->_skinLst);
+  EXPECT_EQ(fresh->_name->Text(), "Iron Cart");
+  EXPECT_EQ(Lines(fresh->_skinLst), (std::vector<std::string>{"Charge", "Guard"}));
+  auto preview = OpenNamed<SlgSkinPreviewDialog>("SlgSkinPreviewDialog");
+  ASSERT_TRUE(preview);
+  preview->Assign(711);
+  ASSERT_NE(preview->_slgSkinStarCfg, nullptr);
+  EXPECT_EQ(preview->_slgSkinStarCfg->Star, 1);
+  EXPECT_EQ(preview->_name->Text(), "Iron Cart Pass");
+  EXPECT_EQ(Lines(preview->_skillLst), (std::vector<std::string>{"Charge", "Guard"}));
+  // An id without star rows shows nothing.
+  preview->Assign(9999);
+  EXPECT_EQ(preview->_slgSkinStarCfg, nullptr);
 }
 
 }  // namespace customization_test
