@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "camp/base/SLBBaseWorld.h"
 #include "camp/base/SLBHudPanel.h"
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "camp/scene/SLBHelper.h"
@@ -104,33 +105,12 @@ void SLBVisitorBaseDialog::InitHudPanel() {
     _panel->Reset();
     _panel->RemoveFromParent();
   }
-  const auto& names = ClientParameterFields::SLBHud;
-  const std::string pkg = names.size() > 0 ? names[0] : std::string("Slb_Entrance");
-  const std::string res = names.size() > 1 ? names[1] : std::string("SLBHudPanel");
-  _panel = std::dynamic_pointer_cast<SLBHudPanel>(platform::UIPackage::CreateObject(pkg, res));
-  if (!_panel) {
-    core::Log::Error("[SLBVisitorBaseDialog] ui://" + pkg + "/" + res + " is no SLBHudPanel");
-    return;
-  }
-  _panel->IsVisitor = true;
-  constexpr float kScale = 10.0f / 1920.0f * 2.0f * 1.5f;
-  if (_mgr->panel) {
-    _mgr->panel->SetScale(kScale, kScale);
-    _mgr->panel->AddChild(_panel);
-  }
-  _panel->scale = kScale;
-  _panel->origin = _mgr->GetGameObject().GetTransform().Position();
-  _panel->SetWorld(_world);
+  _panel = SLBBaseWorld::CreateHudPanel(*_mgr, _world, "[SLBVisitorBaseDialog]");
+  if (_panel) _panel->IsVisitor = true;
 }
 
 void SLBVisitorBaseDialog::SetSLGBound(bool slg) {
-  if (!_world) return;
-  CameraEntity& camera = _world->cameraEntity;
-  camera.boundMin = slg ? SLBHelper::Param2(ClientParameterFields::SlBMapBoundSlgMin, {-2.5f, -10.0f})
-                        : SLBHelper::Param2(ClientParameterFields::SlBMapBoundMin, {-2.5f, -10.0f});
-  camera.boundMax = slg ? SLBHelper::Param2(ClientParameterFields::SLBMapBoundSlgMax, {5.0f, 1.2f})
-                        : SLBHelper::Param2(ClientParameterFields::SLBMapBoundMax, {5.0f, 1.2f});
-  camera.SyncPosition(false);
+  if (_world) SLBBaseWorld::SetBounds(*_world, slg);
 }
 
 bool SLBVisitorBaseDialog::IsSlgOpened() {

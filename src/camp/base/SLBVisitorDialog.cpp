@@ -2,39 +2,22 @@
 
 #include <utility>
 
+#include "camp/base/SLBBaseWorld.h"
 #include "camp/base/SLBHUDItem.h"
 #include "camp/base/SLBHudPanel.h"
 #include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgBMsgBoardData.h"
 #include "camp/buildings/SlgBMsgBoardDialog.h"
-#include "camp/buildings/SlgPlayerWidget.h"
 #include "camp/scene/SLBManager.h"
 #include "config/SystemTipID.h"
-#include "config/AccessoryTable.h"
 #include "config/Building.h"
-#include "config/BuildingLevelTable.h"
 #include "config/BuildingTable.h"
 #include "config/Camp.h"
-#include "config/CampAcademySkillTable.h"
-#include "config/CampCityHouseLevelTable.h"
-#include "config/CampCityLevelTable.h"
-#include "config/CampCoachLevelTable.h"
-#include "config/CampFactoryChildLevelTable.h"
-#include "config/CampFactoryChildTable.h"
-#include "config/CampFlagSlotTable.h"
-#include "config/CampFlagStarTable.h"
-#include "config/CampLevelTable.h"
-#include "config/CampSkinTable.h"
 #include "config/CampTable.h"
-#include "config/SlgChapterTable.h"
-#include "config/SlgDefaultSkinTable.h"
-#include "config/SlgSkinStarTable.h"
-#include "config/TalentTable.h"
 #include "core/GameAgentBase.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
 #include "data/ClientParameterFields.h"
-#include "data/TableHelper.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -96,15 +79,7 @@ void SLBVisitorDialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 platform::Task<bool> SLBVisitorDialog::WaitReady() {
-  co_await data::TableHelper::LoadTable<config::BuildingTable, config::BuildingLevelTable, config::SlgSkinStarTable,
-                                        config::SlgDefaultSkinTable, config::CampSkinTable>();
-  co_await data::TableHelper::LoadTable<config::CampTable, config::CampCityHouseLevelTable, config::CampCoachLevelTable,
-                                        config::CampCityLevelTable>();
-  co_await data::TableHelper::LoadTable<config::CampAcademySkillTable, config::TalentTable, config::CampFlagStarTable,
-                                        config::CampFlagSlotTable>();
-  co_await data::TableHelper::LoadTable<config::SlgChapterTable, config::CampLevelTable, config::CampFactoryChildTable,
-                                        config::CampFactoryChildLevelTable, config::AccessoryTable>();
-  co_await SlgPlayerWidget::LoadConfig();
+  co_await SLBBaseWorld::LoadTables();
   co_await view::SceneHelper::WaitScene(core::SceneType::Home);
   co_await WaitGrid();
   co_return true;

@@ -133,21 +133,24 @@ CampTestBed::~CampTestBed() {
   item::RedDotSources::Reset();
 }
 
-void CampTestBed::WriteBaseMap() {
+void CampTestBed::WriteBaseMap() { WriteBaseMap(gridlib::testing::WriteGridFile(*gridlib::testing::MakeSampleGrid())); }
+
+void CampTestBed::WriteBaseMap(const std::vector<std::uint8_t>& grid) {
   namespace fs = std::filesystem;
   auto write = [](const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   };
-  const std::vector<std::uint8_t> grid = gridlib::testing::WriteGridFile(*gridlib::testing::MakeSampleGrid());
   const fs::path root = fs::path(loop_.Player().DataPath()) / "StreamingAssets";
   fs::remove_all(root);
   platform::PackageManifest manifest;
   manifest.packageName = "main";
   manifest.packageVersion = "1";
-  write(root / "main" / "data_SlbMap", grid);
-  manifest.files.push_back(platform::PackageManifest::Describe("data_SlbMap", "data_SlbMap", grid));
+  if (!grid.empty()) {
+    write(root / "main" / "data_SlbMap", grid);
+    manifest.files.push_back(platform::PackageManifest::Describe("data_SlbMap", "data_SlbMap", grid));
+  }
   const std::string json = manifest.ToJson();
   write(root / "main" / platform::PackageManifest::ManifestFileName("main", "1"),
         std::vector<std::uint8_t>(json.begin(), json.end()));
@@ -160,6 +163,7 @@ void CampTestBed::WriteBaseMap() {
   system.SetDefaultPackage(package);
   auto init = package->InitializeAsync(platform::OfflinePlayModeParameters{root.string()});
   ASSERT_TRUE(loop_.StepUntil([&] { return init->IsFinished(); }));
+  ASSERT_EQ(init->Status(), platform::EOperationStatus::Succeed) << init->Error();
 }
 
 void CampTestBed::AddHudPackage() {
