@@ -7,6 +7,7 @@
 #include "camp/skins/CampSkinScreens.h"
 #include "camp/skins/SlgCustomization.h"
 #include "camp/skins/SlgSkinChange.h"
+#include "camp/skins/SlgSkinSkills.h"
 #include "camp/skins/SlgSkinStarUp.h"
 #include "commerce/SeasonData.h"
 #include "game/DialogRegistry.h"
@@ -35,6 +36,9 @@ void CampSkinsWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingSkinNewGetDialog>("SlgBuildingSkinNewGetDialog"));
   DialogRegistry::Add(ui::MakeDialogType<camp::SlgSkinPreviewDialog>("SlgSkinPreviewDialog"));
   camp::RegisterSlgSkinChange();
+  // The skin-skill screen is reached by its row name from data.
+  DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingSkinSkillDialog>("SlgBuildingSkinSkillDialog"));
+  camp::RegisterSlgSkinSkills();
   // A camp skin item's tip is the skin's detail (the item id is the skin id).
   item::ItemServices& items = item::ItemServices::Get();
   items.openTip = [previous = items.openTip](item::ItemTipKind kind, std::int32_t id) {

@@ -1,6 +1,6 @@
 // The visits and camp skins in the start-up: the visit to another player's base, the skin select,
-// skin detail, decorate, customization, star-rise, result, skin-change, new-skin and
-// preview screens by their row names with their cells, the profile panel's visit button
+// skin detail, decorate, customization, star-rise, result, skin-change, new-skin,
+// preview and skin-skill screens by their row names with their cells, the profile panel's visit button
 // (PlayerInfoPanel::visitPlayer), the season medal the visit shows
 // (CampVisitServices.seasonLivenessIcon) and the tips of camp skin and town or march-team skin
 // items (ItemServices.openTip).

@@ -31,7 +31,8 @@ TEST(CampSkinsWiringTest, TheVisitAndItsSlotsAreWired) {
   for (const char* name : {"SLBVisitorDialog", "CampSkinSelectDialog", "CampSkinDetailDialog", "CampDecorateDialog",
                            "SlgBuildingCustomizationDialog",
                            "SlgBuildingCustomizationStarUpDialog", "SlgSkinUpgradeDialog",
-                           "SlgBuildingSkinChangeDialog", "SlgBuildingSkinNewGetDialog", "SlgSkinPreviewDialog"}) {
+                           "SlgBuildingSkinChangeDialog", "SlgBuildingSkinNewGetDialog", "SlgSkinPreviewDialog",
+                           "SlgBuildingSkinSkillDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   EXPECT_TRUE(item::ItemServices::Get().openTip);

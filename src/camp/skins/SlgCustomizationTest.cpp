@@ -9,9 +9,11 @@
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "camp/flags/SlgFlagWidgets.h"
 #include "camp/skins/SlgSkinChange.h"
+#include "camp/skins/SlgSkinSkills.h"
 #include "camp/skins/SlgSkinStarUp.h"
 #include "camp/testing/CampTestBed.h"
 #include "config/ItemTable.h"
+#include "config/ParameterTable.h"
 #include "config/SlgBuffTable.h"
 #include "config/SlgSkinStarTable.h"
 #include "config/SlgSkinTable.h"
@@ -83,9 +85,10 @@ class CustomizationTest : public ::testing::Test {
                 "7030,Gold Town,Gold,4,,\n7110,Iron Cart,Fast,3,,\n7111,Iron Cart+,Fast,3,,\n"
                 "7120,Bone Cart,Slow,1,,\n7121,Bone Cart+,Slow,1,,\n");
     LoadCsvText(config::SlgBuffTable::Instance(),
-                "ID,Name,Desc,Icon,Type\nint32,string,string,string,int32\na,b,c,d,e\n,,,,\n"
-                "801,Wall,Stronger walls,ui://Icons/b801,1\n802,Roof,Dry,ui://Icons/b802,1\n"
-                "811,Charge,Run,ui://Icons/b811,0\n812,Guard,Hold,ui://Icons/b812,1\n");
+                "ID,Group,Name,Desc,Icon,Type,EffectiveTime,Morale,CD\n"
+                "int32,int32,string,string,string,int32,int32,int32,int32\na,b,c,d,e,f,g,h,i\n,,,,,,,,\n"
+                "801,1,Wall,Stronger walls,ui://Icons/b801,1,0,0,0\n802,2,Roof,Dry,ui://Icons/b802,1,0,0,0\n"
+                "811,5,Charge,Run,ui://Icons/b811,0,600,30,100000\n812,6,Guard,Hold,ui://Icons/b812,1,0,0,0\n");
     LoadCsvText(config::ItemTable::Instance(),
                 "ID,Name,Type,Quality,Icon\nint32,string,ItemType,int32,string\na,b,c,d,e\n,,,,\n"
                 "9701,Town Stone,1,1,ui://Icons/i9701\n9712,Bone,1,1,ui://Icons/i9712\n711,Iron Cart Pass,1,3,ui://Icons/i711\n");
@@ -505,6 +508,147 @@ TEST_F(SkinChangeTest, TheNewSkinAndThePreview) {
   // An id without star rows shows nothing.
   preview->Assign(9999);
   EXPECT_EQ(preview->_slgSkinStarCfg, nullptr);
+}
+
+// The skin-skill screen over the same fixture; the clock stands at 2,000,000,000.
+class SkinSkillsTest : public CustomizationTest {
+ protected:
+  static constexpr std::int64_t kNow = 2'000'000'000;
+  void SetUp() override {
+    CustomizationTest::SetUp();
+    bed_.SetNow(kNow);
+    savedRecover_ = config::ParameterTable::MoraleRecover;
+    config::ParameterTable::MoraleRecover = {60, 0, 50};
+    RegisterSlgSkinSkills();
+    bed_.AddDialogRow("SlgBuildingSkinSkillDialog", "SlgBuildingSkinSkillDialog").Package = {"SlbSkin"};
+    ui::UIDialogManager::Instance().RegisterAllDialog(
+        {ui::MakeDialogType<SlgBuildingSkinSkillDialog>("SlgBuildingSkinSkillDialog")});
+  }
+  void TearDown() override {
+    ui::UIHelper::CloseDialog("SlgBuildingSkinSkillDialog", true);
+    CustomizationTest::TearDown();
+    config::ParameterTable::MoraleRecover = savedRecover_;
+  }
+  // The counters handed over at once, at the fixed clock, and the cells drawn again.
+  void Values(std::int64_t morale, std::int64_t lastCast) {
+    bed_.SetNow(kNow);
+    bed_.Deliver("PlayerValueNotify", "{\"isInit\": true, \"infoList\": [{\"Type\": 159, \"SubType\": 0, \"Value\": " +
+                                       std::to_string(morale) + "}, {\"Type\": 160, \"SubType\": 0, \"Value\": " +
+                                       std::to_string(kNow - 10) + "}, {\"Type\": 161, \"SubType\": 5, \"Value\": " +
+                                       std::to_string(lastCast) + "}]}");
+  }
+  std::shared_ptr<SlgBuildingSkinSkillDialog> OpenSkills() {
+    auto task = ui::UIHelper::OpenDialog<SlgBuildingSkinSkillDialog>("SlgBuildingSkinSkillDialog");
+    EXPECT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
+    bed_.Loop().StepFrames(1);
+    return task.IsCompleted() ? task.Result() : nullptr;
+  }
+  SlgChooseSkillItem* SkillCell(SlgBuildingSkinSkillDialog& dialog, int i) {
+    return dynamic_cast<SlgChooseSkillItem*>(dialog._wallList->GetChildAt(i));
+  }
+  std::vector<std::int32_t> savedRecover_;
+};
+
+// The town passives: a skill of several skins listed once; owned, missing and selected states.
+TEST_F(SkinSkillsTest, PassiveStatesFollowOwnershipAndSelection) {
+  auto dialog = OpenSkills();
+  ASSERT_TRUE(dialog && dialog->_wallList);
+  EXPECT_EQ(dialog->_slgSkinUnitID, Unit::SlgSkinUnitIDCity);
+  EXPECT_EQ(dialog->_cityPassiveSkinSkills, (std::vector<std::int32_t>{801, 802}));
+  EXPECT_EQ(dialog->_coachPassiveSkinSkills, (std::vector<std::int32_t>{812}));
+  EXPECT_EQ(dialog->_coachActiveSkinSkills, (std::vector<std::int32_t>{811}));
+  ASSERT_EQ(dialog->_wallList->NumChildren(), 2);
+  EXPECT_EQ(SkillCell(*dialog, 0)->_state->SelectedIndex(), 0);  // 701 owned, not selected
+  EXPECT_EQ(SkillCell(*dialog, 1)->_state->SelectedIndex(), 2);  // 702 not owned
+  // The skill of several skins comes with the last of them (703, never owned) for its text.
+  EXPECT_EQ(SkillCell(*dialog, 0)->_from->Text(), "from Gold Town");
+  bed_.Push("SlgSkinNotify", "{\"isInit\": true, \"skins\": [" + Skin(1, 701, true, 0, 1) + "," +
+                                 Skin(22, 711, true, 0, 2) + "], \"skills\": [{\"SlgSkinUnitID\": 1, \"BuffId\": 801}]}");
+  bed_.Loop().StepFrames(1);
+  EXPECT_EQ(SkillCell(*dialog, 0)->_state->SelectedIndex(), 1);
+  EXPECT_EQ(SkillCell(*dialog, 0)->_isWear->SelectedIndex(), 1);
+  EXPECT_EQ(SkillCell(*dialog, 0)->_wear->Text(), "城镇");
+  SkillCell(*dialog, 0)->Activate();
+  ASSERT_TRUE(bed_.WaitFor("SlgSkinRequest", 1));
+  const auto sent = bed_.Sent<pbproto::SlgSkinRequest>("SlgSkinRequest");
+  EXPECT_EQ(sent[0].reqType, pbproto::SlgSkinRequestType::SelectSkill);
+  EXPECT_EQ(sent[0].Skin, 801);
+}
+
+// The march-team active skill: ready with its morale cost in red when short, cooling with a day
+// countdown, cooling with no countdown when it ends this second, running without a holder.
+TEST_F(SkinSkillsTest, ActiveStatesCostsAndCountdowns) {
+  auto dialog = OpenSkills();
+  ASSERT_TRUE(dialog);
+  dialog->OnClickTab(2);
+  Values(20, 0);
+  dialog->OnUpdate();
+  EXPECT_EQ(dialog->_slgSkinUnitID, Unit::SlgSkinUnitIDCoach1);
+  SlgChooseSkillItem* cell = SkillCell(*dialog, 0);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->_state->SelectedIndex(), 0);
+  auto* cost = dynamic_cast<platform::GTextField*>(cell->_cost->GetChild("title"));
+  EXPECT_EQ(cost->Text(), "[color=#FF0000]20[/color]/30");
+  EXPECT_TRUE(cell->_cost->Visible());
+  cell->Activate();
+  ASSERT_TRUE(bed_.WaitFor("SlgSkinRequest", 1));
+  EXPECT_EQ(bed_.Sent<pbproto::SlgSkinRequest>("SlgSkinRequest")[0].reqType, pbproto::SlgSkinRequestType::EnableSkill);
+  // Cast 10 s ago: 99,990 s left, above a day.
+  Values(40, kNow - 10);
+  dialog->OnUpdate();
+  cell = SkillCell(*dialog, 0);
+  EXPECT_EQ(cell->_state->SelectedIndex(), 3);
+  ASSERT_NE(cell->_gTweenerCd, nullptr);
+  EXPECT_EQ(cell->_cdBar->Max(), 100000);
+  EXPECT_EQ(cell->_cdBar->Value(), 10);
+  EXPECT_FALSE(cell->_cost->Visible());
+  // Ending exactly now: cooling, no countdown.
+  Values(40, kNow - 100000);
+  dialog->OnUpdate();
+  EXPECT_EQ(SkillCell(*dialog, 0)->_state->SelectedIndex(), 3);
+  EXPECT_EQ(SkillCell(*dialog, 0)->_gTweenerCd, nullptr);
+  // Running, its record without a unit: no holder.
+  bed_.SetNow(kNow);
+  bed_.Deliver("SlgBuffNotify", "{\"isInit\": true, \"buffs\": [{\"BuffId\": 811, \"ExpireTime\": " + std::to_string(kNow + 50) + "}]}");
+  dialog->OnUpdate();
+  cell = SkillCell(*dialog, 0);
+  EXPECT_EQ(cell->_state->SelectedIndex(), 1);
+  EXPECT_EQ(cell->_isWear->SelectedIndex(), 0);
+  EXPECT_EQ(cell->_wear->Text(), "");
+  EXPECT_EQ(cell->_limittimeBar->Value(), 550);
+}
+
+// A cooldown's cell turns to page 0 by itself when its tween completes.
+TEST_F(SkinSkillsTest, ACooldownEndsWithoutAPush) {
+  auto dialog = OpenSkills();
+  ASSERT_TRUE(dialog);
+  dialog->OnClickTab(2);
+  Values(40, kNow - 100000 + 1);  // one second left
+  dialog->OnUpdate();
+  SlgChooseSkillItem* cell = SkillCell(*dialog, 0);
+  ASSERT_TRUE(cell && cell->_gTweenerCd);
+  EXPECT_EQ(cell->_state->SelectedIndex(), 3);
+  EXPECT_TRUE(bed_.Loop().StepUntil([&] { return cell->_state->SelectedIndex() == 0; }));
+  EXPECT_EQ(cell->_cdText->Text(), "");
+}
+
+// Morale: its cap, the recovery mark and a parameter list too short for a cap.
+TEST_F(SkinSkillsTest, MoraleAtTheCapAndAShortParameterList) {
+  auto dialog = OpenSkills();
+  ASSERT_TRUE(dialog && dialog->_morale && dialog->_recover);
+  Values(50, 0);
+  dialog->OnUpdate();
+  auto* num = dynamic_cast<platform::GTextField*>(dialog->_morale->GetChild("num"));
+  EXPECT_EQ(num->Text(), "50/50");
+  EXPECT_EQ(dialog->_recover->SelectedIndex(), 0);
+  Values(45, 0);
+  dialog->OnUpdate();
+  EXPECT_EQ(num->Text(), "45/50");
+  EXPECT_EQ(dialog->_recover->SelectedIndex(), 1);
+  config::ParameterTable::MoraleRecover = {60};
+  dialog->SetMorale();
+  EXPECT_EQ(num->Text(), "45");
+  EXPECT_EQ(dialog->_recover->SelectedIndex(), 0);
 }
 
 }  // namespace customization_test
