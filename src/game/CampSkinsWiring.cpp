@@ -1,15 +1,20 @@
 #include "game/CampSkinsWiring.h"
 
 #include "activity/ActivityTemplateData.h"
+#include "activity/ActivityTemplateHelper.h"
 #include "camp/base/SLBVisitorDialog.h"
 #include "camp/buildings/CampDialogs.h"
+#include "camp/buildings/SeasonCardDialog.h"
 #include "camp/skins/CampDecorateDialog.h"
 #include "camp/skins/CampSkinScreens.h"
 #include "camp/skins/SlgCustomization.h"
 #include "camp/skins/SlgSkinChange.h"
 #include "camp/skins/SlgSkinSkills.h"
 #include "camp/skins/SlgSkinStarUp.h"
+#include "commerce/MonthCardData.h"
 #include "commerce/SeasonData.h"
+#include "core/GameAgentBase.h"
+#include "data/ClientParameterFields.h"
 #include "game/DialogRegistry.h"
 #include "item/ItemServices.h"
 #include "social/profile/PlayerInfoDialog.h"
@@ -39,6 +44,29 @@ void CampSkinsWiring::Install() {
   // The skin-skill screen is reached by its row name from data.
   DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingSkinSkillDialog>("SlgBuildingSkinSkillDialog"));
   camp::RegisterSlgSkinSkills();
+  // The season card, opened by the world map's search screen; its month cards are the purchases'.
+  DialogRegistry::Add(ui::MakeDialogType<camp::SeasonCardDialog>("SeasonCardDialog"));
+  camp::RegisterSeasonCard();
+  auto& card = camp::SeasonCardServices::Get();
+  card.active = [](std::int32_t id) {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent != nullptr && commerce::MonthCardHelper::InActive(*agent, id);
+  };
+  card.drawn = [](std::int32_t id) {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent != nullptr && commerce::MonthCardHelper::IsGet(*agent, id);
+  };
+  card.rewardEnded = [] { return commerce::MonthCardHelper::IsEnd(); };
+  card.cardsChanged = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent != nullptr && agent->Get<commerce::MonthCardData>().IsDirty();
+  };
+  card.buyEndTime = [] {
+    return activity::ActivityTemplateHelper::GetBuyEndTime(data::ClientParameterFields::SeasonActivityId);
+  };
+  card.claim = [](std::int32_t id) {
+    if (core::GameAgentBase* agent = core::GameAgentBase::Default()) commerce::MonthCardHelper::ReqMonthCard(*agent, {id});
+  };
   // A camp skin item's tip is the skin's detail (the item id is the skin id).
   item::ItemServices& items = item::ItemServices::Get();
   items.openTip = [previous = items.openTip](item::ItemTipKind kind, std::int32_t id) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "camp/base/SLBVisitorDialog.h"
+#include "camp/buildings/SeasonCardDialog.h"
 #include "camp/skins/CampSkinScreens.h"
 #include "camp/testing/CampTestBed.h"
 #include "config/CampSkinTable.h"
@@ -32,10 +33,12 @@ TEST(CampSkinsWiringTest, TheVisitAndItsSlotsAreWired) {
                            "SlgBuildingCustomizationDialog",
                            "SlgBuildingCustomizationStarUpDialog", "SlgSkinUpgradeDialog",
                            "SlgBuildingSkinChangeDialog", "SlgBuildingSkinNewGetDialog", "SlgSkinPreviewDialog",
-                           "SlgBuildingSkinSkillDialog"}) {
+                           "SlgBuildingSkinSkillDialog", "SeasonCardDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   EXPECT_TRUE(item::ItemServices::Get().openTip);
+  const auto& card = camp::SeasonCardServices::Get();
+  EXPECT_TRUE(card.active && card.drawn && card.rewardEnded && card.cardsChanged && card.buyEndTime && card.claim);
   EXPECT_TRUE(social::PlayerInfoPanel::visitPlayer);
   ASSERT_TRUE(camp::CampVisitServices::Get().seasonLivenessIcon);
   // No season running: no medal for any value.

@@ -97,6 +97,7 @@
 #include "home/building/BuildingDetailDialog.h"
 #include "social/rank/RankScreenServices.h"
 #include "camp/base/SLBVisitorDialog.h"
+#include "camp/buildings/SeasonCardDialog.h"
 #include "worldmap/screens/MapToolsServices.h"
 
 namespace game {
@@ -1079,6 +1080,16 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   {
     auto& s = camp::CampVisitServices::Get();
     SLOT("camp::CampVisitServices", s, seasonLivenessIcon);
+  }
+  // ---- the season card: the month cards and the season's sale ----
+  {
+    auto& s = camp::SeasonCardServices::Get();
+    SLOT("camp::SeasonCardServices", s, active);
+    SLOT("camp::SeasonCardServices", s, drawn);
+    SLOT("camp::SeasonCardServices", s, rewardEnded);
+    SLOT("camp::SeasonCardServices", s, cardsChanged);
+    SLOT("camp::SeasonCardServices", s, buyEndTime);
+    SLOT("camp::SeasonCardServices", s, claim);
   }
   return out;
 }
