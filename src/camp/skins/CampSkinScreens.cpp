@@ -47,14 +47,6 @@ void SelectPage(platform::Controller* controller, int page) {
   if (controller && page >= 0 && page < controller->PageCount()) controller->SetSelectedIndex(page);
 }
 
-const pbproto::BuildingInfo* HomeRecord(std::int32_t id) {
-  const auto& source = CampSkinServices::Get().homeBuildings;
-  const auto* buildings = source ? source() : nullptr;
-  if (!buildings) return nullptr;
-  auto it = buildings->find(id);
-  return it == buildings->end() ? nullptr : &it->second;
-}
-
 }  // namespace detail_CampSkinScreens
 
 // ---- CampSkinSelectItem ----
@@ -159,7 +151,7 @@ const pbproto::CampInfo* CampSkinSelectDialog::GetCampInfo(std::int32_t id) {
 }
 
 const pbproto::BuildingInfo* CampSkinSelectDialog::GetBuildingInfo(std::int32_t id) {
-  const pbproto::BuildingInfo* live = detail_CampSkinScreens::HomeRecord(id);
+  const pbproto::BuildingInfo* live = CampSkinServices::HomeRecord(id);
   if (!live) return nullptr;
   homeCopies_.push_back(std::make_unique<pbproto::BuildingInfo>(*live));
   return homeCopies_.back().get();
