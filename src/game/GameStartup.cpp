@@ -51,6 +51,7 @@
 #include "game/CampSceneWiring.h"
 #include "game/CampFlagsWiring.h"
 #include "game/WarCollegeWiring.h"
+#include "game/CampSkinsWiring.h"
 #include "game/WallScreensWiring.h"
 #include "game/CampMarchWiring.h"
 #include "game/CampPartsWiring.h"
@@ -277,6 +278,7 @@ void GameStartup::Install() {
   MapToolsWiring::Install();  // the world map's repair, warnings, search, marks and migration screens
   IdleRewardsWiring::Install();    // the idle reward screens, the main screen's chest and the rate notice
   HouseKeeperWiring::Install();    // the housekeeper's mission rows, shop goods chooser and battle report
+  CampSkinsWiring::Install();  // the visits to other bases and the profile's visit button
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

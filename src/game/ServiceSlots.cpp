@@ -98,6 +98,8 @@
 #include "home/idle/TrainingQuickDialog.h"
 #include "home/building/BuildingDetailDialog.h"
 #include "social/rank/RankScreenServices.h"
+#include "camp/base/SLBVisitorDialog.h"
+#include "camp/buildings/SeasonCardDialog.h"
 #include "worldmap/screens/MapToolsServices.h"
 
 namespace game {
@@ -1095,6 +1097,21 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("camp::WarCollegeServices", s, homeOneClickSeconds);
     SLOT("camp::WarCollegeServices", s, homeBuildingName);
     SLOT("camp::WarCollegeServices", s, reqHomeQuickLearn);
+  }
+  // ---- the visits to other players' bases: the season medal ----
+  {
+    auto& s = camp::CampVisitServices::Get();
+    SLOT("camp::CampVisitServices", s, seasonLivenessIcon);
+  }
+  // ---- the season card: the month cards and the season's sale ----
+  {
+    auto& s = camp::SeasonCardServices::Get();
+    SLOT("camp::SeasonCardServices", s, active);
+    SLOT("camp::SeasonCardServices", s, drawn);
+    SLOT("camp::SeasonCardServices", s, rewardEnded);
+    SLOT("camp::SeasonCardServices", s, cardsChanged);
+    SLOT("camp::SeasonCardServices", s, buyEndTime);
+    SLOT("camp::SeasonCardServices", s, claim);
   }
   return out;
 }

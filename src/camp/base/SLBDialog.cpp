@@ -4,6 +4,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "camp/base/SLBBaseWorld.h"
 #include "camp/base/SLBDialogOpArea.h"
 #include "camp/base/SLBHUDItem.h"
 #include "camp/base/SLBHudPanel.h"
@@ -123,6 +124,52 @@ std::vector<std::int32_t> MoneyList(bool slg) {
 
 }  // namespace
 
+// ---- SLBBaseWorld: shared with the visit screens ----
+
+platform::Task<> SLBBaseWorld::LoadTables() {
+  co_await data::TableHelper::LoadTable<config::BuildingTable, config::BuildingLevelTable, config::SlgSkinStarTable,
+                                        config::SlgDefaultSkinTable, config::CampSkinTable>();
+  co_await data::TableHelper::LoadTable<config::CampTable, config::CampCityHouseLevelTable, config::CampCoachLevelTable,
+                                        config::CampCityLevelTable>();
+  co_await data::TableHelper::LoadTable<config::CampAcademySkillTable, config::TalentTable, config::CampFlagStarTable,
+                                        config::CampFlagSlotTable>();
+  co_await data::TableHelper::LoadTable<config::SlgChapterTable, config::CampLevelTable, config::CampFactoryChildTable,
+                                        config::CampFactoryChildLevelTable, config::AccessoryTable>();
+  co_await SlgPlayerWidget::LoadConfig();
+}
+
+void SLBBaseWorld::SetBounds(SLBWorld& world, bool slg) {
+  CameraEntity& camera = world.cameraEntity;
+  camera.boundMin = slg ? SLBHelper::Param2(ClientParameterFields::SlBMapBoundSlgMin, {-2.5f, -10.0f})
+                        : SLBHelper::Param2(ClientParameterFields::SlBMapBoundMin, {-2.5f, -10.0f});
+  camera.boundMax = slg ? SLBHelper::Param2(ClientParameterFields::SLBMapBoundSlgMax, {5.0f, 1.2f})
+                        : SLBHelper::Param2(ClientParameterFields::SLBMapBoundMax, {5.0f, 1.2f});
+  camera.SyncPosition(false);
+}
+
+std::shared_ptr<SLBHudPanel> SLBBaseWorld::CreateHudPanel(SLBManager& mgr, const std::shared_ptr<SLBWorld>& world,
+                                                          const std::string& who) {
+  const auto& names = ClientParameterFields::SLBHud;
+  const std::string pkg = names.size() > 0 ? names[0] : std::string("Slb_Entrance");
+  const std::string res = names.size() > 1 ? names[1] : std::string("SLBHudPanel");
+  auto panel = std::dynamic_pointer_cast<SLBHudPanel>(platform::UIPackage::CreateObject(pkg, res));
+  if (!panel) {
+    core::Log::Error(who + " ui://" + pkg + "/" + res + " is no SLBHudPanel");
+    return nullptr;
+  }
+  constexpr float kScale = 10.0f / 1920.0f * 2.0f * 1.5f;
+  if (mgr.panel) {
+    mgr.panel->SetScale(kScale, kScale);
+    mgr.panel->AddChild(panel);
+  }
+  panel->scale = kScale;
+  panel->origin = mgr.GetGameObject().GetTransform().Position();
+  panel->SetWorld(world);
+  return panel;
+}
+
+// ---- SLBDialog ----
+
 SLBDialog::SLBDialog() = default;
 
 SLBDialog::~SLBDialog() {
@@ -152,15 +199,7 @@ void SLBDialog::DescribeFields(ui::BindFieldList& f) {
 
 platform::Task<bool> SLBDialog::WaitReady() {
   co_await data::TableHelper::LoadTable<config::CampFactoryLevelTable, config::CampWorkerTable>();
-  co_await data::TableHelper::LoadTable<config::BuildingTable, config::BuildingLevelTable, config::SlgSkinStarTable,
-                                        config::SlgDefaultSkinTable, config::CampSkinTable>();
-  co_await data::TableHelper::LoadTable<config::CampTable, config::CampCityHouseLevelTable, config::CampCoachLevelTable,
-                                        config::CampCityLevelTable>();
-  co_await data::TableHelper::LoadTable<config::CampAcademySkillTable, config::TalentTable, config::CampFlagStarTable,
-                                        config::CampFlagSlotTable>();
-  co_await data::TableHelper::LoadTable<config::SlgChapterTable, config::CampLevelTable, config::CampFactoryChildTable,
-                                        config::CampFactoryChildLevelTable, config::AccessoryTable>();
-  co_await SlgPlayerWidget::LoadConfig();
+  co_await SLBBaseWorld::LoadTables();
   const bool gridLoaded = co_await WaitGrid();
   if (!gridLoaded) co_return false;
   co_await view::SceneHelper::WaitScene(core::SceneType::Home);
@@ -241,22 +280,7 @@ void SLBDialog::Init() {
 }
 
 void SLBDialog::InitHudPanel() {
-  const auto& names = ClientParameterFields::SLBHud;
-  const std::string pkg = names.size() > 0 ? names[0] : std::string("Slb_Entrance");
-  const std::string res = names.size() > 1 ? names[1] : std::string("SLBHudPanel");
-  _panel = std::dynamic_pointer_cast<SLBHudPanel>(platform::UIPackage::CreateObject(pkg, res));
-  if (!_panel) {
-    core::Log::Error("[SLBDialog] ui://" + pkg + "/" + res + " is no SLBHudPanel");
-    return;
-  }
-  constexpr float kScale = 10.0f / 1920.0f * 2.0f * 1.5f;
-  if (_mgr->panel) {
-    _mgr->panel->SetScale(kScale, kScale);
-    _mgr->panel->AddChild(_panel);
-  }
-  _panel->scale = kScale;
-  _panel->origin = _mgr->GetGameObject().GetTransform().Position();
-  _panel->SetWorld(_world);
+  _panel = SLBBaseWorld::CreateHudPanel(*_mgr, _world, "[SLBDialog]");
 }
 
 const pbproto::BuildingInfo* SLBDialog::CloneHome(std::int32_t id) {
@@ -299,13 +323,7 @@ void SLBDialog::InitWorld() {
 }
 
 void SLBDialog::SetSLGBound(bool slg) {
-  if (!_world) return;
-  CameraEntity& camera = _world->cameraEntity;
-  camera.boundMin = slg ? SLBHelper::Param2(ClientParameterFields::SlBMapBoundSlgMin, {-2.5f, -10.0f})
-                        : SLBHelper::Param2(ClientParameterFields::SlBMapBoundMin, {-2.5f, -10.0f});
-  camera.boundMax = slg ? SLBHelper::Param2(ClientParameterFields::SLBMapBoundSlgMax, {5.0f, 1.2f})
-                        : SLBHelper::Param2(ClientParameterFields::SLBMapBoundMax, {5.0f, 1.2f});
-  camera.SyncPosition(false);
+  if (_world) SLBBaseWorld::SetBounds(*_world, slg);
 }
 
 void SLBDialog::ReOpen(const Args& args) {

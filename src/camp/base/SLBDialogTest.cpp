@@ -52,7 +52,6 @@
 namespace camp {
 namespace {
 
-namespace fs = std::filesystem;
 using data::ClientParameterFields;
 using platform::Vector2;
 using player::LoadCsvText;
@@ -96,12 +95,6 @@ class RouteDialog : public ui::UIDialog,
  private:
   std::int32_t arg_ = 0;
 };
-
-void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                               static_cast<std::streamsize>(bytes.size()));
-}
 
 std::string CampInfo(std::int32_t id, std::int32_t level) {
   return "{\"CampId\": " + std::to_string(id) + ", \"Level\": " + std::to_string(level) +
@@ -206,30 +199,7 @@ class SLBDialogTest : public ::testing::Test {
     config::BuildingTable::Instance().Unload();
   }
 
-  void WritePackage(const std::vector<std::uint8_t>& grid) {
-    const fs::path root = fs::path(bed_.Loop().Player().DataPath()) / "StreamingAssets";
-    fs::remove_all(root);
-    platform::PackageManifest manifest;
-    manifest.packageName = "main";
-    manifest.packageVersion = "1";
-    if (!grid.empty()) {
-      WriteFile(root / "main" / "data_SlbMap", grid);
-      manifest.files.push_back(platform::PackageManifest::Describe("data_SlbMap", "data_SlbMap", grid));
-    }
-    const std::string json = manifest.ToJson();
-    WriteFile(root / "main" / platform::PackageManifest::ManifestFileName("main", "1"),
-              std::vector<std::uint8_t>(json.begin(), json.end()));
-    WriteFile(root / "main" / "main.version", {'1'});
-    auto& system = platform::AssetPackageSystem::Current();
-    system.Initialize();
-    system.DestroyPackage("main");
-    auto package = system.CreatePackage("main");
-    ASSERT_NE(package, nullptr);
-    system.SetDefaultPackage(package);
-    auto init = package->InitializeAsync(platform::OfflinePlayModeParameters{root.string()});
-    ASSERT_TRUE(bed_.Loop().StepUntil([&] { return init->IsFinished(); }));
-    ASSERT_EQ(init->Status(), platform::EOperationStatus::Succeed) << init->Error();
-  }
+  void WritePackage(const std::vector<std::uint8_t>& grid) { bed_.WriteBaseMap(grid); }
 
   std::shared_ptr<SLBDialog> Open() {
     auto task = ui::UIHelper::OpenDialog<SLBDialog>("SLBDialog");

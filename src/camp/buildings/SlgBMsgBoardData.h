@@ -40,6 +40,8 @@ class SlgBMsgBoardData : public core::GameDataNode, public core::IPreloadNode {
   // A like sent before its answer: its local +1 is taken back when the next own-board push still
   // says the board is not liked (the server refused it).
   void AddPendingLike(const std::string& uid) { _pendingLikes.insert(uid); }
+  // A like sent to the uid's board still waits for the own-board push.
+  bool HasPendingLike(const std::string& uid) const { return _pendingLikes.count(uid) > 0; }
 
   std::map<std::string, pbproto::PlayerDetailInfo> CachePlayerInfos;
   std::uint64_t _likeCount = 0;

@@ -5,6 +5,7 @@
 #include "camp/flags/SlgFlagInfoDialog.h"
 #include "camp/flags/SlgPlantFlagDialog.h"
 #include "config/CampFlagSlotTable.h"
+#include "config/CampFlagStar.h"
 #include "config/ItemTable.h"
 #include "config/SystemTipTable.h"
 #include "core/CompositeFormat.h"

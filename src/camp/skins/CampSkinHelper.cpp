@@ -34,6 +34,14 @@ CampSkinServices& CampSkinServices::Get() {
   return services;
 }
 
+const pbproto::BuildingInfo* CampSkinServices::HomeRecord(std::int32_t id) {
+  const auto& source = Get().homeBuildings;
+  const auto* buildings = source ? source() : nullptr;
+  if (!buildings) return nullptr;
+  auto it = buildings->find(id);
+  return it == buildings->end() ? nullptr : &it->second;
+}
+
 namespace {
 
 const config::CampSkin* SkinRow(std::int32_t skinId) { return config::CampSkinTable::Instance().Get(skinId); }

@@ -23,6 +23,9 @@ struct CampSkinServices {
   // BuildingHelper.IsUnlock of a home building.
   std::function<bool(std::int32_t buildingId)> homeBuildingUnlock;
 
+  // The player's record of a home building; null without one or without the slot.
+  static const pbproto::BuildingInfo* HomeRecord(std::int32_t id);
+
   static CampSkinServices& Get();
   static void Reset() { Get() = CampSkinServices{}; }
 };

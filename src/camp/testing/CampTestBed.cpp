@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "camp/CampModule.h"
@@ -33,6 +35,10 @@
 #include "devserver/MessageJson.h"
 #include "net/messages/MessageRegistry.h"
 #include "net/messages/player.pb.h"
+#include "gridlib/Grid.h"
+#include "gridlib/testing/GridFileWriter.h"
+#include "platform/assets/AssetPackageSystem.h"
+#include "platform/assets/PackageManifest.h"
 #include "platform/uitk/UIPackage.h"
 #include "platform/uitk/UIPackageManager.h"
 #include "player/AdditionData.h"
@@ -125,6 +131,39 @@ CampTestBed::~CampTestBed() {
   CampServices::Reset();
   unlock::UnlockServices::Reset();
   item::RedDotSources::Reset();
+}
+
+void CampTestBed::WriteBaseMap() { WriteBaseMap(gridlib::testing::WriteGridFile(*gridlib::testing::MakeSampleGrid())); }
+
+void CampTestBed::WriteBaseMap(const std::vector<std::uint8_t>& grid) {
+  namespace fs = std::filesystem;
+  auto write = [](const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  };
+  const fs::path root = fs::path(loop_.Player().DataPath()) / "StreamingAssets";
+  fs::remove_all(root);
+  platform::PackageManifest manifest;
+  manifest.packageName = "main";
+  manifest.packageVersion = "1";
+  if (!grid.empty()) {
+    write(root / "main" / "data_SlbMap", grid);
+    manifest.files.push_back(platform::PackageManifest::Describe("data_SlbMap", "data_SlbMap", grid));
+  }
+  const std::string json = manifest.ToJson();
+  write(root / "main" / platform::PackageManifest::ManifestFileName("main", "1"),
+        std::vector<std::uint8_t>(json.begin(), json.end()));
+  write(root / "main" / "main.version", {'1'});
+  auto& system = platform::AssetPackageSystem::Current();
+  system.Initialize();
+  system.DestroyPackage("main");
+  auto package = system.CreatePackage("main");
+  ASSERT_NE(package, nullptr);
+  system.SetDefaultPackage(package);
+  auto init = package->InitializeAsync(platform::OfflinePlayModeParameters{root.string()});
+  ASSERT_TRUE(loop_.StepUntil([&] { return init->IsFinished(); }));
+  ASSERT_EQ(init->Status(), platform::EOperationStatus::Succeed) << init->Error();
 }
 
 void CampTestBed::AddHudPackage() {

@@ -135,6 +135,10 @@ class CampTestBed {
   // attrList, costList), "UpPanel" (widget with mainItem and attrList, widget2 with limit) and
   // "UpTip" (controller wait; widget with mainItem and attrList).
   static void AddUpgradeScreenPackage();
+  // The default asset package "main" with the sample grid as the base map "data_SlbMap"; with
+  // bytes, those (none: the package has no map).
+  void WriteBaseMap();
+  void WriteBaseMap(const std::vector<std::uint8_t>& grid);
   // Loads a package description of testdata/ui/ (for example "Slb_MainCity.json").
   static void AddPackageFile(const std::string& file);
   // A UITemplate row for a dialog of the "CampTest" package (its component is added by the caller).
