@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/Record.h"
+
 namespace data {
 
 ClassDesc::ClassDesc(std::string name, std::vector<MemberInfoEx> members, const ClassDesc* base, Factory factory,
@@ -31,5 +33,7 @@ std::size_t ClassDesc::MinEncodedSize() const {
   minSize_.store(static_cast<std::int64_t>(size), std::memory_order_relaxed);
   return size;
 }
+
+std::unique_ptr<Record> ClassDesc::CreateRecord() const { return factory_ ? factory_() : nullptr; }
 
 }  // namespace data

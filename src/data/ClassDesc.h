@@ -63,7 +63,9 @@ class ClassDesc {
 
   bool IsRecord() const { return factory_ != nullptr; }
   // A default instance of a record class (null for other classes).
-  std::unique_ptr<Record> CreateRecord() const { return factory_ ? factory_() : nullptr; }
+  // Out of line: Record is incomplete here (its header includes this one), and an inline body
+  // would need it complete in every file that includes this header.
+  std::unique_ptr<Record> CreateRecord() const;
   // Whether the record class owns nested tables (implements INest).
   bool IsNest() const { return isNest_; }
 
