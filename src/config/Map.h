@@ -2,8 +2,13 @@
 // parameter tables read from the folder its SubDir names (rows with one SubDir share them).
 //
 //   const config::MapWaveTable* waves = map.WaveTable();   // empty until the map's tables load
+//   auto held = map.LoadedWaveTable();                     // shared with the row; null until loaded
 #pragma once
 
+#include <memory>
+
+#include "config/MapParameterTable.h"
+#include "config/MapWaveTable.h"
 #include "config/gen/MapGen.h"
 
 namespace config {
@@ -13,6 +18,21 @@ class Map : public MapGen {
   // The nested tables by their place: null when the table there is of another class.
   config::MapWaveTable* WaveTable() const { return MapWaveTable(); }
   config::MapParameterTable* ParameterTable() const { return MapParameterTable(); }
+
+  // The nested tables once loaded, held together with the row's own hold on them (so that a
+  // holder keeps them past a reload of the map table); null before they load.
+  std::shared_ptr<const config::MapWaveTable> LoadedWaveTable() const { return LoadedNest<config::MapWaveTable>(0); }
+  std::shared_ptr<const config::MapParameterTable> LoadedParameterTable() const {
+    return LoadedNest<config::MapParameterTable>(1);
+  }
+
+ private:
+  template <class T>
+  std::shared_ptr<const T> LoadedNest(std::size_t place) const {
+    if (place >= _nestTables.size()) return nullptr;
+    auto table = std::dynamic_pointer_cast<const T>(std::shared_ptr<const data::Table<>>(_nestTables[place]));
+    return table && table->IsLoaded() ? table : nullptr;
+  }
 };
 
 }  // namespace config

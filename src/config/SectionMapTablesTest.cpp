@@ -2,6 +2,7 @@
 // maxima of both campaigns, the maps' tile resources and shared nested tables, and wave times.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,23 @@ TEST(SectionMapTablesTest, MapsWithOneFolderShareTheirWaveTable) {
   EXPECT_EQ(twin->ParameterTable(), forest->ParameterTable());
   EXPECT_NE(maps.Get(102)->WaveTable(), forest->WaveTable());
   EXPECT_FLOAT_EQ(twin->MapWaveTable()->GetTimeByWave(2), 30.0f);
+}
+
+TEST(SectionMapTablesTest, AMapHandsOutItsNestsOnceLoadedAndTheirHolderKeepsThemPastTheRow) {
+  const config::Map fresh;
+  EXPECT_EQ(fresh.LoadedWaveTable(), nullptr) << "not loaded yet";
+  EXPECT_EQ(fresh.LoadedParameterTable(), nullptr);
+  std::shared_ptr<const config::MapWaveTable> held;
+  {
+    config::Map row;
+    std::shared_ptr<data::Table<>> waves =
+        config::CsvPacked<config::MapWaveTable>(SectionCsv("ID,Wave,StartTime,EndTime", {"1,2,30,40"}));
+    row.SetNestTables({waves, row.GetNestTables()[1]});
+    held = row.LoadedWaveTable();
+    ASSERT_EQ(held.get(), row.MapWaveTable());
+    EXPECT_EQ(row.LoadedParameterTable(), nullptr) << "its parameter table did not load";
+  }
+  EXPECT_FLOAT_EQ(held->GetTimeByWave(2), 30.0f) << "the row is gone, the table held stays";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Where the battle reads its table rows: lookups by id that answer null for a
-// missing row. Map styles, wall skins, battle levels, heroes, skins, items, memes, skill cards
+// missing row. Maps, map styles, wall skins, battle levels, heroes, skins, items, memes, skill cards
 // (SkillBuild), loot, skills, buffs, bullets and NPCs are the tables' own records. The release build reads the
 // table registry; tests hand a world rows in memory (battle/testing/InMemoryBattleTables.h), so that each world
 // sees exactly the rows its test gives.
@@ -32,7 +32,7 @@ namespace battle {
 class IBattleTables {
  public:
   virtual ~IBattleTables() = default;
-  virtual const MapRow* GetMap(std::int32_t id) const = 0;
+  virtual const config::Map* GetMap(std::int32_t id) const = 0;
   virtual const config::MapStyle* GetMapStyle(std::int32_t id) const = 0;
   virtual const config::Skill* GetSkill(std::int32_t id) const = 0;
   // The skill rows of a hero, in table order.
@@ -76,7 +76,7 @@ class IBattleTables {
 // No rows at all: every lookup misses.
 class EmptyBattleTables final : public IBattleTables {
  public:
-  const MapRow* GetMap(std::int32_t) const override { return nullptr; }
+  const config::Map* GetMap(std::int32_t) const override { return nullptr; }
   const config::MapStyle* GetMapStyle(std::int32_t) const override { return nullptr; }
   const config::Skill* GetSkill(std::int32_t) const override { return nullptr; }
   std::vector<const config::Skill*> GetHeroSkills(std::int32_t) const override { return {}; }

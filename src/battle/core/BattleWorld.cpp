@@ -178,7 +178,7 @@ void BattleWorld::InitMap(const BattleInitData& initData) {
   map.duration = std::numeric_limits<float>::max();
   map.wallPos = platform::Vector2(0, 0);
   // 2.
-  const MapRow* row = Tables().GetMap(map.mapId);
+  const config::Map* row = Tables().GetMap(map.mapId);
   if (!row) {
     core::Log::Error("[Battle] InitMap(" + std::to_string(map.mapId) + ") not found");
   } else {
@@ -210,7 +210,7 @@ void BattleWorld::InitMap(const BattleInitData& initData) {
       }
       if (style->BoxPos.size() >= 2) map.collectPos = platform::Vector2(style->BoxPos[0], style->BoxPos[1]);
     }
-    map.mapParameter = row->ParameterTable;
+    map.mapParameter = row->LoadedParameterTable();
     if (ratio != 0) ratio = row->Ratio;
   }
   // 4.
@@ -311,7 +311,7 @@ std::string BattleWorld::GetWallRes(std::int32_t wallSkinID) const {
 }
 
 void BattleWorld::RefreshMapStyle(const BattleInitData& initData) {
-  const MapRow* row = Tables().GetMap(battleParam1);
+  const config::Map* row = Tables().GetMap(battleParam1);
   if (!row) return;
   const config::MapStyle* style = Tables().GetMapStyle(row->MapStyle);
   map.wallRes = row->WallRes;

@@ -9,6 +9,7 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/core/TimeHelper.h"
 #include "battle/testing/BattleWorldBuilder.h"
+#include "battle/testing/InMemoryBattleTables.h"
 #include "battle/testing/TestUnits.h"
 #include "net/messages/battle.pb.h"
 #include "platform/engine/Time.h"
@@ -34,7 +35,7 @@ config::MapStyle StyleForInitTest(std::int32_t id, std::vector<float> size, std:
 
 TEST(BattleWorldInitTest, TheMapComesFromItsRowsAndTheStartData) {
   BattleWorldBuilder builder;
-  MapRow map;
+  config::Map map;
   map.ID = 7;
   map.Duration = 95;
   map.MapStyle = 3;
@@ -46,8 +47,7 @@ TEST(BattleWorldInitTest, TheMapComesFromItsRowsAndTheStartData) {
   map.Ratio = 1.5f;
   map.WallRes = "wall_7";
   map.TileRes = "tile_7";
-  map.ParameterTable = std::make_shared<MapParameterTable>(
-      std::map<std::string, std::string, std::less<>>{{"BattleStartActTime", "2.5"}});
+  battle::testkit::SetMapParameters(map, std::map<std::string, std::string, std::less<>>{{"BattleStartActTime", "2.5"}});
   builder.Tables().Add(map);
   config::MapStyle style;
   style.ID = 3;
@@ -124,7 +124,7 @@ TEST(BattleWorldInitTest, AMissingMapIsLoggedAndTheBattleStartsWithTheDefaultMap
 
 TEST(BattleWorldInitTest, AZeroRatioStaysZero) {
   BattleWorldBuilder builder;
-  MapRow map;
+  config::Map map;
   map.ID = 1;
   map.MapStyle = 1;
   map.Ratio = 3;
@@ -314,11 +314,10 @@ TEST(BattleWorldInitTest, GameSpeedAtOrBelowZeroBecomesOne) {
 
 TEST(BattleWorldInitTest, ModelsKeepAnimatingUnderAPauseDuringTheOpeningAct) {
   BattleWorldBuilder builder;
-  MapRow map;
+  config::Map map;
   map.ID = 1;
   map.MapStyle = 1;
-  map.ParameterTable = std::make_shared<MapParameterTable>(
-      std::map<std::string, std::string, std::less<>>{{"BattleStartActTime", "3"}});
+  battle::testkit::SetMapParameters(map, std::map<std::string, std::string, std::less<>>{{"BattleStartActTime", "3"}});
   builder.Tables().Add(map);
   BattleHarness h = builder.Build();
   BattleWorld& w = *h.world;

@@ -14,9 +14,12 @@
 #include "battle/core/UID.h"
 #include "platform/engine/Vector.h"
 
+namespace config {
+class MapParameterTable;
+}  // namespace config
+
 namespace battle {
 
-class MapParameterTable;
 class StateDigest;
 
 struct MapData {
@@ -54,7 +57,7 @@ struct MapData {
   std::vector<std::int32_t> mapNpcs;
   std::string bgm;
   // The map's parameter rows; none for a map without them.
-  std::shared_ptr<const MapParameterTable> mapParameter;
+  std::shared_ptr<const config::MapParameterTable> mapParameter;
 
   void Digest(StateDigest& digest) const;
 };

@@ -3,7 +3,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 #include "battle/core/Attribute.h"
 #include "config/AttribTable.h"
@@ -13,10 +12,8 @@
 #include "config/HeroTable.h"
 #include "config/ItemTable.h"
 #include "config/LootTable.h"
-#include "config/MapParameterTable.h"
 #include "config/MapStyleTable.h"
 #include "config/MapTable.h"
-#include "config/MapWaveTable.h"
 #include "config/MemeTable.h"
 #include "config/NpcTable.h"
 #include "config/SkillBuildTable.h"
@@ -30,65 +27,6 @@
 namespace battle {
 
 namespace detail_RegistryBattleTables {
-
-MapWaveRow ToMapWave(const config::MapWave& w) {
-  MapWaveRow r;
-  r.ID = w.ID;
-  r.Wave = w.Wave;
-  r.StartTime = w.StartTime;
-  r.EndTime = w.EndTime;
-  r.Interval = w.Interval;
-  r.SpawnMin = w.SpawnMin;
-  r.SpawnMax = w.SpawnMax;
-  r.AttackPct = w.AttackPct;
-  r.HPMaxPct = w.HPMaxPct;
-  r.DropExp = w.DropExp;
-  r.LootList = w.LootList;
-  r.BuffList = w.BuffList;
-  r.Pivot = static_cast<std::int32_t>(w.Pivot);
-  r.Shape = static_cast<std::int32_t>(w.Shape);
-  r.Mode = static_cast<std::int32_t>(w.Mode);
-  r.SpawnParam = w.SpawnParam;
-  r.Offset = w.Offset;
-  r.NpcList = w.NpcList;
-  r.WeightList = w.WeightList;
-  r.PositionType = static_cast<std::int32_t>(w.PositionType);
-  r.Unreset = w.Unreset;
-  r.Dir = w.Dir;
-  return r;
-}
-
-std::shared_ptr<const MapParameterTable> ToMapParameters(const config::MapParameterTable& t) {
-  std::map<std::string, std::string, std::less<>> values;
-  for (const config::MapParameter& row : t.RawData()) values.insert_or_assign(row.sName, row.sValue);
-  auto table = std::make_shared<MapParameterTable>(std::move(values));
-  // The typed settings as the registry's table filled them, defaults included.
-  table->BattleStartActTime = t.BattleStartActTime;
-  table->WallEnergySpeed = t.WallEnergySpeed;
-  table->WallEnergyInitValue = t.WallEnergyInitValue;
-  table->WallEnergyMaxValue = t.WallEnergyMaxValue;
-  return table;
-}
-
-MapRow ToMap(const config::Map& m) {
-  MapRow r;
-  r.ID = m.ID;
-  r.Name = m.Name;
-  r.EnemyList = m.EnemyList;
-  r.TileRes = m.TileRes;
-  r.Duration = m.Duration;
-  r.MapStyle = m.MapStyle;
-  r.PlayerBuffList = m.PlayerBuffList;
-  r.EnemyBuffList = m.EnemyBuffList;
-  r.EnemyAttack = m.EnemyAttack;
-  r.EnemyHPMax = m.EnemyHPMax;
-  r.EnemyDrop = m.EnemyDrop;
-  r.BossDrop = m.BossDrop;
-  r.WallRes = m.WallRes;
-  r.Ratio = m.Ratio;
-  return r;
-}
-
 
 // The battle rows of the table rows linked to a skill, in table order, looked up once per skill.
 template <class Cache, class LinkedOf, class Lookup>
@@ -127,18 +65,6 @@ struct Cache {
 struct RegistryBattleTables::Rows {
   template <class K, class R>
   using Cache = detail_RegistryBattleTables::Cache<K, R>;
-
-  // A converted map with whether its nested tables were loaded when it was converted.
-  struct MapEntry {
-    std::unique_ptr<const MapRow> row;
-    bool nestsLoaded = false;
-  };
-  std::map<std::int32_t, MapEntry> maps;
-  // Maps converted before their nested tables loaded: kept so that pointers handed out stay valid.
-  std::vector<std::unique_ptr<const MapRow>> earlierMaps;
-  // Converted nested tables by their source table: maps with one folder share them.
-  std::unordered_map<const config::MapWaveTable*, std::shared_ptr<const MapWaveTable>> waves;
-  std::unordered_map<const config::MapParameterTable*, std::shared_ptr<const MapParameterTable>> parameters;
 
   Cache<std::pair<std::int32_t, std::int32_t>, Attribute> attribs;
   std::map<std::int32_t, std::vector<const config::Skill*>> heroSkills;
@@ -180,45 +106,7 @@ std::vector<std::pair<bool, std::uint64_t>> RegistryBattleTables::Stamp() {
 
 bool RegistryBattleTables::IsCurrent() const { return stamp_ == Stamp(); }
 
-const MapRow* RegistryBattleTables::GetMap(std::int32_t id) const {
-  auto it = rows_->maps.find(id);
-  if (it != rows_->maps.end() && it->second.nestsLoaded) return it->second.row.get();
-  const config::Map* source = config::MapTable::Instance().Get(id);
-  if (!source) {
-    if (it == rows_->maps.end()) it = rows_->maps.emplace(id, Rows::MapEntry{}).first;
-    return it->second.row.get();
-  }
-  // The nested tables load after the map row (the battle's load step reads them): a map met
-  // before they did is converted again once they are there.
-  const config::MapWaveTable* waves = source->WaveTable();
-  const config::MapParameterTable* parameters = source->ParameterTable();
-  const bool nestsLoaded = (waves && waves->IsLoaded()) || (parameters && parameters->IsLoaded());
-  if (it != rows_->maps.end() && !nestsLoaded) return it->second.row.get();
-
-  auto row = std::make_unique<MapRow>(detail_RegistryBattleTables::ToMap(*source));
-  if (waves && waves->IsLoaded()) {
-    std::shared_ptr<const MapWaveTable>& table = rows_->waves[waves];
-    if (!table) {
-      std::vector<MapWaveRow> converted;
-      for (const config::MapWave& w : waves->RawData()) converted.push_back(detail_RegistryBattleTables::ToMapWave(w));
-      table = std::make_shared<const MapWaveTable>(std::move(converted));
-    }
-    row->WaveTable = table;
-  }
-  if (parameters && parameters->IsLoaded()) {
-    std::shared_ptr<const MapParameterTable>& table = rows_->parameters[parameters];
-    if (!table) table = detail_RegistryBattleTables::ToMapParameters(*parameters);
-    row->ParameterTable = table;
-  }
-  if (it == rows_->maps.end()) {
-    it = rows_->maps.emplace(id, Rows::MapEntry{}).first;
-  } else if (it->second.row) {
-    rows_->earlierMaps.push_back(std::move(it->second.row));
-  }
-  it->second.row = std::move(row);
-  it->second.nestsLoaded = nestsLoaded;
-  return it->second.row.get();
-}
+const config::Map* RegistryBattleTables::GetMap(std::int32_t id) const { return config::MapTable::Instance().Get(id); }
 
 const config::MapStyle* RegistryBattleTables::GetMapStyle(std::int32_t id) const {
   return config::MapStyleTable::Instance().Get(id);

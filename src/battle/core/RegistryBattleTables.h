@@ -1,7 +1,7 @@
 // The battle's rows read from the loaded table registry, and one object stands for one load of
-// the registry. Map rows are converted into their battle row struct
-// on their first lookup and kept for as long as this object lives; every other lookup answers the
-// table's own record, valid until that table is loaded again (IsCurrent() then answers false).
+// the registry. Every lookup answers the table's own record, valid until that table is loaded
+// again (IsCurrent() then answers false); a map's nested tables load after its row, and a holder
+// of them (Map::LoadedWaveTable) keeps them past a reload.
 // Current() hands out the object of the registry's present load and a fresh one once a source
 // table has been loaded again; a row first looked up after such a reload, through an object of
 // the earlier load, comes from the new load.
@@ -39,7 +39,7 @@ class RegistryBattleTables final : public IBattleTables {
   // False once a source table has been unloaded or loaded again since this object was made.
   bool IsCurrent() const;
 
-  const MapRow* GetMap(std::int32_t id) const override;
+  const config::Map* GetMap(std::int32_t id) const override;
   const config::MapStyle* GetMapStyle(std::int32_t id) const override;
   const config::Skill* GetSkill(std::int32_t id) const override;
   std::vector<const config::Skill*> GetHeroSkills(std::int32_t heroId) const override;

@@ -191,21 +191,21 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
   EXPECT_EQ(slime->DeadSFX, (std::vector<std::string>{"die1", "die2"}));
   EXPECT_EQ(slime->LootList, std::vector<std::int32_t>{7});
 
-  const MapRow* forest = t.GetMap(101);
+  const config::Map* forest = t.GetMap(101);
   ASSERT_NE(forest, nullptr);
   EXPECT_EQ(forest->MapStyle, 1);
   EXPECT_DOUBLE_EQ(forest->EnemyAttack, 1.5);
   EXPECT_EQ(forest->PlayerBuffList, std::vector<std::int32_t>{3002});
-  ASSERT_NE(forest->WaveTable, nullptr);
-  EXPECT_EQ(forest->WaveTable->Rows().size(), 2u);
-  EXPECT_EQ(forest->WaveTable->Get(1)->Pivot, 1);  // World
-  EXPECT_FLOAT_EQ(forest->WaveTable->GetTimeByWave(2), 30.0f);
-  ASSERT_NE(forest->ParameterTable, nullptr);
-  EXPECT_FLOAT_EQ(forest->ParameterTable->BattleStartActTime, 2.0f);
-  EXPECT_FLOAT_EQ(forest->ParameterTable->WallEnergySpeed, 10.0f) << "the table's default";
-  EXPECT_EQ(forest->ParameterTable->Get("BossHp"), "5000");
-  EXPECT_EQ(t.GetMap(103)->WaveTable, forest->WaveTable) << "maps of one folder share their waves";
-  EXPECT_EQ(t.GetMap(102)->ParameterTable, nullptr) << "the desert has no parameter rows";
+  ASSERT_NE(forest->LoadedWaveTable(), nullptr);
+  EXPECT_EQ(forest->LoadedWaveTable()->RawData().size(), 2u);
+  EXPECT_EQ(static_cast<std::int32_t>(forest->LoadedWaveTable()->Get(1)->Pivot), 1);  // World
+  EXPECT_FLOAT_EQ(forest->LoadedWaveTable()->GetTimeByWave(2), 30.0f);
+  ASSERT_NE(forest->LoadedParameterTable(), nullptr);
+  EXPECT_FLOAT_EQ(forest->LoadedParameterTable()->BattleStartActTime, 2.0f);
+  EXPECT_FLOAT_EQ(forest->LoadedParameterTable()->WallEnergySpeed, 10.0f) << "the table's default";
+  EXPECT_EQ(forest->LoadedParameterTable()->GetValue("BossHp"), "5000");
+  EXPECT_EQ(t.GetMap(103)->LoadedWaveTable(), forest->LoadedWaveTable()) << "maps of one folder share their waves";
+  EXPECT_EQ(t.GetMap(102)->LoadedParameterTable(), nullptr) << "the desert has no parameter rows";
 
   const config::MapStyle* style = t.GetMapStyle(1);
   ASSERT_NE(style, nullptr);
@@ -336,18 +336,18 @@ TEST_F(RegistryTablesFixture, AReloadGivesNewTablesWithoutTheDroppedRowsAndWithT
 TEST_F(RegistryTablesFixture, AMapMetBeforeItsNestedTablesLoadedGetsThemOnceTheyHave) {
   packed.Reload<config::MapTable>("ID,Name,SubDir,Duration,MapStyle\n\n\n\n101,Forest,Map/101/,120,1\n");
   const auto current = RegistryBattleTables::Current();
-  const MapRow* early = current->GetMap(101);
+  const config::Map* early = current->GetMap(101);
   ASSERT_NE(early, nullptr);
-  EXPECT_EQ(early->WaveTable, nullptr) << "the reloaded map's nests are not loaded yet";
+  EXPECT_EQ(early->LoadedWaveTable(), nullptr) << "the reloaded map's nests are not loaded yet";
 
   auto* map = const_cast<config::Map*>(config::MapTable::Instance().Get(101));
   platform::Task<> load = packed.Packed().Manager().LoadNests(map, false);
   player.Step(1.0 / 30);
   ASSERT_TRUE(load.IsCompleted());
-  const MapRow* late = current->GetMap(101);
+  const config::Map* late = current->GetMap(101);
   ASSERT_NE(late, nullptr);
-  ASSERT_NE(late->WaveTable, nullptr);
-  EXPECT_EQ(late->WaveTable->Rows().size(), 2u);
+  ASSERT_NE(late->LoadedWaveTable(), nullptr);
+  EXPECT_EQ(late->LoadedWaveTable()->RawData().size(), 2u);
   EXPECT_EQ(current->GetMap(101), late);
   EXPECT_FLOAT_EQ(early->Duration, 120.0f) << "a row handed out earlier stays valid";
 }

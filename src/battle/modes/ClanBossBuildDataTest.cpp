@@ -14,6 +14,7 @@
 #include "battle/modes/SnakeBuildData.h"
 #include "battle/skill/DamageHelper.h"
 #include "battle/testing/BattleWorldBuilder.h"
+#include "battle/testing/InMemoryBattleTables.h"
 #include "config/ClanBossAwardTable.h"
 #include "config/ClanBossSeasonTable.h"
 #include "data/ReadStream.h"
@@ -103,7 +104,7 @@ TEST_F(ClanBossBuildDataTest, NameCounterAndSeasonsWithoutRows) {
 }
 
 TEST_F(ClanBossBuildDataTest, TheSnakeFormKeepsTheAwardTarget) {
-  h_.world->map.mapParameter = std::make_shared<MapParameterTable>();
+  h_.world->map.mapParameter = battle::testkit::MapParametersOf({});
   const platform::Vector3 wall = h_.world->player().actor.body.pos;
   SnakeBuildData snake(*h_.world, wall.x, wall.y, Info(5, 0));
   EXPECT_TRUE(snake.IsSnakeBuildData());

@@ -24,22 +24,22 @@ std::optional<float> ParseFloat(std::string_view text) {
 }
 }  // namespace detail_SnakePath
 
-SnakeMapSettings SnakeMapSettings::Read(const MapParameterTable* parameters) {
+SnakeMapSettings SnakeMapSettings::Read(const config::MapParameterTable* parameters) {
   SnakeMapSettings out;
   if (!parameters) {
     core::Log::Error("Cannot find mapParameter");
     return out;
   }
-  if (const auto duration = parameters->Get("SnakeMoveTotalDuration")) {
-    if (const auto v = detail_SnakePath::ParseFloat(*duration)) out.totalTime = *v;
+  if (const config::MapParameter* duration = parameters->Get("SnakeMoveTotalDuration")) {
+    if (const auto v = detail_SnakePath::ParseFloat(duration->sValue)) out.totalTime = *v;
   } else {
     core::Log::Error("Cannot find SnakeMoveTotalDuration in mapParameter");
   }
-  if (const auto anger = parameters->Get("SnakeAngerTime")) {
-    if (const auto v = detail_SnakePath::ParseFloat(*anger)) out.angerTime = *v;
+  if (const config::MapParameter* anger = parameters->Get("SnakeAngerTime")) {
+    if (const auto v = detail_SnakePath::ParseFloat(anger->sValue)) out.angerTime = *v;
   }
-  if (const auto pct = parameters->Get("SnakeAngerDistancePct")) {
-    if (const auto v = detail_SnakePath::ParseFloat(*pct)) out.angerDistancePct = *v;
+  if (const config::MapParameter* pct = parameters->Get("SnakeAngerDistancePct")) {
+    if (const auto v = detail_SnakePath::ParseFloat(pct->sValue)) out.angerDistancePct = *v;
   }
   return out;
 }

@@ -14,9 +14,11 @@
 #include "platform/engine/Vector.h"
 #include "view/render/MixedPath.h"
 
-namespace battle {
-
+namespace config {
 class MapParameterTable;
+}  // namespace config
+
+namespace battle {
 
 // The snake's map settings: "SnakeMoveTotalDuration" (60 s when missing or not
 // a number, logged when missing), "SnakeAngerTime" and "SnakeAngerDistancePct"
@@ -27,7 +29,7 @@ struct SnakeMapSettings {
   float angerTime = -1.0f;
   float angerDistancePct = -1.0f;
 
-  static SnakeMapSettings Read(const MapParameterTable* parameters);
+  static SnakeMapSettings Read(const config::MapParameterTable* parameters);
 };
 
 class SnakePath {

@@ -1,6 +1,7 @@
 #include "battle/modes/SnakePath.h"
 
 #include "battle/core/BattleRows.h"
+#include "battle/testing/InMemoryBattleTables.h"
 
 #include <gtest/gtest.h>
 
@@ -235,8 +236,8 @@ TEST(SnakeMapSettingsTest, ReadsDurationAndAngerWithDefaults) {
       {{{"SnakeMoveTotalDuration", "45"}, {"SnakeAngerTime", "20"}, {"SnakeAngerDistancePct", "0.75"}}, 45, 20, 0.75f},
   };
   for (const Case& c : cases) {
-    MapParameterTable table(c.values);
-    const SnakeMapSettings s = SnakeMapSettings::Read(&table);
+    const auto table = battle::testkit::MapParametersOf(c.values);
+    const SnakeMapSettings s = SnakeMapSettings::Read(table.get());
     EXPECT_FLOAT_EQ(s.totalTime, c.totalTime);
     EXPECT_FLOAT_EQ(s.angerTime, c.angerTime);
     EXPECT_FLOAT_EQ(s.angerDistancePct, c.angerPct);

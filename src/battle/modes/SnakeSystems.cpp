@@ -41,12 +41,14 @@ SnakeBuildData* SnakeStateOf(BattleWorld& world) {
 
 void ClanBossIncreaseExpSystem::ReadGrowth() {
   _growth.emplace();
-  const MapParameterTable* parameters = _world->map.mapParameter.get();
+  const config::MapParameterTable* parameters = _world->map.mapParameter.get();
   if (!parameters) {
     core::Log::Error("Cannot find mapParameter");
     return;
   }
-  const std::optional<std::string_view> text = parameters->Get("SnakeExpGrowth");
+  const config::MapParameter* row = parameters->Get("SnakeExpGrowth");
+  const std::optional<std::string_view> text =
+      row ? std::optional<std::string_view>(row->sValue) : std::optional<std::string_view>();
   if (!text || text->empty()) {
     core::Log::Error("Cannot find SnakeExpGrowth in mapParameter");
     return;

@@ -16,6 +16,7 @@
 #include "battle/modes/SnakeBuildData.h"
 #include "battle/modes/SnakeSystems.h"
 #include "battle/testing/BattleWorldBuilder.h"
+#include "battle/testing/InMemoryBattleTables.h"
 #include "battle/units/ModelHelper.h"
 #include "battle/units/testing/UnitTestKit.h"
 #include "net/messages/battle.pb.h"
@@ -57,9 +58,9 @@ struct SnakeBattle {
       row.Model = "snake_" + std::to_string(id);
       builder.Tables().Add(row);
     }
-    MapRow map = *builder.Tables().GetMap(1);
+    config::Map map = *builder.Tables().GetMap(1);
     map.EnemyList = o.npcIds;
-    if (o.mapParameters) map.ParameterTable = std::make_shared<MapParameterTable>(*o.mapParameters);
+    if (o.mapParameters) battle::testkit::SetMapParameters(map, *o.mapParameters);
     builder.Tables().Add(map);
     h = builder.Build();
     BattleSettingServices::Install(nullptr);

@@ -9,6 +9,7 @@
 #include "battle/result/BattleResultServices.h"
 #include "battle/result/CheckGameResultSystem.h"
 #include "battle/testing/BattleWorldBuilder.h"
+#include "battle/testing/InMemoryBattleTables.h"
 #include "battle/units/NpcHelper.h"
 #include "battle/units/NpcSpawnHelper.h"
 #include "battle/units/testing/UnitTestKit.h"
@@ -142,11 +143,11 @@ TEST_F(GameResultTest, TheWallsDeathLosesAndAClearFieldWinsAfterTheLastWave) {
     testkit::BattleHarness h = Build([count](BattleClientParameters& p) { p.CheckResultEnemyTagCount = count; });
     BattleWorld& w = *h.world;
     w.npcSpawnBuildData = std::make_shared<NpcSpawnBuildData>();
-    MapWaveRow wave;
+    config::MapWave wave;
     wave.ID = 1;
     wave.Wave = 1;
     wave.EndTime = 60;
-    w.npcSpawnBuildData->cacheWaveTable = std::make_shared<MapWaveTable>(std::vector<MapWaveRow>{wave});
+    w.npcSpawnBuildData->cacheWaveTable = testkit::WaveTableOf({wave});
     for (int i = 0; i < 2; ++i) {
       NpcHelper::CreateNpc(w, 9001, {0, 10, 0}, {}, 0);
       w.enemyList.Ref(i).actor.status.Add(config::StatusTag::PlacementObj, 1);

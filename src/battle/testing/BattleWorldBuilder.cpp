@@ -20,7 +20,7 @@ BattleSources SeededSources(std::int32_t seed, std::shared_ptr<const platform::D
 }
 
 void AddStandardMap(InMemoryBattleTables& tables) {
-  MapRow map;
+  config::Map map;
   map.ID = 1;
   map.Name = "test map";
   map.Duration = 180;

@@ -34,9 +34,56 @@ std::vector<const config::SkillBuild*> InMemoryBattleTables::GetSkillBuildRows()
   return rows;
 }
 
-InMemoryBattleTables& InMemoryBattleTables::SetWaves(std::int32_t mapId, std::vector<MapWaveRow> rows) {
-  if (MapRow* map = EditMap(mapId)) map->WaveTable = std::make_shared<MapWaveTable>(std::move(rows));
+InMemoryBattleTables& InMemoryBattleTables::SetWaves(std::int32_t mapId, std::vector<config::MapWave> rows) {
+  if (config::Map* map = EditMap(mapId)) SetMapWaves(*map, std::move(rows));
   return *this;
+}
+
+namespace detail_InMemoryBattleTables {
+
+// A table holding the given rows, finished as a load finishes it.
+template <class TableT, class Row>
+class LoadedInMemory final : public TableT {
+ public:
+  explicit LoadedInMemory(std::vector<Row> rows) {
+    this->_data = std::move(rows);
+    this->OnLoaded();
+    this->_loaded = true;
+  }
+};
+
+// The map's nests with the table at `place` replaced.
+void ReplaceNest(config::Map& map, std::size_t place, std::shared_ptr<data::Table<>> table) {
+  std::vector<std::shared_ptr<data::Table<>>> nests = map.GetNestTables();
+  if (nests.size() <= place) nests.resize(place + 1);
+  nests[place] = std::move(table);
+  map.SetNestTables(nests);
+}
+
+}  // namespace detail_InMemoryBattleTables
+
+std::shared_ptr<config::MapWaveTable> WaveTableOf(std::vector<config::MapWave> rows) {
+  return std::make_shared<detail_InMemoryBattleTables::LoadedInMemory<config::MapWaveTable, config::MapWave>>(
+      std::move(rows));
+}
+
+std::shared_ptr<config::MapParameterTable> MapParametersOf(std::map<std::string, std::string, std::less<>> values) {
+  std::vector<config::MapParameter> rows;
+  for (auto& [name, value] : values) {
+    config::MapParameter& row = rows.emplace_back();
+    row.sName = name;
+    row.sValue = std::move(value);
+  }
+  return std::make_shared<detail_InMemoryBattleTables::LoadedInMemory<config::MapParameterTable, config::MapParameter>>(
+      std::move(rows));
+}
+
+void SetMapWaves(config::Map& map, std::vector<config::MapWave> rows) {
+  detail_InMemoryBattleTables::ReplaceNest(map, 0, WaveTableOf(std::move(rows)));
+}
+
+void SetMapParameters(config::Map& map, std::map<std::string, std::string, std::less<>> values) {
+  detail_InMemoryBattleTables::ReplaceNest(map, 1, MapParametersOf(std::move(values)));
 }
 
 }  // namespace battle::testkit

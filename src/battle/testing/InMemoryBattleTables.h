@@ -3,13 +3,15 @@
 // is missing. Hero skills come back in the order they were added.
 //
 //   auto tables = std::make_shared<battle::testkit::InMemoryBattleTables>();
-//   battle::MapRow map;
+//   config::Map map;
 //   map.ID = 101;
 //   map.MapStyle = 1;
+//   battle::testkit::SetMapParameters(map, {{"WallEnergySpeed", "12.5"}});
 //   tables->Add(map);
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +22,8 @@
 #include "config/Hero.h"
 #include "config/Item.h"
 #include "config/Loot.h"
+#include "config/Map.h"
+#include "config/MapWave.h"
 #include "config/Meme.h"
 #include "config/Npc.h"
 #include "config/Skin.h"
@@ -56,10 +60,18 @@ inline config::Meme MemeRowOf(std::int32_t id, std::int32_t type, std::int32_t d
   return row;
 }
 
+// A map's nested tables built in memory from their rows, as a load leaves them (loaded, looked
+// up by key, with what their load works out); the parameter rows are name -> value text.
+std::shared_ptr<config::MapWaveTable> WaveTableOf(std::vector<config::MapWave> rows);
+std::shared_ptr<config::MapParameterTable> MapParametersOf(std::map<std::string, std::string, std::less<>> values);
+// The map record's own nests get these rows (its other nest stays as it was).
+void SetMapWaves(config::Map& map, std::vector<config::MapWave> rows);
+void SetMapParameters(config::Map& map, std::map<std::string, std::string, std::less<>> values);
+
 class InMemoryBattleTables final : public IBattleTables {
  public:
   // A row with an id already held replaces it.
-  InMemoryBattleTables& Add(MapRow row) { return Put(maps_, std::move(row)); }
+  InMemoryBattleTables& Add(config::Map row) { return Put(maps_, std::move(row)); }
   InMemoryBattleTables& Add(config::MapStyle row) { return Put(styles_, std::move(row)); }
   InMemoryBattleTables& Add(config::Skill row);
   // SkillBuild rows keep the order they were first added in (the table's order).
@@ -96,9 +108,9 @@ class InMemoryBattleTables final : public IBattleTables {
     return *this;
   }
   // The map row of `mapId` gets these wave rows (the map must have been added).
-  InMemoryBattleTables& SetWaves(std::int32_t mapId, std::vector<MapWaveRow> rows);
+  InMemoryBattleTables& SetWaves(std::int32_t mapId, std::vector<config::MapWave> rows);
 
-  const MapRow* GetMap(std::int32_t id) const override { return Find(maps_, id); }
+  const config::Map* GetMap(std::int32_t id) const override { return Find(maps_, id); }
   const config::MapStyle* GetMapStyle(std::int32_t id) const override { return Find(styles_, id); }
   const config::Skill* GetSkill(std::int32_t id) const override { return Find(skills_, id); }
   std::vector<const config::Skill*> GetHeroSkills(std::int32_t heroId) const override;
@@ -144,7 +156,7 @@ class InMemoryBattleTables final : public IBattleTables {
     return it == skinShootPoints_.end() ? nullptr : &it->second;
   }
   // The row itself, for a test to edit; none when missing.
-  MapRow* EditMap(std::int32_t id) {
+  config::Map* EditMap(std::int32_t id) {
     const auto it = maps_.find(id);
     return it == maps_.end() ? nullptr : &it->second;
   }
@@ -180,7 +192,7 @@ class InMemoryBattleTables final : public IBattleTables {
     return it == rows.end() ? nullptr : &it->second;
   }
 
-  std::map<std::int32_t, MapRow> maps_;
+  std::map<std::int32_t, config::Map> maps_;
   std::map<std::int32_t, config::Item> items_;
   std::map<std::int32_t, std::vector<config::Meme>> memes_;
   std::map<std::string, std::string> systemTips_;

@@ -94,7 +94,7 @@ void GameOverDamageDialog::Assign(BattleWorld* world, bool isWin, ExitCallback o
   Begin(isWin, std::move(onExit));
   if (isWin && world && _battleType == pbproto::BattleType::BattleSection) {
     const std::int32_t mapId = world->map.mapId;
-    const MapRow* row = world->Tables().GetMap(mapId);
+    const config::Map* row = world->Tables().GetMap(mapId);
     sdk::GravityEngineHelper::TrackMPCompleteBattle(0, mapId, row ? row->Name : std::string(), mapId, row ? row->ID : 0, 1);
   }
 }

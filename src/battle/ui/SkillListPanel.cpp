@@ -336,7 +336,7 @@ void SkillListPanel::OnSelectHero(int index) {
 void SkillListPanel::RefreshSkills() {
   if (!_world || !skillList) return;
   if (sl::Page(_page) != 0) {
-    const MapRow* map = _world->Tables().GetMap(_world->map.mapId);
+    const config::Map* map = _world->Tables().GetMap(_world->map.mapId);
     _enemyList = map ? map->EnemyList : std::vector<std::int32_t>{};
     skillList->SetNumItems(static_cast<int>(_enemyList.size()));
     return;

@@ -46,7 +46,7 @@ class SkillListPanelTest : public ::testing::Test {
       d.param1 = 101;
       d.battleUid = "b-77";
     });
-    MapRow map;
+    config::Map map;
     map.ID = 101;
     map.EnemyList = {9001, 9002, 9404};
     builder.Tables().Add(map);

@@ -106,7 +106,7 @@ void MapSystem::OnStart() {
   tileSize_ = platform::Vector2::Zero();
   offset_ = platform::Vector2::Zero();
   // A missing Map row is treated like a missing style: a background of zero tile size.
-  const MapRow* map = world_->Tables().GetMap(world_->map.mapId);
+  const config::Map* map = world_->Tables().GetMap(world_->map.mapId);
   const config::MapStyle* style = map ? world_->Tables().GetMapStyle(map->MapStyle) : nullptr;
   if (style) {
     const auto& t = style->TileSize;

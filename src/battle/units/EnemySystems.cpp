@@ -28,7 +28,7 @@ void EnemySpawnSystem::InitMaxWave() {
   std::int32_t maxWave = 0;
   const NpcSpawnBuildData* data = world_->npcSpawnBuildData.get();
   if (data && data->cacheWaveTable) {
-    for (const MapWaveRow& row : data->cacheWaveTable->Rows()) maxWave = std::max(maxWave, row.Wave);
+    for (const config::MapWave& row : data->cacheWaveTable->RawData()) maxWave = std::max(maxWave, row.Wave);
   }
   world_->maxWave = maxWave;
 }

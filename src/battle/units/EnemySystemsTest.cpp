@@ -249,7 +249,7 @@ TEST_F(EnemySystemsTest, WaveAndMapScaling) {
   row.Attack = 100;
   row.AttackRatio = 1.5f;
   builder_.Tables().Add(row);
-  MapWaveRow wave;
+  config::MapWave wave;
   wave.ID = 3;
   wave.AttackPct = 0.2f;
   wave.DropExp = 12;

@@ -242,7 +242,7 @@ void NpcHelper::ApplyMapWaveAttr(BattleWorld& world, UID uid, std::int32_t waveI
   const std::vector<std::int32_t>* waveLoot = &EMPTY_HOLD;
   float waveExp = 0;
   const std::vector<std::int32_t>* waveBuffs = nullptr;
-  const MapWaveRow* wave =
+  const config::MapWave* wave =
       world.npcSpawnBuildData && waveID != 0 ? world.npcSpawnBuildData->Row(waveID) : nullptr;
   if (wave) {
     waveAttackPct = wave->AttackPct;

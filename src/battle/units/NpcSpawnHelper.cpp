@@ -30,7 +30,7 @@ std::vector<platform::Vector2>& GridScratch() {
 
 std::shared_ptr<NpcSpawnBuildData> NpcSpawnHelper::GenerateBuildData(const BattleWorld& world, std::int32_t mapId) {
   auto data = std::make_shared<NpcSpawnBuildData>();
-  if (const MapRow* row = world.Tables().GetMap(mapId)) data->cacheWaveTable = row->WaveTable;
+  if (const config::Map* row = world.Tables().GetMap(mapId)) data->cacheWaveTable = row->LoadedWaveTable();
   return data;
 }
 
@@ -45,7 +45,7 @@ void NpcSpawnHelper::CollectMapNpcs(const BattleWorld& world, NpcSpawnBuildData&
   data.allNpcsIDs.clear();
   data.allNpcsIDs.insert(data.allNpcsIDs.end(), world.map.mapNpcs.begin(), world.map.mapNpcs.end());
   if (!data.cacheWaveTable) return;
-  for (const MapWaveRow& row : data.cacheWaveTable->Rows()) {
+  for (const config::MapWave& row : data.cacheWaveTable->RawData()) {
     for (std::int32_t id : row.NpcList) {
       const std::int32_t npc = ResolveNpcId(world, id);
       if (std::find(data.allNpcsIDs.begin(), data.allNpcsIDs.end(), npc) == data.allNpcsIDs.end()) {
@@ -64,7 +64,7 @@ void NpcSpawnHelper::EnemySpawnByTime(BattleWorld& world, platform::Vector2 play
   if (!data.cacheWaveTable) return;
   const float t = world.time;
   platform::Vector2 reference = playerPos;
-  for (const MapWaveRow& row : data.cacheWaveTable->Rows()) {
+  for (const config::MapWave& row : data.cacheWaveTable->RawData()) {
     if (t < row.StartTime) continue;
     std::int32_t batches = 0;
     const auto it = data.id2Time.find(row.ID);
@@ -89,13 +89,13 @@ void NpcSpawnHelper::EnemySpawnByTime(BattleWorld& world, platform::Vector2 play
     }
     for (std::int32_t b = 0; b < batches; ++b) {
       const std::int32_t spawnNum = world.EngineRandom().Next(row.SpawnMin, row.SpawnMax + 1);
-      if (row.PositionType == static_cast<std::int32_t>(SpawnPositionType::Read)) {
+      if (row.PositionType == SpawnPositionType::Read) {
         reference = platform::Vector2(data.previousVec.x, data.previousVec.y);
       }
       SpawnPos(world, reference, spawnNum, row.ID);
       SpawnNpcId(world, spawnNum, row.ID);
     }
-    if (batches > 0 && row.PositionType == static_cast<std::int32_t>(SpawnPositionType::Write)) {
+    if (batches > 0 && row.PositionType == SpawnPositionType::Write) {
       data.previousVec = platform::Vector3(reference.x, reference.y, 0);
     }
     if (world.currentMaxWave < row.Wave) {
@@ -107,7 +107,7 @@ void NpcSpawnHelper::EnemySpawnByTime(BattleWorld& world, platform::Vector2 play
 
 void NpcSpawnHelper::SpawnNpcId(BattleWorld& world, std::int32_t spawnNum, std::int32_t currentWaveId) {
   NpcSpawnBuildData& data = *world.npcSpawnBuildData;
-  const MapWaveRow* row = data.Row(currentWaveId);
+  const config::MapWave* row = data.Row(currentWaveId);
   if (!row) return;
   const std::vector<std::int32_t>& cumulative = row->CalCulWeightList();
   if (cumulative.empty()) {
@@ -137,7 +137,7 @@ void NpcSpawnHelper::SpawnPos(BattleWorld& world, platform::Vector2 playerPos, s
   using detail_NpcSpawnHelper::kPi;
   using detail_NpcSpawnHelper::Param;
   NpcSpawnBuildData& data = *world.npcSpawnBuildData;
-  const MapWaveRow* row = data.Row(currentWaveId);
+  const config::MapWave* row = data.Row(currentWaveId);
   if (!row) return;
   platform::Vector2 c = GetPosByPivotType(static_cast<SpawnPivotType>(row->Pivot), playerPos);
   if (!row->Offset.empty()) c.x += row->Offset[0];
@@ -146,8 +146,8 @@ void NpcSpawnHelper::SpawnPos(BattleWorld& world, platform::Vector2 playerPos, s
   const std::int32_t n = spawnNum;
   IRandomSource& rnd = world.EngineRandom();
   auto rand = [&rnd](float a, float b) { return rnd.Range(a, b); };
-  const bool uniform = row->Mode == static_cast<std::int32_t>(SpawnMode::Uniform);
-  const bool random = row->Mode == static_cast<std::int32_t>(SpawnMode::Random);
+  const bool uniform = row->Mode == SpawnMode::Uniform;
+  const bool random = row->Mode == SpawnMode::Random;
   const auto shape = static_cast<SpawnShapeType>(row->Shape);
   const float p0 = Param(p, 0);
   const float h = p.size() > 1 ? p[1] : p0;
@@ -315,7 +315,7 @@ float NpcSpawnHelper::GetFinalWaveTime(const BattleWorld& world) {
 }
 
 platform::Vector3 NpcSpawnHelper::GetDir(const NpcSpawnBuildData& data, std::int32_t waveId) {
-  const MapWaveRow* row = data.Row(waveId);
+  const config::MapWave* row = data.Row(waveId);
   if (!row || row->Dir.size() < 2) return platform::Vector3::Zero();
   const platform::Vector2 d(row->Dir[0], row->Dir[1]);
   const float len = d.Magnitude();
@@ -326,7 +326,7 @@ platform::Vector3 NpcSpawnHelper::GetDir(const NpcSpawnBuildData& data, std::int
 void NpcSpawnHelper::ResetWaveAll(const BattleWorld& world, NpcSpawnBuildData& data) {
   if (!world.Params().WaveReset) return;
   for (auto& [id, last] : data.id2Time) {
-    const MapWaveRow* row = data.Row(id);
+    const config::MapWave* row = data.Row(id);
     if (!row || row->Unreset) continue;
     last -= row->Interval;
   }

@@ -37,12 +37,12 @@ class NpcSpawnBuildData {
   std::vector<std::int32_t> waveId;
   // MapWave row id → time of its latest batch (absent until it first fires).
   std::map<std::int32_t, float> id2Time;
-  std::shared_ptr<const MapWaveTable> cacheWaveTable;
+  std::shared_ptr<const config::MapWaveTable> cacheWaveTable;
   platform::Vector3 previousVec;
   std::vector<std::int32_t> allNpcsIDs;
 
   // None without a table or for an unknown id.
-  const MapWaveRow* Row(std::int32_t id) const { return cacheWaveTable ? cacheWaveTable->Get(id) : nullptr; }
+  const config::MapWave* Row(std::int32_t id) const { return cacheWaveTable ? cacheWaveTable->Get(id) : nullptr; }
 };
 
 class NpcSpawnHelper {

@@ -66,7 +66,7 @@ void PlayerHelper::InitWallSkill(PlayerEntity& player) {
 }
 
 void PlayerHelper::InitPlayerEnergy(BattleWorld& world) {
-  const MapParameterTable* table = world.map.mapParameter.get();
+  const config::MapParameterTable* table = world.map.mapParameter.get();
   Energy& energy = world.player().actor.energy;
   energy.val = table ? table->WallEnergyInitValue : 0.0f;
   energy.max = table ? table->WallEnergyMaxValue : 0.0f;

@@ -10,8 +10,8 @@
 namespace battle {
 namespace {
 
-MapWaveRow SpawnRow(std::int32_t id, float start, float end, float interval) {
-  MapWaveRow row;
+config::MapWave SpawnRow(std::int32_t id, float start, float end, float interval) {
+  config::MapWave row;
   row.ID = id;
   row.Wave = 1;
   row.StartTime = start;
@@ -20,7 +20,7 @@ MapWaveRow SpawnRow(std::int32_t id, float start, float end, float interval) {
   row.SpawnMin = 1;
   row.SpawnMax = 1;
   row.NpcList = {9001};
-  row.Pivot = static_cast<std::int32_t>(SpawnPivotType::World);
+  row.Pivot = SpawnPivotType::World;
   return row;
 }
 
@@ -28,7 +28,7 @@ class SpawnTest : public ::testing::Test {
  protected:
   SpawnTest() { builder_.Tables().Add(testkit::EnemyRow(9001, 100, 0)).Add(testkit::EnemyRow(9002, 100, 0)); }
 
-  void Build(std::vector<MapWaveRow> rows, std::shared_ptr<IRandomSource> engine = nullptr) {
+  void Build(std::vector<config::MapWave> rows, std::shared_ptr<IRandomSource> engine = nullptr) {
     builder_.Tables().SetWaves(1, std::move(rows));
     if (engine) builder_.Init([engine](BattleInitData& d) { d.sources.engineRandom = engine; });
     h_ = builder_.Build();
@@ -63,7 +63,7 @@ TEST_F(SpawnTest, BatchSizesAndWeightedKinds) {
   // Batch size 4 (Next(4, 5)), then four kind draws in [0, 5): 0 and 1 take the
   // first entry (weight 1, plus the draw of 0), 2 and 4 the second (weight 3).
   auto script = std::make_shared<testkit::ScriptedRandom>(std::vector<double>{0.5, 0.0, 0.2, 0.4, 0.99});
-  MapWaveRow row = SpawnRow(1, 0, 10, 100);
+  config::MapWave row = SpawnRow(1, 0, 10, 100);
   row.SpawnMin = 4;
   row.SpawnMax = 4;
   row.NpcList = {9001, 9002};
@@ -114,9 +114,9 @@ TEST_F(SpawnTest, UniformShapesLayOutTheirPoints) {
   };
   for (const ShapeCase& c : cases) {
     SCOPED_TRACE(c.name);
-    MapWaveRow row = SpawnRow(1, 0, 10, 100);
-    row.Shape = static_cast<std::int32_t>(c.shape);
-    row.Mode = static_cast<std::int32_t>(c.mode);
+    config::MapWave row = SpawnRow(1, 0, 10, 100);
+    row.Shape = c.shape;
+    row.Mode = c.mode;
     row.SpawnParam = c.param;
     row.SpawnMin = row.SpawnMax = c.count;
     Build({row});
@@ -150,9 +150,9 @@ TEST_F(SpawnTest, RandomShapesStayInsideTheirArea) {
   for (const Area& a : areas) {
     for (SpawnMode mode : {SpawnMode::Random, SpawnMode::Uniform}) {
       SCOPED_TRACE(static_cast<int>(a.shape) * 10 + static_cast<int>(mode));
-      MapWaveRow row = SpawnRow(1, 0, 10, 100);
-      row.Shape = static_cast<std::int32_t>(a.shape);
-      row.Mode = static_cast<std::int32_t>(mode);
+      config::MapWave row = SpawnRow(1, 0, 10, 100);
+      row.Shape = a.shape;
+      row.Mode = mode;
       row.SpawnParam = a.param;
       row.SpawnMin = row.SpawnMax = 20;
       if (a.shape == SpawnShapeType::Square && mode == SpawnMode::Uniform) row.SpawnMin = row.SpawnMax = 2;
@@ -165,8 +165,8 @@ TEST_F(SpawnTest, RandomShapesStayInsideTheirArea) {
 }
 
 TEST_F(SpawnTest, GridCellsAreShuffledAndReusedInTurn) {
-  MapWaveRow row = SpawnRow(1, 0, 10, 100);
-  row.Shape = static_cast<std::int32_t>(SpawnShapeType::Grid);
+  config::MapWave row = SpawnRow(1, 0, 10, 100);
+  row.Shape = SpawnShapeType::Grid;
   row.SpawnParam = {2, 0, 1};  // x cells -1, 0, 1 on the line y = 0
   row.SpawnMin = row.SpawnMax = 6;
   Build({row});
@@ -180,12 +180,12 @@ TEST_F(SpawnTest, GridCellsAreShuffledAndReusedInTurn) {
 }
 
 TEST_F(SpawnTest, PivotOffsetAndStoredReference) {
-  MapWaveRow player = SpawnRow(1, 0, 10, 100);
-  player.Pivot = static_cast<std::int32_t>(SpawnPivotType::Player);
+  config::MapWave player = SpawnRow(1, 0, 10, 100);
+  player.Pivot = SpawnPivotType::Player;
   player.Offset = {1, 2};
-  MapWaveRow reader = SpawnRow(2, 0, 10, 100);
-  reader.Pivot = static_cast<std::int32_t>(SpawnPivotType::Player);
-  reader.PositionType = static_cast<std::int32_t>(SpawnPositionType::Read);
+  config::MapWave reader = SpawnRow(2, 0, 10, 100);
+  reader.Pivot = SpawnPivotType::Player;
+  reader.PositionType = SpawnPositionType::Read;
   Build({player, reader});
   const auto& pos = At(0).spawnPos;
   ASSERT_EQ(pos.size(), 2u);
@@ -194,7 +194,7 @@ TEST_F(SpawnTest, PivotOffsetAndStoredReference) {
   // Before any Write the stored reference is (0, 0).
   EXPECT_FLOAT_EQ(pos[1].y, 0);
 
-  player.PositionType = static_cast<std::int32_t>(SpawnPositionType::Write);
+  player.PositionType = SpawnPositionType::Write;
   Build({player, reader});
   EXPECT_FLOAT_EQ(At(0).spawnPos[1].y, -15);
 }
@@ -208,9 +208,9 @@ TEST_F(SpawnTest, IntervalOfZeroFiresOneBatch) {
 }
 
 TEST_F(SpawnTest, NextWaveStartTimeFollowsTheHighestStartedWave) {
-  std::vector<MapWaveRow> rows;
+  std::vector<config::MapWave> rows;
   for (int w = 1; w <= 3; ++w) {
-    MapWaveRow row = SpawnRow(w, 30.0f * (w - 1), 30.0f * w, 100);
+    config::MapWave row = SpawnRow(w, 30.0f * (w - 1), 30.0f * w, 100);
     row.Wave = w;
     rows.push_back(row);
   }
@@ -238,7 +238,7 @@ TEST_F(SpawnTest, SpawnSystemMakesEnemiesAndReportsTheirUidWithoutSlot) {
     reports.insert(reports.end(), list.begin(), list.end());
   };
   services->ReportWaveID = [&](BattleWorld&, std::int32_t wave) { waves.push_back(wave); };
-  MapWaveRow row = SpawnRow(7, 0, 10, 100);
+  config::MapWave row = SpawnRow(7, 0, 10, 100);
   row.SpawnMin = row.SpawnMax = 2;
   row.NpcList = {-2};  // the map's enemy list entry 1
   row.Dir = {0, -3};
@@ -267,7 +267,7 @@ TEST_F(SpawnTest, UnknownNpcIdsAreSkippedAndNotReported) {
   services->ReportWave = [&](BattleWorld&, const std::vector<WaveNpcReport>& list) {
     reported += static_cast<int>(list.size());
   };
-  MapWaveRow row = SpawnRow(1, 0, 10, 100);
+  config::MapWave row = SpawnRow(1, 0, 10, 100);
   row.NpcList = {-9};  // past the map's enemy list: 0, no row
   Build({row});
   h_.StartSystems();

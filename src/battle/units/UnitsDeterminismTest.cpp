@@ -12,7 +12,7 @@ TEST(UnitsDeterminismTest, TwoRunsFromOneSeedAgree) {
     testkit::BattleWorldBuilder builder = testkit::UnitBuilder();
     builder.Seed(seed);
     builder.Tables().Add(testkit::EnemyRow(9001, 100, 1.5f)).Add(testkit::EnemyRow(9002, 300, 1));
-    MapWaveRow row;
+    config::MapWave row;
     row.ID = 1;
     row.Wave = 1;
     row.EndTime = 20;
@@ -21,7 +21,7 @@ TEST(UnitsDeterminismTest, TwoRunsFromOneSeedAgree) {
     row.SpawnMax = 3;
     row.NpcList = {9001, 9002};
     row.WeightList = {2, 1};
-    row.Shape = static_cast<std::int32_t>(SpawnShapeType::Square);
+    row.Shape = SpawnShapeType::Square;
     row.SpawnParam = {16, 4};
     row.Offset = {0, 30};
     builder.Tables().SetWaves(1, {row});

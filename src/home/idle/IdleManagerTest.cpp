@@ -50,7 +50,7 @@ class IdleManagerTest : public ::testing::Test {
     auto tables = std::make_shared<battle::testkit::InMemoryBattleTables>();
     battle::testkit::AddStandardMap(*tables);
     for (std::int32_t id : {300, 500200, 555}) {
-      battle::MapRow map;
+      config::Map map;
       map.ID = id;
       map.Duration = 180;
       map.MapStyle = 1;

@@ -23,7 +23,7 @@ namespace {
 struct Member {
   std::type_index type = typeid(void);
   const void* address = nullptr;
-  float MapParameterTable::*mapField = nullptr;
+  float config::MapParameterTable::*mapField = nullptr;
 };
 
 using Directory = std::map<std::string, Member, std::less<>>;
@@ -42,10 +42,10 @@ const Directory& ClientParameterMembers() {
 
 const Directory& MapParameterMembers() {
   static const Directory members = {
-      {"WallEnergySpeed", {typeid(float), nullptr, &MapParameterTable::WallEnergySpeed}},
-      {"WallEnergyInitValue", {typeid(float), nullptr, &MapParameterTable::WallEnergyInitValue}},
-      {"WallEnergyMaxValue", {typeid(float), nullptr, &MapParameterTable::WallEnergyMaxValue}},
-      {"BattleStartActTime", {typeid(float), nullptr, &MapParameterTable::BattleStartActTime}},
+      {"WallEnergySpeed", {typeid(float), nullptr, &config::MapParameterTable::WallEnergySpeed}},
+      {"WallEnergyInitValue", {typeid(float), nullptr, &config::MapParameterTable::WallEnergyInitValue}},
+      {"WallEnergyMaxValue", {typeid(float), nullptr, &config::MapParameterTable::WallEnergyMaxValue}},
+      {"BattleStartActTime", {typeid(float), nullptr, &config::MapParameterTable::BattleStartActTime}},
   };
   return members;
 }

@@ -4,6 +4,7 @@
 #include "battle/core/BattleRows.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/graph/tasks/testing/TaskGraphs.h"
+#include "battle/testing/InMemoryBattleTables.h"
 #include "data/ClientParameterFields.h"
 #include "core/testing/LogCapture.h"
 
@@ -20,13 +21,13 @@ std::unique_ptr<GraphRunner> Lookup(const std::string& task, const std::string& 
 TEST(ParameterTasksTest, MapParametersKeepTheirBuiltInValuesWithoutRows) {
   auto run = Lookup<float>("GetMapParameter", "float", "BattleStartActTime", -1);
   ASSERT_TRUE(run->Read()) << run->error;
-  run->world().map.mapParameter = std::make_shared<MapParameterTable>(std::map<std::string, std::string, std::less<>>{{"WallEnergySpeed", "12.5"}});
+  run->world().map.mapParameter = battle::testkit::MapParametersOf(std::map<std::string, std::string, std::less<>>{{"WallEnergySpeed", "12.5"}});
   run->Start(1);
   EXPECT_FLOAT_EQ(run->Get<float>("v"), 5.0f);
 
   auto max = Lookup<float>("GetMapParameter", "float", "WallEnergyMaxValue", -1);
   ASSERT_TRUE(max->Read());
-  max->world().map.mapParameter = std::make_shared<MapParameterTable>(std::map<std::string, std::string, std::less<>>{{"WallEnergyMaxValue", "80"}});
+  max->world().map.mapParameter = battle::testkit::MapParametersOf(std::map<std::string, std::string, std::less<>>{{"WallEnergyMaxValue", "80"}});
   max->Start(1);
   EXPECT_FLOAT_EQ(max->Get<float>("v"), 80.0f);
 
@@ -57,7 +58,7 @@ TEST(ParameterTasksTest, UnknownNamesAndOtherTypesFailInitialisation) {
     auto run = ActionGraph(GameTask(std::string(c.task) + "<" + c.type + ">", {{"inName", c.name}, {"outValue", Var("v")}}),
                            {{"v", VarDecl(c.type, 7)}});
     ASSERT_TRUE(run->Read()) << run->error;
-    run->world().map.mapParameter = std::make_shared<MapParameterTable>();
+    run->world().map.mapParameter = battle::testkit::MapParametersOf({});
     core::LogCapture log;
     run->Start(1);
     const float v = std::string(c.type) == "float" ? run->Get<float>("v") : static_cast<float>(run->Get<int>("v"));

@@ -170,7 +170,7 @@ class CheckMapParameter final : public graph::ConditionTask {
     const BattleWorld& world = TaskWorld(*this);
     std::string_view text;
     if (world.map.mapParameter) {
-      if (auto v = world.map.mapParameter->Get(inKey.value())) text = *v;
+      if (const config::MapParameter* v = world.map.mapParameter->Get(inKey.value())) text = v->sValue;
     }
     return text == inValue.value();
   }

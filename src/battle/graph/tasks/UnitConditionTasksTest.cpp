@@ -5,6 +5,7 @@
 #include "battle/core/BattleRows.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/graph/tasks/testing/TaskGraphs.h"
+#include "battle/testing/InMemoryBattleTables.h"
 #include "battle/testing/ScriptedRandom.h"
 #include "battle/testing/TestUnits.h"
 #include "config/Hero.h"
@@ -173,7 +174,7 @@ TEST(UnitConditionTasksTest, FeatureBitsMapParameterAndChance) {
                            {"absent", "0", false}}) {
     auto run = ConditionGraph(GameTask("CheckMapParameter", {{"inKey", c.key}, {"inValue", c.value}}), {});
     run->world().map.mapParameter =
-        std::make_shared<MapParameterTable>(std::map<std::string, std::string, std::less<>>{{"mode", "night"}});
+        battle::testkit::MapParametersOf(std::map<std::string, std::string, std::less<>>{{"mode", "night"}});
     EXPECT_EQ(ConditionPasses(*run), c.expected) << c.key << "=" << c.value;
   }
 

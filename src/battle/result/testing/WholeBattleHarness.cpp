@@ -253,7 +253,7 @@ void AddStageRows(BattleWorldBuilder& builder) {
   pet.SkillList = {kPetBite};
   t.Add(pet);
 
-  MapWaveRow first;
+  config::MapWave first;
   first.ID = 1;
   first.Wave = 1;
   first.StartTime = 1;
@@ -265,10 +265,10 @@ void AddStageRows(BattleWorldBuilder& builder) {
   first.WeightList = {3, 1};
   first.LootList = {500};
   first.DropExp = 1;
-  first.Shape = static_cast<std::int32_t>(SpawnShapeType::Square);
+  first.Shape = SpawnShapeType::Square;
   first.SpawnParam = {16, 4};
   first.Offset = {0, 30};
-  MapWaveRow second = first;
+  config::MapWave second = first;
   second.ID = 2;
   second.Wave = 2;
   second.StartTime = 90;
@@ -392,7 +392,7 @@ WholeBattleRun RunWholeBattle(const WholeBattleScript& script) {
     rule.Ratio = 2;
     d.enemyDrop = {rule};
   });
-  if (MapRow* map = builder.Tables().EditMap(1)) map->Duration = script.seconds;
+  if (config::Map* map = builder.Tables().EditMap(1)) map->Duration = script.seconds;
 
   BattleHarness h = builder.Build();
   BattleWorld& w = *h.world;
