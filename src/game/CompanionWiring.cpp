@@ -13,9 +13,11 @@
 #include "activity/travel/TravelEventDialogs.h"
 #include "companion/CompanionModule.h"
 #include "companion/CompanionServices.h"
+#include "companion/beauty/BeautyCultivateDialog.h"
 #include "companion/beauty/BeautyData.h"
 #include "companion/beauty/BeautyHelper.h"
 #include "companion/beauty/BeautyMainDialog.h"
+#include "companion/beauty/BeautySkillDialog.h"
 #include "companion/beauty/BeautyWidgets.h"
 #include "companion/student/StudentData.h"
 #include "companion/student/StudentHelper.h"
@@ -107,6 +109,10 @@ void CompanionWiring::Install() {
     const auto& data = agent->Get<companion::BeautyData>();
     return data.IsDirty(companion::BeautyFlag::Info) || data.IsDirty(companion::BeautyFlag::Skill);
   };
+  // The companion screens the hub's cells and the encounter open by their row names.
+  DialogRegistry::Add(ui::MakeDialogType<companion::BeautyCultivateDialog>("BeautyCultivateDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::BeautySkillDialog>("BeautySkillDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::BeautySkillUnlockingDialog>("BeautySkillUnlockingDialog"));
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "activity/travel/BoardWidgets.h"
 #include "activity/travel/TravelDialog.h"
 #include "activity/travel/TravelEventDialogs.h"
+#include "companion/beauty/BeautyCultivateDialog.h"
 #include "companion/beauty/BeautyData.h"
 #include "companion/beauty/BeautyMainDialog.h"
 #include "companion/beauty/BeautyWidgets.h"
@@ -19,6 +20,8 @@
 #include "companion/trade/TradeData.h"
 #include "companion/testing/CompanionTestBed.h"
 #include "companion/travel/TravelHelper.h"
+#include "config/ClientParameterTable.h"
+#include "config/ItemTable.h"
 #include "config/ParameterTable.h"
 #include "config/TravelTable.h"
 #include "core/GameAgent.h"
@@ -227,6 +230,48 @@ TEST(CompanionHubWiringTest, TheRegisteredTravelBoardSendsAWalkToTheLocalServer)
   ui::UIHelper::CloseDialog("TravelDialog", true);
   bed.Settle();
   config::TravelTable::Instance().Unload();
+}
+
+// The hub's cell opens the cultivation screen the start-up registers; its gift goes to the local server.
+TEST(CompanionHubWiringTest, TheHubsCellOpensTheRegisteredCultivationWhichSendsAGift) {
+  companion::CompanionTestBed bed;
+  bed.AddBeautyScreens();
+  CompanionWiring::Install();
+  ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
+  ui::UITemplateRow& row = bed.Items().Player().Rows()["BeautyCultivateDialog"];
+  row.Package = {"Beauty"};
+  row.Component = "BeautyCultivateDialog";
+  const std::vector<std::int32_t> gifts = config::ClientParameterTable::BeautyUpgradeItemList;
+  config::ClientParameterTable::BeautyUpgradeItemList = {3001};
+  player::LoadCsvText(config::ItemTable::Instance(),
+                      "ID,@Name,Type,Quality,Value1\nint32,string,ItemType,int32,int32\nid,name,type,quality,v\n,,,,\n"
+                      "3001,Rose,100,2,1\n");
+  bed.LogIn("t-ann");
+  companion::CompanionTestBed::LoadNamedBeauties("1,1,0,0,1,10,Ann,\n");
+  bed.Push("MoneyNotify", R"({"isInit": false, "infoList": [{"MoneyID": 3001, "Amount": 2}]})");
+  auto task = ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("BeautyMainDialog"), {});
+  ASSERT_TRUE(bed.Items().Loop().StepUntil([&] { return task.IsCompleted(); }));
+  auto hub = std::dynamic_pointer_cast<companion::BeautyMainDialog>(task.Result());
+  ASSERT_NE(hub, nullptr);
+  bed.Settle();
+  ASSERT_EQ(hub->_showList->NumChildren(), 1);
+  platform::EventContext tap;
+  hub->_showList->GetChildAt(0)->OnClick().Call(tap);
+  bed.Settle();
+  auto screen = std::dynamic_pointer_cast<companion::BeautyCultivateDialog>(
+      ui::UIDialogManager::Instance().GetDialog("BeautyCultivateDialog"));
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->curBeautyId, 1);
+  EXPECT_EQ(screen->curChooseItemId, 3001);
+  screen->_btnSend->OnClick().Call(tap);
+  ASSERT_TRUE(bed.WaitSent("BeautyRequest", 1));
+  const auto sent = bed.Sent<pbproto::BeautyRequest>("BeautyRequest");
+  EXPECT_EQ(sent[0].reqType, pbproto::BeautyRequestType::BeautyReqGift);
+  EXPECT_EQ(sent[0].giftItemID(), 3001);
+  ui::UIHelper::CloseDialog("BeautyCultivateDialog", true);
+  ui::UIHelper::CloseDialog("BeautyMainDialog", true);
+  bed.Settle();
+  config::ClientParameterTable::BeautyUpgradeItemList = gifts;
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "item/BuyHelper.h"
+#include "item/ItemWrapInfo.h"
+#include "item/UnitItem.h"
 #include "item/SystemJumpHelper.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -49,6 +51,15 @@ void RegisterBeautyWidgets() {
   RegisterAt<UnitBeautyTalkEffect>(BeautyWidgetUrls::TalkEffect);
   RegisterAt<UnitBeautyTalkEffectItem>(BeautyWidgetUrls::TalkEffectItem);
   RegisterAt<UnitBeautyTravelPlayItem>(BeautyWidgetUrls::TravelPlayItem);
+  RegisterAt<UnitBeautyValueItem>(BeautyWidgetUrls::ValueItem);
+  RegisterAt<UnitBeautyQualityNameItem>(BeautyWidgetUrls::QualityNameItem);
+  RegisterAt<UnitBeautyQualityItem>(BeautyWidgetUrls::QualityItem);
+  RegisterAt<UnitBeautySelectItem>(BeautyWidgetUrls::SelectItem);
+  RegisterAt<UnitBeautyValueTips>(BeautyWidgetUrls::ValueTips);
+  RegisterAt<UnitBeautyAptitudeTips>(BeautyWidgetUrls::AptitudeTips);
+  RegisterAt<UnitGoodNameValueTips>(BeautyWidgetUrls::GoodNameValueTips);
+  item::UnitItem::Register(BeautyWidgetUrls::ItemCell);
+  RegisterAt<UnitBeautySkillItem>(BeautyWidgetUrls::SkillItem);
 }
 
 void SetBeautyPage(platform::Controller* controller, int page) {
@@ -164,6 +175,12 @@ void UnitBeautySkillEffect::DescribeFields(ui::BindFieldList& f) {
   f.Control("_attrName", _attrName, "GTextField");
   f.Control("_attrValue", _attrValue, "GTextField");
   f.Control("_beautyName", _beautyName, "GTextField");
+  f.Control("_attrUpVfx", _attrUpVfx);
+}
+
+void UnitBeautySkillEffect::PlayAttrUpVfx() {
+  ++attrUpPlays;
+  PlayBeautyEffectOnce(_attrUpVfx);
 }
 
 void UnitBeautySkillEffect::SetAttr(std::int32_t attrId, double attrValue) {
@@ -286,6 +303,101 @@ void UnitBeautyTravelPlayItem::OnClickGo() {
   ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("GlacierGroupConfirmTitle"),
                               player::UITextHelper::GetStr("StudentHaveNoBodyToSitTips"), send, {})
       .Forget();
+}
+
+// ---- The cultivation screen's cells and pop-ups ----
+
+void PlayBeautyEffectOnce(platform::GObject* effect) {
+  if (effect == nullptr) return;
+  effect->SetVisible(false);
+  effect->SetVisible(true);
+}
+
+void UnitBeautyValueItem::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_state", _state);
+  f.Control("_showCount", _showCount, "GTextField");
+  f.Control("_limitCount", _limitCount, "GTextField");
+  f.Control("_loveVfx", _loveVfx);
+  f.Control("_knowledgeVfx", _knowledgeVfx);
+}
+
+void UnitBeautyValueItem::Assign(std::int32_t index, std::int64_t value) {
+  SetBeautyPage(_state, index);
+  SetFieldText(_showCount, std::to_string(value));
+}
+
+void UnitBeautyValueItem::SetLimitCount(std::int64_t count) { SetFieldText(_limitCount, std::to_string(count)); }
+
+void UnitBeautyValueItem::PlayLoveVfx() {
+  ++lovePlays;
+  PlayBeautyEffectOnce(_loveVfx);
+}
+
+void UnitBeautyValueItem::PlayKnowledgeVfx() {
+  ++knowledgePlays;
+  PlayBeautyEffectOnce(_knowledgeVfx);
+}
+
+void UnitBeautyQualityNameItem::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_fame", _fame);
+  f.Control("_levelName", _levelName, "GTextField");
+}
+
+void UnitBeautyQualityNameItem::SetQuality(std::int32_t quality) { SetQualityPage(_fame, quality); }
+
+void UnitBeautyQualityNameItem::SetLevelName(const std::string& name) { SetFieldText(_levelName, name); }
+
+void UnitBeautyQualityItem::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_quality", _quality);
+  f.Control("_showName", _showName, "GTextField");
+}
+
+void UnitBeautyQualityItem::SetQuality(std::int32_t quality) { SetQualityPage(_quality, quality); }
+
+void UnitBeautyQualityItem::SetName(const std::string& name) { SetFieldText(_showName, name); }
+
+void UnitBeautySelectItem::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_state", _state);
+  f.Control("_item", _item, "UnitItem");
+}
+
+void UnitBeautySelectItem::Assign(const item::ItemWrapInfo& info) {
+  if (_item == nullptr) return;
+  _item->SetInfo(info);
+  _item->SetHasNum(true);
+}
+
+void UnitBeautyValueTips::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_state", _state);
+  f.Control("_limitCount", _limitCount, "GTextField");
+}
+
+void UnitBeautyValueTips::SetLimitCount(std::int64_t count) { SetFieldText(_limitCount, std::to_string(count)); }
+
+void UnitBeautySkillItem::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_job", _job);
+  f.Controller("_state", _state);
+  f.Controller("_state2", _state2);
+  f.Controller("_redDot", _redDot);
+  f.Control("_level", _level, "GTextField");
+  f.Control("_showImage", _showImage, "GLoader");
+  f.Control("_levelUpVfx", _levelUpVfx);
+}
+
+void UnitBeautySkillItem::SetLevelTextShow(const std::string& value) { SetFieldText(_level, value); }
+
+void UnitBeautySkillItem::SetImageShow(const std::string& url) {
+  if (_showImage) _showImage->SetUrl(url);
+}
+
+void UnitBeautySkillItem::SetSkillState(bool isUnlock, bool isMaxLevel) {
+  const int page = (isUnlock ? 0 : 1) + (isMaxLevel ? 2 : 0);
+  SetBeautyPage(_state2, page);
+}
+
+void UnitBeautySkillItem::PlayLevelUpVfx() {
+  ++levelUpPlays;
+  PlayBeautyEffectOnce(_levelUpVfx);
 }
 
 }  // namespace companion

@@ -24,6 +24,10 @@ class Controller;
 namespace widget {
 class UnitConsumeAsset;
 }
+namespace item {
+class ItemWrapInfo;
+class UnitItem;
+}  // namespace item
 
 namespace companion {
 
@@ -38,6 +42,15 @@ inline constexpr const char* AllSkillTip = "ui://Beauty/Unit_BeautyAllSkillTip";
 inline constexpr const char* TalkEffect = "ui://Beauty/Unit_BeautyTalkEffect";
 inline constexpr const char* TalkEffectItem = "ui://Beauty/Unit_BeautyTalkEffectItem";
 inline constexpr const char* TravelPlayItem = "ui://Beauty/Unit_BeautyTravelPlayItem";
+inline constexpr const char* ValueItem = "ui://Beauty/Unit_BeautyValueItem";
+inline constexpr const char* QualityNameItem = "ui://Beauty/Unit_BeautyQualityNameItem";
+inline constexpr const char* QualityItem = "ui://Beauty/Unit_BeautyQualityItem";
+inline constexpr const char* SelectItem = "ui://Beauty/Unit_BeautySelectItem";
+inline constexpr const char* ValueTips = "ui://Beauty/Unit_BeautyValueTips";
+inline constexpr const char* AptitudeTips = "ui://Beauty/Unit_BeautyAptitudeTips";
+inline constexpr const char* GoodNameValueTips = "ui://Beauty/Unit_GoodNameValueTips";
+inline constexpr const char* ItemCell = "ui://Beauty/Unit_Item";
+inline constexpr const char* SkillItem = "ui://Beauty/Unit_BeautySkillItem";
 }  // namespace BeautyWidgetUrls
 
 // Registers every widget class below for its package item.
@@ -111,10 +124,16 @@ class UnitBeautySkillEffect : public platform::GComponent, public ui::IBindable 
   void SetIsActive(bool isActive) { SetBeautyPage(_state, isActive ? 1 : 0); }
   void SetBeautyName(const std::string& name);
 
+  // Plays the attribute-rise effect once.
+  void PlayAttrUpVfx();
+
   platform::Controller* _state = nullptr;
   platform::GTextField* _attrName = nullptr;
   platform::GTextField* _attrValue = nullptr;
   platform::GTextField* _beautyName = nullptr;
+  platform::GObject* _attrUpVfx = nullptr;
+  // How often the rise effect was started.
+  std::int32_t attrUpPlays = 0;
 };
 
 // One of the three collection totals: 0 companions obtained, 1 intimacy, 2 knowledge.
@@ -199,6 +218,132 @@ class UnitBeautyTravelPlayItem : public platform::GComponent, public ui::IBindab
   std::int64_t price = -1;  // -1: no price, nothing offered
   bool isEnough = false;
   BeautyAmusementType curType = BeautyAmusementType::Travel;
+};
+
+// Shows an effect loader once: hidden and shown again, so that its animation starts over.
+void PlayBeautyEffectOnce(platform::GObject* effect);
+
+// A companion's intimacy (page 0) or knowledge (page 1) with its gift limit and rise effects.
+class UnitBeautyValueItem : public platform::GComponent, public ui::IBindable {
+ public:
+  using GComponent::GComponent;
+  void ConstructFromResource() override { ui::UIControlBinding::BindFields(this, this); }
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "UnitBeautyValueItem"; }
+  void Assign(std::int32_t index, std::int64_t value);
+  void SetLimitCount(std::int64_t count);
+  void PlayLoveVfx();
+  void PlayKnowledgeVfx();
+
+  platform::Controller* _state = nullptr;
+  platform::GTextField* _showCount = nullptr;
+  platform::GTextField* _limitCount = nullptr;
+  platform::GObject* _loveVfx = nullptr;
+  platform::GObject* _knowledgeVfx = nullptr;
+  // How often each effect was started.
+  std::int32_t lovePlays = 0;
+  std::int32_t knowledgePlays = 0;
+};
+
+// A title's name and quality.
+class UnitBeautyQualityNameItem : public platform::GComponent, public ui::IBindable {
+ public:
+  using GComponent::GComponent;
+  void ConstructFromResource() override { ui::UIControlBinding::BindFields(this, this); }
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "UnitBeautyQualityNameItem"; }
+  void SetQuality(std::int32_t quality);
+  void SetLevelName(const std::string& name);
+
+  platform::Controller* _fame = nullptr;
+  platform::GTextField* _levelName = nullptr;
+};
+
+// A companion's name and quality.
+class UnitBeautyQualityItem : public platform::GComponent, public ui::IBindable {
+ public:
+  using GComponent::GComponent;
+  void ConstructFromResource() override { ui::UIControlBinding::BindFields(this, this); }
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "UnitBeautyQualityItem"; }
+  void SetQuality(std::int32_t quality);
+  void SetName(const std::string& name);
+
+  platform::Controller* _quality = nullptr;
+  platform::GTextField* _showName = nullptr;
+};
+
+// A gift cell: the item with its owned amount, chosen or not.
+class UnitBeautySelectItem : public platform::GComponent, public ui::IBindable {
+ public:
+  using GComponent::GComponent;
+  void ConstructFromResource() override { ui::UIControlBinding::BindFields(this, this); }
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "UnitBeautySelectItem"; }
+  void SetChooseState(bool isChoose) { SetBeautyPage(_state, isChoose ? 1 : 0); }
+  void Assign(const item::ItemWrapInfo& info);
+
+  platform::Controller* _state = nullptr;
+  item::UnitItem* _item = nullptr;
+};
+
+// The intimacy or knowledge explanation with its limit.
+class UnitBeautyValueTips : public widget::PopupWindow, public ui::IBindable {
+ public:
+  using PopupWindow::PopupWindow;
+  void ConstructFromResource() override { ui::UIControlBinding::BindFields(this, this); }
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "UnitBeautyValueTips"; }
+  void SetState(std::int32_t index) { SetBeautyPage(_state, index); }
+  void SetLimitCount(std::int64_t count);
+
+  platform::Controller* _state = nullptr;
+  platform::GTextField* _limitCount = nullptr;
+};
+
+// The aptitude explanation (no controls of its own).
+class UnitBeautyAptitudeTips : public widget::PopupWindow {
+ public:
+  using PopupWindow::PopupWindow;
+  const char* TypeName() const override { return "UnitBeautyAptitudeTips"; }
+};
+
+// The title bonus steps of a companion.
+class UnitGoodNameValueTips : public widget::PopupWindow, public ui::IBindable {
+ public:
+  using PopupWindow::PopupWindow;
+  void ConstructFromResource() override { ui::UIControlBinding::BindFields(this, this); }
+  void DescribeFields(ui::BindFieldList& f) override { f.Control("_valueList", _valueList, "GList"); }
+  std::string BindClassName() const override { return "UnitGoodNameValueTips"; }
+
+  platform::GList* _valueList = nullptr;
+};
+
+// A companion skill cell: level text, icon, chosen look, unlock and maximum state, red dot.
+class UnitBeautySkillItem : public platform::GComponent, public ui::IBindable {
+ public:
+  using GComponent::GComponent;
+  void ConstructFromResource() override { ui::UIControlBinding::BindFields(this, this); }
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "UnitBeautySkillItem"; }
+  void SetLevelTextShow(const std::string& value);
+  void SetShowRedDot(bool isShow) { SetBeautyPage(_redDot, isShow ? 1 : 0); }
+  void SetImageShow(const std::string& url);
+  void SetButtonIsChooose(bool isChoose) { SetBeautyPage(_state, isChoose ? 1 : 0); }
+  void SetButtonIsUnlock(bool isUnlock) { SetBeautyPage(_state2, isUnlock ? 0 : 1); }
+  // Unlocked below the maximum 0, locked 1, unlocked at the maximum 2, locked with the maximum flag 3.
+  void SetSkillState(bool isUnlock, bool isMaxLevel);
+  void PlayLevelUpVfx();
+
+  platform::Controller* _job = nullptr;
+  platform::Controller* _state = nullptr;
+  platform::Controller* _state2 = nullptr;
+  platform::Controller* _redDot = nullptr;
+  platform::GTextField* _level = nullptr;
+  platform::GLoader* _showImage = nullptr;
+  platform::GObject* _levelUpVfx = nullptr;
+  // How often the level-up effect was started.
+  std::int32_t levelUpPlays = 0;
 };
 
 }  // namespace companion

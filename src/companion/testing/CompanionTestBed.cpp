@@ -3,14 +3,17 @@
 #include <cstdlib>
 #include <string>
 
+#include "companion/beauty/BeautyCultivateDialog.h"
 #include "companion/beauty/BeautyData.h"
 #include "companion/beauty/BeautyMainDialog.h"
+#include "companion/beauty/BeautySkillDialog.h"
 #include "companion/beauty/BeautyWidgets.h"
 #include "companion/student/StudentData.h"
 #include "companion/travel/TravelData.h"
 #include "config/BeautyAptitudeQualityTable.h"
 #include "config/BeautyGoodAdditionTable.h"
 #include "config/BeautyGoodLevelTable.h"
+#include "config/BeautySkillTable.h"
 #include "config/BeautyTable.h"
 #include "config/ItemTable.h"
 #include "config/ParameterTable.h"
@@ -53,6 +56,14 @@ void RecordingBeautyScreen::Assign(const std::vector<pbproto::BeautyGivingGiftRe
 
 void RecordingBeautyScreen::Assign(std::int32_t beautyId, std::int32_t lastValue, std::int32_t currentValue) {
   Note(detail_CompanionTestBed::Join({beautyId, lastValue, currentValue}));
+}
+
+void RecordingBeautyScreen::Assign(std::int32_t curSkillLevel, std::int32_t curSelectedIndex) {
+  Note(detail_CompanionTestBed::Join({curSkillLevel, curSelectedIndex}));
+}
+
+void RecordingBeautyScreen::Assign(std::int32_t totalHighItemUsed, std::int64_t totalKnowledgeUsed) {
+  Note(std::to_string(totalHighItemUsed) + "," + std::to_string(totalKnowledgeUsed));
 }
 
 std::vector<std::string>& RecordingBeautyScreen::Assigned() {
@@ -177,7 +188,42 @@ void CompanionTestBed::AddBeautyScreens() {
   RecordingNoticeDialog::LastSelect() = nullptr;
 }
 
+void CompanionTestBed::AddCultivateScreen() {
+  ui::UITemplateRow& row = items_.Player().Rows()["BeautyCultivateDialog"];
+  row.Package = {"Beauty"};
+  row.Component = "BeautyCultivateDialog";
+  std::vector<ui::DialogType> types{ui::MakeDialogType<BeautyCultivateDialog>("BeautyCultivateDialog")};
+  for (const char* name : {"BeautyGoodNameDialog", "BeautySkillDialog", "BeautyAmuseOneselfDialog"}) {
+    items_.AddRow(name);
+    types.push_back(ui::MakeDialogType<RecordingBeautyScreen>(name));
+  }
+  items_.AddDialogTypes(types);
+}
+
+void CompanionTestBed::AddSkillScreens() {
+  std::vector<ui::DialogType> types;
+  for (const char* name : {"BeautySkillDialog", "BeautySkillUnlockingDialog"}) {
+    ui::UITemplateRow& row = items_.Player().Rows()[name];
+    row.Name = name;
+    row.Package = {"Beauty"};
+    row.Component = name;
+  }
+  types.push_back(ui::MakeDialogType<BeautySkillDialog>("BeautySkillDialog"));
+  types.push_back(ui::MakeDialogType<BeautySkillUnlockingDialog>("BeautySkillUnlockingDialog"));
+  for (const char* name : {"BeautyElevateDialog", "BeautyElevateOverviewDialog"}) {
+    items_.AddRow(name);
+    types.push_back(ui::MakeDialogType<RecordingBeautyScreen>(name));
+  }
+  items_.AddDialogTypes(types);
+}
+
+void CompanionTestBed::LoadSkills(std::string_view rows) {
+  player::LoadCsvText(config::BeautySkillTable::Instance(),
+                      "ID,NeedIntimacy,Icon\nint32,int32,string\na,b,c\n,,\n" + std::string(rows));
+}
+
 void CompanionTestBed::UnloadTables() {
+  config::BeautySkillTable::Instance().Unload();
   config::BeautyTable::Instance().Unload();
   config::BeautyAptitudeQualityTable::Instance().Unload();
   config::BeautyGoodLevelTable::Instance().Unload();
