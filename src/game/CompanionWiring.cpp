@@ -15,6 +15,7 @@
 #include "companion/CompanionServices.h"
 #include "companion/beauty/BeautyCultivateDialog.h"
 #include "companion/beauty/BeautyData.h"
+#include "companion/beauty/BeautyElevateDialog.h"
 #include "companion/beauty/BeautyHelper.h"
 #include "companion/beauty/BeautyMainDialog.h"
 #include "companion/beauty/BeautySkillDialog.h"
@@ -113,6 +114,8 @@ void CompanionWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<companion::BeautyCultivateDialog>("BeautyCultivateDialog"));
   DialogRegistry::Add(ui::MakeDialogType<companion::BeautySkillDialog>("BeautySkillDialog"));
   DialogRegistry::Add(ui::MakeDialogType<companion::BeautySkillUnlockingDialog>("BeautySkillUnlockingDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::BeautyElevateDialog>("BeautyElevateDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::BeautyElevateOverviewDialog>("BeautyElevateOverviewDialog"));
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "companion/beauty/BeautyCultivateDialog.h"
 #include "companion/beauty/BeautyData.h"
 #include "companion/beauty/BeautyMainDialog.h"
+#include "companion/beauty/BeautySkillDialog.h"
 #include "companion/beauty/BeautyWidgets.h"
 #include "companion/student/StudentData.h"
 #include "companion/trade/TradeData.h"
@@ -232,15 +233,19 @@ TEST(CompanionHubWiringTest, TheRegisteredTravelBoardSendsAWalkToTheLocalServer)
   config::TravelTable::Instance().Unload();
 }
 
-// The hub's cell opens the cultivation screen the start-up registers; its gift goes to the local server.
-TEST(CompanionHubWiringTest, TheHubsCellOpensTheRegisteredCultivationWhichSendsAGift) {
+// The hub's cell opens the cultivation screen the start-up registers; its gift goes to the local
+// server and its skill button opens the registered skill screen.
+TEST(CompanionHubWiringTest, TheHubsCellOpensTheRegisteredCultivationWhichSendsAGiftAndOpensTheSkills) {
   companion::CompanionTestBed bed;
   bed.AddBeautyScreens();
   CompanionWiring::Install();
   ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
-  ui::UITemplateRow& row = bed.Items().Player().Rows()["BeautyCultivateDialog"];
-  row.Package = {"Beauty"};
-  row.Component = "BeautyCultivateDialog";
+  for (const char* name : {"BeautyCultivateDialog", "BeautySkillDialog"}) {
+    ui::UITemplateRow& row = bed.Items().Player().Rows()[name];
+    row.Name = name;
+    row.Package = {"Beauty"};
+    row.Component = name;
+  }
   const std::vector<std::int32_t> gifts = config::ClientParameterTable::BeautyUpgradeItemList;
   config::ClientParameterTable::BeautyUpgradeItemList = {3001};
   player::LoadCsvText(config::ItemTable::Instance(),
@@ -268,6 +273,14 @@ TEST(CompanionHubWiringTest, TheHubsCellOpensTheRegisteredCultivationWhichSendsA
   const auto sent = bed.Sent<pbproto::BeautyRequest>("BeautyRequest");
   EXPECT_EQ(sent[0].reqType, pbproto::BeautyRequestType::BeautyReqGift);
   EXPECT_EQ(sent[0].giftItemID(), 3001);
+  // Its skill button opens the registered skill screen on the same companion.
+  screen->_btnSkill->Content()->OnClick().Call(tap);
+  bed.Settle();
+  auto skills = std::dynamic_pointer_cast<companion::BeautySkillDialog>(
+      ui::UIDialogManager::Instance().GetDialog("BeautySkillDialog"));
+  ASSERT_NE(skills, nullptr);
+  EXPECT_EQ(skills->beautyId, 1);
+  ui::UIHelper::CloseDialog("BeautySkillDialog", true);
   ui::UIHelper::CloseDialog("BeautyCultivateDialog", true);
   ui::UIHelper::CloseDialog("BeautyMainDialog", true);
   bed.Settle();

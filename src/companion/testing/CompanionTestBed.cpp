@@ -5,6 +5,7 @@
 
 #include "companion/beauty/BeautyCultivateDialog.h"
 #include "companion/beauty/BeautyData.h"
+#include "companion/beauty/BeautyElevateDialog.h"
 #include "companion/beauty/BeautyMainDialog.h"
 #include "companion/beauty/BeautySkillDialog.h"
 #include "companion/beauty/BeautyWidgets.h"
@@ -215,6 +216,16 @@ void CompanionTestBed::AddSkillScreens() {
     types.push_back(ui::MakeDialogType<RecordingBeautyScreen>(name));
   }
   items_.AddDialogTypes(types);
+}
+
+void CompanionTestBed::AddElevateScreens() {
+  for (const char* name : {"BeautyElevateDialog", "BeautyElevateOverviewDialog"}) {
+    ui::UITemplateRow& row = items_.Player().Rows()[name];
+    row.Package = {"Beauty"};
+    row.Component = name;
+  }
+  items_.AddDialogTypes({ui::MakeDialogType<BeautyElevateDialog>("BeautyElevateDialog"),
+                         ui::MakeDialogType<BeautyElevateOverviewDialog>("BeautyElevateOverviewDialog")});
 }
 
 void CompanionTestBed::LoadSkills(std::string_view rows) {

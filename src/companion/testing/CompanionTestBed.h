@@ -107,6 +107,8 @@ class CompanionTestBed {
   // After AddBeautyScreens: the real skill and skill-unlocking screens; the auto-upgrade
   // settings and summary screens record their Assign.
   void AddSkillScreens();
+  // After AddSkillScreens: the real auto-upgrade settings and summary screens.
+  void AddElevateScreens();
   // BeautySkill rows "ID,NeedIntimacy,Icon".
   static void LoadSkills(std::string_view rows);
 
