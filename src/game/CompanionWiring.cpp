@@ -16,6 +16,7 @@
 #include "companion/beauty/BeautyCultivateDialog.h"
 #include "companion/beauty/BeautyData.h"
 #include "companion/beauty/BeautyElevateDialog.h"
+#include "companion/beauty/BeautyGoodNameDialog.h"
 #include "companion/beauty/BeautyHelper.h"
 #include "companion/beauty/BeautyMainDialog.h"
 #include "companion/beauty/BeautySkillDialog.h"
@@ -116,6 +117,8 @@ void CompanionWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<companion::BeautySkillUnlockingDialog>("BeautySkillUnlockingDialog"));
   DialogRegistry::Add(ui::MakeDialogType<companion::BeautyElevateDialog>("BeautyElevateDialog"));
   DialogRegistry::Add(ui::MakeDialogType<companion::BeautyElevateOverviewDialog>("BeautyElevateOverviewDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::BeautyGoodNameDialog>("BeautyGoodNameDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::BeautyHandbookDialog>("BeautyHandbookDialog"));
 }
 
 }  // namespace game

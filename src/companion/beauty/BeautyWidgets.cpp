@@ -4,6 +4,7 @@
 
 #include "companion/beauty/BeautyHelper.h"
 #include "companion/student/StudentHelper.h"
+#include "config/BeautyGoodLevelTable.h"
 #include "config/BeautyTable.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgentBase.h"
@@ -60,6 +61,9 @@ void RegisterBeautyWidgets() {
   RegisterAt<UnitGoodNameValueTips>(BeautyWidgetUrls::GoodNameValueTips);
   item::UnitItem::Register(BeautyWidgetUrls::ItemCell);
   RegisterAt<UnitBeautySkillItem>(BeautyWidgetUrls::SkillItem);
+  RegisterAt<UnitBeautyNamePropItem>(BeautyWidgetUrls::NamePropItem);
+  RegisterAt<UnitBeautyPropValueItem>(BeautyWidgetUrls::PropValueItem);
+  RegisterAt<UnitBeautyShowWithQualityItem>(BeautyWidgetUrls::ShowWithQualityItem);
 }
 
 void SetBeautyPage(platform::Controller* controller, int page) {
@@ -398,6 +402,79 @@ void UnitBeautySkillItem::SetSkillState(bool isUnlock, bool isMaxLevel) {
 void UnitBeautySkillItem::PlayLevelUpVfx() {
   ++levelUpPlays;
   PlayBeautyEffectOnce(_levelUpVfx);
+}
+
+// ---- The title screens' cells ----
+
+void UnitBeautyNamePropItem::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_state", _state);
+  f.Controller("_state2", _state2);
+  f.Control("_cur", _cur, "UnitBeautyQualityNameItem");
+  f.Control("_next", _next, "UnitBeautyQualityNameItem");
+  f.Control("_attrCur", _attrCur, "GTextField");
+  f.Control("_attrNext", _attrNext, "GTextField");
+  f.Control("_btnTips", _btnTips, "GButton");
+}
+
+void UnitBeautyNamePropItem::SetFirstItemInfo(std::int32_t curLevel, std::int32_t nextLevel) {
+  SetBeautyPage(_state, 0);
+  const auto show = [](UnitBeautyQualityNameItem* cell, std::int32_t level) {
+    const config::BeautyGoodLevel* row = BeautyHelper::GetBeautyGoodNameConfig(level);
+    if (cell == nullptr || row == nullptr) return;
+    cell->SetQuality(row->Quality);
+    cell->SetLevelName(row->StudentName);
+  };
+  show(_cur, curLevel);
+  show(_next, nextLevel);
+}
+
+void UnitBeautyNamePropItem::SetSecondItemInfo(std::int32_t attrId, double attrValue, double nextAttrValue) {
+  SetBeautyPage(_state, 1);
+  const std::string prefix = player::UITextHelper::GetMixedAttrName(attrId, false) + "+";
+  SetFieldText(_attrCur, prefix + player::UITextHelper::GetMixedAttrValue(attrId, attrValue));
+  SetFieldText(_attrNext, prefix + player::UITextHelper::GetMixedAttrValue(attrId, nextAttrValue));
+}
+
+void UnitBeautyPropValueItem::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_text", _text);
+  f.Controller("_state", _state);
+  f.Control("_showText", _showText, "GTextField");
+}
+
+void UnitBeautyPropValueItem::SetGettedText(std::int64_t cur, std::int64_t need) {
+  SetFieldText(_showText, std::to_string(cur) + "/" + std::to_string(need));
+  SetIsEnough(cur >= need);
+}
+
+void UnitBeautyShowWithQualityItem::ConstructFromResource() {
+  ui::UIControlBinding::BindFields(this, this);
+  if (_showBeautyList == nullptr) return;
+  _showBeautyList->SetItemRenderer([this](int index, platform::GObject* item) {
+    auto* cell = dynamic_cast<UnitBeautyShowItem*>(item);
+    if (!cell || index < 0 || static_cast<std::size_t>(index) >= beautyInfos.size()) return;
+    const pbproto::BeautyInfo* info = beautyInfos[static_cast<std::size_t>(index)];
+    if (info == nullptr) return;
+    cell->SetBeautyInfo(info->ID);
+    cell->SetShowRedDot(false);
+  });
+}
+
+void UnitBeautyShowWithQualityItem::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_showBeautyList", _showBeautyList, "GList");
+  f.Control("_qualityShow", _qualityShow, "UnitBeautyQualityNameItem");
+}
+
+void UnitBeautyShowWithQualityItem::Assign(const config::BeautyGoodLevel& config,
+                                           std::vector<const pbproto::BeautyInfo*> infos) {
+  beautyInfos = std::move(infos);
+  if (_qualityShow) {
+    _qualityShow->SetQuality(config.Quality);
+    _qualityShow->SetLevelName(config.Name);
+  }
+  if (_showBeautyList) {
+    _showBeautyList->SetNumItems(static_cast<int>(beautyInfos.size()));
+    _showBeautyList->ResizeToFit();
+  }
 }
 
 }  // namespace companion

@@ -12,12 +12,17 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "net/messages/beauty.pb.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "ui/UIControlBinding.h"
 #include "widget/PopupWindow.h"
 
+namespace config {
+class BeautyGoodLevel;
+}
 namespace platform {
 class Controller;
 }
@@ -51,6 +56,9 @@ inline constexpr const char* AptitudeTips = "ui://Beauty/Unit_BeautyAptitudeTips
 inline constexpr const char* GoodNameValueTips = "ui://Beauty/Unit_GoodNameValueTips";
 inline constexpr const char* ItemCell = "ui://Beauty/Unit_Item";
 inline constexpr const char* SkillItem = "ui://Beauty/Unit_BeautySkillItem";
+inline constexpr const char* NamePropItem = "ui://Beauty/Unit_BeautyNamePropItem";
+inline constexpr const char* PropValueItem = "ui://Beauty/Unit_BeautyPropValueItem";
+inline constexpr const char* ShowWithQualityItem = "ui://Beauty/Unit_BeautyShowWithQualityItem";
 }  // namespace BeautyWidgetUrls
 
 // Registers every widget class below for its package item.
@@ -344,6 +352,57 @@ class UnitBeautySkillItem : public platform::GComponent, public ui::IBindable {
   platform::GObject* _levelUpVfx = nullptr;
   // How often the level-up effect was started.
   std::int32_t levelUpPlays = 0;
+};
+
+// A title line of the title screen: the title change (first line) or the bonus change (second).
+class UnitBeautyNamePropItem : public platform::GComponent, public ui::IBindable {
+ public:
+  using GComponent::GComponent;
+  void ConstructFromResource() override { ui::UIControlBinding::BindFields(this, this); }
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "UnitBeautyNamePropItem"; }
+  // The student names and qualities of the two title levels.
+  void SetFirstItemInfo(std::int32_t curLevel, std::int32_t nextLevel);
+  void SetSecondItemInfo(std::int32_t attrId, double attrValue, double nextAttrValue);
+  void SetShowMaxLevelState(bool isMaxLevel) { SetBeautyPage(_state2, isMaxLevel ? 1 : 0); }
+
+  platform::Controller* _state = nullptr;
+  platform::Controller* _state2 = nullptr;
+  UnitBeautyQualityNameItem* _cur = nullptr;
+  UnitBeautyQualityNameItem* _next = nullptr;
+  platform::GTextField* _attrCur = nullptr;
+  platform::GTextField* _attrNext = nullptr;
+  platform::GButton* _btnTips = nullptr;
+};
+
+// A title requirement: its label page and "reached/needed", marked when not met.
+class UnitBeautyPropValueItem : public platform::GComponent, public ui::IBindable {
+ public:
+  using GComponent::GComponent;
+  void ConstructFromResource() override { ui::UIControlBinding::BindFields(this, this); }
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "UnitBeautyPropValueItem"; }
+  void SetTextShow(std::int32_t index) { SetBeautyPage(_text, index); }
+  void SetIsEnough(bool isEnough) { SetBeautyPage(_state, isEnough ? 0 : 1); }
+  void SetGettedText(std::int64_t cur, std::int64_t need);
+
+  platform::Controller* _text = nullptr;
+  platform::Controller* _state = nullptr;
+  platform::GTextField* _showText = nullptr;
+};
+
+// A handbook row: one title with the companions that hold it.
+class UnitBeautyShowWithQualityItem : public platform::GComponent, public ui::IBindable {
+ public:
+  using GComponent::GComponent;
+  void ConstructFromResource() override;
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "UnitBeautyShowWithQualityItem"; }
+  void Assign(const config::BeautyGoodLevel& config, std::vector<const pbproto::BeautyInfo*> infos);
+
+  platform::GList* _showBeautyList = nullptr;
+  UnitBeautyQualityNameItem* _qualityShow = nullptr;
+  std::vector<const pbproto::BeautyInfo*> beautyInfos;
 };
 
 }  // namespace companion

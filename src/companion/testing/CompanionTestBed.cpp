@@ -6,6 +6,7 @@
 #include "companion/beauty/BeautyCultivateDialog.h"
 #include "companion/beauty/BeautyData.h"
 #include "companion/beauty/BeautyElevateDialog.h"
+#include "companion/beauty/BeautyGoodNameDialog.h"
 #include "companion/beauty/BeautyMainDialog.h"
 #include "companion/beauty/BeautySkillDialog.h"
 #include "companion/beauty/BeautyWidgets.h"
@@ -216,6 +217,24 @@ void CompanionTestBed::AddSkillScreens() {
     types.push_back(ui::MakeDialogType<RecordingBeautyScreen>(name));
   }
   items_.AddDialogTypes(types);
+}
+
+void CompanionTestBed::AddTitleScreens() {
+  for (const char* name : {"BeautyGoodNameDialog", "BeautyHandbookDialog"}) {
+    ui::UITemplateRow& row = items_.Player().Rows()[name];
+    row.Name = name;
+    row.Package = {"Beauty"};
+    row.Component = name;
+  }
+  items_.AddDialogTypes({ui::MakeDialogType<BeautyGoodNameDialog>("BeautyGoodNameDialog"),
+                         ui::MakeDialogType<BeautyHandbookDialog>("BeautyHandbookDialog")});
+}
+
+void CompanionTestBed::LoadNamedGoodLevels(std::string_view rows) {
+  player::LoadCsvText(config::BeautyGoodLevelTable::Instance(),
+                      "ID,@Name,StudentName,Knowledge,Intimacy,Quality,NeedUnlockBeauty\n"
+                      "int32,string,string,int32,int32,int32,int32\na,b,c,d,e,f,g\n,,,,,,\n" +
+                          std::string(rows));
 }
 
 void CompanionTestBed::AddElevateScreens() {

@@ -107,6 +107,10 @@ class CompanionTestBed {
   // After AddBeautyScreens: the real skill and skill-unlocking screens; the auto-upgrade
   // settings and summary screens record their Assign.
   void AddSkillScreens();
+  // After AddBeautyScreens: the real title screen and handbook.
+  void AddTitleScreens();
+  // BeautyGoodLevel rows "ID,Name,StudentName,Knowledge,Intimacy,Quality,NeedUnlockBeauty".
+  static void LoadNamedGoodLevels(std::string_view rows);
   // After AddSkillScreens: the real auto-upgrade settings and summary screens.
   void AddElevateScreens();
   // BeautySkill rows "ID,NeedIntimacy,Icon".
