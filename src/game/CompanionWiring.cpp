@@ -16,6 +16,7 @@
 #include "companion/beauty/BeautyCultivateDialog.h"
 #include "companion/beauty/BeautyData.h"
 #include "companion/beauty/BeautyElevateDialog.h"
+#include "companion/beauty/BeautyEncounterDialogs.h"
 #include "companion/beauty/BeautyGoodNameDialog.h"
 #include "companion/beauty/BeautyHelper.h"
 #include "companion/beauty/BeautyMainDialog.h"
@@ -119,6 +120,9 @@ void CompanionWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<companion::BeautyElevateOverviewDialog>("BeautyElevateOverviewDialog"));
   DialogRegistry::Add(ui::MakeDialogType<companion::BeautyGoodNameDialog>("BeautyGoodNameDialog"));
   DialogRegistry::Add(ui::MakeDialogType<companion::BeautyHandbookDialog>("BeautyHandbookDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::BeautyGetDialog>("BeautyGetDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::BeautyAmuseOneselfDialog>("BeautyAmuseOneselfDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::BeautyConfideDialog>("BeautyConfideDialog"));
 }
 
 }  // namespace game

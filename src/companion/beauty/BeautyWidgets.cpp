@@ -64,6 +64,7 @@ void RegisterBeautyWidgets() {
   RegisterAt<UnitBeautyNamePropItem>(BeautyWidgetUrls::NamePropItem);
   RegisterAt<UnitBeautyPropValueItem>(BeautyWidgetUrls::PropValueItem);
   RegisterAt<UnitBeautyShowWithQualityItem>(BeautyWidgetUrls::ShowWithQualityItem);
+  RegisterAt<UnitBeautyTravelTips>(BeautyWidgetUrls::TravelTips);
 }
 
 void SetBeautyPage(platform::Controller* controller, int page) {

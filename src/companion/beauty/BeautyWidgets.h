@@ -59,6 +59,7 @@ inline constexpr const char* SkillItem = "ui://Beauty/Unit_BeautySkillItem";
 inline constexpr const char* NamePropItem = "ui://Beauty/Unit_BeautyNamePropItem";
 inline constexpr const char* PropValueItem = "ui://Beauty/Unit_BeautyPropValueItem";
 inline constexpr const char* ShowWithQualityItem = "ui://Beauty/Unit_BeautyShowWithQualityItem";
+inline constexpr const char* TravelTips = "ui://Beauty/Unit_BeautyTravelTips";
 }  // namespace BeautyWidgetUrls
 
 // Registers every widget class below for its package item.
@@ -403,6 +404,18 @@ class UnitBeautyShowWithQualityItem : public platform::GComponent, public ui::IB
   platform::GList* _showBeautyList = nullptr;
   UnitBeautyQualityNameItem* _qualityShow = nullptr;
   std::vector<const pbproto::BeautyInfo*> beautyInfos;
+};
+
+// The pastime explanation: page 0 the travel pastime, page 1 the building pastime.
+class UnitBeautyTravelTips : public widget::PopupWindow, public ui::IBindable {
+ public:
+  using PopupWindow::PopupWindow;
+  void ConstructFromResource() override { ui::UIControlBinding::BindFields(this, this); }
+  void DescribeFields(ui::BindFieldList& f) override { f.Controller("_state", _state); }
+  std::string BindClassName() const override { return "UnitBeautyTravelTips"; }
+  void SetState(std::int32_t index) { SetBeautyPage(_state, index); }
+
+  platform::Controller* _state = nullptr;
 };
 
 }  // namespace companion

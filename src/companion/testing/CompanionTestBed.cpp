@@ -6,6 +6,7 @@
 #include "companion/beauty/BeautyCultivateDialog.h"
 #include "companion/beauty/BeautyData.h"
 #include "companion/beauty/BeautyElevateDialog.h"
+#include "companion/beauty/BeautyEncounterDialogs.h"
 #include "companion/beauty/BeautyGoodNameDialog.h"
 #include "companion/beauty/BeautyMainDialog.h"
 #include "companion/beauty/BeautySkillDialog.h"
@@ -217,6 +218,18 @@ void CompanionTestBed::AddSkillScreens() {
     types.push_back(ui::MakeDialogType<RecordingBeautyScreen>(name));
   }
   items_.AddDialogTypes(types);
+}
+
+void CompanionTestBed::AddEncounterScreens() {
+  for (const char* name : {"BeautyGetDialog", "BeautyAmuseOneselfDialog", "BeautyConfideDialog"}) {
+    ui::UITemplateRow& row = items_.Player().Rows()[name];
+    row.Name = name;
+    row.Package = {"Beauty"};
+    row.Component = name;
+  }
+  items_.AddDialogTypes({ui::MakeDialogType<BeautyGetDialog>("BeautyGetDialog"),
+                         ui::MakeDialogType<BeautyAmuseOneselfDialog>("BeautyAmuseOneselfDialog"),
+                         ui::MakeDialogType<BeautyConfideDialog>("BeautyConfideDialog")});
 }
 
 void CompanionTestBed::AddTitleScreens() {

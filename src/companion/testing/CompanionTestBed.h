@@ -107,6 +107,8 @@ class CompanionTestBed {
   // After AddBeautyScreens: the real skill and skill-unlocking screens; the auto-upgrade
   // settings and summary screens record their Assign.
   void AddSkillScreens();
+  // After AddBeautyScreens: the real encounter, pastime and confide screens.
+  void AddEncounterScreens();
   // After AddBeautyScreens: the real title screen and handbook.
   void AddTitleScreens();
   // BeautyGoodLevel rows "ID,Name,StudentName,Knowledge,Intimacy,Quality,NeedUnlockBeauty".
