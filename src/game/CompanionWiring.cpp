@@ -20,6 +20,7 @@
 #include "companion/beauty/BeautyGoodNameDialog.h"
 #include "companion/beauty/BeautyHelper.h"
 #include "companion/beauty/BeautyMainDialog.h"
+#include "companion/beauty/BeautyResultDialogs.h"
 #include "companion/beauty/BeautySkillDialog.h"
 #include "companion/beauty/BeautyWidgets.h"
 #include "companion/student/StudentData.h"
@@ -123,6 +124,9 @@ void CompanionWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<companion::BeautyGetDialog>("BeautyGetDialog"));
   DialogRegistry::Add(ui::MakeDialogType<companion::BeautyAmuseOneselfDialog>("BeautyAmuseOneselfDialog"));
   DialogRegistry::Add(ui::MakeDialogType<companion::BeautyConfideDialog>("BeautyConfideDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::BeautyPromoteDialog>("BeautyPromoteDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::BeautyQualityImprovementDialog>("BeautyQualityImprovementDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::BeautyRevealDialog>("BeautyRevealDialog"));
 }
 
 }  // namespace game

@@ -214,13 +214,7 @@ void BeautyCultivateDialog::Refresh() {
 
   chooseIndex = info && info->Intimacy >= config->MaxGiftIntimacy && info->Knowledge < config->MaxGiftKnowledge ? 3 : 0;
 
-  if (config->WholeIcon.find("SP") != std::string::npos) {
-    SetBeautyPage(_wholeShow, 1);
-    if (_beautySpine) ui::UIHelper::LoadSpineModel(_beautySpine, config->WholeIcon, 1.0f).Forget();
-  } else {
-    SetBeautyPage(_wholeShow, 0);
-    if (_beautyLoader) _beautyLoader->SetUrl(config->WholeIcon);
-  }
+  ShowBeautyFigure(_wholeShow, _beautyLoader, _beautySpine, config->WholeIcon);
   SetBeautyPage(_showBtn, 0);
 
   if (_love) {

@@ -50,13 +50,7 @@ void BeautyGetDialog::Assign(std::int32_t id) {
     core::Log::Error("[Beauty] the encounter screen has no Beauty row for " + std::to_string(beautyId));
     return;
   }
-  if (row->WholeIcon.find("SP") != std::string::npos) {
-    SetBeautyPage(_wholeShow, 1);
-    if (_beautySpine) ui::UIHelper::LoadSpineModel(_beautySpine, row->WholeIcon, 1.0f).Forget();
-  } else {
-    SetBeautyPage(_wholeShow, 0);
-    if (_beautyLoader) _beautyLoader->SetUrl(row->WholeIcon);
-  }
+  ShowBeautyFigure(_wholeShow, _beautyLoader, _beautySpine, row->WholeIcon);
   if (_beautyName) {
     _beautyName->SetName(row->Name);
     _beautyName->SetQuality(row->Quality);

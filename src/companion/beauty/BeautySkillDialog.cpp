@@ -99,11 +99,7 @@ void BeautySkillDialog::DescribeFields(ui::BindFieldList& f) {
 
 void BeautySkillDialog::InitComponent() {
   UIDialog::InitComponent();
-  if (Content) {
-    if (auto* widget = dynamic_cast<platform::GComponent*>(Content->GetChild("widget"))) {
-      ui::UIControlBinding::BindFields(this, widget);
-    }
-  }
+  BindBeautyScreenWidget(*this, Content.get());
   if (_money) {
     _money->SetShowList(config::ClientParameterTable::BeautySkillDialogMoneyList);
     _money->Refresh(true);
@@ -390,11 +386,7 @@ void BeautySkillUnlockingDialog::DescribeFields(ui::BindFieldList& f) {
 
 void BeautySkillUnlockingDialog::InitComponent() {
   UIDialog::InitComponent();
-  if (Content) {
-    if (auto* widget = dynamic_cast<platform::GComponent*>(Content->GetChild("widget"))) {
-      ui::UIControlBinding::BindFields(this, widget);
-    }
-  }
+  BindBeautyScreenWidget(*this, Content.get());
   if (_btnSure) _btnSure->OnClick().Add([this](platform::EventContext&) { Close(); });
   if (_btnGo) {
     _btnGo->OnClick().Add([this](platform::EventContext&) {

@@ -65,6 +65,7 @@ void RegisterBeautyWidgets() {
   RegisterAt<UnitBeautyPropValueItem>(BeautyWidgetUrls::PropValueItem);
   RegisterAt<UnitBeautyShowWithQualityItem>(BeautyWidgetUrls::ShowWithQualityItem);
   RegisterAt<UnitBeautyTravelTips>(BeautyWidgetUrls::TravelTips);
+  RegisterAt<UnitBeautyIconHeadItem>(BeautyWidgetUrls::IconHeadItem);
 }
 
 void SetBeautyPage(platform::Controller* controller, int page) {
@@ -312,6 +313,24 @@ void UnitBeautyTravelPlayItem::OnClickGo() {
 
 // ---- The cultivation screen's cells and pop-ups ----
 
+void BindBeautyScreenWidget(ui::IBindable& screen, platform::GComponent* content) {
+  if (content == nullptr) return;
+  if (auto* widget = dynamic_cast<platform::GComponent*>(content->GetChild("widget"))) {
+    ui::UIControlBinding::BindFields(&screen, widget);
+  }
+}
+
+void ShowBeautyFigure(platform::Controller* wholeShow, platform::GLoader* picture, platform::GLoader3D* model,
+                      const std::string& wholeIcon) {
+  if (wholeIcon.find("SP") != std::string::npos) {
+    SetBeautyPage(wholeShow, 1);
+    if (model) ui::UIHelper::LoadSpineModel(model, wholeIcon, 1.0f).Forget();
+  } else {
+    SetBeautyPage(wholeShow, 0);
+    if (picture) picture->SetUrl(wholeIcon);
+  }
+}
+
 void PlayBeautyEffectOnce(platform::GObject* effect) {
   if (effect == nullptr) return;
   effect->SetVisible(false);
@@ -476,6 +495,21 @@ void UnitBeautyShowWithQualityItem::Assign(const config::BeautyGoodLevel& config
     _showBeautyList->SetNumItems(static_cast<int>(beautyInfos.size()));
     _showBeautyList->ResizeToFit();
   }
+}
+
+void UnitBeautyIconHeadItem::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_icon", _icon, "GLoader");
+  f.Controller("_state", _state);
+  f.Controller("_quality", _quality);
+  f.Control("_getText", _getText, "GTextField");
+}
+
+void UnitBeautyIconHeadItem::Assign(std::int32_t beautyId, std::int32_t getValue, std::int32_t state) {
+  const config::Beauty* row = BeautyHelper::GetBeautyConfig(beautyId);
+  if (_icon) _icon->SetUrl(row ? row->HeadIcon : std::string());
+  SetBeautyPage(_state, state - 1);
+  SetFieldText(_getText, "+" + std::to_string(getValue));
+  if (row) SetQualityPage(_quality, row->Quality);
 }
 
 }  // namespace companion

@@ -60,6 +60,7 @@ inline constexpr const char* NamePropItem = "ui://Beauty/Unit_BeautyNamePropItem
 inline constexpr const char* PropValueItem = "ui://Beauty/Unit_BeautyPropValueItem";
 inline constexpr const char* ShowWithQualityItem = "ui://Beauty/Unit_BeautyShowWithQualityItem";
 inline constexpr const char* TravelTips = "ui://Beauty/Unit_BeautyTravelTips";
+inline constexpr const char* IconHeadItem = "ui://Beauty/Unit_BeautyIconHeadItem";
 }  // namespace BeautyWidgetUrls
 
 // Registers every widget class below for its package item.
@@ -228,6 +229,14 @@ class UnitBeautyTravelPlayItem : public platform::GComponent, public ui::IBindab
   bool isEnough = false;
   BeautyAmusementType curType = BeautyAmusementType::Travel;
 };
+
+// Binds a screen's fields to the controls of its child component "widget", when it has one.
+void BindBeautyScreenWidget(ui::IBindable& screen, platform::GComponent* content);
+
+// A companion's full figure: a WholeIcon containing "SP" is a skeletal model (wholeShow page 1,
+// loaded into the model loader without waiting), any other a picture (page 0).
+void ShowBeautyFigure(platform::Controller* wholeShow, platform::GLoader* picture, platform::GLoader3D* model,
+                      const std::string& wholeIcon);
 
 // Shows an effect loader once: hidden and shown again, so that its animation starts over.
 void PlayBeautyEffectOnce(platform::GObject* effect);
@@ -416,6 +425,22 @@ class UnitBeautyTravelTips : public widget::PopupWindow, public ui::IBindable {
   void SetState(std::int32_t index) { SetBeautyPage(_state, index); }
 
   platform::Controller* _state = nullptr;
+};
+
+// A gift result: the companion's head, its quality and "+value" on the page of the value kind
+// (state 1 intimacy, 2 knowledge).
+class UnitBeautyIconHeadItem : public platform::GComponent, public ui::IBindable {
+ public:
+  using GComponent::GComponent;
+  void ConstructFromResource() override { ui::UIControlBinding::BindFields(this, this); }
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "UnitBeautyIconHeadItem"; }
+  void Assign(std::int32_t beautyId, std::int32_t getValue, std::int32_t state);
+
+  platform::GLoader* _icon = nullptr;
+  platform::Controller* _state = nullptr;
+  platform::Controller* _quality = nullptr;
+  platform::GTextField* _getText = nullptr;
 };
 
 }  // namespace companion

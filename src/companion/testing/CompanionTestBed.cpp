@@ -9,6 +9,7 @@
 #include "companion/beauty/BeautyEncounterDialogs.h"
 #include "companion/beauty/BeautyGoodNameDialog.h"
 #include "companion/beauty/BeautyMainDialog.h"
+#include "companion/beauty/BeautyResultDialogs.h"
 #include "companion/beauty/BeautySkillDialog.h"
 #include "companion/beauty/BeautyWidgets.h"
 #include "companion/student/StudentData.h"
@@ -230,6 +231,18 @@ void CompanionTestBed::AddEncounterScreens() {
   items_.AddDialogTypes({ui::MakeDialogType<BeautyGetDialog>("BeautyGetDialog"),
                          ui::MakeDialogType<BeautyAmuseOneselfDialog>("BeautyAmuseOneselfDialog"),
                          ui::MakeDialogType<BeautyConfideDialog>("BeautyConfideDialog")});
+}
+
+void CompanionTestBed::AddResultScreens() {
+  for (const char* name : {"BeautyPromoteDialog", "BeautyQualityImprovementDialog", "BeautyRevealDialog"}) {
+    ui::UITemplateRow& row = items_.Player().Rows()[name];
+    row.Name = name;
+    row.Package = {"Beauty"};
+    row.Component = name;
+  }
+  items_.AddDialogTypes({ui::MakeDialogType<BeautyPromoteDialog>("BeautyPromoteDialog"),
+                         ui::MakeDialogType<BeautyQualityImprovementDialog>("BeautyQualityImprovementDialog"),
+                         ui::MakeDialogType<BeautyRevealDialog>("BeautyRevealDialog")});
 }
 
 void CompanionTestBed::AddTitleScreens() {
