@@ -23,6 +23,7 @@
 #include "companion/beauty/BeautyResultDialogs.h"
 #include "companion/beauty/BeautySkillDialog.h"
 #include "companion/beauty/BeautyWidgets.h"
+#include "companion/student/StudentCards.h"
 #include "companion/student/StudentData.h"
 #include "companion/student/StudentHelper.h"
 #include "companion/trade/TradeData.h"
@@ -127,6 +128,9 @@ void CompanionWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<companion::BeautyPromoteDialog>("BeautyPromoteDialog"));
   DialogRegistry::Add(ui::MakeDialogType<companion::BeautyQualityImprovementDialog>("BeautyQualityImprovementDialog"));
   DialogRegistry::Add(ui::MakeDialogType<companion::BeautyRevealDialog>("BeautyRevealDialog"));
+  // The student views and the student detail dialog.
+  companion::RegisterStudentCards();
+  DialogRegistry::Add(ui::MakeDialogType<companion::StudentInfoDialog>("StudentInfoDialog"));
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "companion/beauty/BeautyResultDialogs.h"
 #include "companion/beauty/BeautySkillDialog.h"
 #include "companion/beauty/BeautyWidgets.h"
+#include "companion/student/StudentCards.h"
 #include "companion/student/StudentData.h"
 #include "companion/travel/TravelData.h"
 #include "config/BeautyAptitudeQualityTable.h"
@@ -231,6 +232,17 @@ void CompanionTestBed::AddEncounterScreens() {
   items_.AddDialogTypes({ui::MakeDialogType<BeautyGetDialog>("BeautyGetDialog"),
                          ui::MakeDialogType<BeautyAmuseOneselfDialog>("BeautyAmuseOneselfDialog"),
                          ui::MakeDialogType<BeautyConfideDialog>("BeautyConfideDialog")});
+}
+
+void CompanionTestBed::AddStudentCards() {
+  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
+  platform::UIPackage::AddPackageFromFile(std::string(dir ? dir : ".") + "/testdata/ui/Student.json");
+  RegisterStudentCards();
+  ui::UITemplateRow& row = items_.Player().Rows()["StudentInfoDialog"];
+  row.Name = "StudentInfoDialog";
+  row.Package = {"Student"};
+  row.Component = "StudentInfoTips";
+  items_.AddDialogTypes({ui::MakeDialogType<StudentInfoDialog>("StudentInfoDialog")});
 }
 
 void CompanionTestBed::AddResultScreens() {
