@@ -25,6 +25,7 @@
 #include "companion/beauty/BeautyWidgets.h"
 #include "companion/student/StudentCards.h"
 #include "companion/student/StudentData.h"
+#include "companion/student/StudentDialog.h"
 #include "companion/student/StudentHelper.h"
 #include "companion/trade/TradeData.h"
 #include "companion/trade/TradeHelper.h"
@@ -131,6 +132,7 @@ void CompanionWiring::Install() {
   // The student views and the student detail dialog.
   companion::RegisterStudentCards();
   DialogRegistry::Add(ui::MakeDialogType<companion::StudentInfoDialog>("StudentInfoDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::StudentDialog>("StudentDialog"));
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "companion/beauty/BeautyHelper.h"
 #include "companion/beauty/BeautyWidgets.h"
 #include "companion/student/StudentData.h"
+#include "companion/student/StudentDialog.h"
 #include "companion/student/StudentHelper.h"
 #include "config/BeautyGoodLevelTable.h"
 #include "config/BeautyTable.h"
@@ -47,6 +48,10 @@ void RegisterStudentCards() {
                                                      [] { return std::make_shared<StudentSingleAttrTips>(); });
   platform::UIObjectFactory::SetPackageItemExtension(StudentCardUrls::InfoTips,
                                                      [] { return std::make_shared<StudentInfoTips>(); });
+  platform::UIObjectFactory::SetPackageItemExtension(StudentCardUrls::IconItem,
+                                                     [] { return std::make_shared<StudentIconItem>(); });
+  platform::UIObjectFactory::SetPackageItemExtension(StudentCardUrls::AttrTips,
+                                                     [] { return std::make_shared<StudentAttrTips>(); });
 }
 
 // ---- StudentHead ----

@@ -125,8 +125,11 @@ class StudentInfoDialog : public ui::UIDialog {
 namespace StudentCardUrls {
 inline constexpr const char* SingleAttrTips = "ui://Student/StudentSingleAttrTips";
 inline constexpr const char* InfoTips = "ui://Student/StudentInfoTips";
+inline constexpr const char* IconItem = "ui://Student/StudentIconItem";
+inline constexpr const char* AttrTips = "ui://Student/StudentAttrTips";
 }  // namespace StudentCardUrls
 
+// Registers the student views (and the learning screen's tab and popup) for their package items.
 void RegisterStudentCards();
 
 }  // namespace companion

@@ -14,6 +14,7 @@
 #include "companion/beauty/BeautyWidgets.h"
 #include "companion/student/StudentCards.h"
 #include "companion/student/StudentData.h"
+#include "companion/student/StudentDialog.h"
 #include "companion/travel/TravelData.h"
 #include "config/BeautyAptitudeQualityTable.h"
 #include "config/BeautyGoodAdditionTable.h"
@@ -242,7 +243,14 @@ void CompanionTestBed::AddStudentCards() {
   row.Name = "StudentInfoDialog";
   row.Package = {"Student"};
   row.Component = "StudentInfoTips";
-  items_.AddDialogTypes({ui::MakeDialogType<StudentInfoDialog>("StudentInfoDialog")});
+  ui::UITemplateRow& learning = items_.Player().Rows()["StudentDialog"];
+  learning.Name = "StudentDialog";
+  learning.Package = {"Student"};
+  learning.Component = "StudentDialog";
+  items_.AddRow("GraduationDialog");
+  items_.AddDialogTypes({ui::MakeDialogType<StudentInfoDialog>("StudentInfoDialog"),
+                         ui::MakeDialogType<StudentDialog>("StudentDialog"),
+                         ui::MakeDialogType<RecordingOpenedScreen>("GraduationDialog")});
 }
 
 void CompanionTestBed::AddResultScreens() {

@@ -109,7 +109,8 @@ class CompanionTestBed {
   void AddSkillScreens();
   // After AddBeautyScreens: the real encounter, pastime and confide screens.
   void AddEncounterScreens();
-  // The student package (testdata/ui/Student.json) with its views, and the student detail dialog.
+  // The student package (testdata/ui/Student.json) with its views, the student detail dialog and
+  // the learning screen; the graduation screen it opens records its opening.
   void AddStudentCards();
   // The real promote, quality-improvement and reveal screens (the bed's rows record otherwise).
   void AddResultScreens();
