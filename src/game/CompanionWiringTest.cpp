@@ -18,6 +18,7 @@
 #include "companion/beauty/BeautySkillDialog.h"
 #include "companion/beauty/BeautyWidgets.h"
 #include "companion/student/StudentData.h"
+#include "companion/student/StudentDialog.h"
 #include "companion/trade/TradeData.h"
 #include "companion/testing/CompanionTestBed.h"
 #include "companion/travel/TravelHelper.h"
@@ -32,6 +33,7 @@
 #include "home/HomeServices.h"
 #include "item/UnitRewardItem.h"
 #include "net/messages/beauty.pb.h"
+#include "net/messages/student.pb.h"
 #include "net/messages/travel.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -285,6 +287,34 @@ TEST(CompanionHubWiringTest, TheHubsCellOpensTheRegisteredCultivationWhichSendsA
   ui::UIHelper::CloseDialog("BeautyMainDialog", true);
   bed.Settle();
   config::ClientParameterTable::BeautyUpgradeItemList = gifts;
+}
+
+// The learning screen as the start-up registers it, opened by its row name with a learning uid,
+// sends the learn request to the local server.
+TEST(CompanionHubWiringTest, TheRegisteredLearningScreenSendsALearnRequest) {
+  companion::CompanionTestBed bed;
+  bed.AddStudentCards();
+  CompanionWiring::Install();
+  ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
+  bed.LogIn("t-ann");
+  bed.Push("StudentLearningSlotNotify", R"({"IsInit": true, "InfoList": [{"Slot": 1, "Uid": "", "Unlock": true,
+      "Energy": 0, "UpdateTime": 0}, {"Slot": 2, "Uid": "L2", "Unlock": true, "Energy": 5, "UpdateTime": 0}]})");
+  bed.Push("StudentLearningNotify", R"({"IsInit": false, "InfoList": [{"Uid": "L2", "StudentIds": [{"StudentID": 1,
+      "JobId": 1, "Sex": 1}], "Progress": 10, "Quality": 1, "MasterId": 1}]})");
+  auto task = ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("StudentDialog"), std::string("L2"));
+  ASSERT_TRUE(bed.Items().Loop().StepUntil([&] { return task.IsCompleted(); }));
+  auto screen = std::dynamic_pointer_cast<companion::StudentDialog>(task.Result());
+  ASSERT_NE(screen, nullptr);
+  bed.Settle();
+  EXPECT_EQ(screen->CurIndex, 1);
+  platform::EventContext tap;
+  screen->_okBtn->OnClick().Call(tap);
+  ASSERT_TRUE(bed.WaitSent("StudentLearningRequest", 1));
+  const auto sent = bed.Sent<pbproto::StudentLearningRequest>("StudentLearningRequest");
+  EXPECT_EQ(sent[0].Slot, 2);
+  EXPECT_EQ(sent[0].Uid, "L2");
+  ui::UIHelper::CloseDialog("StudentDialog", true);
+  bed.Settle();
 }
 
 }  // namespace
