@@ -23,6 +23,7 @@
 #include "companion/beauty/BeautyResultDialogs.h"
 #include "companion/beauty/BeautySkillDialog.h"
 #include "companion/beauty/BeautyWidgets.h"
+#include "companion/student/StudentAnnounceDialogs.h"
 #include "companion/student/StudentCards.h"
 #include "companion/student/StudentData.h"
 #include "companion/student/StudentDialog.h"
@@ -133,6 +134,8 @@ void CompanionWiring::Install() {
   companion::RegisterStudentCards();
   DialogRegistry::Add(ui::MakeDialogType<companion::StudentInfoDialog>("StudentInfoDialog"));
   DialogRegistry::Add(ui::MakeDialogType<companion::StudentDialog>("StudentDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::NewStudentDialog>("NewStudentDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::GraduationDialog>("GraduationDialog"));
 }
 
 }  // namespace game

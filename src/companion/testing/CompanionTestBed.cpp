@@ -12,6 +12,7 @@
 #include "companion/beauty/BeautyResultDialogs.h"
 #include "companion/beauty/BeautySkillDialog.h"
 #include "companion/beauty/BeautyWidgets.h"
+#include "companion/student/StudentAnnounceDialogs.h"
 #include "companion/student/StudentCards.h"
 #include "companion/student/StudentData.h"
 #include "companion/student/StudentDialog.h"
@@ -251,6 +252,17 @@ void CompanionTestBed::AddStudentCards() {
   items_.AddDialogTypes({ui::MakeDialogType<StudentInfoDialog>("StudentInfoDialog"),
                          ui::MakeDialogType<StudentDialog>("StudentDialog"),
                          ui::MakeDialogType<RecordingOpenedScreen>("GraduationDialog")});
+}
+
+void CompanionTestBed::AddAnnouncementScreens() {
+  for (const char* name : {"NewStudentDialog", "GraduationDialog"}) {
+    ui::UITemplateRow& row = items_.Player().Rows()[name];
+    row.Name = name;
+    row.Package = {"Student"};
+    row.Component = name;
+  }
+  items_.AddDialogTypes({ui::MakeDialogType<NewStudentDialog>("NewStudentDialog"),
+                         ui::MakeDialogType<GraduationDialog>("GraduationDialog")});
 }
 
 void CompanionTestBed::AddResultScreens() {

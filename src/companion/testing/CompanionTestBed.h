@@ -112,6 +112,8 @@ class CompanionTestBed {
   // The student package (testdata/ui/Student.json) with its views, the student detail dialog and
   // the learning screen; the graduation screen it opens records its opening.
   void AddStudentCards();
+  // After AddStudentCards (and AddBeautyScreens): the real new-student and graduation screens.
+  void AddAnnouncementScreens();
   // The real promote, quality-improvement and reveal screens (the bed's rows record otherwise).
   void AddResultScreens();
   // After AddBeautyScreens: the real title screen and handbook.
