@@ -27,6 +27,7 @@
 #include "companion/student/StudentCards.h"
 #include "companion/student/StudentData.h"
 #include "companion/student/StudentDialog.h"
+#include "companion/student/StudentListDialog.h"
 #include "companion/student/StudentHelper.h"
 #include "companion/trade/TradeData.h"
 #include "companion/trade/TradeHelper.h"
@@ -136,6 +137,7 @@ void CompanionWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<companion::StudentDialog>("StudentDialog"));
   DialogRegistry::Add(ui::MakeDialogType<companion::NewStudentDialog>("NewStudentDialog"));
   DialogRegistry::Add(ui::MakeDialogType<companion::GraduationDialog>("GraduationDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::StudentListDialog>("StudentListDialog"));
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "companion/beauty/BeautyWidgets.h"
 #include "companion/student/StudentData.h"
 #include "companion/student/StudentDialog.h"
+#include "companion/student/StudentListDialog.h"
 #include "companion/student/StudentHelper.h"
 #include "config/BeautyGoodLevelTable.h"
 #include "config/BeautyTable.h"
@@ -52,6 +53,7 @@ void RegisterStudentCards() {
                                                      [] { return std::make_shared<StudentIconItem>(); });
   platform::UIObjectFactory::SetPackageItemExtension(StudentCardUrls::AttrTips,
                                                      [] { return std::make_shared<StudentAttrTips>(); });
+  RegisterStudentListRows();
 }
 
 // ---- StudentHead ----

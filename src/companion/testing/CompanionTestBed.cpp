@@ -16,6 +16,7 @@
 #include "companion/student/StudentCards.h"
 #include "companion/student/StudentData.h"
 #include "companion/student/StudentDialog.h"
+#include "companion/student/StudentListDialog.h"
 #include "companion/travel/TravelData.h"
 #include "config/BeautyAptitudeQualityTable.h"
 #include "config/BeautyGoodAdditionTable.h"
@@ -248,8 +249,16 @@ void CompanionTestBed::AddStudentCards() {
   learning.Name = "StudentDialog";
   learning.Package = {"Student"};
   learning.Component = "StudentDialog";
+  ui::UITemplateRow& list = items_.Player().Rows()["StudentListDialog"];
+  list.Name = "StudentListDialog";
+  list.Package = {"Student"};
+  list.Component = "StudentListDialog";
   items_.AddRow("GraduationDialog");
+  for (const char* name : {"ConnectedDialog", "AskMarrigeDialog"}) items_.AddRow(name);
   items_.AddDialogTypes({ui::MakeDialogType<StudentInfoDialog>("StudentInfoDialog"),
+                         ui::MakeDialogType<StudentListDialog>("StudentListDialog"),
+                         ui::MakeDialogType<RecordingOpenedScreen>("ConnectedDialog"),
+                         ui::MakeDialogType<RecordingOpenedScreen>("AskMarrigeDialog"),
                          ui::MakeDialogType<StudentDialog>("StudentDialog"),
                          ui::MakeDialogType<RecordingOpenedScreen>("GraduationDialog")});
 }

@@ -109,8 +109,8 @@ class CompanionTestBed {
   void AddSkillScreens();
   // After AddBeautyScreens: the real encounter, pastime and confide screens.
   void AddEncounterScreens();
-  // The student package (testdata/ui/Student.json) with its views, the student detail dialog and
-  // the learning screen; the graduation screen it opens records its opening.
+  // The student package (testdata/ui/Student.json) with its views, the student detail dialog, the
+  // learning screen and the student list; the graduation and marriage screens they open record.
   void AddStudentCards();
   // After AddStudentCards (and AddBeautyScreens): the real new-student and graduation screens.
   void AddAnnouncementScreens();
