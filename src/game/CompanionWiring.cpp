@@ -13,11 +13,21 @@
 #include "activity/travel/TravelEventDialogs.h"
 #include "companion/CompanionModule.h"
 #include "companion/CompanionServices.h"
+#include "companion/beauty/BeautyCultivateDialog.h"
 #include "companion/beauty/BeautyData.h"
+#include "companion/beauty/BeautyElevateDialog.h"
+#include "companion/beauty/BeautyEncounterDialogs.h"
+#include "companion/beauty/BeautyGoodNameDialog.h"
 #include "companion/beauty/BeautyHelper.h"
 #include "companion/beauty/BeautyMainDialog.h"
+#include "companion/beauty/BeautyResultDialogs.h"
+#include "companion/beauty/BeautySkillDialog.h"
 #include "companion/beauty/BeautyWidgets.h"
+#include "companion/student/StudentAnnounceDialogs.h"
+#include "companion/student/StudentCards.h"
 #include "companion/student/StudentData.h"
+#include "companion/student/StudentDialog.h"
+#include "companion/student/StudentListDialog.h"
 #include "companion/student/StudentHelper.h"
 #include "companion/trade/TradeData.h"
 #include "companion/trade/TradeHelper.h"
@@ -99,6 +109,27 @@ void CompanionWiring::Install() {
     const auto& data = agent->Get<companion::BeautyData>();
     return data.IsDirty(companion::BeautyFlag::Info) || data.IsDirty(companion::BeautyFlag::Skill);
   };
+  // The companion screens the hub's cells and the encounter open by their row names.
+  DialogRegistry::Add(ui::MakeDialogType<companion::BeautyCultivateDialog>("BeautyCultivateDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::BeautySkillDialog>("BeautySkillDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::BeautySkillUnlockingDialog>("BeautySkillUnlockingDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::BeautyElevateDialog>("BeautyElevateDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::BeautyElevateOverviewDialog>("BeautyElevateOverviewDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::BeautyGoodNameDialog>("BeautyGoodNameDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::BeautyHandbookDialog>("BeautyHandbookDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::BeautyGetDialog>("BeautyGetDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::BeautyAmuseOneselfDialog>("BeautyAmuseOneselfDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::BeautyConfideDialog>("BeautyConfideDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::BeautyPromoteDialog>("BeautyPromoteDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::BeautyQualityImprovementDialog>("BeautyQualityImprovementDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::BeautyRevealDialog>("BeautyRevealDialog"));
+  // The student views and the student detail dialog.
+  companion::RegisterStudentCards();
+  DialogRegistry::Add(ui::MakeDialogType<companion::StudentInfoDialog>("StudentInfoDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::StudentDialog>("StudentDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::NewStudentDialog>("NewStudentDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::GraduationDialog>("GraduationDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::StudentListDialog>("StudentListDialog"));
 }
 
 }  // namespace game

@@ -12,13 +12,18 @@
 #include "activity/travel/BoardWidgets.h"
 #include "activity/travel/TravelDialog.h"
 #include "activity/travel/TravelEventDialogs.h"
+#include "companion/beauty/BeautyCultivateDialog.h"
 #include "companion/beauty/BeautyData.h"
 #include "companion/beauty/BeautyMainDialog.h"
+#include "companion/beauty/BeautySkillDialog.h"
 #include "companion/beauty/BeautyWidgets.h"
 #include "companion/student/StudentData.h"
+#include "companion/student/StudentDialog.h"
 #include "companion/trade/TradeData.h"
 #include "companion/testing/CompanionTestBed.h"
 #include "companion/travel/TravelHelper.h"
+#include "config/ClientParameterTable.h"
+#include "config/ItemTable.h"
 #include "config/ParameterTable.h"
 #include "config/TravelTable.h"
 #include "core/GameAgent.h"
@@ -28,6 +33,7 @@
 #include "home/HomeServices.h"
 #include "item/UnitRewardItem.h"
 #include "net/messages/beauty.pb.h"
+#include "net/messages/student.pb.h"
 #include "net/messages/travel.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -225,6 +231,88 @@ TEST(CompanionHubWiringTest, TheRegisteredTravelBoardSendsAWalkToTheLocalServer)
   ui::UIHelper::CloseDialog("TravelDialog", true);
   bed.Settle();
   config::TravelTable::Instance().Unload();
+}
+
+// The hub's cell opens the cultivation screen the start-up registers; its gift goes to the local
+// server and its skill button opens the registered skill screen.
+TEST(CompanionHubWiringTest, TheHubsCellOpensTheRegisteredCultivationWhichSendsAGiftAndOpensTheSkills) {
+  companion::CompanionTestBed bed;
+  bed.AddBeautyScreens();
+  CompanionWiring::Install();
+  ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
+  for (const char* name : {"BeautyCultivateDialog", "BeautySkillDialog"}) {
+    ui::UITemplateRow& row = bed.Items().Player().Rows()[name];
+    row.Name = name;
+    row.Package = {"Beauty"};
+    row.Component = name;
+  }
+  const std::vector<std::int32_t> gifts = config::ClientParameterTable::BeautyUpgradeItemList;
+  config::ClientParameterTable::BeautyUpgradeItemList = {3001};
+  player::LoadCsvText(config::ItemTable::Instance(),
+                      "ID,@Name,Type,Quality,Value1\nint32,string,ItemType,int32,int32\nid,name,type,quality,v\n,,,,\n"
+                      "3001,Rose,100,2,1\n");
+  bed.LogIn("t-ann");
+  companion::CompanionTestBed::LoadNamedBeauties("1,1,0,0,1,10,Ann,\n");
+  bed.Push("MoneyNotify", R"({"isInit": false, "infoList": [{"MoneyID": 3001, "Amount": 2}]})");
+  auto task = ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("BeautyMainDialog"), {});
+  ASSERT_TRUE(bed.Items().Loop().StepUntil([&] { return task.IsCompleted(); }));
+  auto hub = std::dynamic_pointer_cast<companion::BeautyMainDialog>(task.Result());
+  ASSERT_NE(hub, nullptr);
+  bed.Settle();
+  ASSERT_EQ(hub->_showList->NumChildren(), 1);
+  platform::EventContext tap;
+  hub->_showList->GetChildAt(0)->OnClick().Call(tap);
+  bed.Settle();
+  auto screen = std::dynamic_pointer_cast<companion::BeautyCultivateDialog>(
+      ui::UIDialogManager::Instance().GetDialog("BeautyCultivateDialog"));
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->curBeautyId, 1);
+  EXPECT_EQ(screen->curChooseItemId, 3001);
+  screen->_btnSend->OnClick().Call(tap);
+  ASSERT_TRUE(bed.WaitSent("BeautyRequest", 1));
+  const auto sent = bed.Sent<pbproto::BeautyRequest>("BeautyRequest");
+  EXPECT_EQ(sent[0].reqType, pbproto::BeautyRequestType::BeautyReqGift);
+  EXPECT_EQ(sent[0].giftItemID(), 3001);
+  // Its skill button opens the registered skill screen on the same companion.
+  screen->_btnSkill->Content()->OnClick().Call(tap);
+  bed.Settle();
+  auto skills = std::dynamic_pointer_cast<companion::BeautySkillDialog>(
+      ui::UIDialogManager::Instance().GetDialog("BeautySkillDialog"));
+  ASSERT_NE(skills, nullptr);
+  EXPECT_EQ(skills->beautyId, 1);
+  ui::UIHelper::CloseDialog("BeautySkillDialog", true);
+  ui::UIHelper::CloseDialog("BeautyCultivateDialog", true);
+  ui::UIHelper::CloseDialog("BeautyMainDialog", true);
+  bed.Settle();
+  config::ClientParameterTable::BeautyUpgradeItemList = gifts;
+}
+
+// The learning screen as the start-up registers it, opened by its row name with a learning uid,
+// sends the learn request to the local server.
+TEST(CompanionHubWiringTest, TheRegisteredLearningScreenSendsALearnRequest) {
+  companion::CompanionTestBed bed;
+  bed.AddStudentCards();
+  CompanionWiring::Install();
+  ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
+  bed.LogIn("t-ann");
+  bed.Push("StudentLearningSlotNotify", R"({"IsInit": true, "InfoList": [{"Slot": 1, "Uid": "", "Unlock": true,
+      "Energy": 0, "UpdateTime": 0}, {"Slot": 2, "Uid": "L2", "Unlock": true, "Energy": 5, "UpdateTime": 0}]})");
+  bed.Push("StudentLearningNotify", R"({"IsInit": false, "InfoList": [{"Uid": "L2", "StudentIds": [{"StudentID": 1,
+      "JobId": 1, "Sex": 1}], "Progress": 10, "Quality": 1, "MasterId": 1}]})");
+  auto task = ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("StudentDialog"), std::string("L2"));
+  ASSERT_TRUE(bed.Items().Loop().StepUntil([&] { return task.IsCompleted(); }));
+  auto screen = std::dynamic_pointer_cast<companion::StudentDialog>(task.Result());
+  ASSERT_NE(screen, nullptr);
+  bed.Settle();
+  EXPECT_EQ(screen->CurIndex, 1);
+  platform::EventContext tap;
+  screen->_okBtn->OnClick().Call(tap);
+  ASSERT_TRUE(bed.WaitSent("StudentLearningRequest", 1));
+  const auto sent = bed.Sent<pbproto::StudentLearningRequest>("StudentLearningRequest");
+  EXPECT_EQ(sent[0].Slot, 2);
+  EXPECT_EQ(sent[0].Uid, "L2");
+  ui::UIHelper::CloseDialog("StudentDialog", true);
+  bed.Settle();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "companion/beauty/BeautyHelper.h"
 #include "companion/beauty/BeautyWidgets.h"
 #include "companion/testing/CompanionTestBed.h"
+#include "config/BeautyTable.h"
 #include "config/ClientParameterTable.h"
 #include "core/GameAgent.h"
 #include "platform/uitk/Controller.h"

@@ -53,4 +53,25 @@ class IBeautyCultivateView {
   virtual void Assign(std::int32_t beautyId) = 0;
 };
 
+// The screens about one companion that its cultivation screen opens: title, skill and pastime.
+class IBeautyCompanionView {
+ public:
+  virtual ~IBeautyCompanionView() = default;
+  virtual void Assign(std::int32_t beautyId) = 0;
+};
+
+// The auto-upgrade settings: the selected skill's level and its position in the skill list.
+class IBeautyElevateView {
+ public:
+  virtual ~IBeautyElevateView() = default;
+  virtual void Assign(std::int32_t curSkillLevel, std::int32_t curSelectedIndex) = 0;
+};
+
+// The summary of an auto-upgrade run: what it spent.
+class IBeautyElevateOverviewView {
+ public:
+  virtual ~IBeautyElevateOverviewView() = default;
+  virtual void Assign(std::int32_t totalHighItemUsed, std::int64_t totalKnowledgeUsed) = 0;
+};
+
 }  // namespace companion

@@ -4,11 +4,14 @@
 
 #include "companion/beauty/BeautyHelper.h"
 #include "companion/student/StudentHelper.h"
+#include "config/BeautyGoodLevelTable.h"
 #include "config/BeautyTable.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "item/BuyHelper.h"
+#include "item/ItemWrapInfo.h"
+#include "item/UnitItem.h"
 #include "item/SystemJumpHelper.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -49,6 +52,20 @@ void RegisterBeautyWidgets() {
   RegisterAt<UnitBeautyTalkEffect>(BeautyWidgetUrls::TalkEffect);
   RegisterAt<UnitBeautyTalkEffectItem>(BeautyWidgetUrls::TalkEffectItem);
   RegisterAt<UnitBeautyTravelPlayItem>(BeautyWidgetUrls::TravelPlayItem);
+  RegisterAt<UnitBeautyValueItem>(BeautyWidgetUrls::ValueItem);
+  RegisterAt<UnitBeautyQualityNameItem>(BeautyWidgetUrls::QualityNameItem);
+  RegisterAt<UnitBeautyQualityItem>(BeautyWidgetUrls::QualityItem);
+  RegisterAt<UnitBeautySelectItem>(BeautyWidgetUrls::SelectItem);
+  RegisterAt<UnitBeautyValueTips>(BeautyWidgetUrls::ValueTips);
+  RegisterAt<UnitBeautyAptitudeTips>(BeautyWidgetUrls::AptitudeTips);
+  RegisterAt<UnitGoodNameValueTips>(BeautyWidgetUrls::GoodNameValueTips);
+  item::UnitItem::Register(BeautyWidgetUrls::ItemCell);
+  RegisterAt<UnitBeautySkillItem>(BeautyWidgetUrls::SkillItem);
+  RegisterAt<UnitBeautyNamePropItem>(BeautyWidgetUrls::NamePropItem);
+  RegisterAt<UnitBeautyPropValueItem>(BeautyWidgetUrls::PropValueItem);
+  RegisterAt<UnitBeautyShowWithQualityItem>(BeautyWidgetUrls::ShowWithQualityItem);
+  RegisterAt<UnitBeautyTravelTips>(BeautyWidgetUrls::TravelTips);
+  RegisterAt<UnitBeautyIconHeadItem>(BeautyWidgetUrls::IconHeadItem);
 }
 
 void SetBeautyPage(platform::Controller* controller, int page) {
@@ -164,6 +181,12 @@ void UnitBeautySkillEffect::DescribeFields(ui::BindFieldList& f) {
   f.Control("_attrName", _attrName, "GTextField");
   f.Control("_attrValue", _attrValue, "GTextField");
   f.Control("_beautyName", _beautyName, "GTextField");
+  f.Control("_attrUpVfx", _attrUpVfx);
+}
+
+void UnitBeautySkillEffect::PlayAttrUpVfx() {
+  ++attrUpPlays;
+  PlayBeautyEffectOnce(_attrUpVfx);
 }
 
 void UnitBeautySkillEffect::SetAttr(std::int32_t attrId, double attrValue) {
@@ -286,6 +309,207 @@ void UnitBeautyTravelPlayItem::OnClickGo() {
   ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("GlacierGroupConfirmTitle"),
                               player::UITextHelper::GetStr("StudentHaveNoBodyToSitTips"), send, {})
       .Forget();
+}
+
+// ---- The cultivation screen's cells and pop-ups ----
+
+void BindBeautyScreenWidget(ui::IBindable& screen, platform::GComponent* content) {
+  if (content == nullptr) return;
+  if (auto* widget = dynamic_cast<platform::GComponent*>(content->GetChild("widget"))) {
+    ui::UIControlBinding::BindFields(&screen, widget);
+  }
+}
+
+void ShowBeautyFigure(platform::Controller* wholeShow, platform::GLoader* picture, platform::GLoader3D* model,
+                      const std::string& wholeIcon) {
+  if (wholeIcon.find("SP") != std::string::npos) {
+    SetBeautyPage(wholeShow, 1);
+    if (model) ui::UIHelper::LoadSpineModel(model, wholeIcon, 1.0f).Forget();
+  } else {
+    SetBeautyPage(wholeShow, 0);
+    if (picture) picture->SetUrl(wholeIcon);
+  }
+}
+
+void PlayBeautyEffectOnce(platform::GObject* effect) {
+  if (effect == nullptr) return;
+  effect->SetVisible(false);
+  effect->SetVisible(true);
+}
+
+void UnitBeautyValueItem::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_state", _state);
+  f.Control("_showCount", _showCount, "GTextField");
+  f.Control("_limitCount", _limitCount, "GTextField");
+  f.Control("_loveVfx", _loveVfx);
+  f.Control("_knowledgeVfx", _knowledgeVfx);
+}
+
+void UnitBeautyValueItem::Assign(std::int32_t index, std::int64_t value) {
+  SetBeautyPage(_state, index);
+  SetFieldText(_showCount, std::to_string(value));
+}
+
+void UnitBeautyValueItem::SetLimitCount(std::int64_t count) { SetFieldText(_limitCount, std::to_string(count)); }
+
+void UnitBeautyValueItem::PlayLoveVfx() {
+  ++lovePlays;
+  PlayBeautyEffectOnce(_loveVfx);
+}
+
+void UnitBeautyValueItem::PlayKnowledgeVfx() {
+  ++knowledgePlays;
+  PlayBeautyEffectOnce(_knowledgeVfx);
+}
+
+void UnitBeautyQualityNameItem::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_fame", _fame);
+  f.Control("_levelName", _levelName, "GTextField");
+}
+
+void UnitBeautyQualityNameItem::SetQuality(std::int32_t quality) { SetQualityPage(_fame, quality); }
+
+void UnitBeautyQualityNameItem::SetLevelName(const std::string& name) { SetFieldText(_levelName, name); }
+
+void UnitBeautyQualityItem::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_quality", _quality);
+  f.Control("_showName", _showName, "GTextField");
+}
+
+void UnitBeautyQualityItem::SetQuality(std::int32_t quality) { SetQualityPage(_quality, quality); }
+
+void UnitBeautyQualityItem::SetName(const std::string& name) { SetFieldText(_showName, name); }
+
+void UnitBeautySelectItem::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_state", _state);
+  f.Control("_item", _item, "UnitItem");
+}
+
+void UnitBeautySelectItem::Assign(const item::ItemWrapInfo& info) {
+  if (_item == nullptr) return;
+  _item->SetInfo(info);
+  _item->SetHasNum(true);
+}
+
+void UnitBeautyValueTips::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_state", _state);
+  f.Control("_limitCount", _limitCount, "GTextField");
+}
+
+void UnitBeautyValueTips::SetLimitCount(std::int64_t count) { SetFieldText(_limitCount, std::to_string(count)); }
+
+void UnitBeautySkillItem::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_job", _job);
+  f.Controller("_state", _state);
+  f.Controller("_state2", _state2);
+  f.Controller("_redDot", _redDot);
+  f.Control("_level", _level, "GTextField");
+  f.Control("_showImage", _showImage, "GLoader");
+  f.Control("_levelUpVfx", _levelUpVfx);
+}
+
+void UnitBeautySkillItem::SetLevelTextShow(const std::string& value) { SetFieldText(_level, value); }
+
+void UnitBeautySkillItem::SetImageShow(const std::string& url) {
+  if (_showImage) _showImage->SetUrl(url);
+}
+
+void UnitBeautySkillItem::SetSkillState(bool isUnlock, bool isMaxLevel) {
+  const int page = (isUnlock ? 0 : 1) + (isMaxLevel ? 2 : 0);
+  SetBeautyPage(_state2, page);
+}
+
+void UnitBeautySkillItem::PlayLevelUpVfx() {
+  ++levelUpPlays;
+  PlayBeautyEffectOnce(_levelUpVfx);
+}
+
+// ---- The title screens' cells ----
+
+void UnitBeautyNamePropItem::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_state", _state);
+  f.Controller("_state2", _state2);
+  f.Control("_cur", _cur, "UnitBeautyQualityNameItem");
+  f.Control("_next", _next, "UnitBeautyQualityNameItem");
+  f.Control("_attrCur", _attrCur, "GTextField");
+  f.Control("_attrNext", _attrNext, "GTextField");
+  f.Control("_btnTips", _btnTips, "GButton");
+}
+
+void UnitBeautyNamePropItem::SetFirstItemInfo(std::int32_t curLevel, std::int32_t nextLevel) {
+  SetBeautyPage(_state, 0);
+  const auto show = [](UnitBeautyQualityNameItem* cell, std::int32_t level) {
+    const config::BeautyGoodLevel* row = BeautyHelper::GetBeautyGoodNameConfig(level);
+    if (cell == nullptr || row == nullptr) return;
+    cell->SetQuality(row->Quality);
+    cell->SetLevelName(row->StudentName);
+  };
+  show(_cur, curLevel);
+  show(_next, nextLevel);
+}
+
+void UnitBeautyNamePropItem::SetSecondItemInfo(std::int32_t attrId, double attrValue, double nextAttrValue) {
+  SetBeautyPage(_state, 1);
+  const std::string prefix = player::UITextHelper::GetMixedAttrName(attrId, false) + "+";
+  SetFieldText(_attrCur, prefix + player::UITextHelper::GetMixedAttrValue(attrId, attrValue));
+  SetFieldText(_attrNext, prefix + player::UITextHelper::GetMixedAttrValue(attrId, nextAttrValue));
+}
+
+void UnitBeautyPropValueItem::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_text", _text);
+  f.Controller("_state", _state);
+  f.Control("_showText", _showText, "GTextField");
+}
+
+void UnitBeautyPropValueItem::SetGettedText(std::int64_t cur, std::int64_t need) {
+  SetFieldText(_showText, std::to_string(cur) + "/" + std::to_string(need));
+  SetIsEnough(cur >= need);
+}
+
+void UnitBeautyShowWithQualityItem::ConstructFromResource() {
+  ui::UIControlBinding::BindFields(this, this);
+  if (_showBeautyList == nullptr) return;
+  _showBeautyList->SetItemRenderer([this](int index, platform::GObject* item) {
+    auto* cell = dynamic_cast<UnitBeautyShowItem*>(item);
+    if (!cell || index < 0 || static_cast<std::size_t>(index) >= beautyInfos.size()) return;
+    const pbproto::BeautyInfo* info = beautyInfos[static_cast<std::size_t>(index)];
+    if (info == nullptr) return;
+    cell->SetBeautyInfo(info->ID);
+    cell->SetShowRedDot(false);
+  });
+}
+
+void UnitBeautyShowWithQualityItem::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_showBeautyList", _showBeautyList, "GList");
+  f.Control("_qualityShow", _qualityShow, "UnitBeautyQualityNameItem");
+}
+
+void UnitBeautyShowWithQualityItem::Assign(const config::BeautyGoodLevel& config,
+                                           std::vector<const pbproto::BeautyInfo*> infos) {
+  beautyInfos = std::move(infos);
+  if (_qualityShow) {
+    _qualityShow->SetQuality(config.Quality);
+    _qualityShow->SetLevelName(config.Name);
+  }
+  if (_showBeautyList) {
+    _showBeautyList->SetNumItems(static_cast<int>(beautyInfos.size()));
+    _showBeautyList->ResizeToFit();
+  }
+}
+
+void UnitBeautyIconHeadItem::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_icon", _icon, "GLoader");
+  f.Controller("_state", _state);
+  f.Controller("_quality", _quality);
+  f.Control("_getText", _getText, "GTextField");
+}
+
+void UnitBeautyIconHeadItem::Assign(std::int32_t beautyId, std::int32_t getValue, std::int32_t state) {
+  const config::Beauty* row = BeautyHelper::GetBeautyConfig(beautyId);
+  if (_icon) _icon->SetUrl(row ? row->HeadIcon : std::string());
+  SetBeautyPage(_state, state - 1);
+  SetFieldText(_getText, "+" + std::to_string(getValue));
+  if (row) SetQualityPage(_quality, row->Quality);
 }
 
 }  // namespace companion

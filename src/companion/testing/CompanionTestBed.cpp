@@ -3,14 +3,25 @@
 #include <cstdlib>
 #include <string>
 
+#include "companion/beauty/BeautyCultivateDialog.h"
 #include "companion/beauty/BeautyData.h"
+#include "companion/beauty/BeautyElevateDialog.h"
+#include "companion/beauty/BeautyEncounterDialogs.h"
+#include "companion/beauty/BeautyGoodNameDialog.h"
 #include "companion/beauty/BeautyMainDialog.h"
+#include "companion/beauty/BeautyResultDialogs.h"
+#include "companion/beauty/BeautySkillDialog.h"
 #include "companion/beauty/BeautyWidgets.h"
+#include "companion/student/StudentAnnounceDialogs.h"
+#include "companion/student/StudentCards.h"
 #include "companion/student/StudentData.h"
+#include "companion/student/StudentDialog.h"
+#include "companion/student/StudentListDialog.h"
 #include "companion/travel/TravelData.h"
 #include "config/BeautyAptitudeQualityTable.h"
 #include "config/BeautyGoodAdditionTable.h"
 #include "config/BeautyGoodLevelTable.h"
+#include "config/BeautySkillTable.h"
 #include "config/BeautyTable.h"
 #include "config/ItemTable.h"
 #include "config/ParameterTable.h"
@@ -53,6 +64,14 @@ void RecordingBeautyScreen::Assign(const std::vector<pbproto::BeautyGivingGiftRe
 
 void RecordingBeautyScreen::Assign(std::int32_t beautyId, std::int32_t lastValue, std::int32_t currentValue) {
   Note(detail_CompanionTestBed::Join({beautyId, lastValue, currentValue}));
+}
+
+void RecordingBeautyScreen::Assign(std::int32_t curSkillLevel, std::int32_t curSelectedIndex) {
+  Note(detail_CompanionTestBed::Join({curSkillLevel, curSelectedIndex}));
+}
+
+void RecordingBeautyScreen::Assign(std::int32_t totalHighItemUsed, std::int64_t totalKnowledgeUsed) {
+  Note(std::to_string(totalHighItemUsed) + "," + std::to_string(totalKnowledgeUsed));
 }
 
 std::vector<std::string>& RecordingBeautyScreen::Assigned() {
@@ -177,7 +196,131 @@ void CompanionTestBed::AddBeautyScreens() {
   RecordingNoticeDialog::LastSelect() = nullptr;
 }
 
+void CompanionTestBed::AddCultivateScreen() {
+  ui::UITemplateRow& row = items_.Player().Rows()["BeautyCultivateDialog"];
+  row.Package = {"Beauty"};
+  row.Component = "BeautyCultivateDialog";
+  std::vector<ui::DialogType> types{ui::MakeDialogType<BeautyCultivateDialog>("BeautyCultivateDialog")};
+  for (const char* name : {"BeautyGoodNameDialog", "BeautySkillDialog", "BeautyAmuseOneselfDialog"}) {
+    items_.AddRow(name);
+    types.push_back(ui::MakeDialogType<RecordingBeautyScreen>(name));
+  }
+  items_.AddDialogTypes(types);
+}
+
+void CompanionTestBed::AddSkillScreens() {
+  std::vector<ui::DialogType> types;
+  for (const char* name : {"BeautySkillDialog", "BeautySkillUnlockingDialog"}) {
+    ui::UITemplateRow& row = items_.Player().Rows()[name];
+    row.Name = name;
+    row.Package = {"Beauty"};
+    row.Component = name;
+  }
+  types.push_back(ui::MakeDialogType<BeautySkillDialog>("BeautySkillDialog"));
+  types.push_back(ui::MakeDialogType<BeautySkillUnlockingDialog>("BeautySkillUnlockingDialog"));
+  for (const char* name : {"BeautyElevateDialog", "BeautyElevateOverviewDialog"}) {
+    items_.AddRow(name);
+    types.push_back(ui::MakeDialogType<RecordingBeautyScreen>(name));
+  }
+  items_.AddDialogTypes(types);
+}
+
+void CompanionTestBed::AddEncounterScreens() {
+  for (const char* name : {"BeautyGetDialog", "BeautyAmuseOneselfDialog", "BeautyConfideDialog"}) {
+    ui::UITemplateRow& row = items_.Player().Rows()[name];
+    row.Name = name;
+    row.Package = {"Beauty"};
+    row.Component = name;
+  }
+  items_.AddDialogTypes({ui::MakeDialogType<BeautyGetDialog>("BeautyGetDialog"),
+                         ui::MakeDialogType<BeautyAmuseOneselfDialog>("BeautyAmuseOneselfDialog"),
+                         ui::MakeDialogType<BeautyConfideDialog>("BeautyConfideDialog")});
+}
+
+void CompanionTestBed::AddStudentCards() {
+  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
+  platform::UIPackage::AddPackageFromFile(std::string(dir ? dir : ".") + "/testdata/ui/Student.json");
+  RegisterStudentCards();
+  ui::UITemplateRow& row = items_.Player().Rows()["StudentInfoDialog"];
+  row.Name = "StudentInfoDialog";
+  row.Package = {"Student"};
+  row.Component = "StudentInfoTips";
+  ui::UITemplateRow& learning = items_.Player().Rows()["StudentDialog"];
+  learning.Name = "StudentDialog";
+  learning.Package = {"Student"};
+  learning.Component = "StudentDialog";
+  ui::UITemplateRow& list = items_.Player().Rows()["StudentListDialog"];
+  list.Name = "StudentListDialog";
+  list.Package = {"Student"};
+  list.Component = "StudentListDialog";
+  items_.AddRow("GraduationDialog");
+  for (const char* name : {"ConnectedDialog", "AskMarrigeDialog"}) items_.AddRow(name);
+  items_.AddDialogTypes({ui::MakeDialogType<StudentInfoDialog>("StudentInfoDialog"),
+                         ui::MakeDialogType<StudentListDialog>("StudentListDialog"),
+                         ui::MakeDialogType<RecordingOpenedScreen>("ConnectedDialog"),
+                         ui::MakeDialogType<RecordingOpenedScreen>("AskMarrigeDialog"),
+                         ui::MakeDialogType<StudentDialog>("StudentDialog"),
+                         ui::MakeDialogType<RecordingOpenedScreen>("GraduationDialog")});
+}
+
+void CompanionTestBed::AddAnnouncementScreens() {
+  for (const char* name : {"NewStudentDialog", "GraduationDialog"}) {
+    ui::UITemplateRow& row = items_.Player().Rows()[name];
+    row.Name = name;
+    row.Package = {"Student"};
+    row.Component = name;
+  }
+  items_.AddDialogTypes({ui::MakeDialogType<NewStudentDialog>("NewStudentDialog"),
+                         ui::MakeDialogType<GraduationDialog>("GraduationDialog")});
+}
+
+void CompanionTestBed::AddResultScreens() {
+  for (const char* name : {"BeautyPromoteDialog", "BeautyQualityImprovementDialog", "BeautyRevealDialog"}) {
+    ui::UITemplateRow& row = items_.Player().Rows()[name];
+    row.Name = name;
+    row.Package = {"Beauty"};
+    row.Component = name;
+  }
+  items_.AddDialogTypes({ui::MakeDialogType<BeautyPromoteDialog>("BeautyPromoteDialog"),
+                         ui::MakeDialogType<BeautyQualityImprovementDialog>("BeautyQualityImprovementDialog"),
+                         ui::MakeDialogType<BeautyRevealDialog>("BeautyRevealDialog")});
+}
+
+void CompanionTestBed::AddTitleScreens() {
+  for (const char* name : {"BeautyGoodNameDialog", "BeautyHandbookDialog"}) {
+    ui::UITemplateRow& row = items_.Player().Rows()[name];
+    row.Name = name;
+    row.Package = {"Beauty"};
+    row.Component = name;
+  }
+  items_.AddDialogTypes({ui::MakeDialogType<BeautyGoodNameDialog>("BeautyGoodNameDialog"),
+                         ui::MakeDialogType<BeautyHandbookDialog>("BeautyHandbookDialog")});
+}
+
+void CompanionTestBed::LoadNamedGoodLevels(std::string_view rows) {
+  player::LoadCsvText(config::BeautyGoodLevelTable::Instance(),
+                      "ID,@Name,StudentName,Knowledge,Intimacy,Quality,NeedUnlockBeauty\n"
+                      "int32,string,string,int32,int32,int32,int32\na,b,c,d,e,f,g\n,,,,,,\n" +
+                          std::string(rows));
+}
+
+void CompanionTestBed::AddElevateScreens() {
+  for (const char* name : {"BeautyElevateDialog", "BeautyElevateOverviewDialog"}) {
+    ui::UITemplateRow& row = items_.Player().Rows()[name];
+    row.Package = {"Beauty"};
+    row.Component = name;
+  }
+  items_.AddDialogTypes({ui::MakeDialogType<BeautyElevateDialog>("BeautyElevateDialog"),
+                         ui::MakeDialogType<BeautyElevateOverviewDialog>("BeautyElevateOverviewDialog")});
+}
+
+void CompanionTestBed::LoadSkills(std::string_view rows) {
+  player::LoadCsvText(config::BeautySkillTable::Instance(),
+                      "ID,NeedIntimacy,Icon\nint32,int32,string\na,b,c\n,,\n" + std::string(rows));
+}
+
 void CompanionTestBed::UnloadTables() {
+  config::BeautySkillTable::Instance().Unload();
   config::BeautyTable::Instance().Unload();
   config::BeautyAptitudeQualityTable::Instance().Unload();
   config::BeautyGoodLevelTable::Instance().Unload();

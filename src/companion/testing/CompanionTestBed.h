@@ -29,13 +29,18 @@ class RecordingBeautyScreen : public ui::UIDialog,
                               public IBeautyGetView,
                               public IBeautyPromoteView,
                               public IBeautyQualityImprovementView,
-                              public IBeautyCultivateView {
+                              public IBeautyCultivateView,
+                              public IBeautyCompanionView,
+                              public IBeautyElevateView,
+                              public IBeautyElevateOverviewView {
  public:
   void Assign(const std::vector<pbproto::BeautyConspireResult>& list) override;
   void Assign(std::int32_t beautyID, const pbproto::BeautySkill& skill) override;
   void Assign(std::int32_t beautyID) override;
   void Assign(const std::vector<pbproto::BeautyGivingGiftResult>& results) override;
   void Assign(std::int32_t beautyId, std::int32_t lastValue, std::int32_t currentValue) override;
+  void Assign(std::int32_t curSkillLevel, std::int32_t curSelectedIndex) override;
+  void Assign(std::int32_t totalHighItemUsed, std::int64_t totalKnowledgeUsed) override;
   static std::vector<std::string>& Assigned();
 
  private:
@@ -96,6 +101,29 @@ class CompanionTestBed {
   // The companion package (testdata/ui/Beauty.json) with its widget classes, and the rows of the
   // companion screens on it; the screens they open (cultivation, handbook, travel board) record.
   void AddBeautyScreens();
+  // After AddBeautyScreens: the real cultivation screen on its package component; the title,
+  // skill and pastime screens it opens record their Assign.
+  void AddCultivateScreen();
+  // After AddBeautyScreens: the real skill and skill-unlocking screens; the auto-upgrade
+  // settings and summary screens record their Assign.
+  void AddSkillScreens();
+  // After AddBeautyScreens: the real encounter, pastime and confide screens.
+  void AddEncounterScreens();
+  // The student package (testdata/ui/Student.json) with its views, the student detail dialog, the
+  // learning screen and the student list; the graduation and marriage screens they open record.
+  void AddStudentCards();
+  // After AddStudentCards (and AddBeautyScreens): the real new-student and graduation screens.
+  void AddAnnouncementScreens();
+  // The real promote, quality-improvement and reveal screens (the bed's rows record otherwise).
+  void AddResultScreens();
+  // After AddBeautyScreens: the real title screen and handbook.
+  void AddTitleScreens();
+  // BeautyGoodLevel rows "ID,Name,StudentName,Knowledge,Intimacy,Quality,NeedUnlockBeauty".
+  static void LoadNamedGoodLevels(std::string_view rows);
+  // After AddSkillScreens: the real auto-upgrade settings and summary screens.
+  void AddElevateScreens();
+  // BeautySkill rows "ID,NeedIntimacy,Icon".
+  static void LoadSkills(std::string_view rows);
 
  private:
   item::ItemTestBed items_;
