@@ -7,6 +7,7 @@
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/ActivityTemplateRankData.h"
+#include "activity/TemplatePageSysFuncs.h"
 #include "activity/TradeSysFunc.h"
 #include "commerce/PayInfoData.h"
 #include "config/ActivityParameterTable.h"
@@ -171,6 +172,7 @@ void RegisterEntryHandlers() {
   unlock::SysFuncImplAttribute::Register<ActEnterSysFunc>(
       {config::SystemUnlockID::ActivityTemplate1, config::SystemUnlockID::ActivityTemplate2});
   unlock::SysFuncImplAttribute::Register<TradeSysFunc>({config::SystemUnlockID::Trade});
+  RegisterTemplatePageHandlers();
 }
 
 }  // namespace activity
