@@ -7,6 +7,7 @@
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/ActivityTemplateRankData.h"
+#include "activity/SeasonEntryVariants.h"
 #include "activity/TemplatePageSysFuncs.h"
 #include "activity/TradeSysFunc.h"
 #include "commerce/PayInfoData.h"
@@ -173,6 +174,7 @@ void RegisterEntryHandlers() {
       {config::SystemUnlockID::ActivityTemplate1, config::SystemUnlockID::ActivityTemplate2});
   unlock::SysFuncImplAttribute::Register<TradeSysFunc>({config::SystemUnlockID::Trade});
   RegisterTemplatePageHandlers();
+  RegisterSeasonEntryVariants();
 }
 
 }  // namespace activity

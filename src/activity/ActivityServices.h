@@ -13,6 +13,10 @@
 #include "net/messages/draw.pb.h"
 #include "net/messages/enums.pb.h"
 
+namespace config {
+class ActivitySeason;
+}  // namespace config
+
 namespace activity {
 
 struct ActivityServices {
@@ -92,6 +96,25 @@ struct ActivityServices {
     // BambooSwordHelper.CheckBambooSwordRedNum(seasonId): the entry's red dot. Empty: false.
     std::function<bool(std::int32_t seasonId)> checkBambooSwordRedNum;
   } teamAdventure;
+  // What the season entry variants read of the farm, collection, gift chain and season preview.
+  struct Variants {
+    // ChickenPlayHelper.IsCheck = true: the farm's dot stops counting free places. Empty: nothing.
+    std::function<void()> chickenChecked;
+    // CollectionHelper.GetRewardsRedDot(season row). Empty: false.
+    std::function<bool(const config::ActivitySeason& season)> collectionRewardsRedDot;
+    // CollectionData changed this frame. Empty: false.
+    std::function<bool()> collectionChanged;
+    // GiftChainHelper.AllRewardGot(seasonId): every reward of the chain taken. Empty: false.
+    std::function<bool(std::int32_t seasonId)> giftChainAllRewardGot;
+    // GiftChainHelper.HadFreeItem(seasonId). Empty: false.
+    std::function<bool(std::int32_t seasonId)> giftChainHadFreeItem;
+    // GiftChainData changed this frame. Empty: false.
+    std::function<bool()> giftChainChanged;
+    // SeasonHelper.GetSeasonPreviewDailyAwardRedDot(seasonId). Empty: false.
+    std::function<bool(std::int32_t seasonId)> seasonPreviewRedDot;
+    // SeasonPreviewData changed this frame. Empty: false.
+    std::function<bool()> seasonPreviewChanged;
+  } variants;
 
   static ActivityServices& Get();
   // Empties every slot (tests).
