@@ -1086,6 +1086,18 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("activity::ActivityServices", s, teamAdventure.getState);
     SLOT("activity::ActivityServices", s, teamAdventure.checkBambooSwordRedNum);
   }
+  // ---- the season entry variants: the farm, collection, gift chain and season preview ----
+  {
+    auto& s = activity::ActivityServices::Get();
+    SLOT("activity::ActivityServices", s, variants.chickenChecked);
+    SLOT("activity::ActivityServices", s, variants.collectionRewardsRedDot);
+    SLOT("activity::ActivityServices", s, variants.collectionChanged);
+    SLOT("activity::ActivityServices", s, variants.giftChainAllRewardGot);
+    SLOT("activity::ActivityServices", s, variants.giftChainHadFreeItem);
+    SLOT("activity::ActivityServices", s, variants.giftChainChanged);
+    SLOT("activity::ActivityServices", s, variants.seasonPreviewRedDot);
+    SLOT("activity::ActivityServices", s, variants.seasonPreviewChanged);
+  }
   return out;
 }
 
