@@ -7,6 +7,7 @@
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/ActivityTemplateRankData.h"
+#include "activity/CombinedSeasonEntries.h"
 #include "activity/SeasonEntryVariants.h"
 #include "activity/TemplatePageSysFuncs.h"
 #include "activity/TradeSysFunc.h"
@@ -175,6 +176,7 @@ void RegisterEntryHandlers() {
   unlock::SysFuncImplAttribute::Register<TradeSysFunc>({config::SystemUnlockID::Trade});
   RegisterTemplatePageHandlers();
   RegisterSeasonEntryVariants();
+  RegisterCombinedSeasonEntries();
 }
 
 }  // namespace activity

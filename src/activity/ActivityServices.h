@@ -115,6 +115,20 @@ struct ActivityServices {
     // SeasonPreviewData changed this frame. Empty: false.
     std::function<bool()> seasonPreviewChanged;
   } variants;
+  // What the combined season entries read of their linked activities (pawn shop, board game,
+  // rescue, card flip).
+  struct Combined {
+    // PawnShopData.Stamina >= PawnShopHelper.StaminaMax(seasonId). Empty: false.
+    std::function<bool(std::int32_t seasonId)> pawnShopStaminaFull;
+    // Carrot2048Data.HaveNewGame(): a new board game waits. Empty: false.
+    std::function<bool()> boardHasNewGame;
+    // SaveAQiuHelper.CheckBoxRedDot(seasonId). Empty: false.
+    std::function<bool(std::int32_t seasonId)> rescueBoxRedDot;
+    // SaveAQiuHelper.CheckMonsterAwardRedDot(). Empty: false.
+    std::function<bool()> rescueMonsterAwardRedDot;
+    // FlipCardHelper.IsRedDot(seasonId). Empty: false.
+    std::function<bool(std::int32_t seasonId)> flipCardRedDot;
+  } combined;
 
   static ActivityServices& Get();
   // Empties every slot (tests).

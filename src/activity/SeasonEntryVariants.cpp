@@ -36,13 +36,17 @@ bool AnyDirty() {
   return agent && (agent->Get<Nodes>().IsDirty() || ...);
 }
 
-// The season's reward nodes and those of the activities built later (pass, dig, paradise).
-bool SeasonNodesDirty() {
+}  // namespace detail_SeasonEntryVariants
+
+bool SeasonEntryNodesDirty() {
+  using namespace detail_SeasonEntryVariants;
   const auto& others = ActivityServices::Get().entry.othersChanged;
   return AnyDirty<ActivityTemplateData, item::ItemData, player::MoneyData, quest::QuestData, commerce::BattlePassData,
                   commerce::PayInfoData, ActivityTemplateRankData, ParadiseData>() ||
          (others && others());
 }
+
+namespace detail_SeasonEntryVariants {
 
 bool Ask(const std::function<bool()>& slot) { return slot && slot(); }
 bool Ask(const std::function<bool(std::int32_t)>& slot, std::int32_t id) { return slot && slot(id); }
@@ -64,7 +68,7 @@ bool ActivityTemplate5SysFunc::OnClicked(ui::UIDialog::Args args) {
 
 void ActivityTemplate8SysFunc::UpdateRedPoint(bool force) {
   const ActivityServices::Variants& v = ActivityServices::Get().variants;
-  if (!force && !dv::SeasonNodesDirty() && !dv::Ask(v.collectionChanged)) return;
+  if (!force && !SeasonEntryNodesDirty() && !dv::Ask(v.collectionChanged)) return;
   const std::int32_t id = FindSeason();
   if (dv::H::IsOutCloseTime(id)) {
     SetRedDot(false, false);
@@ -107,7 +111,7 @@ void ActSignInSysFunc::UpdateRedPoint(bool force) {
 }
 
 void ActivityXDJSysFunc::UpdateRedPoint(bool force) {
-  if (!force && !dv::SeasonNodesDirty()) return;
+  if (!force && !SeasonEntryNodesDirty()) return;
   const std::int32_t id = FindSeason();
   if (dv::H::IsOutCloseTime(id)) {
     SetRedDot(false, false);

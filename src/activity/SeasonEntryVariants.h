@@ -71,6 +71,10 @@ class ActivityAct30SignInSysFunc : public ActEnterSysFunc {
 // not closed.
 bool SeasonOfPopupRuns(const config::SystemPopup& cfg);
 
+// The season's reward nodes changed this frame, with those of the activities built later (pass,
+// treasure dig, paradise): what the season entries' dots recompute on.
+bool SeasonEntryNodesDirty();
+
 // Registers the variants for their entry ids. Run at start-up, with the other entry handlers.
 void RegisterSeasonEntryVariants();
 

@@ -1098,6 +1098,15 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("activity::ActivityServices", s, variants.seasonPreviewRedDot);
     SLOT("activity::ActivityServices", s, variants.seasonPreviewChanged);
   }
+  // ---- the combined season entries: pawn shop, board game, rescue and card flip ----
+  {
+    auto& s = activity::ActivityServices::Get();
+    SLOT("activity::ActivityServices", s, combined.pawnShopStaminaFull);
+    SLOT("activity::ActivityServices", s, combined.boardHasNewGame);
+    SLOT("activity::ActivityServices", s, combined.rescueBoxRedDot);
+    SLOT("activity::ActivityServices", s, combined.rescueMonsterAwardRedDot);
+    SLOT("activity::ActivityServices", s, combined.flipCardRedDot);
+  }
   return out;
 }
 
