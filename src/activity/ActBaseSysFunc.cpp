@@ -7,6 +7,7 @@
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/ActivityTemplateRankData.h"
+#include "activity/BoardAndRescueEntries.h"
 #include "activity/CombinedSeasonEntries.h"
 #include "activity/SeasonEntryVariants.h"
 #include "activity/TemplatePageSysFuncs.h"
@@ -177,6 +178,7 @@ void RegisterEntryHandlers() {
   RegisterTemplatePageHandlers();
   RegisterSeasonEntryVariants();
   RegisterCombinedSeasonEntries();
+  RegisterBoardAndRescueEntries();
 }
 
 }  // namespace activity

@@ -129,6 +129,18 @@ struct ActivityServices {
     // FlipCardHelper.IsRedDot(seasonId). Empty: false.
     std::function<bool(std::int32_t seasonId)> flipCardRedDot;
   } combined;
+  // What the rescue entry reads of the node-path rescue (SaveAQiuData, SaveAQiuHelper).
+  struct Rescue {
+    // The last rescue notify held has IsReport set. Empty: false.
+    std::function<bool()> isReport;
+    // SaveAQiuHelper.inPlayTime(): now inside the daily play window. Empty: false.
+    std::function<bool()> inPlayTime;
+    // SaveAQiuData changed this frame. Empty: false.
+    std::function<bool()> changed;
+    // Opens SaveAQiuHeroSelectDialog with the page argument (season, sub id, extra id), not
+    // awaited. Empty: nothing opens.
+    std::function<void(std::int32_t seasonId, std::int32_t subId, std::int32_t extraId)> openHeroSelect;
+  } rescue;
 
   static ActivityServices& Get();
   // Empties every slot (tests).

@@ -69,15 +69,9 @@ std::int32_t DaySeconds(std::int32_t days) {
 
 // Now strictly inside the board-game window of the season; false without its day list.
 bool InsideBoardWindow(std::int32_t season) {
-  const config::ActivitySeason* row = H::GetSeasonConfig(season);
-  const config::ActivityParameterTable* params = row ? row->ActivityParameterTable() : nullptr;
-  if (!params || params->Game2048Day.size() < 2) return false;
-  const std::int64_t start = H::GetStartTime(season);
-  const std::int64_t opening = start + DaySeconds(params->Game2048Day[0]);
-  const std::int64_t closing = params->Game2048Day[1] != 0 ? start + DaySeconds(params->Game2048Day[1])
-                                                           : H::GetEndTime(season);
+  const std::optional<BoardWindow> window = BoardWindowOf(season);
   const std::int64_t now = Now();
-  return opening < now && now < closing;
+  return window && window->opening < now && now < window->closing;
 }
 
 }  // namespace detail_CombinedSeasonEntries
@@ -103,6 +97,18 @@ std::optional<std::int32_t> PawnShopParameter(std::int32_t season, std::string_v
   if (ec != std::errc() || ptr != end || p->sValue.empty()) return std::nullopt;
   return value;
 }
+
+std::optional<BoardWindow> BoardWindowOf(std::int32_t season) {
+  const config::ActivitySeason* row = dc::H::GetSeasonConfig(season);
+  const config::ActivityParameterTable* params = row ? row->ActivityParameterTable() : nullptr;
+  if (!params || params->Game2048Day.size() < 2) return std::nullopt;
+  const std::int64_t start = dc::H::GetStartTime(season);
+  const std::int64_t closing = params->Game2048Day[1] != 0 ? start + dc::DaySeconds(params->Game2048Day[1])
+                                                           : dc::H::GetEndTime(season);
+  return BoardWindow(start + dc::DaySeconds(params->Game2048Day[0]), closing);
+}
+
+bool RescueRedDot(std::int32_t season) { return dc::RescueDot(season); }
 
 bool InBoardEveningBlock() {
   return dc::Now() >= net::TimeHelper::BJTimeHour(22) && !dc::Ask(ActivityServices::Get().combined.boardHasNewGame);

@@ -54,6 +54,16 @@ class ActivityBambooSwordPlay : public ActEnterSysFunc {
 std::optional<std::int32_t> LinkedSeason(std::int32_t mainSeason, std::string_view name);
 // The pawn-shop parameter `key` of a season read as an int32; nullopt when missing or no number.
 std::optional<std::int32_t> PawnShopParameter(std::int32_t season, std::string_view key);
+// The board game's window of a season: from the start plus Game2048Day[0] days to the start plus
+// Game2048Day[1] days (the season's end when that is 0); nullopt without both values.
+struct BoardWindow {
+  BoardWindow(std::int64_t open, std::int64_t close) : opening(open), closing(close) {}
+  std::int64_t opening;
+  std::int64_t closing;
+};
+std::optional<BoardWindow> BoardWindowOf(std::int32_t season);
+// The rescue's box or monster award waits.
+bool RescueRedDot(std::int32_t season);
 // From today's 22:00 (server zone) while no new board game waits: no new board game starts.
 bool InBoardEveningBlock();
 

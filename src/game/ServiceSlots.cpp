@@ -1107,6 +1107,14 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("activity::ActivityServices", s, combined.rescueMonsterAwardRedDot);
     SLOT("activity::ActivityServices", s, combined.flipCardRedDot);
   }
+  // ---- the rescue entry: report, play window, node change and hero selection ----
+  {
+    auto& s = activity::ActivityServices::Get();
+    SLOT("activity::ActivityServices", s, rescue.isReport);
+    SLOT("activity::ActivityServices", s, rescue.inPlayTime);
+    SLOT("activity::ActivityServices", s, rescue.changed);
+    SLOT("activity::ActivityServices", s, rescue.openHeroSelect);
+  }
   return out;
 }
 
