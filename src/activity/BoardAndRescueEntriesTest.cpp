@@ -79,21 +79,10 @@ class BoardAndRescueEntriesTest : public SeasonEntryFixture {
                                  true));
     bed_.Loop().StepFrames(2);
   }
-  template <class T>
-  std::shared_ptr<T> Handler(SystemUnlockID id) {
-    auto h = std::dynamic_pointer_cast<T>(unlock::SysFuncHelper::GetFuncImplt(id, 11));
-    if (h) h->LoadConfig(true);
-    bed_.Loop().StepFrames(3);
-    return h;
-  }
-  void At(std::int64_t now) {
-    bed_.SetNow(now);
-    bed_.Loop().StepFrames(2);
-  }
 };
 
 TEST_F(BoardAndRescueEntriesTest, BoardOpensADayAfterTheStartUntilThreeDaysInclusive) {
-  auto board = Handler<Activity2048SysFun>(SystemUnlockID::Activity2048);
+  auto board = Handler<Activity2048SysFun>(SystemUnlockID::Activity2048, 11);
   ASSERT_NE(board, nullptr);
   struct Case {
     std::int64_t now;
@@ -111,7 +100,7 @@ TEST_F(BoardAndRescueEntriesTest, BoardOpensADayAfterTheStartUntilThreeDaysInclu
 }
 
 TEST_F(BoardAndRescueEntriesTest, BoardTapOpensBeforeTheEveningCutAndShowsTheBlockAfterIt) {
-  auto board = Handler<Activity2048SysFun>(SystemUnlockID::Activity2048);
+  auto board = Handler<Activity2048SysFun>(SystemUnlockID::Activity2048, 11);
   const std::int64_t cut = net::TimeHelper::BJZeroTimeCurrentDay(kStart + 2 * 86400) + 22 * 3600;
   At(cut - 1);
   EXPECT_TRUE(board->OnClicked({}));
@@ -132,7 +121,7 @@ TEST_F(BoardAndRescueEntriesTest, BoardTapOpensBeforeTheEveningCutAndShowsTheBlo
 TEST_F(BoardAndRescueEntriesTest, RescueTapWithAReportGoesToTheSeasonPage) {
   ActivityServices::Get().rescue.isReport = [] { return true; };
   ActivityServices::Get().rescue.inPlayTime = [] { return true; };
-  auto rescue = Handler<ActivitySaveAQiuEnterSysFunc>(SystemUnlockID::ActivityEnterSaveAQiu);
+  auto rescue = Handler<ActivitySaveAQiuEnterSysFunc>(SystemUnlockID::ActivityEnterSaveAQiu, 11);
   ASSERT_NE(rescue, nullptr);
   EXPECT_TRUE(rescue->OnClicked({}));
   bed_.Loop().StepUntil([] { return BoardPage::opened > 0; });
@@ -148,7 +137,7 @@ TEST_F(BoardAndRescueEntriesTest, RescueConfirmationOpensTheHeroSelectionWithThe
   ActivityServices::Get().rescue.openHeroSelect = [&](std::int32_t s, std::int32_t sub, std::int32_t extra) {
     opened.emplace_back(s, sub, extra);
   };
-  auto rescue = Handler<ActivitySaveAQiuEnterSysFunc>(SystemUnlockID::ActivityEnterSaveAQiu);
+  auto rescue = Handler<ActivitySaveAQiuEnterSysFunc>(SystemUnlockID::ActivityEnterSaveAQiu, 11);
   EXPECT_TRUE(rescue->OnClicked({}));
   bed_.Loop().StepUntil([] { return static_cast<bool>(BoardMsgBox::lastOk); });
   ASSERT_TRUE(BoardMsgBox::lastOk);

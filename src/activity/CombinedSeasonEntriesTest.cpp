@@ -49,13 +49,6 @@ class CombinedSeasonEntriesTest : public SeasonEntryFixture {
     config::PayStoreTable::Instance().Unload();
     SeasonEntryFixture::TearDown();
   }
-  template <class T>
-  std::shared_ptr<T> Handler(SystemUnlockID id) {
-    auto h = std::dynamic_pointer_cast<T>(unlock::SysFuncHelper::GetFuncImplt(id, 0));
-    if (h) h->LoadConfig(true);
-    bed_.Loop().StepFrames(3);
-    return h;
-  }
   bool DotAt(const std::shared_ptr<unlock::DefaultSysFunc>& h, std::int64_t now) {
     bed_.SetNow(now);
     h->UpdateRedPoint(true);

@@ -47,17 +47,6 @@ class SeasonEntryVariantsTest : public SeasonEntryFixture {
     ASSERT_TRUE(bed_.PushSeasons({{.ID = 11, .ActivityID = 100, .EndTime = 500, .ClosedTime = 900}}, true));
     bed_.Loop().StepFrames(2);
   }
-  template <class T>
-  std::shared_ptr<T> Handler(SystemUnlockID id) {
-    auto h = std::dynamic_pointer_cast<T>(unlock::SysFuncHelper::GetFuncImplt(id, 0));
-    if (h) h->LoadConfig(true);
-    bed_.Loop().StepFrames(3);
-    return h;
-  }
-  void At(std::int64_t now) {
-    bed_.SetNow(now);
-    bed_.Loop().StepFrames(2);
-  }
 };
 
 TEST_F(SeasonEntryVariantsTest, EachIdIsServedByItsVariant) {

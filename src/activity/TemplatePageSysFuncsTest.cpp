@@ -70,10 +70,6 @@ class TemplatePageSysFuncsTest : public SeasonEntryFixture {
     ASSERT_TRUE(bed_.PushSeasons(records, true));
     bed_.Loop().StepFrames(2);
   }
-  void At(std::int64_t now) {
-    bed_.SetNow(now);
-    bed_.Loop().StepFrames(2);
-  }
 };
 
 TEST_F(TemplatePageSysFuncsTest, EachRowIsServedByItsPageClass) {
