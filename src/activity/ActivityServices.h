@@ -13,6 +13,10 @@
 #include "net/messages/draw.pb.h"
 #include "net/messages/enums.pb.h"
 
+namespace config {
+class ActivitySeason;
+}  // namespace config
+
 namespace activity {
 
 struct ActivityServices {
@@ -92,6 +96,51 @@ struct ActivityServices {
     // BambooSwordHelper.CheckBambooSwordRedNum(seasonId): the entry's red dot. Empty: false.
     std::function<bool(std::int32_t seasonId)> checkBambooSwordRedNum;
   } teamAdventure;
+  // What the season entry variants read of the farm, collection, gift chain and season preview.
+  struct Variants {
+    // ChickenPlayHelper.IsCheck = true: the farm's dot stops counting free places. Empty: nothing.
+    std::function<void()> chickenChecked;
+    // CollectionHelper.GetRewardsRedDot(season row). Empty: false.
+    std::function<bool(const config::ActivitySeason& season)> collectionRewardsRedDot;
+    // CollectionData changed this frame. Empty: false.
+    std::function<bool()> collectionChanged;
+    // GiftChainHelper.AllRewardGot(seasonId): every reward of the chain taken. Empty: false.
+    std::function<bool(std::int32_t seasonId)> giftChainAllRewardGot;
+    // GiftChainHelper.HadFreeItem(seasonId). Empty: false.
+    std::function<bool(std::int32_t seasonId)> giftChainHadFreeItem;
+    // GiftChainData changed this frame. Empty: false.
+    std::function<bool()> giftChainChanged;
+    // SeasonHelper.GetSeasonPreviewDailyAwardRedDot(seasonId). Empty: false.
+    std::function<bool(std::int32_t seasonId)> seasonPreviewRedDot;
+    // SeasonPreviewData changed this frame. Empty: false.
+    std::function<bool()> seasonPreviewChanged;
+  } variants;
+  // What the combined season entries read of their linked activities (pawn shop, board game,
+  // rescue, card flip).
+  struct Combined {
+    // PawnShopData.Stamina >= PawnShopHelper.StaminaMax(seasonId). Empty: false.
+    std::function<bool(std::int32_t seasonId)> pawnShopStaminaFull;
+    // Carrot2048Data.HaveNewGame(): a new board game waits. Empty: false.
+    std::function<bool()> boardHasNewGame;
+    // SaveAQiuHelper.CheckBoxRedDot(seasonId). Empty: false.
+    std::function<bool(std::int32_t seasonId)> rescueBoxRedDot;
+    // SaveAQiuHelper.CheckMonsterAwardRedDot(). Empty: false.
+    std::function<bool()> rescueMonsterAwardRedDot;
+    // FlipCardHelper.IsRedDot(seasonId). Empty: false.
+    std::function<bool(std::int32_t seasonId)> flipCardRedDot;
+  } combined;
+  // What the rescue entry reads of the node-path rescue (SaveAQiuData, SaveAQiuHelper).
+  struct Rescue {
+    // The last rescue notify held has IsReport set. Empty: false.
+    std::function<bool()> isReport;
+    // SaveAQiuHelper.inPlayTime(): now inside the daily play window. Empty: false.
+    std::function<bool()> inPlayTime;
+    // SaveAQiuData changed this frame. Empty: false.
+    std::function<bool()> changed;
+    // Opens SaveAQiuHeroSelectDialog with the page argument (season, sub id, extra id), not
+    // awaited. Empty: nothing opens.
+    std::function<void(std::int32_t seasonId, std::int32_t subId, std::int32_t extraId)> openHeroSelect;
+  } rescue;
 
   static ActivityServices& Get();
   // Empties every slot (tests).

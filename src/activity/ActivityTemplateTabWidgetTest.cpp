@@ -51,7 +51,8 @@ class ActivityTemplateTabWidgetTest : public ::testing::Test {
     bed_.Nested(41, &config::ActivitySeason::ActivitySystemUnlockTable,
                 std::string(kRows) +
                     "TemplatePlay,0,0,\"Main,HideInTab\",15,1,TabMainPage,\"1,2\",\n"
-                    "TemplateQuest,0,1,,15,2,TabSubPage,3,\n"
+                    // A page served by the plain page handler (the quest page's own handler locks after play).
+                    "TemplateQuest1,0,1,,15,2,TabSubPage,3,\n"
                     "TemplateShop,0,2,HideInTab,15,3,TabSubPage,,\n"
                     "TemplateRank,0,3,ShowOnlyInDuration,15,4,TabSubPage,,\n"
                     "TemplateGift,3,4,,3,1,TabSubPage,,\n");
@@ -114,7 +115,7 @@ TEST_F(ActivityTemplateTabWidgetTest, TabsOfGroup15FollowThePageShownWithItsCurr
   EXPECT_EQ(bar->actParam(), ActParam(41, 0, 0));
   EXPECT_EQ(bar->EndTime(), 900);
   // The main page is hidden in the tabs, like the shop row; the duration row shows while playing.
-  EXPECT_EQ(Tabs(), (std::vector<std::string>{"TemplateQuest", "TemplateRank"}));
+  EXPECT_EQ(Tabs(), (std::vector<std::string>{"TemplateQuest1", "TemplateRank"}));
   EXPECT_EQ(Selected(), -1) << "the main page has no tab";
   EXPECT_EQ(bar->_moneyList, (std::vector<std::int32_t>{1, 2}));
   EXPECT_EQ(bar->_state->SelectedIndex(), 0);
@@ -153,7 +154,7 @@ TEST_F(ActivityTemplateTabWidgetTest, AfterPlayTheDurationTabGoesAndAtTheCloseTh
   bed_.Loop().StepFrames(1);
   EXPECT_EQ(bar->_state->SelectedIndex(), 1) << "claim-only time";
   bar->Refresh();
-  EXPECT_EQ(Tabs(), (std::vector<std::string>{"TemplateQuest"}));
+  EXPECT_EQ(Tabs(), (std::vector<std::string>{"TemplateQuest1"}));
   bed_.SetNow(901);
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(bar->EndTime(), 0);

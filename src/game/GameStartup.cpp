@@ -27,6 +27,7 @@
 #include "game/ActivityDrawsWiring.h"
 #include "game/HouseKeeperWiring.h"
 #include "game/IdleRewardsWiring.h"
+#include "game/ActivityEntriesWiring.h"
 #include "game/ActivityRoadWiring.h"
 #include "game/ActivityWiring.h"
 #include "game/GridRoomWiring.h"
@@ -265,6 +266,7 @@ void GameStartup::Install() {
   InstallTeamAdventure();  // the team adventure's phase for the rank pages, its screens and row classes
   InstallActivity();     // the season nodes, and the season facts the feature entries, home screens and hero test read
   InstallActivityRoad();  // the activity entry handlers: season rows and the main screen's season entry
+  InstallActivityEntries();  // the season entry variants' slots (the season preview's daily award dot)
   InstallSummonShop();   // summoning, shops, sign-in, pop-up gifts and the purchase dialogs
   InstallMiniGame();     // the mini-game progress node, its events, level choice and the tutorial-game entry
   InstallArcadeGames();  // the block hop game and the gravity snake's dialogs and item classes

@@ -1113,6 +1113,35 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("camp::SeasonCardServices", s, buyEndTime);
     SLOT("camp::SeasonCardServices", s, claim);
   }
+  // ---- the season entry variants: the farm, collection, gift chain and season preview ----
+  {
+    auto& s = activity::ActivityServices::Get();
+    SLOT("activity::ActivityServices", s, variants.chickenChecked);
+    SLOT("activity::ActivityServices", s, variants.collectionRewardsRedDot);
+    SLOT("activity::ActivityServices", s, variants.collectionChanged);
+    SLOT("activity::ActivityServices", s, variants.giftChainAllRewardGot);
+    SLOT("activity::ActivityServices", s, variants.giftChainHadFreeItem);
+    SLOT("activity::ActivityServices", s, variants.giftChainChanged);
+    SLOT("activity::ActivityServices", s, variants.seasonPreviewRedDot);
+    SLOT("activity::ActivityServices", s, variants.seasonPreviewChanged);
+  }
+  // ---- the combined season entries: pawn shop, board game, rescue and card flip ----
+  {
+    auto& s = activity::ActivityServices::Get();
+    SLOT("activity::ActivityServices", s, combined.pawnShopStaminaFull);
+    SLOT("activity::ActivityServices", s, combined.boardHasNewGame);
+    SLOT("activity::ActivityServices", s, combined.rescueBoxRedDot);
+    SLOT("activity::ActivityServices", s, combined.rescueMonsterAwardRedDot);
+    SLOT("activity::ActivityServices", s, combined.flipCardRedDot);
+  }
+  // ---- the rescue entry: report, play window, node change and hero selection ----
+  {
+    auto& s = activity::ActivityServices::Get();
+    SLOT("activity::ActivityServices", s, rescue.isReport);
+    SLOT("activity::ActivityServices", s, rescue.inPlayTime);
+    SLOT("activity::ActivityServices", s, rescue.changed);
+    SLOT("activity::ActivityServices", s, rescue.openHeroSelect);
+  }
   return out;
 }
 

@@ -65,7 +65,8 @@ std::string ActivityTestBed::LoopJson(const std::vector<SeasonRecord>& records, 
                     {"ID", r.ID},
                     {"Value", r.Value},
                     {"Value2", r.Value2},
-                    {"DrawList", r.DrawList}});
+                    {"DrawList", r.DrawList},
+                    {"IsClanPay", r.IsClanPay}});
   }
   return nlohmann::json{{"infoList", list}, {"isInit", isInit}}.dump();
 }

@@ -22,6 +22,7 @@
 
 #include "activity/ActBaseSysFunc.h"
 #include "activity/testing/ActivityTestBed.h"
+#include "unlock/SysFuncHelper.h"
 
 namespace activity {
 
@@ -37,6 +38,19 @@ class SeasonEntryFixture : public ::testing::Test {
   void Hold(std::int64_t n);
   // The main-screen season entry's handler.
   std::shared_ptr<ActEnterSysFunc> EntryHandler() const;
+  // The handler of entry `id` (for `seasonId`) as T, its configuration loaded; null when of another class.
+  template <class T>
+  std::shared_ptr<T> Handler(config::SystemUnlockID id, std::int32_t seasonId = 0) {
+    auto h = std::dynamic_pointer_cast<T>(unlock::SysFuncHelper::GetFuncImplt(id, seasonId));
+    if (h) h->LoadConfig(true);
+    bed_.Loop().StepFrames(3);
+    return h;
+  }
+  // The server clock at `now`, and two frames.
+  void At(std::int64_t now) {
+    bed_.SetNow(now);
+    bed_.Loop().StepFrames(2);
+  }
 
   ActivityTestBed bed_;
   std::vector<std::int32_t> rankAsks_;

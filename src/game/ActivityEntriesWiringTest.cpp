@@ -1,0 +1,70 @@
+#include "game/ActivityEntriesWiring.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "activity/ActivityServices.h"
+#include "activity/ActivityTemplateData.h"
+#include "activity/SeasonEntryVariants.h"
+#include "activity/TemplatePageSysFuncs.h"
+#include "activity/testing/ActivityTestBed.h"
+#include "config/ActivitySeasonTable.h"
+#include "config/ActivitySystemUnlockTable.h"
+#include "game/ActivityRoadWiring.h"
+#include "game/testing/BootTestBed.h"
+#include "unlock/SysFuncHelper.h"
+
+namespace game {
+namespace detail_ActivityEntriesWiringTest {
+
+template <class T>
+bool Makes(const char* name) {
+  const unlock::SysFuncImplAttribute::Factory* f = unlock::SysFuncImplAttribute::GetType(name);
+  return f && std::dynamic_pointer_cast<T>((*f)()) != nullptr;
+}
+
+// Through the real start-up: each family's classes serve their ids and the preview's slot is filled.
+TEST(ActivityEntriesWiringTest, TheStartUpRegistersTheHandlerFamilies) {
+  BootTestBed bed;  // GameStartup::Install
+  EXPECT_TRUE(Makes<activity::TemplatePlaySysFunc>("TemplatePlay"));
+  EXPECT_TRUE(Makes<activity::TemplateQuestClanSysFunc>("TemplateQuestClan"));
+  EXPECT_TRUE(Makes<activity::TemplateRank_2SysFunc>("TemplateRank_2"));
+  EXPECT_TRUE(Makes<activity::ActivityTemplate8SysFunc>("ActivityTemplate8"));
+  EXPECT_TRUE(Makes<activity::GiftChainPreviewSysFunc>("GiftChainPreview"));
+  EXPECT_TRUE(Makes<activity::ActEnterSysFunc>("ActivityTemplate2")) << "the demo's second season entry";
+  const auto& preview = activity::ActivityServices::Get().variants.seasonPreviewRedDot;
+  ASSERT_TRUE(preview);
+  EXPECT_FALSE(preview(987654)) << "a season without a row has no award waiting";
+}
+
+// The registered page handler over the local game server: a season's play entry made by the
+// start-up's classes locks at the pushed season's end.
+TEST(ActivityEntriesWiringTest, APlayEntryLocksAtThePushedSeasonsEnd) {
+  activity::ActivityTestBed bed;
+  InstallActivityRoad();
+  InstallActivityEntries();
+  bed.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n11,100,1\n");
+  bed.Nested(11, &config::ActivitySeason::ActivitySystemUnlockTable,
+             "Name,SubID,SysTag\nstring,int32,List<ActivitySysTag>\na,b,c\n,,\nTemplatePlay,1,DurationTime\n");
+  ASSERT_TRUE(bed.LogIn());
+  ASSERT_TRUE(bed.PushSeasons({{.ID = 11, .ActivityID = 100, .EndTime = 500, .ClosedTime = 900}}, true));
+  bed.SetNow(100);
+  bed.Loop().StepFrames(2);
+  const config::ActivitySystemUnlock* row =
+      config::ActivitySeasonTable::Instance().Get(11)->ActivitySystemUnlockTable()->Get("TemplatePlay");
+  ASSERT_NE(row, nullptr);
+  auto play = std::dynamic_pointer_cast<activity::TemplatePlaySysFunc>(unlock::SysFuncHelper::GetFuncImplt(*row, 11));
+  ASSERT_NE(play, nullptr);
+  EXPECT_TRUE(play->CheckUnlock());
+  bed.SetNow(500);
+  bed.Loop().StepFrames(2);
+  EXPECT_FALSE(play->CheckUnlock());
+  unlock::SysFuncHelper::ClearALL();
+  unlock::SysFuncImplAttribute::Clear();
+  activity::ActivityServices::Get().variants = {};
+  activity::ActivityTemplateData::ActivitySeasonId = -1;
+}
+
+}  // namespace detail_ActivityEntriesWiringTest
+}  // namespace game
