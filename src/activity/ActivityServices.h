@@ -50,9 +50,6 @@ struct ActivityServices {
   struct Rank {
     // RankHelper.ReqList(rankType, activityId, turn): sends RankActivityRequest. Empty: nothing sent.
     std::function<void(pbproto::RankType rankType, std::int32_t activityId, std::int32_t turn)> reqList;
-    // BambooSwordHelper.GetState(seasonId): the team adventure's phase (Show 3 and End 4 are past
-    // Explore). Empty: 0.
-    std::function<std::int32_t(std::int32_t seasonId)> teamAdventureState;
   } rank;
   // The red dots and counters of single activities (board, farm, treasure dig, totems).
   struct Dots {
@@ -88,7 +85,7 @@ struct ActivityServices {
     // QuestHelper.SendQuestRequestShare: the share report after its delay. Empty: nothing sent.
     std::function<void()> sendShareReport;
   } quest;
-  // The team adventure (BambooSwordHelper), read by the adventure entry handlers.
+  // The team adventure (BambooSwordHelper), read by the adventure entry handlers and its rank pages.
   struct TeamAdventure {
     // BambooSwordHelper.GetState(seasonId): the phase (None 0, Team 1, Explore 2, Show 3, End 4).
     // Empty: 0.

@@ -317,7 +317,7 @@ void RankTemplate::ShowGetBtn() {
   bool show = false;
   if (qualifies) {
     if (_rankType == pbproto::RankType::RankTeamAdvPersonal || _rankType == pbproto::RankType::RankTeamAdvTeam) {
-      const auto& phase = ActivityServices::Get().rank.teamAdventureState;
+      const auto& phase = ActivityServices::Get().teamAdventure.getState;
       const std::int32_t state = phase ? phase(SeasonID()) : 0;
       show = state < 3 && net::ServerTimeHelper::unixTime() >= static_cast<std::int64_t>(loop->EndTime);
     } else if (_rankType != pbproto::RankType::RankPawnShop && _rankType != pbproto::RankType::RankSaveAQiuBoss) {

@@ -2,13 +2,14 @@
 
 #include "battle/graph/tasks/BattleUIAniServices.h"
 #include "battle/loot/ProcessScreenServices.h"
-#include "battle/ui/BattleGuidePanels.h"
 #include "battle/ui/BattleDialog.h"
+#include "battle/ui/BattleGuidePanels.h"
 #include "battle/ui/BattleScreenServices.h"
 #include "game/DialogRegistry.h"
 #include "home/wall/WallHelper.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
 namespace game {

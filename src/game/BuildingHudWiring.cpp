@@ -1,8 +1,8 @@
 #include "game/BuildingHudWiring.h"
 
 #include "camp/base/SLBDialogOpArea.h"
-#include "camp/base/SlgBuildingCoachDialog.h"
 #include "camp/base/SLBHudBuilding.h"
+#include "camp/base/SlgBuildingCoachDialog.h"
 #include "camp/base/SlgCampHuds.h"
 #include "camp/base/SlgOpWorkItems.h"
 #include "camp/base/SlgServiceHuds.h"
@@ -11,6 +11,7 @@
 #include "camp/buildings/SlgBuildingTownGateDialog.h"
 #include "game/DialogRegistry.h"
 #include "home/HomeServices.h"
+#include "ui/UIDialogManager.h"
 
 namespace game {
 

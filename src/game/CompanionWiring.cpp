@@ -27,8 +27,8 @@
 #include "companion/student/StudentCards.h"
 #include "companion/student/StudentData.h"
 #include "companion/student/StudentDialog.h"
-#include "companion/student/StudentListDialog.h"
 #include "companion/student/StudentHelper.h"
+#include "companion/student/StudentListDialog.h"
 #include "companion/trade/TradeData.h"
 #include "companion/trade/TradeHelper.h"
 #include "core/GameAgentBase.h"
@@ -38,6 +38,7 @@
 #include "item/UnitRewardItem.h"
 #include "social/mail/MailScreens.h"
 #include "social/mail/SlgMailBattleScreens.h"
+#include "ui/UIDialogManager.h"
 
 namespace game {
 

@@ -18,6 +18,7 @@
 #include "modes/ModeServices.h"
 #include "replay/DebugBuffDetailDialog.h"
 #include "ui/UIConfig.h"
+#include "ui/UIDialogManager.h"
 
 namespace game {
 

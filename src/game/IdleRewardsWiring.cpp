@@ -9,6 +9,7 @@
 #include "home/idle/TrainingQuickDialog.h"
 #include "home/idle/TrainingUpDialog.h"
 #include "modes/ModeServices.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "widget/SysFuncButton.h"
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "core/GameAgentBase.h"
 #include "game/DialogRegistry.h"
 #include "gear/pets/PetWrapInfo.h"
 #include "hero/ui/UnitRole.h"
-#include "item/ItemWrapInfo.h"
 #include "home/HomeServices.h"
 #include "home/building/BuffDetailDialog.h"
 #include "home/building/BuffSelectDialog.h"
@@ -15,17 +15,18 @@
 #include "home/building/BuildingHelpDialog.h"
 #include "home/building/BuildingHeroExchangeDialog.h"
 #include "home/building/BuildingVIPBuyDialog.h"
+#include "item/ItemWrapInfo.h"
 #include "modes/ModeServices.h"
 #include "modes/temple/TempleData.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "quest/model/QuestHelper.h"
 #include "quest/model/QuestServices.h"
 #include "quest/model/RegionQuestData.h"
-#include "core/GameAgentBase.h"
 #include "social/rank/RankAwardDialog.h"
 #include "social/rank/RankData.h"
 #include "social/rank/RankScreenServices.h"
 #include "social/rank/RankScreens.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "widget/SysFuncButton.h"
 

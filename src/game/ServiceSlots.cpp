@@ -908,7 +908,6 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     auto& s = activity::ActivityServices::Get();
     SLOT("activity::ActivityServices", s, tab.digOnAutoDig);
     SLOT("activity::ActivityServices", s, hub.deadlinePassed);
-    SLOT("activity::ActivityServices", s, rank.teamAdventureState);
   }
   // ---- the other player's profile: medal, housekeeper and visit of later features ----
   HOOK("social::PlayerInfoPanel::seasonLivenessIcon", social::PlayerInfoPanel::seasonLivenessIcon);

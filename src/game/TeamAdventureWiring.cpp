@@ -8,10 +8,7 @@
 namespace game {
 
 void InstallTeamAdventure() {
-  activity::ActivityServices::Get().rank.teamAdventureState = [](std::int32_t seasonId) {
-    return static_cast<std::int32_t>(activity::BambooSwordHelper::GetState(seasonId));
-  };
-  // The adventure entry handlers' phase and dot.
+  // The adventure's phase and dot, read by its entry handlers and rank pages.
   auto& team = activity::ActivityServices::Get().teamAdventure;
   team.getState = [](std::int32_t seasonId) {
     return static_cast<std::int32_t>(activity::BambooSwordHelper::GetState(seasonId));

@@ -32,7 +32,7 @@ constexpr const char* kScreens[] = {
 TEST(TeamAdventureWiringTest, TheStartUpOpensTheMainPageByItsRowName) {
   core::LogCapture log;
   BootTestBed bed;
-  const auto& phase = activity::ActivityServices::Get().rank.teamAdventureState;
+  const auto& phase = activity::ActivityServices::Get().teamAdventure.getState;
   ASSERT_TRUE(phase);
   EXPECT_EQ(phase(987654), 0) << "a season without a row has no phase";
   const auto& team = activity::ActivityServices::Get().teamAdventure;

@@ -12,6 +12,7 @@
 #include "social/profile/PlayerInfoDialog.h"
 #include "social/profile/UnitHead.h"
 #include "social/rank/RankData.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/screens/SlgCentralCastleDialog.h"
