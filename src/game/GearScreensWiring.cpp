@@ -1,6 +1,6 @@
 #include "game/GearScreensWiring.h"
 
-#include "camp/buildings/SlgBSumData.h"
+#include "camp/buildings/SlgBuildingHelper.h"
 #include "commerce/RelicDialog.h"
 #include "core/GameAgent.h"
 #include "game/DialogRegistry.h"
@@ -22,10 +22,7 @@ void InstallGearScreens() {
   gear::RegisterHalidomScreenWidgets();
   for (ui::DialogType& type : gear::HalidomDialogTypes()) DialogRegistry::Add(std::move(type));
   // The engraving screen's camp score: the camp node's total.
-  gear::HalidomScreenServices::Get().campTotalScore = []() -> std::int64_t {
-    core::GameAgent* agent = core::GameAgent::Default();
-    return agent ? agent->Get<camp::SlgBSumData>().totalScore : 0;
-  };
+  gear::HalidomScreenServices::Get().campTotalScore = [] { return camp::SlgBuildingHelper::GetTotalScore(); };
   // The item tips' preview of a kind of jewelry; other kinds keep their opener.
   item::ItemServices& items = item::ItemServices::Get();
   items.openTip = [previous = items.openTip](item::ItemTipKind kind, std::int32_t id) {

@@ -11,12 +11,11 @@
 
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GObject.h"
+#include "platform/uitk/ControllerPage.h"
 
 namespace gear {
 
-inline void SelectGearPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
+inline void SelectGearPage(platform::Controller* c, int page) { platform::uitk::SelectPage(c, page); }
 
 inline void OnGearTap(platform::GObject* control, std::function<void()> action) {
   if (control) control->OnClick().Add([action = std::move(action)](auto&) { action(); });

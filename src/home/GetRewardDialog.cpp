@@ -1,6 +1,7 @@
 #include "home/GetRewardDialog.h"
 
 #include "home/DialogByName.h"
+#include "platform/uitk/ControllerPage.h"
 
 #include <algorithm>
 #include <memory>
@@ -37,9 +38,7 @@ item::ItemCellKind KindOfStyle(config::ItemStyle style) {
   }
 }
 
-void SetPage(platform::Controller* controller, int page) {
-  if (controller && page >= 0 && page < controller->PageCount()) controller->SetSelectedIndex(page);
-}
+void SetPage(platform::Controller* controller, int page) { platform::uitk::SelectPage(controller, page); }
 
 platform::Task<> OpenVipLevelUp(std::int32_t oldLevel, std::int32_t newLevel) {
   auto dialog = co_await DialogByName::Open("VIPLevelUpDialog");

@@ -16,6 +16,7 @@
 #include "net/messages/playervalue.pb.h"
 #include "net/messages/talent.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "player/PlayerValueData.h"
 #include "unlock/SystemUnlockHelper.h"
@@ -26,9 +27,7 @@ namespace home {
 
 namespace detail_HomeTabWidget {
 
-void SetPage(platform::Controller* controller, int page) {
-  if (controller && page >= 0 && page < controller->PageCount()) controller->SetSelectedIndex(page);
-}
+void SetPage(platform::Controller* controller, int page) { platform::uitk::SelectPage(controller, page); }
 
 bool Slot(const std::function<bool()>& f) { return f && f(); }
 

@@ -1,5 +1,6 @@
 #include "home/MainDialog.h"
 
+#include "config/SlgChapterTable.h"
 #include "core/Delegate.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
@@ -10,13 +11,13 @@
 #include "home/HomeServices.h"
 #include "net/messages/playervalue.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "player/PlayerValueData.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "unlock/DefaultSysFunc.h"
 #include "unlock/SystemUnlockHelper.h"
 #include "unlock/UnlockServices.h"
-#include "config/SlgChapterTable.h"
-#include "ui/UIDialogManager.h"
 #include "widget/MoneyResWidget.h"
 #include "widget/SystemFuncList.h"
 
@@ -27,9 +28,7 @@ namespace detail_MainDialog {
 using SysFuncStateHandler = core::Delegate<void(const std::string&, bool)>;
 
 // Sets the page when the controller has it; UI packages may leave a state out.
-void SetPage(platform::Controller* controller, int page) {
-  if (controller && page >= 0 && page < controller->PageCount()) controller->SetSelectedIndex(page);
-}
+void SetPage(platform::Controller* controller, int page) { platform::uitk::SelectPage(controller, page); }
 
 bool Unlocked(config::SystemUnlockID id) {
   return unlock::SystemUnlockHelper::CheckUnlock(core::GameAgent::Default(), id, false);

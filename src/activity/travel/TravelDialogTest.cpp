@@ -448,8 +448,10 @@ TEST_F(TravelDialogTest, TheChoiceSendsItsAnswerAndItsClosingTextFollowsTheAnswe
   const ClosingCase cases[] = {{true, 5, "won3"}, {true, 0, "won1"}, {true, 2, "won2"}, {false, 3, "lost"}};
   for (const ClosingCase& c : cases) {
     Travel().lastChoice = c.yes;
+    Travel().choiceNotify.reset();
     bed_.Push("TravelChoiceResultNotify", "{\"Id\": 5, \"DicePoint\": " + std::to_string(c.point) + ", \"Param\": [2]}");
-    bed_.Settle();
+    // Waits for this push itself: a loaded machine can take longer than a settle.
+    ASSERT_TRUE(bed_.Items().Loop().StepUntil([this] { return Travel().ChoiceResult().has_value(); })) << c.point;
     board->HandleEndChoice();
     chat = Shown<TravelChatDialog>("TravelChatDialog");
     ASSERT_NE(chat, nullptr);

@@ -16,28 +16,27 @@
 #include "battle/ui/BuffDetailView.h"
 #include "battle/units/CameraSystem.h"
 #include "battle/units/HUDHelper.h"
+#include "battle/units/ModelHelper.h"
 #include "config/ClientParameterTable.h"
 #include "core/CompositeFormat.h"
 #include "core/Log.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Transition.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/UITextHelper.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
-#include "battle/units/ModelHelper.h"
 #include "view/model/ModelRes.h"
 
 namespace battle {
 
 namespace detail_BattleHudDialog {
 
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
+void SetPage(platform::Controller* c, int page) { platform::uitk::SelectPage(c, page); }
 
 // The pops' scatter and colours are cosmetic: a generator of the screen, not the battle's.
 std::mt19937& Random() {

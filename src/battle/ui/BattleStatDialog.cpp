@@ -13,6 +13,7 @@
 #include "item/UnitItem.h"
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -22,9 +23,7 @@ namespace battle {
 
 namespace detail_BattleStatDialog {
 
-void SelectPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
+void SelectPage(platform::Controller* c, int page) { platform::uitk::SelectPage(c, page); }
 
 hero::HeroWrapInfo WrapHero(const GameOverDamageData& entry) {
   auto info = std::make_shared<pbproto::HeroInfo>();

@@ -15,6 +15,7 @@
 #include "core/CompositeFormat.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GTween.h"
@@ -26,9 +27,7 @@ namespace battle {
 
 namespace detail_BattleWidgets {
 
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
+void SetPage(platform::Controller* c, int page) { platform::uitk::SelectPage(c, page); }
 
 void Kill(std::shared_ptr<platform::GTweener>& tween) {
   if (tween) tween->Kill();

@@ -24,11 +24,12 @@
 #include "net/messages/battle.pb.h"
 #include "net/messages/enums.pb.h"
 #include "platform/tasks/Delay.h"
-#include "sdk/GravityEngineHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
+#include "sdk/GravityEngineHelper.h"
 #include "ui/UIHelper.h"
 #include "unlock/SystemUnlockHelper.h"
 
@@ -36,9 +37,7 @@ namespace battle {
 
 namespace detail_GameOverDamageDialog {
 
-void SelectPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
+void SelectPage(platform::Controller* c, int page) { platform::uitk::SelectPage(c, page); }
 
 platform::GObject* FindNamed(platform::GComponent* root, const std::string& name) {
   if (!root) return nullptr;

@@ -19,6 +19,7 @@
 #include "net/messages/battle.pb.h"
 #include "platform/analytics/EventTrackingService.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Transition.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -30,9 +31,7 @@ namespace battle {
 
 namespace detail_GameOverTribeDialog {
 
-void SelectPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
+void SelectPage(platform::Controller* c, int page) { platform::uitk::SelectPage(c, page); }
 
 modes::BattleEndAwardData* Award() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();

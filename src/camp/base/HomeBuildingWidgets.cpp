@@ -11,10 +11,10 @@
 #include "config/ItemTable.h"
 #include "config/ParameterTable.h"
 #include "config/TalentTable.h"
+#include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/data/HomeHeroHelper.h"
-#include "core/CompositeFormat.h"
 #include "hero/ui/HeroScreenServices.h"
 #include "hero/ui/UnitRole.h"
 #include "item/BuyHelper.h"
@@ -22,6 +22,7 @@
 #include "net/ServerTimeHelper.h"
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/LongPressGesture.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -41,10 +42,6 @@ constexpr std::int32_t HbwBuildingItem = 9;
 constexpr std::int32_t HbwWoodItem = 22;
 
 HomeBuildingRules& HbwRules() { return HomeBuildingRules::Current(); }
-
-void HbwPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 std::int64_t HbwOwned(std::int32_t itemId) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
@@ -113,9 +110,9 @@ void BuffSimpleItem::Assign(std::int32_t talentId, bool showState) {
   const std::int32_t level = HbwRules().TalentLevel(talentId);
   const std::int32_t maxLevel = config::TalentTable::Instance().MaxLevel(talentId);
   if (!showState && level < 1) {
-    HbwPage(_state, 0);
+    platform::uitk::SelectPage(_state, 0);
   } else {
-    HbwPage(_state, level < maxLevel ? 1 : 2);
+    platform::uitk::SelectPage(_state, level < maxLevel ? 1 : 2);
   }
   if (const config::Talent* row = HbwTalentAt(talentId, std::max(level, 1)); row && _icon) _icon->SetUrl(row->Icon);
 }
@@ -153,8 +150,8 @@ void UIBuildingLevel::Show() {
   std::string condText;
   const bool ok = HbwRules().CanLevelUpSum(_buildingId, condText);
   if (!ok && _tip) _tip->SetText(condText);
-  HbwPage(_state, ok ? 0 : 1);
-  if (cost && HbwRules().CanLevelUp(_buildingId)) HbwPage(_enough, HbwOwned(cost->itemId) < cost->amount ? 1 : 0);
+  platform::uitk::SelectPage(_state, ok ? 0 : 1);
+  if (cost && HbwRules().CanLevelUp(_buildingId)) platform::uitk::SelectPage(_enough, HbwOwned(cost->itemId) < cost->amount ? 1 : 0);
 }
 
 void UIBuildingLevel::ClickGet() {
@@ -217,7 +214,7 @@ void UIBuildingWork::Show() {
   const std::optional<std::int64_t> cost = HbwNextWorkerCost(_buildingId);
   if (!cost) return;
   const std::int32_t itemId = config::ParameterTable::BuildingWorkerDefineItemId;
-  HbwPage(_enough, HbwOwned(itemId) < *cost ? 1 : 0);
+  platform::uitk::SelectPage(_enough, HbwOwned(itemId) < *cost ? 1 : 0);
   HbwShowCost(_icon, _costNum, itemId, *cost);
 }
 
@@ -260,7 +257,7 @@ void UIBuildingWorkingItem::Refresh() {
   const double helpMax = config::ParameterTable::TechHelpedTimes +
                          HbwAddition(pbproto::AdditionType::AdditionBuildTechBeHelpMax, 0);
   _stateIndex = (rules.TechHelpedTime() >= helpMax || rules.HadHelped()) ? 1 : 0;
-  HbwPage(_state, _stateIndex);
+  platform::uitk::SelectPage(_state, _stateIndex);
   if (_bar) _bar->SetMax(_durationTime);
 }
 
@@ -332,7 +329,7 @@ void UnitBuildingRole::Assign(std::int32_t index, std::int32_t buildingId, const
       _level->SetText("");
     }
   }
-  HbwPage(_state, !unlock ? 0 : (_heroUid.empty() ? 1 : 2));
+  platform::uitk::SelectPage(_state, !unlock ? 0 : (_heroUid.empty() ? 1 : 2));
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!_heroUid.empty() && agent && _role) {
     if (pbproto::HeroInfo* hero = hero::HomeHeroHelper::GetHeroInfo(*agent, _heroUid)) {
@@ -343,10 +340,10 @@ void UnitBuildingRole::Assign(std::int32_t index, std::int32_t buildingId, const
     _num->SetText(core::CompositeFormat::Format("{0:0.00}%", rules.CalcHeroAddRate(_heroUid) * 100));
   }
   if (HbwAddition(pbproto::AdditionType::AdditionBuildSlotExtra, 0) <= 0) {
-    HbwPage(_vipTip, rules.FirstLockSlot(buildingId, index) == index ? 1 : 0);
+    platform::uitk::SelectPage(_vipTip, rules.FirstLockSlot(buildingId, index) == index ? 1 : 0);
   }
 }
 
-void UnitBuildingRole::IsSelect(bool isSelect) { HbwPage(_select, isSelect ? 1 : 0); }
+void UnitBuildingRole::IsSelect(bool isSelect) { platform::uitk::SelectPage(_select, isSelect ? 1 : 0); }
 
 }  // namespace camp

@@ -54,6 +54,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tasks/Delay.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
 #include "platform/uitk/GTween.h"
@@ -101,9 +102,7 @@ bool InLevelUp(std::int32_t campId) {
 }
 
 // A controller takes a page only when it has that page.
-void SetPage(platform::Controller* controller, int page) {
-  if (controller && page >= 0 && page < controller->PageCount()) controller->SetSelectedIndex(page);
-}
+void SetPage(platform::Controller* controller, int page) { platform::uitk::SelectPage(controller, page); }
 
 std::string FloatText(float value) {
   std::ostringstream out;

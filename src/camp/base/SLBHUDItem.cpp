@@ -4,19 +4,17 @@
 #include "camp/buildings/CampDialogs.h"
 #include "config/Building.h"
 #include "config/ISLBConfig.h"
+#include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
-#include "core/CompositeFormat.h"
 
 namespace camp {
 
 namespace {
-void HudPage(platform::Controller* controller, int page) {
-  if (controller && page >= 0 && page < controller->PageCount()) controller->SetSelectedIndex(page);
-}
 }  // namespace
 
 void SLBHUDBaseItem::DescribeFields(ui::BindFieldList& f) {
@@ -72,11 +70,11 @@ void SLBHUDItem::ConstructFromResource() {
 }
 
 void SLBHUDItem::ResetAllControllers() {
-  HudPage(_state, 0);
-  HudPage(_redDot, 0);
-  HudPage(_point, 0);
-  HudPage(_canLvUp, 0);
-  HudPage(_inWait, 0);
+  platform::uitk::SelectPage(_state, 0);
+  platform::uitk::SelectPage(_redDot, 0);
+  platform::uitk::SelectPage(_point, 0);
+  platform::uitk::SelectPage(_canLvUp, 0);
+  platform::uitk::SelectPage(_inWait, 0);
 }
 
 std::int32_t SLBHUDBaseItem::ProduceItemID() const { return Config ? Config->GetProduceItemID() : 0; }
@@ -103,8 +101,8 @@ void SLBHUDItem::Update() {
 void SLBHUDItem::Refresh() {
   isLock = CheckIsLock();
   canUnlock = isLock && CheckCanUnlock();
-  HudPage(_state, !isLock ? 2 : canUnlock ? 1 : 0);
-  HudPage(_point, isLock && canUnlock ? 1 : 0);
+  platform::uitk::SelectPage(_state, !isLock ? 2 : canUnlock ? 1 : 0);
+  platform::uitk::SelectPage(_point, isLock && canUnlock ? 1 : 0);
   if (_buildName && Config) {
     const config::SlbNameOption option = Config->GetNameOption();
     if (platform::GComponent* parent = _buildName->Parent()) parent->SetVisible(option != config::SlbNameOption::None);
@@ -114,9 +112,9 @@ void SLBHUDItem::Refresh() {
       _buildName->SetText(Config->GetName());
     }
   }
-  HudPage(_redDot, canUnlock || CheckRedpoint() ? 1 : 0);
-  HudPage(_canLvUp, !isLock && CheckCanUpgrade() ? 1 : 0);
-  HudPage(_inWait, 0);
+  platform::uitk::SelectPage(_redDot, canUnlock || CheckRedpoint() ? 1 : 0);
+  platform::uitk::SelectPage(_canLvUp, !isLock && CheckCanUpgrade() ? 1 : 0);
+  platform::uitk::SelectPage(_inWait, 0);
   if (_inWait && _inWait->PageCount() > 1 && CheckInWaitQueue()) _inWait->SetSelectedIndex(1);
   OnRefresh();
 }
@@ -131,10 +129,10 @@ platform::Task<> SLBHUDItem::PointSequence(bool value) {
   co_await platform::Yield();
   co_await platform::Yield();
   if (auto a = alive.lock(); !a || !*a || IsDisposed()) co_return;
-  HudPage(_point, value ? 1 : 0);
+  platform::uitk::SelectPage(_point, value ? 1 : 0);
   co_await platform::Delay(3.0f);
   if (auto a = alive.lock(); !a || !*a || IsDisposed()) co_return;
-  HudPage(_point, 0);
+  platform::uitk::SelectPage(_point, 0);
 }
 
 void RegisterSLBHud() {

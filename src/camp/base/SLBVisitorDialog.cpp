@@ -9,17 +9,18 @@
 #include "camp/buildings/SlgBMsgBoardData.h"
 #include "camp/buildings/SlgBMsgBoardDialog.h"
 #include "camp/scene/SLBManager.h"
-#include "config/SystemTipID.h"
 #include "config/Building.h"
 #include "config/BuildingTable.h"
 #include "config/Camp.h"
 #include "config/CampTable.h"
+#include "config/SystemTipID.h"
 #include "core/GameAgentBase.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
 #include "data/ClientParameterFields.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
 #include "platform/uitk/RichText.h"
@@ -35,10 +36,6 @@ using data::ClientParameterFields;
 namespace detail_SLBVisitorDialog {
 
 core::GameAgentBase* VisitAgent() { return core::GameAgentBase::Default(); }
-
-void ShowPage(platform::Controller* controller, int page) {
-  if (controller && page >= 0 && page < controller->PageCount()) controller->SetSelectedIndex(page);
-}
 
 }  // namespace detail_SLBVisitorDialog
 
@@ -137,7 +134,7 @@ void SLBVisitorDialog::RefreshHead() {
   if (_force) _force->SetText(player::UITextHelper::GetFight(_detailInfo->Force));
   // The cached count: it holds this client's like until the board's push says otherwise.
   if (_popularity) _popularity->SetText(std::to_string(CachedPopularity()));
-  detail_SLBVisitorDialog::ShowPage(_liked, _livedValue ? 1 : 0);
+  platform::uitk::SelectPage(_liked, _livedValue ? 1 : 0);
   if (_medal) {
     const auto& iconOf = CampVisitServices::Get().seasonLivenessIcon;
     const std::string icon = iconOf ? iconOf(_detailInfo->SeasonLiveness) : std::string();
@@ -149,7 +146,7 @@ void SLBVisitorDialog::RefreshHead() {
 void SLBVisitorDialog::RefreshLikeArea() {
   if (!_detailInfo) return;
   _livedValue = Liked();
-  detail_SLBVisitorDialog::ShowPage(_liked, _livedValue ? 1 : 0);
+  platform::uitk::SelectPage(_liked, _livedValue ? 1 : 0);
   if (_popularity) _popularity->SetText(std::to_string(CachedPopularity()));
 }
 

@@ -12,12 +12,11 @@
 #include "core/GameAgentBase.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GObject.h"
+#include "platform/uitk/ControllerPage.h"
 
 namespace camp {
 
-inline void SelectPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
+inline void SelectPage(platform::Controller* c, int page) { platform::uitk::SelectPage(c, page); }
 
 inline core::GameAgentBase* ScreenAgent() { return core::GameAgentBase::Default(); }
 

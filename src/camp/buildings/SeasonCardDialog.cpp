@@ -8,6 +8,7 @@
 #include "data/ClientParameterFields.h"
 #include "data/TableHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -22,10 +23,6 @@
 namespace camp {
 
 namespace detail_SeasonCardDialog {
-
-void TakeSelected(platform::Controller* controller, int page) {
-  if (controller && page >= 0 && page < controller->PageCount()) controller->SetSelectedIndex(page);
-}
 
 bool Active(std::int32_t id) {
   const auto& f = SeasonCardServices::Get().active;
@@ -51,7 +48,7 @@ SeasonCardServices& SeasonCardServices::Get() {
 
 void SeasonBoxBtn::DescribeFields(ui::BindFieldList& f) { f.Controller("_state", _state); }
 
-void SeasonBoxBtn::SetState(int state) { detail_SeasonCardDialog::TakeSelected(_state, state); }
+void SeasonBoxBtn::SetState(int state) { platform::uitk::SelectPage(_state, state); }
 
 // ---- SeasonCardList ----
 
@@ -106,17 +103,16 @@ void SeasonCardItem::RenderList(int index, platform::GObject* item) {
   if (!row || index < 0 || index >= static_cast<int>(_additions.size())) return;
   const config::MonthCardAddition& addition = *_additions[static_cast<std::size_t>(index)];
   if (auto* title = dynamic_cast<platform::GTextField*>(row->GetChild("title"))) title->SetText(addition.Desc);
-  detail_SeasonCardDialog::TakeSelected(row->GetController("state"), addition.StateShow);
+  platform::uitk::SelectPage(row->GetController("state"), addition.StateShow);
 }
 
 void SeasonCardItem::RefreshState() {
-  using detail_SeasonCardDialog::TakeSelected;
   const bool active = detail_SeasonCardDialog::Active(_monthCardId);
   const bool drawn = detail_SeasonCardDialog::Drawn(_monthCardId);
-  TakeSelected(_buyState, active ? 1 : 0);
+  platform::uitk::SelectPage(_buyState, active ? 1 : 0);
   if (_boxBuy) _boxBuy->SetState(active ? 2 : 0);
   if (_boxDaily) _boxDaily->SetState(!active ? 0 : drawn ? 2 : 1);
-  TakeSelected(_limit, detail_SeasonCardDialog::Ended() ? 1 : 0);
+  platform::uitk::SelectPage(_limit, detail_SeasonCardDialog::Ended() ? 1 : 0);
 }
 
 void SeasonCardItem::OnBuy() {
@@ -198,7 +194,7 @@ void SeasonCardDialog::OnOpen() {
 void SeasonCardDialog::RefreshState() {
   const bool both = _normal && _adv && detail_SeasonCardDialog::Active(_normal->_monthCardId) &&
                     detail_SeasonCardDialog::Active(_adv->_monthCardId);
-  detail_SeasonCardDialog::TakeSelected(_active, both ? 1 : 0);
+  platform::uitk::SelectPage(_active, both ? 1 : 0);
 }
 
 void SeasonCardDialog::OnUpdate() {

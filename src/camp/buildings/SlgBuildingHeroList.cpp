@@ -14,6 +14,7 @@
 #include "hero/ui/UnitRole.h"
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 #include "ui/UIDialogManager.h"
@@ -22,10 +23,6 @@
 namespace camp {
 
 namespace detail_SlgBuildingHeroList {
-
-void HslPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 std::string HslRateText(const std::string& heroUid) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
@@ -79,7 +76,7 @@ void SlgBuildingHeroItem::Assign(std::int32_t slgBuildingId, std::int32_t slotIn
 void SlgBuildingHeroItem::ShowItem() {
   const bool unlocked = SlgBuildingHelper::ResourceSlotUnlock(_slgBuildingId, _slotIndex);
   _heroUid = SlgBuildingHelper::GetSlotHeroUid(_slgBuildingId, _slotIndex);
-  HslPage(_state, !unlocked ? 0 : (_heroUid.empty() ? 1 : 2));
+  platform::uitk::SelectPage(_state, !unlocked ? 0 : (_heroUid.empty() ? 1 : 2));
   ShowNum();
   ShowLevel();
 }
@@ -197,7 +194,7 @@ void SlgBuildingExchangeRole::Assign(std::int32_t slotIndex, std::int32_t slgBui
   } else if (buildId == slgBuildingId && agent && SlgBuildingHelper::GetIndexByHeroUid(*agent, heroUid) == slotIndex) {
     page = 2;
   }
-  HslPage(_state, page);
+  platform::uitk::SelectPage(_state, page);
 }
 
 void SlgBuildingExchangeRole::ClickUp() {

@@ -12,6 +12,7 @@
 #include "net/messages/Message.h"
 #include "net/messages/campcoach.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
@@ -24,10 +25,6 @@ using player::UITextHelper;
 
 void HeadText(platform::GTextField* field, const std::string& text) {
   if (field) field->SetText(text);
-}
-
-void HeadPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
 }
 
 // The produced amount the head shows: the city's daily output, else the camp's own per-minute
@@ -105,7 +102,7 @@ void SlgBuildingMainItem::Assign(std::int32_t campId, std::int32_t curLevel) {
   if (!row) return;
   if (_tag) _tag->SetUrl(row->Tag);
   HeadText(_mainName, row->Name);
-  HeadPage(_type, static_cast<int>(row->Type));
+  platform::uitk::SelectPage(_type, static_cast<int>(row->Type));
   HeadText(_levelNum, UITextHelper::GetStr("LevelText", curLevel));
   HeadText(_levelCur, UITextHelper::GetStr("LevelText", curLevel));
   HeadText(_levelNext, UITextHelper::GetStr("LevelText", curLevel + 1));

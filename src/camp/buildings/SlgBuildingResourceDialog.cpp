@@ -25,6 +25,7 @@
 #include "item/SystemJumpHelper.h"
 #include "net/messages/campfactory.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/LongPressGesture.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/AdditionData.h"
@@ -39,10 +40,6 @@ namespace detail_SlgBuildingResource {
 
 using player::UITextHelper;
 using ResAT = pbproto::AdditionType;
-
-void ResPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 core::GameAgentBase* ResAgent() { return core::GameAgentBase::Default(); }
 
@@ -132,8 +129,8 @@ void SlgBuildingWorkComp::Assign(std::int32_t slgBuildingId) {
   if (!level) return;
   if (_curNum) _curNum->SetText(std::to_string(_campFactoryInfo->Worker));
   if (_totalNum) _totalNum->SetText("/" + std::to_string(level->MaxWorker));
-  ResPage(_number, _campFactoryInfo->Worker >= level->MaxWorker ? 1 : 0);
-  ResPage(_redDot, SlgBuildingHelper::ResourceRedDot(slgBuildingId) ? 1 : 0);
+  platform::uitk::SelectPage(_number, _campFactoryInfo->Worker >= level->MaxWorker ? 1 : 0);
+  platform::uitk::SelectPage(_redDot, SlgBuildingHelper::ResourceRedDot(slgBuildingId) ? 1 : 0);
   RefreshCost();
 }
 
@@ -148,7 +145,7 @@ void SlgBuildingWorkComp::RefreshCost() {
   const std::int64_t amount = static_cast<std::int64_t>((*cost)[1]) * HireCount();
   if (_costIcon) _costIcon->SetUrl(ResItemIcon(itemId));
   if (_costNum) _costNum->SetText(std::to_string(amount));
-  ResPage(_enough, ResOwned(itemId) < amount ? 1 : 0);
+  platform::uitk::SelectPage(_enough, ResOwned(itemId) < amount ? 1 : 0);
 }
 
 void SlgBuildingWorkComp::OnGet() {
@@ -189,8 +186,8 @@ void SlgBuildingSubItem::Assign(std::int32_t slgBuildingId) {
   if (_icon) ui::UIHelper::LoadModelObject(_icon, row->IconStatic);
   if (_title) _title->SetText(row->Name);
   core::GameAgentBase* agent = ResAgent();
-  ResPage(_level, agent && SlgBuildingHelper::CanLevelUp(*agent, slgBuildingId) ? 1 : 0);
-  ResPage(_lock, agent && SlgBuildingHelper::IsUnlock(*agent, slgBuildingId) ? 0 : 1);
+  platform::uitk::SelectPage(_level, agent && SlgBuildingHelper::CanLevelUp(*agent, slgBuildingId) ? 1 : 0);
+  platform::uitk::SelectPage(_lock, agent && SlgBuildingHelper::IsUnlock(*agent, slgBuildingId) ? 0 : 1);
 }
 
 void SlgBuildingSubList::InitComponent() {
@@ -371,7 +368,7 @@ void SlgBuildingResourceDialog::OnShow() {
   if (_workComp) _workComp->Assign(SlgBuildingId);
   if (_subList) _subList->Assign(&_subListData);
   if (_heroList) _heroList->Assign(SlgBuildingId);
-  ResPage(_btnRedDot, SlgBuildingHelper::ResourceRedDot(SlgBuildingId) ? 1 : 0);
+  platform::uitk::SelectPage(_btnRedDot, SlgBuildingHelper::ResourceRedDot(SlgBuildingId) ? 1 : 0);
   RefreshResTip();
   ShowNum();
   RefreshRedDot();

@@ -15,6 +15,7 @@
 #include "item/UnitItem.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -30,10 +31,6 @@ namespace {
 // Pop-up offer types of the beast training and the hospital's cure.
 constexpr std::int32_t PopGiftSlgHeal = 14;
 constexpr std::int32_t PopGiftSlgTrain = 15;
-
-void SpeedPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 void SpeedItemSource(std::int32_t itemId) {
   if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
@@ -107,7 +104,7 @@ void SlgItemSpeedTip::Assign(const std::vector<pbproto::AccelerateItem>* list) {
   _speedUpList = *list;
   const std::int64_t minutes = SpeedItemMinutes(_speedUpList);
   if (_time) _time->SetText(TimeViewHelper::GetTimeTextSec(minutes * 60 * TimeViewHelper::TicksPerSecond));
-  SpeedPage(_state, _speedUpList.empty() ? 1 : 0);
+  platform::uitk::SelectPage(_state, _speedUpList.empty() ? 1 : 0);
   ShowSpeedChoiceRows(_list, _speedUpList);
 }
 
@@ -147,7 +144,7 @@ void SlgItemSpeedListItem::Assign(std::int32_t itemID, std::int32_t selectTalent
     if (_name) _name->SetText(row->Name);
     if (_desc) _desc->SetText(row->Desc);
   }
-  SpeedPage(_state, owned <= 0 ? 1 : 0);
+  platform::uitk::SelectPage(_state, owned <= 0 ? 1 : 0);
 }
 
 void SlgItemSpeedListItem::ClickSpeedUp() {
@@ -204,14 +201,14 @@ void SlgItemSpeedDetailDialog::Assign(std::int32_t id, SpeedUpType type) {
   closing_ = false;
   _selectTalentId = id;
   _type = type;
-  SpeedPage(_tip, 0);
+  platform::uitk::SelectPage(_tip, 0);
   Show();
 }
 
 void SlgItemSpeedDetailDialog::Show() {
   _speedItemList = SlgSpeedHelper::GetSpeedItemList(_type).value_or(std::vector<std::int32_t>{});
   _researchUnixTime = SlgSpeedHelper::GetResearchTime(_type, _selectTalentId);
-  SpeedPage(_state, static_cast<int>(_type) - 1);
+  platform::uitk::SelectPage(_state, static_cast<int>(_type) - 1);
   if (_name) _name->SetText(SlgSpeedHelper::GetName(_type, _selectTalentId));
   if (_level) {
     _level->SetText("(" + player::UITextHelper::GetStr("LevelText", SlgSpeedHelper::GetTalentLevel(_type, _selectTalentId)) +
@@ -280,7 +277,7 @@ void SlgItemSpeedDetailDialog::ClickFast() {
 
 void SlgItemSpeedDetailDialog::ClickInfo() {
   if (!_tip) return;
-  SpeedPage(_tip, _tip->SelectedIndex() == 1 ? 0 : 1);
+  platform::uitk::SelectPage(_tip, _tip->SelectedIndex() == 1 ? 0 : 1);
   if (_tip->SelectedIndex() != 1 || !_fastTip) return;
   _fastTip->SetVisible(true);
   const std::vector<pbproto::AccelerateItem> list = SlgBuildingHelper::AutoSpeedUp(_researchUnixTime, _type);

@@ -10,6 +10,7 @@
 #include "data/ClientParameterFields.h"
 #include "net/messages/campcity.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "player/AdditionData.h"
 #include "ui/UIControlBinding.h"
@@ -18,10 +19,6 @@
 namespace camp {
 
 namespace {
-
-void EffectPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 std::string Percent(double value) { return core::CompositeFormat::Format("{0:P}", value); }
 
@@ -53,8 +50,8 @@ void TimeEffectDialog::InitComponent() {
 
 void TimeEffectDialog::Assign(std::int32_t timeUpCost, TimeEffectDialogState state, std::int32_t ex) {
   const auto s = static_cast<std::int32_t>(state);
-  EffectPage(_pos, s + ex);
-  EffectPage(_state, s);
+  platform::uitk::SelectPage(_pos, s + ex);
+  platform::uitk::SelectPage(_state, s);
   std::int64_t shown = 0;
   if (state == TimeEffectDialogState::WarCollegeResearch) {
     effect = SlgBuildingHelper::GetWarCollegeStudyRate();

@@ -20,6 +20,7 @@
 #include "net/messages/help.pb.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -33,10 +34,6 @@
 namespace camp {
 
 namespace {
-
-void LimitPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 platform::GTextField* LimitText(platform::GComponent* com, const char* name) {
   return com ? dynamic_cast<platform::GTextField*>(com->GetChild(name)) : nullptr;
@@ -123,7 +120,7 @@ void SlgHeroAttrComp::RefreshState() {
   core::GameAgentBase* agent = LimitAgent();
   const pbproto::CampInfo* info = agent ? SlgBuildingHelper::GetCampInfo(*agent, _slgBuildingId) : nullptr;
   if (!info) return;
-  LimitPage(_activeState, info->OpenCampAttr > 0 ? 1 : 0);
+  platform::uitk::SelectPage(_activeState, info->OpenCampAttr > 0 ? 1 : 0);
 }
 
 void SlgHeroAttrComp::ClickActive() {
@@ -159,7 +156,7 @@ void UnitSlgConditionItem::DescribeFields(ui::BindFieldList& f) {
 }
 
 void UnitSlgConditionItem::Assign(bool isOK, const std::string& desc) {
-  LimitPage(_state, isOK ? 1 : 0);
+  platform::uitk::SelectPage(_state, isOK ? 1 : 0);
   if (_title) _title->SetText(desc);
 }
 
@@ -205,7 +202,7 @@ void SlgCostList::InitComponent() {
     }
     if (auto* loader = dynamic_cast<platform::GLoader*>(com->GetChild("icon"))) loader->SetUrl(icon);
     if (auto* title = LimitText(com, "title")) title->SetText(text);
-    LimitPage(com->GetController("state"), LimitOwned(itemId) < count ? 1 : 0);
+    platform::uitk::SelectPage(com->GetController("state"), LimitOwned(itemId) < count ? 1 : 0);
   });
 }
 
@@ -278,7 +275,7 @@ void UnitSlgCostTime::SetHelpTimeStr(const std::string& str) {
   if (_helpTime) _helpTime->SetText(str);
 }
 
-void UnitSlgCostTime::SetState(std::int32_t state) { LimitPage(_state, state); }
+void UnitSlgCostTime::SetState(std::int32_t state) { platform::uitk::SelectPage(_state, state); }
 
 void UnitSlgCostTime::ClickDetail() {
   if (_actionInfo) {
@@ -356,9 +353,9 @@ void UnitSlgLimitItem::Assign(std::int32_t id) {
   refreshEndTime = agent ? SlgBuildingHelper::GetLevelUpEndTime(*agent, id) : 0;
 }
 
-void UnitSlgLimitItem::SetState(std::int32_t state) { LimitPage(_state, state); }
+void UnitSlgLimitItem::SetState(std::int32_t state) { platform::uitk::SelectPage(_state, state); }
 
-void UnitSlgLimitItem::SetBeaster(bool isBeaster) { LimitPage(_beaster, isBeaster ? 1 : 0); }
+void UnitSlgLimitItem::SetBeaster(bool isBeaster) { platform::uitk::SelectPage(_beaster, isBeaster ? 1 : 0); }
 
 void UnitSlgLimitItem::SetEndTime(std::int64_t time) {
   if (!_time) return;

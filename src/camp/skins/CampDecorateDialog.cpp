@@ -14,6 +14,7 @@
 #include "data/ClientParameterFields.h"
 #include "data/TableHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -24,10 +25,6 @@
 namespace camp {
 
 namespace detail_CampDecorateDialog {
-
-void TakePage(platform::Controller* controller, int page) {
-  if (controller && page >= 0 && page < controller->PageCount()) controller->SetSelectedIndex(page);
-}
 
 std::string HaveText(std::int32_t have, std::int32_t all) { return std::to_string(have) + "/" + std::to_string(all); }
 
@@ -42,7 +39,7 @@ void CampDecorateTips::DescribeFields(ui::BindFieldList& f) {
 
 void CampDecorateTips::Assgin(const std::string& desc, int index) {
   if (_additionTips) _additionTips->SetText(desc);
-  detail_CampDecorateDialog::TakePage(_tipsType, index);
+  platform::uitk::SelectPage(_tipsType, index);
 }
 
 // ---- CampSkinSetItem ----
@@ -66,35 +63,33 @@ void CampSkinSetItem::DescribeFields(ui::BindFieldList& f) {
 }
 
 void CampSkinSetItem::AssignSuit(std::int32_t collectId) {
-  using detail_CampDecorateDialog::TakePage;
   const config::CampSkinCollect* set = config::CampSkinCollectTable::Instance().Get(collectId);
   if (!set) return;
   _isLock = false;
-  TakePage(_lockType, 0);
+  platform::uitk::SelectPage(_lockType, 0);
   _type = CampDecorateItemType::Set;
   _skinSetId = collectId;
   _haveNum = CampSkinHelper::CollestActiveNum(collectId);
-  TakePage(_typeController, 0);
+  platform::uitk::SelectPage(_typeController, 0);
   if (_name) _name->SetText(set->Name);
   if (_description) _description->SetText(set->Desc);
   if (_icon) ui::UIHelper::LoadModelObject(_icon, set->Icon);
   if (_have) _have->SetText(detail_CampDecorateDialog::HaveText(_haveNum, set->ContainSkinNum));
-  if (_quality) TakePage(_quality->GetController("rank"), set->Quality);
+  if (_quality) platform::uitk::SelectPage(_quality->GetController("rank"), set->Quality);
   AssignSetActive();
 }
 
 void CampSkinSetItem::AssignSetActive() {
   const config::CampSkinCollect* set = config::CampSkinCollectTable::Instance().Get(_skinSetId);
-  detail_CampDecorateDialog::TakePage(_activeController, set && _haveNum == set->ContainSkinNum ? 1 : 0);
+  platform::uitk::SelectPage(_activeController, set && _haveNum == set->ContainSkinNum ? 1 : 0);
 }
 
 void CampSkinSetItem::AssignCamp(std::int32_t skinGroup) {
-  using detail_CampDecorateDialog::TakePage;
   _skinId = skinGroup;
   const config::ISLBConfig* row = CampSkinHelper::GetCampSkinConfig(skinGroup);
   if (!row) return;
   _type = CampDecorateItemType::Normal;
-  TakePage(_typeController, 1);
+  platform::uitk::SelectPage(_typeController, 1);
   if (_icon) ui::UIHelper::LoadModelObject(_icon, row->GetCampSkinIcon());
   if (_name) _name->SetText(row->GetName());
   if (_description) _description->SetText(row->GetDesc());
@@ -105,7 +100,7 @@ void CampSkinSetItem::AssignCamp(std::int32_t skinGroup) {
   }
   // The check answers true for a building or camp without a record: not built.
   _isLock = CampSkinHelper::CheckCampUnlock(skinGroup);
-  TakePage(_lockType, _isLock ? 1 : 0);
+  platform::uitk::SelectPage(_lockType, _isLock ? 1 : 0);
   if (_lockText) _lockText->SetText(player::UITextHelper::GetStr("BuildingLock", row->GetName()));
   RefreshRedDot();
 }
@@ -113,7 +108,7 @@ void CampSkinSetItem::AssignCamp(std::int32_t skinGroup) {
 bool CampSkinSetItem::RefreshRedDot() {
   if (_type != CampDecorateItemType::Normal) return false;
   const bool dot = CampSkinHelper::CanSkinActiveInGroup(_skinId);
-  detail_CampDecorateDialog::TakePage(_redDot, dot ? 1 : 0);
+  platform::uitk::SelectPage(_redDot, dot ? 1 : 0);
   return dot;
 }
 
@@ -268,7 +263,7 @@ void CampDecorateDialog::RefreshNormalRedDot() {
     }
   }
   auto* normal = _tab ? dynamic_cast<platform::GComponent*>(_tab->GetChild("normal")) : nullptr;
-  if (normal) detail_CampDecorateDialog::TakePage(normal->GetController("redDot"), dot ? 1 : 0);
+  if (normal) platform::uitk::SelectPage(normal->GetController("redDot"), dot ? 1 : 0);
 }
 
 void RegisterCampDecorate() {

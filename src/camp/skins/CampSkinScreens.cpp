@@ -28,6 +28,7 @@
 #include "net/messages/camp.pb.h"
 #include "net/messages/item.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
@@ -43,9 +44,7 @@ namespace detail_CampSkinScreens {
 core::GameAgentBase* SkinAgent() { return core::GameAgentBase::Default(); }
 
 // A controller takes a page only when it has that page.
-void SelectPage(platform::Controller* controller, int page) {
-  if (controller && page >= 0 && page < controller->PageCount()) controller->SetSelectedIndex(page);
-}
+void SelectPage(platform::Controller* controller, int page) { platform::uitk::SelectPage(controller, page); }
 
 }  // namespace detail_CampSkinScreens
 

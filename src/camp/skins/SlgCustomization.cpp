@@ -21,6 +21,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "ui/UIDialogManager.h"
@@ -33,10 +34,6 @@ namespace camp {
 namespace detail_SlgCustomization {
 
 core::GameAgentBase* CustomAgent() { return core::GameAgentBase::Default(); }
-
-void PageOf(platform::Controller* controller, int page) {
-  if (controller && page >= 0 && page < controller->PageCount()) controller->SetSelectedIndex(page);
-}
 
 const config::SlgBuff* Skill(std::int32_t id) { return config::SlgBuffTable::Instance().Get(id); }
 
@@ -81,13 +78,12 @@ void SlgCustomSkillIcon::DescribeFields(ui::BindFieldList& f) {
 }
 
 void SlgCustomSkillIcon::Assign(std::int32_t skillId, bool isLock) {
-  using detail_SlgCustomization::PageOf;
   if (_ultimate && _ultimate->PageCount() >= 5) _ultimate->SetSelectedIndex(4);
-  PageOf(_state, isLock ? 0 : 1);
+  platform::uitk::SelectPage(_state, isLock ? 0 : 1);
   const config::SlgBuff* skill = detail_SlgCustomization::Skill(skillId);
   if (!skill) return;
   if (_icon) _icon->SetUrl(skill->Icon);
-  PageOf(_type, skill->Type == 0 ? 0 : 1);
+  platform::uitk::SelectPage(_type, skill->Type == 0 ? 0 : 1);
 }
 
 // ---- SlgCustomSkinItem ----
@@ -106,23 +102,22 @@ void SlgCustomSkinItem::DescribeFields(ui::BindFieldList& f) {
 }
 
 void SlgCustomSkinItem::Assign(const config::SlgSkinStar* row) {
-  using detail_SlgCustomization::PageOf;
   if (!row) return;
   _slgSkinStar = row;
   if (const config::SlgSkin* look = row->GetSkinResCfg()) {
-    if (look->Quality >= 0) PageOf(_rank, look->Quality);
+    if (look->Quality >= 0) platform::uitk::SelectPage(_rank, look->Quality);
     if (_rankStar) _rankStar->SetQuality(look->Quality);
     if (_name) _name->SetText(look->Name);
     if (_icon) ui::UIHelper::LoadModelObject(_icon, look->UIModelRes);
   }
   const pbproto::SlgSkinInfo* info = row->SkinInfo();
-  PageOf(_state, info ? 0 : 1);
+  platform::uitk::SelectPage(_state, info ? 0 : 1);
   if (info) {
-    PageOf(_wear, info->IsWear ? 1 : 0);
+    platform::uitk::SelectPage(_wear, info->IsWear ? 1 : 0);
     if (_starQuality) _starQuality->SetStar(info->Star, 0, -1, 0, 0);
   }
-  PageOf(_redDot, row->LockAndCanUnlock() || row->CanUpgrade() ? 1 : 0);
-  PageOf(_star, info ? 1 : 0);
+  platform::uitk::SelectPage(_redDot, row->LockAndCanUnlock() || row->CanUpgrade() ? 1 : 0);
+  platform::uitk::SelectPage(_star, info ? 1 : 0);
   if (_selectCoach) _selectCoach->SetText(info ? SlgSkinUnitName(info->SlgSkinUnitID) : std::string());
 }
 
@@ -188,7 +183,7 @@ void SlgCustomSkillItem::Assign(const config::SlgSkinStar* campSkin, std::int32_
 }
 
 void SlgCustomSkillItem::UpgradeState(int type) {
-  detail_SlgCustomization::PageOf(_upgrade, type);
+  platform::uitk::SelectPage(_upgrade, type);
   if (type != 1 || !_effect) return;
   // Replays the upgrade effect: its object is switched off and on again.
   if (platform::GameObject* effect = _effect->WrapTarget()) {
@@ -379,7 +374,7 @@ void SlgBuildingCustomizationDialog::OnClickCoachTab(int index) {
   _curSlgSkinUnitID = _slgCoachUnitIDs[static_cast<std::size_t>(index)];
   if (_coachTabLst) _coachTabLst->SetSelectedIndex(index);
   if (_mainBuilding) _mainBuilding->Assign(_curSlgSkinStar, _curSlgSkinUnitID);
-  detail_SlgCustomization::PageOf(_state, WearState());
+  platform::uitk::SelectPage(_state, WearState());
   platform::Debug::Log("CoachTabRender" + SlgSkinUnitEnumName(_curSlgSkinUnitID));
 }
 
@@ -395,12 +390,11 @@ int SlgBuildingCustomizationDialog::WearState() const {
 }
 
 void SlgBuildingCustomizationDialog::ShowSelection(const config::SlgSkinStar* row, int idx, platform::GList* list) {
-  using detail_SlgCustomization::PageOf;
   _curSlgSkinStar = row;
   if (_mainBuilding) _mainBuilding->Assign(row, _curSlgSkinUnitID);
-  PageOf(_state, WearState());
+  platform::uitk::SelectPage(_state, WearState());
   _selectSkinBtnIdx = idx;
-  if (_upgrade) PageOf(_upgrade->GetController("redDot"), row->CanUpgrade() ? 1 : 0);
+  if (_upgrade) platform::uitk::SelectPage(_upgrade->GetController("redDot"), row->CanUpgrade() ? 1 : 0);
   const auto& need = row->NeedItemPairs();
   core::GameAgentBase* agent = detail_SlgCustomization::CustomAgent();
   if (row->IsLock() && !need.empty() && _asset1 && agent) {
@@ -411,7 +405,7 @@ void SlgBuildingCustomizationDialog::ShowSelection(const config::SlgSkinStar* ro
     if (auto* title = dynamic_cast<platform::GTextField*>(_asset1->GetChild("title"))) {
       title->SetText(std::to_string(held) + "/" + std::to_string(need.front().count));
     }
-    PageOf(_asset1->GetController("state"), held < need.front().count ? 1 : 0);
+    platform::uitk::SelectPage(_asset1->GetController("state"), held < need.front().count ? 1 : 0);
   }
   if (list && idx >= 0 && idx < list->NumChildren()) {
     if (auto* cell = dynamic_cast<SlgCustomSkinItem*>(list->GetChildAt(idx))) cell->Assign(row);
@@ -438,7 +432,7 @@ void SlgBuildingCustomizationDialog::SelectCoachSkin(int idx) {
       if (!cell) return;
       const std::vector<std::int32_t>& ids = i == 0 ? row->SlgActiveSkill : row->SlgSkill;
       const std::int32_t skill = ids.empty() ? 0 : ids.front();
-      detail_SlgCustomization::PageOf(cell->GetController("type"), i);
+      platform::uitk::SelectPage(cell->GetController("type"), i);
       auto* icon = dynamic_cast<SlgCustomSkillIcon*>(cell->GetChild("skillItem"));
       if (icon) icon->Assign(skill, row->IsLock());
       if (auto* name = dynamic_cast<platform::GTextField*>(cell->GetChild("name"))) {
@@ -497,7 +491,7 @@ void SlgBuildingCustomizationDialog::CheckTabRedDot(pbproto::SlgSkinType skinTyp
   platform::GButton* tab = skinType == pbproto::SlgSkinType::SlgSkinCoach  ? _tabCoach
                            : skinType == pbproto::SlgSkinType::SlgSkinCity ? _tabCity
                                                                            : nullptr;
-  if (tab) detail_SlgCustomization::PageOf(tab->GetController("redDot"), dot ? 1 : 0);
+  if (tab) platform::uitk::SelectPage(tab->GetController("redDot"), dot ? 1 : 0);
 }
 
 void SlgBuildingCustomizationDialog::OnUpdate() {

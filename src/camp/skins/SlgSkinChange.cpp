@@ -20,6 +20,7 @@
 #include "item/SystemJumpHelper.h"
 #include "platform/engine/Debug.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -34,10 +35,6 @@ namespace camp {
 namespace detail_SlgSkinChange {
 
 core::GameAgentBase* ChangeAgent() { return core::GameAgentBase::Default(); }
-
-void SetPageOf(platform::Controller* controller, int page) {
-  if (controller && page >= 0 && page < controller->PageCount()) controller->SetSelectedIndex(page);
-}
 
 // The active skills first, then the passive ones.
 std::vector<std::int32_t> ActivesFirst(const config::SlgSkinStar& row) {
@@ -133,7 +130,7 @@ void SlgBuildingSkinChangeDialog::SelectCell(int index) {
   const config::SlgSkin* look = _curSlgSkinStar ? _curSlgSkinStar->GetSkinResCfg() : nullptr;
   if (_desc && look) _desc->SetText(look->Desc);
   if (look) Preview(look->ID);
-  detail_SlgSkinChange::SetPageOf(_state, CheckState());
+  platform::uitk::SelectPage(_state, CheckState());
 }
 
 void SlgBuildingSkinChangeDialog::Preview(std::int32_t skinId) {
@@ -179,7 +176,7 @@ void SlgBuildingSkinChangeDialog::OnUpdate() {
       if (auto* cell = dynamic_cast<SlgCustomSkinItem*>(_wallList->GetChildAt(i))) cell->Assign(curTypeSkinLst[static_cast<std::size_t>(i)]);
     }
   }
-  detail_SlgSkinChange::SetPageOf(_state, CheckState());
+  platform::uitk::SelectPage(_state, CheckState());
 }
 
 void SlgBuildingSkinChangeDialog::OnClose() {

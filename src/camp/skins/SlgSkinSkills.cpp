@@ -21,6 +21,7 @@
 #include "net/messages/slgskin.pb.h"
 #include "platform/engine/Debug.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GTween.h"
@@ -36,10 +37,6 @@ namespace camp {
 namespace detail_SlgSkinSkills {
 
 core::GameAgentBase* SkillAgent() { return core::GameAgentBase::Default(); }
-
-void Select(platform::Controller* controller, int page) {
-  if (controller && page >= 0 && page < controller->PageCount()) controller->SetSelectedIndex(page);
-}
 
 std::int64_t Now() { return net::ServerTimeHelper::GetUnixTime(SkillAgent()); }
 
@@ -119,7 +116,6 @@ void SlgChooseSkillItem::Tick() {
 
 void SlgChooseSkillItem::Assign(const config::SlgSkinStar* slgSkinStar, std::int32_t slgSkillid,
                                 pbproto::SlgSkinUnitID wantSlgSkinUnitID, int state) {
-  using detail_SlgSkinSkills::Select;
   _skinStar = slgSkinStar;
   _skillId = slgSkillid;
   _slgSkinUnitID = wantSlgSkinUnitID;
@@ -130,7 +126,7 @@ void SlgChooseSkillItem::Assign(const config::SlgSkinStar* slgSkinStar, std::int
     _from->FlushVars();
   }
   if (_skill) _skill->Assign(slgSkillid, false);
-  if (state >= 0) Select(_state, state);
+  if (state >= 0) platform::uitk::SelectPage(_state, state);
   const config::SlgBuff* skill = config::SlgBuffTable::Instance().Get(slgSkillid);
   if (!skill) return;
   if (_name) _name->SetText(skill->Name);
@@ -139,7 +135,7 @@ void SlgChooseSkillItem::Assign(const config::SlgSkinStar* slgSkinStar, std::int
   if (_wear) _wear->SetText(std::string());
   if (_cost) _cost->SetVisible(false);
   StopTweens();
-  if (skill->Type >= 0) Select(_type, skill->Type);
+  if (skill->Type >= 0) platform::uitk::SelectPage(_type, skill->Type);
   std::int32_t holder = 0;
   core::GameAgentBase* agent = detail_SlgSkinSkills::SkillAgent();
   const std::int64_t now = detail_SlgSkinSkills::Now();
@@ -172,7 +168,7 @@ void SlgChooseSkillItem::Assign(const config::SlgSkinStar* slgSkinStar, std::int
       });
       _gTweenerCd->OnComplete([this] {
         if (_cdText) _cdText->SetText(std::string());
-        detail_SlgSkinSkills::Select(_state, 0);
+        platform::uitk::SelectPage(_state, 0);
       });
     }
   } else if (state == 1) {
@@ -213,7 +209,7 @@ void SlgChooseSkillItem::Assign(const config::SlgSkinStar* slgSkinStar, std::int
       }
     }
   }
-  Select(_isWear, holder != 0 ? 1 : 0);
+  platform::uitk::SelectPage(_isWear, holder != 0 ? 1 : 0);
 }
 
 void SlgChooseSkillItem::Activate() {
@@ -379,7 +375,7 @@ void SlgBuildingSkinSkillDialog::SetMorale() {
       num->SetText(full ? std::to_string(morale) + "/" + std::to_string(recover[2]) : std::to_string(morale));
     }
   }
-  detail_SlgSkinSkills::Select(_recover, full && morale < recover[2] ? 1 : 0);
+  platform::uitk::SelectPage(_recover, full && morale < recover[2] ? 1 : 0);
   if (_pstime && full) {
     _pstime->SetBaseFormat(data::ClientParameterFields::FormatTimeHourMinuteSecond);
     _pstime->SetEndTime(last + recover[0], nullptr);

@@ -21,6 +21,7 @@
 #include "net/messages/slgskin.pb.h"
 #include "platform/engine/Debug.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -30,10 +31,6 @@
 namespace camp {
 
 namespace detail_SlgSkinStarUp {
-
-void Page(platform::Controller* controller, int page) {
-  if (controller && page >= 0 && page < controller->PageCount()) controller->SetSelectedIndex(page);
-}
 
 core::GameAgentBase* StarAgent() { return core::GameAgentBase::Default(); }
 
@@ -196,7 +193,6 @@ void SlgBuildingCustomizationStarUpDialog::TabRender(int index, platform::GObjec
 }
 
 void SlgBuildingCustomizationStarUpDialog::SelectTab(int index) {
-  using detail_SlgSkinStarUp::Page;
   const auto k = static_cast<std::size_t>(index) + 1;
   if (index < 0 || k >= _slgSkinIDLst.size()) return;
   const config::SlgSkinStar* row = _slgSkinIDLst[k];
@@ -210,7 +206,7 @@ void SlgBuildingCustomizationStarUpDialog::SelectTab(int index) {
     if (auto* title = dynamic_cast<platform::GTextField*>(_consume->GetChild("title"))) {
       title->SetText(std::to_string(held) + "/" + std::to_string(need.front().count));
     }
-    Page(_consume->GetController("state"), held < need.front().count ? 1 : 0);
+    platform::uitk::SelectPage(_consume->GetController("state"), held < need.front().count ? 1 : 0);
   }
   _slgSkinInfo = agent ? SlgBuildingHelper::GetSlgUnitSkinInfoBySkinId(*agent, _slgSkinID) : nullptr;
   _curSelectIdx = index;
@@ -235,7 +231,7 @@ void SlgBuildingCustomizationStarUpDialog::SelectTab(int index) {
     _stateIdx = reached >= row->Star ? 1 : row->Star == reached + 1 ? 0 : 2;
   }
   platform::Debug::Log("_slgSkinInfo _curSelectIdx:" + std::to_string(index));
-  Page(_state, _stateIdx);
+  platform::uitk::SelectPage(_state, _stateIdx);
 }
 
 void SlgBuildingCustomizationStarUpDialog::BtnFun() {

@@ -7,8 +7,8 @@
 #include "config/BuildingTable.h"
 #include "config/MonthCardAdditionTable.h"
 #include "config/MonthCardTable.h"
-#include "config/VipAdditionTable.h"
 #include "config/SystemTipID.h"
+#include "config/VipAdditionTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "data/ClientParameterFields.h"
@@ -16,6 +16,7 @@
 #include "home/building/BuildingHelper.h"
 #include "home/building/TalentHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
 #include "ui/UIControlBinding.h"
@@ -33,10 +34,6 @@ template <class Row>
 bool BdCounts(const Row& row, std::int32_t buildingId) {
   if (BdIsTech(buildingId)) return row.AdditionType == pbproto::AdditionType::AdditionTechRate;
   return row.AdditionType == pbproto::AdditionType::AdditionBuildRate && row.AdditionID == buildingId;
-}
-
-void BdSetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
 }
 
 void BdSetChildText(platform::GObject* cell, const char* child, const std::string& text) {
@@ -89,7 +86,7 @@ void BuffDetailDialog::InitComponent() {
       core::GameAgentBase* agent = core::GameAgentBase::Default();
       const std::int32_t level = agent ? BuildingHelper::GetLevel(*agent, _buildingId) : 0;
       auto* com = dynamic_cast<platform::GComponent*>(cell);
-      BdSetPage(com ? com->GetController("state") : nullptr, level >= row.Level ? 1 : 0);
+      platform::uitk::SelectPage(com ? com->GetController("state") : nullptr, level >= row.Level ? 1 : 0);
       const config::Building* building = config::BuildingTable::Instance().Get(_buildingId);
       const std::string format = player::UITextHelper::GetStr(BdIsTech(_buildingId) ? "ResearchBuffTip" : "BuildingBuffTip");
       BdSetChildText(cell, "text",
@@ -174,7 +171,7 @@ void BuffDetailDialog::ShowHeader() {
     ui::UIHelper::LoadModelObject(_buildingIcon, row->Icon.empty() ? row->Model : row->Icon,
                                   data::ClientParameterFields::SLBBuffModelScale);
   }
-  BdSetPage(_state, BdIsTech(_buildingId) ? 1 : 0);
+  platform::uitk::SelectPage(_state, BdIsTech(_buildingId) ? 1 : 0);
 }
 
 }  // namespace home

@@ -23,6 +23,7 @@
 #include "item/SystemJumpHelper.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/AdditionData.h"
 #include "player/UITextHelper.h"
@@ -39,10 +40,6 @@ BuffSelectServices& BuffSelectServices::Get() {
 }
 
 namespace detail_BuffSelectDialog {
-
-void BsSetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 core::GameAgentBase* BsAgent() { return core::GameAgentBase::Default(); }
 
@@ -87,7 +84,7 @@ using namespace detail_BuffSelectDialog;
 
 // ---- LineItem ----
 
-void LineItem::Active(bool isActive) { BsSetPage(_state, isActive ? 1 : 0); }
+void LineItem::Active(bool isActive) { platform::uitk::SelectPage(_state, isActive ? 1 : 0); }
 
 // ---- BuffItem ----
 
@@ -153,7 +150,7 @@ void BuffItem::ShowState() {
   } else if (_talentLevel >= maxLevel) {
     state = 3;
   }
-  BsSetPage(_state, state);
+  platform::uitk::SelectPage(_state, state);
   const std::int64_t end = agent && inResearch ? TalentHelper::GetInResearchTalentTime(*agent, _talentId) : -1;
   SetRedDot(inResearch && end > 0 && BsNow() >= end ? 1 : 0);
 }
@@ -196,8 +193,8 @@ void BuffListItem::Assign(std::int32_t talentId, std::int32_t floor, std::int32_
   }
   SetVisible(true);
   if (_buff) _buff->Assign(talentId);
-  BsSetPage(_lineTop, floor < 2 ? 1 : 0);
-  BsSetPage(_lineBottom, floor >= config::TalentTable::Instance().GetMaxCount(label) ? 1 : 0);
+  platform::uitk::SelectPage(_lineTop, floor < 2 ? 1 : 0);
+  platform::uitk::SelectPage(_lineBottom, floor >= config::TalentTable::Instance().GetMaxCount(label) ? 1 : 0);
   if (_line1) _line1->Active(BsLearnt(talentId));
   core::GameAgentBase* agent = BsAgent();
   if (_line2) _line2->Active(agent && TalentHelper::NextFloorUnlock(*agent, talentId, floor + 1, label));
@@ -258,7 +255,7 @@ void BuffSelectItem::ConstructFromResource() {
       core::GameAgentBase* agent = BsAgent();
       const bool selected = agent && TalentHelper::GetSelectTalentId(*agent) == id;
       if (platform::GObject* buff = item->GetChild("buff")) {
-        if (auto* com = dynamic_cast<platform::GComponent*>(buff)) BsSetPage(com->GetController("select"), selected ? 1 : 0);
+        if (auto* com = dynamic_cast<platform::GComponent*>(buff)) platform::uitk::SelectPage(com->GetController("select"), selected ? 1 : 0);
       }
       item->OnClick().Clear();
       item->OnClick().Add([this, id](platform::EventContext&) {
@@ -364,7 +361,7 @@ void BuffSelectBottomComp::InitComponent() {
   if (_itemBtn) _itemBtn->OnClick().Add([this](platform::EventContext&) { ClickItem(); });
   if (_oneKeyBtn) _oneKeyBtn->OnClick().Add([this](platform::EventContext&) { ClickOneKey(); });
   if (_infoBtn) {
-    _infoBtn->OnClick().Add([this](platform::EventContext&) { BsSetPage(_tip, _tip && _tip->SelectedIndex() == 1 ? 0 : 1); });
+    _infoBtn->OnClick().Add([this](platform::EventContext&) { platform::uitk::SelectPage(_tip, _tip && _tip->SelectedIndex() == 1 ? 0 : 1); });
   }
   if (_emptyClick) {
     _emptyClick->OnClick().Add([this](platform::EventContext&) {
@@ -391,7 +388,7 @@ void BuffSelectBottomComp::InitComponent() {
       BsSetChildText(cell, "desc", player::UITextHelper::GetStr("BuildBuffDesc", name, need));
       BsSetChildText(cell, "num", core::CompositeFormat::Format("({0}/{1})", have, need));
       auto* com = dynamic_cast<platform::GComponent*>(cell);
-      BsSetPage(com ? com->GetController("state") : nullptr, have >= need ? 1 : 0);
+      platform::uitk::SelectPage(com ? com->GetController("state") : nullptr, have >= need ? 1 : 0);
     });
   }
 }
@@ -412,7 +409,7 @@ void BuffSelectBottomComp::Assign(std::int32_t talentId, std::int32_t label) {
                        camp::SlgBuildingHelper::CheckTalentCanUp(_selectTalentId, false);
     _state2->SetSelectedIndex(quick ? 1 : 0);
   }
-  BsSetPage(_tip, 0);
+  platform::uitk::SelectPage(_tip, 0);
   ShowConditions();
   ShowTexts();
   ShowState();
@@ -478,9 +475,9 @@ void BuffSelectBottomComp::ShowState() {
   } else if (TalentHelper::HadHelped(*agent) || helped >= helpLimit) {
     state = 3;
   }
-  BsSetPage(_state, state);
+  platform::uitk::SelectPage(_state, state);
   _refreshTime = inResearch ? end : 0;
-  if (_itemBtn) BsSetPage(_itemBtn->GetController("redDot"), state == 4 ? 1 : 0);
+  if (_itemBtn) platform::uitk::SelectPage(_itemBtn->GetController("redDot"), state == 4 ? 1 : 0);
   if (_helpNum) _helpNum->SetText(core::CompositeFormat::Format("{0}/{1}", helped, helpLimit));
 }
 

@@ -19,6 +19,7 @@
 #include "item/ItemHelper.h"
 #include "item/SystemJumpHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
@@ -28,10 +29,6 @@
 namespace home {
 
 namespace detail_BuildConfirmDialog {
-
-void BcSetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 // What the two tables offer of a building alike.
 struct BcBuildView {
@@ -71,7 +68,7 @@ void Condition::DescribeFields(ui::BindFieldList& f) {
 }
 
 void Condition::Assign(bool isOK, const std::string& desc) {
-  BcSetPage(_state, isOK ? 1 : 0);
+  platform::uitk::SelectPage(_state, isOK ? 1 : 0);
   if (_title) _title->SetText(desc);
 }
 
@@ -158,7 +155,7 @@ void BuildConfirmDialog::Refresh() {
     if (_itemName) _itemName->SetText(item->Name);
     if (_itemIcon) _itemIcon->SetUrl(item::ItemHelper::GetIcon(view->produce).value_or(std::string()));
   }
-  BcSetPage(_state, item ? 1 : 0);
+  platform::uitk::SelectPage(_state, item ? 1 : 0);
 
   _condOK = GenCondtionDatas();
   if (_conds) {
@@ -166,7 +163,7 @@ void BuildConfirmDialog::Refresh() {
     _conds->RefreshVirtualList();
     _conds->ResizeToFit();
   }
-  BcSetPage(_layout, _condOK ? 1 : 0);
+  platform::uitk::SelectPage(_layout, _condOK ? 1 : 0);
 
   needItems.clear();
   core::GameAgentBase* agent = core::GameAgentBase::Default();
@@ -253,7 +250,7 @@ int BuildConfirmDialog::SetConsumeItems() {
     if (cell) cell->SetItem(id, count, agent ? item::BuyHelper::GetMoneyNum(*agent, id) : 0, false);
     ++shown;
   }
-  BcSetPage(_numItem, shown);
+  platform::uitk::SelectPage(_numItem, shown);
   return shown;
 }
 

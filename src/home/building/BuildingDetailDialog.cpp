@@ -7,8 +7,8 @@
 #include "config/BuildingLevelTable.h"
 #include "config/BuildingTable.h"
 #include "config/BuildingWorkerTable.h"
-#include "config/TalentTable.h"
 #include "config/SystemTipID.h"
+#include "config/TalentTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "data/ClientParameterFields.h"
@@ -23,6 +23,7 @@
 #include "item/SystemJumpHelper.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GTween.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
@@ -36,10 +37,6 @@
 namespace home {
 
 namespace detail_BuildingDetailDialog {
-
-void BddSetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 std::int64_t BddNow() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
@@ -108,9 +105,9 @@ void ResearchComponent::ShowState() {
   const std::int32_t id = TalentHelper::GetInResearchTalentId(*agent);
   int page = 0;
   if (id >= 1) page = BddNow() < _researchUnixTime ? 1 : 2;
-  BddSetPage(_state, page);
+  platform::uitk::SelectPage(_state, page);
   if (_studyBtn && _studyBtn->Content()) {
-    if (auto* red = _studyBtn->Content()->GetController("redDot")) BddSetPage(red, TalentHelper::HasResearch(*agent) ? 1 : 0);
+    if (auto* red = _studyBtn->Content()->GetController("redDot")) platform::uitk::SelectPage(red, TalentHelper::HasResearch(*agent) ? 1 : 0);
   }
 }
 
@@ -148,7 +145,7 @@ void BuildingDetailTip::ShowText() {
 }
 
 void BuildingTechTip::SetState(int state) {
-  if (state >= 0) BddSetPage(_state, state);
+  if (state >= 0) platform::uitk::SelectPage(_state, state);
 }
 
 // ---- BuildingViewHelper ----
@@ -233,8 +230,8 @@ void BuildingDetailDialog::InitComponent() {
   if (_vipCardBtn) _vipCardBtn->Assign(config::SystemUnlockID::BuildingVIPCard);
   if (_infoBtn) {
     // The press holds the storage breakdown open; lifting the finger closes it.
-    _infoBtn->OnTouchBegin().Add([this](platform::EventContext&) { BddSetPage(_tip, 1); });
-    _infoBtn->OnTouchEnd().Add([this](platform::EventContext&) { BddSetPage(_tip, 0); });
+    _infoBtn->OnTouchBegin().Add([this](platform::EventContext&) { platform::uitk::SelectPage(_tip, 1); });
+    _infoBtn->OnTouchEnd().Add([this](platform::EventContext&) { platform::uitk::SelectPage(_tip, 0); });
   }
   if (_list) {
     _list->SetItemRenderer([this](int index, platform::GObject* cell) {
@@ -308,16 +305,16 @@ void BuildingDetailDialog::Show() {
     _list->RefreshVirtualList();
   }
   if (_buffNum) _buffNum->SetText(core::CompositeFormat::Format("{0:0.00}%", BuildingHelper::GetTechTotalRate(*agent, _buildingId)));
-  BddSetPage(_page, BddIsTech(_buildingId) ? 1 : 0);
+  platform::uitk::SelectPage(_page, BddIsTech(_buildingId) ? 1 : 0);
   ShowResearchPrerequisites();
   ShowStorage();
   if (_levelNum) _levelNum->SetText(player::UITextHelper::GetStr("LevelText", level));
-  BddSetPage(_limitTip, 0);
+  platform::uitk::SelectPage(_limitTip, 0);
   if (row && row->Type == pbproto::BuildingType::BuildingTech) {
     BuildingSumCond cond;
     if (!BuildingHelper::CheckCanLevelUpSum(*agent, _buildingId, cond)) {
       if (_lvLimitTip) _lvLimitTip->SetText(BuildingHelper::GetCondText(cond));
-      BddSetPage(_limitTip, 1);
+      platform::uitk::SelectPage(_limitTip, 1);
     }
   }
 }

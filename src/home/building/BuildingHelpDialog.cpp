@@ -7,8 +7,8 @@
 #include "clan/ClanHelper.h"
 #include "config/CampAcademySkillTable.h"
 #include "config/ParameterTable.h"
-#include "config/TalentTable.h"
 #include "config/SystemTipID.h"
+#include "config/TalentTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "home/building/BuildingData.h"
@@ -19,6 +19,7 @@
 #include "home/building/TalentHelper.h"
 #include "item/SystemJumpHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/AdditionData.h"
 #include "player/PlayerData.h"
@@ -30,10 +31,6 @@
 namespace home {
 
 namespace detail_BuildingHelpDialog {
-
-void BhSetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 void BhSetText(platform::GTextField* field, const std::string& text) {
   if (field) field->SetText(text);
@@ -68,7 +65,7 @@ void HelpListItem::DescribeFields(ui::BindFieldList& f) {
 }
 
 void HelpListItem::AssignTech(const pbproto::TechHelpInfo& info) {
-  BhSetPage(_slg, 0);
+  platform::uitk::SelectPage(_slg, 0);
   BhSetText(_name, info.Name);
   if (_player) _player->Assign(info.Decoration, true, false);
   BhSetText(_type, player::UITextHelper::GetStr(info.HelpType == pbproto::TechHelpType::TechHelpFriend ? "TechHelpFriend"
@@ -79,14 +76,14 @@ void HelpListItem::AssignTech(const pbproto::TechHelpInfo& info) {
 }
 
 void HelpListItem::AssignCamp(const pbproto::HelpInfo& info) {
-  BhSetPage(_slg, 1);
+  platform::uitk::SelectPage(_slg, 1);
   BhSetText(_name, info.Name);
   if (_player) _player->Assign(info.Decoration, true, false);
   BhSetText(_type, player::UITextHelper::GetStr(info.HelpTargetType == pbproto::HelpTargetType::HelpTargetFriend
                                                   ? "TechHelpFriend"
                                                   : "TechHelpClan"));
   core::GameAgentBase* agent = core::GameAgentBase::Default();
-  BhSetPage(_state, agent && agent->Get<player::PlayerData>().IsMe(info.playerUId) ? 1 : 0);
+  platform::uitk::SelectPage(_state, agent && agent->Get<player::PlayerData>().IsMe(info.playerUId) ? 1 : 0);
   if (_bar) {
     _bar->SetMin(0);
     _bar->SetMax(info.HelpTimesMax());
@@ -172,8 +169,8 @@ void BuildingHelpDialog::InitComponent() {
     });
   }
   if (_okBtn) _okBtn->OnClick().Add([this](platform::EventContext&) { ClickHelp(); });
-  if (_infoBtn) _infoBtn->OnClick().Add([this](platform::EventContext&) { BhSetPage(_tip, 1); });
-  if (_mask) _mask->OnClick().Add([this](platform::EventContext&) { BhSetPage(_tip, 0); });
+  if (_infoBtn) _infoBtn->OnClick().Add([this](platform::EventContext&) { platform::uitk::SelectPage(_tip, 1); });
+  if (_mask) _mask->OnClick().Add([this](platform::EventContext&) { platform::uitk::SelectPage(_tip, 0); });
   if (_helpBtn) _helpBtn->OnClick().Add([this](platform::EventContext&) { ui::UIHelper::ShowHelp(*this); });
   if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
   if (_joinBtn) _joinBtn->OnClick().Add([this](platform::EventContext&) { JumpJoinClan(); });
@@ -217,16 +214,16 @@ void BuildingHelpDialog::Assign(HelpTabType type) {
   bool showOk = HelpHelper::HadHelp(*agent) || !_techList.empty();
   if (type == HelpTabType::Camp) {
     const bool hadClan = clan::ClanHelper::HadClan(*agent);
-    BhSetPage(_state, 1);
-    BhSetPage(_clan, hadClan ? 0 : 1);
-    BhSetPage(_empty, hadClan && _campHelpList.empty() ? 1 : 0);
+    platform::uitk::SelectPage(_state, 1);
+    platform::uitk::SelectPage(_clan, hadClan ? 0 : 1);
+    platform::uitk::SelectPage(_empty, hadClan && _campHelpList.empty() ? 1 : 0);
     FillCampCounters();
     if (_list) _list->SetNumItems(static_cast<int>(_campHelpList.size()));
     showOk = showOk && hadClan;
   } else {
-    BhSetPage(_state, 0);
-    BhSetPage(_clan, 0);
-    BhSetPage(_empty, _techList.empty() ? 1 : 0);
+    platform::uitk::SelectPage(_state, 0);
+    platform::uitk::SelectPage(_clan, 0);
+    platform::uitk::SelectPage(_empty, _techList.empty() ? 1 : 0);
     if (_list) _list->SetNumItems(static_cast<int>(_techList.size()));
     FillTechCounters();
   }

@@ -12,15 +12,13 @@
 #include "home/building/BuildingHelper.h"
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "ui/UIHelper.h"
 
 namespace home {
 
 namespace detail_BuildingHeroExchangeDialog {
-void BxSetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 }  // namespace detail_BuildingHeroExchangeDialog
 
 using namespace detail_BuildingHeroExchangeDialog;
@@ -84,7 +82,7 @@ void BuildingExchangeRole::Show() {
   } else if (working == _buildingId && BuildingHelper::GetIndexByHeroUid(*agent, _heroUid) == _selectIndex) {
     page = 2;
   }
-  BxSetPage(_state, page);
+  platform::uitk::SelectPage(_state, page);
 }
 
 // ---- BuildingHeroExchangeDialog ----

@@ -11,6 +11,7 @@
 #include "home/housekeeper/HouseKeeperBaseItem.h"
 #include "home/housekeeper/HouseKeeperHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GSlider.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
@@ -22,10 +23,6 @@
 namespace home {
 
 namespace detail_HouseKeeperCoachWidgets {
-
-void CoachPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 std::shared_ptr<worldmap::SlgCoachModel> StoredCoach(std::int32_t index) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
@@ -60,7 +57,7 @@ void HouseKeeperCoachChoose::ConstructFromResource() {
 }
 
 void HouseKeeperCoachChoose::Assign(std::int64_t power, std::int32_t index, bool isUnlock) {
-  CoachPage(_c1, isUnlock ? 1 : 0);
+  platform::uitk::SelectPage(_c1, isUnlock ? 1 : 0);
   if (_power) _power->SetText(player::UITextHelper::GetFight(power));
   if (_title) {
     _title->SetVar("index", std::to_string(index));
@@ -165,7 +162,7 @@ void HouseKeeperCoachBar::SetBarValue(std::int32_t value) {
 std::int32_t HouseKeeperCoachBar::GetSettingValue() const { return _slider ? static_cast<std::int32_t>(_slider->Value()) : 0; }
 
 void HouseKeeperCoachBar::SetEnable(bool enable, std::int32_t leftTimes) {
-  CoachPage(_c1, !enable && (leftTimes == 0 || leftTimes == 1) ? 1 : 0);
+  platform::uitk::SelectPage(_c1, !enable && (leftTimes == 0 || leftTimes == 1) ? 1 : 0);
   _enabled = enable;
   const bool touch = enable && (leftTimes == -1 || leftTimes >= 2);
   for (platform::GObject* control : {static_cast<platform::GObject*>(_slider), static_cast<platform::GObject*>(_addBtn),

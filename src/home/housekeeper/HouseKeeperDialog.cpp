@@ -19,6 +19,7 @@
 #include "home/housekeeper/HouseKeeperData.h"
 #include "home/housekeeper/ResultDialog.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
@@ -27,10 +28,6 @@
 namespace home {
 
 namespace detail_HouseKeeperDialog {
-
-void KeeperPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 const config::PayStore* KeeperGoods(const std::string& goodsId) {
   auto& goods = config::PayStoreTable::Instance();
@@ -66,7 +63,7 @@ void HouseKeeperDialog::ReOpen(const Args& args) {
   if (!goods) return;
   MonthCardGoodId = *goods;
   UIDialog::ReOpen(args);
-  KeeperPage(_page, 0);
+  platform::uitk::SelectPage(_page, 0);
   Refresh();
 }
 
@@ -92,7 +89,7 @@ void HouseKeeperDialog::OnOpen() {
 
 void HouseKeeperDialog::OnShow() {
   UIDialog::OnShow();
-  KeeperPage(_page, 0);
+  platform::uitk::SelectPage(_page, 0);
   if (core::GameAgentBase* agent = core::GameAgentBase::Default()) agent->Get<HouseKeeperData>().CoachPrecost.Clear();
   Refresh();
 }
@@ -146,11 +143,11 @@ void HouseKeeperDialog::ShowBtn() {
   const bool active = commerce::MonthCardHelper::InActive(*agent, MonthCardId);
   if (active && IsSecondCard()) {
     const auto state = agent->Get<HouseKeeperReportData>().TaskState;
-    KeeperPage(_state, state == pbproto::HouseKeeperTaskState::Stoping ? 3
+    platform::uitk::SelectPage(_state, state == pbproto::HouseKeeperTaskState::Stoping ? 3
                        : state == pbproto::HouseKeeperTaskState::Doing ? 2
                                                                        : 1);
   } else {
-    KeeperPage(_state, active ? 1 : 0);
+    platform::uitk::SelectPage(_state, active ? 1 : 0);
     if (!active) {
       const config::PayStore* goods = KeeperGoods(MonthCardGoodId);
       const std::int32_t price = goods ? goods->Price / 100 : 0;

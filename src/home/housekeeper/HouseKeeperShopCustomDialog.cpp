@@ -16,19 +16,12 @@
 #include "item/ItemWrapInfo.h"
 #include "modes/chapter/ChapterData.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GComboBox.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 
 namespace home {
-
-namespace detail_HouseKeeperShopCustomDialog {
-
-void ChoosePage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
-}  // namespace detail_HouseKeeperShopCustomDialog
 
 // ---- HouseKeeperShopChooseItem ----
 
@@ -75,7 +68,7 @@ void HouseKeeperShopChooseItem::Assign(const config::ShopItem* info, bool isSele
                                                         lacking ? HouseKeeperBaseItem::Red : HouseKeeperBaseItem::Dark));
   }
   if (_selectBtn) _selectBtn->SetSelected(isSelect);
-  detail_HouseKeeperShopCustomDialog::ChoosePage(_discountState, discount >= 1 && discount <= 9 ? 1 : 0);
+  platform::uitk::SelectPage(_discountState, discount >= 1 && discount <= 9 ? 1 : 0);
   if (_discount) _discount->SetText(player::UITextHelper::GetStr("Discount", discount));
   if (_new && _new->PageCount() > 1) _new->SetSelectedIndex(isNew ? 1 : 0);
   addCallback = std::move(add);

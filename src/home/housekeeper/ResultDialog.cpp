@@ -9,16 +9,13 @@
 #include "home/housekeeper/HouseKeeperShopCustomDialog.h"
 #include "home/housekeeper/HouseKeeperShopItem.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "ui/UIHelper.h"
 #include "widget/MoneyResWidget.h"
 
 namespace home {
 
 namespace detail_ResultDialog {
-
-void ResultPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 bool IsShopOutput(const pbproto::HousekeeperOutput& output) {
   return output.missionType == pbproto::HousekeeperMissionType::HousekeeperMissionShop;
@@ -165,12 +162,12 @@ void ResultDialog::SetShopData() {
     shopData = std::dynamic_pointer_cast<ShopHKData>(it->second);
     ShopCount = shopData ? shopData->GetRefreshTimes() : 0;
     if (curShopCount < ShopCount) {
-      detail_ResultDialog::ResultPage(_state, 0);
+      platform::uitk::SelectPage(_state, 0);
       time.emplace(IntervalTime);
       return;
     }
   }
-  detail_ResultDialog::ResultPage(_state, 1);
+  platform::uitk::SelectPage(_state, 1);
   time.reset();
 }
 

@@ -28,6 +28,7 @@
 #include "net/TimeHelper.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/AdditionData.h"
@@ -52,9 +53,7 @@ double AdditionValue(pbproto::AdditionType type) {
   return std::isfinite(value) ? value : 0.0;
 }
 
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
+void SetPage(platform::Controller* c, int page) { platform::uitk::SelectPage(c, page); }
 
 void SetText(platform::GTextField* field, const std::string& text) {
   if (field) field->SetText(text);

@@ -15,6 +15,7 @@
 #include "item/ItemWrapInfo.h"
 #include "modes/chapter/ChapterData.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "player/AdditionData.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
@@ -26,10 +27,6 @@
 namespace home {
 
 namespace detail_TrainingQuickDialog {
-
-void QuickPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 template <class T>
 bool QuickDirty(core::GameAgentBase& agent) {
@@ -123,13 +120,13 @@ void TrainingQuickDialog::Refresh(bool force) {
   if (_num1) _num1->SetText(std::to_string(freeLeft));
   if (_num2) _num2->SetText(std::to_string(paidLeft));
   if (freeLeft >= 1) {
-    QuickPage(_free, 0);
+    platform::uitk::SelectPage(_free, 0);
     if (_getBtn) {
       _getBtn->SetMode(widget::ButtonWithRedDot::RedDotType::Notice);
       _getBtn->SetGrayed(false);
     }
   } else {
-    if (_free && _free->PageCount() >= 2) QuickPage(_free, 1);
+    if (_free && _free->PageCount() >= 2) platform::uitk::SelectPage(_free, 1);
     if (_getBtn) _getBtn->SetMode(widget::ButtonWithRedDot::RedDotType::None);
     if (paidLeft > 0) {
       const std::int32_t itemId = config::ParameterTable::TrainingQuickCostItemID;
@@ -145,7 +142,7 @@ void TrainingQuickDialog::Refresh(bool force) {
       if (_getBtn) _getBtn->SetGrayed(true);
     }
   }
-  QuickPage(_adNum, data.quickAdCount >= data::ClientParameterFields::AdMaxCount ? 1 : 0);
+  platform::uitk::SelectPage(_adNum, data.quickAdCount >= data::ClientParameterFields::AdMaxCount ? 1 : 0);
   const auto& assignAd = TrainingQuickServices::Get().assignAd;
   if (_adComp && assignAd) {
     assignAd(*_adComp, TrainingAdOffer(data.quickAdCount, config::ParameterTable::TrainingAdCount, AdPlacementId,
@@ -155,7 +152,7 @@ void TrainingQuickDialog::Refresh(bool force) {
   if (freeLeft <= 0 && paidLeft <= 0 && !commerce::MonthCardHelper::InActiveBattleCard(*agent)) {
     tips = unlock::SystemUnlockHelper::CheckUnlock(agent, config::SystemUnlockID::BattleVipCard, false) ? 1 : 0;
   }
-  QuickPage(_tips, tips);
+  platform::uitk::SelectPage(_tips, tips);
 }
 
 void TrainingQuickDialog::OnGetAward() {

@@ -16,6 +16,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
+#include "platform/uitk/RichText.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"

@@ -20,6 +20,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/ControllerPage.h"
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/TimeFields.h"
@@ -42,9 +43,7 @@ inline const config::ActivityParameterTable* Params(std::int32_t seasonId) {
 }
 
 // A page only when the controller has it.
-inline void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
+inline void SetPage(platform::Controller* c, int page) { platform::uitk::SelectPage(c, page); }
 
 inline void SetText(platform::GTextField* t, const std::string& text) {
   if (t) t->SetText(text);

@@ -14,6 +14,7 @@
 #include "net/messages/artifact.pb.h"
 #include "net/messages/equip.pb.h"
 #include "net/messages/hero.pb.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 #include "widget/ButtonWithRedDot.h"
@@ -21,9 +22,6 @@
 namespace gear {
 
 namespace detail_UnitEquip {
-void Select(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 template <class T>
 void RegisterAt(const char* url) {
   platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<T>(); });
@@ -137,27 +135,27 @@ void UnitEquip::SetArtifactInfo(const pbproto::ArtifactInfo* info, std::int32_t 
 }
 
 void UnitEquip::SetStar(std::int32_t value) {
-  detail_UnitEquip::Select(hasStar, value > 0 ? 1 : 0);
+  platform::uitk::SelectPage(hasStar, value > 0 ? 1 : 0);
   if (stars) stars->SetStar(value, 0, -1, 0, 0);
 }
 
 void UnitEquip::SetDegree(std::int32_t step) {
-  detail_UnitEquip::Select(degree, step > 0 ? 1 : 0);
+  platform::uitk::SelectPage(degree, step > 0 ? 1 : 0);
   if (equiplevel) equiplevel->SetText(player::UITextHelper::GetStr("RelicLv", step));
 }
 
 void UnitEquip::SetRace(const std::optional<std::vector<std::int32_t>>& raceTypes, std::int32_t heroRace) {
   if (!raceTypes || raceTypes->empty()) {
-    detail_UnitEquip::Select(hasRace, 0);
+    platform::uitk::SelectPage(hasRace, 0);
     return;
   }
   if (raceTypes->size() == 1) {
     SetRace(raceTypes->front(), heroRace);
     return;
   }
-  detail_UnitEquip::Select(hasRace, 3);
+  platform::uitk::SelectPage(hasRace, 3);
   if (!races) return;
-  detail_UnitEquip::Select(races->GetController("enchantment"), static_cast<int>(raceTypes->size()));
+  platform::uitk::SelectPage(races->GetController("enchantment"), static_cast<int>(raceTypes->size()));
   for (std::size_t i = 0; i < raceTypes->size(); ++i) {
     auto* loader = dynamic_cast<platform::GLoader*>(races->GetChild(core::CompositeFormat::Format("word_slot{0}", static_cast<std::int32_t>(i))));
     if (loader) {
@@ -168,21 +166,21 @@ void UnitEquip::SetRace(const std::optional<std::vector<std::int32_t>>& raceType
 
 void UnitEquip::SetRace(std::int32_t raceType, std::int32_t heroRace) {
   if (raceType < 0) {
-    detail_UnitEquip::Select(hasRace, 0);
+    platform::uitk::SelectPage(hasRace, 0);
     return;
   }
-  detail_UnitEquip::Select(hasRace, EquipHelper::IsActiveWordByRaceType(raceType, heroRace) ? 2 : 1);
+  platform::uitk::SelectPage(hasRace, EquipHelper::IsActiveWordByRaceType(raceType, heroRace) ? 2 : 1);
   if (raceIcon) raceIcon->SetUrl(core::CompositeFormat::Format(config::ClientParameterTable::EquipRaceIconFormat, raceType));
 }
 
 void UnitEquip::SetAltarIcon(const std::string& icon) {
-  detail_UnitEquip::Select(altar, icon.empty() ? 0 : 1);
+  platform::uitk::SelectPage(altar, icon.empty() ? 0 : 1);
   if (!icon.empty() && head) head->SetUrl(icon);
 }
 
 void UnitEquip::SetEquipType(std::int32_t t) {
   EqupType = t;
-  detail_UnitEquip::Select(equipType, t);
+  platform::uitk::SelectPage(equipType, t);
 }
 
 // ---- UnitEquipSlot ----
@@ -202,11 +200,11 @@ void UnitEquipSlot::ConstructFromXML() {
 
 void UnitEquipSlot::SetSlotType(std::int32_t t) {
   EqupType = t;
-  detail_UnitEquip::Select(slotEquipType, t);
+  platform::uitk::SelectPage(slotEquipType, t);
 }
 
-void UnitEquipSlot::SetHasEquip(bool value) { detail_UnitEquip::Select(hasEquip, value ? 1 : 0); }
-void UnitEquipSlot::SetSlotRedDot(bool value) { detail_UnitEquip::Select(slotRedDot, value ? 1 : 0); }
+void UnitEquipSlot::SetHasEquip(bool value) { platform::uitk::SelectPage(hasEquip, value ? 1 : 0); }
+void UnitEquipSlot::SetSlotRedDot(bool value) { platform::uitk::SelectPage(slotRedDot, value ? 1 : 0); }
 
 void UnitEquipSlot::ShowEquip(const std::string& equipUid, const std::string& heroUid) {
   core::GameAgent* agent = core::GameAgent::Default();
@@ -232,13 +230,13 @@ void UnitEquipSelect::ConstructFromXML() {
   detail_UnitEquip::BindInside(this, this, "equip");
 }
 
-void UnitEquipSelect::SetLockState(std::int32_t show) { detail_UnitEquip::Select(lockState, show); }
+void UnitEquipSelect::SetLockState(std::int32_t show) { platform::uitk::SelectPage(lockState, show); }
 
 void UnitEquipSelect::SetLockShow(bool isLock) {
-  if (lockBtn) detail_UnitEquip::Select(lockBtn->GetController("lockShow"), isLock ? 0 : 1);
+  if (lockBtn) platform::uitk::SelectPage(lockBtn->GetController("lockShow"), isLock ? 0 : 1);
 }
 
-void UnitEquipSelect::SetHasReduceBtn(bool value) { detail_UnitEquip::Select(hasReduce, value ? 1 : 0); }
+void UnitEquipSelect::SetHasReduceBtn(bool value) { platform::uitk::SelectPage(hasReduce, value ? 1 : 0); }
 
 void UnitEquipSelect::SetHasReduceBtnCallback(CellAction action) {
   onReduceClick = std::move(action);
@@ -323,14 +321,14 @@ void UnitEquipCamp::ShowNum() {
 }
 
 void UnitEquipCamp::SetEquipState(bool isEquip) {
-  detail_UnitEquip::Select(state, isEquip ? 1 : 0);
+  platform::uitk::SelectPage(state, isEquip ? 1 : 0);
   if (item) item->SetHasEquip(isEquip);
 }
 
 void UnitEquipCamp::SetIsSelf(bool isSelf, bool isEquip) {
   const bool worn = equipInfo && !equipInfo->Owner.empty();
-  detail_UnitEquip::Select(type, isSelf ? 2 : (worn || isEquip) ? 1 : 0);
-  detail_UnitEquip::Select(own, !isSelf && worn ? 1 : 0);
+  platform::uitk::SelectPage(type, isSelf ? 2 : (worn || isEquip) ? 1 : 0);
+  platform::uitk::SelectPage(own, !isSelf && worn ? 1 : 0);
   if (worn) {
     core::GameAgent* agent = core::GameAgent::Default();
     const pbproto::HeroInfo* wearer = agent ? hero::HomeHeroHelper::GetHeroInfo(*agent, equipInfo->Owner) : nullptr;

@@ -11,6 +11,7 @@
 #include "item/ItemHelper.h"
 #include "net/messages/gemstone.pb.h"
 #include "net/messages/hero.pb.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 #include "ui/VFXOneShot.h"
@@ -18,9 +19,6 @@
 namespace gear {
 
 namespace detail_UnitGemStone {
-void Select(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 template <class T>
 void RegisterAt(const char* url) {
   platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<T>(); });
@@ -37,7 +35,7 @@ void RegisterGemCells() {
   RegisterAt<UnitGemStoneQuality>("ui://Common/Unit_GemStoneQuality");
 }
 
-void UnitGemStoneQuality::SetQualityRank(std::int32_t value) { detail_UnitGemStone::Select(_rank, value); }
+void UnitGemStoneQuality::SetQualityRank(std::int32_t value) { platform::uitk::SelectPage(_rank, value); }
 
 // ---- UnitGemStone ----
 
@@ -65,7 +63,7 @@ void UnitGemStone::ConstructFromXML() {
 UnitGemStoneQuality* UnitGemStone::Quality() const { return dynamic_cast<UnitGemStoneQuality*>(_quality); }
 
 void UnitGemStone::SetInfo(const GemWrapInfo& info, bool showOwner) {
-  detail_UnitGemStone::Select(_c2, info.Stage() > 0 ? 1 : 0);
+  platform::uitk::SelectPage(_c2, info.Stage() > 0 ? 1 : 0);
   SetIcon(info.Icon().value_or(std::string()));
   gemstoneUid = info.UID();
   SetRank(info.Quality() - 1);
@@ -76,7 +74,7 @@ void UnitGemStone::SetInfo(const GemWrapInfo& info, bool showOwner) {
   core::GameAgent* agent = core::GameAgent::Default();
   SetAltarIcon(agent ? info.GetAltarHeroIcon(*agent) : std::string());
   const bool wearer = showOwner && !info.OwnerUID().empty();
-  detail_UnitGemStone::Select(_wear, wearer ? 1 : 0);
+  platform::uitk::SelectPage(_wear, wearer ? 1 : 0);
   if (!wearer || !agent || !_role) return;
   if (auto hero = hero::HomeHeroHelper::GetHeroInfoHaveShadow(*agent, info.OwnerUID())) {
     _role->SetInfo(hero::HeroWrapInfo(hero));
@@ -84,7 +82,7 @@ void UnitGemStone::SetInfo(const GemWrapInfo& info, bool showOwner) {
 }
 
 void UnitGemStone::SetShopInfo(const GemWrapInfo& info) {
-  detail_UnitGemStone::Select(_c2, info.Stage() > 0 ? 1 : 0);
+  platform::uitk::SelectPage(_c2, info.Stage() > 0 ? 1 : 0);
   SetIcon(info.Icon().value_or(std::string()));
   SetRank(info.Quality() - 1);
   SetStageNum(info.Stage());
@@ -114,22 +112,22 @@ void UnitGemStone::ShowGem(const std::string& stoneUid, bool showOwner, bool sho
 
 void UnitGemStone::SetLevel(std::int32_t level) {
   if (_level) _level->SetText(player::UITextHelper::GetStr("LevelText", level));
-  detail_UnitGemStone::Select(_c3, level > 0 ? 1 : 0);
+  platform::uitk::SelectPage(_c3, level > 0 ? 1 : 0);
 }
 
 void UnitGemStone::SetQulityRank(std::int32_t quality) {
   if (quality == 0) {
-    detail_UnitGemStone::Select(_hasQuality, 0);
+    platform::uitk::SelectPage(_hasQuality, 0);
     return;
   }
-  detail_UnitGemStone::Select(_hasQuality, 1);
+  platform::uitk::SelectPage(_hasQuality, 1);
   if (UnitGemStoneQuality* badge = Quality()) badge->SetQualityRank(quality);
 }
 
 void UnitGemStone::SetStageNum(std::int32_t stage) { SetGemStageNum(_equipNum, stage); }
 
 void UnitGemStone::SetAltarIcon(const std::string& icon) {
-  detail_UnitGemStone::Select(_altar, icon.empty() ? 0 : 1);
+  platform::uitk::SelectPage(_altar, icon.empty() ? 0 : 1);
   if (!icon.empty() && _head) _head->SetUrl(icon);
 }
 
@@ -137,10 +135,10 @@ void UnitGemStone::SetShowHasNum(bool isShow) {
   if (_item) _item->SetHasNum(isShow);
 }
 
-void UnitGemStone::SetCanUpgrade(bool canUpgrade) { detail_UnitGemStone::Select(_c1, canUpgrade ? 1 : 0); }
+void UnitGemStone::SetCanUpgrade(bool canUpgrade) { platform::uitk::SelectPage(_c1, canUpgrade ? 1 : 0); }
 
 void UnitGemStone::SetState(std::int32_t index) {
-  if (index >= 0) detail_UnitGemStone::Select(_state, index);
+  if (index >= 0) platform::uitk::SelectPage(_state, index);
 }
 
 // ---- UnitGemSlot ----
@@ -159,10 +157,10 @@ void UnitGemSlot::ConstructFromXML() {
   if (_equip) ui::UIControlBinding::BindFields(this, _equip);
 }
 
-void UnitGemSlot::SetHasGem(bool value) { detail_UnitGemStone::Select(_hasEquip, value ? 2 : 0); }
-void UnitGemSlot::ShowGemAdd(bool value) { detail_UnitGemStone::Select(_hasEquip, value ? 1 : 0); }
-void UnitGemSlot::SetSlotRedDot(bool value) { detail_UnitGemStone::Select(_slotRedDot, value ? 1 : 0); }
-void UnitGemSlot::SetSelect(bool value) { detail_UnitGemStone::Select(_select, value ? 1 : 0); }
+void UnitGemSlot::SetHasGem(bool value) { platform::uitk::SelectPage(_hasEquip, value ? 2 : 0); }
+void UnitGemSlot::ShowGemAdd(bool value) { platform::uitk::SelectPage(_hasEquip, value ? 1 : 0); }
+void UnitGemSlot::SetSlotRedDot(bool value) { platform::uitk::SelectPage(_slotRedDot, value ? 1 : 0); }
+void UnitGemSlot::SetSelect(bool value) { platform::uitk::SelectPage(_select, value ? 1 : 0); }
 
 void UnitGemSlot::PlayEffectVfx() { ui::PlayVFXOneShot(_equipGemVfc, detail_UnitGemStone::kEquipGemVfxSeconds); }
 
@@ -201,19 +199,19 @@ void UnitGemItem::Assign(const item::ItemWrapInfo& itemWrapInfo) {
 void UnitGemItem::ResetItemInfo() {
   if (!_item) return;
   _item->SetHasNum(false);
-  detail_UnitGemStone::Select(_item->_hasQuality, 0);
+  platform::uitk::SelectPage(_item->_hasQuality, 0);
   _item->SetLevel(0);
   item::UnitItem::SetGemStageNum(_item->_equipNum, 0);
 }
 
 void UnitGemItem::SetSelectState(bool select) {
   isSelect = select;
-  detail_UnitGemStone::Select(_state, select ? 1 : 0);
+  platform::uitk::SelectPage(_state, select ? 1 : 0);
 }
 
-void UnitGemItem::SetSelect(bool select) { detail_UnitGemStone::Select(_state, select ? 1 : 0); }
+void UnitGemItem::SetSelect(bool select) { platform::uitk::SelectPage(_state, select ? 1 : 0); }
 
-void UnitGemItem::SetChooseMaterialState(bool isChoose) { detail_UnitGemStone::Select(_state, isChoose ? 2 : 0); }
+void UnitGemItem::SetChooseMaterialState(bool isChoose) { platform::uitk::SelectPage(_state, isChoose ? 2 : 0); }
 
 void UnitGemItem::SetChooseMaterialNum(std::int64_t num) {
   if (_num) _num->SetText(core::CompositeFormat::Format("{0}/{1}", num, haveNum));

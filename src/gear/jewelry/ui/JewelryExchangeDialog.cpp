@@ -17,18 +17,10 @@
 #include "hero/data/HomeHeroHelper.h"
 #include "net/messages/hero.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 
 namespace gear {
 
-namespace detail_JewelryExchangeDialog {
-
-void Select(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
-}  // namespace detail_JewelryExchangeDialog
-
-using detail_JewelryExchangeDialog::Select;
 
 // ---- The card ----
 
@@ -47,8 +39,8 @@ void UnitJewelryCamp::ConstructFromResource() {
       }
       platform::GComponent* com = row ? row->AsCom() : nullptr;
       if (platform::Controller* quality = com ? com->GetController("quality") : nullptr) {
-        Select(quality, 0);
-        Select(quality, JewelryHelper::GetSkillRank(skill->ID));
+        platform::uitk::SelectPage(quality, 0);
+        platform::uitk::SelectPage(quality, JewelryHelper::GetSkillRank(skill->ID));
       }
     });
     _skillList->OnClickItem().Add([this](platform::EventContext& ctx) {
@@ -85,23 +77,23 @@ void UnitJewelryCamp::Assign(const pbproto::JewelryInfo* info, const std::string
   _index = index;
   if (_item) _item->Assign(info, 0);
   if (!_info) {
-    Select(_lock, 0);
-    Select(_state, 0);
+    platform::uitk::SelectPage(_lock, 0);
+    platform::uitk::SelectPage(_state, 0);
     return;
   }
-  Select(_lock, _info->Locked ? 1 : 0);
+  platform::uitk::SelectPage(_lock, _info->Locked ? 1 : 0);
   _quality = config::JewelryQualityTable::Instance().Get(_info->ItemID);
-  Select(_state, 1);
+  platform::uitk::SelectPage(_state, 1);
   const bool own = !jewelryUid.empty() && jewelryUid == _info->JewelryUid;
   const bool worn = !_info->HeroUid.empty();
-  Select(_type, own ? 2 : worn ? 1 : 0);
+  platform::uitk::SelectPage(_type, own ? 2 : worn ? 1 : 0);
   _attrList.clear();
   if (_quality) {
     if (_name) _name->SetText(_quality->Name);
     _attrList = JewelryHelper::GetAttrRows(_quality->AttrList);
   }
   if (_list) _list->SetNumItems(static_cast<int>(_attrList.size()));
-  Select(_own, worn && jewelryUid != _info->JewelryUid ? 1 : 0);
+  platform::uitk::SelectPage(_own, worn && jewelryUid != _info->JewelryUid ? 1 : 0);
   core::GameAgent* agent = core::GameAgent::Default();
   const pbproto::HeroInfo* wearer = worn && agent ? hero::HomeHeroHelper::GetHeroInfo(*agent, _info->HeroUid) : nullptr;
   if (const config::Hero* row = wearer ? config::HeroTable::Instance().Get(wearer->HeroID) : nullptr) {

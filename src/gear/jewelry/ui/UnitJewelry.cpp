@@ -9,14 +9,12 @@
 #include "gear/jewelry/ui/JewelryTips.h"
 #include "item/ItemHelper.h"
 #include "net/messages/jewelry.pb.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 
 namespace gear {
 
 namespace detail_UnitJewelry {
-void Select(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 template <class T>
 void RegisterAt(const char* url) {
   platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<T>(); });
@@ -64,15 +62,15 @@ void UnitJewelry::Assign(std::int32_t id, const std::string& uid) {
   }
   IsEmpty(false);
   item::UnitItem::SetInfo(item::ItemWrapInfo(id, 1));
-  detail_UnitJewelry::Select(_rank, row->Quality);
+  platform::uitk::SelectPage(_rank, row->Quality);
   ui::UIHelper::StartLoadVFX(vfx, item::ItemHelper::GetRankVFX(row->Quality));
   if (_icon) _icon->SetUrl(row->Icon);
-  detail_UnitJewelry::Select(_check, uid.empty() ? 0 : 1);
+  platform::uitk::SelectPage(_check, uid.empty() ? 0 : 1);
 }
 
-void UnitJewelry::IsEmpty(bool isEmpty) { detail_UnitJewelry::Select(_state, isEmpty ? 1 : 0); }
-void UnitJewelry::IsSelect(bool isSelect) { detail_UnitJewelry::Select(_select, isSelect ? 1 : 0); }
-void UnitJewelry::IsLock(bool isLock) { detail_UnitJewelry::Select(_state2, isLock ? 1 : 0); }
+void UnitJewelry::IsEmpty(bool isEmpty) { platform::uitk::SelectPage(_state, isEmpty ? 1 : 0); }
+void UnitJewelry::IsSelect(bool isSelect) { platform::uitk::SelectPage(_select, isSelect ? 1 : 0); }
+void UnitJewelry::IsLock(bool isLock) { platform::uitk::SelectPage(_state2, isLock ? 1 : 0); }
 
 void UnitJewelry::OnClickIcon() {
   if (std::function<void(const std::string&)> action = _selectAction) action(_uid);
@@ -100,7 +98,7 @@ void JewelrySlot::DescribeFields(ui::BindFieldList& f) {
 void JewelrySlot::Assign(const pbproto::JewelryInfo* info, std::int32_t index) {
   _info = info ? std::make_shared<const pbproto::JewelryInfo>(*info) : nullptr;
   _index = index;
-  detail_UnitJewelry::Select(_hasEquip, _info ? 1 : 0);
+  platform::uitk::SelectPage(_hasEquip, _info ? 1 : 0);
   if (!_info || !_item) return;
   _item->Assign(_info->ItemID, std::string());
   _item->IsLock(_info->Locked);
@@ -111,12 +109,12 @@ void JewelrySlot::Assign(const std::string& jewelryUid, std::int32_t, std::int32
   Assign(agent && !jewelryUid.empty() ? JewelryHelper::GetInfo(*agent, jewelryUid) : nullptr, slot);
 }
 
-void JewelrySlot::IsLock(bool isLock) { detail_UnitJewelry::Select(_slotEquipType, isLock ? 0 : 1); }
+void JewelrySlot::IsLock(bool isLock) { platform::uitk::SelectPage(_slotEquipType, isLock ? 0 : 1); }
 
 void JewelrySlot::CheckRedPoint(const hero::HeroWrapInfo& wrap) {
   core::GameAgent* agent = core::GameAgent::Default();
   red_ = agent && JewelryHelper::HadEquipRed(*agent, wrap.UID(), _index);
-  detail_UnitJewelry::Select(_slotRedDot, red_ ? 1 : 0);
+  platform::uitk::SelectPage(_slotRedDot, red_ ? 1 : 0);
 }
 
 // ---- Skill widgets ----
@@ -128,7 +126,7 @@ void JewelSkillName::DescribeFields(ui::BindFieldList& f) {
 }
 
 void JewelSkillName::Assign(const config::CombatSkill& row) {
-  detail_UnitJewelry::Select(_quality, JewelryHelper::GetSkillRank(row.ID));
+  platform::uitk::SelectPage(_quality, JewelryHelper::GetSkillRank(row.ID));
   if (_nameSkill2) _nameSkill2->SetText(core::CompositeFormat::Format(config::ClientParameterTable::RingFontColor, row.Name));
   if (_nameSkill) _nameSkill->SetText(row.Name);
 }
@@ -140,7 +138,7 @@ void JewelSkillIcon::DescribeFields(ui::BindFieldList& f) {
 
 void JewelSkillIcon::Assign(const config::CombatSkill& row) {
   if (_icon) _icon->SetUrl(row.Icon);
-  detail_UnitJewelry::Select(_rank, JewelryHelper::GetSkillRank(row.ID));
+  platform::uitk::SelectPage(_rank, JewelryHelper::GetSkillRank(row.ID));
 }
 
 void JewelrySkillItem::DescribeFields(ui::BindFieldList& f) {
@@ -161,6 +159,6 @@ void JewelrySkillItem::Assign(std::int32_t skillId) {
   if (_onlyName) _onlyName->SetText(row->Name);
 }
 
-void JewelrySkillItem::IsSelect(bool isSelect) { detail_UnitJewelry::Select(_select, isSelect ? 1 : 0); }
+void JewelrySkillItem::IsSelect(bool isSelect) { platform::uitk::SelectPage(_select, isSelect ? 1 : 0); }
 
 }  // namespace gear

@@ -10,6 +10,7 @@
 #include "item/SystemJumpHelper.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/pet.pb.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
@@ -18,9 +19,6 @@
 namespace gear {
 
 namespace detail_PetCells {
-void Select(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 template <class T>
 void RegisterAt(const char* url) {
   platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<T>(); });
@@ -77,14 +75,13 @@ void PetListItem::ConstructFromResource() {
 }
 
 void PetListItem::Assign(const PetWrapInfo& info, std::vector<std::string> ids) {
-  using detail_PetCells::Select;
   using detail_PetCells::SetVar;
   _wrapInfo = info;
   _ids = std::move(ids);
-  Select(_quality, info.Quality());
-  Select(_awake, info.AwakeLevel() > 0 ? 1 : 0);
+  platform::uitk::SelectPage(_quality, info.Quality());
+  platform::uitk::SelectPage(_awake, info.AwakeLevel() > 0 ? 1 : 0);
   const std::string heroUid = info.HeroUid();
-  Select(_hero, heroUid.empty() ? 0 : 1);
+  platform::uitk::SelectPage(_hero, heroUid.empty() ? 0 : 1);
   SetVar(_txtLevel, "level", std::to_string(info.Level()));
   SetVar(_txtLevel2, "level", std::to_string(info.Level()));
   SetVar(_txtName, "name", info.Name());
@@ -100,14 +97,14 @@ void PetListItem::Assign(const PetWrapInfo& info, std::vector<std::string> ids) 
 
 void PetListItem::Assign(const PetWrapInfo& info, std::int32_t awakeLevel) {
   Assign(info, std::vector<std::string>{});
-  detail_PetCells::Select(_awake, 1);
+  platform::uitk::SelectPage(_awake, 1);
   detail_PetCells::SetVar(_txtAwakeLevel, "awake", std::to_string(awakeLevel));
-  detail_PetCells::Select(_redDot, 0);
+  platform::uitk::SelectPage(_redDot, 0);
 }
 
 void PetListItem::AssignRelease(const PetWrapInfo& info) {
   Assign(info, std::vector<std::string>{});
-  detail_PetCells::Select(_redDot, 0);
+  platform::uitk::SelectPage(_redDot, 0);
   _isRelease = true;
 }
 
@@ -127,24 +124,23 @@ void PetSkillItem::DescribeFields(ui::BindFieldList& f) {
 }
 
 void PetSkillItem::Assign(const PetWrapInfo& info, std::int32_t skillIndex, bool /*isNew*/) {
-  using detail_PetCells::Select;
   _wrapInfo = info;
   _skillIndex = skillIndex;
   const pbproto::PetSkillInfo* skill = info.GetSkillByIndex(skillIndex);
   if (!skill) {
-    Select(_state, 3);
+    platform::uitk::SelectPage(_state, 3);
     if (!tapAttached_) {
       tapAttached_ = true;
       OnClick().Add([this](platform::EventContext&) { OnClickItem(); });
     }
     return;
   }
-  Select(_redDot, 0);
+  platform::uitk::SelectPage(_redDot, 0);
   const std::int32_t career = PetHelper::GetSkillCareer(*skill);
-  if (career - 1 >= 0) Select(_job, career - 1);
+  if (career - 1 >= 0) platform::uitk::SelectPage(_job, career - 1);
   const bool valid = PetHelper::IsSkillValid(info, skillIndex, std::string());
   const bool belowTop = skill->SkillLevel < detail_PetCells::HighestSkillLevel();
-  Select(_state, belowTop ? (valid ? 0 : 1) : (valid ? 2 : 4));
+  platform::uitk::SelectPage(_state, belowTop ? (valid ? 0 : 1) : (valid ? 2 : 4));
   detail_PetCells::SetVar(_level, "lv", std::to_string(skill->SkillLevel));
 }
 
@@ -174,10 +170,9 @@ void PetSkillAttrCom::ConstructFromResource() {
 
 void PetSkillAttrCom::Assign(const PetWrapInfo& wrapInfo, std::int32_t additionId, const pbproto::AttributeInfo& info,
                              std::int32_t oldAdditionId, const pbproto::AttributeInfo* old, bool isTrain) {
-  using detail_PetCells::Select;
   const std::int32_t heroCareer = wrapInfo.GetCareer();
   const std::int32_t career = PetHelper::GetAdditionCarrer(additionId);
-  Select(_job, career - 1);
+  platform::uitk::SelectPage(_job, career - 1);
   TextVars::Apply(_attrName, {{"career", player::UITextHelper::GetStr("CareerName_" + std::to_string(career))},
                               {"attr", player::UITextHelper::GetAttrName(info.Type, false)}});
   if (isTrain && _attrValue && info.Value != _oldAttrValue) ui::PlayVFXOneShot(_attrUpVfx, detail_PetCells::kAttrUpVfxSeconds);
@@ -193,7 +188,7 @@ void PetSkillAttrCom::Assign(const PetWrapInfo& wrapInfo, std::int32_t additionI
   } else {
     page = info.Value > old->Value ? 2 : (info.Value == old->Value ? 1 : 3);
   }
-  Select(_state, page);
+  platform::uitk::SelectPage(_state, page);
 }
 
 // ---- PetSkillInfoCom ----
@@ -222,7 +217,7 @@ void PetSkillInfoCom::Assign(const PetWrapInfo& wrapInfo, const pbproto::PetSkil
     const pbproto::AttributeInfo* oldAttr = old && old->size() > i ? &(*old)[i] : nullptr;
     effects[i]->Assign(wrapInfo, shownId, (*shown)[i], skill.SkillGroupId, oldAttr, isTrain);
   }
-  detail_PetCells::Select(_state, isCur ? 0 : 1);
+  platform::uitk::SelectPage(_state, isCur ? 0 : 1);
   detail_PetCells::SetVar(_txtLevel, "level", std::to_string(shownLevel));
 }
 
@@ -236,9 +231,9 @@ void PetHandbookListItem::DescribeFields(ui::BindFieldList& f) {
 }
 
 void PetHandbookListItem::Assign(const PetWrapInfo& info) {
-  detail_PetCells::Select(_unlock, 0);
+  platform::uitk::SelectPage(_unlock, 0);
   if (_showImage) _showImage->SetUrl(info.HeadIcon());
-  detail_PetCells::Select(_quality, info.Quality());
+  platform::uitk::SelectPage(_quality, info.Quality());
 }
 
 void PetHeroHeadItem::DescribeFields(ui::BindFieldList& f) {
@@ -259,10 +254,10 @@ void PetHeroHeadItem::Assign(const PetWrapInfo& wrapInfo) {
   hero::HomeHeroHelper::HeroPtr heroInfo =
       agent && !heroUid.empty() ? hero::HomeHeroHelper::GetHeroInfoHaveShadow(*agent, heroUid) : nullptr;
   if (!heroInfo) {
-    detail_PetCells::Select(_hasHero, 0);
+    platform::uitk::SelectPage(_hasHero, 0);
     return;
   }
-  detail_PetCells::Select(_hasHero, 1);
+  platform::uitk::SelectPage(_hasHero, 1);
   if (auto* icon = _headCom ? dynamic_cast<platform::GLoader*>(_headCom->GetChild("icon")) : nullptr) {
     icon->SetUrl(hero::HeroWrapInfo(heroInfo).Icon());
   }
@@ -297,7 +292,7 @@ void PetPetAttrCom::Assign(const PetWrapInfo& wrapInfo, const pbproto::Attribute
     TextVars::Apply(_attrName, {{"career", wrapInfo.GetCareerName()}, {"attr", player::UITextHelper::GetAttrName(info.Type, false)}});
   }
   if (_attrValue) _attrValue->SetText(player::UITextHelper::GetFight(info.Value, "{0:f0}"));
-  detail_PetCells::Select(_state, info.Type == kAttack || info.Type == kAttackFinalPct ? 0 : 1);
+  platform::uitk::SelectPage(_state, info.Type == kAttack || info.Type == kAttackFinalPct ? 0 : 1);
 }
 
 }  // namespace gear

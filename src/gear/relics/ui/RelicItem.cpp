@@ -7,15 +7,12 @@
 #include "core/CompositeFormat.h"
 #include "gear/relics/RelicWrapInfo.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 
 namespace gear {
 
 namespace detail_RelicItem {
-
-void Select(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 // The relic's star rows, in star order; none before the table is loaded.
 const auto& StarRows(std::int32_t relicId) {
@@ -57,9 +54,9 @@ void RelicItem::OnSetInfo(const item::ItemWrapInfo& info) {
   const config::Item* row = info.ItemConfig();
   if (!row) return;
   SetStars(row->Value2);
-  detail_RelicItem::Select(_state, 1);
+  platform::uitk::SelectPage(_state, 1);
   if (row->Type == pbproto::ItemType::ItemRelicPiece) {
-    detail_RelicItem::Select(hasNum, 0);
+    platform::uitk::SelectPage(hasNum, 0);
     if (style && style->PageCount() > 1) style->SetSelectedIndex(1);
     SetRaceIcon(0, false);
   }
@@ -67,8 +64,8 @@ void RelicItem::OnSetInfo(const item::ItemWrapInfo& info) {
 
 void RelicItem::ShowHead(const RelicWrapInfo& relic) {
   SetIcon(relic.Icon());
-  detail_RelicItem::Select(style, 3);
-  detail_RelicItem::Select(hasNum, 0);
+  platform::uitk::SelectPage(style, 3);
+  platform::uitk::SelectPage(hasNum, 0);
   SetRank(relic.Qua());
 }
 
@@ -76,11 +73,11 @@ void RelicItem::Assgin(const RelicWrapInfo& relic) {
   ShowHead(relic);
   if (relic.Star() < 0) {
     SetStars(0);
-    detail_RelicItem::Select(_state, 0);
+    platform::uitk::SelectPage(_state, 0);
     SetProgress(relic.Piece(), detail_RelicItem::NeedPiece(relic.ID(), 0));
   } else {
     SetStars(relic.Star());
-    detail_RelicItem::Select(_state, 1);
+    platform::uitk::SelectPage(_state, 1);
   }
   ShowName(relic);
 }
@@ -89,15 +86,15 @@ void RelicItem::AssignAsTreasureSelectItem(const RelicWrapInfo& relic) {
   ShowHead(relic);
   const std::int32_t star = relic.Star();
   if (star < 0) {
-    detail_RelicItem::Select(_state, 0);
+    platform::uitk::SelectPage(_state, 0);
     SetProgress(relic.Piece(), detail_RelicItem::NeedPiece(relic.ID(), 0));
     if (_barIcon) _barIcon->SetUrl("ui://Common/icon_PieceTag");
   } else if (static_cast<std::size_t>(star) + 1 < detail_RelicItem::StarRows(relic.ID()).size()) {
     if (_barIcon) _barIcon->SetUrl(relic.Icon());
-    detail_RelicItem::Select(_state, 1);
+    platform::uitk::SelectPage(_state, 1);
     SetProgress(relic.Piece(), detail_RelicItem::NeedPiece(relic.ID(), static_cast<std::size_t>(star) + 1));
   } else {
-    detail_RelicItem::Select(_state, 2);  // the highest star
+    platform::uitk::SelectPage(_state, 2);  // the highest star
   }
   SetStars(star);
   ShowName(relic);
@@ -109,11 +106,11 @@ void RelicItem::SetProgress(std::int32_t value, std::int32_t max) {
     _bar->SetValue(value);
   }
   if (_barNum) _barNum->SetText(core::CompositeFormat::Format("{0}/{1}", value, max));
-  detail_RelicItem::Select(hasNum, 1);
+  platform::uitk::SelectPage(hasNum, 1);
 }
 
-void RelicItem::SetState(std::int32_t page) { detail_RelicItem::Select(_state, page); }
-void RelicItem::SetState2(std::int32_t page) { detail_RelicItem::Select(_state2, page); }
+void RelicItem::SetState(std::int32_t page) { platform::uitk::SelectPage(_state, page); }
+void RelicItem::SetState2(std::int32_t page) { platform::uitk::SelectPage(_state2, page); }
 
 void RelicItem::ShowName(const RelicWrapInfo& relic) {
   if (!_customName) return;
