@@ -171,9 +171,8 @@ void ActEnterSysFunc::UpdateRedPoint(bool force) {
 void RegisterEntryHandlers() {
   unlock::SysFuncImplAttribute::Register(unlock::SysFuncImplAttribute::kActivityDefault,
                                          [] { return std::make_shared<ActBaseSysFunc>(); });
-  // The main screen's season entries; the second (ActivityTemplate2) adds nothing of its own.
-  unlock::SysFuncImplAttribute::Register<ActEnterSysFunc>(
-      {config::SystemUnlockID::ActivityTemplate1, config::SystemUnlockID::ActivityTemplate2});
+  // The main screen's first season entry; the others are the season entry variants.
+  unlock::SysFuncImplAttribute::Register<ActEnterSysFunc>({config::SystemUnlockID::ActivityTemplate1});
   unlock::SysFuncImplAttribute::Register<TradeSysFunc>({config::SystemUnlockID::Trade});
   RegisterTemplatePageHandlers();
   RegisterSeasonEntryVariants();

@@ -38,8 +38,6 @@ item::ItemCellKind KindOfStyle(config::ItemStyle style) {
   }
 }
 
-void SetPage(platform::Controller* controller, int page) { platform::uitk::SelectPage(controller, page); }
-
 platform::Task<> OpenVipLevelUp(std::int32_t oldLevel, std::int32_t newLevel) {
   auto dialog = co_await DialogByName::Open("VIPLevelUpDialog");
   if (auto* box = dynamic_cast<IVIPLevelUpDialog*>(dialog.get())) {
@@ -158,9 +156,9 @@ void GetRewardDialog::OnRenderItem(int index, platform::GObject* cell) {
   const config::Item* row = info.ItemConfig();
   if (!row || !component) return;
   if (unit->Kind() == item::ItemCellKind::Role && row->Type == pbproto::ItemType::ItemHero) {
-    detail_GetRewardDialog::SetPage(component->GetController("isfive"), row->Value2 > 4 ? 1 : 0);
+    platform::uitk::SelectPage(component->GetController("isfive"), row->Value2 > 4 ? 1 : 0);
   } else if (unit->Kind() == item::ItemCellKind::TreasureItem && row->Type == pbproto::ItemType::ItemRelic) {
-    detail_GetRewardDialog::SetPage(component->GetController("state2"), 1);
+    platform::uitk::SelectPage(component->GetController("state2"), 1);
   }
 }
 
@@ -196,7 +194,7 @@ void GetRewardDialog::ClickBack() {
 
 void GetRewardDialog::FlyItems(float interval, float flyTime, float alpha, std::function<void()> finish) {
   if (_bagBtn) _bagBtn->SetAlpha(0);
-  detail_GetRewardDialog::SetPage(showBag, 1);
+  platform::uitk::SelectPage(showBag, 1);
   if (_list) {
     _list->SetSize(_list->Width(), 1500);
     _list->SetVisible(false);

@@ -27,8 +27,6 @@ namespace home {
 
 namespace detail_HomeTabWidget {
 
-void SetPage(platform::Controller* controller, int page) { platform::uitk::SelectPage(controller, page); }
-
 bool Slot(const std::function<bool()>& f) { return f && f(); }
 
 bool Unlocked(config::SystemUnlockID id) {
@@ -148,11 +146,11 @@ void HomeTabWidget::ShowRedDot() {
 }
 
 void HomeTabWidget::SetHelpBubbleState() {
-  detail_HomeTabWidget::SetPage(_showFin, detail_HomeTabWidget::Slot(HomeServices::Get().buildings.canAskHelp) ? 1 : 0);
+  platform::uitk::SelectPage(_showFin, detail_HomeTabWidget::Slot(HomeServices::Get().buildings.canAskHelp) ? 1 : 0);
 }
 
 void HomeTabWidget::RefreshStyle() {
-  detail_HomeTabWidget::SetPage(_showSlg, net::LoginHelper::GetSeasonID() >= config::ParameterTable::SlgSystemOpenSeason ? 1 : 0);
+  platform::uitk::SelectPage(_showSlg, net::LoginHelper::GetSeasonID() >= config::ParameterTable::SlgSystemOpenSeason ? 1 : 0);
 }
 
 void HomeTabWidget::SetLodeTime() {
@@ -179,7 +177,7 @@ void HomeTabWidget::LodeRedDot() {
   } else if (flag == 1) {
     player::PlayerValueDataHelper::SendPlayerValueSetRequest(*agent, pbproto::PlayerValueType::PlayerValueRedPoint, 1, 0);
   }
-  if (_lodered) detail_HomeTabWidget::SetPage(_lodered->GetController("state"), page);
+  if (_lodered) platform::uitk::SelectPage(_lodered->GetController("state"), page);
 }
 
 void HomeTabWidget::OnUpdate() {

@@ -28,8 +28,6 @@ namespace detail_MainDialog {
 using SysFuncStateHandler = core::Delegate<void(const std::string&, bool)>;
 
 // Sets the page when the controller has it; UI packages may leave a state out.
-void SetPage(platform::Controller* controller, int page) { platform::uitk::SelectPage(controller, page); }
-
 bool Unlocked(config::SystemUnlockID id) {
   return unlock::SystemUnlockHelper::CheckUnlock(core::GameAgent::Default(), id, false);
 }
@@ -177,7 +175,7 @@ void MainDialog::OnClose() {
 }
 
 void MainDialog::Refresh(bool force) {
-  detail_MainDialog::SetPage(_showSlg, detail_MainDialog::WorldMapOpen() ? 1 : 0);
+  platform::uitk::SelectPage(_showSlg, detail_MainDialog::WorldMapOpen() ? 1 : 0);
   RefreshTrainingBtn(force);
 }
 
@@ -190,7 +188,7 @@ void MainDialog::RefreshRegionRedPacketShow() {
   const HomeServices::Panels& panels = HomeServices::Get().panels;
   const int count = panels.drawableRedPackets ? panels.drawableRedPackets() : 0;
   const bool shown = count > 0 && detail_MainDialog::Unlocked(config::SystemUnlockID::RegionRedPacket);
-  detail_MainDialog::SetPage(_redPacket, shown ? 1 : 0);
+  platform::uitk::SelectPage(_redPacket, shown ? 1 : 0);
   if (count > 0 && _redPacketShow && panels.showRedPacket) panels.showRedPacket(*_redPacketShow, count);
 }
 

@@ -1,7 +1,6 @@
 #include "battle/core/BattleRows.h"
 
 #include "battle/core/BattleClientParameters.h"
-#include "core/Log.h"
 
 namespace battle {
 

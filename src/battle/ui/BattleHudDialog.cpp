@@ -36,8 +36,6 @@ namespace battle {
 
 namespace detail_BattleHudDialog {
 
-void SetPage(platform::Controller* c, int page) { platform::uitk::SelectPage(c, page); }
-
 // The pops' scatter and colours are cosmetic: a generator of the screen, not the battle's.
 std::mt19937& Random() {
   static std::mt19937 random(std::random_device{}());
@@ -152,7 +150,7 @@ void HeroHudItem::Update(const HeroEntity& hero) {
     _level = hero.actor.skillLevelUp;
     if (num) num->SetText(std::to_string(_level));
     const std::int32_t div = CP::HeroLevelColorDiv;
-    if (div > 0) hud::SetPage(level, (_level - 1) / div);
+    if (div > 0) platform::uitk::SelectPage(level, (_level - 1) / div);
   }
   if (bar) {
     const float pct = SkillHelper::GetCastingTimingPct(hero.actor);
@@ -180,13 +178,13 @@ void EnemyHudItem::InitComponent() {
 std::shared_ptr<EnemyHudItem> EnemyHudItem::Create(std::int32_t hpStyle) {
   auto item = std::make_shared<EnemyHudItem>();
   if (!Build(*item, CP::EnemyHudPackageName, CP::EnemyHudComponentName)) return nullptr;
-  if (hpStyle >= 0) hud::SetPage(item->style, hpStyle);
+  if (hpStyle >= 0) platform::uitk::SelectPage(item->style, hpStyle);
   return item;
 }
 
 void EnemyHudItem::RefreshStyle(std::int32_t hpStyle) {
   if (hpStyle < 0 || !style || hpStyle == style->SelectedIndex()) return;
-  hud::SetPage(style, hpStyle);
+  platform::uitk::SelectPage(style, hpStyle);
 }
 
 void HudPopItem::Dispose() {
@@ -242,7 +240,7 @@ void MemeItem::Stop() {
   HudPopItem::Stop();
   if (icon) icon->SetUrl("");
   if (text) text->SetText("");
-  hud::SetPage(bg, 0);
+  platform::uitk::SelectPage(bg, 0);
 }
 
 // ---- the layer ----------------------------------------------------------------------------------
@@ -321,7 +319,7 @@ void BattleHudDialog::DoAddDamage(const ShowDamageInfo& info) {
   if (!item) return;
   if (onPlayer && item->time > CP::DamageDisplayTime - CP::DamageDisplayTimeMin) return;
   if (item->num) item->num->SetText(info.display == DamageDisplay::Miss ? "miss" : player::UITextHelper::GetDamage(static_cast<double>(info.value)));
-  hud::SetPage(item->state, static_cast<int>(info.display));
+  platform::uitk::SelectPage(item->state, static_cast<int>(info.display));
   item->worldPos = info.worldPos;
   if (!onPlayer) {
     item->worldPos = hud::RandomShift(item->worldPos, CP::DamageRandomOffset);
@@ -343,14 +341,14 @@ void BattleHudDialog::DoAddMeme(const ShowMemeInfo& info) {
   if (!item || item->time > 0) return;
   if (item->text) item->text->SetText(info.text);
   if (item->icon) item->icon->SetUrl(info.icon);
-  hud::SetPage(item->bg, onPlayer ? 1 : 0);
+  platform::uitk::SelectPage(item->bg, onPlayer ? 1 : 0);
   item->worldPos = info.worldPos;
   if (!onPlayer) {
     item->worldPos = hud::RandomShift(item->worldPos, CP::DamageRandomOffset);
     item->SetScale(hud::RandomRange(1 - CP::MemeRandomScale, 1 + CP::MemeRandomScale));
   }
   if (item->color && item->color->PageCount() > 0)
-    hud::SetPage(item->color, std::uniform_int_distribution<int>(0, item->color->PageCount() - 1)(hud::Random()));
+    platform::uitk::SelectPage(item->color, std::uniform_int_distribution<int>(0, item->color->PageCount() - 1)(hud::Random()));
   item->SyncPos(_mainCamera);
   item->BringToTop();
   item->Play(CP::MemeDisplayTime);
@@ -522,7 +520,7 @@ void PlayerHudPanel::Update(BattleWorld& world) {
                                                             static_cast<std::int64_t>(std::ceil(shield)))
                             : std::to_string(hp));
   }
-  hud::SetPage(state, share < CP::DefaultPlayerHPLowPercent ? 1 : 0);
+  platform::uitk::SelectPage(state, share < CP::DefaultPlayerHPLowPercent ? 1 : 0);
 }
 
 }  // namespace battle

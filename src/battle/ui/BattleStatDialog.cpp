@@ -23,8 +23,6 @@ namespace battle {
 
 namespace detail_BattleStatDialog {
 
-void SelectPage(platform::Controller* c, int page) { platform::uitk::SelectPage(c, page); }
-
 hero::HeroWrapInfo WrapHero(const GameOverDamageData& entry) {
   auto info = std::make_shared<pbproto::HeroInfo>();
   info->HeroID = entry.heroId;
@@ -66,7 +64,7 @@ void RoleDamage::Assgin(const GameOverDamageData& hero, double curValue, double 
     const hero::HeroWrapInfo wrapped = statdlg::WrapHero(hero);
     if (auto* cell = dynamic_cast<hero::IUnitRole*>(role)) cell->SetInfo(wrapped);
     if (heroname) heroname->SetText(wrapped.Name());
-    statdlg::SelectPage(_state, curValue >= maxValue && curValue != 0 ? 1 : 0);
+    platform::uitk::SelectPage(_state, curValue >= maxValue && curValue != 0 ? 1 : 0);
   } else {
     // A skill that no skin carries, or a missing skin row, leaves the name and icon as they were.
     const auto& lookUp = BattleScreenServices::Get().wallIdBySkill;
@@ -79,9 +77,9 @@ void RoleDamage::Assgin(const GameOverDamageData& hero, double curValue, double 
         cell->SetRank(skin->Quality);
       }
     }
-    statdlg::SelectPage(_state, 0);
+    platform::uitk::SelectPage(_state, 0);
   }
-  statdlg::SelectPage(_style, hero.isHero ? 0 : 1);
+  platform::uitk::SelectPage(_style, hero.isHero ? 0 : 1);
   if (force) force->SetText(player::UITextHelper::GetFight(curValue, "{0:f0}"));
   if (exp) {
     exp->SetMax(maxValue);

@@ -27,8 +27,6 @@ namespace battle {
 
 namespace detail_BattleWidgets {
 
-void SetPage(platform::Controller* c, int page) { platform::uitk::SelectPage(c, page); }
-
 void Kill(std::shared_ptr<platform::GTweener>& tween) {
   if (tween) tween->Kill();
   tween.reset();
@@ -81,7 +79,7 @@ void BossBar::SetValue(float v) {
   const std::int32_t b = n - a - 1;
   const std::int32_t page = b == n - 1 ? 5 : (_colorLoop > 0 ? ((b % _colorLoop) + _colorLoop) % _colorLoop : 0);
   if (page != _lastIndex) {
-    widgets::SetPage(color, page);
+    platform::uitk::SelectPage(color, page);
     _lastIndex = page;
     if (change) change->Play();
     if (b == n - 2) bgColor = config::ClientParameterTable::BattleBossHPLastStageColor;
@@ -132,8 +130,8 @@ void BossBarSnake::SetProgress(float value) {
   if (value < current) {
     // A new award target was reached: the progress restarts at once.
     bar->SetValue(value);
-    widgets::SetPage(change, 0);
-    widgets::SetPage(change, 1);
+    platform::uitk::SelectPage(change, 0);
+    platform::uitk::SelectPage(change, 1);
     return;
   }
   _tween = platform::GTween::To1(current, value, config::ClientParameterTable::BattleSnakeBossDamageBarDuration);
@@ -154,7 +152,7 @@ void LevelBar::InitComponent() {
 
 void LevelBar::SetFull() {
   if (Content()) Content()->SetValue(1);
-  widgets::SetPage(state, 1);
+  platform::uitk::SelectPage(state, 1);
   if (full && !full->Playing()) full->Play();
 }
 
@@ -164,7 +162,7 @@ void LevelBar::SetProgress(float value, bool showChangeFx) {
   Content()->SetValue(value);
   if (showChangeFx && value > old && change) change->Play();
   if (full) full->Stop(false);
-  widgets::SetPage(state, 0);
+  platform::uitk::SelectPage(state, 0);
 }
 
 // ---- next-wave countdown ------------------------------------------------------------------------
@@ -191,7 +189,7 @@ void RoundNotice::Show(std::int32_t n) {
   lastCountDown = c;
   if (static_cast<float>(c) <= config::ClientParameterTable::BattleRoundNoticeTime) {
     SetVisible(true);
-    widgets::SetPage(state, c);
+    platform::uitk::SelectPage(state, c);
     if (show) show->Play();
   }
 }

@@ -37,8 +37,6 @@ namespace battle {
 
 namespace detail_GameOverDamageDialog {
 
-void SelectPage(platform::Controller* c, int page) { platform::uitk::SelectPage(c, page); }
-
 platform::GObject* FindNamed(platform::GComponent* root, const std::string& name) {
   if (!root) return nullptr;
   if (platform::GObject* hit = root->GetChild(name)) return hit;

@@ -31,8 +31,6 @@ namespace battle {
 
 namespace detail_GameOverTribeDialog {
 
-void SelectPage(platform::Controller* c, int page) { platform::uitk::SelectPage(c, page); }
-
 modes::BattleEndAwardData* Award() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   return agent ? &agent->Get<modes::BattleEndAwardData>() : nullptr;
@@ -65,7 +63,7 @@ void RankInfo::DescribeFields(ui::BindFieldList& f) {
 void RankInfo::Assign(std::int32_t oldRank, std::int64_t newRank) {
   if (_rank) _rank->SetText(std::to_string(newRank));
   const bool rise = (oldRank < 1 && newRank > 0) || (oldRank >= 1 && newRank < oldRank);
-  tribedlg::SelectPage(_rankUp, rise ? 1 : 0);
+  platform::uitk::SelectPage(_rankUp, rise ? 1 : 0);
 }
 
 // ---- the dialog ---------------------------------------------------------------------------------
@@ -109,11 +107,11 @@ void GameOverTribeDialog::Refresh() {
   const pbproto::BattleEndNotify* notify = tribedlg::Notify();
   const std::int64_t rank = notify ? notify->param1() : 0;
   const std::int64_t rankToday = notify ? notify->param2() : 0;
-  tribedlg::SelectPage(_rankState, clan::ClanBossHelper::IsDailyPersonalRankEnable() ? 1 : 0);
+  platform::uitk::SelectPage(_rankState, clan::ClanBossHelper::IsDailyPersonalRankEnable() ? 1 : 0);
   if (_hurt) _hurt->SetText(player::UITextHelper::GetFight(damage, "{0:f0}"));
   ClanBossInfo info;
   if (world->clanBossBuildData) info = world->clanBossBuildData->Info();
-  tribedlg::SelectPage(record, damage > info.totalDamage ? 1 : 0);
+  platform::uitk::SelectPage(record, damage > info.totalDamage ? 1 : 0);
   if (_rankInfo) _rankInfo->Assign(info.personalRank, rank);
   if (_rankInfoToday) _rankInfoToday->Assign(info.personalRankToday, rankToday);
 }

@@ -102,8 +102,6 @@ bool InLevelUp(std::int32_t campId) {
 }
 
 // A controller takes a page only when it has that page.
-void SetPage(platform::Controller* controller, int page) { platform::uitk::SelectPage(controller, page); }
-
 std::string FloatText(float value) {
   std::ostringstream out;
   out << value;
@@ -360,7 +358,7 @@ void SLBDialog::OnShow() {
   SetSLGBound(open);
   if (open && ClientParameterFields::EnbaleSlgGuide) ToSlgGuideStart();
   if (!_inGuideToSlg) {
-    SetPage(_disableSlg, open ? 0 : 1);
+    platform::uitk::SelectPage(_disableSlg, open ? 0 : 1);
     if (open) _world->SetCloudActor(std::string());
   }
   ShowMoneyList(open);
@@ -428,7 +426,7 @@ void SLBDialog::FlyProducts(std::int32_t itemID, Vector2 globalPos) {
     return;
   }
   widget::SysFuncButton* bag = _btnList1 ? _btnList1->GetButton(config::SystemUnlockID::Bag) : nullptr;
-  SetPage(showBag, 1);
+  platform::uitk::SelectPage(showBag, 1);
   AllFlyCount += count;
   const Vector2 to = bag ? widget::GTweenerTool::LocalToGlobal(bag, {0, 0}) : Vector2();
   // Each copy that arrives plays the bag's bounce; the last of every flight started turns the
@@ -443,7 +441,7 @@ void SLBDialog::FlyProducts(std::int32_t itemID, Vector2 globalPos) {
                                       if (auto* bounce = _widget->GetTransition("bag")) bounce->Play();
                                     }
                                     if (++FlyEndCount >= AllFlyCount) {
-                                      SetPage(showBag, 0);
+                                      platform::uitk::SelectPage(showBag, 0);
                                       AllFlyCount = 0;
                                       FlyEndCount = 0;
                                     }
@@ -704,7 +702,7 @@ void SLBDialog::ToSlgGuideEnd() {
   SLBInputSystem::Enable = true;
   ui::UIHelper::SetDisableInput(false);
   if (_world) _world->SetCloudActor(std::string());
-  SetPage(_disableSlg, 0);
+  platform::uitk::SelectPage(_disableSlg, 0);
   ShowMoneyList(SlgBuildingHelper::IsSlgOpend());
 }
 

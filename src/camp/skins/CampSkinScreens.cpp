@@ -44,8 +44,6 @@ namespace detail_CampSkinScreens {
 core::GameAgentBase* SkinAgent() { return core::GameAgentBase::Default(); }
 
 // A controller takes a page only when it has that page.
-void SelectPage(platform::Controller* controller, int page) { platform::uitk::SelectPage(controller, page); }
-
 }  // namespace detail_CampSkinScreens
 
 // ---- CampSkinSelectItem ----
@@ -62,24 +60,23 @@ void CampSkinSelectItem::DescribeFields(ui::BindFieldList& f) {
 }
 
 void CampSkinSelectItem::Assign(std::int32_t skinId, bool isSelect) {
-  using detail_CampSkinScreens::SelectPage;
   _skinId = skinId;
   const config::CampSkin* skin = config::CampSkinTable::Instance().Get(skinId);
   if (!skin) return;
   _isSuit = false;
   if (_name) _name->SetText(skin->Name);
   if (_skinDesc) _skinDesc->SetText(skin->Desc);
-  SelectPage(_rank, skin->Quality);
+  platform::uitk::SelectPage(_rank, skin->Quality);
   if (_icon) ui::UIHelper::LoadModelObject(_icon, skin->Icon);
-  SelectPage(_wear, CampSkinHelper::InSkinWear(skinId) ? 1 : 0);
-  SelectPage(_state, CampSkinHelper::InActive(skinId) ? 0 : 1);
-  SelectPage(_redDot, CampSkinHelper::CanActive(skinId) ? 1 : 0);
-  SelectPage(_select, isSelect ? 1 : 0);
+  platform::uitk::SelectPage(_wear, CampSkinHelper::InSkinWear(skinId) ? 1 : 0);
+  platform::uitk::SelectPage(_state, CampSkinHelper::InActive(skinId) ? 0 : 1);
+  platform::uitk::SelectPage(_redDot, CampSkinHelper::CanActive(skinId) ? 1 : 0);
+  platform::uitk::SelectPage(_select, isSelect ? 1 : 0);
   _model = skin->Model;
 }
 
 void CampSkinSelectItem::RefreshRedDot() {
-  detail_CampSkinScreens::SelectPage(_redDot, CampSkinHelper::CanActive(_skinId) ? 1 : 0);
+  platform::uitk::SelectPage(_redDot, CampSkinHelper::CanActive(_skinId) ? 1 : 0);
 }
 
 // ---- CampSkinSelectDialog ----
@@ -159,7 +156,7 @@ const pbproto::BuildingInfo* CampSkinSelectDialog::GetBuildingInfo(std::int32_t 
 void CampSkinSelectDialog::Assign(CampSkinParam skinParam) {
   const bool setMode = skinParam.suit >= 1;
   const int page = !setMode ? 0 : (skinParam.suit == 1 && CampSkinHelper::SuitAmount() >= 2 ? 0 : 1);
-  detail_CampSkinScreens::SelectPage(_c1, page);
+  platform::uitk::SelectPage(_c1, page);
   SetSkinParam(skinParam);
   _pointToCampID = _skinParam.campId;
   Init();
@@ -192,7 +189,7 @@ void CampSkinSelectDialog::InitData() {
     core::GameAgentBase* agent = detail_CampSkinScreens::SkinAgent();
     _selectSkin = SetMode() || !agent ? 0 : CampSkinHelper::GetCampSkinId(*agent, _skinParam.campId);
   }
-  detail_CampSkinScreens::SelectPage(_state, 0);
+  platform::uitk::SelectPage(_state, 0);
 }
 
 void CampSkinSelectDialog::OnRefresh() {
@@ -235,7 +232,7 @@ void CampSkinSelectDialog::RefreshBtnArea() {
   } else {
     page = SetMode() ? 3 : 6;
   }
-  detail_CampSkinScreens::SelectPage(_conSt, page);
+  platform::uitk::SelectPage(_conSt, page);
 }
 
 void CampSkinSelectDialog::RefreshRequestConsume() {
@@ -292,14 +289,14 @@ void CampSkinSelectDialog::ClickGetPath() {
 }
 
 void CampSkinSelectDialog::ClickUp() {
-  detail_CampSkinScreens::SelectPage(_state, 0);
+  platform::uitk::SelectPage(_state, 0);
   for (platform::GButton* arrow : {_leftBtn, _rightBtn}) {
     if (arrow) arrow->SetVisible(true);
   }
 }
 
 void CampSkinSelectDialog::ClickDown() {
-  detail_CampSkinScreens::SelectPage(_state, 1);
+  platform::uitk::SelectPage(_state, 1);
   for (platform::GButton* arrow : {_leftBtn, _rightBtn}) {
     if (arrow) arrow->SetVisible(false);
   }
@@ -425,7 +422,7 @@ void CampSkinDetailDialog::OnShow() {
   }
   if (_skinName) _skinName->SetText(skin->Name);
   if (_skinIcon) ui::UIHelper::LoadModelObject(_skinIcon, skin->Icon);
-  if (_quality) detail_CampSkinScreens::SelectPage(_quality->GetController("quality"), skin->Quality);
+  if (_quality) platform::uitk::SelectPage(_quality->GetController("quality"), skin->Quality);
   if (_widget) _listShowController = _widget->GetController("listShowController");
   FillAttrs();
   FillSameSet();
@@ -469,7 +466,7 @@ void CampSkinDetailDialog::FillSameSet() {
       const config::Item* item = config::ItemTable::Instance().Get(member->ID);
       if (loader && item) loader->SetUrl(item->Icon);
     }
-    detail_CampSkinScreens::SelectPage(cell->GetController("state"), CampSkinHelper::InActive(member->ID) ? 1 : 0);
+    platform::uitk::SelectPage(cell->GetController("state"), CampSkinHelper::InActive(member->ID) ? 1 : 0);
     list->AddChild(cell);
   }
 }

@@ -62,14 +62,14 @@ void HouseKeeperClanSignInItem::DescribeFields(ui::BindFieldList& f) {
 }
 
 void HouseKeeperClanSignInItem::ConstructFromResource() {
-  // The two options are the pages of `page`: a tap selects its page (which saves the page
-  // index), and the first option's tap also saves its tick under the same key, later.
+  // The two options are the pages of `page`: a tap selects its page, which saves the page index.
+  // The first option's tap saves nothing else: its tick under the same key would overwrite the
+  // index with "1", so the next look would show the second option.
   ui::UIControlBinding::BindFields(this, this);
   if (selectBtn) {
     selectBtn->SetMode(platform::GButton::Mode::Radio);
     selectBtn->OnClick().Add([this](platform::EventContext&) {
       if (page && page->PageCount() > 0) page->SetSelectedIndex(0);
-      Select();
     });
   }
   if (selectBtn1) {

@@ -115,12 +115,14 @@ TEST_F(HouseKeeperOptionItemsTest, ClanSignInOpensOnTheDiamondPageAndSendsTheNor
   EXPECT_FALSE(data->GetSendReqData()->clanSignIn->diamondSignIn);
   EXPECT_EQ(data->GetSendReqData()->missionType, type);
 
-  // A tap on the normal option saves its page, then its tick under the same key.
+  // A tap on the normal option saves its page alone, and the saved page shows it again.
   item->selectBtn->SetSelected(false);
   ASSERT_TRUE(item->selectBtn->FireClick());
-  EXPECT_EQ(SavedValues("HousekeeperMissionClanSignIn", 2), (std::vector<std::string>{"0", "1"}));
+  EXPECT_EQ(SavedValues("HousekeeperMissionClanSignIn", 1), (std::vector<std::string>{"0"}));
   EXPECT_EQ(item->page->SelectedIndex(), 0);
   EXPECT_FALSE(item->selectBtn1->Selected());
+  item->Init(item->Config, 11);
+  EXPECT_EQ(item->page->SelectedIndex(), 0);
 
   // A stored page picks it; a negative one leaves the page as it was.
   Store("HousekeeperMissionClanSignIn", "0");

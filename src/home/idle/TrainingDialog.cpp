@@ -53,8 +53,6 @@ double AdditionValue(pbproto::AdditionType type) {
   return std::isfinite(value) ? value : 0.0;
 }
 
-void SetPage(platform::Controller* c, int page) { platform::uitk::SelectPage(c, page); }
-
 void SetText(platform::GTextField* field, const std::string& text) {
   if (field) field->SetText(text);
 }
@@ -254,7 +252,7 @@ void TrainingButton::Refresh(bool force) {
     }
   }
   const auto& stages = data::ClientParameterFields::TrainingStateTime;
-  if (!stages.empty() && data.startTime >= 1) SetPage(_state, TrainingStage(stages, Now() - data.startTime));
+  if (!stages.empty() && data.startTime >= 1) platform::uitk::SelectPage(_state, TrainingStage(stages, Now() - data.startTime));
 }
 
 // ---- TrainingDialog ----
@@ -349,7 +347,7 @@ void TrainingDialog::OnUpdate() {
 }
 
 void TrainingDialog::Refresh(bool force) {
-  SetPage(_showState, _showType == TrainingShowType::Building ? 1 : 0);
+  platform::uitk::SelectPage(_showState, _showType == TrainingShowType::Building ? 1 : 0);
   if (_showType == TrainingShowType::Battle) {
     RefreshTrainComp(force);
     return;
@@ -382,13 +380,13 @@ void TrainingDialog::RefreshTrainComp(bool force) {
     SetText(_maxTime, "/" + net::TimeHelper::GetHourTimeStr(cap));
     if (data.startTime < 1) {
       if (_time) _time->SetTime(0, 0);
-      SetPage(_state, 1);
+      platform::uitk::SelectPage(_state, 1);
     } else {
       if (_time) _time->SetTime(data.startTime, data.startTime + cap);
-      SetPage(_state, data.startTime + config::ParameterTable::TrainingMinDrawTime >= Now() ? 1 : 0);
+      platform::uitk::SelectPage(_state, data.startTime + config::ParameterTable::TrainingMinDrawTime >= Now() ? 1 : 0);
     }
     if (_list) _list->SetNumItems(static_cast<int>(data.itemList.size()));
-    if (!data.itemList.empty()) SetPage(_state, 0);
+    if (!data.itemList.empty()) platform::uitk::SelectPage(_state, 0);
     if (!force && !chapterChanged) return;
   } else if (!chapterChanged) {
     return;
@@ -465,7 +463,7 @@ void TrainingDialog::RenderBoxRow(int index, platform::GObject* cell) {
   platform::GComponent* com = cell ? cell->AsCom() : nullptr;
   if (!com || index < 0 || static_cast<std::size_t>(index) >= _boxList.size()) return;
   const config::BuildingBox& row = *_boxList[static_cast<std::size_t>(index)];
-  SetPage(com->GetController("choose"), index == _boxSelectIndex ? 1 : 0);
+  platform::uitk::SelectPage(com->GetController("choose"), index == _boxSelectIndex ? 1 : 0);
   SetChildText(com, "level", player::UITextHelper::GetStr("LevelText", row.Level));
   SetChildText(com, "buildLevel", player::UITextHelper::GetStr("LevelText", row.BaseLevel));
   SetChildText(com, "buildNum", std::to_string(static_cast<std::int64_t>(row.ProduceItemNum) * 6));
@@ -481,10 +479,10 @@ void TrainingDialog::RefreshCampTime(bool force) {
   const bool twoPages = _state && _state->PageCount() >= 2;
   if (box.startTime < 1) {
     if (_time) _time->SetTime(0, 0);
-    if (twoPages) SetPage(_state, 1);
+    if (twoPages) platform::uitk::SelectPage(_state, 1);
   } else {
     if (_time) _time->SetTime(box.startTime, box.startTime + cap);
-    SetPage(_state, box.startTime + config::ParameterTable::BuildTrainingMinDrawTime >= Now() ? 1 : 0);
+    platform::uitk::SelectPage(_state, box.startTime + config::ParameterTable::BuildTrainingMinDrawTime >= Now() ? 1 : 0);
   }
   SetText(_campLevel, player::UITextHelper::GetStr("LevelText", box.level));
   SetText(_outputNum, std::to_string(box.totalProduce));
