@@ -1,0 +1,21 @@
+#include "game/HomeTabsWiring.h"
+
+#include "game/DialogRegistry.h"
+#include "home/sysfunc/EntryCommon.h"
+#include "home/ui/HomeUiScreens.h"
+#include "home/ui/WorldDialog.h"
+#include "net/messages/mining.pb.h"
+
+namespace game {
+
+void HomeTabsWiring::Install() {
+  for (const ui::DialogType& type : home::RegisterHomeUiScreens()) DialogRegistry::Add(type);
+  // LodeHelper.CallMiningInfoSer: the contest's state, asked for on the main connection.
+  home::WorldTabServices::Get().callMiningInfo = [] {
+    pbproto::MiningRequest req;
+    req.reqType = pbproto::MiningReqType::MininReqRequest;
+    home::entry::Send(req);
+  };
+}
+
+}  // namespace game

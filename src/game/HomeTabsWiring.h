@@ -1,0 +1,14 @@
+// The home tab screens in the start-up: the world tab ("WorldDialog") with its feature button and
+// currency cells, and the mining contest's information request it makes at the play hour
+// (WorldTabServices.callMiningInfo); the world tab's other contest facts wait for their contests.
+//
+//   game::HomeTabsWiring::Install();   // from GameStartup::Install
+#pragma once
+
+namespace game {
+
+struct HomeTabsWiring {
+  static void Install();
+};
+
+}  // namespace game

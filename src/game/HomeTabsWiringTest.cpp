@@ -1,0 +1,64 @@
+#include "game/HomeTabsWiring.h"
+
+#include <gtest/gtest.h>
+
+#include "config/ParameterTable.h"
+#include "core/GameTime.h"
+#include "core/testing/LogCapture.h"
+#include "game/DialogRegistry.h"
+#include "game/testing/BootTestBed.h"
+#include "home/HomeServices.h"
+#include "home/testing/HomeStateTestBed.h"
+#include "home/ui/WorldDialog.h"
+#include "net/messages/mining.pb.h"
+#include "platform/uitk/UIPackage.h"
+#include "ui/UIHelper.h"
+
+namespace game {
+namespace {
+
+// Through the real start-up: the home tab screens open by their row names and the world tab's
+// feature buttons are made for their package item.
+TEST(HomeTabsWiringTest, TheScreensAndTheirItemsAreRegistered) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  EXPECT_TRUE(DialogRegistry::Has("WorldDialog"));
+  EXPECT_TRUE(home::WorldTabServices::Get().callMiningInfo);
+  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/World.json"));
+  EXPECT_TRUE(std::dynamic_pointer_cast<home::WorldDialog::BtnItem>(platform::UIPackage::CreateObject("World", "FuncBtn")));
+}
+
+// The world tab as registered asks the local server for the mining contest's state once, at the
+// play hour of the contest's first day.
+TEST(HomeTabsWiringTest, TheWorldTabAsksForTheMiningContestAtThePlayHour) {
+  home::HomeStateTestBed bed({"testdata/server/home.json"});
+  HomeTabsWiring::Install();
+  bed.UseDialogs(DialogRegistry::Types());
+  ui::UITemplateRow& row = bed.Row("WorldDialog");
+  row.Package = {"World"};
+  row.Component = "WorldDialog";
+  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/World.json"));
+  ASSERT_TRUE(bed.LogIn("t-ann"));
+  constexpr std::int64_t now = 1798509600;  // 10:00 in the server's zone (UTC+8)
+  core::GameTime::SetTimeZone(core::TimeSpan::FromSeconds(28800));
+  bed.SetNow(now);
+  core::GameTime::CorrectionByUnixTimeNs(now * 1000000000LL);
+  config::ParameterTable::MiningPlayTime = {10};
+  home::HomeServices::Get().lode.startTime = [] { return now - 3600; };
+  home::HomeServices::Get().lode.endTime = [] { return now + 3600; };
+  auto task = ui::UIHelper::OpenDialog<home::WorldDialog>("WorldDialog");
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return task.IsCompleted() && task.Result(); }));
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return !bed.Sent<pbproto::MiningRequest>("MiningRequest").empty(); }));
+  bed.Loop().StepFrames(5);
+  const auto sent = bed.Sent<pbproto::MiningRequest>("MiningRequest");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].reqType, pbproto::MiningReqType::MininReqRequest);
+  home::HomeServices::Reset();
+  config::ParameterTable::MiningPlayTime = {};
+  core::GameTime::SetTimeZone(core::TimeSpan());
+}
+
+}  // namespace
+}  // namespace game
