@@ -3,8 +3,11 @@
 #include "game/DialogRegistry.h"
 #include "home/sysfunc/EntryCommon.h"
 #include "home/ui/HomeUiScreens.h"
+#include "home/ui/InfoFlowDialog.h"
 #include "home/ui/WorldDialog.h"
 #include "net/messages/mining.pb.h"
+#include "social/feed/InfoFlowData.h"
+#include "ui/UIHelper.h"
 
 namespace game {
 
@@ -15,6 +18,11 @@ void HomeTabsWiring::Install() {
     pbproto::MiningRequest req;
     req.reqType = pbproto::MiningReqType::MininReqRequest;
     home::entry::Send(req);
+  };
+  // The open feed redraws at once when the private chats change.
+  social::InfoFlowHelper::refreshFeed = [] {
+    auto feed = ui::UIHelper::GetDialog<home::InfoFlowDialog>();
+    if (feed && feed->_list && !feed->_isClose) feed->_list->Refresh(true);
   };
 }
 

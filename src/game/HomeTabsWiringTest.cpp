@@ -9,9 +9,13 @@
 #include "game/testing/BootTestBed.h"
 #include "home/HomeServices.h"
 #include "home/testing/HomeStateTestBed.h"
+#include "home/ui/InfoFlowDialog.h"
 #include "home/ui/WorldDialog.h"
 #include "net/messages/mining.pb.h"
 #include "platform/uitk/UIPackage.h"
+#include "config/InfoFlowTable.h"
+#include "player/testing/PlayerTestBed.h"
+#include "social/feed/InfoFlowData.h"
 #include "ui/UIHelper.h"
 
 namespace game {
@@ -25,7 +29,9 @@ TEST(HomeTabsWiringTest, TheScreensAndTheirItemsAreRegistered) {
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
   EXPECT_TRUE(DialogRegistry::Has("WorldDialog"));
+  EXPECT_TRUE(DialogRegistry::Has("InfoFlowDialog"));
   EXPECT_TRUE(home::WorldTabServices::Get().callMiningInfo);
+  EXPECT_TRUE(social::InfoFlowHelper::refreshFeed);
   ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/World.json"));
   EXPECT_TRUE(std::dynamic_pointer_cast<home::WorldDialog::BtnItem>(platform::UIPackage::CreateObject("World", "FuncBtn")));
 }
@@ -58,6 +64,34 @@ TEST(HomeTabsWiringTest, TheWorldTabAsksForTheMiningContestAtThePlayHour) {
   home::HomeServices::Reset();
   config::ParameterTable::MiningPlayTime = {};
   core::GameTime::SetTimeZone(core::TimeSpan());
+}
+
+// The feed as registered follows the local server's unread messages and redraws at once when the
+// chat entry is counted again (InfoFlowHelper.ChatOp).
+TEST(HomeTabsWiringTest, TheFeedFollowsTheServersMessagesAndTheChatCountRedrawsIt) {
+  home::HomeStateTestBed bed({"testdata/server/feed.json"});
+  HomeTabsWiring::Install();
+  bed.UseDialogs(DialogRegistry::Types());
+  ui::UITemplateRow& row = bed.Row("InfoFlowDialog");
+  row.Package = {"InfoFlow"};
+  row.Component = "InfoFlowDialog";
+  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/InfoFlow.json"));
+  player::LoadCsvText(config::InfoFlowTable::Instance(),
+                      "ID,Icon,Order\nint32,string,int32\nid,icon,order\n,,\n0,c,2\n1,s,1\n");
+  ASSERT_TRUE(bed.LogIn("t-ann"));
+  auto task = ui::UIHelper::OpenDialog<home::InfoFlowDialog>("InfoFlowDialog");
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return task.IsCompleted() && task.Result(); }));
+  auto feed = task.Result();
+  ASSERT_TRUE(feed->_list);
+  ASSERT_TRUE(bed.Push("MessageReadNotify", R"({"IsInit": false, "infoList": [
+      {"MessageType": "MessageScout", "ID": 31, "State": "MessageStateUnRead"}]})"));
+  bed.Loop().StepFrames(1);
+  ASSERT_EQ(feed->_list->_infos.size(), 1u);
+  const int before = feed->_list->refreshes;
+  social::InfoFlowHelper::ChatOp(bed.Agent());
+  EXPECT_GT(feed->_list->refreshes, before);
+  config::InfoFlowTable::Instance().Unload();
+  social::InfoFlowHelper::refreshFeed = nullptr;
 }
 
 }  // namespace

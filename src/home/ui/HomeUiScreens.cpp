@@ -1,5 +1,6 @@
 #include "home/ui/HomeUiScreens.h"
 
+#include "home/ui/InfoFlowDialog.h"
 #include "home/ui/WorldDialog.h"
 #include "ui/UIDialogManager.h"
 #include "widget/MoneyResWidget.h"
@@ -10,7 +11,10 @@ std::vector<ui::DialogType> RegisterHomeUiScreens() {
   // The package items' classes (testdata/ui/World.json).
   WorldDialog::BtnItem::Register("ui://World/FuncBtn");
   widget::MoneyResItem::Register("ui://World/MoneyCell");
-  return {ui::MakeDialogType<WorldDialog>("WorldDialog")};
+  // testdata/ui/InfoFlow.json
+  InfoFlowComponent::Register("ui://InfoFlow/InfoFlowComponent");
+  InfoFlowItem::Register("ui://InfoFlow/InfoFlowItem");
+  return {ui::MakeDialogType<WorldDialog>("WorldDialog"), ui::MakeDialogType<InfoFlowDialog>("InfoFlowDialog")};
 }
 
 }  // namespace home
