@@ -2,7 +2,8 @@
 // currency cells, and the mining contest's information request it makes at the play hour
 // (WorldTabServices.callMiningInfo); the world tab's other contest facts wait for their contests.
 // The event feed ("InfoFlowDialog", a widget of the main screen) with its row and icon classes, and
-// its redraw when the private chats change (InfoFlowHelper::refreshFeed).
+// its redraw when the private chats change (InfoFlowHelper::refreshFeed); the cross-server group list
+// ("XFSDialog") that UIHelper::ShowServerDialog opens.
 //
 //   game::HomeTabsWiring::Install();   // from GameStartup::Install
 #pragma once

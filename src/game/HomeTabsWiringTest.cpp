@@ -30,6 +30,7 @@ TEST(HomeTabsWiringTest, TheScreensAndTheirItemsAreRegistered) {
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
   EXPECT_TRUE(DialogRegistry::Has("WorldDialog"));
   EXPECT_TRUE(DialogRegistry::Has("InfoFlowDialog"));
+  EXPECT_TRUE(DialogRegistry::Has("XFSDialog"));
   EXPECT_TRUE(home::WorldTabServices::Get().callMiningInfo);
   EXPECT_TRUE(social::InfoFlowHelper::refreshFeed);
   ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/World.json"));

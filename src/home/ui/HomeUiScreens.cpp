@@ -2,6 +2,7 @@
 
 #include "home/ui/InfoFlowDialog.h"
 #include "home/ui/WorldDialog.h"
+#include "home/ui/XFSDialog.h"
 #include "ui/UIDialogManager.h"
 #include "widget/MoneyResWidget.h"
 
@@ -14,7 +15,8 @@ std::vector<ui::DialogType> RegisterHomeUiScreens() {
   // testdata/ui/InfoFlow.json
   InfoFlowComponent::Register("ui://InfoFlow/InfoFlowComponent");
   InfoFlowItem::Register("ui://InfoFlow/InfoFlowItem");
-  return {ui::MakeDialogType<WorldDialog>("WorldDialog"), ui::MakeDialogType<InfoFlowDialog>("InfoFlowDialog")};
+  return {ui::MakeDialogType<WorldDialog>("WorldDialog"), ui::MakeDialogType<InfoFlowDialog>("InfoFlowDialog"),
+          ui::MakeDialogType<XFSDialog>("XFSDialog")};
 }
 
 }  // namespace home
