@@ -6,13 +6,18 @@
 #include "home/ui/InfoFlowDialog.h"
 #include "home/ui/WorldDialog.h"
 #include "net/messages/mining.pb.h"
+#include "quest/dialogs/CombatRecordDialog.h"
 #include "social/feed/InfoFlowData.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
 namespace game {
 
 void HomeTabsWiring::Install() {
   for (const ui::DialogType& type : home::RegisterHomeUiScreens()) DialogRegistry::Add(type);
+  // The contests' combat records (testdata/ui/CombatRecord.json).
+  DialogRegistry::Add(ui::MakeDialogType<quest::CombatRecordDialog>("CombatRecordDialog"));
+  quest::CombatRecordItemView::Register("ui://CombatRecord/Unit_Record");
   // LodeHelper.CallMiningInfoSer: the contest's state, asked for on the main connection.
   home::WorldTabServices::Get().callMiningInfo = [] {
     pbproto::MiningRequest req;

@@ -3,7 +3,8 @@
 // (WorldTabServices.callMiningInfo); the world tab's other contest facts wait for their contests.
 // The event feed ("InfoFlowDialog", a widget of the main screen) with its row and icon classes, and
 // its redraw when the private chats change (InfoFlowHelper::refreshFeed); the cross-server group list
-// ("XFSDialog") that UIHelper::ShowServerDialog opens.
+// ("XFSDialog") that UIHelper::ShowServerDialog opens; the contests' combat record list
+// ("CombatRecordDialog") with its row class.
 //
 //   game::HomeTabsWiring::Install();   // from GameStartup::Install
 #pragma once

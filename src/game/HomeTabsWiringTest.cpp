@@ -12,6 +12,9 @@
 #include "home/ui/InfoFlowDialog.h"
 #include "home/ui/WorldDialog.h"
 #include "net/messages/mining.pb.h"
+#include "quest/dialogs/CombatRecordDialog.h"
+#include "replay/ReplayModule.h"
+#include "social/profile/UnitHead.h"
 #include "platform/uitk/UIPackage.h"
 #include "config/InfoFlowTable.h"
 #include "player/testing/PlayerTestBed.h"
@@ -31,10 +34,14 @@ TEST(HomeTabsWiringTest, TheScreensAndTheirItemsAreRegistered) {
   EXPECT_TRUE(DialogRegistry::Has("WorldDialog"));
   EXPECT_TRUE(DialogRegistry::Has("InfoFlowDialog"));
   EXPECT_TRUE(DialogRegistry::Has("XFSDialog"));
+  EXPECT_TRUE(DialogRegistry::Has("CombatRecordDialog"));
   EXPECT_TRUE(home::WorldTabServices::Get().callMiningInfo);
   EXPECT_TRUE(social::InfoFlowHelper::refreshFeed);
   ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/World.json"));
   EXPECT_TRUE(std::dynamic_pointer_cast<home::WorldDialog::BtnItem>(platform::UIPackage::CreateObject("World", "FuncBtn")));
+  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/CombatRecord.json"));
+  EXPECT_TRUE(std::dynamic_pointer_cast<quest::CombatRecordItemView>(
+      platform::UIPackage::CreateObject("CombatRecord", "Unit_Record")));
 }
 
 // The world tab as registered asks the local server for the mining contest's state once, at the
@@ -93,6 +100,28 @@ TEST(HomeTabsWiringTest, TheFeedFollowsTheServersMessagesAndTheChatCountRedrawsI
   EXPECT_GT(feed->_list->refreshes, before);
   config::InfoFlowTable::Instance().Unload();
   social::InfoFlowHelper::refreshFeed = nullptr;
+}
+
+// The record list as registered fills its rows from the local server's records.
+TEST(HomeTabsWiringTest, TheCombatRecordsComeFromTheServer) {
+  home::HomeStateTestBed bed({"testdata/server/combat-records.json"});
+  replay::RegisterReplayModule(bed.Module());
+  HomeTabsWiring::Install();
+  bed.UseDialogs(DialogRegistry::Types());
+  ui::UITemplateRow& row = bed.Row("CombatRecordDialog");
+  row.Package = {"CombatRecord"};
+  row.Component = "CombatRecordDialog";
+  social::UnitHead::Register();
+  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/IconHead.json"));
+  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/CombatRecord.json"));
+  ASSERT_TRUE(bed.LogIn("t-ann"));
+  auto task = ui::UIHelper::OpenDialog<quest::CombatRecordDialog>("CombatRecordDialog");
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return task.IsCompleted() && task.Result(); }));
+  auto dialog = task.Result();
+  dialog->Assign(pbproto::CombatType::Mining, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return dialog->_listData.has_value(); }));
+  ASSERT_EQ(dialog->_list->NumItems(), 3);
+  EXPECT_TRUE(dynamic_cast<quest::CombatRecordItemView*>(dialog->_list->GetItemAt(0)));
 }
 
 }  // namespace
