@@ -4,7 +4,8 @@
 // The event feed ("InfoFlowDialog", a widget of the main screen) with its row and icon classes, and
 // its redraw when the private chats change (InfoFlowHelper::refreshFeed); the cross-server group list
 // ("XFSDialog") that UIHelper::ShowServerDialog opens; the contests' combat record list
-// ("CombatRecordDialog") with its row class.
+// ("CombatRecordDialog") with its row class; the new-year monster page ("NianShouDialog") and the
+// season facts it reads (quest::NianShouServices).
 //
 //   game::HomeTabsWiring::Install();   // from GameStartup::Install
 #pragma once

@@ -4,6 +4,15 @@
 
 #include "config/ParameterTable.h"
 #include "core/GameTime.h"
+#include "activity/testing/ActivityTestBed.h"
+#include "config/ActivityDropsTable.h"
+#include "config/DropTable.h"
+#include "config/ItemTable.h"
+#include "config/SlgUnitMonsterTable.h"
+#include "config/SlgVersion.h"
+#include "config/SystemJumpTable.h"
+#include "config/SystemTipTable.h"
+#include "config/ClientParameterTable.h"
 #include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
@@ -11,8 +20,11 @@
 #include "home/testing/HomeStateTestBed.h"
 #include "home/ui/InfoFlowDialog.h"
 #include "home/ui/WorldDialog.h"
+#include "net/messages/drops.pb.h"
 #include "net/messages/mining.pb.h"
+#include "quest/MsgDialog.h"
 #include "quest/dialogs/CombatRecordDialog.h"
+#include "quest/dialogs/NianShouDialog.h"
 #include "replay/ReplayModule.h"
 #include "social/profile/UnitHead.h"
 #include "platform/uitk/UIPackage.h"
@@ -20,6 +32,10 @@
 #include "player/testing/PlayerTestBed.h"
 #include "social/feed/InfoFlowData.h"
 #include "ui/UIHelper.h"
+#include "worldmap/model/SlgData.h"
+#include "worldmap/world/SlgTableHelper.h"
+
+#include <map>
 
 namespace game {
 namespace {
@@ -35,6 +51,10 @@ TEST(HomeTabsWiringTest, TheScreensAndTheirItemsAreRegistered) {
   EXPECT_TRUE(DialogRegistry::Has("InfoFlowDialog"));
   EXPECT_TRUE(DialogRegistry::Has("XFSDialog"));
   EXPECT_TRUE(DialogRegistry::Has("CombatRecordDialog"));
+  EXPECT_TRUE(DialogRegistry::Has("NianShouDialog"));
+  const quest::NianShouServices& nian = quest::NianShouServices::Get();
+  EXPECT_TRUE(nian.parseArgs && nian.isInSlgState && nian.springMonsterChanged && nian.dropsChanged && nian.dropsReq &&
+              nian.dropsNum && nian.endTime);
   EXPECT_TRUE(home::WorldTabServices::Get().callMiningInfo);
   EXPECT_TRUE(social::InfoFlowHelper::refreshFeed);
   ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/World.json"));
@@ -122,6 +142,160 @@ TEST(HomeTabsWiringTest, TheCombatRecordsComeFromTheServer) {
   ASSERT_TRUE(bed.Loop().StepUntil([&] { return dialog->_listData.has_value(); }));
   ASSERT_EQ(dialog->_list->NumItems(), 3);
   EXPECT_TRUE(dynamic_cast<quest::CombatRecordItemView*>(dialog->_list->GetItemAt(0)));
+}
+
+// ---- The new-year monster page, its season facts filled as at start-up ----
+
+// A target of the page's jumps: counts its openings by name.
+class JumpTarget : public ui::UIDialog {
+ public:
+  void OnOpen() override { ++opened[dialogName]; }
+  static inline std::map<std::string, int> opened;
+};
+
+// Season 41 of activity 7, turn 3 (the activity script's drops: item 1001, 4 today); its drop
+// row gives item 601 (10 a day), whose drop group 77 holds items 701 (2 to 3) and 702 (5). The
+// world-map version (its monster 99900 of tag 10004, two a day) is set once the page has loaded
+// the map's tables, which this bed does not hold.
+class NianShouWiringTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    JumpTarget::opened.clear();
+    config::ParameterTable::SlgMonsterOneTeamDailyChallengeTimes = "10004;2";
+    player::LoadCsvText(config::SystemTipTable::Instance(),
+                        "Name,Content\nstring,string\nn,c\n,\nFormatTimeDayHourMinute,d\\d\n"
+                        "FormatTimeHourMinuteSecond,hh\\:mm\\:ss\n");
+    HomeTabsWiring::Install();
+    player::LoadCsvText(config::ItemTable::Instance(),
+                        "ID,Type,GroupType,@Name,Icon,Value1\nint32,int32,int32,string,string,int32\na,b,c,d,e,f\n,,,,,\n"
+                        "601,1,0,Lantern,icon/lantern,77\n");
+    player::LoadCsvText(config::DropTable::Instance(),
+                        "ID,Group,ItemID,MinNum,MaxNum\nint32,int32,int32,int32,int32\na,b,c,d,e\n,,,,\n"
+                        "77,1,701,2,3\n77,2,702,5,5\n78,3,703,1,1\n");
+    player::LoadCsvText(config::SystemJumpTable::Instance(),
+                        "ID,Name,JumpDialog\nint32,string,List<string>\na,b,c\n,,\n4,Drops,DropsTarget\n94,Map,MapTarget\n");
+    bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n41,7,3\n");
+    bed_.Nested(41, &config::ActivitySeason::ActivityDropsTable,
+                "ID,Drops,DropLimitPerDay\nint32,List<int32>,int32\na,b,c\n,,\n1,601,10\n");
+    player::LoadCsvText(*version_.SlgUnitMonsterTable(),
+                        "ID,Tag,Level,ShowFinishRewards\nint32,int32,int32,List<int32>\na,b,c,d\n,,,\n99900,10004,5,\"11,1,12,2\"\n");
+    std::vector<ui::DialogType> types = DialogRegistry::Types();
+    types.push_back(ui::MakeDialogType<JumpTarget>("DropsTarget"));
+    types.push_back(ui::MakeDialogType<JumpTarget>("MapTarget"));
+    types.push_back(ui::MakeDialogType<quest::MsgDialog>("MsgDialog"));
+    bed_.Home().UseDialogs(types);
+    ui::UITemplateRow& row = bed_.Home().Row("NianShouDialog");
+    row.Package = {"NianShou"};
+    row.Component = "NianShouDialog";
+    ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/NianShou.json"));
+    ASSERT_TRUE(bed_.LogIn());
+    bed_.SetNow(2000);
+  }
+  void TearDown() override {
+    quest::NianShouServices::Reset();
+    worldmap::SlgTableHelper::Reset();
+    config::ItemTable::Instance().Unload();
+    config::DropTable::Instance().Unload();
+    config::SystemJumpTable::Instance().Unload();
+    config::SystemTipTable::Instance().Unload();
+    config::ParameterTable::SlgMonsterOneTeamDailyChallengeTimes = "";
+    config::ClientParameterTable::NewYearNianMonsterTag = 10004;
+  }
+  void Season(std::int32_t profileSeason, std::uint32_t end) {
+    ASSERT_TRUE(bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "playerName": "Ann", "seasonID": )" +
+                                                   std::to_string(profileSeason) + "}}"));
+    ASSERT_TRUE(bed_.PushSeasons({{.ID = 41, .ActivityID = 7, .Turn = 3, .StartTime = 1000, .EndTime = end, .ClosedTime = end + 100}},
+                                 true));
+  }
+  std::shared_ptr<quest::NianShouDialog> Open() {
+    auto task = ui::UIHelper::OpenDialog<quest::NianShouDialog>("NianShouDialog", std::any(std::int32_t{41}));
+    EXPECT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
+    auto dialog = task.IsCompleted() ? task.Result() : nullptr;
+    EXPECT_TRUE(dialog && dialog->_state && dialog->_enter && dialog->newYearItem);
+    return dialog;
+  }
+  static std::string Child(platform::GComponent* com, const char* name) {
+    auto* field = dynamic_cast<platform::GTextField*>(com->GetChild(name));
+    return field ? field->Text() : "?";
+  }
+  int RedDot(quest::NianShouDialog& d) { return d._enter->GetController("redDot")->SelectedIndex(); }
+  bool Tap(quest::NianShouDialog& d) {
+    d._enter->FireClick();
+    bed_.Loop().StepFrames(4);
+    return true;
+  }
+
+  config::SlgVersion version_;
+  activity::ActivityTestBed bed_;
+};
+
+TEST_F(NianShouWiringTest, SeasonThreeShowsTheDropsAndJumpsToTheMonsterBoxes) {
+  Season(3, 2000 + 86400 + 60);  // over a day: the day format
+  auto dialog = Open();
+  ASSERT_TRUE(dialog);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Child(dialog->newYearItem, "count") == "4"; }));
+  EXPECT_FALSE(dialog->slgPhase);
+  EXPECT_EQ(dialog->_state->SelectedIndex(), 1);
+  EXPECT_EQ(Child(dialog->newYearItem, "text"), "/10");
+  EXPECT_EQ(Child(dialog->newYearItem, "title"), "Lantern");
+  EXPECT_EQ(dialog->_awards, (std::vector<config::ItemEntity>{{701, 2}, {702, 5}}));
+  EXPECT_EQ(dialog->_rewardLst->NumItems(), 2);
+  EXPECT_EQ(RedDot(*dialog), 0);
+  EXPECT_EQ(dialog->endTime, 2000 + 86400 + 60);
+  bed_.Loop().StepFrames(1);
+  EXPECT_EQ(dialog->_time->Content()->Text(), "1d");
+  EXPECT_EQ(bed_.Sent<pbproto::ActivityDropsRequest>("ActivityDropsRequest").size(), 1u);
+  Tap(*dialog);
+  EXPECT_EQ(JumpTarget::opened["DropsTarget"], 1);
+  EXPECT_EQ(JumpTarget::opened["MapTarget"], 0);
+}
+
+TEST_F(NianShouWiringTest, SeasonFourCountsTheChallengesLeftAndAsksBeforeTheLastJump) {
+  Season(4, 2000 + 86399);
+  auto dialog = Open();
+  ASSERT_TRUE(dialog);
+  worldmap::SlgTableHelper::SetVersion(&version_);
+  dialog->Refresh();
+  EXPECT_TRUE(dialog->slgPhase);
+  EXPECT_EQ(dialog->_state->SelectedIndex(), 0);
+  EXPECT_EQ(dialog->_awards, (std::vector<config::ItemEntity>{{11, 1}, {12, 2}}));
+  // Two of two left: green, with the dot; the jump goes at once.
+  EXPECT_EQ(dialog->left, 2);
+  EXPECT_TRUE(dialog->_playTime->Visible());
+  EXPECT_EQ(dialog->_playTime->Text(), "[color=#2CB43C]2[/color]/2");
+  EXPECT_EQ(RedDot(*dialog), 1);
+  Tap(*dialog);
+  EXPECT_EQ(JumpTarget::opened["MapTarget"], 1);
+
+  // None left: red, no dot, a confirmation first.
+  bed_.Agent().Get<worldmap::SlgData>().PlayerInfo.SlgOneTeamDailyMonsterDefeatInfo.Set(10004, 2);
+  dialog->Refresh();
+  EXPECT_EQ(dialog->left, 0);
+  EXPECT_EQ(dialog->_playTime->Text(), "[color=#d04b3d]0[/color]/2");
+  EXPECT_EQ(RedDot(*dialog), 0);
+  ui::UIHelper::CloseDialog("MapTarget", true);
+  bed_.Loop().StepFrames(2);
+  Tap(*dialog);
+  auto box = ui::UIHelper::GetDialog<quest::MsgDialog>();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(JumpTarget::opened["MapTarget"], 1);
+  box->ClickOk();
+  bed_.Loop().StepFrames(4);
+  EXPECT_EQ(JumpTarget::opened["MapTarget"], 2);
+
+  // At most 23:59:59 left: the hour format.
+  EXPECT_TRUE(dialog->_time->Content()->Text().starts_with("23:59:")) << dialog->_time->Content()->Text();
+
+  // A tag without a daily maximum hides the count and jumps without asking.
+  ui::UIHelper::CloseDialog("MapTarget", true);
+  bed_.Loop().StepFrames(2);
+  config::ClientParameterTable::NewYearNianMonsterTag = 10005;
+  dialog->Refresh();
+  EXPECT_EQ(dialog->left, -1);
+  EXPECT_FALSE(dialog->_playTime->Visible());
+  EXPECT_EQ(RedDot(*dialog), 0);
+  Tap(*dialog);
+  EXPECT_EQ(JumpTarget::opened["MapTarget"], 3);
 }
 
 }  // namespace

@@ -47,6 +47,7 @@
 #include "home/CommunityDialog.h"
 #include "home/HomeServices.h"
 #include "home/ui/WorldDialog.h"
+#include "quest/dialogs/NianShouDialog.h"
 #include "item/ForceHelper.h"
 #include "item/ItemCells.h"
 #include "item/ItemServices.h"
@@ -1152,6 +1153,17 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("home::WorldTabServices", s, requestGlacierData);
     SLOT("home::WorldTabServices", s, lodeShowEndTime);
     SLOT("home::WorldTabServices", s, callMiningInfo);
+  }
+  // ---- the new-year monster page's season facts ----
+  {
+    auto& s = quest::NianShouServices::Get();
+    SLOT("quest::NianShouServices", s, parseArgs);
+    SLOT("quest::NianShouServices", s, isInSlgState);
+    SLOT("quest::NianShouServices", s, springMonsterChanged);
+    SLOT("quest::NianShouServices", s, dropsChanged);
+    SLOT("quest::NianShouServices", s, dropsReq);
+    SLOT("quest::NianShouServices", s, dropsNum);
+    SLOT("quest::NianShouServices", s, endTime);
   }
   return out;
 }
