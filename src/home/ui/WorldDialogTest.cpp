@@ -184,6 +184,29 @@ TEST_F(WorldDialogTest, TheChampionshipPhasesTheGlacierSeasonsTheArenaTheTowerAn
   EXPECT_EQ(dialog->_mopup->SelectedIndex(), 1);
 }
 
+TEST_F(WorldDialogTest, TheArenaCountsToItsStartItsEndOrTheEndOfItsShowing) {
+  struct Case {
+    WorldTabServices::ArenaTimes times;
+    const char* key;
+    std::int64_t end;
+  };
+  const Case cases[] = {
+      {{kNow + kHour, kNow + 2 * kHour, kNow + 3 * kHour}, "WorldPvPDesc1", kNow + kHour},
+      {{kNow - kHour, kNow + 2 * kHour, kNow + 3 * kHour}, "WorldPvPDesc2", kNow + 2 * kHour},
+      {{kNow - 3 * kHour, kNow - 2 * kHour, kNow + 3 * kHour}, "WorldPvPDesc3", kNow + 3 * kHour},
+  };
+  auto dialog = Open();
+  ASSERT_TRUE(dialog);
+  for (const Case& c : cases) {
+    WorldTabServices::Get().arenaTimes = [c] { return c.times; };
+    HomeServices::Get().arena.changed = [] { return true; };
+    bed_.Loop().StepFrames(1);
+    EXPECT_EQ(dialog->_funcBtn1->_desc->Text(), c.key);
+    EXPECT_EQ(dialog->_funcBtn1->endTime, c.end) << c.key;
+    EXPECT_EQ(dialog->_funcBtn1->_state->SelectedIndex(), 1) << c.key;
+  }
+}
+
 TEST_F(WorldDialogTest, AMarkWithoutAReasonIsClearedOnTheServerOnEachRedrawUntilItArrivesAsZero) {
   auto dialog = Open();
   ASSERT_TRUE(dialog);
