@@ -53,6 +53,7 @@
 #include "game/CampFlagsWiring.h"
 #include "game/WarCollegeWiring.h"
 #include "game/CampSkinsWiring.h"
+#include "game/HomeTabsWiring.h"
 #include "game/WallScreensWiring.h"
 #include "game/CampMarchWiring.h"
 #include "game/CampPartsWiring.h"
@@ -281,6 +282,7 @@ void GameStartup::Install() {
   IdleRewardsWiring::Install();    // the idle reward screens, the main screen's chest and the rate notice
   HouseKeeperWiring::Install();    // the housekeeper's mission rows, shop goods chooser and battle report
   CampSkinsWiring::Install();  // the visits to other bases and the profile's visit button
+  HomeTabsWiring::Install();  // the world tab, the event feed, the cross-server list, combat records and the new-year monster page
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

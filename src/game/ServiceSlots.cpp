@@ -46,6 +46,8 @@
 #include "hero/ui/HeroScreenServices.h"
 #include "home/CommunityDialog.h"
 #include "home/HomeServices.h"
+#include "home/ui/WorldDialog.h"
+#include "quest/dialogs/NianShouDialog.h"
 #include "item/ForceHelper.h"
 #include "item/ItemCells.h"
 #include "item/ItemServices.h"
@@ -1140,6 +1142,28 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("activity::ActivityServices", s, rescue.inPlayTime);
     SLOT("activity::ActivityServices", s, rescue.changed);
     SLOT("activity::ActivityServices", s, rescue.openHeroSelect);
+  }
+  // ---- the world tab's contest facts: arena, glacier expedition, mining contest ----
+  {
+    auto& s = home::WorldTabServices::Get();
+    SLOT("home::WorldTabServices", s, arenaTimes);
+    SLOT("home::WorldTabServices", s, glacierSeason);
+    SLOT("home::WorldTabServices", s, glacierEndTime);
+    SLOT("home::WorldTabServices", s, glacierHasMopUpNum);
+    SLOT("home::WorldTabServices", s, requestGlacierData);
+    SLOT("home::WorldTabServices", s, lodeShowEndTime);
+    SLOT("home::WorldTabServices", s, callMiningInfo);
+  }
+  // ---- the new-year monster page's season facts ----
+  {
+    auto& s = quest::NianShouServices::Get();
+    SLOT("quest::NianShouServices", s, parseArgs);
+    SLOT("quest::NianShouServices", s, isInSlgState);
+    SLOT("quest::NianShouServices", s, springMonsterChanged);
+    SLOT("quest::NianShouServices", s, dropsChanged);
+    SLOT("quest::NianShouServices", s, dropsReq);
+    SLOT("quest::NianShouServices", s, dropsNum);
+    SLOT("quest::NianShouServices", s, endTime);
   }
   return out;
 }
