@@ -58,6 +58,51 @@ class StudentDataTest : public ::testing::Test {
   CompanionTestBed bed_;
 };
 
+TEST_F(StudentDataTest, AStudentPushedAsJsonKeepsItsGraduationScoreAndMarriage) {
+  Graduates(true, R"({"Uid": "g", "StudentID": 1, "Season": 2, "MarryType": 2, "GraduateTime": 1700000000, "Score": 5000,
+                      "BackTime": 1700000100, "AskType": 1, "Job": 4, "MasterId": 5, "Sex": 2, "Quality": 6,
+                      "AttrList": [{"TplID": 1, "AttrId": 3, "Value": 10}]})");
+  const auto& list = Students().GetStudentList();
+  ASSERT_EQ(list.count("g"), 1u);
+  const pbproto::StudentInfo& s = list.at("g");
+  EXPECT_EQ(s.GraduateTime, 1700000000u);
+  EXPECT_EQ(s.Score, 5000);
+  EXPECT_EQ(s.MarryType(), pbproto::StudentMarryType::StudentMarryMarry);
+  EXPECT_EQ(s.BackTime(), 1700000100u);
+  EXPECT_EQ(s.AskType(), pbproto::StudentMarryAskType::StudentMarryAskClan);
+  EXPECT_EQ(s.Job, 4);
+  EXPECT_EQ(s.Sex, 2);
+  EXPECT_EQ(s.Quality, 6);
+  ASSERT_EQ(s.AttrList.size(), 1u);
+  EXPECT_EQ(s.AttrList[0].Value, 10);
+
+  // The same record inside a marriage and inside a request.
+  const std::string other = R"({"Uid": "o", "StudentID": 1, "Season": 2, "MarryType": 2, "GraduateTime": 1700000000,
+      "Score": 700, "Job": 4, "MasterId": 5, "Sex": 1, "Quality": 6})";
+  bed_.Push("StudentMarryNotify", R"({"IsInit": true, "InfoList": [{"Uid": "m", "MarryTime": 1700000200, "Pid": "p",
+      "RegionID": 3, "RegionName": "r", "MyStudentUid": "g", "PlayerName": "Bo", "Decoration": "", "OtherStudent": )" +
+                                      other + "}]}");
+  bed_.Push("StudentMarryAskNotify", R"({"IsInit": true, "AskType": 2, "InfoList": [{"Uid": "a", "BackTime": 1700000300,
+      "Pid": "p", "RegionID": 3, "RegionName": "r", "PlayerName": "Bo", "Decoration": "", "MinScore": 9000000000,
+      "OtherStudent": )" + other + "}]}");
+  bed_.Settle();
+  ASSERT_EQ(Students().GetMarryList().size(), 1u);
+  const pbproto::StudentMarryInfo& m = Students().GetMarryList()[0];
+  EXPECT_EQ(m.MarryTime, 1700000200u);
+  ASSERT_TRUE(m.OtherStudent);
+  EXPECT_EQ(m.OtherStudent->GraduateTime, 1700000000u);
+  EXPECT_EQ(m.OtherStudent->Score, 700);
+  EXPECT_EQ(m.OtherStudent->MarryType(), pbproto::StudentMarryType::StudentMarryMarry);
+  EXPECT_EQ(m.OtherStudent->Quality, 6);
+  const auto asks = Students().GetShowMarryList(pbproto::StudentMarryAskType::StudentMarryAskRegion, 0);
+  ASSERT_EQ(asks.size(), 1u);
+  EXPECT_EQ(asks[0].MinScore(), 9000000000LL);
+  EXPECT_EQ(asks[0].BackTime, 1700000300u);
+  ASSERT_TRUE(asks[0].OtherStudent);
+  EXPECT_EQ(asks[0].OtherStudent->Score, 700);
+  EXPECT_EQ(asks[0].OtherStudent->GraduateTime, 1700000000u);
+}
+
 TEST_F(StudentDataTest, ANewLearningInAKnownEmptySlotIsAnnounced) {
   Slots(true, Slot(1, "L1") + "," + Slot(2, "") + "," + Slot(3, ""));
   EXPECT_TRUE(Students().ShowSlotUids.empty());
