@@ -340,6 +340,7 @@ TEST_F(StudentHelperTest, SeasonAttributesSplitByTheCurrentSeason) {
 }
 
 TEST_F(StudentHelperTest, MarriageRequestsGoOutAndOneWithoutItsStudentDoesNot) {
+  Graduates(true, Student("s1"));
   pbproto::StudentMarryAskInfo ask;
   ask.Uid = "a1";
   ask.Pid = "p9";
@@ -349,8 +350,13 @@ TEST_F(StudentHelperTest, MarriageRequestsGoOutAndOneWithoutItsStudentDoesNot) {
   pbproto::StudentInfo other;
   other.Uid = "o1";
   ask.OtherStudent = other;
+  // Only the player's own students are named.
+  EXPECT_FALSE(StudentHelper::CallMarry(A(), ask, "not-mine", pbproto::StudentMarryAskType::StudentMarryAskClan));
+  EXPECT_FALSE(StudentHelper::CallMarry(A(), "", "not-mine", pbproto::StudentMarryAskType::StudentMarryAskRegion, 1));
+  EXPECT_TRUE(log.Contains("not-mine is not one of the player's students"));
   EXPECT_TRUE(StudentHelper::CallMarry(A(), ask, "s1", pbproto::StudentMarryAskType::StudentMarryAskClan));
-  StudentHelper::CallMarry(A(), "", "s1", pbproto::StudentMarryAskType::StudentMarryAskRegion, 300);
+  // A minimum score beyond 32 bits goes out whole.
+  EXPECT_TRUE(StudentHelper::CallMarry(A(), "", "s1", pbproto::StudentMarryAskType::StudentMarryAskRegion, 6000000000LL));
   ASSERT_TRUE(bed_.WaitSent("StudentMarryRequest", 1));
   ASSERT_TRUE(bed_.WaitSent("StudentMarrySetRequest", 1));
   const auto marry = bed_.Sent<pbproto::StudentMarryRequest>("StudentMarryRequest");
@@ -360,7 +366,7 @@ TEST_F(StudentHelperTest, MarriageRequestsGoOutAndOneWithoutItsStudentDoesNot) {
   EXPECT_EQ(marry[0].MyUid, "s1");
   const auto set = bed_.Sent<pbproto::StudentMarrySetRequest>("StudentMarrySetRequest");
   ASSERT_EQ(set.size(), 1u);
-  EXPECT_EQ(set[0].MinScore(), 300);
+  EXPECT_EQ(set[0].MinScore(), 6000000000LL);
   EXPECT_EQ(set[0].AskType, pbproto::StudentMarryAskType::StudentMarryAskRegion);
 }
 
