@@ -4,6 +4,7 @@
 
 #include "camp/base/SLBHUDItem.h"
 #include "camp/base/SLBHudPanel.h"
+#include "camp/buildings/CampDialogs.h"
 #include "camp/buildings/SlgBLevelData.h"
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "camp/buildings/SlgCampSkinData.h"
@@ -372,11 +373,7 @@ void CampSkinSelectDialog::RefreshToTrueWorld() { _fakeSkins.clear(); }
 void CampSkinSelectDialog::OnClose() {
   SLBVisitorBaseDialog::OnClose();
   if (_panel) _panel->RemoveOnClick(onClickHandler_);
-  [](ui::UIConfig config) -> platform::Task<> {
-    if (config.DialogName.empty()) co_return;
-    co_await ui::UIDialogManager::Instance().Open(std::move(config), {});
-  }(ui::UIHelper::GetConfig("CampDecorateDialog"))
-                               .Forget();
+  CampDialogs::Open("CampDecorateDialog").Forget();
 }
 
 // ---- CampSkinDetailDialog ----

@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 
+#include "camp/buildings/CampDialogs.h"
 #include "camp/buildings/SlgBPartData.h"
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "config/ItemTable.h"
@@ -36,15 +37,6 @@ namespace detail_SlgCustomization {
 core::GameAgentBase* CustomAgent() { return core::GameAgentBase::Default(); }
 
 const config::SlgBuff* Skill(std::int32_t id) { return config::SlgBuffTable::Instance().Get(id); }
-
-// Opens a dialog by its row name with an argument, without waiting for it.
-void OpenByName(const std::string& name, std::any arg) {
-  [](ui::UIConfig config, std::any a) -> platform::Task<> {
-    if (config.DialogName.empty()) co_return;
-    co_await ui::UIDialogManager::Instance().Open(std::move(config), std::move(a));
-  }(ui::UIHelper::GetConfig(name), std::move(arg))
-                                      .Forget();
-}
 
 }  // namespace detail_SlgCustomization
 
@@ -158,9 +150,7 @@ platform::Task<> SlgCustomMainBuilding::OnGlobalView() {
   const config::SlgSkinStar* row = _skinStar;
   auto jumped = co_await item::SystemJumpHelper::Jump(*agent, 94);
   if (!jumped) co_return;
-  ui::UIConfig config = ui::UIHelper::GetConfig("SlgBuildingSkinChangeDialog");
-  if (config.DialogName.empty()) co_return;
-  auto change = co_await ui::UIDialogManager::Instance().Open(std::move(config), {});
+  auto change = co_await CampDialogs::Open("SlgBuildingSkinChangeDialog");
   if (auto* view = dynamic_cast<ISlgSkinChangeView*>(change.get())) view->Assign(unit, row);
 }
 
@@ -479,9 +469,9 @@ void SlgBuildingCustomizationDialog::Upgrade() {
   const config::SlgSkinStar* row = _curSlgSkinStar;
   if (!row) return;
   platform::Debug::Log("Upgrade SkinId" + std::to_string(row->SkinId));
-  detail_SlgCustomization::OpenByName(
-      "SlgBuildingCustomizationStarUpDialog",
-      std::any(std::vector<std::any>{std::any(row->ID), std::any(_curSlgSkinUnitID)}));
+  CampDialogs::Open("SlgBuildingCustomizationStarUpDialog",
+                    std::any(std::vector<std::any>{std::any(row->ID), std::any(_curSlgSkinUnitID)}))
+      .Forget();
 }
 
 void SlgBuildingCustomizationDialog::CheckTabRedDot(pbproto::SlgSkinType skinType) {
@@ -499,7 +489,7 @@ void SlgBuildingCustomizationDialog::OnUpdate() {
   core::GameAgentBase* agent = detail_SlgCustomization::CustomAgent();
   if (!agent || !agent->Get<SlgBCustomizationData>().IsDirty()) return;
   if (_pendingNewSkin != 0 && SlgBuildingHelper::GetSlgUnitSkinInfoBySkinId(*agent, _pendingNewSkin)) {
-    detail_SlgCustomization::OpenByName("SlgBuildingSkinNewGetDialog", std::any(_pendingNewSkin));
+    CampDialogs::Open("SlgBuildingSkinNewGetDialog", std::any(_pendingNewSkin)).Forget();
     _pendingNewSkin = 0;
   }
   const bool coach = _curSlgSkinType == pbproto::SlgSkinType::SlgSkinCoach;
