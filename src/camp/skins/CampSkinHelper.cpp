@@ -23,7 +23,6 @@
 #include "net/messages/item.pb.h"
 #include "platform/tasks/Delay.h"
 #include "ui/UIDialog.h"
-#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
 namespace camp {

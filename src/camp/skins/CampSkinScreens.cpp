@@ -34,7 +34,6 @@
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/UITextHelper.h"
-#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "widget/UnitConsumeAsset.h"
 

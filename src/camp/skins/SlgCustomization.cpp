@@ -25,7 +25,6 @@
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
-#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UIModelSource.h"
 #include "worldmap/model/SlgData.h"

@@ -25,7 +25,6 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
-#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "widget/MoneyResWidget.h"
 #include "widget/RankWarp.h"
