@@ -122,7 +122,8 @@ void WarCollegeBuffCamp::InitBarAndTime() {
 void WarCollegeBuffCamp::ShowTime(float duration) {
   if (_researchUnixTime < 1) return;
   // Every cell fills toward the running research's end; only the researched one shows it (page 1).
-  const double value = static_cast<double>(net::ServerTimeHelper::unixTime() + _durationTime - _researchUnixTime);
+  _shownAt = net::ServerTimeHelper::unixTime();
+  const double value = static_cast<double>(_shownAt + _durationTime - _researchUnixTime);
   if (bar) {
     if (tween_) tween_->Kill();
     tween_.reset();
@@ -168,8 +169,12 @@ void WarCollegeBuffCamp::ShowState() {
 
 void WarCollegeBuffCamp::OnUpdate() {
   if (_researchUnixTime <= 0) return;
-  if (_researchUnixTime >= net::ServerTimeHelper::unixTime()) {
-    ShowTime(0.1f);
+  // Only the researched cell follows the clock; the others keep the bar they were drawn with.
+  if (_talentId < 1 || wcw::InResearchId() != _talentId) return;
+  const std::int64_t now = net::ServerTimeHelper::unixTime();
+  if (_researchUnixTime >= now) {
+    // The bar's target moves with the clock's seconds: a new tween once a second, not every frame.
+    if (now != _shownAt) ShowTime(0.1f);
   } else {
     _researchUnixTime = -1;
     ShowState();

@@ -62,9 +62,12 @@ class WarCollegeBuffCamp : public platform::GComponent, public ui::IBindable, pu
   void ShowTime(float duration);
   void ShowNameAndNum();
   void ShowState();
-  // The per-frame step of the host screen: the countdown, and the state once the research ends.
+  // The per-frame step of the host screen, for the researched cell only: the bar and countdown
+  // once a second, and the state once the research ends.
   void Update() override { OnUpdate(); }
   void OnUpdate();
+  // The bar's running tween; null when none.
+  const std::shared_ptr<platform::GTweener>& BarTween() const { return tween_; }
 
   platform::Controller* state = nullptr;
   platform::Controller* select = nullptr;
@@ -83,6 +86,8 @@ class WarCollegeBuffCamp : public platform::GComponent, public ui::IBindable, pu
 
  private:
   std::shared_ptr<platform::GTweener> tween_;
+  // The server second the bar was last aimed at.
+  std::int64_t _shownAt = 0;
 };
 
 }  // namespace camp
