@@ -87,19 +87,11 @@ struct Tree {
   // Seconds the chosen items take off. The war college counts them as its automatic choice did,
   // with the acceleration bonus; the home research by their base minutes.
   std::int64_t ItemSeconds(const std::vector<pbproto::AccelerateItem>& items) const {
-    core::GameAgentBase* agent = ScreenAgent();
+    if (war) return SlgBuildingHelper::GetTotalTime_Second(items);
     std::int64_t total = 0;
     for (const pbproto::AccelerateItem& e : items) {
       const config::Item* row = config::ItemTable::Instance().Get(e.ItemId);
-      if (!row) continue;
-      const auto base = static_cast<std::int32_t>(row->Value1 * e.Num * 60);
-      if (!war || !agent) {
-        total += base;
-        continue;
-      }
-      const double bonus = player::AdditionHelper::GetAdditionValue(
-          *agent, pbproto::AdditionType::AdditionAccelerationPct, static_cast<std::int32_t>(row->SubType));
-      total += static_cast<std::int64_t>((1 + bonus) * base);
+      if (row) total += static_cast<std::int32_t>(row->Value1 * e.Num * 60);
     }
     return total;
   }
