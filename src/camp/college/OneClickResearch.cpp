@@ -34,10 +34,7 @@ struct Tree {
   bool war = true;
 
   std::int32_t Level(std::int32_t id) const {
-    if (war) {
-      core::GameAgentBase* agent = ScreenAgent();
-      return agent ? SlgBuildingHelper::GetTalentLevel(*agent, id) : 0;
-    }
+    if (war) return WarCollegeTalentLevel(id);
     const auto& level = CampServices::Get().homeTalentLevel;
     return level ? level(id) : 0;
   }

@@ -28,10 +28,6 @@ namespace camp {
 
 namespace detail_SlgBuildingWarCollegeLearningDialog {
 
-std::int32_t Learned(std::int32_t id) {
-  core::GameAgentBase* agent = ScreenAgent();
-  return agent ? SlgBuildingHelper::GetTalentLevel(*agent, id) : 0;
-}
 
 std::shared_ptr<SlgWarCollegeLineItem> WrapLine(platform::GComponent* line) {
   return line ? ui::UIObjectWrap<platform::GComponent>::Create<SlgWarCollegeLineItem>(line) : nullptr;
@@ -85,7 +81,7 @@ void WarCollegeBuffLine::Assign(std::int32_t talentId, std::int32_t floor, std::
   if (buff) buff->Assign(talentId);
   SelectPage(lineTop, floor < 2 ? 1 : 0);
   SelectPage(lineBottom, floor >= config::CampAcademySkillTable::Instance().GetMaxCount(label) ? 1 : 0);
-  wctree::Light(line1, wctree::Learned(talentId) > 0);
+  wctree::Light(line1, WarCollegeTalentLevel(talentId) > 0);
   core::GameAgentBase* agent = ScreenAgent();
   wctree::Light(line2, agent && SlgBuildingHelper::NextFloorUnlock(*agent, talentId, floor + 1, label));
 }
@@ -109,7 +105,7 @@ void WarCollegeLineItem::Assign(std::int32_t index, std::int32_t floor, std::int
 void WarCollegeLineItem::ShowLine() {
   const std::vector<std::int32_t>* ids = config::CampAcademySkillTable::Instance().GetIdsByFloor(_label, _floor);
   if (!ids) return;
-  auto learned = [&](std::size_t i) { return i < ids->size() && wctree::Learned((*ids)[i]) > 0; };
+  auto learned = [&](std::size_t i) { return i < ids->size() && WarCollegeTalentLevel((*ids)[i]) > 0; };
   auto both = [&](bool lit) {
     wctree::Light(line0, lit);
     wctree::Light(line1, lit);

@@ -22,11 +22,6 @@ void RegisterFor(std::initializer_list<const char*> urls) {
   }
 }
 
-std::int32_t LevelOf(std::int32_t talentId) {
-  core::GameAgentBase* agent = ScreenAgent();
-  return agent ? SlgBuildingHelper::GetTalentLevel(*agent, talentId) : 0;
-}
-
 std::int32_t InResearchId() {
   core::GameAgentBase* agent = ScreenAgent();
   return agent ? SlgBuildingHelper::GetInResearchTalentId(*agent) : -1;
@@ -50,6 +45,11 @@ const config::CampAcademySkill* WarCollegeDisplayRow(std::int32_t talentId, std:
   return SlgBuildingHelper::GetCampAcademySkillConfig(talentId, level < 1 ? 1 : level);
 }
 
+std::int32_t WarCollegeTalentLevel(std::int32_t talentId) {
+  core::GameAgentBase* agent = ScreenAgent();
+  return agent ? SlgBuildingHelper::GetTalentLevel(*agent, talentId) : 0;
+}
+
 // ---- skill icon ----------------------------------------------------------------------------------
 
 void UnitWarCollegeStudyIcon::ConstructFromResource() { ui::UIControlBinding::BindFields(this, this); }
@@ -65,7 +65,7 @@ void UnitWarCollegeStudyIcon::Assign(std::int32_t talentId, bool showState) {
     if (img) img->SetUrl(kWarCollegeEmptyIcon);
     return;
   }
-  const std::int32_t level = wcw::LevelOf(talentId);
+  const std::int32_t level = WarCollegeTalentLevel(talentId);
   const std::int32_t max = config::CampAcademySkillTable::Instance().MaxLevel(talentId);
   if (showState) {
     SelectPage(state, level < max ? 1 : 2);
@@ -100,7 +100,7 @@ void WarCollegeBuffCamp::DescribeFields(ui::BindFieldList& f) {
 
 void WarCollegeBuffCamp::Assign(std::int32_t talentId) {
   _talentId = talentId;
-  _talentLevel = wcw::LevelOf(talentId);
+  _talentLevel = WarCollegeTalentLevel(talentId);
   _researchUnixTime = wcw::InResearchEnd();
   if (const config::CampAcademySkill* next = SlgBuildingHelper::GetCampAcademySkillConfig(talentId, _talentLevel + 1)) {
     _durationTime = static_cast<std::int32_t>(SlgBuildingHelper::GetAfterEffectCostTime(next->CostTime));

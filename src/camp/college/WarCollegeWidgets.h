@@ -36,6 +36,8 @@ void RegisterWarCollegeWidgets();
 
 // The row a skill is shown with: its row of max(level, 1).
 const config::CampAcademySkill* WarCollegeDisplayRow(std::int32_t talentId, std::int32_t level);
+// The player's current level of a war-college skill; 0 without a game agent.
+std::int32_t WarCollegeTalentLevel(std::int32_t talentId);
 
 class UnitWarCollegeStudyIcon : public platform::GComponent, public ui::IBindable {
  public:
