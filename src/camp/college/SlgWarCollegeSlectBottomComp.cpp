@@ -86,7 +86,7 @@ void SlgWarCollegeSlectBottomComp::Assign(std::int32_t talentId, std::int32_t la
   _selectTalentId = talentId;
   _label = label;
   const std::int32_t lv = WarCollegeTalentLevel(talentId);
-  if (lv < 1) SelectPage(text, 1);
+  if (lv < 1) platform::uitk::SelectPage(text, 1);
   // Without a next row (the maximum level) the conditions list is emptied rather than kept from
   // the previous skill.
   _lockList.clear();
@@ -99,7 +99,7 @@ void SlgWarCollegeSlectBottomComp::Assign(std::int32_t talentId, std::int32_t la
   Show();
   const bool quickStudy =
       agent && player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionUnlockQuickLearn, 0) > 0;
-  SelectPage(state2, quickStudy && SlgBuildingHelper::CheckTalentCanUp(talentId, true) ? 1 : 0);
+  platform::uitk::SelectPage(state2, quickStudy && SlgBuildingHelper::CheckTalentCanUp(talentId, true) ? 1 : 0);
 }
 
 void SlgWarCollegeSlectBottomComp::Show() {
@@ -154,7 +154,7 @@ void SlgWarCollegeSlectBottomComp::ShowState() {
     const bool asked = isInHelp && isInHelp(pbproto::HelpType::HelpAcademy, _selectTalentId);
     controlState = asked || SlgBuildingHelper::HadHelped(*agent) ? SpeedUp : Help;
   }
-  SelectPage(state, controlState);
+  platform::uitk::SelectPage(state, controlState);
   if (btnState) btnState->SetMode(controlState == Collect);
 }
 
@@ -203,7 +203,7 @@ void SlgWarCollegeSlectBottomComp::RenderCondition(int index, platform::GObject*
   if (platform::GTextField* num = wcsb::TextOf(com, "num")) {
     num->SetText(core::CompositeFormat::Format("({0}/{1})", current, need));
   }
-  SelectPage(com->GetController("state"), current >= need ? 1 : 0);
+  platform::uitk::SelectPage(com->GetController("state"), current >= need ? 1 : 0);
 }
 
 void SlgWarCollegeSlectBottomComp::ClickLearn() {

@@ -140,7 +140,7 @@ void UnitWarCollegeEffect::DescribeFields(ui::BindFieldList& f) {
   f.Controller("textShow", textShow);
 }
 
-void UnitWarCollegeEffect::SetTextShow(bool showNext) { SelectPage(textShow, showNext ? 1 : 0); }
+void UnitWarCollegeEffect::SetTextShow(bool showNext) { platform::uitk::SelectPage(textShow, showNext ? 1 : 0); }
 
 void UnitWarCollegeEffect::Assign(std::int32_t id, std::int32_t level, bool isWarCollege) {
   if (!desc) return;
@@ -304,7 +304,7 @@ void SlgBuildingWarCollegeSuccessDialog::Assign(std::int32_t id, bool warCollege
     effect2->SetTextShow(true);
     effect2->Assign(id, levelBefore + 1, warCollege);
   }
-  SelectPage(isWarCollegeCtrl, warCollege ? 1 : 0);
+  platform::uitk::SelectPage(isWarCollegeCtrl, warCollege ? 1 : 0);
 }
 
 void SlgBuildingWarCollegeSuccessDialog::AssignCell() {

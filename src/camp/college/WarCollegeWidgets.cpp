@@ -61,16 +61,16 @@ void UnitWarCollegeStudyIcon::DescribeFields(ui::BindFieldList& f) {
 
 void UnitWarCollegeStudyIcon::Assign(std::int32_t talentId, bool showState) {
   if (talentId < 1) {
-    SelectPage(state, 0);
+    platform::uitk::SelectPage(state, 0);
     if (img) img->SetUrl(kWarCollegeEmptyIcon);
     return;
   }
   const std::int32_t level = WarCollegeTalentLevel(talentId);
   const std::int32_t max = config::CampAcademySkillTable::Instance().MaxLevel(talentId);
   if (showState) {
-    SelectPage(state, level < max ? 1 : 2);
+    platform::uitk::SelectPage(state, level < max ? 1 : 2);
   } else {
-    SelectPage(state, level < 1 ? 0 : (level < max ? 1 : 2));
+    platform::uitk::SelectPage(state, level < 1 ? 0 : (level < max ? 1 : 2));
   }
   const config::CampAcademySkill* row = WarCollegeDisplayRow(talentId, level);
   if (row && img) img->SetUrl(row->Icon);
@@ -158,13 +158,13 @@ void WarCollegeBuffCamp::ShowState() {
   const std::int64_t now = net::ServerTimeHelper::unixTime();
   const bool inResearch = _talentId > 0 && wcw::InResearchId() == _talentId;
   if (inResearch && now < _researchUnixTime) {
-    SelectPage(state, 1);
+    platform::uitk::SelectPage(state, 1);
   } else {
     const std::int32_t max = config::CampAcademySkillTable::Instance().MaxLevel(_talentId);
-    SelectPage(state, _talentLevel < 1 ? 0 : (_talentLevel >= max ? 3 : 2));
+    platform::uitk::SelectPage(state, _talentLevel < 1 ? 0 : (_talentLevel >= max ? 3 : 2));
   }
   // The finished research's cell keeps its red dot until the collect is answered.
-  SelectPage(redDot, inResearch && now >= _researchUnixTime ? 1 : 0);
+  platform::uitk::SelectPage(redDot, inResearch && now >= _researchUnixTime ? 1 : 0);
 }
 
 void WarCollegeBuffCamp::OnUpdate() {
