@@ -9,18 +9,13 @@
 #include "companion/student/StudentCards.h"
 #include "companion/student/StudentData.h"
 #include "companion/student/StudentHelper.h"
-#include "config/AdditionAttrTypeTable.h"
-#include "config/BeautyGoodLevelTable.h"
-#include "config/BeautyTable.h"
 #include "config/ClientParameterTable.h"
 #include "config/ParameterTable.h"
-#include "config/StudentJobTable.h"
 #include "config/StudentTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/LocalStorage.h"
 #include "core/Log.h"
-#include "data/TableHelper.h"
 #include "net/ServerTimeHelper.h"
 #include "net/TimeHelper.h"
 #include "platform/uitk/Controller.h"
@@ -41,11 +36,6 @@ namespace companion {
 namespace detail_MarriageDialogs {
 
 core::GameAgentBase* MarriageAgent() { return core::GameAgentBase::Default(); }
-
-platform::Task<> LoadMarriageTables() {
-  co_await data::TableHelper::LoadTable<config::StudentTable, config::StudentJobTable, config::BeautyTable,
-                                        config::AdditionAttrTypeTable, config::BeautyGoodLevelTable>();
-}
 
 // Player-written names go in as plain text; a field that reads mark-up gets them escaped.
 void MarriageSetName(platform::GTextField* field, const std::string& name) {
@@ -240,7 +230,7 @@ std::int64_t ConnectedDialog::MarriagesWithMe(const pbproto::PlayerBriefInfo& br
 }
 
 platform::Task<bool> ConnectedDialog::WaitReady() {
-  co_await LoadMarriageTables();
+  co_await LoadStudentTables();
   co_return true;
 }
 
@@ -531,7 +521,7 @@ void RuleDialog::OnClose() {
 // ---- AskMarrigeDialog ----
 
 platform::Task<bool> AskMarrigeDialog::WaitReady() {
-  co_await LoadMarriageTables();
+  co_await LoadStudentTables();
   co_return true;
 }
 
@@ -591,7 +581,7 @@ void AskMarrigeDialog::Refresh() {
 // ---- ChooseMarrigeDialog ----
 
 platform::Task<bool> ChooseMarrigeDialog::WaitReady() {
-  co_await LoadMarriageTables();
+  co_await LoadStudentTables();
   co_return true;
 }
 
@@ -666,7 +656,7 @@ void ChooseMarrigeDialog::Refresh() {
 // ---- ConnectedSuccessDialog ----
 
 platform::Task<bool> ConnectedSuccessDialog::WaitReady() {
-  co_await LoadMarriageTables();
+  co_await LoadStudentTables();
   co_return true;
 }
 
