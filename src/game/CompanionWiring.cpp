@@ -23,6 +23,7 @@
 #include "companion/beauty/BeautyResultDialogs.h"
 #include "companion/beauty/BeautySkillDialog.h"
 #include "companion/beauty/BeautyWidgets.h"
+#include "companion/student/MarriageDialogs.h"
 #include "companion/student/StudentAnnounceDialogs.h"
 #include "companion/student/StudentCards.h"
 #include "companion/student/StudentData.h"
@@ -131,6 +132,14 @@ void CompanionWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<companion::NewStudentDialog>("NewStudentDialog"));
   DialogRegistry::Add(ui::MakeDialogType<companion::GraduationDialog>("GraduationDialog"));
   DialogRegistry::Add(ui::MakeDialogType<companion::StudentListDialog>("StudentListDialog"));
+  // The marriage screens the student list and the marriage announcement open by their row names,
+  // and their request and player rows.
+  DialogRegistry::Add(ui::MakeDialogType<companion::ConnectedDialog>("ConnectedDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::RuleDialog>("RuleDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::AskMarrigeDialog>("AskMarrigeDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::ChooseMarrigeDialog>("ChooseMarrigeDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<companion::ConnectedSuccessDialog>("ConnectedSuccessDialog"));
+  companion::RegisterMarriageRows();
 }
 
 }  // namespace game

@@ -17,8 +17,10 @@
 #include "companion/beauty/BeautyMainDialog.h"
 #include "companion/beauty/BeautySkillDialog.h"
 #include "companion/beauty/BeautyWidgets.h"
+#include "companion/student/MarriageDialogs.h"
 #include "companion/student/StudentData.h"
 #include "companion/student/StudentDialog.h"
+#include "companion/student/StudentListDialog.h"
 #include "companion/trade/TradeData.h"
 #include "companion/testing/CompanionTestBed.h"
 #include "companion/travel/TravelHelper.h"
@@ -312,6 +314,54 @@ TEST(CompanionHubWiringTest, TheRegisteredLearningScreenSendsALearnRequest) {
   EXPECT_EQ(sent[0].Slot, 2);
   EXPECT_EQ(sent[0].Uid, "L2");
   ui::UIHelper::CloseDialog("StudentDialog", true);
+  bed.Settle();
+}
+
+// Through the real start-up: the student list's row opens the registered matching screen by its
+// row name, and accepting a region request there reaches the local server.
+TEST(CompanionHubWiringTest, TheRegisteredMatchingScreenAcceptsARequest) {
+  companion::CompanionTestBed bed;
+  bed.AddStudentCards();
+  CompanionWiring::Install();
+  for (const char* name : {"ConnectedDialog", "RuleDialog", "AskMarrigeDialog", "ChooseMarrigeDialog",
+                           "ConnectedSuccessDialog"}) {
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+    ui::UITemplateRow& row = bed.Items().Player().Rows()[name];
+    row.Name = name;
+    row.Package = {"Student"};
+    row.Component = name;
+  }
+  ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
+  bed.LogIn("t-ann");
+  bed.Push("StudentNotify", R"({"IsInit": true, "InfoList": [{"Uid": "mine", "StudentID": 1, "Season": 1,
+      "GraduateTime": 100, "Score": 5000, "Job": 1, "MasterId": 1, "Sex": 1, "Quality": 1}]})");
+  bed.Push("StudentMarryAskNotify", R"({"IsInit": true, "AskType": 2, "Uid": "", "InfoList": [{"Uid": "a1",
+      "BackTime": 0, "Pid": "p1", "RegionID": 3, "RegionName": "r", "PlayerName": "Bo", "Decoration": "",
+      "OtherStudent": {"Uid": "theirs", "StudentID": 2, "Season": 1, "GraduateTime": 100, "Score": 700, "Job": 1,
+      "MasterId": 1, "Sex": 2, "Quality": 1}}]})");
+  auto task = ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("StudentListDialog"), {});
+  ASSERT_TRUE(bed.Items().Loop().StepUntil([&] { return task.IsCompleted(); }));
+  auto list = std::dynamic_pointer_cast<companion::StudentListDialog>(task.Result());
+  ASSERT_NE(list, nullptr);
+  bed.Settle();
+  auto* row = dynamic_cast<companion::SingleItem*>(list->_single->GetChildAt(0));
+  ASSERT_NE(row, nullptr);
+  platform::EventContext tap;
+  row->_enter->OnClick().Call(tap);
+  bed.Settle();
+  auto matching = std::dynamic_pointer_cast<companion::ConnectedDialog>(
+      ui::UIDialogManager::Instance().GetDialog("ConnectedDialog"));
+  ASSERT_NE(matching, nullptr);
+  EXPECT_EQ(matching->_info.Uid, "mine");
+  ASSERT_EQ(matching->_ShowData.size(), 1u);
+  auto* ask = dynamic_cast<companion::AskMarriedItem*>(matching->_List->GetChildAt(0));
+  ASSERT_NE(ask, nullptr);
+  ask->_marry->OnClick().Call(tap);
+  ASSERT_TRUE(bed.WaitSent("StudentMarryRequest", 1));
+  const auto sent = bed.Sent<pbproto::StudentMarryRequest>("StudentMarryRequest");
+  EXPECT_EQ(sent[0].Uid, "theirs");
+  EXPECT_EQ(sent[0].MyUid, "mine");
+  ui::UIHelper::CloseDialog("StudentListDialog", true);
   bed.Settle();
 }
 

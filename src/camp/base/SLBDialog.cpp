@@ -83,14 +83,6 @@ namespace {
 
 core::GameAgentBase* DefaultAgent() { return core::GameAgentBase::Default(); }
 
-const pbproto::BuildingInfo* HomeRecord(std::int32_t id) {
-  const auto& source = CampSkinServices::Get().homeBuildings;
-  const auto* buildings = source ? source() : nullptr;
-  if (!buildings) return nullptr;
-  auto it = buildings->find(id);
-  return it == buildings->end() ? nullptr : &it->second;
-}
-
 bool IsUnlocked(std::int32_t campId) {
   core::GameAgentBase* agent = DefaultAgent();
   return agent && SlgBuildingHelper::IsUnlock(*agent, campId);
@@ -281,7 +273,7 @@ void SLBDialog::InitHudPanel() {
 }
 
 const pbproto::BuildingInfo* SLBDialog::CloneHome(std::int32_t id) {
-  const pbproto::BuildingInfo* live = HomeRecord(id);
+  const pbproto::BuildingInfo* live = CampSkinServices::HomeRecord(id);
   if (!live) return nullptr;
   auto& slot = homeCopies_[id];
   slot = std::make_unique<pbproto::BuildingInfo>(*live);
@@ -486,7 +478,7 @@ void SLBDialog::Refresh() {
     BuildingEntity& entity = _world->buildings.Ref(i);
     const std::int32_t id = entity.BuildID();
     if (entity.IsBuilding()) {
-      const pbproto::BuildingInfo* info = HomeRecord(id);
+      const pbproto::BuildingInfo* info = CampSkinServices::HomeRecord(id);
       const std::int32_t now = info ? info->Level : 0;
       const std::int32_t before = entity.BuildingInfo() ? entity.BuildingInfo()->Level : 0;
       if (now != before && before == 0) PlayElseLevelUpVFX(entity.actor.position, 1.0f);
@@ -547,7 +539,7 @@ void SLBDialog::JumpToDialog(std::int32_t ID, bool isBuilding) {
   if (isBuilding) {
     const config::Building* row = config::BuildingTable::Instance().Get(ID);
     if (!row) return;
-    if (!HomeRecord(ID)) {
+    if (!CampSkinServices::HomeRecord(ID)) {
       OpenBuildDialog(ID, true).Forget();
     } else if (CampSkinHelper::InSkinEditor()) {
       CampSkinHelper::OpenCampSkinSelectDialog({row->ID, 0}).Forget();

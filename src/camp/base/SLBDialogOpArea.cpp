@@ -100,28 +100,28 @@ void UnitSlgBarTechItem::SetProgress(std::int64_t startTime, std::int64_t endTim
   if (_startTime < 1 || _endTime < 1) {
     SetValue(0);
     SetMax(1);
-    SelectPage(_state, 0);
+    platform::uitk::SelectPage(_state, 0);
     return;
   }
   const std::int64_t now = OaNow();
   if (now < endTime) {
-    SelectPage(_state, 1);
+    platform::uitk::SelectPage(_state, 1);
     SetValue(static_cast<double>(now - startTime));
     SetMax(static_cast<double>(endTime - startTime));
   } else {
     SetValue(1);
     SetMax(1);
-    SelectPage(_state, 2);
+    platform::uitk::SelectPage(_state, 2);
   }
 }
 
 void UnitSlgBarTechItem::SetProgress(double value, double max) {
   SetValue(value);
   SetMax(max);
-  SelectPage(_state, 2);
+  platform::uitk::SelectPage(_state, 2);
 }
 
-void UnitSlgBarTechItem::SetTab(int index) { SelectPage(_tab, index); }
+void UnitSlgBarTechItem::SetTab(int index) { platform::uitk::SelectPage(_tab, index); }
 
 void UnitSlgBarTechItem::SetImage(const std::string& url) {
   if (_img) _img->SetUrl(url);
@@ -364,7 +364,7 @@ void SlgChapterPanel::Assign(std::int32_t chapterId) {
     if (_num) _num->SetText(core::CompositeFormat::Format("{0:0.00}", fraction * 100) + "%");
     if (_vfx) _vfx->SetVisible(fraction >= 1);
   }
-  SelectPage(_redDot, (total > 0 && completed >= total) || claimable ? 1 : 0);
+  platform::uitk::SelectPage(_redDot, (total > 0 && completed >= total) || claimable ? 1 : 0);
   if (_bar) {
     _bar->SetValue(fraction);
     _bar->SetMax(1);

@@ -98,8 +98,8 @@ void SLBHudBuidlingRes::ConstructFromResource() {
 
 void SLBHudBuidlingRes::ResetAllControllers() {
   SLBHudBuilding::ResetAllControllers();
-  SelectPage(_hasPrompt, 0);
-  SelectPage(_fireTip, 0);
+  platform::uitk::SelectPage(_hasPrompt, 0);
+  platform::uitk::SelectPage(_fireTip, 0);
 }
 
 std::int32_t SLBHudBuidlingRes::ProducedTime() const {
@@ -113,12 +113,12 @@ void SLBHudBuidlingRes::ShowProduction() {
   const std::int32_t times = HudProduceTimes();
   const std::int32_t steps = times != 0 ? ProducedTime() / times : 0;
   const std::int32_t maxSteps = (row ? row->MaxProduceTime : 0) * _produceCoef;
-  SelectPage(_hasPrompt, itemId > 0 && steps > 0 ? 1 : 0);
+  platform::uitk::SelectPage(_hasPrompt, itemId > 0 && steps > 0 ? 1 : 0);
   if (_bar) {
     _bar->SetMax(maxSteps);
     _bar->SetValue(steps);
   }
-  SelectPage(_isMax, steps >= maxSteps ? 1 : 0);
+  platform::uitk::SelectPage(_isMax, steps >= maxSteps ? 1 : 0);
   if (_bubbleNum) {
     const std::int64_t perMinute = HudRules().ProduceNum(ID());
     const std::int64_t amount =
@@ -129,7 +129,7 @@ void SLBHudBuidlingRes::ShowProduction() {
 
 void SLBHudBuidlingRes::OnRefresh() {
   if (isLock) {
-    SelectPage(_hasPrompt, 0);
+    platform::uitk::SelectPage(_hasPrompt, 0);
     return;
   }
   if (_touch) _touch->SetVisible(true);
@@ -207,7 +207,7 @@ bool SLBHudBuildingFriend::CheckRefreshDirty(core::GameAgentBase&) { return HudR
 void SLBHudBuildingFriend::OnRefresh() {
   const config::Building* row = BuildingConfig();
   if (isLock || !row || row->SystemID != config::SystemUnlockID::HeroFriend || !_redDot) return;
-  SelectPage(_showhelp, _redDot->SelectedIndex());
+  platform::uitk::SelectPage(_showhelp, _redDot->SelectedIndex());
 }
 
 void SLBHudBuildingFriend::Finish() { HudRules().ReqTalentHelp(); }
@@ -228,7 +228,7 @@ void SLBHUDBuildingTech::ConstructFromResource() {
 
 void SLBHUDBuildingTech::ResetAllControllers() {
   SLBHudBuilding::ResetAllControllers();
-  SelectPage(_work, 0);
+  platform::uitk::SelectPage(_work, 0);
 }
 
 bool SLBHUDBuildingTech::CheckRedpoint() { return SLBHudBuilding::CheckRedpoint() || HudRules().HasResearch(); }
@@ -239,14 +239,14 @@ bool SLBHUDBuildingTech::CheckRefreshDirty(core::GameAgentBase& agent) {
 
 void SLBHUDBuildingTech::OnRefresh() {
   if (isLock) {
-    SelectPage(_work, 0);
+    platform::uitk::SelectPage(_work, 0);
     return;
   }
   const bool isTech = _buildingInfo && _buildingInfo->ID == config::BuildingTable::Instance().TechBuildingId;
-  SelectPage(_work, isTech ? 1 : 0);
+  platform::uitk::SelectPage(_work, isTech ? 1 : 0);
   if (!isTech) return;
   const std::int32_t state = HudRules().ResearchState();
-  SelectPage(_work, state + 1);
+  platform::uitk::SelectPage(_work, state + 1);
   if (state == 1 && _working) _working->Refresh();
 }
 

@@ -114,7 +114,7 @@ void SLBVisitorBaseDialog::SetSLGBound(bool slg) {
 }
 
 bool SLBVisitorBaseDialog::IsSlgOpened() {
-  return SlgBuildingHelper::IsSlgOpend() && GetCampInfo(ClientParameterFields::SlgMainCityId) != nullptr;
+  return SlgBuildingHelper::IsSlgOpend() && HasCampInfo(ClientParameterFields::SlgMainCityId);
 }
 
 void SLBVisitorBaseDialog::PointToID(std::int32_t buildID) {

@@ -53,6 +53,9 @@ class SLBVisitorBaseDialog : public ui::UIDialog {
   virtual bool HasInfo() const = 0;
   virtual const pbproto::CampInfo* GetCampInfo(std::int32_t id) = 0;
   virtual const pbproto::BuildingInfo* GetBuildingInfo(std::int32_t id) = 0;
+  // The shown base has a camp record of the id; a subclass whose GetCampInfo copies may answer
+  // without copying.
+  virtual bool HasCampInfo(std::int32_t id) { return GetCampInfo(id) != nullptr; }
   virtual void HandleConfigOnCreate_Building(config::Building& config) {}
   virtual void HandleConfigOnCreate_Camp(config::Camp& config) {}
 

@@ -48,7 +48,7 @@ CampVisitServices& CampVisitServices::Get() {
 
 SLBVisitorDialog::SLBVisitorDialog() = default;
 
-SLBVisitorDialog::~SLBVisitorDialog() { *alive_ = false; }
+SLBVisitorDialog::~SLBVisitorDialog() = default;
 
 platform::Task<> SLBVisitorDialog::Visit(pbproto::PlayerDetailInfo info) {
   if (core::GameAgentBase* agent = detail_SLBVisitorDialog::VisitAgent()) SlgBMsgBoardHelper::RequestPlayerMsgBoardInfos(*agent, info.PlayerUid);
@@ -106,8 +106,6 @@ void SLBVisitorDialog::Assign(const pbproto::PlayerDetailInfo& detailInfo) {
   _detailInfo = detailInfo;
   homeRecords_.clear();
   campRecords_.clear();
-  _popularityValue = CachedPopularity();
-  _livedValue = Liked();
   Init();
   Refresh();
 }
@@ -117,7 +115,6 @@ void SLBVisitorDialog::OnRefresh() {
     _panel->RemoveOnClick(onClickHandler_);
     onClickHandler_ = _panel->AddOnClick([this](SLBHUDBaseItem* item) { ClickOnSlgBuild(item); });
   }
-  if (_popularity && _detailInfo) _popularity->SetText(std::to_string(_detailInfo->popularity));
   RefreshHead();
   RefreshLikeArea();
 }
@@ -134,7 +131,7 @@ void SLBVisitorDialog::RefreshHead() {
   if (_force) _force->SetText(player::UITextHelper::GetFight(_detailInfo->Force));
   // The cached count: it holds this client's like until the board's push says otherwise.
   if (_popularity) _popularity->SetText(std::to_string(CachedPopularity()));
-  platform::uitk::SelectPage(_liked, _livedValue ? 1 : 0);
+  platform::uitk::SelectPage(_liked, Liked() ? 1 : 0);
   if (_medal) {
     const auto& iconOf = CampVisitServices::Get().seasonLivenessIcon;
     const std::string icon = iconOf ? iconOf(_detailInfo->SeasonLiveness) : std::string();
@@ -145,8 +142,7 @@ void SLBVisitorDialog::RefreshHead() {
 
 void SLBVisitorDialog::RefreshLikeArea() {
   if (!_detailInfo) return;
-  _livedValue = Liked();
-  platform::uitk::SelectPage(_liked, _livedValue ? 1 : 0);
+  platform::uitk::SelectPage(_liked, Liked() ? 1 : 0);
   if (_popularity) _popularity->SetText(std::to_string(CachedPopularity()));
 }
 

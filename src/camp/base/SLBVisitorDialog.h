@@ -58,8 +58,6 @@ class SLBVisitorDialog : public SLBVisitorBaseDialog {
   platform::GComponent* _widget = nullptr;
   platform::GButton* _backBtn = nullptr;
   std::optional<pbproto::PlayerDetailInfo> _detailInfo;
-  std::uint64_t _popularityValue = 0;
-  bool _livedValue = false;
 
   // The profile's visit: asks for the player's message board, then, outside the battle scenes,
   // opens the screen with its resources, waits a frame and shows the record; in a battle scene
@@ -96,7 +94,6 @@ class SLBVisitorDialog : public SLBVisitorBaseDialog {
   std::map<std::int32_t, pbproto::BuildingInfo> homeRecords_;
   std::map<std::int32_t, pbproto::CampInfo> campRecords_;
   int onClickHandler_ = 0;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace camp

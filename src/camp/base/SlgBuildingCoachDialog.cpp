@@ -195,7 +195,7 @@ void SlgBuildingCoachDialog::CheckTabRedDot() {
   if (!_tabLst || _tabLst->NumChildren() <= 1) return;
   auto* part = dynamic_cast<platform::GComponent*>(_tabLst->GetChild("part"));
   if (!part) return;
-  SelectPage(part->GetController("redDot"), H::HasPartUnitIsBetterByID(_campID) ? 1 : 0);
+  platform::uitk::SelectPage(part->GetController("redDot"), H::HasPartUnitIsBetterByID(_campID) ? 1 : 0);
 }
 
 void SlgBuildingCoachDialog::Step(int by) {
@@ -339,7 +339,7 @@ void SlgBuildingCivilianResidenceTipsDialog::OnOpen() {
     const std::string format = player::UITextHelper::GetStr("SlgCivilianResidenceTips");
     _people->SetText(core::CompositeFormat::Format(format, std::to_string(house->People), current->TempMaxPeople));
   }
-  SelectPage(_state, record->Level == static_cast<std::int32_t>(levels.Count()) ? 1 : 0);
+  platform::uitk::SelectPage(_state, record->Level == static_cast<std::int32_t>(levels.Count()) ? 1 : 0);
   if (next && _levelUpTex) levelUpCount = std::to_string(next->UpgradeNeedPeople);
   if (_modelLoader && row) ui::UIHelper::LoadModelObject(_modelLoader, row->IconStatic);
   if (_heroAttrComp) _heroAttrComp->Assign(_campId, record->Level);

@@ -78,18 +78,18 @@ std::string ChItemIcon(std::int32_t itemId) { return item::ItemHelper::GetIcon(i
 // The upgrade widget's state for the building: help or speed-up page 1, finish page 2, else 0.
 void ChUpgradeBar(bool locked, platform::Controller* work, SlgUIBuildingWorkingItemBuild* bar, std::int32_t building) {
   if (locked) {
-    SelectPage(work, 0);
+    platform::uitk::SelectPage(work, 0);
     return;
   }
   using S = SlgBuildingHelper::CampBuildingState;
   const S state = H::GetCurBuildingState(building);
   if (state == S::Help || state == S::SpeedUp) {
     if (bar) bar->Refresh();
-    SelectPage(work, 1);
+    platform::uitk::SelectPage(work, 1);
   } else if (state == S::FinsihUpgrade) {
-    SelectPage(work, 2);
+    platform::uitk::SelectPage(work, 2);
   } else {
-    SelectPage(work, 0);
+    platform::uitk::SelectPage(work, 0);
   }
 }
 
@@ -205,17 +205,17 @@ void CampSpeedWork::Show(std::int32_t campId, const std::string* icon) {
   if (!info) return;
   if (_speedWork && icon) _speedWork->SetIcon(*icon);
   if (info->StartTime < 1) {
-    SelectPage(_done, 0);
-    SelectPage(_working, 0);
+    platform::uitk::SelectPage(_done, 0);
+    platform::uitk::SelectPage(_working, 0);
   } else if (ChNow() < info->EndTime) {
-    SelectPage(_done, 0);
-    SelectPage(_working, 1);
+    platform::uitk::SelectPage(_done, 0);
+    platform::uitk::SelectPage(_working, 1);
     // The table's time as it stands: a shortened upgrade starts with a part-filled bar.
     const config::CampLevel* next = config::CampLevelTable::Instance().Get(campId, info->Level + 1);
     if (_speedWork) _speedWork->Assign(info->EndTime, next ? next->UpgradeCostSec : 0);
   } else {
-    SelectPage(_done, 1);
-    SelectPage(_working, 0);
+    platform::uitk::SelectPage(_done, 1);
+    platform::uitk::SelectPage(_working, 0);
   }
 }
 
@@ -248,8 +248,8 @@ void SLBHudCampRes::ConstructFromResource() {
 
 void SLBHudCampRes::ResetAllControllers() {
   SLBHudCamp::ResetAllControllers();
-  SelectPage(_hasPrompt, 0);
-  SelectPage(_fireTip, 0);
+  platform::uitk::SelectPage(_hasPrompt, 0);
+  platform::uitk::SelectPage(_fireTip, 0);
 }
 
 std::int32_t SLBHudCampRes::ProducedTime() const {
@@ -266,17 +266,17 @@ std::int32_t SLBHudCampRes::ProducedTime() const {
 void SLBHudCampRes::ShowProduction() {
   const std::int32_t seconds = ProducedTime();
   const std::int32_t minutes = seconds / 60;
-  SelectPage(_hasPrompt, ProduceItemID() > 0 && seconds >= 60 ? 1 : 0);
+  platform::uitk::SelectPage(_hasPrompt, ProduceItemID() > 0 && seconds >= 60 ? 1 : 0);
   if (_bar) {
     _bar->SetMax(MaxProduceTime());
     _bar->SetValue(minutes);
   }
-  SelectPage(_isMax, static_cast<float>(minutes) >= MaxProduceTime() ? 1 : 0);
+  platform::uitk::SelectPage(_isMax, static_cast<float>(minutes) >= MaxProduceTime() ? 1 : 0);
 }
 
 void SLBHudCampRes::OnRefresh() {
   if (isLock) {
-    SelectPage(_hasPrompt, 0);
+    platform::uitk::SelectPage(_hasPrompt, 0);
     return;
   }
   if (_touch) _touch->SetVisible(true);
@@ -342,7 +342,7 @@ void SlgSubResourceHud::OnRefresh() {
   work.Show(ID(), row ? &row->SpeedIcon : nullptr);
   core::GameAgentBase* agent = ScreenAgent();
   const std::int64_t amount = agent ? H::GetSubResOutput(*agent, ID()) : 0;
-  SelectPage(_hasPrompt, amount > 0 ? 1 : 0);
+  platform::uitk::SelectPage(_hasPrompt, amount > 0 ? 1 : 0);
   if (!_bubble) return;
   _bubble->SetMax(MaxProduceTime());
   if (amount >= 1) {
@@ -414,7 +414,7 @@ void SLBTownGateHud::ConstructFromResource() {
 
 void SLBTownGateHud::ResetAllControllers() {
   SLBHudCamp::ResetAllControllers();
-  SelectPage(_work, 0);
+  platform::uitk::SelectPage(_work, 0);
 }
 
 bool SLBTownGateHud::CheckRedpoint() {
@@ -499,7 +499,7 @@ void SlgWarCollegeHud::ConstructFromResource() {
 
 void SlgWarCollegeHud::ResetAllControllers() {
   SLBHudCamp::ResetAllControllers();
-  SelectPage(_work, 0);
+  platform::uitk::SelectPage(_work, 0);
 }
 
 bool SlgWarCollegeHud::CheckRefreshDirty(core::GameAgentBase& agent) {
@@ -508,11 +508,11 @@ bool SlgWarCollegeHud::CheckRefreshDirty(core::GameAgentBase& agent) {
 
 void SlgWarCollegeHud::OnRefresh() {
   if (isLock) {
-    SelectPage(_work, 0);
+    platform::uitk::SelectPage(_work, 0);
     return;
   }
   const std::int32_t research = H::GetResearchState();
-  SelectPage(_work, research + 1);
+  platform::uitk::SelectPage(_work, research + 1);
   if (research == 1 && _working) _working->Refresh();
   // A research on show keeps the building's own upgrade out of sight.
   if (research != 0) return;
@@ -520,9 +520,9 @@ void SlgWarCollegeHud::OnRefresh() {
   const S state = H::GetCurBuildingState(ChWarCollegeId());
   if (state == S::Help || state == S::SpeedUp) {
     if (_workingBuild) _workingBuild->Refresh();
-    SelectPage(_work, 4);
+    platform::uitk::SelectPage(_work, 4);
   } else if (state == S::FinsihUpgrade) {
-    SelectPage(_work, 5);
+    platform::uitk::SelectPage(_work, 5);
   }
 }
 
@@ -555,7 +555,7 @@ void SlgMainCityHud::ConstructFromResource() {
 }
 
 void SlgMainCityHud::ResetAllControllers() {
-  SelectPage(_hasPrompt, 0);
+  platform::uitk::SelectPage(_hasPrompt, 0);
   SLBHudCamp::ResetAllControllers();
 }
 
@@ -579,7 +579,7 @@ void SlgMainCityHud::OnRefresh() {
       _promptBubble->_bubbleNum->SetText("0");
     }
   }
-  SelectPage(_hasPrompt, city && city->TempPeople > 0 ? 1 : 0);
+  platform::uitk::SelectPage(_hasPrompt, city && city->TempPeople > 0 ? 1 : 0);
 }
 
 void SlgMainCityHud::OnBubbleClick() {
@@ -614,7 +614,7 @@ void SlgMainCivilianResidenceiHud::ConstructFromResource() {
 }
 
 void SlgMainCivilianResidenceiHud::ResetAllControllers() {
-  SelectPage(_hasPrompt, 0);
+  platform::uitk::SelectPage(_hasPrompt, 0);
   SLBHudCamp::ResetAllControllers();
 }
 
@@ -622,7 +622,7 @@ void SlgMainCivilianResidenceiHud::OnInit() {
   SLBHudCamp::OnInit();
   _cityHouseInfo = H::GetCityHouseInfo(ID());
   if (_cityHouseInfo) people = _cityHouseInfo->People;
-  SelectPage(_fireTip, 0);
+  platform::uitk::SelectPage(_fireTip, 0);
 }
 
 bool SlgMainCivilianResidenceiHud::CheckRefreshDirty(core::GameAgentBase& agent) {
@@ -634,24 +634,24 @@ void SlgMainCivilianResidenceiHud::OnRefresh() {
   core::GameAgentBase* agent = ScreenAgent();
   _campInfo = agent ? H::GetCampInfo(*agent, ID()) : nullptr;
   _cityHouseInfo = H::GetCityHouseInfo(ID());
-  SelectPage(_canLvUp, 0);
+  platform::uitk::SelectPage(_canLvUp, 0);
   const pbproto::CampCityInfo* city = H::GetCampCityInfo();
   if (_cityHouseInfo && city && _campInfo) {
     if (const config::CampCityHouseLevel* row =
             config::CampCityHouseLevelTable::Instance().Get(_campInfo->CampId, _campInfo->Level)) {
       if (agent && H::CanLevelUp(*agent, ID())) {
         // The level-up mark stands instead of the settle bubble; population changes wait.
-        SelectPage(_hasPrompt, 0);
-        SelectPage(_canLvUp, 1);
+        platform::uitk::SelectPage(_hasPrompt, 0);
+        platform::uitk::SelectPage(_canLvUp, 1);
         return;
       }
-      SelectPage(_hasPrompt, _cityHouseInfo->People < row->TempMaxPeople && city->People >= 1 ? 1 : 0);
+      platform::uitk::SelectPage(_hasPrompt, _cityHouseInfo->People < row->TempMaxPeople && city->People >= 1 ? 1 : 0);
     }
   } else {
-    SelectPage(_hasPrompt, 0);
+    platform::uitk::SelectPage(_hasPrompt, 0);
   }
   if (!_cityHouseInfo || _cityHouseInfo->People == 0 || _cityHouseInfo->People == people) return;
-  SelectPage(_fireTip, 1);
+  platform::uitk::SelectPage(_fireTip, 1);
   const std::int64_t delta = _cityHouseInfo->People - people;
   people = _cityHouseInfo->People;
   const std::int64_t total = H::GetAllHousePeople();
@@ -731,7 +731,7 @@ void SlgFlagHud::OnRefresh() {
     }
     return;
   }
-  SelectPage(_flagState, agent && slot && slot->Unlock && H::CanPlantFlag(*agent) ? 1 : 0);
+  platform::uitk::SelectPage(_flagState, agent && slot && slot->Unlock && H::CanPlantFlag(*agent) ? 1 : 0);
 }
 
 void SlgFlagHud::OnTick() {
@@ -780,7 +780,7 @@ void SlgFlagHudVisit::Refresh() {
   const auto* info = dynamic_cast<const pbproto::CampInfo*>(SLBInfo);
   if (!info) return;
   SLBHudVisit::Refresh();
-  SelectPage(_flagState, 2);
+  platform::uitk::SelectPage(_flagState, 2);
   // A visited base carries the planted flag's id in the record's Skin, shown at star 0.
   if (const config::CampFlagStar* star = H::GetFlagStarConfig(info->Skin, 0); star && _loader) {
     ui::UIHelper::LoadSpineModel(_loader, star->Spine, 1.0f).Forget();

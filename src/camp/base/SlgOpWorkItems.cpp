@@ -55,7 +55,7 @@ void SlgOpRowBase::DescribeFields(ui::BindFieldList& f) {
   f.Controller("_select", _select);
 }
 
-void SlgOpRowBase::SetSelect(int page) { SelectPage(_select, page); }
+void SlgOpRowBase::SetSelect(int page) { platform::uitk::SelectPage(_select, page); }
 
 void SlgOpRowBase::FinishLater(std::function<void()> finish) {
   [](std::weak_ptr<bool> alive, std::function<void()> finish) -> platform::Task<> {
@@ -91,9 +91,9 @@ void SlgOpWorkItem::RefreshState() {
   _info = SlgBuildingHelper::GetCampBuilderInfoByQueueId(_slotIndex);
   const std::int32_t campId = _info ? _info->BuildingCampId : 0;
   if (!_info || campId < 1) {
-    SelectPage(_state, 0);
+    platform::uitk::SelectPage(_state, 0);
   } else {
-    SelectPage(_state, agent && SlgBuildingHelper::InLevelUpState(*agent, campId) ? 1 : 2);
+    platform::uitk::SelectPage(_state, agent && SlgBuildingHelper::InLevelUpState(*agent, campId) ? 1 : 2);
   }
   if (_info && agent) {
     const pbproto::CampInfo* camp = SlgBuildingHelper::GetCampInfo(*agent, campId);
@@ -145,7 +145,7 @@ void SlgOpWaitWorkItem::Register(const std::string& url) {
 
 void SlgOpWaitWorkItem::Assign(const pbproto::CampBuildQueue* info) {
   _info = info;
-  SelectPage(_state, info && info->CampId > 0 ? 1 : 0);
+  platform::uitk::SelectPage(_state, info && info->CampId > 0 ? 1 : 0);
 }
 
 void SlgOpWaitWorkItem::OnClickRow() {
@@ -197,7 +197,7 @@ void SlgOpTraingItem::Assign() {
 }
 
 void SlgOpTraingItem::Refreshstate() {
-  SelectPage(_state, _stateValue);
+  platform::uitk::SelectPage(_state, _stateValue);
   if (_timeField) _timeField->SetVisible(_stateValue > 0);
   if (_bar) _bar->SetVisible(_stateValue > 0);
 }

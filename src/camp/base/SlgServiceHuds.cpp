@@ -92,8 +92,8 @@ void SlgServiceHudBase::ConstructFromResource() {
 
 void SlgServiceHudBase::ResetAllControllers() {
   SLBHudCamp::ResetAllControllers();
-  SelectPage(_work, 0);
-  SelectPage(_hasPrompt, 0);
+  platform::uitk::SelectPage(_work, 0);
+  platform::uitk::SelectPage(_hasPrompt, 0);
 }
 
 platform::Task<> SlgServiceHudBase::WaitReadyFunc() {
@@ -105,10 +105,10 @@ platform::Task<> SlgServiceHudBase::WaitReadyFunc() {
 void SlgServiceHudBase::RefreshDisplay(bool installEndHook) {
   _buildingId = BuildingIdParam();
   _workState = DecideWork();
-  SelectPage(_work, _workState);
-  SelectPage(_hasPrompt, 0);
+  platform::uitk::SelectPage(_work, _workState);
+  platform::uitk::SelectPage(_hasPrompt, 0);
   if (_workState < 2) return;
-  if (_workState == 3) SelectPage(_type, ServiceShown() ? 3 : 0);
+  if (_workState == 3) platform::uitk::SelectPage(_type, ServiceShown() ? 3 : 0);
   if (_workState == 2) RefreshWork();
   if (const config::Camp* row = config::CampTable::Instance().Get(_buildingId)) {
     if (_promptBubble) _promptBubble->SetBubbleIcon(row->BubbleIcon);
@@ -128,7 +128,7 @@ void SlgServiceHudBase::Update() {
   SLBHudCamp::Update();
   if (!_waitReady) return;
   if (_workState != 2) {
-    SelectPage(_hasPrompt, 0);
+    platform::uitk::SelectPage(_hasPrompt, 0);
     return;
   }
   if (_working) _working->ListenUpdate();
@@ -167,7 +167,7 @@ bool SlgServiceHudBase::CheckBuildHelpTimes() const {
 
 void SlgServiceHudBase::ShowReceiveTip() {
   if (canReceivedCount < 1) return;
-  SelectPage(_fireTip, 1);
+  platform::uitk::SelectPage(_fireTip, 1);
   if (_rewardTip) {
     if (auto* num = dynamic_cast<platform::GTextField*>(_rewardTip->GetChild("num"))) {
       num->SetText(player::UITextHelper::GetMoney(canReceivedCount));
@@ -213,7 +213,7 @@ bool SlgHospitalHud::CheckRefreshDirty(core::GameAgentBase& agent) {
 std::int32_t SlgHospitalHud::DecideWork() {
   // The healing wins over the upgrade; with neither, the bubble kind stays as it was.
   const std::int32_t state = H::GetHospitalBubbleState(_bublleType);
-  SelectPage(_hasInjured, H::HospitalInjuredNum() > 0 ? 1 : 0);
+  platform::uitk::SelectPage(_hasInjured, H::HospitalInjuredNum() > 0 ? 1 : 0);
   return state;
 }
 
@@ -229,7 +229,7 @@ void SlgHospitalHud::RefreshHospital() {
   core::GameAgentBase* agent = ScreenAgent();
   if (!agent || agent->Get<SlgBHospitalData>().SoldiersHealing().empty()) return;
   const bool ready = H::HospitalCureNum() > 0;
-  SelectPage(_hasPrompt, ready ? 1 : 0);
+  platform::uitk::SelectPage(_hasPrompt, ready ? 1 : 0);
   const std::int64_t end = H::GetHospitalEndTime();
   // The whole healing time before any speed-up: a sped-up healing shows its head start.
   _durationTime = std::max<std::int64_t>(0, end - H::GetHospitalStartTime() + H::GetHospitalSpeedUpSecond());
@@ -252,11 +252,11 @@ void SlgHospitalHud::RefreshHospital() {
 void SlgHospitalHud::OnUpdateWork() {
   canReceivedCount = H::HospitalCureNum();
   if (canReceivedCount < 1) {
-    SelectPage(_hasPrompt, 0);
+    platform::uitk::SelectPage(_hasPrompt, 0);
     if (_promptBubble) _promptBubble->SetNumController(0);
     return;
   }
-  SelectPage(_hasPrompt, 1);
+  platform::uitk::SelectPage(_hasPrompt, 1);
   if (!_promptBubble) return;
   _promptBubble->SetNumController(1);
   _promptBubble->SetBarValue(
@@ -318,7 +318,7 @@ void SlgBeastTrainerHud::RefreshTraining() {
   _trainingLv = H::GetIsUp() ? H::GetUpgradingSoldierLv() : beast->Lv;
   if (_trainingLv < 0) return;
   const bool ready = H::GetCanReceiveBeastCount() > 0;
-  SelectPage(_hasPrompt, ready ? 1 : 0);
+  platform::uitk::SelectPage(_hasPrompt, ready ? 1 : 0);
   _durationTime = std::max<std::int64_t>(0, H::GetEndTime() - H::GetStartTime() + H::GetSpeedUpSecond());
   if (_promptBubble) {
     _promptBubble->SetMax(static_cast<float>(_durationTime));
@@ -347,7 +347,7 @@ void SlgBeastTrainerHud::OnUpdateWork() {
   canReceivedCount = H::GetCanReceiveBeastCount();
   // Nothing ready: the bubble keeps what the last refresh set.
   if (canReceivedCount < 1) return;
-  SelectPage(_hasPrompt, 1);
+  platform::uitk::SelectPage(_hasPrompt, 1);
   if (!_promptBubble) return;
   _promptBubble->SetNumController(1);
   _promptBubble->SetBarValue(static_cast<float>(

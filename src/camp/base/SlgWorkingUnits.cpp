@@ -97,14 +97,14 @@ void SlgCommonWorkingUnit::Assign(std::int64_t endtime, std::int64_t durationTim
   _durationTime = std::max<std::int64_t>(0, durationTime);
   if (_bar) _bar->SetMax(static_cast<double>(_durationTime));
   RefreshBar();
-  SelectPage(_state, _CheckHelpTimeFunc && _CheckHelpTimeFunc() ? 0 : 1);
+  platform::uitk::SelectPage(_state, _CheckHelpTimeFunc && _CheckHelpTimeFunc() ? 0 : 1);
 }
 
 void SlgCommonWorkingUnit::ListenUpdate() {
   if (_downTimeFinish) return;
   RefreshBar();
   if (_time) _time->Update();
-  if (_RefreshStateAction && _state) SelectPage(_state, _RefreshStateAction(_state->SelectedIndex()));
+  if (_RefreshStateAction && _state) platform::uitk::SelectPage(_state, _RefreshStateAction(_state->SelectedIndex()));
 }
 
 void SlgCommonWorkingUnit::RefreshBar() {
@@ -183,7 +183,7 @@ void SlgUIBuildingWorkingItem::Refresh() {
     _durationTime = SlgBuildingHelper::GetAfterEffectCostTime(next->CostTime);
   }
   _stateIndex = WuStateIndex(pbproto::HelpType::HelpAcademy, _talentId);
-  SelectPage(_state, _stateIndex);
+  platform::uitk::SelectPage(_state, _stateIndex);
   if (_bar) _bar->SetMax(static_cast<double>(_durationTime));
 }
 
@@ -223,7 +223,7 @@ void SlgUIBuildingWorkingItemBuild::Refresh() {
       next->UpgradeCostSec - WuAddition(pbproto::AdditionType::AdditionCampUpgradeCostTime));
   _durationTime = SlgBuildingHelper::GetBuildingAfterEffectCostTime(shortened);
   _stateIndex = WuStateIndex(pbproto::HelpType::HelpCampUpgrade, slgBuildingId);
-  SelectPage(_state, _stateIndex);
+  platform::uitk::SelectPage(_state, _stateIndex);
   if (_bar) _bar->SetMax(static_cast<double>(_durationTime));
 }
 
@@ -235,7 +235,7 @@ int SlgUIBuildingWorkingItemBuild::RefreshStateCallBack(int oldState) const {
 }
 
 void SlgUIBuildingWorkingItemBuild::AfterShowTime() {
-  if (_state) SelectPage(_state, RefreshStateCallBack(_state->SelectedIndex()));
+  if (_state) platform::uitk::SelectPage(_state, RefreshStateCallBack(_state->SelectedIndex()));
 }
 
 void SlgUIBuildingWorkingItemBuild::onClick() {
@@ -277,7 +277,7 @@ void SlgPromptBubble::SetNum(const std::string& text) {
   if (_bubbleNum) _bubbleNum->SetText(text);
 }
 
-void SlgPromptBubble::SetNumController(int state) { SelectPage(_num, state); }
+void SlgPromptBubble::SetNumController(int state) { platform::uitk::SelectPage(_num, state); }
 
 void SlgPromptBubble::SetBubbleIcon(const std::string& icon) {
   if (_bubbleIcon) _bubbleIcon->SetUrl(icon);

@@ -1,11 +1,11 @@
 #include "camp/buildings/BeastItem.h"
 
-#include "camp/buildings/CampScreenControls.h"
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "config/CampSoldierLevelTable.h"
 #include "core/CompositeFormat.h"
 #include "data/ClientParameterFields.h"
 #include "item/ItemHelper.h"
+#include "platform/uitk/ControllerPage.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 
@@ -64,7 +64,7 @@ void BeastItem::SetInfoHospital(std::int32_t level, std::int64_t curCount, std::
 
 void BeastItem::SetRank(std::int32_t rank) {
   if (_bg) _bg->SetUrl(core::CompositeFormat::Format(data::ClientParameterFields::ItemBgFormat, rank + 2));
-  SelectPage(_rank, rank);
+  platform::uitk::SelectPage(_rank, rank);
   if (_vfx) ui::UIHelper::LoadVFX(_vfx, item::ItemHelper::GetRankVFX(rank));
 }
 
@@ -75,17 +75,17 @@ void BeastItem::SetBeastState() {
   } else if (SlgBuildingHelper::IsTrainingState(_level)) {
     page = 2;
   }
-  SelectPage(_state, page);
+  platform::uitk::SelectPage(_state, page);
   const std::int32_t trainerLv = SlgBuildingHelper::GetCampLevel(data::ClientParameterFields::SlgBeastTrainerId);
-  SelectPage(_up, _count >= 1 && SlgBuildingHelper::CheckCanLevelUp(trainerLv, _level) ? 1 : 0);
+  platform::uitk::SelectPage(_up, _count >= 1 && SlgBuildingHelper::CheckCanLevelUp(trainerLv, _level) ? 1 : 0);
 }
 
-void BeastItem::SetNameState(int index) { SelectPage(_name, index); }
-void BeastItem::SetSelectState(int index) { SelectPage(_button, index); }
-void BeastItem::SetState(int index) { SelectPage(_state, index); }
-void BeastItem::SetCanUp(int index) { SelectPage(_up, index); }
-void BeastItem::SetBgState(int index) { SelectPage(_bgstate, index); }
-void BeastItem::SetChief(int index) { SelectPage(_chief, index); }
+void BeastItem::SetNameState(int index) { platform::uitk::SelectPage(_name, index); }
+void BeastItem::SetSelectState(int index) { platform::uitk::SelectPage(_button, index); }
+void BeastItem::SetState(int index) { platform::uitk::SelectPage(_state, index); }
+void BeastItem::SetCanUp(int index) { platform::uitk::SelectPage(_up, index); }
+void BeastItem::SetBgState(int index) { platform::uitk::SelectPage(_bgstate, index); }
+void BeastItem::SetChief(int index) { platform::uitk::SelectPage(_chief, index); }
 
 int BeastItem::GetBeastState() const { return _state ? _state->SelectedIndex() : -1; }
 

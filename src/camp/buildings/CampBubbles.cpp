@@ -22,7 +22,7 @@ void FinishBubble::InitComponent() {
 void FinishBubble::Assign(std::int32_t campId) {
   _slgBuildingId = campId;
   const config::Camp* row = config::CampTable::Instance().Get(campId);
-  if (row) SelectPage(_type, static_cast<int>(row->Type));
+  if (row) platform::uitk::SelectPage(_type, static_cast<int>(row->Type));
 }
 
 void FinishBubble::SetMaxValue(double v) {
@@ -54,8 +54,8 @@ void ResBar::DescribeFields(ui::BindFieldList& f) {
   f.Control("_bubbleIcon", _bubbleIcon, "GLoader");
 }
 
-void ResBar::SetNumController(int i) { SelectPage(_num, i); }
-void ResBar::SetMaxState(int i) { SelectPage(_isMax, i); }
+void ResBar::SetNumController(int i) { platform::uitk::SelectPage(_num, i); }
+void ResBar::SetMaxState(int i) { platform::uitk::SelectPage(_isMax, i); }
 
 void ResBar::SetBarMax(double n) {
   if (_bar) _bar->SetMax(n);

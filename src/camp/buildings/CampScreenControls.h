@@ -1,8 +1,7 @@
-// Small control helpers the camp and map screens share: a controller page chosen only when the
-// controller exists and has it, the agent the screens act for, and the wrapper of a list cell made
-// on its first drawing and kept with the screen.
+// Small control helpers the camp and map screens share: the agent the screens act for, and the
+// wrapper of a list cell made on its first drawing and kept with the screen. (A controller page
+// chosen only when the controller has it is platform::uitk::SelectPage.)
 //
-//   camp::SelectPage(_state, locked ? 3 : 0);
 //   camp::CellWrapper(cells_, item).Assign(...);
 #pragma once
 
@@ -15,8 +14,6 @@
 #include "platform/uitk/ControllerPage.h"
 
 namespace camp {
-
-inline void SelectPage(platform::Controller* c, int page) { platform::uitk::SelectPage(c, page); }
 
 inline core::GameAgentBase* ScreenAgent() { return core::GameAgentBase::Default(); }
 

@@ -54,7 +54,7 @@ void FriendMessage::Assign(const pbproto::MsgBoardInfo& info, std::int32_t type,
   _info = info;
   _boardType = type;
   _boardUid = boardUid;
-  SelectPage(_state, type == kSelfBoard ? 0 : 1);
+  platform::uitk::SelectPage(_state, type == kSelfBoard ? 0 : 1);
   SetPlayerText(_message, info.Content);
   SetPlayerText(_name, info.PlayerInfo ? info.PlayerInfo->PlayerName : std::string());
   if (const auto& head = CampServices::Get().assignDecorationHead; head && _head && info.PlayerInfo) {
@@ -133,7 +133,7 @@ void SlgBMsgBoardDialog::InitComponent() {
   if (_likeBtn) _likeBtn->OnClick().Add([this](platform::EventContext&) { OnLike(); });
   if (_msgBtn) _msgBtn->OnClick().Add([this](platform::EventContext&) { OnLeaveMsg(); });
   if (_editBtn) _editBtn->OnClick().Add([this](platform::EventContext&) { OnEdit(); });
-  SelectPage(_text, 0);
+  platform::uitk::SelectPage(_text, 0);
   _type = kSelfBoard;
 }
 
@@ -154,7 +154,7 @@ void SlgBMsgBoardDialog::Assign(const std::string& uid, const std::string& clanU
   _uid = uid;
   _otherClanUid = clanUid;
   _type = kOtherBoard;
-  SelectPage(_text, 0);
+  platform::uitk::SelectPage(_text, 0);
   Refresh();
   platform::Debug::Log("current uid = " + _uid);
 }
@@ -164,21 +164,21 @@ void SlgBMsgBoardDialog::Refresh() {
   if (!agent) return;
   const bool own = _uid == agent->Get<player::PlayerData>().GetPlayerUID();
   _type = own ? kSelfBoard : kOtherBoard;
-  SelectPage(_limit, own ? 1 : 0);
+  platform::uitk::SelectPage(_limit, own ? 1 : 0);
   if (_likeNum) {
     const std::uint64_t likes = own ? H::GetSelfLikeNum(*agent) : H::GetPlayerLocalPopNumber(*agent, _uid);
     _likeNum->SetText(std::to_string(likes));
   }
-  SelectPage(_likeState, H::IsLiked(*agent, _uid) ? 1 : 0);
+  platform::uitk::SelectPage(_likeState, H::IsLiked(*agent, _uid) ? 1 : 0);
   std::vector<pbproto::MsgBoardInfo>* list = H::GetSMsgBoardMsgList(*agent, _uid);
   if (list && !list->empty()) {
-    SelectPage(_state, 0);
+    platform::uitk::SelectPage(_state, 0);
     std::stable_sort(list->begin(), list->end(), [](const pbproto::MsgBoardInfo& a, const pbproto::MsgBoardInfo& b) {
       return a.CreateTime > b.CreateTime;
     });
     if (_list) _list->SetNumItems(static_cast<int>(list->size()));
   } else {
-    SelectPage(_state, 1);
+    platform::uitk::SelectPage(_state, 1);
     if (_list) _list->SetNumItems(0);
   }
   RefreshAnnouncement();
@@ -234,7 +234,7 @@ void SlgBMsgBoardDialog::OnLeaveMsg() {
 void SlgBMsgBoardDialog::OnEdit() { OpenWriteDialog(); }
 
 void SlgBMsgBoardDialog::OnInputFocusOut() {
-  if (_type == kSelfBoard) SelectPage(_text, 0);
+  if (_type == kSelfBoard) platform::uitk::SelectPage(_text, 0);
 }
 
 void SlgBMsgBoardDialog::OnInputChanged() {

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "camp/buildings/BeastItem.h"
-#include "camp/buildings/CampScreenControls.h"
 #include "camp/buildings/SlgBBeastTrainingData.h"
 #include "camp/buildings/SlgBuildingMainItem.h"
 #include "camp/buildings/SlgItemSpeedDetailDialog.h"
@@ -26,6 +25,7 @@
 #include "net/ServerTimeHelper.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/AdditionData.h"
 #include "player/UITextHelper.h"
@@ -169,8 +169,8 @@ void BeastTrainPanel::Refresh() {
     if (_condition) _condition->SetNumItems(static_cast<int>(curConds.size()));
   }
   RefreshTrainingProgress();
-  SelectPage(_type, page);
-  SelectPage(_state, unlocked ? 1 : 0);
+  platform::uitk::SelectPage(_type, page);
+  platform::uitk::SelectPage(_state, unlocked ? 1 : 0);
   if (_soldierList) _soldierList->RefreshVirtualList();
   if (actionInfo) actionInfo(selectLv);
 }
@@ -323,7 +323,7 @@ void BeastTrainPanel::OnCondItemRender(int index, platform::GObject* cell) {
 void BeastTrainPanel::RefreshTrainingProgress() {
   const pbproto::CampTrainerSoldier* batch = SlgBuildingHelper::GetTrainingBeast();
   const bool followed = traingState != TraingState::none && batch && batch->Count > 0;
-  SelectPage(_progress, followed ? 1 : 0);
+  platform::uitk::SelectPage(_progress, followed ? 1 : 0);
   if (!followed) return;
   const bool up = SlgBuildingHelper::GetIsUp();
   if (_trainingName) _trainingName->SetText(UITextHelper::GetStr("SlgTrainingName", traingLv, up ? "升级" : "训练"));
@@ -459,7 +459,7 @@ void BeastLevelInfoList::DescribeFields(ui::BindFieldList& f) {
 void BeastLevelInfoList::Assign(const SlgBuildingHelper::LevelInfoData& data) {
   if (_title) _title->SetText(UITextHelper::GetStr("BeastTitle", data.beastLv, data.name));
   if (_count) _count->SetText(UITextHelper::GetStr("BeastLastCount", data.lastCount));
-  SelectPage(_state, data.unlock ? 0 : 1);
+  platform::uitk::SelectPage(_state, data.unlock ? 0 : 1);
   _attrDatas = data.attrs;
   if (_list) {
     _list->SetNumItems(static_cast<int>(_attrDatas.size()));

@@ -486,7 +486,9 @@ class SlgBuildingHelper {
   // otherwise it is a duration in seconds and the general items are used.
   static std::vector<pbproto::AccelerateItem> GetAutoSpeedUpList(std::int64_t _researchUnixTime, SpeedUpType type,
                                                                  bool isNormal);
+  // What the items take off, with the acceleration bonus: whole minutes per entry, or seconds.
   static std::int32_t GetTotalTime_Minute(const std::vector<pbproto::AccelerateItem>& list);
+  static std::int64_t GetTotalTime_Second(const std::vector<pbproto::AccelerateItem>& list);
   // (talent id, level) pairs of the target and every prerequisite still too low, depth first.
   static std::vector<std::int32_t> GetFrontSkillConditionList(std::int32_t talentId, std::int32_t level);
   static std::vector<std::int32_t> SelectDiffValueFromList(const std::vector<std::int32_t>& list);

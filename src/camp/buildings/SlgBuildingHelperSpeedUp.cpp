@@ -183,6 +183,16 @@ std::int32_t SlgBuildingHelper::GetTotalTime_Minute(const std::vector<pbproto::A
   return minutes;
 }
 
+std::int64_t SlgBuildingHelper::GetTotalTime_Second(const std::vector<pbproto::AccelerateItem>& list) {
+  std::int64_t seconds = 0;
+  for (const pbproto::AccelerateItem& e : list) {
+    if (const config::Item* row = config::ItemTable::Instance().Get(e.ItemId)) {
+      seconds += static_cast<std::int64_t>((1 + AccelerationBonus(*row)) * static_cast<std::int32_t>(row->Value1 * e.Num * 60));
+    }
+  }
+  return seconds;
+}
+
 std::vector<std::int32_t> SlgBuildingHelper::GetFrontSkillConditionList(std::int32_t talentId, std::int32_t level) {
   std::vector<std::int32_t> out;
   if (LearnedLevel(talentId) >= level) return out;

@@ -99,7 +99,7 @@ void HospitalItem::Assign(const pbproto::CampSoldier& entry, bool reduce, std::i
 
 void HospitalItem::ShowReduce() {
   if (!_data || !_isReduce) return;
-  SelectPage(_reduce, SlgBuildingHelper::GetHospitalSelectNum(_data->Lv) > 0 ? 1 : 0);
+  platform::uitk::SelectPage(_reduce, SlgBuildingHelper::GetHospitalSelectNum(_data->Lv) > 0 ? 1 : 0);
 }
 
 void HospitalItem::OnReduce() {
@@ -285,9 +285,9 @@ void SlgBuildingHospitalDialog::ShowTimeBar() {
 
 void SlgBuildingHospitalDialog::ShowStates() {
   const std::int64_t selected = SlgBuildingHelper::GetHospitalSelectTotalNum();
-  SelectPage(_isAllSelect, selected > 0 ? 1 : 0);
-  SelectPage(_noInjured, Injured().empty() ? 1 : 0);
-  SelectPage(_noCure, !Curing().empty() ? 0 : (selected < 1 ? 1 : 0));
+  platform::uitk::SelectPage(_isAllSelect, selected > 0 ? 1 : 0);
+  platform::uitk::SelectPage(_noInjured, Injured().empty() ? 1 : 0);
+  platform::uitk::SelectPage(_noCure, !Curing().empty() ? 0 : (selected < 1 ? 1 : 0));
   const std::int64_t start = SlgBuildingHelper::GetHospitalStartTime();
   const std::int64_t end = SlgBuildingHelper::GetHospitalEndTime();
   const bool running = start > 0 && end > 0;
@@ -303,7 +303,7 @@ void SlgBuildingHospitalDialog::ShowStates() {
   } else if (running) {
     page = SlgBuildingHelper::CanHospitalHelp() ? 1 : 2;
   }
-  SelectPage(_btnState, page);
+  platform::uitk::SelectPage(_btnState, page);
 }
 
 std::int64_t SlgBuildingHospitalDialog::CureFastReadyAt() const {

@@ -81,7 +81,7 @@ void SlgBuildingUnlockItem::Assign(std::int32_t queueId) {
       page = SlgBuildingHelper::InLevelUpState(*agent, _info->BuildingCampId) ? 1 : 2;
     }
   }
-  SelectPage(_state, page);
+  platform::uitk::SelectPage(_state, page);
   if (_unlock) _unlock->SetText(SlgBuildingHelper::BuildingQueueUnlockContent(*agent, queueId));
   if (!_info) return;
   const config::Camp* row = config::CampTable::Instance().Get(_info->BuildingCampId);
@@ -239,16 +239,16 @@ void SlgMainCityDialog::Show() {
   if (next) {
     if (_totalRes) _totalRes->SetText("/" + UITextHelper::GetMoney(static_cast<std::int64_t>(next->UpgradeNeedPeople)));
     if (_resBar) _resBar->SetMax(next->UpgradeNeedPeople);
-    SelectPage(_resState, people >= next->UpgradeNeedPeople ? 1 : 0);
+    platform::uitk::SelectPage(_resState, people >= next->UpgradeNeedPeople ? 1 : 0);
   }
   if (_addRes) _addRes->SetText("+" + UITextHelper::GetMoney(city->People));
   if (_curRes) _curRes->SetText(UITextHelper::GetMoney(people));
   if (_curRes2) _curRes2->SetText(UITextHelper::GetMoney(people));
   if (_resBar) _resBar->SetValue(static_cast<double>(people));
-  SelectPage(_getState, city->People < 1 ? 1 : 0);
+  platform::uitk::SelectPage(_getState, city->People < 1 ? 1 : 0);
   int levelPage = 2;
   if (next) levelPage = next->Season > agent->Get<player::PlayerData>().GetSeasonID() ? 1 : 0;
-  SelectPage(_levelState, levelPage);
+  platform::uitk::SelectPage(_levelState, levelPage);
 }
 
 void SlgMainCityDialog::RenderAdd(int index, platform::GObject* row) {
@@ -267,7 +267,7 @@ void SlgMainCityDialog::ShowDetail() {
   if (_tips && _tips->PageCount() == 2) _tips->SetSelectedIndex(1);
 }
 
-void SlgMainCityDialog::TipClose() { SelectPage(_tips, 0); }
+void SlgMainCityDialog::TipClose() { platform::uitk::SelectPage(_tips, 0); }
 
 void SlgMainCityDialog::UpGrade() {
   core::GameAgentBase* agent = ScreenAgent();

@@ -87,7 +87,7 @@ void SlgQueueDialog::Show() {
   core::GameAgentBase* agent = ScreenAgent();
   if (!agent) return;
   _queueState = SlgBuildingHelper::IsBuildingQueueUnlock(*agent, _index) ? SlgQueueState::Use : SlgQueueState::Lock;
-  SelectPage(_state, static_cast<int>(_queueState));
+  platform::uitk::SelectPage(_state, static_cast<int>(_queueState));
   if (_queueState == SlgQueueState::Lock) {
     ShowLock();
     return;

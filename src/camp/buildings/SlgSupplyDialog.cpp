@@ -71,7 +71,7 @@ void BeastCampListItem::Assign(std::int32_t slgBuildingId, std::function<void(st
   _slgBuildingId = slgBuildingId;
   _action = std::move(action);
   core::GameAgentBase* agent = ScreenAgent();
-  SelectPage(_lock, agent && SlgBuildingHelper::IsUnlock(*agent, slgBuildingId) ? 0 : 1);
+  platform::uitk::SelectPage(_lock, agent && SlgBuildingHelper::IsUnlock(*agent, slgBuildingId) ? 0 : 1);
   if (_carName) _carName->SetText(CampName(slgBuildingId));
 }
 
@@ -130,7 +130,7 @@ void SlgBeastCampTip::RenderAttr(int index, platform::GObject* item) {
   const auto& levels = data::ClientParameterFields::BeastCampEagleTipId;
   auto* row = dynamic_cast<platform::GComponent*>(item);
   if (!row || index < 0 || static_cast<std::size_t>(index) >= levels.size()) return;
-  SelectPage(row->GetController("select"), index == _selectIndex ? 1 : 0);
+  platform::uitk::SelectPage(row->GetController("select"), index == _selectIndex ? 1 : 0);
   const config::CampBarrackLevel* level = config::CampBarrackLevelTable::Instance().Get(levels[static_cast<std::size_t>(index)]);
   if (auto* text = dynamic_cast<platform::GTextField*>(row->GetChild("text"))) text->SetText(level ? level->Desc : std::string());
 }
@@ -216,7 +216,7 @@ void UnitBeastCar::Assign(const pbproto::CampCoachInfo& camp) {
     page = 0;
   }
   isFreeNow = page == 0;
-  SelectPage(_state, page);
+  platform::uitk::SelectPage(_state, page);
   ShowCost();
 }
 

@@ -34,10 +34,7 @@ struct Tree {
   bool war = true;
 
   std::int32_t Level(std::int32_t id) const {
-    if (war) {
-      core::GameAgentBase* agent = ScreenAgent();
-      return agent ? SlgBuildingHelper::GetTalentLevel(*agent, id) : 0;
-    }
+    if (war) return WarCollegeTalentLevel(id);
     const auto& level = CampServices::Get().homeTalentLevel;
     return level ? level(id) : 0;
   }
@@ -87,19 +84,11 @@ struct Tree {
   // Seconds the chosen items take off. The war college counts them as its automatic choice did,
   // with the acceleration bonus; the home research by their base minutes.
   std::int64_t ItemSeconds(const std::vector<pbproto::AccelerateItem>& items) const {
-    core::GameAgentBase* agent = ScreenAgent();
+    if (war) return SlgBuildingHelper::GetTotalTime_Second(items);
     std::int64_t total = 0;
     for (const pbproto::AccelerateItem& e : items) {
       const config::Item* row = config::ItemTable::Instance().Get(e.ItemId);
-      if (!row) continue;
-      const auto base = static_cast<std::int32_t>(row->Value1 * e.Num * 60);
-      if (!war || !agent) {
-        total += base;
-        continue;
-      }
-      const double bonus = player::AdditionHelper::GetAdditionValue(
-          *agent, pbproto::AdditionType::AdditionAccelerationPct, static_cast<std::int32_t>(row->SubType));
-      total += static_cast<std::int64_t>((1 + bonus) * base);
+      if (row) total += static_cast<std::int32_t>(row->Value1 * e.Num * 60);
     }
     return total;
   }
@@ -153,7 +142,7 @@ void UnitQuestCamp::DescribeFields(ui::BindFieldList& f) {
 
 void UnitQuestCamp::Assgin(OneKeyResearchType type, std::int32_t id, std::int32_t to) {
   const ocr::Tree tree{type == OneKeyResearchType::WarCollege};
-  SelectPage(state, tree.war ? 0 : 1);
+  platform::uitk::SelectPage(state, tree.war ? 0 : 1);
   ocr::SetText(name, tree.Name(id));
   ocr::SetText(curLevel, std::to_string(tree.Level(id)));
   if (tree.war) {
@@ -215,7 +204,7 @@ void OneClickResearchDialog::OnUpdate() {
 void OneClickResearchDialog::Assign(std::int32_t id, OneKeyResearchType type) {
   talentId = id;
   curType = type;
-  SelectPage(state, IsWarCollege() ? 0 : 1);
+  platform::uitk::SelectPage(state, IsWarCollege() ? 0 : 1);
   curLevel = ocr::Tree{IsWarCollege()}.Level(id);
   toLevel = curLevel;
   ShowLists();
@@ -251,7 +240,7 @@ void OneClickResearchDialog::ShowLists() {
   upgradeCostListFinal = SlgBuildingHelper::AddDiffValueFromList(upgradeCostList);
   if (costList) costList->Assign(upgradeCostListFinal);
   if (list) list->SetNumItems(static_cast<int>(showSkillList.size() / 2));
-  SelectPage(haveCount, showSkillList.empty() ? 0 : 1);
+  platform::uitk::SelectPage(haveCount, showSkillList.empty() ? 0 : 1);
 }
 
 void OneClickResearchDialog::ShowTimeAndItems() {
@@ -260,7 +249,7 @@ void OneClickResearchDialog::ShowTimeAndItems() {
   accelerateItemList = tree.AutoSpeedUp(net::ServerTimeHelper::unixTime() + oneKeyNeedTime);
   ocr::SetText(needTime, TimeViewHelper::GetTimeTextSec(oneKeyNeedTime * TimeViewHelper::TicksPerSecond));
   itemCostTime = tree.ItemSeconds(accelerateItemList);
-  SelectPage(timeEnough, itemCostTime >= oneKeyNeedTime ? 1 : 0);
+  platform::uitk::SelectPage(timeEnough, itemCostTime >= oneKeyNeedTime ? 1 : 0);
   ShowLevels();
 }
 
@@ -397,10 +386,10 @@ void OneClickLearningSuccessDialog::InitComponent() {
 void OneClickLearningSuccessDialog::Assign(OneKeyResearchType type, std::vector<std::int32_t> pairs) {
   curType = type;
   skillList = std::move(pairs);
-  SelectPage(state, static_cast<int>(type));
+  platform::uitk::SelectPage(state, static_cast<int>(type));
   const auto count = static_cast<int>(skillList.size() / 2);
   if (list) list->SetNumItems(count);
-  SelectPage(quantity, count < 2 ? 0 : (count == 2 ? 1 : 2));
+  platform::uitk::SelectPage(quantity, count < 2 ? 0 : (count == 2 ? 1 : 2));
 }
 
 }  // namespace camp

@@ -88,7 +88,7 @@ void UnitWarCollegeStudy::ShowState() {
   } else {
     nState = net::ServerTimeHelper::unixTime() < _researchUnixTime ? 1 : 2;
   }
-  SelectPage(state, nState);
+  platform::uitk::SelectPage(state, nState);
   if (studyBtn) studyBtn->SetMode(SlgBuildingHelper::HasResearch());
 }
 

@@ -28,10 +28,6 @@ namespace camp {
 
 namespace detail_SlgBuildingWarCollegeLearningDialog {
 
-std::int32_t Learned(std::int32_t id) {
-  core::GameAgentBase* agent = ScreenAgent();
-  return agent ? SlgBuildingHelper::GetTalentLevel(*agent, id) : 0;
-}
 
 std::shared_ptr<SlgWarCollegeLineItem> WrapLine(platform::GComponent* line) {
   return line ? ui::UIObjectWrap<platform::GComponent>::Create<SlgWarCollegeLineItem>(line) : nullptr;
@@ -58,7 +54,7 @@ void RegisterWarCollegeTreeCells() {
                                                      [] { return std::make_shared<WarCollegeLineItem>(); });
 }
 
-void SlgWarCollegeLineItem::Active(bool isActive) { SelectPage(state, isActive ? 1 : 0); }
+void SlgWarCollegeLineItem::Active(bool isActive) { platform::uitk::SelectPage(state, isActive ? 1 : 0); }
 
 // ---- skill line ----------------------------------------------------------------------------------
 
@@ -83,9 +79,9 @@ void WarCollegeBuffLine::Assign(std::int32_t talentId, std::int32_t floor, std::
   }
   SetVisible(true);
   if (buff) buff->Assign(talentId);
-  SelectPage(lineTop, floor < 2 ? 1 : 0);
-  SelectPage(lineBottom, floor >= config::CampAcademySkillTable::Instance().GetMaxCount(label) ? 1 : 0);
-  wctree::Light(line1, wctree::Learned(talentId) > 0);
+  platform::uitk::SelectPage(lineTop, floor < 2 ? 1 : 0);
+  platform::uitk::SelectPage(lineBottom, floor >= config::CampAcademySkillTable::Instance().GetMaxCount(label) ? 1 : 0);
+  wctree::Light(line1, WarCollegeTalentLevel(talentId) > 0);
   core::GameAgentBase* agent = ScreenAgent();
   wctree::Light(line2, agent && SlgBuildingHelper::NextFloorUnlock(*agent, talentId, floor + 1, label));
 }
@@ -109,7 +105,7 @@ void WarCollegeLineItem::Assign(std::int32_t index, std::int32_t floor, std::int
 void WarCollegeLineItem::ShowLine() {
   const std::vector<std::int32_t>* ids = config::CampAcademySkillTable::Instance().GetIdsByFloor(_label, _floor);
   if (!ids) return;
-  auto learned = [&](std::size_t i) { return i < ids->size() && wctree::Learned((*ids)[i]) > 0; };
+  auto learned = [&](std::size_t i) { return i < ids->size() && WarCollegeTalentLevel((*ids)[i]) > 0; };
   auto both = [&](bool lit) {
     wctree::Light(line0, lit);
     wctree::Light(line1, lit);
@@ -183,7 +179,7 @@ void WarCollegeSelectItem::RenderSkill(int index, platform::GObject* cell) {
   line->Assign(id, _floor, _label);
   core::GameAgentBase* agent = ScreenAgent();
   const std::int32_t selected = agent ? SlgBuildingHelper::GetSelectTalentId(*agent) : 0;
-  if (line->buff) SelectPage(line->buff->select, id == selected ? 1 : 0);
+  if (line->buff) platform::uitk::SelectPage(line->buff->select, id == selected ? 1 : 0);
   line->OnClick().Clear();
   line->OnClick().Add([this, id](platform::EventContext&) {
     if (core::GameAgentBase* a = ScreenAgent()) SlgBuildingHelper::SetSelectTalentId(*a, id);

@@ -110,15 +110,15 @@ void UnitSelect::DescribeFields(ui::BindFieldList& f) {
   f.Control("targetUnit", targetUnit, "UnitTarget");
 }
 
-void UnitSelect::SetRedDot(bool show) { SelectPage(redDot, show ? 1 : 0); }
+void UnitSelect::SetRedDot(bool show) { platform::uitk::SelectPage(redDot, show ? 1 : 0); }
 
-void UnitSelect::SetState(std::int32_t value) { SelectPage(state, value); }
+void UnitSelect::SetState(std::int32_t value) { platform::uitk::SelectPage(state, value); }
 
 void UnitSelect::SetName(const std::string& value) {
   if (name) name->SetText(value);
 }
 
-void UnitSelect::SetTargetShow(bool show) { SelectPage(target, show ? 1 : 0); }
+void UnitSelect::SetTargetShow(bool show) { platform::uitk::SelectPage(target, show ? 1 : 0); }
 
 void UnitSelect::SetLockText(const std::string& value) {
   if (lockText) lockText->SetText(value);
@@ -212,7 +212,7 @@ void UnitSlgWarCollegePropTips::DescribeFields(ui::BindFieldList& f) {
   f.Control("list2", list2, "GList");
 }
 
-void UnitSlgWarCollegePropTips::SetState(std::int32_t value) { SelectPage(state, value); }
+void UnitSlgWarCollegePropTips::SetState(std::int32_t value) { platform::uitk::SelectPage(state, value); }
 
 void UnitSlgWarCollegePropTips::Assign(std::int32_t label) {
   bool empty = true;
@@ -233,7 +233,7 @@ void UnitSlgWarCollegePropTips::Assign(std::int32_t label) {
     if (list1) list1->SetNumItems(static_cast<int>(attrList.size() / 2));
     empty = attrList.size() < 2;
   }
-  SelectPage(tips, empty ? 1 : 0);
+  platform::uitk::SelectPage(tips, empty ? 1 : 0);
 }
 
 // ---- overview ------------------------------------------------------------------------------------
@@ -294,7 +294,7 @@ void SlgBuildingWarCollegeResearchDialog::OnUpdate() {
 }
 
 void SlgBuildingWarCollegeResearchDialog::Assign() {
-  SelectPage(page, 0);
+  platform::uitk::SelectPage(page, 0);
   ShowGroup(1);
   ShowBuildingLearningState();
   ShowRecommend();
@@ -303,7 +303,7 @@ void SlgBuildingWarCollegeResearchDialog::Assign() {
 void SlgBuildingWarCollegeResearchDialog::Assign(std::int32_t labelType) {
   const std::int32_t group =
       config::CampAcademySkillTable::Instance().GetGroupByLabel(static_cast<pbproto::AcademySkillLabelType>(labelType));
-  SelectPage(page, group - 1);
+  platform::uitk::SelectPage(page, group - 1);
   ShowGroup(group);
   ShowBuildingLearningState();
   ShowRecommend();
@@ -355,7 +355,7 @@ void SlgBuildingWarCollegeResearchDialog::ShowBuildingLearningState() {
   core::GameAgentBase* agent = ScreenAgent();
   if (!agent) return;
   curLearningId = SlgBuildingHelper::GetInResearchTalentId(*agent);
-  if (curLearningId < 1) SelectPage(stateCtrl, 0);
+  if (curLearningId < 1) platform::uitk::SelectPage(stateCtrl, 0);
   state = SlgBuildingHelper::GetResearchState();
   if (study) study->Assign(curLearningId, false);
   const config::CampAcademySkill* row = WarCollegeDisplayRow(curLearningId, SlgBuildingHelper::GetTalentLevel(*agent, curLearningId));
@@ -371,7 +371,7 @@ void SlgBuildingWarCollegeResearchDialog::ShowBuildingLearningState() {
       state = 3;
     }
   }
-  SelectPage(stateCtrl, state);
+  platform::uitk::SelectPage(stateCtrl, state);
 }
 
 void SlgBuildingWarCollegeResearchDialog::ShowRecommend() {
@@ -419,7 +419,7 @@ void SlgBuildingWarCollegeResearchDialog::ShowAllTips() {
 void SlgBuildingWarCollegeResearchDialog::ShowLabelTips(int index, std::int32_t label) {
   if (!propTips) return;
   propTips->SetVisible(true);
-  SelectPage(tips, index + 2);
+  platform::uitk::SelectPage(tips, index + 2);
   propTips->SetState(1);
   propTips->Assign(label);
 }

@@ -26,10 +26,6 @@ namespace camp {
 
 namespace detail_SlgWarCollegeSlectBottomComp {
 
-std::int32_t LevelOf(std::int32_t id) {
-  core::GameAgentBase* agent = ScreenAgent();
-  return agent ? SlgBuildingHelper::GetTalentLevel(*agent, id) : 0;
-}
 
 void OnTap(platform::GButton* button, std::function<void()> action) {
   if (button) button->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
@@ -89,8 +85,8 @@ void SlgWarCollegeSlectBottomComp::Assign(std::int32_t talentId, std::int32_t la
   if (talentId < 1 && agent) talentId = SlgBuildingHelper::GetDefaultTalentId(*agent, label);
   _selectTalentId = talentId;
   _label = label;
-  const std::int32_t lv = wcsb::LevelOf(talentId);
-  if (lv < 1) SelectPage(text, 1);
+  const std::int32_t lv = WarCollegeTalentLevel(talentId);
+  if (lv < 1) platform::uitk::SelectPage(text, 1);
   // Without a next row (the maximum level) the conditions list is emptied rather than kept from
   // the previous skill.
   _lockList.clear();
@@ -103,12 +99,12 @@ void SlgWarCollegeSlectBottomComp::Assign(std::int32_t talentId, std::int32_t la
   Show();
   const bool quickStudy =
       agent && player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionUnlockQuickLearn, 0) > 0;
-  SelectPage(state2, quickStudy && SlgBuildingHelper::CheckTalentCanUp(talentId, true) ? 1 : 0);
+  platform::uitk::SelectPage(state2, quickStudy && SlgBuildingHelper::CheckTalentCanUp(talentId, true) ? 1 : 0);
 }
 
 void SlgWarCollegeSlectBottomComp::Show() {
   core::GameAgentBase* agent = ScreenAgent();
-  const std::int32_t lv = wcsb::LevelOf(_selectTalentId);
+  const std::int32_t lv = WarCollegeTalentLevel(_selectTalentId);
   if (unlockList) unlockList->SetNumItems(static_cast<int>(_lockList.size() / 2));
   const config::CampAcademySkill* display = WarCollegeDisplayRow(_selectTalentId, lv);
   if (display) {
@@ -140,7 +136,7 @@ void SlgWarCollegeSlectBottomComp::Show() {
 void SlgWarCollegeSlectBottomComp::ShowState() {
   core::GameAgentBase* agent = ScreenAgent();
   if (!agent) return;
-  const std::int32_t lv = wcsb::LevelOf(_selectTalentId);
+  const std::int32_t lv = WarCollegeTalentLevel(_selectTalentId);
   const std::int32_t max = config::CampAcademySkillTable::Instance().MaxLevel(_selectTalentId);
   const std::int64_t end = SlgBuildingHelper::GetInResearchTalentTime(*agent, 0);
   const bool inResearch = SlgBuildingHelper::GetInResearchTalentId(*agent) == _selectTalentId;
@@ -158,7 +154,7 @@ void SlgWarCollegeSlectBottomComp::ShowState() {
     const bool asked = isInHelp && isInHelp(pbproto::HelpType::HelpAcademy, _selectTalentId);
     controlState = asked || SlgBuildingHelper::HadHelped(*agent) ? SpeedUp : Help;
   }
-  SelectPage(state, controlState);
+  platform::uitk::SelectPage(state, controlState);
   if (btnState) btnState->SetMode(controlState == Collect);
 }
 
@@ -168,7 +164,7 @@ void SlgWarCollegeSlectBottomComp::ShowProgress() {
   const std::int64_t end = agent ? SlgBuildingHelper::GetInResearchTalentTime(*agent, 0) : -1;
   if ((controlState == Help || controlState == SpeedUp) && end >= 1) {
     const config::CampAcademySkill* next =
-        SlgBuildingHelper::GetCampAcademySkillConfig(_selectTalentId, wcsb::LevelOf(_selectTalentId) + 1);
+        SlgBuildingHelper::GetCampAcademySkillConfig(_selectTalentId, WarCollegeTalentLevel(_selectTalentId) + 1);
     const std::int64_t duration = next ? SlgBuildingHelper::GetAfterEffectCostTime(next->CostTime) : 0;
     bar->SetMax(static_cast<double>(duration));
     bar->SetValue(static_cast<double>(net::ServerTimeHelper::unixTime() + duration - end));
@@ -200,21 +196,21 @@ void SlgWarCollegeSlectBottomComp::RenderCondition(int index, platform::GObject*
     if (descText) descText->SetText(player::UITextHelper::GetStr("BuildBuffDesc", SlgBuildingHelper::GetBuildingName(id), need));
     current = SlgBuildingHelper::GetCampLevel(id);
   } else {
-    current = wcsb::LevelOf(id);
+    current = WarCollegeTalentLevel(id);
     const config::CampAcademySkill* row = WarCollegeDisplayRow(id, current);
     if (descText && row) descText->SetText(player::UITextHelper::GetStr("BuildBuffDesc", row->Name, need));
   }
   if (platform::GTextField* num = wcsb::TextOf(com, "num")) {
     num->SetText(core::CompositeFormat::Format("({0}/{1})", current, need));
   }
-  SelectPage(com->GetController("state"), current >= need ? 1 : 0);
+  platform::uitk::SelectPage(com->GetController("state"), current >= need ? 1 : 0);
 }
 
 void SlgWarCollegeSlectBottomComp::ClickLearn() {
   core::GameAgentBase* agent = ScreenAgent();
   if (!agent) return;
   const config::CampAcademySkill* next =
-      SlgBuildingHelper::GetCampAcademySkillConfig(_selectTalentId, wcsb::LevelOf(_selectTalentId) + 1);
+      SlgBuildingHelper::GetCampAcademySkillConfig(_selectTalentId, WarCollegeTalentLevel(_selectTalentId) + 1);
   if (!next) return;
   if (OpenSourceOfShortCost(*agent, next->Cost)) return;
   if (SlgBuildingHelper::GetInResearchTalentId(*agent) == _selectTalentId) return;
@@ -261,7 +257,7 @@ void SlgWarCollegeSlectBottomComp::ClickState() {
 
 void SlgWarCollegeSlectBottomComp::ClickDetail() {
   const config::CampAcademySkill* next =
-      SlgBuildingHelper::GetCampAcademySkillConfig(_selectTalentId, wcsb::LevelOf(_selectTalentId) + 1);
+      SlgBuildingHelper::GetCampAcademySkillConfig(_selectTalentId, WarCollegeTalentLevel(_selectTalentId) + 1);
   if (!next) return;
   OpenResearchTimeDetail(next->CostTime, 0);
 }

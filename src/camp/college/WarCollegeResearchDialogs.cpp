@@ -68,10 +68,6 @@ void OnTap(platform::GButton* button, std::function<void()> action) {
   if (button) button->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
 }
 
-std::int32_t Level(std::int32_t id) {
-  core::GameAgentBase* agent = ScreenAgent();
-  return agent ? SlgBuildingHelper::GetTalentLevel(*agent, id) : 0;
-}
 
 std::int64_t ScoreOf(std::int32_t id, std::int32_t level) {
   const config::CampAcademySkill* row = SlgBuildingHelper::GetCampAcademySkillConfig(id, level);
@@ -144,7 +140,7 @@ void UnitWarCollegeEffect::DescribeFields(ui::BindFieldList& f) {
   f.Controller("textShow", textShow);
 }
 
-void UnitWarCollegeEffect::SetTextShow(bool showNext) { SelectPage(textShow, showNext ? 1 : 0); }
+void UnitWarCollegeEffect::SetTextShow(bool showNext) { platform::uitk::SelectPage(textShow, showNext ? 1 : 0); }
 
 void UnitWarCollegeEffect::Assign(std::int32_t id, std::int32_t level, bool isWarCollege) {
   if (!desc) return;
@@ -217,7 +213,7 @@ void SlgBuildingWarCollegeUpgradeDialog::InitComponent() {
 
 void SlgBuildingWarCollegeUpgradeDialog::Assign(std::int32_t id) {
   curLearningId = id;
-  const std::int32_t level = wcrd::Level(id);
+  const std::int32_t level = WarCollegeTalentLevel(id);
   if (const config::CampAcademySkill* next = SlgBuildingHelper::GetCampAcademySkillConfig(id, level + 1)) {
     _levelUpCost = next->Cost;
     if (costs_) {
@@ -246,7 +242,7 @@ void SlgBuildingWarCollegeUpgradeDialog::Learn() {
   core::GameAgentBase* agent = ScreenAgent();
   if (!agent) return;
   const config::CampAcademySkill* next =
-      SlgBuildingHelper::GetCampAcademySkillConfig(curLearningId, wcrd::Level(curLearningId) + 1);
+      SlgBuildingHelper::GetCampAcademySkillConfig(curLearningId, WarCollegeTalentLevel(curLearningId) + 1);
   if (!next) return;
   if (OpenSourceOfShortCost(*agent, next->Cost)) return;
   // The skill already in research is not started twice.
@@ -258,7 +254,7 @@ void SlgBuildingWarCollegeUpgradeDialog::Learn() {
 
 void SlgBuildingWarCollegeUpgradeDialog::Detail() {
   const config::CampAcademySkill* next =
-      SlgBuildingHelper::GetCampAcademySkillConfig(curLearningId, wcrd::Level(curLearningId) + 1);
+      SlgBuildingHelper::GetCampAcademySkillConfig(curLearningId, WarCollegeTalentLevel(curLearningId) + 1);
   if (!next) return;
   OpenResearchTimeDetail(next->CostTime, 1);
 }
@@ -287,7 +283,7 @@ void SlgBuildingWarCollegeSuccessDialog::InitComponent() {
 void SlgBuildingWarCollegeSuccessDialog::Assign(std::int32_t id, bool warCollege) {
   std::int32_t level = 0;
   if (warCollege) {
-    level = wcrd::Level(id);
+    level = WarCollegeTalentLevel(id);
   } else if (const auto& homeLevel = CampServices::Get().homeTalentLevel) {
     level = homeLevel(id);
   }
@@ -308,7 +304,7 @@ void SlgBuildingWarCollegeSuccessDialog::Assign(std::int32_t id, bool warCollege
     effect2->SetTextShow(true);
     effect2->Assign(id, levelBefore + 1, warCollege);
   }
-  SelectPage(isWarCollegeCtrl, warCollege ? 1 : 0);
+  platform::uitk::SelectPage(isWarCollegeCtrl, warCollege ? 1 : 0);
 }
 
 void SlgBuildingWarCollegeSuccessDialog::AssignCell() {
@@ -333,7 +329,7 @@ void WarCollegeResultWatch::CollectAndExpect(core::GameAgentBase& agent, std::in
   const std::int32_t before = SlgBuildingHelper::GetTalentLevel(agent, skillId);
   SlgBuildingHelper::ReqTalent(agent, pbproto::CampAcademyRequestType::CampAcademyReqCompleteLearn, skillId, nullptr,
                                nullptr);
-  Expect([skillId, before] { return wcrd::Level(skillId) > before; },
+  Expect([skillId, before] { return WarCollegeTalentLevel(skillId) > before; },
          [skillId, before] { wcrd::OpenResult(skillId, before).Forget(); });
 }
 

@@ -22,11 +22,6 @@ void RegisterFor(std::initializer_list<const char*> urls) {
   }
 }
 
-std::int32_t LevelOf(std::int32_t talentId) {
-  core::GameAgentBase* agent = ScreenAgent();
-  return agent ? SlgBuildingHelper::GetTalentLevel(*agent, talentId) : 0;
-}
-
 std::int32_t InResearchId() {
   core::GameAgentBase* agent = ScreenAgent();
   return agent ? SlgBuildingHelper::GetInResearchTalentId(*agent) : -1;
@@ -50,6 +45,11 @@ const config::CampAcademySkill* WarCollegeDisplayRow(std::int32_t talentId, std:
   return SlgBuildingHelper::GetCampAcademySkillConfig(talentId, level < 1 ? 1 : level);
 }
 
+std::int32_t WarCollegeTalentLevel(std::int32_t talentId) {
+  core::GameAgentBase* agent = ScreenAgent();
+  return agent ? SlgBuildingHelper::GetTalentLevel(*agent, talentId) : 0;
+}
+
 // ---- skill icon ----------------------------------------------------------------------------------
 
 void UnitWarCollegeStudyIcon::ConstructFromResource() { ui::UIControlBinding::BindFields(this, this); }
@@ -61,16 +61,16 @@ void UnitWarCollegeStudyIcon::DescribeFields(ui::BindFieldList& f) {
 
 void UnitWarCollegeStudyIcon::Assign(std::int32_t talentId, bool showState) {
   if (talentId < 1) {
-    SelectPage(state, 0);
+    platform::uitk::SelectPage(state, 0);
     if (img) img->SetUrl(kWarCollegeEmptyIcon);
     return;
   }
-  const std::int32_t level = wcw::LevelOf(talentId);
+  const std::int32_t level = WarCollegeTalentLevel(talentId);
   const std::int32_t max = config::CampAcademySkillTable::Instance().MaxLevel(talentId);
   if (showState) {
-    SelectPage(state, level < max ? 1 : 2);
+    platform::uitk::SelectPage(state, level < max ? 1 : 2);
   } else {
-    SelectPage(state, level < 1 ? 0 : (level < max ? 1 : 2));
+    platform::uitk::SelectPage(state, level < 1 ? 0 : (level < max ? 1 : 2));
   }
   const config::CampAcademySkill* row = WarCollegeDisplayRow(talentId, level);
   if (row && img) img->SetUrl(row->Icon);
@@ -100,7 +100,7 @@ void WarCollegeBuffCamp::DescribeFields(ui::BindFieldList& f) {
 
 void WarCollegeBuffCamp::Assign(std::int32_t talentId) {
   _talentId = talentId;
-  _talentLevel = wcw::LevelOf(talentId);
+  _talentLevel = WarCollegeTalentLevel(talentId);
   _researchUnixTime = wcw::InResearchEnd();
   if (const config::CampAcademySkill* next = SlgBuildingHelper::GetCampAcademySkillConfig(talentId, _talentLevel + 1)) {
     _durationTime = static_cast<std::int32_t>(SlgBuildingHelper::GetAfterEffectCostTime(next->CostTime));
@@ -122,7 +122,8 @@ void WarCollegeBuffCamp::InitBarAndTime() {
 void WarCollegeBuffCamp::ShowTime(float duration) {
   if (_researchUnixTime < 1) return;
   // Every cell fills toward the running research's end; only the researched one shows it (page 1).
-  const double value = static_cast<double>(net::ServerTimeHelper::unixTime() + _durationTime - _researchUnixTime);
+  _shownAt = net::ServerTimeHelper::unixTime();
+  const double value = static_cast<double>(_shownAt + _durationTime - _researchUnixTime);
   if (bar) {
     if (tween_) tween_->Kill();
     tween_.reset();
@@ -157,19 +158,23 @@ void WarCollegeBuffCamp::ShowState() {
   const std::int64_t now = net::ServerTimeHelper::unixTime();
   const bool inResearch = _talentId > 0 && wcw::InResearchId() == _talentId;
   if (inResearch && now < _researchUnixTime) {
-    SelectPage(state, 1);
+    platform::uitk::SelectPage(state, 1);
   } else {
     const std::int32_t max = config::CampAcademySkillTable::Instance().MaxLevel(_talentId);
-    SelectPage(state, _talentLevel < 1 ? 0 : (_talentLevel >= max ? 3 : 2));
+    platform::uitk::SelectPage(state, _talentLevel < 1 ? 0 : (_talentLevel >= max ? 3 : 2));
   }
   // The finished research's cell keeps its red dot until the collect is answered.
-  SelectPage(redDot, inResearch && now >= _researchUnixTime ? 1 : 0);
+  platform::uitk::SelectPage(redDot, inResearch && now >= _researchUnixTime ? 1 : 0);
 }
 
 void WarCollegeBuffCamp::OnUpdate() {
   if (_researchUnixTime <= 0) return;
-  if (_researchUnixTime >= net::ServerTimeHelper::unixTime()) {
-    ShowTime(0.1f);
+  // Only the researched cell follows the clock; the others keep the bar they were drawn with.
+  if (_talentId < 1 || wcw::InResearchId() != _talentId) return;
+  const std::int64_t now = net::ServerTimeHelper::unixTime();
+  if (_researchUnixTime >= now) {
+    // The bar's target moves with the clock's seconds: a new tween once a second, not every frame.
+    if (now != _shownAt) ShowTime(0.1f);
   } else {
     _researchUnixTime = -1;
     ShowState();

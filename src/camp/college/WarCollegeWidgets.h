@@ -36,6 +36,8 @@ void RegisterWarCollegeWidgets();
 
 // The row a skill is shown with: its row of max(level, 1).
 const config::CampAcademySkill* WarCollegeDisplayRow(std::int32_t talentId, std::int32_t level);
+// The player's current level of a war-college skill; 0 without a game agent.
+std::int32_t WarCollegeTalentLevel(std::int32_t talentId);
 
 class UnitWarCollegeStudyIcon : public platform::GComponent, public ui::IBindable {
  public:
@@ -62,9 +64,12 @@ class WarCollegeBuffCamp : public platform::GComponent, public ui::IBindable, pu
   void ShowTime(float duration);
   void ShowNameAndNum();
   void ShowState();
-  // The per-frame step of the host screen: the countdown, and the state once the research ends.
+  // The per-frame step of the host screen, for the researched cell only: the bar and countdown
+  // once a second, and the state once the research ends.
   void Update() override { OnUpdate(); }
   void OnUpdate();
+  // The bar's running tween; null when none.
+  const std::shared_ptr<platform::GTweener>& BarTween() const { return tween_; }
 
   platform::Controller* state = nullptr;
   platform::Controller* select = nullptr;
@@ -83,6 +88,8 @@ class WarCollegeBuffCamp : public platform::GComponent, public ui::IBindable, pu
 
  private:
   std::shared_ptr<platform::GTweener> tween_;
+  // The server second the bar was last aimed at.
+  std::int64_t _shownAt = 0;
 };
 
 }  // namespace camp

@@ -76,6 +76,19 @@ TEST_F(WarCollegeWidgetsTest, CellsShowTheirLevelAndEveryCellCountsTowardTheRunn
   EXPECT_EQ(top->_durationTime, 1);  // no next row
   EXPECT_EQ(fresh->_durationTime, 1);
   EXPECT_EQ(fresh->state->SelectedIndex(), 0);
+
+  // Per frame only the researched cell follows the clock, with one bar tween a second.
+  bed_.SetNow(end - 30);
+  studied->OnUpdate();
+  other->OnUpdate();
+  const auto tween = studied->BarTween();
+  ASSERT_NE(tween, nullptr);
+  EXPECT_EQ(other->BarTween(), nullptr);
+  studied->OnUpdate();
+  EXPECT_EQ(studied->BarTween(), tween);
+  bed_.SetNow(end - 29);
+  studied->OnUpdate();
+  EXPECT_NE(studied->BarTween(), tween);
 }
 
 TEST_F(WarCollegeWidgetsTest, TheResearchedCellTurnsLearnedWithTheRedDotInTheFrameItsTimePasses) {

@@ -47,13 +47,13 @@ void SlgFlagInfoTop::InitComponent() { OnTap(_detailBtn, [this] { OnDetailClick(
 void SlgFlagInfoTop::Assign(const pbproto::CampFlagInfo& flag, SlgFlagStarPopup* popup) {
   _flag = flag;
   _popup = popup;
-  SelectPage(_state, 0);
+  platform::uitk::SelectPage(_state, 0);
   Refresh(flag);
 }
 
 void SlgFlagInfoTop::AssignUpgrade(const pbproto::CampFlagInfo& flag) {
   _flag = flag;
-  SelectPage(_state, 1);
+  platform::uitk::SelectPage(_state, 1);
   Refresh(flag);
 }
 

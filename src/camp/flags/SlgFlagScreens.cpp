@@ -80,7 +80,7 @@ void SlgFlagOverviewPopup::Assign() {
       _skillList->ResizeToFit();
     }
   }
-  SelectPage(_state, _skillIds.empty() ? 1 : 0);
+  platform::uitk::SelectPage(_state, _skillIds.empty() ? 1 : 0);
 }
 
 // ---- item preview --------------------------------------------------------------------------------

@@ -62,7 +62,7 @@ void RegisterFlagWidgets() {
 
 void UnitFlagStarItem::ConstructFromResource() { ui::UIControlBinding::BindFields(this, this); }
 
-void UnitFlagStarItem::SetStarStyle(std::int32_t style) { SelectPage(state, style); }
+void UnitFlagStarItem::SetStarStyle(std::int32_t style) { platform::uitk::SelectPage(state, style); }
 
 // ---- SlgFlagStarComp ----
 
@@ -221,7 +221,7 @@ FlagStep SlgFlagStepCost::Compute(const pbproto::CampFlagInfo& flag, const confi
   step.flag = flag;
   step.flagUniversalItemCount = 0;
   // Page 1 of the highest-star controller hides the cost and the step button.
-  SelectPage(view.starMax, row ? 0 : 1);
+  platform::uitk::SelectPage(view.starMax, row ? 0 : 1);
   if (!row) return step;
   if (row->NeedItems.size() < 2) {
     // A step without a cost pair costs nothing.

@@ -87,7 +87,7 @@ void SlgFlagItem::AssignCommon(const pbproto::CampFlagInfo& flag) {
   _flag = flag;
   _cfg = H::GetFlagStarConfig(flag.Id, flag.Star);
   core::GameAgentBase* agent = ScreenAgent();
-  SelectPage(_state, agent && H::IsPlantFlag(*agent, flag.Id) ? 1 : 0);
+  platform::uitk::SelectPage(_state, agent && H::IsPlantFlag(*agent, flag.Id) ? 1 : 0);
   const config::Item* item = config::ItemTable::Instance().Get(flag.Id);
   if (_rank) _rank->SetRank(item ? item->Quality : -1);
   if (_flagItem) _flagItem->Assign(flag);
@@ -102,7 +102,7 @@ void SlgFlagItem::AssignCommon(const pbproto::CampFlagInfo& flag) {
 void SlgFlagItem::Assign(const pbproto::CampFlagInfo& flag, bool isSelected, FlagCallback callback) {
   _callback = std::move(callback);
   AssignCommon(flag);
-  SelectPage(_select, isSelected ? 1 : 0);
+  platform::uitk::SelectPage(_select, isSelected ? 1 : 0);
   const config::SlgBuff* skill = config::SlgBuffTable::Instance().Get(_cfg ? _cfg->SlgSkill : 0);
   // The description starts after the room the skill's name takes on the planting card.
   SetFlagText(_skillLabel, std::string(26, ' ') + (skill ? skill->Desc : std::string()));
@@ -263,7 +263,7 @@ void SlgPlantFlagDialog::Assign(const pbproto::CampFlagSlotInfo& curPeek) {
   _curSelectSlotId = curPeek.Id;
   _curSelectFlagId = curPeek.FlagId;
   _pageType = PageType::Plant;
-  SelectPage(_state, 0);
+  platform::uitk::SelectPage(_state, 0);
   UpdatePageData();
   RefreshView();
   if (_topFlag) _topFlag->JumpTo(_curSelectSlotId - 1);
@@ -311,9 +311,9 @@ void SlgPlantFlagDialog::RefreshView() {
     if (_plantBtn) _plantBtn->SetTitle(Tip(SlotFlagId(_curSelectSlotId) > 0 ? "RePlant" : "Plant"));
     empty = _flagInfos.empty();
   }
-  SelectPage(_empty, empty ? 1 : 0);
-  SelectPage(_plantRedDot, agent && H::CanPlantFlag(*agent) ? 1 : 0);
-  SelectPage(_upgradeRedDot, agent && H::CanActiveOrUpgradeFlag(*agent) ? 1 : 0);
+  platform::uitk::SelectPage(_empty, empty ? 1 : 0);
+  platform::uitk::SelectPage(_plantRedDot, agent && H::CanPlantFlag(*agent) ? 1 : 0);
+  platform::uitk::SelectPage(_upgradeRedDot, agent && H::CanActiveOrUpgradeFlag(*agent) ? 1 : 0);
 }
 
 void SlgPlantFlagDialog::FlagItemRender(int index, platform::GObject* card) {

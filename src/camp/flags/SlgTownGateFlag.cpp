@@ -65,7 +65,9 @@ void SlgPlantFlagItem::DescribeFields(ui::BindFieldList& f) {
 }
 
 void SlgPlantFlagItem::ShowFlagFace(std::int32_t flagId, std::int32_t star) {
-  if (const config::Item* row = config::ItemTable::Instance().Get(flagId)) SelectPage(_rank, row->Quality);
+  if (const config::Item* row = config::ItemTable::Instance().Get(flagId)) {
+    platform::uitk::SelectPage(_rank, row->Quality);
+  }
   const std::string name = item::ItemHelper::GetItemName(flagId).value_or("");
   SetFlagText(_title, name);
   SetFlagText(_title2, name);
@@ -76,10 +78,10 @@ void SlgPlantFlagItem::ShowFlagFace(std::int32_t flagId, std::int32_t star) {
 
 void SlgPlantFlagItem::Assign(const pbproto::CampFlagSlotInfo& info, bool select) {
   _plantFlag = info;
-  SelectPage(_state, !info.Unlock ? 2 : info.FlagId >= 1 ? 1 : 0);
-  SelectPage(_select, select ? 1 : 0);
-  SelectPage(_page, 0);
-  SelectPage(_star, 1);
+  platform::uitk::SelectPage(_state, !info.Unlock ? 2 : info.FlagId >= 1 ? 1 : 0);
+  platform::uitk::SelectPage(_select, select ? 1 : 0);
+  platform::uitk::SelectPage(_page, 0);
+  platform::uitk::SelectPage(_star, 1);
   SetFlagText(_lockTip, core::CompositeFormat::Format("主城{0}级", LvUnlock(info.Id)));
   core::GameAgentBase* agent = ScreenAgent();
   if (_redDot) _redDot->SetVisible(info.Unlock && agent && H::CanPlantFlag(*agent));
@@ -90,10 +92,10 @@ void SlgPlantFlagItem::Assign(const pbproto::CampFlagSlotInfo& info, bool select
 }
 
 void SlgPlantFlagItem::Assign(const pbproto::CampFlagInfo& flag) {
-  SelectPage(_state, 1);
-  SelectPage(_select, 0);
-  SelectPage(_page, 1);
-  SelectPage(_star, 0);
+  platform::uitk::SelectPage(_state, 1);
+  platform::uitk::SelectPage(_select, 0);
+  platform::uitk::SelectPage(_page, 1);
+  platform::uitk::SelectPage(_star, 0);
   ShowFlagFace(flag.Id, flag.Star);
   if (_redDot) _redDot->SetVisible(false);
 }
@@ -145,7 +147,7 @@ void SlgTownGateFlag::Assign(std::int32_t curPeek, std::int32_t preSelectFlagId,
   if (!agent) return;
   _flag = H::GetFlagSlots(*agent);
   if (_list) _list->SetNumItems(static_cast<int>(_flag.size()));
-  SelectPage(_starCtrl, H::CanActiveOrUpgradeFlag(*agent) ? 1 : 0);
+  platform::uitk::SelectPage(_starCtrl, H::CanActiveOrUpgradeFlag(*agent) ? 1 : 0);
 }
 
 void SlgTownGateFlag::ItemRender(int index, platform::GObject* cell) {

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "camp/buildings/CampScreenControls.h"
 #include "item/ItemWrapInfo.h"
 #include "item/UnitItem.h"
 #include "platform/tasks/Delay.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 #include "widget/PopupWindow.h"
@@ -50,11 +50,11 @@ void PartItemComp::DescribeFields(ui::BindFieldList& f) {
 void PartItemComp::Assign(std::int32_t itemID) {
   shownId = itemID;
   if (_item) _item->SetInfo(item::ItemWrapInfo(itemID, 0, 0, 0));
-  SelectPage(_showCost, 0);
+  platform::uitk::SelectPage(_showCost, 0);
 }
 
 void PartItemComp::ShowCost(std::int32_t cost) {
-  SelectPage(_showCost, 1);
+  platform::uitk::SelectPage(_showCost, 1);
   if (_costNum) _costNum->SetText(std::to_string(cost));
 }
 

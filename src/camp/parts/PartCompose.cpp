@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "camp/buildings/CampScreenControls.h"
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "camp/parts/PartComposeDialogs.h"
 #include "config/Accessory.h"
 #include "config/AccessoryTable.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "ui/UIHelper.h"
 
@@ -117,9 +117,9 @@ void PartCompose::Assign(std::int32_t, const pbproto::AccessoryInfo& info) {
   const config::Accessory* row = config::AccessoryTable::Instance().Get(info.AccessoryID);
   if (!row) return;
   ShowAttrs();
-  SelectPage(_hasAdv, row->GetAttrAdvanceMaps().empty() ? 1 : 0);
+  platform::uitk::SelectPage(_hasAdv, row->GetAttrAdvanceMaps().empty() ? 1 : 0);
   if (_wearItem) _wearItem->Assign(info.AccessoryID);
-  SelectPage(_isMax, row->NextID == 0 ? 1 : 0);
+  platform::uitk::SelectPage(_isMax, row->NextID == 0 ? 1 : 0);
 }
 
 void PartCompose::SetMaterial(int which, const pbproto::AccessoryInfo* part) {
@@ -220,13 +220,13 @@ void PartCompose::OnShowCase() {
     ui::UIHelper::ShowTipWithKey("PartTips4");
     return;
   }
-  SelectPage(_showCase, 1);
+  platform::uitk::SelectPage(_showCase, 1);
   if (!_composeCase) return;
   _composeCase->SetVisible(true);
   StepPopupWhileShown(*_composeCase);
   _composeCase->Assign(*_curChooseAccessoryinfo);
   _composeCase->SetRemoveEvent([this, alive = std::weak_ptr<bool>(alive_)] {
-    if (!alive.expired()) SelectPage(_showCase, 0);
+    if (!alive.expired()) platform::uitk::SelectPage(_showCase, 0);
   });
 }
 

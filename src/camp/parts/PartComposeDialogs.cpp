@@ -39,7 +39,7 @@ void FillCompare(platform::GList* list, const config::Accessory::AttrPairs& befo
     if (!row || index < 0 || static_cast<std::size_t>(index) >= after.size()) return;
     const auto& [type, next] = after[static_cast<std::size_t>(index)];
     const auto attr = static_cast<std::int32_t>(type);
-    SelectPage(row->GetController("type"), page);
+    platform::uitk::SelectPage(row->GetController("type"), page);
     using player::UITextHelper;
     if (auto* t = dynamic_cast<platform::GTextField*>(row->GetChild("attr"))) t->SetText(UITextHelper::GetAttrName(attr, false));
     if (auto* t = dynamic_cast<platform::GTextField*>(row->GetChild("curProp"))) {
@@ -115,7 +115,7 @@ void PartItemChooseDialog::Assign(std::int32_t itemId, const std::vector<pbproto
   for (const pbproto::AccessoryInfo* part : SlgBuildingHelper::GetNoWearAccessoryInfoByID(itemId, nullptr)) {
     if (!Holds(_excludeLst, part->AccessoryUid)) _offered.push_back(*part);
   }
-  SelectPage(_state, _offered.empty() ? 1 : 0);
+  platform::uitk::SelectPage(_state, _offered.empty() ? 1 : 0);
   if (_list) _list->SetNumItems(static_cast<int>(_offered.size()));
 }
 
@@ -128,7 +128,7 @@ void PartItemChooseDialog::RenderItem(int index, platform::GObject* cell) {
   if (!button) return;
   button->SetMode(platform::GButton::Mode::Check);
   button->SetSelected(part.AccessoryUid == _chooseUid);
-  SelectPage(button->GetController("button"), button->Selected() ? 1 : 0);
+  platform::uitk::SelectPage(button->GetController("button"), button->Selected() ? 1 : 0);
   button->OnClick().Clear();
   button->OnClick().Add([this, button, part](platform::EventContext&) {
     // The tap has toggled the button; its controller "button" follows it.
@@ -136,10 +136,10 @@ void PartItemChooseDialog::RenderItem(int index, platform::GObject* cell) {
     if (selected && _clickChooseInfos.size() >= _maxChooseNum) {
       ui::UIHelper::ShowTipWithKey("PartTips1");
       button->SetSelected(false);
-      SelectPage(button->GetController("button"), 0);
+      platform::uitk::SelectPage(button->GetController("button"), 0);
       return;
     }
-    SelectPage(button->GetController("button"), selected ? 1 : 0);
+    platform::uitk::SelectPage(button->GetController("button"), selected ? 1 : 0);
     if (selected) {
       _clickChooseInfos.push_back(part);
       _chooseUid = part.AccessoryUid;
@@ -178,17 +178,17 @@ platform::Task<bool> PartInheritResultDialog::WaitReady() {
 }
 
 void PartInheritResultDialog::ChooseOneResult(std::int32_t beforeID, std::int32_t afterID) {
-  SelectPage(_page, 0);
+  platform::uitk::SelectPage(_page, 0);
   ChooseOne(beforeID, afterID);
 }
 
 void PartInheritResultDialog::ChooseOnePreView(std::int32_t beforeID, std::int32_t afterID) {
-  SelectPage(_page, 1);
+  platform::uitk::SelectPage(_page, 1);
   ChooseOne(beforeID, afterID);
 }
 
 void PartInheritResultDialog::ChooseOne(std::int32_t beforeID, std::int32_t afterID) {
-  SelectPage(_type, 0);
+  platform::uitk::SelectPage(_type, 0);
   if (_itemBefore) _itemBefore->Assign(beforeID);
   if (_itemAfter) _itemAfter->Assign(afterID);
   const auto& table = config::AccessoryTable::Instance();
@@ -202,7 +202,7 @@ void PartInheritResultDialog::ChooseOne(std::int32_t beforeID, std::int32_t afte
 }
 
 void PartInheritResultDialog::ChooseMore(const std::vector<std::int32_t>& itemIds) {
-  SelectPage(_type, 1);
+  platform::uitk::SelectPage(_type, 1);
   _moreIds = itemIds;
   if (!_itemlist) return;
   _itemlist->SetItemRenderer([this](int index, platform::GObject* cell) {

@@ -85,16 +85,17 @@ void PartDetail::Refresh(std::int32_t accessoryID, PartBtnState state, bool isWe
     if (_itemScore) _itemScore->SetText(std::to_string(row->Score));
     FillPartAttrList(_baseAttrLst, row->GetAttrBaseMaps());
     const config::Accessory::AttrPairs adv = row->GetAttrAdvanceMaps();
-    SelectPage(_hasAdv, adv.empty() ? 1 : 0);
+    platform::uitk::SelectPage(_hasAdv, adv.empty() ? 1 : 0);
     if (!adv.empty()) FillPartAttrList(_advanceAttrLst, adv);
   }
-  if (item) SelectPage(_rank, item->Quality);
-  SelectPage(_wear, isWear ? 1 : 0);
+  if (item) platform::uitk::SelectPage(_rank, item->Quality);
+  platform::uitk::SelectPage(_wear, isWear ? 1 : 0);
   const auto page = static_cast<std::int32_t>(state);
   if (state == PartBtnState::PutOn) {
-    SelectPage(_state, isWear ? static_cast<int>(PartBtnState::PutOff) : static_cast<int>(PartBtnState::PutOn));
+    platform::uitk::SelectPage(_state,
+                               isWear ? static_cast<int>(PartBtnState::PutOff) : static_cast<int>(PartBtnState::PutOn));
   } else if (page > 0) {
-    SelectPage(_state, page);
+    platform::uitk::SelectPage(_state, page);
   }
 }
 
@@ -146,7 +147,7 @@ void PartDetailDialog::Assign(const pbproto::AccessoryInfo* curChhoseInfo, std::
   if (!curChhoseInfo) return;
   const pbproto::AccessoryInfo part = *curChhoseInfo;
   if (part.Owner != 0) {
-    SelectPage(_type, 0);
+    platform::uitk::SelectPage(_type, 0);
     if (_curchoosePart) _curchoosePart->Assign(part, campID, PartBtnState::PutOn, wearDo, putOffDo);
     return;
   }
@@ -154,24 +155,24 @@ void PartDetailDialog::Assign(const pbproto::AccessoryInfo* curChhoseInfo, std::
   const pbproto::AccessoryInfo* worn =
       row ? SlgBuildingHelper::GetAccessoryInfoByOnwerAndType(campID, static_cast<std::int32_t>(row->Type)) : nullptr;
   if (worn) {
-    SelectPage(_type, 1);
+    platform::uitk::SelectPage(_type, 1);
     if (_curchoosePart) _curchoosePart->Assign(*worn, campID, PartBtnState::See, wearDo, putOffDo);
     if (_contrast) _contrast->Assign(part, campID, PartBtnState::Change, wearDo, putOffDo);
   } else {
-    SelectPage(_type, 0);
+    platform::uitk::SelectPage(_type, 0);
     if (_curchoosePart) _curchoosePart->Assign(part, campID, PartBtnState::PutOn, wearDo, putOffDo);
   }
 }
 
 void PartDetailDialog::OnlyShow(const pbproto::AccessoryInfo* curChhoseInfo) {
   if (!curChhoseInfo) return;
-  SelectPage(_type, 0);
+  platform::uitk::SelectPage(_type, 0);
   if (_curchoosePart) _curchoosePart->Assign(*curChhoseInfo, 0, PartBtnState::Bag, nullptr, nullptr);
 }
 
 void PartDetailDialog::OnlyShow(const config::Accessory* cfg) {
   if (!cfg) return;
-  SelectPage(_type, 0);
+  platform::uitk::SelectPage(_type, 0);
   if (_curchoosePart) _curchoosePart->AssignByCfg(*cfg);
 }
 

@@ -129,7 +129,7 @@ std::int32_t PartWorkShopDialog::Sets() {
 }
 
 void PartWorkShopDialog::Rebuild() {
-  SelectPage(_ischoose, 0);
+  platform::uitk::SelectPage(_ischoose, 0);
   _infos = MakePartComposePlan(-1);
   _wantMerges.clear();
   for (const auto& entry : _infos) _wantMerges.push_back(entry.first);
@@ -146,13 +146,13 @@ void PartWorkShopDialog::Rebuild() {
   if (index < 0) _chooseMergeId = 0;
   if (_list) _list->SetNumItems(static_cast<int>(_wantMerges.size()));
   ChooseResult(index < 0 ? 0 : index);
-  SelectPage(_state, _wantMerges.empty() ? 1 : 0);
+  platform::uitk::SelectPage(_state, _wantMerges.empty() ? 1 : 0);
 }
 
 void PartWorkShopDialog::ChooseResult(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= _wantMerges.size()) return;
   const std::int32_t result = _wantMerges[static_cast<std::size_t>(index)];
-  SelectPage(_ischoose, 1);
+  platform::uitk::SelectPage(_ischoose, 1);
   _chooseMergeId = result;
   const auto* cost = CostInfos();
   if (_item) _item->Assign(result);
@@ -342,7 +342,7 @@ void PartOneStepSynthesisDialog::Rebuild() {
     _wantMergeLst.push_back(row ? row->NextID : 0);
     _hasChooseIdIdx.push_back(static_cast<std::int32_t>(i));
   }
-  SelectPage(_hasItem, _rows.empty() ? 1 : 0);
+  platform::uitk::SelectPage(_hasItem, _rows.empty() ? 1 : 0);
   if (_list) _list->SetNumItems(static_cast<int>(_rows.size()));
 }
 

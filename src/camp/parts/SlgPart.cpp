@@ -70,15 +70,15 @@ void PartSlotItem::Assign(const pbproto::AccessoryInfo* info, std::int32_t campI
   } else {
     _info.reset();
   }
-  SelectPage(_hasEquip, info ? 2 : 0);
+  platform::uitk::SelectPage(_hasEquip, info ? 2 : 0);
 }
 
 void PartSlotItem::WearState(bool wear) {
-  SelectPage(_wear, 0);
-  if (wear) SelectPage(_wear, 1);
+  platform::uitk::SelectPage(_wear, 0);
+  if (wear) platform::uitk::SelectPage(_wear, 1);
 }
 
-void PartSlotItem::SelectState(bool select) { SelectPage(_select, select ? 1 : 0); }
+void PartSlotItem::SelectState(bool select) { platform::uitk::SelectPage(_select, select ? 1 : 0); }
 
 void PartSlotItem::Click() {
   [](std::optional<pbproto::AccessoryInfo> info, std::int32_t campId) -> platform::Task<> {
@@ -108,7 +108,7 @@ void PartAllAttr::Assign(std::int32_t campId) {
   FillPartAttrList(_baseAttrsLst, base);
   FillPartAttrList(_advAttrsLst, adv);
   const int page = !base.empty() && !adv.empty() ? 0 : !adv.empty() ? 1 : !base.empty() ? 2 : 3;
-  SelectPage(_type, page);
+  platform::uitk::SelectPage(_type, page);
 }
 
 // ---- SlgPart ----
@@ -172,7 +172,7 @@ void SlgPart::Assign(std::int32_t buildingID, std::int32_t freshShowState,
   ShowModel();
   FillCandidates();
   FillSlots();
-  SelectPage(_stateButton, PutOnMode() ? 0 : 1);
+  platform::uitk::SelectPage(_stateButton, PutOnMode() ? 0 : 1);
 }
 
 void SlgPart::RestoreChosenSlot() {
@@ -184,15 +184,15 @@ void SlgPart::RestoreChosenSlot() {
   } else {
     _curChooseInfo.reset();
   }
-  SelectPage(_page2, worn ? 1 : 0);
+  platform::uitk::SelectPage(_page2, worn ? 1 : 0);
   if (worn && detail_SlgPart::PageIs(_page, 1) && _compose) _compose->Assign(0, *_curChooseInfo);
 }
 
 void SlgPart::ShowPower() {
   _campCfg = config::CampTable::Instance().Get(_campId);
   if (_campCfg) {
-    if (_campCfg->Type == pbproto::CampType::CampRampart) SelectPage(_viewType, 0);
-    if (_campCfg->Type == pbproto::CampType::CampCoach) SelectPage(_viewType, 1);
+    if (_campCfg->Type == pbproto::CampType::CampRampart) platform::uitk::SelectPage(_viewType, 0);
+    if (_campCfg->Type == pbproto::CampType::CampCoach) platform::uitk::SelectPage(_viewType, 1);
   }
   core::GameAgentBase* agent = ScreenAgent();
   const pbproto::CampCoachInfo* coach = agent ? SlgBuildingHelper::GetCoachInfo(*agent, _campId) : nullptr;
@@ -201,8 +201,8 @@ void SlgPart::ShowPower() {
   const auto power = static_cast<double>(_curPower);
   if (_curScore > 0 && _curScore < power) {
     ui::UIHelper::LoadVFX(_upShow, kUpEffect, true, 0);
-    SelectPage(_showUpEffect, 0);
-    SelectPage(_showUpEffect, 1);
+    platform::uitk::SelectPage(_showUpEffect, 0);
+    platform::uitk::SelectPage(_showUpEffect, 1);
   }
   _curScore = power;
 }
@@ -212,11 +212,11 @@ void SlgPart::ShowModel() {
   const config::SlgSkin* skin = agent ? SlgBuildingHelper::GetSlgCurUnitSkinResCfgByCampID(*agent, _campId) : nullptr;
   if (skin) {
     ui::UIHelper::LoadModelObject(_coachSpine, skin->UIShowModelRes, 0);
-    SelectPage(_skinType, 1);
+    platform::uitk::SelectPage(_skinType, 1);
     return;
   }
   if (_icon && _campCfg) _icon->SetUrl("ui://Slb_Common/" + _campCfg->IconStatic);
-  SelectPage(_skinType, 0);
+  platform::uitk::SelectPage(_skinType, 0);
 }
 
 void SlgPart::FillCandidates() {
@@ -230,7 +230,7 @@ void SlgPart::FillCandidates() {
   _candidates.reserve(scored.size());
   for (const auto& [score, part] : scored) _candidates.push_back(*part);
   if (_partList) _partList->SetNumItems(static_cast<int>(_candidates.size()));
-  SelectPage(_stateTips, _candidates.empty() ? 1 : 0);
+  platform::uitk::SelectPage(_stateTips, _candidates.empty() ? 1 : 0);
 }
 
 void SlgPart::RenderCandidate(int index, platform::GObject* cell) {
@@ -244,7 +244,8 @@ void SlgPart::RenderCandidate(int index, platform::GObject* cell) {
   if (auto* desc = dynamic_cast<platform::GTextField*>(row->GetChild("desc"))) {
     desc->SetText(std::to_string(detail_SlgPart::ScoreOf(part)));
   }
-  SelectPage(row->GetController("redDot"), SlgBuildingHelper::CheckPartUnitIsBetter(_campId, part) ? 1 : 0);
+  platform::uitk::SelectPage(row->GetController("redDot"),
+                             SlgBuildingHelper::CheckPartUnitIsBetter(_campId, part) ? 1 : 0);
   row->OnClick().Clear();
   row->OnClick().Add([this, part](platform::EventContext&) {
     const std::int32_t type = detail_SlgPart::TypeOf(part);
@@ -276,8 +277,8 @@ void SlgPart::FillSlots() {
 }
 
 void SlgPart::EmptySlotDo() {
-  SelectPage(_page, 0);
-  SelectPage(_page2, 0);
+  platform::uitk::SelectPage(_page, 0);
+  platform::uitk::SelectPage(_page2, 0);
   if (_wearTab) _wearTab->FireClick();
   _curChooseInfo.reset();
 }
@@ -290,7 +291,7 @@ void SlgPart::SlotChoiceDo(std::int32_t type) {
 }
 
 void SlgPart::WornSlotDo(const pbproto::AccessoryInfo& part) {
-  SelectPage(_page2, 1);
+  platform::uitk::SelectPage(_page2, 1);
   if (_curChooseInfo && _curChooseInfo->AccessoryUid == part.AccessoryUid) {
     auto putOffDo = [this, alive = std::weak_ptr<bool>(alive_)] {
       if (!alive.expired()) EmptySlotDo();
@@ -373,9 +374,9 @@ void SlgPart::StepCamp(int by) {
 
 void SlgPart::ClearAllSlotEffects() {
   for (std::int32_t type = 1; type <= detail_SlgPart::kSlots; ++type) {
-    if (PartSlotItem* slot = Slot(type)) SelectPage(slot->_wear, 0);
+    if (PartSlotItem* slot = Slot(type)) platform::uitk::SelectPage(slot->_wear, 0);
   }
-  SelectPage(_showUpEffect, 0);
+  platform::uitk::SelectPage(_showUpEffect, 0);
 }
 
 void SlgPart::ClearSlotHighlights() {

@@ -1,5 +1,6 @@
 #include "camp/skins/CampSkinHelper.h"
 
+#include "camp/buildings/CampDialogs.h"
 #include "camp/buildings/SlgBLevelData.h"
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "camp/buildings/SlgCampSkinData.h"
@@ -22,7 +23,6 @@
 #include "net/messages/item.pb.h"
 #include "platform/tasks/Delay.h"
 #include "ui/UIDialog.h"
-#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
 namespace camp {
@@ -54,13 +54,6 @@ const std::map<std::int32_t, bool>* ActiveDict() {
 const std::map<std::int32_t, pbproto::BuildingInfo>* HomeBuildings() {
   const auto& source = CampSkinServices::Get().homeBuildings;
   return source ? source() : nullptr;
-}
-
-const pbproto::BuildingInfo* HomeBuilding(std::int32_t id) {
-  const auto* buildings = HomeBuildings();
-  if (!buildings) return nullptr;
-  auto it = buildings->find(id);
-  return it == buildings->end() ? nullptr : &it->second;
 }
 
 const pbproto::CampInfo* CampRecord(std::int32_t id) {
@@ -156,7 +149,7 @@ std::int32_t CampSkinHelper::GetCampSkinId(Agent& agent, std::int32_t campID) {
 }
 
 std::int32_t CampSkinHelper::BuildingSkinId(Agent&, std::int32_t campID) {
-  const pbproto::BuildingInfo* info = HomeBuilding(campID);
+  const pbproto::BuildingInfo* info = CampSkinServices::HomeRecord(campID);
   return info && info->Skin() > 0 ? info->Skin() : 0;
 }
 
@@ -177,12 +170,12 @@ std::int32_t CampSkinHelper::GetCampOrBuildSelectSkin(std::int32_t id) {
     const pbproto::CampInfo* info = CampRecord(id);
     return info ? info->Skin : 0;
   }
-  const pbproto::BuildingInfo* info = HomeBuilding(id);
+  const pbproto::BuildingInfo* info = CampSkinServices::HomeRecord(id);
   return info ? info->Skin() : 0;
 }
 
 bool CampSkinHelper::CheckCampUnlock(std::int32_t campId) {
-  return campId > 100 ? CampRecord(campId) == nullptr : HomeBuilding(campId) == nullptr;
+  return campId > 100 ? CampRecord(campId) == nullptr : CampSkinServices::HomeRecord(campId) == nullptr;
 }
 
 std::int32_t CampSkinHelper::CollestActiveNum(std::int32_t skinSetId) {
@@ -346,9 +339,7 @@ void CampSkinHelper::SetSkinCollect(std::int32_t collectId) {
 }
 
 platform::Task<> CampSkinHelper::OpenCampSkinSelectDialog(CampSkinParam skinParam) {
-  ui::UIConfig config = ui::UIHelper::GetConfig("CampSkinSelectDialog");
-  if (config.DialogName.empty()) co_return;
-  std::shared_ptr<ui::UIDialog> dialog = co_await ui::UIDialogManager::Instance().Open(std::move(config), {});
+  std::shared_ptr<ui::UIDialog> dialog = co_await CampDialogs::Open("CampSkinSelectDialog");
   if (!dialog) co_return;
   co_await platform::Yield();
   if (auto* select = dynamic_cast<ICampSkinSelectDialog*>(dialog.get())) select->Assign(skinParam);

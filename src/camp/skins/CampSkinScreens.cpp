@@ -4,6 +4,7 @@
 
 #include "camp/base/SLBHUDItem.h"
 #include "camp/base/SLBHudPanel.h"
+#include "camp/buildings/CampDialogs.h"
 #include "camp/buildings/SlgBLevelData.h"
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "camp/buildings/SlgCampSkinData.h"
@@ -33,7 +34,6 @@
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/UITextHelper.h"
-#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "widget/UnitConsumeAsset.h"
 
@@ -43,7 +43,20 @@ namespace detail_CampSkinScreens {
 
 core::GameAgentBase* SkinAgent() { return core::GameAgentBase::Default(); }
 
-// A controller takes a page only when it has that page.
+// The copy of the id's record kept in `copies`, made or brought up to date from `live` in place,
+// so that the pointer the world holds stays valid.
+template <class Record>
+const Record* KeepCopy(std::map<std::int32_t, std::unique_ptr<Record>>& copies, std::int32_t id, const Record* live) {
+  if (!live) return nullptr;
+  std::unique_ptr<Record>& slot = copies[id];
+  if (slot) {
+    *slot = *live;
+  } else {
+    slot = std::make_unique<Record>(*live);
+  }
+  return slot.get();
+}
+
 }  // namespace detail_CampSkinScreens
 
 // ---- CampSkinSelectItem ----
@@ -140,17 +153,16 @@ void CampSkinSelectDialog::InitHudPanel() {
 
 const pbproto::CampInfo* CampSkinSelectDialog::GetCampInfo(std::int32_t id) {
   core::GameAgentBase* agent = detail_CampSkinScreens::SkinAgent();
-  const pbproto::CampInfo* live = agent ? SlgBuildingHelper::GetCampInfo(*agent, id) : nullptr;
-  if (!live) return nullptr;
-  campCopies_.push_back(std::make_unique<pbproto::CampInfo>(*live));
-  return campCopies_.back().get();
+  return detail_CampSkinScreens::KeepCopy(campCopies_, id, agent ? SlgBuildingHelper::GetCampInfo(*agent, id) : nullptr);
+}
+
+bool CampSkinSelectDialog::HasCampInfo(std::int32_t id) {
+  core::GameAgentBase* agent = detail_CampSkinScreens::SkinAgent();
+  return agent && SlgBuildingHelper::GetCampInfo(*agent, id) != nullptr;
 }
 
 const pbproto::BuildingInfo* CampSkinSelectDialog::GetBuildingInfo(std::int32_t id) {
-  const pbproto::BuildingInfo* live = CampSkinServices::HomeRecord(id);
-  if (!live) return nullptr;
-  homeCopies_.push_back(std::make_unique<pbproto::BuildingInfo>(*live));
-  return homeCopies_.back().get();
+  return detail_CampSkinScreens::KeepCopy(homeCopies_, id, CampSkinServices::HomeRecord(id));
 }
 
 void CampSkinSelectDialog::Assign(CampSkinParam skinParam) {
@@ -315,15 +327,15 @@ void CampSkinSelectDialog::OnClickBuild(SLBHUDBaseItem* item) {
 void CampSkinSelectDialog::ShowSkin(std::int32_t cfgId, std::int32_t skinId) {
   if (!_world) return;
   if (cfgId > 99) {
-    const pbproto::CampInfo* copy = GetCampInfo(cfgId);
-    if (!copy) return;
-    campCopies_.back()->Skin = skinId;
-    _world->UptCampInfo(copy);
+    if (!GetCampInfo(cfgId)) return;
+    pbproto::CampInfo& copy = *campCopies_.at(cfgId);
+    copy.Skin = skinId;
+    _world->UptCampInfo(&copy);
   } else {
-    const pbproto::BuildingInfo* copy = GetBuildingInfo(cfgId);
-    if (!copy) return;
-    homeCopies_.back()->SetSkin(skinId);
-    _world->UptBuildingInfo(copy);
+    if (!GetBuildingInfo(cfgId)) return;
+    pbproto::BuildingInfo& copy = *homeCopies_.at(cfgId);
+    copy.SetSkin(skinId);
+    _world->UptBuildingInfo(&copy);
   }
 }
 
@@ -360,11 +372,7 @@ void CampSkinSelectDialog::RefreshToTrueWorld() { _fakeSkins.clear(); }
 void CampSkinSelectDialog::OnClose() {
   SLBVisitorBaseDialog::OnClose();
   if (_panel) _panel->RemoveOnClick(onClickHandler_);
-  [](ui::UIConfig config) -> platform::Task<> {
-    if (config.DialogName.empty()) co_return;
-    co_await ui::UIDialogManager::Instance().Open(std::move(config), {});
-  }(ui::UIHelper::GetConfig("CampDecorateDialog"))
-                               .Forget();
+  CampDialogs::Open("CampDecorateDialog").Forget();
 }
 
 // ---- CampSkinDetailDialog ----

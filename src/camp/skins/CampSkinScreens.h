@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -102,8 +103,13 @@ class CampSkinSelectDialog : public SLBVisitorBaseDialog, public ICampSkinSelect
   void OnRefresh() override;
   void RefreshToTrueWorld() override;
   bool HasInfo() const override { return !(_skinParam == CampSkinParam{}); }
+  // The screen's copy of the player's record (one per id, brought up to date from the record on
+  // every call; the world keeps pointers to them); null when the player has none.
   const pbproto::CampInfo* GetCampInfo(std::int32_t id) override;
   const pbproto::BuildingInfo* GetBuildingInfo(std::int32_t id) override;
+  // Reads the player's record without touching the copies.
+  bool HasCampInfo(std::int32_t id) override;
+  std::size_t CopyCount() const { return homeCopies_.size() + campCopies_.size(); }
 
   void Assign(CampSkinParam skinParam) override;
   void SetSkinParam(CampSkinParam param);
@@ -134,9 +140,9 @@ class CampSkinSelectDialog : public SLBVisitorBaseDialog, public ICampSkinSelect
   // player has none.
   void ShowSkin(std::int32_t cfgId, std::int32_t skinId);
 
-  // Every record copy handed to the world stays alive with the screen: the world keeps pointers.
-  std::vector<std::unique_ptr<pbproto::BuildingInfo>> homeCopies_;
-  std::vector<std::unique_ptr<pbproto::CampInfo>> campCopies_;
+  // One record copy per id, alive with the screen: the world keeps pointers to them.
+  std::map<std::int32_t, std::unique_ptr<pbproto::BuildingInfo>> homeCopies_;
+  std::map<std::int32_t, std::unique_ptr<pbproto::CampInfo>> campCopies_;
   int onClickHandler_ = 0;
 };
 

@@ -239,6 +239,11 @@ TEST_F(SkinScreensTest, PreviewsStayInTheScreensWorld) {
   EXPECT_EQ(Model(*dialog, 1), "SP:hall");
   EXPECT_EQ(Model(*dialog, 10301), "SP:farm");
   EXPECT_EQ(Model(*dialog, 2), "SP:s304");
+  // One copy per record for the screen's life, however many previews: the player's two
+  // buildings and two camps.
+  EXPECT_LE(dialog->CopyCount(), 4u);
+  EXPECT_EQ(dialog->GetCampInfo(10301), dialog->GetCampInfo(10301));
+  EXPECT_LE(dialog->CopyCount(), 4u);
   // The player's records never saw a preview.
   EXPECT_FALSE(home_[1].ShouldSerializeSkin());
   EXPECT_EQ(SlgBuildingHelper::GetCampInfo(bed_.Agent(), 10301)->Skin, 0);

@@ -3,8 +3,10 @@
 #include <any>
 #include <string>
 
+#include "camp/buildings/CampDialogs.h"
 #include "camp/buildings/SlgBPartData.h"
 #include "camp/buildings/SlgBuildingHelper.h"
+#include "config/ItemEntity.h"
 #include "config/ItemTable.h"
 #include "config/SlgBuffTable.h"
 #include "config/SlgDefaultSkinTable.h"
@@ -24,7 +26,6 @@
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
-#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UIModelSource.h"
 #include "worldmap/model/SlgData.h"
@@ -36,15 +37,6 @@ namespace detail_SlgCustomization {
 core::GameAgentBase* CustomAgent() { return core::GameAgentBase::Default(); }
 
 const config::SlgBuff* Skill(std::int32_t id) { return config::SlgBuffTable::Instance().Get(id); }
-
-// Opens a dialog by its row name with an argument, without waiting for it.
-void OpenByName(const std::string& name, std::any arg) {
-  [](ui::UIConfig config, std::any a) -> platform::Task<> {
-    if (config.DialogName.empty()) co_return;
-    co_await ui::UIDialogManager::Instance().Open(std::move(config), std::move(a));
-  }(ui::UIHelper::GetConfig(name), std::move(arg))
-                                      .Forget();
-}
 
 }  // namespace detail_SlgCustomization
 
@@ -87,6 +79,23 @@ void SlgCustomSkillIcon::Assign(std::int32_t skillId, bool isLock) {
 }
 
 // ---- SlgCustomSkinItem ----
+
+void SlgCustomSkinItem::Render(const std::vector<const config::SlgSkinStar*>& rows, int i, platform::GObject* cell) {
+  auto* item = dynamic_cast<SlgCustomSkinItem*>(cell);
+  if (item && i >= 0 && i < static_cast<int>(rows.size())) item->Assign(rows[static_cast<std::size_t>(i)]);
+}
+
+void ShowSkinCost(core::GameAgentBase& agent, platform::GComponent* cell, const config::ItemEntity& need) {
+  if (!cell) return;
+  const std::int64_t held = item::ItemHelper::GetItemTotalNumByID(agent, need.id);
+  if (auto* icon = dynamic_cast<platform::GLoader*>(cell->GetChild("icon"))) {
+    if (const config::Item* cost = config::ItemTable::Instance().Get(need.id)) icon->SetUrl(cost->Icon);
+  }
+  if (auto* title = dynamic_cast<platform::GTextField*>(cell->GetChild("title"))) {
+    title->SetText(std::to_string(held) + "/" + std::to_string(need.count));
+  }
+  platform::uitk::SelectPage(cell->GetController("state"), held < need.count ? 1 : 0);
+}
 
 void SlgCustomSkinItem::DescribeFields(ui::BindFieldList& f) {
   f.Controller("_rank", _rank);
@@ -158,9 +167,7 @@ platform::Task<> SlgCustomMainBuilding::OnGlobalView() {
   const config::SlgSkinStar* row = _skinStar;
   auto jumped = co_await item::SystemJumpHelper::Jump(*agent, 94);
   if (!jumped) co_return;
-  ui::UIConfig config = ui::UIHelper::GetConfig("SlgBuildingSkinChangeDialog");
-  if (config.DialogName.empty()) co_return;
-  auto change = co_await ui::UIDialogManager::Instance().Open(std::move(config), {});
+  auto change = co_await CampDialogs::Open("SlgBuildingSkinChangeDialog");
   if (auto* view = dynamic_cast<ISlgSkinChangeView*>(change.get())) view->Assign(unit, row);
 }
 
@@ -257,31 +264,21 @@ void SlgBuildingCustomizationDialog::InitComponent() {
   on(_handBooktab1, [this] { ShowHandBook(true); });
   on(_handBooktab2, [this] { ShowHandBook(false); });
   if (_wallList) {
-    _wallList->SetItemRenderer([this](int i, platform::GObject* cell) {
-      if (auto* item = dynamic_cast<SlgCustomSkinItem*>(cell); item && i < static_cast<int>(_cityTypeSkinLst.size())) {
-        item->Assign(_cityTypeSkinLst[static_cast<std::size_t>(i)]);
-      }
-    });
+    _wallList->SetItemRenderer([this](int i, platform::GObject* cell) { SlgCustomSkinItem::Render(_cityTypeSkinLst, i, cell); });
     _wallList->OnClickItem().Add([this](platform::EventContext& ctx) {
       if (const auto* i = std::any_cast<int>(&ctx.data)) SelectCitySkin(*i);
     });
   }
   if (_wallList1) {
-    _wallList1->SetItemRenderer([this](int i, platform::GObject* cell) {
-      if (auto* item = dynamic_cast<SlgCustomSkinItem*>(cell); item && i < static_cast<int>(_coachTypeSkinLst.size())) {
-        item->Assign(_coachTypeSkinLst[static_cast<std::size_t>(i)]);
-      }
-    });
+    _wallList1->SetItemRenderer(
+        [this](int i, platform::GObject* cell) { SlgCustomSkinItem::Render(_coachTypeSkinLst, i, cell); });
     _wallList1->OnClickItem().Add([this](platform::EventContext& ctx) {
       if (const auto* i = std::any_cast<int>(&ctx.data)) SelectCoachSkin(*i);
     });
   }
   if (_wallList2) {
-    _wallList2->SetItemRenderer([this](int i, platform::GObject* cell) {
-      if (auto* item = dynamic_cast<SlgCustomSkinItem*>(cell); item && i < static_cast<int>(_handBookSkinLst.size())) {
-        item->Assign(_handBookSkinLst[static_cast<std::size_t>(i)]);
-      }
-    });
+    _wallList2->SetItemRenderer(
+        [this](int i, platform::GObject* cell) { SlgCustomSkinItem::Render(_handBookSkinLst, i, cell); });
   }
   if (_tab) _tab->SetItemRenderer([this](int i, platform::GObject* item) { TabRender(i, item); });
   if (_coachTabLst) _coachTabLst->SetItemRenderer([this](int i, platform::GObject* item) { CoachTabRender(i, item); });
@@ -397,16 +394,7 @@ void SlgBuildingCustomizationDialog::ShowSelection(const config::SlgSkinStar* ro
   if (_upgrade) platform::uitk::SelectPage(_upgrade->GetController("redDot"), row->CanUpgrade() ? 1 : 0);
   const auto& need = row->NeedItemPairs();
   core::GameAgentBase* agent = detail_SlgCustomization::CustomAgent();
-  if (row->IsLock() && !need.empty() && _asset1 && agent) {
-    const std::int64_t held = item::ItemHelper::GetItemTotalNumByID(*agent, need.front().id);
-    if (auto* icon = dynamic_cast<platform::GLoader*>(_asset1->GetChild("icon"))) {
-      if (const config::Item* cost = config::ItemTable::Instance().Get(need.front().id)) icon->SetUrl(cost->Icon);
-    }
-    if (auto* title = dynamic_cast<platform::GTextField*>(_asset1->GetChild("title"))) {
-      title->SetText(std::to_string(held) + "/" + std::to_string(need.front().count));
-    }
-    platform::uitk::SelectPage(_asset1->GetController("state"), held < need.front().count ? 1 : 0);
-  }
+  if (row->IsLock() && !need.empty() && agent) ShowSkinCost(*agent, _asset1, need.front());
   if (list && idx >= 0 && idx < list->NumChildren()) {
     if (auto* cell = dynamic_cast<SlgCustomSkinItem*>(list->GetChildAt(idx))) cell->Assign(row);
   }
@@ -479,9 +467,9 @@ void SlgBuildingCustomizationDialog::Upgrade() {
   const config::SlgSkinStar* row = _curSlgSkinStar;
   if (!row) return;
   platform::Debug::Log("Upgrade SkinId" + std::to_string(row->SkinId));
-  detail_SlgCustomization::OpenByName(
-      "SlgBuildingCustomizationStarUpDialog",
-      std::any(std::vector<std::any>{std::any(row->ID), std::any(_curSlgSkinUnitID)}));
+  CampDialogs::Open("SlgBuildingCustomizationStarUpDialog",
+                    std::any(std::vector<std::any>{std::any(row->ID), std::any(_curSlgSkinUnitID)}))
+      .Forget();
 }
 
 void SlgBuildingCustomizationDialog::CheckTabRedDot(pbproto::SlgSkinType skinType) {
@@ -499,7 +487,7 @@ void SlgBuildingCustomizationDialog::OnUpdate() {
   core::GameAgentBase* agent = detail_SlgCustomization::CustomAgent();
   if (!agent || !agent->Get<SlgBCustomizationData>().IsDirty()) return;
   if (_pendingNewSkin != 0 && SlgBuildingHelper::GetSlgUnitSkinInfoBySkinId(*agent, _pendingNewSkin)) {
-    detail_SlgCustomization::OpenByName("SlgBuildingSkinNewGetDialog", std::any(_pendingNewSkin));
+    CampDialogs::Open("SlgBuildingSkinNewGetDialog", std::any(_pendingNewSkin)).Forget();
     _pendingNewSkin = 0;
   }
   const bool coach = _curSlgSkinType == pbproto::SlgSkinType::SlgSkinCoach;

@@ -23,6 +23,10 @@
 
 namespace config {
 class SlgSkinStar;
+struct ItemEntity;
+}  // namespace config
+namespace core {
+class GameAgentBase;
 }
 namespace hero {
 class UnitStarQuality;
@@ -85,7 +89,14 @@ class SlgCustomSkinItem : public platform::GButton, public ui::IBindable {
   platform::GTextField* _name = nullptr;
   platform::GTextField* _selectCoach = nullptr;
   const config::SlgSkinStar* _slgSkinStar = nullptr;
+
+  // Fills the cell of index `i` of a list of skin cells with the row at `i` of `rows`.
+  static void Render(const std::vector<const config::SlgSkinStar*>& rows, int i, platform::GObject* cell);
 };
+
+// A cost cell (children "icon", "title", controller "state"): the item's icon, "held/needed", and
+// state 1 when the player holds fewer.
+void ShowSkinCost(core::GameAgentBase& agent, platform::GComponent* cell, const config::ItemEntity& need);
 
 class SlgCustomMainBuilding : public platform::GComponent, public ui::IBindable {
  public:

@@ -570,6 +570,11 @@ TEST_F(SkinSkillsTest, PassiveStatesFollowOwnershipAndSelection) {
   EXPECT_EQ(SkillCell(*dialog, 0)->_wear->Text(), "城镇");
   SkillCell(*dialog, 0)->Activate();
   ASSERT_TRUE(bed_.WaitFor("SlgSkinRequest", 1));
+  // A skin gained while the screen is open brings its skill at once.
+  bed_.Push("SlgSkinNotify", "{\"isInit\": true, \"skins\": [" + Skin(1, 701, true, 0, 1) + "," +
+                                 Skin(1, 702, false, 0, 1) + "], \"skills\": [{\"SlgSkinUnitID\": 1, \"BuffId\": 801}]}");
+  bed_.Loop().StepFrames(1);
+  EXPECT_EQ(SkillCell(*dialog, 1)->_state->SelectedIndex(), 0);
   const auto sent = bed_.Sent<pbproto::SlgSkinRequest>("SlgSkinRequest");
   EXPECT_EQ(sent[0].reqType, pbproto::SlgSkinRequestType::SelectSkill);
   EXPECT_EQ(sent[0].Skin, 801);

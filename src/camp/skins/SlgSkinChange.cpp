@@ -3,6 +3,7 @@
 #include <any>
 #include <algorithm>
 
+#include "camp/buildings/CampDialogs.h"
 #include "camp/buildings/SlgBPartData.h"
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "config/ItemTable.h"
@@ -24,7 +25,6 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
-#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "widget/MoneyResWidget.h"
 #include "widget/RankWarp.h"
@@ -186,11 +186,7 @@ void SlgBuildingSkinChangeDialog::OnClose() {
     slg.PreviewCampSkinId.SetValue(0);
     slg.PreviewCoachSkinId.SetValue(0);
   }
-  [](ui::UIConfig config) -> platform::Task<> {
-    if (config.DialogName.empty()) co_return;
-    co_await ui::UIDialogManager::Instance().Open(std::move(config), {});
-  }(ui::UIHelper::GetConfig("SlgBuildingCustomizationDialog"))
-                              .Forget();
+  CampDialogs::Open("SlgBuildingCustomizationDialog").Forget();
 }
 
 // ---- SlgBuildingSkinNewGetDialog ----

@@ -58,6 +58,18 @@ void AddOnce(std::vector<std::int32_t>& list, std::int32_t id) {
   if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
 }
 
+// A skin the player holds brings the skill (read from the records at each call, so that a skin
+// gained while the screen is open counts at once).
+bool OwnsSkill(std::int32_t skillId) {
+  for (const config::SlgSkinStar* row : config::SlgSkinStarTable::Instance().SlgSkinStarAllCfgs()) {
+    if (!row || row->SkinInfo() == nullptr) continue;
+    for (const auto* list : {&row->SlgSkill, &row->SlgActiveSkill}) {
+      if (std::find(list->begin(), list->end(), skillId) != list->end()) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace detail_SlgSkinSkills
 
 // ---- SlgChooseSkillItem ----
@@ -107,11 +119,6 @@ void SlgChooseSkillItem::StopTweens() {
   if (_gTweenerLimit) _gTweenerLimit->Kill();
   _gTweenerCd.reset();
   _gTweenerLimit.reset();
-}
-
-void SlgChooseSkillItem::Tick() {
-  if (_cd) _cd->Update();
-  if (_limittime) _limittime->Update();
 }
 
 void SlgChooseSkillItem::Assign(const config::SlgSkinStar* slgSkinStar, std::int32_t slgSkillid,
@@ -267,11 +274,9 @@ void SlgBuildingSkinSkillDialog::OnOpen() {
   using detail_SlgSkinSkills::AddOnce;
   for (const config::SlgSkinStar* row : config::SlgSkinStarTable::Instance().SlgSkinStarAllCfgs()) {
     if (!row) continue;
-    const bool owned = row->SkinInfo() != nullptr;
     const bool coach = row->SlgSkinType == pbproto::SlgSkinType::SlgSkinCoach;
     for (std::int32_t id : row->SlgSkill) {
       if (!config::SlgBuffTable::Instance().Get(id)) continue;
-      if (owned) hasSkillLst.push_back(id);
       _skinStars[id] = row;
       if (coach) {
         AddOnce(_coachPassiveSkinSkills, id);
@@ -281,7 +286,6 @@ void SlgBuildingSkinSkillDialog::OnOpen() {
     }
     for (std::int32_t id : row->SlgActiveSkill) {
       if (!config::SlgBuffTable::Instance().Get(id)) continue;
-      if (owned) hasSkillLst.push_back(id);
       _skinStars[id] = row;
       if (coach) AddOnce(_coachActiveSkinSkills, id);
     }
@@ -338,7 +342,7 @@ int SlgBuildingSkinSkillDialog::StateOf(std::int32_t skillId) const {
   const config::SlgBuff* skill = config::SlgBuffTable::Instance().Get(skillId);
   core::GameAgentBase* agent = detail_SlgSkinSkills::SkillAgent();
   if (!skill || !agent) return 2;
-  const bool has = std::find(hasSkillLst.begin(), hasSkillLst.end(), skillId) != hasSkillLst.end();
+  const bool has = detail_SlgSkinSkills::OwnsSkill(skillId);
   if (skill->Type == 0) {
     if (!has) return 2;
     if (SlgBuildingHelper::GetBuffInfo(*agent, skill->ID, true)) return 1;
@@ -394,12 +398,8 @@ void SlgBuildingSkinSkillDialog::OnUpdate() {
       SetMorale();
     }
   }
+  // The cells' countdowns run with their tweens.
   if (_pstime) _pstime->Update();
-  if (_wallList) {
-    for (int i = 0; i < _wallList->NumChildren(); ++i) {
-      if (auto* cell = dynamic_cast<SlgChooseSkillItem*>(_wallList->GetChildAt(i))) cell->Tick();
-    }
-  }
 }
 
 void SlgBuildingSkinSkillDialog::OnClose() {

@@ -50,8 +50,6 @@ class SlgChooseSkillItem : public platform::GComponent, public ui::IBindable {
               int state);
   void Activate();
   void NoGet();
-  // Steps the two countdowns (the owner's per-frame update).
-  void Tick();
 
   platform::Controller* _state = nullptr;
   platform::Controller* _type = nullptr;
@@ -113,7 +111,6 @@ class SlgBuildingSkinSkillDialog : public ui::UIDialog {
   pbproto::SlgSkinUnitID _slgSkinUnitID = static_cast<pbproto::SlgSkinUnitID>(0);
   bool _isInCoachActiveState = false;
   std::map<std::int32_t, const config::SlgSkinStar*> _skinStars;
-  std::vector<std::int32_t> hasSkillLst;
   std::vector<pbproto::SlgSkinUnitID> _slgCoachUnitIDs{pbproto::SlgSkinUnitID::SlgSkinUnitIDCoach1,
                                                        pbproto::SlgSkinUnitID::SlgSkinUnitIDCoach2,
                                                        pbproto::SlgSkinUnitID::SlgSkinUnitIDCoach3};

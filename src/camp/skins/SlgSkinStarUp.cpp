@@ -198,16 +198,7 @@ void SlgBuildingCustomizationStarUpDialog::SelectTab(int index) {
   const config::SlgSkinStar* row = _slgSkinIDLst[k];
   core::GameAgentBase* agent = detail_SlgSkinStarUp::StarAgent();
   const auto& need = row->NeedItemPairs();
-  if (!need.empty() && _consume && agent) {
-    const std::int64_t held = item::ItemHelper::GetItemTotalNumByID(*agent, need.front().id);
-    if (auto* icon = dynamic_cast<platform::GLoader*>(_consume->GetChild("icon"))) {
-      if (const config::Item* cost = config::ItemTable::Instance().Get(need.front().id)) icon->SetUrl(cost->Icon);
-    }
-    if (auto* title = dynamic_cast<platform::GTextField*>(_consume->GetChild("title"))) {
-      title->SetText(std::to_string(held) + "/" + std::to_string(need.front().count));
-    }
-    platform::uitk::SelectPage(_consume->GetController("state"), held < need.front().count ? 1 : 0);
-  }
+  if (!need.empty() && agent) ShowSkinCost(*agent, _consume, need.front());
   _slgSkinInfo = agent ? SlgBuildingHelper::GetSlgUnitSkinInfoBySkinId(*agent, _slgSkinID) : nullptr;
   _curSelectIdx = index;
   if (_mainBuilding) _mainBuilding->Assign(row, _slgSkinUnitID);

@@ -28,11 +28,6 @@ StudentData* Students() {
   return agent ? &agent->Get<StudentData>() : nullptr;
 }
 
-platform::Task<> LoadStudentTables() {
-  co_await data::TableHelper::LoadTable<config::StudentTable, config::StudentJobTable, config::BeautyTable,
-                                        config::AdditionAttrTypeTable, config::BeautyGoodLevelTable>();
-}
-
 std::string MasterName(std::int32_t masterId) {
   const config::Beauty* row = BeautyHelper::GetBeautyConfig(masterId);
   return row ? row->Name : std::string();

@@ -7,6 +7,7 @@
 #include "companion/student/StudentListDialog.h"
 #include "companion/student/StudentHelper.h"
 #include "config/BeautyGoodLevelTable.h"
+#include "config/AdditionAttrTypeTable.h"
 #include "config/BeautyTable.h"
 #include "config/StudentJobTable.h"
 #include "config/StudentTable.h"
@@ -207,6 +208,11 @@ void StudentInfoTips::Assgin(const pbproto::StudentInfo& info) {
   SetContent(_score, player::UITextHelper::GetFight(info.Score));
   sections.Merge({&info});
   sections.Show(_list);
+}
+
+platform::Task<> LoadStudentTables() {
+  co_await data::TableHelper::LoadTable<config::StudentTable, config::StudentJobTable, config::BeautyTable,
+                                        config::AdditionAttrTypeTable, config::BeautyGoodLevelTable>();
 }
 
 // ---- StudentInfoDialog ----

@@ -129,6 +129,10 @@ inline constexpr const char* IconItem = "ui://Student/StudentIconItem";
 inline constexpr const char* AttrTips = "ui://Student/StudentAttrTips";
 }  // namespace StudentCardUrls
 
+// Loads the tables the student screens read: Student, StudentJob, Beauty, AdditionAttrType and
+// BeautyGoodLevel.
+platform::Task<> LoadStudentTables();
+
 // Registers the student views (and the learning screen's tab and popup) for their package items.
 void RegisterStudentCards();
 

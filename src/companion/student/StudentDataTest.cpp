@@ -58,6 +58,51 @@ class StudentDataTest : public ::testing::Test {
   CompanionTestBed bed_;
 };
 
+TEST_F(StudentDataTest, AStudentPushedAsJsonKeepsItsGraduationScoreAndMarriage) {
+  Graduates(true, R"({"Uid": "g", "StudentID": 1, "Season": 2, "MarryType": 2, "GraduateTime": 1700000000, "Score": 5000,
+                      "BackTime": 1700000100, "AskType": 1, "Job": 4, "MasterId": 5, "Sex": 2, "Quality": 6,
+                      "AttrList": [{"TplID": 1, "AttrId": 3, "Value": 10}]})");
+  const auto& list = Students().GetStudentList();
+  ASSERT_EQ(list.count("g"), 1u);
+  const pbproto::StudentInfo& s = list.at("g");
+  EXPECT_EQ(s.GraduateTime, 1700000000u);
+  EXPECT_EQ(s.Score, 5000);
+  EXPECT_EQ(s.MarryType(), pbproto::StudentMarryType::StudentMarryMarry);
+  EXPECT_EQ(s.BackTime(), 1700000100u);
+  EXPECT_EQ(s.AskType(), pbproto::StudentMarryAskType::StudentMarryAskClan);
+  EXPECT_EQ(s.Job, 4);
+  EXPECT_EQ(s.Sex, 2);
+  EXPECT_EQ(s.Quality, 6);
+  ASSERT_EQ(s.AttrList.size(), 1u);
+  EXPECT_EQ(s.AttrList[0].Value, 10);
+
+  // The same record inside a marriage and inside a request.
+  const std::string other = R"({"Uid": "o", "StudentID": 1, "Season": 2, "MarryType": 2, "GraduateTime": 1700000000,
+      "Score": 700, "Job": 4, "MasterId": 5, "Sex": 1, "Quality": 6})";
+  bed_.Push("StudentMarryNotify", R"({"IsInit": true, "InfoList": [{"Uid": "m", "MarryTime": 1700000200, "Pid": "p",
+      "RegionID": 3, "RegionName": "r", "MyStudentUid": "g", "PlayerName": "Bo", "Decoration": "", "OtherStudent": )" +
+                                      other + "}]}");
+  bed_.Push("StudentMarryAskNotify", R"({"IsInit": true, "AskType": 2, "InfoList": [{"Uid": "a", "BackTime": 1700000300,
+      "Pid": "p", "RegionID": 3, "RegionName": "r", "PlayerName": "Bo", "Decoration": "", "MinScore": 9000000000,
+      "OtherStudent": )" + other + "}]}");
+  bed_.Settle();
+  ASSERT_EQ(Students().GetMarryList().size(), 1u);
+  const pbproto::StudentMarryInfo& m = Students().GetMarryList()[0];
+  EXPECT_EQ(m.MarryTime, 1700000200u);
+  ASSERT_TRUE(m.OtherStudent);
+  EXPECT_EQ(m.OtherStudent->GraduateTime, 1700000000u);
+  EXPECT_EQ(m.OtherStudent->Score, 700);
+  EXPECT_EQ(m.OtherStudent->MarryType(), pbproto::StudentMarryType::StudentMarryMarry);
+  EXPECT_EQ(m.OtherStudent->Quality, 6);
+  const auto asks = Students().GetShowMarryList(pbproto::StudentMarryAskType::StudentMarryAskRegion, 0);
+  ASSERT_EQ(asks.size(), 1u);
+  EXPECT_EQ(asks[0].MinScore(), 9000000000LL);
+  EXPECT_EQ(asks[0].BackTime, 1700000300u);
+  ASSERT_TRUE(asks[0].OtherStudent);
+  EXPECT_EQ(asks[0].OtherStudent->Score, 700);
+  EXPECT_EQ(asks[0].OtherStudent->GraduateTime, 1700000000u);
+}
+
 TEST_F(StudentDataTest, ANewLearningInAKnownEmptySlotIsAnnounced) {
   Slots(true, Slot(1, "L1") + "," + Slot(2, "") + "," + Slot(3, ""));
   EXPECT_TRUE(Students().ShowSlotUids.empty());
@@ -295,6 +340,7 @@ TEST_F(StudentHelperTest, SeasonAttributesSplitByTheCurrentSeason) {
 }
 
 TEST_F(StudentHelperTest, MarriageRequestsGoOutAndOneWithoutItsStudentDoesNot) {
+  Graduates(true, Student("s1"));
   pbproto::StudentMarryAskInfo ask;
   ask.Uid = "a1";
   ask.Pid = "p9";
@@ -304,8 +350,13 @@ TEST_F(StudentHelperTest, MarriageRequestsGoOutAndOneWithoutItsStudentDoesNot) {
   pbproto::StudentInfo other;
   other.Uid = "o1";
   ask.OtherStudent = other;
+  // Only the player's own students are named.
+  EXPECT_FALSE(StudentHelper::CallMarry(A(), ask, "not-mine", pbproto::StudentMarryAskType::StudentMarryAskClan));
+  EXPECT_FALSE(StudentHelper::CallMarry(A(), "", "not-mine", pbproto::StudentMarryAskType::StudentMarryAskRegion, 1));
+  EXPECT_TRUE(log.Contains("not-mine is not one of the player's students"));
   EXPECT_TRUE(StudentHelper::CallMarry(A(), ask, "s1", pbproto::StudentMarryAskType::StudentMarryAskClan));
-  StudentHelper::CallMarry(A(), "", "s1", pbproto::StudentMarryAskType::StudentMarryAskRegion, 300);
+  // A minimum score beyond 32 bits goes out whole.
+  EXPECT_TRUE(StudentHelper::CallMarry(A(), "", "s1", pbproto::StudentMarryAskType::StudentMarryAskRegion, 6000000000LL));
   ASSERT_TRUE(bed_.WaitSent("StudentMarryRequest", 1));
   ASSERT_TRUE(bed_.WaitSent("StudentMarrySetRequest", 1));
   const auto marry = bed_.Sent<pbproto::StudentMarryRequest>("StudentMarryRequest");
@@ -315,7 +366,7 @@ TEST_F(StudentHelperTest, MarriageRequestsGoOutAndOneWithoutItsStudentDoesNot) {
   EXPECT_EQ(marry[0].MyUid, "s1");
   const auto set = bed_.Sent<pbproto::StudentMarrySetRequest>("StudentMarrySetRequest");
   ASSERT_EQ(set.size(), 1u);
-  EXPECT_EQ(set[0].MinScore(), 300);
+  EXPECT_EQ(set[0].MinScore(), 6000000000LL);
   EXPECT_EQ(set[0].AskType, pbproto::StudentMarryAskType::StudentMarryAskRegion);
 }
 

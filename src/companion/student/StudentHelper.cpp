@@ -32,6 +32,14 @@ void SendStudentRequest(core::GameAgentBase& agent, const M& request) {
 
 const StudentData& Students(core::GameAgentBase& agent) { return agent.Get<StudentData>(); }
 
+// Marriage requests name only the player's own students; the server would otherwise be asked
+// about a student the player does not hold.
+bool IsOwnStudent(core::GameAgentBase& agent, const std::string& uid) {
+  if (Students(agent).GetStudentList().count(uid)) return true;
+  core::Log::Error("[StudentHelper] " + uid + " is not one of the player's students: nothing is sent");
+  return false;
+}
+
 std::string Picture(const std::vector<std::string>& list, std::int32_t Sex, std::int32_t isAdult) {
   const std::int32_t index = Sex == 1 ? isAdult : isAdult + 2;
   if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return std::string();
@@ -110,6 +118,7 @@ bool StudentHelper::CallMarry(core::GameAgentBase& agent, const pbproto::Student
     core::Log::Error("[StudentHelper] the marriage request " + info.Uid + " has no student: nothing is sent");
     return false;
   }
+  if (!detail_StudentHelper::IsOwnStudent(agent, ourUid)) return false;
   pbproto::StudentMarryRequest req;
   req.Pid = info.Pid;
   req.Uid = info.OtherStudent->Uid;
@@ -119,14 +128,16 @@ bool StudentHelper::CallMarry(core::GameAgentBase& agent, const pbproto::Student
   return true;
 }
 
-void StudentHelper::CallMarry(core::GameAgentBase& agent, const std::string& PID, const std::string& ourUid,
-                              pbproto::StudentMarryAskType type, std::int32_t minScore) {
+bool StudentHelper::CallMarry(core::GameAgentBase& agent, const std::string& PID, const std::string& ourUid,
+                              pbproto::StudentMarryAskType type, std::int64_t minScore) {
+  if (!detail_StudentHelper::IsOwnStudent(agent, ourUid)) return false;
   pbproto::StudentMarrySetRequest req;
   req.SetPid(PID);
   req.Uid = ourUid;
   req.AskType = type;
   req.SetMinScore(minScore);
   detail_StudentHelper::SendStudentRequest(agent, req);
+  return true;
 }
 
 void StudentHelper::AddPs(core::GameAgentBase& agent, const std::string& itemUid, std::int32_t num, std::int32_t param) {

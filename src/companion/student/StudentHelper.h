@@ -33,12 +33,14 @@ class StudentHelper {
   static void CallStudentMarryRefuse(core::GameAgentBase& agent, const std::string& UID, bool onekey);
   static void CallSetRefuse(core::GameAgentBase& agent, std::int32_t value);
   // Accepts a published request with one of the player's students; nothing is sent (logged)
-  // for a request without its student.
+  // for a request without its student or for a uid that is not one of the player's students.
   static bool CallMarry(core::GameAgentBase& agent, const pbproto::StudentMarryAskInfo& info,
                         const std::string& ourUid, pbproto::StudentMarryAskType type);
-  // Publishes a marriage request for one of the player's students.
-  static void CallMarry(core::GameAgentBase& agent, const std::string& PID, const std::string& ourUid,
-                        pbproto::StudentMarryAskType type, std::int32_t minScore);
+  // Publishes a marriage request for one of the player's students (an empty PID: on the
+  // channel; otherwise addressed to that player); nothing is sent (logged) for a uid that is
+  // not one of the player's students.
+  static bool CallMarry(core::GameAgentBase& agent, const std::string& PID, const std::string& ourUid,
+                        pbproto::StudentMarryAskType type, std::int64_t minScore);
   // Uses energy items on the slot at 1-based position `param` in ascending slot order.
   static void AddPs(core::GameAgentBase& agent, const std::string& itemUid, std::int32_t num, std::int32_t param);
 

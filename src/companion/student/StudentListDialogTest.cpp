@@ -20,8 +20,8 @@
 namespace companion {
 namespace {
 
-// The records are handed to the node's handlers as built here: the local server's JSON pushes
-// shift the fields of a student record that follow its marriage type.
+// The records are handed to the node's handlers as built here (the JSON path of the local server
+// is checked in StudentDataTest).
 pbproto::StudentInfo ListStudent(const std::string& uid, long long score, int marryType = 0, int askType = 0,
                              long long backTime = 0, std::uint32_t graduateTime = 0) {
   pbproto::StudentInfo s;

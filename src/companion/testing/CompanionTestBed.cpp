@@ -12,6 +12,7 @@
 #include "companion/beauty/BeautyResultDialogs.h"
 #include "companion/beauty/BeautySkillDialog.h"
 #include "companion/beauty/BeautyWidgets.h"
+#include "companion/student/MarriageDialogs.h"
 #include "companion/student/StudentAnnounceDialogs.h"
 #include "companion/student/StudentCards.h"
 #include "companion/student/StudentData.h"
@@ -25,9 +26,11 @@
 #include "config/BeautyTable.h"
 #include "config/ItemTable.h"
 #include "config/ParameterTable.h"
+#include "config/StudentTable.h"
 #include "core/GameAgent.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
+#include "social/profile/UnitHead.h"
 #include "ui/UITemplate.h"
 
 namespace companion {
@@ -314,12 +317,39 @@ void CompanionTestBed::AddElevateScreens() {
                          ui::MakeDialogType<BeautyElevateOverviewDialog>("BeautyElevateOverviewDialog")});
 }
 
+void CompanionTestBed::AddMarriageScreens() {
+  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
+  platform::UIPackage::AddPackageFromFile(std::string(dir ? dir : ".") + "/testdata/ui/IconHead.json");
+  social::UnitHead::Register();
+  RegisterMarriageRows();
+  for (const char* name :
+       {"ConnectedDialog", "RuleDialog", "AskMarrigeDialog", "ChooseMarrigeDialog", "ConnectedSuccessDialog"}) {
+    ui::UITemplateRow& row = items_.Player().Rows()[name];
+    row.Name = name;
+    row.Package = {"Student"};
+    row.Component = name;
+  }
+  items_.AddRow("PlayerInfoDialog");
+  items_.AddDialogTypes({ui::MakeDialogType<ConnectedDialog>("ConnectedDialog"),
+                         ui::MakeDialogType<RuleDialog>("RuleDialog"),
+                         ui::MakeDialogType<AskMarrigeDialog>("AskMarrigeDialog"),
+                         ui::MakeDialogType<ChooseMarrigeDialog>("ChooseMarrigeDialog"),
+                         ui::MakeDialogType<ConnectedSuccessDialog>("ConnectedSuccessDialog"),
+                         ui::MakeDialogType<RecordingOpenedScreen>("PlayerInfoDialog")});
+}
+
+void CompanionTestBed::LoadStudents(std::string_view rows) {
+  player::LoadCsvText(config::StudentTable::Instance(),
+                      "ID,@Name,Sex\nint32,string,int32\na,b,c\n,,\n" + std::string(rows));
+}
+
 void CompanionTestBed::LoadSkills(std::string_view rows) {
   player::LoadCsvText(config::BeautySkillTable::Instance(),
                       "ID,NeedIntimacy,Icon\nint32,int32,string\na,b,c\n,,\n" + std::string(rows));
 }
 
 void CompanionTestBed::UnloadTables() {
+  config::StudentTable::Instance().Unload();
   config::BeautySkillTable::Instance().Unload();
   config::BeautyTable::Instance().Unload();
   config::BeautyAptitudeQualityTable::Instance().Unload();

@@ -122,6 +122,11 @@ class CompanionTestBed {
   static void LoadNamedGoodLevels(std::string_view rows);
   // After AddSkillScreens: the real auto-upgrade settings and summary screens.
   void AddElevateScreens();
+  // After AddStudentCards: the real marriage screens and their rows (with the IconHead package's
+  // player head); the player profile they open records.
+  void AddMarriageScreens();
+  // Student rows "ID,Name,Sex".
+  static void LoadStudents(std::string_view rows);
   // BeautySkill rows "ID,NeedIntimacy,Icon".
   static void LoadSkills(std::string_view rows);
 

@@ -34,7 +34,7 @@ namespace home {
 namespace detail_WallInfoDialogs {
 
 using camp::ScreenAgent;
-using camp::SelectPage;
+using platform::uitk::SelectPage;
 
 void InfoChildText(platform::GObject* cell, const char* name, std::string text) {
   platform::GComponent* com = cell ? cell->AsCom() : nullptr;

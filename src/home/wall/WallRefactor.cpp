@@ -36,7 +36,7 @@ namespace home {
 namespace detail_WallRefactor {
 
 using camp::ScreenAgent;
-using camp::SelectPage;
+using platform::uitk::SelectPage;
 
 
 const config::Item* ItemRow(std::int32_t id) {

@@ -19,7 +19,7 @@ namespace home {
 
 namespace detail_WallSkillDetailDialog {
 
-using camp::SelectPage;
+using platform::uitk::SelectPage;
 
 void SetChildText(platform::GComponent& cell, const char* name, std::string text) {
   if (auto* field = dynamic_cast<platform::GTextField*>(cell.GetChild(name))) field->SetText(std::move(text));

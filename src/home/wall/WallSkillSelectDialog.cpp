@@ -21,7 +21,7 @@ namespace home {
 namespace detail_WallSkillSelectDialog {
 
 using camp::ScreenAgent;
-using camp::SelectPage;
+using platform::uitk::SelectPage;
 
 const config::WallSkin* Skin(std::int32_t wallId) { return config::WallSkinTable::Instance().Get(wallId); }
 

@@ -33,7 +33,7 @@ namespace home {
 namespace detail_WallSkinStarDialog {
 
 using camp::ScreenAgent;
-using camp::SelectPage;
+using platform::uitk::SelectPage;
 
 bool IsDefault(const config::WallSkin& skin) { return skin.ID == config::ParameterTable::DefaultWallSkin; }
 

@@ -26,7 +26,7 @@ namespace home {
 namespace detail_WallStarDialogs {
 
 using camp::ScreenAgent;
-using camp::SelectPage;
+using platform::uitk::SelectPage;
 
 void ShowStars(hero::UnitStarQuality* stars, std::int32_t star) {
   if (stars) stars->SetStar(star, 0, -1, 0, 0);

@@ -30,7 +30,7 @@ namespace home {
 namespace detail_WallUpgradeDialogs {
 
 using camp::ScreenAgent;
-using camp::SelectPage;
+using platform::uitk::SelectPage;
 
 // The cost list of a step: shown with its items when it has a pair, else hidden.
 void ShowCost(widget::CommonCostList* list, const std::vector<std::int32_t>* needs) {

@@ -74,6 +74,8 @@ void UnitHead::SetUrl(const std::string& url, pbproto::DecorationType type) {
   }
 }
 
+bool UnitHead::ReadsAsInt32(std::string_view uid) { return detail_UnitHead::IsInt32(uid); }
+
 void UnitHead::SetDefaultClick(const std::string& uid, std::int32_t regionID) {
   OnClick().Clear();
   OnClick().Add([uid, regionID](platform::EventContext&) {

@@ -49,6 +49,9 @@ class UnitHead : public platform::GComponent, public ui::IBindable {
   void SetTitleIcon(const std::string& url);
   // One tap handler: the profile of `uid`, except for a uid that reads as a 32-bit number.
   void SetDefaultClick(const std::string& uid, std::int32_t regionID);
+  // A uid that reads as a 32-bit number (surrounding white space and a sign allowed): a robot,
+  // whose profile is never opened.
+  static bool ReadsAsInt32(std::string_view uid);
 
   platform::GLoader* _icon = nullptr;
   std::shared_ptr<widget::IconLoader> _titleIcon;

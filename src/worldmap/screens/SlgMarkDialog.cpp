@@ -127,7 +127,7 @@ void SlgMarkDialog::InitComponent() {
   if (_tab) {
     _tab->OnClickItem().Add([this](platform::EventContext& ctx) {
       const int* index = std::any_cast<int>(&ctx.data);
-      if (index && (!_page || _page->SelectedIndex() == 0)) camp::SelectPage(_state, *index);
+      if (index && (!_page || _page->SelectedIndex() == 0)) platform::uitk::SelectPage(_state, *index);
     });
   }
   SlgMarkRules::LabelKindTab(_tab);
@@ -184,10 +184,10 @@ void SlgMarkDialog::Assign(worldmap::SlgTilePos pos, std::function<void(const wo
                            int showState) {
   _havePermission = SlgMarkRules::HavePermission();
   if (showState < 0) {
-    camp::SelectPage(_page, _havePermission ? 0 : 1);
+    platform::uitk::SelectPage(_page, _havePermission ? 0 : 1);
   } else {
-    camp::SelectPage(_state, showState);
-    camp::SelectPage(_page, 1);
+    platform::uitk::SelectPage(_state, showState);
+    platform::uitk::SelectPage(_page, 1);
   }
   SaveCallback = std::move(_SaveCallback);
   tilePos = pos;

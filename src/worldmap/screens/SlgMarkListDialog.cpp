@@ -106,13 +106,13 @@ void MarkListItem::Assgin(const MarkListData& data, std::function<void()> refres
     _endTime->SetEndTime(static_cast<std::int64_t>(mark.MarkTime()), std::move(refresh));
     _endTime->Refresh(true);
   }
-  camp::SelectPage(_time, mark.MarkTime() == 0 ? 1 : 0);
+  platform::uitk::SelectPage(_time, mark.MarkTime() == 0 ? 1 : 0);
   if (_markIcon && mark.Tag >= 0) {
     if (const config::SlgMarkTag* tag = config::SlgMarkTagTable::Instance().Get(data.type, mark.Tag)) _markIcon->SetIcon(tag->Icon);
   }
   const int page = data.type == 1 || SlgMarkRules::HavePermission() ? 0 : 1;
-  camp::SelectPage(_permission, page);
-  camp::SelectPage(_candel, page);
+  platform::uitk::SelectPage(_permission, page);
+  platform::uitk::SelectPage(_candel, page);
   if (_shareTip) _shareTip->SetVisible(false);
 }
 

@@ -142,15 +142,15 @@ void MigrateItemNormal::Refresh() {
   switch (_tempCampState) {
     case worldmap::TempCampState::Building:
     case worldmap::TempCampState::Done:
-      camp::SelectPage(_state, 1);
+      platform::uitk::SelectPage(_state, 1);
       migrate::ShowDistance(_distance, camp, migrate::TempCampTile(_slgData));
       break;
     case worldmap::TempCampState::Cooling:
-      camp::SelectPage(_state, 2);
+      platform::uitk::SelectPage(_state, 2);
       migrate::ShowDistance(_distance, migrate::CameraTile(_world), camp);
       break;
     default:
-      camp::SelectPage(_state, 0);
+      platform::uitk::SelectPage(_state, 0);
       migrate::ShowDistance(_distance, migrate::CameraTile(_world), camp);
       break;
   }
@@ -238,7 +238,7 @@ void MigrateItemWithMainCastle::Assign(worldmap::ISlgWorld& world, SlgMigrateLis
 void MigrateItemWithMainCastle::Refresh() {
   if (!_slgData) return;
   _tempWithMainCastleState = static_cast<MigratemWithMainCastleState>(_slgData->GetTempMigrateCampState(_endTime));
-  camp::SelectPage(_cd, static_cast<int>(_tempWithMainCastleState));
+  platform::uitk::SelectPage(_cd, static_cast<int>(_tempWithMainCastleState));
   migrate::ShowCountdown(_time.get(), _endTime);
 }
 

@@ -72,7 +72,7 @@ void SlgRepairTaskItem::RefreshItem() {
   const std::int32_t count = _taskInfo ? _taskInfo->Count : 0;
   int page = _data->CheckType == pbproto::ProsperityCheckType::ProsperityCheckContribute ? 1 : 0;
   if (_data->MaxCount >= 1 && count >= _data->MaxCount) page = 2;
-  camp::SelectPage(_state, page);
+  platform::uitk::SelectPage(_state, page);
   if (_title) _title->SetText(_data->Title);
   if (_taskTitle) _taskTitle->SetText(_data->Desc);
   texts_.Set(_taskReward, {{"value", std::to_string(_data->Prosperity)}});

@@ -168,8 +168,8 @@ void SlgSearchDialog::OnOpen() {
     }
   }
   ListRows::SetNumItems(_list, items_, static_cast<int>(_configs.size()));
-  camp::SelectPage(_hasTimes, 0);
-  camp::SelectPage(_seasonCardTips, HasSeasonCard() ? 0 : 1);
+  platform::uitk::SelectPage(_hasTimes, 0);
+  platform::uitk::SelectPage(_seasonCardTips, HasSeasonCard() ? 0 : 1);
   // Without a kind there is nothing to select, show or send.
   if (_configs.empty()) return;
   const int last = static_cast<int>(_configs.size()) - 1;
@@ -201,12 +201,12 @@ void SlgSearchDialog::ShowKind(int index) {
 void SlgSearchDialog::SetupKind() {
   if (!_current) return;
   if (searchscreen::IsResource(_current->UnitType)) {
-    camp::SelectPage(_c3, 0);
+    platform::uitk::SelectPage(_c3, 0);
     if (_btnResource && player::UserLocalStorageHelper::GetInt(data::ClientParameterFields::SearchDepleted, 0) == 1) {
       _btnResource->SetSelected(true);
     }
   } else {
-    camp::SelectPage(_c3, 1);
+    platform::uitk::SelectPage(_c3, 1);
   }
   const std::vector<std::int32_t>& levels = HasSeasonCard() ? _current->SeasonCardMaxLv : _current->MaxLv;
   const std::int32_t stage = _slgData ? _slgData->Info.CurrentStage.Value() : 0;
@@ -224,7 +224,7 @@ void SlgSearchDialog::SetupKind() {
   // A maximum below 1 leaves no level range: level 1 is the least that is ever offered.
   _level = std::clamp(StoredLevel(), 1, std::max(1, _maxLevel));
   if (_txtMaxLevel) _txtMaxLevel->SetText(core::CompositeFormat::Format(_current->MaxLvTips, _maxLevel));
-  camp::SelectPage(_hasPower, capped ? 1 : 0);
+  platform::uitk::SelectPage(_hasPower, capped ? 1 : 0);
   if (_slider) {
     if (_maxLevel < 2) {
       _slider->SetMin(0);
@@ -256,11 +256,11 @@ void SlgSearchDialog::SetLevel(std::int32_t level) {
   core::GameAgentBase* agent = searchscreen::Agent();
   const std::int64_t history = agent ? agent->Get<camp::SlgBSumData>().HistoryMaxCoachPower : 0;
   if (static_cast<double>(history) * 1.5 >= static_cast<double>(row->Power)) {
-    camp::SelectPage(_c2, 0);
+    platform::uitk::SelectPage(_c2, 0);
     texts_.Set(_powerDesc, {{"power", player::UITextHelper::GetFight(row->Power)},
                             {"team", std::to_string(row->CombatGroupId.size())}});
   } else {
-    camp::SelectPage(_c2, 1);
+    platform::uitk::SelectPage(_c2, 1);
   }
 }
 
@@ -286,7 +286,7 @@ void SlgSearchDialog::OnUpdate() {
   // The levels depend on the season card.
   if (_additionData && _additionData->IsDirty()) {
     SetupKind();
-    camp::SelectPage(_seasonCardTips, HasSeasonCard() ? 0 : 1);
+    platform::uitk::SelectPage(_seasonCardTips, HasSeasonCard() ? 0 : 1);
   }
 }
 

@@ -87,9 +87,9 @@ void SlgWarningItem::Assign(const pbproto::SlgWarningInfo& info, bool ignore) {
   _info = std::make_shared<const pbproto::SlgWarningInfo>(info);
   _heroes = worldmap::SlgWarningInfoExtension::GetLeaderHeroes(info);
   if (_heroList) _heroList->SetNumItems(static_cast<int>(_heroes.size()));
-  camp::SelectPage(_state, static_cast<int>(info.Type) - 1);
-  camp::SelectPage(_ignoreState, ignore ? 1 : 0);
-  camp::SelectPage(_investigate, info.Type == pbproto::SlgWarningType::SlgScout ? 1 : 0);
+  platform::uitk::SelectPage(_state, static_cast<int>(info.Type) - 1);
+  platform::uitk::SelectPage(_ignoreState, ignore ? 1 : 0);
+  platform::uitk::SelectPage(_investigate, info.Type == pbproto::SlgWarningType::SlgScout ? 1 : 0);
   if (_time) {
     _time->SetEndTime(static_cast<std::int64_t>(info.ArriveTime), {});
     _time->Refresh(true);
