@@ -88,9 +88,8 @@ void MoveHelper::SetPush(Actor& actor, std::int32_t id, platform::Vector3 dir, f
   p.priority = priority;
 }
 
-bool MoveHelper::UpdatePush(BattleWorld& world, float deltaTime, Actor& actor) {
+bool MoveHelper::PushStep(BattleWorld& world, float deltaTime, Actor& actor) {
   Push& p = actor.push;
-  if (p.speed <= 0) return false;
   if (p.needHandle) {
     if (actor.buffList) {
       for (int i = actor.buffList->Count() - 1; i >= 0; --i) {
@@ -122,8 +121,7 @@ void MoveHelper::SetCheckObs(Actor& actor, std::int32_t id, std::int32_t flag) {
 
 bool MoveHelper::IsAlive(const Actor& actor) { return !ActorHelper::IsNull(actor) && !actor.status.IsDead(); }
 
-bool MoveHelper::SetMoveTo(BattleWorld& world, Actor& actor, MoveTo& comp) {
-  if (comp.method == MoveToMethod::None || comp.arrive) return false;
+bool MoveHelper::SteerMoveTo(BattleWorld& world, Actor& actor, MoveTo& comp) {
   platform::Vector3 goal;
   if (comp.method == MoveToMethod::Pos) {
     goal = comp.pos;
@@ -159,16 +157,14 @@ bool MoveHelper::MoveToStep(BattleWorld& world, Actor& actor, float deltaTime) {
   return true;
 }
 
-bool MoveHelper::SetFollowStatus(BattleWorld& world, Actor& actor, FollowStatus& comp) {
-  if (comp.targetUID <= 0) return false;
+bool MoveHelper::FollowStatusStep(BattleWorld& world, Actor& actor, FollowStatus& comp) {
   if (IsAlive(world.GetActor(comp.targetUID))) return false;
   if ((comp.status & 1) != 0) detail_MoveHelper::Kill(actor);
   comp.targetUID = 0;
   return true;
 }
 
-bool MoveHelper::SetFollow(BattleWorld& world, Actor& actor, Follow& follow) {
-  if (follow.targetUID < 1) return false;
+bool MoveHelper::FollowStep(BattleWorld& world, Actor& actor, Follow& follow) {
   const Actor& target = world.GetActor(follow.targetUID);
   if (IsAlive(target)) {
     actor.body.pos = target.body.pos;
@@ -178,8 +174,7 @@ bool MoveHelper::SetFollow(BattleWorld& world, Actor& actor, Follow& follow) {
   return true;
 }
 
-bool MoveHelper::SetRedirect(BattleWorld& world, Actor& actor, Redirect& comp) {
-  if (comp.targetUID < 1) return false;
+bool MoveHelper::RedirectStep(BattleWorld& world, Actor& actor, Redirect& comp) {
   const Actor& target = world.GetActor(comp.targetUID);
   if (IsAlive(target)) {
     platform::Vector3 d = target.body.pos - actor.body.pos;
@@ -223,8 +218,7 @@ platform::Vector3 MoveHelper::RotateTowards(platform::Vector3 current, platform:
   return dir * len;
 }
 
-bool MoveHelper::SetMoveAround(BattleWorld& world, Actor& actor, MoveAround& comp, float deltaTime) {
-  if (comp.target <= 0 || !comp.enable) return false;
+bool MoveHelper::MoveAroundStep(BattleWorld& world, Actor& actor, MoveAround& comp, float deltaTime) {
   const Actor& target = world.GetActor(comp.target);
   if (!IsAlive(target)) return false;
   const platform::Vector3 c = target.body.pos + comp.offset;
@@ -248,8 +242,7 @@ bool MoveHelper::SetMoveAround(BattleWorld& world, Actor& actor, MoveAround& com
   return true;
 }
 
-bool MoveHelper::SetBulletTrace(BattleWorld& world, BulletEntity& bullet, Trace& comp) {
-  if (comp.target <= 0) return false;
+bool MoveHelper::TraceStep(BattleWorld& world, BulletEntity& bullet, Trace& comp) {
   const Actor& target = world.GetActor(comp.target);
   if (!IsAlive(target)) {
     if (comp.followDeath) detail_MoveHelper::Kill(bullet.actor);

@@ -297,17 +297,13 @@ bool PlayerBulletSystem::StepBullet(int index, float dt) {
     }
     return true;
   }
-  // Each movement record is handed to its rule only when it is set: unset,
-  // the rule does nothing (and most bullets fly straight, with none set).
-  if (bullet.trace.target > 0) MoveHelper::SetBulletTrace(world, bullet, bullet.trace);
-  if (actor.followStatus.targetUID > 0) MoveHelper::SetFollowStatus(world, actor, actor.followStatus);
-  const bool follows = actor.follow.targetUID >= 1 && MoveHelper::SetFollow(world, actor, actor.follow);
-  const bool redirected = actor.redirect.targetUID >= 1 && MoveHelper::SetRedirect(world, actor, actor.redirect);
+  MoveHelper::SetBulletTrace(world, bullet, bullet.trace);
+  MoveHelper::SetFollowStatus(world, actor, actor.followStatus);
+  const bool follows = MoveHelper::SetFollow(world, actor, actor.follow);
+  const bool redirected = MoveHelper::SetRedirect(world, actor, actor.redirect);
   if (!follows && !redirected) {
-    if (actor.moveAround.enable && actor.moveAround.target > 0) {
-      MoveHelper::SetMoveAround(world, actor, actor.moveAround, dt);
-    }
-    if (actor.moveTo.method != MoveToMethod::None && !actor.moveTo.arrive) MoveHelper::SetMoveTo(world, actor, actor.moveTo);
+    MoveHelper::SetMoveAround(world, actor, actor.moveAround, dt);
+    MoveHelper::SetMoveTo(world, actor, actor.moveTo);
     MoveHelper::Forward(d, actor.body, actor.move);
     if (bullet.rotation != 0) {
       if (bullet.rotation < MoveHelper::kFaceMovement) {
@@ -318,7 +314,7 @@ bool PlayerBulletSystem::StepBullet(int index, float dt) {
     }
     MoveHelper::Accelerate(d, actor.move);
   }
-  if (actor.model.obj) ModelHelper::Sync(world, actor, true);
+  ModelHelper::Sync(world, actor, true);
   return true;
 }
 
