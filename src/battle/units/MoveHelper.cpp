@@ -18,12 +18,6 @@ constexpr float kDeg2Rad = 0.017453292f;
 void Kill(Actor& actor) { actor.status.Add(config::StatusTag::Dead, 1); }
 }  // namespace detail_MoveHelper
 
-void MoveHelper::Forward(float deltaTime, Body& body, const Move& move) {
-  if (move.speed == 0 || (move.dir.x == 0 && move.dir.y == 0)) return;
-  const float step = std::min(move.distLimit, move.speed * deltaTime);
-  body.pos += move.dir * step;
-}
-
 void MoveHelper::Forward(float deltaTime, Body& body, const Move& move, float rotation) {
   Forward(deltaTime, body, move);
   if (rotation == 0) return;

@@ -8,6 +8,7 @@
 //   if (battle::MoveHelper::SetMoveTo(world, actor, actor.moveTo)) ...
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "battle/core/Actor.h"
@@ -24,7 +25,12 @@ class MoveHelper {
   static constexpr float kFaceMovement = -9998.999f;
 
   // One step along move.dir, limited by distLimit; a direction with only a z part does not move.
-  static void Forward(float deltaTime, Body& body, const Move& move);
+  // Inline: every moving unit takes it each fixed step.
+  static void Forward(float deltaTime, Body& body, const Move& move) {
+    if (move.speed == 0 || (move.dir.x == 0 && move.dir.y == 0)) return;
+    const float step = std::min(move.distLimit, move.speed * deltaTime);
+    body.pos += move.dir * step;
+  }
   // The step, then the rotation rule: 0 keeps it, below kFaceMovement faces
   // the movement, anything else spins (degrees per second).
   static void Forward(float deltaTime, Body& body, const Move& move, float rotation);

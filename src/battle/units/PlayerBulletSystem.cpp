@@ -13,19 +13,31 @@
 namespace battle {
 
 namespace detail_PlayerBulletSystem {
-inline bool Touches(const Actor& bullet, const Actor& enemy) {
-  const Body& b = bullet.body;
-  const Body& e = enemy.body;
+// A bullet's shape as the hit test reads it, taken once for a whole grid query
+// (held in registers, not read again from the record for every candidate).
+struct Shape {
+  explicit Shape(const Body& b)
+      : x(b.pos.x), y(b.pos.y), radius(b.radius), halfHeight(b.halfHeight),
+        boxHalfHeight(b.halfHeight > 0 ? b.halfHeight : b.radius) {}
+  float x;
+  float y;
+  float radius;
+  float halfHeight;
+  float boxHalfHeight;
+};
+
+inline bool Touches(const Shape& b, const Body& e) {
   if (b.halfHeight != 0 || e.halfHeight != 0) {
-    const float bh = b.halfHeight > 0 ? b.halfHeight : b.radius;
     const float eh = e.halfHeight > 0 ? e.halfHeight : e.radius;
-    return std::fabs(b.pos.x - e.pos.x) <= b.radius + e.radius && std::fabs(b.pos.y - e.pos.y) <= bh + eh;
+    return std::fabs(b.x - e.pos.x) <= b.radius + e.radius && std::fabs(b.y - e.pos.y) <= b.boxHalfHeight + eh;
   }
-  const float dx = b.pos.x - e.pos.x;
-  const float dy = b.pos.y - e.pos.y;
+  const float dx = b.x - e.pos.x;
+  const float dy = b.y - e.pos.y;
   const float r = b.radius + e.radius;
   return dx * dx + dy * dy <= r * r;
 }
+
+inline bool Touches(const Actor& bullet, const Actor& enemy) { return Touches(Shape(bullet.body), enemy.body); }
 }  // namespace detail_PlayerBulletSystem
 
 bool PlayerBulletSystem::ProcessCheckHitCD(BulletEntity& bullet, float deltaTime) {
@@ -184,12 +196,16 @@ void PlayerBulletSystem::HitFromGrid(BulletEntity& bullet, core::RefStructList<N
   // shape test, no try), then tried in list order.
   touching_.clear();
   const NpcEntity* raw = enemyList.GetRawBuffer();
+  const detail_PlayerBulletSystem::Shape shape(b);
+  const int* cellStart = cellStart_.data();
+  const int* cellItems = cellItems_.data();
+  const int gridW = gridW_;
   for (int cy = y0; cy <= y1; ++cy) {
     for (int cx = x0; cx <= x1; ++cx) {
-      const auto c = static_cast<std::size_t>(cy * gridW_ + cx);
-      for (int k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
-        const int i = cellItems_[static_cast<std::size_t>(k)];
-        if (detail_PlayerBulletSystem::Touches(bullet.actor, raw[i].actor)) touching_.push_back(i);
+      const auto c = static_cast<std::size_t>(cy * gridW + cx);
+      for (int k = cellStart[c]; k < cellStart[c + 1]; ++k) {
+        const int i = cellItems[k];
+        if (detail_PlayerBulletSystem::Touches(shape, raw[i].actor.body)) touching_.push_back(i);
       }
     }
   }
