@@ -244,7 +244,8 @@ void EnemyHPChangeSystem::OnUpdate(float) {
   const UnitServices& services = UnitServices::Installed();
   const std::int32_t hitStyle = world.battleType == pbproto::BattleType::BattleSnake ? 2 : 1;
   for (int i = 0; i < world.enemyList.Count(); ++i) {
-    NpcEntity& npc = world.enemyList.Ref(i);
+    // In range by the loop's test (a checked Ref costs a division by the record size).
+    NpcEntity& npc = world.enemyList.GetRawBuffer()[i];
     Actor& actor = npc.actor;
     if (actor.status.IsDead()) continue;
     if (actor.hp.change < 0) {

@@ -140,8 +140,9 @@ void PlayerBulletSystem::BuildEnemyGrid() {
   candidateBits_.assign((static_cast<std::size_t>(n) + 63) / 64, 0);
 }
 
-void PlayerBulletSystem::CellRange(float x, float y, float halfWidth, float halfHeight, int& x0, int& x1, int& y0,
-                                   int& y1) const {
+// Inline: it is taken once or twice for every bullet of every step.
+inline void PlayerBulletSystem::CellRange(float x, float y, float halfWidth, float halfHeight, int& x0, int& x1,
+                                          int& y0, int& y1) const {
   const float rx = halfWidth + maxExtent_;
   const float ry = halfHeight + maxExtent_;
   const float inv = 1.0f / gridCell_;
