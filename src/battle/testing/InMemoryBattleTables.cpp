@@ -79,11 +79,11 @@ std::shared_ptr<config::MapParameterTable> MapParametersOf(std::map<std::string,
 }
 
 void SetMapWaves(config::Map& map, std::vector<config::MapWave> rows) {
-  detail_InMemoryBattleTables::ReplaceNest(map, 0, WaveTableOf(std::move(rows)));
+  detail_InMemoryBattleTables::ReplaceNest(map, config::Map::kWaveNest, WaveTableOf(std::move(rows)));
 }
 
 void SetMapParameters(config::Map& map, std::map<std::string, std::string, std::less<>> values) {
-  detail_InMemoryBattleTables::ReplaceNest(map, 1, MapParametersOf(std::move(values)));
+  detail_InMemoryBattleTables::ReplaceNest(map, config::Map::kParameterNest, MapParametersOf(std::move(values)));
 }
 
 }  // namespace battle::testkit
