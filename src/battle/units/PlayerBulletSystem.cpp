@@ -265,7 +265,8 @@ bool PlayerBulletSystem::CheckBlock(BulletEntity& bullet, core::RefStructList<Bu
 bool PlayerBulletSystem::StepBullet(int index, float dt) {
   BattleWorld& world = *world_;
   auto& bullets = world.heroBulletList;
-  BulletEntity& bullet = bullets.Ref(index);
+  // Its one caller steps the bullets below the list's count (a checked Ref divides by the record size).
+  BulletEntity& bullet = bullets.GetRawBuffer()[index];
   Actor& actor = bullet.actor;
   ModelHelper::SetModelHide(world, actor, UnitRules::VfxLordHides(world, bullet.caster));
   if (UnitRules::LordBlocks(world, bullet.caster)) return true;
@@ -360,7 +361,7 @@ void PlayerBuffSystem::OnUpdate(float deltaTime) {
     UnitRules::TickBuffs(world, world.petList.Ref(i).actor, deltaTime, noTimeLord, noVfxLord);
   }
   for (int i = 0; i < world.heroBulletList.Count(); ++i) {
-    BulletEntity& bullet = world.heroBulletList.Ref(i);
+    BulletEntity& bullet = world.heroBulletList.GetRawBuffer()[i];  // in range by the loop's test
     const bool runAll = noTimeLord || world.timeLord.uid.value == bullet.caster;
     UnitRules::TickBuffs(world, bullet.actor, deltaTime, runAll, !UnitRules::VfxLordHides(world, bullet.caster));
   }
