@@ -5,6 +5,7 @@
 //   auto held = map.LoadedWaveTable();                     // shared with the row; null until loaded
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "config/MapParameterTable.h"
@@ -19,11 +20,17 @@ class Map : public MapGen {
   config::MapWaveTable* WaveTable() const { return MapWaveTable(); }
   config::MapParameterTable* ParameterTable() const { return MapParameterTable(); }
 
+  // The places of the nested tables, in the order the row's folder lists them.
+  static constexpr std::size_t kWaveNest = 0;
+  static constexpr std::size_t kParameterNest = 1;
+
   // The nested tables once loaded, held together with the row's own hold on them (so that a
   // holder keeps them past a reload of the map table); null before they load.
-  std::shared_ptr<const config::MapWaveTable> LoadedWaveTable() const { return LoadedNest<config::MapWaveTable>(0); }
+  std::shared_ptr<const config::MapWaveTable> LoadedWaveTable() const {
+    return LoadedNest<config::MapWaveTable>(kWaveNest);
+  }
   std::shared_ptr<const config::MapParameterTable> LoadedParameterTable() const {
-    return LoadedNest<config::MapParameterTable>(1);
+    return LoadedNest<config::MapParameterTable>(kParameterNest);
   }
 
  private:

@@ -8,23 +8,14 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
-#include "battle/core/Attribute.h"
 #include "config/Buff.h"
 #include "config/Bullet.h"
-#include "config/LootType.h"
 #include "config/Map.h"
 #include "config/Skill.h"
 
 namespace battle {
-
-class IProcessConfig;
 
 // Combines a row's tag list into one bit set.
 std::int32_t CombineTags(const std::vector<std::int32_t>& tagList);

@@ -459,8 +459,6 @@ template NpcEntity& BattleWorld::EmptyRecord<NpcEntity>();
 template BulletEntity& BattleWorld::EmptyRecord<BulletEntity>();
 template PlayerEntity& BattleWorld::EmptyRecord<PlayerEntity>();
 
-PlayerEntity& BattleWorld::player() { return playerList.Count() > 0 ? playerList.Ref(0) : EmptyRecord<PlayerEntity>(); }
-
 namespace detail_BattleWorld {
 template <class T>
 Actor* ActorOf(BattleWorld& world, UID uid) {

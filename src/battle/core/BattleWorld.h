@@ -235,7 +235,10 @@ class BattleWorld {
 
   // ---- units -------------------------------------------------------------
   // The wall (slot 0 of the player list; the empty record before Init).
-  PlayerEntity& player();
+  // Inline: the enemies' walk reads it for every enemy of every step.
+  PlayerEntity& player() {
+    return playerList.Count() > 0 ? playerList.GetRawBuffer()[0] : EmptyRecord<PlayerEntity>();
+  }
   std::int32_t GetIns(IDType idType) { return insGenerator.GetIns(idType); }
 
   // The list of a kind: Hero → heroList; Enemy, Collection, Pet → the NPC

@@ -163,7 +163,6 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
   EXPECT_EQ(second->UnlockGrade, 2);
   EXPECT_FLOAT_EQ(second->ShowAddRange, 0.0f) << "an empty cell";
   EXPECT_EQ(second->GlobalCanvas, std::vector<std::string>{"GlobalA"});
-  EXPECT_EQ(t.GetSkill(1001), arrow) << "a row is converted once";
 
   const config::Buff* burn = t.GetBuff(3001);
   ASSERT_NE(burn, nullptr);

@@ -46,14 +46,13 @@ void ClanBossIncreaseExpSystem::ReadGrowth() {
     core::Log::Error("Cannot find mapParameter");
     return;
   }
-  const config::MapParameter* row = parameters->Get("SnakeExpGrowth");
-  const std::optional<std::string_view> text =
-      row ? std::optional<std::string_view>(row->sValue) : std::optional<std::string_view>();
-  if (!text || text->empty()) {
+  // A missing row answers "" as an empty one does.
+  const std::string text = parameters->GetValue("SnakeExpGrowth");
+  if (text.empty()) {
     core::Log::Error("Cannot find SnakeExpGrowth in mapParameter");
     return;
   }
-  std::string_view rest = *text;
+  std::string_view rest = text;
   while (true) {
     const std::size_t bar = rest.find('|');
     const std::string_view part = rest.substr(0, bar);

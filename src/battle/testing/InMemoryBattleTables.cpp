@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "data/testing/FilledTable.h"
+
 namespace battle::testkit {
 
 InMemoryBattleTables& InMemoryBattleTables::Add(config::Skill row) {
@@ -41,17 +43,6 @@ InMemoryBattleTables& InMemoryBattleTables::SetWaves(std::int32_t mapId, std::ve
 
 namespace detail_InMemoryBattleTables {
 
-// A table holding the given rows, finished as a load finishes it.
-template <class TableT, class Row>
-class LoadedInMemory final : public TableT {
- public:
-  explicit LoadedInMemory(std::vector<Row> rows) {
-    this->_data = std::move(rows);
-    this->OnLoaded();
-    this->_loaded = true;
-  }
-};
-
 // The map's nests with the table at `place` replaced.
 void ReplaceNest(config::Map& map, std::size_t place, std::shared_ptr<data::Table<>> table) {
   std::vector<std::shared_ptr<data::Table<>>> nests = map.GetNestTables();
@@ -63,8 +54,9 @@ void ReplaceNest(config::Map& map, std::size_t place, std::shared_ptr<data::Tabl
 }  // namespace detail_InMemoryBattleTables
 
 std::shared_ptr<config::MapWaveTable> WaveTableOf(std::vector<config::MapWave> rows) {
-  return std::make_shared<detail_InMemoryBattleTables::LoadedInMemory<config::MapWaveTable, config::MapWave>>(
-      std::move(rows));
+  // A table holding the given rows, finished as a load finishes it.
+  return std::make_shared<data::testing_records::FilledTable<config::MapWaveTable, config::MapWave>>(std::move(rows),
+                                                                                                    true);
 }
 
 std::shared_ptr<config::MapParameterTable> MapParametersOf(std::map<std::string, std::string, std::less<>> values) {
@@ -74,16 +66,16 @@ std::shared_ptr<config::MapParameterTable> MapParametersOf(std::map<std::string,
     row.sName = name;
     row.sValue = std::move(value);
   }
-  return std::make_shared<detail_InMemoryBattleTables::LoadedInMemory<config::MapParameterTable, config::MapParameter>>(
-      std::move(rows));
+  return std::make_shared<data::testing_records::FilledTable<config::MapParameterTable, config::MapParameter>>(
+      std::move(rows), true);
 }
 
 void SetMapWaves(config::Map& map, std::vector<config::MapWave> rows) {
-  detail_InMemoryBattleTables::ReplaceNest(map, 0, WaveTableOf(std::move(rows)));
+  detail_InMemoryBattleTables::ReplaceNest(map, config::Map::kWaveNest, WaveTableOf(std::move(rows)));
 }
 
 void SetMapParameters(config::Map& map, std::map<std::string, std::string, std::less<>> values) {
-  detail_InMemoryBattleTables::ReplaceNest(map, 1, MapParametersOf(std::move(values)));
+  detail_InMemoryBattleTables::ReplaceNest(map, config::Map::kParameterNest, MapParametersOf(std::move(values)));
 }
 
 }  // namespace battle::testkit

@@ -23,12 +23,6 @@ bool ObstacleApplies(const Actor& enemy, const Actor& obstacle) {
   // A flying enemy passes over obstacles that are not flying ones.
   return !(enemy.IsAir() && !obstacle.IsAir());
 }
-
-// The wall as BattleWorld::player gives it, without the call for the common
-// case: this is read for every enemy of every step.
-PlayerEntity& WallOf(BattleWorld& world) {
-  return world.playerList.Count() > 0 ? world.playerList.GetRawBuffer()[0] : world.player();
-}
 }  // namespace detail_EnemyMoveSystem2
 
 EnemyMoveSystem2::EnemyMoveSystem2(BattleWorld& world) : world_(&world) {
@@ -113,11 +107,13 @@ void EnemyMoveSystem2::SumbitObstacle(Actor& actor, std::int32_t hitObsUID) {
   actor.checkObstacleResult.id = actor.checkObstacle.id;
 }
 
-void EnemyMoveSystem2::MoveEnemy(NpcEntity& enemy, float dt, float halfW) {
+// Inlined into the walk over the enemies: the call's register saves were a
+// fifth of the step of an enemy walking straight at the wall.
+[[gnu::always_inline]] inline void EnemyMoveSystem2::MoveEnemy(NpcEntity& enemy, float dt, float halfW) {
   using detail_EnemyMoveSystem2::kNoLimit;
   Actor& actor = enemy.actor;
   Move& move = actor.move;
-  PlayerEntity& wall = detail_EnemyMoveSystem2::WallOf(*world_);
+  PlayerEntity& wall = world_->player();
   const float wallY = wall.actor.body.pos.y;
   const float halfHeight = world_->Params().DefaultPlayerHalfHeight;
   float s = dt;
@@ -169,9 +165,8 @@ void EnemyMoveSystem2::MoveEnemy(NpcEntity& enemy, float dt, float halfW) {
   }
 
   // The push, for every enemy, checked from where the enemy stood before it.
-  // (Most enemies are not being pushed: UpdatePush does nothing at a speed of 0 or less.)
   const platform::Vector3 before = actor.body.pos;
-  if (!(actor.push.speed <= 0) && MoveHelper::UpdatePush(*world_, s, actor) && actor.push.flag != 0) {
+  if (MoveHelper::UpdatePush(*world_, s, actor) && actor.push.flag != 0) {
     Push& push = actor.push;
     bool blocked = false;
     std::int32_t uid = 0;
@@ -201,9 +196,8 @@ void EnemyMoveSystem2::MoveEnemy(NpcEntity& enemy, float dt, float halfW) {
       }
     }
   }
-  // Both do nothing without a followed unit or a model (a headless battle has no models).
-  if (actor.followStatus.targetUID > 0) MoveHelper::SetFollowStatus(*world_, actor, actor.followStatus);
-  if (actor.model.obj) ModelHelper::Sync(*world_, actor, false);
+  MoveHelper::SetFollowStatus(*world_, actor, actor.followStatus);
+  ModelHelper::Sync(*world_, actor, false);
 }
 
 void EnemyMoveSystem2::OnFixedUpdate(float dt) {

@@ -70,11 +70,12 @@ void EnemyProcessSystem::OnUpdate(float deltaTime) {
   if (!TimeLordHelper::IsNull(world.timeLord)) return;
   const UnitServices& services = UnitServices::Installed();
   for (int i = 0; i < world.enemyList.Count(); ++i) {
-    NpcEntity& npc = world.enemyList.Ref(i);
+    // Records indexed directly inside the loop's range tests (a checked Ref divides by the record size).
+    NpcEntity& npc = world.enemyList.GetRawBuffer()[i];
     npc.runTime += deltaTime;
     if (npc.process) npc.process->OnUpdate(npc, deltaTime);
     if (i >= world.enemyList.Count()) break;
-    NpcEntity& e = world.enemyList.Ref(i);
+    NpcEntity& e = world.enemyList.GetRawBuffer()[i];
     if (e.duration <= 0) continue;
     e.duration -= deltaTime;
     if (e.duration > 0) continue;
@@ -95,7 +96,7 @@ void EnemyBuffSystem::OnUpdate(float deltaTime) {
   const bool runAll = TimeLordHelper::IsNull(world.timeLord);
   const bool showVfx = VfxLordHelper::IsNull(world.vfxLord);
   for (int i = 0; i < world.enemyList.Count(); ++i) {
-    UnitRules::TickBuffs(world, world.enemyList.Ref(i).actor, deltaTime, runAll, showVfx);
+    UnitRules::TickBuffs(world, world.enemyList.GetRawBuffer()[i].actor, deltaTime, runAll, showVfx);
   }
 }
 
@@ -106,7 +107,8 @@ void EnemySkillSystem::OnUpdate(float deltaTime) {
   if (!TimeLordHelper::IsNull(world.timeLord)) return;
   const UnitServices& services = UnitServices::Installed();
   for (int i = 0; i < world.enemyList.Count(); ++i) {
-    Actor& actor = world.enemyList.Ref(i).actor;
+    // Records indexed directly inside the loop's range tests (a checked Ref divides by the record size).
+    Actor& actor = world.enemyList.GetRawBuffer()[i].actor;
     // An enemy with no skill and no push result has nothing to do here, dead or
     // alive: this is read first, as it lies on fewer cache lines than the status and HP.
     if (actor.pushResult.id == 0 && (!actor.skilList || actor.skilList->Count() == 0)) continue;
@@ -120,7 +122,7 @@ void EnemySkillSystem::OnUpdate(float deltaTime) {
       }
     }
     if (i >= world.enemyList.Count()) break;
-    Actor& a = world.enemyList.Ref(i).actor;
+    Actor& a = world.enemyList.GetRawBuffer()[i].actor;
     if (a.pushResult.id != 0) {
       if (a.skilList && services.StartSkillGraph) {
         for (int k = 0; k < a.skilList->Count(); ++k) {
@@ -137,7 +139,7 @@ void EnemyCheckObstacleSystem::OnUpdate(float) {
   if (!TimeLordHelper::IsNull(world.timeLord)) return;
   const UnitServices& services = UnitServices::Installed();
   for (int i = 0; i < world.enemyList.Count(); ++i) {
-    Actor& actor = world.enemyList.Ref(i).actor;
+    Actor& actor = world.enemyList.GetRawBuffer()[i].actor;  // in range by the loop's test
     // The result first: most enemies have none, and it saves reading their status and HP.
     if (actor.checkObstacleResult.id == 0 || actor.status.IsDead() || actor.hp.val <= 0) continue;
     if (actor.buffList && services.StartBuffGraph) {
@@ -244,7 +246,8 @@ void EnemyHPChangeSystem::OnUpdate(float) {
   const UnitServices& services = UnitServices::Installed();
   const std::int32_t hitStyle = world.battleType == pbproto::BattleType::BattleSnake ? 2 : 1;
   for (int i = 0; i < world.enemyList.Count(); ++i) {
-    NpcEntity& npc = world.enemyList.Ref(i);
+    // In range by the loop's test (a checked Ref costs a division by the record size).
+    NpcEntity& npc = world.enemyList.GetRawBuffer()[i];
     Actor& actor = npc.actor;
     if (actor.status.IsDead()) continue;
     if (actor.hp.change < 0) {

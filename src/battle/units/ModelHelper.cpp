@@ -55,9 +55,8 @@ void ModelHelper::Destroy(BattleWorld& world, std::shared_ptr<IModelObject>& obj
 
 float ModelHelper::ScaleOf(const Body& body) { return body.scale * (1 + body.aniScale); }
 
-void ModelHelper::Sync(BattleWorld& world, Actor& actor, bool syncRotation) {
+void ModelHelper::SyncModel(BattleWorld& world, Actor& actor, bool syncRotation) {
   using namespace detail_ModelHelper;
-  if (!actor.model.obj) return;
   IUnitModelView* view = ViewOf(actor.model);
   if (!view) return;
   view->SetPosition(actor.body.pos);

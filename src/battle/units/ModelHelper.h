@@ -125,8 +125,11 @@ class ModelHelper {
   static void Destroy(BattleWorld& world, std::shared_ptr<IModelObject>& obj);
 
   // The model follows the body: position, scale, rotation (when asked),
-  // visibility, and the walk, idle or die animation.
-  static void Sync(BattleWorld& world, Actor& actor, bool syncRotation);
+  // visibility, and the walk, idle or die animation. Nothing without a model
+  // (a headless battle has none): that test is inline, for the per-step callers.
+  static void Sync(BattleWorld& world, Actor& actor, bool syncRotation) {
+    if (actor.model.obj) SyncModel(world, actor, syncRotation);
+  }
   // Stores the wish and re-syncs when it changed.
   static void SetModelHide(BattleWorld& world, Actor& actor, bool hide);
   // The hit effect (one live per unit) and the hit animation.
@@ -177,6 +180,10 @@ class ModelHelper {
   static void SetLinkToPos(Model& from, platform::Vector3 to, bool reverse);
   // The HP bars the battle's unit layer shows over enemy `uid` take bar style `hpStyle`.
   static void SetEnemyHpStyle(std::int64_t uid, std::int32_t hpStyle);
+
+ private:
+  // Sync for a unit that has a model.
+  static void SyncModel(BattleWorld& world, Actor& actor, bool syncRotation);
 };
 
 }  // namespace battle

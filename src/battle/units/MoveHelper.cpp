@@ -18,12 +18,6 @@ constexpr float kDeg2Rad = 0.017453292f;
 void Kill(Actor& actor) { actor.status.Add(config::StatusTag::Dead, 1); }
 }  // namespace detail_MoveHelper
 
-void MoveHelper::Forward(float deltaTime, Body& body, const Move& move) {
-  if (move.speed == 0 || (move.dir.x == 0 && move.dir.y == 0)) return;
-  const float step = std::min(move.distLimit, move.speed * deltaTime);
-  body.pos += move.dir * step;
-}
-
 void MoveHelper::Forward(float deltaTime, Body& body, const Move& move, float rotation) {
   Forward(deltaTime, body, move);
   if (rotation == 0) return;
@@ -88,9 +82,8 @@ void MoveHelper::SetPush(Actor& actor, std::int32_t id, platform::Vector3 dir, f
   p.priority = priority;
 }
 
-bool MoveHelper::UpdatePush(BattleWorld& world, float deltaTime, Actor& actor) {
+bool MoveHelper::PushStep(BattleWorld& world, float deltaTime, Actor& actor) {
   Push& p = actor.push;
-  if (p.speed <= 0) return false;
   if (p.needHandle) {
     if (actor.buffList) {
       for (int i = actor.buffList->Count() - 1; i >= 0; --i) {
@@ -122,8 +115,7 @@ void MoveHelper::SetCheckObs(Actor& actor, std::int32_t id, std::int32_t flag) {
 
 bool MoveHelper::IsAlive(const Actor& actor) { return !ActorHelper::IsNull(actor) && !actor.status.IsDead(); }
 
-bool MoveHelper::SetMoveTo(BattleWorld& world, Actor& actor, MoveTo& comp) {
-  if (comp.method == MoveToMethod::None || comp.arrive) return false;
+bool MoveHelper::SteerMoveTo(BattleWorld& world, Actor& actor, MoveTo& comp) {
   platform::Vector3 goal;
   if (comp.method == MoveToMethod::Pos) {
     goal = comp.pos;
@@ -159,16 +151,14 @@ bool MoveHelper::MoveToStep(BattleWorld& world, Actor& actor, float deltaTime) {
   return true;
 }
 
-bool MoveHelper::SetFollowStatus(BattleWorld& world, Actor& actor, FollowStatus& comp) {
-  if (comp.targetUID <= 0) return false;
+bool MoveHelper::FollowStatusStep(BattleWorld& world, Actor& actor, FollowStatus& comp) {
   if (IsAlive(world.GetActor(comp.targetUID))) return false;
   if ((comp.status & 1) != 0) detail_MoveHelper::Kill(actor);
   comp.targetUID = 0;
   return true;
 }
 
-bool MoveHelper::SetFollow(BattleWorld& world, Actor& actor, Follow& follow) {
-  if (follow.targetUID < 1) return false;
+bool MoveHelper::FollowStep(BattleWorld& world, Actor& actor, Follow& follow) {
   const Actor& target = world.GetActor(follow.targetUID);
   if (IsAlive(target)) {
     actor.body.pos = target.body.pos;
@@ -178,8 +168,7 @@ bool MoveHelper::SetFollow(BattleWorld& world, Actor& actor, Follow& follow) {
   return true;
 }
 
-bool MoveHelper::SetRedirect(BattleWorld& world, Actor& actor, Redirect& comp) {
-  if (comp.targetUID < 1) return false;
+bool MoveHelper::RedirectStep(BattleWorld& world, Actor& actor, Redirect& comp) {
   const Actor& target = world.GetActor(comp.targetUID);
   if (IsAlive(target)) {
     platform::Vector3 d = target.body.pos - actor.body.pos;
@@ -223,8 +212,7 @@ platform::Vector3 MoveHelper::RotateTowards(platform::Vector3 current, platform:
   return dir * len;
 }
 
-bool MoveHelper::SetMoveAround(BattleWorld& world, Actor& actor, MoveAround& comp, float deltaTime) {
-  if (comp.target <= 0 || !comp.enable) return false;
+bool MoveHelper::MoveAroundStep(BattleWorld& world, Actor& actor, MoveAround& comp, float deltaTime) {
   const Actor& target = world.GetActor(comp.target);
   if (!IsAlive(target)) return false;
   const platform::Vector3 c = target.body.pos + comp.offset;
@@ -248,8 +236,7 @@ bool MoveHelper::SetMoveAround(BattleWorld& world, Actor& actor, MoveAround& com
   return true;
 }
 
-bool MoveHelper::SetBulletTrace(BattleWorld& world, BulletEntity& bullet, Trace& comp) {
-  if (comp.target <= 0) return false;
+bool MoveHelper::TraceStep(BattleWorld& world, BulletEntity& bullet, Trace& comp) {
   const Actor& target = world.GetActor(comp.target);
   if (!IsAlive(target)) {
     if (comp.followDeath) detail_MoveHelper::Kill(bullet.actor);

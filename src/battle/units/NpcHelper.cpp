@@ -318,7 +318,7 @@ void NpcHelper::ProcessAlertNpc(BattleWorld& world, NpcEntity& npc, bool alive) 
 
 void NpcHelper::ProcessNpcDeath(core::RefStructList<NpcEntity>& npcList, float deltaTime, BattleWorld& world) {
   for (int i = 0; i < npcList.Count();) {
-    NpcEntity& npc = npcList.Ref(i);
+    NpcEntity& npc = npcList.GetRawBuffer()[i];  // in range by the loop's test
     if (!npc.actor.status.IsDead()) {
       ++i;
       continue;

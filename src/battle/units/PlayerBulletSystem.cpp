@@ -13,19 +13,31 @@
 namespace battle {
 
 namespace detail_PlayerBulletSystem {
-inline bool Touches(const Actor& bullet, const Actor& enemy) {
-  const Body& b = bullet.body;
-  const Body& e = enemy.body;
+// A bullet's shape as the hit test reads it, taken once for a whole grid query
+// (held in registers, not read again from the record for every candidate).
+struct Shape {
+  explicit Shape(const Body& b)
+      : x(b.pos.x), y(b.pos.y), radius(b.radius), halfHeight(b.halfHeight),
+        boxHalfHeight(b.halfHeight > 0 ? b.halfHeight : b.radius) {}
+  float x;
+  float y;
+  float radius;
+  float halfHeight;
+  float boxHalfHeight;
+};
+
+inline bool Touches(const Shape& b, const Body& e) {
   if (b.halfHeight != 0 || e.halfHeight != 0) {
-    const float bh = b.halfHeight > 0 ? b.halfHeight : b.radius;
     const float eh = e.halfHeight > 0 ? e.halfHeight : e.radius;
-    return std::fabs(b.pos.x - e.pos.x) <= b.radius + e.radius && std::fabs(b.pos.y - e.pos.y) <= bh + eh;
+    return std::fabs(b.x - e.pos.x) <= b.radius + e.radius && std::fabs(b.y - e.pos.y) <= b.boxHalfHeight + eh;
   }
-  const float dx = b.pos.x - e.pos.x;
-  const float dy = b.pos.y - e.pos.y;
+  const float dx = b.x - e.pos.x;
+  const float dy = b.y - e.pos.y;
   const float r = b.radius + e.radius;
   return dx * dx + dy * dy <= r * r;
 }
+
+inline bool Touches(const Actor& bullet, const Actor& enemy) { return Touches(Shape(bullet.body), enemy.body); }
 }  // namespace detail_PlayerBulletSystem
 
 bool PlayerBulletSystem::ProcessCheckHitCD(BulletEntity& bullet, float deltaTime) {
@@ -128,8 +140,9 @@ void PlayerBulletSystem::BuildEnemyGrid() {
   candidateBits_.assign((static_cast<std::size_t>(n) + 63) / 64, 0);
 }
 
-void PlayerBulletSystem::CellRange(float x, float y, float halfWidth, float halfHeight, int& x0, int& x1, int& y0,
-                                   int& y1) const {
+// Inline: it is taken once or twice for every bullet of every step.
+inline void PlayerBulletSystem::CellRange(float x, float y, float halfWidth, float halfHeight, int& x0, int& x1,
+                                          int& y0, int& y1) const {
   const float rx = halfWidth + maxExtent_;
   const float ry = halfHeight + maxExtent_;
   const float inv = 1.0f / gridCell_;
@@ -184,12 +197,16 @@ void PlayerBulletSystem::HitFromGrid(BulletEntity& bullet, core::RefStructList<N
   // shape test, no try), then tried in list order.
   touching_.clear();
   const NpcEntity* raw = enemyList.GetRawBuffer();
+  const detail_PlayerBulletSystem::Shape shape(b);
+  const int* cellStart = cellStart_.data();
+  const int* cellItems = cellItems_.data();
+  const int gridW = gridW_;
   for (int cy = y0; cy <= y1; ++cy) {
     for (int cx = x0; cx <= x1; ++cx) {
-      const auto c = static_cast<std::size_t>(cy * gridW_ + cx);
-      for (int k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
-        const int i = cellItems_[static_cast<std::size_t>(k)];
-        if (detail_PlayerBulletSystem::Touches(bullet.actor, raw[i].actor)) touching_.push_back(i);
+      const auto c = static_cast<std::size_t>(cy * gridW + cx);
+      for (int k = cellStart[c]; k < cellStart[c + 1]; ++k) {
+        const int i = cellItems[k];
+        if (detail_PlayerBulletSystem::Touches(shape, raw[i].actor.body)) touching_.push_back(i);
       }
     }
   }
@@ -248,7 +265,8 @@ bool PlayerBulletSystem::CheckBlock(BulletEntity& bullet, core::RefStructList<Bu
 bool PlayerBulletSystem::StepBullet(int index, float dt) {
   BattleWorld& world = *world_;
   auto& bullets = world.heroBulletList;
-  BulletEntity& bullet = bullets.Ref(index);
+  // Its one caller steps the bullets below the list's count (a checked Ref divides by the record size).
+  BulletEntity& bullet = bullets.GetRawBuffer()[index];
   Actor& actor = bullet.actor;
   ModelHelper::SetModelHide(world, actor, UnitRules::VfxLordHides(world, bullet.caster));
   if (UnitRules::LordBlocks(world, bullet.caster)) return true;
@@ -297,17 +315,13 @@ bool PlayerBulletSystem::StepBullet(int index, float dt) {
     }
     return true;
   }
-  // Each movement record is handed to its rule only when it is set: unset,
-  // the rule does nothing (and most bullets fly straight, with none set).
-  if (bullet.trace.target > 0) MoveHelper::SetBulletTrace(world, bullet, bullet.trace);
-  if (actor.followStatus.targetUID > 0) MoveHelper::SetFollowStatus(world, actor, actor.followStatus);
-  const bool follows = actor.follow.targetUID >= 1 && MoveHelper::SetFollow(world, actor, actor.follow);
-  const bool redirected = actor.redirect.targetUID >= 1 && MoveHelper::SetRedirect(world, actor, actor.redirect);
+  MoveHelper::SetBulletTrace(world, bullet, bullet.trace);
+  MoveHelper::SetFollowStatus(world, actor, actor.followStatus);
+  const bool follows = MoveHelper::SetFollow(world, actor, actor.follow);
+  const bool redirected = MoveHelper::SetRedirect(world, actor, actor.redirect);
   if (!follows && !redirected) {
-    if (actor.moveAround.enable && actor.moveAround.target > 0) {
-      MoveHelper::SetMoveAround(world, actor, actor.moveAround, dt);
-    }
-    if (actor.moveTo.method != MoveToMethod::None && !actor.moveTo.arrive) MoveHelper::SetMoveTo(world, actor, actor.moveTo);
+    MoveHelper::SetMoveAround(world, actor, actor.moveAround, dt);
+    MoveHelper::SetMoveTo(world, actor, actor.moveTo);
     MoveHelper::Forward(d, actor.body, actor.move);
     if (bullet.rotation != 0) {
       if (bullet.rotation < MoveHelper::kFaceMovement) {
@@ -318,7 +332,7 @@ bool PlayerBulletSystem::StepBullet(int index, float dt) {
     }
     MoveHelper::Accelerate(d, actor.move);
   }
-  if (actor.model.obj) ModelHelper::Sync(world, actor, true);
+  ModelHelper::Sync(world, actor, true);
   return true;
 }
 
@@ -347,7 +361,7 @@ void PlayerBuffSystem::OnUpdate(float deltaTime) {
     UnitRules::TickBuffs(world, world.petList.Ref(i).actor, deltaTime, noTimeLord, noVfxLord);
   }
   for (int i = 0; i < world.heroBulletList.Count(); ++i) {
-    BulletEntity& bullet = world.heroBulletList.Ref(i);
+    BulletEntity& bullet = world.heroBulletList.GetRawBuffer()[i];  // in range by the loop's test
     const bool runAll = noTimeLord || world.timeLord.uid.value == bullet.caster;
     UnitRules::TickBuffs(world, bullet.actor, deltaTime, runAll, !UnitRules::VfxLordHides(world, bullet.caster));
   }

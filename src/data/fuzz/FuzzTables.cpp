@@ -10,6 +10,7 @@
 #include "data/BinarySerialization.h"
 #include "data/TableDict.h"
 #include "data/TableDictRepeatable.h"
+#include "data/testing/FilledTable.h"
 #include "data/testing/TestRecords.h"
 #include "platform/engine/LogStream.h"
 
@@ -86,12 +87,13 @@ class IdRowRepeatableTable : public TableDictRepeatable<IdRowRepeatable, std::in
 
 // Gives a block table rows made elsewhere, as a load would leave them.
 template <class BlockT, class RowT>
-class Filled : public BlockT {
+class Filled : public testing_records::FilledTable<BlockT, RowT> {
  public:
   void Take(const Table<>& rows) {
-    this->_data.clear();
-    for (std::int32_t i = 0; i < rows.Count(); ++i) this->_data.push_back(static_cast<const RowT&>(rows.GetRecordAt(i)));
-    this->_loaded = true;
+    std::vector<RowT> copy;
+    copy.reserve(static_cast<std::size_t>(rows.Count()));
+    for (std::int32_t i = 0; i < rows.Count(); ++i) copy.push_back(static_cast<const RowT&>(rows.GetRecordAt(i)));
+    this->Fill(std::move(copy), false);
   }
 };
 

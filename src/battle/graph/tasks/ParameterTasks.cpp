@@ -11,6 +11,8 @@
 #include "battle/graph/TaskFields.h"
 #include "battle/graph/tasks/GraphTasks.h"
 #include "battle/graph/tasks/TaskFrame.h"
+#include "config/MapParameterTable.h"
+#include "config/SettingFields.h"
 #include "core/Log.h"
 #include "data/ClientParameterFields.h"
 
@@ -19,11 +21,11 @@ namespace battle::tasks {
 namespace {
 
 // A member found by name: its declared type and where to read it (a static's
-// address, or its place in a map parameter table).
+// address, or the map parameter table's setting).
 struct Member {
   std::type_index type = typeid(void);
   const void* address = nullptr;
-  float config::MapParameterTable::*mapField = nullptr;
+  const config::SettingField* setting = nullptr;
 };
 
 using Directory = std::map<std::string, Member, std::less<>>;
@@ -40,13 +42,25 @@ const Directory& ClientParameterMembers() {
   return members;
 }
 
+// A setting's value type, told by the conversion its table declared for it
+// (void for a type no lookup reads).
+std::type_index SettingType(const config::SettingField& f) {
+  if (f.convert == &config::ConvertSetting<float>) return typeid(float);
+  if (f.convert == &config::ConvertSetting<std::int32_t>) return typeid(std::int32_t);
+  if (f.convert == &config::ConvertSetting<bool>) return typeid(bool);
+  if (f.convert == &config::ConvertSetting<std::string>) return typeid(std::string);
+  return typeid(void);
+}
+
+// The map parameter table's own settings, by name.
 const Directory& MapParameterMembers() {
-  static const Directory members = {
-      {"WallEnergySpeed", {typeid(float), nullptr, &config::MapParameterTable::WallEnergySpeed}},
-      {"WallEnergyInitValue", {typeid(float), nullptr, &config::MapParameterTable::WallEnergyInitValue}},
-      {"WallEnergyMaxValue", {typeid(float), nullptr, &config::MapParameterTable::WallEnergyMaxValue}},
-      {"BattleStartActTime", {typeid(float), nullptr, &config::MapParameterTable::BattleStartActTime}},
-  };
+  static const Directory members = [] {
+    Directory m;
+    for (const config::SettingField& f : config::MapParameterTable::Settings()) {
+      m.emplace(std::string(f.name), Member{SettingType(f), nullptr, &f});
+    }
+    return m;
+  }();
   return members;
 }
 
@@ -99,7 +113,8 @@ struct ClientParameters {
 struct MapParameters {
   static constexpr const char* kClassName = "Game.Config.MapParameterTable";
   static const Directory& Members() { return MapParameterMembers(); }
-  // Every map parameter is a float; a map without parameter table gives T's default.
+  // The member is of type T (checked at initialisation); a map without
+  // parameter table gives T's default.
   template <class T>
   static void Read(const graph::Task& task, const Member& m, T& value) {
     const BattleWorld& world = TaskWorld(task);
@@ -107,7 +122,9 @@ struct MapParameters {
       core::Log::Error("[GetMapParameter] Cannot find mapParameter");
       return;
     }
-    if constexpr (std::is_same_v<T, float>) value = (*world.map.mapParameter).*(m.mapField);
+    // A setting's address is taken on the table as loading writes it; here it is only read.
+    auto* table = const_cast<config::MapParameterTable*>(world.map.mapParameter.get());
+    value = *static_cast<const T*>(m.setting->address(table));
   }
 };
 

@@ -168,10 +168,8 @@ class CheckMapParameter final : public graph::ConditionTask {
  protected:
   bool OnCheck() override {
     const BattleWorld& world = TaskWorld(*this);
-    std::string_view text;
-    if (world.map.mapParameter) {
-      if (const config::MapParameter* v = world.map.mapParameter->Get(inKey.value())) text = v->sValue;
-    }
+    // A missing table or row compares as "".
+    const std::string text = world.map.mapParameter ? world.map.mapParameter->GetValue(inKey.value()) : std::string();
     return text == inValue.value();
   }
 };
