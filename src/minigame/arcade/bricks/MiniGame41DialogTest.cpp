@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "config/MiniGame41LevelTable.h"
 #include "minigame/arcade/ArcadeTestKit.h"
@@ -223,6 +225,43 @@ TEST_F(MiniGame41DialogTest, OnlyUnbreakableBlocksWinRightAfterTheLaunchAndRepor
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].ID, 541);
   EXPECT_EQ(sent[0].Level, 1);
+}
+
+// Many balls among many blocks on the seeded source: which blocks break, in which frame, and
+// where every ball ends, as such a run first played.
+TEST_F(MiniGame41DialogTest, ABusyFieldPlaysAsItFirstDid) {
+  // Four rows of ten: breakable cells with unbreakable ones between them.
+  Levels("1,\"0,12,1,3,0,9,1,2,0,14\"\n");
+  auto game = Open();
+  ASSERT_TRUE(game);
+  Drag(*game, 500, 500);
+  ASSERT_EQ(MiniGame41Helper::BlockList.size(), 40u);
+  for (int i = 0; i < 40; ++i) {
+    const float x = static_cast<float>(40 + (i * 97) % 900), y = static_cast<float>(450 + (i * 53) % 900);
+    const float dx = static_cast<float>((i % 7) - 3) / 3.0f;
+    MiniGame41Helper::SpawnBullet({x, y}, {dx, -1}, true);
+  }
+  std::uint64_t fingerprint = 14695981039346656037ull;
+  auto mix = [&fingerprint](std::uint32_t v) { fingerprint = (fingerprint ^ v) * 1099511628211ull; };
+  int frames = 0;
+  for (; frames < 600 && !game->IsFinished(); ++frames) {
+    Frames(1);
+    mix(static_cast<std::uint32_t>(MiniGame41Helper::BlockList.size()));
+    mix(static_cast<std::uint32_t>(MiniGame41Helper::BulletList.size()));
+  }
+  for (const auto& ball : MiniGame41Helper::BulletList) {
+    for (const float v : {ball->X(), ball->Y(), ball->moveDirection.x, ball->moveDirection.y}) {
+      std::uint32_t bits = 0;
+      std::memcpy(&bits, &v, sizeof bits);
+      mix(bits);
+    }
+    for (const char ch : ball->lastCollisionObj) mix(static_cast<unsigned char>(ch));
+  }
+  EXPECT_EQ(frames, 56);
+  EXPECT_TRUE(game->IsWon());
+  EXPECT_EQ(MiniGame41Helper::BlockList.size(), 5u);  // the unbreakable ones
+  EXPECT_EQ(MiniGame41Helper::BulletList.size(), 41u);
+  EXPECT_EQ(fingerprint, 13611745236459591516ull);
 }
 
 TEST_F(MiniGame41DialogTest, PowerUpsAddBallsAndThePoolsAreEmptiedOnClose) {
