@@ -1,5 +1,6 @@
 // The arcade games' per-frame and set-up work: one frame of the brick breaker's balls with 300
-// balls and 200 blocks (every ball tries every block: none is hit), one frame of the
+// balls and 200 blocks (the balls far from the blocks, and the balls in the gaps among them:
+// none is hit), one frame of the
 // drop-and-multiply game's 1,000 falling balls past two gates and a platform, and the fish map's point
 // generation on its 4000 x 4000 map, and the tunnel runner's drawing of 30 platforms (eight
 // corners projected, two polygons filled each); each at its sizes and at ten times them. The goals are
@@ -46,6 +47,7 @@ void BrickFrame(benchmark::State& state) {
     MiniGame41Helper::BlockList.push_back(block.get());
     cells.push_back(std::move(block));
   }
+  MiniGame41Helper::BlocksChanged();
   MiniGame41Helper::BulletList.clear();
   for (int i = 0; i < balls; ++i) {
     auto ball = std::make_shared<MiniGame41Bullet>();
@@ -61,9 +63,55 @@ void BrickFrame(benchmark::State& state) {
   }
   MiniGame41Helper::BulletList.clear();
   MiniGame41Helper::BlockList.clear();
+  MiniGame41Helper::BlocksChanged();
   MiniGame41Helper::Board = nullptr;
 }
 BENCHMARK(BrickFrame)->Args({300, 200})->Args({3000, 2000})->Unit(benchmark::kMicrosecond);
+
+// `balls` resting balls in the gaps of a field of `blocks` blocks (80 x 40 cells 100 x 50
+// apart, ten a row): every ball lies among the blocks and touches none.
+void BrickFrameAmongBlocks(benchmark::State& state) {
+  platform::TestPlayer player;
+  const int balls = static_cast<int>(state.range(0));
+  const int blocks = static_cast<int>(state.range(1));
+  MiniGame41Helper::WidgetOffset = 0;
+  MiniGame41Helper::WidgetWidth = 1e9f;
+  MiniGame41Helper::WidgetHeight = 1e9f;
+  MiniGame41Helper::IsGameOver = false;
+  auto board = std::make_shared<platform::GObject>();
+  board->SetSize(200, 30);
+  board->SetXY(400, 1e8f);
+  MiniGame41Helper::Board = board.get();
+  std::vector<std::shared_ptr<MiniGame41Block>> cells;
+  MiniGame41Helper::BlockList.clear();
+  const int rows = (blocks + 9) / 10;
+  for (int i = 0; i < blocks; ++i) {
+    auto block = std::make_shared<MiniGame41Block>();
+    block->SetSize(80, 40);
+    block->SetXY(static_cast<float>(i % 10) * 100, 10 + static_cast<float>(i / 10) * 50);
+    MiniGame41Helper::BlockList.push_back(block.get());
+    cells.push_back(std::move(block));
+  }
+  MiniGame41Helper::BlocksChanged();
+  MiniGame41Helper::BulletList.clear();
+  for (int i = 0; i < balls; ++i) {
+    auto ball = std::make_shared<MiniGame41Bullet>();
+    ball->SetSize(10, 10);
+    ball->SetXY(static_cast<float>(i % 10) * 100 + 85, 10 + static_cast<float>((i / 10) % rows) * 50 + 42);
+    ball->moveDirection = {0.6f, 0.8f};
+    ball->isMove = true;
+    MiniGame41Helper::BulletList.push_back(std::move(ball));
+  }
+  for (auto _ : state) {
+    for (const auto& ball : MiniGame41Helper::BulletList) ball->Update();
+    benchmark::DoNotOptimize(MiniGame41Helper::BulletList.front()->X());
+  }
+  MiniGame41Helper::BulletList.clear();
+  MiniGame41Helper::BlockList.clear();
+  MiniGame41Helper::BlocksChanged();
+  MiniGame41Helper::Board = nullptr;
+}
+BENCHMARK(BrickFrameAmongBlocks)->Args({300, 200})->Args({3000, 2000})->Unit(benchmark::kMicrosecond);
 
 // `balls` falling balls that every gate and the platform are tried against (none is met).
 void DropFrame(benchmark::State& state) {

@@ -9,6 +9,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
 
 #include "config/MiniGame41LevelTable.h"
 #include "minigame/arcade/ArcadeTestKit.h"
@@ -52,6 +55,55 @@ TEST(MiniGame41RulesTest, ReflectionsSidesAndContacts) {
   b.SetSize(10, 10);
   EXPECT_TRUE(MiniGame41Helper::CheckCollision(&a, &b, {9, 9}));
   EXPECT_FALSE(MiniGame41Helper::CheckCollision(&a, &b, {10, 0}));  // touching edges
+}
+
+// The grid's near blocks against a scan of all of them: the same overlapping blocks, last first,
+// for fields of cells, of mixed sizes, of boxes that only touch, that are inverted, not numbers
+// or endless, and for balls inside, between and outside them.
+TEST(MiniGame41RulesTest, TheGridYieldsEveryOverlappingBlockLastFirst) {
+  std::mt19937 draw(41);
+  auto between = [&draw](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(draw); };
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  for (int field = 0; field < 6; ++field) {
+    SCOPED_TRACE(field);
+    MiniGame41BlockBoxes grid;
+    const int n = field == 0 ? 0 : field * 60;
+    for (int i = 0; i < n; ++i) {
+      if (field % 2) {  // a list's cells, touching
+        const float x = static_cast<float>(i % 10) * 100, y = static_cast<float>(i / 10) * 50;
+        grid.boxes.emplace_back(x, y, x + 100, y + 50);
+      } else {
+        const float x = between(-500, 1500), y = between(-200, 900);
+        grid.boxes.emplace_back(x, y, x + between(1, 300), y + between(1, 120));
+      }
+    }
+    if (field >= 4) {
+      grid.boxes.emplace_back(700, 300, 640, 250);   // inverted
+      grid.boxes.emplace_back(nan, 10, 50, 60);      // not a number
+      grid.boxes.emplace_back(-inf, 400, 20, 420);   // endless to the left
+      grid.boxes.emplace_back(-1e30f, -1e30f, 1e30f, 1e30f);
+    }
+    grid.Index();
+    for (int k = 0; k < 2000; ++k) {
+      float x = between(-700, 1700), y = between(-400, 1100);
+      if (k % 5 == 0 && !grid.boxes.empty()) {  // on a block's edge
+        const MiniGame41Box& b = grid.boxes[static_cast<std::size_t>(k) % grid.boxes.size()];
+        x = b.right;
+        y = b.top - 20;
+      }
+      const MiniGame41Box ball(x, y, x + 20, y + 20);
+      std::vector<std::uint32_t> scan, near;
+      for (std::size_t i = grid.boxes.size(); i-- > 0;) {
+        if (ball.Overlaps(grid.boxes[i])) scan.push_back(static_cast<std::uint32_t>(i));
+      }
+      const std::vector<std::uint32_t>& candidates = grid.Near(ball);
+      for (std::size_t j = 1; j < candidates.size(); ++j) ASSERT_GT(candidates[j - 1], candidates[j]);
+      for (const std::uint32_t i : candidates) {
+        if (ball.Overlaps(grid.boxes[i])) near.push_back(i);
+      }
+      ASSERT_EQ(near, scan) << x << "," << y;
+    }
+  }
 }
 
 class MiniGame41DialogTest : public ::testing::Test {
