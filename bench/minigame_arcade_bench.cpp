@@ -25,13 +25,17 @@ using minigame::mg41::MiniGame41Block;
 using minigame::mg41::MiniGame41Bullet;
 using minigame::mg41::MiniGame41Helper;
 
-// `balls` moving balls in the lower half and `blocks` blocks in rows at the top, out of reach.
-void BrickFrame(benchmark::State& state) {
+// One frame of `range(0)` moving balls and `range(1)` blocks of the given sizes, the i-th block
+// at `blockAt(i)` and the i-th ball at `ballAt(i)`, in a playfield `width` wide; the paddle far
+// below.
+template <class BlockAt, class BallAt>
+void RunBrickFrame(benchmark::State& state, platform::Vector2 blockSize, platform::Vector2 ballSize, float width,
+                   BlockAt blockAt, BallAt ballAt) {
   platform::TestPlayer player;
   const int balls = static_cast<int>(state.range(0));
   const int blocks = static_cast<int>(state.range(1));
   MiniGame41Helper::WidgetOffset = 0;
-  MiniGame41Helper::WidgetWidth = 1000;
+  MiniGame41Helper::WidgetWidth = width;
   MiniGame41Helper::WidgetHeight = 1e9f;
   MiniGame41Helper::IsGameOver = false;
   auto board = std::make_shared<platform::GObject>();
@@ -42,8 +46,9 @@ void BrickFrame(benchmark::State& state) {
   MiniGame41Helper::BlockList.clear();
   for (int i = 0; i < blocks; ++i) {
     auto block = std::make_shared<MiniGame41Block>();
-    block->SetSize(100, 50);
-    block->SetXY(static_cast<float>(i % 10) * 100, -1e6f - static_cast<float>(i / 10) * 50);
+    block->SetSize(blockSize.x, blockSize.y);
+    const platform::Vector2 at = blockAt(i);
+    block->SetXY(at.x, at.y);
     MiniGame41Helper::BlockList.push_back(block.get());
     cells.push_back(std::move(block));
   }
@@ -51,8 +56,9 @@ void BrickFrame(benchmark::State& state) {
   MiniGame41Helper::BulletList.clear();
   for (int i = 0; i < balls; ++i) {
     auto ball = std::make_shared<MiniGame41Bullet>();
-    ball->SetSize(20, 20);
-    ball->SetXY(static_cast<float>(100 + i % 800), 1000);
+    ball->SetSize(ballSize.x, ballSize.y);
+    const platform::Vector2 at = ballAt(i);
+    ball->SetXY(at.x, at.y);
     ball->moveDirection = {0.6f, 0.8f};
     ball->isMove = true;
     MiniGame41Helper::BulletList.push_back(std::move(ball));
@@ -66,50 +72,26 @@ void BrickFrame(benchmark::State& state) {
   MiniGame41Helper::BlocksChanged();
   MiniGame41Helper::Board = nullptr;
 }
+
+// Balls in the lower half and blocks in rows at the top, out of reach.
+void BrickFrame(benchmark::State& state) {
+  RunBrickFrame(
+      state, {100, 50}, {20, 20}, 1000,
+      [](int i) { return platform::Vector2(static_cast<float>(i % 10) * 100, -1e6f - static_cast<float>(i / 10) * 50); },
+      [](int i) { return platform::Vector2(static_cast<float>(100 + i % 800), 1000); });
+}
 BENCHMARK(BrickFrame)->Args({300, 200})->Args({3000, 2000})->Unit(benchmark::kMicrosecond);
 
-// `balls` resting balls in the gaps of a field of `blocks` blocks (80 x 40 cells 100 x 50
-// apart, ten a row): every ball lies among the blocks and touches none.
+// Balls (they do not move: the test clock stands) in the gaps of a field of blocks (80 x 40
+// cells 100 x 50 apart, ten a row): every ball lies among the blocks and touches none.
 void BrickFrameAmongBlocks(benchmark::State& state) {
-  platform::TestPlayer player;
-  const int balls = static_cast<int>(state.range(0));
-  const int blocks = static_cast<int>(state.range(1));
-  MiniGame41Helper::WidgetOffset = 0;
-  MiniGame41Helper::WidgetWidth = 1e9f;
-  MiniGame41Helper::WidgetHeight = 1e9f;
-  MiniGame41Helper::IsGameOver = false;
-  auto board = std::make_shared<platform::GObject>();
-  board->SetSize(200, 30);
-  board->SetXY(400, 1e8f);
-  MiniGame41Helper::Board = board.get();
-  std::vector<std::shared_ptr<MiniGame41Block>> cells;
-  MiniGame41Helper::BlockList.clear();
-  const int rows = (blocks + 9) / 10;
-  for (int i = 0; i < blocks; ++i) {
-    auto block = std::make_shared<MiniGame41Block>();
-    block->SetSize(80, 40);
-    block->SetXY(static_cast<float>(i % 10) * 100, 10 + static_cast<float>(i / 10) * 50);
-    MiniGame41Helper::BlockList.push_back(block.get());
-    cells.push_back(std::move(block));
-  }
-  MiniGame41Helper::BlocksChanged();
-  MiniGame41Helper::BulletList.clear();
-  for (int i = 0; i < balls; ++i) {
-    auto ball = std::make_shared<MiniGame41Bullet>();
-    ball->SetSize(10, 10);
-    ball->SetXY(static_cast<float>(i % 10) * 100 + 85, 10 + static_cast<float>((i / 10) % rows) * 50 + 42);
-    ball->moveDirection = {0.6f, 0.8f};
-    ball->isMove = true;
-    MiniGame41Helper::BulletList.push_back(std::move(ball));
-  }
-  for (auto _ : state) {
-    for (const auto& ball : MiniGame41Helper::BulletList) ball->Update();
-    benchmark::DoNotOptimize(MiniGame41Helper::BulletList.front()->X());
-  }
-  MiniGame41Helper::BulletList.clear();
-  MiniGame41Helper::BlockList.clear();
-  MiniGame41Helper::BlocksChanged();
-  MiniGame41Helper::Board = nullptr;
+  const int rows = static_cast<int>((state.range(1) + 9) / 10);
+  RunBrickFrame(
+      state, {80, 40}, {10, 10}, 1e9f,
+      [](int i) { return platform::Vector2(static_cast<float>(i % 10) * 100, 10 + static_cast<float>(i / 10) * 50); },
+      [rows](int i) {
+        return platform::Vector2(static_cast<float>(i % 10) * 100 + 85, 10 + static_cast<float>((i / 10) % rows) * 50 + 42);
+      });
 }
 BENCHMARK(BrickFrameAmongBlocks)->Args({300, 200})->Args({3000, 2000})->Unit(benchmark::kMicrosecond);
 
