@@ -1,5 +1,6 @@
 // The arcade games' per-frame and set-up work: one frame of the brick breaker's balls with 300
-// balls and 200 blocks (every ball tries every block: none is hit), one frame of the
+// balls and 200 blocks (the balls far from the blocks, and the balls in the gaps among them:
+// none is hit), one frame of the
 // drop-and-multiply game's 1,000 falling balls past two gates and a platform, and the fish map's point
 // generation on its 4000 x 4000 map, and the tunnel runner's drawing of 30 platforms (eight
 // corners projected, two polygons filled each); each at its sizes and at ten times them. The goals are
@@ -24,13 +25,17 @@ using minigame::mg41::MiniGame41Block;
 using minigame::mg41::MiniGame41Bullet;
 using minigame::mg41::MiniGame41Helper;
 
-// `balls` moving balls in the lower half and `blocks` blocks in rows at the top, out of reach.
-void BrickFrame(benchmark::State& state) {
+// One frame of `range(0)` moving balls and `range(1)` blocks of the given sizes, the i-th block
+// at `blockAt(i)` and the i-th ball at `ballAt(i)`, in a playfield `width` wide; the paddle far
+// below.
+template <class BlockAt, class BallAt>
+void RunBrickFrame(benchmark::State& state, platform::Vector2 blockSize, platform::Vector2 ballSize, float width,
+                   BlockAt blockAt, BallAt ballAt) {
   platform::TestPlayer player;
   const int balls = static_cast<int>(state.range(0));
   const int blocks = static_cast<int>(state.range(1));
   MiniGame41Helper::WidgetOffset = 0;
-  MiniGame41Helper::WidgetWidth = 1000;
+  MiniGame41Helper::WidgetWidth = width;
   MiniGame41Helper::WidgetHeight = 1e9f;
   MiniGame41Helper::IsGameOver = false;
   auto board = std::make_shared<platform::GObject>();
@@ -41,16 +46,19 @@ void BrickFrame(benchmark::State& state) {
   MiniGame41Helper::BlockList.clear();
   for (int i = 0; i < blocks; ++i) {
     auto block = std::make_shared<MiniGame41Block>();
-    block->SetSize(100, 50);
-    block->SetXY(static_cast<float>(i % 10) * 100, -1e6f - static_cast<float>(i / 10) * 50);
+    block->SetSize(blockSize.x, blockSize.y);
+    const platform::Vector2 at = blockAt(i);
+    block->SetXY(at.x, at.y);
     MiniGame41Helper::BlockList.push_back(block.get());
     cells.push_back(std::move(block));
   }
+  MiniGame41Helper::BlocksChanged();
   MiniGame41Helper::BulletList.clear();
   for (int i = 0; i < balls; ++i) {
     auto ball = std::make_shared<MiniGame41Bullet>();
-    ball->SetSize(20, 20);
-    ball->SetXY(static_cast<float>(100 + i % 800), 1000);
+    ball->SetSize(ballSize.x, ballSize.y);
+    const platform::Vector2 at = ballAt(i);
+    ball->SetXY(at.x, at.y);
     ball->moveDirection = {0.6f, 0.8f};
     ball->isMove = true;
     MiniGame41Helper::BulletList.push_back(std::move(ball));
@@ -61,9 +69,31 @@ void BrickFrame(benchmark::State& state) {
   }
   MiniGame41Helper::BulletList.clear();
   MiniGame41Helper::BlockList.clear();
+  MiniGame41Helper::BlocksChanged();
   MiniGame41Helper::Board = nullptr;
 }
+
+// Balls in the lower half and blocks in rows at the top, out of reach.
+void BrickFrame(benchmark::State& state) {
+  RunBrickFrame(
+      state, {100, 50}, {20, 20}, 1000,
+      [](int i) { return platform::Vector2(static_cast<float>(i % 10) * 100, -1e6f - static_cast<float>(i / 10) * 50); },
+      [](int i) { return platform::Vector2(static_cast<float>(100 + i % 800), 1000); });
+}
 BENCHMARK(BrickFrame)->Args({300, 200})->Args({3000, 2000})->Unit(benchmark::kMicrosecond);
+
+// Balls (they do not move: the test clock stands) in the gaps of a field of blocks (80 x 40
+// cells 100 x 50 apart, ten a row): every ball lies among the blocks and touches none.
+void BrickFrameAmongBlocks(benchmark::State& state) {
+  const int rows = static_cast<int>((state.range(1) + 9) / 10);
+  RunBrickFrame(
+      state, {80, 40}, {10, 10}, 1e9f,
+      [](int i) { return platform::Vector2(static_cast<float>(i % 10) * 100, 10 + static_cast<float>(i / 10) * 50); },
+      [rows](int i) {
+        return platform::Vector2(static_cast<float>(i % 10) * 100 + 85, 10 + static_cast<float>((i / 10) % rows) * 50 + 42);
+      });
+}
+BENCHMARK(BrickFrameAmongBlocks)->Args({300, 200})->Args({3000, 2000})->Unit(benchmark::kMicrosecond);
 
 // `balls` falling balls that every gate and the platform are tried against (none is met).
 void DropFrame(benchmark::State& state) {

@@ -10,6 +10,8 @@
 
 namespace minigame {
 
+class MiniGameRandomEngine;
+
 class MiniGameRandom {
  public:
   // Restarts the sequence from `seed`.
@@ -18,6 +20,8 @@ class MiniGameRandom {
   static int Range(int min, int max);
   // A uniform fraction in [0, 1).
   static double Value();
+  // The generator every draw above comes from (MiniGameRandomEngine.h), for loops that draw many.
+  static MiniGameRandomEngine& Engine();
 };
 
 }  // namespace minigame

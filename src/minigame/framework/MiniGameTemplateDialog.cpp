@@ -115,6 +115,11 @@ void MiniGameTemplateDialog::WinSequence() {
 void MiniGameTemplateDialog::WinAndReport() {
   if (IsClosed()) return;
   if (_resultPanel) _resultPanel->Show(true);
+  ReportWin();
+}
+
+void MiniGameTemplateDialog::ReportWin() {
+  if (IsClosed()) return;
   MiniGameHelper::CallSer(pbproto::MiniGameReqType::MiniGameReqPass, miniGameAward(), curLevel());
 }
 

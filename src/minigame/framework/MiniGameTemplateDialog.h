@@ -67,6 +67,9 @@ class MiniGameTemplateDialog : public ui::UIDialog, public quest::IMiniGameIn {
   void WinSequence();
   // The ending of a game that is never part of a mixed row: the win panel and the report.
   void WinAndReport();
+  // The report of a won level under the game's own award, for a game that shows its result on a
+  // panel of its own. A closed dialog reports nothing.
+  void ReportWin();
   // The lose panel.
   void ShowLose();
 

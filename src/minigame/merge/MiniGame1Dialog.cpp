@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "core/Log.h"
-#include "minigame/framework/MiniGameHelper.h"
 #include "minigame/framework/MiniGameResult.h"
 #include "minigame/merge/MiniGame1Units.h"
 #include "platform/assets/AssetManager.h"
@@ -416,11 +415,11 @@ platform::Task<bool> MiniGame1Dialog::WaitReady() {
 void MiniGame1Dialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("widget", widget, "UnitWidget");
   f.Control("_level", _level, "GTextField");
-  MiniGameTemplateDialog::DescribeFields(f);
+  ArcadeGameDialog::DescribeFields(f);
 }
 
 void MiniGame1Dialog::OnOpen() {
-  MiniGameTemplateDialog::OnOpen();
+  ArcadeGameDialog::OnOpen();
   const GameSetting* s = GameManager::GetSetting();
   monsterNum = s->numOfMonsterInEachWave;
   totWaves = s->totalNumWave;
@@ -443,12 +442,17 @@ void MiniGame1Dialog::OnClose() {
   MiniGameHero::followMouseGuy = nullptr;
   UnitWidget::routes.clear();
   Bullet::unuse.clear();
-  MiniGameTemplateDialog::OnClose();
+  ArcadeGameDialog::OnClose();
 }
 
 void MiniGame1Dialog::Assign(std::int32_t gameID, std::int32_t level) {
-  AssignBase(gameID, level, _level);
-  curLevel = level + 1;
+  AssignLevel(gameID, level, _level);
+}
+
+void MiniGame1Dialog::ShowResult(bool isWin) {
+  if (IsClosed()) return;
+  if (widget) widget->ShowResult(isWin);
+  if (isWin) ReportWin();
 }
 
 void MiniGame1Dialog::InitConfigAndCache() {
@@ -501,21 +505,20 @@ void MiniGame1Dialog::UpdateHUD() {
 }
 
 void MiniGame1Dialog::OnUpdate() {
-  MiniGameTemplateDialog::OnUpdate();
+  ArcadeGameDialog::OnUpdate();
   if (GameHandler::isGameOver) return;
   if (GameHandler::curWave == 0) InitConfigAndCache();
   if (!Content || GameHandler::curWave == 0) return;
   const double now = GameHandler::Now();
   if (now - GameHandler::enterWaveTime > limitTime) {
-    if (widget) widget->ShowResult(false);
+    Finish(false, ResultDelay::None());
     GameHandler::isGameOver = true;
     return;
   }
   if (GameHandler::generatedMonsNum >= monsterNum && Monster::list.empty()) {
     if (GameHandler::curWave >= totWaves) {
-      if (widget) widget->ShowResult(true);
+      Finish(true, ResultDelay::None());
       GameHandler::isGameOver = true;
-      MiniGameHelper::CallSer(pbproto::MiniGameReqType::MiniGameReqPass, miniGameAward(), curLevel);
       return;
     }
     ++GameHandler::curWave;

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "minigame/framework/MiniGameTemplateDialog.h"
+#include "minigame/arcade/ArcadeGameDialog.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Vector.h"
 #include "platform/uitk/GObject.h"
@@ -202,7 +202,7 @@ class UnitWidget final : public platform::GComponent {
   std::shared_ptr<MiniGameResult> resultPanel;
 };
 
-class MiniGame1Dialog final : public MiniGameTemplateDialog {
+class MiniGame1Dialog final : public ArcadeGameDialog {
  public:
   static constexpr const char* kPackage = "MiniGame1";
   static void RegisterItems();
@@ -227,7 +227,10 @@ class MiniGame1Dialog final : public MiniGameTemplateDialog {
   std::int32_t totWaves = 0;
   std::int32_t limitTime = 0;
   float monsSpawnCDTime = 0;
-  std::int32_t curLevel = 0;
+
+ protected:
+  // On the playfield's own result panel (the dragged hero's follower hidden), then a win reported.
+  void ShowResult(bool isWin) override;
 };
 
 }  // namespace minigame

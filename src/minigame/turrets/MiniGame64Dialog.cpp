@@ -7,14 +7,12 @@
 #include "config/MiniGameAwardTable.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
-#include "minigame/framework/MiniGameHelper.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "minigame/gridroom/Joystick.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
-#include "platform/uitk/GTween.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/UITextHelper.h"
@@ -149,24 +147,6 @@ bool MiniGame64Helper::CheckDistance(const platform::GObject* a, const platform:
   return platform::Vector2::Distance({a->X(), a->Y()}, {b->X(), b->Y()}) <= d;
 }
 
-void MiniGame64Helper::CheckIsGameOver() {
-  if (IsCreateEnemy && EnemyList.empty()) SetGameResult(true);
-}
-
-void MiniGame64Helper::SetGameResult(bool isWin) {
-  IsGameOver = true;
-  const platform::CancellationToken scope = Scope;
-  const std::shared_ptr<MiniGameResult> panel = ResultPanel;
-  const std::int32_t level = CurLevel;
-  const std::int32_t award = MiniGameAward;
-  // A delayed call on the toolkit's tween clock; nothing once the game dialog closed.
-  platform::GTween::To(0.0f, 1.0f, 1.0)->OnComplete([scope, panel, level, award, isWin] {
-    if (scope.IsCancellationRequested()) return;
-    if (panel) panel->Show(isWin);
-    if (isWin && level > 0) MiniGameHelper::CallSer(pbproto::MiniGameReqType::MiniGameReqPass, award, level);
-  });
-}
-
 void MiniGame64Helper::ClearAllObjects() {
   for (const auto& b : std::vector<std::shared_ptr<MiniGame64Bullet>>(BulletList)) b->Dispose();
   for (const auto& e : std::vector<std::shared_ptr<MiniGame64Enemy>>(EnemyList)) e->Dispose();
@@ -284,11 +264,11 @@ platform::Task<bool> MiniGame64Dialog::WaitReady() {
 
 void MiniGame64Dialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_widget", _widget, "GComponent");
-  MiniGameTemplateDialog::DescribeFields(f);
+  ArcadeGameDialog::DescribeFields(f);
 }
 
 void MiniGame64Dialog::InitComponent() {
-  MiniGameTemplateDialog::InitComponent();
+  ArcadeGameDialog::InitComponent();
   if (!_widget) return;
   _state = _widget->GetController("state");
   if (!_state && Content) _state = Content->GetController("state");
@@ -314,16 +294,11 @@ void MiniGame64Dialog::InitComponent() {
 }
 
 void MiniGame64Dialog::Assign(std::int32_t gameId, std::int32_t level) {
-  AssignBase(gameId, level, _levelLabel);
-  _curLevel = level + 1;
-  MiniGame64Helper::CurLevel = _curLevel;
+  AssignLevel(gameId, level, _levelLabel);
   MiniGame64Helper::IsGameStart = false;
   MiniGame64Helper::IsGameOver = false;
   MiniGame64Helper::IsCreateEnemy = false;
-  MiniGame64Helper::ResultPanel = _resultPanel;
-  MiniGame64Helper::MiniGameAward = miniGameAward();
   MiniGame64Helper::ResRoot = _resRoot;
-  MiniGame64Helper::Scope = Scope();
   if (_turret) _turret->SetVisible(false);
   InitData().Forget();
   _moveBoundary = {0, _resRoot ? _resRoot->Width() : 0.0f, 0, _resRoot ? _resRoot->Height() : 0.0f};
@@ -342,7 +317,7 @@ platform::Task<> MiniGame64Dialog::InitData() {
   }
   if (start) {
     start->Assign(
-        _curLevel, [] { MiniGame64Helper::IsGameStart = true; },
+        curLevel(), [] { MiniGame64Helper::IsGameStart = true; },
         [this, scope] {
           if (!scope.IsCancellationRequested()) Close();
         });
@@ -356,10 +331,10 @@ platform::Task<> MiniGame64Dialog::InitData() {
 }
 
 void MiniGame64Dialog::OnUpdate() {
-  MiniGameTemplateDialog::OnUpdate();
+  ArcadeGameDialog::OnUpdate();
   if (!MiniGame64Helper::IsGameStart || MiniGame64Helper::IsGameOver) return;
   const float dt = platform::Time::DeltaTime();
-  MiniGame64Helper::CheckIsGameOver();
+  CheckIsGameOver();
   if (_isTouching && _player) {
     const float x = std::clamp(_player->X() + _direction.x * kSpeed * dt, _moveBoundary[0], _moveBoundary[1]);
     const float y = std::clamp(_player->Y() + _direction.y * kSpeed * dt, _moveBoundary[2], _moveBoundary[3]);
@@ -377,6 +352,15 @@ void MiniGame64Dialog::OnJoystickMove(float degrees) {
   const float a = degrees * 3.14159265358979f / 180.0f;
   _direction = platform::Vector2(std::cos(a), std::sin(a)).Normalized();
   if (_player) _player->SetScale(_direction.x < 0 ? -1.0f : 1.0f, _player->ScaleY());
+}
+
+void MiniGame64Dialog::CheckIsGameOver() {
+  if (MiniGame64Helper::IsCreateEnemy && MiniGame64Helper::EnemyList.empty()) SetGameResult(true);
+}
+
+void MiniGame64Dialog::SetGameResult(bool isWin) {
+  MiniGame64Helper::IsGameOver = true;
+  Finish(isWin, ResultDelay::Tween(1));
 }
 
 void MiniGame64Dialog::CheckCollision() {
@@ -433,13 +417,12 @@ void MiniGame64Dialog::InitEnemy() {
 }
 
 void MiniGame64Dialog::OnClose() {
-  MiniGameTemplateDialog::OnClose();
+  ArcadeGameDialog::OnClose();
   // The start queue's waits end with the game.
   ui::UIHelper::CloseDialog<MiniGame64StartDialog>();
   MiniGame64Helper::ClearAllObjects();
   if (_joystick) _joystick->Dispose();
   if (_turret) _turret->Dispose();
-  MiniGame64Helper::ResultPanel = nullptr;
   MiniGame64Helper::ResRoot = nullptr;
 }
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/ObjectPool.h"
-#include "minigame/framework/MiniGameTemplateDialog.h"
+#include "minigame/arcade/ArcadeGameDialog.h"
 #include "platform/engine/Vector.h"
 #include "platform/tasks/Cancellation.h"
 #include "platform/uitk/GObject.h"
@@ -68,9 +68,6 @@ class MiniGame64Turret final : public ui::UIObjectWrap<platform::GComponent> {
 };
 
 struct MiniGame64Helper {
-  static inline std::int32_t CurLevel = -1;
-  static inline std::shared_ptr<MiniGameResult> ResultPanel;
-  static inline std::int32_t MiniGameAward = 0;
   static inline bool IsGameStart = false;
   static inline bool IsGameOver = false;
   static inline bool IsCreateEnemy = false;
@@ -86,12 +83,7 @@ struct MiniGame64Helper {
   // Strict overlap of the rectangles (position minus size times pivot).
   static bool CheckCollision(const platform::GObject* a, const platform::GObject* b);
   static bool CheckDistance(const platform::GObject* a, const platform::GObject* b, float d);
-  static void CheckIsGameOver();
-  // Over at once; the result a second later (a win reported above level 0). `scope` ends with
-  // the game dialog.
-  static void SetGameResult(bool isWin);
   static void ClearAllObjects();
-  static inline platform::CancellationToken Scope;
 };
 
 class MiniGame64StartComponent final : public platform::GComponent {
@@ -134,7 +126,7 @@ class MiniGame64StartDialog final : public ui::UIDialog {
   platform::CancellationTokenSource scope_;
 };
 
-class MiniGame64Dialog final : public MiniGameTemplateDialog {
+class MiniGame64Dialog final : public ArcadeGameDialog {
  public:
   static constexpr float kSpeed = 400;
   static constexpr std::array<std::int32_t, 2> kStageMoneys = {5, 999};
@@ -156,6 +148,10 @@ class MiniGame64Dialog final : public MiniGameTemplateDialog {
   void InitEnemy();
   void CheckCollision();
   void AddMoney(float deltaTime);
+  // Every enemy of the called wave gone: won.
+  void CheckIsGameOver();
+  // Over at once; the result a second later (a win reported).
+  void SetGameResult(bool isWin);
   void OnJoystickBegin() { _isTouching = true; }
   void OnJoystickMove(float degrees);
   void OnJoystickEnd() { _isTouching = false; }
@@ -172,7 +168,6 @@ class MiniGame64Dialog final : public MiniGameTemplateDialog {
   platform::GTextField* _callBtnNumTex = nullptr;
   platform::Controller* _callBtnState = nullptr;
   std::shared_ptr<MiniGame64Turret> _turret;
-  std::int32_t _curLevel = 0;
   std::array<float, 4> _moveBoundary{};
   bool _isRoom = false;
   std::int32_t _curMoney = 0;

@@ -11,7 +11,6 @@
 #include "config/MiniGameAwardTable.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
-#include "minigame/framework/MiniGameHelper.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
@@ -245,11 +244,11 @@ platform::Task<bool> MiniGame9Dialog::WaitReady() {
 
 void MiniGame9Dialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_widget", _widget, "GComponent");
-  MiniGameTemplateDialog::DescribeFields(f);
+  ArcadeGameDialog::DescribeFields(f);
 }
 
 void MiniGame9Dialog::InitComponent() {
-  MiniGameTemplateDialog::InitComponent();
+  ArcadeGameDialog::InitComponent();
   if (!_widget) return;
   const auto child = [this](const char* name) { return _widget->GetChild(name); };
   _buffLleftUp = child("buffLleftUp");
@@ -274,7 +273,7 @@ void MiniGame9Dialog::InitComponent() {
 }
 
 void MiniGame9Dialog::Assign(std::int32_t gameId, std::int32_t level) {
-  AssignBase(gameId, level, _level);
+  AssignLevel(gameId, level, _level);
   const auto& rows = config::MiniGame9LevelTable::Instance().GetRecords(curLevel());
   _levelTable = rows.empty() ? nullptr : rows.front();
   if (!_levelTable || !_hero || !_leftLimit || !_rightLimit || !_bullectPosYEnd || !_monsterEndPosY) {
@@ -322,7 +321,7 @@ void MiniGame9Dialog::OnHeroDragMove() {
 }
 
 void MiniGame9Dialog::OnUpdate() {
-  MiniGameTemplateDialog::OnUpdate();
+  ArcadeGameDialog::OnUpdate();
   if (!MiniGame9Helper::gameStarted || !_levelTable) return;
   if (!config::MiniGame9LevelTable::Instance().IsLoaded()) {
     // The level's records went with their table: the game stops rather than read them.
@@ -354,16 +353,15 @@ void MiniGame9Dialog::OnUpdate() {
   }
   if (_hero) _hero->ContinueAttake();
   if (MiniGame9Helper::gameStarted && _monsters.empty() && _waveNum >= _levelTable->MonsterWaves) {
-    if (_resultPanel) _resultPanel->Show(true);
+    Finish(true, ResultDelay::None());
     MiniGame9Helper::gameStarted = false;
-    if (curLevel() > 0) MiniGameHelper::CallSer(pbproto::MiniGameReqType::MiniGameReqPass, miniGameAward(), curLevel());
   }
 }
 
 void MiniGame9Dialog::CheckHeroDie() {
   for (const auto& monster : _monsters) {
     if (!MiniGame9Helper::CheckCollision(monster.get(), _hero)) continue;
-    if (_resultPanel) _resultPanel->Show(false);
+    Finish(false, ResultDelay::None());
     MiniGame9Helper::gameStarted = false;
     return;
   }
@@ -447,7 +445,7 @@ void MiniGame9Dialog::DestoryBuff(MiniGame9BuffComp* buff) {
 }
 
 void MiniGame9Dialog::OnClose() {
-  MiniGameTemplateDialog::OnClose();
+  ArcadeGameDialog::OnClose();
   MiniGame9Helper::gameStarted = false;
   MiniGame9Helper::ClearAllBullets();
   while (!_buffsfs.empty()) DestoryBuff(_buffsfs.back().get());

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "minigame/framework/MiniGameTemplateDialog.h"
+#include "minigame/arcade/ArcadeGameDialog.h"
 #include "platform/uitk/GObject.h"
 
 namespace platform {
@@ -116,7 +116,7 @@ struct MiniGame9Helper {
   static void DestroyBullet(MiniGame9Bullet* bullet);
 };
 
-class MiniGame9Dialog final : public MiniGameTemplateDialog {
+class MiniGame9Dialog final : public ArcadeGameDialog {
  public:
   static constexpr float kBuffMoveTime = 3.5f;
   static constexpr float kTimeOffset = 1.4f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <cmath>
+#include <limits>
 
 #include "config/MiniGame41Level.h"
 #include "config/MiniGame41LevelTable.h"
@@ -22,24 +23,33 @@ namespace minigame::mg41 {
 
 namespace detail_MiniGame41Dialog {
 
-// Whether any of the `n` boxes overlaps the ball's box (every comparison made, over plain
-// arrays, so that the compiler tests several boxes at a time).
-int AnyOverlap(const float* l, const float* t, const float* r, const float* b, std::size_t n, float left, float top,
-               float right, float bottom) {
-  int any = 0;
-  for (std::size_t k = 0; k < n; ++k) {
-    any |= static_cast<int>(left < r[k]) & static_cast<int>(l[k] < right) & static_cast<int>(top < b[k]) &
-           static_cast<int>(t[k] < bottom);
-  }
-  return any;
-}
-
 platform::Vector2 Normalized(platform::Vector2 v) {
   const float length = std::sqrt(v.x * v.x + v.y * v.y);
   return length > 0.00001f ? platform::Vector2(v.x / length, v.y / length) : platform::Vector2();
 }
 
 float Side() { return MiniGameRandom::Value() < 0.5 ? -1.0f : 1.0f; }
+
+// The grid's cell of `v` along one side: cells of `size` from `origin`, the first and the last
+// taking everything beyond them. It never decreases as `v` grows (a box's cells are those from
+// its low edge's to its high edge's); a coordinate that is not a number (whose box meets
+// nothing) falls into the first.
+int GridCell(float v, float origin, double size, int count) {
+  if (count <= 1) return 0;
+  const double t = (static_cast<double>(v) - static_cast<double>(origin)) / size;
+  if (!(t >= 0)) return 0;
+  if (t >= count) return count - 1;
+  return static_cast<int>(t);
+}
+
+// The number of cells along one side for an extent of `extent` and blocks `mean` wide: one a
+// block, within [1, 1024], and one for an extent or width that is not a usable number.
+int GridCells(double extent, double mean) {
+  const double cells = extent / mean;
+  if (cells >= 1024) return 1024;
+  if (cells >= 1) return static_cast<int>(cells);
+  return 1;
+}
 
 platform::Vector2 PosOf(const platform::GObject* o) { return o ? platform::Vector2(o->X(), o->Y()) : platform::Vector2(); }
 
@@ -118,19 +128,12 @@ bool MiniGame41Bullet::CheckCollisionWall() {
 void MiniGame41Bullet::CheckCollisionBlock() {
   auto& blocks = MiniGame41Helper::BlockList;
   const platform::Vector2 offset = MiniGame41Helper::BlockOffset;
-  // MiniGame41Helper::CheckCollision's test, term by term, with the ball's box made once and the
-  // blocks' boxes once a frame. One pass over all boxes first (most frames meet no block); only
-  // when a box overlaps are the blocks tried one by one from the last, as before.
-  const float left = X() - Width() * PivotX(), top = Y() - Height() * PivotY();
-  const float right = left + Width(), bottom = top + Height();
+  // The blocks are tried from the last, and the first one met that was not the last contact is
+  // hit. Only the blocks near the ball can be met, so only those are tried, in the same order.
+  const MiniGame41Helper::Box ball = MiniGame41Helper::BoxAt(this, platform::Vector2(X(), Y()));
   const MiniGame41Helper::BlockBoxes& boxes = MiniGame41Helper::CurrentBlockBoxes();
-  const float* bl = boxes.left.data();
-  const float* bt = boxes.top.data();
-  const float* br = boxes.right.data();
-  const float* bb = boxes.bottom.data();
-  if (!detail_MiniGame41Dialog::AnyOverlap(bl, bt, br, bb, blocks.size(), left, top, right, bottom)) return;
-  for (std::size_t i = blocks.size(); i-- > 0;) {
-    if (!(left < br[i] && bl[i] < right && top < bb[i] && bt[i] < bottom)) continue;
+  for (const std::uint32_t i : boxes.Near(ball)) {
+    if (!ball.Overlaps(boxes.boxes[i])) continue;
     MiniGame41Block* block = blocks[i];
     const std::string& key = block->GetKey();
     if (key == lastCollisionObj) continue;
@@ -169,7 +172,10 @@ void MiniGame41Block::Assign(std::int32_t state, std::int32_t index) {
   _index = index;
   _key = "Block" + std::to_string(index);
   if (_state && state >= 0 && state < _state->PageCount()) _state->SetSelectedIndex(state);
-  if (state <= 1) MiniGame41Helper::BlockList.push_back(this);
+  if (state <= 1) {
+    MiniGame41Helper::BlockList.push_back(this);
+    MiniGame41Helper::BlocksChanged();
+  }
 }
 
 std::int32_t MiniGame41Block::GetState() const { return _state ? _state->SelectedIndex() : 0; }
@@ -281,44 +287,113 @@ void MiniGame41Helper::ReleaseBuff(MiniGame41Buff* buff) {
   }
 }
 
+MiniGame41Helper::Box MiniGame41Helper::BoxAt(const platform::GObject* o, platform::Vector2 pos) {
+  const float left = pos.x - o->Width() * o->PivotX(), top = pos.y - o->Height() * o->PivotY();
+  return Box(left, top, left + o->Width(), top + o->Height());
+}
+
+MiniGame41BlockBoxes::CellRange MiniGame41BlockBoxes::Cells(const MiniGame41Box& b) const {
+  using detail_MiniGame41Dialog::GridCell;
+  // Both edges' cells in order, also for a box whose right or bottom edge lies before its left
+  // or top one (such a box can still overlap another).
+  const int l = GridCell(b.left, bounds_.left, cellWidth_, columns_), r = GridCell(b.right, bounds_.left, cellWidth_, columns_);
+  const int t = GridCell(b.top, bounds_.top, cellHeight_, rows_), d = GridCell(b.bottom, bounds_.top, cellHeight_, rows_);
+  return CellRange(std::min(l, r), std::min(t, d), std::max(l, r), std::max(t, d));
+}
+
+void MiniGame41BlockBoxes::Index() {
+  // The bounds of every box (a side that is not a number is left out: such a box meets nothing),
+  // and the blocks' mean size for the cells.
+  const float inf = std::numeric_limits<float>::infinity();
+  bounds_ = MiniGame41Box(inf, inf, -inf, -inf);
+  double width = 0, height = 0;
+  for (const MiniGame41Box& b : boxes) {
+    bounds_.left = b.left < bounds_.left ? b.left : bounds_.left;
+    bounds_.top = b.top < bounds_.top ? b.top : bounds_.top;
+    bounds_.right = b.right > bounds_.right ? b.right : bounds_.right;
+    bounds_.bottom = b.bottom > bounds_.bottom ? b.bottom : bounds_.bottom;
+    width += static_cast<double>(b.right) - b.left;
+    height += static_cast<double>(b.bottom) - b.top;
+  }
+  const double n = static_cast<double>(boxes.size());
+  const double spanX = static_cast<double>(bounds_.right) - bounds_.left;
+  const double spanY = static_cast<double>(bounds_.bottom) - bounds_.top;
+  columns_ = std::isfinite(spanX) ? detail_MiniGame41Dialog::GridCells(spanX, width / n) : 1;
+  rows_ = std::isfinite(spanY) ? detail_MiniGame41Dialog::GridCells(spanY, height / n) : 1;
+  // No more than about four cells a block.
+  while (static_cast<double>(columns_) * rows_ > 4 * n + 16) {
+    columns_ = (columns_ + 1) / 2;
+    rows_ = (rows_ + 1) / 2;
+  }
+  cellWidth_ = columns_ > 1 ? spanX / columns_ : 1;
+  cellHeight_ = rows_ > 1 ? spanY / rows_ : 1;
+  // Each box in every cell from its top left corner's to its bottom right corner's.
+  const std::size_t cells = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
+  cellStart_.assign(cells + 1, 0);
+  auto each = [this](const MiniGame41Box& b, auto&& visit) {
+    const CellRange r = Cells(b);
+    for (int y = r.y0; y <= r.y1; ++y) {
+      for (int x = r.x0; x <= r.x1; ++x) visit(static_cast<std::size_t>(y) * static_cast<std::size_t>(columns_) + x);
+    }
+  };
+  for (const MiniGame41Box& b : boxes) each(b, [this](std::size_t c) { ++cellStart_[c + 1]; });
+  for (std::size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
+  cellBlocks_.resize(cellStart_[cells]);
+  std::vector<std::uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    each(boxes[i], [&](std::size_t c) { cellBlocks_[fill[c]++] = static_cast<std::uint32_t>(i); });
+  }
+}
+
+const std::vector<std::uint32_t>& MiniGame41BlockBoxes::Near(const MiniGame41Box& ball) const {
+  near_.clear();
+  // Outside the bounds of all boxes no block is met.
+  if (!ball.Overlaps(bounds_)) return near_;
+  const CellRange r = Cells(ball);
+  for (int y = r.y0; y <= r.y1; ++y) {
+    for (int x = r.x0; x <= r.x1; ++x) {
+      const std::size_t c = static_cast<std::size_t>(y) * static_cast<std::size_t>(columns_) + x;
+      near_.insert(near_.end(), cellBlocks_.begin() + cellStart_[c], cellBlocks_.begin() + cellStart_[c + 1]);
+    }
+  }
+  // A cell's blocks are in list order; from several cells they are merged, each block once.
+  if (r.x0 != r.x1 || r.y0 != r.y1) {
+    std::sort(near_.begin(), near_.end());
+    near_.erase(std::unique(near_.begin(), near_.end()), near_.end());
+  }
+  std::reverse(near_.begin(), near_.end());
+  return near_;
+}
+
 const MiniGame41Helper::BlockBoxes& MiniGame41Helper::CurrentBlockBoxes() {
   const int frame = platform::Time::FrameCount();
-  if (frame == boxedFrame_ && boxedOffset_.x == BlockOffset.x && boxedOffset_.y == BlockOffset.y &&
-      boxedBlocks_ == BlockList)
+  if (!blocksChanged_ && frame == boxedFrame_ && boxedOffset_.x == BlockOffset.x && boxedOffset_.y == BlockOffset.y &&
+      boxes_.boxes.size() == BlockList.size())
     return boxes_;
+  blocksChanged_ = false;
   boxedFrame_ = frame;
   boxedOffset_ = BlockOffset;
-  boxedBlocks_ = BlockList;
-  for (auto* side : {&boxes_.left, &boxes_.top, &boxes_.right, &boxes_.bottom}) {
-    side->clear();
-    side->reserve(BlockList.size());
-  }
+  boxes_.boxes.clear();
+  boxes_.boxes.reserve(BlockList.size());
   for (const MiniGame41Block* b : BlockList) {
-    const float left = (b->X() + BlockOffset.x) - b->Width() * b->PivotX();
-    const float top = (b->Y() + BlockOffset.y) - b->Height() * b->PivotY();
-    boxes_.left.push_back(left);
-    boxes_.top.push_back(top);
-    boxes_.right.push_back(left + b->Width());
-    boxes_.bottom.push_back(top + b->Height());
+    boxes_.boxes.push_back(BoxAt(b, platform::Vector2(b->X() + BlockOffset.x, b->Y() + BlockOffset.y)));
   }
+  boxes_.Index();
   return boxes_;
 }
 
 void MiniGame41Helper::EraseBlock(std::size_t index) {
-  const bool boxed = boxedBlocks_ == BlockList;
+  const bool boxed = !blocksChanged_ && boxes_.boxes.size() == BlockList.size();
   BlockList.erase(BlockList.begin() + static_cast<std::ptrdiff_t>(index));
   if (!boxed) return;
-  boxedBlocks_.erase(boxedBlocks_.begin() + static_cast<std::ptrdiff_t>(index));
-  for (auto* side : {&boxes_.left, &boxes_.top, &boxes_.right, &boxes_.bottom}) {
-    side->erase(side->begin() + static_cast<std::ptrdiff_t>(index));
-  }
+  // The other boxes stay those of this frame; the grid is made again without it.
+  boxes_.boxes.erase(boxes_.boxes.begin() + static_cast<std::ptrdiff_t>(index));
+  boxes_.Index();
 }
 
 bool MiniGame41Helper::CheckCollision(const platform::GObject* a, const platform::GObject* b, platform::Vector2 bPos) {
   if (!a || !b) return false;
-  const float la = a->X() - a->Width() * a->PivotX(), ta = a->Y() - a->Height() * a->PivotY();
-  const float lb = bPos.x - b->Width() * b->PivotX(), tb = bPos.y - b->Height() * b->PivotY();
-  return la < lb + b->Width() && lb < la + a->Width() && ta < tb + b->Height() && tb < ta + a->Height();
+  return BoxAt(a, detail_MiniGame41Dialog::PosOf(a)).Overlaps(BoxAt(b, bPos));
 }
 
 int MiniGame41Helper::GetCollisionDirection(platform::Vector2 a, platform::Vector2 b) {
@@ -343,7 +418,7 @@ void MiniGame41Helper::ClearAllObjects() {
   BuffPool().Clear();
   // The boxes of the blocks the game had (their blocks go with the board).
   boxes_ = BlockBoxes{};
-  boxedBlocks_.clear();
+  blocksChanged_ = true;
   boxedFrame_ = -1;
 }
 
@@ -405,6 +480,7 @@ void MiniGame41Dialog::Assign(std::int32_t gameId, std::int32_t level) {
   MiniGame41Helper::BlockOffset = _list ? platform::Vector2(_list->X(), _list->Y()) : platform::Vector2();
   MiniGame41Helper::BlockData.clear();
   MiniGame41Helper::BlockList.clear();
+  MiniGame41Helper::BlocksChanged();
   _initBullet = nullptr;
   const config::MiniGame41Level* row = config::MiniGame41LevelTable::Instance().Get(_curLevel);
   if (!row) {
@@ -500,6 +576,7 @@ void MiniGame41Dialog::OnClose() {
   ArcadeGameDialog::OnClose();
   MiniGame41Helper::ClearAllObjects();
   MiniGame41Helper::BlockList.clear();
+  MiniGame41Helper::BlocksChanged();
   MiniGame41Helper::BlockData.clear();
   MiniGame41Helper::ResRoot = nullptr;
   MiniGame41Helper::Board = MiniGame41Helper::BoardLeft = MiniGame41Helper::BoardMid = MiniGame41Helper::BoardRight = nullptr;

@@ -83,6 +83,41 @@ class MiniGame41Buff final : public platform::GComponent {
   platform::Controller* _state = nullptr;
 };
 
+// An object's pivot-corrected box: left, top, right, bottom.
+struct MiniGame41Box {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  MiniGame41Box() = default;
+  MiniGame41Box(float l, float t, float r, float b) : left(l), top(t), right(r), bottom(b) {}
+  // Strict overlap: boxes that only touch do not meet.
+  bool Overlaps(const MiniGame41Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+
+// The blocks' boxes in list order and a uniform grid over them: every cell lists the blocks whose
+// boxes reach into it, so that a ball tries only the blocks near it.
+class MiniGame41BlockBoxes {
+ public:
+  std::vector<MiniGame41Box> boxes;
+  // Indices into `boxes` that may overlap `ball`, from the last block to the first: every block
+  // whose box overlaps it is among them.
+  const std::vector<std::uint32_t>& Near(const MiniGame41Box& ball) const;
+  // The grid made again over `boxes`.
+  void Index();
+
+ private:
+  // The cells a box reaches into: columns x0 to x1, rows y0 to y1.
+  struct CellRange {
+    int x0, y0, x1, y1;
+    CellRange(int l, int t, int r, int b) : x0(l), y0(t), x1(r), y1(b) {}
+  };
+  CellRange Cells(const MiniGame41Box& b) const;
+  MiniGame41Box bounds_;
+  int columns_ = 1, rows_ = 1;
+  double cellWidth_ = 1, cellHeight_ = 1;
+  std::vector<std::uint32_t> cellStart_;   // cell c holds cellBlocks_[cellStart_[c], cellStart_[c + 1])
+  std::vector<std::uint32_t> cellBlocks_;  // block indices, ascending within a cell
+  mutable std::vector<std::uint32_t> near_;
+};
+
 struct MiniGame41Helper {
   static inline std::int32_t CurLevel = -1;
   static inline std::int32_t MiniGameAward = 0;
@@ -102,13 +137,16 @@ struct MiniGame41Helper {
   static inline platform::GObject* BoardRight = nullptr;
   static inline platform::GComponent* ResRoot = nullptr;
   static inline platform::Vector2 BlockOffset;
-  // The blocks' boxes at BlockOffset (pivot-corrected: left, top, right, bottom) in BlockList
-  // order: every ball tests every block each frame, so they are made once a frame, by the first
-  // ball that asks, and again whenever the list or the offset is no longer the one they were made for.
-  struct BlockBoxes {
-    std::vector<float> left, top, right, bottom;
-  };
+  using Box = MiniGame41Box;
+  using BlockBoxes = MiniGame41BlockBoxes;
+  // The box of `o` placed at `pos`.
+  static Box BoxAt(const platform::GObject* o, platform::Vector2 pos);
+  // The blocks' boxes at BlockOffset in BlockList order, with their grid. Made once a frame, by
+  // the first ball that asks, and again after BlocksChanged or when the offset is no longer the
+  // one they were made for.
   static const BlockBoxes& CurrentBlockBoxes();
+  // BlockList was changed (blocks added, removed or replaced): the boxes are made again.
+  static void BlocksChanged() { blocksChanged_ = true; }
   // A hit block leaves the list at `index`: its box goes with it.
   static void EraseBlock(std::size_t index);
 
@@ -118,7 +156,7 @@ struct MiniGame41Helper {
   static MiniGame41Buff* SpawnBuff(platform::Vector2 initPos, std::int32_t state);
   static void ReleaseBullet(MiniGame41Bullet* bullet);
   static void ReleaseBuff(MiniGame41Buff* buff);
-  // Strict overlap of the pivot-corrected boxes, `b` taken at `bPos`.
+  // Overlap of the boxes of `a` and of `b` taken at `bPos`.
   static bool CheckCollision(const platform::GObject* a, const platform::GObject* b, platform::Vector2 bPos);
   // 3 / 2 for a side hit (b right / left of a), else 0 / 1 (b below / above).
   static int GetCollisionDirection(platform::Vector2 centerA, platform::Vector2 centerB);
@@ -129,7 +167,7 @@ struct MiniGame41Helper {
 
  private:
   static inline BlockBoxes boxes_;
-  static inline std::vector<MiniGame41Block*> boxedBlocks_;
+  static inline bool blocksChanged_ = true;
   static inline platform::Vector2 boxedOffset_;
   static inline int boxedFrame_ = -1;
 };

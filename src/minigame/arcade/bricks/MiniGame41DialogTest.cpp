@@ -7,6 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
 
 #include "config/MiniGame41LevelTable.h"
 #include "minigame/arcade/ArcadeTestKit.h"
@@ -50,6 +55,55 @@ TEST(MiniGame41RulesTest, ReflectionsSidesAndContacts) {
   b.SetSize(10, 10);
   EXPECT_TRUE(MiniGame41Helper::CheckCollision(&a, &b, {9, 9}));
   EXPECT_FALSE(MiniGame41Helper::CheckCollision(&a, &b, {10, 0}));  // touching edges
+}
+
+// The grid's near blocks against a scan of all of them: the same overlapping blocks, last first,
+// for fields of cells, of mixed sizes, of boxes that only touch, that are inverted, not numbers
+// or endless, and for balls inside, between and outside them.
+TEST(MiniGame41RulesTest, TheGridYieldsEveryOverlappingBlockLastFirst) {
+  std::mt19937 draw(41);
+  auto between = [&draw](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(draw); };
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  for (int field = 0; field < 6; ++field) {
+    SCOPED_TRACE(field);
+    MiniGame41BlockBoxes grid;
+    const int n = field == 0 ? 0 : field * 60;
+    for (int i = 0; i < n; ++i) {
+      if (field % 2) {  // a list's cells, touching
+        const float x = static_cast<float>(i % 10) * 100, y = static_cast<float>(i / 10) * 50;
+        grid.boxes.emplace_back(x, y, x + 100, y + 50);
+      } else {
+        const float x = between(-500, 1500), y = between(-200, 900);
+        grid.boxes.emplace_back(x, y, x + between(1, 300), y + between(1, 120));
+      }
+    }
+    if (field >= 4) {
+      grid.boxes.emplace_back(700, 300, 640, 250);   // inverted
+      grid.boxes.emplace_back(nan, 10, 50, 60);      // not a number
+      grid.boxes.emplace_back(-inf, 400, 20, 420);   // endless to the left
+      grid.boxes.emplace_back(-1e30f, -1e30f, 1e30f, 1e30f);
+    }
+    grid.Index();
+    for (int k = 0; k < 2000; ++k) {
+      float x = between(-700, 1700), y = between(-400, 1100);
+      if (k % 5 == 0 && !grid.boxes.empty()) {  // on a block's edge
+        const MiniGame41Box& b = grid.boxes[static_cast<std::size_t>(k) % grid.boxes.size()];
+        x = b.right;
+        y = b.top - 20;
+      }
+      const MiniGame41Box ball(x, y, x + 20, y + 20);
+      std::vector<std::uint32_t> scan, near;
+      for (std::size_t i = grid.boxes.size(); i-- > 0;) {
+        if (ball.Overlaps(grid.boxes[i])) scan.push_back(static_cast<std::uint32_t>(i));
+      }
+      const std::vector<std::uint32_t>& candidates = grid.Near(ball);
+      for (std::size_t j = 1; j < candidates.size(); ++j) ASSERT_GT(candidates[j - 1], candidates[j]);
+      for (const std::uint32_t i : candidates) {
+        if (ball.Overlaps(grid.boxes[i])) near.push_back(i);
+      }
+      ASSERT_EQ(near, scan) << x << "," << y;
+    }
+  }
 }
 
 class MiniGame41DialogTest : public ::testing::Test {
@@ -223,6 +277,43 @@ TEST_F(MiniGame41DialogTest, OnlyUnbreakableBlocksWinRightAfterTheLaunchAndRepor
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].ID, 541);
   EXPECT_EQ(sent[0].Level, 1);
+}
+
+// Many balls among many blocks on the seeded source: which blocks break, in which frame, and
+// where every ball ends, as such a run first played.
+TEST_F(MiniGame41DialogTest, ABusyFieldPlaysAsItFirstDid) {
+  // Four rows of ten: breakable cells with unbreakable ones between them.
+  Levels("1,\"0,12,1,3,0,9,1,2,0,14\"\n");
+  auto game = Open();
+  ASSERT_TRUE(game);
+  Drag(*game, 500, 500);
+  ASSERT_EQ(MiniGame41Helper::BlockList.size(), 40u);
+  for (int i = 0; i < 40; ++i) {
+    const float x = static_cast<float>(40 + (i * 97) % 900), y = static_cast<float>(450 + (i * 53) % 900);
+    const float dx = static_cast<float>((i % 7) - 3) / 3.0f;
+    MiniGame41Helper::SpawnBullet({x, y}, {dx, -1}, true);
+  }
+  std::uint64_t fingerprint = 14695981039346656037ull;
+  auto mix = [&fingerprint](std::uint32_t v) { fingerprint = (fingerprint ^ v) * 1099511628211ull; };
+  int frames = 0;
+  for (; frames < 600 && !game->IsFinished(); ++frames) {
+    Frames(1);
+    mix(static_cast<std::uint32_t>(MiniGame41Helper::BlockList.size()));
+    mix(static_cast<std::uint32_t>(MiniGame41Helper::BulletList.size()));
+  }
+  for (const auto& ball : MiniGame41Helper::BulletList) {
+    for (const float v : {ball->X(), ball->Y(), ball->moveDirection.x, ball->moveDirection.y}) {
+      std::uint32_t bits = 0;
+      std::memcpy(&bits, &v, sizeof bits);
+      mix(bits);
+    }
+    for (const char ch : ball->lastCollisionObj) mix(static_cast<unsigned char>(ch));
+  }
+  EXPECT_EQ(frames, 56);
+  EXPECT_TRUE(game->IsWon());
+  EXPECT_EQ(MiniGame41Helper::BlockList.size(), 5u);  // the unbreakable ones
+  EXPECT_EQ(MiniGame41Helper::BulletList.size(), 41u);
+  EXPECT_EQ(fingerprint, 13611745236459591516ull);
 }
 
 TEST_F(MiniGame41DialogTest, PowerUpsAddBallsAndThePoolsAreEmptiedOnClose) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "config/SystemTipTable.h"
 #include "minigame/framework/MiniGameRandom.h"
+#include "minigame/framework/MiniGameRandomEngine.h"
 #include "minigame/gridroom/Joystick.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
@@ -14,8 +16,71 @@
 namespace minigame::eaters {
 
 namespace detail_EaterMap {
+
 // A uniform float in [min, max].
-float Between(float min, float max) { return min + static_cast<float>(MiniGameRandom::Value()) * (max - min); }
+float Between(MiniGameRandomEngine& random, float min, float max) {
+  return min + static_cast<float>(random.Fraction()) * (max - min);
+}
+
+// The placed points by cell, each cell holding the last point placed in it (a cell is at most
+// `radius` across, so one point), with two empty cells around the map so that a candidate's
+// 5 x 5 cells never leave the grid. An empty cell holds an endless point, farther than any reach.
+class PointGrid {
+ public:
+  PointGrid(int columns, int rows, float cellSize)
+      : stride_(static_cast<std::size_t>(columns) + 4),
+        cellSize_(cellSize),
+        xs_(stride_ * (static_cast<std::size_t>(rows) + 4), std::numeric_limits<float>::infinity()),
+        ys_(xs_) {}
+
+  // Whether no point of the 5 x 5 cells around the candidate's lies closer than the reach
+  // (squared): the same answer as a look at each of them. The inner 3 x 3 first, where most
+  // refusing points lie, then the ring around them, each without a branch.
+  bool Free(platform::Vector2 c, float reach) const {
+    const std::size_t corner = Cell(c) - 2 * stride_ - 2;
+    auto near = [this, c, reach](std::size_t at, std::size_t n) {
+      int any = 0;
+      for (std::size_t x = 0; x < n; ++x) {
+        const float dx = c.x - xs_[at + x], dy = c.y - ys_[at + x];
+        any |= static_cast<int>(dx * dx + dy * dy < reach);
+      }
+      return any;
+    };
+    const std::size_t inner = corner + stride_ + 1;
+    if (near(inner, 3) | near(inner + stride_, 3) | near(inner + 2 * stride_, 3)) return false;
+    const int ring = near(corner, 5) | near(corner + 4 * stride_, 5) | near(corner + stride_, 1) |
+                     near(corner + 2 * stride_, 1) | near(corner + 3 * stride_, 1) | near(corner + stride_ + 4, 1) |
+                     near(corner + 2 * stride_ + 4, 1) | near(corner + 3 * stride_ + 4, 1);
+    return ring == 0;
+  }
+
+  void Place(platform::Vector2 p) {
+    const std::size_t cell = Cell(p);
+    xs_[cell] = p.x;
+    ys_[cell] = p.y;
+  }
+
+ private:
+  // The padded cell of a point inside the map. A point just short of the far edge can divide to
+  // the column (row) count itself when the map is a whole number of cells: it lands in the first
+  // padding cell, where its neighbours still find it.
+  std::size_t Cell(platform::Vector2 p) const {
+    const auto cx = static_cast<std::size_t>(p.x / cellSize_), cy = static_cast<std::size_t>(p.y / cellSize_);
+    return (cy + 2) * stride_ + cx + 2;
+  }
+
+  std::size_t stride_;
+  float cellSize_;
+  std::vector<float> xs_, ys_;
+};
+
+// Inside the map and, with the cross, 200 or more from both centre lines.
+bool Inside(platform::Vector2 c, platform::Vector2 region, bool centreCross) {
+  if (c.x < 0 || c.x >= region.x || c.y < 0 || c.y >= region.y) return false;
+  return !centreCross || (std::fabs(c.x - region.x / 2) >= MiniGame26Helper::kCentreCross &&
+                          std::fabs(c.y - region.y / 2) >= MiniGame26Helper::kCentreCross);
+}
+
 }  // namespace detail_EaterMap
 
 std::vector<platform::Vector2> MiniGame26Helper::GeneratePoints(float radius, platform::Vector2 region, int rejects,
@@ -25,65 +90,29 @@ std::vector<platform::Vector2> MiniGame26Helper::GeneratePoints(float radius, pl
   const float cellSize = radius / 1.4142135f;
   const int columns = static_cast<int>(std::ceil(region.x / cellSize));
   const int rows = static_cast<int>(std::ceil(region.y / cellSize));
-  std::vector<int> grid(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
+  detail_EaterMap::PointGrid grid(columns, rows, cellSize);
+  const float reach = radius * radius;
+  // Every fraction from the one generator, in the order of the draws: angle, then distance.
+  MiniGameRandomEngine& random = MiniGameRandom::Engine();
   std::vector<platform::Vector2> active{platform::Vector2(region.x / 2, region.y / 2)};
   while (!active.empty()) {
     const int index = MiniGameRandom::Range(0, static_cast<int>(active.size()));
     const platform::Vector2 centre = active[static_cast<std::size_t>(index)];
     bool accepted = false;
     for (int i = 0; i < rejects; ++i) {
-      const float angle = static_cast<float>(MiniGameRandom::Value()) * 3.1415927f * 2;
-      const float distance = detail_EaterMap::Between(radius, 2 * radius);
+      const float angle = static_cast<float>(random.Fraction()) * 3.1415927f * 2;
+      const float distance = detail_EaterMap::Between(random, radius, 2 * radius);
       const platform::Vector2 candidate(centre.x + std::sin(angle) * distance, centre.y + std::cos(angle) * distance);
-      if (!IsValid(candidate, region, cellSize, radius, points, grid, columns, centreCross)) continue;
+      if (!detail_EaterMap::Inside(candidate, region, centreCross) || !grid.Free(candidate, reach)) continue;
       points.push_back(candidate);
       active.push_back(candidate);
-      const int cx = static_cast<int>(candidate.x / cellSize), cy = static_cast<int>(candidate.y / cellSize);
-      grid[static_cast<std::size_t>(cy) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(cx)] =
-          static_cast<int>(points.size());
+      grid.Place(candidate);
       accepted = true;
       break;
     }
     if (!accepted) active.erase(active.begin() + index);
   }
   return points;
-}
-
-bool MiniGame26Helper::IsValid(platform::Vector2 c, platform::Vector2 region, float cellSize, float radius,
-                               const std::vector<platform::Vector2>& points, const std::vector<int>& grid, int columns,
-                               bool centreCross) {
-  if (c.x < 0 || c.x >= region.x || c.y < 0 || c.y >= region.y) return false;
-  if (centreCross && (std::fabs(c.x - region.x / 2) < kCentreCross || std::fabs(c.y - region.y / 2) < kCentreCross))
-    return false;
-  const int rows = columns > 0 ? static_cast<int>(grid.size()) / columns : 0;
-  const int cx = static_cast<int>(c.x / cellSize), cy = static_cast<int>(c.y / cellSize);
-  const float reach = radius * radius;
-  auto tooClose = [&](int x, int y) {
-    const int k = grid[static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(x)];
-    if (k == 0) return false;
-    const platform::Vector2 p = points[static_cast<std::size_t>(k - 1)];
-    const float dx = c.x - p.x, dy = c.y - p.y;
-    return dx * dx + dy * dy < reach;
-  };
-  // The same 5 x 5 cells, the inner 3 x 3 first: a point that near is the likelier conflict, and
-  // most candidates are refused.
-  const int ix0 = std::max(0, cx - 1), ix1 = std::min(columns - 1, cx + 1);
-  const int iy0 = std::max(0, cy - 1), iy1 = std::min(rows - 1, cy + 1);
-  for (int y = iy0; y <= iy1; ++y) {
-    for (int x = ix0; x <= ix1; ++x) {
-      if (tooClose(x, y)) return false;
-    }
-  }
-  const int x0 = std::max(0, cx - 2), x1 = std::min(columns - 1, cx + 2);
-  const int y0 = std::max(0, cy - 2), y1 = std::min(rows - 1, cy + 2);
-  for (int y = y0; y <= y1; ++y) {
-    const bool innerRow = y >= iy0 && y <= iy1;
-    for (int x = x0; x <= x1; ++x) {
-      if (innerRow && x >= ix0 && x <= ix1) continue;
-      if (tooClose(x, y)) return false;
-    }
-  }
-  return true;
 }
 
 bool MiniGame26Helper::CheckDistance(platform::Vector2 p, const platform::GObject* obj, float reach) {

@@ -50,9 +50,6 @@ struct MiniGame26Helper {
   // more from both centre lines. Draws from the mini-games' random source.
   static std::vector<platform::Vector2> GeneratePoints(float radius, platform::Vector2 sampleRegionSize,
                                                        int numSamplesBeforeRejection, bool centreCross = true);
-  static bool IsValid(platform::Vector2 candidate, platform::Vector2 sampleRegionSize, float cellSize, float radius,
-                      const std::vector<platform::Vector2>& points, const std::vector<int>& grid, int columns,
-                      bool centreCross);
   // The distance from `p` to the object's position is at most `reach`.
   static bool CheckDistance(platform::Vector2 p, const platform::GObject* obj, float reach);
   // Degrees between `dir` and (0, 1), negated when dir.x >= 0; 0 for a zero vector.

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "config/MiniGame25LevelTable.h"
 #include "minigame/arcade/ArcadeTestKit.h"
@@ -64,6 +66,45 @@ TEST(EaterMapTest, PointsKeepTheirDistanceAndTheFishMapItsEmptyCross) {
     EXPECT_EQ(inCross, !cross);
   }
   EXPECT_TRUE(MiniGame26Helper::GeneratePoints(250, {4000, 4000}, 0).empty());
+}
+
+// The map of a seed, point for point, and the draws left to the game after it: the fingerprint
+// of every point's bits, the count, and the next draw, as the maps of these seeds were first made.
+TEST(EaterMapTest, ASeedGivesTheSameMapAndLeavesTheSameDraws) {
+  struct Case {
+    std::uint32_t seed;
+    float radius;
+    platform::Vector2 region;
+    int rejects;
+    bool cross;
+    std::size_t count;
+    std::uint64_t fingerprint;
+    double next;
+  };
+  const Case cases[] = {
+      {26, 250, {4000, 4000}, 15, true, 144, 7691485591674590546ull, 0.89407065732380486},
+      {26, 250, {4000, 4000}, 15, false, 164, 4569738297581660149ull, 0.25975008772782049},
+      {7, 250, {12649.11f, 12649.11f}, 15, true, 1494, 2912157275960602007ull, 0.84137234720815424},
+      {99, 120, {3000, 1800}, 30, false, 251, 6095852115946856745ull, 0.95840600453962554},
+      {1, 1.5f, {40, 25}, 5, false, 247, 3654544413799940835ull, 0.69523496489916647},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seed);
+    MiniGameRandom::Seed(c.seed);
+    const auto points = MiniGame26Helper::GeneratePoints(c.radius, c.region, c.rejects, c.cross);
+    std::uint64_t fingerprint = 14695981039346656037ull;
+    for (const platform::Vector2 p : points) {
+      for (const float v : {p.x, p.y}) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        fingerprint = (fingerprint ^ bits) * 1099511628211ull;
+      }
+    }
+    const double next = MiniGameRandom::Value();
+    EXPECT_EQ(points.size(), c.count);
+    EXPECT_EQ(fingerprint, c.fingerprint);
+    EXPECT_EQ(next, c.next);
+  }
 }
 
 class MiniGame26DialogTest : public ::testing::Test {

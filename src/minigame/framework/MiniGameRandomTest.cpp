@@ -1,0 +1,45 @@
+// The mini-games' generator against the standard library's: the same words as std::mt19937 for
+// the same seeds (past several state renewals), the same fractions as its uniform real draw and
+// the same whole numbers as its uniform integer draw, and MiniGameRandom on the one generator.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+
+#include "minigame/framework/MiniGameRandom.h"
+#include "minigame/framework/MiniGameRandomEngine.h"
+
+namespace minigame {
+namespace test_MiniGameRandom {
+
+TEST(MiniGameRandomTest, TheSameWordsFractionsAndWholeNumbersAsTheStandardGenerator) {
+  for (const std::uint32_t seed : {0u, 1u, 26u, 5489u, 0xffffffffu}) {
+    SCOPED_TRACE(seed);
+    MiniGameRandomEngine mine(seed);
+    std::mt19937 theirs(seed);
+    for (int i = 0; i < 3000; ++i) ASSERT_EQ(mine(), theirs()) << i;
+    std::uniform_real_distribution<double> fraction(0.0, 1.0);
+    for (int i = 0; i < 3000; ++i) ASSERT_EQ(mine.Fraction(), fraction(theirs)) << i;
+    for (const int top : {1, 2, 3, 7, 100, 1000, 1 << 20, 2147483647}) {
+      std::uniform_int_distribution<int> theirPick(-5, top), myPick(-5, top);
+      for (int i = 0; i < 300; ++i) ASSERT_EQ(myPick(mine), theirPick(theirs)) << top;
+    }
+  }
+  MiniGameRandomEngine fresh;
+  std::mt19937 standard;
+  EXPECT_EQ(fresh(), standard());  // the default seed
+  // MiniGameRandom draws from its engine as the standard draws do from std::mt19937.
+  MiniGameRandom::Seed(9);
+  std::mt19937 same(9);
+  std::uniform_real_distribution<double> value(0.0, 1.0);
+  std::uniform_int_distribution<int> range(3, 9);
+  for (int i = 0; i < 500; ++i) {
+    ASSERT_EQ(MiniGameRandom::Value(), value(same));
+    ASSERT_EQ(MiniGameRandom::Range(3, 10), range(same));
+  }
+  EXPECT_EQ(MiniGameRandom::Range(4, 5), 4);  // an empty range draws nothing
+  EXPECT_EQ(MiniGameRandom::Value(), value(same));
+}
+
+}  // namespace test_MiniGameRandom
+}  // namespace minigame
