@@ -52,6 +52,19 @@ TEST_F(ClanPermissionTest, ClanPermissionsFollowTheOwnTitleAndNeedAClan) {
   EXPECT_FALSE(ClanHelper::MeHadPermission(Agent(), static_cast<ClanPermissionType>(3)));
 }
 
+TEST_F(ClanPermissionTest, GradeAndClanRecordComeFromTheMemberListAndTheClanPush) {
+  EXPECT_EQ(ClanHelper::GetGrade(Agent(), "1001"), 0) << "no member list";
+  EXPECT_EQ(ClanHelper::GetMyClan(Agent()), nullptr);
+  bed_.Push("ClanMemberNotify", R"({"isInit": true, "infoList": [{"PlayerUid": "1001", "Grade": 3}, {"PlayerUid": "1002"}]})");
+  bed_.Push("ClanInfoNotify", R"({"clanInfo": {"Uid": "c-9", "Name": "Nine", "Decoration": "ui://Flags/f1"}})");
+  EXPECT_EQ(ClanHelper::GetGrade(Agent(), "1001"), 3);
+  EXPECT_EQ(ClanHelper::GetGrade(Agent(), "1002"), 0);
+  EXPECT_EQ(ClanHelper::GetGrade(Agent(), "9999"), 0) << "not listed";
+  ASSERT_NE(ClanHelper::GetMyClan(Agent()), nullptr);
+  EXPECT_EQ(ClanHelper::GetMyClan(Agent())->Name, "Nine");
+  EXPECT_EQ(ClanHelper::GetMyClan(Agent())->Decoration, "ui://Flags/f1");
+}
+
 TEST_F(ClanPermissionTest, AlliancePermissionsReadTheVersionsRowsOfTheTitleInTheBrief) {
   config::SlgVersion version;
   player::LoadCsvText(*version.SlgUnionPermissionTable(),

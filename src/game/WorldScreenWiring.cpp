@@ -18,6 +18,7 @@
 #include "worldmap/screens/SlgCentralCastleDialog.h"
 #include "worldmap/screens/SlgCommendationMainDialog.h"
 #include "worldmap/screens/SlgCommendationRewardDialogs.h"
+#include "worldmap/screens/SlgSeasonRewardDialogs.h"
 #include "worldmap/screens/SlgSeasonStageDialog.h"
 #include "worldmap/screens/SlgTileDetailDialog.h"
 #include "worldmap/screens/SlgWorldDialog.h"
@@ -139,6 +140,11 @@ void WorldScreenWiring::Install() {
     return agent && clan::UnionHelper::MeHadPermission(*agent, static_cast<pbproto::UnionPermissionType>(permission),
                                                        worldmap::SlgTableHelper::Version());
   };
+
+  // The map season's settlement screen and its reward popup.
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgSeasonStageRewardDialog>("SlgSeasonStageRewardDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgSeasonRewardDialog>("SlgSeasonRewardDialog"));
+  mapscreens::RegisterSeasonRewardCells();
 }
 
 }  // namespace game
