@@ -141,9 +141,11 @@ void WorldScreenWiring::Install() {
                                                        worldmap::SlgTableHelper::Version());
   };
 
-  // The map season's settlement screen and its reward popup.
+  // The map season's settlement screens and their reward popups (clan and alliance seasons).
   DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgSeasonStageRewardDialog>("SlgSeasonStageRewardDialog"));
   DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgSeasonRewardDialog>("SlgSeasonRewardDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgSeasonStageRewardDialogUnion>("SlgSeasonStageRewardDialogUnion"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgSeasonRewardDialogUnion>("SlgSeasonRewardDialogUnion"));
   mapscreens::RegisterSeasonRewardCells();
 }
 

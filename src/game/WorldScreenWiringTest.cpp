@@ -52,7 +52,8 @@ TEST(WorldScreenWiringTest, TheStartUpFillsTheWorldScreensSlots) {
   for (const char* name : {"SlgCommendationAwardDialog", "SlgCommendationDistributeDialog", "SlgCommendationOperateDialog",
                            "SlgCommendationRecordDialog", "SlgCentralCastleDialog", "SlgCommendationOccupyRecordDialog",
                            "SlgCommendationAdvertisementDialog", "SlgSeasonTabDialog", "SlgSeasonStageDialog",
-                           "SlgSeasonStageRewardDialog", "SlgSeasonRewardDialog"}) {
+                           "SlgSeasonStageRewardDialog", "SlgSeasonRewardDialog", "SlgSeasonStageRewardDialogUnion",
+                           "SlgSeasonRewardDialogUnion"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://SlgCommendation/SlgCommendationAwardItem"));

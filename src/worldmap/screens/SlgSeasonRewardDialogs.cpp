@@ -6,6 +6,8 @@
 #include "clan/ClanFlag.h"
 #include "clan/ClanHelper.h"
 #include "clan/ClanMemberData.h"
+#include "clan/UnionData.h"
+#include "clan/UnionHelper.h"
 #include "config/ClanGrade.h"
 #include "config/ClanGradeTable.h"
 #include "config/ClanTitleTable.h"
@@ -15,6 +17,10 @@
 #include "config/SlgFinalizationAward.h"
 #include "config/SlgFinalizationAwardTable.h"
 #include "config/SlgFinalizationConditionTable.h"
+#include "config/SlgUnionGrade.h"
+#include "config/SlgUnionGradeTable.h"
+#include "config/SlgUnionTitle.h"
+#include "config/SlgUnionTitleTable.h"
 #include "config/SlgVersion.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
@@ -36,6 +42,8 @@
 #include "worldmap/model/SlgFinalizationData.h"
 #include "worldmap/model/SlgRepairData.h"
 #include "worldmap/screens/SlgCommendationRewardDialogs.h"
+#include "worldmap/screens/WorldScreenServices.h"
+#include "worldmap/model/SlgSeasonStageHelper.h"
 #include "worldmap/world/SlgTableHelper.h"
 
 namespace mapscreens {
@@ -94,7 +102,7 @@ platform::Task<> LoadVersionTables() {
   }
 }
 
-using Period = SlgSeasonStageRewardDialog::Period;
+using Period = SlgSeasonSettlementBase::Period;
 
 // "Past" is now after the time (server-corrected seconds).
 Period PeriodOf(const worldmap::SlgFinalizationData& data, bool inClan) {
@@ -192,47 +200,67 @@ void SlgSeasonClanInfo::InitComponent() {
 
 void SlgSeasonClanInfo::Assign(const pbproto::ClanInfo* clanInfo,
                                const std::vector<pbproto::SlgTerritoryCastleUnitDetailInfo>& castles) {
-  if (!clanInfo) {
-    platform::uitk::SelectPage(_clan, 1);
+  if (!ShowHead(clanInfo != nullptr, clanInfo ? clanInfo->Decoration : std::string(), clanInfo ? clanInfo->Name : std::string(),
+                castles)) {
     return;
   }
-  platform::uitk::SelectPage(_clan, 0);
+  core::GameAgentBase* agent = settle::Agent();
+  const std::int32_t grade = agent ? clan::ClanHelper::GetGrade(*agent, net::LoginHelper::GetPlayerUID()) : 0;
+  // Without the player's grade row the figures stay as they were.
+  if (const config::ClanGrade* row = config::ClanGradeTable::Instance().Get(grade)) ShowFigures(row->Name);
+}
+
+void SlgSeasonClanInfo::Assign(const pbproto::SlgUnionDetailInfo* unionInfo,
+                               const std::vector<pbproto::SlgTerritoryCastleUnitDetailInfo>& castles) {
+  if (!ShowHead(unionInfo != nullptr, unionInfo ? unionInfo->Decoration() : std::string(),
+                unionInfo ? unionInfo->UnionName() : std::string(), castles)) {
+    return;
+  }
+  core::GameAgentBase* agent = settle::Agent();
+  const std::int32_t grade = agent ? clan::UnionHelper::GetGrade(*agent, net::LoginHelper::GetPlayerUID()) : 0;
+  const config::SlgVersion* version = worldmap::SlgTableHelper::Version();
+  const config::SlgUnionGradeTable* table = version ? version->SlgUnionGradeTable() : nullptr;
+  const config::SlgUnionGrade* row = table ? table->Get(grade) : nullptr;
+  ShowFigures(row ? row->Name : std::string());
+}
+
+bool SlgSeasonClanInfo::ShowHead(bool has, const std::string& decoration, const std::string& name,
+                                 const std::vector<pbproto::SlgTerritoryCastleUnitDetailInfo>& castles) {
+  platform::uitk::SelectPage(_clan, has ? 0 : 1);
+  if (!has) return false;
   _list = castles;
-  if (_Flag) _Flag->Assign(clanInfo->Decoration);
-  settle::SetText(_name, clanInfo->Name);
+  if (_Flag) _Flag->Assign(decoration);
+  settle::SetText(_name, name);
+  return true;
+}
+
+void SlgSeasonClanInfo::ShowFigures(const std::string& gradeName) {
   const config::SlgVersion* version = worldmap::SlgTableHelper::Version();
   const config::SlgCastleTable* table = version ? version->SlgCastleTable() : nullptr;
   std::int64_t total = 0;
   bool central = false;
-  for (const auto& castle : castles) {
+  for (const auto& castle : _list) {
     total += castle.Faction();
     const config::SlgCastle* row = table ? table->Get(castle.CastleId) : nullptr;
     if (row && row->CentralCastle > 0) central = true;
   }
-  core::GameAgentBase* agent = settle::Agent();
-  const std::int32_t grade = agent ? clan::ClanHelper::GetGrade(*agent, net::LoginHelper::GetPlayerUID()) : 0;
-  const config::ClanGrade* gradeRow = config::ClanGradeTable::Instance().Get(grade);
-  if (!gradeRow) return;
   settle::SetText(_power, player::UITextHelper::GetStr("Faction", total));
-  settle::SetText(_pos, player::UITextHelper::GetStr("ClanPos", gradeRow->Name));
+  settle::SetText(_pos, player::UITextHelper::GetStr(worldmap::SlgSeasonStageHelper::UseUnion() ? "UnionPos" : "ClanPos", gradeName));
   settle::SetText(_occupy, player::UITextHelper::GetStr("FightCentralCastle", player::UITextHelper::GetStr(central ? "Yes" : "Not")));
 }
 
-// ---- SlgSeasonRewardDialog ----
+// ---- the reward popups ----
 
-void SlgSeasonRewardDialog::DescribeFields(ui::BindFieldList& f) {
+void SlgSeasonRewardPopupBase::DescribeFields(ui::BindFieldList& f) {
   f.Control("_widget", _widget, "GComponent");
-  f.Controller("_page", _page);
   f.Control("_item", _item);
   f.Control("_title", _title, "GTextField");
   f.Control("_desc", _desc, "GTextField");
   f.Control("_backBtn", _backBtn, "GButton");
-  f.Wrap("_listReward", _listReward);
-  settle::BindPages(f, pages);
   UIDialog::DescribeFields(f);
 }
 
-platform::Task<bool> SlgSeasonRewardDialog::WaitReady() {
+platform::Task<bool> SlgSeasonRewardPopupBase::WaitReady() {
   platform::Task<bool> base = UIDialog::WaitReady();
   const bool ready = co_await std::move(base);
   if (!ready) co_return false;
@@ -241,13 +269,12 @@ platform::Task<bool> SlgSeasonRewardDialog::WaitReady() {
   co_return true;
 }
 
-void SlgSeasonRewardDialog::InitComponent() {
+void SlgSeasonRewardPopupBase::InitComponent() {
   UIDialog::InitComponent();
   if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
-  if (_page) _page->OnChanged().Add([this](platform::EventContext&) { ShowPage(); });
 }
 
-void SlgSeasonRewardDialog::Assgin(std::int32_t conditionId) {
+void SlgSeasonRewardPopupBase::Assgin(std::int32_t conditionId) {
   const std::optional<SeasonConditionRows> rows = SeasonConditionRows::Read(conditionId);
   if (!rows) return;
   _conditionCfg = rows->condition;
@@ -255,25 +282,61 @@ void SlgSeasonRewardDialog::Assgin(std::int32_t conditionId) {
   settle::SetText(_title, _conditionCfg->Title);
   settle::SetText(_desc, _conditionCfg->Desc);
   settle::ShowItem(_item, _conditionCfg->ShowAward);
+  ShowAwards();
+}
+
+void SlgSeasonRewardDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_page", _page);
+  f.Wrap("_listReward", _listReward);
+  settle::BindPages(f, pages);
+  SlgSeasonRewardPopupBase::DescribeFields(f);
+}
+
+void SlgSeasonRewardDialog::InitComponent() {
+  SlgSeasonRewardPopupBase::InitComponent();
+  if (_page) _page->OnChanged().Add([this](platform::EventContext&) { ShowPage(); });
+}
+
+void SlgSeasonRewardDialog::ShowAwards() {
+  const SeasonConditionRows rows{_conditionCfg, _awardCfg};
   settle::ShowPages(pages, _awardCfg.size());
   // The popup has no player counts: both numbers are the class's places.
   for (int i = 0; i < PageCount; ++i) {
-    if (const config::SlgFinalizationAward* row = rows->OfPage(i)) settle::ShowPageTitle(pages[i], row->Title, row->Num, row->Num);
+    if (const config::SlgFinalizationAward* row = rows.OfPage(i)) settle::ShowPageTitle(pages[i], row->Title, row->Num, row->Num);
   }
   ShowPage();
 }
 
 void SlgSeasonRewardDialog::ShowPage() {
   if (!_conditionCfg) return;
-  SeasonConditionRows rows{_conditionCfg, _awardCfg};
+  const SeasonConditionRows rows{_conditionCfg, _awardCfg};
   settle::ShowAward(_listReward, rows.OfPage(_page ? _page->SelectedIndex() : 0));
 }
 
-// ---- SlgSeasonStageRewardDialog ----
+void SlgSeasonRewardDialogUnion::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_list", _list, "GList");
+  SlgSeasonRewardPopupBase::DescribeFields(f);
+}
 
-void SlgSeasonStageRewardDialog::DescribeFields(ui::BindFieldList& f) {
+void SlgSeasonRewardDialogUnion::InitComponent() {
+  SlgSeasonRewardPopupBase::InitComponent();
+  if (!_list) return;
+  _list->SetItemRenderer([this](int i, platform::GObject* cell) {
+    if (i < 0 || static_cast<std::size_t>(i) >= _awardCfg.size()) return;
+    const config::SlgFinalizationAward& row = *_awardCfg[static_cast<std::size_t>(i)];
+    const auto& assign = WorldScreenServices::Get().assignRankAward;
+    if (assign) assign(dynamic_cast<platform::GComponent*>(cell), row.Top, row.Bottom, row.Award);
+  });
+}
+
+void SlgSeasonRewardDialogUnion::ShowAwards() {
+  if (_list) _list->SetNumItems(static_cast<int>(_awardCfg.size()));
+}
+
+// ---- the settlement screens ----
+
+void SlgSeasonSettlementBase::DescribeFields(ui::BindFieldList& f) {
   f.Controller("_state", _state);
-  f.Controller("_page", _page);
   f.Wrap("_Time", _Time);
   f.Control("_list", _list, "GList");
   f.Wrap("_tribe", _tribe);
@@ -281,35 +344,30 @@ void SlgSeasonStageRewardDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_item", _item);
   f.Control("_title", _title, "GTextField");
   f.Control("_desc", _desc, "GTextField");
-  f.Control("_allocationBtn", _allocationBtn, "GButton");
-  f.Wrap("_reaward", _reaward);
   f.Control("_playList", _playList, "GList");
   f.Control("_myPostxt", _myPostxt, "GTextField");
   f.Control("_get", _get, "GButton");
   f.Wrap("_award", _award);
   f.Control("_myPos", _myPos, "GComponent");
   f.Wrap("_money", _money);
-  settle::BindPages(f, pages);
   UIDialog::DescribeFields(f);
 }
 
-platform::Task<bool> SlgSeasonStageRewardDialog::WaitReady() {
+platform::Task<bool> SlgSeasonSettlementBase::WaitReady() {
   platform::Task<bool> base = UIDialog::WaitReady();
   const bool ready = co_await std::move(base);
   if (!ready) co_return false;
-  // The clan grades name the player's grade in the summary.
+  // The clan grades name the player's grade in the clan summary.
   co_await data::TableHelper::LoadTable<config::QuestTable, config::ClanTitleTable, config::ClanGradeTable>();
   co_await settle::LoadVersionTables();
   co_return true;
 }
 
-void SlgSeasonStageRewardDialog::InitComponent() {
+void SlgSeasonSettlementBase::InitComponent() {
   UIDialog::InitComponent();
   if (_myPos) _myState = _myPos->GetController("state");
   if (_Time) _Time->SetBaseFormat("");
-  if (_page) _page->OnChanged().Add([this](platform::EventContext&) { Refresh(); });
   if (_get) _get->OnClick().Add([this](platform::EventContext&) { Claim(); });
-  if (_allocationBtn) _allocationBtn->OnClick().Add([this](platform::EventContext&) { Allocate(); });
   if (_list) {
     _list->SetItemRenderer([this](int i, platform::GObject* cell) {
       if (i < 0 || static_cast<std::size_t>(i) >= _conditions.size()) return;
@@ -320,39 +378,33 @@ void SlgSeasonStageRewardDialog::InitComponent() {
       if (auto* detail = settle::ChildAs<platform::GButton>(cell, "detail")) {
         detail->OnClick().Clear();
         const std::int32_t id = row.ID;
-        detail->OnClick().Add([id](platform::EventContext&) {
-          [](std::int32_t condition) -> platform::Task<> {
-            auto popup = co_await ui::UIHelper::OpenDialog<SlgSeasonRewardDialog>();
-            if (popup) popup->Assgin(condition);
-          }(id).Forget();
-        });
+        detail->OnClick().Add([this, id](platform::EventContext&) { OpenConditionPopup(id); });
       }
     });
   }
   if (_playList) {
     _playList->SetItemRenderer([this](int i, platform::GObject* cell) {
-      if (i < 0 || static_cast<std::size_t>(i) >= _showPlayer.size()) return;
-      const pbproto::SlgFinalizationPlayer& p = _showPlayer[static_cast<std::size_t>(i)];
-      if (auto* name = settle::ChildAs<platform::GTextField>(cell, "name")) {
-        name->SetText(dynamic_cast<platform::GRichTextField*>(name) ? platform::EscapeRichText(p.Name()) : p.Name());
-      }
-      if (auto* com = dynamic_cast<platform::GComponent*>(cell)) {
-        platform::uitk::SelectPage(com->GetController("state"), p.Received() ? 0 : 1);
-      }
+      if (i >= 0 && static_cast<std::size_t>(i) < _showPlayer.size()) RenderPlayer(_showPlayer[static_cast<std::size_t>(i)], cell);
     });
   }
 }
 
-void SlgSeasonStageRewardDialog::OnOpen() {
-  core::GameAgentBase* agent = settle::Agent();
-  if (agent && clan::ClanHelper::HadClan(*agent)) {
-    worldmap::SlgCommendationHelper::RequestClanMemberList(net::LoginHelper::GetClanUID());
+void SlgSeasonSettlementBase::RenderPlayer(const pbproto::SlgFinalizationPlayer& p, platform::GObject* cell) {
+  if (auto* name = settle::ChildAs<platform::GTextField>(cell, "name")) {
+    name->SetText(dynamic_cast<platform::GRichTextField*>(name) ? platform::EscapeRichText(p.Name()) : p.Name());
   }
+  if (auto* com = dynamic_cast<platform::GComponent*>(cell)) {
+    platform::uitk::SelectPage(com->GetController("state"), p.Received() ? 0 : 1);
+  }
+}
+
+void SlgSeasonSettlementBase::OnOpen() {
+  AskMembers();
   if (_money) _money->SetShowList(data::ClientParameterFields::SlgSeasonReward);
   Refresh();
 }
 
-SlgSeasonStageRewardDialog::Period SlgSeasonStageRewardDialog::SetTime() {
+SlgSeasonSettlementBase::Period SlgSeasonSettlementBase::SetTime() {
   core::GameAgentBase* agent = settle::Agent();
   if (!agent) return Period::NoClan;
   const worldmap::SlgFinalizationData& data = agent->Get<worldmap::SlgFinalizationData>();
@@ -360,26 +412,21 @@ SlgSeasonStageRewardDialog::Period SlgSeasonStageRewardDialog::SetTime() {
   if (_Time) {
     std::weak_ptr<UIDialog> weak = weak_from_this();
     _Time->SetEndTime(settled ? data.FinalizationEndTime : data.FinalizationTime, [weak] {
-      if (auto self = std::dynamic_pointer_cast<SlgSeasonStageRewardDialog>(weak.lock())) self->Refresh();
+      if (auto self = std::dynamic_pointer_cast<SlgSeasonSettlementBase>(weak.lock())) self->Refresh();
     });
   }
-  const Period period = settle::PeriodOf(data, clan::ClanHelper::HadClan(*agent));
+  const Period period = settle::PeriodOf(data, InGroup());
   if (period == Period::NoClan) platform::uitk::SelectPage(_myState, 4);
   if (period == Period::NoCondition) platform::uitk::SelectPage(_myState, 0);
   platform::uitk::SelectPage(_state, static_cast<int>(period));
   return period;
 }
 
-void SlgSeasonStageRewardDialog::Refresh() {
-  core::GameAgentBase* agent = settle::Agent();
+void SlgSeasonSettlementBase::Refresh() {
   const Period period = SetTime();
   _shown = period;
-  if (period == Period::Before && agent) {
-    if (_tribe) {
-      const auto clanInfo = clan::ClanHelper::GetMyClan(*agent);
-      const bool inClan = clan::ClanHelper::HadClan(*agent) && clanInfo;
-      _tribe->Assign(inClan ? clanInfo.get() : nullptr, agent->Get<worldmap::SlgRepairData>().CastleInfoList());
-    }
+  if (period == Period::Before) {
+    ShowSummary();
     _conditions.clear();
     const config::SlgVersion* version = worldmap::SlgTableHelper::Version();
     if (const config::SlgFinalizationConditionTable* table = version ? version->SlgFinalizationConditionTable() : nullptr) {
@@ -393,25 +440,98 @@ void SlgSeasonStageRewardDialog::Refresh() {
   if (_get) platform::uitk::SelectPage(_get->GetController("redDot"), worldmap::SlgFinalizationHelper::HadAward() ? 1 : 0);
 }
 
-void SlgSeasonStageRewardDialog::ShowData() {
+std::optional<SeasonConditionRows> SlgSeasonSettlementBase::ShowSettledHead() {
   core::GameAgentBase* agent = settle::Agent();
-  if (!agent) return;
+  if (!agent) return std::nullopt;
   const worldmap::SlgFinalizationData& data = agent->Get<worldmap::SlgFinalizationData>();
-  const std::optional<SeasonConditionRows> rows = SeasonConditionRows::Read(data.ConditionId);
+  std::optional<SeasonConditionRows> rows = SeasonConditionRows::Read(data.ConditionId);
   if (!rows) {
-    platform::Debug::LogError("[SlgSeasonStageRewardDialog] condition " + std::to_string(data.ConditionId) +
+    platform::Debug::LogError("[" + BindClassName() + "] condition " + std::to_string(data.ConditionId) +
                               " has no SlgFinalizationCondition row");
-    return;
+    return std::nullopt;
   }
   _conditionCfg = rows->condition;
   _awardCfg = rows->awards;
   settle::SetText(_title, _conditionCfg->Title);
   settle::SetText(_desc, _conditionCfg->Desc);
   settle::ShowItem(_item, _conditionCfg->ShowAward);
-
   const pbproto::SlgFinalizationPlayer* me = nullptr;
-  const std::map<std::int32_t, std::int32_t> counts = worldmap::SlgFinalizationHelper::GetFinalizationCount(&me);
+  worldmap::SlgFinalizationHelper::GetFinalizationCount(&me);
   meInfo = me ? std::optional<pbproto::SlgFinalizationPlayer>(*me) : std::nullopt;
+  const bool closed = net::TimeHelper::isEnd(data.FinalizationEndTime);
+  int myPage = 0;
+  if (meInfo) myPage = meInfo->Received() ? 2 : closed ? 3 : 1;
+  platform::uitk::SelectPage(_myState, myPage);
+  if (meInfo) settle::ShowAward(_award, rows->OfClass(meInfo->Class));
+  return rows;
+}
+
+void SlgSeasonSettlementBase::Claim() {
+  worldmap::SlgFinalizationHelper::ReceiveReward(net::LoginHelper::GetPlayerUID(), net::LoginHelper::GetClanUID());
+}
+
+void SlgSeasonSettlementBase::OnUpdate() {
+  core::GameAgentBase* agent = settle::Agent();
+  if (!agent) return;
+  if (agent->Get<worldmap::SlgFinalizationData>().IsDirty() || GroupChanged()) {
+    Refresh();
+    return;
+  }
+  // The countdown fires once at its end, when the time may not yet be past: the period is
+  // followed here until it moves.
+  if (_shown != settle::PeriodOf(agent->Get<worldmap::SlgFinalizationData>(), InGroup())) Refresh();
+}
+
+// ---- SlgSeasonStageRewardDialog ----
+
+void SlgSeasonStageRewardDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_page", _page);
+  f.Control("_allocationBtn", _allocationBtn, "GButton");
+  f.Wrap("_reaward", _reaward);
+  settle::BindPages(f, pages);
+  SlgSeasonSettlementBase::DescribeFields(f);
+}
+
+void SlgSeasonStageRewardDialog::InitComponent() {
+  SlgSeasonSettlementBase::InitComponent();
+  if (_page) _page->OnChanged().Add([this](platform::EventContext&) { Refresh(); });
+  if (_allocationBtn) _allocationBtn->OnClick().Add([this](platform::EventContext&) { Allocate(); });
+}
+
+bool SlgSeasonStageRewardDialog::InGroup() const {
+  core::GameAgentBase* agent = settle::Agent();
+  return agent && clan::ClanHelper::HadClan(*agent);
+}
+
+bool SlgSeasonStageRewardDialog::GroupChanged() const {
+  core::GameAgentBase* agent = settle::Agent();
+  return agent && (agent->Get<clan::ClanData>().IsDirty() || agent->Get<clan::ClanMemberData>().IsDirty());
+}
+
+void SlgSeasonStageRewardDialog::AskMembers() {
+  if (InGroup()) worldmap::SlgCommendationHelper::RequestClanMemberList(net::LoginHelper::GetClanUID());
+}
+
+void SlgSeasonStageRewardDialog::ShowSummary() {
+  core::GameAgentBase* agent = settle::Agent();
+  if (!agent || !_tribe) return;
+  const auto clanInfo = clan::ClanHelper::GetMyClan(*agent);
+  _tribe->Assign(InGroup() ? clanInfo.get() : nullptr, agent->Get<worldmap::SlgRepairData>().CastleInfoList());
+}
+
+void SlgSeasonStageRewardDialog::OpenConditionPopup(std::int32_t conditionId) {
+  [](std::int32_t condition) -> platform::Task<> {
+    auto popup = co_await ui::UIHelper::OpenDialog<SlgSeasonRewardDialog>();
+    if (popup) popup->Assgin(condition);
+  }(conditionId).Forget();
+}
+
+void SlgSeasonStageRewardDialog::ShowData() {
+  core::GameAgentBase* agent = settle::Agent();
+  const std::optional<SeasonConditionRows> rows = ShowSettledHead();
+  if (!agent || !rows) return;
+  const worldmap::SlgFinalizationData& data = agent->Get<worldmap::SlgFinalizationData>();
+  const std::map<std::int32_t, std::int32_t> counts = worldmap::SlgFinalizationHelper::GetFinalizationCount(nullptr);
   const config::SlgFinalizationAward* shownRow = rows->OfPage(_page ? _page->SelectedIndex() : 0);
   curClass = shownRow ? shownRow->Class : 0;
   _showPlayer = worldmap::SlgFinalizationHelper::GetFinalizationInfo(curClass);
@@ -439,11 +559,6 @@ void SlgSeasonStageRewardDialog::ShowData() {
     settle::ShowPageTitle(pages[i], row->Title, have, row->Num);
     platform::uitk::SelectPage(pages[i]->GetController("redDot"), have < row->Num && canPlace ? 1 : 0);
   }
-
-  int myPage = 0;
-  if (meInfo) myPage = meInfo->Received() ? 2 : closed ? 3 : 1;
-  platform::uitk::SelectPage(_myState, myPage);
-  if (meInfo) settle::ShowAward(_award, rows->OfClass(meInfo->Class));
   const config::ClanTitle* titleRow = config::ClanTitleTable::Instance().Get(title);
   settle::SetText(_myPostxt, player::UITextHelper::GetStr("MyClanPos", titleRow ? titleRow->Name : std::string()));
 
@@ -488,23 +603,53 @@ void SlgSeasonStageRewardDialog::Allocate() {
   }(weak, row, curClass).Forget();
 }
 
-void SlgSeasonStageRewardDialog::Claim() {
-  worldmap::SlgFinalizationHelper::ReceiveReward(net::LoginHelper::GetPlayerUID(), net::LoginHelper::GetClanUID());
+// ---- SlgSeasonStageRewardDialogUnion ----
+
+bool SlgSeasonStageRewardDialogUnion::InGroup() const {
+  core::GameAgentBase* agent = settle::Agent();
+  return agent && agent->Get<clan::UnionData>().HaveUnion();
 }
 
-void SlgSeasonStageRewardDialog::OnUpdate() {
+bool SlgSeasonStageRewardDialogUnion::GroupChanged() const {
   core::GameAgentBase* agent = settle::Agent();
-  if (!agent) return;
-  const bool dirty = agent->Get<worldmap::SlgFinalizationData>().IsDirty() || agent->Get<clan::ClanData>().IsDirty() ||
-                     agent->Get<clan::ClanMemberData>().IsDirty();
-  if (dirty) {
-    Refresh();
-    return;
-  }
-  // The countdown fires once at its end, when the time may not yet be past: the period is
-  // followed here until it moves.
-  const Period now = settle::PeriodOf(agent->Get<worldmap::SlgFinalizationData>(), clan::ClanHelper::HadClan(*agent));
-  if (_shown != now) Refresh();
+  return agent && agent->Get<clan::UnionData>().IsDirty();
+}
+
+void SlgSeasonStageRewardDialogUnion::AskMembers() {
+  if (core::GameAgentBase* agent = settle::Agent()) clan::UnionHelper::RequestFullUnion(*agent);
+}
+
+void SlgSeasonStageRewardDialogUnion::ShowSummary() {
+  core::GameAgentBase* agent = settle::Agent();
+  if (!agent || !_tribe) return;
+  const clan::UnionData& data = agent->Get<clan::UnionData>();
+  _tribe->Assign(data.HaveUnion() && data.UnionDetailInfo ? &*data.UnionDetailInfo : nullptr,
+                 agent->Get<worldmap::SlgRepairData>().CastleInfoList());
+}
+
+void SlgSeasonStageRewardDialogUnion::OpenConditionPopup(std::int32_t conditionId) {
+  [](std::int32_t condition) -> platform::Task<> {
+    auto popup = co_await ui::UIHelper::OpenDialog<SlgSeasonRewardDialogUnion>();
+    if (popup) popup->Assgin(condition);
+  }(conditionId).Forget();
+}
+
+void SlgSeasonStageRewardDialogUnion::ShowData() {
+  core::GameAgentBase* agent = settle::Agent();
+  const std::optional<SeasonConditionRows> rows = ShowSettledHead();
+  if (!agent || !rows) return;
+  _showPlayer = agent->Get<worldmap::SlgFinalizationData>().finalizationPlayerInfos;
+  const config::SlgVersion* version = worldmap::SlgTableHelper::Version();
+  const config::SlgUnionTitleTable* titles = version ? version->SlgUnionTitleTable() : nullptr;
+  const pbproto::UnionTitleType title = clan::UnionHelper::GetTitle(*agent, net::LoginHelper::GetPlayerUID());
+  const config::SlgUnionTitle* titleRow = titles ? titles->Get(static_cast<std::int32_t>(title)) : nullptr;
+  settle::SetText(_myPostxt, player::UITextHelper::GetStr("MyClanPos", titleRow ? titleRow->Name : std::string()));
+  if (_playList) _playList->SetNumItems(static_cast<int>(_showPlayer.size()));
+}
+
+void SlgSeasonStageRewardDialogUnion::RenderPlayer(const pbproto::SlgFinalizationPlayer& p, platform::GObject* cell) {
+  SlgSeasonSettlementBase::RenderPlayer(p, cell);
+  settle::SetText(settle::ChildAs<platform::GTextField>(cell, "rank"), std::to_string(p.Rank));
 }
 
 void RegisterSeasonRewardCells() { item::UnitItem::Register("ui://SlgSeason/Unit_Item"); }

@@ -1,7 +1,9 @@
 // The map season's settlement: the settlement screen (SlgSeasonStageRewardDialog: before the
 // settlement time the clan's summary and the conditions; after it the condition reached, the four
 // reward classes with their members, the player's own reward to claim, and the leader's placing of
-// members), the reward popup of one condition (SlgSeasonRewardDialog), the clan's summary widget
+// members; SlgSeasonStageRewardDialogUnion the same for alliance seasons, with the members placed
+// by the server and their ranks), the reward popup of one condition (SlgSeasonRewardDialog, by
+// class; SlgSeasonRewardDialogUnion, by rank range), the summary widget of the clan or alliance
 // (SlgSeasonClanInfo) and its popup of held castles by level (FactionTip).
 //
 //   ui::UIHelper::OpenDialog<mapscreens::SlgSeasonStageRewardDialog>().Forget();
@@ -30,7 +32,8 @@ class SlgFinalizationCondition;
 }  // namespace config
 namespace pbproto {
 class ClanInfo;
-}
+class SlgUnionDetailInfo;
+}  // namespace pbproto
 namespace platform {
 class Controller;
 }
@@ -83,6 +86,9 @@ class SlgSeasonClanInfo : public ui::UIObjectWrap<platform::GComponent> {
   void InitComponent() override;
   // clanInfo null: no clan (page 1).
   void Assign(const pbproto::ClanInfo* clanInfo, const std::vector<pbproto::SlgTerritoryCastleUnitDetailInfo>& castles);
+  // unionInfo null: no alliance or no details yet (page 1).
+  void Assign(const pbproto::SlgUnionDetailInfo* unionInfo,
+              const std::vector<pbproto::SlgTerritoryCastleUnitDetailInfo>& castles);
 
   std::shared_ptr<clan::ClanFlag> _Flag;
   platform::GTextField* _name = nullptr;
@@ -93,43 +99,75 @@ class SlgSeasonClanInfo : public ui::UIObjectWrap<platform::GComponent> {
   platform::Controller* _clan = nullptr;
   std::shared_ptr<FactionTip> _tips;
   std::vector<pbproto::SlgTerritoryCastleUnitDetailInfo> _list;
+
+ private:
+  // Page 0 with the flag and name (keeps the castles); page 1 and false without a clan or alliance.
+  bool ShowHead(bool has, const std::string& decoration, const std::string& name,
+                const std::vector<pbproto::SlgTerritoryCastleUnitDetailInfo>& castles);
+  // Influence, the player's grade and whether a central castle is held.
+  void ShowFigures(const std::string& gradeName);
 };
 
-// The rewards of one condition, by class.
-class SlgSeasonRewardDialog : public ui::UIDialog {
+// What the two reward popups of one condition share: the condition's head and its award rows.
+class SlgSeasonRewardPopupBase : public ui::UIDialog {
  public:
-  static constexpr int PageCount = 4;
-
   void DescribeFields(ui::BindFieldList& f) override;
-  std::string BindClassName() const override { return "SlgSeasonRewardDialog"; }
   platform::Task<bool> WaitReady() override;
   void InitComponent() override;
   void OnClickMask() override { Close(); }
   // An unknown condition leaves the popup unfilled.
   void Assgin(std::int32_t conditionId);
-  void ShowPage();
 
   platform::GComponent* _widget = nullptr;
-  platform::Controller* _page = nullptr;
   platform::GObject* _item = nullptr;
   platform::GTextField* _title = nullptr;
   platform::GTextField* _desc = nullptr;
   platform::GButton* _backBtn = nullptr;
-  std::shared_ptr<widget::IdNumItemList> _listReward;
-  platform::GButton* pages[PageCount] = {};
   const config::SlgFinalizationCondition* _conditionCfg = nullptr;
   std::vector<const config::SlgFinalizationAward*> _awardCfg;
+
+ protected:
+  virtual void ShowAwards() = 0;
 };
 
-// The settlement screen of clan seasons.
-class SlgSeasonStageRewardDialog : public ui::UIDialog {
+// The rewards of one condition, by class (clan seasons).
+class SlgSeasonRewardDialog : public SlgSeasonRewardPopupBase {
  public:
   static constexpr int PageCount = 4;
+
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "SlgSeasonRewardDialog"; }
+  void InitComponent() override;
+  void ShowPage();
+
+  platform::Controller* _page = nullptr;
+  std::shared_ptr<widget::IdNumItemList> _listReward;
+  platform::GButton* pages[PageCount] = {};
+
+ protected:
+  void ShowAwards() override;
+};
+
+// The rewards of one condition by rank range (alliance seasons): one rank-award row per award row.
+class SlgSeasonRewardDialogUnion : public SlgSeasonRewardPopupBase {
+ public:
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "SlgSeasonRewardDialogUnion"; }
+  void InitComponent() override;
+
+  platform::GList* _list = nullptr;
+
+ protected:
+  void ShowAwards() override;
+};
+
+// What the two settlement screens share: the periods, the condition list, the own entry and its claim.
+class SlgSeasonSettlementBase : public ui::UIDialog {
+ public:
   // The periods (pages of `_state`).
   enum class Period : int { Before = 0, Open = 1, NoClan = 2, NoCondition = 3, Closed = 4 };
 
   void DescribeFields(ui::BindFieldList& f) override;
-  std::string BindClassName() const override { return "SlgSeasonStageRewardDialog"; }
   platform::Task<bool> WaitReady() override;
   void InitComponent() override;
   void OnOpen() override;
@@ -137,12 +175,9 @@ class SlgSeasonStageRewardDialog : public ui::UIDialog {
   void Refresh();
   // The period now; the countdown is pointed at the next time.
   Period SetTime();
-  void ShowData();
-  void Allocate();
   void Claim();
 
   platform::Controller* _state = nullptr;
-  platform::Controller* _page = nullptr;
   std::shared_ptr<widget::TimeFieldCountDown> _Time;
   platform::GList* _list = nullptr;
   std::shared_ptr<SlgSeasonClanInfo> _tribe;
@@ -150,8 +185,6 @@ class SlgSeasonStageRewardDialog : public ui::UIDialog {
   platform::GObject* _item = nullptr;
   platform::GTextField* _title = nullptr;
   platform::GTextField* _desc = nullptr;
-  platform::GButton* _allocationBtn = nullptr;
-  std::shared_ptr<widget::IdNumItemList> _reaward;
   platform::GList* _playList = nullptr;
   platform::GTextField* _myPostxt = nullptr;
   platform::GButton* _get = nullptr;
@@ -159,16 +192,67 @@ class SlgSeasonStageRewardDialog : public ui::UIDialog {
   platform::GComponent* _myPos = nullptr;
   platform::Controller* _myState = nullptr;
   std::shared_ptr<widget::MoneyResWidget> _money;
-  platform::GButton* pages[PageCount] = {};
   const config::SlgFinalizationCondition* _conditionCfg = nullptr;
   std::vector<const config::SlgFinalizationAward*> _awardCfg;
   std::vector<const config::SlgFinalizationCondition*> _conditions;
   std::vector<pbproto::SlgFinalizationPlayer> _showPlayer;
   std::optional<pbproto::SlgFinalizationPlayer> meInfo;
-  std::int32_t curClass = 0;
+
+ protected:
+  // The player is in the clan (alliance) of the variant.
+  virtual bool InGroup() const = 0;
+  // The clan (alliance) node changed this frame.
+  virtual bool GroupChanged() const = 0;
+  virtual void AskMembers() = 0;
+  virtual void ShowSummary() = 0;
+  virtual void ShowData() = 0;
+  virtual void OpenConditionPopup(std::int32_t conditionId) = 0;
+  virtual void RenderPlayer(const pbproto::SlgFinalizationPlayer& p, platform::GObject* cell);
+  // The reached condition's head, meInfo, `_myState` and the own award; none without a condition row.
+  std::optional<SeasonConditionRows> ShowSettledHead();
 
  private:
   std::optional<Period> _shown;
+};
+
+// The settlement screen of clan seasons: the leader places the clan's members into classes.
+class SlgSeasonStageRewardDialog : public SlgSeasonSettlementBase {
+ public:
+  static constexpr int PageCount = 4;
+
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "SlgSeasonStageRewardDialog"; }
+  void InitComponent() override;
+  void ShowData() override;
+  void Allocate();
+
+  platform::Controller* _page = nullptr;
+  platform::GButton* _allocationBtn = nullptr;
+  std::shared_ptr<widget::IdNumItemList> _reaward;
+  platform::GButton* pages[PageCount] = {};
+  std::int32_t curClass = 0;
+
+ protected:
+  bool InGroup() const override;
+  bool GroupChanged() const override;
+  void AskMembers() override;
+  void ShowSummary() override;
+  void OpenConditionPopup(std::int32_t conditionId) override;
+};
+
+// The settlement screen of alliance seasons: the server places the members; each shows its rank.
+class SlgSeasonStageRewardDialogUnion : public SlgSeasonSettlementBase {
+ public:
+  std::string BindClassName() const override { return "SlgSeasonStageRewardDialogUnion"; }
+  void ShowData() override;
+
+ protected:
+  bool InGroup() const override;
+  bool GroupChanged() const override;
+  void AskMembers() override;
+  void ShowSummary() override;
+  void OpenConditionPopup(std::int32_t conditionId) override;
+  void RenderPlayer(const pbproto::SlgFinalizationPlayer& p, platform::GObject* cell) override;
 };
 
 // Binds the settlement screen's cells to the package items of "SlgSeason".

@@ -17,6 +17,10 @@
 #include "config/SlgCastleTable.h"
 #include "config/SlgFinalizationAwardTable.h"
 #include "config/SlgFinalizationConditionTable.h"
+#include "config/SlgUnionGradeTable.h"
+#include "config/SlgUnionTitleTable.h"
+#include "config/SystemTipTable.h"
+#include "worldmap/screens/WorldScreenServices.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
 #include "core/RealTime.h"
@@ -351,8 +355,105 @@ TEST_F(SeasonRewardTest, TheSummaryAddsInfluenceAndTheCastlesPopupGroupsByLevel)
   EXPECT_EQ(tribe._name->Text(), "Renamed");
   EXPECT_EQ(tribe._power->Text(), "kept");
   // Without a clan: page 1.
-  tribe.Assign(nullptr, {});
+  tribe.Assign(static_cast<const pbproto::ClanInfo*>(nullptr), {});
   EXPECT_EQ(PageOf(tribe._clan), 1);
+}
+
+// The alliance variants: a season from the alliance season on, members placed by the server.
+class SeasonRewardUnionTest : public SeasonRewardTest {
+ protected:
+  void SetUp() override {
+    SeasonRewardTest::SetUp();
+    config::ParameterTable::SlgUnionSeason = 0;  // every season is an alliance season
+    AddRow("SlgSeasonStageRewardDialogUnion", "SlgSeason", "SlgSeasonStageRewardDialogUnion");
+    AddRow("SlgSeasonRewardDialogUnion", "SlgSeason", "SlgSeasonRewardDialogUnion");
+    shown_.insert(shown_.end(), {"SlgSeasonStageRewardDialogUnion", "SlgSeasonRewardDialogUnion"});
+    std::vector<ui::DialogType> types{ui::MakeDialogType<SlgSeasonStageRewardDialogUnion>("SlgSeasonStageRewardDialogUnion"),
+                                      ui::MakeDialogType<SlgSeasonRewardDialogUnion>("SlgSeasonRewardDialogUnion")};
+    ui::UIDialogManager::Instance().RegisterAllDialog(types);
+    Load(view_.Version().SlgUnionTitleTable(), "ID,Name,Icon\n\n\n\n1,Marshal,\n");
+    Load(view_.Version().SlgUnionGradeTable(), "ID,Name,Num\n\n\n\n2,Captain,5\n");
+    player::LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nn,c\n,\nMyClanPos,Post {0}\n"
+                                                             "UnionPos,Union grade {0}\nClanPos,Clan grade {0}\n");
+  }
+  void TearDown() override {
+    config::SystemTipTable::Instance().Unload();
+    WorldScreenServices::Reset();
+    SeasonRewardTest::TearDown();
+  }
+  void JoinAlliance() {
+    bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": ")" + self_ + R"(", "playerName": "Ann", "ClanUid": "c-9"}})");
+    bed_.Push("SlgUnionPlayerBriefNotify", R"({"BriefInfo": {"UnionId": "u-1", "UnionName": "Allies"}})");
+    bed_.Push("SlgUnionMemberNotify", R"({"IsInit": true, "MemberList": [{"PlayerUid": ")" + self_ +
+                                          R"(", "Grade": 2, "Title": 1}, {"PlayerUid": "m2", "Grade": 1}]})");
+    bed_.Push("SlgUnionDetailNotify", R"({"DetailInfo": {"UnionName": "Allies", "Decoration": "ui://Flags/allies"}})");
+  }
+  static std::string PlacedAt(const std::string& uid, int cls, int rank) {
+    return R"({"Class": )" + std::to_string(cls) + R"(, "PlayerUid": ")" + uid + R"(", "Name": ")" + uid + R"(", "Rank": )" +
+           std::to_string(rank) + "}";
+  }
+};
+
+TEST_F(SeasonRewardUnionTest, EveryPlacedPlayerShowsWithItsRankAndTheOwnEntryIsClaimedWithTheClanUid) {
+  JoinAlliance();
+  Settle(core::GameTime::UnixTimeSeconds() - 10, 3, PlacedAt("m2", 2, 5) + "," + PlacedAt(self_, 1, 1));
+  auto d = Open<SlgSeasonStageRewardDialogUnion>();
+  ASSERT_NE(d, nullptr);
+  EXPECT_GE(Received("SlgUnionTerritoryRequest"), 2u) << "the alliance and its members are asked for";
+  EXPECT_EQ(PageOf(d->_state), static_cast<int>(Period::Open));
+  EXPECT_EQ(d->_title->Text(), "Hold");
+  ASSERT_EQ(d->_playList->NumItems(), 2);
+  EXPECT_EQ(Child<platform::GTextField>(d->_playList, 0, "name")->Text(), "m2");
+  EXPECT_EQ(Child<platform::GTextField>(d->_playList, 0, "rank")->Text(), "5");
+  EXPECT_EQ(Child<platform::GTextField>(d->_playList, 1, "rank")->Text(), "1");
+  EXPECT_EQ(Page(d->_playList, 0, "state"), 1);
+  EXPECT_EQ(PageOf(d->_myState), 1);
+  EXPECT_EQ(Cells(d->_award), 1) << "class 1's award";
+  EXPECT_EQ(d->_myPostxt->Text(), "Post Marshal");
+
+  Tap(d->_get);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Received("SlgFinalizationReceiveRequest") == 1; }));
+  auto claim = bed_.Sent<pbproto::SlgFinalizationReceiveRequest>("SlgFinalizationReceiveRequest");
+  EXPECT_EQ(claim[0].ClanUid, "c-9") << "the clan uid, also in alliance seasons";
+
+  // Without an alliance: page 2, own state 4.
+  bed_.Push("SlgUnionPlayerBriefNotify", R"({})");
+  view_.Rest(0.1f);
+  EXPECT_EQ(PageOf(d->_state), static_cast<int>(Period::NoClan));
+  EXPECT_EQ(PageOf(d->_myState), 4);
+}
+
+TEST_F(SeasonRewardUnionTest, BeforeTheSettlementTheAllianceSummaryNamesTheUnionGrade) {
+  JoinAlliance();
+  Settle(core::GameTime::UnixTimeSeconds() + 600, 3, "");
+  auto d = Open<SlgSeasonStageRewardDialogUnion>();
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(PageOf(d->_state), static_cast<int>(Period::Before));
+  EXPECT_EQ(PageOf(d->_tribe->_clan), 0);
+  EXPECT_EQ(d->_tribe->_name->Text(), "Allies");
+  EXPECT_EQ(d->_tribe->_Flag->Decoration(), "ui://Flags/allies");
+  EXPECT_EQ(d->_tribe->_pos->Text(), "Union grade Captain");
+  // A grade without its row still fills the figures, with an empty name.
+  bed_.Push("SlgUnionMemberNotify", R"({"IsInit": false, "MemberList": [{"PlayerUid": ")" + self_ + R"(", "Grade": 7}]})");
+  view_.Rest(0.1f);
+  EXPECT_EQ(d->_tribe->_pos->Text(), "Union grade ");
+}
+
+TEST_F(SeasonRewardUnionTest, TheConditionPopupHandsEachAwardRowToARankCell) {
+  std::vector<std::string> calls;
+  WorldScreenServices::Get().assignRankAward = [&calls](platform::GComponent* row, std::int32_t top, std::int32_t bottom,
+                                                        const std::vector<std::int32_t>& award) {
+    calls.push_back((row ? "row " : "none ") + std::to_string(top) + "-" + std::to_string(bottom) + " x" +
+                    std::to_string(award.size() / 2));
+  };
+  auto popup = Open<SlgSeasonRewardDialogUnion>();
+  ASSERT_NE(popup, nullptr);
+  popup->Assgin(42);
+  EXPECT_EQ(popup->_list->NumItems(), 0) << "an unknown condition leaves it unfilled";
+  popup->Assgin(3);
+  EXPECT_EQ(popup->_title->Text(), "Hold");
+  ASSERT_EQ(popup->_list->NumItems(), 4);
+  EXPECT_EQ(calls, (std::vector<std::string>{"row 1-1 x1", "row 2-6 x2", "row 7-8 x1", "row 9-11 x1"}));
 }
 
 }  // namespace season_reward_test
