@@ -14,6 +14,7 @@
 #include "social/rank/RankData.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/screens/SlgCentralCastleDialog.h"
 #include "worldmap/screens/SlgCommendationMainDialog.h"
@@ -147,6 +148,12 @@ void WorldScreenWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgSeasonStageRewardDialogUnion>("SlgSeasonStageRewardDialogUnion"));
   DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgSeasonRewardDialogUnion>("SlgSeasonRewardDialogUnion"));
   mapscreens::RegisterSeasonRewardCells();
+
+  // The lord's announcement pops by itself (its feature entry) while a lord's pop-up message is held.
+  home::HomeServices::Get().announcements.commendationPopMsg = [] {
+    core::GameAgentBase* agent = wiring::Agent();
+    return agent && agent->Get<worldmap::SlgCommendationData>().PopMsg != nullptr;
+  };
 }
 
 }  // namespace game

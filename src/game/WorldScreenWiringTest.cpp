@@ -61,6 +61,7 @@ TEST(WorldScreenWiringTest, TheStartUpFillsTheWorldScreensSlots) {
   EXPECT_TRUE(modes::TeamScreenServices::Get().drawCoachIcon);
   EXPECT_TRUE(home::HomeServices::Get().clan.meHadPermission);
   EXPECT_TRUE(home::HomeServices::Get().clan.unionMeHadPermission);
+  EXPECT_TRUE(home::HomeServices::Get().announcements.commendationPopMsg);
   // The tile detail dialog finds its panel classes by their package items.
   for (const char* panel : {"TileDetailResUnitPanel", "TileDetailMonsterUnitPanel", "TileDetailEmptyPanel",
                             "TileDetailCampUnitPanel", "TileDetailTempCampUnitPanel", "TileDetailStrongholdUnitPanel",
@@ -134,6 +135,20 @@ TEST(WorldScreenWiringTest, TheSettlementScreenOpensFromTheRegisteredTypeAndAsks
   worldmap::SlgTableHelper::Reset();
   net::SessionHooks::SetPlayer(nullptr);
   mapscreens::WorldScreenServices::Reset();
+}
+
+TEST(WorldScreenWiringTest, TheLordsAnnouncementMayPopOnceTheServerSendsItsMessage) {
+  worldmap::WorldMapTestBed bed;
+  WorldScreenWiring::Install();
+  bed.LogIn("t-ann");
+  const auto& mayPop = home::HomeServices::Get().announcements.commendationPopMsg;
+  ASSERT_TRUE(mayPop);
+  EXPECT_FALSE(mayPop()) << "no message yet";
+  bed.Push("SlgCentraCastleLordPopupNotify", R"({"Lord": {"PlayerUid": "lord", "PlayerName": "L", "decoration": "",
+      "LastOnlineTime": 0, "Force": 1, "RegionID": 1, "RegionName": ""}})");
+  EXPECT_TRUE(mayPop());
+  core::GameAgentBase::ResetDatas();
+  EXPECT_FALSE(mayPop()) << "the login reset forgets the message";
 }
 
 }  // namespace
