@@ -8,6 +8,7 @@
 #include "config/SlgSeasonStage.h"
 #include "config/SlgSeasonStageTable.h"
 #include "config/SlgVersion.h"
+#include "net/messages/SlgInfoExtension.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
@@ -208,6 +209,7 @@ void TileDetailCastlePanel::Assign(worldmap::ISlgWorld& world, const std::shared
   _castleInfo = std::dynamic_pointer_cast<const pbproto::SlgCastleUnitDetailNotify>(info);
   if (_castleModel) _binder.Unbind(_castleModel.get());
   _castleModel.reset();
+  _shownDefence.reset();
   worldmap::SlgData* slg = SlgDataNode();
   if (!_castleInfo || !slg) return;
   _castleModel = slg->CastleStore.GetElement(_castleInfo->CastleId);
@@ -341,7 +343,16 @@ void TileDetailCastlePanel::RefreshPlan() {
 }
 
 void TileDetailCastlePanel::OnUpdate() {
-  if (_castleModel && _castleModel->IsUnlock() && UnitTitle) UnitTitle->SetDefence(_castleModel.get());
+  // The defence recovers with time and the castle opens at its unlock time, so the values are
+  // looked at every frame; the title bar is set only when they change.
+  if (_castleModel && _castleModel->IsUnlock() && UnitTitle) {
+    const std::pair<std::int64_t, std::int64_t> defence{_castleModel->DefenseMax(),
+                                                       pbproto::SlgInfoExtension::GetCurrentDefenseValue(*_castleModel)};
+    if (_shownDefence != defence) {
+      UnitTitle->SetDefence(_castleModel.get());
+      _shownDefence = defence;
+    }
+  }
   if (_tempEndTime == 0) return;
   const std::int64_t left = static_cast<std::int64_t>(_tempEndTime) - core::GameTime::UnixTimeSeconds();
   if (left < 0) {
