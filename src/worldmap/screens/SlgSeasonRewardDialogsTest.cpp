@@ -31,6 +31,7 @@
 #include "player/SessionPlayer.h"
 #include "player/testing/PlayerTestBed.h"
 #include "widget/IdNumItemLists.h"
+#include "widget/MoneyResWidget.h"
 #include "widget/TimeFields.h"
 #include "worldmap/model/SlgFinalizationData.h"
 #include "worldmap/screens/MapScreenTestBed.h"
@@ -111,13 +112,6 @@ class SeasonRewardTest : public MapScreenTest {
     bed_.Loop().Server().SetClock([ns] { return ns; });
     core::GameTime::CorrectionByUnixTimeNs(ns);
   }
-  template <class T>
-  std::shared_ptr<T> Open() {
-    auto task = ui::UIHelper::OpenDialog<T>();
-    EXPECT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
-    view_.Rest(0.1f);
-    return task.IsCompleted() ? task.Result() : nullptr;
-  }
   static int PageOf(platform::Controller* c) { return c ? c->SelectedIndex() : -1; }
   static int RedDot(platform::GObject* button) {
     auto* com = dynamic_cast<platform::GComponent*>(button);
@@ -154,6 +148,8 @@ TEST_F(SeasonRewardTest, AtTheSettlementSecondTheListShowsAndOneSecondLaterTheCl
   EXPECT_EQ(d->_tribe->_name->Text(), "Nine");
   EXPECT_EQ(d->_tribe->_Flag->Decoration(), "ui://Flags/nine");
   EXPECT_GE(Received("SlgCentralCastleClanMemberRequest"), 1u);
+  ASSERT_TRUE(d->_money);
+  EXPECT_TRUE(d->_money->HasMoneyID(22) && d->_money->HasMoneyID(23)) << "the season's currencies";
 
   ClockAt(at + 1);
   bed_.Loop().StepFrames(2);
