@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivitySystemFuncList.h"
@@ -94,6 +95,19 @@
 namespace client {
 
 namespace detail_DemoScript {
+// The client carries no art: a plain stand-in texture under `name`, an atlas of the given sprites
+// when there are any; nothing for an empty or already registered name.
+void RegisterStandInTexture(const std::string& name, int width, int height, std::vector<std::string> sprites = {}) {
+  platform::AssetManager& assets = platform::AssetManager::Current();
+  if (name.empty() || assets.IsRegistered(name)) return;
+  auto texture = std::make_shared<platform::Texture>(name, width, height);
+  if (sprites.empty()) {
+    assets.RegisterAsset(name, std::move(texture));
+  } else {
+    assets.RegisterAtlas(name, std::move(texture), std::move(sprites));
+  }
+}
+
 // Gives up after a minute of game time, so that a stuck run ends with a clear line.
 platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what) {
   const double start = platform::Time::RealtimeSinceStartupAsDouble();
@@ -126,9 +140,7 @@ void RegisterStandInArt() {
   platform::AssetManager& assets = platform::AssetManager::Current();
   if (!assets.IsRegistered("SpriteConfig")) {
     const std::string atlas = "demo_units";
-    if (!assets.IsRegistered(atlas)) {
-      assets.RegisterAtlas(atlas, std::make_shared<platform::Texture>(atlas, 64, 64), {"unit_0"});
-    }
+    RegisterStandInTexture(atlas, 64, 64, {"unit_0"});
     auto config = std::make_shared<view::SpriteConfig>();
     view::SpriteSeqAction idle;
     idle.unit = view::SpriteHelper::DEFAULT_RES;
@@ -522,11 +534,7 @@ platform::Task<bool> DemoScript::VisitBase() {
   using detail_DemoScript::Visible;
   using detail_DemoScript::WaitFor;
   // The client carries no art: the base scene's ground gets a plain stand-in texture.
-  platform::AssetManager& assets = platform::AssetManager::Current();
-  const std::string& ground = data::ClientParameterFields::SlBBackgroundRes;
-  if (!ground.empty() && !assets.IsRegistered(ground)) {
-    assets.RegisterAsset(ground, std::make_shared<platform::Texture>(ground, 256, 256));
-  }
+  detail_DemoScript::RegisterStandInTexture(data::ClientParameterFields::SlBBackgroundRes, 256, 256);
   auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
   if (!Click(bar ? bar->shopBtn : nullptr, "the Building tab")) {
     core::Log::Error("[Demo] the home tab bar has no Building tab to tap");
@@ -560,12 +568,9 @@ platform::Task<bool> DemoScript::VisitWorld() {
   ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
   // The client carries no art: the world map's two ground layers and its march-line strip get
   // plain stand-in textures.
-  platform::AssetManager& assets = platform::AssetManager::Current();
   for (const std::string& texture : {data::ClientParameterFields::SlgDetailBackgroundRes,
                                      data::ClientParameterFields::SlgOverviewBackgroundRes, std::string("mat_slgline")}) {
-    if (!texture.empty() && !assets.IsRegistered(texture)) {
-      assets.RegisterAsset(texture, std::make_shared<platform::Texture>(texture, 192, 64));
-    }
+    RegisterStandInTexture(texture, 192, 64);
   }
   auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
   if (!Click(bar ? bar->slgWorldBtn : nullptr, "the world-map tab")) {

@@ -57,6 +57,17 @@ pbproto::ClanTitleType ClanHelper::GetTitle(core::GameAgentBase& agent, const st
   return it == members->end() ? pbproto::ClanTitleType::ClanTitleMember : it->second.titile;
 }
 
+std::int32_t ClanHelper::GetGrade(core::GameAgentBase& agent, const std::string& playUid) {
+  const auto& members = agent.Get<ClanMemberData>().members;
+  if (!members) return 0;
+  auto it = members->find(playUid);
+  return it == members->end() ? 0 : it->second.Grade;
+}
+
+std::shared_ptr<const pbproto::ClanInfo> ClanHelper::GetMyClan(core::GameAgentBase& agent) {
+  return agent.Get<ClanData>().Info;
+}
+
 bool ClanHelper::MeHadPermission(core::GameAgentBase& agent, pbproto::ClanPermissionType permission) {
   if (!HadClan(agent)) return false;
   const pbproto::ClanTitleType title = GetTitle(agent, agent.Get<player::PlayerData>().GetPlayerUID());

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ class ClanHelper {
   static std::vector<pbproto::ClanMemberInfo> GetMemberList(core::GameAgentBase& agent);
   // The member's title in the player's clan; ClanTitleMember when the uid is not listed.
   static pbproto::ClanTitleType GetTitle(core::GameAgentBase& agent, const std::string& playUid);
+  // The member's grade in the player's clan; 0 when the uid is not listed.
+  static std::int32_t GetGrade(core::GameAgentBase& agent, const std::string& playUid);
+  // The player's clan record (Name, Decoration); null before it arrives.
+  static std::shared_ptr<const pbproto::ClanInfo> GetMyClan(core::GameAgentBase& agent);
   // The player is in a clan and the ClanPermission rows of the player's own title grant the permission.
   static bool MeHadPermission(core::GameAgentBase& agent, pbproto::ClanPermissionType permission);
   // Asks for the members' payment totals of a pay activity ({activityId, turn}): ClanRequest

@@ -52,6 +52,36 @@ TEST_F(ClanPermissionTest, ClanPermissionsFollowTheOwnTitleAndNeedAClan) {
   EXPECT_FALSE(ClanHelper::MeHadPermission(Agent(), static_cast<ClanPermissionType>(3)));
 }
 
+TEST_F(ClanPermissionTest, GradeAndClanRecordComeFromTheMemberListAndTheClanPush) {
+  EXPECT_EQ(ClanHelper::GetGrade(Agent(), "1001"), 0) << "no member list";
+  EXPECT_EQ(ClanHelper::GetMyClan(Agent()), nullptr);
+  bed_.Push("ClanMemberNotify", R"({"isInit": true, "infoList": [{"PlayerUid": "1001", "Grade": 3}, {"PlayerUid": "1002"}]})");
+  bed_.Push("ClanInfoNotify", R"({"clanInfo": {"Uid": "c-9", "Name": "Nine", "Decoration": "ui://Flags/f1"}})");
+  EXPECT_EQ(ClanHelper::GetGrade(Agent(), "1001"), 3);
+  EXPECT_EQ(ClanHelper::GetGrade(Agent(), "1002"), 0);
+  EXPECT_EQ(ClanHelper::GetGrade(Agent(), "9999"), 0) << "not listed";
+  ASSERT_NE(ClanHelper::GetMyClan(Agent()), nullptr);
+  EXPECT_EQ(ClanHelper::GetMyClan(Agent())->Name, "Nine");
+  EXPECT_EQ(ClanHelper::GetMyClan(Agent())->Decoration, "ui://Flags/f1");
+}
+
+TEST_F(ClanPermissionTest, AllianceGradeTitleAndDetailsComeFromTheMemberAndDetailPushes) {
+  EXPECT_EQ(UnionHelper::GetGrade(Agent(), "1001"), 0);
+  EXPECT_FALSE(Agent().Get<UnionData>().UnionDetailInfo.has_value());
+  bed_.Push("SlgUnionMemberNotify", R"({"IsInit": true, "MemberList": [{"PlayerUid": "1001", "Grade": 2, "Title": 1},
+      {"PlayerUid": "1002", "Grade": 1}]})");
+  bed_.Push("SlgUnionMemberNotify", R"({"IsInit": false, "MemberList": [{"PlayerUid": "1002", "Grade": 3}]})");
+  bed_.Push("SlgUnionDetailNotify", R"({"DetailInfo": {"UnionName": "Allies", "Decoration": "ui://Flags/a"}})");
+  EXPECT_EQ(UnionHelper::GetGrade(Agent(), "1001"), 2);
+  EXPECT_EQ(UnionHelper::GetTitle(Agent(), "1001"), static_cast<pbproto::UnionTitleType>(1));
+  EXPECT_EQ(UnionHelper::GetGrade(Agent(), "1002"), 3) << "an update replaces the member's entry";
+  EXPECT_EQ(Agent().Get<UnionData>().Members.size(), 2u);
+  EXPECT_EQ(UnionHelper::GetGrade(Agent(), "9999"), 0);
+  EXPECT_EQ(UnionHelper::GetTitle(Agent(), "9999"), pbproto::UnionTitleType{});
+  ASSERT_TRUE(Agent().Get<UnionData>().UnionDetailInfo.has_value());
+  EXPECT_EQ(Agent().Get<UnionData>().UnionDetailInfo->UnionName(), "Allies");
+}
+
 TEST_F(ClanPermissionTest, AlliancePermissionsReadTheVersionsRowsOfTheTitleInTheBrief) {
   config::SlgVersion version;
   player::LoadCsvText(*version.SlgUnionPermissionTable(),

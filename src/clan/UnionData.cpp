@@ -1,5 +1,6 @@
 #include "clan/UnionData.h"
 
+#include "core/GameDataNodeHelper.h"
 #include "net/ProtoEvent.h"
 #include "net/messages/slgunion.pb.h"
 
@@ -30,18 +31,28 @@ void UnionData::OnSlgUnionPlayerBriefNotify(const pbproto::SlgUnionPlayerBriefNo
 void UnionData::OnSlgUnionDetailNotify(const pbproto::SlgUnionDetailNotify& notify) {
   if (!notify.ShouldSerializeDetailInfo()) return;
   const pbproto::SlgUnionDetailInfo& detail = *notify.DetailInfo;
+  UnionDetailInfo = detail;
+  SetDirty();
   if (auto& initPartData = UnionServices::Get().initPartData) {
     initPartData(detail.SetMainCastleTimeCD(), detail.GiveUpDaily(), detail.DayFaction());
   }
 }
 
+void UnionData::OnSlgUnionMemberNotify(const pbproto::SlgUnionMemberNotify& notify) {
+  core::GameDataNodeHelper::AddOrUpdate(Members, notify.MemberList, notify.IsInit(),
+                                        [](const auto& held, const auto& in) { return held.PlayerUid() == in.PlayerUid(); });
+  SetDirty();
+}
+
 void UnionData::OnReset() {
   GameDataNode::OnReset();
   UnionID.reset();
+  UnionDetailInfo.reset();
+  Members.clear();
   MyTitle = pbproto::UnionTitleType::UnionTitleMember;
 }
 
 }  // namespace clan
 
 NET_PROTO_EVENTS(clan::UnionData, &clan::UnionData::OnSlgUnionPlayerBriefNotify,
-                 &clan::UnionData::OnSlgUnionDetailNotify)
+                 &clan::UnionData::OnSlgUnionDetailNotify, &clan::UnionData::OnSlgUnionMemberNotify)

@@ -16,10 +16,12 @@
 
 #include "core/GameDataNode.h"
 #include "net/messages/enums.pb.h"
+#include "net/messages/slgunion.pb.h"
 
 namespace pbproto {
 class SlgUnionCastleUnitDetailInfo;
 class SlgUnionDetailNotify;
+class SlgUnionMemberNotify;
 class SlgUnionPlayerBriefNotify;
 }  // namespace pbproto
 
@@ -40,12 +42,17 @@ class UnionData : public core::GameDataNode, public core::IPreloadNode {
   std::optional<std::string> UnionID;
   // The player's own title in the alliance, from the brief (member while none came).
   pbproto::UnionTitleType MyTitle = pbproto::UnionTitleType::UnionTitleMember;
+  // The alliance's details (name, decoration, counters), none before they arrive.
+  std::optional<pbproto::SlgUnionDetailInfo> UnionDetailInfo;
+  // The alliance's members, by player uid in arrival order; an init push replaces them.
+  std::vector<pbproto::SlgUnionMemberInfo> Members;
 
   bool HaveUnion() const { return UnionID.has_value(); }
   // An empty id, or a brief without its record, means no alliance.
   void OnSlgUnionPlayerBriefNotify(const pbproto::SlgUnionPlayerBriefNotify& notify);
   // Hands the details' territory counters on; a message without details changes nothing.
   void OnSlgUnionDetailNotify(const pbproto::SlgUnionDetailNotify& notify);
+  void OnSlgUnionMemberNotify(const pbproto::SlgUnionMemberNotify& notify);
   void OnReset() override;
 };
 

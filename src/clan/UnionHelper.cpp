@@ -19,6 +19,13 @@ void Send(core::GameAgentBase& agent, pbproto::SlgUnionOperationType type) {
   net::NetProtoBridge::Send(agent.Get<net::NetClientNode>().mainConn, req);
 }
 
+const pbproto::SlgUnionMemberInfo* Member(core::GameAgentBase& agent, const std::string& playerUid) {
+  for (const pbproto::SlgUnionMemberInfo& m : agent.Get<UnionData>().Members) {
+    if (m.PlayerUid() == playerUid) return &m;
+  }
+  return nullptr;
+}
+
 }  // namespace detail_UnionHelper
 
 bool UnionHelper::MeHadPermission(core::GameAgentBase& agent, pbproto::UnionPermissionType permission,
@@ -35,6 +42,16 @@ bool UnionHelper::MeHadPermission(core::GameAgentBase& agent, pbproto::UnionPerm
 void UnionHelper::RequestFullUnion(core::GameAgentBase& agent) {
   detail_UnionHelper::Send(agent, pbproto::SlgUnionOperationType::SlgUnionOperationType_UnionInfo);
   detail_UnionHelper::Send(agent, pbproto::SlgUnionOperationType::SlgUnionOperationType_MemberList);
+}
+
+std::int32_t UnionHelper::GetGrade(core::GameAgentBase& agent, const std::string& playerUid) {
+  const pbproto::SlgUnionMemberInfo* m = detail_UnionHelper::Member(agent, playerUid);
+  return m ? m->Grade() : 0;
+}
+
+pbproto::UnionTitleType UnionHelper::GetTitle(core::GameAgentBase& agent, const std::string& playerUid) {
+  const pbproto::SlgUnionMemberInfo* m = detail_UnionHelper::Member(agent, playerUid);
+  return m ? m->Title() : pbproto::UnionTitleType{};
 }
 
 }  // namespace clan

@@ -8,6 +8,9 @@
 //   clan::UnionHelper::RequestFullUnion(agent);
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "net/messages/enums.pb.h"
 
 namespace config {
@@ -28,6 +31,9 @@ class UnionHelper {
   // Asks for the alliance state, then its member list: two SlgUnionTerritoryRequest (UnionInfo,
   // then MemberList) on the main connection.
   static void RequestFullUnion(core::GameAgentBase& agent);
+  // The member's grade and title in the player's alliance (UnionData.Members); 0 when not listed.
+  static std::int32_t GetGrade(core::GameAgentBase& agent, const std::string& playerUid);
+  static pbproto::UnionTitleType GetTitle(core::GameAgentBase& agent, const std::string& playerUid);
 };
 
 }  // namespace clan

@@ -1065,6 +1065,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("mapscreens::WorldScreenServices", s, headDefaultClick);
     SLOT("mapscreens::WorldScreenServices", s, headIconId);
     SLOT("mapscreens::WorldScreenServices", s, titleDescInfo);
+    SLOT("mapscreens::WorldScreenServices", s, assignRankAward);
   }
   // ---- the world map's tool screens: the warnings' feed notices, the marks' permissions ----
   {

@@ -14,10 +14,12 @@
 #include "social/rank/RankData.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/screens/SlgCentralCastleDialog.h"
 #include "worldmap/screens/SlgCommendationMainDialog.h"
 #include "worldmap/screens/SlgCommendationRewardDialogs.h"
+#include "worldmap/screens/SlgSeasonRewardDialogs.h"
 #include "worldmap/screens/SlgSeasonStageDialog.h"
 #include "worldmap/screens/SlgTileDetailDialog.h"
 #include "worldmap/screens/SlgWorldDialog.h"
@@ -138,6 +140,19 @@ void WorldScreenWiring::Install() {
     core::GameAgentBase* agent = wiring::Agent();
     return agent && clan::UnionHelper::MeHadPermission(*agent, static_cast<pbproto::UnionPermissionType>(permission),
                                                        worldmap::SlgTableHelper::Version());
+  };
+
+  // The map season's settlement screens and their reward popups (clan and alliance seasons).
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgSeasonStageRewardDialog>("SlgSeasonStageRewardDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgSeasonRewardDialog>("SlgSeasonRewardDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgSeasonStageRewardDialogUnion>("SlgSeasonStageRewardDialogUnion"));
+  DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgSeasonRewardDialogUnion>("SlgSeasonRewardDialogUnion"));
+  mapscreens::RegisterSeasonRewardCells();
+
+  // The lord's announcement pops by itself (its feature entry) while a lord's pop-up message is held.
+  home::HomeServices::Get().announcements.commendationPopMsg = [] {
+    core::GameAgentBase* agent = wiring::Agent();
+    return agent && agent->Get<worldmap::SlgCommendationData>().PopMsg != nullptr;
   };
 }
 

@@ -18,7 +18,16 @@
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+#include "ui/UITemplate.h"
+#include "config/SlgVersion.h"
+#include "core/GameTime.h"
+#include "net/SessionHooks.h"
+#include "net/messages/slgcentralcastle.pb.h"
+#include "player/SessionPlayer.h"
+#include "worldmap/world/SlgTableHelper.h"
 #include "worldmap/model/SlgCoachModel.h"
+#include "worldmap/screens/SlgSeasonRewardDialogs.h"
 #include "worldmap/screens/SlgTileDetailDialog.h"
 #include "worldmap/screens/UnitCoachIcon.h"
 #include "worldmap/screens/WorldScreenServices.h"
@@ -42,7 +51,9 @@ TEST(WorldScreenWiringTest, TheStartUpFillsTheWorldScreensSlots) {
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://SlgCommendation/UnitSlgCommendationPlayer"));
   for (const char* name : {"SlgCommendationAwardDialog", "SlgCommendationDistributeDialog", "SlgCommendationOperateDialog",
                            "SlgCommendationRecordDialog", "SlgCentralCastleDialog", "SlgCommendationOccupyRecordDialog",
-                           "SlgCommendationAdvertisementDialog", "SlgSeasonTabDialog", "SlgSeasonStageDialog"}) {
+                           "SlgCommendationAdvertisementDialog", "SlgSeasonTabDialog", "SlgSeasonStageDialog",
+                           "SlgSeasonStageRewardDialog", "SlgSeasonRewardDialog", "SlgSeasonStageRewardDialogUnion",
+                           "SlgSeasonRewardDialogUnion"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://SlgCommendation/SlgCommendationAwardItem"));
@@ -50,6 +61,7 @@ TEST(WorldScreenWiringTest, TheStartUpFillsTheWorldScreensSlots) {
   EXPECT_TRUE(modes::TeamScreenServices::Get().drawCoachIcon);
   EXPECT_TRUE(home::HomeServices::Get().clan.meHadPermission);
   EXPECT_TRUE(home::HomeServices::Get().clan.unionMeHadPermission);
+  EXPECT_TRUE(home::HomeServices::Get().announcements.commendationPopMsg);
   // The tile detail dialog finds its panel classes by their package items.
   for (const char* panel : {"TileDetailResUnitPanel", "TileDetailMonsterUnitPanel", "TileDetailEmptyPanel",
                             "TileDetailCampUnitPanel", "TileDetailTempCampUnitPanel", "TileDetailStrongholdUnitPanel",
@@ -84,6 +96,59 @@ TEST(WorldScreenWiringTest, TeamCellsShowTheLoggedInTeamsAndPermissionsFollowThe
   EXPECT_FALSE(home::HomeServices::Get().clan.unionMeHadPermission(7)) << "no alliance";
   config::ClanPermissionTable::Instance().Unload();
   mapscreens::WorldScreenServices::Reset();
+}
+
+TEST(WorldScreenWiringTest, TheSettlementScreenOpensFromTheRegisteredTypeAndAsksForTheClanMembers) {
+  worldmap::WorldMapTestBed bed;
+  WorldScreenWiring::Install();
+  bed.LogIn("t-ann");
+  net::SessionHooks::SetPlayer(std::make_shared<player::SessionPlayer>(bed.Agent()));
+  config::SlgVersion version;
+  worldmap::SlgTableHelper::SetVersion(&version);
+  if (!platform::UIPackage::GetByName("SlgSeason")) platform::UIPackage::AddPackageFromFile("testdata/ui/SlgSeason.json");
+  ui::UITemplateRow row;
+  row.Name = "SlgSeasonStageRewardDialog";
+  row.Package = {"SlgSeason"};
+  row.Component = "SlgSeasonStageRewardDialog";
+  ui::UITemplateSource::SetLookup([&row](std::string_view n) { return n == row.Name ? &row : nullptr; });
+  ui::UIHelper::InstallHooks();
+  ui::UIDialogManager::Instance().Init(DialogRegistry::Types(), {});
+  ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
+  bed.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "ClanUid": "c-9"}})");
+  bed.Push("ClanMemberNotify", R"({"isInit": true, "infoList": [{"PlayerUid": "1001", "titile": 1}]})");
+  const std::int64_t later = core::GameTime::UnixTimeSeconds() + 600;
+  bed.Push("SlgFinalizationNotify", R"({"isInit": true, "List": [], "ConditionId": 3, "FinalizationTime": )" +
+                                        std::to_string(later) + R"(, "FinalizationEndTime": )" + std::to_string(later + 60) + "}");
+
+  auto opening = ui::UIHelper::OpenDialog<mapscreens::SlgSeasonStageRewardDialog>();
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return opening.IsCompleted(); }));
+  auto screen = opening.Result();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->_state->SelectedIndex(), 0) << "before the settlement";
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return !bed.Loop().Server().ReceivedOf("SlgCentralCastleClanMemberRequest").empty(); }));
+  const auto asked = bed.Sent<pbproto::SlgCentralCastleClanMemberRequest>("SlgCentralCastleClanMemberRequest");
+  EXPECT_EQ(asked.back().ClanId, "c-9");
+
+  ui::UIHelper::CloseDialog("SlgSeasonStageRewardDialog", true);
+  bed.Loop().StepFrames(2);
+  ui::UITemplateSource::SetLookup(nullptr);
+  worldmap::SlgTableHelper::Reset();
+  net::SessionHooks::SetPlayer(nullptr);
+  mapscreens::WorldScreenServices::Reset();
+}
+
+TEST(WorldScreenWiringTest, TheLordsAnnouncementMayPopOnceTheServerSendsItsMessage) {
+  worldmap::WorldMapTestBed bed;
+  WorldScreenWiring::Install();
+  bed.LogIn("t-ann");
+  const auto& mayPop = home::HomeServices::Get().announcements.commendationPopMsg;
+  ASSERT_TRUE(mayPop);
+  EXPECT_FALSE(mayPop()) << "no message yet";
+  bed.Push("SlgCentraCastleLordPopupNotify", R"({"Lord": {"PlayerUid": "lord", "PlayerName": "L", "decoration": "",
+      "LastOnlineTime": 0, "Force": 1, "RegionID": 1, "RegionName": ""}})");
+  EXPECT_TRUE(mayPop());
+  core::GameAgentBase::ResetDatas();
+  EXPECT_FALSE(mayPop()) << "the login reset forgets the message";
 }
 
 }  // namespace

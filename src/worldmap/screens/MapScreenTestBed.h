@@ -13,6 +13,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,14 @@ class MapScreenTest : public ::testing::Test {
     action();
     bed_.Loop().StepUntil([] { return !camp::CampTestMsgBox::contents.empty(); }, std::chrono::milliseconds(500));
     return camp::CampTestMsgBox::contents.empty() ? std::string() : camp::CampTestMsgBox::contents.back();
+  }
+  // Opens the screen of class T and lets it settle; null when it did not open.
+  template <class T>
+  std::shared_ptr<T> Open() {
+    auto task = ui::UIHelper::OpenDialog<T>();
+    EXPECT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
+    view_.Rest(0.1f);
+    return task.IsCompleted() ? task.Result() : nullptr;
   }
   static void Tap(platform::GObject* b) {
     ASSERT_NE(b, nullptr);

@@ -30,6 +30,7 @@
 #include "worldmap/model/SlgData.h"
 #include "worldmap/model/SlgSeasonStageHelper.h"
 #include "worldmap/model/UnionPolicyData.h"
+#include "worldmap/screens/ScreenCells.h"
 #include "worldmap/screens/SlgCommendationMainDialog.h"
 #include "worldmap/screens/WorldScreenServices.h"
 #include "worldmap/world/SlgTableHelper.h"
@@ -39,12 +40,6 @@ namespace mapscreens {
 namespace detail_SlgCentralCastleDialog {
 
 core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
-
-void SetVarText(platform::GTextField* text, const char* var, const std::string& value) {
-  if (!text) return;
-  text->SetVar(var, value);
-  text->FlushVars();
-}
 
 // The Decoration row of a decoration value's head; null without one.
 const config::Decoration* HeadRow(const std::string& decoration) {
@@ -114,10 +109,10 @@ void UnitSlgPositionItem::Assign(const pbproto::NobilityPlayer* playerData, std:
   }
   platform::uitk::SelectPage(_state, 0);
   platform::uitk::SelectPage(_position, std::max(_playerData->Nobility - 2, 0));
-  castle::SetVarText(_txtServer, "server", std::to_string(holder->regionID));
+  ScreenCells::SetVarText(_txtServer, "server", std::to_string(holder->regionID));
   if (_txtServer2) {
     _txtServer2->SetVisible(!holder->RegionName.empty());
-    if (!holder->RegionName.empty()) castle::SetVarText(_txtServer2, "serverName", holder->RegionName);
+    if (!holder->RegionName.empty()) ScreenCells::SetVarText(_txtServer2, "serverName", holder->RegionName);
   }
   if (_txtName) _txtName->SetText(holder->Name);
   const config::Decoration* row = castle::HeadRow(holder->Decoration);
@@ -323,9 +318,9 @@ void SlgCommendationOccupyRecordItem::Assign(const pbproto::SlgCentralCastleHist
   platform::uitk::SelectPage(_state, 1);
   const pbproto::SlgPlayerBriefInfo player = data->Player.get() ? *data->Player.get() : pbproto::SlgPlayerBriefInfo{};
   if (_txtName) _txtName->SetText(player.PlayerName);
-  castle::SetVarText(_txtClanName, "name", data->ClanName());
+  ScreenCells::SetVarText(_txtClanName, "name", data->ClanName());
   if (const auto& assign = WorldScreenServices::Get().assignHead) assign(_playerHead, player.decoration, true, false);
-  castle::SetVarText(_txtDesc, "time", player::UITextHelper::GetDateHHMMSS(static_cast<std::int32_t>(data->Time())));
+  ScreenCells::SetVarText(_txtDesc, "time", player::UITextHelper::GetDateHHMMSS(static_cast<std::int32_t>(data->Time())));
 }
 
 void SlgCommendationOccupyRecordDialog::DescribeFields(ui::BindFieldList& f) {
@@ -410,10 +405,10 @@ void SlgCommendationAdvertisementDialog::OnOpen() {
   if (!_data || !_data->Lord.get()) return;
   const pbproto::SlgPlayerBriefInfo& lord = *_data->Lord.get();
   if (_txtName) _txtName->SetText(lord.PlayerName);
-  castle::SetVarText(_txtServer, "server", std::to_string(lord.RegionID));
+  ScreenCells::SetVarText(_txtServer, "server", std::to_string(lord.RegionID));
   if (_txtServer2) {
     _txtServer2->SetVisible(!lord.RegionName.empty());
-    if (!lord.RegionName.empty()) castle::SetVarText(_txtServer2, "serverName", lord.RegionName);
+    if (!lord.RegionName.empty()) ScreenCells::SetVarText(_txtServer2, "serverName", lord.RegionName);
   }
   if (const config::Decoration* row = castle::HeadRow(lord.decoration)) {
     castle::ShowSkin(_loader, *row);

@@ -67,13 +67,6 @@ class CentralCastleTest : public MapScreenTest {
     config::ParameterTable::SlgUnionSeason = 0;
     WorldScreenServices::Reset();
   }
-  template <class T>
-  std::shared_ptr<T> Open() {
-    auto task = ui::UIHelper::OpenDialog<T>();
-    EXPECT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
-    view_.Rest(0.1f);
-    return task.IsCompleted() ? task.Result() : nullptr;
-  }
   static UnitSlgPositionItem* Cell(platform::GList* list, int i) {
     return list ? dynamic_cast<UnitSlgPositionItem*>(list->GetChildAt(i)) : nullptr;
   }

@@ -24,6 +24,7 @@
 #include "worldmap/model/SlgSeasonStageHelper.h"
 #include "worldmap/model/UnionPolicyData.h"
 #include "worldmap/screens/ListRows.h"
+#include "worldmap/screens/ScreenCells.h"
 #include "worldmap/screens/WorldScreenServices.h"
 #include "worldmap/world/SlgTableHelper.h"
 
@@ -50,13 +51,7 @@ std::int32_t Given(const config::SlgCentralCastleReward& row) {
 
 void ShowItems(platform::GList* list, const std::vector<widget::ItemEntity>& items) {
   if (!list) return;
-  list->SetItemRenderer([&items](int i, platform::GObject* cell) {
-    auto* unit = dynamic_cast<item::UnitItem*>(cell);
-    if (!unit || i < 0 || static_cast<std::size_t>(i) >= items.size()) return;
-    const widget::ItemEntity& e = items[static_cast<std::size_t>(i)];
-    unit->SetInfo(item::ItemWrapInfo(e.id, e.count));
-    unit->SetClickDefault(true);
-  });
+  ScreenCells::BindItems(list, items);
   list->SetNumItems(static_cast<int>(items.size()));
 }
 

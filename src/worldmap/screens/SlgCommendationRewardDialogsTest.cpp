@@ -76,13 +76,6 @@ class CommendationRewardTest : public MapScreenTest {
     for (int i = 1; i <= 10; ++i) list += "," + Member(1, "m" + std::to_string(i), i);
     bed_.Push("SlgCentralCastleClanMemberNotify", R"({"List": [)" + list + "]}");
   }
-  template <class T>
-  std::shared_ptr<T> Open() {
-    auto task = ui::UIHelper::OpenDialog<T>();
-    EXPECT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
-    view_.Rest(0.1f);
-    return task.IsCompleted() ? task.Result() : nullptr;
-  }
   std::shared_ptr<SlgCommendationDistributeDialog> OpenDistribute(int level) {
     auto d = Open<SlgCommendationDistributeDialog>();
     if (d) d->Assign(level);

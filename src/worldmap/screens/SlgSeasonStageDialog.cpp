@@ -36,6 +36,25 @@ worldmap::SlgData* Slg() {
   return agent ? &agent->Get<worldmap::SlgData>() : nullptr;
 }
 
+// The list's cells as the row class, one entry per child (null for another kind of cell).
+template <class Row>
+void Cache(platform::GList* list, std::vector<Row*>& rows) {
+  rows.clear();
+  for (int i = 0; list && i < list->NumChildren(); ++i) rows.push_back(dynamic_cast<Row*>(list->GetChildAt(i)));
+}
+
+template <class Row>
+bool Current(platform::GList* list, const std::vector<Row*>& rows) {
+  const int n = list ? list->NumChildren() : 0;
+  if (static_cast<std::size_t>(n) != rows.size()) return false;
+  for (int i = 0; i < n; ++i) {
+    if (rows[static_cast<std::size_t>(i)] && static_cast<platform::GObject*>(rows[static_cast<std::size_t>(i)]) != list->GetChildAt(i)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace detail_SlgSeasonStageDialog
 
 namespace stage = detail_SlgSeasonStageDialog;
@@ -212,6 +231,12 @@ void SlgSeasonStageDialog::OnOpen() {
   const int index = std::max(0, current - 1);
   if (_stageList) _stageList->SetSelectedIndex(index);
   ShowStage(index);
+  CacheRows();
+}
+
+void SlgSeasonStageDialog::CacheRows() {
+  stage::Cache(_stageList, _stageRows);
+  stage::Cache(_taskList, _taskRows);
 }
 
 void SlgSeasonStageDialog::ShowStage(int index) {
@@ -221,19 +246,22 @@ void SlgSeasonStageDialog::ShowStage(int index) {
   _curStage = row;
   _tasks = row->QuestIdList;
   if (_taskList) _taskList->SetNumItems(static_cast<int>(_tasks.size()));
+  CacheRows();
 }
 
 void SlgSeasonStageDialog::OnUpdate() {
-  for (platform::GList* list : {_stageList, _taskList}) {
-    if (!list) continue;
-    for (int i = 0; i < list->NumChildren(); ++i) {
-      if (auto* row = dynamic_cast<SlgSeasonStageItem*>(list->GetChildAt(i))) row->Step();
-      if (auto* task = dynamic_cast<SlgSeasonStageTaskItem*>(list->GetChildAt(i))) task->Step();
-    }
+  // A list that made or dropped cells since (a resize or scroll) is taken again.
+  if (!stage::Current(_stageList, _stageRows) || !stage::Current(_taskList, _taskRows)) CacheRows();
+  for (SlgSeasonStageItem* row : _stageRows) {
+    if (row) row->Step();
+  }
+  for (SlgSeasonStageTaskItem* task : _taskRows) {
+    if (task) task->Step();
   }
   if ((_slgData && _slgData->Info.IsDirty()) || (_questData && _questData->IsDirty())) {
     if (_stageList) _stageList->SetNumItems(static_cast<int>(_tables.size()));
     if (_taskList) _taskList->SetNumItems(static_cast<int>(_tasks.size()));
+    CacheRows();
   }
 }
 

@@ -85,6 +85,8 @@ class SlgSeasonStageDialog : public ui::UIDialog {
   void OnUpdate() override;
   // Shows stage row `index`; the stage already shown stays as it is.
   void ShowStage(int index);
+  // The row cells stepped each frame, taken from the lists after each fill.
+  void CacheRows();
 
   platform::GList* _stageList = nullptr;
   platform::GList* _taskList = nullptr;
@@ -94,6 +96,8 @@ class SlgSeasonStageDialog : public ui::UIDialog {
   std::vector<std::int32_t> _tasks;
   worldmap::SlgData* _slgData = nullptr;
   worldmap::ZoneQuestData* _questData = nullptr;
+  std::vector<SlgSeasonStageItem*> _stageRows;
+  std::vector<SlgSeasonStageTaskItem*> _taskRows;
 };
 
 class SlgSeasonTabDialog : public ui::UIDialog {

@@ -9,10 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "config/ParameterTable.h"
 #include "config/SlgSeasonStageTable.h"
+#include "config/SystemUnlockTable.h"
 #include "config/SlgZoneQuestTable.h"
 #include "core/GameAgent.h"
 #include "item/UnitItem.h"
+#include "player/testing/PlayerTestBed.h"
+#include "unlock/SysFuncHelper.h"
+#include "unlock/UnlockServices.h"
+#include "widget/SysFuncButton.h"
+#include "widget/SystemFuncList.h"
 #include "platform/uitk/Controller.h"
 #include "widget/TimeFields.h"
 #include "worldmap/model/SlgData.h"
@@ -127,6 +134,62 @@ TEST_F(SeasonStageTest, AfterItsStageAFinishedQuestStaysClaimableAndAnUnfinished
   // Tapping the stage shown changes nothing.
   d->ShowStage(0);
   EXPECT_EQ(d->_curStage->ID, 1);
+}
+
+// The clan season's tab host: a locked settlement tab before the open stage tab (group 37).
+class SeasonTabTest : public SeasonStageTest {
+ protected:
+  void SetUp() override {
+    SeasonStageTest::SetUp();
+    config::ParameterTable::SlgUnionSeason = 99;  // a clan season
+    widget::SysFuncButton::Register("ui://Widgets/FuncBtn");
+    camp::CampTestBed::AddPackageFile("Widgets.json");
+    AddRow("SlgSeasonTabDialog", "SlgSeason", "SlgSeasonTabDialog").Package = {"SlgSeason", "Widgets"};
+    shown_.push_back("SlgSeasonTabDialog");
+    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<SlgSeasonTabDialog>("SlgSeasonTabDialog")});
+    savedSection_ = unlock::UnlockServices::Get().lastSection;
+    unlock::UnlockServices::Get().lastSection = [] { return 1; };
+    player::LoadCsvText(config::SystemUnlockTable::Instance(),
+                        "Name,Section,LockWay,LayoutGroup,LayoutSort,PlatformTags,BtnName,Dialog,@Desc\n"
+                        "string,int32,LockWay,List<int32>,int32,List<PlatformFlag>,string,string,string\n"
+                        "name,section,lockway,layoutgroup,layoutsort,platformtags,btnname,dialog,desc\n"
+                        ",,,,,,,,\n"
+                        "SlgSeasonFinalization,9,Lock,37,0,All,Settlement,SlgSeasonStageRewardDialog,locked\n"
+                        "SlgSeasonStage,0,Lock,37,1,All,Stages,SlgSeasonStageDialog,open\n");
+  }
+  void TearDown() override {
+    SeasonStageTest::TearDown();
+    unlock::SysFuncHelper::ClearALL();
+    unlock::UnlockServices::Get().lastSection = savedSection_;
+    config::SystemUnlockTable::Instance().Unload();
+    config::ParameterTable::SlgUnionSeason = 0;
+  }
+  std::function<std::int32_t()> savedSection_;
+};
+
+TEST_F(SeasonTabTest, ATapOnALockedTabKeepsTheTabOfTheScreenOnTop) {
+  SetStage(1, static_cast<std::uint32_t>(core::GameTime::UnixTimeSeconds()));
+  auto tabsTask = ui::UIHelper::OpenDialog<SlgSeasonTabDialog>();
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return tabsTask.IsCompleted(); }));
+  auto tabs = tabsTask.Result();
+  ASSERT_TRUE(tabs && tabs->_tabList);
+  ASSERT_NE(Open(), nullptr);  // the stage screen on top
+  tabs->RefreshTab();
+  view_.Rest(0.1f);
+  platform::GList* list = tabs->_tabList->Content();
+  ASSERT_EQ(tabs->_tabList->Count(), 2);
+  ASSERT_EQ(list->NumChildren(), 2);
+  EXPECT_EQ(list->SelectedIndex(), 1) << "the stage screen's tab";
+
+  auto* locked = dynamic_cast<platform::GButton*>(list->GetChildAt(0));
+  ASSERT_NE(locked, nullptr);
+  // A tap selects the tapped item before the list reports the click (the stand-in list leaves
+  // the selection to its owner, so the test moves it as the toolkit would).
+  list->SetSelectedIndex(0);
+  locked->FireClick();
+  view_.Rest(0.1f);
+  EXPECT_EQ(list->SelectedIndex(), 1) << "the locked settlement tab opens nothing and keeps the selection";
+  EXPECT_FALSE(ui::UIDialogManager::Instance().IsOpeningOrOpend("SlgSeasonStageRewardDialog"));
 }
 
 }  // namespace season_stage_test

@@ -8,6 +8,7 @@
 #include "config/SlgSeasonStage.h"
 #include "config/SlgSeasonStageTable.h"
 #include "config/SlgVersion.h"
+#include "net/messages/SlgInfoExtension.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
@@ -31,6 +32,7 @@
 #include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/model/SlgRepairData.h"
+#include "worldmap/screens/ScreenCells.h"
 #include "worldmap/screens/SlgCentralCastleDialog.h"
 #include "worldmap/screens/SlgSoldierListDialog.h"
 #include "worldmap/world/CameraHelper.h"
@@ -45,25 +47,9 @@ namespace detail_TileDetailCastlePanel {
 // 365 days and one second: a castle opening later shows no countdown.
 constexpr std::int64_t CountdownLimit = 31536001;
 
-void SetVarText(platform::GTextField* text, const char* var, const std::string& value) {
-  if (!text) return;
-  text->SetVar(var, value);
-  text->FlushVars();
-}
-
 void ShowItems(platform::GList* list, const std::vector<config::ItemEntity>& items) {
   if (!list) return;
   list->SetNumItems(static_cast<int>(items.size()));
-}
-
-void BindItems(platform::GList* list, const std::vector<config::ItemEntity>& items) {
-  if (!list) return;
-  list->SetItemRenderer([&items](int i, platform::GObject* cell) {
-    auto* unit = dynamic_cast<item::UnitItem*>(cell);
-    if (!unit || i < 0 || static_cast<std::size_t>(i) >= items.size()) return;
-    unit->SetInfo(item::ItemWrapInfo(items[static_cast<std::size_t>(i)].id, items[static_cast<std::size_t>(i)].count));
-    unit->SetClickDefault(true);
-  });
 }
 
 const config::SlgSeasonStage* CurrentStage() {
@@ -110,9 +96,9 @@ void TileDetailCastlePanel::UnitTeamList::InitComponent() {
 
 void TileDetailCastlePanel::UnitTeamList::Assign(const pbproto::SlgCastlePlanShowInfo& info) {
   _info = &info;
-  castlepanel::SetVarText(_teamNum, "num", std::to_string(info.TeamCount()));
+  ScreenCells::SetVarText(_teamNum, "num", std::to_string(info.TeamCount()));
   if (_playerName) _playerName->SetText(info.PlayerName());
-  castlepanel::SetVarText(_soldierNum, "num", player::UITextHelper::GetFight(pbproto::SoldierListExtension::GetTotalSoldierNum(info)));
+  ScreenCells::SetVarText(_soldierNum, "num", player::UITextHelper::GetFight(pbproto::SoldierListExtension::GetTotalSoldierNum(info)));
   if (_heroList) _heroList->SetNumItems(static_cast<int>(info.Heroes.size()));
 }
 
@@ -164,8 +150,8 @@ void TileDetailCastlePanel::ConstructFromResource() {
       if (buff && i >= 0 && static_cast<std::size_t>(i) < _buffs.size()) buff->Assign(_buffs[static_cast<std::size_t>(i)]);
     });
   }
-  castlepanel::BindItems(_awardList, _occupyRewards);
-  castlepanel::BindItems(_awardList2, _firstOccupyRewards);
+  ScreenCells::BindItems(_awardList, _occupyRewards);
+  ScreenCells::BindItems(_awardList2, _firstOccupyRewards);
   OnTap(_btnExpand, [this] {
     if (_expandState) platform::uitk::SelectPage(_expandState, _expandState->SelectedIndex() == 0 ? 1 : 0);
   });
@@ -208,6 +194,7 @@ void TileDetailCastlePanel::Assign(worldmap::ISlgWorld& world, const std::shared
   _castleInfo = std::dynamic_pointer_cast<const pbproto::SlgCastleUnitDetailNotify>(info);
   if (_castleModel) _binder.Unbind(_castleModel.get());
   _castleModel.reset();
+  _shownDefence.reset();
   worldmap::SlgData* slg = SlgDataNode();
   if (!_castleInfo || !slg) return;
   _castleModel = slg->CastleStore.GetElement(_castleInfo->CastleId);
@@ -290,7 +277,7 @@ void TileDetailCastlePanel::Refresh() {
   if (!info.FirstOccupyClanUid().empty()) {
     if (_firstTribeName) _firstTribeName->SetText(info.FirstOccupyClanName());
     const auto local = core::GameTime::FromUnixTimeSeconds(info.FirstOccupyTime());
-    castlepanel::SetVarText(_firstTime, "time",
+    ScreenCells::SetVarText(_firstTime, "time",
                             core::CompositeFormat::FormatDate(local, player::UITextHelper::GetStr("SlgCastleFirstOccupyDateFormat")));
     if (_clanFlag2) _clanFlag2->Assign(info.FirstOccupyClanDecoration);
   }
@@ -341,7 +328,16 @@ void TileDetailCastlePanel::RefreshPlan() {
 }
 
 void TileDetailCastlePanel::OnUpdate() {
-  if (_castleModel && _castleModel->IsUnlock() && UnitTitle) UnitTitle->SetDefence(_castleModel.get());
+  // The defence recovers with time and the castle opens at its unlock time, so the values are
+  // looked at every frame; the title bar is set only when they change.
+  if (_castleModel && _castleModel->IsUnlock() && UnitTitle) {
+    const std::pair<std::int64_t, std::int64_t> defence{_castleModel->DefenseMax(),
+                                                       pbproto::SlgInfoExtension::GetCurrentDefenseValue(*_castleModel)};
+    if (_shownDefence != defence) {
+      UnitTitle->SetDefence(_castleModel.get());
+      _shownDefence = defence;
+    }
+  }
   if (_tempEndTime == 0) return;
   const std::int64_t left = static_cast<std::int64_t>(_tempEndTime) - core::GameTime::UnixTimeSeconds();
   if (left < 0) {
@@ -349,7 +345,7 @@ void TileDetailCastlePanel::OnUpdate() {
     worldmap::SlgViewHelper::CloseAllOperation();
     return;
   }
-  castlepanel::SetVarText(_txtGiveUp, "time", widget::DurationFormat::Format(left, data::ClientParameterFields::FormatTimeMinuteSecond));
+  ScreenCells::SetVarText(_txtGiveUp, "time", widget::DurationFormat::Format(left, data::ClientParameterFields::FormatTimeMinuteSecond));
 }
 
 void TileDetailCastlePanel::OnCoachDepart() {

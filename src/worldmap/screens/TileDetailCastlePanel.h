@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/ItemEntity.h"
@@ -120,6 +122,8 @@ class TileDetailCastlePanel : public TileDetailPanel {
   void ShowProsperity();
   core::ObservableBinder _binder;
   bool _planActive = false;
+  // The defence (maximum, current value) last given to the title bar; none until it is set.
+  std::optional<std::pair<std::int64_t, std::int64_t>> _shownDefence;
 };
 
 }  // namespace mapscreens

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -184,6 +186,31 @@ TEST_F(CastlePanelTest, AFullTerritoryAllowingNoTemporaryCastleRefusesTheAttack)
   bed_.Loop().StepUntil([] { return !RecordingScreens::Calls().empty(); }, std::chrono::milliseconds(500));
   ASSERT_FALSE(RecordingScreens::Calls().empty());
   EXPECT_EQ(RecordingScreens::Calls().back().rfind("order ", 0), 0u);
+}
+
+TEST_F(CastlePanelTest, TheTitlesDefenceCountsTheRecoveryAndFollowsThePushedValue) {
+  const std::string rows = "ID,Name,Level,DefenseValue,CentralCastle\n\n\n\n11,North,2,50,0\n";
+  view_.Version().SlgCastleTable()->LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(rows.begin(), rows.end())));
+  auto push = [&](int value, std::int64_t lastDelta) {
+    bed_.Push("SlgCastleTinyInfoNotify", R"({"TileIndex": )" + std::to_string(TilePosHelper::TileToIndex(3, 3)) +
+                                             R"(, "CastleId": 11, "OccupyClanUid": "", "OccupyClanName": "", "DefenseValue": )" +
+                                             std::to_string(value) + R"(, "UnlockTime": 1000, "DefenseDeltaValue": 2, "DefenseCD": 10,
+                                             "LastDefenseDeltaTime": )" + std::to_string(lastDelta) + "}");
+  };
+  // The recovery runs on the world rules' clock (the wall clock here): 25 s ago is two periods of 2.
+  const std::int64_t wall = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  push(5, wall - 25);
+  ClockAt(Now());
+  TileDetailCastlePanel* panel = Show("");
+  ASSERT_TRUE(panel && panel->UnitTitle && panel->UnitTitle->_defenceBar);
+  platform::GProgressBar* bar = panel->UnitTitle->_defenceBar->Content();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(PageOf(panel->UnitTitle->_hasBar), 1);
+  EXPECT_DOUBLE_EQ(bar->Max(), 50);
+  EXPECT_DOUBLE_EQ(bar->Value(), 9);
+  push(30, 0);
+  view_.Step(0.05f);
+  EXPECT_DOUBLE_EQ(bar->Value(), 30);
 }
 
 }  // namespace castle_panel_test

@@ -46,6 +46,10 @@ struct WorldScreenServices {
   // DecorationHelper.GetTitleDescInfo(id): the decoration title's description text and icon.
   // Empty: two empty texts.
   std::function<std::pair<std::string, std::string>(std::int32_t id)> titleDescInfo;
+  // RankAwardItemTemplate.Assign on a rank-award row: the rank range (top, bottom) as text and the
+  // award list (flat item id and count pairs). Empty: the row is left as it is.
+  std::function<void(platform::GComponent* row, std::int32_t top, std::int32_t bottom, const std::vector<std::int32_t>& award)>
+      assignRankAward;
 
   static WorldScreenServices& Get();
   static void Reset() { Get() = WorldScreenServices{}; }
