@@ -22,6 +22,7 @@
 #include "platform/uitk/GList.h"
 #include "player/UITextHelper.h"
 #include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
 
 namespace gear {
@@ -104,15 +105,11 @@ void RelicDetailDialog::OnOpen() {
   curReason = net::LoginHelper::GetSeasonID();
 }
 
-bool RelicDetailDialog::IsTop() const {
-  return ui::UIDialogManager::Instance().GetUIStack().GetActiveStackTopDialog().get() == this;
-}
-
 void RelicDetailDialog::OnUpdate() {
   if (state != ui::State::Visible) return;
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
-  const bool top = IsTop();
+  const bool top = ui::UIHelper::IsAcitveStackTopeast<RelicDetailDialog>(false);
   if (agent->Get<RelicData>().IsDirty()) {
     if (top) {
       needRefresh = false;
