@@ -1,7 +1,9 @@
 #include "game/GearScreensWiring.h"
 
+#include "activity/draws/ActivityHeroProbabilityDialog.h"
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "commerce/RelicDialog.h"
+#include "commerce/RelicDrawDialog.h"
 #include "core/GameAgent.h"
 #include "game/DialogRegistry.h"
 #include "gear/jewelry/JewelryHelper.h"
@@ -36,6 +38,9 @@ void InstallGearScreens() {
   for (ui::DialogType& type : commerce::RelicDialogTypes()) DialogRegistry::Add(std::move(type));
   gear::RegisterRelicScreenWidgets();
   for (ui::DialogType& type : gear::RelicScreenTypes()) DialogRegistry::Add(std::move(type));
+  // The relic draw and its chance list.
+  for (ui::DialogType& type : commerce::RelicDrawDialogTypes()) DialogRegistry::Add(std::move(type));
+  for (ui::DialogType& type : activity::RelicProbabilityDialogTypes()) DialogRegistry::Add(std::move(type));
 }
 
 }  // namespace game
