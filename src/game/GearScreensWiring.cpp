@@ -11,7 +11,10 @@
 #include "gear/halidoms/ui/HalidomScreens.h"
 #include "gear/jewelry/ui/JewelryScreens.h"
 #include "gear/pets/ui/PetScreens.h"
+#include "gear/relics/ui/NewRelicDialog.h"
 #include "gear/relics/ui/RelicScreens.h"
+#include "hero/ui/HeroScreenCells.h"
+#include "item/ItemShowData.h"
 #include "item/ItemServices.h"
 
 namespace game {
@@ -41,6 +44,10 @@ void InstallGearScreens() {
   // The relic draw and its chance list.
   for (ui::DialogType& type : commerce::RelicDrawDialogTypes()) DialogRegistry::Add(std::move(type));
   for (ui::DialogType& type : activity::RelicProbabilityDialogTypes()) DialogRegistry::Add(std::move(type));
+  // The reward display's notice of a relic obtained for the first time (no follow-up action).
+  item::ItemShowServices::Get().openNewRelicDialog = [](std::int32_t itemId) {
+    hero::OpenDialogAs<gear::NewRelicDialog>("NewRelicDialog", [itemId](gear::NewRelicDialog& d) { d.Assign(itemId, {}); });
+  };
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "gear/relics/ui/RelicScreens.h"
 
+#include "gear/relics/ui/NewRelicDialog.h"
 #include "gear/relics/ui/RelicDetailDialog.h"
 #include "gear/relics/ui/RelicInfoDialog.h"
 #include "gear/relics/ui/RelicInfoWidgets.h"
@@ -10,7 +11,8 @@ namespace gear {
 std::vector<ui::DialogType> RelicScreenTypes() {
   return {ui::MakeDialogType<RelicInfoDialog>("RelicInfoDialog"),
           ui::MakeDialogType<RelicDetailDialog>("RelicDetailDialog"),
-          ui::MakeDialogType<RelicUpgradeDialog>("RelicUpgradeDialog")};
+          ui::MakeDialogType<RelicUpgradeDialog>("RelicUpgradeDialog"),
+          ui::MakeDialogType<NewRelicDialog>("NewRelicDialog")};
 }
 
 void RegisterRelicScreenWidgets() {
