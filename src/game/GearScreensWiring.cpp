@@ -4,6 +4,7 @@
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "commerce/RelicDialog.h"
 #include "commerce/RelicDrawDialog.h"
+#include "commerce/TreasureSelectTopList.h"
 #include "core/GameAgent.h"
 #include "game/DialogRegistry.h"
 #include "gear/jewelry/JewelryHelper.h"
@@ -47,6 +48,10 @@ void InstallGearScreens() {
   // The reward display's notice of a relic obtained for the first time (no follow-up action).
   item::ItemShowServices::Get().openNewRelicDialog = [](std::int32_t itemId) {
     hero::OpenDialogAs<gear::NewRelicDialog>("NewRelicDialog", [itemId](gear::NewRelicDialog& d) { d.Assign(itemId, {}); });
+  };
+  // The selection boxes' choices in the item tip and the item use dialog.
+  items.assignTreasureList = [](platform::GComponent* panel, const std::vector<item::ItemWrapInfo>& gifts, std::int32_t boxType) {
+    commerce::TreasureSelectTopList::AssignPanel(panel, gifts, boxType);
   };
 }
 
