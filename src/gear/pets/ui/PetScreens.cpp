@@ -3,6 +3,7 @@
 #include "gear/pets/ui/PetAwakeDialog.h"
 #include "gear/pets/ui/PetChangeDialog.h"
 #include "gear/pets/ui/PetDialog.h"
+#include "gear/pets/ui/PetInfoDialog.h"
 #include "platform/uitk/UIObjectFactory.h"
 
 namespace gear {
@@ -14,6 +15,7 @@ std::vector<ui::DialogType> PetDialogTypes() {
       ui::MakeDialogType<PetAwakeDialog>("PetAwakeDialog"),
       ui::MakeDialogType<PetAwakeSuccessDialog>("PetAwakeSuccessDialog"),
       ui::MakeDialogType<PetChangeDialog>("PetChangeDialog"),
+      ui::MakeDialogType<PetInfoDialog>("PetInfoDialog"),
   };
 }
 
