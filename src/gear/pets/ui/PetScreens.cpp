@@ -4,6 +4,7 @@
 #include "gear/pets/ui/PetChangeDialog.h"
 #include "gear/pets/ui/PetDialog.h"
 #include "gear/pets/ui/PetInfoDialog.h"
+#include "gear/pets/ui/PetReleaseDialog.h"
 #include "platform/uitk/UIObjectFactory.h"
 
 namespace gear {
@@ -16,6 +17,8 @@ std::vector<ui::DialogType> PetDialogTypes() {
       ui::MakeDialogType<PetAwakeSuccessDialog>("PetAwakeSuccessDialog"),
       ui::MakeDialogType<PetChangeDialog>("PetChangeDialog"),
       ui::MakeDialogType<PetInfoDialog>("PetInfoDialog"),
+      ui::MakeDialogType<PetReleaseDialog>("PetReleaseDialog"),
+      ui::MakeDialogType<PetReleaseOverviewDialog>("PetReleaseOverviewDialog"),
   };
 }
 
