@@ -5,6 +5,7 @@
 #include "gear/pets/ui/PetDialog.h"
 #include "gear/pets/ui/PetInfoDialog.h"
 #include "gear/pets/ui/PetReleaseDialog.h"
+#include "gear/pets/ui/PetTrainDialog.h"
 #include "platform/uitk/UIObjectFactory.h"
 
 namespace gear {
@@ -19,6 +20,7 @@ std::vector<ui::DialogType> PetDialogTypes() {
       ui::MakeDialogType<PetInfoDialog>("PetInfoDialog"),
       ui::MakeDialogType<PetReleaseDialog>("PetReleaseDialog"),
       ui::MakeDialogType<PetReleaseOverviewDialog>("PetReleaseOverviewDialog"),
+      ui::MakeDialogType<PetTrainDialog>("PetTrainDialog"),
   };
 }
 
