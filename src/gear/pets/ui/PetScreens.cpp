@@ -6,6 +6,7 @@
 #include "gear/pets/ui/PetInfoDialog.h"
 #include "gear/pets/ui/PetReleaseDialog.h"
 #include "gear/pets/ui/PetTrainDialog.h"
+#include "gear/pets/ui/PetTrainSettingDialog.h"
 #include "platform/uitk/UIObjectFactory.h"
 
 namespace gear {
@@ -21,6 +22,8 @@ std::vector<ui::DialogType> PetDialogTypes() {
       ui::MakeDialogType<PetReleaseDialog>("PetReleaseDialog"),
       ui::MakeDialogType<PetReleaseOverviewDialog>("PetReleaseOverviewDialog"),
       ui::MakeDialogType<PetTrainDialog>("PetTrainDialog"),
+      ui::MakeDialogType<PetTrainSettingDialog>("PetTrainSettingDialog"),
+      ui::MakeDialogType<PetTrainOverviewDialog>("PetTrainOverviewDialog"),
   };
 }
 
