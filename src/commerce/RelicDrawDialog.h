@@ -63,7 +63,7 @@ class RelicDrawDialog : public ui::UIDialog, public IRelicDrawView {
   void ClickChances();
   // The box-opening effect of the latest rewards.
   void PlayBox();
-  // The highest Quality among relic and relic piece rewards of the latest push; 1 without any.
+  // The highest Quality among relic and relic chip rewards of the latest push; 1 without any.
   static std::int32_t BestRelicQuality(core::GameAgentBase& agent);
   bool SkipEffect() const { return _chooseBtn && _chooseBtn->Selected(); }
 

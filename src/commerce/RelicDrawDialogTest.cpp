@@ -110,7 +110,7 @@ TEST_F(RelicDrawDialogTest, TheBoxEffectFollowsTheBestRelicQuality) {
     std::string rewards;
     std::string effect;
   };
-  // 5001 is a relic of quality 4, 5101 a relic piece of quality 4, 24 an ordinary item.
+  // 5001 is a relic of quality 4, 5101 a relic chip of quality 4, 24 an ordinary item.
   for (const Case& c : {Case{R"({"ItemID": 24, "Num": 1}, {"ItemID": 5001, "Num": 1})", "vfx/orange"},
                         Case{R"({"ItemID": 5101, "Num": 3})", "vfx/orange"},
                         Case{R"({"ItemID": 24, "Num": 1})", "vfx/green"}}) {

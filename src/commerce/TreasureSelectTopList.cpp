@@ -106,7 +106,7 @@ void TreasureSelectTopList::InitComponent() {
   }
   if (_list2) _list2->SetItemRenderer([this](int i, platform::GObject* cell) { RenderHero(i, cell); });
   if (_list3) {
-    _list3->SetItemRenderer([this](int i, platform::GObject* cell) { RenderPiece(i, cell); });
+    _list3->SetItemRenderer([this](int i, platform::GObject* cell) { RenderChip(i, cell); });
     _list3->OnClickItem().Add([this](platform::EventContext& ctx) {
       const int* i = std::any_cast<int>(&ctx.data);
       if (i && *i >= 0 && static_cast<std::size_t>(*i) < _items.size()) ClickItem(_items[static_cast<std::size_t>(*i)]);
@@ -142,7 +142,7 @@ void TreasureSelectTopList::AssignUI(const std::vector<item::ItemWrapInfo>& item
     case TreasureBoxKind::Relic:
     case TreasureBoxKind::RelicDebris: ShowRelics(); break;
     case TreasureBoxKind::Hero: ShowHeroes(); break;
-    case TreasureBoxKind::HeroDebris: ShowPieces(); break;
+    case TreasureBoxKind::HeroDebris: ShowChips(); break;
     default: break;
   }
 }
@@ -201,22 +201,22 @@ void TreasureSelectTopList::RenderHero(int index, platform::GObject* cell) {
   role->SetNum(static_cast<std::int32_t>(copies), need);
 }
 
-void TreasureSelectTopList::ShowPieces() {
+void TreasureSelectTopList::ShowChips() {
   std::stable_sort(_items.begin(), _items.end(),
                    [](const item::ItemWrapInfo& a, const item::ItemWrapInfo& b) { return Owned(a.ID()) > Owned(b.ID()); });
   if (_list3) _list3->SetNumItems(static_cast<int>(_items.size()));
 }
 
-void TreasureSelectTopList::RenderPiece(int index, platform::GObject* cell) {
-  auto* chip = dynamic_cast<item::UnitRoleChip*>(cell);
-  if (!chip || index < 0 || static_cast<std::size_t>(index) >= _items.size()) return;
-  const item::ItemWrapInfo& piece = _items[static_cast<std::size_t>(index)];
-  const config::Item* row = piece.ItemConfig();
-  const std::int64_t owned = Owned(piece.ID());
-  chip->SetInfo(piece);
-  chip->SetCustomName(row ? row->Name : "");
-  chip->SetProgress(static_cast<std::int32_t>(owned), row ? row->Compose : 0);
-  chip->SetHaveCount(owned > 0 ? 1 : 0);
+void TreasureSelectTopList::RenderChip(int index, platform::GObject* cell) {
+  auto* cellChip = dynamic_cast<item::UnitRoleChip*>(cell);
+  if (!cellChip || index < 0 || static_cast<std::size_t>(index) >= _items.size()) return;
+  const item::ItemWrapInfo& chip = _items[static_cast<std::size_t>(index)];
+  const config::Item* row = chip.ItemConfig();
+  const std::int64_t owned = Owned(chip.ID());
+  cellChip->SetInfo(chip);
+  cellChip->SetCustomName(row ? row->Name : "");
+  cellChip->SetProgress(static_cast<std::int32_t>(owned), row ? row->Compose : 0);
+  cellChip->SetHaveCount(owned > 0 ? 1 : 0);
 }
 
 void TreasureSelectTopList::ClickItem(const gear::RelicWrapInfo& relic) {
@@ -226,28 +226,28 @@ void TreasureSelectTopList::ClickItem(const gear::RelicWrapInfo& relic) {
   });
 }
 
-void TreasureSelectTopList::ClickItem(const item::ItemWrapInfo& piece) {
+void TreasureSelectTopList::ClickItem(const item::ItemWrapInfo& chip) {
   core::GameAgent* agent = core::GameAgent::Default();
-  const config::Item* row = piece.ItemConfig();
+  const config::Item* row = chip.ItemConfig();
   if (!agent || !row) return;
-  const std::int64_t owned = Owned(piece.ID());
+  const std::int64_t owned = Owned(chip.ID());
   if (owned < row->Compose) {
-    item::ItemHelper::ShowItemTipAndUse(*agent, piece.ID(), owned).Forget();
+    item::ItemHelper::ShowItemTipAndUse(*agent, chip.ID(), owned).Forget();
   } else {
-    OpenUseItemDialog(piece).Forget();
+    OpenUseItemDialog(chip).Forget();
   }
 }
 
-platform::Task<> TreasureSelectTopList::OpenUseItemDialog(item::ItemWrapInfo piece) {
+platform::Task<> TreasureSelectTopList::OpenUseItemDialog(item::ItemWrapInfo chip) {
   core::GameAgent* agent = core::GameAgent::Default();
-  const config::Item* row = piece.ItemConfig();
+  const config::Item* row = chip.ItemConfig();
   if (!agent || !row) co_return;
-  const std::int64_t owned = Owned(piece.ID());
-  const std::string uid = item::ItemHelper::GetItemUIdByID(*agent, piece.ID());
+  const std::int64_t owned = Owned(chip.ID());
+  const std::string uid = item::ItemHelper::GetItemUIdByID(*agent, chip.ID());
   const bool contribution = static_cast<std::int32_t>(row->SubType) == 7052;
   auto dialog = co_await ui::UIHelper::OpenDialog<item::ItemUseDialog>();
   if (!dialog) co_return;
-  dialog->Assign(uid, piece.ID(), owned, false,
+  dialog->Assign(uid, chip.ID(), owned, false,
                  contribution ? item::ItemUseDialog::GetAction(clan::ClanBattleHelper::OnUseContriBook)
                               : item::ItemUseDialog::GetAction());
 }

@@ -1,11 +1,11 @@
 // The choices of a selection box, shown in the top area of the item tip and the item use dialog:
 // relics with their star progress (a tap opens the relic detail paging through the box's relics),
-// heroes with the copies held toward the next star, or hero pieces with their compose progress,
+// heroes with the copies held toward the next star, or hero fragments with their compose progress,
 // most owned first (a tap offers the item tip while short of Compose, else the item use dialog).
 // The wrapper of a panel lives as long as the panel; its owning dialog steps it, so a relic push
 // rebuilds the relic list.
 //
-//   commerce::TreasureSelectTopList::AssignPanel(panel, choices, 4);   // relic pieces of a box
+//   commerce::TreasureSelectTopList::AssignPanel(panel, choices, 4);   // relic fragments of a box
 #pragma once
 
 #include <cstdint>
@@ -46,8 +46,8 @@ class TreasureSelectTopList : public ui::UIObjectWrap<platform::GComponent> {
 
   void AssignUI(const std::vector<item::ItemWrapInfo>& items, std::int32_t boxType);
   void ClickItem(const gear::RelicWrapInfo& relic);
-  void ClickItem(const item::ItemWrapInfo& piece);
-  platform::Task<> OpenUseItemDialog(item::ItemWrapInfo piece);
+  void ClickItem(const item::ItemWrapInfo& chip);
+  platform::Task<> OpenUseItemDialog(item::ItemWrapInfo chip);
 
   std::int32_t selectBoxType = 0;
   std::vector<item::ItemWrapInfo> _items;
@@ -63,10 +63,10 @@ class TreasureSelectTopList : public ui::UIObjectWrap<platform::GComponent> {
  private:
   void ShowRelics();
   void ShowHeroes();
-  void ShowPieces();
+  void ShowChips();
   void RenderRelic(int index, platform::GObject* cell);
   void RenderHero(int index, platform::GObject* cell);
-  void RenderPiece(int index, platform::GObject* cell);
+  void RenderChip(int index, platform::GObject* cell);
 };
 
 }  // namespace commerce

@@ -24,11 +24,11 @@ class TreasureSelectTopListTest : public ::testing::Test {
   void SetUp() override {
     gear::RelicItem::Register("ui://Common/Unit_TreasureItem");
     item::UnitRoleChip::Register("ui://Treasure/Unit_RoleChip");
-    // 6001 and 6002 are pieces of relics 1 and 2; 7001-7003 hero pieces composing at 10.
+    // 6001 and 6002 are fragments of relics 1 and 2; 7001-7003 hero fragments composing at 10.
     player::LoadCsvText(config::ItemTable::Instance(),
                         "ID,@Name,Type,Value1,Compose,Icon\nint32,string,int32,int32,int32,string\na,b,c,d,e,f\n,,,,,\n"
-                        "6001,Crown piece,108,1,0,i/6001\n6002,Ring piece,108,2,0,i/6002\n"
-                        "7001,Ann piece,3,11,10,i/7001\n7002,Bo piece,3,12,10,i/7002\n7003,Cy piece,3,13,10,i/7003\n");
+                        "6001,Crown chip,108,1,0,i/6001\n6002,Ring chip,108,2,0,i/6002\n"
+                        "7001,Ann chip,3,11,10,i/7001\n7002,Bo chip,3,12,10,i/7002\n7003,Cy chip,3,13,10,i/7003\n");
     // The item tip and the item use dialog on an empty component: only their opening counts here.
     bed_.Equip().AddRow("ItemDetailTipDialog", "Empty");
     bed_.Equip().AddRow("ItemUseDialog", "Empty");
@@ -44,7 +44,7 @@ class TreasureSelectTopListTest : public ::testing::Test {
   std::shared_ptr<platform::GObject> panel_;
 };
 
-TEST_F(TreasureSelectTopListTest, ARelicPieceBoxListsTheRelicsOfItsPiecesAndATapOpensTheirDetail) {
+TEST_F(TreasureSelectTopListTest, ARelicFragmentBoxListsTheRelicsOfItsFragmentsAndATapOpensTheirDetail) {
   bed_.Relics(gear::RelicScreenBed::Relic(2, 0, 0, 3));
   ASSERT_TRUE(Panel());
   TreasureSelectTopList::AssignPanel(Panel(), {item::ItemWrapInfo(6001, 1), item::ItemWrapInfo(6002, 1)}, 4);
@@ -69,7 +69,7 @@ TEST_F(TreasureSelectTopListTest, ARelicPieceBoxListsTheRelicsOfItsPiecesAndATap
   EXPECT_FALSE(detail->_isPrview);
 }
 
-TEST_F(TreasureSelectTopListTest, HeroPiecesAreListedMostOwnedFirstAndAShortOneOpensTheItemTip) {
+TEST_F(TreasureSelectTopListTest, HeroFragmentsAreListedMostOwnedFirstAndAShortOneOpensTheItemTip) {
   bed_.Owned(7001, 2);
   bed_.Owned(7002, 12);
   ASSERT_TRUE(Panel());
@@ -78,7 +78,7 @@ TEST_F(TreasureSelectTopListTest, HeroPiecesAreListedMostOwnedFirstAndAShortOneO
   ASSERT_TRUE(list && list->_list3);
   EXPECT_EQ(list->_state->SelectedIndex(), 2);
   std::vector<std::int32_t> order;
-  for (const auto& piece : list->_items) order.push_back(piece.ID());
+  for (const auto& chip : list->_items) order.push_back(chip.ID());
   EXPECT_EQ(order, (std::vector<std::int32_t>{7002, 7001, 7003}));
   auto* chip = dynamic_cast<item::UnitRoleChip*>(list->_list3->GetItemAt(1));
   ASSERT_TRUE(chip && chip->_haveCount);

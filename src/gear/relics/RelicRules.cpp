@@ -16,6 +16,7 @@
 #include "core/GameAgentBase.h"
 #include "gear/relics/RelicData.h"
 #include "gear/relics/RelicHelper.h"
+#include "gear/relics/RelicRows.h"
 #include "item/ItemHelper.h"
 #include "net/messages/relic.pb.h"
 #include "player/AdditionData.h"
@@ -27,11 +28,6 @@ namespace gear {
 
 namespace detail_RelicRules {
 
-template <class Table>
-const auto& RelicRowsOf(const Table& table, std::int32_t key) {
-  static const std::remove_cvref_t<decltype(table.Get(key))> none;
-  return table.IsLoaded() ? table.Get(key) : none;
-}
 const config::Relic* RulesRelicRow(std::int32_t id) {
   const auto& table = config::RelicTable::Instance();
   return table.IsLoaded() ? table.Get(id) : nullptr;

@@ -8,6 +8,7 @@
 #include "data/TableHelper.h"
 #include "gear/GearUi.h"
 #include "gear/relics/RelicHelper.h"
+#include "gear/relics/RelicRows.h"
 #include "gear/relics/RelicWrapInfo.h"
 #include "gear/relics/ui/RelicInfoWidgets.h"
 #include "platform/uitk/GList.h"
@@ -72,12 +73,12 @@ void NewRelicDialog::Refresh() {
   detail_NewRelicDialog::SetText(_desc, relic->Desc);
   _attData = RelicHelper::GetRelicAttrCell(relic->ID, relic->Quality, 1, 0);
   if (_addlist) _addlist->SetNumItems(static_cast<int>(_attData.size()));
-  const auto& stars = config::RelicStarTable::Instance();
-  if (!stars.IsLoaded() || stars.Get(relic->ID).empty() || !stars.Get(relic->ID).front()) {
+  const auto& stars = RelicStarRows(relic->ID);
+  if (stars.empty() || !stars.front()) {
     detail_NewRelicDialog::SetText(_adddesc, "");
     return;
   }
-  const config::RelicStar& first = *stars.Get(relic->ID).front();
+  const config::RelicStar& first = *stars.front();
   std::string text = first.AdditionTypeDesc;
   if (static_cast<std::int32_t>(relic->AdditionMulCheckType) != 0) {
     text += "\n" + player::UITextHelper::GetStr("RelicSpecialDesc", 0, first.AdditionMulMax) + "\n" +

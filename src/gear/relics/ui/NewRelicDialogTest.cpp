@@ -48,7 +48,7 @@ TEST_F(NewRelicDialogTest, TheNoticeShowsTheStarZeroAddition) {
   };
   for (const Case& c : {Case{5001, "Crown", "Old crown", "Calm"},
                         Case{5002, "Orb", "Round orb", "Stack\n0 of 7\n"},
-                        Case{5003, "", "", ""}}) {  // a relic piece is no relic: nothing shown
+                        Case{5003, "", "", ""}}) {  // a relic chip is no relic: nothing shown
     auto d = bed_.Open<NewRelicDialog>();
     ASSERT_TRUE(d && d->_title2 && d->_desc && d->_adddesc);
     d->Assign(c.item, {});

@@ -13,6 +13,7 @@
 #include "data/TableHelper.h"
 #include "gear/GearUi.h"
 #include "gear/relics/RelicData.h"
+#include "gear/relics/RelicRows.h"
 #include "gear/relics/ui/RelicInfoWidgets.h"
 #include "hero/ui/UnitStarQuality.h"
 #include "item/AttrLines.h"
@@ -35,13 +36,6 @@
 namespace gear {
 
 namespace detail_RelicUpgradeDialog {
-template <class Table>
-const auto& RowsOf(const Table& table, std::int32_t key) {
-  static const std::remove_cvref_t<decltype(table.Get(key))> none;
-  return table.IsLoaded() ? table.Get(key) : none;
-}
-const auto& StarRows(std::int32_t id) { return RowsOf(config::RelicStarTable::Instance(), id); }
-const auto& LevelRows(std::int32_t quality) { return RowsOf(config::RelicLevelTable::Instance(), quality); }
 void SetText(platform::GTextField* t, const std::string& text) {
   if (t) t->SetText(text);
 }
@@ -66,7 +60,7 @@ void RelicLvUpgradeItem::DescribeFields(ui::BindFieldList& f) {
 }
 
 void RelicLvUpgradeItem::Assgin(const RelicWrapInfo& data) {
-  const auto levels = static_cast<std::int32_t>(LevelRows(data.Qua()).size());
+  const auto levels = static_cast<std::int32_t>(RelicLevelRows(data.Qua()).size());
   SelectGearPage(_state, data.Level() + 1 >= levels ? 1 : 0);
   SetText(_txtBeforeGrade, player::UITextHelper::GetStr("RelicLv", data.Level()));
   SetText(_txtAfterGrade, player::UITextHelper::GetStr("RelicLv", data.Level() + 1));
@@ -97,7 +91,7 @@ void RelicStarUpgradeItem::DescribeFields(ui::BindFieldList& f) {
 }
 
 void RelicStarUpgradeItem::Assgin(const RelicWrapInfo& data) {
-  const auto& stars = StarRows(data.ID());
+  const auto& stars = RelicStarRows(data.ID());
   const std::int32_t star = data.Star();
   const bool r = star + 1 < static_cast<std::int32_t>(stars.size());
   SelectGearPage(_state, r ? 0 : 1);
@@ -222,7 +216,7 @@ void RelicUpgradeDialog::ShowLvCost() {
   SelectGearPage(_lock, 0);
   SelectGearPage(_costnum, 0);
   core::GameAgent* agent = core::GameAgent::Default();
-  const auto& levels = LevelRows(_relicData.Qua());
+  const auto& levels = RelicLevelRows(_relicData.Qua());
   const std::int32_t level = _relicData.Level();
   const pbproto::IRelicInfo* record = _relicData.Info();
   if (level + 1 < static_cast<std::int32_t>(levels.size()) && level + 1 >= 0 &&
@@ -255,7 +249,7 @@ void RelicUpgradeDialog::ShowLvCost() {
 void RelicUpgradeDialog::ShowStarCost() {
   needItems.clear();
   core::GameAgent* agent = core::GameAgent::Default();
-  const auto& stars = StarRows(_relicData.ID());
+  const auto& stars = RelicStarRows(_relicData.ID());
   const std::int32_t star = _relicData.Star();
   if (agent && star + 1 >= 0 && star + 1 < static_cast<std::int32_t>(stars.size()) && stars[static_cast<std::size_t>(star + 1)]) {
     const config::RelicStar& row = *stars[static_cast<std::size_t>(star + 1)];

@@ -57,7 +57,7 @@ TEST_F(RelicUpgradeDialogTest, TopLevelAndTopStarShowTheirMaximumPages) {
     std::int32_t star, level, tab;
     int state, costnum;
   };
-  // Quality 3 has levels 0-2, stars 0-1; a star step without items shows the piece cell alone (page 0 + 1).
+  // Quality 3 has levels 0-2, stars 0-1; a star step without items shows the chip cell alone (page 0 + 1).
   for (const Case& c : {Case{0, 2, 0, 1, 0}, Case{1, 0, 1, 2, 0}, Case{0, 0, 1, 0, 1}}) {
     bed_.Relics(Bed::Relic(1, c.star, c.level, 8));
     auto d = Open(1, c.tab);
