@@ -101,11 +101,10 @@ void RelicDialog::SetRedDot() {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
   if (_relicdraw) _relicdraw->SetMode(gear::RelicHelper::GetRelicDrawRed(*agent));
-  const std::int32_t starUp = gear::RelicHelper::RelicRedCanUp(*agent, true, false);
-  const std::int32_t levelUp = gear::RelicHelper::RelicRedCanUp(*agent, false, true);
   if (!_relic) return;
-  _relic->SetMode(starUp == 1);
-  gear::SelectGearPage(_relic->upgrade, starUp == 0 && levelUp == 2 ? 1 : 0);
+  const gear::RelicHelper::RelicUpDots dots = gear::RelicHelper::RelicRedDots(*agent);
+  _relic->SetMode(dots.starUp);
+  gear::SelectGearPage(_relic->upgrade, !dots.starUp && dots.levelUp ? 1 : 0);
 }
 
 void RelicDialog::DoClose() {

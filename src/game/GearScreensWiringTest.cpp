@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "camp/buildings/SlgBSumData.h"
+#include "activity/draws/ActivityHeroProbabilityDialog.h"
 #include "commerce/RelicDialog.h"
+#include "commerce/RelicDrawDialog.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
 #include "game/testing/BootTestBed.h"
@@ -11,11 +13,17 @@
 #include "gear/halidoms/ui/HalidomEngraveDialog.h"
 #include "gear/jewelry/ui/JewelryTips.h"
 #include "gear/pets/ui/PetDialog.h"
+#include "gear/pets/PetHelper.h"
+#include "gear/pets/ui/PetTrainSettingDialog.h"
+#include "gear/relics/ui/NewRelicDialog.h"
 #include "gear/relics/ui/RelicInfoDialog.h"
+#include "hero/ui/HeroCollectionServices.h"
+#include "item/ItemShowData.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "item/ItemServices.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
 
@@ -123,6 +131,54 @@ TEST(GearScreensWiringTest, TheRelicFrameOpensByItsRowWithItsTwoTabs) {
   EXPECT_TRUE(bed.StepUntil([&] {
     return !ui::UIHelper::GetDialog<commerce::RelicDialog>() && !ui::UIHelper::GetDialog<gear::RelicInfoDialog>();
   }));
+}
+
+// Through the real start-up: the relic draw opens by its row name on the pool it is given, and
+// its chances button opens the relic chance list by its row.
+TEST(GearScreensWiringTest, TheRelicDrawOpensByItsRowAndOpensItsChanceList) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  hero::OpenDialogAs<commerce::IRelicDrawView>("RelicDrawDialog", [](commerce::IRelicDrawView& d) { d.Assign(1); });
+  std::shared_ptr<commerce::RelicDrawDialog> draw;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    draw = ui::UIHelper::GetDialog<commerce::RelicDrawDialog>();
+    return draw && draw->state == ui::State::Visible && draw->_drawPoolId == 1;
+  }));
+  ASSERT_TRUE(draw->_num && draw->_btnInfo);
+  EXPECT_EQ(draw->_num->Text(), "0/100");
+  draw->_btnInfo->FireClick();
+  EXPECT_TRUE(bed.StepUntil([&] {
+    auto chances = ui::UIHelper::GetDialog<activity::RelicProbabilityDialog>();
+    return chances && chances->state == ui::State::Visible;
+  }));
+}
+
+// Through the real start-up: the reward display's new-relic slot opens the notice, the item tips'
+// selection box slot is filled, the hero pet slot opens nothing for a hero without a pet, and the
+// auto-training settings open by their row.
+TEST(GearScreensWiringTest, TheRelicAndPetSlotsOpenTheirScreens) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  ASSERT_TRUE(item::ItemShowServices::Get().openNewRelicDialog);
+  EXPECT_TRUE(item::ItemServices::Get().assignTreasureList);
+  item::ItemShowServices::Get().openNewRelicDialog(1001);
+  EXPECT_TRUE(bed.StepUntil([&] {
+    auto notice = ui::UIHelper::GetDialog<gear::NewRelicDialog>();
+    return notice && notice->state == ui::State::Visible && notice->_RelicItemID == 1001;
+  }));
+  ASSERT_TRUE(hero::HeroCollectionServices::Get().openPetInfo);
+  hero::HeroCollectionServices::Get().openPetInfo("nobody", 1);
+  gear::PetHelper::OpenPetTrainSettingDialog("p", 2);
+  ASSERT_TRUE(bed.StepUntil([&] {
+    auto settings = ui::UIHelper::GetDialog<gear::PetTrainSettingDialog>();
+    return settings && settings->state == ui::State::Visible && settings->_skillIndex == 2;
+  }));
+  EXPECT_FALSE(ui::UIDialogManager::Instance().GetDialog("PetInfoDialog"));
+  gear::PetHelper::ResetTrainParam();
 }
 
 }  // namespace

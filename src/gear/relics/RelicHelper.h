@@ -120,6 +120,14 @@ class RelicHelper {
   static std::vector<std::int32_t> GetSuitSkill(core::GameAgentBase& agent);
   // 0 none, 1 a star-up can be paid, 2 a level-up can.
   static std::int32_t RelicRedCanUp(core::GameAgentBase& agent, bool checkStarUp, bool checkLevelUp);
+  // Both dots of the relic tabs in one pass over the records: some relic can pay its star-up
+  // (RelicRedCanUp(agent, true, false) == 1) and some relic can pay its level-up
+  // (RelicRedCanUp(agent, false, true) == 2).
+  struct RelicUpDots {
+    bool starUp = false;
+    bool levelUp = false;
+  };
+  static RelicUpDots RelicRedDots(core::GameAgentBase& agent);
   // The relic draw pool of the player's season: RelicDrawId[0] below season 1, else
   // RelicDrawId[min(season, count) - 1]; none while the list is empty.
   static std::optional<std::int32_t> SeasonDrawPool(core::GameAgentBase& agent);

@@ -16,6 +16,7 @@
 #include "core/GameAgentBase.h"
 #include "gear/relics/RelicData.h"
 #include "gear/relics/RelicHelper.h"
+#include "gear/relics/RelicRows.h"
 #include "item/ItemHelper.h"
 #include "net/messages/relic.pb.h"
 #include "player/AdditionData.h"
@@ -27,11 +28,6 @@ namespace gear {
 
 namespace detail_RelicRules {
 
-template <class Table>
-const auto& RelicRowsOf(const Table& table, std::int32_t key) {
-  static const std::remove_cvref_t<decltype(table.Get(key))> none;
-  return table.IsLoaded() ? table.Get(key) : none;
-}
 const config::Relic* RulesRelicRow(std::int32_t id) {
   const auto& table = config::RelicTable::Instance();
   return table.IsLoaded() ? table.Get(id) : nullptr;
@@ -238,6 +234,37 @@ void RelicHelper::SetRelicPiece(core::GameAgentBase& agent) {
   RelicMaxNeedPiece = std::move(need);
 }
 
+namespace detail_RelicRules {
+// The relic's next star can be paid and reached in the player's season.
+template <class Rows>
+bool RelicStarPayable(core::GameAgentBase& agent, const pbproto::RelicInfo& info, const Rows& stars) {
+  if (info.Star + 1 < 0 || static_cast<std::size_t>(info.Star + 1) >= stars.size()) return false;
+  const config::RelicStar* next = stars[static_cast<std::size_t>(info.Star + 1)];
+  return next && info.Piece >= next->NeedPiece && RelicSeason(agent) >= next->NeedSeason && CalCanUp(agent, next->NeedItems);
+}
+// The relic's next level is reached by its star and can be paid in the stored mode.
+template <class Rows>
+bool RelicLevelPayable(core::GameAgentBase& agent, const pbproto::RelicInfo& info, const Rows& levels) {
+  if (info.Level + 1 < 0 || static_cast<std::size_t>(info.Level + 1) >= levels.size()) return false;
+  const config::RelicLevel* next = levels[static_cast<std::size_t>(info.Level + 1)];
+  return next && info.Star >= next->NeedStar && RelicLevelPays(agent, next->NeedItems);
+}
+}  // namespace detail_RelicRules
+
+RelicHelper::RelicUpDots RelicHelper::RelicRedDots(core::GameAgentBase& agent) {
+  RelicUpDots dots;
+  for (const pbproto::RelicInfo& info : agent.Get<RelicData>().Infos()) {
+    if (dots.starUp && dots.levelUp) break;
+    const config::Relic* relic = RulesRelicRow(info.RelicID);
+    if (!relic) continue;
+    const auto& levels = RelicRowsOf(config::RelicLevelTable::Instance(), relic->Quality);
+    if (levels.empty()) continue;
+    if (!dots.starUp) dots.starUp = RelicStarPayable(agent, info, RelicRowsOf(config::RelicStarTable::Instance(), info.RelicID));
+    if (!dots.levelUp) dots.levelUp = RelicLevelPayable(agent, info, levels);
+  }
+  return dots;
+}
+
 std::int32_t RelicHelper::RelicRedCanUp(core::GameAgentBase& agent, bool checkStarUp, bool checkLevelUp) {
   for (const pbproto::RelicInfo& info : agent.Get<RelicData>().Infos()) {
     const config::Relic* relic = RulesRelicRow(info.RelicID);
@@ -247,23 +274,9 @@ std::int32_t RelicHelper::RelicRedCanUp(core::GameAgentBase& agent, bool checkSt
     if (checkStarUp) {
       const auto& stars = RelicRowsOf(config::RelicStarTable::Instance(), info.RelicID);
       if (stars.empty()) continue;
-      if (info.Star + 1 >= 0 && static_cast<std::size_t>(info.Star + 1) < stars.size()) {
-        const config::RelicStar* next = stars[static_cast<std::size_t>(info.Star + 1)];
-        if (next && info.Piece >= next->NeedPiece && RelicSeason(agent) >= next->NeedSeason &&
-            CalCanUp(agent, next->NeedItems)) {
-          return 1;
-        }
-      }
+      if (RelicStarPayable(agent, info, stars)) return 1;
     }
-    if (checkLevelUp && info.Level + 1 >= 0 && static_cast<std::size_t>(info.Level + 1) < levels.size()) {
-      const config::RelicLevel* next = levels[static_cast<std::size_t>(info.Level + 1)];
-      if (next && info.Star >= next->NeedStar) {
-        const std::int32_t mode = RelicMode();
-        if ((mode == 0 && CalCanUp(agent, next->NeedItems)) || (mode == 1 && RelicConvertingPays(agent, next->NeedItems))) {
-          return 2;
-        }
-      }
-    }
+    if (checkLevelUp && RelicLevelPayable(agent, info, levels)) return 2;
   }
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "platform/uitk/GBasicControls.h"
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/Texture2D.h"
 
 #include "platform/assets/AssetHandle.h"
@@ -9,12 +10,37 @@
 #include "platform/uitk/Timers.h"
 
 #include <algorithm>
+#include <regex>
 #include <vector>
 
 #include "platform/uitk/RichText.h"
 #include "platform/uitk/UIPackage.h"
 
 namespace platform {
+
+namespace detail_GBasicControls {
+// The code points of text that each match the pattern on their own; an invalid pattern keeps
+// the text as it is (logged).
+std::string KeepMatching(const std::string& text, const std::string& pattern) {
+  std::regex re;
+  try {
+    re = std::regex(pattern);
+  } catch (const std::regex_error&) {
+    Debug::LogError("[GTextInput] input restriction \"" + pattern + "\" is no regular expression");
+    return text;
+  }
+  std::string kept;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t n = 1;
+    while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+    const std::string point = text.substr(i, n);
+    if (std::regex_match(point, re)) kept += point;
+    i += n;
+  }
+  return kept;
+}
+}  // namespace detail_GBasicControls
+
 
 bool GButton::FireClick() {
   if (IsDisposed() || !Stage::Inst().Touchable()) return false;
@@ -94,6 +120,7 @@ bool GRichTextField::ClickLink(const std::string& data) {
 }
 
 void GTextInput::Type(std::string text) {
+  if (!restrict_.empty()) text = detail_GBasicControls::KeepMatching(text, restrict_);
   if (maxLength_ > 0) {
     // Cut at a code point boundary: count lead bytes only.
     int points = 0;

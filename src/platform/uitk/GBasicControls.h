@@ -142,6 +142,10 @@ class GTextInput : public GTextField {
   void Type(std::string text);
   int MaxLength() const { return maxLength_; }
   void SetMaxLength(int n) { maxLength_ = n; }
+  // The input restriction: a regular expression one typed character must match ("[0-9]");
+  // other characters are dropped before the length cut. Empty: every character is kept.
+  const std::string& Restrict() const { return restrict_; }
+  void SetRestrict(std::string pattern) { restrict_ = std::move(pattern); }
   // The validity check; an input without one is always valid.
   void SetValidator(std::function<bool(const std::string&)> validator) { validator_ = std::move(validator); }
   bool IsValid() const { return !validator_ || validator_(Text()); }
@@ -163,6 +167,7 @@ class GTextInput : public GTextField {
 
  private:
   std::function<bool(const std::string&)> validator_;
+  std::string restrict_;
   EventListener onChanged_, onSubmit_, onFocusIn_, onFocusOut_;
   bool focusable_ = true;
   bool focused_ = false;

@@ -18,9 +18,18 @@ int GList::WindowSize() const {
 void GList::SetNumItems(int n) {
   numItems_ = std::max(n, 0);
   if (selectedIndex_ >= numItems_) selectedIndex_ = -1;
+  std::erase_if(selection_, [this](int i) { return i >= numItems_; });
   first_ = std::clamp(first_, 0, std::max(numItems_ - WindowSize(), 0));
   Render();
 }
+
+void GList::AddSelection(int index, bool scrollItToView) {
+  if (index < 0 || index >= numItems_) return;
+  if (std::find(selection_.begin(), selection_.end(), index) == selection_.end()) selection_.push_back(index);
+  if (scrollItToView) ScrollToView(index);
+}
+
+void GList::RemoveSelection(int index) { std::erase(selection_, index); }
 
 void GList::ScrollToView(int index, bool animated, bool setFirst) {
   if (!IsVirtual() || index < 0 || index >= numItems_) return;
@@ -73,7 +82,15 @@ void GList::Render() {
         EventContext itemCtx;
         itemCtx.sender = this;
         itemCtx.initiator = ctx.initiator;
-        itemCtx.data = ChildIndexToItemIndex(GetChildIndex(raw));
+        const int index = ChildIndexToItemIndex(GetChildIndex(raw));
+        itemCtx.data = index;
+        if (selectionMode_ == SelectionMode::Multiple && index >= 0) {
+          if (std::find(selection_.begin(), selection_.end(), index) == selection_.end()) {
+            selection_.push_back(index);
+          } else {
+            RemoveSelection(index);
+          }
+        }
         onClickItem_.Call(itemCtx);
       });
       if (cell) RemoveChild(cell, true);

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/uitk/GObject.h"
 
@@ -57,7 +58,19 @@ class GList : public GComponent {
   // The selected item index, -1 for none (kept as a value; the items draw no selection here).
   int SelectedIndex() const { return selectedIndex_; }
   void SetSelectedIndex(int index) { selectedIndex_ = index < 0 || index >= numItems_ ? -1 : index; }
-  void ClearSelection() { selectedIndex_ = -1; }
+  void ClearSelection() {
+    selectedIndex_ = -1;
+    selection_.clear();
+  }
+  // Multiple selection: a click on an item adds its index to the selection or takes it out
+  // (before OnClickItem is raised); the selection keeps the order the indices were added in.
+  enum class SelectionMode { Single, Multiple };
+  void SetSelectionMode(SelectionMode mode) { selectionMode_ = mode; }
+  SelectionMode GetSelectionMode() const { return selectionMode_; }
+  const std::vector<int>& GetSelection() const { return selection_; }
+  // Adds an index inside the list (once); with scrollItToView the list scrolls to it.
+  void AddSelection(int index, bool scrollItToView);
+  void RemoveSelection(int index);
 
   EventListener& OnClickItem() { return onClickItem_; }
   const char* TypeName() const override { return "GList"; }
@@ -85,6 +98,8 @@ class GList : public GComponent {
   int numItems_ = 0;
   int first_ = 0;
   int selectedIndex_ = -1;
+  SelectionMode selectionMode_ = SelectionMode::Single;
+  std::vector<int> selection_;
   Align align_ = Align::Left;
   VertAlign verticalAlign_ = VertAlign::Top;
 };

@@ -304,6 +304,45 @@ TEST_F(UitkTest, VirtualListRendersItsWindowAndReportsClickedItems) {
   EXPECT_EQ(plain->GetChildAt(1)->ResourceURL(), "ui://Sample/Panel");
 }
 
+TEST_F(UitkTest, AMultipleSelectionListTogglesClickedItemsInTheOrderAdded) {
+  UIObjectFactory::SetPackageItemExtension("ui://Common/Cell", [] { return std::make_shared<UitkTestCell>(); });
+  auto panel = MakePanel();
+  auto* list = AsType<GList>(panel->GetChild("items"));
+  ASSERT_NE(list, nullptr);
+  list->SetSelectionMode(GList::SelectionMode::Multiple);
+  list->SetNumItems(4);
+  std::vector<std::vector<int>> seen;  // the selection as each click's listener sees it
+  list->OnClickItem().Add([&](EventContext&) { seen.push_back(list->GetSelection()); });
+  AsType<GButton>(list->GetItemAt(2))->FireClick();
+  AsType<GButton>(list->GetItemAt(0))->FireClick();
+  AsType<GButton>(list->GetItemAt(2))->FireClick();
+  EXPECT_EQ(seen, (std::vector<std::vector<int>>{{2}, {2, 0}, {0}}));
+  list->AddSelection(3, false);
+  list->AddSelection(3, false);
+  list->AddSelection(9, false);  // outside the list
+  EXPECT_EQ(list->GetSelection(), (std::vector<int>{0, 3}));
+  list->SetNumItems(2);  // indices past the end go
+  EXPECT_EQ(list->GetSelection(), (std::vector<int>{0}));
+  list->ClearSelection();
+  EXPECT_TRUE(list->GetSelection().empty());
+}
+
+TEST(GTextInputTest, TheRestrictionDropsOtherCharactersBeforeTheLengthCut) {
+  GTextInput input;
+  input.SetRestrict("[0-9]");
+  input.SetMaxLength(4);
+  struct Case {
+    std::string typed, shown;
+  };
+  for (const Case& c : {Case{"12a3", "123"}, Case{"x9y8z7w6v5", "9876"}, Case{"\xe4\xb8\x80" "5", "5"}, Case{"", ""}}) {
+    input.Type(c.typed);
+    EXPECT_EQ(input.Text(), c.shown) << c.typed;
+  }
+  input.SetRestrict("[0-9");  // not a pattern: the text is kept
+  input.Type("ab");
+  EXPECT_EQ(input.Text(), "ab");
+}
+
 TEST_F(UitkTest, TextInputsProgressAndLoaders) {
   auto panel = MakePanel();
   auto* notice = AsType<GRichTextField>(panel->GetChild("notice"));

@@ -42,6 +42,35 @@ platform::Task<> LoadPetScreenTables() {
                                       config::PetSkillAdditionTable>();
 }
 
+void FillPetQualityFilter(platform::GComboBox* comboBox) {
+  if (!comboBox) return;
+  std::vector<std::string> values{"-1"};
+  const std::string all = player::UITextHelper::GetStr("All");
+  std::vector<std::string> texts{all.empty() ? std::string("All") : all};
+  std::vector<std::int32_t> seen;
+  const auto& table = config::PetTable::Instance();
+  for (int i = 0; table.IsLoaded() && i < table.Count(); ++i) {
+    const config::Pet& row = table.GetRecordAt(i);
+    if (std::find(seen.begin(), seen.end(), row.Quality) != seen.end()) continue;
+    seen.push_back(row.Quality);
+    values.push_back(std::to_string(row.Quality));
+    texts.push_back(row.QualityName);
+  }
+  comboBox->SetItems(std::move(texts));
+  comboBox->SetValues(std::move(values));
+  comboBox->SetSelectedIndex(0);
+}
+
+std::int32_t PetQualityFilterValue(const platform::GComboBox* comboBox) {
+  if (!comboBox || comboBox->Value().empty()) return -1;
+  // Every value is built from an integer; anything else reads as all.
+  try {
+    return std::stoi(comboBox->Value());
+  } catch (const std::exception&) {
+    return -1;
+  }
+}
+
 // ---- PetDialog ----
 
 void PetDialog::DescribeFields(ui::BindFieldList& f) {
@@ -72,24 +101,7 @@ platform::Task<bool> PetDialog::WaitReady() {
   co_return true;
 }
 
-void PetDialog::InitComboBox() {
-  if (!_comboBox) return;
-  std::vector<std::string> values{"-1"};
-  const std::string all = player::UITextHelper::GetStr("All");
-  std::vector<std::string> texts{all.empty() ? std::string("All") : all};
-  std::vector<std::int32_t> seen;
-  const auto& table = config::PetTable::Instance();
-  for (int i = 0; table.IsLoaded() && i < table.Count(); ++i) {
-    const config::Pet& row = table.GetRecordAt(i);
-    if (std::find(seen.begin(), seen.end(), row.Quality) != seen.end()) continue;
-    seen.push_back(row.Quality);
-    values.push_back(std::to_string(row.Quality));
-    texts.push_back(row.QualityName);
-  }
-  _comboBox->SetItems(std::move(texts));
-  _comboBox->SetValues(std::move(values));
-  _comboBox->SetSelectedIndex(0);
-}
+void PetDialog::InitComboBox() { FillPetQualityFilter(_comboBox); }
 
 void PetDialog::OnShow() {
   UpdateList();
@@ -109,15 +121,7 @@ void PetDialog::OnUpdate() {
 
 void PetDialog::UpdateList() {
   core::GameAgent* agent = core::GameAgent::Default();
-  std::int32_t quality = -1;
-  if (_comboBox && !_comboBox->Value().empty()) {
-    // Every value is built from an integer; anything else reads as all.
-    try {
-      quality = std::stoi(_comboBox->Value());
-    } catch (const std::exception&) {
-      quality = -1;
-    }
-  }
+  const std::int32_t quality = PetQualityFilterValue(_comboBox);
   _petIds = agent ? agent->Get<PetData>().GetPetIds(quality, PetSortType::DefSort, "") : std::vector<std::string>{};
   if (_list) _list->SetNumItems(static_cast<int>(_petIds.size()));
   SelectGearPage(_empty, _petIds.empty() ? 1 : 0);

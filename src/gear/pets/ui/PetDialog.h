@@ -33,6 +33,11 @@ class PetQuantityCom;
 
 // The four pet tables every pet screen reads.
 platform::Task<> LoadPetScreenTables();
+// The quality filter of the pet lists: values "-1" then each distinct Pet Quality in table order,
+// shown as "All" then the QualityName of the first row of each; the first entry is selected.
+void FillPetQualityFilter(platform::GComboBox* comboBox);
+// The selected quality, -1 (every pet) without a drop-down or for a value that is no number.
+std::int32_t PetQualityFilterValue(const platform::GComboBox* comboBox);
 
 class PetDialog : public ui::UIDialog {
  public:

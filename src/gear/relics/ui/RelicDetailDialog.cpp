@@ -11,6 +11,7 @@
 #include "gear/GearUi.h"
 #include "gear/relics/RelicData.h"
 #include "gear/relics/RelicHelper.h"
+#include "gear/relics/RelicRows.h"
 #include "gear/relics/ui/RelicInfoWidgets.h"
 #include "gear/relics/ui/RelicItem.h"
 #include "hero/ui/HeroScreenCells.h"
@@ -22,18 +23,12 @@
 #include "platform/uitk/GList.h"
 #include "player/UITextHelper.h"
 #include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
 
 namespace gear {
 
 namespace detail_RelicDetailDialog {
-template <class Table>
-const auto& RowsOf(const Table& table, std::int32_t key) {
-  static const std::remove_cvref_t<decltype(table.Get(key))> none;
-  return table.IsLoaded() ? table.Get(key) : none;
-}
-const auto& StarRows(std::int32_t id) { return RowsOf(config::RelicStarTable::Instance(), id); }
-const auto& LevelRows(std::int32_t quality) { return RowsOf(config::RelicLevelTable::Instance(), quality); }
 void SetText(platform::GTextField* t, const std::string& text) {
   if (t) t->SetText(text);
 }
@@ -104,15 +99,11 @@ void RelicDetailDialog::OnOpen() {
   curReason = net::LoginHelper::GetSeasonID();
 }
 
-bool RelicDetailDialog::IsTop() const {
-  return ui::UIDialogManager::Instance().GetUIStack().GetActiveStackTopDialog().get() == this;
-}
-
 void RelicDetailDialog::OnUpdate() {
   if (state != ui::State::Visible) return;
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
-  const bool top = IsTop();
+  const bool top = ui::UIHelper::IsAcitveStackTopeast<RelicDetailDialog>(false);
   if (agent->Get<RelicData>().IsDirty()) {
     if (top) {
       needRefresh = false;
@@ -153,8 +144,8 @@ void RelicDetailDialog::ShowItem() {
 }
 
 void RelicDetailDialog::ShowBaseAdd() {
-  const auto levels = static_cast<std::int32_t>(detail_RelicDetailDialog::LevelRows(_relicData.Qua()).size());
-  const auto stars = static_cast<std::int32_t>(detail_RelicDetailDialog::StarRows(_relicData.ID()).size());
+  const auto levels = static_cast<std::int32_t>(RelicLevelRows(_relicData.Qua()).size());
+  const auto stars = static_cast<std::int32_t>(RelicStarRows(_relicData.ID()).size());
   const bool max = ShownAsMax();
   const std::int32_t level = max ? levels - 1 : _relicData.Level();
   const std::int32_t star = max ? stars - 1 : _relicData.Star();
@@ -163,7 +154,7 @@ void RelicDetailDialog::ShowBaseAdd() {
 }
 
 void RelicDetailDialog::ShowAdditionText() {
-  const auto& stars = detail_RelicDetailDialog::StarRows(_relicData.ID());
+  const auto& stars = RelicStarRows(_relicData.ID());
   const bool max = ShownAsMax();
   const std::int32_t s = max ? static_cast<std::int32_t>(stars.size()) - 1 : _relicData.Star();
   if (s < 0 || static_cast<std::size_t>(s) >= stars.size() || !stars[static_cast<std::size_t>(s)]) {
@@ -189,8 +180,8 @@ void RelicDetailDialog::ShowState() {
     return;
   }
   core::GameAgent* agent = core::GameAgent::Default();
-  const auto& levels = detail_RelicDetailDialog::LevelRows(_relicData.Qua());
-  const auto& stars = detail_RelicDetailDialog::StarRows(_relicData.ID());
+  const auto& levels = RelicLevelRows(_relicData.Qua());
+  const auto& stars = RelicStarRows(_relicData.ID());
   const std::int32_t maxLevel = static_cast<std::int32_t>(levels.size()) - 1;
   const std::int32_t maxStar = static_cast<std::int32_t>(stars.size()) - 1;
   const std::int32_t level = _relicData.Level();
@@ -241,7 +232,7 @@ void RelicDetailDialog::ShowSuit() {
     for (const config::Relic* r : _suitList) {
       if (agent && r && RelicWrapInfo(*agent, *r).Star() >= 0) ++active;
     }
-    const auto& tiers = detail_RelicDetailDialog::RowsOf(config::RelicSuitTable::Instance(), suit);
+    const auto& tiers = RelicRowsOf(config::RelicSuitTable::Instance(), suit);
     const std::string name = !tiers.empty() && tiers.front() ? tiers.front()->Name : "";
     detail_RelicDetailDialog::SetText(_suitName, name + "(" + std::to_string(active) + "/" + std::to_string(_suitList.size()) + ")");
   }
@@ -255,7 +246,7 @@ void RelicDetailDialog::GoStarUp() {
     OpenUpgrade(1);
     return;
   }
-  const auto& stars = detail_RelicDetailDialog::StarRows(_relicData.ID());
+  const auto& stars = RelicStarRows(_relicData.ID());
   if (!stars.empty() && stars.front() && _relicData.Piece() >= stars.front()->NeedPiece) {
     if (_vfx) {
       _vfx->SetVisible(false);

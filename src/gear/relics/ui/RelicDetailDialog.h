@@ -97,7 +97,6 @@ class RelicDetailDialog : public ui::UIDialog, public IRelicDetailView {
   void ShowSuit();
   void OpenUpgrade(std::int32_t type);
   void PageTo(int index);
-  bool IsTop() const;
 };
 
 }  // namespace gear

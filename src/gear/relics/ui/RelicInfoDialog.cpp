@@ -140,16 +140,11 @@ void RelicInfoDialog::OnShow() {
   Refresh();
 }
 
-bool RelicInfoDialog::IsTop() const {
-  auto top = ui::UIDialogManager::Instance().GetUIStack().GetActiveStackTopDialog();
-  return top.get() == this;
-}
-
 void RelicInfoDialog::OnUpdate() {
   if (state != ui::State::Visible) return;
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
-  const bool top = IsTop();
+  const bool top = ui::UIHelper::IsAcitveStackTopeast<RelicInfoDialog>(false);
   if (agent->Get<RelicData>().IsDirty() || agent->Get<item::ItemData>().IsDirty() ||
       agent->Get<player::MoneyData>().IsDirty()) {
     if (top) {
@@ -262,8 +257,9 @@ void RelicInfoDialog::SetRedDot() {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
   if (_relicBtn) SelectGearPage(_relicBtn->redDot, 0);
-  if (_risingstarBtn) SelectGearPage(_risingstarBtn->redDot, RelicHelper::RelicRedCanUp(*agent, true, false));
-  if (_upgradeBtn) SelectGearPage(_upgradeBtn->redDot, RelicHelper::RelicRedCanUp(*agent, false, true));
+  const RelicHelper::RelicUpDots dots = RelicHelper::RelicRedDots(*agent);
+  if (_risingstarBtn) SelectGearPage(_risingstarBtn->redDot, dots.starUp ? 1 : 0);
+  if (_upgradeBtn) SelectGearPage(_upgradeBtn->redDot, dots.levelUp ? 2 : 0);
 }
 
 void RelicInfoDialog::SetOnekey() {

@@ -93,7 +93,6 @@ class RelicInfoDialog : public ui::UIDialog {
   void SortShowInfo();
   void ShowInfo();
   void OnRenderItem(int i, platform::GObject* obj);
-  bool IsTop() const;
   int _maskListener = -1;
 };
 
