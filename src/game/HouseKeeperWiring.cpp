@@ -9,6 +9,7 @@
 #include "home/housekeeper/HouseKeeperReportDialog.h"
 #include "home/housekeeper/HouseKeeperShopCustomDialog.h"
 #include "home/housekeeper/HouseKeeperShopItem.h"
+#include "home/housekeeper/HouseKeeperTabDialog.h"
 #include "home/housekeeper/ResultDialog.h"
 #include "ui/UIDialogManager.h"
 
@@ -31,6 +32,7 @@ void HouseKeeperWiring::Install() {
   home::HouseKeeperRhinoItem::Register("ui://HouseKeeper/Unit_Rhino");
   home::HouseKeeperSnakeItem::Register("ui://HouseKeeper/Unit_Snake");
   home::HouseKeeperSnowMonsterItem::Register("ui://HouseKeeper/Unit_SnowMonster");
+  DialogRegistry::Add(ui::MakeDialogType<home::HouseKeeperTabDialog>("HouseKeeperTabDialog"));
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "commerce/MonthCardData.h"
+#include "config/SystemUnlockTable.h"
 #include "core/testing/LogCapture.h"
 #include "devserver/GameScript.h"
 #include "game/DialogRegistry.h"
@@ -17,8 +18,11 @@
 #include "home/housekeeper/HouseKeeperReportDialog.h"
 #include "home/housekeeper/HouseKeeperShopCustomDialog.h"
 #include "home/housekeeper/HouseKeeperShopItem.h"
+#include "home/housekeeper/HouseKeeperTabDialog.h"
 #include "home/testing/HomeTestBed.h"
 #include "platform/uitk/UIPackage.h"
+#include "player/testing/PlayerTestBed.h"
+#include "widget/SystemFuncList.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
@@ -30,7 +34,8 @@ TEST(HouseKeeperWiringTest, TheStartUpRegistersTheScreensAndBuildsTheMissionRows
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
-  for (const char* name : {"HouseKeeperDialog", "HouseKeeperShopCustomDialog", "HouseKeeperReportDialog", "ResultDialog"}) {
+  for (const char* name : {"HouseKeeperDialog", "HouseKeeperShopCustomDialog", "HouseKeeperReportDialog", "ResultDialog",
+                           "HouseKeeperTabDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   platform::UIPackage::RemovePackage("HouseKeeper");
@@ -126,6 +131,29 @@ TEST(HouseKeeperWiringTest, AMissionRowsTickAndRunReachTheServer) {
   EXPECT_TRUE(bed.StepUntil([&] { return !bed.Agent().Get<home::HouseKeeperData>().GetResult().empty(); }));
   ASSERT_TRUE(bed.StepUntil([] { return !home::HomeTestBed::Tips().empty(); }));
   EXPECT_EQ(home::HomeTestBed::Tips().back(), "NoHouseKeeper");
+}
+
+// The housekeeper's own rows: opening the second edition brings the tab host as its widget,
+// with the second tab marked and both editions' entries of layout group 38 listed.
+TEST(HouseKeeperWiringTest, TheHousekeeperOpensWithItsTabHost) {
+  home::HomeTestBed bed;
+  HouseKeeperWiring::Install();
+  ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
+  ASSERT_TRUE(bed.LogInToHome());
+  const ui::UITemplateRow* keeperRow = ui::UITemplateSource::Find("HouseKeeperDialog");
+  ASSERT_NE(keeperRow, nullptr);
+  EXPECT_EQ(keeperRow->Widgets, std::vector<std::string>{"HouseKeeperTabDialog"});
+  player::LoadCsvText(config::SystemUnlockTable::Instance(),
+                      "Name,LayoutGroup,LayoutSort,PlatformTags,Section,@Desc,Dialog\n"
+                      "string,List<int32>,int32,List<PlatformFlag>,int32,string,string\n"
+                      "name,layoutgroup,layoutsort,platformtags,section,desc,dialog\n,,,,,,\n"
+                      "HouseKeeper6,38,1,All,0,Housekeeper,HouseKeeperDialog\n"
+                      "HouseKeeper98,38,2,All,0,Grand housekeeper,HouseKeeperDialog\n");
+  auto open = ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("HouseKeeperDialog"), std::any(std::string("512")));
+  ASSERT_TRUE(bed.StepUntil([&] { return open.IsCompleted() && ui::UIHelper::IsDialogVisible("HouseKeeperTabDialog"); }));
+  auto tabs = bed.Dialog<home::HouseKeeperTabDialog>("HouseKeeperTabDialog");
+  ASSERT_TRUE(tabs && tabs->_tabList);
+  EXPECT_TRUE(bed.StepUntil([&] { return tabs->_tabList->Count() == 2 && tabs->SelectedIndex() == 1; }));
 }
 
 }  // namespace
