@@ -6,6 +6,9 @@
 #include <string>
 
 #include "commerce/MonthCardData.h"
+#include "home/HomeServices.h"
+#include "item/ItemWrapInfo.h"
+#include "social/profile/PlayerInfoDialog.h"
 #include "config/SystemUnlockTable.h"
 #include "core/testing/LogCapture.h"
 #include "devserver/GameScript.h"
@@ -18,6 +21,8 @@
 #include "home/housekeeper/HouseKeeperReportDialog.h"
 #include "home/housekeeper/HouseKeeperShopCustomDialog.h"
 #include "home/housekeeper/HouseKeeperShopItem.h"
+#include "home/housekeeper/HouseKeeperSkinDialogs.h"
+#include "home/housekeeper/HouseKeeperSkinTestTables.h"
 #include "home/housekeeper/HouseKeeperTabDialog.h"
 #include "home/testing/HomeTestBed.h"
 #include "platform/uitk/UIPackage.h"
@@ -35,7 +40,8 @@ TEST(HouseKeeperWiringTest, TheStartUpRegistersTheScreensAndBuildsTheMissionRows
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
   for (const char* name : {"HouseKeeperDialog", "HouseKeeperShopCustomDialog", "HouseKeeperReportDialog", "ResultDialog",
-                           "HouseKeeperTabDialog"}) {
+                           "HouseKeeperTabDialog", "HouseKeeperNewSkinDialog", "HouseKeeperSkinDetailDialog",
+                           "HouseKeeperSkinPreviewDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   platform::UIPackage::RemovePackage("HouseKeeper");
@@ -154,6 +160,39 @@ TEST(HouseKeeperWiringTest, TheHousekeeperOpensWithItsTabHost) {
   auto tabs = bed.Dialog<home::HouseKeeperTabDialog>("HouseKeeperTabDialog");
   ASSERT_TRUE(tabs && tabs->_tabList);
   EXPECT_TRUE(bed.StepUntil([&] { return tabs->_tabList->Count() == 2 && tabs->SelectedIndex() == 1; }));
+}
+
+// The skins on the home screen with the local server: a reward's new skin item is announced by
+// the notice of its real row; the skin entry's dot and the profile's figure are filled.
+TEST(HouseKeeperWiringTest, TheSkinsAnnouncementsDotAndProfileFigureAreWired) {
+  home::HomeTestBed bed;
+  HouseKeeperWiring::Install();
+  ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
+  ASSERT_TRUE(bed.LogInToHome());
+  home::housekeeper_skin_testing::LoadSkinTables();
+  bed.Push("HousekeeperSkinNotify", R"({"isInit": true, "selectSkinId": 2, "infoList": [{"skinId": 2, "star": 2}]})");
+  bed.Push("ItemNotify", R"({"isInit": false, "infoList": [{"ItemID": 7003, "ItemUid": "s3", "Num": 1, "IsNew": true},
+                                                          {"ItemID": 501, "ItemUid": "c1", "Num": 2, "IsNew": false}]})");
+  // Skin 3 can be activated with the two 501 held.
+  ASSERT_TRUE(home::HomeServices::Get().houseKeeper.haveSkinCanUp);
+  EXPECT_TRUE(home::HomeServices::Get().houseKeeper.haveSkinCanUp());
+
+  for (const auto& check : home::GetRewardDialog::RewardChecks()) check({item::ItemWrapInfo(7003, 1)});
+  ASSERT_TRUE(bed.StepUntil([] { return ui::UIHelper::IsDialogVisible("HouseKeeperNewSkinDialog"); }));
+  auto notice = bed.Dialog<home::HouseKeeperNewSkinDialog>("HouseKeeperNewSkinDialog");
+  ASSERT_TRUE(notice);
+  EXPECT_TRUE(bed.StepUntil([&] { return notice->_skinID == 3; }));
+  notice->DoClose();
+
+  ASSERT_TRUE(social::PlayerInfoPanel::assignHousekeeper);
+  auto figure = platform::UIPackage::CreateObject("Common", "Unit_HouseKeeperInMassage");
+  auto* massage = dynamic_cast<home::HouseKeeperInMassage*>(figure.get());
+  ASSERT_TRUE(massage);
+  social::PlayerInfoPanel::assignHousekeeper(figure.get(), 2);
+  EXPECT_EQ(massage->SkinId(), 2);
+  ASSERT_TRUE(massage->_name);
+  EXPECT_EQ(massage->_name->Text(), "Butler");
+  home::housekeeper_skin_testing::UnloadSkinTables();
 }
 
 }  // namespace
