@@ -15,6 +15,7 @@
 #include "home/housekeeper/HouseKeeperReportDialog.h"
 #include "home/housekeeper/HouseKeeperShopCustomDialog.h"
 #include "home/housekeeper/HouseKeeperShopItem.h"
+#include "home/housekeeper/HouseKeeperSkinDialog.h"
 #include "home/housekeeper/HouseKeeperSkinDialogs.h"
 #include "home/housekeeper/HouseKeeperSkinViewHelper.h"
 #include "home/housekeeper/HouseKeeperTabDialog.h"
@@ -57,6 +58,9 @@ void HouseKeeperWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<home::HouseKeeperSkinDetailDialog>("HouseKeeperSkinDetailDialog"));
   DialogRegistry::Add(ui::MakeDialogType<home::HouseKeeperSkinPreviewDialog>("HouseKeeperSkinPreviewDialog"));
   home::HouseKeeperInMassage::Register("ui://Common/Unit_HouseKeeperInMassage");
+  DialogRegistry::Add(ui::MakeDialogType<home::HouseKeeperSkinDialog>("HouseKeeperSkinDialog"));
+  home::HouseKeeperSkinItem::Register("ui://HouseKeeperSkin/Item_Skin");
+  home::AdditionTipWindow::Register("ui://HouseKeeperSkin/Unit_tip");
   social::PlayerInfoPanel::assignHousekeeper = [](platform::GObject* figure, std::int32_t skinId) {
     if (auto* massage = dynamic_cast<home::HouseKeeperInMassage*>(figure)) massage->Assign(skinId);
   };

@@ -21,6 +21,7 @@
 #include "home/housekeeper/HouseKeeperReportDialog.h"
 #include "home/housekeeper/HouseKeeperShopCustomDialog.h"
 #include "home/housekeeper/HouseKeeperShopItem.h"
+#include "home/housekeeper/HouseKeeperSkinDialog.h"
 #include "home/housekeeper/HouseKeeperSkinDialogs.h"
 #include "home/housekeeper/HouseKeeperSkinTestTables.h"
 #include "home/housekeeper/HouseKeeperTabDialog.h"
@@ -41,7 +42,7 @@ TEST(HouseKeeperWiringTest, TheStartUpRegistersTheScreensAndBuildsTheMissionRows
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
   for (const char* name : {"HouseKeeperDialog", "HouseKeeperShopCustomDialog", "HouseKeeperReportDialog", "ResultDialog",
                            "HouseKeeperTabDialog", "HouseKeeperNewSkinDialog", "HouseKeeperSkinDetailDialog",
-                           "HouseKeeperSkinPreviewDialog"}) {
+                           "HouseKeeperSkinPreviewDialog", "HouseKeeperSkinDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   platform::UIPackage::RemovePackage("HouseKeeper");
@@ -183,6 +184,17 @@ TEST(HouseKeeperWiringTest, TheSkinsAnnouncementsDotAndProfileFigureAreWired) {
   ASSERT_TRUE(notice);
   EXPECT_TRUE(bed.StepUntil([&] { return notice->_skinID == 3; }));
   notice->DoClose();
+
+  // The skin screen by its row lists every skin; wearing skin 3 goes to the server.
+  auto open = ui::UIHelper::OpenDialog<home::HouseKeeperSkinDialog>("HouseKeeperSkinDialog");
+  ASSERT_TRUE(bed.StepUntil([&] { return open.IsCompleted(); }));
+  auto skins = open.Result();
+  ASSERT_TRUE(skins && skins->_equipBtn && skins->_list);
+  EXPECT_EQ(skins->_list->NumChildren(), 4);
+  skins->SelectSkin(2);
+  EXPECT_EQ(skins->SelectedId(), 3);
+  skins->SendWare(skins->SelectedId());
+  EXPECT_TRUE(bed.StepUntil([&] { return bed.Received("HousekeeperSkinRequest") == 1; }));
 
   ASSERT_TRUE(social::PlayerInfoPanel::assignHousekeeper);
   auto figure = platform::UIPackage::CreateObject("Common", "Unit_HouseKeeperInMassage");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "config/ClientParameterTable.h"
 #include "core/testing/LogCapture.h"
 #include "hero/ui/SkinScreens.h"
 #include "hero/ui/UnitStarQuality.h"

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "config/ClientParameterTable.h"
 #include "home/housekeeper/HouseKeeperSkinTestTables.h"
 #include "home/testing/HomeStateTestBed.h"
 #include "platform/uitk/Controller.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/ClientParameterTable.h"
 #include "config/HousekeeperSkin.h"
 #include "core/testing/LogCapture.h"
 #include "home/housekeeper/HouseKeeperData.h"
