@@ -13,6 +13,7 @@
 #include "home/housekeeper/HouseKeeperDialog.h"
 #include "home/housekeeper/HouseKeeperOptionItems.h"
 #include "home/housekeeper/HouseKeeperReportDialog.h"
+#include "home/housekeeper/HouseKeeperRoleDialog.h"
 #include "home/housekeeper/HouseKeeperShopCustomDialog.h"
 #include "home/housekeeper/HouseKeeperShopItem.h"
 #include "home/housekeeper/HouseKeeperSkinDialog.h"
@@ -68,6 +69,9 @@ void HouseKeeperWiring::Install() {
     core::GameAgentBase* agent = core::GameAgentBase::Default();
     return agent && home::HouseKeeperSkinViewHelper::HaveSkinCanUp(*agent);
   };
+  // The figure on the home screen, opened as a widget by the rows that list it.
+  DialogRegistry::Add(ui::MakeDialogType<home::HouseKeeperRoleDialog>("HouseKeeperRoleDialog"));
+  home::HouseKeeperDragItem::Register("ui://HouseKeeper/HouseKeeperDragItem");
   auto& checks = home::GetRewardDialog::RewardChecks();
   using Check = void (*)(const std::vector<item::ItemWrapInfo>&);
   const bool present = std::any_of(checks.begin(), checks.end(), [](const auto& check) {

@@ -19,6 +19,7 @@
 #include "home/housekeeper/HouseKeeperDialog.h"
 #include "home/housekeeper/HouseKeeperOptionItems.h"
 #include "home/housekeeper/HouseKeeperReportDialog.h"
+#include "home/housekeeper/HouseKeeperRoleDialog.h"
 #include "home/housekeeper/HouseKeeperShopCustomDialog.h"
 #include "home/housekeeper/HouseKeeperShopItem.h"
 #include "home/housekeeper/HouseKeeperSkinDialog.h"
@@ -42,7 +43,7 @@ TEST(HouseKeeperWiringTest, TheStartUpRegistersTheScreensAndBuildsTheMissionRows
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
   for (const char* name : {"HouseKeeperDialog", "HouseKeeperShopCustomDialog", "HouseKeeperReportDialog", "ResultDialog",
                            "HouseKeeperTabDialog", "HouseKeeperNewSkinDialog", "HouseKeeperSkinDetailDialog",
-                           "HouseKeeperSkinPreviewDialog", "HouseKeeperSkinDialog"}) {
+                           "HouseKeeperSkinPreviewDialog", "HouseKeeperSkinDialog", "HouseKeeperRoleDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   platform::UIPackage::RemovePackage("HouseKeeper");
@@ -195,6 +196,14 @@ TEST(HouseKeeperWiringTest, TheSkinsAnnouncementsDotAndProfileFigureAreWired) {
   EXPECT_EQ(skins->SelectedId(), 3);
   skins->SendWare(skins->SelectedId());
   EXPECT_TRUE(bed.StepUntil([&] { return bed.Received("HousekeeperSkinRequest") == 1; }));
+
+  // The figure by its row: a tap without reports opens the first card's housekeeper.
+  auto role = ui::UIHelper::OpenDialog<home::HouseKeeperRoleDialog>("HouseKeeperRoleDialog");
+  ASSERT_TRUE(bed.StepUntil([&] { return role.IsCompleted(); }));
+  ASSERT_TRUE(role.Result() && role.Result()->_houseKeeper);
+  role.Result()->_houseKeeper->OnClickRole();
+  ASSERT_TRUE(bed.StepUntil([] { return ui::UIHelper::IsDialogVisible("HouseKeeperDialog"); }));
+  EXPECT_EQ(bed.Dialog<home::HouseKeeperDialog>("HouseKeeperDialog")->MonthCardGoodId, "511");
 
   ASSERT_TRUE(social::PlayerInfoPanel::assignHousekeeper);
   auto figure = platform::UIPackage::CreateObject("Common", "Unit_HouseKeeperInMassage");
