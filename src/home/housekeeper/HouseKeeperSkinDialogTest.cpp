@@ -28,15 +28,7 @@ class HouseKeeperSkinDialogTest : public ::testing::Test {
     bed_.UseDialogs({ui::MakeDialogType<HouseKeeperSkinDialog>("HouseKeeperSkinDialog"),
                      ui::MakeDialogType<HouseKeeperSkinPreviewDialog>("HouseKeeperSkinPreviewDialog"),
                      ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog")});
-    for (const char* name : {"HouseKeeperSkinDialog", "HouseKeeperSkinPreviewDialog"}) {
-      ui::UITemplateRow& row = bed_.Row(name);
-      row.Package = {"HouseKeeperSkin", "Skin", "Common"};
-      row.Component = name;
-    }
-    for (const char* file : {"testdata/ui/HouseKeeperSkin.json", "testdata/ui/Skin.json", "testdata/ui/Common.json"}) {
-      ASSERT_TRUE(platform::UIPackage::AddPackageFromFile(file)) << file;
-    }
-    hero::UnitStarQuality::RegisterAll();
+    ASSERT_TRUE(housekeeper_skin_testing::UseSkinPackages(bed_, {"HouseKeeperSkinDialog", "HouseKeeperSkinPreviewDialog"}));
     HouseKeeperSkinItem::Register("ui://HouseKeeperSkin/Item_Skin");
     AdditionTipWindow::Register("ui://HouseKeeperSkin/Unit_tip");
     ASSERT_TRUE(bed_.LogIn("t-ann"));

@@ -28,16 +28,8 @@ class HouseKeeperSkinDialogsTest : public ::testing::Test {
     bed_.UseDialogs({ui::MakeDialogType<HouseKeeperNewSkinDialog>("HouseKeeperNewSkinDialog"),
                      ui::MakeDialogType<HouseKeeperSkinDetailDialog>("HouseKeeperSkinDetailDialog"),
                      ui::MakeDialogType<HouseKeeperSkinPreviewDialog>("HouseKeeperSkinPreviewDialog")});
-    for (const char* name : {"HouseKeeperNewSkinDialog", "HouseKeeperSkinDetailDialog", "HouseKeeperSkinPreviewDialog"}) {
-      ui::UITemplateRow& row = bed_.Row(name);
-      row.Package = {"HouseKeeperSkin", "Skin", "Common"};
-      row.Component = name;
-    }
-    // The dialogs' set-up drops every package: these come after it.
-    for (const char* file : {"testdata/ui/HouseKeeperSkin.json", "testdata/ui/Skin.json", "testdata/ui/Common.json"}) {
-      ASSERT_TRUE(platform::UIPackage::AddPackageFromFile(file)) << file;
-    }
-    hero::UnitStarQuality::RegisterAll();
+    ASSERT_TRUE(housekeeper_skin_testing::UseSkinPackages(
+        bed_, {"HouseKeeperNewSkinDialog", "HouseKeeperSkinDetailDialog", "HouseKeeperSkinPreviewDialog"}));
     hero::RegisterSkinDetailCells();
     HouseKeeperInMassage::Register("ui://Common/Unit_HouseKeeperInMassage");
     ASSERT_TRUE(bed_.LogIn("t-ann"));

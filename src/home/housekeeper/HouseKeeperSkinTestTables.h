@@ -5,11 +5,15 @@
 // of skins 2 to 4 (7004 lasting 604800 s, 7003 100000 s).
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "config/HousekeeperSkinStarTable.h"
 #include "config/HousekeeperSkinTable.h"
 #include "config/ItemTable.h"
+#include "hero/ui/UnitStarQuality.h"
+#include "home/testing/HomeStateTestBed.h"
+#include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace home::housekeeper_skin_testing {
@@ -38,6 +42,21 @@ inline void LoadSkinTables() {
   player::LoadCsvText(config::ItemTable::Instance(),
                       "ID,Type,SubType,Value1,Value2\nint32,int32,int32,int32,int32\na,b,c,d,e\n,,,,\n"
                       "501,1,0,0,0\n502,1,0,0,0\n7002,1,7061,2,0\n7003,1,7061,3,100000\n7004,1,7061,4,604800\n");
+}
+
+// The skin screens' rows on the skin package (with "Skin" and "Common"), after the bed's
+// UseDialogs (which drops every package); false when a package file does not load.
+inline bool UseSkinPackages(HomeStateTestBed& bed, std::initializer_list<const char*> rows) {
+  for (const char* name : rows) {
+    ui::UITemplateRow& row = bed.Row(name);
+    row.Package = {"HouseKeeperSkin", "Skin", "Common"};
+    row.Component = name;
+  }
+  for (const char* file : {"testdata/ui/HouseKeeperSkin.json", "testdata/ui/Skin.json", "testdata/ui/Common.json"}) {
+    if (!platform::UIPackage::AddPackageFromFile(file)) return false;
+  }
+  hero::UnitStarQuality::RegisterAll();
+  return true;
 }
 
 inline void UnloadSkinTables() {
