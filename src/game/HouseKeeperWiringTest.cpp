@@ -6,6 +6,10 @@
 #include <string>
 
 #include "commerce/MonthCardData.h"
+#include "home/HomeServices.h"
+#include "item/ItemWrapInfo.h"
+#include "social/profile/PlayerInfoDialog.h"
+#include "config/SystemUnlockTable.h"
 #include "core/testing/LogCapture.h"
 #include "devserver/GameScript.h"
 #include "game/DialogRegistry.h"
@@ -15,10 +19,17 @@
 #include "home/housekeeper/HouseKeeperDialog.h"
 #include "home/housekeeper/HouseKeeperOptionItems.h"
 #include "home/housekeeper/HouseKeeperReportDialog.h"
+#include "home/housekeeper/HouseKeeperRoleDialog.h"
 #include "home/housekeeper/HouseKeeperShopCustomDialog.h"
 #include "home/housekeeper/HouseKeeperShopItem.h"
+#include "home/housekeeper/HouseKeeperSkinDialog.h"
+#include "home/housekeeper/HouseKeeperSkinDialogs.h"
+#include "home/housekeeper/HouseKeeperSkinTestTables.h"
+#include "home/housekeeper/HouseKeeperTabDialog.h"
 #include "home/testing/HomeTestBed.h"
 #include "platform/uitk/UIPackage.h"
+#include "player/testing/PlayerTestBed.h"
+#include "widget/SystemFuncList.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
@@ -30,7 +41,9 @@ TEST(HouseKeeperWiringTest, TheStartUpRegistersTheScreensAndBuildsTheMissionRows
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
-  for (const char* name : {"HouseKeeperDialog", "HouseKeeperShopCustomDialog", "HouseKeeperReportDialog", "ResultDialog"}) {
+  for (const char* name : {"HouseKeeperDialog", "HouseKeeperShopCustomDialog", "HouseKeeperReportDialog", "ResultDialog",
+                           "HouseKeeperTabDialog", "HouseKeeperNewSkinDialog", "HouseKeeperSkinDetailDialog",
+                           "HouseKeeperSkinPreviewDialog", "HouseKeeperSkinDialog", "HouseKeeperRoleDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   platform::UIPackage::RemovePackage("HouseKeeper");
@@ -126,6 +139,81 @@ TEST(HouseKeeperWiringTest, AMissionRowsTickAndRunReachTheServer) {
   EXPECT_TRUE(bed.StepUntil([&] { return !bed.Agent().Get<home::HouseKeeperData>().GetResult().empty(); }));
   ASSERT_TRUE(bed.StepUntil([] { return !home::HomeTestBed::Tips().empty(); }));
   EXPECT_EQ(home::HomeTestBed::Tips().back(), "NoHouseKeeper");
+}
+
+// The housekeeper's own rows: opening the second edition brings the tab host as its widget,
+// with the second tab marked and both editions' entries of layout group 38 listed.
+TEST(HouseKeeperWiringTest, TheHousekeeperOpensWithItsTabHost) {
+  home::HomeTestBed bed;
+  HouseKeeperWiring::Install();
+  ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
+  ASSERT_TRUE(bed.LogInToHome());
+  const ui::UITemplateRow* keeperRow = ui::UITemplateSource::Find("HouseKeeperDialog");
+  ASSERT_NE(keeperRow, nullptr);
+  EXPECT_EQ(keeperRow->Widgets, std::vector<std::string>{"HouseKeeperTabDialog"});
+  player::LoadCsvText(config::SystemUnlockTable::Instance(),
+                      "Name,LayoutGroup,LayoutSort,PlatformTags,Section,@Desc,Dialog\n"
+                      "string,List<int32>,int32,List<PlatformFlag>,int32,string,string\n"
+                      "name,layoutgroup,layoutsort,platformtags,section,desc,dialog\n,,,,,,\n"
+                      "HouseKeeper6,38,1,All,0,Housekeeper,HouseKeeperDialog\n"
+                      "HouseKeeper98,38,2,All,0,Grand housekeeper,HouseKeeperDialog\n");
+  auto open = ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("HouseKeeperDialog"), std::any(std::string("512")));
+  ASSERT_TRUE(bed.StepUntil([&] { return open.IsCompleted() && ui::UIHelper::IsDialogVisible("HouseKeeperTabDialog"); }));
+  auto tabs = bed.Dialog<home::HouseKeeperTabDialog>("HouseKeeperTabDialog");
+  ASSERT_TRUE(tabs && tabs->_tabList);
+  EXPECT_TRUE(bed.StepUntil([&] { return tabs->_tabList->Count() == 2 && tabs->SelectedIndex() == 1; }));
+}
+
+// The skins on the home screen with the local server: a reward's new skin item is announced by
+// the notice of its real row; the skin entry's dot and the profile's figure are filled.
+TEST(HouseKeeperWiringTest, TheSkinsAnnouncementsDotAndProfileFigureAreWired) {
+  home::HomeTestBed bed;
+  HouseKeeperWiring::Install();
+  ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
+  ASSERT_TRUE(bed.LogInToHome());
+  home::housekeeper_skin_testing::LoadSkinTables();
+  bed.Push("HousekeeperSkinNotify", R"({"isInit": true, "selectSkinId": 2, "infoList": [{"skinId": 2, "star": 2}]})");
+  bed.Push("ItemNotify", R"({"isInit": false, "infoList": [{"ItemID": 7003, "ItemUid": "s3", "Num": 1, "IsNew": true},
+                                                          {"ItemID": 501, "ItemUid": "c1", "Num": 2, "IsNew": false}]})");
+  // Skin 3 can be activated with the two 501 held.
+  ASSERT_TRUE(home::HomeServices::Get().houseKeeper.haveSkinCanUp);
+  EXPECT_TRUE(home::HomeServices::Get().houseKeeper.haveSkinCanUp());
+
+  for (const auto& check : home::GetRewardDialog::RewardChecks()) check({item::ItemWrapInfo(7003, 1)});
+  ASSERT_TRUE(bed.StepUntil([] { return ui::UIHelper::IsDialogVisible("HouseKeeperNewSkinDialog"); }));
+  auto notice = bed.Dialog<home::HouseKeeperNewSkinDialog>("HouseKeeperNewSkinDialog");
+  ASSERT_TRUE(notice);
+  EXPECT_TRUE(bed.StepUntil([&] { return notice->_skinID == 3; }));
+  notice->DoClose();
+
+  // The skin screen by its row lists every skin; wearing skin 3 goes to the server.
+  auto open = ui::UIHelper::OpenDialog<home::HouseKeeperSkinDialog>("HouseKeeperSkinDialog");
+  ASSERT_TRUE(bed.StepUntil([&] { return open.IsCompleted(); }));
+  auto skins = open.Result();
+  ASSERT_TRUE(skins && skins->_equipBtn && skins->_list);
+  EXPECT_EQ(skins->_list->NumChildren(), 4);
+  skins->SelectSkin(2);
+  EXPECT_EQ(skins->SelectedId(), 3);
+  skins->SendWare(skins->SelectedId());
+  EXPECT_TRUE(bed.StepUntil([&] { return bed.Received("HousekeeperSkinRequest") == 1; }));
+
+  // The figure by its row: a tap without reports opens the first card's housekeeper.
+  auto role = ui::UIHelper::OpenDialog<home::HouseKeeperRoleDialog>("HouseKeeperRoleDialog");
+  ASSERT_TRUE(bed.StepUntil([&] { return role.IsCompleted(); }));
+  ASSERT_TRUE(role.Result() && role.Result()->_houseKeeper);
+  role.Result()->_houseKeeper->OnClickRole();
+  ASSERT_TRUE(bed.StepUntil([] { return ui::UIHelper::IsDialogVisible("HouseKeeperDialog"); }));
+  EXPECT_EQ(bed.Dialog<home::HouseKeeperDialog>("HouseKeeperDialog")->MonthCardGoodId, "511");
+
+  ASSERT_TRUE(social::PlayerInfoPanel::assignHousekeeper);
+  auto figure = platform::UIPackage::CreateObject("Common", "Unit_HouseKeeperInMassage");
+  auto* massage = dynamic_cast<home::HouseKeeperInMassage*>(figure.get());
+  ASSERT_TRUE(massage);
+  social::PlayerInfoPanel::assignHousekeeper(figure.get(), 2);
+  EXPECT_EQ(massage->SkinId(), 2);
+  ASSERT_TRUE(massage->_name);
+  EXPECT_EQ(massage->_name->Text(), "Butler");
+  home::housekeeper_skin_testing::UnloadSkinTables();
 }
 
 }  // namespace

@@ -24,8 +24,29 @@ std::size_t Pick(std::size_t count) {
   static std::mt19937 engine{std::random_device{}()};
   return std::uniform_int_distribution<std::size_t>(0, count - 1)(engine);
 }
-// Plays the animation once on track 0 with "idle" looping behind it; its length in seconds.
-float PlayOnce(platform::GLoader3D* model, const std::string& name) {
+const config::Skin* SkinRow(std::int32_t id) {
+  const auto& table = config::SkinTable::Instance();
+  return table.IsLoaded() ? table.Get(id) : nullptr;
+}
+}  // namespace detail_HeroSkinLoader
+
+// ---- SkinTapReactions ----
+
+void SkinTapReactions::PlayVoice(const std::string& clips) {
+  if (clips.empty()) return;
+  std::vector<std::string> sounds(1);
+  for (char c : clips) {
+    if (c == '#') {
+      sounds.emplace_back();
+    } else {
+      sounds.back() += c;
+    }
+  }
+  const std::string& sound = sounds[detail_HeroSkinLoader::Pick(sounds.size())];
+  if (!sound.empty()) view::AudioHelper::PlayImpl(sound, view::AudioType::Sound, 0);
+}
+
+float SkinTapReactions::PlayOnce(platform::GLoader3D* model, const std::string& name) {
   if (!model || !model->Animation()) return 0;
   platform::AnimationState& state = model->Animation()->state();
   platform::TrackEntry* entry = state.SetAnimation(0, name, false);
@@ -33,22 +54,29 @@ float PlayOnce(platform::GLoader3D* model, const std::string& name) {
   state.AddAnimation(0, "idle", true, 0);
   return length;
 }
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts(1);
-  for (char c : text) {
-    if (c == separator) {
-      parts.emplace_back();
-    } else {
-      parts.back() += c;
-    }
+
+void SkinTapReactions::ShowEffect(platform::GComponent* host, const std::string& effect, float x, float y,
+                                  std::deque<std::shared_ptr<platform::GLoader3D>>& pool, std::weak_ptr<int> alive) {
+  if (!host || effect.empty()) return;
+  std::shared_ptr<platform::GLoader3D> loader;
+  if (!pool.empty()) {
+    loader = std::move(pool.front());
+    pool.pop_front();
+  } else {
+    loader = std::make_shared<platform::GLoader3D>();
   }
-  return parts;
+  loader->SetSize(50, 50);
+  host->AddChild(loader);
+  loader->SetVisible(true);
+  ui::UIHelper::LoadModelObject(loader.get(), effect, 0);
+  loader->SetXY(x, y);
+  platform::Timers::CallLater(1.0, [back = &pool, alive, loader] {
+    if (alive.expired()) return;
+    loader->RemoveFromParent();
+    loader->SetVisible(false);
+    back->push_back(loader);
+  });
 }
-const config::Skin* SkinRow(std::int32_t id) {
-  const auto& table = config::SkinTable::Instance();
-  return table.IsLoaded() ? table.Get(id) : nullptr;
-}
-}  // namespace detail_HeroSkinLoader
 
 void HeroSkinLoaderBase::DescribeFields(ui::BindFieldList& f) {
   f.Control("model", _model, "GLoader3D");
@@ -137,7 +165,7 @@ platform::Task<> HeroSkinLoaderBase::ShowRelax(HeroSkinLoaderBase* self, std::we
     if (alive.expired()) co_return;
     platform::GLoader3D* model = self->_skinStyle == SkinStyle::Cute ? self->_modelQ : self->_model;
     if (!model) co_return;  // no model to relax: the loop ends until Clear and a new Assign
-    const float length = detail_HeroSkinLoader::PlayOnce(model, "relax");
+    const float length = SkinTapReactions::PlayOnce(model, "relax");
     co_await platform::Delay(static_cast<std::int32_t>(length * 1000) / 1000.0, token);
   } catch (const platform::OperationCanceledError&) {
     co_return;
@@ -173,45 +201,22 @@ void HeroSkinLoader::OnInteract() {
   }
 }
 
-void HeroSkinLoader::OnClickModelQ(platform::EventContext*) { detail_HeroSkinLoader::PlayOnce(_modelQ, "attack"); }
+void HeroSkinLoader::OnClickModelQ(platform::EventContext*) { SkinTapReactions::PlayOnce(_modelQ, "attack"); }
 
 void HeroSkinLoader::OnClickModel(platform::EventContext* e) {
   if (const config::Skin* row = detail_HeroSkinLoader::SkinRow(_skinID)) {
-    if (!row->ShowModel3Sound.empty()) {
-      const std::vector<std::string> sounds = detail_HeroSkinLoader::Split(row->ShowModel3Sound, '#');
-      if (!sounds.empty()) {
-        const std::string& sound = sounds[detail_HeroSkinLoader::Pick(sounds.size())];
-        if (!sound.empty()) view::AudioHelper::PlayImpl(sound, view::AudioType::Sound, 0);
-      }
-    }
+    SkinTapReactions::PlayVoice(row->ShowModel3Sound);
     _clickEffect = row->ClickEff;
     ShowClickEff(e);
   }
-  detail_HeroSkinLoader::PlayOnce(_model, config::ClientParameterTable::AdultSkinClickSpine);
+  SkinTapReactions::PlayOnce(_model, config::ClientParameterTable::AdultSkinClickSpine);
 }
 
 void HeroSkinLoader::ShowClickEff(platform::EventContext* e) {
-  platform::GComponent* shown = Content() ? Content()->Component() : nullptr;
-  if (!e || _clickEffect.empty() || !shown) return;
-  std::shared_ptr<platform::GLoader3D> effect;
-  if (!_effLoaders.empty()) {
-    effect = std::move(_effLoaders.front());
-    _effLoaders.pop_front();
-  } else {
-    effect = std::make_shared<platform::GLoader3D>();
-  }
-  effect->SetSize(50, 50);
-  shown->AddChild(effect);
-  effect->SetVisible(true);
-  ui::UIHelper::LoadModelObject(effect.get(), _clickEffect, 0);
-  if (platform::GObject* at = e->initiator ? e->initiator : e->sender) effect->SetXY(at->X(), at->Y());
-  std::weak_ptr<int> alive = alive_;
-  platform::Timers::CallLater(1.0, [this, alive, effect] {
-    if (alive.expired()) return;
-    effect->RemoveFromParent();
-    effect->SetVisible(false);
-    _effLoaders.push_back(effect);
-  });
+  platform::GObject* at = e ? (e->initiator ? e->initiator : e->sender) : nullptr;
+  if (!e) return;
+  SkinTapReactions::ShowEffect(Content() ? Content()->Component() : nullptr, _clickEffect, at ? at->X() : 0, at ? at->Y() : 0,
+                               _effLoaders, alive_);
 }
 
 }  // namespace hero

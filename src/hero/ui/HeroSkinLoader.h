@@ -26,6 +26,21 @@
 
 namespace hero {
 
+// The tap reactions skin displays share (the hero skins' and the housekeeper skins'): a voice
+// picked among "#"-separated clips, an animation played once before "idle" loops, and tap effects
+// shown for one second from a pool of 3D loaders.
+class SkinTapReactions {
+ public:
+  // Plays one clip of `clips`, picked by HeroSkinLoader::SetRandom's generator; nothing for an empty pick.
+  static void PlayVoice(const std::string& clips);
+  // The animation once on track 0 with "idle" looping behind it; its length in seconds.
+  static float PlayOnce(platform::GLoader3D* model, const std::string& name);
+  // The effect model in a 50 × 50 loader of `pool` (a new one when it is empty) at (x, y) in the
+  // host for one second, then back into the pool, unless `alive` has expired by then.
+  static void ShowEffect(platform::GComponent* host, const std::string& effect, float x, float y,
+                         std::deque<std::shared_ptr<platform::GLoader3D>>& pool, std::weak_ptr<int> alive);
+};
+
 class HeroSkinLoaderBase : public ui::UIObjectWrap<platform::GLoader>, public IHeroSkinLoader {
  public:
   std::string BindClassName() const override { return "HeroSkinLoaderBase"; }
