@@ -6,7 +6,11 @@
 
 #include "activity/ActivityServices.h"
 #include "activity/ActivityTemplateData.h"
+#include "activity/AdventureEntries.h"
+#include "activity/PawnShopEntries.h"
+#include "activity/PlayActivityEntries.h"
 #include "activity/SeasonEntryVariants.h"
+#include "activity/WelfareEntries.h"
 #include "activity/TemplatePageSysFuncs.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivitySeasonTable.h"
@@ -32,7 +36,14 @@ TEST(ActivityEntriesWiringTest, TheStartUpRegistersTheHandlerFamilies) {
   EXPECT_TRUE(Makes<activity::TemplateRank_2SysFunc>("TemplateRank_2"));
   EXPECT_TRUE(Makes<activity::ActivityTemplate8SysFunc>("ActivityTemplate8"));
   EXPECT_TRUE(Makes<activity::GiftChainPreviewSysFunc>("GiftChainPreview"));
-  EXPECT_TRUE(Makes<activity::ActEnterSysFunc>("ActivityTemplate2")) << "the demo's second season entry";
+  EXPECT_TRUE(Makes<activity::BambooSwordEnterSysFunc>("ActivityTemplate2")) << "the demo's team-adventure entry";
+  EXPECT_TRUE(Makes<activity::BambooSwordEnterSysFunc>("ActivityBambooSwordEnter"));
+  EXPECT_TRUE(Makes<activity::TemplateCuisineSysFunc>("TemplateCuisine1"));
+  EXPECT_TRUE(Makes<activity::ActivityPawnShopSysFunc>("ActivityPawnShop"));
+  EXPECT_TRUE(Makes<activity::ActicityTreasureBowlEnterSysFunc>("ActicityTreasureBowlEnter"));
+  EXPECT_TRUE(Makes<activity::TemplateRechargeSysFunc>("TemplateRecharge"));
+  EXPECT_TRUE(Makes<activity::TemplateGiftChainSysFunc>("TemplateGiftChain2"));
+  ASSERT_TRUE(activity::ActivityServices::Get().play.monsterChallengesLeft);
   const auto& preview = activity::ActivityServices::Get().variants.seasonPreviewRedDot;
   ASSERT_TRUE(preview);
   EXPECT_FALSE(preview(987654)) << "a season without a row has no award waiting";

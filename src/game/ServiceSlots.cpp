@@ -1141,6 +1141,26 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("activity::ActivityServices", s, rescue.changed);
     SLOT("activity::ActivityServices", s, rescue.openHeroSelect);
   }
+  // ---- the play activity entries: draw wheel, digit-flip lottery, card flip, wealth-god board, cooking, monster hunt ----
+  {
+    auto& s = activity::ActivityServices::Get();
+    SLOT("activity::ActivityServices", s, play.drawWheelChanged);
+    SLOT("activity::ActivityServices", s, play.drawWheelRedDot);
+    SLOT("activity::ActivityServices", s, play.flipDigitChanged);
+    SLOT("activity::ActivityServices", s, play.flipDigitCanDraw);
+    SLOT("activity::ActivityServices", s, play.flipDigitRemainAdCount);
+    SLOT("activity::ActivityServices", s, play.flipDigitCheckedAd);
+    SLOT("activity::ActivityServices", s, play.flipCardChanged);
+    SLOT("activity::ActivityServices", s, play.wealthBoardWindow);
+    SLOT("activity::ActivityServices", s, play.wealthBoardRedDot);
+    SLOT("activity::ActivityServices", s, play.wealthBoardChanged);
+    SLOT("activity::ActivityServices", s, play.cookingWindow);
+    SLOT("activity::ActivityServices", s, play.cookingRedDot);
+    SLOT("activity::ActivityServices", s, play.cookingMatchRedDot);
+    SLOT("activity::ActivityServices", s, play.cookingChanged);
+    SLOT("activity::ActivityServices", s, play.monsterChallengesLeft);
+    SLOT("activity::ActivityServices", s, treasureBowl.baseChanged);
+  }
   return out;
 }
 
