@@ -8,6 +8,7 @@
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/ActivityTemplateRankData.h"
 #include "activity/AdventureEntries.h"
+#include "activity/ads/AdPopups.h"
 #include "activity/BoardAndRescueEntries.h"
 #include "activity/CombinedSeasonEntries.h"
 #include "activity/PawnShopEntries.h"
@@ -186,6 +187,7 @@ void RegisterEntryHandlers() {
   RegisterPawnShopEntries();
   RegisterAdventureEntries();
   RegisterWelfareEntries();
+  RegisterAdPopups();
 }
 
 }  // namespace activity

@@ -89,10 +89,27 @@ bool BambooSwordEnterSysFunc::OnClicked(ui::UIDialog::Args arg) {
   return true;
 }
 
-bool BambooSwordEnterSysFunc::TriggerUnlockCheck() { return da::de::SeasonDataDirty(); }
+bool BambooSwordEnterSysFunc::SeasonTablesReady(std::int32_t season) {
+  if (da::de::NestsLoaded(season)) return true;
+  if (season > 0 && loadingSeason_ != season && da::H::GetSeasonConfig(season)) {
+    loadingSeason_ = season;
+    da::de::LoadSeasonNests(season).Forget();
+  }
+  return false;
+}
+
+bool BambooSwordEnterSysFunc::TriggerUnlockCheck() {
+  const std::int32_t season = AdventureSeason();
+  if (season > 0 && readySeason_ != season && da::de::NestsLoaded(season)) {
+    readySeason_ = season;
+    return true;
+  }
+  return da::de::SeasonDataDirty();
+}
 
 bool BambooSwordEnterSysFunc::CheckUnlock() {
   const std::int32_t season = AdventureSeason();
+  if (!SeasonTablesReady(season)) return false;
   if (da::de::OutOfSeasonWindow(Config(), season)) return false;
   const std::int32_t phase = da::Phase(season);
   return phase >= 1 && phase <= 3 && DefaultSysFunc::CheckUnlock();

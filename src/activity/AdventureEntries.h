@@ -19,8 +19,9 @@ class BambooSwordSysFunc : public ActBaseSysFunc {
 };
 
 // The team adventure's enter button. On a main-screen row (which names the adventure's activity
-// in Param[0] and carries no season) the season is that activity's running season and a tap
-// jumps to the season's main page.
+// in Param[0] and carries no season) the season is that activity's running season, pushed after
+// the entry was made: its tables are loaded when it arrives and the lock re-checked once they
+// are; a tap jumps to the season's main page.
 class BambooSwordEnterSysFunc : public ActBaseSysFunc {
  public:
   platform::Task<bool> WaitReady() override;
@@ -35,6 +36,11 @@ class BambooSwordEnterSysFunc : public ActBaseSysFunc {
 
  private:
   bool MainScreenRow() const;
+  // Starts loading the season's tables once; true once they are loaded.
+  bool SeasonTablesReady(std::int32_t season);
+
+  std::int32_t loadingSeason_ = 0;
+  std::int32_t readySeason_ = 0;
 };
 
 class BambooSwordGiftSysFunc : public ActBaseSysFunc {

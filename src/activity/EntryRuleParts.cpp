@@ -24,6 +24,11 @@ platform::Task<bool> LoadSeasonNests(std::int32_t season) {
   co_return true;
 }
 
+bool NestsLoaded(std::int32_t season) {
+  const config::ActivitySeason* row = ActivityTemplateHelper::GetSeasonConfig(season);
+  return row && row->ActivitySystemUnlockTable() && row->ActivitySystemUnlockTable()->IsLoaded();
+}
+
 bool OutOfSeasonWindow(const config::SystemUnlock* row, std::int32_t season) {
   return RowHolds(row, config::ActivitySysTag::DurationTime) ? ActivityTemplateHelper::IsOutTime(season)
                                                              : ActivityTemplateHelper::IsOutCloseTime(season);

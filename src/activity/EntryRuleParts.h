@@ -40,6 +40,9 @@ platform::Task<bool> LoadSeasonTable();
 // The season table, then the nested tables of the season's row (when it has one).
 platform::Task<bool> LoadSeasonNests(std::int32_t season);
 
+// The season's row is known and its nested tables are loaded.
+bool NestsLoaded(std::int32_t season);
+
 // The season-window rule of a play entry: a DurationTime row is out once the season stops
 // playing, any other once the season has closed. A season without a running loop is never out.
 bool OutOfSeasonWindow(const config::SystemUnlock* row, std::int32_t season);

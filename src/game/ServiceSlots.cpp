@@ -1161,6 +1161,11 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("activity::ActivityServices", s, play.monsterChallengesLeft);
     SLOT("activity::ActivityServices", s, treasureBowl.baseChanged);
   }
+  // ---- the seven-day rank events' end times ----
+  {
+    auto& ends = widget::ActivityEndTimes::Get();
+    SLOT("widget::ActivityEndTimes", ends, recordEnd);
+  }
   return out;
 }
 
