@@ -4,6 +4,7 @@
 #include "activity/ActivityServices.h"
 #include "activity/ads/AdComponent.h"
 #include "activity/ads/AdPopups.h"
+#include "activity/pages/SeasonBoxDialog.h"
 #include "commerce/GachaScreens.h"
 #include "commerce/SeasonData.h"
 #include "core/GameAgent.h"
@@ -49,6 +50,7 @@ void InstallActivityEntries() {
   };
   // The season activities' pop-up dialogs.
   for (const ui::DialogType& type : activity::ActivityAdDialogTypes()) DialogRegistry::Add(type);
+  DialogRegistry::Add(ui::MakeDialogType<activity::SeasonBoxDialog>("SeasonBoxDialog"));
 
   // The seven-day rank events: the buttons' count-downs and the rank entry's dots.
   using detail_ActivityEntriesWiring::OnAgent;
