@@ -4,6 +4,7 @@
 #include "activity/ActivityServices.h"
 #include "activity/ads/AdComponent.h"
 #include "activity/ads/AdPopups.h"
+#include "activity/ads/SeasonPreviewDialog.h"
 #include "activity/pages/SeasonBoxDialog.h"
 #include "commerce/GachaScreens.h"
 #include "commerce/SeasonData.h"
@@ -51,6 +52,7 @@ void InstallActivityEntries() {
   // The season activities' pop-up dialogs.
   for (const ui::DialogType& type : activity::ActivityAdDialogTypes()) DialogRegistry::Add(type);
   DialogRegistry::Add(ui::MakeDialogType<activity::SeasonBoxDialog>("SeasonBoxDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<activity::SeasonPreviewDialog>("SeasonPreviewDialog"));
 
   // The seven-day rank events: the buttons' count-downs and the rank entry's dots.
   using detail_ActivityEntriesWiring::OnAgent;
