@@ -25,11 +25,13 @@
 namespace platform {
 class Controller;
 class GButton;
+class GTextField;
 }  // namespace platform
 
 namespace widget {
+class IdNumItemList;
 class TimeFieldCountDown;
-}
+}  // namespace widget
 
 namespace activity {
 
@@ -101,6 +103,34 @@ ACTIVITY_AD_DIALOG(DigTreasureTipDialog)
 ACTIVITY_AD_DIALOG(MillionaireADDialog)
 ACTIVITY_AD_DIALOG(NINIAdDialog)
 #undef ACTIVITY_AD_DIALOG
+
+// The celebration pop-up: also lists the rewards of the current season's advert-marked shop goods.
+class CelebrationAdDialog : public ActivityAdBaseDialog {
+ public:
+  std::string BindClassName() const override { return "CelebrationAdDialog"; }
+  void DescribeFields(ui::BindFieldList& f) override;
+  void OnOpen() override;
+  // The Award pairs of the season's ActivityShop rows with AdShow 1, in table order.
+  static std::vector<std::int32_t> AdShopRewards(std::int32_t seasonId);
+
+  std::shared_ptr<widget::IdNumItemList> _list;
+};
+
+// The seven-day rank pop-up: the top season of the row's activity group picks the page, the title
+// and the five item icons; the countdown runs to the group's last event's ClosedTime.
+class Day7RankAdDialog : public ActivityAdBaseDialog {
+ public:
+  std::string BindClassName() const override { return "Day7RankAdDialog"; }
+  void DescribeFields(ui::BindFieldList& f) override;
+  void InitComponent() override;
+  void OnOpen() override;
+  void ClickGo() override;
+
+  platform::GButton* _icons[5] = {};
+  platform::Controller* _page = nullptr;
+  platform::GTextField* _sTitle = nullptr;
+  std::int32_t topSeason = 0;
+};
 
 // The pop-up of another feature: the opener sets the unlock id (the daily record's name), the
 // end time and the jump id.

@@ -15,7 +15,13 @@
 #include "activity/testing/ActivityTestBed.h"
 #include "activity/testing/SeasonEntryFixture.h"
 #include "commerce/MonthCardData.h"
+#include "activity/ActivityData.h"
+#include "config/ActivityShopTable.h"
+#include "config/ActivityTable.h"
 #include "config/ClientParameterTable.h"
+#include "config/ItemTable.h"
+#include "config/SystemPopupTable.h"
+#include "player/testing/PlayerTestBed.h"
 #include "config/SystemPopup.h"
 #include "core/Log.h"
 #include "core/testing/LogCapture.h"
@@ -41,13 +47,19 @@ class AdPopupsTest : public SeasonEntryFixture {
  protected:
   void SetUp() override {
     PrepareSeason("Name,SubID,SysTag,Dialog\nstring,int32,List<ActivitySysTag>,string\na,b,c,d\n,,,\n");
-    bed_.Home().UseDialogs({ui::MakeDialogType<Activity7ADDialog>("Activity7ADDialog")});
+    bed_.Home().UseDialogs({ui::MakeDialogType<Activity7ADDialog>("Activity7ADDialog"),
+                            ui::MakeDialogType<Day7RankAdDialog>("Day7RankAdDialog")});
     platform::ObjectDesc ad;
     ad.controllers.push_back({"state", {"playing", "claiming"}});
     platform::ObjectDesc widget = Child("widget", "component");
     widget.children = {Child("time", "text"), Child("goBtn", "button"), Child("selectBtn", "button"), Child("close", "button")};
     ad.children = {widget};
     platform::UIPackage::GetByName("HomeState")->AddComponentDesc("Activity7ADDialog", ad);
+    platform::ObjectDesc rank = ad;
+    rank.controllers.push_back({"page", {"first", "second", "later"}});
+    for (int i = 1; i <= 5; ++i) rank.children[0].children.push_back(Child("icon" + std::to_string(i), "button"));
+    rank.children[0].children.push_back(Child("sTitle", "text"));
+    platform::UIPackage::GetByName("HomeState")->AddComponentDesc("Day7RankAdDialog", rank);
     StartHome();
     player::UserLocalStorageHelper::Init("t-adpopup");
     player::SystemTipHelper::ShowTip = [this](const std::string& text) { tips_.push_back(text); };
@@ -122,6 +134,62 @@ TEST_F(AdPopupsTest, ANonJsonArgumentShowsNoSeason) {
   ad->_goBtn->FireClick();
   bed_.Loop().StepFrames(3);
   EXPECT_TRUE(Marked()) << "no record named: nothing deleted";
+}
+
+TEST_F(AdPopupsTest, CelebrationListsTheAdvertMarkedGoodsRewardsInTableOrder) {
+  EXPECT_TRUE(CelebrationAdDialog::AdShopRewards(11).empty()) << "no shop table";
+  bed_.Nested(11, &config::ActivitySeason::ActivityShopTable,
+              "ID,Award,AdShow\nint32,List<int32>,int32\na,b,c\n,,\n1,\"501,2\",1\n2,\"502,3\",0\n3,\"503,4,504,5\",1\n");
+  EXPECT_EQ(CelebrationAdDialog::AdShopRewards(11), (std::vector<std::int32_t>{501, 2, 503, 4, 504, 5}));
+}
+
+class Day7RankAdTest : public AdPopupsTest {
+ protected:
+  std::shared_ptr<Day7RankAdDialog> OpenRank(int season) {
+    player::LoadCsvText(config::ActivityTable::Instance(),
+                        "ID,GroupId,Season\nint32,int32,int32\na,b,c\n,,\n7,3,1\n8,3," + std::to_string(season) + "\n9,4,9\n");
+    player::LoadCsvText(config::SystemPopupTable::Instance(),
+                        "Name,CValue1\nstring,float\na,b\n,\nSevenRankAd,3\n");
+    player::LoadCsvText(config::ItemTable::Instance(),
+                        "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n501,1,i501\n502,1,i502\n601,1,i601\n");
+    config::ClientParameterTable::SevenRankAdItems = "501;502|601";
+    bed_.Agent().Get<ActivityData>();
+    EXPECT_TRUE(bed_.Push("ActivityNotify", R"({"isInit": true, "infoList": [
+        {"ID": 7, "StartTime": 1, "EndTime": 50000, "ClosedTime": 60000, "IsJoin": true, "IsDraw": false},
+        {"ID": 8, "StartTime": 1, "EndTime": 50000, "ClosedTime": 90000, "IsJoin": true, "IsDraw": false},
+        {"ID": 9, "StartTime": 1, "EndTime": 50000, "ClosedTime": 99000, "IsJoin": true, "IsDraw": false}]})"));
+    auto opening = ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig("Day7RankAdDialog"),
+                                                          std::any(std::string(R"({"UnlockId": "SevenRankAd"})")));
+    bed_.Loop().StepUntil([&] { return opening.IsCompleted(); });
+    return std::dynamic_pointer_cast<Day7RankAdDialog>(opening.Result());
+  }
+  void TearDown() override {
+    config::ActivityTable::Instance().Unload();
+    config::SystemPopupTable::Instance().Unload();
+    config::ItemTable::Instance().Unload();
+    config::ClientParameterTable::SevenRankAdItems = "";
+    AdPopupsTest::TearDown();
+  }
+};
+
+TEST_F(Day7RankAdTest, TheTopSeasonPicksThePageAndTheItemGroup) {
+  struct Case {
+    int season;
+    int page;
+    const char* firstIcon;
+  };
+  for (const Case& c : std::vector<Case>{{1, 0, "i501"}, {5, 1, "i601"}}) {
+    auto ad = OpenRank(c.season);
+    ASSERT_NE(ad, nullptr) << c.season;
+    EXPECT_EQ(ad->topSeason, c.season) << "the group's events only";
+    ASSERT_NE(ad->_page, nullptr);
+    EXPECT_EQ(ad->_page->SelectedIndex(), c.page);
+    ASSERT_NE(ad->_icons[0], nullptr);
+    EXPECT_EQ(ad->_icons[0]->Icon(), c.firstIcon) << "beyond the groups: the last group";
+    EXPECT_EQ(ad->_sTitle->Text(), "s" + std::to_string(c.season));
+    ad->Close();
+    bed_.Loop().StepFrames(3);
+  }
 }
 
 class AdComponentTest : public AdPopupsTest {
