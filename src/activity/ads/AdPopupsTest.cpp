@@ -14,7 +14,10 @@
 #include "activity/ads/AdPopups.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "activity/testing/SeasonEntryFixture.h"
+#include "activity/ActivitySend.h"
 #include "commerce/MonthCardData.h"
+#include "commerce/PayInfoData.h"
+#include "net/messages/pay.pb.h"
 #include "activity/ActivityData.h"
 #include "config/ActivityShopTable.h"
 #include "config/ActivityTable.h"
@@ -248,6 +251,39 @@ TEST_F(AdComponentTest, PagesTipAndRewardByCountAndCards) {
     EXPECT_EQ(tips_.size(), c.tip ? 2u : 0u);
   }
   config::ClientParameterTable::ForeverAdNum = saved;
+}
+
+// The reward is the server's: the button asks once per count the page assigned, the count moves only
+// with the server's push, and the script refuses a claim beyond the allowance.
+TEST_F(AdComponentTest, RewardsComeOnlyFromTheServersPushAndAnExcessClaimIsRefused) {
+  auto ad = Button();
+  Cards(true, false);  // the month card: the reward without a video
+  bed_.Agent().Get<commerce::PayInfoData>();
+  auto claim = [this] {
+    pbproto::PayStartRequest req;
+    req.goodsID = "ad_video";
+    req.payType = pbproto::PayType::PayAd;
+    req.notifyExt = "";
+    SendOnMain(req);
+  };
+  auto watched = [this] { return bed_.Agent().Get<commerce::PayInfoData>().GetADCount("ad_video"); };
+  auto sent = [this] { return bed_.Home().Sent<pbproto::PayStartRequest>("PayStartRequest").size(); };
+  ad->Assign(watched(), 2, "unit", claim);
+  ad->ClickAd();
+  ad->ClickAd();
+  EXPECT_EQ(watched(), 0) << "nothing before the push";
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return watched() == 1; }));
+  EXPECT_EQ(sent(), 1u) << "one claim for one count";
+  ad->Assign(watched(), 2, "unit", claim);
+  ad->ClickAd();
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return watched() == 2; }));
+  ad->Assign(watched(), 2, "unit", claim);
+  ad->ClickAd();
+  EXPECT_EQ(tips_, std::vector<std::string>{"AdExtraCntTip"}) << "the allowance is used";
+  claim();  // a claim the button would not send: the server refuses it
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return sent() == 3u; }));
+  bed_.Loop().StepFrames(5);
+  EXPECT_EQ(watched(), 2);
 }
 
 }  // namespace detail_AdPopupsTest
