@@ -78,14 +78,6 @@ class AdventureEntriesTest : public SeasonEntryFixture {
     player::SystemTipHelper::ShowTip = nullptr;
     SeasonEntryFixture::TearDown();
   }
-  std::shared_ptr<ActBaseSysFunc> Row(const std::string& name) {
-    const config::ActivitySystemUnlock* row =
-        config::ActivitySeasonTable::Instance().Get(11)->ActivitySystemUnlockTable()->Get(name);
-    auto h = std::dynamic_pointer_cast<ActBaseSysFunc>(unlock::SysFuncHelper::GetFuncImplt(*row, 11));
-    if (h) h->LoadConfig(true);
-    bed_.Loop().StepFrames(3);
-    return h;
-  }
   std::shared_ptr<AdvPage> OpenedPage() {
     bed_.Loop().StepUntil([] { return ui::UIHelper::GetDialog<AdvPage>() != nullptr; });
     return ui::UIHelper::GetDialog<AdvPage>();
@@ -96,8 +88,8 @@ class AdventureEntriesTest : public SeasonEntryFixture {
 };
 
 TEST_F(AdventureEntriesTest, TeamAdventureEntriesFollowThePhase) {
-  auto enter = Row("ActivityBambooSwordEnter");
-  auto gift = Row("ActivityBambooSwordGift");
+  auto enter = SeasonRow("ActivityBambooSwordEnter");
+  auto gift = SeasonRow("ActivityBambooSwordGift");
   ASSERT_NE(std::dynamic_pointer_cast<BambooSwordEnterSysFunc>(enter), nullptr);
   ASSERT_NE(std::dynamic_pointer_cast<BambooSwordGiftSysFunc>(gift), nullptr);
   struct Case {
@@ -130,7 +122,7 @@ TEST_F(AdventureEntriesTest, TeamAdventureEntriesFollowThePhase) {
 }
 
 TEST_F(AdventureEntriesTest, RankDotOnlyUpToTheExplorePhase) {
-  auto rank = Row("ActivityBambooSwordRank1");
+  auto rank = SeasonRow("ActivityBambooSwordRank1");
   ASSERT_NE(std::dynamic_pointer_cast<BambooSwordRankSysFunc>(rank), nullptr);
   for (std::int32_t phase : {3, 4}) {
     phase_ = phase;
@@ -163,7 +155,7 @@ TEST_F(AdventureEntriesTest, NodePathAsksToEnterThenOpensTheHeroSelection) {
   r.isReport = [&] { return report; };
   r.inPlayTime = [&] { return inPlay; };
   r.openHeroSelect = [&](std::int32_t s, std::int32_t sub, std::int32_t extra) { selections.emplace_back(s, sub, extra); };
-  auto second = Row("ActivitySaveAQiu2");
+  auto second = SeasonRow("ActivitySaveAQiu2");
   ASSERT_NE(std::dynamic_pointer_cast<ActivitySaveAQiu2SysFunc>(second), nullptr);
   EXPECT_TRUE(second->CheckUnlock());
   EXPECT_TRUE(second->OnClicked({}));

@@ -34,6 +34,11 @@ bool OutOfSeasonWindow(const config::SystemUnlock* row, std::int32_t season) {
                                                              : ActivityTemplateHelper::IsOutCloseTime(season);
 }
 
+bool OutOfPlayWindow(const config::SystemUnlock* row, std::int32_t season) {
+  if (RowHolds(row, config::ActivitySysTag::DurationTime)) return ActivityTemplateHelper::IsOutTime(season);
+  return ActivityTemplateHelper::IsOutCloseTime(season) && !RowHolds(row, config::ActivitySysTag::OutTimeMain);
+}
+
 void TakeKeyedSubId(std::int32_t season, std::string_view key, std::int32_t& subId) {
   const config::ActivitySeason* row = ActivityTemplateHelper::GetSeasonConfig(season);
   const config::ActivitySystemUnlockTable* table = row ? row->ActivitySystemUnlockTable() : nullptr;

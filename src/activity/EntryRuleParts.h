@@ -47,6 +47,10 @@ bool NestsLoaded(std::int32_t season);
 // playing, any other once the season has closed. A season without a running loop is never out.
 bool OutOfSeasonWindow(const config::SystemUnlock* row, std::int32_t season);
 
+// The play rule: as the season-window rule, except that an OutTimeMain row without DurationTime
+// stays in past the close time.
+bool OutOfPlayWindow(const config::SystemUnlock* row, std::int32_t season);
+
 // Writes the SubID of the season's entry row named `key` into `subId`; leaves it as it was when
 // the season row or the keyed row is missing.
 void TakeKeyedSubId(std::int32_t season, std::string_view key, std::int32_t& subId);

@@ -20,6 +20,7 @@
 #include "config/ActivitySeasonTable.h"
 #include "config/ActivitySystemUnlockTable.h"
 #include "player/UITextHelper.h"
+#include "item/testing/ItemTestBed.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
 #include "unlock/SysFuncHelper.h"
@@ -36,16 +37,10 @@ class PawnPage : public TemplateDialog {
   std::string BindClassName() const override { return "PawnPage"; }
 };
 
-class PawnTipBox : public ui::UIDialog, public ui::ISystemTipDialog {
- public:
-  void SetText(const std::string& text) override { texts.push_back(text); }
-  static inline std::vector<std::string> texts;
-};
-
 class PawnShopEntriesTest : public SeasonEntryFixture {
  protected:
   void SetUp() override {
-    PawnTipBox::texts.clear();
+    item::RecordingTipDialog::Texts().clear();
     PrepareSeason(
         "Name,SubID,ExtraID,SysTag,Dialog,LayoutGroup,Desc\n"
         "string,int32,int32,List<ActivitySysTag>,string,List<int32>,string\na,b,c,d,e,f,g\n,,,,,,\n"
@@ -56,9 +51,10 @@ class PawnShopEntriesTest : public SeasonEntryFixture {
                 "sName,sValue\nstring,string\na,b\n,\nStarTime,3600\nEndAheadTime,7200\n");
     bed_.Nested(11, &config::ActivitySeason::ActivityParameterTable,
                 "sName,sValue\nstring,string\na,b\n,\nTreasurePotDuration,86400\nTreasurePotItem,\"501,10\"\n");
-    bed_.Home().UseDialogs({ui::MakeDialogType<PawnPage>("PawnPage"), ui::MakeDialogType<PawnTipBox>("SystemTipDialog")});
+    bed_.Home().UseDialogs(
+        {ui::MakeDialogType<PawnPage>("PawnPage"), ui::MakeDialogType<item::RecordingTipDialog>("SystemTipDialog")});
     // A locked row's Desc goes out through the tip slot.
-    player::SystemTipHelper::ShowTip = [](const std::string& text) { PawnTipBox::texts.push_back(text); };
+    player::SystemTipHelper::ShowTip = [](const std::string& text) { item::RecordingTipDialog::Texts().push_back(text); };
     StartHome();
     ActivityTemplateData::ActivitySeasonId = 11;
     bed_.SetNow(kStart + 10);
@@ -72,19 +68,11 @@ class PawnShopEntriesTest : public SeasonEntryFixture {
     player::SystemTipHelper::ShowTip = nullptr;
     SeasonEntryFixture::TearDown();
   }
-  std::shared_ptr<ActBaseSysFunc> Row(const std::string& name) {
-    const config::ActivitySystemUnlock* row =
-        config::ActivitySeasonTable::Instance().Get(11)->ActivitySystemUnlockTable()->Get(name);
-    auto h = std::dynamic_pointer_cast<ActBaseSysFunc>(unlock::SysFuncHelper::GetFuncImplt(*row, 11));
-    if (h) h->LoadConfig(true);
-    bed_.Loop().StepFrames(3);
-    return h;
-  }
   // The tips shown after a tap.
   std::vector<std::string> Tips() {
-    bed_.Loop().StepUntil([] { return !PawnTipBox::texts.empty(); }, std::chrono::milliseconds(500));
-    std::vector<std::string> out = PawnTipBox::texts;
-    PawnTipBox::texts.clear();
+    bed_.Loop().StepUntil([] { return !item::RecordingTipDialog::Texts().empty(); }, std::chrono::milliseconds(500));
+    std::vector<std::string> out = item::RecordingTipDialog::Texts();
+    item::RecordingTipDialog::Texts().clear();
     return out;
   }
 };
@@ -104,12 +92,12 @@ TEST_F(PawnShopEntriesTest, PawnShopWindowsLockAtEachEdge) {
       {"ActicityTreasureBowl", kEnd - 86400, false},
   };
   for (const Case& c : cases) {
-    auto h = Row(c.row);
+    auto h = SeasonRow(c.row);
     ASSERT_NE(h, nullptr) << c.row;
     At(c.now);
     EXPECT_EQ(h->CheckUnlock(), c.unlocked) << c.row << " at +" << c.now - kStart;
   }
-  auto bowl = Row("ActicityTreasureBowlEnter");
+  auto bowl = SeasonRow("ActicityTreasureBowlEnter");
   At(kEnd - 86401);
   EXPECT_TRUE(bowl->CheckUnopen());
   At(kEnd - 86400);
@@ -117,7 +105,7 @@ TEST_F(PawnShopEntriesTest, PawnShopWindowsLockAtEachEdge) {
 }
 
 TEST_F(PawnShopEntriesTest, TapBeforeTheOpeningTipsNotOpenAtTheEdgeTheRowsDesc) {
-  auto pawn = Row("ActivityPawnShop");
+  auto pawn = SeasonRow("ActivityPawnShop");
   At(kStart + 3599);
   EXPECT_FALSE(pawn->OnClicked({}));
   EXPECT_EQ(Tips(), std::vector<std::string>{"ActivityNotOpen"});
@@ -128,7 +116,7 @@ TEST_F(PawnShopEntriesTest, TapBeforeTheOpeningTipsNotOpenAtTheEdgeTheRowsDesc) 
 
 TEST_F(PawnShopEntriesTest, TapAfterPlayOpensTheOutTimeMainPageWithItsExtraId) {
   for (const char* name : {"ActivityPawnShop", "ActicityTreasureBowlEnter"}) {
-    auto play = Row(name);
+    auto play = SeasonRow(name);
     At(name == std::string("ActivityPawnShop") ? kEnd : kEnd - 86400);
     EXPECT_TRUE(play->OnClicked({})) << name;
     bed_.Loop().StepUntil([] { return ui::UIHelper::GetDialog<PawnPage>() != nullptr; });
@@ -148,9 +136,9 @@ TEST_F(PawnShopEntriesTest, DotsOfStaminaRankAndPot) {
   bool full = false;
   ActivityServices::Get().combined.pawnShopStaminaFull = [&](std::int32_t) { return full; };
   At(kStart + 3601);
-  auto stamina = Row("ActivityPawnShop2");
-  auto rank = Row("ActivityPawnShopRank");
-  auto bowl = Row("ActicityTreasureBowl");
+  auto stamina = SeasonRow("ActivityPawnShop2");
+  auto rank = SeasonRow("ActivityPawnShopRank");
+  auto bowl = SeasonRow("ActicityTreasureBowl");
   for (bool f : {true, false}) {
     full = f;
     stamina->UpdateRedPoint(false);

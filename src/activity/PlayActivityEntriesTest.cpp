@@ -21,6 +21,7 @@
 #include "core/GameTime.h"
 #include "core/RealTime.h"
 #include "player/testing/PlayerTestBed.h"
+#include "item/testing/ItemTestBed.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
 #include "unlock/SysFuncHelper.h"
@@ -33,16 +34,10 @@ class CookPage : public TemplateDialog {
   std::string BindClassName() const override { return "CookPage"; }
 };
 
-class CookTipBox : public ui::UIDialog, public ui::ISystemTipDialog {
- public:
-  void SetText(const std::string& text) override { texts.push_back(text); }
-  static inline std::vector<std::string> texts;
-};
-
 class PlayActivityEntriesTest : public SeasonEntryFixture {
  protected:
   void SetUp() override {
-    CookTipBox::texts.clear();
+    item::RecordingTipDialog::Texts().clear();
     PrepareSeason(
         "Name,SubID,ExtraID,SysTag,Dialog,LayoutGroup,Desc,Desc1\n"
         "string,int32,int32,List<ActivitySysTag>,string,List<int32>,string,string\n"
@@ -55,7 +50,7 @@ class PlayActivityEntriesTest : public SeasonEntryFixture {
     player::LoadCsvText(config::SystemUnlockTable::Instance(),
                         "Name,Param,PlatformTags,Desc\nstring,List<int32>,List<PlatformFlag>,string\n"
                         "name,param,platformtags,desc\n,,,\nActivityTemplate1,100,All,\nActFlipDigitLottery,100,All,\n");
-    bed_.Home().UseDialogs({ui::MakeDialogType<CookPage>("CookPage"), ui::MakeDialogType<CookTipBox>("SystemTipDialog")});
+    bed_.Home().UseDialogs({ui::MakeDialogType<CookPage>("CookPage"), ui::MakeDialogType<item::RecordingTipDialog>("SystemTipDialog")});
     StartHome();
     ActivityTemplateData::ActivitySeasonId = 11;
     Clock(100);
@@ -70,14 +65,6 @@ class PlayActivityEntriesTest : public SeasonEntryFixture {
   void Clock(std::int64_t now) {
     core::GameTime::CorrectionByUnixTimeNs(now * 1000000000LL);
     At(now);
-  }
-  std::shared_ptr<ActBaseSysFunc> Row(const std::string& name) {
-    const config::ActivitySystemUnlock* row =
-        config::ActivitySeasonTable::Instance().Get(11)->ActivitySystemUnlockTable()->Get(name);
-    auto h = std::dynamic_pointer_cast<ActBaseSysFunc>(unlock::SysFuncHelper::GetFuncImplt(*row, 11));
-    if (h) h->LoadConfig(true);
-    bed_.Loop().StepFrames(3);
-    return h;
   }
   std::shared_ptr<CookPage> OpenedPage() {
     bed_.Loop().StepUntil([] { return ui::UIHelper::GetDialog<CookPage>() != nullptr; });
@@ -99,23 +86,23 @@ TEST_F(PlayActivityEntriesTest, PlayEntriesLockAtTheirSeasonWindowEdge) {
       {"TemplateCuisineMatch", 899, true},   {"TemplateCuisineMatch", 900, false},
   };
   for (const Case& c : cases) {
-    auto h = Row(c.row);
+    auto h = SeasonRow(c.row);
     ASSERT_NE(h, nullptr) << c.row;
     Clock(c.now);
     EXPECT_EQ(h->CheckUnlock(), c.unlocked) << c.row << " at " << c.now;
     Clock(100);
   }
-  EXPECT_NE(std::dynamic_pointer_cast<ActivityTemplateDrawWheelSysFunc>(Row("TemplateDrawWheel")), nullptr);
-  EXPECT_NE(std::dynamic_pointer_cast<TemplateFlipCardEnterSysFunc>(Row("TemplateFlipCardEnter")), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<ActivityTemplateDrawWheelSysFunc>(SeasonRow("TemplateDrawWheel")), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<TemplateFlipCardEnterSysFunc>(SeasonRow("TemplateFlipCardEnter")), nullptr);
 }
 
 TEST_F(PlayActivityEntriesTest, CookingOpensInsideItsOwnWindowWithTheKeyedSubId) {
-  auto cook = std::dynamic_pointer_cast<TemplateCuisineSysFunc>(Row("TemplateCuisine1"));
+  auto cook = std::dynamic_pointer_cast<TemplateCuisineSysFunc>(SeasonRow("TemplateCuisine1"));
   ASSERT_NE(cook, nullptr);
   EXPECT_FALSE(cook->CheckUnlock()) << "no cooking push: locked";
   EXPECT_FALSE(cook->OnClicked({}));
   bed_.Loop().StepFrames(3);
-  EXPECT_TRUE(CookTipBox::texts.empty()) << "without the push a tap shows nothing";
+  EXPECT_TRUE(item::RecordingTipDialog::Texts().empty()) << "without the push a tap shows nothing";
 
   ActivityServices::Get().play.cookingWindow = [] { return std::optional<PushWindow>(PushWindow(200, 300)); };
   struct Case {
@@ -125,10 +112,10 @@ TEST_F(PlayActivityEntriesTest, CookingOpensInsideItsOwnWindowWithTheKeyedSubId)
   };
   for (const Case& c : std::vector<Case>{{199, false, "cooking starts soon"}, {300, false, "cooking is over"}}) {
     Clock(c.now);
-    CookTipBox::texts.clear();
+    item::RecordingTipDialog::Texts().clear();
     EXPECT_EQ(cook->OnClicked({}), c.opens) << c.now;
-    bed_.Loop().StepUntil([] { return !CookTipBox::texts.empty(); });
-    EXPECT_EQ(CookTipBox::texts, std::vector<std::string>{c.tip}) << c.now;
+    bed_.Loop().StepUntil([] { return !item::RecordingTipDialog::Texts().empty(); });
+    EXPECT_EQ(item::RecordingTipDialog::Texts(), std::vector<std::string>{c.tip}) << c.now;
   }
   Clock(200);
   EXPECT_TRUE(cook->CheckUnlock());
@@ -139,7 +126,7 @@ TEST_F(PlayActivityEntriesTest, CookingOpensInsideItsOwnWindowWithTheKeyedSubId)
 }
 
 TEST_F(PlayActivityEntriesTest, CookingContestTapPassesItsOwnArgument) {
-  auto match = Row("TemplateCuisineMatch1");
+  auto match = SeasonRow("TemplateCuisineMatch1");
   ASSERT_NE(std::dynamic_pointer_cast<TemplateCuisineMatchSysFunc>(match), nullptr);
   EXPECT_TRUE(match->OnClicked(std::any(ActParam(99, 9, 9))));
   auto page = OpenedPage();

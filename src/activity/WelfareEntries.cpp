@@ -88,14 +88,7 @@ bool TemplateGiftChainSysFunc::OnClicked(ui::UIDialog::Args arg) {
 bool TemplateGiftChainSysFunc::TriggerUnlockCheck() { return dwf::de::SeasonDataDirty(); }
 
 bool TemplateGiftChainSysFunc::CheckUnlock() {
-  const config::SystemUnlock* row = Config();
-  const std::int32_t season = SeasonID();
-  if (dwf::de::RowHolds(row, config::ActivitySysTag::DurationTime)) {
-    if (dwf::H::IsOutTime(season)) return false;
-  } else if (dwf::H::IsOutCloseTime(season) && !dwf::de::RowHolds(row, config::ActivitySysTag::OutTimeMain)) {
-    return false;
-  }
-  return DefaultSysFunc::CheckUnlock();
+  return !dwf::de::OutOfPlayWindow(Config(), SeasonID()) && DefaultSysFunc::CheckUnlock();
 }
 
 void RegisterWelfareEntries() {

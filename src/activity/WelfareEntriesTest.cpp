@@ -18,6 +18,7 @@
 #include "core/GameTime.h"
 #include "core/RealTime.h"
 #include "player/UserLocalStorageHelper.h"
+#include "item/testing/ItemTestBed.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
 #include "unlock/SysFuncHelper.h"
@@ -33,22 +34,16 @@ class WelfarePage : public TemplateDialog {
   std::string BindClassName() const override { return "WelfarePage"; }
 };
 
-class WelfareTipBox : public ui::UIDialog, public ui::ISystemTipDialog {
- public:
-  void SetText(const std::string& text) override { texts.push_back(text); }
-  static inline std::vector<std::string> texts;
-};
-
 class WelfareEntriesTest : public SeasonEntryFixture {
  protected:
   void SetUp() override {
-    WelfareTipBox::texts.clear();
+    item::RecordingTipDialog::Texts().clear();
     PrepareSeason(
         "Name,SubID,ExtraID,SysTag,Dialog,LayoutGroup\nstring,int32,int32,List<ActivitySysTag>,string,List<int32>\n"
         "a,b,c,d,e,f\n,,,,,\nTemplateRecharge,1,0,,WelfarePage,15\nTemplateGiftChain,1,0,OutTimeMain,WelfarePage,15\n"
         "TemplateGiftChain1,1,0,,WelfarePage,15\nTemplateGiftChain2,1,0,DurationTime,WelfarePage,15\n");
     bed_.Home().UseDialogs(
-        {ui::MakeDialogType<WelfarePage>("WelfarePage"), ui::MakeDialogType<WelfareTipBox>("SystemTipDialog")});
+        {ui::MakeDialogType<WelfarePage>("WelfarePage"), ui::MakeDialogType<item::RecordingTipDialog>("SystemTipDialog")});
     StartHome();
     player::UserLocalStorageHelper::Init("t-recharge");
     player::UserLocalStorageHelper::SetInt(config::ClientParameterTable::RechargeSpecialRedDot, -1,
@@ -72,18 +67,10 @@ class WelfareEntriesTest : public SeasonEntryFixture {
     core::GameTime::CorrectionByUnixTimeNs(now * 1000000000LL);
     At(now);
   }
-  std::shared_ptr<ActBaseSysFunc> Row(const std::string& name) {
-    const config::ActivitySystemUnlock* row =
-        config::ActivitySeasonTable::Instance().Get(11)->ActivitySystemUnlockTable()->Get(name);
-    auto h = std::dynamic_pointer_cast<ActBaseSysFunc>(unlock::SysFuncHelper::GetFuncImplt(*row, 11));
-    if (h) h->LoadConfig(true);
-    bed_.Loop().StepFrames(3);
-    return h;
-  }
 };
 
 TEST_F(WelfareEntriesTest, RechargeReminderLitOnFirstUseOutAfterTheDaysTapLitNextDay) {
-  auto recharge = Row("TemplateRecharge");
+  auto recharge = SeasonRow("TemplateRecharge");
   ASSERT_NE(std::dynamic_pointer_cast<TemplateRechargeSysFunc>(recharge), nullptr);
   recharge->UpdateRedPoint(true);
   EXPECT_TRUE(recharge->RDValueSelf) << "nothing stored: the reminder is lit";
@@ -110,17 +97,17 @@ TEST_F(WelfareEntriesTest, GiftChainLocksAndTapsByItsRowsTags) {
                                          {"TemplateGiftChain1", close, false},
                                          {"TemplateGiftChain2", end - 1, true},
                                          {"TemplateGiftChain2", end, false}}) {
-    auto h = Row(c.row);
+    auto h = SeasonRow(c.row);
     ASSERT_NE(std::dynamic_pointer_cast<TemplateGiftChainSysFunc>(h), nullptr) << c.row;
     Clock(c.now);
     EXPECT_EQ(h->CheckUnlock(), c.unlocked) << c.row << " at " << c.now - kNoon;
   }
   Clock(end + 10);
-  auto untagged = Row("TemplateGiftChain1");
+  auto untagged = SeasonRow("TemplateGiftChain1");
   EXPECT_FALSE(untagged->OnClicked({}));
-  bed_.Loop().StepUntil([] { return !WelfareTipBox::texts.empty(); });
-  EXPECT_EQ(WelfareTipBox::texts, std::vector<std::string>{"ActivityFinish"});
-  EXPECT_TRUE(Row("TemplateGiftChain")->OnClicked({})) << "OutTimeMain: still reachable after play";
+  bed_.Loop().StepUntil([] { return !item::RecordingTipDialog::Texts().empty(); });
+  EXPECT_EQ(item::RecordingTipDialog::Texts(), std::vector<std::string>{"ActivityFinish"});
+  EXPECT_TRUE(SeasonRow("TemplateGiftChain")->OnClicked({})) << "OutTimeMain: still reachable after play";
   bed_.Loop().StepUntil([] { return ui::UIHelper::GetDialog<WelfarePage>() != nullptr; });
   EXPECT_NE(ui::UIHelper::GetDialog<WelfarePage>(), nullptr);
 }
