@@ -49,7 +49,7 @@ std::int32_t IdOf(float value) {
   return static_cast<std::int32_t>(value);
 }
 
-// The pieces of `text` between the separators (an empty text gives none).
+// The parts of `text` between the separators (an empty text gives none).
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> out;
   if (text.empty()) return out;
