@@ -91,7 +91,7 @@ bool ParsePush(const json& j, ScriptPush& push, const std::string& where, std::s
 
 bool ParseAnswer(const json& j, ScriptAnswer& answer, const std::string& where, std::string* error) {
   if (!j.is_object()) return Fail(error, where, "an answer is an object");
-  if (!OnlyKeys(j, {"request", "when", "pushes", "then"}, where, error)) return false;
+  if (!OnlyKeys(j, {"request", "when", "pushes", "then", "times"}, where, error)) return false;
   answer.request = Message(j, "request", where, error);
   if (answer.request == nullptr) return false;
   if (const auto it = j.find("when"); it != j.end()) {
@@ -108,6 +108,11 @@ bool ParseAnswer(const json& j, ScriptAnswer& answer, const std::string& where, 
     } else {
       return Fail(error, where, "\"then\" is \"close\" or \"drop\"");
     }
+  }
+  if (const auto it = j.find("times"); it != j.end()) {
+    if (!it->is_number_integer() || it->get<std::int64_t>() < 1 || it->get<std::int64_t>() > 1000000)
+      return Fail(error, where, "\"times\" is a whole number from 1");
+    answer.times = static_cast<int>(it->get<std::int64_t>());
   }
   const json pushes = j.value("pushes", json::array());
   if (!pushes.is_array()) return Fail(error, where, "\"pushes\" is an array");
@@ -254,10 +259,15 @@ void GameScript::Append(const GameScript& other) {
   checkBattleEnd = checkBattleEnd || other.checkBattleEnd;
 }
 
-const ScriptAnswer* GameScript::FindAnswer(const pbproto::MessageDescriptor& request,
-                                           const nlohmann::json& fields) const {
+const ScriptAnswer* GameScript::FindAnswer(const pbproto::MessageDescriptor& request, const nlohmann::json& fields,
+                                           const std::map<const ScriptAnswer*, int>* used) const {
   for (const ScriptAnswer& answer : answers) {
-    if (answer.request == &request && MessageJson::Matches(request, fields, answer.when)) return &answer;
+    if (answer.request != &request || !MessageJson::Matches(request, fields, answer.when)) continue;
+    if (used && answer.times > 0) {
+      const auto it = used->find(&answer);
+      if (it != used->end() && it->second >= answer.times) continue;
+    }
+    return &answer;
   }
   return nullptr;
 }

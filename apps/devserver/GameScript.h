@@ -30,6 +30,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,6 +70,9 @@ struct ScriptAnswer {
   nlohmann::json when;  // null: any request of the class
   std::vector<ScriptPush> pushes;
   ScriptThen then = ScriptThen::None;
+  // How many times one session may be given this answer (0: any number); past it the request
+  // goes to the next matching answer (a refusal, say), as a server refuses a claim beyond its allowance.
+  int times = 0;
 };
 
 // Resolves the script's placeholders for one session (player may be null: its
@@ -86,8 +90,10 @@ class GameScript {
   // Adds the other script's players and answers after this one's.
   void Append(const GameScript& other);
 
-  // The first answer for a request of this class with these fields, or null.
-  const ScriptAnswer* FindAnswer(const pbproto::MessageDescriptor& request, const nlohmann::json& fields) const;
+  // The first answer for a request of this class with these fields, or null; with `used` (the
+  // answers a session was given, by count) an answer given its "times" already is passed over.
+  const ScriptAnswer* FindAnswer(const pbproto::MessageDescriptor& request, const nlohmann::json& fields,
+                                 const std::map<const ScriptAnswer*, int>* used = nullptr) const;
   const ScriptPlayer* FindPlayer(std::string_view token) const;
 
   std::vector<ScriptPlayer> players;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "net/messages/Codec.h"
 #include "net/messages/player.pb.h"
 
@@ -66,6 +68,27 @@ TEST(GameScriptTest, ClockOffsetsIntoThePastLoadIntoUnsignedFields) {
   EXPECT_EQ(resolve("now.s-100000"), nlohmann::json(1'700'000'000 - 100000));
 }
 
+// An answer limited to `times` per session is passed over once given that often: the next
+// matching answer (a refusal) takes the request.
+TEST(GameScriptTest, AnAnswerPastItsTimesGivesWayToTheNext) {
+  std::string error;
+  auto script = GameScript::Parse(R"({"answers": [
+      {"request": "GmCommandRequest", "times": 2, "pushes": [{"message": "SystemTipNotify", "fields": {"content": "granted"}}]},
+      {"request": "GmCommandRequest", "pushes": [{"message": "SystemTipNotify", "fields": {"content": "refused"}}]}]})",
+                                  &error);
+  ASSERT_TRUE(script) << error;
+  const auto& gm = pbproto::GmCommandRequest::kDescriptor;
+  std::map<const ScriptAnswer*, int> used;
+  const ScriptAnswer* first = script->FindAnswer(gm, nlohmann::json::object(), &used);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->times, 2);
+  used[first] = 1;
+  EXPECT_EQ(script->FindAnswer(gm, nlohmann::json::object(), &used), first);
+  used[first] = 2;
+  EXPECT_EQ(script->FindAnswer(gm, nlohmann::json::object(), &used), &script->answers[1]);
+  EXPECT_EQ(script->FindAnswer(gm, nlohmann::json::object()), first) << "without counts the limit does not apply";
+}
+
 TEST(GameScriptTest, BrokenScriptsAreRefusedWithTheirPlace) {
   const struct {
     const char* text;
@@ -86,6 +109,7 @@ TEST(GameScriptTest, BrokenScriptsAreRefusedWithTheirPlace) {
        "unknown placeholder"},
       {R"({"answers": [{"request": "GmCommandRequest", "pushes": [{"badFrame": "nice-frame"}]}]})", "unknown bad frame"},
       {R"({"answers": [{"request": "GmCommandRequest", "pushes": [{"message": "SystemTipNotify", "repeat": 0}]}]})", "\"repeat\""},
+      {R"({"answers": [{"request": "GmCommandRequest", "times": 0}]})", "\"times\" is a whole number from 1"},
   };
   for (const auto& c : cases) {
     std::string error;

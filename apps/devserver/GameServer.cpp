@@ -61,6 +61,8 @@ struct GameServer::Impl {
   struct Session {
     std::optional<ScriptPlayer> player;
     bool loggedIn = false;
+    // The answers of a "times" limit this session was given, by count.
+    std::map<const ScriptAnswer*, int> used;
   };
 
   Impl(platform::NetService& service, GameServerOptions options)
@@ -147,7 +149,8 @@ struct GameServer::Impl {
     const auto it = sessions.find(id);
     if (it == sessions.end()) return;
     Session& session = it->second;
-    const ScriptAnswer* answer = script.FindAnswer(d, fields);
+    const ScriptAnswer* answer = script.FindAnswer(d, fields, &session.used);
+    if (answer && answer->times > 0) ++session.used[answer];
 
     if (&d == &pbproto::GameLoginRequest::kDescriptor) {
       if (!session.player) {

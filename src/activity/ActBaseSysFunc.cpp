@@ -7,11 +7,16 @@
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/ActivityTemplateRankData.h"
+#include "activity/AdventureEntries.h"
+#include "activity/ads/AdPopups.h"
 #include "activity/BoardAndRescueEntries.h"
 #include "activity/CombinedSeasonEntries.h"
+#include "activity/PawnShopEntries.h"
+#include "activity/PlayActivityEntries.h"
 #include "activity/SeasonEntryVariants.h"
 #include "activity/TemplatePageSysFuncs.h"
 #include "activity/TradeSysFunc.h"
+#include "activity/WelfareEntries.h"
 #include "commerce/PayInfoData.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
@@ -178,6 +183,11 @@ void RegisterEntryHandlers() {
   RegisterSeasonEntryVariants();
   RegisterCombinedSeasonEntries();
   RegisterBoardAndRescueEntries();
+  RegisterPlayActivityEntries();
+  RegisterPawnShopEntries();
+  RegisterAdventureEntries();
+  RegisterWelfareEntries();
+  RegisterAdPopups();
 }
 
 }  // namespace activity

@@ -1,5 +1,6 @@
 #include "activity/ActivityModule.h"
 
+#include "activity/ActivityData.h"
 #include "activity/ActivityTabData.h"
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivitySpringMonsterData.h"
@@ -17,7 +18,8 @@ void RegisterActivityModule(core::AgentModule& module) {
       .AddNode<ActivitySpringMonsterData>()
       .AddNode<ActivityDropsData>()
       .AddNode<ActivityRandomShopData>()
-      .AddNode<ActivitySignData>();
+      .AddNode<ActivitySignData>()
+      .AddNode<ActivityData>();
   RegisterWelfareNodes(module);
   RegisterDrawNodes(module);
   module.AddNode<BambooSwordData>();

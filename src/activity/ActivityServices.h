@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "net/messages/battlepass.pb.h"
 #include "net/messages/draw.pb.h"
@@ -18,6 +19,13 @@ class ActivitySeason;
 }  // namespace config
 
 namespace activity {
+
+// The start and end (unsigned seconds) of an activity's own push; an absent bound reads 0.
+struct PushWindow {
+  PushWindow(std::uint32_t start, std::uint32_t end) : startTime(start), endTime(end) {}
+  std::uint32_t startTime = 0;
+  std::uint32_t endTime = 0;
+};
 
 struct ActivityServices {
   // The pass model (BattlePassData, BattlePassComponent).
@@ -138,6 +146,46 @@ struct ActivityServices {
     // awaited. Empty: nothing opens.
     std::function<void(std::int32_t seasonId, std::int32_t subId, std::int32_t extraId)> openHeroSelect;
   } rescue;
+
+  // What the play entries read of the draw wheel, digit-flip lottery, card flip, wealth-god
+  // board, cooking game and New Year monster hunt.
+  struct Play {
+    // DrawWheelData changed this frame. Empty: false.
+    std::function<bool()> drawWheelChanged;
+    // DrawWheelActivityWrap of the season: its pay task in state 1, or CanDraw. Empty: false.
+    std::function<bool(std::int32_t seasonId)> drawWheelRedDot;
+    // FlipDigitLotteryData changed this frame. Empty: false.
+    std::function<bool()> flipDigitChanged;
+    // FlipDigitLotteryActivityWrap of the season: CanDraw. Empty: false.
+    std::function<bool(std::int32_t seasonId)> flipDigitCanDraw;
+    // FlipDigitLotteryActivityWrap of the season: GetRemainAdCount. Empty: 0.
+    std::function<std::int32_t(std::int32_t seasonId)> flipDigitRemainAdCount;
+    // FlipDigitLotteryData.CheckedAd. Empty: false.
+    std::function<bool()> flipDigitCheckedAd;
+    // FlipCardData changed this frame. Empty: false.
+    std::function<bool()> flipCardChanged;
+    // The (StartTime, EndTime) of ChoiSanDauData.Info, the wealth-god board. Empty or no push: none.
+    std::function<std::optional<PushWindow>()> wealthBoardWindow;
+    // ChoiSanDauHelper.ShowRed(seasonId). Empty: false.
+    std::function<bool(std::int32_t seasonId)> wealthBoardRedDot;
+    // ChoiSanDauData changed this frame. Empty: false.
+    std::function<bool()> wealthBoardChanged;
+    // The (StartTime, EndTime) of CuisineData.cookingInfo. Empty or no push: none.
+    std::function<std::optional<PushWindow>()> cookingWindow;
+    // CuisineHelper.GetRedDot(). Empty: false.
+    std::function<bool()> cookingRedDot;
+    // CuisineMatchHelper.ShowRed() or ShowRecordRed(seasonId). Empty: false.
+    std::function<bool(std::int32_t seasonId)> cookingMatchRedDot;
+    // CuisineData or CuisineMatchData changed this frame. Empty: false.
+    std::function<bool()> cookingChanged;
+    // SlgData.GetSelfTeamDailyChallengeRemindTimesByTag(tag); -1: no daily limit. Empty: 0.
+    std::function<std::int32_t(std::int32_t tag)> monsterChallengesLeft;
+  } play;
+  // What the treasure bowl's entry reads of its node.
+  struct TreasureBowl {
+    // TreasureBowlData changed this frame with the flag Base. Empty: false.
+    std::function<bool()> baseChanged;
+  } treasureBowl;
 
   static ActivityServices& Get();
   // Empties every slot (tests).

@@ -139,7 +139,6 @@ void ActivityAct30SignInSysFunc::UpdateRedPoint(bool force) {
 void RegisterSeasonEntryVariants() {
   using Id = config::SystemUnlockID;
   using unlock::SysFuncImplAttribute;
-  SysFuncImplAttribute::Register<ActivityTemplate1SysFunc>({Id::ActivityTemplate2});
   SysFuncImplAttribute::Register<ActivityTemplate2SysFunc>({Id::ActivityTemplate3});
   SysFuncImplAttribute::Register<ActivityTemplate3SysFunc>({Id::ActivityTemplate4});
   SysFuncImplAttribute::Register<ActivityTemplate4SysFunc>({Id::ActivityTemplate5});

@@ -8,6 +8,7 @@
 
 #include "activity/ActivityServices.h"
 #include "activity/ActivityTemplateData.h"
+#include "activity/AdventureEntries.h"
 #include "activity/SeasonEntryVariants.h"
 #include "activity/TemplateDialog.h"
 #include "activity/testing/ActivityTestBed.h"
@@ -50,7 +51,7 @@ class SeasonEntryVariantsTest : public SeasonEntryFixture {
 };
 
 TEST_F(SeasonEntryVariantsTest, EachIdIsServedByItsVariant) {
-  EXPECT_NE(Handler<ActivityTemplate1SysFunc>(SystemUnlockID::ActivityTemplate2), nullptr);
+  EXPECT_NE(Handler<BambooSwordEnterSysFunc>(SystemUnlockID::ActivityTemplate2), nullptr);
   EXPECT_NE(Handler<ActivityTemplate5SysFunc>(SystemUnlockID::ActivityTemplate6), nullptr);
   EXPECT_NE(Handler<ActivityTemplate7SysFunc>(SystemUnlockID::ActivityNewYear), nullptr);
   EXPECT_NE(Handler<ActivityTemplate8SysFunc>(SystemUnlockID::ActivityTemplate8), nullptr);

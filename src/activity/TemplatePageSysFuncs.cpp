@@ -5,6 +5,7 @@
 #include "activity/ActivitySpringMonsterData.h"
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
+#include "activity/EntryRuleParts.h"
 #include "activity/pages/CrazyHatShop.h"
 #include "commerce/BattlePassData.h"
 #include "commerce/PayInfoData.h"
@@ -30,38 +31,11 @@ namespace activity {
 namespace detail_TemplatePageSysFuncs {
 
 using H = ActivityTemplateHelper;
-
-bool RowHolds(const config::SystemUnlock* row, config::ActivitySysTag tag) {
-  return row && (static_cast<std::int32_t>(row->ActivitySysTags) & static_cast<std::int32_t>(tag)) != 0;
-}
-
-// True when any of the nodes changed in this frame.
-template <class... Nodes>
-bool AnyDirty() {
-  core::GameAgent* agent = core::GameAgent::Default();
-  return agent && (agent->Get<Nodes>().IsDirty() || ...);
-}
-
-bool SeasonDataDirty() {
-  ActivityTemplateData* data = H::Data();
-  return data && data->IsDirty();
-}
-
-platform::Task<bool> LoadSeasonTable() {
-  if (!config::ActivitySeasonTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::ActivitySeasonTable>();
-  co_return true;
-}
-
-// The season table, then the nested tables of the season's row (when it has one).
-platform::Task<bool> LoadSeasonNests(std::int32_t season) {
-  if (!config::ActivitySeasonTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::ActivitySeasonTable>();
-  const config::ActivitySeasonTable& seasons = config::ActivitySeasonTable::Instance();
-  auto* row = const_cast<config::ActivitySeason*>(seasons.IsLoaded() ? seasons.Get(season) : nullptr);
-  if (row && !(row->ActivitySystemUnlockTable() && row->ActivitySystemUnlockTable()->IsLoaded())) {
-    co_await data::TableHelper::LoadNests(row, false);
-  }
-  co_return true;
-}
+using detail_entries::AnyDirty;
+using detail_entries::LoadSeasonNests;
+using detail_entries::LoadSeasonTable;
+using detail_entries::RowHolds;
+using detail_entries::SeasonDataDirty;
 
 // A tap on a page whose season stopped playing: the ActivityFinish tip, nothing opened.
 bool RefuseTap() {
@@ -86,14 +60,7 @@ bool TemplatePlaySysFunc::OnClicked(ui::UIDialog::Args args) {
 bool TemplatePlaySysFunc::TriggerUnlockCheck() { return dt::SeasonDataDirty(); }
 
 bool TemplatePlaySysFunc::CheckUnlock() {
-  const config::SystemUnlock* row = Config();
-  const std::int32_t season = SeasonID();
-  if (dt::RowHolds(row, config::ActivitySysTag::DurationTime)) {
-    if (dt::H::IsOutTime(season)) return false;
-  } else if (dt::H::IsOutCloseTime(season) && !dt::RowHolds(row, config::ActivitySysTag::OutTimeMain)) {
-    return false;
-  }
-  return DefaultSysFunc::CheckUnlock();
+  return !detail_entries::OutOfPlayWindow(Config(), SeasonID()) && DefaultSysFunc::CheckUnlock();
 }
 
 void TemplatePlaySysFunc::UpdateRedPoint(bool force) {
@@ -130,10 +97,7 @@ void TemplateShopSysFunc::UpdateRedPoint(bool) { SetRedDot(false, false); }
 platform::Task<bool> TemplateShopCrazySysFunc::WaitReady() { return dt::LoadSeasonNests(SeasonID()); }
 
 bool TemplateShopCrazySysFunc::CheckUnlock() {
-  const std::int32_t season = SeasonID();
-  const bool out = dt::RowHolds(Config(), config::ActivitySysTag::DurationTime) ? dt::H::IsOutTime(season)
-                                                                               : dt::H::IsOutCloseTime(season);
-  return !out && DefaultSysFunc::CheckUnlock();
+  return !detail_entries::OutOfSeasonWindow(Config(), SeasonID()) && DefaultSysFunc::CheckUnlock();
 }
 
 void TemplateShopCrazySysFunc::UpdateRedPoint(bool force) {

@@ -4,15 +4,24 @@
 
 #include <memory>
 
+#include "activity/ActivityData.h"
 #include "activity/ActivityServices.h"
 #include "activity/ActivityTemplateData.h"
+#include "activity/AdventureEntries.h"
+#include "activity/PawnShopEntries.h"
+#include "activity/PlayActivityEntries.h"
 #include "activity/SeasonEntryVariants.h"
+#include "activity/WelfareEntries.h"
 #include "activity/TemplatePageSysFuncs.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivitySeasonTable.h"
+#include "config/ActivityTable.h"
 #include "config/ActivitySystemUnlockTable.h"
 #include "game/ActivityRoadWiring.h"
 #include "game/testing/BootTestBed.h"
+#include "home/HomeServices.h"
+#include "player/testing/PlayerTestBed.h"
+#include "widget/SysFuncButton.h"
 #include "unlock/SysFuncHelper.h"
 
 namespace game {
@@ -32,7 +41,14 @@ TEST(ActivityEntriesWiringTest, TheStartUpRegistersTheHandlerFamilies) {
   EXPECT_TRUE(Makes<activity::TemplateRank_2SysFunc>("TemplateRank_2"));
   EXPECT_TRUE(Makes<activity::ActivityTemplate8SysFunc>("ActivityTemplate8"));
   EXPECT_TRUE(Makes<activity::GiftChainPreviewSysFunc>("GiftChainPreview"));
-  EXPECT_TRUE(Makes<activity::ActEnterSysFunc>("ActivityTemplate2")) << "the demo's second season entry";
+  EXPECT_TRUE(Makes<activity::BambooSwordEnterSysFunc>("ActivityTemplate2")) << "the demo's team-adventure entry";
+  EXPECT_TRUE(Makes<activity::BambooSwordEnterSysFunc>("ActivityBambooSwordEnter"));
+  EXPECT_TRUE(Makes<activity::TemplateCuisineSysFunc>("TemplateCuisine1"));
+  EXPECT_TRUE(Makes<activity::ActivityPawnShopSysFunc>("ActivityPawnShop"));
+  EXPECT_TRUE(Makes<activity::ActicityTreasureBowlEnterSysFunc>("ActicityTreasureBowlEnter"));
+  EXPECT_TRUE(Makes<activity::TemplateRechargeSysFunc>("TemplateRecharge"));
+  EXPECT_TRUE(Makes<activity::TemplateGiftChainSysFunc>("TemplateGiftChain2"));
+  ASSERT_TRUE(activity::ActivityServices::Get().play.monsterChallengesLeft);
   const auto& preview = activity::ActivityServices::Get().variants.seasonPreviewRedDot;
   ASSERT_TRUE(preview);
   EXPECT_FALSE(preview(987654)) << "a season without a row has no award waiting";
@@ -64,6 +80,28 @@ TEST(ActivityEntriesWiringTest, APlayEntryLocksAtThePushedSeasonsEnd) {
   unlock::SysFuncImplAttribute::Clear();
   activity::ActivityServices::Get().variants = {};
   activity::ActivityTemplateData::ActivitySeasonId = -1;
+}
+
+// The seven-day rank events over the local game server: the buttons' end time and the rank
+// entry's claim dot read the pushed events through the start-up's fills.
+TEST(ActivityEntriesWiringTest, PushedRankEventsReachTheCountdownAndTheRankDot) {
+  activity::ActivityTestBed bed;
+  InstallActivityEntries();
+  player::LoadCsvText(config::ActivityTable::Instance(), "ID,GroupId\nint32,int32\na,b\n,\n7,3\n");
+  ASSERT_TRUE(bed.LogIn());
+  bed.Agent().Get<activity::ActivityData>();
+  ASSERT_TRUE(bed.Push("ActivityNotify", R"({"isInit": true, "infoList": [
+      {"ID": 7, "StartTime": 500, "EndTime": 2000, "ClosedTime": 3000, "IsJoin": true, "IsDraw": false}]})"));
+  bed.SetNow(2500);
+  EXPECT_EQ(widget::ActivityEndTimes::Get().recordEnd(7), 2000);
+  EXPECT_EQ(widget::ActivityEndTimes::Get().recordEnd(8), widget::SysFuncButton::kNoEnd);
+  EXPECT_TRUE(home::HomeServices::Get().activities.drawRed(3));
+  EXPECT_FALSE(home::HomeServices::Get().activities.drawRed(4));
+  ASSERT_EQ(home::HomeServices::Get().activities.infos().size(), 1u);
+  config::ActivityTable::Instance().Unload();
+  widget::ActivityEndTimes::Get().recordEnd = nullptr;
+  home::HomeServices::Get().activities = {};
+  activity::ActivityServices::Reset();
 }
 
 }  // namespace detail_ActivityEntriesWiringTest

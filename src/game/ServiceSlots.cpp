@@ -1166,6 +1166,31 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("quest::NianShouServices", s, dropsNum);
     SLOT("quest::NianShouServices", s, endTime);
   }
+  // ---- the play activity entries: draw wheel, digit-flip lottery, card flip, wealth-god board, cooking, monster hunt ----
+  {
+    auto& s = activity::ActivityServices::Get();
+    SLOT("activity::ActivityServices", s, play.drawWheelChanged);
+    SLOT("activity::ActivityServices", s, play.drawWheelRedDot);
+    SLOT("activity::ActivityServices", s, play.flipDigitChanged);
+    SLOT("activity::ActivityServices", s, play.flipDigitCanDraw);
+    SLOT("activity::ActivityServices", s, play.flipDigitRemainAdCount);
+    SLOT("activity::ActivityServices", s, play.flipDigitCheckedAd);
+    SLOT("activity::ActivityServices", s, play.flipCardChanged);
+    SLOT("activity::ActivityServices", s, play.wealthBoardWindow);
+    SLOT("activity::ActivityServices", s, play.wealthBoardRedDot);
+    SLOT("activity::ActivityServices", s, play.wealthBoardChanged);
+    SLOT("activity::ActivityServices", s, play.cookingWindow);
+    SLOT("activity::ActivityServices", s, play.cookingRedDot);
+    SLOT("activity::ActivityServices", s, play.cookingMatchRedDot);
+    SLOT("activity::ActivityServices", s, play.cookingChanged);
+    SLOT("activity::ActivityServices", s, play.monsterChallengesLeft);
+    SLOT("activity::ActivityServices", s, treasureBowl.baseChanged);
+  }
+  // ---- the seven-day rank events' end times ----
+  {
+    auto& ends = widget::ActivityEndTimes::Get();
+    SLOT("widget::ActivityEndTimes", ends, recordEnd);
+  }
   return out;
 }
 

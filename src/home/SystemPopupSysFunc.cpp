@@ -22,7 +22,7 @@
 #include "net/messages/quest.pb.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
-#include "player/UserLocalStorageHelper.h"
+#include "widget/AdBaseDialog.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "unlock/IPopup.h"
@@ -117,13 +117,11 @@ bool SystemPopupSysFunc::TryPopup() {
   return true;
 }
 
-bool SysPopupHelper::HasDailyRecord(const std::string& name) { return player::UserLocalStorageHelper::GetInt(name, 0) > 0; }
+bool SysPopupHelper::HasDailyRecord(const std::string& name) { return widget::PopupDailyRecord::Has(name); }
 
-void SysPopupHelper::SetDailyRecord(const std::string& name) {
-  player::UserLocalStorageHelper::SetInt(name, 1, core::DataValidityType::Today);
-}
+void SysPopupHelper::SetDailyRecord(const std::string& name) { widget::PopupDailyRecord::Set(name); }
 
-void SysPopupHelper::ResetDailyRecord(const std::string& name) { player::UserLocalStorageHelper::DeleteKey(name); }
+void SysPopupHelper::ResetDailyRecord(const std::string& name) { widget::PopupDailyRecord::Reset(name); }
 
 bool SurveyHelper::IsWebAddress(const std::string& url) {
   auto startsWith = [&url](std::string_view prefix) {

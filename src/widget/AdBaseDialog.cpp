@@ -29,13 +29,21 @@ void AdBaseDialog::InitComponent() {
 
 std::string AdBaseDialog::DailyRecordName() const { return std::string(core::EnumName(UnlockId()).value_or("")); }
 
-// The same per-user key that the automatic pop-ups mark when they open the dialog
-// (home::SysPopupHelper, a later library): deleting it lets the pop-up come again today.
-void AdBaseDialog::ResetDailyRecord() {
-  if (_selectBtn && _selectBtn->Selected()) return;
-  const std::string name = DailyRecordName();
-  if (!name.empty()) player::UserLocalStorageHelper::DeleteKey(name);
+bool PopupDailyRecord::Has(const std::string& name) { return player::UserLocalStorageHelper::GetInt(name, 0) > 0; }
+
+void PopupDailyRecord::Set(const std::string& name) {
+  player::UserLocalStorageHelper::SetInt(name, 1, core::DataValidityType::Today);
 }
+
+void PopupDailyRecord::Reset(const std::string& name) { player::UserLocalStorageHelper::DeleteKey(name); }
+
+void PopupDailyRecord::OnLeave(const std::string& name, const platform::GButton* keepCheck) {
+  if (!name.empty() && keepCheck && !keepCheck->Selected()) Reset(name);
+}
+
+// The mark the automatic pop-ups set when they open the dialog: deleting it lets the pop-up come
+// again today.
+void AdBaseDialog::ResetDailyRecord() { PopupDailyRecord::OnLeave(DailyRecordName(), _selectBtn); }
 
 void AdBaseDialog::GoClose() {
   ResetDailyRecord();

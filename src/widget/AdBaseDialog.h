@@ -25,6 +25,19 @@ namespace widget {
 
 class TimeFieldCountDown;
 
+// The once-a-day shown mark of a pop-up: a per-user value under the pop-up's name, valid for
+// today only. The pop-up sequence sets and tests it; the pop-up dialogs delete it when the
+// player leaves without "do not show again today", so the pop-up may come again the same day.
+class PopupDailyRecord {
+ public:
+  static bool Has(const std::string& name);
+  static void Set(const std::string& name);
+  static void Reset(const std::string& name);
+  // Leaving a pop-up dialog: the mark is deleted when its "do not show again today" check exists
+  // and is not selected.
+  static void OnLeave(const std::string& name, const platform::GButton* keepCheck);
+};
+
 class AdBaseDialog : public ui::UIDialog {
  public:
   // The feature the pop-up promotes; its enum name is the key of the daily shown mark.

@@ -5,6 +5,8 @@
 #include "activity/ActivityServices.h"
 #include "activity/ActivityTemplateData.h"
 #include "config/ActivityLoopTable.h"
+#include "config/ActivitySeason.h"
+#include "config/ActivitySeasonTable.h"
 #include "config/ActivitySystemUnlockTable.h"
 #include "config/ItemTable.h"
 #include "config/SystemUnlock.h"
@@ -49,6 +51,16 @@ void SeasonEntryFixture::Hold(std::int64_t n) {
   ASSERT_TRUE(bed_.Push("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "t", "ItemID": 501, "Num": )" +
                                           std::to_string(n) + R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
   bed_.Loop().StepFrames(2);
+}
+
+std::shared_ptr<ActBaseSysFunc> SeasonEntryFixture::SeasonRow(const std::string& name) {
+  const config::ActivitySeason* season = config::ActivitySeasonTable::Instance().Get(11);
+  const config::ActivitySystemUnlock* row = season ? season->ActivitySystemUnlockTable()->Get(name) : nullptr;
+  if (!row) return nullptr;
+  auto h = std::dynamic_pointer_cast<ActBaseSysFunc>(unlock::SysFuncHelper::GetFuncImplt(*row, 11));
+  if (h) h->LoadConfig(true);
+  bed_.Loop().StepFrames(3);
+  return h;
 }
 
 std::shared_ptr<ActEnterSysFunc> SeasonEntryFixture::EntryHandler() const {

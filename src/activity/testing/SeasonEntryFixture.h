@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,8 @@ class SeasonEntryFixture : public ::testing::Test {
     bed_.Loop().StepFrames(3);
     return h;
   }
+  // The handler of season 11's entry row `name`, its configuration loaded; null without the row.
+  std::shared_ptr<ActBaseSysFunc> SeasonRow(const std::string& name);
   // The server clock at `now`, and two frames.
   void At(std::int64_t now) {
     bed_.SetNow(now);

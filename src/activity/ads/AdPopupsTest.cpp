@@ -1,0 +1,290 @@
+// The activity pop-ups and the rewarded-video button on the activity test bed against the local
+// game server: when a pop-up is offered, how leaving it treats its daily record, a broken open
+// argument, and the button's pages, tip and reward by the watched count and the cards.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activity/ActivityTemplateData.h"
+#include "activity/ActivityTemplateHelper.h"
+#include "activity/ads/AdComponent.h"
+#include "activity/ads/AdPopups.h"
+#include "activity/testing/ActivityTestBed.h"
+#include "activity/testing/SeasonEntryFixture.h"
+#include "activity/ActivitySend.h"
+#include "commerce/MonthCardData.h"
+#include "commerce/PayInfoData.h"
+#include "net/messages/pay.pb.h"
+#include "activity/ActivityData.h"
+#include "config/ActivityShopTable.h"
+#include "config/ActivityTable.h"
+#include "config/ClientParameterTable.h"
+#include "config/ItemTable.h"
+#include "config/SystemPopupTable.h"
+#include "player/testing/PlayerTestBed.h"
+#include "config/SystemPopup.h"
+#include "core/Log.h"
+#include "core/testing/LogCapture.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/UIPackage.h"
+#include "player/UITextHelper.h"
+#include "player/UserLocalStorageHelper.h"
+#include "ui/UIHelper.h"
+#include "unlock/SysFuncHelper.h"
+
+namespace activity {
+namespace detail_AdPopupsTest {
+
+platform::ObjectDesc Child(std::string name, std::string type) {
+  platform::ObjectDesc d;
+  d.name = std::move(name);
+  d.type = std::move(type);
+  return d;
+}
+
+class AdPopupsTest : public SeasonEntryFixture {
+ protected:
+  void SetUp() override {
+    PrepareSeason("Name,SubID,SysTag,Dialog\nstring,int32,List<ActivitySysTag>,string\na,b,c,d\n,,,\n");
+    bed_.Home().UseDialogs({ui::MakeDialogType<Activity7ADDialog>("Activity7ADDialog"),
+                            ui::MakeDialogType<Day7RankAdDialog>("Day7RankAdDialog")});
+    platform::ObjectDesc ad;
+    ad.controllers.push_back({"state", {"playing", "claiming"}});
+    platform::ObjectDesc widget = Child("widget", "component");
+    widget.children = {Child("time", "text"), Child("goBtn", "button"), Child("selectBtn", "button"), Child("close", "button")};
+    ad.children = {widget};
+    platform::UIPackage::GetByName("HomeState")->AddComponentDesc("Activity7ADDialog", ad);
+    platform::ObjectDesc rank = ad;
+    rank.controllers.push_back({"page", {"first", "second", "later"}});
+    for (int i = 1; i <= 5; ++i) rank.children[0].children.push_back(Child("icon" + std::to_string(i), "button"));
+    rank.children[0].children.push_back(Child("sTitle", "text"));
+    platform::UIPackage::GetByName("HomeState")->AddComponentDesc("Day7RankAdDialog", rank);
+    StartHome();
+    player::UserLocalStorageHelper::Init("t-adpopup");
+    player::SystemTipHelper::ShowTip = [this](const std::string& text) { tips_.push_back(text); };
+    bed_.SetNow(100);
+    ASSERT_TRUE(bed_.PushSeasons({{.ID = 11, .ActivityID = 100, .EndTime = 500, .ClosedTime = 900}}, true));
+    bed_.Loop().StepFrames(2);
+  }
+  void TearDown() override {
+    player::UserLocalStorageHelper::DeleteKey("Activity7AD");
+    player::UserLocalStorageHelper::Clear();
+    player::SystemTipHelper::ShowTip = nullptr;
+    SeasonEntryFixture::TearDown();
+  }
+  std::shared_ptr<Activity7ADDialog> Open(const std::string& arg) {
+    player::UserLocalStorageHelper::SetInt("Activity7AD", 1, core::DataValidityType::Permanent);
+    auto opening = ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig("Activity7ADDialog"), std::any(arg));
+    bed_.Loop().StepUntil([&] { return opening.IsCompleted(); });
+    return std::dynamic_pointer_cast<Activity7ADDialog>(opening.Result());
+  }
+  bool Marked() const { return player::UserLocalStorageHelper::HasKey("Activity7AD"); }
+
+  std::vector<std::string> tips_;
+};
+
+TEST_F(AdPopupsTest, OfferedOnlyWhileTheActivityRunsASeasonBeforeItsClose) {
+  const unlock::SysFuncImplAttribute::Factory* make = unlock::SysFuncImplAttribute::GetType("ActivityABO2AD");
+  ASSERT_NE(make, nullptr);
+  auto popup = std::dynamic_pointer_cast<Activity7ADSysFunc>((*make)());
+  ASSERT_NE(popup, nullptr);
+  config::SystemPopup row;
+  row.CValue1 = 100.0f;
+  EXPECT_TRUE(popup->CanPop(row));
+  EXPECT_EQ(popup->_seasonId, 11);
+  row.CValue1 = 101.0f;
+  EXPECT_FALSE(popup->CanPop(row)) << "no season of that activity";
+  row.CValue1 = 100.0f;
+  At(900);
+  EXPECT_FALSE(popup->CanPop(row)) << "closed";
+}
+
+TEST_F(AdPopupsTest, LeavingUntickedDeletesTheDailyRecordTickedKeepsIt) {
+  struct Case {
+    const char* how;
+    bool ticked;
+  };
+  for (const Case& c : std::vector<Case>{{"close", false}, {"close", true}, {"mask", false}, {"go", false}, {"go", true}}) {
+    auto ad = Open(R"({"UnlockId": "Activity7AD", "ActivityId": 100})");
+    ASSERT_NE(ad, nullptr) << c.how;
+    EXPECT_EQ(ad->_seaconID, 11);
+    ASSERT_NE(ad->_selectBtn, nullptr);
+    ad->_selectBtn->SetSelected(c.ticked);
+    const std::string how = c.how;
+    if (how == "close") ad->_close->FireClick();
+    if (how == "mask") ad->OnClickMask();
+    if (how == "go") ad->_goBtn->FireClick();
+    bed_.Loop().StepFrames(3);
+    EXPECT_EQ(Marked(), c.ticked) << c.how << (c.ticked ? " ticked" : "");
+    EXPECT_NE(ad->state, ui::State::Visible);
+    ActivityTemplateHelper::CloseAllDialog(11, 0, false);
+    bed_.Loop().StepFrames(3);
+  }
+}
+
+TEST_F(AdPopupsTest, ANonJsonArgumentShowsNoSeason) {
+  core::LogCapture log;
+  auto ad = Open("not json");
+  ASSERT_NE(ad, nullptr);
+  EXPECT_TRUE(ad->UnlockId.empty());
+  EXPECT_EQ(ad->ActivityId, 0);
+  EXPECT_EQ(ad->_seaconID, 0);
+  EXPECT_TRUE(log.Contains("no JSON object"));
+  ad->_goBtn->FireClick();
+  bed_.Loop().StepFrames(3);
+  EXPECT_TRUE(Marked()) << "no record named: nothing deleted";
+}
+
+TEST_F(AdPopupsTest, CelebrationListsTheAdvertMarkedGoodsRewardsInTableOrder) {
+  EXPECT_TRUE(CelebrationAdDialog::AdShopRewards(11).empty()) << "no shop table";
+  bed_.Nested(11, &config::ActivitySeason::ActivityShopTable,
+              "ID,Award,AdShow\nint32,List<int32>,int32\na,b,c\n,,\n1,\"501,2\",1\n2,\"502,3\",0\n3,\"503,4,504,5\",1\n");
+  EXPECT_EQ(CelebrationAdDialog::AdShopRewards(11), (std::vector<std::int32_t>{501, 2, 503, 4, 504, 5}));
+}
+
+class Day7RankAdTest : public AdPopupsTest {
+ protected:
+  std::shared_ptr<Day7RankAdDialog> OpenRank(int season) {
+    player::LoadCsvText(config::ActivityTable::Instance(),
+                        "ID,GroupId,Season\nint32,int32,int32\na,b,c\n,,\n7,3,1\n8,3," + std::to_string(season) + "\n9,4,9\n");
+    player::LoadCsvText(config::SystemPopupTable::Instance(),
+                        "Name,CValue1\nstring,float\na,b\n,\nSevenRankAd,3\n");
+    player::LoadCsvText(config::ItemTable::Instance(),
+                        "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n501,1,i501\n502,1,i502\n601,1,i601\n");
+    config::ClientParameterTable::SevenRankAdItems = "501;502|601";
+    bed_.Agent().Get<ActivityData>();
+    EXPECT_TRUE(bed_.Push("ActivityNotify", R"({"isInit": true, "infoList": [
+        {"ID": 7, "StartTime": 1, "EndTime": 50000, "ClosedTime": 60000, "IsJoin": true, "IsDraw": false},
+        {"ID": 8, "StartTime": 1, "EndTime": 50000, "ClosedTime": 90000, "IsJoin": true, "IsDraw": false},
+        {"ID": 9, "StartTime": 1, "EndTime": 50000, "ClosedTime": 99000, "IsJoin": true, "IsDraw": false}]})"));
+    auto opening = ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig("Day7RankAdDialog"),
+                                                          std::any(std::string(R"({"UnlockId": "SevenRankAd"})")));
+    bed_.Loop().StepUntil([&] { return opening.IsCompleted(); });
+    return std::dynamic_pointer_cast<Day7RankAdDialog>(opening.Result());
+  }
+  void TearDown() override {
+    config::ActivityTable::Instance().Unload();
+    config::SystemPopupTable::Instance().Unload();
+    config::ItemTable::Instance().Unload();
+    config::ClientParameterTable::SevenRankAdItems = "";
+    AdPopupsTest::TearDown();
+  }
+};
+
+TEST_F(Day7RankAdTest, TheTopSeasonPicksThePageAndTheItemGroup) {
+  struct Case {
+    int season;
+    int page;
+    const char* firstIcon;
+  };
+  for (const Case& c : std::vector<Case>{{1, 0, "i501"}, {5, 1, "i601"}}) {
+    auto ad = OpenRank(c.season);
+    ASSERT_NE(ad, nullptr) << c.season;
+    EXPECT_EQ(ad->topSeason, c.season) << "the group's events only";
+    ASSERT_NE(ad->_page, nullptr);
+    EXPECT_EQ(ad->_page->SelectedIndex(), c.page);
+    ASSERT_NE(ad->_icons[0], nullptr);
+    EXPECT_EQ(ad->_icons[0]->Icon(), c.firstIcon) << "beyond the groups: the last group";
+    EXPECT_EQ(ad->_sTitle->Text(), "s" + std::to_string(c.season));
+    ad->Close();
+    bed_.Loop().StepFrames(3);
+  }
+}
+
+class AdComponentTest : public AdPopupsTest {
+ protected:
+  std::shared_ptr<AdComponent> Button() {
+    platform::ObjectDesc desc;
+    desc.controllers.push_back({"ad", {"0", "1", "2", "3", "4", "5"}});
+    desc.children = {Child("btnAd", "button"), Child("btnFreeAd", "button")};
+    auto pkg = platform::UIPackage::GetByName("HomeState");
+    pkg->AddComponentDesc("AdButton", desc);
+    holder_ = std::dynamic_pointer_cast<platform::GComponent>(platform::UIPackage::CreateObject("HomeState", "AdButton"));
+    return AdComponent::On(holder_.get());
+  }
+  void Cards(bool month, bool forever) {
+    bed_.Agent().Get<commerce::MonthCardData>();
+    std::string list;
+    auto card = [&](int id) {
+      if (!list.empty()) list += ",";
+      list += R"({"ID": )" + std::to_string(id) + R"(, "ExpireDay": 1, "ExpireTime": 0, "IsDraw": false})";
+    };
+    if (month) card(config::ClientParameterTable::MonthCardId);
+    if (forever) card(config::ClientParameterTable::ForeverCardId);
+    ASSERT_TRUE(bed_.Push("MonthCardNotify", R"({"isInit": true, "infoList": [)" + list + "]}"));
+  }
+  std::shared_ptr<platform::GComponent> holder_;
+};
+
+TEST_F(AdComponentTest, PagesTipAndRewardByCountAndCards) {
+  const std::int32_t saved = config::ClientParameterTable::ForeverAdNum;
+  config::ClientParameterTable::ForeverAdNum = 2;
+  auto ad = Button();
+  ASSERT_NE(ad, nullptr);
+  ASSERT_NE(ad->_ad, nullptr);
+  EXPECT_EQ(AdComponent::On(holder_.get()), ad) << "one button per component";
+  struct Case {
+    std::int32_t watched;
+    bool month, forever;
+    int page;
+    bool rewarded;
+    bool tip;
+  };
+  for (const Case& c : std::vector<Case>{{1, false, false, 0, false, false},
+                                         {1, true, false, 1, true, false},
+                                         {4, false, false, 2, false, true},
+                                         {4, false, true, 3, false, false},
+                                         {4, true, true, 4, true, false},
+                                         {5, true, true, 5, false, false}}) {
+    Cards(c.month, c.forever);
+    int rewards = 0;
+    tips_.clear();
+    ad->Assign(c.watched, 3, "unit", [&] { ++rewards; });
+    EXPECT_EQ(ad->_ad->SelectedIndex(), c.page) << c.watched << c.month << c.forever;
+    ad->ClickAd();
+    ad->ClickAd();
+    EXPECT_EQ(rewards, c.rewarded ? 1 : 0) << "one reward until the server's count is assigned";
+    EXPECT_EQ(tips_.size(), c.tip ? 2u : 0u);
+  }
+  config::ClientParameterTable::ForeverAdNum = saved;
+}
+
+// The reward is the server's: the button asks once per count the page assigned, the count moves only
+// with the server's push, and the script refuses a claim beyond the allowance.
+TEST_F(AdComponentTest, RewardsComeOnlyFromTheServersPushAndAnExcessClaimIsRefused) {
+  auto ad = Button();
+  Cards(true, false);  // the month card: the reward without a video
+  bed_.Agent().Get<commerce::PayInfoData>();
+  auto claim = [this] {
+    pbproto::PayStartRequest req;
+    req.goodsID = "ad_video";
+    req.payType = pbproto::PayType::PayAd;
+    req.notifyExt = "";
+    SendOnMain(req);
+  };
+  auto watched = [this] { return bed_.Agent().Get<commerce::PayInfoData>().GetADCount("ad_video"); };
+  auto sent = [this] { return bed_.Home().Sent<pbproto::PayStartRequest>("PayStartRequest").size(); };
+  ad->Assign(watched(), 2, "unit", claim);
+  ad->ClickAd();
+  ad->ClickAd();
+  EXPECT_EQ(watched(), 0) << "nothing before the push";
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return watched() == 1; }));
+  EXPECT_EQ(sent(), 1u) << "one claim for one count";
+  ad->Assign(watched(), 2, "unit", claim);
+  ad->ClickAd();
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return watched() == 2; }));
+  ad->Assign(watched(), 2, "unit", claim);
+  ad->ClickAd();
+  EXPECT_EQ(tips_, std::vector<std::string>{"AdExtraCntTip"}) << "the allowance is used";
+  claim();  // a claim the button would not send: the server refuses it
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return sent() == 3u; }));
+  bed_.Loop().StepFrames(5);
+  EXPECT_EQ(watched(), 2);
+}
+
+}  // namespace detail_AdPopupsTest
+}  // namespace activity
