@@ -146,6 +146,9 @@ class GTextInput : public GTextField {
   // other characters are dropped before the length cut. Empty: every character is kept.
   const std::string& Restrict() const { return restrict_; }
   void SetRestrict(std::string pattern) { restrict_ = std::move(pattern); }
+  // The grey hint shown while the input is empty; it is never part of Text().
+  const std::string& PromptText() const { return promptText_; }
+  void SetPromptText(std::string text) { promptText_ = std::move(text); }
   // The validity check; an input without one is always valid.
   void SetValidator(std::function<bool(const std::string&)> validator) { validator_ = std::move(validator); }
   bool IsValid() const { return !validator_ || validator_(Text()); }
@@ -168,6 +171,7 @@ class GTextInput : public GTextField {
  private:
   std::function<bool(const std::string&)> validator_;
   std::string restrict_;
+  std::string promptText_;
   EventListener onChanged_, onSubmit_, onFocusIn_, onFocusOut_;
   bool focusable_ = true;
   bool focused_ = false;

@@ -413,6 +413,7 @@ void UnitSlgCommendationSearchPanel::RefreshUI() {
     return;
   }
   const bool players = _type == pbproto::SlgCentralCastleEnnobleSearchType::EnnobleSearchPlayer;
+  if (_input) _input->SetPromptText(player::UITextHelper::GetStr(players ? "CommendationOperateTips7" : "CommendationOperateTips8"));
   platform::uitk::SelectPage(_state, static_cast<int>(_type) - 1);
   if (players && _data->PlayerBriefInfoList) {
     _players = *_data->PlayerBriefInfoList;

@@ -14,6 +14,7 @@
 #include "config/ClanLevelTable.h"
 #include "config/SlgCentralCastleNobilityTable.h"
 #include "core/GameAgent.h"
+#include "player/UITextHelper.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/Stage.h"
 #include "player/PlayerData.h"
@@ -213,9 +214,12 @@ TEST_F(CommendationTest, ConfirmingWithoutPendingSeatsSendsNothing) {
 
 TEST_F(CommendationTest, SearchesSendTheTrimmedNameAndAClanShowsEveryGrade) {
   UnitSlgCommendationSearchPanel& panel = *dialog_->SearchPanel;
+  Tap(dialog_->_btnSearchPlayer);
+  EXPECT_EQ(panel._input->PromptText(), player::UITextHelper::GetStr("CommendationOperateTips7"));
   Tap(dialog_->_btnSearchClan);
   EXPECT_EQ(dialog_->_search->SelectedIndex(), 1);
   EXPECT_EQ(panel._state->SelectedIndex(), 1);
+  EXPECT_EQ(panel._input->PromptText(), player::UITextHelper::GetStr("CommendationOperateTips8"));
   panel._input->SetText("");
   Tap(panel._btnSearch);
   view_.Rest(0.25f);
