@@ -216,5 +216,32 @@ TEST(HouseKeeperWiringTest, TheSkinsAnnouncementsDotAndProfileFigureAreWired) {
   home::housekeeper_skin_testing::UnloadSkinTables();
 }
 
+// The running home screen: the main screen's row lists the housekeeper figure among its widgets,
+// so logging in opens it with the main screen; a tap on it (no reports yet) opens the first card's
+// housekeeper against the local server.
+TEST(HouseKeeperWiringTest, TheHomeScreenHoldsTheFigureWhoseTapOpensTheFirstCardsHousekeeper) {
+  home::HomeTestBed bed;
+  HouseKeeperWiring::Install();
+  ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
+  auto main = bed.LogInToHome();
+  ASSERT_TRUE(main);
+  EXPECT_EQ(main->Params.Widgets, (std::vector<std::string>{"HomeTabWidget", "HouseKeeperRoleDialog"}));
+  std::shared_ptr<home::HouseKeeperRoleDialog> role;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    for (const auto& widget : main->widgets()) {
+      if (auto found = std::dynamic_pointer_cast<home::HouseKeeperRoleDialog>(widget)) role = found;
+    }
+    return role && role->state == ui::State::Visible;
+  }));
+  ASSERT_TRUE(role->_houseKeeper);
+  EXPECT_FALSE(bed.Agent().Get<home::HouseKeeperReportData>().GetRecords().has_value());
+  platform::EventContext tap;
+  role->_houseKeeper->OnClick().Call(tap);
+  ASSERT_TRUE(bed.StepUntil([] { return ui::UIHelper::IsDialogVisible("HouseKeeperDialog"); }));
+  auto keeper = bed.Dialog<home::HouseKeeperDialog>("HouseKeeperDialog");
+  ASSERT_TRUE(keeper);
+  EXPECT_EQ(keeper->MonthCardGoodId, "511");
+}
+
 }  // namespace
 }  // namespace game

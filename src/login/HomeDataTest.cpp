@@ -92,9 +92,10 @@ TEST(HomeDataTest, HandlerConfigurationsLoadOnePerFrameOnceTheIdleMapIsReady) {
   const auto& handlers = unlock::SysFuncHelper::List();
   // One handler per SystemUnlock row (Mail, quest, Shop, NotAFeature, Main, StarHRise,
   // QuickGroup, Building, the home tabs Hero, AssistNav, World, Tribe, SlgWorld, the season
-  // entries ActivityTemplate1 and ActivityTemplate2 and the idle reward screen's BattleVipCard and
-  // BuildingVIPCard); the ids without a row make none.
-  ASSERT_EQ(handlers.size(), 17u);
+  // entries ActivityTemplate1 and ActivityTemplate2, the idle reward screen's BattleVipCard and
+  // BuildingVIPCard, the housekeeper tabs HouseKeeper6 and HouseKeeper98 and the housekeeper figure's
+  // HouseKeeperEntrance); the ids without a row make none.
+  ASSERT_EQ(handlers.size(), 20u);
   auto marked = [&] {
     std::size_t n = 0;
     for (const auto& h : handlers) n += h->bootTryLoadedCfg ? 1 : 0;

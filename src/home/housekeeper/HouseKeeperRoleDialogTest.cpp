@@ -12,6 +12,7 @@
 #include "home/housekeeper/HouseKeeperSkinViewHelper.h"
 #include "home/testing/HomeStateTestBed.h"
 #include "net/messages/Message.h"
+#include "net/messages/playervalue.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/Stage.h"

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "commerce/MonthCardData.h"
 #include "clan/ClanHelper.h"
 #include "core/GameAgentBase.h"
 #include "core/GameHomeContext.h"
@@ -50,7 +51,8 @@ HomeStateTestBed::HomeStateTestBed(std::vector<std::string> scripts) : loop_(std
       .AddNode<player::AdditionData>()
       .AddNode<player::MoneyData>()
       .AddNode<item::ItemData>()
-      .AddNode<hero::HeroData>();
+      .AddNode<hero::HeroData>()
+      .AddNode<commerce::MonthCardData>();  // preloaded with the rest, so that its pushes find it
   clan::RegisterClanModule(module_);
   RegisterBuildingNodes(module_);
   RegisterWallNodes(module_);

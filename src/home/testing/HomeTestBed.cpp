@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "commerce/MonthCardData.h"
 #include "config/ItemTable.h"
 #include "config/SystemUnlockTable.h"
 #include "config/Tables.h"
@@ -14,6 +15,7 @@
 #include "data/TableManager.h"
 #include "home/HomeModule.h"
 #include "home/HomeServices.h"
+#include "home/housekeeper/HouseKeeperData.h"
 #include "item/ItemData.h"
 #include "item/ItemShowData.h"
 #include "login/HomeTabHelper.h"
@@ -102,6 +104,12 @@ HomeTestBed::HomeTestBed() {
   Agent().Get<player::MoneyData>();
   Agent().Get<item::ItemData>();
   Agent().Get<item::ItemShowData>();
+  // The session's agent was made before the home's nodes were listed, so it preloaded none of
+  // them: a push that comes before anything asked for its node would find no node to reach.
+  Agent().Get<HouseKeeperData>();
+  Agent().Get<HouseKeeperReportData>();
+  Agent().Get<HouseKeeperSkinData>();
+  Agent().Get<commerce::MonthCardData>();
 }
 
 HomeTestBed::~HomeTestBed() {
