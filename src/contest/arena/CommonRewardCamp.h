@@ -1,0 +1,109 @@
+// A milestone track: reward boxes in one row along a progress bar. Each box is one milestone (a
+// threshold and its reward items); the bar fills one unit per reached box and moves linearly
+// towards the next; a reached, unclaimed box claims on a tap, any other box opens or closes its
+// reward list (one open at a time). Used by the arena's daily challenges and by other screens,
+// whole or box by box.
+//
+//   contest::CommonRewardBox::Register("ui://Common/Btn_CommonRewardBox");    // at start-up
+//   auto camp = ui::UIObjectWrap<platform::GComponent>::Create<contest::CommonRewardCamp>(component);
+//   camp->Assign(steps, arena.ChallengePoint.Value(), isReceived, onReceive, nullptr, true);
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "config/IRewardCampData.h"
+#include "platform/uitk/GObject.h"
+#include "ui/UIControlBinding.h"
+#include "ui/UIObjectWrap.h"
+
+namespace platform {
+class Controller;
+class GList;
+class GProgressBar;
+class GTextField;
+}  // namespace platform
+
+namespace contest {
+
+enum class RewardBoxState : std::int32_t { Normal = 0, Completed = 1, Received = 2 };
+
+class CommonRewardBox;
+
+// Whether the milestone has been claimed.
+using IsReceived = std::function<bool(const config::IRewardCampData* data)>;
+// Claims the milestone.
+using OnReceive = std::function<void(const config::IRewardCampData* data)>;
+// Called after a box was filled, for screens that decorate boxes further.
+using ReRenderBox = std::function<void(CommonRewardBox& item, const config::IRewardCampData* data)>;
+
+// One reward box, made for the box resources.
+class CommonRewardBox : public platform::GComponent, public ui::IBindable {
+ public:
+  static void Register(const std::string& url);
+  void ConstructFromResource() override;
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "CommonRewardBox"; }
+  const char* TypeName() const override { return "CommonRewardBox"; }
+
+  // A negative state leaves the state controller on its first page.
+  void Assign(const config::IRewardCampData* rewardCampData, std::int32_t state, bool showAward);
+  void SetLock(bool isUnLock);
+  void SetDouble(bool isDouble);
+
+  platform::GTextField* _num = nullptr;
+  // Bound, not written here: users write them in their re-render callback.
+  platform::GTextField* _numText = nullptr;
+  platform::GTextField* _title = nullptr;
+  platform::Controller* _state = nullptr;
+  platform::Controller* _showAward = nullptr;
+  platform::Controller* _lock = nullptr;
+  platform::Controller* _isDouble = nullptr;
+  platform::GList* _list = nullptr;
+  const config::IRewardCampData* _data = nullptr;
+
+ private:
+  std::vector<config::ItemEntity> _items;
+};
+
+class CommonRewardCamp : public ui::UIObjectWrap<platform::GComponent> {
+ public:
+  // The width of one box in the spacing.
+  static constexpr int CellWidth = 100;
+
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "CommonRewardCamp"; }
+  void InitComponent() override;
+
+  // The milestones in display order (not owned; they outlive the next Assign), the progress value
+  // and the callbacks; needBlank puts an empty entry first (the bar's start at 0).
+  void Assign(const std::vector<const config::IRewardCampData*>& list, std::int32_t value, IsReceived isReceived,
+              OnReceive onReceive, ReRenderBox reRenderBox, bool needBlank);
+  void RefreshList();
+  void SetProgress();
+  // The box resource of the entry at index.
+  virtual std::string OnItemProvider(int index);
+  // The state a box shows: Received, Completed at or past its threshold, else Normal.
+  RewardBoxState BoxState(int index) const;
+  void OnClickBox(int index);
+
+  platform::GList* _list = nullptr;
+  platform::GTextField* _num = nullptr;
+  platform::GProgressBar* _bar = nullptr;
+  std::vector<const config::IRewardCampData*> dataList;
+  std::int32_t value = 0;
+  OnReceive onReceive;
+  IsReceived isReceived;
+  ReRenderBox reRenderBox;
+  int showAwardIndex = -1;
+  // The horizontal gap between boxes that spreads them over the list's width.
+  int columnGap = 0;
+
+ private:
+  void RenderBox(int index, platform::GObject* box);
+  std::int32_t Threshold(int index) const;
+};
+
+}  // namespace contest

@@ -1,0 +1,49 @@
+#include "game/ArenaWiring.h"
+
+#include "contest/ContestModule.h"
+#include "contest/arena/ArenaData.h"
+#include "contest/arena/ArenaHelper.h"
+#include "core/GameAgentBase.h"
+#include "home/HomeServices.h"
+#include "home/ui/WorldDialog.h"
+#include "replay/ui/CombatGameOverDialog.h"
+#include "social/chat/ChatData.h"
+
+namespace game {
+
+namespace detail_ArenaWiring {
+
+contest::ArenaData* Arena() {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  return agent ? &agent->Get<contest::ArenaData>() : nullptr;
+}
+
+}  // namespace detail_ArenaWiring
+
+void ArenaWiring::Install() {
+  using detail_ArenaWiring::Arena;
+  contest::RegisterContestModule();
+  home::HomeServices::Arena& entry = home::HomeServices::Get().arena;
+  entry.startTime = [] { return Arena() ? Arena()->StartTime.Value() : 0; };
+  entry.turn = [] { return Arena() ? static_cast<std::int32_t>(Arena()->Turn.Value()) : 0; };
+  entry.state = [] { return Arena() ? static_cast<std::int32_t>(Arena()->CheckState()) : 0; };
+  entry.changed = [] { return Arena() && Arena()->IsDirty(); };
+  entry.hasDailyAwardToReceive = [] { return Arena() && Arena()->HasDailyAwardToReceive(); };
+  entry.hasFreeChallengeTimes = [] { return Arena() && Arena()->HasFreeChallengeTimes(); };
+  entry.checkPlan = [] { return contest::ArenaHelper::CheckPlan(); };
+  home::WorldTabServices::Get().arenaTimes = [] {
+    home::WorldTabServices::ArenaTimes times;
+    if (contest::ArenaData* arena = Arena()) {
+      times.StartTime = arena->StartTime.Value();
+      times.EndTime = arena->EndTime.Value();
+      times.EndShowTime = arena->EndShowTime.Value();
+    }
+    return times;
+  };
+  social::ChatViewHelper::arenaTurn = [] { return Arena() ? static_cast<std::int32_t>(Arena()->Turn.Value()) : 0; };
+  replay::GameOverServices::Get().takeArenaRewards = [] {
+    return Arena() ? Arena()->TakeRewards() : std::vector<pbproto::ItemShowInfo>{};
+  };
+}
+
+}  // namespace game

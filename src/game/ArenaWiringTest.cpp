@@ -1,0 +1,80 @@
+#include "game/ArenaWiring.h"
+
+#include <gtest/gtest.h>
+
+#include "contest/arena/ArenaData.h"
+#include "contest/arena/ArenaHelper.h"
+#include "contest/testing/ArenaTestBed.h"
+#include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
+#include "game/testing/BootTestBed.h"
+#include "home/HomeServices.h"
+#include "home/ui/WorldDialog.h"
+#include "net/messages/combat.pb.h"
+#include "replay/ui/CombatGameOverDialog.h"
+#include "social/chat/ChatData.h"
+
+namespace game {
+namespace {
+
+// Through the real start-up: the arena node is made by the game's agent and the slots that read
+// it are filled.
+TEST(ArenaWiringTest, TheStartUpMakesTheArenaNodeAndFillsItsReaders) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  EXPECT_EQ(agent->Get<contest::ArenaData>().StartTime.Value(), 0);
+  const home::HomeServices::Arena& arena = home::HomeServices::Get().arena;
+  EXPECT_TRUE(arena.startTime && arena.turn && arena.state && arena.changed && arena.hasDailyAwardToReceive &&
+              arena.hasFreeChallengeTimes && arena.checkPlan);
+  EXPECT_TRUE(home::WorldTabServices::Get().arenaTimes);
+  EXPECT_TRUE(social::ChatViewHelper::arenaTurn);
+  EXPECT_TRUE(replay::GameOverServices::Get().takeArenaRewards);
+}
+
+// Over the local game server: an arena push reaches the entry, world tab and chat readers, and a
+// fight's reward is handed to the result dialog's reader once.
+TEST(ArenaWiringTest, TheReadersFollowTheArenaPushesOfTheLocalServer) {
+  contest::ArenaTestBed bed;
+  ArenaWiring::Install();
+  bed.LogIn("t-ann");
+  constexpr std::int64_t now = 1798509600;
+  const home::HomeServices::Arena& entry = home::HomeServices::Get().arena;
+  bool changed = false;
+  bed.Items().Player().WatchFrames([&] { changed = changed || entry.changed(); });
+  bed.PushArena(R"({"TodayChallengeNum": 0, "StartTime": 1798509000, "EndTime": 1798513200, "EndShowTime": 1798516800,
+                    "ChallengePoint": 0, "Turn": 4})");
+  bed.Items().Player().StopWatching();
+  bed.SetNow(now);
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(entry.startTime(), 1798509000);
+  EXPECT_EQ(entry.turn(), 4);
+  EXPECT_EQ(entry.state(), 1);
+  EXPECT_TRUE(entry.hasFreeChallengeTimes());
+  EXPECT_FALSE(entry.hasDailyAwardToReceive());
+  const home::WorldTabServices::ArenaTimes times = home::WorldTabServices::Get().arenaTimes();
+  EXPECT_EQ(times.EndTime, 1798513200);
+  EXPECT_EQ(times.EndShowTime, 1798516800);
+  EXPECT_EQ(social::ChatViewHelper::arenaTurn(), 4);
+
+  bool fought = false;
+  contest::ArenaHelper::RequestChallenge("2001", 3, [&](const pbproto::CombatFrameInfo&, const pbproto::CombatRecordInfo&) {
+    fought = true;
+  });
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return fought; }));
+  bed.Loop().Settle();
+  const auto& take = replay::GameOverServices::Get().takeArenaRewards;
+  EXPECT_EQ(take().size(), 1u);
+  EXPECT_TRUE(take().empty());
+
+  home::HomeServices::Reset();
+  home::WorldTabServices::Reset();
+  replay::GameOverServices::Get().takeArenaRewards = nullptr;
+  social::ChatViewHelper::arenaTurn = nullptr;
+}
+
+}  // namespace
+}  // namespace game
