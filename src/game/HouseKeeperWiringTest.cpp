@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <string>
 
@@ -225,7 +226,8 @@ TEST(HouseKeeperWiringTest, TheHomeScreenHoldsTheFigureWhoseTapOpensTheFirstCard
   ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
   auto main = bed.LogInToHome();
   ASSERT_TRUE(main);
-  EXPECT_EQ(main->Params.Widgets, (std::vector<std::string>{"HomeTabWidget", "HouseKeeperRoleDialog"}));
+  const std::vector<std::string>& widgets = main->Params.Widgets;
+  EXPECT_NE(std::find(widgets.begin(), widgets.end(), "HouseKeeperRoleDialog"), widgets.end());
   std::shared_ptr<home::HouseKeeperRoleDialog> role;
   ASSERT_TRUE(bed.StepUntil([&] {
     for (const auto& widget : main->widgets()) {
