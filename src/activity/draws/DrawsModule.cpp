@@ -6,6 +6,7 @@
 #include "activity/draws/ActivityGalaxyButterflyDreamTreeDialog.h"
 #include "activity/draws/ActivitySpaceTravelDreamTreeDialog.h"
 #include "activity/draws/ButterflyDreamData.h"
+#include "activity/draws/CollectionData.h"
 #include "activity/draws/DrawWheelData.h"
 #include "activity/draws/GachaAwardDialog.h"
 #include "activity/draws/TreeProbabilityDialog.h"
@@ -18,6 +19,7 @@ namespace activity {
 void RegisterDrawNodes(core::AgentModule& module) {
   module.AddNode<ButterflyDreamData>();
   module.AddNode<DrawWheelData>();
+  module.AddNode<CollectionData>();
 }
 
 std::vector<ui::DialogType> DrawPageTypes() {
