@@ -2,6 +2,8 @@
 
 #include "activity/ActivityServices.h"
 #include "activity/draws/CollectionData.h"
+#include "activity/draws/DrawWheelData.h"
+#include "activity/draws/FlipCardData.h"
 #include "config/ActivitySeason.h"
 
 namespace game {
@@ -20,6 +22,22 @@ void ActivityDrawModelsWiring::Install() {
   s.variants.collectionChanged = [] {
     const activity::CollectionData* data = activity::CollectionHelper::Data();
     return data && data->IsDirty();
+  };
+  s.play.drawWheelChanged = [] {
+    const activity::DrawWheelData* data = activity::DrawWheelHelper::Data();
+    return data && data->IsDirty();
+  };
+  s.play.drawWheelRedDot = [](std::int32_t seasonId) {
+    const activity::DrawWheelActivityWrap wrap(seasonId, activity::DrawWheelHelper::Data());
+    return wrap.GetPayTaskState(wrap.GetPayTask()) == activity::DrawWheelPayTaskState::Completed || wrap.CanDraw();
+  };
+  s.play.flipCardChanged = [] {
+    const activity::FlipCardData* data = activity::FlipCardHelper::Data();
+    return data && data->IsDirty();
+  };
+  s.combined.flipCardRedDot = [](std::int32_t seasonId) { return activity::FlipCardHelper::IsRedDot(seasonId); };
+  s.hub.deadlinePassed = [] {
+    if (activity::FlipCardData* data = activity::FlipCardHelper::Data()) data->SetDirty();
   };
 }
 

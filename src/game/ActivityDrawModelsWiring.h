@@ -1,5 +1,6 @@
-// The draw activities' models in the program: the season rules' totem draw count and the season
-// entry variants' totem reward dot and change test read the totem collection's node.
+// The draw activities' models in the program: the season rules' totem draw count, the season entry
+// variants' totem reward dot and change test, the play and combined entries' turntable and card
+// flip dots and change tests, and the hub's mark of the card-flip node read the draw models.
 //
 //   game::ActivityDrawModelsWiring::Install();   // once, from the start-up
 #pragma once

@@ -7,6 +7,7 @@
 #include "activity/ActivityServices.h"
 #include "activity/draws/CollectionData.h"
 #include "activity/draws/DrawWheelData.h"
+#include "activity/draws/FlipCardData.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivitySeasonTable.h"
 #include "config/ActivityTotemCollectionTable.h"
@@ -20,7 +21,8 @@ namespace {
 // handlers are attached before the first login, and the totem slots are filled.
 TEST(ActivityDrawModelsWiringTest, TheStartUpPreloadsTheDrawModelsAndFillsTheTotemSlots) {
   BootTestBed bed;  // GameStartup::Install
-  for (const std::type_index type : {std::type_index(typeid(activity::DrawWheelData)), std::type_index(typeid(activity::CollectionData))}) {
+  for (const std::type_index type : {std::type_index(typeid(activity::DrawWheelData)), std::type_index(typeid(activity::CollectionData)),
+                                         std::type_index(typeid(activity::FlipCardData))}) {
     const core::AgentTypeInfo* info = core::AgentModule::Find(type);
     ASSERT_NE(info, nullptr) << type.name();
     EXPECT_TRUE(info->preload) << type.name();
@@ -32,6 +34,11 @@ TEST(ActivityDrawModelsWiringTest, TheStartUpPreloadsTheDrawModelsAndFillsTheTot
   EXPECT_TRUE(s.dots.totemDrawNum);
   EXPECT_TRUE(s.variants.collectionRewardsRedDot);
   EXPECT_TRUE(s.variants.collectionChanged);
+  EXPECT_TRUE(s.play.drawWheelChanged);
+  EXPECT_TRUE(s.play.drawWheelRedDot);
+  EXPECT_TRUE(s.play.flipCardChanged);
+  EXPECT_TRUE(s.combined.flipCardRedDot);
+  EXPECT_TRUE(s.hub.deadlinePassed);
 }
 
 // The filled slots over the local game server: the pushed pool counters and a claimable suit reach
@@ -55,6 +62,20 @@ TEST(ActivityDrawModelsWiringTest, PushedTotemsReachTheDrawCountAndTheRewardDot)
   EXPECT_EQ(s.dots.totemDrawNum(1), 4);
   EXPECT_EQ(s.dots.totemDrawNum(2), 0);
   EXPECT_TRUE(s.variants.collectionRewardsRedDot(season));
+  // The card flip's dot and the hub's mark over the same start-up fills.
+  bed.Agent().Get<activity::FlipCardData>();
+  ASSERT_TRUE(bed.Deliver("ActivitySpringPainterInfoNotify",
+                          R"({"ActivityID": 1041, "Turn": 1, "TplID": 41, "isInit": true, "Level": 1, "ReceivedList": [)"
+                          R"({"Pos": 1}, {"Pos": 2}, {"Pos": 3}, {"Pos": 4}, {"Pos": 5}, {"Pos": 6}]})"));
+  EXPECT_TRUE(s.combined.flipCardRedDot(41)) << "row 1 complete, not claimed";
+  bed.Loop().StepFrames(2);
+  EXPECT_FALSE(s.play.flipCardChanged());
+  s.hub.deadlinePassed();
+  EXPECT_TRUE(s.play.flipCardChanged());
+  s.play.drawWheelChanged = s.play.flipCardChanged = nullptr;
+  s.play.drawWheelRedDot = nullptr;
+  s.combined.flipCardRedDot = nullptr;
+  s.hub.deadlinePassed = nullptr;
   s.dots.totemDrawNum = nullptr;
   s.variants.collectionRewardsRedDot = nullptr;
   s.variants.collectionChanged = nullptr;

@@ -8,6 +8,7 @@
 #include "activity/draws/ButterflyDreamData.h"
 #include "activity/draws/CollectionData.h"
 #include "activity/draws/DrawWheelData.h"
+#include "activity/draws/FlipCardData.h"
 #include "activity/draws/GachaAwardDialog.h"
 #include "activity/draws/TreeProbabilityDialog.h"
 #include "core/AgentModule.h"
@@ -20,6 +21,7 @@ void RegisterDrawNodes(core::AgentModule& module) {
   module.AddNode<ButterflyDreamData>();
   module.AddNode<DrawWheelData>();
   module.AddNode<CollectionData>();
+  module.AddNode<FlipCardData>();
 }
 
 std::vector<ui::DialogType> DrawPageTypes() {
