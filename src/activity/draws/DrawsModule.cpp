@@ -6,6 +6,9 @@
 #include "activity/draws/ActivityGalaxyButterflyDreamTreeDialog.h"
 #include "activity/draws/ActivitySpaceTravelDreamTreeDialog.h"
 #include "activity/draws/ButterflyDreamData.h"
+#include "activity/draws/CollectionData.h"
+#include "activity/draws/DrawWheelData.h"
+#include "activity/draws/FlipCardData.h"
 #include "activity/draws/GachaAwardDialog.h"
 #include "activity/draws/TreeProbabilityDialog.h"
 #include "core/AgentModule.h"
@@ -14,7 +17,12 @@
 
 namespace activity {
 
-void RegisterDrawNodes(core::AgentModule& module) { module.AddNode<ButterflyDreamData>(); }
+void RegisterDrawNodes(core::AgentModule& module) {
+  module.AddNode<ButterflyDreamData>();
+  module.AddNode<DrawWheelData>();
+  module.AddNode<CollectionData>();
+  module.AddNode<FlipCardData>();
+}
 
 std::vector<ui::DialogType> DrawPageTypes() {
   return {ui::MakeDialogType<GachaAwardDialog>("GachaAwardDialog"),

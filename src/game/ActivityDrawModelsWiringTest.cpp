@@ -1,0 +1,85 @@
+#include "game/ActivityDrawModelsWiring.h"
+
+#include <gtest/gtest.h>
+
+#include <typeindex>
+
+#include "activity/ActivityServices.h"
+#include "activity/draws/CollectionData.h"
+#include "activity/draws/DrawWheelData.h"
+#include "activity/draws/FlipCardData.h"
+#include "activity/testing/ActivityTestBed.h"
+#include "config/ActivitySeasonTable.h"
+#include "config/ActivityTotemCollectionTable.h"
+#include "core/AgentModule.h"
+#include "game/testing/BootTestBed.h"
+
+namespace game {
+namespace {
+
+// After the real start-up the draw models are preloaded with the game's nodes, so that their push
+// handlers are attached before the first login, and the totem slots are filled.
+TEST(ActivityDrawModelsWiringTest, TheStartUpPreloadsTheDrawModelsAndFillsTheTotemSlots) {
+  BootTestBed bed;  // GameStartup::Install
+  for (const std::type_index type : {std::type_index(typeid(activity::DrawWheelData)), std::type_index(typeid(activity::CollectionData)),
+                                         std::type_index(typeid(activity::FlipCardData))}) {
+    const core::AgentTypeInfo* info = core::AgentModule::Find(type);
+    ASSERT_NE(info, nullptr) << type.name();
+    EXPECT_TRUE(info->preload) << type.name();
+    bool inGame = false;
+    for (const core::AgentTypeInfo* t : core::AgentModule::Game().Types()) inGame = inGame || t == info;
+    EXPECT_TRUE(inGame) << type.name();
+  }
+  const activity::ActivityServices& s = activity::ActivityServices::Get();
+  EXPECT_TRUE(s.dots.totemDrawNum);
+  EXPECT_TRUE(s.variants.collectionRewardsRedDot);
+  EXPECT_TRUE(s.variants.collectionChanged);
+  EXPECT_TRUE(s.play.drawWheelChanged);
+  EXPECT_TRUE(s.play.drawWheelRedDot);
+  EXPECT_TRUE(s.play.flipCardChanged);
+  EXPECT_TRUE(s.combined.flipCardRedDot);
+  EXPECT_TRUE(s.hub.deadlinePassed);
+}
+
+// The filled slots over the local game server: the pushed pool counters and a claimable suit reach
+// the season rules and the entry's dot.
+TEST(ActivityDrawModelsWiringTest, PushedTotemsReachTheDrawCountAndTheRewardDot) {
+  activity::ActivityTestBed bed;
+  ActivityDrawModelsWiring::Install();
+  bed.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n41,1041,1\n");
+  bed.Nested(41, &config::ActivitySeason::ActivityTotemCollectionTable,
+             "ID,CollectionList\nint32,List<int32>\na,b\n,\n1,\"1,2\"\n");
+  ASSERT_TRUE(bed.LogIn());
+  bed.Agent().Get<activity::CollectionData>();
+  bed.SetNow(100);
+  ASSERT_TRUE(bed.PushSeasons({{.ID = 41, .ActivityID = 1041, .StartTime = 0, .EndTime = 500, .ClosedTime = 900}}, true));
+  activity::ActivityServices& s = activity::ActivityServices::Get();
+  const config::ActivitySeason& season = *config::ActivitySeasonTable::Instance().Get(41);
+  EXPECT_FALSE(s.variants.collectionRewardsRedDot(season));
+  ASSERT_TRUE(bed.Deliver("TotemDrawNotify", R"({"infoList": [{"id": 1, "adFree": 0, "totalNum": 4}]})"));
+  ASSERT_TRUE(bed.Deliver("TotemNotify", R"({"isInit": true, "infoList": [{"ID": 1, "Num": 2}]})"));
+  EXPECT_TRUE(s.variants.collectionChanged());
+  EXPECT_EQ(s.dots.totemDrawNum(1), 4);
+  EXPECT_EQ(s.dots.totemDrawNum(2), 0);
+  EXPECT_TRUE(s.variants.collectionRewardsRedDot(season));
+  // The card flip's dot and the hub's mark over the same start-up fills.
+  bed.Agent().Get<activity::FlipCardData>();
+  ASSERT_TRUE(bed.Deliver("ActivitySpringPainterInfoNotify",
+                          R"({"ActivityID": 1041, "Turn": 1, "TplID": 41, "isInit": true, "Level": 1, "ReceivedList": [)"
+                          R"({"Pos": 1}, {"Pos": 2}, {"Pos": 3}, {"Pos": 4}, {"Pos": 5}, {"Pos": 6}]})"));
+  EXPECT_TRUE(s.combined.flipCardRedDot(41)) << "row 1 complete, not claimed";
+  bed.Loop().StepFrames(2);
+  EXPECT_FALSE(s.play.flipCardChanged());
+  s.hub.deadlinePassed();
+  EXPECT_TRUE(s.play.flipCardChanged());
+  s.play.drawWheelChanged = s.play.flipCardChanged = nullptr;
+  s.play.drawWheelRedDot = nullptr;
+  s.combined.flipCardRedDot = nullptr;
+  s.hub.deadlinePassed = nullptr;
+  s.dots.totemDrawNum = nullptr;
+  s.variants.collectionRewardsRedDot = nullptr;
+  s.variants.collectionChanged = nullptr;
+}
+
+}  // namespace
+}  // namespace game
