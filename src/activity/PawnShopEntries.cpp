@@ -151,9 +151,7 @@ bool ActicityTreasureBowlEnterSysFunc::CheckUnlock() {
 }
 
 bool ActicityTreasureBowlEnterSysFunc::CheckUnopen() {
-  const std::int32_t season = SeasonID();
-  const std::optional<std::int32_t> duration = TreasurePotDuration(season);
-  return !duration || dw::Now() < dw::H::GetEndTime(season) - *duration;
+  return !dw::PotPhaseOver(SeasonID());
 }
 
 bool ActivityTreasureBowlGiftSysFunc::CheckUnlock() {

@@ -19,6 +19,7 @@
 #include "net/ServerTimeHelper.h"
 #include "net/TimeHelper.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/PlayerData.h"
 #include "player/PlayerValueData.h"
@@ -45,10 +46,6 @@ void MarriageSetName(platform::GTextField* field, const std::string& name) {
 
 void MarriageSetText(platform::GTextField* field, const std::string& text) {
   if (field) field->SetText(text);
-}
-
-void MarriageSetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
 }
 
 void MarriageOnTap(platform::GObject* object, std::function<void()> action) {
@@ -165,7 +162,7 @@ void AskMarriedItem::SetItem(const pbproto::StudentMarryAskInfo& info, std::func
   _info = info;
   ShowStudent(*info.OtherStudent, info.PlayerName);
   MarriageSetText(_minScore, player::UITextHelper::GetFight(info.MinScore()));
-  MarriageSetPage(_limitState, info.MinScore() > 0 ? 1 : 0);
+  platform::uitk::SelectPage(_limitState, info.MinScore() > 0 ? 1 : 0);
 }
 
 void AskMarriedItem::SetItem(const pbproto::StudentInfo& student, std::function<void()> moreBtnCallback,
@@ -215,7 +212,7 @@ void StudentFriendItem::Assign(const pbproto::PlayerBriefInfo* brief, std::funct
     _marryCount->SetVar("value", player::UITextHelper::GetMoney(count));
     _marryCount->FlushVars();
   }
-  MarriageSetPage(_online, brief->LastOnlineTime == 0 ? 0 : 1);
+  platform::uitk::SelectPage(_online, brief->LastOnlineTime == 0 ? 0 : 1);
   if (brief->LastOnlineTime != 0) MarriageSetText(_lastOnlineTime, player::UITextHelper::GetTimeStamp(brief->LastOnlineTime));
 }
 
@@ -293,7 +290,7 @@ void ConnectedDialog::InitComponent() {
       if (!row || index < 0 || static_cast<std::size_t>(index) >= _ShowData.size()) return;
       const pbproto::StudentMarryAskInfo ask = _ShowData[static_cast<std::size_t>(index)];
       const bool short_ = _info.Score < ask.MinScore();
-      MarriageSetPage(row->_notEnough, short_ ? 1 : 0);
+      platform::uitk::SelectPage(row->_notEnough, short_ ? 1 : 0);
       row->SetItem(
           ask, [this, ask] { MarriageShowTips(_attrTip, *ask.OtherStudent); },
           [this, ask, short_] {
@@ -353,7 +350,7 @@ void ConnectedDialog::RefreshAsks() {
     return a.OtherStudent->Score > b.OtherStudent->Score;
   });
   MarriageSetText(_num, MarriageCountOfMax(_ShowData.size()));
-  MarriageSetPage(_empty, _ShowData.empty() ? 1 : 0);
+  platform::uitk::SelectPage(_empty, _ShowData.empty() ? 1 : 0);
   if (_List) _List->SetNumItems(static_cast<int>(_ShowData.size()));
 }
 
@@ -381,7 +378,7 @@ void ConnectedDialog::RefreshPlayers() {
     if (a.Force != b.Force) return a.Force > b.Force;
     return a.LastOnlineTime < b.LastOnlineTime;
   });
-  MarriageSetPage(_empty, _players.empty() ? 1 : 0);
+  platform::uitk::SelectPage(_empty, _players.empty() ? 1 : 0);
   if (_playList) _playList->SetNumItems(static_cast<int>(_players.size()));
 }
 
@@ -570,7 +567,7 @@ void AskMarrigeDialog::Refresh() {
   if (agent == nullptr) return;
   _ShowData = MarriageAsks(*agent, pbproto::StudentMarryAskType::StudentMarryAskPlayer, 0);
   MarriageSetText(_num, MarriageCountOfMax(_ShowData.size()));
-  MarriageSetPage(_empty, _ShowData.empty() ? 1 : 0);
+  platform::uitk::SelectPage(_empty, _ShowData.empty() ? 1 : 0);
   if (_refuseBtn) {
     _refuseBtn->SetSelected(agent->Get<player::PlayerValueData>().GetIntValue(
                                 pbproto::PlayerValueType::PlayerValueStudentAutoRefuse, 0) == 1);
@@ -649,7 +646,7 @@ void ChooseMarrigeDialog::Refresh() {
       if (row && row->Sex != asker->Sex) _ShowData.push_back(*s);
     }
   }
-  MarriageSetPage(_empty, _ShowData.empty() ? 1 : 0);
+  platform::uitk::SelectPage(_empty, _ShowData.empty() ? 1 : 0);
   if (_List) _List->SetNumItems(static_cast<int>(_ShowData.size()));
 }
 

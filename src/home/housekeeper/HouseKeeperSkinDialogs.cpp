@@ -61,11 +61,13 @@ void HouseKeeperNewSkinDialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 platform::Task<bool> HouseKeeperNewSkinDialog::WaitReady() {
-  co_await data::TableHelper::LoadTable<config::HeroTable>();
+  // The model and the texts come from the housekeeper's skin table, the limit from the item's row.
+  co_await data::TableHelper::LoadTable<config::HeroTable, config::HousekeeperSkinTable, config::ItemTable>();
   co_return true;
 }
 
 void HouseKeeperNewSkinDialog::InitComponent() {
+  UIDialog::InitComponent();
   if (_widget) ui::UIControlBinding::BindFields(this, _widget);
   Tap(_okBtn, [this] { DoClose(); });
   Tap(_switch, [this] { OnClickSwitch(); });

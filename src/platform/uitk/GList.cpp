@@ -86,7 +86,7 @@ void GList::Render() {
         itemCtx.data = index;
         if (selectionMode_ == SelectionMode::Multiple && index >= 0) {
           if (std::find(selection_.begin(), selection_.end(), index) == selection_.end()) {
-            selection_.push_back(index);
+            AddSelection(index, false);
           } else {
             RemoveSelection(index);
           }

@@ -28,11 +28,6 @@ namespace quest {
 
 namespace detail_NianShouDialog {
 
-std::string Tip(const char* key) {
-  const auto& tips = config::SystemTipTable::Instance();
-  return tips.Has(key) ? tips.Get(std::string_view(key)) : std::string(key);
-}
-
 void SetChildText(platform::GComponent* com, const char* name, const std::string& text) {
   if (auto* field = com ? dynamic_cast<platform::GTextField*>(com->GetChild(name)) : nullptr) field->SetText(text);
 }
@@ -220,8 +215,8 @@ void NianShouDialog::OnClickEnter() {
     return;
   }
   if (left == 0) {
-    ui::UIHelper::ShowMsgDialog(detail_NianShouDialog::Tip("ChineseNewYearMonsterTitle"),
-                                detail_NianShouDialog::Tip("ChineseNewYearMonsterContent"),
+    ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("ChineseNewYearMonsterTitle"),
+                                player::UITextHelper::GetStr("ChineseNewYearMonsterContent"),
                                 [] { detail_NianShouDialog::Jump(config::ClientParameterTable::NewYearNianSystemJumpId); },
                                 [] {})
         .Forget();

@@ -396,8 +396,12 @@ void PetTrainDialog::OnUpdate() {
   }
   if (agent->Get<item::ItemData>().IsDirty() || agent->Get<player::MoneyData>().IsDirty()) {
     UpdateUpgradeItem();
-    UpdateTrainItem();
-    if (!skillShown) UpdatePetSkill(false);
+    // The skill redraw brings the training items along; without one they are redrawn alone.
+    if (skillShown) {
+      UpdateTrainItem();
+    } else {
+      UpdatePetSkill(false);
+    }
     if (_money) _money->Refresh(true);
   }
   if (pets.IsDirty(PetData::PetFlag::AutoTrain)) AutoTrain(true);
