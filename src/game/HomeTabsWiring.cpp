@@ -56,8 +56,7 @@ void HomeTabsWiring::Install() {
   };
   // The open feed redraws at once when the private chats change.
   social::InfoFlowHelper::refreshFeed = [] {
-    auto feed = ui::UIHelper::GetDialog<home::InfoFlowDialog>();
-    if (feed && feed->_list && !feed->_isClose) feed->_list->Refresh(true);
+    if (auto feed = ui::UIHelper::GetDialog<home::InfoFlowDialog>()) feed->RefreshNow();
   };
 }
 

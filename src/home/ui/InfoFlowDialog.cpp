@@ -153,6 +153,10 @@ void InfoFlowDialog::OnShow() {
   if (_list) _list->OnShow();
 }
 
+void InfoFlowDialog::RefreshNow() {
+  if (!_isClose && _list) _list->Refresh(true);
+}
+
 void InfoFlowDialog::OnUpdate() {
   UIDialog::OnUpdate();
   if (!_isClose && _list) _list->Refresh(false);

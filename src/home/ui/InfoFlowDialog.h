@@ -73,6 +73,8 @@ class InfoFlowDialog : public ui::UIDialog {
   platform::Task<bool> WaitReady() override;
   void OnShow() override;
   void OnUpdate() override;
+  // Redraws the row at once (the private chats changed), unless the feature was locked at the show.
+  void RefreshNow();
 
   InfoFlowComponent* _list = nullptr;
   bool _isClose = false;

@@ -10,6 +10,7 @@
 #include "platform/uitk/Timers.h"
 
 #include <algorithm>
+#include <optional>
 #include <regex>
 #include <vector>
 
@@ -22,19 +23,26 @@ namespace detail_GBasicControls {
 // The code points of text that each match the pattern on their own; an invalid pattern keeps
 // the text as it is (logged).
 std::string KeepMatching(const std::string& text, const std::string& pattern) {
-  std::regex re;
-  try {
-    re = std::regex(pattern);
-  } catch (const std::regex_error&) {
-    Debug::LogError("[GTextInput] input restriction \"" + pattern + "\" is no regular expression");
-    return text;
+  // Typing runs this for every change: the pattern is compiled once until it changes.
+  static std::string compiledPattern;
+  static std::optional<std::regex> compiled;
+  if (!compiled || compiledPattern != pattern) {
+    compiled.reset();
+    compiledPattern = pattern;
+    try {
+      compiled.emplace(pattern);
+    } catch (const std::regex_error&) {
+      Debug::LogError("[GTextInput] input restriction \"" + pattern + "\" is no regular expression");
+      return text;
+    }
   }
   std::string kept;
   for (std::size_t i = 0; i < text.size();) {
-    std::size_t n = 1;
-    while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+    std::uint32_t codePoint = 0;
+    std::size_t n = DecodeUtf8At(text, i, codePoint);
+    if (n == 0) n = 1;  // a malformed byte stands alone
     const std::string point = text.substr(i, n);
-    if (std::regex_match(point, re)) kept += point;
+    if (std::regex_match(point, *compiled)) kept += point;
     i += n;
   }
   return kept;
