@@ -336,6 +336,8 @@ void DropLikeDialog::InitGame() {
   DropLikeHelper::gameAwardID = miniGameAward();
   DropLikeHelper::curKill = 0;
   DropLikeHelper::monstarDelaySpawn = 4;
+  // A new game's first wave comes after the delay alone, whatever the last game spawned.
+  DropLikeHelper::monstarLastSpawnTime = 0;
   DropLikeHelper::monstaCurSpawnSpeed = 1;
   DropLikeHelper::attackCD = 0.5f;
   DropLikeHelper::gameState = GameState::Gaming;
