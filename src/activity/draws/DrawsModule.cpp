@@ -9,6 +9,7 @@
 #include "activity/draws/CollectionData.h"
 #include "activity/draws/DrawWheelData.h"
 #include "activity/draws/FlipCardData.h"
+#include "activity/draws/FlipDigitLotteryData.h"
 #include "activity/draws/GachaAwardDialog.h"
 #include "activity/draws/TreeProbabilityDialog.h"
 #include "core/AgentModule.h"
@@ -22,6 +23,7 @@ void RegisterDrawNodes(core::AgentModule& module) {
   module.AddNode<DrawWheelData>();
   module.AddNode<CollectionData>();
   module.AddNode<FlipCardData>();
+  module.AddNode<FlipDigitLotteryData>();
 }
 
 std::vector<ui::DialogType> DrawPageTypes() {
