@@ -5,6 +5,7 @@
 #include "activity/draws/DrawWheelData.h"
 #include "activity/draws/FlipCardData.h"
 #include "activity/draws/FlipDigitLotteryData.h"
+#include "activity/draws/TreasureBowlData.h"
 #include "config/ActivitySeason.h"
 
 namespace game {
@@ -53,6 +54,10 @@ void ActivityDrawModelsWiring::Install() {
   s.play.flipDigitCheckedAd = [] {
     const activity::FlipDigitLotteryData* data = activity::FlipDigitLotteryHelper::Data();
     return data && data->CheckedAd;
+  };
+  s.treasureBowl.baseChanged = [] {
+    const activity::TreasureBowlData* data = activity::TreasureBowlHelper::Data();
+    return data && data->IsDirty(activity::TreasureBowlDataFlag::Base);
   };
 }
 

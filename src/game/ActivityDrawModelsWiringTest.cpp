@@ -10,6 +10,7 @@
 #include "activity/draws/DrawWheelData.h"
 #include "activity/draws/FlipCardData.h"
 #include "activity/draws/FlipDigitLotteryData.h"
+#include "activity/draws/TreasureBowlData.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivitySeasonTable.h"
 #include "config/ActivityDiamondDoublingTable.h"
@@ -29,7 +30,8 @@ TEST(ActivityDrawModelsWiringTest, TheStartUpPreloadsTheDrawModelsAndFillsTheTot
   BootTestBed bed;  // GameStartup::Install
   for (const std::type_index type : {std::type_index(typeid(activity::DrawWheelData)), std::type_index(typeid(activity::CollectionData)),
                                          std::type_index(typeid(activity::FlipCardData)),
-                                         std::type_index(typeid(activity::FlipDigitLotteryData))}) {
+                                         std::type_index(typeid(activity::FlipDigitLotteryData)),
+                                         std::type_index(typeid(activity::TreasureBowlData))}) {
     const core::AgentTypeInfo* info = core::AgentModule::Find(type);
     ASSERT_NE(info, nullptr) << type.name();
     EXPECT_TRUE(info->preload) << type.name();
@@ -50,6 +52,7 @@ TEST(ActivityDrawModelsWiringTest, TheStartUpPreloadsTheDrawModelsAndFillsTheTot
   EXPECT_TRUE(s.play.flipDigitCanDraw);
   EXPECT_TRUE(s.play.flipDigitRemainAdCount);
   EXPECT_TRUE(s.play.flipDigitCheckedAd);
+  EXPECT_TRUE(s.treasureBowl.baseChanged);
 }
 
 // The filled slots over the local game server: the pushed pool counters and a claimable suit reach
@@ -92,9 +95,10 @@ TEST(ActivityDrawModelsWiringTest, PushedTotemsReachTheDrawCountAndTheRewardDot)
   s.variants.collectionChanged = nullptr;
 }
 
-// The digit-slot lottery's slots over the local game server: the pushed counters and the held stake
-// reach the entry's draw and advert dots, and the closed screen's seen mark.
-TEST(ActivityDrawModelsWiringTest, PushedLotteryCountersReachTheEntrysDots) {
+// The digit-slot lottery's and treasure pot's slots over the local game server: the pushed counters
+// and the held stake reach the entry's draw and advert dots and the closed screen's seen mark; an
+// opened pot reaches the pot entry's change test.
+TEST(ActivityDrawModelsWiringTest, PushedLotteryCountersAndPotsReachTheEntries) {
   activity::ActivityTestBed bed({"testdata/server/activity.json", "testdata/server/draws.json"});
   ActivityDrawModelsWiring::Install();
   bed.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n61,1061,1\n");
@@ -126,10 +130,22 @@ TEST(ActivityDrawModelsWiringTest, PushedLotteryCountersReachTheEntrysDots) {
   EXPECT_FALSE(s.play.flipDigitCheckedAd());
   data.CheckAd();
   EXPECT_TRUE(s.play.flipDigitCheckedAd());
+  // The treasure pot entry sees an opened pot, not the end of the round.
+  bed.Agent().Get<activity::TreasureBowlData>();
+  EXPECT_FALSE(s.treasureBowl.baseChanged());
+  activity::TreasureBowlHelper::DoActivityTreasurePotRequest(71, 2, pbproto::TreasurePotReqType::TreasurePotReqOpen);
+  bool changed = false;
+  bed.Home().WatchFrames([&] { changed = changed || s.treasureBowl.baseChanged(); });
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return changed; }));
+  EXPECT_TRUE(activity::TreasureBowlHelper::CheckIndexIsOpened(2));
+  bed.Loop().StepFrames(2);
+  ASSERT_TRUE(bed.Deliver("ActivityTreasurePotEndNotify", "{}"));
+  EXPECT_FALSE(s.treasureBowl.baseChanged());
   s.play.flipDigitChanged = nullptr;
   s.play.flipDigitCanDraw = nullptr;
   s.play.flipDigitRemainAdCount = nullptr;
   s.play.flipDigitCheckedAd = nullptr;
+  s.treasureBowl.baseChanged = nullptr;
   s.play.drawWheelChanged = s.play.flipCardChanged = nullptr;
   s.play.drawWheelRedDot = nullptr;
   s.combined.flipCardRedDot = nullptr;

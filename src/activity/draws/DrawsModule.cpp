@@ -11,6 +11,7 @@
 #include "activity/draws/FlipCardData.h"
 #include "activity/draws/FlipDigitLotteryData.h"
 #include "activity/draws/GachaAwardDialog.h"
+#include "activity/draws/TreasureBowlData.h"
 #include "activity/draws/TreeProbabilityDialog.h"
 #include "core/AgentModule.h"
 #include "item/UnitItem.h"
@@ -24,6 +25,7 @@ void RegisterDrawNodes(core::AgentModule& module) {
   module.AddNode<CollectionData>();
   module.AddNode<FlipCardData>();
   module.AddNode<FlipDigitLotteryData>();
+  module.AddNode<TreasureBowlData>();
 }
 
 std::vector<ui::DialogType> DrawPageTypes() {
