@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <unordered_map>
 
 #include "activity/ActivitySend.h"
 #include "config/ActivityTreasurePotTable.h"
 #include "core/GameAgent.h"
-#include "core/GameDataNodeHelper.h"
 #include "net/ProtoEvent.h"
 #include "platform/tasks/Delay.h"
 #include "ui/UIHelper.h"
@@ -36,6 +36,37 @@ bool IsItemPot(const config::ActivityTreasurePotTable* table, const pbproto::Tre
   return row && row->IsItem == 1;
 }
 
+// GameDataNodeHelper::AddOrUpdateWithDirty's list merge (a full push replaces the list; otherwise
+// each record replaces the first held one of its key or is appended; every merged record is
+// marked), with the held keys indexed once, so that an update of a history of a thousand
+// records does not compare each one with every held record.
+template <class Record, class Key>
+void MergeByKey(std::vector<Record>& held, const std::vector<Record>& pushed, bool isInit, Key key) {
+  if (isInit) {
+    held = pushed;
+    for (Record& r : held) {
+      r.OnUpdate(nullptr);
+      r.SetIsDirty(true);
+    }
+    return;
+  }
+  std::unordered_map<std::int32_t, std::size_t> place;
+  place.reserve(held.size() + pushed.size());
+  for (std::size_t i = 0; i < held.size(); ++i) place.try_emplace(key(held[i]), i);
+  for (const Record& incoming : pushed) {
+    auto [it, added] = place.try_emplace(key(incoming), held.size());
+    Record record = incoming;
+    if (added) {
+      record.OnUpdate(nullptr);
+      held.push_back(std::move(record));
+    } else {
+      record.OnUpdate(&held[it->second]);
+      held[it->second] = std::move(record);
+    }
+    held[it->second].SetIsDirty(true);
+  }
+}
+
 const std::vector<pbproto::TreasurePotInfo> kNoPots;
 const std::vector<pbproto::TreasurePotHistoryInfo> kNoHistory;
 
@@ -44,12 +75,8 @@ const std::vector<pbproto::TreasurePotHistoryInfo> kNoHistory;
 namespace dtb = detail_TreasureBowlData;
 
 void TreasureBowlData::OnActivityTreasurePotNotify(const pbproto::ActivityTreasurePotNotify& notify) {
-  core::GameDataNodeHelper::AddOrUpdateWithDirty(
-      HistoryList, notify.History, notify.IsInit,
-      [](const pbproto::TreasurePotHistoryInfo& a, const pbproto::TreasurePotHistoryInfo& b) { return a.HistoryTS == b.HistoryTS; });
-  core::GameDataNodeHelper::AddOrUpdateWithDirty(
-      InfoList, notify.InfoList, notify.IsInit,
-      [](const pbproto::TreasurePotInfo& a, const pbproto::TreasurePotInfo& b) { return a.Index == b.Index; });
+  dtb::MergeByKey(HistoryList, notify.History, notify.IsInit, [](const pbproto::TreasurePotHistoryInfo& r) { return r.HistoryTS; });
+  dtb::MergeByKey(InfoList, notify.InfoList, notify.IsInit, [](const pbproto::TreasurePotInfo& r) { return r.Index; });
   SetDirty(TreasureBowlDataFlag::Base);
 }
 
