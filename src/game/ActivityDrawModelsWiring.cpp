@@ -4,6 +4,8 @@
 #include "activity/draws/CollectionData.h"
 #include "activity/draws/DrawWheelData.h"
 #include "activity/draws/FlipCardData.h"
+#include "activity/draws/FlipDigitLotteryData.h"
+#include "activity/draws/TreasureBowlData.h"
 #include "config/ActivitySeason.h"
 
 namespace game {
@@ -38,6 +40,24 @@ void ActivityDrawModelsWiring::Install() {
   s.combined.flipCardRedDot = [](std::int32_t seasonId) { return activity::FlipCardHelper::IsRedDot(seasonId); };
   s.hub.deadlinePassed = [] {
     if (activity::FlipCardData* data = activity::FlipCardHelper::Data()) data->SetDirty();
+  };
+  s.play.flipDigitChanged = [] {
+    const activity::FlipDigitLotteryData* data = activity::FlipDigitLotteryHelper::Data();
+    return data && data->IsDirty();
+  };
+  s.play.flipDigitCanDraw = [](std::int32_t seasonId) {
+    return activity::FlipDigitLotteryActivityWrap(seasonId, activity::FlipDigitLotteryHelper::Data()).CanDraw();
+  };
+  s.play.flipDigitRemainAdCount = [](std::int32_t seasonId) {
+    return activity::FlipDigitLotteryActivityWrap(seasonId, activity::FlipDigitLotteryHelper::Data()).GetRemainAdCount();
+  };
+  s.play.flipDigitCheckedAd = [] {
+    const activity::FlipDigitLotteryData* data = activity::FlipDigitLotteryHelper::Data();
+    return data && data->CheckedAd;
+  };
+  s.treasureBowl.baseChanged = [] {
+    const activity::TreasureBowlData* data = activity::TreasureBowlHelper::Data();
+    return data && data->IsDirty(activity::TreasureBowlDataFlag::Base);
   };
 }
 

@@ -2,17 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <typeindex>
 
 #include "activity/ActivityServices.h"
 #include "activity/draws/CollectionData.h"
 #include "activity/draws/DrawWheelData.h"
 #include "activity/draws/FlipCardData.h"
+#include "activity/draws/FlipDigitLotteryData.h"
+#include "activity/draws/TreasureBowlData.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivitySeasonTable.h"
+#include "config/ActivityDiamondDoublingTable.h"
+#include "config/ActivityParameterTable.h"
 #include "config/ActivityTotemCollectionTable.h"
+#include "config/ItemTable.h"
 #include "core/AgentModule.h"
 #include "game/testing/BootTestBed.h"
+#include "player/testing/PlayerTestBed.h"
 
 namespace game {
 namespace {
@@ -22,7 +29,9 @@ namespace {
 TEST(ActivityDrawModelsWiringTest, TheStartUpPreloadsTheDrawModelsAndFillsTheTotemSlots) {
   BootTestBed bed;  // GameStartup::Install
   for (const std::type_index type : {std::type_index(typeid(activity::DrawWheelData)), std::type_index(typeid(activity::CollectionData)),
-                                         std::type_index(typeid(activity::FlipCardData))}) {
+                                         std::type_index(typeid(activity::FlipCardData)),
+                                         std::type_index(typeid(activity::FlipDigitLotteryData)),
+                                         std::type_index(typeid(activity::TreasureBowlData))}) {
     const core::AgentTypeInfo* info = core::AgentModule::Find(type);
     ASSERT_NE(info, nullptr) << type.name();
     EXPECT_TRUE(info->preload) << type.name();
@@ -39,6 +48,11 @@ TEST(ActivityDrawModelsWiringTest, TheStartUpPreloadsTheDrawModelsAndFillsTheTot
   EXPECT_TRUE(s.play.flipCardChanged);
   EXPECT_TRUE(s.combined.flipCardRedDot);
   EXPECT_TRUE(s.hub.deadlinePassed);
+  EXPECT_TRUE(s.play.flipDigitChanged);
+  EXPECT_TRUE(s.play.flipDigitCanDraw);
+  EXPECT_TRUE(s.play.flipDigitRemainAdCount);
+  EXPECT_TRUE(s.play.flipDigitCheckedAd);
+  EXPECT_TRUE(s.treasureBowl.baseChanged);
 }
 
 // The filled slots over the local game server: the pushed pool counters and a claimable suit reach
@@ -72,6 +86,66 @@ TEST(ActivityDrawModelsWiringTest, PushedTotemsReachTheDrawCountAndTheRewardDot)
   EXPECT_FALSE(s.play.flipCardChanged());
   s.hub.deadlinePassed();
   EXPECT_TRUE(s.play.flipCardChanged());
+  s.play.drawWheelChanged = s.play.flipCardChanged = nullptr;
+  s.play.drawWheelRedDot = nullptr;
+  s.combined.flipCardRedDot = nullptr;
+  s.hub.deadlinePassed = nullptr;
+  s.dots.totemDrawNum = nullptr;
+  s.variants.collectionRewardsRedDot = nullptr;
+  s.variants.collectionChanged = nullptr;
+}
+
+// The digit-slot lottery's and treasure pot's slots over the local game server: the pushed counters
+// and the held stake reach the entry's draw and advert dots and the closed screen's seen mark; an
+// opened pot reaches the pot entry's change test.
+TEST(ActivityDrawModelsWiringTest, PushedLotteryCountersAndPotsReachTheEntries) {
+  activity::ActivityTestBed bed({"testdata/server/activity.json", "testdata/server/draws.json"});
+  ActivityDrawModelsWiring::Install();
+  bed.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n61,1061,1\n");
+  bed.Nested(61, &config::ActivitySeason::ActivityDiamondDoubling,
+             "ID,Need,Min,Max\nint32,List<int32>,float,float\na,b,c,d\n,,,\n1,\"1,100,3002,1\",1,2\n");
+  bed.Nested(61, &config::ActivitySeason::ActivityParameterTable, "sName,sValue\nstring,string\na,b\n,\nFreeNum,1\nAdsFreeNum,2\n");
+  ASSERT_TRUE(bed.LogIn());
+  player::LoadCsvText(config::ItemTable::Instance(), "ID,Type\nint32,ItemType\na,b\n,\n1,100\n3002,1\n");
+  activity::FlipDigitLotteryData& data = bed.Agent().Get<activity::FlipDigitLotteryData>();
+  activity::ActivityServices& s = activity::ActivityServices::Get();
+  EXPECT_FALSE(s.play.flipDigitCanDraw(61));
+  EXPECT_EQ(s.play.flipDigitRemainAdCount(61), 2);
+  ASSERT_TRUE(bed.Deliver("MoneyNotify", R"({"isInit": true, "infoList": [{"MoneyID": 1, "Amount": 150}]})"));
+  EXPECT_TRUE(s.play.flipDigitCanDraw(61)) << "a free draw and the stake";
+  std::optional<std::int64_t> payout;
+  activity::FlipDigitLotteryHelper::RequestDraw(1061, 1, [&](std::int64_t n) { payout = n; });
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return payout.has_value(); }));
+  EXPECT_FALSE(s.play.flipDigitCanDraw(61)) << "the free draw is used and no ticket is held";
+  activity::FlipDigitLotteryHelper::RequestAddTimes(1061, 1);
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return data.AdCount == 1; }));
+  EXPECT_EQ(s.play.flipDigitRemainAdCount(61), 1);
+  bed.Loop().StepFrames(2);
+  EXPECT_FALSE(s.play.flipDigitChanged());
+  ASSERT_TRUE(bed.Deliver("ActivityDiamondDoublingInfoNotify",
+                          R"({"ActivityID": 1061, "Turn": 1, "Times": 1, "FreeCount": 1, "AdsCount": 2, "TodayPayCount": 0,)"
+                          R"( "TotalPayCount": 0, "DisappearTimestamp": 0})"));
+  EXPECT_TRUE(s.play.flipDigitChanged());
+  EXPECT_EQ(s.play.flipDigitRemainAdCount(61), 0);
+  EXPECT_FALSE(s.play.flipDigitCheckedAd());
+  data.CheckAd();
+  EXPECT_TRUE(s.play.flipDigitCheckedAd());
+  // The treasure pot entry sees an opened pot, not the end of the round.
+  bed.Agent().Get<activity::TreasureBowlData>();
+  EXPECT_FALSE(s.treasureBowl.baseChanged());
+  activity::TreasureBowlHelper::DoActivityTreasurePotRequest(71, 2, pbproto::TreasurePotReqType::TreasurePotReqOpen);
+  bool changed = false;
+  bed.Home().WatchFrames([&] { changed = changed || s.treasureBowl.baseChanged(); });
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return changed; }));
+  EXPECT_TRUE(activity::TreasureBowlHelper::CheckIndexIsOpened(2));
+  bed.Loop().StepFrames(2);
+  ASSERT_TRUE(bed.Deliver("ActivityTreasurePotEndNotify", "{}"));
+  EXPECT_FALSE(s.treasureBowl.baseChanged());
+  s.play.flipDigitChanged = nullptr;
+  s.play.flipDigitCanDraw = nullptr;
+  s.play.flipDigitRemainAdCount = nullptr;
+  s.play.flipDigitCheckedAd = nullptr;
+  s.treasureBowl.baseChanged = nullptr;
   s.play.drawWheelChanged = s.play.flipCardChanged = nullptr;
   s.play.drawWheelRedDot = nullptr;
   s.combined.flipCardRedDot = nullptr;

@@ -9,7 +9,9 @@
 #include "activity/draws/CollectionData.h"
 #include "activity/draws/DrawWheelData.h"
 #include "activity/draws/FlipCardData.h"
+#include "activity/draws/FlipDigitLotteryData.h"
 #include "activity/draws/GachaAwardDialog.h"
+#include "activity/draws/TreasureBowlData.h"
 #include "activity/draws/TreeProbabilityDialog.h"
 #include "core/AgentModule.h"
 #include "item/UnitItem.h"
@@ -22,6 +24,8 @@ void RegisterDrawNodes(core::AgentModule& module) {
   module.AddNode<DrawWheelData>();
   module.AddNode<CollectionData>();
   module.AddNode<FlipCardData>();
+  module.AddNode<FlipDigitLotteryData>();
+  module.AddNode<TreasureBowlData>();
 }
 
 std::vector<ui::DialogType> DrawPageTypes() {
