@@ -10,6 +10,7 @@
 #include "core/GameAgent.h"
 #include "devserver/GameScript.h"
 #include "net/ServerTime.h"
+#include "social/rank/RankData.h"
 
 namespace contest {
 
@@ -23,6 +24,7 @@ ChampTestBed::ChampTestBed() : combatDuration_(config::ParameterTable::ChampComb
   Bracket();
   Hot();
   Bet();
+  Agent().Get<social::RankData>();
 }
 
 ChampTestBed::~ChampTestBed() {
