@@ -1,6 +1,7 @@
 #include "contest/ContestModule.h"
 
 #include "contest/arena/ArenaData.h"
+#include "contest/champ/ChampData.h"
 #include "core/AgentModule.h"
 
 namespace contest {
@@ -8,5 +9,11 @@ namespace contest {
 void RegisterContestModule() { RegisterContestModule(core::AgentModule::Game()); }
 
 void RegisterContestModule(core::AgentModule& module) { module.AddNode<ArenaData>(); }
+
+void RegisterChampModule() { RegisterChampModule(core::AgentModule::Game()); }
+
+void RegisterChampModule(core::AgentModule& module) {
+  module.AddNode<ChampData>().AddNode<ChampPlayerData>().AddNode<ChampHotData>().AddNode<ChampBetData>();
+}
 
 }  // namespace contest

@@ -3,6 +3,7 @@
 //
 //   contest::RegisterContestModule();               // the game's module, at start-up
 //   contest::RegisterContestModule(testModule);     // a test bed's own module
+//   contest::RegisterChampModule();                 // the championship's nodes, at start-up
 #pragma once
 
 namespace core {
@@ -13,5 +14,8 @@ namespace contest {
 
 void RegisterContestModule();
 void RegisterContestModule(core::AgentModule& module);
+// The championship's four nodes (ChampData, ChampPlayerData, ChampHotData, ChampBetData).
+void RegisterChampModule();
+void RegisterChampModule(core::AgentModule& module);
 
 }  // namespace contest
