@@ -9,7 +9,9 @@
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityPawnShopParameterTable.h"
 #include "core/AgentModule.h"
+#include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "platform/uitk/UIObjectFactory.h"
 
 namespace game {
 namespace {
@@ -27,6 +29,13 @@ TEST(PawnShopWiringTest, TheStartUpPreloadsTheNodesAndFillsTheStaminaDot) {
     EXPECT_TRUE(inGame) << type.name();
   }
   EXPECT_TRUE(activity::ActivityServices::Get().combined.pawnShopStaminaFull);
+  for (const char* name : {"PawnShopDealDialog", "PawnShopSettlementDialog", "PawnShopShelfDialog", "PawnShopNewspaperDialog"}) {
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  }
+  for (const char* url : {"ui://Activity1023_CarrotPawnshop/Unit_goodsIcon", "ui://Activity1023_CarrotPawnshop/Unit_goods",
+                          "ui://Activity1023_CarrotPawnshop/Unit_itemshelf", "ui://Activity1023_CarrotPawnshop/Unit_label"}) {
+    EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(url)) << url;
+  }
 }
 
 // The filled slot over the local game server: a stamina push at the season's maximum turns the
