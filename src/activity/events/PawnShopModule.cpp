@@ -1,0 +1,26 @@
+#include "activity/events/PawnShopModule.h"
+
+#include "activity/events/PawnShopData.h"
+#include "activity/events/PawnShopDialogs.h"
+#include "core/AgentModule.h"
+#include "ui/UIDialogManager.h"
+
+namespace activity {
+
+void RegisterPawnShopNodes(core::AgentModule& module) { module.AddNode<PawnShopData>(); }
+
+std::vector<ui::DialogType> PawnShopDialogTypes() {
+  return {ui::MakeDialogType<PawnShopDealDialog>("PawnShopDealDialog"),
+          ui::MakeDialogType<PawnShopSettlementDialog>("PawnShopSettlementDialog"),
+          ui::MakeDialogType<PawnShopShelfDialog>("PawnShopShelfDialog"),
+          ui::MakeDialogType<PawnShopNewspaperDialog>("PawnShopNewspaperDialog")};
+}
+
+void RegisterPawnShopComponents() {
+  constexpr const char* kPackage = "ui://Activity1023_CarrotPawnshop/";
+  PawnShopGoodsIcon::Register(std::string(kPackage) + "Unit_goodsIcon");
+  for (const char* item : {"Unit_goods", "Unit_itemshelf"}) PawnShopGoodsItem::Register(std::string(kPackage) + item);
+  PawnShopLabel::Register(std::string(kPackage) + "Unit_label");
+}
+
+}  // namespace activity

@@ -1,0 +1,22 @@
+#include "game/PawnShopWiring.h"
+
+#include "activity/ActivityServices.h"
+#include "activity/events/PawnShopData.h"
+#include "activity/events/PawnShopModule.h"
+#include "core/AgentModule.h"
+#include "game/DialogRegistry.h"
+
+namespace game {
+
+void PawnShopWiring::Install() {
+  activity::RegisterPawnShopNodes(core::AgentModule::Game());
+  for (const ui::DialogType& type : activity::PawnShopDialogTypes()) DialogRegistry::Add(type);
+  activity::RegisterPawnShopComponents();
+  activity::ActivityServices& s = activity::ActivityServices::Get();
+  s.combined.pawnShopStaminaFull = [](std::int32_t seasonId) {
+    const activity::PawnShopData* data = activity::PawnShopHelper::Data();
+    return data && data->Stamina >= activity::PawnShopHelper::StaminaMax(seasonId);
+  };
+}
+
+}  // namespace game
