@@ -27,6 +27,7 @@
 #include "game/ActivityDrawModelsWiring.h"
 #include "game/PawnShopWiring.h"
 #include "game/ActivityDrawsWiring.h"
+#include "game/FlipCardScreensWiring.h"
 #include "game/HouseKeeperWiring.h"
 #include "game/IdleRewardsWiring.h"
 #include "game/ActivityEntriesWiring.h"
@@ -291,6 +292,7 @@ void GameStartup::Install() {
   HomeTabsWiring::Install();  // the world tab, the event feed, the cross-server list, combat records and the new-year monster page
   ArenaWiring::Install();  // the arena node, its entry facts, the world tab's arena times, the chat turn and the fight rewards
   ChampWiring::Install();  // the championship nodes
+  FlipCardScreensWiring::Install();  // the card-flip board, its grand-prize choice and odds dialogs and their cells
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

@@ -1,0 +1,82 @@
+// The card flip's grand-prize choice: the prizes the current level offers, each with the wins it
+// has left or the level it needs; a tap chooses one (the server confirms by a push, after which
+// exactly the pushed choice shows selected), a tap on the chosen one shows its item tip.
+//
+//   auto dialog = co_await ui::UIHelper::OpenDialog<activity::FlipCardChooseDialog>("FlipCardChooseDialog");
+//   if (dialog) dialog->Assign(seasonId, level);
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/uitk/GObject.h"
+#include "ui/UIControlBinding.h"
+#include "ui/UIDialog.h"
+
+namespace config {
+class ActivityPainterFinalItem;
+}
+namespace item {
+class UnitItem;
+}
+namespace platform {
+class Controller;
+class GButton;
+class GList;
+class GTextField;
+}  // namespace platform
+
+namespace activity {
+
+// One offered grand prize: "_state" page 0 can be won, 1 no wins left, 2 locked by level.
+class FlipCardChooseItem : public platform::GComponent, public ui::IBindable {
+ public:
+  static constexpr const char* kUrl = "ui://ActivityFlipCard/FlipCardChooseItem";
+  static void Register(const std::string& url);
+  void ConstructFromResource() override;
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "FlipCardChooseItem"; }
+  const char* TypeName() const override { return "FlipCardChooseItem"; }
+
+  void Assign(std::int32_t seasonId, std::int32_t level, const config::ActivityPainterFinalItem& config);
+  // The chosen prize shows its tip; another is selected at once and its choice sent.
+  void OnTap();
+
+  platform::Controller* _state = nullptr;
+  item::UnitItem* _item = nullptr;
+  platform::GButton* _selectBtn = nullptr;
+  platform::GTextField* _content = nullptr;
+  platform::GObject* _click = nullptr;
+  std::int32_t _seasonId = 0;
+  std::int32_t _id = 0;
+};
+
+class FlipCardChooseDialog : public ui::UIDialog {
+ public:
+  std::string BindClassName() const override { return "FlipCardChooseDialog"; }
+  void DescribeFields(ui::BindFieldList& f) override;
+  platform::Task<bool> WaitReady() override;
+  void InitComponent() override;
+  void OnUpdate() override;
+  void OnClickMask() override { Close(); }
+
+  void Assign(std::int32_t seasonId, std::int32_t level);
+  // The index in _dataList of the pushed choice; -1 when none is listed.
+  std::int32_t FindSelectIndex() const;
+
+  std::int32_t _seasonId = 0;
+  std::int32_t _level = 0;
+  platform::GComponent* _widget = nullptr;
+  platform::GButton* _backBtn = nullptr;
+  platform::GButton* _okBtn = nullptr;
+  platform::GButton* _cancelBtn = nullptr;
+  platform::GList* _list = nullptr;
+  std::int32_t _selectIndex = -1;
+  std::vector<const config::ActivityPainterFinalItem*> _dataList;
+
+ private:
+  void RenderItem(int index, platform::GObject* cell);
+};
+
+}  // namespace activity
