@@ -28,8 +28,8 @@ namespace detail_Day7EventsWiringTest {
 // as their classes.
 TEST(Day7EventsWiringTest, TheStartUpRegistersTheSevenDayScreensAndTheirCells) {
   BootTestBed bed;  // GameStartup::Install
-  for (const char* name : {"Day7GoalDialog"}) EXPECT_TRUE(DialogRegistry::Has(name)) << name;
-  for (const char* url : {"ui://Day7Goal/Btn_Daily", "ui://Day7Goal/Unit_QuestItem"}) {
+  for (const char* name : {"Day7GoalDialog", "Day7SignInDialog"}) EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  for (const char* url : {"ui://Day7Goal/Btn_Daily", "ui://Day7Goal/Unit_QuestItem", "ui://Bonus/Unit_ItemSignIn"}) {
     EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(url)) << url;
   }
 }
