@@ -70,6 +70,7 @@
 #include "game/CashStoreWiring.h"
 #include "game/WelfareWiring.h"
 #include "game/BattlePassWiring.h"
+#include "game/Day7EventsWiring.h"
 #include "game/DialogRegistry.h"
 #include "game/GameEntry.h"
 #include "game/GmBattleWiring.h"
@@ -293,6 +294,7 @@ void GameStartup::Install() {
   ArenaWiring::Install();  // the arena node, its entry facts, the world tab's arena times, the chat turn and the fight rewards
   ChampWiring::Install();  // the championship nodes
   FlipCardScreensWiring::Install();  // the card-flip board, its grand-prize choice and odds dialogs and their cells
+  Day7EventsWiring::Install();  // the seven-day goal, sign-in and rank screens, the direct advert, the ticker and the relic rank page
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.
