@@ -1,0 +1,42 @@
+#include "game/ActivityDrawScreensWiring.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+
+#include "activity/ActParam.h"
+#include "activity/draws/DrawWheelDialog.h"
+#include "activity/draws/DrawWheelSlots.h"
+#include "core/testing/LogCapture.h"
+#include "game/DialogRegistry.h"
+#include "game/testing/BootTestBed.h"
+#include "platform/uitk/UIObjectFactory.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+
+namespace game {
+namespace {
+
+// Through the real start-up and its dialog rows and packages: the turntable opens by its row name
+// with its ten slots made as slot cells; with no running season it shows "ActivityFinish" and
+// closes.
+TEST(ActivityDrawScreensWiringTest, TheTurntableOpensByRowNameWithItsSlotCells) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  for (const char* name : {"DrawWheelDialog", "DrawWheelChooseDialog"}) EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(activity::DrawWheelSlotItem::kUrl));
+  EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(activity::DrawWheelChooseItem::kUrl));
+  std::shared_ptr<activity::DrawWheelDialog> wheel;
+  auto task = ui::UIHelper::OpenDialog<activity::DrawWheelDialog>("DrawWheelDialog", std::any(activity::ActParam(77, 1)));
+  ASSERT_TRUE(bed.StepUntil([&] { return task.IsCompleted(); }));
+  wheel = task.Result();
+  ASSERT_NE(wheel, nullptr);
+  ASSERT_NE(wheel->_drawWheelSlots, nullptr);
+  for (int i = 0; i < activity::DrawWheelDialog::MaxSlots; ++i) EXPECT_NE(wheel->_drawWheelSlots->GetSlot(i), nullptr) << i;
+  EXPECT_TRUE(bed.StepUntil([] { return !ui::UIDialogManager::Instance().GetDialog("DrawWheelDialog"); }));
+}
+
+}  // namespace
+}  // namespace game
