@@ -11,6 +11,7 @@
 #include "activity/draws/FlipCardData.h"
 #include "activity/draws/FlipCardDialog.h"
 #include "activity/draws/testing/FlipCardTestBed.h"
+#include "item/UnitItem.h"
 #include "net/messages/spring.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
