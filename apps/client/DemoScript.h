@@ -83,6 +83,11 @@ class DemoScript {
   // the main screen's ticker, logs the ticker rows and the dialog stack, opens the mailbox over the
   // chat screen, logs its mails and the stack, closes both and goes back home.
   static platform::Task<bool> ChatAndMail();
+  // At home: opens the arena's main screen, waits for the server's arena and ranking, taps the
+  // challenge button, challenges the first opponent of the challenge list (answering the line-up
+  // question with OK), watches the replay to the arena result dialog, closes it and goes back home,
+  // logging the dialog stack at each of the three screens.
+  static platform::Task<bool> PlayArena();
 };
 
 }  // namespace client
