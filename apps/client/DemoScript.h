@@ -12,6 +12,8 @@
 // page from its season entry (OpenTeamAdventure), opens the welfare screen and claims a month
 // sign-in day (ClaimSignIn), and ends the program. After the base screen it opens the world-map
 // tab's world screen over the entered world map and logs its position label (VisitWorld).
+// Last, it challenges the first opponent of the arena's challenge list and watches the fight to
+// the arena result dialog (PlayArena).
 //
 //   client::DemoScript::Start();   // before the boot scene loads
 #pragma once

@@ -2,6 +2,7 @@
 
 #include "activity/TemplateRankItem.h"
 #include "contest/ContestModule.h"
+#include "contest/arena/ArenaBattlePassDialog.h"
 #include "contest/arena/ArenaChallengeListDialog.h"
 #include "contest/arena/ArenaDialog.h"
 #include "contest/arena/ArenaScreens.h"
@@ -55,6 +56,7 @@ void ArenaWiring::Install() {
   contest::RegisterArenaScreens();
   DialogRegistry::Add(ui::MakeDialogType<contest::ArenaDialog>(contest::ArenaDialog::DialogName));
   DialogRegistry::Add(ui::MakeDialogType<contest::ArenaChallengeListDialog>(contest::ArenaChallengeListDialog::DialogName));
+  DialogRegistry::Add(ui::MakeDialogType<contest::ArenaBattlePassDialog>(contest::ArenaBattlePassDialog::DialogName));
   replay::GameOverServices::Get().arenaScoreRender = [](const pbproto::CombatRecordPlayerInfo& info, platform::GComponent& view) {
     contest::ArenaViewHelper::OnScoreValueRender(info, view);
   };

@@ -39,6 +39,7 @@ TEST(ArenaWiringTest, TheStartUpMakesTheArenaNodeAndFillsItsReaders) {
   // The arena's screens: their rows' classes, the result plate's score texts and the ranking cells.
   EXPECT_TRUE(DialogRegistry::Has("ArenaDialog"));
   EXPECT_TRUE(DialogRegistry::Has("ArenaChallengeListDialog"));
+  EXPECT_TRUE(DialogRegistry::Has("ArenaBattlePassDialog"));
   const auto& render = replay::GameOverServices::Get().arenaScoreRender;
   ASSERT_TRUE(render);
   auto plate = std::make_shared<platform::GComponent>();

@@ -6,6 +6,7 @@
 #include "commerce/BattlePassHelper.h"
 #include "config/ArenaDailyChallengeTable.h"
 #include "config/ClientParameterTable.h"
+#include "contest/arena/ArenaBattlePassDialog.h"
 #include "contest/arena/ArenaChallengeListDialog.h"
 #include "contest/arena/ArenaData.h"
 #include "contest/arena/ArenaHelper.h"
@@ -42,13 +43,6 @@ namespace detail_ArenaDialog {
 core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
 
 platform::Controller* RedDotOf(platform::GButton* button) { return button ? button->GetController("redDot") : nullptr; }
-
-// A dialog whose class its own library registers, opened by its row name.
-platform::Task<std::shared_ptr<ui::UIDialog>> OpenByName(const char* name) {
-  ui::UIConfig config = ui::UIHelper::GetConfig(name);
-  if (config.ComponentName.empty()) co_return nullptr;
-  co_return co_await ui::UIDialogManager::Instance().Open(config, {});
-}
 
 }  // namespace detail_ArenaDialog
 
@@ -96,7 +90,9 @@ void ArenaDialog::InitComponent() {
   if (_btnGroup) _btnGroup->OnClick().Add([this](platform::EventContext&) { OpenGroup().Forget(); });
   if (_btnAwards) _btnAwards->OnClick().Add([this](platform::EventContext&) { OpenAwards().Forget(); });
   if (_btnPass) {
-    _btnPass->OnClick().Add([](platform::EventContext&) { detail_ArenaDialog::OpenByName("ArenaBattlePassDialog").Forget(); });
+    _btnPass->OnClick().Add([](platform::EventContext&) {
+      ui::UIHelper::OpenDialog<ArenaBattlePassDialog>(ArenaBattlePassDialog::DialogName).Forget();
+    });
   }
   if (_btnShop) {
     _btnShop->OnClick().Add([](platform::EventContext&) {
@@ -193,7 +189,6 @@ void ArenaDialog::OnUpdate() {
   }
   if (agent->Get<hero::HeroData>().IsDirty()) SetGroupRedDot();
   if (agent->Get<commerce::BattlePassData>().IsDirty()) SetBattlePassRedDot();
-  if (_time) _time->Update();
 }
 
 void ArenaDialog::RequestRank() {

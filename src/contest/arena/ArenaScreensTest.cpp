@@ -8,7 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "commerce/BattlePassData.h"
+#include "commerce/BattlePassItem.h"
 #include "commerce/BuyCommonDialogs.h"
+#include "config/BattlePassTable.h"
+#include "config/PayStoreTable.h"
+#include "contest/arena/ArenaBattlePassDialog.h"
+#include "player/UITextHelper.h"
 #include "config/ArenaDailyChallengeTable.h"
 #include "config/ClientParameterTable.h"
 #include "config/ConsumeTable.h"
@@ -81,7 +87,8 @@ class ArenaScreensTest : public ::testing::Test {
     bed_.Game().AddScript(*script);
     const std::int64_t ns = kArenaNow * 1000000000LL;
     bed_.Game().SetClock([ns] { return ns; });
-    bed_.Agent().Get<ArenaData>();  // made at the game's preload
+    bed_.Agent().Get<ArenaData>();  // made at the game's preload, as the pass records are
+    bed_.Agent().Get<commerce::BattlePassData>();
     RegisterArenaScreens();
     ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<quest::NoticeDialog>("NoticeDialog"),
                                                        ui::MakeDialogType<commerce::BuyCommonDialog>("BuyCommonDialog"),
@@ -422,6 +429,109 @@ TEST_F(ArenaScreensTest, ARowChallengeAsksAboutTheLineUpThenTheSkippedFightShows
   list->_btnSkip->FireClick();
   EXPECT_FALSE(list->skip);
   EXPECT_EQ(player::UserLocalStorageHelper::GetInt(ArenaViewHelper::kSkipKey, -1), 0);
+}
+
+// The pass screen: pass 3100 of kind 7 and 3200 of kind 8 (levels 1 to 8 of season 1, one level of
+// season 2), the default pass 3000 (levels 1 to 3 of season 1, one of season 2) and two goods of 3100.
+class ArenaPassScreenTest : public ArenaScreensTest {
+ protected:
+  void SetUp() override {
+    ArenaScreensTest::SetUp();
+    std::string rows = "ID,Type,Season,Index,Value\nint32,BattlePassType,int32,int32,int32\nid,type,season,index,value\n,,,,\n";
+    for (int pass : {3100, 3200}) {
+      for (int level = 1; level <= 8; ++level) {
+        rows += std::to_string(pass) + "," + (pass == 3100 ? "7" : "8") + ",1," + std::to_string(level) + "," +
+                std::to_string(level * 100) + "\n";
+      }
+      rows += std::to_string(pass) + "," + (pass == 3100 ? "7" : "8") + ",2,9,900\n";
+    }
+    for (int level = 1; level <= 3; ++level) rows += "3000,6,1," + std::to_string(level) + "," + std::to_string(level * 50) + "\n";
+    rows += "3000,6,2,4,200\n";
+    player::LoadCsvText(config::BattlePassTable::Instance(), rows);
+    player::LoadCsvText(config::PayStoreTable::Instance(), "GoodsID,StoreType,@Name,Price,Param1\nstring,PayStoreType,string,int32,int32\n"
+                                                           "goodsid,storetype,name,price,param1\n,,,,\n"
+                                                           "bp_a,7,Arena pass,1200,3100\nbp_b,7,Arena pass,3000,3100\n");
+    commerce::BattlePassItem::RegisterItems();
+  }
+  void TearDown() override {
+    config::BattlePassTable::Instance().Unload();
+    config::PayStoreTable::Instance().Unload();
+    ArenaScreensTest::TearDown();
+  }
+  void Progress(std::int32_t id, std::int32_t level, std::int32_t points) {
+    bed_.Push("BattlePassNotify", "{\"isInit\": false, \"info\": [{\"Id\": " + std::to_string(id) + ", \"Index\": " +
+                                      std::to_string(level) + ", \"Value\": " + std::to_string(points) +
+                                      ", \"Level2Unlock\": false, \"ExpireTime\": 0}]}");
+  }
+  void Turn(std::int32_t turn) {
+    bed_.Push("ArenaInfoNotify", "{\"ArenaInfo\": {\"TodayChallengeNum\": 0, \"Score\": 0, \"ReadyDrawID\": 0, \"StartTime\": " +
+                                     std::to_string(kArenaNow - 60) + ", \"EndTime\": " + std::to_string(kArenaNow + 60) +
+                                     ", \"EndShowTime\": " + std::to_string(kArenaNow + 120) +
+                                     ", \"ChallengePoint\": 0, \"Turn\": " + std::to_string(turn) + "}}");
+  }
+  static std::vector<std::int32_t> Levels(const ArenaBattlePassComp& comp) {
+    std::vector<std::int32_t> out;
+    for (const config::BattlePass& row : comp.battlePasses) out.push_back(row.ID * 100 + row.Index);
+    return out;
+  }
+};
+
+TEST_F(ArenaPassScreenTest, WithoutProgressTheDefaultPassOfTheSeasonShowsWithoutABuyButton) {
+  Turn(2);  // season 1, turn 2: the general arena pass
+  auto dialog = Open<ArenaBattlePassDialog>(ArenaBattlePassDialog::DialogName);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->_battlePassComp, nullptr);
+  const ArenaBattlePassComp& comp = *dialog->_battlePassComp;
+  EXPECT_EQ(comp.type, pbproto::BattlePassType::BattlePassArena);
+  EXPECT_EQ(comp.id, 3100);
+  EXPECT_EQ(Levels(comp), (std::vector<std::int32_t>{300001, 300002, 300003}));
+  EXPECT_EQ(comp._list->NumItems(), 3);
+  EXPECT_EQ(comp._curLevel->Text(), "0");
+  EXPECT_EQ(comp._nextLevel->Text(), "1");
+  const platform::GProgressBar untouched;
+  EXPECT_EQ(comp._proBar->Max(), untouched.Max());
+  EXPECT_EQ(comp._proBar->Value(), untouched.Value());
+  EXPECT_EQ(comp._state->SelectedIndex(), 1);
+  EXPECT_EQ(comp._isMax->SelectedIndex(), 0);
+  EXPECT_FALSE(comp._buyBtn->visible());
+  EXPECT_FALSE(comp._buy->Visible());
+  EXPECT_EQ(comp._levelNum->Text(), player::UITextHelper::GetStr("BpBuyAwardLevel", 0));
+  EXPECT_EQ(dialog->_tips->SelectedIndex(), 1);
+}
+
+TEST_F(ArenaPassScreenTest, ProgressShowsThePassOwnLevelsBarPriceAndLevelsToBuy) {
+  Turn(2);
+  Progress(3100, 2, 250);
+  auto dialog = Open<ArenaBattlePassDialog>(ArenaBattlePassDialog::DialogName);
+  ASSERT_NE(dialog, nullptr);
+  const ArenaBattlePassComp& comp = *dialog->_battlePassComp;
+  EXPECT_EQ(Levels(comp).size(), 8u);  // season 1's, never the level of season 2
+  EXPECT_EQ(comp._curLevel->Text(), "2");
+  EXPECT_EQ(comp._nextLevel->Text(), "3");
+  EXPECT_EQ(comp._progressNum->Text(), "250/300");
+  EXPECT_EQ(comp._proBar->Max(), 300);
+  EXPECT_EQ(comp._proBar->Value(), 250);
+  EXPECT_EQ(comp._state->SelectedIndex(), 0);
+  EXPECT_TRUE(comp._buyBtn->visible());
+  EXPECT_EQ(comp._buyBtn->Content()->Title(), widget::CashPriceText(3000));  // the last goods of the pass
+  // Six levels left: the purchase adds BpBuyLevelUp (5).
+  EXPECT_EQ(comp._levelNum->Text(), player::UITextHelper::GetStr("BpBuyAwardLevel", 5));
+  // A pass push at the last level redraws in its frame: the top page, nothing left to buy.
+  Progress(3100, 8, 800);
+  bed_.StepFrames(1);
+  EXPECT_EQ(comp._isMax->SelectedIndex(), 1);
+  EXPECT_EQ(comp._curLevel->Text(), "8");
+  EXPECT_EQ(comp._levelNum->Text(), player::UITextHelper::GetStr("BpBuyAwardLevel", 0));
+}
+
+TEST_F(ArenaPassScreenTest, TheFirstTurnOfTheFirstSeasonShowsItsOwnPass) {
+  Turn(1);
+  Progress(3200, 1, 120);
+  auto dialog = Open<ArenaBattlePassDialog>(ArenaBattlePassDialog::DialogName);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->_battlePassComp->type, pbproto::BattlePassType::BattlePassArenaTurnOne);
+  EXPECT_EQ(dialog->_battlePassComp->id, 3200);
+  EXPECT_EQ(dialog->_battlePassComp->_progressNum->Text(), "120/200");
 }
 
 }  // namespace
