@@ -20,7 +20,9 @@
 # welfare screen and claims the month sign-in's first day, opens the dream-tree season's butterfly screen and
 # draws once up to its reward dialog, then types a Lobby line in the chat screen,
 # waits for its echo on the main screen's ticker and opens the mailbox (the two mails of the login),
-# logging the ticker rows, the mails and the dialog stack;
+# logging the ticker rows, the mails and the dialog stack, then opens the arena screen, challenges the
+# first opponent of its challenge list and watches the replay to the arena result dialog (the turn and
+# ranking of arena-run.json, the opponents and the fight of arena.json), logging the dialog stack at each;
 # logged in as the test account. A failed login, an Error line, a screen showing nothing or a crash fails the run.
 set -euo pipefail
 build=${1:-build/dev}
@@ -35,6 +37,7 @@ tools/publish-package.py "$demo/host" main "$(date -u +%Y-%m-%d)-1" "data_data=$
   --script testdata/server/summon.json --script testdata/server/minigame-run.json \
   --script testdata/server/activity-run.json --script testdata/server/welfare-run.json \
   --script testdata/server/draws.json --script testdata/server/idle-run.json \
+  --script testdata/server/arena-run.json --script testdata/server/arena.json \
   --world-map testdata/server/worldmap-area.json \
   --front testdata/server/front.json --front-port 0 \
   --asset-root "$demo/host" --asset-port 0 --log-port 0 >"$demo/devserver.log" 2>&1 &
@@ -68,4 +71,4 @@ if [ "$status" -ne 0 ]; then
   echo "run-demo: the client failed (exit $status)"
   exit 1
 fi
-echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens, played a section battle, replayed the test fight, opened the base screen from the Building tab, opened the world screen from the world-map tab, drew once on the summoning screen, played mini-game 13 at level 1, opened the demo season's page from its entry, opened the team adventure's main page from its entry, claimed a month sign-in day on the welfare screen, drew once on the dream-tree screen, sent a Lobby line from the chat screen, opened the mailbox and exited cleanly"
+echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens, played a section battle, replayed the test fight, opened the base screen from the Building tab, opened the world screen from the world-map tab, drew once on the summoning screen, played mini-game 13 at level 1, opened the demo season's page from its entry, opened the team adventure's main page from its entry, claimed a month sign-in day on the welfare screen, drew once on the dream-tree screen, sent a Lobby line from the chat screen, opened the mailbox, fought the first opponent of the arena's challenge list to its result and exited cleanly"

@@ -62,6 +62,10 @@
 #include "home/HomeTabWidget.h"
 #include "social/chat/ChatDialog.h"
 #include "social/mail/MailScreens.h"
+#include "contest/arena/ArenaChallengeListDialog.h"
+#include "contest/arena/ArenaData.h"
+#include "contest/arena/ArenaDialog.h"
+#include "quest/NoticeDialog.h"
 #include "home/MainDialog.h"
 #include "home/idle/TrainingData.h"
 #include "home/idle/TrainingDialog.h"
@@ -83,6 +87,7 @@
 #include "quest/guide/GuideUIData.h"
 #include "quest/guide/GuideUIHelper.h"
 #include "replay/ui/CombatDialog.h"
+#include "replay/ui/CombatGameOverDialog.h"
 #include "replay/ui/CombatStatDialog.h"
 #include "ui/UIDialogManager.h"
 #include "unlock/SysFuncHelper.h"
@@ -300,6 +305,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await DrawDreamTree();
   if (ok) ok = co_await ClaimIdle();
   if (ok) ok = co_await ChatAndMail();
+  if (ok) ok = co_await PlayArena();
   if (!ok) {
     platform::Application::Quit();
     co_return;
@@ -1020,6 +1026,63 @@ platform::Task<bool> DemoScript::ChatAndMail() {
   };
   if (!co_await WaitFor(home, "the main screen after the chat screen and the mailbox")) co_return false;
   core::Log::Info("[Demo] back home from the chat screen and the mailbox; dialog stack:" + DialogStack());
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::PlayArena() {
+  using namespace detail_DemoScript;
+  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
+  ui::UIHelper::OpenDialog<contest::ArenaDialog>(contest::ArenaDialog::DialogName).Forget();
+  std::shared_ptr<contest::ArenaDialog> arena;
+  // The server answers the arena's ranking with the turn now open.
+  auto open = [&] {
+    arena = Visible<contest::ArenaDialog>(contest::ArenaDialog::DialogName);
+    return arena && arena->arenaData && arena->rankAnswers > 0 && arena->arenaData->CheckState() == contest::ArenaState::Challenge;
+  };
+  if (!co_await WaitFor(open, "the arena screen and its turn")) co_return false;
+  core::Log::Info("[Demo] the arena screen shows turn " + std::to_string(arena->arenaData->Turn.Value()) + ", " +
+                  std::to_string(arena->rankListData.size()) + " ranked players, free challenges \"" + Text(arena->_txtFreeCount) +
+                  "\"; dialog stack:" + DialogStack());
+  if (!Click(arena->_btnChallenge, "the arena's challenge button")) co_return false;
+  std::shared_ptr<contest::ArenaChallengeListDialog> list;
+  auto listed = [&] {
+    list = Visible<contest::ArenaChallengeListDialog>(contest::ArenaChallengeListDialog::DialogName);
+    return list && list->_list && list->_list->NumItems() > 0;
+  };
+  if (!co_await WaitFor(listed, "the arena's challenge list")) co_return false;
+  std::string opponents;
+  for (const auto& o : list->listData) opponents += "\n  " + o.PlayerName + " of server " + std::to_string(o.RegionID) + ", score " + std::to_string(o.Score);
+  core::Log::Info("[Demo] the challenge list shows " + std::to_string(list->listData.size()) + " opponents:" + opponents +
+                  "\n; dialog stack:" + DialogStack());
+  auto* first = dynamic_cast<contest::ArenaChallengeListItem*>(list->_list->GetChildAt(0));
+  if (!Click(first ? first->_btnChallenge : nullptr, "the first opponent's challenge button")) co_return false;
+  // An incomplete arena line-up is asked about first: go on with OK.
+  auto fightOrQuestion = [] {
+    return Visible<quest::NoticeDialog>("NoticeDialog") != nullptr || view::SceneHelper::HasScene(core::SceneType::Combat, true);
+  };
+  if (!co_await WaitFor(fightOrQuestion, "the arena fight or the line-up question")) co_return false;
+  if (auto notice = Visible<quest::NoticeDialog>("NoticeDialog")) {
+    core::Log::Info("[Demo] the line-up question \"" + notice->content() + "\": OK");
+    notice->ClickOk();
+  }
+  std::shared_ptr<replay::ArenaGameOverDialog> result;
+  auto over = [&] { return (result = Visible<replay::ArenaGameOverDialog>("ArenaGameOverDialog")) != nullptr; };
+  if (!co_await WaitFor(over, "the arena fight's result")) co_return false;
+  core::Log::Info("[Demo] the arena fight was replayed to its result dialog; dialog stack:" + DialogStack());
+  result->Close();
+  result.reset();
+  auto left = [] { return !view::SceneHelper::HasScene(core::SceneType::Combat, true); };
+  if (!co_await WaitFor(left, "the end of the arena fight")) co_return false;
+  list.reset();
+  arena.reset();
+  if (auto d = dialogs.GetDialog(contest::ArenaChallengeListDialog::DialogName)) d->Close();
+  if (auto d = dialogs.GetDialog(contest::ArenaDialog::DialogName)) d->Close();
+  auto home = [&] {
+    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog(contest::ArenaDialog::DialogName) &&
+           !dialogs.GetDialog(contest::ArenaChallengeListDialog::DialogName);
+  };
+  if (!co_await WaitFor(home, "the main screen after the arena")) co_return false;
+  core::Log::Info("[Demo] back home from the arena; dialog stack:" + DialogStack());
   co_return true;
 }
 

@@ -12,6 +12,8 @@
 // page from its season entry (OpenTeamAdventure), opens the welfare screen and claims a month
 // sign-in day (ClaimSignIn), and ends the program. After the base screen it opens the world-map
 // tab's world screen over the entered world map and logs its position label (VisitWorld).
+// Last, it challenges the first opponent of the arena's challenge list and watches the fight to
+// the arena result dialog (PlayArena).
 //
 //   client::DemoScript::Start();   // before the boot scene loads
 #pragma once
@@ -83,6 +85,11 @@ class DemoScript {
   // the main screen's ticker, logs the ticker rows and the dialog stack, opens the mailbox over the
   // chat screen, logs its mails and the stack, closes both and goes back home.
   static platform::Task<bool> ChatAndMail();
+  // At home: opens the arena's main screen, waits for the server's arena and ranking, taps the
+  // challenge button, challenges the first opponent of the challenge list (answering the line-up
+  // question with OK), watches the replay to the arena result dialog, closes it and goes back home,
+  // logging the dialog stack at each of the three screens.
+  static platform::Task<bool> PlayArena();
 };
 
 }  // namespace client

@@ -1,13 +1,22 @@
 #include "game/ArenaWiring.h"
 
+#include "activity/TemplateRankItem.h"
 #include "contest/ContestModule.h"
+#include "contest/arena/ArenaBattlePassDialog.h"
+#include "contest/arena/ArenaChallengeListDialog.h"
+#include "contest/arena/ArenaDialog.h"
+#include "contest/arena/ArenaScreens.h"
+#include "contest/arena/ArenaServices.h"
+#include "contest/arena/ArenaViewHelper.h"
 #include "contest/arena/ArenaData.h"
 #include "contest/arena/ArenaHelper.h"
 #include "core/GameAgentBase.h"
+#include "game/DialogRegistry.h"
 #include "home/HomeServices.h"
 #include "home/ui/WorldDialog.h"
 #include "replay/ui/CombatGameOverDialog.h"
 #include "social/chat/ChatData.h"
+#include "ui/UIDialogManager.h"
 
 namespace game {
 
@@ -43,6 +52,20 @@ void ArenaWiring::Install() {
   social::ChatViewHelper::arenaTurn = [] { return Arena() ? static_cast<std::int32_t>(Arena()->Turn.Value()) : 0; };
   replay::GameOverServices::Get().takeArenaRewards = [] {
     return Arena() ? Arena()->TakeRewards() : std::vector<pbproto::ItemShowInfo>{};
+  };
+  contest::RegisterArenaScreens();
+  DialogRegistry::Add(ui::MakeDialogType<contest::ArenaDialog>(contest::ArenaDialog::DialogName));
+  DialogRegistry::Add(ui::MakeDialogType<contest::ArenaChallengeListDialog>(contest::ArenaChallengeListDialog::DialogName));
+  DialogRegistry::Add(ui::MakeDialogType<contest::ArenaBattlePassDialog>(contest::ArenaBattlePassDialog::DialogName));
+  replay::GameOverServices::Get().arenaScoreRender = [](const pbproto::CombatRecordPlayerInfo& info, platform::GComponent& view) {
+    contest::ArenaViewHelper::OnScoreValueRender(info, view);
+  };
+  contest::ArenaServices& screens = contest::ArenaServices::Get();
+  screens.assignRankItem = [](platform::GObject* cell, pbproto::RankType type, const pbproto::RankInfo* info, std::int32_t showRank) {
+    if (auto* row = dynamic_cast<activity::TemplateRankItem*>(cell)) row->Assign(type, info, showRank);
+  };
+  screens.rankItemHadRank = [](platform::GObject* cell, bool hadRank) {
+    if (auto* row = dynamic_cast<activity::TemplateRankItem*>(cell)) row->HadRank(hadRank);
   };
 }
 

@@ -4,6 +4,9 @@
 
 #include "contest/arena/ArenaData.h"
 #include "contest/arena/ArenaHelper.h"
+#include "contest/arena/ArenaServices.h"
+#include "game/DialogRegistry.h"
+#include "platform/uitk/GBasicControls.h"
 #include "contest/testing/ArenaTestBed.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
@@ -33,6 +36,21 @@ TEST(ArenaWiringTest, TheStartUpMakesTheArenaNodeAndFillsItsReaders) {
   EXPECT_TRUE(home::WorldTabServices::Get().arenaTimes);
   EXPECT_TRUE(social::ChatViewHelper::arenaTurn);
   EXPECT_TRUE(replay::GameOverServices::Get().takeArenaRewards);
+  // The arena's screens: their rows' classes, the result plate's score texts and the ranking cells.
+  EXPECT_TRUE(DialogRegistry::Has("ArenaDialog"));
+  EXPECT_TRUE(DialogRegistry::Has("ArenaChallengeListDialog"));
+  EXPECT_TRUE(DialogRegistry::Has("ArenaBattlePassDialog"));
+  const auto& render = replay::GameOverServices::Get().arenaScoreRender;
+  ASSERT_TRUE(render);
+  auto plate = std::make_shared<platform::GComponent>();
+  auto num2 = std::make_shared<platform::GTextField>();
+  num2->SetName("num2");
+  plate->AddChild(num2);
+  pbproto::CombatRecordPlayerInfo info;
+  info.ValueDelta = 0;
+  render(info, *plate);
+  EXPECT_EQ(num2->Text(), "(+0)");
+  EXPECT_TRUE(contest::ArenaServices::Get().assignRankItem && contest::ArenaServices::Get().rankItemHadRank);
 }
 
 // Over the local game server: an arena push reaches the entry, world tab and chat readers, and a

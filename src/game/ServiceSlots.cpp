@@ -10,6 +10,7 @@
 #include "commerce/BattlePassData.h"
 #include "commerce/SeasonData.h"
 #include "companion/CompanionServices.h"
+#include "contest/arena/ArenaServices.h"
 #include "gear/artifacts/ArtifactContractHelper.h"
 #include "gear/artifacts/ui/ArtifactContractDialog.h"
 #include "ui/ArtifContItemDragDropManager.h"
@@ -1190,6 +1191,13 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   {
     auto& ends = widget::ActivityEndTimes::Get();
     SLOT("widget::ActivityEndTimes", ends, recordEnd);
+  }
+  // ---- the arena screens' ranking cells and ranking rewards ----
+  {
+    auto& s = contest::ArenaServices::Get();
+    SLOT("contest::ArenaServices", s, assignRankItem);
+    SLOT("contest::ArenaServices", s, rankItemHadRank);
+    SLOT("contest::ArenaServices", s, openRankRewardList);
   }
   return out;
 }

@@ -1,0 +1,215 @@
+#include "contest/arena/ArenaViewHelper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commerce/BuyCommonDialogs.h"
+#include "commerce/DrawCardHelper.h"
+#include "config/ConsumeTable.h"
+#include "config/ParameterTable.h"
+#include "contest/arena/ArenaData.h"
+#include "contest/arena/ArenaHelper.h"
+#include "core/GameAgentBase.h"
+#include "core/Log.h"
+#include "data/TableHelper.h"
+#include "item/BuyHelper.h"
+#include "item/SystemJumpHelper.h"
+#include "modes/lineup/ContestGroupDialogs.h"
+#include "net/messages/playervalue.pb.h"
+#include "platform/uitk/GBasicControls.h"
+#include "player/AdditionData.h"
+#include "player/PlayerData.h"
+#include "player/PlayerValueData.h"
+#include "player/UITextHelper.h"
+#include "player/UserLocalStorageHelper.h"
+#include "replay/CombatData.h"
+#include "ui/UIHelper.h"
+#include "widget/MoneyResWidget.h"
+#include "widget/UnitConsumeAsset.h"
+
+namespace contest {
+
+namespace detail_ArenaViewHelper {
+
+core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
+
+std::int32_t At(const std::vector<std::int32_t>& v, std::size_t i) { return i < v.size() ? v[i] : 0; }
+
+std::int32_t TickMaxAddition() {
+  core::GameAgentBase* agent = Agent();
+  return agent ? static_cast<std::int32_t>(
+                     std::trunc(player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionArenaTickMax, 0)))
+               : 0;
+}
+
+std::int32_t UserInt(const char* key, std::int32_t defaultValue) {
+  return player::UserLocalStorageHelper::Current() ? player::UserLocalStorageHelper::GetInt(key, defaultValue) : defaultValue;
+}
+
+void StoreInt(const char* key, std::int32_t value, core::DataValidityType validity) {
+  if (!player::UserLocalStorageHelper::Current()) return;
+  player::UserLocalStorageHelper::SetInt(key, value, validity);
+  player::UserLocalStorageHelper::Save();
+}
+
+void SendPurchase(std::int32_t awardNum) {
+  if (core::GameAgentBase* agent = Agent()) {
+    commerce::DrawCardHelper::ConsumeReq(*agent, config::ParameterTable::ArenaConsumeId, awardNum);
+  }
+}
+
+platform::Task<> OpenGroup() { co_await ui::UIHelper::OpenDialog<modes::ArenaGroupDialog>("ArenaGroupDialog"); }
+
+}  // namespace detail_ArenaViewHelper
+
+std::int32_t ArenaViewHelper::TicketId() { return detail_ArenaViewHelper::At(config::ParameterTable::ArenaCombatCost, 0); }
+
+std::int32_t ArenaViewHelper::TicketCost() { return detail_ArenaViewHelper::At(config::ParameterTable::ArenaCombatCost, 1); }
+
+std::int64_t ArenaViewHelper::TicketsOwned() {
+  core::GameAgentBase* agent = detail_ArenaViewHelper::Agent();
+  return agent ? item::BuyHelper::GetMoneyNum(*agent, TicketId()) : 0;
+}
+
+std::int64_t ArenaViewHelper::TicketCeiling() {
+  return static_cast<std::int64_t>(config::ParameterTable::ArenaCombatTksMaxNum) + detail_ArenaViewHelper::TickMaxAddition();
+}
+
+std::int32_t ArenaViewHelper::PurchaseMax() {
+  return config::ParameterTable::ArenaConsumeMaxDaily + detail_ArenaViewHelper::TickMaxAddition();
+}
+
+void ArenaViewHelper::SetMoney(widget::MoneyResItem* moneyRes) {
+  if (moneyRes) moneyRes->SetPercentData(TicketId(), TicketCeiling());
+}
+
+void ArenaViewHelper::SetChallengeCost(widget::UnitConsumeAsset* challengeCost) {
+  if (challengeCost) challengeCost->SetItem(TicketId(), TicketCost(), TicketsOwned(), false);
+}
+
+void ArenaViewHelper::SetFreeTimes(platform::GTextField* txtFreeCount, const ArenaData& arenaData) {
+  if (!txtFreeCount) return;
+  txtFreeCount->SetText(std::to_string(arenaData.FreeChallengeTimesLeft()) + "/" +
+                        std::to_string(config::ParameterTable::ArenaFreeNumPerDay));
+}
+
+void ArenaViewHelper::OnClickMoneyAdd() { BuyTickets().Forget(); }
+
+platform::Task<> ArenaViewHelper::BuyTickets() {
+  using namespace detail_ArenaViewHelper;
+  core::GameAgentBase* agent = Agent();
+  if (!agent) co_return;
+  const std::int32_t max = PurchaseMax();
+  const std::int32_t bought =
+      agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueArenaCombatTktDailyExchangeTimes, 0);
+  if (max - bought < 1) {
+    ui::UIHelper::ShowTipWithKey("ArenaRefreshNoMorePurchases");
+    co_return;
+  }
+  // The same daily maximum bounds the tickets held, not the counter's ceiling.
+  if (TicketsOwned() >= max) {
+    ui::UIHelper::ShowTipWithKey("ArenaCombatTktLimit");
+    co_return;
+  }
+  co_await data::TableHelper::LoadTable<config::ConsumeTable>();
+  agent = Agent();
+  if (!agent) co_return;
+  const std::int32_t consumeId = config::ParameterTable::ArenaConsumeId;
+  const config::ConsumeTable& consumes = config::ConsumeTable::Instance();
+  const config::Consume* row = consumes.IsLoaded() ? consumes.Get(consumeId) : nullptr;
+  if (!row) {
+    core::Log::Error("找不到Consume配置：" + std::to_string(consumeId));
+    co_return;
+  }
+  // One price pair per purchase of the day; beyond the list the last pair holds.
+  std::size_t pair = static_cast<std::size_t>(std::max(bought, 0));
+  const std::size_t pairs = row->Cost.size() / 2;
+  if (pairs > 0 && pair >= pairs) pair = pairs - 1;
+  const std::int32_t costId = At(row->Cost, 2 * pair);
+  const std::int32_t costNum = At(row->Cost, 2 * pair + 1);
+  const std::int32_t awardId = At(row->Value, 0);
+  const std::int32_t awardNum = At(row->Value, 1);
+  if (UserInt(kBuyConfirmKey, 1) != 0) {
+    auto dialog = co_await ui::UIHelper::OpenDialog<commerce::BuyCommonDialog>("BuyCommonDialog");
+    if (!dialog) co_return;
+    if (auto* widget = dialog->Content ? dialog->Content->GetChild("widget") : nullptr) {
+      if (auto* select = widget->AsCom() ? dynamic_cast<platform::GButton*>(widget->AsCom()->GetChild("selectBtn")) : nullptr) {
+        select->OnClick().Clear();
+        select->OnClick().Add([select](platform::EventContext&) { OnClickSelectBtn(*select); });
+      }
+    }
+    agent = Agent();
+    const std::int32_t remain =
+        max - (agent ? agent->Get<player::PlayerValueData>().GetIntValue(
+                           pbproto::PlayerValueType::PlayerValueArenaCombatTktDailyExchangeTimes, 0)
+                     : 0);
+    dialog->Assign(costId, costNum, awardId, awardNum, max, remain, [awardNum] { SendPurchase(awardNum); });
+    co_return;
+  }
+  if (item::BuyHelper::GetMoneyNum(*agent, costId) < costNum) {
+    co_await item::SystemJumpHelper::OpenItemSourceDialog(*agent, costId, costNum);
+    co_return;
+  }
+  SendPurchase(awardNum);
+}
+
+void ArenaViewHelper::OnClickSelectBtn(const platform::GButton& btn) {
+  detail_ArenaViewHelper::StoreInt(kBuyConfirmKey, btn.Selected() ? 0 : 1, core::DataValidityType::Today);
+}
+
+bool ArenaViewHelper::CheckChallenge(ArenaData& arenaData, bool tip, bool checkGroup, std::function<void()> callback) {
+  if (arenaData.CheckState() != ArenaState::Challenge) {
+    if (tip) ui::UIHelper::ShowTipWithKey("ArenaChallengeEnd");
+    return false;
+  }
+  if (!arenaData.HasFreeChallengeTimes() && TicketsOwned() < TicketCost()) {
+    if (tip) OnClickMoneyAdd();
+    return false;
+  }
+  if (replay::CombatHelper::IsRequestingCombat()) {
+    if (tip) ui::UIHelper::ShowTipWithKey("ArenaChallengeRequesting");
+    return false;
+  }
+  const bool ok = ArenaHelper::CheckPlan() || !checkGroup;
+  if (ok || !tip) return ok;
+  if (GetSelect()) return true;
+  ui::UIHelper::ShowNoticeDialog(
+      player::UITextHelper::GetStr("ArenaGroupConfirmTitle"), player::UITextHelper::GetStr("ArenaGroupConfirmContent"), false,
+      [callback] {
+        if (callback) callback();
+      },
+      [] { detail_ArenaViewHelper::OpenGroup().Forget(); }, [](bool selected) { SetSelect(selected); })
+      .Forget();
+  return false;
+}
+
+bool ArenaViewHelper::GetSelect() { return detail_ArenaViewHelper::UserInt(kCheckPlanKey, 0) == 1; }
+
+void ArenaViewHelper::SetSelect(bool isSelect) {
+  detail_ArenaViewHelper::StoreInt(kCheckPlanKey, isSelect ? 1 : 0, core::DataValidityType::Today);
+}
+
+std::string ArenaViewHelper::FormatScore(std::int64_t value) { return player::UITextHelper::GetFight(value); }
+
+std::string ArenaViewHelper::FormatScoreDelta(std::int64_t value) {
+  return (value < 0 ? "(" : "(+") + player::UITextHelper::GetFight(value) + ")";
+}
+
+void ArenaViewHelper::OnScoreValueRender(const pbproto::CombatRecordPlayerInfo& playerInfo, platform::GComponent& view) {
+  if (auto* num = dynamic_cast<platform::GTextField*>(view.GetChild("num"))) num->SetText(FormatScore(playerInfo.Value));
+  if (auto* num2 = dynamic_cast<platform::GTextField*>(view.GetChild("num2"))) {
+    num2->SetText(FormatScoreDelta(playerInfo.ValueDelta));
+  }
+}
+
+pbproto::BattlePassType ArenaViewHelper::PassType(const ArenaData& arenaData) {
+  core::GameAgentBase* agent = detail_ArenaViewHelper::Agent();
+  const std::int32_t season = agent ? agent->Get<player::PlayerData>().info.seasonID : 0;
+  return arenaData.Turn.Value() < 2 && season < 2 ? pbproto::BattlePassType::BattlePassArenaTurnOne
+                                                  : pbproto::BattlePassType::BattlePassArena;
+}
+
+}  // namespace contest
