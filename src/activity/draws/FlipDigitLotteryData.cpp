@@ -131,9 +131,11 @@ std::int32_t FlipDigitLotteryActivityWrap::GetRemainFreeCount() const {
   return std::max(GetMaxFreeCount() - (Data ? Data->FreeCount : 0), 0);
 }
 
-std::int32_t FlipDigitLotteryActivityWrap::GetMaxFreeCount() const { return dfd::SettingInt(ActivitySeason, "FreeNum"); }
+std::int32_t FlipDigitLotteryActivityWrap::GetMaxFreeCount() const { return GetParameterInt("FreeNum"); }
 
-std::int32_t FlipDigitLotteryActivityWrap::GetMaxAdCount() const { return dfd::SettingInt(ActivitySeason, "AdsFreeNum"); }
+std::int32_t FlipDigitLotteryActivityWrap::GetMaxAdCount() const { return GetParameterInt("AdsFreeNum"); }
+
+std::int32_t FlipDigitLotteryActivityWrap::GetParameterInt(const char* name) const { return dfd::SettingInt(ActivitySeason, name); }
 
 std::int32_t FlipDigitLotteryActivityWrap::GetRemainAdCount() const {
   std::int32_t total = GetMaxAdCount();

@@ -94,6 +94,9 @@ class FlipDigitLotteryActivityWrap {
   std::int32_t GetMaxAdCount() const;
   // Advert draws left, with ForeverAdNum more while the permanent card is active; never negative.
   std::int32_t GetRemainAdCount() const;
+  // A season setting read as a whole number; 0 when missing, and 0 with a warning when it is no
+  // number.
+  std::int32_t GetParameterInt(const char* name) const;
   // The first cumulative goal above TotalPayCount in table order; null when all are reached.
   const config::ActivityDiamondDoublingTotalPay* GetPayTask() const;
 
