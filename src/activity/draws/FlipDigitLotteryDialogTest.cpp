@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "activity/ActParam.h"
+#include "activity/ads/AdComponent.h"
 #include "activity/draws/FlipDigitLotteryData.h"
 #include "activity/draws/FlipDigitLotteryDialog.h"
 #include "activity/draws/FlipDigitLotteryHistoryDialog.h"
@@ -246,6 +247,26 @@ TEST_F(FlipDigitLotteryDialogTest, ClosingMarksTheAdvertDotSeenForTheProcess) {
   ASSERT_TRUE(again);
   EXPECT_EQ(again->_adRedDot->SelectedIndex(), 0);
   EXPECT_EQ(FlipDigitLotteryActivityWrap(61, &Data()).GetRemainAdCount(), 2) << "the draws stay; only the dot is seen";
+}
+
+TEST_F(FlipDigitLotteryDialogTest, AFinishedVideoAsksTheServerAndTheEffectFliesToTheDrawCount) {
+  Info(0, 0, 0, 0, 0, 0);
+  auto d = Open();
+  ASSERT_TRUE(d && d->_adComp && d->_adComp->_awardAction);
+  EXPECT_EQ(d->_adComp->_totalCount, 2);
+  EXPECT_EQ(d->_adComp->_adUnitId, "lottery_ad");
+  EXPECT_EQ(d->_adComp->_onMoreTips->Text(), "FlipDigitLotteryOnMoreTips");
+  d->_adComp->_awardAction();
+  // The server grants within its allowance; the screen shows the new count.
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Data().AdCount == 1; }));
+  EXPECT_EQ(bed_.Bed().Sent<pbproto::ActivityDiamondDoublingAddTimesWithAdsRequest>("ActivityDiamondDoublingAddTimesWithAdsRequest").size(), 1u);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return d->_adVfx->Visible(); }));
+  ASSERT_TRUE(d->_adTweener);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !d->_adVfx->Visible(); }));
+  EXPECT_FALSE(d->_adTweener);
+  EXPECT_NEAR(d->_adVfx->X(), d->_times->X(), 1.0f) << "it ended on the draw count";
+  EXPECT_EQ(d->_adComp->_curCount, 1);
+  EXPECT_EQ(d->_adRedDot->SelectedIndex(), 1) << "one advert draw left";
 }
 
 TEST_F(FlipDigitLotteryDialogTest, TheTickerShowsTheStoredMessageThenEachPushInTurn) {
