@@ -26,7 +26,27 @@
 #include "player/testing/PlayerTestBed.h"
 
 namespace game {
+namespace detail_ActivityDrawModelsWiringTest {
+
+// Empties the slots ActivityDrawModelsWiring::Install fills, for the tests that follow.
+void ClearDrawModelSlots() {
+  activity::ActivityServices& s = activity::ActivityServices::Get();
+  s.play.drawWheelChanged = s.play.flipCardChanged = s.play.flipDigitChanged = s.play.flipDigitCheckedAd = nullptr;
+  s.play.drawWheelRedDot = s.play.flipDigitCanDraw = nullptr;
+  s.play.flipDigitRemainAdCount = nullptr;
+  s.treasureBowl.baseChanged = nullptr;
+  s.combined.flipCardRedDot = nullptr;
+  s.hub.deadlinePassed = nullptr;
+  s.dots.totemDrawNum = nullptr;
+  s.variants.collectionRewardsRedDot = nullptr;
+  s.variants.collectionChanged = nullptr;
+}
+
+}  // namespace detail_ActivityDrawModelsWiringTest
+
 namespace {
+
+using detail_ActivityDrawModelsWiringTest::ClearDrawModelSlots;
 
 // After the real start-up the draw models are preloaded with the game's nodes, so that their push
 // handlers are attached before the first login, the draw models' slots are filled and the lottery's
@@ -96,13 +116,7 @@ TEST(ActivityDrawModelsWiringTest, PushedTotemsReachTheDrawCountAndTheRewardDot)
   EXPECT_FALSE(s.play.flipCardChanged());
   s.hub.deadlinePassed();
   EXPECT_TRUE(s.play.flipCardChanged());
-  s.play.drawWheelChanged = s.play.flipCardChanged = nullptr;
-  s.play.drawWheelRedDot = nullptr;
-  s.combined.flipCardRedDot = nullptr;
-  s.hub.deadlinePassed = nullptr;
-  s.dots.totemDrawNum = nullptr;
-  s.variants.collectionRewardsRedDot = nullptr;
-  s.variants.collectionChanged = nullptr;
+  ClearDrawModelSlots();
 }
 
 // The digit-slot lottery's and treasure pot's slots over the local game server: the pushed counters
@@ -151,18 +165,7 @@ TEST(ActivityDrawModelsWiringTest, PushedLotteryCountersAndPotsReachTheEntries) 
   bed.Loop().StepFrames(2);
   ASSERT_TRUE(bed.Deliver("ActivityTreasurePotEndNotify", "{}"));
   EXPECT_FALSE(s.treasureBowl.baseChanged());
-  s.play.flipDigitChanged = nullptr;
-  s.play.flipDigitCanDraw = nullptr;
-  s.play.flipDigitRemainAdCount = nullptr;
-  s.play.flipDigitCheckedAd = nullptr;
-  s.treasureBowl.baseChanged = nullptr;
-  s.play.drawWheelChanged = s.play.flipCardChanged = nullptr;
-  s.play.drawWheelRedDot = nullptr;
-  s.combined.flipCardRedDot = nullptr;
-  s.hub.deadlinePassed = nullptr;
-  s.dots.totemDrawNum = nullptr;
-  s.variants.collectionRewardsRedDot = nullptr;
-  s.variants.collectionChanged = nullptr;
+  ClearDrawModelSlots();
 }
 
 }  // namespace

@@ -115,6 +115,8 @@ class FlipDigitLotteryHelper {
   static void RequestAddTimes(std::int32_t activityId, std::int32_t turn);
   // ActivityDiamondDoublingHisRequest unless the history is held.
   static void TryRequestHistory(std::int32_t activityId, std::int32_t turn);
+  // The owned amount of an item or currency (BuyHelper::GetMoneyNum); 0 without an agent.
+  static std::int64_t GetMoneyNum(std::int32_t itemId);
   // The node of the default agent; null without one.
   static FlipDigitLotteryData* Data();
 };

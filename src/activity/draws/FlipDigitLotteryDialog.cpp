@@ -16,7 +16,6 @@
 #include "config/ClientParameterTable.h"
 #include "core/GameAgent.h"
 #include "data/ClientParameterFields.h"
-#include "item/BuyHelper.h"
 #include "item/ItemData.h"
 #include "item/SystemJumpHelper.h"
 #include "net/ServerTimeHelper.h"
@@ -37,11 +36,6 @@
 namespace activity {
 
 namespace detail_FlipDigitLotteryDialog {
-
-std::int64_t Held(std::int32_t itemId) {
-  core::GameAgent* agent = core::GameAgent::Default();
-  return agent ? item::BuyHelper::GetMoneyNum(*agent, itemId) : 0;
-}
 
 void Page(platform::Controller* c, int page) {
   if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
@@ -375,9 +369,9 @@ void FlipDigitLotteryDialog::SetMoney() {
   const config::ActivityDiamondDoubling* row = _wrap.GetTargetDiamondDoubling();
   const config::ItemEntity stake = row ? row->GetCostDiamond() : config::ItemEntity{};
   const config::ItemEntity key = row ? row->GetCostKey() : config::ItemEntity{};
-  if (_costDiamond) _costDiamond->SetItem(stake.id, stake.count, dfl::Held(stake.id), true);
+  if (_costDiamond) _costDiamond->SetItem(stake.id, stake.count, FlipDigitLotteryHelper::GetMoneyNum(stake.id), true);
   if (_moneyRes) _moneyRes->SetData(stake.id);
-  dfl::Var(_times, "count", std::to_string(dfl::Held(key.id) + _wrap.GetRemainFreeCount()));
+  dfl::Var(_times, "count", std::to_string(FlipDigitLotteryHelper::GetMoneyNum(key.id) + _wrap.GetRemainFreeCount()));
   dfl::Page(_drawRedDot, _wrap.CanDraw() ? 1 : 0);
 }
 
@@ -455,11 +449,11 @@ void FlipDigitLotteryDialog::ClickDraw() {
   if (!row) return;
   const config::ItemEntity key = row->GetCostKey();
   const config::ItemEntity stake = row->GetCostDiamond();
-  if (_wrap.GetRemainFreeCount() <= 0 && dfl::Held(key.id) < key.count) {
+  if (_wrap.GetRemainFreeCount() <= 0 && FlipDigitLotteryHelper::GetMoneyNum(key.id) < key.count) {
     ui::UIHelper::ShowTipWithKey("FlipDigitLotteryNoMoreDrawTimes");
     return;
   }
-  if (dfl::Held(stake.id) >= stake.count) {
+  if (FlipDigitLotteryHelper::GetMoneyNum(stake.id) >= stake.count) {
     const config::ActivitySeason* season = _wrap.ActivitySeason;
     if (!season) return;
     std::weak_ptr<ui::UIDialog> weak = weak_from_this();
