@@ -10,6 +10,8 @@
 #include "activity/draws/DrawWheelData.h"
 #include "activity/draws/FlipCardData.h"
 #include "activity/draws/FlipDigitLotteryData.h"
+#include "activity/draws/FlipDigitLotteryDialog.h"
+#include "activity/draws/FlipDigitLotteryHistoryDialog.h"
 #include "activity/draws/TreasureBowlData.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivitySeasonTable.h"
@@ -18,15 +20,38 @@
 #include "config/ActivityTotemCollectionTable.h"
 #include "config/ItemTable.h"
 #include "core/AgentModule.h"
+#include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "platform/uitk/UIObjectFactory.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace game {
+namespace detail_ActivityDrawModelsWiringTest {
+
+// Empties the slots ActivityDrawModelsWiring::Install fills, for the tests that follow.
+void ClearDrawModelSlots() {
+  activity::ActivityServices& s = activity::ActivityServices::Get();
+  s.play.drawWheelChanged = s.play.flipCardChanged = s.play.flipDigitChanged = s.play.flipDigitCheckedAd = nullptr;
+  s.play.drawWheelRedDot = s.play.flipDigitCanDraw = nullptr;
+  s.play.flipDigitRemainAdCount = nullptr;
+  s.treasureBowl.baseChanged = nullptr;
+  s.combined.flipCardRedDot = nullptr;
+  s.hub.deadlinePassed = nullptr;
+  s.dots.totemDrawNum = nullptr;
+  s.variants.collectionRewardsRedDot = nullptr;
+  s.variants.collectionChanged = nullptr;
+}
+
+}  // namespace detail_ActivityDrawModelsWiringTest
+
 namespace {
 
+using detail_ActivityDrawModelsWiringTest::ClearDrawModelSlots;
+
 // After the real start-up the draw models are preloaded with the game's nodes, so that their push
-// handlers are attached before the first login, and the totem slots are filled.
-TEST(ActivityDrawModelsWiringTest, TheStartUpPreloadsTheDrawModelsAndFillsTheTotemSlots) {
+// handlers are attached before the first login, the draw models' slots are filled and the lottery's
+// screens are registered.
+TEST(ActivityDrawModelsWiringTest, TheStartUpPreloadsTheDrawModelsAndFillsTheirSlots) {
   BootTestBed bed;  // GameStartup::Install
   for (const std::type_index type : {std::type_index(typeid(activity::DrawWheelData)), std::type_index(typeid(activity::CollectionData)),
                                          std::type_index(typeid(activity::FlipCardData)),
@@ -53,6 +78,11 @@ TEST(ActivityDrawModelsWiringTest, TheStartUpPreloadsTheDrawModelsAndFillsTheTot
   EXPECT_TRUE(s.play.flipDigitRemainAdCount);
   EXPECT_TRUE(s.play.flipDigitCheckedAd);
   EXPECT_TRUE(s.treasureBowl.baseChanged);
+  // The lottery's screens open by their row names and their cells are made as their classes.
+  for (const char* name : {"FlipDigitLotteryDialog", "FlipDigitLotteryHistoryDialog"}) EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  for (const char* url : {activity::FlipDigitLotterySlotItem::kUrl, activity::UnitBroadcast::kUrl, activity::FlipDigitLotteryHistoryItem::kUrl}) {
+    EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(url)) << url;
+  }
 }
 
 // The filled slots over the local game server: the pushed pool counters and a claimable suit reach
@@ -86,13 +116,7 @@ TEST(ActivityDrawModelsWiringTest, PushedTotemsReachTheDrawCountAndTheRewardDot)
   EXPECT_FALSE(s.play.flipCardChanged());
   s.hub.deadlinePassed();
   EXPECT_TRUE(s.play.flipCardChanged());
-  s.play.drawWheelChanged = s.play.flipCardChanged = nullptr;
-  s.play.drawWheelRedDot = nullptr;
-  s.combined.flipCardRedDot = nullptr;
-  s.hub.deadlinePassed = nullptr;
-  s.dots.totemDrawNum = nullptr;
-  s.variants.collectionRewardsRedDot = nullptr;
-  s.variants.collectionChanged = nullptr;
+  ClearDrawModelSlots();
 }
 
 // The digit-slot lottery's and treasure pot's slots over the local game server: the pushed counters
@@ -141,18 +165,7 @@ TEST(ActivityDrawModelsWiringTest, PushedLotteryCountersAndPotsReachTheEntries) 
   bed.Loop().StepFrames(2);
   ASSERT_TRUE(bed.Deliver("ActivityTreasurePotEndNotify", "{}"));
   EXPECT_FALSE(s.treasureBowl.baseChanged());
-  s.play.flipDigitChanged = nullptr;
-  s.play.flipDigitCanDraw = nullptr;
-  s.play.flipDigitRemainAdCount = nullptr;
-  s.play.flipDigitCheckedAd = nullptr;
-  s.treasureBowl.baseChanged = nullptr;
-  s.play.drawWheelChanged = s.play.flipCardChanged = nullptr;
-  s.play.drawWheelRedDot = nullptr;
-  s.combined.flipCardRedDot = nullptr;
-  s.hub.deadlinePassed = nullptr;
-  s.dots.totemDrawNum = nullptr;
-  s.variants.collectionRewardsRedDot = nullptr;
-  s.variants.collectionChanged = nullptr;
+  ClearDrawModelSlots();
 }
 
 }  // namespace

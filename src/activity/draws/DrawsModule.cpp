@@ -10,11 +10,14 @@
 #include "activity/draws/DrawWheelData.h"
 #include "activity/draws/FlipCardData.h"
 #include "activity/draws/FlipDigitLotteryData.h"
+#include "activity/draws/FlipDigitLotteryDialog.h"
+#include "activity/draws/FlipDigitLotteryHistoryDialog.h"
 #include "activity/draws/GachaAwardDialog.h"
 #include "activity/draws/TreasureBowlData.h"
 #include "activity/draws/TreeProbabilityDialog.h"
 #include "core/AgentModule.h"
 #include "item/UnitItem.h"
+#include "widget/MoneyResWidget.h"
 #include "ui/UIDialogManager.h"
 
 namespace activity {
@@ -36,13 +39,19 @@ std::vector<ui::DialogType> DrawPageTypes() {
           ui::MakeDialogType<ActivityGalaxyButterflyDreamTreeDialog>("ActivityGalaxyButterflyDreamTreeDialog"),
           ui::MakeDialogType<ActivityFishDreamTreeDialog>("ActivityFishDreamTreeDialog"),
           ui::MakeDialogType<ActivityArcherDreamTreeDialog>("ActivityArcherDreamTreeDialog"),
-          ui::MakeDialogType<ActivitySpaceTravelDreamTreeDialog>("ActivitySpaceTravelDreamTreeDialog")};
+          ui::MakeDialogType<ActivitySpaceTravelDreamTreeDialog>("ActivitySpaceTravelDreamTreeDialog"),
+          ui::MakeDialogType<FlipDigitLotteryDialog>("FlipDigitLotteryDialog"),
+          ui::MakeDialogType<FlipDigitLotteryHistoryDialog>("FlipDigitLotteryHistoryDialog")};
 }
 
 void RegisterDrawComponents() {
   TreeUnitInfo::Register(TreeUnitInfo::kUrl);
   // The odds dialog's reward cells are the item cells of the dream tree's package.
   item::UnitItem::Register("ui://Activity1015_AliceButterflyDreamTree/Unit_Item");
+  FlipDigitLotterySlotItem::Register(FlipDigitLotterySlotItem::kUrl);
+  UnitBroadcast::Register(UnitBroadcast::kUrl);
+  FlipDigitLotteryHistoryItem::Register(FlipDigitLotteryHistoryItem::kUrl);
+  widget::MoneyResItem::Register("ui://Activity1010_FlipDigitLottery/Unit_Money");
 }
 
 }  // namespace activity

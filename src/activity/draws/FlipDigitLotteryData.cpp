@@ -36,11 +36,6 @@ std::int32_t SettingInt(const config::ActivitySeason* season, const char* name) 
   }
 }
 
-std::int64_t Held(std::int32_t itemId) {
-  core::GameAgent* agent = core::GameAgent::Default();
-  return agent ? item::BuyHelper::GetMoneyNum(*agent, itemId) : 0;
-}
-
 }  // namespace detail_FlipDigitLotteryData
 
 namespace dfd = detail_FlipDigitLotteryData;
@@ -122,18 +117,20 @@ bool FlipDigitLotteryActivityWrap::CanDraw() const {
   const config::ActivityDiamondDoubling* row = GetTargetDiamondDoubling();
   if (!row) return false;
   const config::ItemEntity key = row->GetCostKey();
-  if (GetRemainFreeCount() <= 0 && dfd::Held(key.id) < key.count) return false;
+  if (GetRemainFreeCount() <= 0 && FlipDigitLotteryHelper::GetMoneyNum(key.id) < key.count) return false;
   const config::ItemEntity diamond = row->GetCostDiamond();
-  return dfd::Held(diamond.id) >= diamond.count;
+  return FlipDigitLotteryHelper::GetMoneyNum(diamond.id) >= diamond.count;
 }
 
 std::int32_t FlipDigitLotteryActivityWrap::GetRemainFreeCount() const {
   return std::max(GetMaxFreeCount() - (Data ? Data->FreeCount : 0), 0);
 }
 
-std::int32_t FlipDigitLotteryActivityWrap::GetMaxFreeCount() const { return dfd::SettingInt(ActivitySeason, "FreeNum"); }
+std::int32_t FlipDigitLotteryActivityWrap::GetMaxFreeCount() const { return GetParameterInt("FreeNum"); }
 
-std::int32_t FlipDigitLotteryActivityWrap::GetMaxAdCount() const { return dfd::SettingInt(ActivitySeason, "AdsFreeNum"); }
+std::int32_t FlipDigitLotteryActivityWrap::GetMaxAdCount() const { return GetParameterInt("AdsFreeNum"); }
+
+std::int32_t FlipDigitLotteryActivityWrap::GetParameterInt(const char* name) const { return dfd::SettingInt(ActivitySeason, name); }
 
 std::int32_t FlipDigitLotteryActivityWrap::GetRemainAdCount() const {
   std::int32_t total = GetMaxAdCount();
@@ -178,6 +175,11 @@ void FlipDigitLotteryHelper::TryRequestHistory(std::int32_t activityId, std::int
   req.ActivityID = activityId;
   req.Turn = turn;
   SendOnMain(req);
+}
+
+std::int64_t FlipDigitLotteryHelper::GetMoneyNum(std::int32_t itemId) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  return agent ? item::BuyHelper::GetMoneyNum(*agent, itemId) : 0;
 }
 
 FlipDigitLotteryData* FlipDigitLotteryHelper::Data() {

@@ -94,6 +94,9 @@ class FlipDigitLotteryActivityWrap {
   std::int32_t GetMaxAdCount() const;
   // Advert draws left, with ForeverAdNum more while the permanent card is active; never negative.
   std::int32_t GetRemainAdCount() const;
+  // A season setting read as a whole number; 0 when missing, and 0 with a warning when it is no
+  // number.
+  std::int32_t GetParameterInt(const char* name) const;
   // The first cumulative goal above TotalPayCount in table order; null when all are reached.
   const config::ActivityDiamondDoublingTotalPay* GetPayTask() const;
 
@@ -112,6 +115,8 @@ class FlipDigitLotteryHelper {
   static void RequestAddTimes(std::int32_t activityId, std::int32_t turn);
   // ActivityDiamondDoublingHisRequest unless the history is held.
   static void TryRequestHistory(std::int32_t activityId, std::int32_t turn);
+  // The owned amount of an item or currency (BuyHelper::GetMoneyNum); 0 without an agent.
+  static std::int64_t GetMoneyNum(std::int32_t itemId);
   // The node of the default agent; null without one.
   static FlipDigitLotteryData* Data();
 };
