@@ -452,6 +452,15 @@ TEST_F(TravelDialogTest, TheChoiceSendsItsAnswerAndItsClosingTextFollowsTheAnswe
     bed_.Push("TravelChoiceResultNotify", "{\"Id\": 5, \"DicePoint\": " + std::to_string(c.point) + ", \"Param\": [2]}");
     // Waits for this push itself: a loaded machine can take longer than a settle.
     ASSERT_TRUE(bed_.Items().Loop().StepUntil([this] { return Travel().ChoiceResult().has_value(); })) << c.point;
+    // A rolled choice may bring the die, whose end opens a closing text on its own: it is run out and
+    // what it opened closed, so that a late one never stands in for the text asked for below.
+    bed_.Settle();
+    ASSERT_TRUE(bed_.Items().Loop().StepUntil([] { return !ui::UIHelper::ContainsDialog("TravelDiceAniDialog"); },
+                                              std::chrono::milliseconds(8000)))
+        << c.point;
+    bed_.Settle();
+    ui::UIHelper::CloseDialog("TravelChatDialog", true);
+    bed_.Settle();
     board->HandleEndChoice();
     chat = Shown<TravelChatDialog>("TravelChatDialog");
     ASSERT_NE(chat, nullptr);
