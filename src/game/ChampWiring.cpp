@@ -1,13 +1,16 @@
 #include "game/ChampWiring.h"
 
 #include "contest/ContestModule.h"
+#include "contest/champ/ChampBattleDialog.h"
 #include "contest/champ/ChampData.h"
 #include "contest/champ/ChampHelper.h"
 #include "contest/champ/ChampViewHelper.h"
 #include "core/GameAgentBase.h"
+#include "game/DialogRegistry.h"
 #include "hero/data/HeroPlanHelper.h"
 #include "home/HomeServices.h"
 #include "net/messages/plan.pb.h"
+#include "ui/UIDialogManager.h"
 
 namespace game {
 
@@ -29,6 +32,7 @@ platform::Task<> OpenQualifyRecord() {
 void ChampWiring::Install() {
   using detail_ChampWiring::Find;
   contest::RegisterChampModule();
+  DialogRegistry::Add(ui::MakeDialogType<contest::ChampBattleDialog>("ChampBattleDialog"));
   home::HomeServices::Champ& entry = home::HomeServices::Get().champ;
   entry.times = [] {
     home::HomeServices::ChampTimes times;

@@ -11,7 +11,22 @@
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
 #include "game/testing/BootTestBed.h"
+#include "contest/champ/ChampBattleDialog.h"
+#include "devserver/GameScript.h"
+#include "game/DialogRegistry.h"
 #include "home/HomeServices.h"
+#include "core/LocalStorage.h"
+#include "player/UserLocalStorageHelper.h"
+#include "home/sysfunc/ChampSysFuncs.h"
+#include "home/testing/EntryTestBed.h"
+#include "home/testing/HomeTestBed.h"
+#include "config/SystemUnlockID.h"
+#include "login/testing/LoginTestBed.h"
+#include "net/messages/champ.pb.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 
 namespace game {
 namespace detail_ChampWiringTest {
@@ -69,6 +84,47 @@ TEST(ChampWiringTest, TheEntrySlotsFollowTheChampionshipPushesOfTheLocalServer) 
   entry.clearNewBetFlag();
   EXPECT_FALSE(entry.hasNewBetFlag());
   EXPECT_FALSE(entry.worshipRedDot());
+  home::HomeServices::Reset();
+}
+
+// On the home screen with the local server, as a player: signed up and past the sign-up end, the
+// championship entry opens the qualifier screen; its fight button sends one qualifier fight for
+// two taps.
+TEST(ChampWiringTest, TheChampionshipEntryOpensTheQualifierScreenWhoseButtonFights) {
+  home::EntryTestBed bed;
+  ChampWiring::Install();
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<contest::ChampBattleDialog>("ChampBattleDialog")});
+  ui::UITemplateRow row;
+  row.Name = "ChampBattleDialog";
+  row.Package = {"Champ", "Common"};
+  row.Component = "ChampBattleDialog";
+  row.Layer = ui::DialogLayer::Popop;
+  login::LoginTestBed::AddRow(row);
+  std::string error;
+  auto script = devserver::GameScript::LoadFile("testdata/server/champ.json", &error);
+  ASSERT_TRUE(script) << error;
+  bed.Home().Game().AddScript(*script);
+
+  // The qualifier's fight pushes the new counters: signed up, the sign-up over, one fight today.
+  contest::ChampHelper::ReqBattleStart();
+  auto& champ = bed.Agent().Get<contest::ChampData>();
+  ASSERT_TRUE(bed.StepUntil([&] { return champ.battleNum == 1; }));
+  const int fightsBefore = bed.Home().Received("ChampMatchCombatRequest");
+  // The player chose earlier today not to be warned about the line-up.
+  player::UserLocalStorageHelper::SetInt("ChampViewCheckPlan", 1, core::DataValidityType::Today);
+
+  auto entry = bed.Loaded(config::SystemUnlockID::Champ);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_TRUE(entry->OnClicked({}));
+  ASSERT_TRUE(bed.StepUntil([] { return ui::UIHelper::IsDialogVisible("ChampBattleDialog"); }));
+  auto dialog = bed.Home().Dialog<contest::ChampBattleDialog>("ChampBattleDialog");
+  ASSERT_TRUE(dialog && dialog->_battleBtn && dialog->_freeBattleNum);
+  ASSERT_TRUE(bed.StepUntil([&] { return bed.Home().Received("RankPlayerRankRequest") > 0; })) << "the screen asks for its rank";
+  dialog->_battleBtn->FireClick();
+  dialog->_battleBtn->FireClick();
+  ASSERT_TRUE(bed.StepUntil([&] { return bed.Home().Received("ChampMatchCombatRequest") == fightsBefore + 1; }));
+  bed.StepFrames(5);
+  EXPECT_EQ(bed.Home().Received("ChampMatchCombatRequest"), fightsBefore + 1);
   home::HomeServices::Reset();
 }
 

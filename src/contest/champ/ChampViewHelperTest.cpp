@@ -11,6 +11,7 @@
 #include "contest/champ/ChampHelper.h"
 #include "contest/testing/ChampTestBed.h"
 #include "core/GameAgent.h"
+#include "core/GameAgentBase.h"
 #include "hero/data/HeroPlanData.h"
 #include "home/DialogByName.h"
 #include "net/messages/plan.pb.h"
