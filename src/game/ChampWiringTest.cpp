@@ -18,7 +18,14 @@
 #include "core/LocalStorage.h"
 #include "player/UserLocalStorageHelper.h"
 #include "home/sysfunc/ChampSysFuncs.h"
+#include "game/HomeTabsWiring.h"
 #include "home/testing/EntryTestBed.h"
+#include "home/testing/HomeStateTestBed.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/UIPackage.h"
+#include "quest/dialogs/CombatRecordDialog.h"
+#include "replay/ReplayModule.h"
+#include "social/profile/UnitHead.h"
 #include "home/testing/HomeTestBed.h"
 #include "config/SystemUnlockID.h"
 #include "login/testing/LoginTestBed.h"
@@ -125,6 +132,36 @@ TEST(ChampWiringTest, TheChampionshipEntryOpensTheQualifierScreenWhoseButtonFigh
   ASSERT_TRUE(bed.StepUntil([&] { return bed.Home().Received("ChampMatchCombatRequest") == fightsBefore + 1; }));
   bed.StepFrames(5);
   EXPECT_EQ(bed.Home().Received("ChampMatchCombatRequest"), fightsBefore + 1);
+  home::HomeServices::Reset();
+}
+
+// The qualifier records entry's slot opens the shared record screen for the qualifier fights; its
+// rows come from the local server and show the player's side on the qualifier's style page.
+TEST(ChampWiringTest, TheQualifierRecordsOpenTheRecordScreenOnTheQualifierFights) {
+  home::HomeStateTestBed bed({"testdata/server/combat-records.json", "testdata/server/champ.json"});
+  replay::RegisterReplayModule(bed.Module());
+  HomeTabsWiring::Install();
+  ChampWiring::Install();
+  bed.UseDialogs(DialogRegistry::Types());
+  ui::UITemplateRow& row = bed.Row("CombatRecordDialog");
+  row.Package = {"CombatRecord"};
+  row.Component = "CombatRecordDialog";
+  social::UnitHead::Register();
+  ASSERT_TRUE(platform::UIPackage::GetByName("IconHead") || platform::UIPackage::AddPackageFromFile("testdata/ui/IconHead.json"));
+  ASSERT_TRUE(platform::UIPackage::GetByName("CombatRecord") ||
+              platform::UIPackage::AddPackageFromFile("testdata/ui/CombatRecord.json"));
+  ASSERT_TRUE(bed.LogIn("t-ann"));
+  auto open = home::HomeServices::Get().champ.openQualifyRecord();
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return open.IsCompleted(); }));
+  auto dialog = std::dynamic_pointer_cast<quest::CombatRecordDialog>(ui::UIDialogManager::Instance().GetDialog("CombatRecordDialog"));
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->type, pbproto::CombatType::ChampQualify);
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return dialog->_listData.has_value(); }));
+  ASSERT_EQ(dialog->_list->NumItems(), 1);
+  auto* item = dynamic_cast<quest::CombatRecordItemView*>(dialog->_list->GetItemAt(0));
+  ASSERT_NE(item, nullptr);
+  ASSERT_NE(item->_style, nullptr);
+  EXPECT_EQ(item->_style->SelectedIndex(), 2);
   home::HomeServices::Reset();
 }
 
