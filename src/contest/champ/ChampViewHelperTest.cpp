@@ -240,5 +240,36 @@ TEST(ChampViewHelperTest, JumpToBattleOpensTheQualifierOnceUnlockedSelectsTabZer
   }));
 }
 
+// The ranking screen as it will take its pages.
+class RecordingRankDialog : public ui::UIDialog, public clan::IRankPagesDialog {
+ public:
+  void Assign(const std::vector<clan::RankPageSetting>& pages, int index) override {
+    shownPages = pages;
+    shownIndex = index;
+  }
+  std::vector<clan::RankPageSetting> shownPages;
+  int shownIndex = -1;
+};
+
+TEST(ChampViewHelperTest, TheRankAndAwardScreensOpenByRowTheRankOneWithItsTwoPages) {
+  ChampTestBed bed;
+  for (const char* name : {"ChampRankDialog", "ChampAwardPreviewDialog"}) bed.Items().AddRow(name);
+  bed.Items().AddDialogTypes({ui::MakeDialogType<RecordingRankDialog>("ChampRankDialog"),
+                              ui::MakeDialogType<ui::UIDialog>("ChampAwardPreviewDialog")});
+  bed.LogIn("t-ann");
+  auto rank = ChampViewHelper::OpenRankDialog();
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return rank.IsCompleted(); }));
+  EXPECT_TRUE(rank.Result());
+  auto dialog = std::dynamic_pointer_cast<RecordingRankDialog>(ui::UIDialogManager::Instance().GetDialog("ChampRankDialog"));
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->shownIndex, 0);
+  ASSERT_EQ(dialog->shownPages.size(), 2u);
+  EXPECT_EQ(dialog->shownPages[1].RankType, pbproto::RankType::RankChampBetWinRate);
+  auto award = ChampViewHelper::OpenAwardPreviewDialog();
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return award.IsCompleted(); }));
+  EXPECT_TRUE(award.Result());
+  EXPECT_NE(ui::UIDialogManager::Instance().GetDialog("ChampAwardPreviewDialog"), nullptr);
+}
+
 }  // namespace detail_ChampViewHelperTest
 }  // namespace contest
