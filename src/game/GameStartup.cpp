@@ -297,6 +297,7 @@ void GameStartup::Install() {
   ChampWiring::Install();  // the championship nodes
   FlipCardScreensWiring::Install();  // the card-flip board, its grand-prize choice and odds dialogs and their cells
   Day7EventsWiring::Install();  // the seven-day goal, sign-in and rank screens, the direct advert, the ticker and the relic rank page
+  ChampWiring::Install();  // the championship nodes and the championship entries' facts
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

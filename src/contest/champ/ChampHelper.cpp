@@ -48,11 +48,11 @@ std::int64_t Now() { return net::ServerTimeHelper::unixTime(); }
 
 // The degree rows of the season the championship runs, in table order.
 const std::vector<const config::ChampDegreeReward*>& Degrees() {
-  return config::ChampDegreeRewardTable::Instance().GetBySeason(Champ().SeasonId);
+  return config::ChampDegreeRewardTable::Instance().GetBySeason(detail_ChampHelper::Champ().SeasonId);
 }
 
 bool Claimed(std::int32_t id) {
-  for (std::int32_t claimed : Champ().receiveDegreeRewards) {
+  for (std::int32_t claimed : detail_ChampHelper::Champ().receiveDegreeRewards) {
     if (claimed == id) return true;
   }
   return false;
@@ -60,23 +60,18 @@ bool Claimed(std::int32_t id) {
 
 }  // namespace detail_ChampHelper
 
-using detail_ChampHelper::Champ;
-using detail_ChampHelper::Now;
-using detail_ChampHelper::Rounds;
-using detail_ChampHelper::Send;
-
 // ---- Requests ----
 
 void ChampHelper::SendSignUpRequest() {
   pbproto::ChampSignUpRequest req;
   req.Pid = detail_ChampHelper::OwnUid();
-  Send(req);
+  detail_ChampHelper::Send(req);
 }
 
 void ChampHelper::SendWorshipRequest(const std::string& targetPid) {
   pbproto::ChampWorshipRequest req;
   req.TargetPid = targetPid;
-  Send(req);
+  detail_ChampHelper::Send(req);
 }
 
 void ChampHelper::SendGetWorshipInfoRequest(ChampFetchWorshipRankEvent callBack) {
@@ -85,7 +80,7 @@ void ChampHelper::SendGetWorshipInfoRequest(ChampFetchWorshipRankEvent callBack)
   agent->Get<ChampData>().ChampFetchWorshipRankEvent.Add(std::move(callBack));
   pbproto::ChampFetchWorshipRankRequest req;
   req.Pid = detail_ChampHelper::OwnUid();
-  Send(req);
+  detail_ChampHelper::Send(req);
 }
 
 void ChampHelper::SendChampBetRequest(const std::string& targetPid, const std::string& playerInfoName, std::int64_t num) {
@@ -93,19 +88,19 @@ void ChampHelper::SendChampBetRequest(const std::string& targetPid, const std::s
   req.TargetPid = targetPid;
   req.TargetName = playerInfoName;
   req.Num = num;
-  Send(req);
+  detail_ChampHelper::Send(req);
 }
 
 void ChampHelper::ReqBattleStart() {
   pbproto::ChampMatchCombatRequest req;
   req.Pid = "0";
-  Send(req);
+  detail_ChampHelper::Send(req);
 }
 
 void ChampHelper::ReqChampReceiveDegreeRewards(std::int32_t id) {
   pbproto::ChampReceiveDegreeRewardsRequest req;
   req.ID = id;
-  Send(req);
+  detail_ChampHelper::Send(req);
 }
 
 void ChampHelper::RequestGuessRecordHistory(ChampGuessHistoryInfosEvent callBack) {
@@ -114,13 +109,13 @@ void ChampHelper::RequestGuessRecordHistory(ChampGuessHistoryInfosEvent callBack
   agent->Get<ChampData>().ChampGuessHistoryInfosEvent.Add(std::move(callBack));
   pbproto::ChampFetchBetHistoryRequest req;
   req.Pid = detail_ChampHelper::OwnUid();
-  Send(req);
+  detail_ChampHelper::Send(req);
 }
 
 void ChampHelper::ReqFetchScheduleInfo() {
   pbproto::ChampFetchScheduleInfoRequest req;
   req.Pid = detail_ChampHelper::OwnUid();
-  Send(req);
+  detail_ChampHelper::Send(req);
 }
 
 void ChampHelper::ReqServerList() {
@@ -130,22 +125,22 @@ void ChampHelper::ReqServerList() {
 }
 
 void ChampHelper::OpenServer() {
-  const ChampData& champ = Champ();
+  const ChampData& champ = detail_ChampHelper::Champ();
   ui::UIHelper::ShowServerDialog(&champ.ServerList.Value(), champ.regionInfos).Forget();
 }
 
 // ---- Times and values ----
 
-std::int64_t ChampHelper::SignUpEndTime() { return Champ().signUpEndTime; }
-std::int64_t ChampHelper::QualityEndTime() { return Champ().qualifierEndTime; }
-std::int64_t ChampHelper::RoundStartTime() { return Champ().roundStartTime; }
-std::int64_t ChampHelper::ChampTime() { return Champ().champEndTime; }
-std::int64_t ChampHelper::ChampFinishTime() { return Champ().champFinishedTime; }
-bool ChampHelper::isSignUp() { return Champ().isSignUp; }
-std::string ChampHelper::MyBetPid() { return Champ().RoundBetId; }
-std::int32_t ChampHelper::MyBetNum() { return Champ().RoundBetNum; }
-std::int32_t ChampHelper::BattleNum() { return Champ().battleNum; }
-std::int32_t ChampHelper::SeasonId() { return Champ().SeasonId; }
+std::int64_t ChampHelper::SignUpEndTime() { return detail_ChampHelper::Champ().signUpEndTime; }
+std::int64_t ChampHelper::QualityEndTime() { return detail_ChampHelper::Champ().qualifierEndTime; }
+std::int64_t ChampHelper::RoundStartTime() { return detail_ChampHelper::Champ().roundStartTime; }
+std::int64_t ChampHelper::ChampTime() { return detail_ChampHelper::Champ().champEndTime; }
+std::int64_t ChampHelper::ChampFinishTime() { return detail_ChampHelper::Champ().champFinishedTime; }
+bool ChampHelper::isSignUp() { return detail_ChampHelper::Champ().isSignUp; }
+std::string ChampHelper::MyBetPid() { return detail_ChampHelper::Champ().RoundBetId; }
+std::int32_t ChampHelper::MyBetNum() { return detail_ChampHelper::Champ().RoundBetNum; }
+std::int32_t ChampHelper::BattleNum() { return detail_ChampHelper::Champ().battleNum; }
+std::int32_t ChampHelper::SeasonId() { return detail_ChampHelper::Champ().SeasonId; }
 
 bool ChampHelper::IsBetOpen() {
   core::GameAgentBase* agent = detail_ChampHelper::Agent();
@@ -153,29 +148,29 @@ bool ChampHelper::IsBetOpen() {
 }
 
 bool ChampHelper::InRoundDuration() {
-  const ChampData& champ = Champ();
-  const std::int64_t now = Now();
+  const ChampData& champ = detail_ChampHelper::Champ();
+  const std::int64_t now = detail_ChampHelper::Now();
   return champ.roundStartTime <= now && now <= champ.champFinishedTime - config::ParameterTable::ChampCombatDuration;
 }
 
 bool ChampHelper::IsRoundTurn() {
-  if (Now() >= Champ().roundStartTime) return false;
+  if (detail_ChampHelper::Now() >= detail_ChampHelper::Champ().roundStartTime) return false;
   const std::string uid = detail_ChampHelper::OwnUid();
-  for (const pbproto::ChampRoundInfo& round : Rounds()) {
+  for (const pbproto::ChampRoundInfo& round : detail_ChampHelper::Rounds()) {
     if (Contains(round, uid)) return true;
   }
   return false;
 }
 
 bool ChampHelper::IsInBetRound() {
-  const ChampData& champ = Champ();
-  const std::int64_t now = Now();
+  const ChampData& champ = detail_ChampHelper::Champ();
+  const std::int64_t now = detail_ChampHelper::Now();
   return champ.qualifierEndTime <= now && now <= champ.champFinishedTime;
 }
 
 // ---- Score, rank and degrees ----
 
-std::int64_t ChampHelper::GetScore() { return Champ().score; }
+std::int64_t ChampHelper::GetScore() { return detail_ChampHelper::Champ().score; }
 
 std::int32_t ChampHelper::GetRank() {
   core::GameAgentBase* agent = detail_ChampHelper::Agent();
@@ -194,7 +189,7 @@ const config::ChampDegreeReward* ChampHelper::GetRankByScore(std::int64_t score)
 }
 
 std::int32_t ChampHelper::GetRewardRank() {
-  const std::int64_t best = Champ().maxScore;
+  const std::int64_t best = detail_ChampHelper::Champ().maxScore;
   for (const config::ChampDegreeReward* row : detail_ChampHelper::Degrees()) {
     if (row->Score <= best && !detail_ChampHelper::Claimed(row->ID)) return row->ID;
   }
@@ -202,7 +197,7 @@ std::int32_t ChampHelper::GetRewardRank() {
 }
 
 std::int32_t ChampHelper::GetMaxRank() {
-  const std::int64_t best = Champ().maxScore;
+  const std::int64_t best = detail_ChampHelper::Champ().maxScore;
   const auto& rows = detail_ChampHelper::Degrees();
   for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
     if ((*it)->Score <= best) return (*it)->ID;
@@ -219,7 +214,7 @@ bool ChampHelper::Contains(const pbproto::ChampRoundInfo& round, const std::stri
 
 const pbproto::ChampRoundInfo* ChampHelper::GetGroupInfo(std::int32_t groupId, std::int32_t id,
                                                          pbproto::ChampCombatRoundType type) {
-  for (const pbproto::ChampRoundInfo& round : Rounds()) {
+  for (const pbproto::ChampRoundInfo& round : detail_ChampHelper::Rounds()) {
     if (round.GroupId() == groupId && round.Id() == id && round.RoundType() == type) return &round;
   }
   return nullptr;
@@ -227,7 +222,7 @@ const pbproto::ChampRoundInfo* ChampHelper::GetGroupInfo(std::int32_t groupId, s
 
 const pbproto::ChampRoundInfo* ChampHelper::GetMyLastRoundInfo(const std::string& uid) {
   const pbproto::ChampRoundInfo* found = nullptr;
-  for (const pbproto::ChampRoundInfo& round : Rounds()) {
+  for (const pbproto::ChampRoundInfo& round : detail_ChampHelper::Rounds()) {
     if (!Contains(round, uid)) continue;
     if (!found || round.RoundType() > found->RoundType()) found = &round;
   }
@@ -235,7 +230,7 @@ const pbproto::ChampRoundInfo* ChampHelper::GetMyLastRoundInfo(const std::string
 }
 
 bool ChampHelper::HasMyRoundInfo(const std::string& uid, std::int32_t groupID) {
-  for (const pbproto::ChampRoundInfo& round : Rounds()) {
+  for (const pbproto::ChampRoundInfo& round : detail_ChampHelper::Rounds()) {
     if (round.RoundType() == pbproto::ChampCombatRoundType::Champ) continue;
     if (Contains(round, uid)) return round.GroupId() == groupID;
   }
@@ -243,7 +238,7 @@ bool ChampHelper::HasMyRoundInfo(const std::string& uid, std::int32_t groupID) {
 }
 
 bool ChampHelper::HadBattleData(pbproto::ChampCombatRoundType type) {
-  for (const pbproto::ChampRoundInfo& round : Rounds()) {
+  for (const pbproto::ChampRoundInfo& round : detail_ChampHelper::Rounds()) {
     if (round.RoundType() == type) return true;
   }
   return false;

@@ -8,6 +8,7 @@
 #include "config/ParameterTable.h"
 #include "contest/testing/ChampTestBed.h"
 #include "core/GameAgent.h"
+#include "core/GameAgentBase.h"
 #include "net/messages/champ.pb.h"
 #include "net/messages/rank.pb.h"
 #include "social/rank/RankData.h"
