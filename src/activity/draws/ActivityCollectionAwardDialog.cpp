@@ -1,5 +1,6 @@
 #include "activity/draws/ActivityCollectionAwardDialog.h"
 
+#include "activity/draws/DreamTreeParts.h"
 #include <algorithm>
 #include <any>
 
@@ -25,10 +26,6 @@
 namespace activity {
 
 namespace detail_ActivityCollectionAwardDialog {
-
-void Page(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 std::int32_t Claimed(std::int32_t suitId) {
   const CollectionData* data = CollectionHelper::Data();
@@ -128,7 +125,7 @@ void CollectionSuitItem::RenderCell(int index, platform::GObject* cell) {
   if (auto* num = dynamic_cast<platform::GTextField*>(com->GetChild("num"))) {
     num->SetText(core::CompositeFormat::Format("({0}/{1})", progress, need));
   }
-  dcad::Page(com->GetController("state"), progress >= need ? 1 : 0);
+  DreamTreeParts::SetPage(com->GetController("state"), progress >= need ? 1 : 0);
 }
 
 // ---- CollectionSuitRewardItem ----
@@ -175,7 +172,7 @@ void CollectionSuitRewardItem::Assign(const config::ActivityTotemCollection* inf
     _bar->SetMax(1);
     _bar->SetValue(value);
   }
-  dcad::Page(_state, value >= 1 ? 1 : 0);
+  DreamTreeParts::SetPage(_state, value >= 1 ? 1 : 0);
 }
 
 void CollectionSuitRewardItem::OnClickGet() {

@@ -13,6 +13,7 @@
 #include "activity/draws/CollectionData.h"
 #include "activity/draws/DrawScreens.h"
 #include "activity/draws/testing/DreamTreeTestBed.h"
+#include "activity/draws/testing/TotemTestBed.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ActivityTotemCollectionTable.h"
@@ -30,54 +31,18 @@
 namespace activity {
 namespace activity_collection_award_dialog_test {
 
-constexpr std::int64_t kStart = 1750003200;
-
 class ActivityCollectionAwardDialogTest : public ::testing::Test {
  protected:
-  ActivityCollectionAwardDialogTest() : bed_({"testdata/server/activity.json", "testdata/server/draws.json"}) {}
+  ActivityCollectionAwardDialogTest() : totems_({}, {}), bed_(totems_.Bed()) {}
   void SetUp() override {
-    std::vector<ui::DialogType> types = DrawScreenTypes();
-    types.push_back(ui::MakeDialogType<DreamTreeTipBox>("SystemTipDialog"));
-    bed_.Home().UseDialogs(std::move(types));
-    for (const char* name : {"ActivityCollectionAwardDialog", "ActivityCollectionSuitTipDialog"}) {
-      ui::UITemplateRow& row = bed_.Home().Row(name);
-      row.Package = {"Activity1008_Collection"};
-      row.Component = name;
-    }
-    RegisterDrawScreenComponents();
-    platform::UIPackage::AddPackageFromFile("testdata/ui/Activity1008_Collection.json");
-    bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\na,b,c\n,,\n43,1043,1\n");
-    // Suit 1 Sun: (A=1, 2), (B=2, 1); suit 2 Moon: (C=3, 1); suit 3 Star: (B=2, 1).
-    bed_.Nested(43, &config::ActivitySeason::ActivityTotemCollectionTable,
-                "ID,Name,CollectionList,Award\nint32,string,List<int32>,List<int32>\na,b,c,d\n,,,\n"
-                "1,Sun,\"1,2,2,1\",\"2001,1\"\n2,Moon,\"3,1\",\"2001,2\"\n3,Star,\"2,1\",\"2001,3\"\n");
-    bed_.Nested(43, &config::ActivitySeason::ActivityTotemDrawTable,
-                "ID,DrawList,ScoreItemID,Cost,UpTimes,MaxNum,AdTimes\nint32,List<int32>,int32,List<int32>,int32,int32,int32\n"
-                "a,b,c,d,e,f,g\n,,,,,,\n1,\"1,60,2,30,3,10\",777,\"501,2\",10,12,3\n");
-    bed_.Nested(43, &config::ActivitySeason::ActivityTotemTable,
-                "ID,Name,Qua,Score,Icon,Desc\nint32,string,int32,int32,string,string\na,b,c,d,e,f\n,,,,,\n"
-                "1,Owl,6,5,ui://t/owl,o\n2,Fox,5,3,ui://t/fox,f\n3,Elk,1,1,ui://t/elk,e\n4,Yak,1,20000,ui://t/yak,y\n");
-    bed_.Nested(43, &config::ActivitySeason::ActivityParameterTable,
-                "sName,sValue\nstring,string\na,b\n,\nCollection,Set {0}\nCollectionRewardDesc,Claim {0} of {1}\n");
-    ASSERT_TRUE(bed_.LogIn());
-    bed_.Agent().Get<CollectionData>();
-    bed_.SetNow(kStart + 60);
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = 43, .ActivityID = 1043, .StartTime = kStart, .EndTime = kStart + 86400,
-                                   .ClosedTime = kStart + 2 * 86400}},
-                                 true));
+    ASSERT_TRUE(totems_.Start("sName,sValue\nstring,string\na,b\n,\nCollection,Set {0}\nCollectionRewardDesc,Claim {0} of {1}\n"));
   }
   void Owned(const std::string& totems, const std::string& claimed) {
     ASSERT_TRUE(bed_.Deliver("TotemNotify", R"({"isInit": true, "infoList": [)" + totems + "]}"));
     ASSERT_TRUE(bed_.Deliver("TotemCollectionNotify", R"({"isInit": true, "infoList": [)" + claimed + "]}"));
   }
   std::shared_ptr<ActivityCollectionAwardDialog> OpenAlbum() {
-    auto task = ui::UIHelper::OpenDialog<ActivityCollectionAwardDialog>("ActivityCollectionAwardDialog",
-                                                                        std::any(ActParam(43, 2, 0)));
-    bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
-    if (!task.IsCompleted() || !task.Result()) return nullptr;
-    auto d = task.Result();
-    bed_.Loop().StepUntil([&] { return d->state == ui::State::Visible; });
-    return d;
+    return totems_.Open<ActivityCollectionAwardDialog>("ActivityCollectionAwardDialog");
   }
   template <class T>
   static T* Cell(platform::GList* list, int i) {
@@ -90,7 +55,8 @@ class ActivityCollectionAwardDialogTest : public ::testing::Test {
   }
   static int Page(platform::Controller* c) { return c ? c->SelectedIndex() : -1; }
 
-  ActivityTestBed bed_;
+  TotemTestBed totems_;
+  ActivityTestBed& bed_;
 };
 
 TEST_F(ActivityCollectionAwardDialogTest, SuitsMeasureFromTheShownCountAndRewardsFillTheirBars) {

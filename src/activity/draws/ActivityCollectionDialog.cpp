@@ -1,5 +1,6 @@
 #include "activity/draws/ActivityCollectionDialog.h"
 
+#include "activity/draws/DreamTreeParts.h"
 #include <any>
 
 #include "activity/ActivityTemplateHelper.h"
@@ -36,10 +37,6 @@
 namespace activity {
 
 namespace detail_ActivityCollectionDialog {
-
-void Page(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 const config::ActivityTotem* Totem(const config::ActivitySeason* season, std::int32_t id) {
   const config::ActivityTotemTable* totems = season ? season->ActivityTotemTable() : nullptr;
@@ -134,6 +131,13 @@ void ActivityCollectionDialog::Assgin() {
   }
 }
 
+const pbproto::TotemDrawInfo* ActivityCollectionDialog::PoolInfo() const {
+  const CollectionData* data = CollectionHelper::Data();
+  if (!data || !drawPool) return nullptr;
+  auto it = data->DrawData.find(drawPool->ID);
+  return it == data->DrawData.end() ? nullptr : &it->second;
+}
+
 std::int32_t ActivityCollectionDialog::PerDraw() const { return drawPool && drawPool->Cost.size() >= 2 ? drawPool->Cost[1] : 0; }
 
 std::int64_t ActivityCollectionDialog::Owned() const {
@@ -153,25 +157,13 @@ bool ActivityCollectionDialog::SeasonCostMatches(std::int64_t amount) const {
 }
 
 void ActivityCollectionDialog::RefreshButtons() {
-  if (!drawPool || drawPool->Cost.size() < 2) return;
-  const config::Item* costItem = config::ItemTable::Instance().Get(drawPool->Cost[0]);
-  if (!costItem) return;
-  const std::int64_t per = PerDraw();
+  if (!drawPool || drawPool->Cost.size() < 2 || !config::ItemTable::Instance().Get(drawPool->Cost[0])) return;
   upTimes = drawPool->UpTimes;
-  const config::ActivityParameterTable* params = table->ActivityParameterTable();
-  const std::string title = params ? params->CollectionDrawTitle : std::string();
-  if (_oneBtn) _oneBtn->Assign(1, costItem->Icon, title);
-  if (_tenBtn) _tenBtn->Assign(upTimes, costItem->Icon, title);
-  const std::int64_t owned = Owned();
-  const std::int64_t multi = per * upTimes;
-  if (_oneBtn) _oneBtn->NotEnough(owned < per, false);
-  if (_tenBtn) _tenBtn->NotEnough(owned < multi, false);
-  const CollectionData* data = CollectionHelper::Data();
-  auto it = data ? data->DrawData.find(drawPool->ID) : std::map<std::int32_t, pbproto::TotemDrawInfo>::const_iterator{};
-  currentNum = data && it != data->DrawData.end() ? it->second.totalNum : 0;
+  const pbproto::TotemDrawInfo* info = PoolInfo();
+  currentNum = info ? info->totalNum : 0;
   maxNum = drawPool->MaxNum;
-  if (_tenBtn) _tenBtn->RedDotShow(SeasonCostMatches(multi) && owned >= multi && maxNum >= currentNum + upTimes);
-  if (_oneBtn) _oneBtn->RedDotShow(SeasonCostMatches(per) && owned >= per && maxNum >= currentNum + 1);
+  if (_oneBtn) ShowBtn(*_oneBtn, 1);
+  if (_tenBtn) ShowBtn(*_tenBtn, upTimes);
 }
 
 void ActivityCollectionDialog::RefreshCount() {
@@ -183,14 +175,13 @@ void ActivityCollectionDialog::RefreshCount() {
     isMax = true;
     if (_num) _num->SetText(player::UITextHelper::GetStr("DrawDailyMax"));
   }
-  dacd::Page(_limit, currentNum >= maxNum ? 1 : 0);
+  DreamTreeParts::SetPage(_limit, currentNum >= maxNum ? 1 : 0);
 }
 
 void ActivityCollectionDialog::RefreshAd() {
   if (!drawPool || !_adComp) return;
-  const CollectionData* data = CollectionHelper::Data();
-  auto it = data ? data->DrawData.find(drawPool->ID) : std::map<std::int32_t, pbproto::TotemDrawInfo>::const_iterator{};
-  const std::int32_t used = data && it != data->DrawData.end() ? it->second.adFree : 0;
+  const pbproto::TotemDrawInfo* info = PoolInfo();
+  const std::int32_t used = info ? info->adFree : 0;
   std::weak_ptr<ui::UIDialog> weak = weak_from_this();
   _adComp->Assign(used, drawPool->AdTimes, config::ClientParameterTable::DrawAdUid, [weak] {
     if (auto self = std::dynamic_pointer_cast<ActivityCollectionDialog>(weak.lock())) {
@@ -333,9 +324,8 @@ void ActivityCollectionDialog::ShowBtn(commerce::DrawBtn& btn, std::int32_t Num)
   const std::int64_t cost = static_cast<std::int64_t>(Num) * PerDraw();
   const std::int64_t owned = Owned();
   btn.NotEnough(owned < cost, false);
-  const CollectionData* data = CollectionHelper::Data();
-  auto it = data ? data->DrawData.find(drawPool->ID) : std::map<std::int32_t, pbproto::TotemDrawInfo>::const_iterator{};
-  currentNum = data && it != data->DrawData.end() ? it->second.totalNum : 0;
+  const pbproto::TotemDrawInfo* info = PoolInfo();
+  currentNum = info ? info->totalNum : 0;
   maxNum = drawPool->MaxNum;
   btn.RedDotShow(SeasonCostMatches(cost) && owned >= cost && maxNum >= currentNum + Num);
 }

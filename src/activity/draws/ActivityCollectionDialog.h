@@ -100,6 +100,8 @@ class ActivityCollectionDialog : public ui::UIDialog {
   // The owned amount of the pool's cost item and the amount of one draw; 0 without a cost.
   std::int64_t Owned() const;
   std::int32_t PerDraw() const;
+  // The server's counters of the pool; null before its push.
+  const pbproto::TotemDrawInfo* PoolInfo() const;
   // Some pair of the season row's Cost asks `amount` and the player holds it (season running).
   bool SeasonCostMatches(std::int64_t amount) const;
   std::shared_ptr<platform::GTweener> _wishEnd;

@@ -16,6 +16,7 @@
 #include "activity/draws/DrawScreens.h"
 #include "activity/draws/GachaAwardDialog.h"
 #include "activity/draws/testing/DreamTreeTestBed.h"
+#include "activity/draws/testing/TotemTestBed.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "commerce/GachaScreens.h"
 #include "config/ActivityParameterTable.h"
@@ -35,44 +36,18 @@
 namespace activity {
 namespace activity_collection_dialog_test {
 
-constexpr std::int64_t kStart = 1750003200;
+constexpr std::int64_t kStart = TotemTestBed::kStart;
 
 class ActivityCollectionDialogTest : public ::testing::Test {
  protected:
-  ActivityCollectionDialogTest() : bed_({"testdata/server/activity.json", "testdata/server/draws.json"}) {}
+  ActivityCollectionDialogTest()
+      : totems_({ui::MakeDialogType<GachaAwardDialog>("GachaAwardDialog")}, {"GachaAwardDialog"}), bed_(totems_.Bed()) {}
   void SetUp() override {
-    std::vector<ui::DialogType> types = DrawScreenTypes();
-    types.push_back(ui::MakeDialogType<DreamTreeTipBox>("SystemTipDialog"));
-    types.push_back(ui::MakeDialogType<GachaAwardDialog>("GachaAwardDialog"));
-    bed_.Home().UseDialogs(std::move(types));
-    for (const char* name : {"ActivityCollectionDialog", "GachaAwardDialog", "ActivityCollectionAwardDialog"}) {
-      ui::UITemplateRow& row = bed_.Home().Row(name);
-      row.Package = {"Activity1008_Collection"};
-      row.Component = name;
-    }
-    RegisterDrawScreenComponents();
-    platform::UIPackage::AddPackageFromFile("testdata/ui/Activity1008_Collection.json");
-    DreamTreeTipBox::texts.clear();
-    // Season 43: one draw costs 2 of item 501, ten at once, 12 a day, 3 adverts; its own Cost
-    // pairs (501, 2) and (501, 30) mark the dots.
-    bed_.Seasons("ID,ActivityID,Turn,Cost\nint32,int32,int32,List<int32>\na,b,c,d\n,,,\n43,1043,1,\"501,2,501,30\"\n");
-    bed_.Nested(43, &config::ActivitySeason::ActivityTotemDrawTable,
-                "ID,DrawList,ScoreItemID,Cost,UpTimes,MaxNum,AdTimes\nint32,List<int32>,int32,List<int32>,int32,int32,int32\n"
-                "a,b,c,d,e,f,g\n,,,,,,\n1,\"1,60,2,30,3,10\",777,\"501,2\",10,12,3\n");
-    bed_.Nested(43, &config::ActivitySeason::ActivityTotemTable,
-                "ID,Name,Qua,Score,Icon,Desc\nint32,string,int32,int32,string,string\na,b,c,d,e,f\n,,,,,\n"
-                "1,Owl,6,5,ui://t/owl,o\n2,Fox,5,3,ui://t/fox,f\n3,Elk,1,1,ui://t/elk,e\n");
-    bed_.Nested(43, &config::ActivitySeason::ActivityParameterTable,
-                "sName,sValue\nstring,string\na,b\n,\nCollectionAniTime,0.5\nCollectionDrawTitle,Draw \n");
     player::LoadCsvText(config::ItemTable::Instance(),
                         "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n501,1,ui://Icons/ticket\n777,1,ui://Icons/score\n");
     player::LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nn,c\n,\nTotemDrawAdTip,{0}/{1} adverts\n");
-    ASSERT_TRUE(bed_.LogIn());
-    bed_.Agent().Get<CollectionData>();
-    bed_.SetNow(kStart + 60);
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = 43, .ActivityID = 1043, .StartTime = kStart, .EndTime = kStart + 86400,
-                                   .ClosedTime = kStart + 2 * 86400}},
-                                 true));
+    // A draw's effect and input lock last half a second.
+    ASSERT_TRUE(totems_.Start("sName,sValue\nstring,string\na,b\n,\nCollectionAniTime,0.5\nCollectionDrawTitle,Draw \n"));
   }
   void TearDown() override {
     ui::UIHelper::SetDisableInput(false);
@@ -87,21 +62,15 @@ class ActivityCollectionDialogTest : public ::testing::Test {
     ASSERT_TRUE(bed_.Deliver("TotemDrawNotify", R"({"infoList": [{"id": 1, "adFree": )" + std::to_string(ad) +
                                                     R"(, "totalNum": )" + std::to_string(total) + "}]}"));
   }
-  std::shared_ptr<ActivityCollectionDialog> OpenPage() {
-    auto task = ui::UIHelper::OpenDialog<ActivityCollectionDialog>("ActivityCollectionDialog", std::any(ActParam(43, 2, 0)));
-    bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
-    if (!task.IsCompleted() || !task.Result()) return nullptr;
-    auto d = task.Result();
-    bed_.Loop().StepUntil([&] { return d->state == ui::State::Visible; });
-    return d;
-  }
+  std::shared_ptr<ActivityCollectionDialog> OpenPage() { return totems_.Open<ActivityCollectionDialog>("ActivityCollectionDialog"); }
   std::shared_ptr<GachaAwardDialog> Reveal() {
     return std::dynamic_pointer_cast<GachaAwardDialog>(ui::UIDialogManager::Instance().GetDialog("GachaAwardDialog"));
   }
   std::vector<pbproto::TotemRequest> Sent() { return bed_.Sent<pbproto::TotemRequest>("TotemRequest"); }
   static int Page(platform::Controller* c) { return c ? c->SelectedIndex() : -1; }
 
-  ActivityTestBed bed_;
+  TotemTestBed totems_;
+  ActivityTestBed& bed_;
 };
 
 TEST_F(ActivityCollectionDialogTest, TheButtonsShowCostShortMarksAndDots) {
