@@ -5,6 +5,9 @@
 #include <any>
 
 #include "activity/ActParam.h"
+#include "activity/ads/AdComponent.h"
+#include "activity/draws/ActivityCollectionAwardDialog.h"
+#include "activity/draws/ActivityCollectionDialog.h"
 #include "activity/draws/DrawWheelDialog.h"
 #include "activity/draws/DrawWheelSlots.h"
 #include "core/testing/LogCapture.h"
@@ -36,6 +39,29 @@ TEST(ActivityDrawScreensWiringTest, TheTurntableOpensByRowNameWithItsSlotCells) 
   ASSERT_NE(wheel->_drawWheelSlots, nullptr);
   for (int i = 0; i < activity::DrawWheelDialog::MaxSlots; ++i) EXPECT_NE(wheel->_drawWheelSlots->GetSlot(i), nullptr) << i;
   EXPECT_TRUE(bed.StepUntil([] { return !ui::UIDialogManager::Instance().GetDialog("DrawWheelDialog"); }));
+}
+
+// The totem draw page opens by its row name from the real start-up with its draw buttons and
+// advert button bound; its album, tip, reveal and poster rows are registered.
+TEST(ActivityDrawScreensWiringTest, TheTotemPageOpensByRowNameWithItsButtons) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  for (const char* name : {"ActivityCollectionDialog", "Activity8ADDialog", "ActivityCollectionAwardDialog",
+                           "ActivityCollectionSuitTipDialog"}) {
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  }
+  EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(activity::CollectionSuitRewardItem::kUrl));
+  auto task = ui::UIHelper::OpenDialog<activity::ActivityCollectionDialog>("ActivityCollectionDialog",
+                                                                          std::any(activity::ActParam(78, 1)));
+  ASSERT_TRUE(bed.StepUntil([&] { return task.IsCompleted(); }));
+  std::shared_ptr<activity::ActivityCollectionDialog> page = task.Result();
+  ASSERT_NE(page, nullptr);
+  EXPECT_NE(page->_oneBtn, nullptr);
+  EXPECT_NE(page->_tenBtn, nullptr);
+  EXPECT_NE(page->_adComp, nullptr);
+  EXPECT_NE(page->_time, nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "activity/draws/DrawWheelDialog.h"
 
+#include "activity/draws/DreamTreeParts.h"
 #include <algorithm>
 #include <any>
 
@@ -37,10 +38,6 @@
 namespace activity {
 
 namespace detail_DrawWheelDialog {
-
-void Page(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 std::int32_t At(const std::vector<std::int32_t>& list, std::size_t i) { return i < list.size() ? list[i] : 0; }
 
@@ -178,7 +175,7 @@ void DrawWheelDialog::SetMoney() {
   const std::int64_t owned = agent ? item::BuyHelper::GetMoneyNum(*agent, cost.id) : 0;
   if (_consumeAsset) _consumeAsset->SetItem(cost.id, cost.count, owned, true);
   if (_moneyRes) _moneyRes->SetData(cost.id);
-  dwd::Page(_drawRedDot, _wrap->CanDraw() ? 1 : 0);
+  DreamTreeParts::SetPage(_drawRedDot, _wrap->CanDraw() ? 1 : 0);
 }
 
 void DrawWheelDialog::SetSlots() {
@@ -186,7 +183,7 @@ void DrawWheelDialog::SetSlots() {
   const config::ActivityTurntable* floor = _wrap->GetActivityTurntable();
   _drawWheelSlots->SetSlots(_data ? _data->SelectId.Value() : 0, floor ? floor->Drop : std::vector<std::int32_t>{});
   const config::ActivityTurntableItem* master = _wrap->GetMasterTurntableItem();
-  dwd::Page(_state, master ? 0 : 1);
+  DreamTreeParts::SetPage(_state, master ? 0 : 1);
   if (_masterSlot) {
     _masterSlot->SetVisible(master != nullptr);
     if (master) _masterSlot->Assign(master, 0);
@@ -200,7 +197,7 @@ void DrawWheelDialog::SetSkipBtn() {
   const std::int32_t stored = player::UserLocalStorageHelper::GetInt(SKipKey, 0);
   _skip = left == 0 && stored == 1;
   if (_btnSkip) _btnSkip->SetSelected(_skip);
-  dwd::Page(_skipState, left == 0 ? 1 : 0);
+  DreamTreeParts::SetPage(_skipState, left == 0 ? 1 : 0);
   if (left >= 1 && _txtSkipTips) {
     _txtSkipTips->SetVar("times", std::to_string(left));
     _txtSkipTips->FlushVars();
@@ -237,7 +234,7 @@ void DrawWheelDialog::RefreshPay() {
     _txtPayTips->SetVar("pay", player::UITextHelper::GetMoney(static_cast<std::int64_t>(task ? task->Value : 0)));
     _txtPayTips->FlushVars();
   }
-  dwd::Page(_payState, static_cast<int>(_wrap->GetPayTaskState(task)));
+  DreamTreeParts::SetPage(_payState, static_cast<int>(_wrap->GetPayTaskState(task)));
 }
 
 void DrawWheelDialog::OnClickPayAward() {
@@ -372,7 +369,7 @@ void DrawWheelChooseItem::Assign(const DrawWheelActivityWrap& wrap, const config
     return;
   }
   const std::int32_t remaining = std::max(0, config.Num - (wrap.Data ? wrap.Data->GetSelectedCount(config.ID) : 0));
-  dwd::Page(_state, remaining < 1 ? 1 : 0);
+  DreamTreeParts::SetPage(_state, remaining < 1 ? 1 : 0);
   if (_content) _content->SetText(player::UITextHelper::GetStr("DrawWheelMasterItemCount", remaining));
 }
 

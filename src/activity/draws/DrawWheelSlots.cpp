@@ -1,5 +1,6 @@
 #include "activity/draws/DrawWheelSlots.h"
 
+#include "activity/draws/DreamTreeParts.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivityTurntableItemTable.h"
 #include "config/ClientParameterTable.h"
@@ -12,10 +13,6 @@
 namespace activity {
 
 namespace detail_DrawWheelSlots {
-
-void Page(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 const config::ActivityTurntableItem* ItemRow(const DrawWheelActivityWrap& wrap, std::int32_t id) {
   const config::ActivityTurntableItemTable* items =
@@ -33,7 +30,7 @@ void DrawWheelSlotItem::Register(const std::string& url) {
 
 void DrawWheelSlotItem::ConstructFromXML() {
   ui::UIControlBinding::BindFields(this, this);
-  for (platform::Controller* c : {state, flag, select}) detail_DrawWheelSlots::Page(c, 0);
+  for (platform::Controller* c : {state, flag, select}) DreamTreeParts::SetPage(c, 0);
 }
 
 void DrawWheelSlotItem::DescribeFields(ui::BindFieldList& f) {
@@ -52,7 +49,7 @@ void DrawWheelSlotItem::SetItem(const std::vector<std::int32_t>& award) {
 void DrawWheelSlotItem::Assign(const config::ActivityTurntableItem* item, std::int32_t gotCount) {
   if (!item) return;
   SetItem(item->Award);
-  detail_DrawWheelSlots::Page(state, gotCount >= item->Num ? 1 : 0);
+  DreamTreeParts::SetPage(state, gotCount >= item->Num ? 1 : 0);
 }
 
 bool DrawWheelSlotItem::IsSelected() const { return state && state->SelectedIndex() == 1; }
@@ -69,7 +66,7 @@ DrawWheelSlots::DrawWheelSlots(DrawWheelActivityWrap wrap, platform::GComponent*
     platform::GComponent* selectCom = selectChild ? selectChild->AsCom() : nullptr;
     if (slot && selectCom) {
       slot->select = selectCom->GetController("select");
-      detail_DrawWheelSlots::Page(slot->select, 0);
+      DreamTreeParts::SetPage(slot->select, 0);
       slot->imgSelect = selectCom->GetChild("imgSelect");
     }
     _slotItems.push_back(slot);
@@ -154,13 +151,13 @@ void DrawWheelSlots::RefreshHighlight() {
     DrawWheelSlotItem* slot = GetSlot(_currentSlotIndex);
     if (!slot) return;
     // Page 0 then 1 restarts the cell's flash.
-    detail_DrawWheelSlots::Page(slot->select, 0);
-    detail_DrawWheelSlots::Page(slot->select, 1);
+    DreamTreeParts::SetPage(slot->select, 0);
+    DreamTreeParts::SetPage(slot->select, 1);
   } else {
     for (int i = 0; i < static_cast<int>(_slotItems.size()); ++i) {
       DrawWheelSlotItem* slot = _slotItems[static_cast<std::size_t>(i)];
       if (!slot) continue;
-      detail_DrawWheelSlots::Page(slot->select, i == _currentSlotIndex ? 2 : 0);
+      DreamTreeParts::SetPage(slot->select, i == _currentSlotIndex ? 2 : 0);
       if (slot->imgSelect) slot->imgSelect->SetAlpha(1);
     }
   }
@@ -172,7 +169,7 @@ void DrawWheelSlots::Stop() {
   _state = DrawWheelSlotsState::End;
   _selectedSlotIndex = -1;
   for (DrawWheelSlotItem* slot : _slotItems) {
-    if (slot) detail_DrawWheelSlots::Page(slot->select, 0);
+    if (slot) DreamTreeParts::SetPage(slot->select, 0);
   }
   if (OnAnimationEnd) OnAnimationEnd(result);
 }
