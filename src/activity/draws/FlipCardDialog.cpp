@@ -4,6 +4,7 @@
 
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/draws/FlipCardChooseDialog.h"
+#include "activity/draws/DreamTreeParts.h"
 #include "activity/draws/FlipCardData.h"
 #include "activity/draws/FlipCardProbabilityDialog.h"
 #include "activity/events/EventCellParts.h"
@@ -31,10 +32,6 @@
 namespace activity {
 
 namespace detail_FlipCardDialog {
-
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 std::int64_t Held(std::int32_t itemId) {
   core::GameAgent* agent = core::GameAgent::Default();
@@ -83,7 +80,7 @@ void FlipCardItem::DescribeFields(ui::BindFieldList& f) {
 
 void FlipCardItem::Assign(bool isFlip) {
   CloseEffect();
-  d_flip::SetPage(_state, isFlip ? 1 : 0);
+  DreamTreeParts::SetPage(_state, isFlip ? 1 : 0);
 }
 
 void FlipCardItem::PlayEffectAndFade() {
@@ -131,7 +128,7 @@ void FlipCardRewardItem::Assign(const item::ItemWrapInfo& info, bool isRow, std:
   _isClaimed = FlipCardHelper::IsRowOrColumnRewardClaimed(seasonId, isRow, _index);
   _isOpenAll = isRow ? FlipCardHelper::IsRowOrColumnFlip(seasonId, 6 * n + 1, 1, 6)
                      : FlipCardHelper::IsRowOrColumnFlip(seasonId, n + 1, 6, 6);
-  d_flip::SetPage(_state, _isClaimed ? 2 : (_isOpenAll ? 1 : 0));
+  DreamTreeParts::SetPage(_state, _isClaimed ? 2 : (_isOpenAll ? 1 : 0));
 }
 
 void FlipCardRewardItem::OnTap() {
@@ -274,7 +271,7 @@ void FlipCardDialog::Assign() {
   if (_bg) _bg->SetUrl(FlipCardHelper::GetLevelBg(_seasonId, _level));
   const std::int32_t select = FlipCardHelper::GetFinalRewardSelectId(_seasonId);
   const bool complete = FlipCardHelper::IsFinalRewardClaimable(_seasonId);
-  d_flip::SetPage(_state, select == 0 ? 1 : (complete ? 2 : 0));
+  DreamTreeParts::SetPage(_state, select == 0 ? 1 : (complete ? 2 : 0));
   if (select > 0 && _finalRewardItem) _finalRewardItem->SetInfo(FlipCardHelper::GetFinalReward(_seasonId, select));
   RefreshLines();
   if (_gird) _gird->SetNumItems(36);

@@ -88,9 +88,4 @@ std::size_t FlipCardTestBed::Requests() {
   return bed_.Sent<pbproto::ActivitySpringPainterDrawRequest>("ActivitySpringPainterDrawRequest").size();
 }
 
-bool FlipCardTestBed::IsOpen(const std::string& name) {
-  auto d = ui::UIDialogManager::Instance().GetDialog(name);
-  return d && d->state == ui::State::Visible;
-}
-
 }  // namespace activity

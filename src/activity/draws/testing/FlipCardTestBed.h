@@ -66,17 +66,6 @@ class FlipCardTestBed {
     Loop().StepUntil([&] { return d && d->state == ui::State::Visible; });
     return d && d->state == ui::State::Visible ? d : nullptr;
   }
-  // The open dialog of that row, once visible; null when none shows within the wait.
-  template <class T>
-  std::shared_ptr<T> WaitDialog(const std::string& name) {
-    std::shared_ptr<T> d;
-    Loop().StepUntil([&] {
-      d = std::dynamic_pointer_cast<T>(ui::UIDialogManager::Instance().GetDialog(name));
-      return d && d->state == ui::State::Visible;
-    });
-    return d && d->state == ui::State::Visible ? d : nullptr;
-  }
-  static bool IsOpen(const std::string& name);
 
  private:
   ActivityTestBed bed_;
