@@ -9,6 +9,7 @@
 #include "activity/draws/FlipCardProbabilityDialog.h"
 #include "activity/events/EventCellParts.h"
 #include "config/ActivityPainterBoxTable.h"
+#include "config/ActivityPainterTable.h"
 #include "config/ActivitySeason.h"
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
@@ -22,7 +23,6 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GMovieClip.h"
 #include "platform/uitk/GTween.h"
-#include "platform/uitk/Timers.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -166,8 +166,12 @@ void FlipCardDialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 platform::Task<bool> FlipCardDialog::WaitReady() {
-  platform::Task<> tables = detail_EventCellParts::LoadSeasonTables(_seasonId);
-  co_await std::move(tables);
+  // The season's nested tables are loaded once, when the level table is not there yet.
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_seasonId);
+  if (!(season && season->ActivityPainterTable() && season->ActivityPainterTable()->IsLoaded())) {
+    platform::Task<> tables = detail_EventCellParts::LoadSeasonTables(_seasonId);
+    co_await std::move(tables);
+  }
   platform::Task<bool> base = UIDialog::WaitReady();
   co_return co_await std::move(base);
 }
@@ -218,7 +222,7 @@ void FlipCardDialog::OnOpen() {
     _timeLabel->SetEndTime(ActivityTemplateHelper::GetEndTime(_seasonId), [seasonId] {
       // The board and the season's other pages close 200 ms after the end; the entry buttons
       // then refresh from the changed node.
-      platform::Timers::CallLater(0.2, [seasonId] {
+      platform::GTween::DelayedCall(0.2, [seasonId] {
         ActivityTemplateHelper::CloseAllDialog(seasonId);
         if (FlipCardData* data = FlipCardHelper::Data()) data->SetDirty();
       });

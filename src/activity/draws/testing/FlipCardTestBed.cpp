@@ -34,7 +34,8 @@ FlipCardTestBed::FlipCardTestBed() : bed_({"testdata/server/activity.json", "tes
   player::LoadCsvText(config::ItemTable::Instance(),
                       "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n3001,1,ui://Icons/card\n2001,1,ui://Icons/gem\n2002,1,ui://Icons/gold\n");
   player::LoadCsvText(config::SystemTipTable::Instance(),
-                      "Name,Content\nstring,string\nn,c\n,\nTemplateNum,left {0}\nTemplateLock,from level {0}\n");
+                      "Name,Content\nstring,string\nn,c\n,\nTemplateNum,left {0}\nTemplateLock,from level {0}\n"
+                      "FormatTimeDayHourMinute,d\\d\nFormatTimeHourMinuteSecond,hh\\:mm\\:ss\n");
   bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n51,1051,1\n");
   // Level 1 offers the prizes 11, 12, 13 and 99 (no row); each line gives item 2001 times its number.
   bed_.Nested(kSeason, &config::ActivitySeason::ActivityPainterTable,
