@@ -203,6 +203,8 @@ TEST_F(FlipCardDialogTest, ShortCostsAndTheSeasonsEndRefuseFlips) {
   d->_btnTen->OnClick().Call(ctx);  // 20 needed, 19 held: the cost's sources, nothing sent
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(bed_.Requests(), 0u);
+  EXPECT_TRUE(ui::UIHelper::ContainsDialog("ItemSourceDialog"));
+  ui::UIHelper::CloseDialog("ItemSourceDialog", true);
   bed_.Bed().SetNow(FlipCardTestBed::kEnd + 1);
   d->_btnOnce->OnClick().Call(ctx);
   bed_.Loop().StepFrames(3);

@@ -21,11 +21,12 @@ FlipCardTestBed::FlipCardTestBed() : bed_({"testdata/server/activity.json", "tes
   std::vector<ui::DialogType> types = FlipCardScreenTypes();
   types.push_back(ui::MakeDialogType<FlipCardRewardBox>("GetRewardDialog"));
   bed_.Home().UseDialogs(std::move(types));
-  for (const char* name : {"FlipCardDialog", "FlipCardChooseDialog", "FlipCardProbabilityDialog", "GetRewardDialog"}) {
+  for (const char* name : {"FlipCardDialog", "FlipCardChooseDialog", "FlipCardProbabilityDialog", "GetRewardDialog", "ItemSourceDialog"}) {
     ui::UITemplateRow& row = bed_.Home().Row(name);
     row.Package = {detail_FlipCardTestBed::kPackage};
-    // The reward box needs no controls of its own.
-    row.Component = std::string(name) == "GetRewardDialog" ? "FlipCardProbabilityDialog" : name;
+    // The reward box and the item sources need no controls of their own here.
+    const std::string n = name;
+    row.Component = n == "GetRewardDialog" || n == "ItemSourceDialog" ? "FlipCardProbabilityDialog" : n;
   }
   FlipCardRewardBox::shown.clear();
   FlipCardRewardBox::lastClose = nullptr;
@@ -56,7 +57,7 @@ FlipCardTestBed::FlipCardTestBed() : bed_({"testdata/server/activity.json", "tes
 }
 
 FlipCardTestBed::~FlipCardTestBed() {
-  for (const char* name : {"FlipCardDialog", "FlipCardChooseDialog", "FlipCardProbabilityDialog", "GetRewardDialog"}) {
+  for (const char* name : {"FlipCardDialog", "FlipCardChooseDialog", "FlipCardProbabilityDialog", "GetRewardDialog", "ItemSourceDialog"}) {
     ui::UIHelper::CloseDialog(name, true);
   }
   bed_.Loop().StepFrames(2);

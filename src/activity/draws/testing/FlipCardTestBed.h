@@ -1,7 +1,8 @@
 // A test bed for the card-flip screens over the activity test bed: the local game server on the
 // activity and draw scripts (testdata/server/draws.json answers the flips of activity 1051), season
 // 51 open for a day with its level, grand-prize and odds tables, the screens on the package
-// testdata/ui/ActivityFlipCard.json, and a reward dialog that records what it was given.
+// testdata/ui/ActivityFlipCard.json, a reward dialog that records what it was given, and the item
+// sources under a row of their own.
 //
 //   activity::FlipCardTestBed bed;
 //   bed.Board(R"(, "isInit": true, "Level": 1, "SelectId": 11)");
