@@ -1,5 +1,6 @@
 #include "activity/draws/FlipCardChooseDialog.h"
 
+#include "activity/draws/DreamTreeParts.h"
 #include "activity/draws/FlipCardData.h"
 #include "config/ActivityPainterFinalItemTable.h"
 #include "config/ActivitySeasonTable.h"
@@ -14,14 +15,6 @@
 #include "player/UITextHelper.h"
 
 namespace activity {
-
-namespace detail_FlipCardChooseDialog {
-
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
-}  // namespace detail_FlipCardChooseDialog
 
 // ---- FlipCardChooseItem ----
 
@@ -51,7 +44,7 @@ void FlipCardChooseItem::Assign(std::int32_t seasonId, std::int32_t level, const
   }
   const std::int32_t remaining = config.Num - FlipCardHelper::GetFinalRewardClaimedCount(seasonId, _id);
   const bool locked = config.NeedLevel > 0 && level < config.NeedLevel;
-  detail_FlipCardChooseDialog::SetPage(_state, locked ? 2 : (remaining >= 1 ? 0 : 1));
+  DreamTreeParts::SetPage(_state, locked ? 2 : (remaining >= 1 ? 0 : 1));
   if (_content) {
     _content->SetText(locked ? player::UITextHelper::GetStr("TemplateLock", config.NeedLevel)
                              : player::UITextHelper::GetStr("TemplateNum", remaining));

@@ -7,6 +7,7 @@
 
 #include "activity/draws/FlipCardChooseDialog.h"
 #include "activity/draws/FlipCardProbabilityDialog.h"
+#include "activity/draws/testing/DreamTreeTestBed.h"
 #include "activity/draws/testing/FlipCardTestBed.h"
 #include "config/ActivityPainterBoxTable.h"
 #include "config/ActivitySeasonTable.h"
@@ -71,7 +72,7 @@ TEST_F(FlipCardChooseDialogTest, PrizesShowWinsLeftOrTheirLevelAndTheServerConfi
 
   d->_okBtn->OnClick().Call(ctx);
   bed_.Loop().StepFrames(10);
-  EXPECT_FALSE(FlipCardTestBed::IsOpen("FlipCardChooseDialog"));
+  EXPECT_FALSE(DreamTreeTestBed::IsOpen("FlipCardChooseDialog"));
 }
 
 TEST_F(FlipCardChooseDialogTest, OddsShowEachRowsShareOfTheWeights) {
@@ -94,7 +95,7 @@ TEST_F(FlipCardChooseDialogTest, OddsShowEachRowsShareOfTheWeights) {
   EXPECT_EQ(third->itemId, 2002);
   d->OnClickMask();
   bed_.Loop().StepFrames(10);
-  EXPECT_FALSE(FlipCardTestBed::IsOpen("FlipCardProbabilityDialog"));
+  EXPECT_FALSE(DreamTreeTestBed::IsOpen("FlipCardProbabilityDialog"));
 }
 
 }  // namespace flip_card_choose_dialog_test

@@ -4,10 +4,12 @@
 
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/draws/FlipCardChooseDialog.h"
+#include "activity/draws/DreamTreeParts.h"
 #include "activity/draws/FlipCardData.h"
 #include "activity/draws/FlipCardProbabilityDialog.h"
 #include "activity/events/EventCellParts.h"
 #include "config/ActivityPainterBoxTable.h"
+#include "config/ActivityPainterTable.h"
 #include "config/ActivitySeason.h"
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
@@ -21,7 +23,6 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GMovieClip.h"
 #include "platform/uitk/GTween.h"
-#include "platform/uitk/Timers.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -31,10 +32,6 @@
 namespace activity {
 
 namespace detail_FlipCardDialog {
-
-void SetPage(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 std::int64_t Held(std::int32_t itemId) {
   core::GameAgent* agent = core::GameAgent::Default();
@@ -83,7 +80,7 @@ void FlipCardItem::DescribeFields(ui::BindFieldList& f) {
 
 void FlipCardItem::Assign(bool isFlip) {
   CloseEffect();
-  d_flip::SetPage(_state, isFlip ? 1 : 0);
+  DreamTreeParts::SetPage(_state, isFlip ? 1 : 0);
 }
 
 void FlipCardItem::PlayEffectAndFade() {
@@ -131,7 +128,7 @@ void FlipCardRewardItem::Assign(const item::ItemWrapInfo& info, bool isRow, std:
   _isClaimed = FlipCardHelper::IsRowOrColumnRewardClaimed(seasonId, isRow, _index);
   _isOpenAll = isRow ? FlipCardHelper::IsRowOrColumnFlip(seasonId, 6 * n + 1, 1, 6)
                      : FlipCardHelper::IsRowOrColumnFlip(seasonId, n + 1, 6, 6);
-  d_flip::SetPage(_state, _isClaimed ? 2 : (_isOpenAll ? 1 : 0));
+  DreamTreeParts::SetPage(_state, _isClaimed ? 2 : (_isOpenAll ? 1 : 0));
 }
 
 void FlipCardRewardItem::OnTap() {
@@ -169,8 +166,12 @@ void FlipCardDialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 platform::Task<bool> FlipCardDialog::WaitReady() {
-  platform::Task<> tables = detail_EventCellParts::LoadSeasonTables(_seasonId);
-  co_await std::move(tables);
+  // The season's nested tables are loaded once, when the level table is not there yet.
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_seasonId);
+  if (!(season && season->ActivityPainterTable() && season->ActivityPainterTable()->IsLoaded())) {
+    platform::Task<> tables = detail_EventCellParts::LoadSeasonTables(_seasonId);
+    co_await std::move(tables);
+  }
   platform::Task<bool> base = UIDialog::WaitReady();
   co_return co_await std::move(base);
 }
@@ -221,7 +222,7 @@ void FlipCardDialog::OnOpen() {
     _timeLabel->SetEndTime(ActivityTemplateHelper::GetEndTime(_seasonId), [seasonId] {
       // The board and the season's other pages close 200 ms after the end; the entry buttons
       // then refresh from the changed node.
-      platform::Timers::CallLater(0.2, [seasonId] {
+      platform::GTween::DelayedCall(0.2, [seasonId] {
         ActivityTemplateHelper::CloseAllDialog(seasonId);
         if (FlipCardData* data = FlipCardHelper::Data()) data->SetDirty();
       });
@@ -274,7 +275,7 @@ void FlipCardDialog::Assign() {
   if (_bg) _bg->SetUrl(FlipCardHelper::GetLevelBg(_seasonId, _level));
   const std::int32_t select = FlipCardHelper::GetFinalRewardSelectId(_seasonId);
   const bool complete = FlipCardHelper::IsFinalRewardClaimable(_seasonId);
-  d_flip::SetPage(_state, select == 0 ? 1 : (complete ? 2 : 0));
+  DreamTreeParts::SetPage(_state, select == 0 ? 1 : (complete ? 2 : 0));
   if (select > 0 && _finalRewardItem) _finalRewardItem->SetInfo(FlipCardHelper::GetFinalReward(_seasonId, select));
   RefreshLines();
   if (_gird) _gird->SetNumItems(36);

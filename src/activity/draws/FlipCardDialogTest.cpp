@@ -10,8 +10,11 @@
 #include "activity/ActParam.h"
 #include "activity/draws/FlipCardData.h"
 #include "activity/draws/FlipCardDialog.h"
+#include "activity/draws/testing/DreamTreeTestBed.h"
 #include "activity/draws/testing/FlipCardTestBed.h"
 #include "item/UnitItem.h"
+#include "config/ActivitySystemUnlockTable.h"
+#include "widget/TimeFields.h"
 #include "net/messages/spring.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -201,10 +204,29 @@ TEST_F(FlipCardDialogTest, ShortCostsAndTheSeasonsEndRefuseFlips) {
   d->_btnTen->OnClick().Call(ctx);  // 20 needed, 19 held: the cost's sources, nothing sent
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(bed_.Requests(), 0u);
+  EXPECT_TRUE(ui::UIHelper::ContainsDialog("ItemSourceDialog"));
+  ui::UIHelper::CloseDialog("ItemSourceDialog", true);
   bed_.Bed().SetNow(FlipCardTestBed::kEnd + 1);
   d->_btnOnce->OnClick().Call(ctx);
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(bed_.Requests(), 0u);
+}
+
+TEST_F(FlipCardDialogTest, TheCountdownAtTheEndClosesTheSeasonsPagesAFifthOfASecondLater) {
+  // The season's entry opens the board.
+  bed_.Bed().Nested(FlipCardTestBed::kSeason, &config::ActivitySeason::ActivitySystemUnlockTable,
+                    "Name,SubID,SysTag,Dialog\nstring,int32,List<ActivitySysTag>,string\na,b,c,d\n,,,\nFlip,1,Main,FlipCardDialog\n");
+  auto d = Open("");
+  ASSERT_TRUE(d);
+  bed_.Loop().StepFrames(2);
+  ASSERT_FALSE(Data().IsDirty());
+  bed_.Bed().SetNow(FlipCardTestBed::kEnd);
+  bed_.Loop().StepFrames(1);
+  EXPECT_EQ(d->_timeLabel->Content()->Text(), "00:00:00");
+  bed_.Loop().StepFrames(5);  // 0.1 s
+  EXPECT_TRUE(DreamTreeTestBed::IsOpen("FlipCardDialog"));
+  bed_.Loop().StepFrames(12);  // 0.3 s
+  EXPECT_FALSE(DreamTreeTestBed::IsOpen("FlipCardDialog"));
 }
 
 }  // namespace flip_card_dialog_test

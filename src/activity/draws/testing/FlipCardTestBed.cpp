@@ -21,11 +21,12 @@ FlipCardTestBed::FlipCardTestBed() : bed_({"testdata/server/activity.json", "tes
   std::vector<ui::DialogType> types = FlipCardScreenTypes();
   types.push_back(ui::MakeDialogType<FlipCardRewardBox>("GetRewardDialog"));
   bed_.Home().UseDialogs(std::move(types));
-  for (const char* name : {"FlipCardDialog", "FlipCardChooseDialog", "FlipCardProbabilityDialog", "GetRewardDialog"}) {
+  for (const char* name : {"FlipCardDialog", "FlipCardChooseDialog", "FlipCardProbabilityDialog", "GetRewardDialog", "ItemSourceDialog"}) {
     ui::UITemplateRow& row = bed_.Home().Row(name);
     row.Package = {detail_FlipCardTestBed::kPackage};
-    // The reward box needs no controls of its own.
-    row.Component = std::string(name) == "GetRewardDialog" ? "FlipCardProbabilityDialog" : name;
+    // The reward box and the item sources need no controls of their own here.
+    const std::string n = name;
+    row.Component = n == "GetRewardDialog" || n == "ItemSourceDialog" ? "FlipCardProbabilityDialog" : n;
   }
   FlipCardRewardBox::shown.clear();
   FlipCardRewardBox::lastClose = nullptr;
@@ -34,7 +35,8 @@ FlipCardTestBed::FlipCardTestBed() : bed_({"testdata/server/activity.json", "tes
   player::LoadCsvText(config::ItemTable::Instance(),
                       "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n3001,1,ui://Icons/card\n2001,1,ui://Icons/gem\n2002,1,ui://Icons/gold\n");
   player::LoadCsvText(config::SystemTipTable::Instance(),
-                      "Name,Content\nstring,string\nn,c\n,\nTemplateNum,left {0}\nTemplateLock,from level {0}\n");
+                      "Name,Content\nstring,string\nn,c\n,\nTemplateNum,left {0}\nTemplateLock,from level {0}\n"
+                      "FormatTimeDayHourMinute,d\\d\nFormatTimeHourMinuteSecond,hh\\:mm\\:ss\n");
   bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n51,1051,1\n");
   // Level 1 offers the prizes 11, 12, 13 and 99 (no row); each line gives item 2001 times its number.
   bed_.Nested(kSeason, &config::ActivitySeason::ActivityPainterTable,
@@ -55,7 +57,7 @@ FlipCardTestBed::FlipCardTestBed() : bed_({"testdata/server/activity.json", "tes
 }
 
 FlipCardTestBed::~FlipCardTestBed() {
-  for (const char* name : {"FlipCardDialog", "FlipCardChooseDialog", "FlipCardProbabilityDialog", "GetRewardDialog"}) {
+  for (const char* name : {"FlipCardDialog", "FlipCardChooseDialog", "FlipCardProbabilityDialog", "GetRewardDialog", "ItemSourceDialog"}) {
     ui::UIHelper::CloseDialog(name, true);
   }
   bed_.Loop().StepFrames(2);
@@ -86,11 +88,6 @@ std::string FlipCardTestBed::Cards(int from, int to, int step) {
 
 std::size_t FlipCardTestBed::Requests() {
   return bed_.Sent<pbproto::ActivitySpringPainterDrawRequest>("ActivitySpringPainterDrawRequest").size();
-}
-
-bool FlipCardTestBed::IsOpen(const std::string& name) {
-  auto d = ui::UIDialogManager::Instance().GetDialog(name);
-  return d && d->state == ui::State::Visible;
 }
 
 }  // namespace activity

@@ -1,7 +1,8 @@
 // A test bed for the card-flip screens over the activity test bed: the local game server on the
 // activity and draw scripts (testdata/server/draws.json answers the flips of activity 1051), season
 // 51 open for a day with its level, grand-prize and odds tables, the screens on the package
-// testdata/ui/ActivityFlipCard.json, and a reward dialog that records what it was given.
+// testdata/ui/ActivityFlipCard.json, a reward dialog that records what it was given, and the item
+// sources under a row of their own.
 //
 //   activity::FlipCardTestBed bed;
 //   bed.Board(R"(, "isInit": true, "Level": 1, "SelectId": 11)");
@@ -66,17 +67,6 @@ class FlipCardTestBed {
     Loop().StepUntil([&] { return d && d->state == ui::State::Visible; });
     return d && d->state == ui::State::Visible ? d : nullptr;
   }
-  // The open dialog of that row, once visible; null when none shows within the wait.
-  template <class T>
-  std::shared_ptr<T> WaitDialog(const std::string& name) {
-    std::shared_ptr<T> d;
-    Loop().StepUntil([&] {
-      d = std::dynamic_pointer_cast<T>(ui::UIDialogManager::Instance().GetDialog(name));
-      return d && d->state == ui::State::Visible;
-    });
-    return d && d->state == ui::State::Visible ? d : nullptr;
-  }
-  static bool IsOpen(const std::string& name);
 
  private:
   ActivityTestBed bed_;
