@@ -1,6 +1,7 @@
 #include "activity/events/Day7EventsModule.h"
 
 #include "activity/events/Day7GoalDialog.h"
+#include "activity/events/Day7RankCells.h"
 #include "activity/events/Day7RankDialog.h"
 #include "activity/events/Day7SignInDialog.h"
 #include "clan/ClanRankAward.h"
@@ -24,6 +25,8 @@ void RegisterDay7Components() {
   clan::ClanRankAward::Register("ui://Day7Rank/Unit_RankAward");
   quest::QuestItem::Register("ui://Day7Rank/Unit_Quest");
   item::UnitItem::Register("ui://Day7Rank/Unit_Item");
+  Day7RankTargetItem::Register(Day7RankTargetItem::kUrl);
+  Day7RankUnitHuntBox::Register(Day7RankUnitHuntBox::kUrl);
 }
 
 }  // namespace activity

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "activity/ActivityData.h"
+#include "activity/events/Day7RankCells.h"
 #include "activity/events/EventCellParts.h"
 #include "clan/ClanRankAward.h"
 #include "commerce/PayInfoData.h"
@@ -391,6 +392,11 @@ void Day7RankDialog::OnUpdate() {
     Show();
   }
   if (time) time->Update();
+  if (targetList && targetList->Visible()) {
+    for (int i = 0; i < targetList->NumChildren(); ++i) {
+      if (auto* pass = dynamic_cast<Day7RankTargetItem*>(targetList->GetChildAt(i))) pass->Step();
+    }
+  }
   // Coming back from the relic information screen reloads the ranking.
   std::shared_ptr<ui::UIDialog> top = ui::UIDialogManager::Instance().GetUIStack().GetActiveStackTopDialog();
   if (top.get() == this && !SetIn) {
@@ -509,15 +515,15 @@ void Day7RankDialog::ShowGift() {
 }
 
 void Day7RankDialog::RenderTarget(int index, platform::GObject* cell) {
-  (void)cell;
   if (index < 0 || static_cast<std::size_t>(index) >= targetKeyList.size() || !_activityData) return;
   const std::vector<const config::SevenRankGift*>& gifts = TargetDic[targetKeyList[static_cast<std::size_t>(index)]];
   if (!gifts.empty() && _activityData->Value() < gifts.front()->DrawLimit && CurTagetIndex == -1) CurTagetIndex = index;
+  if (auto* pass = dynamic_cast<Day7RankTargetItem*>(cell)) pass->Assign(gifts, *_activityData, index == CurTagetIndex);
 }
 
 void Day7RankDialog::RenderGift(int index, platform::GObject* cell) {
-  (void)index;
-  (void)cell;
+  auto* box = dynamic_cast<Day7RankUnitHuntBox*>(cell);
+  if (box && index >= 0 && static_cast<std::size_t>(index) < GiftList.size()) box->Assign(GiftList[static_cast<std::size_t>(index)]);
 }
 
 void Day7RankDialog::ShowEndTime() {
