@@ -4,6 +4,7 @@
 #include "activity/events/Day7RankCells.h"
 #include "activity/events/Day7RankDialog.h"
 #include "activity/events/Day7SignInDialog.h"
+#include "activity/events/DirectAdvDialog.h"
 #include "clan/ClanRankAward.h"
 #include "item/UnitItem.h"
 #include "quest/ui/QuestItem.h"
@@ -13,7 +14,8 @@ namespace activity {
 
 std::vector<ui::DialogType> Day7EventTypes() {
   return {ui::MakeDialogType<Day7GoalDialog>("Day7GoalDialog"), ui::MakeDialogType<Day7SignInDialog>("Day7SignInDialog"),
-          ui::MakeDialogType<Day7RankDialog>("Day7RankDialog"), ui::MakeDialogType<CitRankDialog>("CitRankDialog")};
+          ui::MakeDialogType<Day7RankDialog>("Day7RankDialog"), ui::MakeDialogType<CitRankDialog>("CitRankDialog"),
+          ui::MakeDialogType<DirectAdvDialog>("DirectAdvDialog"), ui::MakeDialogType<DirectTipsDialog>("DirectTipsDialog")};
 }
 
 void RegisterDay7Components() {
