@@ -5,6 +5,7 @@
 #include "activity/events/Day7RankDialog.h"
 #include "activity/events/Day7SignInDialog.h"
 #include "activity/events/DirectAdvDialog.h"
+#include "activity/events/ReportDialog.h"
 #include "clan/ClanRankAward.h"
 #include "item/UnitItem.h"
 #include "quest/ui/QuestItem.h"
@@ -15,7 +16,8 @@ namespace activity {
 std::vector<ui::DialogType> Day7EventTypes() {
   return {ui::MakeDialogType<Day7GoalDialog>("Day7GoalDialog"), ui::MakeDialogType<Day7SignInDialog>("Day7SignInDialog"),
           ui::MakeDialogType<Day7RankDialog>("Day7RankDialog"), ui::MakeDialogType<CitRankDialog>("CitRankDialog"),
-          ui::MakeDialogType<DirectAdvDialog>("DirectAdvDialog"), ui::MakeDialogType<DirectTipsDialog>("DirectTipsDialog")};
+          ui::MakeDialogType<DirectAdvDialog>("DirectAdvDialog"), ui::MakeDialogType<DirectTipsDialog>("DirectTipsDialog"),
+          ui::MakeDialogType<ReportDialog>("ReportDialog")};
 }
 
 void RegisterDay7Components() {
@@ -29,6 +31,7 @@ void RegisterDay7Components() {
   item::UnitItem::Register("ui://Day7Rank/Unit_Item");
   Day7RankTargetItem::Register(Day7RankTargetItem::kUrl);
   Day7RankUnitHuntBox::Register(Day7RankUnitHuntBox::kUrl);
+  ReportItem::Register(ReportItem::kUrl);
 }
 
 }  // namespace activity
