@@ -5,6 +5,7 @@
 #include "activity/events/Day7RankDialog.h"
 #include "activity/events/Day7SignInDialog.h"
 #include "activity/events/DirectAdvDialog.h"
+#include "activity/events/RelicRankDialog.h"
 #include "activity/events/ReportDialog.h"
 #include "clan/ClanRankAward.h"
 #include "item/UnitItem.h"
@@ -17,7 +18,7 @@ std::vector<ui::DialogType> Day7EventTypes() {
   return {ui::MakeDialogType<Day7GoalDialog>("Day7GoalDialog"), ui::MakeDialogType<Day7SignInDialog>("Day7SignInDialog"),
           ui::MakeDialogType<Day7RankDialog>("Day7RankDialog"), ui::MakeDialogType<CitRankDialog>("CitRankDialog"),
           ui::MakeDialogType<DirectAdvDialog>("DirectAdvDialog"), ui::MakeDialogType<DirectTipsDialog>("DirectTipsDialog"),
-          ui::MakeDialogType<ReportDialog>("ReportDialog")};
+          ui::MakeDialogType<ReportDialog>("ReportDialog"), ui::MakeDialogType<RelicRankDialog>("RelicRankDialog")};
 }
 
 void RegisterDay7Components() {
