@@ -13,6 +13,7 @@
 #include "activity/events/Day7RankCells.h"
 #include "activity/events/Day7RankDialog.h"
 #include "activity/testing/ActivityTestBed.h"
+#include "activity/testing/InstantVideoAd.h"
 #include "clan/ClanRankAward.h"
 #include "commerce/BattlePassItem.h"
 #include "commerce/MonthCardData.h"
@@ -47,25 +48,6 @@ namespace activity {
 namespace day7_rank_test {
 
 constexpr std::int64_t kNow = 1750010000;
-
-// A rewarded video that ends at once, watched.
-class InstantVideoAd : public sdk::VideoAd {
- public:
-  void Init() override {}
-  sdk::AdStatus status() const override { return sdk::AdStatus::Close; }
-  const std::string& Error() const override { return error_; }
-  bool result() const override { return true; }
-  bool IsShow() const override { return false; }
-  bool Show(std::string_view) override {
-    ++shows;
-    return true;
-  }
-  void Destroy() override {}
-  int shows = 0;
-
- private:
-  std::string error_;
-};
 
 // The confirmation box: keeps the last content and its confirm action.
 class ConfirmBox : public ui::UIDialog, public ui::IMsgDialog {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "activity/ActParam.h"
+#include "activity/ActivityTemplateData.h"
 #include "activity/events/Day7EventsModule.h"
 #include "activity/events/RelicRankDialog.h"
 #include "activity/events/SeasonPreviewData.h"
@@ -28,6 +29,10 @@
 namespace activity {
 namespace relic_rank_test {
 
+// A season and activity of this file only: the nested tables a season page loads are kept by the
+// table manager under the season's path for the rest of the run.
+constexpr std::int32_t kSeason = 611;
+
 class RelicRankDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -38,23 +43,27 @@ class RelicRankDialogTest : public ::testing::Test {
     row.Package = {"RelicRank"};
     row.Component = "RelicRankDialog";
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/RelicRank.json"));
-    bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n11,100,1\n");
+    bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n611,611,1\n");
     Gifts("1,902,paid,2,5,\"24,3\",0\n1,901,free,1,5,\"24,1\",0\n2,903,free,1,6,\"24,2\",0\n");
     player::LoadCsvText(config::PayStoreTable::Instance(),
                         "GoodsID,@Name,Price,LimitTimes\nstring,string,int32,int32\na,b,c,d\n,,,\n901,Free,0,1\n902,Star,600,3\n903,Free,0,1\n");
     bed_.Agent().Get<SeasonPreviewData>();
     bed_.Agent().Get<commerce::PayInfoData>();
     ASSERT_TRUE(bed_.LogIn());
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = 11, .ActivityID = 100, .Turn = 1, .StartTime = 0, .EndTime = 4000000000u, .ClosedTime = 4100000000u}},
+    ASSERT_TRUE(bed_.PushSeasons({{.ID = kSeason, .ActivityID = 611, .Turn = 1, .StartTime = 0, .EndTime = 4000000000u, .ClosedTime = 4100000000u}},
                                  true));
   }
-  void TearDown() override { config::PayStoreTable::Instance().Unload(); }
+  void TearDown() override {
+    config::PayStoreTable::Instance().Unload();
+    config::ActivitySeasonTable::Instance().Unload();
+    ActivityTemplateData::ActivitySeasonId = -1;
+  }
   void Gifts(const std::string& rows) {
-    bed_.Nested(11, &config::ActivitySeason::ActivityHeroGiftTable,
+    bed_.Nested(kSeason, &config::ActivitySeason::ActivityHeroGiftTable,
                 "Group,ID,Name,Index,HeroStar,Award,Count\nint32,int32,string,int32,int32,List<int32>,int32\na,b,c,d,e,f,g\n,,,,,,\n" + rows);
   }
   std::shared_ptr<RelicRankDialog> Open() {
-    auto task = ui::UIHelper::OpenDialog<RelicRankDialog>("RelicRankDialog", std::any(ActParam(11)));
+    auto task = ui::UIHelper::OpenDialog<RelicRankDialog>("RelicRankDialog", std::any(ActParam(kSeason)));
     bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
     return task.IsCompleted() ? task.Result() : nullptr;
   }
@@ -105,7 +114,7 @@ TEST_F(RelicRankDialogTest, ReopeningFillsThePageAgain) {
   ASSERT_TRUE(page);
   EXPECT_EQ(page->_groups.size(), 2u);
   Gifts("1,901,free,1,5,\"24,1\",0\n");
-  page->ReOpen(std::any(ActParam(11)));
+  page->ReOpen(std::any(ActParam(kSeason)));
   EXPECT_EQ(page->_groups.size(), 1u);
   EXPECT_EQ(page->_list->NumItems(), 1);
 }
