@@ -5,10 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "activity/ActivityServices.h"
 #include "activity/events/Day7EventsModule.h"
 #include "activity/events/Day7GoalDialog.h"
+#include "activity/events/SeasonPreviewData.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "commerce/PayInfoData.h"
+#include "commerce/SeasonData.h"
 #include "config/PayStoreTable.h"
 #include "config/SevenDayQuestTable.h"
 #include "game/DialogRegistry.h"
@@ -28,8 +31,10 @@ namespace detail_Day7EventsWiringTest {
 // as their classes.
 TEST(Day7EventsWiringTest, TheStartUpRegistersTheSevenDayScreensAndTheirCells) {
   BootTestBed bed;  // GameStartup::Install
-  for (const char* name : {"Day7GoalDialog", "Day7SignInDialog"}) EXPECT_TRUE(DialogRegistry::Has(name)) << name;
-  for (const char* url : {"ui://Day7Goal/Btn_Daily", "ui://Day7Goal/Unit_QuestItem", "ui://Bonus/Unit_ItemSignIn"}) {
+  for (const char* name : {"Day7GoalDialog", "Day7SignInDialog", "Day7RankDialog", "CitRankDialog", "DirectAdvDialog", "DirectTipsDialog", "ReportDialog", "RelicRankDialog"}) EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  for (const char* url : {"ui://Day7Goal/Btn_Daily", "ui://Day7Goal/Unit_QuestItem", "ui://Bonus/Unit_ItemSignIn",
+                          "ui://Day7Rank/Unit_Day7RankRankCell", "ui://Day7Rank/Unit_Day7RankSelf", "ui://Day7Rank/Unit_RankAward",
+                          "ui://Day7Rank/Unit_NINIPass_List", "ui://Day7Rank/Unit_HuntBox2", "ui://Common/Unit_ReportText"}) {
     EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(url)) << url;
   }
 }
@@ -66,6 +71,24 @@ TEST(Day7EventsWiringTest, TheGoalsCashGiftIsPaidAndThePushSellsItOut) {
   player::UserLocalStorageHelper::DeleteKey("Day7Quest_1");
   config::SevenDayQuestTable::Instance().Unload();
   config::PayStoreTable::Instance().Unload();
+}
+
+// The season preview's received days as the start-up hands them to the season and entry slots,
+// from the push of the local game server.
+TEST(Day7EventsWiringTest, TheSeasonPreviewSlotsReadThePushedDays) {
+  activity::ActivityTestBed bed;
+  Day7EventsWiring::Install();
+  bed.Agent().Get<activity::SeasonPreviewData>();
+  ASSERT_TRUE(bed.LogIn());
+  const auto& days = commerce::SeasonServices::Get().previewReceivedDays;
+  const auto& changed = activity::ActivityServices::Get().variants.seasonPreviewChanged;
+  ASSERT_TRUE(days && changed);
+  EXPECT_FALSE(days());
+  ASSERT_TRUE(bed.Push("ActivitySeasonPreviewInfoNotify", R"({"ActivityID": 1008, "Turn": 1, "ReceivedDayList": [1, 2]})"));
+  ASSERT_TRUE(days());
+  EXPECT_EQ(*days(), (std::vector<std::int32_t>{1, 2}));
+  ASSERT_TRUE(bed.Deliver("ActivitySeasonPreviewInfoNotify", R"({"ActivityID": 1008, "Turn": 1, "ReceivedDayList": [3]})"));
+  EXPECT_TRUE(changed());
 }
 
 }  // namespace detail_Day7EventsWiringTest

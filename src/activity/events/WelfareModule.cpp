@@ -13,6 +13,7 @@
 #include "activity/events/PopGiftDialog.h"
 #include "activity/events/RechargeData.h"
 #include "activity/events/RechargeDialog.h"
+#include "activity/events/SeasonPreviewData.h"
 #include "activity/events/SpringSignInDialog.h"
 #include "activity/events/WelfarePages.h"
 #include "core/AgentModule.h"
@@ -23,6 +24,7 @@ namespace activity {
 
 void RegisterWelfareNodes(core::AgentModule& module) {
   module.AddNode<RechargeData>().AddNode<DiamondReturnData>().AddNode<ParadiseData>().AddNode<ParadiseSignInData>();
+  module.AddNode<SeasonPreviewData>();
 }
 
 std::vector<ui::DialogType> WelfarePageTypes() {

@@ -16,6 +16,7 @@
 #include "activity/pages/SeasonPages.h"
 #include "activity/pages/ShopTemplate.h"
 #include "activity/testing/ActivityTestBed.h"
+#include "activity/testing/InstantVideoAd.h"
 #include "commerce/MonthCardData.h"
 #include "commerce/PayInfoData.h"
 #include "config/ActivityGiftTable.h"
@@ -61,25 +62,6 @@ class OkMsgDialog : public ui::UIDialog, public ui::IMsgDialog {
     static Box box;
     return box;
   }
-};
-
-// A rewarded video that ends at once, watched.
-class InstantVideoAd : public sdk::VideoAd {
- public:
-  void Init() override {}
-  sdk::AdStatus status() const override { return sdk::AdStatus::Close; }
-  const std::string& Error() const override { return error_; }
-  bool result() const override { return true; }
-  bool IsShow() const override { return false; }
-  bool Show(std::string_view) override {
-    ++shows;
-    return true;
-  }
-  void Destroy() override {}
-  int shows = 0;
-
- private:
-  std::string error_;
 };
 
 constexpr const char* kGiftCols =

@@ -1,0 +1,51 @@
+// The season gift page of the new-hero promotion: one star-gift cell per Group of the season's
+// hero gift table (the free gift of that star level and its paid gift), drawn again when the pay
+// counts change and filled again when the page is reopened.
+//
+//   ui::UIHelper::OpenDialog<activity::NewHeroGiftTemplate>("NewHeroGiftTemplate", std::any(activity::ActParam(11))).Forget();
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activity/TemplateDialog.h"
+
+namespace config {
+class ActivityHeroGift;
+}
+namespace platform {
+class GComponent;
+class GList;
+class GObject;
+}  // namespace platform
+
+namespace activity {
+
+class TemplateHeroGiftItem;
+
+class NewHeroGiftTemplate : public TemplateDialog {
+ public:
+  void DescribeFields(ui::BindFieldList& f) override;
+  std::string BindClassName() const override { return "NewHeroGiftTemplate"; }
+  void InitComponent() override;
+  void OnOpen() override;
+  void ReOpen(const Args& args) override;
+  void OnUpdate() override;
+
+  // Fills the page from the current season's hero gift table: the rows of each Group, groups in
+  // the order the table first names them.
+  void Assign();
+
+  platform::GComponent* _widget = nullptr;
+  platform::GList* _list = nullptr;
+  std::vector<std::vector<const config::ActivityHeroGift*>> _groups;
+
+ private:
+  void RenderGroup(int index, platform::GObject* cell);
+  std::map<platform::GObject*, std::shared_ptr<TemplateHeroGiftItem>> _cells;
+};
+
+}  // namespace activity
