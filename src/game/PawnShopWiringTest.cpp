@@ -29,11 +29,11 @@ TEST(PawnShopWiringTest, TheStartUpPreloadsTheNodesAndFillsTheStaminaDot) {
     EXPECT_TRUE(inGame) << type.name();
   }
   EXPECT_TRUE(activity::ActivityServices::Get().combined.pawnShopStaminaFull);
-  for (const char* name : {"PawnShopDealDialog", "PawnShopSettlementDialog", "PawnShopShelfDialog", "PawnShopNewspaperDialog"}) {
+  for (const char* name : {"PawnShopMainDialog", "PawnShopDealDialog", "PawnShopSettlementDialog", "PawnShopShelfDialog", "PawnShopNewspaperDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   for (const char* url : {"ui://Activity1023_CarrotPawnshop/Unit_goodsIcon", "ui://Activity1023_CarrotPawnshop/Unit_goods",
-                          "ui://Activity1023_CarrotPawnshop/Unit_itemshelf", "ui://Activity1023_CarrotPawnshop/Unit_label"}) {
+                          "ui://Activity1023_CarrotPawnshop/Unit_itemshelf", "ui://Activity1023_CarrotPawnshop/Unit_label", "ui://Activity1023_CarrotPawnshop/Unit_option"}) {
     EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(url)) << url;
   }
 }

@@ -2,7 +2,9 @@
 
 #include "activity/events/PawnShopData.h"
 #include "activity/events/PawnShopDialogs.h"
+#include "activity/events/PawnShopMainDialog.h"
 #include "core/AgentModule.h"
+#include "widget/MoneyResWidget.h"
 #include "ui/UIDialogManager.h"
 
 namespace activity {
@@ -10,7 +12,8 @@ namespace activity {
 void RegisterPawnShopNodes(core::AgentModule& module) { module.AddNode<PawnShopData>(); }
 
 std::vector<ui::DialogType> PawnShopDialogTypes() {
-  return {ui::MakeDialogType<PawnShopDealDialog>("PawnShopDealDialog"),
+  return {ui::MakeDialogType<PawnShopMainDialog>("PawnShopMainDialog"),
+          ui::MakeDialogType<PawnShopDealDialog>("PawnShopDealDialog"),
           ui::MakeDialogType<PawnShopSettlementDialog>("PawnShopSettlementDialog"),
           ui::MakeDialogType<PawnShopShelfDialog>("PawnShopShelfDialog"),
           ui::MakeDialogType<PawnShopNewspaperDialog>("PawnShopNewspaperDialog")};
@@ -21,6 +24,8 @@ void RegisterPawnShopComponents() {
   PawnShopGoodsIcon::Register(std::string(kPackage) + "Unit_goodsIcon");
   for (const char* item : {"Unit_goods", "Unit_itemshelf"}) PawnShopGoodsItem::Register(std::string(kPackage) + item);
   PawnShopLabel::Register(std::string(kPackage) + "Unit_label");
+  PawnShopListItem::Register(std::string(kPackage) + "Unit_option");
+  widget::MoneyResItem::Register(std::string(kPackage) + "Unit_money");
 }
 
 }  // namespace activity
