@@ -1,6 +1,7 @@
 #include "game/PawnShopWiring.h"
 
 #include "activity/ActivityServices.h"
+#include "activity/events/GiftChainData.h"
 #include "activity/events/PawnShopData.h"
 #include "activity/events/PawnShopModule.h"
 #include "core/AgentModule.h"
@@ -16,6 +17,12 @@ void PawnShopWiring::Install() {
   s.combined.pawnShopStaminaFull = [](std::int32_t seasonId) {
     const activity::PawnShopData* data = activity::PawnShopHelper::Data();
     return data && data->Stamina >= activity::PawnShopHelper::StaminaMax(seasonId);
+  };
+  s.variants.giftChainAllRewardGot = [](std::int32_t seasonId) { return activity::GiftChainHelper::AllRewardGot(seasonId); };
+  s.variants.giftChainHadFreeItem = [](std::int32_t seasonId) { return activity::GiftChainHelper::HadFreeItem(seasonId); };
+  s.variants.giftChainChanged = [] {
+    const activity::GiftChainData* data = activity::GiftChainHelper::Data();
+    return data && data->IsDirty();
   };
 }
 

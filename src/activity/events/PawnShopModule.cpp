@@ -1,5 +1,7 @@
 #include "activity/events/PawnShopModule.h"
 
+#include "activity/events/GiftChainData.h"
+#include "activity/events/GiftChainTemplate.h"
 #include "activity/events/PawnShopData.h"
 #include "activity/events/PawnShopDialogs.h"
 #include "activity/events/PawnShopMainDialog.h"
@@ -9,14 +11,15 @@
 
 namespace activity {
 
-void RegisterPawnShopNodes(core::AgentModule& module) { module.AddNode<PawnShopData>(); }
+void RegisterPawnShopNodes(core::AgentModule& module) { module.AddNode<PawnShopData>().AddNode<GiftChainData>(); }
 
 std::vector<ui::DialogType> PawnShopDialogTypes() {
   return {ui::MakeDialogType<PawnShopMainDialog>("PawnShopMainDialog"),
           ui::MakeDialogType<PawnShopDealDialog>("PawnShopDealDialog"),
           ui::MakeDialogType<PawnShopSettlementDialog>("PawnShopSettlementDialog"),
           ui::MakeDialogType<PawnShopShelfDialog>("PawnShopShelfDialog"),
-          ui::MakeDialogType<PawnShopNewspaperDialog>("PawnShopNewspaperDialog")};
+          ui::MakeDialogType<PawnShopNewspaperDialog>("PawnShopNewspaperDialog"),
+          ui::MakeDialogType<GiftChainTemplate>("GiftChainTemplate")};
 }
 
 void RegisterPawnShopComponents() {
@@ -26,6 +29,7 @@ void RegisterPawnShopComponents() {
   PawnShopLabel::Register(std::string(kPackage) + "Unit_label");
   PawnShopListItem::Register(std::string(kPackage) + "Unit_option");
   widget::MoneyResItem::Register(std::string(kPackage) + "Unit_money");
+  GiftChainItem::Register("ui://ActivityGiftChain/Unit_GiftChainItem");
 }
 
 }  // namespace activity
