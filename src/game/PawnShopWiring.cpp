@@ -2,10 +2,12 @@
 
 #include "activity/ActivityServices.h"
 #include "activity/events/GiftChainData.h"
+#include "activity/events/NewYearRedPacketDialogs.h"
 #include "activity/events/PawnShopData.h"
 #include "activity/events/PawnShopModule.h"
 #include "core/AgentModule.h"
 #include "game/DialogRegistry.h"
+#include "social/redpacket/RegionRedPacketData.h"
 
 namespace game {
 
@@ -23,6 +25,9 @@ void PawnShopWiring::Install() {
   s.variants.giftChainChanged = [] {
     const activity::GiftChainData* data = activity::GiftChainHelper::Data();
     return data && data->IsDirty();
+  };
+  social::RegionRedPacketHelper::newYearGetRedPacketLimit = [](std::int32_t seasonId) {
+    return activity::NewYearGetRedPacketDialog::GetRedPacketLimit(seasonId);
   };
 }
 

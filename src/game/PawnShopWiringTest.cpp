@@ -9,11 +9,13 @@
 #include "activity/events/PawnShopData.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityLinkGiftTable.h"
+#include "config/ActivityParameterTable.h"
 #include "config/ActivityPawnShopParameterTable.h"
 #include "core/AgentModule.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "platform/uitk/UIObjectFactory.h"
+#include "social/redpacket/RegionRedPacketData.h"
 
 namespace game {
 namespace {
@@ -35,7 +37,9 @@ TEST(PawnShopWiringTest, TheStartUpPreloadsTheNodesAndFillsTheStaminaDot) {
   EXPECT_TRUE(s.variants.giftChainAllRewardGot);
   EXPECT_TRUE(s.variants.giftChainHadFreeItem);
   EXPECT_TRUE(s.variants.giftChainChanged);
-  for (const char* name : {"PawnShopMainDialog", "PawnShopDealDialog", "PawnShopSettlementDialog", "PawnShopShelfDialog", "PawnShopNewspaperDialog", "GiftChainTemplate"}) {
+  EXPECT_TRUE(social::RegionRedPacketHelper::newYearGetRedPacketLimit);
+  for (const char* name : {"PawnShopMainDialog", "PawnShopDealDialog", "PawnShopSettlementDialog", "PawnShopShelfDialog", "PawnShopNewspaperDialog", "GiftChainTemplate",
+                           "NewYearSendRedPacketDialog", "NewYearRedPacketDownDialog", "NewYearGetRedPacketDialog", "NerwYearRedPacketRankDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   for (const char* url : {"ui://Activity1023_CarrotPawnshop/Unit_goodsIcon", "ui://Activity1023_CarrotPawnshop/Unit_goods",
@@ -79,6 +83,17 @@ TEST(PawnShopWiringTest, ALinkGiftPushReachesTheGiftChainSlots) {
   EXPECT_FALSE(s.variants.giftChainAllRewardGot(41));
   ASSERT_TRUE(bed.Deliver("LinkGiftNotify", R"({"isInit": false, "infoList": [{"TpltID": 1034, "Turn": 1, "ID": [1, 2]}]})"));
   EXPECT_TRUE(s.variants.giftChainAllRewardGot(41));
+}
+
+// The red packets' grab limit reads the season's NewYearGetRedPacketLimit; 0 without it.
+TEST(PawnShopWiringTest, TheNewYearGrabLimitComesFromTheSeasonsParameters) {
+  activity::ActivityTestBed bed({"testdata/server/activity.json"});
+  PawnShopWiring::Install();
+  bed.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n51,1035,1\n52,1036,1\n");
+  bed.Nested(51, &config::ActivitySeason::ActivityParameterTable, "sName,sValue\nstring,string\na,b\n,\nNewYearGetRedPacketLimit,5\n");
+  EXPECT_EQ(social::RegionRedPacketHelper::newYearGetRedPacketLimit(51), 5);
+  EXPECT_EQ(social::RegionRedPacketHelper::newYearGetRedPacketLimit(52), 0);
+  EXPECT_EQ(social::RegionRedPacketHelper::newYearGetRedPacketLimit(99), 0);
 }
 
 }  // namespace

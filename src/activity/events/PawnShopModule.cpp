@@ -2,6 +2,7 @@
 
 #include "activity/events/GiftChainData.h"
 #include "activity/events/GiftChainTemplate.h"
+#include "activity/events/NewYearRedPacketDialogs.h"
 #include "activity/events/PawnShopData.h"
 #include "activity/events/PawnShopDialogs.h"
 #include "activity/events/PawnShopMainDialog.h"
@@ -19,7 +20,11 @@ std::vector<ui::DialogType> PawnShopDialogTypes() {
           ui::MakeDialogType<PawnShopSettlementDialog>("PawnShopSettlementDialog"),
           ui::MakeDialogType<PawnShopShelfDialog>("PawnShopShelfDialog"),
           ui::MakeDialogType<PawnShopNewspaperDialog>("PawnShopNewspaperDialog"),
-          ui::MakeDialogType<GiftChainTemplate>("GiftChainTemplate")};
+          ui::MakeDialogType<GiftChainTemplate>("GiftChainTemplate"),
+          ui::MakeDialogType<NewYearSendRedPacketDialog>("NewYearSendRedPacketDialog"),
+          ui::MakeDialogType<NewYearRedPacketDownDialog>("NewYearRedPacketDownDialog"),
+          ui::MakeDialogType<NewYearGetRedPacketDialog>("NewYearGetRedPacketDialog"),
+          ui::MakeDialogType<NerwYearRedPacketRankDialog>("NerwYearRedPacketRankDialog")};
 }
 
 void RegisterPawnShopComponents() {
