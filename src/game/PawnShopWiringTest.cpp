@@ -39,7 +39,8 @@ TEST(PawnShopWiringTest, TheStartUpPreloadsTheNodesAndFillsTheStaminaDot) {
   EXPECT_TRUE(s.variants.giftChainChanged);
   EXPECT_TRUE(social::RegionRedPacketHelper::newYearGetRedPacketLimit);
   for (const char* name : {"PawnShopMainDialog", "PawnShopDealDialog", "PawnShopSettlementDialog", "PawnShopShelfDialog", "PawnShopNewspaperDialog", "GiftChainTemplate",
-                           "NewYearSendRedPacketDialog", "NewYearRedPacketDownDialog", "NewYearGetRedPacketDialog", "NerwYearRedPacketRankDialog"}) {
+                           "NewYearSendRedPacketDialog", "NewYearRedPacketDownDialog", "NewYearGetRedPacketDialog", "NerwYearRedPacketRankDialog",
+                           "CelebrationDialog", "CelebrationOpenBoxDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   for (const char* url : {"ui://Activity1023_CarrotPawnshop/Unit_goodsIcon", "ui://Activity1023_CarrotPawnshop/Unit_goods",

@@ -1,5 +1,6 @@
 #include "activity/events/PawnShopModule.h"
 
+#include "activity/events/CelebrationDialog.h"
 #include "activity/events/GiftChainData.h"
 #include "activity/events/GiftChainTemplate.h"
 #include "activity/events/NewYearRedPacketDialogs.h"
@@ -24,7 +25,9 @@ std::vector<ui::DialogType> PawnShopDialogTypes() {
           ui::MakeDialogType<NewYearSendRedPacketDialog>("NewYearSendRedPacketDialog"),
           ui::MakeDialogType<NewYearRedPacketDownDialog>("NewYearRedPacketDownDialog"),
           ui::MakeDialogType<NewYearGetRedPacketDialog>("NewYearGetRedPacketDialog"),
-          ui::MakeDialogType<NerwYearRedPacketRankDialog>("NerwYearRedPacketRankDialog")};
+          ui::MakeDialogType<NerwYearRedPacketRankDialog>("NerwYearRedPacketRankDialog"),
+          ui::MakeDialogType<CelebrationDialog>("CelebrationDialog"),
+          ui::MakeDialogType<CelebrationOpenBoxDialog>("CelebrationOpenBoxDialog")};
 }
 
 void RegisterPawnShopComponents() {
