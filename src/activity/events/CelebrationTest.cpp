@@ -10,6 +10,7 @@
 #include "activity/ActivityTemplateData.h"
 #include "activity/events/CelebrationDialog.h"
 #include "activity/events/PawnShopModule.h"
+#include "activity/events/PawnShopTestParts.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityLoopTable.h"
 #include "config/ClientParameterTable.h"
@@ -30,22 +31,16 @@
 namespace activity {
 namespace detail_CelebrationTest {
 
-constexpr std::int64_t kStart = 1750003200;
+using namespace detail_PawnShopTestParts;
 
 // Box 7701 (an activity box of drop group 900: guaranteed items 1 to 3, extra items 4 and 5),
-// ordinary gift 7702, compose items 7703 (10 pieces) and 7705 (Compose 0), timed select gift 7704.
+// ordinary gift 7702, compose items 7703 (10 shards a unit) and 7705 (Compose 0), timed select gift 7704.
 class CelebrationTest : public ::testing::Test {
  protected:
   CelebrationTest() : bed_({"testdata/server/activity.json", "testdata/server/pawnshop.json"}) {}
   void SetUp() override {
-    RegisterPawnShopComponents();
+    UseScreens(bed_, {"CelebrationDialog", "CelebrationOpenBoxDialog"}, {"ActivityCelebration", "Common"});
     item::UnitItem::Register("ui://Common/Unit_Item");
-    bed_.Home().UseDialogs(PawnShopDialogTypes());
-    for (const char* name : {"CelebrationDialog", "CelebrationOpenBoxDialog"}) {
-      ui::UITemplateRow& row = bed_.Home().Row(name);
-      row.Package = {"ActivityCelebration", "Common"};
-      row.Component = name;
-    }
     player::LoadCsvText(config::ItemTable::Instance(),
                         "ID,Name,Type,SubType,Value1,Values,Compose\nint32,string,int32,ItemSubType,int32,List<int32>,int32\na,b,c,d,e,f,g\n,,,,,,\n"
                         "1,Gold,1,0,0,,0\n2,Gem,1,0,0,,0\n3,Tea,1,0,0,,0\n4,Cake,1,0,0,,0\n5,Pie,1,0,0,,0\n"
@@ -58,9 +53,7 @@ class CelebrationTest : public ::testing::Test {
     bed_.Agent().Get<item::ItemData>();
     bed_.SetNow(kStart + 100);
     ASSERT_TRUE(bed_.LogIn());
-    const auto at = [](std::int64_t t) { return static_cast<std::uint32_t>(t); };
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = 61, .ActivityID = 1050, .StartTime = at(kStart), .EndTime = at(kStart + 86400), .ClosedTime = at(kStart + 2 * 86400)}},
-                                 true));
+    ASSERT_TRUE(PushDaySeason(bed_, 61, 1050));
     for (const char* name : {"ActivityCelebration", "Common"}) {
       ASSERT_TRUE(platform::UIPackage::AddPackageFromFile(std::string("testdata/ui/") + name + ".json")) << name;
     }
@@ -80,13 +73,11 @@ class CelebrationTest : public ::testing::Test {
   }
   template <class T>
   std::shared_ptr<T> Open(const char* name) {
-    auto task = ui::UIHelper::OpenDialog<T>(name);
-    bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
-    return task.IsCompleted() ? task.Result() : nullptr;
+    return OpenScreen<T>(bed_, name);
   }
   template <class T>
   std::shared_ptr<T> Find(const char* name) {
-    return std::dynamic_pointer_cast<T>(ui::UIDialogManager::Instance().GetDialog(name));
+    return FindScreen<T>(name);
   }
   std::size_t Uses() { return bed_.Sent<pbproto::ItemUseRequest>("ItemUseRequest").size(); }
 

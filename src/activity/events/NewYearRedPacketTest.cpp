@@ -10,6 +10,7 @@
 
 #include "activity/events/NewYearRedPacketDialogs.h"
 #include "activity/events/PawnShopModule.h"
+#include "activity/events/PawnShopTestParts.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ItemTable.h"
@@ -29,7 +30,7 @@
 namespace activity {
 namespace detail_NewYearRedPacketTest {
 
-constexpr std::int64_t kStart = 1750003200;
+using namespace detail_PawnShopTestParts;
 
 // Packet item 601 (OpenType 6) of activity 1035: Num 1000, Max 10, Wave 3, DrawMax 1; season 51
 // of that activity allows 5 grabs.
@@ -40,13 +41,8 @@ class NewYearRedPacketTest : public ::testing::Test {
     social::UnitHead::Register();
     social::RegisterRedPacketParts();
     widget::MoneyResItem::Register("ui://Common/MoneyItem");
-    RegisterPawnShopComponents();
-    bed_.Home().UseDialogs(PawnShopDialogTypes());
-    for (const char* name : {"NewYearSendRedPacketDialog", "NewYearRedPacketDownDialog", "NewYearGetRedPacketDialog"}) {
-      ui::UITemplateRow& row = bed_.Home().Row(name);
-      row.Package = {"ActivityNewYearRedPacket", "RegionRedPacket", "IconHead"};
-      row.Component = name;
-    }
+    UseScreens(bed_, {"NewYearSendRedPacketDialog", "NewYearRedPacketDownDialog", "NewYearGetRedPacketDialog"},
+               {"ActivityNewYearRedPacket", "RegionRedPacket", "IconHead"});
     player::LoadCsvText(config::RegionRedPacketTable::Instance(),
                         "ID,Name,Type,ActivityID,Desc,Wave,Num,Max,DrawMax\n"
                         "int32,string,RegionRedPacktType,int32,string,int32,int32,int32,int32\n"
@@ -73,10 +69,7 @@ class NewYearRedPacketTest : public ::testing::Test {
   }
   // Season 51 of the packets' activity, or only a season of another activity.
   void Season(bool running) {
-    const auto at = [](std::int64_t t) { return static_cast<std::uint32_t>(t); };
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = running ? 51 : 52, .ActivityID = running ? 1035 : 1099, .StartTime = at(kStart),
-                                   .EndTime = at(kStart + 86400), .ClosedTime = at(kStart + 2 * 86400)}},
-                                 true));
+    ASSERT_TRUE(running ? PushDaySeason(bed_, 51, 1035) : PushDaySeason(bed_, 52, 1099));
   }
   void Packet() {
     ASSERT_TRUE(bed_.Deliver("RegionRedPacketNotify", R"({"isInit": true, "infoList": [{"Uid": "ny-1", "RegionID": 1, "PlayerUid": "2002",
@@ -85,13 +78,11 @@ class NewYearRedPacketTest : public ::testing::Test {
   }
   template <class T>
   std::shared_ptr<T> Open(const char* name) {
-    auto task = ui::UIHelper::OpenDialog<T>(name);
-    bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
-    return task.IsCompleted() ? task.Result() : nullptr;
+    return OpenScreen<T>(bed_, name);
   }
   template <class T>
   std::shared_ptr<T> Find(const char* name) {
-    return std::dynamic_pointer_cast<T>(ui::UIDialogManager::Instance().GetDialog(name));
+    return FindScreen<T>(name);
   }
   static void Tap(platform::GObject* o) {
     ASSERT_NE(o, nullptr);

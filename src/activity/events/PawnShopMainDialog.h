@@ -54,7 +54,7 @@ class PawnShopTitle : public ui::UIObjectWrap<platform::GComponent> {
   std::shared_ptr<platform::GTweener> _float;
 };
 
-// The details of the piece on the counter: offered to the player or asked of them.
+// The details of the goods on the counter: offered to the player or asked of them.
 class PawnShopInformation : public ui::UIObjectWrap<platform::GComponent> {
  public:
   void DescribeFields(ui::BindFieldList& f) override;

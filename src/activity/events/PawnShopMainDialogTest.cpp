@@ -12,6 +12,7 @@
 #include "activity/events/PawnShopDialogs.h"
 #include "activity/events/PawnShopMainDialog.h"
 #include "activity/events/PawnShopModule.h"
+#include "activity/events/PawnShopTestParts.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityPawnShopItemBlindBoxTable.h"
 #include "config/ActivityPawnShopItemTrinketTable.h"
@@ -32,20 +33,15 @@
 namespace activity {
 namespace detail_PawnShopMainDialogTest {
 
-constexpr std::int64_t kStart = 1750003200;
+using namespace detail_PawnShopTestParts;
 constexpr const char* kGreeting = "Fine goods at fair prices so come in and see them all!";
 
 class PawnShopMainDialogTest : public ::testing::Test {
  protected:
   PawnShopMainDialogTest() : bed_({"testdata/server/activity.json", "testdata/server/pawnshop.json"}) {}
   void SetUp() override {
-    RegisterPawnShopComponents();
-    bed_.Home().UseDialogs(PawnShopDialogTypes());
-    for (const ui::DialogType& t : PawnShopDialogTypes()) {
-      ui::UITemplateRow& row = bed_.Home().Row(t.name);
-      row.Package = {"Activity1023_CarrotPawnshop"};
-      row.Component = t.name;
-    }
+    UseScreens(bed_, {"PawnShopMainDialog", "PawnShopDealDialog", "PawnShopSettlementDialog", "PawnShopShelfDialog", "PawnShopNewspaperDialog"},
+               {"Activity1023_CarrotPawnshop"});
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Activity1023_CarrotPawnshop.json"));
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n31,1023,1\n");
     bed_.Nested(31, &config::ActivitySeason::ActivityPawnShopParameterTable,
@@ -64,9 +60,7 @@ class PawnShopMainDialogTest : public ::testing::Test {
                         "Name,Content\nstring,string\nn,c\n,\nPawnShopTips4,seller: {0}\nPawnShopTips5,buyer: {0}\n");
     bed_.SetNow(kStart + 100);
     ASSERT_TRUE(bed_.LogIn());
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = 31, .ActivityID = 1023, .StartTime = static_cast<std::uint32_t>(kStart),
-                                   .EndTime = static_cast<std::uint32_t>(kStart + 86400), .ClosedTime = static_cast<std::uint32_t>(kStart + 2 * 86400)}},
-                                 true));
+    ASSERT_TRUE(PushDaySeason(bed_, 31, 1023));
     Data();
     PawnShopHelper::UseItemAuto = false;
   }
@@ -77,9 +71,7 @@ class PawnShopMainDialogTest : public ::testing::Test {
   }
   PawnShopData& Data() { return bed_.Agent().Get<PawnShopData>(); }
   std::shared_ptr<PawnShopMainDialog> Open() {
-    auto task = ui::UIHelper::OpenDialog<PawnShopMainDialog>("PawnShopMainDialog", std::any(std::int32_t{31}));
-    bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
-    return task.IsCompleted() ? task.Result() : nullptr;
+    return OpenScreen<PawnShopMainDialog>(bed_, "PawnShopMainDialog", std::any(std::int32_t{31}));
   }
   void Stamina(int value) {
     ASSERT_TRUE(bed_.Push("PawnShopStaminaNotify", R"({"TplId": 31, "Stamina": )" + std::to_string(value) + R"(, "StaminaNextRecovery": 0})"));
@@ -123,7 +115,7 @@ TEST_F(PawnShopMainDialogTest, AVisitGoesFromTheIdleCounterThroughTheHaggleToIts
   EXPECT_FALSE(screen->_title->_txtFavorability2->Visible()) << "a first merchant shows without the float";
   EXPECT_EQ(screen->_title->_txtName->Text(), "seller: pedlar");
   EXPECT_EQ(screen->_info->_txtName->Text(), "Vase");
-  EXPECT_FALSE(screen->_info->_txtDetail->Visible()) << "not a piece of the shelf";
+  EXPECT_FALSE(screen->_info->_txtDetail->Visible()) << "not an item of the shelf";
   // The greeting is typed out and shows whole at the end of its tween, however long it is.
   bed_.Loop().StepUntil([&] { return screen->_talk->Text() == kGreeting; });
   EXPECT_EQ(screen->_talk->Text(), kGreeting);
@@ -146,7 +138,7 @@ TEST_F(PawnShopMainDialogTest, AVisitGoesFromTheIdleCounterThroughTheHaggleToIts
   EXPECT_EQ(Page(screen), 3);
   EXPECT_TRUE(IsOpen("PawnShopDealDialog"));
   EXPECT_EQ(screen->_btnAccept2->GetController("Options")->SelectedIndex(), 3) << "patience 0";
-  EXPECT_TRUE(screen->_info->_txtDetail->Visible()) << "the piece bought is on the shelf now";
+  EXPECT_TRUE(screen->_info->_txtDetail->Visible()) << "the item bought is on the shelf now";
   EXPECT_EQ(screen->_money->num->Text(), player::UITextHelper::GetFight(std::int64_t{18300}));
 
   Tap(screen->_btnAccept2);
