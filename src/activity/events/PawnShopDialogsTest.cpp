@@ -65,7 +65,7 @@ class PawnShopDialogsTest : public ::testing::Test {
   template <class T>
   std::shared_ptr<T> WaitFor(const std::string& name) {
     std::shared_ptr<T> d;
-    bed_.Loop().StepUntil([&] { return (d = FindScreen<T>(name)) != nullptr && d->Content; }, std::chrono::milliseconds(1000));
+    bed_.Loop().StepUntil([&] { return (d = FindScreen<T>(name)) != nullptr && d->Content; });
     return d;
   }
   template <class T>

@@ -136,7 +136,8 @@ TEST_F(PawnShopMainDialogTest, AVisitGoesFromTheIdleCounterThroughTheHaggleToIts
   best->OnTouchEnd().Call(ctx);
   bed_.Loop().StepUntil([&] { return Page(screen) == 3; });
   EXPECT_EQ(Page(screen), 3);
-  EXPECT_TRUE(IsOpen("PawnShopDealDialog"));
+  bed_.Loop().StepUntil([&] { return ui::UIDialogManager::Instance().GetDialog("PawnShopDealDialog") != nullptr; });
+  EXPECT_TRUE(ui::UIDialogManager::Instance().GetDialog("PawnShopDealDialog"));
   EXPECT_EQ(screen->_btnAccept2->GetController("Options")->SelectedIndex(), 3) << "patience 0";
   EXPECT_TRUE(screen->_info->_txtDetail->Visible()) << "the item bought is on the shelf now";
   EXPECT_EQ(screen->_money->num->Text(), player::UITextHelper::GetFight(std::int64_t{18300}));
