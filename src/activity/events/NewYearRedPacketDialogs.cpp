@@ -7,6 +7,7 @@
 #include "config/RegionRedPacketTable.h"
 #include "core/GameAgentBase.h"
 #include "data/ClientParameterFields.h"
+#include "platform/tasks/Delay.h"
 #include "player/PlayerValueData.h"
 #include "widget/GTweenerTool.h"
 #include "widget/MoneyResWidget.h"
@@ -18,6 +19,25 @@ namespace detail_NewYearRedPacketDialogs {
 constexpr std::int32_t kDiamond = 1;
 
 }  // namespace detail_NewYearRedPacketDialogs
+
+void NewYearRedPacketDownDialog::InitComponent() {
+  if (!_bgGraph) return;
+  _bgGraph->OnClick().Clear();
+  _bgGraph->OnClick().Add([this](platform::EventContext&) { OnGrabTap(); });
+}
+
+void NewYearRedPacketDownDialog::OnGrabTap() {
+  if (!isCanGet || !redPacketInfo) return;
+  isCanGet = false;
+  const std::string uid = redPacketInfo->Uid;
+  Close();
+  [](std::string uid) -> platform::Task<> {
+    co_await platform::Yield();
+    if (core::GameAgentBase* agent = core::GameAgentBase::Default())
+      social::RegionRedPacketHelper::RequestRegionPacket(*agent, pbproto::RegionRedPacketReqType::RegionRedPacketReqDraw, uid);
+  }(uid)
+      .Forget();
+}
 
 std::int32_t NewYearGetRedPacketDialog::GetRedPacketLimit(std::int32_t seasonId) {
   const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(seasonId);

@@ -23,10 +23,13 @@ class NewYearSendRedPacketDialog : public social::RegionSendRedPacketDialog, pub
   void Assign(std::int32_t itemId) override { RegionSendRedPacketDialog::Assign(itemId); }
 };
 
-// The pop-up of a live new-year packet: grabbable after two seconds.
+// The pop-up of a live new-year packet: grabbable after two seconds; the tap closes it and the
+// grab goes one frame later.
 class NewYearRedPacketDownDialog : public social::RegionRedPacketDownDialog {
  public:
   std::string BindClassName() const override { return "NewYearRedPacketDownDialog"; }
+  void InitComponent() override;
+  void OnGrabTap();
 };
 
 // The result of a successful grab with the grabbers and the flying diamonds.

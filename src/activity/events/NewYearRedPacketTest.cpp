@@ -105,6 +105,9 @@ TEST_F(NewYearRedPacketTest, AGrabOpensTheResultWithTheSeasonsGrabCount) {
   Tap(down->_bgGraph);
   bed_.Loop().StepFrames(130);  // past 2 s
   Tap(down->_bgGraph);
+  Tap(down->_bgGraph);  // a second tap grabs nothing more
+  bed_.Loop().StepFrames(1);
+  EXPECT_EQ(Find<NewYearRedPacketDownDialog>("NewYearRedPacketDownDialog"), nullptr) << "the tap closes the pop-up";
   std::shared_ptr<NewYearGetRedPacketDialog> result;
   bed_.Loop().StepUntil([&] { return (result = Find<NewYearGetRedPacketDialog>("NewYearGetRedPacketDialog")) && result->_num->Text() == "300/1200"; });
   ASSERT_TRUE(result);
