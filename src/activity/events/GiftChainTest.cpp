@@ -15,16 +15,20 @@
 #include "activity/events/GiftChainTemplate.h"
 #include "activity/events/PawnShopModule.h"
 #include "activity/testing/ActivityTestBed.h"
+#include "commerce/MonthCardData.h"
+#include "commerce/PayInfoData.h"
 #include "config/ActivityLinkGiftTable.h"
 #include "config/ActivityLoopTable.h"
 #include "config/ActivitySystemUnlockTable.h"
 #include "config/PayStoreTable.h"
 #include "config/SystemTipTable.h"
 #include "net/messages/activity.pb.h"
+#include "net/messages/pay.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
+#include "widget/UnitConsumeAsset.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
 
@@ -69,6 +73,8 @@ class GiftChainTest : public ::testing::Test {
                                   {.ID = 43, .ActivityID = 1034, .Turn = 3, .StartTime = at(kStart - 9000), .EndTime = at(kStart - 5000), .ClosedTime = at(kStart - 10)}},
                                  true));
     Data();
+    bed_.Agent().Get<commerce::MonthCardData>();
+    bed_.Agent().Get<commerce::PayInfoData>();
     ActivityTemplateData::ActivitySeasonId = 41;
   }
   void TearDown() override {
@@ -163,6 +169,16 @@ TEST_F(GiftChainTest, ThePageShowsTheChainAndAFreeClaimComesBackAsAPush) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].TpltID, 1034);
   EXPECT_EQ(sent[0].Turn, 1);
+
+  // Gift 3 is bought with cash: the pay start goes, the gift stays open until the pushes.
+  Cell(page, 2)->_buyBtn->Content()->FireClick();
+  bed_.Loop().StepUntil([&] { return !bed_.Sent<pbproto::PayStartRequest>("PayStartRequest").empty(); });
+  const auto pays = bed_.Sent<pbproto::PayStartRequest>("PayStartRequest");
+  ASSERT_EQ(pays.size(), 1u);
+  EXPECT_EQ(pays[0].goodsID, "g3");
+  EXPECT_EQ(pays[0].payType, pbproto::PayType::PayDefault);
+  EXPECT_EQ(Cell(page, 2)->_state->SelectedIndex(), 0);
+  EXPECT_EQ(bed_.Sent<pbproto::PlayerLinkGiftRequest>("PlayerLinkGiftRequest").size(), 1u) << "a paid gift sends no claim";
 
   platform::GObject* right = page->_right;
   right->OnClick().Call(ctx);
