@@ -1,10 +1,13 @@
 #include "game/PawnShopWiring.h"
 
 #include "activity/ActivityServices.h"
+#include "activity/events/GiftChainData.h"
+#include "activity/events/NewYearRedPacketDialogs.h"
 #include "activity/events/PawnShopData.h"
 #include "activity/events/PawnShopModule.h"
 #include "core/AgentModule.h"
 #include "game/DialogRegistry.h"
+#include "social/redpacket/RegionRedPacketData.h"
 
 namespace game {
 
@@ -16,6 +19,15 @@ void PawnShopWiring::Install() {
   s.combined.pawnShopStaminaFull = [](std::int32_t seasonId) {
     const activity::PawnShopData* data = activity::PawnShopHelper::Data();
     return data && data->Stamina >= activity::PawnShopHelper::StaminaMax(seasonId);
+  };
+  s.variants.giftChainAllRewardGot = [](std::int32_t seasonId) { return activity::GiftChainHelper::AllRewardGot(seasonId); };
+  s.variants.giftChainHadFreeItem = [](std::int32_t seasonId) { return activity::GiftChainHelper::HadFreeItem(seasonId); };
+  s.variants.giftChainChanged = [] {
+    const activity::GiftChainData* data = activity::GiftChainHelper::Data();
+    return data && data->IsDirty();
+  };
+  social::RegionRedPacketHelper::newYearGetRedPacketLimit = [](std::int32_t seasonId) {
+    return activity::NewYearGetRedPacketDialog::GetRedPacketLimit(seasonId);
   };
 }
 

@@ -254,8 +254,8 @@ const config::ActivityPawnShopTabloidItem* PawnShopHelper::GetActivityPawnShopTa
 const pbproto::PawnShopInventoryItem* PawnShopHelper::GetStoreItem(const std::string& uid) {
   const PawnShopData* data = Data();
   if (uid.empty() || !data) return nullptr;
-  for (const pbproto::PawnShopInventoryItem& piece : data->Items()) {
-    if (piece.UID == uid) return &piece;
+  for (const pbproto::PawnShopInventoryItem& stored : data->Items()) {
+    if (stored.UID == uid) return &stored;
   }
   return nullptr;
 }

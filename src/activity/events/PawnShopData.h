@@ -1,5 +1,5 @@
 // The pawn shop: a season activity in which the player spends stamina to call merchants to the
-// counter and haggles with them, buys blind boxes and sells the pieces kept on the shelf. The
+// counter and haggles with them, buys blind boxes and sells the goods kept on the shelf. The
 // server decides every outcome; PawnShopData keeps what it pushes (the merchant, the goods on the
 // counter, the trade options, the shelf and funds, the last closed deal, stamina and newspaper),
 // and PawnShopHelper sends the player's choices and reads the season's pawn-shop tables.

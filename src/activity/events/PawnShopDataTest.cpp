@@ -201,7 +201,7 @@ TEST_F(PawnShopDataTest, GoodsRecordsReadTheSeasonsTables) {
   stored.Weight = 40;
   info = PawnShopHelper::GetGoodsInfo(&stored);
   EXPECT_EQ(info.Name, "Vase");
-  EXPECT_EQ(info.Price, 0) << "a stored piece's price is not carried";
+  EXPECT_EQ(info.Price, 0) << "a stored item's price is not carried";
   EXPECT_EQ(info.Weight, 40);
   EXPECT_EQ(PawnShopHelper::GetGoodsInfo(nullptr).Name, "");
 

@@ -1,6 +1,6 @@
 // The pawn shop's small dialogs and goods widgets: the deal dialog announces a closed trade, the
 // settlement dialog plays the opening of a bought blind box and then shows the figure found, the
-// shelf lists the pieces the player keeps with the details of the chosen one, and the newspaper
+// shelf lists the goods the player keeps with the details of the chosen one, and the newspaper
 // shows the market news. Closing a deal or settlement dialog lets a waiting newspaper open.
 //
 //   activity::PawnShopHelper::OpenSettlement();   // the deal or the settlement dialog
@@ -134,7 +134,7 @@ class PawnShopSettlementDialog : public ui::UIDialog {
 
 class PawnShopShelfDialog : public ui::UIDialog {
  public:
-  // args: the UID of the piece to select first (a std::string), or none.
+  // args: the UID of the shelf item to select first (a std::string), or none.
   void OnCreate(const Args& args) override;
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "PawnShopShelfDialog"; }
@@ -161,7 +161,7 @@ class PawnShopShelfDialog : public ui::UIDialog {
   platform::GButton* _close = nullptr;
   std::string _tarUid;
   std::vector<pbproto::PawnShopInventoryItem> _pawnShopItems;
-  // The piece whose details show; -1 for none.
+  // The shelf item whose details show; -1 for none.
   int _selected = -1;
 };
 

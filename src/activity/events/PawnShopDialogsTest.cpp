@@ -11,6 +11,7 @@
 #include "activity/events/PawnShopData.h"
 #include "activity/events/PawnShopDialogs.h"
 #include "activity/events/PawnShopModule.h"
+#include "activity/events/PawnShopTestParts.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityPawnShopConditionTable.h"
 #include "config/ActivityPawnShopItemFigureTable.h"
@@ -30,19 +31,14 @@
 namespace activity {
 namespace detail_PawnShopDialogsTest {
 
-constexpr std::int64_t kStart = 1750003200;
+using namespace detail_PawnShopTestParts;
 
 class PawnShopDialogsTest : public ::testing::Test {
  protected:
   PawnShopDialogsTest() : bed_({"testdata/server/activity.json", "testdata/server/pawnshop.json"}) {}
   void SetUp() override {
-    RegisterPawnShopComponents();
-    bed_.Home().UseDialogs(PawnShopDialogTypes());
-    for (const ui::DialogType& t : PawnShopDialogTypes()) {
-      ui::UITemplateRow& row = bed_.Home().Row(t.name);
-      row.Package = {"Activity1023_CarrotPawnshop"};
-      row.Component = t.name;
-    }
+    UseScreens(bed_, {"PawnShopDealDialog", "PawnShopSettlementDialog", "PawnShopShelfDialog", "PawnShopNewspaperDialog"},
+               {"Activity1023_CarrotPawnshop"});
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Activity1023_CarrotPawnshop.json"));
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n31,1023,1\n");
     bed_.Nested(31, &config::ActivitySeason::ActivityPawnShopItemTrinketTable,
@@ -57,9 +53,7 @@ class PawnShopDialogsTest : public ::testing::Test {
                         "Name,Content\nstring,string\nn,c\n,\nPawnShopTips1,bought for {0}: {1}\nPawnShopTips2,sold {0} for {1}\n");
     bed_.SetNow(kStart + 100);
     ASSERT_TRUE(bed_.LogIn());
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = 31, .ActivityID = 1023, .StartTime = static_cast<std::uint32_t>(kStart),
-                                   .EndTime = static_cast<std::uint32_t>(kStart + 86400), .ClosedTime = static_cast<std::uint32_t>(kStart + 2 * 86400)}},
-                                 true));
+    ASSERT_TRUE(PushDaySeason(bed_, 31, 1023));
     Data();
     PawnShopHelper::ActSeasonId = 31;
   }
@@ -69,20 +63,14 @@ class PawnShopDialogsTest : public ::testing::Test {
   }
   PawnShopData& Data() { return bed_.Agent().Get<PawnShopData>(); }
   template <class T>
-  std::shared_ptr<T> Find(const std::string& name) {
-    return std::dynamic_pointer_cast<T>(ui::UIDialogManager::Instance().GetDialog(name));
-  }
-  template <class T>
   std::shared_ptr<T> WaitFor(const std::string& name) {
     std::shared_ptr<T> d;
-    bed_.Loop().StepUntil([&] { return (d = Find<T>(name)) != nullptr && d->Content; }, std::chrono::milliseconds(1000));
+    bed_.Loop().StepUntil([&] { return (d = FindScreen<T>(name)) != nullptr && d->Content; });
     return d;
   }
   template <class T>
   std::shared_ptr<T> Open(const std::string& name, std::any args = {}) {
-    auto task = ui::UIHelper::OpenDialog<T>(name, std::move(args));
-    bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
-    return task.IsCompleted() ? task.Result() : nullptr;
+    return OpenScreen<T>(bed_, name, std::move(args));
   }
   bool IsOpen(const std::string& name) {
     bed_.Loop().StepFrames(2);
@@ -199,7 +187,7 @@ TEST_F(PawnShopDialogsTest, ASettlementWithoutAnimationClosesAfterTenSeconds) {
   EXPECT_FALSE(Data().IsOpenningSell);
 }
 
-TEST_F(PawnShopDialogsTest, TheShelfSelectsItsFirstPieceAndShowsItsDetails) {
+TEST_F(PawnShopDialogsTest, TheShelfSelectsItsFirstItemAndShowsItsDetails) {
   Shelf();
   const struct {
     std::string uid;
@@ -236,7 +224,7 @@ TEST_F(PawnShopDialogsTest, AnEmptyShelfShowsTheEmptyPageAndSelectsNothing) {
   EXPECT_EQ(shelf->_c2->SelectedIndex(), 1);
   EXPECT_EQ(shelf->_list->NumChildren(), 0);
   EXPECT_EQ(shelf->_selected, -1);
-  Shelf();  // a push while open lists the pieces, selection as it was
+  Shelf();  // a push while open lists the goods, selection as it was
   bed_.Loop().StepFrames(2);
   EXPECT_EQ(shelf->_list->NumChildren(), 2);
   EXPECT_EQ(shelf->_c2->SelectedIndex(), 0);

@@ -1,0 +1,222 @@
+// The pawn shop's play screen on the activity test bed against the local game server
+// (testdata/server/pawnshop.json), played as a player does: a visit from the idle counter through
+// the haggle and the closed deal to the end, the blind-box choice, the start with and without the
+// automatic stamina switch, and the screen's own close at the shop's end time.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+
+#include "activity/events/PawnShopData.h"
+#include "activity/events/PawnShopDialogs.h"
+#include "activity/events/PawnShopMainDialog.h"
+#include "activity/events/PawnShopModule.h"
+#include "activity/events/PawnShopTestParts.h"
+#include "activity/testing/ActivityTestBed.h"
+#include "config/ActivityPawnShopItemBlindBoxTable.h"
+#include "config/ActivityPawnShopItemTrinketTable.h"
+#include "config/ActivityPawnShopMerchantTable.h"
+#include "config/ActivityPawnShopMerchantTypeTable.h"
+#include "config/ActivityPawnShopParameterTable.h"
+#include "config/SystemTipTable.h"
+#include "net/messages/item.pb.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/UIPackage.h"
+#include "player/UITextHelper.h"
+#include "player/testing/PlayerTestBed.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+#include "widget/MoneyResWidget.h"
+
+namespace activity {
+namespace detail_PawnShopMainDialogTest {
+
+using namespace detail_PawnShopTestParts;
+constexpr const char* kGreeting = "Fine goods at fair prices so come in and see them all!";
+
+class PawnShopMainDialogTest : public ::testing::Test {
+ protected:
+  PawnShopMainDialogTest() : bed_({"testdata/server/activity.json", "testdata/server/pawnshop.json"}) {}
+  void SetUp() override {
+    UseScreens(bed_, {"PawnShopMainDialog", "PawnShopDealDialog", "PawnShopSettlementDialog", "PawnShopShelfDialog", "PawnShopNewspaperDialog"},
+               {"Activity1023_CarrotPawnshop"});
+    ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Activity1023_CarrotPawnshop.json"));
+    bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n31,1023,1\n");
+    bed_.Nested(31, &config::ActivitySeason::ActivityPawnShopParameterTable,
+                "sName,sValue\nstring,string\na,b\n,\nStaminaCost,2\nStaminaRecover,\"300;1;120\"\nStaminaItemID,8109\n"
+                "StaminaItemUseNum,1\nCloseAheadTime,3600\n");
+    bed_.Nested(31, &config::ActivitySeason::ActivityPawnShopItemTrinketTable,
+                "ID,Name,Icon,BigIcon,Desc\nint32,string,string,string,string\na,b,c,d,e\n,,,,\n1,Vase,ui://P/vase,ui://P/vaseBig,old\n");
+    bed_.Nested(31, &config::ActivitySeason::ActivityPawnShopItemBlindBoxTable,
+                "ID,Name,Icon,Desc\nint32,string,string,string\na,b,c,d\n,,,\n5,Red box,ui://P/red,a red box\n6,Blue box,ui://P/blue,a blue box\n");
+    bed_.Nested(31, &config::ActivitySeason::ActivityPawnShopMerchantTable,
+                "ID,Model,Talk\nint32,string,string\na,b,c\n,,\n7,Role_Fox,hello\n8,Role_Cat,meow\n");
+    bed_.Nested(31, &config::ActivitySeason::ActivityPawnShopMerchantTypeTable,
+                std::string("ID,SellerType,BuyerType,Talk1,Talk2\nint32,string,string,string,string\na,b,c,d,e\n,,,,\n1,pedlar,collector,") +
+                    kGreeting + ",I want it\n2,pedlar,collector,boxes!,\n");
+    player::LoadCsvText(config::SystemTipTable::Instance(),
+                        "Name,Content\nstring,string\nn,c\n,\nPawnShopTips4,seller: {0}\nPawnShopTips5,buyer: {0}\n");
+    bed_.SetNow(kStart + 100);
+    ASSERT_TRUE(bed_.LogIn());
+    ASSERT_TRUE(PushDaySeason(bed_, 31, 1023));
+    Data();
+    PawnShopHelper::UseItemAuto = false;
+  }
+  void TearDown() override {
+    PawnShopHelper::ActSeasonId = 0;
+    PawnShopHelper::UseItemAuto = false;
+    config::SystemTipTable::Instance().Unload();
+  }
+  PawnShopData& Data() { return bed_.Agent().Get<PawnShopData>(); }
+  std::shared_ptr<PawnShopMainDialog> Open() {
+    return OpenScreen<PawnShopMainDialog>(bed_, "PawnShopMainDialog", std::any(std::int32_t{31}));
+  }
+  void Stamina(int value) {
+    ASSERT_TRUE(bed_.Push("PawnShopStaminaNotify", R"({"TplId": 31, "Stamina": )" + std::to_string(value) + R"(, "StaminaNextRecovery": 0})"));
+    bed_.Loop().StepUntil([&] { return Data().Stamina == value; });
+  }
+  bool IsOpen(const std::string& name) {
+    bed_.Loop().StepFrames(2);
+    return ui::UIDialogManager::Instance().GetDialog(name) != nullptr;
+  }
+  int Page(const std::shared_ptr<PawnShopMainDialog>& screen) { return screen->_stage->SelectedIndex(); }
+  std::vector<pbproto::PawnShopRequest> Requests() { return bed_.Sent<pbproto::PawnShopRequest>("PawnShopRequest"); }
+  void Tap(platform::GButton* button) {
+    platform::EventContext ctx;
+    button->OnClick().Call(ctx);
+  }
+
+  ActivityTestBed bed_;
+};
+
+TEST_F(PawnShopMainDialogTest, AVisitGoesFromTheIdleCounterThroughTheHaggleToItsEnd) {
+  Stamina(10);
+  auto screen = Open();
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(PawnShopHelper::ActSeasonId, 31);
+  EXPECT_EQ(Page(screen), 0);
+  EXPECT_EQ(screen->_staminanum->Text(), "10/120");
+  EXPECT_TRUE(screen->_cd->Visible());
+  EXPECT_EQ(screen->_txtCost->Text(), "2");
+  EXPECT_EQ(screen->_endTime, kStart + 86400 - 3600);
+
+  Tap(screen->_btnStart);
+  bed_.Loop().StepUntil([&] { return Page(screen) == 1; });
+  ASSERT_EQ(Page(screen), 1);
+  EXPECT_EQ(screen->_staminanum->Text(), "8/120");
+  ASSERT_EQ(screen->_list->NumChildren(), 3);
+  auto* lowest = dynamic_cast<PawnShopListItem*>(screen->_list->GetChildAt(0));
+  ASSERT_TRUE(lowest);
+  EXPECT_EQ(lowest->_txtRate->Text(), "12.34%") << "floored to two decimals";
+  EXPECT_EQ(lowest->_txtFavoribility->Text(), "-3");
+  EXPECT_EQ(screen->_title->_txtFavorability->Text(), "5");
+  EXPECT_FALSE(screen->_title->_txtFavorability2->Visible()) << "a first merchant shows without the float";
+  EXPECT_EQ(screen->_title->_txtName->Text(), "seller: pedlar");
+  EXPECT_EQ(screen->_info->_txtName->Text(), "Vase");
+  EXPECT_FALSE(screen->_info->_txtDetail->Visible()) << "not an item of the shelf";
+  // The greeting is typed out and shows whole at the end of its tween, however long it is.
+  bed_.Loop().StepUntil([&] { return screen->_talk->Text() == kGreeting; });
+  EXPECT_EQ(screen->_talk->Text(), kGreeting);
+
+  // A tap on the lowest option haggles: patience falls from 5 to 3, floating -2 first.
+  platform::EventContext ctx;
+  lowest->OnTouchEnd().Call(ctx);
+  bed_.Loop().StepUntil([&] { return screen->_title->_txtFavorability2->Visible(); });
+  EXPECT_EQ(screen->_title->_txtFavorability2->Text(), "-2");
+  EXPECT_EQ(screen->_title->_txtFavorability->Text(), "5");
+  bed_.Loop().StepUntil([&] { return screen->_title->_txtFavorability->Text() == "3"; });
+  EXPECT_FALSE(screen->_title->_txtFavorability2->Visible());
+  ASSERT_EQ(screen->_list->NumChildren(), 2);
+
+  // The best option closes the deal: the deal dialog and the end page.
+  auto* best = dynamic_cast<PawnShopListItem*>(screen->_list->GetChildAt(1));
+  ASSERT_TRUE(best);
+  best->OnTouchEnd().Call(ctx);
+  bed_.Loop().StepUntil([&] { return Page(screen) == 3; });
+  EXPECT_EQ(Page(screen), 3);
+  bed_.Loop().StepUntil([&] { return ui::UIDialogManager::Instance().GetDialog("PawnShopDealDialog") != nullptr; });
+  EXPECT_TRUE(ui::UIDialogManager::Instance().GetDialog("PawnShopDealDialog"));
+  EXPECT_EQ(screen->_btnAccept2->GetController("Options")->SelectedIndex(), 3) << "patience 0";
+  EXPECT_TRUE(screen->_info->_txtDetail->Visible()) << "the item bought is on the shelf now";
+  EXPECT_EQ(screen->_money->num->Text(), player::UITextHelper::GetFight(std::int64_t{18300}));
+
+  Tap(screen->_btnAccept2);
+  bed_.Loop().StepUntil([&] { return Page(screen) == 0; });
+  EXPECT_EQ(Page(screen), 0);
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 4u);
+  EXPECT_EQ(sent[1].ReqID(), 1);
+  EXPECT_EQ(sent[1].UID(), "t-1");
+  EXPECT_EQ(sent[2].ReqID(), 3);
+  EXPECT_EQ(sent[3].ReqType, pbproto::PawnShopRequestType::PawnShopTradeOptionType_End);
+}
+
+TEST_F(PawnShopMainDialogTest, ABlindBoxIsChosenThenOpened) {
+  ASSERT_TRUE(bed_.Deliver("PawnShopMainNotify", R"({"BidCount": 0, "GameState": {"Money": 1, "Round": 1},
+      "Merchant": {"ID": 2, "Type": "PawnShopMerchant_Seller", "CurrentPatience": 4, "ClientId": 8},
+      "Item": [{"ID": 5, "Type": "PawnShopItemType_BlindBoxes", "CurrentQuality": 1, "CurrentCondition": 1, "CurrentPrice": 600, "UID": "b-1", "Weight": 0},
+               {"ID": 6, "Type": "PawnShopItemType_BlindBoxes", "CurrentQuality": 1, "CurrentCondition": 1, "CurrentPrice": 700, "UID": "b-2", "Weight": 0}]})"));
+  auto screen = Open();
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(Page(screen), 2);
+  EXPECT_FALSE(screen->_btnAccept->Visible());
+  EXPECT_EQ(screen->_goods3->_c1->SelectedIndex(), 1) << "boxes show their price";
+  Tap(screen->_btnAccept);  // nothing chosen: nothing sent
+  platform::EventContext ctx;
+  screen->_goods3->OnClick().Call(ctx);
+  EXPECT_EQ(screen->_selectBlindBoxId, 2);
+  EXPECT_EQ(screen->_goods3->_pick->SelectedIndex(), 1);
+  EXPECT_EQ(screen->_goods2->_pick->SelectedIndex(), 0);
+  EXPECT_TRUE(screen->_btnAccept->Visible());
+  EXPECT_EQ(dynamic_cast<platform::GTextField*>(screen->_btnAccept->GetChild("desc"))->Text(), "a blue box");
+  Tap(screen->_btnAccept);
+  auto settlement = std::shared_ptr<PawnShopSettlementDialog>();
+  bed_.Loop().StepUntil([&] {
+    settlement = std::dynamic_pointer_cast<PawnShopSettlementDialog>(ui::UIDialogManager::Instance().GetDialog("PawnShopSettlementDialog"));
+    return settlement != nullptr;
+  });
+  EXPECT_TRUE(settlement) << "a box bought from a seller opens the settlement";
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].ReqID(), 0);
+  EXPECT_EQ(sent[0].UID(), "b-2");
+}
+
+// The start without enough stamina: the switch off still asks the server; the switch on with a
+// stamina item held sends only the item use, and the start follows its stamina push.
+TEST_F(PawnShopMainDialogTest, TheStaminaSwitchDecidesWhatAShortStartSends) {
+  Stamina(1);
+  auto screen = Open();
+  ASSERT_TRUE(screen);
+  EXPECT_FALSE(screen->_btnAuto->Selected());
+  Tap(screen->_btnStart);
+  bed_.Loop().StepUntil([&] { return Requests().size() == 1; });
+  EXPECT_EQ(Requests().size(), 1u);
+  EXPECT_TRUE(bed_.Sent<pbproto::ItemUseRequest>("ItemUseRequest").empty());
+
+  ASSERT_TRUE(bed_.Deliver("PawnShopMainNotify", R"({"BidCount": 0, "GameState": {"Money": 1, "Round": 1}})"));
+  Stamina(1);
+  ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "tea-1", "ItemID": 8109, "Num": 3, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
+  screen->_btnAuto->SetSelected(true);  // switched on and confirmed
+  Tap(screen->_btnStart);
+  EXPECT_TRUE(PawnShopHelper::UseItemAuto) << "the item use waits for its stamina push";
+  bed_.Loop().StepUntil([&] { return Requests().size() == 2; });
+  ASSERT_EQ(Requests().size(), 2u) << "the start after the stamina push";
+  EXPECT_EQ(Requests()[1].ReqType, pbproto::PawnShopRequestType::PawnShopTradeOptionType_Start);
+  EXPECT_EQ(bed_.Sent<pbproto::ItemUseRequest>("ItemUseRequest").size(), 1u);
+  EXPECT_FALSE(PawnShopHelper::UseItemAuto);
+}
+
+TEST_F(PawnShopMainDialogTest, TheScreenClosesItselfAtTheShopsEndTime) {
+  auto screen = Open();
+  ASSERT_TRUE(screen);
+  bed_.SetNow(kStart + 86400 - 3601);
+  EXPECT_TRUE(IsOpen("PawnShopMainDialog"));
+  bed_.SetNow(kStart + 86400 - 3600);
+  EXPECT_FALSE(IsOpen("PawnShopMainDialog"));
+}
+
+}  // namespace detail_PawnShopMainDialogTest
+}  // namespace activity
