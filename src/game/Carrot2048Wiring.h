@@ -1,4 +1,5 @@
-// The 2048 board in the start-up: its state node in the game's module, and the board entry's
+// The 2048 board in the start-up: its state node in the game's module, its screens (the carrot
+// book and the score board) by row name with its package's component classes, and the board entry's
 // question whether a new game waits (ActivityServices.combined.boardHasNewGame, asked by the
 // board-game entries from 22:00 on).
 //

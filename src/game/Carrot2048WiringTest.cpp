@@ -9,6 +9,7 @@
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
 #include "core/testing/LogCapture.h"
+#include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "net/TimeHelper.h"
 
@@ -27,6 +28,8 @@ TEST(Carrot2048WiringTest, TheStartUpMakesTheBoardNodeAndFillsTheNewGameQuestion
   EXPECT_EQ(agent->Get<activity::Carrot2048Data>().SelectCost, 1);
   ASSERT_TRUE(activity::ActivityServices::Get().combined.boardHasNewGame);
   EXPECT_FALSE(activity::ActivityServices::Get().combined.boardHasNewGame());
+  EXPECT_TRUE(DialogRegistry::Has("Carrot2048BookDialog"));
+  EXPECT_TRUE(DialogRegistry::Has("Carrot2048ScoreBoardDialog"));
 }
 
 // Over the local game server: after 22:00 a board the server marks new lifts the board entry's

@@ -288,7 +288,7 @@ void GameStartup::Install() {
   CampSkinsWiring::Install();  // the visits to other bases and the profile's visit button
   HomeTabsWiring::Install();  // the world tab, the event feed, the cross-server list, combat records and the new-year monster page
   ArenaWiring::Install();  // the arena node, its entry facts, the world tab's arena times, the chat turn and the fight rewards
-  Carrot2048Wiring::Install();  // the 2048 board's node and the board entry's new-game question
+  Carrot2048Wiring::Install();  // the 2048 board's node, its screens and the board entry's new-game question
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.
