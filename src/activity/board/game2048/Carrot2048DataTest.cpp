@@ -154,6 +154,15 @@ TEST_F(Carrot2048DataTest, ABoardPushReplacesTheBoardsItLists) {
   EXPECT_TRUE(log.Count(core::LogLevel::Error, "Carrot2048Info not found for index: 9") > 0);
 }
 
+// The screen's own rebuild of a board from its carrots: in order, empty carrots left out.
+TEST_F(Carrot2048DataTest, ABoardRebuiltFromCarrotsKeepsTheirOrder) {
+  Data().Parse({{5, 2, true}, {-1, -1, false}, {0, 1, false}}, 4);
+  EXPECT_EQ(Data().GetCarrot2048Infos(4), (std::vector<Carrot2048Info>{{5, 2, true}, {0, 1, false}}));
+  Data().Parse({{1, 1, false}}, 16);
+  EXPECT_TRUE(Data().GetCarrot2048Infos(16).empty());
+  EXPECT_TRUE(Data().GetCarrot2048Infos(1).empty());
+}
+
 TEST_F(Carrot2048DataTest, TheScoreHistoryIsReplacedOrAppended) {
   ASSERT_TRUE(bed_.Deliver("Game2048LogNotify", R"({"IsInit": true, "LogList": [{"Index": 1, "Score": 3, "input": 1}]})"));
   ASSERT_TRUE(bed_.Deliver("Game2048LogNotify", R"({"IsInit": false, "LogList": [{"Index": 2, "Score": 5, "input": 4}]})"));
