@@ -25,6 +25,7 @@
 #include "data/TableHelper.h"
 #include "data/TableManager.h"
 #include "game/ActivityDrawModelsWiring.h"
+#include "game/NewHeroDrawWiring.h"
 #include "game/ActivityDrawsWiring.h"
 #include "game/HouseKeeperWiring.h"
 #include "game/IdleRewardsWiring.h"
@@ -281,6 +282,7 @@ void GameStartup::Install() {
   InstallWelfare();      // the welfare screen's pages, the online rewards and the collection dot of the season entry
   ActivityDrawsWiring::Install();  // the draw activities' reveal and odds dialogs and their cells
   ActivityDrawModelsWiring::Install();  // the totem, turntable and card-flip slots
+  NewHeroDrawWiring::Install();  // the new-hero and treasure pot screens
   MapToolsWiring::Install();  // the world map's repair, warnings, search, marks and migration screens
   IdleRewardsWiring::Install();    // the idle reward screens, the main screen's chest and the rate notice
   HouseKeeperWiring::Install();    // the housekeeper's mission rows, shop goods chooser and battle report
