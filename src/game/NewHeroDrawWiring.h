@@ -1,5 +1,5 @@
-// The new-hero and treasure pot screens in the program: the pot's chance list and settlement
-// history under their row names, with their rows' and item cells' classes.
+// The new-hero and treasure pot screens in the program: the pot's board, its chance list and
+// settlement history under their row names, with their rows' and cells' classes.
 //
 //   game::NewHeroDrawWiring::Install();   // once, from the start-up
 #pragma once

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "activity/draws/TreasureBowlData.h"
+#include "activity/draws/TreasureBowlDialog.h"
 #include "activity/draws/TreasureBowlRecordDialog.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "game/DialogRegistry.h"
@@ -18,14 +19,15 @@
 namespace game {
 namespace {
 
-// After the real start-up the pot's lists open by their row names and their rows and item cells
+// After the real start-up the pot's board and lists open by their row names and their rows and item cells
 // are made as their classes.
 TEST(NewHeroDrawWiringTest, TheStartUpRegistersThePotLists) {
   BootTestBed bed;  // GameStartup::Install
-  for (const char* name : {"TreasureBowlProbabilityFormulaDialog", "TreasureBowlRecordDialog"}) {
+  for (const char* name : {"TreasureBowlDialog", "TreasureBowlProbabilityFormulaDialog", "TreasureBowlRecordDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
-  for (const char* url : {activity::TreasureBowlProbabilityItem::kUrl, activity::TreasureBowlRecordItem::kUrl, activity::kTreasureBowlItemUrl}) {
+  for (const char* url : {activity::TreasureBowlProbabilityItem::kUrl, activity::TreasureBowlRecordItem::kUrl, activity::kTreasureBowlItemUrl,
+                          activity::TreasureBowlItem::kUrl, activity::TreasureBowlChooseItem::kUrl}) {
     EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(url)) << url;
   }
 }
