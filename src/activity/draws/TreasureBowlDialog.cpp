@@ -21,6 +21,7 @@
 #include "net/ServerTimeHelper.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
@@ -32,16 +33,6 @@
 namespace activity {
 
 namespace detail_TreasureBowlDialog {
-
-void Page(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
-void Var(platform::GTextField* text, const std::string& name, const std::string& value) {
-  if (!text) return;
-  text->SetVar(name, value);
-  text->FlushVars();
-}
 
 const config::ActivityTreasurePot* PotRow(const config::ActivityTreasurePotTable* table, std::int32_t index) {
   const pbproto::TreasurePotInfo* info = TreasureBowlHelper::GetTreasurePotInfo(index);
@@ -109,19 +100,19 @@ void TreasureBowlItem::Redraw() {
   if (_hammer) _hammer->SetVisible(false);
   const config::ActivityTreasurePot* row = isOpened ? dtbd::PotRow(treasureTable, curIndex) : nullptr;
   if (!row) {
-    dtbd::Page(_state, 0);
+    platform::uitk::SelectPage(_state, 0);
     return;
   }
   if (row->IsItem == 1) {
-    dtbd::Page(_state, 1);
+    platform::uitk::SelectPage(_state, 1);
     if (_item && row->Award.size() >= 2) {
       _item->SetInfo(row->Award[0], row->Award[1]);
       _item->SetClickDefault(true);
     }
     return;
   }
-  dtbd::Page(_state, 2);
-  dtbd::Var(_times, "count", std::to_string(row->Multiplier));
+  platform::uitk::SelectPage(_state, 2);
+  TreasureBowlTextVar(_times, "count", std::to_string(row->Multiplier));
 }
 
 void TreasureBowlItem::OnItemClicked() {
@@ -142,13 +133,13 @@ void TreasureBowlItem::OpenStep2() {
     if (_hammer) _hammer->SetVisible(false);
     return EndSequence();
   }
-  dtbd::Page(_boxType, 1);
+  platform::uitk::SelectPage(_boxType, 1);
   After(0.6, [](TreasureBowlItem& self) { self.OpenStep3(); });
 }
 
 void TreasureBowlItem::OpenStep3() {
   if (TreasureBowlHelper::GetMoneyNum(costItem.id) < costItem.count) {
-    dtbd::Page(_boxType, 0);
+    platform::uitk::SelectPage(_boxType, 0);
     return EndSequence();
   }
   if (_boomVfx) {
@@ -170,7 +161,7 @@ void TreasureBowlItem::PlayVfx() {
   });
 }
 
-void TreasureBowlItem::ResetAllBox() { dtbd::Page(_boxType, 0); }
+void TreasureBowlItem::ResetAllBox() { platform::uitk::SelectPage(_boxType, 0); }
 
 void TreasureBowlItem::PlayFlyVfx() {
   if (!_flyVfx) return;
@@ -195,8 +186,8 @@ void TreasureBowlItem::PlayFlyVfx() {
 }
 
 void TreasureBowlItem::PlayBoxShake() {
-  dtbd::Page(_boxType, 2);
-  After(1.0, [](TreasureBowlItem& self) { dtbd::Page(self._boxType, 0); });
+  platform::uitk::SelectPage(_boxType, 2);
+  After(1.0, [](TreasureBowlItem& self) { platform::uitk::SelectPage(self._boxType, 0); });
 }
 
 // ---- TreasureBowlChooseItem ----
@@ -218,7 +209,7 @@ void TreasureBowlChooseItem::Assign(std::int32_t itemId, std::int64_t count) {
   _item->SetClickDefault(true);
 }
 
-void TreasureBowlChooseItem::SetIsChoose(bool found) { dtbd::Page(_state, found ? 1 : 0); }
+void TreasureBowlChooseItem::SetIsChoose(bool found) { platform::uitk::SelectPage(_state, found ? 1 : 0); }
 
 // ---- TreasureBowlDialog ----
 
@@ -384,14 +375,14 @@ void TreasureBowlDialog::RefreshTreasureBowl() {
   if (_boxList) _boxList->SetNumItems(allCount);
   if (_itemList) _itemList->SetNumItems(static_cast<int>(itemWrapInfos.size()));
   const std::int32_t rate = TreasureBowlHelper::GetAllTreasurePotRate(treasureTable);
-  dtbd::Var(_timesText, "count", std::to_string(rate));
+  TreasureBowlTextVar(_timesText, "count", std::to_string(rate));
   const std::int64_t owned = Owned();
   if (_chargeText) _chargeText->SetText(std::to_string(owned) + "/" + std::to_string(costItem.count));
-  dtbd::Page(_state, owned < costItem.count ? 1 : 0);
+  platform::uitk::SelectPage(_state, owned < costItem.count ? 1 : 0);
   const std::int32_t stage = StageOf(rate);
   if (lastIndex != -1 && stage != lastIndex) PlayFor(_changVfx, 1.0);
   lastIndex = stage;
-  dtbd::Page(_cornucopia, stage);
+  platform::uitk::SelectPage(_cornucopia, stage);
 }
 
 TreasureBowlItem* TreasureBowlDialog::CellAt(std::int32_t gridIndex) const {
@@ -488,8 +479,8 @@ void TreasureBowlDialog::StartAuto(bool delayed) {
     return;
   }
   isAuto = true;
-  dtbd::Page(_autoNow, 1);
-  if (_autoBtn) dtbd::Page(_autoBtn->GetController("state"), 1);
+  platform::uitk::SelectPage(_autoNow, 1);
+  if (_autoBtn) platform::uitk::SelectPage(_autoBtn->GetController("state"), 1);
   if (!delayed) {
     AutoOpen();
     return;
@@ -510,8 +501,8 @@ void TreasureBowlDialog::AutoOpen() {
 void TreasureBowlDialog::StopAuto() {
   isAuto = false;
   _tweens.Kill(&isAuto);
-  dtbd::Page(_autoNow, 0);
-  if (_autoBtn) dtbd::Page(_autoBtn->GetController("state"), 0);
+  platform::uitk::SelectPage(_autoNow, 0);
+  if (_autoBtn) platform::uitk::SelectPage(_autoBtn->GetController("state"), 0);
 }
 
 void TreasureBowlDialog::ClickOver() {

@@ -9,26 +9,17 @@
 #include "core/GameTime.h"
 #include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "ui/UIControlBinding.h"
 
 namespace activity {
 
-namespace detail_TreasureBowlRecordDialog {
-
-void Page(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
-void Var(platform::GTextField* text, const std::string& name, const std::string& value) {
+void TreasureBowlTextVar(platform::GTextField* text, const std::string& name, const std::string& value) {
   if (!text) return;
   text->SetVar(name, value);
   text->FlushVars();
 }
-
-}  // namespace detail_TreasureBowlRecordDialog
-
-namespace dtbr = detail_TreasureBowlRecordDialog;
 
 // ---- TreasureBowlProbabilityItem ----
 
@@ -56,7 +47,7 @@ std::string TreasureBowlProbabilityItem::Share(std::int64_t weight, std::int64_t
 void TreasureBowlProbabilityItem::Assign(std::int32_t allRate, std::vector<TreasureBowlProbabilityInfo> infos, std::int32_t index) {
   totalRate = static_cast<float>(allRate);
   datas = std::move(infos);
-  dtbr::Page(_state, index);
+  platform::uitk::SelectPage(_state, index);
   std::int64_t sum = 0;
   for (const TreasureBowlProbabilityInfo& info : datas) sum += info.Weight;
   if (_num) _num->SetText(Share(sum, allRate));
@@ -70,14 +61,14 @@ void TreasureBowlProbabilityItem::RenderCell(int index, platform::GObject* cell)
   platform::GComponent* com = cell ? cell->AsCom() : nullptr;
   if (!com || index < 0 || static_cast<std::size_t>(index) >= datas.size()) return;
   const TreasureBowlProbabilityInfo& info = datas[static_cast<std::size_t>(index)];
-  dtbr::Page(com->GetController(kStateController), info.IsItem ? 0 : 1);
+  platform::uitk::SelectPage(com->GetController(kStateController), info.IsItem ? 0 : 1);
   if (info.IsItem) {
     if (auto* unit = dynamic_cast<item::UnitItem*>(com->GetChild(kItemChild)); unit && info.Award.size() >= 2) {
       unit->SetInfo(info.Award[0], info.Award[1]);
       unit->SetClickDefault(true);
     }
   } else {
-    dtbr::Var(dynamic_cast<platform::GTextField*>(com->GetChild(kTimesChild)), "count", std::to_string(info.Multiplier));
+    TreasureBowlTextVar(dynamic_cast<platform::GTextField*>(com->GetChild(kTimesChild)), "count", std::to_string(info.Multiplier));
   }
   if (auto* probability = dynamic_cast<platform::GTextField*>(com->GetChild(kProbabilityChild))) {
     probability->SetText(Share(info.Weight, static_cast<std::int64_t>(totalRate)));
@@ -132,7 +123,7 @@ void TreasureBowlRecordItem::Assign(const pbproto::TreasurePotHistoryInfo& recor
   const core::DateTimeOffset when = core::DateTimeOffset::FromUnixTimeSeconds(record.HistoryTS).ToOffset(core::GameTime::TimeZone());
   if (_time) _time->SetText(core::CompositeFormat::FormatDate(when, kDateFormat));
   if (_timeHour) _timeHour->SetText(core::CompositeFormat::FormatDate(when, kTimeFormat));
-  dtbr::Var(_rate, "count", std::to_string(record.Multiplier));
+  TreasureBowlTextVar(_rate, "count", std::to_string(record.Multiplier));
   items = record.ExtraAward;
   if (_itemList) {
     _itemList->SetNumItems(static_cast<int>(items.size()));
