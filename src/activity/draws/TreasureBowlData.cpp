@@ -8,6 +8,7 @@
 #include "activity/ActivitySend.h"
 #include "config/ActivityTreasurePotTable.h"
 #include "core/GameAgent.h"
+#include "item/BuyHelper.h"
 #include "net/ProtoEvent.h"
 #include "platform/tasks/Delay.h"
 #include "ui/UIHelper.h"
@@ -204,6 +205,11 @@ std::vector<TreasureBowlProbabilityInfo> TreasureBowlHelper::GeTreasureBowlProba
   }
   for (std::size_t i = 0; i < out.size(); ++i) out[i].Weight = dtb::Saturate(weights[i]);
   return out;
+}
+
+std::int64_t TreasureBowlHelper::GetMoneyNum(std::int32_t itemId) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  return agent ? item::BuyHelper::GetMoneyNum(*agent, itemId) : 0;
 }
 
 std::mt19937& TreasureBowlHelper::Random() {

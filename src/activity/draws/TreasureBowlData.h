@@ -90,6 +90,8 @@ class TreasureBowlHelper {
   // index 0: item pots, one row each; any other index: empty.
   static std::vector<TreasureBowlProbabilityInfo> GeTreasureBowlProbabilityInfos(const config::ActivityTreasurePotTable* table,
                                                                                  std::int32_t index);
+  // The owned amount of the opening's cost (BuyHelper::GetMoneyNum); 0 without an agent.
+  static std::int64_t GetMoneyNum(std::int32_t itemId);
   // The generator of auto mode's pick (seeded from the device; tests seed it).
   static std::mt19937& Random();
   // The node of the default agent; null without one.

@@ -1,0 +1,14 @@
+// The new-hero and treasure pot screens in the program: the pot's board, its chance list and
+// settlement history under their row names, with their rows' and cells' classes.
+//
+//   game::NewHeroDrawWiring::Install();   // once, from the start-up
+#pragma once
+
+namespace game {
+
+class NewHeroDrawWiring {
+ public:
+  static void Install();
+};
+
+}  // namespace game
