@@ -59,6 +59,7 @@
 #include "game/CampSkinsWiring.h"
 #include "game/HomeTabsWiring.h"
 #include "game/ArenaWiring.h"
+#include "game/ChampScreensWiring.h"
 #include "game/ChampWiring.h"
 #include "game/WallScreensWiring.h"
 #include "game/CampMarchWiring.h"
@@ -298,6 +299,7 @@ void GameStartup::Install() {
   FlipCardScreensWiring::Install();  // the card-flip board, its grand-prize choice and odds dialogs and their cells
   Day7EventsWiring::Install();  // the seven-day goal, sign-in and rank screens, the direct advert, the ticker and the relic rank page
   ChampWiring::Install();  // the championship nodes and the championship entries' facts
+  ChampScreensWiring::Install();  // the championship betting screens and the chat's bet-amount opener
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.
