@@ -1,10 +1,13 @@
 #include "game/ChampScreensWiring.h"
 
+#include "contest/champ/ChampBaseADDialog.h"
 #include "contest/champ/ChampGuessScreens.h"
+#include "contest/champ/RankAwardItemTemplate.h"
 #include "game/DialogRegistry.h"
 #include "net/messages/champ.pb.h"
 #include "social/chat/ChatData.h"
 #include "ui/UIDialogManager.h"
+#include "worldmap/screens/WorldScreenServices.h"
 
 namespace game {
 
@@ -15,6 +18,10 @@ void ChampScreensWiring::Install() {
   social::ChatViewHelper::guessDialog = [](const pbproto::ChampPlayerInfo& info, bool isRedTeam) {
     contest::GuessDialog::Open(info, isRedTeam).Forget();
   };
+  // The reward rows, and the world-map season rewards' rows drawn as the same row.
+  contest::RankAwardItemTemplate::Register(kRankAwardRowUrl);
+  mapscreens::WorldScreenServices::Get().assignRankAward = &contest::RankAwardItemTemplate::AssignOn;
+  DialogRegistry::Add(ui::MakeDialogType<contest::ChampBaseADDialog>("ChampBaseADDialog"));
 }
 
 }  // namespace game
