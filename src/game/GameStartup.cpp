@@ -60,6 +60,7 @@
 #include "game/CampSkinsWiring.h"
 #include "game/HomeTabsWiring.h"
 #include "game/ArenaWiring.h"
+#include "game/ChampScreensWiring.h"
 #include "game/ChampWiring.h"
 #include "game/Carrot2048Wiring.h"
 #include "game/WallScreensWiring.h"
@@ -301,6 +302,7 @@ void GameStartup::Install() {
   Day7EventsWiring::Install();  // the seven-day goal, sign-in and rank screens, the direct advert, the ticker and the relic rank page
   ChampWiring::Install();  // the championship nodes and the championship entries' facts
   Carrot2048Wiring::Install();  // the 2048 board's node, its screens and the board entry's new-game question
+  ChampScreensWiring::Install();  // the championship betting screens and the chat's bet-amount opener
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

@@ -1199,6 +1199,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("contest::ArenaServices", s, rankItemHadRank);
     SLOT("contest::ArenaServices", s, openRankRewardList);
   }
+  // ---- the chat's opener of the championship bet-amount dialog ----
+  HOOK("social::ChatViewHelper::guessDialog", social::ChatViewHelper::guessDialog);
   return out;
 }
 

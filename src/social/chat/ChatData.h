@@ -32,6 +32,9 @@
 #include "net/messages/chat.pb.h"
 #include "social/chat/ChatSettingDialog.h"
 
+namespace pbproto {
+class ChampPlayerInfo;
+}  // namespace pbproto
 namespace platform {
 class GObject;
 }
@@ -241,6 +244,12 @@ class ChatViewHelper {
   static void OnChatClick();
   // ChatSettingCount, less the Zone switch while zone chat is closed.
   static std::int32_t ChatSettingCount();
+  // The championship's bet-amount dialog for one side of the pairing (right side: isRedTeam);
+  // filled at start-up. Empty: nothing opens.
+  static inline std::function<void(const pbproto::ChampPlayerInfo& info, bool isRedTeam)> guessDialog;
+  // Needs at least 1 of the betting currency (ChampBetCoinId): otherwise the tip
+  // "ChampBetNotEnoughCost" and nothing opens.
+  static void OpenGuessDialog(const pbproto::ChampPlayerInfo& info, bool isRedTeam);
 };
 
 void RegisterChatNodes(core::AgentModule& module);

@@ -1,10 +1,13 @@
+#include "config/ParameterTable.h"
 #include "config/SystemUnlockID.h"
 #include "core/GameAgentBase.h"
 #include "data/ClientParameterFields.h"
+#include "item/BuyHelper.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/GObject.h"
 #include "social/chat/ChatData.h"
 #include "social/chat/ChatHelper.h"
+#include "ui/UIHelper.h"
 #include "unlock/SystemUnlockHelper.h"
 
 namespace social {
@@ -32,6 +35,15 @@ void ChatViewHelper::OnChatClick() { OpenChatDialog(pbproto::ChatChannelType::Ch
 
 std::int32_t ChatViewHelper::ChatSettingCount() {
   return data::ClientParameterFields::ChatSettingCount - (ZoneUnlock() ? 0 : 1);
+}
+
+void ChatViewHelper::OpenGuessDialog(const pbproto::ChampPlayerInfo& info, bool isRedTeam) {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (!agent || item::BuyHelper::GetMoneyNum(*agent, config::ParameterTable::ChampBetCoinId) < 1) {
+    ui::UIHelper::ShowTipWithKey("ChampBetNotEnoughCost");
+    return;
+  }
+  if (guessDialog) guessDialog(info, isRedTeam);
 }
 
 }  // namespace social

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/SystemTipTable.h"
+#include "contest/champ/ChampBaseADDialog.h"
+#include "contest/champ/RankAwardItemTemplate.h"
+#include "contest/testing/ChampTestBed.h"
+#include "home/DialogByName.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/UIPackage.h"
+#include "player/testing/PlayerTestBed.h"
+#include "ui/UIDialogManager.h"
+#include "widget/IdNumItemLists.h"
+
+namespace contest {
+namespace detail_ChampAwardScreensTest {
+
+constexpr std::int64_t kNow = 1798509600;
+
+class ChampAwardScreensTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RankAwardItemTemplate::Register("ui://ChampAward/Unit_RankAwardItem");
+    ASSERT_TRUE(platform::UIPackage::GetByName("ChampAward") ||
+                platform::UIPackage::AddPackageFromFile("testdata/ui/ChampAward.json"));
+    ui::UITemplateRow& row = bed_.Items().Player().Rows()["ChampBaseADDialog"];
+    row.Name = "ChampBaseADDialog";
+    row.Package = {"ChampAward"};
+    row.Component = "ChampBaseADDialog";
+    row.Layer = ui::DialogLayer::Popop;
+    bed_.Items().AddDialogTypes({ui::MakeDialogType<ChampBaseADDialog>("ChampBaseADDialog")});
+    bed_.LogIn("t-ann");
+    bed_.SetNow(kNow);
+    // Sign-up until kNow + 100, the qualifier until + 200, preparation until + 300, the knockout
+    // until + 400.
+    bed_.PushInfo("{\"QualifyStartTime\": " + std::to_string(kNow + 100) + ", \"PrepareStartTime\": " +
+                  std::to_string(kNow + 200) + ", \"RoundStartTime\": " + std::to_string(kNow + 300) +
+                  ", \"FinishedTime\": " + std::to_string(kNow + 400) + "}");
+  }
+  void TearDown() override { config::SystemTipTable::Instance().Unload(); }
+  std::shared_ptr<ChampBaseADDialog> OpenAd() {
+    home::DialogByName::Open("ChampBaseADDialog").Forget();
+    auto& dialogs = ui::UIDialogManager::Instance();
+    if (!bed_.Loop().StepUntil([&] { return dialogs.GetDialog("ChampBaseADDialog") != nullptr; })) return nullptr;
+    bed_.Step();
+    return std::dynamic_pointer_cast<ChampBaseADDialog>(dialogs.GetDialog("ChampBaseADDialog"));
+  }
+  static std::shared_ptr<RankAwardItemTemplate> Row() {
+    return std::dynamic_pointer_cast<RankAwardItemTemplate>(platform::UIPackage::CreateObject("ChampAward", "Unit_RankAwardItem"));
+  }
+
+  ChampTestBed bed_;
+};
+
+TEST_F(ChampAwardScreensTest, ARankRangeShowsItsEndsOrTheOpenTop) {
+  const struct {
+    std::int32_t min, max;
+    const char* text;
+  } cases[] = {{4, 10, "4-10"}, {999, 999, "999+"}, {1, 1, "1"}};
+  auto row = Row();
+  ASSERT_TRUE(row && row->_rankNum && row->_list1);
+  for (const auto& c : cases) {
+    row->Assign(c.min, c.max, {2001, 3, 2002, 5});
+    EXPECT_EQ(row->_rankNum->Text(), c.text) << c.min << ".." << c.max;
+  }
+  ASSERT_NE(row->_list1->Content(), nullptr);
+  EXPECT_EQ(row->_list1->Content()->NumItems(), 2) << "one cell per pair";
+  row->SetState(2);
+  EXPECT_EQ(row->_state->SelectedIndex(), 2);
+}
+
+// Placing row 2 is the fourth place; a missing text row shows its key.
+TEST_F(ChampAwardScreensTest, APlacingRowShowsTwoToThePowerOfItsIndex) {
+  auto row = Row();
+  ASSERT_TRUE(row && row->_rankNum);
+  row->AssignWithRound(2, {2001, 1});
+  EXPECT_EQ(row->_rankNum->Text(), "RoundNum");
+  player::LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nn,c\n,\nRoundNum,Top {0}\n");
+  for (const auto& [index, text] : std::vector<std::pair<int, std::string>>{{0, "Top 1"}, {1, "Top 2"}, {2, "Top 4"}, {3, "Top 8"}}) {
+    row->AssignWithRound(index, {2001, 1});
+    EXPECT_EQ(row->_rankNum->Text(), text) << index;
+  }
+}
+
+// A row of another package (the world-map season rewards) gets the same text and cells.
+TEST_F(ChampAwardScreensTest, ARowOfAnotherPackageIsDrawnByName) {
+  auto plain = std::dynamic_pointer_cast<platform::GComponent>(platform::UIPackage::CreateObject("ChampAward", "ChampBaseADDialog"));
+  ASSERT_TRUE(plain);
+  auto text = std::make_shared<platform::GTextField>();
+  text->SetName("rankNum");
+  plain->AddChild(text);
+  auto list = std::make_shared<platform::GList>();
+  list->SetName("list1");
+  list->SetDefaultItem("ui://ChampAward/Unit_Award");
+  plain->AddChild(list);
+  RankAwardItemTemplate::AssignOn(plain.get(), 11, 20, {2001, 1, 2002, 2, 2003, 3});
+  EXPECT_EQ(text->Text(), "11-20");
+  EXPECT_EQ(list->NumItems(), 3);
+  RankAwardItemTemplate::AssignOn(nullptr, 1, 1, {});
+}
+
+// Between the qualifier's end and the rounds' start: page 2, the countdown to the rounds, jump 59;
+// after the finish: page 4, no end, jump 61.
+TEST_F(ChampAwardScreensTest, TheAdvertFollowsTheSeasonPhase) {
+  const struct {
+    std::int64_t now;
+    int page;
+    std::int64_t end;
+    std::int32_t jump;
+  } cases[] = {{kNow, 0, kNow + 100, 58},      {kNow + 150, 1, kNow + 200, 55}, {kNow + 250, 2, kNow + 300, 59},
+               {kNow + 350, 3, kNow + 400, 60}, {kNow + 400, 4, 0, 61},          {kNow + 500, 4, 0, 61}};
+  auto dialog = OpenAd();
+  ASSERT_TRUE(dialog && dialog->_state);
+  for (const auto& c : cases) {
+    bed_.SetNow(c.now);
+    dialog->Assgin();
+    EXPECT_EQ(dialog->_state->SelectedIndex(), c.page) << c.now - kNow;
+    EXPECT_EQ(dialog->EndTime(), c.end) << c.now - kNow;
+    EXPECT_EQ(dialog->JumpId(), c.jump) << c.now - kNow;
+  }
+  EXPECT_EQ(dialog->DailyRecordName(), "ChampAD");
+}
+
+// The four times are taken when the dialog is made: a later season push is not seen.
+TEST_F(ChampAwardScreensTest, TheAdvertKeepsTheTimesItWasMadeWith) {
+  bed_.SetNow(kNow + 250);
+  auto dialog = OpenAd();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->EndTime(), kNow + 300);
+  bed_.PushInfo("{\"RoundStartTime\": " + std::to_string(kNow + 900) + "}");
+  dialog->Assgin();
+  EXPECT_EQ(dialog->EndTime(), kNow + 300);
+}
+
+}  // namespace detail_ChampAwardScreensTest
+}  // namespace contest
