@@ -25,6 +25,7 @@
 #include "data/TableHelper.h"
 #include "data/TableManager.h"
 #include "game/ActivityDrawModelsWiring.h"
+#include "game/BoardStatesWiring.h"
 #include "game/ActivityDrawScreensWiring.h"
 #include "game/ActivityDrawsWiring.h"
 #include "game/HouseKeeperWiring.h"
@@ -289,6 +290,7 @@ void GameStartup::Install() {
   CampSkinsWiring::Install();  // the visits to other bases and the profile's visit button
   HomeTabsWiring::Install();  // the world tab, the event feed, the cross-server list, combat records and the new-year monster page
   ArenaWiring::Install();  // the arena node, its entry facts, the world tab's arena times, the chat turn and the fight rewards
+  BoardStatesWiring::Install();  // the cooking, contest, golden-carrot, dice and dig nodes, their dots and the dig's rewards
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.
