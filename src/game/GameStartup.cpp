@@ -26,6 +26,7 @@
 #include "data/TableManager.h"
 #include "game/ActivityDrawModelsWiring.h"
 #include "game/PawnShopWiring.h"
+#include "game/BoardStatesWiring.h"
 #include "game/ActivityDrawScreensWiring.h"
 #include "game/NewHeroDrawWiring.h"
 #include "game/ActivityDrawsWiring.h"
@@ -303,6 +304,7 @@ void GameStartup::Install() {
   ChampWiring::Install();  // the championship nodes and the championship entries' facts
   Carrot2048Wiring::Install();  // the 2048 board's node, its screens and the board entry's new-game question
   ChampScreensWiring::Install();  // the championship betting screens and the chat's bet-amount opener
+  BoardStatesWiring::Install();  // the cooking, contest, golden-carrot, dice and dig nodes, their dots and the dig's rewards
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.
