@@ -3,6 +3,8 @@
 #include "contest/ContestModule.h"
 #include "contest/champ/ChampBattleDialog.h"
 #include "contest/champ/ChampData.h"
+#include "contest/champ/ChampGameOverDialog.h"
+#include "contest/champ/ChampRoundsGameOverDialog.h"
 #include "contest/champ/ChampHelper.h"
 #include "contest/champ/ChampViewHelper.h"
 #include "core/GameAgentBase.h"
@@ -76,6 +78,11 @@ void ChampWiring::Install() {
   };
   entry.worshipRedDot = [] { return contest::ChampViewHelper::CheckWorshipRedDot(); };
   entry.openQualifyRecord = &detail_ChampWiring::OpenQualifyRecord;
+  // The fight result screens the replay viewer opens by name, with their package components.
+  contest::RegisterChampGameOverComponents();
+  DialogRegistry::Add(ui::MakeDialogType<contest::ChampGameOverDialog>("ChampGameOverDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<contest::ChampRoundsGameOverDialog>("ChampRoundsGameOverDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<contest::CombatRoundStartDialog>("CombatRoundStartDialog"));
 }
 
 }  // namespace game
