@@ -4,6 +4,7 @@
 #include "contest/champ/ChampBattleDialog.h"
 #include "contest/champ/ChampData.h"
 #include "contest/champ/ChampGameOverDialog.h"
+#include "contest/champ/ChampMatchDialog.h"
 #include "contest/champ/ChampRoundsGameOverDialog.h"
 #include "contest/champ/ChampHelper.h"
 #include "contest/champ/ChampViewHelper.h"
@@ -83,6 +84,9 @@ void ChampWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<contest::ChampGameOverDialog>("ChampGameOverDialog"));
   DialogRegistry::Add(ui::MakeDialogType<contest::ChampRoundsGameOverDialog>("ChampRoundsGameOverDialog"));
   DialogRegistry::Add(ui::MakeDialogType<contest::CombatRoundStartDialog>("CombatRoundStartDialog"));
+  // The versus card the qualifier fight's result push opens.
+  contest::ChampMatchDialog::RegisterComponents();
+  DialogRegistry::Add(ui::MakeDialogType<contest::ChampMatchDialog>("ChampMatchDialog"));
 }
 
 }  // namespace game

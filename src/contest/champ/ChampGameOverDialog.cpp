@@ -1,5 +1,6 @@
 #include "contest/champ/ChampGameOverDialog.h"
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -81,7 +82,9 @@ platform::Task<> UnitChampGameOverTransition::Play(const config::ChampDegreeRewa
   if (vfx) vfx->SetVisible(true);
   SetInfo(rank);
   // Until the animation has hidden the widget, or the widget is gone.
-  co_await platform::WaitUntil([alive, this] { return alive.expired() || IsDisposed() || !Visible(); });
+  std::function<bool()> ended = [alive, this] { return alive.expired() || IsDisposed() || !Visible(); };
+  platform::Task<> wait = platform::WaitUntil(std::move(ended));
+  co_await std::move(wait);
 }
 
 // ---- ChampGameOverDialog ----
