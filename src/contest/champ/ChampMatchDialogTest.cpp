@@ -15,6 +15,7 @@
 #include "net/messages/combat.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/RichText.h"
+#include "platform/uitk/Stage.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
@@ -22,6 +23,7 @@
 #include "replay/CombatProvider.h"
 #include "social/profile/UnitHead.h"
 #include "ui/UIDialogManager.h"
+#include "view/scene/SceneHelper.h"
 
 namespace contest {
 namespace detail_ChampMatchDialogTest {
@@ -54,7 +56,13 @@ class ChampMatchDialogTest : public ::testing::Test {
     bed_.PushInfo(R"({"Season": 2})");
     self_ = bed_.Agent().Get<player::PlayerData>().info.playerUid;
   }
-  void TearDown() override { replay::CombatTransition::Clear(); }
+  // The replays entered start loading the fight scene, which holds the stage's touch until it is
+  // loaded (never, here): the scene goes and the touch comes back for the tests after.
+  void TearDown() override {
+    replay::CombatTransition::Clear();
+    view::SceneHelper::RemoveScene(core::SceneType::Combat);
+    platform::Stage::Inst().SetTouchable(true);
+  }
 
   std::shared_ptr<ChampMatchDialog> Match() {
     return std::dynamic_pointer_cast<ChampMatchDialog>(ui::UIDialogManager::Instance().GetDialog("ChampMatchDialog"));
