@@ -5,6 +5,8 @@
 #include "contest/champ/ChampData.h"
 #include "contest/champ/ChampGameOverDialog.h"
 #include "contest/champ/ChampMatchDialog.h"
+#include "contest/champ/ChampSignUpDialog.h"
+#include "widget/SysFuncButton.h"
 #include "contest/champ/ChampRoundsGameOverDialog.h"
 #include "contest/champ/ChampHelper.h"
 #include "contest/champ/ChampViewHelper.h"
@@ -87,6 +89,10 @@ void ChampWiring::Install() {
   // The versus card the qualifier fight's result push opens.
   contest::ChampMatchDialog::RegisterComponents();
   DialogRegistry::Add(ui::MakeDialogType<contest::ChampMatchDialog>("ChampMatchDialog"));
+  // The tab bar (a widget of the championship screens' rows) and the sign-up screen.
+  widget::SysFuncButton::Register("ui://Champ/FuncBtn");
+  DialogRegistry::Add(ui::MakeDialogType<contest::ChampTabWidget>("ChampTabWidget"));
+  DialogRegistry::Add(ui::MakeDialogType<contest::ChampSignUpDialog>("ChampSignUpDialog"));
 }
 
 }  // namespace game

@@ -203,5 +203,15 @@ TEST(ChampWiringTest, TheReplayOpensTheMatchResultByName) {
   home::HomeServices::Reset();
 }
 
+// The start-up registers every championship screen built so far, the tab bar among them.
+TEST(ChampWiringTest, TheStartUpRegistersTheChampionshipScreens) {
+  ChampWiring::Install();
+  for (const char* name : {"ChampBattleDialog", "ChampGameOverDialog", "ChampRoundsGameOverDialog", "CombatRoundStartDialog",
+                           "ChampMatchDialog", "ChampTabWidget", "ChampSignUpDialog"}) {
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  }
+  home::HomeServices::Reset();
+}
+
 }  // namespace detail_ChampWiringTest
 }  // namespace game
