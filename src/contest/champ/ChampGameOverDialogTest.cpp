@@ -49,24 +49,10 @@ pbproto::CombatHero Hero(std::int32_t camp, std::int32_t uid) {
 class ChampGameOverDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"Champ", "Common", "IconHead"}) {
-      ASSERT_TRUE(platform::UIPackage::GetByName(name) ||
-                  platform::UIPackage::AddPackageFromFile(std::string("testdata/ui/") + name + ".json"));
-    }
-    hero::UnitRole::RegisterAll();
-    social::UnitHead::Register();
-    RegisterChampGameOverComponents();
-    auto& rows = bed_.Items().Player().Rows();
-    for (const char* name : {"ChampGameOverDialog", "ChampRoundsGameOverDialog", "CombatRoundStartDialog"}) {
-      ui::UITemplateRow& row = rows[name];
-      row.Name = name;
-      row.Package = {"Champ", "Common", "IconHead"};
-      row.Component = name;
-      row.Layer = ui::DialogLayer::Popop;
-    }
-    bed_.Items().AddDialogTypes({ui::MakeDialogType<ChampGameOverDialog>("ChampGameOverDialog"),
-                                 ui::MakeDialogType<ChampRoundsGameOverDialog>("ChampRoundsGameOverDialog"),
-                                 ui::MakeDialogType<CombatRoundStartDialog>("CombatRoundStartDialog")});
+    bed_.UseScreens({"ChampGameOverDialog", "ChampRoundsGameOverDialog", "CombatRoundStartDialog"},
+                    {ui::MakeDialogType<ChampGameOverDialog>("ChampGameOverDialog"),
+                     ui::MakeDialogType<ChampRoundsGameOverDialog>("ChampRoundsGameOverDialog"),
+                     ui::MakeDialogType<CombatRoundStartDialog>("CombatRoundStartDialog")});
     // Degrees 0, 100 and 300 in season 2.
     ChampTestBed::LoadDegrees("1,\"1,2\",Bronze,ui://a/1,0,\"91,1\"\n2,\"1,2\",Silver,ui://a/2,100,\"91,2\"\n"
                               "3,\"1,2\",Gold,ui://a/3,300,\"91,3\"\n");

@@ -31,24 +31,9 @@ namespace detail_ChampMatchDialogTest {
 class ChampMatchDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"Champ", "Common", "IconHead"}) {
-      ASSERT_TRUE(platform::UIPackage::GetByName(name) ||
-                  platform::UIPackage::AddPackageFromFile(std::string("testdata/ui/") + name + ".json"));
-    }
-    hero::UnitRole::RegisterAll();
-    social::UnitHead::Register();
-    RegisterChampGameOverComponents();
-    ChampMatchDialog::RegisterComponents();
-    auto& rows = bed_.Items().Player().Rows();
-    for (const char* name : {"ChampMatchDialog", "ChampGameOverDialog"}) {
-      ui::UITemplateRow& row = rows[name];
-      row.Name = name;
-      row.Package = {"Champ", "Common", "IconHead"};
-      row.Component = name;
-      row.Layer = ui::DialogLayer::Popop;
-    }
-    bed_.Items().AddDialogTypes({ui::MakeDialogType<ChampMatchDialog>("ChampMatchDialog"),
-                                 ui::MakeDialogType<ChampGameOverDialog>("ChampGameOverDialog")});
+    bed_.UseScreens({"ChampMatchDialog", "ChampGameOverDialog"},
+                    {ui::MakeDialogType<ChampMatchDialog>("ChampMatchDialog"),
+                     ui::MakeDialogType<ChampGameOverDialog>("ChampGameOverDialog")});
     ChampTestBed::LoadDegrees("1,\"1,2\",Bronze,ui://a/1,0,\"91,1\"\n2,\"1,2\",Silver,ui://a/2,100,\"91,2\"\n");
     bed_.Agent().Get<replay::CombatData>();
     replay::CombatTransition::Clear();
