@@ -3,6 +3,11 @@
 #include "contest/ContestModule.h"
 #include "contest/champ/ChampBattleDialog.h"
 #include "contest/champ/ChampData.h"
+#include "contest/champ/ChampGameOverDialog.h"
+#include "contest/champ/ChampMatchDialog.h"
+#include "contest/champ/ChampSignUpDialog.h"
+#include "widget/SysFuncButton.h"
+#include "contest/champ/ChampRoundsGameOverDialog.h"
 #include "contest/champ/ChampHelper.h"
 #include "contest/champ/ChampViewHelper.h"
 #include "core/GameAgentBase.h"
@@ -76,6 +81,18 @@ void ChampWiring::Install() {
   };
   entry.worshipRedDot = [] { return contest::ChampViewHelper::CheckWorshipRedDot(); };
   entry.openQualifyRecord = &detail_ChampWiring::OpenQualifyRecord;
+  // The fight result screens the replay viewer opens by name, with their package components.
+  contest::RegisterChampGameOverComponents();
+  DialogRegistry::Add(ui::MakeDialogType<contest::ChampGameOverDialog>("ChampGameOverDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<contest::ChampRoundsGameOverDialog>("ChampRoundsGameOverDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<contest::CombatRoundStartDialog>("CombatRoundStartDialog"));
+  // The versus card the qualifier fight's result push opens.
+  contest::ChampMatchDialog::RegisterComponents();
+  DialogRegistry::Add(ui::MakeDialogType<contest::ChampMatchDialog>("ChampMatchDialog"));
+  // The tab bar (a widget of the championship screens' rows) and the sign-up screen.
+  widget::SysFuncButton::Register("ui://Champ/FuncBtn");
+  DialogRegistry::Add(ui::MakeDialogType<contest::ChampTabWidget>("ChampTabWidget"));
+  DialogRegistry::Add(ui::MakeDialogType<contest::ChampSignUpDialog>("ChampSignUpDialog"));
 }
 
 }  // namespace game

@@ -12,6 +12,9 @@
 #include "core/testing/LogCapture.h"
 #include "game/testing/BootTestBed.h"
 #include "contest/champ/ChampBattleDialog.h"
+#include "contest/champ/ChampRoundsGameOverDialog.h"
+#include "hero/ui/UnitRole.h"
+#include "replay/CombatViews.h"
 #include "devserver/GameScript.h"
 #include "game/DialogRegistry.h"
 #include "home/HomeServices.h"
@@ -162,6 +165,51 @@ TEST(ChampWiringTest, TheQualifierRecordsOpenTheRecordScreenOnTheQualifierFights
   ASSERT_NE(item, nullptr);
   ASSERT_NE(item->_style, nullptr);
   EXPECT_EQ(item->_style->SelectedIndex(), 2);
+  home::HomeServices::Reset();
+}
+
+// After the start-up the replay viewer's match result opens by its name as the view it tells.
+TEST(ChampWiringTest, TheReplayOpensTheMatchResultByName) {
+  home::HomeStateTestBed bed({"testdata/server/home.json", "testdata/server/champ.json"});
+  replay::RegisterReplayModule(bed.Module());
+  ChampWiring::Install();
+  bed.UseDialogs(DialogRegistry::Types());
+  ui::UITemplateRow& row = bed.Row("ChampRoundsGameOverDialog");
+  row.Package = {"Champ", "Common", "IconHead"};
+  row.Component = "ChampRoundsGameOverDialog";
+  social::UnitHead::Register();
+  hero::UnitRole::RegisterAll();
+  for (const char* name : {"Champ", "Common", "IconHead"}) {
+    ASSERT_TRUE(platform::UIPackage::GetByName(name) ||
+                platform::UIPackage::AddPackageFromFile(std::string("testdata/ui/") + name + ".json"));
+  }
+  ASSERT_TRUE(bed.LogIn("t-ann"));
+  auto open = replay::OpenCombatView("ChampRoundsGameOverDialog");
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return open.IsCompleted(); }));
+  auto* view = dynamic_cast<replay::IChampRoundsGameOverView*>(open.Result().get());
+  ASSERT_NE(view, nullptr);
+  pbproto::CombatRecordInfo record;
+  pbproto::CombatRecordPlayerInfo a, b;
+  a.PlayerUid = "a";
+  b.PlayerUid = "b";
+  record.AttackPlayerInfo = a;
+  record.DefensePlayerInfo = b;
+  record.SetWinnerPlayerUid("a");
+  view->Assign({pbproto::CombatFrameInfo{}}, {record}, false);
+  auto* dialog = dynamic_cast<contest::ChampRoundsGameOverDialog*>(open.Result().get());
+  ASSERT_TRUE(dialog && dialog->left && dialog->left->flagState && dialog->ctrlPreview);
+  EXPECT_EQ(dialog->left->flagState->SelectedIndex(), 0);
+  EXPECT_EQ(dialog->ctrlPreview->SelectedIndex(), 0);
+  home::HomeServices::Reset();
+}
+
+// The start-up registers every championship screen built so far, the tab bar among them.
+TEST(ChampWiringTest, TheStartUpRegistersTheChampionshipScreens) {
+  ChampWiring::Install();
+  for (const char* name : {"ChampBattleDialog", "ChampGameOverDialog", "ChampRoundsGameOverDialog", "CombatRoundStartDialog",
+                           "ChampMatchDialog", "ChampTabWidget", "ChampSignUpDialog"}) {
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  }
   home::HomeServices::Reset();
 }
 

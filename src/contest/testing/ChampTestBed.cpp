@@ -6,6 +6,11 @@
 #include <string>
 
 #include "config/ChampDegreeRewardTable.h"
+#include "contest/champ/ChampMatchDialog.h"
+#include "contest/champ/ChampRoundsGameOverDialog.h"
+#include "hero/ui/UnitRole.h"
+#include "platform/uitk/UIPackage.h"
+#include "social/profile/UnitHead.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
 #include "devserver/GameScript.h"
@@ -54,6 +59,27 @@ void ChampTestBed::SetNow(std::int64_t seconds) {
 }
 
 void ChampTestBed::Step() { Loop().StepFrames(1); }
+
+void ChampTestBed::UseScreens(const std::vector<std::string>& rows, const std::vector<ui::DialogType>& types) {
+  const std::vector<std::string> packages = {"Champ", "Common", "IconHead"};
+  for (const std::string& name : packages) {
+    if (!platform::UIPackage::GetByName(name) && !platform::UIPackage::AddPackageFromFile("testdata/ui/" + name + ".json")) {
+      throw std::runtime_error("package " + name);
+    }
+  }
+  hero::UnitRole::RegisterAll();
+  social::UnitHead::Register();
+  RegisterChampGameOverComponents();
+  ChampMatchDialog::RegisterComponents();
+  for (const std::string& name : rows) {
+    ui::UITemplateRow& row = items_.Player().Rows()[name];
+    row.Name = name;
+    row.Package = packages;
+    row.Component = name;
+    row.Layer = ui::DialogLayer::Popop;
+  }
+  items_.AddDialogTypes(types);
+}
 
 void ChampTestBed::LoadDegrees(std::string_view rows) {
   player::LoadCsvText(config::ChampDegreeRewardTable::Instance(), "ID,Season,Title,Icon,Score,Awards\n\n\n\n" + std::string(rows));

@@ -18,6 +18,7 @@
 
 #include "contest/champ/ChampData.h"
 #include "item/testing/ItemTestBed.h"
+#include "ui/UIConfig.h"
 
 namespace contest {
 
@@ -45,6 +46,10 @@ class ChampTestBed {
     return items_.Sent<M>(requestName);
   }
   bool WaitSent(std::string_view requestName, std::size_t count) { return items_.WaitSent(requestName, count); }
+
+  // The championship screens' packages (Champ, Common, IconHead) with their component classes
+  // (hero and head cells, the result and match screens' items) and a Popop row per name on them.
+  void UseScreens(const std::vector<std::string>& rows, const std::vector<ui::DialogType>& types);
 
   // ChampDegreeReward rows "ID,\"first,last\",Title,Icon,Score,\"id,count,...\"" (one per line).
   static void LoadDegrees(std::string_view rows);
