@@ -68,6 +68,7 @@
 #include "game/WelfareWiring.h"
 #include "game/BattlePassWiring.h"
 #include "game/Day7EventsWiring.h"
+#include "game/ChickenFarmWiring.h"
 #include "game/DialogRegistry.h"
 #include "game/GameEntry.h"
 #include "game/GmBattleWiring.h"
@@ -289,6 +290,7 @@ void GameStartup::Install() {
   HomeTabsWiring::Install();  // the world tab, the event feed, the cross-server list, combat records and the new-year monster page
   ArenaWiring::Install();  // the arena node, its entry facts, the world tab's arena times, the chat turn and the fight rewards
   Day7EventsWiring::Install();  // the seven-day goal, sign-in and rank screens, the direct advert, the ticker and the relic rank page
+  ChickenFarmWiring::Install();  // the chicken farm's entry dot and check, cleared by each profile push
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.
