@@ -76,6 +76,7 @@
 #include "game/WelfareWiring.h"
 #include "game/BattlePassWiring.h"
 #include "game/Day7EventsWiring.h"
+#include "game/ChickenFarmWiring.h"
 #include "game/DialogRegistry.h"
 #include "game/GameEntry.h"
 #include "game/GmBattleWiring.h"
@@ -305,6 +306,7 @@ void GameStartup::Install() {
   Carrot2048Wiring::Install();  // the 2048 board's node, its screens and the board entry's new-game question
   ChampScreensWiring::Install();  // the championship betting screens and the chat's bet-amount opener
   BoardStatesWiring::Install();  // the cooking, contest, golden-carrot, dice and dig nodes, their dots and the dig's rewards
+  ChickenFarmWiring::Install();  // the chicken farm's entry dot and check, cleared by each profile push
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.

@@ -21,6 +21,11 @@ std::vector<std::function<void(std::int32_t)>>& PlayerData::SeasonTableMaxHandle
   return handlers;
 }
 
+std::map<std::string, std::function<void()>>& PlayerData::ProfileHooks() {
+  static std::map<std::string, std::function<void()>> hooks;
+  return hooks;
+}
+
 void PlayerData::HandlePlayerInfoNotify(const pbproto::PlayerInfoNotify& msg) {
   if (!msg.playerInfo) {
     core::Log::Error("[Proto] PlayerInfoNotify without playerInfo: dropped");
@@ -47,6 +52,9 @@ void PlayerData::HandlePlayerInfoNotify(const pbproto::PlayerInfoNotify& msg) {
   seasonID = next.seasonID;
   SetSeasonTableMax();
   SetDirty();
+  for (const auto& [name, hook] : ProfileHooks()) {
+    if (hook) hook();
+  }
 }
 
 void PlayerData::OnLoginNotify(const pbproto::GameLoginNotify& notify) {
