@@ -26,6 +26,7 @@
 #include "data/TableManager.h"
 #include "game/ActivityDrawModelsWiring.h"
 #include "game/PawnShopWiring.h"
+#include "game/BuildingBoardWiring.h"
 #include "game/ActivityDrawsWiring.h"
 #include "game/HouseKeeperWiring.h"
 #include "game/IdleRewardsWiring.h"
@@ -283,6 +284,7 @@ void GameStartup::Install() {
   ActivityDrawsWiring::Install();  // the draw activities' reveal and odds dialogs and their cells
   ActivityDrawModelsWiring::Install();  // the totem, turntable and card-flip slots
   PawnShopWiring::Install();  // the pawn shop, gift chain, new-year packets and celebration box: nodes, screens and the stamina dot
+  BuildingBoardWiring::Install();  // the building board's node and the season entry's window, dot and change mark
   MapToolsWiring::Install();  // the world map's repair, warnings, search, marks and migration screens
   IdleRewardsWiring::Install();    // the idle reward screens, the main screen's chest and the rate notice
   HouseKeeperWiring::Install();    // the housekeeper's mission rows, shop goods chooser and battle report
