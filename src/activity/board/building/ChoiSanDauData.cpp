@@ -10,6 +10,7 @@
 #include "config/ActivityWealthBuildingTable.h"
 #include "config/ActivityWealthRoundTable.h"
 #include "core/GameAgent.h"
+#include "core/GameDataNodeHelper.h"
 #include "core/Log.h"
 #include "net/ProtoEvent.h"
 #include "net/ServerTimeHelper.h"
@@ -18,12 +19,6 @@
 namespace activity {
 
 namespace detail_ChoiSanDauData {
-
-template <class Map, class List, class Key>
-void MergeKeyed(Map& map, const List& list, bool isInit, Key key) {
-  if (isInit) map.clear();
-  for (const auto& entry : list) map[key(entry)] = entry;
-}
 
 const config::ActivitySeason* Season(std::int32_t seasonId) { return ActivityTemplateHelper::GetSeasonConfig(seasonId); }
 
@@ -39,41 +34,31 @@ namespace dc = detail_ChoiSanDauData;
 // ---- the node ----
 
 void ChoiSanDauData::ShopEvent(const pbproto::WealthBuildBuyNotify& notify) {
-  if (notify.isInit) {
-    ShopInfo = notify.infoList;
-  } else {
-    for (const pbproto::WealthBuildingBuyInfo& offer : notify.infoList) {
-      auto same = std::find_if(ShopInfo.begin(), ShopInfo.end(),
-                               [&](const pbproto::WealthBuildingBuyInfo& held) { return held.Index == offer.Index; });
-      if (same != ShopInfo.end()) {
-        *same = offer;
-      } else {
-        ShopInfo.push_back(offer);
-      }
-    }
-  }
+  core::GameDataNodeHelper::AddOrUpdate(ShopInfo, notify.infoList, notify.isInit,
+                                        [](const pbproto::WealthBuildingBuyInfo& held, const pbproto::WealthBuildingBuyInfo& in) {
+                                          return held.Index == in.Index;
+                                        });
   SetDirty(ChoiSanDauFlag::Shop);
 }
 
 void ChoiSanDauData::BuildEvent(const pbproto::WealthBuildingNotify& notify) {
-  dc::MergeKeyed(BuildingInfo, notify.infoList, notify.isInit, [](const pbproto::WealthBuildingInfo& b) { return b.Pos; });
-  for (std::int32_t pos : notify.delList) BuildingInfo.erase(pos);
+  core::GameDataNodeHelper::AddOrUpdate(BuildingInfo, notify.infoList, notify.isInit, [](const pbproto::WealthBuildingInfo& b) { return b.Pos; });
+  core::GameDataNodeHelper::RemoveAll(BuildingInfo, notify.delList);
   SetDirty(ChoiSanDauFlag::Build);
 }
 
 void ChoiSanDauData::RoundEvent(const pbproto::WealthRoundNotify& notify) {
-  if (notify.isInit) WealthRound.clear();
-  WealthRound.insert(WealthRound.end(), notify.roundList.begin(), notify.roundList.end());
+  core::GameDataNodeHelper::AddOrUpdate(WealthRound, notify.roundList, notify.isInit);
   SetDirty(ChoiSanDauFlag::Round);
 }
 
 void ChoiSanDauData::RoundEvent(const pbproto::WealthComeStartNotify& notify) {
-  dc::MergeKeyed(WealthStartCome, notify.infoList, notify.isInit, [](const pbproto::WealthComeInfo& c) { return c.Day; });
+  core::GameDataNodeHelper::AddOrUpdate(WealthStartCome, notify.infoList, notify.isInit, [](const pbproto::WealthComeInfo& c) { return c.Day; });
   SetDirty(ChoiSanDauFlag::ComeStart);
 }
 
 void ChoiSanDauData::ComeEvent(const pbproto::WealthComeNotify& notify) {
-  dc::MergeKeyed(WealthCome, notify.infoList, notify.isInit, [](const pbproto::WealthComeInfo& c) { return c.Day; });
+  core::GameDataNodeHelper::AddOrUpdate(WealthCome, notify.infoList, notify.isInit, [](const pbproto::WealthComeInfo& c) { return c.Day; });
   SetDirty(ChoiSanDauFlag::Come);
 }
 
