@@ -1,0 +1,28 @@
+#include "game/BuildingBoardWiring.h"
+
+#include <optional>
+
+#include "activity/ActivityServices.h"
+#include "activity/board/building/BuildingBoardModule.h"
+#include "activity/board/building/ChoiSanDauData.h"
+#include "core/AgentModule.h"
+
+namespace game {
+
+void BuildingBoardWiring::Install() {
+  activity::RegisterBuildingBoardNodes(core::AgentModule::Game());
+  activity::ActivityServices& s = activity::ActivityServices::Get();
+  s.play.wealthBoardWindow = []() -> std::optional<activity::PushWindow> {
+    const activity::ChoiSanDauData* data = activity::ChoiSanDauHelper::Data();
+    const pbproto::WealthNotify* info = data ? data->GetBaseInfo() : nullptr;
+    if (!info) return std::nullopt;
+    return activity::PushWindow(info->StartTime(), info->EndTime());
+  };
+  s.play.wealthBoardRedDot = [](std::int32_t seasonId) { return activity::ChoiSanDauHelper::ShowRed(seasonId); };
+  s.play.wealthBoardChanged = [] {
+    const activity::ChoiSanDauData* data = activity::ChoiSanDauHelper::Data();
+    return data && data->IsDirty();
+  };
+}
+
+}  // namespace game
