@@ -1199,6 +1199,11 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("contest::ArenaServices", s, rankItemHadRank);
     SLOT("contest::ArenaServices", s, openRankRewardList);
   }
+  // ---- the new-hero diary's trial line-up ----
+  {
+    auto& s = activity::ActivityServices::Get();
+    SLOT("activity::ActivityServices", s, newHero.openHeroTestGroup);
+  }
   return out;
 }
 
