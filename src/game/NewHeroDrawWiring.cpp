@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "activity/ActivityServices.h"
+#include "activity/draws/ActivityHeroProbabilityDialog.h"
 #include "activity/draws/ActivityNewHeroDiaryDialog.h"
 #include "activity/draws/TreasureBowlDialog.h"
 #include "activity/draws/TreasureBowlRecordDialog.h"
@@ -29,6 +30,7 @@ void NewHeroDrawWiring::Install() {
   for (ui::DialogType& type : activity::TreasureBowlScreenTypes()) DialogRegistry::Add(std::move(type));
   activity::RegisterNewHeroDiaryComponents();
   for (ui::DialogType& type : activity::NewHeroDiaryTypes()) DialogRegistry::Add(std::move(type));
+  for (ui::DialogType& type : activity::ActivityHeroProbabilityDialogTypes()) DialogRegistry::Add(std::move(type));
   activity::ActivityServices::Get().newHero.openHeroTestGroup = [] { detail_NewHeroDrawWiring::OpenHeroTestGroup().Forget(); };
 }
 

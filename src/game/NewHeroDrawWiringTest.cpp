@@ -38,7 +38,7 @@ TEST(NewHeroDrawWiringTest, TheStartUpRegistersThePotLists) {
 // and its trial line-up is filled.
 TEST(NewHeroDrawWiringTest, TheStartUpRegistersTheTrialDiary) {
   BootTestBed bed;  // GameStartup::Install
-  for (const char* name : {"ActivityNewHeroDiaryDialog", "ActivityNewHeroDiaryDialog2", "HeroTestGroupDialog"}) {
+  for (const char* name : {"ActivityNewHeroDiaryDialog", "ActivityNewHeroDiaryDialog2", "ActivityHeroProbabilityDialog", "HeroTestGroupDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(activity::ActivityHeroLevelItem::kUrl));

@@ -6,6 +6,7 @@
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeasonTable.h"
 #include "home/HomeServices.h"
+#include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -121,6 +122,9 @@ std::vector<ui::DialogType> NewHeroDiaryTypes() {
           ui::MakeDialogType<ActivityNewHeroDiaryDialog2>("ActivityNewHeroDiaryDialog2")};
 }
 
-void RegisterNewHeroDiaryComponents() { ActivityHeroLevelItem::Register(ActivityHeroLevelItem::kUrl); }
+void RegisterNewHeroDiaryComponents() {
+  ActivityHeroLevelItem::Register(ActivityHeroLevelItem::kUrl);
+  item::UnitItem::Register(kNewHeroItemUrl);
+}
 
 }  // namespace activity

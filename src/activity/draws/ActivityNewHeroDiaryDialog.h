@@ -32,6 +32,9 @@ class IdNumItemList;
 
 namespace activity {
 
+// The item cell of the new-hero pages' lists.
+inline constexpr const char* kNewHeroItemUrl = "ui://ActivityNewHero/Unit_Item";
+
 // One trial row of the diary.
 class ActivityHeroLevelItem : public platform::GComponent, public ui::IBindable {
  public:
@@ -89,7 +92,7 @@ class ActivityNewHeroDiaryDialog2 : public ActivityNewHeroDiaryDialog {
   std::string BindClassName() const override { return "ActivityNewHeroDiaryDialog2"; }
 };
 
-// The diary pages under their row names, and the row's class at its address.
+// The diary pages under their row names, and the row's and item cell's classes at their addresses.
 std::vector<ui::DialogType> NewHeroDiaryTypes();
 void RegisterNewHeroDiaryComponents();
 

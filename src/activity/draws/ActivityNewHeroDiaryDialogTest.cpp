@@ -12,10 +12,13 @@
 #include "activity/ActParam.h"
 #include "activity/ActivityServices.h"
 #include "activity/ActivityTemplateData.h"
+#include "activity/draws/ActivityHeroProbabilityDialog.h"
 #include "activity/draws/ActivityNewHeroDiaryDialog.h"
 #include "activity/draws/testing/DreamTreeTestBed.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityHeroMapTable.h"
+#include "item/UnitItem.h"
+#include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
@@ -33,9 +36,10 @@ class ActivityNewHeroDiaryDialogTest : public ::testing::Test {
   ActivityNewHeroDiaryDialogTest() : bed_({"testdata/server/activity.json", "testdata/server/draws.json"}) {}
   void SetUp() override {
     std::vector<ui::DialogType> types = NewHeroDiaryTypes();
+    for (ui::DialogType& t : ActivityHeroProbabilityDialogTypes()) types.push_back(std::move(t));
     types.push_back(ui::MakeDialogType<DreamTreeTipBox>("SystemTipDialog"));
     bed_.Home().UseDialogs(std::move(types));
-    for (const char* name : {"ActivityNewHeroDiaryDialog", "ActivityNewHeroDiaryDialog2"}) {
+    for (const char* name : {"ActivityNewHeroDiaryDialog", "ActivityNewHeroDiaryDialog2", "ActivityHeroProbabilityDialog"}) {
       ui::UITemplateRow& row = bed_.Home().Row(name);
       row.Package = {kPackage};
       row.Component = name;
@@ -52,7 +56,9 @@ class ActivityNewHeroDiaryDialogTest : public ::testing::Test {
     ActivityServices::Get().newHero.openHeroTestGroup = [this] { ++lineUps_; };
   }
   void TearDown() override {
-    for (const char* name : {"ActivityNewHeroDiaryDialog", "ActivityNewHeroDiaryDialog2"}) ui::UIHelper::CloseDialog(name, true);
+    for (const char* name : {"ActivityNewHeroDiaryDialog", "ActivityNewHeroDiaryDialog2", "ActivityHeroProbabilityDialog"}) {
+      ui::UIHelper::CloseDialog(name, true);
+    }
     bed_.Loop().StepFrames(2);
     platform::UIPackage::RemovePackage(kPackage);
     ActivityServices::Reset();
@@ -141,6 +147,32 @@ TEST_F(ActivityNewHeroDiaryDialogTest, SeasonWithoutTrialsAndTheSecondLayout) {
   auto second = Open("ActivityNewHeroDiaryDialog2", 71);
   ASSERT_TRUE(second);
   EXPECT_EQ(States(*second), (std::vector<int>{0, 1, 1, 1, 1}));
+}
+
+// The chance list shows each chance text as it comes followed by "%"; a row beyond the chances is
+// not filled, and an id that is no number leaves its cell hidden.
+TEST_F(ActivityNewHeroDiaryDialogTest, ChanceTextsShownAsTheyCome) {
+  ui::UIHelper::OpenDialog<ActivityHeroProbabilityDialog>("ActivityHeroProbabilityDialog").Forget();
+  std::shared_ptr<ActivityHeroProbabilityDialog> d;
+  bed_.Loop().StepUntil([&] {
+    d = std::dynamic_pointer_cast<ActivityHeroProbabilityDialog>(ui::UIDialogManager::Instance().GetDialog("ActivityHeroProbabilityDialog"));
+    return d && d->state == ui::State::Visible;
+  });
+  ASSERT_TRUE(d && d->state == ui::State::Visible && d->_list);
+  d->Assgin({"2001", "x7", "2003"}, {"12.5", "3"});
+  ASSERT_EQ(d->_list->NumItems(), 3);
+  auto title = [&](int i) {
+    auto* t = dynamic_cast<platform::GTextField*>(d->_list->GetChildAt(i)->AsCom()->GetChild(ActivityHeroProbabilityDialog::kTitleChild));
+    return t ? t->Text() : std::string("<none>");
+  };
+  EXPECT_EQ(title(0), "12.5%");
+  EXPECT_EQ(title(1), "3%");
+  EXPECT_EQ(title(2), "");
+  auto* first = dynamic_cast<item::UnitItem*>(d->_list->GetChildAt(0)->AsCom()->GetChild(ActivityHeroProbabilityDialog::kItemChild));
+  auto* second = dynamic_cast<item::UnitItem*>(d->_list->GetChildAt(1)->AsCom()->GetChild(ActivityHeroProbabilityDialog::kItemChild));
+  ASSERT_TRUE(first && second);
+  EXPECT_TRUE(first->Visible());
+  EXPECT_FALSE(second->Visible());
 }
 
 }  // namespace new_hero_diary_dialog_test
