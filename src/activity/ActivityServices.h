@@ -186,6 +186,12 @@ struct ActivityServices {
     // TreasureBowlData changed this frame with the flag Base. Empty: false.
     std::function<bool()> baseChanged;
   } treasureBowl;
+  // What the new-hero diary opens outside the activity library.
+  struct NewHero {
+    // Opens HeroTestGroupDialog assigned the hero-trial battle (type 5), not awaited. Empty:
+    // nothing opens.
+    std::function<void()> openHeroTestGroup;
+  } newHero;
 
   static ActivityServices& Get();
   // Empties every slot (tests).

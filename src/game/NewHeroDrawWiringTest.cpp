@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "activity/ActivityServices.h"
+#include "activity/draws/ActivityNewHeroDiaryDialog.h"
 #include "activity/draws/TreasureBowlData.h"
 #include "activity/draws/TreasureBowlDialog.h"
 #include "activity/draws/TreasureBowlRecordDialog.h"
@@ -30,6 +32,17 @@ TEST(NewHeroDrawWiringTest, TheStartUpRegistersThePotLists) {
                           activity::TreasureBowlItem::kUrl, activity::TreasureBowlChooseItem::kUrl}) {
     EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(url)) << url;
   }
+}
+
+// After the real start-up the trial diary opens by its row names, its rows are made as their class
+// and its trial line-up is filled.
+TEST(NewHeroDrawWiringTest, TheStartUpRegistersTheTrialDiary) {
+  BootTestBed bed;  // GameStartup::Install
+  for (const char* name : {"ActivityNewHeroDiaryDialog", "ActivityNewHeroDiaryDialog2", "ActivityHeroProbabilityDialog", "HeroTestGroupDialog"}) {
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  }
+  EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(activity::ActivityHeroLevelItem::kUrl));
+  EXPECT_TRUE(activity::ActivityServices::Get().newHero.openHeroTestGroup);
 }
 
 // The registered history over the local game server: a pushed settlement is listed.

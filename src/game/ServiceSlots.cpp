@@ -1201,6 +1201,11 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   }
   // ---- the chat's opener of the championship bet-amount dialog ----
   HOOK("social::ChatViewHelper::guessDialog", social::ChatViewHelper::guessDialog);
+  // ---- the new-hero diary's trial line-up ----
+  {
+    auto& s = activity::ActivityServices::Get();
+    SLOT("activity::ActivityServices", s, newHero.openHeroTestGroup);
+  }
   return out;
 }
 

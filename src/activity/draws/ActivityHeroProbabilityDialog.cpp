@@ -30,9 +30,9 @@ void ActivityHeroProbabilityDialog::RenderRow(int index, platform::GObject* row)
   platform::GComponent* cell = row ? row->AsCom() : nullptr;
   if (!cell || index < 0 || static_cast<std::size_t>(index) >= _desc.size()) return;
   const auto i = static_cast<std::size_t>(index);
-  if (auto* title = dynamic_cast<platform::GTextField*>(cell->GetChild(kTitleChild))) {
-    title->SetText((i < _desc2.size() ? _desc2[i] : std::string()) + "%");
-  }
+  // A row is filled only while both lists reach it.
+  if (i >= _desc2.size()) return;
+  if (auto* title = dynamic_cast<platform::GTextField*>(cell->GetChild(kTitleChild))) title->SetText(_desc2[i] + "%");
   auto* unit = dynamic_cast<item::UnitItem*>(cell->GetChild(kItemChild));
   if (!unit) return;
   const std::string& text = _desc[i];
@@ -46,6 +46,10 @@ void ActivityHeroProbabilityDialog::RenderRow(int index, platform::GObject* row)
   unit->SetVisible(true);
   unit->SetInfo(id, 1);
   unit->SetClickDefault(true);
+}
+
+std::vector<ui::DialogType> ActivityHeroProbabilityDialogTypes() {
+  return {ui::MakeDialogType<ActivityHeroProbabilityDialog>("ActivityHeroProbabilityDialog")};
 }
 
 std::vector<ui::DialogType> RelicProbabilityDialogTypes() {

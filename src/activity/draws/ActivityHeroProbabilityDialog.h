@@ -49,5 +49,7 @@ class RelicProbabilityDialog : public ActivityHeroProbabilityDialog {
 };
 
 std::vector<ui::DialogType> RelicProbabilityDialogTypes();
+// The new-hero draw's chance list under its row name.
+std::vector<ui::DialogType> ActivityHeroProbabilityDialogTypes();
 
 }  // namespace activity

@@ -1,0 +1,130 @@
+#include "activity/draws/ActivityNewHeroDiaryDialog.h"
+
+#include "activity/ActivityServices.h"
+#include "activity/ActivityTemplateHelper.h"
+#include "config/ActivityHeroMapTable.h"
+#include "config/ActivityParameterTable.h"
+#include "config/ActivitySeasonTable.h"
+#include "home/HomeServices.h"
+#include "item/UnitItem.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/UIObjectFactory.h"
+#include "ui/UIHelper.h"
+#include "widget/IdNumItemLists.h"
+
+namespace activity {
+
+// ---- ActivityHeroLevelItem ----
+
+void ActivityHeroLevelItem::Register(const std::string& url) {
+  platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<ActivityHeroLevelItem>(); });
+}
+
+void ActivityHeroLevelItem::ConstructFromResource() { ui::UIControlBinding::BindFields(this, this); }
+
+void ActivityHeroLevelItem::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_icon", _icon, "GLoader");
+  f.Control("_mask", _mask, "GLoader");
+  f.Control("_title", _title, "GTextField");
+  f.Wrap("_list", _list);
+  f.Controller("_state", _state);
+}
+
+ActivityHeroLevelItem::State ActivityHeroLevelItem::StateOf(std::int32_t id, std::int32_t CurLevel) {
+  if (id == CurLevel + 1) return Challengeable;
+  return id > CurLevel + 1 ? Locked : Cleared;
+}
+
+void ActivityHeroLevelItem::Assgin(const config::ActivityHeroMap& data, std::int32_t CurLevel) {
+  if (_title) _title->SetText(data.Name);
+  if (_list) {
+    _list->Update(data.Award, true);
+    _list->ResizeToFit();
+  }
+  state = StateOf(data.ID, CurLevel);
+  SetState(state);
+}
+
+void ActivityHeroLevelItem::SetState(std::int32_t index) {
+  if (_state && index >= 0 && index < _state->PageCount()) _state->SetSelectedIndex(index);
+}
+
+// ---- ActivityNewHeroDiaryDialog ----
+
+void ActivityNewHeroDiaryDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_backBtn", _backBtn, "GButton");
+  f.Control("_helpBtn", _helpBtn, "GButton");
+  f.Control("_tabList", _tabList, "GList");
+  TemplateDialog::DescribeFields(f);
+}
+
+void ActivityNewHeroDiaryDialog::InitComponent() {
+  TemplateDialog::InitComponent();
+  if (_backBtn) {
+    _backBtn->OnClick().Add([this](platform::EventContext&) {
+      // Back to the main screen: its idle battle scene is rebuilt and the season's pages close,
+      // all but those kept in tabs.
+      if (auto& refresh = home::HomeServices::Get().idle.refresh) refresh();
+      ActivityTemplateHelper::CloseAllDialog(SeasonID(), 0, true);
+    });
+  }
+  if (_helpBtn) {
+    _helpBtn->OnClick().Add([this](platform::EventContext&) {
+      const config::ActivityParameterTable* params = table ? table->ActivityParameterTable() : nullptr;
+      ui::UIHelper::ShowHelp(params ? params->GetValue("DiaryRule") : std::string());
+    });
+  }
+  if (_tabList) _tabList->SetItemRenderer([this](int i, platform::GObject* row) { RenderRow(i, row); });
+}
+
+void ActivityNewHeroDiaryDialog::OnOpen() {
+  TemplateDialog::OnOpen();
+  Assgin();
+}
+
+void ActivityNewHeroDiaryDialog::Assgin() {
+  _rows.clear();
+  config::ActivitySeasonTable& seasons = config::ActivitySeasonTable::Instance();
+  table = seasons.IsLoaded() ? seasons.Get(SeasonID()) : nullptr;
+  const config::ActivityHeroMapTable* maps = table ? table->ActivityHeroMapTable() : nullptr;
+  if (maps) {
+    for (const config::ActivityHeroMap& row : maps->RawData()) _rows.push_back(&row);
+  }
+  CurLevel = ActivityTemplateHelper::GetHeroTestLevel();
+  if (_tabList) _tabList->SetNumItems(static_cast<int>(_rows.size()));
+}
+
+void ActivityNewHeroDiaryDialog::GoGroup() {
+  if (auto& open = ActivityServices::Get().newHero.openHeroTestGroup) open();
+}
+
+void ActivityNewHeroDiaryDialog::RenderRow(int index, platform::GObject* row) {
+  auto* item = dynamic_cast<ActivityHeroLevelItem*>(row);
+  if (!item || index < 0 || static_cast<std::size_t>(index) >= _rows.size()) return;
+  item->Assgin(*_rows[static_cast<std::size_t>(index)], CurLevel);
+  item->OnClick().Clear();
+  platform::GObject* icon = item->GetChild(ActivityHeroLevelItem::kIconChild);
+  if (!icon) return;
+  icon->OnClick().Clear();
+  icon->OnClick().Add([item](platform::EventContext&) {
+    if (item->state == ActivityHeroLevelItem::Locked) {
+      ui::UIHelper::ShowTipWithKey("HeroTestDesc");
+    } else if (item->state == ActivityHeroLevelItem::Challengeable) {
+      GoGroup();
+    }
+  });
+}
+
+std::vector<ui::DialogType> NewHeroDiaryTypes() {
+  return {ui::MakeDialogType<ActivityNewHeroDiaryDialog>("ActivityNewHeroDiaryDialog"),
+          ui::MakeDialogType<ActivityNewHeroDiaryDialog2>("ActivityNewHeroDiaryDialog2")};
+}
+
+void RegisterNewHeroDiaryComponents() {
+  ActivityHeroLevelItem::Register(ActivityHeroLevelItem::kUrl);
+  item::UnitItem::Register(kNewHeroItemUrl);
+}
+
+}  // namespace activity
