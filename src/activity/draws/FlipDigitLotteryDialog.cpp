@@ -23,6 +23,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/Transition.h"
 #include "platform/uitk/UIObjectFactory.h"
+#include "platform/uitk/ControllerPage.h"
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
 #include "ui/UIControlBinding.h"
@@ -36,10 +37,6 @@
 namespace activity {
 
 namespace detail_FlipDigitLotteryDialog {
-
-void Page(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
 
 void Var(platform::GTextField* text, const std::string& name, const std::string& value) {
   if (!text) return;
@@ -83,7 +80,7 @@ void FlipDigitLotterySlotItem::Play() {
 }
 
 void FlipDigitLotterySlotItem::Stop(std::int32_t digit) {
-  dfl::Page(_state, 0);
+  platform::uitk::SelectPage(_state, 0);
   if (_digit) _digit->SetText(std::to_string(digit));
 }
 
@@ -372,7 +369,7 @@ void FlipDigitLotteryDialog::SetMoney() {
   if (_costDiamond) _costDiamond->SetItem(stake.id, stake.count, FlipDigitLotteryHelper::GetMoneyNum(stake.id), true);
   if (_moneyRes) _moneyRes->SetData(stake.id);
   dfl::Var(_times, "count", std::to_string(FlipDigitLotteryHelper::GetMoneyNum(key.id) + _wrap.GetRemainFreeCount()));
-  dfl::Page(_drawRedDot, _wrap.CanDraw() ? 1 : 0);
+  platform::uitk::SelectPage(_drawRedDot, _wrap.CanDraw() ? 1 : 0);
 }
 
 void FlipDigitLotteryDialog::SetAd() {
@@ -385,7 +382,7 @@ void FlipDigitLotteryDialog::SetAd() {
     });
     _adComp->SetOnMoreTips(player::UITextHelper::GetStr("FlipDigitLotteryOnMoreTips"));
   }
-  dfl::Page(_adRedDot, !_data->CheckedAd && _wrap.GetRemainAdCount() > 0 ? 1 : 0);
+  platform::uitk::SelectPage(_adRedDot, !_data->CheckedAd && _wrap.GetRemainAdCount() > 0 ? 1 : 0);
 }
 
 void FlipDigitLotteryDialog::OnAdFinished() {
@@ -416,7 +413,7 @@ void FlipDigitLotteryDialog::SetDailyCharge() {
   }
   _dailyCharge->SetVisible(true);
   const std::int32_t need = _wrap.GetParameterInt("DailyTotalPayNeedNum");
-  dfl::Page(_dailyChargeState, _data->TodayPayCount >= need ? 1 : 0);
+  platform::uitk::SelectPage(_dailyChargeState, _data->TodayPayCount >= need ? 1 : 0);
   const std::int32_t shown = std::min(need, _data->TodayPayCount);
   if (_progressDailyCharge) {
     _progressDailyCharge->SetMax(need);
@@ -432,10 +429,10 @@ void FlipDigitLotteryDialog::SetTotalCharge() {
   if (!_data) return;
   const config::ActivityDiamondDoublingTotalPay* task = _wrap.GetPayTask();
   if (!task) {
-    dfl::Page(_chargeCtrl, 1);
+    platform::uitk::SelectPage(_chargeCtrl, 1);
     return;
   }
-  dfl::Page(_chargeCtrl, 0);
+  platform::uitk::SelectPage(_chargeCtrl, 0);
   if (_txtTotalCharge) {
     _txtTotalCharge->SetVar("pay", std::to_string(std::max(0, task->Need - _data->TotalPayCount)));
     _txtTotalCharge->SetVar("count", std::to_string(task->Award.size() > 1 ? task->Award[1] : 0));

@@ -77,6 +77,9 @@ namespace dtb = detail_TreasureBowlData;
 
 void TreasureBowlData::OnActivityTreasurePotNotify(const pbproto::ActivityTreasurePotNotify& notify) {
   dtb::MergeByKey(HistoryList, notify.History, notify.IsInit, [](const pbproto::TreasurePotHistoryInfo& r) { return r.HistoryTS; });
+  // The history is read newest first, row by row: it is put in that order once per push.
+  std::stable_sort(HistoryList.begin(), HistoryList.end(),
+                   [](const auto& a, const auto& b) { return a.HistoryTS > b.HistoryTS; });
   dtb::MergeByKey(InfoList, notify.InfoList, notify.IsInit, [](const pbproto::TreasurePotInfo& r) { return r.Index; });
   SetDirty(TreasureBowlDataFlag::Base);
 }
@@ -138,8 +141,7 @@ const std::vector<pbproto::TreasurePotHistoryInfo>& TreasureBowlHelper::GeTreasu
 const pbproto::TreasurePotHistoryInfo* TreasureBowlHelper::GeTreasurePotHistoryInfo(std::int32_t index) {
   TreasureBowlData* data = Data();
   if (!data) return nullptr;
-  std::vector<pbproto::TreasurePotHistoryInfo>& list = data->HistoryList;
-  std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.HistoryTS > b.HistoryTS; });
+  const std::vector<pbproto::TreasurePotHistoryInfo>& list = data->HistoryList;
   if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
   return &list[static_cast<std::size_t>(index)];
 }

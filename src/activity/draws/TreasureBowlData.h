@@ -73,7 +73,7 @@ class TreasureBowlHelper {
   // The node's live lists (empty without an agent); callers must not change them.
   static const std::vector<pbproto::TreasurePotInfo>& GeTreasurePotInfos();
   static const std::vector<pbproto::TreasurePotHistoryInfo>& GeTreasurePotHistoryInfos();
-  // The index-th record, newest first (the node's list is sorted in place); null out of range.
+  // The index-th record, newest first (the node keeps its history in that order); null out of range.
   static const pbproto::TreasurePotHistoryInfo* GeTreasurePotHistoryInfo(std::int32_t index);
   // 1 + the opened pots' multipliers, summed in 64 bits and saturated to the int32 range.
   static std::int32_t GetAllTreasurePotRate(const config::ActivityTreasurePotTable* table);

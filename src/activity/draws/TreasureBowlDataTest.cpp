@@ -158,8 +158,8 @@ TEST_F(TreasureBowlDataTest, PushesMergeByKeyAndTheEndPushKeepsTheHistory) {
   EXPECT_TRUE(Data().InfoList[1].IsDirty());
   EXPECT_EQ(Data().InfoList[2].Index, 4);
   ASSERT_EQ(Data().HistoryList.size(), 3u);
-  EXPECT_EQ(Data().HistoryList[1].Multiplier, 6);
-  // Newest first, sorting the live list.
+  EXPECT_EQ(Data().HistoryList[0].Multiplier, 6) << "replaced in place, the list newest first";
+  // Newest first.
   std::vector<int> stamps;
   for (int i = 0; i < 3; ++i) stamps.push_back(TreasureBowlHelper::GeTreasurePotHistoryInfo(i)->HistoryTS);
   EXPECT_EQ(stamps, (std::vector<int>{300, 200, 100}));

@@ -55,10 +55,6 @@ std::int32_t ExtraAdverts() {
   return agent ? static_cast<std::int32_t>(player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionADExtra, 0)) : 0;
 }
 
-void SelectIfPaged(platform::Controller* c, int page) {
-  if (c && c->PageCount() > page) c->SetSelectedIndex(page);
-}
-
 // A reward cell of a pass list: its item, its "state" page and, where it has one, its "lock" page.
 void ShowRewardCell(platform::GObject* obj, const item::ItemWrapInfo& info, int state, bool withLock) {
   auto* cell = dynamic_cast<platform::GComponent*>(obj);

@@ -30,6 +30,7 @@
 #include "quest/model/QuestHelper.h"
 #include "quest/ui/QuestItem.h"
 #include "platform/analytics/EventTrackingService.h"
+#include "platform/uitk/ControllerPage.h"
 #include "sdk/TrackHelper.h"
 #include "social/profile/DecorationHelper.h"
 #include "social/profile/PlayerInfoDialog.h"
@@ -49,10 +50,6 @@ core::GameAgent* Agent() { return core::GameAgent::Default(); }
 
 const config::Activity* ActivityRow(std::int32_t id) {
   return config::ActivityTable::Instance().IsLoaded() ? config::ActivityTable::Instance().Get(id) : nullptr;
-}
-
-void SelectInRange(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
 }
 
 void OpenProfile(const pbproto::RankInfo& info) {
@@ -116,7 +113,7 @@ void Day7RankCamp::Assign(const pbproto::RankInfo* info, int index, std::int32_t
   if (row) _rankType = static_cast<pbproto::RankType>(row->Param1);
   detail_EventCellParts::SelectPage(_state, index);
   detail_EventCellParts::SelectPage(_isEmpty, info ? 0 : 1);
-  if (row) detail_Day7RankDialog::SelectInRange(_type, row->ShowType);
+  if (row) platform::uitk::SelectPage(_type, row->ShowType);
   if (!info) {
     _info.reset();
     for (platform::GTextField* field : {_name, _serviceName}) {
@@ -196,8 +193,8 @@ void Day7RankItem::Assign(const pbproto::RankInfo* info, std::int32_t activityId
   _info = *info;
   const config::Activity* row = detail_Day7RankDialog::ActivityRow(activityId);
   if (row) _rankType = static_cast<pbproto::RankType>(row->Param1);
-  detail_Day7RankDialog::SelectInRange(_rank, info->Rank >= 1 && info->Rank <= 3 ? info->Rank : 0);
-  if (row) detail_Day7RankDialog::SelectInRange(_type, row->ShowType);
+  platform::uitk::SelectPage(_rank, info->Rank >= 1 && info->Rank <= 3 ? info->Rank : 0);
+  if (row) platform::uitk::SelectPage(_type, row->ShowType);
   if (_rankNum) _rankNum->SetText(info->Rank < 1 ? std::to_string(_RankMax) + "+" : std::to_string(info->Rank));
   if (_tribeName) _tribeName->SetText(info->PlayerName);
   if (_player) _player->Assign(info->Decoration, true, false);
@@ -446,7 +443,7 @@ void Day7RankDialog::ShowRank() {
   for (std::size_t i = 0; i < 3; ++i) {
     if (_playerInfos[i]) _playerInfos[i]->Assign(i < _list.size() ? &_list[i] : nullptr, static_cast<int>(i), id);
   }
-  if (_list.empty()) detail_Day7RankDialog::SelectInRange(_empty, 1);
+  if (_list.empty()) platform::uitk::SelectPage(_empty, 1);
   if (ranklist) ranklist->SetNumItems(static_cast<int>(_list.size()));
   if (self) self->Assign(_myInfo.get(), id, _RankMax);
 }

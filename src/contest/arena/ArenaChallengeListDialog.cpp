@@ -31,10 +31,6 @@ namespace detail_ArenaChallengeListDialog {
 
 core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
 
-void SelectIfPresent(platform::Controller* c, int page) {
-  if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-
 }  // namespace detail_ArenaChallengeListDialog
 
 // ---- ArenaChallengeListItem ----
@@ -80,7 +76,7 @@ void ArenaChallengeListItem::Assign(ArenaData& arenaData, const pbproto::ArenaMa
   core::GameAgentBase* agent = detail_ArenaChallengeListDialog::Agent();
   const std::int64_t ownForce = agent ? agent->Get<player::PlayerData>().info.force : 0;
   platform::uitk::SelectPage(_state, ownForce >= matched.Force ? 1 : 0);
-  detail_ArenaChallengeListDialog::SelectIfPresent(_ctrlChallenge, arenaData.GetChallengeState());
+  platform::uitk::SelectPage(_ctrlChallenge, arenaData.GetChallengeState());
   if (_head) _head->Assign(matched.Decoration, true, false);
   if (_serviceName) _serviceName->SetText(player::UITextHelper::GetStr("ServerNameFormat", matched.RegionID));
   if (_name) _name->SetText(matched.PlayerName);

@@ -194,7 +194,6 @@ void ArenaDialog::OnUpdate() {
 void ArenaDialog::RequestRank() {
   core::GameAgentBase* agent = detail_ArenaDialog::Agent();
   if (!agent || !Content) return;
-  ++rankRequests;
   std::weak_ptr<ui::UIDialog> self = weak_from_this();
   social::RankHelper::ReqList(
       *agent, rankType,

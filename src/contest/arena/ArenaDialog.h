@@ -89,8 +89,7 @@ class ArenaDialog : public ui::UIDialog, public item::IJumpIndexDialog {
   std::vector<pbproto::RankInfo> rankListData;
   std::shared_ptr<const pbproto::RankInfo> myRankData;
   std::vector<pbproto::CombatRecordInfo> combatRecordInfos;
-  // Ranking requests sent and answers shown (tests and the demo read them).
-  int rankRequests = 0;
+  // Ranking answers shown (the demo waits for the first).
   int rankAnswers = 0;
 
  private:
