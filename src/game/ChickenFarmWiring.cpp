@@ -1,6 +1,7 @@
 #include "game/ChickenFarmWiring.h"
 
 #include "activity/ActivityServices.h"
+#include "activity/board/chicken/ChickenDetailDialog.h"
 #include "activity/board/chicken/ChickenFarmModule.h"
 #include "activity/board/chicken/ChickenPlayData.h"
 #include "game/DialogRegistry.h"
@@ -15,6 +16,8 @@ void ChickenFarmWiring::Install() {
   services.dots.chickenRedPoint = [](std::int32_t seasonId) { return activity::ChickenPlayHelper::HadRedPoint(seasonId); };
   services.variants.chickenChecked = [] { activity::ChickenPlayHelper::IsCheck = true; };
   player::PlayerData::ProfileHooks()["ChickenPlayHelper.IsCheck"] = [] { activity::ChickenPlayHelper::IsCheck = false; };
+  for (const ui::DialogType& type : activity::ChickenDetailTypes()) DialogRegistry::Add(type);
+  activity::RegisterChickenDetailComponents();
 }
 
 }  // namespace game

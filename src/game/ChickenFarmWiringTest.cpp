@@ -48,5 +48,14 @@ TEST(ChickenFarmWiringTest, TheEntryTapSilencesTheFreeSlotUntilTheNextProfile) {
   activity::ChickenPlayHelper::IsCheck = false;
 }
 
+// The detail screen and its item rows are registered by the start-up, so the farm's tap on a
+// chicken (by row name) finds its class.
+TEST(ChickenFarmWiringTest, TheStartUpRegistersTheDetailScreen) {
+  BootTestBed bed;  // GameStartup::Install
+  EXPECT_TRUE(DialogRegistry::Has("ChickenDetailDialog"));
+  EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://Activity1006_ChickenDetail/Unit_ChickenSpeedItem"));
+  EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://Activity1006_ChickenDetail/Unit_Item"));
+}
+
 }  // namespace detail_ChickenFarmWiringTest
 }  // namespace game

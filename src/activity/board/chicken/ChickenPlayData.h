@@ -61,6 +61,22 @@ class ChickenViewHelper {
   static float GetModesScale(std::int32_t id, pbproto::ChickenStateType type);
   // The breeding results of a kind as the tip ChickenOverviewDoc per (kind, rate) pair, joined by ",".
   static std::string GetDes(std::int32_t id);
+
+  // The speed-up items the player has chosen on a detail screen (shared by every detail screen).
+  static void ClearSpeedUpList();
+  // Sets the count of the entry of itemId (a count of 0 stays as an entry) or appends one.
+  static void AddSpeedUpList(std::int32_t itemId, std::int32_t itemNum);
+  static std::int32_t GetSpeedUpNum(std::int32_t itemId);
+  // The choice becomes the automatic one for the whole remaining growth.
+  static void SetMaxSpeedUpList(std::int64_t startTime, std::int32_t id);
+  // Seconds the choice takes off (items without an Item row count nothing).
+  static std::int64_t GetSpeedUpTotalTime();
+  // Whole minutes by which the choice overshoots the growth end; negative while it falls short.
+  static std::int64_t OutSpeedTime(std::int64_t startTime, std::int32_t id);
+  static bool IsMaxSpeedTime(std::int64_t startTime, std::int32_t id);
+  // Sends the choice for slot `index`, asking first when it overshoots by SpeedOutTime minutes.
+  static void GrowReq(std::int32_t index);
+  static inline std::vector<pbproto::GroupItem> _speedUpList;
 };
 
 }  // namespace activity
