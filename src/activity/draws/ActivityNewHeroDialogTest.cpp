@@ -162,6 +162,23 @@ TEST_F(ActivityNewHeroDialogTest, TheDrawButtonOpensItsEntrysPage) {
 
 }
 
+// Shown again on top after a full-screen entry page closes, the hub binds its draw button again:
+// a season push that moved the end of play shows in its countdown.
+TEST_F(ActivityNewHeroDialogTest, BackOnTopTheDrawButtonIsBoundAgain) {
+  bed_.Home().Row("HubEntryPage").MaskType = 3;  // covers the pages below it
+  auto d = Open();
+  ASSERT_TRUE(d && d->_drawBtn && d->_drawBtn->_time);
+  d->_drawBtn->FireClick();
+  bed_.Loop().StepUntil([] { return ui::UIHelper::GetDialog<HubEntryPage>() != nullptr; });
+  ASSERT_TRUE(ui::UIHelper::GetDialog<HubEntryPage>());
+  ASSERT_TRUE(bed_.PushSeasons({{.ID = kSeason, .ActivityID = 700, .Turn = 2, .EndTime = 700, .ClosedTime = 900}}));
+  bed_.Loop().StepFrames(2);
+  EXPECT_EQ(d->_drawBtn->_time->Content()->Text().substr(0, 6), "00:06:") << "still the end it was given";
+  ui::UIHelper::CloseDialog("HubEntryPage", true);
+  bed_.Loop().StepUntil([&] { return d->_drawBtn->_time->Content()->Text() == "00:10:00"; });
+  EXPECT_EQ(d->_drawBtn->_time->Content()->Text(), "00:10:00");
+}
+
 TEST_F(ActivityNewHeroDialogTest, ServerButtonAsksForTheActivitysServers) {
   auto d = Open();
   ASSERT_TRUE(d && d->_serverbtn);
