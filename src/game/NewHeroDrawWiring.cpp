@@ -6,6 +6,7 @@
 #include "activity/ActivityServices.h"
 #include "activity/draws/ActivityHeroProbabilityDialog.h"
 #include "activity/draws/ActivityNewHeroDiaryDialog.h"
+#include "activity/draws/ActivityNewHeroDialog.h"
 #include "activity/draws/TreasureBowlDialog.h"
 #include "activity/draws/TreasureBowlRecordDialog.h"
 #include "game/DialogRegistry.h"
@@ -32,6 +33,8 @@ void NewHeroDrawWiring::Install() {
   for (ui::DialogType& type : activity::NewHeroDiaryTypes()) DialogRegistry::Add(std::move(type));
   for (ui::DialogType& type : activity::ActivityHeroProbabilityDialogTypes()) DialogRegistry::Add(std::move(type));
   activity::ActivityServices::Get().newHero.openHeroTestGroup = [] { detail_NewHeroDrawWiring::OpenHeroTestGroup().Forget(); };
+  activity::RegisterNewHeroHubComponents();
+  for (ui::DialogType& type : activity::NewHeroHubTypes()) DialogRegistry::Add(std::move(type));
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include "activity/ActivityServices.h"
 #include "activity/draws/ActivityNewHeroDiaryDialog.h"
+#include "activity/draws/ActivityNewHeroDialog.h"
 #include "activity/draws/TreasureBowlData.h"
 #include "activity/draws/TreasureBowlDialog.h"
 #include "activity/draws/TreasureBowlRecordDialog.h"
@@ -43,6 +44,13 @@ TEST(NewHeroDrawWiringTest, TheStartUpRegistersTheTrialDiary) {
   }
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(activity::ActivityHeroLevelItem::kUrl));
   EXPECT_TRUE(activity::ActivityServices::Get().newHero.openHeroTestGroup);
+}
+
+// After the real start-up the promotion hub opens by its row name and its buttons are made as their class.
+TEST(NewHeroDrawWiringTest, TheStartUpRegistersTheHub) {
+  BootTestBed bed;  // GameStartup::Install
+  EXPECT_TRUE(DialogRegistry::Has("ActivityNewHeroDialog"));
+  EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(activity::kNewHeroHubButtonUrl));
 }
 
 // The registered history over the local game server: a pushed settlement is listed.

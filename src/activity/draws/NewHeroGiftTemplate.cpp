@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "activity/ActivityTemplateHelper.h"
 #include "activity/pages/TemplateHeroGiftItem.h"
 #include "config/ActivityHeroGiftTable.h"
 #include "config/ActivitySeasonTable.h"
+#include "config/PayStoreTable.h"
+#include "data/TableHelper.h"
 #include "platform/uitk/GList.h"
 
 namespace activity {
@@ -15,6 +18,13 @@ void NewHeroGiftTemplate::DescribeFields(ui::BindFieldList& f) {
   TemplateDialog::DescribeFields(f);
 }
 
+platform::Task<bool> NewHeroGiftTemplate::WaitReady() {
+  if (!config::PayStoreTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::PayStoreTable>();
+  platform::Task<bool> host = TemplateDialog::WaitReady();
+  const bool ready = co_await std::move(host);
+  co_return ready;
+}
+
 void NewHeroGiftTemplate::InitComponent() {
   TemplateDialog::InitComponent();
   if (_widget) ui::UIControlBinding::BindFields(this, _widget);
@@ -23,11 +33,13 @@ void NewHeroGiftTemplate::InitComponent() {
 
 void NewHeroGiftTemplate::OnOpen() {
   TemplateDialog::OnOpen();
+  _init = false;
   Assign();
 }
 
 void NewHeroGiftTemplate::ReOpen(const Args& args) {
   TemplateDialog::ReOpen(args);
+  _init = false;
   Assign();
 }
 
@@ -54,6 +66,23 @@ void NewHeroGiftTemplate::Assign() {
     }
   }
   if (_list) _list->SetNumItems(static_cast<int>(_groups.size()));
+  if (_init || _groups.empty()) return;
+  // Only the first showing after an opening scrolls; purchases later redraw in place.
+  const int target = TargetTier(_groups, ActivityTemplateHelper::GetValue2(0), [](const config::ActivityHeroGift& row) {
+    return TemplateHeroGiftItem::CountOf(TemplateHeroGiftItem::StoreOf(row));
+  });
+  if (_list) _list->ScrollToView(std::min(target, static_cast<int>(_groups.size()) - 1));
+  _init = true;
+}
+
+int NewHeroGiftTemplate::TargetTier(const std::vector<std::vector<const config::ActivityHeroGift*>>& groups, std::int32_t heroStar,
+                                    const std::function<std::int32_t(const config::ActivityHeroGift&)>& bought) {
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    if (groups[i].size() < 2 || !groups[i][1]) continue;
+    const config::ActivityHeroGift& paid = *groups[i][1];
+    if (bought(paid) < 1 && heroStar >= paid.HeroStar) return static_cast<int>(i);
+  }
+  return 0;
 }
 
 void NewHeroGiftTemplate::RenderGroup(int index, platform::GObject* cell) {

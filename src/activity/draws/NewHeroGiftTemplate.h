@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +31,8 @@ class NewHeroGiftTemplate : public TemplateDialog {
  public:
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "NewHeroGiftTemplate"; }
+  // Loads the goods table the gift cells price from, then the template step.
+  platform::Task<bool> WaitReady() override;
   void InitComponent() override;
   void OnOpen() override;
   void ReOpen(const Args& args) override;
@@ -39,9 +42,17 @@ class NewHeroGiftTemplate : public TemplateDialog {
   // the order the table first names them.
   void Assign();
 
+  // The tier the first showing after an opening scrolls to: the first whose paid gift (the
+  // group's second row) is unbought and whose star value is reached; none: tier 0.
+  // `bought(row)` answers how often the row's goods were bought.
+  static int TargetTier(const std::vector<std::vector<const config::ActivityHeroGift*>>& groups, std::int32_t heroStar,
+                        const std::function<std::int32_t(const config::ActivityHeroGift&)>& bought);
+
   platform::GComponent* _widget = nullptr;
   platform::GList* _list = nullptr;
   std::vector<std::vector<const config::ActivityHeroGift*>> _groups;
+  // The first scroll after opening or reopening was done.
+  bool _init = false;
 
  private:
   void RenderGroup(int index, platform::GObject* cell);
