@@ -29,6 +29,7 @@
 #include "game/BoardStatesWiring.h"
 #include "game/ActivityDrawScreensWiring.h"
 #include "game/NewHeroDrawWiring.h"
+#include "game/NewHeroDrawPageWiring.h"
 #include "game/BuildingBoardWiring.h"
 #include "game/ActivityDrawsWiring.h"
 #include "game/FlipCardScreensWiring.h"
@@ -295,6 +296,7 @@ void GameStartup::Install() {
   PawnShopWiring::Install();  // the pawn shop, gift chain, new-year packets and celebration box: nodes, screens and the stamina dot
   ActivityDrawScreensWiring::Install();  // the turntable and totem screens and their cells
   NewHeroDrawWiring::Install();  // the new-hero and treasure pot screens
+  NewHeroDrawPageWiring::Install();  // the new-hero draw page
   BuildingBoardWiring::Install();  // the building board's node and the season entry's window, dot and change mark
   MapToolsWiring::Install();  // the world map's repair, warnings, search, marks and migration screens
   IdleRewardsWiring::Install();    // the idle reward screens, the main screen's chest and the rate notice
