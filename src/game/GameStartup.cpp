@@ -79,6 +79,7 @@
 #include "game/BattlePassWiring.h"
 #include "game/Day7EventsWiring.h"
 #include "game/ChickenFarmWiring.h"
+#include "game/ChickenShopWiring.h"
 #include "game/DialogRegistry.h"
 #include "game/GameEntry.h"
 #include "game/GmBattleWiring.h"
@@ -311,6 +312,7 @@ void GameStartup::Install() {
   ChampScreensWiring::Install();  // the championship betting screens and the chat's bet-amount opener
   BoardStatesWiring::Install();  // the cooking, contest, golden-carrot, dice and dig nodes, their dots and the dig's rewards
   ChickenFarmWiring::Install();  // the chicken farm's entry dot and check, cleared by each profile push
+  ChickenShopWiring::Install();  // the chicken shop, overview, breeding animation and pop-up by row name
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.
