@@ -86,7 +86,9 @@ TEST(NewHeroDrawPageWiringTest, TheRegisteredPageSendsASingleDraw) {
   ui::UIHelper::CloseDialog("ActivityNewHeroDrawDialog", true);
   bed.Loop().StepFrames(2);
   platform::UIPackage::RemovePackage("ActivityNewHeroDraw");
+  platform::UIPackage::RemovePackage("Common");
   activity::ActivityServices::Reset();
+  activity::ActivityTemplateData::ActivitySeasonId = -1;
   config::ItemTable::Instance().Unload();
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "config/ActivitySeason.h"
+#include "data/TableManager.h"
 #include "home/testing/HomeStateTestBed.h"
 #include "net/messages/activity.pb.h"
 #include "player/testing/PlayerTestBed.h"
@@ -60,6 +61,24 @@ class ActivityTestBed {
   template <class Table>
   void Nested(std::int32_t seasonId, Table* (config::ActivitySeasonGen::*table)() const, std::string_view csv) {
     player::LoadCsvText(*(Season(seasonId).*table)(), csv);
+  }
+  // As Nested, and where the process already remembers nested tables for the season's path (an
+  // earlier test left them; the screens' nest load hands those out), the remembered table of the
+  // same name gets the rows too; else the season's own tables are remembered.
+  template <class Table>
+  void NestedShared(std::int32_t seasonId, Table* (config::ActivitySeasonGen::*table)() const, std::string_view csv) {
+    Nested(seasonId, table, csv);
+    config::ActivitySeason& season = Season(seasonId);
+    data::TableManager& tables = data::TableManager::Instance();
+    std::vector<std::shared_ptr<data::Table<>>> cached;
+    if (!tables.TryGetNestTables(season.GetNestPath(), cached)) {
+      tables.SetNestTables(season.GetNestPath(), season.GetNestTables());
+      return;
+    }
+    Table* mine = (season.*table)();
+    for (const auto& t : cached) {
+      if (t && t.get() != mine && t->GetName() == mine->GetName()) player::LoadCsvText(*t, csv);
+    }
   }
   config::ActivitySeason& Season(std::int32_t seasonId);
 

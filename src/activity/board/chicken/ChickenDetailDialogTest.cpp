@@ -80,9 +80,9 @@ class ChickenDetailDialogTest : public ::testing::Test {
         "ChickenSoldNoEnough,Last pair of {0}\nChickenSoldTip,Sell {0} for {2} {1}\nChickenOverviewDoc,{0}:{1}\n";
     player::PlayerTestBed::LoadTexts(texts);
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n61,1006,1\n");
-    bed_.Nested(61, &config::ActivitySeason::ActivityParameterTable,
+    bed_.NestedShared(61, &config::ActivitySeason::ActivityParameterTable,
                 "sName,sValue\nstring,string\na,b\n,\nMaxChickenCount,3\nChickenSpeedUpId,\"801,802\"\nMoneyList,\"900\"\n");
-    bed_.Nested(61, &config::ActivitySeason::ActivityChickenTable,
+    bed_.NestedShared(61, &config::ActivitySeason::ActivityChickenTable,
                 "ID,Name,GrowTime,SoldPrice,Scale,Desc,Icon,ShowModel\nint32,string,int32,List<int32>,List<float>,string,string,string\n"
                 "a,b,c,d,e,f,g,h\n,,,,,,,\n1,Hen,30,\"900,40\",\"0.5,1.5\",,ui://icons/hen,Spine/Hen\n"
                 "2,Rooster,60,\"900,70\",\"0.8\",Proud,ui://icons/rooster,Spine/Rooster\n");

@@ -1,5 +1,7 @@
 #include "activity/board/chicken/ChickenShopDialogs.h"
 
+#include "platform/engine/Time.h"
+
 #include <algorithm>
 #include <exception>
 #include <span>
@@ -16,6 +18,7 @@
 #include "data/TableHelper.h"
 #include "item/ItemHelper.h"
 #include "item/SystemJumpHelper.h"
+#include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/Transition.h"
@@ -293,6 +296,32 @@ void ChickenBreedDialog::InitComponent() {
 void ChickenBreedDialog::SetIcon(const std::string& icon) {
   if (_icon1) _icon1->SetUrl(icon);
   if (_icon2) _icon2->SetUrl(icon);
+}
+
+void ChickenBreedDialog::OnCreate(const Args& args) {
+  UIDialog::OnCreate(args);
+  if (const auto* icon = std::any_cast<std::string>(&args)) {
+    _answerIcon = *icon;
+    _awaitingAnswer = true;
+    _awaitSince = platform::Time::RealtimeSinceStartupAsDouble();
+  }
+}
+
+void ChickenBreedDialog::OnOpen() {
+  UIDialog::OnOpen();
+  if (_awaitingAnswer) SetIcon(_answerIcon);
+}
+
+void ChickenBreedDialog::OnUpdate() {
+  if (!_awaitingAnswer) return;
+  const ChickenPlayData* data = ChickenPlayHelper::Data();
+  if (data && data->IsDirty()) {
+    _awaitingAnswer = false;
+    Show();
+  } else if (platform::Time::RealtimeSinceStartupAsDouble() - _awaitSince > kAnswerWaitSeconds) {
+    _awaitingAnswer = false;
+    ui::UIHelper::CloseDialog("ChickenBreedDialog");
+  }
 }
 
 void ChickenBreedDialog::Show() {

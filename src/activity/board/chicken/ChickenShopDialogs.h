@@ -144,12 +144,22 @@ class ChickenBreedDialog : public ui::UIDialog {
   void InitComponent() override;
   void SetIcon(const std::string& icon);
   void Show();
+  // Opened with the kind's icon (a std::string) right after a breed request: the animation waits
+  // for the farm's answering push and plays then; with no answer within kAnswerWaitSeconds (the
+  // server refused) it closes without playing, so a refusal never looks like a breeding.
+  void OnCreate(const Args& args) override;
+  void OnOpen() override;
+  void OnUpdate() override;
+  static constexpr double kAnswerWaitSeconds = 5.0;
 
   platform::Transition* _t0 = nullptr;
   platform::GLoader* _icon1 = nullptr;
   platform::GLoader* _icon2 = nullptr;
   platform::GComponent* _widget = nullptr;
   int _plays = 0;
+  bool _awaitingAnswer = false;
+  std::string _answerIcon;
+  double _awaitSince = 0;
 };
 
 class ChickenAdDialog : public ActivityAdBaseDialog {

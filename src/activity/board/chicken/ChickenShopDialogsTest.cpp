@@ -13,6 +13,7 @@
 #include "activity/board/chicken/ChickenPlayData.h"
 #include "activity/board/chicken/ChickenPlayDialog.h"
 #include "activity/board/chicken/ChickenShopDialogs.h"
+#include "home/DialogByName.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityChickenTable.h"
 #include "config/ActivityParameterTable.h"
@@ -84,23 +85,9 @@ class ChickenShopDialogsTest : public ::testing::Test {
     Nest(&config::ActivitySeason::ActivityParameterTable,
                 "sName,sValue\nstring,string\na,b\n,\nMaxChickenCount,3\nMainChickenId,\"1,2,3\"\n" + rows);
   }
-  // The season's nested rows. The screens' nest load hands out the tables the process remembers
-  // for the season's path (an earlier test may have left them): those get the same rows, else
-  // these tables are remembered.
   template <class Table>
   void Nest(Table* (config::ActivitySeasonGen::*table)() const, const std::string& csv) {
-    bed_.Nested(61, table, csv);
-    config::ActivitySeason& season = bed_.Season(61);
-    data::TableManager& tables = data::TableManager::Instance();
-    std::vector<std::shared_ptr<data::Table<>>> cached;
-    if (!tables.TryGetNestTables(season.GetNestPath(), cached)) {
-      tables.SetNestTables(season.GetNestPath(), season.GetNestTables());
-      return;
-    }
-    Table* mine = (season.*table)();
-    for (const auto& t : cached) {
-      if (t && t.get() != mine && t->GetName() == mine->GetName()) player::LoadCsvText(*t, csv);
-    }
+    bed_.NestedShared(61, table, csv);
   }
   void Hold(long long corn, long long eggs) {
     ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "c", "ItemID": 1001, "Num": )" +
@@ -225,6 +212,30 @@ TEST_F(ChickenShopDialogsTest, TheOverviewsCurrencyIsZeroWithoutANumberInMoneyLi
 
 // The animation shows the kind twice, plays, and three seconds later closes and lets the farm
 // page, which waits while the animation is up, redraw.
+// Opened after a breed request with the kind's icon, the animation waits for the farm's answering
+// push: it plays on the push, and with no answer (a refusal) it closes without playing.
+TEST_F(ChickenShopDialogsTest, AfterABreedRequestTheAnimationPlaysOnlyOnTheAnswer) {
+  for (const bool answered : {true, false}) {
+    SCOPED_TRACE(answered);
+    auto opening = home::DialogByName::Open("ChickenBreedDialog", std::any(std::string("ui://Icons/hen")));
+    ASSERT_TRUE(bed_.Loop().StepUntil([&] { return opening.IsCompleted(); }));
+    auto breed = std::dynamic_pointer_cast<ChickenBreedDialog>(opening.Result());
+    ASSERT_TRUE(breed);
+    EXPECT_EQ(breed->_icon1->Url(), "ui://Icons/hen");
+    bed_.Loop().StepFrames(5);
+    EXPECT_EQ(breed->_plays, 0) << "nothing before the answer";
+    if (answered) {
+      ASSERT_TRUE(bed_.Deliver("ChickenNotify", R"({"IsInit": false, "infoList": []})"));
+      bed_.Loop().StepFrames(2);
+      EXPECT_EQ(breed->_plays, 1);
+    }
+    ASSERT_TRUE(bed_.Loop().StepUntil([] { return !ui::UIHelper::ContainsDialog("ChickenBreedDialog"); },
+                                      std::chrono::milliseconds(15000)));
+    EXPECT_EQ(breed->_plays, answered ? 1 : 0);
+    bed_.Loop().StepFrames(2);
+  }
+}
+
 TEST_F(ChickenShopDialogsTest, TheBreedingAnimationClosesItselfAfterThreeSecondsAndTheFarmRedraws) {
   auto farm = Open<ChickenPlayDialog>("ChickenPlayDialog");
   ASSERT_TRUE(farm);
