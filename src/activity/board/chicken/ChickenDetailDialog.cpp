@@ -216,16 +216,8 @@ void ChickenDetailDialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 platform::Task<bool> ChickenDetailDialog::WaitReady() {
-  if (!config::ActivitySeasonTable::Instance().IsLoaded()) {
-    platform::Task<> table = data::TableHelper::LoadTable<config::ActivitySeasonTable>();
-    co_await std::move(table);
-  }
-  auto* season = const_cast<config::ActivitySeason*>(config::ActivitySeasonTable::Instance().Get(ActivityTemplateData::ActivitySeasonId));
-  if (season) {
-    platform::Task<> nests = data::TableHelper::LoadNests(season, false);
-    co_await std::move(nests);
-  }
-  co_return true;
+  platform::Task<bool> ready = ChickenViewHelper::LoadSeasonTables();
+  co_return co_await std::move(ready);
 }
 
 void ChickenDetailDialog::OnCreate(const Args& args) {

@@ -14,6 +14,8 @@
 #include "core/GameAgent.h"
 #include "core/GameDataNodeHelper.h"
 #include "core/Log.h"
+#include "data/TableHelper.h"
+#include "config/ActivitySeasonTable.h"
 #include "item/ItemHelper.h"
 #include "net/ProtoEvent.h"
 #include "net/ServerTimeHelper.h"
@@ -248,6 +250,19 @@ std::string ChickenViewHelper::GetDes(std::int32_t id) {
     builder += text;
   }
   return builder;
+}
+
+platform::Task<bool> ChickenViewHelper::LoadSeasonTables() {
+  if (!config::ActivitySeasonTable::Instance().IsLoaded()) {
+    platform::Task<> table = data::TableHelper::LoadTable<config::ActivitySeasonTable>();
+    co_await std::move(table);
+  }
+  auto* season = const_cast<config::ActivitySeason*>(config::ActivitySeasonTable::Instance().Get(ActivityTemplateData::ActivitySeasonId));
+  if (season) {
+    platform::Task<> nests = data::TableHelper::LoadNests(season, false);
+    co_await std::move(nests);
+  }
+  co_return true;
 }
 
 }  // namespace activity

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/GameDataNode.h"
+#include "platform/tasks/Task.h"
 #include "net/messages/chicken.pb.h"
 
 namespace activity {
@@ -56,6 +57,9 @@ class ChickenPlayHelper {
 
 class ChickenViewHelper {
  public:
+  // The farm screens' ready wait: the season table when it is not loaded yet, then the current
+  // season's nested tables.
+  static platform::Task<bool> LoadSeasonTables();
   static std::int64_t GetTime(std::int64_t startTime, std::int32_t id);
   static std::int64_t GetMaxTime(std::int32_t id);
   static float GetModesScale(std::int32_t id, pbproto::ChickenStateType type);

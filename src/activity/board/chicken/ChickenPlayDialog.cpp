@@ -206,16 +206,8 @@ void ChickenPlayDialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 platform::Task<bool> ChickenPlayDialog::WaitReady() {
-  if (!config::ActivitySeasonTable::Instance().IsLoaded()) {
-    platform::Task<> table = data::TableHelper::LoadTable<config::ActivitySeasonTable>();
-    co_await std::move(table);
-  }
-  auto* season = const_cast<config::ActivitySeason*>(config::ActivitySeasonTable::Instance().Get(ActivityTemplateData::ActivitySeasonId));
-  if (season) {
-    platform::Task<> nests = data::TableHelper::LoadNests(season, false);
-    co_await std::move(nests);
-  }
-  co_return true;
+  platform::Task<bool> ready = ChickenViewHelper::LoadSeasonTables();
+  co_return co_await std::move(ready);
 }
 
 void ChickenPlayDialog::InitComponent() {

@@ -47,20 +47,6 @@ void OnTap(platform::GObject* o, std::function<void()> f) {
   if (o) o->OnClick().Add([f = std::move(f)](platform::EventContext&) { f(); });
 }
 
-// The season table when it is not loaded yet, then the current season's nested tables.
-platform::Task<bool> LoadSeasonAndNests() {
-  if (!config::ActivitySeasonTable::Instance().IsLoaded()) {
-    platform::Task<> table = data::TableHelper::LoadTable<config::ActivitySeasonTable>();
-    co_await std::move(table);
-  }
-  auto* season = const_cast<config::ActivitySeason*>(config::ActivitySeasonTable::Instance().Get(ActivityTemplateData::ActivitySeasonId));
-  if (season) {
-    platform::Task<> nests = data::TableHelper::LoadNests(season, false);
-    co_await std::move(nests);
-  }
-  co_return true;
-}
-
 // The text formatter with no arguments: a doubled brace becomes one.
 std::string Plain(const std::string& text) { return core::CompositeFormat::Format(text, std::span<const core::FormatArg>{}); }
 
@@ -147,7 +133,7 @@ void ChickenShopDialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 platform::Task<bool> ChickenShopDialog::WaitReady() {
-  platform::Task<bool> ready = detail_ChickenShopDialogs::LoadSeasonAndNests();
+  platform::Task<bool> ready = ChickenViewHelper::LoadSeasonTables();
   co_return co_await std::move(ready);
 }
 
@@ -242,7 +228,7 @@ void ChickenOverviewDialog::DescribeFields(ui::BindFieldList& f) {
 
 platform::Task<bool> ChickenOverviewDialog::WaitReady() {
   // The kinds live only in the season rows' nested tables: the season table, then its nests.
-  platform::Task<bool> ready = detail_ChickenShopDialogs::LoadSeasonAndNests();
+  platform::Task<bool> ready = ChickenViewHelper::LoadSeasonTables();
   co_return co_await std::move(ready);
 }
 
