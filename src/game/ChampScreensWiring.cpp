@@ -1,7 +1,10 @@
 #include "game/ChampScreensWiring.h"
 
+#include "activity/ActivityTemplateHelper.h"
+
 #include "contest/champ/ChampBaseADDialog.h"
 #include "contest/champ/ChampGuessScreens.h"
+#include "contest/champ/ChatList.h"
 #include "contest/champ/RankAwardItemTemplate.h"
 #include "game/DialogRegistry.h"
 #include "net/messages/champ.pb.h"
@@ -18,6 +21,8 @@ void ChampScreensWiring::Install() {
   social::ChatViewHelper::guessDialog = [](const pbproto::ChampPlayerInfo& info, bool isRedTeam) {
     contest::GuessDialog::Open(info, isRedTeam).Forget();
   };
+  // The chat panel's liveness medals are those of the running main season.
+  contest::ChatList::seasonActivityId = [] { return activity::ActivityTemplateHelper::GetSeasonActivityId(); };
   // The reward rows, and the world-map season rewards' rows drawn as the same row.
   contest::RankAwardItemTemplate::Register(kRankAwardRowUrl);
   mapscreens::WorldScreenServices::Get().assignRankAward = &contest::RankAwardItemTemplate::AssignOn;

@@ -4,7 +4,19 @@
 
 #include <memory>
 
+#include "contest/champ/ChampGuessScreens.h"
+#include "contest/champ/ChatList.h"
 #include "contest/champ/RankAwardItemTemplate.h"
+#include "contest/testing/ChampTestBed.h"
+#include "core/GameAgent.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/UIPackage.h"
+#include "player/PlayerData.h"
+#include "social/chat/ChatLines.h"
+#include "social/profile/UnitHead.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 #include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
@@ -31,6 +43,7 @@ TEST(ChampScreensWiringTest, TheStartUpRegistersTheBettingScreensAndTheChatOpene
     EXPECT_EQ(row->Package[0].rfind("Champ", 0), 0u) << name;
   }
   EXPECT_TRUE(static_cast<bool>(social::ChatViewHelper::guessDialog));
+  EXPECT_TRUE(static_cast<bool>(contest::ChatList::seasonActivityId));
 
   // The world-map season rewards' rows are drawn as championship reward rows.
   const auto& assign = mapscreens::WorldScreenServices::Get().assignRankAward;
@@ -45,6 +58,45 @@ TEST(ChampScreensWiringTest, TheStartUpRegistersTheBettingScreensAndTheChatOpene
   row->_rankNum = text.get();
   assign(row.get(), 4, 10, {});
   EXPECT_EQ(text->Text(), "4-10");
+}
+
+// With the start-up's registrations and the local server, the betting screen's chat panel sends
+// the player's line on the championship channel and shows it when the server relays it.
+TEST(ChampScreensWiringTest, TheBettingScreensChatPanelShowsTheOwnLineTheServerRelays) {
+  contest::ChampTestBed bed;
+  ChampScreensWiring::Install();
+  bed.Items().AddDialogTypes(DialogRegistry::Types());
+  const std::vector<std::string> packages = {"ChampGuess", "Common", "CommonChat", "Chat", "IconHead"};
+  for (const std::string& name : packages) {
+    ASSERT_TRUE(platform::UIPackage::GetByName(name) || platform::UIPackage::AddPackageFromFile("testdata/ui/" + name + ".json"))
+        << name;
+  }
+  social::UnitHead::Register();
+  social::RegisterChatLineParts();
+  ui::UITemplateRow& row = bed.Items().Player().Rows()["ChampGuessDialog"];
+  row.Name = "ChampGuessDialog";
+  row.Package = packages;
+  row.Component = "ChampGuessDialog";
+  row.Layer = ui::DialogLayer::Popop;
+  bed.Agent().Get<social::ChatData>();
+  bed.LogIn("t-ann");
+  auto open = ui::UIHelper::OpenDialog<contest::ChampGuessDialog>("ChampGuessDialog");
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return open.IsCompleted(); }));
+  auto dialog = open.Result();
+  ASSERT_TRUE(dialog && dialog->_chatList && dialog->_chatList->Content() && dialog->_chatComp &&
+              dialog->_chatComp->_input && dialog->_chatComp->_btnSend);
+  EXPECT_EQ(dialog->_chatList->Content()->NumItems(), 0);
+  dialog->_chatComp->_input->Type("go <b>Ann</b>");
+  ASSERT_TRUE(dialog->_chatComp->_btnSend->FireClick());
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return dialog->_chatList->Content()->NumItems() == 1; }));
+  const auto& sender = dialog->_chatList->_chatPlayers->back();
+  EXPECT_EQ(sender.playerUid, bed.Agent().Get<player::PlayerData>().GetPlayerUID());
+  platform::GObject* item = dialog->_chatList->Content()->GetItemAt(0);
+  auto* text = item && item->AsCom() ? dynamic_cast<platform::GTextField*>(item->AsCom()->GetChild("content")) : nullptr;
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->Text(), "go &lt;b&gt;Ann&lt;/b&gt;");
+  ui::UIHelper::CloseDialog("ChampGuessDialog", true);
+  bed.Loop().Settle();
 }
 
 }  // namespace detail_ChampScreensWiringTest

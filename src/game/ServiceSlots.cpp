@@ -11,6 +11,7 @@
 #include "commerce/SeasonData.h"
 #include "companion/CompanionServices.h"
 #include "contest/arena/ArenaServices.h"
+#include "contest/champ/ChatList.h"
 #include "gear/artifacts/ArtifactContractHelper.h"
 #include "gear/artifacts/ui/ArtifactContractDialog.h"
 #include "ui/ArtifContItemDragDropManager.h"
@@ -1201,6 +1202,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   }
   // ---- the chat's opener of the championship bet-amount dialog ----
   HOOK("social::ChatViewHelper::guessDialog", social::ChatViewHelper::guessDialog);
+  // ---- the championship chat panel's season for the liveness medals ----
+  HOOK("contest::ChatList::seasonActivityId", contest::ChatList::seasonActivityId);
   // ---- the new-hero diary's trial line-up ----
   {
     auto& s = activity::ActivityServices::Get();

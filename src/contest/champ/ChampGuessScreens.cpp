@@ -10,6 +10,7 @@
 #include "contest/champ/ChampData.h"
 #include "contest/champ/ChampHelper.h"
 #include "contest/champ/ChampViewHelper.h"
+#include "contest/champ/ChatList.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "item/BuyHelper.h"
@@ -127,6 +128,8 @@ void ChampGuessDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_btnSL", _btnSL);
   f.Control("_btnSR", _btnSR);
   f.Controller("_state", _state);
+  f.Wrap("_chatList", _chatList);
+  f.Wrap("_chatComp", _chatComp);
   f.Wrap("_tabBtns", _tabBtns);
   f.Wrap("_money", _money);
   UIDialog::DescribeFields(f);
@@ -137,6 +140,8 @@ void ChampGuessDialog::InitComponent() {
   using detail_ChampGuessScreens::Click;
   detail_ChampGuessScreens::SetCountdownFormats(_timeBet.get());
   detail_ChampGuessScreens::SetCountdownFormats(_timeNoOpen.get());
+  if (_chatComp) _chatComp->Assign(pbproto::ChatChannelType::ChatChannelChamp);
+  if (_chatList) _chatList->Assign(pbproto::ChatChannelType::ChatChannelChamp);
   if (_tabBtns) _tabBtns->Setup(TabGroupId, nullptr);
   if (_money) _money->SetShowList(config::ClientParameterTable::ChampGuessMoneyList);
   Click(_btnSL, [this] { Support(false); });

@@ -1,5 +1,6 @@
 // The championship's betting screens: the betting screen over the pairing open for betting
-// (ChampGuessDialog: both players, the share of bets on each side, the own bet and the countdowns),
+// (ChampGuessDialog: both players, the share of bets on each side, the own bet, the countdowns and
+// the championship chat panel),
 // the bet-amount dialog for one side (GuessDialog), the settled bet (ChampGuessResultDialog) and the
 // player cell they share (UnitPlayerInfo). A player backs one side per round; the server checks
 // every bet and settles it after the fight.
@@ -42,6 +43,9 @@ class UnitConsumeAsset;
 }  // namespace widget
 
 namespace contest {
+
+class ChatList;
+class ChatSendComp;
 
 // One player of a pairing: name, region, power and head; a tap on the head opens the profile.
 class UnitPlayerInfo : public ui::UIObjectWrap<platform::GComponent> {
@@ -93,6 +97,9 @@ class ChampGuessDialog : public ui::UIDialog {
   platform::GButton* _btnSL = nullptr;
   platform::GButton* _btnSR = nullptr;
   platform::Controller* _state = nullptr;
+  // The championship chat panel.
+  std::shared_ptr<ChatList> _chatList;
+  std::shared_ptr<ChatSendComp> _chatComp;
   std::shared_ptr<widget::SystemFuncList> _tabBtns;
   std::shared_ptr<widget::MoneyResWidget> _money;
 

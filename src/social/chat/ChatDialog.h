@@ -20,6 +20,7 @@
 #include "platform/uitk/GList.h"
 #include "social/chat/ChatData.h"
 #include "social/chat/ChatHelper.h"
+#include "social/chat/ChatLines.h"
 #include "ui/UIDialog.h"
 
 namespace core {
@@ -179,6 +180,7 @@ class ChatDialog : public ui::UIDialog, public IChatDialog, public IJumpIndexDia
   void RenderSender(platform::GComponent& item, const pbproto::ChatPlayer* sender);
   bool IsNotice(const pbproto::ChatPlayer* sender) const;
   bool IsSelf(const pbproto::ChatPlayer* sender) const;
+  ChatLineView LineView() const { return {_type, _selfUid}; }
 };
 
 }  // namespace social

@@ -47,8 +47,8 @@ void OpenProfile(const std::string& uid, std::int32_t region) {
   PlayerInfoDialog::Open(uid, region, pbproto::PlanDefine::PlaneDefineBattle, pbproto::SystemModuleType::SystemModuleSeason);
 }
 
-std::string MedalOf(const pbproto::ChatPlayer* sender) {
-  const auto& iconOf = PlayerInfoPanel::seasonLivenessIcon;
+std::string MedalOf(const ChatLineView& view, const pbproto::ChatPlayer* sender) {
+  const auto& iconOf = view.medalIcon ? view.medalIcon : PlayerInfoPanel::seasonLivenessIcon;
   return sender && iconOf ? iconOf(sender->SeasonLiveness()) : std::string();
 }
 
@@ -155,11 +155,15 @@ void RegisterChatLineParts() {
 
 // ---- the lines of the chat screen ----
 
-bool ChatDialog::IsSelf(const pbproto::ChatPlayer* sender) const { return sender && sender->playerUid == _selfUid; }
+bool ChatLineView::IsSelf(const pbproto::ChatPlayer* sender) const { return sender && sender->playerUid == selfUid; }
 
-bool ChatDialog::IsNotice(const pbproto::ChatPlayer* sender) const {
-  return _type == pbproto::ChatChannelType::ChatChannelSystem || !sender || sender->playerUid.empty();
+bool ChatLineView::IsNotice(const pbproto::ChatPlayer* sender) const {
+  return channel == pbproto::ChatChannelType::ChatChannelSystem || !sender || sender->playerUid.empty();
 }
+
+bool ChatDialog::IsSelf(const pbproto::ChatPlayer* sender) const { return LineView().IsSelf(sender); }
+
+bool ChatDialog::IsNotice(const pbproto::ChatPlayer* sender) const { return LineView().IsNotice(sender); }
 
 std::string ChatDialog::ItemProvider(int index) const {
   if (_type == pbproto::ChatChannelType::ChatChannelSystem) return _itemChatNotic;
@@ -209,44 +213,24 @@ int ClanTitleState(core::GameAgentBase* agent, pbproto::ChatChannelType type, co
   return 6;
 }
 
-void ChatDialog::RenderSender(platform::GComponent& item, const pbproto::ChatPlayer* sender) {
+void ChatLineView::RenderSender(platform::GComponent& item, const pbproto::ChatPlayer* sender, bool titleDecoration) const {
   static const pbproto::ChatPlayer kNobody;
   const pbproto::ChatPlayer& s = sender ? *sender : kNobody;
-  const std::string medal = MedalOf(sender);
+  const std::string medal = MedalOf(*this, sender);
   if (auto* head = ChildAs<ChatItemHead>(item, "head")) head->Assign(0, s.Decoration, s.playerUid, s.regionID(), medal);
   if (auto* title = ChildAs<ChatItemTitle>(item, "title")) {
-    title->Assign(ClanTitleState(core::GameAgentBase::Default(), _type, sender), platform::EscapeRichText(s.playerName),
-                  "", medal, s.Decoration);
+    title->Assign(ClanTitleState(core::GameAgentBase::Default(), channel, sender), platform::EscapeRichText(s.playerName),
+                  "", medal, titleDecoration ? s.Decoration : std::string());
   }
 }
 
-void ChatDialog::RenderNormalLine(int, platform::GComponent& item, const ChatDataItem& data,
-                                  const pbproto::ChatPlayer* sender) {
-  const bool notice = IsNotice(sender);
-  auto* text = ChildAs<platform::GRichTextField>(item, "content.content");
-  if (!text) text = ChildAs<platform::GRichTextField>(item, "content");
-  if (text) {
-    text->SetEmojies(ChatHelper::Emojis());
-    text->SetAutoSize(platform::GTextField::AutoSize::Both);
-    // A player's text shows as typed; a system line keeps its markup.
-    const bool system = sender && sender->playerUid.empty();
-    std::string shown = system || !sender ? data.data : platform::EscapeRichText(data.data);
-    if (data.type == S::ChatSpecMobilize) ReplaceClick(text, [this] { OnClickLink(); });
-    text->SetText(std::move(shown));
-    const bool isPrivate = _type == pbproto::ChatChannelType::ChatChannelPrivate;
-    const float limit = static_cast<float>(isPrivate ? data::ClientParameterFields::ChatPrivateShort
-                                                     : data::ClientParameterFields::ChatLong);
-    if (text->Width() >= limit) {
-      text->SetAutoSize(platform::GTextField::AutoSize::Height);
-      text->SetSize(limit, text->Height());
-    }
-  }
+void ChatLineView::RenderLineParts(platform::GComponent& item, const pbproto::ChatPlayer* sender) const {
   auto* server = ChildAs<platform::GTextField>(item, "title.serviceName");
   if (!server) server = ChildAs<platform::GTextField>(item, "title.comp.serviceName");
   if (server) server->SetText("");
   platform::GObject* serverBg = item.GetChildByPath("title.serviceBg");
   if (serverBg) serverBg->SetVisible(false);
-  if (notice) {
+  if (IsNotice(sender)) {
     // The system sender's look only for a sender without uid, never by the name's text.
     const bool systemSender = !sender || sender->playerUid.empty();
     if (auto* head = ChildAs<ChatItemHead>(item, "head")) head->Assign(systemSender ? 2 : 1, "", "", 0, "");
@@ -254,7 +238,7 @@ void ChatDialog::RenderNormalLine(int, platform::GComponent& item, const ChatDat
     if (auto* title = ChildAs<ChatItemTitle>(item, "title")) title->Assign(systemSender ? 5 : 4, "", "", "", "");
     return;
   }
-  const std::string medal = MedalOf(sender);
+  const std::string medal = MedalOf(*this, sender);
   if (auto* head = ChildAs<ChatItemHead>(item, "head"))
     head->Assign(0, sender->Decoration, sender->playerUid, sender->regionID(), medal);
   if (auto* box = ChildAs<ChatBox>(item, "chatBox")) box->Assign(sender->Decoration, IsSelf(sender));
@@ -264,14 +248,14 @@ void ChatDialog::RenderNormalLine(int, platform::GComponent& item, const ChatDat
   }
   platform::uitk::SelectPage(item.GetController("isEmpty"), medal.empty() ? 1 : 0);
   if (auto* title = ChildAs<ChatItemTitle>(item, "title")) {
-    title->Assign(ClanTitleState(core::GameAgentBase::Default(), _type, sender), platform::EscapeRichText(sender->playerName),
+    title->Assign(ClanTitleState(core::GameAgentBase::Default(), channel, sender), platform::EscapeRichText(sender->playerName),
                   "", medal, sender->Decoration);
   }
 }
 
-void ChatDialog::RenderRedPacketLine(platform::GComponent& item, const ChatDataItem& data,
-                                     const pbproto::ChatPlayer* sender) {
-  RenderSender(item, sender);
+void ChatLineView::RenderRedPacketLine(platform::GComponent& item, const ChatDataItem& data,
+                                       const pbproto::ChatPlayer* sender, bool titleDecoration) const {
+  RenderSender(item, sender, titleDecoration);
   const std::string& packet = data.extraMessage;
   const bool taken = clan::ClanHelper::IsGetRedPacket(packet);
   platform::uitk::SelectPage(item.GetController("state"), clan::ClanHelper::RedPacketExpire(packet) ? 2 : taken ? 1 : 0);
@@ -285,9 +269,9 @@ void ChatDialog::RenderRedPacketLine(platform::GComponent& item, const ChatDataI
     condition->SetText(clan::ClanHelper::GetRedPacketName(packet));
 }
 
-void ChatDialog::RenderTechHelpLine(platform::GComponent& item, const ChatDataItem& data,
-                                    const pbproto::ChatPlayer* sender) {
-  RenderSender(item, sender);
+void ChatLineView::RenderTechHelpLine(platform::GComponent& item, const ChatDataItem& data,
+                                      const pbproto::ChatPlayer* sender) const {
+  RenderSender(item, sender, true);
   // "id|level"; a missing level counts as 0, parts that are no numbers as 0.
   const std::string& extra = data.extraMessage;
   const std::size_t bar = extra.find('|');
@@ -308,6 +292,43 @@ void ChatDialog::RenderTechHelpLine(platform::GComponent& item, const ChatDataIt
     core::GameAgentBase* a = core::GameAgentBase::Default();
     if (a && ChatListHelper::reqTalentHelp) ChatListHelper::reqTalentHelp(*a, senderUid);
   });
+}
+
+void ChatDialog::RenderSender(platform::GComponent& item, const pbproto::ChatPlayer* sender) {
+  LineView().RenderSender(item, sender, true);
+}
+
+void ChatDialog::RenderNormalLine(int, platform::GComponent& item, const ChatDataItem& data,
+                                  const pbproto::ChatPlayer* sender) {
+  auto* text = ChildAs<platform::GRichTextField>(item, "content.content");
+  if (!text) text = ChildAs<platform::GRichTextField>(item, "content");
+  if (text) {
+    text->SetEmojies(ChatHelper::Emojis());
+    text->SetAutoSize(platform::GTextField::AutoSize::Both);
+    // A player's text shows as typed; a system line keeps its markup.
+    const bool system = sender && sender->playerUid.empty();
+    std::string shown = system || !sender ? data.data : platform::EscapeRichText(data.data);
+    if (data.type == S::ChatSpecMobilize) ReplaceClick(text, [this] { OnClickLink(); });
+    text->SetText(std::move(shown));
+    const bool isPrivate = _type == pbproto::ChatChannelType::ChatChannelPrivate;
+    const float limit = static_cast<float>(isPrivate ? data::ClientParameterFields::ChatPrivateShort
+                                                     : data::ClientParameterFields::ChatLong);
+    if (text->Width() >= limit) {
+      text->SetAutoSize(platform::GTextField::AutoSize::Height);
+      text->SetSize(limit, text->Height());
+    }
+  }
+  LineView().RenderLineParts(item, sender);
+}
+
+void ChatDialog::RenderRedPacketLine(platform::GComponent& item, const ChatDataItem& data,
+                                     const pbproto::ChatPlayer* sender) {
+  LineView().RenderRedPacketLine(item, data, sender, true);
+}
+
+void ChatDialog::RenderTechHelpLine(platform::GComponent& item, const ChatDataItem& data,
+                                    const pbproto::ChatPlayer* sender) {
+  LineView().RenderTechHelpLine(item, data, sender);
 }
 
 void ChatDialog::RenderShareLine(platform::GComponent& item, const ChatDataItem& data, const pbproto::ChatPlayer* sender) {

@@ -1,10 +1,11 @@
 // The parts of one chat line: the component of a line by its kind and side (ChatListHelper),
-// the sender's head (ChatItemHead), the name row with its title and marks (ChatItemTitle)
-// and the chat bubble (ChatBox). The chat screen fills them (ChatDialog::RenderChatItem);
-// the research-help lines read the home base through the hooks below.
+// the sender's head (ChatItemHead), the name row with its title and marks (ChatItemTitle),
+// the chat bubble (ChatBox) and the fillers every chat list shares (ChatLineView). The chat
+// screen (ChatDialog::RenderChatItem) and the championship's chat panel fill their lines with
+// them; the research-help lines read the home base through the hooks below.
 //
 //   std::string url = social::ChatListHelper::GetChatComp(item.type, isSelf);
-//   head->Assign(0, sender.Decoration, sender.playerUid, sender.regionID(), medal);
+//   social::ChatLineView{channel, selfUid}.RenderRedPacketLine(*item, data, &sender, true);
 #pragma once
 
 #include <cstdint>
@@ -119,6 +120,34 @@ class ChatBox : public platform::GComponent, public ui::IBindable {
   void OnUpdate();
 
   std::shared_ptr<widget::IconLoader> _chat;
+};
+
+struct ChatDataItem;
+
+// What a chat list draws its lines against: the channel it shows and the player's own uid.
+// Player names are escaped (plain text); a notice line takes the system sender's look only
+// for a sender without uid.
+class ChatLineView {
+ public:
+  pbproto::ChatChannelType channel = {};
+  std::string selfUid;
+  // The medal of a sender's season liveness; empty: PlayerInfoPanel::seasonLivenessIcon.
+  std::function<std::string(std::int32_t seasonLiveness)> medalIcon;
+
+  bool IsSelf(const pbproto::ChatPlayer* sender) const;
+  // A line of the System channel or of a sender without uid.
+  bool IsNotice(const pbproto::ChatPlayer* sender) const;
+  // A text line's parts beside its text: the server name and badge, head, bubble, the
+  // "isEmpty" page and the title, of a notice or of a player.
+  void RenderLineParts(platform::GComponent& item, const pbproto::ChatPlayer* sender) const;
+  // Head and title of a player's line; the title shows the sender's decoration when asked.
+  void RenderSender(platform::GComponent& item, const pbproto::ChatPlayer* sender, bool titleDecoration) const;
+  // The red-packet line: its state (2 expired, 1 taken, 0 open), the tap and the packet's name.
+  void RenderRedPacketLine(platform::GComponent& item, const ChatDataItem& data, const pbproto::ChatPlayer* sender,
+                           bool titleDecoration) const;
+  // The research-help line ("id|level"): its state (2 own, 0 can help, 1 cannot), the text and the tap;
+  // a research without a row shows head and title only.
+  void RenderTechHelpLine(platform::GComponent& item, const ChatDataItem& data, const pbproto::ChatPlayer* sender) const;
 };
 
 // Registers the line parts for their component addresses.
