@@ -3,6 +3,7 @@
 #include "activity/ActivityTemplateHelper.h"
 
 #include "contest/champ/ChampBaseADDialog.h"
+#include "contest/champ/ChampGuessRecordDialog.h"
 #include "contest/champ/ChampGuessScreens.h"
 #include "contest/champ/ChatList.h"
 #include "contest/champ/RankAwardItemTemplate.h"
@@ -18,6 +19,9 @@ void ChampScreensWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<contest::ChampGuessDialog>("ChampGuessDialog"));
   DialogRegistry::Add(ui::MakeDialogType<contest::GuessDialog>("GuessDialog"));
   DialogRegistry::Add(ui::MakeDialogType<contest::ChampGuessResultDialog>("ChampGuessResultDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<contest::ChampGuessADDialog>("ChampGuessADDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<contest::ChampGuessRecordDialog>("ChampGuessRecordDialog"));
+  contest::RegisterChampGuessRecordComponents();
   social::ChatViewHelper::guessDialog = [](const pbproto::ChampPlayerInfo& info, bool isRedTeam) {
     contest::GuessDialog::Open(info, isRedTeam).Forget();
   };

@@ -1,7 +1,9 @@
-// The championship screens in the start-up: the betting screen, the bet-amount dialog and the
-// settled-bet dialog by their row names, and the chat's opener of the bet-amount dialog
-// (social::ChatViewHelper::guessDialog), the chat panel's season (contest::ChatList::seasonActivityId); the reward row class and the world-map season rewards'
-// row view (mapscreens::WorldScreenServices.assignRankAward); the promotional pop-up.
+// The championship screens in the start-up: the betting screen, the bet-amount dialog, the
+// settled-bet dialog, the new-pairing pop-up and the bet history (with its row classes) by their
+// row names; the chat's opener of the bet-amount dialog (social::ChatViewHelper::guessDialog) and
+// the chat panel's season (contest::ChatList::seasonActivityId); the reward row class and the
+// world-map season rewards' row view (mapscreens::WorldScreenServices.assignRankAward); the
+// promotional pop-up.
 //
 //   game::ChampScreensWiring::Install();   // from GameStartup::Install
 #pragma once

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "contest/champ/ChampGuessRecordDialog.h"
 #include "contest/champ/ChampGuessScreens.h"
 #include "contest/champ/ChatList.h"
 #include "contest/champ/RankAwardItemTemplate.h"
@@ -35,7 +36,8 @@ TEST(ChampScreensWiringTest, TheStartUpRegistersTheBettingScreensAndTheChatOpene
   BootTestBed bed;  // GameStartup::Install
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
-  for (const char* name : {"ChampGuessDialog", "GuessDialog", "ChampGuessResultDialog", "ChampBaseADDialog"}) {
+  for (const char* name : {"ChampGuessDialog", "GuessDialog", "ChampGuessResultDialog", "ChampGuessADDialog",
+                           "ChampGuessRecordDialog", "ChampBaseADDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
     const ui::UITemplateRow* row = ui::UITemplateSource::Find(name);
     ASSERT_NE(row, nullptr) << name;
@@ -60,10 +62,8 @@ TEST(ChampScreensWiringTest, TheStartUpRegistersTheBettingScreensAndTheChatOpene
   EXPECT_EQ(text->Text(), "4-10");
 }
 
-// With the start-up's registrations and the local server, the betting screen's chat panel sends
-// the player's line on the championship channel and shows it when the server relays it.
-TEST(ChampScreensWiringTest, TheBettingScreensChatPanelShowsTheOwnLineTheServerRelays) {
-  contest::ChampTestBed bed;
+// The start-up's championship screens on the local server: their packages and their rows.
+void UseBettingScreens(contest::ChampTestBed& bed) {
   ChampScreensWiring::Install();
   bed.Items().AddDialogTypes(DialogRegistry::Types());
   const std::vector<std::string> packages = {"ChampGuess", "Common", "CommonChat", "Chat", "IconHead"};
@@ -73,11 +73,20 @@ TEST(ChampScreensWiringTest, TheBettingScreensChatPanelShowsTheOwnLineTheServerR
   }
   social::UnitHead::Register();
   social::RegisterChatLineParts();
-  ui::UITemplateRow& row = bed.Items().Player().Rows()["ChampGuessDialog"];
-  row.Name = "ChampGuessDialog";
-  row.Package = packages;
-  row.Component = "ChampGuessDialog";
-  row.Layer = ui::DialogLayer::Popop;
+  for (const char* name : {"ChampGuessDialog", "ChampGuessRecordDialog"}) {
+    ui::UITemplateRow& row = bed.Items().Player().Rows()[name];
+    row.Name = name;
+    row.Package = packages;
+    row.Component = name;
+    row.Layer = ui::DialogLayer::Popop;
+  }
+}
+
+// With the start-up's registrations and the local server, the betting screen's chat panel sends
+// the player's line on the championship channel and shows it when the server relays it.
+TEST(ChampScreensWiringTest, TheBettingScreensChatPanelShowsTheOwnLineTheServerRelays) {
+  contest::ChampTestBed bed;
+  UseBettingScreens(bed);
   bed.Agent().Get<social::ChatData>();
   bed.LogIn("t-ann");
   auto open = ui::UIHelper::OpenDialog<contest::ChampGuessDialog>("ChampGuessDialog");
@@ -96,6 +105,24 @@ TEST(ChampScreensWiringTest, TheBettingScreensChatPanelShowsTheOwnLineTheServerR
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->Text(), "go &lt;b&gt;Ann&lt;/b&gt;");
   ui::UIHelper::CloseDialog("ChampGuessDialog", true);
+  bed.Loop().Settle();
+}
+
+// The bet history's rows are the start-up's row class, filled from the server's history.
+TEST(ChampScreensWiringTest, TheBetHistoryListsTheServersBetsInItsRowClass) {
+  contest::ChampTestBed bed;
+  UseBettingScreens(bed);
+  bed.LogIn("t-ann");
+  auto open = ui::UIHelper::OpenDialog<contest::ChampGuessRecordDialog>("ChampGuessRecordDialog");
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return open.IsCompleted(); }));
+  auto dialog = open.Result();
+  ASSERT_TRUE(dialog && dialog->_list);
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return dialog->_list->NumItems() == 1; }));
+  auto* row = dynamic_cast<contest::GuessRecordItem*>(dialog->_list->GetItemAt(0));
+  ASSERT_TRUE(row && row->_left && row->_right);
+  EXPECT_EQ(row->_left->_name->Text(), "Cid");
+  EXPECT_EQ(row->_right->_name->Text(), "Dee");
+  ui::UIHelper::CloseDialog("ChampGuessRecordDialog", true);
   bed.Loop().Settle();
 }
 

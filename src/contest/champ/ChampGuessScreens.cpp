@@ -361,4 +361,38 @@ void ChampGuessResultDialog::Show() {
   if (_num) _num->SetText(bet.valueDelta >= 0 ? "+" + std::to_string(bet.valueDelta) : std::to_string(bet.valueDelta));
 }
 
+// ---- ChampGuessADDialog ----
+
+void ChampGuessADDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_close", _close);
+  f.Control("_goBtn", _goBtn);
+  f.Wrap("_leftPlayerInfo", _leftPlayerInfo);
+  f.Wrap("_rightPlayerInfo", _rightPlayerInfo);
+  UIDialog::DescribeFields(f);
+}
+
+void ChampGuessADDialog::InitComponent() {
+  using detail_ChampGuessScreens::Click;
+  Click(_close, [this] { Close(); });
+  Click(_goBtn, [this] { Go(); });
+}
+
+void ChampGuessADDialog::Show() {
+  core::GameAgentBase* agent = detail_ChampGuessScreens::Agent();
+  const pbproto::ChampRoundInfo* round = agent ? agent->Get<ChampPlayerData>().BetRoundInfo() : nullptr;
+  if (!round) {
+    _betRoundInfo.reset();
+    return;
+  }
+  _betRoundInfo = *round;
+  if (detail_ChampGuessScreens::Now() < ChampHelper::QualityEndTime()) return;
+  if (_leftPlayerInfo) _leftPlayerInfo->Assign(_betRoundInfo->PlayerInfo1.get());
+  if (_rightPlayerInfo) _rightPlayerInfo->Assign(_betRoundInfo->PlayerInfo2.get());
+}
+
+void ChampGuessADDialog::Go() {
+  home::DialogByName::Open("ChampGuessDialog").Forget();
+  Close();
+}
+
 }  // namespace contest

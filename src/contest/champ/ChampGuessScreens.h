@@ -2,7 +2,7 @@
 // (ChampGuessDialog: both players, the share of bets on each side, the own bet, the countdowns and
 // the championship chat panel),
 // the bet-amount dialog for one side (GuessDialog), the settled bet (ChampGuessResultDialog) and the
-// player cell they share (UnitPlayerInfo). A player backs one side per round; the server checks
+// player cell they share (UnitPlayerInfo) and the pop-up announcing a new pairing (ChampGuessADDialog). A player backs one side per round; the server checks
 // every bet and settles it after the fight.
 //
 //   home::DialogByName::Open("ChampGuessDialog").Forget();
@@ -156,6 +156,26 @@ class ChampGuessResultDialog : public ui::UIDialog {
   std::shared_ptr<UnitPlayerInfo> _leftPlayerInfo;
   std::shared_ptr<UnitPlayerInfo> _rightPlayerInfo;
   platform::Controller* _state = nullptr;
+};
+
+// The pop-up announcing a newly opened pairing: both players once the qualifier is over; go opens
+// the betting screen.
+class ChampGuessADDialog : public ui::UIDialog {
+ public:
+  std::string BindClassName() const override { return "ChampGuessADDialog"; }
+  void DescribeFields(ui::BindFieldList& f) override;
+  void InitComponent() override;
+  void OnOpen() override { Show(); }
+  void OnClickMask() override { Close(); }
+  void Show();
+  // Opens the betting screen and closes.
+  void Go();
+
+  platform::GButton* _close = nullptr;
+  platform::GButton* _goBtn = nullptr;
+  std::shared_ptr<UnitPlayerInfo> _leftPlayerInfo;
+  std::shared_ptr<UnitPlayerInfo> _rightPlayerInfo;
+  std::optional<pbproto::ChampRoundInfo> _betRoundInfo;
 };
 
 // The profile of a championship player, not awaited.

@@ -7,15 +7,22 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "config/ParameterTable.h"
+#include "contest/champ/ChampGuessRecordDialog.h"
 #include "contest/testing/ChampTestBed.h"
 #include "core/GameAgentBase.h"
+#include "devserver/GameServer.h"
 #include "home/DialogByName.h"
 #include "item/testing/ItemTestBed.h"
 #include "net/messages/champ.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
+#include "replay/CombatProvider.h"
+#include "social/profile/UnitHead.h"
 #include "social/chat/ChatData.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -30,18 +37,25 @@ constexpr std::int32_t kCoin = 2003;  // a bag item of the fixture table
 class ChampGuessScreensTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(platform::UIPackage::GetByName("ChampGuess") ||
-                platform::UIPackage::AddPackageFromFile("testdata/ui/ChampGuess.json"));
-    for (const char* name : {"ChampGuessDialog", "GuessDialog", "ChampGuessResultDialog"}) {
+    for (const char* name : {"ChampGuess", "IconHead"}) {
+      ASSERT_TRUE(platform::UIPackage::GetByName(name) ||
+                  platform::UIPackage::AddPackageFromFile(std::string("testdata/ui/") + name + ".json"));
+    }
+    social::UnitHead::Register();
+    RegisterChampGuessRecordComponents();
+    for (const char* name : {"ChampGuessDialog", "GuessDialog", "ChampGuessResultDialog", "ChampGuessADDialog",
+                             "ChampGuessRecordDialog"}) {
       ui::UITemplateRow& row = bed_.Items().Player().Rows()[name];
       row.Name = name;
-      row.Package = {"ChampGuess"};
+      row.Package = {"ChampGuess", "IconHead"};
       row.Component = name;
       row.Layer = ui::DialogLayer::Popop;
     }
     bed_.Items().AddDialogTypes({ui::MakeDialogType<ChampGuessDialog>("ChampGuessDialog"),
                                  ui::MakeDialogType<GuessDialog>("GuessDialog"),
-                                 ui::MakeDialogType<ChampGuessResultDialog>("ChampGuessResultDialog")});
+                                 ui::MakeDialogType<ChampGuessResultDialog>("ChampGuessResultDialog"),
+                                 ui::MakeDialogType<ChampGuessADDialog>("ChampGuessADDialog"),
+                                 ui::MakeDialogType<ChampGuessRecordDialog>("ChampGuessRecordDialog")});
     savedCoin_ = config::ParameterTable::ChampBetCoinId;
     savedMax_ = config::ParameterTable::ChampBetMaxNum;
     config::ParameterTable::ChampBetCoinId = kCoin;
@@ -55,6 +69,7 @@ class ChampGuessScreensTest : public ::testing::Test {
     item::RecordingTipDialog::Texts().clear();
   }
   void TearDown() override {
+    replay::CombatTransition::Clear();
     social::ChatViewHelper::guessDialog = nullptr;
     config::ParameterTable::ChampBetCoinId = savedCoin_;
     config::ParameterTable::ChampBetMaxNum = savedMax_;
@@ -236,6 +251,101 @@ TEST_F(ChampGuessScreensTest, ASettledBetOpensItsDialogOnlyOverTheTopBettingScre
   result->Show();
   EXPECT_EQ(Text(result->_num), "-5");
   EXPECT_EQ(Page(result->_state), 1);
+}
+
+// The pop-up names both players only once the qualifier is over; go opens the betting screen.
+TEST_F(ChampGuessScreensTest, TheAdvertShowsThePairingAfterTheQualifierAndGoOpensTheBettingScreen) {
+  Info();
+  Schedule();
+  bed_.SetNow(kNow - 101);
+  home::DialogByName::Open("ChampGuessADDialog").Forget();
+  auto ad = Wait<ChampGuessADDialog>("ChampGuessADDialog");
+  ASSERT_TRUE(ad && ad->_leftPlayerInfo && ad->_rightPlayerInfo && ad->_goBtn);
+  EXPECT_TRUE(ad->_betRoundInfo.has_value());
+  EXPECT_EQ(Text(ad->_rightPlayerInfo->_playerName), "") << "the qualifier still runs";
+  bed_.SetNow(kNow);
+  ad->Show();
+  EXPECT_EQ(Text(ad->_rightPlayerInfo->_playerName), "Bob");
+  EXPECT_EQ(Text(ad->_leftPlayerInfo->_playerName).find("[b]"), std::string::npos);
+  ad->_goBtn->FireClick();
+  ASSERT_TRUE(Wait<ChampGuessDialog>("ChampGuessDialog"));
+  EXPECT_TRUE(bed_.Loop().StepUntil([&] { return !IsOpen("ChampGuessADDialog"); }));
+}
+
+// The server's history in any order: the newest bet first; a bet with one player fills one cell.
+TEST_F(ChampGuessScreensTest, TheHistoryShowsTheNewestBetFirstAndAOnePlayerBetInOneCell) {
+  const nlohmann::json history = {
+      {"HistoryList",
+       {{{"CombatRoundType", "Round8"}, {"BetSuccess", false}, {"WinnerPid", "2002"}, {"RewardNum", 5},
+         {"PlayerList", {{{"Pid", "2001"}, {"Name", "Cid"}}, {{"Pid", "2002"}, {"Name", "<b>Dee</b>"}}}},
+         {"CombatIdList", {"b1"}}, {"CreateTime", 100}},
+        {{"CombatRoundType", "Round4"}, {"BetSuccess", true}, {"WinnerPid", "2003"}, {"RewardNum", 30},
+         {"PlayerList", {{{"Pid", "2003"}, {"Name", "Eve"}, {"RegionId", 9}}}}, {"CreateTime", 300}},
+        {{"CombatRoundType", "Round8"}, {"BetSuccess", true}, {"WinnerPid", "2001"}, {"RewardNum", 20},
+         {"PlayerList", {{{"Pid", "2001"}, {"Name", "Cid"}}, {{"Pid", "2004"}, {"Name", "Fay"}}}}, {"CreateTime", 200}}}}};
+  bed_.Items().Game().AddFeed([history](devserver::GameSessionId, std::string_view request, const nlohmann::json&,
+                                        std::vector<devserver::FeedPush>& pushes) {
+    if (request != "ChampFetchBetHistoryRequest") return false;
+    pushes.push_back({"ChampBetHistoryNotify", history});
+    return true;
+  });
+  home::DialogByName::Open("ChampGuessRecordDialog").Forget();
+  auto dialog = Wait<ChampGuessRecordDialog>("ChampGuessRecordDialog");
+  ASSERT_TRUE(dialog && dialog->_list);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return dialog->_list->NumItems() == 3; }));
+  EXPECT_EQ(Page(dialog->_state), 0);
+  const auto row = [&](int i) { return dynamic_cast<GuessRecordItem*>(dialog->_list->GetItemAt(i)); };
+  const struct {
+    const char* num;
+    int state;
+    const char* left;
+    bool leftWon;
+    bool right;
+  } rows[] = {{"30", 0, "Eve", true, false}, {"20", 0, "Cid", true, true}, {"5", 1, "Cid", false, true}};
+  for (int i = 0; i < 3; ++i) {
+    GuessRecordItem* item = row(i);
+    ASSERT_TRUE(item) << i;
+    ASSERT_TRUE(item->_left && item->_right) << i;
+    ASSERT_TRUE(item->_left->_result) << i;
+    EXPECT_EQ(Text(item->_num), rows[i].num) << i;
+    EXPECT_EQ(Page(item->_state), rows[i].state) << i;
+    EXPECT_EQ(Text(item->_left->_name), rows[i].left) << i;
+    EXPECT_EQ(Page(item->_left->_result->GetController("state")), rows[i].leftWon ? 0 : 1) << i;
+    EXPECT_EQ(item->_right->Visible(), rows[i].right) << i;
+  }
+  EXPECT_EQ(Text(row(2)->_right->_name).find("<b>"), std::string::npos) << "a name is plain text";
+  EXPECT_EQ(Page(row(2)->_right->_result->GetController("state")), 0) << "the winner";
+}
+
+TEST_F(ChampGuessScreensTest, WithoutBetsTheHistoryShowsItsEmptyPage) {
+  bed_.Items().Game().AddFeed([](devserver::GameSessionId, std::string_view request, const nlohmann::json&,
+                                 std::vector<devserver::FeedPush>& pushes) {
+    if (request != "ChampFetchBetHistoryRequest") return false;
+    pushes.push_back({"ChampBetHistoryNotify", nlohmann::json::object()});
+    return true;
+  });
+  home::DialogByName::Open("ChampGuessRecordDialog").Forget();
+  auto dialog = Wait<ChampGuessRecordDialog>("ChampGuessRecordDialog");
+  ASSERT_TRUE(dialog && dialog->_list);
+  ASSERT_TRUE(bed_.WaitSent("ChampFetchBetHistoryRequest", 1));
+  bed_.Loop().Settle();
+  EXPECT_EQ(dialog->_list->NumItems(), 0);
+  EXPECT_EQ(Page(dialog->_state), 1);
+}
+
+// The replay button asks for the match's fights and, once they came, replays them.
+TEST_F(ChampGuessScreensTest, AHistoryRowReplaysItsMatchOnceItsFightsCame) {
+  home::DialogByName::Open("ChampGuessRecordDialog").Forget();
+  auto dialog = Wait<ChampGuessRecordDialog>("ChampGuessRecordDialog");
+  ASSERT_TRUE(dialog && dialog->_list);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return dialog->_list->NumItems() == 1; }));
+  auto* row = dynamic_cast<GuessRecordItem*>(dialog->_list->GetItemAt(0));
+  ASSERT_TRUE(row && row->_btnReplay);
+  EXPECT_EQ(Text(row->_num), "40");
+  EXPECT_EQ(replay::CombatTransition::Count(), 0u);
+  row->_btnReplay->FireClick();
+  ASSERT_TRUE(bed_.WaitSent("CombatRePlayRequest", 1));
+  EXPECT_TRUE(bed_.Loop().StepUntil([] { return replay::CombatTransition::Count() == 1; }));
 }
 
 }  // namespace detail_ChampGuessScreensTest
