@@ -2,6 +2,7 @@
 
 #include "contest/champ/ChampBaseADDialog.h"
 #include "contest/champ/ChampGuessScreens.h"
+#include "contest/champ/ChampRankDialog.h"
 #include "contest/champ/RankAwardItemTemplate.h"
 #include "game/DialogRegistry.h"
 #include "net/messages/champ.pb.h"
@@ -22,6 +23,8 @@ void ChampScreensWiring::Install() {
   contest::RankAwardItemTemplate::Register(kRankAwardRowUrl);
   mapscreens::WorldScreenServices::Get().assignRankAward = &contest::RankAwardItemTemplate::AssignOn;
   DialogRegistry::Add(ui::MakeDialogType<contest::ChampBaseADDialog>("ChampBaseADDialog"));
+  // The rankings, on the clan-style rows and crowns.
+  DialogRegistry::Add(ui::MakeDialogType<contest::ChampRankDialog>("ChampRankDialog"));
 }
 
 }  // namespace game

@@ -23,7 +23,7 @@ TEST(ChampScreensWiringTest, TheStartUpRegistersTheBettingScreensAndTheChatOpene
   BootTestBed bed;  // GameStartup::Install
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
-  for (const char* name : {"ChampGuessDialog", "GuessDialog", "ChampGuessResultDialog", "ChampBaseADDialog"}) {
+  for (const char* name : {"ChampGuessDialog", "GuessDialog", "ChampGuessResultDialog", "ChampBaseADDialog", "ChampRankDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
     const ui::UITemplateRow* row = ui::UITemplateSource::Find(name);
     ASSERT_NE(row, nullptr) << name;
