@@ -16,6 +16,8 @@
 #include "home/ui/WorldDialog.h"
 #include "replay/ui/CombatGameOverDialog.h"
 #include "social/chat/ChatData.h"
+#include "social/rank/ClanBossRankDialog.h"
+#include "ui/UIHelper.h"
 #include "ui/UIDialogManager.h"
 
 namespace game {
@@ -25,6 +27,11 @@ namespace detail_ArenaWiring {
 contest::ArenaData* Arena() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   return agent ? &agent->Get<contest::ArenaData>() : nullptr;
+}
+
+platform::Task<> OpenRankRewardList(std::vector<clan::RankRewardPageSetting> pages, std::int32_t index) {
+  auto dialog = co_await ui::UIHelper::OpenDialog<social::ClanRankRewardListDialog>("ClanRankRewardListDialog");
+  if (dialog) dialog->Assign(std::move(pages), index);
 }
 
 }  // namespace detail_ArenaWiring
@@ -66,6 +73,9 @@ void ArenaWiring::Install() {
   };
   screens.rankItemHadRank = [](platform::GObject* cell, bool hadRank) {
     if (auto* row = dynamic_cast<activity::TemplateRankItem*>(cell)) row->HadRank(hadRank);
+  };
+  screens.openRankRewardList = [](std::vector<clan::RankRewardPageSetting> pages, std::int32_t index) {
+    detail_ArenaWiring::OpenRankRewardList(std::move(pages), index).Forget();
   };
 }
 

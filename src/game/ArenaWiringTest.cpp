@@ -16,6 +16,11 @@
 #include "net/messages/combat.pb.h"
 #include "replay/ui/CombatGameOverDialog.h"
 #include "social/chat/ChatData.h"
+#include "game/RankBuildingWiring.h"
+#include "home/testing/HomeStateTestBed.h"
+#include "platform/uitk/UIPackage.h"
+#include "social/rank/ClanBossRankDialog.h"
+#include "ui/UIDialogManager.h"
 
 namespace game {
 namespace {
@@ -92,6 +97,37 @@ TEST(ArenaWiringTest, TheReadersFollowTheArenaPushesOfTheLocalServer) {
   home::WorldTabServices::Reset();
   replay::GameOverServices::Get().takeArenaRewards = nullptr;
   social::ChatViewHelper::arenaTurn = nullptr;
+}
+
+// The arena's reward button reaches the clan ranking-reward screen through the wired slot: the
+// screen opens by its row name on its package and shows one tab per page, the first selected.
+TEST(ArenaWiringTest, TheRewardSlotOpensTheRankingRewardScreenWithItsPages) {
+  home::HomeStateTestBed bed({"testdata/server/home.json"});
+  ArenaWiring::Install();
+  RankBuildingWiring::Install();
+  bed.UseDialogs(DialogRegistry::Types());
+  ui::UITemplateRow& row = bed.Row("ClanRankRewardListDialog");
+  row.Package = {"ClanRank"};
+  row.Component = "ClanRankRewardListDialog";
+  ASSERT_TRUE(platform::UIPackage::GetByName("IconHead") || platform::UIPackage::AddPackageFromFile("testdata/ui/IconHead.json"));
+  ASSERT_TRUE(platform::UIPackage::GetByName("ClanRank") || platform::UIPackage::AddPackageFromFile("testdata/ui/ClanRank.json"));
+  ASSERT_TRUE(bed.LogIn("t-ann"));
+  const auto& open = contest::ArenaServices::Get().openRankRewardList;
+  ASSERT_TRUE(open);
+  open({{"Daily", pbproto::RankType::RankArenaScore, pbproto::RankAwardTimeType::RankAwardTimeDaily, 100, 1},
+        {"Weekly", pbproto::RankType::RankArenaScore, pbproto::RankAwardTimeType::RankAwardTimeWeekly, 200, 1}},
+       0);
+  std::shared_ptr<social::ClanRankRewardListDialog> dialog;
+  ASSERT_TRUE(bed.Loop().StepUntil([&] {
+    dialog = std::dynamic_pointer_cast<social::ClanRankRewardListDialog>(
+        ui::UIDialogManager::Instance().GetDialog("ClanRankRewardListDialog"));
+    return dialog && dialog->_pages.size() == 2;
+  }));
+  ASSERT_NE(dialog->_btnList, nullptr);
+  EXPECT_EQ(dialog->_btnList->NumItems(), 2);
+  EXPECT_EQ(dialog->_btnList->SelectedIndex(), 0);
+  ui::UIDialogManager::Instance().Close("ClanRankRewardListDialog");
+  bed.Loop().StepFrames(2);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "quest/model/QuestHelper.h"
 #include "quest/model/QuestServices.h"
 #include "quest/model/RegionQuestData.h"
+#include "social/rank/ClanBossRankDialog.h"
 #include "social/rank/RankAwardDialog.h"
 #include "social/rank/RankData.h"
 #include "social/rank/RankScreenServices.h"
@@ -65,6 +66,10 @@ void RankBuildingWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<social::RankAwardDialog>("RankAwardDialog"));
   DialogRegistry::Add(ui::MakeDialogType<social::RankAwardMorePlayerDialog>("RankAwardMorePlayerDialog"));
   social::RegisterRankWidgets();
+  // The clan-style ranking and ranking-reward screens that take their pages from the caller.
+  DialogRegistry::Add(ui::MakeDialogType<social::ClanBossRankDialog>("ClanBossRankDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<social::ClanRankRewardListDialog>("ClanRankRewardListDialog"));
+  social::RegisterClanRankWidgets();
 
   auto& rank = social::RankScreenServices::Get();
   rank.regionQuestInfo = [](std::int32_t questId) { return quest::QuestHelper::GetRegionQuestInfo(questId); };

@@ -30,6 +30,7 @@ TEST(RankBuildingWiringTest, TheScreensAndTheirSlotsAreWired) {
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
   for (const char* name : {"RankEntryDialog", "RankListDialog", "RankAwardDialog", "RankAwardMorePlayerDialog",
+                           "ClanBossRankDialog", "ClanRankRewardListDialog",
                            "BuildConfirmDialog", "BuildingDetailDialog", "BuffDetailDialog", "BuffSelectDialog",
                            "BuildingHeroExchangeDialog", "BuildingHelpDialog", "BuildingVIPBuyDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;

@@ -179,6 +179,8 @@ std::int32_t ChampHelper::GetRank() {
   return mine ? mine->Rank : 0;
 }
 
+const std::vector<const config::ChampDegreeReward*>& ChampHelper::SeasonDegrees() { return detail_ChampHelper::Degrees(); }
+
 const config::ChampDegreeReward* ChampHelper::GetRankByScore(std::int64_t score) {
   const auto& rows = detail_ChampHelper::Degrees();
   if (rows.empty()) return nullptr;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "config/ChampDegreeReward.h"
 #include "contest/champ/ChampData.h"
@@ -59,6 +60,8 @@ class ChampHelper {
   static std::int64_t GetScore();
   // The player's own championship score rank (RankChampScore); 0 before its answer.
   static std::int32_t GetRank();
+  // The degree rows of the season the championship runs, in table order.
+  static const std::vector<const config::ChampDegreeReward*>& SeasonDegrees();
   // The degree the score has reached; the lowest one below every threshold; null without rows.
   static const config::ChampDegreeReward* GetRankByScore(std::int64_t score);
   // The first degree reached by the best score and not claimed; 0 when none.

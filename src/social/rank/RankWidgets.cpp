@@ -71,10 +71,9 @@ void RankEntryWidget::ShowValue(platform::GTextField* field, std::int64_t value)
   field->SetText(core::CompositeFormat::Format(format, RankHelper::GetContentByType(_rankType, value)));
 }
 
-void RankEntryWidget::OpenProfile() const {
+void RankEntryWidget::OpenProfile(pbproto::SystemModuleType module) const {
   if (!_info) return;
-  PlayerInfoDialog::Open(_info->PlayerUid, _info->RegionID(), pbproto::PlanDefine::PlaneDefineBattle,
-                         pbproto::SystemModuleType::SystemModuleSeason);
+  PlayerInfoDialog::Open(_info->PlayerUid, _info->RegionID(), pbproto::PlanDefine::PlaneDefineBattle, module);
 }
 
 void RankEntryWidget::HookProfile(platform::GObject* control) {

@@ -48,8 +48,8 @@ class RankEntryWidget : public platform::GComponent, public ui::IBindable {
   // type's own text with the ranked value) for `value`.
   void ShowServer(platform::GTextField* field) const;
   void ShowValue(platform::GTextField* field, std::int64_t value) const;
-  // The profile of the entry's player; nothing without an entry.
-  void OpenProfile() const;
+  // The profile of the entry's player in a module; nothing without an entry.
+  void OpenProfile(pbproto::SystemModuleType module = pbproto::SystemModuleType::SystemModuleSeason) const;
   // Hooks the profile tap on the control once, when the component is built.
   void HookProfile(platform::GObject* control);
 };
