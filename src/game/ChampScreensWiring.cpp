@@ -2,6 +2,7 @@
 
 #include "contest/champ/ChampBaseADDialog.h"
 #include "contest/champ/ChampGuessScreens.h"
+#include "contest/champ/ChampScheduleDialog.h"
 #include "contest/champ/RankAwardItemTemplate.h"
 #include "game/DialogRegistry.h"
 #include "net/messages/champ.pb.h"
@@ -22,6 +23,9 @@ void ChampScreensWiring::Install() {
   contest::RankAwardItemTemplate::Register(kRankAwardRowUrl);
   mapscreens::WorldScreenServices::Get().assignRankAward = &contest::RankAwardItemTemplate::AssignOn;
   DialogRegistry::Add(ui::MakeDialogType<contest::ChampBaseADDialog>("ChampBaseADDialog"));
+  // The knock-out schedule with its bracket cells, connectors and line-up rows.
+  contest::RegisterChampScheduleComponents();
+  DialogRegistry::Add(ui::MakeDialogType<contest::ChampScheduleDialog>("ChampScheduleDialog"));
 }
 
 }  // namespace game
