@@ -7,6 +7,7 @@
 #include "contest/champ/ChampGuessScreens.h"
 #include "contest/champ/ChatList.h"
 #include "contest/champ/ChampRankDialog.h"
+#include "contest/champ/ChampScheduleDialog.h"
 #include "contest/champ/RankAwardItemTemplate.h"
 #include "game/DialogRegistry.h"
 #include "net/messages/champ.pb.h"
@@ -34,6 +35,9 @@ void ChampScreensWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<contest::ChampBaseADDialog>("ChampBaseADDialog"));
   // The rankings, on the clan-style rows and crowns.
   DialogRegistry::Add(ui::MakeDialogType<contest::ChampRankDialog>("ChampRankDialog"));
+  // The knock-out schedule with its bracket cells, connectors and line-up rows.
+  contest::RegisterChampScheduleComponents();
+  DialogRegistry::Add(ui::MakeDialogType<contest::ChampScheduleDialog>("ChampScheduleDialog"));
 }
 
 }  // namespace game

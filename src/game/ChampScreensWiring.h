@@ -3,7 +3,7 @@
 // row names; the chat's opener of the bet-amount dialog (social::ChatViewHelper::guessDialog) and
 // the chat panel's season (contest::ChatList::seasonActivityId); the reward row class and the
 // world-map season rewards' row view (mapscreens::WorldScreenServices.assignRankAward); the
-// promotional pop-up.
+// promotional pop-up; the rank screen; the knock-out schedule and its cell classes.
 //
 //   game::ChampScreensWiring::Install();   // from GameStartup::Install
 #pragma once

@@ -6,10 +6,17 @@
 
 #include "contest/champ/ChampGuessRecordDialog.h"
 #include "contest/champ/ChampGuessScreens.h"
+#include "contest/champ/ChampScheduleDialog.h"
 #include "contest/champ/ChatList.h"
 #include "contest/champ/RankAwardItemTemplate.h"
 #include "contest/testing/ChampTestBed.h"
 #include "core/GameAgent.h"
+#include "devserver/GameScript.h"
+#include "home/DialogByName.h"
+#include "home/testing/EntryTestBed.h"
+#include "home/testing/HomeTestBed.h"
+#include "login/testing/LoginTestBed.h"
+#include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
@@ -37,7 +44,7 @@ TEST(ChampScreensWiringTest, TheStartUpRegistersTheBettingScreensAndTheChatOpene
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
   for (const char* name : {"ChampGuessDialog", "GuessDialog", "ChampGuessResultDialog", "ChampGuessADDialog",
-                           "ChampGuessRecordDialog", "ChampBaseADDialog", "ChampRankDialog"}) {
+                           "ChampGuessRecordDialog", "ChampBaseADDialog", "ChampRankDialog", "ChampScheduleDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
     const ui::UITemplateRow* row = ui::UITemplateSource::Find(name);
     ASSERT_NE(row, nullptr) << name;
@@ -124,6 +131,41 @@ TEST(ChampScreensWiringTest, TheBetHistoryListsTheServersBetsInItsRowClass) {
   EXPECT_EQ(row->_right->_name->Text(), "Dee");
   ui::UIHelper::CloseDialog("ChampGuessRecordDialog", true);
   bed.Loop().Settle();
+
+// On the home screen with the local server: the schedule registered at start-up asks for the
+// bracket when it shows, and the server's pairing of the player in group 3 puts the dot on that
+// group's tab only.
+TEST(ChampScreensWiringTest, TheScheduleShowsTheLocalServersPairingOfThePlayer) {
+  home::EntryTestBed bed;
+  ChampScreensWiring::Install();
+  ui::UIDialogManager::Instance().RegisterAllDialog(
+      {ui::MakeDialogType<contest::ChampScheduleDialog>("ChampScheduleDialog")});
+  ui::UITemplateRow row;
+  row.Name = "ChampScheduleDialog";
+  row.Package = {"ChampSchedule", "Champ", "Common"};
+  row.Component = "ChampScheduleDialog";
+  row.Layer = ui::DialogLayer::Popop;
+  login::LoginTestBed::AddRow(row);
+  std::string error;
+  auto script = devserver::GameScript::LoadFile("testdata/server/champ.json", &error);
+  ASSERT_TRUE(script) << error;
+  bed.Home().Game().AddScript(*script);
+
+  const int fetched = bed.Home().Received("ChampFetchScheduleInfoRequest");
+  home::DialogByName::Open("ChampScheduleDialog").Forget();
+  ASSERT_TRUE(bed.StepUntil([&] { return bed.Home().Received("ChampFetchScheduleInfoRequest") == fetched + 1; }));
+  auto dialog = std::dynamic_pointer_cast<contest::ChampScheduleDialog>(
+      ui::UIDialogManager::Instance().GetDialog("ChampScheduleDialog"));
+  ASSERT_TRUE(dialog && dialog->tabList2);
+  const auto dot = [&](int index) {
+    auto* tab = dynamic_cast<platform::GComponent*>(dialog->tabList2->GetItemAt(index));
+    platform::Controller* c = tab ? tab->GetController("redDot") : nullptr;
+    return c ? c->SelectedIndex() : -1;
+  };
+  ASSERT_TRUE(bed.StepUntil([&] { return dot(2) == 1; }));
+  EXPECT_EQ(dot(0), 0);
+  EXPECT_EQ(dot(3), 0);
+  ui::UIDialogManager::Instance().Close("ChampScheduleDialog");
 }
 
 }  // namespace detail_ChampScreensWiringTest
