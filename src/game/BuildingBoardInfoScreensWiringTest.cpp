@@ -11,7 +11,7 @@ namespace detail_BuildingBoardInfoScreensWiringTest {
 // screen opens them so) and the handbook's rows and the quick build's card build as their classes.
 TEST(BuildingBoardInfoScreensWiringTest, TheStartUpRegistersTheBoardsPopUpScreens) {
   BootTestBed bed;  // GameStartup::Install
-  for (const char* name : {"ActChoiSanDetailsDialog", "ActChoiSanHandbookDialog", "ActChoiSanQuickBuildDialog"}) {
+  for (const char* name : {"ActChoiSanDetailsDialog", "ActChoiSanHandbookDialog", "ActChoiSanQuickBuildDialog", "ActChoiSanSettlementDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   for (const char* url : {"ui://Activity1017_ChoiSanDau/Unit_jiangli", "ui://Activity1017_ChoiSanDauInfo/Unit_Item"}) {

@@ -3,6 +3,7 @@
 #include "activity/board/building/ActChoiSanDetailsDialog.h"
 #include "activity/board/building/ActChoiSanHandbookDialog.h"
 #include "activity/board/building/ActChoiSanQuickBuildDialog.h"
+#include "activity/board/building/ActChoiSanSettlementDialog.h"
 #include "item/UnitItem.h"
 
 namespace activity {
@@ -10,7 +11,8 @@ namespace activity {
 std::vector<ui::DialogType> ChoiSanDauInfoTypes() {
   return {ui::MakeDialogType<ActChoiSanDetailsDialog>("ActChoiSanDetailsDialog"),
           ui::MakeDialogType<ActChoiSanHandbookDialog>("ActChoiSanHandbookDialog"),
-          ui::MakeDialogType<ActChoiSanQuickBuildDialog>("ActChoiSanQuickBuildDialog")};
+          ui::MakeDialogType<ActChoiSanQuickBuildDialog>("ActChoiSanQuickBuildDialog"),
+          ui::MakeDialogType<ActChoiSanSettlementDialog>("ActChoiSanSettlementDialog")};
 }
 
 void RegisterChoiSanDauInfoComponents() {

@@ -1,7 +1,8 @@
 // The building board's pop-up screens on the activity test bed against the local game server,
 // opened by row name as the main screen opens them: the details of a building on the board and of
 // a shop offer with the sale behind its confirmation, the handbook's rows and unlock dates, and
-// quick build with and without a card and closing by itself when the construction ends.
+// quick build with and without a card and closing by itself when the construction ends, and the
+// settlement of the rounds not seen yet.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,6 +15,7 @@
 #include "activity/board/building/ActChoiSanDetailsDialog.h"
 #include "activity/board/building/ActChoiSanHandbookDialog.h"
 #include "activity/board/building/ActChoiSanQuickBuildDialog.h"
+#include "activity/board/building/ActChoiSanSettlementDialog.h"
 #include "activity/board/building/ChoiSanDauData.h"
 #include "activity/board/building/ChoiSanDauInfoScreens.h"
 #include "activity/testing/ActivityTestBed.h"
@@ -40,7 +42,8 @@ namespace choisandau_info_screens_test {
 // 1 March 2027 02:00 UTC: 1 March in the server zone both at +8 hours and at UTC.
 constexpr std::int64_t kStart = 1803866400;
 constexpr std::int32_t kSeason = 41;
-constexpr const char* kRows[] = {"ActChoiSanDetailsDialog", "ActChoiSanHandbookDialog", "ActChoiSanQuickBuildDialog", "MsgDialog"};
+constexpr const char* kRows[] = {"ActChoiSanDetailsDialog", "ActChoiSanHandbookDialog", "ActChoiSanQuickBuildDialog",
+                                 "ActChoiSanSettlementDialog", "MsgDialog"};
 
 using ConfirmBox = RecordingMsgBox;  // the sale confirmation
 
@@ -62,7 +65,7 @@ class ChoiSanDauInfoScreensTest : public ::testing::Test {
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Activity1017_ChoiSanDau.json"));
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Activity1017_ChoiSanDauInfo.json"));
     ConfirmBox::Clear();
-    player::PlayerTestBed::LoadTexts("AutoBattleSeconds,{0} s\nDiamondReturnDate,{0}/{1}\n");
+    player::PlayerTestBed::LoadTexts("AutoBattleSeconds,{0} s\nDiamondReturnDate,{0}/{1}\nChoiSanDauTitle,Day {0} round {1}\n");
     player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n"
                                                        "5001,1,ui://Icons/coin\n5002,1,ui://Icons/point\n6001,1,ui://Icons/card\n");
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n41,1017,3\n");
@@ -294,6 +297,48 @@ TEST_F(ChoiSanDauInfoScreensTest, QuickBuildClosesItselfWhenTheConstructionEnds)
   bed_.SetNow(kStart + 3600 + 6);
   EXPECT_TRUE(bed_.Loop().StepUntil([] { return !ui::UIHelper::ContainsDialog("ActChoiSanQuickBuildDialog"); }));
   EXPECT_TRUE(Requests().empty());
+}
+
+// The settled rounds of the node not shown yet, each once: a round pushed twice shows once, a
+// second opening with nothing new closes at once, and after a new login the rounds seen stay
+// seen while a new one shows alone.
+TEST_F(ChoiSanDauInfoScreensTest, SettledRoundsShowOnceAlsoAfterANewLogin) {
+  const std::string rounds = R"({"activityID": 1017, "turn": 3, "isInit": false, "roundList": [
+      {"DayRank": 4, "Day": 1, "Round": 1, "Score": 120, "TotalScore": 120, "TotalRank": 9},
+      {"DayRank": 2, "Day": 1, "Round": 2, "Score": 300, "TotalScore": 420, "TotalRank": 5}]})";
+  ASSERT_TRUE(bed_.Deliver("WealthRoundNotify", rounds));
+  ASSERT_TRUE(bed_.Deliver("WealthRoundNotify", R"({"activityID": 1017, "turn": 3, "isInit": false, "roundList": [
+      {"DayRank": 4, "Day": 1, "Round": 1, "Score": 120, "TotalScore": 120, "TotalRank": 9}]})"));
+  ASSERT_EQ(ChoiSanDauHelper::Data()->GetRoundInfos().size(), 3u);
+  auto settle = Open<ActChoiSanSettlementDialog>("ActChoiSanSettlementDialog");
+  ASSERT_TRUE(settle);
+  ASSERT_EQ(settle->_list->NumItems(), 2);
+  platform::GComponent* second = Row(settle->_list, 1);
+  EXPECT_EQ(Text(Row(settle->_list, 0), "title"), "Day 1 round 1");
+  EXPECT_EQ(Text(second, "title"), "Day 1 round 2");
+  EXPECT_EQ(Text(second, "score1"), "2");
+  EXPECT_EQ(Text(second, "score2"), "5");
+  EXPECT_EQ(Text(second, "score3"), "300");
+  EXPECT_EQ(Text(second, "score4"), "420");
+  ui::UIHelper::CloseDialog("ActChoiSanSettlementDialog", true);
+  bed_.Loop().StepFrames(2);
+
+  Open<ActChoiSanSettlementDialog>("ActChoiSanSettlementDialog");
+  bed_.Loop().StepFrames(2);
+  EXPECT_FALSE(ui::UIHelper::ContainsDialog("ActChoiSanSettlementDialog")) << "nothing new: closed at once";
+
+  // A new game login: the node is emptied and the server sends the rounds again, with one more.
+  bed_.Home().ResetForLogin();
+  ASSERT_TRUE(bed_.LogIn());
+  ASSERT_TRUE(bed_.Deliver("WealthRoundNotify", R"({"activityID": 1017, "turn": 3, "isInit": true, "roundList": [
+      {"DayRank": 4, "Day": 1, "Round": 1, "Score": 120, "TotalScore": 120, "TotalRank": 9},
+      {"DayRank": 2, "Day": 1, "Round": 2, "Score": 300, "TotalScore": 420, "TotalRank": 5},
+      {"DayRank": 1, "Day": 2, "Round": 1, "Score": 80, "TotalScore": 500, "TotalRank": 3}]})"));
+  auto later = Open<ActChoiSanSettlementDialog>("ActChoiSanSettlementDialog");
+  ASSERT_TRUE(later);
+  ASSERT_EQ(later->ShowRound.size(), 1u);
+  EXPECT_EQ(later->ShowRound[0].Day, 2);
+  EXPECT_EQ(Text(Row(later->_list, 0), "title"), "Day 2 round 1");
 }
 
 }  // namespace choisandau_info_screens_test
