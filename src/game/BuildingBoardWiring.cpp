@@ -5,9 +5,22 @@
 #include "activity/ActivityServices.h"
 #include "activity/board/building/BuildingBoardModule.h"
 #include "activity/board/building/ChoiSanDauData.h"
+#include "activity/board/building/ChoiSanDauInfoScreens.h"
 #include "core/AgentModule.h"
+#include "game/DialogRegistry.h"
 
 namespace game {
+
+namespace {
+
+// The details, handbook, quick build and settlement screens by row name (the main screen opens
+// them so) and the handbook's row class.
+void InstallInfoScreens() {
+  for (const ui::DialogType& type : activity::ChoiSanDauInfoTypes()) DialogRegistry::Add(type);
+  activity::RegisterChoiSanDauInfoComponents();
+}
+
+}  // namespace
 
 void BuildingBoardWiring::Install() {
   activity::RegisterBuildingBoardNodes(core::AgentModule::Game());
@@ -23,6 +36,7 @@ void BuildingBoardWiring::Install() {
     const activity::ChoiSanDauData* data = activity::ChoiSanDauHelper::Data();
     return data && data->IsDirty();
   };
+  InstallInfoScreens();
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "activity/board/chicken/ChickenDetailDialog.h"
 #include "activity/board/chicken/ChickenPlayData.h"
 #include "activity/testing/ActivityTestBed.h"
+#include "activity/testing/RecordingMsgBox.h"
 #include "config/ActivityChickenTable.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ItemTable.h"
@@ -30,21 +31,8 @@ namespace chicken_detail_dialog_test {
 
 constexpr std::int64_t kNow = 1750003200;
 
-// The confirmation box: its last text and OK action.
-class ConfirmBox : public ui::UIDialog, public ui::IMsgDialog {
- public:
-  void Setup(const std::string&, const std::string& content, std::function<void()> ok, std::function<void()>) override {
-    contents.push_back(content);
-    onOk = std::move(ok);
-  }
-  void SetupWithHook(const std::string&, const std::string& content, const std::string&, std::function<void()> ok,
-                     std::function<void()>, std::function<void(bool)>) override {
-    Setup("", content, std::move(ok), {});
-  }
-  void SetSilenceCountDown(std::int64_t) override {}
-  static inline std::vector<std::string> contents;
-  static inline std::function<void()> onOk;
-};
+// The confirmation box: its texts and last OK action.
+using ConfirmBox = RecordingMsgBox;
 
 // The breeding animation's screen: the argument it was opened with.
 class BreedProbe : public ui::UIDialog {

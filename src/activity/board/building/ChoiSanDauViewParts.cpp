@@ -1,0 +1,61 @@
+#include "activity/board/building/ChoiSanDauViewParts.h"
+
+#include <any>
+
+#include "activity/board/building/ChoiSanDauData.h"
+#include "config/ActivitySeason.h"
+#include "config/ActivitySeasonTable.h"
+#include "core/CompositeFormat.h"
+#include "core/Log.h"
+#include "data/TableHelper.h"
+#include "activity/ActivityTemplateHelper.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GObject.h"
+
+namespace activity::detail_ChoiSanDauView {
+
+const config::ActivitySeason* Season(const ActParam& actParam) {
+  return ActivityTemplateHelper::GetSeasonConfig(ChoiSanDauHelper::SeasonOf(actParam));
+}
+
+const config::ActivityParameterTable* Params(const ActParam& actParam) {
+  const config::ActivitySeason* season = Season(actParam);
+  return season ? season->ActivityParameterTable() : nullptr;
+}
+
+platform::Task<bool> LoadSeasonTables(ActParam actParam) {
+  if (!config::ActivitySeasonTable::Instance().IsLoaded()) {
+    platform::Task<> table = data::TableHelper::LoadTable<config::ActivitySeasonTable>();
+    co_await std::move(table);
+  }
+  const std::int32_t seasonId = ChoiSanDauHelper::SeasonOf(actParam);
+  if (auto* season = const_cast<config::ActivitySeason*>(config::ActivitySeasonTable::Instance().Get(seasonId))) {
+    platform::Task<> nests = data::TableHelper::LoadNests(season, false);
+    co_await std::move(nests);
+  }
+  co_return true;
+}
+
+ActParam TakeActParam(const std::any& args, const ActParam& current) {
+  if (std::any_cast<ActParam>(&args) || std::any_cast<std::int32_t>(&args)) return ActParam::Parse(args);
+  return current;
+}
+
+void LogCreate(const ActParam& actParam) { core::Log::Info(core::CompositeFormat::Format(" Create {0}", actParam.seasonID)); }
+
+void OnTap(platform::GObject* o, std::function<void()> f) {
+  if (o) o->OnClick().Add([f = std::move(f)](platform::EventContext&) { f(); });
+}
+
+void SetText(platform::GTextField* field, const std::string& text) {
+  if (field) field->SetText(text);
+}
+
+platform::GComponent* AsComponent(platform::GObject* row) { return dynamic_cast<platform::GComponent*>(row); }
+
+platform::GTextField* ChildText(platform::GObject* row, const char* name) {
+  platform::GComponent* c = AsComponent(row);
+  return c ? dynamic_cast<platform::GTextField*>(c->GetChild(name)) : nullptr;
+}
+
+}  // namespace activity::detail_ChoiSanDauView

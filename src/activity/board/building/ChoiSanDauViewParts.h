@@ -1,0 +1,42 @@
+// Small pieces the building board's pop-up screens share (not a public interface): the season row
+// and parameters of a page argument, the wait for the season's nested tables, taps, texts and the
+// creation log line.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "activity/ActParam.h"
+#include "platform/tasks/Task.h"
+
+namespace config {
+class ActivitySeason;
+class ActivityParameterTable;
+}  // namespace config
+namespace platform {
+class GComponent;
+class GObject;
+class GTextField;
+}  // namespace platform
+
+namespace activity::detail_ChoiSanDauView {
+
+// The season row of a page argument (its own season, or the current one for 0).
+const config::ActivitySeason* Season(const ActParam& actParam);
+const config::ActivityParameterTable* Params(const ActParam& actParam);
+// The season table, then the nested tables of the argument's season row.
+platform::Task<bool> LoadSeasonTables(ActParam actParam);
+// The page argument of a creation argument when it holds one; `current` otherwise.
+ActParam TakeActParam(const std::any& args, const ActParam& current);
+// " Create {0}" at level Info, {0} = the season id of the argument (every screen logs it once,
+// whether it was opened with an argument or not).
+void LogCreate(const ActParam& actParam);
+
+void OnTap(platform::GObject* o, std::function<void()> f);
+void SetText(platform::GTextField* field, const std::string& text);
+platform::GComponent* AsComponent(platform::GObject* row);
+// The child of a row component by name, as a text (null when missing or of another kind).
+platform::GTextField* ChildText(platform::GObject* row, const char* name);
+
+}  // namespace activity::detail_ChoiSanDauView
