@@ -79,6 +79,7 @@
 #include "game/BattlePassWiring.h"
 #include "game/Day7EventsWiring.h"
 #include "game/ChickenFarmWiring.h"
+#include "game/CookingBoardWiring.h"
 #include "game/ChickenShopWiring.h"
 #include "game/DialogRegistry.h"
 #include "game/GameEntry.h"
@@ -311,6 +312,7 @@ void GameStartup::Install() {
   Carrot2048Wiring::Install();  // the 2048 board's node, its screens and the board entry's new-game question
   ChampScreensWiring::Install();  // the championship betting screens and the chat's bet-amount opener
   BoardStatesWiring::Install();  // the cooking, contest, golden-carrot, dice and dig nodes, their dots and the dig's rewards
+  CookingBoardWiring::Install();  // the cooking board's page and result dialogs
   ChickenFarmWiring::Install();  // the chicken farm's entry dot and check, cleared by each profile push
   ChickenShopWiring::Install();  // the chicken shop, overview, breeding animation and pop-up by row name
   detail_GameStartup::RowCache().clear();

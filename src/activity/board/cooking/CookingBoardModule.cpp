@@ -1,0 +1,24 @@
+#include "activity/board/cooking/CookingBoardModule.h"
+
+#include <string>
+
+#include "activity/board/cooking/CuisineMainDialog.h"
+#include "activity/board/cooking/CuisineResultDialogs.h"
+#include "ui/UIDialogManager.h"
+
+namespace activity {
+
+std::vector<ui::DialogType> CookingBoardTypes() {
+  return {ui::MakeDialogType<CuisineMainDialog>("CuisineMainDialog"), ui::MakeDialogType<CuisineMaxShowDialog>("CuisineMaxShowDialog"),
+          ui::MakeDialogType<CuisineSettlementDialog>("CuisineSettlementDialog"),
+          ui::MakeDialogType<CuisineResultDialog>("CuisineResultDialog")};
+}
+
+void RegisterCookingBoardComponents() {
+  const std::string pkg = std::string("ui://") + kCuisinePackage + "/";
+  CuisineMainSideDishItem::Register(pkg + kCuisineSideDishCell);
+  CuisineMainDishItem::Register(pkg + "Unit_ItemFood");
+  CuisineResultItem::Register(pkg + "Unit_ItemFoodResult");
+}
+
+}  // namespace activity
