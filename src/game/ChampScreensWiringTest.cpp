@@ -131,6 +131,7 @@ TEST(ChampScreensWiringTest, TheBetHistoryListsTheServersBetsInItsRowClass) {
   EXPECT_EQ(row->_right->_name->Text(), "Dee");
   ui::UIHelper::CloseDialog("ChampGuessRecordDialog", true);
   bed.Loop().Settle();
+}
 
 // On the home screen with the local server: the schedule registered at start-up asks for the
 // bracket when it shows, and the server's pairing of the player in group 3 puts the dot on that

@@ -51,7 +51,7 @@ using detail_ChampScreens::Click;
 using detail_ChampScreens::Dirty;
 
 std::string OwnUid() {
-  core::GameAgentBase* agent = Agent();
+  core::GameAgentBase* agent = detail_ChampScheduleDialog::Agent();
   return agent ? agent->Get<player::PlayerData>().GetPlayerUID() : std::string();
 }
 
@@ -488,7 +488,7 @@ void ChampScheduleDialog::JumpIndex(const std::string& index) {
 }
 
 void ChampScheduleDialog::ShowServer() {
-  core::GameAgentBase* agent = Agent();
+  core::GameAgentBase* agent = detail_ChampScheduleDialog::Agent();
   if (agent) static_cast<void>(agent->Get<ChampData>());
 }
 

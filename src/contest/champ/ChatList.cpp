@@ -60,7 +60,7 @@ void ChatList::InitComponent() {
 
 void ChatList::Assign(pbproto::ChatChannelType type) {
   _type = type;
-  core::GameAgentBase* agent = Agent();
+  core::GameAgentBase* agent = detail_ChatList::Agent();
   _selfUid = agent ? agent->Get<player::PlayerData>().GetPlayerUID() : std::string();
   SetChatData();
   AllListRefresh();
@@ -69,7 +69,7 @@ void ChatList::Assign(pbproto::ChatChannelType type) {
 }
 
 void ChatList::SetChatData() {
-  core::GameAgentBase* agent = Agent();
+  core::GameAgentBase* agent = detail_ChatList::Agent();
   if (!agent) return;
   const std::string& key = social::ChatData::ChannelKey(_type);
   social::ChatHelper::ResizeData(*agent, key);
@@ -137,7 +137,7 @@ bool ChatList::IsScrolledUp() const {
 
 void ChatList::Update() {
   UIObjectWrap::Update();
-  core::GameAgentBase* agent = Agent();
+  core::GameAgentBase* agent = detail_ChatList::Agent();
   if (!agent || !Content()) return;
   const std::int64_t now = DeviceNowMs();
   if (agent->Get<social::ChatData>().IsDirty()) {
@@ -231,7 +231,7 @@ void ChatSendComp::Assign(pbproto::ChatChannelType type) {
 }
 
 void ChatSendComp::Send() {
-  core::GameAgentBase* agent = Agent();
+  core::GameAgentBase* agent = detail_ChatList::Agent();
   if (!agent || !_input) return;
   const std::int64_t now = net::ServerTimeHelper::unixTime();
   if (now < _chatLastTime) {
