@@ -3,6 +3,7 @@
 #include "contest/champ/ChampBaseADDialog.h"
 #include "contest/champ/ChampGuessScreens.h"
 #include "contest/champ/ChampRankDialog.h"
+#include "contest/champ/ChampWorshipDialog.h"
 #include "contest/champ/RankAwardItemTemplate.h"
 #include "game/DialogRegistry.h"
 #include "net/messages/champ.pb.h"
@@ -23,8 +24,10 @@ void ChampScreensWiring::Install() {
   contest::RankAwardItemTemplate::Register(kRankAwardRowUrl);
   mapscreens::WorldScreenServices::Get().assignRankAward = &contest::RankAwardItemTemplate::AssignOn;
   DialogRegistry::Add(ui::MakeDialogType<contest::ChampBaseADDialog>("ChampBaseADDialog"));
-  // The rankings, on the clan-style rows and crowns.
+  // The rankings (on the clan-style rows and crowns) and the podium of the best eight.
   DialogRegistry::Add(ui::MakeDialogType<contest::ChampRankDialog>("ChampRankDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<contest::ChampWorshipDialog>("ChampWorshipDialog"));
+  contest::WorshipItem::Register("ui://ChampRank/Unit_WorshipItem");
 }
 
 }  // namespace game
