@@ -8,6 +8,7 @@
 #include "contest/champ/ChatList.h"
 #include "contest/champ/ChampRankDialog.h"
 #include "contest/champ/ChampScheduleDialog.h"
+#include "contest/champ/ChampWorshipDialog.h"
 #include "contest/champ/RankAwardItemTemplate.h"
 #include "game/DialogRegistry.h"
 #include "net/messages/champ.pb.h"
@@ -33,11 +34,13 @@ void ChampScreensWiring::Install() {
   contest::RankAwardItemTemplate::Register(kRankAwardRowUrl);
   mapscreens::WorldScreenServices::Get().assignRankAward = &contest::RankAwardItemTemplate::AssignOn;
   DialogRegistry::Add(ui::MakeDialogType<contest::ChampBaseADDialog>("ChampBaseADDialog"));
-  // The rankings, on the clan-style rows and crowns.
+  // The rankings (on the clan-style rows and crowns) and the podium of the best eight.
   DialogRegistry::Add(ui::MakeDialogType<contest::ChampRankDialog>("ChampRankDialog"));
   // The knock-out schedule with its bracket cells, connectors and line-up rows.
   contest::RegisterChampScheduleComponents();
   DialogRegistry::Add(ui::MakeDialogType<contest::ChampScheduleDialog>("ChampScheduleDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<contest::ChampWorshipDialog>("ChampWorshipDialog"));
+  contest::WorshipItem::Register("ui://ChampRank/Unit_WorshipItem");
 }
 
 }  // namespace game

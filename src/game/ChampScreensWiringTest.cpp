@@ -6,12 +6,16 @@
 
 #include "contest/champ/ChampGuessRecordDialog.h"
 #include "contest/champ/ChampGuessScreens.h"
+#include "contest/champ/ChampRankDialog.h"
 #include "contest/champ/ChampScheduleDialog.h"
+#include "contest/champ/ChampViewHelper.h"
+#include "contest/champ/ChampWorshipDialog.h"
 #include "contest/champ/ChatList.h"
 #include "contest/champ/RankAwardItemTemplate.h"
 #include "contest/testing/ChampTestBed.h"
 #include "core/GameAgent.h"
 #include "devserver/GameScript.h"
+#include "game/RankBuildingWiring.h"
 #include "home/DialogByName.h"
 #include "home/testing/EntryTestBed.h"
 #include "home/testing/HomeTestBed.h"
@@ -23,6 +27,7 @@
 #include "player/PlayerData.h"
 #include "social/chat/ChatLines.h"
 #include "social/profile/UnitHead.h"
+#include "social/rank/ClanRankItem.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "core/testing/LogCapture.h"
@@ -44,7 +49,8 @@ TEST(ChampScreensWiringTest, TheStartUpRegistersTheBettingScreensAndTheChatOpene
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
   for (const char* name : {"ChampGuessDialog", "GuessDialog", "ChampGuessResultDialog", "ChampGuessADDialog",
-                           "ChampGuessRecordDialog", "ChampBaseADDialog", "ChampRankDialog", "ChampScheduleDialog"}) {
+                           "ChampGuessRecordDialog", "ChampBaseADDialog", "ChampRankDialog", "ChampScheduleDialog",
+                           "ChampWorshipDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
     const ui::UITemplateRow* row = ui::UITemplateSource::Find(name);
     ASSERT_NE(row, nullptr) << name;
@@ -167,6 +173,47 @@ TEST(ChampScreensWiringTest, TheScheduleShowsTheLocalServersPairingOfThePlayer) 
   EXPECT_EQ(dot(0), 0);
   EXPECT_EQ(dot(3), 0);
   ui::UIDialogManager::Instance().Close("ChampScheduleDialog");
+}
+
+// With the classes the wiring registers and the local server's championship script: the
+// podium's items are worship items that show the fetched members, and the ranking screen's rows
+// are clan-style rows that show the score ranking.
+TEST(ChampScreensWiringTest, ThePodiumAndTheRankingShowTheLocalServersLists) {
+  contest::ChampTestBed bed;
+  ChampScreensWiring::Install();
+  RankBuildingWiring::Install();
+  social::UnitHead::Register();
+  for (const char* name : {"IconHead", "ClanRank", "ChampRank"}) {
+    ASSERT_TRUE(platform::UIPackage::GetByName(name) ||
+                platform::UIPackage::AddPackageFromFile(std::string("testdata/ui/") + name + ".json"));
+  }
+  for (const char* name : {"ChampWorshipDialog", "ChampRankDialog"}) {
+    ui::UITemplateRow& row = bed.Items().Player().Rows()[name];
+    row.Name = name;
+    row.Package = {"ChampRank", "ClanRank", "IconHead"};
+    row.Component = name;
+    row.Layer = ui::DialogLayer::Popop;
+  }
+  bed.Items().AddDialogTypes(DialogRegistry::Types());
+  bed.LogIn("t-ann");
+
+  auto podium = home::DialogByName::Open("ChampWorshipDialog");
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return podium.IsCompleted(); }));
+  auto worship = std::dynamic_pointer_cast<contest::ChampWorshipDialog>(podium.Result());
+  ASSERT_TRUE(worship);
+  ASSERT_EQ(worship->worshipList.size(), 8u);
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return worship->worshipList[1]->_name->Text() == "Dee"; }));
+
+  auto open = contest::ChampViewHelper::OpenRankDialog();
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return open.IsCompleted(); }));
+  auto rank = std::dynamic_pointer_cast<contest::ChampRankDialog>(ui::UIDialogManager::Instance().GetDialog("ChampRankDialog"));
+  ASSERT_TRUE(rank);
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return rank->_rankList->NumItems() == 2; }));
+  auto* row = dynamic_cast<social::ClanRankItem*>(rank->_rankList->GetItemAt(0));
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->_name->Text(), "Fay");
+  for (const char* name : {"ChampWorshipDialog", "ChampRankDialog"}) ui::UIDialogManager::Instance().Close(name);
+  bed.Loop().StepFrames(2);
 }
 
 }  // namespace detail_ChampScreensWiringTest

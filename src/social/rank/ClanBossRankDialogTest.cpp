@@ -106,6 +106,19 @@ TEST_F(ClanBossRankDialogTest, EachPageShowsItsRankingOnCrownsRowsAndTheOwnRow) 
   EXPECT_EQ(Page(d->_self->_state), 0);
 }
 
+// An answer that arrives after the screen has closed is dropped.
+TEST_F(ClanBossRankDialogTest, AnAnswerAfterTheScreenClosedIsDropped) {
+  auto d = Open<ClanBossRankDialog>("ClanBossRankDialog");
+  ASSERT_TRUE(d);
+  d->Assign(Pages(), 0);
+  std::weak_ptr<ui::UIDialog> gone = d;
+  d.reset();
+  ui::UIHelper::CloseDialog("ClanBossRankDialog", true);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return RankHelper::GetMyRank(bed_.Agent(), RT::RankMiningPlayer) != nullptr; }));
+  bed_.Loop().StepFrames(2);
+  if (auto still = std::dynamic_pointer_cast<ClanBossRankDialog>(gone.lock())) EXPECT_EQ(still->myInfo, nullptr);
+}
+
 // A crown's head opens the profile (in the championship module with the championship flag)
 // only while its style is 0; an empty crown opens nothing.
 TEST_F(ClanBossRankDialogTest, AHeadTapOpensTheProfileOnlyOnStyleZero) {
