@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "net/messages/wealth.pb.h"
 #include "activity/board/building/ChoiSanDauPopupDialog.h"
+#include "net/messages/wealth.pb.h"
 
 namespace config {
 class ActivitySeason;

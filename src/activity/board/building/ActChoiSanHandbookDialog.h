@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "activity/board/building/ChoiSanDauPopupDialog.h"
 #include "platform/uitk/GBasicControls.h"
 #include "ui/UIControlBinding.h"
-#include "activity/board/building/ChoiSanDauPopupDialog.h"
 
 namespace config {
 class ActivityWealthBuilding;

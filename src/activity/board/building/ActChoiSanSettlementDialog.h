@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "net/messages/wealth.pb.h"
 #include "activity/board/building/ChoiSanDauPopupDialog.h"
+#include "net/messages/wealth.pb.h"
 
 namespace platform {
 class GButton;
