@@ -53,17 +53,6 @@ void ActChoiSanDetailsDialog::DescribeFields(ui::BindFieldList& f) {
   UIDialog::DescribeFields(f);
 }
 
-platform::Task<bool> ActChoiSanDetailsDialog::WaitReady() {
-  dv::LogCreate(_actParam);
-  platform::Task<bool> ready = dv::LoadSeasonTables(_actParam);
-  co_return co_await std::move(ready);
-}
-
-void ActChoiSanDetailsDialog::OnCreate(const Args& args) {
-  UIDialog::OnCreate(args);
-  _actParam = dv::TakeActParam(args, _actParam);
-}
-
 void ActChoiSanDetailsDialog::InitComponent() {
   if (_widget) ui::UIControlBinding::BindFields(this, _widget);
   dv::OnTap(_closeBtn, [this] { Close(); });
@@ -71,7 +60,7 @@ void ActChoiSanDetailsDialog::InitComponent() {
   if (_list) _list->SetItemRenderer([this](int index, platform::GObject* row) { RenderListItem(index, row); });
 }
 
-void ActChoiSanDetailsDialog::OnOpen() { table = dv::Season(_actParam); }
+void ActChoiSanDetailsDialog::OnOpen() { table = Season(); }
 
 void ActChoiSanDetailsDialog::ShowBuildingInfo(const pbproto::WealthBuildingInfo& data, const config::ActivityWealthBuilding* row) {
   platform::uitk::SelectPage(_state, 0);

@@ -10,9 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "activity/ActParam.h"
+#include "activity/board/building/ChoiSanDauPopupDialog.h"
 #include "net/messages/wealth.pb.h"
-#include "ui/UIDialog.h"
 
 namespace config {
 class ActivitySeason;
@@ -30,17 +29,14 @@ class GTextField;
 
 namespace activity {
 
-class ActChoiSanDetailsDialog : public ui::UIDialog {
+class ActChoiSanDetailsDialog : public ChoiSanDauPopupDialog {
  public:
   static constexpr const char* kName = "ActChoiSanDetailsDialog";
 
   std::string BindClassName() const override { return kName; }
   void DescribeFields(ui::BindFieldList& f) override;
-  platform::Task<bool> WaitReady() override;
-  void OnCreate(const Args& args) override;
   void InitComponent() override;
   void OnOpen() override;
-  void OnClickMask() override { Close(); }
 
   // Board view (page 0): the building standing on a cell and its level row.
   void ShowBuildingInfo(const pbproto::WealthBuildingInfo& data, const config::ActivityWealthBuilding* table);
@@ -63,7 +59,6 @@ class ActChoiSanDetailsDialog : public ui::UIDialog {
   std::optional<pbproto::WealthBuildingInfo> _data;
   std::optional<pbproto::WealthBuildingBuyInfo> _buydata;
   const config::ActivityWealthBuilding* _table = nullptr;
-  ActParam _actParam;
 
  private:
   void ShowRow();

@@ -83,17 +83,6 @@ void ActChoiSanHandbookDialog::DescribeFields(ui::BindFieldList& f) {
   UIDialog::DescribeFields(f);
 }
 
-platform::Task<bool> ActChoiSanHandbookDialog::WaitReady() {
-  dv::LogCreate(_actParam);
-  platform::Task<bool> ready = dv::LoadSeasonTables(_actParam);
-  co_return co_await std::move(ready);
-}
-
-void ActChoiSanHandbookDialog::OnCreate(const Args& args) {
-  UIDialog::OnCreate(args);
-  _actParam = dv::TakeActParam(args, _actParam);
-}
-
 void ActChoiSanHandbookDialog::InitComponent() {
   if (_widget) ui::UIControlBinding::BindFields(this, _widget);
   dv::OnTap(_closeBtn, [this] { Close(); });
@@ -110,7 +99,7 @@ void ActChoiSanHandbookDialog::OnOpen() {
   CurrentDay = ChoiSanDauHelper::GetCurrentDay(_actParam);
   BuildTable.clear();
   keyList.clear();
-  const config::ActivitySeason* season = dv::Season(_actParam);
+  const config::ActivitySeason* season = Season();
   if (!season) return;
   if (const config::ActivityWealthBuildingTable* rows = season->ActivityWealthBuildingTable()) {
     for (const config::ActivityWealthBuilding& row : rows->RawData()) {

@@ -11,10 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "activity/ActParam.h"
+#include "activity/board/building/ChoiSanDauPopupDialog.h"
 #include "platform/uitk/GBasicControls.h"
 #include "ui/UIControlBinding.h"
-#include "ui/UIDialog.h"
 
 namespace config {
 class ActivityWealthBuilding;
@@ -54,15 +53,12 @@ class ChoiSanDauHandbookItem : public platform::GComponent, public ui::IBindable
   platform::Controller* _state = nullptr;
 };
 
-class ActChoiSanHandbookDialog : public ui::UIDialog {
+class ActChoiSanHandbookDialog : public ChoiSanDauPopupDialog {
  public:
   std::string BindClassName() const override { return "ActChoiSanHandbookDialog"; }
   void DescribeFields(ui::BindFieldList& f) override;
-  platform::Task<bool> WaitReady() override;
-  void OnCreate(const Args& args) override;
   void InitComponent() override;
   void OnOpen() override;
-  void OnClickMask() override { Close(); }
 
   platform::GList* _list = nullptr;
   platform::GButton* _closeBtn = nullptr;
@@ -71,7 +67,6 @@ class ActChoiSanHandbookDialog : public ui::UIDialog {
   std::map<std::int32_t, std::vector<const config::ActivityWealthBuilding*>> BuildTable;
   std::vector<std::int32_t> keyList;
   std::int32_t CurrentDay = 0;
-  ActParam _actParam;
 };
 
 }  // namespace activity

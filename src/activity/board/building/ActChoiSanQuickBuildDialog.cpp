@@ -39,17 +39,6 @@ void ActChoiSanQuickBuildDialog::DescribeFields(ui::BindFieldList& f) {
   UIDialog::DescribeFields(f);
 }
 
-platform::Task<bool> ActChoiSanQuickBuildDialog::WaitReady() {
-  dv::LogCreate(_actParam);
-  platform::Task<bool> ready = dv::LoadSeasonTables(_actParam);
-  co_return co_await std::move(ready);
-}
-
-void ActChoiSanQuickBuildDialog::OnCreate(const Args& args) {
-  UIDialog::OnCreate(args);
-  _actParam = dv::TakeActParam(args, _actParam);
-}
-
 void ActChoiSanQuickBuildDialog::InitComponent() {
   if (_widget) ui::UIControlBinding::BindFields(this, _widget);
   dv::OnTap(_closeBtn, [this] { Close(); });
@@ -57,7 +46,7 @@ void ActChoiSanQuickBuildDialog::InitComponent() {
   if (_time) _time->SetFormat(config::ClientParameterTable::FormatTimeHourMinuteSecond, "");
 }
 
-void ActChoiSanQuickBuildDialog::OnOpen() { Table = dv::Season(_actParam); }
+void ActChoiSanQuickBuildDialog::OnOpen() { Table = Season(); }
 
 void ActChoiSanQuickBuildDialog::OnUpdate() {
   UIDialog::OnUpdate();

@@ -11,9 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "activity/ActParam.h"
+#include "activity/board/building/ChoiSanDauPopupDialog.h"
 #include "net/messages/wealth.pb.h"
-#include "ui/UIDialog.h"
 
 namespace config {
 class ActivitySeason;
@@ -34,18 +33,15 @@ class TimeFieldCountDown;
 
 namespace activity {
 
-class ActChoiSanQuickBuildDialog : public ui::UIDialog {
+class ActChoiSanQuickBuildDialog : public ChoiSanDauPopupDialog {
  public:
   static constexpr const char* kName = "ActChoiSanQuickBuildDialog";
 
   std::string BindClassName() const override { return kName; }
   void DescribeFields(ui::BindFieldList& f) override;
-  platform::Task<bool> WaitReady() override;
-  void OnCreate(const Args& args) override;
   void InitComponent() override;
   void OnOpen() override;
   void OnUpdate() override;
-  void OnClickMask() override { Close(); }
 
   void ShowBuildingInfo(const pbproto::WealthBuildingInfo& data, const config::ActivityWealthBuilding* table);
   // Without a card nothing happens; otherwise the speed-up is sent and the screen closes.
@@ -62,7 +58,6 @@ class ActChoiSanQuickBuildDialog : public ui::UIDialog {
   const config::ActivitySeason* Table = nullptr;
   std::optional<pbproto::WealthBuildingInfo> _data;
   const config::ActivityWealthBuilding* _table = nullptr;
-  ActParam _actParam;
 
  private:
   std::int32_t CardId() const;

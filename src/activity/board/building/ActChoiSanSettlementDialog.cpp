@@ -19,17 +19,6 @@ void ActChoiSanSettlementDialog::DescribeFields(ui::BindFieldList& f) {
   UIDialog::DescribeFields(f);
 }
 
-platform::Task<bool> ActChoiSanSettlementDialog::WaitReady() {
-  dv::LogCreate(_actParam);
-  platform::Task<bool> ready = dv::LoadSeasonTables(_actParam);
-  co_return co_await std::move(ready);
-}
-
-void ActChoiSanSettlementDialog::OnCreate(const Args& args) {
-  UIDialog::OnCreate(args);
-  _actParam = dv::TakeActParam(args, _actParam);
-}
-
 void ActChoiSanSettlementDialog::InitComponent() {
   if (_widget) ui::UIControlBinding::BindFields(this, _widget);
   dv::OnTap(_closeBtn, [this] { Close(); });
@@ -37,7 +26,7 @@ void ActChoiSanSettlementDialog::InitComponent() {
 }
 
 void ActChoiSanSettlementDialog::Assign() {
-  if (!dv::Season(_actParam)) return;
+  if (!Season()) return;
   ShowRound.clear();
   const std::int32_t seasonId = ChoiSanDauHelper::SeasonOf(_actParam);
   if (const ChoiSanDauData* data = ChoiSanDauHelper::Data()) {

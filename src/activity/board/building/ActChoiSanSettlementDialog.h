@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "activity/ActParam.h"
+#include "activity/board/building/ChoiSanDauPopupDialog.h"
 #include "net/messages/wealth.pb.h"
-#include "ui/UIDialog.h"
 
 namespace platform {
 class GButton;
@@ -22,15 +21,12 @@ class GObject;
 
 namespace activity {
 
-class ActChoiSanSettlementDialog : public ui::UIDialog {
+class ActChoiSanSettlementDialog : public ChoiSanDauPopupDialog {
  public:
   std::string BindClassName() const override { return "ActChoiSanSettlementDialog"; }
   void DescribeFields(ui::BindFieldList& f) override;
-  platform::Task<bool> WaitReady() override;
-  void OnCreate(const Args& args) override;
   void InitComponent() override;
   void OnOpen() override { Assign(); }
-  void OnClickMask() override { Close(); }
 
   // Takes the rounds not shown yet (marking each shown) and lists them; none: closes.
   void Assign();
@@ -39,7 +35,6 @@ class ActChoiSanSettlementDialog : public ui::UIDialog {
   platform::GComponent* _widget = nullptr;
   platform::GList* _list = nullptr;
   platform::GButton* _closeBtn = nullptr;
-  ActParam _actParam;
   std::vector<pbproto::WealthRoundInfo> ShowRound;
 };
 

@@ -272,6 +272,8 @@ TEST_F(ChoiSanDauInfoScreensTest, QuickBuildNeedsACardAndSendsTheSpeedUp) {
   quick->ShowBuildingInfo(*ChoiSanDauHelper::Data()->GetBuildInfo(20002), Level(7, 1));
   EXPECT_EQ(quick->_name->Text(), "HutLv.1");
   EXPECT_EQ(quick->_spine->Url(), "ui://Icons/hut");
+  ASSERT_TRUE(quick->_item && quick->_item->num);
+  EXPECT_EQ(quick->_item->num->Text(), "0") << "the cards owned";
   Tap(quick->_enterBtn);
   bed_.Loop().StepFrames(3);
   EXPECT_TRUE(Requests().empty());

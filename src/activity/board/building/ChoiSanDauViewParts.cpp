@@ -1,12 +1,8 @@
 #include "activity/board/building/ChoiSanDauViewParts.h"
 
-#include <any>
-
 #include "activity/board/building/ChoiSanDauData.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"
-#include "core/CompositeFormat.h"
-#include "core/Log.h"
 #include "data/TableHelper.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "platform/uitk/GBasicControls.h"
@@ -35,13 +31,6 @@ platform::Task<bool> LoadSeasonTables(ActParam actParam) {
   }
   co_return true;
 }
-
-ActParam TakeActParam(const std::any& args, const ActParam& current) {
-  if (std::any_cast<ActParam>(&args) || std::any_cast<std::int32_t>(&args)) return ActParam::Parse(args);
-  return current;
-}
-
-void LogCreate(const ActParam& actParam) { core::Log::Info(core::CompositeFormat::Format(" Create {0}", actParam.seasonID)); }
 
 void OnTap(platform::GObject* o, std::function<void()> f) {
   if (o) o->OnClick().Add([f = std::move(f)](platform::EventContext&) { f(); });

@@ -1,6 +1,5 @@
 // Small pieces the building board's pop-up screens share (not a public interface): the season row
-// and parameters of a page argument, the wait for the season's nested tables, taps, texts and the
-// creation log line.
+// and parameters of a page argument, the wait for the season's nested tables, taps and texts.
 #pragma once
 
 #include <cstdint>
@@ -27,11 +26,6 @@ const config::ActivitySeason* Season(const ActParam& actParam);
 const config::ActivityParameterTable* Params(const ActParam& actParam);
 // The season table, then the nested tables of the argument's season row.
 platform::Task<bool> LoadSeasonTables(ActParam actParam);
-// The page argument of a creation argument when it holds one; `current` otherwise.
-ActParam TakeActParam(const std::any& args, const ActParam& current);
-// " Create {0}" at level Info, {0} = the season id of the argument (every screen logs it once,
-// whether it was opened with an argument or not).
-void LogCreate(const ActParam& actParam);
 
 void OnTap(platform::GObject* o, std::function<void()> f);
 void SetText(platform::GTextField* field, const std::string& text);
