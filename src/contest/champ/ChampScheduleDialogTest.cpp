@@ -12,6 +12,10 @@
 #include "contest/testing/ChampTestBed.h"
 #include "hero/data/HeroPlanData.h"
 #include "home/DialogByName.h"
+#include "modes/ModeScreens.h"
+#include "modes/lineup/ContestGroupDialogs.h"
+#include "modes/lineup/GroupTabs.h"
+#include "widget/ButtonWithRedDot.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/plan.pb.h"
 #include "platform/uitk/Controller.h"
@@ -360,6 +364,33 @@ TEST_F(ChampScheduleDialogTest, ALineUpDroppedOnAnotherSwapsAndSavesBothPlans) {
   EXPECT_EQ(sent[0].PlanInfList[0].HeroUidList.front(), "h2");
   EXPECT_EQ(sent[0].PlanInfList[1].PlanID, 9);
   EXPECT_EQ(sent[0].PlanInfList[1].HeroUidList.front(), "h1");
+}
+
+// The own-round panel's set button opens the line-up editor on the three knock-out line-ups.
+TEST_F(ChampScheduleDialogTest, TheSetButtonOpensTheEditorOnTheKnockOutLineUps) {
+  for (const char* name : {"ModeDialogs", "Group"}) {
+    ASSERT_TRUE(platform::UIPackage::GetByName(name) ||
+                platform::UIPackage::AddPackageFromFile(std::string("testdata/ui/") + name + ".json"));
+  }
+  modes::RegisterModeScreenCells();
+  ui::UITemplateRow& row = bed_.Items().Player().Rows()["ChampGroupDialog"];
+  row.Name = "ChampGroupDialog";
+  row.Package = {"ModeDialogs", "Group", "Common"};
+  row.Component = "LodeGroupDialog";
+  row.Layer = ui::DialogLayer::Popop;
+  bed_.Items().AddDialogTypes({ui::MakeDialogType<modes::ChampGroupDialog>("ChampGroupDialog")});
+  Info(kNow - 100, kNow + 100);
+  auto dialog = Open({});
+  ASSERT_TRUE(dialog && dialog->myRound && dialog->myRound->setBtn && dialog->myRound->setBtn->Content());
+  dialog->JumpIndex("2");
+  dialog->myRound->setBtn->Content()->FireClick();
+  auto& dialogs = ui::UIDialogManager::Instance();
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return dialogs.GetDialog("ChampGroupDialog") != nullptr; }));
+  bed_.Loop().StepFrames(2);
+  auto editor = std::dynamic_pointer_cast<modes::ChampGroupDialog>(dialogs.GetDialog("ChampGroupDialog"));
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->pageMenu.size(), 3u);
+  dialogs.Close("ChampGroupDialog");
 }
 
 }  // namespace detail_ChampScheduleDialogTest
