@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "contest/champ/ChampGuessScreens.h"
 #include "contest/champ/ChampRoundsGameOverDialog.h"
 #include "contest/champ/MyRoundComp.h"
 #include "contest/testing/ChampTestBed.h"
@@ -15,15 +16,17 @@
 #include "modes/ModeScreens.h"
 #include "modes/lineup/ContestGroupDialogs.h"
 #include "modes/lineup/GroupTabs.h"
-#include "widget/ButtonWithRedDot.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/plan.pb.h"
+#include "net/messages/player.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/PlayerData.h"
+#include "social/profile/UnitHead.h"
 #include "ui/UIDialogManager.h"
+#include "widget/ButtonWithRedDot.h"
 #include "widget/TimeFields.h"
 
 namespace contest {
@@ -364,6 +367,40 @@ TEST_F(ChampScheduleDialogTest, ALineUpDroppedOnAnotherSwapsAndSavesBothPlans) {
   EXPECT_EQ(sent[0].PlanInfList[0].HeroUidList.front(), "h2");
   EXPECT_EQ(sent[0].PlanInfList[1].PlanID, 9);
   EXPECT_EQ(sent[0].PlanInfList[1].HeroUidList.front(), "h1");
+}
+
+// A cell's head asks for the shown player's profile, its bet button opens the betting screen; an
+// empty cell's head does nothing.
+TEST_F(ChampScheduleDialogTest, TheHeadOpensTheProfileAndTheBetButtonTheBettingScreen) {
+  ASSERT_TRUE(platform::UIPackage::GetByName("ChampGuess") ||
+              platform::UIPackage::AddPackageFromFile("testdata/ui/ChampGuess.json"));
+  ui::UITemplateRow& row = bed_.Items().Player().Rows()["ChampGuessDialog"];
+  row.Name = "ChampGuessDialog";
+  row.Package = {"ChampGuess"};
+  row.Component = "ChampGuessDialog";
+  row.Layer = ui::DialogLayer::Popop;
+  bed_.Items().AddDialogTypes({ui::MakeDialogType<ChampGuessDialog>("ChampGuessDialog")});
+  Info(kNow - 100, kNow - 50);
+  auto dialog = Open({{"Round32", 1, 0, "f1", "f2", false, "", true}});
+  ASSERT_TRUE(dialog);
+  ChampScheduleRole* bottom = dialog->group->GetRole(3, 1);
+  ChampScheduleRole* empty = dialog->group->GetRole(3, 2);
+  ASSERT_TRUE(bottom && bottom->playerHead && empty && empty->playerHead && bottom->btnBet);
+  platform::EventContext ctx;
+  empty->playerHead->OnClick().Call(ctx);
+  bottom->playerHead->OnClick().Call(ctx);
+  ASSERT_TRUE(bed_.WaitSent("PlayerDetailInfoRequest", 1));
+  bed_.Loop().StepFrames(3);
+  const auto asked = bed_.Sent<pbproto::PlayerDetailInfoRequest>("PlayerDetailInfoRequest");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].PlayerUid, "f2");
+  EXPECT_EQ(asked[0].PlayerRegionId, 2);
+  EXPECT_EQ(asked[0].ModuleType(), pbproto::SystemModuleType::SystemModuleChamp);
+
+  bottom->btnBet->FireClick();
+  auto& dialogs = ui::UIDialogManager::Instance();
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return dialogs.GetDialog("ChampGuessDialog") != nullptr; }));
+  dialogs.Close("ChampGuessDialog");
 }
 
 // The own-round panel's set button opens the line-up editor on the three knock-out line-ups.
