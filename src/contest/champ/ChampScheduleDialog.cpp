@@ -88,30 +88,28 @@ void ExtendScheduleItem(const char* url) {
 
 }  // namespace detail_ChampScheduleDialog
 
-using namespace detail_ChampScheduleDialog;
-
 std::int32_t ChampPlayersAfter(pbproto::ChampCombatRoundType round) {
   switch (round) {
-    case Round::Round32:
+    case pbproto::ChampCombatRoundType::Round32:
       return 32;
-    case Round::Round16:
+    case pbproto::ChampCombatRoundType::Round16:
       return 16;
-    case Round::Round8:
+    case pbproto::ChampCombatRoundType::Round8:
       return 8;
-    case Round::Round4:
+    case pbproto::ChampCombatRoundType::Round4:
       return 4;
-    case Round::Round2:
+    case pbproto::ChampCombatRoundType::Round2:
       return 2;
-    case Round::Champ:
+    case pbproto::ChampCombatRoundType::Champ:
       return 1;
   }
   return 0;
 }
 
 void RegisterChampScheduleComponents() {
-  ExtendScheduleItem<ChampScheduleRole>(ChampScheduleRole::Url);
-  ExtendScheduleItem<ChampScheduleLine>(ChampScheduleLine::Url);
-  ExtendScheduleItem<MyGroupItem>(MyGroupItem::Url);
+  detail_ChampScheduleDialog::ExtendScheduleItem<ChampScheduleRole>(ChampScheduleRole::Url);
+  detail_ChampScheduleDialog::ExtendScheduleItem<ChampScheduleLine>(ChampScheduleLine::Url);
+  detail_ChampScheduleDialog::ExtendScheduleItem<MyGroupItem>(MyGroupItem::Url);
 }
 
 // ---- ChampScheduleRole ----
@@ -131,41 +129,42 @@ void ChampScheduleRole::DescribeFields(ui::BindFieldList& f) {
 
 void ChampScheduleRole::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
-  Click(playerHead, [this] { ClickHead(); });
-  Click(btnRecord, [this] { ClickRecord(); });
-  Click(btnBet, [this] { ClickBet(); });
+  detail_ChampScheduleDialog::Click(playerHead, [this] { ClickHead(); });
+  detail_ChampScheduleDialog::Click(btnRecord, [this] { ClickRecord(); });
+  detail_ChampScheduleDialog::Click(btnBet, [this] { ClickBet(); });
 }
 
 const pbproto::ChampPlayerInfo* ChampScheduleRole::Shown() const {
-  return info && Complete(&*info) ? &SidePlayer(*info, roleType) : nullptr;
+  return info && detail_ChampScheduleDialog::Complete(&*info) ? &detail_ChampScheduleDialog::SidePlayer(*info, roleType)
+                                                              : nullptr;
 }
 
 void ChampScheduleRole::Assign(const pbproto::ChampRoundInfo* record, ChampScheduleRoleType roleTypeValue) {
   roleType = roleTypeValue;
-  if (!Complete(record)) {
+  if (!detail_ChampScheduleDialog::Complete(record)) {
     info.reset();
     platform::uitk::SelectPage(state, 0);
     return;
   }
   info = *record;
-  platform::uitk::SelectPage(hasRecord, roleType == RoleType::Win ? 1 : 0);
-  const pbproto::ChampPlayerInfo& shown = SidePlayer(*record, roleType);
+  platform::uitk::SelectPage(hasRecord, roleType == ChampScheduleRoleType::Win ? 1 : 0);
+  const pbproto::ChampPlayerInfo& shown = detail_ChampScheduleDialog::SidePlayer(*record, roleType);
   const bool won = shown.Pid() == record->WinPid();
   int page = 1;
-  if (roleType == RoleType::Win) {
+  if (roleType == ChampScheduleRoleType::Win) {
     page = record->CombatFinished() ? 1 : record->IsBetRound() ? 3 : 4;
   } else if (record->CombatFinished() && !won) {
     page = 2;
   }
   platform::uitk::SelectPage(state, page);
   // Another player's name is plain text.
-  SetText(name, platform::EscapeRichText(shown.Name()));
-  SetText(name2, platform::EscapeRichText(shown.Name()));
+  detail_ChampScheduleDialog::SetText(name, platform::EscapeRichText(shown.Name()));
+  detail_ChampScheduleDialog::SetText(name2, platform::EscapeRichText(shown.Name()));
   if (playerHead) playerHead->Assign(shown.Decoration(), true);
-  platform::uitk::SelectPage(isMe, shown.Pid() == OwnUid() ? 1 : 0);
+  platform::uitk::SelectPage(isMe, shown.Pid() == detail_ChampScheduleDialog::OwnUid() ? 1 : 0);
 }
 
-void ChampScheduleRole::SetNumber(int value) { SetText(number, std::to_string(value)); }
+void ChampScheduleRole::SetNumber(int value) { detail_ChampScheduleDialog::SetText(number, std::to_string(value)); }
 
 void ChampScheduleRole::ClickHead() {
   const pbproto::ChampPlayerInfo* shown = Shown();
@@ -203,7 +202,8 @@ void ChampScheduleRole::ClickBet() {
 
 namespace detail_ChampScheduleDialog {
 
-platform::Task<> OpenRounds(std::vector<pbproto::CombatFrameInfo> frames, std::vector<pbproto::CombatRecordInfo> records) {
+platform::Task<> OpenRounds(std::vector<pbproto::CombatFrameInfo> frames,
+                            std::vector<pbproto::CombatRecordInfo> records) {
   auto dialog = co_await ui::UIHelper::OpenDialog<ChampRoundsGameOverDialog>("ChampRoundsGameOverDialog");
   if (dialog) dialog->Assign(frames, records, true);
 }
@@ -212,7 +212,7 @@ platform::Task<> OpenRounds(std::vector<pbproto::CombatFrameInfo> frames, std::v
 
 void ChampScheduleRole::OpenGameOver(const std::vector<pbproto::CombatFrameInfo>& frameList,
                                      const std::vector<pbproto::CombatRecordInfo>& recordList) {
-  OpenRounds(frameList, recordList).Forget();
+  detail_ChampScheduleDialog::OpenRounds(frameList, recordList).Forget();
 }
 
 // ---- ChampScheduleLine ----
@@ -223,11 +223,12 @@ void ChampScheduleLine::ConstructFromResource() { ui::UIControlBinding::BindFiel
 
 void ChampScheduleLine::Assign(const pbproto::ChampRoundInfo* record, ChampScheduleRoleType roleType) {
   int page = 0;
-  if (Complete(record)) {
+  if (detail_ChampScheduleDialog::Complete(record)) {
     if (!record->CombatFinished()) {
       page = 1;
     } else {
-      const pbproto::ChampPlayerInfo& side = roleType == RoleType::Bottom ? *record->PlayerInfo2 : *record->PlayerInfo1;
+      const pbproto::ChampPlayerInfo& side =
+          roleType == ChampScheduleRoleType::Bottom ? *record->PlayerInfo2 : *record->PlayerInfo1;
       page = side.Pid() == record->WinPid() ? 2 : 3;
     }
   }
@@ -279,14 +280,15 @@ void ChampScheduleGroup::Fill(int level, int index, const pbproto::ChampRoundInf
   }
 }
 
-void ChampScheduleGroup::FillLine(int level, int index, const pbproto::ChampRoundInfo* record, ChampScheduleRoleType type) {
+void ChampScheduleGroup::FillLine(int level, int index, const pbproto::ChampRoundInfo* record,
+                                  ChampScheduleRoleType type) {
   if (ChampScheduleLine* line = GetLine(level, index)) line->Assign(record, type);
 }
 
 void ChampScheduleGroup::Assign(int groupIndex, pbproto::ChampCombatRoundType round) {
   groupId = groupIndex;
   roundType = round;
-  baseNum = round == Round::Round32 ? 64 : 8;
+  baseNum = round == pbproto::ChampCombatRoundType::Round32 ? 64 : 8;
   Refresh();
 }
 
@@ -297,33 +299,38 @@ void ChampScheduleGroup::Refresh() {
 }
 
 void ChampScheduleGroup::Refresh8() {
-  const Round round = roundType == Round::Champ ? Round::Round4 : roundType;
+  const pbproto::ChampCombatRoundType round =
+      roundType == pbproto::ChampCombatRoundType::Champ ? pbproto::ChampCombatRoundType::Round4 : roundType;
   for (int m = 0; m < 4; ++m) {
     const pbproto::ChampRoundInfo* record = ChampHelper::GetGroupInfo(groupId, m, round);
-    Fill(3, 2 * m, record, RoleType::Up, baseNum);
-    Fill(3, 2 * m + 1, record, RoleType::Bottom, baseNum);
-    Fill(2, m, record, RoleType::Win, baseNum / 2);
-    FillLine(3, 2 * m, record, RoleType::Up);
-    FillLine(3, 2 * m + 1, record, RoleType::Bottom);
+    Fill(3, 2 * m, record, ChampScheduleRoleType::Up, baseNum);
+    Fill(3, 2 * m + 1, record, ChampScheduleRoleType::Bottom, baseNum);
+    Fill(2, m, record, ChampScheduleRoleType::Win, baseNum / 2);
+    FillLine(3, 2 * m, record, ChampScheduleRoleType::Up);
+    FillLine(3, 2 * m + 1, record, ChampScheduleRoleType::Bottom);
   }
 }
 
 void ChampScheduleGroup::Refresh2() {
-  const Round round = roundType == Round::Round32 ? Round::Round16 : roundType == Round::Champ ? Round::Round2 : roundType;
+  const pbproto::ChampCombatRoundType round =
+      roundType == pbproto::ChampCombatRoundType::Round32 ? pbproto::ChampCombatRoundType::Round16
+      : roundType == pbproto::ChampCombatRoundType::Champ ? pbproto::ChampCombatRoundType::Round2
+                                                          : roundType;
   for (int m = 0; m < 2; ++m) {
     const pbproto::ChampRoundInfo* record = ChampHelper::GetGroupInfo(groupId, m, round);
-    Fill(1, m, record, RoleType::Win, baseNum / 4);
-    FillLine(2, 2 * m, record, RoleType::Up);
-    FillLine(2, 2 * m + 1, record, RoleType::Bottom);
+    Fill(1, m, record, ChampScheduleRoleType::Win, baseNum / 4);
+    FillLine(2, 2 * m, record, ChampScheduleRoleType::Up);
+    FillLine(2, 2 * m + 1, record, ChampScheduleRoleType::Bottom);
   }
 }
 
 void ChampScheduleGroup::Refresh1() {
-  const Round round = roundType == Round::Round32 ? Round::Round8 : roundType;
+  const pbproto::ChampCombatRoundType round =
+      roundType == pbproto::ChampCombatRoundType::Round32 ? pbproto::ChampCombatRoundType::Round8 : roundType;
   const pbproto::ChampRoundInfo* record = ChampHelper::GetGroupInfo(groupId, 0, round);
-  Fill(0, 0, record, RoleType::Win, baseNum / 8);
-  FillLine(1, 0, record, RoleType::Up);
-  FillLine(1, 1, record, RoleType::Bottom);
+  Fill(0, 0, record, ChampScheduleRoleType::Win, baseNum / 8);
+  FillLine(1, 0, record, ChampScheduleRoleType::Up);
+  FillLine(1, 1, record, ChampScheduleRoleType::Bottom);
 }
 
 // ---- ChampScheduleDialog ----
@@ -355,31 +362,33 @@ platform::Task<bool> ChampScheduleDialog::WaitReady() {
 
 void ChampScheduleDialog::InitComponent() {
   if (type) type->OnChanged().Add([this](platform::EventContext&) { OnTypeChange(); });
-  Click(helpBtn, [this] { ui::UIHelper::ShowHelp(*this); });
-  Click(serverBtn, [this] { ShowServer(); });
-  Click(btnLeft, [this] { ClickLeft(); });
-  Click(btnRight, [this] { ClickRight(); });
+  detail_ChampScheduleDialog::Click(helpBtn, [this] { ui::UIHelper::ShowHelp(*this); });
+  detail_ChampScheduleDialog::Click(serverBtn, [this] { ShowServer(); });
+  detail_ChampScheduleDialog::Click(btnLeft, [this] { ClickLeft(); });
+  detail_ChampScheduleDialog::Click(btnRight, [this] { ClickRight(); });
   if (money) money->SetShowList(config::ClientParameterTable::ChampBattleMoneyList);
   if (tabBtns) tabBtns->Setup(FuncGroupId, nullptr);
   if (tabList2) {
     tabList2->SetItemRenderer([this](int index, platform::GObject* item) { RenderItem(index, item); });
-    tabList2->OnClickItem().Add([this](platform::EventContext& context) { OnTab2Click(ItemIndex(context)); });
+    tabList2->OnClickItem().Add(
+        [this](platform::EventContext& context) { OnTab2Click(detail_ChampScheduleDialog::ItemIndex(context)); });
   }
   if (tabList3) {
     // The first stage's bracket and the final bracket.
     tabList3->SetNumItems(2);
-    tabList3->OnClickItem().Add([this](platform::EventContext& context) { OnTab3Click(ItemIndex(context)); });
+    tabList3->OnClickItem().Add(
+        [this](platform::EventContext& context) { OnTab3Click(detail_ChampScheduleDialog::ItemIndex(context)); });
   }
   if (time) time->SetBaseFormat("");
 }
 
 void ChampScheduleDialog::OnOpen() {
   curGroupIndex = 1;
-  roundType = Round::Round32;
-  const bool final = ChampHelper::HadBattleData(Round::Round4);
+  roundType = pbproto::ChampCombatRoundType::Round32;
+  const bool final = ChampHelper::HadBattleData(pbproto::ChampCombatRoundType::Round4);
   if (final) {
     curGroupIndex = 0;
-    roundType = Round::Champ;
+    roundType = pbproto::ChampCombatRoundType::Champ;
   }
   if (tabList2) tabList2->SetSelectedIndex(0);
   if (tabList3) tabList3->SetSelectedIndex(final ? 1 : 0);
@@ -389,11 +398,11 @@ void ChampScheduleDialog::OnOpen() {
 void ChampScheduleDialog::OnShow() { ChampHelper::ReqFetchScheduleInfo(); }
 
 void ChampScheduleDialog::OnUpdate() {
-  if (Dirty<ChampPlayerData>()) Show();
+  if (detail_ChampScheduleDialog::Dirty<ChampPlayerData>()) Show();
   const std::int64_t roundStart = ChampHelper::RoundStartTime();
-  const std::int64_t now = Now();
+  const std::int64_t now = detail_ChampScheduleDialog::Now();
   if (lastRefreshTime < roundStart && roundStart <= now) RefreshTime();
-  if (Dirty<hero::HeroData>()) RefreshRedDot();
+  if (detail_ChampScheduleDialog::Dirty<hero::HeroData>()) RefreshRedDot();
 }
 
 void ChampScheduleDialog::Show() {
@@ -413,20 +422,24 @@ void ChampScheduleDialog::Show() {
 }
 
 void ChampScheduleDialog::RefreshCurGroup() {
-  SetText(curGroup, player::UITextHelper::GetStr(roundType == Round::Champ ? config::SystemTipID::ChampWin
-                                                                           : config::SystemTipID::Champ64));
+  detail_ChampScheduleDialog::SetText(
+      curGroup,
+      player::UITextHelper::GetStr(roundType == pbproto::ChampCombatRoundType::Champ ? config::SystemTipID::ChampWin
+                                                                                     : config::SystemTipID::Champ64));
 }
 
 void ChampScheduleDialog::RefreshGroupText() {
-  SetText(groupText,
-          player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::ChampGroupTip), curGroupIndex));
+  detail_ChampScheduleDialog::SetText(
+      groupText,
+      player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::ChampGroupTip), curGroupIndex));
 }
 
 void ChampScheduleDialog::RefreshTime() {
-  lastRefreshTime = Now();
+  lastRefreshTime = detail_ChampScheduleDialog::Now();
   const bool running = lastRefreshTime >= ChampHelper::RoundStartTime();
-  SetText(timeTitle, player::UITextHelper::GetStr(running ? config::SystemTipID::ChampRoundEnd
-                                                          : config::SystemTipID::ChampRoundStart));
+  detail_ChampScheduleDialog::SetText(timeTitle,
+                                      player::UITextHelper::GetStr(running ? config::SystemTipID::ChampRoundEnd
+                                                                           : config::SystemTipID::ChampRoundStart));
   if (time) time->SetEndTime(running ? ChampHelper::ChampFinishTime() : ChampHelper::RoundStartTime(), nullptr);
 }
 
@@ -437,9 +450,11 @@ void ChampScheduleDialog::RefreshRedDot() {
 void ChampScheduleDialog::RenderItem(int index, platform::GObject* item) {
   platform::GComponent* cell = item ? item->AsCom() : nullptr;
   if (!cell) return;
-  SetText(dynamic_cast<platform::GTextField*>(cell->GetChild("title")),
-          player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::ChampGroupTip), index + 1));
-  platform::uitk::SelectPage(cell->GetController("redDot"), ChampHelper::HasMyRoundInfo(OwnUid(), index + 1) ? 1 : 0);
+  detail_ChampScheduleDialog::SetText(
+      dynamic_cast<platform::GTextField*>(cell->GetChild("title")),
+      player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::ChampGroupTip), index + 1));
+  platform::uitk::SelectPage(cell->GetController("redDot"),
+                             ChampHelper::HasMyRoundInfo(detail_ChampScheduleDialog::OwnUid(), index + 1) ? 1 : 0);
 }
 
 void ChampScheduleDialog::OnTab2Click(int index) {
@@ -451,10 +466,10 @@ void ChampScheduleDialog::OnTab2Click(int index) {
 void ChampScheduleDialog::OnTab3Click(int index) {
   if (index == 0) {
     curGroupIndex = 1;
-    roundType = Round::Round32;
+    roundType = pbproto::ChampCombatRoundType::Round32;
   } else if (index == 1) {
     curGroupIndex = 0;
-    roundType = Round::Champ;
+    roundType = pbproto::ChampCombatRoundType::Champ;
   } else {
     return;
   }

@@ -7,19 +7,26 @@
 #include <string>
 #include <vector>
 
+#include "contest/champ/ChampGuessScreens.h"
 #include "contest/champ/ChampRoundsGameOverDialog.h"
 #include "contest/champ/MyRoundComp.h"
 #include "contest/testing/ChampTestBed.h"
 #include "hero/data/HeroPlanData.h"
 #include "home/DialogByName.h"
+#include "modes/ModeScreens.h"
+#include "modes/lineup/ContestGroupDialogs.h"
+#include "modes/lineup/GroupTabs.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/plan.pb.h"
+#include "net/messages/player.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/PlayerData.h"
+#include "social/profile/UnitHead.h"
 #include "ui/UIDialogManager.h"
+#include "widget/ButtonWithRedDot.h"
 #include "widget/TimeFields.h"
 
 namespace contest {
@@ -46,9 +53,9 @@ std::string Player(const std::string& pid) {
 
 std::string MatchJson(const Match& m) {
   std::string json = std::string(R"({"RoundType": ")") + m.round + R"(", "GroupId": )" + std::to_string(m.group) +
-                     R"(, "Id": )" + std::to_string(m.id) + R"(, "CombatFinished": )" + (m.finished ? "true" : "false") +
-                     R"(, "WinPid": ")" + m.win + R"(", "IsBetRound": )" + (m.bet ? "true" : "false") +
-                     R"(, "CombatIds": )" + m.combatIds;
+                     R"(, "Id": )" + std::to_string(m.id) + R"(, "CombatFinished": )" +
+                     (m.finished ? "true" : "false") + R"(, "WinPid": ")" + m.win + R"(", "IsBetRound": )" +
+                     (m.bet ? "true" : "false") + R"(, "CombatIds": )" + m.combatIds;
   if (!m.p1.empty()) json += R"(, "PlayerInfo1": )" + Player(m.p1);
   if (!m.p2.empty()) json += R"(, "PlayerInfo2": )" + Player(m.p2);
   return json + "}";
@@ -73,8 +80,9 @@ class ChampScheduleDialogTest : public ::testing::Test {
 
   // The qualifier ends at `qualityEnd`, the rounds start at `roundStart`, the finish an hour later.
   void Info(std::int64_t qualityEnd, std::int64_t roundStart) {
-    bed_.PushInfo("{\"IsSignUp\": true, \"PrepareStartTime\": " + std::to_string(qualityEnd) + ", \"RoundStartTime\": " +
-                  std::to_string(roundStart) + ", \"FinishedTime\": " + std::to_string(roundStart + 3600) + "}");
+    bed_.PushInfo("{\"IsSignUp\": true, \"PrepareStartTime\": " + std::to_string(qualityEnd) +
+                  ", \"RoundStartTime\": " + std::to_string(roundStart) +
+                  ", \"FinishedTime\": " + std::to_string(roundStart + 3600) + "}");
   }
   void Schedule(const std::vector<Match>& matches) {
     std::map<std::string, std::vector<std::string>> byRound;
@@ -96,7 +104,8 @@ class ChampScheduleDialogTest : public ::testing::Test {
   // test's schedule is pushed again over the server's.
   std::shared_ptr<ChampScheduleDialog> Open(const std::vector<Match>& matches) {
     Schedule(matches);
-    const std::size_t fetched = bed_.Sent<pbproto::ChampFetchScheduleInfoRequest>("ChampFetchScheduleInfoRequest").size();
+    const std::size_t fetched =
+        bed_.Sent<pbproto::ChampFetchScheduleInfoRequest>("ChampFetchScheduleInfoRequest").size();
     home::DialogByName::Open("ChampScheduleDialog").Forget();
     auto& dialogs = ui::UIDialogManager::Instance();
     if (!bed_.Loop().StepUntil([&] { return dialogs.GetDialog("ChampScheduleDialog") != nullptr; })) return nullptr;
@@ -295,8 +304,8 @@ TEST_F(ChampScheduleDialogTest, TheOwnRoundPageRedrawsTheLastMatchOnEveryRankUpd
 
   // The qualifier is over; the next ranking answer (rank 12, inside the bracket) draws the match.
   bed_.SetNow(qualityEnd);
-  bed_.Push("RankNotify", R"({"rankType": "RankChampScore", "infoList": [], "selfInfo": {"Rank": 12, "PlayerUid": ")" + me_ +
-                              R"(", "PlayerName": "me", "Decoration": "", "Value": 150}})");
+  bed_.Push("RankNotify", R"({"rankType": "RankChampScore", "infoList": [], "selfInfo": {"Rank": 12, "PlayerUid": ")" +
+                              me_ + R"(", "PlayerName": "me", "Decoration": "", "Value": 150}})");
   bed_.Step();
   EXPECT_EQ(Page(mine.state), 1);
   EXPECT_EQ(Text(mine.champOther->name), "Ne2");
@@ -360,6 +369,67 @@ TEST_F(ChampScheduleDialogTest, ALineUpDroppedOnAnotherSwapsAndSavesBothPlans) {
   EXPECT_EQ(sent[0].PlanInfList[0].HeroUidList.front(), "h2");
   EXPECT_EQ(sent[0].PlanInfList[1].PlanID, 9);
   EXPECT_EQ(sent[0].PlanInfList[1].HeroUidList.front(), "h1");
+}
+
+// A cell's head asks for the shown player's profile, its bet button opens the betting screen; an
+// empty cell's head does nothing.
+TEST_F(ChampScheduleDialogTest, TheHeadOpensTheProfileAndTheBetButtonTheBettingScreen) {
+  ASSERT_TRUE(platform::UIPackage::GetByName("ChampGuess") ||
+              platform::UIPackage::AddPackageFromFile("testdata/ui/ChampGuess.json"));
+  ui::UITemplateRow& row = bed_.Items().Player().Rows()["ChampGuessDialog"];
+  row.Name = "ChampGuessDialog";
+  row.Package = {"ChampGuess"};
+  row.Component = "ChampGuessDialog";
+  row.Layer = ui::DialogLayer::Popop;
+  bed_.Items().AddDialogTypes({ui::MakeDialogType<ChampGuessDialog>("ChampGuessDialog")});
+  Info(kNow - 100, kNow - 50);
+  auto dialog = Open({{"Round32", 1, 0, "f1", "f2", false, "", true}});
+  ASSERT_TRUE(dialog);
+  ChampScheduleRole* bottom = dialog->group->GetRole(3, 1);
+  ChampScheduleRole* empty = dialog->group->GetRole(3, 2);
+  ASSERT_TRUE(bottom && bottom->playerHead && empty && empty->playerHead && bottom->btnBet);
+  platform::EventContext ctx;
+  empty->playerHead->OnClick().Call(ctx);
+  bottom->playerHead->OnClick().Call(ctx);
+  ASSERT_TRUE(bed_.WaitSent("PlayerDetailInfoRequest", 1));
+  bed_.Loop().StepFrames(3);
+  const auto asked = bed_.Sent<pbproto::PlayerDetailInfoRequest>("PlayerDetailInfoRequest");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].PlayerUid, "f2");
+  EXPECT_EQ(asked[0].PlayerRegionId, 2);
+  EXPECT_EQ(asked[0].ModuleType(), pbproto::SystemModuleType::SystemModuleChamp);
+
+  bottom->btnBet->FireClick();
+  auto& dialogs = ui::UIDialogManager::Instance();
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return dialogs.GetDialog("ChampGuessDialog") != nullptr; }));
+  dialogs.Close("ChampGuessDialog");
+}
+
+// The own-round panel's set button opens the line-up editor on the three knock-out line-ups.
+TEST_F(ChampScheduleDialogTest, TheSetButtonOpensTheEditorOnTheKnockOutLineUps) {
+  for (const char* name : {"ModeDialogs", "Group"}) {
+    ASSERT_TRUE(platform::UIPackage::GetByName(name) ||
+                platform::UIPackage::AddPackageFromFile(std::string("testdata/ui/") + name + ".json"));
+  }
+  modes::RegisterModeScreenCells();
+  ui::UITemplateRow& row = bed_.Items().Player().Rows()["ChampGroupDialog"];
+  row.Name = "ChampGroupDialog";
+  row.Package = {"ModeDialogs", "Group", "Common"};
+  row.Component = "LodeGroupDialog";
+  row.Layer = ui::DialogLayer::Popop;
+  bed_.Items().AddDialogTypes({ui::MakeDialogType<modes::ChampGroupDialog>("ChampGroupDialog")});
+  Info(kNow - 100, kNow + 100);
+  auto dialog = Open({});
+  ASSERT_TRUE(dialog && dialog->myRound && dialog->myRound->setBtn && dialog->myRound->setBtn->Content());
+  dialog->JumpIndex("2");
+  dialog->myRound->setBtn->Content()->FireClick();
+  auto& dialogs = ui::UIDialogManager::Instance();
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return dialogs.GetDialog("ChampGroupDialog") != nullptr; }));
+  bed_.Loop().StepFrames(2);
+  auto editor = std::dynamic_pointer_cast<modes::ChampGroupDialog>(dialogs.GetDialog("ChampGroupDialog"));
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->pageMenu.size(), 3u);
+  dialogs.Close("ChampGroupDialog");
 }
 
 }  // namespace detail_ChampScheduleDialogTest

@@ -38,7 +38,14 @@ const ChampData* Champ() {
 
 platform::Task<> RunChampGroupDialog(std::int32_t id, std::vector<pbproto::PlanDefine> showTeam) {
   std::shared_ptr<ui::UIDialog> dialog = co_await home::DialogByName::Open("ChampGroupDialog");
-  if (auto* group = dynamic_cast<modes::ChampGroupDialog*>(dialog.get())) group->Show(id, showTeam);
+  auto* group = dynamic_cast<modes::ChampGroupDialog*>(dialog.get());
+  if (!group) co_return;
+  // No plans given: the editor's own, the three knock-out line-ups.
+  if (showTeam.empty()) {
+    group->Show(id, std::nullopt);
+  } else {
+    group->Show(id, showTeam);
+  }
 }
 
 void SetText(platform::GObject* view, const std::string& text) {

@@ -48,7 +48,8 @@ class ChampViewHelper {
   // The score and bet win-rate rankings.
   static platform::Task<bool> OpenRankDialog();
   static std::vector<clan::RankPageSetting> RankPages();
-  // The line-up editor on team `id` with the plans shown; not awaited.
+  // The line-up editor on team `id` with the plans shown (none: the three knock-out line-ups); not
+  // awaited.
   static void OpenChampGroupDialog(std::int32_t id, const std::vector<pbproto::PlanDefine>& showTeam);
   // The match screen of one championship fight ("ChampMatchDialog", the fight's id as its argument).
   static void OpenChampMatchDialog(const std::string& combatUid);

@@ -41,7 +41,6 @@ using detail_ChampScreens::Dirty;
 
 }  // namespace detail_MyRoundComp
 
-
 // ---- MyGroupItem ----
 
 void MyGroupItem::DescribeFields(ui::BindFieldList& f) {
@@ -67,8 +66,9 @@ void MyGroupItem::Assign(pbproto::PlanDefine planDefine) {
   type = planDefine;
   heroList.clear();
   core::GameAgentBase* agent = detail_MyRoundComp::Agent();
-  const auto seated =
-      agent ? hero::HeroPlanHelper::GetSeatedHeroes(*agent, static_cast<std::int32_t>(planDefine), false) : std::nullopt;
+  const auto seated = agent
+                          ? hero::HeroPlanHelper::GetSeatedHeroes(*agent, static_cast<std::int32_t>(planDefine), false)
+                          : std::nullopt;
   std::int64_t power = 0;
   if (seated) {
     for (const auto& hero : *seated) {
@@ -89,7 +89,8 @@ void MyGroupItem::SetTitle(int index) {
 // ---- ChampGroupOpeArea ----
 
 MyGroupItem* ChampGroupOpeArea::Item(int index) const {
-  return index >= 0 && static_cast<std::size_t>(index) < pages.size() ? pages[static_cast<std::size_t>(index)] : nullptr;
+  return index >= 0 && static_cast<std::size_t>(index) < pages.size() ? pages[static_cast<std::size_t>(index)]
+                                                                      : nullptr;
 }
 
 void ChampGroupOpeArea::BindComponent(std::vector<MyGroupItem*> items, std::vector<pbproto::PlanDefine> menu) {
@@ -204,8 +205,9 @@ void GroupList::Assign(const std::vector<pbproto::PlanDefine>* plans) {
     myGroupItems[i]->SetTitle(static_cast<int>(i));
   }
   if (isInit || !area) return;
-  area->BindComponent(std::vector<MyGroupItem*>(myGroupItems.begin(), myGroupItems.begin() + static_cast<std::ptrdiff_t>(shown)),
-                      std::vector<pbproto::PlanDefine>(planDefines.begin(), planDefines.begin() + static_cast<std::ptrdiff_t>(shown)));
+  area->BindComponent(
+      std::vector<MyGroupItem*>(myGroupItems.begin(), myGroupItems.begin() + static_cast<std::ptrdiff_t>(shown)),
+      std::vector<pbproto::PlanDefine>(planDefines.begin(), planDefines.begin() + static_cast<std::ptrdiff_t>(shown)));
   area->Init();
   isInit = true;
 }
@@ -267,8 +269,9 @@ void MyRoundComp::Update() {
 
 void MyRoundComp::RefreshRank(std::int32_t rank) {
   if (!rankTex) return;
-  rankTex->SetText(rank < 1 ? player::UITextHelper::GetStr(config::SystemTipID::ChampNoRank)
-                            : player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::GameOverRank), rank));
+  rankTex->SetText(
+      rank < 1 ? player::UITextHelper::GetStr(config::SystemTipID::ChampNoRank)
+               : player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::GameOverRank), rank));
 }
 
 void MyRoundComp::RefreshStateEmpty() {
@@ -290,8 +293,10 @@ void MyRoundComp::RefreshBattle() {
   if (!record) return;
   info = *record;
   const bool first = record->PlayerInfo1 && record->PlayerInfo1->Pid() == myUid;
-  const detail_MyRoundComp::RoleType mine = first ? detail_MyRoundComp::RoleType::Up : detail_MyRoundComp::RoleType::Bottom;
-  const detail_MyRoundComp::RoleType other = first ? detail_MyRoundComp::RoleType::Bottom : detail_MyRoundComp::RoleType::Up;
+  const detail_MyRoundComp::RoleType mine =
+      first ? detail_MyRoundComp::RoleType::Up : detail_MyRoundComp::RoleType::Bottom;
+  const detail_MyRoundComp::RoleType other =
+      first ? detail_MyRoundComp::RoleType::Bottom : detail_MyRoundComp::RoleType::Up;
   if (champMe) champMe->Assign(record, mine);
   if (champOther) champOther->Assign(record, other);
   if (champWin) {
