@@ -11,6 +11,7 @@
 #include "contest/champ/ChampGuessScreens.h"
 #include "contest/testing/ChampTestBed.h"
 #include "core/GameAgent.h"
+#include "config/DecorationTable.h"
 #include "data/ClientParameterFields.h"
 #include "home/DialogByName.h"
 #include "item/testing/ItemTestBed.h"
@@ -62,8 +63,11 @@ class ChatListTest : public ::testing::Test {
         .dump();
   }
   // A line of another player that lands before the call returns.
-  void Line(const std::string& text, const std::string& kind = "ChatSpecNone", const std::string& extra = {}) {
-    bed_.Push("ChatNotify", LineJson(text, "2001", "<i>Cid</i>", kind, extra));
+  void Line(const std::string& text, const std::string& kind = "ChatSpecNone", const std::string& extra = {},
+            const std::string& decoration = {}) {
+    auto line = nlohmann::json::parse(LineJson(text, "2001", "<i>Cid</i>", kind, extra));
+    line["sender"]["Decoration"] = decoration;
+    bed_.Push("ChatNotify", line.dump());
   }
   // The same without waiting: lines sent together land in one frame.
   void SendLine(const std::string& text) { bed_.Items().Player().Send("ChatNotify", LineJson(text, "2001", "Cid")); }
@@ -214,6 +218,29 @@ TEST_F(ChatListTest, LinesAreDrawnAsPlainTextByTheirKind) {
   ASSERT_NE(help, nullptr);
   EXPECT_EQ(help->Text(), "");
   EXPECT_EQ(Part<platform::GTextField>(list, 4, "title.playName")->Text().find("<i>"), std::string::npos);
+}
+
+// Outside the clan channel a red-packet line's title goes without the sender's decoration; a text
+// or research-help line keeps it (here: the warfare title of decoration item 3).
+TEST_F(ChatListTest, ARedPacketTitleLeavesTheDecorationOutOutsideTheClanChannel) {
+  player::LoadCsvText(config::DecorationTable::Instance(),
+                      "ID,Type,Desc,SeasonId,Icon\nint32,DecorationType,string,int32,string\na,b,c,d,e\n,,,,\n"
+                      "300,7,War title,1,ui://Title/war\n");
+  const std::string decoration = "1;1;1;300";
+  Line("hello", "ChatSpecNone", {}, decoration);
+  Line("", "ChatSpecRedPacket", "p1", decoration);
+  Line("", "ChatSpecTechHelp", "9999|1", decoration);
+  auto dialog = Open();
+  ASSERT_TRUE(dialog);
+  ChatList& list = *dialog->_chatList;
+  ASSERT_EQ(list.Content()->NumItems(), 3);
+  const int titlePages[] = {0, 1, 0};  // 0: the title icon shows, 1: none
+  for (int i = 0; i < 3; ++i) {
+    auto* title = Part<social::ChatItemTitle>(list, i, "title");
+    ASSERT_TRUE(title && title->_title) << i;
+    EXPECT_EQ(title->_title->SelectedIndex(), titlePages[i]) << i;
+  }
+  config::DecorationTable::Instance().Unload();
 }
 
 }  // namespace detail_ChatListTest
