@@ -30,6 +30,7 @@ TEST(Carrot2048WiringTest, TheStartUpMakesTheBoardNodeAndFillsTheNewGameQuestion
   EXPECT_FALSE(activity::ActivityServices::Get().combined.boardHasNewGame());
   EXPECT_TRUE(DialogRegistry::Has("Carrot2048BookDialog"));
   EXPECT_TRUE(DialogRegistry::Has("Carrot2048ScoreBoardDialog"));
+  EXPECT_TRUE(DialogRegistry::Has("Carrot2048MainPlayDialog"));
 }
 
 // Over the local game server: after 22:00 a board the server marks new lifts the board entry's

@@ -130,13 +130,23 @@ std::vector<std::string>& RecordingTipDialog::Texts() {
   return texts;
 }
 
-void RecordingMsgDialog::Setup(const std::string&, const std::string& content, std::function<void()>,
-                               std::function<void()>) {
+void RecordingMsgDialog::Setup(const std::string&, const std::string& content, std::function<void()> ok,
+                               std::function<void()> cancel) {
   Contents().push_back(content);
+  LastOk() = std::move(ok);
+  LastCancel() = std::move(cancel);
 }
 void RecordingMsgDialog::SetupWithHook(const std::string&, const std::string& content, const std::string&,
-                                       std::function<void()>, std::function<void()>, std::function<void(bool)>) {
-  Contents().push_back(content);
+                                       std::function<void()> ok, std::function<void()> cancel, std::function<void(bool)>) {
+  Setup("", content, std::move(ok), std::move(cancel));
+}
+std::function<void()>& RecordingMsgDialog::LastOk() {
+  static std::function<void()> ok;
+  return ok;
+}
+std::function<void()>& RecordingMsgDialog::LastCancel() {
+  static std::function<void()> cancel;
+  return cancel;
 }
 std::vector<std::string>& RecordingMsgDialog::Contents() {
   static std::vector<std::string> contents;

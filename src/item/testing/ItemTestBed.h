@@ -53,6 +53,9 @@ class RecordingMsgDialog : public ui::UIDialog, public ui::IMsgDialog {
                      std::function<void()>, std::function<void(bool)>) override;
   void SetSilenceCountDown(std::int64_t) override {}
   static std::vector<std::string>& Contents();
+  // The OK and cancel actions of the last box, for the test to press.
+  static std::function<void()>& LastOk();
+  static std::function<void()>& LastCancel();
 };
 
 // The redeem box's row: what it was assigned, for the test to call back.

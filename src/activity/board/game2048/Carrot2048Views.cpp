@@ -45,14 +45,25 @@ void SetText(platform::GTextField* field, const std::string& text) {
   if (field) field->SetText(text);
 }
 
-// A season id of 0 or less is the current season.
-const config::ActivitySeason* Season(std::int32_t seasonId) {
-  return ActivityTemplateHelper::GetSeasonConfig(seasonId > 0 ? seasonId : ActivityTemplateData::ActivitySeasonId);
-}
+const config::ActivitySeason* Season(std::int32_t seasonId) { return Carrot2048Season(seasonId); }
 
 }  // namespace detail_Carrot2048Views
 
 namespace dv = detail_Carrot2048Views;
+
+const config::ActivitySeason* Carrot2048Season(std::int32_t seasonId) {
+  return ActivityTemplateHelper::GetSeasonConfig(seasonId > 0 ? seasonId : ActivityTemplateData::ActivitySeasonId);
+}
+
+platform::Task<bool> LoadCarrot2048Tables(std::int32_t seasonId) {
+  platform::Task<> seasons = data::TableHelper::LoadTable<config::ActivitySeasonTable>();
+  co_await std::move(seasons);
+  if (auto* season = const_cast<config::ActivitySeason*>(Carrot2048Season(seasonId))) {
+    platform::Task<> nests = data::TableHelper::LoadNests(season, false);
+    co_await std::move(nests);
+  }
+  co_return true;
+}
 
 // ---- the book ----
 
@@ -89,13 +100,8 @@ void Carrot2048BookDialog::OnCreate(const Args& args) {
 }
 
 platform::Task<bool> Carrot2048BookDialog::WaitReady() {
-  platform::Task<> seasons = data::TableHelper::LoadTable<config::ActivitySeasonTable>();
-  co_await std::move(seasons);
-  if (auto* season = const_cast<config::ActivitySeason*>(dv::Season(_actParam.seasonID))) {
-    platform::Task<> nests = data::TableHelper::LoadNests(season, false);
-    co_await std::move(nests);
-  }
-  co_return true;
+  platform::Task<bool> ready = LoadCarrot2048Tables(_actParam.seasonID);
+  co_return co_await std::move(ready);
 }
 
 void Carrot2048BookDialog::InitComponent() {

@@ -25,6 +25,9 @@
 namespace commerce {
 class MonthCardAwardItem;
 }
+namespace config {
+class ActivitySeason;
+}
 namespace platform {
 class Controller;
 class GButton;
@@ -41,6 +44,11 @@ inline constexpr const char* kGame2048Package = "Activity1027_Space2048";
 inline constexpr std::int32_t kGame2048StaminaMoney = 2514;
 inline constexpr std::int32_t kGame2048StaminaItem = 2515;
 inline constexpr std::int32_t kGame2048StaminaMaxItem = 2516;
+
+// The season row of the page (a season id of 0 or less: the current season); null without one.
+const config::ActivitySeason* Carrot2048Season(std::int32_t seasonId);
+// The season table, then the season row's nested tables; true once both are loaded.
+platform::Task<bool> LoadCarrot2048Tables(std::int32_t seasonId);
 
 // One level of the book.
 class Carrot2048BookItem : public platform::GComponent, public ui::IBindable {

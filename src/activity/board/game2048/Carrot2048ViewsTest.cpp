@@ -34,10 +34,10 @@ class Carrot2048ViewsTest : public ::testing::Test {
   Carrot2048ViewsTest() : bed_({"testdata/server/activity.json", "testdata/server/game2048.json"}) {}
   void SetUp() override {
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n27,1027,1\n");
-    bed_.Nested(kSeason, &config::ActivitySeason::Activity2048Table,
+    bed_.NestedShared(kSeason, &config::ActivitySeason::Activity2048Table,
                 "ID,Value,Icon,Name,Desc\nint32,int32,string,string,List<string>\na,b,c,d,e\n,,,,\n"
                 "1,2,ui://x/c1,Seed,\"grows;;soon\"\n2,4,ui://x/c2,Sprout,only\n");
-    bed_.Nested(kSeason, &config::ActivitySeason::ActivityParameterTable,
+    bed_.NestedShared(kSeason, &config::ActivitySeason::ActivityParameterTable,
                 "sName,sValue\nstring,string\na,b\n,\nGame2048ScoreName,Round {0}\n");
     player::LoadCsvText(config::ItemTable::Instance(), "ID,@Name,@Desc,Type\nint32,string,string,int32\na,b,c,d\n,,,\n"
                                                        "2515,Carrot juice,Five stamina,1\n2516,Big juice,All stamina,1\n");

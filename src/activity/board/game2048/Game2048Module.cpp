@@ -3,6 +3,7 @@
 #include <string>
 
 #include "activity/board/game2048/Carrot2048Data.h"
+#include "activity/board/game2048/Carrot2048MainPlayDialog.h"
 #include "activity/board/game2048/Carrot2048Views.h"
 #include "commerce/MonthCardAwardItem.h"
 #include "core/AgentModule.h"
@@ -23,7 +24,8 @@ void RegisterGame2048Module(core::AgentModule& module) { module.AddNode<Carrot20
 
 std::vector<ui::DialogType> Game2048DialogTypes() {
   return {ui::MakeDialogType<Carrot2048BookDialog>(Carrot2048BookDialog::DialogName),
-          ui::MakeDialogType<Carrot2048ScoreBoardDialog>(Carrot2048ScoreBoardDialog::DialogName)};
+          ui::MakeDialogType<Carrot2048ScoreBoardDialog>(Carrot2048ScoreBoardDialog::DialogName),
+          ui::MakeDialogType<Carrot2048MainPlayDialog>(Carrot2048MainPlayDialog::DialogName)};
 }
 
 void RegisterGame2048Components() {
@@ -35,6 +37,7 @@ void RegisterGame2048Components() {
   Unit_PowerTip::Register(Url("Unit_PowerTip"));
   commerce::MonthCardAwardItem::Register(Url("Unit_AwardItem"));
   item::UnitItem::Register(Url("Unit_Item"));
+  CarrotMainPlayItem::Register(Url("Unit_Square2"));
 }
 
 }  // namespace activity
