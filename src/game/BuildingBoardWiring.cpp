@@ -6,11 +6,14 @@
 #include "activity/board/building/BuildingBoardModule.h"
 #include "activity/board/building/ChoiSanDauData.h"
 #include "core/AgentModule.h"
+#include "game/DialogRegistry.h"
 
 namespace game {
 
 void BuildingBoardWiring::Install() {
   activity::RegisterBuildingBoardNodes(core::AgentModule::Game());
+  for (const ui::DialogType& type : activity::BuildingBoardTypes()) DialogRegistry::Add(type);
+  activity::RegisterBuildingBoardComponents();
   activity::ActivityServices& s = activity::ActivityServices::Get();
   s.play.wealthBoardWindow = []() -> std::optional<activity::PushWindow> {
     const activity::ChoiSanDauData* data = activity::ChoiSanDauHelper::Data();
