@@ -24,6 +24,8 @@ void InstallInfoScreens() {
 
 void BuildingBoardWiring::Install() {
   activity::RegisterBuildingBoardNodes(core::AgentModule::Game());
+  for (const ui::DialogType& type : activity::BuildingBoardTypes()) DialogRegistry::Add(type);
+  activity::RegisterBuildingBoardComponents();
   activity::ActivityServices& s = activity::ActivityServices::Get();
   s.play.wealthBoardWindow = []() -> std::optional<activity::PushWindow> {
     const activity::ChoiSanDauData* data = activity::ChoiSanDauHelper::Data();

@@ -53,6 +53,7 @@ std::vector<std::int32_t> MillionaireEventTip::PlayingSlots;
 void MillionaireEventTip::DescribeFields(ui::BindFieldList& f) {
   f.Control("icon", icon, "GLoader");
   f.Control("num", num, "GTextField");
+  f.Controller("state", state);
 }
 
 std::shared_ptr<MillionaireEventTip> MillionaireEventTip::Create(std::int32_t grid, platform::GComponent* parent,
@@ -86,6 +87,16 @@ std::int32_t* MillionaireEventTip::Slot(std::int32_t grid) {
 void MillionaireEventTip::PlayAward(std::int32_t itemID, std::int64_t itemNum) {
   if (icon) icon->SetUrl(item::ItemHelper::GetIcon(itemID).value_or(std::string()));
   if (num) num->SetText(player::UITextHelper::GetAwardTipItemNum(itemNum));
+  PlayQueued();
+}
+
+void MillionaireEventTip::PlayExp(std::int64_t exp) {
+  detail_EventCellParts::SelectPage(state, 0);
+  if (num) num->SetText("+" + std::to_string(exp));
+  PlayQueued();
+}
+
+void MillionaireEventTip::PlayQueued() {
   const std::int32_t* slot = Slot(_grid);
   const std::int32_t waiting = slot ? *slot : 0;
   if (waiting <= 0) {

@@ -51,12 +51,16 @@ class MillionaireEventTip : public platform::GComponent, public ui::IBindable {
                                                      platform::GObject* relativePosObj, float offset_x, float offset_y);
   // Shows the item and "+count", waits behind the tips playing on the grid, plays and goes.
   void PlayAward(std::int32_t itemID, std::int64_t itemNum);
+  // State page 0 and "+exp", queued the same way (the building board's income).
+  void PlayExp(std::int64_t exp);
 
   std::int32_t _grid = 0;
   platform::GLoader* icon = nullptr;
   platform::GTextField* num = nullptr;
+  platform::Controller* state = nullptr;
 
  private:
+  void PlayQueued();
   void Play();
   static std::int32_t* Slot(std::int32_t grid);
 };
