@@ -9,7 +9,9 @@
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityWealthRoundTable.h"
 #include "core/AgentModule.h"
+#include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "platform/uitk/UIObjectFactory.h"
 
 namespace game {
 namespace {
@@ -28,6 +30,16 @@ TEST(BuildingBoardWiringTest, TheStartUpPreloadsTheNodeAndFillsTheEntrySlots) {
   EXPECT_TRUE(s.play.wealthBoardWindow);
   EXPECT_TRUE(s.play.wealthBoardRedDot);
   EXPECT_TRUE(s.play.wealthBoardChanged);
+}
+
+// The board's screens open by their row names and its package items make the board's classes.
+TEST(BuildingBoardWiringTest, TheStartUpRegistersTheBoardsScreensAndComponents) {
+  BootTestBed bed;  // GameStartup::Install
+  EXPECT_TRUE(DialogRegistry::Has("ActChoiSanDauDialog"));
+  EXPECT_TRUE(DialogRegistry::Has("ActChoiSanRouteDialog"));
+  for (const char* item : {"Unit_Floor", "Unit_Hero", "Unit_EventTip", "Unit_card", "Btn_Gift5", "Unit_Money"}) {
+    EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(std::string("ui://Activity1017_ChoiSanDau/") + item)) << item;
+  }
 }
 
 // The filled slots over the local game server: no base push, no window; the push brings the

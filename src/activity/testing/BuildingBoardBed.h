@@ -20,10 +20,13 @@
 #include "activity/board/building/BuildingBoardModule.h"
 #include "activity/board/building/ChoiSanDauData.h"
 #include "activity/board/building/ChoiSanDauGrid.h"
+#include "activity/draws/testing/DreamTreeTestBed.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ActivityWealthBuildingTable.h"
 #include "config/ActivityWealthRoundTable.h"
+#include "config/ItemTable.h"
+#include "player/testing/PlayerTestBed.h"
 #include "platform/uitk/UIPackage.h"
 #include "ui/UIDialog.h"
 #include "ui/UIDialogManager.h"
@@ -59,6 +62,8 @@ class BuildingBoardBed {
     ChoiSanDauHelper::RouteCells = nullptr;
     ChoiSanDauHelper::ShowScore = true;
     ActivityTemplateData::ActivitySeasonId = -1;
+    config::ItemTable::Instance().Unload();
+    DreamTreeTipBox::texts.clear();
   }
 
   // Tables, package, screens (the board's own and the stand-ins), login and the season push;
@@ -68,6 +73,10 @@ class BuildingBoardBed {
                              "ActChoiSanSettlementDialog", "ExplainDialog"}) {
       types.push_back(ui::MakeDialogType<RecordingInfoDialog>(name));
     }
+    types.push_back(ui::MakeDialogType<DreamTreeTipBox>("SystemTipDialog"));
+    DreamTreeTipBox::texts.clear();
+    player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,Value1,Name\nint32,int32,int32,string\na,b,c,d\n,,,\n"
+                                                      "5001,1,0,Coin\n5002,1,0,Gem\n5003,1,0,Point\n5004,1,0,Ticket\n");
     bed_.Home().UseDialogs(types);
     for (const ui::DialogType& t : types) {
       ui::UITemplateRow& row = bed_.Home().Row(t.name);
@@ -127,6 +136,17 @@ class BuildingBoardBed {
                                           R"(], "infoList": [)" + buildings + R"(], "UpdateTime": )" +
                                           std::to_string(updateTime) + R"(}], "isInit": false})"));
   }
+  // What the player owns: (item id, count) pairs.
+  void Hold(const std::vector<std::pair<int, int>>& items) {
+    std::string list;
+    for (const auto& [id, num] : items) {
+      list += (list.empty() ? "" : ", ") + std::string(R"({"ItemUid": "u)") + std::to_string(id) + R"(", "ItemID": )" +
+              std::to_string(id) + R"(, "Num": )" + std::to_string(num) + R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0})";
+    }
+    ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [)" + list + "]}"));
+  }
+  // The last tip shown (its key when no text is loaded).
+  static bool Tipped(const std::string& key) { return !DreamTreeTipBox::texts.empty() && DreamTreeTipBox::texts.back() == key; }
   std::vector<pbproto::WealthRequest> Sent() { return bed_.Sent<pbproto::WealthRequest>("WealthRequest"); }
   // The open stand-in screen of that row name, or null.
   RecordingInfoDialog* Stand(const std::string& name) {
