@@ -23,10 +23,12 @@ TEST(CookingBoardWiringTest, TheCookingPageOpensByRowNameWithItsCells) {
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
-  for (const char* name : {"CuisineMainDialog", "CuisineMaxShowDialog", "CuisineSettlementDialog", "CuisineResultDialog"}) {
+  for (const char* name : {"CuisineMainDialog", "CuisineMaxShowDialog", "CuisineSettlementDialog", "CuisineResultDialog",
+                           "StadiumDialog", "CountdownDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://Activity1021_XiaoDangJiaStadium/Unit_ItemFoodResult"));
+  EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://Activity1021_XiaoDangJiaStadium/Unit_StadiumSeat"));
   auto task = ui::UIHelper::OpenDialog<activity::CuisineMainDialog>("CuisineMainDialog", std::any(activity::ActParam(21)));
   ASSERT_TRUE(bed.StepUntil([&] { return task.IsCompleted(); }));
   std::shared_ptr<activity::CuisineMainDialog> page = task.Result();

@@ -4,6 +4,7 @@
 
 #include "activity/board/cooking/CuisineMainDialog.h"
 #include "activity/board/cooking/CuisineResultDialogs.h"
+#include "activity/board/cooking/StadiumDialog.h"
 #include "ui/UIDialogManager.h"
 
 namespace activity {
@@ -11,7 +12,8 @@ namespace activity {
 std::vector<ui::DialogType> CookingBoardTypes() {
   return {ui::MakeDialogType<CuisineMainDialog>("CuisineMainDialog"), ui::MakeDialogType<CuisineMaxShowDialog>("CuisineMaxShowDialog"),
           ui::MakeDialogType<CuisineSettlementDialog>("CuisineSettlementDialog"),
-          ui::MakeDialogType<CuisineResultDialog>("CuisineResultDialog")};
+          ui::MakeDialogType<CuisineResultDialog>("CuisineResultDialog"), ui::MakeDialogType<StadiumDialog>("StadiumDialog"),
+          ui::MakeDialogType<CountdownDialog>("CountdownDialog")};
 }
 
 void RegisterCookingBoardComponents() {
@@ -19,6 +21,7 @@ void RegisterCookingBoardComponents() {
   CuisineMainSideDishItem::Register(pkg + kCuisineSideDishCell);
   CuisineMainDishItem::Register(pkg + "Unit_ItemFood");
   CuisineResultItem::Register(pkg + "Unit_ItemFoodResult");
+  StadiumItem::Register(pkg + "Unit_StadiumSeat");
 }
 
 }  // namespace activity

@@ -6,6 +6,7 @@
 
 #include "activity/ActivityEntranceDialog.h"
 #include "activity/ActivityTemplateHelper.h"
+#include "activity/EntryRuleParts.h"
 #include "activity/ActivityTemplateTabWidget.h"
 #include "activity/board/cooking/CuisineData.h"
 #include "activity/board/cooking/CuisineResultDialogs.h"
@@ -233,15 +234,7 @@ void CuisineMainDialog::OnCreate(const Args& args) {
   _subId = _actParam.subID;
 }
 
-platform::Task<bool> CuisineMainDialog::WaitReady() {
-  platform::Task<> seasons = data::TableHelper::LoadTable<config::ActivitySeasonTable>();
-  co_await std::move(seasons);
-  if (auto* season = const_cast<config::ActivitySeason*>(ActivityTemplateHelper::GetSeasonConfig(_seasonId))) {
-    platform::Task<> nests = data::TableHelper::LoadNests(season, false);
-    co_await std::move(nests);
-  }
-  co_return true;
-}
+platform::Task<bool> CuisineMainDialog::WaitReady() { return detail_entries::LoadSeasonNests(_seasonId); }
 
 void CuisineMainDialog::InitComponent() {
   UIDialog::InitComponent();
