@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "activity/board/building/ChoiSanDauGrid.h"
 #include "activity/board/building/ChoiSanDauPopupDialog.h"
 #include "net/messages/wealth.pb.h"
 
@@ -29,7 +30,7 @@ class GTextField;
 
 namespace activity {
 
-class ActChoiSanDetailsDialog : public ChoiSanDauPopupDialog {
+class ActChoiSanDetailsDialog : public ChoiSanDauPopupDialog, public IChoiSanDauInfoView {
  public:
   static constexpr const char* kName = "ActChoiSanDetailsDialog";
 
@@ -39,9 +40,9 @@ class ActChoiSanDetailsDialog : public ChoiSanDauPopupDialog {
   void OnOpen() override;
 
   // Board view (page 0): the building standing on a cell and its level row.
-  void ShowBuildingInfo(const pbproto::WealthBuildingInfo& data, const config::ActivityWealthBuilding* table);
+  void ShowBuildingInfo(const pbproto::WealthBuildingInfo& data, const config::ActivityWealthBuilding* table) override;
   // Shop view (page 1): an offer of the shop and its level row.
-  void ShowShopInfo(const pbproto::WealthBuildingBuyInfo& data, const config::ActivityWealthBuilding* table);
+  void ShowShopInfo(const pbproto::WealthBuildingBuyInfo& data, const config::ActivityWealthBuilding* table) override;
   // Board view only: the sale confirmation; OK sends the sale and closes the screen.
   void Sold();
   void RenderListItem(int index, platform::GObject* row);

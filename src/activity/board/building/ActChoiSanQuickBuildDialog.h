@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "activity/board/building/ChoiSanDauGrid.h"
 #include "activity/board/building/ChoiSanDauPopupDialog.h"
 #include "net/messages/wealth.pb.h"
 
@@ -33,7 +34,7 @@ class TimeFieldCountDown;
 
 namespace activity {
 
-class ActChoiSanQuickBuildDialog : public ChoiSanDauPopupDialog {
+class ActChoiSanQuickBuildDialog : public ChoiSanDauPopupDialog, public IChoiSanDauInfoView {
  public:
   static constexpr const char* kName = "ActChoiSanQuickBuildDialog";
 
@@ -43,7 +44,7 @@ class ActChoiSanQuickBuildDialog : public ChoiSanDauPopupDialog {
   void OnOpen() override;
   void OnUpdate() override;
 
-  void ShowBuildingInfo(const pbproto::WealthBuildingInfo& data, const config::ActivityWealthBuilding* table);
+  void ShowBuildingInfo(const pbproto::WealthBuildingInfo& data, const config::ActivityWealthBuilding* table) override;
   // Without a card nothing happens; otherwise the speed-up is sent and the screen closes.
   void ClickEnter();
 
