@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,6 +98,93 @@ TEST(CarrotMoveTest, TheMovesNameTheirCellsAndMerges) {
   ASSERT_EQ(right.asyncTiles.size(), 1u);
   EXPECT_EQ(right.asyncTiles[0].first, 3);
   EXPECT_EQ(right.asyncTiles[0].second.Value, 8);
+}
+
+// The pass as the rule reads, cell by cell: each carrot walks towards the edge over the cells not
+// yet decided in this pass and merges into an equal, unmerged, not largest carrot it meets.
+CarrotSlideResult RuleByWalking(const CarrotSlide::Levels& levels, Dir dir) {
+  CarrotSlideResult out;
+  if (dir == Dir::None) return out;
+  out.dir = dir;
+  std::map<std::int32_t, std::int32_t> decided;  // cell -> value
+  std::vector<std::int32_t> order;
+  std::set<std::int32_t> locked;
+  for (std::int32_t outer = 0; outer < 4; ++outer) {
+    for (std::int32_t inner = 0; inner < 4; ++inner) {
+      const std::int32_t s = dir == Dir::Right  ? CarrotViewHelper::Carrot2048Pos2Index(outer, 3 - inner)
+                             : dir == Dir::Down ? CarrotViewHelper::Carrot2048Pos2Index(3 - inner, 3 - outer)
+                                                : CarrotViewHelper::Carrot2048Pos2Index(inner, outer);
+      if (levels[s] < 0) continue;
+      const std::int32_t value = ValueOf(levels[s]);
+      auto [r, c] = CarrotViewHelper::Carrot2048Index2Pos(s);
+      const auto [dr, dc] = CarrotViewHelper::directions[static_cast<std::size_t>(dir)];
+      bool merge = false;
+      while (r + dr >= 0 && r + dr < 4 && c + dc >= 0 && c + dc < 4) {
+        const std::int32_t n = CarrotViewHelper::Carrot2048Pos2Index(r + dr, c + dc);
+        if (!decided.count(n)) {
+          r += dr;
+          c += dc;
+          continue;
+        }
+        if (!locked.count(n) && decided[n] == value && value != kMaxValue) {
+          merge = true;
+          r += dr;
+          c += dc;
+        }
+        break;
+      }
+      const std::int32_t d = CarrotViewHelper::Carrot2048Pos2Index(r, c);
+      if (merge) {
+        decided[d] = ValueOf(levels[s] + 1);
+        locked.insert(d);
+        out.mergeDict.insert(d);
+      } else if (!decided.count(d)) {
+        decided[d] = value;
+        order.push_back(d);
+      }
+      if (d != s) out.moves.emplace_back(s, d, merge);
+    }
+  }
+  for (std::int32_t cell : order) {
+    pbproto::AsyncGame2048Tile tile;
+    tile.Value = decided[cell];
+    tile.Row = cell / 4;
+    tile.Col = cell % 4;
+    out.asyncTiles.emplace_back(cell, tile);
+  }
+  return out;
+}
+
+// Random boards of every fill, each way: the pass agrees with the rule in every list it gives.
+TEST(CarrotMoveTest, ThePassAgreesWithTheRuleOnRandomBoards) {
+  std::mt19937 random(2048);
+  // Every level with about a quarter empty, few levels (many merges) with many empty cells, or
+  // levels past the table (worth 0, so they merge) with empty cells below -1.
+  std::uniform_int_distribution<std::int32_t> anyLevel(-4, 11);
+  std::uniform_int_distribution<std::int32_t> fewLevels(-3, 2);
+  std::uniform_int_distribution<std::int32_t> wideLevels(-6, 40);
+  CarrotSlide slide(&ValueOf, kMaxValue);
+  for (int board = 0; board < 3000; ++board) {
+    CarrotSlide::Levels levels{};
+    for (auto& cell : levels) {
+      cell = board % 3 == 0 ? std::max(-1, anyLevel(random)) : board % 3 == 1 ? std::max(-1, fewLevels(random)) : wideLevels(random);
+    }
+    for (Dir dir : {Dir::Up, Dir::Down, Dir::Left, Dir::Right}) {
+      const CarrotSlideResult want = RuleByWalking(levels, dir);
+      const CarrotSlideResult got = slide.CarrotMove(levels, dir);
+      ASSERT_EQ(got.moves, want.moves) << "board " << board << " dir " << static_cast<int>(dir);
+      ASSERT_EQ(got.mergeDict, want.mergeDict);
+      ASSERT_EQ(got.asyncTiles.size(), want.asyncTiles.size());
+      for (std::size_t i = 0; i < want.asyncTiles.size(); ++i) {
+        EXPECT_EQ(got.asyncTiles[i].first, want.asyncTiles[i].first);
+        EXPECT_EQ(got.asyncTiles[i].second.Value, want.asyncTiles[i].second.Value);
+        EXPECT_EQ(got.asyncTiles[i].second.Row, want.asyncTiles[i].second.Row);
+        EXPECT_EQ(got.asyncTiles[i].second.Col, want.asyncTiles[i].second.Col);
+      }
+      const CarrotSlidePass& pass = slide.Slide(levels, dir);
+      EXPECT_EQ(pass.MoveCount(), static_cast<std::int32_t>(want.moves.size()));
+    }
+  }
 }
 
 TEST(CarrotMoveTest, TheLargerSideOfASwipeWinsAndADiagonalIsVertical) {
