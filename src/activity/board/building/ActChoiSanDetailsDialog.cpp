@@ -39,7 +39,7 @@ void SetRowPage(platform::GObject* row, const char* controller, int page) {
 
 }  // namespace detail_ActChoiSanDetailsDialog
 
-namespace dd = detail_ActChoiSanDetailsDialog;
+namespace ddet = detail_ActChoiSanDetailsDialog;
 
 void ActChoiSanDetailsDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_widget", _widget, "GComponent");
@@ -99,9 +99,9 @@ void ActChoiSanDetailsDialog::RenderListItem(int index, platform::GObject* row) 
       dv::SetText(num, _data ? std::to_string(_data->Round) : "0");
       break;
     case 1: {
-      dd::SetRowPage(row, "icon", 1);
-      dd::SetRowPage(row, "state", _data ? 1 : 0);
-      dd::SetIcon(row, params ? params->ChoiSanScoreItem : 0);
+      ddet::SetRowPage(row, "icon", 1);
+      ddet::SetRowPage(row, "state", _data ? 1 : 0);
+      ddet::SetIcon(row, params ? params->ChoiSanScoreItem : 0);
       dv::SetText(num, player::UITextHelper::GetMoney(static_cast<std::int64_t>(_table->Produce)));
       // Without board data the bonus is -Produce, so the shop view shows none.
       const std::int64_t bonus =
@@ -110,9 +110,9 @@ void ActChoiSanDetailsDialog::RenderListItem(int index, platform::GObject* row) 
       break;
     }
     case 2:
-      dd::SetRowPage(row, "icon", 1);
-      dv::SetText(num, player::UITextHelper::GetMoney(static_cast<std::int64_t>(dd::At(_table->Sold, 1))));
-      dd::SetIcon(row, dd::At(_table->Sold, 0));
+      ddet::SetRowPage(row, "icon", 1);
+      dv::SetText(num, player::UITextHelper::GetMoney(static_cast<std::int64_t>(ddet::At(_table->Sold, 1))));
+      ddet::SetIcon(row, ddet::At(_table->Sold, 0));
       break;
     default:
       break;
@@ -133,7 +133,7 @@ void ActChoiSanDetailsDialog::Sold() {
   if (row->Level == max) {
     content = core::CompositeFormat::Format(params ? params->ChoiSanDauMaxSoldDesc : std::string(), row->Name);
   } else {
-    const item::ItemHelper::NeedItems price = {{dd::At(row->Sold, 0), dd::At(row->Sold, 1)}};
+    const item::ItemHelper::NeedItems price = {{ddet::At(row->Sold, 0), ddet::At(row->Sold, 1)}};
     content = core::CompositeFormat::Format(params ? params->ChoiSanDauSoldDesc : std::string(), row->Name + "Lv." + std::to_string(row->Level),
                                             item::ItemHelper::CalCostItemRictText(price));
   }

@@ -49,7 +49,7 @@ const config::ActivitySeason* Season(std::int32_t seasonId) { return Carrot2048S
 
 }  // namespace detail_Carrot2048Views
 
-namespace dv = detail_Carrot2048Views;
+namespace c2v = detail_Carrot2048Views;
 
 const config::ActivitySeason* Carrot2048Season(std::int32_t seasonId) {
   return ActivityTemplateHelper::GetSeasonConfig(seasonId > 0 ? seasonId : ActivityTemplateData::ActivitySeasonId);
@@ -67,7 +67,7 @@ platform::Task<bool> LoadCarrot2048Tables(std::int32_t seasonId) {
 
 // ---- the book ----
 
-void Carrot2048BookItem::Register(const std::string& url) { dv::RegisterAt<Carrot2048BookItem>(url); }
+void Carrot2048BookItem::Register(const std::string& url) { c2v::RegisterAt<Carrot2048BookItem>(url); }
 
 void Carrot2048BookItem::DescribeFields(ui::BindFieldList& f) {
   f.Control("_icon", _icon);
@@ -79,11 +79,11 @@ void Carrot2048BookItem::DescribeFields(ui::BindFieldList& f) {
 
 void Carrot2048BookItem::Assign(const config::Activity2048& book) {
   if (_icon) _icon->SetUrl(book.Icon);
-  dv::SetText(_name, book.Name);
+  c2v::SetText(_name, book.Name);
   platform::GTextField* lines[] = {_desc0, _desc1, _desc2};
   for (std::size_t i = 0; i < 3; ++i) {
     const bool given = i < book.Desc.size() && !book.Desc[i].empty();
-    dv::SetText(lines[i], given ? book.Desc[i] : "无");
+    c2v::SetText(lines[i], given ? book.Desc[i] : "无");
   }
 }
 
@@ -106,7 +106,7 @@ platform::Task<bool> Carrot2048BookDialog::WaitReady() {
 
 void Carrot2048BookDialog::InitComponent() {
   UIDialog::InitComponent();
-  dv::OnClick(_closeBtn, [this] { Close(); });
+  c2v::OnClick(_closeBtn, [this] { Close(); });
   if (_list) {
     _list->SetItemRenderer([this](int index, platform::GObject* cell) {
       auto* item = dynamic_cast<Carrot2048BookItem*>(cell);
@@ -118,7 +118,7 @@ void Carrot2048BookDialog::InitComponent() {
 void Carrot2048BookDialog::OnShow() {
   UIDialog::OnShow();
   _books.clear();
-  const config::ActivitySeason* season = dv::Season(_actParam.seasonID);
+  const config::ActivitySeason* season = c2v::Season(_actParam.seasonID);
   if (const config::Activity2048Table* table = season ? season->Activity2048Table() : nullptr) {
     for (const config::Activity2048& row : table->RawData()) _books.push_back(row);
   }
@@ -127,7 +127,7 @@ void Carrot2048BookDialog::OnShow() {
 
 // ---- the score board ----
 
-void ScoreText::Register(const std::string& url) { dv::RegisterAt<ScoreText>(url); }
+void ScoreText::Register(const std::string& url) { c2v::RegisterAt<ScoreText>(url); }
 
 void ScoreText::DescribeFields(ui::BindFieldList& f) {
   f.Control("_score", _score);
@@ -135,13 +135,13 @@ void ScoreText::DescribeFields(ui::BindFieldList& f) {
 }
 
 void ScoreText::SetScore(std::int32_t round, std::int64_t score, std::int32_t seasonId, std::int32_t /*input*/) {
-  dv::SetText(_score, std::to_string(score < 0 ? 0 : score));
-  const config::ActivitySeason* season = dv::Season(seasonId);
+  c2v::SetText(_score, std::to_string(score < 0 ? 0 : score));
+  const config::ActivitySeason* season = c2v::Season(seasonId);
   const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr;
-  dv::SetText(_name, params ? core::CompositeFormat::Format(params->Game2048ScoreName, round) : std::to_string(round));
+  c2v::SetText(_name, params ? core::CompositeFormat::Format(params->Game2048ScoreName, round) : std::to_string(round));
 }
 
-void Carrot2048ScoreBoard::Register(const std::string& url) { dv::RegisterAt<Carrot2048ScoreBoard>(url); }
+void Carrot2048ScoreBoard::Register(const std::string& url) { c2v::RegisterAt<Carrot2048ScoreBoard>(url); }
 
 void Carrot2048ScoreBoard::DescribeFields(ui::BindFieldList& f) {
   f.Control("_list", _list, "GList");
@@ -162,8 +162,8 @@ void Carrot2048ScoreBoard::ConstructFromResource() {
     });
   }
   SetVisible(false);
-  dv::OnClick(_btn1, [this] { SelectCost(1); });
-  dv::OnClick(_btn4, [this] { SelectCost(4); });
+  c2v::OnClick(_btn1, [this] { SelectCost(1); });
+  c2v::OnClick(_btn4, [this] { SelectCost(4); });
 }
 
 void Carrot2048ScoreBoard::Show(std::int32_t seasonId) {
@@ -203,7 +203,7 @@ void Carrot2048ScoreBoardDialog::OnShow() {
 
 // ---- the stamina popup ----
 
-void PowerItem::Register(const std::string& url) { dv::RegisterAt<PowerItem>(url); }
+void PowerItem::Register(const std::string& url) { c2v::RegisterAt<PowerItem>(url); }
 
 void PowerItem::DescribeFields(ui::BindFieldList& f) {
   f.Control("_num", _num);
@@ -215,18 +215,18 @@ void PowerItem::DescribeFields(ui::BindFieldList& f) {
 
 void PowerItem::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
-  dv::OnClick(_useBtn, [this] { OnClickUse(); });
+  c2v::OnClick(_useBtn, [this] { OnClickUse(); });
 }
 
 void PowerItem::Assign(std::int32_t itemId) {
   core::GameAgent* agent = core::GameAgent::Default();
   _itemInfo = agent ? item::ItemHelper::GetInfo(*agent, itemId) : nullptr;
   const std::int64_t count = _itemInfo ? _itemInfo->Num : 0;
-  dv::SetText(_num, player::UITextHelper::GetMoney(count));
+  c2v::SetText(_num, player::UITextHelper::GetMoney(count));
   if (_icon) _icon->SetItem(item::ItemWrapInfo(itemId, count), true);
   const config::Item* row = config::ItemTable::Instance().IsLoaded() ? config::ItemTable::Instance().Get(itemId) : nullptr;
-  dv::SetText(_name, row ? row->Name : "");
-  dv::SetText(_desc, row ? row->Desc : "");
+  c2v::SetText(_name, row ? row->Name : "");
+  c2v::SetText(_desc, row ? row->Desc : "");
   _itemId = itemId;
 }
 
@@ -248,7 +248,7 @@ void PowerItem::ReqUseItem(const std::string& uid) {
   SendOnMain(req);
 }
 
-void Unit_PowerTip::Register(const std::string& url) { dv::RegisterAt<Unit_PowerTip>(url); }
+void Unit_PowerTip::Register(const std::string& url) { c2v::RegisterAt<Unit_PowerTip>(url); }
 
 void Unit_PowerTip::ConstructFromResource() {
   _num = dynamic_cast<platform::GTextField*>(GetChild("num"));
@@ -268,7 +268,7 @@ void Unit_PowerTip::Refresh() {
   if (_list) _list->RefreshVirtualList();
   core::GameAgent* agent = core::GameAgent::Default();
   const std::int64_t stamina = agent ? agent->Get<player::MoneyData>().Get(kGame2048StaminaMoney) : 0;
-  dv::SetText(_num, core::CompositeFormat::Format(_strFormat, stamina));
+  c2v::SetText(_num, core::CompositeFormat::Format(_strFormat, stamina));
 }
 
 void Unit_PowerTip::Update() {
