@@ -157,9 +157,11 @@ void ChampScheduleRole::Assign(const pbproto::ChampRoundInfo* record, ChampSched
     page = 2;
   }
   platform::uitk::SelectPage(state, page);
-  // Another player's name is plain text.
-  detail_ChampScheduleDialog::SetText(name, platform::EscapeRichText(shown.Name()));
-  detail_ChampScheduleDialog::SetText(name2, platform::EscapeRichText(shown.Name()));
+  // Another player's name is plain text: escaped only where a rich-text field would read mark-up.
+  for (platform::GTextField* field : {name, name2}) {
+    const bool rich = dynamic_cast<platform::GRichTextField*>(field) != nullptr;
+    detail_ChampScheduleDialog::SetText(field, rich ? platform::EscapeRichText(shown.Name()) : shown.Name());
+  }
   if (playerHead) playerHead->Assign(shown.Decoration(), true);
   platform::uitk::SelectPage(isMe, shown.Pid() == detail_ChampScheduleDialog::OwnUid() ? 1 : 0);
 }

@@ -208,7 +208,7 @@ TEST_F(ChampScheduleDialogTest, CellsAndConnectorsFollowTheSideAndTheOutcome) {
   EXPECT_EQ(Page(role->isMe), 1);
   role->Assign(&bed_.Bracket().GroupInfo().front(), RT::Bottom);
   EXPECT_EQ(Page(role->isMe), 0);
-  EXPECT_EQ(Text(role->name).find("[b]"), std::string::npos);
+  EXPECT_EQ(Text(role->name), "N[b]x") << "a plain text field shows the name as it is";
 }
 
 TEST_F(ChampScheduleDialogTest, GroupTabsArrowsAndBracketTabsMoveTheView) {

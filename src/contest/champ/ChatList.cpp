@@ -132,7 +132,10 @@ void ChatList::ScrollToLast() {
 
 bool ChatList::IsScrolledUp() const {
   platform::GList* list = Content();
-  return list && list->ChildIndexToItemIndex(1) <= _minIndex;
+  if (!list) return false;
+  // With fewer than two rows made there is nothing above the view to be scrolled to.
+  const int second = list->ChildIndexToItemIndex(1);
+  return second >= 0 && second <= _minIndex;
 }
 
 void ChatList::Update() {
@@ -211,7 +214,7 @@ void ChatList::RenderNormalLine(platform::GComponent& item, const social::ChatDa
       text->SetSize(TextWidth, text->Height());
     }
   }
-  social::ChatLineView{_type, _selfUid, &SeasonMedal}.RenderLineParts(item, sender);
+  social::ChatLineView{_type, _selfUid, &SeasonMedal}.RenderLineParts(item, sender, _type == pbproto::ChatChannelType::ChatChannelClan);
 }
 
 // ---- ChatSendComp ----

@@ -222,7 +222,7 @@ TEST_F(ChatListTest, LinesAreDrawnAsPlainTextByTheirKind) {
 
 // Outside the clan channel a red-packet line's title goes without the sender's decoration; a text
 // or research-help line keeps it (here: the warfare title of decoration item 3).
-TEST_F(ChatListTest, ARedPacketTitleLeavesTheDecorationOutOutsideTheClanChannel) {
+TEST_F(ChatListTest, TitlesLeaveTheDecorationOutOutsideTheClanChannel) {
   player::LoadCsvText(config::DecorationTable::Instance(),
                       "ID,Type,Desc,SeasonId,Icon\nint32,DecorationType,string,int32,string\na,b,c,d,e\n,,,,\n"
                       "300,7,War title,1,ui://Title/war\n");
@@ -234,7 +234,7 @@ TEST_F(ChatListTest, ARedPacketTitleLeavesTheDecorationOutOutsideTheClanChannel)
   ASSERT_TRUE(dialog);
   ChatList& list = *dialog->_chatList;
   ASSERT_EQ(list.Content()->NumItems(), 3);
-  const int titlePages[] = {0, 1, 0};  // 0: the title icon shows, 1: none
+  const int titlePages[] = {1, 1, 0};  // 0: the title icon shows, 1: none
   for (int i = 0; i < 3; ++i) {
     auto* title = Part<social::ChatItemTitle>(list, i, "title");
     ASSERT_TRUE(title && title->_title) << i;

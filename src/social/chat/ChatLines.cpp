@@ -224,7 +224,7 @@ void ChatLineView::RenderSender(platform::GComponent& item, const pbproto::ChatP
   }
 }
 
-void ChatLineView::RenderLineParts(platform::GComponent& item, const pbproto::ChatPlayer* sender) const {
+void ChatLineView::RenderLineParts(platform::GComponent& item, const pbproto::ChatPlayer* sender, bool titleDecoration) const {
   auto* server = ChildAs<platform::GTextField>(item, "title.serviceName");
   if (!server) server = ChildAs<platform::GTextField>(item, "title.comp.serviceName");
   if (server) server->SetText("");
@@ -249,7 +249,7 @@ void ChatLineView::RenderLineParts(platform::GComponent& item, const pbproto::Ch
   platform::uitk::SelectPage(item.GetController("isEmpty"), medal.empty() ? 1 : 0);
   if (auto* title = ChildAs<ChatItemTitle>(item, "title")) {
     title->Assign(ClanTitleState(core::GameAgentBase::Default(), channel, sender), platform::EscapeRichText(sender->playerName),
-                  "", medal, sender->Decoration);
+                  "", medal, titleDecoration ? sender->Decoration : std::string());
   }
 }
 

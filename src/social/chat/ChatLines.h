@@ -139,7 +139,9 @@ class ChatLineView {
   bool IsNotice(const pbproto::ChatPlayer* sender) const;
   // A text line's parts beside its text: the server name and badge, head, bubble, the
   // "isEmpty" page and the title, of a notice or of a player.
-  void RenderLineParts(platform::GComponent& item, const pbproto::ChatPlayer* sender) const;
+  // `titleDecoration`: whether the title shows the sender's decoration (the championship panel
+  // shows it only in the clan channel).
+  void RenderLineParts(platform::GComponent& item, const pbproto::ChatPlayer* sender, bool titleDecoration = true) const;
   // Head and title of a player's line; the title shows the sender's decoration when asked.
   void RenderSender(platform::GComponent& item, const pbproto::ChatPlayer* sender, bool titleDecoration) const;
   // The red-packet line: its state (2 expired, 1 taken, 0 open), the tap and the packet's name.

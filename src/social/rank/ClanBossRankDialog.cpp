@@ -122,7 +122,8 @@ void ClanBossRankDialog::Refresh() {
 
 void ClanBossRankDialog::OnGetRankData() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
-  if (!agent || !Content || Content->IsDisposed()) return;
+  // A closed screen (even one still held somewhere) takes no answer.
+  if (!agent || state == ui::State::Close || !Content || Content->IsDisposed()) return;
   auto own = RankHelper::GetMyRank(*agent, currPage.RankType);
   if (!own) return;
   list = RankHelper::GetRankList(*agent, currPage.RankType);

@@ -101,7 +101,15 @@ void ActBuildShopItem::DescribeFields(ui::BindFieldList& f) {
 void ActBuildShopItem::Assign(const config::ActivityWealthBuilding* table, const pbproto::WealthBuildingBuyInfo& data) {
   _table = table;
   _data = data;
-  if (!table) return;
+  if (!table) {
+    // An offer of no known building: a recycled card must not keep the last offer's look.
+    if (_name) _name->SetText("");
+    if (_costNum) _costNum->SetText("");
+    if (_costIcon) _costIcon->SetUrl("");
+    if (_spine) _spine->SetUrl("");
+    dd::SetPage(_state, data.Count > 0 ? 1 : 0);
+    return;
+  }
   dd::SetPage(_grade, table->QuaId);
   if (_name) _name->SetText(table->Name + "Lv." + std::to_string(table->Level));
   if (table->BuyScore.size() >= 2) {

@@ -200,7 +200,8 @@ TEST_F(CuisineMainDialogTest, TheMergeRunsItsScoreThroughOneCellAndTheDishShowsO
   EXPECT_FALSE(ui::UIDialogManager::Instance().GetDialog("CuisineMaxShowDialog"));
 }
 
-TEST_F(CuisineMainDialogTest, TheDishShowPlaysAtDoubleSpeedBeforeTheSettlement) {
+// The dish show's skeleton as an asset, and model names parsed to it.
+void UseDishShowSkeleton() {
   platform::AssetManager::Current().RegisterText("Cuisine/faguangliaoli_maxshow_SkeletonData",
                                                  R"({"skins":["default"],"animations":{"show_soup":{"duration":1.0},"idle":{"duration":1.0}}})");
   ui::ModelResSource::SetParser([](std::string_view raw, int) -> std::optional<ui::ModelRes> {
@@ -211,6 +212,10 @@ TEST_F(CuisineMainDialogTest, TheDishShowPlaysAtDoubleSpeedBeforeTheSettlement) 
     r.res = "Cuisine/" + name.substr(0, name.find('*'));
     return r;
   });
+}
+
+TEST_F(CuisineMainDialogTest, TheDishShowPlaysAtDoubleSpeedBeforeTheSettlement) {
+  UseDishShowSkeleton();
   auto page = Open(22);
   ASSERT_TRUE(page);
   Cut(*page);
@@ -227,6 +232,20 @@ TEST_F(CuisineMainDialogTest, TheDishShowPlaysAtDoubleSpeedBeforeTheSettlement) 
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Shown<CuisineSettlementDialog>("CuisineSettlementDialog") != nullptr; }));
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !page->_isFinish; }));
   EXPECT_FALSE(Shown<CuisineMaxShowDialog>("CuisineMaxShowDialog"));
+}
+
+// A show closed before it ended (a close-all, a jump) still ends the board's finish.
+TEST_F(CuisineMainDialogTest, AShowClosedEarlyStillEndsTheFinish) {
+  UseDishShowSkeleton();
+  auto page = Open(22);
+  ASSERT_TRUE(page);
+  Cut(*page);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Shown<CuisineMaxShowDialog>("CuisineMaxShowDialog") != nullptr; }));
+  EXPECT_TRUE(page->_isFinish);
+  ui::UIHelper::CloseDialog("CuisineMaxShowDialog", true);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !page->_isFinish; }));
+  bed_.Loop().StepFrames(120);
+  EXPECT_FALSE(Shown<CuisineSettlementDialog>("CuisineSettlementDialog"));
 }
 
 TEST_F(CuisineMainDialogTest, AFinishWaitsForTheCutCellsInFlight) {

@@ -181,6 +181,15 @@ platform::Task<> CuisineMaxShowDialog::ShowFinishSpine(std::string anim) {
   }
 }
 
+// Closed before the show ended (a close-all, a jump): the board's finish still ends, so cuts are
+// taken again.
+void CuisineMaxShowDialog::OnClose() {
+  UIDialog::OnClose();
+  if (_finished) return;
+  _finished = true;
+  if (std::function<void()> callback = std::move(_callback)) callback();
+}
+
 void CuisineMaxShowDialog::FinishAnimationCompleted() {
   if (_finished) return;
   _finished = true;

@@ -95,6 +95,7 @@ class CuisineMaxShowDialog : public ui::UIDialog {
   void DescribeFields(ui::BindFieldList& f) override;
   // The platform's 3D loaders hold a skeleton without running it: the show runs its own.
   void OnUpdate() override;
+  void OnClose() override;
 
   void Assign(const config::ActivityDish* info, std::int32_t score, std::int32_t seasonId, std::int32_t subId,
               std::function<void()> callback);

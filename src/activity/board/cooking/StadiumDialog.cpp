@@ -342,8 +342,13 @@ void StadiumDialog::StartCallRecord() {
 }
 
 platform::Task<> StadiumDialog::ShowAni() {
-  // The replay runs to its end even when the page hides meanwhile.
-  auto self = std::dynamic_pointer_cast<StadiumDialog>(shared_from_this());
+  // The replay runs to its end even when the page hides meanwhile; it stops when the page closes,
+  // since its seats and texts go with the page's content.
+  std::weak_ptr<ui::UIDialog> weak = weak_from_this();
+  auto closed = [weak] {
+    auto page = weak.lock();
+    return !page || page->state == ui::State::Close || !page->Content || page->Content->IsDisposed();
+  };
   if (!_data) co_return;
   const auto record = _data->GetRecord();
   std::vector<std::int32_t> rounds;
@@ -371,6 +376,7 @@ platform::Task<> StadiumDialog::ShowAni() {
   ui::UIHelper::OpenDialog<CountdownDialog>("CountdownDialog").Forget();
   co_await platform::Delay(kCountdownMs / 1000.0);
   ui::UIHelper::CloseDialog("CountdownDialog");
+  if (closed()) co_return;
   CuisineMatchHelper::SetRecord(_actParam.seasonID, _data->CurIndex);
   std::uniform_int_distribution<int> points(5, 9);
   for (std::int32_t rank : rounds) {
@@ -384,8 +390,10 @@ platform::Task<> StadiumDialog::ShowAni() {
     if (_score2) _score2->SetText(std::to_string(points(Random())));
     platform::uitk::SelectPage(_raise, 1);
     co_await platform::Delay(FlyInterval);
+    if (closed()) co_return;
     platform::uitk::SelectPage(_raise, 0);
     co_await platform::Delay(FlyInterval * 0.5);
+    if (closed()) co_return;
   }
   home::DialogByName::Open("StadiumPopupsDialog", std::any(_actParam)).Forget();
   ++_replays;

@@ -225,6 +225,19 @@ TEST_F(StadiumDialogTest, ADecidedMatchIsReplayedAfterTheCountdownThenItsRanking
   EXPECT_GT(MatchStateRequests(), asked);
 }
 
+// Closing the page mid-replay stops the replay: its seats and texts went with the page, and no
+// ranking opens for a closed page.
+TEST_F(StadiumDialogTest, AReplayStopsWhenThePageClosesMidway) {
+  auto page = Open(26);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(bed_.Deliver("CookingRecordSimpleNotify", R"({"BattleUid": "b-70", "Index": 7})"));
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !page->_data->Record.empty(); }));
+  bed_.Loop().StepFrames(200);  // past the countdown, into the first round
+  ui::UIHelper::CloseDialog("StadiumDialog", true);
+  bed_.Loop().StepFrames(600);  // well past the last round
+  EXPECT_TRUE(PopupProbe::opened.empty());
+}
+
 TEST_F(StadiumDialogTest, AMatchWithoutThePlayersDishIsNotReplayed) {
   auto page = Open(27);
   ASSERT_TRUE(page);

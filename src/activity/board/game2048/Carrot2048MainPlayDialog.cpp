@@ -67,11 +67,20 @@ void PlayVfx(platform::GLoader3D* vfx, double seconds, int& plays) {
 }
 
 // After the vanish effect: the server is told and the view leaves the board, unless the view was
-// taken off the board (or the screen closed) meanwhile.
+// taken off the board (or the screen closed) meanwhile. A carrot that slid away in that second (the
+// player left erase mode and swiped) is erased by nobody: it shows again and the erase is given back.
 platform::Task<> EraseAfterVanish(std::weak_ptr<Carrot2048> weak, std::int32_t index, std::int32_t id) {
   co_await platform::Delay(1.0);
   std::shared_ptr<Carrot2048> view = weak.lock();
-  if (!view || view->Index != index || view->Id != id) co_return;
+  if (!view) co_return;
+  if (view->Index != index || view->Id != id) {
+    // Still on the board (the screen is open): it slid away.
+    if (view->Index >= 0 && view->Comp && !view->Comp->IsDisposed()) {
+      if (view->Comp->_item) view->Comp->_item->SetVisible(true);
+      if (Carrot2048Data* node = Carrot2048Helper::Data()) node->EraseCount += 1;
+    }
+    co_return;
+  }
   Carrot2048Helper::SendErase(view->Index, view->Id, view->SeasonId);
   if (view->RemoveFun) view->RemoveFun(view.get());
 }

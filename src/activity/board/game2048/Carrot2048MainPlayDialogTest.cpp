@@ -292,6 +292,30 @@ TEST_F(Carrot2048MainPlayDialogTest, ClosingWhileACarrotVanishesErasesNothing) {
   EXPECT_EQ(view->Index, -1);
 }
 
+// A carrot tapped for erasing that slides away before it vanished (the player left erase mode and
+// swiped) is erased by nobody: it shows again and the erase is given back.
+TEST_F(Carrot2048MainPlayDialogTest, ACarrotThatSlidWhileVanishingShowsAgain) {
+  Own(kGame2048RemoveTileItem, 1);
+  auto screen = Open();
+  ASSERT_TRUE(screen);
+  screen->_eraseBtn->Content()->FireClick();
+  Carrot2048* boxed = screen->GetLocalCarrotByIndex(11);
+  ASSERT_TRUE(boxed && boxed->Comp && boxed->Comp->_item);
+  Carrot2048Data* node = Carrot2048Helper::Data();
+  ASSERT_TRUE(node);
+  const std::int32_t erases = node->EraseCount;
+  platform::EventContext tap;
+  boxed->Comp->OnClick().Call(tap);
+  EXPECT_FALSE(boxed->Comp->_item->Visible());
+  screen->_quitEraseBtn->FireClick();
+  Swipe(*screen, -80, 10);
+  bed_.Loop().StepFrames(120);
+  EXPECT_NE(boxed->Index, 11);
+  EXPECT_TRUE(Operations(pbproto::Game2048Operation::Game2048OperationRemoveTile).empty());
+  EXPECT_TRUE(boxed->Comp->_item->Visible());
+  EXPECT_EQ(node->EraseCount, erases);
+}
+
 // The add button shows the stamina popup; each click on an owned item uses one of it.
 TEST_F(Carrot2048MainPlayDialogTest, TheStaminaPopupUsesOneItemPerClick) {
   Own(kGame2048StaminaItem, 4);
