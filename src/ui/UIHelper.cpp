@@ -41,6 +41,8 @@ void UIHelper::Reset() {
   if (disableInputTimer_) disableInputTimer_->Cancel();
   disableInputTimer_.reset();
   disableInputCallback_ = nullptr;
+  // The cancelled recovery would have given input back: a reset must not leave every tap dead.
+  platform::Stage::Inst().SetTouchable(true);
 }
 
 UIConfig UIHelper::ToConfig(const UITemplateRow& row) {

@@ -112,6 +112,18 @@ TEST_F(UIHelperServicesTest, AnUntimedSwitchLeavesTheRunningTimer) {
   EXPECT_EQ(recovered, 1);
 }
 
+TEST_F(UIHelperServicesTest, AResetGivesInputBackWhateverDisabledIt) {
+  int recovered = 0;
+  UIHelper::SetDisableInput(true, 1.5f, [&] { ++recovered; });
+  UIHelper::Reset();  // drops the pending recovery
+  EXPECT_TRUE(platform::Stage::Inst().Touchable());
+  player_.StepFrames(20, 0.1);
+  EXPECT_EQ(recovered, 0);
+  UIHelper::SetDisableInput(true);  // no recovery at all
+  UIHelper::Reset();
+  EXPECT_TRUE(platform::Stage::Inst().Touchable());
+}
+
 TEST_F(UIHelperServicesTest, DialogsByRowName) {
   EXPECT_FALSE(UIHelper::ContainsDialog("ServicesPlainDialog"));
   EXPECT_FALSE(UIHelper::ContainsDialog("NoSuchRow"));

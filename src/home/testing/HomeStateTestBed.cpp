@@ -45,6 +45,9 @@ class FrameWatch : public platform::Component {
 }  // namespace detail_HomeStateTestBed
 
 HomeStateTestBed::HomeStateTestBed(std::vector<std::string> scripts) : loop_(std::move(scripts)) {
+  // Input locks are process-wide: a screen of an earlier bed may have left one with its recovery
+  // still pending, which would swallow every tap of this one.
+  ui::UIHelper::Reset();
   net::RegisterNetModule();
   module_.AddNode<player::PlayerData>()
       .AddNode<player::PlayerValueData>()
