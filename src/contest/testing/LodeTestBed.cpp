@@ -4,9 +4,12 @@
 #include <string>
 
 #include "clan/ClanData.h"
+#include "commerce/PayInfoData.h"
 #include "clan/ClanMemberData.h"
 #include "config/MiningTable.h"
 #include "core/GameAgent.h"
+#include "core/GameTime.h"
+#include "core/RealTime.h"
 #include "devserver/GameScript.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroPlanData.h"
@@ -15,7 +18,9 @@
 
 namespace contest {
 
-LodeTestBed::LodeTestBed() {
+LodeTestBed::LodeTestBed() : zone_(core::GameTime::TimeZone()) {
+  // The server's time zone is UTC here, so that an hour of the play window is an hour of the day.
+  core::GameTime::SetTimeZone(core::TimeSpan());
   std::string error;
   auto script = devserver::GameScript::LoadFile("testdata/server/lode.json", &error);
   if (!script) throw std::runtime_error("mining script: " + error);
@@ -27,9 +32,15 @@ LodeTestBed::LodeTestBed() {
   Agent().Get<clan::ClanData>();
   Agent().Get<clan::ClanMemberData>();
   Agent().Get<replay::CombatData>();
+  Agent().Get<commerce::PayInfoData>();
+  item::RecordingTipDialog::Texts().clear();
 }
 
-LodeTestBed::~LodeTestBed() { config::MiningTable::Instance().Unload(); }
+LodeTestBed::~LodeTestBed() {
+  config::MiningTable::Instance().Unload();
+  core::GameTime::SetTimeZone(zone_);
+  core::GameTime::CorrectionByUnixTimeNs(core::RealTime::unixTimeNS());
+}
 
 LodeData& LodeTestBed::Lode() { return Agent().Get<LodeData>(); }
 
@@ -37,6 +48,8 @@ void LodeTestBed::SetNow(std::int64_t seconds) {
   const std::int64_t ns = seconds * 1000000000LL;
   items_.Game().SetClock([ns] { return ns; });
   Agent().Get<net::ServerTime>().SetServerTime(ns);
+  // The server's hour of day (the play window) follows the same clock.
+  core::GameTime::CorrectionByUnixTimeNs(ns);
 }
 
 std::string LodeTestBed::Pit(std::int32_t id, std::int32_t slot, std::int32_t index, std::string_view player,
@@ -56,6 +69,13 @@ void LodeTestBed::PushPits(bool isInit, const std::vector<std::string>& pits) {
   std::string list;
   for (const std::string& pit : pits) list += (list.empty() ? "" : ", ") + pit;
   Push("MiningSlotNotify", std::string("{\"isInit\": ") + (isInit ? "true" : "false") + ", \"infoList\": [" + list + "]}");
+}
+
+std::vector<std::string> LodeTestBed::TakeTips() {
+  Loop().StepFrames(3);
+  std::vector<std::string> out;
+  out.swap(item::RecordingTipDialog::Texts());
+  return out;
 }
 
 void LodeTestBed::LoadMines(std::string_view rows) {

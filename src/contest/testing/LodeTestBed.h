@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "contest/mining/LodeData.h"
+#include "core/TimeSpan.h"
 #include "item/testing/ItemTestBed.h"
 
 namespace contest {
@@ -32,7 +33,8 @@ class LodeTestBed {
   LodeData& Lode();
   void LogIn(const std::string& token) { items_.LogIn(token); }
   void Push(std::string_view message, std::string_view fieldsJson) { items_.Push(message, fieldsJson); }
-  // The server's clock and the client's server time, in Unix seconds.
+  // The server's clock, the client's server time and the server-corrected clock, in Unix seconds
+  // (the server's time zone is UTC while the bed lives).
   void SetNow(std::int64_t seconds);
   void Step() { Loop().StepFrames(1); }
   template <class M>
@@ -47,10 +49,13 @@ class LodeTestBed {
                          std::string_view clan = {}, std::string_view extra = {});
   // A MiningSlotNotify of the pits.
   void PushPits(bool isInit, const std::vector<std::string>& pits);
+  // The tips shown since the last call (steps a few frames for them to open), then forgets them.
+  std::vector<std::string> TakeTips();
   // Mining rows "ID,\"season\",Name,Quality,ShowType,Num,\"produces\"" (one per line).
   static void LoadMines(std::string_view rows);
 
  private:
+  core::TimeSpan zone_;
   item::ItemTestBed items_;
 };
 
