@@ -12,6 +12,7 @@
 #include "config/PayStoreTable.h"
 #include "config/SystemGiftTable.h"
 #include "contest/mining/LodeData.h"
+#include "contest/mining/LodeDialog.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
 #include "core/Log.h"
@@ -28,6 +29,7 @@
 #include "player/UITextHelper.h"
 #include "replay/CombatData.h"
 #include "replay/CombatProviders.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
 namespace contest {
@@ -241,7 +243,10 @@ bool LodeHelper::PlanGroupNotConfig(pbproto::PlanDefine plan) {
   return false;
 }
 
-std::int32_t LodeHelper::EndHour() { return 24; }
+std::int32_t LodeHelper::EndHour() {
+  auto main = std::dynamic_pointer_cast<LodeDialog>(ui::UIDialogManager::Instance().GetDialog(LodeDialog::DialogName));
+  return main ? main->endHour : 24;
+}
 
 bool LodeHelper::InPlayWindow() {
   const auto& hours = config::ParameterTable::MiningPlayTime;
