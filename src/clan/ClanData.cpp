@@ -1,5 +1,7 @@
 #include "clan/ClanData.h"
 
+#include <utility>
+
 #include "core/GameDataNodeHelper.h"
 #include "net/ProtoEvent.h"
 #include "net/messages/clan.pb.h"
@@ -27,12 +29,32 @@ void ClanData::OnClanPayNotify(const pbproto::ClanPayNotify& msg) {
   SetDirty();
 }
 
+void ClanData::OnClanMiningMarkNotify(const pbproto::ClanMiningMarkNotify& msg) {
+  std::map<std::string, bool> next;
+  if (!msg.isInit) next = MiningMarks;
+  for (const pbproto::ClanMiningMarkInfo& info : msg.infoList) {
+    next[std::to_string(info.MiningID) + "_" + std::to_string(info.Slot)] = info.Mark;
+  }
+  const auto marked = [](const std::map<std::string, bool>& marks) {
+    std::map<std::string, bool> out;
+    for (const auto& [key, on] : marks) {
+      if (on) out.emplace(key, true);
+    }
+    return out;
+  };
+  const bool changed = marked(next) != marked(MiningMarks);
+  MiningMarks = std::move(next);
+  if (changed) SetDirty(ClanEnumFlag::MiningMark);
+}
+
 void ClanData::OnReset() {
   GameDataNode::OnReset();
   Info.reset();
   ClanPayList.clear();
+  MiningMarks.clear();
 }
 
 }  // namespace clan
 
-NET_PROTO_EVENTS(clan::ClanData, &clan::ClanData::OnClanInfoNotify, &clan::ClanData::OnClanPayNotify)
+NET_PROTO_EVENTS(clan::ClanData, &clan::ClanData::OnClanInfoNotify, &clan::ClanData::OnClanPayNotify,
+                 &clan::ClanData::OnClanMiningMarkNotify)

@@ -2,13 +2,14 @@
 // of the last ClanInfoNotify, none before it arrives and after a login reset.
 // A record with an empty uid means the player has no clan. ClanPayList holds the members'
 // payment totals of the last ClanPayNotify (an init push replaces it, others update by member,
-// activity and turn or append).
+// activity and turn or append); MiningMarks the mine slots the clan marked in the mining contest.
 //
 //   const auto& info = agent.Get<clan::ClanData>().Info;
 //   std::string uid = info ? info->Uid : std::string();
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,18 +20,23 @@
 
 namespace clan {
 
-// The ClanData change flags: RedPacket is raised when the clan's red packets changed.
-enum class ClanEnumFlag : std::int32_t { None = 0, RedPacket = 1 };
+// The ClanData change flags: RedPacket is raised when the clan's red packets changed, MiningMark
+// when a push changed the clan's marks of mining-contest mine slots.
+enum class ClanEnumFlag : std::int32_t { None = 0, RedPacket = 1, MiningMark = 2 };
 
 class ClanData : public core::GameDataNode, public core::IPreloadNode {
  public:
   std::shared_ptr<const pbproto::ClanInfo> Info;
   std::vector<pbproto::ClanPayInfo> ClanPayList;
+  // The clan's mining-contest marks by mine slot key ("<mine id>_<slot>"): true when marked.
+  std::map<std::string, bool> MiningMarks;
 
   // The clan uid of Info; empty without a clan or before the record arrives.
   std::string Uid() const;
   void OnClanInfoNotify(const pbproto::ClanInfoNotify& msg);
   void OnClanPayNotify(const pbproto::ClanPayNotify& msg);
+  // An init push replaces the marks, others set them by mine slot; MiningMark only on a change.
+  void OnClanMiningMarkNotify(const pbproto::ClanMiningMarkNotify& msg);
   void OnReset() override;
 };
 

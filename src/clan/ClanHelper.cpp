@@ -77,6 +77,27 @@ bool ClanHelper::MeHadPermission(core::GameAgentBase& agent, pbproto::ClanPermis
   return false;
 }
 
+std::int32_t ClanHelper::MiningMark(core::GameAgentBase& agent, const std::string& key) {
+  if (!HadClan(agent)) return 0;
+  const auto& marks = agent.Get<ClanData>().MiningMarks;
+  auto it = marks.find(key);
+  return it != marks.end() && it->second ? 1 : 0;
+}
+
+bool ClanHelper::MiningCanMark(core::GameAgentBase& agent) {
+  if (!HadClan(agent)) return false;
+  const auto& marks = agent.Get<ClanData>().MiningMarks;
+  return std::count_if(marks.begin(), marks.end(), [](const auto& mark) { return mark.second; }) < 2;
+}
+
+void ClanHelper::CallSerMiningMark(core::GameAgentBase& agent, std::int32_t miningId, std::int32_t slotId, bool mark) {
+  pbproto::ClanMiningSetRequest req;
+  req.miningID = miningId;
+  req.slot = slotId;
+  req.mark = mark;
+  net::NetProtoBridge::Send(agent.Get<net::NetClientNode>().mainConn, req);
+}
+
 void ClanHelper::ClanReqClanReqClanChargeMemberName(core::GameAgentBase& agent, const std::vector<std::int32_t>& param) {
   if (param.size() < 2) return;
   pbproto::ClanRequest req;

@@ -39,6 +39,14 @@ class ClanHelper {
   static std::shared_ptr<const pbproto::ClanInfo> GetMyClan(core::GameAgentBase& agent);
   // The player is in a clan and the ClanPermission rows of the player's own title grant the permission.
   static bool MeHadPermission(core::GameAgentBase& agent, pbproto::ClanPermissionType permission);
+  // ---- the clan's marks of mining-contest mine slots (ClanData.MiningMarks) ----
+  // 1 when the player has a clan and it marked the mine slot key ("<mine id>_<slot>"), else 0.
+  static std::int32_t MiningMark(core::GameAgentBase& agent, const std::string& key);
+  // The player has a clan and fewer than two of its mine-slot marks are set.
+  static bool MiningCanMark(core::GameAgentBase& agent);
+  // Sends ClanMiningSetRequest {miningID, slot, mark}; the server checks the permission and the
+  // limit, and answers with ClanMiningMarkNotify.
+  static void CallSerMiningMark(core::GameAgentBase& agent, std::int32_t miningId, std::int32_t slotId, bool mark);
   // Asks for the members' payment totals of a pay activity ({activityId, turn}): ClanRequest
   // ClanReqClanPay with param3 -1 on the main connection; ClanPayNotify answers. A list without
   // both values sends nothing.

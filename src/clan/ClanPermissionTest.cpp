@@ -2,6 +2,7 @@
 // (Ann, 1001) of the local server.
 #include <gtest/gtest.h>
 
+#include "clan/ClanData.h"
 #include "clan/ClanFlag.h"
 #include "clan/ClanHelper.h"
 #include "clan/ClanMemberData.h"
@@ -27,6 +28,7 @@ class ClanPermissionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterClanModule(module_);
+    bed_.Agent().Get<ClanData>();
     bed_.Agent().Get<ClanMemberData>();
     bed_.Agent().Get<UnionData>();
     bed_.LogIn("t-ann");
@@ -111,6 +113,47 @@ TEST_F(ClanPermissionTest, FullAllianceRequestAsksForTheStateThenTheMembers) {
   EXPECT_EQ(sent, (std::vector<pbproto::SlgUnionOperationType>{
                       pbproto::SlgUnionOperationType::SlgUnionOperationType_UnionInfo,
                       pbproto::SlgUnionOperationType::SlgUnionOperationType_MemberList}));
+}
+
+// The clan's marks of mining-contest mine slots: read with a clan only, two at most, the change
+// flag only when a push changes what is marked, the request with its three fields.
+TEST_F(ClanPermissionTest, MiningMarksNeedAClanAndRaiseTheirFlagOnlyOnAChange) {
+  ClanData& clan = Agent().Get<ClanData>();
+  std::vector<bool> flagged;
+  bed_.WatchFrames([&] {
+    if (clan.IsDirty()) flagged.push_back(clan.IsDirty(ClanEnumFlag::MiningMark));
+  });
+  bed_.Push("ClanMiningMarkNotify", R"({"isInit": true, "infoList": [{"MiningID": 3, "Slot": 1, "Mark": true}]})");
+  EXPECT_EQ(flagged, std::vector<bool>{true});
+  EXPECT_EQ(ClanHelper::MiningMark(Agent(), "3_1"), 0) << "no clan";
+  EXPECT_FALSE(ClanHelper::MiningCanMark(Agent()));
+  bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "ClanUid": "c-9"}})");
+  EXPECT_EQ(ClanHelper::MiningMark(Agent(), "3_1"), 1);
+  EXPECT_EQ(ClanHelper::MiningMark(Agent(), "3_2"), 0);
+  EXPECT_TRUE(ClanHelper::MiningCanMark(Agent()));
+
+  flagged.clear();
+  bed_.Push("ClanMiningMarkNotify", R"({"isInit": false, "infoList": [{"MiningID": 3, "Slot": 1, "Mark": true},
+                                                                      {"MiningID": 5, "Slot": 2, "Mark": false}]})");
+  EXPECT_TRUE(flagged.empty() || !flagged.back()) << "nothing marked changed";
+  bed_.Push("ClanMiningMarkNotify", R"({"isInit": false, "infoList": [{"MiningID": 5, "Slot": 2, "Mark": true}]})");
+  EXPECT_EQ(flagged.back(), true);
+  EXPECT_FALSE(ClanHelper::MiningCanMark(Agent())) << "two marks set";
+  bed_.Push("ClanMiningMarkNotify", R"({"isInit": true, "infoList": []})");
+  EXPECT_EQ(flagged.back(), true);
+  EXPECT_EQ(ClanHelper::MiningMark(Agent(), "5_2"), 0);
+  bed_.StopWatching();
+
+  ClanHelper::CallSerMiningMark(Agent(), 3, 1, true);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !bed_.Loop().Server().ReceivedOf("ClanMiningSetRequest").empty(); }));
+  const devserver::ReceivedFrame* frame = bed_.Loop().Server().ReceivedOf("ClanMiningSetRequest").at(0);
+  const net::Packet packet =
+      net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame->bytes.begin(), frame->bytes.end()));
+  pbproto::ClanMiningSetRequest req;
+  ASSERT_TRUE(packet.IsValid() && static_cast<bool>(pbproto::Decode(packet.Body(), req)));
+  EXPECT_EQ(req.miningID, 3);
+  EXPECT_EQ(req.slot, 1);
+  EXPECT_TRUE(req.mark);
 }
 
 TEST(ClanFlagTest, ShowsAnAddressAndClearsAnythingElse) {

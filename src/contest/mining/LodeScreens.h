@@ -1,0 +1,11 @@
+// The mining contest screens' package items: the mine map and its mine-slot cells. Called once at
+// start-up, before the packages build objects.
+//
+//   contest::RegisterLodeScreens();
+#pragma once
+
+namespace contest {
+
+void RegisterLodeScreens();
+
+}  // namespace contest

@@ -1,0 +1,242 @@
+// The mining contest's screens on the home test bed against the local game server
+// (testdata/server/lode.json): the main screen's map, times, buff button and red dots, the record
+// renderers, and the screens it opens.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "config/ClientParameterTable.h"
+#include "config/ItemTable.h"
+#include "config/MiningTable.h"
+#include "config/ParameterTable.h"
+#include "contest/mining/LodeData.h"
+#include "contest/mining/LodeDialog.h"
+#include "contest/mining/LodeHelper.h"
+#include "contest/mining/LodeScreens.h"
+#include "contest/mining/LodeViewHelper.h"
+#include "contest/testing/LodeTestBed.h"
+#include "core/GameAgent.h"
+#include "core/GameTime.h"
+#include "core/RealTime.h"
+#include "devserver/GameScript.h"
+#include "home/testing/HomeTestBed.h"
+#include "net/ServerTime.h"
+#include "net/messages/mining.pb.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "replay/CombatData.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+
+namespace contest {
+namespace {
+
+// 2026-12-29 17:00:00 UTC, the server's zone being UTC in these tests.
+constexpr std::int64_t kScreenNow = 1798563600;
+
+class LodeScreensTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    auto script = devserver::GameScript::LoadFile("testdata/server/lode.json", &error);
+    ASSERT_TRUE(script) << error;
+    bed_.Game().AddScript(*script);
+    zone_ = core::GameTime::TimeZone();
+    core::GameTime::SetTimeZone(core::TimeSpan());
+    bed_.Agent().Get<LodeData>();
+    RegisterLodeScreens();
+    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<LodeDialog>(LodeDialog::DialogName)});
+    saved_ = config::ParameterTable::MiningPlayTime;
+    config::ParameterTable::MiningPlayTime = {10, 22};
+    // Mine 9 of quality 5 .. mine 2 of quality 1; mine 3 (the script's) has no row.
+    LodeTestBed::LoadMines("9,\"1;9\",Gold,5,1,1,\"30\"\n8,\"1;9\",Silver,4,2,1,\"20\"\n6,\"1;9\",Copper,3,3,1,\"10\"\n"
+                           "5,\"1;9\",Tin,3,3,1,\"10\"\n2,\"1;9\",Stone,1,0,1,\"5\"\n7,\"1;1\",Old,1,0,1,\"5\"\n");
+    SetNow(kScreenNow);
+    ASSERT_TRUE(bed_.LogInToHome());
+    core::GameTime::SetTimeZone(core::TimeSpan());  // the login set the server's zone
+    SetNow(kScreenNow);
+    home::HomeTestBed::Tips().clear();
+  }
+  void TearDown() override {
+    config::ParameterTable::MiningPlayTime = saved_;
+    config::MiningTable::Instance().Unload();
+    core::GameTime::SetTimeZone(zone_);
+    core::GameTime::CorrectionByUnixTimeNs(core::RealTime::unixTimeNS());
+  }
+  void SetNow(std::int64_t seconds) {
+    const std::int64_t ns = seconds * 1000000000LL;
+    bed_.Game().SetClock([ns] { return ns; });
+    bed_.Agent().Get<net::ServerTime>().SetServerTime(ns);
+    core::GameTime::CorrectionByUnixTimeNs(ns);
+  }
+  LodeData& Lode() { return bed_.Agent().Get<LodeData>(); }
+  template <class T>
+  std::shared_ptr<T> Visible(const char* name) {
+    std::shared_ptr<T> dialog;
+    bed_.StepUntil([&] {
+      dialog = bed_.Dialog<T>(name);
+      return dialog && dialog->state == ui::State::Visible;
+    });
+    return dialog;
+  }
+  // Opens the main screen and waits for the state its request brings.
+  std::shared_ptr<LodeDialog> OpenMain() {
+    ui::UIHelper::OpenDialog<LodeDialog>(LodeDialog::DialogName).Forget();
+    auto main = Visible<LodeDialog>(LodeDialog::DialogName);
+    bed_.StepUntil([&] { return !Lode().Infos.empty(); });
+    bed_.StepFrames(2);
+    return main;
+  }
+  void PushContest(std::int64_t start, std::int64_t end, std::int64_t showEnd, std::string extra = {}) {
+    bed_.Push("MiningNotify", "{\"SeasonID\": 1, \"StartTime\": " + std::to_string(start) + ", \"EndTime\": " +
+                                  std::to_string(end) + ", \"ShowEndTime\": " + std::to_string(showEnd) +
+                                  ", \"Ticker\": 0, \"ItemId\": 0, \"ExtraAddRate\": 0, \"ExtraAddStartTime\": 0, "
+                                  "\"ExtraAddEndTime\": 0, \"Value\": 0" + extra + "}");
+  }
+  static std::string Text(platform::GObject* o) {
+    auto* t = dynamic_cast<platform::GTextField*>(o);
+    return t ? t->Text() : "<none>";
+  }
+  static std::string Number(LodeItem* item) { return item && item->_number ? item->_number->Text() : "<none>"; }
+  static std::vector<std::string> Numbers(platform::GList* list) {
+    std::vector<std::string> out;
+    for (int i = 0; list && i < list->NumItems(); ++i) out.push_back(Number(dynamic_cast<LodeItem*>(list->GetItemAt(i))));
+    return out;
+  }
+
+  home::HomeTestBed bed_;
+  core::TimeSpan zone_;
+  std::vector<std::int32_t> saved_;
+};
+
+// One mine of quality 5 (2 slots), one of 4 (3 slots), two of 3 and one of 1 with the lowest id.
+TEST_F(LodeScreensTest, TheMapPlacesSlotsByQualityAndNumbersThemInOrder) {
+  auto main = OpenMain();
+  ASSERT_TRUE(main && main->_slot);
+  bed_.Push("MiningSlotNotify", "{\"isInit\": true, \"infoList\": [" + LodeTestBed::Pit(9, 2, 0, "") + ", " +
+                                    LodeTestBed::Pit(9, 1, 0, "1001") + ", " + LodeTestBed::Pit(8, 3, 0, "") + ", " +
+                                    LodeTestBed::Pit(8, 1, 0, "") + ", " + LodeTestBed::Pit(8, 2, 0, "") + ", " +
+                                    LodeTestBed::Pit(6, 1, 0, "") + ", " + LodeTestBed::Pit(5, 1, 0, "") + ", " +
+                                    LodeTestBed::Pit(2, 1, 0, "") + ", " + LodeTestBed::Pit(2, 2, 0, "") + ", " +
+                                    LodeTestBed::Pit(3, 1, 0, "") + "]}");
+  LodeList& map = *main->_slot;
+  ASSERT_NE(map._icon1, nullptr);
+  EXPECT_EQ(map._icon1->Slot, 1) << "the lowest slot of the quality-5 mine";
+  EXPECT_EQ(Number(map._icon1), "1");
+  EXPECT_EQ(map._icon1->_me->SelectedIndex(), 1) << "the player holds a pit there";
+  EXPECT_EQ(Number(map._icon2[0]) + Number(map._icon2[1]), "23");
+  EXPECT_EQ(map._icon2[1]->Slot, 2) << "the third slot is not shown";
+  EXPECT_EQ(Numbers(map._type3list), (std::vector<std::string>{"4", "5"}));
+  EXPECT_EQ(map.Qua3[0].Id, 6) << "mines in descending id";
+  EXPECT_EQ(Numbers(map._type4list), (std::vector<std::string>{"6", "7"}));
+  EXPECT_EQ(map.Qua1_2.size(), 2u) << "mine 3 without a row is not shown";
+  EXPECT_TRUE(map._BgCell.contains(-1));
+
+  // A quality-1 mine with a higher id than the quality-3 mines takes its offset before them.
+  bed_.Push("MiningSlotNotify", "{\"isInit\": true, \"infoList\": [" + LodeTestBed::Pit(8, 1, 0, "") + ", " +
+                                    LodeTestBed::Pit(8, 2, 0, "") + ", " + LodeTestBed::Pit(6, 1, 0, "") + ", " +
+                                    LodeTestBed::Pit(7, 1, 0, "") + "]}");
+  EXPECT_EQ(Numbers(map._type4list), (std::vector<std::string>{"4"}));
+  EXPECT_EQ(Numbers(map._type3list), (std::vector<std::string>{"4"}));
+
+  // Each fill numbers afresh: without a quality-4 mine the lists start at 1.
+  bed_.Push("MiningSlotNotify", "{\"isInit\": true, \"infoList\": [" + LodeTestBed::Pit(6, 1, 0, "") + "]}");
+  EXPECT_EQ(Numbers(map._type3list), (std::vector<std::string>{"1"}));
+}
+
+TEST_F(LodeScreensTest, TheEndHourIsTheContestsHourOnItsLastDayAndThePlayTimeOnOthers) {
+  auto main = OpenMain();
+  ASSERT_TRUE(main);
+  // Today 18:00 is the contest's end.
+  PushContest(kScreenNow - 86400, kScreenNow + 3600, kScreenNow + 7200);
+  EXPECT_EQ(main->endHour, 18);
+  EXPECT_EQ(LodeHelper::EndHour(), 18);
+  EXPECT_EQ(main->_page->SelectedIndex(), 0) << "running";
+  EXPECT_EQ(main->_state->SelectedIndex(), 1);
+  // Ending tomorrow: today's window ends at MiningPlayTime[1].
+  PushContest(kScreenNow - 86400, kScreenNow + 86400, kScreenNow + 90000);
+  EXPECT_EQ(main->endHour, 22);
+  // At 18:30 the window is open only while the main screen says it ends at 22, not at 18.
+  SetNow(kScreenNow + 5400);
+  EXPECT_TRUE(LodeHelper::InPlayWindow());
+  SetNow(kScreenNow + 5 * 3600 + 1800);  // 22:30: the whole end hour belongs to the window
+  EXPECT_TRUE(LodeHelper::InPlayWindow());
+  SetNow(kScreenNow + 6 * 3600);
+  EXPECT_FALSE(LodeHelper::InPlayWindow());
+  main->Close();
+  bed_.StepFrames(3);
+  EXPECT_EQ(LodeHelper::EndHour(), 24) << "no main screen";
+}
+
+TEST_F(LodeScreensTest, BeforeTheStartAndAfterTheEndTheScreenCountsDownOnPageOne) {
+  auto main = OpenMain();
+  ASSERT_TRUE(main);
+  PushContest(kScreenNow + 600, kScreenNow + 3600, kScreenNow + 7200);
+  EXPECT_EQ(main->_page->SelectedIndex(), 1);
+  EXPECT_EQ(Text(main->_showtime), "");
+  PushContest(kScreenNow - 7200, kScreenNow - 3600, kScreenNow + 7200);
+  EXPECT_EQ(main->_page->SelectedIndex(), 1);
+  EXPECT_EQ(Text(main->_showtime), "ActivityFinish");
+  PushContest(0, 0, 0);
+  EXPECT_EQ(main->_state->SelectedIndex(), 0) << "no contest scheduled";
+}
+
+TEST_F(LodeScreensTest, TheBuffButtonShowsTheActiveBuffOrItsPlainText) {
+  player::LoadCsvText(config::ItemTable::Instance(), "ID,@Name,Type,Quality,Value1\nint32,string,ItemType,int32,int32\n"
+                                                     "id,name,type,quality,v\n,,,,\n7051,Buff,2,4,500\n");
+  auto main = OpenMain();
+  ASSERT_TRUE(main && main->_buff);
+  EXPECT_EQ(main->_buff->_state->SelectedIndex(), 0);
+  PushContest(kScreenNow - 3600, kScreenNow + 3600, kScreenNow + 7200,
+              ", \"ItemId\": 7051, \"ExtraAddEndTime\": " + std::to_string(kScreenNow + 600));
+  EXPECT_EQ(main->_buff->_state->SelectedIndex(), 1);
+  EXPECT_EQ(Text(main->_buff->_text), "50%");
+  config::ItemTable::Instance().Unload();
+}
+
+TEST_F(LodeScreensTest, RecordRowsShowTheOpponentsLaterMineAndRefuseAProtectedPit) {
+  auto main = OpenMain();
+  // The opponent 2001 holds pits in two slots; the later slot in the list wins.
+  bed_.Push("MiningSlotNotify", "{\"isInit\": true, \"infoList\": [" + LodeTestBed::Pit(6, 1, 1, "2001") + ", " +
+                                    LodeTestBed::Pit(8, 1, 0, "2001", "", "\"ProtectTime\": " + std::to_string(kScreenNow + 60)) +
+                                    "]}");
+  SetNow(kScreenNow);
+  pbproto::CombatRecordInfo record;
+  record.CombatType = pbproto::CombatType::Mining;
+  record.AttackPlayerInfo.emplace();
+  record.AttackPlayerInfo->PlayerUid = "1001";
+  record.DefensePlayerInfo.emplace();
+  record.DefensePlayerInfo->PlayerUid = "2001";
+  auto row = std::make_shared<platform::GComponent>();
+  auto num3 = std::make_shared<platform::GTextField>();
+  num3->SetName("num3");
+  row->AddChild(num3);
+  LodeViewHelper::OnRecordValueRender(record, *row);
+  EXPECT_EQ(num3->Text(), "Silver");
+  platform::EventContext click;
+  num3->OnClick().Call(click);
+  bed_.StepFrames(3);
+  ASSERT_FALSE(home::HomeTestBed::Tips().empty());
+  EXPECT_EQ(home::HomeTestBed::Tips().back(), "LodeInProtect");
+  platform::Controller protect(nullptr, "protect", {"off", "on"});
+  LodeViewHelper::OnTimeRenderRender(record, nullptr, &protect);
+  EXPECT_EQ(protect.SelectedIndex(), 1);
+
+  record.DefensePlayerInfo->PlayerUid = "2999";
+  LodeViewHelper::OnRecordValueRender(record, *row);
+  EXPECT_EQ(num3->Text(), "NULLValue");
+  LodeViewHelper::OnTimeRenderRender(record, nullptr, &protect);
+  EXPECT_EQ(protect.SelectedIndex(), 0);
+
+  pbproto::CombatRecordPlayerInfo plate;
+  plate.Force = 123456;
+  LodeViewHelper::OnScoreValueRender(plate, *row);
+  EXPECT_NE(num3->Text(), "NULLValue");
+}
+
+}  // namespace
+}  // namespace contest
