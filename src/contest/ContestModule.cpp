@@ -2,6 +2,7 @@
 
 #include "contest/arena/ArenaData.h"
 #include "contest/champ/ChampData.h"
+#include "contest/glacier/GlacierData.h"
 #include "core/AgentModule.h"
 
 namespace contest {
@@ -15,5 +16,9 @@ void RegisterChampModule() { RegisterChampModule(core::AgentModule::Game()); }
 void RegisterChampModule(core::AgentModule& module) {
   module.AddNode<ChampData>().AddNode<ChampPlayerData>().AddNode<ChampHotData>().AddNode<ChampBetData>();
 }
+
+void RegisterGlacierModule() { RegisterGlacierModule(core::AgentModule::Game()); }
+
+void RegisterGlacierModule(core::AgentModule& module) { module.AddNode<GlacierData>(); }
 
 }  // namespace contest

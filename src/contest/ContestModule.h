@@ -4,6 +4,7 @@
 //   contest::RegisterContestModule();               // the game's module, at start-up
 //   contest::RegisterContestModule(testModule);     // a test bed's own module
 //   contest::RegisterChampModule();                 // the championship's nodes, at start-up
+//   contest::RegisterGlacierModule();               // the glacier expedition's node, at start-up
 #pragma once
 
 namespace core {
@@ -17,5 +18,8 @@ void RegisterContestModule(core::AgentModule& module);
 // The championship's four nodes (ChampData, ChampPlayerData, ChampHotData, ChampBetData).
 void RegisterChampModule();
 void RegisterChampModule(core::AgentModule& module);
+// The glacier expedition's node (GlacierData).
+void RegisterGlacierModule();
+void RegisterGlacierModule(core::AgentModule& module);
 
 }  // namespace contest
