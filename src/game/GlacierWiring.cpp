@@ -4,6 +4,8 @@
 #include "contest/ContestModule.h"
 #include "contest/glacier/GlacierData.h"
 #include "contest/glacier/GlacierHelper.h"
+#include "contest/glacier/GlacierScreens.h"
+#include "game/DialogRegistry.h"
 #include "home/HomeServices.h"
 #include "home/ui/WorldDialog.h"
 #include "modes/ModeServices.h"
@@ -40,6 +42,9 @@ void GlacierWiring::Install() {
     return out;
   };
   modes.glacierSeason = [] { return GlacierHelper::Data() ? GlacierHelper::Data()->SeasonInfo.Season : 0; };
+
+  contest::RegisterGlacierScreens();
+  for (const ui::DialogType& type : contest::GlacierDialogTypes()) DialogRegistry::Add(type);
 }
 
 }  // namespace game

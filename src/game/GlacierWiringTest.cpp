@@ -42,6 +42,11 @@ TEST(GlacierWiringTest, TheStartUpMakesTheGlacierNodeAndFillsItsReaders) {
   const modes::ModeServices& modes = modes::ModeServices::Get();
   EXPECT_TRUE(modes.glacierSelectCell && modes.glacierStartBattle && modes.glacierBattleInfo && modes.glacierSeason);
   EXPECT_TRUE(pbproto::GlacierEventLookupInstalled());
+  // The glacier screens' rows have their classes.
+  for (const char* row : {"GlacierConfirmDialog", "GlacierAwardDialog", "GlacierChallengeDialog", "GlacierBuffDialog",
+                          "GlacierRandomDialog"}) {
+    EXPECT_TRUE(DialogRegistry::Has(row)) << row;
+  }
 }
 
 // The pushed expedition is what the feature entry, the world tab and the glacier battle setting
