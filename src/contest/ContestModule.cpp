@@ -3,6 +3,7 @@
 #include "contest/arena/ArenaData.h"
 #include "contest/champ/ChampData.h"
 #include "contest/mining/LodeData.h"
+#include "contest/glacier/GlacierData.h"
 #include "core/AgentModule.h"
 
 namespace contest {
@@ -20,5 +21,8 @@ void RegisterChampModule(core::AgentModule& module) {
 void RegisterLodeModule() { RegisterLodeModule(core::AgentModule::Game()); }
 
 void RegisterLodeModule(core::AgentModule& module) { module.AddNode<LodeData>(); }
+void RegisterGlacierModule() { RegisterGlacierModule(core::AgentModule::Game()); }
+
+void RegisterGlacierModule(core::AgentModule& module) { module.AddNode<GlacierData>(); }
 
 }  // namespace contest

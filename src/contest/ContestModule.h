@@ -5,6 +5,7 @@
 //   contest::RegisterContestModule(testModule);     // a test bed's own module
 //   contest::RegisterChampModule();                 // the championship's nodes, at start-up
 //   contest::RegisterLodeModule();                  // the mining contest's node, at start-up
+//   contest::RegisterGlacierModule();               // the glacier expedition's node, at start-up
 #pragma once
 
 namespace core {
@@ -21,5 +22,8 @@ void RegisterChampModule(core::AgentModule& module);
 // The mining contest's node (LodeData).
 void RegisterLodeModule();
 void RegisterLodeModule(core::AgentModule& module);
+// The glacier expedition's node (GlacierData).
+void RegisterGlacierModule();
+void RegisterGlacierModule(core::AgentModule& module);
 
 }  // namespace contest

@@ -708,6 +708,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("modes::ModeServices", s, gotoMiniGame);
     SLOT("modes::ModeServices", s, glacierSelectCell);
     SLOT("modes::ModeServices", s, glacierStartBattle);
+    SLOT("modes::ModeServices", s, glacierBattleInfo);
+    SLOT("modes::ModeServices", s, glacierSeason);
     SLOT("modes::ModeServices", s, checkPopGift);
     SLOT("modes::ModeServices", s, giftMinTime);
     SLOT("modes::ModeServices", s, openPopGift);

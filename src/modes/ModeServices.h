@@ -27,6 +27,7 @@ class HeroInfo;
 }  // namespace pbproto
 namespace battle {
 struct BattleInitData;
+struct GlacierBattleInfo;
 }
 
 namespace modes {
@@ -143,6 +144,11 @@ struct ModeServices {
   // GlacierHelper.RequestSelectCell(index) and RequestStartBattle(cell). Empty: nothing is sent.
   std::function<void(std::int32_t cellIndex)> glacierSelectCell;
   std::function<void(const pbproto::GlacierCellInfo& cell)> glacierStartBattle;
+  // What the glacier battle setting carries over from GlacierData.BattleInfo (Health,
+  // PlayerLevel, PlayerExp, SkillBuildCount) and the season number (SeasonInfo.Season).
+  // Empty: the neutral answers of battle::BattleSettingServices (full health, season 0).
+  std::function<battle::GlacierBattleInfo()> glacierBattleInfo;
+  std::function<std::int32_t()> glacierSeason;
 
   // ---- Temples ----
   // The temple privilege card's daily reward waits to be claimed (MonthCardHelper, by the goods

@@ -164,6 +164,14 @@ class ModeBattleSettingServices final : public battle::BattleSettingServices {
     return today ? static_cast<std::int32_t>(today->Race) : 0;
   }
   void ResetClickBattle() override { ChapterHelper::ResetClickBattle(); }
+  battle::GlacierBattleInfo GetGlacierBattleInfo() override {
+    const auto& get = ModeServices::Get().glacierBattleInfo;
+    return get ? get() : battle::GlacierBattleInfo{};
+  }
+  std::int32_t GetGlacierSeason() override {
+    const auto& get = ModeServices::Get().glacierSeason;
+    return get ? get() : 0;
+  }
   float GetMaxSpeed() override {
     const std::vector<float> speeds = player::AdditionHelper::SpeedList();
     return speeds.empty() ? 1.0f : speeds.back();

@@ -1,0 +1,24 @@
+#include "contest/glacier/GlacierScreens.h"
+
+#include "contest/glacier/GlacierEventDialogs.h"
+#include "modes/chapter/MonsterItem.h"
+
+namespace contest {
+
+void RegisterGlacierScreens() {
+  GlacierSkillIcon::Register("ui://Glacier/Unit_SkillIcon");
+  GlacierMonsterItem::Register("ui://Glacier/Unit_MonsterItem");
+  GlacierBuffItem::Register("ui://Glacier/Unit_BuffItem");
+  GlacierRandomItem::Register("ui://Glacier/Unit_RandomItem");
+  modes::Tagskillaim::Register("ui://Glacier/Unit_Tag");
+}
+
+std::vector<ui::DialogType> GlacierDialogTypes() {
+  return {ui::MakeDialogType<GlacierConfirmDialog>(GlacierConfirmDialog::DialogName),
+          ui::MakeDialogType<GlacierAwardDialog>(GlacierAwardDialog::DialogName),
+          ui::MakeDialogType<GlacierChallengeDialog>(GlacierChallengeDialog::DialogName),
+          ui::MakeDialogType<GlacierBuffDialog>(GlacierBuffDialog::DialogName),
+          ui::MakeDialogType<GlacierRandomDialog>(GlacierRandomDialog::DialogName)};
+}
+
+}  // namespace contest
