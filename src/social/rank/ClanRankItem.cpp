@@ -73,7 +73,9 @@ void ClanRankEntry::KeepRow(const pbproto::IRankInfo* info, pbproto::RankType ty
     Keep(nullptr, type);
   }
   if (!_info) return;
-  SetText(_name, _info->PlayerName);
+  // A name is the player's own text: escaped where the package makes the field rich text.
+  const bool rich = dynamic_cast<platform::GRichTextField*>(_name) != nullptr;
+  SetText(_name, rich ? player::UITextHelper::EscapeName(_info->PlayerName) : _info->PlayerName);
   if (_head) _head->Assign(_info->Decoration, true, false);
   ShowServer(_serviceName);
 }
