@@ -24,11 +24,13 @@ TEST(CookingBoardWiringTest, TheCookingPageOpensByRowNameWithItsCells) {
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
   for (const char* name : {"CuisineMainDialog", "CuisineMaxShowDialog", "CuisineSettlementDialog", "CuisineResultDialog",
-                           "StadiumDialog", "CountdownDialog"}) {
+                           "StadiumDialog", "CountdownDialog", "StadiumPopupsDialog", "StadiumRecordsDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://Activity1021_XiaoDangJiaStadium/Unit_ItemFoodResult"));
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://Activity1021_XiaoDangJiaStadium/Unit_StadiumSeat"));
+  EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://Activity1021_XiaoDangJiaStadium/Unit_StadiumPlayer"));
+  EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://Activity1021_XiaoDangJiaStadium/Unit_StadiumRecord"));
   auto task = ui::UIHelper::OpenDialog<activity::CuisineMainDialog>("CuisineMainDialog", std::any(activity::ActParam(21)));
   ASSERT_TRUE(bed.StepUntil([&] { return task.IsCompleted(); }));
   std::shared_ptr<activity::CuisineMainDialog> page = task.Result();

@@ -5,6 +5,7 @@
 #include "activity/board/cooking/CuisineMainDialog.h"
 #include "activity/board/cooking/CuisineResultDialogs.h"
 #include "activity/board/cooking/StadiumDialog.h"
+#include "activity/board/cooking/StadiumRecordDialogs.h"
 #include "ui/UIDialogManager.h"
 
 namespace activity {
@@ -13,7 +14,8 @@ std::vector<ui::DialogType> CookingBoardTypes() {
   return {ui::MakeDialogType<CuisineMainDialog>("CuisineMainDialog"), ui::MakeDialogType<CuisineMaxShowDialog>("CuisineMaxShowDialog"),
           ui::MakeDialogType<CuisineSettlementDialog>("CuisineSettlementDialog"),
           ui::MakeDialogType<CuisineResultDialog>("CuisineResultDialog"), ui::MakeDialogType<StadiumDialog>("StadiumDialog"),
-          ui::MakeDialogType<CountdownDialog>("CountdownDialog")};
+          ui::MakeDialogType<CountdownDialog>("CountdownDialog"), ui::MakeDialogType<StadiumPopupsDialog>("StadiumPopupsDialog"),
+          ui::MakeDialogType<StadiumRecordsDialog>("StadiumRecordsDialog")};
 }
 
 void RegisterCookingBoardComponents() {
@@ -22,6 +24,8 @@ void RegisterCookingBoardComponents() {
   CuisineMainDishItem::Register(pkg + "Unit_ItemFood");
   CuisineResultItem::Register(pkg + "Unit_ItemFoodResult");
   StadiumItem::Register(pkg + "Unit_StadiumSeat");
+  StadiumPlayerItem::Register(pkg + "Unit_StadiumPlayer");
+  RecordItem::Register(pkg + "Unit_StadiumRecord");
 }
 
 }  // namespace activity
