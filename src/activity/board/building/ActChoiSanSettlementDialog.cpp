@@ -3,6 +3,7 @@
 #include "activity/board/building/ChoiSanDauData.h"
 #include "activity/board/building/ChoiSanDauViewParts.h"
 #include "core/LocalStorage.h"
+#include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"

@@ -15,6 +15,7 @@
 #include "activity/board/cooking/CuisineMatchData.h"
 #include "activity/board/cooking/CuisineResultDialogs.h"
 #include "activity/board/cooking/StadiumDialog.h"
+#include "activity/board/cooking/CuisineMainDialog.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityDishTable.h"
 #include "config/ParameterTable.h"

@@ -16,6 +16,7 @@
 #include "activity/board/cooking/CuisineMatchData.h"
 #include "activity/board/cooking/CuisineResultDialogs.h"
 #include "activity/board/cooking/StadiumDialog.h"
+#include "activity/board/cooking/CuisineMainDialog.h"
 #include "activity/board/cooking/StadiumRecordDialogs.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityDishTable.h"
