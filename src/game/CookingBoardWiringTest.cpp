@@ -6,10 +6,12 @@
 
 #include "activity/ActParam.h"
 #include "activity/board/cooking/CuisineMainDialog.h"
+#include "activity/board/cooking/StadiumRecordDialogs.h"
 #include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/UIPackage.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "ui/UIHelper.h"
 
@@ -40,6 +42,28 @@ TEST(CookingBoardWiringTest, TheCookingPageOpensByRowNameWithItsCells) {
   EXPECT_NE(page->_sideDishList, nullptr);
   EXPECT_NE(page->CreateSideDishItem(), nullptr);
   ui::UIHelper::CloseDialog("CuisineMainDialog", true);
+}
+
+// Through the real start-up: the ranking popup opens by its row name from its two packages, with
+// its lists bound and a ranking row made as its class (its head from the head package).
+TEST(CookingBoardWiringTest, TheRankingPopupOpensByRowNameWithItsRows) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  auto task = ui::UIHelper::OpenDialog<activity::StadiumPopupsDialog>("StadiumPopupsDialog", std::any(activity::ActParam(21)));
+  ASSERT_TRUE(bed.StepUntil([&] { return task.IsCompleted(); }));
+  std::shared_ptr<activity::StadiumPopupsDialog> popup = task.Result();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(popup->_list, nullptr);
+  ASSERT_NE(popup->_recordList, nullptr);
+  EXPECT_EQ(popup->_list->NumItems(), 0) << "no bouts held";
+  auto row = platform::UIPackage::CreateObjectFromURL(popup->_list->DefaultItem());
+  auto* item = dynamic_cast<activity::StadiumPlayerItem*>(row.get());
+  ASSERT_NE(item, nullptr);
+  EXPECT_NE(item->_player, nullptr);
+  EXPECT_NE(item->_item, nullptr);
+  ui::UIHelper::CloseDialog("StadiumPopupsDialog", true);
 }
 
 }  // namespace

@@ -83,6 +83,7 @@
 #include "game/CookingBoardWiring.h"
 #include "game/ChickenShopWiring.h"
 #include "game/DialogRegistry.h"
+#include "game/MillionaireDialogsWiring.h"
 #include "game/GameEntry.h"
 #include "game/GmBattleWiring.h"
 #include "game/GmServices.h"
@@ -315,6 +316,7 @@ void GameStartup::Install() {
   ChampScreensWiring::Install();  // the championship betting screens and the chat's bet-amount opener
   BoardStatesWiring::Install();  // the cooking, contest, golden-carrot, dice and dig nodes, their dots and the dig's rewards
   CookingBoardWiring::Install();  // the cooking board's page and result dialogs
+  MillionaireDialogsWiring::Install();  // the dice board's choice, roll, event, cell and quality-rise dialogs
   ChickenFarmWiring::Install();  // the chicken farm's entry dot and check, cleared by each profile push
   ChickenShopWiring::Install();  // the chicken shop, overview, breeding animation and pop-up by row name
   detail_GameStartup::RowCache().clear();

@@ -86,6 +86,7 @@
 #include "ui/UITemplate.h"
 #include "unlock/UnlockServices.h"
 #include "activity/ActivityServices.h"
+#include "activity/board/dice/MillionaireDialogs.h"
 #include "widget/SysFuncButton.h"
 #include "commerce/GachaScreens.h"
 #include "commerce/MonthCardData.h"
@@ -915,6 +916,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("activity::ActivityServices", s, tab.digOnAutoDig);
     SLOT("activity::ActivityServices", s, hub.deadlinePassed);
   }
+  // ---- the dice board's dialogs: the cell previews of the board's cell widget ----
+  HOOK("activity::MillionaireDialogHooks::previewGrid", activity::MillionaireDialogHooks::previewGrid);
   // ---- the other player's profile: medal, housekeeper and visit of later features ----
   HOOK("social::PlayerInfoPanel::seasonLivenessIcon", social::PlayerInfoPanel::seasonLivenessIcon);
   HOOK("social::PlayerInfoPanel::assignHousekeeper", social::PlayerInfoPanel::assignHousekeeper);
