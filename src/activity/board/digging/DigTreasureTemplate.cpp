@@ -131,7 +131,16 @@ void DigTreasureTemplate::InitComponent() {
 void DigTreasureTemplate::OnOpen() {
   UIDialog::OnOpen();
   _life = std::make_unique<platform::CancellationTokenSource>();
+  _justOpened = true;
   if (!InitAutoDigVal()) Show();
+}
+
+void DigTreasureTemplate::OnShow() {
+  UIDialog::OnShow();
+  if (std::exchange(_justOpened, false)) return;  // OnOpen has just filled the page
+  DigTreasureData* data = Data();
+  _treasureInfos = data ? &data->TreasureInfos : nullptr;
+  if (Floor()) Show();
 }
 
 void DigTreasureTemplate::OnClose() {
@@ -277,6 +286,8 @@ void DigTreasureTemplate::RefreshBtnGet() {
 
 void DigTreasureTemplate::OnUpdate() {
   UIDialog::OnUpdate();
+  // Hidden, the page rebuilds from the node's state when shown again.
+  if (state != ui::State::Visible) return;
   DigTreasureData* data = Data();
   if (!data || !data->IsDirty()) return;
   _treasureInfos = &data->TreasureInfos;

@@ -71,6 +71,8 @@ class DigTreasureTemplate : public ui::UIDialog {
   platform::Task<bool> WaitReady() override;
   void InitComponent() override;
   void OnOpen() override;
+  // Shown again (after being hidden): rebuilt from the node's state.
+  void OnShow() override;
   void OnClose() override;
   void OnUpdate() override;
 
@@ -152,6 +154,7 @@ class DigTreasureTemplate : public ui::UIDialog {
   platform::CompletionSource<std::vector<pbproto::ItemShowInfo>> _stepWait;
   // Lives from the page's opening to its closing: the waits of its steps end with it.
   std::unique_ptr<platform::CancellationTokenSource> _life;
+  bool _justOpened = false;
   // Hides the dig effect once it has played.
   std::shared_ptr<platform::GTweener> _digHide;
 };

@@ -67,6 +67,15 @@ TEST_F(DigTreasureTemplateTest, TheFloorsSizePicksTheLayoutPageAndTheCellCount) 
     EXPECT_EQ(DigTreasureBed::Cell(*page, 0)->_state->SelectedIndex(), 3) << "the dug cell shows its find";
     EXPECT_EQ(DigTreasureBed::Cell(*page, 1)->_state->SelectedIndex(), 0);
   }
+  // Hidden, the page lets pushes pass; shown again, it rebuilds from the node.
+  page->Hide();
+  ASSERT_TRUE(d_.Board(2, 101, {{3, 202}}, 7));
+  d_.bed.Loop().StepFrames(2);
+  EXPECT_EQ(page->_list->NumItems(), 9);
+  page->ui::UIDialog::Show();
+  EXPECT_EQ(page->_list->NumItems(), 16);
+  EXPECT_EQ(page->_content->Text(), "Turn 8");
+  EXPECT_EQ(DigTreasureBed::Cell(*page, 3)->_id, 202);
   // A floor the season does not have: no cells, and taps do nothing.
   ASSERT_TRUE(d_.Board(9, 101, {}));
   d_.bed.Loop().StepFrames(1);
