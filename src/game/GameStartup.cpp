@@ -81,6 +81,7 @@
 #include "game/Day7EventsWiring.h"
 #include "game/ChickenFarmWiring.h"
 #include "game/CookingBoardWiring.h"
+#include "game/DigTreasureWiring.h"
 #include "game/ChickenShopWiring.h"
 #include "game/DialogRegistry.h"
 #include "game/MillionaireDialogsWiring.h"
@@ -317,6 +318,7 @@ void GameStartup::Install() {
   BoardStatesWiring::Install();  // the cooking, contest, golden-carrot, dice and dig nodes, their dots and the dig's rewards
   CookingBoardWiring::Install();  // the cooking board's page and result dialogs
   MillionaireDialogsWiring::Install();  // the dice board's choice, roll, event, cell and quality-rise dialogs
+  DigTreasureWiring::Install();  // the treasure-digging page, its grand-treasure choice and reward list
   ChickenFarmWiring::Install();  // the chicken farm's entry dot and check, cleared by each profile push
   ChickenShopWiring::Install();  // the chicken shop, overview, breeding animation and pop-up by row name
   detail_GameStartup::RowCache().clear();

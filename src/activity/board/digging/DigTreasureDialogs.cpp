@@ -1,0 +1,266 @@
+#include "activity/board/digging/DigTreasureDialogs.h"
+
+#include <algorithm>
+
+#include "activity/ActivityTemplateData.h"
+#include "activity/ActivityTemplateHelper.h"
+#include "activity/EntryRuleParts.h"
+#include "activity/board/digging/DigTreasureData.h"
+#include "config/ActivitySeason.h"
+#include "config/ActivitySeasonTable.h"
+#include "config/ActivityTreasureItemTable.h"
+#include "config/ActivityTreasureTable.h"
+#include "core/CompositeFormat.h"
+#include "core/GameAgent.h"
+#include "item/ItemHelper.h"
+#include "item/ItemWrapInfo.h"
+#include "item/UnitItem.h"
+#include "platform/engine/Debug.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/ControllerPage.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/UIObjectFactory.h"
+#include "player/UITextHelper.h"
+
+namespace activity {
+
+namespace detail_DigTreasureDialogs {
+
+DigTreasureData* DigNode() {
+  core::GameAgent* agent = core::GameAgent::Default();
+  return agent ? &agent->Get<DigTreasureData>() : nullptr;
+}
+
+const config::ActivitySeason* DigSeason() { return ActivityTemplateHelper::GetSeasonConfig(ActivityTemplateData::ActivitySeasonId); }
+
+const config::ActivityTreasure* DigFloorRow() {
+  const config::ActivitySeason* season = DigSeason();
+  const config::ActivityTreasureTable* floors = season ? season->ActivityTreasureTable() : nullptr;
+  const DigTreasureData* data = DigNode();
+  return floors && data ? floors->Get(data->TreasureFloor) : nullptr;
+}
+
+// The Num of the entry of `list` with the id; 0 without one.
+std::int32_t DigCountOf(const std::vector<pbproto::TreasureSelectEnd>& list, std::int32_t id) {
+  auto it = std::ranges::find_if(list, [&](const pbproto::TreasureSelectEnd& e) { return e.ID == id; });
+  return it == list.end() ? 0 : it->Num;
+}
+
+// The award of a find in an item cell whose tap shows the item's tip.
+void ShowDigAward(item::UnitItem* cell, const config::ActivityTreasureItem& row) {
+  if (!cell || row.Award.size() < 2) return;
+  cell->SetInfo(item::ItemWrapInfo(row.Award[0], row.Award[1]));
+  cell->SetClickDefault(true);
+}
+
+// What a choice line offers: whether the floor allows the treasure and how many are left of it.
+struct DigChoiceState {
+  bool available = false;
+  std::int32_t left = 0;
+};
+
+DigChoiceState DigChoiceOf(const config::ActivityTreasureItem& row) {
+  const DigTreasureData* data = DigNode();
+  DigChoiceState s;
+  s.left = row.Num - (data ? DigCountOf(data->HadTreasureInfos, row.ID) : 0);
+  s.available = row.NeedIndex < 1 || (data && data->TreasureFloor >= row.NeedIndex);
+  return s;
+}
+
+}  // namespace detail_DigTreasureDialogs
+
+namespace dig_dlg = detail_DigTreasureDialogs;
+
+// ---- DigTreasureChooseItem ----
+
+void DigTreasureChooseItem::Register(const std::string& url) {
+  platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<DigTreasureChooseItem>(); });
+}
+
+void DigTreasureChooseItem::ConstructFromResource() {
+  ui::UIControlBinding::BindFields(this, this);
+  if (_click) _click->OnClick().Add([this](platform::EventContext&) { ClickSelect(); });
+}
+
+void DigTreasureChooseItem::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_state", _state);
+  f.Control("_item", _item, "UnitItem");
+  f.Control("_selectBtn", _selectBtn, "GButton");
+  f.Control("_content", _content, "GTextField");
+  f.Control("_click", _click);
+}
+
+void DigTreasureChooseItem::Assign(const config::ActivityTreasureItem* data) {
+  _data = data;
+  if (!data) return;
+  dig_dlg::ShowDigAward(_item, *data);
+  const dig_dlg::DigChoiceState s = dig_dlg::DigChoiceOf(*data);
+  platform::uitk::SelectPage(_state, !s.available ? 2 : (s.left < 1 ? 1 : 0));
+  if (_content) {
+    _content->SetText(s.available ? player::UITextHelper::GetStr("TemplateNum", s.left)
+                                  : player::UITextHelper::GetStr("TemplateLock", data->NeedIndex));
+  }
+}
+
+void DigTreasureChooseItem::ClickSelect() {
+  if (!_data) return;
+  if (_selectBtn && _selectBtn->Selected()) {
+    core::GameAgent* agent = core::GameAgent::Default();
+    if (agent && !_data->Award.empty()) item::ItemHelper::ClickItemTip(*agent, _data->Award[0]);
+    return;
+  }
+  // A treasure the floor does not offer yet, or one won as often as its stock allows, is not
+  // asked for: the request would only be refused.
+  const dig_dlg::DigChoiceState s = dig_dlg::DigChoiceOf(*_data);
+  if (!s.available || s.left < 1) {
+    platform::Debug::Log("[DigTreasure] pick " + std::to_string(_data->ID) + " not sent: " + (s.available ? "none left" : "locked"));
+    return;
+  }
+  IsSelected(true);
+  ActivityTemplateHelper::DigTreasureSelectId(_data->ID);
+}
+
+void DigTreasureChooseItem::IsSelected(bool selected) {
+  if (_selectBtn) _selectBtn->SetSelected(selected);
+}
+
+// ---- DigTreasureChooseTemplate ----
+
+void DigTreasureChooseTemplate::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_widget", _widget, "GComponent");
+  f.Control("_backBtn", _backBtn, "GButton");
+  f.Control("_okBtn", _okBtn, "GButton");
+  f.Control("_cancelBtn", _cancelBtn, "GButton");
+  f.Control("_list", _list, "GList");
+  UIDialog::DescribeFields(f);
+}
+
+platform::Task<bool> DigTreasureChooseTemplate::WaitReady() {
+  co_await detail_entries::LoadSeasonNests(ActivityTemplateData::ActivitySeasonId);
+  co_return true;
+}
+
+void DigTreasureChooseTemplate::InitComponent() {
+  UIDialog::InitComponent();
+  for (platform::GButton* b : {_backBtn, _okBtn, _cancelBtn}) {
+    if (b) b->OnClick().Add([this](platform::EventContext&) { Close(); });
+  }
+  if (_list) _list->SetItemRenderer([this](int i, platform::GObject* line) { RenderItem(i, line); });
+}
+
+std::int32_t DigTreasureChooseTemplate::FindSelectIndex() const {
+  const DigTreasureData* data = dig_dlg::DigNode();
+  if (!data) return -1;
+  for (std::size_t i = 0; i < _dataList.size(); ++i) {
+    if (_dataList[i]->ID == data->SelectId) return static_cast<std::int32_t>(i);
+  }
+  return -1;
+}
+
+void DigTreasureChooseTemplate::OnOpen() {
+  UIDialog::OnOpen();
+  _dataList.clear();
+  const config::ActivitySeason* season = dig_dlg::DigSeason();
+  const config::ActivityTreasure* floor = dig_dlg::DigFloorRow();
+  const config::ActivityTreasureItemTable* items = season ? season->ActivityTreasureItemTable() : nullptr;
+  if (floor && items) {
+    for (std::int32_t i = 0; i < items->Count(); ++i) {
+      const config::ActivityTreasureItem& row = items->GetRecordAt(i);
+      if (std::ranges::find(floor->RareID, row.ID) != floor->RareID.end()) _dataList.push_back(&row);
+    }
+  }
+  _selectIndex = FindSelectIndex();
+  RefreshList();
+}
+
+void DigTreasureChooseTemplate::OnUpdate() {
+  UIDialog::OnUpdate();
+  const DigTreasureData* data = dig_dlg::DigNode();
+  if (!data || !data->IsDirty()) return;
+  _selectIndex = FindSelectIndex();
+  RefreshList();
+}
+
+void DigTreasureChooseTemplate::RefreshList() {
+  if (!_list) return;
+  _list->SetNumItems(static_cast<int>(_dataList.size()));
+  _list->RefreshVirtualList();
+}
+
+void DigTreasureChooseTemplate::RenderItem(int index, platform::GObject* line) {
+  auto* item = dynamic_cast<DigTreasureChooseItem*>(line);
+  if (!item || index < 0 || static_cast<std::size_t>(index) >= _dataList.size()) return;
+  item->Assign(_dataList[static_cast<std::size_t>(index)]);
+  item->IsSelected(index == _selectIndex);
+}
+
+// ---- DigTreasureRewardItem ----
+
+void DigTreasureRewardItem::Register(const std::string& url) {
+  platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<DigTreasureRewardItem>(); });
+}
+
+void DigTreasureRewardItem::ConstructFromResource() { ui::UIControlBinding::BindFields(this, this); }
+
+void DigTreasureRewardItem::DescribeFields(ui::BindFieldList& f) {
+  f.Controller("_state", _state);
+  f.Controller("_num", _num);
+  f.Controller("_isEmpty", _isEmpty);
+  f.Control("_item", _item, "UnitItem");
+  f.Control("_content", _content, "GTextField");
+}
+
+void DigTreasureRewardItem::Assign(std::int32_t id) {
+  _data = nullptr;
+  if (id <= 0) {
+    platform::uitk::SelectPage(_isEmpty, 1);
+    return;
+  }
+  platform::uitk::SelectPage(_isEmpty, 0);
+  const config::ActivitySeason* season = dig_dlg::DigSeason();
+  const config::ActivityTreasureItemTable* items = season ? season->ActivityTreasureItemTable() : nullptr;
+  _data = items ? items->Get(id) : nullptr;
+  if (!_data) {
+    platform::Debug::LogWarning("[DigTreasure] no ActivityTreasureItem row " + std::to_string(id));
+    return;
+  }
+  dig_dlg::ShowDigAward(_item, *_data);
+  const DigTreasureData* data = dig_dlg::DigNode();
+  const std::int32_t total = data && _data->ID == data->SelectId ? 1 : _data->Num;
+  const std::int32_t left = total - (data ? dig_dlg::DigCountOf(data->OpenInfo, _data->ID) : 0);
+  platform::uitk::SelectPage(_num, left < 1 ? 1 : 0);
+  if (_content) _content->SetText(core::CompositeFormat::Format("{0}/{1}", left, total));
+}
+
+void DigTreasureRewardItem::IsTreasure(bool isTrue) { platform::uitk::SelectPage(_state, isTrue ? 1 : 0); }
+
+// ---- DigTreasureRewardDialog ----
+
+void DigTreasureRewardDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_list", _list, "GList");
+  UIDialog::DescribeFields(f);
+}
+
+void DigTreasureRewardDialog::InitComponent() {
+  UIDialog::InitComponent();
+  if (_list) _list->SetItemRenderer([this](int i, platform::GObject* line) { RenderItem(i, line); });
+}
+
+void DigTreasureRewardDialog::OnOpen() {
+  UIDialog::OnOpen();
+  const DigTreasureData* data = dig_dlg::DigNode();
+  _ids.clear();
+  _ids.push_back(data ? data->SelectId : 0);
+  if (const config::ActivityTreasure* floor = dig_dlg::DigFloorRow()) _ids.insert(_ids.end(), floor->Drop.begin(), floor->Drop.end());
+  if (_list) _list->SetNumItems(static_cast<int>(_ids.size()));
+}
+
+void DigTreasureRewardDialog::RenderItem(int index, platform::GObject* line) {
+  auto* item = dynamic_cast<DigTreasureRewardItem*>(line);
+  if (!item || index < 0 || static_cast<std::size_t>(index) >= _ids.size()) return;
+  item->Assign(_ids[static_cast<std::size_t>(index)]);
+  item->IsTreasure(index == 0);
+}
+
+}  // namespace activity
