@@ -80,6 +80,7 @@
 #include "game/Day7EventsWiring.h"
 #include "game/ChickenFarmWiring.h"
 #include "game/CookingBoardWiring.h"
+#include "game/GoldenCarrotTrackingWiring.h"
 #include "game/ChickenShopWiring.h"
 #include "game/DialogRegistry.h"
 #include "game/GameEntry.h"
@@ -313,6 +314,7 @@ void GameStartup::Install() {
   ChampScreensWiring::Install();  // the championship betting screens and the chat's bet-amount opener
   BoardStatesWiring::Install();  // the cooking, contest, golden-carrot, dice and dig nodes, their dots and the dig's rewards
   CookingBoardWiring::Install();  // the cooking board's page and result dialogs
+  GoldenCarrotTrackingWiring::Install();  // the golden-carrot search's board and reward preview
   ChickenFarmWiring::Install();  // the chicken farm's entry dot and check, cleared by each profile push
   ChickenShopWiring::Install();  // the chicken shop, overview, breeding animation and pop-up by row name
   detail_GameStartup::RowCache().clear();
