@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <random>
+#include <stdexcept>
 
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/EntryRuleParts.h"
@@ -422,6 +423,10 @@ platform::Task<int> GoldenCarrotTrackingDialog::OpenItem(std::int32_t cell, plat
   } catch (const platform::OperationCanceledError&) {
     core::Log::Info("[Golden Carrot] OpenItem for index " + std::to_string(cell) + " was cancelled.");
     source.TrySetCanceled();
+    answer = -1;
+  } catch (const std::exception& e) {
+    // A faulted wait must not leave the board locked.
+    core::Log::Error("[Golden Carrot] OpenItem for index " + std::to_string(cell) + " failed: " + e.what());
     answer = -1;
   }
   if (GoldenCarrotTrackingData* left = GoldenCarrotTrackingHelper::Data()) left->DigResponseCompletionSources.erase(cell);

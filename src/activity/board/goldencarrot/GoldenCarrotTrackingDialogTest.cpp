@@ -11,6 +11,7 @@
 #include <chrono>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -365,6 +366,21 @@ TEST_F(GoldenCarrotTrackingDialogTest, HidingCancelsTheOpeningAndTheRewardDialog
   ASSERT_TRUE(Tap(*page, 1));
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Sent(pbproto::GoldenCarrotReqType::GoldenCarrotReqOpen).size() == 2; }));
   EXPECT_TRUE(page->_mutex);
+}
+
+// An awaited cell whose wait fails (not cancelled) frees the board too, and is logged.
+TEST_F(GoldenCarrotTrackingDialogTest, AFailedWaitFreesTheBoard) {
+  core::LogCapture log;
+  Board(kSilent, 1, 0);
+  auto page = Open(kSilent);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(Tap(*page, 3));
+  ASSERT_EQ(Data().DigResponseCompletionSources.count(3), 1u);
+  Data().DigResponseCompletionSources.at(3).TrySetException(std::make_exception_ptr(std::runtime_error("lost")));
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !page->_mutex; }));
+  EXPECT_TRUE(log.Contains(platform::LogType::Error, "[Golden Carrot] OpenItem for index 3 failed: lost"));
+  EXPECT_TRUE(Data().DigResponseCompletionSources.empty());
+  EXPECT_EQ(page->_infos[3].State, GoldenCarrotGridType::Hide);
 }
 
 TEST_F(GoldenCarrotTrackingDialogTest, ACellTheCostCannotPayForIsRefusedAndTheSourceDialogOpens) {
