@@ -73,8 +73,6 @@ constexpr float kHidePos = -999.0f;
 
 }  // namespace detail_GoldenCarrotTrackingDialog
 
-namespace dgc = detail_GoldenCarrotTrackingDialog;
-
 // ---- GoldenCarrotGridInfo ----
 
 GoldenCarrotGridInfo::GoldenCarrotGridInfo(const std::optional<pbproto::GoldenCarrotInfo>& info, std::int32_t seasonId,
@@ -124,7 +122,7 @@ void GoldenCarrotGrid::PlayOpen() { PlayModel(_model, "attack", false); }
 
 int GoldenCarrotGrid::Assign(const GoldenCarrotGridInfo& info) {
   platform::uitk::SelectPage(_isGolden, 0);
-  const config::ActivityGoldenCarrot* row = dgc::CarrotRowOfSeason(info.SeasonId, info.Id);
+  const config::ActivityGoldenCarrot* row = detail_GoldenCarrotTrackingDialog::CarrotRowOfSeason(info.SeasonId, info.Id);
   switch (info.State) {
     case GoldenCarrotGridType::Hide:
       platform::uitk::SelectPage(_state, 0);
@@ -160,9 +158,11 @@ int GoldenCarrotGrid::Assign(const GoldenCarrotGridInfo& info) {
       platform::uitk::SelectPage(_isGolden, row->IsGold);
       if (!golden) return 0;
       if (_goldenModel && !_goldenModel->Animation() && !_goldenModel->CustomData().empty()) {
+        // The figure's model is named by the loader's data text and loaded the first time it plays.
         std::weak_ptr<platform::GObject> weak = weak_from_this();
         ui::UIHelper::LoadSpineModel(_goldenModel, _goldenModel->CustomData(), 1, [weak] {
-          if (auto self = std::dynamic_pointer_cast<GoldenCarrotGrid>(weak.lock()); self && self->_goldenModel && self->_goldenModel->Animation()) {
+          auto self = std::dynamic_pointer_cast<GoldenCarrotGrid>(weak.lock());
+          if (self && self->_goldenModel && self->_goldenModel->Animation()) {
             self->_goldenModel->Animation()->state().SetAnimation(0, "attack", false);
           }
         }).Forget();
@@ -394,7 +394,7 @@ platform::Task<int> GoldenCarrotTrackingDialog::OpenItem(std::int32_t cell, plat
     auto answered = [source] { return source.Status() != platform::TaskStatus::Pending; };
     co_await platform::WhenAll(platform::Delay(_openVfxDur, token), platform::WaitUntil(answered, token));
     const pbproto::GoldenCarrotInfo pushed = co_await source.GetTask();
-    const config::ActivityGoldenCarrot* row = dgc::CarrotRowOfSeason(seasonId, pushed.CarrotID);
+    const config::ActivityGoldenCarrot* row = detail_GoldenCarrotTrackingDialog::CarrotRowOfSeason(seasonId, pushed.CarrotID);
     const bool golden = row && row->IsGold == 1;
     platform::GLoader3D* vfx = golden ? _goldenCarrotVfx : _normalVfx;
     const float vfxDur = golden ? _goldenCarrotVfxDur : _normalVfxDur;
@@ -403,7 +403,7 @@ platform::Task<int> GoldenCarrotTrackingDialog::OpenItem(std::int32_t cell, plat
       at->PlayVfx(vfxDur, vfx, {});
     }
     co_await platform::Delay(vfxDur, token);
-    if (vfx) vfx->SetXY(dgc::kHidePos, dgc::kHidePos);
+    if (vfx) vfx->SetXY(detail_GoldenCarrotTrackingDialog::kHidePos, detail_GoldenCarrotTrackingDialog::kHidePos);
     int waitMs = 0;
     if (pushed.Index >= 0 && static_cast<std::size_t>(pushed.Index) < _infos.size()) {
       GoldenCarrotGridInfo shown(pushed, seasonId, GoldenCarrotGridType::Anim);
@@ -433,7 +433,7 @@ platform::Task<int> GoldenCarrotTrackingDialog::OpenItem(std::int32_t cell, plat
   _mutex = false;
   if (answer == 1) {
     const GoldenCarrotTrackingData* node = GoldenCarrotTrackingHelper::Data();
-    if (node && node->curFloor != 9 && dgc::StillShown(weak)) FindGoldenCarrotOper(false);
+    if (node && node->curFloor != 9 && detail_GoldenCarrotTrackingDialog::StillShown(weak)) FindGoldenCarrotOper(false);
   }
   co_return answer;
 }
@@ -455,17 +455,17 @@ std::vector<std::pair<pbproto::ItemShowInfo, std::int32_t>> GoldenCarrotTracking
   if (!data) return rewards;
   if (data->ExtraGainInfo) rewards.emplace_back(*data->ExtraGainInfo, 2);
   for (std::int32_t i = 1; i <= 9; ++i) {
-    const config::ActivityGoldenCarrot* row = dgc::CarrotRow(_table, (data->curFloor - 1) * 9 + i);
+    const config::ActivityGoldenCarrot* row = detail_GoldenCarrotTrackingDialog::CarrotRow(_table, (data->curFloor - 1) * 9 + i);
     if (!row || row->IsGold != 1) continue;
-    for (const pbproto::ItemShowInfo& reward : dgc::AwardPairs(*row)) rewards.emplace_back(reward, 1);
+    for (const pbproto::ItemShowInfo& reward : detail_GoldenCarrotTrackingDialog::AwardPairs(*row)) rewards.emplace_back(reward, 1);
   }
   for (const auto& [index, info] : data->RestInfos) {
-    const config::ActivityGoldenCarrot* row = dgc::CarrotRow(_table, info.CarrotID);
+    const config::ActivityGoldenCarrot* row = detail_GoldenCarrotTrackingDialog::CarrotRow(_table, info.CarrotID);
     if (!row) {
       core::Log::Error("[Golden Carrot] no row " + std::to_string(info.CarrotID) + " for cell " + std::to_string(index));
       continue;
     }
-    for (const pbproto::ItemShowInfo& reward : dgc::AwardPairs(*row)) rewards.emplace_back(reward, 0);
+    for (const pbproto::ItemShowInfo& reward : detail_GoldenCarrotTrackingDialog::AwardPairs(*row)) rewards.emplace_back(reward, 0);
   }
   return rewards;
 }
@@ -497,7 +497,7 @@ platform::Task<> GoldenCarrotTrackingDialog::DelayToOpenGetRewardDialog(std::vec
     core::Log::Info("[Golden Carrot] Waiting for ExtraGain was cancelled.");
     co_return;
   }
-  if (!dgc::StillShown(weak)) co_return;
+  if (!detail_GoldenCarrotTrackingDialog::StillShown(weak)) co_return;
   co_await GoldenCarrotTrackingViewHelper::OpenGetRewardDialog(std::move(rewards), [seasonId] {
     GoldenCarrotTrackingHelper::SendNextFloor(seasonId);
   });
@@ -540,7 +540,7 @@ platform::Task<> GoldenCarrotTrackingDialog::AutoOper(platform::CancellationToke
       break;
     }
   }
-  if (dgc::StillShown(keep) && _autoBtn) _autoBtn->Reset();
+  if (detail_GoldenCarrotTrackingDialog::StillShown(keep) && _autoBtn) _autoBtn->Reset();
   _auto = false;
 }
 
