@@ -82,6 +82,7 @@
 #include "game/ChickenFarmWiring.h"
 #include "game/CookingBoardWiring.h"
 #include "game/DigTreasureWiring.h"
+#include "game/GoldenCarrotTrackingWiring.h"
 #include "game/ChickenShopWiring.h"
 #include "game/DialogRegistry.h"
 #include "game/MillionaireDialogsWiring.h"
@@ -319,6 +320,7 @@ void GameStartup::Install() {
   CookingBoardWiring::Install();  // the cooking board's page and result dialogs
   MillionaireDialogsWiring::Install();  // the dice board's choice, roll, event, cell and quality-rise dialogs
   DigTreasureWiring::Install();  // the treasure-digging page, its grand-treasure choice and reward list
+  GoldenCarrotTrackingWiring::Install();  // the golden-carrot search's board and reward preview
   ChickenFarmWiring::Install();  // the chicken farm's entry dot and check, cleared by each profile push
   ChickenShopWiring::Install();  // the chicken shop, overview, breeding animation and pop-up by row name
   detail_GameStartup::RowCache().clear();
