@@ -43,7 +43,7 @@ TEST(GlacierWiringTest, TheStartUpMakesTheGlacierNodeAndFillsItsReaders) {
   EXPECT_TRUE(modes.glacierSelectCell && modes.glacierStartBattle && modes.glacierBattleInfo && modes.glacierSeason);
   EXPECT_TRUE(pbproto::GlacierEventLookupInstalled());
   // The glacier screens' rows have their classes.
-  for (const char* row : {"GlacierConfirmDialog", "GlacierAwardDialog", "GlacierChallengeDialog", "GlacierBuffDialog",
+  for (const char* row : {"GlacierDialog", "GlacierConfirmDialog", "GlacierAwardDialog", "GlacierChallengeDialog", "GlacierBuffDialog",
                           "GlacierRandomDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(row)) << row;
   }

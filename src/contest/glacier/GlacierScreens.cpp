@@ -1,5 +1,6 @@
 #include "contest/glacier/GlacierScreens.h"
 
+#include "contest/glacier/GlacierDialog.h"
 #include "contest/glacier/GlacierEventDialogs.h"
 #include "modes/chapter/MonsterItem.h"
 
@@ -11,10 +12,15 @@ void RegisterGlacierScreens() {
   GlacierBuffItem::Register("ui://Glacier/Unit_BuffItem");
   GlacierRandomItem::Register("ui://Glacier/Unit_RandomItem");
   modes::Tagskillaim::Register("ui://Glacier/Unit_Tag");
+  GlacierCellItem::Register();
+  GlacierRole::Register("ui://Glacier/Role");
+  GlacierGiftLabel::Register("ui://Glacier/GiftLabel");
+  GlacierCellsPanel::Register("ui://Glacier/CellsPanel");
 }
 
 std::vector<ui::DialogType> GlacierDialogTypes() {
-  return {ui::MakeDialogType<GlacierConfirmDialog>(GlacierConfirmDialog::DialogName),
+  return {ui::MakeDialogType<GlacierDialog>(GlacierDialog::DialogName),
+          ui::MakeDialogType<GlacierConfirmDialog>(GlacierConfirmDialog::DialogName),
           ui::MakeDialogType<GlacierAwardDialog>(GlacierAwardDialog::DialogName),
           ui::MakeDialogType<GlacierChallengeDialog>(GlacierChallengeDialog::DialogName),
           ui::MakeDialogType<GlacierBuffDialog>(GlacierBuffDialog::DialogName),
