@@ -44,7 +44,7 @@ TEST(GlacierWiringTest, TheStartUpMakesTheGlacierNodeAndFillsItsReaders) {
   EXPECT_TRUE(pbproto::GlacierEventLookupInstalled());
   // The glacier screens' rows have their classes.
   for (const char* row : {"GlacierDialog", "GlacierConfirmDialog", "GlacierAwardDialog", "GlacierChallengeDialog", "GlacierBuffDialog",
-                          "GlacierRandomDialog"}) {
+                          "GlacierRandomDialog", "GlacierInfoDialog", "GlacierMopUpDialog", "GlacierVIPBuyDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(row)) << row;
   }
 }
@@ -89,3 +89,4 @@ TEST(GlacierWiringTest, TheBattleSettingAndTheEntryReadThePushedExpedition) {
 
 }  // namespace
 }  // namespace game
+

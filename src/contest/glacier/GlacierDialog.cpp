@@ -10,6 +10,7 @@
 #include "contest/glacier/GlacierCellHelper.h"
 #include "contest/glacier/GlacierEventHandler.h"
 #include "contest/glacier/GlacierHelper.h"
+#include "contest/glacier/GlacierInfoScreens.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
@@ -53,9 +54,9 @@ void GlacierBoardShow(platform::GObject* object, bool visible) {
   if (object) object->SetVisible(visible);
 }
 
-template <class Dialog = ui::UIDialog>
-void GlacierBoardOpen(const char* name) {
-  ui::UIHelper::OpenDialog<Dialog>(name).Forget();
+template <class Dialog>
+void GlacierBoardOpen() {
+  ui::UIHelper::OpenDialog<Dialog>(Dialog::DialogName).Forget();
 }
 
 bool GlacierBoardOnTop() {
@@ -142,7 +143,7 @@ void GlacierGiftLabel::ConstructFromResource() {
     _txtTime = std::make_shared<widget::TimeFieldCountDown>(field);
     _txtTime->SetFormat(config::ClientParameterTable::FormatTimeHourMinuteSecond, "");
   }
-  detail_GlacierDialog::GlacierBoardTap(this, [] { detail_GlacierDialog::GlacierBoardOpen("PopGiftDialog"); });
+  detail_GlacierDialog::GlacierBoardTap(this, [] { hero::OpenDialogByName("PopGiftDialog").Forget(); });
   Refresh();
 }
 
@@ -339,8 +340,8 @@ void GlacierDialog::InitComponent() {
   using detail_GlacierDialog::GlacierBoardOpen;
   using detail_GlacierDialog::GlacierBoardTap;
   GlacierBoardTap(_btnBack, [this] { Close(); });
-  GlacierBoardTap(_btnInfo, [] { GlacierBoardOpen("GlacierInfoDialog"); });
-  GlacierBoardTap(_btnMopUp, [] { GlacierBoardOpen("GlacierMopUpDialog"); });
+  GlacierBoardTap(_btnInfo, [] { GlacierBoardOpen<GlacierInfoDialog>(); });
+  GlacierBoardTap(_btnMopUp, [] { GlacierBoardOpen<GlacierMopUpDialog>(); });
   GlacierBoardTap(_btnShop, [] {
     if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
       item::SystemJumpHelper::Jump(*agent, detail_GlacierDialog::kGlacierShopJump).Forget();
@@ -351,7 +352,7 @@ void GlacierDialog::InitComponent() {
   if (_btnCard) {
     if (platform::EventListener* click = _btnCard->onClick()) {
       click->Clear();
-      click->Add([](platform::EventContext&) { GlacierBoardOpen("GlacierVIPBuyDialog"); });
+      click->Add([](platform::EventContext&) { GlacierBoardOpen<GlacierVIPBuyDialog>(); });
     }
   }
   if (_txtTime) {
@@ -374,7 +375,7 @@ void GlacierDialog::CheckMopUpState() {
   const bool mopUp = GlacierHelper::IsMopUpState();
   const bool left = GlacierHelper::HasMopUpNum();
   platform::uitk::SelectPage(_mopup, !mopUp ? 0 : (left ? 1 : 2));
-  if (mopUp && left) detail_GlacierDialog::GlacierBoardOpen("GlacierMopUpDialog");
+  if (mopUp && left) detail_GlacierDialog::GlacierBoardOpen<GlacierMopUpDialog>();
 }
 
 void GlacierDialog::SetFormationButton() {

@@ -2,6 +2,7 @@
 
 #include "contest/glacier/GlacierDialog.h"
 #include "contest/glacier/GlacierEventDialogs.h"
+#include "contest/glacier/GlacierInfoScreens.h"
 #include "modes/chapter/MonsterItem.h"
 
 namespace contest {
@@ -16,6 +17,11 @@ void RegisterGlacierScreens() {
   GlacierRole::Register("ui://Glacier/Role");
   GlacierGiftLabel::Register("ui://Glacier/GiftLabel");
   GlacierCellsPanel::Register("ui://Glacier/CellsPanel");
+  GlacierHealthBar::Register("ui://Glacier/HealthBar");
+  GlacierInfoBuffPanel::Register("ui://Glacier/InfoBuffPanel");
+  GlacierInfoBuffItem::Register("ui://Glacier/Unit_InfoBuffItem");
+  GlacierInfoSkillPanel::Register("ui://Glacier/InfoSkillPanel");
+  GlacierInfoSkillItem::Register("ui://Glacier/Unit_InfoSkillItem");
 }
 
 std::vector<ui::DialogType> GlacierDialogTypes() {
@@ -24,7 +30,10 @@ std::vector<ui::DialogType> GlacierDialogTypes() {
           ui::MakeDialogType<GlacierAwardDialog>(GlacierAwardDialog::DialogName),
           ui::MakeDialogType<GlacierChallengeDialog>(GlacierChallengeDialog::DialogName),
           ui::MakeDialogType<GlacierBuffDialog>(GlacierBuffDialog::DialogName),
-          ui::MakeDialogType<GlacierRandomDialog>(GlacierRandomDialog::DialogName)};
+          ui::MakeDialogType<GlacierRandomDialog>(GlacierRandomDialog::DialogName),
+          ui::MakeDialogType<GlacierInfoDialog>(GlacierInfoDialog::DialogName),
+          ui::MakeDialogType<GlacierMopUpDialog>(GlacierMopUpDialog::DialogName),
+          ui::MakeDialogType<GlacierVIPBuyDialog>(GlacierVIPBuyDialog::DialogName)};
 }
 
 }  // namespace contest
