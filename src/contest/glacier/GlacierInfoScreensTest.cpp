@@ -111,6 +111,20 @@ TEST_F(GlacierInfoScreensTest, TheHealthBarTheBuffPanelAndTheSkillsOfTheSeatedHe
   ASSERT_TRUE(nova && strike);
   EXPECT_EQ(nova->_name->Text(), "Frost Nova x 3") << "two collected levels and its own";
   EXPECT_EQ(strike->_name->Text(), "Strike");
+
+  // The second hero selected, then the line-up shortened to one: the first hero is shown again.
+  GlacierInfoSkillPanel& panel = *info->_skillPanel;
+  SeatHeroes(hero::HeroTestBed::Hero("a", 101, 5, 1) + ", " + hero::HeroTestBed::Hero("b", 102, 5, 2));
+  bed_.Push("GlacierBattleNotify", R"({"skillBuildCount": 3, "health": 5000, "playerLevel": 1, "playerExp": 0})");
+  ASSERT_TRUE(bed_.StepUntil([&] { return panel.heroes.size() == 2; }));
+  panel.Select(1);
+  EXPECT_EQ(panel.selected, 1);
+  EXPECT_TRUE(panel.skills.empty()) << "hero 102 has no skill rows";
+  SeatHeroes(hero::HeroTestBed::Hero("a", 101, 5, 1));
+  bed_.Push("GlacierBattleNotify", R"({"skillBuildCount": 3, "health": 5000, "playerLevel": 1, "playerExp": 0})");
+  ASSERT_TRUE(bed_.StepUntil([&] { return panel.heroes.size() == 1; }));
+  EXPECT_EQ(panel.selected, 0);
+  EXPECT_EQ(panel.skills.size(), 2u);
 }
 
 TEST_F(GlacierInfoScreensTest, AClearedExpeditionWithSweepsOpensTheSweepWithTheCardsBonus) {
