@@ -27,6 +27,7 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "ui/UIHelper.h"
+#include "widget/UnitConsumeAsset.h"
 
 namespace contest {
 
@@ -337,8 +338,25 @@ void GlacierVIPBuyDialog::Refresh() {
   platform::GComponent* root = Content.get();
   auto* widget = root ? dynamic_cast<platform::GComponent*>(root->GetChild("widget")) : nullptr;
   if (!row || !widget) return;
-  if (!card) card = commerce::MonthCardItem::Fill(*widget, row->Param1, goods);
-  else card->Assign(row->Param1, goods);
+  if (card) {
+    card->Assign(row->Param1, goods);
+    return;
+  }
+  card = commerce::MonthCardItem::Fill(*widget, row->Param1, goods);
+  if (!card || !card->_buyBtn || !card->_buyBtn->Content()) return;
+  // Before the last season is cleared the card is shown but not sold.
+  std::weak_ptr<commerce::MonthCardItem> held = card;
+  platform::EventListener& click = card->_buyBtn->Content()->OnClick();
+  click.Clear();
+  click.Add([held](platform::EventContext&) {
+    auto item = held.lock();
+    if (!item) return;
+    if (GlacierHelper::IsOpenGlacierCard() && !GlacierHelper::IsCanBuyVIPCard()) {
+      ui::UIHelper::ShowTipWithKey("GlacierVIPCardGet");
+      return;
+    }
+    item->ClickBuy();
+  });
 }
 
 void GlacierVIPBuyDialog::OnUpdate() {

@@ -17,7 +17,9 @@
 #include "contest/glacier/GlacierData.h"
 #include "contest/glacier/GlacierDialog.h"
 #include "contest/glacier/GlacierInfoScreens.h"
+#include "commerce/MonthCardItem.h"
 #include "contest/glacier/GlacierScreens.h"
+#include "widget/UnitConsumeAsset.h"
 #include "contest/testing/GlacierTestBed.h"
 #include "hero/data/HeroPlanData.h"
 #include "hero/data/HeroServices.h"
@@ -164,6 +166,23 @@ TEST_F(GlacierInfoScreensTest, AClearedExpeditionWithSweepsOpensTheSweepWithTheC
   ASSERT_TRUE(board);
   EXPECT_EQ(board->_mopup->SelectedIndex(), 2);
   EXPECT_TRUE(bed_.Closed(GlacierMopUpDialog::DialogName));
+}
+
+TEST_F(GlacierInfoScreensTest, TheCardIsShownButNotSoldBeforeTheLastSeasonIsCleared) {
+  player::LoadCsvText(config::PayStoreTable::Instance(),
+                      "GoodsID,StoreType,@Name,Price,Param1\nstring,PayStoreType,string,int32,int32\na,b,c,d,e\n,,,,\n510,1,Card,600,12\n");
+  bed_.Push("GlacierSeasonNotify", R"({"season": 4, "endTime": 1798600000, "adTimes": 0, "isInit": true,
+                                       "cells": [{"index": 10001, "EventID": 101}]})");
+  auto screen = bed_.Open<GlacierVIPBuyDialog>(GlacierVIPBuyDialog::DialogName);
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(screen->card && screen->card->_buyBtn);
+  EXPECT_EQ(screen->card->_id, 12);
+  EXPECT_EQ(screen->card->_goodId, "510");
+  GlacierTestBed::Tips().clear();
+  screen->card->_buyBtn->Content()->FireClick();
+  ASSERT_TRUE(bed_.StepUntil([] { return !GlacierTestBed::Tips().empty(); }));
+  EXPECT_EQ(GlacierTestBed::Tips().back(), "GlacierVIPCardGet");
+  EXPECT_EQ(bed_.Home().Received("PayStartRequest"), 0);
 }
 
 }  // namespace
