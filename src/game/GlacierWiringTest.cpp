@@ -20,6 +20,9 @@
 #include "modes/ModeServices.h"
 #include "modes/ModesModule.h"
 #include "net/messages/GlacierCellInfoExt.h"
+#include "net/PacketHelper.h"
+#include "net/messages/Codec.h"
+#include "net/messages/battle.pb.h"
 
 namespace game {
 namespace {
@@ -43,8 +46,8 @@ TEST(GlacierWiringTest, TheStartUpMakesTheGlacierNodeAndFillsItsReaders) {
   EXPECT_TRUE(modes.glacierSelectCell && modes.glacierStartBattle && modes.glacierBattleInfo && modes.glacierSeason);
   EXPECT_TRUE(pbproto::GlacierEventLookupInstalled());
   // The glacier screens' rows have their classes.
-  for (const char* row : {"GlacierConfirmDialog", "GlacierAwardDialog", "GlacierChallengeDialog", "GlacierBuffDialog",
-                          "GlacierRandomDialog"}) {
+  for (const char* row : {"GlacierDialog", "GlacierConfirmDialog", "GlacierAwardDialog", "GlacierChallengeDialog", "GlacierBuffDialog",
+                          "GlacierRandomDialog", "GlacierInfoDialog", "GlacierMopUpDialog", "GlacierVIPBuyDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(row)) << row;
   }
 }
@@ -85,6 +88,32 @@ TEST(GlacierWiringTest, TheBattleSettingAndTheEntryReadThePushedExpedition) {
   config::ClientParameterTable::DefaultPlayerHPMax = savedHp;
   battle::BattleSettingServices::Install(nullptr);
   hero::HeroServices::Reset();
+}
+
+// The glacier line-up's fight, through the slots the start-up fills: the cell's selection and the
+// glacier battle of its event's map in the current season reach the local server.
+TEST(GlacierWiringTest, TheLineUpsFightSelectsTheCellAndStartsItsBattle) {
+  contest::GlacierTestBed bed;
+  GlacierWiring::Install();
+  ASSERT_TRUE(bed.LogIn());
+  ASSERT_TRUE(bed.LoadSeason());
+  contest::GlacierCellRef cell = bed.Glacier().SeasonInfo.GetCell(30002);
+  ASSERT_TRUE(cell);
+  const modes::ModeServices& modes = modes::ModeServices::Get();
+  modes.glacierSelectCell(cell->index);
+  modes.glacierStartBattle(*cell);
+  ASSERT_TRUE(bed.WaitCells(2));
+  EXPECT_EQ(bed.SentCells().back().reqType, pbproto::GlacierRequestType::GlacierRequestSelected);
+  EXPECT_EQ(bed.SentCells().back().index, 30002);
+  ASSERT_TRUE(bed.StepUntil([&] { return !bed.Home().Game().ReceivedOf("BattleStartRequest").empty(); }));
+  const devserver::ReceivedFrame* frame = bed.Home().Game().ReceivedOf("BattleStartRequest").front();
+  const net::Packet packet =
+      net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame->bytes.begin(), frame->bytes.end()));
+  pbproto::BattleStartRequest start;
+  ASSERT_TRUE(packet.IsValid() && pbproto::Decode(packet.Body(), start));
+  EXPECT_EQ(start.battleType, pbproto::BattleType::BattleGlacier);
+  EXPECT_EQ(start.param1(), 7) << "the map of event 101";
+  EXPECT_EQ(start.param2(), 3) << "the season";
 }
 
 }  // namespace

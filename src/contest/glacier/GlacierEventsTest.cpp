@@ -25,6 +25,7 @@
 #include "modes/ModesModule.h"
 #include "modes/lineup/ModeGroupDialogs.h"
 #include "platform/uitk/Controller.h"
+#include "player/AdditionData.h"
 #include "platform/uitk/GList.h"
 #include "player/testing/PlayerTestBed.h"
 #include "sdk/ADSDKHelper.h"
@@ -235,6 +236,33 @@ TEST_F(GlacierEventsTest, AFailedAdvertShowsItsTipAndARefusedOneSendsNothing) {
   EXPECT_EQ(ad_->shows, 2);
   EXPECT_TRUE(GlacierTestBed::Tips().empty());
   EXPECT_EQ(Requests().size(), before) << "no refresh asked";
+}
+
+TEST_F(GlacierEventsTest, AdFreeRefreshesSkipTheAdvertAndAnUsedUpExtraAllowanceDoesNothing) {
+  bed_.Agent().Get<player::AdditionData>();
+  bed_.Push("AdditionNotify", R"({"isInit": true, "infoList": [{"additionType": "AdditionAdFree", "additionID": 0, "value": 1}]})");
+  auto buffs = OpenBuffChoice();
+  ASSERT_TRUE(buffs);
+  EXPECT_EQ(buffs->_adState->SelectedIndex(), 1) << "free";
+  EXPECT_EQ(buffs->_adTip->SelectedIndex(), 1);
+  buffs->_refreshBtn->FireClick();
+  ASSERT_TRUE(WaitRequests(2));
+  EXPECT_EQ(Requests().back(), (std::tuple<EvReq, std::int32_t, std::int32_t>{EvReq::GlacierRequestRefrsh, 10002, 0}));
+  EXPECT_EQ(ad_->shows, 0) << "no advert";
+
+  // Two extra refreshes, three used: none left, and a tap neither plays nor tips.
+  bed_.Push("AdditionNotify", R"({"isInit": true, "infoList": [{"additionType": "AdditionADExtra", "additionID": 0, "value": 2}]})");
+  bed_.Push("GlacierSeasonNotify", R"({"season": 3, "endTime": 1798600000, "adTimes": 3, "isInit": false})");
+  ASSERT_TRUE(bed_.StepUntil([&] { return buffs->_adBtn->Title() == "0/3"; }));
+  EXPECT_EQ(buffs->_adState->SelectedIndex(), 0);
+  EXPECT_EQ(buffs->_adTip->SelectedIndex(), 0);
+  GlacierTestBed::Tips().clear();
+  const std::size_t before = Requests().size();
+  buffs->_adBtn->FireClick();
+  bed_.StepFrames(5);
+  EXPECT_TRUE(GlacierTestBed::Tips().empty());
+  EXPECT_EQ(Requests().size(), before);
+  EXPECT_EQ(ad_->shows, 0);
 }
 
 TEST_F(GlacierEventsTest, ChoosingTheThirdBuffSendsItsPositionClosesAndPlaysTheEffectTwice) {
