@@ -41,6 +41,7 @@
 #include "game/GridRoomWiring.h"
 #include "game/MiniGameWiring.h"
 #include "game/ArcadeGamesWiring.h"
+#include "game/MillionaireBoardWiring.h"
 #include "game/MiniGame75Wiring.h"
 #include "game/ShooterGamesWiring.h"
 #include "game/BabelTowerWiring.h"
@@ -313,6 +314,7 @@ void GameStartup::Install() {
   ChampScreensWiring::Install();  // the championship betting screens and the chat's bet-amount opener
   BoardStatesWiring::Install();  // the cooking, contest, golden-carrot, dice and dig nodes, their dots and the dig's rewards
   CookingBoardWiring::Install();  // the cooking board's page and result dialogs
+  MillionaireBoardWiring::Install();  // the dice board's screen and its cells, hero, bubble and tip
   ChickenFarmWiring::Install();  // the chicken farm's entry dot and check, cleared by each profile push
   ChickenShopWiring::Install();  // the chicken shop, overview, breeding animation and pop-up by row name
   detail_GameStartup::RowCache().clear();

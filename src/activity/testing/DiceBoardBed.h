@@ -91,14 +91,17 @@ class DiceBoardBed {
     MillionaireHelper::SetSettingOnOfSkipUpgrade(false);
   }
 
-  // Tables, package, screens (the board and the stand-ins), login and the season push.
-  void Start(std::int64_t endIn = 5 * 86400) {
+  // Tables, package, screens (the board and the stand-ins), login and the season push. Given
+  // `boardTypes` (the start-up's), the board's screen comes from them and its components are taken
+  // as already registered.
+  void Start(std::int64_t endIn = 5 * 86400, std::vector<ui::DialogType> boardTypes = {}) {
     saved_ = {config::ParameterTable::MillionaireDice1, config::ParameterTable::MillionaireDice2,
               config::ParameterTable::MillionaireDice3};
     config::ParameterTable::MillionaireDice1 = 3101;
     config::ParameterTable::MillionaireDice2 = 3102;
     config::ParameterTable::MillionaireDice3 = 3103;
-    std::vector<ui::DialogType> types = MillionaireBoardTypes();
+    const bool own = boardTypes.empty();
+    std::vector<ui::DialogType> types = own ? MillionaireBoardTypes() : std::move(boardTypes);
     for (const char* name : kDialogs) types.push_back(ui::MakeDialogType<RecordingDiceBoardDialog>(name));
     types.push_back(ui::MakeDialogType<item::RecordingTipDialog>("SystemTipDialog"));
     types.push_back(ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog"));
@@ -106,7 +109,7 @@ class DiceBoardBed {
     ui::UITemplateRow& row = bed_.Home().Row("MillionaireDialog");
     row.Package = {kMillionaireBoardPackage};
     row.Component = "MillionaireDialog";
-    RegisterMillionaireBoardComponents();
+    if (own) RegisterMillionaireBoardComponents();
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile(std::string("testdata/ui/") + kMillionaireBoardPackage + ".json"));
     RecordingDiceBoardDialog::Log().clear();
     item::RecordingTipDialog::Texts().clear();
