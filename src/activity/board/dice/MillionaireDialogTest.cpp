@@ -164,6 +164,23 @@ TEST_F(MillionaireDialogTest, ARollOfFourFromCell22StopsOnThePointCells23And1And
   ASSERT_TRUE(bed_->Bed().Loop().StepUntil([&] { return bed_->Throws().size() == 2; }));
 }
 
+TEST_F(MillionaireDialogTest, APointCellAtTheDestinationIsOneGoal) {
+  Start("testdata/server/diceboard.json");
+  MillionaireHelper::SetSettingOnOfSkipAni(true);
+  bed_->Summary(22);
+  auto board = bed_->Open();
+  ASSERT_NE(board, nullptr);
+  core::LogCapture log;
+  // The server's roll of 3 to the point cell 1, pushed as it comes after a throw.
+  bed_->Summary(1);
+  ASSERT_TRUE(bed_->Bed().Deliver("MillionaireRollNotify", R"({"point": 3, "reqType": "MillionaireRequestNormal"})"));
+  bed_->Bed().Loop().StepFrames(1);
+  EXPECT_EQ(board->hero->TargetID, 23);
+  EXPECT_EQ(board->hero->PassIDs, std::vector<std::int32_t>{1});
+  ASSERT_TRUE(bed_->Idle(*board));
+  EXPECT_EQ(Moves(log), (std::vector<std::string>{"move 23 False", "move 1 True"}));
+}
+
 TEST_F(MillionaireDialogTest, WithoutTheSkipTheWalkWaitsForTheDiceAnimation) {
   Start("testdata/server/diceboard.json");
   bed_->Summary(22);
