@@ -253,9 +253,14 @@ float MillionaireDialog::Speed() const {
 
 void MillionaireDialog::OnShow() {
   UIDialog::OnShow();
-  SetHeroPos(ClampGridID(MillionaireHelper::GetCurGridID()));
+  // Shown again under a dialog of the walk (a full-screen one hides the board): the hero stays on
+  // its way and the cells ahead wait for its arrival; placing it on the server's cell would send
+  // it round the ring to goals behind it.
+  if (!Walking()) SetHeroPos(ClampGridID(MillionaireHelper::GetCurGridID()));
   Refresh();
 }
+
+bool MillionaireDialog::Walking() const { return rollAwaitingWalk || (hero && hero->TargetID != 0); }
 
 MillionaireGrid* MillionaireDialog::GetGrid(std::int32_t gridID) const {
   for (MillionaireGrid* cell : grids) {
@@ -282,7 +287,7 @@ void MillionaireDialog::SetHeroPos(std::int32_t gridID) {
 
 void MillionaireDialog::Refresh() {
   for (MillionaireGrid* cell : grids) {
-    if (cell) cell->Assign(MillionaireHelper::GetGridInfo(cell->ID()));
+    if (cell && !Walking()) cell->Assign(MillionaireHelper::GetGridInfo(cell->ID()));
   }
   const std::int32_t season = SeasonID();
   const std::int64_t end = ActivityTemplateHelper::GetCurrentTime(season);
@@ -315,9 +320,10 @@ void MillionaireDialog::OnClickDice(DiceType dice) {
     ui::UIHelper::ShowTipWithKey(config::SystemTipID::ActivityFinish);
     return;
   }
-  if (hero && hero->TargetID != 0) return;
+  // A roll walked or still to be walked (its dice animation plays), or one still to come.
+  if (Walking()) return;
   MillionaireData* data = MillionaireHelper::Data();
-  if (data == nullptr || data->RollPending) return;  // the last throw's roll is still to come
+  if (data == nullptr || data->RollPending) return;
   switch (dice) {
     case DiceType::Wood:
       if (MillionaireHelper::GetFreeTimes() < 1 && mdlg::MillionaireOwned(config::ParameterTable::MillionaireDice1) < 1) {
@@ -389,6 +395,7 @@ void MillionaireDialog::OnUpdate() {
   if (data == nullptr) return;
   if (bubble) bubble->Step();
   if (data->IsDirty(MillionaireFlag::Roll)) {
+    rollAwaitingWalk = true;
     if (MillionaireHelper::GetSettingOnOfSkipAni()) {
       OnDiceAniFinish();
     } else {
@@ -412,6 +419,7 @@ void MillionaireDialog::OnUpdate() {
 }
 
 void MillionaireDialog::OnDiceAniFinish() {
+  rollAwaitingWalk = false;
   if (hero == nullptr) return;
   const MillionaireData* data = MillionaireHelper::Data();
   const std::int32_t point = data && data->RollInfo ? data->RollInfo->point : 0;

@@ -98,6 +98,8 @@ class MillionaireDialog : public ui::UIDialog {
   void HandleTriggerGrid(std::int32_t id);
   // Walking speed in UI units a second.
   float Speed() const;
+  // A roll is being walked, or waits for its dice animation to end.
+  bool Walking() const;
   std::int32_t SeasonID() const;
 
   platform::GComponent* widget = nullptr;
@@ -115,6 +117,8 @@ class MillionaireDialog : public ui::UIDialog {
   std::vector<MillionaireGrid*> grids;
   float speedScale = 1;
   ActParam actParam{0, 0, 0};
+  // A roll arrived and its walk has not started (the dice animation plays).
+  bool rollAwaitingWalk = false;
 
  private:
   void BuildGrids();

@@ -258,6 +258,30 @@ TEST_F(MillionaireDialogTest, AnEventOnAPassedCellHoldsTheHeroThenRaisesTheCells
   EXPECT_EQ(board->GetGrid(2)->Quality(), 2);
 }
 
+TEST_F(MillionaireDialogTest, AFullScreenDialogOfTheWalkLeavesTheHeroOnItsWayWhenItCloses) {
+  Start("testdata/server/diceboard-trigger.json");
+  for (const char* name : {"MillionaireAniDialog", "MillionaireEventDialog"}) bed_->Bed().Home().Row(name).MaskType = 3;
+  bed_->Summary(22);
+  bed_->Hold({{3101, 2}});
+  auto board = bed_->Open();
+  ASSERT_NE(board, nullptr);
+  core::LogCapture log;
+  DiceBoardBed::Tap(board->midDice->Content());
+  ASSERT_NE(bed_->Shown("MillionaireAniDialog"), nullptr);
+  bed_->Bed().Loop().StepFrames(2);
+  EXPECT_NE(board->state, ui::State::Visible) << "the board is under the full-screen animation";
+  DiceBoardBed::Tap(board->midDice->Content());  // no throw while the roll waits for its walk
+  ui::UIHelper::CloseDialog("MillionaireAniDialog", true);
+  ASSERT_TRUE(bed_->Bed().Loop().StepUntil([&] { return board->state == ui::State::Visible && board->hero->TargetID != 0; }));
+  EXPECT_EQ(board->hero->TargetID, 23);
+  ASSERT_NE(bed_->Shown("MillionaireEventDialog"), nullptr);
+  ui::UIHelper::CloseDialog("MillionaireEventDialog", true);
+  ASSERT_TRUE(bed_->Idle(*board));
+  EXPECT_EQ(Moves(log), (std::vector<std::string>{"move 23 False", "move 24 True"}));
+  EXPECT_EQ(board->hero->GridID, 24);
+  EXPECT_EQ(bed_->Throws().size(), 1u);
+}
+
 TEST_F(MillionaireDialogTest, AMoveOfNoStepsArrivesAtOnceAndFreesTheDice) {
   Start("testdata/server/diceboard-still.json");
   MillionaireHelper::SetSettingOnOfSkipAni(true);
