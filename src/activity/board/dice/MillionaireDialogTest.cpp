@@ -225,6 +225,23 @@ TEST_F(MillionaireDialogTest, AnUpgradedDestinationShowsTheUpgradeDialogThenTheO
   EXPECT_EQ(cell->Quality(), 2);
   EXPECT_EQ(cell->num->Text(), "x20");
   EXPECT_EQ(cell->rank->SelectedIndex(), 1);
+
+  // With the upgrade dialog skipped, the next cell's rise shows at once: effect, upgrade tip,
+  // then the old quality's reward half a second behind it.
+  MillionaireHelper::SetSettingOnOfSkipUpgrade(true);
+  RecordingDiceBoardDialog::Log().clear();
+  MillionaireGrid* next = board->GetGrid(3);
+  DiceBoardBed::Tap(board->midDice->Content());
+  ASSERT_TRUE(bed_->Bed().Loop().StepUntil([&] { return next->vfxPlays == 1; }));
+  EXPECT_EQ(board->hero->TargetID, 0);
+  EXPECT_TRUE(next->goalArrived);
+  EXPECT_TRUE(RecordingDiceBoardDialog::Log().empty()) << "no upgrade dialog";
+  std::vector<MillionaireEventTip*> shown = TipsOn(*board, 3);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0]->state->SelectedIndex(), 2);
+  EXPECT_EQ(shown[1]->num->Text(), "+10");
+  EXPECT_EQ(MillionaireEventTip::PlayingSlots[3], 1) << "the reward waits behind the upgrade";
+  EXPECT_EQ(next->Quality(), 2);
 }
 
 TEST_F(MillionaireDialogTest, AnEventOnAPassedCellHoldsTheHeroThenRaisesTheCellsItNames) {
