@@ -41,6 +41,7 @@
 #include "game/GridRoomWiring.h"
 #include "game/MiniGameWiring.h"
 #include "game/ArcadeGamesWiring.h"
+#include "game/MillionaireBoardWiring.h"
 #include "game/MiniGame75Wiring.h"
 #include "game/ShooterGamesWiring.h"
 #include "game/BabelTowerWiring.h"
@@ -321,6 +322,7 @@ void GameStartup::Install() {
   MillionaireDialogsWiring::Install();  // the dice board's choice, roll, event, cell and quality-rise dialogs
   DigTreasureWiring::Install();  // the treasure-digging page, its grand-treasure choice and reward list
   GoldenCarrotTrackingWiring::Install();  // the golden-carrot search's board and reward preview
+  MillionaireBoardWiring::Install();  // the dice board's screen and its cells, hero, bubble and tip
   ChickenFarmWiring::Install();  // the chicken farm's entry dot and check, cleared by each profile push
   ChickenShopWiring::Install();  // the chicken shop, overview, breeding animation and pop-up by row name
   detail_GameStartup::RowCache().clear();

@@ -9,6 +9,7 @@
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/UITextHelper.h"
+#include "ui/UIHelper.h"
 
 namespace activity {
 
@@ -38,9 +39,15 @@ void ThrowDiceBtn::DescribeFields(ui::BindFieldList& f) {
 }
 
 void ThrowDiceBtn::Assign(DiceType diceType, std::int32_t itemID, bool applyRedDot) {
+  detail_EventCellParts::SelectPage(type, static_cast<int>(diceType));
+  Assign(itemID, applyRedDot);
+}
+
+void ThrowDiceBtn::SetRedDot(std::int32_t value) { detail_EventCellParts::SelectPage(redDot, value); }
+
+void ThrowDiceBtn::Assign(std::int32_t itemID, bool applyRedDot) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   const std::int64_t owned = agent ? item::BuyHelper::GetMoneyNum(*agent, itemID) : 0;
-  detail_EventCellParts::SelectPage(type, static_cast<int>(diceType));
   if (num) num->SetText(player::UITextHelper::GetItemNum(itemID, owned));
   detail_EventCellParts::SelectPage(state, owned < 1 ? 1 : 0);
   if (applyRedDot) detail_EventCellParts::SelectPage(redDot, owned > 0 ? 1 : 0);
@@ -67,12 +74,13 @@ std::shared_ptr<MillionaireEventTip> MillionaireEventTip::Create(std::int32_t gr
   if (!tip) return nullptr;
   tip->SetPivot(0.5f, 1.0f, true);
   parent->AddChild(tip);
-  tip->_grid = grid;
+  tip->id = grid;
   float x = 0, y = 0;
   if (relativePosObj) {
     PositionIn(relativePosObj, parent, x, y);
-    x += relativePosObj->Width() * 0.5f;
-    y += relativePosObj->Height() * 0.5f;
+    const platform::Vector2 centre = ui::UIHelper::GetLocalCenter(*relativePosObj);
+    x += centre.x;
+    y += centre.y;
   }
   tip->SetXY(x + offset_x, y + offset_y);
   tip->SetAlpha(0);
@@ -96,8 +104,13 @@ void MillionaireEventTip::PlayExp(std::int64_t exp) {
   PlayQueued();
 }
 
+void MillionaireEventTip::PlayUpgrade() {
+  detail_EventCellParts::SelectPage(state, 2);
+  PlayQueued();
+}
+
 void MillionaireEventTip::PlayQueued() {
-  const std::int32_t* slot = Slot(_grid);
+  const std::int32_t* slot = Slot(id);
   const std::int32_t waiting = slot ? *slot : 0;
   if (waiting <= 0) {
     Play();
@@ -111,9 +124,9 @@ void MillionaireEventTip::PlayQueued() {
 }
 
 void MillionaireEventTip::Play() {
-  if (std::int32_t* slot = Slot(_grid)) ++*slot;
+  if (std::int32_t* slot = Slot(id)) ++*slot;
   std::weak_ptr<platform::GObject> weak = weak_from_this();
-  const std::int32_t grid = _grid;
+  const std::int32_t grid = id;
   auto done = [weak, grid] {
     if (std::int32_t* slot = Slot(grid); slot && *slot > 0) --*slot;
     if (auto self = weak.lock()) {

@@ -1,6 +1,6 @@
 // Two widgets the dice boards share: the dice button (the die's kind, the owned count, the empty
-// look and the red dot) and the reward tip that floats up over a grid. Tips on one grid queue:
-// each waits half a second for every tip already playing there.
+// look and the red dot) and the reward, experience or upgrade tip that floats up over a grid.
+// Tips on one grid queue: each waits half a second for every tip already playing there.
 //
 //   diceBtn->Assign(activity::DiceType::Wood, 8714, true);
 //   activity::MillionaireEventTip::Create(gridId, root, grid, 0, -120)->PlayAward(itemId, count);
@@ -25,8 +25,12 @@ class ThrowDiceBtn : public ui::UIObjectWrap<platform::GButton> {
  public:
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "ThrowDiceBtn"; }
-  // Kind page, the count text, the empty state below one owned and, with applyRedDot, the dot.
+  // Kind page, then Assign(itemID, applyRedDot).
   void Assign(DiceType diceType, std::int32_t itemID, bool applyRedDot);
+  // The count text, the empty state below one owned and, with applyRedDot, the dot (on while one
+  // is owned).
+  void Assign(std::int32_t itemID, bool applyRedDot);
+  void SetRedDot(std::int32_t value);
 
   platform::Controller* type = nullptr;
   platform::Controller* state = nullptr;
@@ -53,8 +57,11 @@ class MillionaireEventTip : public platform::GComponent, public ui::IBindable {
   void PlayAward(std::int32_t itemID, std::int64_t itemNum);
   // State page 0 and "+exp", queued the same way (the building board's income).
   void PlayExp(std::int64_t exp);
+  // State page 2 (a cell's quality rose), queued the same way.
+  void PlayUpgrade();
 
-  std::int32_t _grid = 0;
+  // The grid the tip belongs to (its slot in PlayingSlots).
+  std::int32_t id = 0;
   platform::GLoader* icon = nullptr;
   platform::GTextField* num = nullptr;
   platform::Controller* state = nullptr;

@@ -389,7 +389,7 @@ TEST_F(TravelDialogTest, AScoreEventTipsTheFirstPendingRewardOnly) {
   }
   ASSERT_NE(tip, nullptr);
   EXPECT_EQ(tip->num->Text(), "+30");
-  EXPECT_EQ(tip->_grid, 2);
+  EXPECT_EQ(tip->id, 2);
   EXPECT_EQ(MillionaireEventTip::PlayingSlots[2], 1);
   ASSERT_TRUE(Travel().LastShowInfos);
   EXPECT_EQ(Travel().LastShowInfos->size(), 2u);  // still pending

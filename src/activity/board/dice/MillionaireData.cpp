@@ -20,6 +20,7 @@ namespace activity {
 void MillionaireData::HandleDisconnect(const net::NetDisconnect&) {
   RollInfo.reset();
   LastReqDiceID = 0;
+  RollPending = false;
 }
 
 void MillionaireData::OnMillionaireNotify(const pbproto::MillionaireNotify& n) {
@@ -29,6 +30,7 @@ void MillionaireData::OnMillionaireNotify(const pbproto::MillionaireNotify& n) {
 
 void MillionaireData::OnRollNotify(const pbproto::MillionaireRollNotify& n) {
   RollInfo = n;
+  RollPending = false;
   SetDirty(MillionaireFlag::Roll);
 }
 
@@ -46,12 +48,14 @@ void MillionaireData::OnReset() {
   Infos.clear();
   TriggerInfos.clear();
   LastReqDiceID = 0;
+  RollPending = false;
 }
 
 void MillionaireData::Send(const pbproto::MillionaireRequest& req, std::int32_t diceId) {
   SendOnMain(req);
   TriggerInfos.clear();
   LastReqDiceID = diceId;
+  RollPending = true;
 }
 
 void MillionaireData::SendReqNormal() {

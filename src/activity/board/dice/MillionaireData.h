@@ -47,6 +47,9 @@ class MillionaireData : public core::GameDataNode, public core::IPreloadNode {
   std::vector<pbproto::MillionaireInfo> Infos;
   std::vector<pbproto::MillionaireTriggerNotify> TriggerInfos;
   std::int32_t LastReqDiceID = 0;
+  // A throw was sent and its roll has not come back: the board takes no other throw until the
+  // roll push or a lost connection (a second tap would spend a second die).
+  bool RollPending = false;
 
   using GameDataNode::SetDirty;
 

@@ -123,6 +123,22 @@ TEST_F(MillionaireDataTest, ALostConnectionForgetsTheRoll) {
   EXPECT_EQ(MillionaireHelper::GetLastDiceNum(), 1);
 }
 
+TEST_F(MillionaireDataTest, AThrowIsPendingUntilItsRollOrALostConnection) {
+  EXPECT_FALSE(Data().RollPending);
+  Data().SendReqNormal();
+  EXPECT_TRUE(Data().RollPending);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Data().RollInfo.has_value(); }));
+  EXPECT_FALSE(Data().RollPending) << "the roll push ends it";
+
+  Data().SendReqSelect(3);
+  EXPECT_TRUE(Data().RollPending);
+  bed_.Loop().Server().Drop(bed_.Loop().LastSession());
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !Data().RollPending; })) << "a lost connection ends it";
+  Data().SendReqIgnore({2});
+  core::GameAgentBase::ResetDatas();
+  EXPECT_FALSE(Data().RollPending) << "and a game login's reset";
+}
+
 TEST_F(MillionaireDataTest, TheSkipSettings) {
   EXPECT_FALSE(MillionaireHelper::GetSettingOnOfSkipUpgrade());
   EXPECT_FALSE(MillionaireHelper::GetSettingOnOfSkipAni());

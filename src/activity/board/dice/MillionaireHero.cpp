@@ -23,19 +23,19 @@ void MillionaireHero::Assign(const std::string& model) {
   if (_loader == nullptr) return;
   std::weak_ptr<platform::GObject> weak = weak_from_this();
   ui::UIHelper::LoadSpineModel(_loader, model, 1, [weak] {
-    if (auto self = std::dynamic_pointer_cast<MillionaireHero>(weak.lock())) self->SetFlip(self->_flip);
+    if (auto self = std::dynamic_pointer_cast<MillionaireHero>(weak.lock())) self->SetFlip(self->flipX);
   }).Forget();
 }
 
 void MillionaireHero::SetGoals(const std::vector<std::int32_t>& gridIDs) {
-  _goals = gridIDs;
+  PassIDs = gridIDs;
   Resume();
 }
 
 void MillionaireHero::Resume() {
-  if (_goals.empty()) return;
-  TargetID = _goals.front();
-  _goals.erase(_goals.begin());
+  if (PassIDs.empty()) return;
+  TargetID = PassIDs.front();
+  PassIDs.erase(PassIDs.begin());
 }
 
 void MillionaireHero::PlayAction(const std::string& action, bool loop) {
@@ -49,8 +49,15 @@ void MillionaireHero::PlayAction(const std::string& action, bool loop) {
   if (loop || current) model->state().SetAnimation(0, action, loop);
 }
 
+void MillionaireHero::SetDuration(float duraTime) {
+  platform::SkeletonAnimation* model = _loader ? _loader->Animation() : nullptr;
+  platform::TrackEntry* current = model ? model->state().GetCurrent(0) : nullptr;
+  if (current == nullptr || current->animation == nullptr || !(duraTime > 0)) return;
+  model->state().timeScale = current->animation->duration / duraTime;
+}
+
 void MillionaireHero::SetFlip(bool flip) {
-  _flip = flip;
+  flipX = flip;
   if (platform::SkeletonAnimation* model = _loader ? _loader->Animation() : nullptr) {
     model->skeleton().scaleX = flip ? -1.0f : 1.0f;
   }

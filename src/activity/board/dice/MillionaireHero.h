@@ -1,6 +1,7 @@
-// The wealth god figure of the boards walked by the god: a skeleton in a 3D loader that walks
-// from goal to goal. The screen holds the walk's position (GridID: the route step it stands on),
-// the position it walks to (TargetID, -1 when idle) and feeds it the route as goals.
+// The walking hero of the dice board and of the boards walked by the wealth god: a skeleton in a
+// 3D loader that walks from goal to goal. The screen holds the walk's position (GridID: the cell
+// or route step it stands on), the one it walks to (TargetID; the god's boards use -1 for idle,
+// the dice board 0) and feeds it the walk as goals; it never moves itself.
 //
 //   hero->Assign("SP:hero05*0.2");
 //   hero->SetGoals(route);               // route[0] becomes TargetID
@@ -38,10 +39,13 @@ class MillionaireHero : public platform::GComponent, public ui::IBindable {
   void SetGoals(const std::vector<std::int32_t>& gridIDs);
   // Takes the next goal as TargetID; none left: nothing.
   void Resume();
-  bool IsFinalGoal() const { return _goals.empty(); }
+  bool IsFinalGoal() const { return PassIDs.empty(); }
   // The named animation with that looping. Without a model nothing; a one-shot only while some
   // animation is running. The animation already playing keeps running (only its looping changes).
   void PlayAction(const std::string& action, bool loop);
+  // One cycle of the animation playing on the first track lasts `duraTime` seconds (its time
+  // scale); nothing without a model, a running animation or a positive time.
+  void SetDuration(float duraTime);
   // Mirrors the model horizontally when true; remembered for a model loaded later.
   void SetFlip(bool flip);
 
@@ -49,8 +53,9 @@ class MillionaireHero : public platform::GComponent, public ui::IBindable {
   std::int32_t TargetID = -1;
   std::int32_t AniTarget = 0;
   platform::GLoader3D* _loader = nullptr;
-  std::vector<std::int32_t> _goals;
-  bool _flip = false;
+  // The goals still ahead after TargetID, in walking order.
+  std::vector<std::int32_t> PassIDs;
+  bool flipX = false;
 };
 
 }  // namespace activity

@@ -78,10 +78,31 @@ TEST_F(MillionaireHeroTest, TheFacingIsKeptForAModelLoadedLater) {
   hero_->SetFlip(true);
   LoadModel();
   EXPECT_FLOAT_EQ(loader_->Animation()->skeleton().scaleX, 1.0f);
-  hero_->SetFlip(hero_->_flip);  // what Assign does once the model is in
+  hero_->SetFlip(hero_->flipX);  // what Assign does once the model is in
   EXPECT_FLOAT_EQ(loader_->Animation()->skeleton().scaleX, -1.0f);
   hero_->SetFlip(false);
   EXPECT_FLOAT_EQ(loader_->Animation()->skeleton().scaleX, 1.0f);
+}
+
+TEST_F(MillionaireHeroTest, OneGoalIsTheFinalGoalAtOnce) {
+  hero_->GridID = 5;
+  hero_->TargetID = 0;
+  hero_->SetGoals({7});
+  EXPECT_EQ(hero_->TargetID, 7);
+  EXPECT_TRUE(hero_->IsFinalGoal());
+  EXPECT_TRUE(hero_->PassIDs.empty());
+}
+
+TEST_F(MillionaireHeroTest, ARunCycleIsStretchedToTheGivenTime) {
+  hero_->SetDuration(1.0f);  // no model: nothing
+  LoadModel();
+  hero_->SetDuration(1.0f);
+  EXPECT_FLOAT_EQ(loader_->Animation()->state().timeScale, 1.0f) << "nothing playing: unchanged";
+  hero_->PlayAction("run", true);
+  hero_->SetDuration(0.25f);
+  EXPECT_FLOAT_EQ(loader_->Animation()->state().timeScale, 2.0f) << "the 0.5 s run in 0.25 s";
+  hero_->SetDuration(0.0f);
+  EXPECT_FLOAT_EQ(loader_->Animation()->state().timeScale, 2.0f) << "a zero time (a cell on the cell) keeps the scale";
 }
 
 }  // namespace detail_MillionaireHeroTest
