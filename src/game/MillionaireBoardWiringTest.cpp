@@ -6,6 +6,8 @@
 
 #include "activity/ActParam.h"
 #include "activity/board/dice/MillionaireDialog.h"
+#include "activity/board/dice/MillionaireDialogViews.h"
+#include "activity/board/dice/MillionaireDialogs.h"
 #include "activity/board/dice/MillionaireGrid.h"
 #include "activity/board/dice/MillionaireHero.h"
 #include "activity/testing/DiceBoardBed.h"
@@ -42,6 +44,52 @@ TEST(MillionaireBoardWiringTest, TheDiceBoardOpensByRowNameWithItsWidgets) {
   EXPECT_NE(dynamic_cast<activity::MillionaireGrid*>(board->widget->GetChild("grid1")), nullptr);
   EXPECT_EQ(board->hero->TargetID, 0);
   ui::UIHelper::CloseDialog("MillionaireDialog", true);
+}
+
+// Through the real start-up: each dialog the board opens by name is the view the board fills, and
+// the information dialog's cell previews are the board's cell widget, shown from the row handed
+// to them.
+TEST(MillionaireBoardWiringTest, TheDiceDialogsAreTheBoardsViewsWithCellPreviews) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  // Opens a dialog by its row as its class, checks it is the board's view, and closes it again.
+  auto check = [&]<class Dialog, class View>(const char* name, Dialog*, View*) {
+    auto task = ui::UIHelper::OpenDialog<Dialog>(name);
+    EXPECT_TRUE(bed.StepUntil([&] { return task.IsCompleted(); })) << name;
+    std::shared_ptr<Dialog> dialog = task.IsCompleted() ? task.Result() : nullptr;
+    EXPECT_NE(dynamic_cast<View*>(dialog.get()), nullptr) << name;
+    ui::UIHelper::CloseDialog(name, true);
+    bed.StepUntil([&] { return !ui::UIHelper::ContainsDialog(name); });
+  };
+  check("MillionaireDiceDialog", static_cast<activity::MillionaireDiceDialog*>(nullptr), static_cast<activity::IMillionaireDiceView*>(nullptr));
+  check("MillionaireAniDialog", static_cast<activity::MillionaireAniDialog*>(nullptr), static_cast<activity::IMillionaireAniView*>(nullptr));
+  check("MillionaireEventDialog", static_cast<activity::MillionaireEventDialog*>(nullptr),
+        static_cast<activity::IMillionaireEventView*>(nullptr));
+  check("MillionaireUpgradeDialog", static_cast<activity::MillionaireUpgradeDialog*>(nullptr),
+        static_cast<activity::IMillionaireGridView*>(nullptr));
+  auto task = ui::UIHelper::OpenDialog<activity::MillionaireInfoDialog>("MillionaireInfoDialog");
+  ASSERT_TRUE(bed.StepUntil([&] { return task.IsCompleted(); }));
+  std::shared_ptr<activity::MillionaireInfoDialog> info = task.Result();
+  ASSERT_NE(info, nullptr);
+  EXPECT_NE(dynamic_cast<activity::IMillionaireGridView*>(info.get()), nullptr);
+  auto* preview = dynamic_cast<activity::MillionaireGrid*>(info->grid1);
+  ASSERT_NE(preview, nullptr);
+  ASSERT_TRUE(activity::MillionaireDialogHooks::previewGrid);
+  config::ActivityMillionaire row;
+  row.Type = pbproto::MillionaireGridType::MillionaireGridNpc;
+  row.Name = "Ox";
+  pbproto::MillionaireInfo state;
+  state.ExtraQuality = 1;
+  activity::MillionaireDialogHooks::previewGrid(info->grid1, row, &state);
+  EXPECT_EQ(preview->Config(), &row);
+  EXPECT_EQ(preview->ExtraQuality(), 1);
+  ASSERT_NE(preview->npcName, nullptr);
+  EXPECT_EQ(preview->npcName->Text(), "Ox");
+  activity::MillionaireDialogHooks::previewGrid(info->grid1, row, nullptr);  // no state: kept
+  EXPECT_EQ(preview->ExtraQuality(), 1);
+  ui::UIHelper::CloseDialog("MillionaireInfoDialog", true);
 }
 
 // The screen and components the start-up registers, over the local game server: a tapped wood

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "net/messages/enums.pb.h"
 #include "net/messages/millionaire.pb.h"
 
 namespace activity {

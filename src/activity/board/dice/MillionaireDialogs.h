@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "activity/board/dice/MillionaireDialogViews.h"
 #include "net/messages/enums.pb.h"
 #include "net/messages/millionaire.pb.h"
 #include "platform/tasks/Task.h"
@@ -49,7 +50,7 @@ struct MillionaireDialogHooks {
 // The five dialogs by their row names.
 std::vector<ui::DialogType> MillionaireDialogTypes();
 
-class MillionaireDiceDialog : public ui::UIDialog {
+class MillionaireDiceDialog : public ui::UIDialog, public IMillionaireDiceView {
  public:
   // A die has six faces; a ban list never takes them all, so one point is always left to roll.
   static constexpr std::int32_t kFaces = 6;
@@ -60,7 +61,7 @@ class MillionaireDiceDialog : public ui::UIDialog {
   void OnUpdate() override;
 
   // Gold: choose one point; silver: ban MillionaireBanCount points.
-  void Assign(bool gold);
+  void Assign(bool gold) override;
   void Refresh();
   // A tap on face `index` of list1 / list2.
   void OnChoose(int index);
@@ -84,13 +85,13 @@ class MillionaireDiceDialog : public ui::UIDialog {
   void ShowBanCount();
 };
 
-class MillionaireAniDialog : public ui::UIDialog {
+class MillionaireAniDialog : public ui::UIDialog, public IMillionaireAniView {
  public:
   std::string BindClassName() const override { return "MillionaireAniDialog"; }
   void DescribeFields(ui::BindFieldList& f) override;
 
   // Plays roll `num` of the die `diceID` and closes after MillionaireDiceAniDura seconds.
-  void Assign(std::int32_t diceID, std::int32_t num);
+  void Assign(std::int32_t diceID, std::int32_t num) override;
 
   platform::GLoader3D* aniLoader = nullptr;
   platform::GComponent* widget = nullptr;
@@ -102,14 +103,14 @@ class MillionaireAniDialog : public ui::UIDialog {
   platform::Task<> Play();
 };
 
-class MillionaireEventDialog : public ui::UIDialog {
+class MillionaireEventDialog : public ui::UIDialog, public IMillionaireEventView {
  public:
   std::string BindClassName() const override { return "MillionaireEventDialog"; }
   void DescribeFields(ui::BindFieldList& f) override;
   void InitComponent() override;
   void OnClickMask() override;
 
-  void Assign(pbproto::MillionaireGridType gridType, const pbproto::MillionaireTriggerNotify& notify);
+  void Assign(pbproto::MillionaireGridType gridType, const pbproto::MillionaireTriggerNotify& notify) override;
 
   platform::GComponent* widget = nullptr;
   platform::Controller* type = nullptr;
@@ -119,14 +120,14 @@ class MillionaireEventDialog : public ui::UIDialog {
   platform::GTextField* title = nullptr;
 };
 
-class MillionaireInfoDialog : public ui::UIDialog {
+class MillionaireInfoDialog : public ui::UIDialog, public IMillionaireGridView {
  public:
   std::string BindClassName() const override { return "MillionaireInfoDialog"; }
   void DescribeFields(ui::BindFieldList& f) override;
   void InitComponent() override;
   void OnClickMask() override { Close(); }
 
-  void Assign(std::int32_t id);
+  void Assign(std::int32_t id) override;
   // Nothing for an id without a row.
   void Refresh();
   void RenderRow(int index, platform::GObject* row);
@@ -145,14 +146,14 @@ class MillionaireInfoDialog : public ui::UIDialog {
   std::int32_t gridQuality = 0;
 };
 
-class MillionaireUpgradeDialog : public ui::UIDialog {
+class MillionaireUpgradeDialog : public ui::UIDialog, public IMillionaireGridView {
  public:
   std::string BindClassName() const override { return "MillionaireUpgradeDialog"; }
   void DescribeFields(ui::BindFieldList& f) override;
   void InitComponent() override;
   void OnClickMask() override { Close(); }
 
-  void Assign(std::int32_t id);
+  void Assign(std::int32_t id) override;
   // Nothing for an id without a row.
   void Refresh();
 

@@ -51,14 +51,14 @@ class MillionaireDialogsTest : public ::testing::Test {
     types.push_back(ui::MakeDialogType<item::RecordingTipDialog>("SystemTipDialog"));
     types.push_back(ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog"));
     bed_.Home().UseDialogs(types);
-    for (const char* name : {"MillionaireDialogs", "Common"}) {
+    for (const char* name : {"MillionaireDialogs", "MillionaireBoard", "Common"}) {
       ASSERT_TRUE(platform::UIPackage::AddPackageFromFile(std::string("testdata/ui/") + name + ".json"));
     }
     item::UnitItem::Register("ui://Common/Unit_Item");
     for (const char* name : kRows) {
       ui::UITemplateRow& row = bed_.Home().Row(name);
       const std::string n = name;
-      row.Package = {"MillionaireDialogs", "Common"};
+      row.Package = {"MillionaireDialogs", "MillionaireBoard", "Common"};
       // The item sources need no controls of their own here.
       row.Component = n == "ItemSourceDialog" ? "MillionaireEventDialog" : n;
     }
