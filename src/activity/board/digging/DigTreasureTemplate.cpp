@@ -308,9 +308,11 @@ platform::Task<> DigTreasureTemplate::ShowNotify() {
   if (_life) life = _life->Token();
   // The message follows the dig's reward dialog: while it is on top, and while it is still being
   // opened (the reward push opens it before the page sees the board push).
-  auto rewardShowing = [] {
+  // Auto-dig's gathered rewards open a frame after its end, so they are waited for too.
+  auto rewardShowing = [weak] {
     ui::UIDialogManager& manager = ui::UIDialogManager::Instance();
-    return ui::UIHelper::GetActiveTopDialogName() == "GetRewardDialog" ||
+    auto page = std::dynamic_pointer_cast<DigTreasureTemplate>(weak.lock());
+    return (page && page->_autoDigResultPending) || ui::UIHelper::GetActiveTopDialogName() == "GetRewardDialog" ||
            (manager.IsOpeningOrOpend("GetRewardDialog") && !manager.GetDialog("GetRewardDialog"));
   };
   while (rewardShowing()) {
@@ -454,7 +456,8 @@ void DigTreasureTemplate::PlayDiging(bool on) {
   if (on) {
     // Loops for as long as auto-dig runs.
     std::weak_ptr<ui::UIDialog> weak = weak_from_this();
-    if (diging) {
+    // A transition of no length ends inside Play: replaying it from its own end would never return.
+    if (diging && diging->Duration() > 0) {
       diging->Play([weak] {
         auto page = std::dynamic_pointer_cast<DigTreasureTemplate>(weak.lock());
         if (page && page->_autoDig && page->state != ui::State::Close) page->PlayDiging(true);
@@ -594,7 +597,17 @@ void DigTreasureTemplate::FinishAutoDig(bool force) {
 void DigTreasureTemplate::ShowAutoDigResult() {
   // Read once the current push has been handled: a step's rewards are added to the gathered list
   // only after its wait has been completed, so the dig that ends auto-dig is shown with the rest.
-  []() -> platform::Task<> {
+  _autoDigResultPending = true;
+  std::weak_ptr<ui::UIDialog> weak = weak_from_this();
+  [](std::weak_ptr<ui::UIDialog> weak) -> platform::Task<> {
+    // Whichever way this ends, the next-floor question waits no longer for it (a dialog that
+    // opened is then on top and waited for as such).
+    struct Done {
+      std::weak_ptr<ui::UIDialog> weak;
+      ~Done() {
+        if (auto page = std::dynamic_pointer_cast<DigTreasureTemplate>(weak.lock())) page->_autoDigResultPending = false;
+      }
+    } done{weak};
     co_await platform::DelayFrames(1);
     core::GameAgent* agent = core::GameAgent::Default();
     const DigTreasureData* data = agent ? &agent->Get<DigTreasureData>() : nullptr;
@@ -606,7 +619,7 @@ void DigTreasureTemplate::ShowAutoDigResult() {
     box->Assign(agent->Get<DigTreasureData>().GetAutoDigItemInfos(), [] {
       if (core::GameAgent* a = core::GameAgent::Default()) a->Get<DigTreasureData>().ClearAutoDigItemInfo();
     });
-  }().Forget();
+  }(std::move(weak)).Forget();
 }
 
 }  // namespace activity

@@ -136,6 +136,8 @@ class DigTreasureTemplate : public ui::UIDialog {
   // The node's TreasureInfos list itself.
   const std::vector<pbproto::TreasureInfo>* _treasureInfos = nullptr;
   bool _autoDig = false;
+  // Auto-dig ended and its gathered reward dialog is still to open: the next-floor question waits.
+  bool _autoDigResultPending = false;
   bool _lockClickDig = false;
   bool _inAnim = false;
   bool _isGreatFirstTime = true;

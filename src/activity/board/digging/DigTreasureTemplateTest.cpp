@@ -214,6 +214,7 @@ TEST_F(DigTreasureAutoDigTest, EachRewardPushStartsTheNextStepAndTheRewardsShowT
   EXPECT_EQ(shown[0].ItemID, 6001);
   EXPECT_EQ(shown[1].ItemID, 6002);
   EXPECT_EQ(shown[2].ItemID, 5001);
+  EXPECT_TRUE(item::RecordingMsgDialog::Contents().empty()) << "the next-floor question waits for the reward dialog";
   DigRewardBox::close();
   EXPECT_TRUE(d_.Data().GetAutoDigItemInfos().empty());
   ui::UIHelper::CloseDialog("GetRewardDialog", true);

@@ -259,7 +259,9 @@ void GoldenCarrotTrackingDialog::OnOpen() {
 
 void GoldenCarrotTrackingDialog::ReOpen(const Args& args) {
   UIDialog::ReOpen(args);
-  _cts.emplace();
+  // An opening still running keeps its source, so that a later hide or close still ends it;
+  // replacing the source would orphan it and leave the board locked.
+  if (!_cts || _cts->IsCancellationRequested()) _cts.emplace();
 }
 
 void GoldenCarrotTrackingDialog::OnShow() {

@@ -368,6 +368,23 @@ TEST_F(GoldenCarrotTrackingDialogTest, HidingCancelsTheOpeningAndTheRewardDialog
   EXPECT_TRUE(page->_mutex);
 }
 
+// A reopen while an opening waits keeps it within reach: a hide afterwards still ends it and
+// frees the board.
+TEST_F(GoldenCarrotTrackingDialogTest, AReopenDuringAnOpeningLeavesItToTheNextHide) {
+  Board(kSilent, 1, 0);
+  auto page = Open(kSilent);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(Tap(*page, 0));
+  bed_.Loop().StepFrames(20);
+  ASSERT_TRUE(page->_mutex);
+  page->ReOpen(ui::UIDialog::Args{});
+  bed_.Loop().StepFrames(2);
+  page->Hide();
+  bed_.Loop().StepFrames(2);
+  EXPECT_FALSE(page->_mutex);
+  EXPECT_TRUE(Data().DigResponseCompletionSources.empty());
+}
+
 // An awaited cell whose wait fails (not cancelled) frees the board too, and is logged.
 TEST_F(GoldenCarrotTrackingDialogTest, AFailedWaitFreesTheBoard) {
   core::LogCapture log;
