@@ -13,6 +13,7 @@
 #include "config/SystemGiftTable.h"
 #include "contest/mining/LodeData.h"
 #include "contest/mining/LodeDialog.h"
+#include "contest/mining/LodeFightDialog.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
 #include "core/Log.h"
@@ -309,11 +310,21 @@ void LodeHelper::ShowPit(std::int32_t id, std::int32_t slot) {
   if (!InPlayWindow()) ui::UIHelper::ShowTipWithKey("LodeCantFightDesc");
 }
 
+namespace detail_LodeHelper {
+
+platform::Task<> OpenLodeFight(std::int32_t id, std::int32_t slot, std::int32_t index) {
+  auto dialog = co_await ui::UIHelper::OpenDialog<LodeFightDialog>(LodeFightDialog::DialogName);
+  if (dialog) dialog->Assgin(id, slot, index);
+}
+
+}  // namespace detail_LodeHelper
+
 void LodeHelper::GoFight(std::int32_t id, std::int32_t slot, std::int32_t index) {
-  (void)id;
-  (void)slot;
-  (void)index;
-  if (!InPlayWindow()) ui::UIHelper::ShowTipWithKey("LodeCantFightDesc");
+  if (!InPlayWindow()) {
+    ui::UIHelper::ShowTipWithKey("LodeCantFightDesc");
+    return;
+  }
+  detail_LodeHelper::OpenLodeFight(id, slot, index).Forget();
 }
 
 }  // namespace contest

@@ -14,6 +14,7 @@
 #include "config/ParameterTable.h"
 #include "contest/mining/LodeData.h"
 #include "contest/mining/LodeDialog.h"
+#include "contest/mining/LodeFightDialog.h"
 #include "contest/mining/LodeHelper.h"
 #include "contest/mining/LodeScreens.h"
 #include "contest/mining/LodeViewHelper.h"
@@ -22,6 +23,15 @@
 #include "core/GameTime.h"
 #include "core/RealTime.h"
 #include "devserver/GameScript.h"
+#include "hero/data/HeroData.h"
+#include "hero/data/HeroPlanData.h"
+#include "hero/testing/HeroTestBed.h"
+#include "net/PacketHelper.h"
+#include "net/SessionHooks.h"
+#include "player/SessionPlayer.h"
+#include "net/messages/Codec.h"
+#include "platform/uitk/GComboBox.h"
+#include "widget/UnitConsumeAsset.h"
 #include "home/testing/HomeTestBed.h"
 #include "net/ServerTime.h"
 #include "net/messages/mining.pb.h"
@@ -48,8 +58,16 @@ class LodeScreensTest : public ::testing::Test {
     zone_ = core::GameTime::TimeZone();
     core::GameTime::SetTimeZone(core::TimeSpan());
     bed_.Agent().Get<LodeData>();
+    bed_.Agent().Get<hero::HeroData>();
+    bed_.Agent().Get<hero::HeroPlanData>();
     RegisterLodeScreens();
-    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<LodeDialog>(LodeDialog::DialogName)});
+    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<LodeDialog>(LodeDialog::DialogName),
+                                                       ui::MakeDialogType<LodeFightDialog>(LodeFightDialog::DialogName)});
+    saved2_ = {config::ParameterTable::MiningFightFreeTimes, config::ParameterTable::MiningLootRatio};
+    savedCost_ = config::ParameterTable::MiningFightCost;
+    config::ParameterTable::MiningFightFreeTimes = 3;
+    config::ParameterTable::MiningLootRatio = 200;
+    config::ParameterTable::MiningFightCost = {1001, 10};
     saved_ = config::ParameterTable::MiningPlayTime;
     config::ParameterTable::MiningPlayTime = {10, 22};
     // Mine 9 of quality 5 .. mine 2 of quality 1; mine 3 (the script's) has no row.
@@ -63,6 +81,9 @@ class LodeScreensTest : public ::testing::Test {
   }
   void TearDown() override {
     config::ParameterTable::MiningPlayTime = saved_;
+    config::ParameterTable::MiningFightFreeTimes = saved2_[0];
+    config::ParameterTable::MiningLootRatio = saved2_[1];
+    config::ParameterTable::MiningFightCost = savedCost_;
     config::MiningTable::Instance().Unload();
     core::GameTime::SetTimeZone(zone_);
     core::GameTime::CorrectionByUnixTimeNs(core::RealTime::unixTimeNS());
@@ -111,6 +132,37 @@ class LodeScreensTest : public ::testing::Test {
   home::HomeTestBed bed_;
   core::TimeSpan zone_;
   std::vector<std::int32_t> saved_;
+  std::vector<std::int32_t> saved2_;
+  std::vector<std::int32_t> savedCost_;
+
+  // The fight screen of a pit, opened as a pit cell's tap does.
+  std::shared_ptr<LodeFightDialog> OpenFight(std::int32_t id, std::int32_t slot, std::int32_t index) {
+    LodeHelper::GoFight(id, slot, index);
+    auto fight = Visible<LodeFightDialog>(LodeFightDialog::DialogName);
+    bed_.StepFrames(2);
+    return fight;
+  }
+  void PushTicker(std::int32_t ticker) {
+    PushContest(kScreenNow - 3600, kScreenNow + 3600, kScreenNow + 7200, ", \"Ticker\": " + std::to_string(ticker));
+  }
+  void SavePlans() {
+    bed_.Push("HeroNotify", "{\"isInit\": true, \"infoList\": [" + hero::HeroTestBed::Hero("h1", 11, 1, 0, 700) + ", " +
+                                hero::HeroTestBed::Hero("h2", 11, 1, 0, 500) + ", " + hero::HeroTestBed::Hero("h3", 11, 1, 0, 300) + "]}");
+    bed_.Push("PlanNotify", R"({"isInit": true, "infoList": [{"PlanID": 3, "HeroUidList": ["h1"]},
+                                                            {"PlanID": 4, "HeroUidList": ["h2"]},
+                                                            {"PlanID": 11, "HeroUidList": ["h3"]}]})");
+  }
+  template <class M>
+  std::vector<M> SentOf(std::string_view name) {
+    std::vector<M> out;
+    for (const devserver::ReceivedFrame* frame : bed_.Game().ReceivedOf(name)) {
+      const net::Packet packet =
+          net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame->bytes.begin(), frame->bytes.end()));
+      M msg;
+      if (packet.IsValid() && pbproto::Decode(packet.Body(), msg)) out.push_back(std::move(msg));
+    }
+    return out;
+  }
 };
 
 // One mine of quality 5 (2 slots), one of 4 (3 slots), two of 3 and one of 1 with the lowest id.
@@ -236,6 +288,99 @@ TEST_F(LodeScreensTest, RecordRowsShowTheOpponentsLaterMineAndRefuseAProtectedPi
   plate.Force = 123456;
   LodeViewHelper::OnScoreValueRender(plate, *row);
   EXPECT_NE(num3->Text(), "NULLValue");
+}
+
+TEST_F(LodeScreensTest, FreeFightsLeftHideTheCostAndNameTheButtonFree) {
+  PushTicker(1);
+  bed_.Push("MiningSlotNotify", "{\"isInit\": true, \"infoList\": [" + LodeTestBed::Pit(6, 1, 0, "2001", "c") + "]}");
+  auto fight = OpenFight(6, 1, 0);
+  ASSERT_TRUE(fight && fight->_fightcost && fight->_fightcost->Content());
+  EXPECT_EQ(fight->_type->SelectedIndex(), 0) << "another player's pit";
+  EXPECT_FALSE(fight->_fightcost->Content()->Visible());
+  EXPECT_EQ(fight->_fight->Title(), "FreeName");
+  EXPECT_TRUE(fight->enoughFight);
+  EXPECT_NE(Text(fight->_freeTime), "");
+  // No free fight left: the cost shows and the 10 gold it asks are not owned.
+  PushTicker(3);
+  EXPECT_TRUE(fight->_fightcost->Content()->Visible());
+  EXPECT_EQ(Text(fight->_freeTime), "");
+  EXPECT_FALSE(fight->enoughFight);
+  EXPECT_TRUE(fight->_fight->Grayed());
+}
+
+// Season 3's group [3, 4, 11] with plan 4 in a pit offers positions 1 and 3; the second entry
+// sends plan 11.
+TEST_F(LodeScreensTest, TheLineUpsOfferedAreTheGroupsPlansInNoPitAndTheChosenOneIsSent) {
+  player::SessionPlayer::Install();  // the season comes from the profile, as at start-up
+  bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "playerName": "Ann", "level": 12, "seasonID": 3}})");
+  SavePlans();
+  PushTicker(0);
+  bed_.Push("MiningSlotNotify", "{\"isInit\": true, \"infoList\": [" +
+                                    LodeTestBed::Pit(6, 1, 0, "2001", "c", "\"TotalNum\": 12345, \"StartTime\": " +
+                                                                              std::to_string(kScreenNow) + ", \"EndTime\": " +
+                                                                              std::to_string(kScreenNow + 600)) +
+                                    ", " + LodeTestBed::Pit(5, 1, 0, "1001", "", "\"battlePlan\": {\"PlanID\": 4}") + "]}");
+  SetNow(kScreenNow);
+  auto fight = OpenFight(6, 1, 0);
+  ASSERT_TRUE(fight && fight->_me);
+  MeInfo& me = *fight->_me;
+  ASSERT_EQ(me.ShowGroup.size(), 2u);
+  EXPECT_EQ(me.ShowGroup[0].PlanID, 3);
+  EXPECT_EQ(me.ShowGroup[1].PlanID, 11);
+  EXPECT_EQ(me._check->SelectedIndex(), 0);
+  EXPECT_EQ(fight->_lootCount, 2469) << "12345 x 200 / 1000";
+  ASSERT_TRUE(me._combo);
+  me._combo->Pick(1);
+  EXPECT_EQ(me.curIndex, 1);
+  ASSERT_EQ(me.heroList.size(), 1u);
+  EXPECT_EQ(me.heroList[0].HeroUid, "h3");
+
+  // A refill that offers fewer line-ups than the kept choice falls back to the first.
+  const std::string pit52 = "{\"isInit\": false, \"infoList\": [" + LodeTestBed::Pit(5, 2, 0, "1001", "", "\"battlePlan\": {\"PlanID\": 11}") + "]}";
+  bed_.Push("MiningSlotNotify", pit52);
+  ASSERT_EQ(me.ShowGroup.size(), 1u);
+  EXPECT_EQ(me.curIndex, 0);
+  EXPECT_EQ(me.Chosen()->PlanID, 3);
+  bed_.Push("MiningSlotNotify", "{\"isInit\": false, \"infoList\": [" + LodeTestBed::Pit(5, 2, 0, "") + "]}");
+  ASSERT_EQ(me.ShowGroup.size(), 2u);
+
+  me._combo->Pick(1);
+  LodeFightDialog::SetSelect(true);  // no line-up question
+  platform::EventContext tap;
+  fight->_fight->OnClick().Call(tap);
+  ASSERT_TRUE(bed_.StepUntil([&] { return !SentOf<pbproto::MiningRequest>("MiningRequest").empty() &&
+                                          SentOf<pbproto::MiningRequest>("MiningRequest").back().reqType ==
+                                              pbproto::MiningReqType::MiningReqBattle; }));
+  EXPECT_EQ(SentOf<pbproto::MiningRequest>("MiningRequest").back().PlanID(), 11);
+  LodeFightDialog::SetSelect(false);
+  net::SessionHooks::SetPlayer(nullptr);
+}
+
+TEST_F(LodeScreensTest, TheOwnPitsButtonRecallsAndTheInfoPopupClosesOnTheNextTap) {
+  PushTicker(3);
+  bed_.Push("MiningSlotNotify", "{\"isInit\": true, \"infoList\": [" +
+                                    LodeTestBed::Pit(6, 1, 0, "1001", "", "\"battlePlan\": {\"PlanID\": 3}") + "]}");
+  auto fight = OpenFight(6, 1, 0);
+  ASSERT_TRUE(fight);
+  EXPECT_EQ(fight->_type->SelectedIndex(), 2);
+  EXPECT_FALSE(fight->_fight->Grayed());
+  EXPECT_EQ(fight->_me->_check->SelectedIndex(), 2);
+
+  platform::EventContext tap;
+  fight->_infoBtn->OnClick().Call(tap);
+  fight->OnClickedMask();  // the stage sees the same tap
+  EXPECT_EQ(fight->_info->SelectedIndex(), 1);
+  EXPECT_EQ(Text(fight->_num1), "0%");
+  bed_.StepFrames(1);
+  fight->OnClickedMask();
+  EXPECT_EQ(fight->_info->SelectedIndex(), 0);
+
+  fight->_fight->OnClick().Call(tap);
+  ASSERT_TRUE(bed_.StepUntil([&] { return !SentOf<pbproto::MiningRequest>("MiningRequest").empty() &&
+                                          SentOf<pbproto::MiningRequest>("MiningRequest").back().reqType ==
+                                              pbproto::MiningReqType::MiningReqDraw; }));
+  bed_.StepFrames(3);
+  EXPECT_EQ(bed_.Dialog<LodeFightDialog>(LodeFightDialog::DialogName), nullptr) << "the screen closed";
 }
 
 }  // namespace
