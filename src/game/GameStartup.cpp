@@ -63,6 +63,7 @@
 #include "game/CampSkinsWiring.h"
 #include "game/HomeTabsWiring.h"
 #include "game/ArenaWiring.h"
+#include "game/LodeWiring.h"
 #include "game/ChampScreensWiring.h"
 #include "game/ChampWiring.h"
 #include "game/Carrot2048Wiring.h"
@@ -306,6 +307,7 @@ void GameStartup::Install() {
   CampSkinsWiring::Install();  // the visits to other bases and the profile's visit button
   HomeTabsWiring::Install();  // the world tab, the event feed, the cross-server list, combat records and the new-year monster page
   ArenaWiring::Install();  // the arena node, its entry facts, the world tab's arena times, the chat turn and the fight rewards
+  LodeWiring::Install();  // the mining contest's node, screens, entry facts, hero marks, free plans and fight rewards
   FlipCardScreensWiring::Install();  // the card-flip board, its grand-prize choice and odds dialogs and their cells
   Day7EventsWiring::Install();  // the seven-day goal, sign-in and rank screens, the direct advert, the ticker and the relic rank page
   ChampWiring::Install();  // the championship nodes and the championship entries' facts
