@@ -14,6 +14,7 @@
 #include "contest/mining/LodeData.h"
 #include "contest/mining/LodeDialog.h"
 #include "contest/mining/LodeFightDialog.h"
+#include "contest/mining/PitDialog.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
 #include "core/Log.h"
@@ -304,11 +305,6 @@ std::vector<const config::SystemGift*> LodeHelper::AllGifts() {
   return out;
 }
 
-void LodeHelper::ShowPit(std::int32_t id, std::int32_t slot) {
-  (void)id;
-  (void)slot;
-  if (!InPlayWindow()) ui::UIHelper::ShowTipWithKey("LodeCantFightDesc");
-}
 
 namespace detail_LodeHelper {
 
@@ -317,7 +313,20 @@ platform::Task<> OpenLodeFight(std::int32_t id, std::int32_t slot, std::int32_t 
   if (dialog) dialog->Assgin(id, slot, index);
 }
 
+platform::Task<> OpenLodePit(std::int32_t id, std::int32_t slot) {
+  auto dialog = co_await ui::UIHelper::OpenDialog<PitDialog>(PitDialog::DialogName);
+  if (dialog) dialog->Assgin(id, slot);
+}
+
 }  // namespace detail_LodeHelper
+
+void LodeHelper::ShowPit(std::int32_t id, std::int32_t slot) {
+  if (!InPlayWindow()) {
+    ui::UIHelper::ShowTipWithKey("LodeCantFightDesc");
+    return;
+  }
+  detail_LodeHelper::OpenLodePit(id, slot).Forget();
+}
 
 void LodeHelper::GoFight(std::int32_t id, std::int32_t slot, std::int32_t index) {
   if (!InPlayWindow()) {

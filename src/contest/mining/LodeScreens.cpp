@@ -1,7 +1,10 @@
 #include "contest/mining/LodeScreens.h"
 
 #include "contest/mining/LodeDialog.h"
+#include "contest/mining/LodeBuffDialog.h"
+#include "contest/mining/LodeCashDialog.h"
 #include "contest/mining/LodeFightDialog.h"
+#include "contest/mining/PitDialog.h"
 
 namespace contest {
 
@@ -10,6 +13,12 @@ void RegisterLodeScreens() {
   LodeItem::Register();
   EnemyInfo::Register();
   MeInfo::Register();
+  PitItem::Register();
+  PitList::Register();
+  LodeTeamItem::Register();
+  LodeTeamInfoItem::Register();
+  LodeBuffItem::Register();
+  LodeCashDialogItem::Register();
 }
 
 }  // namespace contest
