@@ -2,7 +2,10 @@
 
 #include "contest/ContestModule.h"
 #include "contest/mining/LodeData.h"
+#include "contest/mining/LodeBuffDialog.h"
+#include "contest/mining/LodeCashDialog.h"
 #include "contest/mining/LodeDialog.h"
+#include "contest/mining/PitDialog.h"
 #include "contest/mining/LodeFightDialog.h"
 #include "contest/mining/LodeHelper.h"
 #include "contest/mining/LodeScreens.h"
@@ -45,6 +48,10 @@ void LodeWiring::Install() {
   contest::RegisterLodeScreens();
   DialogRegistry::Add(ui::MakeDialogType<contest::LodeDialog>(contest::LodeDialog::DialogName));
   DialogRegistry::Add(ui::MakeDialogType<contest::LodeFightDialog>(contest::LodeFightDialog::DialogName));
+  DialogRegistry::Add(ui::MakeDialogType<contest::PitDialog>(contest::PitDialog::DialogName));
+  DialogRegistry::Add(ui::MakeDialogType<contest::LodeTeamDialog>(contest::LodeTeamDialog::DialogName));
+  DialogRegistry::Add(ui::MakeDialogType<contest::LodeBuffDialog>(contest::LodeBuffDialog::DialogName));
+  DialogRegistry::Add(ui::MakeDialogType<contest::LodeCashDialog>(contest::LodeCashDialog::DialogName));
 
   home::HomeServices::Lode& entry = home::HomeServices::Get().lode;
   entry.startTime = [] { return LodeOfAgent() ? LodeOfAgent()->_StartTime : 0; };
