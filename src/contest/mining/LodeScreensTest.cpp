@@ -25,6 +25,8 @@
 #include "config/SystemGiftTable.h"
 #include "commerce/PayInfoData.h"
 #include "item/ItemUIRules.h"
+#include "item/ItemUseDialog.h"
+#include "ui/UITemplate.h"
 #include "login/testing/LoginTestBed.h"
 #include "ui/UIServiceDialogs.h"
 #include "player/PlayerData.h"
@@ -642,6 +644,80 @@ TEST_F(LodeScreensTest, TheGiftShopPutsSoldOutGiftsLastAndCountsPurchases) {
   ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Game().ReceivedOf("PayStartRequest").empty(); }));
   config::SystemGiftTable::Instance().Unload();
   config::PayStoreTable::Instance().Unload();
+}
+
+// The renewal offers what both the held items and the renewals left allow, and sends the chosen count.
+class LodeRenewalTest : public LodeScreensTest {
+ protected:
+  void SetUp() override {
+    LodeScreensTest::SetUp();
+    savedRenew_ = {config::ParameterTable::MimingRenewItemId, config::ParameterTable::MiningRenewMaxTimes};
+    config::ParameterTable::MimingRenewItemId = 7060;
+    config::ParameterTable::MiningRenewMaxTimes = 3;
+    player::LoadCsvText(config::ItemTable::Instance(), "ID,@Name,Type,Quality\nint32,string,ItemType,int32\n"
+                                                       "id,name,type,quality\n,,,\n7060,Renew,2,3\n");
+    ui::UITemplateRow row;
+    row.Name = row.Component = "ItemUseDialog";
+    row.Package = {"Lode"};
+    row.Component = "bg2";  // an empty component: only the offer counts here
+    row.Layer = ui::DialogLayer::Popop;
+    login::LoginTestBed::AddRow(row);
+    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<item::ItemUseDialog>("ItemUseDialog")});
+  }
+  void TearDown() override {
+    config::ParameterTable::MimingRenewItemId = savedRenew_[0];
+    config::ParameterTable::MiningRenewMaxTimes = savedRenew_[1];
+    config::ItemTable::Instance().Unload();
+    LodeScreensTest::TearDown();
+  }
+  void Hold(std::int32_t count) {
+    bed_.Push("ItemNotify", "{\"isInit\": false, \"infoList\": [{\"ItemUid\": \"r1\", \"ItemID\": 7060, \"Num\": " +
+                                std::to_string(count) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}]}");
+  }
+  std::shared_ptr<item::ItemUseDialog> Use() { return Visible<item::ItemUseDialog>("ItemUseDialog"); }
+  std::vector<std::int32_t> savedRenew_;
+};
+
+TEST_F(LodeRenewalTest, TheFightScreenOffersTheRenewalsLeftUpToTheItemsHeld) {
+  Hold(5);
+  bed_.Push("MiningSlotNotify", "{\"isInit\": true, \"infoList\": [" +
+                                    LodeTestBed::Pit(6, 1, 0, "1001", "", "\"RenewTimes\": 1, \"battlePlan\": {\"PlanID\": 3}") + "]}");
+  auto fight = OpenFight(6, 1, 0);
+  ASSERT_TRUE(fight);
+  fight->Renewal();
+  auto use = Use();
+  ASSERT_TRUE(use);
+  EXPECT_EQ(use->_itemShowNum, 2) << "1 of 3 renewals made";
+  fight->SendReq("r1", 7060, 2, 0);
+  ASSERT_TRUE(bed_.StepUntil([&] { return !SentOf<pbproto::MiningRequest>("MiningRequest").empty() &&
+                                          SentOf<pbproto::MiningRequest>("MiningRequest").back().reqType ==
+                                              pbproto::MiningReqType::MiningReqRenew; }));
+  const auto renew = SentOf<pbproto::MiningRequest>("MiningRequest").back();
+  EXPECT_EQ(renew.Param(), 2);
+  EXPECT_EQ(renew.Id() * 100 + renew.Slot() * 10 + renew.Index(), 610);
+}
+
+TEST_F(LodeRenewalTest, ATeamOffersOneRenewalWhenOneIsLeftAndRefusesAtTheLimit) {
+  Hold(3);
+  SavePlans();
+  bed_.Push("MiningSlotNotify", "{\"isInit\": true, \"infoList\": [" +
+                                    LodeTestBed::Pit(6, 1, 0, "1001", "", "\"RenewTimes\": 2, \"battlePlan\": {\"PlanID\": 3}") + ", " +
+                                    LodeTestBed::Pit(5, 1, 0, "1001", "", "\"RenewTimes\": 3, \"battlePlan\": {\"PlanID\": 4}") + "]}");
+  ui::UIHelper::OpenDialog<LodeTeamDialog>(LodeTeamDialog::DialogName).Forget();
+  auto teams = Visible<LodeTeamDialog>(LodeTeamDialog::DialogName);
+  ASSERT_TRUE(teams && teams->list);
+  bed_.StepFrames(2);
+  auto* first = dynamic_cast<LodeTeamItem*>(teams->list->GetItemAt(0));
+  auto* second = dynamic_cast<LodeTeamItem*>(teams->list->GetItemAt(1));
+  ASSERT_TRUE(first && second);
+  second->Renew();
+  bed_.StepFrames(3);
+  ASSERT_FALSE(home::HomeTestBed::Tips().empty());
+  EXPECT_EQ(home::HomeTestBed::Tips().back(), "MiningRenewFull");
+  first->Renew();
+  auto use = Use();
+  ASSERT_TRUE(use);
+  EXPECT_EQ(use->_itemShowNum, 1);
 }
 
 }  // namespace
