@@ -456,6 +456,19 @@ TEST_F(LodeScreensTest, ThePitScreenShowsThreeFixedCellsThenTheListAndScrollsToT
   EXPECT_EQ(list.scrolledTo, 4);
 }
 
+TEST_F(LodeScreensTest, APitsProtectionMarkGoesWhenItsCountdownEnds) {
+  bed_.Push("MiningSlotNotify", FivePits(""));
+  SetNow(kScreenNow);
+  LodeHelper::ShowPit(6, 1);
+  auto pit = Visible<PitDialog>(PitDialog::DialogName);
+  ASSERT_TRUE(pit && pit->list && pit->list->pits[1]);
+  bed_.StepFrames(2);
+  EXPECT_EQ(pit->list->pits[1]->protect->SelectedIndex(), 1);
+  SetNow(kScreenNow + 61);
+  bed_.StepFrames(3);
+  EXPECT_EQ(pit->list->pits[1]->protect->SelectedIndex(), 0);
+}
+
 // The mark button sends only for a title with the marking permission; the clan's answer redraws it.
 TEST_F(LodeScreensTest, OnlyAMemberWithTheMarkingPermissionMarksTheSlot) {
   player::LoadCsvText(config::ClanPermissionTable::Instance(),

@@ -159,6 +159,16 @@ void PitList::Assign(const MiningSlot& data) {
   isInit = true;
 }
 
+void PitList::StepCountdowns() {
+  for (PitItem* cell : pits) {
+    if (cell && cell->time) cell->time->Update();
+  }
+  for (int i = 0; list && i < list->NumItems(); ++i) {
+    auto* cell = dynamic_cast<PitItem*>(list->GetItemAt(i));
+    if (cell && cell->time) cell->time->Update();
+  }
+}
+
 // ---- PitDialog ----
 
 void PitDialog::DescribeFields(ui::BindFieldList& f) {
@@ -197,6 +207,7 @@ void PitDialog::OnUpdate() {
   core::GameAgentBase* agent = PitAgent();
   if (!agent || !cfg) return;
   if (agent->Get<LodeData>().IsDirty() || agent->Get<clan::ClanData>().IsDirty(clan::ClanEnumFlag::MiningMark)) Refresh();
+  if (list) list->StepCountdowns();
 }
 
 void PitDialog::Refresh() {
@@ -281,6 +292,7 @@ void LodeTeamInfoItem::Assgin(const pbproto::MiningPlayerInfo& info, std::int32_
 void LodeTeamInfoItem::SetTimestamp() { nextMinute = PitNow() + 1; }
 
 void LodeTeamInfoItem::Step() {
+  if (index == 2 && desc) desc->Update();
   if (index != 3 || !Info) return;
   const std::int64_t now = PitNow();
   if (now >= static_cast<std::int64_t>(Info->EndTime()) || now < nextMinute) return;
@@ -475,6 +487,7 @@ void LodeTeamDialog::OnUpdate() {
   // The occupying teams' accrued output counts up each second.
   for (int i = 0; list && i < list->NumItems(); ++i) {
     auto* team = dynamic_cast<LodeTeamItem*>(list->GetItemAt(i));
+    if (team && team->time) team->time->Update();
     if (!team || !team->infolist) continue;
     for (int r = 0; r < team->infolist->NumItems(); ++r) {
       if (auto* row = dynamic_cast<LodeTeamInfoItem*>(team->infolist->GetItemAt(r))) row->Step();

@@ -74,6 +74,8 @@ class PitList : public platform::GComponent, public ui::IBindable {
   std::string BindClassName() const override { return "PitList"; }
   const char* TypeName() const override { return "PitList"; }
   void Assign(const MiningSlot& data);
+  // Runs the cells' protection countdowns (once per frame, from the pit screen).
+  void StepCountdowns();
 
   std::array<PitItem*, 3> pits{};
   platform::GList* list = nullptr;
@@ -122,7 +124,7 @@ class LodeTeamInfoItem : public platform::GComponent, public ui::IBindable {
   const char* TypeName() const override { return "LodeTeamInfoItem"; }
   void Assgin(const pbproto::MiningPlayerInfo& info, std::int32_t Id, std::int32_t miningIndex, std::int32_t Index);
   void SetTimestamp();
-  // Row 3 counts the accrued output up once per server second.
+  // Row 2 runs its countdown; row 3 counts the accrued output up once per server second.
   void Step();
 
   platform::Controller* state = nullptr;
