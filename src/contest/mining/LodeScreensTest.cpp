@@ -23,7 +23,10 @@
 #include "config/ClanPermissionTable.h"
 #include "config/PayStoreTable.h"
 #include "config/SystemGiftTable.h"
+#include "commerce/MonthCardData.h"
 #include "commerce/PayInfoData.h"
+#include "config/ClientParameterTable.h"
+#include "net/messages/pay.pb.h"
 #include "item/ItemUIRules.h"
 #include "item/ItemUseDialog.h"
 #include "ui/UITemplate.h"
@@ -79,6 +82,7 @@ class LodeScreensTest : public ::testing::Test {
     bed_.Agent().Get<clan::ClanData>();
     bed_.Agent().Get<clan::ClanMemberData>();
     bed_.Agent().Get<commerce::PayInfoData>();
+    bed_.Agent().Get<commerce::MonthCardData>();
     RegisterLodeScreens();
     ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<LodeDialog>(LodeDialog::DialogName),
                                                        ui::MakeDialogType<LodeFightDialog>(LodeFightDialog::DialogName),
@@ -655,6 +659,24 @@ TEST_F(LodeScreensTest, TheGiftShopPutsSoldOutGiftsLastAndCountsPurchases) {
   // The free good goes through the cash flow at price 0.
   free->ClickGet();
   ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Game().ReceivedOf("PayStartRequest").empty(); }));
+  EXPECT_EQ(SentOf<pbproto::PayStartRequest>("PayStartRequest").back().payType, pbproto::PayType::PayDefault);
+  // A good not sold for cash goes straight to the video path; with the month card no video plays
+  // and the claim is asked for at once (the server grants and counts it).
+  bed_.Push("PayNotify", R"({"isInit": true, "infoList": []})");
+  bed_.Push("MonthCardNotify", "{\"isInit\": true, \"infoList\": [{\"ID\": " + std::to_string(config::ClientParameterTable::MonthCardId) +
+                                   ", \"ExpireDay\": 1, \"ExpireTime\": 0, \"IsDraw\": false}]}");
+  shop->Refresh();
+  LodeCashDialogItem* video = nullptr;
+  for (int i = 0; i < shop->list->NumItems(); ++i) {
+    auto* cell = dynamic_cast<LodeCashDialogItem*>(shop->list->GetItemAt(i));
+    if (cell && cell->payGift && cell->payGift->ID == 501) video = cell;
+  }
+  ASSERT_NE(video, nullptr);
+  EXPECT_EQ(video->adState->SelectedIndex(), 2) << "no claim yet, the month card active";
+  video->ClickGet();
+  ASSERT_TRUE(bed_.StepUntil([&] { return SentOf<pbproto::PayStartRequest>("PayStartRequest").size() == 2; }));
+  EXPECT_EQ(SentOf<pbproto::PayStartRequest>("PayStartRequest").back().payType, pbproto::PayType::PayAd);
+  EXPECT_EQ(SentOf<pbproto::PayStartRequest>("PayStartRequest").back().goodsID, "501");
   config::SystemGiftTable::Instance().Unload();
   config::PayStoreTable::Instance().Unload();
 }
