@@ -65,6 +65,7 @@
 #include "game/HomeTabsWiring.h"
 #include "game/ArenaWiring.h"
 #include "game/GlacierWiring.h"
+#include "game/LodeWiring.h"
 #include "game/ChampScreensWiring.h"
 #include "game/ChampWiring.h"
 #include "game/Carrot2048Wiring.h"
@@ -312,6 +313,7 @@ void GameStartup::Install() {
   HomeTabsWiring::Install();  // the world tab, the event feed, the cross-server list, combat records and the new-year monster page
   ArenaWiring::Install();  // the arena node, its entry facts, the world tab's arena times, the chat turn and the fight rewards
   GlacierWiring::Install();  // the glacier node, its entry and world-tab facts, the line-up's requests and the battle's carried state
+  LodeWiring::Install();  // the mining contest's node, screens, entry facts, hero marks, free plans and fight rewards
   FlipCardScreensWiring::Install();  // the card-flip board, its grand-prize choice and odds dialogs and their cells
   Day7EventsWiring::Install();  // the seven-day goal, sign-in and rank screens, the direct advert, the ticker and the relic rank page
   ChampWiring::Install();  // the championship nodes and the championship entries' facts

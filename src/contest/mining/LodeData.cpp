@@ -1,5 +1,6 @@
 #include "contest/mining/LodeData.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -28,14 +29,32 @@ void LodeData::OnBaseInfoNotify(const pbproto::MiningNotify& msg) {
   SetDirty();
 }
 
+namespace detail_LodeData {
+
+std::int64_t SlotIndexKey(std::int32_t id, std::int32_t slot) {
+  return (static_cast<std::int64_t>(id) << 32) | static_cast<std::uint32_t>(slot);
+}
+
+}  // namespace detail_LodeData
+
 void LodeData::OnSlotNotify(const pbproto::MiningSlotNotify& msg) {
-  UpDateInfos(msg);
-  RebuildIndexes();
+  const std::vector<std::size_t> touched = UpDateInfos(msg);
+  RebuildPlayInfos();
+  UpdateOurUpHeroUIDs();
+  // A slot the push did not name keeps its pits, so its dominant clan stands; an init push names
+  // every slot it keeps.
+  if (msg.isInit) SlotClanInfos.clear();
+  for (std::size_t at : touched) UpdateSlotClan(Infos[at]);
   SetDirty();
 }
 
-void LodeData::UpDateInfos(const pbproto::MiningSlotNotify& msg) {
-  if (msg.isInit) Infos.clear();
+std::vector<std::size_t> LodeData::UpDateInfos(const pbproto::MiningSlotNotify& msg) {
+  using detail_LodeData::SlotIndexKey;
+  if (msg.isInit) {
+    Infos.clear();
+    _slotIndex.clear();
+  }
+  std::vector<std::size_t> touched;
   for (const pbproto::MiningSlotInfo& info : msg.infoList) {
     if (!info.playerInfo) {
       core::Log::Error([&] {
@@ -44,48 +63,46 @@ void LodeData::UpDateInfos(const pbproto::MiningSlotNotify& msg) {
       });
       continue;
     }
-    MiningSlot* found = nullptr;
-    for (MiningSlot& slot : Infos) {
-      if (slot.Id == info.Id && slot.Slot == info.slot) {
-        found = &slot;
-        break;
-      }
+    auto [it, added] = _slotIndex.try_emplace(SlotIndexKey(info.Id, info.slot), Infos.size());
+    if (added) {
+      MiningSlot& slot = Infos.emplace_back();
+      slot.Id = info.Id;
+      slot.Slot = info.slot;
     }
-    if (!found) {
-      found = &Infos.emplace_back();
-      found->Id = info.Id;
-      found->Slot = info.slot;
-    }
-    found->infoList.insert_or_assign(info.index, *info.playerInfo);
+    Infos[it->second].infoList.insert_or_assign(info.index, *info.playerInfo);
+    if (touched.empty() || touched.back() != it->second) touched.push_back(it->second);
   }
+  std::sort(touched.begin(), touched.end());
+  touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+  return touched;
 }
 
-void LodeData::RebuildIndexes() {
-  PlayInfos.clear();
+void LodeData::RebuildPlayInfos() {
+  // Emptied in place: the occupants' entries keep their storage from push to push.
+  for (auto& [player, pits] : PlayInfos) pits.clear();
   for (const MiningSlot& slot : Infos) {
     for (const auto& [index, pit] : slot.infoList) PlayInfos[pit.playerID].push_back(&pit);
   }
-  UpdateOurUpHeroUIDs();
-  SlotClanInfos.clear();
+  std::erase_if(PlayInfos, [](const auto& entry) { return entry.second.empty(); });
+}
+
+void LodeData::UpdateSlotClan(const MiningSlot& slot) {
   std::unordered_map<std::string_view, std::pair<std::size_t, const pbproto::MiningPlayerInfo*>> groups;
-  for (const MiningSlot& slot : Infos) {
-    groups.clear();
-    for (const auto& [index, pit] : slot.infoList) {
-      if (pit.clanUID.empty()) continue;  // players without a clan never dominate
-      auto& group = groups[pit.clanUID];
-      if (group.first++ == 0) group.second = &pit;
-    }
-    const pbproto::MiningPlayerInfo* dominant = nullptr;
-    const std::size_t pits = slot.infoList.size();
-    for (const auto& [clan, group] : groups) {
-      // More than half of all pits, free ones included.
-      if (group.first * 2 > pits) {
-        dominant = group.second;
-        break;
-      }
-    }
-    SlotClanInfos[slot.Key()] = dominant;
+  for (const auto& [index, pit] : slot.infoList) {
+    if (pit.clanUID.empty()) continue;  // players without a clan never dominate
+    auto& group = groups[pit.clanUID];
+    if (group.first++ == 0) group.second = &pit;
   }
+  const pbproto::MiningPlayerInfo* dominant = nullptr;
+  const std::size_t pits = slot.infoList.size();
+  for (const auto& [clan, group] : groups) {
+    // More than half of all pits, free ones included.
+    if (group.first * 2 > pits) {
+      dominant = group.second;
+      break;
+    }
+  }
+  SlotClanInfos[slot.Key()] = dominant;
 }
 
 void LodeData::UpdateOurUpHeroUIDs() {
@@ -146,10 +163,8 @@ bool LodeData::InTime() const {
 }
 
 const MiningSlot* LodeData::FindSlot(std::int32_t id, std::int32_t slot) const {
-  for (const MiningSlot& s : Infos) {
-    if (s.Id == id && s.Slot == slot) return &s;
-  }
-  return nullptr;
+  auto it = _slotIndex.find(detail_LodeData::SlotIndexKey(id, slot));
+  return it == _slotIndex.end() ? nullptr : &Infos[it->second];
 }
 
 const pbproto::MiningPlayerInfo* LodeData::SlotClanInfo(std::int32_t id, std::int32_t slot) const {
@@ -162,6 +177,7 @@ void LodeData::OnReset() {
   // A relogin (also a silent one, or another account) starts from nothing: the next pushes refill
   // the contest, and nothing of the account that left stays visible.
   Infos.clear();
+  _slotIndex.clear();
   PlayInfos.clear();
   ourUpHeroUIDs = hero::UIDStore();
   SlotClanInfos.clear();

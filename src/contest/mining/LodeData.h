@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "contest/mining/MiningSlot.h"
@@ -36,7 +37,7 @@ class LodeData : public core::GameDataNode, public core::IPreloadNode {
   // Every mine slot known, in the order in which the server first sent it.
   std::vector<MiningSlot> Infos;
   // The pits by occupant's player id (free pits under the empty id), in slot and pit order.
-  std::map<std::string, std::vector<const pbproto::MiningPlayerInfo*>> PlayInfos;
+  std::unordered_map<std::string, std::vector<const pbproto::MiningPlayerInfo*>> PlayInfos;
   // The heroes defending the player's own pits: this pass and the one before.
   hero::UIDStore ourUpHeroUIDs;
   // Per mine slot key: a pit of the slot's dominant clan, or null when no clan dominates.
@@ -86,8 +87,13 @@ class LodeData : public core::GameDataNode, public core::IPreloadNode {
   void OnReset() override;
 
  private:
-  void UpDateInfos(const pbproto::MiningSlotNotify& msg);
-  void RebuildIndexes();
+  // Merges the pits; returns the positions in Infos of the slots the push touched.
+  std::vector<std::size_t> UpDateInfos(const pbproto::MiningSlotNotify& msg);
+  void RebuildPlayInfos();
+  void UpdateSlotClan(const MiningSlot& slot);
+
+  // The position in Infos of each mine slot, keyed by id and slot number.
+  std::unordered_map<std::int64_t, std::size_t> _slotIndex;
 
   std::vector<pbproto::ItemShowInfo> _rewards;
   bool _hasRewards = false;

@@ -13,6 +13,8 @@
 #include "config/SystemGiftTable.h"
 #include "contest/mining/LodeData.h"
 #include "contest/mining/LodeDialog.h"
+#include "contest/mining/LodeFightDialog.h"
+#include "contest/mining/PitDialog.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
 #include "core/Log.h"
@@ -303,17 +305,35 @@ std::vector<const config::SystemGift*> LodeHelper::AllGifts() {
   return out;
 }
 
+
+namespace detail_LodeHelper {
+
+platform::Task<> OpenLodeFight(std::int32_t id, std::int32_t slot, std::int32_t index) {
+  auto dialog = co_await ui::UIHelper::OpenDialog<LodeFightDialog>(LodeFightDialog::DialogName);
+  if (dialog) dialog->Assgin(id, slot, index);
+}
+
+platform::Task<> OpenLodePit(std::int32_t id, std::int32_t slot) {
+  auto dialog = co_await ui::UIHelper::OpenDialog<PitDialog>(PitDialog::DialogName);
+  if (dialog) dialog->Assgin(id, slot);
+}
+
+}  // namespace detail_LodeHelper
+
 void LodeHelper::ShowPit(std::int32_t id, std::int32_t slot) {
-  (void)id;
-  (void)slot;
-  if (!InPlayWindow()) ui::UIHelper::ShowTipWithKey("LodeCantFightDesc");
+  if (!InPlayWindow()) {
+    ui::UIHelper::ShowTipWithKey("LodeCantFightDesc");
+    return;
+  }
+  detail_LodeHelper::OpenLodePit(id, slot).Forget();
 }
 
 void LodeHelper::GoFight(std::int32_t id, std::int32_t slot, std::int32_t index) {
-  (void)id;
-  (void)slot;
-  (void)index;
-  if (!InPlayWindow()) ui::UIHelper::ShowTipWithKey("LodeCantFightDesc");
+  if (!InPlayWindow()) {
+    ui::UIHelper::ShowTipWithKey("LodeCantFightDesc");
+    return;
+  }
+  detail_LodeHelper::OpenLodeFight(id, slot, index).Forget();
 }
 
 }  // namespace contest

@@ -216,6 +216,11 @@ TEST_F(LodeHelperTest, PurchaseCountsAndTheAdvertGiftRedDot) {
   bed_.Push("PayNotify", R"({"isInit": true, "infoList": [{"GoodsID": "501", "Count": 0, "ADCount": 2}]})");
   EXPECT_FALSE(LodeHelper::CheckRedDot(&gifts)) << "2 claims of 2, no permanent card";
   EXPECT_FALSE(LodeHelper::CheckRedDot(nullptr));
+  // The permanent card (ForeverCardId, a card that does not lapse) adds one claim: 2 < 3.
+  bed_.Push("MonthCardNotify", "{\"isInit\": true, \"infoList\": [{\"ID\": " +
+                                   std::to_string(config::ClientParameterTable::ForeverCardId) +
+                                   ", \"ExpireDay\": 1, \"ExpireTime\": 0, \"IsDraw\": false}]}");
+  EXPECT_TRUE(LodeHelper::CheckRedDot(&gifts));
 
   EXPECT_EQ(LodeHelper::GetGiftBuyNum(502), 0);
   LodeHelper::BuyGift(502);

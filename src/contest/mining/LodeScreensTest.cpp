@@ -14,6 +14,25 @@
 #include "config/ParameterTable.h"
 #include "contest/mining/LodeData.h"
 #include "contest/mining/LodeDialog.h"
+#include "contest/mining/LodeBuffDialog.h"
+#include "contest/mining/LodeCashDialog.h"
+#include "contest/mining/LodeFightDialog.h"
+#include "contest/mining/PitDialog.h"
+#include "clan/ClanData.h"
+#include "clan/ClanMemberData.h"
+#include "config/ClanPermissionTable.h"
+#include "config/PayStoreTable.h"
+#include "config/SystemGiftTable.h"
+#include "commerce/MonthCardData.h"
+#include "commerce/PayInfoData.h"
+#include "config/ClientParameterTable.h"
+#include "net/messages/pay.pb.h"
+#include "item/ItemUIRules.h"
+#include "item/ItemUseDialog.h"
+#include "ui/UITemplate.h"
+#include "login/testing/LoginTestBed.h"
+#include "ui/UIServiceDialogs.h"
+#include "player/PlayerData.h"
 #include "contest/mining/LodeHelper.h"
 #include "contest/mining/LodeScreens.h"
 #include "contest/mining/LodeViewHelper.h"
@@ -22,8 +41,18 @@
 #include "core/GameTime.h"
 #include "core/RealTime.h"
 #include "devserver/GameScript.h"
+#include "hero/data/HeroData.h"
+#include "hero/data/HeroPlanData.h"
+#include "hero/testing/HeroTestBed.h"
+#include "net/PacketHelper.h"
+#include "net/SessionHooks.h"
+#include "player/SessionPlayer.h"
+#include "net/messages/Codec.h"
+#include "platform/uitk/GComboBox.h"
+#include "widget/UnitConsumeAsset.h"
 #include "home/testing/HomeTestBed.h"
 #include "net/ServerTime.h"
+#include "net/ServerTimeHelper.h"
 #include "net/messages/mining.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -48,8 +77,24 @@ class LodeScreensTest : public ::testing::Test {
     zone_ = core::GameTime::TimeZone();
     core::GameTime::SetTimeZone(core::TimeSpan());
     bed_.Agent().Get<LodeData>();
+    bed_.Agent().Get<hero::HeroData>();
+    bed_.Agent().Get<hero::HeroPlanData>();
+    bed_.Agent().Get<clan::ClanData>();
+    bed_.Agent().Get<clan::ClanMemberData>();
+    bed_.Agent().Get<commerce::PayInfoData>();
+    bed_.Agent().Get<commerce::MonthCardData>();
     RegisterLodeScreens();
-    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<LodeDialog>(LodeDialog::DialogName)});
+    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<LodeDialog>(LodeDialog::DialogName),
+                                                       ui::MakeDialogType<LodeFightDialog>(LodeFightDialog::DialogName),
+                                                       ui::MakeDialogType<PitDialog>(PitDialog::DialogName),
+                                                       ui::MakeDialogType<LodeTeamDialog>(LodeTeamDialog::DialogName),
+                                                       ui::MakeDialogType<LodeBuffDialog>(LodeBuffDialog::DialogName),
+                                                       ui::MakeDialogType<LodeCashDialog>(LodeCashDialog::DialogName)});
+    saved2_ = {config::ParameterTable::MiningFightFreeTimes, config::ParameterTable::MiningLootRatio};
+    savedCost_ = config::ParameterTable::MiningFightCost;
+    config::ParameterTable::MiningFightFreeTimes = 3;
+    config::ParameterTable::MiningLootRatio = 200;
+    config::ParameterTable::MiningFightCost = {1001, 10};
     saved_ = config::ParameterTable::MiningPlayTime;
     config::ParameterTable::MiningPlayTime = {10, 22};
     // Mine 9 of quality 5 .. mine 2 of quality 1; mine 3 (the script's) has no row.
@@ -58,12 +103,18 @@ class LodeScreensTest : public ::testing::Test {
     SetNow(kScreenNow);
     ASSERT_TRUE(bed_.LogInToHome());
     core::GameTime::SetTimeZone(core::TimeSpan());  // the login set the server's zone
+    serverZone_ = net::ServerTimeHelper::SerTzong;
+    net::ServerTimeHelper::SerTzong = 0;
     SetNow(kScreenNow);
     home::HomeTestBed::Tips().clear();
   }
   void TearDown() override {
     config::ParameterTable::MiningPlayTime = saved_;
+    config::ParameterTable::MiningFightFreeTimes = saved2_[0];
+    config::ParameterTable::MiningLootRatio = saved2_[1];
+    config::ParameterTable::MiningFightCost = savedCost_;
     config::MiningTable::Instance().Unload();
+    net::ServerTimeHelper::SerTzong = serverZone_;
     core::GameTime::SetTimeZone(zone_);
     core::GameTime::CorrectionByUnixTimeNs(core::RealTime::unixTimeNS());
   }
@@ -79,7 +130,7 @@ class LodeScreensTest : public ::testing::Test {
     std::shared_ptr<T> dialog;
     bed_.StepUntil([&] {
       dialog = bed_.Dialog<T>(name);
-      return dialog && dialog->state == ui::State::Visible;
+      return dialog && dialog->ui::UIDialog::state == ui::State::Visible;
     });
     return dialog;
   }
@@ -110,7 +161,39 @@ class LodeScreensTest : public ::testing::Test {
 
   home::HomeTestBed bed_;
   core::TimeSpan zone_;
+  int serverZone_ = 0;
   std::vector<std::int32_t> saved_;
+  std::vector<std::int32_t> saved2_;
+  std::vector<std::int32_t> savedCost_;
+
+  // The fight screen of a pit, opened as a pit cell's tap does.
+  std::shared_ptr<LodeFightDialog> OpenFight(std::int32_t id, std::int32_t slot, std::int32_t index) {
+    LodeHelper::GoFight(id, slot, index);
+    auto fight = Visible<LodeFightDialog>(LodeFightDialog::DialogName);
+    bed_.StepFrames(2);
+    return fight;
+  }
+  void PushTicker(std::int32_t ticker) {
+    PushContest(kScreenNow - 3600, kScreenNow + 3600, kScreenNow + 7200, ", \"Ticker\": " + std::to_string(ticker));
+  }
+  void SavePlans() {
+    bed_.Push("HeroNotify", "{\"isInit\": true, \"infoList\": [" + hero::HeroTestBed::Hero("h1", 11, 1, 0, 700) + ", " +
+                                hero::HeroTestBed::Hero("h2", 11, 1, 0, 500) + ", " + hero::HeroTestBed::Hero("h3", 11, 1, 0, 300) + "]}");
+    bed_.Push("PlanNotify", R"({"isInit": true, "infoList": [{"PlanID": 3, "HeroUidList": ["h1"]},
+                                                            {"PlanID": 4, "HeroUidList": ["h2"]},
+                                                            {"PlanID": 11, "HeroUidList": ["h3"]}]})");
+  }
+  template <class M>
+  std::vector<M> SentOf(std::string_view name) {
+    std::vector<M> out;
+    for (const devserver::ReceivedFrame* frame : bed_.Game().ReceivedOf(name)) {
+      const net::Packet packet =
+          net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame->bytes.begin(), frame->bytes.end()));
+      M msg;
+      if (packet.IsValid() && pbproto::Decode(packet.Body(), msg)) out.push_back(std::move(msg));
+    }
+    return out;
+  }
 };
 
 // One mine of quality 5 (2 slots), one of 4 (3 slots), two of 3 and one of 1 with the lowest id.
@@ -236,6 +319,440 @@ TEST_F(LodeScreensTest, RecordRowsShowTheOpponentsLaterMineAndRefuseAProtectedPi
   plate.Force = 123456;
   LodeViewHelper::OnScoreValueRender(plate, *row);
   EXPECT_NE(num3->Text(), "NULLValue");
+}
+
+TEST_F(LodeScreensTest, FreeFightsLeftHideTheCostAndNameTheButtonFree) {
+  PushTicker(1);
+  bed_.Push("MiningSlotNotify", "{\"isInit\": true, \"infoList\": [" + LodeTestBed::Pit(6, 1, 0, "2001", "c") + "]}");
+  auto fight = OpenFight(6, 1, 0);
+  ASSERT_TRUE(fight && fight->_fightcost && fight->_fightcost->Content());
+  EXPECT_EQ(fight->_type->SelectedIndex(), 0) << "another player's pit";
+  EXPECT_FALSE(fight->_fightcost->Content()->Visible());
+  EXPECT_EQ(fight->_fight->Title(), "FreeName");
+  EXPECT_TRUE(fight->enoughFight);
+  EXPECT_NE(Text(fight->_freeTime), "");
+  // No free fight left: the cost shows and the 10 gold it asks are not owned.
+  PushTicker(3);
+  EXPECT_TRUE(fight->_fightcost->Content()->Visible());
+  EXPECT_EQ(Text(fight->_freeTime), "");
+  EXPECT_FALSE(fight->enoughFight);
+  EXPECT_TRUE(fight->_fight->Grayed());
+}
+
+// Season 3's group [3, 4, 11] with plan 4 in a pit offers positions 1 and 3; the second entry
+// sends plan 11.
+TEST_F(LodeScreensTest, TheLineUpsOfferedAreTheGroupsPlansInNoPitAndTheChosenOneIsSent) {
+  player::SessionPlayer::Install();  // the season comes from the profile, as at start-up
+  bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "playerName": "Ann", "level": 12, "seasonID": 3}})");
+  SavePlans();
+  PushTicker(0);
+  bed_.Push("MiningSlotNotify", "{\"isInit\": true, \"infoList\": [" +
+                                    LodeTestBed::Pit(6, 1, 0, "2001", "c", "\"TotalNum\": 12345, \"StartTime\": " +
+                                                                              std::to_string(kScreenNow) + ", \"EndTime\": " +
+                                                                              std::to_string(kScreenNow + 600)) +
+                                    ", " + LodeTestBed::Pit(5, 1, 0, "1001", "", "\"battlePlan\": {\"PlanID\": 4}") + "]}");
+  SetNow(kScreenNow);
+  auto fight = OpenFight(6, 1, 0);
+  ASSERT_TRUE(fight && fight->_me);
+  MeInfo& me = *fight->_me;
+  ASSERT_EQ(me.ShowGroup.size(), 2u);
+  EXPECT_EQ(me.ShowGroup[0].PlanID, 3);
+  EXPECT_EQ(me.ShowGroup[1].PlanID, 11);
+  EXPECT_EQ(me._check->SelectedIndex(), 0);
+  EXPECT_EQ(fight->_lootCount, 2469) << "12345 x 200 / 1000";
+  ASSERT_TRUE(me._combo);
+  me._combo->Pick(1);
+  EXPECT_EQ(me.curIndex, 1);
+  ASSERT_EQ(me.heroList.size(), 1u);
+  EXPECT_EQ(me.heroList[0].HeroUid, "h3");
+
+  // A refill that offers fewer line-ups than the kept choice falls back to the first.
+  const std::string pit52 = "{\"isInit\": false, \"infoList\": [" + LodeTestBed::Pit(5, 2, 0, "1001", "", "\"battlePlan\": {\"PlanID\": 11}") + "]}";
+  bed_.Push("MiningSlotNotify", pit52);
+  ASSERT_EQ(me.ShowGroup.size(), 1u);
+  EXPECT_EQ(me.curIndex, 0);
+  EXPECT_EQ(me.Chosen()->PlanID, 3);
+  bed_.Push("MiningSlotNotify", "{\"isInit\": false, \"infoList\": [" + LodeTestBed::Pit(5, 2, 0, "") + "]}");
+  ASSERT_EQ(me.ShowGroup.size(), 2u);
+
+  me._combo->Pick(1);
+  LodeFightDialog::SetSelect(true);  // no line-up question
+  platform::EventContext tap;
+  fight->_fight->OnClick().Call(tap);
+  ASSERT_TRUE(bed_.StepUntil([&] { return !SentOf<pbproto::MiningRequest>("MiningRequest").empty() &&
+                                          SentOf<pbproto::MiningRequest>("MiningRequest").back().reqType ==
+                                              pbproto::MiningReqType::MiningReqBattle; }));
+  EXPECT_EQ(SentOf<pbproto::MiningRequest>("MiningRequest").back().PlanID(), 11);
+  LodeFightDialog::SetSelect(false);
+  net::SessionHooks::SetPlayer(nullptr);
+}
+
+TEST_F(LodeScreensTest, TheOwnPitsButtonRecallsAndTheInfoPopupClosesOnTheNextTap) {
+  PushTicker(3);
+  bed_.Push("MiningSlotNotify", "{\"isInit\": true, \"infoList\": [" +
+                                    LodeTestBed::Pit(6, 1, 0, "1001", "", "\"battlePlan\": {\"PlanID\": 3}") + "]}");
+  auto fight = OpenFight(6, 1, 0);
+  ASSERT_TRUE(fight);
+  EXPECT_EQ(fight->_type->SelectedIndex(), 2);
+  EXPECT_FALSE(fight->_fight->Grayed());
+  EXPECT_EQ(fight->_me->_check->SelectedIndex(), 2);
+
+  platform::EventContext tap;
+  fight->_infoBtn->OnClick().Call(tap);
+  fight->OnClickedMask();  // the stage sees the same tap
+  EXPECT_EQ(fight->_info->SelectedIndex(), 1);
+  EXPECT_EQ(Text(fight->_num1), "0%");
+  bed_.StepFrames(1);
+  fight->OnClickedMask();
+  EXPECT_EQ(fight->_info->SelectedIndex(), 0);
+
+  fight->_fight->OnClick().Call(tap);
+  ASSERT_TRUE(bed_.StepUntil([&] { return !SentOf<pbproto::MiningRequest>("MiningRequest").empty() &&
+                                          SentOf<pbproto::MiningRequest>("MiningRequest").back().reqType ==
+                                              pbproto::MiningReqType::MiningReqDraw; }));
+  bed_.StepFrames(3);
+  EXPECT_EQ(bed_.Dialog<LodeFightDialog>(LodeFightDialog::DialogName), nullptr) << "the screen closed";
+}
+
+std::string FivePits(std::string_view ownExtra) {
+  std::string list;
+  for (int i = 0; i < 5; ++i) {
+    const std::string pit = i == 4 ? LodeTestBed::Pit(6, 1, i, "1001", "c", ownExtra)
+                                   : LodeTestBed::Pit(6, 1, i, i == 1 ? "2001" : "", i == 1 ? "d" : "",
+                                                      i == 1 ? "\"ProtectTime\": " + std::to_string(kScreenNow + 60) : "");
+    list += (list.empty() ? "" : ", ") + pit;
+  }
+  return "{\"isInit\": true, \"infoList\": [" + list + "]}";
+}
+
+TEST_F(LodeScreensTest, ThePitScreenShowsThreeFixedCellsThenTheListAndScrollsToTheOwnPitOnce) {
+  bed_.Push("MiningSlotNotify", FivePits("\"ProtectTime\": " + std::to_string(kScreenNow + 60)));
+  SetNow(kScreenNow);
+  LodeHelper::ShowPit(6, 1);
+  auto pit = Visible<PitDialog>(PitDialog::DialogName);
+  ASSERT_TRUE(pit && pit->list);
+  bed_.StepFrames(2);
+  PitList& list = *pit->list;
+  EXPECT_EQ(Text(pit->title), "Copper");
+  ASSERT_TRUE(list.list);
+  EXPECT_EQ(list.list->NumItems(), 2);
+  EXPECT_TRUE(list.pits[2]->Visible());
+  EXPECT_EQ(list.scrolledTo, 4) << "list item 1";
+  EXPECT_EQ(list.pits[0]->state->SelectedIndex(), 1) << "a free pit";
+  EXPECT_EQ(list.pits[1]->protect->SelectedIndex(), 1);
+  // Another player's protected pit refuses; the player's own protected pit opens the fight screen.
+  platform::EventContext tap;
+  list.pits[1]->OnClick().Call(tap);
+  bed_.StepFrames(3);
+  ASSERT_FALSE(home::HomeTestBed::Tips().empty());
+  EXPECT_EQ(home::HomeTestBed::Tips().back(), "LodeInProtect");
+  auto* own = dynamic_cast<PitItem*>(list.list->GetItemAt(1));
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->me->SelectedIndex(), 1);
+  own->OnClick().Call(tap);
+  EXPECT_NE(Visible<LodeFightDialog>(LodeFightDialog::DialogName), nullptr);
+
+  // A slot of two pits: the third fixed cell hides, the list is empty; the scroll is not redone.
+  bed_.Push("MiningSlotNotify", "{\"isInit\": true, \"infoList\": [" + LodeTestBed::Pit(6, 1, 0, "") + ", " +
+                                    LodeTestBed::Pit(6, 1, 1, "") + "]}");
+  EXPECT_FALSE(list.pits[2]->Visible());
+  EXPECT_EQ(list.list->NumItems(), 0);
+  EXPECT_EQ(list.scrolledTo, 4);
+}
+
+TEST_F(LodeScreensTest, APitsProtectionMarkGoesWhenItsCountdownEnds) {
+  bed_.Push("MiningSlotNotify", FivePits(""));
+  SetNow(kScreenNow);
+  LodeHelper::ShowPit(6, 1);
+  auto pit = Visible<PitDialog>(PitDialog::DialogName);
+  ASSERT_TRUE(pit && pit->list && pit->list->pits[1]);
+  bed_.StepFrames(2);
+  EXPECT_EQ(pit->list->pits[1]->protect->SelectedIndex(), 1);
+  SetNow(kScreenNow + 61);
+  bed_.StepFrames(3);
+  EXPECT_EQ(pit->list->pits[1]->protect->SelectedIndex(), 0);
+}
+
+// The mark button sends only for a title with the marking permission; the clan's answer redraws it.
+TEST_F(LodeScreensTest, OnlyAMemberWithTheMarkingPermissionMarksTheSlot) {
+  player::LoadCsvText(config::ClanPermissionTable::Instance(),
+                      "Title,Permission\nClanTitleType,ClanPermissionType\na,b\n,\n1,10\n");
+  bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "playerName": "Ann", "ClanUid": "c-9"}})");
+  bed_.Push("ClanMemberNotify", R"({"isInit": true, "infoList": [{"PlayerUid": "1001", "titile": 0}]})");
+  bed_.Push("MiningSlotNotify", FivePits(""));
+  LodeHelper::ShowPit(6, 1);
+  auto pit = Visible<PitDialog>(PitDialog::DialogName);
+  ASSERT_TRUE(pit);
+  bed_.StepFrames(2);
+  EXPECT_EQ(pit->markstate->SelectedIndex(), 0);
+  pit->ClickMark();
+  bed_.StepFrames(3);
+  EXPECT_TRUE(bed_.Game().ReceivedOf("ClanMiningSetRequest").empty()) << "a member may not mark";
+
+  bed_.Push("ClanMemberNotify", R"({"isInit": true, "infoList": [{"PlayerUid": "1001", "titile": 1}]})");
+  pit->Refresh();
+  EXPECT_EQ(pit->markstate->SelectedIndex(), 1);
+  pit->ClickMark();
+  ASSERT_TRUE(bed_.StepUntil([&] { return pit->markstate->SelectedIndex() == 2; }));
+  EXPECT_TRUE(SentOf<pbproto::ClanMiningSetRequest>("ClanMiningSetRequest").at(0).mark);
+  // Two other slots marked already: an unmarked slot cannot take a third.
+  bed_.Push("ClanMiningMarkNotify", R"({"isInit": true, "infoList": [{"MiningID": 5, "Slot": 1, "Mark": true},
+                                                                    {"MiningID": 2, "Slot": 1, "Mark": true}]})");
+  EXPECT_EQ(pit->markstate->SelectedIndex(), 1);
+  home::HomeTestBed::Tips().clear();
+  pit->ClickMark();
+  bed_.StepFrames(3);
+  ASSERT_FALSE(home::HomeTestBed::Tips().empty());
+  EXPECT_EQ(home::HomeTestBed::Tips().back(), "MiningMarkFull");
+  config::ClanPermissionTable::Instance().Unload();
+}
+
+TEST_F(LodeScreensTest, TeamsShowTheirPitAndForgetAPitTheyLost) {
+  SavePlans();
+  bed_.Push("HeroNotify", "{\"isInit\": true, \"infoList\": [" + hero::HeroTestBed::Hero("h1", 11, 1, 0, 700) + "]}");
+  bed_.Push("MiningSlotNotify", FivePits("\"battlePlan\": {\"PlanID\": 3}"));
+  ui::UIHelper::OpenDialog<LodeTeamDialog>(LodeTeamDialog::DialogName).Forget();
+  auto teams = Visible<LodeTeamDialog>(LodeTeamDialog::DialogName);
+  ASSERT_TRUE(teams && teams->list);
+  bed_.StepFrames(2);
+  ASSERT_EQ(teams->list->NumItems(), 2) << "two line-ups before season 3";
+  auto* first = dynamic_cast<LodeTeamItem*>(teams->list->GetItemAt(0));
+  auto* second = dynamic_cast<LodeTeamItem*>(teams->list->GetItemAt(1));
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->state->SelectedIndex(), 0) << "occupying";
+  EXPECT_EQ(first->infolist->NumItems(), 4);
+  EXPECT_EQ(first->MiningId, 6);
+  EXPECT_EQ(second->state->SelectedIndex(), 2) << "plan 4's hero h2 is gone";
+  EXPECT_EQ(second->rolelist->NumItems(), 0);
+
+  // The pit is lost: the team forgets it and may be edited again.
+  bed_.Push("MiningSlotNotify", "{\"isInit\": false, \"infoList\": [" + LodeTestBed::Pit(6, 1, 4, "2002") + "]}");
+  first = dynamic_cast<LodeTeamItem*>(teams->list->GetItemAt(0));
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->state->SelectedIndex(), 1);
+  EXPECT_FALSE(first->miningPlayerInfo.has_value());
+  EXPECT_EQ(first->infolist->NumItems(), 0);
+  first->Recall();
+  bed_.StepFrames(3);
+  for (const auto& req : SentOf<pbproto::MiningRequest>("MiningRequest")) {
+    EXPECT_NE(req.reqType, pbproto::MiningReqType::MiningReqDraw) << "no recall of a lost pit";
+  }
+}
+
+class LodeBuffScreenTest : public LodeScreensTest {
+ protected:
+  static constexpr std::int64_t k2010 = kScreenNow + 3 * 3600 + 600;  // 20:10
+  void SetUp() override {
+    LodeScreensTest::SetUp();
+    ui::IUIItemRules::Install(std::make_shared<item::ItemUIRules>());  // the cost box, as at start-up
+    player::LoadCsvText(config::ItemTable::Instance(),
+                        "ID,@Name,Type,SubType,Quality,Value1,Value2,@Desc\nint32,string,ItemType,ItemSubType,int32,int32,int32,string\n"
+                        "id,name,type,sub,quality,v1,v2,desc\n,,,,,,,\n7051,Buff1,2,7050,4,500,60,More\n7052,Buff2,2,7050,4,300,60,Less\n");
+    bed_.Push("ItemNotify", R"({"isInit": false, "infoList": [{"ItemUid": "b1", "ItemID": 7051, "Num": 5, "IsNew": false,
+                                                              "ExtarParam": 0, "ExtraParam2": 0}]})");
+    // The contest ends tomorrow: today's window ends at 22.
+    OpenMain();
+    PushBuff(0, 0);
+  }
+  void TearDown() override {
+    config::ItemTable::Instance().Unload();
+    LodeBuffDialog::pendingUse.reset();
+    ui::IUIItemRules::Install(nullptr);
+    LodeScreensTest::TearDown();
+  }
+  void PushBuff(std::int32_t item, std::int64_t end) {
+    PushContest(kScreenNow - 86400, kScreenNow + 86400, kScreenNow + 90000,
+                ", \"ItemId\": " + std::to_string(item) + ", \"ExtraAddEndTime\": " + std::to_string(end));
+  }
+  // The list cell of the buff item.
+  LodeBuffItem* Cell(std::int32_t itemId) {
+    auto buff = bed_.Dialog<LodeBuffDialog>(LodeBuffDialog::DialogName);
+    for (int i = 0; buff && buff->_list && i < buff->_list->NumItems(); ++i) {
+      auto* cell = dynamic_cast<LodeBuffItem*>(buff->_list->GetItemAt(i));
+      if (cell && cell->_itemId == itemId) return cell;
+    }
+    return nullptr;
+  }
+  std::string LastBoxTitle() {
+    auto box = bed_.Dialog<login::LoginTestMsgBox>("MsgDialog");
+    return box ? box->title : "<none>";
+  }
+};
+
+TEST_F(LodeBuffScreenTest, AUseIsSizedToTheEndOfTodaysWindowAndAChoicePastItWarns) {
+  ui::UIHelper::OpenDialog<LodeBuffDialog>(LodeBuffDialog::DialogName).Forget();
+  ASSERT_TRUE(Visible<LodeBuffDialog>(LodeBuffDialog::DialogName));
+  SetNow(k2010);
+  LodeBuffItem* cell = Cell(7051);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(LodeHelper::EndHour(), 22);
+  EXPECT_EQ(cell->_state->SelectedIndex(), 0) << "owned, no buff active";
+  EXPECT_EQ(cell->MaxUse(), 2) << "110 minutes in 60-minute items";
+  EXPECT_EQ(Cell(7052)->_state->SelectedIndex(), 1) << "not owned";
+  cell->SendReq("b1", 7051, 2, 0);
+  ASSERT_TRUE(bed_.StepUntil([&] { return LastBoxTitle() == "LodeForgetTtile"; }));
+  cell->SendReq("b1", 7051, 1, 0);
+  ASSERT_TRUE(bed_.StepUntil([&] { return LastBoxTitle() == "LodeForget1Ttile"; }));
+
+  // The same buff running till 21:30: 30 minutes left to fill.
+  PushBuff(7051, kScreenNow + 4 * 3600 + 1800);
+  SetNow(k2010);
+  cell = Cell(7051);
+  EXPECT_EQ(cell->_state->SelectedIndex(), 2);
+  EXPECT_EQ(cell->MaxUse(), 1);
+  // Another buff running: this one replaces it from now.
+  PushBuff(7052, kScreenNow + 4 * 3600 + 1800);
+  SetNow(k2010);
+  cell = Cell(7051);
+  EXPECT_EQ(cell->_state->SelectedIndex(), 3);
+  EXPECT_EQ(cell->MaxUse(), 2);
+}
+
+TEST_F(LodeBuffScreenTest, UseSuccessWaitsForTheContestPushThatBringsTheBuff) {
+  ui::UIHelper::OpenDialog<LodeBuffDialog>(LodeBuffDialog::DialogName).Forget();
+  ASSERT_TRUE(Visible<LodeBuffDialog>(LodeBuffDialog::DialogName));
+  SetNow(k2010);
+  LodeBuffItem* cell = Cell(7051);
+  ASSERT_NE(cell, nullptr);
+  cell->SendReq("b1", 7051, 1, 0);
+  ASSERT_TRUE(bed_.StepUntil([&] { return LastBoxTitle() == "LodeForget1Ttile"; }));
+  home::HomeTestBed::Tips().clear();
+  bed_.Dialog<login::LoginTestMsgBox>("MsgDialog")->ClickOk();
+  ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Game().ReceivedOf("ItemUseRequest").empty(); }));
+  bed_.StepFrames(3);
+  EXPECT_TRUE(home::HomeTestBed::Tips().empty()) << "nothing granted yet";
+  PushBuff(7051, k2010 + 3600);
+  bed_.StepFrames(3);
+  ASSERT_FALSE(home::HomeTestBed::Tips().empty());
+  EXPECT_EQ(home::HomeTestBed::Tips().back(), "UseSuccess");
+}
+
+TEST_F(LodeScreensTest, TheGiftShopPutsSoldOutGiftsLastAndCountsPurchases) {
+  player::LoadCsvText(config::SystemGiftTable::Instance(),
+                      "ID,SystemType,Name,Type,Cost,Award,Count\nint32,ZoneSystemType,string,ZoneGiftType,list<int32>,list<int32>,int32\n"
+                      "i,s,n,t,c,a,n\n,,,,,,\n501,1,Video,1,,,0\n502,1,Gold,2,\"1001;10\",\"5;1;6;2\",1\n503,1,Open,2,\"1001;0\",\"5;1\",0\n"
+                      "504,1,Free,1,,,0\n");
+  player::LoadCsvText(config::PayStoreTable::Instance(),
+                      "GoodsID,StoreType,@Name,Price,PayAward,AdCount,LimitTimes,WxAdUid\nstring,PayStoreType,string,int32,list<int32>,int32,int32,string\n"
+                      "g,s,n,p,a,c,l,w\n,,,,,,,\n501,1,Video,100,\"5;1\",1,-1,ad-1\n504,1,Free,0,\"5;2\",0,0,\n");
+  bed_.Push("PayNotify", R"({"isInit": true, "infoList": [{"GoodsID": "501", "Count": 0, "ADCount": 1}]})");
+  bed_.Push("PlayerGiftNotify", R"({"isInit": true, "infoList": [{"ID": 502, "Num": 1}]})");
+  const auto row = [](std::int32_t id) { return config::SystemGiftTable::Instance().Get(id); };
+  EXPECT_TRUE(LodeCashDialog::NoBuyNum(*row(501))) << "a video-only good with its claims used up";
+  EXPECT_TRUE(LodeCashDialog::NoBuyNum(*row(502)));
+  EXPECT_FALSE(LodeCashDialog::NoBuyNum(*row(503))) << "Count 0 never sells out";
+  EXPECT_FALSE(LodeCashDialog::NoBuyNum(*row(504)));
+  ui::UIHelper::OpenDialog<LodeCashDialog>(LodeCashDialog::DialogName).Forget();
+  auto shop = Visible<LodeCashDialog>(LodeCashDialog::DialogName);
+  ASSERT_TRUE(shop);
+  bed_.StepFrames(2);
+  std::vector<std::int32_t> order;
+  for (const config::SystemGift* gift : shop->temp) order.push_back(gift->ID);
+  EXPECT_EQ(order, (std::vector<std::int32_t>{503, 504, 501, 502}));
+  auto* open = dynamic_cast<LodeCashDialogItem*>(shop->list->GetItemAt(0));
+  ASSERT_TRUE(open);
+  EXPECT_EQ(Text(open->costNum), "") << "no counter without a limit";
+  auto* free = dynamic_cast<LodeCashDialogItem*>(shop->list->GetItemAt(1));
+  ASSERT_TRUE(free && free->btnBuy);
+  ASSERT_TRUE(free->btnBuy->Content());
+  EXPECT_EQ(free->btnBuy->Content()->Title(), "FreeName");
+  // The free good goes through the cash flow at price 0.
+  free->ClickGet();
+  ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.Game().ReceivedOf("PayStartRequest").empty(); }));
+  EXPECT_EQ(SentOf<pbproto::PayStartRequest>("PayStartRequest").back().payType, pbproto::PayType::PayDefault);
+  // A good not sold for cash goes straight to the video path; with the month card no video plays
+  // and the claim is asked for at once (the server grants and counts it).
+  bed_.Push("PayNotify", R"({"isInit": true, "infoList": []})");
+  bed_.Push("MonthCardNotify", "{\"isInit\": true, \"infoList\": [{\"ID\": " + std::to_string(config::ClientParameterTable::MonthCardId) +
+                                   ", \"ExpireDay\": 1, \"ExpireTime\": 0, \"IsDraw\": false}]}");
+  shop->Refresh();
+  LodeCashDialogItem* video = nullptr;
+  for (int i = 0; i < shop->list->NumItems(); ++i) {
+    auto* cell = dynamic_cast<LodeCashDialogItem*>(shop->list->GetItemAt(i));
+    if (cell && cell->payGift && cell->payGift->ID == 501) video = cell;
+  }
+  ASSERT_NE(video, nullptr);
+  EXPECT_EQ(video->adState->SelectedIndex(), 2) << "no claim yet, the month card active";
+  video->ClickGet();
+  ASSERT_TRUE(bed_.StepUntil([&] { return SentOf<pbproto::PayStartRequest>("PayStartRequest").size() == 2; }));
+  EXPECT_EQ(SentOf<pbproto::PayStartRequest>("PayStartRequest").back().payType, pbproto::PayType::PayAd);
+  EXPECT_EQ(SentOf<pbproto::PayStartRequest>("PayStartRequest").back().goodsID, "501");
+  config::SystemGiftTable::Instance().Unload();
+  config::PayStoreTable::Instance().Unload();
+}
+
+// The renewal offers what both the held items and the renewals left allow, and sends the chosen count.
+class LodeRenewalTest : public LodeScreensTest {
+ protected:
+  void SetUp() override {
+    LodeScreensTest::SetUp();
+    savedRenew_ = {config::ParameterTable::MimingRenewItemId, config::ParameterTable::MiningRenewMaxTimes};
+    config::ParameterTable::MimingRenewItemId = 7060;
+    config::ParameterTable::MiningRenewMaxTimes = 3;
+    player::LoadCsvText(config::ItemTable::Instance(), "ID,@Name,Type,Quality\nint32,string,ItemType,int32\n"
+                                                       "id,name,type,quality\n,,,\n7060,Renew,2,3\n");
+    ui::UITemplateRow row;
+    row.Name = row.Component = "ItemUseDialog";
+    row.Package = {"Lode"};
+    row.Component = "bg2";  // an empty component: only the offer counts here
+    row.Layer = ui::DialogLayer::Popop;
+    login::LoginTestBed::AddRow(row);
+    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<item::ItemUseDialog>("ItemUseDialog")});
+  }
+  void TearDown() override {
+    config::ParameterTable::MimingRenewItemId = savedRenew_[0];
+    config::ParameterTable::MiningRenewMaxTimes = savedRenew_[1];
+    config::ItemTable::Instance().Unload();
+    LodeScreensTest::TearDown();
+  }
+  void Hold(std::int32_t count) {
+    bed_.Push("ItemNotify", "{\"isInit\": false, \"infoList\": [{\"ItemUid\": \"r1\", \"ItemID\": 7060, \"Num\": " +
+                                std::to_string(count) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}]}");
+  }
+  std::shared_ptr<item::ItemUseDialog> Use() { return Visible<item::ItemUseDialog>("ItemUseDialog"); }
+  std::vector<std::int32_t> savedRenew_;
+};
+
+TEST_F(LodeRenewalTest, TheFightScreenOffersTheRenewalsLeftUpToTheItemsHeld) {
+  Hold(5);
+  bed_.Push("MiningSlotNotify", "{\"isInit\": true, \"infoList\": [" +
+                                    LodeTestBed::Pit(6, 1, 0, "1001", "", "\"RenewTimes\": 1, \"battlePlan\": {\"PlanID\": 3}") + "]}");
+  auto fight = OpenFight(6, 1, 0);
+  ASSERT_TRUE(fight);
+  fight->Renewal();
+  auto use = Use();
+  ASSERT_TRUE(use);
+  EXPECT_EQ(use->_itemShowNum, 2) << "1 of 3 renewals made";
+  fight->SendReq("r1", 7060, 2, 0);
+  ASSERT_TRUE(bed_.StepUntil([&] { return !SentOf<pbproto::MiningRequest>("MiningRequest").empty() &&
+                                          SentOf<pbproto::MiningRequest>("MiningRequest").back().reqType ==
+                                              pbproto::MiningReqType::MiningReqRenew; }));
+  const auto renew = SentOf<pbproto::MiningRequest>("MiningRequest").back();
+  EXPECT_EQ(renew.Param(), 2);
+  EXPECT_EQ(renew.Id() * 100 + renew.Slot() * 10 + renew.Index(), 610);
+}
+
+TEST_F(LodeRenewalTest, ATeamOffersOneRenewalWhenOneIsLeftAndRefusesAtTheLimit) {
+  Hold(3);
+  SavePlans();
+  bed_.Push("MiningSlotNotify", "{\"isInit\": true, \"infoList\": [" +
+                                    LodeTestBed::Pit(6, 1, 0, "1001", "", "\"RenewTimes\": 2, \"battlePlan\": {\"PlanID\": 3}") + ", " +
+                                    LodeTestBed::Pit(5, 1, 0, "1001", "", "\"RenewTimes\": 3, \"battlePlan\": {\"PlanID\": 4}") + "]}");
+  ui::UIHelper::OpenDialog<LodeTeamDialog>(LodeTeamDialog::DialogName).Forget();
+  auto teams = Visible<LodeTeamDialog>(LodeTeamDialog::DialogName);
+  ASSERT_TRUE(teams && teams->list);
+  bed_.StepFrames(2);
+  auto* first = dynamic_cast<LodeTeamItem*>(teams->list->GetItemAt(0));
+  auto* second = dynamic_cast<LodeTeamItem*>(teams->list->GetItemAt(1));
+  ASSERT_TRUE(first && second);
+  second->Renew();
+  bed_.StepFrames(3);
+  ASSERT_FALSE(home::HomeTestBed::Tips().empty());
+  EXPECT_EQ(home::HomeTestBed::Tips().back(), "MiningRenewFull");
+  first->Renew();
+  auto use = Use();
+  ASSERT_TRUE(use);
+  EXPECT_EQ(use->_itemShowNum, 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "clan/ClanData.h"
+#include "commerce/MonthCardData.h"
 #include "commerce/PayInfoData.h"
 #include "clan/ClanMemberData.h"
 #include "config/MiningTable.h"
@@ -33,6 +34,7 @@ LodeTestBed::LodeTestBed() : zone_(core::GameTime::TimeZone()) {
   Agent().Get<clan::ClanMemberData>();
   Agent().Get<replay::CombatData>();
   Agent().Get<commerce::PayInfoData>();
+  Agent().Get<commerce::MonthCardData>();
   item::RecordingTipDialog::Texts().clear();
 }
 
