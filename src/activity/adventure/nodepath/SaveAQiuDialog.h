@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "activity/TemplateDialog.h"
+#include "activity/adventure/nodepath/SaveAQiuData.h"
 #include "activity/adventure/nodepath/StepItem.h"
 #include "config/ActivityAQiuNode.h"
 #include "core/ObjectPool.h"
@@ -37,9 +38,11 @@ namespace widget {
 class ButtonWithRedDot;
 }
 
-namespace activity {
+namespace social {
+class UnitHead;
+}
 
-class SaveAQiuData;
+namespace activity {
 
 // What the buff result screen takes once it is open: the hero, its force before and after.
 class ISaveAQiuGetBuff {
@@ -48,6 +51,44 @@ class ISaveAQiuGetBuff {
 
  protected:
   ~ISaveAQiuGetBuff() = default;
+};
+
+// The boss stage popup: one row per boss stage (passed, current with its time left, coming)
+// and five distance rows of the season's texts for the current stage.
+class SaveAquyBossInfo : public ui::UIObjectWrap<platform::GComponent> {
+ public:
+  std::string BindClassName() const override { return "SaveAquyBossInfo"; }
+  void DescribeFields(ui::BindFieldList& f) override;
+  void InitComponent() override;
+  void Assign(const config::ActivitySeason* table);
+  // The text of stage row i (0-based) and of distance row i.
+  std::string StageText(int index) const;
+  std::string DistText(int index) const;
+  // Advances the current stage's time left.
+  void Tick();
+
+  platform::GList* _distList = nullptr;
+  platform::GList* _timeList = nullptr;
+  std::int32_t _seasonId = 0;
+  SaveAQiuData* _data = nullptr;
+};
+
+// The panel of the player nearest to the boss: name, head, distance and the boss's name; the
+// head opens the player's profile, the button the stage popup.
+class SaveAQiuBossInfoItem : public ui::UIObjectWrap<platform::GComponent> {
+ public:
+  std::string BindClassName() const override { return "SaveAQiuBossInfoItem"; }
+  void DescribeFields(ui::BindFieldList& f) override;
+  void InitComponent() override;
+  void Assgin(SaveAquyBossInfo* popup, const config::ActivitySeason* table);
+
+  social::UnitHead* _head = nullptr;
+  platform::GTextField* _bossDist = nullptr;
+  platform::GTextField* _playerName = nullptr;
+  platform::GButton* _bossInfoBtn = nullptr;
+  SaveAquyBossInfo* _BossInfo = nullptr;
+  SaveAQiuData* _data = nullptr;
+  std::int32_t _seasonId = 0;
 };
 
 class SaveAQiuDialog : public TemplateDialog {
@@ -115,6 +156,8 @@ class SaveAQiuDialog : public TemplateDialog {
   platform::Transition* _cloud = nullptr;
   platform::Controller* _state = nullptr;
   platform::GLoader3D* _story = nullptr;
+  std::shared_ptr<SaveAquyBossInfo> _BossInfo;
+  std::shared_ptr<SaveAQiuBossInfoItem> _bossInfo;
 
   core::ObjectPool<std::shared_ptr<platform::GLineShape>> linePool;
   const config::ActivitySeason* table = nullptr;

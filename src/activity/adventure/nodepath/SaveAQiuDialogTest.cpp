@@ -19,6 +19,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GLineShape.h"
 #include "platform/uitk/GList.h"
+#include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
 
 namespace activity {
@@ -265,6 +266,28 @@ TEST_F(SaveAQiuDialogTest, SideButtonsOpenTheirScreensByIndex) {
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Bed::IsOpen("PrepareForTheWarDialog"); }));
   Bed::Tap(page->_btnList->GetChildAt(0));
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Bed::IsOpen("BeatBossRewardDialog"); }));
+}
+
+TEST_F(SaveAQiuDialogTest, TheNearestPlayerPanelEscapesTheNameAndThePopupReadsTheStagesTexts) {
+  auto page = OpenWithPath();
+  ASSERT_TRUE(page);
+  bed_.Boss(100, "1002", "<b>Bob</b>", 5, 2);
+  bed_.Loop().StepFrames(2);
+  ASSERT_TRUE(page->_bossInfo && page->_bossInfo->_playerName);
+  EXPECT_EQ(page->_distance->SelectedIndex(), 1);
+  EXPECT_EQ(page->_bossInfo->_playerName->Text(), player::UITextHelper::EscapeName("<b>Bob</b>"));
+  EXPECT_EQ(page->_bossInfo->_playerName->Text().find("<b>"), std::string::npos);
+  EXPECT_EQ(page->_bossInfo->_bossDist->Text(), "5 to Dragon");
+  ASSERT_TRUE(page->_BossInfo && page->_BossInfo->Content());
+  EXPECT_FALSE(page->_BossInfo->Content()->Visible());
+  Bed::Tap(page->_bossInfo->_bossInfoBtn);
+  EXPECT_TRUE(page->_BossInfo->Content()->Visible());
+  // Stage 2: the first distance row reads the text 6, the second falls back from 7 to 2.
+  EXPECT_EQ(page->_BossInfo->DistText(0), "d6");
+  EXPECT_EQ(page->_BossInfo->DistText(1), "d2");
+  EXPECT_EQ(page->_BossInfo->StageText(0), "Stage 1 Dragon passed");
+  EXPECT_EQ(page->_BossInfo->StageText(1).rfind("Stage 2 Wolf ends in ", 0), 0u) << page->_BossInfo->StageText(1);
+  EXPECT_EQ(page->_BossInfo->_timeList->NumItems(), 2);
 }
 
 }  // namespace save_aqiu_dialog_test

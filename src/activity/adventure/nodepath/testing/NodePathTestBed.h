@@ -108,8 +108,10 @@ class NodePathTestBed {
   static std::string Node(std::int32_t step, std::int32_t col, std::int32_t tplId, std::int32_t param = 0);
   // The activity push: bought automation and the switches that are on.
   void Activity(bool vip, const std::vector<pbproto::AQiuSwitchType>& on, bool report = true);
-  // The boss push: its distance and the nearest player (none with an empty name).
-  void Boss(std::int32_t totalDistance, const std::string& nearPid = "", const std::string& nearName = "", std::int32_t nearDistance = 0);
+  // The boss push: its distance, the nearest player (none with an empty name), the stage (its
+  // end an hour after noon).
+  void Boss(std::int32_t totalDistance, const std::string& nearPid = "", const std::string& nearName = "", std::int32_t nearDistance = 0,
+            std::int32_t stage = 1);
   // The bag holds `num` of the item (uid "bag-<id>").
   void SetBag(std::int32_t itemId, std::int64_t num);
 
