@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/adventure/nodepath/PrepareForTheWar.h"
 #include "activity/adventure/nodepath/SaveAQiuData.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
+#include "commerce/TimeGiftData.h"
 #include "config/ActivityAQiuBossTable.h"
 #include "config/ActivityAQiuMonsterTable.h"
 #include "config/ActivityAQiuNodeTable.h"
@@ -26,6 +28,7 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/Transition.h"
+#include "item/ItemData.h"
 #include "net/TimeHelper.h"
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
@@ -33,7 +36,9 @@
 #include "social/profile/PlayerInfoDialog.h"
 #include "social/profile/UnitHead.h"
 #include "ui/UIHelper.h"
+#include "config/ActivitySystemUnlock.h"
 #include "widget/ButtonWithRedDot.h"
+#include "widget/TimeFields.h"
 
 namespace activity {
 
@@ -97,6 +102,8 @@ void SaveAQiuDialog::DescribeFields(ui::BindFieldList& f) {
   f.Controller("_distance", _distance);
   f.Controller("_GiftPack", _GiftPack);
   f.Transition("_cloud", _cloud);
+  f.Wrap("_time", _time);
+  f.Control("_timeTitle", _timeTitle, "GTextField");
   f.Controller("_state", _state);
   f.Control("_story", _story, "GLoader3D");
   TemplateDialog::DescribeFields(f);
@@ -118,6 +125,7 @@ void SaveAQiuDialog::InitComponent() {
     });
   }
   if (_LightningFast) _LightningFast->OnClick().Add([this](platform::EventContext&) { LightningFast(); });
+  if (_time) _time->SetBaseFormat("");
   core::GameAgent* agent = core::GameAgent::Default();
   _data = agent ? &agent->Get<SaveAQiuData>() : nullptr;
   if (platform::GObject* popup = dsq::AQiuChildExact(_widget, "BossInfo")) {
@@ -152,7 +160,32 @@ void SaveAQiuDialog::OnShow() {
     story = PlayStory();
   }
   if (!story) SetState();
+  RefreshTimeTxt();
   RefreshSideRedDot();
+}
+
+void SaveAQiuDialog::RefreshTimeTxt() {
+  if (!_time) return;
+  const config::ActivitySystemUnlock* row = GetSystemUnlockConfig();
+  const std::int32_t param = row ? row->ShowTimeParam : 1;
+  std::weak_ptr<UIDialog> self = weak_from_this();
+  auto closeAtEnd = [self] {
+    if (auto d = self.lock()) d->Close();
+  };
+  const std::int32_t season = SeasonID();
+  switch (param) {
+    case 0: return;
+    case 2: _time->SetEndTime(ActivityTemplateHelper::GetOverTime(season), closeAtEnd); return;
+    case 3: _time->SetStartEndTime(ActivityTemplateHelper::GetEndTime(season), ActivityTemplateHelper::GetOverTime(), closeAtEnd); return;
+    default: {
+      const bool running = net::ServerTimeHelper::unixTime() < ActivityTemplateHelper::GetEndTime(ActivityTemplateData::ActivitySeasonId);
+      if (_timeTitle) {
+        _timeTitle->SetText(player::UITextHelper::GetStr(running ? config::SystemTipID::ActivityOverTime : config::SystemTipID::ActivityShowTime));
+      }
+      _time->SetEndTime(ActivityTemplateHelper::GetCurrentTime(season), closeAtEnd);
+      return;
+    }
+  }
 }
 
 void SaveAQiuDialog::ReOpen(const Args& args) {
@@ -221,7 +254,10 @@ void SaveAQiuDialog::OnUpdate() {
       Refresh();
     }
     if (_data->IsDirty(SaveAQiuDataFlag::Boss)) RefreshBoss();
-    if (_data->IsDirty(SaveAQiuDataFlag::Box) || _data->IsDirty(SaveAQiuDataFlag::MonsterStepList)) RefreshSideRedDot();
+    core::GameAgent* agent = core::GameAgent::Default();
+    const bool itemsChanged = agent && agent->Get<item::ItemData>().IsDirty();
+    if (_data->IsDirty(SaveAQiuDataFlag::Box) || _data->IsDirty(SaveAQiuDataFlag::MonsterStepList) || itemsChanged) RefreshSideRedDot();
+    if (agent && agent->Get<commerce::TimeGiftData>().IsDirty()) SaveAQiuHelper::CheckPopGift(actParam);
     if (_data->IsDirty(SaveAQiuDataFlag::Hero)) UpdateGetBuff();
     if (_data->IsDirty(SaveAQiuDataFlag::Base)) RefreshPlayerModel();
   }

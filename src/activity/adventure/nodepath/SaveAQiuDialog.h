@@ -36,6 +36,7 @@ class GTweener;
 
 namespace widget {
 class ButtonWithRedDot;
+class TimeFieldCountDown;
 }
 
 namespace social {
@@ -122,6 +123,8 @@ class SaveAQiuDialog : public TemplateDialog {
   void RefreshPlayerModel();
   void LightningFast();
   void RefreshBoss();
+  // The activity countdown by the page row's ShowTimeParam; its end closes the page.
+  void RefreshTimeTxt();
 
   // ---- path view ----
   void Refresh();
@@ -154,6 +157,8 @@ class SaveAQiuDialog : public TemplateDialog {
   platform::Controller* _distance = nullptr;
   platform::Controller* _GiftPack = nullptr;
   platform::Transition* _cloud = nullptr;
+  std::shared_ptr<widget::TimeFieldCountDown> _time;
+  platform::GTextField* _timeTitle = nullptr;
   platform::Controller* _state = nullptr;
   platform::GLoader3D* _story = nullptr;
   std::shared_ptr<SaveAquyBossInfo> _BossInfo;

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "activity/ActivityTemplateData.h"
 #include "activity/adventure/nodepath/SaveAQiuDialog.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "activity/adventure/nodepath/testing/NodePathTestBed.h"
 #include "config/ActivityAQiuNodeTable.h"
 #include "config/ParameterTable.h"
+#include "config/SystemTipID.h"
 #include "core/testing/LogCapture.h"
 #include "item/testing/ItemTestBed.h"
 #include "platform/uitk/Controller.h"
@@ -288,6 +290,22 @@ TEST_F(SaveAQiuDialogTest, TheNearestPlayerPanelEscapesTheNameAndThePopupReadsTh
   EXPECT_EQ(page->_BossInfo->StageText(0), "Stage 1 Dragon passed");
   EXPECT_EQ(page->_BossInfo->StageText(1).rfind("Stage 2 Wolf ends in ", 0), 0u) << page->_BossInfo->StageText(1);
   EXPECT_EQ(page->_BossInfo->_timeList->NumItems(), 2);
+}
+
+TEST_F(SaveAQiuDialogTest, TheCountdownRunsToTheSeasonEndAndThenClosesThePage) {
+  bed_.SetNow(Bed::kEnd - 5);  // midnight: outside the daily window
+  // The caption follows the season framework's current season.
+  const std::int32_t savedCurrent = ActivityTemplateData::ActivitySeasonId;
+  ActivityTemplateData::ActivitySeasonId = Bed::kSeason;
+  auto page = bed_.Open<SaveAQiuDialog>("SaveAQiuDialog");
+  ActivityTemplateData::ActivitySeasonId = savedCurrent;
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->_state->SelectedIndex(), 1);
+  EXPECT_EQ(page->_timeTitle->Text(), player::UITextHelper::GetStr(config::SystemTipID::ActivityOverTime));
+  bed_.Loop().StepFrames(3);
+  EXPECT_TRUE(Bed::IsOpen("SaveAQiuDialog"));
+  bed_.SetNow(Bed::kEnd + 1);
+  EXPECT_TRUE(bed_.Loop().StepUntil([&] { return !Bed::IsOpen("SaveAQiuDialog"); }, std::chrono::milliseconds(2500)));
 }
 
 }  // namespace save_aqiu_dialog_test

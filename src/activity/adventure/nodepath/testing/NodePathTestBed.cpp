@@ -67,6 +67,8 @@ NodePathTestBed::NodePathTestBed(std::vector<std::string> standIns, std::vector<
   types.push_back(ui::MakeDialogType<item::RecordingTipDialog>("SystemTipDialog"));
   types.push_back(ui::MakeDialogType<NodePathMsgBox>("MsgDialog"));
   types.push_back(ui::MakeDialogType<NodePathCongratulations>(SaveAQiuData::kCongratulationsDialog));
+  types.push_back(ui::MakeDialogType<NodePathSupervalueGift>("SaveAQiuSupervalueGiftDialog"));
+  NodePathSupervalueGift::ids.clear();
   for (const std::string& name : standIns) types.push_back(ui::MakeDialogType<NodePathStandIn>(name));
   std::vector<std::string> names;
   for (const ui::DialogType& t : NodePathPageTypes()) names.push_back(t.name);
@@ -78,6 +80,7 @@ NodePathTestBed::NodePathTestBed(std::vector<std::string> standIns, std::vector<
   }
   standIns.push_back("MsgDialog");
   standIns.push_back(SaveAQiuData::kCongratulationsDialog);
+  standIns.push_back("SaveAQiuSupervalueGiftDialog");
   for (const std::string& name : standIns) {
     ui::UITemplateRow& row = bed_.Home().Row(name);
     row.Package = {detail_NodePathTestBed::kNodePathPackage};

@@ -19,6 +19,7 @@
 
 #include "activity/ActParam.h"
 #include "activity/adventure/nodepath/SaveAQiuData.h"
+#include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "platform/uitk/GObject.h"
 #include "ui/UIDialog.h"
@@ -43,6 +44,13 @@ class NodePathCongratulations : public ui::UIDialog, public ISaveAQiuCongratulat
     std::int64_t damage = 0;
   };
   static inline std::vector<Shown> shown;
+};
+
+// The supervalue gift screen: keeps the gift ids it was given.
+class NodePathSupervalueGift : public ui::UIDialog, public ISaveAQiuSupervalueGift {
+ public:
+  void Assign(const ActParam&, const std::string& giftId) override { ids.push_back(giftId); }
+  static inline std::vector<std::string> ids;
 };
 
 // The message box: keeps each box's title and content, its answers and its check-box action.
