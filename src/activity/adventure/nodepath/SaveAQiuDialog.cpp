@@ -10,6 +10,7 @@
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "commerce/TimeGiftData.h"
 #include "config/ActivityAQiuBossTable.h"
+#include "config/ClientParameterTable.h"
 #include "config/ActivityAQiuMonsterTable.h"
 #include "config/ActivityAQiuNodeTable.h"
 #include "config/ActivityAQiuPrepareForTheWarTable.h"
@@ -33,6 +34,7 @@
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
+#include "sdk/SDKHelper.h"
 #include "social/profile/PlayerInfoDialog.h"
 #include "social/profile/UnitHead.h"
 #include "ui/UIHelper.h"
@@ -101,6 +103,8 @@ void SaveAQiuDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_btnList", _btnList, "GComponent");
   f.Controller("_distance", _distance);
   f.Controller("_GiftPack", _GiftPack);
+  f.Wrap("_giftTime", _giftTime);
+  f.Control("_gift", _gift, "GComponent");
   f.Transition("_cloud", _cloud);
   f.Wrap("_time", _time);
   f.Control("_timeTitle", _timeTitle, "GTextField");
@@ -126,6 +130,8 @@ void SaveAQiuDialog::InitComponent() {
   }
   if (_LightningFast) _LightningFast->OnClick().Add([this](platform::EventContext&) { LightningFast(); });
   if (_time) _time->SetBaseFormat("");
+  if (_gift) _gift->OnClick().Add([this](platform::EventContext&) { OnClickGift(); });
+  if (_giftTime) _giftTime->SetFormat(config::ClientParameterTable::FormatTimeHourMinuteSecond, "");
   core::GameAgent* agent = core::GameAgent::Default();
   _data = agent ? &agent->Get<SaveAQiuData>() : nullptr;
   if (platform::GObject* popup = dsq::AQiuChildExact(_widget, "BossInfo")) {
@@ -160,8 +166,25 @@ void SaveAQiuDialog::OnShow() {
     story = PlayStory();
   }
   if (!story) SetState();
+  UpdateTimeGift();
   RefreshTimeTxt();
   RefreshSideRedDot();
+}
+
+void SaveAQiuDialog::UpdateTimeGift() {
+  core::GameAgent* agent = core::GameAgent::Default();
+  const std::int64_t t = agent ? commerce::TimeGiftHelper::GetGiftMinTime(*agent, pbproto::PopGiftType::PopGiftSaveAQiu) : 0;
+  if (_GiftPack && _GiftPack->PageCount() > 1) _GiftPack->SetSelectedIndex(t > 0 ? 1 : 0);
+  if (t < 1 || !_giftTime) return;
+  std::weak_ptr<UIDialog> self = weak_from_this();
+  _giftTime->SetEndTime(t, [self] {
+    if (auto page = std::dynamic_pointer_cast<SaveAQiuDialog>(self.lock())) page->UpdateTimeGift();
+  });
+}
+
+void SaveAQiuDialog::OnClickGift() {
+  if (sdk::DeviceInfoHelper::Device() == sdk::DeviceInfo::IOS && config::ClientParameterTable::IOSCloseFuncEnable) return;
+  commerce::TimeGiftHelper::OpenPopGiftDialog(pbproto::PopGiftType::PopGiftSaveAQiu).Forget();
 }
 
 void SaveAQiuDialog::RefreshTimeTxt() {
@@ -257,7 +280,10 @@ void SaveAQiuDialog::OnUpdate() {
     core::GameAgent* agent = core::GameAgent::Default();
     const bool itemsChanged = agent && agent->Get<item::ItemData>().IsDirty();
     if (_data->IsDirty(SaveAQiuDataFlag::Box) || _data->IsDirty(SaveAQiuDataFlag::MonsterStepList) || itemsChanged) RefreshSideRedDot();
-    if (agent && agent->Get<commerce::TimeGiftData>().IsDirty()) SaveAQiuHelper::CheckPopGift(actParam);
+    if (agent && agent->Get<commerce::TimeGiftData>().IsDirty()) {
+      SaveAQiuHelper::CheckPopGift(actParam);
+      UpdateTimeGift();
+    }
     if (_data->IsDirty(SaveAQiuDataFlag::Hero)) UpdateGetBuff();
     if (_data->IsDirty(SaveAQiuDataFlag::Base)) RefreshPlayerModel();
   }

@@ -125,6 +125,9 @@ class SaveAQiuDialog : public TemplateDialog {
   void RefreshBoss();
   // The activity countdown by the page row's ShowTimeParam; its end closes the page.
   void RefreshTimeTxt();
+  // The pop-up gift pack: shown while a node-path gift runs, counting down to its expiry.
+  void UpdateTimeGift();
+  void OnClickGift();
 
   // ---- path view ----
   void Refresh();
@@ -156,6 +159,8 @@ class SaveAQiuDialog : public TemplateDialog {
   std::vector<std::shared_ptr<widget::ButtonWithRedDot>> _rightBtns;
   platform::Controller* _distance = nullptr;
   platform::Controller* _GiftPack = nullptr;
+  std::shared_ptr<widget::TimeFieldCountDown> _giftTime;
+  platform::GComponent* _gift = nullptr;
   platform::Transition* _cloud = nullptr;
   std::shared_ptr<widget::TimeFieldCountDown> _time;
   platform::GTextField* _timeTitle = nullptr;

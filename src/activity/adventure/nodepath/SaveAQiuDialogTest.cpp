@@ -14,6 +14,7 @@
 #include "activity/adventure/nodepath/testing/NodePathTestBed.h"
 #include "config/ActivityAQiuNodeTable.h"
 #include "config/ParameterTable.h"
+#include "config/PopGiftTable.h"
 #include "config/SystemTipID.h"
 #include "core/testing/LogCapture.h"
 #include "item/testing/ItemTestBed.h"
@@ -22,6 +23,7 @@
 #include "platform/uitk/GLineShape.h"
 #include "platform/uitk/GList.h"
 #include "player/UITextHelper.h"
+#include "player/testing/PlayerTestBed.h"
 #include "player/UserLocalStorageHelper.h"
 
 namespace activity {
@@ -33,7 +35,7 @@ using Req = pbproto::ActivityNodeReqType;
 
 class SaveAQiuDialogTest : public ::testing::Test {
  protected:
-  SaveAQiuDialogTest() : bed_({"SaveAQiuChooseBuffDialog", "BeatBossRewardDialog"}) { bed_.SetNow(Bed::kNoon); }
+  SaveAQiuDialogTest() : bed_({"SaveAQiuChooseBuffDialog", "BeatBossRewardDialog", "PopGiftDialog"}) { bed_.SetNow(Bed::kNoon); }
 
   // The page opened at noon with the server's path of the script (steps 1 to 3).
   std::shared_ptr<SaveAQiuDialog> OpenWithPath() {
@@ -306,6 +308,20 @@ TEST_F(SaveAQiuDialogTest, TheCountdownRunsToTheSeasonEndAndThenClosesThePage) {
   EXPECT_TRUE(Bed::IsOpen("SaveAQiuDialog"));
   bed_.SetNow(Bed::kEnd + 1);
   EXPECT_TRUE(bed_.Loop().StepUntil([&] { return !Bed::IsOpen("SaveAQiuDialog"); }, std::chrono::milliseconds(2500)));
+}
+
+TEST_F(SaveAQiuDialogTest, TheGiftPackShowsWhileANodePathGiftRunsAndOpensTheGiftScreen) {
+  player::LoadCsvText(config::PopGiftTable::Instance(), "ID,Type\nint32,PopGiftType\na,b\n,\n1,17\n2,3\n");
+  auto page = OpenWithPath();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->_GiftPack->SelectedIndex(), 0);
+  ASSERT_TRUE(bed_.Deliver("PopUpPayNotify", R"({"isInit": true, "infoList": [{"ID": "g", "DurationTime": )" + std::to_string(Bed::kNoon + 3600) +
+                                                 R"(, "popID": 1, "Param1": 0, "Count": 1}]})"));
+  bed_.Loop().StepFrames(2);
+  EXPECT_EQ(page->_GiftPack->SelectedIndex(), 1);
+  Bed::Tap(page->_gift);
+  EXPECT_TRUE(bed_.Loop().StepUntil([&] { return Bed::IsOpen("PopGiftDialog"); }));
+  config::PopGiftTable::Instance().Unload();
 }
 
 }  // namespace save_aqiu_dialog_test
