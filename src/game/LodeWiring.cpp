@@ -19,6 +19,7 @@
 #include "home/ui/WorldDialog.h"
 #include "modes/lineup/TeamScreenServices.h"
 #include "replay/ui/CombatGameOverDialog.h"
+#include "ui/UIDialogManager.h"
 
 namespace game {
 
