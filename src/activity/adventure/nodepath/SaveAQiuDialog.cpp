@@ -18,6 +18,7 @@
 #include "config/ActivitySeason.h"
 #include "config/ParameterTable.h"
 #include "config/SystemTipID.h"
+#include "config/SystemUnlockID.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "core/StringHelper.h"
@@ -35,9 +36,12 @@
 #include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
 #include "sdk/SDKHelper.h"
+#include "social/chat/ChatSettingDialog.h"
+#include "social/chat/ChatShowWarp.h"
 #include "social/profile/PlayerInfoDialog.h"
 #include "social/profile/UnitHead.h"
 #include "ui/UIHelper.h"
+#include "unlock/SystemUnlockHelper.h"
 #include "config/ActivitySystemUnlock.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/TimeFields.h"
@@ -110,6 +114,7 @@ void SaveAQiuDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_timeTitle", _timeTitle, "GTextField");
   f.Controller("_state", _state);
   f.Control("_story", _story, "GLoader3D");
+  f.Wrap("_chatItem", _chatItem);
   TemplateDialog::DescribeFields(f);
 }
 
@@ -169,6 +174,15 @@ void SaveAQiuDialog::OnShow() {
   UpdateTimeGift();
   RefreshTimeTxt();
   RefreshSideRedDot();
+  RefreshChat();
+}
+
+void SaveAQiuDialog::RefreshChat() {
+  if (!_chatItem || !_chatItem->Content()) return;
+  const bool shown = social::ChatSettingDialog::ChatBtnType == social::ChatSettingDialog::Hide &&
+                     unlock::SystemUnlockHelper::CheckUnlock(core::GameAgentBase::Default(), config::SystemUnlockID::Chat, false);
+  _chatItem->Content()->SetVisible(shown);
+  if (shown) _chatItem->Show(pbproto::ChatChannelType::ChatChannelLobby);
 }
 
 void SaveAQiuDialog::UpdateTimeGift() {
@@ -266,6 +280,7 @@ void SaveAQiuDialog::OnUpdate() {
     SetState();
   }
   if (_BossInfo) _BossInfo->Tick();
+  if (_chatItem && _chatItem->Content() && _chatItem->Content()->Visible()) _chatItem->Update();
   if (_renderNextFrame) {
     _renderNextFrame = false;
     RendererPlayer();

@@ -23,6 +23,10 @@
 #include "platform/uitk/GLineShape.h"
 #include "platform/uitk/GList.h"
 #include "player/UITextHelper.h"
+#include "social/chat/ChatSettingDialog.h"
+#include "social/chat/ChatShowWarp.h"
+#include "unlock/SystemUnlockHelper.h"
+#include "config/SystemUnlockID.h"
 #include "player/testing/PlayerTestBed.h"
 #include "player/UserLocalStorageHelper.h"
 
@@ -322,6 +326,20 @@ TEST_F(SaveAQiuDialogTest, TheGiftPackShowsWhileANodePathGiftRunsAndOpensTheGift
   Bed::Tap(page->_gift);
   EXPECT_TRUE(bed_.Loop().StepUntil([&] { return Bed::IsOpen("PopGiftDialog"); }));
   config::PopGiftTable::Instance().Unload();
+}
+
+TEST_F(SaveAQiuDialogTest, TheChatTickerShowsOnlyInTickerModeWithChatUnlocked) {
+  const std::int32_t saved = social::ChatSettingDialog::ChatBtnType;
+  for (std::int32_t mode : {social::ChatSettingDialog::Show, social::ChatSettingDialog::Hide}) {
+    social::ChatSettingDialog::ChatBtnType = mode;
+    auto page = bed_.Open<SaveAQiuDialog>("SaveAQiuDialog");
+    ASSERT_TRUE(page && page->_chatItem && page->_chatItem->Content());
+    const bool unlocked = unlock::SystemUnlockHelper::CheckUnlock(core::GameAgentBase::Default(), config::SystemUnlockID::Chat, false);
+    EXPECT_EQ(page->_chatItem->Content()->Visible(), mode == social::ChatSettingDialog::Hide && unlocked) << mode;
+    page->Close();
+    bed_.Loop().StepUntil([&] { return !Bed::IsOpen("SaveAQiuDialog"); });
+  }
+  social::ChatSettingDialog::ChatBtnType = saved;
 }
 
 }  // namespace save_aqiu_dialog_test
