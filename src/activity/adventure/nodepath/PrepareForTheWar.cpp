@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/adventure/nodepath/SaveAQiuData.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
@@ -28,7 +29,10 @@ SaveAQiuData* WarData() {
   return agent ? &agent->Get<SaveAQiuData>() : nullptr;
 }
 
-const config::ActivitySeason* WarSeason(const ActParam& page) { return ActivityTemplateHelper::GetSeasonConfig(page.seasonID); }
+// The page's season, or the current one when the page names none.
+std::int32_t WarSeasonId(const ActParam& page) { return page.seasonID > 0 ? page.seasonID : ActivityTemplateData::ActivitySeasonId; }
+
+const config::ActivitySeason* WarSeason(const ActParam& page) { return ActivityTemplateHelper::GetSeasonConfig(WarSeasonId(page)); }
 
 // Runs `action` on the next frame; the position is read then.
 platform::Task<> WarNextFrame(std::function<void()> action) {
@@ -45,7 +49,7 @@ bool AQiuMonster::Execute(const ActParam& _actParam) {
   const std::optional<pbproto::MonsterNotify>& monster = SaveAQiuHelper::GetMonsterInfo();
   if (!monster || monster->LeftLife > 0) return false;
   ui::UIHelper::ShowTipWithKey("SaveAQiuBossDie");
-  const std::int32_t season = _actParam.seasonID;
+  const std::int32_t season = dpw::WarSeasonId(_actParam);
   dpw::WarNextFrame([season] {
     SaveAQiuData* d = dpw::WarData();
     if (!d) return;
@@ -83,7 +87,7 @@ bool AQiuBuff::Execute(const ActParam& _actParam) {
   std::stable_sort(d->chooseBuffList.begin(), d->chooseBuffList.end(),
                    [&](const auto& a, const auto& b) { return GetForce(a, table) < GetForce(b, table); });
   const pbproto::AQiuBuffSelectInfo chosen = add ? d->chooseBuffList.back() : d->chooseBuffList.front();
-  const std::int32_t season = _actParam.seasonID;
+  const std::int32_t season = dpw::WarSeasonId(_actParam);
   dpw::WarNextFrame([season, chosen, page = _actParam] {
     SaveAQiuData* data = dpw::WarData();
     if (!data) return;
@@ -97,7 +101,7 @@ bool AQiuBuff::Execute(const ActParam& _actParam) {
 bool AQiuChest::Execute(const ActParam& _actParam) {
   if (!SaveAQiuHelper::GetSwtichState(pbproto::AQiuSwitchType::AQiuSwitchChest) || SaveAQiuHelper::GetIsBossNode()) return false;
   const std::int32_t slot = SaveAQiuRareTreasureHelper::GetRandomCanGetBoxId(_actParam);
-  const std::int32_t season = _actParam.seasonID;
+  const std::int32_t season = dpw::WarSeasonId(_actParam);
   if (slot != 0) {
     dpw::WarNextFrame([season, slot] {
       SaveAQiuRareTreasureHelper::DoActivityNodeReqOpenChest(pbproto::ActivityNodeReqType::ActivityNodeReqOpenChest, season, slot);
@@ -187,7 +191,7 @@ void PrepareForTheWarDialog::RenderRow(int index, platform::GObject* row) {
   button->SetGrayed(!IsVipUnlock);
   button->OnClick().Clear();
   const pbproto::AQiuSwitchType type = r.Type;
-  const std::int32_t season = _actParam.seasonID;
+  const std::int32_t season = dpw::WarSeasonId(_actParam);
   button->OnClick().Add([button, type, season](platform::EventContext&) { SaveAQiuHelper::SetSwtichState(season, type, button->Selected()); });
 }
 
