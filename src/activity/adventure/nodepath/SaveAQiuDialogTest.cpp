@@ -83,6 +83,27 @@ TEST_F(SaveAQiuDialogTest, TheStartShowsTheServersPathWithTheStartRowAndReachabl
   EXPECT_EQ(page->Lines.size(), 2u);
 }
 
+TEST_F(SaveAQiuDialogTest, FillerRowsShowTheRoadAndLinesStartAtTheBossRow) {
+  auto page = OpenWithPath();
+  ASSERT_TRUE(page);
+  Path(1, 1, true, Bed::Node(1, 1, 1) + "," + Bed::Node(2, 1, 4));
+  ASSERT_EQ(page->ShowNode, (std::vector<std::int32_t>{2, -2, -2, 1}));
+  for (int i : {1, 2}) {
+    EXPECT_EQ(page->Row(i)->_count->SelectedIndex(), 3) << i;
+    EXPECT_EQ(page->Row(i)->GetItem(0)->State(), 0) << i;
+  }
+  // Steps 1 to 3 at 10, 20, 30, each joined to the nearer one: two lines with the boss far
+  // away, one once the boss stands at step 2 (no line from the rows before the boss row).
+  bed_.Path(0, 0, 0, false, true, Bed::Node(1, 1, 1) + "," + Bed::Node(2, 1, 3) + "," + Bed::Node(3, 1, 3));
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(page->Lines.size(), 2u);
+  bed_.Boss(20, "1002", "Bob", 1);
+  bed_.Path(0, 0, 0, false, true, Bed::Node(1, 1, 1) + "," + Bed::Node(2, 1, 3) + "," + Bed::Node(3, 1, 3));
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(page->Lines.size(), 1u);
+  EXPECT_EQ(page->Row(0)->_count->SelectedIndex(), 3) << "a row beyond the boss shows the road";
+}
+
 TEST_F(SaveAQiuDialogTest, SlotStatesFollowThePositionAndTheColumnLinks) {
   auto page = OpenWithPath();
   ASSERT_TRUE(page);
