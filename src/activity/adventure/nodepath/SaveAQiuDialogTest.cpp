@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "activity/ActivityTemplateData.h"
+#include "activity/adventure/nodepath/NodePathModule.h"
 #include "activity/adventure/nodepath/SaveAQiuDialog.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "activity/adventure/nodepath/testing/NodePathTestBed.h"
@@ -37,9 +38,30 @@ using Bed = NodePathTestBed;
 using Switch = pbproto::AQiuSwitchType;
 using Req = pbproto::ActivityNodeReqType;
 
+// The buff result screen: keeps what it was given.
+class RecordingGetBuff : public ui::UIDialog, public ISaveAQiuGetBuff {
+ public:
+  void Assign(const pbproto::SaveAQiuHeroInfo& hero, std::int64_t oldForce, std::int64_t newForce) override {
+    shown.push_back({hero.HeroID, oldForce, newForce});
+  }
+  static inline std::vector<std::vector<std::int64_t>> shown;
+};
+
+std::vector<ui::DialogType> PageScreens() {
+  std::vector<ui::DialogType> types = NodePathPageTypes();
+  types.push_back(ui::MakeDialogType<RecordingGetBuff>("SaveAQiuGetBuffDialog"));
+  return types;
+}
+
 class SaveAQiuDialogTest : public ::testing::Test {
  protected:
-  SaveAQiuDialogTest() : bed_({"SaveAQiuChooseBuffDialog", "BeatBossRewardDialog", "PopGiftDialog"}) { bed_.SetNow(Bed::kNoon); }
+  SaveAQiuDialogTest() : bed_({"SaveAQiuChooseBuffDialog", "BeatBossRewardDialog", "PopGiftDialog"}, PageScreens()) {
+    bed_.SetNow(Bed::kNoon);
+    ui::UITemplateRow& row = bed_.Bed().Home().Row("SaveAQiuGetBuffDialog");
+    row.Package = {"Activity1023_SaveAQiu"};
+    row.Component = "SaveAQiuStandIn";
+    RecordingGetBuff::shown.clear();
+  }
 
   // The page opened at noon with the server's path of the script (steps 1 to 3).
   std::shared_ptr<SaveAQiuDialog> OpenWithPath() {
@@ -81,6 +103,23 @@ TEST_F(SaveAQiuDialogTest, TheStartShowsTheServersPathWithTheStartRowAndReachabl
   EXPECT_EQ(page->Row(page->RowOfStep(1))->_distance->Text(), "90") << "100 to the boss minus 10";
   // Lines join step 2's node (columns 1 and 2) to both nodes of step 1, and step 3 (no list) to none.
   EXPECT_EQ(page->Lines.size(), 2u);
+}
+
+TEST_F(SaveAQiuDialogTest, AChosenBuffShowsItsResultOnceTheHeroPushArrives) {
+  auto page = OpenWithPath();
+  ASSERT_TRUE(page);
+  SaveAQiuHelper::HeroId = 101;
+  SaveAQiuHelper::OldForce = 900;
+  ASSERT_TRUE(bed_.Deliver("ActivitySaveAQiuHeroNotify", R"({"TplID": 23, "SetHeroID": 101, "IsInit": false,
+      "infoList": [{"HeroID": 102, "Force": 500, "BattleTimes": 0, "HeroUid": "b"}], "buffList": []})"));
+  bed_.Loop().StepFrames(3);
+  EXPECT_TRUE(RecordingGetBuff::shown.empty()) << "another hero's record";
+  ASSERT_TRUE(bed_.Deliver("ActivitySaveAQiuHeroNotify", R"({"TplID": 23, "SetHeroID": 101, "IsInit": false,
+      "infoList": [{"HeroID": 101, "Force": 1000, "BattleTimes": 0, "HeroUid": "a"}], "buffList": [{"ID": 11, "HeroID": 101}]})"));
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !RecordingGetBuff::shown.empty(); }));
+  EXPECT_EQ(RecordingGetBuff::shown[0], (std::vector<std::int64_t>{101, 900, 1200}));
+  EXPECT_EQ(SaveAQiuHelper::HeroId, 0);
+  EXPECT_EQ(SaveAQiuHelper::OldForce, 0);
 }
 
 TEST_F(SaveAQiuDialogTest, FillerRowsShowTheRoadAndLinesStartAtTheBossRow) {
