@@ -40,6 +40,7 @@ class TimeFieldCountDown;
 }
 
 namespace social {
+class ChatShowWarp;
 class UnitHead;
 }
 
@@ -128,6 +129,8 @@ class SaveAQiuDialog : public TemplateDialog {
   // The pop-up gift pack: shown while a node-path gift runs, counting down to its expiry.
   void UpdateTimeGift();
   void OnClickGift();
+  // The lobby chat ticker: shown when chat is unlocked and the player keeps the ticker mode.
+  void RefreshChat();
 
   // ---- path view ----
   void Refresh();
@@ -166,6 +169,7 @@ class SaveAQiuDialog : public TemplateDialog {
   platform::GTextField* _timeTitle = nullptr;
   platform::Controller* _state = nullptr;
   platform::GLoader3D* _story = nullptr;
+  std::shared_ptr<social::ChatShowWarp> _chatItem;
   std::shared_ptr<SaveAquyBossInfo> _BossInfo;
   std::shared_ptr<SaveAQiuBossInfoItem> _bossInfo;
 
