@@ -70,7 +70,7 @@ TEST(GoldenCarrotTrackingWiringTest, ATapOnTheRegisteredBoardOpensTheCellTheServ
   row.Package = {activity::kGoldenCarrotPackage};
   row.Component = "GoldenCarrotTrackingDialog";
   ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Activity1023_GoldenCarrotTracking.json"));
-  bed.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n71,1023,1\n");
+  bed.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n71,1123,1\n");
   bed.NestedShared(71, &config::ActivitySeason::ActivityGoldenCarrotTable,
                    "ID,Floor,Award,IsGold\nint32,int32,List<int32>,int32\na,b,c,d\n,,,\n2,1,\"3102,2\",0\n5,1,\"2002,50\",1\n");
   bed.NestedShared(71, &config::ActivitySeason::ActivityGoldenCarrotFloorTable, "ID,Cost\nint32,List<int32>\na,b\n,\n1,\"3001,2\"\n");

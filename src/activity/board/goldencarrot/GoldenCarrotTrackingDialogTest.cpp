@@ -85,7 +85,9 @@ class GoldenCarrotTrackingDialogTest : public ::testing::Test {
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Activity1023_GoldenCarrotTracking.json"));
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Main.json"));
     std::string seasons = "ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n";
-    for (int season = kFloorOne; season <= kSilent; ++season) seasons += std::to_string(season) + ",1023,1\n";
+    // An activity id of the search's own: the table manager keeps nested tables by activity and turn
+    // for the whole process, and another season of the same pair would see these rows.
+    for (int season = kFloorOne; season <= kSilent; ++season) seasons += std::to_string(season) + ",1123,1\n";
     bed_.Seasons(seasons);
     std::string floors = "ID,Cost\nint32,List<int32>\na,b\n,\n";
     for (int floor = 1; floor <= 9; ++floor) floors += std::to_string(floor) + ",\"3001,2\"\n";

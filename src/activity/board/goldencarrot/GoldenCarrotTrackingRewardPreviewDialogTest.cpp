@@ -64,7 +64,7 @@ class GoldenCarrotTrackingRewardPreviewDialogTest : public ::testing::Test {
     row.Package = {kGoldenCarrotPackage};
     row.Component = "GoldenCarrotTrackingRewardPreviewDialog";
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Activity1023_GoldenCarrotTracking.json"));
-    bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n81,1023,1\n82,1023,2\n83,1023,3\n");
+    bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n81,1123,1\n82,1123,2\n83,1123,3\n");
     bed_.NestedShared(kNineFloors, &config::ActivitySeason::ActivityGoldenCarrotTable, Rows(81));
     bed_.NestedShared(kTenFloors, &config::ActivitySeason::ActivityGoldenCarrotTable, Rows(85));
     player::LoadCsvText(config::ItemTable::Instance(),
