@@ -8,17 +8,26 @@
 #include <string>
 #include <vector>
 
+#include "activity/ActivityTemplateData.h"
 #include "activity/adventure/nodepath/SaveAQiuDialog.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "activity/adventure/nodepath/testing/NodePathTestBed.h"
 #include "config/ActivityAQiuNodeTable.h"
 #include "config/ParameterTable.h"
+#include "config/PopGiftTable.h"
+#include "config/SystemTipID.h"
 #include "core/testing/LogCapture.h"
 #include "item/testing/ItemTestBed.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GLineShape.h"
 #include "platform/uitk/GList.h"
+#include "player/UITextHelper.h"
+#include "social/chat/ChatSettingDialog.h"
+#include "social/chat/ChatShowWarp.h"
+#include "unlock/SystemUnlockHelper.h"
+#include "config/SystemUnlockID.h"
+#include "player/testing/PlayerTestBed.h"
 #include "player/UserLocalStorageHelper.h"
 
 namespace activity {
@@ -30,7 +39,7 @@ using Req = pbproto::ActivityNodeReqType;
 
 class SaveAQiuDialogTest : public ::testing::Test {
  protected:
-  SaveAQiuDialogTest() : bed_({"SaveAQiuChooseBuffDialog", "BeatBossRewardDialog"}) { bed_.SetNow(Bed::kNoon); }
+  SaveAQiuDialogTest() : bed_({"SaveAQiuChooseBuffDialog", "BeatBossRewardDialog", "PopGiftDialog"}) { bed_.SetNow(Bed::kNoon); }
 
   // The page opened at noon with the server's path of the script (steps 1 to 3).
   std::shared_ptr<SaveAQiuDialog> OpenWithPath() {
@@ -265,6 +274,72 @@ TEST_F(SaveAQiuDialogTest, SideButtonsOpenTheirScreensByIndex) {
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Bed::IsOpen("PrepareForTheWarDialog"); }));
   Bed::Tap(page->_btnList->GetChildAt(0));
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Bed::IsOpen("BeatBossRewardDialog"); }));
+}
+
+TEST_F(SaveAQiuDialogTest, TheNearestPlayerPanelEscapesTheNameAndThePopupReadsTheStagesTexts) {
+  auto page = OpenWithPath();
+  ASSERT_TRUE(page);
+  bed_.Boss(100, "1002", "<b>Bob</b>", 5, 2);
+  bed_.Loop().StepFrames(2);
+  ASSERT_TRUE(page->_bossInfo && page->_bossInfo->_playerName);
+  EXPECT_EQ(page->_distance->SelectedIndex(), 1);
+  EXPECT_EQ(page->_bossInfo->_playerName->Text(), player::UITextHelper::EscapeName("<b>Bob</b>"));
+  EXPECT_EQ(page->_bossInfo->_playerName->Text().find("<b>"), std::string::npos);
+  EXPECT_EQ(page->_bossInfo->_bossDist->Text(), "5 to Dragon");
+  ASSERT_TRUE(page->_BossInfo && page->_BossInfo->Content());
+  EXPECT_FALSE(page->_BossInfo->Content()->Visible());
+  Bed::Tap(page->_bossInfo->_bossInfoBtn);
+  EXPECT_TRUE(page->_BossInfo->Content()->Visible());
+  // Stage 2: the first distance row reads the text 6, the second falls back from 7 to 2.
+  EXPECT_EQ(page->_BossInfo->DistText(0), "d6");
+  EXPECT_EQ(page->_BossInfo->DistText(1), "d2");
+  EXPECT_EQ(page->_BossInfo->StageText(0), "Stage 1 Dragon passed");
+  EXPECT_EQ(page->_BossInfo->StageText(1).rfind("Stage 2 Wolf ends in ", 0), 0u) << page->_BossInfo->StageText(1);
+  EXPECT_EQ(page->_BossInfo->_timeList->NumItems(), 2);
+}
+
+TEST_F(SaveAQiuDialogTest, TheCountdownRunsToTheSeasonEndAndThenClosesThePage) {
+  bed_.SetNow(Bed::kEnd - 5);  // midnight: outside the daily window
+  // The caption follows the season framework's current season.
+  const std::int32_t savedCurrent = ActivityTemplateData::ActivitySeasonId;
+  ActivityTemplateData::ActivitySeasonId = Bed::kSeason;
+  auto page = bed_.Open<SaveAQiuDialog>("SaveAQiuDialog");
+  ActivityTemplateData::ActivitySeasonId = savedCurrent;
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->_state->SelectedIndex(), 1);
+  EXPECT_EQ(page->_timeTitle->Text(), player::UITextHelper::GetStr(config::SystemTipID::ActivityOverTime));
+  bed_.Loop().StepFrames(3);
+  EXPECT_TRUE(Bed::IsOpen("SaveAQiuDialog"));
+  bed_.SetNow(Bed::kEnd + 1);
+  EXPECT_TRUE(bed_.Loop().StepUntil([&] { return !Bed::IsOpen("SaveAQiuDialog"); }, std::chrono::milliseconds(2500)));
+}
+
+TEST_F(SaveAQiuDialogTest, TheGiftPackShowsWhileANodePathGiftRunsAndOpensTheGiftScreen) {
+  player::LoadCsvText(config::PopGiftTable::Instance(), "ID,Type\nint32,PopGiftType\na,b\n,\n1,17\n2,3\n");
+  auto page = OpenWithPath();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->_GiftPack->SelectedIndex(), 0);
+  ASSERT_TRUE(bed_.Deliver("PopUpPayNotify", R"({"isInit": true, "infoList": [{"ID": "g", "DurationTime": )" + std::to_string(Bed::kNoon + 3600) +
+                                                 R"(, "popID": 1, "Param1": 0, "Count": 1}]})"));
+  bed_.Loop().StepFrames(2);
+  EXPECT_EQ(page->_GiftPack->SelectedIndex(), 1);
+  Bed::Tap(page->_gift);
+  EXPECT_TRUE(bed_.Loop().StepUntil([&] { return Bed::IsOpen("PopGiftDialog"); }));
+  config::PopGiftTable::Instance().Unload();
+}
+
+TEST_F(SaveAQiuDialogTest, TheChatTickerShowsOnlyInTickerModeWithChatUnlocked) {
+  const std::int32_t saved = social::ChatSettingDialog::ChatBtnType;
+  for (std::int32_t mode : {social::ChatSettingDialog::Show, social::ChatSettingDialog::Hide}) {
+    social::ChatSettingDialog::ChatBtnType = mode;
+    auto page = bed_.Open<SaveAQiuDialog>("SaveAQiuDialog");
+    ASSERT_TRUE(page && page->_chatItem && page->_chatItem->Content());
+    const bool unlocked = unlock::SystemUnlockHelper::CheckUnlock(core::GameAgentBase::Default(), config::SystemUnlockID::Chat, false);
+    EXPECT_EQ(page->_chatItem->Content()->Visible(), mode == social::ChatSettingDialog::Hide && unlocked) << mode;
+    page->Close();
+    bed_.Loop().StepUntil([&] { return !Bed::IsOpen("SaveAQiuDialog"); });
+  }
+  social::ChatSettingDialog::ChatBtnType = saved;
 }
 
 }  // namespace save_aqiu_dialog_test

@@ -9,15 +9,20 @@
 #include "config/ActivityAQiuBoxTable.h"
 #include "config/ActivityAQiuBuffTable.h"
 #include "config/ActivityAQiuHeroStaminaCostTable.h"
+#include "config/ActivityAQiuMonster.h"
 #include "config/ActivityAQiuNodeTable.h"
 #include "config/ActivityAQiuShopTable.h"
 #include "config/ActivitySeason.h"
 #include "config/Hero.h"
+#include "commerce/TimeGiftData.h"
+#include "config/DropTable.h"
+#include "config/PopGiftTable.h"
 #include "config/ParameterTable.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "item/BuyHelper.h"
+#include "item/ItemWrapInfo.h"
 #include "net/ServerTimeHelper.h"
 #include "net/TimeHelper.h"
 #include "player/PlayerData.h"
@@ -301,6 +306,27 @@ bool SaveAQiuHelper::GetSwtichState(pbproto::AQiuSwitchType type) {
   return false;
 }
 
+void SaveAQiuHelper::GetMonsterReward(const config::ActivityAQiuMonster* info, std::vector<item::ItemWrapInfo>& must,
+                                      std::vector<item::ItemWrapInfo>& probability) {
+  must.clear();
+  probability.clear();
+  if (!info) return;
+  const config::DropTable& drops = config::DropTable::Instance();
+  if (!drops.IsLoaded()) return;
+  // Groups in the order they first appear.
+  std::vector<std::pair<std::int32_t, std::vector<item::ItemWrapInfo>>> groups;
+  for (const config::Drop* drop : drops.Get(info->AwardDrop)) {
+    if (!drop) continue;
+    auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == drop->Group; });
+    if (it == groups.end()) it = groups.insert(groups.end(), {drop->Group, {}});
+    it->second.emplace_back(drop->ItemID, drop->MinNum, 0, drop->MaxNum);
+  }
+  for (auto& [group, items] : groups) {
+    std::vector<item::ItemWrapInfo>& target = items.size() < 2 ? must : probability;
+    target.insert(target.end(), items.begin(), items.end());
+  }
+}
+
 std::vector<SaveAQiuPoint> SaveAQiuHelper::GetRandomPoints(std::int32_t count, float bigX, float bigY, float bigW, float bigH,
                                                            float blockX, float blockW, float minDistance, float biasPower) {
   std::vector<SaveAQiuPoint> points;
@@ -343,6 +369,29 @@ void SaveAQiuHelper::GenerateWithBias(std::vector<SaveAQiuPoint>& points, std::i
     if (--remaining == 0) break;
     limit = static_cast<std::int64_t>(remaining) * 2000;
   }
+}
+
+void SaveAQiuHelper::CheckPopGift(const ActParam& actParam) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) return;
+  commerce::TimeGiftData& gifts = agent->Get<commerce::TimeGiftData>();
+  if (gifts.ShowNewId.empty()) return;
+  const std::string id = gifts.ShowNewId;
+  gifts.ReadIds(id);
+  [](ActParam page, std::string giftId) -> platform::Task<> {
+    core::GameAgent* a = core::GameAgent::Default();
+    if (!a) co_return;
+    const commerce::TimeGiftData& data = a->Get<commerce::TimeGiftData>();
+    auto it = std::find_if(data.Infos.begin(), data.Infos.end(), [&](const pbproto::PopPayInfo& info) { return info.ID == giftId; });
+    if (it == data.Infos.end()) co_return;
+    const config::PopGiftTable& table = config::PopGiftTable::Instance();
+    const config::PopGift* row = table.IsLoaded() ? table.Get(it->popID) : nullptr;
+    if (!row || row->Type != pbproto::PopGiftType::PopGiftSaveAQiu) co_return;
+    std::shared_ptr<ui::UIDialog> d =
+        co_await ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig("SaveAQiuSupervalueGiftDialog"), ui::UIDialog::Args{});
+    if (auto* gift = dynamic_cast<ISaveAQiuSupervalueGift*>(d.get())) gift->Assign(page, giftId);
+  }(actParam, id)
+      .Forget();
 }
 
 void SaveAQiuHelper::CloseAllDialog() {
