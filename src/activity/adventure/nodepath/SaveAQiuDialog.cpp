@@ -83,7 +83,7 @@ bool AQiuContains(const std::vector<std::int32_t>& list, std::int32_t v) { retur
 
 }  // namespace detail_SaveAQiuDialog
 
-namespace dsq = detail_SaveAQiuDialog;
+namespace aqiu_page_detail = detail_SaveAQiuDialog;
 
 const config::ActivitySeason* SaveAQiuDialog::SeasonRow() {
   // Read afresh each time: a season table loaded again leaves no stale row behind.
@@ -129,7 +129,7 @@ void SaveAQiuDialog::InitComponent() {
   if (_list) _list->SetItemRenderer([this](int index, platform::GObject* row) { RenderItem(index, row); });
   if (_rule) {
     _rule->OnClick().Add([this](platform::EventContext&) {
-      const config::ActivityParameterTable* p = dsq::AQiuParams(SeasonRow());
+      const config::ActivityParameterTable* p = aqiu_page_detail::AQiuParams(SeasonRow());
       if (p) ui::UIHelper::ShowHelp(p->MainRule);
     });
   }
@@ -139,10 +139,10 @@ void SaveAQiuDialog::InitComponent() {
   if (_giftTime) _giftTime->SetFormat(config::ClientParameterTable::FormatTimeHourMinuteSecond, "");
   core::GameAgent* agent = core::GameAgent::Default();
   _data = agent ? &agent->Get<SaveAQiuData>() : nullptr;
-  if (platform::GObject* popup = dsq::AQiuChildExact(_widget, "BossInfo")) {
+  if (platform::GObject* popup = aqiu_page_detail::AQiuChildExact(_widget, "BossInfo")) {
     _BossInfo = ui::UIObjectWrap<platform::GComponent>::Create<SaveAquyBossInfo>(popup);
   }
-  if (platform::GObject* panel = dsq::AQiuChildExact(_widget, "bossInfo")) {
+  if (platform::GObject* panel = aqiu_page_detail::AQiuChildExact(_widget, "bossInfo")) {
     _bossInfo = ui::UIObjectWrap<platform::GComponent>::Create<SaveAQiuBossInfoItem>(panel);
   }
   if (_btnList) {
@@ -245,7 +245,7 @@ void SaveAQiuDialog::SetState() {
 }
 
 bool SaveAQiuDialog::PlayStory() {
-  const config::ActivityParameterTable* p = dsq::AQiuParams(SeasonRow());
+  const config::ActivityParameterTable* p = aqiu_page_detail::AQiuParams(SeasonRow());
   // The key is the bare season id: the value is per user already.
   const std::string key = std::to_string(SeasonID());
   if (!p || !p->SaveAQiuNeedStory || player::UserLocalStorageHelper::GetInt(key, 0) == 1) return false;
@@ -259,9 +259,9 @@ bool SaveAQiuDialog::PlayStory() {
 
 void SaveAQiuDialog::OnClickSide(std::int32_t index) {
   switch (index) {
-    case 0: dsq::AQiuOpenByName("BeatBossRewardDialog", actParam); break;
-    case 2: dsq::AQiuOpenByName("SaveAQiuHarvestAtStrongholdDialog", actParam); break;
-    case 3: dsq::AQiuOpenByName("PrepareForTheWarDialog", actParam); break;
+    case 0: aqiu_page_detail::AQiuOpenByName("BeatBossRewardDialog", actParam); break;
+    case 2: aqiu_page_detail::AQiuOpenByName("SaveAQiuHarvestAtStrongholdDialog", actParam); break;
+    case 3: aqiu_page_detail::AQiuOpenByName("PrepareForTheWarDialog", actParam); break;
     default: break;
   }
 }
@@ -308,7 +308,7 @@ void SaveAQiuDialog::OnUpdate() {
     const ActParam page = actParam;
     ui::UIHelper::ShowMsgDialog(
         player::UITextHelper::GetStr("SaveAQiuEnterTitle"), player::UITextHelper::GetStr("SaveAQiuEnterContent"),
-        [page] { dsq::AQiuOpenByName("SaveAQiuHeroSelectDialog", page); },
+        [page] { aqiu_page_detail::AQiuOpenByName("SaveAQiuHeroSelectDialog", page); },
         [self] {
           if (auto d = self.lock()) d->Close();
         })
@@ -337,7 +337,7 @@ void SaveAQiuDialog::OpenEvent() {
   }
   const std::string dialog = row.Dialog;
   OpenStep.reset();
-  dsq::AQiuOpenByName(dialog, actParam);
+  aqiu_page_detail::AQiuOpenByName(dialog, actParam);
 }
 
 void SaveAQiuDialog::CheckPrepareForTheWar(std::int32_t prepareId) {
@@ -352,7 +352,7 @@ void SaveAQiuDialog::CheckPrepareForTheWar(std::int32_t prepareId) {
   SaveAQiuHelper::isBoss = OpenStep->table.ID == 0;
   const std::string dialog = OpenStep->table.Dialog;
   OpenStep.reset();
-  dsq::AQiuOpenByName(dialog, actParam);
+  aqiu_page_detail::AQiuOpenByName(dialog, actParam);
 }
 
 void SaveAQiuDialog::UpdateGetBuff() {
@@ -373,7 +373,7 @@ void SaveAQiuDialog::UpdateGetBuff() {
 }
 
 void SaveAQiuDialog::RefreshPlayerModel() {
-  const config::ActivityParameterTable* p = dsq::AQiuParams(SeasonRow());
+  const config::ActivityParameterTable* p = aqiu_page_detail::AQiuParams(SeasonRow());
   if (!_player || !p || !_data) return;
   const bool vip = _data->info && _data->info->IsVipUnlock();
   _player->SetModel(vip ? p->SuperAQiu : p->AQiuModel);
@@ -388,7 +388,7 @@ void SaveAQiuDialog::LightningFast() {
   auto advance = [self, type] {
     auto page = std::dynamic_pointer_cast<SaveAQiuDialog>(self.lock());
     if (!page) return;
-    dsq::AQiuPlay(page->_cloud);
+    aqiu_page_detail::AQiuPlay(page->_cloud);
     if (page->gTweener) page->gTweener->Kill(false);
     page->gTweener.reset();
     page->isMoving = false;
@@ -398,7 +398,7 @@ void SaveAQiuDialog::LightningFast() {
     advance();
     return;
   }
-  const config::ActivityParameterTable* p = dsq::AQiuParams(SeasonRow());
+  const config::ActivityParameterTable* p = aqiu_page_detail::AQiuParams(SeasonRow());
   const bool vip = _data->info && _data->info->IsVipUnlock();
   const std::string title = p ? (vip ? p->LightningFastTitle1 : p->LightningFastTitle) : std::string();
   const std::string content = p ? (vip ? p->LightningFastContent1 : p->LightningFastContent) : std::string();
@@ -487,7 +487,7 @@ void SaveAquyBossInfo::Assign(const config::ActivitySeason* table) {
 std::string SaveAquyBossInfo::StageText(int index) const {
   const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_seasonId);
   const config::ActivityAQiuBossTable* bosses = season ? season->ActivityAQiuBossTable() : nullptr;
-  const config::ActivityParameterTable* p = dsq::AQiuParams(season);
+  const config::ActivityParameterTable* p = aqiu_page_detail::AQiuParams(season);
   if (!_data || !bosses || !p || index < 0 || index >= bosses->Count()) return {};
   const std::int32_t s = index + 1;
   const config::ActivityAQiuBoss* boss = bosses->Get(s);
@@ -505,7 +505,7 @@ std::string SaveAquyBossInfo::StageText(int index) const {
 
 std::string SaveAquyBossInfo::DistText(int index) const {
   const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_seasonId);
-  const config::ActivityParameterTable* p = dsq::AQiuParams(season);
+  const config::ActivityParameterTable* p = aqiu_page_detail::AQiuParams(season);
   if (!p || !_data) return {};
   const std::string text = p->GetValue("SaveAQiuText" + std::to_string((_data->Stage - 1) * 5 + index + 1));
   return text.empty() ? p->GetValue("SaveAQiuText" + std::to_string(index + 1)) : text;
@@ -620,7 +620,7 @@ void SaveAQiuDialog::OnTapNode(StepInfoItem* slot) {
   if (!slot || !slot->_info || !slot->_table || !_data) return;
   const std::int32_t state = slot->State();
   if (state == 1) {
-    if (dsq::AQiuContains(slot->_table->PreCol, _data->Col) || _data->Step == 0) ui::UIHelper::ShowTipWithKey("SaveAQiuNeedFinPreNode");
+    if (aqiu_page_detail::AQiuContains(slot->_table->PreCol, _data->Col) || _data->Step == 0) ui::UIHelper::ShowTipWithKey("SaveAQiuNeedFinPreNode");
     return;
   }
   if (state != 2 || isMoving) return;
@@ -640,11 +640,11 @@ void SaveAQiuDialog::MoveABo(StepInfoItem* slot) {
   const int i2 = RowOfStep(_data->Step + 2);
   if (i1 >= 0 && i2 >= 0) {
     for (int i = i2; i < i1; ++i) {
-      if (StepItem* row = Row(i)) dsq::AQiuPlay(row->_cloud);
+      if (StepItem* row = Row(i)) aqiu_page_detail::AQiuPlay(row->_cloud);
     }
   }
   platform::GComponent* avatar = _player ? _player->Content() : nullptr;
-  const config::ActivityParameterTable* p = dsq::AQiuParams(SeasonRow());
+  const config::ActivityParameterTable* p = aqiu_page_detail::AQiuParams(SeasonRow());
   const double duration =
       SaveAQiuHelper::GetSwtichState(pbproto::AQiuSwitchType::AQiuSwitchSkip) || !p ? 0.0 : static_cast<double>(p->ABOMoveTime);
   const platform::Vector2 to = SaveAQiuCentreIn(slot->linePoint, avatar ? avatar->Parent() : nullptr);
@@ -695,7 +695,7 @@ std::vector<std::int32_t> SaveAQiuDialog::HasCommonValuesOptimized(const std::ve
   if (!list1 || !list2) return out;
   for (std::size_t i = 0; i < list2->size(); ++i) {
     const std::int32_t v = (*list2)[i];
-    if (v == 0 || dsq::AQiuContains(*list1, v)) out.push_back(static_cast<std::int32_t>(i));
+    if (v == 0 || aqiu_page_detail::AQiuContains(*list1, v)) out.push_back(static_cast<std::int32_t>(i));
   }
   return out;
 }
@@ -746,7 +746,7 @@ void SaveAQiuDialog::RendererLine() {
     StepItem* row = Row(i);
     if (!row) continue;
     if (row->_cloud) row->_cloud->Stop(false);
-    dsq::AQiuPlay(i >= lo && i <= hi ? row->_without : row->_reset);
+    aqiu_page_detail::AQiuPlay(i >= lo && i <= hi ? row->_without : row->_reset);
     row->SetChildsIndex();
   }
 }

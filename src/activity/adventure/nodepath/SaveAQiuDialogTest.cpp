@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "activity/ActivityTemplateData.h"
+#include "activity/adventure/nodepath/NodePathModule.h"
 #include "activity/adventure/nodepath/SaveAQiuDialog.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "activity/adventure/nodepath/testing/NodePathTestBed.h"
@@ -37,9 +38,30 @@ using Bed = NodePathTestBed;
 using Switch = pbproto::AQiuSwitchType;
 using Req = pbproto::ActivityNodeReqType;
 
+// The buff result screen: keeps what it was given.
+class RecordingGetBuff : public ui::UIDialog, public ISaveAQiuGetBuff {
+ public:
+  void Assign(const pbproto::SaveAQiuHeroInfo& hero, std::int64_t oldForce, std::int64_t newForce) override {
+    shown.push_back({hero.HeroID, oldForce, newForce});
+  }
+  static inline std::vector<std::vector<std::int64_t>> shown;
+};
+
+std::vector<ui::DialogType> PageScreens() {
+  std::vector<ui::DialogType> types = NodePathPageTypes();
+  types.push_back(ui::MakeDialogType<RecordingGetBuff>("SaveAQiuGetBuffDialog"));
+  return types;
+}
+
 class SaveAQiuDialogTest : public ::testing::Test {
  protected:
-  SaveAQiuDialogTest() : bed_({"SaveAQiuChooseBuffDialog", "BeatBossRewardDialog", "PopGiftDialog"}) { bed_.SetNow(Bed::kNoon); }
+  SaveAQiuDialogTest() : bed_({"SaveAQiuChooseBuffDialog", "BeatBossRewardDialog", "PopGiftDialog"}, PageScreens()) {
+    bed_.SetNow(Bed::kNoon);
+    ui::UITemplateRow& row = bed_.Bed().Home().Row("SaveAQiuGetBuffDialog");
+    row.Package = {"Activity1023_SaveAQiu"};
+    row.Component = "SaveAQiuStandIn";
+    RecordingGetBuff::shown.clear();
+  }
 
   // The page opened at noon with the server's path of the script (steps 1 to 3).
   std::shared_ptr<SaveAQiuDialog> OpenWithPath() {
@@ -81,6 +103,44 @@ TEST_F(SaveAQiuDialogTest, TheStartShowsTheServersPathWithTheStartRowAndReachabl
   EXPECT_EQ(page->Row(page->RowOfStep(1))->_distance->Text(), "90") << "100 to the boss minus 10";
   // Lines join step 2's node (columns 1 and 2) to both nodes of step 1, and step 3 (no list) to none.
   EXPECT_EQ(page->Lines.size(), 2u);
+}
+
+TEST_F(SaveAQiuDialogTest, AChosenBuffShowsItsResultOnceTheHeroPushArrives) {
+  auto page = OpenWithPath();
+  ASSERT_TRUE(page);
+  SaveAQiuHelper::HeroId = 101;
+  SaveAQiuHelper::OldForce = 900;
+  ASSERT_TRUE(bed_.Deliver("ActivitySaveAQiuHeroNotify", R"({"TplID": 23, "SetHeroID": 101, "IsInit": false,
+      "infoList": [{"HeroID": 102, "Force": 500, "BattleTimes": 0, "HeroUid": "b"}], "buffList": []})"));
+  bed_.Loop().StepFrames(3);
+  EXPECT_TRUE(RecordingGetBuff::shown.empty()) << "another hero's record";
+  ASSERT_TRUE(bed_.Deliver("ActivitySaveAQiuHeroNotify", R"({"TplID": 23, "SetHeroID": 101, "IsInit": false,
+      "infoList": [{"HeroID": 101, "Force": 1000, "BattleTimes": 0, "HeroUid": "a"}], "buffList": [{"ID": 11, "HeroID": 101}]})"));
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !RecordingGetBuff::shown.empty(); }));
+  EXPECT_EQ(RecordingGetBuff::shown[0], (std::vector<std::int64_t>{101, 900, 1200}));
+  EXPECT_EQ(SaveAQiuHelper::HeroId, 0);
+  EXPECT_EQ(SaveAQiuHelper::OldForce, 0);
+}
+
+TEST_F(SaveAQiuDialogTest, FillerRowsShowTheRoadAndLinesStartAtTheBossRow) {
+  auto page = OpenWithPath();
+  ASSERT_TRUE(page);
+  Path(1, 1, true, Bed::Node(1, 1, 1) + "," + Bed::Node(2, 1, 4));
+  ASSERT_EQ(page->ShowNode, (std::vector<std::int32_t>{2, -2, -2, 1}));
+  for (int i : {1, 2}) {
+    EXPECT_EQ(page->Row(i)->_count->SelectedIndex(), 3) << i;
+    EXPECT_EQ(page->Row(i)->GetItem(0)->State(), 0) << i;
+  }
+  // Steps 1 to 3 at 10, 20, 30, each joined to the nearer one: two lines with the boss far
+  // away, one once the boss stands at step 2 (no line from the rows before the boss row).
+  bed_.Path(0, 0, 0, false, true, Bed::Node(1, 1, 1) + "," + Bed::Node(2, 1, 3) + "," + Bed::Node(3, 1, 3));
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(page->Lines.size(), 2u);
+  bed_.Boss(20, "1002", "Bob", 1);
+  bed_.Path(0, 0, 0, false, true, Bed::Node(1, 1, 1) + "," + Bed::Node(2, 1, 3) + "," + Bed::Node(3, 1, 3));
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(page->Lines.size(), 1u);
+  EXPECT_EQ(page->Row(0)->_count->SelectedIndex(), 3) << "a row beyond the boss shows the road";
 }
 
 TEST_F(SaveAQiuDialogTest, SlotStatesFollowThePositionAndTheColumnLinks) {
