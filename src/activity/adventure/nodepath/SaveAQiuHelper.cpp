@@ -9,6 +9,8 @@
 #include "config/ActivityAQiuBoxTable.h"
 #include "config/ActivityAQiuBuffTable.h"
 #include "config/ActivityAQiuHeroStaminaCostTable.h"
+#include "config/ActivityAQiuMonster.h"
+#include "config/DropTable.h"
 #include "config/ActivityAQiuNodeTable.h"
 #include "config/ActivityAQiuShopTable.h"
 #include "config/ActivitySeason.h"
@@ -18,6 +20,7 @@
 #include "core/Log.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "item/BuyHelper.h"
+#include "item/ItemWrapInfo.h"
 #include "net/ServerTimeHelper.h"
 #include "net/TimeHelper.h"
 #include "player/PlayerData.h"
@@ -299,6 +302,29 @@ bool SaveAQiuHelper::GetSwtichState(pbproto::AQiuSwitchType type) {
     if (s.type == type) return s.IsOpen;
   }
   return false;
+}
+
+void SaveAQiuHelper::GetMonsterReward(const config::ActivityAQiuMonster* info, std::vector<item::ItemWrapInfo>& must,
+                                      std::vector<item::ItemWrapInfo>& probability) {
+  must.clear();
+  probability.clear();
+  if (!info) return;
+  std::vector<std::int32_t> groups;
+  std::vector<std::vector<item::ItemWrapInfo>> byGroup;
+  for (const config::Drop* drop : config::DropTable::Instance().Get(info->AwardDrop)) {
+    if (!drop) continue;
+    auto at = std::find(groups.begin(), groups.end(), drop->Group);
+    if (at == groups.end()) {
+      groups.push_back(drop->Group);
+      byGroup.emplace_back();
+      at = groups.end() - 1;
+    }
+    byGroup[static_cast<std::size_t>(at - groups.begin())].emplace_back(drop->ItemID, drop->MinNum, 0, drop->MaxNum);
+  }
+  for (auto& group : byGroup) {
+    auto& into = group.size() < 2 ? must : probability;
+    into.insert(into.end(), group.begin(), group.end());
+  }
 }
 
 std::vector<SaveAQiuPoint> SaveAQiuHelper::GetRandomPoints(std::int32_t count, float bigX, float bigY, float bigW, float bigH,

@@ -21,8 +21,13 @@
 
 namespace config {
 class ActivitySeason;
+class ActivityAQiuMonster;
 class ActivityAQiuShop;
 }  // namespace config
+
+namespace item {
+class ItemWrapInfo;
+}
 
 namespace hero {
 class HeroWrapInfo;
@@ -72,6 +77,11 @@ class SaveAQiuHelper {
   static double GetReportForce(const hero::HeroWrapInfo& hero);
   static std::optional<std::vector<std::int32_t>> GetCostPs(const config::ActivitySeason* table, std::int32_t BattleTimes);
   static bool GetSwtichState(pbproto::AQiuSwitchType type);
+  // The monster's drop (the Drop rows of its AwardDrop) by group in order of first appearance:
+  // a group of one item is a sure reward (`must`), a larger one a possible one. Both empty for
+  // no row.
+  static void GetMonsterReward(const config::ActivityAQiuMonster* info, std::vector<item::ItemWrapInfo>& must,
+                               std::vector<item::ItemWrapInfo>& probability);
   // `count` points in the big rectangle on both sides of the block (x from blockX, width blockW),
   // never inside it, denser next to it; fewer when the attempts run out.
   static std::vector<SaveAQiuPoint> GetRandomPoints(std::int32_t count, float bigX, float bigY, float bigW, float bigH, float blockX,

@@ -1,15 +1,22 @@
 #include "activity/adventure/nodepath/SaveAQiuRewardModule.h"
 
 #include "activity/adventure/nodepath/SaveAQiuChestScreens.h"
+#include "activity/adventure/nodepath/SaveAQiuMonsterScreens.h"
+#include "item/UnitItem.h"
 #include "ui/UIDialogManager.h"
 
 namespace activity {
 
 std::vector<ui::DialogType> SaveAQiuRewardPageTypes() {
   return {ui::MakeDialogType<SaveAQiuTreasureChestDialog>("SaveAQiuTreasureChestDialog"),
-          ui::MakeDialogType<SaveAQiuTreasureChestUseDialog>("SaveAQiuTreasureChestUseDialog")};
+          ui::MakeDialogType<SaveAQiuTreasureChestUseDialog>("SaveAQiuTreasureChestUseDialog"),
+          ui::MakeDialogType<SavaAQiuSwitchViewDialog>("SavaAQiuSwitchViewDialog")};
 }
 
-void RegisterSaveAQiuRewardScreens() {}
+void RegisterSaveAQiuRewardScreens() {
+  SaveAQiuHarvestAtStrongholdMonsterPage::Register();
+  SavaAQiuSwitchViewItem::Register();
+  item::UnitItem::Register("ui://Activity1023_SaveAQiu/Unit_RewardItem");
+}
 
 }  // namespace activity
