@@ -12,6 +12,7 @@
 #include "activity/ActParam.h"
 #include "activity/board/cooking/CookingBoardModule.h"
 #include "activity/board/cooking/CuisineData.h"
+#include "activity/board/cooking/CuisineMainDialog.h"
 #include "activity/board/cooking/CuisineMatchData.h"
 #include "activity/board/cooking/CuisineResultDialogs.h"
 #include "activity/board/cooking/StadiumDialog.h"

@@ -14,6 +14,7 @@
 #include "item/testing/ItemTestBed.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/UITextHelper.h"
+#include "player/UserLocalStorageHelper.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace activity {
@@ -93,7 +94,8 @@ NodePathTestBed::NodePathTestBed(std::vector<std::string> standIns, std::vector<
               "SuperAQiu,model/super\nAQiuModel,model/plain\nLightningFastTitle,Skip\nLightningFastContent,Skip ahead?\n"
               "LightningFastTitle1,Super skip\nLightningFastContent1,Super skip ahead?\nMainRule,Rules\n");
   // Node 0 is the boss; 1 a monster, 2 a buff reachable from column 1, 3 a treasure box
-  // reachable from columns 1 and 2, 4 a chest 35 ahead, 5 a shop, 6 a row without a screen.
+  // reachable from columns 1 and 2, 4 a chest 35 ahead, 5 a shop, 6 a row without a screen, 7 an
+  // elite monster.
   bed_.Nested(kSeason, &config::ActivitySeason::ActivityAQiuNodeTable,
               "ID,GroupID,Type,ParamList,Distance,Line,PreCol,Col,Icon,Dialog,Desc\n"
               "int32,int32,NodeType,List<int32>,int32,int32,List<int32>,int32,string,string,string\na,b,c,d,e,f,g,h,i,j,k\n,,,,,,,,,,\n"
@@ -103,7 +105,8 @@ NodePathTestBed::NodePathTestBed(std::vector<std::string> standIns, std::vector<
               "3,1,3,,10,0,\"1,2\",1,box.png,SaveAQiuTreasureDialog,Treasure\n"
               "4,1,6,,35,0,,1,chest.png,SaveAQiuRareTreasureDialog,Chest\n"
               "5,1,5,,10,0,,1,shop.png,SaveAQiuShopDialog,Shop\n"
-              "6,1,7,,10,0,,1,gift.png,,Gift\n");
+              "6,1,7,,10,0,,1,gift.png,,Gift\n"
+              "7,1,2,,10,0,,1,elite.png,MonsterStrongholdDialog,Elite\n");
   bed_.Nested(kSeason, &config::ActivitySeason::ActivityAQiuBuffTable,
               "ID,Type,Value,Desc\nint32,AQiuBuffType,double,string\na,b,c,d\n,,,\n"
               "11,1,0.2,Up\n12,2,0.1,Down\n13,2,1.5,Crush\n");
@@ -125,6 +128,8 @@ NodePathTestBed::NodePathTestBed(std::vector<std::string> standIns, std::vector<
   bed_.LogIn();
   bed_.PushSeasons({{.ID = kSeason, .ActivityID = 1023, .StartTime = static_cast<std::uint32_t>(kStart),
                      .EndTime = static_cast<std::uint32_t>(kEnd), .ClosedTime = static_cast<std::uint32_t>(kClose)}});
+  // The story counts as seen; a test of the story deletes the key.
+  player::UserLocalStorageHelper::SetInt(std::to_string(kSeason), 1, core::DataValidityType::Permanent);
 }
 
 NodePathTestBed::~NodePathTestBed() {

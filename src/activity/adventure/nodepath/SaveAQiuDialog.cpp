@@ -1,0 +1,554 @@
+#include "activity/adventure/nodepath/SaveAQiuDialog.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "activity/ActivityTemplateHelper.h"
+#include "activity/adventure/nodepath/PrepareForTheWar.h"
+#include "activity/adventure/nodepath/SaveAQiuData.h"
+#include "activity/adventure/nodepath/SaveAQiuHelper.h"
+#include "config/ActivityAQiuNodeTable.h"
+#include "config/ActivityAQiuPrepareForTheWarTable.h"
+#include "config/ActivityParameterTable.h"
+#include "config/ActivitySeason.h"
+#include "config/ParameterTable.h"
+#include "config/SystemTipID.h"
+#include "core/GameAgent.h"
+#include "core/Log.h"
+#include "net/ServerTimeHelper.h"
+#include "platform/engine/Time.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GLineShape.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/GTween.h"
+#include "platform/uitk/Transition.h"
+#include "player/PlayerData.h"
+#include "player/UITextHelper.h"
+#include "player/UserLocalStorageHelper.h"
+#include "ui/UIHelper.h"
+#include "widget/ButtonWithRedDot.h"
+
+namespace activity {
+
+namespace detail_SaveAQiuDialog {
+
+void AQiuPlay(platform::Transition* t) {
+  if (t) t->Play();
+}
+
+// Opens a screen named by table text through the dialog registry only; an unknown name is
+// logged there and opens nothing.
+void AQiuOpenByName(const std::string& name, const ActParam& page) {
+  ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig(name), std::any(page)).Forget();
+}
+
+const config::ActivityParameterTable* AQiuParams(const config::ActivitySeason* season) {
+  return season ? season->ActivityParameterTable() : nullptr;
+}
+
+bool AQiuContains(const std::vector<std::int32_t>& list, std::int32_t v) { return std::find(list.begin(), list.end(), v) != list.end(); }
+
+}  // namespace detail_SaveAQiuDialog
+
+namespace dsq = detail_SaveAQiuDialog;
+
+const config::ActivitySeason* SaveAQiuDialog::SeasonRow() {
+  // Read afresh each time: a season table loaded again leaves no stale row behind.
+  table = ActivityTemplateHelper::GetSeasonConfig(SeasonID());
+  return table;
+}
+
+SaveAQiuDialog::SaveAQiuDialog()
+    : linePool("SaveAQiuLine", [] { return std::make_shared<platform::GLineShape>(); },
+               [](std::shared_ptr<platform::GLineShape>& line) {
+                 if (line) line->SetVisible(false);
+               }) {}
+
+void SaveAQiuDialog::DescribeFields(ui::BindFieldList& f) {
+  f.Control("_widget", _widget, "GComponent");
+  f.Control("_list", _list, "GList");
+  f.Control("_line", _line, "GComponent");
+  f.Control("_rule", _rule, "GButton");
+  f.Wrap("_player", _player);
+  f.Control("_LightningFast", _LightningFast, "GButton");
+  f.Control("_btnList", _btnList, "GComponent");
+  f.Controller("_distance", _distance);
+  f.Controller("_GiftPack", _GiftPack);
+  f.Transition("_cloud", _cloud);
+  f.Controller("_state", _state);
+  f.Control("_story", _story, "GLoader3D");
+  TemplateDialog::DescribeFields(f);
+}
+
+void SaveAQiuDialog::OnCreate(const Args& args) {
+  TemplateDialog::OnCreate(args);
+  _actParam = actParam;
+  SaveAQiuHelper::actParam = actParam;
+}
+
+void SaveAQiuDialog::InitComponent() {
+  TemplateDialog::InitComponent();
+  if (_list) _list->SetItemRenderer([this](int index, platform::GObject* row) { RenderItem(index, row); });
+  if (_rule) {
+    _rule->OnClick().Add([this](platform::EventContext&) {
+      const config::ActivityParameterTable* p = dsq::AQiuParams(SeasonRow());
+      if (p) ui::UIHelper::ShowHelp(p->MainRule);
+    });
+  }
+  if (_LightningFast) _LightningFast->OnClick().Add([this](platform::EventContext&) { LightningFast(); });
+  core::GameAgent* agent = core::GameAgent::Default();
+  _data = agent ? &agent->Get<SaveAQiuData>() : nullptr;
+  if (_btnList) {
+    for (int i = 0; i < _btnList->NumChildren(); ++i) {
+      platform::GObject* child = _btnList->GetChildAt(i);
+      if (!dynamic_cast<platform::GButton*>(child)) {
+        _rightBtns.push_back(nullptr);
+        continue;
+      }
+      auto button = ui::UIObjectWrap<platform::GButton>::Create<widget::ButtonWithRedDot>(child);
+      child->OnClick().Add([this, i](platform::EventContext&) { OnClickSide(i); });
+      _rightBtns.push_back(std::move(button));
+    }
+  }
+}
+
+void SaveAQiuDialog::OnShow() {
+  TemplateDialog::OnShow();
+  _shown = true;
+  SeasonRow();
+  inPlayTime = SaveAQiuHelper::inPlayTime();
+  if (_state) _state->SetSelectedIndex(inPlayTime ? 0 : 1);
+  bool story = false;
+  if (inPlayTime) {
+    SaveAQiuHelper::CallSerShowNode(SeasonID());
+    story = PlayStory();
+  }
+  if (!story) SetState();
+  RefreshSideRedDot();
+}
+
+void SaveAQiuDialog::ReOpen(const Args& args) {
+  TemplateDialog::ReOpen(args);
+  _actParam = actParam;
+  SaveAQiuHelper::actParam = actParam;
+  OnShow();
+}
+
+void SaveAQiuDialog::OnClickMask() { Close(); }
+
+void SaveAQiuDialog::SetState() {
+  if (!_state) return;
+  const std::int64_t now = net::ServerTimeHelper::unixTime();
+  if (now < ActivityTemplateHelper::GetEndTime(SeasonID())) {
+    _state->SetSelectedIndex(inPlayTime ? 0 : 1);
+  } else if (_state->PageCount() > 2) {
+    _state->SetSelectedIndex(2);
+  }
+}
+
+bool SaveAQiuDialog::PlayStory() {
+  const config::ActivityParameterTable* p = dsq::AQiuParams(SeasonRow());
+  // The key is the bare season id: the value is per user already.
+  const std::string key = std::to_string(SeasonID());
+  if (!p || !p->SaveAQiuNeedStory || player::UserLocalStorageHelper::GetInt(key, 0) == 1) return false;
+  if (_state && _state->PageCount() > 3) _state->SetSelectedIndex(3);
+  _storyUntil = platform::Time::UnscaledTimeAsDouble() + p->SaveAQiuStoryTime;
+  if (_widget) _widget->SetTouchable(false);
+  if (_story) ui::UIHelper::PlayAction(_story, {});
+  player::UserLocalStorageHelper::SetInt(key, 1, core::DataValidityType::Permanent);
+  return true;
+}
+
+void SaveAQiuDialog::OnClickSide(std::int32_t index) {
+  switch (index) {
+    case 0: dsq::AQiuOpenByName("BeatBossRewardDialog", actParam); break;
+    case 2: dsq::AQiuOpenByName("SaveAQiuHarvestAtStrongholdDialog", actParam); break;
+    case 3: dsq::AQiuOpenByName("PrepareForTheWarDialog", actParam); break;
+    default: break;
+  }
+}
+
+void SaveAQiuDialog::RefreshSideRedDot() {
+  if (_rightBtns.size() <= 2 || !_rightBtns[2]) return;
+  _rightBtns[2]->SetMode(SaveAQiuHelper::CheckBoxRedDot(SeasonID()) || SaveAQiuHelper::CheckMonsterAwardRedDot());
+}
+
+void SaveAQiuDialog::OnUpdate() {
+  TemplateDialog::OnUpdate();
+  if (!_shown) return;
+  if (_storyUntil > 0 && platform::Time::UnscaledTimeAsDouble() >= _storyUntil) {
+    _storyUntil = 0;
+    if (_widget) _widget->SetTouchable(true);
+    SetState();
+  }
+  if (_renderNextFrame) {
+    _renderNextFrame = false;
+    RendererPlayer();
+    RendererLine();
+  }
+  if (_data) {
+    if (_data->IsDirty(SaveAQiuDataFlag::Node)) {
+      OpenEvent();
+      Refresh();
+    }
+    if (_data->IsDirty(SaveAQiuDataFlag::Boss)) RefreshBoss();
+    if (_data->IsDirty(SaveAQiuDataFlag::Box) || _data->IsDirty(SaveAQiuDataFlag::MonsterStepList)) RefreshSideRedDot();
+    if (_data->IsDirty(SaveAQiuDataFlag::Hero)) UpdateGetBuff();
+    if (_data->IsDirty(SaveAQiuDataFlag::Base)) RefreshPlayerModel();
+  }
+  const bool w = SaveAQiuHelper::inPlayTime();
+  if (w && !inPlayTime) {
+    std::weak_ptr<UIDialog> self = weak_from_this();
+    const ActParam page = actParam;
+    ui::UIHelper::ShowMsgDialog(
+        player::UITextHelper::GetStr("SaveAQiuEnterTitle"), player::UITextHelper::GetStr("SaveAQiuEnterContent"),
+        [page] { dsq::AQiuOpenByName("SaveAQiuHeroSelectDialog", page); },
+        [self] {
+          if (auto d = self.lock()) d->Close();
+        })
+        .Forget();
+  } else if (!w && inPlayTime) {
+    SaveAQiuHelper::CloseAllDialog();
+    inPlayTime = w;
+    OnShow();
+  }
+  inPlayTime = w;
+}
+
+void SaveAQiuDialog::OpenEvent() {
+  if (!OpenStep) return;
+  const config::ActivityAQiuNode& row = OpenStep->table;
+  SaveAQiuHelper::isBoss = row.ID == 0;
+  if (row.Dialog.empty()) {
+    OpenStep.reset();
+    return;
+  }
+  const config::ActivityAQiuPrepareForTheWarTable* prepare = SeasonRow() ? SeasonRow()->ActivityAQiuPrepareForTheWarTable() : nullptr;
+  const std::int32_t prepareId = prepare ? prepare->GetNodeClassName(row.Type) : 0;
+  if (prepareId != 0) {
+    CheckPrepareForTheWar(prepareId);
+    return;
+  }
+  const std::string dialog = row.Dialog;
+  OpenStep.reset();
+  dsq::AQiuOpenByName(dialog, actParam);
+}
+
+void SaveAQiuDialog::CheckPrepareForTheWar(std::int32_t prepareId) {
+  if (!OpenStep) return;
+  const config::ActivityAQiuPrepareForTheWarTable* prepare = SeasonRow() ? SeasonRow()->ActivityAQiuPrepareForTheWarTable() : nullptr;
+  const config::ActivityAQiuPrepareForTheWar* row = prepare ? prepare->Get(prepareId) : nullptr;
+  std::unique_ptr<IPrepareForTheWarData> handler = row ? PrepareForTheWarRegistry::Create(*row) : nullptr;
+  if (handler && handler->Execute(actParam)) {
+    OpenStep.reset();
+    return;
+  }
+  SaveAQiuHelper::isBoss = OpenStep->table.ID == 0;
+  const std::string dialog = OpenStep->table.Dialog;
+  OpenStep.reset();
+  dsq::AQiuOpenByName(dialog, actParam);
+}
+
+void SaveAQiuDialog::UpdateGetBuff() {
+  if (!_data || SaveAQiuHelper::OldForce == 0) return;
+  auto hero = _data->HeroDic.find(SaveAQiuHelper::HeroId);
+  if (hero == _data->HeroDic.end() || !hero->second.IsDirty()) return;
+  const pbproto::SaveAQiuHeroInfo record = hero->second;
+  const std::int64_t oldForce = SaveAQiuHelper::OldForce;
+  const std::int64_t newForce = SaveAQiuHelper::GetHeroForce(&hero->second, SeasonRow());
+  SaveAQiuHelper::OldForce = 0;
+  SaveAQiuHelper::HeroId = 0;
+  [](ActParam page, pbproto::SaveAQiuHeroInfo hero, std::int64_t before, std::int64_t after) -> platform::Task<> {
+    std::shared_ptr<ui::UIDialog> d =
+        co_await ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig("SaveAQiuGetBuffDialog"), std::any(page));
+    if (auto* target = dynamic_cast<ISaveAQiuGetBuff*>(d.get())) target->Assign(hero, before, after);
+  }(actParam, record, oldForce, newForce)
+      .Forget();
+}
+
+void SaveAQiuDialog::RefreshPlayerModel() {
+  const config::ActivityParameterTable* p = dsq::AQiuParams(SeasonRow());
+  if (!_player || !p || !_data) return;
+  const bool vip = _data->info && _data->info->IsVipUnlock();
+  _player->SetModel(vip ? p->SuperAQiu : p->AQiuModel);
+}
+
+void SaveAQiuDialog::LightningFast() {
+  if (!_data) return;
+  const auto type = SaveAQiuHelper::GetSwtichState(pbproto::AQiuSwitchType::AQiuSwitchSuperSkip)
+                        ? pbproto::ActivityNodeReqType::ActivityNodeReqSuperSkip
+                        : pbproto::ActivityNodeReqType::ActivityNodeReqSkip;
+  std::weak_ptr<UIDialog> self = weak_from_this();
+  auto advance = [self, type] {
+    auto page = std::dynamic_pointer_cast<SaveAQiuDialog>(self.lock());
+    if (!page) return;
+    dsq::AQiuPlay(page->_cloud);
+    if (page->gTweener) page->gTweener->Kill(false);
+    page->gTweener.reset();
+    page->isMoving = false;
+    SaveAQiuHelper::CallSerLightningFast(page->SeasonID(), type);
+  };
+  if (!_data->ReorderConfirmShow) {
+    advance();
+    return;
+  }
+  const config::ActivityParameterTable* p = dsq::AQiuParams(SeasonRow());
+  const bool vip = _data->info && _data->info->IsVipUnlock();
+  const std::string title = p ? (vip ? p->LightningFastTitle1 : p->LightningFastTitle) : std::string();
+  const std::string content = p ? (vip ? p->LightningFastContent1 : p->LightningFastContent) : std::string();
+  ui::UIHelper::ShowMsgDialogWithHook(title, content, player::UITextHelper::GetStr(config::SystemTipID::Game2048NoShowAgainInThisLogin),
+                                      advance, [] {},
+                                      [](bool ticked) {
+                                        core::GameAgent* agent = core::GameAgent::Default();
+                                        if (agent) agent->Get<SaveAQiuData>().ReorderConfirmShow = !ticked;
+                                      })
+      .Forget();
+}
+
+void SaveAQiuDialog::RefreshBoss() {
+  if (!_data) return;
+  const bool near = _data->NearAttackInfo && !_data->NearAttackInfo->Name.empty();
+  if (_distance && _distance->PageCount() > 1) _distance->SetSelectedIndex(near ? 1 : 0);
+  if (!near) {
+    if (_LightningFast) _LightningFast->SetVisible(false);
+    return;
+  }
+  const int current = RowOfStep(_data->Step < 1 ? -1 : _data->Step);
+  if (current < 0 || current >= static_cast<int>(Dist.size())) return;
+  const std::int32_t a = Dist[static_cast<std::size_t>(current)];
+  bool allowed = true;
+  auto nodes = _data->mapDic.find(_data->Step);
+  if (nodes != _data->mapDic.end() && !nodes->second.empty()) {
+    std::vector<pbproto::NodeInfo>& list = nodes->second;
+    std::stable_sort(list.begin(), list.end(), [](const auto& x, const auto& y) { return x.Col < y.Col; });
+    const std::size_t pos = _data->Col < 1 ? 0 : static_cast<std::size_t>(_data->Col - 1);
+    const config::ActivityAQiuNodeTable* rows = SeasonRow() ? SeasonRow()->ActivityAQiuNodeTable() : nullptr;
+    const config::ActivityAQiuNode* row = pos < list.size() && rows ? rows->Get(list[pos].TplID) : nullptr;
+    if (row) {
+      allowed = row->Type != pbproto::NodeType::NodeEliteMonster && (row->Type != pbproto::NodeType::NodeChest || _data->isFinStep);
+    }
+  }
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (agent && agent->Get<player::PlayerData>().IsMe(_data->NearAttackInfo->Pid)) {
+    allowed = false;
+  } else {
+    allowed = allowed && _data->BossTotalDistance - a - _data->NearDistance > config::ParameterTable::SaveAQiuISkipDistance;
+  }
+  if (_LightningFast) _LightningFast->SetVisible(allowed);
+  for (int i = 0; i < static_cast<int>(Dist.size()); ++i) {
+    StepItem* row = Row(i);
+    if (!row) continue;
+    if (Dist[static_cast<std::size_t>(i)] < 0) {
+      row->SetCountPage(3);
+    } else {
+      row->SetDist(_data->BossTotalDistance - Dist[static_cast<std::size_t>(i)]);
+    }
+  }
+}
+
+// ---- path view ----
+
+void SaveAQiuDialog::Refresh() {
+  if (!_data) return;
+  Distance = _data->TotalDistance;
+  RefreshNode();
+  RefreshBoss();
+  _renderNextFrame = true;
+}
+
+void SaveAQiuDialog::RefreshNode() {
+  ShowNode = SaveAQiuHelper::GetShowNodeList(Dist, SeasonRow());
+  if (_data && _data->Step < 1) {
+    ShowNode.push_back(-1);
+    Dist.push_back(0);
+  }
+  if (_list) _list->SetNumItems(static_cast<int>(ShowNode.size()));
+}
+
+StepItem* SaveAQiuDialog::Row(int index) const {
+  return _list && index >= 0 && index < _list->NumChildren() ? dynamic_cast<StepItem*>(_list->GetChildAt(index)) : nullptr;
+}
+
+int SaveAQiuDialog::RowOfStep(std::int32_t step) const {
+  auto it = std::find(ShowNode.begin(), ShowNode.end(), step);
+  return it == ShowNode.end() ? -1 : static_cast<int>(it - ShowNode.begin());
+}
+
+void SaveAQiuDialog::RenderItem(int index, platform::GObject* obj) {
+  auto* row = dynamic_cast<StepItem*>(obj);
+  if (!row || !_data || index < 0 || index >= static_cast<int>(ShowNode.size())) return;
+  const std::int32_t step = ShowNode[static_cast<std::size_t>(index)];
+  std::vector<pbproto::NodeInfo> placeholder;
+  std::vector<pbproto::NodeInfo>* nodes = nullptr;
+  auto known = _data->mapDic.find(step);
+  if (known != _data->mapDic.end()) {
+    nodes = &known->second;
+    std::stable_sort(nodes->begin(), nodes->end(), [](const auto& x, const auto& y) { return x.Col < y.Col; });
+  } else {
+    pbproto::NodeInfo none;
+    none.TplID = step;
+    placeholder.push_back(none);
+    nodes = &placeholder;
+  }
+  row->Assign(*nodes, SeasonRow(), [this](StepInfoItem* slot) { OnTapNode(slot); });
+  const std::int32_t dist = index < static_cast<int>(Dist.size()) ? Dist[static_cast<std::size_t>(index)] : -1;
+  const std::int32_t d = _data->BossTotalDistance - dist;
+  if (d < 0 || dist < 0) {
+    row->SetCountPage(3);
+  } else {
+    row->SetDist(d);
+  }
+}
+
+void SaveAQiuDialog::OnTapNode(StepInfoItem* slot) {
+  if (!slot || !slot->_info || !slot->_table || !_data) return;
+  const std::int32_t state = slot->State();
+  if (state == 1) {
+    if (dsq::AQiuContains(slot->_table->PreCol, _data->Col) || _data->Step == 0) ui::UIHelper::ShowTipWithKey("SaveAQiuNeedFinPreNode");
+    return;
+  }
+  if (state != 2 || isMoving) return;
+  const bool current = slot->_info->Step == _data->Step && slot->_info->Col == _data->Col;
+  if (slot->_info->Step != _data->Step || current) MoveABo(slot);
+}
+
+void SaveAQiuDialog::MoveABo(StepInfoItem* slot) {
+  if (!slot || !slot->_info || !_data) return;
+  isMoving = true;
+  if (slot->_info->Step == _data->Step && slot->_info->Col == _data->Col) {
+    isMoving = false;
+    CallSerEvent(slot);
+    return;
+  }
+  const int i1 = RowOfStep(_data->Step + 1);
+  const int i2 = RowOfStep(_data->Step + 2);
+  if (i1 >= 0 && i2 >= 0) {
+    for (int i = i2; i < i1; ++i) {
+      if (StepItem* row = Row(i)) dsq::AQiuPlay(row->_cloud);
+    }
+  }
+  platform::GComponent* avatar = _player ? _player->Content() : nullptr;
+  const config::ActivityParameterTable* p = dsq::AQiuParams(SeasonRow());
+  const double duration =
+      SaveAQiuHelper::GetSwtichState(pbproto::AQiuSwitchType::AQiuSwitchSkip) || !p ? 0.0 : static_cast<double>(p->ABOMoveTime);
+  const platform::Vector2 to = SaveAQiuCentreIn(slot->linePoint, avatar ? avatar->Parent() : nullptr);
+  const OpenStepNode target{*slot->_info, *slot->_table};
+  auto arrive = [this, target] {
+    isMoving = false;
+    gTweener.reset();
+    OpenStep = target;
+    SaveAQiuHelper::CallSerInNode(SeasonID(), target.info, 0);
+  };
+  if (_player && _player->player) ui::UIHelper::PlayAction(_player->player, {"run"});
+  if (!avatar || duration <= 0) {
+    if (avatar) avatar->SetXY(to.x, to.y);
+    arrive();
+    return;
+  }
+  gTweener = platform::GTween::To(platform::Vector2{avatar->X(), avatar->Y()}, to, duration);
+  gTweener->SetEase(platform::EaseType::Linear)
+      .OnUpdate([avatar](platform::Vector2 v) { avatar->SetXY(v.x, v.y); })
+      .OnComplete(arrive);
+}
+
+void SaveAQiuDialog::CallSerEvent(StepInfoItem* slot) {
+  if (!slot || !slot->_info || !slot->_table) return;
+  OpenStep = OpenStepNode{*slot->_info, *slot->_table};
+  SaveAQiuHelper::CallSerInNode(SeasonID(), *slot->_info, 0);
+}
+
+void SaveAQiuDialog::RendererPlayer() {
+  if (!_data) return;
+  const int current = RowOfStep(_data->Step < 1 ? -1 : _data->Step);
+  StepItem* row = Row(current);
+  if (!row) return;
+  StepInfoItem* slot = row->GetItem(_data->Col < 1 ? 0 : _data->Col - 1);
+  if (!slot) return;
+  if (platform::GComponent* avatar = _player ? _player->Content() : nullptr) {
+    const platform::Vector2 at = SaveAQiuCentreIn(slot->linePoint, avatar->Parent());
+    avatar->SetXY(at.x, at.y);
+    if (_player->player) ui::UIHelper::PlayAction(_player->player, {});
+    RefreshPlayerModel();
+  }
+  if (!_data->isFinStep && _data->Step != 0) slot->SetState(2);
+}
+
+std::vector<std::int32_t> SaveAQiuDialog::HasCommonValuesOptimized(const std::vector<std::int32_t>* list1,
+                                                                   const std::vector<std::int32_t>* list2) {
+  std::vector<std::int32_t> out;
+  if (!list1 || !list2) return out;
+  for (std::size_t i = 0; i < list2->size(); ++i) {
+    const std::int32_t v = (*list2)[i];
+    if (v == 0 || dsq::AQiuContains(*list1, v)) out.push_back(static_cast<std::int32_t>(i));
+  }
+  return out;
+}
+
+void SaveAQiuDialog::RendererLine() {
+  for (auto& line : Lines) {
+    if (!line) continue;
+    line->RemoveFromParent();
+    linePool.Release(line);
+  }
+  Lines.clear();
+  if (!_data) return;
+  const int iCur = RowOfStep(_data->Step < 1 ? -1 : _data->Step);
+  const int next = RowOfStep(_data->Step + 1);
+  const int iNext = next > 0 ? next : iCur - 1;
+  int b = -1;
+  for (int i = 0; i < static_cast<int>(Dist.size()); ++i) {
+    if (Dist[static_cast<std::size_t>(i)] == _data->BossTotalDistance) {
+      b = i;
+      break;
+    }
+  }
+  const config::ActivityAQiuNodeTable* rows = SeasonRow() ? SeasonRow()->ActivityAQiuNodeTable() : nullptr;
+  for (int idx = std::max(b, 0); idx + 1 < static_cast<int>(ShowNode.size()); ++idx) {
+    StepItem* farRow = Row(idx);
+    StepItem* nearRow = Row(idx + 1);
+    if (!farRow || !nearRow) continue;
+    auto farIt = _data->mapDic.find(ShowNode[static_cast<std::size_t>(idx)]);
+    auto nearIt = _data->mapDic.find(ShowNode[static_cast<std::size_t>(idx + 1)]);
+    if (farIt == _data->mapDic.end() || nearIt == _data->mapDic.end()) continue;
+    std::vector<pbproto::NodeInfo> nearNodes = nearIt->second;
+    std::stable_sort(nearNodes.begin(), nearNodes.end(), [](const auto& x, const auto& y) { return x.Col < y.Col; });
+    std::vector<std::int32_t> nearCols;
+    for (const auto& n : nearNodes) nearCols.push_back(n.Col);
+    for (std::size_t j = 0; j < farIt->second.size(); ++j) {
+      const config::ActivityAQiuNode* farRowCfg = rows ? rows->Get(farIt->second[j].TplID) : nullptr;
+      const std::vector<std::int32_t> positions = HasCommonValuesOptimized(farRowCfg ? &farRowCfg->PreCol : nullptr, &nearCols);
+      for (std::int32_t p : positions) {
+        StepInfoItem* from = farRow->GetItem(static_cast<std::int32_t>(j));
+        StepInfoItem* to = nearRow->GetItem(p);
+        if (from && to) DrawLine(*from, *to);
+      }
+    }
+  }
+  const int lo = std::min(iNext, iCur);
+  const int hi = std::max(iNext, iCur);
+  for (int i = 0; i < static_cast<int>(ShowNode.size()); ++i) {
+    StepItem* row = Row(i);
+    if (!row) continue;
+    if (row->_cloud) row->_cloud->Stop(false);
+    dsq::AQiuPlay(i >= lo && i <= hi ? row->_without : row->_reset);
+    row->SetChildsIndex();
+  }
+}
+
+void SaveAQiuDialog::DrawLine(const StepInfoItem& a, const StepInfoItem& b) {
+  if (!_line || !a.linePoint || !b.linePoint) return;
+  const platform::Vector2 start = SaveAQiuCentreIn(a.linePoint, _line);
+  const platform::Vector2 end = SaveAQiuCentreIn(b.linePoint, _line);
+  std::shared_ptr<platform::GLineShape> line = linePool.Get();
+  if (!line) return;
+  line->SetVisible(true);
+  _line->AddChild(line);
+  // The toolkit turns no object: the rectangle of height 5 along the vector is kept as the
+  // line's mesh from start to end, white at half alpha.
+  line->DrawPolyline({start, end}, 5.0f, platform::UIColor{1, 1, 1, 0.5f}, false);
+  line->SetPivot(0, 0.5f);
+  Lines.push_back(std::move(line));
+}
+
+}  // namespace activity

@@ -1,0 +1,271 @@
+// The node-path adventure's main page and path view on the activity test bed against the local
+// game server, driven by taps: the rows and the slots' states from the server's path, the tip of
+// an unfinished node, the walk and its enter request, the event screens opened through the war
+// preparation handlers, the quick advance and its confirmation, the story once per season and
+// the pages outside the daily window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "activity/adventure/nodepath/SaveAQiuDialog.h"
+#include "activity/adventure/nodepath/SaveAQiuHelper.h"
+#include "activity/adventure/nodepath/testing/NodePathTestBed.h"
+#include "config/ActivityAQiuNodeTable.h"
+#include "config/ParameterTable.h"
+#include "core/testing/LogCapture.h"
+#include "item/testing/ItemTestBed.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GLineShape.h"
+#include "platform/uitk/GList.h"
+#include "player/UserLocalStorageHelper.h"
+
+namespace activity {
+namespace save_aqiu_dialog_test {
+
+using Bed = NodePathTestBed;
+using Switch = pbproto::AQiuSwitchType;
+using Req = pbproto::ActivityNodeReqType;
+
+class SaveAQiuDialogTest : public ::testing::Test {
+ protected:
+  SaveAQiuDialogTest() : bed_({"SaveAQiuChooseBuffDialog", "BeatBossRewardDialog"}) { bed_.SetNow(Bed::kNoon); }
+
+  // The page opened at noon with the server's path of the script (steps 1 to 3).
+  std::shared_ptr<SaveAQiuDialog> OpenWithPath() {
+    auto page = bed_.Open<SaveAQiuDialog>("SaveAQiuDialog");
+    if (!page) return nullptr;
+    bed_.Loop().StepUntil([&] { return page->ShowNode.size() == 4; });
+    bed_.Loop().StepFrames(2);
+    return page;
+  }
+  StepInfoItem* Slot(SaveAQiuDialog& page, std::int32_t step, std::int32_t col) {
+    StepItem* row = page.Row(page.RowOfStep(step));
+    return row ? row->GetItem(col - 1) : nullptr;
+  }
+  std::vector<pbproto::ActivitySaveAQiuNodeRequest> NodeRequests() {
+    return bed_.Sent<pbproto::ActivitySaveAQiuNodeRequest>("ActivitySaveAQiuNodeRequest");
+  }
+  // Replaces the path the page shows (steps 1 and 2 of the node rows given) and lets it refresh.
+  void Path(std::int32_t step, std::int32_t col, bool finished, const std::string& nodes) {
+    bed_.Path(step, col, step * 10, finished, true, nodes);
+    bed_.Loop().StepFrames(3);
+  }
+
+  NodePathTestBed bed_;
+};
+
+TEST_F(SaveAQiuDialogTest, TheStartShowsTheServersPathWithTheStartRowAndReachableFirstStep) {
+  auto page = OpenWithPath();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->_state->SelectedIndex(), 0);
+  EXPECT_EQ(page->ShowNode, (std::vector<std::int32_t>{3, 2, 1, -1}));
+  EXPECT_EQ(page->Dist, (std::vector<std::int32_t>{30, 20, 10, 0}));
+  // Step 0 counts as finished and connected: both nodes of step 1 are reachable, the
+  // second one through its column list, the first through an empty one.
+  ASSERT_TRUE(Slot(*page, 1, 1));
+  EXPECT_EQ(Slot(*page, 1, 1)->State(), 2);
+  EXPECT_EQ(Slot(*page, 1, 2)->State(), 2);
+  EXPECT_EQ(Slot(*page, 2, 1)->State(), 1);
+  EXPECT_EQ(page->Row(page->RowOfStep(1))->_count->SelectedIndex(), 1) << "two nodes";
+  EXPECT_EQ(page->Row(page->RowOfStep(1))->_distance->Text(), "90") << "100 to the boss minus 10";
+  // Lines join step 2's node (columns 1 and 2) to both nodes of step 1, and step 3 (no list) to none.
+  EXPECT_EQ(page->Lines.size(), 2u);
+}
+
+TEST_F(SaveAQiuDialogTest, SlotStatesFollowThePositionAndTheColumnLinks) {
+  auto page = OpenWithPath();
+  ASSERT_TRUE(page);
+  struct Case {
+    const char* name;
+    std::int32_t col;
+    bool finished;
+    std::int32_t nextState;
+    bool tip;
+  };
+  // Step 2's node is row 2: reachable from column 1 only.
+  for (const Case& c : std::vector<Case>{{"linked and finished", 1, true, 2, false},
+                                         {"not linked", 2, true, 1, false},
+                                         {"linked, the current node unfinished", 1, false, 1, true}}) {
+    Path(1, c.col, c.finished, Bed::Node(1, 1, 1) + "," + Bed::Node(1, 2, 2) + "," + Bed::Node(2, 1, 2));
+    StepInfoItem* next = Slot(*page, 2, 1);
+    ASSERT_TRUE(next) << c.name;
+    EXPECT_EQ(next->State(), c.nextState) << c.name;
+    if (c.nextState != 1) continue;  // a reachable node would start a walk
+    item::RecordingTipDialog::Texts().clear();
+    Bed::Tap(next->_click);
+    EXPECT_EQ(bed_.Tips().size(), c.tip ? 1u : 0u) << c.name;
+    if (c.tip) EXPECT_EQ(bed_.Tips()[0], "SaveAQiuNeedFinPreNode");
+  }
+  EXPECT_TRUE(NodeRequests().empty());
+}
+
+TEST_F(SaveAQiuDialogTest, AWalkIgnoresTapsAndEndsInOneEnterRequest) {
+  auto page = OpenWithPath();
+  ASSERT_TRUE(page);
+  Bed::Tap(Slot(*page, 1, 1)->_click);
+  EXPECT_TRUE(page->isMoving);
+  Bed::Tap(Slot(*page, 1, 2)->_click);
+  bed_.Loop().StepFrames(10);
+  EXPECT_TRUE(bed_.Bed().Sent<pbproto::ActivitySaveAQiuNodeRequest>("ActivitySaveAQiuNodeRequest").empty()) << "a second of walking";
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !page->isMoving; }));
+  const auto sent = NodeRequests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].ReqType, Req::ActivityNodeReqEnter);
+  EXPECT_EQ(sent[0].Col, 1);
+}
+
+TEST_F(SaveAQiuDialogTest, TheSkipSwitchWalksInNoTime) {
+  auto page = OpenWithPath();
+  ASSERT_TRUE(page);
+  bed_.Activity(true, {Switch::AQiuSwitchSkip});
+  Bed::Tap(Slot(*page, 1, 2)->_click);
+  EXPECT_FALSE(page->isMoving);
+  EXPECT_EQ(NodeRequests().size(), 1u);
+}
+
+TEST_F(SaveAQiuDialogTest, AHandlerAnsweringTrueOpensNothingAndFalseOpensTheRowsScreen) {
+  auto page = OpenWithPath();
+  ASSERT_TRUE(page);
+  // The buff node with its switch on: the server's offer is handled, no screen opens.
+  bed_.Activity(true, {Switch::AQiuSwitchSkip, Switch::AQiuSwitchBuff1});
+  Bed::Tap(Slot(*page, 1, 2)->_click);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return NodeRequests().size() == 2; }));
+  EXPECT_EQ(NodeRequests()[1].ReqType, Req::ActivityNodeReqSelect);
+  EXPECT_FALSE(Bed::IsOpen("SaveAQiuChooseBuffDialog"));
+  EXPECT_FALSE(page->OpenStep.has_value());
+  EXPECT_EQ(SaveAQiuHelper::HeroId, 102) << "the last of two heroes of equal (unknown) force";
+
+  // The switch off: the handler answers false and the row's screen opens.
+  bed_.Activity(true, {Switch::AQiuSwitchSkip});
+  bed_.Path(0, 0, 0, false, true, Bed::Node(1, 1, 1) + "," + Bed::Node(1, 2, 2));
+  bed_.Loop().StepFrames(3);
+  Bed::Tap(Slot(*page, 1, 2)->_click);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Bed::IsOpen("SaveAQiuChooseBuffDialog"); }));
+}
+
+TEST_F(SaveAQiuDialogTest, AMonsterAliveOpensTheStrongholdByNameAndABeatenOneIsPassed) {
+  auto page = OpenWithPath();
+  ASSERT_TRUE(page);
+  bed_.Activity(true, {Switch::AQiuSwitchSkip, Switch::AQiuSwitchMonster});
+  core::LogCapture log;
+  Bed::Tap(Slot(*page, 1, 1)->_click);  // the server answers LeftLife 40
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !page->OpenStep.has_value(); }));
+  bed_.Loop().StepFrames(3);
+  EXPECT_TRUE(log.Contains(platform::LogType::Error, "MonsterStrongholdDialog")) << "not built here: its absence is logged";
+  EXPECT_TRUE(bed_.Tips().empty());
+
+  // Beaten (another player's blow): the next push of the node passes it with the tip, and the
+  // node is left on the next frame.
+  ASSERT_TRUE(bed_.Deliver("MonsterNotify", R"({"Step": 1, "Col": 1, "MonsterID": 7, "LeftLife": 0, "MaxLife": 100, "AttackInfo": [], "RankInfo": []})"));
+  page->OpenStep = SaveAQiuDialog::OpenStepNode{bed_.Data().mapDic[1][0], *bed_.Season()->ActivityAQiuNodeTable()->Get(1)};
+  bed_.Path(1, 1, 10, false, false, "");
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !bed_.Tips().empty(); }));
+  EXPECT_EQ(bed_.Tips()[0], "SaveAQiuBossDie");
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] {
+    const auto sent = NodeRequests();
+    return !sent.empty() && sent.back().ReqType == Req::ActivityNodeReqContinue;
+  }));
+}
+
+TEST_F(SaveAQiuDialogTest, QuickAdvanceIsHiddenInItsFourCases) {
+  const std::int32_t saved = config::ParameterTable::SaveAQiuISkipDistance;
+  config::ParameterTable::SaveAQiuISkipDistance = 20;
+  auto page = OpenWithPath();
+  ASSERT_TRUE(page);
+  struct Case {
+    const char* name;
+    std::string nearPid;
+    std::int32_t nearDistance;
+    std::int32_t tpl;
+    bool finished;
+    bool visible;
+  };
+  // The player stands on step 1 (distance 10) of a boss 100 away: a gap of 90.
+  for (const Case& c : std::vector<Case>{{"another player near, a wide gap", "1002", 5, 1, true, true},
+                                         {"the player himself nearest", "1001", 5, 1, true, false},
+                                         {"on an elite monster", "1002", 5, 7, true, false},
+                                         {"on an unfinished chest", "1002", 5, 4, false, false},
+                                         {"the gap minus the near distance not above the limit", "1002", 70, 1, true, false}}) {
+    bed_.Path(1, 1, 10, c.finished, true, Bed::Node(1, 1, c.tpl) + "," + Bed::Node(2, 1, 3));
+    bed_.Boss(100, c.nearPid, "Near", c.nearDistance);
+    bed_.Loop().StepFrames(2);
+    EXPECT_EQ(page->_LightningFast->Visible(), c.visible) << c.name;
+  }
+  bed_.Boss(100, "", "", 0);
+  bed_.Loop().StepFrames(2);
+  EXPECT_FALSE(page->_LightningFast->Visible()) << "nobody near the boss";
+  EXPECT_EQ(page->_distance->SelectedIndex(), 0);
+  config::ParameterTable::SaveAQiuISkipDistance = saved;
+}
+
+TEST_F(SaveAQiuDialogTest, QuickAdvanceAsksUntilTheBoxIsTicked) {
+  auto page = OpenWithPath();
+  ASSERT_TRUE(page);
+  Bed::Tap(page->_LightningFast);
+  bed_.Loop().StepFrames(3);
+  ASSERT_EQ(NodePathMsgBox::titles, std::vector<std::string>{"Skip"});
+  ASSERT_TRUE(NodePathMsgBox::ok && NodePathMsgBox::hook);
+  NodePathMsgBox::ok();
+  auto sent = NodeRequests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].ReqType, Req::ActivityNodeReqSkip);
+  Bed::Tap(page->_LightningFast);
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(NodePathMsgBox::titles.size(), 2u) << "asked again: not ticked";
+  NodePathMsgBox::hook(true);
+  NodePathMsgBox::cancel();
+  EXPECT_EQ(NodeRequests().size(), 1u) << "cancel sends nothing";
+  EXPECT_FALSE(bed_.Data().ReorderConfirmShow);
+  bed_.Activity(true, {Switch::AQiuSwitchSuperSkip});
+  Bed::Tap(page->_LightningFast);
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(NodePathMsgBox::titles.size(), 2u) << "no longer asked";
+  sent = NodeRequests();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1].ReqType, Req::ActivityNodeReqSuperSkip);
+}
+
+TEST_F(SaveAQiuDialogTest, TheStoryPlaysOncePerSeasonAndUser) {
+  player::UserLocalStorageHelper::DeleteKey(std::to_string(Bed::kSeason));
+  auto page = bed_.Open<SaveAQiuDialog>("SaveAQiuDialog");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->_state->SelectedIndex(), 3);
+  EXPECT_FALSE(page->_widget->Touchable()) << "no input while it plays";
+  EXPECT_EQ(player::UserLocalStorageHelper::GetInt(std::to_string(Bed::kSeason), 0), 1);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return page->_state->SelectedIndex() == 0; }, std::chrono::milliseconds(4000)));
+  EXPECT_TRUE(page->_widget->Touchable());
+  page->Close();
+  bed_.Loop().StepUntil([&] { return !Bed::IsOpen("SaveAQiuDialog"); });
+  auto again = bed_.Open<SaveAQiuDialog>("SaveAQiuDialog");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->_state->SelectedIndex(), 0) << "seen already";
+}
+
+TEST_F(SaveAQiuDialogTest, OutsideTheWindowThePageIsClosedAndNoPathIsAsked) {
+  bed_.SetNow(Bed::kMidnight + 8 * 3600);
+  auto page = bed_.Open<SaveAQiuDialog>("SaveAQiuDialog");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->_state->SelectedIndex(), 1);
+  EXPECT_TRUE(bed_.Sent<pbproto::ActivitySaveAQiuRequest>("ActivitySaveAQiuRequest").empty());
+  // The window opens while the page is shown: the line-up is offered once.
+  bed_.SetNow(Bed::kMidnight + 10 * 3600);
+  bed_.Loop().StepFrames(3);
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(NodePathMsgBox::titles, std::vector<std::string>{"SaveAQiuEnterTitle"});
+}
+
+TEST_F(SaveAQiuDialogTest, SideButtonsOpenTheirScreensByIndex) {
+  auto page = OpenWithPath();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->_rightBtns.size(), 4u);
+  Bed::Tap(page->_btnList->GetChildAt(1));
+  Bed::Tap(page->_btnList->GetChildAt(3));
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Bed::IsOpen("PrepareForTheWarDialog"); }));
+  Bed::Tap(page->_btnList->GetChildAt(0));
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Bed::IsOpen("BeatBossRewardDialog"); }));
+}
+
+}  // namespace save_aqiu_dialog_test
+}  // namespace activity
