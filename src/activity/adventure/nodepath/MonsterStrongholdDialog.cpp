@@ -59,7 +59,6 @@ core::GameAgent* Agent() { return core::GameAgent::Default(); }
 
 }  // namespace detail_MonsterStronghold
 
-namespace dms = detail_MonsterStronghold;
 
 // ---- MonsterArea ----
 
@@ -82,7 +81,7 @@ void MonsterArea::Assign(const config::ActivityAQiuMonster* row, const pbproto::
   if (_hpTween) _hpTween->Kill();
   if (_hpBar->Value() == 0) {
     _hpBar->SetValue(static_cast<double>(monster.LeftLife));
-    dms::PutVar(_txtHp, "hp", player::UITextHelper::GetFight(monster.LeftLife));
+    detail_MonsterStronghold::PutVar(_txtHp, "hp", player::UITextHelper::GetFight(monster.LeftLife));
     return;
   }
   platform::GProgressBar* bar = _hpBar;
@@ -90,7 +89,7 @@ void MonsterArea::Assign(const config::ActivityAQiuMonster* row, const pbproto::
   _hpTween = platform::GTween::To1(static_cast<float>(bar->Value()), static_cast<float>(monster.LeftLife), 0.5);
   _hpTween->OnUpdate([bar, text](platform::Vector2 v) {
     bar->SetValue(v.x);
-    dms::PutVar(text, "hp", player::UITextHelper::GetFight(static_cast<double>(v.x), "{0:f0}"));
+    detail_MonsterStronghold::PutVar(text, "hp", player::UITextHelper::GetFight(static_cast<double>(v.x), "{0:f0}"));
   });
 }
 
@@ -119,7 +118,7 @@ void SaveAQiuOhterPlayerItem::DescribeFields(ui::BindFieldList& f) {
 void SaveAQiuOhterPlayerItem::Assign(const pbproto::MonsterNodeAttackInfo& attacker) {
   pid = attacker.Pid;
   if (_player) _player->Assign(attacker.Decoration, false);
-  dms::PutPlayerText(_name, attacker.Name);
+  detail_MonsterStronghold::PutPlayerText(_name, attacker.Name);
 }
 
 // ---- MonsterStrongholdDialog ----
@@ -228,7 +227,7 @@ void MonsterStrongholdDialog::ShowMonster() {
 }
 
 std::optional<pbproto::SaveAQiuHeroInfo> MonsterStrongholdDialog::AutoChooseHero() const {
-  core::GameAgent* agent = dms::Agent();
+  core::GameAgent* agent = detail_MonsterStronghold::Agent();
   if (!agent) return std::nullopt;
   const std::int32_t rule =
       agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueSaveAQiuChooseHeroRules, SeasonID());
@@ -273,7 +272,7 @@ void MonsterStrongholdDialog::ShowHero() {
   const hero::HeroWrapInfo shown = save_aqiu_screens::HeroOf(selectHero->HeroID, selectHero->HeroUid);
   if (_hero) ui::UIHelper::LoadSpineModel(_hero, hero::HomeHeroHelper::GetShowModel(shown), 1.0f).Forget();
   if (_heroName) _heroName->SetText(shown.Name());
-  dms::PutVar(_force, "value", player::UITextHelper::GetFight(SaveAQiuHelper::GetHeroForce(&*selectHero, table)));
+  detail_MonsterStronghold::PutVar(_force, "value", player::UITextHelper::GetFight(SaveAQiuHelper::GetHeroForce(&*selectHero, table)));
 }
 
 void MonsterStrongholdDialog::SetState() {
@@ -291,13 +290,13 @@ void MonsterStrongholdDialog::ShowKiller() {
   if (!monsterInfo || !monsterInfo->DefeatPlayerInfo) return;
   const pbproto::MonsterNodeAttackInfo& killer = *monsterInfo->DefeatPlayerInfo;
   if (_player) _player->Assign(killer.Decoration, false);
-  dms::PutPlayerText(_playerName, killer.Name);
+  detail_MonsterStronghold::PutPlayerText(_playerName, killer.Name);
   if (_serviceName) _serviceName->SetText(player::UITextHelper::GetStr("ServerName", killer.RegionID));
 }
 
 void MonsterStrongholdDialog::RenderOtherPlayer() {
   if (isAttack || !_otherPlayer || !OtherPool) return;
-  core::GameAgent* agent = dms::Agent();
+  core::GameAgent* agent = detail_MonsterStronghold::Agent();
   std::map<std::string, const pbproto::MonsterNodeAttackInfo*> attackers;
   if (monsterInfo) {
     for (const pbproto::MonsterNodeAttackInfo& a : monsterInfo->AttackInfo) {
@@ -344,7 +343,7 @@ void MonsterStrongholdDialog::RenderOtherPlayer() {
 
 void MonsterStrongholdDialog::OnFight() {
   if (!selectHero) return;
-  core::GameAgent* agent = dms::Agent();
+  core::GameAgent* agent = detail_MonsterStronghold::Agent();
   if (!agent) return;
   SaveAQiuData& data = agent->Get<SaveAQiuData>();
   SaveAQiuHelper::CallSerNode(SeasonID(), data.Step, data.Col, pbproto::ActivityNodeReqType::ActivityNodeReqBattle,
@@ -368,7 +367,7 @@ platform::Task<> MonsterStrongholdDialog::FightWait(std::int32_t waitMs) {
 }
 
 void MonsterStrongholdDialog::OnNext() {
-  core::GameAgent* agent = dms::Agent();
+  core::GameAgent* agent = detail_MonsterStronghold::Agent();
   if (!agent) return;
   const SaveAQiuData& data = agent->Get<SaveAQiuData>();
   const bool boss = SaveAQiuHelper::isBoss;
@@ -411,14 +410,14 @@ void MonsterStrongholdDialog::OnKillerHead() {
 }
 
 void MonsterStrongholdDialog::OnMonsterAttacked() {
-  core::GameAgent* agent = dms::Agent();
+  core::GameAgent* agent = detail_MonsterStronghold::Agent();
   if (!agent) return;
   const SaveAQiuData& data = agent->Get<SaveAQiuData>();
   if (_bloodCom) _bloodCom->SetVisible(true);
   if (_blood) _blood->Play();
   if (_monsterArea && _monsterArea->_BeHit) _monsterArea->_BeHit->Play();
   const std::int64_t damage = data.monsterAttackedInfo ? data.monsterAttackedInfo->Damage : 0;
-  dms::PutVar(_onceDamage, "damage", player::UITextHelper::GetFight(damage));
+  detail_MonsterStronghold::PutVar(_onceDamage, "damage", player::UITextHelper::GetFight(damage));
   const config::ActivityParameterTable* params = table ? table->ActivityParameterTable() : nullptr;
   ui::PlayVFXOneShot(_attvfx, static_cast<float>(params ? params->SaveAQiuBloodShowTimes : 0));
   // Steps of the refresh without a new hero choice.
@@ -447,7 +446,7 @@ void MonsterStrongholdDialog::FlyMarker(platform::GObject* marker) {
     auto m = target.lock();
     if (!m) return;
     const bool out = v.x < 0.5f;
-    const float e = dms::QuadInOut(out ? v.x * 2 : (v.x - 0.5f) * 2);
+    const float e = detail_MonsterStronghold::QuadInOut(out ? v.x * 2 : (v.x - 0.5f) * 2);
     const platform::Vector2 from = out ? start : centre;
     const platform::Vector2 to = out ? centre : start;
     m->SetXY(from.x + (to.x - from.x) * e, from.y + (to.y - from.y) * e);
@@ -463,7 +462,7 @@ void MonsterStrongholdDialog::FlyMarker(platform::GObject* marker) {
 
 void MonsterStrongholdDialog::OnUpdate() {
   UIDialog::OnUpdate();
-  core::GameAgent* agent = dms::Agent();
+  core::GameAgent* agent = detail_MonsterStronghold::Agent();
   if (!agent) return;
   SaveAQiuData& data = agent->Get<SaveAQiuData>();
   if (data.IsDirty(SaveAQiuDataFlag::BossInfo)) {
