@@ -107,6 +107,7 @@
 #include "game/ChatMailWiring.h"
 #include "game/MailReportWiring.h"
 #include "game/TeamAdventureWiring.h"
+#include "game/NodePathStrongholdWiring.h"
 #include "game/NodePathWiring.h"
 #include "game/WorldMapWiring.h"
 #include "game/ViewWiring.h"
@@ -290,6 +291,7 @@ void GameStartup::Install() {
   InstallMailReports();  // the world-map report screens of the mailbox
   InstallTeamAdventure();  // the team adventure's phase for the rank pages, its screens and row classes
   InstallNodePath();     // the node-path adventure's window, dots and line-up screen for the entries, its screens
+  InstallNodePathStronghold();  // the node-path adventure's monster stronghold and cash gift screens
   InstallActivity();     // the season nodes, and the season facts the feature entries, home screens and hero test read
   InstallActivityRoad();  // the activity entry handlers: season rows and the main screen's season entry
   InstallActivityEntries();  // the season entry variants' slots (the season preview's daily award dot)

@@ -19,6 +19,9 @@
 #include "net/messages/saveaqiu.pb.h"
 #include "ui/UIDialog.h"
 
+namespace config {
+class ActivitySeason;
+}
 namespace platform {
 class GButton;
 class GComponent;

@@ -93,7 +93,9 @@ NodePathTestBed::NodePathTestBed(std::vector<std::string> standIns, std::vector<
   player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,GroupType,@Name,Icon\nint32,int32,int32,string,string\na,b,c,d,e\n,,,,\n"
                                                      "601,1,0,Key,icon/key\n2519,1,0,Bun,icon/bun\n");
   bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n23,1023,1\n");
-  bed_.Nested(kSeason, &config::ActivitySeason::ActivityParameterTable,
+  // Shared: the screens' nest load hands out the tables the process remembers for the season's
+  // path, which an earlier test of another activity 1023 season may have filled.
+  bed_.NestedShared(kSeason, &config::ActivitySeason::ActivityParameterTable,
               "sName,sValue\nstring,string\na,b\n,\nSaveAQiuPreparePayId,77\nSaveAQiuNeedStory,1\nSaveAQiuStoryTime,2\n"
               "SuperAQiu,model/super\nAQiuModel,model/plain\nLightningFastTitle,Skip\nLightningFastContent,Skip ahead?\n"
               "LightningFastTitle1,Super skip\nLightningFastContent1,Super skip ahead?\nMainRule,Rules\n"
@@ -104,7 +106,7 @@ NodePathTestBed::NodePathTestBed(std::vector<std::string> standIns, std::vector<
   // Node 0 is the boss; 1 a monster, 2 a buff reachable from column 1, 3 a treasure box
   // reachable from columns 1 and 2, 4 a chest 35 ahead, 5 a shop, 6 a row without a screen, 7 an
   // elite monster.
-  bed_.Nested(kSeason, &config::ActivitySeason::ActivityAQiuNodeTable,
+  bed_.NestedShared(kSeason, &config::ActivitySeason::ActivityAQiuNodeTable,
               "ID,GroupID,Type,ParamList,Distance,Line,PreCol,Col,Icon,Dialog,Desc\n"
               "int32,int32,NodeType,List<int32>,int32,int32,List<int32>,int32,string,string,string\na,b,c,d,e,f,g,h,i,j,k\n,,,,,,,,,,\n"
               "0,1,8,,10,0,,1,boss.png,MonsterStrongholdDialog,Boss\n"
@@ -115,20 +117,20 @@ NodePathTestBed::NodePathTestBed(std::vector<std::string> standIns, std::vector<
               "5,1,5,,10,0,,1,shop.png,SaveAQiuShopDialog,Shop\n"
               "6,1,7,,10,0,,1,gift.png,,Gift\n"
               "7,1,2,,10,0,,1,elite.png,MonsterStrongholdDialog,Elite\n");
-  bed_.Nested(kSeason, &config::ActivitySeason::ActivityAQiuBuffTable,
+  bed_.NestedShared(kSeason, &config::ActivitySeason::ActivityAQiuBuffTable,
               "ID,Type,Value,Desc\nint32,AQiuBuffType,double,string\na,b,c,d\n,,,\n"
               "11,1,0.2,Up\n12,2,0.1,Down\n13,2,1.5,Crush\n");
-  bed_.Nested(kSeason, &config::ActivitySeason::ActivityAQiuBoxTable,
+  bed_.NestedShared(kSeason, &config::ActivitySeason::ActivityAQiuBoxTable,
               "ID,Cost,Award,Style,Icon,Name\nint32,List<int32>,List<int32>,int32,string,string\na,b,c,d,e,f\n,,,,,\n"
               "1,\"601,2\",\"2519,1\",0,b.png,Small\n2,,\"2519,1\",0,f.png,Free\n");
-  bed_.Nested(kSeason, &config::ActivitySeason::ActivityAQiuMonsterTable,
+  bed_.NestedShared(kSeason, &config::ActivitySeason::ActivityAQiuMonsterTable,
               "ID,Hp,Icon,Head,Name,Desc,Qua,Score,AwardDrop,RankCount\n"
               "int32,string,string,string,string,string,int32,int32,int32,int32\na,b,c,d,e,f,g,h,i,j\n,,,,,,,,,\n"
               "7,100,wolfm.png,,Wolf,,2,0,0,0\n8,100,,,Dragon,,4,0,0,0\n");
-  bed_.Nested(kSeason, &config::ActivitySeason::ActivityAQiuHeroStaminaCostTable,
+  bed_.NestedShared(kSeason, &config::ActivitySeason::ActivityAQiuHeroStaminaCostTable,
               "ID,CostTimes,Cost,Award\nint32,List<int32>,List<int32>,List<int32>\na,b,c,d\n,,,\n"
               "1,\"0,2\",,\n2,\"3,5\",\"601,1\",\n");
-  bed_.Nested(kSeason, &config::ActivitySeason::ActivityAQiuPrepareForTheWarTable,
+  bed_.NestedShared(kSeason, &config::ActivitySeason::ActivityAQiuPrepareForTheWarTable,
               "ID,NodeType,ClassName,Title,Content,Type\nint32,List<NodeType>,string,string,string,AQiuSwitchType\na,b,c,d,e,f\n,,,,,\n"
               "1,\"1,2\",AQiuMonster,Monsters,Pass beaten monsters,2\n2,3,AQiuBox,Boxes,Tip only,3\n"
               "3,4,AQiuBuff,Add buffs,To the strongest,4\n4,4,AQiuBuff,Reduce buffs,To the weakest,5\n"

@@ -17,9 +17,10 @@ namespace activity {
 
 namespace detail_SaveAQiuScreensBed {
 
-std::vector<ui::DialogType> ScreenTypes() {
+std::vector<ui::DialogType> ScreenTypes(const std::vector<ui::DialogType>& more) {
   std::vector<ui::DialogType> types = NodePathPageTypes();
   for (ui::DialogType& t : NodePathScreenTypes()) types.push_back(std::move(t));
+  for (const ui::DialogType& t : more) types.push_back(t);
   return types;
 }
 
@@ -28,9 +29,11 @@ const char* const kHeroHeader =
 
 }  // namespace detail_SaveAQiuScreensBed
 
-SaveAQiuScreensBed::SaveAQiuScreensBed(std::vector<std::string> standIns)
-    : bed_(std::move(standIns), detail_SaveAQiuScreensBed::ScreenTypes()) {
-  for (const ui::DialogType& t : NodePathScreenTypes()) {
+SaveAQiuScreensBed::SaveAQiuScreensBed(std::vector<std::string> standIns, std::vector<ui::DialogType> more)
+    : bed_(std::move(standIns), detail_SaveAQiuScreensBed::ScreenTypes(more)) {
+  std::vector<ui::DialogType> screens = NodePathScreenTypes();
+  for (ui::DialogType& t : more) screens.push_back(std::move(t));
+  for (const ui::DialogType& t : screens) {
     ui::UITemplateRow& row = bed_.Bed().Home().Row(t.name);
     row.Package = {"Activity1023_SaveAQiu", "ClanRank", "IconHead", "Common"};
     row.Component = t.name;

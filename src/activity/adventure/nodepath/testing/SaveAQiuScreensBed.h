@@ -33,8 +33,8 @@ class SaveAQiuScreensBed {
   };
 
   // Heroes 101 to 106: 101, 102 and 105 of race 1, 103 and 106 of race 2, 104 of race 3; report
-  // factor 1 except 102 (2) and 104 (0.5).
-  explicit SaveAQiuScreensBed(std::vector<std::string> standIns = {});
+  // factor 1 except 102 (2) and 104 (0.5). `more` are further screens by name, on the same packages.
+  explicit SaveAQiuScreensBed(std::vector<std::string> standIns = {}, std::vector<ui::DialogType> more = {});
   ~SaveAQiuScreensBed();
 
   NodePathTestBed& Path() { return bed_; }
