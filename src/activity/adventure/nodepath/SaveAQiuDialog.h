@@ -20,6 +20,7 @@
 #include "config/ActivityAQiuNode.h"
 #include "core/ObjectPool.h"
 #include "net/messages/saveaqiu.pb.h"
+#include "platform/uitk/GLineShape.h"
 
 namespace config {
 class ActivitySeason;
