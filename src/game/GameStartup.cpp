@@ -103,6 +103,7 @@
 #include "game/SocialWiring.h"
 #include "game/ChatMailWiring.h"
 #include "game/MailReportWiring.h"
+#include "game/SaveAQiuRewardWiring.h"
 #include "game/TeamAdventureWiring.h"
 #include "game/WorldMapWiring.h"
 #include "game/ViewWiring.h"
@@ -285,6 +286,7 @@ void GameStartup::Install() {
   InstallChatMail();     // the chat screens, the ticker of the main and base screens
   InstallMailReports();  // the world-map report screens of the mailbox
   InstallTeamAdventure();  // the team adventure's phase for the rank pages, its screens and row classes
+  InstallSaveAQiuRewards();  // the node-path adventure's chest, harvest and elite-monster screens and their row classes
   InstallActivity();     // the season nodes, and the season facts the feature entries, home screens and hero test read
   InstallActivityRoad();  // the activity entry handlers: season rows and the main screen's season entry
   InstallActivityEntries();  // the season entry variants' slots (the season preview's daily award dot)
