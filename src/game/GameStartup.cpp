@@ -106,6 +106,7 @@
 #include "game/SocialWiring.h"
 #include "game/ChatMailWiring.h"
 #include "game/MailReportWiring.h"
+#include "game/SaveAQiuRewardWiring.h"
 #include "game/TeamAdventureWiring.h"
 #include "game/NodePathStrongholdWiring.h"
 #include "game/NodePathWiring.h"
@@ -292,6 +293,7 @@ void GameStartup::Install() {
   InstallTeamAdventure();  // the team adventure's phase for the rank pages, its screens and row classes
   InstallNodePath();     // the node-path adventure's window, dots and line-up screen for the entries, its screens
   InstallNodePathStronghold();  // the node-path adventure's monster stronghold and cash gift screens
+  InstallSaveAQiuRewards();  // the node-path adventure's chest, harvest and elite-monster screens and their row classes
   InstallActivity();     // the season nodes, and the season facts the feature entries, home screens and hero test read
   InstallActivityRoad();  // the activity entry handlers: season rows and the main screen's season entry
   InstallActivityEntries();  // the season entry variants' slots (the season preview's daily award dot)

@@ -58,7 +58,7 @@ std::string ChestTip(config::SystemTipID id) { return player::UITextHelper::GetS
 
 }  // namespace detail_SaveAQiuChestScreens
 
-namespace dsc = detail_SaveAQiuChestScreens;
+namespace saqchest = detail_SaveAQiuChestScreens;
 
 // ---- SaveAQiuTreasureChestItem ----
 
@@ -92,13 +92,13 @@ std::int32_t SaveAQiuTreasureChestDialog::SeasonId() const {
 
 void SaveAQiuTreasureChestDialog::InitComponent() {
   if (!_widget) return;
-  dsc::ChestTap(_widget->backBtn, [this] { Close(); });
-  dsc::ChestTap(_widget->btnOpen, [this] { OnClickOpen(); });
-  dsc::ChestTap(_widget->btnGo, [this] { OnClickGo(); });
+  saqchest::ChestTap(_widget->backBtn, [this] { Close(); });
+  saqchest::ChestTap(_widget->btnOpen, [this] { OnClickOpen(); });
+  saqchest::ChestTap(_widget->btnGo, [this] { OnClickGo(); });
 }
 
 void SaveAQiuTreasureChestDialog::OnOpen() {
-  const SaveAQiuData* d = dsc::ChestNode();
+  const SaveAQiuData* d = saqchest::ChestNode();
   _boxId = d ? d->LastBoxId : 0;
   if (_boxId == 0) {
     core::Log::Error("LastBoxId = " + std::to_string(_boxId));
@@ -109,7 +109,7 @@ void SaveAQiuTreasureChestDialog::OnOpen() {
 }
 
 void SaveAQiuTreasureChestDialog::Refresh() {
-  const config::ActivityAQiuBox* row = dsc::ChestRow(SeasonId(), _boxId);
+  const config::ActivityAQiuBox* row = saqchest::ChestRow(SeasonId(), _boxId);
   const std::int32_t costId = row && !row->Cost.empty() ? row->Cost[0] : 0;
   const std::int32_t costNum = row && row->Cost.size() >= 2 ? row->Cost[1] : 0;
   if (_money) {
@@ -134,15 +134,15 @@ void SaveAQiuTreasureChestDialog::Refresh() {
     _widget->_costName->SetVar("name", item::ItemHelper::GetItemName(costId).value_or(""));
     _widget->_costName->FlushVars();
   }
-  const std::int64_t held = dsc::ChestMoneyHeld(costId);
-  dsc::ChestText(_widget->_costNum, std::to_string(held));
+  const std::int64_t held = saqchest::ChestMoneyHeld(costId);
+  saqchest::ChestText(_widget->_costNum, std::to_string(held));
   platform::uitk::SelectPage(_widget->_state, held < costNum ? 1 : 0);
 }
 
 void SaveAQiuTreasureChestDialog::OnUpdate() {
   if (_boxId == 0) return;
   core::GameAgent* agent = core::GameAgent::Default();
-  const SaveAQiuData* d = dsc::ChestNode();
+  const SaveAQiuData* d = saqchest::ChestNode();
   const bool items = agent && agent->Get<item::ItemData>().IsDirty();
   if (items || (d && d->IsDirty(SaveAQiuDataFlag::Box))) Refresh();
 }
@@ -153,21 +153,21 @@ void SaveAQiuTreasureChestDialog::OnClickOpen() {
 
 // Keeping the chest for later asks once per login, unless the player ticks "not again".
 void SaveAQiuTreasureChestDialog::OnClickGo() {
-  SaveAQiuData* d = dsc::ChestNode();
+  SaveAQiuData* d = saqchest::ChestNode();
   if (!d || !d->ShowTreasureChestTipsGoTips) {
     Close();
     return;
   }
   std::weak_ptr<ui::UIDialog> self = weak_from_this();
   ui::UIHelper::ShowMsgDialogWithHook(
-      dsc::ChestTip(config::SystemTipID::SaveAQiuBoxTipsTitle), dsc::ChestTip(config::SystemTipID::SaveAQiuBoxTipsMsg),
-      dsc::ChestTip(config::SystemTipID::Game2048NoShowAgainInThisLogin),
+      saqchest::ChestTip(config::SystemTipID::SaveAQiuBoxTipsTitle), saqchest::ChestTip(config::SystemTipID::SaveAQiuBoxTipsMsg),
+      saqchest::ChestTip(config::SystemTipID::Game2048NoShowAgainInThisLogin),
       [self] {
         if (auto dialog = self.lock()) dialog->Close();
       },
       [] {},
       [](bool ticked) {
-        if (SaveAQiuData* node = dsc::ChestNode()) node->ShowTreasureChestTipsGoTips = !ticked;
+        if (SaveAQiuData* node = saqchest::ChestNode()) node->ShowTreasureChestTipsGoTips = !ticked;
       })
       .Forget();
 }
@@ -196,10 +196,10 @@ void SaveAQiuTreasureChestUseDialog::InitComponent() {
   platform::uitk::SelectPage(_key, 1);
   if (_list1) _list1->SetItemRenderer([this](int i, platform::GObject* cell) { RenderReward(i, cell); });
   if (_bar) _bar->OnChanged().Add([this](platform::EventContext&) { OnSliderChanged(); });
-  dsc::ChestTap(_addBtn, [this] { OnClickAdd(); });
-  dsc::ChestTap(_minusBtn, [this] { OnClickMinus(); });
-  dsc::ChestTap(_okBtn, [this] { OnClickOk(); });
-  dsc::ChestTap(_backBtn, [this] { Close(); });
+  saqchest::ChestTap(_addBtn, [this] { OnClickAdd(); });
+  saqchest::ChestTap(_minusBtn, [this] { OnClickMinus(); });
+  saqchest::ChestTap(_okBtn, [this] { OnClickOk(); });
+  saqchest::ChestTap(_backBtn, [this] { Close(); });
 }
 
 void SaveAQiuTreasureChestUseDialog::Assgin(std::int32_t boxId, const std::string& icon, const std::string& name, std::int32_t boxNum,
@@ -212,15 +212,15 @@ void SaveAQiuTreasureChestUseDialog::Assgin(std::int32_t boxId, const std::strin
   _costNum = costNum;
   _onClickOk = std::move(onClickOk);
   if (_loaderBoxIcon) _loaderBoxIcon->SetUrl(icon);
-  dsc::ChestText(_name, name);
-  dsc::ChestText(_num, std::to_string(boxNum));
+  saqchest::ChestText(_name, name);
+  saqchest::ChestText(_num, std::to_string(boxNum));
   const bool hasCost = costId > 0;
   for (platform::GObject* o : {_graphCostBg, static_cast<platform::GObject*>(_loaderCostIcon), static_cast<platform::GObject*>(_txtCostNum)}) {
     if (o) o->SetVisible(hasCost);
   }
   std::int32_t most = boxNum;
   if (hasCost) {
-    const std::int64_t payable = costNum > 0 ? dsc::ChestMoneyHeld(costId) / costNum : 0;
+    const std::int64_t payable = costNum > 0 ? saqchest::ChestMoneyHeld(costId) / costNum : 0;
     most = static_cast<std::int32_t>(std::min<std::int64_t>(payable, boxNum));
     if (_loaderCostIcon) _loaderCostIcon->SetUrl(item::ItemHelper::GetIcon(costId).value_or(""));
   }
@@ -240,8 +240,8 @@ void SaveAQiuTreasureChestUseDialog::Refresh() {
     _list1->SetNumItems(static_cast<int>(_boxReward.size() / 2));
     _list1->RefreshVirtualList();
   }
-  dsc::ChestText(_barText, std::to_string(_selectCount) + "/" + std::to_string(_count));
-  dsc::ChestText(_txtCostNum, std::to_string(static_cast<std::int64_t>(_selectCount) * _costNum));
+  saqchest::ChestText(_barText, std::to_string(_selectCount) + "/" + std::to_string(_count));
+  saqchest::ChestText(_txtCostNum, std::to_string(static_cast<std::int64_t>(_selectCount) * _costNum));
 }
 
 void SaveAQiuTreasureChestUseDialog::RenderReward(int index, platform::GObject* cell) {

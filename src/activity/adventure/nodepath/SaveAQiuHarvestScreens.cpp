@@ -73,7 +73,7 @@ void HarvestTap(platform::GObject* o, std::function<void()> f) {
 
 }  // namespace detail_SaveAQiuHarvestScreens
 
-namespace dsv = detail_SaveAQiuHarvestScreens;
+namespace saqharvest = detail_SaveAQiuHarvestScreens;
 
 // ---- SaveAQiuHarvestAtStrongholdBoxItem ----
 
@@ -94,7 +94,7 @@ void SaveAQiuHarvestAtStrongholdBoxItem::DescribeFields(ui::BindFieldList& f) {
 
 void SaveAQiuHarvestAtStrongholdBoxItem::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
-  dsv::HarvestTap(btnOpen, [this] {
+  saqharvest::HarvestTap(btnOpen, [this] {
     if (_onClickOpen) _onClickOpen(_index);
   });
 }
@@ -104,11 +104,11 @@ void SaveAQiuHarvestAtStrongholdBoxItem::Assign(std::int32_t seasonId, std::int3
   _index = index;
   _onClickOpen = std::move(onClickOpen);
   if (btnOpen) btnOpen->SetCustomData(std::to_string(index));
-  const config::ActivityAQiuBoxTable* boxes = dsv::HarvestBoxes(seasonId);
+  const config::ActivityAQiuBoxTable* boxes = saqharvest::HarvestBoxes(seasonId);
   const config::ActivityAQiuBox* row = boxes ? boxes->Get(boxId) : nullptr;
-  dsv::HarvestText(txtBoxName, row ? row->Name : std::string());
+  saqharvest::HarvestText(txtBoxName, row ? row->Name : std::string());
   if (rewardList) rewardList->Update(row ? row->Award : std::vector<std::int32_t>{}, true);
-  dsv::HarvestText(txtBoxNum, std::to_string(dsv::HarvestOwned(boxId)));
+  saqharvest::HarvestText(txtBoxNum, std::to_string(saqharvest::HarvestOwned(boxId)));
   if (!row) {
     platform::uitk::SelectPage(box, 0);
     return;
@@ -117,9 +117,9 @@ void SaveAQiuHarvestAtStrongholdBoxItem::Assign(std::int32_t seasonId, std::int3
   const std::int32_t costId = row->Cost.empty() ? 0 : row->Cost[0];
   if (costId <= 0) return;
   const std::int32_t costNum = row->Cost.size() >= 2 ? row->Cost[1] : 0;
-  const std::int64_t held = dsv::HarvestMoneyHeld(costId);
+  const std::int64_t held = saqharvest::HarvestMoneyHeld(costId);
   if (loaderCostIcon) loaderCostIcon->SetUrl(item::ItemHelper::GetIcon(costId).value_or(""));
-  dsv::HarvestText(txtCostNum, std::to_string(held) + "/" + std::to_string(costNum));
+  saqharvest::HarvestText(txtCostNum, std::to_string(held) + "/" + std::to_string(costNum));
   platform::uitk::SelectPage(state, held < costNum ? 1 : 0);
 }
 
@@ -142,12 +142,12 @@ void SaveAQiuHarvestAtStrongholdBoxPage::ConstructFromResource() {
   }
 }
 
-std::int32_t SaveAQiuHarvestAtStrongholdBoxPage::SeasonId() const { return dsv::HarvestSeason(_actParam); }
+std::int32_t SaveAQiuHarvestAtStrongholdBoxPage::SeasonId() const { return saqharvest::HarvestSeason(_actParam); }
 
 void SaveAQiuHarvestAtStrongholdBoxPage::Assign(std::int32_t seasonId, std::int32_t extraId) {
   _actParam = ActParam(seasonId, 0, extraId);
   _boxIds.clear();
-  if (const config::ActivityAQiuBoxTable* boxes = dsv::HarvestBoxes(SeasonId())) {
+  if (const config::ActivityAQiuBoxTable* boxes = saqharvest::HarvestBoxes(SeasonId())) {
     for (const config::ActivityAQiuBox& row : boxes->RawData()) _boxIds.push_back(row.ID);
   }
   if (!list) return;
@@ -159,15 +159,15 @@ void SaveAQiuHarvestAtStrongholdBoxPage::OnClickOpen(std::int32_t index) {
   if (index < 0 || static_cast<std::size_t>(index) >= _boxIds.size()) return;
   const std::int32_t seasonId = SeasonId();
   const std::int32_t boxId = _boxIds[static_cast<std::size_t>(index)];
-  const config::ActivityAQiuBoxTable* boxes = dsv::HarvestBoxes(seasonId);
+  const config::ActivityAQiuBoxTable* boxes = saqharvest::HarvestBoxes(seasonId);
   const config::ActivityAQiuBox* row = boxes ? boxes->Get(boxId) : nullptr;
   if (!row) return;
-  const std::int32_t owned = dsv::HarvestOwned(boxId);
+  const std::int32_t owned = saqharvest::HarvestOwned(boxId);
   const std::int32_t costId = row->Cost.empty() ? 0 : row->Cost[0];
   const std::int32_t costNum = row->Cost.size() >= 2 ? row->Cost[1] : 0;
   std::int32_t n = owned;
   if (costId >= 1) {
-    const std::int64_t payable = costNum > 0 ? dsv::HarvestMoneyHeld(costId) / costNum : 0;
+    const std::int64_t payable = costNum > 0 ? saqharvest::HarvestMoneyHeld(costId) / costNum : 0;
     n = static_cast<std::int32_t>(std::min<std::int64_t>(payable, owned));
   }
   if (n == 1) {
@@ -227,7 +227,7 @@ void SaveAQiuHarvestAtStrongholdHeroPage::Assign(std::int32_t seasonId, std::int
 
 void SaveAQiuHarvestAtStrongholdHeroPage::RefreshList() {
   _infos.clear();
-  if (const SaveAQiuData* d = dsv::HarvestNode()) {
+  if (const SaveAQiuData* d = saqharvest::HarvestNode()) {
     for (const auto& [id, hero] : d->HeroDic) {
       if (_selectType != 0) {
         const config::Hero* row = config::HeroTable::Instance().Get(hero.HeroID);
@@ -263,10 +263,10 @@ void SaveAQiuHarvestAtStrongholdHeroPage::RenderHero(int index, platform::GObjec
       role->SetInfo(hero::HeroWrapInfo(info.HeroID));
     }
   }
-  dsv::HarvestText(com->GetChild("force"), player::UITextHelper::GetFight(SaveAQiuHelper::GetHeroForce(&info, _table)));
+  saqharvest::HarvestText(com->GetChild("force"), player::UITextHelper::GetFight(SaveAQiuHelper::GetHeroForce(&info, _table)));
   const double fraction = SaveAQiuHelper::GetHeroForceAdd(&info, _table);
   const double p = std::round(fraction * 100 * 100) / 100;
-  dsv::HarvestText(com->GetChild("txtValue"), BuffText(fraction));
+  saqharvest::HarvestText(com->GetChild("txtValue"), BuffText(fraction));
   platform::uitk::SelectPage(com->GetController("buff"), p >= 0 ? 0 : 1);
 }
 
@@ -297,10 +297,10 @@ void SaveAQiuHarvestAtStrongholdDialog::OnCreate(const Args& args) {
   if (args.has_value()) _actParam = ActParam::Parse(args);
 }
 
-std::int32_t SaveAQiuHarvestAtStrongholdDialog::SeasonId() const { return dsv::HarvestSeason(_actParam); }
+std::int32_t SaveAQiuHarvestAtStrongholdDialog::SeasonId() const { return saqharvest::HarvestSeason(_actParam); }
 
 void SaveAQiuHarvestAtStrongholdDialog::InitComponent() {
-  dsv::HarvestTap(_backBtn, [this] { Close(); });
+  saqharvest::HarvestTap(_backBtn, [this] { Close(); });
   if (_page) _page->OnChanged().Add([this](platform::EventContext&) { Refresh(); });
 }
 
@@ -312,7 +312,7 @@ void SaveAQiuHarvestAtStrongholdDialog::OnOpen() {
 }
 
 void SaveAQiuHarvestAtStrongholdDialog::ShowMonsterTab() {
-  const SaveAQiuData* d = dsv::HarvestNode();
+  const SaveAQiuData* d = saqharvest::HarvestNode();
   if (_btnTab2 && _btnTab2->Content()) _btnTab2->Content()->SetVisible(d && !d->MonsterStepList.empty());
 }
 
@@ -335,7 +335,7 @@ void SaveAQiuHarvestAtStrongholdDialog::Refresh() {
 
 void SaveAQiuHarvestAtStrongholdDialog::OnUpdate() {
   core::GameAgent* agent = core::GameAgent::Default();
-  const SaveAQiuData* d = dsv::HarvestNode();
+  const SaveAQiuData* d = saqharvest::HarvestNode();
   if (agent && agent->Get<item::ItemData>().IsDirty()) Refresh();
   if (d && d->IsDirty(SaveAQiuDataFlag::Box)) Refresh();
   if (d && d->IsDirty(SaveAQiuDataFlag::MonsterStepList)) {

@@ -70,7 +70,7 @@ void EliteProfile(const std::string& uid, std::int32_t region) {
 
 }  // namespace detail_SaveAQiuMonsterScreens
 
-namespace dsm = detail_SaveAQiuMonsterScreens;
+namespace saqelite = detail_SaveAQiuMonsterScreens;
 
 // ---- SaveAQiuHarvestAtStrongholdMonsterPage ----
 
@@ -100,18 +100,18 @@ void SaveAQiuHarvestAtStrongholdMonsterPage::ConstructFromResource() {
   if (list) {
     list->SetItemRenderer([this](int i, platform::GObject* cell) { DrawRankRow(i, cell ? cell->AsCom() : nullptr); });
   }
-  dsm::EliteTap(changeBtn, [this] {
+  saqelite::EliteTap(changeBtn, [this] {
     ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig("SavaAQiuSwitchViewDialog"), std::any(_actPararm)).Forget();
   });
-  dsm::EliteTap(getBtn, [this] { SaveAQiuHelper::SendGetMonsterStepReward(SeasonId()); });
+  saqelite::EliteTap(getBtn, [this] { SaveAQiuHelper::SendGetMonsterStepReward(SeasonId()); });
 }
 
-std::int32_t SaveAQiuHarvestAtStrongholdMonsterPage::SeasonId() const { return dsm::EliteSeason(_actPararm); }
+std::int32_t SaveAQiuHarvestAtStrongholdMonsterPage::SeasonId() const { return saqelite::EliteSeason(_actPararm); }
 
 void SaveAQiuHarvestAtStrongholdMonsterPage::Assign(std::int32_t seasonId, std::int32_t extraId) {
   _actPararm = ActParam(seasonId, 0, extraId);
   if (!_isRequseted) {
-    const SaveAQiuData* d = dsm::EliteNode();
+    const SaveAQiuData* d = saqelite::EliteNode();
     const pbproto::EliteMonsterBriefInfo* farthest = nullptr;
     if (d) {
       for (const pbproto::EliteMonsterBriefInfo& m : d->MonsterStepList) {
@@ -125,14 +125,14 @@ void SaveAQiuHarvestAtStrongholdMonsterPage::Assign(std::int32_t seasonId, std::
 }
 
 void SaveAQiuHarvestAtStrongholdMonsterPage::CheckUpdate() {
-  const SaveAQiuData* d = dsm::EliteNode();
+  const SaveAQiuData* d = saqelite::EliteNode();
   if (d && (d->IsDirty(SaveAQiuDataFlag::MonsterStepList) || d->IsDirty(SaveAQiuDataFlag::MonsterStepInfo))) Refresh();
 }
 
 void SaveAQiuHarvestAtStrongholdMonsterPage::Refresh() {
-  const SaveAQiuData* d = dsm::EliteNode();
+  const SaveAQiuData* d = saqelite::EliteNode();
   if (!d || d->MonsterId == 0) return;
-  const config::ActivityAQiuMonster* row = dsm::EliteRow(SeasonId(), d->MonsterId);
+  const config::ActivityAQiuMonster* row = saqelite::EliteRow(SeasonId(), d->MonsterId);
   if (!row) return;
 
   platform::uitk::SelectPage(hasPlayer, d->DefeatPlayerInfo ? 1 : 0);
@@ -141,10 +141,10 @@ void SaveAQiuHarvestAtStrongholdMonsterPage::Refresh() {
     if (player) {
       player->Assign(killer.Decoration, false);
       player->OnClick().Clear();
-      dsm::EliteTap(player, [killer] { dsm::EliteProfile(killer.Pid, killer.RegionID); });
+      saqelite::EliteTap(player, [killer] { saqelite::EliteProfile(killer.Pid, killer.RegionID); });
     }
-    dsm::EliteName(playerName, killer.Name);
-    dsm::EliteVar(serviceName, "server", std::to_string(killer.RegionID));
+    saqelite::EliteName(playerName, killer.Name);
+    saqelite::EliteVar(serviceName, "server", std::to_string(killer.RegionID));
   }
 
   std::vector<item::ItemWrapInfo> must;
@@ -154,8 +154,8 @@ void SaveAQiuHarvestAtStrongholdMonsterPage::Refresh() {
   if (list2) list2->Update(probability, true);
 
   if (loaderIcon) loaderIcon->SetUrl(row->Head);
-  dsm::EliteText(txtName, row->Name);
-  dsm::EliteVar(txtPos, "distance", std::to_string(d->MonsterDistance()));
+  saqelite::EliteText(txtName, row->Name);
+  saqelite::EliteVar(txtPos, "distance", std::to_string(d->MonsterDistance()));
 
   // A sorted copy: the pushed ranking stays as the server sent it.
   _rankData = d->MonsterRankList;
@@ -198,26 +198,26 @@ void SaveAQiuHarvestAtStrongholdMonsterPage::DrawOwnRowUnranked() {
     head->Assign(me ? me->info.decoration : std::string(), false);
     head->OnClick().Clear();
     const std::string uid = me ? me->info.playerUid : std::string();
-    dsm::EliteTap(head, [uid, region] { dsm::EliteProfile(uid, region); });
+    saqelite::EliteTap(head, [uid, region] { saqelite::EliteProfile(uid, region); });
   }
-  dsm::EliteName(self->GetChild("tribeName"), me ? me->info.playerName : std::string());
-  dsm::EliteVar(self->GetChild("serviceName"), "server", std::to_string(region));
+  saqelite::EliteName(self->GetChild("tribeName"), me ? me->info.playerName : std::string());
+  saqelite::EliteVar(self->GetChild("serviceName"), "server", std::to_string(region));
 }
 
 void SaveAQiuHarvestAtStrongholdMonsterPage::DrawRankRow(int index, platform::GComponent* row) {
   if (!row || index < 0 || static_cast<std::size_t>(index) >= _rankData.size()) return;
   const pbproto::MonsterNodeAttackRankInfo& entry = _rankData[static_cast<std::size_t>(index)];
-  const SaveAQiuData* d = dsm::EliteNode();
+  const SaveAQiuData* d = saqelite::EliteNode();
   if (entry.Rank >= 0) platform::uitk::SelectPage(row->GetController("rank"), entry.Rank <= 3 ? entry.Rank : 0);
   if (auto* head = dynamic_cast<social::UnitHead*>(row->GetChild("player"))) {
     head->Assign(entry.Decoration, false);
     head->SetCustomData(std::to_string(index));
     head->OnClick().Clear();
-    dsm::EliteTap(head, [this, index] { OnClickHead(index); });
+    saqelite::EliteTap(head, [this, index] { OnClickHead(index); });
   }
-  dsm::EliteText(row->GetChild("rankNum"), std::to_string(entry.Rank));
-  dsm::EliteName(row->GetChild("tribeName"), entry.PlayerName);
-  dsm::EliteVar(row->GetChild("serviceName"), "server", std::to_string(entry.RegionID));
+  saqelite::EliteText(row->GetChild("rankNum"), std::to_string(entry.Rank));
+  saqelite::EliteName(row->GetChild("tribeName"), entry.PlayerName);
+  saqelite::EliteVar(row->GetChild("serviceName"), "server", std::to_string(entry.RegionID));
 
   core::GameAgent* agent = core::GameAgent::Default();
   const bool mine = agent && agent->Get<player::PlayerData>().IsMe(entry.PlayerUid);
@@ -249,7 +249,7 @@ void SaveAQiuHarvestAtStrongholdMonsterPage::DrawRankRow(int index, platform::GC
 void SaveAQiuHarvestAtStrongholdMonsterPage::OnClickHead(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= _rankData.size()) return;
   const pbproto::MonsterNodeAttackRankInfo& entry = _rankData[static_cast<std::size_t>(index)];
-  dsm::EliteProfile(entry.PlayerUid, entry.RegionID);
+  saqelite::EliteProfile(entry.PlayerUid, entry.RegionID);
 }
 
 // ---- SavaAQiuSwitchViewItem ----
@@ -267,27 +267,27 @@ void SavaAQiuSwitchViewItem::DescribeFields(ui::BindFieldList& f) {
 
 void SavaAQiuSwitchViewItem::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
-  dsm::EliteTap(seekBtn, [this] { OnClickSeek(); });
+  saqelite::EliteTap(seekBtn, [this] { OnClickSeek(); });
 }
 
 void SavaAQiuSwitchViewItem::Assign(std::int32_t at, const ActParam& actParam) {
   index = at;
   _actParam = actParam;
-  const SaveAQiuData* d = dsm::EliteNode();
+  const SaveAQiuData* d = saqelite::EliteNode();
   if (!d || at < 0 || static_cast<std::size_t>(at) >= d->MonsterStepList.size()) return;
   const pbproto::EliteMonsterBriefInfo& entry = d->MonsterStepList[static_cast<std::size_t>(at)];
-  if (const config::ActivityAQiuMonster* row = dsm::EliteRow(dsm::EliteSeason(actParam), entry.MonsterID)) {
+  if (const config::ActivityAQiuMonster* row = saqelite::EliteRow(saqelite::EliteSeason(actParam), entry.MonsterID)) {
     if (loaderIcon) loaderIcon->SetUrl(row->Head);
-    dsm::EliteText(txtName, row->Name);
+    saqelite::EliteText(txtName, row->Name);
   }
-  dsm::EliteVar(txtPos, "distance", std::to_string(std::max(d->BossTotalDistance - entry.Distance, 0)));
+  saqelite::EliteVar(txtPos, "distance", std::to_string(std::max(d->BossTotalDistance - entry.Distance, 0)));
 }
 
 void SavaAQiuSwitchViewItem::OnClickSeek() {
-  const SaveAQiuData* d = dsm::EliteNode();
+  const SaveAQiuData* d = saqelite::EliteNode();
   if (!d || index < 0 || static_cast<std::size_t>(index) >= d->MonsterStepList.size()) return;
   const pbproto::EliteMonsterBriefInfo& entry = d->MonsterStepList[static_cast<std::size_t>(index)];
-  SaveAQiuHelper::SendMonsterStepInfo(dsm::EliteSeason(_actParam), entry.Step, entry.Col);
+  SaveAQiuHelper::SendMonsterStepInfo(saqelite::EliteSeason(_actParam), entry.Step, entry.Col);
   ui::UIHelper::CloseDialog("SavaAQiuSwitchViewDialog");
 }
 
@@ -307,7 +307,7 @@ void SavaAQiuSwitchViewDialog::OnCreate(const Args& args) {
 }
 
 void SavaAQiuSwitchViewDialog::InitComponent() {
-  dsm::EliteTap(_backBtn, [this] { Close(); });
+  saqelite::EliteTap(_backBtn, [this] { Close(); });
   if (_list) {
     _list->SetItemRenderer([this](int i, platform::GObject* cell) {
       auto* row = dynamic_cast<SavaAQiuSwitchViewItem*>(cell);
@@ -317,12 +317,12 @@ void SavaAQiuSwitchViewDialog::InitComponent() {
 }
 
 void SavaAQiuSwitchViewDialog::OnOpen() {
-  const SaveAQiuData* d = dsm::EliteNode();
+  const SaveAQiuData* d = saqelite::EliteNode();
   if (!d) return;
-  if (const config::ActivityAQiuMonster* row = dsm::EliteRow(dsm::EliteSeason(_actParam), d->MonsterId)) {
+  if (const config::ActivityAQiuMonster* row = saqelite::EliteRow(saqelite::EliteSeason(_actParam), d->MonsterId)) {
     if (_loaderIcon) _loaderIcon->SetUrl(row->Head);
-    dsm::EliteText(_txtName, row->Name);
-    dsm::EliteVar(_txtPos, "distance", std::to_string(d->MonsterDistance()));
+    saqelite::EliteText(_txtName, row->Name);
+    saqelite::EliteVar(_txtPos, "distance", std::to_string(d->MonsterDistance()));
   }
   _showlist.clear();
   for (std::size_t i = 0; i < d->MonsterStepList.size(); ++i) {
